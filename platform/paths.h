@@ -1,0 +1,15 @@
+// Windows-style paths on this file system: "\" becomes "/" and each component that exists is matched without
+// regard to case, because the data files' names vary in case.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+std::string native_path(std::string_view windows_path);
+FILE* open_file(const char* windows_path, const char* mode);
+bool file_exists(const char* windows_path);
+bool make_directories(const char* windows_path);
+
+}  // namespace plat

@@ -1,0 +1,546 @@
+#include "platform/win.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace plat {
+
+struct WindowRec {
+    std::string class_name;
+    WindowProc proc;
+};
+
+struct HookRec {
+    int32_t kind;
+    HookProc proc;
+    std::thread::id thread;
+};
+
+struct MappingRec {
+    int fd;
+    size_t size;
+};
+
+struct ThreadRec {
+    std::thread thread;
+};
+
+namespace {
+
+std::mutex g_lock;   // guards the registries below; never held while calling back
+
+std::map<std::string, uint32_t>& message_ids() {
+    static std::map<std::string, uint32_t> ids;
+    return ids;
+}
+
+std::vector<WindowRec*>& windows() {
+    static std::vector<WindowRec*> list;
+    return list;
+}
+
+std::vector<HookRec*>& hooks() {
+    static std::vector<HookRec*> list;
+    return list;
+}
+
+struct TimerRec {
+    Window window;
+    uintptr_t id;
+    uint32_t period;
+    uint32_t due;
+    TimerProc proc;
+};
+std::vector<TimerRec>& timers() {
+    static std::vector<TimerRec> list;
+    return list;
+}
+
+std::atomic<bool> g_manual_clock{false};
+std::atomic<uint32_t> g_manual_ms{0};
+const auto g_clock_start = std::chrono::steady_clock::now();
+
+int32_t default_message_box(const char* text, const char* caption, uint32_t) {
+    std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+    return 1;
+}
+std::atomic<MessageBoxHandler> g_message_box{default_message_box};
+
+std::map<void*, size_t>& view_sizes() {
+    static std::map<void*, size_t> sizes;
+    return sizes;
+}
+
+uint8_t g_key_down[256];
+
+std::string shm_name(const char* name) {
+    const char* prefix = std::getenv("JEXA_SHM_PREFIX");
+    std::string s = "/";
+    if (prefix) s += prefix;
+    for (const char* p = name; *p; ++p) s += (*p == '/' || *p == '\\') ? '_' : *p;
+    return s;
+}
+
+bool ascii_iequal(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x += 32;
+        if (y >= 'A' && y <= 'Z') y += 32;
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::string trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n')) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+uint32_t g_rand_state = 1;
+
+std::mutex& module_lock() {
+    static std::mutex m;
+    return m;
+}
+struct LoadedModule {
+    std::string name;
+    void* handle;
+    void* (*lookup)(const char*);
+};
+std::vector<LoadedModule>& loaded_modules() {
+    static std::vector<LoadedModule> list;
+    return list;
+}
+
+}  // namespace
+
+uint32_t register_window_message(const char* name) {
+    if (!name || !*name) return 0;
+    std::lock_guard<std::mutex> lock(g_lock);
+    auto& ids = message_ids();
+    // Windows compares registered names without regard to case.
+    for (auto& [key, id] : ids)
+        if (ascii_iequal(key, name)) return id;
+    uint32_t id = 0xC000 + static_cast<uint32_t>(ids.size());
+    ids.emplace(name, id);
+    return id;
+}
+
+Window create_window(const char* class_name, WindowProc proc) {
+    auto* w = new WindowRec{class_name ? class_name : "", proc};
+    std::lock_guard<std::mutex> lock(g_lock);
+    windows().push_back(w);
+    return w;
+}
+
+void destroy_window(Window window) {
+    if (!window) return;
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        auto& list = windows();
+        list.erase(std::remove(list.begin(), list.end(), window), list.end());
+        auto& t = timers();
+        t.erase(std::remove_if(t.begin(), t.end(), [&](const TimerRec& r) { return r.window == window; }), t.end());
+    }
+    delete window;
+}
+
+Window find_window(const char* class_name, const char*) {
+    std::lock_guard<std::mutex> lock(g_lock);
+    for (WindowRec* w : windows())
+        if (class_name && ascii_iequal(w->class_name, class_name)) return w;
+    return nullptr;
+}
+
+namespace {
+bool window_alive(Window window) {
+    std::lock_guard<std::mutex> lock(g_lock);
+    auto& list = windows();
+    return std::find(list.begin(), list.end(), window) != list.end();
+}
+
+// Hooks of one kind on this thread, most recent first, as Windows calls them.
+std::vector<HookRec*> thread_hooks(int32_t kind) {
+    std::lock_guard<std::mutex> lock(g_lock);
+    std::vector<HookRec*> out;
+    auto& list = hooks();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if ((*it)->kind == kind && (*it)->thread == std::this_thread::get_id()) out.push_back(*it);
+    return out;
+}
+}  // namespace
+
+intptr_t send_message(Window window, uint32_t msg, uintptr_t wparam, intptr_t lparam) {
+    if (!window || !window_alive(window)) return 0;
+    CallWndProcInfo info{lparam, wparam, msg, window};
+    auto chain = thread_hooks(kHookCallWndProc);
+    if (!chain.empty()) chain.front()->proc(0, 0, reinterpret_cast<intptr_t>(&info));
+    return window->proc ? window->proc(window, msg, wparam, lparam) : 0;
+}
+
+Hook set_windows_hook(int32_t kind, HookProc proc) {
+    if (!proc || (kind != kHookKeyboard && kind != kHookCallWndProc)) return nullptr;
+    auto* h = new HookRec{kind, proc, std::this_thread::get_id()};
+    std::lock_guard<std::mutex> lock(g_lock);
+    hooks().push_back(h);
+    return h;
+}
+
+bool unhook_windows_hook(Hook hook) {
+    std::lock_guard<std::mutex> lock(g_lock);
+    auto& list = hooks();
+    auto it = std::find(list.begin(), list.end(), hook);
+    if (it == list.end()) return false;
+    list.erase(it);
+    delete hook;
+    return true;
+}
+
+intptr_t call_next_hook(Hook hook, int32_t code, uintptr_t wparam, intptr_t lparam) {
+    if (!hook) return 0;
+    int32_t kind = hook->kind;
+    auto chain = thread_hooks(kind);
+    auto it = std::find(chain.begin(), chain.end(), hook);
+    if (it == chain.end() || ++it == chain.end()) return 0;
+    return (*it)->proc(code, wparam, lparam);
+}
+
+intptr_t deliver_keyboard_event(uint32_t virtual_key, uint32_t keystroke_flags) {
+    bool up = (keystroke_flags & 0x80000000u) != 0;
+    if (virtual_key < 256) g_key_down[virtual_key] = up ? 0 : 1;
+    auto chain = thread_hooks(kHookKeyboard);
+    if (chain.empty()) return 0;
+    return chain.front()->proc(0, virtual_key, static_cast<intptr_t>(keystroke_flags));
+}
+
+void set_key_down(uint32_t virtual_key, bool down) {
+    if (virtual_key < 256) g_key_down[virtual_key] = down ? 1 : 0;
+}
+
+int16_t get_key_state(uint32_t virtual_key) {
+    if (virtual_key >= 256) return 0;
+    return g_key_down[virtual_key] ? static_cast<int16_t>(0x8000) : 0;
+}
+
+uintptr_t set_timer(Window window, uintptr_t id, uint32_t period_ms, TimerProc proc) {
+    std::lock_guard<std::mutex> lock(g_lock);
+    uint32_t now = get_tick_count();
+    for (TimerRec& t : timers())
+        if (t.window == window && t.id == id) {
+            t.period = period_ms;
+            t.due = now + period_ms;
+            t.proc = proc;
+            return id;
+        }
+    timers().push_back(TimerRec{window, id, period_ms, now + period_ms, proc});
+    return id;
+}
+
+bool kill_timer(Window window, uintptr_t id) {
+    std::lock_guard<std::mutex> lock(g_lock);
+    auto& t = timers();
+    auto it = std::find_if(t.begin(), t.end(), [&](const TimerRec& r) { return r.window == window && r.id == id; });
+    if (it == t.end()) return false;
+    t.erase(it);
+    return true;
+}
+
+bool timer_exists(Window window, uintptr_t id) {
+    std::lock_guard<std::mutex> lock(g_lock);
+    for (const TimerRec& r : timers())
+        if (r.window == window && r.id == id) return true;
+    return false;
+}
+
+void run_due_timers() {
+    uint32_t now = get_tick_count();
+    // Collect first: a timer procedure may set or kill timers.
+    std::vector<TimerRec> due;
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        for (TimerRec& t : timers())
+            if (static_cast<int32_t>(now - t.due) >= 0) {
+                due.push_back(t);
+                t.due = now + (t.period ? t.period : 1);
+            }
+    }
+    for (const TimerRec& t : due) {
+        if (!timer_exists(t.window, t.id)) continue;
+        if (t.proc)
+            t.proc(t.window, kWmTimer, t.id, now);
+        else if (t.window && t.window->proc)
+            t.window->proc(t.window, kWmTimer, t.id, 0);
+    }
+}
+
+uint32_t get_tick_count() {
+    if (g_manual_clock.load()) return g_manual_ms.load();
+    auto d = std::chrono::steady_clock::now() - g_clock_start;
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
+}
+
+void use_manual_clock(bool manual) {
+    if (manual && !g_manual_clock.load()) g_manual_ms = get_tick_count();
+    g_manual_clock = manual;
+}
+
+void advance_clock(uint32_t ms) { g_manual_ms += ms; }
+
+int32_t message_box(Window, const char* text, const char* caption, uint32_t flags) {
+    return g_message_box.load()(text, caption, flags);
+}
+
+void set_message_box_handler(MessageBoxHandler handler) {
+    g_message_box = handler ? handler : default_message_box;
+}
+
+Mapping open_file_mapping(const char* name) {
+    if (!name) return nullptr;
+    int fd = shm_open(shm_name(name).c_str(), O_RDWR, 0);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    fstat(fd, &st);
+    return new MappingRec{fd, static_cast<size_t>(st.st_size)};
+}
+
+Mapping create_file_mapping(const char* name, size_t size) {
+    if (!name || !size) return nullptr;
+    int fd = shm_open(shm_name(name).c_str(), O_RDWR | O_CREAT, 0600);
+    if (fd < 0) return nullptr;
+    if (ftruncate(fd, static_cast<off_t>(size)) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    return new MappingRec{fd, size};
+}
+
+void* map_view(Mapping mapping, size_t size) {
+    if (!mapping) return nullptr;
+    if (size == 0) size = mapping->size;
+    // A view longer than the block would fault on access beyond it, as Windows refuses such a view.
+    if (size > mapping->size) return nullptr;
+    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, mapping->fd, 0);
+    if (p == MAP_FAILED) return nullptr;
+    std::lock_guard<std::mutex> lock(g_lock);
+    view_sizes()[p] = size;
+    return p;
+}
+
+bool unmap_view(void* view) {
+    size_t size = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        auto it = view_sizes().find(view);
+        if (it == view_sizes().end()) return false;
+        size = it->second;
+        view_sizes().erase(it);
+    }
+    return munmap(view, size) == 0;
+}
+
+bool close_mapping(Mapping mapping) {
+    if (!mapping) return false;
+    ::close(mapping->fd);
+    delete mapping;
+    return true;
+}
+
+void remove_file_mapping(const char* name) {
+    if (name) shm_unlink(shm_name(name).c_str());
+}
+
+std::string documents_folder() {
+    if (const char* d = std::getenv("JEXA_DOCUMENTS"); d && *d) return d;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/Documents";
+}
+
+std::u16string documents_folder_w() {
+    std::string s = documents_folder();
+    return std::u16string(s.begin(), s.end());
+}
+
+}  // namespace plat
+
+#include "platform/paths.h"
+
+namespace plat {
+
+uint32_t get_private_profile_string(const char* section, const char* key, const char* fallback, char* out,
+                                    uint32_t out_size, const char* path) {
+    if (!out || out_size == 0) return 0;
+    std::string value = fallback ? fallback : "";
+    bool found = false;
+    if (section && key && path) {
+        if (FILE* f = open_file(path, "rb")) {
+            char line[4096];
+            bool in_section = false;
+            while (!found && std::fgets(line, sizeof line, f)) {
+                std::string l = trim(line);
+                if (!l.empty() && l.front() == '[') {
+                    size_t close = l.find(']');
+                    in_section = close != std::string::npos && ascii_iequal(trim(l.substr(1, close - 1)), section);
+                    continue;
+                }
+                if (!in_section) continue;
+                size_t eq = l.find('=');
+                if (eq == std::string::npos) continue;
+                if (!ascii_iequal(trim(l.substr(0, eq)), key)) continue;
+                value = trim(l.substr(eq + 1));
+                found = true;
+            }
+            std::fclose(f);
+        }
+    }
+    if (!found) value = trim(value);
+    if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') || (value.front() == '\'' && value.back() == '\'')))
+        value = value.substr(1, value.size() - 2);
+    uint32_t n = static_cast<uint32_t>(std::min<size_t>(value.size(), out_size - 1));
+    std::memcpy(out, value.data(), n);
+    out[n] = 0;
+    return n;
+}
+
+int32_t get_private_profile_int(const char* section, const char* key, int32_t fallback, const char* path) {
+    char buf[64];
+    if (get_private_profile_string(section, key, "", buf, sizeof buf, path) == 0) return fallback;
+    // Windows takes the leading decimal digits (with a sign) and 0 when there are none.
+    return static_cast<int32_t>(std::strtol(buf, nullptr, 10));
+}
+
+bool write_private_profile_string(const char* section, const char* key, const char* value, const char* path) {
+    if (!section || !path) return false;
+    std::vector<std::string> lines;
+    if (FILE* f = open_file(path, "rb")) {
+        char line[4096];
+        while (std::fgets(line, sizeof line, f)) {
+            std::string l = line;
+            while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
+            lines.push_back(l);
+        }
+        std::fclose(f);
+    }
+    // Find the section; then the key within it, or the place to insert it.
+    size_t sec = lines.size(), end = lines.size(), keyline = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string l = trim(lines[i]);
+        if (!l.empty() && l.front() == '[') {
+            if (sec != lines.size()) {
+                end = i;
+                break;
+            }
+            size_t close = l.find(']');
+            if (close != std::string::npos && ascii_iequal(trim(l.substr(1, close - 1)), section)) sec = i;
+            continue;
+        }
+        if (sec != lines.size() && key) {
+            size_t eq = l.find('=');
+            if (eq != std::string::npos && ascii_iequal(trim(l.substr(0, eq)), key)) keyline = i;
+        }
+    }
+    if (sec == lines.size()) {
+        if (!key) return true;
+        lines.push_back(std::string("[") + section + "]");
+        lines.push_back(std::string(key) + "=" + (value ? value : ""));
+    } else if (!key) {
+        lines.erase(lines.begin() + static_cast<long>(sec), lines.begin() + static_cast<long>(end));
+    } else if (keyline != lines.size()) {
+        if (value)
+            lines[keyline] = std::string(key) + "=" + value;
+        else
+            lines.erase(lines.begin() + static_cast<long>(keyline));
+    } else if (value) {
+        size_t at = end;
+        while (at > sec + 1 && trim(lines[at - 1]).empty()) --at;
+        lines.insert(lines.begin() + static_cast<long>(at), std::string(key) + "=" + value);
+    }
+    FILE* f = open_file(path, "wb");
+    if (!f) return false;
+    for (const std::string& l : lines) std::fprintf(f, "%s\r\n", l.c_str());
+    std::fclose(f);
+    return true;
+}
+
+Thread thread_start(ThreadProc proc, void* arg) {
+    if (!proc) return nullptr;
+    auto* t = new ThreadRec;
+    t->thread = std::thread([proc, arg] { proc(arg); });
+    return t;
+}
+
+void thread_join(Thread thread) {
+    if (!thread) return;
+    if (thread->thread.joinable()) thread->thread.join();
+    delete thread;
+}
+
+void thread_detach(Thread thread) {
+    if (!thread) return;
+    if (thread->thread.joinable()) thread->thread.detach();
+    delete thread;
+}
+
+void sleep_ms(uint32_t ms) {
+    if (ms == 0)
+        std::this_thread::yield();
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void crt_srand(uint32_t seed) { g_rand_state = seed; }
+
+int32_t crt_rand() {
+    // The Windows C runtime's linear congruential generator.
+    g_rand_state = g_rand_state * 214013u + 2531011u;
+    return static_cast<int32_t>((g_rand_state >> 16) & 0x7fff);
+}
+
+uint32_t time_seconds() { return static_cast<uint32_t>(std::time(nullptr)); }
+
+void* get_module_handle(const char* name) {
+    std::lock_guard<std::mutex> lock(module_lock());
+    for (const LoadedModule& m : loaded_modules())
+        if (name && ascii_iequal(m.name, name)) return m.handle;
+    return nullptr;
+}
+
+void* get_proc_address(void* module, const char* name) {
+    std::lock_guard<std::mutex> lock(module_lock());
+    for (const LoadedModule& m : loaded_modules())
+        if (m.handle == module && m.lookup) return m.lookup(name);
+    return nullptr;
+}
+
+void register_loaded_module(const char* name, void* handle, void* (*lookup)(const char*)) {
+    std::lock_guard<std::mutex> lock(module_lock());
+    auto& list = loaded_modules();
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const LoadedModule& m) { return name && ascii_iequal(m.name, name); }),
+               list.end());
+    if (handle) list.push_back(LoadedModule{name ? name : "", handle, lookup});
+}
+
+void* this_module_handle(const void* address_inside) {
+    Dl_info info{};
+    if (!dladdr(address_inside, &info)) return nullptr;
+    return info.dli_fbase;
+}
+
+}  // namespace plat

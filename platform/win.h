@@ -1,0 +1,117 @@
+// Windows services the module uses: registered messages, windows and message sending, hooks, window timers,
+// the system clock, the message box, named shared memory, known folders, profile functions, threads and the
+// C runtime's random generator. Everything that calls back into the module does so on the thread that runs
+// the message loop (run_due_timers, send_message, deliver_keyboard_event).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+using Window = struct WindowRec*;
+
+constexpr uint32_t kWmTimer = 0x0113;
+constexpr uint32_t kWmCopyData = 0x004A;
+
+// The payload of a copy-data message (lparam points at it).
+struct CopyData {
+    uintptr_t data;
+    uint32_t size;
+    const void* ptr;
+};
+
+// Registered messages: ids from 0xC000 up, stable for the life of the process; 0 for an empty name.
+uint32_t register_window_message(const char* name);
+
+using WindowProc = intptr_t (*)(Window, uint32_t msg, uintptr_t wparam, intptr_t lparam);
+Window create_window(const char* class_name, WindowProc proc);
+void destroy_window(Window window);
+// Top-level window of that class (title ignored when null); null when none exists.
+Window find_window(const char* class_name, const char* title);
+// Synchronous: runs the call-window hooks of the window's thread, then the window procedure.
+intptr_t send_message(Window window, uint32_t msg, uintptr_t wparam, intptr_t lparam);
+
+// Hooks, installed for the calling thread.
+enum : int32_t { kHookKeyboard = 2, kHookCallWndProc = 4 };
+using Hook = struct HookRec*;
+using HookProc = intptr_t (*)(int32_t code, uintptr_t wparam, intptr_t lparam);
+// What a call-window hook receives through lparam.
+struct CallWndProcInfo {
+    intptr_t lparam;
+    uintptr_t wparam;
+    uint32_t message;
+    Window hwnd;
+};
+Hook set_windows_hook(int32_t kind, HookProc proc);
+bool unhook_windows_hook(Hook hook);
+intptr_t call_next_hook(Hook hook, int32_t code, uintptr_t wparam, intptr_t lparam);
+
+// Keyboard: the simulator's side delivers key strokes (virtual-key code, keystroke flags as Windows packs
+// them: repeat count in bits 0-15, previous state bit 30, transition bit 31). Returns non-zero when a hook
+// swallowed the stroke.
+intptr_t deliver_keyboard_event(uint32_t virtual_key, uint32_t keystroke_flags);
+void set_key_down(uint32_t virtual_key, bool down);
+int16_t get_key_state(uint32_t virtual_key);   // high bit set while down
+enum : uint32_t { kVkShift = 0x10, kVkControl = 0x11, kVkMenu = 0x12 };
+
+// Window timers; fired by run_due_timers on the thread that calls it.
+using TimerProc = void (*)(Window, uint32_t msg, uintptr_t id, uint32_t time_ms);
+uintptr_t set_timer(Window window, uintptr_t id, uint32_t period_ms, TimerProc proc);
+bool kill_timer(Window window, uintptr_t id);
+void run_due_timers();
+bool timer_exists(Window window, uintptr_t id);
+
+// Milliseconds since start. A manual clock (for headless and test runs) only moves by advance_clock.
+uint32_t get_tick_count();
+void use_manual_clock(bool manual);
+void advance_clock(uint32_t ms);
+
+// Modal message box; the simulator's side decides how it is shown.
+constexpr uint32_t kMbIconError = 0x10;
+using MessageBoxHandler = int32_t (*)(const char* text, const char* caption, uint32_t flags);
+int32_t message_box(Window owner, const char* text, const char* caption, uint32_t flags);
+void set_message_box_handler(MessageBoxHandler handler);
+
+// Named shared memory. Names live under the prefix of $JEXA_SHM_PREFIX (empty by default), so that
+// parallel test processes do not see each other's blocks.
+using Mapping = struct MappingRec*;
+Mapping open_file_mapping(const char* name);                  // full access; null when absent
+Mapping create_file_mapping(const char* name, size_t size);   // for the companion's side
+void* map_view(Mapping mapping, size_t size);
+bool unmap_view(void* view);
+bool close_mapping(Mapping mapping);
+void remove_file_mapping(const char* name);
+
+// The user's Documents folder: $JEXA_DOCUMENTS, else $HOME/Documents (a Windows-style path is fine to pass
+// back into file functions).
+std::string documents_folder();
+std::u16string documents_folder_w();
+
+// Profile functions with Windows semantics: section and key case-insensitive, value trimmed of spaces and
+// one pair of surrounding quotes, the default when missing, the result bounded by the buffer.
+uint32_t get_private_profile_string(const char* section, const char* key, const char* fallback, char* out,
+                                    uint32_t out_size, const char* path);
+int32_t get_private_profile_int(const char* section, const char* key, int32_t fallback, const char* path);
+bool write_private_profile_string(const char* section, const char* key, const char* value, const char* path);
+
+// Threads.
+using ThreadProc = uint32_t (*)(void* arg);
+using Thread = struct ThreadRec*;
+Thread thread_start(ThreadProc proc, void* arg);
+void thread_join(Thread thread);       // waits and frees the record
+void thread_detach(Thread thread);     // frees the record; the thread runs on
+void sleep_ms(uint32_t ms);
+
+// The Windows C runtime's generator: values 0..32767.
+void crt_srand(uint32_t seed);
+int32_t crt_rand();
+uint32_t time_seconds();
+
+// Outside libraries already loaded in the simulator's process. Empty unless a test or the host registers one.
+void* get_module_handle(const char* name);
+void* get_proc_address(void* module, const char* name);
+void register_loaded_module(const char* name, void* handle, void* (*lookup)(const char* proc_name));
+void* this_module_handle(const void* address_inside);
+
+}  // namespace plat

@@ -1,0 +1,23 @@
+// The in-memory INI document: a file loaded whole into linked nodes, looked up and set by section and key,
+// written back or freed on close. Callers also walk the nodes, so the layout is part of the interface.
+#pragma once
+#include <cstdint>
+
+constexpr int kIniFieldSize = 255;   // 254 characters and the terminating NUL
+
+struct IniNode {
+    char section[kIniFieldSize];
+    char key[kIniFieldSize];
+    char value[kIniFieldSize];
+    IniNode* next_key;       // next key of the same section
+    IniNode* next_section;   // first node of the next section; set only in a section's first node
+};
+
+// 0 when the strings match (same length, equal bytes, ASCII letters without regard to case), else 1.
+int32_t str_compare_nocase(const char* a, const char* b);
+
+IniNode* ini_doc_load(const char* path);
+// `out` must hold the longer of a value (255 bytes) and the default.
+void ini_doc_get(const char* section, const char* key, char* out, const char* fallback, IniNode* doc);
+IniNode* ini_doc_set(const char* section, const char* key, const char* value, IniNode* doc);
+void ini_doc_close(const char* path, IniNode* doc, int32_t write);
