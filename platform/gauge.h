@@ -130,7 +130,7 @@ struct ModuleLinkage {
 };
 struct ImportEntry {
     uint32_t id;
-    void* table;
+    GaugeApi* table;   // the simulator stores its gauge API table here
 };
 struct ImportTableRecord {
     ImportEntry entries[2];

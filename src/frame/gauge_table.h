@@ -1,0 +1,21 @@
+// The exported records and the module's view of the gauge API table.
+#pragma once
+#include "platform/gauge.h"
+
+extern "C" {
+extern plat::ModuleLinkage Linkage;
+extern plat::ImportTableRecord ImportTable;
+}
+
+// The simulator's gauge API table, as stored into the import table (null until the simulator loads us).
+inline plat::GaugeApi*& g_panels = ImportTable.entries[0].table;
+
+extern void* g_module;
+
+void dll_main(void* instance, uint32_t reason, void* reserved);
+void module_init();
+void module_deinit();
+void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t extra);
+
+// Sends a simulator key event through the gauge API (nothing when the simulator has given no table).
+void trigger_key_event(uint32_t event_id, uint32_t value);

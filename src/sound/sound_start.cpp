@@ -1,0 +1,3 @@
+#include "sound/sound_start.h"
+
+uint32_t sound_start_thread(void*) { return 0; }

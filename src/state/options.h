@@ -1,0 +1,44 @@
+// The option record: one field per option key (bytes unless stated; 0 = off).
+#pragma once
+#include <cstdint>
+
+struct Options {
+    uint8_t StartupState;           // 0 load the autosave, 1 cold and dark, 2 engines running
+    uint8_t ColdDarkGroundPower;
+    int32_t SoundVolumeCockpitBackground;   // percent
+    int32_t SoundVolumePanelAural;
+    int32_t SoundVolumeMisc;
+    uint8_t MuteOnLostFocus;
+    uint8_t InhibitPopupLeftOutboard;
+    uint8_t InhibitPopupRightOutboard;
+    uint8_t InhibitPopupLeftInboard;
+    uint8_t InhibitPopupRightInboard;
+    uint8_t InhibitPopupLeftCDU;
+    uint8_t InhibitPopupRightCDU;
+    uint8_t InhibitPopupLeftEFB;
+    uint8_t InhibitPopupRightEFB;
+    uint8_t CDUstyle;
+    uint8_t SingleEFIS;
+    uint8_t LandingLlightAlternateFlash;
+    uint8_t AirStair;
+    uint8_t FailOperatrionalAutoland;
+    uint8_t ACARS;
+    uint8_t IRU_Alignment_FullTime;
+    int32_t IRS_Second;
+    uint8_t WithVnavAlt;
+    uint8_t CantDelAppAltConstraint;
+    uint8_t AutoFlightLandingAltitude;
+    uint8_t ParkingBrake;
+    uint8_t IndependantNoseWheelSteeringWheel;
+    uint8_t CursorControl;
+    uint8_t HighAltitudeLandingSwitch;
+    uint8_t WithIAN;
+    uint8_t HideGroundVehicle;
+    uint8_t CabinWindowMode;
+    uint8_t IntelligentCruiseAccelMode;
+    uint8_t UNIT;                   // weights: 0 kilograms, 1 pounds
+    double CaptainSeatForwardPos;
+    double FOSeatForwardPos;
+};
+
+extern Options g_options;
