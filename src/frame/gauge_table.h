@@ -19,3 +19,7 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
 
 // Sends a simulator key event through the gauge API (nothing when the simulator has given no table).
 void trigger_key_event(uint32_t event_id, uint32_t value);
+
+extern int32_t g_cockpit_mode;   // 0 not fixed, 1 two-dimensional panel, 2 virtual cockpit
+extern int32_t g_variant;        // 0 737-7, 1 737-8, 2 737-8200, 3 737-9, 4 737-10
+extern uint8_t g_map_count_started;

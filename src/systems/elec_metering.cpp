@@ -1,0 +1,3 @@
+#include "systems/elec_metering.h"
+
+char g_elec_maint_text[27];
