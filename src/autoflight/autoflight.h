@@ -1,8 +1,142 @@
-// Autoflight: autopilot, flight director and autothrottle.
+// Autoflight: autopilot, flight director and autothrottle. The mode state that the MCP buttons write as
+// requests and the autoflight step takes over on its next update; the engage, disconnect and TO/GA state.
 #pragma once
 #include <cstdint>
 
+#include "controls/control_models.h"
+
 extern int32_t g_mcp_speed_copy;   // the autoflight's copy of the MCP speed window
+
+// Availability, written by the autoflight step.
+extern uint8_t g_mcp_powered;
+extern uint8_t g_fcc_available[2];   // FCC A, FCC B
+extern uint8_t g_fcc_a_inoperative;
+extern uint8_t g_fcc_b_inoperative;
+extern uint8_t g_at_available;
+extern uint8_t g_at_armed;
+extern uint8_t g_speed_window_shown;
+extern uint8_t g_fd_available[4];    // two checks per side
+
+// Modes and requests (codes as the MCP buttons use them).
+extern int32_t g_afds_pitch_mode;    // 0 none, 1 ALT HOLD, 2 V/S, 3 LVL CHG, 4 VNAV, 5 APP, 6 pitch hold, 7 TO, 8 GA
+extern int32_t g_pitch_mode_request; // 0..6
+extern int32_t g_afds_roll_mode;     // 0 none, 1 HDG SEL, 2 LNAV, 3 VOR/LOC, 4 APP LOC, 6 TO, 7 GA
+extern int32_t g_roll_mode_request;  // 1 HDG SEL, 2 LNAV, 3 VOR/LOC, 4 APP LOC, 5 roll hold
+extern int32_t g_at_mode;            // 0 none, 1 armed, 2 speed, 3 LVL CHG, 4 VNAV, 5 N1, 6 TO/GA thrust
+extern int32_t g_at_mode_request;
+
+extern int32_t g_lvl_chg_direction;  // 1 climb, 2 descent
+extern int32_t g_held_altitude;
+extern int32_t g_afds_target_altitude;
+extern uint8_t g_alt_hold_at_mcp;
+extern int32_t g_alt_hold_substate;
+extern int32_t g_alt_capture_timer;
+extern uint8_t g_vs_arm_allowed;
+extern uint8_t g_vnav_speed_intervention;
+extern int32_t g_vnav_reference;
+extern uint8_t g_climb_mode_selected;
+extern uint8_t g_alt_hld_pressed;
+extern int32_t g_lateral_arm_timer;
+extern uint8_t g_ga_full_thrust;
+extern int32_t g_toga_thrust_state;
+extern uint8_t g_takeoff_speed_selected;
+extern uint8_t g_pitch_resync;
+extern int32_t g_pitch_resync_timer;
+extern int32_t g_alt_alert_state[2];
+
+// Values the MCP handlers read.
+extern int32_t g_afds_side;          // 0 or 1: the side whose sensors the autoflight uses
+extern double g_afds_vs_command;
+extern int32_t g_vnav_state;
+extern int32_t g_takeoff_phase;
+extern int32_t g_approach_kind;
+extern int32_t g_pitch_fma;          // 8 G/S, 9 FLARE, 11 G/P
+extern int32_t g_pitch_mode;         // armed pitch annunciation: 4 FLARE
+extern int32_t g_lateral_mode;       // armed roll annunciation
+extern int32_t g_app_substate;
+extern int32_t g_afds_status;
+extern int32_t g_afds_mode_code;     // 6 and 7 keep CMD A and B engaged against trim events
+extern uint8_t g_lnav_allowed_in_ga;
+
+// Timers loaded by the MCP knobs and counted by the autoflight step.
+extern int32_t g_speed_sync_timer;
+extern int32_t g_hdg_display_timer;
+extern int32_t g_alt_knob_timer;
+extern int32_t g_alt_alert_timer;
+extern int32_t g_crz_alt_highlight_timer[2];
+
+// Engagement (index 0 channel A, 1 channel B).
+extern uint8_t g_ap_cmd[2];
+extern uint8_t g_ap_cws[2];
+extern uint8_t g_ap_engage_latch[2];
+extern uint8_t g_ap_channel_flag[2];        // cleared by a CMD press
+extern int32_t g_ap_disc_reason[2];
+extern int32_t g_ap_inhibit_result[2];
+extern int32_t g_fcc_master;                // 1 FCC A, 2 FCC B
+extern uint8_t g_fd_switch[2];              // F/D L, F/D R; 1 ON
+extern uint8_t g_fd_latch[2][2];            // per switch, the flight-director checks' latches
+extern uint8_t g_fd_takeoff[2];
+extern uint8_t g_fd_guidance[2];
+extern uint8_t g_afds_cws_flag;             // cleared when CWS engages
+extern double g_cws_pitch_ref;
+extern double g_cws_pitch_ref2;
+extern double g_cws_bank_ref;
+extern uint8_t g_cws_wings_level;
+extern double g_cws_heading_ref;
+
+// Disconnect warnings and requests.
+extern uint8_t g_ap_disc_warning[2];        // 2 flashing
+extern uint8_t g_at_disc_warning[2];
+extern uint8_t g_ap_disc_aural;
+extern int32_t g_ap_disc_timer;
+extern uint8_t g_ap_disc_request;
+extern int32_t g_ap_disc_request_timer;
+extern int32_t g_ap_last_action[2];
+
+// TO/GA.
+extern int32_t g_toga_lockout;              // TO/GA acts only while negative
+extern uint8_t g_toga_inhibit[2];
+extern uint8_t g_toga_switch_failed[2];
+extern uint8_t g_at_disc_switch_failed[2];
+extern int32_t g_ga_timer;
+extern uint8_t g_ga_thrust_flag;
+extern uint8_t g_ga_lnav;
+extern uint8_t g_route_go_around;
+extern uint8_t g_toga_pressed;
+extern int32_t g_hud_mode;
+
+// Autothrottle servo and levers (index = engine).
+extern uint8_t g_auto_trim;
+extern uint8_t g_takeoff_hold;
+extern uint8_t g_at_servo_engaged[2];
+extern int32_t g_at_lever_command[2];       // 0..16383
+extern uint8_t g_throttle_echo2[2];         // set when the autoflight sends the throttle event
+extern int32_t g_ap_aileron_command;        // sent with event 65695
+
+// The MCP's buttons, knobs and switches whose timers the autoflight step counts.
+extern int32_t g_knob_accel_course[2];
+extern int32_t g_knob_accel_speed;
+extern int32_t g_knob_accel_heading;
+extern int32_t g_knob_accel_altitude;
+extern int32_t g_knob_accel_vs;
+extern MomentaryButton g_mcp_changeover;
+extern int32_t g_at_arm_hold_timer;
+
+enum McpButton {
+    kMcpN1, kMcpSpeed, kMcpVnav, kMcpLvlChg, kMcpApp, kMcpAltHld, kMcpVs, kMcpLnav, kMcpVorLoc, kMcpHdgSel,
+    kMcpCmdA, kMcpCmdB, kMcpCwsA, kMcpCwsB, kMcpLitButtonCount
+};
+extern LitButton g_mcp_buttons[kMcpLitButtonCount];
+extern MomentaryButton g_mcp_spd_intv;
+extern MomentaryButton g_mcp_alt_intv;
+extern MomentaryButton g_toga_switch[2];
+extern MomentaryButton g_ap_disc_button[2];
+extern MomentaryButton g_at_disc_button[2];
+
+// Returns 0 when the channel (0 A, 1 B) may engage (kind 0) or stay engaged (kind 1), else an inhibit code.
+int32_t autopilot_engage_check(int32_t kind, int32_t channel);
 
 void update_alert_annunciators();
 void autoflight_update();
+// The MCP's share of the autoflight step: knob counters, button releases and the window timers.
+void autoflight_mcp_timers();

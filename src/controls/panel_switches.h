@@ -4,3 +4,4 @@
 
 extern uint8_t Transponder_Mode_Switch_Status;
 extern uint8_t Parking_Brake_Lever_Status;
+extern uint8_t IRS_Switch_Status;     // IRS transfer switch: 0 BOTH ON L, 1 NORMAL, 2 BOTH ON R

@@ -1,0 +1,46 @@
+// Autopilot engagement, disconnect and TO/GA: the CMD and CWS buttons, flight director switches, disengage
+// bar, TO/GA switches, control-wheel A/P and thrust-lever A/T disconnect buttons, the stabilizer out-of-trim
+// light test and the autoflight status annunciators' test switches and reset lights.
+#pragma once
+#include <cstdint>
+
+#include "controls/control_models.h"
+
+extern uint8_t g_ap_disengage_bar;        // 1 up (autopilots may engage), 0 down
+extern uint8_t g_afs_test_switch[2];      // 0 TEST 1, 1 centre, 2 TEST 2
+extern int32_t g_afs_test_timer[2];
+extern uint8_t g_afs_test_play[2];
+extern int32_t g_afs_test_countdown;
+extern MomentaryButton g_stab_trim_light_test;
+extern MomentaryButton g_ap_reset_light[2];
+extern MomentaryButton g_at_reset_light[2];
+
+void ctl_mcp_cmd_a_press(uint8_t play, int32_t release);
+void ctl_mcp_cmd_b_press(uint8_t play, int32_t release);
+void ctl_mcp_cws_a_press(uint8_t play, int32_t release);
+void ctl_mcp_cws_b_press(uint8_t play, int32_t release);
+void ctl_mcp_fd_l_toggle();
+void ctl_mcp_fd_r_toggle();
+// Set ids 249 and 251: side 0 F/D L, 1 F/D R; toggles only when the switch differs.
+void ctl_mcp_fd_set(int32_t side, int32_t on);
+void ctl_mcp_disengage_bar_toggle();
+// Set id 253: non-zero down, 0 up.
+void ctl_mcp_disengage_bar_set(int32_t down);
+void ctl_toga_1_press(uint8_t play, int32_t release);
+void ctl_toga_2_press(uint8_t play, int32_t release);
+void ctl_ap_disconnect_press(int32_t side, uint8_t play, int32_t release);
+void ctl_at_disconnect_1_press(uint8_t play, int32_t release);
+void ctl_at_disconnect_2_press(uint8_t play, int32_t release);
+void ctl_stab_out_of_trim_light_press(uint8_t play, int32_t release);
+void ctl_afs_test_dec(uint8_t play, int32_t side, int32_t release);
+void ctl_afs_test_inc(uint8_t play, int32_t side, int32_t release);
+void ctl_afs_test_set(uint8_t play, int32_t side, int32_t position);
+void ctl_ap_reset_light_press(uint8_t play, int32_t side, int32_t release);
+void ctl_at_reset_light_press(uint8_t play, int32_t side, int32_t release);
+
+void afds_toga_engage();
+void afds_ap_disconnect();
+void ctl_at_disconnect_press(uint8_t play);
+
+// The annunciator step's share: test switches back to centre, reset lights released.
+void alert_annunciator_timers();

@@ -1,0 +1,55 @@
+// Mode control panel knobs and windows: course, IAS/MACH, bank angle, heading, altitude and vertical speed.
+// The knob handlers take a send flag: 0 when they answer the simulator's own autopilot events, so that the
+// value is not sent back.
+#pragma once
+#include <cstdint>
+
+extern int32_t g_mcp_course_1;
+extern int32_t g_mcp_course_2;
+extern int32_t g_mcp_speed;               // saved as "IASMACH_Window": knots, or Mach x 1000
+extern uint8_t IAS_MACH;                  // 1 IAS shown, 0 Mach
+extern int32_t g_mcp_heading;             // saved as "Heading_Window"
+extern int32_t g_mcp_altitude;            // saved as "Altitude_Window_Display"
+extern double g_mcp_vs;                   // ft/min
+extern uint8_t g_mcp_vs_window_open;
+extern uint8_t Bank_Limit_Selector_Status;   // 0..4
+extern uint8_t g_hdg_turn_direction;      // 0 none, 1 left, 2 right
+
+// Animation indexes for the virtual cockpit and the state export.
+struct McpKnobAnimation {
+    uint8_t course12[2];
+    uint8_t speed36, speed8;
+    uint8_t heading12, heading36;
+    uint8_t altitude12, altitude36;
+    uint8_t vs12;
+};
+extern McpKnobAnimation g_mcp_anim;
+
+void ctl_course_1_dec(uint8_t play);
+void ctl_course_1_inc(uint8_t play);
+void ctl_course_2_dec(uint8_t play);
+void ctl_course_2_inc(uint8_t play);
+// Course set (ids 209, 212): side 0 or 1.
+void ctl_course_set(int32_t side, int32_t degrees);
+void ctl_mcp_ias_mach_dec(uint8_t play, uint8_t send);
+void ctl_mcp_ias_mach_inc(uint8_t play, uint8_t send);
+void ctl_mcp_speed_set(int32_t unit, double speed);
+void ctl_bank_limit_dec(uint8_t play);
+void ctl_bank_limit_inc(uint8_t play);
+void ctl_bank_limit_set(int32_t position);
+void ctl_mcp_heading_dec(uint8_t play, uint8_t send);
+void ctl_mcp_heading_inc(uint8_t play, uint8_t send);
+void ctl_mcp_heading_set(int32_t heading);
+void ctl_mcp_altitude_dec(uint8_t play, uint8_t send);
+void ctl_mcp_altitude_inc(uint8_t play, uint8_t send);
+void ctl_mcp_altitude_set(int32_t altitude);
+void ctl_mcp_vs_dec(uint8_t play, uint8_t send);
+void ctl_mcp_vs_inc(uint8_t play, uint8_t send);
+void ctl_mcp_vs_step(int32_t amount);
+
+// Shared with the mode buttons: the MCP acts only while powered with a flight control computer available.
+bool mcp_gate();
+// The speed window's key event: 66037 with knots, or 66038 with Mach x 100.
+void mcp_send_speed();
+// A vertical speed cut toward zero to 50 ft/min (under 1000) or 100, held within -7900..6000.
+double mcp_vs_cut(double vs);

@@ -1,0 +1,591 @@
+#include "controls/mcp_modes.h"
+
+#include <cmath>
+
+#include "autoflight/autoflight.h"
+#include "cdu/screen/cdu_messages.h"
+#include "controls/efis_panel.h"
+#include "controls/mcp_knobs.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/route/route_list.h"
+#include "frame/gauge_table.h"
+#include "frame/simconnect_link.h"
+#include "frame/sim_mirror.h"
+#include "sound/sound_play.h"
+#include "systems/system_outputs.h"
+#include "systems/system_steps.h"
+
+uint8_t g_at_arm_switch;
+
+namespace {
+
+// Press and release of a lit mode button. The click plays on every fresh press whatever the play flag,
+// which is kept only for the release click. True for a press.
+bool mode_button(McpButton button, uint8_t play, int32_t release, uint8_t click_play = 1) {
+    LitButton& b = g_mcp_buttons[button];
+    if (release != 0) {
+        release_timer_shorten(b.timer);
+        return false;
+    }
+    if (lit_button_press(b, play)) sound_play("ButtonSmall", click_play);
+    return true;
+}
+
+bool plain_button(MomentaryButton& b, uint8_t play, int32_t release) {
+    if (release != 0) {
+        release_timer_shorten(b.timer);
+        return false;
+    }
+    if (momentary_press(b, play)) sound_play("ButtonSmall", 1);
+    return true;
+}
+
+bool at_gate() { return g_mcp_powered != 0 && g_at_armed != 0; }
+
+const AdiruAirData& side_adiru() { return g_adiru[g_afds_side == 1 ? 1 : 0]; }
+
+// Within about 8.3 ft/min: the side's vertical speed is scaled by 60 before the 500 test.
+bool side_level() { return std::fabs(side_adiru().vertical_speed * 60.0) <= 500.0; }
+
+bool both_on_ground() { return g_on_ground[0] != 0 && g_on_ground[1] != 0; }
+
+bool vs_allowed_in_approach() {
+    return (g_approach_kind == 2 || g_approach_kind == 4) && g_pitch_fma != 8 && g_pitch_fma != 11;
+}
+
+bool n1_limits_positive() { return g_n1_limit_1 > 0 && g_n1_limit_2 > 0; }
+
+bool alt_hold_holds_mcp() {
+    return g_afds_pitch_mode == 1 && g_alt_hold_at_mcp == 1 && g_held_altitude == g_mcp_altitude;
+}
+
+// Deselects the roll mode: a roll hold request with an autopilot, else no roll mode.
+void deselect_roll() {
+    if (g_roll_mode_request != 3 && g_roll_mode_request != 4 && ap_engaged())
+        g_roll_mode_request = 5;
+    else
+        g_afds_roll_mode = 0;
+}
+
+// The request for a receiver-based roll mode: each side by its engaged CMD or F/D and the VHF NAV switch.
+bool nav_side_available() {
+    return ((g_ap_cmd[0] || g_fd_switch[0]) && VHF_NAV_Switch_Status != 2) ||
+           ((g_ap_cmd[1] || g_fd_switch[1]) && VHF_NAV_Switch_Status != 0);
+}
+
+// The side's vertical speed cut to the window's steps, into the window and sent.
+void take_side_vs() {
+    const AdiruAirData& a = side_adiru();
+    g_mcp_vs = a.air_data_valid ? mcp_vs_cut(a.vertical_speed) : 0.0;
+    trigger_key_event(66036, static_cast<uint32_t>(static_cast<int32_t>(g_mcp_vs)));
+}
+
+// Route and performance checks of VNAV; each failure posts its message.
+bool vnav_checks_pass() {
+    if (COST_INDEX < 0 || g_cruise_alt < 0 || GR_WT < 0) {
+        post_message("PERF/VNAV UNAVAILABLE");
+        return false;
+    }
+    FlightPlanLeg* first = active_route_first_leg();
+    if (first == nullptr) {
+        post_message("NO ACTIVE ROUTE");
+        return false;
+    }
+    if (!leg_position_valid(first, g_active_route - 1)) {
+        post_message("DISCONTINUITY");
+        return false;
+    }
+    return true;
+}
+
+void vnav_engage_request() {
+    afds_resync(true);
+    g_vnav_reference = -10000;
+    g_at_mode_request = 4;
+    g_pitch_mode_request = 4;
+    g_climb_mode_selected = 1;
+}
+
+void vnav_leave(int32_t c) {
+    g_at_mode = 2;
+    g_at_mode_request = 0;
+    bool captures = side_level() && g_mcp_altitude == g_held_altitude;
+    bool small_command = std::fabs(g_afds_vs_command) <= 0.1;
+    if (captures && (c == 2 || c == 5)) {
+        g_afds_pitch_mode = 1;
+        g_alt_hold_at_mcp = 1;
+        g_held_altitude = static_cast<int32_t>(side_adiru().altitude);
+        if (small_command) {
+            g_alt_hold_substate = 2;
+        } else if (g_alt_hold_substate != 2) {
+            g_alt_capture_timer = 0;
+            g_alt_hold_substate = 1;
+        }
+        return;
+    }
+    if (captures) {
+        g_pitch_mode_request = 1;
+        g_alt_hold_substate = small_command ? 2 : 1;
+        return;
+    }
+    if (c == 2 || c == 5)
+        g_afds_pitch_mode = 6;
+    else if (ap_engaged())
+        g_pitch_mode_request = 6;
+    else
+        g_afds_pitch_mode = 0;
+}
+
+void vnav_action() {
+    int32_t c = g_pitch_mode_request;
+    int32_t d = g_afds_pitch_mode;
+    if (c == 4) {
+        g_pitch_mode_request = 0;
+        return;
+    }
+    if (d == 4) return vnav_leave(c);
+    if (d == 5) return;
+    double ra = 0;
+    if (d == 8) {
+        if (!side_radio_altitude(&ra) || ra < 400) return;
+        if (vnav_checks_pass() && (side_airborne() || (g_fd_switch[0] && g_fd_switch[1]))) vnav_engage_request();
+        g_lvl_chg_direction = 0;
+        if (!leave_go_around_roll()) return;
+        dual_drop(1400);
+        return;
+    }
+    if (!vnav_checks_pass()) return;
+    if (c != 2 && c != 5) {
+        if (!side_airborne() && !(g_fd_switch[0] && g_fd_switch[1])) return;
+        vnav_engage_request();
+        return;
+    }
+    if (g_held_altitude == g_afds_target_altitude && g_cruise_alt > 0 && g_held_altitude != g_cruise_alt && d == 1) {
+        const AdiruAirData& master = g_adiru[g_fcc_master == 2 ? 1 : 0];
+        if (std::fabs(master.altitude - g_afds_target_altitude) > 200) return;
+    }
+    if (!side_radio_altitude(&ra) || ra < 400) return;
+    g_vnav_reference = -10000;
+    g_at_mode_request = 4;
+    g_afds_pitch_mode = 4;
+    g_climb_mode_selected = 1;
+    CLB_N1_select_SEL = 0;
+}
+
+void lvl_chg_action() {
+    int32_t c = g_pitch_mode_request;
+    int32_t d = g_afds_pitch_mode;
+    if (c == 3) {
+        g_pitch_mode_request = 0;
+        return;
+    }
+    if (d == 3) {
+        g_at_mode = 2;
+        g_at_mode_request = 0;
+        if (ap_engaged())
+            g_pitch_mode_request = 6;
+        else
+            g_afds_pitch_mode = 0;
+        return;
+    }
+    if (d == 8) {
+        if (g_tok_radio_altitude.value.n <= 400 || !n1_limits_positive()) return;
+        afds_resync(false);
+        g_at_mode_request = 3;
+        g_pitch_mode_request = 3;
+        g_lvl_chg_direction = 0;
+        if (!leave_go_around_roll()) {
+            g_climb_mode_selected = 1;
+            return;
+        }
+        dual_drop(1401);
+        g_climb_mode_selected = 1;
+        return;
+    }
+    if (c != 2 && c != 5) {
+        if (d == 5 || alt_hold_holds_mcp() || !n1_limits_positive()) return;
+        afds_resync(true);
+        g_at_mode_request = 3;
+        g_pitch_mode_request = 3;
+        g_lvl_chg_direction = 0;
+        g_climb_mode_selected = 1;
+        return;
+    }
+    if (d == 5 && !vs_allowed_in_approach()) return;
+    if (alt_hold_holds_mcp() || !n1_limits_positive()) return;
+    if (g_held_altitude != g_afds_target_altitude || d != 1) {
+        g_held_altitude = g_afds_target_altitude;
+        g_afds_pitch_mode = 3;
+        g_lvl_chg_direction = g_afds_target_altitude > side_adiru().altitude ? 1 : 2;
+        CLB_N1_select_SEL = 0;
+        return;
+    }
+    g_pitch_mode_request = 0;
+}
+
+bool app_may_act() {
+    bool director = ap_engaged() || g_fd_available[0] || g_fd_available[1] || g_fd_available[2] ||
+                    g_fd_available[3] || (g_fd_switch[0] && g_fcc_available[0]) ||
+                    (g_fd_switch[1] && g_fcc_available[1]);
+    int s = g_afds_side == 1 ? 1 : 0;
+    return director && g_app_guidance_kind[s] != 0 && g_app_guidance_valid[s] != 0;
+}
+
+void app_action() {
+    if (!app_may_act()) return;
+    g_lateral_arm_timer = 6;
+    int32_t c = g_pitch_mode_request;
+    int32_t d = g_afds_pitch_mode;
+    bool newly_armed = false;
+    bool localizer = true;
+    if (c == 5) {
+        g_pitch_mode_request = 0;
+    } else if (d == 8) {
+        double ra = 0;
+        if (valid_radio_altitude(&ra) && ra > 400) {
+            afds_resync(false);
+            g_pitch_mode_request = 5;
+            g_at_mode_request = 2;
+            g_alt_hold_substate = 1;
+            g_lvl_chg_direction = 0;
+            if (leave_go_around_roll()) dual_drop(1403);
+        }
+    } else if (d != 5) {
+        afds_resync(true);
+        g_pitch_mode_request = 5;
+        g_alt_hold_substate = d == 1 ? 2 : 1;
+        newly_armed = true;
+    }
+    if (g_afds_roll_mode == 4) {
+        if (d != 5) g_roll_mode_request = 1;
+        localizer = false;
+    }
+    if (localizer && (g_roll_mode_request != 4 || newly_armed)) {
+        if (nav_side_available()) {
+            afds_resync(true);
+            g_roll_mode_request = 4;
+        }
+    } else if (localizer && g_roll_mode_request == 4) {
+        g_roll_mode_request = 0;
+    }
+}
+
+void alt_hld_action() {
+    int32_t c = g_pitch_mode_request;
+    int32_t d = g_afds_pitch_mode;
+    if (d == 1) {
+        if (c != 5 && c != 2 && ap_engaged())
+            g_pitch_mode_request = 6;
+        else
+            g_afds_pitch_mode = 0;
+        return;
+    }
+    if (d == 8) {
+        if (g_tok_radio_altitude.value.n <= 400) return;
+        afds_resync(false);
+        g_at_mode_request = 2;
+        g_pitch_mode_request = 1;
+        g_alt_hld_pressed = 1;
+        g_lvl_chg_direction = 0;
+        g_climb_mode_selected = 1;
+        if (!leave_go_around_roll()) return;
+        dual_drop(1404);
+        return;
+    }
+    if (c == 2 || c == 5) {
+        if (d == 5 && !vs_allowed_in_approach()) {
+            g_pitch_mode_request = 0;
+            return;
+        }
+        const AdiruAirData& a = side_adiru();
+        if (a.altitude_valid && std::fabs(a.altitude - g_afds_target_altitude) > 250) {
+            g_held_altitude = static_cast<int32_t>(a.altitude);
+            g_alt_hold_at_mcp = 0;
+        } else {
+            g_held_altitude = g_afds_target_altitude;
+            g_alt_hold_at_mcp = 1;
+        }
+        if (std::fabs(g_afds_vs_command) > 0.1) {
+            g_alt_hold_substate = 1;
+            g_alt_capture_timer = 0;
+        } else {
+            g_alt_hold_substate = 2;
+        }
+        g_at_mode_request = 2;
+        g_afds_pitch_mode = 1;
+        g_alt_hld_pressed = 1;
+        CLB_N1_select_SEL = 0;
+        g_climb_mode_selected = 1;
+        return;
+    }
+    if (d == 5) return;
+    afds_resync(true);
+    g_at_mode_request = 2;
+    g_pitch_mode_request = 1;
+    g_alt_hld_pressed = 1;
+    g_alt_hold_substate = 1;
+    g_climb_mode_selected = 1;
+}
+
+void vs_action() {
+    int32_t c = g_pitch_mode_request;
+    int32_t d = g_afds_pitch_mode;
+    if (c == 2) {
+        g_pitch_mode_request = 0;
+        return;
+    }
+    if (d == 2) {
+        if (c != 5 && ap_engaged())
+            g_pitch_mode_request = 6;
+        else
+            g_afds_pitch_mode = 0;
+        return;
+    }
+    if (d == 8) {
+        double ra = 0;
+        if (!side_radio_altitude(&ra) || ra <= 400) return;
+        afds_resync(false);
+        g_at_mode_request = 2;
+        g_pitch_mode_request = 2;
+        g_lvl_chg_direction = 0;
+        take_side_vs();
+        if (!leave_go_around_roll()) return;
+        dual_drop(1405);
+        return;
+    }
+    if (c == 5) {
+        if (d == 5 && !vs_allowed_in_approach()) return;
+        if (d == 1 && alt_hold_holds_mcp()) return;
+        if (!n1_limits_positive() || g_mcp_vs == 0.0) return;
+        g_at_mode_request = 2;
+        g_afds_pitch_mode = 2;
+        g_held_altitude = g_afds_target_altitude;
+        CLB_N1_select_SEL = 0;
+        return;
+    }
+    if (d == 5 || alt_hold_holds_mcp()) return;
+    afds_resync(true);
+    g_at_mode_request = 2;
+    g_afds_pitch_mode = 2;
+    g_pitch_mode_request = 2;
+    take_side_vs();
+}
+
+void lnav_action() {
+    int32_t r = g_afds_roll_mode;
+    bool airborne = side_airborne();
+    if (!airborne && r == 6) {
+        if (g_roll_mode_request == 2) g_roll_mode_request = 0;
+        return;
+    }
+    if (r == 2) return deselect_roll();
+    if (r == 7) {
+        double ra = 0;
+        if (side_radio_altitude(&ra) && ra > 50) g_roll_mode_request = 2;
+        return;
+    }
+    if (g_lateral_mode == 0 || g_lateral_mode == 2 || g_lateral_mode == 6) {
+        g_roll_mode_request = g_roll_mode_request == 2 ? 0 : 2;
+        return;
+    }
+    FlightPlanLeg* first = active_route_first_leg();
+    if (first == nullptr) {
+        post_message("NO ACTIVE ROUTE");
+        return;
+    }
+    if (!leg_position_valid(first, g_active_route - 1)) post_message("DISCONTINUITY");
+}
+
+void vor_loc_action() {
+    g_lateral_arm_timer = 6;
+    int32_t r = g_afds_roll_mode;
+    if (r == 3) return deselect_roll();
+    if (r == 7) {
+        double ra = 0;
+        if (!valid_radio_altitude(&ra) || ra <= 400) return;
+    } else if (g_roll_mode_request == 3) {
+        g_roll_mode_request = 0;
+        return;
+    }
+    if (nav_side_available()) g_roll_mode_request = 3;
+}
+
+void hdg_sel_action() {
+    int32_t r = g_afds_roll_mode;
+    if (r == 1) return deselect_roll();
+    if (r == 7) {
+        double ra = 0;
+        if (valid_radio_altitude(&ra) && ra > 400) g_roll_mode_request = 1;
+        return;
+    }
+    if (g_roll_mode_request == 2 || g_roll_mode_request == 3 || g_roll_mode_request == 4) {
+        g_afds_roll_mode = 1;
+        double d = g_mcp_heading - g_irs_heading;
+        if (d > 180) d -= 360;
+        if (d < -180) d += 360;
+        g_hdg_turn_direction = d >= 0 ? 2 : 1;
+        return;
+    }
+    g_roll_mode_request = 1;
+}
+
+// Synchronises the speed window to the aircraft when the autothrottle arms in the air.
+void at_arm_speed_sync() {
+    if (IAS_MACH == 1) {
+        double ias = g_adiru[0].ias_valid ? g_adiru[0].ias : g_adiru[1].ias_valid ? g_adiru[1].ias : 0.0;
+        int32_t kt = static_cast<int32_t>(ias + 0.5);
+        g_mcp_speed = kt < 100 ? 100 : kt > 340 ? 340 : kt;
+    } else {
+        double mach = g_adiru[0].mach_valid ? g_adiru[0].mach : g_adiru[1].mach_valid ? g_adiru[1].mach : 0.0;
+        int32_t m = static_cast<int32_t>(mach * 1000 + 0.5);
+        g_mcp_speed = m < 600 ? 600 : m > 820 ? 820 : m;
+    }
+    mcp_send_speed();
+}
+
+}  // namespace
+
+bool ap_engaged() { return g_ap_cmd[0] || g_ap_cmd[1] || g_ap_cws[0] || g_ap_cws[1]; }
+bool cmd_engaged() { return g_ap_cmd[0] || g_ap_cmd[1]; }
+
+void afds_resync(bool mode_test) {
+    if (g_pitch_resync || !cmd_engaged()) return;
+    if (mode_test && (g_afds_pitch_mode == 0 || g_afds_pitch_mode == 6)) return;
+    g_pitch_resync = 1;
+    g_pitch_resync_timer = 9;
+}
+
+bool valid_radio_altitude(double* feet) {
+    for (int s = 0; s < 2; ++s) {
+        if (g_radio_altitude_valid[s] && g_side_instrument_ok[s]) {
+            *feet = g_radio_altitude[s];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool side_radio_altitude(double* feet) {
+    int s = g_afds_side == 1 ? 1 : 0;
+    if (!g_radio_altitude_valid[s]) return false;
+    *feet = g_radio_altitude[s];
+    return true;
+}
+
+bool side_airborne() { return g_on_ground[g_afds_side == 1 ? 1 : 0] == 0; }
+
+void dual_drop(int32_t reason) {
+    if (!g_ap_cmd[0] || !g_ap_cmd[1]) return;
+    int drop = g_fcc_master == 1 ? 1 : 0;
+    g_ap_cmd[drop] = 0;
+    g_ap_disc_reason[drop] = reason;
+}
+
+bool leave_go_around_roll() {
+    if (g_afds_roll_mode != 7) return true;
+    if (ap_engaged()) {
+        g_roll_mode_request = 5;
+        return true;
+    }
+    g_afds_roll_mode = 0;
+    return false;
+}
+
+void post_message(const char* text, int32_t message_class) {
+    scratchpad_message_add(0, message_class, text);
+    scratchpad_message_add(1, message_class, text);
+}
+
+void ctl_mcp_at_arm_toggle(uint8_t play) {
+    sound_play("MCPAutothrottleSwitch", play);
+    g_at_arm_switch = g_at_arm_switch ? 0 : 1;
+    if (!g_at_arm_switch || !g_mcp_powered || !g_at_available) return;
+    g_at_arm_hold_timer = 12;
+    if (g_afds_pitch_mode == 3 || g_afds_pitch_mode == 4) {
+        g_at_mode_request = g_afds_pitch_mode;
+        return;
+    }
+    g_at_mode_request = both_on_ground() ? 1 : 2;
+    if (!both_on_ground() && !g_sim_paused && !g_slew_active) at_arm_speed_sync();
+}
+
+void ctl_mcp_at_arm_set(uint8_t play, int32_t arm) {
+    if ((arm != 0) == (g_at_arm_switch != 0)) return;
+    ctl_mcp_at_arm_toggle(play);
+}
+
+void ctl_mcp_n1_press(uint8_t play, int32_t release) {
+    if (!mode_button(kMcpN1, play, release, play) || !at_gate()) return;
+    if (g_at_mode == 3 || g_at_mode == 4 || g_at_mode == 5) {
+        g_at_mode_request = 1;
+        return;
+    }
+    if (g_at_mode == 6 && g_toga_thrust_state != 3) {
+        g_at_mode_request = 1;
+        return;
+    }
+    if (g_at_mode != 6 && g_afds_pitch_mode == 5) {
+        double ra = 0;
+        if (valid_radio_altitude(&ra) && ra < 50) return;
+        g_at_mode_request = 5;
+        g_climb_mode_selected = 1;
+        return;
+    }
+    if (g_afds_pitch_mode == 8) {
+        g_at_mode_request = 6;
+        g_ga_full_thrust = 1;
+    } else {
+        g_at_mode_request = 5;
+    }
+    g_climb_mode_selected = 1;
+}
+
+void ctl_mcp_speed_press(uint8_t play, int32_t release) {
+    if (!mode_button(kMcpSpeed, play, release) || !at_gate()) return;
+    if (g_at_mode == 2)
+        g_at_mode_request = 1;
+    else if (g_at_mode != 3 && g_at_mode != 4 && g_at_mode != 6)
+        g_at_mode_request = 2;
+}
+
+void ctl_mcp_spd_intv_press(uint8_t play, int32_t release) {
+    if (!plain_button(g_mcp_spd_intv, play, release) || !at_gate()) return;
+    if (g_afds_pitch_mode == 4) g_vnav_speed_intervention = g_vnav_speed_intervention ? 0 : 1;
+}
+
+void ctl_mcp_vnav_press(uint8_t play, int32_t release) {
+    if (mode_button(kMcpVnav, play, release) && mcp_gate()) vnav_action();
+}
+
+void ctl_mcp_lvl_chg_press(uint8_t play, int32_t release) {
+    if (mode_button(kMcpLvlChg, play, release) && mcp_gate()) lvl_chg_action();
+}
+
+void ctl_mcp_app_press(uint8_t play, int32_t release) {
+    if (mode_button(kMcpApp, play, release) && mcp_gate()) app_action();
+}
+
+void ctl_mcp_alt_hld_press(uint8_t play, int32_t release) {
+    if (mode_button(kMcpAltHld, play, release) && mcp_gate()) alt_hld_action();
+}
+
+void ctl_mcp_vs_press(uint8_t play, int32_t release) {
+    if (mode_button(kMcpVs, play, release) && mcp_gate()) vs_action();
+}
+
+void ctl_mcp_alt_intv_press(uint8_t play, int32_t release) {
+    if (!plain_button(g_mcp_alt_intv, play, release)) return;
+    if (g_afds_target_altitude != g_mcp_altitude) g_afds_target_altitude = g_mcp_altitude;
+}
+
+void ctl_mcp_lnav_press(uint8_t play, int32_t release) {
+    if (mode_button(kMcpLnav, play, release) && mcp_gate()) lnav_action();
+}
+
+void ctl_mcp_vor_loc_press(uint8_t play, int32_t release) {
+    if (mode_button(kMcpVorLoc, play, release) && mcp_gate()) vor_loc_action();
+}
+
+void ctl_mcp_hdg_sel_press(uint8_t play, int32_t release) {
+    if (mode_button(kMcpHdgSel, play, release) && mcp_gate()) hdg_sel_action();
+}

@@ -1,0 +1,39 @@
+// Mode control panel mode selection: the A/T ARM switch and the mode selector buttons. A button writes
+// requests and modes into the autoflight's mode state, which the autoflight step takes over next update.
+#pragma once
+#include <cstdint>
+
+extern uint8_t g_at_arm_switch;   // 1 ARM, 0 OFF
+
+void ctl_mcp_at_arm_toggle(uint8_t play);
+// Set id 231: toggles only when the switch differs from the wanted position.
+void ctl_mcp_at_arm_set(uint8_t play, int32_t arm);
+void ctl_mcp_n1_press(uint8_t play, int32_t release);
+void ctl_mcp_speed_press(uint8_t play, int32_t release);
+void ctl_mcp_spd_intv_press(uint8_t play, int32_t release);
+void ctl_mcp_vnav_press(uint8_t play, int32_t release);
+void ctl_mcp_lvl_chg_press(uint8_t play, int32_t release);
+void ctl_mcp_app_press(uint8_t play, int32_t release);
+void ctl_mcp_alt_hld_press(uint8_t play, int32_t release);
+void ctl_mcp_vs_press(uint8_t play, int32_t release);
+void ctl_mcp_alt_intv_press(uint8_t play, int32_t release);
+void ctl_mcp_lnav_press(uint8_t play, int32_t release);
+void ctl_mcp_vor_loc_press(uint8_t play, int32_t release);
+void ctl_mcp_hdg_sel_press(uint8_t play, int32_t release);
+
+// Terms shared with the engage controls.
+bool ap_engaged();      // CMD A, CWS A, CMD B or CWS B
+bool cmd_engaged();     // CMD A or CMD B
+// Starts a pitch resync; with mode_test the pitch mode must be neither 0 nor 6.
+void afds_resync(bool mode_test);
+// The captain's radio altitude when valid with the captain's instruments usable, else the first officer's.
+bool valid_radio_altitude(double* feet);
+// The radio altitude of the autoflight's side when valid.
+bool side_radio_altitude(double* feet);
+bool side_airborne();
+// Both CMD channels engaged: the one that is not the master drops with reason r.
+void dual_drop(int32_t reason);
+// Leaves go-around roll; false when no autopilot is engaged (the caller may stop).
+bool leave_go_around_roll();
+// Posts a message in the class on both CDUs.
+void post_message(const char* text, int32_t message_class = 0);

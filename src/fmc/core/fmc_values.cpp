@@ -1,0 +1,27 @@
+#include "fmc/core/fmc_values.h"
+
+int32_t g_flight_phase = 1;
+int32_t g_cruise_alt = -1;
+int32_t g_cruise_alt_mod = -1;
+int32_t g_max_altitude;
+int32_t g_transition_altitude = 18000;
+int32_t COST_INDEX = -1;
+double GR_WT = -1.0;
+uint8_t g_mod_pending;
+uint8_t g_mod_pending_2;
+uint8_t g_mod_pending_3;
+uint8_t g_fmc_recompute[2];
+double g_v2_speed;
+double g_n1_limit_1;
+double g_n1_limit_2;
+uint8_t g_course_autoset[2];
+int32_t g_nav_autotune_state[2];
+uint8_t CLB_N1_select_SEL;
+uint8_t CLB_N1_Reduces_select_SEL;
+double g_assumed_temperature = -100.0;
+uint8_t g_fmc_approach_flag;
+double g_dest_ref_elevation = -1000.0;
+double g_sim_ground_elevation;
+uint8_t g_nav_tuning_flag[2];
+uint8_t g_nav_tuning_changed[2];
+uint8_t g_nav_tuning_echo[2];

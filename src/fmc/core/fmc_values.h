@@ -1,0 +1,29 @@
+// FMC performance and vertical-path values that the MCP controls read or reset.
+#pragma once
+#include <cstdint>
+
+extern int32_t g_flight_phase;        // 1 preflight/takeoff, 2 climb, 3 cruise, 4 descent
+extern int32_t g_cruise_alt;          // feet; negative when not entered
+extern int32_t g_cruise_alt_mod;      // the modified route's copy
+extern int32_t g_max_altitude;
+extern int32_t g_transition_altitude;
+extern int32_t COST_INDEX;            // negative when not entered
+extern double GR_WT;                  // gross weight entry; negative when not entered
+extern uint8_t g_mod_pending;
+extern uint8_t g_mod_pending_2;
+extern uint8_t g_mod_pending_3;
+extern uint8_t g_fmc_recompute[2];
+extern double g_v2_speed;             // 100 or less when not set
+extern double g_n1_limit_1;
+extern double g_n1_limit_2;
+extern uint8_t g_course_autoset[2];
+extern int32_t g_nav_autotune_state[2];  // 1 auto-tuned
+extern uint8_t CLB_N1_select_SEL;
+extern uint8_t CLB_N1_Reduces_select_SEL;
+extern double g_assumed_temperature;  // -100 none
+extern uint8_t g_fmc_approach_flag;
+extern double g_dest_ref_elevation;   // feet; -1000 unset
+extern double g_sim_ground_elevation; // feet
+extern uint8_t g_nav_tuning_flag[2];  // the FMC's radio tuning of NAV 1 and NAV 2
+extern uint8_t g_nav_tuning_changed[2];
+extern uint8_t g_nav_tuning_echo[2];  // set by the FMC when it tunes

@@ -1,0 +1,33 @@
+// The route lists: RTE 1, RTE 2 and their modification copies as linked leg lists.
+#pragma once
+#include <cstdint>
+
+struct FlightPlanLeg {
+    FlightPlanLeg* prev;
+    FlightPlanLeg* next;
+    int32_t leg_type;          // 11 runway
+    int32_t alt_type;          // 0 and 5 none, 1..4 constraints
+    int32_t alt1;              // feet; -1000 unset
+    int32_t alt2;
+    int32_t speed_kind;
+    uint8_t speed_restricted;
+    int32_t phase;             // 1 climb, 3 descent
+    int32_t segment_kind;      // 5 and 6 approach
+    uint8_t passed;
+    double lat, lon;           // -200 not set
+    double off_lat, off_lon;   // lateral-offset position
+};
+
+// 0 RTE 1, 1 RTE 2, 2 and 3 their modified copies.
+constexpr int kRouteListCount = 4;
+extern int32_t g_active_route;     // 0 none, 1 RTE 1, 2 RTE 2
+extern FlightPlanLeg* g_route_heads[kRouteListCount];
+extern FlightPlanLeg* g_from_legs[kRouteListCount];
+extern double g_route_offset[kRouteListCount];   // lateral offset distance, 0 none
+extern uint8_t g_rte1_mod_pending;
+extern uint8_t g_rte2_mod_pending;
+
+// The active route's first leg, or null.
+FlightPlanLeg* active_route_first_leg();
+// A leg whose position (its offset position when the route is offset) is a real position.
+bool leg_position_valid(const FlightPlanLeg* leg, int route_index);

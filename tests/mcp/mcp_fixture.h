@@ -1,0 +1,33 @@
+// A powered mode control panel on a fake simulator; the handlers are called as the dispatcher calls them.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "autoflight/autoflight.h"
+#include "frame/gauge_table.h"
+#include "support/fake_sim.h"
+
+class McpTest : public ::testing::Test {
+protected:
+    fake::Sim sim;
+
+    void SetUp() override {
+        ImportTable.entries[0].table = &sim.api;
+        g_mcp_powered = 1;
+        g_fcc_available[0] = g_fcc_available[1] = 1;
+        g_speed_window_shown = 1;
+    }
+
+    // One autoflight update's counting of the MCP timers.
+    static void updates(int n) {
+        for (int i = 0; i < n; ++i) autoflight_mcp_timers();
+    }
+
+    std::vector<uint32_t> values_of(uint32_t id) const {
+        std::vector<uint32_t> v;
+        for (const fake::KeyEvent& e : sim.key_events)
+            if (e.id == id) v.push_back(e.value);
+        return v;
+    }
+};

@@ -1,0 +1,206 @@
+#include "controls/mcp_knobs.h"
+
+#include "fmc/core/fmc_values.h"
+#include "frame/simconnect_link.h"
+#include "mcp/mcp_fixture.h"
+#include "systems/system_outputs.h"
+
+using Knobs = McpTest;
+
+TEST_F(Knobs, CourseAccelerationOverClicksWithinOneUpdateAndAfterRest) {
+    struct Case {
+        int32_t view;
+        int32_t counters[3];
+    };
+    for (Case c : {Case{0, {2, 5, 8}}, Case{2, {3, 7, 11}}}) {
+        g_view_mode = c.view;
+        g_knob_accel_course[0] = -1;
+        g_mcp_course_1 = 100;
+        int32_t expected = 100;
+        int32_t steps[3] = {1, 2, 5};
+        for (int i = 0; i < 3; ++i) {
+            ctl_course_1_inc(1);
+            expected += steps[i];
+            EXPECT_EQ(g_knob_accel_course[0], c.counters[i]) << "view " << c.view;
+            EXPECT_EQ(g_mcp_course_1, expected) << "view " << c.view << " click " << i;
+        }
+        updates(12);
+        ctl_course_1_dec(1);
+        EXPECT_EQ(g_mcp_course_1, expected - 1);
+    }
+}
+
+TEST_F(Knobs, CourseWrapsAndClearsAutosetOnlyWhileAutotuned) {
+    g_mcp_course_2 = 0;
+    g_course_autoset[1] = 1;
+    ctl_course_2_dec(1);
+    EXPECT_EQ(g_mcp_course_2, 359);
+    EXPECT_EQ(g_course_autoset[1], 1);
+    g_nav_autotune_state[1] = 1;
+    ctl_course_2_inc(1);
+    EXPECT_EQ(g_course_autoset[1], 0);
+    EXPECT_TRUE(sim.key_events.empty());
+}
+
+TEST_F(Knobs, SpeedKnobStepsByCounterInBothViews) {
+    IAS_MACH = 1;
+    g_mcp_speed = 200;
+    for (int i = 0; i < 3; ++i) ctl_mcp_ias_mach_inc(1, 1);
+    EXPECT_EQ(g_mcp_speed, 205);   // 1, 1, 3
+    EXPECT_EQ(values_of(66037), (std::vector<uint32_t>{201, 202, 205}));
+    updates(12);
+    g_view_mode = 2;
+    ctl_mcp_ias_mach_inc(1, 0);
+    ctl_mcp_ias_mach_inc(1, 0);
+    EXPECT_EQ(g_mcp_speed, 209);   // 1, 3
+    EXPECT_EQ(values_of(66037).size(), 3u);   // send flag 0: nothing sent back
+}
+
+TEST_F(Knobs, MachStepsCutToHundredthsAndStopAt082) {
+    IAS_MACH = 0;
+    g_mcp_speed = 785;
+    g_knob_accel_speed = 5;   // a fast knob
+    ctl_mcp_ias_mach_inc(1, 1);
+    EXPECT_EQ(g_mcp_speed, 810);
+    ctl_mcp_ias_mach_inc(1, 1);
+    EXPECT_EQ(g_mcp_speed, 820);
+    EXPECT_EQ(values_of(66038), (std::vector<uint32_t>{81, 82}));
+}
+
+TEST_F(Knobs, SpeedSetOutsideItsRangeResendsTheCurrentSpeed) {
+    IAS_MACH = 1;
+    g_mcp_speed = 250;
+    ctl_mcp_speed_set(1, 340.0);
+    EXPECT_EQ(g_mcp_speed, 250);
+    ctl_mcp_speed_set(0, 0.785);
+    EXPECT_EQ(IAS_MACH, 0);
+    EXPECT_EQ(g_mcp_speed, 785);
+    EXPECT_EQ(values_of(66037), (std::vector<uint32_t>{250}));
+    EXPECT_EQ(values_of(66038), (std::vector<uint32_t>{78}));
+}
+
+TEST_F(Knobs, HeadingWrapsAfterTheTurnDirectionTestOnTheUnwrappedValue) {
+    g_mcp_heading = 358;
+    g_knob_accel_heading = 8;
+    g_hdg_turn_direction = 1;
+    g_irs_heading = 360.0;   // between 358 and 363 only before wrapping
+    ctl_mcp_heading_inc(1, 1);
+    EXPECT_EQ(g_mcp_heading, 3);
+    EXPECT_EQ(g_hdg_turn_direction, 2);
+    EXPECT_EQ(g_hdg_display_timer, 180);
+    EXPECT_EQ(values_of(66042), (std::vector<uint32_t>{3}));
+
+    g_irs_heading = 355.0;   // outside 3..350: the direction stays
+    ctl_mcp_heading_set(350);
+    EXPECT_EQ(g_hdg_turn_direction, 2);
+    ctl_mcp_heading_set(360);
+    EXPECT_EQ(g_mcp_heading, 350);
+}
+
+TEST_F(Knobs, AltitudeSetCutsToHundredsAndSendsAltitudeThenVerticalSpeed) {
+    g_mcp_vs = -1234.9;
+    ctl_mcp_altitude_set(12345);
+    EXPECT_EQ(g_mcp_altitude, 12300);
+    EXPECT_EQ(g_alt_knob_timer, 10);
+    EXPECT_EQ(g_alt_alert_timer, 54);
+    ASSERT_EQ(sim.key_events.size(), 2u);
+    EXPECT_EQ(sim.key_events[0].id, 66124u);
+    EXPECT_EQ(sim.key_events[0].value, 12300u);
+    EXPECT_EQ(sim.key_events[1].id, 66036u);
+    EXPECT_EQ(static_cast<int32_t>(sim.key_events[1].value), -1234);
+
+    g_alt_knob_timer = -1;
+    ctl_mcp_altitude_set(12300);
+    EXPECT_EQ(g_alt_knob_timer, -1);
+    EXPECT_EQ(sim.key_events.size(), 2u);
+}
+
+TEST_F(Knobs, AltitudeAlertFromTheSideAirData) {
+    g_adiru[0] = {30000, 0, 0.7, 280, 0, 0, 1, 1, 1, 1};
+    g_adiru[1] = g_adiru[0];
+    g_side_instrument_ok[0] = g_side_instrument_ok[1] = 1;
+    g_alt_alert_state[1] = 2;
+    ctl_mcp_altitude_set(35000);
+    EXPECT_EQ(g_alt_alert_state[0], 6);
+    EXPECT_EQ(g_alt_alert_state[1], 6);
+    g_adiru[1].vertical_speed = 1500;   // climbing: the first officer's side is left alone
+    ctl_mcp_altitude_set(20000);
+    EXPECT_EQ(g_alt_alert_state[0], 3);
+    EXPECT_EQ(g_alt_alert_state[1], 6);
+}
+
+TEST_F(Knobs, AltitudeKnobClampsAndChangingItInAltHoldStartsVs) {
+    g_mcp_altitude = 49900;
+    g_knob_accel_altitude = 8;
+    ctl_mcp_altitude_inc(1, 0);
+    EXPECT_EQ(g_mcp_altitude, 50000);
+    EXPECT_TRUE(sim.key_events.empty());
+
+    g_afds_pitch_mode = 1;
+    g_held_altitude = 10000;
+    g_alt_hold_substate = 1;
+    g_adiru[0] = {10000, -180, 0.5, 250, 0, 0, 1, 1, 1, 1};
+    ctl_mcp_altitude_set(15000);
+    EXPECT_EQ(g_pitch_mode_request, 2);
+    EXPECT_EQ(g_at_mode_request, 2);
+    EXPECT_EQ(g_mcp_vs, -150.0);
+    EXPECT_EQ(g_afds_target_altitude, 15000);
+    EXPECT_EQ(g_alt_hold_substate, 0);
+}
+
+TEST_F(Knobs, VsStepTable) {
+    struct Case {
+        uint8_t open;
+        int32_t counter;
+        int32_t amount;
+        double expected;
+        bool sent;
+    };
+    for (Case c : {Case{1, -1, 120, 1100, true}, Case{1, 8, 120, 1300, true}, Case{1, 8, -120, 700, true},
+                   Case{1, -1, 6001, 1000, false}, Case{0, -1, 120, 1000, false},
+                   Case{1, -1, -1250, -200, true}}) {
+        sim.key_events.clear();
+        g_mcp_vs_window_open = c.open;
+        g_knob_accel_vs = c.counter;
+        g_mcp_vs = 1000;
+        ctl_mcp_vs_step(c.amount);
+        EXPECT_EQ(g_mcp_vs, c.expected) << c.amount << " counter " << c.counter;
+        EXPECT_EQ(!sim.key_events.empty(), c.sent) << c.amount;
+    }
+}
+
+TEST_F(Knobs, VsWheelStepsFiftyBelowAThousandThenHundreds) {
+    g_mcp_vs_window_open = 1;
+    g_mcp_vs = 950;
+    ctl_mcp_vs_inc(1, 1);
+    EXPECT_EQ(g_mcp_vs, 1000);
+    ctl_mcp_vs_inc(1, 1);   // counter 5: fast
+    EXPECT_EQ(g_mcp_vs, 1200);
+    g_mcp_vs = 5950;
+    ctl_mcp_vs_inc(1, 1);
+    EXPECT_EQ(g_mcp_vs, 6000);
+}
+
+TEST_F(Knobs, UnpoweredPanelOnlyClicksAndAnimates) {
+    g_mcp_powered = 0;
+    g_mcp_course_1 = 10;
+    ctl_course_1_inc(1);
+    ctl_mcp_heading_inc(1, 1);
+    ctl_mcp_altitude_set(5000);
+    EXPECT_EQ(g_mcp_course_1, 10);
+    EXPECT_EQ(g_mcp_anim.course12[0], 1);
+    EXPECT_EQ(g_knob_accel_course[0], -1);
+    EXPECT_EQ(g_mcp_altitude, 0);
+    EXPECT_TRUE(sim.key_events.empty());
+}
+
+TEST_F(Knobs, BankSelectorStopsAtItsEndsAndIgnoresBadSets) {
+    Bank_Limit_Selector_Status = 4;
+    ctl_bank_limit_inc(1);
+    EXPECT_EQ(Bank_Limit_Selector_Status, 4);
+    ctl_bank_limit_set(7);
+    EXPECT_EQ(Bank_Limit_Selector_Status, 4);
+    g_mcp_powered = 0;   // no gate
+    ctl_bank_limit_dec(1);
+    EXPECT_EQ(Bank_Limit_Selector_Status, 3);
+}
