@@ -37,6 +37,9 @@ struct Options {
     uint8_t CabinWindowMode;
     uint8_t IntelligentCruiseAccelMode;
     uint8_t UNIT;                   // weights: 0 kilograms, 1 pounds
+    int32_t JoystickSensitivity;    // axis threshold of the autopilot input codes
+    uint8_t InhibitJoystick;
+    uint8_t InhibitThrottle;
     double CaptainSeatForwardPos;
     double FOSeatForwardPos;
 };

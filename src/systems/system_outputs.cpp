@@ -44,3 +44,4 @@ uint8_t g_autobrake_disarm_latch;
 int32_t g_mins_accel_state[2];
 int32_t g_nav_display_state[2][4];
 uint8_t g_nd_on_outboard[2];
+int32_t g_parking_brake_timer = -1;
