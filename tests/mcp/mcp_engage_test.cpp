@@ -1,0 +1,163 @@
+#include "controls/mcp_engage.h"
+
+#include "controls/mcp_knobs.h"
+#include "controls/mcp_modes.h"
+#include "fmc/core/fmc_values.h"
+#include "frame/scheduler.h"
+#include "mcp/mcp_fixture.h"
+#include "systems/system_outputs.h"
+#include "systems/system_steps.h"
+
+using Engage = McpTest;
+
+TEST_F(Engage, CmdAEngagedDropsCmdBAndDoesNotBreakADualPair) {
+    g_ap_cmd[1] = 1;
+    g_fcc_master = 2;
+    ctl_mcp_cmd_a_press(1, 0);
+    EXPECT_EQ(g_ap_cmd[0], 1);
+    EXPECT_EQ(g_ap_cmd[1], 0);
+    EXPECT_EQ(g_ap_disc_reason[1], 1408);
+    EXPECT_EQ(g_fcc_master, 1);
+
+    g_ap_cmd[1] = 1;
+    ctl_mcp_cmd_a_press(1, 0);
+    EXPECT_EQ(g_ap_cmd[0], 1);
+    EXPECT_EQ(g_ap_cmd[1], 1);
+}
+
+TEST_F(Engage, CmdPressOnAnEngagedChannelDisconnectsIt) {
+    g_ap_cmd[0] = 1;
+    ctl_mcp_cmd_a_press(1, 0);
+    EXPECT_EQ(g_ap_cmd[0], 0);
+    EXPECT_EQ(g_ap_disc_reason[0], 1406);
+    EXPECT_EQ(g_ap_disc_warning[0], 2);
+    EXPECT_EQ(g_ap_disc_aural, 1);
+}
+
+TEST_F(Engage, DisengageBarDownWithNothingEngagedOnlyRecordsTheReason) {
+    ctl_mcp_disengage_bar_toggle();
+    EXPECT_EQ(g_ap_disengage_bar, 0);
+    EXPECT_EQ(g_ap_disc_reason[0], 1411);
+    EXPECT_EQ(g_ap_disc_reason[1], 1411);
+    EXPECT_EQ(g_ap_disc_warning[0], 0);
+    EXPECT_EQ(g_ap_disc_aural, 0);
+    ctl_mcp_cmd_a_press(1, 0);   // the bar down keeps the channel out
+    EXPECT_EQ(g_ap_cmd[0], 0);
+    EXPECT_NE(g_ap_inhibit_result[0], 0);
+    ctl_mcp_disengage_bar_set(0);
+    EXPECT_EQ(g_ap_disengage_bar, 1);
+}
+
+TEST_F(Engage, ApDisconnectPressedTwiceSilencesTheAural) {
+    g_ap_cmd[0] = 1;
+    ctl_ap_disconnect_press(0, 1, 0);
+    EXPECT_EQ(g_ap_cmd[0], 0);
+    EXPECT_EQ(g_ap_disc_reason[0], 1415);
+    EXPECT_EQ(g_ap_disc_warning[0], 2);
+    EXPECT_EQ(g_ap_disc_aural, 1);
+    ctl_ap_disconnect_press(0, 1, 1);
+    ctl_ap_disconnect_press(1, 1, 0);
+    EXPECT_EQ(g_ap_disc_aural, 0);
+    EXPECT_EQ(g_ap_disc_warning[0], 2);
+}
+
+TEST_F(Engage, TogaOnTheTakeoffRollWithBothDirectorsSetsTakeoffModes) {
+    g_on_ground[0] = g_on_ground[1] = 1;
+    g_ground_frames[0] = 500;
+    g_fd_switch[0] = g_fd_switch[1] = 1;
+    ctl_toga_1_press(1, 0);
+    EXPECT_EQ(g_at_mode, 6);
+    EXPECT_EQ(g_afds_pitch_mode, 7);
+    EXPECT_EQ(g_afds_roll_mode, 6);
+    EXPECT_EQ(g_toga_thrust_state, 1);
+    EXPECT_EQ(g_flight_phase, 1);
+}
+
+TEST_F(Engage, TogaTwiceWithinFourUpdatesActsOnce) {
+    g_on_ground[0] = 1;
+    g_ground_frames[0] = 500;
+    ctl_toga_1_press(1, 0);
+    ASSERT_EQ(g_at_mode, 6);
+    ctl_toga_1_press(1, 1);
+    g_at_mode = 0;
+    updates(3);
+    ctl_toga_2_press(1, 0);
+    EXPECT_EQ(g_at_mode, 0);
+    updates(2);
+    afds_toga_engage();
+    EXPECT_EQ(g_at_mode, 6);
+}
+
+TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCruise) {
+    g_air_frames[0] = 3000;
+    g_radio_altitude[0] = 1500;
+    g_radio_altitude_valid[0] = 1;
+    g_flap_position[0] = 15;
+    g_ap_cmd[0] = 1;
+    g_mcp_altitude = 3000;
+    g_dest_ref_elevation = 5000;
+    afds_toga_engage();
+    EXPECT_EQ(g_afds_pitch_mode, 8);
+    EXPECT_EQ(g_afds_roll_mode, 7);
+    EXPECT_EQ(g_at_mode, 6);
+    EXPECT_EQ(g_ap_cmd[0], 0);
+    EXPECT_EQ(g_ap_disc_reason[0], 1413);
+    EXPECT_EQ(g_ap_disc_warning[1], 2);
+    EXPECT_EQ(g_toga_pressed, 1);
+    EXPECT_EQ(g_ga_timer, 3240);
+    EXPECT_EQ(g_cruise_alt, 6500);
+}
+
+TEST_F(Engage, AtDisconnectDropsTheSwitchThenASecondPressCancelsTheWarning) {
+    g_at_armed = 1;
+    g_at_arm_switch = 1;
+    ctl_at_disconnect_1_press(1, 0);
+    EXPECT_EQ(g_at_arm_switch, 0);
+    EXPECT_EQ(g_at_disc_warning[0], 2);
+    EXPECT_EQ(g_at_disc_warning[1], 2);
+    g_at_armed = 0;   // the autoflight step disarms
+    ctl_at_disconnect_2_press(1, 0);
+    EXPECT_EQ(g_at_disc_warning[0], 0);
+    g_at_disc_switch_failed[0] = 1;
+    g_at_disc_warning[0] = g_at_disc_warning[1] = 2;
+    ctl_at_disconnect_1_press(1, 0);
+    EXPECT_EQ(g_at_disc_warning[0], 2);
+}
+
+TEST_F(Engage, CwsEngagesDroppingCmdAndPrimesItsReferences) {
+    g_ap_cmd[0] = 1;
+    g_adiru[0].pitch = 4.0;
+    g_adiru[0].bank = 350.0;   // -10 degrees
+    g_irs_heading = 123.0;
+    ctl_mcp_cws_a_press(1, 0);
+    EXPECT_EQ(g_ap_cws[0], 1);
+    EXPECT_EQ(g_ap_cmd[0], 0);
+    EXPECT_EQ(g_ap_disc_reason[0], 1409);
+    EXPECT_DOUBLE_EQ(g_cws_pitch_ref, -4.0);
+    EXPECT_DOUBLE_EQ(g_cws_bank_ref, -10.0);
+    EXPECT_DOUBLE_EQ(g_cws_heading_ref, 123.0);
+    EXPECT_EQ(g_fcc_master, 1);
+}
+
+TEST_F(Engage, AnnunciatorTestSwitchSpringsBackToCentre) {
+    ctl_afs_test_inc(1, 1, 0);
+    EXPECT_EQ(g_afs_test_switch[1], 2);
+    EXPECT_EQ(g_afs_test_countdown, 10);
+    ctl_afs_test_inc(1, 1, 1);
+    for (int i = 0; i < 2; ++i) update_alert_annunciators();
+    EXPECT_EQ(g_afs_test_switch[1], 1);
+    ctl_afs_test_set(1, 3, 0);   // other sides ignored
+    EXPECT_EQ(g_afs_test_switch[1], 1);
+}
+
+TEST_F(Engage, FlightDirectorOnTheGroundArmsTakeoffGuidance) {
+    g_on_ground[0] = 1;
+    g_flight_phase = 3;
+    ctl_mcp_fd_l_toggle();
+    EXPECT_EQ(g_fd_switch[0], 1);
+    EXPECT_EQ(g_fd_takeoff[0], 1);
+    EXPECT_EQ(g_flight_phase, 1);
+    EXPECT_EQ(g_fcc_master, 1);
+    ctl_mcp_fd_set(0, 1);
+    EXPECT_EQ(g_fd_switch[0], 1);
+}

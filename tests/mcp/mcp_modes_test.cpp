@@ -1,0 +1,172 @@
+#include "controls/mcp_modes.h"
+
+#include <cstring>
+
+#include "cdu/screen/cdu_messages.h"
+#include "controls/mcp_knobs.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/route/route_list.h"
+#include "mcp/mcp_fixture.h"
+#include "systems/system_outputs.h"
+#include "systems/system_steps.h"
+
+class Modes : public McpTest {
+protected:
+    FlightPlanLeg leg{};
+
+    void SetUp() override {
+        McpTest::SetUp();
+        COST_INDEX = 30;
+        g_cruise_alt = 35000;
+        GR_WT = 140.0;
+        leg.lat = 47.0;
+        leg.lon = 8.0;
+        g_route_heads[0] = &leg;
+        g_active_route = 1;
+        g_at_armed = 1;
+    }
+
+    static bool shown_on_both(const char* text) {
+        for (int cdu = 0; cdu < 2; ++cdu) {
+            bool found = false;
+            for (int i = 0; i < g_cdu_msg_count[cdu][0]; ++i)
+                found = found || std::strcmp(g_cdu_messages[cdu][0][i], text) == 0;
+            if (!found || g_cdu_msg_lamp[cdu] != 2) return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(Modes, VnavWithoutGrossWeightPostsPerfUnavailableEvenWithoutRoute) {
+    GR_WT = -1.0;
+    g_active_route = 0;
+    ctl_mcp_vnav_press(1, 0);
+    EXPECT_TRUE(shown_on_both("PERF/VNAV UNAVAILABLE"));
+    EXPECT_EQ(g_pitch_mode_request, 0);
+    EXPECT_EQ(g_at_mode_request, 0);
+    ctl_mcp_vnav_press(1, 0);   // the list keeps one copy
+    EXPECT_EQ(g_cdu_msg_count[0][0], 1);
+}
+
+TEST_F(Modes, VnavRouteChecksPostTheirMessages) {
+    g_active_route = 0;
+    ctl_mcp_vnav_press(1, 0);
+    EXPECT_TRUE(shown_on_both("NO ACTIVE ROUTE"));
+    g_active_route = 1;
+    leg.lat = leg.lon = -200.0;
+    ctl_mcp_vnav_press(1, 0);
+    EXPECT_TRUE(shown_on_both("DISCONTINUITY"));
+    EXPECT_EQ(g_pitch_mode_request, 0);
+}
+
+TEST_F(Modes, VnavInTheAirRequestsVnavAndItsThrust) {
+    ctl_mcp_vnav_press(1, 0);
+    EXPECT_EQ(g_pitch_mode_request, 4);
+    EXPECT_EQ(g_at_mode_request, 4);
+    EXPECT_EQ(g_vnav_reference, -10000);
+    EXPECT_EQ(g_cdu_msg_count[0][0], 0);
+    ctl_mcp_vnav_press(1, 0);   // pending request: cancelled
+    EXPECT_EQ(g_pitch_mode_request, 0);
+}
+
+TEST_F(Modes, LeavingVnavWhileClimbingRevertsToPitchHoldOrNone) {
+    g_afds_pitch_mode = 4;
+    g_adiru[0].vertical_speed = 200;
+    g_held_altitude = g_mcp_altitude = 20000;
+    g_ap_cmd[0] = 1;
+    ctl_mcp_vnav_press(1, 0);
+    EXPECT_EQ(g_pitch_mode_request, 6);
+    EXPECT_EQ(g_at_mode, 2);
+
+    g_ap_cmd[0] = 0;
+    g_pitch_mode_request = 0;
+    ctl_mcp_vnav_press(1, 0);
+    EXPECT_EQ(g_afds_pitch_mode, 0);
+}
+
+TEST_F(Modes, LeavingVnavLevelAtTheHeldAltitudeRequestsAltHold) {
+    g_afds_pitch_mode = 4;
+    g_adiru[0].vertical_speed = 5;   // within 8.3 ft/min
+    g_held_altitude = g_mcp_altitude = 20000;
+    g_afds_vs_command = 0.05;
+    ctl_mcp_vnav_press(1, 0);
+    EXPECT_EQ(g_pitch_mode_request, 1);
+    EXPECT_EQ(g_alt_hold_substate, 2);
+}
+
+TEST_F(Modes, LvlChgPendingRequestIsCancelled) {
+    g_n1_limit_1 = g_n1_limit_2 = 95.0;
+    ctl_mcp_lvl_chg_press(1, 0);
+    EXPECT_EQ(g_pitch_mode_request, 3);
+    EXPECT_EQ(g_at_mode_request, 3);
+    ctl_mcp_lvl_chg_press(1, 0);
+    EXPECT_EQ(g_pitch_mode_request, 0);
+}
+
+TEST_F(Modes, LnavWithNothingArmedOnlyTogglesTheRequest) {
+    g_active_route = 0;
+    ctl_mcp_lnav_press(1, 0);
+    EXPECT_EQ(g_roll_mode_request, 2);
+    ctl_mcp_lnav_press(1, 0);
+    EXPECT_EQ(g_roll_mode_request, 0);
+    EXPECT_EQ(g_cdu_msg_count[0][0], 0);
+}
+
+TEST_F(Modes, AutothrottleButtonsRespectTheirModes) {
+    g_at_mode = 3;
+    ctl_mcp_speed_press(1, 0);
+    EXPECT_EQ(g_at_mode_request, 0);
+
+    g_at_mode = 0;
+    g_afds_pitch_mode = 5;
+    g_radio_altitude_valid[0] = g_side_instrument_ok[0] = 1;
+    g_radio_altitude[0] = 40;
+    ctl_mcp_n1_press(1, 0);
+    EXPECT_EQ(g_at_mode_request, 0);
+    g_radio_altitude[0] = 400;
+    ctl_mcp_n1_press(1, 0);
+    EXPECT_EQ(g_at_mode_request, 5);
+    EXPECT_EQ(g_climb_mode_selected, 1);
+}
+
+TEST_F(Modes, ButtonHeldOnceAndReleasedByTheAutoflightStep) {
+    ctl_mcp_hdg_sel_press(1, 0);
+    ctl_mcp_hdg_sel_press(1, 0);
+    EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].state, 3);
+    EXPECT_EQ(g_roll_mode_request, 1);
+    ctl_mcp_hdg_sel_press(1, 1);
+    EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].timer, 2);
+    updates(3);
+    EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].state, 3);
+    updates(1);
+    EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].state, 0);
+}
+
+TEST_F(Modes, UnpoweredPanelOnlyMovesTheButton) {
+    g_mcp_powered = 0;
+    ctl_mcp_hdg_sel_press(1, 0);
+    EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].state, 3);
+    EXPECT_EQ(g_roll_mode_request, 0);
+}
+
+TEST_F(Modes, AtArmInTheAirSynchronisesTheSpeedWindow) {
+    g_at_available = 1;
+    g_adiru[1].ias = 251.6;
+    g_adiru[1].ias_valid = 1;
+    ctl_mcp_at_arm_toggle(1);
+    EXPECT_EQ(g_at_arm_switch, 1);
+    EXPECT_EQ(g_at_mode_request, 2);
+    EXPECT_EQ(g_mcp_speed, 252);
+    EXPECT_EQ(values_of(66037), (std::vector<uint32_t>{252}));
+    ctl_mcp_at_arm_set(1, 1);   // already armed
+    EXPECT_EQ(g_at_arm_switch, 1);
+}
+
+TEST_F(Modes, VsPressTakesTheSidesVerticalSpeed) {
+    g_adiru[0].air_data_valid = 1;
+    g_adiru[0].vertical_speed = -1275;
+    ctl_mcp_vs_press(1, 0);
+    EXPECT_EQ(g_afds_pitch_mode, 2);
+    EXPECT_EQ(g_mcp_vs, -1200.0);
+    EXPECT_EQ(static_cast<int32_t>(values_of(66036).at(0)), -1200);
+}
