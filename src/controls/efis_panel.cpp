@@ -605,3 +605,19 @@ void efis_control_panel_copy(int32_t from) {
     }
     if (*kMapState[kVsd][s] != *kMapState[kVsd][t]) ctl_efis_vsd_press(0, t, 2);
 }
+
+void efis_panel_timers() {
+    for (int side = 0; side < 2; ++side) {
+        countdown_step(g_efis_mins_knob_counter[side]);
+        if (countdown_step(g_nd_range_timer[side])) restart_layers(inboard_unit(side), side);
+        // These buttons have no release click of their own.
+        for (MomentaryButton& b : g_efis_map_buttons[side]) momentary_release_step(b);
+        for (MomentaryButton* b : {&g_efis_mins_rst[side], &g_efis_baro_std_button[side], &g_efis_wxr_button[side],
+                                   &g_efis_terr_button[side]})
+            momentary_release_step(*b);
+    }
+}
+
+void efis_nd_mode_timers() {
+    for (int32_t& t : g_nd_mode_timer) countdown_step(t);
+}

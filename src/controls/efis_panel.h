@@ -122,3 +122,9 @@ void ctl_hud_combiner_move();
 
 // Copies side `from`'s settings to the other side (display control panel BOTH ON 1 or 2).
 void efis_control_panel_copy(int32_t from);
+
+// The navigation radio step's share: MINS knob counter, range-change timers (restarting the inboard
+// unit's layers at their end) and the EFIS buttons' release timers.
+void efis_panel_timers();
+// The ND mode-change timers.
+void efis_nd_mode_timers();

@@ -582,3 +582,8 @@ void alert_annunciator_timers() {
             if (momentary_release_step(*b)) sound_play("ButtonSmall", 1);
     }
 }
+
+void stab_trim_light_test_timer() {
+    MomentaryButton& b = g_stab_trim_light_test;
+    if (countdown_step(b.timer) && b.play) sound_play("Button", 1);
+}

@@ -44,3 +44,5 @@ void ctl_at_disconnect_press(uint8_t play);
 
 // The annunciator step's share: test switches back to centre, reset lights released.
 void alert_annunciator_timers();
+// The speed brake step's share: the stabilizer out-of-trim light test's release.
+void stab_trim_light_test_timer();

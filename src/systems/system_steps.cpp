@@ -1,5 +1,8 @@
 #include "systems/system_steps.h"
 
+#include "controls/efis_panel.h"
+#include "controls/mcp_engage.h"
+
 uint8_t g_on_ground[2];
 double g_position[2] = {-200.0, -200.0};
 int32_t g_engine_start_sequence[2];
@@ -22,7 +25,7 @@ void update_autobrake() {}
 void update_parking_brake() {}
 void update_flight_controls() {}
 void update_flaps() {}
-void update_speedbrake() {}
+void update_speedbrake() { stab_trim_light_test_timer(); }
 void update_rudder_trim_indicator() {}
 void update_ice_rain() {}
 void update_passenger_signs() {}
@@ -30,14 +33,14 @@ void update_lights() {}
 void update_doors() {}
 void update_comm_radios() {}
 void update_fire_protection() {}
-void update_nav_radios() {}
+void update_nav_radios() { efis_panel_timers(); }
 void update_irs() {}
 void update_adf_panel_display() {}
 void update_nav_freq_types() {}
 void update_transponder_tcas() {}
 void update_panel_aural_timers() {}
 void update_nav_autotune() {}
-void update_nd_nearby_airports() {}
+void update_nd_nearby_airports() { efis_nd_mode_timers(); }
 void update_engine_indication_timers() {}
 void update_fire_panel() {}
 
