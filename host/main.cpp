@@ -178,6 +178,9 @@ int main(int argc, char** argv) {
     std::vector<host::ScenarioCommand> scenario;
     if (!paths.scenario.empty() && !host::load_scenario(paths.scenario.c_str(), &scenario, &parse_error))
         return bad_file(paths.scenario, parse_error);
+    if (!options.module_path.empty() && !is_file(paths.module)) return bad_input("no module at " + paths.module);
+    if (!options.documents.empty() && !is_dir(paths.documents))
+        return bad_input("no Documents folder at " + paths.documents);
     if (!make_dirs(paths.out_dir)) return bad_input("cannot create the output folder " + paths.out_dir);
     if (!paths.log.empty()) {
         host::g_sim.log = std::fopen(paths.log.c_str(), "w");

@@ -50,7 +50,6 @@ bool module_load(const char* path) {
         dlclose(lib);
         return false;
     }
-    g_module.library = lib;
     g_module.linkage = linkage;
     g_module.imports = imports;
     imports->entries[0].table = &g_gauge_api;
@@ -70,7 +69,6 @@ bool module_install_panel(const Panel& panel, ParseError* error) {
         g.header = *h;
         g.system = pg.name == kSystemGaugeName;
         g.parameter = pg.parameter;
-        g.line = pg.line;
         const PanelWindow& w = panel.windows[pg.window];
         g.header.window_ident = w.virtual_cockpit ? 0 : w.ident;
         const char* parameters = pg.has_parameter ? g.parameter.c_str() : nullptr;

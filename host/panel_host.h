@@ -14,11 +14,9 @@ struct GaugeInstance {
     plat::GaugeElement element;
     bool system;                   // the System gauge: no element, serviced first
     std::string parameter;
-    int line;                      // of its panel line
 };
 
 struct LoadedModule {
-    void* library;
     plat::ModuleLinkage* linkage;
     plat::ImportTableRecord* imports;
     std::deque<GaugeInstance> instances;   // stable addresses: the module keeps header pointers

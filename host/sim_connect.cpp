@@ -70,14 +70,12 @@ public:
     uint32_t version = 5;
     bool open = false;
     bool sim_start_sent = false;
-    std::string client;
     std::map<uint32_t, std::vector<Datum>> definitions;
     std::map<uint32_t, Request> requests;           // by request id
     std::map<uint32_t, std::string> subscriptions;  // client event id -> system event name
     std::vector<PendingEvent> pending;
 
     plat::sc::HResult on_open(const char* client_name) override {
-        client = client_name;
         open = true;
         sim_start_sent = false;
         sim_log("simconnect open by %s", client_name);
