@@ -65,6 +65,30 @@ int64_t saturate_i64(double v, double lo, double hi) {
     return static_cast<int64_t>(v);
 }
 
+template <typename T>
+T load(const uint8_t* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename T>
+void store(uint8_t* p, T v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+std::string format_datum(int32_t type, const uint8_t* p, uint32_t n) {
+    char buf[64];
+    switch (type) {
+    case plat::sc::kDatumFloat64: std::snprintf(buf, sizeof buf, "%.6g", load<double>(p)); break;
+    case plat::sc::kDatumFloat32: std::snprintf(buf, sizeof buf, "%.6g", load<float>(p)); break;
+    case plat::sc::kDatumInt32: std::snprintf(buf, sizeof buf, "%d", load<int32_t>(p)); break;
+    case plat::sc::kDatumInt64: std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(load<int64_t>(p))); break;
+    default: std::snprintf(buf, sizeof buf, "(%u bytes)", n); break;
+    }
+    return buf;
+}
+
 class SimConnectServer : public plat::sc::Server {
 public:
     uint32_t version = 5;
@@ -125,19 +149,7 @@ public:
         for (const Datum& d : def->second) {
             uint32_t n = datum_size(d.type);
             if (n == 0 || at + n > size) break;
-            char buf[96];
-            double f64 = 0;
-            int32_t i32 = 0;
-            float f32 = 0;
-            int64_t i64 = 0;
-            switch (d.type) {
-            case plat::sc::kDatumFloat64: std::memcpy(&f64, data + at, 8); std::snprintf(buf, sizeof buf, "%.6g", f64); break;
-            case plat::sc::kDatumInt32: std::memcpy(&i32, data + at, 4); std::snprintf(buf, sizeof buf, "%d", i32); break;
-            case plat::sc::kDatumFloat32: std::memcpy(&f32, data + at, 4); std::snprintf(buf, sizeof buf, "%.6g", f32); break;
-            case plat::sc::kDatumInt64: std::memcpy(&i64, data + at, 8); std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(i64)); break;
-            default: std::snprintf(buf, sizeof buf, "(%u bytes)", n); break;
-            }
-            out += (out.empty() ? "" : ", ") + d.name + "=" + buf;
+            out += (out.empty() ? "" : ", ") + d.name + "=" + format_datum(d.type, data + at, n);
             at += n;
         }
         return out.empty() ? std::to_string(size) + " bytes" : out;
@@ -190,11 +202,13 @@ public:
         }
         double x = v && !v->is_text ? v->n[0] : 0.0;
         switch (d.type) {
-        case plat::sc::kDatumFloat64: std::memcpy(out, &x, 8); break;
-        case plat::sc::kDatumFloat32: { float f = static_cast<float>(x); std::memcpy(out, &f, 4); break; }
-        case plat::sc::kDatumInt32: { int32_t i = static_cast<int32_t>(saturate_i64(x, -2147483648.0, 2147483647.0)); std::memcpy(out, &i, 4); break; }
-        case plat::sc::kDatumInt64: { int64_t i = saturate_i64(x, -9.2e18, 9.2e18); std::memcpy(out, &i, 8); break; }
-        case plat::sc::kDatumLatLonAlt: if (v && !v->is_text) std::memcpy(out, v->n, 24); break;
+        case plat::sc::kDatumFloat64: store(out, x); break;
+        case plat::sc::kDatumFloat32: store(out, static_cast<float>(x)); break;
+        case plat::sc::kDatumInt32: store(out, static_cast<int32_t>(saturate_i64(x, -2147483648.0, 2147483647.0))); break;
+        case plat::sc::kDatumInt64: store(out, saturate_i64(x, -9.2e18, 9.2e18)); break;
+        case plat::sc::kDatumLatLonAlt:
+            if (v && !v->is_text) std::memcpy(out, v->n, sizeof v->n);
+            break;
         default: break;
         }
     }
