@@ -14,6 +14,7 @@ const CommandSpec kScenarioCommands[] = {
     {"pause", kCmdPause, "b"},
     {"slew", kCmdSlew, "b"},
     {"title", kCmdTitle, "q"},
+    {"key-event", kCmdKeyEvent, "ii"},
 };
 const size_t kScenarioCommandCount = sizeof kScenarioCommands / sizeof kScenarioCommands[0];
 

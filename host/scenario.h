@@ -16,6 +16,7 @@ enum ScenarioKind : int32_t {
     kCmdPause,    // pause 1|0
     kCmdSlew,     // slew 1|0
     kCmdTitle,    // title "TEXT"
+    kCmdKeyEvent, // key-event ID VALUE         (as the pilot's joystick or keyboard sends it)
 };
 
 // One argument as written: numbers keep their value, texts their characters.

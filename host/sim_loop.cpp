@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "host/flight_model.h"
+#include "host/gauge_api.h"
 #include "host/panel_host.h"
 #include "host/sim_connect.h"
 #include "host/sim_state.h"
@@ -72,6 +73,10 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
         break;
     case kCmdTitle:
         g_sim.simvars[simvar_key("TITLE", "")] = value_of(a, 0);
+        break;
+    case kCmdKeyEvent:
+        send_key_event(static_cast<uint32_t>(static_cast<int32_t>(a[0].number)),
+                       static_cast<uint32_t>(static_cast<int32_t>(a[1].number)));
         break;
     default:
         break;

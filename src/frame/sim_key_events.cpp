@@ -18,6 +18,7 @@
 #include "frame/scheduler.h"
 #include "frame/simconnect_link.h"
 #include "frame/sim_mirror.h"
+#include "frame/state_lock.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "systems/levers.h"
@@ -584,6 +585,7 @@ void lights(const Event& e) {
 }  // namespace
 
 void handle_sim_key_event(uint32_t event_id, uint32_t value, void*) {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     Event e{event_id, static_cast<int32_t>(value)};
     if (g_frame_count > 100) {
         steering(e);

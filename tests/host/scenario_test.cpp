@@ -54,6 +54,18 @@ TEST(Scenario, CommandsAndTheirArguments) {
     EXPECT_EQ(cmds[7].kind, host::kCmdSlew);
 }
 
+TEST(Scenario, KeyEventTakesTheEventAndASignedValue) {
+    std::vector<ScenarioCommand> cmds;
+    ParseError e;
+    ASSERT_TRUE(host::parse_scenario("at 3 key-event 66534 -16384\n", &cmds, &e)) << e.message;
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(cmds[0].kind, host::kCmdKeyEvent);
+    EXPECT_EQ(cmds[0].args[0].number, 66534.0);
+    EXPECT_EQ(cmds[0].args[1].number, -16384.0);
+    EXPECT_FALSE(host::parse_scenario("at 3 key-event 66534\n", &cmds, &e));
+    EXPECT_FALSE(host::parse_scenario("at 3 key-event 66534 1.5\n", &cmds, &e));
+}
+
 TEST(Scenario, BadLinesNamedByLineNumber) {
     struct Case {
         const char* text;
