@@ -587,3 +587,13 @@ void stab_trim_light_test_timer() {
     MomentaryButton& b = g_stab_trim_light_test;
     if (countdown_step(b.timer) && b.play) sound_play("Button", 1);
 }
+
+void afds_trim_disengage(int32_t code) {
+    if (cmd_engaged() && (g_afds_mode_code == 6 || g_afds_mode_code == 7)) return;
+    if (ap_engaged()) {
+        if (!g_fcc_a_inoperative) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
+        start_aural();
+    }
+    g_ap_last_action[0] = g_ap_last_action[1] = code;
+    for (int c = 0; c < 2; ++c) g_ap_cmd[c] = g_ap_cws[c] = 0;
+}

@@ -46,3 +46,6 @@ void ctl_at_disconnect_press(uint8_t play);
 void alert_annunciator_timers();
 // The speed brake step's share: the stabilizer out-of-trim light test's release.
 void stab_trim_light_test_timer();
+// The control-wheel trim switch's autopilot disengage: warns and clears every engage flag, recording the
+// last-action code (1200, 1201, 1416, 1417); CMD stays in the modes that keep it (mode code 6 or 7).
+void afds_trim_disengage(int32_t code);

@@ -5,7 +5,18 @@
 extern uint8_t g_state_loaded;     // the set-up has run in this load of the module
 extern uint8_t g_sound_started;
 extern double g_cfg_elevator_trim_limit;   // degrees; from aircraft.cfg
+extern double g_cfg_aileron_up_limit;
+extern double g_cfg_aileron_down_limit;
+extern double g_cfg_elevator_up_limit;
+extern double g_cfg_elevator_down_limit;
+extern double g_cfg_rudder_limit;
 
 void first_update_setup();
 // The configured elevator trim limit when it is a positive number, else the default 15.
 double elevator_trim_limit();
+// The other surface limits likewise: the configured value when positive, else its default.
+double aileron_up_limit();
+double aileron_down_limit();
+double elevator_up_limit();
+double elevator_down_limit();
+double rudder_limit();

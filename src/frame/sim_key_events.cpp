@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
+#include <numbers>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/axis_shaping.h"
 #include "controls/control_models.h"
 #include "controls/lights_panel.h"
 #include "controls/mcp_engage.h"
@@ -14,6 +16,7 @@
 #include "controls/mcp_modes.h"
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc_values.h"
+#include "frame/first_update.h"
 #include "frame/gauge_table.h"
 #include "frame/scheduler.h"
 #include "frame/simconnect_link.h"
@@ -35,6 +38,7 @@ int32_t g_brake_axis[2];
 double g_lever_fraction[2];
 int32_t g_lever_refresh_counter[2];
 int32_t g_lever_hold_counter[2];
+uint8_t g_rudder_centre_flag;
 
 namespace {
 
@@ -437,6 +441,167 @@ void brakes(const Event& e) {
     }
 }
 
+// ---- 13: elevator and aileron travel
+
+void surface_travel(const Event& e) {
+    if (g_control_limit_flag) return;
+    double elevator = tok(782);
+    double aileron = tok(784);
+    if (elevator < -5.76 && (e.id == 65608 || e.id == 65683))
+        trigger_key_event(65694, static_cast<uint32_t>(axis_from_command_scaled(5.76)));
+    if (elevator > 5.48 && (e.id == 65616 || e.id == 65684))
+        trigger_key_event(65694, static_cast<uint32_t>(axis_from_command_scaled(-5.48)));
+    if (e.id == 65762) trigger_key_event(65694, static_cast<uint32_t>(static_cast<int32_t>(e.v * 0.5 + 0.5)));
+    if (aileron > 5.62 && (e.id == 65613 || e.id == 65687))
+        trigger_key_event(65695, static_cast<uint32_t>(static_cast<int32_t>(-10.0 / aileron_down_limit() * kAxis)));
+    if (aileron < -5.62 && (e.id == 65611 || e.id == 65685))
+        trigger_key_event(65695, static_cast<uint32_t>(static_cast<int32_t>(10.0 / aileron_up_limit() * kAxis)));
+    if (e.id == 65763) trigger_key_event(65695, static_cast<uint32_t>(static_cast<int32_t>(e.v * 0.5 + 0.5)));
+}
+
+// ---- 14: rudder
+
+// The rudder record refreshed: degrees over the airspeed gain, its previous value the converted one before.
+double refresh_rudder() {
+    TokenVar* r = token_record(786);
+    if (r == nullptr) return 0.0;
+    double before = r->value.n;
+    refresh_token(*r);
+    double g = cas_gain(tok(61));
+    double degrees = r->value.n * 180.0 / std::numbers::pi;
+    r->value.n = g != 0 ? degrees / g : degrees;
+    r->previous.n = before;
+    return r->value.n;
+}
+
+double rudder_previous() {
+    TokenVar* r = token_record(786);
+    return r ? r->previous.n : 0.0;
+}
+
+double rudder_stored() {
+    TokenVar* r = token_record(786);
+    return r ? r->value.n : 0.0;
+}
+
+void rudder_return_to_centre(const Event& e, double R) {
+    bool left = e.id == 65688;
+    if (!left && e.id != 65690) return;
+    bool near = left ? (R >= 0 && R < 0.5) : (R > -0.5 && R <= 0);
+    if (near && g_rudder_centre_flag) {
+        trigger_key_event(65689, 0);
+        g_rudder_centre_flag = 0;
+    }
+    bool crossed = left ? (R <= 0 && rudder_previous() > 0) : (R >= 0 && rudder_previous() < 0);
+    if (crossed && g_rudder_centre_flag) {
+        trigger_key_event(65689, 0);
+        g_rudder_centre_flag = 0;
+    }
+}
+
+void rudder(const Event& e) {
+    if (e.id != 65688 && e.id != 65689 && e.id != 65690 && e.id != 65764) return;
+    if (!g_rudder_limiter) {
+        send_shaped_axis_event(g_rudder_command);
+        return;
+    }
+    double L = g_rudder_travel_fraction * rudder_limit();
+    double A = e.id == 65764 ? std::fabs(static_cast<double>(axis_from_command_cas_gain(L))) : 0.0;
+    double R = (e.id == 65688 || e.id == 65690) ? refresh_rudder() : rudder_stored();
+    rudder_return_to_centre(e, R);
+    bool beyond = std::fabs(R) > L || (e.id == 65764 && std::abs(e.v) > A);
+    if (!g_rudder_limit_active || !beyond) return;
+    if (e.id == 65688 || e.id == 65690 || e.id == 65764) {
+        double stored = R;
+        R = refresh_rudder();
+        if (TokenVar* r = token_record(786)) r->previous.n = stored;
+    }
+    if (R > L && e.id == 65690) {
+        g_rudder_centre_flag = 1;
+        trigger_key_event(65696, static_cast<uint32_t>(axis_from_command_cas_gain(L)));
+    } else if (e.id == 65764 && e.v < -A) {
+        trigger_key_event(65696, static_cast<uint32_t>(axis_from_command_cas_gain(L)));
+    } else if (R < -L && e.id == 65688) {
+        g_rudder_centre_flag = 1;
+        send_shaped_axis_event(-L);
+    } else if (e.id == 65764 && e.v > A) {
+        send_shaped_axis_event(-L);
+    }
+}
+
+// ---- 15: stabilizer trim
+
+double trim_units(double axis_fraction) { return (1 + axis_fraction) / 2 * 17.1 - 0.2; }
+
+void trim_answer_at(double limit) {
+    trigger_key_event(65706, static_cast<uint32_t>(static_cast<int32_t>((2 * (limit + 0.2) / 17.1 - 1) * kAxis)));
+}
+
+void trim_answer_stepped(uint32_t id, double step) {
+    double t = tok(783) / elevator_trim_limit() * kAxis + (id == 65607 ? -step : step);
+    trigger_key_event(65706, static_cast<uint32_t>(static_cast<int32_t>(t)));
+}
+
+// Answers a unit value outside the band at its nearer limit; true when it was outside.
+bool trim_band_limit(double u, double lo, double hi) {
+    if (u < lo) {
+        trim_answer_at(lo);
+        return true;
+    }
+    if (u > hi) {
+        trim_answer_at(hi);
+        return true;
+    }
+    return false;
+}
+
+// True when the event ends here.
+bool trim_autopilot_disengage(const Event& e) {
+    double elevator = tok(782);
+    if (g_trim_motion_timer[0] >= 0 || g_trim_motion_timer[1] >= 0) return false;
+    if (!ap_engaged() && std::fabs(elevator) <= 3) return false;
+    if (cmd_engaged() && (g_afds_mode_code == 6 || g_afds_mode_code == 7)) return false;
+    if (ap_engaged()) {
+        afds_trim_disengage(elevator > 0 ? 1200 : 1201);
+        return false;
+    }
+    if (Stabilizer_Trim_Override_Switch_Status != 2) return false;
+    if (e.id != (elevator > 0 ? 65607u : 65615u)) return false;
+    trigger_key_event(65706, static_cast<uint32_t>(static_cast<int32_t>(g_held_trim / elevator_trim_limit() * kAxis)));
+    g_trim_mode = 3;
+    return true;
+}
+
+void stab_trim(const Event& e) {
+    if (e.id != 65607 && e.id != 65615 && e.id != 65766) return;
+    bool step_event = e.id != 65766;
+    if (step_event && trim_autopilot_disengage(e)) return;
+    double u = g_stab_trim_units;
+    if (!g_main_elec_trim) {
+        if (step_event && u >= -0.7 && u <= 16.4) trim_answer_stepped(e.id, g_trim_high_rate ? 10 : 5);
+        return;
+    }
+    bool flaps_extended = g_flap_position[0] > 0 || g_flap_position[1] > 0;
+    double lo = flaps_extended ? -0.45 : 3.85;
+    if (!step_event) {
+        double wanted = trim_units(e.axis_fraction());
+        if (g_flap_lever == 0)
+            trim_band_limit(wanted, 3.85, 14);
+        else if (u >= -0.45 && u <= 14)
+            trim_band_limit(wanted, -0.45, 14);
+        return;
+    }
+    bool agree = flaps_extended == (g_flap_lever != 0);
+    if (!agree || u < lo || u > 14) {
+        trim_band_limit(u, lo, 14);
+        return;
+    }
+    double step = flaps_extended ? (g_trim_high_rate ? 50 : 20) : (g_trim_high_rate ? 25 : 10);
+    trim_answer_stepped(e.id, step);
+    g_auto_trim = 0;
+    afds_trim_disengage(e.id == 65607 ? 1416 : 1417);
+}
+
 // ---- 16: flaps
 
 uint8_t flap_detent_for(int32_t v) {
@@ -600,6 +765,9 @@ void handle_sim_key_event(uint32_t event_id, uint32_t value, void*) {
     for (int engine = 0; engine < 2; ++engine) reverse_lock(engine, e);
     gear(e);
     brakes(e);
+    surface_travel(e);
+    rudder(e);
+    stab_trim(e);
     flaps(e);
     speedbrake(e);
     lights(e);

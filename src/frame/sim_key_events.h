@@ -30,5 +30,6 @@ extern int32_t g_brake_axis[2];
 extern double g_lever_fraction[2];     // per engine, the lever's recorded fraction of its range
 extern int32_t g_lever_refresh_counter[2];   // the mirror's second lever record refreshes while set
 extern int32_t g_lever_hold_counter[2];      // the mirror's third lever record is held while set
+extern uint8_t g_rudder_centre_flag;         // a rudder held at its limit is to be centred
 
 void handle_sim_key_event(uint32_t event_id, uint32_t value, void* user_data);

@@ -45,3 +45,15 @@ int32_t g_mins_accel_state[2];
 int32_t g_nav_display_state[2][4];
 uint8_t g_nd_on_outboard[2];
 int32_t g_parking_brake_timer = -1;
+
+uint8_t g_control_limit_flag;
+uint8_t g_rudder_limiter;
+uint8_t g_rudder_limit_active;
+double g_rudder_travel_fraction = 1.0;
+double g_rudder_command;
+double g_stab_trim_units;
+uint8_t g_main_elec_trim;
+uint8_t g_trim_high_rate;
+int32_t g_trim_motion_timer[2] = {-1, -1};
+double g_held_trim;
+int32_t g_trim_mode;

@@ -68,3 +68,16 @@ extern int32_t g_mins_accel_state[2];     // 0 slow, 1 medium, 2 fast
 extern int32_t g_nav_display_state[2][4]; // four per-side display state pairs read by the PFD and VSD
 extern uint8_t g_nd_on_outboard[2];       // the side's ND is on its outboard display unit
 extern int32_t g_parking_brake_timer;     // parking brake step's set window; -1 idle
+
+// Flight control step.
+extern uint8_t g_control_limit_flag;      // while set the elevator and aileron answers are skipped
+extern uint8_t g_rudder_limiter;          // rudder limiter on
+extern uint8_t g_rudder_limit_active;     // second rudder-limit flag
+extern double g_rudder_travel_fraction;   // the fraction of the rudder limit a command may use
+extern double g_rudder_command;           // degrees, while the limiter is off
+extern double g_stab_trim_units;          // saved as "Trim"
+extern uint8_t g_main_elec_trim;
+extern uint8_t g_trim_high_rate;
+extern int32_t g_trim_motion_timer[2];    // negative idle
+extern double g_held_trim;                // degrees
+extern int32_t g_trim_mode;

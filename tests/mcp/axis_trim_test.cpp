@@ -1,0 +1,100 @@
+#include <cmath>
+
+#include "autoflight/axis_shaping.h"
+#include "frame/first_update.h"
+#include "frame/sim_key_events.h"
+#include "frame/sim_mirror.h"
+#include "mcp/mcp_fixture.h"
+#include "systems/system_outputs.h"
+
+using AxisTrim = McpTest;
+
+namespace {
+void key(uint32_t id, int32_t v) { handle_sim_key_event(id, static_cast<uint32_t>(v), nullptr); }
+void set_token(int32_t id, double value) { token_record(id)->value.n = value; }
+}  // namespace
+
+TEST_F(AxisTrim, ShapingCurveGivesAQuarterOfTheTravelPerBand) {
+    struct Case {
+        double command;
+        int32_t axis;
+    };
+    for (Case c : {Case{0, 0}, Case{1, 1638}, Case{2.5, 4096}, Case{5, 6826}, Case{6.25, 8192}, Case{12.5, 12287},
+                   Case{20, 16383}, Case{-5, -6826}}) {
+        EXPECT_EQ(axis_shape(c.command, 20, 20), c.axis) << c.command;
+    }
+    EXPECT_GT(axis_shape(25, 20, 20), 16383);
+}
+
+TEST_F(AxisTrim, ElevatorAndRudderConvertersUseTheirLimitsAndAirspeedGain) {
+    set_token(61, 100);
+    EXPECT_EQ(axis_from_command_scaled(5), 6966);
+    EXPECT_EQ(axis_from_command_scaled(-5), -6219);
+    EXPECT_EQ(axis_from_command_scaled(19.5), 16383);
+    set_token(61, 150);
+    EXPECT_DOUBLE_EQ(cas_gain(150), 0.9875);
+    EXPECT_EQ(axis_from_command_cas_gain(10), -9200);
+}
+
+TEST_F(AxisTrim, PilotRudderInputBlocksTheShapedEventUnlessClamped) {
+    g_rudder_axis = 200;
+    send_shaped_axis_event(5);
+    EXPECT_TRUE(sim.key_events.empty());
+    send_shaped_axis_event(40);
+    EXPECT_EQ(values_of(65696).size(), 1u);
+    g_rudder_axis = 199;
+    send_shaped_axis_event(5);
+    EXPECT_EQ(values_of(65696).size(), 2u);
+}
+
+TEST_F(AxisTrim, AileronAnswersDivideByTheConfiguredLimitOrItsDefault) {
+    set_token(784, 6.0);
+    struct Case {
+        double configured;
+        int32_t answer;
+    };
+    for (Case c : {Case{20, -8191}, Case{0, -8191}, Case{-4, -8191}, Case{NAN, -8191}, Case{10, -16383}}) {
+        sim.key_events.clear();
+        g_cfg_aileron_down_limit = c.configured;
+        key(65613, 0);
+        ASSERT_EQ(values_of(65695).size(), 1u) << c.configured;
+        EXPECT_EQ(static_cast<int32_t>(values_of(65695)[0]), c.answer) << c.configured;
+    }
+    g_control_limit_flag = 1;
+    sim.key_events.clear();
+    key(65613, 0);
+    EXPECT_TRUE(sim.key_events.empty());
+}
+
+TEST_F(AxisTrim, TrimStepsDivideByTheTrimLimitOrItsDefault) {
+    set_token(783, 7.5);
+    g_stab_trim_units = 5.0;
+    g_cfg_elevator_trim_limit = NAN;
+    key(65607, 0);
+    EXPECT_EQ(values_of(65706), (std::vector<uint32_t>{8186}));
+    g_stab_trim_units = 16.5;   // outside the manual band: no answer
+    key(65615, 0);
+    EXPECT_EQ(values_of(65706).size(), 1u);
+}
+
+TEST_F(AxisTrim, ElectricTrimOutsideTheBandIsAnsweredAtTheNearerLimit) {
+    g_main_elec_trim = 1;
+    g_stab_trim_units = 2.0;   // flaps up, lever up: band 3.85..14
+    key(65607, 0);
+    EXPECT_EQ(static_cast<int32_t>(values_of(65706).at(0)), static_cast<int32_t>((2 * 4.05 / 17.1 - 1) * 16383));
+}
+
+TEST_F(AxisTrim, TrimEventDisengagesTheAutopilot) {
+    g_ap_cmd[0] = 1;
+    g_stab_trim_units = 5.0;
+    key(65615, 0);
+    EXPECT_EQ(g_ap_cmd[0], 0);
+    EXPECT_EQ(g_ap_last_action[0], 1201);
+    EXPECT_EQ(g_ap_disc_warning[1], 2);
+    EXPECT_EQ(g_ap_disc_aural, 1);
+
+    g_ap_cmd[1] = 1;
+    g_afds_mode_code = 6;   // kept engaged
+    key(65615, 0);
+    EXPECT_EQ(g_ap_cmd[1], 1);
+}
