@@ -111,15 +111,15 @@ int32_t g_knob_accel_speed = -1;
 int32_t g_knob_accel_heading = -1;
 int32_t g_knob_accel_altitude = -1;
 int32_t g_knob_accel_vs = -1;
-MomentaryButton g_mcp_changeover;
+PressedButton g_mcp_changeover;
 int32_t g_at_arm_hold_timer = -1;
 
 LitButton g_mcp_buttons[kMcpLitButtonCount];
-MomentaryButton g_mcp_spd_intv;
-MomentaryButton g_mcp_alt_intv;
-MomentaryButton g_toga_switch[2];
-MomentaryButton g_ap_disc_button[2];
-MomentaryButton g_at_disc_button[2];
+PressedButton g_mcp_spd_intv;
+PressedButton g_mcp_alt_intv;
+PressedButton g_toga_switch[2];
+PressedButton g_ap_disc_button[2];
+PressedButton g_at_disc_button[2];
 
 int32_t autopilot_engage_check(int32_t, int32_t channel) {
     if (channel < 0 || channel > 1) return 1;
@@ -138,11 +138,11 @@ void autoflight_mcp_timers() {
 
     for (LitButton& b : g_mcp_buttons)
         if (lit_button_release_step(b)) sound_play("ButtonSmall", 1);
-    for (MomentaryButton* b : {&g_mcp_changeover, &g_mcp_spd_intv, &g_mcp_alt_intv, &g_toga_switch[0],
+    for (PressedButton* b : {&g_mcp_changeover, &g_mcp_spd_intv, &g_mcp_alt_intv, &g_toga_switch[0],
                                &g_toga_switch[1], &g_at_disc_button[0], &g_at_disc_button[1]})
-        if (momentary_release_step(*b)) sound_play("ButtonSmall", 1);
-    for (MomentaryButton& b : g_ap_disc_button)
-        if (momentary_release_step(b)) sound_play("AutopilotDisconnect_ButtonOut", 1);
+        if (pressed_button_release_step(*b)) sound_play("ButtonSmall", 1);
+    for (PressedButton& b : g_ap_disc_button)
+        if (pressed_button_release_step(b)) sound_play("AutopilotDisconnect_ButtonOut", 1);
 
     countdown_step(g_speed_sync_timer);
     if (g_speed_sync_timer < 0) g_mcp_speed_copy = g_mcp_speed;

@@ -61,11 +61,11 @@ uint8_t g_wxr_start_flag;
 int32_t g_wxr_start_timer = -1;
 uint8_t g_wxr_start_flag2;
 
-MomentaryButton g_efis_map_buttons[2][kEfisMapButtonCount];
-MomentaryButton g_efis_mins_rst[2];
-MomentaryButton g_efis_baro_std_button[2];
-MomentaryButton g_efis_wxr_button[2];
-MomentaryButton g_efis_terr_button[2];
+PressedButton g_efis_map_buttons[2][kEfisMapButtonCount];
+PressedButton g_efis_mins_rst[2];
+PressedButton g_efis_baro_std_button[2];
+PressedButton g_efis_wxr_button[2];
+PressedButton g_efis_terr_button[2];
 EfisKnobAnimation g_efis_anim[2];
 
 namespace {
@@ -170,15 +170,15 @@ void mins_knob(uint8_t play, int32_t side, int32_t hint, int direction) {
 
 // Press (kind 0) or plain toggle (kind 2) of a map button; true when the toggle is to be made.
 bool map_button(int b, uint8_t play, int side, int32_t kind) {
-    MomentaryButton& btn = g_efis_map_buttons[side][b];
+    PressedButton& btn = g_efis_map_buttons[side][b];
     if (kind == 1) {
-        release_timer_shorten(btn.timer);
+        momentary_release(btn.timer);
         return false;
     }
     if (!btn.pressed) sound_play("ButtonSmall", play);
     btn.play = play;
     if (kind == 0) {
-        btn.timer = kReleaseTicks;
+        btn.timer = kReleaseUpdates;
         btn.pressed = 1;
     }
     return true;
@@ -199,8 +199,8 @@ void map_toggle(int b, uint8_t play, int32_t side, int32_t kind) {
 }
 
 // A momentary EFIS button press: click unless held, play flag kept, timer 12.
-void efis_button_press(MomentaryButton& b, uint8_t play, const char* sound) {
-    if (momentary_press(b, play)) sound_play(sound, play);
+void efis_button_press(PressedButton& b, uint8_t play, const char* sound) {
+    if (pressed_button_press(b, play)) sound_play(sound, play);
 }
 
 // ---- baro
@@ -396,7 +396,7 @@ void ctl_efis_mins_set(int32_t side, int32_t feet) {
 void ctl_efis_mins_rst_press(uint8_t play, int32_t side, int32_t release) {
     if (!side_ok(side)) return;
     if (release != 0) {
-        release_timer_shorten(g_efis_mins_rst[side].timer);
+        momentary_release(g_efis_mins_rst[side].timer);
         return;
     }
     efis_button_press(g_efis_mins_rst[side], play, "EFIS_Mins_Reset");
@@ -447,7 +447,7 @@ void ctl_efis_baro_inc(uint8_t play, int32_t side) { baro_knob(play, side, 1); }
 void ctl_efis_baro_std_press(uint8_t play, int32_t side, int32_t release) {
     if (!side_ok(side)) return;
     if (release != 0) {
-        release_timer_shorten(g_efis_baro_std_button[side].timer);
+        momentary_release(g_efis_baro_std_button[side].timer);
         return;
     }
     efis_button_press(g_efis_baro_std_button[side], play, "EFIS_RadioMinsBaro");
@@ -500,7 +500,7 @@ void ctl_efis_nd_range_set(uint8_t play, int32_t side, int32_t range) {
 void ctl_efis_wxr_press(uint8_t play, int32_t side, int32_t animate, int32_t release) {
     if (!side_ok(side)) return;
     if (release != 0) {
-        release_timer_shorten(g_efis_wxr_button[side].timer);
+        momentary_release(g_efis_wxr_button[side].timer);
         return;
     }
     if (animate) efis_button_press(g_efis_wxr_button[side], play, "ButtonSmall");
@@ -511,7 +511,7 @@ void ctl_efis_wxr_press(uint8_t play, int32_t side, int32_t animate, int32_t rel
 void ctl_efis_terr_press(uint8_t play, int32_t side, int32_t animate, int32_t release) {
     if (!side_ok(side)) return;
     if (release != 0) {
-        release_timer_shorten(g_efis_terr_button[side].timer);
+        momentary_release(g_efis_terr_button[side].timer);
         return;
     }
     if (animate) efis_button_press(g_efis_terr_button[side], play, "ButtonSmall");
@@ -611,10 +611,10 @@ void efis_panel_timers() {
         countdown_step(g_efis_mins_knob_counter[side]);
         if (countdown_step(g_nd_range_timer[side])) restart_layers(inboard_unit(side), side);
         // These buttons have no release click of their own.
-        for (MomentaryButton& b : g_efis_map_buttons[side]) momentary_release_step(b);
-        for (MomentaryButton* b : {&g_efis_mins_rst[side], &g_efis_baro_std_button[side], &g_efis_wxr_button[side],
+        for (PressedButton& b : g_efis_map_buttons[side]) pressed_button_release_step(b);
+        for (PressedButton* b : {&g_efis_mins_rst[side], &g_efis_baro_std_button[side], &g_efis_wxr_button[side],
                                    &g_efis_terr_button[side]})
-            momentary_release_step(*b);
+            pressed_button_release_step(*b);
     }
 }
 

@@ -23,8 +23,8 @@ int32_t g_afs_test_timer[2] = {-1, -1};
 uint8_t g_afs_test_play[2];
 int32_t g_afs_test_countdown = -1;
 MomentaryButton g_stab_trim_light_test;
-MomentaryButton g_ap_reset_light[2];
-MomentaryButton g_at_reset_light[2];
+PressedButton g_ap_reset_light[2];
+PressedButton g_at_reset_light[2];
 
 namespace {
 
@@ -54,7 +54,7 @@ void clear_all_engagement(int32_t reason) {
 bool engage_button(McpButton button, uint8_t play, int32_t release) {
     LitButton& b = g_mcp_buttons[button];
     if (release != 0) {
-        release_timer_shorten(b.timer);
+        momentary_release(b.timer);
         return false;
     }
     if (lit_button_press(b, play)) sound_play("ButtonSmall", 1);
@@ -408,22 +408,22 @@ void go_around_action(int p) {
 }
 
 void toga_press(int n, uint8_t play, int32_t release) {
-    MomentaryButton& b = g_toga_switch[n];
+    PressedButton& b = g_toga_switch[n];
     if (release != 0) {
-        release_timer_shorten(b.timer);
+        momentary_release(b.timer);
         return;
     }
-    if (momentary_press(b, play)) sound_play("ButtonSmall", play);
+    if (pressed_button_press(b, play)) sound_play("ButtonSmall", play);
     if (!g_toga_switch_failed[n]) afds_toga_engage();
 }
 
 void at_disconnect_press(int n, uint8_t play, int32_t release) {
-    MomentaryButton& b = g_at_disc_button[n];
+    PressedButton& b = g_at_disc_button[n];
     if (release != 0) {
-        release_timer_shorten(b.timer);
+        momentary_release(b.timer);
         return;
     }
-    if (momentary_press(b, play)) sound_play("ButtonSmall", play);
+    if (pressed_button_press(b, play)) sound_play("ButtonSmall", play);
     if (!g_at_disc_switch_failed[n]) ctl_at_disconnect_press(play);
 }
 
@@ -436,20 +436,20 @@ void afs_test_move(uint8_t play, int side, uint8_t position) {
 void afs_test_press(uint8_t play, int32_t side, int32_t release, uint8_t position) {
     if (side < 0 || side > 1) return;
     if (release != 0) {
-        release_timer_shorten(g_afs_test_timer[side]);
+        momentary_release(g_afs_test_timer[side]);
         return;
     }
     afs_test_move(play, side, position);
     g_afs_test_play[side] = play;
-    g_afs_test_timer[side] = kReleaseTicks;
+    g_afs_test_timer[side] = kReleaseUpdates;
 }
 
-bool reset_light_press(MomentaryButton& b, uint8_t play, int32_t release) {
+bool reset_light_press(PressedButton& b, uint8_t play, int32_t release) {
     if (release != 0) {
-        release_timer_shorten(b.timer);
+        momentary_release(b.timer);
         return false;
     }
-    if (momentary_press(b, play)) sound_play("ButtonSmall", play);
+    if (pressed_button_press(b, play)) sound_play("ButtonSmall", play);
     return true;
 }
 
@@ -506,12 +506,12 @@ void afds_toga_engage() {
 
 void ctl_ap_disconnect_press(int32_t side, uint8_t play, int32_t release) {
     if (side < 0 || side > 1) return;
-    MomentaryButton& b = g_ap_disc_button[side];
+    PressedButton& b = g_ap_disc_button[side];
     if (release != 0) {
-        release_timer_shorten(b.timer);
+        momentary_release(b.timer);
         return;
     }
-    if (momentary_press(b, play)) sound_play("AutopilotDisconnect_ButtonIn", play);
+    if (pressed_button_press(b, play)) sound_play("AutopilotDisconnect_ButtonIn", play);
     afds_ap_disconnect();
 }
 
@@ -538,16 +538,7 @@ void ctl_at_disconnect_press(uint8_t play) {
 }
 
 void ctl_stab_out_of_trim_light_press(uint8_t play, int32_t release) {
-    MomentaryButton& b = g_stab_trim_light_test;
-    if (release != 0) {
-        release_timer_shorten(b.timer);
-        return;
-    }
-    if (b.timer == -1) {
-        b.play = play;
-        sound_play("Button", play);
-    }
-    b.timer = kReleaseTicks;
+    momentary_press(g_stab_trim_light_test, play, release, "Button");
 }
 
 void ctl_afs_test_dec(uint8_t play, int32_t side, int32_t release) { afs_test_press(play, side, release, 0); }
@@ -558,7 +549,7 @@ void ctl_afs_test_set(uint8_t play, int32_t side, int32_t position) {
     afs_test_move(play, side, static_cast<uint8_t>(position));
     if (position == 1) return;
     g_afs_test_play[side] = play;
-    g_afs_test_timer[side] = kReleaseTicks;
+    g_afs_test_timer[side] = kReleaseUpdates;
 }
 
 void ctl_ap_reset_light_press(uint8_t play, int32_t side, int32_t release) {
@@ -578,15 +569,12 @@ void alert_annunciator_timers() {
             sound_play("SwitchSmall", g_afs_test_play[side]);
             g_afs_test_switch[side] = 1;
         }
-        for (MomentaryButton* b : {&g_ap_reset_light[side], &g_at_reset_light[side]})
-            if (momentary_release_step(*b)) sound_play("ButtonSmall", 1);
+        for (PressedButton* b : {&g_ap_reset_light[side], &g_at_reset_light[side]})
+            if (pressed_button_release_step(*b)) sound_play("ButtonSmall", 1);
     }
 }
 
-void stab_trim_light_test_timer() {
-    MomentaryButton& b = g_stab_trim_light_test;
-    if (countdown_step(b.timer) && b.play) sound_play("Button", 1);
-}
+void stab_trim_light_test_timer() { momentary_step(g_stab_trim_light_test, "Button"); }
 
 void afds_trim_disengage(int32_t code) {
     if (cmd_engaged() && (g_afds_mode_code == 6 || g_afds_mode_code == 7)) return;

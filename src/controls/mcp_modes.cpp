@@ -24,19 +24,19 @@ namespace {
 bool mode_button(McpButton button, uint8_t play, int32_t release, uint8_t click_play = 1) {
     LitButton& b = g_mcp_buttons[button];
     if (release != 0) {
-        release_timer_shorten(b.timer);
+        momentary_release(b.timer);
         return false;
     }
     if (lit_button_press(b, play)) sound_play("ButtonSmall", click_play);
     return true;
 }
 
-bool plain_button(MomentaryButton& b, uint8_t play, int32_t release) {
+bool plain_button(PressedButton& b, uint8_t play, int32_t release) {
     if (release != 0) {
-        release_timer_shorten(b.timer);
+        momentary_release(b.timer);
         return false;
     }
-    if (momentary_press(b, play)) sound_play("ButtonSmall", 1);
+    if (pressed_button_press(b, play)) sound_play("ButtonSmall", 1);
     return true;
 }
 

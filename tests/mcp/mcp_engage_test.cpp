@@ -161,3 +161,15 @@ TEST_F(Engage, FlightDirectorOnTheGroundArmsTakeoffGuidance) {
     ctl_mcp_fd_set(0, 1);
     EXPECT_EQ(g_fd_switch[0], 1);
 }
+
+TEST_F(Engage, StabilizerLightTestLitWhileItsTimerRuns) {
+    ctl_stab_out_of_trim_light_press(1, 0);
+    EXPECT_TRUE(momentary_lit(g_stab_trim_light_test));
+    ctl_stab_out_of_trim_light_press(1, 1);
+    EXPECT_EQ(g_stab_trim_light_test.timer, 2);
+    update_speedbrake();
+    update_speedbrake();
+    EXPECT_FALSE(momentary_lit(g_stab_trim_light_test));
+    update_speedbrake();
+    EXPECT_EQ(g_stab_trim_light_test.timer, -1);
+}
