@@ -53,7 +53,7 @@ int32_t g_pitch_mode;
 int32_t g_lateral_mode;
 int32_t g_app_substate;
 int32_t g_afds_status;
-int32_t g_afds_mode_code;
+int32_t g_af_mode_code;
 uint8_t g_lnav_allowed_in_ga;
 
 int32_t g_speed_sync_timer = -1;
@@ -62,8 +62,8 @@ int32_t g_alt_knob_timer = -1;
 int32_t g_alt_alert_timer = -1;
 int32_t g_crz_alt_highlight_timer[2] = {-1, -1};
 
-uint8_t g_ap_cmd[2];
-uint8_t g_ap_cws[2];
+uint8_t g_ap_cmd_engaged[2];
+uint8_t g_ap_cws_engaged[2];
 uint8_t g_ap_engage_latch[2];
 uint8_t g_ap_channel_flag[2];
 int32_t g_ap_disc_reason[2];
@@ -86,7 +86,7 @@ uint8_t g_ap_disc_aural;
 int32_t g_ap_disc_timer = -1;
 uint8_t g_ap_disc_request;
 int32_t g_ap_disc_request_timer = -1;
-int32_t g_ap_last_action[2];
+int32_t g_af_last_action[2];
 
 int32_t g_toga_lockout = -1;
 uint8_t g_toga_inhibit[2];
@@ -99,11 +99,11 @@ uint8_t g_route_go_around;
 uint8_t g_toga_pressed;
 int32_t g_hud_mode;
 
-uint8_t g_auto_trim;
+uint8_t g_af_auto_trim;
 uint8_t g_takeoff_hold;
 uint8_t g_at_servo_engaged[2];
 int32_t g_at_lever_command[2];
-uint8_t g_throttle_echo2[2];
+uint8_t g_throttle_echo_second[2];
 int32_t g_ap_aileron_command;
 
 int32_t g_knob_accel_course[2] = {-1, -1};

@@ -55,7 +55,7 @@ extern int32_t g_pitch_mode;         // armed pitch annunciation: 4 FLARE
 extern int32_t g_lateral_mode;       // armed roll annunciation
 extern int32_t g_app_substate;
 extern int32_t g_afds_status;
-extern int32_t g_afds_mode_code;     // 6 and 7 keep CMD A and B engaged against trim events
+extern int32_t g_af_mode_code;     // 6 and 7 keep CMD A and B engaged against trim events
 extern uint8_t g_lnav_allowed_in_ga;
 
 // Timers loaded by the MCP knobs and counted by the autoflight step.
@@ -66,8 +66,8 @@ extern int32_t g_alt_alert_timer;
 extern int32_t g_crz_alt_highlight_timer[2];
 
 // Engagement (index 0 channel A, 1 channel B).
-extern uint8_t g_ap_cmd[2];
-extern uint8_t g_ap_cws[2];
+extern uint8_t g_ap_cmd_engaged[2];
+extern uint8_t g_ap_cws_engaged[2];
 extern uint8_t g_ap_engage_latch[2];
 extern uint8_t g_ap_channel_flag[2];        // cleared by a CMD press
 extern int32_t g_ap_disc_reason[2];
@@ -91,7 +91,7 @@ extern uint8_t g_ap_disc_aural;
 extern int32_t g_ap_disc_timer;
 extern uint8_t g_ap_disc_request;
 extern int32_t g_ap_disc_request_timer;
-extern int32_t g_ap_last_action[2];
+extern int32_t g_af_last_action[2];
 
 // TO/GA.
 extern int32_t g_toga_lockout;              // TO/GA acts only while negative
@@ -106,11 +106,11 @@ extern uint8_t g_toga_pressed;
 extern int32_t g_hud_mode;
 
 // Autothrottle servo and levers (index = engine).
-extern uint8_t g_auto_trim;
+extern uint8_t g_af_auto_trim;
 extern uint8_t g_takeoff_hold;
 extern uint8_t g_at_servo_engaged[2];
 extern int32_t g_at_lever_command[2];       // 0..16383
-extern uint8_t g_throttle_echo2[2];         // set when the autoflight sends the throttle event
+extern uint8_t g_throttle_echo_second[2];         // set when the autoflight sends the throttle event
 extern int32_t g_ap_aileron_command;        // sent with event 65695
 
 // The MCP's buttons, knobs and switches whose timers the autoflight step counts.

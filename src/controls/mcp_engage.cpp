@@ -35,8 +35,8 @@ bool fcc_inoperative(int channel) { return channel == 0 ? g_fcc_a_inoperative : 
 
 // Both disconnect lights warn when an engaged channel of the set has a working FCC.
 void warn(bool channel_a, bool channel_b) {
-    bool a = channel_a && (g_ap_cmd[0] || g_ap_cws[0]) && !g_fcc_a_inoperative;
-    bool b = channel_b && (g_ap_cmd[1] || g_ap_cws[1]) && !g_fcc_b_inoperative;
+    bool a = channel_a && (g_ap_cmd_engaged[0] || g_ap_cws_engaged[0]) && !g_fcc_a_inoperative;
+    bool b = channel_b && (g_ap_cmd_engaged[1] || g_ap_cws_engaged[1]) && !g_fcc_b_inoperative;
     if (a || b) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
 }
 
@@ -47,7 +47,7 @@ void start_aural() {
 
 void clear_all_engagement(int32_t reason) {
     g_ap_disc_reason[0] = g_ap_disc_reason[1] = reason;
-    for (int c = 0; c < 2; ++c) g_ap_cmd[c] = g_ap_cws[c] = g_ap_engage_latch[c] = 0;
+    for (int c = 0; c < 2; ++c) g_ap_cmd_engaged[c] = g_ap_cws_engaged[c] = g_ap_engage_latch[c] = 0;
 }
 
 // Press and release of a CMD or CWS button: clicks on a fresh press whatever the play flag.
@@ -74,8 +74,8 @@ bool nose_gear_low() {
 }
 
 void set_master_if_alone(int channel) {
-    int engaged = g_ap_cmd[0] + g_ap_cmd[1] + g_ap_cws[0] + g_ap_cws[1];
-    if (engaged == 1 && g_ap_cmd[channel]) g_fcc_master = channel + 1;
+    int engaged = g_ap_cmd_engaged[0] + g_ap_cmd_engaged[1] + g_ap_cws_engaged[0] + g_ap_cws_engaged[1];
+    if (engaged == 1 && g_ap_cmd_engaged[channel]) g_fcc_master = channel + 1;
 }
 
 void cmd_engage_other_pitch(int channel) {
@@ -93,12 +93,12 @@ void cmd_engage_other_pitch(int channel) {
 
 void cmd_engage(int channel) {
     int other = 1 - channel;
-    g_ap_cmd[channel] = 1;
-    if (g_ap_cmd[other]) {
-        g_ap_cmd[other] = 0;
+    g_ap_cmd_engaged[channel] = 1;
+    if (g_ap_cmd_engaged[other]) {
+        g_ap_cmd_engaged[other] = 0;
         g_ap_disc_reason[other] = 1408;
     }
-    g_ap_cws[0] = g_ap_cws[1] = 0;
+    g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
     set_master_if_alone(channel);
 }
 
@@ -110,11 +110,11 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
     if (!engage_button(kCmdButton[channel], play, release)) return;
     if (!g_mcp_powered || !g_fcc_available[channel]) return;
     int other = 1 - channel;
-    if (g_ap_cmd[channel]) {
-        if (g_ap_cmd[other]) return;
+    if (g_ap_cmd_engaged[channel]) {
+        if (g_ap_cmd_engaged[other]) return;
         if (!fcc_inoperative(channel)) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
         g_ap_disc_reason[channel] = 1406;
-        g_ap_cmd[channel] = 0;
+        g_ap_cmd_engaged[channel] = 0;
         g_ap_engage_latch[channel] = 0;
         start_aural();
         return;
@@ -129,21 +129,21 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
     if (g_afds_pitch_mode == 5 || g_pitch_mode_request == 5) {
         // Single-channel approach engagement: the channel alone, once the approach runway is resolved.
         if (!g_route_approach_ready) return;
-        g_ap_cmd[channel] = 1;
-        if (g_ap_cmd[other]) {
-            g_ap_cmd[other] = 0;
+        g_ap_cmd_engaged[channel] = 1;
+        if (g_ap_cmd_engaged[other]) {
+            g_ap_cmd_engaged[other] = 0;
             g_ap_disc_reason[other] = 1407;
         }
-        g_ap_cws[0] = g_ap_cws[1] = 0;
+        g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
         set_master_if_alone(channel);
         return;
     }
     if (g_afds_pitch_mode == 8) {
-        if (!g_ap_cmd[other] && !g_ap_cws[0] && !g_ap_cws[1] && (g_fd_switch[0] || g_fd_switch[1])) {
-            g_ap_cmd[channel] = 1;
+        if (!g_ap_cmd_engaged[other] && !g_ap_cws_engaged[0] && !g_ap_cws_engaged[1] && (g_fd_switch[0] || g_fd_switch[1])) {
+            g_ap_cmd_engaged[channel] = 1;
             g_pitch_mode_request = 3;
             if (g_afds_roll_mode != 2) g_roll_mode_request = 1;
-            if (channel == 0 || !g_ap_cmd[0]) g_fcc_master = channel + 1;
+            if (channel == 0 || !g_ap_cmd_engaged[0]) g_fcc_master = channel + 1;
             return;
         }
         cmd_engage_other_pitch(channel);
@@ -151,7 +151,7 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
         return;
     }
     if (g_afds_pitch_mode == 7 && !ap_engaged()) {
-        g_ap_cmd[channel] = 1;
+        g_ap_cmd_engaged[channel] = 1;
         g_pitch_mode_request = 3;
         g_afds_pitch_mode = 0;
         g_at_mode_request = 3;
@@ -181,9 +181,9 @@ void cws_press(int channel, uint8_t play, int32_t release) {
     if (!engage_button(kCwsButton[channel], play, release)) return;
     if (!g_mcp_powered || !g_fcc_available[channel]) return;
     int other = 1 - channel;
-    if (g_ap_cws[channel]) {
+    if (g_ap_cws_engaged[channel]) {
         if (!fcc_inoperative(channel)) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
-        g_ap_cws[channel] = 0;
+        g_ap_cws_engaged[channel] = 0;
         g_ap_engage_latch[channel] = 0;
         start_aural();
         return;
@@ -191,31 +191,31 @@ void cws_press(int channel, uint8_t play, int32_t release) {
     int32_t inhibit = autopilot_engage_check(0, channel);
     g_ap_inhibit_result[channel] = inhibit;
     if (inhibit != 0) return;
-    g_ap_cws[channel] = 1;
+    g_ap_cws_engaged[channel] = 1;
     g_afds_cws_flag = 0;
     const AdiruAirData& src = attitude_source(channel);
-    if (g_afds_pitch_mode == 0 || !g_ap_cws[other]) g_cws_pitch_ref = g_cws_pitch_ref2 = -src.pitch;
-    if (channel == 0 && (g_afds_roll_mode == 0 || !g_ap_cws[1])) {
+    if (g_afds_pitch_mode == 0 || !g_ap_cws_engaged[other]) g_cws_pitch_ref = g_cws_pitch_ref2 = -src.pitch;
+    if (channel == 0 && (g_afds_roll_mode == 0 || !g_ap_cws_engaged[1])) {
         double b = signed_bank(src.bank);
         double tas = src.mach * 38.967854 * std::sqrt(tok(341) + 273.15);
         bool hold = std::fabs(b) > 6 || nose_gear_low() || g_afds_roll_mode == 4 ||
                     (g_afds_roll_mode == 3 && tas <= 250);
-        if (hold && !g_ap_cws[1] && (!cmd_engaged() || g_afds_roll_mode != 5)) {
+        if (hold && !g_ap_cws_engaged[1] && (!cmd_engaged() || g_afds_roll_mode != 5)) {
             g_cws_bank_ref = b;
             g_cws_wings_level = 0;
             g_cws_heading_ref = g_irs_heading;
-        } else if (!hold && !g_ap_cws[1] && (!g_ap_cmd[0] || g_afds_roll_mode != 5)) {
+        } else if (!hold && !g_ap_cws_engaged[1] && (!g_ap_cmd_engaged[0] || g_afds_roll_mode != 5)) {
             g_cws_bank_ref = 0;
             g_cws_wings_level = 1;
             g_cws_heading_ref = g_irs_heading;
         }
     }
     for (int c = 0; c < 2; ++c) {
-        if (!g_ap_cmd[c]) continue;
-        g_ap_cmd[c] = 0;
+        if (!g_ap_cmd_engaged[c]) continue;
+        g_ap_cmd_engaged[c] = 0;
         g_ap_disc_reason[c] = channel == 0 ? 1409 : 1410;
     }
-    g_ap_cws[other] = 0;
+    g_ap_cws_engaged[other] = 0;
     g_fcc_master = channel + 1;
 }
 
@@ -233,7 +233,7 @@ void fd_toggle(int side) {
         g_fd_takeoff[side] = 0;
     }
     if ((side == 0 && !on) || (side == 1 && !g_fd_switch[0])) g_fd_guidance[0] = g_fd_guidance[1] = 0;
-    if (on && g_fcc_master == 0 && !g_ap_cmd[0] && !g_ap_cmd[1] && !g_ap_cws[0] && !g_ap_cws[1])
+    if (on && g_fcc_master == 0 && !g_ap_cmd_engaged[0] && !g_ap_cmd_engaged[1] && !g_ap_cws_engaged[0] && !g_ap_cws_engaged[1])
         g_fcc_master = side + 1;
 }
 
@@ -361,7 +361,7 @@ bool is_go_around(int p) {
 
 void go_around_action(int p) {
     bool setup = false;
-    bool dual_flare = g_ap_cmd[0] && g_ap_cmd[1] &&
+    bool dual_flare = g_ap_cmd_engaged[0] && g_ap_cmd_engaged[1] &&
                       ((g_pitch_fma == 8 && g_pitch_mode == 4) || g_pitch_fma == 9 || !g_ga_thrust_flag);
     if (dual_flare) {
         if (!side_in_air(p)) {
@@ -369,7 +369,7 @@ void go_around_action(int p) {
                 if (!(g_fcc_a_inoperative && g_fcc_b_inoperative)) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
                 start_aural();
                 g_ap_disc_reason[0] = g_ap_disc_reason[1] = 1412;
-                g_ap_cmd[0] = g_ap_cmd[1] = 0;
+                g_ap_cmd_engaged[0] = g_ap_cmd_engaged[1] = 0;
                 go_around_setup(false, false);
                 g_at_mode = 6;
                 g_afds_pitch_mode = 0;
@@ -385,23 +385,23 @@ void go_around_action(int p) {
         }
     } else {
         bool low = side_radio(p) < 2500 || flaps_out() || (g_afds_pitch_mode == 5 && g_app_substate >= 2);
-        if (low && (g_at_mode != 6 || g_ga_full_thrust) && !(g_ap_cmd[0] && g_ap_cmd[1])) {
+        if (low && (g_at_mode != 6 || g_ga_full_thrust) && !(g_ap_cmd_engaged[0] && g_ap_cmd_engaged[1])) {
             if (cmd_engaged()) {
-                warn(g_ap_cmd[0] != 0, g_ap_cmd[1] != 0);
+                warn(g_ap_cmd_engaged[0] != 0, g_ap_cmd_engaged[1] != 0);
                 start_aural();
             }
             g_ap_disc_reason[0] = g_ap_disc_reason[1] = 1413;
-            g_ap_cmd[0] = g_ap_cmd[1] = 0;
+            g_ap_cmd_engaged[0] = g_ap_cmd_engaged[1] = 0;
             go_around_setup(true, true);
             setup = true;
         }
     }
     g_toga_pressed = 1;
-    if (g_ap_cmd[0] + g_ap_cmd[1] == 1 && (side_radio(p) < 2000 || flaps_out() || g_afds_pitch_mode == 5)) {
-        int c = g_ap_cmd[0] ? 0 : 1;
+    if (g_ap_cmd_engaged[0] + g_ap_cmd_engaged[1] == 1 && (side_radio(p) < 2000 || flaps_out() || g_afds_pitch_mode == 5)) {
+        int c = g_ap_cmd_engaged[0] ? 0 : 1;
         warn(c == 0, c == 1);
         start_aural();
-        g_ap_cmd[c] = 0;
+        g_ap_cmd_engaged[c] = 0;
         g_ap_disc_reason[c] = 1414;
     }
     if (setup) replan_cruise_altitude();
@@ -577,11 +577,11 @@ void alert_annunciator_timers() {
 void stab_trim_light_test_timer() { momentary_step(g_stab_trim_light_test, "Button"); }
 
 void afds_trim_disengage(int32_t code) {
-    if (cmd_engaged() && (g_afds_mode_code == 6 || g_afds_mode_code == 7)) return;
+    if (cmd_engaged() && (g_af_mode_code == 6 || g_af_mode_code == 7)) return;
     if (ap_engaged()) {
         if (!g_fcc_a_inoperative) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
         start_aural();
     }
-    g_ap_last_action[0] = g_ap_last_action[1] = code;
-    for (int c = 0; c < 2; ++c) g_ap_cmd[c] = g_ap_cws[c] = 0;
+    g_af_last_action[0] = g_af_last_action[1] = code;
+    for (int c = 0; c < 2; ++c) g_ap_cmd_engaged[c] = g_ap_cws_engaged[c] = 0;
 }

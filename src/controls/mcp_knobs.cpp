@@ -161,7 +161,7 @@ void alt_hold_reaction(int32_t altitude, bool send_vs) {
         g_vs_arm_allowed = 1;
         return;
     }
-    if (!g_pitch_resync && (g_ap_cmd[0] || g_ap_cmd[1])) {
+    if (!g_pitch_resync && (g_ap_cmd_engaged[0] || g_ap_cmd_engaged[1])) {
         g_pitch_resync = 1;
         g_pitch_resync_timer = 9;
     }

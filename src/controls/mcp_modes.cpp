@@ -69,8 +69,8 @@ void deselect_roll() {
 
 // The request for a receiver-based roll mode: each side by its engaged CMD or F/D and the VHF NAV switch.
 bool nav_side_available() {
-    return ((g_ap_cmd[0] || g_fd_switch[0]) && VHF_NAV_Switch_Status != 2) ||
-           ((g_ap_cmd[1] || g_fd_switch[1]) && VHF_NAV_Switch_Status != 0);
+    return ((g_ap_cmd_engaged[0] || g_fd_switch[0]) && VHF_NAV_Switch_Status != 2) ||
+           ((g_ap_cmd_engaged[1] || g_fd_switch[1]) && VHF_NAV_Switch_Status != 0);
 }
 
 // The side's vertical speed cut to the window's steps, into the window and sent.
@@ -445,8 +445,8 @@ void at_arm_speed_sync() {
 
 }  // namespace
 
-bool ap_engaged() { return g_ap_cmd[0] || g_ap_cmd[1] || g_ap_cws[0] || g_ap_cws[1]; }
-bool cmd_engaged() { return g_ap_cmd[0] || g_ap_cmd[1]; }
+bool ap_engaged() { return g_ap_cmd_engaged[0] || g_ap_cmd_engaged[1] || g_ap_cws_engaged[0] || g_ap_cws_engaged[1]; }
+bool cmd_engaged() { return g_ap_cmd_engaged[0] || g_ap_cmd_engaged[1]; }
 
 void afds_resync(bool mode_test) {
     if (g_pitch_resync || !cmd_engaged()) return;
@@ -475,9 +475,9 @@ bool side_radio_altitude(double* feet) {
 bool side_airborne() { return g_on_ground[g_afds_side == 1 ? 1 : 0] == 0; }
 
 void dual_drop(int32_t reason) {
-    if (!g_ap_cmd[0] || !g_ap_cmd[1]) return;
+    if (!g_ap_cmd_engaged[0] || !g_ap_cmd_engaged[1]) return;
     int drop = g_fcc_master == 1 ? 1 : 0;
-    g_ap_cmd[drop] = 0;
+    g_ap_cmd_engaged[drop] = 0;
     g_ap_disc_reason[drop] = reason;
 }
 

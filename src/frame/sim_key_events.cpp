@@ -29,12 +29,14 @@
 #include "systems/system_steps.h"
 
 SimKeyEchoes g_key_echo;
+uint8_t g_steering_echo;
+uint8_t g_throttle_echo[2];
 int32_t g_ap_aileron_input;
 int32_t g_ap_elevator_input;
 int32_t g_ap_aileron_axis;
 int32_t g_ap_elevator_axis;
 int32_t g_rudder_axis;
-int32_t g_brake_axis[2];
+int32_t g_brake_axis[2] = {-16383, -16383};
 double g_lever_fraction[2];
 int32_t g_lever_refresh_counter[2];
 int32_t g_lever_hold_counter[2];
@@ -80,13 +82,13 @@ void steering(const Event& e) {
         if (g_options.IndependantNoseWheelSteeringWheel)
             g_tiller_angle = 78.0 - e.lever_fraction() * 156.0;
         else
-            answer(g_key_echo.steering, 66818, 0);
+            answer(g_steering_echo, 66818, 0);
     }
     if (e.id != 68043 && e.id != 66816 && e.id != 66817 && e.id != 66818) return;
     bool available = steering_pressure() && g_towing_lever < 5 && g_steering_enabled;
     if (available) return;
-    if (e.id == 66818 && take_echo(g_key_echo.steering)) return;
-    answer(g_key_echo.steering, 66818, 0);
+    if (e.id == 66818 && take_echo(g_steering_echo)) return;
+    answer(g_steering_echo, 66818, 0);
 }
 
 void nav_tuning(const Event& e) {
@@ -140,7 +142,7 @@ uint32_t throttle_event(int engine) { return engine == 0 ? 65820 : 65821; }
 // The autothrottle drives the lever: the answer carries its command and holds the mirror's lever records.
 void autothrottle_answer(int engine) {
     int32_t command = g_at_lever_command[engine];
-    answer(g_key_echo.throttle[engine], throttle_event(engine), command);
+    answer(g_throttle_echo[engine], throttle_event(engine), command);
     for (int nth : {0, 2}) {
         if (TokenVar* r = lever_record(engine, nth)) r->value.n = r->previous.n = command / kAxis;
     }
@@ -156,7 +158,7 @@ bool inhibit_throttle(const Event& e) {
     }
     for (int engine = 0; engine < 2; ++engine) {
         bool own = e.id == (engine == 0 ? 66420u : 66423u) ||
-                   (e.id == throttle_event(engine) && !g_key_echo.throttle[engine]);
+                   (e.id == throttle_event(engine) && !g_throttle_echo[engine]);
         if (own && g_at_servo_engaged[engine]) {
             autothrottle_answer(engine);
             return true;
@@ -184,7 +186,7 @@ void set_lever(int engine, double fraction) {
     g_lever_fraction[engine] = fraction;
     double lever = std::min(max, idle + (max - idle) * fraction);
     if (TokenVar* r = lever_record(engine, 1)) r->value.n = r->previous.n = lever;
-    answer(g_key_echo.throttle[engine], throttle_event(engine), static_cast<int32_t>(lever * kAxis));
+    answer(g_throttle_echo[engine], throttle_event(engine), static_cast<int32_t>(lever * kAxis));
 }
 
 void record_lever_fraction(int engine, double lever) {
@@ -205,7 +207,7 @@ void throttle(int engine, const Event& e) {
         return;
     }
     if (e.id == own) {
-        if (take_echo(g_key_echo.throttle[engine]) || take_echo(g_throttle_echo2[engine])) return;
+        if (take_echo(g_throttle_echo[engine]) || take_echo(g_throttle_echo_second[engine])) return;
         g_takeoff_hold = 0;
         set_lever(engine, e.axis_fraction());
         return;
@@ -230,7 +232,7 @@ void reverse_lock(int engine, const Event& e) {
         answer_it = e.id == reverse_axis;
     }
     if (!answer_it) return;
-    answer(g_key_echo.throttle[engine], own, -1);
+    answer(g_throttle_echo[engine], own, -1);
     if (lever <= 0 && g_lever_recording[engine]) record_lever_fraction(engine, lever);
 }
 
@@ -247,7 +249,7 @@ void ap_event_disconnect() {
 void ap_event_engage() {
     uint8_t play = handler_play();
     ctl_mcp_cmd_a_press(play, 0);
-    if (!g_ap_cmd[0]) ctl_mcp_cmd_b_press(play, 0);
+    if (!g_ap_cmd_engaged[0]) ctl_mcp_cmd_b_press(play, 0);
 }
 
 void autopilot_master(uint32_t id) {
@@ -395,7 +397,7 @@ void gear(const Event& e) {
 
 void autobrake_disarm_states() {
     if (g_autobrake_braking_state == 2) g_autobrake_braking_state = 0;
-    if (g_autobrake_armed_state == 2) g_autobrake_armed_state = 0;
+    if (g_autobrake_armed == 2) g_autobrake_armed = 0;
 }
 
 void parking_brake_release() {
@@ -431,8 +433,8 @@ void brakes(const Event& e) {
         Parking_Brake_Lever_Status = 1;
         if (!on_ground_token()) return;
         if (g_autobrake_braking_state == 2) g_autobrake_braking_state = 0;
-        if (g_autobrake_armed_state == 2) {
-            g_autobrake_armed_state = 0;
+        if (g_autobrake_armed == 2) {
+            g_autobrake_armed = 0;
             g_autobrake_braking_timer = -1;
         }
         g_autobrake_disarm_timer = 18;
@@ -558,9 +560,9 @@ bool trim_band_limit(double u, double lo, double hi) {
 // True when the event ends here.
 bool trim_autopilot_disengage(const Event& e) {
     double elevator = tok(782);
-    if (g_trim_motion_timer[0] >= 0 || g_trim_motion_timer[1] >= 0) return false;
+    if (g_trim_motion_timer >= 0) return false;
     if (!ap_engaged() && std::fabs(elevator) <= 3) return false;
-    if (cmd_engaged() && (g_afds_mode_code == 6 || g_afds_mode_code == 7)) return false;
+    if (cmd_engaged() && (g_af_mode_code == 6 || g_af_mode_code == 7)) return false;
     if (ap_engaged()) {
         afds_trim_disengage(elevator > 0 ? 1200 : 1201);
         return false;
@@ -576,8 +578,8 @@ void stab_trim(const Event& e) {
     if (e.id != 65607 && e.id != 65615 && e.id != 65766) return;
     bool step_event = e.id != 65766;
     if (step_event && trim_autopilot_disengage(e)) return;
-    double u = g_stab_trim_units;
-    if (!g_main_elec_trim) {
+    double u = Trim;
+    if (!g_main_elec_trim_available) {
         if (step_event && u >= -0.7 && u <= 16.4) trim_answer_stepped(e.id, g_trim_high_rate ? 10 : 5);
         return;
     }
@@ -598,7 +600,7 @@ void stab_trim(const Event& e) {
     }
     double step = flaps_extended ? (g_trim_high_rate ? 50 : 20) : (g_trim_high_rate ? 25 : 10);
     trim_answer_stepped(e.id, step);
-    g_auto_trim = 0;
+    g_af_auto_trim = 0;
     afds_trim_disengage(e.id == 65607 ? 1416 : 1417);
 }
 

@@ -5,9 +5,7 @@
 #include <cstdint>
 
 struct SimKeyEchoes {
-    uint8_t steering;        // 66818
     uint8_t ap_master;       // 65791
-    uint8_t throttle[2];     // 65820, 65821
     uint8_t gear;            // 65700
     uint8_t brake[2];        // 66387, 66388
     uint8_t parking_brake;   // 65752
@@ -20,6 +18,8 @@ struct SimKeyEchoes {
     uint8_t position_lights; // 66379, 66052, 66053, 66054
 };
 extern SimKeyEchoes g_key_echo;
+extern uint8_t g_steering_echo;       // 66818, also set by the tiller
+extern uint8_t g_throttle_echo[2];     // 65820, 65821, also set by the thrust levers
 
 extern int32_t g_ap_aileron_input;     // kind of the last aileron-type event while an autopilot is engaged
 extern int32_t g_ap_elevator_input;

@@ -57,7 +57,7 @@ extern int32_t g_speedbrake_last_axis;
 extern uint8_t g_speedbrake_disarm_echo;
 
 // Autobrake step.
-extern int32_t g_autobrake_armed_state;
+extern int32_t g_autobrake_armed;
 extern int32_t g_autobrake_braking_state;
 extern int32_t g_autobrake_braking_timer;
 extern int32_t g_autobrake_disarm_timer;
@@ -75,9 +75,9 @@ extern uint8_t g_rudder_limiter;          // rudder limiter on
 extern uint8_t g_rudder_limit_active;     // second rudder-limit flag
 extern double g_rudder_travel_fraction;   // the fraction of the rudder limit a command may use
 extern double g_rudder_command;           // degrees, while the limiter is off
-extern double g_stab_trim_units;          // saved as "Trim"
-extern uint8_t g_main_elec_trim;
+extern double Trim;                       // stabilizer trim, units
+extern uint8_t g_main_elec_trim_available;
 extern uint8_t g_trim_high_rate;
-extern int32_t g_trim_motion_timer[2];    // negative idle
+extern int32_t g_trim_motion_timer;       // negative idle; 6 from an electric trim step
 extern double g_held_trim;                // degrees
 extern int32_t g_trim_mode;

@@ -11,24 +11,24 @@
 using Engage = McpTest;
 
 TEST_F(Engage, CmdAEngagedDropsCmdBAndDoesNotBreakADualPair) {
-    g_ap_cmd[1] = 1;
+    g_ap_cmd_engaged[1] = 1;
     g_fcc_master = 2;
     ctl_mcp_cmd_a_press(1, 0);
-    EXPECT_EQ(g_ap_cmd[0], 1);
-    EXPECT_EQ(g_ap_cmd[1], 0);
+    EXPECT_EQ(g_ap_cmd_engaged[0], 1);
+    EXPECT_EQ(g_ap_cmd_engaged[1], 0);
     EXPECT_EQ(g_ap_disc_reason[1], 1408);
     EXPECT_EQ(g_fcc_master, 1);
 
-    g_ap_cmd[1] = 1;
+    g_ap_cmd_engaged[1] = 1;
     ctl_mcp_cmd_a_press(1, 0);
-    EXPECT_EQ(g_ap_cmd[0], 1);
-    EXPECT_EQ(g_ap_cmd[1], 1);
+    EXPECT_EQ(g_ap_cmd_engaged[0], 1);
+    EXPECT_EQ(g_ap_cmd_engaged[1], 1);
 }
 
 TEST_F(Engage, CmdPressOnAnEngagedChannelDisconnectsIt) {
-    g_ap_cmd[0] = 1;
+    g_ap_cmd_engaged[0] = 1;
     ctl_mcp_cmd_a_press(1, 0);
-    EXPECT_EQ(g_ap_cmd[0], 0);
+    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
     EXPECT_EQ(g_ap_disc_reason[0], 1406);
     EXPECT_EQ(g_ap_disc_warning[0], 2);
     EXPECT_EQ(g_ap_disc_aural, 1);
@@ -42,16 +42,16 @@ TEST_F(Engage, DisengageBarDownWithNothingEngagedOnlyRecordsTheReason) {
     EXPECT_EQ(g_ap_disc_warning[0], 0);
     EXPECT_EQ(g_ap_disc_aural, 0);
     ctl_mcp_cmd_a_press(1, 0);   // the bar down keeps the channel out
-    EXPECT_EQ(g_ap_cmd[0], 0);
+    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
     EXPECT_NE(g_ap_inhibit_result[0], 0);
     ctl_mcp_disengage_bar_set(0);
     EXPECT_EQ(g_ap_disengage_bar, 1);
 }
 
 TEST_F(Engage, ApDisconnectPressedTwiceSilencesTheAural) {
-    g_ap_cmd[0] = 1;
+    g_ap_cmd_engaged[0] = 1;
     ctl_ap_disconnect_press(0, 1, 0);
-    EXPECT_EQ(g_ap_cmd[0], 0);
+    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
     EXPECT_EQ(g_ap_disc_reason[0], 1415);
     EXPECT_EQ(g_ap_disc_warning[0], 2);
     EXPECT_EQ(g_ap_disc_aural, 1);
@@ -93,14 +93,14 @@ TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCrui
     g_radio_altitude[0] = 1500;
     g_radio_altitude_valid[0] = 1;
     g_flap_position[0] = 15;
-    g_ap_cmd[0] = 1;
+    g_ap_cmd_engaged[0] = 1;
     g_mcp_altitude = 3000;
     g_dest_ref_elevation = 5000;
     afds_toga_engage();
     EXPECT_EQ(g_afds_pitch_mode, 8);
     EXPECT_EQ(g_afds_roll_mode, 7);
     EXPECT_EQ(g_at_mode, 6);
-    EXPECT_EQ(g_ap_cmd[0], 0);
+    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
     EXPECT_EQ(g_ap_disc_reason[0], 1413);
     EXPECT_EQ(g_ap_disc_warning[1], 2);
     EXPECT_EQ(g_toga_pressed, 1);
@@ -125,13 +125,13 @@ TEST_F(Engage, AtDisconnectDropsTheSwitchThenASecondPressCancelsTheWarning) {
 }
 
 TEST_F(Engage, CwsEngagesDroppingCmdAndPrimesItsReferences) {
-    g_ap_cmd[0] = 1;
+    g_ap_cmd_engaged[0] = 1;
     g_adiru[0].pitch = 4.0;
     g_adiru[0].bank = 350.0;   // -10 degrees
     g_irs_heading = 123.0;
     ctl_mcp_cws_a_press(1, 0);
-    EXPECT_EQ(g_ap_cws[0], 1);
-    EXPECT_EQ(g_ap_cmd[0], 0);
+    EXPECT_EQ(g_ap_cws_engaged[0], 1);
+    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
     EXPECT_EQ(g_ap_disc_reason[0], 1409);
     EXPECT_DOUBLE_EQ(g_cws_pitch_ref, -4.0);
     EXPECT_DOUBLE_EQ(g_cws_bank_ref, -10.0);

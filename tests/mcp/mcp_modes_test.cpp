@@ -73,12 +73,12 @@ TEST_F(Modes, LeavingVnavWhileClimbingRevertsToPitchHoldOrNone) {
     g_afds_pitch_mode = 4;
     g_adiru[0].vertical_speed = 200;
     g_held_altitude = g_mcp_altitude = 20000;
-    g_ap_cmd[0] = 1;
+    g_ap_cmd_engaged[0] = 1;
     ctl_mcp_vnav_press(1, 0);
     EXPECT_EQ(g_pitch_mode_request, 6);
     EXPECT_EQ(g_at_mode, 2);
 
-    g_ap_cmd[0] = 0;
+    g_ap_cmd_engaged[0] = 0;
     g_pitch_mode_request = 0;
     ctl_mcp_vnav_press(1, 0);
     EXPECT_EQ(g_afds_pitch_mode, 0);

@@ -78,9 +78,9 @@ TEST_F(SimKeys, GearUpOnTheGroundIsAnsweredWithGearDown) {
 }
 
 TEST_F(SimKeys, AutopilotMasterWithTheAutopilotEngagedDisconnectsAndKeepsTheSimulatorsOff) {
-    g_ap_cmd[0] = 1;
+    g_ap_cmd_engaged[0] = 1;
     key(65580, 0);
-    EXPECT_EQ(g_ap_cmd[0], 0);
+    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
     EXPECT_EQ(g_ap_disc_reason[0], 1415);
     EXPECT_EQ(g_ap_disc_request, 1);
     EXPECT_EQ(g_ap_disc_aural, 1);
@@ -91,7 +91,7 @@ TEST_F(SimKeys, AutopilotMasterWithTheAutopilotEngagedDisconnectsAndKeepsTheSimu
 
 TEST_F(SimKeys, AutopilotMasterEngagesCmdA) {
     key(65792, 0);
-    EXPECT_EQ(g_ap_cmd[0], 1);
+    EXPECT_EQ(g_ap_cmd_engaged[0], 1);
     EXPECT_EQ(g_fcc_master, 1);
 }
 
