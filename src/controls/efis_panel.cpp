@@ -1,7 +1,10 @@
 #include "controls/efis_panel.h"
 
+#include <climits>
+#include <cmath>
 #include <initializer_list>
 
+#include "controls/panel_commands.h"
 #include "displays/display_unit.h"
 #include "frame/gauge_table.h"
 #include "frame/numeric.h"
@@ -154,7 +157,8 @@ void mins_knob(uint8_t play, int32_t side, int32_t hint, int direction) {
             if (direction > 0 && mins == -1000) mins = baro ? 500 : 200;
             if (mins != -1000) shown = 1;
         } else if (direction > 0) {
-            mins += mins_step(side, hint);
+            // No upper limit, but a set value at the top of the range must not wrap around.
+            if (mins <= INT32_MAX - mins_step(side, hint)) mins += mins_step(side, hint);
         } else {
             mins -= mins_step(side, hint);
             if ((!baro && mins < 0) || (baro && mins <= -1000)) {
@@ -620,4 +624,73 @@ void efis_panel_timers() {
 
 void efis_nd_mode_timers() {
     for (int32_t& t : g_nd_mode_timer) countdown_step(t);
+}
+
+namespace {
+
+// Truncated toward zero; NaN and values outside the int32 range give INT32_MIN.
+int32_t to_int(double value) {
+    if (std::isnan(value) || value >= 2147483648.0 || value <= -2147483649.0) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+// One EFIS panel's command k (0..34) for a side.
+void efis_side_command(int32_t k, int32_t side, uint8_t play, int32_t v) {
+    using Kind = void (*)(uint8_t, int32_t, int32_t);
+    static constexpr Kind kMapButtons[] = {ctl_efis_sta_press, ctl_efis_wpt_press, ctl_efis_arpt_press,
+                                           ctl_efis_data_press, ctl_efis_pos_press};
+    if (k >= 28 && k <= 32) return kMapButtons[k - 28](play, side, v);
+    switch (k) {
+    case 0: return ctl_efis_vor_adf_l_dec(play, side);
+    case 1: return ctl_efis_vor_adf_l_inc(play, side);
+    case 2: return ctl_efis_vor_adf_l_set(play, side, v);
+    case 3: return ctl_efis_vor_adf_r_dec(play, side);
+    case 4: return ctl_efis_vor_adf_r_inc(play, side);
+    case 5: return ctl_efis_vor_adf_r_set(play, side, v);
+    case 6: return ctl_efis_mins_mode_set(play, side, 0);
+    case 7: return ctl_efis_mins_mode_set(play, side, 1);
+    case 8: return ctl_efis_mins_dec(play, side, v);
+    case 9: return ctl_efis_mins_inc(play, side, v);
+    case 10: return ctl_efis_mins_set(side, v);
+    case 11: return ctl_efis_mins_rst_press(play, side, v);
+    case 12: return ctl_efis_mtrs_press(play, side, v);
+    case 13: return ctl_efis_fpv_press(play, side, v);
+    case 14: return ctl_efis_baro_units_set(play, side, 1);
+    case 15: return ctl_efis_baro_units_set(play, side, 0);
+    case 16: return ctl_efis_baro_dec(play, side);
+    case 17: return ctl_efis_baro_inc(play, side);
+    case 18: return ctl_efis_baro_std_press(play, side, v);
+    case 19: return ctl_efis_ctr_press(play, side, v);
+    case 20: return ctl_efis_nd_mode_dec(play, side);
+    case 21: return ctl_efis_nd_mode_inc(play, side);
+    case 22: return ctl_efis_nd_mode_set(play, side, v);
+    case 23: return ctl_efis_tfc_press(play, side, v);
+    case 24: return ctl_efis_nd_range_dec(play, side);
+    case 25: return ctl_efis_nd_range_inc(play, side);
+    case 26: return ctl_efis_nd_range_set(play, side, v);
+    case 27: return ctl_efis_wxr_press(play, side, 1, v);
+    case 33: return ctl_efis_terr_press(play, side, 1, v);
+    case 34: return ctl_efis_vsd_press(play, side, v);
+    default: return;
+    }
+}
+
+}  // namespace
+
+void efis_panel_command(int32_t id, uint8_t play, double value, double) {
+    int32_t v = to_int(value);
+    if (id >= 850 && id < 885) return efis_side_command(id - 850, 0, play, v);
+    if (id >= 885 && id < 920) return efis_side_command(id - 885, 1, play, v);
+    switch (id) {
+    case 920: return ctl_source_select_dec(play);
+    case 921: return ctl_source_select_inc(play);
+    case 922: return ctl_source_select_set(play, v);
+    case 923: return ctl_dspy_control_panel_dec(play);
+    case 924: return ctl_dspy_control_panel_inc(play);
+    case 925: return ctl_dspy_control_panel_set(play, v);
+    case 989: return ctl_vhf_nav_transfer_dec(play);
+    case 990: return ctl_vhf_nav_transfer_inc(play);
+    case 991: return ctl_vhf_nav_transfer_set(play, v);
+    default: return;
+    }
 }
