@@ -11,6 +11,8 @@ int32_t THR_REDUCTION;
 int32_t g_apu_state;
 double g_radio_altitude[2];
 
+uint8_t Lights_Test_Status = 1;
+
 int32_t g_af_pitch_mode;
 uint8_t g_fd_switch[2];
 uint8_t g_ap_cmd_a, g_ap_cmd_b;
