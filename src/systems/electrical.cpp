@@ -178,7 +178,6 @@ void control_housekeeping() {
 // --- Network solution -----------------------------------------------------------------------------------
 
 struct Pass {
-    bool first;
     bool gen_on[2];   // generator producing with its breaker closed, as found in this pass
     bool tr3_before;
 };
@@ -413,7 +412,7 @@ void dc_buses() {
 }
 
 void network_pass(bool first) {
-    Pass p{first, {false, false}, g_tr_output[2] != 0};
+    Pass p{{false, false}, g_tr_output[2] != 0};
     g_dc_control_power = powered(876, 25) || (powered(877, 24) && g_battery_relay);
     g_charger_on[0] = bus(12);
     g_charger_on[1] = bus(10);
