@@ -6,7 +6,6 @@
 #include "frame/gauge_table.h"
 #include "frame/scheduler.h"
 #include "frame/sim_mirror.h"
-#include "frame/simconnect_link.h"
 #include "animation/animation.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
