@@ -17,6 +17,7 @@ struct ObjectRec {
 struct DcRec {
     ObjectRec* bitmap;     // the selected bitmap
     ObjectRec* stock;      // the 1x1 bitmap a new context starts with
+    ObjectRec* surface;    // the bitmap of a surface context; nobody else holds it while it is selected
     std::unique_ptr<std::vector<DrawRecord>> records;   // null unless recording
 };
 

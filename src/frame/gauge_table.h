@@ -7,8 +7,13 @@ extern plat::ModuleLinkage Linkage;
 extern plat::ImportTableRecord ImportTable;
 }
 
-// The simulator's gauge API table, as stored into the import table (null until the simulator loads us).
-inline plat::GaugeApi*& g_panels = ImportTable.entries[0].table;
+// The simulator's gauge API table, read from the import table where the simulator stored it (null until then).
+// The entry is packed to four bytes, so the pointer is read through the record, never by reference.
+struct PanelsTable {
+    operator plat::GaugeApi*() const { return ImportTable.entries[0].table; }
+    plat::GaugeApi* operator->() const { return ImportTable.entries[0].table; }
+};
+inline constexpr PanelsTable g_panels{};
 
 extern void* g_module;
 

@@ -7,6 +7,7 @@
 #include "frame/graphics.h"
 #include "frame/panel_gauges.h"
 #include "frame/state_lock.h"
+#include "hud/hgs_data.h"
 #include "hud/hud_state.h"
 #include "state/options.h"
 #include "systems/panel_lighting.h"
@@ -199,7 +200,7 @@ const bool g_chains_linked = link_chain(g_screen_frame_elements, 3) && link_chai
 }
 
 bool hud_symbology_shown(int32_t vc) {
-    bool deployed = vc ? g_hgs.hud_state == 2 : g_hgs.hud_state != 0;
+    bool deployed = vc ? g_hgs.display_state == 2 : g_hgs.display_state != 0;
     return deployed && g_hud_brightness > 0.0;
 }
 

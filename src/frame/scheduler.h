@@ -14,4 +14,7 @@ extern uint8_t g_engine_start_seeded[2];
 extern uint32_t g_frame_tick_ms;
 extern int64_t g_active_updates;   // every active update, for the host's summary
 
+// Called with each chain step's text before the step runs, when set (tests).
+extern void (*g_chain_observer)(const char* step);
+
 void module_frame_update();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "animation/animation.h"
 #include "cdu/screen/cdu_messages.h"
@@ -116,12 +117,15 @@ bool load_pair(Loader loader) {
     return true;
 }
 
-void read_ident(const char* path, const char* key, char* field) {
-    IniNode* doc = ini_doc_load(path);
+// An ident field holds at most 24 characters; it is empty when the key is absent.
+void read_ident(const std::string& path, const char* key, char* field) {
+    IniNode* doc = ini_doc_load(path.c_str());
     char value[kIniFieldSize];
     ini_doc_get("Ident", key, value, "", doc);
-    ini_doc_close(path, doc, 0);
-    std::snprintf(field, 25, "%s", value);
+    ini_doc_close(path.c_str(), doc, 0);
+    size_t n = strnlen(value, 24);
+    std::memcpy(field, value, n);
+    field[n] = 0;
 }
 
 void post_database_invalid(int cdu) {
@@ -147,13 +151,12 @@ void load_navigation_database() {
     load_pair(load_wpnav_gls);
     load_egpws_obstacles();
     if (fixes && runways && airports && navaids && airways) {
-        char path[kPathSize];
-        std::snprintf(path, kPathSize, "%s\\navdata\\Permanent\\fmc_ident.txt", g_navdata_root);
-        read_ident(path, "NavData", g_cdu_database_ident);
-        read_ident(path, "OpProgram", g_cdu_op_program);
-        read_ident(path, "CoData", g_cdu_co_data);
-        std::snprintf(path, kPathSize, "%s\\navdata\\Supplemental\\fmc_ident.txt", g_navdata_root);
-        read_ident(path, "SuppData", g_cdu_supp_data);
+        std::string root = g_navdata_root;
+        std::string permanent = root + "\\navdata\\Permanent\\fmc_ident.txt";
+        read_ident(permanent, "NavData", g_cdu_database_ident);
+        read_ident(permanent, "OpProgram", g_cdu_op_program);
+        read_ident(permanent, "CoData", g_cdu_co_data);
+        read_ident(root + "\\navdata\\Supplemental\\fmc_ident.txt", "SuppData", g_cdu_supp_data);
         return;
     }
     post_database_invalid(0);

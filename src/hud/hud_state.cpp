@@ -1,6 +1,5 @@
 #include "hud/hud_state.h"
 
-HgsData g_hgs;
 double g_hud_brightness = 0.0;
 
 // The symbology comes with the guidance computer's drawing; until then the combiner stays clear.

@@ -64,13 +64,13 @@ class GaugeTest : public ::testing::Test {
 protected:
     fake::Sim sim;
     void SetUp() override {
-        g_panels = &sim.api;
+        ImportTable.entries[0].table = &sim.api;
         g_graphics_started = 1;
         g_msg_command = plat::register_window_message("Jexa737VIZ_MSG_GAU");
     }
     void TearDown() override {
         g_graphics_started = 0;
-        g_panels = nullptr;
+        ImportTable.entries[0].table = nullptr;
     }
     std::vector<int32_t> sent_ids() {
         std::vector<int32_t> ids;

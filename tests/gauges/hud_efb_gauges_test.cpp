@@ -1,6 +1,7 @@
 #include "efb/efb_units.h"
 #include "frame/hud_efb_gauges.h"
 #include "gauge_fixture.h"
+#include "hud/hgs_data.h"
 #include "hud/hud_state.h"
 #include "state/options.h"
 #include "systems/panel_lighting.h"
@@ -33,7 +34,7 @@ TEST_F(HudEfb, SymbologyNeedsADeployedCombinerAndBrightness) {
     } cases[] = {{0, 1.0, false, false}, {1, 1.0, true, false}, {2, 1.0, true, true},
                  {2, 0.0, false, false}, {2, -0.5, false, false}};
     for (const Case& k : cases) {
-        g_hgs.hud_state = k.state;
+        g_hgs.display_state = k.state;
         g_hud_brightness = k.brightness;
         EXPECT_EQ(hud_symbology_shown(0), k.panel) << k.state << " " << k.brightness;
         EXPECT_EQ(hud_symbology_shown(1), k.vc) << k.state << " " << k.brightness;
