@@ -19,9 +19,7 @@ struct Canvas {
     Graphics g = graphics_from_dc(dc);
     ~Canvas() {
         graphics_delete(g);
-        Object b = select_object(dc, create_compatible_bitmap(nullptr, 1, 1));
         delete_dc(dc);
-        delete_object(b);
     }
     uint32_t at(int x, int y) { return dc_pixel(dc, x, y); }
 };
@@ -122,6 +120,7 @@ TEST(GfxScene, PixelsAndRecordingAgree) {
     EXPECT_FLOAT_EQ(text.points[0].y, 150.0f);
 
     delete_dc(src);
+    delete_dc(text_only);
     font_delete(font);
     font_family_delete(sans);
     region_delete(region);
