@@ -68,7 +68,8 @@ bool modifiers_of(std::string_view word, uint32_t* mask) {
     size_t start = 0;
     while (start <= word.size()) {
         size_t plus = word.find('+', start);
-        std::string_view part = word.substr(start, plus == std::string_view::npos ? std::string_view::npos : plus - start);
+        size_t length = plus == std::string_view::npos ? std::string_view::npos : plus - start;
+        std::string_view part = word.substr(start, length);
         uint32_t bit = 0;
         if (!lookup(kModifierNames, part, &bit)) return false;
         *mask |= bit;

@@ -8,7 +8,6 @@
 #include "displays/display_unit.h"
 #include "frame/panel_gauges.h"
 #include "frame/state_lock.h"
-#include "state/options.h"
 #include "systems/panel_lighting.h"
 
 namespace {
@@ -34,7 +33,7 @@ void send_brt(int32_t down_id, int32_t flags) {
 }
 
 template <int32_t Id>
-int32_t key_mouse(const void*, int32_t flags) {
+int32_t cdu_key_mouse(const void*, int32_t flags) {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     cdu_key_event(Id, flags);
     return 0;
@@ -42,22 +41,15 @@ int32_t key_mouse(const void*, int32_t flags) {
 
 template <std::size_t... I>
 constexpr std::array<plat::MouseCallback, kKeyIdCount> key_handlers(std::index_sequence<I...>) {
-    return {&key_mouse<kFirstKeyId + int32_t(I)>...};
+    return {&cdu_key_mouse<kFirstKeyId + int32_t(I)>...};
 }
 constexpr auto kKeyHandlers = key_handlers(std::make_index_sequence<kKeyIdCount>{});
 
 template <int Cdu>
-int32_t screen_popup_mouse(const void*, int32_t) {
+int32_t cdu_keyboard_mode_toggle(const void*, int32_t) {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    if (!(Cdu == 0 ? g_options.InhibitPopupLeftCDU : g_options.InhibitPopupRightCDU))
-        window_toggle(Cdu == 0 ? 10185 : 10205);
+    if (!g_cdu_unavailable[Cdu]) g_cdu_keyboard_mode[Cdu] = g_cdu_keyboard_mode[Cdu] ? 0 : 1;
     return 0;
-}
-
-template <int Cdu>
-int32_t keyboard_strip_mouse(const void*, int32_t) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    return cdu_keyboard_mode_toggle(Cdu);
 }
 
 struct Rect {
@@ -129,8 +121,8 @@ constexpr std::array<plat::MouseRect, kCduRectCount> cdu_rects(int layout) {
         for (int col = 0; col < 3; ++col)
             list.key(Cdu, kDigitRowIds[row][col], Rect{L.digit_x[col], L.digit_y[row], L.digit_w, L.digit_h});
     list.add(L.rocker, kKeyHandlers[kBrtDown + Cdu * kCduIdOffset - kFirstKeyId], kRockerEvents);
-    if (L.screen.w) list.add(L.screen, &screen_popup_mouse<Cdu>, kPress);
-    list.add(L.strip, &keyboard_strip_mouse<Cdu>, kPress);
+    if (L.screen.w) list.add(L.screen, &popup_toggle_mouse<Cdu == 0 ? kPopupCdu1 : kPopupCdu2>, kPress);
+    list.add(L.strip, &cdu_keyboard_mode_toggle<Cdu>, kPress);
     return list.rects;   // the entries left over are zero: the list's end
 }
 
@@ -238,12 +230,6 @@ void cdu_key_event(int32_t id, int32_t flags) {
     case kClr: send_control_command(id, 1.0, (f & plat::kMouseLeftRelease) ? 1.0 : 0.0, 0.0); return;
     default: send_control_command(id, 1.0, (f & plat::kMouseLeftSingle) ? 0.0 : 1.0, 0.0); return;
     }
-}
-
-int32_t cdu_keyboard_mode_toggle(int cdu) {
-    if (cdu < 0 || cdu > 1 || g_cdu_unavailable[cdu]) return 0;
-    g_cdu_keyboard_mode[cdu] = g_cdu_keyboard_mode[cdu] ? 0 : 1;
-    return 0;
 }
 
 void cdu1_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) { cdu_gauge(gauge, service_id, 0); }

@@ -17,4 +17,3 @@ extern plat::GaugeElement g_cdu_elements[2][2][kCduChainLength];
 
 // Sends what a mouse event on a key rectangle means for command `id` (CDU 1's or CDU 2's).
 void cdu_key_event(int32_t id, int32_t flags);
-int32_t cdu_keyboard_mode_toggle(int cdu);

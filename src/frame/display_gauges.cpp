@@ -7,7 +7,6 @@
 #include "displays/du_mouse.h"
 #include "frame/panel_gauges.h"
 #include "frame/state_lock.h"
-#include "state/options.h"
 
 namespace {
 
@@ -35,47 +34,34 @@ const DisplayGauge* display_gauge_of(const plat::GaugeHeader* gauge) {
 
 constexpr int32_t kNdEvents = plat::kMouseLeftSingle | plat::kMouseMove | plat::kMouseWheelUp | plat::kMouseWheelDown;
 
-int32_t nd_mouse(const void* point, int32_t flags, int32_t unit) {
+// Clicks on the inboard units (0 and 2) go to the display unit.
+template <int32_t Unit>
+int32_t nd_mouse_handler(const void* point, int32_t flags) {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    du_mouse_event(static_cast<const plat::PixelPoint*>(point), flags, unit);
-    return 0;
-}
-
-int32_t pfd_popup(uint8_t inhibit, uint32_t window) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    if (!inhibit) window_toggle(window);
+    du_mouse_event(static_cast<const plat::PixelPoint*>(point), flags, Unit);
     return 0;
 }
 
 }  // namespace
 
-int32_t nd_capt_mouse_handler(const void* point, int32_t flags) { return nd_mouse(point, flags, 0); }
-int32_t nd_fo_mouse_handler(const void* point, int32_t flags) { return nd_mouse(point, flags, 2); }
-int32_t pfd_capt_popup_toggle_mouse(const void*, int32_t) {
-    return pfd_popup(g_options.InhibitPopupLeftOutboard, 10210);
-}
-int32_t pfd_fo_popup_toggle_mouse(const void*, int32_t) {
-    return pfd_popup(g_options.InhibitPopupRightOutboard, 10215);
-}
-
 plat::MouseRect g_nd_capt_mouse_rects[] = {
     {plat::kMouseParent, 0, 0, 700, 525, 0, nullptr, 0},
-    {plat::kMouseChild, 0, 0, 700, 525, 0, nd_capt_mouse_handler, kNdEvents},
+    {plat::kMouseChild, 0, 0, 700, 525, 0, nd_mouse_handler<0>, kNdEvents},
     {plat::kMouseEnd, 0, 0, 0, 0, 0, nullptr, 0},
 };
 plat::MouseRect g_pfd_capt_mouse_rects[] = {
     {plat::kMouseParent, 0, 0, 700, 525, 0, nullptr, 0},
-    {plat::kMouseChild, 0, 0, 700, 525, 0, pfd_capt_popup_toggle_mouse, int32_t(plat::kMouseLeftSingle)},
+    {plat::kMouseChild, 0, 0, 700, 525, 0, popup_toggle_mouse<kPopupPfdCapt>, int32_t(plat::kMouseLeftSingle)},
     {plat::kMouseEnd, 0, 0, 0, 0, 0, nullptr, 0},
 };
 plat::MouseRect g_nd_fo_mouse_rects[] = {
     {plat::kMouseParent, 0, 0, 700, 525, 0, nullptr, 0},
-    {plat::kMouseChild, 0, 0, 700, 525, 0, nd_fo_mouse_handler, kNdEvents},
+    {plat::kMouseChild, 0, 0, 700, 525, 0, nd_mouse_handler<2>, kNdEvents},
     {plat::kMouseEnd, 0, 0, 0, 0, 0, nullptr, 0},
 };
 plat::MouseRect g_pfd_fo_mouse_rects[] = {
     {plat::kMouseParent, 0, 0, 700, 525, 0, nullptr, 0},
-    {plat::kMouseChild, 0, 0, 700, 525, 0, pfd_fo_popup_toggle_mouse, int32_t(plat::kMouseLeftSingle)},
+    {plat::kMouseChild, 0, 0, 700, 525, 0, popup_toggle_mouse<kPopupPfdFo>, int32_t(plat::kMouseLeftSingle)},
     {plat::kMouseEnd, 0, 0, 0, 0, 0, nullptr, 0},
 };
 

@@ -11,7 +11,3 @@ extern plat::MouseRect g_pfd_fo_mouse_rects[];
 // One template per gauge: the element the unit's frame is copied into.
 extern plat::GaugeElement g_display_elements[4];
 
-int32_t nd_capt_mouse_handler(const void* point, int32_t flags);
-int32_t nd_fo_mouse_handler(const void* point, int32_t flags);
-int32_t pfd_capt_popup_toggle_mouse(const void* point, int32_t flags);
-int32_t pfd_fo_popup_toggle_mouse(const void* point, int32_t flags);

@@ -9,7 +9,6 @@
 #include "frame/state_lock.h"
 #include "hud/hgs_data.h"
 #include "hud/hud_state.h"
-#include "state/options.h"
 #include "systems/panel_lighting.h"
 
 uint8_t g_hud_drawn_latch = 0;
@@ -79,27 +78,16 @@ void efb_screen_pre_draw(const plat::GaugeHeader* gauge, int u) {
 }
 
 template <int Unit, void (*Key)(int32_t, int32_t)>
-int32_t bezel_key_mouse(const void*, int32_t flags) {
+int32_t efb_bezel_key_mouse(const void*, int32_t flags) {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     Key(Unit, flags);
     return 0;
 }
 
 template <int Unit, void (*Key)(int32_t, int32_t, int32_t)>
-int32_t soft_key_mouse(const void*, int32_t flags) {
+int32_t efb_bezel_key_mouse(const void*, int32_t flags) {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     Key(Unit, flags, flags);
-    return 0;
-}
-
-// The popup opens and closes on the press only: the release that follows lands on the same rectangle and
-// would close it again at once.
-template <int Unit>
-int32_t efb_popup_mouse(const void*, int32_t flags) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    if (!mouse_flag(flags, plat::kMouseLeftSingle)) return 0;
-    if (!(Unit == 0 ? g_options.InhibitPopupLeftEFB : g_options.InhibitPopupRightEFB))
-        window_toggle(Unit == 0 ? 10265 : 10270);
     return 0;
 }
 
@@ -120,33 +108,35 @@ template <int U>
 constexpr std::array<plat::MouseRect, kEfbBezelRectCount> efb_bezel_rects() {
     using R = plat::MouseRect;
     constexpr plat::MouseCallback left[8] = {
-        soft_key_mouse<U, efb_key_l1>, soft_key_mouse<U, efb_key_l2>, soft_key_mouse<U, efb_key_l3>,
-        soft_key_mouse<U, efb_key_l4>, soft_key_mouse<U, efb_key_l5>, soft_key_mouse<U, efb_key_l6>,
-        soft_key_mouse<U, efb_key_l7>, soft_key_mouse<U, efb_key_l8>};
+        efb_bezel_key_mouse<U, efb_key_l1>, efb_bezel_key_mouse<U, efb_key_l2>, efb_bezel_key_mouse<U, efb_key_l3>,
+        efb_bezel_key_mouse<U, efb_key_l4>, efb_bezel_key_mouse<U, efb_key_l5>, efb_bezel_key_mouse<U, efb_key_l6>,
+        efb_bezel_key_mouse<U, efb_key_l7>, efb_bezel_key_mouse<U, efb_key_l8>};
     constexpr plat::MouseCallback right[8] = {
-        soft_key_mouse<U, efb_key_r1>, soft_key_mouse<U, efb_key_r2>, soft_key_mouse<U, efb_key_r3>,
-        soft_key_mouse<U, efb_key_r4>, soft_key_mouse<U, efb_key_r5>, soft_key_mouse<U, efb_key_r6>,
-        soft_key_mouse<U, efb_key_r7>, soft_key_mouse<U, efb_key_r8>};
+        efb_bezel_key_mouse<U, efb_key_r1>, efb_bezel_key_mouse<U, efb_key_r2>, efb_bezel_key_mouse<U, efb_key_r3>,
+        efb_bezel_key_mouse<U, efb_key_r4>, efb_bezel_key_mouse<U, efb_key_r5>, efb_bezel_key_mouse<U, efb_key_r6>,
+        efb_bezel_key_mouse<U, efb_key_r7>, efb_bezel_key_mouse<U, efb_key_r8>};
     std::array<R, kEfbBezelRectCount> r{};
     int n = 0;
     r[n++] = R{plat::kMouseParent, 0, 0, 567, 720, 0, nullptr, 0};
-    r[n++] = R{plat::kMouseChild, 522, 32, 46, 47, 0, bezel_key_mouse<U, efb_key_pwr>, kPressRelease};
-    r[n++] = R{plat::kMouseChild, 74, 8, 55, 44, 0, bezel_key_mouse<U, efb_key_menu>, kPressRelease};
-    r[n++] = R{plat::kMouseChild, 147, 8, 55, 44, 0, bezel_key_mouse<U, efb_key_backspace>, kPressRelease};
-    r[n++] = R{plat::kMouseChild, 221, 8, 55, 44, 0, bezel_key_mouse<U, efb_key_pgup>, kPressRelease};
-    r[n++] = R{plat::kMouseChild, 293, 8, 55, 44, 0, bezel_key_mouse<U, efb_key_pgdn>, kPressRelease};
-    r[n++] = R{plat::kMouseChild, 371, 8, 55, 44, 0, bezel_key_mouse<U, efb_key_xfr>, kPressRelease};
-    r[n++] = R{plat::kMouseChild, 441, 8, 55, 44, 0, bezel_key_mouse<U, efb_key_enter>, kPressRelease};
-    r[n++] = R{plat::kMouseChild, 3, 24, 43, 78, 0, bezel_key_mouse<U, efb_key_brt>, kBrtEvents};
-    r[n++] = R{plat::kMouseChild, 74, 678, 55, 40, 0, bezel_key_mouse<U, efb_key_zoom_in>, kPressRepeatRelease};
-    r[n++] = R{plat::kMouseChild, 147, 678, 55, 40, 0, bezel_key_mouse<U, efb_key_zoom_out>, kPressRepeatRelease};
-    r[n++] = R{plat::kMouseChild, 222, 678, 55, 40, 0, bezel_key_mouse<U, efb_key_arrow_up>, kPressRepeatRelease};
-    r[n++] = R{plat::kMouseChild, 296, 678, 55, 40, 0, bezel_key_mouse<U, efb_key_arrow_dn>, kPressRepeatRelease};
-    r[n++] = R{plat::kMouseChild, 369, 678, 55, 40, 0, bezel_key_mouse<U, efb_key_arrow_left>, kPressRepeatRelease};
-    r[n++] = R{plat::kMouseChild, 441, 678, 55, 40, 0, bezel_key_mouse<U, efb_key_arrow_right>, kPressRepeatRelease};
+    r[n++] = R{plat::kMouseChild, 522, 32, 46, 47, 0, efb_bezel_key_mouse<U, efb_key_pwr>, kPressRelease};
+    r[n++] = R{plat::kMouseChild, 74, 8, 55, 44, 0, efb_bezel_key_mouse<U, efb_key_menu>, kPressRelease};
+    r[n++] = R{plat::kMouseChild, 147, 8, 55, 44, 0, efb_bezel_key_mouse<U, efb_key_backspace>, kPressRelease};
+    r[n++] = R{plat::kMouseChild, 221, 8, 55, 44, 0, efb_bezel_key_mouse<U, efb_key_pgup>, kPressRelease};
+    r[n++] = R{plat::kMouseChild, 293, 8, 55, 44, 0, efb_bezel_key_mouse<U, efb_key_pgdn>, kPressRelease};
+    r[n++] = R{plat::kMouseChild, 371, 8, 55, 44, 0, efb_bezel_key_mouse<U, efb_key_xfr>, kPressRelease};
+    r[n++] = R{plat::kMouseChild, 441, 8, 55, 44, 0, efb_bezel_key_mouse<U, efb_key_enter>, kPressRelease};
+    r[n++] = R{plat::kMouseChild, 3, 24, 43, 78, 0, efb_bezel_key_mouse<U, efb_key_brt>, kBrtEvents};
+    r[n++] = R{plat::kMouseChild, 74, 678, 55, 40, 0, efb_bezel_key_mouse<U, efb_key_zoom_in>, kPressRepeatRelease};
+    r[n++] = R{plat::kMouseChild, 147, 678, 55, 40, 0, efb_bezel_key_mouse<U, efb_key_zoom_out>, kPressRepeatRelease};
+    r[n++] = R{plat::kMouseChild, 222, 678, 55, 40, 0, efb_bezel_key_mouse<U, efb_key_arrow_up>, kPressRepeatRelease};
+    r[n++] = R{plat::kMouseChild, 296, 678, 55, 40, 0, efb_bezel_key_mouse<U, efb_key_arrow_dn>, kPressRepeatRelease};
+    r[n++] = R{plat::kMouseChild, 369, 678, 55, 40, 0, efb_bezel_key_mouse<U, efb_key_arrow_left>, kPressRepeatRelease};
+    r[n++] = R{plat::kMouseChild, 441, 678, 55, 40, 0, efb_bezel_key_mouse<U, efb_key_arrow_right>,
+               kPressRepeatRelease};
     for (int i = 0; i < 8; ++i) r[n++] = R{plat::kMouseChild, 0, kSoftKeyY[i], 46, 38, 0, left[i], kPressRelease};
     for (int i = 0; i < 8; ++i) r[n++] = R{plat::kMouseChild, 522, kSoftKeyY[i], 46, 38, 0, right[i], kPressRelease};
-    r[n++] = R{plat::kMouseChild, 535, 0, 34, 30, 0, efb_popup_mouse<U>, kPressRelease};
+    constexpr int popup = U == 0 ? kPopupEfb1 : kPopupEfb2;
+    r[n++] = R{plat::kMouseChild, 535, 0, 34, 30, 0, popup_toggle_mouse<popup>, kPressRelease};
     return r;
 }
 

@@ -68,31 +68,40 @@ void baro_step(uint8_t play, int direction) {
     g_isfd.preselect_active = 1;
 }
 
-// Mouse rectangles: a left press is the press, every other event the release.
-template <void (*Action)(uint8_t, int32_t)>
-int32_t button_mouse(const void*, int32_t flags) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    Action(1, mouse_flag(flags, plat::kMouseLeftSingle) ? 0 : 1);
-    return 0;
+// The seven rectangles; on the buttons a left press is the press and every other event the release.
+enum IsfdRect { kRectKnobRing, kRectKnobCentre, kRectApp, kRectBaroUnit, kRectAttRst, kRectBrtUp, kRectBrtDown };
+
+void button_event(void (*action)(uint8_t, int32_t), int32_t flags) {
+    action(1, mouse_flag(flags, plat::kMouseLeftSingle) ? 0 : 1);
 }
 
-int32_t knob_ring_mouse(const void*, int32_t flags) {
+template <int Rect>
+int32_t isfd_button_mouse(const void*, int32_t flags) {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    if (mouse_flag(flags, plat::kMouseLeftSingle) || mouse_flag(flags, plat::kMouseWheelDown))
-        isfd_baro_dec(1);
-    else
-        isfd_baro_inc(1);
-    return 0;
-}
-
-int32_t knob_centre_mouse(const void*, int32_t flags) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    if (mouse_flag(flags, plat::kMouseWheelDown))
-        isfd_baro_dec(1);
-    else if (mouse_flag(flags, plat::kMouseWheelUp))
-        isfd_baro_inc(1);
-    else
-        isfd_std_press(1, mouse_flag(flags, plat::kMouseLeftSingle) ? 0 : 1);
+    bool left = mouse_flag(flags, plat::kMouseLeftSingle), down = mouse_flag(flags, plat::kMouseWheelDown),
+         up = mouse_flag(flags, plat::kMouseWheelUp);
+    switch (Rect) {
+    case kRectKnobRing:
+        if (left || down)
+            isfd_baro_dec(1);
+        else
+            isfd_baro_inc(1);
+        break;
+    case kRectKnobCentre:
+        if (down)
+            isfd_baro_dec(1);
+        else if (up)
+            isfd_baro_inc(1);
+        else
+            button_event(isfd_std_press, flags);
+        break;
+    case kRectApp: button_event(isfd_app_press, flags); break;
+    case kRectBaroUnit: button_event(isfd_baro_unit_press, flags); break;
+    case kRectAttRst: button_event(isfd_att_rst_press, flags); break;
+    case kRectBrtUp: button_event(isfd_bright_up_press, flags); break;
+    case kRectBrtDown: button_event(isfd_bright_down_press, flags); break;
+    default: break;
+    }
     return 0;
 }
 
@@ -115,7 +124,8 @@ bool build_chain() {
     c[1] = plat::GaugeElement{.dc = nullptr, .width = 137, .height = 137, .resource_id = 4199, .x = 36, .y = 78};
     for (int set = 0; set < 3; ++set) {
         int base = 2 + set * 7;
-        c[base] = plat::GaugeElement{.dc = nullptr, .width = 0, .height = 0, .resource_id = kBezelResource + set * 0x1000};
+        c[base] = plat::GaugeElement{.dc = nullptr, .width = 0, .height = 0,
+                                     .resource_id = kBezelResource + set * 0x1000};
         for (int i = 0; i < 6; ++i)
             c[base + 1 + i] = plat::GaugeElement{.dc = nullptr, .width = 0, .height = 0,
                                                  .resource_id = kButtonImages[i].resource + set * 0x1000,
@@ -152,16 +162,16 @@ const bool g_isfd_chain_built = build_chain();
 
 plat::MouseRect g_isfd_mouse_rects[] = {
     {plat::kMouseParent, 0, 0, 209, 250, 0, nullptr, 0},
-    {plat::kMouseChild, 147, 188, 56, 50, 0, knob_ring_mouse,
+    {plat::kMouseChild, 147, 188, 56, 50, 0, isfd_button_mouse<kRectKnobRing>,
      int32_t(plat::kMouseLeftSingle | plat::kMouseRightSingle | plat::kMouseDownRepeat | plat::kMouseWheelUp |
              plat::kMouseWheelDown)},
-    {plat::kMouseChild, 162, 201, 24, 25, 0, knob_centre_mouse,
+    {plat::kMouseChild, 162, 201, 24, 25, 0, isfd_button_mouse<kRectKnobCentre>,
      kPressRelease | plat::kMouseWheelUp | plat::kMouseWheelDown},
-    {plat::kMouseChild, 53, 51, 48, 21, 0, button_mouse<isfd_app_press>, kPressRelease},
-    {plat::kMouseChild, 114, 51, 48, 21, 0, button_mouse<isfd_baro_unit_press>, kPressRelease},
-    {plat::kMouseChild, 52, 220, 48, 21, 0, button_mouse<isfd_att_rst_press>, kPressRelease},
-    {plat::kMouseChild, 10, 89, 21, 50, 0, button_mouse<isfd_bright_up_press>, kPressReleaseRepeat},
-    {plat::kMouseChild, 10, 153, 21, 50, 0, button_mouse<isfd_bright_down_press>, kPressReleaseRepeat},
+    {plat::kMouseChild, 53, 51, 48, 21, 0, isfd_button_mouse<kRectApp>, kPressRelease},
+    {plat::kMouseChild, 114, 51, 48, 21, 0, isfd_button_mouse<kRectBaroUnit>, kPressRelease},
+    {plat::kMouseChild, 52, 220, 48, 21, 0, isfd_button_mouse<kRectAttRst>, kPressRelease},
+    {plat::kMouseChild, 10, 89, 21, 50, 0, isfd_button_mouse<kRectBrtUp>, kPressReleaseRepeat},
+    {plat::kMouseChild, 10, 153, 21, 50, 0, isfd_button_mouse<kRectBrtDown>, kPressReleaseRepeat},
     {plat::kMouseEnd, 0, 0, 0, 0, 0, nullptr, 0},
 };
 

@@ -2,12 +2,15 @@
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
 
 #include "displays/display_unit.h"
 #include "frame/du_surfaces.h"
 #include "frame/gauge_table.h"
 #include "frame/graphics.h"
 #include "frame/simconnect_link.h"
+#include "frame/state_lock.h"
+#include "state/options.h"
 
 plat::GaugeElement* chain_element(const plat::GaugeHeader* gauge, int index) {
     plat::GaugeElement* e = gauge ? gauge->element : nullptr;
@@ -39,6 +42,25 @@ void window_toggle(uint32_t ident) {
 }
 
 double mouse_flag(int32_t flags, uint32_t flag) { return (static_cast<uint32_t>(flags) & flag) ? 1.0 : 0.0; }
+
+namespace {
+struct Popup {
+    uint32_t window;
+    const uint8_t* inhibit;
+};
+const Popup kPopups[] = {
+    {10210, &g_options.InhibitPopupLeftOutboard}, {10215, &g_options.InhibitPopupRightOutboard},
+    {10185, &g_options.InhibitPopupLeftCDU},      {10205, &g_options.InhibitPopupRightCDU},
+    {10265, &g_options.InhibitPopupLeftEFB},      {10270, &g_options.InhibitPopupRightEFB},
+};
+}  // namespace
+
+int32_t popup_toggle(int popup, int32_t flags) {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    if (!mouse_flag(flags, plat::kMouseLeftSingle) || *kPopups[popup].inhibit) return 0;
+    window_toggle(kPopups[popup].window);
+    return 0;
+}
 
 bool instance_shown(const plat::GaugeHeader* gauge, const ShowRule* rules, int count, int32_t* render_hold) {
     bool absent = !gauge || !gauge->parameters;

@@ -25,6 +25,16 @@ bool window_visible(uint32_t ident);
 void window_toggle(uint32_t ident);
 double mouse_flag(int32_t flags, uint32_t flag);   // 1.0 when the event carries the flag
 
+// The popup windows that a click on a gauge opens and closes, each with the option that inhibits it.
+enum PopupId { kPopupPfdCapt, kPopupPfdFo, kPopupCdu1, kPopupCdu2, kPopupEfb1, kPopupEfb2 };
+// Toggles on the left press only: a rectangle that also takes the release would close the popup again
+// with the same click.
+int32_t popup_toggle(int popup, int32_t flags);
+template <int Popup>
+int32_t popup_toggle_mouse(const void*, int32_t flags) {
+    return popup_toggle(Popup, flags);
+}
+
 // One rule of the instance choice: while `window` is open, the instance shows the unit when its parameter
 // is absent or `parameter`. Window 0 stands for the virtual-cockpit view. When no rule's window is open every
 // instance shows, and the "VC" instance keeps the unit's render hold at 18.
