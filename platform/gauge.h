@@ -63,8 +63,8 @@ struct GaugeHeader {
     uint32_t window_ident;      // ident of the panel window holding the instance (0 for the virtual cockpit)
 };
 
-// Mouse rectangle list entry; the list ends with an entry of type kMouseEnd. A handler receives the point
-// (a PixelPoint, in the gauge's design pixels) and the event's flags.
+// Mouse rectangle list entry (rectangle in design pixels); the list ends with an entry of type kMouseEnd.
+// A handler receives the point (a PixelPoint, in the pixels of the gauge as shown) and the event's flags.
 enum : int32_t { kMouseEnd = 0, kMouseParent = 1, kMouseChild = 2 };
 struct PixelPoint {
     int32_t x, y;
