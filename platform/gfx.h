@@ -131,6 +131,7 @@ enum Align : int32_t {
     kAlignLeftMiddle = 3, kAlignCentre = 4, kAlignRightMiddle = 5,
     kAlignLeftBottom = 6, kAlignCentreBottom = 7, kAlignRightBottom = 8,
 };
+// Texts are 8-bit characters (Latin-1: 0xB0 is the degree sign).
 bool draw_string(Graphics g, const char* text, Font font, float x, float y, int32_t align, Brush brush);
 SizeF measure_string(Graphics g, const char* text, Font font);
 

@@ -135,6 +135,21 @@ void font_delete(Font font) {
 
 namespace {
 
+// The module's texts are 8-bit (the degree sign is 0xB0); cairo wants UTF-8 and would stop drawing on a
+// context that was given anything else.
+std::string to_utf8(const char* text) {
+    std::string out;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        if (*p < 0x80) {
+            out.push_back(char(*p));
+        } else {
+            out.push_back(char(0xC0 | (*p >> 6)));
+            out.push_back(char(0x80 | (*p & 0x3F)));
+        }
+    }
+    return out;
+}
+
 void select_font(cairo_t* cr, Font font) {
     cairo_set_font_face(cr, font->cairo_face);
     cairo_set_font_size(cr, font->size);
@@ -168,10 +183,11 @@ bool draw_string(Graphics g, const char* text, Font font, float x, float y, int3
     apply_state(g);
     cairo_t* cr = g->cr;
     select_font(cr, font);
-    PointF o = text_origin(cr, text, x, y, align);
+    std::string utf8 = to_utf8(text);
+    PointF o = text_origin(cr, utf8.c_str(), x, y, align);
     cairo_move_to(cr, o.x, o.y);
     set_brush_source(cr, brush);
-    cairo_show_text(cr, text);
+    cairo_show_text(cr, utf8.c_str());
     return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
 }
 
@@ -185,7 +201,7 @@ SizeF measure_string(Graphics g, const char* text, Font font) {
     cairo_font_extents_t fe;
     cairo_text_extents_t te;
     cairo_font_extents(cr, &fe);
-    cairo_text_extents(cr, text, &te);
+    cairo_text_extents(cr, to_utf8(text).c_str(), &te);
     cairo_restore(cr);
     return SizeF{float(te.x_advance), float(fe.ascent + fe.descent)};
 }

@@ -293,6 +293,11 @@ TEST(GfxText, NineAnchorsPlaceTheTextAroundThePoint) {
     }
     Canvas c;
     EXPECT_GT(measure_string(c.g, "WWW", font).width, measure_string(c.g, "iii", font).width);
+    // 8-bit texts draw, and leave the context drawing.
+    EXPECT_TRUE(draw_string(c.g, "270\xB0", font, 10, 10, kAlignLeftTop, white));
+    EXPECT_GT(measure_string(c.g, "\xB0", font).width, 0.0f);
+    EXPECT_TRUE(fill_rectangle(c.g, white, 150, 150, 5, 5));
+    EXPECT_EQ(c.at(152, 152), kWhite);
     font_delete(font);
     font_family_delete(sans);
     brush_delete(white);
