@@ -73,6 +73,8 @@ uint8_t g_fd_switch[2];
 uint8_t g_fd_latch[2][2];
 uint8_t g_fd_takeoff[2];
 uint8_t g_fd_guidance[2];
+uint8_t g_fd_power_interrupt[2];
+uint8_t g_ap_power_interrupt[2];
 uint8_t g_afds_cws_flag;
 double g_cws_pitch_ref;
 double g_cws_pitch_ref2;

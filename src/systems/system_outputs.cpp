@@ -3,7 +3,6 @@
 AdiruAirData g_adiru[2];
 double g_irs_heading;
 uint8_t g_side_instrument_ok[2];
-double g_radio_altitude[2];
 uint8_t g_radio_altitude_valid[2];
 
 int32_t g_app_guidance_kind[2];

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "systems/outside_inputs.h"
+
 // IRS step: per ADIRU (0, 1) the air data with their validity flags.
 struct AdiruAirData {
     double altitude;         // feet
@@ -19,7 +21,6 @@ struct AdiruAirData {
 extern AdiruAirData g_adiru[2];
 extern double g_irs_heading;
 extern uint8_t g_side_instrument_ok[2];   // the side's own instruments may be used
-extern double g_radio_altitude[2];        // feet, per side
 extern uint8_t g_radio_altitude_valid[2];
 
 // Approach guidance step.

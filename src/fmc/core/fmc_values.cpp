@@ -6,7 +6,6 @@ int32_t g_cruise_alt_mod = -1;
 int32_t g_max_altitude;
 int32_t g_transition_altitude = 18000;
 int32_t COST_INDEX = -1;
-double GR_WT = -1.0;
 uint8_t g_mod_pending;
 uint8_t g_mod_pending_2;
 uint8_t g_mod_pending_3;
