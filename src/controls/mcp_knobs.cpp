@@ -1,5 +1,6 @@
 #include "controls/mcp_knobs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "autoflight/autoflight.h"
@@ -7,6 +8,7 @@
 #include "controls/control_models.h"
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc_values.h"
+#include "perf/airspeed.h"
 #include "frame/gauge_table.h"
 #include "frame/simconnect_link.h"
 #include "frame/sim_mirror.h"
@@ -99,6 +101,25 @@ void speed_knob(uint8_t play, uint8_t send_flag, int direction) {
         if (takeoff_speed_conditions()) g_takeoff_speed_selected = 1;
     }
     if (send_flag) mcp_send_speed();
+}
+
+// ---- IAS/Mach conversion
+
+double gross_weight_lb() { return g_gross_weight_kg / 0.45359237; }
+
+// The Mach equivalent of the IAS window in thousandths, rounded to hundredths (half up).
+int32_t mach_window_for_ias() {
+    double mach = airspeed_cas_to_tas(g_mcp_speed, g_tok_altitude.value.n, tok(341), 1, tok(342), 1, 1,
+                                      gross_weight_lb());
+    double m = std::floor(mach * 1000 + 0.5);
+    return static_cast<int32_t>(std::floor(m / 10 + 0.5) * 10);
+}
+
+// The IAS equivalent of the Mach window in knots, rounded half up.
+int32_t ias_for_mach_window() {
+    double kt = airspeed_tas_to_cas(g_mcp_speed / 1000.0, g_tok_altitude.value.n, tok(341), 1, tok(342), 1, 1,
+                                    gross_weight_lb());
+    return static_cast<int32_t>(kt + 0.5);
 }
 
 // ---- heading
@@ -289,6 +310,43 @@ void ctl_mcp_speed_set(int32_t unit, double speed) {
         accepted = true;
     }
     if (accepted && takeoff_speed_conditions()) g_takeoff_speed_selected = 1;
+    mcp_send_speed();
+}
+
+void ctl_mcp_changeover_press(uint8_t play, int32_t release) {
+    if (release != 0) {
+        momentary_release(g_mcp_changeover.timer);
+        return;
+    }
+    if (pressed_button_press(g_mcp_changeover, play)) sound_play("ButtonSmall", play);
+    if (!speed_gate()) return;
+    if (IAS_MACH == 1) {
+        int32_t m = mach_window_for_ias();
+        if (m >= 599) {
+            IAS_MACH = 0;
+            g_mcp_speed = std::min(m, 820);
+        }
+    } else {
+        int32_t k = ias_for_mach_window();
+        if (k > 99) {
+            IAS_MACH = 1;
+            g_mcp_speed = std::min(k, 340);
+        }
+    }
+    mcp_send_speed();
+}
+
+void ctl_mcp_ias_mach_set(int32_t unit) {
+    if (!speed_gate()) return;
+    if (unit == 0 && IAS_MACH == 1) {
+        g_mcp_speed = std::clamp(mach_window_for_ias(), 600, 820);
+        IAS_MACH = 0;
+    } else if (unit == 1 && IAS_MACH == 0) {
+        g_mcp_speed = std::clamp(ias_for_mach_window(), 100, 340);
+        IAS_MACH = 1;
+    } else {
+        return;
+    }
     mcp_send_speed();
 }
 

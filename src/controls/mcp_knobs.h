@@ -34,6 +34,8 @@ void ctl_course_set(int32_t side, int32_t degrees);
 void ctl_mcp_ias_mach_dec(uint8_t play, uint8_t send);
 void ctl_mcp_ias_mach_inc(uint8_t play, uint8_t send);
 void ctl_mcp_speed_set(int32_t unit, double speed);
+void ctl_mcp_changeover_press(uint8_t play, int32_t release);
+void ctl_mcp_ias_mach_set(int32_t unit);
 void ctl_bank_limit_dec(uint8_t play);
 void ctl_bank_limit_inc(uint8_t play);
 void ctl_bank_limit_set(int32_t position);

@@ -41,6 +41,8 @@ void mcp_panel_command(int32_t id, uint8_t play, double value, double value2) {
     case 213: return ctl_mcp_ias_mach_dec(play, 1);
     case 214: return ctl_mcp_ias_mach_inc(play, 1);
     case 215: return ctl_mcp_speed_set(v, value2);
+    case 216: return ctl_mcp_changeover_press(play, v);
+    case 217: return ctl_mcp_ias_mach_set(v);
     case 218: return ctl_bank_limit_dec(play);
     case 219: return ctl_bank_limit_inc(play);
     case 220: return ctl_bank_limit_set(v);

@@ -2,6 +2,7 @@
 
 #include "fmc/core/fmc_values.h"
 #include "frame/simconnect_link.h"
+#include "frame/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
 #include "systems/system_outputs.h"
 
@@ -203,4 +204,57 @@ TEST_F(Knobs, BankSelectorStopsAtItsEndsAndIgnoresBadSets) {
     g_mcp_powered = 0;   // no gate
     ctl_bank_limit_dec(1);
     EXPECT_EQ(Bank_Limit_Selector_Status, 3);
+}
+
+namespace {
+void set_air(double altitude_ft, double oat_c, double pressure_hpa) {
+    g_tok_altitude.value.n = altitude_ft;
+    token_record(341)->value.n = oat_c;
+    token_record(342)->value.n = pressure_hpa * 16;
+    g_gross_weight_kg = 60000;
+}
+}  // namespace
+
+TEST_F(Knobs, ChangeoverLowAndSlowStaysIasAndStillSends) {
+    set_air(0, 15, 1013.25);
+    IAS_MACH = 1;
+    g_mcp_speed = 250;
+    ctl_mcp_changeover_press(1, 0);
+    EXPECT_EQ(IAS_MACH, 1);
+    EXPECT_EQ(g_mcp_speed, 250);
+    EXPECT_EQ(values_of(66037), (std::vector<uint32_t>{250}));
+    EXPECT_EQ(g_mcp_changeover.pressed, 1);
+    ctl_mcp_changeover_press(1, 1);
+    updates(3);
+    EXPECT_EQ(g_mcp_changeover.pressed, 0);
+}
+
+TEST_F(Knobs, ChangeoverAtAltitudeGoesToMachAndBack) {
+    set_air(35000, -54.3, 238.4);
+    IAS_MACH = 1;
+    g_mcp_speed = 270;
+    ctl_mcp_changeover_press(1, 0);
+    ASSERT_EQ(IAS_MACH, 0);
+    EXPECT_EQ(g_mcp_speed % 10, 0);
+    EXPECT_GE(g_mcp_speed, 780);
+    EXPECT_LE(g_mcp_speed, 820);
+    EXPECT_EQ(values_of(66038).at(0), static_cast<uint32_t>(g_mcp_speed / 10));
+    ctl_mcp_changeover_press(1, 1);
+    ctl_mcp_changeover_press(1, 0);
+    EXPECT_EQ(IAS_MACH, 1);
+    EXPECT_NEAR(g_mcp_speed, 270, 6);
+}
+
+TEST_F(Knobs, UnitSetAlwaysSwitchesWithinTheWindowLimitsAndOnlyOnAChange) {
+    set_air(0, 15, 1013.25);
+    IAS_MACH = 1;
+    g_mcp_speed = 150;
+    ctl_mcp_ias_mach_set(1);
+    EXPECT_TRUE(sim.key_events.empty());
+    ctl_mcp_ias_mach_set(0);
+    EXPECT_EQ(IAS_MACH, 0);
+    EXPECT_EQ(g_mcp_speed, 600);
+    ctl_mcp_ias_mach_set(2);
+    EXPECT_EQ(IAS_MACH, 0);
+    EXPECT_EQ(values_of(66038), (std::vector<uint32_t>{60}));
 }
