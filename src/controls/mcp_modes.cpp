@@ -1,9 +1,13 @@
 #include "controls/mcp_modes.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "autoflight/autoflight.h"
 #include "cdu/screen/cdu_messages.h"
+#include "cdu/screen/cdu_screen.h"
 #include "controls/efis_panel.h"
 #include "controls/mcp_knobs.h"
 #include "fmc/core/fmc_values.h"
@@ -12,6 +16,7 @@
 #include "frame/simconnect_link.h"
 #include "frame/sim_mirror.h"
 #include "sound/sound_play.h"
+#include "state/options.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 
@@ -443,6 +448,153 @@ void at_arm_speed_sync() {
     mcp_send_speed();
 }
 
+// ---- ALT INTV
+
+struct AltIntvPress {
+    bool levelled;          // levelled at the old target when the press moved the target
+    int32_t old_target;
+};
+
+bool altitude_constraint(const FlightPlanLeg* leg) { return leg->alt_type >= 1 && leg->alt_type <= 4; }
+bool speed_constraint(const FlightPlanLeg* leg) {
+    return leg->speed_kind != 0 && !(leg->speed_kind == 1 && !leg->speed_restricted);
+}
+
+int32_t constraint_altitude(const FlightPlanLeg* leg) { return leg->alt_type == 2 ? leg->alt2 : leg->alt1; }
+
+// The first leg of the active route that carries a constraint or has no position; null at the end.
+FlightPlanLeg* constraint_walk() {
+    FlightPlanLeg* leg = active_route_first_leg();
+    int route = g_active_route - 1;
+    for (; leg != nullptr; leg = leg->next) {
+        bool none = (leg->alt_type == 0 || leg->alt_type == 5) && !speed_constraint(leg);
+        if (!none || !leg_position_valid(leg, route)) return leg;
+    }
+    return nullptr;
+}
+
+bool deletable(const FlightPlanLeg* leg, int32_t phase) {
+    if (leg->phase != phase || leg->leg_type == 11 || !altitude_constraint(leg)) return false;
+    if (leg->speed_kind == 1 && leg->speed_restricted) return false;
+    if (!leg_position_valid(leg, g_active_route - 1)) return false;
+    return !(g_options.CantDelAppAltConstraint && (leg->segment_kind == 5 || leg->segment_kind == 6));
+}
+
+void recompute() { g_fmc_recompute[0] = g_fmc_recompute[1] = 1; }
+
+void delete_constraint(FlightPlanLeg* leg) {
+    leg->alt_type = 0;
+    leg->alt1 = leg->alt2 = -1000;
+    recompute();
+}
+
+bool any_mod_pending() { return g_mod_pending || g_mod_pending_2 || g_mod_pending_3; }
+
+void set_cruise_altitude() {
+    g_cruise_alt = g_mcp_altitude;
+    if (both_on_ground() && g_options.AutoFlightLandingAltitude) {
+        bool raised = g_mcp_altitude > g_press_flight_altitude;
+        g_press_flight_altitude = g_mcp_altitude;
+        if (raised && g_pressurisation_phase == 3) g_pressurisation_phase = 2;
+    }
+    if (any_mod_pending())
+        g_cruise_alt_mod = g_mcp_altitude;
+    else
+        recompute();
+    char text[16];
+    std::snprintf(text, sizeof text, g_cruise_alt < 10000 ? "%04d" : "%05d", g_cruise_alt);
+    for (int cdu = 0; cdu < 2; ++cdu)
+        if (std::strcmp(g_scratchpad[cdu], text) == 0) g_scratchpad[cdu][0] = '\0';
+}
+
+// The maximum altitude as the CDU writes it: a flight level above the transition altitude, else feet
+// rounded to tens.
+void max_altitude_text(char* out, size_t size) {
+    int32_t max = g_max_altitude;
+    if (max > g_transition_altitude) {
+        int32_t fl = static_cast<int32_t>(max / 100.0 + 0.5);
+        if (fl < 0)
+            std::snprintf(out, size, "-FL%03d", -fl);
+        else
+            std::snprintf(out, size, "FL%03d", fl);
+        return;
+    }
+    std::snprintf(out, size, "%d", static_cast<int32_t>(std::lround(max / 10.0)) * 10);
+}
+
+int32_t max_altitude_value(const char* text) {
+    const char* fl = std::strstr(text, "FL");
+    if (fl != nullptr) return std::atoi(fl + 2) * 100;
+    return std::atoi(text);
+}
+
+// False (with the MAX ALT message) when the MCP altitude is above the maximum altitude.
+bool max_altitude_allows() {
+    char text[16];
+    max_altitude_text(text, sizeof text);
+    if (g_max_altitude < 1 || max_altitude_value(text) >= g_mcp_altitude) return true;
+    char message[32];
+    std::snprintf(message, sizeof message, "MAX ALT %s", text);
+    post_message(message);
+    return false;
+}
+
+void raise_cruise_altitude() {
+    if (max_altitude_allows()) set_cruise_altitude();
+}
+
+void descend_now() {
+    g_flight_phase = 4;
+    g_descend_now = 1;
+    for (int cdu = 0; cdu < 2; ++cdu)
+        if (g_cdu_page_group[cdu] == 4) g_cdu_subpage[cdu] = 4;
+    g_descent_timer = 270;
+    recompute();
+}
+
+bool tod_valid() { return g_tod_lat >= -90 && g_tod_lat <= 90 && g_tod_lon >= -180 && g_tod_lon <= 180; }
+
+void alt_intv_cruise() {
+    int32_t mcp = g_mcp_altitude;
+    if (tod_valid() && g_tod_distance < 50 && mcp < g_cruise_alt) return descend_now();
+    if (mcp == g_cruise_alt) return;
+    if (!max_altitude_allows()) return;
+    for (FlightPlanLeg* leg = active_route_first_leg(); leg != nullptr; leg = leg->next) {
+        if (leg->passed || !altitude_constraint(leg)) continue;
+        if (mcp < constraint_altitude(leg)) return descend_now();
+        break;
+    }
+    set_cruise_altitude();
+}
+
+void alt_intv_action(const AltIntvPress& press) {
+    switch (g_flight_phase) {
+    case 1:
+    case 2: {
+        if (g_mcp_altitude > g_cruise_alt) return raise_cruise_altitude();
+        FlightPlanLeg* leg = constraint_walk();
+        if (leg == nullptr || !deletable(leg, 1)) return;
+        int32_t v = constraint_altitude(leg);
+        if (v < g_mcp_altitude && (!press.levelled || v == press.old_target)) delete_constraint(leg);
+        return;
+    }
+    case 3: return alt_intv_cruise();
+    case 4:
+    case 5: {
+        if (g_held_altitude <= 0) return;
+        FlightPlanLeg* leg = constraint_walk();
+        if (leg == nullptr || !deletable(leg, 3)) return;
+        int32_t v = constraint_altitude(leg);
+        if (v <= g_mcp_altitude) return;
+        bool ok = press.levelled ? v == press.old_target
+                                 : (leg->alt_type == 1 || v < g_tok_altitude.value.n + 200);
+        if (ok) delete_constraint(leg);
+        return;
+    }
+    default: return;
+    }
+}
+
 }  // namespace
 
 bool ap_engaged() { return g_ap_cmd_engaged[0] || g_ap_cmd_engaged[1] || g_ap_cws_engaged[0] || g_ap_cws_engaged[1]; }
@@ -575,7 +727,14 @@ void ctl_mcp_vs_press(uint8_t play, int32_t release) {
 
 void ctl_mcp_alt_intv_press(uint8_t play, int32_t release) {
     if (!plain_button(g_mcp_alt_intv, play, release)) return;
-    if (g_afds_target_altitude != g_mcp_altitude) g_afds_target_altitude = g_mcp_altitude;
+    AltIntvPress press{false, g_afds_target_altitude};
+    if (g_afds_target_altitude != g_mcp_altitude) {
+        press.levelled = g_held_altitude == press.old_target &&
+                         std::fabs(g_tok_altitude.value.n - press.old_target) <= 200;
+        g_afds_target_altitude = g_mcp_altitude;
+    }
+    if (!mcp_gate() || g_afds_pitch_mode != 4) return;
+    alt_intv_action(press);
 }
 
 void ctl_mcp_lnav_press(uint8_t play, int32_t release) {

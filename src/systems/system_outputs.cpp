@@ -56,3 +56,6 @@ uint8_t g_trim_high_rate;
 int32_t g_trim_motion_timer = -1;
 double g_held_trim;
 int32_t g_trim_mode;
+
+int32_t g_press_flight_altitude;
+int32_t g_pressurisation_phase;

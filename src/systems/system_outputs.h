@@ -82,3 +82,7 @@ extern uint8_t g_trim_high_rate;
 extern int32_t g_trim_motion_timer;       // negative idle; 6 from an electric trim step
 extern double g_held_trim;                // degrees
 extern int32_t g_trim_mode;
+
+// Pressurisation step.
+extern int32_t g_press_flight_altitude;   // the controller's flight altitude, ft
+extern int32_t g_pressurisation_phase;

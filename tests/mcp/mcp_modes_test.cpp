@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "cdu/screen/cdu_messages.h"
+#include "cdu/screen/cdu_screen.h"
 #include "controls/mcp_knobs.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
+#include "frame/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
@@ -169,4 +171,84 @@ TEST_F(Modes, VsPressTakesTheSidesVerticalSpeed) {
     EXPECT_EQ(g_afds_pitch_mode, 2);
     EXPECT_EQ(g_mcp_vs, -1200.0);
     EXPECT_EQ(static_cast<int32_t>(values_of(66036).at(0)), -1200);
+}
+
+class AltIntv : public Modes {
+protected:
+    void SetUp() override {
+        Modes::SetUp();
+        g_afds_pitch_mode = 4;
+        g_transition_altitude = 18000;
+    }
+};
+
+TEST_F(AltIntv, InClimbLevelledAtAConstraintDeletesIt) {
+    g_flight_phase = 2;
+    g_mcp_altitude = 15000;
+    g_afds_target_altitude = g_held_altitude = 10000;
+    g_tok_altitude.value.n = 10050;
+    leg.phase = 1;
+    leg.alt_type = 1;
+    leg.alt1 = 10000;
+    ctl_mcp_alt_intv_press(1, 0);
+    EXPECT_EQ(g_afds_target_altitude, 15000);
+    EXPECT_EQ(leg.alt_type, 0);
+    EXPECT_EQ(leg.alt1, -1000);
+    EXPECT_EQ(g_fmc_recompute[0], 1);
+    EXPECT_EQ(g_fmc_recompute[1], 1);
+}
+
+TEST_F(AltIntv, InClimbAConstraintOtherThanTheLevelledOneStays) {
+    g_flight_phase = 2;
+    g_mcp_altitude = 15000;
+    g_afds_target_altitude = g_held_altitude = 9000;
+    g_tok_altitude.value.n = 9000;
+    leg.phase = 1;
+    leg.alt_type = 1;
+    leg.alt1 = 10000;
+    ctl_mcp_alt_intv_press(1, 0);
+    EXPECT_EQ(leg.alt_type, 1);
+}
+
+TEST_F(AltIntv, InCruiseAboveTheMaximumAltitudePostsMaxAlt) {
+    g_flight_phase = 3;
+    g_cruise_alt = 35000;
+    g_mcp_altitude = 41000;
+    g_max_altitude = 39000;
+    ctl_mcp_alt_intv_press(1, 0);
+    EXPECT_TRUE(shown_on_both("MAX ALT FL390"));
+    EXPECT_EQ(g_cruise_alt, 35000);
+    g_max_altitude = 41200;
+    std::strcpy(g_scratchpad[1], "41000");
+    ctl_mcp_alt_intv_press(1, 0);
+    EXPECT_EQ(g_cruise_alt, 41000);
+    EXPECT_EQ(g_scratchpad[1][0], '\0');
+}
+
+TEST_F(AltIntv, InCruiseNearTheTopOfDescentDescendsNow) {
+    g_flight_phase = 3;
+    g_cruise_alt = 35000;
+    g_mcp_altitude = 24000;
+    g_tod_lat = 47.5;
+    g_tod_lon = 8.5;
+    g_tod_distance = 40;
+    g_cdu_page_group[0] = 4;
+    g_cdu_subpage[0] = 1;
+    g_cdu_page_group[1] = 2;
+    ctl_mcp_alt_intv_press(1, 0);
+    EXPECT_EQ(g_flight_phase, 4);
+    EXPECT_EQ(g_descend_now, 1);
+    EXPECT_EQ(g_descent_timer, 270);
+    EXPECT_EQ(g_cdu_subpage[0], 4);
+    EXPECT_EQ(g_cdu_subpage[1], 0);
+}
+
+TEST_F(AltIntv, OutsideVnavOnlyTheTargetMoves) {
+    g_afds_pitch_mode = 3;
+    g_flight_phase = 3;
+    g_cruise_alt = 35000;
+    g_mcp_altitude = 37000;
+    ctl_mcp_alt_intv_press(1, 0);
+    EXPECT_EQ(g_afds_target_altitude, 37000);
+    EXPECT_EQ(g_cruise_alt, 35000);
 }
