@@ -1,11 +1,15 @@
 #include "controls/mcp_engage.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "autoflight/autoflight.h"
+#include "controls/electrical_panel.h"
 #include "controls/mcp_knobs.h"
 #include "controls/mcp_modes.h"
+#include "controls/nav_panel.h"
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc.h"
 #include "fmc/core/fmc_values.h"
@@ -14,6 +18,7 @@
 #include "frame/scheduler.h"
 #include "frame/sim_mirror.h"
 #include "sound/sound_play.h"
+#include "systems/electrical.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 
@@ -102,6 +107,55 @@ void cmd_engage(int channel) {
     set_master_if_alone(channel);
 }
 
+// A receiver's tuning as text: "1dd.dd" from the BCD frequency, or the GLS channel.
+void nav_tuning_text(int side, char* out, size_t size) {
+    uint8_t type = side == 0 ? NAV_1_Actice_Freq_Type : NAV_2_Actice_Freq_Type;
+    if (type == 0) {
+        std::snprintf(out, size, "%05d", side == 0 ? NAV_1_Actice_ID_GLS : NAV_2_Actice_ID_GLS);
+        return;
+    }
+    uint32_t f = side == 0 ? NAV1_ActiveFreq : NAV2_ActiveFreq;
+    std::snprintf(out, size, "1%u%u.%u%u", (f >> 12) & 15u, (f >> 8) & 15u, (f >> 4) & 15u, f & 15u);
+}
+
+bool dual_capable() {
+    int32_t k0 = g_app_guidance_kind[0], k1 = g_app_guidance_kind[1];
+    if (!((k0 == 1 && k1 == 1) || (k0 == 3 && k1 == 3))) return false;
+    char a[16], b[16];
+    nav_tuning_text(0, a, sizeof a);
+    nav_tuning_text(1, b, sizeof b);
+    return std::strcmp(a, b) == 0;
+}
+
+// The electrical configuration that lets a second channel join: each channel needs its own source, or one
+// source through the closed ties.
+bool dual_power() {
+    bool source1 = g_gen_online[0], source2 = g_gen_online[1], tie = g_dc_bus_tie;
+    return (source2 && tie && BTB1_Close) || (source1 && (source2 || (tie && BTB2_Close)));
+}
+
+void approach_engage(int channel) {
+    int other = 1 - channel;
+    if (dual_capable()) {
+        if (g_ap_cmd_engaged[other]) {
+            double ra = 0;
+            if (!valid_radio_altitude(&ra) || ra <= 800 || !dual_power()) return;
+        }
+        g_ap_cmd_engaged[channel] = 1;
+        g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
+        set_master_if_alone(channel);
+        return;
+    }
+    if (!g_route_approach_ready) return;
+    g_ap_cmd_engaged[channel] = 1;
+    if (g_ap_cmd_engaged[other]) {
+        g_ap_cmd_engaged[other] = 0;
+        g_ap_disc_reason[other] = 1407;
+    }
+    g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
+    set_master_if_alone(channel);
+}
+
 void cmd_press(int channel, uint8_t play, int32_t release) {
     if (release == 0) {
         g_ap_disc_reason[channel] = 0;
@@ -126,18 +180,7 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
         g_pitch_resync = 1;
         g_pitch_resync_timer = 9;
     }
-    if (g_afds_pitch_mode == 5 || g_pitch_mode_request == 5) {
-        // Single-channel approach engagement: the channel alone, once the approach runway is resolved.
-        if (!g_route_approach_ready) return;
-        g_ap_cmd_engaged[channel] = 1;
-        if (g_ap_cmd_engaged[other]) {
-            g_ap_cmd_engaged[other] = 0;
-            g_ap_disc_reason[other] = 1407;
-        }
-        g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
-        set_master_if_alone(channel);
-        return;
-    }
+    if (g_afds_pitch_mode == 5 || g_pitch_mode_request == 5) return approach_engage(channel);
     if (g_afds_pitch_mode == 8) {
         if (!g_ap_cmd_engaged[other] && !g_ap_cws_engaged[0] && !g_ap_cws_engaged[1] && (g_fd_switch[0] || g_fd_switch[1])) {
             g_ap_cmd_engaged[channel] = 1;

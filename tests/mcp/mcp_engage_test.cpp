@@ -2,9 +2,11 @@
 
 #include "controls/mcp_knobs.h"
 #include "controls/mcp_modes.h"
+#include "controls/nav_panel.h"
 #include "fmc/core/fmc_values.h"
 #include "frame/scheduler.h"
 #include "mcp/mcp_fixture.h"
+#include "systems/electrical.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 
@@ -172,4 +174,45 @@ TEST_F(Engage, StabilizerLightTestLitWhileItsTimerRuns) {
     EXPECT_FALSE(momentary_lit(g_stab_trim_light_test));
     update_speedbrake();
     EXPECT_EQ(g_stab_trim_light_test.timer, -1);
+}
+
+class DualApproach : public McpTest {
+protected:
+    void SetUp() override {
+        McpTest::SetUp();
+        g_afds_pitch_mode = 5;
+        g_app_guidance_kind[0] = g_app_guidance_kind[1] = 1;
+        NAV1_ActiveFreq = NAV2_ActiveFreq = 0x1090;
+        g_ap_cmd_engaged[0] = 1;
+        g_fcc_master = 1;
+        g_gen_online[0] = g_gen_online[1] = 1;
+        g_radio_altitude_valid[0] = g_side_instrument_ok[0] = 1;
+    }
+};
+
+TEST_F(DualApproach, SecondChannelJoinsAbove800FeetWithBothSources) {
+    g_radio_altitude[0] = 1200;
+    ctl_mcp_cmd_b_press(1, 0);
+    EXPECT_EQ(g_ap_cmd_engaged[0], 1);
+    EXPECT_EQ(g_ap_cmd_engaged[1], 1);
+    EXPECT_EQ(g_fcc_master, 1);
+}
+
+TEST_F(DualApproach, NoSecondChannelBelow800FeetOrOnDifferentFrequencies) {
+    g_radio_altitude[0] = 700;
+    ctl_mcp_cmd_b_press(1, 0);
+    EXPECT_EQ(g_ap_cmd_engaged[1], 0);
+
+    g_radio_altitude[0] = 1200;
+    NAV2_ActiveFreq = 0x1110;   // not dual-capable, approach runway not resolved: nothing
+    ctl_mcp_cmd_b_press(1, 1);
+    updates(3);
+    ctl_mcp_cmd_b_press(1, 0);
+    EXPECT_EQ(g_ap_cmd_engaged[1], 0);
+    g_route_approach_ready = 1;   // the channel engages alone
+    ctl_mcp_cmd_b_press(1, 0);
+    EXPECT_EQ(g_ap_cmd_engaged[1], 1);
+    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
+    EXPECT_EQ(g_ap_disc_reason[0], 1407);
+    EXPECT_EQ(g_fcc_master, 2);
 }
