@@ -1,4 +1,59 @@
 #include "sound/sound_start.h"
 
-uint32_t sound_start_thread(void*) { return 0; }
-void sound_start_poll() {}
+#include <mutex>
+
+#include "frame/first_update.h"
+#include "frame/startup.h"
+#include "frame/state_lock.h"
+#include "sound/sound_buffer.h"
+#include "sound/sound_table.h"
+#include "sound/sound_update.h"
+
+namespace {
+
+plat::Window sim_window() {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    if (!g_sim_hwnd) g_sim_hwnd = plat::find_window("FS98MAIN", nullptr);
+    return g_sim_hwnd;
+}
+
+// The door families are loaded afresh by every start.
+void release_door_buffers() {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    for (const char* word : {"Close_Door", "Open_Door"})
+        for (int32_t door = 0; door < 10; ++door) {
+            int32_t slot = sound_slot(word, door);
+            plat::audio::release(g_sound_buffers[slot]);
+            g_sound_buffers[slot] = nullptr;
+        }
+}
+
+}  // namespace
+
+uint32_t sound_start_thread(void*) {
+    release_door_buffers();
+    plat::audio::Device device = nullptr;
+    if (plat::audio::create_device(&device) != plat::audio::kOk) return 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        g_dsound = device;
+    }
+    if (plat::audio::set_cooperative_level(device, sim_window(), plat::audio::kCoopNormal) != plat::audio::kOk)
+        return 0;
+    load_cockpit_sounds();
+    return 0;
+}
+
+void sound_start_poll() {
+    if (!g_sound_loaded.load() || g_sound_timer_id) return;
+    g_sound_timer_id = plat::set_timer(sim_window(), kSoundTimerId, kSoundTimerPeriodMs, sound_update);
+}
+
+void sound_shutdown() {
+    if (!g_sound_started) return;
+    release_cockpit_sounds();
+    plat::audio::release_device(g_dsound);
+    g_dsound = nullptr;
+    g_sound_started = 0;
+    g_sound_shut_down = 1;
+}

@@ -6,3 +6,5 @@ uint32_t sound_start_thread(void* arg);
 // Called by the scheduler on the main thread every active update: completes on the main thread what the
 // start thread cannot do itself (the 100 ms sound timer belongs to the window's thread).
 void sound_start_poll();
+// Module shutdown, once the start thread has ended: the table, the engine sounds and the device released.
+void sound_shutdown();
