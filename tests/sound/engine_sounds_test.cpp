@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "frame/sim_mirror.h"
@@ -190,4 +191,21 @@ TEST_F(EngineSoundTest, NoServiceNoEngineSounds) {
     EXPECT_EQ(g_sound_provider, nullptr);
     EXPECT_EQ(chain_length(0), 0);
     EXPECT_EQ(g_sound_loaded.load(), 1);
+}
+
+TEST_F(EngineSoundTest, TheSampleConfigurationGivesEachEngineWhineAndFan) {
+    std::string sample = std::string(JEXA_SOURCE_DIR) +
+                         "/data/Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/Sound/Engine/sound8.cfg";
+    FILE* f = std::fopen(sample.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string text;
+    for (int c; (c = std::fgetc(f)) != EOF;) text += char(c);
+    std::fclose(f);
+    write_sound("Engine/sound8.cfg", text);
+    for (const char* w : {"Jexa737VIZ_Whine", "Jexa737VIZ_Fan"})
+        write_sound(std::string("Engine/") + w + ".wav", wav::mono16(22050, 64));
+    load();
+    EXPECT_EQ(chain_length(0), 2);
+    EXPECT_EQ(chain_length(1), 2);
+    EXPECT_EQ(g_engine_sound_lists[1].load()->volume_table.count, 4);
 }
