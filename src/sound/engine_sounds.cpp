@@ -213,7 +213,7 @@ void load_engine_sound_config(int32_t engine) {
 }
 
 void free_engine_sound_list(int32_t engine) {
-    if (engine < 0 || engine > 1) return;
+    if (engine < 0 || engine > 1 || !g_engine_sound_lists[engine].load()) return;
     EngineSoundNode* head;
     {
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
@@ -222,8 +222,8 @@ void free_engine_sound_list(int32_t engine) {
     free_chain(head);
 }
 
+// Only the loader's thread builds and frees chains while sound runs, so walking them needs no lock here.
 void start_engine_sounds_silently() {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     for (auto& list : g_engine_sound_lists)
         for (EngineSoundNode* node = list.load(); node; node = node->next) {
             if (!node->sound || plat::audio::engine_sound_state(node->sound) != 1) continue;

@@ -8,8 +8,11 @@
 #include "sound/sound_buffer.h"
 #include "sound/sound_table.h"
 #include "sound/sound_update.h"
+#include "sound/sound_volume.h"
 
 namespace {
+
+int32_t g_sound_loads_completed = 0;
 
 plat::Window sim_window() {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
@@ -19,13 +22,9 @@ plat::Window sim_window() {
 
 // The door families are loaded afresh by every start.
 void release_door_buffers() {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     for (const char* word : {"Close_Door", "Open_Door"})
-        for (int32_t door = 0; door < 10; ++door) {
-            int32_t slot = sound_slot(word, door);
-            plat::audio::release(g_sound_buffers[slot]);
-            g_sound_buffers[slot] = nullptr;
-        }
+        for (int32_t door = 0; door < 10; ++door)
+            plat::audio::release(g_sound_buffers[sound_slot(word, door)].exchange(nullptr));
 }
 
 }  // namespace
@@ -34,10 +33,7 @@ uint32_t sound_start_thread(void*) {
     release_door_buffers();
     plat::audio::Device device = nullptr;
     if (plat::audio::create_device(&device) != plat::audio::kOk) return 0;
-    {
-        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        g_dsound = device;
-    }
+    g_dsound = device;
     if (plat::audio::set_cooperative_level(device, sim_window(), plat::audio::kCoopNormal) != plat::audio::kOk)
         return 0;
     load_cockpit_sounds();
@@ -45,8 +41,12 @@ uint32_t sound_start_thread(void*) {
 }
 
 void sound_start_poll() {
-    if (!g_sound_loaded.load() || g_sound_timer_id) return;
-    g_sound_timer_id = plat::set_timer(sim_window(), kSoundTimerId, kSoundTimerPeriodMs, sound_update);
+    int32_t loads = g_sound_loads.load();
+    if (loads == g_sound_loads_completed) return;
+    g_sound_loads_completed = loads;
+    if (!g_sound_timer_id)
+        g_sound_timer_id = plat::set_timer(sim_window(), kSoundTimerId, kSoundTimerPeriodMs, sound_update);
+    apply_sound_volumes();
 }
 
 void sound_shutdown() {
@@ -56,4 +56,6 @@ void sound_shutdown() {
     g_dsound = nullptr;
     g_sound_started = 0;
     g_sound_shut_down = 1;
+    g_sound_loads.store(0);
+    g_sound_loads_completed = 0;
 }

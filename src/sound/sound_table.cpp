@@ -2,19 +2,17 @@
 
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
 #include "frame/gauge_table.h"
 #include "frame/startup.h"
-#include "frame/state_lock.h"
 #include "sound/engine_sounds.h"
 #include "sound/sound_buffer.h"
 
-plat::audio::Buffer g_sound_buffers[kSoundSlotCount];
+std::atomic<plat::audio::Buffer> g_sound_buffers[kSoundSlotCount];
 uintptr_t g_sound_timer_id = 0;
 plat::audio::Provider g_sound_provider = nullptr;
 plat::audio::Service g_sound_service = nullptr;
-std::atomic<uint8_t> g_sound_loaded{0};
+std::atomic<int32_t> g_sound_loads{0};
 
 namespace {
 
@@ -415,8 +413,10 @@ struct SlotTable {
 constexpr SlotTable make_slot_table() {
     SlotTable t{};
     for (const SoundRow& r : kSoundRows)
-        for (int e = 0; e < r.count; ++e)
-            t.slots[t.count++] = SlotInfo{r.word ? r.word : r.words[e], r.folder, r.group, ((r.loop_mask >> e) & 1) != 0};
+        for (int e = 0; e < r.count; ++e) {
+            bool looping = ((r.loop_mask >> e) & 1) != 0;
+            t.slots[t.count++] = SlotInfo{r.word ? r.word : r.words[e], r.folder, r.group, looping};
+        }
     return t;
 }
 constexpr SlotTable kSlots = make_slot_table();
@@ -432,11 +432,6 @@ bool valid_slot(int32_t slot) { return slot >= 0 && slot < kSoundSlotCount; }
 plat::Window sound_window() {
     if (!g_sim_hwnd) g_sim_hwnd = plat::find_window("FS98MAIN", nullptr);
     return g_sim_hwnd;
-}
-
-void store_buffer(int32_t slot, plat::audio::Buffer buffer) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    g_sound_buffers[slot] = buffer;
 }
 
 void connect_sound_service() {
@@ -466,7 +461,7 @@ SoundGroup sound_slot_group(int32_t slot) { return valid_slot(slot) ? kSlots.slo
 
 bool sound_slot_looping(int32_t slot) { return valid_slot(slot) && kSlots.slots[slot].looping; }
 
-plat::audio::Buffer sound_buffer(int32_t slot) { return valid_slot(slot) ? g_sound_buffers[slot] : nullptr; }
+plat::audio::Buffer sound_buffer(int32_t slot) { return valid_slot(slot) ? g_sound_buffers[slot].load() : nullptr; }
 
 bool sound_slot_path(int32_t slot, char* out, size_t size) {
     if (!valid_slot(slot) || size == 0) return false;
@@ -491,16 +486,12 @@ bool sound_slot_path(int32_t slot, char* out, size_t size) {
 void load_cockpit_sounds() {
     char path[kSoundPathSize];
     for (int32_t slot = 0; slot < kSoundSlotCount; ++slot) {
-        if (g_sound_buffers[slot] || !sound_slot_path(slot, path, sizeof path)) continue;
-        store_buffer(slot, create_sound_buffer(path));
+        if (g_sound_buffers[slot].load() || !sound_slot_path(slot, path, sizeof path)) continue;
+        g_sound_buffers[slot].store(create_sound_buffer(path));
     }
     connect_sound_service();
     start_engine_sounds_silently();
-    {
-        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        apply_sound_volumes();
-    }
-    g_sound_loaded.store(1);
+    g_sound_loads.fetch_add(1);
 }
 
 void release_cockpit_sounds() {
@@ -516,10 +507,5 @@ void release_cockpit_sounds() {
     plat::audio::Provider provider = g_sound_provider;
     g_sound_provider = nullptr;
     plat::audio::provider_release(provider);
-    for (plat::audio::Buffer& buffer : g_sound_buffers) {
-        plat::audio::Buffer b = buffer;
-        buffer = nullptr;
-        plat::audio::release(b);
-    }
-    g_sound_loaded.store(0);
+    for (auto& buffer : g_sound_buffers) plat::audio::release(buffer.exchange(nullptr));
 }

@@ -14,12 +14,13 @@ constexpr int32_t kSoundSlotCount = 388;   // buffers
 constexpr uintptr_t kSoundTimerId = 500;
 constexpr uint32_t kSoundTimerPeriodMs = 100;
 
-extern plat::audio::Buffer g_sound_buffers[kSoundSlotCount];
+// Each slot changes from null to a filled buffer in one store, made by the loader's thread.
+extern std::atomic<plat::audio::Buffer> g_sound_buffers[kSoundSlotCount];
 extern uintptr_t g_sound_timer_id;            // 0 while no sound timer is set
 extern plat::audio::Provider g_sound_provider;
 extern plat::audio::Service g_sound_service;
-// Set by the loader when it has finished; the main thread then sets the sound timer.
-extern std::atomic<uint8_t> g_sound_loaded;
+// Loads finished by the loader's thread; the main thread completes each (sound_start_poll).
+extern std::atomic<int32_t> g_sound_loads;
 
 // The slot of a sound by its event word. `element` is the engine, door or side within a family: the n-th
 // slot loaded from that word's file (StartX_Part2 has one per engine, StartL_Part2 only one). -1 when unknown.
@@ -32,5 +33,6 @@ plat::audio::Buffer sound_buffer(int32_t slot);
 // The file of a slot as the loader opens it; false when it does not fit.
 bool sound_slot_path(int32_t slot, char* out, size_t size);
 
+// Every buffer still missing, then the simulator's sound service with the engine sounds.
 void load_cockpit_sounds();
 void release_cockpit_sounds();

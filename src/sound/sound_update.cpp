@@ -158,7 +158,8 @@ void run_loops() {
     g_nose_gear_prev = g_gear_position[0];
     run_loop(kLoopSpeedbrakeCockpitRattle, in && ias() >= 120.0,
              (g_speedbrake_lever - 35) / 224.0 * 0.8 * ramp(ias(), 120.0, 200.0) * 0.75 * c);
-    run_loop(kLoopElectrics, in && after_frame_10 && buffer_of("Electrics"), (any_bus_powered() ? 0.8 : kLevelFloor) * c);
+    run_loop(kLoopElectrics, in && after_frame_10 && buffer_of("Electrics"),
+             (any_bus_powered() ? 0.8 : kLevelFloor) * c);
     run_loop(kLoopPacks, in && after_frame_10 && buffer_of("Packs"), packs_target() * c);
     run_loop(kLoopCockpit, in, cockpit_target() * c);
     run_loop(kLoopDragGear, in && ias() >= 50.0, ramp(gear_mean, 1.0, 80.0) * ramp(ias(), 50.0, 150.0) * 0.2 * c);

@@ -29,6 +29,6 @@ void apply_sound_volumes() {
     for (int g = 0; g < kGroupOwn; ++g) levels[g] = sound_group_level(static_cast<SoundGroup>(g));
     for (int32_t slot = 0; slot < kSoundSlotCount; ++slot) {
         SoundGroup group = sound_slot_group(slot);
-        if (group != kGroupOwn) sound_set_volume(g_sound_buffers[slot], levels[group]);
+        if (group != kGroupOwn) sound_set_volume(g_sound_buffers[slot].load(), levels[group]);
     }
 }

@@ -190,7 +190,7 @@ TEST_F(EngineSoundTest, NoServiceNoEngineSounds) {
     load();
     EXPECT_EQ(g_sound_provider, nullptr);
     EXPECT_EQ(chain_length(0), 0);
-    EXPECT_EQ(g_sound_loaded.load(), 1);
+    EXPECT_EQ(g_sound_loads.load(), 1);
 }
 
 TEST_F(EngineSoundTest, TheSampleConfigurationGivesEachEngineWhineAndFan) {

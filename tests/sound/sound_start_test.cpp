@@ -61,7 +61,7 @@ TEST_F(SoundStartTest, NoDeviceNoSound) {
     plat::audio::set_device_available(false);
     run_thread();
     EXPECT_EQ(g_dsound, nullptr);
-    EXPECT_EQ(g_sound_loaded.load(), 0);
+    EXPECT_EQ(g_sound_loads.load(), 0);
     EXPECT_EQ(plat::audio::live_buffer_count(), 0);
 }
 
@@ -71,6 +71,6 @@ TEST_F(SoundStartTest, NoWindowNoLoading) {
     sim.window = nullptr;
     run_thread();
     EXPECT_NE(g_dsound, nullptr);   // kept until shutdown releases it
-    EXPECT_EQ(g_sound_loaded.load(), 0);
+    EXPECT_EQ(g_sound_loads.load(), 0);
     EXPECT_EQ(plat::audio::live_buffer_count(), 0);
 }

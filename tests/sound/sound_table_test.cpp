@@ -18,7 +18,7 @@ protected:
     }
     int loaded() {
         int n = 0;
-        for (plat::audio::Buffer b : g_sound_buffers) n += b != nullptr;
+        for (const auto& b : g_sound_buffers) n += b.load() != nullptr;
         return n;
     }
 };

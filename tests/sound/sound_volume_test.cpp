@@ -1,4 +1,5 @@
 #include "sound/sound_buffer.h"
+#include "sound/sound_start.h"
 #include "sound/sound_table.h"
 #include "sound/sound_volume.h"
 #include "sound_fixture.h"
@@ -47,6 +48,7 @@ TEST_F(SoundVolumeTest, ApplySetsEveryGroupedBufferAndLeavesTheOwnOnes) {
     make_device();
     set_options(0, 80, 100);
     load_cockpit_sounds();
+    sound_start_poll();   // completes the load on the main thread
     auto volume = [](const char* word, int element = 0) {
         int32_t v = 1;
         plat::audio::get_volume(sound_buffer(sound_slot(word, element)), &v);
