@@ -319,6 +319,12 @@ int32_t get_status(Buffer buffer, uint32_t* status) {
     return kOk;
 }
 
+int32_t get_caps(Buffer buffer, uint32_t* flags) {
+    if (!buffer || !flags) return kErrInvalidArg;
+    *flags = buffer->flags;
+    return kOk;
+}
+
 void release(Buffer buffer) {
     if (!buffer) return;
     std::lock_guard<std::mutex> guard(s_lock);

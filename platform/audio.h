@@ -81,6 +81,7 @@ int32_t get_current_position(Buffer buffer, uint32_t* play_cursor);
 int32_t set_volume(Buffer buffer, int32_t volume);
 int32_t get_volume(Buffer buffer, int32_t* volume);
 int32_t get_status(Buffer buffer, uint32_t* status);
+int32_t get_caps(Buffer buffer, uint32_t* flags);   // the description's flags
 void release(Buffer buffer);
 int32_t live_buffer_count();
 

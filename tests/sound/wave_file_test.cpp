@@ -3,6 +3,7 @@
 #include "sound/sound_buffer.h"
 #include "sound/wave_file.h"
 #include "sound_fixture.h"
+#include "state/options.h"
 
 using namespace wav;
 
@@ -149,4 +150,15 @@ TEST_F(WaveFileTest, BuffersHoldTheWholeFile) {
     EXPECT_EQ(std::string(static_cast<char*>(region), bytes), data.substr(0, 6));
     plat::audio::unlock(s, region, bytes);
     EXPECT_EQ(plat::audio::live_buffer_count(), 2);
+}
+
+TEST_F(WaveFileTest, MuteOnLostFocusTakesEffectForBuffersMadeLater) {
+    make_device();
+    write_file(root + "/a.wav", mono16(22050, 4));
+    uint32_t flags = 0;
+    plat::audio::get_caps(create_sound_buffer((root + "/a.wav").c_str()), &flags);
+    EXPECT_EQ(flags, 0xA0u);   // the default mutes while the simulator is not in front
+    g_options.MuteOnLostFocus = 0;
+    plat::audio::get_caps(create_sound_buffer((root + "/a.wav").c_str()), &flags);
+    EXPECT_EQ(flags, 0x80A0u);
 }
