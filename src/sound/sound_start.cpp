@@ -1,10 +1,7 @@
 #include "sound/sound_start.h"
 
-#include <mutex>
 
 #include "frame/first_update.h"
-#include "frame/startup.h"
-#include "frame/state_lock.h"
 #include "sound/sound_buffer.h"
 #include "sound/sound_table.h"
 #include "sound/sound_update.h"
@@ -13,12 +10,6 @@
 namespace {
 
 int32_t g_sound_loads_completed = 0;
-
-plat::Window sim_window() {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    if (!g_sim_hwnd) g_sim_hwnd = plat::find_window("FS98MAIN", nullptr);
-    return g_sim_hwnd;
-}
 
 // The door families are loaded afresh by every start.
 void release_door_buffers() {
@@ -34,7 +25,7 @@ uint32_t sound_start_thread(void*) {
     plat::audio::Device device = nullptr;
     if (plat::audio::create_device(&device) != plat::audio::kOk) return 0;
     g_dsound = device;
-    if (plat::audio::set_cooperative_level(device, sim_window(), plat::audio::kCoopNormal) != plat::audio::kOk)
+    if (plat::audio::set_cooperative_level(device, sound_sim_window(), plat::audio::kCoopNormal) != plat::audio::kOk)
         return 0;
     load_cockpit_sounds();
     return 0;
@@ -45,7 +36,7 @@ void sound_start_poll() {
     if (loads == g_sound_loads_completed) return;
     g_sound_loads_completed = loads;
     if (!g_sound_timer_id)
-        g_sound_timer_id = plat::set_timer(sim_window(), kSoundTimerId, kSoundTimerPeriodMs, sound_update);
+        g_sound_timer_id = plat::set_timer(sound_sim_window(), kSoundTimerId, kSoundTimerPeriodMs, sound_update);
     apply_sound_volumes();
 }
 

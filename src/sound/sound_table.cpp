@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "frame/gauge_table.h"
 #include "frame/startup.h"
+#include "frame/state_lock.h"
 #include "sound/engine_sounds.h"
 #include "sound/sound_buffer.h"
 
@@ -429,11 +431,6 @@ constexpr size_t kSoundPathSize = 1024;
 
 bool valid_slot(int32_t slot) { return slot >= 0 && slot < kSoundSlotCount; }
 
-plat::Window sound_window() {
-    if (!g_sim_hwnd) g_sim_hwnd = plat::find_window("FS98MAIN", nullptr);
-    return g_sim_hwnd;
-}
-
 void connect_sound_service() {
     if (!g_sound_provider && g_panels && g_panels->query_service)
         g_sound_provider = static_cast<plat::audio::Provider>(
@@ -447,6 +444,12 @@ void connect_sound_service() {
 }
 
 }  // namespace
+
+plat::Window sound_sim_window() {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    if (!g_sim_hwnd) g_sim_hwnd = plat::find_window("FS98MAIN", nullptr);
+    return g_sim_hwnd;
+}
 
 int32_t sound_slot(const char* event_word, int32_t element) {
     if (!event_word || element < 0) return -1;
@@ -479,7 +482,7 @@ bool sound_slot_path(int32_t slot, char* out, size_t size) {
                           s.word);
         break;
     }
-    // A folder text longer than its field would name some other file.
+    // A folder that does not fit its 800-byte text is not cut short into the path of some other file.
     return std::strlen(g_addon_dir) + 7 < kSoundFolderSize && n > 0 && static_cast<size_t>(n) < size;
 }
 
@@ -496,7 +499,7 @@ void load_cockpit_sounds() {
 
 void release_cockpit_sounds() {
     if (g_sound_timer_id) {
-        plat::kill_timer(sound_window(), kSoundTimerId);
+        plat::kill_timer(sound_sim_window(), kSoundTimerId);
         g_sound_timer_id = 0;
     }
     free_engine_sound_list(0);

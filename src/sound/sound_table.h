@@ -35,4 +35,6 @@ bool sound_slot_path(int32_t slot, char* out, size_t size);
 
 // Every buffer still missing, then the simulator's sound service with the engine sounds.
 void load_cockpit_sounds();
+// The simulator's window, found by its class while the start-up has not stored it.
+plat::Window sound_sim_window();
 void release_cockpit_sounds();
