@@ -419,11 +419,6 @@ std::vector<ServiceCall> service_calls() {
     return s_calls;
 }
 
-void clear_service_calls() {
-    std::lock_guard<std::mutex> guard(s_lock);
-    s_calls.clear();
-}
-
 int32_t live_engine_sound_count() {
     std::lock_guard<std::mutex> guard(s_lock);
     return static_cast<int32_t>(s_engine_sounds.size());

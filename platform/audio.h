@@ -17,7 +17,6 @@ namespace plat::audio {
 constexpr int32_t kOk = 0;
 constexpr int32_t kErrFail = static_cast<int32_t>(0x80004005);
 constexpr int32_t kErrInvalidArg = static_cast<int32_t>(0x80070057);
-constexpr int32_t kErrInvalidCall = static_cast<int32_t>(0x88780032);
 
 constexpr uint32_t kMixRate = 44100;
 constexpr uint16_t kFormatPcm = 1;
@@ -120,7 +119,6 @@ struct ServiceCall {
     std::string path;       // create only
 };
 std::vector<ServiceCall> service_calls();
-void clear_service_calls();
 int32_t live_engine_sound_count();
 
 // Resources of the process's executable (name and type), as a WAV reader looks them up; empty unless the

@@ -1,6 +1,5 @@
 #include "sound/sound_start.h"
 
-
 #include "frame/first_update.h"
 #include "sound/sound_buffer.h"
 #include "sound/sound_table.h"

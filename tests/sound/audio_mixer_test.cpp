@@ -79,6 +79,7 @@ TEST_F(AudioMixerTest, TheSinkHoldsExactlyTheAdvancedTimeAndTheClickWhereItWasPl
     close_sink();
     Mixed m = read_mix(path);
     uint64_t frames = uint64_t(ms) * kMixRate / 1000;
+    EXPECT_EQ(mixed_frames(), frames);
     EXPECT_EQ(m.rate, kMixRate);
     EXPECT_EQ(m.data_bytes, frames * 4);
     EXPECT_EQ(m.riff_size, 36 + frames * 4);
