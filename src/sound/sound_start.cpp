@@ -21,10 +21,8 @@ void release_door_buffers() {
 
 uint32_t sound_start_thread(void*) {
     release_door_buffers();
-    plat::audio::Device device = nullptr;
-    if (plat::audio::create_device(&device) != plat::audio::kOk) return 0;
-    g_dsound = device;
-    if (plat::audio::set_cooperative_level(device, sound_sim_window(), plat::audio::kCoopNormal) != plat::audio::kOk)
+    if (!g_dsound && plat::audio::create_device(&g_dsound) != plat::audio::kOk) return 0;
+    if (plat::audio::set_cooperative_level(g_dsound, sound_sim_window(), plat::audio::kCoopNormal) != plat::audio::kOk)
         return 0;
     load_cockpit_sounds();
     return 0;

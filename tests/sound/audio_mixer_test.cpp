@@ -36,9 +36,15 @@ Mixed read_mix(const std::string& path) {
 class AudioMixerTest : public SoundTest {
 protected:
     Device device = nullptr;
+    std::vector<Buffer> made;
     void SetUp() override {
         SoundTest::SetUp();
         ASSERT_EQ(create_device(&device), kOk);
+    }
+    void TearDown() override {
+        for (Buffer b : made) release(b);
+        release_device(device);
+        SoundTest::TearDown();
     }
     // A buffer of `frames` frames of one sample value.
     Buffer buffer(uint32_t rate, uint16_t bits, uint32_t frames, int32_t value) {
@@ -46,6 +52,7 @@ protected:
         BufferDesc d{sizeof(BufferDesc), kCapsCtrlVolume, frames * f.block_align, 0, &f, {}};
         Buffer b = nullptr;
         EXPECT_EQ(create_buffer(device, &d, &b), kOk);
+        made.push_back(b);
         void* p = nullptr;
         uint32_t n = 0;
         EXPECT_EQ(lock(b, 0, 0, kLockEntireBuffer, &p, &n), kOk);

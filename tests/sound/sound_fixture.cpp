@@ -69,6 +69,9 @@ void SoundTest::SetUp() {
 }
 
 void SoundTest::TearDown() {
+    release_cockpit_sounds();
+    plat::audio::release_device(g_dsound);
+    g_dsound = nullptr;
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
 }

@@ -150,15 +150,21 @@ TEST_F(WaveFileTest, BuffersHoldTheWholeFile) {
     EXPECT_EQ(std::string(static_cast<char*>(region), bytes), data.substr(0, 6));
     plat::audio::unlock(s, region, bytes);
     EXPECT_EQ(plat::audio::live_buffer_count(), 2);
+    plat::audio::release(a);
+    plat::audio::release(s);
 }
 
 TEST_F(WaveFileTest, MuteOnLostFocusTakesEffectForBuffersMadeLater) {
     make_device();
     write_file(root + "/a.wav", mono16(22050, 4));
-    uint32_t flags = 0;
-    plat::audio::get_caps(create_sound_buffer((root + "/a.wav").c_str()), &flags);
-    EXPECT_EQ(flags, 0xA0u);   // the default mutes while the simulator is not in front
-    g_options.MuteOnLostFocus = 0;
-    plat::audio::get_caps(create_sound_buffer((root + "/a.wav").c_str()), &flags);
-    EXPECT_EQ(flags, 0x80A0u);
+    const uint8_t options[] = {1, 0};
+    const uint32_t expected[] = {0xA0, 0x80A0};   // the default mutes while the simulator is not in front
+    for (int i = 0; i < 2; ++i) {
+        g_options.MuteOnLostFocus = options[i];
+        plat::audio::Buffer b = create_sound_buffer((root + "/a.wav").c_str());
+        uint32_t flags = 0;
+        plat::audio::get_caps(b, &flags);
+        EXPECT_EQ(flags, expected[i]);
+        plat::audio::release(b);
+    }
 }
