@@ -458,18 +458,22 @@ void advance(uint32_t ms) {
         if (b->voice.playing && !b->locked) voices.push_back(&b->voice);
     for (EngineSoundRec* s : s_engine_sounds)
         if (s->voice.playing) voices.push_back(&s->voice);
-    std::vector<int16_t> out;
-    out.reserve(static_cast<size_t>(target - s_mixed_frames) * 2);
-    for (; s_mixed_frames < target; ++s_mixed_frames) {
-        double frame[2] = {0.0, 0.0};
-        for (Voice* v : voices)
-            if (v->playing) mix_voice(*v, frame);
-        out.push_back(to_pcm16(frame[0]));
-        out.push_back(to_pcm16(frame[1]));
+    // In blocks, so that a long step never needs more than one block of memory.
+    int16_t block[2 * 4096];
+    while (s_mixed_frames < target) {
+        size_t n = static_cast<size_t>(std::min<uint64_t>(target - s_mixed_frames, 4096));
+        for (size_t i = 0; i < n; ++i) {
+            double frame[2] = {0.0, 0.0};
+            for (Voice* v : voices)
+                if (v->playing) mix_voice(*v, frame);
+            block[2 * i] = to_pcm16(frame[0]);
+            block[2 * i + 1] = to_pcm16(frame[1]);
+        }
+        s_mixed_frames += n;
+        if (!s_sink.file) continue;
+        std::fwrite(block, sizeof(int16_t), 2 * n, s_sink.file);
+        s_sink.data_bytes += 2 * n * sizeof(int16_t);
     }
-    if (!s_sink.file || out.empty()) return;
-    std::fwrite(out.data(), sizeof(int16_t), out.size(), s_sink.file);
-    s_sink.data_bytes += out.size() * sizeof(int16_t);
 }
 
 void close_sink() {
