@@ -18,6 +18,7 @@
 #include "sound/sound_table.h"
 #include "state/options.h"
 #include "systems/electrical.h"
+#include "systems/outside_inputs.h"
 #include "systems/system_records.h"
 
 int32_t g_sound_start_delay = 54;

@@ -1,6 +1,5 @@
 #include "systems/system_records.h"
 
-int32_t g_apu_state = 0;
 double g_apu_speed = 0.0;
 uint8_t g_pack_running[2];
 int32_t g_pack_flow[2];

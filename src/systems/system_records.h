@@ -1,8 +1,8 @@
-// Records the aircraft systems' steps write and other units read (APU, packs, gear, hydraulic pumps).
+// Records the aircraft systems' steps write and other units read (APU, packs, gear, hydraulic pumps); the
+// APU state is in outside_inputs.h.
 #pragma once
 #include <cstdint>
 
-extern int32_t g_apu_state;            // 0 off, 1 starting, 2 running, 3 running until the cool-down ends
 extern double g_apu_speed;             // percent
 extern uint8_t g_pack_running[2];      // left, right: 1 while the pack operates
 extern int32_t g_pack_flow[2];         // 0 none, 1 normal, 2 high, 3 high on the ground from the APU

@@ -13,6 +13,7 @@
 #include "sound_fixture.h"
 #include "state/options.h"
 #include "systems/electrical.h"
+#include "systems/outside_inputs.h"
 #include "systems/system_records.h"
 
 class SoundUpdateTest : public SoundTest {
