@@ -341,6 +341,8 @@ void mcp_events(const Event& e) {
 
 // ---- 10: gear
 
+bool main_gear_extended() { return g_gear_extension_main[0] != 0 || g_gear_extension_main[1] != 0; }
+
 void gear_lever_to(uint8_t position) {
     if (g_gear_lever == position) return;
     sound_play("GearLever", 1);
@@ -366,11 +368,11 @@ void gear(const Event& e) {
         return;
     case 66079:
         gear_up_request();
-        if (!on_ground_token() && !steering_pressure() && g_gear_extension_main != 0) answer(g_key_echo.gear, 65700, 1);
+        if (!on_ground_token() && !steering_pressure() && main_gear_extended()) answer(g_key_echo.gear, 65700, 1);
         return;
     case 66080:
         gear_lever_to(1);
-        if (!steering_pressure() && g_gear_extension_main == 0) answer(g_key_echo.gear, 65700, 0);
+        if (!steering_pressure() && !main_gear_extended()) answer(g_key_echo.gear, 65700, 0);
         return;
     case 65570:
         if (tok(331) == 0.0) {

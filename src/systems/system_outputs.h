@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "systems/outside_inputs.h"
+#include "systems/system_records.h"
 
 // IRS step: per ADIRU (0, 1) the air data with their validity flags.
 struct AdiruAirData {
@@ -37,8 +38,6 @@ extern uint8_t g_gear_lever_lock;
 extern uint8_t g_manual_extension_active;
 extern uint8_t g_manual_uplock_released;
 extern uint8_t g_manual_door_open;
-extern double g_gear_extension_nose;      // percent
-extern double g_gear_extension_main;
 extern double g_towing_lever;             // exterior model's towing lever
 
 // Flaps step.
