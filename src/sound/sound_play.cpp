@@ -21,11 +21,17 @@ void sound_play_looping(const char* event_word, uint8_t play_flag) {
 
 void sound_stop(const char* event_word) { sound_stop_slot(sound_slot(event_word)); }
 
+void (*g_sound_play_observer)(int32_t slot, uint8_t play_flag) = nullptr;
+
 void sound_play_slot(int32_t slot, uint8_t play_flag) {
+    if (g_sound_play_observer) g_sound_play_observer(slot, play_flag);
     play_by_rule(slot, play_flag, sound_slot_looping(slot) ? 1 : 0);
 }
 
-void sound_play_slot_looping(int32_t slot, uint8_t play_flag) { play_by_rule(slot, play_flag, 1); }
+void sound_play_slot_looping(int32_t slot, uint8_t play_flag) {
+    if (g_sound_play_observer) g_sound_play_observer(slot, play_flag);
+    play_by_rule(slot, play_flag, 1);
+}
 
 void sound_stop_slot(int32_t slot) { sound_stop(sound_buffer(slot)); }
 

@@ -16,3 +16,7 @@ void sound_stop_slot(int32_t slot);
 uint32_t sound_slot_position(int32_t slot);
 // Hundredths of a decibel, -10000..0.
 void sound_set_slot_volume(int32_t slot, int32_t volume);
+
+// A test's view of what the controls ask to play: called with each slot and play flag before the rule
+// applies; null in the module.
+extern void (*g_sound_play_observer)(int32_t slot, uint8_t play_flag);
