@@ -2,6 +2,10 @@
 
 #include "controls/lights_panel.h"
 #include "controls/mcp_knobs.h"
+#include "controls/panel_switches.h"
+#include "fmc/core/fmc_values.h"
+#include "frame/scheduler.h"
+#include "state/options.h"
 #include "frame/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
 #include "systems/levers.h"
@@ -136,4 +140,86 @@ TEST_F(SimKeys, LightEventsTakeThePositionOppositeTheSimulatorsLight) {
     key(66060, 0);
     EXPECT_EQ(Landing_Light_2_Switch_Status, 2);
     EXPECT_EQ(g_key_echo.landing_lights, 0);
+}
+
+TEST_F(SimKeys, SteeringWithoutPressureIsCancelledOnlyAfterFrame100) {
+    key(66817, 0);
+    EXPECT_TRUE(sim.key_events.empty());   // before frame 101 the steering group is skipped
+    g_frame_count = 101;
+    key(66817, 0);
+    EXPECT_EQ(values_of(66818), (std::vector<uint32_t>{0}));
+    key(66818, 0);   // the answer comes back: only the flag clears
+    EXPECT_EQ(values_of(66818).size(), 1u);
+    g_hyd_pressure_a = 1;
+    g_steering_enabled = 1;
+    key(66817, 0);
+    EXPECT_EQ(values_of(66818).size(), 1u);
+}
+
+TEST_F(SimKeys, ReverseIsLockedWhileTheLeverIsAtIdle) {
+    key(65602, 0);
+    EXPECT_EQ(static_cast<int32_t>(values_of(65820).at(0)), -1);
+    EXPECT_EQ(static_cast<int32_t>(values_of(65821).at(0)), -1);
+    g_reverse_enabled[0] = g_reverse_enabled[1] = 1;
+    sim.key_events.clear();
+    key(65602, 0);
+    EXPECT_TRUE(values_of(65820).empty());
+}
+
+TEST_F(SimKeys, BrakeEventsReleaseTheParkingBrakeAndDisarmTheAutobrake) {
+    Parking_Brake_Lever_Status = 1;
+    g_autobrake_armed = 2;
+    g_autobrake_braking_state = 1;
+    key(65588, 0);
+    EXPECT_EQ(Parking_Brake_Lever_Status, 0);
+    EXPECT_EQ(g_autobrake_armed, 0);
+    EXPECT_EQ(g_autobrake_braking_state, 1);
+    EXPECT_EQ(g_autobrake_disarm_latch, 1);
+
+    g_tok_on_ground.value.n = 1.0;
+    g_autobrake_armed = 2;
+    key(65752, 0);   // the simulator's brake is off: the lever sets
+    EXPECT_EQ(Parking_Brake_Lever_Status, 1);
+    EXPECT_EQ(g_autobrake_armed, 0);
+    EXPECT_EQ(g_autobrake_disarm_timer, 18);
+    key(66387, 12000);
+    EXPECT_EQ(g_brake_axis[0], 12000);
+}
+
+TEST_F(SimKeys, NavTuningFromTheSimulatorResetsTheFmcTuningUnlessItIsTheFmcsOwn) {
+    g_frame_count = 200;
+    g_nav_tuning_flag[1] = 1;
+    g_nav_tuning_echo[1] = 1;
+    key(65645, 0);
+    EXPECT_EQ(g_nav_tuning_flag[1], 1);
+    EXPECT_EQ(g_nav_tuning_echo[1], 0);
+    key(65645, 0);
+    EXPECT_EQ(g_nav_tuning_flag[1], 0);
+    EXPECT_EQ(g_nav_tuning_changed[1], 1);
+}
+
+TEST_F(SimKeys, AutothrottleOwnsTheLeversWithInhibitThrottle) {
+    g_options.InhibitThrottle = 1;
+    g_at_mode = 2;
+    g_at_servo_engaged[0] = g_at_servo_engaged[1] = 1;
+    g_at_lever_command[0] = 9000;
+    g_at_lever_command[1] = 9100;
+    key(65765, 16383);
+    EXPECT_EQ(values_of(65820), (std::vector<uint32_t>{9000}));
+    EXPECT_EQ(values_of(65821), (std::vector<uint32_t>{9100}));
+    EXPECT_EQ(g_lever_hold_counter[0], 2);
+    EXPECT_DOUBLE_EQ(token_record(558, 2)->value.n, 9000 / 16383.0);
+}
+
+TEST_F(SimKeys, McpModeEventsPressTheirButtons) {
+    g_afds_roll_mode = 1;
+    key(65807, 0);   // HDG SEL on while engaged: nothing
+    EXPECT_EQ(g_roll_mode_request, 0);
+    key(65815, 0);   // off while engaged: the button deselects
+    EXPECT_EQ(g_afds_roll_mode, 0);
+    key(65729, 0);
+    EXPECT_EQ(g_roll_mode_request, 2);
+    key(66288, 0);
+    EXPECT_EQ(g_fd_switch[0], 1);
+    EXPECT_EQ(g_fd_switch[1], 1);
 }
