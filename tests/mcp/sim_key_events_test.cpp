@@ -5,9 +5,9 @@
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc_values.h"
 #include "frame/scheduler.h"
-#include "state/options.h"
 #include "frame/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
+#include "state/options.h"
 #include "systems/levers.h"
 #include "systems/system_outputs.h"
 
