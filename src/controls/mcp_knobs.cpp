@@ -111,6 +111,7 @@ double gross_weight_lb() { return g_gross_weight_kg / 0.45359237; }
 int32_t mach_window_for_ias() {
     double mach = airspeed_cas_to_tas(g_mcp_speed, g_tok_altitude.value.n, tok(341), 1, tok(342), 1, 1,
                                       gross_weight_lb());
+    if (!std::isfinite(mach) || mach < 0 || mach > 10) return 0;
     double m = std::floor(mach * 1000 + 0.5);
     return static_cast<int32_t>(std::floor(m / 10 + 0.5) * 10);
 }
@@ -119,6 +120,7 @@ int32_t mach_window_for_ias() {
 int32_t ias_for_mach_window() {
     double kt = airspeed_tas_to_cas(g_mcp_speed / 1000.0, g_tok_altitude.value.n, tok(341), 1, tok(342), 1, 1,
                                     gross_weight_lb());
+    if (!std::isfinite(kt) || kt < 0 || kt > 10000) return 0;
     return static_cast<int32_t>(kt + 0.5);
 }
 

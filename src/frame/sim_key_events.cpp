@@ -46,6 +46,18 @@ namespace {
 
 constexpr double kAxis = 16383.0;
 
+// An answer's value from a computed number: truncated, NaN as 0 and held within the int32 range, since the
+// records it comes from (trim angles, lever fractions) are the simulator's and may be anything.
+int32_t axis_value(double x) {
+    if (std::isnan(x)) return 0;
+    if (x >= 2147483647.0) return 2147483647;
+    if (x <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int32_t>(x);
+}
+
+// Sends an event whose value is a signed number.
+void send_value(uint32_t id, int32_t value) { trigger_key_event(id, static_cast<uint32_t>(value)); }
+
 struct Event {
     uint32_t id;
     int32_t v;
@@ -56,7 +68,7 @@ struct Event {
 // Sends an answer with its echo flag set first.
 void answer(uint8_t& echo, uint32_t id, int32_t value) {
     echo = 1;
-    trigger_key_event(id, static_cast<uint32_t>(value));
+    send_value(id, value);
 }
 
 // An event that comes back with its echo flag set only clears the flag.
@@ -131,7 +143,7 @@ void joystick_inhibit(const Event& e) {
     int32_t r = g_afds_roll_mode;
     if (p != 0 && p != 6 && p != 7 && one_of(e.id, kElevator)) trigger_key_event(65694, 0);
     if (r != 0 && r != 5 && r != 6 && one_of(e.id, kAileron))
-        trigger_key_event(65695, static_cast<uint32_t>(g_ap_aileron_command));
+        send_value(65695, g_ap_aileron_command);
 }
 
 // ---- 6, 8, 9: throttles
@@ -186,7 +198,7 @@ void set_lever(int engine, double fraction) {
     g_lever_fraction[engine] = fraction;
     double lever = std::min(max, idle + (max - idle) * fraction);
     if (TokenVar* r = lever_record(engine, 1)) r->value.n = r->previous.n = lever;
-    answer(g_throttle_echo[engine], throttle_event(engine), static_cast<int32_t>(lever * kAxis));
+    answer(g_throttle_echo[engine], throttle_event(engine), axis_value(lever * kAxis));
 }
 
 void record_lever_fraction(int engine, double lever) {
@@ -452,15 +464,15 @@ void surface_travel(const Event& e) {
     double elevator = tok(782);
     double aileron = tok(784);
     if (elevator < -5.76 && (e.id == 65608 || e.id == 65683))
-        trigger_key_event(65694, static_cast<uint32_t>(axis_from_command_scaled(5.76)));
+        send_value(65694, axis_from_command_scaled(5.76));
     if (elevator > 5.48 && (e.id == 65616 || e.id == 65684))
-        trigger_key_event(65694, static_cast<uint32_t>(axis_from_command_scaled(-5.48)));
-    if (e.id == 65762) trigger_key_event(65694, static_cast<uint32_t>(static_cast<int32_t>(e.v * 0.5 + 0.5)));
+        send_value(65694, axis_from_command_scaled(-5.48));
+    if (e.id == 65762) send_value(65694, axis_value(e.v * 0.5 + 0.5));
     if (aileron > 5.62 && (e.id == 65613 || e.id == 65687))
-        trigger_key_event(65695, static_cast<uint32_t>(static_cast<int32_t>(-10.0 / aileron_down_limit() * kAxis)));
+        send_value(65695, axis_value(-10.0 / aileron_down_limit() * kAxis));
     if (aileron < -5.62 && (e.id == 65611 || e.id == 65685))
-        trigger_key_event(65695, static_cast<uint32_t>(static_cast<int32_t>(10.0 / aileron_up_limit() * kAxis)));
-    if (e.id == 65763) trigger_key_event(65695, static_cast<uint32_t>(static_cast<int32_t>(e.v * 0.5 + 0.5)));
+        send_value(65695, axis_value(10.0 / aileron_up_limit() * kAxis));
+    if (e.id == 65763) send_value(65695, axis_value(e.v * 0.5 + 0.5));
 }
 
 // ---- 14: rudder
@@ -522,9 +534,9 @@ void rudder(const Event& e) {
     }
     if (R > L && e.id == 65690) {
         g_rudder_centre_flag = 1;
-        trigger_key_event(65696, static_cast<uint32_t>(axis_from_command_cas_gain(L)));
+        send_value(65696, axis_from_command_cas_gain(L));
     } else if (e.id == 65764 && e.v < -A) {
-        trigger_key_event(65696, static_cast<uint32_t>(axis_from_command_cas_gain(L)));
+        send_value(65696, axis_from_command_cas_gain(L));
     } else if (R < -L && e.id == 65688) {
         g_rudder_centre_flag = 1;
         send_shaped_axis_event(-L);
@@ -538,12 +550,12 @@ void rudder(const Event& e) {
 double trim_units(double axis_fraction) { return (1 + axis_fraction) / 2 * 17.1 - 0.2; }
 
 void trim_answer_at(double limit) {
-    trigger_key_event(65706, static_cast<uint32_t>(static_cast<int32_t>((2 * (limit + 0.2) / 17.1 - 1) * kAxis)));
+    send_value(65706, axis_value((2 * (limit + 0.2) / 17.1 - 1) * kAxis));
 }
 
 void trim_answer_stepped(uint32_t id, double step) {
     double t = tok(783) / elevator_trim_limit() * kAxis + (id == 65607 ? -step : step);
-    trigger_key_event(65706, static_cast<uint32_t>(static_cast<int32_t>(t)));
+    send_value(65706, axis_value(t));
 }
 
 // Answers a unit value outside the band at its nearer limit; true when it was outside.
@@ -571,7 +583,7 @@ bool trim_autopilot_disengage(const Event& e) {
     }
     if (Stabilizer_Trim_Override_Switch_Status != 2) return false;
     if (e.id != (elevator > 0 ? 65607u : 65615u)) return false;
-    trigger_key_event(65706, static_cast<uint32_t>(static_cast<int32_t>(g_held_trim / elevator_trim_limit() * kAxis)));
+    send_value(65706, axis_value(g_held_trim / elevator_trim_limit() * kAxis));
     g_trim_mode = 3;
     return true;
 }
@@ -663,7 +675,7 @@ void speedbrake_to(int32_t lever) {
 }
 
 void speedbrake_axis(double x) {
-    int32_t n = static_cast<int32_t>(x * 189);
+    int32_t n = axis_value(x * 189);
     int32_t lever = n > 1 ? n + 35 : 0;
     speedbrake_to(std::clamp(lever, 0, speedbrake_up_position()));
 }
