@@ -53,9 +53,13 @@ std::string source_dir() {
 
 std::string fixture_dir() { return source_dir() + "/tests/fixtures/navdb"; }
 
+// Beside the main checkout, or two levels up from a worktree.
 std::string world_dir() {
-    std::string d = source_dir() + "/../shared/data/world-navdata";
-    return fs::exists(d + "/Permanent/wpNavFIX.txt") ? d : "";
+    for (const char* up : {"/..", "/../.."}) {
+        std::string d = source_dir() + up + "/shared/data/world-navdata";
+        if (fs::exists(d + "/Permanent/wpNavFIX.txt")) return d;
+    }
+    return "";
 }
 
 std::string generated_magdec() {
