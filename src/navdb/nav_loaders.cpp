@@ -178,15 +178,16 @@ LineResult decode_obstacle(const char* line, int32_t, uint8_t) {
 }
 
 // Airways: consecutive lines of one name chain their points into one record.
-char g_prev_airway_name[kNavLineSize];
-bool g_airway_started;
+char g_prev_airway_name[7];
+int32_t g_prev_airway_len = -1;   // -1 until this call has started an airway
 
 // Splits the next single-space separated field; the last field runs to the end of the line.
-const char* next_field(const char* s, int32_t* n, bool last) {
-    const char* e = last ? s + std::strlen(s) : std::strchr(s, ' ');
-    if (!e) e = s + std::strlen(s);
+const char* next_field(const char* s, const char* end, int32_t* n, bool last) {
+    const char* e = s;
+    if (last) e = end;
+    while (e < end && *e != ' ') ++e;
     *n = static_cast<int32_t>(e - s);
-    return *e == ' ' && !last ? e + 1 : e;
+    return e < end ? e + 1 : e;
 }
 
 void append_point(AirwayRecord* a, AirwayPoint* p) {
@@ -197,13 +198,13 @@ void append_point(AirwayRecord* a, AirwayPoint* p) {
     ++a->point_count;
 }
 
-LineResult decode_airway(const char* line, int32_t, uint8_t source) {
+LineResult decode_airway(const char* line, int32_t len, uint8_t source) {
     int32_t n[5];
     const char* f[5];
     const char* s = line;
     for (int i = 0; i < 5; ++i) {
         f[i] = s;
-        s = next_field(s, &n[i], i == 4);
+        s = next_field(s, line + len, &n[i], i == 4);
     }
     if (n[0] > 6 || n[2] > 7) return kLineInvalid;
     auto* p = static_cast<AirwayPoint*>(std::calloc(1, sizeof(AirwayPoint)));
@@ -214,19 +215,18 @@ LineResult decode_airway(const char* line, int32_t, uint8_t source) {
         std::free(p);
         return kLineInvalid;
     }
-    char name[7] = {};
-    std::memcpy(name, f[0], static_cast<size_t>(n[0]));
-    if (g_airway_started && std::strcmp(name, g_prev_airway_name) == 0) {
+    if (n[0] == g_prev_airway_len && std::memcmp(f[0], g_prev_airway_name, static_cast<size_t>(n[0])) == 0) {
         append_point(&g_airways[g_airway_count - 1], p);
         return kLineDropped;
     }
     AirwayRecord* a = &g_airways[g_airway_count];
-    std::memcpy(a->name, name, sizeof name);
+    std::memset(a->name, 0, sizeof a->name);
+    std::memcpy(a->name, f[0], static_cast<size_t>(n[0]));
     a->point_count = 1;
     a->first = a->last = p;
     a->source = source;
-    std::memcpy(g_prev_airway_name, name, sizeof name);
-    g_airway_started = true;
+    std::memcpy(g_prev_airway_name, a->name, sizeof a->name);
+    g_prev_airway_len = n[0];
     return kLineStored;
 }
 
@@ -286,8 +286,7 @@ bool load_wpnav_navaids(uint8_t permanent) {
 bool load_wpnav_airways(uint8_t permanent) {
     if (permanent) free_airway_points();
     begin_load(permanent, g_airways, kAirwayCapacity, &g_airway_count, &g_supp_airway_count);
-    g_prev_airway_name[0] = 0;
-    g_airway_started = false;
+    g_prev_airway_len = -1;
     TableLoad t{"wpNavRTE.txt", &g_airway_count, &g_supp_airway_count, kAirwayCapacity, 1, decode_airway};
     return run_load(&t, permanent, false);
 }

@@ -1,6 +1,5 @@
 #include "navdb/nav_reader.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,7 +40,8 @@ int32_t raw_line(NavFile* nf, char* line) {
         }
         if (!refill(nf)) break;
     }
-    std::memset(line + n, 0, static_cast<size_t>(kNavLineSize - n));
+    if (nf->last_len > n) std::memset(line + n, 0, static_cast<size_t>(nf->last_len - n));
+    nf->last_len = n;
     return n;
 }
 
@@ -64,6 +64,7 @@ bool nav_open(NavFile* nf, const char* relative) {
     nf->f = plat::open_file(path, "rb");
     nf->pos = nf->len = 0;
     nf->data_started = false;
+    nf->last_len = kNavLineSize;
     return nf->f != nullptr;
 }
 
@@ -119,15 +120,41 @@ int32_t nav_digits(const char* field, int32_t n) {
     return v;
 }
 
+namespace {
+
+constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Plain decimals of up to 15 digits are exact as an integer over a power of ten, and one correctly rounded
+// division gives what the full conversion gives. false sends anything else (exponents, hex, long digit
+// strings, "nan") to the full conversion.
+bool simple_decimal(const char* s, const char* end, double* out) {
+    bool negative = false;
+    if (s < end && (*s == '-' || *s == '+')) negative = *s++ == '-';
+    int64_t mantissa = 0;
+    const char* start = s;
+    while (s < end && static_cast<unsigned>(*s - '0') < 10u) mantissa = mantissa * 10 + (*s++ - '0');
+    int32_t digits = static_cast<int32_t>(s - start), decimals = 0;
+    if (s < end && *s == '.') {
+        const char* frac = ++s;
+        while (s < end && static_cast<unsigned>(*s - '0') < 10u) mantissa = mantissa * 10 + (*s++ - '0');
+        decimals = static_cast<int32_t>(s - frac);
+        digits += decimals;
+    }
+    if (digits == 0 || digits > 15) return false;
+    if (s < end && (*s == 'e' || *s == 'E' || *s == 'x' || *s == 'X')) return false;
+    double v = static_cast<double>(mantissa) / kPow10[decimals];
+    *out = negative ? -v : v;
+    return true;
+}
+
+}  // namespace
+
 double nav_parse_double(const char* text, int32_t n) {
     const char* s = text;
     const char* end = text + n;
     while (s < end && (*s == ' ' || *s == '\t')) ++s;
-    if (s < end && *s == '+') ++s;
     double v = 0.0;
-    auto r = std::from_chars(s, end, v);
-    if (r.ec == std::errc()) return v;
-    if (r.ec != std::errc::result_out_of_range) return 0.0;
+    if (simple_decimal(s, end, &v)) return v;
     char buf[kNavLineSize];
     int32_t len = n < kNavLineSize - 1 ? n : kNavLineSize - 1;
     std::memcpy(buf, text, static_cast<size_t>(len));

@@ -13,6 +13,7 @@ struct NavFile {
     FILE* f;
     int32_t pos;
     int32_t len;
+    int32_t last_len;    // length of the previous line: the bytes to clear behind a shorter one
     bool data_started;   // once a line does not begin with ";", every later line is data
     char chunk[kNavChunkSize];
 };
@@ -20,8 +21,8 @@ struct NavFile {
 // Opens "<g_navdata_root>\<relative>"; false when the file cannot be opened.
 bool nav_open(NavFile* nf, const char* relative);
 void nav_close(NavFile* nf);
-// The next data line without its CR into `line` (kNavLineSize bytes, zero-filled behind the text, so that a
-// short line never shows characters of an earlier one). Its length, or -1 at the end of the data.
+// The next data line without its CR into `line` (kNavLineSize bytes, zero behind the text, so that a short
+// line never shows characters of an earlier one; the same buffer must be passed for the whole file). Its length, or -1 at the end of the data.
 int32_t nav_next_line(NavFile* nf, char* line);
 
 double nav_fixed_lat(const char* field);    // 10 columns: sign, 2 degree digits, ".", 6 decimals
