@@ -1,0 +1,3 @@
+#include "fmc/core/takeoff_data.h"
+
+double g_v2 = -1.0;
