@@ -123,11 +123,12 @@ bool check_to_altitude(ProcedureLeg* leg, Pass1*) {
     return course_ok(leg) && leg->label_altitude != -1000 && !bad_turn(leg);
 }
 
+// The DME distance is kept on every such leg, so that its label shows the distance rather than a radial.
 bool check_to_distance(ProcedureLeg* leg, Pass1* p) {
     const ProcedureLeg* prev = leg->prev_leg;
+    leg->distance = leg->leg_distance > 0.0 ? leg->leg_distance : leg->navaid_distance;
     if (prev && !prev->no_fix && latlon_valid(&prev->position)) {
         leg->label_kind = kLabelNavaid;
-        leg->distance = leg->leg_distance > 0.0 ? leg->leg_distance : leg->navaid_distance;
         int32_t i = -1;
         procedure_leg_label(leg, &p->reference, &i);
         copy_navaid(leg, i);

@@ -11,6 +11,7 @@
 
 #include "fmc/route/route_records.h"
 #include "navdb/loaders.h"
+#include "navdb/magvar.h"
 #include "navdb/nav_tables.h"
 #include "navdb/procedure_builder.h"
 #include "navdb/procedure_labels.h"
@@ -100,6 +101,7 @@ TEST(ProcedureList, PublishingRetiresTheOldListAndKeepsTheNewestLoad) {
 class ProcedureFiles : public ::testing::Test {
 protected:
     void SetUp() override {
+        std::memset(g_magvar_grid, 0, sizeof g_magvar_grid);
         set_navdata_root(fixture_dir() + "/procdb");
         clear_runway_table();
         ASSERT_TRUE(load_wpnav_runways(1));
@@ -129,7 +131,7 @@ TEST_F(ProcedureFiles, RequestLoadsOnItsThreadSortedWithSupplementalReplacement)
             EXPECT_LE(std::strcmp(p->name, p->next_proc->name), 0);
         }
     }
-    EXPECT_EQ(order, "AF1.27 AF2.27 AF3.27 ALPHA2.16 ALPHA3.16 CI1.27 CR1.27 DELTA1.27 FA1.27 FC1.27 FD1.27 HOLD1.27 ODD1.27 "
+    EXPECT_EQ(order, "AF1.27 AF2.27 AF3.27 ALPHA2.16 ALPHA3.16 CD2.27 CI1.27 CR1.27 DELTA1.27 FA1.27 FC1.27 FD1.27 HOLD1.27 ODD1.27 "
                      "PI1.27 RF1.27 VECT1.27 ZULU1.16 ");
     ProcedureLeg* zulu = find(0, "ZULU1", "16");
     ASSERT_NE(zulu, nullptr);
@@ -188,12 +190,17 @@ TEST_F(ProcedureFiles, EveryLegTypeIsClassifiedAndPositioned) {
     EXPECT_STREQ(cd->navaid_ident, "ABC");
     EXPECT_NEAR(gc_distance_nm(&p->position, &cd->position), 10.0, 1e-6);
 
+    LatLon abc{47.1, -122.0};
+    p = find(0, "CD2", "27");
+    ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(p->fix_ident, "(ABC-12)") << "a first DME leg is labelled with its distance, not a radial";
+    EXPECT_NEAR(gc_distance_nm(&abc, &p->position), 12.0, 1e-6);
+
     p = find(0, "CR1", "27");
     ASSERT_NE(p, nullptr);
     EXPECT_STREQ(p->fix_ident, "(ABC225)");
     EXPECT_EQ(p->radial, 225);
     EXPECT_STREQ(p->navaid_freq, "116.80") << "an ident resolves to its navaid's frequency";
-    LatLon abc{47.1, -122.0};
     EXPECT_NEAR(gc_initial_course(&abc, &p->position), 225.0, 0.01);
 
     p = find(0, "CI1", "27");
