@@ -241,9 +241,27 @@ void free_airway_points() {
     }
 }
 
+// Slots a table's loads may have written: the counted records and the one a failed record was built in.
+// Clearing only these leaves the untouched rest of a fresh table alone (it is zero from the module's load
+// and need not be faulted in).
+template <typename T>
+int32_t& written_extent() {
+    static int32_t extent = 0;
+    return extent;
+}
+
+template <typename T>
+void note_written(int32_t count, int32_t capacity) {
+    int32_t& e = written_extent<T>();
+    int32_t n = count + 1 < capacity ? count + 1 : capacity;
+    if (n > e) e = n;
+}
+
 template <typename T>
 void clear_table(T* table, int32_t capacity, int32_t* count) {
-    std::memset(static_cast<void*>(table), 0, sizeof(T) * static_cast<size_t>(capacity));
+    note_written<T>(*count, capacity);
+    std::memset(static_cast<void*>(table), 0, sizeof(T) * static_cast<size_t>(written_extent<T>()));
+    written_extent<T>() = 0;
     *count = 0;
 }
 
@@ -254,31 +272,37 @@ void begin_load(uint8_t permanent, T* table, int32_t capacity, int32_t* count, i
     else if (supp_count) *supp_count = 0;
 }
 
+template <typename T>
+bool finish_load(bool result, int32_t count, int32_t capacity) {
+    note_written<T>(count, capacity);
+    return result;
+}
+
 }  // namespace
 
 bool load_wpnav_fixes(uint8_t permanent) {
     begin_load(permanent, g_fixes, kFixCapacity, &g_fix_count, &g_supp_fix_count);
     TableLoad t{"wpNavFIX.txt", &g_fix_count, &g_supp_fix_count, kFixCapacity, 50, decode_fix};
-    return run_load(&t, permanent, false);
+    return finish_load<FixRecord>(run_load(&t, permanent, false), g_fix_count, kFixCapacity);
 }
 
 void clear_runway_table() { clear_table(g_runways, kRunwayCapacity, &g_runway_count); }
 
 bool load_wpnav_runways(uint8_t permanent) {
     TableLoad t{"wpNavAPT.txt", &g_runway_count, nullptr, kRunwayCapacity, 74, decode_runway};
-    return run_load(&t, permanent, false);
+    return finish_load<RunwayRecord>(run_load(&t, permanent, false), g_runway_count, kRunwayCapacity);
 }
 
 bool load_airports_list(uint8_t permanent) {
     begin_load(permanent, g_airports, kAirportCapacity, &g_airport_count, &g_supp_airport_count);
     TableLoad t{"airports.dat", &g_airport_count, &g_supp_airport_count, kAirportCapacity, 25, decode_airport};
-    return run_load(&t, permanent, false);
+    return finish_load<AirportRecord>(run_load(&t, permanent, false), g_airport_count, kAirportCapacity);
 }
 
 bool load_wpnav_navaids(uint8_t permanent) {
     begin_load(permanent, g_navaids, kNavaidCapacity, &g_navaid_count, &g_supp_navaid_count);
     TableLoad t{"wpNavAID.txt", &g_navaid_count, &g_supp_navaid_count, kNavaidCapacity, 61, decode_navaid};
-    return run_load(&t, permanent, false);
+    return finish_load<NavaidRecord>(run_load(&t, permanent, false), g_navaid_count, kNavaidCapacity);
 }
 
 // Airway points are freed only here, when the Permanent load replaces the whole table before anything
@@ -288,17 +312,17 @@ bool load_wpnav_airways(uint8_t permanent) {
     begin_load(permanent, g_airways, kAirwayCapacity, &g_airway_count, &g_supp_airway_count);
     g_prev_airway_len = -1;
     TableLoad t{"wpNavRTE.txt", &g_airway_count, &g_supp_airway_count, kAirwayCapacity, 1, decode_airway};
-    return run_load(&t, permanent, false);
+    return finish_load<AirwayRecord>(run_load(&t, permanent, false), g_airway_count, kAirwayCapacity);
 }
 
 bool load_wpnav_gls(uint8_t permanent) {
     begin_load(permanent, g_gls_approaches, kGlsCapacity, &g_gls_count, &g_supp_gls_count);
     TableLoad t{"wpNavGLS.txt", &g_gls_count, &g_supp_gls_count, kGlsCapacity, 82, decode_gls};
-    return run_load(&t, permanent, false);
+    return finish_load<GlsRecord>(run_load(&t, permanent, false), g_gls_count, kGlsCapacity);
 }
 
 bool load_egpws_obstacles() {
     clear_table(g_obstacles, kObstacleCapacity, &g_obstacle_count);
     TableLoad t{"EGPWS\\Obstacle.txt", &g_obstacle_count, nullptr, kObstacleCapacity, 61, decode_obstacle};
-    return run_load(&t, 1, true);
+    return finish_load<ObstacleRecord>(run_load(&t, 1, true), g_obstacle_count, kObstacleCapacity);
 }

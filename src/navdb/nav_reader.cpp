@@ -127,6 +127,19 @@ constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1
 // Plain decimals of up to 15 digits are exact as an integer over a power of ten, and one correctly rounded
 // division gives what the full conversion gives. false sends anything else (exponents, hex, long digit
 // strings, "nan") to the full conversion.
+// The files' usual six decimals in one step, without a data-dependent branch per digit.
+bool six_digits(const char* s, int64_t* mantissa) {
+    unsigned d[6];
+    unsigned bad = 0;
+    for (int i = 0; i < 6; ++i) {
+        d[i] = static_cast<unsigned>(s[i] - '0');
+        bad |= d[i] > 9u;
+    }
+    if (bad) return false;
+    *mantissa = *mantissa * 1000000 + ((((d[0] * 10 + d[1]) * 10 + d[2]) * 10 + d[3]) * 10 + d[4]) * 10 + d[5];
+    return true;
+}
+
 bool simple_decimal(const char* s, const char* end, double* out) {
     bool negative = false;
     if (s < end && (*s == '-' || *s == '+')) negative = *s++ == '-';
@@ -136,6 +149,7 @@ bool simple_decimal(const char* s, const char* end, double* out) {
     int32_t digits = static_cast<int32_t>(s - start), decimals = 0;
     if (s < end && *s == '.') {
         const char* frac = ++s;
+        if (end - s >= 6 && six_digits(s, &mantissa)) s += 6;
         while (s < end && static_cast<unsigned>(*s - '0') < 10u) mantissa = mantissa * 10 + (*s++ - '0');
         decimals = static_cast<int32_t>(s - frac);
         digits += decimals;

@@ -49,7 +49,13 @@ double get_double(IniNode* doc, const char* section, const char* key, const char
     return std::atof(v);
 }
 
-void copy_text(char* dst, size_t size, const char* src) { std::snprintf(dst, size, "%s", src); }
+// Texts longer than their field are cut.
+void copy_text(char* dst, size_t size, const char* src) {
+    size_t n = std::strlen(src);
+    if (n >= size) n = size - 1;
+    std::memcpy(dst, src, n);
+    dst[n] = 0;
+}
 
 bool first_runway_elevation(const char* airport, int32_t* elevation) {
     for (int32_t i = 0; i < g_runway_count; ++i) {
