@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "fmc/route/route_records.h"
+#include "frame/state_lock.h"
 #include "navdb/loaders.h"
 #include "navdb/magvar.h"
 #include "navdb/nav_tables.h"
@@ -138,6 +140,27 @@ TEST_F(ProcedureFiles, RequestLoadsOnItsThreadSortedWithSupplementalReplacement)
     EXPECT_EQ(leg_count(zulu), 2) << "the Supplemental ZULU1 replaced the Permanent one";
     EXPECT_STREQ(zulu->fix_ident, "(2000)");
     EXPECT_STREQ(zulu->next_leg->fix_ident, "ZULU");
+}
+
+// The main thread walks the list under the state lock while loads of the same kind run and publish.
+TEST_F(ProcedureFiles, ReadersNeverSeeAListBeingBuilt) {
+    std::snprintf(g_other_airport_idents[0], sizeof g_other_airport_idents[0], "KTST");
+    procedure_load_request(kRequestDep1);
+    int expected = 0;
+    for (ProcedureLeg* p = g_procedure_lists[20]; p; p = p->next_proc) expected += leg_count(p);
+    ASSERT_GT(expected, 20);
+    for (int i = 0; i < 6; ++i) procedure_request(kRequestDep1);
+    for (int i = 0; i < 300; ++i) {
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        int legs = 0;
+        for (ProcedureLeg* p = g_procedure_lists[20]; p; p = p->next_proc) legs += leg_count(p);
+        EXPECT_EQ(legs, expected);
+    }
+    procedure_loaders_join();
+    int legs = 0;
+    for (ProcedureLeg* p = g_procedure_lists[20]; p; p = p->next_proc) legs += leg_count(p);
+    EXPECT_EQ(legs, expected);
+    procedure_release_retired(20);
 }
 
 TEST_F(ProcedureFiles, DepartureClimbLegAndGeneratedNames) {
