@@ -53,10 +53,6 @@ double course_360(double course) {
     return course;
 }
 
-bool latlon_valid(const LatLon* p) {
-    return p->lat >= -90.0 && p->lat <= 90.0 && p->lon >= -180.0 && p->lon <= 180.0;
-}
-
 double gc_distance_nm(const LatLon* a, const LatLon* b) {
     double fa = rad(a->lat), fb = rad(b->lat), dl = rad(a->lon) - rad(b->lon);
     double c;

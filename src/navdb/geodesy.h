@@ -23,7 +23,10 @@ double gc_distance_nm(const LatLon* a, const LatLon* b);
 // Initial true course in (0, 360]; 0 for coincident points.
 double gc_initial_course(const LatLon* from, const LatLon* to);
 LatLon gc_destination(const LatLon* start, double true_course, double distance_nm);
-bool latlon_valid(const LatLon* p);
+// Both ends included; NaN fails.
+inline bool latlon_valid(const LatLon* p) {
+    return p->lat >= -90.0 && p->lat <= 90.0 && p->lon >= -180.0 && p->lon <= 180.0;
+}
 // Signed distance of p along the line a->b from a (negative behind a).
 double gc_along_track(const LatLon* a, const LatLon* b, const LatLon* p);
 // Courses are magnetic; the results carry the codes above in their latitude when there is no answer.
