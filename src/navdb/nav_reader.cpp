@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frame/startup.h"
+#include "navdb/num_conv.h"
 #include "platform/paths.h"
 
 namespace {
@@ -86,8 +87,7 @@ int32_t nav_parse_int(const char* text, int32_t n) {
     int32_t len = n < 15 ? n : 15;
     std::memcpy(buf, text, static_cast<size_t>(len));
     buf[len] = 0;
-    long v = std::strtol(buf, nullptr, 10);
-    return static_cast<int32_t>(v);
+    return text_to_int32(buf);
 }
 
 void nav_copy_trimmed(char* dst, const char* src, int32_t n) {

@@ -9,6 +9,7 @@
 #include "fmc/route/route_records.h"
 #include "navdb/magvar.h"
 #include "navdb/nav_tables.h"
+#include "navdb/num_conv.h"
 #include "navdb/procedure_labels.h"
 
 namespace {
@@ -108,7 +109,7 @@ bool check_manual(ProcedureLeg* leg, Pass1*) {
     leg->position = kUnsetPosition;
     leg->no_fix = 1;
     leg->label_kind = kLabelVector;
-    if (leg->next_leg) leg->next_course = static_cast<int32_t>(leg->next_leg->course);
+    if (leg->next_leg) leg->next_course = to_int32(leg->next_leg->course);
     return course_ok(leg) && !bad_turn(leg);
 }
 
@@ -156,9 +157,9 @@ int32_t next_leg_course(const ProcedureLeg* next) {
     const ProcedureLeg* after = next->next_leg;
     if (pt_is(next, "IF") && pt_is(after, "TF")) {
         double c = gc_initial_course(&next->position, &after->position);
-        return static_cast<int32_t>(to_magnetic(c, &next->position));
+        return to_int32(to_magnetic(c, &next->position));
     }
-    return static_cast<int32_t>(next->course);
+    return to_int32(next->course);
 }
 
 bool check_intercept_before_fa(ProcedureLeg* leg) {
@@ -168,7 +169,7 @@ bool check_intercept_before_fa(ProcedureLeg* leg) {
         leg->position = course_intersection(&leg->prev_leg->position, leg->course, fix, fa->course);
         leg->overfly = 0;
         leg->label_kind = kLabelIntercept;
-        leg->intercept_course = static_cast<int32_t>(std::lround(fa->course));
+        leg->intercept_course = to_int32(std::round(fa->course));
         return course_ok(leg);
     }
     leg->overfly = 1;
@@ -345,7 +346,7 @@ bool check_arc(ProcedureLeg* leg, Pass1*) {
     int32_t r = radial_in_name(leg->fix_ident);
     bool navaid_known = latlon_valid(&leg->navaid_position);
     if (r < 0 && navaid_known)
-        r = static_cast<int32_t>(to_magnetic(gc_initial_course(&leg->navaid_position, &leg->position), &leg->navaid_position));
+        r = to_int32(to_magnetic(gc_initial_course(&leg->navaid_position, &leg->position), &leg->navaid_position));
     leg->radial = r;
     leg->distance = leg->navaid_distance;
     return latlon_valid(&leg->position) && leg->navaid_ident[0] && leg->navaid_distance > 0.0 &&
@@ -479,14 +480,14 @@ void name_far_arc_fix(ProcedureLeg* leg, int32_t d) {
     while (first->prev_leg) first = first->prev_leg;
     for (ProcedureLeg* p = first; p != leg; p = p->next_leg) {
         if (p->leg_class != kClassDmeArc || std::strcmp(p->navaid_freq, leg->navaid_freq)) continue;
-        std::snprintf(p->fix_ident, sizeof p->fix_ident, "%.2s%d%c", p->navaid_ident, static_cast<int32_t>(p->distance), letter++);
+        std::snprintf(p->fix_ident, sizeof p->fix_ident, "%.2s%d%c", p->navaid_ident, to_int32(p->distance), letter++);
     }
     std::snprintf(leg->fix_ident, sizeof leg->fix_ident, "%.2s%d%c", leg->navaid_ident, d, letter);
 }
 
 void build_arc(ProcedureLeg* leg) {
     if (leg->leg_class == kClassDmeArc) {
-        auto d = static_cast<int32_t>(leg->distance + 0.5);
+        int32_t d = to_int32(leg->distance + 0.5);
         if (d > 99) d = 99;
         leg->distance = d;
         if (d < 1 || leg->radial < 0) {

@@ -11,6 +11,7 @@
 #include "frame/startup.h"
 #include "frame/state_lock.h"
 #include "navdb/nav_tables.h"
+#include "navdb/num_conv.h"
 #include "navdb/procedure_builder.h"
 #include "platform/win.h"
 
@@ -128,7 +129,7 @@ void read_leg(IniNode* doc, const char* section, const LoadContext* ctx, Procedu
     get(doc, section, "Altitude", "", v);
     procedure_parse_altitude(v, &leg->alt_type, &leg->alt_upper, &leg->alt_lower);
     get(doc, section, "MAP", "0", v);
-    if (std::atoi(v) != 0) {
+    if (text_to_int32(v) != 0) {
         leg->missed_approach = 1;
         leg->overfly = 1;
         int32_t elevation = 0;
@@ -149,7 +150,7 @@ void read_leg(IniNode* doc, const char* section, const LoadContext* ctx, Procedu
     double dist = get_double(doc, section, "Dist", "");
     leg->leg_distance = keeps_distance ? dist : 0.0;
     if (latlon_valid(&leg->navaid_position)) {
-        leg->navaid_bearing = static_cast<int32_t>(get_double(doc, section, "NavBear", "-1"));
+        leg->navaid_bearing = to_int32(get_double(doc, section, "NavBear", "-1"));
         leg->navaid_distance = get_double(doc, section, "NavDist", "");
     }
     if (leg->navaid_distance == 0.0 && !std::strcmp(leg->path_terminator, "FD")) leg->navaid_distance = dist;
@@ -253,7 +254,7 @@ void procedure_parse_speed(const char* text, ProcedureLeg* leg) {
     leg->speed_valid = 0;
     leg->speed_type = 0;
     leg->speed = 0;
-    if (!text[0] || std::atoi(text) < 1) return;
+    if (!text[0] || text_to_int32(text) < 1) return;
     char t[kIniFieldSize];
     copy_text(t, sizeof t, text);
     size_t n = std::strlen(t);
@@ -261,7 +262,7 @@ void procedure_parse_speed(const char* text, ProcedureLeg* leg) {
     if (t[n - 1] == 'A') leg->speed_type = kSpeedAtOrAbove;
     if (t[n - 1] == 'B') leg->speed_type = kSpeedAtOrBelow;
     if (leg->speed_type != kSpeedAt) t[n - 1] = 0;
-    leg->speed = std::atoi(t);
+    leg->speed = text_to_int32(t);
     leg->speed_valid = leg->speed >= 100 && leg->speed <= 499;
 }
 
@@ -273,13 +274,14 @@ void procedure_parse_altitude(const char* text, int32_t* type, int32_t* upper, i
     if (std::strlen(t) > 2 && t[0] == 'F' && t[1] == 'L') {
         for (char* c = t; *c; ++c)
             if (*c == 'F' || *c == 'L') *c = '0';
-        std::snprintf(t, sizeof t, "%d", std::atoi(t) * 100);
+        std::snprintf(t, sizeof t, "%lld", static_cast<long long>(text_to_int32(t)) * 100);
     }
     int32_t number = -1000;   // unset until the first digit
     bool seen_a = false, seen_b = false;
     for (const char* c = t; *c; ++c) {
         if (*c >= '0' && *c <= '9') {
-            number = number == -1000 ? *c - '0' : number * 10 + (*c - '0');
+            // Held below a billion feet: longer digit strings would overflow.
+            if (number < 100000000) number = number == -1000 ? *c - '0' : number * 10 + (*c - '0');
             continue;
         }
         switch (*c) {

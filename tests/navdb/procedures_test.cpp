@@ -386,6 +386,34 @@ TEST_F(ProcedureFiles, NavaidFrequencyOrIdentResolvesNearest) {
     EXPECT_STREQ(a->next_leg->next_leg->navaid_ident, "VRA") << "a VOR within 10 NM more beats the NDB";
 }
 
+// Whatever a procedure file holds, reading and building it stays defined (no int conversion of NaN or of
+// huge values, no overflow of the altitude digits).
+TEST_F(ProcedureFiles, HostileValuesStayHarmless) {
+    const char* values[] = {"nan", "1e300", "-1e300", "99999999999999999999", "FL99999999999", "inf", "-", "A", "BBBA"};
+    const char* kinds[] = {"CD", "FD", "AF", "CI", "FM", "CA", "PI", "RF", "FC"};
+    std::string list = "[list]\n", sections;
+    int n = 0;
+    for (const char* k : kinds) {
+        for (const char* v : values) {
+            std::string e = std::string(k) + std::to_string(n) + ".16";
+            list += "Procedure." + std::to_string(n++) + "=" + e + "\n";
+            sections += "[" + e + ".0]\nLeg=IF\nName=ONE\nLatitude=47\nLongitude=-122\n";
+            sections += "[" + e + ".1]\nLeg=" + k + "\nLatitude=47.01\nLongitude=-122\nFrequency=ABC\nTurnDirection=L\n";
+            for (const char* key : {"Heading", "Altitude", "Speed", "Dist", "NavBear", "NavDist", "CenterLat", "Slope"})
+                sections += std::string(key) + "=" + v + "\n";
+            sections += "[" + e + ".2]\nLeg=TF\nName=TWO\nLatitude=47.1\nLongitude=-122\nHeading=" + v + "\n";
+        }
+    }
+    std::string s = list + sections;
+    TempDir t;
+    write_crlf(t.path, "navdata/Permanent/SID/KTST.sid", s);
+    set_navdata_root(t.path);
+    procedure_file_read(0, "KTST");
+    int procedures = 0;
+    for (ProcedureLeg* p = g_procedure_lists[0]; p; p = p->next_proc) ++procedures;
+    EXPECT_EQ(procedures, n);
+}
+
 TEST(ProcedureLabels, AltitudeDistanceAndRadialLabels) {
     g_navaid_count = 2;
     g_navaids[0] = NavaidRecord{0, "ABC", "NEAR", "VORD", {47.1, -122.0}, "116.80", "H"};
