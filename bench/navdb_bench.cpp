@@ -4,18 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "frame/startup.h"
-#include "frame/state_lock.h"
 #include "navdb/geodesy.h"
 #include "navdb/loaders.h"
 #include "navdb/magvar.h"
-
-char g_navdata_root[kPathSize];
-std::recursive_mutex g_state_mutex;
 
 namespace {
 

@@ -53,7 +53,7 @@ std::string native_path(std::string_view windows_path) {
     std::string out;
     size_t i = 0;
     if (!p.empty() && p[0] == '/') {
-        out = "/";
+        out.push_back('/');
         i = 1;
     }
     while (i <= p.size()) {

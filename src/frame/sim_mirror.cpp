@@ -60,17 +60,13 @@ TokenVar& g_tok_radio_altitude = *token_record(614);
 double g_sim_rate = 1.0;
 double g_gross_weight_kg = 0.0;
 
-namespace {
-
-void refresh(TokenVar& var) {
+void refresh_token(TokenVar& var) {
     var.previous = var.value;
     if (g_panels && g_panels->refresh_token) g_panels->refresh_token(&var);
 }
 
-}  // namespace
-
 void read_sim_variables() {
-    for (TokenVar& var : g_token_vars) refresh(var);
+    for (TokenVar& var : g_token_vars) refresh_token(var);
     g_tok_altitude.value.n *= 3.28084;
     g_tok_ground_speed.value.n *= 3.6 / 1.852;
     g_sim_rate = tok(336) / 256.0;

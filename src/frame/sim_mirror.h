@@ -34,4 +34,6 @@ extern TokenVar& g_tok_radio_altitude; // 614
 extern double g_sim_rate;             // 1.0 at normal speed
 extern double g_gross_weight_kg;
 
+// previous = current, then the simulator writes the current value.
+void refresh_token(TokenVar& var);
 void read_sim_variables();

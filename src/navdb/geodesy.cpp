@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/numeric.h"
 #include "navdb/magvar.h"
 
 namespace {
@@ -25,9 +26,12 @@ double safe_asin(double x) { return std::asin(clamp_unit(x)); }
 // Truncated remainder wrap: values below -pi stay below, as the navigation formulas expect.
 double wrap_pi(double x) { return std::fmod(x + kPi, 2.0 * kPi) - kPi; }
 
+// Into [-180, 180] by steps of 360; infinities and NaN come back unchanged instead of looping.
 double wrap_180(double a) {
-    while (a > 180.0) a -= 360.0;
-    while (a < -180.0) a += 360.0;
+    if (!std::isfinite(a)) return a;
+    a = std::fmod(a, 360.0);
+    if (a > 180.0) a -= 360.0;
+    else if (a < -180.0) a += 360.0;
     return a;
 }
 
@@ -46,12 +50,6 @@ Vec3 axpy(double a, Vec3 x, Vec3 y) { return Vec3{a * x.x + y.x, a * x.y + y.y, 
 LatLon to_latlon(Vec3 v) { return LatLon{deg(std::atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y))), deg(std::atan2(v.y, v.x))}; }
 
 }  // namespace
-
-double course_360(double course) {
-    while (course < 0.0) course += 360.0;
-    while (course >= 360.0) course -= 360.0;
-    return course;
-}
 
 double gc_distance_nm(const LatLon* a, const LatLon* b) {
     double fa = rad(a->lat), fb = rad(b->lat), dl = rad(a->lon) - rad(b->lon);
@@ -128,8 +126,8 @@ double intersection_score(const LatLon* a, double course_a, const LatLon* b, dou
 }  // namespace
 
 LatLon course_intersection(const LatLon* a, double course_a, const LatLon* b, double course_b) {
-    course_a = course_360(course_a);
-    course_b = course_360(course_b);
+    course_a = normalise_angle_360(course_a);
+    course_b = normalise_angle_360(course_b);
     LatLon p1 = course_intersection_solve(a, course_a, b, course_b);
     LatLon p2 = course_intersection_solve(b, course_b, a, course_a);
     bool v1 = latlon_valid(&p1), v2 = latlon_valid(&p2);
@@ -166,17 +164,17 @@ LatLon course_circle_intersection(const LatLon* a, const LatLon* b, const LatLon
 
 bool heading_in_turn(double start_heading, double sweep, double heading) {
     if (sweep > 0.0) {
-        double s = course_360(start_heading - 0.05), e = course_360(start_heading + sweep + 0.05);
+        double s = normalise_angle_360(start_heading - 0.05), e = normalise_angle_360(start_heading + sweep + 0.05);
         if (e > s) return heading >= s && heading <= e;
         return heading >= s || heading <= e;
     }
-    double s = course_360(start_heading + 0.05), e = course_360(start_heading + sweep - 0.05);
+    double s = normalise_angle_360(start_heading + 0.05), e = normalise_angle_360(start_heading + sweep - 0.05);
     if (s > e) return heading >= e && heading <= s;
     return heading <= s || heading >= e;
 }
 
 double turn_angle(double course_a, double course_b, int32_t direction) {
-    double a = course_360(course_a), b = course_360(course_b);
+    double a = normalise_angle_360(course_a), b = normalise_angle_360(course_b);
     double r;
     if (direction <= 0 || std::cos(rad(a - b)) > std::cos(10.0 * kRad)) {
         r = b - a;
@@ -187,6 +185,7 @@ double turn_angle(double course_a, double course_b, int32_t direction) {
     } else {
         r = b > a ? b - a : 360.0 - a + b;
     }
+    if (!std::isfinite(r)) return r;
     while (r > 360.0) r -= 360.0;
     while (r < -360.0) r += 360.0;
     return r;

@@ -41,6 +41,3 @@ int32_t arc_abeam_point(const LatLon* centre, const LatLon* start, const LatLon*
 LatLon arc_circle_intersection(const LatLon* centre, double arc_radius_nm, const LatLon* start, const LatLon* end,
                                int32_t direction, const LatLon* circle_centre, double circle_radius_nm,
                                double* out_along);
-
-// Wraps a course into [0, 360).
-double course_360(double course);

@@ -5,8 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fmc/core/takeoff_data.h"
+#include "systems/outside_inputs.h"
 #include "fmc/route/route_records.h"
+#include "frame/numeric.h"
 #include "navdb/magvar.h"
 #include "navdb/nav_tables.h"
 #include "navdb/num_conv.h"
@@ -325,7 +326,7 @@ bool check_radius_to_fix(ProcedureLeg* leg, Pass1* p) {
     generated_name(leg, p);
     if (!latlon_valid(&leg->position) || leg->position.lat == 0.0 || leg->position.lon == 0.0) return false;
     double tangent = gc_initial_course(&leg->arc_centre, &leg->position) + (leg->turn_direction == kTurnLeft ? -90.0 : 90.0);
-    leg->course = course_360(to_magnetic(tangent, &leg->position));
+    leg->course = normalise_angle_360(to_magnetic(tangent, &leg->position));
     leg->distance = gc_distance_nm(&leg->arc_centre, &leg->position);
     return true;
 }
@@ -517,7 +518,7 @@ void build_arc(ProcedureLeg* leg) {
     }
     if (!leg->turn_direction) return;
     double radial = to_magnetic(gc_initial_course(&leg->navaid_position, &leg->position), &leg->navaid_position);
-    leg->course = course_360(radial + (leg->turn_direction == kTurnLeft ? -90.0 : 90.0));
+    leg->course = normalise_angle_360(radial + (leg->turn_direction == kTurnLeft ? -90.0 : 90.0));
     if (leg->prev_leg && std::fabs(leg->course - leg->prev_leg->course) == 180.0) leg->course += 0.01;
 }
 

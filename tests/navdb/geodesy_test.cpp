@@ -109,6 +109,22 @@ TEST(Geodesy, TurnsAndTurnAngles) {
     for (auto& t : angles) EXPECT_NEAR(turn_angle(t.a, t.b, t.dir), t.r, 1e-9) << t.a << " " << t.b << " " << t.dir;
 }
 
+// Courses from files may be infinite: every function returns (a wrap by repeated steps of 360 would not).
+TEST(Geodesy, NonFiniteCoursesReturnInsteadOfLooping) {
+    LatLon a = P(0, 0), b = P(0, 1), c = P(0.1, 0.1);
+    EXPECT_FALSE(std::isfinite(turn_angle(INFINITY, 10, 2)));
+    EXPECT_FALSE(std::isfinite(turn_angle(10, -INFINITY, 1)));
+    heading_in_turn(INFINITY, 20, 5);
+    heading_in_turn(10, INFINITY, 5);
+    LatLon x = course_intersection(&a, INFINITY, &b, 45.0);
+    EXPECT_FALSE(latlon_valid(&x));
+    LatLon d = gc_destination(&a, INFINITY, 10.0);
+    EXPECT_FALSE(latlon_valid(&d));
+    double along = 0;
+    LatLon arc = arc_circle_intersection(&a, 6.0, &b, &c, 0, &c, INFINITY, &along);
+    EXPECT_FALSE(latlon_valid(&arc));
+}
+
 TEST(Geodesy, ArcAbeamPoint) {
     LatLon o = P(0, 0);
     LatLon s = gc_destination(&o, 0.0, 10.0), e = gc_destination(&o, 90.0, 10.0);

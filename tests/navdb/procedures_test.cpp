@@ -261,7 +261,7 @@ TEST_F(ProcedureFiles, EveryLegTypeIsClassifiedAndPositioned) {
     ASSERT_NE(p, nullptr);
     EXPECT_STREQ(leg_at(p, 1)->fix_ident, "D045J");
     EXPECT_EQ(leg_at(p, 1)->leg_class, kClassDmeArc);
-    EXPECT_NEAR(leg_at(p, 1)->course, course_360(45.3 - 90.0), 0.01);
+    EXPECT_NEAR(leg_at(p, 1)->course, 45.3 - 90.0 + 360.0, 0.01);
     p = find(0, "AF2", "27");
     ASSERT_NE(p, nullptr);
     EXPECT_STREQ(leg_at(p, 1)->fix_ident, "ABC30");

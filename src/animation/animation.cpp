@@ -1,0 +1,9 @@
+#include "animation/animation.h"
+
+ExteriorItem g_exterior_items[kExteriorItemCount];
+ExteriorSlot g_exterior_slots[36];
+ExteriorSlot g_exterior_slots_second[12];
+
+void ground_vehicles_update() {}
+void exterior_animation_update(uint8_t) {}
+void vc_update(uint8_t) {}

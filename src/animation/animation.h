@@ -1,0 +1,22 @@
+// Virtual cockpit and exterior animation.
+#pragma once
+#include <cstdint>
+
+struct ExteriorItem {
+    int32_t state;      // 0 gone, 1 present, 2 arrival requested, 3 departure requested
+    uint8_t in_place;   // 1 once the vehicle has arrived
+};
+constexpr int kExteriorItemCount = 13;
+extern ExteriorItem g_exterior_items[kExteriorItemCount];   // item 0: the electrical ground cart
+
+struct ExteriorSlot {
+    int32_t target;   // -1 none
+    double values[2];
+    uint8_t flag;
+};
+extern ExteriorSlot g_exterior_slots[36];
+extern ExteriorSlot g_exterior_slots_second[12];
+
+void ground_vehicles_update();
+void exterior_animation_update(uint8_t refresh);
+void vc_update(uint8_t refresh);

@@ -1,0 +1,4 @@
+#include "controls/panel_switches.h"
+
+uint8_t Transponder_Mode_Switch_Status = 0;
+uint8_t Parking_Brake_Lever_Status = 0;

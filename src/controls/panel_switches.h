@@ -1,0 +1,6 @@
+// Control state variables that the frame's start-up staging sets, named after their save keys.
+#pragma once
+#include <cstdint>
+
+extern uint8_t Transponder_Mode_Switch_Status;
+extern uint8_t Parking_Brake_Lever_Status;

@@ -1,3 +1,0 @@
-#include "fmc/core/takeoff_data.h"
-
-double g_v2 = -1.0;

@@ -1,0 +1,175 @@
+#include "frame/gauge_table.h"
+
+#include <cstring>
+
+#include "efb/efb.h"
+#include "frame/du_surfaces.h"
+#include "frame/graphics.h"
+#include "frame/panel_gauges.h"
+#include "frame/scheduler.h"
+#include "frame/shutdown.h"
+#include "frame/startup.h"
+#include "frame/state_lock.h"
+#include "platform/win.h"
+
+void* g_module = nullptr;
+int32_t g_cockpit_mode = 0;
+int32_t g_variant = 1;
+uint8_t g_map_count_started = 0;
+
+namespace {
+
+// Each header routine only forwards the header to the simulator's gauge API.
+void query_routine(plat::GaugeHeader* g) {
+    if (g_panels && g_panels->gauge_query) g_panels->gauge_query(g);
+}
+void install_routine(plat::GaugeHeader* g, const char* parameters) {
+    if (g_panels && g_panels->gauge_install) g_panels->gauge_install(g, parameters);
+}
+void initialize_routine(plat::GaugeHeader* g) {
+    if (g_panels && g_panels->gauge_initialize) g_panels->gauge_initialize(g);
+}
+void update_routine(plat::GaugeHeader* g) {
+    if (g_panels && g_panels->gauge_update) g_panels->gauge_update(g);
+}
+void generate_routine(plat::GaugeHeader* g) {
+    if (g_panels && g_panels->gauge_generate) g_panels->gauge_generate(g);
+}
+void draw_routine(plat::GaugeHeader* g) {
+    if (g_panels && g_panels->gauge_draw) g_panels->gauge_draw(g);
+}
+void kill_routine(plat::GaugeHeader* g) {
+    if (g_panels && g_panels->gauge_kill) g_panels->gauge_kill(g);
+}
+
+constexpr plat::GaugeHeader header(const char* name, uint32_t width, plat::GaugeCallback callback) {
+    plat::GaugeHeader h{};
+    h.version = plat::kGaugeHeaderVersion;
+    h.name = name;
+    h.query_routine = query_routine;
+    h.install_routine = install_routine;
+    h.initialize_routine = initialize_routine;
+    h.update_routine = update_routine;
+    h.generate_routine = generate_routine;
+    h.draw_routine = draw_routine;
+    h.kill_routine = kill_routine;
+    h.size_x = width;
+    h.gauge_callback = callback;
+    return h;
+}
+
+plat::GaugeHeader g_gauge_headers[18] = {
+    header("System", 32, system_gauge_callback),
+    header("ND_CAPT", 700, display_gauge_callback),
+    header("PFD_CAPT", 700, display_gauge_callback),
+    header("ND_FO", 700, display_gauge_callback),
+    header("PFD_FO", 700, display_gauge_callback),
+    header("CDU1", 431, cdu1_gauge_callback),
+    header("CDU2", 431, cdu2_gauge_callback),
+    header("CDU1_THR", 285, cdu1_gauge_callback),
+    header("CDU2_THR", 285, cdu2_gauge_callback),
+    header("CDU1_IFR", 285, cdu1_gauge_callback),
+    header("CDU2_IFR", 285, cdu2_gauge_callback),
+    header("ISFD", 209, isfd_gauge_callback),
+    header("ScreenFrame", 882, frame_gauge_callback),
+    header("HUD", 1000, hud_gauge_callback),
+    header("EFB1", 567, efb_frame_gauge_callback),
+    header("EFB1_Screen", 447, efb1_screen_callback),
+    header("EFB2", 567, efb_frame_gauge_callback),
+    header("EFB2_Screen", 447, efb2_screen_callback),
+};
+
+struct ParameterRow {
+    const char* text;
+    int32_t mode;
+    int32_t variant;   // -1 leaves the variant unchanged
+};
+constexpr ParameterRow kParameterRows[] = {
+    {"VC", 2, -1}, {"VC_8", 2, 1}, {"VC_8200", 2, 2}, {"NORMAL", 1, -1}, {"NORMAL_8", 1, 1}, {"NORMAL_8200", 1, 2},
+};
+
+const ParameterRow* classify(const char* parameter) {
+    if (!parameter) return nullptr;
+    for (const ParameterRow& row : kParameterRows)
+        if (std::strcmp(row.text, parameter) == 0) return &row;
+    return nullptr;
+}
+
+uint32_t map_count_thread(void*) {
+    count_airport_map_files();
+    return 0;
+}
+
+// The library's load and unload, as the loader reports them to a Windows DLL.
+struct LibraryLifetime {
+    LibraryLifetime() { dll_main(plat::this_module_handle(&g_module), 1, nullptr); }
+};
+LibraryLifetime s_library_lifetime;
+
+}  // namespace
+
+extern "C" {
+__attribute__((visibility("default"))) plat::ModuleLinkage Linkage = {
+    0x13,
+    module_init,
+    module_deinit,
+    0,
+    0,
+    0x0900,
+    {&g_gauge_headers[0], &g_gauge_headers[1], &g_gauge_headers[2], &g_gauge_headers[3], &g_gauge_headers[4],
+     &g_gauge_headers[5], &g_gauge_headers[6], &g_gauge_headers[7], &g_gauge_headers[8], &g_gauge_headers[9],
+     &g_gauge_headers[10], &g_gauge_headers[11], &g_gauge_headers[12], &g_gauge_headers[13], &g_gauge_headers[14],
+     &g_gauge_headers[15], &g_gauge_headers[16], &g_gauge_headers[17], nullptr},
+};
+__attribute__((visibility("default"))) plat::ImportTableRecord ImportTable = {{{plat::kPanelsImportId, nullptr}, {0, nullptr}}};
+}
+
+void dll_main(void* instance, uint32_t, void*) { g_module = instance; }
+
+void module_init() {}
+
+void module_deinit() {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    if (!g_module_started) return;
+    module_shutdown();
+    g_module_started = 0;
+}
+
+void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    const ParameterRow* row = classify(gauge ? gauge->parameters : nullptr);
+    if (!row) return;
+    if (g_cockpit_mode == 0) {
+        g_cockpit_mode = row->mode;
+        if (row->variant >= 0) g_variant = row->variant;
+    } else if (row->mode != g_cockpit_mode) {
+        return;
+    }
+    if (!g_module_started) {
+        module_startup();
+        g_module_started = 1;
+        if (!g_map_count_started) {
+            plat::thread_detach(plat::thread_start(map_count_thread, nullptr));
+            g_map_count_started = 1;
+        }
+    }
+    switch (service_id) {
+    case plat::kServicePreInitialize:
+        if (!g_graphics_started) start_graphics();
+        break;
+    case plat::kServicePreUpdate:
+        module_frame_update();
+        if (g_graphics_started) du_create_surfaces_pass();
+        for (DisplayUnit& unit : g_display_units) du_sweep_update(&unit);
+        break;
+    case plat::kServiceDisconnect:
+        graphics_disconnect();
+        break;
+    default:
+        break;
+    }
+}
+
+void trigger_key_event(uint32_t event_id, uint32_t value) {
+    if (g_panels && g_panels->trigger_key_event) g_panels->trigger_key_event(event_id, value);
+}

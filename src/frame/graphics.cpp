@@ -1,0 +1,72 @@
+#include "frame/graphics.h"
+
+#include "displays/display_unit.h"
+#include "displays/render_thread.h"
+#include "efb/efb.h"
+#include "frame/du_surfaces.h"
+#include "platform/win.h"
+#include "surveillance/surveillance.h"
+
+std::atomic<uint8_t> g_graphics_started{0};
+
+namespace {
+
+struct DrawingThread {
+    std::atomic<uint8_t>* run;
+    plat::ThreadProc proc;
+    uint32_t stop_pause_ms;
+    plat::Thread handle;
+};
+
+DrawingThread g_threads[] = {
+    {&g_render_thread_run, display_render_thread, 150, nullptr},
+    {&g_terrain_thread_run, terrain_display_thread, 250, nullptr},
+    {&g_wxr_thread_run, wxr_draw_thread, 250, nullptr},
+};
+
+// A thread told to stop is joined before a new one may start, so two loops never run side by side.
+void stop_thread(DrawingThread& t) {
+    if (!*t.run) return;
+    *t.run = 0;
+    plat::sleep_ms(t.stop_pause_ms);
+    plat::thread_join(t.handle);
+    t.handle = nullptr;
+}
+
+}  // namespace
+
+int32_t start_graphics() {
+    g_graphics_started = 1;
+    efb_load_resources();
+    for (DrawingThread& t : g_threads) {
+        if (*t.run) continue;
+        if (t.handle) {
+            plat::thread_join(t.handle);
+            t.handle = nullptr;
+        }
+        *t.run = 1;
+        t.handle = plat::thread_start(t.proc, nullptr);
+    }
+    return 0;
+}
+
+void stop_graphics() {
+    if (!g_graphics_started) return;
+    efb_free_resources();
+    g_graphics_started = 0;
+}
+
+void graphics_disconnect() {
+    stop_thread(g_threads[1]);
+    stop_thread(g_threads[2]);
+    stop_thread(g_threads[0]);
+    for (int u = 0; u < kDisplayUnitCount; ++u) {
+        if (g_du_gdi_state[u] == 1) g_du_gdi_state[u] = 2;
+        if (u < kPilotUnitCount) {
+            g_display_units[u].rebuild_hold = 5;
+            g_display_units[u].terrain_release = 1;
+            g_display_units[u].wxr_release = 1;
+        }
+    }
+    if (g_graphics_started) stop_graphics();
+}

@@ -1,0 +1,3 @@
+#include "frame/manager_exchange.h"
+
+void manager_exchange() {}

@@ -1,0 +1,4 @@
+// The exchange with the manager program through its shared block, once per active update.
+#pragma once
+
+void manager_exchange();

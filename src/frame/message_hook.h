@@ -1,0 +1,14 @@
+// The call-window hook that receives the registered messages of the command bus and of outside programs.
+#pragma once
+#include <cstdint>
+
+#include "platform/win.h"
+
+extern uint32_t g_msg_command;
+extern uint32_t g_msg_failure;
+extern uint32_t g_msg_qv;
+extern uint32_t g_msg_multicrew;
+extern plat::Hook g_callwndproc_hook;
+extern uint8_t g_callwndproc_hook_installed;
+
+intptr_t copydata_hook(int32_t code, uintptr_t wparam, intptr_t lparam);

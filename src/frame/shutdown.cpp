@@ -1,0 +1,74 @@
+#include "frame/shutdown.h"
+
+#include <cstring>
+
+#include "efb/efb.h"
+#include "frame/first_update.h"
+#include "frame/gauge_table.h"
+#include "frame/ipc_link.h"
+#include "frame/keyboard_hook.h"
+#include "frame/message_hook.h"
+#include "frame/shared_blocks.h"
+#include "frame/sim_key_events.h"
+#include "frame/simconnect_link.h"
+#include "frame/startup.h"
+#include "state/state_files.h"
+#include "surveillance/surveillance.h"
+#include "systems/failures.h"
+
+namespace {
+
+constexpr const char* kAutosaveNames[5] = {"autosave_Max7", "autosave_Max8", "autosave_Max8200", "autosave_Max9",
+                                           "autosave_Max10"};
+
+void detach_manager_block() {
+    if (g_manager_view) {
+        std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
+        write_i32(g_manager_image, 0);
+        std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
+    }
+    shared_block_close(kBlockManager);
+}
+
+void detach_sdk_blocks() {
+    if (g_sdk_view) {
+        std::memcpy(g_sdk_local, g_sdk_view, kSdkRecordSize);
+        write_i32(g_sdk_state, 0);
+        write_i32(g_sdk_local, 0);
+        std::memcpy(g_sdk_view, g_sdk_local, kSdkRecordSize);
+    }
+    for (int id = kBlockSdk; id < kBlockCount; ++id) shared_block_close(static_cast<SharedBlockId>(id));
+}
+
+}  // namespace
+
+
+
+void module_shutdown() {
+    if (g_callwndproc_hook_installed && plat::unhook_windows_hook(g_callwndproc_hook)) {
+        g_callwndproc_hook_installed = 0;
+        g_callwndproc_hook = nullptr;
+    }
+    efb_stop();
+    detach_manager_block();
+    failure_slots_reset();
+    failure_effects_clear();
+    detach_sdk_blocks();
+    if (g_panels && g_panels->unregister_key_event_handler)
+        g_panels->unregister_key_event_handler(handle_sim_key_event, nullptr);
+    if (g_keyboard_hook_installed && plat::unhook_windows_hook(g_keyboard_hook)) {
+        g_keyboard_hook_installed = 0;
+        g_keyboard_hook = nullptr;
+    }
+    ipc_link_close();
+    if (g_simconnect_open) {
+        plat::sc::close(g_simconnect);
+        g_simconnect = nullptr;
+        g_simconnect_open = 0;
+    }
+    plat::kill_timer(g_sim_hwnd, 502);
+    plat::kill_timer(g_sim_hwnd, 501);
+    if (g_state_loaded && g_variant >= 0 && g_variant <= 4) save_state_file(kAutosaveNames[g_variant], 0);
+    dem_close_tiles();
+    wxr_link_stop();
+}

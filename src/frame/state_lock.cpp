@@ -1,0 +1,3 @@
+#include "frame/state_lock.h"
+
+std::recursive_mutex g_state_mutex;

@@ -1,0 +1,24 @@
+#include "hud/hgs.h"
+
+#include <cstring>
+
+#include "hud/hgs_data.h"
+
+HgsData g_hgs;
+HgsData g_hgs_previous;
+
+void isfd_update() {}
+void hgs_compute_data() {}
+void hgs_mode_select() {}
+void hgs_flags_update() {}
+
+void hgs_reset_for_startup() {
+    std::memset(&g_hgs, 0, sizeof g_hgs);
+    g_hgs.view_distance = 2.45;
+    g_hgs.view_width = 800.0;
+    g_hgs.view_height = 800.0;
+    g_hgs.view_y_offset = -100.0;
+    g_hgs.view_x_offset = 0.0;
+    g_hgs.pitch_scale = 150.0;
+    g_hgs.heading_coefficient = 0.99;
+}

@@ -1,0 +1,4 @@
+#include "perf/perf_steps.h"
+
+void update_wind_components() {}
+double takeoff_stab_trim(double, double, int, int, double*, double*) { return 0.0; }

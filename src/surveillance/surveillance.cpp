@@ -1,0 +1,31 @@
+#include "surveillance/surveillance.h"
+
+int32_t g_airport_map_holdoff = 0;
+std::atomic<uint8_t> g_terrain_thread_run{0};
+std::atomic<uint8_t> g_wxr_thread_run{0};
+
+void alerts_update() {}
+void tcas_frame_update() {}
+void gpws_update() {}
+void airport_map_update() {}
+void terrain_frame_update() {}
+void wxr_update() {}
+
+void wxr_link_start() {}
+void wxr_link_stop() {}
+void dem_open_tiles() {}
+void dem_close_tiles() {}
+void tcas_timer_tick(plat::Window, uint32_t, uintptr_t, uint32_t) {}
+void airport_map_reset_working_records() {}
+void alerts_reset_working_records() {}
+void gpws_reset_working_record() {}
+
+uint32_t terrain_display_thread(void*) {
+    while (g_terrain_thread_run) plat::sleep_ms(50);
+    return 0;
+}
+
+uint32_t wxr_draw_thread(void*) {
+    while (g_wxr_thread_run) plat::sleep_ms(50);
+    return 0;
+}

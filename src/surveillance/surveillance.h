@@ -1,0 +1,28 @@
+// Warnings and surveillance: alerts, TCAS, GPWS and terrain, weather radar, airport map.
+#pragma once
+#include <atomic>
+#include <cstdint>
+
+#include "platform/win.h"
+
+extern int32_t g_airport_map_holdoff;
+extern std::atomic<uint8_t> g_terrain_thread_run;
+extern std::atomic<uint8_t> g_wxr_thread_run;
+
+void alerts_update();
+void tcas_frame_update();
+void gpws_update();
+void airport_map_update();
+void terrain_frame_update();
+void wxr_update();
+
+void wxr_link_start();
+void wxr_link_stop();
+void dem_open_tiles();
+void dem_close_tiles();
+void tcas_timer_tick(plat::Window window, uint32_t msg, uintptr_t id, uint32_t time_ms);
+void airport_map_reset_working_records();
+void alerts_reset_working_records();
+void gpws_reset_working_record();
+uint32_t terrain_display_thread(void* arg);
+uint32_t wxr_draw_thread(void* arg);

@@ -1,0 +1,55 @@
+#include "systems/system_steps.h"
+
+uint8_t g_on_ground[2];
+double g_position[2] = {-200.0, -200.0};
+int32_t g_engine_start_sequence[2];
+int32_t g_engine_start_indication[2][3];
+uint8_t g_parking_brake_set_flag = 0;
+DoorState g_doors[kDoorCount];
+
+void update_air_conditioning() {}
+void update_pressurisation() {}
+void update_equipment_cooling() {}
+void update_fuel_system() {}
+void update_fuel_tanks() {}
+void update_engine_start() {}
+void update_engine_thrust() {}
+void update_engine_state() {}
+void update_apu() {}
+void update_hydraulics() {}
+void update_gear_and_brake_temps() {}
+void update_autobrake() {}
+void update_parking_brake() {}
+void update_flight_controls() {}
+void update_flaps() {}
+void update_speedbrake() {}
+void update_rudder_trim_indicator() {}
+void update_ice_rain() {}
+void update_passenger_signs() {}
+void update_lights() {}
+void update_doors() {}
+void update_comm_radios() {}
+void update_fire_protection() {}
+void update_nav_radios() {}
+void update_irs() {}
+void update_adf_panel_display() {}
+void update_nav_freq_types() {}
+void update_transponder_tcas() {}
+void update_panel_aural_timers() {}
+void update_nav_autotune() {}
+void update_nd_nearby_airports() {}
+void update_engine_indication_timers() {}
+void update_fire_panel() {}
+
+void engine_start_seed(int engine, bool running) {
+    if (engine < 0 || engine > 1) return;
+    if (running) {
+        g_engine_start_sequence[engine] = 121;
+        return;
+    }
+    g_engine_start_sequence[engine] = 0;
+    for (int32_t& v : g_engine_start_indication[engine]) v = 0;
+}
+
+void reset_fmc_work_records() {}
+void flight_controls_reset_working_values() {}

@@ -1,0 +1,55 @@
+// The aircraft systems' per-frame steps (besides electrical power and the failure scheduler), in chain order.
+#pragma once
+#include <cstdint>
+
+extern uint8_t g_on_ground[2];                  // per side, 1 on the ground; written by the gear step
+extern double g_position[2];                    // latitude, longitude; -200.0 not set
+extern int32_t g_engine_start_sequence[2];      // 0..121, 121 started
+extern int32_t g_engine_start_indication[2][3];
+extern uint8_t g_parking_brake_set_flag;
+
+struct DoorState {
+    uint8_t open;        // the door's open flag
+    double position;     // 0..100, moved toward the flag by the door step
+};
+constexpr int kDoorCount = 13;
+extern DoorState g_doors[kDoorCount];
+
+void update_air_conditioning();
+void update_pressurisation();
+void update_equipment_cooling();
+void update_fuel_system();
+void update_fuel_tanks();
+void update_engine_start();
+void update_engine_thrust();
+void update_engine_state();
+void update_apu();
+void update_hydraulics();
+void update_gear_and_brake_temps();
+void update_autobrake();
+void update_parking_brake();
+void update_flight_controls();
+void update_flaps();
+void update_speedbrake();
+void update_rudder_trim_indicator();
+void update_ice_rain();
+void update_passenger_signs();
+void update_lights();
+void update_doors();
+void update_comm_radios();
+void update_fire_protection();
+void update_nav_radios();
+void update_irs();
+void update_adf_panel_display();
+void update_nav_freq_types();
+void update_transponder_tcas();
+void update_panel_aural_timers();
+void update_nav_autotune();
+void update_nd_nearby_airports();
+void update_engine_indication_timers();
+void update_fire_panel();
+
+// Seeds an engine's start sequence once, after the 15th counted frame: running engines count as started.
+void engine_start_seed(int engine, bool running);
+void reset_fmc_work_records();
+void flight_controls_reset_working_values();

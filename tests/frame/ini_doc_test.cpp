@@ -1,0 +1,166 @@
+#include "frame/ini_doc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class IniDocTest : public ::testing::Test {
+protected:
+    std::string dir;
+    std::string path;
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/jexa_ini_XXXXXX";
+        dir = mkdtemp(tmpl);
+        path = dir + "/doc.ini";
+    }
+    void TearDown() override {
+        std::remove(path.c_str());
+        rmdir(dir.c_str());
+    }
+    void write(const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::string read() {
+        std::ifstream f(path, std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    }
+    std::string get(IniNode* doc, const char* section, const char* key, const char* fallback = "<none>") {
+        char out[kIniFieldSize + 16];
+        ini_doc_get(section, key, out, fallback, doc);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(StrCompareNocase, OnlyAsciiLettersFoldCase) {
+    EXPECT_EQ(str_compare_nocase("Ident", "IDENT"), 0);
+    EXPECT_EQ(str_compare_nocase("", ""), 0);
+    EXPECT_EQ(str_compare_nocase("abc", "abcd"), 1);
+    EXPECT_EQ(str_compare_nocase("a_b", "a-b"), 1);
+    EXPECT_EQ(str_compare_nocase("\xE9", "\xC9"), 1);   // not an ASCII letter
+    EXPECT_EQ(str_compare_nocase("@", "`"), 1);
+}
+
+TEST_F(IniDocTest, MissingOrEmptyFileGivesNullDocumentAndDefaults) {
+    EXPECT_EQ(ini_doc_load(path.c_str()), nullptr);
+    write("");
+    EXPECT_EQ(ini_doc_load(path.c_str()), nullptr);
+    EXPECT_EQ(get(nullptr, "a", "b", "dflt"), "dflt");
+}
+
+TEST_F(IniDocTest, ReadingRules) {
+    write("orphan=1\r\n"
+          "[Main]\r\n"
+          "Key=Value\r\n"
+          " spaced = padded \r\n"
+          "url=http://example//x\r\n"
+          "=nokey\r\n"
+          "; comment=kept\r\n"
+          "flag\r\n"
+          "empty=\r\n"
+          "[]\r\n"
+          "KEY=later\r\n"
+          "[main]\r\n"
+          "second=2\r\n"
+          "[x\r\n"
+          "[Other]\r\n"
+          "last=no newline");
+    IniNode* doc = ini_doc_load(path.c_str());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(get(doc, "main", "key"), "later");               // later line wins, in any case
+    EXPECT_STREQ(doc->key, "Key");                             // the first spelling stays
+    EXPECT_EQ(get(doc, "Main", " spaced "), " padded ");       // nothing trimmed
+    EXPECT_EQ(get(doc, "Main", "spaced"), "<none>");
+    EXPECT_EQ(get(doc, "Main", "url"), "http:");               // cut before the first //
+    EXPECT_EQ(get(doc, "Main", "; comment"), "kept");          // ";" is an ordinary key
+    EXPECT_EQ(get(doc, "Main", "flag", "d"), "d");             // key without value
+    EXPECT_EQ(get(doc, "Main", "empty", "d"), "d");            // empty value gives the default
+    EXPECT_EQ(get(doc, "MAIN", "second"), "2");                // sections differing in case are one
+    EXPECT_EQ(get(doc, "Main", "[x"), "<none>");               // "[x" is an ordinary key line, without a value
+    EXPECT_EQ(get(doc, "Other", "last"), "no newline");
+    EXPECT_EQ(get(doc, "Main", "orphan"), "<none>");           // before any section: dropped
+    EXPECT_EQ(get(doc, "", "nokey"), "<none>");
+    // Sections in order of first appearance, one node list per section.
+    EXPECT_STREQ(doc->section, "Main");
+    ASSERT_NE(doc->next_section, nullptr);
+    EXPECT_STREQ(doc->next_section->section, "Other");
+    EXPECT_EQ(doc->next_section->next_section, nullptr);
+    ini_doc_close(path.c_str(), doc, 0);
+}
+
+TEST_F(IniDocTest, LineFeedAloneDoesNotEndALine) {
+    write("[S]\nA=1\nB=2\n");
+    IniNode* doc = ini_doc_load(path.c_str());
+    // "[S]\nA=1\nB=2\n" is one key line with no section before it.
+    EXPECT_EQ(doc, nullptr);
+    write("[S]\r\nA=1\nB=2\r\n");
+    doc = ini_doc_load(path.c_str());
+    EXPECT_EQ(get(doc, "S", "A"), "1\nB=2");
+    ini_doc_close(path.c_str(), doc, 0);
+}
+
+TEST_F(IniDocTest, ByteAfterALoneCarriageReturnIsSkipped) {
+    write("[S]\rXA=1\r\n");
+    IniNode* doc = ini_doc_load(path.c_str());
+    EXPECT_EQ(get(doc, "S", "A"), "1");
+    ini_doc_close(path.c_str(), doc, 0);
+}
+
+TEST_F(IniDocTest, LongLinesAreCutAtTheFieldSize) {
+    std::string value(400, 'v');
+    write("[S]\r\nK=" + value + "\r\nNext=ok\r\n");
+    IniNode* doc = ini_doc_load(path.c_str());
+    std::string got = get(doc, "S", "K");
+    EXPECT_EQ(got.size(), 252u);   // 254 characters of line less "K="
+    EXPECT_EQ(get(doc, "S", "Next"), "ok");
+    std::string long_key(300, 'k');
+    doc = ini_doc_set("S", long_key.c_str(), value.c_str(), doc);
+    EXPECT_EQ(std::string(doc->next_key->next_key->key).size(), 254u);
+    ini_doc_close(path.c_str(), doc, 0);
+}
+
+TEST_F(IniDocTest, LinesSplitAcrossReadChunks) {
+    std::string text = "[S]\r\n";
+    while (text.size() < 8190) text += "P=x\r\n";
+    text.resize(8190);
+    text += "\r\nSplit=yes\r\n";
+    write(text);
+    IniNode* doc = ini_doc_load(path.c_str());
+    EXPECT_EQ(get(doc, "S", "Split"), "yes");
+    ini_doc_close(path.c_str(), doc, 0);
+}
+
+TEST_F(IniDocTest, SetBuildsADocumentAndWriteReadsBackTheSame) {
+    IniNode* doc = ini_doc_set("One", "a", "1", nullptr);
+    ASSERT_NE(doc, nullptr);
+    doc = ini_doc_set("Two", "b", "", doc);
+    doc = ini_doc_set("one", "c", "3", doc);
+    doc = ini_doc_set("ONE", "A", "4", doc);
+    ini_doc_close(path.c_str(), doc, 1);
+    EXPECT_EQ(read(), "[One]\r\na=4\r\nc=3\r\n\r\n[Two]\r\nb=\r\n");
+    doc = ini_doc_load(path.c_str());
+    EXPECT_EQ(get(doc, "One", "a"), "4");
+    EXPECT_EQ(get(doc, "One", "c"), "3");
+    EXPECT_EQ(get(doc, "Two", "b", "d"), "d");
+    ini_doc_close(path.c_str(), doc, 1);
+    EXPECT_EQ(read(), "[One]\r\na=4\r\nc=3\r\n\r\n[Two]\r\nb=\r\n");
+}
+
+TEST_F(IniDocTest, CloseWithoutWriteLeavesTheFile) {
+    write("[S]\r\nA=1\r\n");
+    IniNode* doc = ini_doc_load(path.c_str());
+    doc = ini_doc_set("S", "A", "2", doc);
+    ini_doc_close(path.c_str(), doc, 0);
+    EXPECT_EQ(read(), "[S]\r\nA=1\r\n");
+}
