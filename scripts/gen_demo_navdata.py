@@ -53,7 +53,7 @@ def cut_world(world):
     write('Permanent/airports.dat', [head % 'airports.dat'] + airports)
     write('Permanent/wpNavAPT.txt', [head % 'wpNavAPT.txt' + '; headings magnetic'] + runways)
     write('Permanent/wpNavAID.txt', [head % 'wpNavAID.txt'] + navaids)
-    return {l[24:28] + l[28:31].strip(): (float(l[39:49]), float(l[49:60])) for l in runways}
+    return {l[24:28] + l[28:31].strip(): l for l in runways}
 
 
 # Our own fixes (true positions).
@@ -106,6 +106,20 @@ def proc_file(rel, procedures):
         for n, l in enumerate(legs):
             lines += ['', '[%s.%d]' % (entry, n)] + ['%s=%s' % kv for kv in l.items()]
     write(rel, lines)
+
+
+# GLS approaches of our own on runways of the cut (channel, approach ident, glide path).
+GLS = [('KSEA', '16L', '21816', 'G16LA', '3.00'), ('KSEA', '34R', '21834', 'G34RA', '3.00'),
+       ('KPDX', '10R', '20710', 'G10RA', '3.00')]
+
+
+def gls_lines(runways_by_key):
+    lines = ['; wpNavGLS.txt, demo GLS approaches made for this project']
+    for airport, des, channel, ident, gp in GLS:
+        r = runways_by_key[airport + des]
+        lines.append('%-24s%-4s%-3s%s%s%s%s%s%s%s%s' % (r[0:24], airport, des, r[31:36], r[36:39], r[39:49], r[49:60],
+                                                       channel, r[36:39], r[69:74], ident + gp))
+    return lines
 
 
 def procedures():
@@ -163,7 +177,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--world', default=os.path.join(HERE, '..', '..', 'shared', 'data', 'world-navdata'))
     args = ap.parse_args()
-    cut_world(args.world)
+    runways = cut_world(args.world)
+    write('Permanent/wpNavGLS.txt', gls_lines(runways))
     write('Permanent/wpNavFIX.txt', ['; wpNavFIX.txt, demo fixes made for this project'] +
           [fix_line(n, p) for n, p in sorted(FIXES.items())])
     write('Supplemental/wpNavFIX.txt', ['; wpNavFIX.txt, supplemental demo fix'] +

@@ -22,7 +22,12 @@ TEST(DemoData, LoadsPermanentThenSupplementalAndItsProcedures) {
     EXPECT_TRUE(load_airports_list(1));
     EXPECT_TRUE(load_wpnav_navaids(1));
     EXPECT_TRUE(load_wpnav_airways(1));
+    EXPECT_TRUE(load_wpnav_gls(1));
     EXPECT_EQ(g_supp_fix_count, 1);
+    ASSERT_EQ(g_gls_count, 3);
+    EXPECT_STREQ(g_gls_approaches[0].approach_ident, "G16LA");
+    EXPECT_EQ(g_gls_approaches[0].elevation_ft, 432);
+    EXPECT_NEAR(g_gls_approaches[0].glide_path, -3.0, 1e-12);
     EXPECT_GT(g_runway_count, 100);
     EXPECT_GT(g_navaid_count, 30);
     EXPECT_EQ(g_airway_count, 3);
