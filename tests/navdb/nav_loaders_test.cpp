@@ -138,6 +138,12 @@ TEST_F(NavLoad, RunwayFieldsAndNegativeElevations) {
     EXPECT_EQ(g_runways[0].ils_course, 92);
     EXPECT_EQ(g_runways[0].elevation_ft, -12);
     EXPECT_EQ(g_runways[1].elevation_ft, -123);
+    // A 74-character line after a 75-character one: column 74 must not keep the earlier line's digit.
+    perm("wpNavAPT.txt", runway_line("F", "ABCD", "27R", 9000, 273, 10.5, -20.0, "000.00", 0, "-00123") + "\n" +
+                             runway_line("F", "ABCD", "09L", 9000, 93, 10.5, -20.25, "000.00", 0, "-0012"));
+    clear_runway_table();
+    ASSERT_TRUE(load_wpnav_runways(1));
+    EXPECT_EQ(g_runways[1].elevation_ft, -12);
 }
 
 TEST_F(NavLoad, SupplementalRunwayLinesDeleteTheirPermanentTwin) {
