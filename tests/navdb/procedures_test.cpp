@@ -149,7 +149,7 @@ TEST_F(ProcedureFiles, ReadersNeverSeeAListBeingBuilt) {
     int expected = 0;
     for (ProcedureLeg* p = g_procedure_lists[20]; p; p = p->next_proc) expected += leg_count(p);
     ASSERT_GT(expected, 20);
-    for (int i = 0; i < 6; ++i) procedure_request(kRequestDep1);
+    for (int i = 0; i < 20; ++i) procedure_request(kRequestDep1);   // more than there are loading threads
     for (int i = 0; i < 300; ++i) {
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
         int legs = 0;
