@@ -332,14 +332,14 @@ void rephase_list(FlightPlanLeg* leg) {
 }
 
 void rephase_active_route() {
-    if (g_active_route != 1 && g_active_route != 2) return;
-    int r = g_active_route - 1;
-    rephase_list(g_from_legs[r]);
-    rephase_list(g_route_heads[r]);
-    bool mod = r == 0 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    int slot = active_route_slot();
+    if (slot < 0) return;
+    rephase_list(g_from_legs[slot]);
+    rephase_list(g_route_heads[slot]);
+    bool mod = slot == 0 ? g_rte1_mod_pending : g_rte2_mod_pending;
     if (!mod) return;
-    rephase_list(g_from_legs[r + 2]);
-    rephase_list(g_route_heads[r + 2]);
+    rephase_list(g_from_legs[slot + 1]);
+    rephase_list(g_route_heads[slot + 1]);
 }
 
 void go_around_setup(bool reset_air_frames, bool go_around_modes) {

@@ -96,7 +96,7 @@ bool vnav_checks_pass() {
         post_message("NO ACTIVE ROUTE");
         return false;
     }
-    if (!leg_position_valid(first, g_active_route - 1)) {
+    if (!leg_position_valid(first, active_route_slot())) {
         post_message("DISCONTINUITY");
         return false;
     }
@@ -398,7 +398,7 @@ void lnav_action() {
         post_message("NO ACTIVE ROUTE");
         return;
     }
-    if (!leg_position_valid(first, g_active_route - 1)) post_message("DISCONTINUITY");
+    if (!leg_position_valid(first, active_route_slot())) post_message("DISCONTINUITY");
 }
 
 void vor_loc_action() {
@@ -465,7 +465,7 @@ int32_t constraint_altitude(const FlightPlanLeg* leg) { return leg->alt_type == 
 // The first leg of the active route that carries a constraint or has no position; null at the end.
 FlightPlanLeg* constraint_walk() {
     FlightPlanLeg* leg = active_route_first_leg();
-    int route = g_active_route - 1;
+    int route = active_route_slot();
     for (; leg != nullptr; leg = leg->next) {
         bool none = (leg->alt_type == 0 || leg->alt_type == 5) && !speed_constraint(leg);
         if (!none || !leg_position_valid(leg, route)) return leg;
@@ -476,7 +476,7 @@ FlightPlanLeg* constraint_walk() {
 bool deletable(const FlightPlanLeg* leg, int32_t phase) {
     if (leg->phase != phase || leg->leg_type == 11 || !altitude_constraint(leg)) return false;
     if (leg->speed_kind == 1 && leg->speed_restricted) return false;
-    if (!leg_position_valid(leg, g_active_route - 1)) return false;
+    if (!leg_position_valid(leg, active_route_slot())) return false;
     return !(g_options.CantDelAppAltConstraint && (leg->segment_kind == 5 || leg->segment_kind == 6));
 }
 

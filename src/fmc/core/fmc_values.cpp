@@ -4,7 +4,6 @@ int32_t g_flight_phase = 1;
 int32_t g_cruise_alt = -1;
 int32_t g_cruise_alt_mod = -1;
 int32_t g_max_altitude;
-int32_t g_transition_altitude = 18000;
 int32_t COST_INDEX = -1;
 uint8_t g_mod_pending;
 uint8_t g_mod_pending_2;

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "fmc/route/route_records.h"
+
 struct FlightPlanLeg {
     FlightPlanLeg* prev;
     FlightPlanLeg* next;
@@ -18,16 +20,15 @@ struct FlightPlanLeg {
     double off_lat, off_lon;   // lateral-offset position
 };
 
-// 0 RTE 1, 1 RTE 2, 2 and 3 their modified copies.
-constexpr int kRouteListCount = 4;
+// Route slots as the route records number them: 0 RTE 1, 1 RTE 1 MOD, 2 RTE 2, 3 RTE 2 MOD.
 extern int32_t g_active_route;     // 0 none, 1 RTE 1, 2 RTE 2
-extern FlightPlanLeg* g_route_heads[kRouteListCount];
-extern FlightPlanLeg* g_from_legs[kRouteListCount];
-extern double g_route_offset[kRouteListCount];   // lateral offset distance, 0 none
-extern uint8_t g_rte1_mod_pending;
-extern uint8_t g_rte2_mod_pending;
+extern FlightPlanLeg* g_route_heads[kRouteSlots];
+extern FlightPlanLeg* g_from_legs[kRouteSlots];
+extern double g_route_offset[kRouteSlots];   // lateral offset distance, 0 none
 
+// The slot of the active route (-1 with none) and of its modified copy.
+int active_route_slot();
 // The active route's first leg, or null.
 FlightPlanLeg* active_route_first_leg();
-// A leg whose position (its offset position when the route is offset) is a real position.
-bool leg_position_valid(const FlightPlanLeg* leg, int route_index);
+// A leg whose position (its offset position when its route slot is offset) is a real position.
+bool leg_position_valid(const FlightPlanLeg* leg, int slot);
