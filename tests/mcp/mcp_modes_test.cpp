@@ -252,3 +252,63 @@ TEST_F(AltIntv, OutsideVnavOnlyTheTargetMoves) {
     EXPECT_EQ(g_afds_target_altitude, 37000);
     EXPECT_EQ(g_cruise_alt, 35000);
 }
+
+TEST_F(Modes, AppArmsGlideSlopeAndLocalizerWithGuidance) {
+    g_fd_switch[0] = 1;
+    ctl_mcp_app_press(1, 0);   // no approach guidance: nothing
+    EXPECT_EQ(g_pitch_mode_request, 0);
+    g_app_guidance_kind[0] = 1;
+    g_app_guidance_valid[0] = 1;
+    g_afds_pitch_mode = 1;
+    ctl_mcp_app_press(1, 0);
+    EXPECT_EQ(g_pitch_mode_request, 5);
+    EXPECT_EQ(g_alt_hold_substate, 2);
+    EXPECT_EQ(g_roll_mode_request, 4);
+    EXPECT_EQ(g_lateral_arm_timer, 6);
+    ctl_mcp_app_press(1, 0);   // armed: disarms both
+    EXPECT_EQ(g_pitch_mode_request, 0);
+    EXPECT_EQ(g_roll_mode_request, 0);
+}
+
+TEST_F(Modes, HdgSelEngagesAtOnceWhileAnotherRollModeIsArmed) {
+    g_roll_mode_request = 2;
+    g_mcp_heading = 90;
+    g_irs_heading = 120;
+    ctl_mcp_hdg_sel_press(1, 0);
+    EXPECT_EQ(g_afds_roll_mode, 1);
+    EXPECT_EQ(g_roll_mode_request, 2);
+    EXPECT_EQ(g_hdg_turn_direction, 1);
+    ctl_mcp_hdg_sel_press(1, 0);   // leaving HDG SEL with the LNAV arm and no autopilot
+    EXPECT_EQ(g_afds_roll_mode, 0);
+}
+
+TEST_F(Modes, GoAroundLvlChgNeedsHeightAndDropsTheSecondChannel) {
+    g_afds_pitch_mode = 8;
+    g_afds_roll_mode = 7;
+    g_n1_limit_1 = g_n1_limit_2 = 95;
+    g_ap_cmd_engaged[0] = g_ap_cmd_engaged[1] = 1;
+    g_fcc_master = 1;
+    g_tok_radio_altitude.value.n = 300;
+    ctl_mcp_lvl_chg_press(1, 0);
+    EXPECT_EQ(g_pitch_mode_request, 0);
+    g_tok_radio_altitude.value.n = 600;
+    ctl_mcp_lvl_chg_press(1, 0);
+    EXPECT_EQ(g_pitch_mode_request, 3);
+    EXPECT_EQ(g_at_mode_request, 3);
+    EXPECT_EQ(g_roll_mode_request, 5);
+    EXPECT_EQ(g_ap_cmd_engaged[1], 0);
+    EXPECT_EQ(g_ap_disc_reason[1], 1401);
+    EXPECT_EQ(g_pitch_resync, 1);
+}
+
+TEST_F(Modes, AltHldWithVsRequestedHoldsWhereTheAircraftIs) {
+    g_pitch_mode_request = 2;
+    g_afds_target_altitude = 20000;
+    g_adiru[0].altitude = 12000;
+    g_adiru[0].altitude_valid = 1;
+    ctl_mcp_alt_hld_press(1, 0);
+    EXPECT_EQ(g_afds_pitch_mode, 1);
+    EXPECT_EQ(g_held_altitude, 12000);
+    EXPECT_EQ(g_alt_hold_at_mcp, 0);
+    EXPECT_EQ(g_at_mode_request, 2);
+}
