@@ -61,11 +61,7 @@ void module_shutdown() {
         g_keyboard_hook = nullptr;
     }
     ipc_link_close();
-    if (g_simconnect_open) {
-        plat::sc::close(g_simconnect);
-        g_simconnect = nullptr;
-        g_simconnect_open = 0;
-    }
+    simconnect_close_link();
     plat::kill_timer(g_sim_hwnd, 502);
     plat::kill_timer(g_sim_hwnd, 501);
     if (g_state_loaded && g_variant >= 0 && g_variant <= 4) save_state_file(kAutosaveNames[g_variant], 0);

@@ -6,6 +6,8 @@ int32_t g_engine_start_sequence[2];
 int32_t g_engine_start_indication[2][3];
 uint8_t g_parking_brake_set_flag = 0;
 DoorState g_doors[kDoorCount];
+int32_t g_nav_freq_type[2] = {1, 1};
+GlsApproachData g_gls_approach[2] = {{0, 0, 0, 0, 0, 0, 0, 0, 0, -1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, -1}};
 
 void update_air_conditioning() {}
 void update_pressurisation() {}

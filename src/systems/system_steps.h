@@ -53,3 +53,20 @@ void update_fire_panel();
 void engine_start_seed(int engine, bool running);
 void reset_fmc_work_records();
 void flight_controls_reset_working_values();
+
+// Per NAV side: 1 an ILS frequency, 2 a VOR frequency, 0 a GLS channel (the GLS data replace the radio's).
+extern int32_t g_nav_freq_type[2];
+// The GLS approach selected by a side's channel, kept by the GLS step.
+struct GlsApproachData {
+    double gs_latitude;
+    double gs_longitude;
+    double station_latitude;
+    double station_longitude;
+    double course;          // final approach course, degrees
+    double gs_altitude_ft;
+    double gs_angle;        // degrees
+    double deviation;       // degrees
+    uint8_t received;
+    int32_t list_index;     // index of the channel in the GLS list; -1 none
+};
+extern GlsApproachData g_gls_approach[2];

@@ -187,6 +187,29 @@ void Sim::deliver_event(uint32_t event_id, uint32_t data) {
     plat::sc::deliver(&m, sizeof m);
 }
 
+void Sim::deliver_frame() {
+    plat::sc::RecvEventFrame m{};
+    m.size = sizeof m;
+    m.id = plat::sc::kRecvEventFrame;
+    m.event_id = 4;
+    m.frame_rate = 18.0f;
+    m.sim_speed = 1.0f;
+    plat::sc::deliver(&m, sizeof m);
+}
+
+void Sim::deliver_object_data(uint32_t request_id, const void* bytes, uint32_t size) {
+    constexpr uint32_t header = sizeof(plat::sc::RecvSimObjectData) - sizeof(uint32_t);
+    std::vector<uint8_t> buffer(header + size);
+    plat::sc::RecvSimObjectData m{};
+    m.size = static_cast<uint32_t>(buffer.size());
+    m.id = plat::sc::kRecvSimObjectData;
+    m.request_id = request_id;
+    m.define_id = request_id;
+    std::memcpy(buffer.data(), &m, header);
+    std::memcpy(buffer.data() + header, bytes, size);
+    plat::sc::deliver(reinterpret_cast<const plat::sc::Recv*>(buffer.data()), m.size);
+}
+
 void Sim::set_aircraft_var(const char* name, const char* units, int index, double value) {
     aircraft_vars[var_key(name, units, index)] = value;
 }
@@ -221,8 +244,9 @@ plat::sc::HResult Sim::on_open(const char* client_name) {
     return plat::sc::kOk;
 }
 
-void Sim::on_add_to_data_definition(uint32_t define_id, const char*, const char*, int32_t) {
+void Sim::on_add_to_data_definition(uint32_t define_id, const char* name, const char* units, int32_t type) {
     data_definitions.push_back(define_id);
+    data_definition_names.push_back(std::string(name) + "|" + units + "|" + std::to_string(type));
 }
 
 void Sim::on_request_data(uint32_t request_id, uint32_t, uint32_t, int32_t) { data_requests.push_back(request_id); }
