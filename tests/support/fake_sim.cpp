@@ -113,7 +113,10 @@ int32_t record_message_box(const char* text, const char* caption, uint32_t flags
     return 1;
 }
 
-intptr_t sim_window_proc(plat::Window, uint32_t, uintptr_t, intptr_t) { return 0; }
+intptr_t sim_window_proc(plat::Window, uint32_t msg, uintptr_t, intptr_t) {
+    if (g_sim) g_sim->window_messages.push_back(msg);
+    return 0;
+}
 }  // namespace
 
 double SetData::as_double() const {

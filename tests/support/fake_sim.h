@@ -53,6 +53,7 @@ public:
     std::vector<SetData> set_data;
     std::vector<std::pair<std::string, double>> named_writes;
     std::vector<MessageBoxCall> message_boxes;
+    std::vector<uint32_t> window_messages;            // messages that reached the simulator window
     std::vector<std::pair<uint32_t, std::string>> subscriptions;
     std::vector<uint32_t> data_definitions;           // define id per added datum, in order
     std::vector<std::string> data_definition_names;   // "NAME|units|type" per added datum, in order
