@@ -56,6 +56,15 @@ void stop_graphics() {
     g_graphics_started = 0;
 }
 
+void graphics_join_threads() {
+    for (DrawingThread& t : g_threads) {
+        *t.run = 0;
+        if (!t.handle) continue;
+        plat::thread_join(t.handle);
+        t.handle = nullptr;
+    }
+}
+
 void graphics_disconnect() {
     stop_thread(g_threads[1]);
     stop_thread(g_threads[2]);

@@ -1,5 +1,8 @@
 #include "frame/ipc_link.h"
 
+#include <cstdlib>
+
+#include "frame/sim_mirror.h"
 #include "platform/ipc.h"
 
 uint8_t g_ipc_open = 0;
@@ -24,4 +27,13 @@ void ipc_link_close() {
     g_ipc_traffic_enabled = 0;
 }
 
-void ipc_frame_exchange() {}
+void ipc_frame_exchange() {
+    if (!g_ipc_exchange_enabled) return;
+    // A failed exchange leaves the value last read, so the rate holds.
+    static int16_t rate = 256;
+    plat::ipc::read(kIpcSimRate, sizeof rate, &rate);
+    plat::ipc::process();
+    g_sim_rate_token.previous = g_sim_rate_token.value;
+    g_sim_rate_token.value.n = std::abs(static_cast<int32_t>(rate)) / 256.0;
+    g_sim_rate = g_sim_rate_token.value.n;
+}

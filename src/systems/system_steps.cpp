@@ -7,6 +7,7 @@ int32_t g_engine_start_indication[2][3];
 uint8_t g_parking_brake_set_flag = 0;
 DoorState g_doors[kDoorCount];
 int32_t g_nav_freq_type[2] = {1, 1};
+MirrorInputs g_mirror_inputs;
 GlsApproachData g_gls_approach[2] = {{0, 0, 0, 0, 0, 0, 0, 0, 0, -1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, -1}};
 
 void update_air_conditioning() {}
@@ -55,3 +56,11 @@ void engine_start_seed(int engine, bool running) {
 
 void reset_fmc_work_records() {}
 void flight_controls_reset_working_values() {}
+
+// The engine indication shaping is not built yet: the simulator's values are shown as they come.
+double n1_altitude_curve_a(double n1_percent, double) { return n1_percent; }
+double n1_display_curve(double n2_percent) { return n2_percent; }
+void engine_start_indication(int32_t) {}
+void engine_n2_indication(int32_t) {}
+void engine_egt_indication(int32_t) {}
+void engine_ignition_indication(int32_t) {}

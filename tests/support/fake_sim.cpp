@@ -52,6 +52,7 @@ int32_t api_trigger(uint32_t id, uint32_t value) {
 }
 void api_refresh(plat::TokenVar* var) {
     if (!var) return;
+    g_sim->token_refreshes.push_back(var->id);
     auto t = g_sim->token_texts.find(var->id);
     if (t != g_sim->token_texts.end()) {
         var->value.s = t->second.c_str();
@@ -92,10 +93,11 @@ double api_varget(int32_t var, int32_t units, int32_t index) {
     auto it = g_sim->aircraft_vars.find(var_key(var_names()[var].c_str(), unit_names()[units].c_str(), index));
     return it == g_sim->aircraft_vars.end() ? 0.0 : it->second;
 }
-int32_t api_calc(const char*, double* f, int32_t* i, const char** s) {
+int32_t api_calc(const char* code, double* f, int32_t* i, const char** s) {
+    g_sim->calculator_calls.push_back(code ? code : "");
     if (f) *f = 0.0;
     if (i) *i = 0;
-    if (s) *s = "";
+    if (s) *s = g_sim->calculator_text.c_str();
     return 1;
 }
 void api_register_handler(plat::KeyEventHandler handler, void* data) {

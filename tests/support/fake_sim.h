@@ -54,6 +54,9 @@ public:
     std::vector<std::pair<std::string, double>> named_writes;
     std::vector<MessageBoxCall> message_boxes;
     std::vector<uint32_t> window_messages;            // messages that reached the simulator window
+    std::vector<int32_t> token_refreshes;             // token id per refresh, in order
+    std::vector<std::string> calculator_calls;
+    std::string calculator_text;                      // the text result of calculator code
     std::vector<std::pair<uint32_t, std::string>> subscriptions;
     std::vector<uint32_t> data_definitions;           // define id per added datum, in order
     std::vector<std::string> data_definition_names;   // "NAME|units|type" per added datum, in order
