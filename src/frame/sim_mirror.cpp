@@ -147,7 +147,7 @@ double avar(const char* name, const char* units, int32_t index) {
 bool in_slew() { return g_slew_active != 0; }
 bool paused_or_slewing() { return g_sim_paused != 0 || g_slew_active != 0; }
 
-// Records 624, 643, 625, 644, 567, 577 and the first of 638, 657; engine 1's four, then engine 2's.
+// Records 624, 643, 625, 644, 567, 577 and the first of 638, 657, each kind for engine 1 then engine 2.
 void step_engines() {
     const int32_t running[2] = {131, 166};
     int first = g_cursor;
@@ -159,12 +159,18 @@ void step_engines() {
         n1.value.n = n1_altitude_curve_a((1.0 - g_mirror_inputs.n1_failure_factor[e]) * n1.value.n,
                                          g_tok_altitude.value.n);
         engine_start_indication(e);
+    }
+    for (int e = 0; e < 2; ++e) {
         TokenVar& n2 = g_token_vars[first + 2 + e];
         refresh_token(n2);
         n2.value.n = n1_display_curve(n2.value.n);
         engine_n2_indication(e);
+    }
+    for (int e = 0; e < 2; ++e) {
         refresh_token(g_token_vars[first + 4 + e]);
         engine_egt_indication(e);
+    }
+    for (int e = 0; e < 2; ++e) {
         TokenVar& ignition = g_token_vars[first + 6 + e];
         if (tok(running[e]) != 0.0)
             refresh_token(ignition);
