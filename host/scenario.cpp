@@ -14,6 +14,12 @@ const CommandSpec kScenarioCommands[] = {
     {"pause", kCmdPause, "b"},
     {"slew", kCmdSlew, "b"},
     {"title", kCmdTitle, "q"},
+    {"send", kCmdSend, "innn"},
+    {"failure", kCmdFailure, "iiii"},
+    {"sound", kCmdSound, "b"},
+    {"view", kCmdView, "i"},
+    {"calc", kCmdCalc, "qq"},
+    {"named", kCmdNamed, "qn"},
 };
 const size_t kScenarioCommandCount = sizeof kScenarioCommands / sizeof kScenarioCommands[0];
 
