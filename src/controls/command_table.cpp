@@ -55,15 +55,6 @@ constexpr std::array<PanelCommand, kCommandCount> build_table() {
 
 constexpr std::array<PanelCommand, kCommandCount> kCommandTable = build_table();
 
-constexpr bool every_id_routed_but_the_idle_ones() {
-    for (int32_t id = 0; id < kCommandCount; ++id) {
-        bool idle = (id >= 636 && id <= 644) || id == 838;
-        if ((kCommandTable[id] == nullptr) != idle) return false;
-    }
-    return true;
-}
-static_assert(every_id_routed_but_the_idle_ones());
-
 }  // namespace
 
 PanelCommand command_route(int32_t id) {

@@ -71,6 +71,10 @@ TEST(CommandTable, EveryFamilyReachesItsPanel) {
         {1405, warning_panel_command},    {1406, nullptr},                   {-1, nullptr},
     };
     for (const Case& c : cases) EXPECT_EQ(command_route(c.id), c.panel) << c.id;
+    for (int32_t id = 0; id < kCommandCount; ++id) {
+        bool idle = (id >= 636 && id <= 644) || id == 838;
+        EXPECT_EQ(command_route(id) == nullptr, idle) << id;
+    }
 }
 
 TEST_F(CommandBusTest, SentLineSelectKeysQueueAndTheEleventhIsDropped) {
