@@ -187,6 +187,7 @@ int main(int argc, char** argv) {
         host::g_sim.log = std::fopen(paths.log.c_str(), "w");
         if (!host::g_sim.log) return bad_input("cannot write the log " + paths.log);
     }
+    host::g_sim.out_dir = paths.out_dir;
     set_environment(paths);
     if (chdir(paths.sim_dir.c_str()) != 0) return bad_input("cannot enter the simulator folder " + paths.sim_dir);
 

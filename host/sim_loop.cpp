@@ -9,6 +9,7 @@
 #include "host/flight_model.h"
 #include "host/gauge_api.h"
 #include "host/panel_host.h"
+#include "host/panel_input.h"
 #include "host/sim_connect.h"
 #include "host/sim_state.h"
 #include "platform/gauge.h"
@@ -124,6 +125,30 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
         break;
     case kCmdNamed:
         g_gauge_api.set_named_variable_value(g_gauge_api.register_named_variable(a[0].text.c_str()), a[1].number);
+        break;
+    case kCmdWindow:
+        panel_set_window(static_cast<uint32_t>(a[0].number), a[1].number != 0.0);
+        break;
+    case kCmdClick: {
+        int32_t x = static_cast<int32_t>(a[1].number), y = static_cast<int32_t>(a[2].number);
+        panel_mouse(a[0].text, x, y, plat::kMouseLeftSingle);
+        panel_mouse(a[0].text, x, y, plat::kMouseLeftRelease);
+        break;
+    }
+    case kCmdMouse:
+        panel_mouse(a[0].text, static_cast<int32_t>(a[1].number), static_cast<int32_t>(a[2].number),
+                    static_cast<uint32_t>(a[3].number));
+        break;
+    case kCmdKey:
+        panel_key(static_cast<uint32_t>(a[0].number), static_cast<uint32_t>(a[1].number), 0);
+        break;
+    case kCmdKeyHold:
+        panel_key(static_cast<uint32_t>(a[0].number), static_cast<uint32_t>(a[1].number),
+                  static_cast<int32_t>(a[2].number));
+        break;
+    case kCmdSnapshot:
+        if (panel_snapshot(a[0].text) == 0)
+            std::fprintf(stderr, "jexa-sim: line %d: no picture of %s\n", cmd.line, a[0].text.c_str());
         break;
     default:
         break;

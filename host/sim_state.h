@@ -35,6 +35,7 @@ struct SimState {
     std::map<std::string, std::string> calculator_texts;   // calculator code -> its text result
     std::vector<WindowState> windows;
     FILE* log;
+    std::string out_dir;                             // where snapshots go
 
     int64_t key_events;
     int64_t set_data_calls;

@@ -16,8 +16,8 @@ void (*g_cdu_key_observer)(int32_t cdu, int32_t id, uint8_t play) = nullptr;
 
 namespace {
 
-using KeyAction = void (*)(uint8_t play, int32_t cdu, int32_t value);
-using EntryAction = void (*)(uint8_t play, int32_t cdu, int32_t value, int32_t queued);
+using KeyAction = CduPageKey;
+using EntryAction = CduScratchpadKey;
 
 enum KeyKind : uint8_t { kKeyPress, kKeyEntry, kKeyBrightnessSet, kKeyExec, kKeyLineSelect };
 

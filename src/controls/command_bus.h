@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "frame/key_assignments.h"   // kCommandCount, one key assignment per command id
+
 #pragma pack(push, 4)
 struct ControlCommand {
     int32_t id;
@@ -14,7 +16,6 @@ struct ControlCommand {
 #pragma pack(pop)
 static_assert(sizeof(ControlCommand) == 32);
 
-constexpr int32_t kCommandCount = 1406;
 // The sender declares two bytes more than the record; they are sent as zero.
 constexpr uint32_t kCommandMessageSize = 34;
 

@@ -1,6 +1,6 @@
 #include "controls/command_bus.h"
 #include "controls/panel_commands.h"
-#include "hud/hgs.h"
+#include "frame/isfd_gauge.h"
 
 void isfd_command(int32_t id, uint8_t play, double value, double) {
     int32_t v = command_int(value);

@@ -49,8 +49,9 @@ void on_copydata(const plat::CopyData& cd) {
         if (cd.size >= kCommandRecord) dispatch_control_command(i32_at(p, 0), f64_at(p, 8), f64_at(p, 16), f64_at(p, 24));
     } else if (kind == g_msg_failure) {
         if (cd.size < kFailureRecord) return;
-        FailureMessage m;
-        std::memcpy(&m, p, sizeof m);
+        FailureMessage m{};
+        static_assert(sizeof m >= kFailureRecord);
+        std::memcpy(&m, p, kFailureRecord);
         apply_failure_message(m);
     } else if (kind == g_msg_qv) {
         if (cd.size >= kQvRecord) on_qv(p);

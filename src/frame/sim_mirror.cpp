@@ -6,6 +6,7 @@
 
 #include "animation/animation.h"
 #include "fmc/core/fmc.h"
+#include "frame/altimeter_mirror.h"
 #include "frame/first_update.h"
 #include "frame/gauge_table.h"
 #include "frame/ipc_link.h"
@@ -75,8 +76,7 @@ TokenVar& g_sim_rate_token = *token_record(336);
 double g_sim_rate = 1.0;
 double g_gross_weight_kg = 0.0;
 double g_adc_cas[2];
-double g_indicated_altitude[4];
-double g_indicated_altitude_prev[4];
+ValuePair g_indicated_altitude[4];
 double g_fuel_weight_display[3];
 double g_fuel_weight_kg[3];
 double g_fuel_total_kg = 0.0;
@@ -84,9 +84,7 @@ double g_radio_altitude[2];
 double g_radio_altitude_prev[2];
 double g_sim_position[2];
 double g_sim_position_prev[2];
-double g_altimeter_mb[4];
 double g_altimeter_mb_prev[4];
-double g_altimeter_inhg[4][2];
 double g_gear_position[3];
 double g_steering_smoothed = 0.0;
 int32_t g_adf_frequency_bcd = 0;
@@ -213,10 +211,10 @@ void step_weights_and_rate() {
     vs.value.n *= 60.0;
     g_total_vertical_speed = vs.value.n;
     for (int i = 0; i < 4; ++i) {
-        g_indicated_altitude_prev[i] = g_indicated_altitude[i];
-        g_indicated_altitude[i] = avar("Indicated Altitude", "feet", i);
+        g_indicated_altitude[i].previous = g_indicated_altitude[i].value;
+        g_indicated_altitude[i].value = avar("Indicated Altitude", "feet", i);
     }
-    g_indicated_altitude[3] *= 1.005;
+    g_indicated_altitude[3].value *= 1.005;
 }
 
 // Truncated to tens, then the sum truncated to hundreds, as the FMC shows fuel on board.
@@ -310,7 +308,7 @@ void step_attitude_and_controls() {
     for (int i = 0; i < 4; ++i) {
         g_altimeter_mb_prev[i] = g_altimeter_mb[i];
         g_altimeter_mb[i] = avar("KOHLSMAN SETTING MB", "Millibars", i);
-        g_altimeter_inhg[i][0] = g_altimeter_inhg[i][1] = avar("KOHLSMAN SETTING HG", "inHg ", i);
+        g_altimeter_inhg[i] = avar("KOHLSMAN SETTING HG", "inHg ", i);
     }
 }
 

@@ -35,10 +35,14 @@ extern TokenVar& g_sim_rate_token;    // 336, 1.0 at normal speed
 extern double g_sim_rate;             // the rate record's current value
 extern double g_gross_weight_kg;
 
+struct ValuePair {
+    double value;
+    double previous;
+};
+
 // Derived receivers.
 extern double g_adc_cas[2];
-extern double g_indicated_altitude[4];
-extern double g_indicated_altitude_prev[4];
+extern ValuePair g_indicated_altitude[4];   // feet, altimeters 0..3
 extern double g_fuel_weight_display[3];   // pounds with the weight-unit option, else kilograms
 extern double g_fuel_weight_kg[3];
 extern double g_fuel_total_kg;
@@ -46,9 +50,7 @@ extern double g_radio_altitude[2];
 extern double g_radio_altitude_prev[2];
 extern double g_sim_position[2];          // latitude, longitude
 extern double g_sim_position_prev[2];
-extern double g_altimeter_mb[4];
-extern double g_altimeter_mb_prev[4];
-extern double g_altimeter_inhg[4][2];
+extern double g_altimeter_mb_prev[4];      // the settings themselves: frame/altimeter_mirror.h
 extern double g_gear_position[3];         // 0 nose, 1 left, 2 right; 0..100
 extern double g_steering_smoothed;
 extern int32_t g_adf_frequency_bcd;

@@ -22,13 +22,3 @@ void hgs_reset_for_startup() {
     g_hgs.pitch_scale = 150.0;
     g_hgs.heading_coefficient = 0.99;
 }
-
-// The standby instrument's controls are not built yet.
-void isfd_app_press(uint8_t, int32_t) {}
-void isfd_baro_unit_press(uint8_t, int32_t) {}
-void isfd_att_rst_press(uint8_t, int32_t) {}
-void isfd_bright_down_press(uint8_t, int32_t) {}
-void isfd_bright_up_press(uint8_t, int32_t) {}
-void isfd_baro_dec(uint8_t) {}
-void isfd_baro_inc(uint8_t) {}
-void isfd_std_press(uint8_t, int32_t) {}

@@ -2,4 +2,3 @@
 
 void update_wind_components() {}
 double takeoff_stab_trim(double, double, int, int, double*, double*) { return 0.0; }
-double airspeed_cas_to_tas(double cas_kt, double, double, int32_t, double, int32_t, int32_t, double) { return cas_kt; }

@@ -42,8 +42,8 @@ TEST_F(MessageHookTest, FailureMessageArmsActivatesOrClears) {
     send_failure(failure(5, 1, 30, 2));
     EXPECT_EQ(g_failures[5].mode, 1);
     EXPECT_EQ(g_failures[5].timer, 540);
-    EXPECT_EQ(g_failures[5].kind, 2);
-    EXPECT_DOUBLE_EQ(g_failures[5].value, 250.0);
+    EXPECT_EQ(g_failures[5].speed_kind, 2);
+    EXPECT_DOUBLE_EQ(g_failures[5].speed_value, 250.0);
     EXPECT_EQ(g_failures[5].active, 0);
 
     send_failure(failure(6, 1, 30, 1));   // a timer: armed, not active yet

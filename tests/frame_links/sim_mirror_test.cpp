@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "controls/panel_switches.h"
+#include "frame/altimeter_mirror.h"
 #include "fmc/core/fmc.h"
 #include "frame/ipc_link.h"
 #include "frame/scheduler.h"
@@ -112,9 +113,8 @@ TEST_F(MirrorTest, UnitConversions) {
     EXPECT_DOUBLE_EQ(g_ground_elevation_ft, 328.084);
     EXPECT_DOUBLE_EQ(tok(350), 512.0);
     EXPECT_DOUBLE_EQ(g_gross_weight_kg, 45359.237);
-    EXPECT_DOUBLE_EQ(g_indicated_altitude[3], 1005.0);
-    EXPECT_DOUBLE_EQ(g_altimeter_inhg[1][0], 29.92);
-    EXPECT_DOUBLE_EQ(g_altimeter_inhg[1][1], 29.92);
+    EXPECT_DOUBLE_EQ(g_indicated_altitude[3].value, 1005.0);
+    EXPECT_DOUBLE_EQ(g_altimeter_inhg[1], 29.92);
 }
 
 TEST_F(MirrorTest, GroundSpeedIsZeroWhileToken992IsSet) {

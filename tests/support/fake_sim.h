@@ -23,6 +23,11 @@ struct SetData {
     std::vector<uint8_t> bytes;
     double as_double() const;
 };
+// A control command that reached the simulator window.
+struct Command {
+    int32_t id;
+    double play, value, value2;
+};
 struct MessageBoxCall {
     std::string text;
     std::string caption;
@@ -57,6 +62,7 @@ public:
     std::vector<int32_t> token_refreshes;             // token id per refresh, in order
     std::vector<std::string> calculator_calls;
     std::string calculator_text;                      // the text result of calculator code
+    std::vector<Command> commands;                    // copy-data messages under "Jexa737VIZ_MSG_GAU"
     std::vector<std::pair<uint32_t, std::string>> subscriptions;
     std::vector<uint32_t> data_definitions;           // define id per added datum, in order
     std::vector<std::string> data_definition_names;   // "NAME|units|type" per added datum, in order
