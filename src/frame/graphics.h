@@ -3,7 +3,13 @@
 #include <atomic>
 #include <cstdint>
 
+#include "platform/gfx.h"
+
 extern std::atomic<uint8_t> g_graphics_started;
+
+// The five private font families (CDU, DU, HUD, PFD bold, PFD small); null when the file is missing.
+constexpr int kFontFamilyCount = 5;
+extern plat::gfx::FontFamily g_font_families[kFontFamilyCount];
 
 int32_t start_graphics();
 void stop_graphics();
