@@ -174,3 +174,20 @@ TEST_F(SimConnectTest, SetDataWritesOneDoubleOnTheUserAircraft) {
     EXPECT_EQ(sim.set_data[0].define_id, 27u);
     EXPECT_DOUBLE_EQ(sim.set_data[0].as_double(), 1.0);
 }
+
+TEST_F(SimConnectTest, OnlyVersionFiveOpensTheFrame) {
+    sim.simconnect_version = 4;
+    start();
+    EXPECT_EQ(g_simconnect_version, 4);
+    std::strcpy(data.title, "Jexa 737-8 House");
+    deliver();
+    update(3);
+    EXPECT_EQ(sim.token_refreshes.size(), 1u);   // start-up's on-ground check only: no mirror refresh
+    sim.deliver_open();
+    EXPECT_EQ(g_simconnect_version, 4);
+    sim.simconnect_version = 5;
+    sim.deliver_open();
+    update();
+    // Every record but the two ignition records of stopped engines and the rate that the IPC link reads.
+    EXPECT_EQ(sim.token_refreshes.size(), 1u + kTokenRefreshCount - 3);
+}
