@@ -12,6 +12,7 @@
 #include "host/panel_input.h"
 #include "host/sim_connect.h"
 #include "host/sim_state.h"
+#include "platform/audio.h"
 #include "platform/gauge.h"
 #include "platform/win.h"
 
@@ -172,6 +173,7 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
             std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1000000 / kFrameRate));
         else
             plat::advance_clock(frame_ms(frame));
+        plat::audio::advance(frame_ms(frame));
         sc_deliver_frame();
         plat::run_due_timers();
         module_service(plat::kServicePreUpdate);

@@ -23,6 +23,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Sample data that is made, not committed: the private fonts.
+# Sample data that is made, not committed: the private fonts and the cockpit sounds.
 cd "$(dirname "$0")/.."
 /usr/bin/python3 scripts/make_fonts.py
+/usr/bin/python3 scripts/make_sounds.py
