@@ -5,6 +5,7 @@
 #include "efb/efb.h"
 #include "frame/du_surfaces.h"
 #include "frame/startup.h"
+#include "frame/state_lock.h"
 #include "platform/win.h"
 #include "surveillance/surveillance.h"
 
@@ -31,7 +32,7 @@ void stop_thread(DrawingThread& t) {
     if (!*t.run) return;
     *t.run = 0;
     plat::sleep_ms(t.stop_pause_ms);
-    plat::thread_join(t.handle);
+    join_releasing_state_lock(t.handle);
     t.handle = nullptr;
 }
 
@@ -58,6 +59,12 @@ plat::gfx::FontFamily load_family(const FontFile& f) {
 
 }  // namespace
 
+void join_releasing_state_lock(plat::Thread thread) {
+    g_state_mutex.unlock();
+    plat::thread_join(thread);
+    g_state_mutex.lock();
+}
+
 int32_t start_graphics() {
     g_graphics_started = 1;
     for (int i = 0; i < kFontFamilyCount; ++i)
@@ -66,7 +73,7 @@ int32_t start_graphics() {
     for (DrawingThread& t : g_threads) {
         if (*t.run) continue;
         if (t.handle) {
-            plat::thread_join(t.handle);
+            join_releasing_state_lock(t.handle);
             t.handle = nullptr;
         }
         *t.run = 1;
@@ -89,7 +96,7 @@ void graphics_join_threads() {
     for (DrawingThread& t : g_threads) {
         *t.run = 0;
         if (!t.handle) continue;
-        plat::thread_join(t.handle);
+        join_releasing_state_lock(t.handle);
         t.handle = nullptr;
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/gfx.h"
+#include "platform/win.h"
 
 extern std::atomic<uint8_t> g_graphics_started;
 
@@ -17,3 +18,6 @@ void stop_graphics();
 void graphics_disconnect();
 // Stops and joins every drawing thread (module shutdown, which may come without a disconnect).
 void graphics_join_threads();
+// Joins a thread that may be waiting for the state lock. The caller holds the lock once, as every call of the
+// simulator into the module does; it is released for the join and taken again.
+void join_releasing_state_lock(plat::Thread thread);

@@ -16,6 +16,7 @@
 #include "frame/simconnect_link.h"
 #include "frame/startup.h"
 #include "platform/paths.h"
+#include "sound/sound_start.h"
 #include "state/options.h"
 #include "state/state_files.h"
 #include "surveillance/surveillance.h"
@@ -78,9 +79,10 @@ void module_shutdown() {
         g_callwndproc_hook = nullptr;
     }
     if (g_sound_start_thread) {
-        plat::thread_join(g_sound_start_thread);
+        join_releasing_state_lock(g_sound_start_thread);
         g_sound_start_thread = nullptr;
     }
+    sound_shutdown();
     efb_stop();
     detach_manager_block();
     failure_slots_reset();

@@ -8,6 +8,7 @@
 #include "fmc/core/fmc.h"
 #include "frame/altimeter_mirror.h"
 #include "frame/first_update.h"
+#include "frame/gear_position.h"
 #include "frame/gauge_table.h"
 #include "frame/ipc_link.h"
 #include "frame/numeric.h"
@@ -85,7 +86,6 @@ double g_radio_altitude_prev[2];
 double g_sim_position[2];
 double g_sim_position_prev[2];
 double g_altimeter_mb_prev[4];
-double g_gear_position[3];
 double g_steering_smoothed = 0.0;
 int32_t g_adf_frequency_bcd = 0;
 char16_t g_adf_ident[16];

@@ -51,7 +51,6 @@ extern double g_radio_altitude_prev[2];
 extern double g_sim_position[2];          // latitude, longitude
 extern double g_sim_position_prev[2];
 extern double g_altimeter_mb_prev[4];      // the settings themselves: frame/altimeter_mirror.h
-extern double g_gear_position[3];         // 0 nose, 1 left, 2 right; 0..100
 extern double g_steering_smoothed;
 extern int32_t g_adf_frequency_bcd;
 extern char16_t g_adf_ident[16];

@@ -1,5 +1,7 @@
 #include "state/options.h"
 
+#include "sound/sound_volume.h"
+
 namespace {
 
 Options option_defaults() {
@@ -15,7 +17,10 @@ Options option_defaults() {
 
 Options g_options = option_defaults();
 
-void set_option_defaults() { g_options = option_defaults(); }
+void set_option_defaults() {
+    g_options = option_defaults();
+    apply_sound_volumes();
+}
 
 // The option files are not read or written yet: the options keep their defaults.
 void load_styles_ini() {}

@@ -3,6 +3,7 @@
 
 #include "controls/panel_switches.h"
 #include "frame/altimeter_mirror.h"
+#include "frame/gear_position.h"
 #include "fmc/core/fmc.h"
 #include "frame/ipc_link.h"
 #include "frame/scheduler.h"
