@@ -6,9 +6,11 @@
 
 #include "animation/animation.h"
 #include "fmc/core/fmc.h"
+#include "navdb/magvar.h"
 #include "frame/altimeter_mirror.h"
 #include "frame/first_update.h"
 #include "frame/gear_position.h"
+#include "frame/sim_position.h"
 #include "frame/gauge_table.h"
 #include "frame/ipc_link.h"
 #include "frame/numeric.h"
@@ -83,8 +85,7 @@ double g_fuel_weight_kg[3];
 double g_fuel_total_kg = 0.0;
 double g_radio_altitude[2];
 double g_radio_altitude_prev[2];
-double g_sim_position[2];
-double g_sim_position_prev[2];
+LatLon g_sim_position_prev = kUnsetPosition;
 double g_altimeter_mb_prev[4];
 double g_steering_smoothed = 0.0;
 int32_t g_adf_frequency_bcd = 0;
@@ -317,9 +318,8 @@ void step_position() {
     lat.value.n *= 360.0 / 40007000.0;
     TokenVar& lon = refresh();
     lon.value.n *= 360.0 / 281474976710656.0;
-    if (!g_sim_paused) std::memcpy(g_sim_position_prev, g_sim_position, sizeof g_sim_position);
-    g_sim_position[0] = lat.value.n;
-    g_sim_position[1] = lon.value.n;
+    if (!g_sim_paused) g_sim_position_prev = g_sim_position;
+    g_sim_position = LatLon{lat.value.n, lon.value.n};
     refresh_n(4);   // 24, 27, 872, 873
 }
 
@@ -403,7 +403,14 @@ void step_nav_idents() {
     for (int s = 0; s < 2; ++s)
         if (signal[s]->value.n == 0.0) ident[s]->value.s = kBlankText;
     refresh_n(4);   // 31, 35, 46, 55
-    refresh_n(2);   // 550, 59
+    TokenVar* bearing[2] = {&refresh(), &refresh()};   // 550, 59
+    const int32_t radial_token[2] = {48, 57};
+    for (int s = 0; s < 2; ++s) {
+        LatLon station{g_vor_latlon[s][0], g_vor_latlon[s][1]};
+        bool valid = std::fabs(station.lat) <= 90.0 && std::fabs(station.lon) <= 180.0;
+        if (signal[s]->value.n == 0.0 || !valid) continue;
+        bearing[s]->value.n -= tok(radial_token[s]) - magvar_at(&station);
+    }
     for (int s = 0; s < 2; ++s) g_nav_tofrom[s] = static_cast<int32_t>(avar("NAV TOFROM", "Enum", s + 1));
 }
 

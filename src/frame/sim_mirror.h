@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "navdb/geodesy.h"
 #include "platform/gauge.h"
 
 using TokenVar = plat::TokenVar;
@@ -48,8 +49,7 @@ extern double g_fuel_weight_kg[3];
 extern double g_fuel_total_kg;
 extern double g_radio_altitude[2];
 extern double g_radio_altitude_prev[2];
-extern double g_sim_position[2];          // latitude, longitude
-extern double g_sim_position_prev[2];
+extern LatLon g_sim_position_prev;        // the position itself: frame/sim_position.h
 extern double g_altimeter_mb_prev[4];      // the settings themselves: frame/altimeter_mirror.h
 extern double g_steering_smoothed;
 extern int32_t g_adf_frequency_bcd;

@@ -5,6 +5,7 @@
 
 #include "frame/gauge_table.h"
 #include "frame/sim_mirror.h"
+#include "navdb/geodesy.h"
 #include "systems/system_steps.h"
 
 plat::sc::Connection g_simconnect = nullptr;
@@ -167,6 +168,15 @@ void on_frame() {
     set_named("VC_Gear_Pitch_VAL", tok(77), &g_vc_gear_pitch_id);
 }
 
+// Degrees above the glide path; at the glide-slope point itself the angle is undefined and the last one stays.
+void update_gs_deviation(int s) {
+    LatLon aircraft{g_position[0], g_position[1]}, gs{g_gs_latlon[s][0], g_gs_latlon[s][1]};
+    double distance_ft = gc_distance_nm(&aircraft, &gs) * 6076.11568;
+    if (!(distance_ft > 0.0)) return;
+    double height = g_tok_altitude.value.n - g_gs_altitude_ft[s];
+    g_gs_deviation[s] = std::atan(height / distance_ft) * 180.0 / 3.141592653589793 + g_gs_angle[s];
+}
+
 void take_glide_slope(int s, const SimLatLonAlt& gs, double raw_glide_slope, double localizer) {
     const GlsApproachData& gls = g_gls_approach[s];
     const int32_t gs_token = s == 0 ? 44 : 53;
@@ -176,6 +186,7 @@ void take_glide_slope(int s, const SimLatLonAlt& gs, double raw_glide_slope, dou
         g_loc_course[s] = localizer;
         g_gs_altitude_ft[s] = gs.altitude;
         g_gs_angle[s] = raw_glide_slope;
+        if (tok(gs_token) != 0.0) update_gs_deviation(s);
         return;
     }
     g_gs_latlon[s][0] = gls.gs_latitude;

@@ -4,6 +4,7 @@
 #include "controls/panel_switches.h"
 #include "frame/altimeter_mirror.h"
 #include "frame/gear_position.h"
+#include "frame/sim_position.h"
 #include "fmc/core/fmc.h"
 #include "frame/ipc_link.h"
 #include "frame/scheduler.h"
@@ -107,8 +108,8 @@ TEST_F(MirrorTest, UnitConversions) {
     EXPECT_DOUBLE_EQ(tok(783), 180.0);
     EXPECT_DOUBLE_EQ(tok(64), 3.2);
     EXPECT_DOUBLE_EQ(tok(79), 350.0);
-    EXPECT_DOUBLE_EQ(g_sim_position[0], 90.0);
-    EXPECT_DOUBLE_EQ(g_sim_position[1], 45.0);
+    EXPECT_DOUBLE_EQ(g_sim_position.lat, 90.0);
+    EXPECT_DOUBLE_EQ(g_sim_position.lon, 45.0);
     EXPECT_DOUBLE_EQ(tok(48), 90.0);
     EXPECT_DOUBLE_EQ(tok(351), 3.0);
     EXPECT_DOUBLE_EQ(g_ground_elevation_ft, 328.084);
@@ -300,4 +301,18 @@ TEST_F(IpcTest, OldInterfaceOrNoneLeavesTheRateToTheToken) {
     read_sim_variables();
     ipc_frame_exchange();
     EXPECT_DOUBLE_EQ(g_sim_rate, 4.0);
+}
+
+TEST_F(MirrorTest, VorBearingFromTheRadialAtAValidStation) {
+    sim.tokens[49] = 256;
+    sim.tokens[550] = 100;
+    sim.tokens[48] = 16384;   // 90 degrees
+    sim.tokens[24] = 0x1300;
+    g_vor_latlon[0][0] = 47.0;
+    g_vor_latlon[0][1] = 8.0;
+    read();
+    EXPECT_DOUBLE_EQ(tok(550), 10.0);
+    g_vor_latlon[0][0] = -200.0;
+    read();
+    EXPECT_DOUBLE_EQ(tok(550), 100.0);
 }

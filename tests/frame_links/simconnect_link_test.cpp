@@ -4,6 +4,7 @@
 #include "frame/simconnect_link.h"
 #include "frame/sim_mirror.h"
 #include "links_fixture.h"
+#include "navdb/geodesy.h"
 #include "systems/system_steps.h"
 
 class SimConnectTest : public LinksTest {
@@ -190,4 +191,24 @@ TEST_F(SimConnectTest, OnlyVersionFiveOpensTheFrame) {
     update();
     // Every record but the two ignition records of stopped engines and the rate that the IPC link reads.
     EXPECT_EQ(sim.token_refreshes.size(), 1u + kTokenRefreshCount - 3);
+}
+
+TEST_F(SimConnectTest, GlideSlopeDeviationWhileTheGlideSlopeIsReceived) {
+    start();
+    g_position[0] = 47.0;
+    g_position[1] = 8.0;
+    g_tok_altitude.value.n = 1000.0;
+    data.gs1 = {47.0, 8.0 + 1.0 / 60.0 / std::cos(47.0 * M_PI / 180.0), 0.0};   // about a mile east
+    data.raw_glide_slope1 = 3.0;
+    deliver();
+    EXPECT_DOUBLE_EQ(g_gs_deviation[0], 0.0);   // token 44 clear: nothing computed
+    token_record(44)->value.n = 1.0;
+    deliver();
+    LatLon a{47.0, 8.0}, b{g_gs_latlon[0][0], g_gs_latlon[0][1]};
+    double expected = std::atan(1000.0 / (gc_distance_nm(&a, &b) * 6076.11568)) * 180.0 / M_PI - 3.0;
+    EXPECT_NEAR(g_gs_deviation[0], expected, 1e-12);
+    EXPECT_NEAR(g_gs_deviation[0], 9.3 - 3.0, 0.1);
+    data.gs1 = {47.0, 8.0, 0.0};   // over the glide-slope point: the last value stays
+    deliver();
+    EXPECT_NEAR(g_gs_deviation[0], expected, 1e-12);
 }
