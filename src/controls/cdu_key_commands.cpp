@@ -134,7 +134,7 @@ void cdu_keys_fmc_drain() {
     }
 }
 
-void cdu_keys_command(int32_t id, uint8_t play, double value, double) {
+void cdu_keys_command(int32_t id, double play, double value, double) {
     int32_t offset = id - kCduKeyIdFirst;
-    cdu_key_command(offset / kCduKeyIdStride, offset % kCduKeyIdStride, play, value);
+    cdu_key_command(offset / kCduKeyIdStride, offset % kCduKeyIdStride, command_play_flag(play), value);
 }

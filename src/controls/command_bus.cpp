@@ -30,7 +30,6 @@ void send_control_command(int32_t id, double play, double value, double value2) 
 }
 
 void dispatch_control_command(int32_t id, double play, double value, double value2) {
-    uint8_t flag = command_play_flag(play);
     if (static_cast<uint32_t>(id) >= static_cast<uint32_t>(kCommandCount)) return;
-    if (PanelCommand route = command_route(id)) route(id, flag, value, value2);
+    if (PanelCommand route = command_route(id)) route(id, play, value, value2);
 }

@@ -14,4 +14,4 @@ double g_efis_baro_preselect[2];
 uint8_t g_efis_panel_powered[2];
 
 // The EFIS handlers are not built yet: their ids reach the panel and do nothing.
-void efis_panel_command(int32_t, uint8_t, double, double) {}
+void efis_panel_command(int32_t, double, double, double) {}

@@ -59,4 +59,4 @@ int32_t g_press_elec = -1;
 uint8_t g_elec_light_click[kElecLightCount];
 
 // The electrical panel's handlers are not on the command bus yet: their ids reach the panel and do nothing.
-void electrical_panel_command(int32_t, uint8_t, double, double) {}
+void electrical_panel_command(int32_t, double, double, double) {}

@@ -2,7 +2,8 @@
 #include "controls/panel_commands.h"
 #include "frame/isfd_gauge.h"
 
-void isfd_command(int32_t id, uint8_t play, double value, double) {
+void isfd_command(int32_t id, double play_field, double value, double) {
+    uint8_t play = command_play_flag(play_field);
     int32_t v = command_int(value);
     switch (id) {
     case 979: isfd_app_press(play, v); break;

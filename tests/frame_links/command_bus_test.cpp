@@ -148,3 +148,15 @@ TEST_F(CommandBusTest, NothingIsSentWithoutTheSimulatorWindow) {
     EXPECT_EQ(g_sim_hwnd, nullptr);
     EXPECT_EQ(g_cdu_key_count[0], 0);
 }
+
+TEST_F(CommandBusTest, NaNPlayCountsAsSetAndZeroIsSilent) {
+    send_control_command(1221 + 60, kNaN, 0.0, 0.0);   // CDU 2, 1L
+    send_control_command(1221 + 61, 0.0, 0.0, 0.0);    // CDU 2, 2L
+    EXPECT_EQ(g_cdu_key_play[1][0], 1);
+    EXPECT_EQ(g_cdu_key_play[1][1], 0);
+    update_fmc();
+    ASSERT_EQ(g_run.size(), 2u);
+    EXPECT_EQ(g_run[0].id, 1281);
+    EXPECT_EQ(g_run[0].play, 1);
+    EXPECT_EQ(g_run[1].play, 0);
+}
