@@ -122,7 +122,10 @@ void aircraft_cfg_path(int32_t variant, char* out, uint32_t size) {
     if (size == 0) return;
     out[0] = 0;
     if (variant < 0 || variant > 4) return;
-    std::snprintf(out, size, "%s\\SimObjects\\Airplanes\\%s\\aircraft.cfg", g_addon_root, kAircraftFolders[variant]);
+    // A path that does not fit is no path: a cut one would name another file.
+    int n = std::snprintf(out, size, "%s\\SimObjects\\Airplanes\\%s\\aircraft.cfg", g_addon_root,
+                          kAircraftFolders[variant]);
+    if (n < 0 || static_cast<uint32_t>(n) >= size) out[0] = 0;
 }
 
 int32_t find_livery_section(IniNode* cfg, const char* title) {
