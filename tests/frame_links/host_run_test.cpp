@@ -35,11 +35,12 @@ protected:
     int run(const std::string& scenario_text) {
         std::ofstream(tmp / "scenario.txt") << scenario_text;
         fs::path sim = fs::read_symlink("/proc/self/exe").parent_path() / "jexa-sim";
-        std::string cmd = "'" + sim.string() + "' --panel '" + (source / "data/panels/panel_2d.cfg").string() +
-                          "' --scenario '" + (tmp / "scenario.txt").string() + "' --frames 60 --documents '" +
-                          (tmp / "Documents").string() + "' --log '" + (tmp / "sim.log").string() + "' --out '" +
-                          (tmp / "out").string() + "' > /dev/null 2>&1";
-        return std::system(cmd.c_str());
+        std::ostringstream cmd;
+        cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels/panel_2d.cfg").string() << "' --scenario '"
+            << (tmp / "scenario.txt").string() << "' --frames 60 --documents '" << (tmp / "Documents").string()
+            << "' --log '" << (tmp / "sim.log").string() << "' --out '" << (tmp / "out").string()
+            << "' > /dev/null 2>&1";
+        return std::system(cmd.str().c_str());
     }
     std::string cfg() {
         return read_file(tmp / "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/SimObjects/Airplanes/Jexa 737-VIZ8/aircraft.cfg");
