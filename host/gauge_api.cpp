@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/flight_model.h"
 #include "host/sim_state.h"
 #include "platform/audio.h"
 #include "host/text_util.h"
@@ -163,6 +164,7 @@ int32_t send_key_event(uint32_t event_id, uint32_t value) {
         sim_log("key %u not delivered: handlers nested %d deep", event_id, g_key_event_depth);
         return 0;
     }
+    flight_model_key_event(event_id, value);
     ++g_key_event_depth;
     // A copy: a handler may register or remove handlers while it runs.
     std::vector<KeyHandler> handlers = g_key_handlers;

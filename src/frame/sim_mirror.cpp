@@ -51,9 +51,14 @@ struct TokenTable {
 TokenVar g_token_vars[kTokenRefreshCount];
 static TokenTable s_token_table(g_token_vars);
 
+// The simulator's second electrical master switch: the electrical step makes it follow the battery, so it
+// is read back after the ordered refreshes.
+TokenVar g_tok_elec_master_2{740, nullptr, 0, {}, {}};
+
 TokenVar* token_record(int32_t token, int nth) {
     for (int i = 0; i < kTokenRefreshCount; ++i)
         if (kTokenRefreshOrder[i] == token && nth-- == 0) return &g_token_vars[i];
+    if (token == 740 && nth == 0) return &g_tok_elec_master_2;
     return nullptr;
 }
 
@@ -555,4 +560,5 @@ void read_sim_variables() {
     step_clock();
     step_engine_indications();
     step_misc();
+    refresh_token(g_tok_elec_master_2);
 }

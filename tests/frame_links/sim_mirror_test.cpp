@@ -29,8 +29,10 @@ protected:
 TEST_F(MirrorTest, EveryRecordRefreshesOnceInTheFixedOrder) {
     sim.tokens[131] = sim.tokens[166] = 1;
     read();
-    ASSERT_EQ(sim.token_refreshes.size(), static_cast<size_t>(kTokenRefreshCount));
+    // The ordered records, then the second electrical master that the electrical step follows.
+    ASSERT_EQ(sim.token_refreshes.size(), static_cast<size_t>(kTokenRefreshCount + 1));
     for (int i = 0; i < kTokenRefreshCount; ++i) EXPECT_EQ(sim.token_refreshes[i], kTokenRefreshOrder[i]) << i;
+    EXPECT_EQ(sim.token_refreshes.back(), 740);
     EXPECT_EQ(sim.calculator_calls, std::vector<std::string>{"(A:ADF IDENT:2, String)"});
 }
 
@@ -39,12 +41,12 @@ TEST_F(MirrorTest, PausedSkipsTheEngineRecordsAndSlewHoldsAirspeedAndGroundSpeed
     sim.tokens[832] = 100;
     g_sim_paused = 1;
     read();
-    EXPECT_EQ(sim.token_refreshes.size(), static_cast<size_t>(kTokenRefreshCount - 8));
+    EXPECT_EQ(sim.token_refreshes.size(), static_cast<size_t>(kTokenRefreshCount + 1 - 8));
     g_sim_paused = 0;
     g_slew_active = 1;
     sim.token_refreshes.clear();
     read();
-    EXPECT_EQ(sim.token_refreshes.size(), static_cast<size_t>(kTokenRefreshCount - 8 - 2));
+    EXPECT_EQ(sim.token_refreshes.size(), static_cast<size_t>(kTokenRefreshCount + 1 - 8 - 2));
     EXPECT_DOUBLE_EQ(g_tok_cas.value.n, 40.0 * 0.8 + 40.0 * 0.2);
 }
 

@@ -189,8 +189,9 @@ TEST_F(SimConnectTest, OnlyVersionFiveOpensTheFrame) {
     sim.simconnect_version = 5;
     sim.deliver_open();
     update();
-    // Every record but the two ignition records of stopped engines and the rate that the IPC link reads.
-    EXPECT_EQ(sim.token_refreshes.size(), 1u + kTokenRefreshCount - 3);
+    // Every record but the two ignition records of stopped engines and the rate that the IPC link reads, and
+    // the second electrical master.
+    EXPECT_EQ(sim.token_refreshes.size(), 1u + kTokenRefreshCount - 3 + 1);
 }
 
 TEST_F(SimConnectTest, GlideSlopeDeviationWhileTheGlideSlopeIsReceived) {
