@@ -1,0 +1,353 @@
+#include "animation/animation.h"
+#include "controls/control_models.h"
+#include "controls/electrical_handlers.h"
+#include "controls/electrical_panel_state_pending.h"
+#include "frame/sim_mirror.h"
+#include "sound/sound_play.h"
+#include "systems/elec_metering.h"
+#include "systems/electrical.h"
+#include "systems/system_steps.h"
+
+namespace {
+
+uint8_t* const kGcb[2] = {&GCB1_Close, &GCB2_Close};
+uint8_t* const kBtb[2] = {&BTB1_Close, &BTB2_Close};
+constexpr int32_t kEngineRunningToken[2] = {131, 166};
+
+bool btb(int i) { return *kBtb[i] != 0; }
+// A failed bus tie breaker keeps its state through every action.
+void set_btb(int i, uint8_t closed) {
+    if (!g_failure_bus_tie[i]) *kBtb[i] = closed;
+}
+bool engine_running(int i) { return tok(kEngineRunningToken[i]) != 0.0; }
+bool ground_power_in_place() { return g_exterior_items[0].in_place != 0; }
+bool bus_transfer_at_1() { return g_bus_transfer_guard.lever == 1; }
+
+bool apu_on_bus() { return g_apu_state == 2 && !g_failure_apu_gen && APB_Close; }
+bool ext_on_bus() { return ground_power_in_place() && EPC_Close; }
+bool gen_on_bus(int i) {
+    return g_gen_drive_connected[i] && engine_running(i) && !g_failure_gen[i] && *kGcb[i];
+}
+bool apu_or_ext_on_bus() { return apu_on_bus() || ext_on_bus(); }
+
+// Generator i may take its side when another source already feeds it.
+bool other_source(int i) {
+    const int j = 1 - i;
+    return apu_or_ext_on_bus() || (btb(j) && gen_on_bus(j));
+}
+
+void eng_gen_on_action(int i) {
+    const int j = 1 - i;
+    if (!g_gen_drive_connected[i] || !engine_running(i) || g_failure_gen[i]) return;
+    const bool keep_tie = bus_transfer_at_1() && g_on_ground[i] && btb(j) && apu_or_ext_on_bus();
+    if (btb(i) && other_source(i) && !keep_tie) set_btb(i, 0);
+    if (!btb(j)) {
+        if (apu_on_bus()) APB_Close = 0;
+        if (ground_power_in_place()) EPC_Close = 0;
+    }
+    if (!(btb(i) && other_source(i))) *kGcb[i] = 1;
+    if ((btb(j) && apu_or_ext_on_bus()) || gen_on_bus(j)) return;
+    set_btb(i, 1);
+    set_btb(j, 1);
+}
+
+void apu_gen_on_action(int i) {
+    const int j = 1 - i;
+    if (!g_apu_gen_control_powered || g_apu_state != 2 || g_failure_apu_gen) return;
+    if (g_bus_power_control_powered) {
+        if (g_gen_available[i]) *kGcb[i] = 0;
+        EPC_Close = 0;
+    }
+    APB_Close = 1;
+    if (g_bus_power_control_powered && g_gen_available[i]) set_btb(i, 1);
+    if (gen_on_bus(j)) return;
+    if (ext_on_bus() && btb(j)) return;
+    if (gen_on_bus(i) && btb(0) && btb(1)) return;
+    set_btb(j, 1);
+}
+
+void apu_gen_off_action(int i) {
+    if (!g_apu_gen_on_bus) return;
+    const bool keep_tie = bus_transfer_at_1() && g_on_ground[i] && btb(0) && btb(1) && apu_or_ext_on_bus();
+    if (!keep_tie) set_btb(i, 0);
+    if (!btb(0) && !btb(1)) APB_Close = 0;
+    g_apu_gen_selected[i] = 0;
+}
+
+void ground_power_on_action() {
+    if (!ground_power_in_place() || !g_bus_power_control_powered) return;
+    for (int i = 0; i < 2; ++i)
+        if (g_gen_available[i]) *kGcb[i] = 0;
+    if (g_apu_gen_control_powered) APB_Close = 0;
+    EPC_Close = 1;
+    for (int i = 0; i < 2; ++i)
+        if (g_gen_available[i]) set_btb(i, 1);
+}
+
+void ground_power_off_action() {
+    EPC_Close = 0;
+    for (int i = 0; i < 2; ++i) {
+        const bool keep_tie = bus_transfer_at_1() && g_on_ground[i] && apu_on_bus() && btb(0) && btb(1);
+        if (!keep_tie) set_btb(i, 0);
+    }
+}
+
+// One step of a sprung three-position switch; the spring restarts only when the switch moves.
+bool sprung_step(uint8_t& sw, SpringReturn& spring, int dir, uint8_t play, const char* on, const char* off,
+                 int32_t down_updates = kReleaseUpdates) {
+    if (!position_step(sw, dir, 2, play, dir < 0 ? off : on)) return false;
+    spring_start(spring, play, dir < 0 ? down_updates : kReleaseUpdates);
+    return true;
+}
+
+// The set of a sprung switch: clicks on a change, then always stores the position, the flag and the timer.
+bool sprung_set(uint8_t& sw, SpringReturn& spring, int32_t value, uint8_t play, const char* on, const char* off) {
+    if (static_cast<uint32_t>(value) > 2) return false;
+    if (value != sw) sound_play(value == 2 ? on : off, play);
+    sw = static_cast<uint8_t>(value);
+    spring_start(spring, play);
+    return true;
+}
+
+void eng_gen_after(int i) {
+    if (!g_gen_available[i]) return;
+    if (g_eng_gen_switch[i] == 0) *kGcb[i] = 0;
+    if (g_eng_gen_switch[i] == 2) eng_gen_on_action(i);
+}
+
+void eng_gen_step(int i, int dir, uint8_t play) {
+    sprung_step(g_eng_gen_switch[i], g_eng_gen_spring[i], dir, play, "GeneratorSwitchOn", "GeneratorSwitchOff");
+    eng_gen_after(i);
+}
+
+void eng_gen_set(int i, uint8_t play, int32_t value) {
+    if (!sprung_set(g_eng_gen_switch[i], g_eng_gen_spring[i], value, play, "GeneratorSwitchOn",
+                    "GeneratorSwitchOff"))
+        return;
+    eng_gen_after(i);
+}
+
+void apu_gen_step(int i, int dir, uint8_t play) {
+    sprung_step(g_apu_gen_switch[i], g_apu_gen_spring[i], dir, play, "GeneratorSwitchOn", "GeneratorSwitchOff");
+    if (dir > 0 && g_apu_gen_switch[i] == 2) {
+        apu_gen_on_action(i);
+        if (g_apu_gen_control_powered && g_apu_state == 2 && !g_failure_apu_gen) g_apu_gen_selected[i] = 1;
+    }
+    if (dir < 0 && g_apu_gen_switch[i] == 0) apu_gen_off_action(i);
+}
+
+// A set to 0 turns the generator off, as a down command to OFF does; any other value stands the switch at
+// ON and connects it (the start-up sets 1 and relies on that).
+void apu_gen_set(int i, uint8_t play, int32_t value) {
+    if (static_cast<uint32_t>(value) > 2) return;
+    if (value != g_apu_gen_switch[i]) {
+        sound_play(value == 2 ? "GeneratorSwitchOn" : "GeneratorSwitchOff", play);
+        g_apu_gen_selected[i] = value == 2 ? 1 : 0;
+    }
+    spring_start(g_apu_gen_spring[i], play);
+    if (value == 0) {
+        g_apu_gen_switch[i] = 0;
+        apu_gen_off_action(i);
+        return;
+    }
+    g_apu_gen_switch[i] = 2;
+    apu_gen_on_action(i);
+}
+
+void standby_power_step(int dir, uint8_t play) {
+    spring_start(g_standby_power_guard.guard, play, kGuardUpdates);
+    if (STANDBY_POWER_Switch_Status == 0) {
+        guard_open(STANDBY_POWER_Switch_Status, g_standby_power_guard, play, "StandbyPowerSwitchCoverOpen");
+        return;
+    }
+    uint8_t& lever = g_standby_power_guard.lever;
+    if (dir < 0 ? lever <= 1 : lever >= 3) return;
+    sound_play("StandbyPowerSwitch", play);
+    lever = static_cast<uint8_t>(lever + dir);
+    STANDBY_POWER_Switch_Status = lever;
+}
+
+}  // namespace
+
+void ctl_eng_gen_1_dec(uint8_t play) { eng_gen_step(0, -1, play); }
+void ctl_eng_gen_1_inc(uint8_t play) { eng_gen_step(0, 1, play); }
+void ctl_eng_gen_1_set(uint8_t play, int32_t value) { eng_gen_set(0, play, value); }
+void ctl_eng_gen_2_dec(uint8_t play) { eng_gen_step(1, -1, play); }
+void ctl_eng_gen_2_inc(uint8_t play) { eng_gen_step(1, 1, play); }
+void ctl_eng_gen_2_set(uint8_t play, int32_t value) { eng_gen_set(1, play, value); }
+void ctl_apu_gen_1_dec(uint8_t play) { apu_gen_step(0, -1, play); }
+void ctl_apu_gen_1_inc(uint8_t play) { apu_gen_step(0, 1, play); }
+void ctl_apu_gen_1_set(uint8_t play, int32_t value) { apu_gen_set(0, play, value); }
+void ctl_apu_gen_2_dec(uint8_t play) { apu_gen_step(1, -1, play); }
+void ctl_apu_gen_2_inc(uint8_t play) { apu_gen_step(1, 1, play); }
+void ctl_apu_gen_2_set(uint8_t play, int32_t value) { apu_gen_set(1, play, value); }
+
+void ctl_ground_power_dec(uint8_t play) {
+    g_grd_power_spring.play = play;
+    sprung_step(g_grd_power_switch, g_grd_power_spring, -1, play, "GroundPowerSwitchOn", "GroundPowerSwitchOff",
+                kGuardUpdates);
+    if (g_grd_power_switch == 0 && g_ext_power_on_bus) ground_power_off_action();
+}
+
+void ctl_ground_power_inc(uint8_t play) {
+    sprung_step(g_grd_power_switch, g_grd_power_spring, 1, play, "GroundPowerSwitchOn", "GroundPowerSwitchOff");
+    if (g_grd_power_switch == 2) ground_power_on_action();
+}
+
+void ctl_ground_power_set(uint8_t play, int32_t value) {
+    if (!sprung_set(g_grd_power_switch, g_grd_power_spring, value, play, "GroundPowerSwitchOn",
+                    "GroundPowerSwitchOff"))
+        return;
+    if (!g_ext_power_on_bus) return;
+    if (value == 2) ground_power_on_action();
+    if (value == 0) ground_power_off_action();
+}
+
+void ctl_battery_guard_click(uint8_t play) {
+    spring_start(g_battery_guard.guard, play, kGuardUpdates);
+    if (Battery_Switch_Status == 0) {
+        guard_open(Battery_Switch_Status, g_battery_guard, play, "BatterySwitchCoverOpen");
+        return;
+    }
+    const bool to_on = g_battery_guard.lever == 1;
+    sound_play(to_on ? "BatterySwitchOn" : "BatterySwitchOff", play);
+    g_battery_guard.lever = to_on ? 2 : 1;
+    Battery_Switch_Status = g_battery_guard.lever;
+}
+
+void ctl_battery_set(uint8_t play, int32_t position, int32_t guard_open_flag) {
+    if (position < 1 || position > 2) return;
+    g_battery_guard.guard.play = play;
+    g_battery_guard.guard.timer = kGuardUpdates;
+    if (Battery_Switch_Status == 0 && guard_open_flag == 0) {
+        guard_open(Battery_Switch_Status, g_battery_guard, play, "BatterySwitchCoverOpen");
+        return;
+    }
+    if (g_battery_guard.lever != position)
+        sound_play(g_battery_guard.lever == 1 ? "BatterySwitchOn" : "BatterySwitchOff", play);
+    g_battery_guard.lever = static_cast<uint8_t>(position);
+    Battery_Switch_Status = g_battery_guard.lever;
+}
+
+void ctl_bus_transfer_guard_click(uint8_t play) {
+    spring_start(g_bus_transfer_guard.guard, play, kGuardUpdates);
+    if (Bus_Transfer_Switches_Status == 0) {
+        guard_open(Bus_Transfer_Switches_Status, g_bus_transfer_guard, play, "ElectricalPanelBusTransferSwitch");
+        return;
+    }
+    sound_play("ElectricalPanelBusTransferSwitch", play);
+    g_bus_transfer_guard.lever = g_bus_transfer_guard.lever == 1 ? 2 : 1;
+    Bus_Transfer_Switches_Status = g_bus_transfer_guard.lever;
+}
+
+void ctl_bus_transfer_set(uint8_t play, int32_t position, int32_t guard_open_flag) {
+    if (position < 1 || position > 2) return;
+    spring_start(g_bus_transfer_guard.guard, play, kGuardUpdates);
+    if (Bus_Transfer_Switches_Status == 0 && guard_open_flag == 0) {
+        guard_open(Bus_Transfer_Switches_Status, g_bus_transfer_guard, play, "ElectricalPanelBusTransferSwitch");
+        return;
+    }
+    if (g_bus_transfer_guard.lever == position) return;
+    sound_play("ElectricalPanelBusTransferSwitch", play);
+    g_bus_transfer_guard.lever = static_cast<uint8_t>(position);
+    Bus_Transfer_Switches_Status = g_bus_transfer_guard.lever;
+}
+
+void ctl_standby_power_dec(uint8_t play) { standby_power_step(-1, play); }
+void ctl_standby_power_inc(uint8_t play) { standby_power_step(1, play); }
+
+void ctl_standby_power_set(uint8_t play, int32_t position, int32_t guard_open_flag) {
+    if (position < 1 || position > 3) return;
+    spring_start(g_standby_power_guard.guard, play, kGuardUpdates);
+    if (STANDBY_POWER_Switch_Status == 0 && guard_open_flag == 0) {
+        guard_open(STANDBY_POWER_Switch_Status, g_standby_power_guard, play, "StandbyPowerSwitchCoverOpen");
+        return;
+    }
+    if (g_standby_power_guard.lever == position) return;
+    sound_play("StandbyPowerSwitch", play);
+    g_standby_power_guard.lever = static_cast<uint8_t>(position);
+    STANDBY_POWER_Switch_Status = g_standby_power_guard.lever;
+}
+
+void ctl_cab_util_toggle(uint8_t play) {
+    toggle_switch(CAB_UTIL_Switch_Status, play, "CabinUtilSwitchOn", "CabinUtilSwitchOff");
+}
+void ctl_cab_util_set(uint8_t play, int32_t value) {
+    toggle_set(CAB_UTIL_Switch_Status, value, play, "CabinUtilSwitchOn", "CabinUtilSwitchOff");
+}
+void ctl_ife_pass_seat_toggle(uint8_t play) {
+    toggle_switch(IFE_PASS_SEAT_Switch_Status, play, "IFEPassSeatOn", "IFEPassSeatOff");
+}
+void ctl_ife_pass_seat_set(uint8_t play, int32_t value) {
+    toggle_set(IFE_PASS_SEAT_Switch_Status, value, play, "IFEPassSeatOn", "IFEPassSeatOff");
+}
+
+void ctl_dc_meters_dec(uint8_t play) { position_step(DC_Meters_Selector_Status, -1, 7, play, "ElectricalPanelDCSwitch"); }
+void ctl_dc_meters_inc(uint8_t play) { position_step(DC_Meters_Selector_Status, 1, 7, play, "ElectricalPanelDCSwitch"); }
+void ctl_dc_meters_set(uint8_t play, int32_t value) {
+    position_set(DC_Meters_Selector_Status, value, 7, play, "ElectricalPanelDCSwitch");
+}
+void ctl_ac_meters_dec(uint8_t play) { position_step(AC_Meters_Selector_Status, -1, 6, play, "ElectricalPanelACSwitch"); }
+void ctl_ac_meters_inc(uint8_t play) { position_step(AC_Meters_Selector_Status, 1, 6, play, "ElectricalPanelACSwitch"); }
+void ctl_ac_meters_set(uint8_t play, int32_t value) {
+    position_set(AC_Meters_Selector_Status, value, 6, play, "ElectricalPanelACSwitch");
+}
+
+void ctl_elec_maint_press(uint8_t play, int32_t value) {
+    if (value != 0) {
+        momentary_release(g_elec_maint_release.timer);
+        return;
+    }
+    g_elec_maint_release.play = play;
+    if (!g_elec_maint_pressed) {
+        sound_play("ElectricalPanelMaintButtonIn", play);
+        elec_maint_button_step();
+    }
+    g_elec_maint_pressed = 1;
+    g_elec_maint_release.timer = kReleaseUpdates;
+}
+
+void ctl_elec_light_press(uint8_t play, int32_t light, int32_t value) {
+    if (static_cast<uint32_t>(light) >= kElecLightCount) return;
+    momentary_press(g_elec_lights[light], play, value, "Button");
+}
+
+void ctl_ignition_select_dec(uint8_t play) {
+    position_step(Ignition_Select_Switch_Status, -1, 2, play, "EngineIgnitorSelectSwitch");
+}
+void ctl_ignition_select_inc(uint8_t play) {
+    position_step(Ignition_Select_Switch_Status, 1, 2, play, "EngineIgnitorSelectSwitch");
+}
+void ctl_ignition_select_set(uint8_t play, int32_t value) {
+    position_set(Ignition_Select_Switch_Status, value, 2, play, "EngineIgnitorSelectSwitch");
+}
+
+void electrical_panel_timers_step() {
+    for (int i = 0; i < 2; ++i) {
+        if (spring_step(g_eng_gen_spring[i])) spring_return(g_eng_gen_switch[i], 1, g_eng_gen_spring[i], "GeneratorSwitchOff");
+        if (spring_step(g_apu_gen_spring[i])) spring_return(g_apu_gen_switch[i], 1, g_apu_gen_spring[i], "GeneratorSwitchOff");
+    }
+    if (spring_step(g_grd_power_spring)) spring_return(g_grd_power_switch, 1, g_grd_power_spring, "GroundPowerSwitchOff");
+
+    struct Guard {
+        uint8_t& shown;
+        GuardedSwitch& g;
+        uint8_t normal;
+        const char* close_click;
+    };
+    const Guard guards[] = {
+        {Battery_Switch_Status, g_battery_guard, 2, "BatterySwitchCoverClose"},
+        {Bus_Transfer_Switches_Status, g_bus_transfer_guard, 2, "ElectricalPanelBusTransferSwitch"},
+        {STANDBY_POWER_Switch_Status, g_standby_power_guard, 3, "StandbyPowerSwitchCoverClose"},
+    };
+    for (const Guard& gd : guards) {
+        if (gd.shown == 1) continue;
+        if (spring_step(gd.g.guard)) guard_close(gd.shown, gd.g, gd.normal, gd.close_click);
+    }
+
+    if (spring_step(g_elec_maint_release) && g_elec_maint_pressed) {
+        g_elec_maint_pressed = 0;
+        sound_play("ElectricalPanelMaintButtonOut", g_elec_maint_release.play);
+    }
+    for (MomentaryButton& light : g_elec_lights) momentary_step(light, "Button");
+}
