@@ -1,5 +1,7 @@
 #include "systems/system_steps.h"
 
+#include "controls/engine_panel.h"
+
 uint8_t g_on_ground[2];
 double g_position[2] = {-200.0, -200.0};
 int32_t g_engine_start_sequence[2];
@@ -12,10 +14,10 @@ void update_pressurisation() {}
 void update_equipment_cooling() {}
 void update_fuel_system() {}
 void update_fuel_tanks() {}
-void update_engine_start() {}
-void update_engine_thrust() {}
-void update_engine_state() {}
-void update_apu() {}
+void update_engine_start() { engine_start_panel_timers_step(); }
+void update_engine_thrust() { engine_thrust_panel_timers_step(); }
+void update_engine_state() { engine_state_panel_timers_step(); }
+void update_apu() { apu_panel_timers_step(); }
 void update_hydraulics() {}
 void update_gear_and_brake_temps() {}
 void update_autobrake() {}
@@ -64,3 +66,21 @@ uint8_t g_apu_shutdown_flag;
 int32_t g_apu_start_sequence_timer = -1;
 int32_t g_apu_cooldown_timer = -1;
 int32_t g_apu_fire_shutdown_timer = -1;
+
+uint8_t g_engine_start_switch_copy[2] = {1, 1};
+int32_t g_engine_grd_hold_timer[2] = {-1, -1};
+uint8_t g_engine_start_flag[2];
+int32_t g_engine_start_timer[2] = {-1, -1};
+int32_t g_engine_fuel_on_timer[2] = {-1, -1};
+uint8_t g_engine_fuel_valve_closed[2];
+int32_t g_engine_fuel_valve_timer[2] = {-1, -1};
+uint8_t g_spar_valve_closed[2];
+int32_t g_spar_valve_timer[2] = {-1, -1};
+uint8_t g_eng_secondary_shown;
+double g_engine_full_forward_lever[2];
+double g_engine_idle_lever[2];
+double g_engine_rated_n1_limit[2];
+double g_thrust_lever_position[2];
+uint8_t g_throttle_echo[2];
+uint8_t g_throttle_echo_second[2];
+int32_t g_thrust_lever_manual_hold[2] = {-1, -1};

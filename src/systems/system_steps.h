@@ -65,3 +65,22 @@ extern uint8_t g_apu_shutdown_flag;
 extern int32_t g_apu_start_sequence_timer;  // loaded with 162 by a cold START
 extern int32_t g_apu_cooldown_timer;        // 1080 from a shutdown of a running APU
 extern int32_t g_apu_fire_shutdown_timer;   // 540 from the fire handle
+
+// The engine models' records that the engine controls load.
+extern uint8_t g_engine_start_switch_copy[2];   // the engine start step's working copy of each start switch
+extern int32_t g_engine_grd_hold_timer[2];      // 18 on entering GRD
+extern uint8_t g_engine_start_flag[2];
+extern int32_t g_engine_start_timer[2];         // 180 from the start lever while the start flag is set
+extern int32_t g_engine_fuel_on_timer[2];       // 90 from the start lever on the ground
+extern uint8_t g_engine_fuel_valve_closed[2];
+extern int32_t g_engine_fuel_valve_timer[2];
+extern uint8_t g_spar_valve_closed[2];
+extern int32_t g_spar_valve_timer[2];
+extern uint8_t g_eng_secondary_shown;           // the engine display shows the secondary indications
+extern double g_engine_full_forward_lever[2];   // lever fractions kept by the thrust lever step
+extern double g_engine_idle_lever[2];
+extern double g_engine_rated_n1_limit[2];       // 0 or less: none
+extern double g_thrust_lever_position[2];       // -1..1, the lever as the engine and autothrottle read it
+extern uint8_t g_throttle_echo[2];              // a throttle event the module sent, per engine
+extern uint8_t g_throttle_echo_second[2];
+extern int32_t g_thrust_lever_manual_hold[2];   // updates the autothrottle leaves the lever alone
