@@ -7,3 +7,5 @@
 void sound_play(const char* event_word, uint8_t play_flag);
 void sound_play_looping(const char* event_word, uint8_t play_flag);
 void sound_stop(const char* event_word);
+// The play cursor of a sound (0 when it stands at its start, or when the sound does not exist).
+uint32_t sound_play_cursor(const char* event_word);

@@ -1,6 +1,7 @@
 #include "systems/system_steps.h"
 
 #include "controls/engine_panel.h"
+#include "controls/lights_panel.h"
 
 uint8_t g_on_ground[2];
 double g_position[2] = {-200.0, -200.0};
@@ -27,9 +28,9 @@ void update_flaps() {}
 void update_speedbrake() {}
 void update_rudder_trim_indicator() {}
 void update_ice_rain() {}
-void update_passenger_signs() {}
-void update_lights() {}
-void update_doors() {}
+void update_passenger_signs() { passenger_signs_panel_timers_step(); }
+void update_lights() { lights_panel_timers_step(); }
+void update_doors() { doors_panel_timers_step(); }
 void update_comm_radios() {}
 void update_fire_protection() {}
 void update_nav_radios() {}
@@ -37,7 +38,7 @@ void update_irs() {}
 void update_adf_panel_display() {}
 void update_nav_freq_types() {}
 void update_transponder_tcas() {}
-void update_panel_aural_timers() {}
+void update_panel_aural_timers() { panel_aural_timers_step(); }
 void update_nav_autotune() {}
 void update_nd_nearby_airports() {}
 void update_engine_indication_timers() {}
