@@ -1,6 +1,7 @@
 #include "systems/system_steps.h"
 
 #include "controls/engine_panel.h"
+#include "controls/fuel_panel.h"
 #include "controls/lights_panel.h"
 
 uint8_t g_on_ground[2];
@@ -13,8 +14,8 @@ DoorState g_doors[kDoorCount];
 void update_air_conditioning() {}
 void update_pressurisation() {}
 void update_equipment_cooling() {}
-void update_fuel_system() {}
-void update_fuel_tanks() {}
+void update_fuel_system() { fuel_system_panel_timers_step(); }
+void update_fuel_tanks() { fuel_tanks_panel_timers_step(); }
 void update_engine_start() { engine_start_panel_timers_step(); }
 void update_engine_thrust() { engine_thrust_panel_timers_step(); }
 void update_engine_state() { engine_state_panel_timers_step(); }
@@ -85,3 +86,7 @@ double g_thrust_lever_position[2];
 uint8_t g_throttle_echo[2];
 uint8_t g_throttle_echo_second[2];
 int32_t g_thrust_lever_manual_hold[2] = {-1, -1};
+
+uint8_t g_crossfeed_failed_closed;
+uint8_t g_crossfeed_failed_open;
+int32_t g_crossfeed_transit_timer = -1;

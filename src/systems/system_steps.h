@@ -84,3 +84,8 @@ extern double g_thrust_lever_position[2];       // -1..1, the lever as the engin
 extern uint8_t g_throttle_echo[2];              // a throttle event the module sent, per engine
 extern uint8_t g_throttle_echo_second[2];
 extern int32_t g_thrust_lever_manual_hold[2];   // updates the autothrottle leaves the lever alone
+
+// The fuel model's crossfeed valve: its failure effects and its transit timer (18 from the selector).
+extern uint8_t g_crossfeed_failed_closed;
+extern uint8_t g_crossfeed_failed_open;
+extern int32_t g_crossfeed_transit_timer;
