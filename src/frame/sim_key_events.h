@@ -4,3 +4,6 @@
 #include <cstdint>
 
 void handle_sim_key_event(uint32_t event_id, uint32_t value, void* user_data);
+
+extern uint8_t g_steering_echo;   // set before the module sends the steering event 66818 itself
+extern int32_t g_brake_axis[2];   // left, right brake axis values

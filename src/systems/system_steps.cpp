@@ -2,6 +2,7 @@
 
 #include "controls/engine_panel.h"
 #include "controls/fuel_panel.h"
+#include "controls/gear_panel.h"
 #include "controls/lights_panel.h"
 
 uint8_t g_on_ground[2];
@@ -20,10 +21,10 @@ void update_engine_start() { engine_start_panel_timers_step(); }
 void update_engine_thrust() { engine_thrust_panel_timers_step(); }
 void update_engine_state() { engine_state_panel_timers_step(); }
 void update_apu() { apu_panel_timers_step(); }
-void update_hydraulics() {}
-void update_gear_and_brake_temps() {}
-void update_autobrake() {}
-void update_parking_brake() {}
+void update_hydraulics() { hydraulics_panel_timers_step(); }
+void update_gear_and_brake_temps() { gear_panel_timers_step(); }
+void update_autobrake() { autobrake_panel_timers_step(); }
+void update_parking_brake() { parking_brake_panel_timers_step(); }
 void update_flight_controls() {}
 void update_flaps() {}
 void update_speedbrake() {}
@@ -90,3 +91,20 @@ int32_t g_thrust_lever_manual_hold[2] = {-1, -1};
 uint8_t g_crossfeed_failed_closed;
 uint8_t g_crossfeed_failed_open;
 int32_t g_crossfeed_transit_timer = -1;
+
+uint8_t g_hyd_pressure_a, g_hyd_pressure_b;
+uint8_t g_gear_lever_lock;
+uint8_t g_gear_manual_extension;
+uint8_t g_steering_enabled;
+uint8_t g_alternate_steering;
+double g_manual_gear_door_progress;
+double g_manual_gear_handle_position[3];
+int32_t g_autobrake_braking_state;
+int32_t g_autobrake_braking_timer = -1;
+uint8_t g_autobrake_disarm_latch;
+int32_t g_autobrake_disarm_timer = -1;
+int32_t g_autobrake_rto_test_timer = -1;
+uint8_t g_autobrake_ready[3];
+uint8_t g_autobrake_fault[2];
+uint8_t g_engine_lever_at_idle[2];
+int32_t g_irs_state[2];

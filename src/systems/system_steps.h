@@ -89,3 +89,21 @@ extern int32_t g_thrust_lever_manual_hold[2];   // updates the autothrottle leav
 extern uint8_t g_crossfeed_failed_closed;
 extern uint8_t g_crossfeed_failed_open;
 extern int32_t g_crossfeed_transit_timer;
+
+// Hydraulic, gear, autobrake and parking brake models' records that the gear and brake controls read.
+extern uint8_t g_hyd_pressure_a, g_hyd_pressure_b;
+extern uint8_t g_gear_lever_lock;
+extern uint8_t g_gear_manual_extension;
+extern uint8_t g_steering_enabled;
+extern uint8_t g_alternate_steering;
+extern double g_manual_gear_door_progress;      // 0..100
+extern double g_manual_gear_handle_position[3]; // nose, left, right; 0 at rest
+extern int32_t g_autobrake_braking_state;
+extern int32_t g_autobrake_braking_timer;
+extern uint8_t g_autobrake_disarm_latch;
+extern int32_t g_autobrake_disarm_timer;        // 18; at its end the AUTO BRAKE DISARM light latches
+extern int32_t g_autobrake_rto_test_timer;      // 24
+extern uint8_t g_autobrake_ready[3];
+extern uint8_t g_autobrake_fault[2];
+extern uint8_t g_engine_lever_at_idle[2];       // the thrust lever angle is below 44
+extern int32_t g_irs_state[2];                  // 6 aligned and navigating
