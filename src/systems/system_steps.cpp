@@ -1,6 +1,7 @@
 #include "systems/system_steps.h"
 
 #include "controls/engine_panel.h"
+#include "controls/flight_control_panel.h"
 #include "controls/fuel_panel.h"
 #include "controls/gear_panel.h"
 #include "controls/lights_panel.h"
@@ -25,9 +26,9 @@ void update_hydraulics() { hydraulics_panel_timers_step(); }
 void update_gear_and_brake_temps() { gear_panel_timers_step(); }
 void update_autobrake() { autobrake_panel_timers_step(); }
 void update_parking_brake() { parking_brake_panel_timers_step(); }
-void update_flight_controls() {}
-void update_flaps() {}
-void update_speedbrake() {}
+void update_flight_controls() { flight_controls_panel_timers_step(); }
+void update_flaps() { flaps_panel_timers_step(); }
+void update_speedbrake() { speedbrake_panel_timers_step(); }
 void update_rudder_trim_indicator() {}
 void update_ice_rain() {}
 void update_passenger_signs() { passenger_signs_panel_timers_step(); }
@@ -108,3 +109,5 @@ uint8_t g_autobrake_ready[3];
 uint8_t g_autobrake_fault[2];
 uint8_t g_engine_lever_at_idle[2];
 int32_t g_irs_state[2];
+
+int32_t g_yaw_damper_engage_timer = -1;

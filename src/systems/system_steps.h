@@ -107,3 +107,6 @@ extern uint8_t g_autobrake_ready[3];
 extern uint8_t g_autobrake_fault[2];
 extern uint8_t g_engine_lever_at_idle[2];       // the thrust lever angle is below 44
 extern int32_t g_irs_state[2];                  // 6 aligned and navigating
+
+// The flight control model's timers that the flight control panel loads.
+extern int32_t g_yaw_damper_engage_timer;   // 18 when the yaw damper is switched on
