@@ -5,6 +5,7 @@
 #include "controls/fuel_panel.h"
 #include "controls/gear_panel.h"
 #include "controls/lights_panel.h"
+#include "controls/trim_panel.h"
 
 uint8_t g_on_ground[2];
 double g_position[2] = {-200.0, -200.0};
@@ -26,10 +27,13 @@ void update_hydraulics() { hydraulics_panel_timers_step(); }
 void update_gear_and_brake_temps() { gear_panel_timers_step(); }
 void update_autobrake() { autobrake_panel_timers_step(); }
 void update_parking_brake() { parking_brake_panel_timers_step(); }
-void update_flight_controls() { flight_controls_panel_timers_step(); }
+void update_flight_controls() {
+    flight_controls_panel_timers_step();
+    flight_controls_trim_timers_step();
+}
 void update_flaps() { flaps_panel_timers_step(); }
 void update_speedbrake() { speedbrake_panel_timers_step(); }
-void update_rudder_trim_indicator() {}
+void update_rudder_trim_indicator() { rudder_trim_panel_timers_step(); }
 void update_ice_rain() {}
 void update_passenger_signs() { passenger_signs_panel_timers_step(); }
 void update_lights() { lights_panel_timers_step(); }
@@ -111,3 +115,10 @@ uint8_t g_engine_lever_at_idle[2];
 int32_t g_irs_state[2];
 
 int32_t g_yaw_damper_engage_timer = -1;
+
+double Trim;
+int32_t g_trim_motion_timer = -1;
+int32_t g_trim_wheel_motion;
+uint8_t g_main_elec_trim_available;
+uint8_t g_speedbrake_arm_permission;
+uint8_t g_speedbrake_arm_inhibit;

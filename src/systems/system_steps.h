@@ -110,3 +110,11 @@ extern int32_t g_irs_state[2];                  // 6 aligned and navigating
 
 // The flight control model's timers that the flight control panel loads.
 extern int32_t g_yaw_damper_engage_timer;   // 18 when the yaw damper is switched on
+
+// The flight control and speed brake models' records that the trim switches and levers use.
+extern double Trim;                          // stabilizer trim, units
+extern int32_t g_trim_motion_timer;          // 6 from an electric trim step
+extern int32_t g_trim_wheel_motion;          // raised by 3 by trim switch presses from the virtual cockpit
+extern uint8_t g_main_elec_trim_available;
+extern uint8_t g_speedbrake_arm_permission;
+extern uint8_t g_speedbrake_arm_inhibit;
