@@ -1,6 +1,7 @@
 #include "systems/system_steps.h"
 
 #include "controls/engine_panel.h"
+#include "controls/fire_panel.h"
 #include "controls/flight_control_panel.h"
 #include "controls/fuel_panel.h"
 #include "controls/gear_panel.h"
@@ -39,7 +40,7 @@ void update_passenger_signs() { passenger_signs_panel_timers_step(); }
 void update_lights() { lights_panel_timers_step(); }
 void update_doors() { doors_panel_timers_step(); }
 void update_comm_radios() {}
-void update_fire_protection() {}
+void update_fire_protection() { fire_protection_timers_step(); }
 void update_nav_radios() {}
 void update_irs() {}
 void update_adf_panel_display() {}
@@ -49,7 +50,7 @@ void update_panel_aural_timers() { panel_aural_timers_step(); }
 void update_nav_autotune() {}
 void update_nd_nearby_airports() {}
 void update_engine_indication_timers() {}
-void update_fire_panel() {}
+void update_fire_panel() { fire_panel_timers_step(); }
 
 void engine_start_seed(int engine, bool running) {
     if (engine < 0 || engine > 1) return;
@@ -122,3 +123,20 @@ int32_t g_trim_wheel_motion;
 uint8_t g_main_elec_trim_available;
 uint8_t g_speedbrake_arm_permission;
 uint8_t g_speedbrake_arm_inhibit;
+
+uint8_t g_engine_bottle_available[2][2] = {{1, 1}, {1, 1}};
+int32_t g_engine_bottle_charge[2] = {72, 72};
+uint8_t g_engine_bottle_squib_dead[2][2];
+uint8_t g_apu_bottle_available = 1;
+int32_t g_apu_bottle_charge = 72;
+uint8_t g_apu_squib_live;
+uint8_t g_cargo_bottle_available[2][2] = {{1, 1}, {1, 1}};
+int32_t g_cargo_bottle_charge[2] = {72, 72};
+uint8_t g_cargo_squib_live[2];
+uint8_t g_cargo_discharge_flag[2];
+int32_t g_engine_discharge_count[2];
+int32_t g_engine_discharge_timer[2] = {-1, -1};
+int32_t g_apu_discharge_timer = -1;
+uint8_t g_engine_fire_handle_unlocked[2];
+uint8_t g_engine_fire_warning[2];
+uint8_t g_apu_fire_handle_override;
