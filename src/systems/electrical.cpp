@@ -1,6 +1,7 @@
 #include "systems/electrical.h"
 
 #include "controls/electrical_handlers.h"
+#include "controls/gen_drive_panel.h"
 
 uint8_t g_bus_powered[kBusCount];
 uint8_t g_circuit_breakers[kBreakerCount];
@@ -16,4 +17,7 @@ uint8_t g_failure_gen[2];
 uint8_t g_failure_apu_gen;
 uint8_t g_failure_bus_tie[2];
 
-void electrical_update() { electrical_panel_timers_step(); }
+void electrical_update() {
+    electrical_panel_timers_step();
+    gen_drive_panel_timers_step();
+}

@@ -140,3 +140,5 @@ int32_t g_apu_discharge_timer = -1;
 uint8_t g_engine_fire_handle_unlocked[2];
 uint8_t g_engine_fire_warning[2];
 uint8_t g_apu_fire_handle_override;
+
+uint8_t g_gen_drive_disconnect_permit[2];

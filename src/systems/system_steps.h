@@ -137,3 +137,6 @@ extern int32_t g_apu_discharge_timer;               // 180
 extern uint8_t g_engine_fire_handle_unlocked[2];
 extern uint8_t g_engine_fire_warning[2];
 extern uint8_t g_apu_fire_handle_override;          // the virtual cockpit's override, held
+
+// Per engine, the engine start step allows the generator drive to be disconnected (start state past 2).
+extern uint8_t g_gen_drive_disconnect_permit[2];
