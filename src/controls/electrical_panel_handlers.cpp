@@ -25,9 +25,7 @@ bool bus_transfer_at_1() { return g_bus_transfer_guard.lever == 1; }
 
 bool apu_on_bus() { return g_apu_state == 2 && !g_failure_apu_gen && APB_Close; }
 bool ext_on_bus() { return ground_power_in_place() && EPC_Close; }
-bool gen_on_bus(int i) {
-    return g_gen_drive_connected[i] && engine_running(i) && !g_failure_gen[i] && *kGcb[i];
-}
+bool gen_on_bus(int i) { return g_gen_drive_connected[i] && engine_running(i) && !g_failure_gen[i] && *kGcb[i]; }
 bool apu_or_ext_on_bus() { return apu_on_bus() || ext_on_bus(); }
 
 // Generator i may take its side when another source already feeds it.
@@ -121,8 +119,7 @@ void eng_gen_step(int i, int dir, uint8_t play) {
 }
 
 void eng_gen_set(int i, uint8_t play, int32_t value) {
-    if (!sprung_set(g_eng_gen_switch[i], g_eng_gen_spring[i], value, play, "GeneratorSwitchOn",
-                    "GeneratorSwitchOff"))
+    if (!sprung_set(g_eng_gen_switch[i], g_eng_gen_spring[i], value, play, "GeneratorSwitchOn", "GeneratorSwitchOff"))
         return;
     eng_gen_after(i);
 }
@@ -195,8 +192,7 @@ void ctl_ground_power_inc(uint8_t play) {
 }
 
 void ctl_ground_power_set(uint8_t play, int32_t value) {
-    if (!sprung_set(g_grd_power_switch, g_grd_power_spring, value, play, "GroundPowerSwitchOn",
-                    "GroundPowerSwitchOff"))
+    if (!sprung_set(g_grd_power_switch, g_grd_power_spring, value, play, "GroundPowerSwitchOn", "GroundPowerSwitchOff"))
         return;
     if (!g_ext_power_on_bus) return;
     if (value == 2) ground_power_on_action();
@@ -282,13 +278,21 @@ void ctl_ife_pass_seat_set(uint8_t play, int32_t value) {
     toggle_set(IFE_PASS_SEAT_Switch_Status, value, play, "IFEPassSeatOn", "IFEPassSeatOff");
 }
 
-void ctl_dc_meters_dec(uint8_t play) { position_step(DC_Meters_Selector_Status, -1, 7, play, "ElectricalPanelDCSwitch"); }
-void ctl_dc_meters_inc(uint8_t play) { position_step(DC_Meters_Selector_Status, 1, 7, play, "ElectricalPanelDCSwitch"); }
+void ctl_dc_meters_dec(uint8_t play) {
+    position_step(DC_Meters_Selector_Status, -1, 7, play, "ElectricalPanelDCSwitch");
+}
+void ctl_dc_meters_inc(uint8_t play) {
+    position_step(DC_Meters_Selector_Status, 1, 7, play, "ElectricalPanelDCSwitch");
+}
 void ctl_dc_meters_set(uint8_t play, int32_t value) {
     position_set(DC_Meters_Selector_Status, value, 7, play, "ElectricalPanelDCSwitch");
 }
-void ctl_ac_meters_dec(uint8_t play) { position_step(AC_Meters_Selector_Status, -1, 6, play, "ElectricalPanelACSwitch"); }
-void ctl_ac_meters_inc(uint8_t play) { position_step(AC_Meters_Selector_Status, 1, 6, play, "ElectricalPanelACSwitch"); }
+void ctl_ac_meters_dec(uint8_t play) {
+    position_step(AC_Meters_Selector_Status, -1, 6, play, "ElectricalPanelACSwitch");
+}
+void ctl_ac_meters_inc(uint8_t play) {
+    position_step(AC_Meters_Selector_Status, 1, 6, play, "ElectricalPanelACSwitch");
+}
 void ctl_ac_meters_set(uint8_t play, int32_t value) {
     position_set(AC_Meters_Selector_Status, value, 6, play, "ElectricalPanelACSwitch");
 }
@@ -324,10 +328,13 @@ void ctl_ignition_select_set(uint8_t play, int32_t value) {
 
 void electrical_panel_timers_step() {
     for (int i = 0; i < 2; ++i) {
-        if (spring_step(g_eng_gen_spring[i])) spring_return(g_eng_gen_switch[i], 1, g_eng_gen_spring[i], "GeneratorSwitchOff");
-        if (spring_step(g_apu_gen_spring[i])) spring_return(g_apu_gen_switch[i], 1, g_apu_gen_spring[i], "GeneratorSwitchOff");
+        if (spring_step(g_eng_gen_spring[i]))
+            spring_return(g_eng_gen_switch[i], 1, g_eng_gen_spring[i], "GeneratorSwitchOff");
+        if (spring_step(g_apu_gen_spring[i]))
+            spring_return(g_apu_gen_switch[i], 1, g_apu_gen_spring[i], "GeneratorSwitchOff");
     }
-    if (spring_step(g_grd_power_spring)) spring_return(g_grd_power_switch, 1, g_grd_power_spring, "GroundPowerSwitchOff");
+    if (spring_step(g_grd_power_spring))
+        spring_return(g_grd_power_switch, 1, g_grd_power_spring, "GroundPowerSwitchOff");
 
     struct Guard {
         uint8_t& shown;

@@ -39,16 +39,16 @@ bool valid_engine(int32_t engine) { return static_cast<uint32_t>(engine) <= 1; }
 // The start switch clicks by the position it leaves.
 const char* start_switch_down_click(uint8_t from) {
     switch (from) {
-    case 1: return "EngineStartSwitch_OffToGnd";
-    case 2: return "EngineStartSwitch_CutOut";
-    default: return "EngineStartSwitch_ContToOff";
+        case 1: return "EngineStartSwitch_OffToGnd";
+        case 2: return "EngineStartSwitch_CutOut";
+        default: return "EngineStartSwitch_ContToOff";
     }
 }
 const char* start_switch_up_click(uint8_t from) {
     switch (from) {
-    case 0: return "EngineStartSwitch_CutOut";
-    case 1: return "EngineStartSwitch_OffToGnd";
-    default: return "EngineStartSwitch_ContToOff";
+        case 0: return "EngineStartSwitch_CutOut";
+        case 1: return "EngineStartSwitch_OffToGnd";
+        default: return "EngineStartSwitch_ContToOff";
     }
 }
 
@@ -85,24 +85,24 @@ void start_lever_to_cutoff(uint8_t play, int32_t engine) {
 // Opening a closed guard keeps the button and the light sub-state; an open guard maps to itself.
 uint8_t eec_opened(uint8_t state) {
     switch (state) {
-    case 0: return 1;
-    case 2: return 4;
-    case 3: return 5;
-    case 6: return 7;
-    case 8: return 10;
-    case 9: return 11;
-    default: return state;
+        case 0: return 1;
+        case 2: return 4;
+        case 3: return 5;
+        case 6: return 7;
+        case 8: return 10;
+        case 9: return 11;
+        default: return state;
     }
 }
 uint8_t eec_closed(uint8_t state) {
     switch (state) {
-    case 1: return 0;
-    case 4: return 2;
-    case 5: return 3;
-    case 7: return 6;
-    case 10: return 8;
-    case 11: return 9;
-    default: return state;
+        case 1: return 0;
+        case 4: return 2;
+        case 5: return 3;
+        case 7: return 6;
+        case 10: return 8;
+        case 11: return 9;
+        default: return state;
     }
 }
 
@@ -270,11 +270,15 @@ void ctl_reverser_command_light_press(uint8_t play, int32_t release) {
 void ctl_reverser_airgnd_light_press(uint8_t play, int32_t release) {
     momentary_press(g_engine_lights[5], play, release, "Button");
 }
-void ctl_apu_door_light_press(uint8_t play, int32_t release) { momentary_press(g_apu_lights[0], play, release, "Button"); }
+void ctl_apu_door_light_press(uint8_t play, int32_t release) {
+    momentary_press(g_apu_lights[0], play, release, "Button");
+}
 void ctl_apu_low_oil_light_press(uint8_t play, int32_t release) {
     momentary_press(g_apu_lights[1], play, release, "Button");
 }
-void ctl_apu_fault_light_press(uint8_t play, int32_t release) { momentary_press(g_apu_lights[2], play, release, "Button"); }
+void ctl_apu_fault_light_press(uint8_t play, int32_t release) {
+    momentary_press(g_apu_lights[2], play, release, "Button");
+}
 void ctl_apu_overspeed_light_press(uint8_t play, int32_t release) {
     momentary_press(g_apu_lights[3], play, release, "Button");
 }
@@ -304,18 +308,16 @@ void ctl_apu_switch_inc(uint8_t play) {
 void ctl_apu_switch_set(uint8_t play, int32_t position) {
     if (static_cast<uint32_t>(position) > kApuStart || position == APU_Switch_Status) return;
     switch (position) {
-    case kApuOn:
-        sound_play(APU_Switch_Status == kApuOff ? "APUSwitch_OffToOn" : "APUSwitch_StartToOn", play);
-        APU_Switch_Status = kApuOn;
-        apu_start_rule();
-        break;
-    case kApuStart:
-        apu_to_start(play);
-        apu_start_rule();
-        break;
-    default:
-        apu_to_off(play);
-        break;
+        case kApuOn:
+            sound_play(APU_Switch_Status == kApuOff ? "APUSwitch_OffToOn" : "APUSwitch_StartToOn", play);
+            APU_Switch_Status = kApuOn;
+            apu_start_rule();
+            break;
+        case kApuStart:
+            apu_to_start(play);
+            apu_start_rule();
+            break;
+        default: apu_to_off(play); break;
     }
 }
 

@@ -115,28 +115,28 @@ template <typename Pull, typename Rotate>
 void handle_set(uint8_t handle, uint8_t play, int32_t target, Pull pull, Rotate rotate) {
     const int p = position(handle);
     switch (target) {
-    case kStowed:
-        if (p >= kRotatedLeft) pull(0);
-        if (p != kStowed) pull(play);
-        break;
-    case kPulled:
-        if (p != kPulled) pull(play);
-        break;
-    case kRotatedLeft:
-    case kRotatedRight:
-        if (p == target) break;
-        if (p == kStowed) pull(0);
-        rotate(play, static_cast<HandlePosition>(target));
-        break;
-    default:
-        break;
+        case kStowed:
+            if (p >= kRotatedLeft) pull(0);
+            if (p != kStowed) pull(play);
+            break;
+        case kPulled:
+            if (p != kPulled) pull(play);
+            break;
+        case kRotatedLeft:
+        case kRotatedRight:
+            if (p == target) break;
+            if (p == kStowed) pull(0);
+            rotate(play, static_cast<HandlePosition>(target));
+            break;
+        default: break;
     }
 }
 
 void cargo_discharge(int compartment) {
     if (!g_cargo_discharge_flag[compartment] || *kCargoArm[compartment] < 3) return;
     for (int b = 0; b < 2; ++b)
-        if (g_cargo_bottle_charge[b] > kBottlePressure && g_cargo_squib_live[b]) g_cargo_bottle_available[b][compartment] = 0;
+        if (g_cargo_bottle_charge[b] > kBottlePressure && g_cargo_squib_live[b])
+            g_cargo_bottle_available[b][compartment] = 0;
 }
 
 void cargo_arm_toggle(uint8_t play, int compartment) {
@@ -147,19 +147,30 @@ void cargo_arm_toggle(uint8_t play, int compartment) {
 
 }  // namespace
 
-void ctl_ovht_det_1_dec(uint8_t play) { position_step(OVHT_DET_1_Switch_Status, -1, 2, play, "EngineOverheatDetectionSwitch"); }
-void ctl_ovht_det_1_inc(uint8_t play) { position_step(OVHT_DET_1_Switch_Status, 1, 2, play, "EngineOverheatDetectionSwitch"); }
-void ctl_ovht_det_2_dec(uint8_t play) { position_step(OVHT_DET_2_Switch_Status, -1, 2, play, "EngineOverheatDetectionSwitch"); }
-void ctl_ovht_det_2_inc(uint8_t play) { position_step(OVHT_DET_2_Switch_Status, 1, 2, play, "EngineOverheatDetectionSwitch"); }
+void ctl_ovht_det_1_dec(uint8_t play) {
+    position_step(OVHT_DET_1_Switch_Status, -1, 2, play, "EngineOverheatDetectionSwitch");
+}
+void ctl_ovht_det_1_inc(uint8_t play) {
+    position_step(OVHT_DET_1_Switch_Status, 1, 2, play, "EngineOverheatDetectionSwitch");
+}
+void ctl_ovht_det_2_dec(uint8_t play) {
+    position_step(OVHT_DET_2_Switch_Status, -1, 2, play, "EngineOverheatDetectionSwitch");
+}
+void ctl_ovht_det_2_inc(uint8_t play) {
+    position_step(OVHT_DET_2_Switch_Status, 1, 2, play, "EngineOverheatDetectionSwitch");
+}
 void ctl_ovht_det_set(uint8_t play, int32_t selector, int32_t value) {
-    if (static_cast<uint32_t>(selector) <= 1) position_set(*kOvhtDet[selector], value, 2, play, "EngineOverheatDetectionSwitch");
+    if (static_cast<uint32_t>(selector) <= 1)
+        position_set(*kOvhtDet[selector], value, 2, play, "EngineOverheatDetectionSwitch");
 }
 
 void ctl_ext_test_dec(uint8_t play) {
-    test_switch_step(g_ext_test_switch, g_ext_test_return, play, -1, "EngineFireBottleTestRelease", "EngineFireBottleTestPush");
+    test_switch_step(g_ext_test_switch, g_ext_test_return, play, -1, "EngineFireBottleTestRelease",
+                     "EngineFireBottleTestPush");
 }
 void ctl_ext_test_inc(uint8_t play) {
-    test_switch_step(g_ext_test_switch, g_ext_test_return, play, 1, "EngineFireBottleTestRelease", "EngineFireBottleTestPush");
+    test_switch_step(g_ext_test_switch, g_ext_test_return, play, 1, "EngineFireBottleTestRelease",
+                     "EngineFireBottleTestPush");
 }
 void ctl_ext_test_set(uint8_t play, int32_t value) {
     if (static_cast<uint32_t>(value) > 2 || value == g_ext_test_switch) return;
@@ -184,20 +195,18 @@ void ctl_fire_test_set(uint8_t play, int32_t value) {
 void ctl_apu_fire_pull(uint8_t play, int32_t unlock) {
     uint8_t& handle = APU_Fire_Switch_Status;
     switch (position(handle)) {
-    case kStowed:
-        if (!g_apu_fire_detected && unlock == 0 && !g_apu_fire_handle_override) return;
-        sound_play("FireHandle_Pull", play);
-        move(handle, 1);
-        apu_fire_shutdown(false);
-        return;
-    case kPulled:
-        sound_play("FireHandle_Pull", play);
-        move(handle, -1);
-        apu_fire_shutdown(true);
-        return;
-    default:
-        handle_back_from_rotated(handle, play);
-        return;
+        case kStowed:
+            if (!g_apu_fire_detected && unlock == 0 && !g_apu_fire_handle_override) return;
+            sound_play("FireHandle_Pull", play);
+            move(handle, 1);
+            apu_fire_shutdown(false);
+            return;
+        case kPulled:
+            sound_play("FireHandle_Pull", play);
+            move(handle, -1);
+            apu_fire_shutdown(true);
+            return;
+        default: handle_back_from_rotated(handle, play); return;
     }
 }
 
@@ -205,30 +214,29 @@ void ctl_apu_fire_rotate_l(uint8_t play) { apu_rotate(play, kRotatedLeft); }
 void ctl_apu_fire_rotate_r(uint8_t play) { apu_rotate(play, kRotatedRight); }
 
 void ctl_apu_fire_set(uint8_t play, int32_t target, int32_t unlock) {
-    handle_set(APU_Fire_Switch_Status, play, target, [unlock](uint8_t p) { ctl_apu_fire_pull(p, unlock); },
-               [](uint8_t p, HandlePosition to) { apu_rotate(p, to); });
+    handle_set(
+        APU_Fire_Switch_Status, play, target, [unlock](uint8_t p) { ctl_apu_fire_pull(p, unlock); },
+        [](uint8_t p, HandlePosition to) { apu_rotate(p, to); });
 }
 
 void ctl_engine_fire_pull(uint8_t play, int32_t engine, int32_t unlock) {
     if (!valid_engine(engine)) return;
     uint8_t& handle = *kEngineHandle[engine];
     switch (position(handle)) {
-    case kStowed:
-        if (!g_engine_fire_handle_unlocked[engine] && !g_engine_fire_warning[engine] && unlock == 0 &&
-            !g_engine_fire_override[engine])
+        case kStowed:
+            if (!g_engine_fire_handle_unlocked[engine] && !g_engine_fire_warning[engine] && unlock == 0 &&
+                !g_engine_fire_override[engine])
+                return;
+            sound_play("FireHandle_Pull", play);
+            move(handle, 1);
+            trigger_key_event(kEventEngineFuel[engine], 0);
             return;
-        sound_play("FireHandle_Pull", play);
-        move(handle, 1);
-        trigger_key_event(kEventEngineFuel[engine], 0);
-        return;
-    case kPulled:
-        sound_play("FireHandle_Push", play);
-        move(handle, -1);
-        trigger_key_event(kEventEngineFuel[engine], 16384);
-        return;
-    default:
-        handle_back_from_rotated(handle, play);
-        return;
+        case kPulled:
+            sound_play("FireHandle_Push", play);
+            move(handle, -1);
+            trigger_key_event(kEventEngineFuel[engine], 16384);
+            return;
+        default: handle_back_from_rotated(handle, play); return;
     }
 }
 
@@ -241,9 +249,9 @@ void ctl_engine_fire_rotate_r(uint8_t play, int32_t engine) {
 
 void ctl_engine_fire_set(uint8_t play, int32_t engine, int32_t target, int32_t unlock) {
     if (!valid_engine(engine)) return;
-    handle_set(*kEngineHandle[engine], play, target,
-               [engine, unlock](uint8_t p) { ctl_engine_fire_pull(p, engine, unlock); },
-               [engine](uint8_t p, HandlePosition to) { engine_rotate(p, engine, to); });
+    handle_set(
+        *kEngineHandle[engine], play, target, [engine, unlock](uint8_t p) { ctl_engine_fire_pull(p, engine, unlock); },
+        [engine](uint8_t p, HandlePosition to) { engine_rotate(p, engine, to); });
 }
 
 void ctl_engine_fire_unlock(int32_t engine) {
@@ -288,12 +296,21 @@ void ctl_fire_light_press(uint8_t play, int32_t light, int32_t release) {
     if (static_cast<uint32_t>(light) < kFireLightCount) momentary_press(g_fire_lights[light], play, release, "Button");
 }
 
-void ctl_cargo_det_1_dec(uint8_t play) { position_step(DET_Select_1_Switch_Status, -1, 2, play, "CargoFireDetectionSwitch"); }
-void ctl_cargo_det_1_inc(uint8_t play) { position_step(DET_Select_1_Switch_Status, 1, 2, play, "CargoFireDetectionSwitch"); }
-void ctl_cargo_det_2_dec(uint8_t play) { position_step(DET_Select_2_Switch_Status, -1, 2, play, "CargoFireDetectionSwitch"); }
-void ctl_cargo_det_2_inc(uint8_t play) { position_step(DET_Select_2_Switch_Status, 1, 2, play, "CargoFireDetectionSwitch"); }
+void ctl_cargo_det_1_dec(uint8_t play) {
+    position_step(DET_Select_1_Switch_Status, -1, 2, play, "CargoFireDetectionSwitch");
+}
+void ctl_cargo_det_1_inc(uint8_t play) {
+    position_step(DET_Select_1_Switch_Status, 1, 2, play, "CargoFireDetectionSwitch");
+}
+void ctl_cargo_det_2_dec(uint8_t play) {
+    position_step(DET_Select_2_Switch_Status, -1, 2, play, "CargoFireDetectionSwitch");
+}
+void ctl_cargo_det_2_inc(uint8_t play) {
+    position_step(DET_Select_2_Switch_Status, 1, 2, play, "CargoFireDetectionSwitch");
+}
 void ctl_cargo_det_set(uint8_t play, int32_t selector, int32_t value) {
-    if (static_cast<uint32_t>(selector) <= 1) position_set(*kCargoDet[selector], value, 2, play, "CargoFireDetectionSwitch");
+    if (static_cast<uint32_t>(selector) <= 1)
+        position_set(*kCargoDet[selector], value, 2, play, "CargoFireDetectionSwitch");
 }
 
 void ctl_cargo_fire_test_press(uint8_t play, int32_t release) {

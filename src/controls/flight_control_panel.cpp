@@ -28,17 +28,17 @@ enum Guard { kFltA, kFltB, kSpoilerA, kSpoilerB, kAltnMaster, kStabPri, kStabBu,
 // closed guard closed.
 enum SetKind { kSetKeepsNormalClosed, kSetShows, kSetAlwaysTimed };
 
-struct GuardSpec {
+struct GuardedControl {
     uint8_t* shown;
     uint8_t top;
     uint8_t normal;
     const char* open_click;
-    const char* switch_click;   // null: FLT CONTROL's clicks by arrival
+    const char* switch_click;  // null: FLT CONTROL's clicks by arrival
     const char* close_click;
     SetKind set_kind;
 };
 
-const GuardSpec kGuards[kFltGuardCount] = {
+const GuardedControl kGuards[kFltGuardCount] = {
     {&Flight_Control_A_Switch_Status, 3, 3, "FlightControlSwitchCoverOpen", nullptr, "FlightControlSwitchCoverClose",
      kSetKeepsNormalClosed},
     {&Flight_Control_B_Switch_Status, 3, 3, "FlightControlSwitchCoverOpen", nullptr, "FlightControlSwitchCoverClose",
@@ -57,14 +57,14 @@ const GuardSpec kGuards[kFltGuardCount] = {
      kSetAlwaysTimed},
 };
 
-const char* switch_click(const GuardSpec& s, uint8_t arriving) {
+const char* switch_click(const GuardedControl& s, uint8_t arriving) {
     if (s.switch_click) return s.switch_click;
     return arriving == 2 ? "FlightControlSwitchOff" : "FlightControlSwitchStanbyRudder";
 }
 
 // Opens a closed guard; true when it did (the command then does nothing more).
 bool open_if_closed(Guard id, uint8_t play) {
-    const GuardSpec& s = kGuards[id];
+    const GuardedControl& s = kGuards[id];
     GuardedSwitch& g = g_flt_guards[id];
     spring_start(g.guard, play, kGuardUpdates);
     if (*s.shown != 0) return false;
@@ -74,7 +74,7 @@ bool open_if_closed(Guard id, uint8_t play) {
 
 void guarded_step(Guard id, uint8_t play, int dir) {
     if (open_if_closed(id, play)) return;
-    const GuardSpec& s = kGuards[id];
+    const GuardedControl& s = kGuards[id];
     GuardedSwitch& g = g_flt_guards[id];
     const int next = g.lever + dir;
     if (next < 1 || next > s.top) return;
@@ -85,7 +85,7 @@ void guarded_step(Guard id, uint8_t play, int dir) {
 
 void guarded_toggle(Guard id, uint8_t play) {
     if (open_if_closed(id, play)) return;
-    const GuardSpec& s = kGuards[id];
+    const GuardedControl& s = kGuards[id];
     GuardedSwitch& g = g_flt_guards[id];
     sound_play(s.switch_click, play);
     g.lever = g.lever == 1 ? 2 : 1;
@@ -93,7 +93,7 @@ void guarded_toggle(Guard id, uint8_t play) {
 }
 
 void guarded_set(Guard id, uint8_t play, int32_t position, int32_t skip) {
-    const GuardSpec& s = kGuards[id];
+    const GuardedControl& s = kGuards[id];
     GuardedSwitch& g = g_flt_guards[id];
     if (s.set_kind == kSetAlwaysTimed) g.guard.timer = kGuardUpdates;
     if (position < 1 || position > s.top) return;
@@ -125,7 +125,7 @@ void guarded_set(Guard id, uint8_t play, int32_t position, int32_t skip) {
 // The flight control step lowers a guard's timer only while it is closed or shows the normal position, and
 // closes it at 0 in the normal position.
 void guard_step(Guard id) {
-    const GuardSpec& s = kGuards[id];
+    const GuardedControl& s = kGuards[id];
     GuardedSwitch& g = g_flt_guards[id];
     if (*s.shown != 0 && *s.shown != s.normal) return;
     if (countdown_step(g.guard.timer)) guard_close(*s.shown, g, s.normal, s.close_click);
@@ -159,7 +159,9 @@ void ctl_altn_flap_master_set(uint8_t play, int32_t position, int32_t skip) {
     guarded_set(kAltnMaster, play, position, skip);
 }
 void ctl_stab_trim_pri_toggle(uint8_t play) { guarded_toggle(kStabPri, play); }
-void ctl_stab_trim_pri_set(uint8_t play, int32_t position, int32_t skip) { guarded_set(kStabPri, play, position, skip); }
+void ctl_stab_trim_pri_set(uint8_t play, int32_t position, int32_t skip) {
+    guarded_set(kStabPri, play, position, skip);
+}
 void ctl_stab_trim_bu_toggle(uint8_t play) { guarded_toggle(kStabBu, play); }
 void ctl_stab_trim_bu_set(uint8_t play, int32_t position, int32_t skip) { guarded_set(kStabBu, play, position, skip); }
 void ctl_stab_trim_override_toggle(uint8_t play) { guarded_toggle(kStabOverride, play); }

@@ -21,9 +21,7 @@ namespace {
 uint8_t* const kPumps[6] = {&Fuel_CENTER_L_Switch_Status, &Fuel_CENTER_R_Switch_Status, &Fuel_L_AFT_Switch_Status,
                             &Fuel_L_FWD_Switch_Status,    &Fuel_R_AFT_Switch_Status,    &Fuel_R_FWD_Switch_Status};
 
-void pump_set(int pump, uint8_t play, int32_t value) {
-    position_set(*kPumps[pump], value, 1, play, "FuelPumpSwitch");
-}
+void pump_set(int pump, uint8_t play, int32_t value) { position_set(*kPumps[pump], value, 1, play, "FuelPumpSwitch"); }
 
 void engine_light_press(int first, uint8_t play, int32_t engine, int32_t value) {
     if (static_cast<uint32_t>(engine) > 1) return;

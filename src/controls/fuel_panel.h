@@ -5,15 +5,15 @@
 
 #include "controls/control_models.h"
 
-extern uint8_t Fuel_Crossfeed_Selector_Status;   // 0 closed, 1 open
+extern uint8_t Fuel_Crossfeed_Selector_Status;  // 0 closed, 1 open
 extern uint8_t Fuel_CENTER_L_Switch_Status, Fuel_CENTER_R_Switch_Status;
 extern uint8_t Fuel_L_AFT_Switch_Status, Fuel_L_FWD_Switch_Status;
 extern uint8_t Fuel_R_AFT_Switch_Status, Fuel_R_FWD_Switch_Status;
 
-constexpr int kRefuelTankCount = 3;                            // 0 tank 1, 1 tank 2, 2 centre
-extern uint8_t g_refuel_valve_switch[kRefuelTankCount];        // 0 closed, 1 open
+constexpr int kRefuelTankCount = 3;                      // 0 tank 1, 1 tank 2, 2 centre
+extern uint8_t g_refuel_valve_switch[kRefuelTankCount];  // 0 closed, 1 open
 extern int32_t g_refuel_valve_switch_timer[kRefuelTankCount];
-extern uint8_t g_fueling_test_switch;                          // 0, 1 rest, 2
+extern uint8_t g_fueling_test_switch;  // 0, 1 rest, 2
 extern int32_t g_fueling_test_return_timer;
 extern MomentaryButton g_refuel_valve_lights[kRefuelTankCount];
 
@@ -43,5 +43,5 @@ void ctl_fuel_service_switch_dec(uint8_t play);
 void ctl_fuel_service_switch_inc(uint8_t play);
 void ctl_refuel_valve_light_press(uint8_t play, int32_t tank);
 
-void fuel_system_panel_timers_step();   // crossfeed transit, the thirteen lights
-void fuel_tanks_panel_timers_step();    // refuel valve switches, test switch return, valve position lights
+void fuel_system_panel_timers_step();  // crossfeed transit, the thirteen lights
+void fuel_tanks_panel_timers_step();   // refuel valve switches, test switch return, valve position lights

@@ -179,19 +179,18 @@ void ctl_autobrake_set(uint8_t play, int32_t value) {
 
 void autobrake_selector_update() {
     switch (g_autobrake_selector) {
-    case 0:
-        g_autobrake_rto_test_timer = 24;
-        g_autobrake_armed = 0;
-        return;
-    case 1:
-        g_autobrake_braking_state = 0;
-        g_autobrake_braking_timer = kTimerIdle;
-        g_autobrake_disarm_latch = 0;
-        g_autobrake_disarm_timer = kTimerIdle;
-        g_autobrake_armed = 0;
-        return;
-    default:
-        break;
+        case 0:
+            g_autobrake_rto_test_timer = 24;
+            g_autobrake_armed = 0;
+            return;
+        case 1:
+            g_autobrake_braking_state = 0;
+            g_autobrake_braking_timer = kTimerIdle;
+            g_autobrake_disarm_latch = 0;
+            g_autobrake_disarm_timer = kTimerIdle;
+            g_autobrake_armed = 0;
+            return;
+        default: break;
     }
     g_autobrake_braking_state = 0;
     if (g_autobrake_armed || !autobrake_may_arm()) return;

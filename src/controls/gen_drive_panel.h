@@ -5,8 +5,8 @@
 
 #include "controls/control_models.h"
 
-extern uint8_t g_gen_drive_switch[2];        // 0 cover closed, 1 cover open at normal, 2 pushed
-extern GuardedSwitch g_gen_drive_guard[2];   // lever memory 1 normal, 2 pushed; the cover timer
+extern uint8_t g_gen_drive_switch[2];       // 0 cover closed, 1 cover open at normal, 2 pushed
+extern GuardedSwitch g_gen_drive_guard[2];  // lever memory 1 normal, 2 pushed; the cover timer
 
 void ctl_gen_drive_disconnect_click(uint8_t play, int32_t side);
 // position = value + 1: 1 normal, 2 pushed; a non-zero second value operates the switch under a closed cover.

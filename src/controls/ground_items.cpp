@@ -16,11 +16,11 @@ namespace {
 // The simulator's exits 0..3 are doors 0, 4, 10 and 11, written through definitions 25..28.
 int32_t exit_definition(int32_t door) {
     switch (door) {
-    case 0: return 25;
-    case 4: return 26;
-    case 10: return 27;
-    case 11: return 28;
-    default: return -1;
+        case 0: return 25;
+        case 4: return 26;
+        case 10: return 27;
+        case 11: return 28;
+        default: return -1;
     }
 }
 

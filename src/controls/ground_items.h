@@ -3,10 +3,10 @@
 #pragma once
 #include <cstdint>
 
-constexpr int kGroundEquipmentCount = 11;   // COVER_L_PITOT .. COVER_APU
+constexpr int kGroundEquipmentCount = 11;  // COVER_L_PITOT .. COVER_APU
 constexpr int kServiceDoorCount = 16;
-constexpr int kChockCount = 10;             // 0..3 left main, 4..7 right main, 8..9 nose
-constexpr int kGearPinCount = 3;            // left, nose, right
+constexpr int kChockCount = 10;   // 0..3 left main, 4..7 right main, 8..9 nose
+constexpr int kGearPinCount = 3;  // left, nose, right
 
 struct ServiceDoor {
     uint8_t open;
@@ -15,7 +15,7 @@ struct GroundCover {
     uint8_t placed;
     uint8_t changed;
     uint8_t reserved[6];
-    double timer;       // animation timer
+    double timer;  // animation timer
 };
 struct GearPin {
     uint8_t fitted;
@@ -24,7 +24,7 @@ struct GearPin {
     double timer;
 };
 
-extern int32_t g_ground_equipment[kGroundEquipmentCount];   // 0 removed, 1 fitted
+extern int32_t g_ground_equipment[kGroundEquipmentCount];  // 0 removed, 1 fitted
 extern ServiceDoor g_service_doors[kServiceDoorCount];
 extern GroundCover g_ground_covers[kChockCount];
 extern GearPin g_gear_pins[kGearPinCount];

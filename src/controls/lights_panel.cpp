@@ -42,8 +42,12 @@ constexpr int32_t kCrewMaskHold = 23;
 constexpr int kAirstairLight = 13;
 
 uint8_t* const kPanelKnobs[6] = {
-    &CAPT_Main_Panel_Light_Switch_Status, &FO_Main_Panel_Light_Switch_Status,       &CB_Light_Control_Status,
-    &OVHT_Panel_Light_Control_Status,     &Aft_Electronics_Flood_Light_Switch_Status, &Aft_Electronics_Panel_Light_Switch_Status,
+    &CAPT_Main_Panel_Light_Switch_Status,
+    &FO_Main_Panel_Light_Switch_Status,
+    &CB_Light_Control_Status,
+    &OVHT_Panel_Light_Control_Status,
+    &Aft_Electronics_Flood_Light_Switch_Status,
+    &Aft_Electronics_Panel_Light_Switch_Status,
 };
 
 bool three_position_landing_lights() { return g_options.LandingLlightAlternateFlash != 0; }
@@ -78,8 +82,8 @@ void off_centre_set(uint8_t& state, int32_t value, uint8_t play, const char* off
 // while it still sounds.
 void sign_chime(uint8_t play, int breaker_a, int breaker_b) {
     if (!g_circuit_breakers[674] || !g_bus_powered[36]) return;
-    const bool fed = (g_circuit_breakers[breaker_a] && g_bus_powered[16]) ||
-                     (g_circuit_breakers[breaker_b] && g_bus_powered[19]);
+    const bool fed =
+        (g_circuit_breakers[breaker_a] && g_bus_powered[16]) || (g_circuit_breakers[breaker_b] && g_bus_powered[19]);
     if (!fed || sound_play_cursor("PassengerSigns") != 0) return;
     sound_play("PassengerSigns", play);
 }
@@ -203,49 +207,74 @@ void crew_mask_step(CrewMaskStation& s) {
 
 void ctl_lights_test_dec(uint8_t play) { position_step(Lights_Test_Status, -1, 2, play, "Switch"); }
 void ctl_lights_test_inc(uint8_t play) { position_step(Lights_Test_Status, 1, 2, play, "Switch"); }
-void ctl_lights_test_set(uint8_t play, int32_t position) { position_set(Lights_Test_Status, position, 2, play, "Switch"); }
+void ctl_lights_test_set(uint8_t play, int32_t position) {
+    position_set(Lights_Test_Status, position, 2, play, "Switch");
+}
 void ctl_door_lock_dec(uint8_t play) { position_step(Door_Lock_Selector_Status, -1, 2, play, "Selector"); }
 void ctl_door_lock_inc(uint8_t play) { position_step(Door_Lock_Selector_Status, 1, 2, play, "Selector"); }
-void ctl_door_lock_set(uint8_t play, int32_t value) { position_set(Door_Lock_Selector_Status, value, 2, play, "Selector"); }
-void ctl_lock_fail_light_press(uint8_t play, int32_t value) { momentary_press(g_lock_fail_light, play, value, "Button"); }
-void ctl_auto_unlk_light_press(uint8_t play, int32_t value) { momentary_press(g_auto_unlk_light, play, value, "Button"); }
+void ctl_door_lock_set(uint8_t play, int32_t value) {
+    position_set(Door_Lock_Selector_Status, value, 2, play, "Selector");
+}
+void ctl_lock_fail_light_press(uint8_t play, int32_t value) {
+    momentary_press(g_lock_fail_light, play, value, "Button");
+}
+void ctl_auto_unlk_light_press(uint8_t play, int32_t value) {
+    momentary_press(g_auto_unlk_light, play, value, "Button");
+}
 
 void ctl_landing_light_1_dec(uint8_t play) { landing_light_dec(Landing_Light_1_Switch_Status, play); }
 void ctl_landing_light_1_inc(uint8_t play) { landing_light_inc(Landing_Light_1_Switch_Status, play); }
-void ctl_landing_light_1_set(uint8_t play, int32_t value) { landing_light_set(Landing_Light_1_Switch_Status, value, play); }
+void ctl_landing_light_1_set(uint8_t play, int32_t value) {
+    landing_light_set(Landing_Light_1_Switch_Status, value, play);
+}
 void ctl_landing_light_2_dec(uint8_t play) { landing_light_dec(Landing_Light_2_Switch_Status, play); }
 void ctl_landing_light_2_inc(uint8_t play) { landing_light_inc(Landing_Light_2_Switch_Status, play); }
-void ctl_landing_light_2_set(uint8_t play, int32_t value) { landing_light_set(Landing_Light_2_Switch_Status, value, play); }
+void ctl_landing_light_2_set(uint8_t play, int32_t value) {
+    landing_light_set(Landing_Light_2_Switch_Status, value, play);
+}
 
 void ctl_rwy_turnoff_light_1_toggle(uint8_t play) {
-    toggle_switch(Runway_Turnoff_Light_1_Switch_Status, play, "LightsRunwayTurnoffLightOn", "LightsRunwayTurnoffLightOff");
+    toggle_switch(Runway_Turnoff_Light_1_Switch_Status, play, "LightsRunwayTurnoffLightOn",
+                  "LightsRunwayTurnoffLightOff");
 }
 void ctl_rwy_turnoff_light_2_toggle(uint8_t play) {
-    toggle_switch(Runway_Turnoff_Light_2_Switch_Status, play, "LightsRunwayTurnoffLightOn", "LightsRunwayTurnoffLightOff");
+    toggle_switch(Runway_Turnoff_Light_2_Switch_Status, play, "LightsRunwayTurnoffLightOn",
+                  "LightsRunwayTurnoffLightOff");
 }
-void ctl_taxi_light_toggle(uint8_t play) { toggle_switch(Taxi_Light_Switch_Status, play, "LightsTaxiOn", "LightsTaxiOff"); }
+void ctl_taxi_light_toggle(uint8_t play) {
+    toggle_switch(Taxi_Light_Switch_Status, play, "LightsTaxiOn", "LightsTaxiOff");
+}
 void ctl_logo_light_toggle(uint8_t play) {
     toggle_switch(Logo_Light_Switch_Status, play, "LightsLogoLightSwitchOn", "LightsLogoLightSwitchOff");
 }
 void ctl_anti_collision_light_toggle(uint8_t play) {
     toggle_switch(Anti_Collision_Light_Switch_Status, play, "LightsAntiCollisionOn", "LightsAntiCollisionOff");
 }
-void ctl_wing_light_toggle(uint8_t play) { toggle_switch(Wing_Light_Switch_Status, play, "LightsWingOn", "LightsWingOff"); }
+void ctl_wing_light_toggle(uint8_t play) {
+    toggle_switch(Wing_Light_Switch_Status, play, "LightsWingOn", "LightsWingOff");
+}
 void ctl_wheel_well_light_toggle(uint8_t play) {
     toggle_switch(Wheel_Well_Light_Switch_Status, play, "LightsWheelWellOn", "LightsWheelWellOff");
 }
 
 void ctl_position_light_dec(uint8_t play) {
-    off_centre_step(Position_Light_Switch_Status, -1, play, "LightsPositionLightSwitchOff", "LightsPositionLightSwitchOn");
+    off_centre_step(Position_Light_Switch_Status, -1, play, "LightsPositionLightSwitchOff",
+                    "LightsPositionLightSwitchOn");
 }
 void ctl_position_light_inc(uint8_t play) {
-    off_centre_step(Position_Light_Switch_Status, 1, play, "LightsPositionLightSwitchOff", "LightsPositionLightSwitchOn");
+    off_centre_step(Position_Light_Switch_Status, 1, play, "LightsPositionLightSwitchOff",
+                    "LightsPositionLightSwitchOn");
 }
 void ctl_position_light_set(uint8_t play, int32_t value) {
-    off_centre_set(Position_Light_Switch_Status, value, play, "LightsPositionLightSwitchOff", "LightsPositionLightSwitchOn");
+    off_centre_set(Position_Light_Switch_Status, value, play, "LightsPositionLightSwitchOff",
+                   "LightsPositionLightSwitchOn");
 }
-void ctl_dome_light_dec(uint8_t play) { off_centre_step(Dome_Light_Switch_Status, -1, play, "DomeLightOff", "DomeLightOn"); }
-void ctl_dome_light_inc(uint8_t play) { off_centre_step(Dome_Light_Switch_Status, 1, play, "DomeLightOff", "DomeLightOn"); }
+void ctl_dome_light_dec(uint8_t play) {
+    off_centre_step(Dome_Light_Switch_Status, -1, play, "DomeLightOff", "DomeLightOn");
+}
+void ctl_dome_light_inc(uint8_t play) {
+    off_centre_step(Dome_Light_Switch_Status, 1, play, "DomeLightOff", "DomeLightOn");
+}
 void ctl_dome_light_set(uint8_t play, int32_t value) {
     off_centre_set(Dome_Light_Switch_Status, value, play, "DomeLightOff", "DomeLightOn");
 }
@@ -267,7 +296,9 @@ void ctl_emergency_light_set(uint8_t play, int32_t position, int32_t guard_open)
     Emergency_Light_Switch_Status = static_cast<uint8_t>(position);
 }
 
-void ctl_not_armed_light_press(uint8_t play, int32_t value) { momentary_press(g_not_armed_light, play, value, "Button"); }
+void ctl_not_armed_light_press(uint8_t play, int32_t value) {
+    momentary_press(g_not_armed_light, play, value, "Button");
+}
 
 void ctl_no_smoking_dec(uint8_t play) { sign_step(No_Smoking_Switch_Status, -1, play, 655, 654); }
 void ctl_no_smoking_inc(uint8_t play) { sign_step(No_Smoking_Switch_Status, 1, play, 655, 654); }
@@ -355,23 +386,22 @@ void ctl_crew_station_switch(uint8_t play, int32_t station, int32_t action) {
     if (!valid_station(station)) return;
     CrewMaskStation& s = g_crew_masks[station];
     switch (action) {
-    case 0:
-        if (!s.emergency_pressed) sound_play("ACPReceiverVolumePush", play);
-        s.emergency_pressed = 1;
-        s.emergency.timer = kCrewMaskHold;
-        s.emergency.play = play;
-        break;
-    case 1:
-        s.emergency.timer = 2;
-        momentary_release(s.test.timer);
-        break;
-    case 2:
-    case 3:
-        if (s.emergency_selector != action - 2) sound_play("ACPVBRSwitch", play);
-        s.emergency_selector = static_cast<uint8_t>(action - 2);
-        break;
-    default:
-        break;
+        case 0:
+            if (!s.emergency_pressed) sound_play("ACPReceiverVolumePush", play);
+            s.emergency_pressed = 1;
+            s.emergency.timer = kCrewMaskHold;
+            s.emergency.play = play;
+            break;
+        case 1:
+            s.emergency.timer = 2;
+            momentary_release(s.test.timer);
+            break;
+        case 2:
+        case 3:
+            if (s.emergency_selector != action - 2) sound_play("ACPVBRSwitch", play);
+            s.emergency_selector = static_cast<uint8_t>(action - 2);
+            break;
+        default: break;
     }
 }
 

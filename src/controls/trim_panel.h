@@ -5,13 +5,13 @@
 
 #include "controls/control_models.h"
 
-extern uint8_t g_flap_lever;                 // detent 0..8: UP, 1, 2, 5, 10, 15, 25, 30, 40
-extern int32_t g_speedbrake_lever;           // 0..224, armed from 35
+extern uint8_t g_flap_lever;        // detent 0..8: UP, 1, 2, 5, 10, 15, 25, 30, 40
+extern int32_t g_speedbrake_lever;  // 0..224, armed from 35
 extern uint8_t g_speedbrake_armed;
 
-extern uint8_t g_wheel_trim_switch[2];       // per side: 0 nose down, 1 centre, 2 nose up
+extern uint8_t g_wheel_trim_switch[2];  // per side: 0 nose down, 1 centre, 2 nose up
 extern SpringReturn g_wheel_trim_return[2];
-extern uint8_t g_rudder_trim_knob;           // 0 left, 1 centre, 2 right
+extern uint8_t g_rudder_trim_knob;  // 0 left, 1 centre, 2 right
 extern SpringReturn g_rudder_trim_return;
 extern uint8_t g_aileron_trim_switch;
 extern SpringReturn g_aileron_trim_return;
@@ -31,5 +31,5 @@ void ctl_rudder_trim_inc(uint8_t play);
 void ctl_aileron_trim_dec(uint8_t play);
 void ctl_aileron_trim_inc(uint8_t play);
 
-void flight_controls_trim_timers_step();     // the control-wheel trim switch returns
-void rudder_trim_panel_timers_step();        // rudder and aileron trim returns
+void flight_controls_trim_timers_step();  // the control-wheel trim switch returns
+void rudder_trim_panel_timers_step();     // rudder and aileron trim returns

@@ -54,7 +54,7 @@ TEST_F(EnginePanel, ApuSwitchStartRuleAndShutdownRule) {
         uint8_t from;
         int32_t to;
         int32_t run_state_after;
-        uint32_t event;   // 0 none
+        uint32_t event;  // 0 none
     };
     const Case cases[] = {
         {"START while cooling restarts", 3, 1, 2, 2, 66704},

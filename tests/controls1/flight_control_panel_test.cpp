@@ -43,8 +43,8 @@ TEST_F(FlightControlPanel, SetsWithTheGuardSkipped) {
         {"FLT A out of range", ctl_flt_control_a_set, &Flight_Control_A_Switch_Status, 4, 1, 0},
         {"SPOILER A closed, no skip: opens", ctl_spoiler_a_set, &Spoiler_A_Switch_Status, 1, 0, 2},
         {"STAB PRI to CUTOUT, skip", ctl_stab_trim_pri_set, &Stab_Trim_Primary_Switch_Status, 2, 1, 2},
-        {"override closed, no skip: shows 2", ctl_stab_trim_override_set, &Stabilizer_Trim_Override_Switch_Status, 1,
-         0, 2},
+        {"override closed, no skip: shows 2", ctl_stab_trim_override_set, &Stabilizer_Trim_Override_Switch_Status, 1, 0,
+         2},
         {"ELEV JAM to engaged, skip", ctl_elev_jam_set, &Elevator_Jam_Landing_Assist_Switch_Status, 2, 1, 2},
     };
     for (const Case& c : cases) {

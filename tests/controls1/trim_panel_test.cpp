@@ -1,5 +1,5 @@
-#include "autoflight/autoflight.h"
 #include "controls/trim_panel.h"
+#include "autoflight/autoflight.h"
 #include "controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/system_steps.h"
