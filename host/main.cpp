@@ -1,6 +1,225 @@
-#include <cstdio>
+// jexa-sim: plays the simulator's part for the module, headless.
+#include <sys/stat.h>
+#include <unistd.h>
 
-int main() {
-    std::puts("jexa-sim");
-    return 0;
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "host/companion.h"
+#include "host/flight_model.h"
+#include "host/options.h"
+#include "host/panel_file.h"
+#include "host/panel_host.h"
+#include "host/scenario.h"
+#include "host/sim_connect.h"
+#include "host/sim_loop.h"
+#include "host/sim_state.h"
+#include "platform/diag.h"
+#include "platform/win.h"
+
+namespace {
+
+constexpr int kExitBadInput = 2;
+
+int bad_input(const std::string& message) {
+    std::fprintf(stderr, "jexa-sim: %s\n", message.c_str());
+    return kExitBadInput;
+}
+
+int bad_file(const std::string& path, const host::ParseError& e) {
+    if (e.line == 0) return bad_input(e.message);
+    return bad_input(path + ":" + std::to_string(e.line) + ": " + e.message);
+}
+
+std::string parent_dir(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string executable_dir() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    buf[n] = 0;
+    return parent_dir(buf);
+}
+
+bool is_file(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool is_dir(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The repository holding data/: searched upwards from the executable (build trees live inside it), then
+// from the working directory.
+std::string find_repository(const std::string& cwd) {
+    for (std::string start : {executable_dir(), cwd}) {
+        for (std::string dir = start;; dir = parent_dir(dir)) {
+            if (is_file(dir + "/data/panels/panel_2d.cfg")) return dir;
+            if (dir == "/" || dir == ".") break;
+        }
+    }
+    return "";
+}
+
+std::string absolute(const std::string& cwd, const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    return cwd + "/" + path;
+}
+
+bool make_dirs(const std::string& path) {
+    for (size_t i = 1; i <= path.size(); ++i) {
+        if (i != path.size() && path[i] != '/') continue;
+        std::string part = path.substr(0, i);
+        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return is_dir(path);
+}
+
+int32_t show_message_box(const char* text, const char* caption, uint32_t) {
+    std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+    ++host::g_sim.message_boxes;
+    host::sim_log("message box %s: %s", caption ? caption : "", text ? text : "");
+    return 1;
+}
+
+intptr_t sim_window_proc(plat::Window, uint32_t, uintptr_t, intptr_t) { return 0; }
+
+void on_signal(int) { host::request_stop(); }
+
+void print_summary(FILE* f, int64_t frames) {
+    std::fprintf(f,
+                 "jexa-sim summary\n"
+                 "  frames run        %lld\n"
+                 "  active updates    %lld\n"
+                 "  counted frames    %lld\n"
+                 "  message boxes     %lld\n"
+                 "  key events sent   %lld\n"
+                 "  set-data calls    %lld\n",
+                 static_cast<long long>(frames), static_cast<long long>(plat::read_counter("active_updates", 0)),
+                 static_cast<long long>(plat::read_counter("frame_count", 0)),
+                 static_cast<long long>(host::g_sim.message_boxes), static_cast<long long>(host::g_sim.key_events),
+                 static_cast<long long>(host::g_sim.set_data_calls));
+}
+
+struct Paths {
+    std::string module, panel, scenario, out_dir, log, documents, sim_dir;
+};
+
+// Every path made absolute before the working directory changes; defaults from the repository.
+bool resolve_paths(const host::HostOptions& o, Paths* p, std::string* error) {
+    char buf[4096];
+    std::string cwd = getcwd(buf, sizeof buf) ? buf : ".";
+    p->module = o.module_path.empty() ? executable_dir() + "/libjexa737viz.so" : absolute(cwd, o.module_path);
+    p->scenario = absolute(cwd, o.scenario);
+    p->out_dir = absolute(cwd, o.out_dir);
+    p->log = absolute(cwd, o.log_path);
+    p->panel = absolute(cwd, o.panel);
+    p->documents = absolute(cwd, o.documents);
+    p->sim_dir = absolute(cwd, o.sim_dir);
+    bool needs_repo = o.panel.empty() || o.sim_dir.empty() || (o.documents.empty() && !std::getenv("JEXA_DOCUMENTS"));
+    if (!needs_repo) return true;
+    std::string repo = find_repository(cwd);
+    if (repo.empty()) {
+        *error = "cannot find the repository's data/ folder; give --panel, --sim-dir and --documents";
+        return false;
+    }
+    if (o.panel.empty()) p->panel = repo + "/data/panels/panel_2d.cfg";
+    if (o.sim_dir.empty()) p->sim_dir = repo + "/data/Simulator";
+    if (o.documents.empty() && !std::getenv("JEXA_DOCUMENTS")) p->documents = repo + "/data/Documents";
+    return true;
+}
+
+void set_environment(const Paths& p) {
+    if (!p.documents.empty()) setenv("JEXA_DOCUMENTS", p.documents.c_str(), 1);
+    // Parallel runs must not see each other's shared memory.
+    if (!std::getenv("JEXA_SHM_PREFIX")) {
+        std::string prefix = "jexa_" + std::to_string(getpid()) + "_";
+        setenv("JEXA_SHM_PREFIX", prefix.c_str(), 1);
+    }
+}
+
+void write_summary_file(const std::string& out_dir, int64_t frames) {
+    std::string path = out_dir + "/summary.txt";
+    if (FILE* f = std::fopen(path.c_str(), "w")) {
+        print_summary(f, frames);
+        std::fclose(f);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    host::HostOptions options;
+    std::string error;
+    if (!host::parse_options(argc, argv, &options, &error)) {
+        std::fprintf(stderr, "jexa-sim: %s (see jexa-sim --help)\n", error.c_str());
+        return kExitBadInput;
+    }
+    if (options.help) {
+        std::fputs(host::kUsage, stdout);
+        return 0;
+    }
+    Paths paths;
+    if (!resolve_paths(options, &paths, &error)) return bad_input(error);
+
+    host::Panel panel;
+    host::ParseError parse_error;
+    if (!host::load_panel(paths.panel.c_str(), &panel, &parse_error)) return bad_file(paths.panel, parse_error);
+    std::vector<host::ScenarioCommand> scenario;
+    if (!paths.scenario.empty() && !host::load_scenario(paths.scenario.c_str(), &scenario, &parse_error))
+        return bad_file(paths.scenario, parse_error);
+    if (!options.module_path.empty() && !is_file(paths.module)) return bad_input("no module at " + paths.module);
+    if (!options.documents.empty() && !is_dir(paths.documents))
+        return bad_input("no Documents folder at " + paths.documents);
+    if (!make_dirs(paths.out_dir)) return bad_input("cannot create the output folder " + paths.out_dir);
+    if (!paths.log.empty()) {
+        host::g_sim.log = std::fopen(paths.log.c_str(), "w");
+        if (!host::g_sim.log) return bad_input("cannot write the log " + paths.log);
+    }
+    set_environment(paths);
+    if (chdir(paths.sim_dir.c_str()) != 0) return bad_input("cannot enter the simulator folder " + paths.sim_dir);
+
+    std::signal(SIGINT, on_signal);
+    std::signal(SIGTERM, on_signal);
+    plat::set_message_box_handler(show_message_box);
+    if (!options.realtime) plat::use_manual_clock(true);
+    plat::Window window = plat::create_window("FS98MAIN", sim_window_proc);
+    host::links_start(options.simconnect_version);
+    for (const host::PanelWindow& w : panel.windows)
+        if (!w.virtual_cockpit) host::g_sim.windows.push_back(host::WindowState{w.ident, w.visible});
+    host::flight_model_init();
+
+    int rc = 0;
+    int64_t frames = 0;
+    if (options.companion && !host::companion_create_blocks()) {
+        rc = 1;
+    } else if (!host::module_load(paths.module.c_str())) {
+        rc = 1;
+    } else if (!host::module_install_panel(panel, &parse_error)) {
+        rc = bad_file(paths.panel, parse_error);
+        host::module_unload();
+    } else {
+        frames = host::run_frames(host::LoopSettings{options.frames, options.realtime}, scenario);
+        host::module_unload();
+    }
+
+    host::links_stop();
+    plat::destroy_window(window);
+    host::companion_remove_blocks();
+    if (rc == 0) {
+        print_summary(stdout, frames);
+        write_summary_file(paths.out_dir, frames);
+    }
+    if (host::g_sim.log) std::fclose(host::g_sim.log);
+    return rc;
 }

@@ -15,6 +15,7 @@ struct ObjectRec {
 struct DcRec {
     ObjectRec* bitmap;     // the selected bitmap
     ObjectRec* stock;      // the 1x1 bitmap a new context starts with
+    ObjectRec* surface;    // the bitmap of a surface context; nobody else holds it while it is selected
 };
 
 namespace {
@@ -37,7 +38,7 @@ Dc create_compatible_dc(Dc) {
     if (!stock) return nullptr;
     stock->selected = true;
     ++g_live;
-    return new DcRec{stock, stock};
+    return new DcRec{stock, stock, nullptr};
 }
 
 Object create_compatible_bitmap(Dc, int32_t width, int32_t height) { return new_bitmap(width, height); }
@@ -53,8 +54,14 @@ Object select_object(Dc dc, Object object) {
 
 bool delete_dc(Dc dc) {
     if (!dc) return false;
-    // The context's own 1x1 bitmap goes with it; a bitmap still selected stays for its owner to delete.
+    // The context's own 1x1 bitmap goes with it, and so does a surface context's bitmap while still selected
+    // (once swapped out, whoever took it owns it); any other selected bitmap stays for its owner to delete.
     dc->bitmap->selected = false;
+    if (dc->surface && dc->surface == dc->bitmap) {
+        cairo_surface_destroy(dc->surface->surface);
+        delete dc->surface;
+        --g_live;
+    }
     cairo_surface_destroy(dc->stock->surface);
     delete dc->stock;
     delete dc;
@@ -79,6 +86,7 @@ Dc create_surface_dc(int32_t width, int32_t height) {
         return nullptr;
     }
     select_object(dc, b);
+    dc->surface = b;
     return dc;
 }
 

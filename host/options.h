@@ -1,0 +1,28 @@
+// The command line of jexa-sim.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace host {
+
+struct HostOptions {
+    std::string module_path;       // empty: libjexa737viz.so beside the executable
+    std::string panel;             // empty: the demo 2-D panel
+    std::string scenario;
+    std::string out_dir = "out";
+    std::string log_path;
+    std::string documents;         // empty: $JEXA_DOCUMENTS, else the repository's data/Documents
+    std::string sim_dir;           // empty: the repository's data/Simulator
+    int64_t frames = 120;
+    uint32_t simconnect_version = 5;
+    bool realtime = false;
+    bool companion = false;
+    bool help = false;
+};
+
+extern const char* const kUsage;
+
+// false with a one-line reason for an unknown option, a missing value or a bad number.
+bool parse_options(int argc, char** argv, HostOptions* out, std::string* error);
+
+}  // namespace host

@@ -1,0 +1,189 @@
+#include "host/scenario.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "host/text_util.h"
+
+namespace host {
+
+const CommandSpec kScenarioCommands[] = {
+    {"token", kCmdToken, "iv"},
+    {"var", kCmdVar, "qwin"},
+    {"simvar", kCmdSimvar, "qwV"},
+    {"pause", kCmdPause, "b"},
+    {"slew", kCmdSlew, "b"},
+    {"title", kCmdTitle, "q"},
+};
+const size_t kScenarioCommandCount = sizeof kScenarioCommands / sizeof kScenarioCommands[0];
+
+namespace {
+
+struct Word {
+    std::string text;
+    bool quoted;
+};
+
+bool fail(ParseError* error, int line, std::string message) {
+    error->line = line;
+    error->message = std::move(message);
+    return false;
+}
+
+// Splits at blanks; "..." is one word (no escapes) and a '#' outside quotes starts a comment.
+bool split_words(std::string_view l, std::vector<Word>* words, std::string* problem) {
+    size_t i = 0;
+    while (i < l.size()) {
+        char c = l[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#') break;
+        if (c == '"') {
+            size_t close = l.find('"', i + 1);
+            if (close == std::string_view::npos) {
+                *problem = "unterminated quoted text";
+                return false;
+            }
+            words->push_back(Word{std::string(l.substr(i + 1, close - i - 1)), true});
+            i = close + 1;
+            continue;
+        }
+        size_t e = i;
+        while (e < l.size() && l[e] != ' ' && l[e] != '\t' && l[e] != '\r' && l[e] != '"' && l[e] != '#') ++e;
+        words->push_back(Word{std::string(l.substr(i, e - i)), false});
+        i = e;
+    }
+    return true;
+}
+
+const CommandSpec* find_command(std::string_view word) {
+    for (size_t i = 0; i < kScenarioCommandCount; ++i)
+        if (word == kScenarioCommands[i].word) return &kScenarioCommands[i];
+    return nullptr;
+}
+
+bool number_arg(const Word& w, ScenarioArg* arg) {
+    arg->is_text = false;
+    return !w.quoted && parse_number(w.text, &arg->number);
+}
+
+bool text_arg(const Word& w, ScenarioArg* arg) {
+    arg->is_text = true;
+    arg->text = w.text;
+    return true;
+}
+
+// Converts the words after the command word by its pattern; false with a reason on the first misfit.
+bool convert_args(const CommandSpec& spec, const std::vector<Word>& words, std::vector<ScenarioArg>* args,
+                  std::string* problem) {
+    size_t w = 3;
+    for (const char* p = spec.pattern; *p; ++p) {
+        if (w >= words.size()) {
+            *problem = std::string("too few arguments for ") + spec.word;
+            return false;
+        }
+        const Word& word = words[w];
+        ScenarioArg arg{};
+        bool ok = false;
+        int64_t integer = 0;
+        switch (*p) {
+        case 'i':
+            ok = !word.quoted && parse_int(word.text, INT32_MIN, INT32_MAX, &integer);
+            arg.number = static_cast<double>(integer);
+            break;
+        case 'n':
+            ok = number_arg(word, &arg);
+            break;
+        case 'b':
+            ok = !word.quoted && (word.text == "0" || word.text == "1");
+            arg.number = word.text == "1" ? 1.0 : 0.0;
+            break;
+        case 'q':
+            ok = word.quoted && text_arg(word, &arg);
+            break;
+        case 'w':
+            ok = text_arg(word, &arg);
+            break;
+        case 'v':
+            ok = word.quoted ? text_arg(word, &arg) : number_arg(word, &arg);
+            break;
+        case 'V':
+            if (word.quoted) {
+                ok = text_arg(word, &arg);
+                break;
+            }
+            // One number, or a latitude, longitude and altitude.
+            ok = number_arg(word, &arg);
+            if (ok && words.size() - w == 3) {
+                args->push_back(arg);
+                ok = number_arg(words[++w], &arg);
+                if (ok) args->push_back(arg);
+                ok = ok && number_arg(words[++w], &arg);
+            }
+            break;
+        default:
+            break;
+        }
+        if (!ok) {
+            *problem = std::string("bad argument for ") + spec.word + ": " + word.text;
+            return false;
+        }
+        args->push_back(std::move(arg));
+        ++w;
+    }
+    if (w != words.size()) {
+        *problem = std::string("too many arguments for ") + spec.word;
+        return false;
+    }
+    return true;
+}
+
+bool parse_line(std::string_view l, int line, std::vector<ScenarioCommand>* out, ParseError* error) {
+    std::vector<Word> words;
+    std::string problem;
+    if (!split_words(l, &words, &problem)) return fail(error, line, problem);
+    if (words.empty()) return true;
+    if (words[0].quoted || words[0].text != "at") return fail(error, line, "expected: at FRAME COMMAND ARGS...");
+    ScenarioCommand cmd{};
+    cmd.line = line;
+    if (words.size() < 3 || words[1].quoted || !parse_int(words[1].text, 0, INT32_MAX, &cmd.frame))
+        return fail(error, line, "expected a frame number after 'at'");
+    const CommandSpec* spec = words[2].quoted ? nullptr : find_command(words[2].text);
+    if (!spec) return fail(error, line, "unknown command: " + words[2].text);
+    cmd.kind = spec->kind;
+    if (!convert_args(*spec, words, &cmd.args, &problem)) return fail(error, line, problem);
+    out->push_back(std::move(cmd));
+    return true;
+}
+
+}  // namespace
+
+bool parse_scenario(const std::string& text, std::vector<ScenarioCommand>* out, ParseError* error) {
+    out->clear();
+    int line = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string_view l = std::string_view(text).substr(pos, end - pos);
+        pos = end + 1;
+        if (!parse_line(l, ++line, out, error)) return false;
+    }
+    std::stable_sort(out->begin(), out->end(),
+                     [](const ScenarioCommand& a, const ScenarioCommand& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool load_scenario(const char* path, std::vector<ScenarioCommand>* out, ParseError* error) {
+    std::string text;
+    if (!read_text_file(path, &text)) {
+        error->line = 0;
+        error->message = std::string("cannot read ") + path;
+        return false;
+    }
+    return parse_scenario(text, out, error);
+}
+
+}  // namespace host

@@ -1,0 +1,49 @@
+// Scenario scripts: one command per line, "# comments", "at FRAME COMMAND ARGS...". Frame 0 acts before the
+// gauges' pre-initialise, frame n at the start of frame n. Each command is a row of kScenarioCommands.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/panel_file.h"
+
+namespace host {
+
+enum ScenarioKind : int32_t {
+    kCmdToken,    // token ID VALUE             (a number, or "text" for a text token)
+    kCmdVar,      // var "NAME" UNITS INDEX VALUE
+    kCmdSimvar,   // simvar "NAME" UNITS VALUE  (a number, three numbers for a position, or "text")
+    kCmdPause,    // pause 1|0
+    kCmdSlew,     // slew 1|0
+    kCmdTitle,    // title "TEXT"
+};
+
+// One argument as written: numbers keep their value, texts their characters.
+struct ScenarioArg {
+    bool is_text;
+    double number;
+    std::string text;
+};
+
+struct ScenarioCommand {
+    int64_t frame;
+    int32_t kind;
+    int line;
+    std::vector<ScenarioArg> args;
+};
+
+struct CommandSpec {
+    const char* word;
+    int32_t kind;
+    // One letter per argument: i integer, n number, b flag 0|1, q quoted text, w word or quoted text,
+    // v number or quoted text, V number, three numbers or quoted text (last only).
+    const char* pattern;
+};
+extern const CommandSpec kScenarioCommands[];
+extern const size_t kScenarioCommandCount;
+
+// Commands sorted by frame, file order kept within a frame.
+bool parse_scenario(const std::string& text, std::vector<ScenarioCommand>* out, ParseError* error);
+bool load_scenario(const char* path, std::vector<ScenarioCommand>* out, ParseError* error);
+
+}  // namespace host

@@ -1,0 +1,25 @@
+// The simulator's frame loop around the installed module.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "host/scenario.h"
+
+namespace host {
+
+struct LoopSettings {
+    int64_t frames;
+    bool realtime;
+};
+
+// Carries out a scenario command against the simulator's tables and links.
+void apply_scenario_command(const ScenarioCommand& cmd);
+
+// Pre-initialise, the frames, disconnect; scenario commands run at their frames (frame 0 before
+// pre-initialise). Returns the frames run (fewer when interrupted).
+int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioCommand>& scenario);
+
+// Set from a signal handler: the loop ends after the current frame and shuts the module down as usual.
+void request_stop();
+
+}  // namespace host

@@ -1,0 +1,4 @@
+// The panel and scenario parsers belong to jexa-sim, which is not a library: their tests compile them in.
+#include "host/panel_file.cpp"
+#include "host/scenario.cpp"
+#include "host/text_util.cpp"

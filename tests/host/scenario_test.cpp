@@ -1,0 +1,100 @@
+#include "host/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using host::ParseError;
+using host::ScenarioCommand;
+
+TEST(Scenario, CommandsAndTheirArguments) {
+    const std::string text =
+        "# demo\n"
+        "\n"
+        "at 20 pause 0\n"
+        "at 10 pause 1   # comment after a command\n"
+        "at 0 token 60 1.0\n"
+        "at 0 token 19 \"ADF TEXT\"\n"
+        "at 5 var \"PLANE ALTITUDE\" feet 0 1350.5\n"
+        "at 5 simvar \"NAV VOR LATLONALT:1\" \"\" 47.25 8.5 420\n"
+        "at 5 simvar \"ATC ID\" \"\" \"N738JX # not a comment\"\n"
+        "at 10 slew 1\n"
+        "at 0 title \"Jexa 737-8 House\"\r\n";
+    std::vector<ScenarioCommand> cmds;
+    ParseError e;
+    ASSERT_TRUE(host::parse_scenario(text, &cmds, &e)) << e.line << ": " << e.message;
+    ASSERT_EQ(cmds.size(), 9u);
+    // Sorted by frame; file order kept within a frame.
+    const int64_t frames[] = {0, 0, 0, 5, 5, 5, 10, 10, 20};
+    const int lines[] = {5, 6, 11, 7, 8, 9, 4, 10, 3};
+    for (size_t i = 0; i < cmds.size(); ++i) {
+        EXPECT_EQ(cmds[i].frame, frames[i]) << i;
+        EXPECT_EQ(cmds[i].line, lines[i]) << i;
+    }
+    EXPECT_EQ(cmds[0].kind, host::kCmdToken);
+    EXPECT_EQ(cmds[0].args[0].number, 60.0);
+    EXPECT_EQ(cmds[0].args[1].number, 1.0);
+    EXPECT_FALSE(cmds[0].args[1].is_text);
+    EXPECT_TRUE(cmds[1].args[1].is_text);
+    EXPECT_EQ(cmds[1].args[1].text, "ADF TEXT");
+    EXPECT_EQ(cmds[2].kind, host::kCmdTitle);
+    EXPECT_EQ(cmds[2].args[0].text, "Jexa 737-8 House");
+    ASSERT_EQ(cmds[3].args.size(), 4u);
+    EXPECT_EQ(cmds[3].args[0].text, "PLANE ALTITUDE");
+    EXPECT_EQ(cmds[3].args[1].text, "feet");
+    EXPECT_EQ(cmds[3].args[2].number, 0.0);
+    EXPECT_EQ(cmds[3].args[3].number, 1350.5);
+    ASSERT_EQ(cmds[4].args.size(), 5u);
+    EXPECT_EQ(cmds[4].args[4].number, 420.0);
+    EXPECT_EQ(cmds[5].args[2].text, "N738JX # not a comment");
+    EXPECT_EQ(cmds[6].kind, host::kCmdPause);
+    EXPECT_EQ(cmds[6].args[0].number, 1.0);
+    EXPECT_EQ(cmds[7].kind, host::kCmdSlew);
+}
+
+TEST(Scenario, BadLinesNamedByLineNumber) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* words;
+    } cases[] = {
+        {"# fine\nat 1 warp 9\n", 2, "unknown command"},
+        {"token 60 1\n", 1, "at FRAME"},
+        {"at x pause 1\n", 1, "frame"},
+        {"at -1 pause 1\n", 1, "frame"},
+        {"at 99999999999 pause 1\n", 1, "frame"},
+        {"at 1\n", 1, "frame"},
+        {"at 1 pause 2\n", 1, "bad argument"},
+        {"at 1 pause\n", 1, "too few"},
+        {"at 1 pause 1 0\n", 1, "too many"},
+        {"at 1 token 60\n", 1, "too few"},
+        {"at 1 token 6.5 1\n", 1, "bad argument"},
+        {"at 1 token 60 fast\n", 1, "bad argument"},
+        {"at 1 token 60 nan\n", 1, "bad argument"},
+        {"at 1 var PLANE feet 0 1\n", 1, "bad argument"},
+        {"at 1 var \"PLANE ALTITUDE\" feet 0\n", 1, "too few"},
+        {"at 1 simvar \"X\" \"\" 1 2\n", 1, "too many"},
+        {"at 1 title \"unterminated\n", 1, "unterminated"},
+        {"at 1 title untitled\n", 1, "bad argument"},
+        {"\n\n\nat 1 slew yes\n", 4, "bad argument"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScenarioCommand> cmds;
+        ParseError e;
+        EXPECT_FALSE(host::parse_scenario(c.text, &cmds, &e)) << c.text;
+        EXPECT_EQ(e.line, c.line) << c.text;
+        EXPECT_NE(e.message.find(c.words), std::string::npos) << c.text << " -> " << e.message;
+    }
+}
+
+TEST(Scenario, DemoScenarioParses) {
+    std::vector<ScenarioCommand> cmds;
+    ParseError e;
+    std::string path = std::string(JEXA_SOURCE_DIR) + "/data/scenarios/demo.txt";
+    ASSERT_TRUE(host::load_scenario(path.c_str(), &cmds, &e)) << e.line << ": " << e.message;
+    EXPECT_FALSE(cmds.empty());
+}
+
+}  // namespace
