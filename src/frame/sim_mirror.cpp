@@ -71,5 +71,3 @@ void read_sim_variables() {
     g_tok_ground_speed.value.n *= 3.6 / 1.852;
     g_sim_rate = tok(336) / 256.0;
 }
-
-double g_towing_lever = 0.0;

@@ -37,5 +37,3 @@ extern double g_gross_weight_kg;
 // previous = current, then the simulator writes the current value.
 void refresh_token(TokenVar& var);
 void read_sim_variables();
-
-extern double g_towing_lever;         // the tug's lever; steering from the cockpit needs it below 5

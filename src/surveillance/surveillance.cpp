@@ -1,6 +1,6 @@
 #include "surveillance/surveillance.h"
 
-#include "controls/gear_panel.h"
+#include "controls/hydraulics_gear_panel.h"
 
 int32_t g_airport_map_holdoff = 0;
 std::atomic<uint8_t> g_terrain_thread_run{0};

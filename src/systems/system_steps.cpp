@@ -1,12 +1,12 @@
 #include "systems/system_steps.h"
 
-#include "controls/engine_panel.h"
+#include "controls/engine_apu_panel.h"
 #include "controls/fire_panel.h"
 #include "controls/flight_control_panel.h"
 #include "controls/fuel_panel.h"
-#include "controls/gear_panel.h"
+#include "controls/hydraulics_gear_panel.h"
 #include "controls/lights_panel.h"
-#include "controls/trim_panel.h"
+#include "controls/trim_levers.h"
 
 uint8_t g_on_ground[2];
 double g_position[2] = {-200.0, -200.0};
@@ -88,27 +88,15 @@ int32_t g_spar_valve_timer[2] = {-1, -1};
 uint8_t g_eng_secondary_shown;
 double g_engine_full_forward_lever[2];
 double g_engine_idle_lever[2];
-double g_engine_rated_n1_limit[2];
 double g_thrust_lever_position[2];
-uint8_t g_throttle_echo[2];
-uint8_t g_throttle_echo_second[2];
 int32_t g_thrust_lever_manual_hold[2] = {-1, -1};
 
 uint8_t g_crossfeed_failed_closed;
 uint8_t g_crossfeed_failed_open;
 int32_t g_crossfeed_transit_timer = -1;
 
-uint8_t g_hyd_pressure_a, g_hyd_pressure_b;
-uint8_t g_gear_lever_lock;
-uint8_t g_gear_manual_extension;
-uint8_t g_steering_enabled;
-uint8_t g_alternate_steering;
 double g_manual_gear_door_progress;
 double g_manual_gear_handle_position[3];
-int32_t g_autobrake_braking_state;
-int32_t g_autobrake_braking_timer = -1;
-uint8_t g_autobrake_disarm_latch;
-int32_t g_autobrake_disarm_timer = -1;
 int32_t g_autobrake_rto_test_timer = -1;
 uint8_t g_autobrake_ready[3];
 uint8_t g_autobrake_fault[2];
@@ -117,12 +105,8 @@ int32_t g_irs_state[2];
 
 int32_t g_yaw_damper_engage_timer = -1;
 
-double Trim;
-int32_t g_trim_motion_timer = -1;
 int32_t g_trim_wheel_motion;
-uint8_t g_main_elec_trim_available;
 uint8_t g_speedbrake_arm_permission;
-uint8_t g_speedbrake_arm_inhibit;
 
 uint8_t g_engine_bottle_available[2][2] = {{1, 1}, {1, 1}};
 int32_t g_engine_bottle_charge[2] = {72, 72};

@@ -79,10 +79,7 @@ extern int32_t g_spar_valve_timer[2];
 extern uint8_t g_eng_secondary_shown;           // the engine display shows the secondary indications
 extern double g_engine_full_forward_lever[2];   // lever fractions kept by the thrust lever step
 extern double g_engine_idle_lever[2];
-extern double g_engine_rated_n1_limit[2];       // 0 or less: none
 extern double g_thrust_lever_position[2];       // -1..1, the lever as the engine and autothrottle read it
-extern uint8_t g_throttle_echo[2];              // a throttle event the module sent, per engine
-extern uint8_t g_throttle_echo_second[2];
 extern int32_t g_thrust_lever_manual_hold[2];   // updates the autothrottle leaves the lever alone
 
 // The fuel model's crossfeed valve: its failure effects and its transit timer (18 from the selector).
@@ -91,17 +88,8 @@ extern uint8_t g_crossfeed_failed_open;
 extern int32_t g_crossfeed_transit_timer;
 
 // Hydraulic, gear, autobrake and parking brake models' records that the gear and brake controls read.
-extern uint8_t g_hyd_pressure_a, g_hyd_pressure_b;
-extern uint8_t g_gear_lever_lock;
-extern uint8_t g_gear_manual_extension;
-extern uint8_t g_steering_enabled;
-extern uint8_t g_alternate_steering;
 extern double g_manual_gear_door_progress;      // 0..100
 extern double g_manual_gear_handle_position[3]; // nose, left, right; 0 at rest
-extern int32_t g_autobrake_braking_state;
-extern int32_t g_autobrake_braking_timer;
-extern uint8_t g_autobrake_disarm_latch;
-extern int32_t g_autobrake_disarm_timer;        // 18; at its end the AUTO BRAKE DISARM light latches
 extern int32_t g_autobrake_rto_test_timer;      // 24
 extern uint8_t g_autobrake_ready[3];
 extern uint8_t g_autobrake_fault[2];
@@ -112,12 +100,8 @@ extern int32_t g_irs_state[2];                  // 6 aligned and navigating
 extern int32_t g_yaw_damper_engage_timer;   // 18 when the yaw damper is switched on
 
 // The flight control and speed brake models' records that the trim switches and levers use.
-extern double Trim;                          // stabilizer trim, units
-extern int32_t g_trim_motion_timer;          // 6 from an electric trim step
 extern int32_t g_trim_wheel_motion;          // raised by 3 by trim switch presses from the virtual cockpit
-extern uint8_t g_main_elec_trim_available;
 extern uint8_t g_speedbrake_arm_permission;
-extern uint8_t g_speedbrake_arm_inhibit;
 
 // The fire models' records that the fire protection controls read and change. Bottle 0 is the left engine
 // bottle, 1 the right; compartment 0 forward, 1 aft. A charge count above 18 means the bottle holds pressure.

@@ -1,8 +1,10 @@
 #include <cmath>
 
-#include "controls/gear_panel.h"
+#include "controls/hydraulics_gear_panel.h"
 #include "controls/panel_switches.h"
 #include "controls_fixture.h"
+#include "systems/levers.h"
+#include "systems/system_outputs.h"
 #include "frame/scheduler.h"
 #include "frame/sim_key_events.h"
 #include "state/options.h"
@@ -23,7 +25,7 @@ TEST_F(GearPanel, LeverLockBlocksGearUpUnlessManuallyExtended) {
     g_gear_lever_lock = 1;
     ctl_gear_lever_toggle(1);
     EXPECT_EQ(g_gear_lever, 1);
-    g_gear_manual_extension = 1;
+    g_manual_extension_active = 1;
     ctl_gear_lever_toggle(1);
     EXPECT_EQ(g_gear_lever, 0);
     ctl_gear_lever_toggle(1);  // down is never locked
@@ -100,14 +102,14 @@ TEST_F(GearPanel, NoseSteeringGuard) {
 TEST_F(GearPanel, ParkingBrakeWithAndWithoutTheOption) {
     ctl_parking_brake_set(1, 0);
     EXPECT_EQ(Parking_Brake_Lever_Status, 1);
-    EXPECT_EQ(g_parking_brake_set_window, -1);
+    EXPECT_EQ(g_parking_brake_timer, -1);
     ctl_parking_brake_set(1, 0);
     EXPECT_EQ(Parking_Brake_Lever_Status, 0);
 
     g_options.ParkingBrake = 1;
     ctl_parking_brake_set(1, 0);
     EXPECT_EQ(Parking_Brake_Lever_Status, 1);
-    EXPECT_EQ(g_parking_brake_set_window, 10);
+    EXPECT_EQ(g_parking_brake_timer, 10);
     ctl_parking_brake_set(1, 0);  // set: stays set
     EXPECT_EQ(Parking_Brake_Lever_Status, 1);
 

@@ -5,10 +5,6 @@
 
 #include "controls/control_models.h"
 
-extern uint8_t g_flap_lever;        // detent 0..8: UP, 1, 2, 5, 10, 15, 25, 30, 40
-extern int32_t g_speedbrake_lever;  // 0..224, armed from 35
-extern uint8_t g_speedbrake_armed;
-
 extern uint8_t g_wheel_trim_switch[2];  // per side: 0 nose down, 1 centre, 2 nose up
 extern SpringReturn g_wheel_trim_return[2];
 extern uint8_t g_rudder_trim_knob;  // 0 left, 1 centre, 2 right

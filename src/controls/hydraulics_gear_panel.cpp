@@ -1,4 +1,4 @@
-#include "controls/gear_panel.h"
+#include "controls/hydraulics_gear_panel.h"
 
 #include <cmath>
 
@@ -10,25 +10,23 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "surveillance/surveillance.h"
+#include "systems/levers.h"
+#include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 
 uint8_t ELEC_1_HYD_Switch_Status = 1, ELEC_2_HYD_Switch_Status = 1;
 uint8_t ENG_1_HYD_Switch_Status = 1, ENG_2_HYD_Switch_Status = 1;
-uint8_t g_gear_lever = 1;
 uint8_t g_gear_lock_override_pressed;
 SpringReturn g_gear_lock_override_release;
 uint8_t Nose_Wheel_Steering_Switch_Status;
 GuardedSwitch g_nose_steering{2, {}};
 uint8_t g_parking_brake_play;
-int32_t g_parking_brake_set_window = kTimerIdle;
 int32_t g_parking_brake_light_test_timer = kTimerIdle;
 uint8_t g_autobrake_selector = 1;
-int32_t g_autobrake_armed;
 uint8_t g_gear_warning_cutout_pressed;
 SpringReturn g_gear_warning_cutout_release;
 uint8_t g_manual_gear_door;
 uint8_t g_manual_gear_handle_request[3];
-double g_tiller_angle;
 MomentaryButton g_hyd_lights[6];
 MomentaryButton g_gear_lights[kGearLightCount];
 
@@ -96,7 +94,7 @@ void ctl_gear_lever_toggle(uint8_t play) {
         g_gear_lever = 1;
         return;
     }
-    if (g_gear_lever_lock && !g_gear_manual_extension) return;
+    if (g_gear_lever_lock && !g_manual_extension_active) return;
     sound_play("GearLever", play);
     g_gear_lever = 0;
 }
@@ -145,9 +143,9 @@ void ctl_parking_brake_set(uint8_t play, int32_t mode) {
     if (g_options.ParkingBrake && mode == 0) {
         if (!Parking_Brake_Lever_Status) {
             set_parking_brake(1);
-            g_parking_brake_set_window = 10;
-        } else if (g_parking_brake_set_window > 0) {
-            g_parking_brake_set_window = 10;
+            g_parking_brake_timer = 10;
+        } else if (g_parking_brake_timer > 0) {
+            g_parking_brake_timer = 10;
         }
         return;
     }
@@ -258,7 +256,7 @@ void autobrake_panel_timers_step() {
 void parking_brake_panel_timers_step() {
     countdown_step(g_parking_brake_light_test_timer);
     if (g_update_count <= 15) return;
-    if (!countdown_step(g_parking_brake_set_window)) return;
+    if (!countdown_step(g_parking_brake_timer)) return;
     if (g_brake_axis[0] >= 5000 && g_brake_axis[1] >= 5000) return;
     if (g_options.ParkingBrake && Parking_Brake_Lever_Status) set_parking_brake(0);
 }

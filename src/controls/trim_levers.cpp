@@ -1,14 +1,13 @@
-#include "controls/trim_panel.h"
+#include "controls/trim_levers.h"
 
 #include "autoflight/autoflight.h"
 #include "frame/gauge_table.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
+#include "systems/levers.h"
+#include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 
-uint8_t g_flap_lever;
-int32_t g_speedbrake_lever;
-uint8_t g_speedbrake_armed;
 uint8_t g_wheel_trim_switch[2] = {1, 1};
 SpringReturn g_wheel_trim_return[2];
 uint8_t g_rudder_trim_knob = 1;
@@ -33,9 +32,9 @@ void autopilot_trim_disengage(int32_t last_action) {
     const bool cmd = g_ap_cmd_engaged[0] || g_ap_cmd_engaged[1];
     if (cmd && (g_af_mode_code == 6 || g_af_mode_code == 7)) return;
     if (cmd || g_ap_cws_engaged[0] || g_ap_cws_engaged[1]) {
-        if (!g_fcc_a_inop) g_ap_disengage_light[0] = g_ap_disengage_light[1] = 2;
-        g_ap_disconnect_aural = 1;
-        g_ap_disconnect_press_count = 0;
+        if (!g_fcc_a_inoperative) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
+        g_ap_disc_aural = 1;
+        g_ap_disc_timer = 0;
     }
     g_af_last_action[0] = g_af_last_action[1] = last_action;
     g_ap_cmd_engaged[0] = g_ap_cmd_engaged[1] = 0;

@@ -1,6 +1,8 @@
-#include "controls/trim_panel.h"
+#include "controls/trim_levers.h"
 #include "autoflight/autoflight.h"
 #include "controls_fixture.h"
+#include "systems/levers.h"
+#include "systems/system_outputs.h"
 #include "systems/electrical.h"
 #include "systems/system_steps.h"
 
@@ -28,7 +30,7 @@ TEST_F(TrimPanel, WheelTrimSendsWithinItsWindowAndDisengagesTheAutopilot) {
     ASSERT_EQ(key_events_with_id(65607), 1u);
     EXPECT_EQ(g_wheel_trim_switch[0], 0);
     EXPECT_EQ(g_ap_cmd_engaged[0], 0);
-    EXPECT_EQ(g_ap_disengage_light[1], 2);
+    EXPECT_EQ(g_ap_disc_warning[1], 2);
     EXPECT_EQ(g_af_last_action[0], 1416);
 
     Trim = 14.1;

@@ -1,11 +1,14 @@
-#include "controls/engine_panel.h"
+#include "controls/engine_apu_panel.h"
 
+#include "autoflight/autoflight.h"
 #include "frame/first_update.h"
 #include "frame/gauge_table.h"
+#include "frame/sim_key_events.h"
 #include "frame/sim_mirror.h"
 #include "perf/perf_steps.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
+#include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 
 uint8_t Engine_1_Start_Switch_Status = 1, Engine_2_Start_Switch_Status = 1;
@@ -167,7 +170,7 @@ void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
     if (lever >= 0) {
         double full = g_engine_full_forward_lever[engine];
         if (full <= 0.0) {
-            const double target = g_engine_rated_n1_limit[engine] > 0.0 ? g_engine_rated_n1_limit[engine] : 95.0;
+            const double target = g_rated_n1_limit[engine] > 0.0 ? g_rated_n1_limit[engine] : 95.0;
             full = lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(342), 0,
                                        g_tok_oat.value.n, 0, g_gross_weight_kg * 2.20462);
         }
