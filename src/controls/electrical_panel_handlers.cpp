@@ -1,7 +1,9 @@
 #include "animation/animation.h"
+#include "controls/command_values.h"
 #include "controls/control_models.h"
 #include "controls/electrical_handlers.h"
 #include "controls/electrical_panel_state_pending.h"
+#include "controls/panel_commands.h"
 #include "frame/sim_mirror.h"
 #include "sound/sound_play.h"
 #include "systems/elec_metering.h"
@@ -357,4 +359,58 @@ void electrical_panel_timers_step() {
         sound_play("ElectricalPanelMaintButtonOut", g_elec_maint_release.play);
     }
     for (MomentaryButton& light : g_elec_lights) momentary_step(light, "Button");
+}
+
+namespace {
+
+using Step = void (*)(uint8_t);
+using Set = void (*)(uint8_t, int32_t);
+
+// The sprung and selector controls: down, up and set ids in threes from 653 (generators 1 and 2, APU
+// generators 1 and 2, GRD POWER), then the meters from 679 and the ignition select at 700.
+struct Triple {
+    int32_t first;
+    Step dec;
+    Step inc;
+    Set set;
+};
+const Triple kTriples[] = {
+    {653, ctl_eng_gen_1_dec, ctl_eng_gen_1_inc, ctl_eng_gen_1_set},
+    {656, ctl_eng_gen_2_dec, ctl_eng_gen_2_inc, ctl_eng_gen_2_set},
+    {659, ctl_apu_gen_1_dec, ctl_apu_gen_1_inc, ctl_apu_gen_1_set},
+    {662, ctl_apu_gen_2_dec, ctl_apu_gen_2_inc, ctl_apu_gen_2_set},
+    {665, ctl_ground_power_dec, ctl_ground_power_inc, ctl_ground_power_set},
+    {679, ctl_dc_meters_dec, ctl_dc_meters_inc, ctl_dc_meters_set},
+    {682, ctl_ac_meters_dec, ctl_ac_meters_inc, ctl_ac_meters_set},
+    {700, ctl_ignition_select_dec, ctl_ignition_select_inc, ctl_ignition_select_set},
+};
+
+}  // namespace
+
+void electrical_panel_command(int32_t id, uint8_t play, double value, double value2) {
+    const int32_t v = command_value_int(value);
+    for (const Triple& t : kTriples) {
+        if (id < t.first || id > t.first + 2) continue;
+        if (id == t.first) return t.dec(play);
+        if (id == t.first + 1) return t.inc(play);
+        return t.set(play, v);
+    }
+    if (id >= 686 && id <= 699) return ctl_elec_light_press(play, id - 686, v);
+    const int32_t position = command_value_position(value);
+    const int32_t guard_open = command_value_int(value2);
+    switch (id) {
+        case 668: return ctl_battery_guard_click(play);
+        case 669: return ctl_battery_set(play, position, guard_open);
+        case 670: return ctl_bus_transfer_guard_click(play);
+        case 671: return ctl_bus_transfer_set(play, position, guard_open);
+        case 672: return ctl_standby_power_dec(play);
+        case 673: return ctl_standby_power_inc(play);
+        case 674: return ctl_standby_power_set(play, position, guard_open);
+        case 675: return ctl_cab_util_toggle(play);
+        case 676: return ctl_cab_util_set(play, v);
+        case 677: return ctl_ife_pass_seat_toggle(play);
+        case 678: return ctl_ife_pass_seat_set(play, v);
+        case 685: return ctl_elec_maint_press(play, v);
+        default: return;
+    }
 }

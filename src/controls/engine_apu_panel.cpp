@@ -1,6 +1,8 @@
 #include "controls/engine_apu_panel.h"
 
 #include "autoflight/autoflight.h"
+#include "controls/command_values.h"
+#include "controls/panel_commands.h"
 #include "frame/first_update.h"
 #include "frame/gauge_table.h"
 #include "frame/sim_key_events.h"
@@ -182,7 +184,8 @@ void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
     } else {
         throttle = -(g_cfg_min_throttle_limit * e) * 16383.0 + 0.5;
     }
-    trigger_key_event(kEventThrottle[engine], static_cast<uint32_t>(static_cast<int32_t>(throttle)));
+    // A lever far outside its axis (or a NaN lever fraction) gives the integer sentinel, never an undefined cast.
+    trigger_key_event(kEventThrottle[engine], static_cast<uint32_t>(command_value_int(throttle)));
     if (hold >= 1) g_thrust_lever_manual_hold[engine] = hold < 64 ? hold : 64;
 }
 
@@ -366,4 +369,45 @@ void apu_panel_timers_step() {
 
 void engine_start_panel_timers_step() {
     for (int32_t& hold : g_engine_grd_hold_timer) countdown_step(hold);
+}
+
+void engine_apu_panel_command(int32_t id, uint8_t play, double value, double value2) {
+    const int32_t v = command_value_int(value);
+    if (id >= 703 && id <= 708) {
+        const int32_t engine = (id - 703) / 3;
+        switch ((id - 703) % 3) {
+            case 0: return ctl_engine_start_dec(play, engine);
+            case 1: return ctl_engine_start_inc(play, engine);
+            default: return ctl_engine_start_set(play, engine, v);
+        }
+    }
+    switch (id) {
+        case 709: return ctl_start_lever_toggle(play, 0);
+        case 710: return ctl_start_lever_set(play, 0, command_value_on(value));
+        case 711: return ctl_start_lever_toggle(play, 1);
+        case 712: return ctl_start_lever_set(play, 1, command_value_on(value));
+        case 713: return ctl_eec_press(play, 0);
+        case 714: return ctl_eec_set(play, 0, v, command_value_int(value2));
+        case 715: return ctl_eec_press(play, 1);
+        case 716: return ctl_eec_set(play, 1, v, command_value_int(value2));
+        case 717: return ctl_engine_control_light_press(play, 0, v);
+        case 718: return ctl_engine_control_light_press(play, 1, v);
+        case 719: return ctl_reverser_limited_light_press(play, 0, v);
+        case 720: return ctl_reverser_limited_light_press(play, 1, v);
+        case 721: return ctl_reverser_command_light_press(play, v);
+        case 722: return ctl_reverser_airgnd_light_press(play, v);
+        case 723: return ctl_apu_switch_dec(play);
+        case 724: return ctl_apu_switch_inc(play);
+        case 725: return ctl_apu_switch_set(play, v);
+        case 726: return ctl_fuel_flow_dec(play);
+        case 727: return ctl_fuel_flow_inc(play);
+        case 728: return ctl_fuel_flow_set(play, v);
+        case 729: return ctl_apu_door_light_press(play, v);
+        case 730: return ctl_apu_low_oil_light_press(play, v);
+        case 731: return ctl_apu_fault_light_press(play, v);
+        case 732: return ctl_apu_overspeed_light_press(play, v);
+        case 733: return ctl_thrust_lever_1_set(v, command_value_int(value2));
+        case 734: return ctl_thrust_lever_2_set(v, command_value_int(value2));
+        default: return;
+    }
 }

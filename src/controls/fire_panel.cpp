@@ -1,5 +1,7 @@
 #include "controls/fire_panel.h"
 
+#include "controls/command_values.h"
+#include "controls/panel_commands.h"
 #include "controls/warning_panel.h"
 #include "frame/gauge_table.h"
 #include "sound/sound_play.h"
@@ -383,4 +385,57 @@ void fire_protection_timers_step() {
         sound_play("CargoFireExtinguishCover", g_cargo_discharge_guard.play);
     }
     for (int i = kFirstCargoLight; i < kFireLightCount; ++i) momentary_step(g_fire_lights[i], "Button");
+}
+
+void fire_panel_command(int32_t id, uint8_t play, double value, double value2) {
+    const int32_t v = command_value_int(value);
+    const int32_t v2 = command_value_int(value2);
+    if (id >= 751 && id <= 758) {
+        const int32_t engine = (id - 751) / 4;
+        switch ((id - 751) % 4) {
+            case 0: return ctl_engine_fire_pull(play, engine, v);
+            case 1: return ctl_engine_fire_rotate_l(play, engine);
+            case 2: return ctl_engine_fire_rotate_r(play, engine);
+            default: return ctl_engine_fire_set(play, engine, v, v2);
+        }
+    }
+    if (id >= 763 && id <= 774) return ctl_fire_light_press(play, id - 763, v);
+    if (id >= 789 && id <= 791) return ctl_fire_light_press(play, kFirstCargoLight + id - 789, v);
+    switch (id) {
+        case 735: return ctl_ovht_det_1_dec(play);
+        case 736: return ctl_ovht_det_1_inc(play);
+        case 737: return ctl_ovht_det_set(play, 0, v);
+        case 738: return ctl_ovht_det_2_dec(play);
+        case 739: return ctl_ovht_det_2_inc(play);
+        case 740: return ctl_ovht_det_set(play, 1, v);
+        case 741: return ctl_ext_test_dec(play);
+        case 742: return ctl_ext_test_inc(play);
+        case 743: return ctl_ext_test_set(play, v);
+        case 744: return ctl_fire_test_dec(play);
+        case 745: return ctl_fire_test_inc(play);
+        case 746: return ctl_fire_test_set(play, v);
+        case 747: return ctl_apu_fire_pull(play, v);
+        case 748: return ctl_apu_fire_rotate_l(play);
+        case 749: return ctl_apu_fire_rotate_r(play);
+        case 750: return ctl_apu_fire_set(play, v, v2);
+        case 759: return ctl_bell_cutout_press(play, v);
+        case 760: return ctl_engine_bottle_recharge(0);
+        case 761: return ctl_engine_bottle_recharge(1);
+        case 762: return ctl_apu_bottle_recharge();
+        case 775: return ctl_cargo_det_1_dec(play);
+        case 776: return ctl_cargo_det_1_inc(play);
+        case 777: return ctl_cargo_det_set(play, 0, v);
+        case 778: return ctl_cargo_det_2_dec(play);
+        case 779: return ctl_cargo_det_2_inc(play);
+        case 780: return ctl_cargo_det_set(play, 1, v);
+        case 781: return ctl_cargo_fire_test_press(play, v);
+        case 782: return ctl_fwd_cargo_fire_arm_toggle(play);
+        case 783: return ctl_cargo_fire_arm_set(play, 0, v);
+        case 784: return ctl_aft_cargo_fire_arm_toggle(play);
+        case 785: return ctl_cargo_fire_arm_set(play, 1, v);
+        case 786: return ctl_cargo_fire_discharge_press(play, 0);
+        case 787: return ctl_cargo_fire_discharge_set(play, v, command_value_on(value2));
+        case 788: return ctl_cargo_bottles_recharge();
+        default: return;
+    }
 }

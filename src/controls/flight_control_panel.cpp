@@ -1,5 +1,7 @@
 #include "controls/flight_control_panel.h"
 
+#include "controls/command_values.h"
+#include "controls/panel_commands.h"
 #include "sound/sound_play.h"
 #include "systems/system_steps.h"
 
@@ -21,6 +23,8 @@ SpringReturn g_le_devices_test_release;
 MomentaryButton g_flt_lights[kFltLightCount];
 
 namespace {
+
+constexpr int kAutoSlatFailLight = 7, kFirstSpeedbrakeLight = 11;
 
 enum Guard { kFltA, kFltB, kSpoilerA, kSpoilerB, kAltnMaster, kStabPri, kStabBu, kStabOverride, kElevJam };
 
@@ -137,8 +141,6 @@ void yaw_damper_to(uint8_t play, uint8_t on) {
     if (on) g_yaw_damper_engage_timer = 18;
 }
 
-constexpr int kAutoSlatFailLight = 7, kFirstSpeedbrakeLight = 11;
-
 }  // namespace
 
 void ctl_flt_control_a_dec(uint8_t play) { guarded_step(kFltA, play, -1); }
@@ -235,4 +237,69 @@ void flaps_panel_timers_step() {
 
 void speedbrake_panel_timers_step() {
     for (int i = kFirstSpeedbrakeLight; i < kFirstSpeedbrakeLight + 3; ++i) momentary_step(g_flt_lights[i], "Button");
+}
+
+namespace {
+
+using Step = void (*)(uint8_t);
+using GuardedSet = void (*)(uint8_t, int32_t, int32_t);
+
+// The stepped guarded switches in threes from 792: down, up, set.
+struct GuardedTriple {
+    Step dec;
+    Step inc;
+    GuardedSet set;
+};
+const GuardedTriple kGuardedTriples[] = {
+    {ctl_flt_control_a_dec, ctl_flt_control_a_inc, ctl_flt_control_a_set},
+    {ctl_flt_control_b_dec, ctl_flt_control_b_inc, ctl_flt_control_b_set},
+    {ctl_spoiler_a_dec, ctl_spoiler_a_inc, ctl_spoiler_a_set},
+    {ctl_spoiler_b_dec, ctl_spoiler_b_inc, ctl_spoiler_b_set},
+    {ctl_altn_flap_master_dec, ctl_altn_flap_master_inc, ctl_altn_flap_master_set},
+};
+
+// The toggled guarded switches in pairs from 823: toggle, set.
+struct GuardedPair {
+    Step toggle;
+    GuardedSet set;
+};
+const GuardedPair kGuardedPairs[] = {
+    {ctl_stab_trim_pri_toggle, ctl_stab_trim_pri_set},
+    {ctl_stab_trim_bu_toggle, ctl_stab_trim_bu_set},
+    {ctl_stab_trim_override_toggle, ctl_stab_trim_override_set},
+};
+
+}  // namespace
+
+void flight_control_panel_command(int32_t id, uint8_t play, double value, double value2) {
+    const int32_t v = command_value_int(value);
+    const int32_t position = command_value_position(value);
+    const int32_t skip = command_value_int(value2);
+    if (id >= 792 && id <= 806) {
+        const GuardedTriple& g = kGuardedTriples[(id - 792) / 3];
+        switch ((id - 792) % 3) {
+            case 0: return g.dec(play);
+            case 1: return g.inc(play);
+            default: return g.set(play, position, skip);
+        }
+    }
+    if (id >= 823 && id <= 828) {
+        const GuardedPair& g = kGuardedPairs[(id - 823) / 2];
+        if ((id - 823) % 2 == 0) return g.toggle(play);
+        return g.set(play, position, skip);
+    }
+    if (id >= 812 && id <= 822) return ctl_flt_ctrl_light_press(play, id - 812, v);
+    if (id >= 840 && id <= 842) return ctl_flt_ctrl_light_press(play, kFirstSpeedbrakeLight + id - 840, v);
+    switch (id) {
+        case 807: return ctl_altn_flap_dec(play);
+        case 808: return ctl_altn_flap_inc(play);
+        case 809: return ctl_altn_flap_set(play, v);
+        case 810: return ctl_yaw_damper_toggle(play);
+        case 811: return ctl_yaw_damper_set(play, v);
+        case 835: return ctl_le_devices_test_press(play, v);
+        case 843: return ctl_elev_jam_toggle(play);
+        case 844: return ctl_elev_jam_set(play, position, skip);
+        case 845: return ctl_flt_ctrl_light_press(play, 14, v);
+        default: return;
+    }
 }

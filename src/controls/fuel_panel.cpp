@@ -1,5 +1,7 @@
 #include "controls/fuel_panel.h"
 
+#include "controls/command_values.h"
+#include "controls/panel_commands.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
 #include "systems/system_steps.h"
@@ -112,4 +114,51 @@ void fuel_tanks_panel_timers_step() {
     for (int32_t& t : g_refuel_valve_switch_timer) countdown_step(t);
     if (g_fueling_test_return_timer >= 0 && --g_fueling_test_return_timer <= 0) g_fueling_test_switch = 1;
     for (MomentaryButton& light : g_refuel_valve_lights) countdown_step(light.timer);
+}
+
+namespace {
+
+using PumpSet = void (*)(uint8_t, int32_t);
+constexpr PumpSet kPumpSets[6] = {ctl_fuel_pump_ctr_l_set, ctl_fuel_pump_ctr_r_set, ctl_fuel_pump_l_aft_set,
+                                  ctl_fuel_pump_l_fwd_set, ctl_fuel_pump_r_aft_set, ctl_fuel_pump_r_fwd_set};
+// Refuel valve switch ids from 1320 in threes (toggle, open, close): tank 1, centre, tank 2.
+constexpr int32_t kRefuelTankOfGroup[3] = {0, 2, 1};
+
+}  // namespace
+
+void fuel_panel_command(int32_t id, uint8_t play, double value, double) {
+    const int32_t v = command_value_int(value);
+    if (id >= 1295 && id <= 1306) {
+        const int32_t pump = (id - 1295) / 2;
+        if ((id - 1295) % 2 == 0) return ctl_fuel_pump_toggle(play, pump);
+        return kPumpSets[pump](play, v);
+    }
+    if (id >= 1307 && id <= 1313) return ctl_fuel_light_press(play, id - 1307, v);
+    if (id >= 1320 && id <= 1328) {
+        const int32_t tank = kRefuelTankOfGroup[(id - 1320) / 3];
+        switch ((id - 1320) % 3) {
+            case 0: return ctl_refuel_valve_switch_toggle(play, tank);
+            case 1: return ctl_refuel_valve_switch_set(play, tank, 1);
+            default: return ctl_refuel_valve_switch_set(play, tank, 0);
+        }
+    }
+    switch (id) {
+        case 1293: return ctl_fuel_crossfeed_toggle(play);
+        case 1294: position_set(Fuel_Crossfeed_Selector_Status, v, 1, play, "FuelCrossfeedSwitch"); return;
+        case 1314: return ctl_fuel_filter_bypass_light_press(play, 0, v);
+        case 1315: return ctl_fuel_filter_bypass_light_press(play, 1, v);
+        case 1316: return ctl_fuel_eng_valve_light_press(play, 0, v);
+        case 1317: return ctl_fuel_eng_valve_light_press(play, 1, v);
+        case 1318: return ctl_fuel_spar_valve_light_press(play, 0, v);
+        case 1319: return ctl_fuel_spar_valve_light_press(play, 1, v);
+        case 1329: return ctl_fuel_service_switch_dec(play);
+        case 1330: return ctl_fuel_service_switch_inc(play);
+        case 1331:
+        case 1332:
+        case 1333: return ctl_fuel_service_switch_set(play, id - 1331);
+        case 1334: return ctl_refuel_valve_light_press(play, 0);
+        case 1335: return ctl_refuel_valve_light_press(play, 2);
+        case 1336: return ctl_refuel_valve_light_press(play, 1);
+        default: return;
+    }
 }

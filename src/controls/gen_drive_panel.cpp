@@ -1,5 +1,7 @@
 #include "controls/gen_drive_panel.h"
 
+#include "controls/command_values.h"
+#include "controls/panel_commands.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
 #include "systems/system_steps.h"
@@ -64,4 +66,10 @@ void gen_drive_panel_timers_step() {
         if (spring_step(g_gen_drive_guard[side].guard))
             guard_close(g_gen_drive_switch[side], g_gen_drive_guard[side], 1, "GeneratorDriveSwitchCoverClose");
     }
+}
+
+void gen_drive_panel_command(int32_t id, uint8_t play, double value, double value2) {
+    const int32_t side = (id - 649) / 2;
+    if ((id - 649) % 2 == 0) return ctl_gen_drive_disconnect_click(play, side);
+    ctl_gen_drive_disconnect_set(play, side, command_value_position(value), command_value_int(value2));
 }

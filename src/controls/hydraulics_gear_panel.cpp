@@ -1,6 +1,8 @@
 #include "controls/hydraulics_gear_panel.h"
 
 #include <cmath>
+#include "controls/command_values.h"
+#include "controls/panel_commands.h"
 
 #include "controls/panel_switches.h"
 #include "frame/gauge_table.h"
@@ -265,4 +267,57 @@ void gear_warning_cutout_timer_step() {
     if (!countdown_step(g_gear_warning_cutout_release.timer) || !g_gear_warning_cutout_pressed) return;
     sound_play("SwitchSmall", g_gear_warning_cutout_release.play);
     g_gear_warning_cutout_pressed = 0;
+}
+
+namespace {
+
+using PumpToggle = void (*)(uint8_t, int32_t);
+
+// The pump switches from 1337 in pairs (toggle, set): ELEC 1, ELEC 2, ENG 1, ENG 2.
+struct PumpIds {
+    PumpToggle toggle;
+    int32_t pump;
+    uint8_t* state;
+};
+const PumpIds kPumpIds[4] = {
+    {ctl_hyd_elec_pump_toggle, 0, &ELEC_1_HYD_Switch_Status},
+    {ctl_hyd_elec_pump_toggle, 1, &ELEC_2_HYD_Switch_Status},
+    {ctl_hyd_eng_pump_toggle, 0, &ENG_1_HYD_Switch_Status},
+    {ctl_hyd_eng_pump_toggle, 1, &ENG_2_HYD_Switch_Status},
+};
+
+}  // namespace
+
+void hydraulics_gear_panel_command(int32_t id, uint8_t play, double value, double value2) {
+    const int32_t v = command_value_int(value);
+    if (id >= 1337 && id <= 1344) {
+        const PumpIds& p = kPumpIds[(id - 1337) / 2];
+        const bool set_id = (id - 1337) % 2 == 1;
+        if (set_id && (static_cast<uint32_t>(v) > 1 || v == *p.state)) return;
+        return p.toggle(play, p.pump);
+    }
+    if (id >= 1362 && id <= 1374) return ctl_gear_light_press(play, id - 1362, v);
+    switch (id) {
+        case 1345:
+        case 1346: return ctl_hyd_eng_low_pressure_light_press(play, id - 1345, v);
+        case 1347:
+        case 1348: return ctl_hyd_elec_low_pressure_light_press(play, id - 1347, v);
+        case 1349:
+        case 1350: return ctl_hyd_elec_overheat_light_press(play, id - 1349, v);
+        case 1351: return ctl_gear_lever_toggle(play);
+        case 1352: return ctl_gear_lever_set(play, v);
+        case 1353: return ctl_nose_steering_toggle(play);
+        case 1354: return ctl_nose_steering_set(play, command_value_position(value), command_value_int(value2));
+        case 1355: return ctl_gear_lock_override_press(play, v);
+        case 1356: return ctl_parking_brake_set(play, value == 0.0 ? 0 : 1);
+        case 1357:
+            if (v == Parking_Brake_Lever_Status) return;
+            return ctl_parking_brake_set(play, value2 == 0.0 ? 0 : 1);
+        case 1359: return ctl_autobrake_dec(play);
+        case 1360: return ctl_autobrake_inc(play);
+        case 1361: return ctl_autobrake_set(play, v);
+        case 1375: return ctl_parking_brake_light_test(play);
+        case 1404: return ctl_gear_warning_cutout_press(play, v);
+        default: return;
+    }
 }

@@ -1,5 +1,7 @@
 #include "controls/lights_panel.h"
 
+#include "controls/command_values.h"
+#include "controls/panel_commands.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "systems/electrical.h"
@@ -440,4 +442,108 @@ void panel_aural_timers_step() {
     momentary_step(g_pass_oxy_light, "Button");
     two_position_guard_step(Oxygen_Switch_Status, g_oxygen_guard, "PassengerOxygenSwitchCoverClose");
     for (CrewMaskStation& s : g_crew_masks) crew_mask_step(s);
+}
+
+namespace {
+
+using Toggle = void (*)(uint8_t);
+
+// Toggle ids 16..28 (even), each followed by its set id.
+struct ToggleId {
+    uint8_t* state;
+    Toggle toggle;
+};
+const ToggleId kToggles[] = {
+    {&Runway_Turnoff_Light_1_Switch_Status, ctl_rwy_turnoff_light_1_toggle},
+    {&Runway_Turnoff_Light_2_Switch_Status, ctl_rwy_turnoff_light_2_toggle},
+    {&Taxi_Light_Switch_Status, ctl_taxi_light_toggle},
+    {&Logo_Light_Switch_Status, ctl_logo_light_toggle},
+    {&Anti_Collision_Light_Switch_Status, ctl_anti_collision_light_toggle},
+    {&Wing_Light_Switch_Status, ctl_wing_light_toggle},
+    {&Wheel_Well_Light_Switch_Status, ctl_wheel_well_light_toggle},
+};
+
+// Three ids per control: down, up, set by integer value.
+struct StepSetIds {
+    Toggle dec;
+    Toggle inc;
+    void (*set)(uint8_t, int32_t);
+};
+const StepSetIds kStepSets[] = {
+    {ctl_landing_light_1_dec, ctl_landing_light_1_inc, ctl_landing_light_1_set},  // 10
+    {ctl_landing_light_2_dec, ctl_landing_light_2_inc, ctl_landing_light_2_set},  // 13
+};
+
+void step_set(const StepSetIds& c, int32_t offset, uint8_t play, double value) {
+    switch (offset) {
+        case 0: c.dec(play); return;
+        case 1: c.inc(play); return;
+        default: c.set(play, command_value_int(value)); return;
+    }
+}
+
+// The lighting knobs: ids 60..65 are knobs 0 and 1, ids 72..83 knobs 2..5.
+void knob_command(int32_t knob, int32_t offset, uint8_t play, double value) {
+    switch (offset) {
+        case 0: ctl_panel_light_knob_dec(play, knob); return;
+        case 1: ctl_panel_light_knob_inc(play, knob); return;
+        default: ctl_panel_light_knob_set(play, knob, command_value_int(value)); return;
+    }
+}
+
+}  // namespace
+
+void lights_panel_command(int32_t id, uint8_t play, double value, double value2) {
+    const int32_t v = command_value_int(value);
+    if (id >= 16 && id <= 29) {
+        const ToggleId& t = kToggles[(id - 16) / 2];
+        if (id % 2 == 0 || command_value_on(value) != (*t.state != 0)) t.toggle(play);
+        return;
+    }
+    if (id >= 46 && id <= 59) return ctl_door_light_press(play, id - 46, v);
+    if (id >= 60 && id <= 65) return knob_command((id - 60) / 3, (id - 60) % 3, play, value);
+    if (id >= 72 && id <= 83) return knob_command(2 + (id - 72) / 3, (id - 72) % 3, play, value);
+    switch (id) {
+        case 0: return ctl_lights_test_dec(play);
+        case 1: return ctl_lights_test_inc(play);
+        case 2:
+        case 3:
+        case 4: return ctl_lights_test_set(play, id - 2);
+        case 5: return ctl_door_lock_dec(play);
+        case 6: return ctl_door_lock_inc(play);
+        case 7: return ctl_door_lock_set(play, v);
+        case 8: return ctl_lock_fail_light_press(play, v);
+        case 9: return ctl_auto_unlk_light_press(play, v);
+        case 10:
+        case 11:
+        case 12: return step_set(kStepSets[0], id - 10, play, value);
+        case 13:
+        case 14:
+        case 15: return step_set(kStepSets[1], id - 13, play, value);
+        case 30: return ctl_position_light_dec(play);
+        case 31: return ctl_position_light_inc(play);
+        case 32: return ctl_position_light_set(play, v);
+        case 33: return ctl_dome_light_dec(play);
+        case 34: return ctl_dome_light_inc(play);
+        case 35: return ctl_dome_light_set(play, v);
+        case 36: return ctl_emergency_light_dec(play, v);
+        case 37: return ctl_emergency_light_inc(play, v);
+        case 38: return ctl_emergency_light_set(play, command_value_position(value), command_value_int(value2));
+        case 39: return ctl_not_armed_light_press(play, v);
+        case 40: return ctl_no_smoking_dec(play);
+        case 41: return ctl_no_smoking_inc(play);
+        case 42: return ctl_no_smoking_set(play, v);
+        case 43: return ctl_fasten_belts_dec(play);
+        case 44: return ctl_fasten_belts_inc(play);
+        case 45: return ctl_fasten_belts_set(play, v);
+        case 66: return ctl_oxygen_switch_toggle(play, v);
+        case 67: return ctl_oxygen_switch_set(play, command_value_position(value), command_value_int(value2));
+        case 68: return ctl_pass_oxy_light_press(play, v);
+        case 69: return ctl_elt_switch_toggle(play, v);
+        case 70: return ctl_elt_switch_set(play, command_value_position(value), command_value_int(value2));
+        case 71: return ctl_elt_light_press(play, v);
+        case 271: return ctl_attend_call_press(play, v);
+        case 272: return ctl_grd_call_press(play, v);
+        default: return;
+    }
 }

@@ -1,6 +1,8 @@
 #include "controls/trim_levers.h"
 
 #include "autoflight/autoflight.h"
+#include "controls/command_values.h"
+#include "controls/panel_commands.h"
 #include "frame/gauge_table.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
@@ -128,4 +130,28 @@ void flight_controls_trim_timers_step() {
 void rudder_trim_panel_timers_step() {
     trim_return_step(g_rudder_trim_knob, g_rudder_trim_return);
     trim_return_step(g_aileron_trim_switch, g_aileron_trim_return);
+}
+
+void trim_levers_command(int32_t id, uint8_t play, double value, double) {
+    const int32_t v = command_value_int(value);
+    switch (id) {
+        case 829: return ctl_elec_trim_nose_down();
+        case 830: return ctl_elec_trim_nose_up();
+        case 831:
+        case 833:
+            if (v != 0) return ctl_stab_trim_release((id - 831) / 2);
+            return ctl_stab_trim_nose_up(play, (id - 831) / 2, 1, 0);
+        case 832:
+        case 834:
+            if (v != 0) return ctl_stab_trim_release((id - 832) / 2);
+            return ctl_stab_trim_nose_down(play, (id - 832) / 2, 1, 0);
+        case 836: return ctl_flap_lever_up();
+        case 837: return ctl_flap_lever_down();
+        case 839: return ctl_speedbrake_lever_set(v);
+        case 846: return ctl_rudder_trim_dec(play);
+        case 847: return ctl_rudder_trim_inc(play);
+        case 848: return ctl_aileron_trim_dec(play);
+        case 849: return ctl_aileron_trim_inc(play);
+        default: return;
+    }
 }

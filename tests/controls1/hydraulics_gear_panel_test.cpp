@@ -3,12 +3,12 @@
 #include "controls/hydraulics_gear_panel.h"
 #include "controls/panel_switches.h"
 #include "controls_fixture.h"
-#include "systems/levers.h"
-#include "systems/system_outputs.h"
 #include "frame/scheduler.h"
 #include "frame/sim_key_events.h"
 #include "state/options.h"
 #include "surveillance/surveillance.h"
+#include "systems/levers.h"
+#include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 
 namespace {

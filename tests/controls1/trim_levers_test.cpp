@@ -1,9 +1,9 @@
 #include "controls/trim_levers.h"
 #include "autoflight/autoflight.h"
 #include "controls_fixture.h"
+#include "systems/electrical.h"
 #include "systems/levers.h"
 #include "systems/system_outputs.h"
-#include "systems/electrical.h"
 #include "systems/system_steps.h"
 
 namespace {
