@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/sim_state.h"
+#include "platform/audio.h"
 #include "host/text_util.h"
 
 namespace host {
@@ -117,7 +118,12 @@ void api_unregister_key_handler(plat::KeyEventHandler proc, void* user_data) {
                          g_key_handlers.end());
 }
 
-void* api_query_service(const plat::Guid*, const plat::Guid*) { return nullptr; }
+// The simulator's sound service is the only one the module asks for.
+void* api_query_service(const plat::Guid*, const plat::Guid* interface_id) {
+    if (interface_id && plat::audio::guid_equal(*interface_id, plat::audio::kSoundProviderInterface))
+        return plat::audio::sound_provider();
+    return nullptr;
+}
 
 plat::GaugeApi make_api() {
     plat::GaugeApi api{};

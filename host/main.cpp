@@ -18,6 +18,7 @@
 #include "host/sim_connect.h"
 #include "host/sim_loop.h"
 #include "host/sim_state.h"
+#include "platform/audio.h"
 #include "platform/diag.h"
 #include "platform/win.h"
 
@@ -112,7 +113,7 @@ void print_summary(FILE* f, int64_t frames) {
 }
 
 struct Paths {
-    std::string module, panel, scenario, out_dir, log, documents, sim_dir;
+    std::string module, panel, scenario, out_dir, log, audio_out, documents, sim_dir;
 };
 
 // Every path made absolute before the working directory changes; defaults from the repository.
@@ -123,6 +124,7 @@ bool resolve_paths(const host::HostOptions& o, Paths* p, std::string* error) {
     p->scenario = absolute(cwd, o.scenario);
     p->out_dir = absolute(cwd, o.out_dir);
     p->log = absolute(cwd, o.log_path);
+    p->audio_out = absolute(cwd, o.audio_out);
     p->panel = absolute(cwd, o.panel);
     p->documents = absolute(cwd, o.documents);
     p->sim_dir = absolute(cwd, o.sim_dir);
@@ -186,6 +188,9 @@ int main(int argc, char** argv) {
         host::g_sim.log = std::fopen(paths.log.c_str(), "w");
         if (!host::g_sim.log) return bad_input("cannot write the log " + paths.log);
     }
+    if (!paths.audio_out.empty() && !plat::audio::open_wav_sink(paths.audio_out.c_str()))
+        return bad_input("cannot write the sound file " + paths.audio_out);
+    host::g_sim.out_dir = paths.out_dir;
     set_environment(paths);
     if (chdir(paths.sim_dir.c_str()) != 0) return bad_input("cannot enter the simulator folder " + paths.sim_dir);
 
@@ -220,6 +225,7 @@ int main(int argc, char** argv) {
         print_summary(stdout, frames);
         write_summary_file(paths.out_dir, frames);
     }
+    plat::audio::close_sink();
     if (host::g_sim.log) std::fclose(host::g_sim.log);
     return rc;
 }

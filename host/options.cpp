@@ -15,6 +15,7 @@ const char* const kUsage =
     "  --frames N                frames to run (default 120)\n"
     "  --out DIR                 output folder (default out)\n"
     "  --log FILE                text log of what the simulator saw\n"
+    "  --audio-out FILE          write the mixed cockpit sound as a WAV file\n"
     "  --realtime                pace the frames at 18 Hz with the real clock\n"
     "  --simconnect-version N    SimConnect major version reported to the module (default 5)\n"
     "  --companion               create the companion manager's shared-memory blocks\n"
@@ -39,6 +40,7 @@ const OptionSpec kOptions[] = {
     {"--scenario", kText, &HostOptions::scenario, nullptr},
     {"--out", kText, &HostOptions::out_dir, nullptr},
     {"--log", kText, &HostOptions::log_path, nullptr},
+    {"--audio-out", kText, &HostOptions::audio_out, nullptr},
     {"--documents", kText, &HostOptions::documents, nullptr},
     {"--sim-dir", kText, &HostOptions::sim_dir, nullptr},
     {"--frames", kFrames, nullptr, nullptr},

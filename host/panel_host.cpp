@@ -25,6 +25,27 @@ const plat::GaugeHeader* find_header(const std::string& name) {
     return nullptr;
 }
 
+int32_t scaled(int32_t design, double scale) {
+    int32_t v = static_cast<int32_t>(design * scale + 0.5);
+    return v < 1 ? 1 : v;
+}
+
+void make_elements(GaugeInstance& g, const PanelGauge& pg) {
+    for (const plat::GaugeElement* t = g.header.element; t; t = t->child) g.elements.push_back(*t);
+    if (g.elements.empty()) g.elements.push_back(plat::GaugeElement{nullptr, pg.w, pg.h});
+    double scale = g.header.size_x ? double(pg.w) / g.header.size_x : 1.0;
+    bool templated = g.header.element != nullptr;
+    for (size_t i = 0; i < g.elements.size(); ++i) {
+        plat::GaugeElement& e = g.elements[i];
+        e.child = i + 1 < g.elements.size() ? &g.elements[i + 1] : nullptr;
+        e.image_flags = 0;
+        if (e.width <= 0 || e.height <= 0) continue;
+        if (templated) e.width = scaled(e.width, scale), e.height = scaled(e.height, scale);
+        e.dc = plat::gfx::create_surface_dc(e.width, e.height);
+    }
+    g.header.element = &g.elements[0];
+}
+
 void call(GaugeInstance& g, int32_t service_id) {
     if (g.header.gauge_callback) g.header.gauge_callback(&g.header, service_id, 0);
 }
@@ -73,10 +94,13 @@ bool module_install_panel(const Panel& panel, ParseError* error) {
         g.header.window_ident = w.virtual_cockpit ? 0 : w.ident;
         const char* parameters = pg.has_parameter ? g.parameter.c_str() : nullptr;
         g.header.parameters = parameters;
-        if (!g.system) {
-            g.element = plat::GaugeElement{plat::gfx::create_surface_dc(pg.w, pg.h), pg.w, pg.h};
-            g.header.element = &g.element;
-        }
+        g.name = pg.name;
+        g.w = pg.w;
+        g.h = pg.h;
+        if (g.system)
+            g.header.element = nullptr;
+        else
+            make_elements(g, pg);
         if (g.header.query_routine) g.header.query_routine(&g.header);
         if (g.header.install_routine) g.header.install_routine(&g.header, parameters);
         if (g.header.initialize_routine) g.header.initialize_routine(&g.header);
@@ -89,7 +113,7 @@ void module_service(int32_t service_id) {
         if (g.system) call(g, service_id);
     if (service_id == plat::kServicePreDraw) {
         for (GaugeInstance& g : g_module.instances)
-            if (!g.system && g.element.dc) call(g, service_id);
+            if (!g.system && !g.elements.empty()) call(g, service_id);
         return;
     }
     for (GaugeInstance& g : g_module.instances)
@@ -101,10 +125,11 @@ void module_unload() {
         if (g.header.kill_routine) g.header.kill_routine(&g.header);
     if (g_module.linkage && g_module.linkage->module_deinit) g_module.linkage->module_deinit();
     // The module's threads may still look at their element until deinit has joined them.
-    for (GaugeInstance& g : g_module.instances) {
-        plat::gfx::delete_dc(static_cast<plat::gfx::Dc>(g.element.dc));
-        g.element.dc = nullptr;
-    }
+    for (GaugeInstance& g : g_module.instances)
+        for (plat::GaugeElement& e : g.elements) {
+            plat::gfx::delete_dc(static_cast<plat::gfx::Dc>(e.dc));
+            e.dc = nullptr;
+        }
 }
 
 }  // namespace host

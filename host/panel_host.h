@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "host/panel_file.h"
 #include "platform/gauge.h"
@@ -11,9 +12,13 @@ namespace host {
 
 struct GaugeInstance {
     plat::GaugeHeader header;      // the instance's own copy of the module's header
-    plat::GaugeElement element;
+    // The instance's copy of the module's element chain (one element of the gauge's size when the header
+    // names none); elements with a size get a surface, scaled by the instance's width over the design width.
+    std::vector<plat::GaugeElement> elements;
     bool system;                   // the System gauge: no element, serviced first
     std::string parameter;
+    std::string name;
+    int32_t w, h;                  // on the panel, pixels
 };
 
 struct LoadedModule {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "host/input_words.h"
 #include "host/text_util.h"
 
 namespace host {
@@ -14,6 +15,12 @@ const CommandSpec kScenarioCommands[] = {
     {"pause", kCmdPause, "b"},
     {"slew", kCmdSlew, "b"},
     {"title", kCmdTitle, "q"},
+    {"window", kCmdWindow, "ib"},
+    {"click", kCmdClick, "wii"},
+    {"mouse", kCmdMouse, "wiie"},
+    {"key", kCmdKey, "km"},
+    {"keyhold", kCmdKeyHold, "kmi"},
+    {"snapshot", kCmdSnapshot, "w"},
 };
 const size_t kScenarioCommandCount = sizeof kScenarioCommands / sizeof kScenarioCommands[0];
 
@@ -123,6 +130,15 @@ bool convert_args(const CommandSpec& spec, const std::vector<Word>& words, std::
                 ok = ok && number_arg(words[++w], &arg);
             }
             break;
+        case 'k':
+        case 'm':
+        case 'e': {
+            uint32_t v = 0;
+            ok = *p == 'k' ? key_code_of(word.text, &v) : *p == 'm' ? modifiers_of(word.text, &v)
+                                                                    : mouse_event_of(word.text, &v);
+            arg.number = v;
+            break;
+        }
         default:
             break;
         }

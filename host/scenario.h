@@ -16,6 +16,12 @@ enum ScenarioKind : int32_t {
     kCmdPause,    // pause 1|0
     kCmdSlew,     // slew 1|0
     kCmdTitle,    // title "TEXT"
+    kCmdWindow,   // window IDENT 1|0           (opens or closes a panel window)
+    kCmdClick,    // click GAUGE X Y            (left press and release, design pixels of the gauge)
+    kCmdMouse,    // mouse GAUGE X Y EVENT      (one event: left, left_release, right, ..., wheel_down)
+    kCmdKey,      // key KEY MODIFIERS          (a tap: "A", "BACK", "F1" or a code; "none", "ctrl+shift")
+    kCmdKeyHold,  // keyhold KEY MODIFIERS N    (key-down, N auto-repeats, key-up)
+    kCmdSnapshot, // snapshot GAUGE             (each instance's element as PNG into the output folder)
 };
 
 // One argument as written: numbers keep their value, texts their characters.
@@ -36,7 +42,8 @@ struct CommandSpec {
     const char* word;
     int32_t kind;
     // One letter per argument: i integer, n number, b flag 0|1, q quoted text, w word or quoted text,
-    // v number or quoted text, V number, three numbers or quoted text (last only).
+    // v number or quoted text, V number, three numbers or quoted text (last only), k key, m modifiers,
+    // e mouse event.
     const char* pattern;
 };
 extern const CommandSpec kScenarioCommands[];

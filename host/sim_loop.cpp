@@ -7,8 +7,10 @@
 
 #include "host/flight_model.h"
 #include "host/panel_host.h"
+#include "host/panel_input.h"
 #include "host/sim_connect.h"
 #include "host/sim_state.h"
+#include "platform/audio.h"
 #include "platform/gauge.h"
 #include "platform/win.h"
 
@@ -73,6 +75,30 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
     case kCmdTitle:
         g_sim.simvars[simvar_key("TITLE", "")] = value_of(a, 0);
         break;
+    case kCmdWindow:
+        panel_set_window(static_cast<uint32_t>(a[0].number), a[1].number != 0.0);
+        break;
+    case kCmdClick: {
+        int32_t x = static_cast<int32_t>(a[1].number), y = static_cast<int32_t>(a[2].number);
+        panel_mouse(a[0].text, x, y, plat::kMouseLeftSingle);
+        panel_mouse(a[0].text, x, y, plat::kMouseLeftRelease);
+        break;
+    }
+    case kCmdMouse:
+        panel_mouse(a[0].text, static_cast<int32_t>(a[1].number), static_cast<int32_t>(a[2].number),
+                    static_cast<uint32_t>(a[3].number));
+        break;
+    case kCmdKey:
+        panel_key(static_cast<uint32_t>(a[0].number), static_cast<uint32_t>(a[1].number), 0);
+        break;
+    case kCmdKeyHold:
+        panel_key(static_cast<uint32_t>(a[0].number), static_cast<uint32_t>(a[1].number),
+                  static_cast<int32_t>(a[2].number));
+        break;
+    case kCmdSnapshot:
+        if (panel_snapshot(a[0].text) == 0)
+            std::fprintf(stderr, "jexa-sim: line %d: no picture of %s\n", cmd.line, a[0].text.c_str());
+        break;
     default:
         break;
     }
@@ -95,6 +121,7 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
             std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1000000 / kFrameRate));
         else
             plat::advance_clock(frame_ms(frame));
+        plat::audio::advance(frame_ms(frame));
         sc_deliver_frame();
         plat::run_due_timers();
         module_service(plat::kServicePreUpdate);

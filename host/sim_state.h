@@ -34,6 +34,7 @@ struct SimState {
     std::map<std::string, SimValue> simvars;         // SimConnect side: "NAME|UNITS", upper case
     std::vector<WindowState> windows;
     FILE* log;
+    std::string out_dir;                             // where snapshots go
 
     int64_t key_events;
     int64_t set_data_calls;

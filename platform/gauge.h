@@ -22,11 +22,23 @@ using GaugeCallback = void (*)(GaugeHeader* gauge, int32_t service_id, uintptr_t
 using GaugeRoutine = void (*)(GaugeHeader* gauge);
 using GaugeInstallRoutine = void (*)(GaugeHeader* gauge, const char* parameters);
 
-// A drawing gauge's element: the surface the simulator shows, with its device context.
+// A gauge's element: a bitmap the simulator shows. The module's header names a chain of template elements
+// (each element's `child` is the next one); the simulator makes one copy of the chain per gauge instance,
+// with a drawing surface for each element that has a size, and keeps the copy's image flags.
+struct GaugeElement;
+using ElementValue = double (*)(const GaugeElement* element);
+constexpr uint32_t kImageHidden = 1u << 30;    // the element is not shown
+constexpr uint32_t kImageDrawing = 1u << 31;   // the module is drawing through the element's context
 struct GaugeElement {
     void* dc;          // plat::gfx device context of the element surface (null until the first draw)
-    int32_t width;     // pixels
+    int32_t width;     // pixels (templates: design pixels; 0 for an element the module never draws into)
     int32_t height;
+    uint32_t image_flags = 0;
+    GaugeElement* child = nullptr;
+    int32_t resource_id = 0;      // the bitmap shown
+    int32_t x = 0, y = 0;         // position in the gauge, design pixels
+    int32_t image_count = 0;      // icon elements: images to choose from (0: a static image)
+    ElementValue value = nullptr; // icon elements: the index of the image to show
 };
 
 // One gauge header. The module defines one per gauge type; the simulator copies it per instance and
@@ -51,8 +63,23 @@ struct GaugeHeader {
     uint32_t window_ident;      // ident of the panel window holding the instance (0 for the virtual cockpit)
 };
 
-// Mouse rectangle list entry; the list ends with an entry of type kMouseEnd.
+// Mouse rectangle list entry (rectangle in design pixels); the list ends with an entry of type kMouseEnd.
+// A handler receives the point (a PixelPoint, in the pixels of the gauge as shown) and the event's flags.
 enum : int32_t { kMouseEnd = 0, kMouseParent = 1, kMouseChild = 2 };
+struct PixelPoint {
+    int32_t x, y;
+};
+enum : uint32_t {
+    kMouseRightSingle = 0x80000000u,
+    kMouseLeftSingle = 0x20000000u,
+    kMouseLeftDrag = 0x00800000u,
+    kMouseMove = 0x00400000u,
+    kMouseDownRepeat = 0x00200000u,
+    kMouseRightRelease = 0x00080000u,
+    kMouseLeftRelease = 0x00020000u,
+    kMouseWheelUp = 0x00004000u,
+    kMouseWheelDown = 0x00002000u,
+};
 using MouseCallback = int32_t (*)(const void* pixel_point, int32_t flags);
 struct MouseRect {
     int32_t type;

@@ -1,22 +1,11 @@
 #include "platform/gfx.h"
 
-#include <cairo.h>
-
 #include <atomic>
 #include <cstring>
 
+#include "platform/gfx_internal.h"
+
 namespace plat::gfx {
-
-struct ObjectRec {
-    cairo_surface_t* surface;
-    bool selected;
-};
-
-struct DcRec {
-    ObjectRec* bitmap;     // the selected bitmap
-    ObjectRec* stock;      // the 1x1 bitmap a new context starts with
-    ObjectRec* surface;    // the bitmap of a surface context; nobody else holds it while it is selected
-};
 
 namespace {
 std::atomic<int32_t> g_live{0};
@@ -31,6 +20,22 @@ ObjectRec* new_bitmap(int32_t w, int32_t h) {
     ++g_live;
     return new ObjectRec{s, false};
 }
+
+void record_blit(Dc dc, const char* op, bool ok, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb) {
+    DrawRecord* r = record(dc, op, ok);
+    if (!r) return;
+    r->points = {PointF{float(x), float(y)}, PointF{float(x + w), float(y + h)}};
+    r->argb = argb;
+}
+
+// The intersection of a w x h block at (x, y) with a bitmap, moving the source origin along.
+bool clip_block(int32_t bw, int32_t bh, int32_t* x, int32_t* y, int32_t* w, int32_t* h, int32_t* sx, int32_t* sy) {
+    if (*x < 0) { *sx -= *x; *w += *x; *x = 0; }
+    if (*y < 0) { *sy -= *y; *h += *y; *y = 0; }
+    if (*x + *w > bw) *w = bw - *x;
+    if (*y + *h > bh) *h = bh - *y;
+    return *w > 0 && *h > 0;
+}
 }  // namespace
 
 Dc create_compatible_dc(Dc) {
@@ -38,7 +43,7 @@ Dc create_compatible_dc(Dc) {
     if (!stock) return nullptr;
     stock->selected = true;
     ++g_live;
-    return new DcRec{stock, stock, nullptr};
+    return new DcRec{stock, stock, nullptr, nullptr};
 }
 
 Object create_compatible_bitmap(Dc, int32_t width, int32_t height) { return new_bitmap(width, height); }
@@ -100,8 +105,17 @@ uint32_t* dc_pixels(Dc dc, int32_t* stride) {
     return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(dc->bitmap->surface));
 }
 
+uint32_t dc_pixel(Dc dc, int32_t x, int32_t y) {
+    if (!dc || x < 0 || y < 0 || x >= dc_width(dc) || y >= dc_height(dc)) return 0;
+    int32_t stride = 0;
+    const uint32_t* p = dc_pixels(dc, &stride);
+    return p[static_cast<size_t>(y) * (stride / 4) + x];
+}
+
 bool bit_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx, int32_t sy) {
-    if (!destination || !source || w <= 0 || h <= 0) return false;
+    bool ok = destination && source && w > 0 && h > 0;
+    record_blit(destination, "bit_blt", ok, x, y, w, h, 0);
+    if (!ok) return false;
     cairo_t* cr = cairo_create(destination->bitmap->surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, source->bitmap->surface, x - sx, y - sy);
@@ -112,12 +126,58 @@ bool bit_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc sour
     return true;
 }
 
+bool stretch_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx, int32_t sy,
+                 int32_t sw, int32_t sh) {
+    bool ok = destination && source && w > 0 && h > 0 && sw > 0 && sh > 0;
+    record_blit(destination, "stretch_blt", ok, x, y, w, h, 0);
+    if (!ok) return false;
+    cairo_t* cr = cairo_create(destination->bitmap->surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, double(w) / sw, double(h) / sh);
+    cairo_set_source_surface(cr, source->bitmap->surface, -sx, -sy);
+    // Equal sizes must copy pixels exactly.
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(destination->bitmap->surface);
+    return true;
+}
+
+bool transparent_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx,
+                     int32_t sy, uint32_t key_rgb) {
+    bool ok = destination && source && w > 0 && h > 0;
+    record_blit(destination, "transparent_blt", ok, x, y, w, h, key_rgb);
+    if (!ok) return false;
+    if (!clip_block(dc_width(destination), dc_height(destination), &x, &y, &w, &h, &sx, &sy)) return true;
+    int32_t ds = 0, ss = 0;
+    uint32_t* d = dc_pixels(destination, &ds);
+    const uint32_t* s = dc_pixels(source, &ss);
+    int32_t sw = dc_width(source), sh = dc_height(source);
+    for (int32_t row = 0; row < h; ++row) {
+        int32_t syy = sy + row;
+        if (syy < 0 || syy >= sh) continue;
+        for (int32_t col = 0; col < w; ++col) {
+            int32_t sxx = sx + col;
+            if (sxx < 0 || sxx >= sw) continue;
+            uint32_t px = s[static_cast<size_t>(syy) * (ss / 4) + sxx];
+            if ((px & 0xFFFFFFu) == (key_rgb & 0xFFFFFFu)) continue;
+            d[static_cast<size_t>(y + row) * (ds / 4) + x + col] = px;
+        }
+    }
+    cairo_surface_mark_dirty(destination->bitmap->surface);
+    return true;
+}
+
 bool fill_rect(Dc dc, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb) {
-    if (!dc || w <= 0 || h <= 0) return false;
+    bool ok = dc && w > 0 && h > 0;
+    record_blit(dc, "fill_rect", ok, x, y, w, h, argb);
+    if (!ok) return false;
     cairo_t* cr = cairo_create(dc->bitmap->surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    double a = ((argb >> 24) & 0xff) / 255.0;
-    cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0, (argb & 0xff) / 255.0, a);
+    set_source_argb(cr, argb);
     cairo_rectangle(cr, x, y, w, h);
     cairo_fill(cr);
     cairo_destroy(cr);
@@ -130,5 +190,16 @@ bool write_png(Dc dc, const char* path) {
 }
 
 int32_t live_object_count() { return g_live.load(); }
+
+void dc_start_recording(Dc dc) {
+    if (dc && !dc->records) dc->records = std::make_unique<std::vector<DrawRecord>>();
+}
+
+std::vector<DrawRecord> dc_take_records(Dc dc) {
+    if (!dc || !dc->records) return {};
+    std::vector<DrawRecord> out;
+    out.swap(*dc->records);
+    return out;
+}
 
 }  // namespace plat::gfx

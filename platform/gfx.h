@@ -1,6 +1,12 @@
-// Memory device contexts and bitmaps on image surfaces. Drawing operations are added as the displays need them.
+// Memory device contexts and bitmaps on image surfaces, and the vector drawing the displays use on them:
+// pens, brushes, paths, regions, clipping, world transforms and text. Conventions are those of the Windows
+// drawing library the module was written for: y down, angles in degrees clockwise from the x axis, dash
+// arrays in pen widths, transforms prepended to the world transform. A call with non-finite or degenerate
+// geometry fails (false) and leaves the context usable.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace plat::gfx {
 
@@ -21,10 +27,132 @@ int32_t dc_width(Dc dc);
 int32_t dc_height(Dc dc);
 // The selected bitmap's pixels (premultiplied ARGB, 32 bits per pixel) and row stride in bytes.
 uint32_t* dc_pixels(Dc dc, int32_t* stride);
+uint32_t dc_pixel(Dc dc, int32_t x, int32_t y);   // premultiplied ARGB; 0 outside the bitmap
 // Plain copy of a w x h block (SRCCOPY).
 bool bit_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx, int32_t sy);
+// Copy of the source block (sw x sh) onto the destination block (w x h), scaled when the sizes differ.
+bool stretch_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx, int32_t sy,
+                 int32_t sw, int32_t sh);
+// Copy that leaves the destination untouched where the source pixel's colour is `key_rgb` (0xRRGGBB).
+bool transparent_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx,
+                     int32_t sy, uint32_t key_rgb);
+// Replaces the block's pixels with the colour (alpha included; 0 clears to transparent).
 bool fill_rect(Dc dc, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb);
 bool write_png(Dc dc, const char* path);
 int32_t live_object_count();   // contexts and bitmaps not yet deleted, for leak checks
+
+// ---- Vector drawing ----------------------------------------------------------------------------------
+
+using Graphics = struct GraphicsRec*;
+using Pen = struct PenRec*;
+using Brush = struct BrushRec*;
+using Path = struct PathRec*;
+using Region = struct RegionRec*;
+using FontFamily = struct FontFamilyRec*;
+using Font = struct FontRec*;
+
+struct PointF {
+    float x, y;
+};
+struct SizeF {
+    float width, height;
+};
+
+// A drawing object on the context's selected bitmap; delete it before the bitmap goes.
+Graphics graphics_from_dc(Dc dc);
+void graphics_delete(Graphics g);
+bool graphics_clear(Graphics g, uint32_t argb);   // the whole bitmap, ignoring clip and transform
+
+// World transform: each call applies before the transform already set (the library's default order).
+bool reset_transform(Graphics g);
+bool scale_transform(Graphics g, float sx, float sy);
+bool translate_transform(Graphics g, float dx, float dy);
+bool rotate_transform(Graphics g, float degrees);   // clockwise on screen
+PointF transform_point(Graphics g, PointF p);       // world to device pixels
+
+// Clipping always replaces the clip; the shape is taken under the current transform.
+bool set_clip_rect(Graphics g, float x, float y, float w, float h);
+bool set_clip_path(Graphics g, Path path);
+bool reset_clip(Graphics g);
+
+Pen pen_create(uint32_t argb, float width);
+bool pen_set_dash(Pen pen, const float* dashes, int32_t count);   // on and off lengths in pen widths
+void pen_delete(Pen pen);
+Brush brush_solid(uint32_t argb);
+// Tiles the context's selected bitmap (copied when the brush is made).
+Brush brush_texture(Dc tile);
+void brush_delete(Brush brush);
+
+bool draw_line(Graphics g, Pen pen, float x1, float y1, float x2, float y2);
+bool draw_lines(Graphics g, Pen pen, const PointF* points, int32_t count);
+bool draw_polygon(Graphics g, Pen pen, const PointF* points, int32_t count);
+bool fill_polygon(Graphics g, Brush brush, const PointF* points, int32_t count);   // even-odd
+bool draw_rectangle(Graphics g, Pen pen, float x, float y, float w, float h);
+bool fill_rectangle(Graphics g, Brush brush, float x, float y, float w, float h);
+bool draw_ellipse(Graphics g, Pen pen, float x, float y, float w, float h);
+bool fill_ellipse(Graphics g, Brush brush, float x, float y, float w, float h);
+// Arcs and pies of the ellipse in the box; the sweep may be negative (counter-clockwise).
+bool draw_arc(Graphics g, Pen pen, float x, float y, float w, float h, float start, float sweep);
+bool draw_pie(Graphics g, Pen pen, float x, float y, float w, float h, float start, float sweep);
+bool fill_pie(Graphics g, Brush brush, float x, float y, float w, float h, float start, float sweep);
+
+// Paths: figures of lines and arcs; a figure stays open until closed or until the next one starts.
+Path path_create();
+void path_delete(Path path);
+bool path_start_figure(Path path);
+bool path_close_figure(Path path);
+bool path_add_line(Path path, float x1, float y1, float x2, float y2);
+bool path_add_lines(Path path, const PointF* points, int32_t count);
+bool path_add_arc(Path path, float x, float y, float w, float h, float start, float sweep);
+bool path_add_rectangle(Path path, float x, float y, float w, float h);
+bool path_add_ellipse(Path path, float x, float y, float w, float h);
+bool draw_path(Graphics g, Pen pen, Path path);
+bool fill_path(Graphics g, Brush brush, Path path);   // even-odd
+
+// A region: a rectangle, exclusive-or'ed with paths.
+Region region_from_rect(float x, float y, float w, float h);
+bool region_xor_path(Region region, Path path);
+void region_delete(Region region);
+bool fill_region(Graphics g, Brush brush, Region region);
+
+// Fonts. A family from a font file reports the family name stored in the file; an installed family is
+// looked up by name and is null when the system has none of that name.
+FontFamily font_family_from_file(const char* windows_path);
+FontFamily font_family_installed(const char* name);
+FontFamily font_family_generic_sans();
+void font_family_delete(FontFamily family);
+std::string font_family_name(FontFamily family);
+Font font_create(FontFamily family, float em_pixels);
+void font_delete(Font font);
+
+// Anchor of text at a point: horizontal near/centre/far plus 3 x vertical near/centre/far.
+enum Align : int32_t {
+    kAlignLeftTop = 0, kAlignCentreTop = 1, kAlignRightTop = 2,
+    kAlignLeftMiddle = 3, kAlignCentre = 4, kAlignRightMiddle = 5,
+    kAlignLeftBottom = 6, kAlignCentreBottom = 7, kAlignRightBottom = 8,
+};
+// Texts are 8-bit characters (Latin-1: 0xB0 is the degree sign).
+bool draw_string(Graphics g, const char* text, Font font, float x, float y, int32_t align, Brush brush);
+SizeF measure_string(Graphics g, const char* text, Font font);
+
+// ---- Recording ---------------------------------------------------------------------------------------
+// A context can log every drawing call made on it (and every copy into it): what was asked, where it lands
+// in device pixels, and whether it drew. The drawing itself still happens.
+
+struct DrawRecord {
+    std::string op;
+    bool ok;
+    std::vector<PointF> points;   // device pixels: vertices of the figure, or a text's anchor
+    uint32_t argb;                // pen or brush colour
+    float width;                  // pen width in world units (0 for fills)
+    std::vector<float> dash;      // in pen widths; empty when solid
+    std::string font_family;
+    float font_size;
+    int32_t align;
+    std::string text;
+};
+
+void dc_start_recording(Dc dc);
+std::vector<DrawRecord> dc_take_records(Dc dc);   // and keeps recording
 
 }  // namespace plat::gfx

@@ -45,7 +45,3 @@ void ctl_elec_light_press(uint8_t play, int32_t light, int32_t value);
 void ctl_ignition_select_dec(uint8_t play);
 void ctl_ignition_select_inc(uint8_t play);
 void ctl_ignition_select_set(uint8_t play, int32_t value);
-
-// The electrical step's count of this panel's timers: spring returns, guard closing, the maintenance
-// button's and the lights' releases.
-void electrical_panel_timers_step();

@@ -2,32 +2,87 @@
 #include "controls/command_values.h"
 #include "controls/control_models.h"
 #include "controls/electrical_handlers.h"
-#include "controls/electrical_panel_state_pending.h"
+#include "controls/electrical_panel.h"
 #include "controls/panel_commands.h"
 #include "frame/sim_mirror.h"
 #include "sound/sound_play.h"
 #include "systems/elec_metering.h"
 #include "systems/electrical.h"
+#include "systems/failures.h"
+#include "systems/outside_inputs.h"
+#include "systems/outside_inputs.h"
+#include "systems/system_records.h"
 #include "systems/system_steps.h"
 
 namespace {
 
 uint8_t* const kGcb[2] = {&GCB1_Close, &GCB2_Close};
 uint8_t* const kBtb[2] = {&BTB1_Close, &BTB2_Close};
+const uint8_t* const kGenFailed[2] = {&g_fail_gen_1, &g_fail_gen_2};
+const uint8_t* const kBtbFailed[2] = {&g_fail_btb_1, &g_fail_btb_2};
 constexpr int32_t kEngineRunningToken[2] = {131, 166};
+
+int32_t* const kLightTimers[kElecLightCount] = {
+    &g_press_grd_power_avail, &g_press_drive[0],         &g_press_drive[1],
+    &g_press_stby_pwr_off,    &g_press_gen_off_bus[0],   &g_press_gen_off_bus[1],
+    &g_press_transfer_bus_off[0], &g_press_transfer_bus_off[1], &g_press_source_off[0],
+    &g_press_source_off[1],   &g_press_apu_gen_off_bus,  &g_press_bat_discharge,
+    &g_press_tr_unit,         &g_press_elec,
+};
+
+// A sprung switch: its position, spring timer and the click flag of its last move.
+struct Sprung {
+    uint8_t& position;
+    int32_t& timer;
+    uint8_t& click;
+};
+Sprung eng_gen(int i) { return {g_gen_switch[i], g_gen_switch_timer[i], g_gen_switch_click[i]}; }
+Sprung apu_gen(int i) { return {g_apu_gen_switch[i], g_apu_gen_switch_timer[i], g_apu_gen_switch_click[i]}; }
+Sprung ground_power() { return {g_grd_power_switch, g_grd_power_timer, g_grd_power_click}; }
+
+// A guarded switch: the shown state, the lever under the cover, the guard timer and the cover-sound flag.
+struct Guarded {
+    uint8_t& shown;
+    uint8_t& lever;
+    int32_t& timer;
+    uint8_t& click;
+};
+Guarded battery() {
+    return {Battery_Switch_Status, g_battery_switch, g_battery_guard_timer, g_battery_guard_click};
+}
+Guarded bus_transfer() {
+    return {Bus_Transfer_Switches_Status, g_bus_transfer_switch, g_bus_transfer_guard_timer,
+            g_bus_transfer_guard_click};
+}
+Guarded standby_power() {
+    return {STANDBY_POWER_Switch_Status, g_standby_power_switch, g_standby_guard_timer, g_standby_guard_click};
+}
+
+void guard_start(const Guarded& g, uint8_t play) {
+    g.click = play;
+    g.timer = kGuardUpdates;
+}
+void cover_open(const Guarded& g, uint8_t play, const char* click) {
+    sound_play(click, play);
+    g.shown = g.lever;
+}
+void lever_to(const Guarded& g, int32_t position) {
+    g.lever = static_cast<uint8_t>(position);
+    g.shown = g.lever;
+}
 
 bool btb(int i) { return *kBtb[i] != 0; }
 // A failed bus tie breaker keeps its state through every action.
 void set_btb(int i, uint8_t closed) {
-    if (!g_failure_bus_tie[i]) *kBtb[i] = closed;
+    if (!*kBtbFailed[i]) *kBtb[i] = closed;
 }
 bool engine_running(int i) { return tok(kEngineRunningToken[i]) != 0.0; }
 bool ground_power_in_place() { return g_exterior_items[0].in_place != 0; }
-bool bus_transfer_at_1() { return g_bus_transfer_guard.lever == 1; }
+bool bus_transfer_at_1() { return g_bus_transfer_switch == 1; }
 
-bool apu_on_bus() { return g_apu_state == 2 && !g_failure_apu_gen && APB_Close; }
+bool apu_on_bus() { return g_apu_state == 2 && !g_fail_apu_gen && APB_Close; }
 bool ext_on_bus() { return ground_power_in_place() && EPC_Close; }
-bool gen_on_bus(int i) { return g_gen_drive_connected[i] && engine_running(i) && !g_failure_gen[i] && *kGcb[i]; }
+bool gen_on_bus(int i) { return g_drive_connected[i] && engine_running(i) && !*kGenFailed[i] && *kGcb[i]; }
 bool apu_or_ext_on_bus() { return apu_on_bus() || ext_on_bus(); }
 
 // Generator i may take its side when another source already feeds it.
@@ -38,7 +93,7 @@ bool other_source(int i) {
 
 void eng_gen_on_action(int i) {
     const int j = 1 - i;
-    if (!g_gen_drive_connected[i] || !engine_running(i) || g_failure_gen[i]) return;
+    if (!g_drive_connected[i] || !engine_running(i) || *kGenFailed[i]) return;
     const bool keep_tie = bus_transfer_at_1() && g_on_ground[i] && btb(j) && apu_or_ext_on_bus();
     if (btb(i) && other_source(i) && !keep_tie) set_btb(i, 0);
     if (!btb(j)) {
@@ -51,15 +106,17 @@ void eng_gen_on_action(int i) {
     set_btb(j, 1);
 }
 
+bool apu_gen_may_connect() { return g_apu_gcu_power && g_apu_state == 2 && !g_fail_apu_gen; }
+
 void apu_gen_on_action(int i) {
     const int j = 1 - i;
-    if (!g_apu_gen_control_powered || g_apu_state != 2 || g_failure_apu_gen) return;
-    if (g_bus_power_control_powered) {
+    if (!apu_gen_may_connect()) return;
+    if (g_epc_control_power) {
         if (g_gen_available[i]) *kGcb[i] = 0;
         EPC_Close = 0;
     }
     APB_Close = 1;
-    if (g_bus_power_control_powered && g_gen_available[i]) set_btb(i, 1);
+    if (g_epc_control_power && g_gen_available[i]) set_btb(i, 1);
     if (gen_on_bus(j)) return;
     if (ext_on_bus() && btb(j)) return;
     if (gen_on_bus(i) && btb(0) && btb(1)) return;
@@ -67,7 +124,7 @@ void apu_gen_on_action(int i) {
 }
 
 void apu_gen_off_action(int i) {
-    if (!g_apu_gen_on_bus) return;
+    if (!g_apu_gen_online) return;
     const bool keep_tie = bus_transfer_at_1() && g_on_ground[i] && btb(0) && btb(1) && apu_or_ext_on_bus();
     if (!keep_tie) set_btb(i, 0);
     if (!btb(0) && !btb(1)) APB_Close = 0;
@@ -75,10 +132,10 @@ void apu_gen_off_action(int i) {
 }
 
 void ground_power_on_action() {
-    if (!ground_power_in_place() || !g_bus_power_control_powered) return;
+    if (!ground_power_in_place() || !g_epc_control_power) return;
     for (int i = 0; i < 2; ++i)
         if (g_gen_available[i]) *kGcb[i] = 0;
-    if (g_apu_gen_control_powered) APB_Close = 0;
+    if (g_apu_gcu_power) APB_Close = 0;
     EPC_Close = 1;
     for (int i = 0; i < 2; ++i)
         if (g_gen_available[i]) set_btb(i, 1);
@@ -93,44 +150,45 @@ void ground_power_off_action() {
 }
 
 // One step of a sprung three-position switch; the spring restarts only when the switch moves.
-bool sprung_step(uint8_t& sw, SpringReturn& spring, int dir, uint8_t play, const char* on, const char* off,
+bool sprung_step(const Sprung& s, int dir, uint8_t play, const char* on, const char* off,
                  int32_t down_updates = kReleaseUpdates) {
-    if (!position_step(sw, dir, 2, play, dir < 0 ? off : on)) return false;
-    spring_start(spring, play, dir < 0 ? down_updates : kReleaseUpdates);
+    if (!position_step(s.position, dir, 2, play, dir < 0 ? off : on)) return false;
+    s.click = play;
+    s.timer = dir < 0 ? down_updates : kReleaseUpdates;
     return true;
 }
 
 // The set of a sprung switch: clicks on a change, then always stores the position, the flag and the timer.
-bool sprung_set(uint8_t& sw, SpringReturn& spring, int32_t value, uint8_t play, const char* on, const char* off) {
+bool sprung_set(const Sprung& s, int32_t value, uint8_t play, const char* on, const char* off) {
     if (static_cast<uint32_t>(value) > 2) return false;
-    if (value != sw) sound_play(value == 2 ? on : off, play);
-    sw = static_cast<uint8_t>(value);
-    spring_start(spring, play);
+    if (value != s.position) sound_play(value == 2 ? on : off, play);
+    s.position = static_cast<uint8_t>(value);
+    s.click = play;
+    s.timer = kReleaseUpdates;
     return true;
 }
 
 void eng_gen_after(int i) {
     if (!g_gen_available[i]) return;
-    if (g_eng_gen_switch[i] == 0) *kGcb[i] = 0;
-    if (g_eng_gen_switch[i] == 2) eng_gen_on_action(i);
+    if (g_gen_switch[i] == 0) *kGcb[i] = 0;
+    if (g_gen_switch[i] == 2) eng_gen_on_action(i);
 }
 
 void eng_gen_step(int i, int dir, uint8_t play) {
-    sprung_step(g_eng_gen_switch[i], g_eng_gen_spring[i], dir, play, "GeneratorSwitchOn", "GeneratorSwitchOff");
+    sprung_step(eng_gen(i), dir, play, "GeneratorSwitchOn", "GeneratorSwitchOff");
     eng_gen_after(i);
 }
 
 void eng_gen_set(int i, uint8_t play, int32_t value) {
-    if (!sprung_set(g_eng_gen_switch[i], g_eng_gen_spring[i], value, play, "GeneratorSwitchOn", "GeneratorSwitchOff"))
-        return;
+    if (!sprung_set(eng_gen(i), value, play, "GeneratorSwitchOn", "GeneratorSwitchOff")) return;
     eng_gen_after(i);
 }
 
 void apu_gen_step(int i, int dir, uint8_t play) {
-    sprung_step(g_apu_gen_switch[i], g_apu_gen_spring[i], dir, play, "GeneratorSwitchOn", "GeneratorSwitchOff");
+    sprung_step(apu_gen(i), dir, play, "GeneratorSwitchOn", "GeneratorSwitchOff");
     if (dir > 0 && g_apu_gen_switch[i] == 2) {
         apu_gen_on_action(i);
-        if (g_apu_gen_control_powered && g_apu_state == 2 && !g_failure_apu_gen) g_apu_gen_selected[i] = 1;
+        if (apu_gen_may_connect()) g_apu_gen_selected[i] = 1;
     }
     if (dir < 0 && g_apu_gen_switch[i] == 0) apu_gen_off_action(i);
 }
@@ -143,7 +201,8 @@ void apu_gen_set(int i, uint8_t play, int32_t value) {
         sound_play(value == 2 ? "GeneratorSwitchOn" : "GeneratorSwitchOff", play);
         g_apu_gen_selected[i] = value == 2 ? 1 : 0;
     }
-    spring_start(g_apu_gen_spring[i], play);
+    g_apu_gen_switch_click[i] = play;
+    g_apu_gen_switch_timer[i] = kReleaseUpdates;
     if (value == 0) {
         g_apu_gen_switch[i] = 0;
         apu_gen_off_action(i);
@@ -154,16 +213,13 @@ void apu_gen_set(int i, uint8_t play, int32_t value) {
 }
 
 void standby_power_step(int dir, uint8_t play) {
-    spring_start(g_standby_power_guard.guard, play, kGuardUpdates);
-    if (STANDBY_POWER_Switch_Status == 0) {
-        guard_open(STANDBY_POWER_Switch_Status, g_standby_power_guard, play, "StandbyPowerSwitchCoverOpen");
-        return;
-    }
-    uint8_t& lever = g_standby_power_guard.lever;
-    if (dir < 0 ? lever <= 1 : lever >= 3) return;
+    const Guarded g = standby_power();
+    guard_start(g, play);
+    if (g.shown == 0) return cover_open(g, play, "StandbyPowerSwitchCoverOpen");
+    const int next = g.lever + dir;
+    if (next < 1 || next > 3) return;
     sound_play("StandbyPowerSwitch", play);
-    lever = static_cast<uint8_t>(lever + dir);
-    STANDBY_POWER_Switch_Status = lever;
+    lever_to(g, next);
 }
 
 }  // namespace
@@ -182,73 +238,57 @@ void ctl_apu_gen_2_inc(uint8_t play) { apu_gen_step(1, 1, play); }
 void ctl_apu_gen_2_set(uint8_t play, int32_t value) { apu_gen_set(1, play, value); }
 
 void ctl_ground_power_dec(uint8_t play) {
-    g_grd_power_spring.play = play;
-    sprung_step(g_grd_power_switch, g_grd_power_spring, -1, play, "GroundPowerSwitchOn", "GroundPowerSwitchOff",
-                kGuardUpdates);
-    if (g_grd_power_switch == 0 && g_ext_power_on_bus) ground_power_off_action();
+    g_grd_power_click = play;
+    sprung_step(ground_power(), -1, play, "GroundPowerSwitchOn", "GroundPowerSwitchOff", kGuardUpdates);
+    if (g_grd_power_switch == 0 && g_ext_power_online) ground_power_off_action();
 }
 
 void ctl_ground_power_inc(uint8_t play) {
-    sprung_step(g_grd_power_switch, g_grd_power_spring, 1, play, "GroundPowerSwitchOn", "GroundPowerSwitchOff");
+    sprung_step(ground_power(), 1, play, "GroundPowerSwitchOn", "GroundPowerSwitchOff");
     if (g_grd_power_switch == 2) ground_power_on_action();
 }
 
 void ctl_ground_power_set(uint8_t play, int32_t value) {
-    if (!sprung_set(g_grd_power_switch, g_grd_power_spring, value, play, "GroundPowerSwitchOn", "GroundPowerSwitchOff"))
-        return;
-    if (!g_ext_power_on_bus) return;
+    if (!sprung_set(ground_power(), value, play, "GroundPowerSwitchOn", "GroundPowerSwitchOff")) return;
+    if (!g_ext_power_online) return;
     if (value == 2) ground_power_on_action();
     if (value == 0) ground_power_off_action();
 }
 
 void ctl_battery_guard_click(uint8_t play) {
-    spring_start(g_battery_guard.guard, play, kGuardUpdates);
-    if (Battery_Switch_Status == 0) {
-        guard_open(Battery_Switch_Status, g_battery_guard, play, "BatterySwitchCoverOpen");
-        return;
-    }
-    const bool to_on = g_battery_guard.lever == 1;
+    const Guarded g = battery();
+    guard_start(g, play);
+    if (g.shown == 0) return cover_open(g, play, "BatterySwitchCoverOpen");
+    const bool to_on = g.lever == 1;
     sound_play(to_on ? "BatterySwitchOn" : "BatterySwitchOff", play);
-    g_battery_guard.lever = to_on ? 2 : 1;
-    Battery_Switch_Status = g_battery_guard.lever;
+    lever_to(g, to_on ? 2 : 1);
 }
 
 void ctl_battery_set(uint8_t play, int32_t position, int32_t guard_open_flag) {
     if (position < 1 || position > 2) return;
-    g_battery_guard.guard.play = play;
-    g_battery_guard.guard.timer = kGuardUpdates;
-    if (Battery_Switch_Status == 0 && guard_open_flag == 0) {
-        guard_open(Battery_Switch_Status, g_battery_guard, play, "BatterySwitchCoverOpen");
-        return;
-    }
-    if (g_battery_guard.lever != position)
-        sound_play(g_battery_guard.lever == 1 ? "BatterySwitchOn" : "BatterySwitchOff", play);
-    g_battery_guard.lever = static_cast<uint8_t>(position);
-    Battery_Switch_Status = g_battery_guard.lever;
+    const Guarded g = battery();
+    guard_start(g, play);
+    if (g.shown == 0 && guard_open_flag == 0) return cover_open(g, play, "BatterySwitchCoverOpen");
+    if (g.lever != position) sound_play(g.lever == 1 ? "BatterySwitchOn" : "BatterySwitchOff", play);
+    lever_to(g, position);
 }
 
 void ctl_bus_transfer_guard_click(uint8_t play) {
-    spring_start(g_bus_transfer_guard.guard, play, kGuardUpdates);
-    if (Bus_Transfer_Switches_Status == 0) {
-        guard_open(Bus_Transfer_Switches_Status, g_bus_transfer_guard, play, "ElectricalPanelBusTransferSwitch");
-        return;
-    }
+    const Guarded g = bus_transfer();
+    guard_start(g, play);
+    if (g.shown == 0) return cover_open(g, play, "ElectricalPanelBusTransferSwitch");
     sound_play("ElectricalPanelBusTransferSwitch", play);
-    g_bus_transfer_guard.lever = g_bus_transfer_guard.lever == 1 ? 2 : 1;
-    Bus_Transfer_Switches_Status = g_bus_transfer_guard.lever;
+    lever_to(g, g.lever == 1 ? 2 : 1);
 }
 
 void ctl_bus_transfer_set(uint8_t play, int32_t position, int32_t guard_open_flag) {
     if (position < 1 || position > 2) return;
-    spring_start(g_bus_transfer_guard.guard, play, kGuardUpdates);
-    if (Bus_Transfer_Switches_Status == 0 && guard_open_flag == 0) {
-        guard_open(Bus_Transfer_Switches_Status, g_bus_transfer_guard, play, "ElectricalPanelBusTransferSwitch");
-        return;
-    }
-    if (g_bus_transfer_guard.lever == position) return;
+    const Guarded g = bus_transfer();
+    guard_start(g, play);
+    if (g.shown == 0 && guard_open_flag == 0) return cover_open(g, play, "ElectricalPanelBusTransferSwitch");
+    if (g.lever == position) return;
     sound_play("ElectricalPanelBusTransferSwitch", play);
-    g_bus_transfer_guard.lever = static_cast<uint8_t>(position);
-    Bus_Transfer_Switches_Status = g_bus_transfer_guard.lever;
+    lever_to(g, position);
 }
 
 void ctl_standby_power_dec(uint8_t play) { standby_power_step(-1, play); }
@@ -256,15 +296,12 @@ void ctl_standby_power_inc(uint8_t play) { standby_power_step(1, play); }
 
 void ctl_standby_power_set(uint8_t play, int32_t position, int32_t guard_open_flag) {
     if (position < 1 || position > 3) return;
-    spring_start(g_standby_power_guard.guard, play, kGuardUpdates);
-    if (STANDBY_POWER_Switch_Status == 0 && guard_open_flag == 0) {
-        guard_open(STANDBY_POWER_Switch_Status, g_standby_power_guard, play, "StandbyPowerSwitchCoverOpen");
-        return;
-    }
-    if (g_standby_power_guard.lever == position) return;
+    const Guarded g = standby_power();
+    guard_start(g, play);
+    if (g.shown == 0 && guard_open_flag == 0) return cover_open(g, play, "StandbyPowerSwitchCoverOpen");
+    if (g.lever == position) return;
     sound_play("StandbyPowerSwitch", play);
-    g_standby_power_guard.lever = static_cast<uint8_t>(position);
-    STANDBY_POWER_Switch_Status = g_standby_power_guard.lever;
+    lever_to(g, position);
 }
 
 void ctl_cab_util_toggle(uint8_t play) {
@@ -283,39 +320,44 @@ void ctl_ife_pass_seat_set(uint8_t play, int32_t value) {
 void ctl_dc_meters_dec(uint8_t play) {
     position_step(DC_Meters_Selector_Status, -1, 7, play, "ElectricalPanelDCSwitch");
 }
-void ctl_dc_meters_inc(uint8_t play) {
-    position_step(DC_Meters_Selector_Status, 1, 7, play, "ElectricalPanelDCSwitch");
-}
+void ctl_dc_meters_inc(uint8_t play) { position_step(DC_Meters_Selector_Status, 1, 7, play, "ElectricalPanelDCSwitch"); }
 void ctl_dc_meters_set(uint8_t play, int32_t value) {
     position_set(DC_Meters_Selector_Status, value, 7, play, "ElectricalPanelDCSwitch");
 }
 void ctl_ac_meters_dec(uint8_t play) {
     position_step(AC_Meters_Selector_Status, -1, 6, play, "ElectricalPanelACSwitch");
 }
-void ctl_ac_meters_inc(uint8_t play) {
-    position_step(AC_Meters_Selector_Status, 1, 6, play, "ElectricalPanelACSwitch");
-}
+void ctl_ac_meters_inc(uint8_t play) { position_step(AC_Meters_Selector_Status, 1, 6, play, "ElectricalPanelACSwitch"); }
 void ctl_ac_meters_set(uint8_t play, int32_t value) {
     position_set(AC_Meters_Selector_Status, value, 6, play, "ElectricalPanelACSwitch");
 }
 
 void ctl_elec_maint_press(uint8_t play, int32_t value) {
     if (value != 0) {
-        momentary_release(g_elec_maint_release.timer);
+        momentary_release(g_elec_maint_timer);
         return;
     }
-    g_elec_maint_release.play = play;
-    if (!g_elec_maint_pressed) {
+    g_elec_maint_click = play;
+    if (!g_elec_maint_button) {
         sound_play("ElectricalPanelMaintButtonIn", play);
         elec_maint_button_step();
     }
-    g_elec_maint_pressed = 1;
-    g_elec_maint_release.timer = kReleaseUpdates;
+    g_elec_maint_button = 1;
+    g_elec_maint_timer = kReleaseUpdates;
 }
 
 void ctl_elec_light_press(uint8_t play, int32_t light, int32_t value) {
     if (static_cast<uint32_t>(light) >= kElecLightCount) return;
-    momentary_press(g_elec_lights[light], play, value, "Button");
+    int32_t& timer = *kLightTimers[light];
+    if (value != 0) {
+        momentary_release(timer);
+        return;
+    }
+    if (timer == kTimerIdle) {
+        g_elec_light_click[light] = play;
+        sound_play("Button", play);
+    }
+    timer = kReleaseUpdates;
 }
 
 void ctl_ignition_select_dec(uint8_t play) {
@@ -326,39 +368,6 @@ void ctl_ignition_select_inc(uint8_t play) {
 }
 void ctl_ignition_select_set(uint8_t play, int32_t value) {
     position_set(Ignition_Select_Switch_Status, value, 2, play, "EngineIgnitorSelectSwitch");
-}
-
-void electrical_panel_timers_step() {
-    for (int i = 0; i < 2; ++i) {
-        if (spring_step(g_eng_gen_spring[i]))
-            spring_return(g_eng_gen_switch[i], 1, g_eng_gen_spring[i], "GeneratorSwitchOff");
-        if (spring_step(g_apu_gen_spring[i]))
-            spring_return(g_apu_gen_switch[i], 1, g_apu_gen_spring[i], "GeneratorSwitchOff");
-    }
-    if (spring_step(g_grd_power_spring))
-        spring_return(g_grd_power_switch, 1, g_grd_power_spring, "GroundPowerSwitchOff");
-
-    struct Guard {
-        uint8_t& shown;
-        GuardedSwitch& g;
-        uint8_t normal;
-        const char* close_click;
-    };
-    const Guard guards[] = {
-        {Battery_Switch_Status, g_battery_guard, 2, "BatterySwitchCoverClose"},
-        {Bus_Transfer_Switches_Status, g_bus_transfer_guard, 2, "ElectricalPanelBusTransferSwitch"},
-        {STANDBY_POWER_Switch_Status, g_standby_power_guard, 3, "StandbyPowerSwitchCoverClose"},
-    };
-    for (const Guard& gd : guards) {
-        if (gd.shown == 1) continue;
-        if (spring_step(gd.g.guard)) guard_close(gd.shown, gd.g, gd.normal, gd.close_click);
-    }
-
-    if (spring_step(g_elec_maint_release) && g_elec_maint_pressed) {
-        g_elec_maint_pressed = 0;
-        sound_play("ElectricalPanelMaintButtonOut", g_elec_maint_release.play);
-    }
-    for (MomentaryButton& light : g_elec_lights) momentary_step(light, "Button");
 }
 
 namespace {

@@ -11,6 +11,8 @@
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
 #include "systems/system_outputs.h"
+#include "systems/outside_inputs.h"
+#include "systems/system_records.h"
 #include "systems/system_steps.h"
 
 uint8_t Engine_1_Start_Switch_Status = 1, Engine_2_Start_Switch_Status = 1;

@@ -6,6 +6,8 @@
 #include "frame/gauge_table.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
+#include "systems/outside_inputs.h"
+#include "systems/system_records.h"
 #include "systems/system_steps.h"
 
 uint8_t OVHT_DET_1_Switch_Status = 1, OVHT_DET_2_Switch_Status = 1;

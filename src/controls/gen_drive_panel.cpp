@@ -1,28 +1,39 @@
 #include "controls/gen_drive_panel.h"
 
 #include "controls/command_values.h"
+#include "controls/control_models.h"
+#include "controls/electrical_panel.h"
 #include "controls/panel_commands.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
 #include "systems/system_steps.h"
 
-uint8_t g_gen_drive_switch[2];
-GuardedSwitch g_gen_drive_guard[2] = {{1, {}}, {1, {}}};
+uint8_t g_gen_drive_lever[2] = {1, 1};
 
 namespace {
 
 constexpr int kDriveBreaker[2] = {377, 378};
 
+void start(int32_t side, uint8_t play) {
+    g_drive_disc_click[side] = play;
+    g_drive_disc_timer[side] = kGuardUpdates;
+}
+
+void open_cover(int32_t side, uint8_t play) {
+    sound_play("GeneratorDriveSwitchCoverOpen", play);
+    g_drive_disc_guard[side] = g_gen_drive_lever[side];
+}
+
 void push(int32_t side, uint8_t play) {
     sound_play("GeneratorDriveDisconnectSwitchPush", play);
-    g_gen_drive_guard[side].lever = 2;
+    g_gen_drive_lever[side] = 2;
     if (g_circuit_breakers[kDriveBreaker[side]] && g_bus_powered[31] && g_gen_drive_disconnect_permit[side])
-        g_gen_drive_connected[side] = 0;
+        g_drive_connected[side] = 0;
 }
 
 void release(int32_t side, uint8_t play) {
     sound_play("GeneratorDriveDisconnectSwitchRelease", play);
-    g_gen_drive_guard[side].lever = 1;
+    g_gen_drive_lever[side] = 1;
 }
 
 bool valid_side(int32_t side) { return static_cast<uint32_t>(side) <= 1; }
@@ -31,41 +42,25 @@ bool valid_side(int32_t side) { return static_cast<uint32_t>(side) <= 1; }
 
 void ctl_gen_drive_disconnect_click(uint8_t play, int32_t side) {
     if (!valid_side(side)) return;
-    GuardedSwitch& g = g_gen_drive_guard[side];
-    spring_start(g.guard, play, kGuardUpdates);
-    if (g_gen_drive_switch[side] == 0) {
-        guard_open(g_gen_drive_switch[side], g, play, "GeneratorDriveSwitchCoverOpen");
-        return;
-    }
-    if (g.lever == 1)
+    start(side, play);
+    if (g_drive_disc_guard[side] == 0) return open_cover(side, play);
+    if (g_gen_drive_lever[side] == 1)
         push(side, play);
     else
         release(side, play);
-    g_gen_drive_switch[side] = g.lever;
+    g_drive_disc_guard[side] = g_gen_drive_lever[side];
 }
 
 void ctl_gen_drive_disconnect_set(uint8_t play, int32_t side, int32_t position, int32_t cover_open) {
     if (!valid_side(side) || position < 1 || position > 2) return;
-    GuardedSwitch& g = g_gen_drive_guard[side];
-    spring_start(g.guard, play, kGuardUpdates);
-    if (g_gen_drive_switch[side] == 0 && cover_open == 0) {
-        guard_open(g_gen_drive_switch[side], g, play, "GeneratorDriveSwitchCoverOpen");
-        return;
-    }
-    if (position == g_gen_drive_switch[side]) return;
+    start(side, play);
+    if (g_drive_disc_guard[side] == 0 && cover_open == 0) return open_cover(side, play);
+    if (position == g_drive_disc_guard[side]) return;
     if (position == 2)
         push(side, play);
     else
         release(side, play);
-    g_gen_drive_switch[side] = g.lever;
-}
-
-void gen_drive_panel_timers_step() {
-    for (int side = 0; side < 2; ++side) {
-        if (g_gen_drive_switch[side] == 2) continue;
-        if (spring_step(g_gen_drive_guard[side].guard))
-            guard_close(g_gen_drive_switch[side], g_gen_drive_guard[side], 1, "GeneratorDriveSwitchCoverClose");
-    }
+    g_drive_disc_guard[side] = g_gen_drive_lever[side];
 }
 
 void gen_drive_panel_command(int32_t id, uint8_t play, double value, double value2) {

@@ -12,7 +12,7 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "surveillance/surveillance.h"
-#include "systems/levers.h"
+#include "controls/levers.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 

@@ -2,11 +2,12 @@
 
 #include "controls/command_values.h"
 #include "controls/panel_commands.h"
+#include "sound/sound_buffer.h"
 #include "sound/sound_play.h"
+#include "sound/sound_table.h"
 #include "state/options.h"
 #include "systems/electrical.h"
 
-uint8_t Lights_Test_Status = 1;
 uint8_t Door_Lock_Selector_Status = 1;
 uint8_t Landing_Light_1_Switch_Status, Landing_Light_2_Switch_Status;
 uint8_t Runway_Turnoff_Light_1_Switch_Status, Runway_Turnoff_Light_2_Switch_Status;
@@ -86,7 +87,7 @@ void sign_chime(uint8_t play, int breaker_a, int breaker_b) {
     if (!g_circuit_breakers[674] || !g_bus_powered[36]) return;
     const bool fed =
         (g_circuit_breakers[breaker_a] && g_bus_powered[16]) || (g_circuit_breakers[breaker_b] && g_bus_powered[19]);
-    if (!fed || sound_play_cursor("PassengerSigns") != 0) return;
+    if (!fed || sound_play_position(sound_buffer(sound_slot("PassengerSigns"))) != 0) return;
     sound_play("PassengerSigns", play);
 }
 

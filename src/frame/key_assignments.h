@@ -25,3 +25,6 @@ extern KeyAssignment g_key_assignments[kCommandCount];
 
 // Copies name (bounded, always terminated), enabled flag, key and modifiers of every entry.
 void key_assignments_copy_from(const uint8_t* table);
+
+// Commands that a held key sends again at each auto-repeat (knobs, rockers, test switches held down).
+bool key_command_repeats(int32_t id);

@@ -3,6 +3,9 @@
 #include <cstdint>
 
 uint32_t sound_start_thread(void* arg);
-// Called by the scheduler on the main thread every active update: completes on the main thread what the
-// start thread cannot do itself (the 100 ms sound timer belongs to the window's thread).
+// Called by the scheduler on the main thread every active update: completes each finished load on the main
+// thread, because the 100 ms sound timer belongs to the window's thread and the volume options are the main
+// thread's records: the timer once, then the volumes.
 void sound_start_poll();
+// Module shutdown, once the start thread has ended: the table, the engine sounds and the device released.
+void sound_shutdown();

@@ -1,7 +1,39 @@
-// Electrical metering display and maintenance page.
+// Electrical metering display and maintenance page: the DC and AC meter digits, the two-line display and
+// the stored-fault page behind the ELEC maintenance button.
 #pragma once
+#include <cstdint>
 
-extern char g_elec_maint_text[27];
+// Two lines of 13 characters (0..12, 13..25); the byte after them stays 0 for readers that want a text.
+extern char g_elec_display[27];
+// The frame's name for the same display.
+inline char (&g_elec_maint_text)[27] = g_elec_display;
 
-// Advances the ELEC maintenance page: only on the ground with DC meters at 7 and AC meters at 6.
+// Meter digits: 0..9 a digit, 10 blank, 11 minus.
+constexpr int kDigitBlank = 10;
+constexpr int kDigitMinus = 11;
+extern int32_t g_dc_amps_digit[4];    // sign slot, hundreds, tens, units
+extern int32_t g_dc_volts_digit[2];
+extern int32_t g_ac_freq_digit[3];
+extern int32_t g_ac_amps_digit[3];
+extern int32_t g_ac_volts_digit[3];
+
+// Page states: 0 meters, 1..6 display test, 7 no faults, 8 browsing, 9 clear prompt, 10 clearing, 11 cleared,
+// 12 blank.
+extern int32_t g_elec_maint_state;
+extern int32_t g_elec_maint_press_timer;   // double-press window, -1 idle
+extern int32_t g_elec_maint_countdown;
+extern int32_t g_elec_maint_hold;
+
+struct ElecFault {
+    int32_t code;   // 2 BAT CHGR, 3 AUX BAT CHGR, 4 STAT INV, 5 SPCU
+    ElecFault* next;   // older
+    ElecFault* previous;
+};
+extern ElecFault* g_elec_fault_head;   // newest first
+extern ElecFault* g_elec_fault_cursor;
+
+// Meter values from the network just solved (the electrical step calls both every update).
+void elec_metering_update();
+void elec_maint_page_text();
+// One press of the maintenance button (on the press edge).
 void elec_maint_button_step();

@@ -1,23 +1,540 @@
 #include "systems/electrical.h"
 
-#include "controls/electrical_handlers.h"
-#include "controls/gen_drive_panel.h"
+#include <algorithm>
+
+#include "controls/electrical_panel.h"
+#include "frame/gauge_table.h"
+#include "frame/scheduler.h"
+#include "frame/sim_mirror.h"
+#include "animation/animation.h"
+#include "sound/sound_play.h"
+#include "state/options.h"
+#include "systems/countdown.h"
+#include "systems/elec_metering.h"
+#include "systems/failures.h"
+#include "systems/outside_inputs.h"
+#include "systems/system_steps.h"
 
 uint8_t g_bus_powered[kBusCount];
 uint8_t g_circuit_breakers[kBreakerCount];
 uint8_t g_circuit_breaker_companion[kBreakerCount];
 
+uint8_t g_drive_connected[2] = {1, 1};
+
+uint8_t g_dc_control_power;
+uint8_t g_charger_on[2];
 uint8_t g_gen_available[2];
-uint8_t g_gen_drive_connected[2] = {1, 1};
-uint8_t g_apu_gen_control_powered;
-uint8_t g_bus_power_control_powered;
-uint8_t g_ext_power_on_bus;
-uint8_t g_apu_gen_on_bus;
-uint8_t g_failure_gen[2];
-uint8_t g_failure_apu_gen;
-uint8_t g_failure_bus_tie[2];
+uint8_t g_gcu_power[2], g_gcu_on[2];
+uint8_t g_gen_online[2];
+uint8_t g_apu_gcu_power, g_apu_gen_online;
+uint8_t g_epc_control_power, g_ext_power_online;
+uint8_t g_apu_both_buses_latch;
+uint8_t g_tr_output[3];
+uint8_t g_tr3_transfer;
+uint8_t g_dc_bus_tie;
+uint8_t g_ground_service_relay;
+uint8_t g_battery_relay;
+uint8_t g_batbus_tr3_relay, g_batbus_battery_relay;
+uint8_t g_stby_normal_relay, g_stby_battery_relay;
+uint8_t g_inverter_enable;
+uint8_t g_aux_bat_connected;
+int32_t g_xfer_source[2];
+int32_t g_bus_sound_source[2];
+
+// Charge and voltage start at the full-battery entries, so the first update's current is not a step from 0.
+double g_bat_minutes[2];
+double g_bat_ah[2] = {53.501, 53.501};
+double g_bat_volts[2] = {31.028, 31.028};
+double g_bat_amps[2];
+double g_bat_amps_filtered[2];
+uint8_t g_charger_fault[2];
+int32_t g_charger_fault_count[2];
+uint8_t g_inverter_fault, g_spcu_fault;
+int32_t g_bat_discharge_count[3];
+
+uint8_t g_lamp_drive[2], g_cond_drive[2];
+uint8_t g_lamp_stby_pwr_off, g_cond_stby_pwr_off;
+uint8_t g_lamp_gen_off_bus[2], g_cond_gen_off_bus[2];
+uint8_t g_lamp_transfer_bus_off[2], g_cond_transfer_bus_off[2];
+uint8_t g_lamp_source_off[2], g_cond_source_off[2];
+uint8_t g_lamp_apu_gen_off_bus, g_cond_apu_gen_off_bus;
+uint8_t g_lamp_bat_discharge, g_cond_bat_discharge;
+uint8_t g_lamp_tr_unit, g_cond_tr_unit;
+uint8_t g_lamp_elec, g_cond_elec;
+uint8_t g_lamp_grd_power_avail, g_cond_grd_power_avail;
+
+uint8_t g_ground_power_avail, g_ground_power_waiting;
+
+namespace {
+
+// Battery tables by whole minutes of discharge 0..70.
+constexpr double kBatteryAh[71] = {
+    53.501, 52.968, 52.434, 51.901, 51.368, 50.834, 50.301, 49.768, 49.234, 48.701, 48.168, 47.634, 47.101,
+    46.568, 46.034, 45.501, 44.967, 44.434, 43.901, 43.367, 42.834, 42.3,   41.767, 41.234, 40.701, 40.167,
+    39.634, 39.101, 38.567, 38.034, 37.501, 36.967, 36.434, 35.901, 35.368, 34.834, 34.301, 33.768, 33.234,
+    32.701, 32.168, 31.635, 31.101, 30.568, 30.035, 29.501, 28.968, 28.435, 27.902, 27.368, 26.835, 26.302,
+    25.768, 25.235, 24.702, 24.169, 23.635, 23.102, 22.569, 22.035, 21.538, 21.164, 20.889, 20.676, 20.507,
+    20.364, 20.267, 20.169, 20.098, 20.044, 20.0};
+constexpr double kBatteryVolts[71] = {
+    31.028, 30.4,   29.65,  28.919, 28.193, 27.479, 26.783, 26.11,  25.446, 24.754, 24.0,   23.657, 23.34,
+    23.055, 22.788, 22.523, 22.287, 22.041, 21.79,  21.54,  21.296, 21.048, 20.801, 20.56,  20.315, 20.087,
+    19.854, 19.622, 19.39,  19.17,  18.94,  18.716, 18.498, 18.28,  18.058, 17.836, 17.625, 17.41,  17.199,
+    16.99,  16.776, 16.567, 16.364, 16.16,  15.962, 15.759, 15.553, 15.351, 15.145, 14.945, 14.744, 14.532,
+    14.321, 14.114, 13.912, 13.71,  13.494, 13.268, 12.996, 12.684, 12.327, 11.972, 11.625, 11.276, 10.93,
+    10.576, 10.253, 9.894,  9.514,  9.174,  8.739};
+constexpr double kBatteryMinVolts = 8.739;
+constexpr double kBatteryMinAh = 20.0;
+constexpr double kMaxDischargeMinutes = 70.0;
+constexpr double kMinutesPerUpdate = 1.0 / 1080.0;
+
+constexpr int kStandbyBat = 1, kStandbyAuto = 3;
+constexpr int kTransferAuto = 2;
+
+bool brk(int n) { return g_circuit_breakers[n] != 0; }
+bool bus(int n) { return g_bus_powered[n] != 0; }
+bool powered(int breaker, int b) { return elec_powered(breaker, b); }
+
+bool battery_on() { return g_battery_switch == 2; }
+bool standby_bat() { return g_standby_power_switch == kStandbyBat; }
+bool standby_auto() { return g_standby_power_switch == kStandbyAuto; }
+bool transfer_auto() { return g_bus_transfer_switch == kTransferAuto; }
+bool apu_starting() { return g_apu_state == 1; }
+bool ground_power_connected() { return g_exterior_items[0].in_place != 0; }
+
+bool engine_running(int i) { return tok(i == 0 ? 131 : 166) != 0.0; }
+bool gen_failed(int i) { return (i == 0 ? g_fail_gen_1 : g_fail_gen_2) != 0; }
+bool drive_failed(int i) { return (i == 0 ? g_fail_drive_1 : g_fail_drive_2) != 0; }
+bool btb_failed(int i) { return (i == 0 ? g_fail_btb_1 : g_fail_btb_2) != 0; }
+bool tr_failed(int i) {
+    const uint8_t* flags[3] = {&g_fail_tr_1, &g_fail_tr_2, &g_fail_tr_3};
+    return *flags[i] != 0;
+}
+uint8_t& gcb(int i) { return i == 0 ? GCB1_Close : GCB2_Close; }
+uint8_t& btb(int i) { return i == 0 ? BTB1_Close : BTB2_Close; }
+// A failed bus tie stays as it is.
+void set_btb(int i, uint8_t closed) {
+    if (!btb_failed(i)) btb(i) = closed;
+}
+bool gen_produces(int i) { return g_drive_connected[i] && engine_running(i) && !gen_failed(i); }
+
+// --- Control housekeeping -------------------------------------------------------------------------------
+
+void spring_return(uint8_t& sw, int32_t& timer, uint8_t click, const char* sound) {
+    if (timer >= 0) {
+        --timer;
+        return;
+    }
+    if (sw == 1) return;
+    sw = 1;
+    sound_play(sound, click);
+}
+
+// A guard left open over its guarded position closes once its timer has run out; `hold` stops the timer.
+void guard_close(uint8_t& shown, int32_t& timer, uint8_t click, uint8_t closes_at, uint8_t hold, const char* sound) {
+    if (timer >= 0) {
+        if (shown != hold) --timer;
+        return;
+    }
+    if (shown != closes_at) return;
+    shown = 0;
+    sound_play(sound, click);
+}
+
+int32_t* const kLightPressTimers[kElecLightCount] = {
+    &g_press_grd_power_avail, &g_press_drive[0],          &g_press_drive[1],          &g_press_stby_pwr_off,
+    &g_press_gen_off_bus[0],  &g_press_gen_off_bus[1],    &g_press_transfer_bus_off[0], &g_press_transfer_bus_off[1],
+    &g_press_source_off[0],   &g_press_source_off[1],     &g_press_apu_gen_off_bus,   &g_press_bat_discharge,
+    &g_press_tr_unit,         &g_press_elec,
+};
+
+void control_housekeeping() {
+    for (int i = 0; i < 2; ++i) {
+        if (g_drive_disc_timer[i] >= 0) {
+            if (g_drive_disc_guard[i] != 2) --g_drive_disc_timer[i];
+        } else if (g_drive_disc_guard[i] == 1) {
+            g_drive_disc_guard[i] = 0;
+            sound_play("GeneratorDriveSwitchCoverClose", g_drive_disc_click[i]);
+        }
+        spring_return(g_gen_switch[i], g_gen_switch_timer[i], g_gen_switch_click[i], "GeneratorSwitchOff");
+        spring_return(g_apu_gen_switch[i], g_apu_gen_switch_timer[i], g_apu_gen_switch_click[i], "GeneratorSwitchOff");
+    }
+    spring_return(g_grd_power_switch, g_grd_power_timer, g_grd_power_click, "GroundPowerSwitchOff");
+    guard_close(Battery_Switch_Status, g_battery_guard_timer, g_battery_guard_click, 2, 1, "BatterySwitchCoverClose");
+    guard_close(Bus_Transfer_Switches_Status, g_bus_transfer_guard_timer, g_bus_transfer_guard_click, 2, 1,
+                "ElectricalPanelBusTransferSwitchCoverClose");
+    guard_close(STANDBY_POWER_Switch_Status, g_standby_guard_timer, g_standby_guard_click, 3, 1,
+                "StandbyPowerSwitchCoverClose");
+    if (g_elec_maint_timer >= 0) {
+        --g_elec_maint_timer;
+    } else if (g_elec_maint_button) {
+        g_elec_maint_button = 0;
+        sound_play("ElectricalPanelMaintButtonOut", g_elec_maint_click);
+    }
+    for (int i = 0; i < kElecLightCount; ++i)
+        if (countdown_tick(*kLightPressTimers[i])) sound_play("Button", g_elec_light_click[i]);
+}
+
+// --- Network solution -----------------------------------------------------------------------------------
+
+struct Pass {
+    bool gen_on[2];   // generator producing with its breaker closed, as found in this pass
+    bool tr3_before;
+};
+
+void startup_connection() {
+    int32_t n = g_frame_count;
+    if ((n != 10 && n != 15) || (g_options.StartupState != 0 && g_options.StartupState != 2)) return;
+    if ((GCB1_Close != 0) != (GCB2_Close != 0)) BTB1_Close = BTB2_Close = 0;
+}
+
+void generators(Pass& p) {
+    for (int i = 0; i < 2; ++i) {
+        g_gen_available[i] = g_drive_connected[i] && !drive_failed(i) && (engine_running(i) || g_frame_count <= 10);
+    }
+    startup_connection();
+    for (int i = 0; i < 2; ++i) {
+        g_gcu_power[i] = powered(i == 0 ? 379 : 380, 31);
+        g_gcu_on[i] = g_gcu_power[i] || gen_produces(i);
+        if (!g_gen_available[i] || !g_gcu_on[i]) gcb(i) = 0;
+        p.gen_on[i] = gen_produces(i) && gcb(i);
+    }
+}
+
+void apu_generator(const Pass& p) {
+    g_apu_gcu_power = powered(835, 38) || powered(381, 29);
+    if (!g_apu_gcu_power || g_apu_state != 2) APB_Close = 0;
+    if (!APB_Close) g_apu_gen_selected[0] = g_apu_gen_selected[1] = 0;
+    g_apu_gen_online = APB_Close && g_apu_state == 2 && !g_fail_apu_gen;
+    if (g_frame_count == 10 && g_options.StartupState != 1 && !p.gen_on[0] && g_apu_state == 2 && !g_fail_apu_gen) {
+        APB_Close = 1;
+        set_btb(0, 1);
+        set_btb(1, 1);
+        g_apu_gen_online = 1;
+    }
+}
+
+bool external_power(bool& ext_on) {
+    bool control = (brk(807) && ground_power_connected()) || powered(382, 29) || powered(761, 35);
+    if (!ground_power_connected() || !control) EPC_Close = 0;
+    ext_on = ground_power_connected() && EPC_Close;
+    return control;
+}
+
+void apu_both_buses_latch() {
+    if (g_apu_gen_online && APB_Close && BTB1_Close && BTB2_Close) {
+        g_apu_both_buses_latch = 1;
+        return;
+    }
+    if (g_apu_both_buses_latch && !APB_Close) {
+        for (int i = 0; i < 2; ++i)
+            if (gen_produces(i) && !g_on_ground[i]) gcb(i) = 1;
+    }
+    g_apu_both_buses_latch = 0;
+}
+
+void bus_ties(const Pass& p, bool ext_on) {
+    bool other_source = g_apu_gen_online || ext_on;
+    if (!transfer_auto()) {
+        if (gen_produces(0) && gen_produces(1) && GCB1_Close && GCB2_Close) {
+            set_btb(0, 0);
+            set_btb(1, 0);
+        }
+        if (!g_fail_gen_1 && GCB1_Close && BTB1_Close && BTB2_Close && !GCB2_Close) set_btb(0, 0);
+        if (gen_produces(1) && GCB2_Close && BTB1_Close && BTB2_Close && !GCB1_Close) set_btb(1, 0);
+        if (gen_produces(0) && GCB1_Close && other_source && BTB2_Close) set_btb(0, 0);
+        if (gen_produces(1) && GCB2_Close && other_source && BTB1_Close) set_btb(1, 0);
+    } else if (p.gen_on[0] != p.gen_on[1]) {
+        set_btb(0, 1);
+        set_btb(1, 1);
+    }
+    if (p.gen_on[0] && (p.gen_on[1] || (BTB2_Close && other_source))) set_btb(0, 0);
+    if (p.gen_on[1] && (p.gen_on[0] || (BTB1_Close && other_source))) set_btb(1, 0);
+}
+
+void relays(const Pass& p) {
+    bool dcp = g_dc_control_power;
+    for (int i = 0; i < 2; ++i) {
+        if (g_gcu_on[i]) continue;
+        gcb(i) = 0;
+        set_btb(i, 1);
+    }
+    g_tr3_transfer = brk(362) && bus(26) && dcp && transfer_auto() && powered(724, 0) && !powered(801, 1);
+    g_ground_service_relay = g_epc_control_power && Ground_Service_Switch_Status && !g_gen_online[0] &&
+                             !g_gen_online[1] && !g_apu_gen_online && ground_power_connected() && bus(26);
+    g_dc_bus_tie = brk(362) && bus(26) && dcp && g_af_pitch_mode == 5 && transfer_auto() &&
+                   (powered(724, 0) || powered(801, 1));
+
+    bool battery_side = bus(24) && dcp;
+    g_batbus_battery_relay = battery_side && ((battery_on() && !p.tr3_before) || standby_bat());
+    g_batbus_tr3_relay = p.tr3_before && dcp && battery_on() && !standby_bat();
+    bool normal_feed = powered(351, 3) && bus(25);
+    bool battery_feed = standby_bat() || (standby_auto() && battery_on() && !normal_feed) || g_af_pitch_mode == 5;
+    g_stby_battery_relay = battery_side && battery_feed;
+    g_stby_normal_relay = battery_side && standby_auto() && normal_feed;
+
+    uint8_t relay = brk(879) && bus(24) && battery_on();
+    if (relay != g_battery_relay) sound_play("BatteryBusRelay", 1);
+    g_battery_relay = relay;
+
+    g_inverter_enable = dcp && (standby_bat() || battery_on());
+    g_aux_bat_connected = dcp && !apu_starting() && (g_batbus_battery_relay || g_stby_battery_relay);
+}
+
+void battery_step(int b) {
+    bool supplied = bus(b == 0 ? 12 : 10);
+    bool discharging = !supplied && (b == 0 ? battery_on() : g_aux_bat_connected != 0);
+    double& minutes = g_bat_minutes[b];
+    if (discharging)
+        minutes = std::min(kMaxDischargeMinutes, minutes + (apu_starting() ? 13.0 : 1.0) * kMinutesPerUpdate);
+    else if (supplied && g_charger_on[b] && !apu_starting())
+        minutes = std::max(0.0, minutes - kMinutesPerUpdate);
+    int k = std::clamp(static_cast<int>(minutes), 0, 69);
+    double f = minutes - k;
+    double previous_ah = g_bat_ah[b];
+    g_bat_ah[b] = kBatteryAh[k] + f * (kBatteryAh[k + 1] - kBatteryAh[k]);
+    g_bat_volts[b] = kBatteryVolts[k] + f * (kBatteryVolts[k + 1] - kBatteryVolts[k]);
+    if (apu_starting() && discharging)
+        g_bat_amps[b] = b == 0 ? -401.0 : -4.0;
+    else
+        g_bat_amps[b] = (g_bat_ah[b] - previous_ah) / g_bat_volts[b] * 18.0 * 3600.0 * 30.0;
+    g_bat_amps_filtered[b] = 0.05 * g_bat_amps[b] + 0.95 * g_bat_amps_filtered[b];
+}
+
+// Counted once per update: a charger whose AC is there but that is not supplied faults after 2161 updates.
+void charger_faults() {
+    const int ac_bus[2] = {1, 0};
+    for (int c = 0; c < 2; ++c) {
+        if (bus(ac_bus[c]) && !g_charger_on[c] && !apu_starting()) {
+            if (++g_charger_fault_count[c] >= 2161) g_charger_fault[c] = 1;
+        } else {
+            g_charger_fault_count[c] = 0;
+            g_charger_fault[c] = 0;
+        }
+    }
+}
+
+int transfer_source(int side, bool ext_on) {
+    int other = 1 - side;
+    if (g_gen_online[side]) return 1;
+    if (g_gen_online[other] && BTB1_Close && BTB2_Close) return 2;
+    if (g_apu_gen_online && btb(side)) return 3;
+    if (ext_on && btb(side)) return 4;
+    return 0;
+}
+
+void power_interrupts(int side, int source) {
+    bool engaged = g_ap_cmd_a || g_ap_cmd_b || g_cws_engaged[0] || g_cws_engaged[1];
+    if (g_fd_switch[0] && g_fd_switch[1] && !engaged && g_radio_altitude[side] > 800.0) g_fd_power_interrupt[side] = 1;
+    if (g_af_pitch_mode == 4 && (side == 0 ? g_ap_cmd_a : g_ap_cmd_b)) g_ap_power_interrupt[side] = 1;
+    g_xfer_source[side] = source;
+}
+
+void transfer_buses(bool ext_on) {
+    int source[2] = {transfer_source(0, ext_on), transfer_source(1, ext_on)};
+    for (int s = 0; s < 2; ++s)
+        if (source[s] != g_xfer_source[s]) power_interrupts(s, source[s]);
+    bool apu_change = false, change = false;
+    for (int s = 0; s < 2; ++s) {
+        apu_change |= (source[s] == 3) != (g_bus_sound_source[s] == 3);
+        change |= source[s] != g_bus_sound_source[s];
+        g_bus_sound_source[s] = source[s];
+    }
+    uint8_t audible = g_frame_count > 50;
+    if (apu_change)
+        sound_play("APUBusRelay", audible);
+    else if (change)
+        sound_play("Bus", audible);
+    g_bus_powered[0] = source[0] != 0;
+    g_bus_powered[1] = source[1] != 0;
+}
+
+// Buses fed from one bus through one breaker, in the order they are solved.
+struct Branch {
+    int16_t bus, from, breaker;
+};
+constexpr Branch kTransferBranches[] = {{2, 0, 791}, {3, 0, 792}, {4, 1, 866}, {5, 1, 867}, {6, 0, 793}, {7, 1, 868}};
+constexpr Branch kServiceBranches[] = {{11, 10, 780}, {13, 10, 787}, {15, 2, 649}, {16, 2, 649}, {18, 5, 347},
+                                       {19, 5, 347},  {20, 1, 869},  {21, 1, 870}, {22, 0, 794}, {23, 0, 795}};
+constexpr Branch kDcBranches[] = {{36, 35, 722}, {37, 35, 763}};
+constexpr Branch kDc2Branches[] = {{39, 38, 838}, {40, 38, 797}};
+
+void set_bus(int n, bool on) { g_bus_powered[n] = on; }
+
+template <size_t N>
+void branches(const Branch (&table)[N]) {
+    for (const Branch& b : table) set_bus(b.bus, powered(b.breaker, b.from));
+}
+
+void ac_buses() {
+    branches(kTransferBranches);
+    bool stby = g_stby_normal_relay ? powered(351, 3) : (g_inverter_enable && bus(24) && !g_fail_static_inverter);
+    set_bus(8, stby);
+    set_bus(9, stby);
+    bool gsr = g_ground_service_relay, gp = ground_power_connected();
+    set_bus(10, gsr ? brk(813) && gp : powered(734, 0));
+    set_bus(12, gsr ? brk(813) && gp : powered(804, 1));
+    set_bus(14, brk(856) && (gsr ? brk(810) && gp : powered(804, 1)));
+    set_bus(17, brk(348) && stby);
+    branches(kServiceBranches);
+}
+
+void transformer_rectifiers() {
+    g_tr_output[0] = powered(726, 0) && !tr_failed(0);
+    g_tr_output[1] = powered(799, 1) && !tr_failed(1);
+    g_tr_output[2] = !tr_failed(2) && (g_tr3_transfer ? powered(724, 0) : powered(801, 1));
+}
+
+bool battery_charged(int b) { return g_bat_volts[b] > kBatteryMinVolts && g_bat_ah[b] > kBatteryMinAh; }
+
+void dc_buses() {
+    bool tr1 = g_tr_output[0], tr2 = g_tr_output[1], tr3 = g_tr_output[2];
+    bool tie = g_dc_bus_tie, dcp = g_dc_control_power;
+    set_bus(24, (powered(851, 12) && g_charger_on[0]) || battery_charged(0) ||
+                    (g_aux_bat_connected && (battery_charged(1) || (powered(778, 10) && g_charger_on[1]))));
+    set_bus(25, (tr1 && brk(721)) || (tr2 && brk(796) && tie) || (tr3 && tie));
+    set_bus(26, dcp && powered(878, 24));
+    set_bus(27, g_ground_service_relay ? powered(363, 26) : powered(344, 37));
+    bool battery_switch_bus = g_battery_relay && powered(879, 24);
+    set_bus(28, battery_switch_bus);
+    set_bus(29, battery_switch_bus);
+    bool battery_bus = (g_batbus_tr3_relay && tr3) || (g_batbus_battery_relay && bus(24));
+    set_bus(30, dcp && brk(884) && battery_bus);
+    set_bus(31, dcp && brk(885) && battery_bus);
+    set_bus(32, dcp && brk(871) && battery_bus);
+    bool dc_standby = (g_stby_normal_relay && brk(721) && tr1) || (g_stby_battery_relay && bus(24));
+    set_bus(33, dcp && brk(881) && dc_standby);
+    set_bus(34, dcp && brk(882) && dc_standby);
+    set_bus(35, tr1 || (tr2 && brk(796) && tie && brk(721)) || (tr3 && tie && brk(721)));
+    branches(kDcBranches);
+    set_bus(38, tr2 || (tr1 && brk(721) && tie && brk(796)) || (tr3 && brk(721)));
+    branches(kDc2Branches);
+}
+
+void network_pass(bool first) {
+    Pass p{{false, false}, g_tr_output[2] != 0};
+    g_dc_control_power = powered(876, 25) || (powered(877, 24) && g_battery_relay);
+    g_charger_on[0] = bus(12);
+    g_charger_on[1] = bus(10);
+    generators(p);
+    apu_generator(p);
+    bool ext_on = false;
+    bool epc_control = external_power(ext_on);
+    apu_both_buses_latch();
+    bus_ties(p, ext_on);
+    g_gen_online[0] = p.gen_on[0];
+    g_gen_online[1] = p.gen_on[1];
+    g_ext_power_online = ext_on;
+    g_epc_control_power = epc_control;
+    relays(p);
+    if (first) {
+        battery_step(0);
+        battery_step(1);
+        charger_faults();
+    }
+    g_inverter_fault = ((battery_on() && standby_auto()) || standby_bat()) && g_fail_static_inverter;
+    g_spcu_fault = battery_on() && !g_dc_control_power;
+    transfer_buses(ext_on);
+    ac_buses();
+    transformer_rectifiers();
+    dc_buses();
+}
+
+// --- Annunciators ---------------------------------------------------------------------------------------
+
+void discharge_timers() {
+    const double threshold[3] = {-5.0, -15.0, -100.0};
+    double worst = std::min(g_bat_amps_filtered[0], g_bat_amps_filtered[1]);
+    for (int t = 0; t < 3; ++t) g_bat_discharge_count[t] = worst <= threshold[t] ? g_bat_discharge_count[t] + 1 : 0;
+}
+
+bool discharge_ran_out() {
+    const int32_t limit[3] = {1711, 451, 23};
+    for (int t = 0; t < 3; ++t)
+        if (g_bat_discharge_count[t] >= limit[t]) return true;
+    return false;
+}
+
+uint8_t lamp_level(bool power, bool lit) {
+    if (!power) return 0;
+    switch (Lights_Test_Status) {
+    case 0: return 2;
+    case 1: return lit ? 2 : 0;
+    case 2: return lit ? 1 : 0;
+    default: return 0;
+    }
+}
+
+void lamp(uint8_t& out, uint8_t& cond, bool power, bool condition, int32_t press) {
+    cond = power && condition;
+    out = lamp_level(power, cond || press > 0);
+}
+
+void annunciators() {
+    bool a = brk(274) && (powered(238, 37) || powered(237, 32));
+    bool b = brk(275) && (powered(239, 40) || powered(237, 32));
+    bool ground = g_on_ground[0] != 0;
+    discharge_timers();
+
+    bool gp_power = g_epc_control_power;
+    g_cond_grd_power_avail = gp_power && ground_power_connected() && tok(60) != 0.0;
+    bool gp_lit = Lights_Test_Status == 0 || g_press_grd_power_avail > 0 || g_cond_grd_power_avail;
+    g_lamp_grd_power_avail = gp_power && gp_lit ? 2 : 0;
+
+    for (int i = 0; i < 2; ++i) {
+        bool power = i == 0 ? a : b;
+        lamp(g_lamp_drive[i], g_cond_drive[i], a, !g_gen_available[i] && g_gcu_on[i], g_press_drive[i]);
+        lamp(g_lamp_gen_off_bus[i], g_cond_gen_off_bus[i], power, !gcb(i), g_press_gen_off_bus[i]);
+        lamp(g_lamp_transfer_bus_off[i], g_cond_transfer_bus_off[i], power, !bus(i), g_press_transfer_bus_off[i]);
+    }
+    lamp(g_lamp_stby_pwr_off, g_cond_stby_pwr_off, a,
+         !powered(349, 9) || !powered(369, 34) || (!powered(383, 31) && battery_on()), g_press_stby_pwr_off);
+    bool apu_source = g_epc_control_power && APB_Close;
+    lamp(g_lamp_source_off[0], g_cond_source_off[0], a,
+         g_gcu_on[0] && (!bus(0) || (apu_source && !g_apu_gen_selected[0])), g_press_source_off[0]);
+    lamp(g_lamp_source_off[1], g_cond_source_off[1], b,
+         g_gcu_on[1] && (!bus(1) || (apu_source && BTB2_Close && !g_apu_gen_selected[1])), g_press_source_off[1]);
+    lamp(g_lamp_apu_gen_off_bus, g_cond_apu_gen_off_bus, b, g_apu_state == 2 && !g_fail_apu_gen && !APB_Close,
+         g_press_apu_gen_off_bus);
+    lamp(g_lamp_bat_discharge, g_cond_bat_discharge, b, discharge_ran_out(), g_press_bat_discharge);
+    bool tr1 = g_tr_output[0], tr2 = g_tr_output[1], tr3 = g_tr_output[2];
+    bool tr_fault = ground ? (!tr1 && bus(0)) || (!tr2 && bus(1)) || (!tr3 && bus(0) && bus(1))
+                           : !tr2 && !tr3 && bus(1) && bus(0);
+    lamp(g_lamp_tr_unit, g_cond_tr_unit, a, tr_fault, g_press_tr_unit);
+    lamp(g_lamp_elec, g_cond_elec, a,
+         ground && (g_charger_fault[0] || g_charger_fault[1] || g_inverter_fault || g_spcu_fault), g_press_elec);
+}
+
+// --- The simulator's own switches -------------------------------------------------------------------------
+
+void follow(uint32_t event, double token_value, uint8_t wanted) {
+    if (token_value != wanted) trigger_key_event(event, wanted);
+}
+
+void simulator_switches() {
+    follow(66363, tok(565), g_gen_online[0]);
+    follow(66364, tok(575), g_gen_online[1]);
+    uint8_t master = battery_on() || g_ext_power_online;
+    follow(66241, tok(364), master);
+    follow(66701, tok(740), master);
+    uint8_t apu = g_apu_gen_online || g_ext_power_online;
+    follow(66707, static_cast<double>(static_cast<int64_t>(std::clamp(tok(978), -1e9, 1e9))), apu);
+}
+
+}  // namespace
 
 void electrical_update() {
-    electrical_panel_timers_step();
-    gen_drive_panel_timers_step();
+    g_lamp_drive[0] = g_lamp_drive[1] = g_lamp_stby_pwr_off = 0;
+    g_lamp_gen_off_bus[0] = g_lamp_gen_off_bus[1] = 0;
+    g_lamp_transfer_bus_off[0] = g_lamp_transfer_bus_off[1] = 0;
+    g_lamp_source_off[0] = g_lamp_source_off[1] = g_lamp_apu_gen_off_bus = 0;
+    g_lamp_bat_discharge = g_lamp_tr_unit = g_lamp_elec = g_lamp_grd_power_avail = 0;
+    control_housekeeping();
+    network_pass(true);
+    network_pass(false);
+    elec_metering_update();
+    elec_maint_page_text();
+    annunciators();
+    g_ground_power_avail = ground_power_connected();
+    g_ground_power_waiting = ground_power_connected() && !EPC_Close;
+    simulator_switches();
 }

@@ -3,7 +3,6 @@
 AdiruAirData g_adiru[2];
 double g_irs_heading;
 uint8_t g_side_instrument_ok[2];
-double g_radio_altitude[2];
 uint8_t g_radio_altitude_valid[2];
 
 int32_t g_app_guidance_kind[2];
@@ -18,8 +17,6 @@ uint8_t g_gear_lever_lock;
 uint8_t g_manual_extension_active;
 uint8_t g_manual_uplock_released;
 uint8_t g_manual_door_open;
-double g_gear_extension_nose;
-double g_gear_extension_main;
 double g_towing_lever;
 
 double g_flap_position[2];

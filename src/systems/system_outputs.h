@@ -19,7 +19,6 @@ struct AdiruAirData {
 extern AdiruAirData g_adiru[2];
 extern double g_irs_heading;
 extern uint8_t g_side_instrument_ok[2];   // the side's own instruments may be used
-extern double g_radio_altitude[2];        // feet, per side
 extern uint8_t g_radio_altitude_valid[2];
 
 // Approach guidance step.
@@ -36,8 +35,6 @@ extern uint8_t g_gear_lever_lock;
 extern uint8_t g_manual_extension_active;
 extern uint8_t g_manual_uplock_released;
 extern uint8_t g_manual_door_open;
-extern double g_gear_extension_nose;      // percent
-extern double g_gear_extension_main;
 extern double g_towing_lever;             // exterior model's towing lever
 
 // Flaps step.

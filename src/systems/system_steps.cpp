@@ -65,8 +65,6 @@ void engine_start_seed(int engine, bool running) {
 void reset_fmc_work_records() {}
 void flight_controls_reset_working_values() {}
 
-int32_t g_apu_state;
-double g_apu_speed;
 double g_apu_egt;
 uint8_t g_apu_control_powered;
 uint8_t g_apu_fault[2];

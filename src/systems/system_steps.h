@@ -55,8 +55,6 @@ void reset_fmc_work_records();
 void flight_controls_reset_working_values();
 
 // The APU model's records read and written by the engine and APU controls and the fire handles.
-extern int32_t g_apu_state;                 // 0 off, 1 starting, 2 running, 3 running until the cool-down ends
-extern double g_apu_speed;                  // percent
 extern double g_apu_egt;                    // exhaust temperature, degrees C
 extern uint8_t g_apu_control_powered;
 extern uint8_t g_apu_fault[2];              // the two APU fault failure effects

@@ -1,8 +1,10 @@
 #include "animation/animation.h"
 #include "controls/electrical_handlers.h"
-#include "controls/electrical_panel_state_pending.h"
+#include "controls/electrical_panel.h"
 #include "controls_fixture.h"
 #include "systems/electrical.h"
+#include "systems/failures.h"
+#include "systems/outside_inputs.h"
 #include "systems/system_steps.h"
 
 namespace {
@@ -31,8 +33,8 @@ protected:
     }
     void apu_running() {
         g_apu_state = 2;
-        g_apu_gen_control_powered = 1;
-        g_bus_power_control_powered = 1;
+        g_apu_gcu_power = 1;
+        g_epc_control_power = 1;
     }
 };
 
@@ -61,13 +63,13 @@ TEST_F(ElectricalPanel, GeneratorOneUpSwitchesBreakersByTheSourcesOnTheBus) {
         g_gen_available[0] = c.available;
         g_gen_available[1] = 1;
         g_apu_state = c.apu_running ? 2 : 0;
-        g_bus_transfer_guard.lever = c.transfer_lever;
+        g_bus_transfer_switch = c.transfer_lever;
         g_on_ground[0] = g_on_ground[1] = c.on_ground;
-        g_eng_gen_switch[0] = 1;
+        g_gen_switch[0] = 1;
         set_breakers(c.before);
         ctl_eng_gen_1_inc(1);
-        EXPECT_EQ(g_eng_gen_switch[0], 2);
-        EXPECT_EQ(g_eng_gen_spring[0].timer, 12);
+        EXPECT_EQ(g_gen_switch[0], 2);
+        EXPECT_EQ(g_gen_switch_timer[0], 12);
         EXPECT_EQ(breakers(), c.after);
     }
 }
@@ -75,11 +77,11 @@ TEST_F(ElectricalPanel, GeneratorOneUpSwitchesBreakersByTheSourcesOnTheBus) {
 TEST_F(ElectricalPanel, GeneratorSwitchSpringsBackAfterTwelveUpdates) {
     ctl_eng_gen_1_inc(1);
     ctl_eng_gen_1_inc(1);  // already at ON: no move, no new spring time
-    EXPECT_EQ(g_eng_gen_switch[0], 2);
+    EXPECT_EQ(g_gen_switch[0], 2);
     updates(electrical_update, 12);
-    EXPECT_EQ(g_eng_gen_switch[0], 2);
-    electrical_update();
-    EXPECT_EQ(g_eng_gen_switch[0], 1);
+    EXPECT_EQ(g_gen_switch[0], 2);
+    updates(electrical_update, 2);  // the step returns it once the timer has run out
+    EXPECT_EQ(g_gen_switch[0], 1);
 }
 
 TEST_F(ElectricalPanel, GeneratorDownOpensItsBreakerOnlyWhileAvailable) {
@@ -87,14 +89,14 @@ TEST_F(ElectricalPanel, GeneratorDownOpensItsBreakerOnlyWhileAvailable) {
     EXPECT_EQ(GCB1_Close, 1);
     g_gen_available[0] = 1;
     ctl_eng_gen_1_dec(1);  // stands at 0 already: the OFF action still runs
-    EXPECT_EQ(g_eng_gen_switch[0], 0);
+    EXPECT_EQ(g_gen_switch[0], 0);
     EXPECT_EQ(GCB1_Close, 0);
 }
 
 TEST_F(ElectricalPanel, FailedBusTieBreakerKeepsItsState) {
     engines_running();
     set_breakers({0, 0, 0, 0, 0, 0});
-    g_failure_bus_tie[1] = 1;
+    g_fail_btb_2 = 1;
     ctl_eng_gen_1_inc(1);
     EXPECT_EQ(breakers(), (Breakers{1, 0, 0, 1, 0, 0}));
 }
@@ -107,7 +109,7 @@ TEST_F(ElectricalPanel, ApuGeneratorSetOnConnectsAndSetOffDisconnects) {
     EXPECT_EQ(g_apu_gen_selected[0], 0);
     EXPECT_EQ(breakers(), (Breakers{0, 0, 1, 0, 1, 0}));
 
-    g_apu_gen_on_bus = 1;
+    g_apu_gen_online = 1;
     g_apu_gen_switch[0] = 1;
     ctl_apu_gen_2_set(1, 2);
     EXPECT_EQ(g_apu_gen_selected[1], 1);
@@ -129,7 +131,7 @@ TEST_F(ElectricalPanel, ApuGeneratorUpFeedsBothSidesAndDownLetsGo) {
     ctl_apu_gen_1_inc(1);
     EXPECT_EQ(breakers(), (Breakers{0, 0, 1, 1, 1, 0}));
 
-    g_apu_gen_on_bus = 1;
+    g_apu_gen_online = 1;
     g_apu_gen_switch[0] = 1;
     ctl_apu_gen_1_dec(1);
     EXPECT_EQ(breakers(), (Breakers{0, 0, 1, 0, 1, 0}));
@@ -140,7 +142,7 @@ TEST_F(ElectricalPanel, ApuGeneratorUpFeedsBothSidesAndDownLetsGo) {
 
 TEST_F(ElectricalPanel, GroundPower) {
     g_exterior_items[0].in_place = 1;
-    g_bus_power_control_powered = 1;
+    g_epc_control_power = 1;
     g_gen_available[0] = g_gen_available[1] = 1;
     set_breakers({1, 1, 0, 0, 0, 0});
 
@@ -152,19 +154,19 @@ TEST_F(ElectricalPanel, GroundPower) {
     ctl_ground_power_inc(1);
     EXPECT_EQ(breakers(), (Breakers{0, 0, 0, 1, 1, 1}));
 
-    g_ext_power_on_bus = 1;
-    g_bus_transfer_guard.lever = 2;
+    g_ext_power_online = 1;
+    g_bus_transfer_switch = 2;
     g_grd_power_switch = 1;
     ctl_ground_power_dec(1);
     EXPECT_EQ(g_grd_power_switch, 0);
-    EXPECT_EQ(g_grd_power_spring.timer, 18);
+    EXPECT_EQ(g_grd_power_timer, 18);
     EXPECT_EQ(breakers(), (Breakers{0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(ElectricalPanel, GroundPowerOffKeepsTheTiesOnTheGroundWithTheApuAndLeverOne) {
     g_apu_state = 2;
-    g_ext_power_on_bus = 1;
-    g_bus_transfer_guard.lever = 1;
+    g_ext_power_online = 1;
+    g_bus_transfer_switch = 1;
     g_on_ground[0] = 1;
     set_breakers({0, 0, 1, 1, 1, 1});
     g_grd_power_switch = 1;
@@ -183,15 +185,15 @@ TEST_F(ElectricalPanel, BatteryGuardThreeClicks) {
     EXPECT_EQ(Battery_Switch_Status, 2);
     updates(electrical_update, 18);
     EXPECT_EQ(Battery_Switch_Status, 2);
-    electrical_update();
+    updates(electrical_update, 2);
     EXPECT_EQ(Battery_Switch_Status, 0);
-    EXPECT_EQ(g_battery_guard.lever, 2);
+    EXPECT_EQ(g_battery_switch, 2);
 }
 
 TEST_F(ElectricalPanel, GuardedSetsOpenFirstUnlessTheSecondValueSaysOpen) {
     ctl_battery_set(1, 1, 0);
     EXPECT_EQ(Battery_Switch_Status, 2);
-    EXPECT_EQ(g_battery_guard.lever, 2);
+    EXPECT_EQ(g_battery_switch, 2);
     ctl_battery_set(1, 1, 0);
     EXPECT_EQ(Battery_Switch_Status, 1);
     ctl_battery_set(1, 3, 1);
@@ -209,7 +211,7 @@ TEST_F(ElectricalPanel, GuardedSetsOpenFirstUnlessTheSecondValueSaysOpen) {
     ctl_bus_transfer_guard_click(1);
     ctl_bus_transfer_guard_click(1);
     EXPECT_EQ(Bus_Transfer_Switches_Status, 1);
-    EXPECT_EQ(g_bus_transfer_guard.lever, 1);
+    EXPECT_EQ(g_bus_transfer_switch, 1);
 }
 
 TEST_F(ElectricalPanel, SelectorsStepWithinRangeAndSetsIgnoreOutOfRange) {
@@ -231,22 +233,22 @@ TEST_F(ElectricalPanel, SelectorsStepWithinRangeAndSetsIgnoreOutOfRange) {
 
 TEST_F(ElectricalPanel, MaintButtonAndLightsRelease) {
     ctl_elec_maint_press(1, 0);
-    EXPECT_EQ(g_elec_maint_pressed, 1);
+    EXPECT_EQ(g_elec_maint_button, 1);
     ctl_elec_maint_press(1, 1);
-    EXPECT_EQ(g_elec_maint_release.timer, 2);
+    EXPECT_EQ(g_elec_maint_timer, 2);
     updates(electrical_update, 2);
-    EXPECT_EQ(g_elec_maint_pressed, 1);
-    electrical_update();
-    EXPECT_EQ(g_elec_maint_pressed, 0);
+    EXPECT_EQ(g_elec_maint_button, 1);
+    updates(electrical_update, 2);
+    EXPECT_EQ(g_elec_maint_button, 0);
 
     ctl_elec_light_press(1, 13, 0);
-    g_elec_lights[13].timer = 5;
+    g_press_elec = 5;
     ctl_elec_light_press(0, 13, 0);
-    EXPECT_EQ(g_elec_lights[13].timer, 12);
-    EXPECT_EQ(g_elec_lights[13].play, 1);  // the second press found it running and recorded nothing
+    EXPECT_EQ(g_press_elec, 12);
+    EXPECT_EQ(g_elec_light_click[13], 1);  // the second press found it running and recorded nothing
     ctl_elec_light_press(1, 14, 0);
     updates(electrical_update, 12);
-    EXPECT_EQ(g_elec_lights[13].timer, 0);
+    EXPECT_EQ(g_press_elec, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "controls_fixture.h"
 #include "frame/sim_key_events.h"
 #include "systems/electrical.h"
+#include "systems/outside_inputs.h"
 #include "systems/system_steps.h"
 
 namespace {

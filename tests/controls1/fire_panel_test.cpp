@@ -1,6 +1,7 @@
 #include "controls/fire_panel.h"
 #include "controls_fixture.h"
 #include "systems/electrical.h"
+#include "systems/outside_inputs.h"
 #include "systems/system_steps.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "frame/sim_key_events.h"
 #include "state/options.h"
 #include "surveillance/surveillance.h"
-#include "systems/levers.h"
+#include "controls/levers.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 

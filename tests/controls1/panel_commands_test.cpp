@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "controls/electrical_panel_state_pending.h"
+#include "controls/electrical_panel.h"
 #include "controls/engine_apu_panel.h"
 #include "controls/fire_panel.h"
 #include "controls/flight_control_panel.h"
@@ -15,7 +15,8 @@
 #include "controls_fixture.h"
 #include "state/options.h"
 #include "systems/electrical.h"
-#include "systems/levers.h"
+#include "controls/levers.h"
+#include "systems/outside_inputs.h"
 #include "systems/system_steps.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(PanelCommands, LightsIdsReachTheirHandlers) {
 
 TEST_F(PanelCommands, ElectricalIdsReachTheirHandlers) {
     electrical_panel_command(654, 1, 0, 0);
-    EXPECT_EQ(g_eng_gen_switch[0], 2);
+    EXPECT_EQ(g_gen_switch[0], 2);
     electrical_panel_command(667, 1, 0.0, 0);
     EXPECT_EQ(g_grd_power_switch, 0);
     electrical_panel_command(669, 1, 0.0, 0.0);  // closed guard: opens only
@@ -70,7 +71,7 @@ TEST_F(PanelCommands, ElectricalIdsReachTheirHandlers) {
     electrical_panel_command(676, 1, 2.0, 0);
     EXPECT_EQ(CAB_UTIL_Switch_Status, 1);
     electrical_panel_command(699, 1, 0, 0);
-    EXPECT_EQ(g_elec_lights[13].timer, 12);
+    EXPECT_EQ(g_press_elec, 12);
     electrical_panel_command(702, 1, 0.0, 0);
     EXPECT_EQ(Ignition_Select_Switch_Status, 0);
 }
@@ -134,9 +135,9 @@ TEST_F(PanelCommands, FlightControlTrimAndGenDriveIdsReachTheirHandlers) {
     EXPECT_EQ(g_speedbrake_lever, 20);
 
     gen_drive_panel_command(652, 1, 1.0, 1.0);
-    EXPECT_EQ(g_gen_drive_switch[1], 2);
+    EXPECT_EQ(g_drive_disc_guard[1], 2);
     gen_drive_panel_command(649, 1, 0, 0);
-    EXPECT_EQ(g_gen_drive_switch[0], 1);
+    EXPECT_EQ(g_drive_disc_guard[0], 1);
 }
 
 TEST_F(PanelCommands, FuelAndGearIdsReachTheirHandlers) {

@@ -2,7 +2,7 @@
 #include "autoflight/autoflight.h"
 #include "controls_fixture.h"
 #include "systems/electrical.h"
-#include "systems/levers.h"
+#include "controls/levers.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 

@@ -113,7 +113,19 @@ int32_t record_message_box(const char* text, const char* caption, uint32_t flags
     return 1;
 }
 
-intptr_t sim_window_proc(plat::Window, uint32_t, uintptr_t, intptr_t) { return 0; }
+intptr_t sim_window_proc(plat::Window, uint32_t msg, uintptr_t, intptr_t lparam) {
+    if (msg != plat::kWmCopyData || !g_sim || !lparam) return 0;
+    const auto* data = reinterpret_cast<const plat::CopyData*>(lparam);
+    if (data->data != plat::register_window_message("Jexa737VIZ_MSG_GAU") || data->size < 32 || !data->ptr) return 0;
+    const auto* b = static_cast<const uint8_t*>(data->ptr);
+    Command c{};
+    std::memcpy(&c.id, b, 4);
+    std::memcpy(&c.play, b + 8, 8);
+    std::memcpy(&c.value, b + 16, 8);
+    std::memcpy(&c.value2, b + 24, 8);
+    g_sim->commands.push_back(c);
+    return 0;
+}
 }  // namespace
 
 double SetData::as_double() const {

@@ -23,6 +23,11 @@ struct SetData {
     std::vector<uint8_t> bytes;
     double as_double() const;
 };
+// A control command that reached the simulator window.
+struct Command {
+    int32_t id;
+    double play, value, value2;
+};
 struct MessageBoxCall {
     std::string text;
     std::string caption;
@@ -53,6 +58,7 @@ public:
     std::vector<SetData> set_data;
     std::vector<std::pair<std::string, double>> named_writes;
     std::vector<MessageBoxCall> message_boxes;
+    std::vector<Command> commands;                    // copy-data messages under "Jexa737VIZ_MSG_GAU"
     std::vector<std::pair<uint32_t, std::string>> subscriptions;
     std::vector<uint32_t> data_definitions;           // define id per added datum, in order
     std::vector<uint32_t> data_requests;

@@ -1,0 +1,16 @@
+// Words of the scenario's input commands: keys, modifier sets and mouse events.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace host {
+
+// "A".."Z", "0".."9", a key name ("BACK", "SPACE", "PGUP", "F1", ...) or a decimal virtual-key code.
+bool key_code_of(std::string_view word, uint32_t* code);
+// "none" or modifier names joined by '+' ("ctrl+shift"): shift 1, ctrl 2, alt 4.
+bool modifiers_of(std::string_view word, uint32_t* mask);
+// A mouse event name ("left", "left_release", "right", "right_release", "repeat", "drag", "move",
+// "wheel_up", "wheel_down") as the gauge's mouse flags.
+bool mouse_event_of(std::string_view word, uint32_t* flags);
+
+}  // namespace host

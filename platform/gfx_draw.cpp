@@ -1,0 +1,412 @@
+// Vector drawing on a context's bitmap: world transform, clip, pens, brushes, shapes, paths and regions.
+#include <cmath>
+#include <cstring>
+
+#include "platform/gfx_internal.h"
+#include "platform/gfx_shapes.h"
+
+namespace plat::gfx {
+
+struct PenRec {
+    uint32_t argb;
+    float width;
+    std::vector<float> dash;
+};
+
+struct BrushRec {
+    uint32_t argb;
+    cairo_surface_t* tile;   // null for a solid brush
+};
+
+struct RegionRec {
+    float x, y, w, h;
+    std::vector<Segment> xor_segments;
+};
+
+namespace {
+
+bool finite(float v) { return std::isfinite(v); }
+bool finite_box(float x, float y, float w, float h) {
+    return finite(x) && finite(y) && finite(w) && finite(h) && w > 0.0f && h > 0.0f;
+}
+bool finite_points(const PointF* p, int32_t n, int32_t minimum) {
+    if (!p || n < minimum) return false;
+    for (int32_t i = 0; i < n; ++i)
+        if (!finite(p[i].x) || !finite(p[i].y)) return false;
+    return true;
+}
+
+void replay(cairo_t* cr, const std::vector<Segment>& segments) {
+    for (const Segment& s : segments) {
+        switch (s.kind) {
+        case kSegMove: cairo_move_to(cr, s.p[0].x, s.p[0].y); break;
+        case kSegLine: cairo_line_to(cr, s.p[0].x, s.p[0].y); break;
+        case kSegCurve: cairo_curve_to(cr, s.p[0].x, s.p[0].y, s.p[1].x, s.p[1].y, s.p[2].x, s.p[2].y); break;
+        case kSegClose: cairo_close_path(cr); break;
+        }
+    }
+}
+
+
+
+}  // namespace
+
+// A context that fell into an error state draws nothing more; start a fresh one with the same state.
+void ensure_usable(Graphics g) {
+    if (cairo_status(g->cr) == CAIRO_STATUS_SUCCESS) return;
+    cairo_destroy(g->cr);
+    g->cr = cairo_create(g->dc->bitmap->surface);
+}
+
+void apply_state(Graphics g) {
+    ensure_usable(g);
+    cairo_t* cr = g->cr;
+    cairo_new_path(cr);
+    cairo_identity_matrix(cr);
+    cairo_reset_clip(cr);
+    if (!g->clip.empty()) {
+        replay(cr, g->clip);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+    }
+    cairo_set_matrix(cr, &g->world);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+void set_brush_source(cairo_t* cr, Brush brush) {
+    if (!brush->tile) {
+        set_source_argb(cr, brush->argb);
+        return;
+    }
+    cairo_set_source_surface(cr, brush->tile, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+}
+
+uint32_t brush_colour(Brush brush) { return brush ? brush->argb : 0; }
+
+namespace {
+
+void record_shape(Graphics g, const char* op, bool ok, const std::vector<Segment>& segments, uint32_t argb,
+                  const PenRec* pen) {
+    DrawRecord* r = record(g ? g->dc : nullptr, op, ok);
+    if (!r) return;
+    for (const Segment& s : segments) {
+        if (s.kind == kSegClose) continue;
+        PointF p = s.kind == kSegCurve ? s.p[2] : s.p[0];
+        r->points.push_back(transform_point(g, p));
+    }
+    r->argb = argb;
+    if (pen) {
+        r->width = pen->width;
+        r->dash = pen->dash;
+    }
+}
+
+bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& segments, bool ok) {
+    ok = ok && g && pen;
+    record_shape(g, op, ok, segments, pen ? pen->argb : 0, pen);
+    if (!ok) return false;
+    apply_state(g);
+    cairo_t* cr = g->cr;
+    replay(cr, segments);
+    set_source_argb(cr, pen->argb);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_set_miter_limit(cr, 10.0);
+    if (pen->width > 0.0f) {
+        cairo_set_line_width(cr, pen->width);
+        std::vector<double> dash(pen->dash.begin(), pen->dash.end());
+        for (double& d : dash) d *= pen->width;
+        cairo_set_dash(cr, dash.data(), static_cast<int>(dash.size()), 0.0);
+    } else {
+        // A zero-width pen draws one device pixel wide whatever the transform.
+        cairo_identity_matrix(cr);
+        cairo_set_line_width(cr, 1.0);
+        cairo_set_dash(cr, nullptr, 0, 0.0);
+    }
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+    return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+}
+
+
+bool fill(Graphics g, const char* op, Brush brush, const std::vector<Segment>& segments, bool ok) {
+    ok = ok && g && brush;
+    record_shape(g, op, ok, segments, brush ? brush->argb : 0, nullptr);
+    if (!ok) return false;
+    apply_state(g);
+    cairo_t* cr = g->cr;
+    replay(cr, segments);
+    set_brush_source(cr, brush);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr);
+    return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+}
+
+std::vector<Segment> polyline(const PointF* p, int32_t n, bool close) {
+    std::vector<Segment> s;
+    for (int32_t i = 0; i < n; ++i) s.push_back(Segment{i == 0 ? kSegMove : kSegLine, {p[i], {}, {}}});
+    if (close) s.push_back(Segment{kSegClose, {}});
+    return s;
+}
+
+std::vector<Segment> pie(float x, float y, float w, float h, float start, float sweep) {
+    std::vector<Segment> s{Segment{kSegMove, {PointF{x + w / 2, y + h / 2}, {}, {}}}};
+    append_arc(&s, x, y, w, h, start, sweep, true);
+    s.push_back(Segment{kSegClose, {}});
+    return s;
+}
+
+bool arc_ok(float x, float y, float w, float h, float start, float sweep) {
+    return finite_box(x, y, w, h) && finite(start) && finite(sweep) && sweep != 0.0f;
+}
+
+}  // namespace
+
+Graphics graphics_from_dc(Dc dc) {
+    if (!dc) return nullptr;
+    Graphics g = new GraphicsRec{dc, cairo_create(dc->bitmap->surface), {}, {}};
+    cairo_matrix_init_identity(&g->world);
+    return g;
+}
+
+void graphics_delete(Graphics g) {
+    if (!g) return;
+    cairo_destroy(g->cr);
+    cairo_surface_flush(g->dc->bitmap->surface);
+    delete g;
+}
+
+bool graphics_clear(Graphics g, uint32_t argb) {
+    DrawRecord* r = record(g ? g->dc : nullptr, "clear", g != nullptr);
+    if (r) r->argb = argb;
+    if (!g) return false;
+    ensure_usable(g);
+    cairo_t* cr = g->cr;
+    cairo_new_path(cr);
+    cairo_identity_matrix(cr);
+    cairo_reset_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    set_source_argb(cr, argb);
+    cairo_paint(cr);
+    return true;
+}
+
+bool reset_transform(Graphics g) {
+    if (!g) return false;
+    cairo_matrix_init_identity(&g->world);
+    return true;
+}
+
+namespace {
+// The new operation applies to points before the transform already in place.
+bool prepend(Graphics g, const cairo_matrix_t& m) {
+    cairo_matrix_t out;
+    cairo_matrix_multiply(&out, &m, &g->world);
+    if (cairo_matrix_invert(&out) != CAIRO_STATUS_SUCCESS) return false;
+    cairo_matrix_multiply(&g->world, &m, &g->world);
+    return true;
+}
+}  // namespace
+
+bool scale_transform(Graphics g, float sx, float sy) {
+    if (!g || !finite(sx) || !finite(sy) || sx == 0.0f || sy == 0.0f) return false;
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, sx, sy);
+    return prepend(g, m);
+}
+
+bool translate_transform(Graphics g, float dx, float dy) {
+    if (!g || !finite(dx) || !finite(dy)) return false;
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, dx, dy);
+    return prepend(g, m);
+}
+
+bool rotate_transform(Graphics g, float degrees) {
+    if (!g || !finite(degrees)) return false;
+    cairo_matrix_t m;
+    cairo_matrix_init_rotate(&m, degrees * M_PI / 180.0);
+    return prepend(g, m);
+}
+
+PointF transform_point(Graphics g, PointF p) {
+    if (!g) return p;
+    double x = p.x, y = p.y;
+    cairo_matrix_transform_point(&g->world, &x, &y);
+    return PointF{float(x), float(y)};
+}
+
+namespace {
+std::vector<Segment> to_device(Graphics g, const std::vector<Segment>& segments) {
+    std::vector<Segment> out = segments;
+    for (Segment& s : out)
+        for (PointF& p : s.p) p = transform_point(g, p);
+    return out;
+}
+}  // namespace
+
+bool set_clip_rect(Graphics g, float x, float y, float w, float h) {
+    bool ok = g && finite(x) && finite(y) && finite(w) && finite(h) && w >= 0.0f && h >= 0.0f;
+    std::vector<Segment> s;
+    if (ok) append_rectangle(&s, x, y, w, h);
+    record_shape(g, "clip_rect", ok, s, 0, nullptr);
+    if (!ok) return false;
+    g->clip = to_device(g, s);
+    // An empty clip still clips everything away.
+    if (g->clip.empty()) g->clip.push_back(Segment{kSegMove, {}});
+    return true;
+}
+
+bool set_clip_path(Graphics g, Path path) {
+    bool ok = g && path && !path->segments.empty();
+    record_shape(g, "clip_path", ok, ok ? path->segments : std::vector<Segment>{}, 0, nullptr);
+    if (!ok) return false;
+    g->clip = to_device(g, path->segments);
+    return true;
+}
+
+bool reset_clip(Graphics g) {
+    if (!g) return false;
+    record(g->dc, "reset_clip", true);
+    g->clip.clear();
+    return true;
+}
+
+Pen pen_create(uint32_t argb, float width) {
+    if (!finite(width) || width < 0.0f) return nullptr;
+    return new PenRec{argb, width, {}};
+}
+
+bool pen_set_dash(Pen pen, const float* dashes, int32_t count) {
+    if (!pen || !dashes || count < 1) return false;
+    for (int32_t i = 0; i < count; ++i)
+        if (!finite(dashes[i]) || dashes[i] <= 0.0f) return false;
+    pen->dash.assign(dashes, dashes + count);
+    return true;
+}
+
+void pen_delete(Pen pen) { delete pen; }
+
+Brush brush_solid(uint32_t argb) { return new BrushRec{argb, nullptr}; }
+
+Brush brush_texture(Dc tile) {
+    if (!tile) return nullptr;
+    int32_t w = dc_width(tile), h = dc_height(tile);
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(copy);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, tile->bitmap->surface, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return new BrushRec{0, copy};
+}
+
+void brush_delete(Brush brush) {
+    if (!brush) return;
+    if (brush->tile) cairo_surface_destroy(brush->tile);
+    delete brush;
+}
+
+bool draw_line(Graphics g, Pen pen, float x1, float y1, float x2, float y2) {
+    PointF p[2] = {{x1, y1}, {x2, y2}};
+    bool ok = finite_points(p, 2, 2);
+    return stroke(g, "line", pen, ok ? polyline(p, 2, false) : std::vector<Segment>{}, ok);
+}
+
+bool draw_lines(Graphics g, Pen pen, const PointF* points, int32_t count) {
+    bool ok = finite_points(points, count, 2);
+    return stroke(g, "lines", pen, ok ? polyline(points, count, false) : std::vector<Segment>{}, ok);
+}
+
+bool draw_polygon(Graphics g, Pen pen, const PointF* points, int32_t count) {
+    bool ok = finite_points(points, count, 2);
+    return stroke(g, "polygon", pen, ok ? polyline(points, count, true) : std::vector<Segment>{}, ok);
+}
+
+bool fill_polygon(Graphics g, Brush brush, const PointF* points, int32_t count) {
+    bool ok = finite_points(points, count, 3);
+    return fill(g, "fill_polygon", brush, ok ? polyline(points, count, true) : std::vector<Segment>{}, ok);
+}
+
+bool draw_rectangle(Graphics g, Pen pen, float x, float y, float w, float h) {
+    std::vector<Segment> s;
+    bool ok = finite_box(x, y, w, h);
+    if (ok) append_rectangle(&s, x, y, w, h);
+    return stroke(g, "rectangle", pen, s, ok);
+}
+
+bool fill_rectangle(Graphics g, Brush brush, float x, float y, float w, float h) {
+    std::vector<Segment> s;
+    bool ok = finite_box(x, y, w, h);
+    if (ok) append_rectangle(&s, x, y, w, h);
+    return fill(g, "fill_rectangle", brush, s, ok);
+}
+
+bool draw_ellipse(Graphics g, Pen pen, float x, float y, float w, float h) {
+    std::vector<Segment> s;
+    bool ok = finite_box(x, y, w, h);
+    if (ok) append_arc(&s, x, y, w, h, 0.0f, 360.0f, false), s.push_back(Segment{kSegClose, {}});
+    return stroke(g, "ellipse", pen, s, ok);
+}
+
+bool fill_ellipse(Graphics g, Brush brush, float x, float y, float w, float h) {
+    std::vector<Segment> s;
+    bool ok = finite_box(x, y, w, h);
+    if (ok) append_arc(&s, x, y, w, h, 0.0f, 360.0f, false), s.push_back(Segment{kSegClose, {}});
+    return fill(g, "fill_ellipse", brush, s, ok);
+}
+
+bool draw_arc(Graphics g, Pen pen, float x, float y, float w, float h, float start, float sweep) {
+    std::vector<Segment> s;
+    bool ok = arc_ok(x, y, w, h, start, sweep);
+    if (ok) append_arc(&s, x, y, w, h, start, sweep, false);
+    return stroke(g, "arc", pen, s, ok);
+}
+
+bool draw_pie(Graphics g, Pen pen, float x, float y, float w, float h, float start, float sweep) {
+    bool ok = arc_ok(x, y, w, h, start, sweep);
+    return stroke(g, "pie", pen, ok ? pie(x, y, w, h, start, sweep) : std::vector<Segment>{}, ok);
+}
+
+bool fill_pie(Graphics g, Brush brush, float x, float y, float w, float h, float start, float sweep) {
+    bool ok = arc_ok(x, y, w, h, start, sweep);
+    return fill(g, "fill_pie", brush, ok ? pie(x, y, w, h, start, sweep) : std::vector<Segment>{}, ok);
+}
+
+bool draw_path(Graphics g, Pen pen, Path path) {
+    bool ok = path && !path->segments.empty();
+    return stroke(g, "path", pen, ok ? path->segments : std::vector<Segment>{}, ok);
+}
+
+bool fill_path(Graphics g, Brush brush, Path path) {
+    bool ok = path && !path->segments.empty();
+    return fill(g, "fill_path", brush, ok ? path->segments : std::vector<Segment>{}, ok);
+}
+
+Region region_from_rect(float x, float y, float w, float h) {
+    if (!finite(x) || !finite(y) || !finite(w) || !finite(h) || w < 0.0f || h < 0.0f) return nullptr;
+    return new RegionRec{x, y, w, h, {}};
+}
+
+bool region_xor_path(Region region, Path path) {
+    if (!region || !path) return false;
+    // Under the even-odd rule, outlines laid over each other give the exclusive-or of their areas.
+    region->xor_segments.insert(region->xor_segments.end(), path->segments.begin(), path->segments.end());
+    if (!region->xor_segments.empty() && region->xor_segments.back().kind != kSegClose)
+        region->xor_segments.push_back(Segment{kSegClose, {}});
+    return true;
+}
+
+void region_delete(Region region) { delete region; }
+
+bool fill_region(Graphics g, Brush brush, Region region) {
+    std::vector<Segment> s;
+    if (region) {
+        if (region->w > 0.0f && region->h > 0.0f) append_rectangle(&s, region->x, region->y, region->w, region->h);
+        s.insert(s.end(), region->xor_segments.begin(), region->xor_segments.end());
+    }
+    return fill(g, "fill_region", brush, s, region != nullptr);
+}
+
+}  // namespace plat::gfx

@@ -1,0 +1,42 @@
+// Outline geometry of the drawing layer: figures kept in world units so that they can be replayed under any
+// transform, logged, and combined into regions.
+#pragma once
+#include <cairo.h>
+
+#include <vector>
+
+#include "platform/gfx_internal.h"
+
+namespace plat::gfx {
+
+enum SegmentKind : int32_t { kSegMove, kSegLine, kSegCurve, kSegClose };
+struct Segment {
+    SegmentKind kind;
+    PointF p[3];   // move and line: p[0]; curve: two control points and the end point
+};
+
+struct PathRec {
+    std::vector<Segment> segments;
+    bool figure_open;   // the next addition joins the current figure with a line
+};
+
+struct GraphicsRec {
+    Dc dc;
+    cairo_t* cr;
+    cairo_matrix_t world;
+    std::vector<Segment> clip;   // device pixels, even-odd; empty: no clip
+};
+
+// The arc of the ellipse in the box from `start` sweeping `sweep` degrees (clockwise on screen), as cubic
+// curves. With `join` the arc starts with a line from the current point, else with a move.
+void append_arc(std::vector<Segment>* s, float x, float y, float w, float h, float start, float sweep, bool join);
+void append_rectangle(std::vector<Segment>* s, float x, float y, float w, float h);
+
+// A context in an error state is replaced by a fresh one (cairo would otherwise stop drawing on it).
+void ensure_usable(Graphics g);
+// Clip and world transform onto the cairo context, an empty path, normal compositing.
+void apply_state(Graphics g);
+void set_brush_source(cairo_t* cr, Brush brush);
+uint32_t brush_colour(Brush brush);
+
+}  // namespace plat::gfx

@@ -1,0 +1,5 @@
+// The simulator's altimeter settings as mirrored each update (index 0 to 3; 3 is the standby altimeter).
+#pragma once
+
+extern double g_altimeter_mb[4];     // "KOHLSMAN SETTING MB", millibars
+extern double g_altimeter_inhg[4];   // "KOHLSMAN SETTING HG", inches of mercury

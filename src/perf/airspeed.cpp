@@ -1,0 +1,74 @@
+#include "perf/airspeed.h"
+
+#include <cmath>
+
+#include "perf/airspeed_tables.h"
+#include "perf/atmosphere.h"
+#include "perf/table_lookup.h"
+
+namespace {
+
+constexpr double kLightLb = 100000.0;
+constexpr double kHeavyLb = 180000.0;
+constexpr double kSoundSpeedAt0C = 643.855;
+
+// Indexed by temperature band (ISA -20, ISA, ISA +20), then light and heavy.
+const double* const kCasToTas[3][2] = {{kCasToTas_minus20_100k, kCasToTas_minus20_180k},
+                                       {kCasToTas_isa_100k, kCasToTas_isa_180k},
+                                       {kCasToTas_plus20_100k, kCasToTas_plus20_180k}};
+const double* const kTasToCas[3][2] = {{kTasToCas_minus20_100k, kTasToCas_minus20_180k},
+                                       {kTasToCas_isa_100k, kTasToCas_isa_180k},
+                                       {kTasToCas_plus20_100k, kTasToCas_plus20_180k}};
+
+constexpr double kCorrectionAlt[6] = {0, 10000, 20000, 30000, 38000, 41000};
+constexpr double kCorrectionKt[6] = {0.2, 0.3, 0.4, 0.5, 1.0, 1.8};
+
+struct AirData {
+    double pressure_altitude;
+    double isa_deviation;
+};
+
+AirData air_data(double altitude_ft, double temperature_c, int32_t temperature_given, double p16, int32_t use_pressure) {
+    double hpa = use_pressure != 0 ? p16 / 16.0 : isa_pressure_hpa(altitude_ft);
+    double h = pressure_altitude_from_hpa(hpa);
+    double d = temperature_given == 1 ? temperature_c - isa_deviation_base_c(h) : 0.0;
+    return {h, d};
+}
+
+double speed_of_sound_kt(const AirData& air) {
+    double kelvin = isa_temperature_c(air.pressure_altitude) + air.isa_deviation + 273.15;
+    return kSoundSpeedAt0C * std::sqrt(kelvin / 273.15);
+}
+
+// Bilinear in each of the four weight/temperature tables, then weight, then temperature.
+double interpolate(const double* const tables[3][2], const double* axis, int columns, const AirData& air,
+                   double v, double weight_lb, double add) {
+    TableSegment row = table_segment(kAirspeedAltAxis, kAirspeedAltCount, air.pressure_altitude);
+    TableSegment column = table_segment(axis, columns, v);
+    TemperatureBand band = temperature_band(air.isa_deviation);
+    double wf = (weight_lb - kLightLb) / (kHeavyLb - kLightLb);
+    double by_temperature[2];
+    for (int t = 0; t < 2; ++t) {
+        double light = table_lookup_2d(tables[band.cold + t][0], columns, row, column, add);
+        double heavy = table_lookup_2d(tables[band.cold + t][1], columns, row, column, add);
+        by_temperature[t] = table_lerp(light, heavy, wf);
+    }
+    return table_lerp(by_temperature[0], by_temperature[1], band.f);
+}
+
+}  // namespace
+
+double airspeed_cas_to_tas(double cas_kt, double altitude_ft, double temperature_c, int32_t temperature_given,
+                           double p16, int32_t use_pressure, int32_t mach_result, double weight_lb) {
+    AirData air = air_data(altitude_ft, temperature_c, temperature_given, p16, use_pressure);
+    double correction = table_lookup_1d(kCorrectionAlt, kCorrectionKt, 6, altitude_ft);
+    double tas = interpolate(kCasToTas, kCasAxis, kCasAxisCount, air, cas_kt, weight_lb, correction);
+    return mach_result != 0 ? tas / speed_of_sound_kt(air) : tas;
+}
+
+double airspeed_tas_to_cas(double tas_kt, double altitude_ft, double temperature_c, int32_t temperature_given,
+                           double p16, int32_t use_pressure, int32_t mach_input, double weight_lb) {
+    AirData air = air_data(altitude_ft, temperature_c, temperature_given, p16, use_pressure);
+    double tas = mach_input == 1 ? tas_kt * speed_of_sound_kt(air) : tas_kt;
+    return interpolate(kTasToCas, kTasAxis, kTasAxisCount, air, tas, weight_lb, 0.0);
+}

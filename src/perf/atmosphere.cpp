@@ -1,0 +1,59 @@
+#include "perf/atmosphere.h"
+
+#include <cmath>
+
+double CRZ_OAT_delta = -1000.0;
+double g_des_forecast_isa_dev = -1000.0;
+
+namespace {
+
+constexpr double kSeaLevelKelvin = 518.67 / 1.8;
+constexpr double kCelsiusOffset = 273.15;
+constexpr double kModelOffsetC = 0.73;
+constexpr double kUnsetDeviation = -1000.0;
+
+}  // namespace
+
+double isa_temperature_ratio(double altitude_ft) {
+    return altitude_ft < kTropopauseFt ? 1.0 - altitude_ft / 145442.0 : 0.751865;
+}
+
+double isa_pressure_hpa(double altitude_ft) {
+    if (altitude_ft < kTropopauseFt) return kIsaSeaLevelHpa * std::pow(1.0 - altitude_ft / 145442.0, 5.255876);
+    return kIsaSeaLevelHpa * 0.223361 * std::exp((kTropopauseFt - altitude_ft) / 20806.0);
+}
+
+double isa_deviation_base_c(double altitude_ft) {
+    return isa_temperature_ratio(altitude_ft) * kSeaLevelKelvin - kCelsiusOffset;
+}
+
+double isa_temperature_c(double altitude_ft) { return isa_deviation_base_c(altitude_ft) + kModelOffsetC; }
+
+double pressure_altitude_from_hpa(double pressure_hpa) {
+    return (1.0 - std::pow(pressure_hpa / kIsaSeaLevelHpa, 0.190284)) * 145366.45;
+}
+
+// Bisection of the pressure law, 12 halvings between -2000 and 50000 ft: the last midpoint is the answer.
+double pressure_altitude_from_static(double static_psi) {
+    double hpa = static_psi * 1013.0 / 14.69227;
+    double low = -2000.0, high = 50000.0, mid = 24000.0;
+    for (int i = 0; i < 12; ++i) {
+        if (isa_pressure_hpa(mid) > hpa)
+            low = mid;
+        else
+            high = mid;
+        mid = (low + high) * 0.5;
+    }
+    return mid;
+}
+
+double temperature_at_altitude(int selector, double altitude_ft) {
+    double isa = isa_temperature_c(altitude_ft);
+    double deviation = kUnsetDeviation;
+    switch (selector) {
+    case 2: deviation = CRZ_OAT_delta; break;
+    case 3: deviation = g_des_forecast_isa_dev; break;
+    default: break;
+    }
+    return deviation == kUnsetDeviation ? isa : isa + deviation;
+}

@@ -1,0 +1,38 @@
+// Records that the electrical step and the failure scheduler read (or, for the autoflight's power
+// interrupts, write) and whose owning units are not built yet. Each moves to its owner's header when that
+// unit lands; the names and meanings are already the owners'.
+#pragma once
+#include <cstdint>
+
+struct ValuePair {
+    double value;
+    double previous;
+};
+
+// Simulator-variable mirror: "Indicated Altitude" (ft) for altimeters 0..3; entry 0 feeds the failure scheduler.
+extern ValuePair g_indicated_altitude[4];
+
+// FMC takeoff data (knots; -1.0 while not computed), the pilot-entered flags, gross weight (kg, -1.0 not
+// entered), takeoff flap (-1 not entered) and the thrust-reduction altitude (ft).
+extern double g_v1, g_vr, g_v2;
+extern uint8_t g_v1_set, g_vr_set, g_v2_set;
+extern double GR_WT;
+extern int32_t TO_FLAP;
+extern int32_t THR_REDUCTION;
+
+// APU: 1 while starting, 2 while running with its generator usable.
+extern int32_t g_apu_state;
+// Radio altitude per side (ft).
+extern double g_radio_altitude[2];
+
+// Lights test switch (the lights panel's control): 0 TEST, 1 BRT, 2 DIM.
+extern uint8_t Lights_Test_Status;
+
+// Autoflight: pitch mode code, flight director switches, the four engage flags (CMD A, CMD B and the two
+// control-wheel-steering flags) and the power-transfer interrupts written by the electrical step.
+extern int32_t g_af_pitch_mode;
+extern uint8_t g_fd_switch[2];
+extern uint8_t g_ap_cmd_a, g_ap_cmd_b;
+extern uint8_t g_cws_engaged[2];
+extern uint8_t g_fd_power_interrupt[2];
+extern uint8_t g_ap_power_interrupt[2];

@@ -1,0 +1,123 @@
+#include "efb/efb_units.h"
+#include "frame/hud_efb_gauges.h"
+#include "gauge_fixture.h"
+#include "hud/hgs_data.h"
+#include "hud/hud_state.h"
+#include "state/options.h"
+#include "systems/panel_lighting.h"
+
+namespace {
+
+class HudEfb : public GaugeTest {};
+
+TEST_F(HudEfb, OnlyTheFirstHudInstanceRedrawsEachFrame) {
+    Instance first("HUD", nullptr), second("HUD", "VC");
+    ASSERT_EQ(first.chain.size(), 2u);
+    first.fill(1, kRed);
+    second.fill(1, kRed);
+    first.pre_draw();
+    second.pre_draw();
+    EXPECT_EQ(first.pixel(1), 0u);   // cleared to transparent
+    EXPECT_EQ(second.pixel(1), kRed);
+    EXPECT_EQ(g_hud_drawn_latch, 1);
+    first.pre_update();
+    EXPECT_EQ(g_hud_drawn_latch, 0);
+    second.pre_draw();
+    EXPECT_EQ(second.pixel(1), 0u);
+}
+
+TEST_F(HudEfb, SymbologyNeedsADeployedCombinerAndBrightness) {
+    struct Case {
+        int32_t state;
+        double brightness;
+        bool panel, vc;   // drawn on the 2-D instance, on the virtual cockpit's
+    } cases[] = {{0, 1.0, false, false}, {1, 1.0, true, false}, {2, 1.0, true, true},
+                 {2, 0.0, false, false}, {2, -0.5, false, false}};
+    for (const Case& k : cases) {
+        g_hgs.display_state = k.state;
+        g_hud_brightness = k.brightness;
+        EXPECT_EQ(hud_symbology_shown(0), k.panel) << k.state << " " << k.brightness;
+        EXPECT_EQ(hud_symbology_shown(1), k.vc) << k.state << " " << k.brightness;
+    }
+}
+
+TEST_F(HudEfb, BezelsShowOneOfThreeBitmaps) {
+    struct Case {
+        int32_t lighting;
+        int shown;
+    } cases[] = {{0, 0}, {1, 2}, {2, 1}};
+    for (const Case& k : cases) {
+        Instance frame("ScreenFrame", nullptr), efb("EFB2", nullptr);
+        g_sdk_panel_lighting = k.lighting;
+        g_efb_panel_lighting = static_cast<uint8_t>(k.lighting);
+        frame.pre_update();
+        efb.pre_update();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(frame.hidden(i), i != k.shown) << k.lighting;
+            EXPECT_EQ(efb.hidden(i), i != k.shown) << k.lighting;
+        }
+    }
+}
+
+TEST_F(HudEfb, EfbPopupTogglesOnThePressOnly) {
+    Instance efb("EFB1", nullptr);
+    efb.click(540, 5, plat::kMouseLeftSingle);
+    efb.click(540, 5, plat::kMouseLeftRelease);
+    EXPECT_TRUE(sim.visible_windows[10265]);
+    efb.click(540, 5, plat::kMouseLeftSingle);
+    EXPECT_FALSE(sim.visible_windows[10265]);
+    g_options.InhibitPopupLeftEFB = 1;
+    efb.click(540, 5, plat::kMouseLeftSingle);
+    EXPECT_FALSE(sim.visible_windows[10265]);
+}
+
+TEST_F(HudEfb, ScreenMouseScalesThePointerAndDragsKeepThePress) {
+    EfbUnit& u = g_efb_units[1];
+    u.element_width = 894;
+    u.element_height = 1182;
+    plat::PixelPoint centre{447, 591};
+    efb_screen_mouse(1, &centre, int32_t(plat::kMouseLeftSingle));
+    EXPECT_DOUBLE_EQ(u.pointer_x, 223.5);
+    EXPECT_DOUBLE_EQ(u.press_y, 295.5);
+    plat::PixelPoint drag{0, 0};
+    efb_screen_mouse(1, &drag, int32_t(plat::kMouseLeftDrag));
+    EXPECT_DOUBLE_EQ(u.pointer_x, 0.0);
+    EXPECT_DOUBLE_EQ(u.press_x, 223.5);
+    u.element_width = 0;
+    efb_screen_mouse(1, &drag, int32_t(plat::kMouseLeftSingle));
+    EXPECT_DOUBLE_EQ(u.press_x, 223.5);
+}
+
+TEST_F(HudEfb, EfbScreenCopiesTheReadyPictureAndWaitsOutAResize) {
+    EfbUnit& u = g_efb_units[0];
+    Instance screen("EFB1_Screen", nullptr);
+    u.mem_dc = plat::gfx::create_compatible_dc(nullptr);
+    u.mem_bitmap = plat::gfx::create_compatible_bitmap(nullptr, 447, 591);
+    u.mem_replaced = plat::gfx::select_object(u.mem_dc, u.mem_bitmap);
+    u.surfaces_made = 1;
+    plat::gfx::fill_rect(u.mem_dc, 0, 0, 447, 591, kGreen);
+    u.frame_ready = 1;
+    screen.fill(0, kWhite);
+    screen.pre_draw();   // first sight: a new size, the surfaces go and the picture waits
+    EXPECT_EQ(screen.pixel(0), kWhite);
+    EXPECT_EQ(u.frame_ready, 1);
+    EXPECT_EQ(u.surfaces_made, 0);
+    EXPECT_EQ(u.mem_dc, nullptr);
+    EXPECT_EQ(u.element_dc, screen.dc(0));
+
+    u.mem_dc = plat::gfx::create_surface_dc(447, 591);
+    plat::gfx::fill_rect(u.mem_dc, 0, 0, 447, 591, kGreen);
+    u.surfaces_made = 1;
+    screen.pre_draw();
+    EXPECT_EQ(screen.pixel(0), kGreen);
+    EXPECT_EQ(u.frame_ready, 0);
+    EXPECT_EQ(u.presenting, 0);
+
+    // With the popup open the panel instance is painted black.
+    sim.visible_windows[10265] = true;
+    Instance panel("EFB1_Screen", "VC");
+    panel.pre_draw();
+    EXPECT_EQ(panel.pixel(0), kBlack);
+}
+
+}  // namespace

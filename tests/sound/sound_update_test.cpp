@@ -1,0 +1,226 @@
+#include <cmath>
+
+#include "animation/vc_windows.h"
+#include "frame/gear_position.h"
+#include "frame/first_update.h"
+#include "frame/scheduler.h"
+#include "frame/sim_mirror.h"
+#include "frame/simconnect_link.h"
+#include "sound/sound_buffer.h"
+#include "sound/sound_start.h"
+#include "sound/sound_table.h"
+#include "sound/sound_update.h"
+#include "sound_fixture.h"
+#include "state/options.h"
+#include "systems/electrical.h"
+#include "systems/outside_inputs.h"
+#include "systems/system_records.h"
+
+class SoundUpdateTest : public SoundTest {
+protected:
+    void SetUp() override {
+        SoundTest::SetUp();
+        for (const char* w : {"Drag", "Cockpit", "APU", "APUStartup", "APUShutdown", "Hydraulics_ext",
+                              "NoseGearAirflow_ext", "Electrics"})
+            write_sound(std::string("Misc/Jexa737VIZ_") + w + ".wav", wav::mono16(22050, 22050));
+        make_device();
+        load_cockpit_sounds();
+        g_options.SoundVolumeCockpitBackground = 100;   // c = 1
+        g_sound_start_delay = -1;
+        g_view_mode = 2;
+        g_view_changed = 1;
+    }
+    static void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) sound_update(nullptr, 0, 0, 0);
+    }
+    static plat::audio::Buffer buffer(const char* word) { return sound_buffer(sound_slot(word)); }
+    static uint32_t status(const char* word) {
+        uint32_t s = 0;
+        plat::audio::get_status(buffer(word), &s);
+        return s;
+    }
+    static int32_t volume(const char* word) {
+        int32_t v = 1;
+        plat::audio::get_volume(buffer(word), &v);
+        return v;
+    }
+    // Drag's target: the flap term at IAS 200 with c = 1.
+    static void drag_target(double target) {
+        g_tok_cas.value.n = 200.0;
+        token_record(329)->value.n = target * 6144.0;
+        token_record(330)->value.n = target * 6144.0;
+    }
+};
+
+TEST_F(SoundUpdateTest, LevelStepsNeverOvershoot) {
+    drag_target(0.01);
+    g_sound_loops[kLoopDrag].level = 0.005;
+    tick();
+    EXPECT_DOUBLE_EQ(g_sound_loops[kLoopDrag].level, 0.01);
+    drag_target(0.5);
+    tick();   // at 0.01 still the small step, above it the large one
+    EXPECT_DOUBLE_EQ(g_sound_loops[kLoopDrag].level, 0.018);
+    tick();
+    EXPECT_DOUBLE_EQ(g_sound_loops[kLoopDrag].level, 0.033);
+    tick(40);
+    EXPECT_DOUBLE_EQ(g_sound_loops[kLoopDrag].level, 0.5);
+    EXPECT_EQ(status("Drag"), plat::audio::kStatusPlaying | plat::audio::kStatusLooping);
+    EXPECT_EQ(volume("Drag"), static_cast<int32_t>(2000.0 * std::log10(0.5)));
+    drag_target(0.0);
+    tick(40);
+    EXPECT_DOUBLE_EQ(g_sound_loops[kLoopDrag].level, 0.00001);   // the floor, silent
+    EXPECT_EQ(g_sound_loops[kLoopDrag].playing, 0);
+    EXPECT_EQ(status("Drag"), 0u);
+}
+
+TEST_F(SoundUpdateTest, AClosedGateStopsTheLoopAndKeepsItsLevel) {
+    drag_target(0.5);
+    tick(10);
+    double level = g_sound_loops[kLoopDrag].level;
+    EXPECT_EQ(g_sound_loops[kLoopDrag].playing, 1);
+    g_sim_paused = 1;
+    tick(5);
+    EXPECT_EQ(g_sound_loops[kLoopDrag].level, level);
+    EXPECT_EQ(status("Drag"), 0u);
+    g_sim_paused = 0;
+    g_view_mode = 5;   // outside
+    tick();
+    EXPECT_EQ(status("Drag"), 0u);
+    g_view_mode = 1;
+    tick();
+    EXPECT_GT(g_sound_loops[kLoopDrag].level, level);
+    EXPECT_NE(status("Drag"), 0u);
+}
+
+TEST_F(SoundUpdateTest, AMissingBufferSilencesOnlyItsLoop) {
+    g_bus_powered[0] = 1;
+    g_bus_powered[35] = 1;
+    g_tok_cas.value.n = 100.0;
+    g_gear_extension_nose = 80.0;
+    tick(40);
+    // NoseGearAirflow has no file: its level and flag still move.
+    EXPECT_GT(g_sound_loops[kLoopNoseGearAirflow].level, 0.1);
+    EXPECT_EQ(g_sound_loops[kLoopNoseGearAirflow].playing, 1);
+    EXPECT_DOUBLE_EQ(g_sound_loops[kLoopCockpit].level, 0.4);
+    EXPECT_EQ(status("Cockpit"), plat::audio::kStatusPlaying | plat::audio::kStatusLooping);
+    // Only after frame 10 do the electrics sound.
+    EXPECT_EQ(g_sound_loops[kLoopElectrics].level, 0.0);
+    g_frame_count = 11;
+    tick();
+    EXPECT_GT(g_sound_loops[kLoopElectrics].level, 0.0);
+    // Outside, of these only the exterior airflow.
+    g_view_mode = 0;
+    tick();
+    EXPECT_EQ(status("Cockpit"), 0u);
+    EXPECT_NE(status("NoseGearAirflow_ext"), 0u);
+}
+
+TEST_F(SoundUpdateTest, OnlyEngineSoundsDuringTheQuietPeriod) {
+    g_sound_start_delay = 54;
+    g_bus_powered[35] = 1;
+    tick(55);
+    EXPECT_EQ(g_sound_loops[kLoopCockpit].level, 0.0);
+    EXPECT_EQ(g_sound_start_delay, -1);
+    tick();
+    EXPECT_GT(g_sound_loops[kLoopCockpit].level, 0.0);
+}
+
+TEST_F(SoundUpdateTest, ApuSoundStates) {
+    g_window_open[0] = 10.0;
+    struct Step {
+        int32_t apu_state;
+        double speed;
+        int32_t sound_state;
+        const char* playing;   // the one APU buffer that plays
+    };
+    const Step steps[] = {
+        {0, 0.0, 3, nullptr},          // off and spun down: nothing to hear
+        {1, 5.0, 1, "APUStartup"},
+        {2, 99.0, 2, "APU"},
+        {0, 90.0, 3, "APUShutdown"},
+        {1, 40.0, 3, "APUShutdown"},   // exactly 40: no change
+        {1, 60.0, 2, "APU"},
+        {0, 60.0, 3, "APUShutdown"},
+        {1, 20.0, 1, "APUStartup"},
+        {0, 20.0, 3, "APUShutdown"},
+        {2, 99.0, 2, "APU"},
+    };
+    for (const Step& s : steps) {
+        g_apu_state = s.apu_state;
+        g_apu_speed = s.speed;
+        tick();
+        EXPECT_EQ(g_apu_sound_state, s.sound_state) << s.apu_state << " " << s.speed;
+        for (const char* w : {"APU", "APUStartup", "APUShutdown"}) {
+            bool expected = s.playing && std::string(s.playing) == w;
+            EXPECT_EQ(status(w) != 0, expected) << w << " at " << s.apu_state << " " << s.speed;
+        }
+    }
+    EXPECT_EQ(status("APU"), plat::audio::kStatusPlaying | plat::audio::kStatusLooping);
+}
+
+TEST_F(SoundUpdateTest, ApuLoopInTheVirtualCockpitFollowsTheWindows) {
+    g_apu_state = 2;
+    g_window_open[1] = 30.0;
+    tick();
+    EXPECT_EQ(g_apu_sound_state, 2);
+    plat::audio::advance(200);
+    EXPECT_GT(sound_play_position(buffer("APU")), 0u);
+    g_window_open[1] = 0.5;
+    tick();
+    EXPECT_EQ(g_apu_sound_state, 0);
+    EXPECT_EQ(status("APU"), 0u);
+    g_window_open[0] = 1.0;
+    tick();
+    EXPECT_EQ(g_apu_sound_state, 2);
+    EXPECT_EQ(sound_play_position(buffer("APU")), 0u);   // from the start of the loop
+    EXPECT_NE(status("APU"), 0u);
+    g_view_mode = 1;   // never heard in the 2-D cockpit
+    tick();
+    EXPECT_EQ(status("APU"), 0u);
+}
+
+TEST_F(SoundUpdateTest, AnInterruptedStartResumesWhereItStopped) {
+    g_apu_state = 1;
+    g_apu_speed = 10.0;
+    g_window_open[0] = 50.0;
+    tick();
+    plat::audio::advance(300);
+    uint32_t at = sound_play_position(buffer("APUStartup"));
+    ASSERT_GT(at, 0u);
+    g_view_changed = 0;   // no view known: inhibited
+    tick();
+    EXPECT_EQ(g_apu_start_resume_pos, at);
+    EXPECT_EQ(status("APUStartup"), 0u);
+    g_view_changed = 1;
+    tick();
+    EXPECT_EQ(sound_play_position(buffer("APUStartup")), at);
+    EXPECT_EQ(g_apu_start_resume_pos, 0u);
+    EXPECT_NE(status("APUStartup"), 0u);
+}
+
+TEST_F(SoundUpdateTest, ExteriorHydraulicsOutsideWhileAPumpRuns) {
+    g_hyd_pump_running[4] = 1;
+    tick();
+    EXPECT_EQ(status("Hydraulics_ext"), 0u);
+    g_view_mode = 7;
+    tick();
+    EXPECT_EQ(status("Hydraulics_ext"), plat::audio::kStatusPlaying | plat::audio::kStatusLooping);
+    EXPECT_EQ(g_hydraulics_ext_playing, 1);
+    g_hyd_pump_running[4] = 0;
+    tick();
+    EXPECT_EQ(status("Hydraulics_ext"), 0u);
+    EXPECT_EQ(g_hydraulics_ext_playing, 0);
+}
+
+TEST_F(SoundUpdateTest, ShutDownSilencesUntilSoundStartsAgain) {
+    g_bus_powered[35] = 1;
+    g_sound_started = 1;
+    tick(3);
+    EXPECT_NE(status("Cockpit"), 0u);
+    g_sound_shut_down = 1;
+    tick();
+    EXPECT_EQ(status("Cockpit"), 0u);
+    EXPECT_EQ(g_sound_shut_down, 0);   // the start flag is set: cleared at the end of the tick
+    tick();
+    EXPECT_NE(status("Cockpit"), 0u);
+}

@@ -1,0 +1,46 @@
+// Drives the electrical step directly: panel switches and mirror tokens set by the test, one call per update.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "animation/animation.h"
+#include "controls/electrical_panel.h"
+#include "frame/gauge_table.h"
+#include "frame/scheduler.h"
+#include "frame/sim_mirror.h"
+#include "sound_recorder.h"
+#include "support/fake_sim.h"
+#include "systems/electrical.h"
+
+class ElecTest : public ::testing::Test {
+protected:
+    fake::Sim sim;
+
+    void SetUp() override {
+        ImportTable.entries[0].table = &sim.api;
+        std::memset(g_bus_powered, 1, sizeof g_bus_powered);
+        std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
+        g_frame_count = 100;
+    }
+
+    static void set_token(int32_t id, double v) { token_record(id)->value.n = v; }
+    static void engine(int i, bool running) { set_token(i == 0 ? 131 : 166, running ? 1.0 : 0.0); }
+    static void ground_power(bool in_place) { g_exterior_items[0].in_place = in_place; }
+
+    static void run(int updates = 4) {
+        for (int i = 0; i < updates; ++i) electrical_update();
+    }
+    static std::set<int> powered_buses() {
+        std::set<int> s;
+        for (int n = 0; n < kBusCount; ++n)
+            if (g_bus_powered[n]) s.insert(n);
+        return s;
+    }
+    size_t events(uint32_t id, uint32_t value) const {
+        size_t n = 0;
+        for (const fake::KeyEvent& e : sim.key_events) n += e.id == id && e.value == value;
+        return n;
+    }
+};

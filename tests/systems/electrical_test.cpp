@@ -1,0 +1,321 @@
+#include "elec_fixture.h"
+
+#include "state/options.h"
+#include "systems/failures.h"
+#include "systems/outside_inputs.h"
+#include "systems/system_steps.h"
+
+namespace {
+
+const std::set<int> kBatteryOnly = {8, 9, 17, 24, 26, 28, 29, 30, 31, 32, 33, 34};
+
+TEST_F(ElecTest, BatteryAlonePowersTheBatteryAndStandbyBuses) {
+    // The hot battery bus, the switched hot battery bus, the battery switch and battery buses, the DC standby
+    // bus and the AC standby bus with its section 17, the last two fed through the static inverter.
+    run();
+    EXPECT_EQ(powered_buses(), kBatteryOnly);
+    EXPECT_EQ(g_batbus_battery_relay, 1);
+    EXPECT_EQ(g_stby_battery_relay, 1);
+    EXPECT_EQ(g_inverter_enable, 1);
+
+    g_battery_switch = 1;
+    run();
+    EXPECT_EQ(powered_buses(), std::set<int>{24});
+}
+
+TEST_F(ElecTest, SeventyMinutesOfDischargeDropTheHotBatteryBus) {
+    run(1000);
+    EXPECT_LT(g_bat_amps_filtered[0], -15.0);
+    EXPECT_EQ(g_lamp_bat_discharge, 2);
+    run(static_cast<int>(69.9 * 1080) - 1000);
+    EXPECT_EQ(g_bus_powered[24], 1);
+    run(1080 + 200);
+    EXPECT_DOUBLE_EQ(g_bat_minutes[0], 70.0);
+    EXPECT_DOUBLE_EQ(g_bat_ah[0], 20.0);
+    EXPECT_DOUBLE_EQ(g_bat_volts[0], 8.739);
+    EXPECT_EQ(g_bus_powered[24], 0);
+    EXPECT_EQ(powered_buses(), std::set<int>{});
+}
+
+TEST_F(ElecTest, ApuStartOnBatteryDrainsThirteenMinutesPerMinute) {
+    g_apu_state = 1;
+    run(1080);
+    EXPECT_NEAR(g_bat_minutes[0], 13.0, 0.02);
+    EXPECT_EQ(g_bat_amps[0], -401.0);
+    // No auxiliary battery in parallel while the APU starts.
+    EXPECT_EQ(g_aux_bat_connected, 0);
+    EXPECT_DOUBLE_EQ(g_bat_minutes[1], 0.0);
+}
+
+TEST_F(ElecTest, OneGeneratorFeedsBothTransferBusesThroughTheTiesOnlyInAuto) {
+    struct Case { uint8_t transfer; int32_t source2; } cases[] = {{2, 2}, {1, 0}};
+    for (const Case& c : cases) {
+        BTB1_Close = BTB2_Close = 0;
+        GCB1_Close = GCB2_Close = 1;
+        g_bus_transfer_switch = c.transfer;
+        engine(0, true);
+        run();
+        EXPECT_EQ(g_gen_online[0], 1);
+        EXPECT_EQ(GCB2_Close, 0) << "generator 2 is unavailable";
+        EXPECT_EQ(g_xfer_source[0], 1);
+        EXPECT_EQ(g_xfer_source[1], c.source2) << int(c.transfer);
+        EXPECT_EQ(BTB1_Close && BTB2_Close, c.transfer == 2);
+        EXPECT_EQ(g_bus_powered[1], c.source2 != 0);
+    }
+}
+
+TEST_F(ElecTest, GeneratorOneTakesItsBusFromGroundPower) {
+    ground_power(true);
+    EPC_Close = BTB1_Close = BTB2_Close = 1;
+    GCB1_Close = GCB2_Close = 0;
+    run();
+    EXPECT_EQ(g_ext_power_online, 1);
+    EXPECT_EQ(g_xfer_source[0], 4);
+    EXPECT_EQ(g_xfer_source[1], 4);
+    for (int n : {0, 1, 2, 10, 12, 23, 25, 35, 38}) EXPECT_EQ(g_bus_powered[n], 1) << n;
+    EXPECT_EQ(g_lamp_grd_power_avail, 0) << "the simulator's aircraft is in the air";
+
+    engine(0, true);
+    GCB1_Close = 1;
+    run();
+    EXPECT_EQ(BTB1_Close, 0);
+    EXPECT_EQ(BTB2_Close, 1);
+    EXPECT_EQ(g_xfer_source[0], 1);
+    EXPECT_EQ(g_xfer_source[1], 4);
+}
+
+TEST_F(ElecTest, StartupConnectsTheApuAtFrameTenUnlessColdAndDark) {
+    struct Case { uint8_t startup; uint8_t btb2_failed; int32_t source2; } cases[] = {
+        {0, 0, 3}, {2, 0, 3}, {1, 0, 0}, {0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        APB_Close = BTB1_Close = BTB2_Close = 0;
+        GCB1_Close = GCB2_Close = 0;
+        g_xfer_source[0] = g_xfer_source[1] = 0;
+        g_options.StartupState = c.startup;
+        g_fail_btb_2 = c.btb2_failed;
+        g_apu_state = 2;
+        g_frame_count = 10;
+        run(1);
+        g_frame_count = 11;
+        run(2);
+        EXPECT_EQ(APB_Close, c.startup != 1) << int(c.startup);
+        EXPECT_EQ(g_xfer_source[0], c.startup != 1 ? 3 : 0);
+        EXPECT_EQ(g_xfer_source[1], c.source2);
+    }
+}
+
+TEST_F(ElecTest, StartupOpensTheTiesWhenExactlyOneGeneratorBreakerIsClosed) {
+    g_options.StartupState = 0;
+    g_frame_count = 15;
+    GCB1_Close = 1;
+    GCB2_Close = 0;
+    BTB1_Close = BTB2_Close = 1;
+    g_bus_transfer_switch = 1;
+    run(1);
+    EXPECT_EQ(BTB1_Close, 0);
+    EXPECT_EQ(BTB2_Close, 0);
+}
+
+TEST_F(ElecTest, RelaySoundsWaitForFrameFiftyOne) {
+    ground_power(true);
+    EPC_Close = BTB1_Close = BTB2_Close = 1;
+    GCB1_Close = GCB2_Close = 0;
+    g_frame_count = 50;
+    run();
+    EXPECT_EQ(sound_requests("Bus", 1), 0);
+    EXPECT_EQ(sound_requests("Bus", 0), 1) << "the change is asked for silently";
+
+    g_frame_count = 51;
+    EPC_Close = 0;
+    run();
+    EXPECT_EQ(sound_requests("Bus", 1), 1);
+
+    g_apu_state = 2;
+    APB_Close = BTB1_Close = BTB2_Close = 1;
+    run();
+    EXPECT_EQ(sound_requests("APUBusRelay", 1), 1);
+    EXPECT_EQ(sound_requests("Bus", 1), 1);
+}
+
+TEST_F(ElecTest, BatteryRelayClicksOnEveryChange) {
+    run();
+    g_battery_switch = 1;
+    run();
+    g_battery_switch = 2;
+    run();
+    EXPECT_EQ(sound_requests("BatteryBusRelay", 1), 3);
+}
+
+TEST_F(ElecTest, SimulatorSwitchesFollowTheNetwork) {
+    engine(0, true);
+    GCB1_Close = 1;
+    run(1);
+    EXPECT_EQ(events(66363, 1), 1u);
+    EXPECT_EQ(events(66364, 0), 0u) << "token 575 already reads 0";
+    EXPECT_EQ(events(66241, 1), 1u);
+    EXPECT_GE(events(66701, 1), 1u);
+    EXPECT_EQ(events(66707, 0), 0u);
+
+    sim.key_events.clear();
+    set_token(565, 1);
+    set_token(364, 1);
+    run(1);
+    EXPECT_EQ(events(66363, 1), 0u);
+    EXPECT_EQ(events(66241, 1), 0u);
+
+    sim.key_events.clear();
+    engine(0, false);
+    g_battery_switch = 1;
+    g_apu_state = 2;
+    APB_Close = 1;
+    set_token(978, 0.7);   // read as a whole number: 0
+    run(2);
+    EXPECT_GE(events(66363, 0), 1u);
+    EXPECT_GE(events(66241, 0), 1u);
+    EXPECT_GE(events(66707, 1), 1u);
+}
+
+TEST_F(ElecTest, PulledBreakersRemoveOnlyTheBusesTheyFeed) {
+    struct Case { int breaker; std::set<int> lost; } cases[] = {
+        {884, {30}}, {348, {17}}, {882, {34}}, {879, {}},
+    };
+    run();
+    for (const Case& c : cases) {
+        std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
+        run();
+        g_circuit_breakers[c.breaker] = 0;
+        run();
+        std::set<int> expected;
+        for (int n : kBatteryOnly)
+            if (!c.lost.count(n)) expected.insert(n);
+        if (c.breaker == 879) expected = {24};   // no battery relay: no DC control power either
+        EXPECT_EQ(powered_buses(), expected) << c.breaker;
+    }
+}
+
+TEST_F(ElecTest, FailuresTakeTheirSourcesAway) {
+    engine(0, true);
+    engine(1, true);
+    g_on_ground[0] = 1;
+    run();
+    EXPECT_EQ(g_xfer_source[0], 1);
+    EXPECT_EQ(g_xfer_source[1], 1);
+    EXPECT_EQ(g_lamp_tr_unit, 0);
+
+    set_failure_active(39, 1);   // TR 1
+    run();
+    EXPECT_EQ(g_tr_output[0], 0);
+    EXPECT_EQ(g_bus_powered[35], 0);
+    EXPECT_EQ(g_cond_tr_unit, 1);
+    set_failure_active(39, 0);
+
+    set_failure_active(34, 1);   // generator 1: its bus goes over the ties to generator 2
+    run();
+    EXPECT_EQ(g_gen_online[0], 0);
+    EXPECT_EQ(g_xfer_source[0], 2);
+    set_failure_active(34, 0);
+
+    set_failure_active(42, 1);   // drive 1
+    run();
+    EXPECT_EQ(GCB1_Close, 0);
+    EXPECT_EQ(g_cond_drive[0], 1);
+    EXPECT_EQ(g_lamp_drive[0], 2);
+}
+
+TEST_F(ElecTest, StaticInverterFailureLeavesTheStandbyBusDead) {
+    g_on_ground[0] = 1;
+    set_failure_active(44, 1);
+    run();
+    EXPECT_EQ(g_bus_powered[8], 0);
+    EXPECT_EQ(g_bus_powered[17], 0);
+    EXPECT_EQ(g_inverter_fault, 1);
+    EXPECT_EQ(g_cond_elec, 1);
+    EXPECT_EQ(g_cond_stby_pwr_off, 1);
+}
+
+TEST_F(ElecTest, LightsTestAndDimming) {
+    ground_power(true);
+    set_token(60, 1);
+    run();
+    struct Case { uint8_t test, transfer_off, grd_power, apu_off; } cases[] = {
+        {0, 2, 2, 2},   // TEST: every powered lamp bright
+        {1, 2, 2, 0},
+        {2, 1, 2, 0},   // DIM: lit lamps dim, the ground power lamp stays bright
+    };
+    for (const Case& c : cases) {
+        Lights_Test_Status = c.test;
+        run(1);
+        EXPECT_EQ(g_lamp_transfer_bus_off[0], c.transfer_off) << int(c.test);
+        EXPECT_EQ(g_lamp_grd_power_avail, c.grd_power) << int(c.test);
+        EXPECT_EQ(g_lamp_apu_gen_off_bus, c.apu_off) << int(c.test);
+    }
+    // A press-to-test timer lights its lamp and clicks when it runs out.
+    Lights_Test_Status = 1;
+    g_press_apu_gen_off_bus = 3;
+    g_elec_light_click[10] = 1;
+    run(1);
+    EXPECT_EQ(g_lamp_apu_gen_off_bus, 2);
+    run(2);
+    EXPECT_EQ(g_lamp_apu_gen_off_bus, 0);
+    EXPECT_EQ(sound_requests("Button", 1), 1);
+}
+
+TEST_F(ElecTest, SprungSwitchesReturnAndGuardsCloseInTheirGuardedPosition) {
+    g_gen_switch[0] = 2;
+    g_gen_switch_timer[0] = 2;
+    g_gen_switch_click[0] = 1;
+    Battery_Switch_Status = 1;   // guard open over OFF: stays open
+    g_battery_guard_timer = 1;
+    STANDBY_POWER_Switch_Status = 3;
+    g_standby_guard_timer = 1;
+    g_standby_guard_click = 1;
+    run(3);
+    EXPECT_EQ(g_gen_switch[0], 2);
+    run(1);
+    EXPECT_EQ(g_gen_switch[0], 1);
+    EXPECT_EQ(sound_requests("GeneratorSwitchOff", 1), 1);
+    EXPECT_EQ(Battery_Switch_Status, 1);
+    EXPECT_EQ(g_battery_guard_timer, 1);
+    EXPECT_EQ(STANDBY_POWER_Switch_Status, 0);
+    EXPECT_EQ(sound_requests("StandbyPowerSwitchCoverClose", 1), 1);
+}
+
+TEST_F(ElecTest, ApuAndGeneratorPowerInterruptsOnASourceChange) {
+    g_fd_switch[0] = g_fd_switch[1] = 1;
+    g_radio_altitude[0] = 900;
+    g_radio_altitude[1] = 700;
+    g_af_pitch_mode = 4;
+    g_ap_cmd_b = 1;
+    engine(0, true);
+    run();
+    EXPECT_EQ(g_fd_power_interrupt[0], 0) << "an engaged autopilot";
+    EXPECT_EQ(g_ap_power_interrupt[1], 1);
+    EXPECT_EQ(g_ap_power_interrupt[0], 0);
+
+    g_ap_cmd_b = 0;
+    engine(0, false);
+    run();
+    EXPECT_EQ(g_fd_power_interrupt[0], 1);
+    EXPECT_EQ(g_fd_power_interrupt[1], 0) << "below 800 ft";
+}
+
+TEST_F(ElecTest, ChargerWithoutSupplyFaultsAfterTwoMinutes) {
+    engine(0, true);
+    engine(1, true);
+    g_on_ground[0] = 1;
+    run();
+    g_circuit_breakers[804] = 0;   // ground service bus 2 unfed: charger 1 off with transfer bus 2 live
+    run(1);   // the first pass still sees the charger supplied
+    run(2160);
+    EXPECT_EQ(g_charger_fault[0], 0);
+    run(1);
+    EXPECT_EQ(g_charger_fault[0], 1);
+    EXPECT_EQ(g_cond_elec, 1);
+    g_circuit_breakers[804] = 1;
+    run(2);
+    EXPECT_EQ(g_charger_fault[0], 0);
+    EXPECT_EQ(g_charger_fault_count[0], 0);
+}
+
+}  // namespace
