@@ -10,7 +10,6 @@
 #include "systems/electrical.h"
 #include "systems/failures.h"
 #include "systems/outside_inputs.h"
-#include "systems/outside_inputs.h"
 #include "systems/system_records.h"
 #include "systems/system_steps.h"
 
@@ -23,11 +22,20 @@ const uint8_t* const kBtbFailed[2] = {&g_fail_btb_1, &g_fail_btb_2};
 constexpr int32_t kEngineRunningToken[2] = {131, 166};
 
 int32_t* const kLightTimers[kElecLightCount] = {
-    &g_press_grd_power_avail, &g_press_drive[0],         &g_press_drive[1],
-    &g_press_stby_pwr_off,    &g_press_gen_off_bus[0],   &g_press_gen_off_bus[1],
-    &g_press_transfer_bus_off[0], &g_press_transfer_bus_off[1], &g_press_source_off[0],
-    &g_press_source_off[1],   &g_press_apu_gen_off_bus,  &g_press_bat_discharge,
-    &g_press_tr_unit,         &g_press_elec,
+    &g_press_grd_power_avail,
+    &g_press_drive[0],
+    &g_press_drive[1],
+    &g_press_stby_pwr_off,
+    &g_press_gen_off_bus[0],
+    &g_press_gen_off_bus[1],
+    &g_press_transfer_bus_off[0],
+    &g_press_transfer_bus_off[1],
+    &g_press_source_off[0],
+    &g_press_source_off[1],
+    &g_press_apu_gen_off_bus,
+    &g_press_bat_discharge,
+    &g_press_tr_unit,
+    &g_press_elec,
 };
 
 // A sprung switch: its position, spring timer and the click flag of its last move.
@@ -47,9 +55,7 @@ struct Guarded {
     int32_t& timer;
     uint8_t& click;
 };
-Guarded battery() {
-    return {Battery_Switch_Status, g_battery_switch, g_battery_guard_timer, g_battery_guard_click};
-}
+Guarded battery() { return {Battery_Switch_Status, g_battery_switch, g_battery_guard_timer, g_battery_guard_click}; }
 Guarded bus_transfer() {
     return {Bus_Transfer_Switches_Status, g_bus_transfer_switch, g_bus_transfer_guard_timer,
             g_bus_transfer_guard_click};
@@ -320,14 +326,18 @@ void ctl_ife_pass_seat_set(uint8_t play, int32_t value) {
 void ctl_dc_meters_dec(uint8_t play) {
     position_step(DC_Meters_Selector_Status, -1, 7, play, "ElectricalPanelDCSwitch");
 }
-void ctl_dc_meters_inc(uint8_t play) { position_step(DC_Meters_Selector_Status, 1, 7, play, "ElectricalPanelDCSwitch"); }
+void ctl_dc_meters_inc(uint8_t play) {
+    position_step(DC_Meters_Selector_Status, 1, 7, play, "ElectricalPanelDCSwitch");
+}
 void ctl_dc_meters_set(uint8_t play, int32_t value) {
     position_set(DC_Meters_Selector_Status, value, 7, play, "ElectricalPanelDCSwitch");
 }
 void ctl_ac_meters_dec(uint8_t play) {
     position_step(AC_Meters_Selector_Status, -1, 6, play, "ElectricalPanelACSwitch");
 }
-void ctl_ac_meters_inc(uint8_t play) { position_step(AC_Meters_Selector_Status, 1, 6, play, "ElectricalPanelACSwitch"); }
+void ctl_ac_meters_inc(uint8_t play) {
+    position_step(AC_Meters_Selector_Status, 1, 6, play, "ElectricalPanelACSwitch");
+}
 void ctl_ac_meters_set(uint8_t play, int32_t value) {
     position_set(AC_Meters_Selector_Status, value, 6, play, "ElectricalPanelACSwitch");
 }

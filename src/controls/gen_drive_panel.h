@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t g_gen_drive_lever[2];   // 1 normal, 2 pushed
+extern uint8_t g_gen_drive_lever[2];  // 1 normal, 2 pushed
 
 void ctl_gen_drive_disconnect_click(uint8_t play, int32_t side);
 // position = value + 1: 1 normal, 2 pushed; a non-zero second value operates the switch under a closed cover.

@@ -1,13 +1,13 @@
 #include <cmath>
 
 #include "controls/hydraulics_gear_panel.h"
+#include "controls/levers.h"
 #include "controls/panel_switches.h"
 #include "controls_fixture.h"
 #include "frame/scheduler.h"
 #include "frame/sim_key_events.h"
 #include "state/options.h"
 #include "surveillance/surveillance.h"
-#include "controls/levers.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 

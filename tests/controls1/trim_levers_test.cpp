@@ -1,8 +1,8 @@
 #include "controls/trim_levers.h"
 #include "autoflight/autoflight.h"
+#include "controls/levers.h"
 #include "controls_fixture.h"
 #include "systems/electrical.h"
-#include "controls/levers.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 
