@@ -23,7 +23,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Sample data that is made, not committed: the private fonts and the cockpit sounds.
+# Sample data that is made, not committed: the private fonts, the cockpit sounds and the magnetic variation grid.
 cd "$(dirname "$0")/.."
 /usr/bin/python3 scripts/make_fonts.py
 /usr/bin/python3 scripts/make_sounds.py
+magdec=data/Simulator/Scenery/BASE/Scenery/magdec.bgl
+[ -f "$magdec" ] || /usr/bin/python3 scripts/gen_magdec.py --out "$magdec"

@@ -134,3 +134,14 @@ TEST_F(StartupTest, OnTheGroundAtStartUp) {
     start();
     EXPECT_EQ(g_started_airborne, 0);
 }
+
+TEST_F(StartupTest, DemoDatabaseLoadsAndItsIdentsAreRead) {
+    setenv("JEXA_DOCUMENTS", JEXA_SOURCE_DIR "/data/Documents", 1);
+    start();
+    EXPECT_EQ(g_cdu_msg_count[0][0], 0);
+    EXPECT_EQ(g_cdu_msg_count[1][0], 0);
+    EXPECT_STREQ(g_cdu_database_ident, "DEMO2512001");
+    EXPECT_STREQ(g_cdu_op_program, "U13.0 DEMO");
+    EXPECT_STREQ(g_cdu_co_data, "JEXA0001");
+    EXPECT_STREQ(g_cdu_supp_data, "SUPP DEMO 01");
+}

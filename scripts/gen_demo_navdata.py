@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""Writes the demo region's navigation data (Seattle and Portland) into the embedded add-on tree.
+
+Airports, runways and navaids are cut out of the public-domain OurAirports files of the shared world
+database; the fixes, airways and procedures are our own, laid out around them. The output is committed;
+rerun after changing this script:
+
+    gen_demo_navdata.py [--world DIR]   (DIR holds Permanent/ of the world database)
+"""
+import argparse
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, '..', 'data', 'Documents', 'Prepar3D v5 Add-ons', 'JexaData', 'navdata')
+BOX = (45.0, 48.6, -124.0, -121.0)   # lat min, lat max, lon min, lon max
+MAGVAR_EAST = 15.5                   # about right for the region; headings in the files are magnetic
+
+
+def inside(lat, lon):
+    return BOX[0] <= lat <= BOX[1] and BOX[2] <= lon <= BOX[3]
+
+
+def dest(lat, lon, true_course, dist_nm):
+    d = math.radians(dist_nm / 60.0)
+    f1, l1, t = math.radians(lat), math.radians(lon), math.radians(true_course)
+    f2 = math.asin(math.sin(f1) * math.cos(d) + math.cos(f1) * math.sin(d) * math.cos(t))
+    l2 = l1 + math.atan2(math.sin(t) * math.sin(d) * math.cos(f1), math.cos(d) - math.sin(f1) * math.sin(f2))
+    return round(math.degrees(f2), 6), round(math.degrees(l2), 6)
+
+
+def write(rel, lines):
+    path = os.path.join(OUT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(''.join(l + '\r\n' for l in lines).encode('ascii'))
+
+
+def data_lines(path):
+    with open(path, 'rb') as f:
+        for raw in f.read().decode('ascii').split('\r\n'):
+            if raw and not raw.startswith(';'):
+                yield raw
+
+
+def cut_world(world):
+    perm = os.path.join(world, 'Permanent')
+    airports = [l for l in data_lines(os.path.join(perm, 'airports.dat')) if inside(float(l[4:14]), float(l[14:25]))]
+    idents = {l[0:4] for l in airports}
+    runways = [l for l in data_lines(os.path.join(perm, 'wpNavAPT.txt')) if l[24:28] in idents]
+    navaids = [l for l in data_lines(os.path.join(perm, 'wpNavAID.txt')) if inside(float(l[33:43]), float(l[43:54]))]
+    head = '; %s, demo region cut from OurAirports data (public domain)'
+    write('Permanent/airports.dat', [head % 'airports.dat'] + airports)
+    write('Permanent/wpNavAPT.txt', [head % 'wpNavAPT.txt' + '; headings magnetic'] + runways)
+    write('Permanent/wpNavAID.txt', [head % 'wpNavAID.txt'] + navaids)
+    return {l[24:28] + l[28:31].strip(): l for l in runways}
+
+
+# Our own fixes (true positions).
+SEA16L = (47.463799, -122.307999)
+SEA34R = (47.431198, -122.307999)
+PDX10R = (45.595155, -122.621510)
+PDX28L = (45.580515, -122.583901)
+FIXES = {
+    'ELLIO': (47.650000, -122.400000), 'PUGET': (47.600000, -122.550000), 'CEDAR': (47.350000, -121.900000),
+    'TACOM': (47.250000, -122.450000), 'RAINR': (46.850000, -121.760000), 'OLYMP': (47.050000, -122.900000),
+    'CHEHA': (46.650000, -122.950000), 'LEWIS': (46.300000, -122.900000), 'COLUM': (45.900000, -122.750000),
+    'WILLA': (45.400000, -122.700000), 'HOODS': (45.450000, -122.200000), 'SAUVI': (45.700000, -122.850000),
+    'SEAIF': dest(*SEA16L, 0.0, 12.0), 'SEAFA': dest(*SEA16L, 0.0, 6.0),
+    'SEAIB': dest(*SEA34R, 180.0, 12.0), 'SEAFB': dest(*SEA34R, 180.0, 6.0),
+    'PDXIF': dest(*PDX10R, 300.5, 12.0), 'PDXFA': dest(*PDX10R, 300.5, 6.0),
+}
+SUPP_FIXES = {'JEXAA': (47.500000, -122.700000)}
+AIRWAYS = [
+    ('V23', ['SEA', 'TACOM', 'OLYMP', 'CHEHA', 'LEWIS', 'COLUM', 'BTG']),
+    ('V4', ['PUGET', 'ELLIO', 'SEA', 'CEDAR', 'RAINR']),
+    ('J589', ['PAE', 'SEA', 'OLM', 'UBG']),
+]
+NAVAID_POS = {'SEA': (47.435398, -122.309998), 'BTG': (45.747799, -122.592003), 'PAE': (47.919800, -122.278000),
+              'OLM': (46.971600, -122.902000), 'UBG': (45.353199, -122.977997)}
+
+
+def pos(name):
+    return FIXES.get(name) or NAVAID_POS[name]
+
+
+def fix_line(name, p):
+    return '%-5s%24s%10.6f%11.6f' % (name, '', p[0], p[1])
+
+
+def leg(kind, name=None, at=None, **kw):
+    d = {'Leg': kind}
+    if name:
+        d['Name'] = name
+    p = at or (pos(name) if name and name in FIXES else None)
+    if p:
+        d['Latitude'], d['Longitude'] = '%.6f' % p[0], '%.6f' % p[1]
+    d.update({k: str(v) for k, v in kw.items()})
+    return d
+
+
+def proc_file(rel, procedures):
+    lines = ['[list]']
+    lines += ['Procedure.%d=%s' % (i, e) for i, (e, _) in enumerate(procedures)]
+    for entry, legs in procedures:
+        for n, l in enumerate(legs):
+            lines += ['', '[%s.%d]' % (entry, n)] + ['%s=%s' % kv for kv in l.items()]
+    write(rel, lines)
+
+
+# GLS approaches of our own on runways of the cut (channel, approach ident, glide path).
+GLS = [('KSEA', '16L', '21816', 'G16LA', '3.00'), ('KSEA', '34R', '21834', 'G34RA', '3.00'),
+       ('KPDX', '10R', '20710', 'G10RA', '3.00')]
+
+
+def gls_lines(runways_by_key):
+    lines = ['; wpNavGLS.txt, demo GLS approaches made for this project']
+    for airport, des, channel, ident, gp in GLS:
+        r = runways_by_key[airport + des]
+        lines.append('%-24s%-4s%-3s%s%s%s%s%s%s%s%s' % (r[0:24], airport, des, r[31:36], r[36:39], r[39:49], r[49:60],
+                                                       channel, r[36:39], r[69:74], ident + gp))
+    return lines
+
+
+def procedures():
+    proc_file('Permanent/SID/KSEA.sid', [
+        ('CEDAR1.16L', [leg('VA', Heading=165, Altitude=1000), leg('DF', 'CEDAR', Altitude='6000A'), leg('TF', 'RAINR', Altitude='FL180')]),
+        ('CEDAR1.34R', [leg('VD', at=SEA34R, Heading=345, Frequency='116.80', NavDist=5),
+                        leg('DF', 'CEDAR', Altitude='6000A'), leg('TF', 'RAINR')]),
+        ('PUGET1.16L', [leg('VA', Heading=165, Altitude=1500), leg('VM', Heading=250)]),
+        ('OLYMP2.16L', [leg('CA', Heading=165, Altitude=2000), leg('CF', 'TACOM', Heading=195, Speed='250B'),
+                        leg('TF', 'OLYMP', Altitude='10000A')]),
+    ])
+    proc_file('Permanent/SID/KSEA.sidtrs', [
+        ('CEDAR1.YKM', [leg('TF', 'RAINR'), leg('TF', 'HOODS')]),
+    ])
+    proc_file('Permanent/STAR/KSEA.star', [
+        ('OLYMP1.16L', [leg('IF', 'OLYMP', Altitude='12000B'), leg('TF', 'TACOM', Altitude='10000B', Speed=250),
+                        leg('TF', 'SEAIF', Altitude='4000A', Speed=210)]),
+        ('OLYMP1.34R', [leg('IF', 'OLYMP', Altitude='12000B'), leg('TF', 'TACOM', Altitude='10000B', Speed=250),
+                        leg('TF', 'SEAIB', Altitude='4000A', Speed=210)]),
+    ])
+    proc_file('Permanent/STAR/KSEA.app', [
+        ('ILS16L.16L', [leg('IF', 'SEAIF', Altitude='4000A', Frequency='116.80'),
+                        leg('CF', 'SEAFA', Heading=165, Altitude=2300),
+                        leg('CF', at=SEA16L, Heading=165, MAP=1),
+                        leg('CA', Heading=165, Altitude=2000), leg('DF', 'CEDAR', Altitude=6000),
+                        leg('HM', 'CEDAR', Heading=345, TurnDirection='R', Altitude=6000)]),
+        ('ILS34R.34R', [leg('IF', 'SEAIB', Altitude='4000A'), leg('CF', 'SEAFB', Heading=345, Altitude=2200),
+                        leg('CF', at=SEA34R, Heading=345, MAP=1),
+                        leg('CA', Heading=345, Altitude=2000), leg('DF', 'ELLIO', Altitude=5000)]),
+    ])
+    proc_file('Permanent/STAR/KSEA.apptrs', [
+        ('ILS16L.OLYMP', [leg('IF', 'OLYMP', Altitude='6000A'), leg('TF', 'SEAIF', Altitude='4000A')]),
+    ])
+    proc_file('Permanent/SID/KPDX.sid', [
+        ('HOODS1.28L', [leg('VA', Heading=285, Altitude=1000), leg('VI', Heading=30),
+                        leg('CF', 'COLUM', Heading=330), leg('TF', 'LEWIS')]),
+        ('WILLA1.10R', [leg('VA', Heading=105, Altitude=1500), leg('DF', 'WILLA', Altitude='5000A')]),
+    ])
+    proc_file('Permanent/STAR/KPDX.star', [
+        ('COLUM1.10R', [leg('IF', 'LEWIS', Altitude='FL190B'), leg('TF', 'COLUM', Altitude='11000B10000A'),
+                        leg('TF', 'PDXIF', Altitude='4000A', Speed=210)]),
+    ])
+    proc_file('Permanent/STAR/KPDX.app', [
+        ('ILS10R.10R', [leg('IF', 'PDXIF', Altitude='4000A'), leg('CF', 'PDXFA', Heading=105, Altitude=2200),
+                        leg('CF', at=PDX10R, Heading=105, MAP=1), leg('CA', Heading=105, Altitude=1500),
+                        leg('DF', 'HOODS', Altitude=4000)]),
+    ])
+    # A Supplemental revision of one SID: it replaces the Permanent one of the same name and runway.
+    proc_file('Supplemental/SID/KSEA.sid', [
+        ('PUGET1.16L', [leg('VA', Heading=165, Altitude=2000), leg('DF', 'PUGET', Altitude='5000A')]),
+    ])
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--world', default=os.path.join(HERE, '..', '..', 'shared', 'data', 'world-navdata'))
+    args = ap.parse_args()
+    runways = cut_world(args.world)
+    write('Permanent/wpNavGLS.txt', gls_lines(runways))
+    write('Permanent/wpNavFIX.txt', ['; wpNavFIX.txt, demo fixes made for this project'] +
+          [fix_line(n, p) for n, p in sorted(FIXES.items())])
+    write('Supplemental/wpNavFIX.txt', ['; wpNavFIX.txt, supplemental demo fix'] +
+          [fix_line(n, p) for n, p in sorted(SUPP_FIXES.items())])
+    rte = ['; wpNavRTE.txt, demo airways made for this project']
+    for name, points in AIRWAYS:
+        rte += ['%s %d %s %.6f %.6f' % (name, (i + 1) * 10, p, pos(p)[0], pos(p)[1]) for i, p in enumerate(points)]
+    write('Permanent/wpNavRTE.txt', rte)
+    procedures()
+
+
+if __name__ == '__main__':
+    main()

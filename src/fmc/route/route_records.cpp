@@ -1,0 +1,10 @@
+#include "fmc/route/route_records.h"
+
+char g_origin_idents[kRouteSlots][5];
+char g_dest_idents[kRouteSlots][5];
+char g_other_airport_idents[4][5];
+uint8_t g_rte1_mod_pending;
+uint8_t g_rte2_mod_pending;
+RunwayRecord g_origin_runways[kRouteSlots][kRouteRunwayListSize];
+RunwayRecord g_dest_runways[kRouteSlots][kRouteRunwayListSize];
+int32_t g_transition_altitude = 18000;

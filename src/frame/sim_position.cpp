@@ -1,0 +1,3 @@
+#include "frame/sim_position.h"
+
+LatLon g_sim_position = kUnsetPosition;

@@ -1,0 +1,275 @@
+#include "navdb/geodesy.h"
+
+#include <cmath>
+
+#include "frame/numeric.h"
+#include "navdb/magvar.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kRad = kPi / 180.0;
+constexpr double kNmPerRad = 180.0 * 60.0 / kPi;
+
+double rad(double deg) { return deg / 180.0 * kPi; }
+double deg(double r) { return r * 180.0 / kPi; }
+
+// Rounding can carry a cosine or sine a hair outside [-1, 1]; NaN passes through.
+double clamp_unit(double x) {
+    if (x > 1.0) return 1.0;
+    if (x < -1.0) return -1.0;
+    return x;
+}
+double safe_acos(double x) { return std::acos(clamp_unit(x)); }
+double safe_asin(double x) { return std::asin(clamp_unit(x)); }
+
+// Truncated remainder wrap: values below -pi stay below, as the navigation formulas expect.
+double wrap_pi(double x) { return std::fmod(x + kPi, 2.0 * kPi) - kPi; }
+
+// Into [-180, 180] by steps of 360; infinities and NaN come back unchanged instead of looping.
+double wrap_180(double a) {
+    if (!std::isfinite(a)) return a;
+    a = std::fmod(a, 360.0);
+    if (a > 180.0) a -= 360.0;
+    else if (a < -180.0) a += 360.0;
+    return a;
+}
+
+LatLon unset_with(double code) { return LatLon{code, kUnsetCoord}; }
+
+struct Vec3 {
+    double x, y, z;
+};
+Vec3 unit_vector(const LatLon* p) {
+    double f = rad(p->lat), l = rad(p->lon);
+    return Vec3{std::cos(f) * std::cos(l), std::cos(f) * std::sin(l), std::sin(f)};
+}
+double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 cross(Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Vec3 axpy(double a, Vec3 x, Vec3 y) { return Vec3{a * x.x + y.x, a * x.y + y.y, a * x.z + y.z}; }
+LatLon to_latlon(Vec3 v) { return LatLon{deg(std::atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y))), deg(std::atan2(v.y, v.x))}; }
+
+}  // namespace
+
+double gc_distance_nm(const LatLon* a, const LatLon* b) {
+    double fa = rad(a->lat), fb = rad(b->lat), dl = rad(a->lon) - rad(b->lon);
+    double c;
+    if (std::fabs(a->lat - b->lat) < 0.0015 && std::fabs(a->lon - b->lon) < 0.0015) {
+        double sl = std::sin(dl / 2.0), sf = std::sin((fa - fb) / 2.0);
+        c = 2.0 * safe_asin(std::sqrt(std::cos(fb) * std::cos(fa) * sl * sl + sf * sf));
+    } else {
+        c = safe_acos(std::cos(fb) * std::cos(fa) * std::cos(dl) + std::sin(fb) * std::sin(fa));
+    }
+    return c * kNmPerRad;
+}
+
+double gc_initial_course(const LatLon* from, const LatLon* to) {
+    if (std::fabs(from->lat) > 89.9999) return from->lat > 0.0 ? 180.0 : 360.0;
+    double d = gc_distance_nm(from, to) / kNmPerRad;
+    if (d <= 1e-8) return 0.0;
+    double fa = rad(from->lat), fb = rad(to->lat);
+    double s = std::sin(rad(from->lon) - rad(to->lon));
+    double x = clamp_unit((std::sin(fb) - std::sin(fa) * std::cos(d)) / (std::sin(d) * std::cos(fa)));
+    double c = s < 0.0 ? std::acos(x) : 2.0 * kPi - std::acos(x);
+    return deg(c);
+}
+
+LatLon gc_destination(const LatLon* start, double true_course, double distance_nm) {
+    double d = distance_nm * kPi / 10800.0;
+    double fa = rad(start->lat), th = rad(true_course);
+    double f = safe_asin(std::sin(fa) * std::cos(d) + std::cos(fa) * std::sin(d) * std::cos(th));
+    double w = -rad(start->lon);
+    double w2 = wrap_pi(w - safe_asin(std::sin(th) * std::sin(d) / std::cos(f)));
+    double lon = -deg(w2);
+    if (lon > 180.0) lon -= 360.0;
+    else if (lon < -180.0) lon += 360.0;
+    return LatLon{deg(f), lon};
+}
+
+double gc_along_track(const LatLon* a, const LatLon* b, const LatLon* p) {
+    double dap = gc_distance_nm(a, p) / kNmPerRad;
+    double cap = rad(gc_initial_course(a, p)), cab = rad(gc_initial_course(a, b));
+    double x = safe_asin(std::sin(dap) * std::sin(cap - cab));
+    double t = safe_acos(std::cos(dap) / std::cos(x)) * kNmPerRad;
+    if (t < 0.5) {
+        double s = std::sin(dap) * std::sin(dap) - std::sin(x) * std::sin(x);
+        t = safe_asin(std::sqrt(s > 0.0 ? s : 0.0) / std::cos(x)) * kNmPerRad;
+    }
+    return std::cos(cab - cap) > 0.0 ? std::fabs(t) : -std::fabs(t);
+}
+
+LatLon course_intersection_solve(const LatLon* a, double course_a, const LatLon* b, double course_b) {
+    double t1 = rad(course_a - magvar_at(a)), t2 = rad(course_b - magvar_at(b));
+    double d12 = gc_distance_nm(a, b) / kNmPerRad;
+    double c12 = rad(gc_initial_course(a, b)), c21 = rad(gc_initial_course(b, a));
+    double a1 = wrap_pi(t1 - c12), a2 = wrap_pi(c21 - t2);
+    if (std::sin(a1) == 0.0 && std::sin(a2) == 0.0) return unset_with(kIsectBothOnLine);
+    if (std::sin(a1) * std::sin(a2) < 0.0) return unset_with(kIsectDiverge);
+    a1 = std::fabs(a1);
+    a2 = std::fabs(a2);
+    double a3 = safe_acos(std::sin(a1) * std::sin(a2) * std::cos(d12) - std::cos(a1) * std::cos(a2));
+    double d13 = safe_asin(std::sin(d12) * std::sin(a2) / std::sin(a3));
+    double fa = rad(a->lat);
+    double f3 = safe_asin(std::sin(fa) * std::cos(d13) + std::cos(fa) * std::sin(d13) * std::cos(t1));
+    double l3 = wrap_pi(rad(a->lon) + safe_asin(std::sin(t1) * std::sin(d13) / std::cos(f3)));
+    return LatLon{deg(f3), deg(l3)};
+}
+
+namespace {
+
+// How well the courses from a and b towards p agree with the given magnetic courses (2 is exact).
+double intersection_score(const LatLon* a, double course_a, const LatLon* b, double course_b, const LatLon* p) {
+    return std::cos(rad(gc_initial_course(b, p) - (course_b - magvar_at(b)))) +
+           std::cos(rad(gc_initial_course(a, p) - (course_a - magvar_at(a))));
+}
+
+}  // namespace
+
+LatLon course_intersection(const LatLon* a, double course_a, const LatLon* b, double course_b) {
+    course_a = normalise_angle_360(course_a);
+    course_b = normalise_angle_360(course_b);
+    LatLon p1 = course_intersection_solve(a, course_a, b, course_b);
+    LatLon p2 = course_intersection_solve(b, course_b, a, course_a);
+    bool v1 = latlon_valid(&p1), v2 = latlon_valid(&p2);
+    if (v1 && v2) {
+        double s1 = intersection_score(a, course_a, b, course_b, &p1);
+        double s2 = intersection_score(a, course_a, b, course_b, &p2);
+        if (s1 > s2 && s1 > 1.9999) return p1;
+        if (s2 >= s1 && s2 > 1.9999) return p2;
+        return unset_with(kIsectNotAhead);
+    }
+    if (v1) return p1;
+    if (v2) return p2;
+    return unset_with(p1.lat);
+}
+
+LatLon course_circle_intersection(const LatLon* a, const LatLon* b, const LatLon* centre, double radius_nm) {
+    double cab = gc_initial_course(a, b);
+    double delta = rad(gc_initial_course(a, centre) - cab);
+    double dac = gc_distance_nm(a, centre) / kNmPerRad;
+    double sd = std::sin(dac), cd = std::cos(dac), cdel = std::cos(delta);
+    double k = std::sqrt(sd * sd * cdel * cdel + cd * cd);
+    double beta = std::atan2(cdel * sd, cd);
+    double c = std::cos(radius_nm / kNmPerRad);
+    if (c * c > k * k) return kUnsetPosition;
+    double gamma = safe_acos(c / k);
+    double near = (beta - gamma) * kNmPerRad, far = (beta + gamma) * kNmPerRad;
+    double dab = gc_distance_nm(a, b);
+    bool near_in = near >= 0.0 && near <= dab, far_in = far >= 0.0 && far <= dab;
+    if (!(far > near)) return kUnsetPosition;
+    if (near_in) return gc_destination(a, cab, near);
+    if (far_in) return gc_destination(a, cab, far);
+    return kUnsetPosition;
+}
+
+bool heading_in_turn(double start_heading, double sweep, double heading) {
+    if (sweep > 0.0) {
+        double s = normalise_angle_360(start_heading - 0.05), e = normalise_angle_360(start_heading + sweep + 0.05);
+        if (e > s) return heading >= s && heading <= e;
+        return heading >= s || heading <= e;
+    }
+    double s = normalise_angle_360(start_heading + 0.05), e = normalise_angle_360(start_heading + sweep - 0.05);
+    if (s > e) return heading >= e && heading <= s;
+    return heading <= s || heading >= e;
+}
+
+double turn_angle(double course_a, double course_b, int32_t direction) {
+    double a = normalise_angle_360(course_a), b = normalise_angle_360(course_b);
+    double r;
+    if (direction <= 0 || std::cos(rad(a - b)) > std::cos(10.0 * kRad)) {
+        r = b - a;
+        if (r < -180.0) r += 360.0;
+        else if (r > 180.0) r -= 360.0;
+    } else if (direction == kTurnLeft) {
+        r = a > b ? b - a : b - 360.0 - a;
+    } else {
+        r = b > a ? b - a : 360.0 - a + b;
+    }
+    if (!std::isfinite(r)) return r;
+    while (r > 360.0) r -= 360.0;
+    while (r < -360.0) r += 360.0;
+    return r;
+}
+
+int32_t arc_abeam_point(const LatLon* centre, const LatLon* start, const LatLon* end, int32_t direction,
+                        const LatLon* p, double* out_distance, double* out_offset, LatLon* out_point) {
+    double cs = gc_initial_course(centre, start), cp = gc_initial_course(centre, p);
+    double sweep = turn_angle(cs, gc_initial_course(centre, end), direction);
+    bool inside = heading_in_turn(cs, sweep, cp);
+    double r = gc_distance_nm(centre, start), f = gc_distance_nm(centre, p);
+    *out_distance = std::fabs(turn_angle(cs, cp, direction)) * r * 2.0 * kPi / 360.0;
+    double offset = std::fabs(f - r);
+    bool outside = f >= r;
+    if ((outside && sweep >= 0.0) || (!outside && sweep < 0.0)) offset = -offset;
+    *out_offset = offset;
+    if (inside) {
+        *out_point = gc_destination(centre, cp, r);
+        return 1;
+    }
+    double de = gc_distance_nm(end, p), ds = gc_distance_nm(start, p);
+    if (de > ds) {
+        *out_distance = ds;
+        *out_point = *start;
+    } else {
+        *out_distance = de;
+        *out_point = *end;
+    }
+    return 0;
+}
+
+namespace {
+
+// Angle of x from j around the arc: by the turn direction, or the shorter way when there is none.
+double arc_angle(double j, double course_to_x, int32_t direction) {
+    if (direction != 0) return turn_angle(j, course_to_x, direction);
+    return wrap_180(course_to_x - j);
+}
+
+}  // namespace
+
+LatLon arc_circle_intersection(const LatLon* centre, double arc_radius_nm, const LatLon* start, const LatLon* end,
+                               int32_t direction, const LatLon* circle_centre, double circle_radius_nm,
+                               double* out_along) {
+    double doc = gc_distance_nm(centre, circle_centre);
+    if (doc > arc_radius_nm + circle_radius_nm || doc < std::fabs(arc_radius_nm - circle_radius_nm))
+        return kUnsetPosition;
+    Vec3 u1 = unit_vector(centre), u2 = unit_vector(circle_centre);
+    double q = dot(u1, u2);
+    if (q == 1.0) return unset_with(kArcSameCentre);
+    double r = arc_radius_nm / kNmPerRad, rr = circle_radius_nm / kNmPerRad;
+    double ka = (std::cos(r) - q * std::cos(rr)) / (1.0 - q * q);
+    double kb = (std::cos(rr) - q * std::cos(r)) / (1.0 - q * q);
+    Vec3 x0 = axpy(ka, u1, Vec3{kb * u2.x, kb * u2.y, kb * u2.z});
+    Vec3 n = cross(u1, u2);
+    double t2 = (1.0 - dot(x0, x0)) / dot(n, n);
+    if (t2 < 0.0) return unset_with(kArcNoSolution);
+    double t = std::sqrt(t2);
+    LatLon x[2] = {to_latlon(axpy(t, n, x0)), to_latlon(axpy(-t, n, x0))};
+    bool valid[2] = {latlon_valid(&x[0]), latlon_valid(&x[1])};
+    if (!latlon_valid(start) || !latlon_valid(end)) {
+        for (int i = 0; i < 2; ++i) {
+            if (!valid[i]) continue;
+            *out_along = 0.0;
+            return x[i];
+        }
+        return kUnsetPosition;
+    }
+    double j = gc_initial_course(centre, start);
+    double sweep = direction != 0 ? turn_angle(j, gc_initial_course(centre, end), direction)
+                                  : wrap_180(gc_initial_course(centre, &x[0]) - j);
+    double m[2] = {0.0, 0.0};
+    bool on[2] = {false, false};
+    for (int i = 0; i < 2; ++i) {
+        if (!valid[i]) continue;
+        double cx = gc_initial_course(centre, &x[i]);
+        m[i] = arc_angle(j, cx, direction);
+        on[i] = heading_in_turn(j, sweep, cx);
+    }
+    int pick = -1;
+    if (on[0] && on[1]) pick = std::fabs(m[0]) < std::fabs(m[1]) ? 0 : 1;
+    else if (on[0]) pick = 0;
+    else if (on[1]) pick = 1;
+    if (pick < 0) return kUnsetPosition;
+    *out_along = std::fabs(m[pick]) * arc_radius_nm * 2.0 * kPi / 360.0;
+    return x[pick];
+}

@@ -1,0 +1,43 @@
+// Great-circle geodesy on a spherical earth: pure functions, no state, callable from any thread.
+// Angles in degrees, distances in NM (one NM is one minute of arc).
+#pragma once
+#include <cstdint>
+
+struct LatLon {
+    double lat;
+    double lon;
+};
+
+constexpr double kUnsetCoord = -200.0;
+constexpr LatLon kUnsetPosition{kUnsetCoord, kUnsetCoord};
+// Latitude codes of the intersection functions' "no answer" results (longitude -200).
+constexpr double kIsectBothOnLine = -204.0;
+constexpr double kIsectDiverge = -205.0;
+constexpr double kIsectNotAhead = -201.0;
+constexpr double kArcSameCentre = 201.0;
+constexpr double kArcNoSolution = 202.0;
+
+enum TurnDirection : int32_t { kTurnShortest = 0, kTurnLeft = 1, kTurnRight = 2 };
+
+double gc_distance_nm(const LatLon* a, const LatLon* b);
+// Initial true course in (0, 360]; 0 for coincident points.
+double gc_initial_course(const LatLon* from, const LatLon* to);
+LatLon gc_destination(const LatLon* start, double true_course, double distance_nm);
+// Both ends included; NaN fails.
+inline bool latlon_valid(const LatLon* p) {
+    return p->lat >= -90.0 && p->lat <= 90.0 && p->lon >= -180.0 && p->lon <= 180.0;
+}
+// Signed distance of p along the line a->b from a (negative behind a).
+double gc_along_track(const LatLon* a, const LatLon* b, const LatLon* p);
+// Courses are magnetic; the results carry the codes above in their latitude when there is no answer.
+LatLon course_intersection(const LatLon* a, double course_a, const LatLon* b, double course_b);
+LatLon course_intersection_solve(const LatLon* a, double course_a, const LatLon* b, double course_b);
+// First point of the segment a->b at radius_nm from centre, or unset.
+LatLon course_circle_intersection(const LatLon* a, const LatLon* b, const LatLon* centre, double radius_nm);
+bool heading_in_turn(double start_heading, double sweep, double heading);
+double turn_angle(double course_a, double course_b, int32_t direction);
+int32_t arc_abeam_point(const LatLon* centre, const LatLon* start, const LatLon* end, int32_t direction,
+                        const LatLon* p, double* out_distance, double* out_offset, LatLon* out_point);
+LatLon arc_circle_intersection(const LatLon* centre, double arc_radius_nm, const LatLon* start, const LatLon* end,
+                               int32_t direction, const LatLon* circle_centre, double circle_radius_nm,
+                               double* out_along);

@@ -1,0 +1,53 @@
+#include "navdb/magvar.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "navdb/loaders.h"
+#include "platform/paths.h"
+
+float g_magvar_grid[kMagvarColumns][kMagvarRows];
+
+namespace {
+
+constexpr long kHeaderBytes = 136;
+constexpr size_t kGridValues = static_cast<size_t>(kMagvarColumns) * kMagvarRows;
+
+}  // namespace
+
+// A file too short for the whole grid is treated as missing: a partial grid would spread its last value over
+// the rest of the world.
+void load_magvar_grid() {
+    FILE* f = plat::open_file(".\\Scenery\\BASE\\Scenery\\magdec.bgl", "rb");
+    if (!f) return;
+    static uint8_t raw[kGridValues * 2];
+    bool whole = std::fseek(f, kHeaderBytes, SEEK_SET) == 0 && std::fread(raw, 1, sizeof raw, f) == sizeof raw;
+    std::fclose(f);
+    if (!whole) return;
+    const uint8_t* p = raw;
+    for (int j = 0; j < kMagvarColumns; ++j) {
+        for (int i = 0; i < kMagvarRows; ++i, p += 2) {
+            auto v = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+            g_magvar_grid[j][i] = static_cast<float>(v) * 360.0f / 65536.0f;
+        }
+    }
+}
+
+double magvar_at(const LatLon* p) {
+    double lat = p->lat, lon = p->lon;
+    if (!(lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0)) return 0.0;
+    double ry = std::trunc(lat + 90.0);
+    double fy = lat + 90.0 - ry;
+    int i = static_cast<int>(ry);
+    if (i > kMagvarRows - 2) i = kMagvarRows - 2;
+    int j = static_cast<int>(std::trunc(lon)) + (lon < 0.0 ? 360 : 0);
+    if (j > 359) j = 0;
+    int k = lon < 0.0 ? (j == 0 ? 359 : j - 1) : (j == 359 ? 0 : j + 1);
+    double fx = std::fabs(lon) - std::trunc(std::fabs(lon));
+    const float* cj = g_magvar_grid[j];
+    const float* ck = g_magvar_grid[k];
+    double near = cj[i] + (static_cast<double>(cj[i + 1]) - cj[i]) * fy;
+    double far = ck[i] + (static_cast<double>(ck[i + 1]) - ck[i]) * fy;
+    return -(near + (far - near) * fx);
+}

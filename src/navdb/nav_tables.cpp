@@ -1,0 +1,17 @@
+#include "navdb/nav_tables.h"
+
+AirwayRecord g_airways[kAirwayCapacity];
+FixRecord g_fixes[kFixCapacity];
+RunwayRecord g_runways[kRunwayCapacity];
+AirportRecord g_airports[kAirportCapacity];
+NavaidRecord g_navaids[kNavaidCapacity];
+GlsRecord g_gls_approaches[kGlsCapacity];
+ObstacleRecord g_obstacles[kObstacleCapacity];
+
+int32_t g_airway_count, g_supp_airway_count;
+int32_t g_fix_count, g_supp_fix_count;
+int32_t g_runway_count;
+int32_t g_airport_count, g_supp_airport_count;
+int32_t g_navaid_count, g_supp_navaid_count;
+int32_t g_gls_count, g_supp_gls_count;
+int32_t g_obstacle_count;
