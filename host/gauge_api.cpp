@@ -98,10 +98,14 @@ double api_varget(int32_t var, int32_t units, int32_t index) {
     return it == g_sim.aircraft_vars.end() ? 0.0 : it->second;
 }
 
-int32_t api_calculator(const char*, double* f_result, int32_t* i_result, const char** s_result) {
+// Only the texts the scenario gives are known; any other code evaluates to 0 and an empty text.
+int32_t api_calculator(const char* code, double* f_result, int32_t* i_result, const char** s_result) {
     if (f_result) *f_result = 0.0;
     if (i_result) *i_result = 0;
-    if (s_result) *s_result = "";
+    if (s_result) {
+        auto it = g_sim.calculator_texts.find(code ? code : "");
+        *s_result = it == g_sim.calculator_texts.end() ? "" : it->second.c_str();
+    }
     return 1;
 }
 
