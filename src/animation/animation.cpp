@@ -8,3 +8,5 @@ double g_towing_lever = 0.0;
 void ground_vehicles_update() {}
 void exterior_animation_update(uint8_t) {}
 void vc_update(uint8_t) {}
+
+uint8_t g_chocks_in_place;

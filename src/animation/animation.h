@@ -23,3 +23,5 @@ extern double g_towing_lever;
 void ground_vehicles_update();
 void exterior_animation_update(uint8_t refresh);
 void vc_update(uint8_t refresh);
+
+extern uint8_t g_chocks_in_place;   // while set the wheels count as held

@@ -1,7 +1,5 @@
 #include "controls/electrical_panel.h"
 
-#include "controls/panel_commands.h"
-
 uint8_t GCB1_Close = 1, GCB2_Close = 1;
 uint8_t APB_Close = 0;
 uint8_t BTB1_Close = 0, BTB2_Close = 0;
@@ -57,6 +55,3 @@ int32_t g_press_bat_discharge = -1;
 int32_t g_press_tr_unit = -1;
 int32_t g_press_elec = -1;
 uint8_t g_elec_light_click[kElecLightCount];
-
-// The electrical panel's handlers are not on the command bus yet: their ids reach the panel and do nothing.
-void electrical_panel_command(int32_t, double, double, double) {}

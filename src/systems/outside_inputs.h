@@ -17,7 +17,7 @@ extern int32_t THR_REDUCTION;
 // APU: 1 while starting, 2 while running with its generator usable.
 extern int32_t g_apu_state;
 
-// Lights test switch (another panel's control): 0 TEST, 1 BRT, 2 DIM.
+// Lights test switch (the lights panel's control): 0 TEST, 1 BRT, 2 DIM.
 extern uint8_t Lights_Test_Status;
 
 // Autoflight: pitch mode code, flight director switches, the four engage flags (CMD A, CMD B and the two
