@@ -5,8 +5,8 @@
 #include <cstdint>
 
 constexpr int32_t kTimerIdle = -1;
-constexpr int32_t kReleaseUpdates = 12;   // momentary controls and spring-loaded positions
-constexpr int32_t kGuardUpdates = 18;     // guarded switches' covers
+constexpr int32_t kReleaseUpdates = 12;  // momentary controls and spring-loaded positions
+constexpr int32_t kGuardUpdates = 18;    // guarded switches' covers
 
 // Lowers a running timer (0 or more) by one; true in the update in which it reaches 0.
 bool countdown_step(int32_t& timer);

@@ -1,9 +1,9 @@
 #include "controls/efis_panel.h"
 
 #include <climits>
-#include <cmath>
 #include <initializer_list>
 
+#include "controls/command_bus.h"
 #include "controls/panel_commands.h"
 #include "displays/display_unit.h"
 #include "frame/gauge_table.h"
@@ -628,12 +628,6 @@ void efis_nd_mode_timers() {
 
 namespace {
 
-// Truncated toward zero; NaN and values outside the int32 range give INT32_MIN.
-int32_t to_int(double value) {
-    if (std::isnan(value) || value >= 2147483648.0 || value <= -2147483649.0) return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
 // One EFIS panel's command k (0..34) for a side.
 void efis_side_command(int32_t k, int32_t side, uint8_t play, int32_t v) {
     using Kind = void (*)(uint8_t, int32_t, int32_t);
@@ -677,8 +671,9 @@ void efis_side_command(int32_t k, int32_t side, uint8_t play, int32_t v) {
 
 }  // namespace
 
-void efis_panel_command(int32_t id, uint8_t play, double value, double) {
-    int32_t v = to_int(value);
+void efis_panel_command(int32_t id, double play_field, double value, double) {
+    uint8_t play = command_play_flag(play_field);
+    int32_t v = command_int(value);
     if (id >= 850 && id < 885) return efis_side_command(id - 850, 0, play, v);
     if (id >= 885 && id < 920) return efis_side_command(id - 885, 1, play, v);
     switch (id) {

@@ -1,21 +1,11 @@
 // The mode control panel's and the autopilot engagement controls' ids (207..270) in their argument forms.
-#include <climits>
-#include <cmath>
-
+#include "controls/command_bus.h"
 #include "controls/mcp_engage.h"
 #include "controls/mcp_knobs.h"
 #include "controls/mcp_modes.h"
 #include "controls/panel_commands.h"
 
 namespace {
-
-// Truncated toward zero; NaN and values outside the int32 range give INT32_MIN.
-int32_t to_int(double value) {
-    if (std::isnan(value) || value >= 2147483648.0 || value <= -2147483649.0) return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
-bool wants_on(double value) { return !(value == 0.0); }
 
 using Press = void (*)(uint8_t, int32_t);
 constexpr Press kModeButtons[] = {ctl_mcp_n1_press,      ctl_mcp_speed_press,    ctl_mcp_spd_intv_press,
@@ -27,8 +17,9 @@ constexpr Press kEngageButtons[] = {ctl_mcp_cmd_a_press, ctl_mcp_cmd_b_press, ct
 
 }  // namespace
 
-void mcp_panel_command(int32_t id, uint8_t play, double value, double value2) {
-    int32_t v = to_int(value);
+void mcp_panel_command(int32_t id, double play_field, double value, double value2) {
+    uint8_t play = command_play_flag(play_field);
+    int32_t v = command_int(value);
     if (id >= 232 && id <= 243) return kModeButtons[id - 232](play, v);
     if (id >= 244 && id <= 247) return kEngageButtons[id - 244](play, v);
     switch (id) {
@@ -56,13 +47,13 @@ void mcp_panel_command(int32_t id, uint8_t play, double value, double value2) {
     case 228: return ctl_mcp_vs_inc(play, 1);
     case 229: return ctl_mcp_vs_step(v);
     case 230: return ctl_mcp_at_arm_toggle(play);
-    case 231: return ctl_mcp_at_arm_set(play, wants_on(value));
+    case 231: return ctl_mcp_at_arm_set(play, command_wants_on(value));
     case 248: return ctl_mcp_fd_l_toggle();
-    case 249: return ctl_mcp_fd_set(0, wants_on(value));
+    case 249: return ctl_mcp_fd_set(0, command_wants_on(value));
     case 250: return ctl_mcp_fd_r_toggle();
-    case 251: return ctl_mcp_fd_set(1, wants_on(value));
+    case 251: return ctl_mcp_fd_set(1, command_wants_on(value));
     case 252: return ctl_mcp_disengage_bar_toggle();
-    case 253: return ctl_mcp_disengage_bar_set(wants_on(value));
+    case 253: return ctl_mcp_disengage_bar_set(command_wants_on(value));
     case 254: return ctl_toga_1_press(play, v);
     case 255: return ctl_toga_2_press(play, v);
     case 256: return ctl_ap_disconnect_press(0, play, v);

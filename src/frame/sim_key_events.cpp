@@ -7,9 +7,11 @@
 #include <iterator>
 #include <numbers>
 
+#include "animation/animation.h"
 #include "autoflight/autoflight.h"
 #include "autoflight/axis_shaping.h"
 #include "controls/control_models.h"
+#include "controls/flight_control_panel.h"
 #include "controls/lights_panel.h"
 #include "controls/mcp_engage.h"
 #include "controls/mcp_knobs.h"
@@ -24,7 +26,7 @@
 #include "frame/state_lock.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
-#include "systems/levers.h"
+#include "controls/levers.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 

@@ -8,7 +8,7 @@
 #include "frame/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
 #include "state/options.h"
-#include "systems/levers.h"
+#include "controls/levers.h"
 #include "systems/system_outputs.h"
 
 using SimKeys = McpTest;

@@ -1,6 +1,0 @@
-#include "systems/levers.h"
-
-uint8_t g_gear_lever = 1;
-uint8_t g_flap_lever;
-uint8_t g_speedbrake_armed;
-double g_tiller_angle;
