@@ -12,6 +12,7 @@
 #include "autoflight/axis_shaping.h"
 #include "controls/control_models.h"
 #include "controls/flight_control_panel.h"
+#include "controls/hydraulics_gear_panel.h"
 #include "controls/lights_panel.h"
 #include "controls/mcp_engage.h"
 #include "controls/mcp_knobs.h"
@@ -440,7 +441,11 @@ void brakes(const Event& e) {
         g_autobrake_disarm_latch = 1;
         return;
     case 65752:
-        if (take_echo(g_key_echo.parking_brake) || g_options.ParkingBrake) return;
+        if (take_echo(g_key_echo.parking_brake)) return;
+        if (g_options.ParkingBrake) {
+            ctl_parking_brake_set(1, 0);
+            return;
+        }
         if (tok(323) != 0.0) {
             parking_brake_release();
             return;
@@ -454,6 +459,26 @@ void brakes(const Event& e) {
             g_autobrake_braking_timer = -1;
         }
         g_autobrake_disarm_timer = 18;
+        return;
+    default: return;
+    }
+}
+
+// ---- 12: yaw damper
+
+void yaw_damper(const Event& e) {
+    bool on = Yaw_Damper_Switch_Status != 0;
+    switch (e.id) {
+    case 65793: return ctl_yaw_damper_toggle(1);
+    case 66069:
+        if (!on) ctl_yaw_damper_toggle(1);
+        return;
+    case 66070:
+        if (on) ctl_yaw_damper_toggle(1);
+        return;
+    case 66071:
+        if (take_echo(g_key_echo.yaw_damper)) return;
+        if ((e.v != 0) != on) ctl_yaw_damper_toggle(1);
         return;
     default: return;
     }
@@ -783,6 +808,7 @@ void handle_sim_key_event(uint32_t event_id, uint32_t value, void*) {
     for (int engine = 0; engine < 2; ++engine) reverse_lock(engine, e);
     gear(e);
     brakes(e);
+    yaw_damper(e);
     surface_travel(e);
     rudder(e);
     stab_trim(e);

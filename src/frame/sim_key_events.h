@@ -9,6 +9,7 @@ struct SimKeyEchoes {
     uint8_t gear;            // 65700
     uint8_t brake[2];        // 66387, 66388
     uint8_t parking_brake;   // 65752
+    uint8_t yaw_damper;      // 66071
     uint8_t landing_lights;  // 66059, 66060, 66061
     uint8_t taxi_light;      // 66240
     uint8_t logo_light;      // 66376

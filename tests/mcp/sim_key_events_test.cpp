@@ -1,5 +1,6 @@
 #include "frame/sim_key_events.h"
 
+#include "controls/flight_control_panel.h"
 #include "controls/lights_panel.h"
 #include "controls/mcp_knobs.h"
 #include "controls/panel_switches.h"
@@ -222,4 +223,25 @@ TEST_F(SimKeys, McpModeEventsPressTheirButtons) {
     key(66288, 0);
     EXPECT_EQ(g_fd_switch[0], 1);
     EXPECT_EQ(g_fd_switch[1], 1);
+}
+
+TEST_F(SimKeys, YawDamperEventsMoveTheSwitchOnlyWhenItDiffers) {
+    Yaw_Damper_Switch_Status = 1;
+    key(66069, 0);   // on while on: nothing
+    EXPECT_EQ(Yaw_Damper_Switch_Status, 1);
+    key(66070, 0);
+    EXPECT_EQ(Yaw_Damper_Switch_Status, 0);
+    key(66071, 1);
+    EXPECT_EQ(Yaw_Damper_Switch_Status, 1);
+    g_key_echo.yaw_damper = 1;
+    key(66071, 0);   // its own echo
+    EXPECT_EQ(Yaw_Damper_Switch_Status, 1);
+    key(65793, 0);
+    EXPECT_EQ(Yaw_Damper_Switch_Status, 0);
+}
+
+TEST_F(SimKeys, ParkingBrakeEventWithTheOptionGoesThroughTheLeverHandler) {
+    g_options.ParkingBrake = 1;
+    key(65752, 0);
+    EXPECT_EQ(Parking_Brake_Lever_Status, 1);
 }
