@@ -25,6 +25,7 @@
 #include "frame/simconnect_link.h"
 #include "frame/sim_mirror.h"
 #include "frame/state_lock.h"
+#include "perf/perf_steps.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "controls/levers.h"
@@ -192,8 +193,13 @@ bool throttle_event_of(int engine, uint32_t id) {
 
 double lever_idle(int engine) { return std::max(0.0, g_lever_min_fraction[engine]); }
 
-// Without a configured maximum the lever may travel its whole range.
-double lever_max(int engine) { return g_lever_max_fraction[engine] > 0 ? g_lever_max_fraction[engine] : 1.0; }
+// Without a maximum of its own the lever stops where the engine gives its rated N1 (95 % without one).
+double lever_max(int engine) {
+    if (g_lever_max_fraction[engine] > 0) return g_lever_max_fraction[engine];
+    double target = g_rated_n1_limit[engine] > 0 ? g_rated_n1_limit[engine] : 95.0;
+    return lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(342), 0, tok(341), 0,
+                               g_gross_weight_kg / 0.45359237);
+}
 
 void set_lever(int engine, double fraction) {
     double idle = lever_idle(engine);
