@@ -3,6 +3,7 @@
 #include "autoflight/autoflight.h"
 #include "controls/command_values.h"
 #include "controls/levers.h"
+#include "controls/mcp_engage.h"
 #include "controls/panel_commands.h"
 #include "frame/gauge_table.h"
 #include "sound/sound_play.h"
@@ -30,19 +31,6 @@ void elec_trim_step(uint32_t event) {
     g_trim_motion_timer = 6;
 }
 
-void autopilot_trim_disengage(int32_t last_action) {
-    const bool cmd = g_ap_cmd_engaged[0] || g_ap_cmd_engaged[1];
-    if (cmd && (g_af_mode_code == 6 || g_af_mode_code == 7)) return;
-    if (cmd || g_ap_cws_engaged[0] || g_ap_cws_engaged[1]) {
-        if (!g_fcc_a_inoperative) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
-        g_ap_disc_aural = 1;
-        g_ap_disc_timer = 0;
-    }
-    g_af_last_action[0] = g_af_last_action[1] = last_action;
-    g_ap_cmd_engaged[0] = g_ap_cmd_engaged[1] = 0;
-    g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
-}
-
 // dir 0 nose down, 2 nose up.
 void wheel_trim(uint8_t play, int32_t side, uint8_t send, uint8_t count, uint8_t dir) {
     if (static_cast<uint32_t>(side) > 1) return;
@@ -55,7 +43,7 @@ void wheel_trim(uint8_t play, int32_t side, uint8_t send, uint8_t count, uint8_t
     if (g_wheel_trim_switch[side] != dir) sound_play(dir == 0 ? "TrimRockerSwitchDown" : "TrimRockerSwitchUp", play);
     g_wheel_trim_switch[side] = dir;
     g_af_auto_trim = 0;
-    autopilot_trim_disengage(dir == 0 ? 1416 : 1417);
+    afds_trim_disengage(dir == 0 ? 1416 : 1417);
 }
 
 void trim_control(uint8_t& position, SpringReturn& ret, uint8_t play, uint8_t dir, uint32_t event, int breaker) {

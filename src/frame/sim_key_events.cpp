@@ -18,6 +18,7 @@
 #include "controls/mcp_knobs.h"
 #include "controls/mcp_modes.h"
 #include "controls/panel_switches.h"
+#include "controls/trim_levers.h"
 #include "fmc/core/fmc_values.h"
 #include "frame/first_update.h"
 #include "frame/gauge_table.h"
@@ -647,6 +648,9 @@ void stab_trim(const Event& e) {
     }
     double step = flaps_extended ? (g_trim_high_rate ? 50 : 20) : (g_trim_high_rate ? 25 : 10);
     trim_answer_stepped(e.id, step);
+    // As the captain's control-wheel trim switch pressed in that direction, without its click.
+    g_wheel_trim_switch[0] = e.id == 65607 ? 0 : 2;
+    spring_start(g_wheel_trim_return[0], 0);
     g_af_auto_trim = 0;
     afds_trim_disengage(e.id == 65607 ? 1416 : 1417);
 }

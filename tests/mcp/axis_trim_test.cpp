@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "autoflight/axis_shaping.h"
+#include "controls/trim_levers.h"
 #include "frame/first_update.h"
 #include "frame/sim_key_events.h"
 #include "frame/sim_mirror.h"
@@ -97,4 +98,17 @@ TEST_F(AxisTrim, TrimEventDisengagesTheAutopilot) {
     g_af_mode_code = 6;   // kept engaged
     key(65615, 0);
     EXPECT_EQ(g_ap_cmd_engaged[1], 1);
+}
+
+TEST_F(AxisTrim, ElectricTrimInsideTheBandPressesTheCaptainsWheelSwitchSilently) {
+    g_main_elec_trim_available = 1;
+    Trim = 6.0;
+    g_af_auto_trim = 1;
+    key(65615, 0);
+    EXPECT_EQ(values_of(65706).size(), 1u);
+    EXPECT_EQ(g_wheel_trim_switch[0], 2);
+    EXPECT_EQ(g_wheel_trim_return[0].timer, 12);
+    EXPECT_EQ(g_wheel_trim_return[0].play, 0);
+    EXPECT_EQ(g_af_auto_trim, 0);
+    EXPECT_EQ(g_af_last_action[0], 1417);
 }
