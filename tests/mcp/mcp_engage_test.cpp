@@ -3,6 +3,8 @@
 #include "controls/mcp_knobs.h"
 #include "controls/mcp_modes.h"
 #include "controls/nav_panel.h"
+#include "controls/panel_switches.h"
+#include "controls/trim_levers.h"
 #include "fmc/core/fmc_values.h"
 #include "frame/scheduler.h"
 #include "mcp/mcp_fixture.h"
@@ -215,4 +217,27 @@ TEST_F(DualApproach, NoSecondChannelBelow800FeetOrOnDifferentFrequencies) {
     EXPECT_EQ(g_ap_cmd_engaged[0], 0);
     EXPECT_EQ(g_ap_disc_reason[0], 1407);
     EXPECT_EQ(g_fcc_master, 2);
+}
+
+TEST_F(Engage, EngageCheckNamesTheFirstConditionThatKeepsTheChannelOut) {
+    EXPECT_EQ(autopilot_engage_check(0, 0), 0);
+    EXPECT_EQ(autopilot_engage_check(0, 2), 1);
+    g_wheel_trim_switch[1] = 2;
+    EXPECT_EQ(autopilot_engage_check(0, 0), 3);
+    g_wheel_trim_switch[1] = 1;
+    g_fcc_available[1] = 0;
+    EXPECT_EQ(autopilot_engage_check(0, 1), 10);
+    EXPECT_EQ(autopilot_engage_check(0, 0), 0);
+    g_irs_state[0] = 3;
+    EXPECT_EQ(autopilot_engage_check(0, 0), 12);
+    g_irs_state[0] = 6;
+    g_adiru[0].air_data_valid = 0;
+    EXPECT_EQ(autopilot_engage_check(0, 0), 13);
+    g_pitch_mode = 4;   // FLARE armed
+    EXPECT_EQ(autopilot_engage_check(0, 0), 0);
+    IRS_Switch_Status = 2;   // channel A on the right IRS
+    EXPECT_EQ(autopilot_engage_check(0, 0), 15);
+    ctl_mcp_cmd_a_press(1, 0);
+    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
+    EXPECT_EQ(g_ap_inhibit_result[0], 15);
 }

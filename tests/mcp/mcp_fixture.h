@@ -7,6 +7,8 @@
 #include "autoflight/autoflight.h"
 #include "frame/gauge_table.h"
 #include "support/fake_sim.h"
+#include "systems/system_outputs.h"
+#include "systems/system_steps.h"
 
 class McpTest : public ::testing::Test {
 protected:
@@ -17,6 +19,9 @@ protected:
         g_mcp_powered = 1;
         g_fcc_available[0] = g_fcc_available[1] = 1;
         g_speed_window_shown = 1;
+        // Aligned IRSs with air data: the autopilot may engage.
+        g_irs_state[0] = g_irs_state[1] = 6;
+        g_adiru[0].air_data_valid = g_adiru[1].air_data_valid = 1;
     }
 
     // One autoflight update's counting of the MCP timers.
