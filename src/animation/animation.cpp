@@ -7,3 +7,5 @@ ExteriorSlot g_exterior_slots_second[12];
 void ground_vehicles_update() {}
 void exterior_animation_update(uint8_t) {}
 void vc_update(uint8_t) {}
+
+uint8_t g_chocks_in_place;

@@ -20,3 +20,5 @@ extern ExteriorSlot g_exterior_slots_second[12];
 void ground_vehicles_update();
 void exterior_animation_update(uint8_t refresh);
 void vc_update(uint8_t refresh);
+
+extern uint8_t g_chocks_in_place;   // while set the wheels count as held

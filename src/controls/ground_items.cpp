@@ -1,3 +1,84 @@
 #include "controls/ground_items.h"
 
-void ground_items_startup_reset(bool) {}
+#include "animation/animation.h"
+#include "controls/panel_switches.h"
+#include "frame/sim_mirror.h"
+#include "frame/simconnect_link.h"
+#include "systems/system_steps.h"
+
+int32_t g_ground_equipment[kGroundEquipmentCount];
+ServiceDoor g_service_doors[kServiceDoorCount];
+GroundCover g_ground_covers[kChockCount];
+GearPin g_gear_pins[kGearPinCount];
+
+namespace {
+
+// The simulator's exits 0..3 are doors 0, 4, 10 and 11, written through definitions 25..28.
+int32_t exit_definition(int32_t door) {
+    switch (door) {
+        case 0: return 25;
+        case 4: return 26;
+        case 10: return 27;
+        case 11: return 28;
+        default: return -1;
+    }
+}
+
+// NaN counts as on the ground.
+bool on_ground() { return g_tok_on_ground.value.n != 0.0; }
+
+// On the ground, stopped, and held by the parking brake or the chocks.
+bool ground_condition() {
+    return on_ground() && g_tok_ground_speed.value.n < 1.0 && (Parking_Brake_Lever_Status == 1 || g_chocks_in_place);
+}
+
+bool in_range(int32_t index, int count) { return static_cast<uint32_t>(index) < static_cast<uint32_t>(count); }
+
+}  // namespace
+
+void ground_items_startup_reset(bool keep_placed) {
+    if (!keep_placed) {
+        for (GroundCover& c : g_ground_covers) {
+            c.placed = 0;
+            c.changed = 0;
+            c.timer = 0.0;
+        }
+        for (int32_t& cover : g_ground_equipment) cover = 0;
+    }
+    for (GearPin& pin : g_gear_pins) pin = GearPin{};
+    for (ServiceDoor& d : g_service_doors) d = ServiceDoor{};
+}
+
+void toggle_door(int32_t door) {
+    if (!in_range(door, kDoorCount)) return;
+    uint8_t& open = g_doors[door].open;
+    open = on_ground() ? !open : 0;
+    const int32_t definition = exit_definition(door);
+    if (definition >= 0) simconnect_set_data(static_cast<uint32_t>(definition), open ? 1.0 : 0.0);
+}
+
+void ground_toggle_equipment(int32_t cover) {
+    if (!in_range(cover, kGroundEquipmentCount)) return;
+    g_ground_equipment[cover] = ground_condition() ? !g_ground_equipment[cover] : 0;
+}
+
+void ground_toggle_service_door(int32_t door) {
+    if (!in_range(door, kServiceDoorCount)) return;
+    g_service_doors[door].open = ground_condition() ? !g_service_doors[door].open : 0;
+}
+
+void ground_toggle_cover(int32_t chock) {
+    if (!in_range(chock, kChockCount) || !ground_condition()) return;
+    GroundCover& c = g_ground_covers[chock];
+    c.placed = !c.placed;
+    c.changed = 1;
+    c.timer = 60.0;
+}
+
+void ground_toggle_gear_pin(int32_t pin) {
+    if (!in_range(pin, kGearPinCount) || !ground_condition()) return;
+    GearPin& p = g_gear_pins[pin];
+    p.fitted = !p.fitted;
+    p.shown = p.fitted;
+    p.timer = 0.0;
+}

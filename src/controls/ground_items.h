@@ -1,6 +1,41 @@
-// Doors' service panels and ground items: chocks, covers, gear pins, ground equipment.
+// Doors and ground items: the thirteen doors (four of them the simulator's exits), the probe and engine
+// covers, the service and access doors, the wheel chocks and the gear pins.
 #pragma once
+#include <cstdint>
+
+constexpr int kGroundEquipmentCount = 11;  // COVER_L_PITOT .. COVER_APU
+constexpr int kServiceDoorCount = 16;
+constexpr int kChockCount = 10;   // 0..3 left main, 4..7 right main, 8..9 nose
+constexpr int kGearPinCount = 3;  // left, nose, right
+
+struct ServiceDoor {
+    uint8_t open;
+};
+struct GroundCover {
+    uint8_t placed;
+    uint8_t changed;
+    uint8_t reserved[6];
+    double timer;  // animation timer
+};
+struct GearPin {
+    uint8_t fitted;
+    uint8_t shown;
+    uint8_t reserved[6];
+    double timer;
+};
+
+extern int32_t g_ground_equipment[kGroundEquipmentCount];  // 0 removed, 1 fitted
+extern ServiceDoor g_service_doors[kServiceDoorCount];
+extern GroundCover g_ground_covers[kChockCount];
+extern GearPin g_gear_pins[kGearPinCount];
 
 // Start-up reset; with keep_placed the chocks and the probe and engine covers keep their states (a
 // cold-and-dark start left from a previous run of the module).
 void ground_items_startup_reset(bool keep_placed);
+
+// Each takes an index; one out of range (compared unsigned) does nothing.
+void toggle_door(int32_t door);
+void ground_toggle_equipment(int32_t cover);
+void ground_toggle_service_door(int32_t door);
+void ground_toggle_cover(int32_t chock);
+void ground_toggle_gear_pin(int32_t pin);

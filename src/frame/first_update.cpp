@@ -5,6 +5,7 @@
 uint8_t g_state_loaded = 0;
 uint8_t g_sound_started = 0;
 double g_cfg_elevator_trim_limit = 15.0;
+double g_cfg_min_throttle_limit = -0.418;
 
 void first_update_setup() { g_state_loaded = 1; }
 

@@ -1,10 +1,12 @@
 #include "surveillance/surveillance.h"
 
+#include "controls/hydraulics_gear_panel.h"
+
 int32_t g_airport_map_holdoff = 0;
 std::atomic<uint8_t> g_terrain_thread_run{0};
 std::atomic<uint8_t> g_wxr_thread_run{0};
 
-void alerts_update() {}
+void alerts_update() { gear_warning_cutout_timer_step(); }
 void tcas_frame_update() {}
 void gpws_update() {}
 void airport_map_update() {}
@@ -29,3 +31,5 @@ uint32_t wxr_draw_thread(void*) {
     while (g_wxr_thread_run) plat::sleep_ms(50);
     return 0;
 }
+
+int32_t g_gear_warning_state;

@@ -25,7 +25,7 @@ extern int32_t g_apu_state;
 // Radio altitude per side (ft).
 extern double g_radio_altitude[2];
 
-// Lights test switch (another panel's control): 0 TEST, 1 BRT, 2 DIM.
+// Lights test switch (the lights panel's control): 0 TEST, 1 BRT, 2 DIM.
 extern uint8_t Lights_Test_Status;
 
 // Autoflight: pitch mode code, flight director switches, the four engage flags (CMD A, CMD B and the two

@@ -1,5 +1,13 @@
 #include "systems/system_steps.h"
 
+#include "controls/engine_apu_panel.h"
+#include "controls/fire_panel.h"
+#include "controls/flight_control_panel.h"
+#include "controls/fuel_panel.h"
+#include "controls/hydraulics_gear_panel.h"
+#include "controls/lights_panel.h"
+#include "controls/trim_levers.h"
+
 uint8_t g_on_ground[2];
 double g_position[2] = {-200.0, -200.0};
 int32_t g_engine_start_sequence[2];
@@ -10,36 +18,39 @@ DoorState g_doors[kDoorCount];
 void update_air_conditioning() {}
 void update_pressurisation() {}
 void update_equipment_cooling() {}
-void update_fuel_system() {}
-void update_fuel_tanks() {}
-void update_engine_start() {}
-void update_engine_thrust() {}
-void update_engine_state() {}
-void update_apu() {}
-void update_hydraulics() {}
-void update_gear_and_brake_temps() {}
-void update_autobrake() {}
-void update_parking_brake() {}
-void update_flight_controls() {}
-void update_flaps() {}
-void update_speedbrake() {}
-void update_rudder_trim_indicator() {}
+void update_fuel_system() { fuel_system_panel_timers_step(); }
+void update_fuel_tanks() { fuel_tanks_panel_timers_step(); }
+void update_engine_start() { engine_start_panel_timers_step(); }
+void update_engine_thrust() { engine_thrust_panel_timers_step(); }
+void update_engine_state() { engine_state_panel_timers_step(); }
+void update_apu() { apu_panel_timers_step(); }
+void update_hydraulics() { hydraulics_panel_timers_step(); }
+void update_gear_and_brake_temps() { gear_panel_timers_step(); }
+void update_autobrake() { autobrake_panel_timers_step(); }
+void update_parking_brake() { parking_brake_panel_timers_step(); }
+void update_flight_controls() {
+    flight_controls_panel_timers_step();
+    flight_controls_trim_timers_step();
+}
+void update_flaps() { flaps_panel_timers_step(); }
+void update_speedbrake() { speedbrake_panel_timers_step(); }
+void update_rudder_trim_indicator() { rudder_trim_panel_timers_step(); }
 void update_ice_rain() {}
-void update_passenger_signs() {}
-void update_lights() {}
-void update_doors() {}
+void update_passenger_signs() { passenger_signs_panel_timers_step(); }
+void update_lights() { lights_panel_timers_step(); }
+void update_doors() { doors_panel_timers_step(); }
 void update_comm_radios() {}
-void update_fire_protection() {}
+void update_fire_protection() { fire_protection_timers_step(); }
 void update_nav_radios() {}
 void update_irs() {}
 void update_adf_panel_display() {}
 void update_nav_freq_types() {}
 void update_transponder_tcas() {}
-void update_panel_aural_timers() {}
+void update_panel_aural_timers() { panel_aural_timers_step(); }
 void update_nav_autotune() {}
 void update_nd_nearby_airports() {}
 void update_engine_indication_timers() {}
-void update_fire_panel() {}
+void update_fire_panel() { fire_panel_timers_step(); }
 
 void engine_start_seed(int engine, bool running) {
     if (engine < 0 || engine > 1) return;
@@ -53,3 +64,63 @@ void engine_start_seed(int engine, bool running) {
 
 void reset_fmc_work_records() {}
 void flight_controls_reset_working_values() {}
+
+double g_apu_egt;
+uint8_t g_apu_control_powered;
+uint8_t g_apu_fault[2];
+uint8_t g_apu_fire_detected;
+uint8_t g_apu_shutdown_flag;
+int32_t g_apu_start_sequence_timer = -1;
+int32_t g_apu_cooldown_timer = -1;
+int32_t g_apu_fire_shutdown_timer = -1;
+
+uint8_t g_engine_start_switch_copy[2] = {1, 1};
+int32_t g_engine_grd_hold_timer[2] = {-1, -1};
+uint8_t g_engine_start_flag[2];
+int32_t g_engine_start_timer[2] = {-1, -1};
+int32_t g_engine_fuel_on_timer[2] = {-1, -1};
+uint8_t g_engine_fuel_valve_closed[2];
+int32_t g_engine_fuel_valve_timer[2] = {-1, -1};
+uint8_t g_spar_valve_closed[2];
+int32_t g_spar_valve_timer[2] = {-1, -1};
+uint8_t g_eng_secondary_shown;
+double g_engine_full_forward_lever[2];
+double g_engine_idle_lever[2];
+double g_thrust_lever_position[2];
+int32_t g_thrust_lever_manual_hold[2] = {-1, -1};
+
+uint8_t g_crossfeed_failed_closed;
+uint8_t g_crossfeed_failed_open;
+int32_t g_crossfeed_transit_timer = -1;
+
+double g_manual_gear_door_progress;
+double g_manual_gear_handle_position[3];
+int32_t g_autobrake_rto_test_timer = -1;
+uint8_t g_autobrake_ready[3];
+uint8_t g_autobrake_fault[2];
+uint8_t g_engine_lever_at_idle[2];
+int32_t g_irs_state[2];
+
+int32_t g_yaw_damper_engage_timer = -1;
+
+int32_t g_trim_wheel_motion;
+uint8_t g_speedbrake_arm_permission;
+
+uint8_t g_engine_bottle_available[2][2] = {{1, 1}, {1, 1}};
+int32_t g_engine_bottle_charge[2] = {72, 72};
+uint8_t g_engine_bottle_squib_dead[2][2];
+uint8_t g_apu_bottle_available = 1;
+int32_t g_apu_bottle_charge = 72;
+uint8_t g_apu_squib_live;
+uint8_t g_cargo_bottle_available[2][2] = {{1, 1}, {1, 1}};
+int32_t g_cargo_bottle_charge[2] = {72, 72};
+uint8_t g_cargo_squib_live[2];
+uint8_t g_cargo_discharge_flag[2];
+int32_t g_engine_discharge_count[2];
+int32_t g_engine_discharge_timer[2] = {-1, -1};
+int32_t g_apu_discharge_timer = -1;
+uint8_t g_engine_fire_handle_unlocked[2];
+uint8_t g_engine_fire_warning[2];
+uint8_t g_apu_fire_handle_override;
+
+uint8_t g_gen_drive_disconnect_permit[2];

@@ -1,0 +1,56 @@
+// The engine and APU panel: start switches and start levers, the guarded EEC buttons, the panel's
+// press-to-test lights, the APU switch, the FUEL FLOW switch and the thrust levers. Engine 0 is engine 1.
+#pragma once
+#include <cstdint>
+
+#include "controls/control_models.h"
+
+extern uint8_t Engine_1_Start_Switch_Status, Engine_2_Start_Switch_Status;  // 0 GRD, 1 OFF, 2 CONT, 3 FLT
+extern uint8_t Engine_1_Start_Lever_Status, Engine_2_Start_Lever_Status;    // 0..2 CUTOFF, 3..5 IDLE
+extern uint8_t EEC_1_Switch_Status, EEC_2_Switch_Status;                    // 0..11: guard, button, light
+extern uint8_t APU_Switch_Status;                                           // 0 OFF, 1 ON, 2 START
+extern uint8_t g_fuel_flow_switch;                                          // 0 RESET, 1 RATE, 2 USED
+
+extern uint8_t g_start_switch_play[2];  // the play flag of the move, for the starter cut-out click
+extern SpringReturn g_eec_guard[2];
+extern SpringReturn g_apu_start_spring;
+extern SpringReturn g_fuel_flow_spring;
+extern int32_t g_fuel_flow_reset_timer;
+extern int32_t g_fuel_flow_used_timer;
+
+// Lights in command order: ENGINE CONTROL 1, 2, REVERSER LIMITED 1, 2, REVERSER COMMAND, REVERSER AIR/GND.
+extern MomentaryButton g_engine_lights[6];
+// APU DOOR, LOW OIL PRESSURE, FAULT, OVER SPEED.
+extern MomentaryButton g_apu_lights[4];
+
+void ctl_engine_start_dec(uint8_t play, int32_t engine);
+void ctl_engine_start_inc(uint8_t play, int32_t engine);
+void ctl_engine_start_set(uint8_t play, int32_t engine, int32_t position);
+void ctl_start_lever_toggle(uint8_t play, int32_t engine);
+// The set ids: non-zero wants IDLE, 0 CUTOFF; runs the toggle when the lever is elsewhere.
+void ctl_start_lever_set(uint8_t play, int32_t engine, int32_t value);
+void ctl_eec_press(uint8_t play, int32_t engine);
+void ctl_eec_set(uint8_t play, int32_t engine, int32_t button, int32_t guard_flag);
+void ctl_engine_control_light_press(uint8_t play, int32_t engine, int32_t release);
+void ctl_reverser_limited_light_press(uint8_t play, int32_t engine, int32_t release);
+void ctl_reverser_command_light_press(uint8_t play, int32_t release);
+void ctl_reverser_airgnd_light_press(uint8_t play, int32_t release);
+void ctl_apu_door_light_press(uint8_t play, int32_t release);
+void ctl_apu_low_oil_light_press(uint8_t play, int32_t release);
+void ctl_apu_fault_light_press(uint8_t play, int32_t release);
+void ctl_apu_overspeed_light_press(uint8_t play, int32_t release);
+void ctl_apu_switch_dec(uint8_t play);
+void ctl_apu_switch_inc(uint8_t play);
+void ctl_apu_switch_set(uint8_t play, int32_t position);
+void ctl_fuel_flow_dec(uint8_t play);
+void ctl_fuel_flow_inc(uint8_t play);
+void ctl_fuel_flow_set(uint8_t play, int32_t position);
+// Lever axis -16383..16383; a hold of 1 or more keeps the autothrottle off the lever for that many updates.
+void ctl_thrust_lever_1_set(int32_t lever, int32_t hold);
+void ctl_thrust_lever_2_set(int32_t lever, int32_t hold);
+
+// The owning steps' counts of this panel's timers.
+void engine_thrust_panel_timers_step();  // EEC guards, engine and reverser lights, manual holds
+void engine_state_panel_timers_step();   // FUEL FLOW
+void apu_panel_timers_step();            // APU lights, START spring
+void engine_start_panel_timers_step();   // GRD hold timers

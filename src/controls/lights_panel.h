@@ -1,0 +1,128 @@
+// Lights and signs: the lights test switch, the door lock selector, exterior lights, dome light, the guarded
+// emergency exit lights switch, passenger signs with the cabin chime, panel lighting knobs, the guarded
+// passenger oxygen and ELT switches, this panel's press-to-test lights and call buttons, and the crew items
+// that only the virtual cockpit, the exterior model or the multicrew message reach.
+#pragma once
+#include <cstdint>
+
+#include "controls/control_models.h"
+
+extern uint8_t Lights_Test_Status;  // 0 TEST, 1 bright, 2 dim
+extern uint8_t Door_Lock_Selector_Status;
+extern uint8_t Landing_Light_1_Switch_Status, Landing_Light_2_Switch_Status;  // 0 OFF, 2 ON (1 middle)
+extern uint8_t Runway_Turnoff_Light_1_Switch_Status, Runway_Turnoff_Light_2_Switch_Status;
+extern uint8_t Taxi_Light_Switch_Status, Logo_Light_Switch_Status, Anti_Collision_Light_Switch_Status;
+extern uint8_t Wing_Light_Switch_Status, Wheel_Well_Light_Switch_Status;
+extern uint8_t Position_Light_Switch_Status;                          // 1 OFF
+extern uint8_t Dome_Light_Switch_Status;                              // 1 OFF
+extern uint8_t Emergency_Light_Switch_Status;                         // 0 guard closed, else the position
+extern uint8_t No_Smoking_Switch_Status, Fasten_Belts_Switch_Status;  // 0 OFF, 1 AUTO, 2 ON
+extern uint8_t CAPT_Main_Panel_Light_Switch_Status, FO_Main_Panel_Light_Switch_Status;
+extern uint8_t CB_Light_Control_Status, OVHT_Panel_Light_Control_Status;
+extern uint8_t Aft_Electronics_Flood_Light_Switch_Status, Aft_Electronics_Panel_Light_Switch_Status;
+extern uint8_t Oxygen_Switch_Status;  // 0 guard closed, 1 guard open at NORMAL, 2 ON
+extern uint8_t ELT_Switch_Status;
+extern int32_t g_map_light[2];    // CAPT_ and FO_Map_Light_Switch_Status, 0..20
+extern int32_t g_chart_light[2];  // CAPT_ and FO_Chart_Light_Switch_Status
+
+extern int32_t g_emergency_light_position;  // 1 OFF, 2 ARMED, 3 ON
+extern SpringReturn g_emergency_light_guard;
+extern SpringReturn g_oxygen_guard;
+extern SpringReturn g_elt_guard;
+
+extern MomentaryButton g_lock_fail_light, g_auto_unlk_light, g_not_armed_light, g_pass_oxy_light, g_elt_light;
+constexpr int kDoorLightCount = 14;  // FWD ENTRY .. AIRSTAIR
+extern MomentaryButton g_door_lights[kDoorLightCount];
+
+struct CallButton {
+    uint8_t pressed;
+    MomentaryButton release;
+};
+extern CallButton g_attend_call, g_grd_call, g_ext_pilot_call;
+
+extern uint8_t g_ext_nose_gear_light;
+extern double g_crew_checklist_pos[2];  // 0..25
+extern int32_t g_sun_visor[4];          // 0 stowed, 100 deployed
+
+struct CrewMaskStation {
+    uint8_t test_pressed;
+    MomentaryButton test;
+    uint8_t normal_100;
+    uint8_t emergency_pressed;
+    MomentaryButton emergency;
+    uint8_t emergency_selector;
+};
+extern CrewMaskStation g_crew_masks[4];
+
+void ctl_lights_test_dec(uint8_t play);
+void ctl_lights_test_inc(uint8_t play);
+void ctl_lights_test_set(uint8_t play, int32_t position);
+void ctl_door_lock_dec(uint8_t play);
+void ctl_door_lock_inc(uint8_t play);
+void ctl_door_lock_set(uint8_t play, int32_t value);
+void ctl_lock_fail_light_press(uint8_t play, int32_t value);
+void ctl_auto_unlk_light_press(uint8_t play, int32_t value);
+void ctl_landing_light_1_dec(uint8_t play);
+void ctl_landing_light_1_inc(uint8_t play);
+void ctl_landing_light_1_set(uint8_t play, int32_t value);
+void ctl_landing_light_2_dec(uint8_t play);
+void ctl_landing_light_2_inc(uint8_t play);
+void ctl_landing_light_2_set(uint8_t play, int32_t value);
+void ctl_rwy_turnoff_light_1_toggle(uint8_t play);
+void ctl_rwy_turnoff_light_2_toggle(uint8_t play);
+void ctl_taxi_light_toggle(uint8_t play);
+void ctl_logo_light_toggle(uint8_t play);
+void ctl_anti_collision_light_toggle(uint8_t play);
+void ctl_wing_light_toggle(uint8_t play);
+void ctl_wheel_well_light_toggle(uint8_t play);
+void ctl_position_light_dec(uint8_t play);
+void ctl_position_light_inc(uint8_t play);
+void ctl_position_light_set(uint8_t play, int32_t value);
+void ctl_dome_light_dec(uint8_t play);
+void ctl_dome_light_inc(uint8_t play);
+void ctl_dome_light_set(uint8_t play, int32_t value);
+// Guard-toggle form (play, value): a non-zero value opens a closed guard.
+void ctl_emergency_light_dec(uint8_t play, int32_t value);
+void ctl_emergency_light_inc(uint8_t play, int32_t value);
+void ctl_emergency_light_set(uint8_t play, int32_t position, int32_t guard_open);
+void ctl_not_armed_light_press(uint8_t play, int32_t value);
+void ctl_no_smoking_dec(uint8_t play);
+void ctl_no_smoking_inc(uint8_t play);
+void ctl_no_smoking_set(uint8_t play, int32_t value);
+void ctl_fasten_belts_dec(uint8_t play);
+void ctl_fasten_belts_inc(uint8_t play);
+void ctl_fasten_belts_set(uint8_t play, int32_t value);
+// Door lights 0..13 in command order; 13 (AIRSTAIR) exists only with the option AirStair.
+void ctl_door_light_press(uint8_t play, int32_t light, int32_t value);
+// Lighting knobs 0..5: CAPT main panel, FO main panel, circuit breakers, overhead panel, aft electronics
+// flood, aft electronics panel.
+void ctl_panel_light_knob_dec(uint8_t play, int32_t knob);
+void ctl_panel_light_knob_inc(uint8_t play, int32_t knob);
+void ctl_panel_light_knob_set(uint8_t play, int32_t knob, int32_t value);
+void ctl_oxygen_switch_toggle(uint8_t play, int32_t value);
+void ctl_oxygen_switch_set(uint8_t play, int32_t position, int32_t guard_open);
+void ctl_pass_oxy_light_press(uint8_t play, int32_t value);
+void ctl_elt_switch_toggle(uint8_t play, int32_t value);
+void ctl_elt_switch_set(uint8_t play, int32_t position, int32_t guard_open);
+void ctl_elt_light_press(uint8_t play, int32_t value);
+void ctl_attend_call_press(uint8_t play, int32_t value);
+void ctl_grd_call_press(uint8_t play, int32_t value);
+
+void ctl_map_light_dec(int32_t side);
+void ctl_map_light_inc(int32_t side);
+void ctl_chart_light_dec(int32_t side);
+void ctl_chart_light_inc(int32_t side);
+void ctl_crew_item_pos_inc(int32_t side);
+void ctl_crew_item_pos_dec(int32_t side);
+void ctl_crew_station_toggle(int32_t station);
+void ctl_crew_station_press(uint8_t play, int32_t station);
+void ctl_crew_station_flip(uint8_t play, int32_t station);
+void ctl_crew_station_switch(uint8_t play, int32_t station, int32_t action);
+void ext_nose_gear_light_toggle();
+void ext_pilot_call_press(int32_t value);
+
+// The owning steps' counts of this panel's timers.
+void passenger_signs_panel_timers_step();  // LOCK FAIL, AUTO UNLK, ELT light and guard, call buttons
+void lights_panel_timers_step();           // NOT ARMED, emergency light guard
+void doors_panel_timers_step();            // the fourteen door lights
+void panel_aural_timers_step();            // PASS OXY ON, passenger oxygen guard, crew masks

@@ -1,0 +1,5 @@
+// Warning system controls.
+#pragma once
+
+// Silences the fire bell.
+void ctl_fire_warn_press();

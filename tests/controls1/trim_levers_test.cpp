@@ -1,0 +1,108 @@
+#include "controls/trim_levers.h"
+#include "autoflight/autoflight.h"
+#include "controls/levers.h"
+#include "controls_fixture.h"
+#include "systems/electrical.h"
+#include "systems/system_outputs.h"
+#include "systems/system_steps.h"
+
+namespace {
+
+class TrimPanel : public ControlsTest {};
+
+TEST_F(TrimPanel, ElectricTrimStepsWithinTheTrimRange) {
+    const double trims[] = {-0.7, 16.4, 16.5, -0.8};
+    for (double t : trims) {
+        Trim = t;
+        ctl_elec_trim_nose_up();
+    }
+    ASSERT_EQ(sim.key_events.size(), 2u);
+    EXPECT_EQ(sim.key_events[0].id, 65615u);
+    EXPECT_EQ(g_trim_motion_timer, 6);
+}
+
+TEST_F(TrimPanel, WheelTrimSendsWithinItsWindowAndDisengagesTheAutopilot) {
+    g_main_elec_trim_available = 1;
+    g_flap_lever = 1;
+    Trim = 14.0;
+    g_ap_cmd_engaged[0] = 1;
+    ctl_stab_trim_nose_down(1, 0, 1, 0);
+    ASSERT_EQ(key_events_with_id(65607), 1u);
+    EXPECT_EQ(g_wheel_trim_switch[0], 0);
+    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
+    EXPECT_EQ(g_ap_disc_warning[1], 2);
+    EXPECT_EQ(g_af_last_action[0], 1416);
+
+    Trim = 14.1;
+    ctl_stab_trim_nose_up(1, 1, 1, 0);
+    EXPECT_EQ(key_events_with_id(65615), 0u);
+    EXPECT_EQ(g_af_last_action[1], 1417);
+
+    g_flap_lever = 0;
+    Trim = 3.0;  // below the flaps-up limit
+    ctl_stab_trim_nose_up(1, 1, 1, 1);
+    EXPECT_EQ(key_events_with_id(65615), 0u);
+    EXPECT_EQ(g_trim_wheel_motion, 3);
+}
+
+TEST_F(TrimPanel, WheelTrimInApproachModesKeepsTheAutopilot) {
+    g_ap_cmd_engaged[1] = 1;
+    g_af_mode_code = 6;
+    g_af_last_action[0] = 5;
+    ctl_stab_trim_nose_up(1, 0, 1, 0);
+    EXPECT_EQ(g_ap_cmd_engaged[1], 1);
+    EXPECT_EQ(g_af_last_action[0], 5);
+    ctl_stab_trim_nose_up(1, 3, 1, 0);
+    EXPECT_EQ(g_wheel_trim_switch[1], 1);
+}
+
+TEST_F(TrimPanel, WheelTrimSwitchReturnsAfterRelease) {
+    ctl_stab_trim_nose_up(1, 0, 1, 0);
+    ctl_stab_trim_release(0);
+    updates(update_flight_controls, 2);
+    EXPECT_EQ(g_wheel_trim_switch[0], 2);
+    update_flight_controls();
+    EXPECT_EQ(g_wheel_trim_switch[0], 1);
+}
+
+TEST_F(TrimPanel, FlapLeverStopsAtItsDetents) {
+    ctl_flap_lever_up();
+    EXPECT_EQ(g_flap_lever, 0);
+    for (int i = 0; i < 10; ++i) ctl_flap_lever_down();
+    EXPECT_EQ(g_flap_lever, 8);
+}
+
+TEST_F(TrimPanel, SpeedBrakeArmsWhenEnteringTheArmedRange) {
+    g_speedbrake_arm_permission = 1;
+    g_circuit_breakers[108] = 1;
+    g_bus_powered[40] = 1;
+    ctl_speedbrake_lever_set(40);
+    EXPECT_EQ(g_speedbrake_armed, 1);
+    ctl_speedbrake_lever_set(20);
+    EXPECT_EQ(g_speedbrake_armed, 0);
+    ctl_speedbrake_lever_set(225);
+    EXPECT_EQ(g_speedbrake_lever, 20);
+    g_speedbrake_arm_inhibit = 1;
+    ctl_speedbrake_lever_set(50);
+    EXPECT_EQ(g_speedbrake_lever, 50);
+    EXPECT_EQ(g_speedbrake_armed, 0);
+}
+
+TEST_F(TrimPanel, RudderAndAileronTrim) {
+    g_bus_powered[5] = 1;
+    g_circuit_breakers[165] = 1;
+    ctl_rudder_trim_dec(1);  // breaker 166 open: moves, no event
+    EXPECT_EQ(g_rudder_trim_knob, 0);
+    EXPECT_TRUE(sim.key_events.empty());
+    ctl_aileron_trim_inc(1);
+    ctl_aileron_trim_inc(1);
+    EXPECT_EQ(key_events_with_id(66277), 2u);
+    EXPECT_EQ(sim.key_events[0].value, 1u);
+    updates(update_rudder_trim_indicator, 11);
+    EXPECT_EQ(g_aileron_trim_switch, 2);
+    update_rudder_trim_indicator();
+    EXPECT_EQ(g_aileron_trim_switch, 1);
+    EXPECT_EQ(g_rudder_trim_knob, 1);
+}
+
+}  // namespace
