@@ -1,5 +1,3 @@
 #include "state/state_files.h"
 
 uint8_t g_trim_from_state = 0;
-
-void save_state_file(const char*, int32_t) {}
