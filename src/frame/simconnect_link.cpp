@@ -16,6 +16,8 @@ int32_t g_time_of_day = 0;
 uint8_t g_title_known = 0;
 char g_sim_title[256];
 double g_fuel_tank_levels[3];
+double g_com_active_mhz[2];
+double g_com_standby_mhz[2];
 
 namespace {
 

@@ -18,6 +18,8 @@ extern int32_t g_time_of_day;
 extern uint8_t g_title_known;
 extern char g_sim_title[256];
 extern double g_fuel_tank_levels[3];   // centre, left main, right main; fraction of capacity
+extern double g_com_active_mhz[2];
+extern double g_com_standby_mhz[2];
 
 // Opens the link with its definitions and events (start-up).
 void simconnect_open_link();

@@ -6,6 +6,7 @@
 #include "controls/fuel_panel.h"
 #include "controls/hydraulics_gear_panel.h"
 #include "controls/lights_panel.h"
+#include "controls/rtp_panel.h"
 #include "controls/trim_levers.h"
 
 uint8_t g_on_ground[2];
@@ -39,7 +40,7 @@ void update_ice_rain() {}
 void update_passenger_signs() { passenger_signs_panel_timers_step(); }
 void update_lights() { lights_panel_timers_step(); }
 void update_doors() { doors_panel_timers_step(); }
-void update_comm_radios() {}
+void update_comm_radios() { rtp_panel_step(); }
 void update_fire_protection() { fire_protection_timers_step(); }
 void update_nav_radios() {}
 void update_irs() {}
