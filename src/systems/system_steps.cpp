@@ -6,6 +6,7 @@
 #include "controls/fuel_panel.h"
 #include "controls/hydraulics_gear_panel.h"
 #include "controls/lights_panel.h"
+#include "controls/nav_panel.h"
 #include "controls/rtp_panel.h"
 #include "controls/trim_levers.h"
 
@@ -45,7 +46,7 @@ void update_fire_protection() { fire_protection_timers_step(); }
 void update_nav_radios() {}
 void update_irs() {}
 void update_adf_panel_display() {}
-void update_nav_freq_types() {}
+void update_nav_freq_types() { nav_panel_step(); }
 void update_transponder_tcas() {}
 void update_panel_aural_timers() { panel_aural_timers_step(); }
 void update_nav_autotune() {}
