@@ -89,7 +89,7 @@ bool latched_press(LatchedButton& b, uint8_t play, int32_t value, const char* cl
 void latched_step(LatchedButton& b, const char* release_click) {
     if (!countdown_step(b.release.timer)) return;
     b.pressed = 0;
-    sound_play(release_click, b.release.play);
+    if (release_click) sound_play(release_click, b.release.play);
 }
 
 int32_t knob_accelerate(int32_t& counter) {

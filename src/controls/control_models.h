@@ -73,7 +73,7 @@ struct LatchedButton {
 // value 0: the click unless already pressed, then held for hold updates; true for a press. Else a release.
 bool latched_press(LatchedButton& b, uint8_t play, int32_t value, const char* click,
                    int32_t hold = kReleaseUpdates);
-void latched_step(LatchedButton& b, const char* release_click);
+void latched_step(LatchedButton& b, const char* release_click);   // no click when null
 
 // Knob acceleration: each click adds 3 (4 in the virtual cockpit) and the owner's step caps the counter and
 // lowers it by one while it is 0 or more.

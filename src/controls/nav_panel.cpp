@@ -42,7 +42,14 @@ char* stored_standby(int32_t side) {
 }
 
 void set_text(char* to, size_t size, const char* from) {
-    std::snprintf(to, size, "%s", from);
+    size_t n = strnlen(from, size - 1);
+    std::memcpy(to, from, n);
+    to[n] = 0;
+}
+
+// "1%d%d.%d%d" from four BCD digits.
+void bcd_text(uint32_t f, char* text, size_t size) {
+    std::snprintf(text, size, "1%u%u.%u%u", f >> 12 & 15, f >> 8 & 15, f >> 4 & 15, f & 15);
 }
 
 // Five digits forming a channel of 20001..39999.
@@ -139,13 +146,14 @@ void mode_key(uint8_t play, int32_t side, int32_t value, NavKey key, int dir) {
 void active_to_standby(int32_t side) {
     uint8_t type = active_type(side);
     NAV_Standby_Freq_Type[side] = type;
+    char text[16];
     if (type == kNavGls) {
-        std::snprintf(NAV_Standby_ID_GLS[side], 6, "%05d", active_gls(side) % 100000);
+        std::snprintf(text, sizeof text, "%05u", static_cast<uint32_t>(active_gls(side)) % 100000u);
+        set_text(NAV_Standby_ID_GLS[side], 6, text);
         return;
     }
-    uint32_t f = active_freq(side);
-    char* to = type == kNavIls ? NAV_Standby_Freq_ILS[side] : NAV_Standby_Freq_VOR[side];
-    std::snprintf(to, 8, "1%d%d.%d%d", int(f >> 12 & 15), int(f >> 8 & 15), int(f >> 4 & 15), int(f & 15));
+    bcd_text(active_freq(side), text, sizeof text);
+    set_text(type == kNavIls ? NAV_Standby_Freq_ILS[side] : NAV_Standby_Freq_VOR[side], 8, text);
 }
 
 void transfer(int32_t side) {
@@ -195,9 +203,8 @@ bool ils_freq_text_valid(const char* text) {
 bool nav_freq_valid(uint32_t bcd, int32_t side) {
     if (!valid_side(side)) return false;
     if (active_type(side) == kNavGls) return true;
-    char text[8];
-    std::snprintf(text, sizeof text, "1%d%d.%d%d", int(bcd >> 12 & 15), int(bcd >> 8 & 15), int(bcd >> 4 & 15),
-                  int(bcd & 15));
+    char text[16];
+    bcd_text(bcd, text, sizeof text);
     return ils_freq_text_valid(text);
 }
 

@@ -1,5 +1,6 @@
 #include "systems/system_steps.h"
 
+#include "controls/adf_panel.h"
 #include "controls/engine_apu_panel.h"
 #include "controls/fire_panel.h"
 #include "controls/flight_control_panel.h"
@@ -8,6 +9,7 @@
 #include "controls/lights_panel.h"
 #include "controls/nav_panel.h"
 #include "controls/rtp_panel.h"
+#include "controls/transponder_panel.h"
 #include "controls/trim_levers.h"
 
 uint8_t g_on_ground[2];
@@ -45,9 +47,9 @@ void update_comm_radios() { rtp_panel_step(); }
 void update_fire_protection() { fire_protection_timers_step(); }
 void update_nav_radios() {}
 void update_irs() {}
-void update_adf_panel_display() {}
+void update_adf_panel_display() { adf_panel_step(); }
 void update_nav_freq_types() { nav_panel_step(); }
-void update_transponder_tcas() {}
+void update_transponder_tcas() { transponder_panel_step(); }
 void update_panel_aural_timers() { panel_aural_timers_step(); }
 void update_nav_autotune() {}
 void update_nd_nearby_airports() {}
