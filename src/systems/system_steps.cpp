@@ -6,6 +6,7 @@
 #include "controls/flight_control_panel.h"
 #include "controls/fuel_panel.h"
 #include "controls/hydraulics_gear_panel.h"
+#include "controls/irs_panel.h"
 #include "controls/lights_panel.h"
 #include "controls/nav_panel.h"
 #include "controls/rtp_panel.h"
@@ -46,7 +47,7 @@ void update_doors() { doors_panel_timers_step(); }
 void update_comm_radios() { rtp_panel_step(); }
 void update_fire_protection() { fire_protection_timers_step(); }
 void update_nav_radios() {}
-void update_irs() {}
+void update_irs() { irs_panel_step(); }
 void update_adf_panel_display() { adf_panel_step(); }
 void update_nav_freq_types() { nav_panel_step(); }
 void update_transponder_tcas() { transponder_panel_step(); }
