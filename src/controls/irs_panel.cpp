@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "cdu/screen/cdu_messages.h"
+#include "controls/command_values.h"
+#include "controls/panel_commands.h"
 #include "frame/sim_mirror.h"
 #include "frame/sim_position.h"
 #include "navdb/geodesy.h"
@@ -439,4 +441,40 @@ void irs_panel_step() {
 
 void fmc_alert_reset_step() {
     for (LatchedButton& b : g_fmc_alert_reset) latched_step(b, "ButtonSmall");
+}
+
+void irs_panel_command(int32_t id, uint8_t play, double value, double) {
+    using Key = void (*)(uint8_t, int32_t);
+    using Light = void (*)(uint8_t, int32_t, int32_t);
+    static constexpr Key kKeys[12] = {ctl_irs_key_1, ctl_irs_key_2, ctl_irs_key_3, ctl_irs_key_4,
+                                      ctl_irs_key_5, ctl_irs_key_6, ctl_irs_key_7, ctl_irs_key_8,
+                                      ctl_irs_key_9, ctl_irs_key_ent, ctl_irs_key_0, ctl_irs_key_clr};
+    static constexpr Light kLights[4] = {ctl_irs_align_light_press, ctl_irs_on_dc_light_press,
+                                         ctl_irs_fault_light_press, ctl_irs_dc_fail_light_press};
+    const int32_t v = command_value_int(value);
+    if (id >= 1005 && id <= 1010) {
+        const int32_t irs = (id - 1005) / 3;
+        switch ((id - 1005) % 3) {
+            case 0: return ctl_irs_mode_dec(play, irs);
+            case 1: return ctl_irs_mode_inc(play, irs);
+            default: return ctl_irs_mode_set(play, irs, v);
+        }
+    }
+    if (id >= 1011 && id <= 1022) return kKeys[id - 1011](play, v);
+    if (id >= 1023 && id <= 1030) return kLights[(id - 1023) % 4](play, (id - 1023) / 4, v);
+    switch (id) {
+        case 998: return ctl_irs_dspl_brt_dec(play);
+        case 999: return ctl_irs_dspl_brt_inc(play);
+        case 1000: return ctl_irs_dspl_sel_dec(play);
+        case 1001: return ctl_irs_dspl_sel_inc(play);
+        case 1002: return ctl_irs_dspl_sel_set(play, v);
+        case 1003: return ctl_irs_sys_dspl_toggle(play);
+        case 1004: return ctl_irs_sys_dspl_set(play, v);
+        case 1031: return ctl_gps_light_press(play, v);
+        case 1032: return ctl_ils_light_press(play, v);
+        case 1033: return ctl_gls_light_press(play, v);
+        case 1034: return ctl_fmc_alert_reset_press(play, 0, v);
+        case 1035: return ctl_fmc_alert_reset_press(play, 1, v);
+        default: return;
+    }
 }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "controls/command_values.h"
+#include "controls/panel_commands.h"
 #include "frame/gauge_table.h"
 #include "sound/sound_play.h"
 
@@ -253,4 +255,22 @@ void ctl_nav_key_clr(uint8_t play, int32_t side, int32_t value) {
 void nav_panel_step() {
     for (auto& side : g_nav_keys)
         for (LatchedButton& k : side) latched_step(k, "ButtonSmall");
+}
+
+void nav_panel_command(int32_t id, uint8_t play, double value, double) {
+    using Key = void (*)(uint8_t, int32_t, int32_t);
+    static constexpr Key kDigits[10] = {ctl_nav_key_0, ctl_nav_key_1, ctl_nav_key_2, ctl_nav_key_3, ctl_nav_key_4,
+                                        ctl_nav_key_5, ctl_nav_key_6, ctl_nav_key_7, ctl_nav_key_8, ctl_nav_key_9};
+    if (id < 1075 || id > 1104) return;
+    const int32_t side = id >= 1090 ? 1 : 0;
+    const int32_t k = id - 1075 - 15 * side;
+    const int32_t v = command_value_int(value);
+    switch (k) {
+        case 0: return ctl_nav_transfer_press(play, side, v);
+        case 1: return ctl_nav_test_press(play, side, v);
+        case 2: return side == 0 ? ctl_nav_mode_down(play, side, v) : ctl_nav_mode_up(play, side, v);
+        case 3: return side == 0 ? ctl_nav_mode_up(play, side, v) : ctl_nav_mode_down(play, side, v);
+        case 14: return ctl_nav_key_clr(play, side, v);
+        default: return kDigits[k - 4](play, side, v);
+    }
 }

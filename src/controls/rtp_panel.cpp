@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "controls/command_values.h"
+#include "controls/panel_commands.h"
 #include "frame/gauge_table.h"
 #include "frame/sim_mirror.h"
 #include "frame/simconnect_link.h"
@@ -286,4 +288,22 @@ void rtp_panel_step() {
     }
     if (g_options.ACARS) return;
     for (uint8_t& d : g_vhf_data_standby) d = 0;
+}
+
+void radio_tuning_panel_command(int32_t id, uint8_t play, double value, double) {
+    using Press = void (*)(uint8_t, int32_t, int32_t);
+    using Knob = void (*)(uint8_t, int32_t);
+    static constexpr Press kPresses[15] = {ctl_rtp_off_press, ctl_rtp_vhf1_press, ctl_rtp_vhf2_press,
+                                           ctl_rtp_vhf3_press, ctl_rtp_hf1_press, ctl_rtp_am_press,
+                                           ctl_rtp_hf2_press, nullptr, nullptr, ctl_rtp_transfer_press,
+                                           nullptr, nullptr, nullptr, nullptr, ctl_rtp_test_press};
+    static constexpr Knob kKnobs[15] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                        ctl_rtp_hf_sens_dec, ctl_rtp_hf_sens_inc, nullptr,
+                                        ctl_rtp_freq_fract_dec, ctl_rtp_freq_fract_inc,
+                                        ctl_rtp_freq_whole_dec, ctl_rtp_freq_whole_inc, nullptr};
+    if (id < 273 || id > 317) return;
+    const int32_t panel = (id - 273) / 15;
+    const int32_t k = (id - 273) % 15;
+    if (kPresses[k]) return kPresses[k](play, panel, command_value_int(value));
+    kKnobs[k](play, panel);
 }
