@@ -1,6 +1,7 @@
 #include "systems/system_steps.h"
 
 #include "controls/adf_panel.h"
+#include "controls/air_systems_panel.h"
 #include "controls/engine_apu_panel.h"
 #include "controls/fire_panel.h"
 #include "controls/flight_control_panel.h"
@@ -20,9 +21,9 @@ int32_t g_engine_start_indication[2][3];
 uint8_t g_parking_brake_set_flag = 0;
 DoorState g_doors[kDoorCount];
 
-void update_air_conditioning() {}
-void update_pressurisation() {}
-void update_equipment_cooling() {}
+void update_air_conditioning() { air_conditioning_panel_step(); }
+void update_pressurisation() { pressurisation_panel_step(); }
+void update_equipment_cooling() { equipment_cooling_panel_step(); }
 void update_fuel_system() { fuel_system_panel_timers_step(); }
 void update_fuel_tanks() { fuel_tanks_panel_timers_step(); }
 void update_engine_start() { engine_start_panel_timers_step(); }
