@@ -5,6 +5,8 @@
 #include <mutex>
 
 #include "cdu/screen/cdu_screen.h"
+#include "controls/adf_panel.h"
+#include "controls/air_systems_panel.h"
 #include "controls/efis_panel.h"
 #include "controls/electrical_panel.h"
 #include "controls/engine_apu_panel.h"
@@ -12,9 +14,14 @@
 #include "controls/flight_control_panel.h"
 #include "controls/fuel_panel.h"
 #include "controls/hydraulics_gear_panel.h"
+#include "controls/irs_panel.h"
 #include "controls/levers.h"
 #include "controls/lights_panel.h"
+#include "controls/nav_panel.h"
 #include "controls/panel_switches.h"
+#include "controls/rtp_panel.h"
+#include "controls/transponder_panel.h"
+#include "controls/wxr_panel.h"
 #include "displays/display_unit.h"
 #include "frame/gauge_table.h"
 #include "frame/shared_blocks.h"
@@ -163,6 +170,67 @@ void fill_flight_controls_fuel_gear(SdkStateBlock& b) {
     b.gear_warning_cutout = g_gear_warning_cutout_pressed;
 }
 
+void fill_air(SdkStateBlock& b) {
+    b.air_temp_source = Air_Temperature_Source_Selector_Status;
+    b.trim_air = Trim_Air_Switch_Status;
+    std::memcpy(b.temp_selectors, Temperature_Selector_Status, sizeof b.temp_selectors);
+    b.recirc_fans[0] = RecircFan_Switch_1_Status;
+    b.recirc_fans[1] = RecircFan_Switch_2_Status;
+    b.packs[0] = Pack_Switch_1_Status;
+    b.packs[1] = Pack_Switch_2_Status;
+    b.trip_reset = g_trip_reset_button.pressed;
+    b.engine_bleeds[0] = Engine_Bleed_Air_Switch_1_Status;
+    b.engine_bleeds[1] = Engine_Bleed_Air_Switch_2_Status;
+    b.apu_bleed = APU_Bleed_Air_Switch_Status;
+    b.isolation_valve = Isolation_Valve_Switch_Status;
+    b.flt_alt_counter = g_flt_alt_detent;
+    b.land_alt_counter = g_land_alt_detent;
+    b.outflow_switch = g_outflow_valve_switch;
+    b.press_mode = Pressurization_Mode_Selector_Status;
+    b.cooling_supply = Equipment_COOLING_SUPPLY_Switch_Status;
+    b.cooling_exhaust = Equipment_COOLING_EXHAUST_Switch_Status;
+    b.alt_horn_cutout = g_alt_horn_cutout.pressed;
+    b.high_altitude_landing = High_Altitude_Landing_Switch_Status;
+}
+
+void fill_radios(SdkStateBlock& b) {
+    for (int p = 0; p < kRtpCount; ++p) {
+        b.rtp[0][p] = g_rtp_buttons[p][kRtpOff].pressed;
+        b.rtp[2][p] = g_rtp_buttons[p][kRtpTfr].pressed;
+        b.rtp[3][p] = g_rtp_outer_detent[p];
+        b.rtp[4][p] = g_rtp_inner_detent[p];
+        b.rtp[17][p] = g_rtp_hf_sens[p];
+    }
+    b.dspl_sel = DSPL_SEL_Switch_Status;
+    b.sys_dspl = SYS_DSPL_Switch_Status;
+    b.irs_mode[0] = IRS_Mode_Switch_Status[0];
+    b.irs_mode[1] = IRS_Mode_Switch_Status[1];
+    b.irs_keys[0] = g_irs_clr_key.position;
+    b.irs_keys[1] = g_irs_ent_key.position;
+    for (int k = 0; k < 10; ++k) b.irs_keys[2 + k] = g_irs_digit_keys[k].pressed;
+    b.adf_tone = ADF_Tone_Switch_Status;
+    for (int s = 0; s < 2; ++s) {
+        b.adf_test[s] = g_adf_test[s].pressed;
+        b.adf_mode[s] = ADF_Mode_Switch_Status[s];
+        const NavKey buttons[4] = {kNavKeyTfr, kNavKeyTest, kNavKeyModeUp, kNavKeyModeDown};
+        for (int i = 0; i < 4; ++i) b.nav_buttons[i][s] = g_nav_keys[s][buttons[i]].pressed;
+        for (int k = 0; k <= kNavKeyClr; ++k) b.nav_keys[k][s] = g_nav_keys[s][k].pressed;
+        b.wxr_gain[s] = g_wxr_gain[s];
+        b.wxr_altitude_counter[s] = g_wxr_alt_detent[s];
+        b.wxr_mode[s] = g_wxr_mode[s];
+    }
+    b.xpdr_mode = Transponder_Mode_Switch_Status;
+    b.xpdr_test = g_xpdr_test.pressed;
+    b.xpdr_selector = Transponder_Selector_Status;
+    b.tcas_airspace = Transponder_TCAS_Airspace_Selector_Status;
+    for (int k = 0; k < 8; ++k) b.xpdr_keys[k] = g_xpdr_keys[k].pressed;
+    b.xpdr_keys[8] = g_xpdr_clr.pressed;
+    b.xpdr_alt_source = Transponder_Alt_Source_Selector_Status;
+    b.xpdr_reply = Transponder_Reply_Selector_Status;
+    b.xpdr_indications[1] = g_xpdr_ident.pressed;
+    b.wxr_system = g_wxr_system;
+}
+
 void fill_cdus(SdkStateBlock& b) {
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < kCduRows; ++r) std::memcpy(b.cdu_text[c][r], g_cdu_text[c][r], kCduColumns);
@@ -178,7 +246,8 @@ void fill_state(SdkStateBlock& b) {
     fill_lights(b);
     fill_electrical_and_engines(b);
     fill_flight_controls_fuel_gear(b);
-    b.xpdr_mode = Transponder_Mode_Switch_Status;
+    fill_air(b);
+    fill_radios(b);
     fill_cdus(b);
 }
 

@@ -5,7 +5,12 @@
 #include <cstring>
 
 #include "cdu/screen/cdu_screen.h"
+#include "controls/air_systems_panel.h"
 #include "controls/efis_panel.h"
+#include "controls/irs_panel.h"
+#include "controls/nav_panel.h"
+#include "controls/rtp_panel.h"
+#include "controls/wxr_panel.h"
 #include "controls/lights_panel.h"
 #include "displays/display_unit.h"
 #include "frame/gauge_table.h"
@@ -112,4 +117,18 @@ TEST_F(SdkExport, MissingBlocksAreSkipped) {
     shared_block_close(kBlockSdk);
     shared_block_close(kBlockSdkMulticrew);
     sdk_export_state();
+}
+
+TEST_F(SdkExport, PanelStatesAtTheirOffsets) {
+    g_flt_alt_detent = 2;
+    g_nav_keys[1][7].pressed = 1;
+    g_rtp_hf_sens[2] = 2;
+    IRS_Mode_Switch_Status[1] = 3;
+    g_wxr_gain[1] = 6;
+    sdk_export_state();
+    EXPECT_EQ(block(kBlockSdk)[143], 2);
+    EXPECT_EQ(block(kBlockSdk)[982 + 2 * 7], 1);
+    EXPECT_EQ(block(kBlockSdk)[300 + 3 * 17 + 2], 2);
+    EXPECT_EQ(block(kBlockSdk)[903], 3);
+    EXPECT_EQ(block(kBlockSdk)[1062], 6);
 }
