@@ -7,6 +7,7 @@
 #include "cdu/screen/cdu_screen.h"
 #include "controls/adf_panel.h"
 #include "controls/air_systems_panel.h"
+#include "controls/anti_ice_panel.h"
 #include "controls/efis_panel.h"
 #include "controls/electrical_panel.h"
 #include "controls/engine_apu_panel.h"
@@ -191,6 +192,16 @@ void fill_air(SdkStateBlock& b) {
     b.cooling_exhaust = Equipment_COOLING_EXHAUST_Switch_Status;
     b.alt_horn_cutout = g_alt_horn_cutout.pressed;
     b.high_altitude_landing = High_Altitude_Landing_Switch_Status;
+    b.option_ice_detector = g_options.IceDetectorSystem;
+    b.window_heat_test = g_window_heat_test;
+    std::memcpy(b.window_heat, Window_Heat_Switch_Status, sizeof b.window_heat);
+    b.probe_heat[0] = Probe_Heat_Switch_1_Status;
+    b.probe_heat[1] = Probe_Heat_Switch_2_Status;
+    b.wing_anti_ice = Wing_AntiIce_Switch_Status;
+    b.engine_anti_ice[0] = Eng_1_AntiIce_Switch_Status;
+    b.engine_anti_ice[1] = Eng_2_AntiIce_Switch_Status;
+    b.wipers[0] = Wiper_L_Switch_Status;
+    b.wipers[1] = Wiper_R_Switch_Status;
 }
 
 void fill_radios(SdkStateBlock& b) {

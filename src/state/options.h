@@ -39,6 +39,7 @@ struct Options {
     uint8_t UNIT;                   // weights: 0 kilograms, 1 pounds
     double CaptainSeatForwardPos;
     double FOSeatForwardPos;
+    uint8_t IceDetectorSystem;      // the ICE DETECTOR light exists
 };
 
 extern Options g_options;

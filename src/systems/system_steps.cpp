@@ -2,6 +2,7 @@
 
 #include "controls/adf_panel.h"
 #include "controls/air_systems_panel.h"
+#include "controls/anti_ice_panel.h"
 #include "controls/engine_apu_panel.h"
 #include "controls/fire_panel.h"
 #include "controls/flight_control_panel.h"
@@ -41,7 +42,7 @@ void update_flight_controls() {
 void update_flaps() { flaps_panel_timers_step(); }
 void update_speedbrake() { speedbrake_panel_timers_step(); }
 void update_rudder_trim_indicator() { rudder_trim_panel_timers_step(); }
-void update_ice_rain() {}
+void update_ice_rain() { ice_rain_panel_step(); }
 void update_passenger_signs() { passenger_signs_panel_timers_step(); }
 void update_lights() { lights_panel_timers_step(); }
 void update_doors() { doors_panel_timers_step(); }
