@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/flight_model.h"
 #include "host/sim_state.h"
 #include "platform/audio.h"
 #include "host/text_util.h"
@@ -98,10 +99,14 @@ double api_varget(int32_t var, int32_t units, int32_t index) {
     return it == g_sim.aircraft_vars.end() ? 0.0 : it->second;
 }
 
-int32_t api_calculator(const char*, double* f_result, int32_t* i_result, const char** s_result) {
+// Only the texts the scenario gives are known; any other code evaluates to 0 and an empty text.
+int32_t api_calculator(const char* code, double* f_result, int32_t* i_result, const char** s_result) {
     if (f_result) *f_result = 0.0;
     if (i_result) *i_result = 0;
-    if (s_result) *s_result = "";
+    if (s_result) {
+        auto it = g_sim.calculator_texts.find(code ? code : "");
+        *s_result = it == g_sim.calculator_texts.end() ? "" : it->second.c_str();
+    }
     return 1;
 }
 
@@ -159,6 +164,7 @@ int32_t send_key_event(uint32_t event_id, uint32_t value) {
         sim_log("key %u not delivered: handlers nested %d deep", event_id, g_key_event_depth);
         return 0;
     }
+    flight_model_key_event(event_id, value);
     ++g_key_event_depth;
     // A copy: a handler may register or remove handlers while it runs.
     std::vector<KeyHandler> handlers = g_key_handlers;

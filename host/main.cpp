@@ -105,11 +105,12 @@ void print_summary(FILE* f, int64_t frames) {
                  "  counted frames    %lld\n"
                  "  message boxes     %lld\n"
                  "  key events sent   %lld\n"
-                 "  set-data calls    %lld\n",
+                 "  set-data calls    %lld\n"
+                 "  messages sent     %lld\n",
                  static_cast<long long>(frames), static_cast<long long>(plat::read_counter("active_updates", 0)),
                  static_cast<long long>(plat::read_counter("frame_count", 0)),
                  static_cast<long long>(host::g_sim.message_boxes), static_cast<long long>(host::g_sim.key_events),
-                 static_cast<long long>(host::g_sim.set_data_calls));
+                 static_cast<long long>(host::g_sim.set_data_calls), static_cast<long long>(host::g_sim.messages_sent));
 }
 
 struct Paths {

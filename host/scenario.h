@@ -16,6 +16,12 @@ enum ScenarioKind : int32_t {
     kCmdPause,    // pause 1|0
     kCmdSlew,     // slew 1|0
     kCmdTitle,    // title "TEXT"
+    kCmdSend,     // send ID PLAY VALUE VALUE2  (a control command, as an outside program sends it)
+    kCmdFailure,  // failure INDEX MODE TIMER ACTIVE  (a failure message; the other fields 0)
+    kCmdSound,    // sound 1|0
+    kCmdView,     // view MODE                  (2 the virtual cockpit)
+    kCmdCalc,     // calc "CODE" "TEXT"         (the text result of that calculator code)
+    kCmdNamed,    // named "NAME" VALUE         (a named variable, as the model declares it)
     kCmdWindow,   // window IDENT 1|0           (opens or closes a panel window)
     kCmdClick,    // click GAUGE X Y            (left press and release, design pixels of the gauge)
     kCmdMouse,    // mouse GAUGE X Y EVENT      (one event: left, left_release, right, ..., wheel_down)

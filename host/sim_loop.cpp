@@ -3,10 +3,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "host/companion.h"
 #include "host/flight_model.h"
+#include "host/gauge_api.h"
 #include "host/panel_host.h"
 #include "host/panel_input.h"
 #include "host/sim_connect.h"
@@ -56,6 +58,38 @@ bool manager_write_typed(const ScenarioArg& offset, const ScenarioArg& type, con
     return false;
 }
 
+// Sends a registered message to the simulator's main window as an outside program does: WM_COPYDATA whose
+// dwData is the message id, delivered (and hooked) on this thread before the send returns.
+void send_copydata(const char* message_name, const void* data, uint32_t size) {
+    plat::Window window = plat::find_window("FS98MAIN", nullptr);
+    if (!window) return;
+    plat::CopyData cd{plat::register_window_message(message_name), size, data};
+    ++g_sim.messages_sent;
+    plat::send_message(window, plat::kWmCopyData, 0, reinterpret_cast<intptr_t>(&cd));
+}
+
+// The command record is 32 bytes; the sender declares 34, the last two zero.
+void send_command(const std::vector<ScenarioArg>& a) {
+    uint8_t buffer[34] = {};
+    int32_t id = static_cast<int32_t>(a[0].number);
+    double fields[3] = {a[1].number, a[2].number, a[3].number};
+    std::memcpy(buffer, &id, sizeof id);
+    std::memcpy(buffer + 8, fields, sizeof fields);
+    sim_log("send command %d play %.6g value %.6g value2 %.6g", id, fields[0], fields[1], fields[2]);
+    send_copydata("Jexa737VIZ_MSG_GAU", buffer, sizeof buffer);
+}
+
+// The 49-byte failure record: index, mode, timer in seconds, then zeros up to the active byte.
+void send_failure(const std::vector<ScenarioArg>& a) {
+    uint8_t buffer[49] = {};
+    int32_t head[3] = {static_cast<int32_t>(a[0].number), static_cast<int32_t>(a[1].number),
+                       static_cast<int32_t>(a[2].number)};
+    std::memcpy(buffer, head, sizeof head);
+    buffer[48] = static_cast<uint8_t>(static_cast<int32_t>(a[3].number));
+    sim_log("send failure %d mode %d timer %d active %u", head[0], head[1], head[2], buffer[48]);
+    send_copydata("Jexa737VIZ_FAILURE_MSG_SDK", buffer, sizeof buffer);
+}
+
 void apply_due(const std::vector<ScenarioCommand>& scenario, size_t* next, int64_t frame) {
     while (*next < scenario.size() && scenario[*next].frame <= frame) apply_scenario_command(scenario[(*next)++]);
 }
@@ -93,6 +127,24 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
         break;
     case kCmdTitle:
         g_sim.simvars[simvar_key("TITLE", "")] = value_of(a, 0);
+        break;
+    case kCmdSend:
+        send_command(a);
+        break;
+    case kCmdFailure:
+        send_failure(a);
+        break;
+    case kCmdSound:
+        sc_queue_event("Sound", a[0].number != 0.0 ? 1 : 0);
+        break;
+    case kCmdView:
+        sc_queue_event("View", static_cast<uint32_t>(static_cast<int32_t>(a[0].number)));
+        break;
+    case kCmdCalc:
+        g_sim.calculator_texts[a[0].text] = a[1].text;
+        break;
+    case kCmdNamed:
+        g_gauge_api.set_named_variable_value(g_gauge_api.register_named_variable(a[0].text.c_str()), a[1].number);
         break;
     case kCmdWindow:
         panel_set_window(static_cast<uint32_t>(a[0].number), a[1].number != 0.0);

@@ -32,6 +32,7 @@ struct SimState {
     std::vector<std::string> named_names;            // named variables by id
     std::vector<double> named_values;
     std::map<std::string, SimValue> simvars;         // SimConnect side: "NAME|UNITS", upper case
+    std::map<std::string, std::string> calculator_texts;   // calculator code -> its text result
     std::vector<WindowState> windows;
     FILE* log;
     std::string out_dir;                             // where snapshots go
@@ -40,6 +41,7 @@ struct SimState {
     int64_t set_data_calls;
     int64_t named_writes;
     int64_t message_boxes;
+    int64_t messages_sent;                           // registered messages sent as an outside program
 };
 extern SimState g_sim;
 

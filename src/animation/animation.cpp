@@ -3,6 +3,7 @@
 ExteriorItem g_exterior_items[kExteriorItemCount];
 ExteriorSlot g_exterior_slots[36];
 ExteriorSlot g_exterior_slots_second[12];
+double g_towing_lever = 0.0;
 
 void ground_vehicles_update() {}
 void exterior_animation_update(uint8_t) {}

@@ -17,6 +17,9 @@ struct ExteriorSlot {
 extern ExteriorSlot g_exterior_slots[36];
 extern ExteriorSlot g_exterior_slots_second[12];
 
+// The nose-gear towing lever that the exterior model moves; 5 and above is engaged for towing.
+extern double g_towing_lever;
+
 void ground_vehicles_update();
 void exterior_animation_update(uint8_t refresh);
 void vc_update(uint8_t refresh);

@@ -78,7 +78,7 @@ void xpdr_command(int32_t id, uint8_t play, int32_t v) {
 void wxr_command(int32_t id, uint8_t play, int32_t v, double value2) {
     if (id == 1129) return ctl_wxr_system_control_toggle(play);
     if (id == 1130) return ctl_wxr_system_control_set(play, v);
-    const int32_t v2 = command_value_int(value2);
+    const int32_t v2 = command_int(value2);
     if (id <= 1136) {
         const int32_t side = id >= 1134 ? 1 : 0;
         switch ((id - 1131) % 3) {
@@ -105,8 +105,9 @@ void wxr_command(int32_t id, uint8_t play, int32_t v, double value2) {
 
 }  // namespace
 
-void adf_xpdr_wxr_panel_command(int32_t id, uint8_t play, double value, double value2) {
-    const int32_t v = command_value_int(value);
+void adf_xpdr_wxr_panel_command(int32_t id, double play_field, double value, double value2) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
     if (id >= 1036 && id <= 1074) return adf_command(id, play, v);
     if (id >= 1105 && id <= 1128) return xpdr_command(id, play, v);
     if (id >= 1129 && id <= 1148) return wxr_command(id, play, v, value2);

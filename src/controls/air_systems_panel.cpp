@@ -300,8 +300,9 @@ void equipment_cooling_panel_step() {
     for (int i = kCoolingLightFirst; i < kAirLightCount; ++i) momentary_step(g_air_lights[i], "Button");
 }
 
-void air_systems_panel_command(int32_t id, uint8_t play, double value, double) {
-    const int32_t v = command_value_int(value);
+void air_systems_panel_command(int32_t id, double play_field, double value, double) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
     if (id >= 90 && id <= 95) {
         const int32_t pack = (id - 90) / 3;
         switch ((id - 90) % 3) {

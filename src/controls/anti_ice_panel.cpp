@@ -96,8 +96,9 @@ void ice_rain_panel_step() {
     for (MomentaryButton& b : g_anti_ice_lights) momentary_step(b, "Button");
 }
 
-void anti_ice_panel_command(int32_t id, uint8_t play, double value, double) {
-    const int32_t v = command_value_int(value);
+void anti_ice_panel_command(int32_t id, double play_field, double value, double) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
     auto set_by_toggle = [&](uint8_t state, void (*toggle)(uint8_t)) {
         if (static_cast<uint32_t>(v) <= 1 && v != state) toggle(play);
     };

@@ -1,5 +1,7 @@
 #include "controls/efis_panel.h"
 
+#include "controls/panel_commands.h"
+
 uint8_t g_efis_radio_mins_shown[2];
 uint8_t g_efis_baro_mins_shown[2];
 uint8_t g_efis_mins_mode[2];
@@ -10,3 +12,6 @@ uint8_t g_efis_baro_std[2];
 uint8_t g_efis_baro_preselect_on[2];
 double g_efis_baro_preselect[2];
 uint8_t g_efis_panel_powered[2];
+
+// The EFIS handlers are not built yet: their ids reach the panel and do nothing.
+void efis_panel_command(int32_t, double, double, double) {}

@@ -406,8 +406,9 @@ const Triple kTriples[] = {
 
 }  // namespace
 
-void electrical_panel_command(int32_t id, uint8_t play, double value, double value2) {
-    const int32_t v = command_value_int(value);
+void electrical_panel_command(int32_t id, double play_field, double value, double value2) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
     for (const Triple& t : kTriples) {
         if (id < t.first || id > t.first + 2) continue;
         if (id == t.first) return t.dec(play);
@@ -415,8 +416,8 @@ void electrical_panel_command(int32_t id, uint8_t play, double value, double val
         return t.set(play, v);
     }
     if (id >= 686 && id <= 699) return ctl_elec_light_press(play, id - 686, v);
-    const int32_t position = command_value_position(value);
-    const int32_t guard_open = command_value_int(value2);
+    const int32_t position = command_position(value);
+    const int32_t guard_open = command_int(value2);
     switch (id) {
         case 668: return ctl_battery_guard_click(play);
         case 669: return ctl_battery_set(play, position, guard_open);

@@ -10,8 +10,8 @@
 #include "perf/perf_steps.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
-#include "systems/system_outputs.h"
 #include "systems/outside_inputs.h"
+#include "systems/system_outputs.h"
 #include "systems/system_records.h"
 #include "systems/system_steps.h"
 
@@ -187,7 +187,7 @@ void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
         throttle = -(g_cfg_min_throttle_limit * e) * 16383.0 + 0.5;
     }
     // A lever far outside its axis (or a NaN lever fraction) gives the integer sentinel, never an undefined cast.
-    trigger_key_event(kEventThrottle[engine], static_cast<uint32_t>(command_value_int(throttle)));
+    trigger_key_event(kEventThrottle[engine], static_cast<uint32_t>(command_int(throttle)));
     if (hold >= 1) g_thrust_lever_manual_hold[engine] = hold < 64 ? hold : 64;
 }
 
@@ -373,8 +373,9 @@ void engine_start_panel_timers_step() {
     for (int32_t& hold : g_engine_grd_hold_timer) countdown_step(hold);
 }
 
-void engine_apu_panel_command(int32_t id, uint8_t play, double value, double value2) {
-    const int32_t v = command_value_int(value);
+void engine_apu_panel_command(int32_t id, double play_field, double value, double value2) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
     if (id >= 703 && id <= 708) {
         const int32_t engine = (id - 703) / 3;
         switch ((id - 703) % 3) {
@@ -385,13 +386,13 @@ void engine_apu_panel_command(int32_t id, uint8_t play, double value, double val
     }
     switch (id) {
         case 709: return ctl_start_lever_toggle(play, 0);
-        case 710: return ctl_start_lever_set(play, 0, command_value_on(value));
+        case 710: return ctl_start_lever_set(play, 0, command_wants_on(value));
         case 711: return ctl_start_lever_toggle(play, 1);
-        case 712: return ctl_start_lever_set(play, 1, command_value_on(value));
+        case 712: return ctl_start_lever_set(play, 1, command_wants_on(value));
         case 713: return ctl_eec_press(play, 0);
-        case 714: return ctl_eec_set(play, 0, v, command_value_int(value2));
+        case 714: return ctl_eec_set(play, 0, v, command_int(value2));
         case 715: return ctl_eec_press(play, 1);
-        case 716: return ctl_eec_set(play, 1, v, command_value_int(value2));
+        case 716: return ctl_eec_set(play, 1, v, command_int(value2));
         case 717: return ctl_engine_control_light_press(play, 0, v);
         case 718: return ctl_engine_control_light_press(play, 1, v);
         case 719: return ctl_reverser_limited_light_press(play, 0, v);
@@ -408,8 +409,8 @@ void engine_apu_panel_command(int32_t id, uint8_t play, double value, double val
         case 730: return ctl_apu_low_oil_light_press(play, v);
         case 731: return ctl_apu_fault_light_press(play, v);
         case 732: return ctl_apu_overspeed_light_press(play, v);
-        case 733: return ctl_thrust_lever_1_set(v, command_value_int(value2));
-        case 734: return ctl_thrust_lever_2_set(v, command_value_int(value2));
+        case 733: return ctl_thrust_lever_1_set(v, command_int(value2));
+        case 734: return ctl_thrust_lever_2_set(v, command_int(value2));
         default: return;
     }
 }

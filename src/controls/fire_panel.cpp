@@ -389,9 +389,10 @@ void fire_protection_timers_step() {
     for (int i = kFirstCargoLight; i < kFireLightCount; ++i) momentary_step(g_fire_lights[i], "Button");
 }
 
-void fire_panel_command(int32_t id, uint8_t play, double value, double value2) {
-    const int32_t v = command_value_int(value);
-    const int32_t v2 = command_value_int(value2);
+void fire_panel_command(int32_t id, double play_field, double value, double value2) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
+    const int32_t v2 = command_int(value2);
     if (id >= 751 && id <= 758) {
         const int32_t engine = (id - 751) / 4;
         switch ((id - 751) % 4) {
@@ -436,7 +437,7 @@ void fire_panel_command(int32_t id, uint8_t play, double value, double value2) {
         case 784: return ctl_aft_cargo_fire_arm_toggle(play);
         case 785: return ctl_cargo_fire_arm_set(play, 1, v);
         case 786: return ctl_cargo_fire_discharge_press(play, 0);
-        case 787: return ctl_cargo_fire_discharge_set(play, v, command_value_on(value2));
+        case 787: return ctl_cargo_fire_discharge_set(play, v, command_wants_on(value2));
         case 788: return ctl_cargo_bottles_recharge();
         default: return;
     }

@@ -271,10 +271,11 @@ const GuardedPair kGuardedPairs[] = {
 
 }  // namespace
 
-void flight_control_panel_command(int32_t id, uint8_t play, double value, double value2) {
-    const int32_t v = command_value_int(value);
-    const int32_t position = command_value_position(value);
-    const int32_t skip = command_value_int(value2);
+void flight_control_panel_command(int32_t id, double play_field, double value, double value2) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
+    const int32_t position = command_position(value);
+    const int32_t skip = command_int(value2);
     if (id >= 792 && id <= 806) {
         const GuardedTriple& g = kGuardedTriples[(id - 792) / 3];
         switch ((id - 792) % 3) {

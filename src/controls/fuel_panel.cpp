@@ -126,8 +126,9 @@ constexpr int32_t kRefuelTankOfGroup[3] = {0, 2, 1};
 
 }  // namespace
 
-void fuel_panel_command(int32_t id, uint8_t play, double value, double) {
-    const int32_t v = command_value_int(value);
+void fuel_panel_command(int32_t id, double play_field, double value, double) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
     if (id >= 1295 && id <= 1306) {
         const int32_t pump = (id - 1295) / 2;
         if ((id - 1295) % 2 == 0) return ctl_fuel_pump_toggle(play, pump);

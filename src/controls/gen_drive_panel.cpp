@@ -63,8 +63,9 @@ void ctl_gen_drive_disconnect_set(uint8_t play, int32_t side, int32_t position, 
     g_drive_disc_guard[side] = g_gen_drive_lever[side];
 }
 
-void gen_drive_panel_command(int32_t id, uint8_t play, double value, double value2) {
+void gen_drive_panel_command(int32_t id, double play_field, double value, double value2) {
+    const uint8_t play = command_play_flag(play_field);
     const int32_t side = (id - 649) / 2;
     if ((id - 649) % 2 == 0) return ctl_gen_drive_disconnect_click(play, side);
-    ctl_gen_drive_disconnect_set(play, side, command_value_position(value), command_value_int(value2));
+    ctl_gen_drive_disconnect_set(play, side, command_position(value), command_int(value2));
 }

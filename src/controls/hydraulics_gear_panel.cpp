@@ -4,6 +4,8 @@
 #include "controls/command_values.h"
 #include "controls/panel_commands.h"
 
+#include "animation/animation.h"
+#include "controls/levers.h"
 #include "controls/panel_switches.h"
 #include "frame/gauge_table.h"
 #include "frame/scheduler.h"
@@ -12,7 +14,6 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "surveillance/surveillance.h"
-#include "controls/levers.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 
@@ -288,8 +289,9 @@ const PumpIds kPumpIds[4] = {
 
 }  // namespace
 
-void hydraulics_gear_panel_command(int32_t id, uint8_t play, double value, double value2) {
-    const int32_t v = command_value_int(value);
+void hydraulics_gear_panel_command(int32_t id, double play_field, double value, double value2) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
     if (id >= 1337 && id <= 1344) {
         const PumpIds& p = kPumpIds[(id - 1337) / 2];
         const bool set_id = (id - 1337) % 2 == 1;
@@ -307,12 +309,13 @@ void hydraulics_gear_panel_command(int32_t id, uint8_t play, double value, doubl
         case 1351: return ctl_gear_lever_toggle(play);
         case 1352: return ctl_gear_lever_set(play, v);
         case 1353: return ctl_nose_steering_toggle(play);
-        case 1354: return ctl_nose_steering_set(play, command_value_position(value), command_value_int(value2));
+        case 1354: return ctl_nose_steering_set(play, command_position(value), command_int(value2));
         case 1355: return ctl_gear_lock_override_press(play, v);
         case 1356: return ctl_parking_brake_set(play, value == 0.0 ? 0 : 1);
         case 1357:
             if (v == Parking_Brake_Lever_Status) return;
             return ctl_parking_brake_set(play, value2 == 0.0 ? 0 : 1);
+        case 1358: return ctl_nose_wheel_tiller_set(play_field);  // the angle travels in the play field
         case 1359: return ctl_autobrake_dec(play);
         case 1360: return ctl_autobrake_inc(play);
         case 1361: return ctl_autobrake_set(play, v);

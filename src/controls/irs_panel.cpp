@@ -443,7 +443,8 @@ void fmc_alert_reset_step() {
     for (LatchedButton& b : g_fmc_alert_reset) latched_step(b, "ButtonSmall");
 }
 
-void irs_panel_command(int32_t id, uint8_t play, double value, double) {
+void irs_panel_command(int32_t id, double play_field, double value, double) {
+    const uint8_t play = command_play_flag(play_field);
     using Key = void (*)(uint8_t, int32_t);
     using Light = void (*)(uint8_t, int32_t, int32_t);
     static constexpr Key kKeys[12] = {ctl_irs_key_1, ctl_irs_key_2, ctl_irs_key_3, ctl_irs_key_4,
@@ -451,7 +452,7 @@ void irs_panel_command(int32_t id, uint8_t play, double value, double) {
                                       ctl_irs_key_9, ctl_irs_key_ent, ctl_irs_key_0, ctl_irs_key_clr};
     static constexpr Light kLights[4] = {ctl_irs_align_light_press, ctl_irs_on_dc_light_press,
                                          ctl_irs_fault_light_press, ctl_irs_dc_fail_light_press};
-    const int32_t v = command_value_int(value);
+    const int32_t v = command_int(value);
     if (id >= 1005 && id <= 1010) {
         const int32_t irs = (id - 1005) / 3;
         switch ((id - 1005) % 3) {

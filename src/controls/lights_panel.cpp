@@ -479,7 +479,7 @@ void step_set(const StepSetIds& c, int32_t offset, uint8_t play, double value) {
     switch (offset) {
         case 0: c.dec(play); return;
         case 1: c.inc(play); return;
-        default: c.set(play, command_value_int(value)); return;
+        default: c.set(play, command_int(value)); return;
     }
 }
 
@@ -488,17 +488,18 @@ void knob_command(int32_t knob, int32_t offset, uint8_t play, double value) {
     switch (offset) {
         case 0: ctl_panel_light_knob_dec(play, knob); return;
         case 1: ctl_panel_light_knob_inc(play, knob); return;
-        default: ctl_panel_light_knob_set(play, knob, command_value_int(value)); return;
+        default: ctl_panel_light_knob_set(play, knob, command_int(value)); return;
     }
 }
 
 }  // namespace
 
-void lights_panel_command(int32_t id, uint8_t play, double value, double value2) {
-    const int32_t v = command_value_int(value);
+void lights_panel_command(int32_t id, double play_field, double value, double value2) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
     if (id >= 16 && id <= 29) {
         const ToggleId& t = kToggles[(id - 16) / 2];
-        if (id % 2 == 0 || command_value_on(value) != (*t.state != 0)) t.toggle(play);
+        if (id % 2 == 0 || command_wants_on(value) != (*t.state != 0)) t.toggle(play);
         return;
     }
     if (id >= 46 && id <= 59) return ctl_door_light_press(play, id - 46, v);
@@ -529,7 +530,7 @@ void lights_panel_command(int32_t id, uint8_t play, double value, double value2)
         case 35: return ctl_dome_light_set(play, v);
         case 36: return ctl_emergency_light_dec(play, v);
         case 37: return ctl_emergency_light_inc(play, v);
-        case 38: return ctl_emergency_light_set(play, command_value_position(value), command_value_int(value2));
+        case 38: return ctl_emergency_light_set(play, command_position(value), command_int(value2));
         case 39: return ctl_not_armed_light_press(play, v);
         case 40: return ctl_no_smoking_dec(play);
         case 41: return ctl_no_smoking_inc(play);
@@ -538,10 +539,10 @@ void lights_panel_command(int32_t id, uint8_t play, double value, double value2)
         case 44: return ctl_fasten_belts_inc(play);
         case 45: return ctl_fasten_belts_set(play, v);
         case 66: return ctl_oxygen_switch_toggle(play, v);
-        case 67: return ctl_oxygen_switch_set(play, command_value_position(value), command_value_int(value2));
+        case 67: return ctl_oxygen_switch_set(play, command_position(value), command_int(value2));
         case 68: return ctl_pass_oxy_light_press(play, v);
         case 69: return ctl_elt_switch_toggle(play, v);
-        case 70: return ctl_elt_switch_set(play, command_value_position(value), command_value_int(value2));
+        case 70: return ctl_elt_switch_set(play, command_position(value), command_int(value2));
         case 71: return ctl_elt_light_press(play, v);
         case 271: return ctl_attend_call_press(play, v);
         case 272: return ctl_grd_call_press(play, v);

@@ -257,14 +257,15 @@ void nav_panel_step() {
         for (LatchedButton& k : side) latched_step(k, "ButtonSmall");
 }
 
-void nav_panel_command(int32_t id, uint8_t play, double value, double) {
+void nav_panel_command(int32_t id, double play_field, double value, double) {
+    const uint8_t play = command_play_flag(play_field);
     using Key = void (*)(uint8_t, int32_t, int32_t);
     static constexpr Key kDigits[10] = {ctl_nav_key_0, ctl_nav_key_1, ctl_nav_key_2, ctl_nav_key_3, ctl_nav_key_4,
                                         ctl_nav_key_5, ctl_nav_key_6, ctl_nav_key_7, ctl_nav_key_8, ctl_nav_key_9};
     if (id < 1075 || id > 1104) return;
     const int32_t side = id >= 1090 ? 1 : 0;
     const int32_t k = id - 1075 - 15 * side;
-    const int32_t v = command_value_int(value);
+    const int32_t v = command_int(value);
     switch (k) {
         case 0: return ctl_nav_transfer_press(play, side, v);
         case 1: return ctl_nav_test_press(play, side, v);

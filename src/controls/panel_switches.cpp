@@ -2,3 +2,5 @@
 
 uint8_t Transponder_Mode_Switch_Status = 0;
 uint8_t Parking_Brake_Lever_Status = 0;
+uint8_t ADF_1_Mode_Switch_Status = 0;
+uint8_t ADF_2_Mode_Switch_Status = 0;

@@ -290,7 +290,8 @@ void rtp_panel_step() {
     for (uint8_t& d : g_vhf_data_standby) d = 0;
 }
 
-void radio_tuning_panel_command(int32_t id, uint8_t play, double value, double) {
+void radio_tuning_panel_command(int32_t id, double play_field, double value, double) {
+    const uint8_t play = command_play_flag(play_field);
     using Press = void (*)(uint8_t, int32_t, int32_t);
     using Knob = void (*)(uint8_t, int32_t);
     static constexpr Press kPresses[15] = {ctl_rtp_off_press, ctl_rtp_vhf1_press, ctl_rtp_vhf2_press,
@@ -304,6 +305,6 @@ void radio_tuning_panel_command(int32_t id, uint8_t play, double value, double) 
     if (id < 273 || id > 317) return;
     const int32_t panel = (id - 273) / 15;
     const int32_t k = (id - 273) % 15;
-    if (kPresses[k]) return kPresses[k](play, panel, command_value_int(value));
+    if (kPresses[k]) return kPresses[k](play, panel, command_int(value));
     kKnobs[k](play, panel);
 }

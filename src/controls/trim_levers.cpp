@@ -2,11 +2,11 @@
 
 #include "autoflight/autoflight.h"
 #include "controls/command_values.h"
+#include "controls/levers.h"
 #include "controls/panel_commands.h"
 #include "frame/gauge_table.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
-#include "controls/levers.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
 
@@ -132,8 +132,9 @@ void rudder_trim_panel_timers_step() {
     trim_return_step(g_aileron_trim_switch, g_aileron_trim_return);
 }
 
-void trim_levers_command(int32_t id, uint8_t play, double value, double) {
-    const int32_t v = command_value_int(value);
+void trim_levers_command(int32_t id, double play_field, double value, double) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
     switch (id) {
         case 829: return ctl_elec_trim_nose_down();
         case 830: return ctl_elec_trim_nose_up();

@@ -1,13 +1,179 @@
 #include "frame/first_update.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "fmc/route/route.h"
+#include "frame/gauge_table.h"
+#include "frame/simconnect_link.h"
+#include "frame/startup.h"
+#include "navdb/loaders.h"
+#include "platform/paths.h"
+#include "state/options.h"
+#include "state/state_files.h"
 
 uint8_t g_state_loaded = 0;
 uint8_t g_sound_started = 0;
+plat::Thread g_sound_start_thread = nullptr;
 double g_cfg_elevator_trim_limit = 15.0;
 double g_cfg_min_throttle_limit = -0.418;
+double g_cfg_aileron_up_limit = 20.0;
+double g_cfg_aileron_down_limit = 20.0;
+double g_cfg_elevator_up_limit = 22.5;
+double g_cfg_elevator_down_limit = 19.5;
+double g_cfg_rudder_limit = 26.0;
+double g_cfg_static_thrust = 29320.0;
+double g_cfg_inlet_area = 28.94;
+double g_cfg_fuel_flow_scalar = 0.84;
+double g_cfg_tsfc = 0.5;
 
-void first_update_setup() { g_state_loaded = 1; }
+char g_atc_id[255] = "B38M";
+int32_t g_engine_rating = 2;
+char g_selcal[5] = "MSBD";
+
+namespace {
+
+constexpr const char* kAircraftFolders[5] = {"Jexa 737-VIZ7", "Jexa 737-VIZ8", "Jexa 737-VIZ8200", "Jexa 737-VIZ9",
+                                             "Jexa 737-VIZ10"};
+constexpr const char* kAutosaveNames[5] = {"autosave_Max7", "autosave_Max8", "autosave_Max8200", "autosave_Max9",
+                                           "autosave_Max10"};
+
+struct CfgValue {
+    const char* section;
+    const char* key;
+    const char* fallback;
+    double* out;
+};
+
+constexpr CfgValue kCfgValues[] = {
+    {"airplane_geometry", "elevator_trim_limit", "15", &g_cfg_elevator_trim_limit},
+    {"airplane_geometry", "aileron_up_limit", "20", &g_cfg_aileron_up_limit},
+    {"airplane_geometry", "aileron_down_limit", "20", &g_cfg_aileron_down_limit},
+    {"airplane_geometry", "elevator_up_limit", "22.5", &g_cfg_elevator_up_limit},
+    {"airplane_geometry", "elevator_down_limit", "19.5", &g_cfg_elevator_down_limit},
+    {"airplane_geometry", "rudder_limit", "26", &g_cfg_rudder_limit},
+    {"TurbineEngineData", "static_thrust", "29320.0", &g_cfg_static_thrust},
+    {"TurbineEngineData", "Inlet_Area", "28.94", &g_cfg_inlet_area},
+    {"GeneralEngineData", "fuel_flow_scalar", "0.84", &g_cfg_fuel_flow_scalar},
+    {"TurbineEngineData", "ThrustSpecificFuelConsumption", "0.5", &g_cfg_tsfc},
+    {"GeneralEngineData", "min_throttle_limit", "-0.418", &g_cfg_min_throttle_limit},
+};
+
+struct EngineType {
+    const char* text;
+    int32_t rating;
+};
+constexpr EngineType kEngineTypes[] = {{"LEAP_1B25", 0}, {"LEAP_1B27", 1}, {"LEAP_1B28", 2}};
+
+void read_cfg_values(IniNode* cfg) {
+    char text[kIniFieldSize];
+    for (const CfgValue& v : kCfgValues) {
+        ini_doc_get(v.section, v.key, text, v.fallback, cfg);
+        *v.out = std::strtod(text, nullptr);
+    }
+}
+
+void apply_engine_type(const char* value) {
+    for (const EngineType& e : kEngineTypes)
+        if (std::strcmp(value, e.text) == 0) g_engine_rating = e.rating;
+    bool out_of_range = g_engine_rating < 0 || g_engine_rating > 2;
+    bool long_variant_at_0 = (g_variant == 3 || g_variant == 4) && g_engine_rating == 0;
+    if (out_of_range || long_variant_at_0) g_engine_rating = 2;
+}
+
+void apply_livery(IniNode* cfg, int32_t n) {
+    char section[32];
+    std::snprintf(section, sizeof section, "fltsim.%d", n);
+    char value[kIniFieldSize];
+    ini_doc_get(section, "atc_id", value, "B38M", cfg);
+    std::snprintf(g_atc_id, sizeof g_atc_id, "%s", value);
+    ini_doc_get(section, "engine_type", value, "", cfg);
+    apply_engine_type(value);
+    ini_doc_get(section, "SELCAL", value, "", cfg);
+    apply_selcal(value);
+    ini_doc_get(section, "MyConfig", value, "", cfg);
+    char path[kPathSize];
+    if (myconfig_path(value, path, sizeof path) && plat::file_exists(path)) load_myconfig(path);
+}
+
+void apply_startup_state() {
+    bool known_variant = g_variant >= 0 && g_variant <= 4;
+    switch (g_options.StartupState) {
+    case 0:
+        if (known_variant) load_state_file(kAutosaveNames[g_variant], 0);
+        rebuild_active_route();
+        break;
+    case 1:
+        apply_cold_dark_state();
+        break;
+    case 2:
+        apply_engines_running_state();
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+void aircraft_cfg_path(int32_t variant, char* out, uint32_t size) {
+    if (size == 0) return;
+    out[0] = 0;
+    if (variant < 0 || variant > 4) return;
+    // A path that does not fit is no path: a cut one would name another file.
+    int n = std::snprintf(out, size, "%s\\SimObjects\\Airplanes\\%s\\aircraft.cfg", g_addon_root,
+                          kAircraftFolders[variant]);
+    if (n < 0 || static_cast<uint32_t>(n) >= size) out[0] = 0;
+}
+
+int32_t find_livery_section(IniNode* cfg, const char* title) {
+    if (!title[0]) return -1;
+    char quoted[260];
+    std::snprintf(quoted, sizeof quoted, "\"%s\"", title);
+    char section[32], key_title[kIniFieldSize], ui_type[kIniFieldSize];
+    for (int32_t n = 0; n < 1000; ++n) {
+        std::snprintf(section, sizeof section, "fltsim.%d", n);
+        ini_doc_get(section, "title", key_title, "", cfg);
+        if (!key_title[0]) return -1;
+        ini_doc_get(section, "ui_type", ui_type, "", cfg);
+        if (std::strcmp(key_title, title) == 0 || std::strcmp(ui_type, quoted) == 0) return n;
+    }
+    return -1;
+}
+
+bool myconfig_path(const char* name, char* out, uint32_t size) {
+    if (!name[0] || std::strpbrk(name, "\\/:") || std::strstr(name, "..")) return false;
+    return std::snprintf(out, size, "%s\\MyConfig\\%s.ini", g_addon_dir, name) < static_cast<int>(size);
+}
+
+void apply_selcal(const char* value) {
+    size_t n = std::strlen(value);
+    if (n == 4) {
+        std::memcpy(g_selcal, value, 4);
+    } else if (n == 5 && value[2] == '-') {
+        const char code[4] = {value[0], value[1], value[3], value[4]};
+        std::memcpy(g_selcal, code, 4);
+    }
+    g_selcal[4] = 0;
+}
+
+void first_update_setup() {
+    set_option_defaults();
+    load_magvar_grid();
+    char path[kPathSize];
+    aircraft_cfg_path(g_variant, path, sizeof path);
+    IniNode* cfg = path[0] ? ini_doc_load(path) : nullptr;
+    read_cfg_values(cfg);
+    load_styles_ini();
+    int32_t livery = find_livery_section(cfg, g_sim_title);
+    if (livery >= 0) apply_livery(cfg, livery);
+    ini_doc_close(path, cfg, 0);
+    apply_startup_state();
+    g_state_loaded = 1;
+    landing_altitude_for_pressurisation();
+}
 
 double elevator_trim_limit() {
     double limit = g_cfg_elevator_trim_limit;

@@ -4,10 +4,13 @@
 #include "displays/render_thread.h"
 #include "efb/efb.h"
 #include "frame/du_surfaces.h"
+#include "frame/startup.h"
+#include "frame/state_lock.h"
 #include "platform/win.h"
 #include "surveillance/surveillance.h"
 
 std::atomic<uint8_t> g_graphics_started{0};
+plat::gfx::FontFamily g_font_families[kFontFamilyCount];
 
 namespace {
 
@@ -29,19 +32,48 @@ void stop_thread(DrawingThread& t) {
     if (!*t.run) return;
     *t.run = 0;
     plat::sleep_ms(t.stop_pause_ms);
-    plat::thread_join(t.handle);
+    join_releasing_state_lock(t.handle);
     t.handle = nullptr;
+}
+
+struct FontFile {
+    const char* file;
+    const char* family;
+};
+
+constexpr FontFile kFontFiles[kFontFamilyCount] = {
+    {"Jexa737VIZ_CDU.ttf", "Jexa737VIZ_font 1"},   {"Jexa737VIZ_DU.ttf", "Jexa737VIZ_font 3"},
+    {"Jexa737VIZ_HUD_1.ttf", "737VIZ_HUD_FONT"},   {"Jexa737VIZ_PFD_W_B.ttf", "Jexa737VIZ_PFD_W_B"},
+    {"Jexa737VIZ_PFD_W_S.ttf", "Jexa737VIZ_PFD_W_S"},
+};
+
+// A file whose family has another name gives no family, as a private collection asked for that name would.
+plat::gfx::FontFamily load_family(const FontFile& f) {
+    char path[kPathSize + 64];
+    std::snprintf(path, sizeof path, "%s\\Fonts\\%s", g_addon_dir, f.file);
+    plat::gfx::FontFamily family = plat::gfx::font_family_from_file(path);
+    if (family && plat::gfx::font_family_name(family) == f.family) return family;
+    plat::gfx::font_family_delete(family);
+    return nullptr;
 }
 
 }  // namespace
 
+void join_releasing_state_lock(plat::Thread thread) {
+    g_state_mutex.unlock();
+    plat::thread_join(thread);
+    g_state_mutex.lock();
+}
+
 int32_t start_graphics() {
     g_graphics_started = 1;
+    for (int i = 0; i < kFontFamilyCount; ++i)
+        if (!g_font_families[i]) g_font_families[i] = load_family(kFontFiles[i]);
     efb_load_resources();
     for (DrawingThread& t : g_threads) {
         if (*t.run) continue;
         if (t.handle) {
-            plat::thread_join(t.handle);
+            join_releasing_state_lock(t.handle);
             t.handle = nullptr;
         }
         *t.run = 1;
@@ -52,8 +84,21 @@ int32_t start_graphics() {
 
 void stop_graphics() {
     if (!g_graphics_started) return;
+    for (plat::gfx::FontFamily& family : g_font_families) {
+        plat::gfx::font_family_delete(family);
+        family = nullptr;
+    }
     efb_free_resources();
     g_graphics_started = 0;
+}
+
+void graphics_join_threads() {
+    for (DrawingThread& t : g_threads) {
+        *t.run = 0;
+        if (!t.handle) continue;
+        join_releasing_state_lock(t.handle);
+        t.handle = nullptr;
+    }
 }
 
 void graphics_disconnect() {

@@ -117,23 +117,3 @@ void handle_multicrew_message(int32_t type, double play, double value, double va
         default: break;
     }
 }
-
-void qv_message_received(const uint8_t* data, size_t size) {
-    if (size < kQvMessageSize) return;
-    int32_t type;
-    double route;
-    char name[kQvNameField];
-    std::memcpy(&type, data, sizeof type);
-    std::memcpy(name, data + 4, sizeof name);
-    std::memcpy(&route, data + 40, sizeof route);
-    handle_qv_message(type, name, route);
-}
-
-void multicrew_message_received(const uint8_t* data, size_t size) {
-    if (size < kMulticrewMessageSize) return;
-    int32_t type;
-    double values[3];
-    std::memcpy(&type, data, sizeof type);
-    std::memcpy(values, data + 8, sizeof values);
-    handle_multicrew_message(type, values[0], values[1], values[2]);
-}

@@ -223,7 +223,7 @@ void module_frame_update() {
     if (!g_state_loaded && g_title_known == 1) first_update_setup();
     if (!g_sound_started && g_title_known == 1) {
         g_sound_started = 1;
-        plat::thread_detach(plat::thread_start(sound_start_thread, nullptr));
+        g_sound_start_thread = plat::thread_start(sound_start_thread, nullptr);
     }
     sound_start_poll();
     std::memcpy(g_on_ground_prev, g_on_ground, sizeof g_on_ground_prev);

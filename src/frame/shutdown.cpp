@@ -1,17 +1,24 @@
 #include "frame/shutdown.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "efb/efb.h"
 #include "frame/first_update.h"
 #include "frame/gauge_table.h"
+#include "frame/graphics.h"
+#include "frame/ini_doc.h"
 #include "frame/ipc_link.h"
 #include "frame/keyboard_hook.h"
+#include "frame/manager_exchange.h"
 #include "frame/message_hook.h"
 #include "frame/shared_blocks.h"
 #include "frame/sim_key_events.h"
 #include "frame/simconnect_link.h"
 #include "frame/startup.h"
+#include "platform/paths.h"
+#include "sound/sound_start.h"
+#include "state/options.h"
 #include "state/state_files.h"
 #include "surveillance/surveillance.h"
 #include "systems/failures.h"
@@ -40,15 +47,44 @@ void detach_sdk_blocks() {
     for (int id = kBlockSdk; id < kBlockCount; ++id) shared_block_close(static_cast<SharedBlockId>(id));
 }
 
+constexpr const char* kLiveryConfigNames[5] = {"Jexa_737_7_%d", "Jexa_737_8_%d", "Jexa_737_8200_%d",
+                                               "Jexa_737_9_%d", "Jexa_737_10_%d"};
+
+// The livery's option file, named in aircraft.cfg the first time the livery flies.
+void save_livery_options() {
+    char cfg_path[kPathSize];
+    aircraft_cfg_path(g_variant, cfg_path, sizeof cfg_path);
+    if (!cfg_path[0] || !g_sim_title[0]) return;
+    IniNode* cfg = ini_doc_load(cfg_path);
+    int32_t n = find_livery_section(cfg, g_sim_title);
+    char section[32], name[kIniFieldSize], path[kPathSize];
+    std::snprintf(section, sizeof section, "fltsim.%d", n);
+    if (n >= 0) ini_doc_get(section, "MyConfig", name, "", cfg);
+    ini_doc_close(cfg_path, cfg, 0);
+    if (n < 0) return;
+    if (myconfig_path(name, path, sizeof path) && plat::file_exists(path)) {
+        save_myconfig(path);
+        return;
+    }
+    std::snprintf(name, sizeof name, kLiveryConfigNames[g_variant], n);
+    plat::write_private_profile_string(section, "MyConfig", name, cfg_path);
+    if (myconfig_path(name, path, sizeof path)) save_myconfig(path);
+}
+
 }  // namespace
 
-
-
 void module_shutdown() {
+    manager_exchange_join_loader();
+    graphics_join_threads();
     if (g_callwndproc_hook_installed && plat::unhook_windows_hook(g_callwndproc_hook)) {
         g_callwndproc_hook_installed = 0;
         g_callwndproc_hook = nullptr;
     }
+    if (g_sound_start_thread) {
+        join_releasing_state_lock(g_sound_start_thread);
+        g_sound_start_thread = nullptr;
+    }
+    sound_shutdown();
     efb_stop();
     detach_manager_block();
     failure_slots_reset();
@@ -61,14 +97,11 @@ void module_shutdown() {
         g_keyboard_hook = nullptr;
     }
     ipc_link_close();
-    if (g_simconnect_open) {
-        plat::sc::close(g_simconnect);
-        g_simconnect = nullptr;
-        g_simconnect_open = 0;
-    }
+    simconnect_close_link();
     plat::kill_timer(g_sim_hwnd, 502);
     plat::kill_timer(g_sim_hwnd, 501);
     if (g_state_loaded && g_variant >= 0 && g_variant <= 4) save_state_file(kAutosaveNames[g_variant], 0);
+    if (g_state_loaded) save_livery_options();
     dem_close_tiles();
     wxr_link_stop();
 }

@@ -1,10 +1,28 @@
 #include "state/options.h"
 
-Options g_options = [] {
+#include "sound/sound_volume.h"
+
+namespace {
+
+Options option_defaults() {
     Options o{};
     o.SoundVolumeCockpitBackground = 80;
     o.SoundVolumePanelAural = 80;
     o.SoundVolumeMisc = 80;
     o.MuteOnLostFocus = 1;
     return o;
-}();
+}
+
+}  // namespace
+
+Options g_options = option_defaults();
+
+void set_option_defaults() {
+    g_options = option_defaults();
+    apply_sound_volumes();
+}
+
+// The option files are not read or written yet: the options keep their defaults.
+void load_styles_ini() {}
+void load_myconfig(const char*) {}
+void save_myconfig(const char*) {}

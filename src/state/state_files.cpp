@@ -1,3 +1,7 @@
 #include "state/state_files.h"
 
 uint8_t g_trim_from_state = 0;
+
+// The start states are not built yet: the cockpit keeps its static state.
+void apply_cold_dark_state() {}
+void apply_engines_running_state() {}

@@ -1,7 +1,5 @@
 #include "systems/outside_inputs.h"
 
-ValuePair g_indicated_altitude[4];
-
 double g_v1 = -1.0, g_vr = -1.0, g_v2 = -1.0;
 uint8_t g_v1_set, g_vr_set, g_v2_set;
 double GR_WT = -1.0;
@@ -9,7 +7,6 @@ int32_t TO_FLAP = -1;
 int32_t THR_REDUCTION;
 
 int32_t g_apu_state;
-double g_radio_altitude[2];
 
 uint8_t Lights_Test_Status = 1;
 

@@ -4,13 +4,7 @@
 #pragma once
 #include <cstdint>
 
-struct ValuePair {
-    double value;
-    double previous;
-};
-
-// Simulator-variable mirror: "Indicated Altitude" (ft) for altimeters 0..3; entry 0 feeds the failure scheduler.
-extern ValuePair g_indicated_altitude[4];
+#include "frame/sim_mirror.h"   // g_indicated_altitude, g_radio_altitude
 
 // FMC takeoff data (knots; -1.0 while not computed), the pilot-entered flags, gross weight (kg, -1.0 not
 // entered), takeoff flap (-1 not entered) and the thrust-reduction altitude (ft).
@@ -22,8 +16,6 @@ extern int32_t THR_REDUCTION;
 
 // APU: 1 while starting, 2 while running with its generator usable.
 extern int32_t g_apu_state;
-// Radio altitude per side (ft).
-extern double g_radio_altitude[2];
 
 // Lights test switch (the lights panel's control): 0 TEST, 1 BRT, 2 DIM.
 extern uint8_t Lights_Test_Status;

@@ -17,7 +17,6 @@ uint8_t g_gear_lever_lock;
 uint8_t g_manual_extension_active;
 uint8_t g_manual_uplock_released;
 uint8_t g_manual_door_open;
-double g_towing_lever;
 
 double g_flap_position[2];
 

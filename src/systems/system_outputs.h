@@ -35,7 +35,6 @@ extern uint8_t g_gear_lever_lock;
 extern uint8_t g_manual_extension_active;
 extern uint8_t g_manual_uplock_released;
 extern uint8_t g_manual_door_open;
-extern double g_towing_lever;             // exterior model's towing lever
 
 // Flaps step.
 extern double g_flap_position[2];         // above 0 extended

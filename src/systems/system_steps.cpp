@@ -21,6 +21,9 @@ int32_t g_engine_start_sequence[2];
 int32_t g_engine_start_indication[2][3];
 uint8_t g_parking_brake_set_flag = 0;
 DoorState g_doors[kDoorCount];
+int32_t g_nav_freq_type[2] = {1, 1};
+MirrorInputs g_mirror_inputs;
+GlsApproachData g_gls_approach[2] = {{0, 0, 0, 0, 0, 0, 0, 0, 0, -1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, -1}};
 
 void update_air_conditioning() { air_conditioning_panel_step(); }
 void update_pressurisation() { pressurisation_panel_step(); }
@@ -131,3 +134,11 @@ uint8_t g_engine_fire_warning[2];
 uint8_t g_apu_fire_handle_override;
 
 uint8_t g_gen_drive_disconnect_permit[2];
+
+// The engine indication shaping is not built yet: the simulator's values are shown as they come.
+double n1_altitude_curve_a(double n1_percent, double) { return n1_percent; }
+double n1_display_curve(double n2_percent) { return n2_percent; }
+void engine_start_indication(int32_t) {}
+void engine_n2_indication(int32_t) {}
+void engine_egt_indication(int32_t) {}
+void engine_ignition_indication(int32_t) {}

@@ -122,3 +122,52 @@ extern uint8_t g_apu_fire_handle_override;          // the virtual cockpit's ove
 
 // Per engine, the engine start step allows the generator drive to be disconnected (start state past 2).
 extern uint8_t g_gen_drive_disconnect_permit[2];
+
+// Per NAV side: 1 an ILS frequency, 2 a VOR frequency, 0 a GLS channel (the GLS data replace the radio's).
+extern int32_t g_nav_freq_type[2];
+// The GLS approach selected by a side's channel, kept by the GLS step.
+struct GlsApproachData {
+    double gs_latitude;
+    double gs_longitude;
+    double station_latitude;
+    double station_longitude;
+    double course;          // final approach course, degrees
+    double gs_altitude_ft;
+    double gs_angle;        // degrees
+    double deviation;       // degrees
+    uint8_t received;
+    int32_t list_index;     // index of the channel in the GLS list; -1 none
+};
+extern GlsApproachData g_gls_approach[2];
+
+// Failure effects and system states that the variable mirror applies to the simulator's raw values.
+struct MirrorInputs {
+    uint8_t pitot_blocked[2];
+    uint8_t nav_failed[2];              // the side's first NAV failure
+    uint8_t vor_receiver_failed[2];
+    uint8_t ils_receiver_failed[2][2];
+    uint8_t gs_receiver_failed[2];
+    uint8_t gs_failed[2];
+    uint8_t adf_failed;
+    uint8_t adf_unavailable[2];
+    uint8_t needle_damping;
+    uint8_t radio_altitude_valid[2];
+    double n1_failure_factor[2];        // 0 normal, 1 no N1
+    double engine_failure_blend[2];     // 0 normal, 1 failed
+    uint8_t engine_turning[2];
+    double engine_indication_offset[2];
+    uint8_t gear_leg_hold[3];           // the gear step holds the leg's position
+    uint8_t gear_uplock_released[3];
+    uint8_t gear_manual_extension;
+    double steering_input;
+    int32_t nav_test_countdown[2];      // NAV TEST, 756 at the press
+};
+extern MirrorInputs g_mirror_inputs;
+
+// Engine indication shaping, called by the mirror right after it refreshes each engine's records.
+double n1_altitude_curve_a(double n1_percent, double altitude_ft);
+double n1_display_curve(double n2_percent);
+void engine_start_indication(int32_t engine);
+void engine_n2_indication(int32_t engine);
+void engine_egt_indication(int32_t engine);
+void engine_ignition_indication(int32_t engine);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "animation/animation.h"
 #include "controls/hydraulics_gear_panel.h"
 #include "controls/levers.h"
 #include "controls/panel_switches.h"

@@ -9,22 +9,29 @@
 #include "animation/animation.h"
 #include "controls/ground_items.h"
 #include "controls/lights_panel.h"
+#include "frame/message_hook.h"
 #include "frame/startup.h"
 #include "state_file_recorder.h"
 
 namespace {
 
-std::vector<uint8_t> qv_payload(int32_t type, const std::string& name, double route) {
-    std::vector<uint8_t> p(kQvMessageSize, 0);
-    std::memcpy(p.data(), &type, 4);
-    std::memcpy(p.data() + 4, name.data(), std::min(name.size(), kQvNameField));
-    std::memcpy(p.data() + 40, &route, 8);
-    return p;
+constexpr size_t kQvMessageSize = 48;
+constexpr size_t kMulticrewMessageSize = 32;
+
+// Delivers a payload as the simulator window's call-window hook sees a WM_COPYDATA message.
+void deliver(uint32_t message_id, const void* data, size_t size) {
+    plat::CopyData cd{message_id, static_cast<uint32_t>(size), data};
+    plat::CallWndProcInfo info{reinterpret_cast<intptr_t>(&cd), 0, plat::kWmCopyData, nullptr};
+    copydata_hook(0, 0, reinterpret_cast<intptr_t>(&info));
 }
 
 void send_qv(int32_t type, const std::string& name, double route, size_t size = kQvMessageSize) {
-    std::vector<uint8_t> p = qv_payload(type, name, route);
-    qv_message_received(p.data(), size);
+    std::vector<uint8_t> p(kQvMessageSize, 0);
+    std::memcpy(p.data(), &type, 4);
+    std::memcpy(p.data() + 4, name.data(), std::min<size_t>(name.size(), 36));
+    std::memcpy(p.data() + 40, &route, 8);
+    g_msg_qv = 0xC001;
+    deliver(g_msg_qv, p.data(), size);
 }
 
 }  // namespace
@@ -121,8 +128,9 @@ TEST(MulticrewMessage, ShortPayloadIsIgnored) {
     p[0] = 6;
     double one = 1.0;
     std::memcpy(p + 16, &one, 8);
-    multicrew_message_received(p, sizeof p - 1);
+    g_msg_multicrew = 0xC002;
+    deliver(g_msg_multicrew, p, sizeof p - 1);
     EXPECT_EQ(g_ground_covers[0].placed, 0);
-    multicrew_message_received(p, sizeof p);
+    deliver(g_msg_multicrew, p, sizeof p);
     EXPECT_EQ(g_ground_covers[0].placed, 1);
 }

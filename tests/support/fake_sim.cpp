@@ -52,6 +52,7 @@ int32_t api_trigger(uint32_t id, uint32_t value) {
 }
 void api_refresh(plat::TokenVar* var) {
     if (!var) return;
+    g_sim->token_refreshes.push_back(var->id);
     auto t = g_sim->token_texts.find(var->id);
     if (t != g_sim->token_texts.end()) {
         var->value.s = t->second.c_str();
@@ -92,10 +93,11 @@ double api_varget(int32_t var, int32_t units, int32_t index) {
     auto it = g_sim->aircraft_vars.find(var_key(var_names()[var].c_str(), unit_names()[units].c_str(), index));
     return it == g_sim->aircraft_vars.end() ? 0.0 : it->second;
 }
-int32_t api_calc(const char*, double* f, int32_t* i, const char** s) {
+int32_t api_calc(const char* code, double* f, int32_t* i, const char** s) {
+    g_sim->calculator_calls.push_back(code ? code : "");
     if (f) *f = 0.0;
     if (i) *i = 0;
-    if (s) *s = "";
+    if (s) *s = g_sim->calculator_text.c_str();
     return 1;
 }
 void api_register_handler(plat::KeyEventHandler handler, void* data) {
@@ -114,6 +116,7 @@ int32_t record_message_box(const char* text, const char* caption, uint32_t flags
 }
 
 intptr_t sim_window_proc(plat::Window, uint32_t msg, uintptr_t, intptr_t lparam) {
+    if (g_sim) g_sim->window_messages.push_back(msg);
     if (msg != plat::kWmCopyData || !g_sim || !lparam) return 0;
     const auto* data = reinterpret_cast<const plat::CopyData*>(lparam);
     if (data->data != plat::register_window_message("Jexa737VIZ_MSG_GAU") || data->size < 32 || !data->ptr) return 0;
@@ -199,6 +202,29 @@ void Sim::deliver_event(uint32_t event_id, uint32_t data) {
     plat::sc::deliver(&m, sizeof m);
 }
 
+void Sim::deliver_frame() {
+    plat::sc::RecvEventFrame m{};
+    m.size = sizeof m;
+    m.id = plat::sc::kRecvEventFrame;
+    m.event_id = 4;
+    m.frame_rate = 18.0f;
+    m.sim_speed = 1.0f;
+    plat::sc::deliver(&m, sizeof m);
+}
+
+void Sim::deliver_object_data(uint32_t request_id, const void* bytes, uint32_t size) {
+    constexpr uint32_t header = sizeof(plat::sc::RecvSimObjectData) - sizeof(uint32_t);
+    std::vector<uint8_t> buffer(header + size);
+    plat::sc::RecvSimObjectData m{};
+    m.size = static_cast<uint32_t>(buffer.size());
+    m.id = plat::sc::kRecvSimObjectData;
+    m.request_id = request_id;
+    m.define_id = request_id;
+    std::memcpy(buffer.data(), &m, header);
+    std::memcpy(buffer.data() + header, bytes, size);
+    plat::sc::deliver(reinterpret_cast<const plat::sc::Recv*>(buffer.data()), m.size);
+}
+
 void Sim::set_aircraft_var(const char* name, const char* units, int index, double value) {
     aircraft_vars[var_key(name, units, index)] = value;
 }
@@ -233,8 +259,9 @@ plat::sc::HResult Sim::on_open(const char* client_name) {
     return plat::sc::kOk;
 }
 
-void Sim::on_add_to_data_definition(uint32_t define_id, const char*, const char*, int32_t) {
+void Sim::on_add_to_data_definition(uint32_t define_id, const char* name, const char* units, int32_t type) {
     data_definitions.push_back(define_id);
+    data_definition_names.push_back(std::string(name) + "|" + units + "|" + std::to_string(type));
 }
 
 void Sim::on_request_data(uint32_t request_id, uint32_t, uint32_t, int32_t) { data_requests.push_back(request_id); }

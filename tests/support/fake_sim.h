@@ -58,9 +58,14 @@ public:
     std::vector<SetData> set_data;
     std::vector<std::pair<std::string, double>> named_writes;
     std::vector<MessageBoxCall> message_boxes;
+    std::vector<uint32_t> window_messages;            // messages that reached the simulator window
+    std::vector<int32_t> token_refreshes;             // token id per refresh, in order
+    std::vector<std::string> calculator_calls;
+    std::string calculator_text;                      // the text result of calculator code
     std::vector<Command> commands;                    // copy-data messages under "Jexa737VIZ_MSG_GAU"
     std::vector<std::pair<uint32_t, std::string>> subscriptions;
     std::vector<uint32_t> data_definitions;           // define id per added datum, in order
+    std::vector<std::string> data_definition_names;   // "NAME|units|type" per added datum, in order
     std::vector<uint32_t> data_requests;
     std::string simconnect_client;
     bool simconnect_dispatch_registered = false;
@@ -74,6 +79,9 @@ public:
     // Helpers for tests.
     void deliver_open();                              // OPEN with simconnect_version
     void deliver_event(uint32_t event_id, uint32_t data);
+    void deliver_frame();                             // EVENT_FRAME of the Frame event (id 4)
+    // SIMOBJECT_DATA for a request with the definition's bytes.
+    void deliver_object_data(uint32_t request_id, const void* bytes, uint32_t size);
     void set_aircraft_var(const char* name, const char* units, int index, double value);
     // Creates the five companion blocks with their sizes (as the companion module would).
     void create_companion_blocks();
@@ -82,7 +90,7 @@ public:
 
     // plat::sc::Server
     plat::sc::HResult on_open(const char* client_name) override;
-    void on_add_to_data_definition(uint32_t define_id, const char*, const char*, int32_t) override;
+    void on_add_to_data_definition(uint32_t define_id, const char* name, const char* units, int32_t type) override;
     void on_request_data(uint32_t request_id, uint32_t, uint32_t, int32_t) override;
     void on_set_data(uint32_t define_id, uint32_t, uint32_t, uint32_t unit_size, const void* data) override;
     void on_subscribe(uint32_t event_id, const char* name) override;

@@ -44,3 +44,31 @@ void cdu_key_plus_minus(uint8_t, int32_t, int32_t, uint8_t) {}
 void cdu_key_clr(uint8_t, int32_t, int32_t, uint8_t) {}
 void cdu_key_prev_page(uint8_t, int32_t, int32_t) {}
 void cdu_key_next_page(uint8_t, int32_t, int32_t) {}
+void cdu_key_del(uint8_t, int32_t, int32_t, uint8_t) {}
+void cdu_key_brt_down(uint8_t, int32_t, int32_t) {}
+void cdu_key_brt_up(uint8_t, int32_t, int32_t) {}
+void cdu_key_init_ref(uint8_t, int32_t, int32_t) {}
+void cdu_key_rte(uint8_t, int32_t, int32_t) {}
+void cdu_key_dep_arr(uint8_t, int32_t, int32_t) {}
+void cdu_key_atc(uint8_t, int32_t, int32_t) {}
+void cdu_key_vnav(uint8_t, int32_t, int32_t) {}
+void cdu_key_fix(uint8_t, int32_t, int32_t) {}
+void cdu_key_legs(uint8_t, int32_t, int32_t) {}
+void cdu_key_hold(uint8_t, int32_t, int32_t) {}
+void cdu_key_fmc_comm(uint8_t, int32_t, int32_t) {}
+void cdu_key_prog(uint8_t, int32_t, int32_t) {}
+void cdu_key_menu(uint8_t, int32_t, int32_t) {}
+void cdu_key_n1_limit(uint8_t, int32_t, int32_t) {}
+void cdu_key_exec(uint8_t, int32_t, int32_t) {}
+void cdu_key_lsk_1l(uint8_t, int32_t, int32_t) {}
+void cdu_key_lsk_2l(uint8_t, int32_t, int32_t) {}
+void cdu_key_lsk_3l(uint8_t, int32_t, int32_t) {}
+void cdu_key_lsk_4l(uint8_t, int32_t, int32_t) {}
+void cdu_key_lsk_5l(uint8_t, int32_t, int32_t) {}
+void cdu_key_lsk_6l(uint8_t, int32_t, int32_t) {}
+void cdu_key_lsk_1r(uint8_t, int32_t, int32_t) {}
+void cdu_key_lsk_2r(uint8_t, int32_t, int32_t) {}
+void cdu_key_lsk_3r(uint8_t, int32_t, int32_t) {}
+void cdu_key_lsk_4r(uint8_t, int32_t, int32_t) {}
+void cdu_key_lsk_5r(uint8_t, int32_t, int32_t) {}
+void cdu_key_lsk_6r(uint8_t, int32_t, int32_t) {}

@@ -1,0 +1,89 @@
+#include <cmath>
+
+#include "controls/command_bus.h"
+#include "controls/electrical_panel.h"
+#include "controls/engine_apu_panel.h"
+#include "controls/fire_panel.h"
+#include "controls/hydraulics_gear_panel.h"
+#include "controls/levers.h"
+#include "controls/lights_panel.h"
+#include "controls_fixture.h"
+#include "frame/sim_key_events.h"
+#include "sound_recorder.h"
+#include "systems/electrical.h"
+#include "systems/outside_inputs.h"
+#include "systems/system_outputs.h"
+#include "systems/system_steps.h"
+
+namespace {
+
+class Dispatcher : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        g_sound_requests.clear();
+    }
+};
+
+TEST_F(Dispatcher, ElectricalBreakersThroughTheirCommands) {
+    set_token(131, 1.0);
+    set_token(166, 1.0);
+    g_gen_available[0] = g_gen_available[1] = 1;
+    g_apu_state = 2;
+    APB_Close = BTB1_Close = BTB2_Close = 1;
+    GCB1_Close = GCB2_Close = 0;
+    dispatch_control_command(654, 1.0, 0, 0);  // generator 1 up while the APU feeds both sides
+    EXPECT_EQ(BTB1_Close, 0);
+    EXPECT_EQ(GCB1_Close, 1);
+    EXPECT_EQ(BTB2_Close, 1);
+    EXPECT_EQ(APB_Close, 1);
+    dispatch_control_command(668, NAN, 0, 0);  // NaN plays
+    ASSERT_FALSE(g_sound_requests.empty());
+    EXPECT_EQ(g_sound_requests.back().word, "BatterySwitchCoverOpen");
+    EXPECT_EQ(g_sound_requests.back().play_flag, 1);
+}
+
+TEST_F(Dispatcher, EngineAndApuThroughTheirCommands) {
+    g_apu_control_powered = 1;
+    g_circuit_breakers[293] = 1;
+    g_bus_powered[29] = 1;
+    g_apu_state = 1;
+    APU_Switch_Status = 1;
+    dispatch_control_command(723, 0, 0, 0);  // OFF while starting
+    EXPECT_EQ(key_events_with_id(66705), 1u);
+    dispatch_control_command(723, 0, 0, 0);  // at OFF: nothing
+    EXPECT_EQ(sim.key_events.size(), 1u);
+    dispatch_control_command(734, 0, 0.0, 100.0);
+    EXPECT_EQ(g_thrust_lever_manual_hold[1], 64);
+    EXPECT_EQ(key_events_with_id(65821), 1u);
+}
+
+TEST_F(Dispatcher, TillerAngleTravelsInThePlayField) {
+    g_hyd_pressure_a = 1;
+    g_steering_enabled = 1;
+    dispatch_control_command(1358, 78.0, 0, 0);
+    ASSERT_EQ(sim.key_events.size(), 1u);
+    EXPECT_EQ(sim.key_events[0].id, 66818u);
+    EXPECT_EQ(sim.key_events[0].value, 16383u);
+    EXPECT_EQ(g_steering_echo, 1);
+}
+
+TEST_F(Dispatcher, GearFireAndLightsThroughTheirCommands) {
+    g_gear_lever_lock = 1;
+    dispatch_control_command(1351, 1.0, 0, 0);
+    dispatch_control_command(1352, 1.0, 2.0, 0);
+    EXPECT_EQ(g_gear_lever, 1);
+    dispatch_control_command(747, 1.0, 0.0, 0);  // locked APU handle
+    EXPECT_EQ(APU_Fire_Switch_Status, 0);
+    dispatch_control_command(12, 1.0, 1.0, 0);  // landing light middle position without its option
+    EXPECT_EQ(Landing_Light_1_Switch_Status, 0);
+    dispatch_control_command(32, 1.0, 1.0, 0);  // position light: 1 is OFF
+    EXPECT_EQ(Position_Light_Switch_Status, 1);
+    EXPECT_TRUE(g_sound_requests.empty());
+    dispatch_control_command(1406, 1.0, 0, 0);
+    dispatch_control_command(-1, 1.0, 0, 0);
+    dispatch_control_command(838, 1.0, 0, 0);
+    EXPECT_TRUE(g_sound_requests.empty());
+}
+
+}  // namespace
