@@ -1,8 +1,10 @@
 #include "autoflight/autoflight.h"
 
+#include "controls/irs_panel.h"
+
 int32_t g_mcp_speed_copy = 100;
 
-void update_alert_annunciators() {}
+void update_alert_annunciators() { fmc_alert_reset_step(); }
 void autoflight_update() {}
 
 uint8_t g_ap_cmd_engaged[2];
