@@ -3,6 +3,7 @@
 #include "controls/adf_panel.h"
 #include "controls/air_systems_panel.h"
 #include "controls/anti_ice_panel.h"
+#include "controls/display_controls.h"
 #include "controls/engine_apu_panel.h"
 #include "controls/fire_panel.h"
 #include "controls/flight_control_panel.h"
@@ -51,7 +52,7 @@ void update_lights() { lights_panel_timers_step(); }
 void update_doors() { doors_panel_timers_step(); }
 void update_comm_radios() { rtp_panel_step(); }
 void update_fire_protection() { fire_protection_timers_step(); }
-void update_nav_radios() {}
+void update_nav_radios() { display_controls_step(); }
 void update_irs() { irs_panel_step(); }
 void update_adf_panel_display() { adf_panel_step(); }
 void update_nav_freq_types() { nav_panel_step(); }
