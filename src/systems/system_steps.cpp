@@ -1,5 +1,6 @@
 #include "systems/system_steps.h"
 
+#include "controls/acp_panel.h"
 #include "controls/adf_panel.h"
 #include "controls/air_systems_panel.h"
 #include "controls/anti_ice_panel.h"
@@ -50,7 +51,10 @@ void update_ice_rain() { ice_rain_panel_step(); }
 void update_passenger_signs() { passenger_signs_panel_timers_step(); }
 void update_lights() { lights_panel_timers_step(); }
 void update_doors() { doors_panel_timers_step(); }
-void update_comm_radios() { rtp_panel_step(); }
+void update_comm_radios() {
+    rtp_panel_step();
+    acp_panel_step();
+}
 void update_fire_protection() { fire_protection_timers_step(); }
 void update_nav_radios() { display_controls_step(); }
 void update_irs() { irs_panel_step(); }
