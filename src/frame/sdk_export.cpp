@@ -5,9 +5,11 @@
 #include <mutex>
 
 #include "cdu/screen/cdu_screen.h"
+#include "controls/acp_panel.h"
 #include "controls/adf_panel.h"
 #include "controls/air_systems_panel.h"
 #include "controls/anti_ice_panel.h"
+#include "controls/display_controls.h"
 #include "controls/efis_panel.h"
 #include "controls/electrical_panel.h"
 #include "controls/engine_apu_panel.h"
@@ -22,6 +24,7 @@
 #include "controls/panel_switches.h"
 #include "controls/rtp_panel.h"
 #include "controls/transponder_panel.h"
+#include "controls/warning_panel.h"
 #include "controls/wxr_panel.h"
 #include "displays/display_unit.h"
 #include "frame/gauge_table.h"
@@ -242,6 +245,44 @@ void fill_radios(SdkStateBlock& b) {
     b.wxr_system = g_wxr_system;
 }
 
+void fill_audio(SdkStateBlock& b) {
+    std::memcpy(b.acp_alt_norm, ACP_AltNorm_Switch_Status, sizeof b.acp_alt_norm);
+    std::memcpy(b.acp_filter, ACP_Filter_Switch_Status, sizeof b.acp_filter);
+    std::memcpy(b.acp_arrays[2], g_acp_ptt, sizeof b.acp_arrays[2]);
+    std::memcpy(b.acp_receiver_switches, ACP_RVC_Switch_Status, sizeof b.acp_receiver_switches);
+    std::memcpy(b.acp_receiver_knobs, g_acp_receiver_volume, sizeof b.acp_receiver_knobs);
+}
+
+void fill_displays_and_warnings(SdkStateBlock& b) {
+    // Source, control panel and ISFD brightness (0, 1, 4) belong to the instrument switches.
+    b.display_switches[2] = CAPT_Display_Selector_Switch_Status;
+    b.display_switches[3] = FO_Display_Selector_Switch_Status;
+    const uint8_t knobs[8] = {CAPT_OUTBD_Brightness_Switch_Status, CAPT_OUTBD_RADAR_Brightness_Switch_Status,
+                              CAPT_INBD_Brightness_Switch_Status,  CAPT_INBD_RADAR_Brightness_Switch_Status,
+                              FO_OUTBD_Brightness_Switch_Status,   FO_OUTBD_RADAR_Brightness_Switch_Status,
+                              FO_INBD_Brightness_Switch_Status,    FO_INBD_RADAR_Brightness_Switch_Status};
+    std::memcpy(b.display_switches + 5, knobs, sizeof knobs);
+    b.panel_lights[2] = Main_Background_Panel_Light_Switch_Status;
+    b.panel_lights[3] = AFDS_Flood_Panel_Light_Switch_Status;
+    const uint8_t selectors[6] = {CAPT_SELECTOR_Outer_Status, g_selector_inner[0], g_selector_sel[0].pressed,
+                                  FO_SELECTOR_Outer_Status,   g_selector_inner[1], g_selector_sel[1].pressed};
+    std::memcpy(b.display_selectors, selectors, sizeof selectors);
+    b.display_buttons[0] = g_eng_tfr_button.pressed;
+    b.display_buttons[1] = g_mfd_eng_button.pressed;
+    b.display_buttons[2] = g_mfd_sys_button.pressed;
+    b.display_buttons[3] = g_mfd_info_button.pressed;
+    b.display_buttons[4] = g_mfd_cr_button.pressed;
+    b.flight_recorder = Flight_Recorder_Switch_Status;
+    b.chrono_buttons[0] = g_chrono_button[0].pressed;
+    b.chrono_buttons[1] = g_chrono_button[1].pressed;
+    for (int s = 0; s < 2; ++s) {
+        b.master_caution[s] = g_master_caution_light[s].state;
+        b.annunciator_recall[s] = g_recall_button[s].state;
+    }
+    for (int i = 0; i < kGpwsInhibitCount; ++i) b.gpws_switches[i] = g_gpws_inhibit[i].state;
+    b.gpws_switches[4] = g_gpws_test_button;
+}
+
 void fill_cdus(SdkStateBlock& b) {
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < kCduRows; ++r) std::memcpy(b.cdu_text[c][r], g_cdu_text[c][r], kCduColumns);
@@ -259,6 +300,8 @@ void fill_state(SdkStateBlock& b) {
     fill_flight_controls_fuel_gear(b);
     fill_air(b);
     fill_radios(b);
+    fill_audio(b);
+    fill_displays_and_warnings(b);
     fill_cdus(b);
 }
 

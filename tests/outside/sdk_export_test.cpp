@@ -5,11 +5,14 @@
 #include <cstring>
 
 #include "cdu/screen/cdu_screen.h"
+#include "controls/acp_panel.h"
 #include "controls/air_systems_panel.h"
+#include "controls/display_controls.h"
 #include "controls/efis_panel.h"
 #include "controls/irs_panel.h"
 #include "controls/nav_panel.h"
 #include "controls/rtp_panel.h"
+#include "controls/warning_panel.h"
 #include "controls/wxr_panel.h"
 #include "controls/lights_panel.h"
 #include "displays/display_unit.h"
@@ -131,4 +134,18 @@ TEST_F(SdkExport, PanelStatesAtTheirOffsets) {
     EXPECT_EQ(block(kBlockSdk)[300 + 3 * 17 + 2], 2);
     EXPECT_EQ(block(kBlockSdk)[903], 3);
     EXPECT_EQ(block(kBlockSdk)[1062], 6);
+}
+
+TEST_F(SdkExport, AudioDisplayAndWarningStates) {
+    ACP_RVC_Switch_Status[4][1] = 3;     // HF2 of panel 2
+    g_acp_receiver_volume[15][2] = 6;    // SPKR of panel 3
+    FO_INBD_RADAR_Brightness_Switch_Status = 7;
+    g_gpws_inhibit[kInhibitRunway].state = 1;
+    g_recall_button[1].state = 2;
+    sdk_export_state();
+    EXPECT_EQ(block(kBlockSdk)[462 + 3 * 4 + 1], 3);
+    EXPECT_EQ(block(kBlockSdk)[510 + 3 * 15 + 2], 6);
+    EXPECT_EQ(block(kBlockSdk)[867], 7);
+    EXPECT_EQ(block(kBlockSdk)[3224], 1);
+    EXPECT_EQ(block(kBlockSdk)[3202], 2);
 }
