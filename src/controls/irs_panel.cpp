@@ -12,8 +12,11 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
+#include "systems/outside_inputs.h"
 #include "systems/system_steps.h"
 
+uint8_t IRS_Switch_Status = 1;
+uint8_t g_fd_source_changed[2];
 uint8_t IRS_Mode_Switch_Status[2] = {2, 2};
 uint8_t DSPL_SEL_Switch_Status = 2;
 uint8_t SYS_DSPL_Switch_Status;
@@ -330,7 +333,20 @@ void clear_entry_character() {
 
 void light_press(MomentaryButton& b, uint8_t play, int32_t value) { momentary_press(b, play, value, "Button"); }
 
+// Leaving NORMAL tells each side whose flight director is on that its source changed.
+void transfer_moved(bool moved) {
+    if (!moved || IRS_Switch_Status == 1) return;
+    for (int s = 0; s < 2; ++s)
+        if (g_fd_switch[s]) g_fd_source_changed[s] = 1;
+}
+
 }  // namespace
+
+void ctl_irs_transfer_dec(uint8_t play) { transfer_moved(position_step(IRS_Switch_Status, -1, 2, play, "Switch")); }
+void ctl_irs_transfer_inc(uint8_t play) { transfer_moved(position_step(IRS_Switch_Status, +1, 2, play, "Switch")); }
+void ctl_irs_transfer_set(uint8_t play, int32_t value) {
+    transfer_moved(position_set(IRS_Switch_Status, value, 2, play, "Switch"));
+}
 
 void ctl_irs_dspl_brt_dec(uint8_t play) { position_step(g_irs_dspl_brightness, -1, 20, play, "SelectorSmall"); }
 void ctl_irs_dspl_brt_inc(uint8_t play) { position_step(g_irs_dspl_brightness, +1, 20, play, "SelectorSmall"); }
@@ -464,6 +480,9 @@ void irs_panel_command(int32_t id, double play_field, double value, double) {
     if (id >= 1011 && id <= 1022) return kKeys[id - 1011](play, v);
     if (id >= 1023 && id <= 1030) return kLights[(id - 1023) % 4](play, (id - 1023) / 4, v);
     switch (id) {
+        case 992: return ctl_irs_transfer_dec(play);
+        case 993: return ctl_irs_transfer_inc(play);
+        case 994: return ctl_irs_transfer_set(play, v);
         case 998: return ctl_irs_dspl_brt_dec(play);
         case 999: return ctl_irs_dspl_brt_inc(play);
         case 1000: return ctl_irs_dspl_sel_dec(play);

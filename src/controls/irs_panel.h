@@ -5,6 +5,8 @@
 
 #include "controls/control_models.h"
 
+extern uint8_t IRS_Switch_Status;           // transfer: 0 BOTH ON L, 1 NORMAL, 2 BOTH ON R
+extern uint8_t g_fd_source_changed[2];      // read by the autoflight step; the F/D switches clear it
 extern uint8_t IRS_Mode_Switch_Status[2];   // "IRS_n_Mode_Switch_Status": 0 OFF, 1 ALIGN, 2 NAV, 3 ATT
 extern uint8_t DSPL_SEL_Switch_Status;      // 0 TEST, 1 TK/GS, 2 PPOS, 3 WIND, 4 HDG/STS
 extern uint8_t SYS_DSPL_Switch_Status;      // the IRS shown: 0 L, 1 R
@@ -27,6 +29,9 @@ extern MomentaryButton g_irs_lights[2][4];    // ALIGN, ON DC, FAULT, DC FAIL
 extern MomentaryButton g_nav_source_lights[3];   // GPS, ILS, GLS
 extern LatchedButton g_fmc_alert_reset[2];
 
+void ctl_irs_transfer_dec(uint8_t play);
+void ctl_irs_transfer_inc(uint8_t play);
+void ctl_irs_transfer_set(uint8_t play, int32_t value);
 void ctl_irs_dspl_brt_dec(uint8_t play);
 void ctl_irs_dspl_brt_inc(uint8_t play);
 void ctl_irs_dspl_sel_dec(uint8_t play);

@@ -215,6 +215,7 @@ void fill_radios(SdkStateBlock& b) {
         b.rtp[4][p] = g_rtp_inner_detent[p];
         b.rtp[17][p] = g_rtp_hf_sens[p];
     }
+    b.irs_switch = IRS_Switch_Status;
     b.dspl_sel = DSPL_SEL_Switch_Status;
     b.sys_dspl = SYS_DSPL_Switch_Status;
     b.irs_mode[0] = IRS_Mode_Switch_Status[0];

@@ -7,6 +7,7 @@
 #include "frame/sim_position.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
+#include "systems/outside_inputs.h"
 #include "systems/system_steps.h"
 
 namespace {
@@ -160,4 +161,17 @@ TEST_F(IrsPanel, DisplaySelectorTestSpringsBack) {
     ctl_irs_dspl_sel_set(1, 0);   // a set to TEST stays
     updates(irs_panel_step, 30);
     EXPECT_EQ(DSPL_SEL_Switch_Status, 0);
+}
+
+TEST_F(IrsPanel, TransferLeavingNormalFlagsTheFlightDirectorsThatAreOn) {
+    g_fd_switch[1] = 1;
+    ctl_irs_transfer_inc(1);
+    EXPECT_EQ(IRS_Switch_Status, 2);
+    EXPECT_EQ(g_fd_source_changed[0], 0);
+    EXPECT_EQ(g_fd_source_changed[1], 1);
+    g_fd_source_changed[1] = 0;
+    ctl_irs_transfer_dec(1);   // back to NORMAL
+    EXPECT_EQ(g_fd_source_changed[1], 0);
+    ctl_irs_transfer_set(1, 0);
+    EXPECT_EQ(g_fd_source_changed[1], 1);
 }
