@@ -174,6 +174,15 @@ void hf_fraction(char16_t* t, int steps, int dir) {
     t[5] = digit_char(khz % 10);
 }
 
+// "ddd.ddd" (VHF 3) or "dd.ddd" (HF): only a text of its form is tuned.
+bool text_form(const char16_t* t, int mhz_digits) {
+    for (int i = 0; i < mhz_digits + 4; ++i) {
+        bool point = i == mhz_digits;
+        if (point ? t[i] != u'.' : (t[i] < u'0' || t[i] > u'9')) return false;
+    }
+    return t[mhz_digits + 4] == 0;
+}
+
 void tune(int32_t panel, bool outer, int dir, int steps) {
     int32_t radio = RTP_RadioSelect[panel];
     switch (radio) {
@@ -185,7 +194,7 @@ void tune(int32_t panel, bool outer, int dir, int steps) {
                 sim_vhf_fraction(radio, steps, dir);
             break;
         case 2:
-            if (!g_rtp_operating[kVhf3Panel]) break;
+            if (!g_rtp_operating[kVhf3Panel] || !text_form(VHF3_StandbyFreq, 3)) break;
             if (outer)
                 vhf3_whole(steps, dir);
             else
@@ -193,6 +202,7 @@ void tune(int32_t panel, bool outer, int dir, int steps) {
             break;
         case 3:
         case 4:
+            if (!text_form(HF_FREQ_Standby[radio - 3], 2)) break;
             if (outer)
                 hf_whole(HF_FREQ_Standby[radio - 3], steps, dir);
             else

@@ -162,3 +162,17 @@ TEST_F(RtpPanel, ButtonsSelectOnlyWhileOperatingAndRelease) {
     ctl_rtp_am_press(1, 3, 0);   // panel index out of range
     EXPECT_EQ(RTP_AM_Enable[0], 0);
 }
+
+TEST_F(RtpPanel, MalformedTextsAreLeftAlone) {
+    RTP_RadioSelect[0] = 4;
+    set_text(HF_FREQ_Standby[1], u"");
+    ctl_rtp_freq_whole_inc(1, 0);
+    EXPECT_EQ(text(HF_FREQ_Standby[1]), u"");
+    set_text(HF_FREQ_Standby[1], u"2x.500");
+    ctl_rtp_freq_fract_inc(1, 0);
+    EXPECT_EQ(text(HF_FREQ_Standby[1]), u"2x.500");
+    RTP_RadioSelect[0] = 2;
+    set_text(VHF3_StandbyFreq, u"118.0");
+    ctl_rtp_freq_fract_dec(1, 0);
+    EXPECT_EQ(text(VHF3_StandbyFreq), u"118.0");
+}
