@@ -203,8 +203,13 @@ void type_digit(int d) {
     }
 }
 
+// A held key keeps the play flag of the press that found it up, for its release click.
 void digit_key(uint8_t play, int32_t value, int d) {
-    if (latched_press(g_irs_digit_keys[d], play, value, "ButtonSmall") && display_operating()) type_digit(d);
+    LatchedButton& k = g_irs_digit_keys[d];
+    uint8_t recorded = k.pressed ? k.release.play : play;
+    if (!latched_press(k, play, value, "ButtonSmall")) return;
+    k.release.play = recorded;
+    if (display_operating()) type_digit(d);
 }
 
 bool lit_key_press(LitKey& k, uint8_t play, int32_t value) {
