@@ -1,7 +1,10 @@
 #include "host/companion.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "platform/win.h"
 
@@ -23,6 +26,28 @@ constexpr BlockSpec kBlocks[] = {
 
 bool g_created = false;
 
+// The manager block's fields that the manager program writes.
+constexpr size_t kManagerRecord = 441040;
+constexpr size_t kKeysChanged = 4;
+constexpr size_t kKeyTable = 8;
+constexpr size_t kKeyEntrySize = 304;
+constexpr size_t kKeyEnabled = 292;
+constexpr size_t kKeyVirtual = 296;
+constexpr size_t kKeyModifiers = 300;
+constexpr size_t kRequest = 427676;
+constexpr size_t kRequestName = 427680;
+constexpr size_t kRequestNameSize = 1024;
+constexpr size_t kGround = 428704;
+constexpr size_t kGroundStatus = 429352;
+constexpr size_t kFailures = 429452;
+constexpr size_t kFailureEntrySize = 104;
+constexpr size_t kFailuresChanged = 441004;
+constexpr size_t kPushback = 441008;
+constexpr size_t kPushbackRequest = 441032;
+constexpr size_t kSdkRecordSizes[4] = {3240, 168, 16, 48};
+
+void write_i32(size_t offset, int32_t v) { companion_manager_write(offset, &v, sizeof v); }
+
 }  // namespace
 
 bool companion_create_blocks() {
@@ -37,6 +62,75 @@ bool companion_create_blocks() {
         plat::close_mapping(m);
     }
     return true;
+}
+
+bool companion_manager_write(size_t offset, const void* bytes, size_t size) {
+    if (offset > kManagerRecord || size > kManagerRecord - offset) return false;
+    plat::Mapping m = plat::open_file_mapping(kBlocks[0].name);
+    if (!m) return false;
+    void* view = plat::map_view(m, kBlocks[0].size);
+    if (view) {
+        std::memcpy(static_cast<uint8_t*>(view) + offset, bytes, size);
+        plat::unmap_view(view);
+    }
+    plat::close_mapping(m);
+    return view != nullptr;
+}
+
+void companion_manager_request(int32_t request, const std::string& name) {
+    char field[kRequestNameSize] = {};
+    std::memcpy(field, name.data(), std::min(name.size(), kRequestNameSize - 1));
+    companion_manager_write(kRequestName, field, sizeof field);
+    write_i32(kRequest, request);
+}
+
+void companion_manager_failure(int32_t index, int32_t seconds) {
+    if (index < 0 || index >= 112) return;
+    const uint8_t armed = 1;
+    size_t entry = kFailures + kFailureEntrySize * static_cast<size_t>(index);
+    companion_manager_write(entry, &armed, 1);
+    write_i32(entry + 4, seconds);
+    write_i32(kFailuresChanged, 1);
+}
+
+void companion_manager_key(int32_t command, int32_t virtual_key, int32_t modifiers) {
+    if (command < 0 || command >= 1406) return;
+    size_t entry = kKeyTable + kKeyEntrySize * static_cast<size_t>(command);
+    const int16_t enabled = 1;
+    companion_manager_write(entry + kKeyEnabled, &enabled, sizeof enabled);
+    write_i32(entry + kKeyVirtual, virtual_key);
+    write_i32(entry + kKeyModifiers, modifiers);
+    const uint8_t changed = 1;
+    companion_manager_write(kKeysChanged, &changed, 1);
+}
+
+void companion_manager_ground_item(int32_t item, int32_t state) {
+    if (item < 0 || item >= 13) return;
+    write_i32(kGround + 32 * static_cast<size_t>(item) + 4, state);
+    write_i32(kGroundStatus, 1);
+}
+
+void companion_manager_pushback(int32_t request, double distance) {
+    companion_manager_write(kPushback, &distance, sizeof distance);
+    write_i32(kPushbackRequest, request);
+}
+
+bool companion_dump_sdk(const char* path) {
+    std::FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    bool ok = true;
+    for (int i = 1; i < 5; ++i) {
+        std::vector<uint8_t> bytes(kSdkRecordSizes[i - 1], 0);
+        if (plat::Mapping m = plat::open_file_mapping(kBlocks[i].name)) {
+            if (void* view = plat::map_view(m, kBlocks[i].size)) {
+                std::memcpy(bytes.data(), view, bytes.size());
+                plat::unmap_view(view);
+            }
+            plat::close_mapping(m);
+        }
+        ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && ok;
+    }
+    return std::fclose(f) == 0 && ok;
 }
 
 void companion_remove_blocks() {

@@ -1,10 +1,26 @@
 // The companion manager's part: it creates the five shared-memory blocks that the module opens.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
 namespace host {
 
 // Removes stale blocks of the same names first; false when a block could not be made.
 bool companion_create_blocks();
 void companion_remove_blocks();
+
+// The manager program's side of its block: writes at an offset of the manager block (nothing without the
+// blocks); false when the range lies outside the record.
+bool companion_manager_write(size_t offset, const void* bytes, size_t size);
+// Sets a request with its name, a failure countdown, a key assignment, a ground item or a pushback, each
+// with its changed flag, as the manager program does.
+void companion_manager_request(int32_t request, const std::string& name);
+void companion_manager_failure(int32_t index, int32_t seconds);
+void companion_manager_key(int32_t command, int32_t virtual_key, int32_t modifiers);
+void companion_manager_ground_item(int32_t item, int32_t state);
+void companion_manager_pushback(int32_t request, double distance);
+// The four SDK blocks' records one after the other (3240, 168, 16 and 48 bytes) as raw bytes.
+bool companion_dump_sdk(const char* path);
 
 }  // namespace host

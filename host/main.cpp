@@ -114,7 +114,7 @@ void print_summary(FILE* f, int64_t frames) {
 }
 
 struct Paths {
-    std::string module, panel, scenario, out_dir, log, audio_out, documents, sim_dir;
+    std::string module, panel, scenario, out_dir, log, audio_out, dump_sdk, documents, sim_dir;
 };
 
 // Every path made absolute before the working directory changes; defaults from the repository.
@@ -126,6 +126,7 @@ bool resolve_paths(const host::HostOptions& o, Paths* p, std::string* error) {
     p->out_dir = absolute(cwd, o.out_dir);
     p->log = absolute(cwd, o.log_path);
     p->audio_out = absolute(cwd, o.audio_out);
+    p->dump_sdk = absolute(cwd, o.dump_sdk);
     p->panel = absolute(cwd, o.panel);
     p->documents = absolute(cwd, o.documents);
     p->sim_dir = absolute(cwd, o.sim_dir);
@@ -216,6 +217,8 @@ int main(int argc, char** argv) {
         host::module_unload();
     } else {
         frames = host::run_frames(host::LoopSettings{options.frames, options.realtime}, scenario);
+        if (!paths.dump_sdk.empty() && !host::companion_dump_sdk(paths.dump_sdk.c_str()))
+            std::fprintf(stderr, "jexa-sim: cannot write the SDK dump %s\n", paths.dump_sdk.c_str());
         host::module_unload();
     }
 

@@ -16,9 +16,10 @@ const char* const kUsage =
     "  --out DIR                 output folder (default out)\n"
     "  --log FILE                text log of what the simulator saw\n"
     "  --audio-out FILE          write the mixed cockpit sound as a WAV file\n"
+    "  --dump-sdk FILE           with --companion: the four SDK blocks as raw bytes at the end of the run\n"
     "  --realtime                pace the frames at 18 Hz with the real clock\n"
     "  --simconnect-version N    SimConnect major version reported to the module (default 5)\n"
-    "  --companion               create the companion manager's shared-memory blocks\n"
+    "  --companion               create the companion manager's shared-memory blocks and play its part\n"
     "  --documents DIR           the user's Documents folder (default: data/Documents)\n"
     "  --sim-dir DIR             the simulator's folder, made the working directory (default: data/Simulator)\n"
     "  --help                    this text\n";
@@ -41,6 +42,7 @@ const OptionSpec kOptions[] = {
     {"--out", kText, &HostOptions::out_dir, nullptr},
     {"--log", kText, &HostOptions::log_path, nullptr},
     {"--audio-out", kText, &HostOptions::audio_out, nullptr},
+    {"--dump-sdk", kText, &HostOptions::dump_sdk, nullptr},
     {"--documents", kText, &HostOptions::documents, nullptr},
     {"--sim-dir", kText, &HostOptions::sim_dir, nullptr},
     {"--frames", kFrames, nullptr, nullptr},

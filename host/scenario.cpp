@@ -27,6 +27,12 @@ const CommandSpec kScenarioCommands[] = {
     {"key", kCmdKey, "km"},
     {"keyhold", kCmdKeyHold, "kmi"},
     {"snapshot", kCmdSnapshot, "w"},
+    {"manager_request", kCmdManagerRequest, "iq"},
+    {"manager_failure", kCmdManagerFailure, "ii"},
+    {"manager_key", kCmdManagerKey, "iii"},
+    {"manager_ground", kCmdManagerGround, "ii"},
+    {"manager_pushback", kCmdManagerPushback, "in"},
+    {"manager_write", kCmdManagerWrite, "iwn"},
     {"key-event", kCmdKeyEvent, "ii"},
 };
 const size_t kScenarioCommandCount = sizeof kScenarioCommands / sizeof kScenarioCommands[0];

@@ -28,6 +28,13 @@ enum ScenarioKind : int32_t {
     kCmdKey,      // key KEY MODIFIERS          (a tap: "A", "BACK", "F1" or a code; "none", "ctrl+shift")
     kCmdKeyHold,  // keyhold KEY MODIFIERS N    (key-down, N auto-repeats, key-up)
     kCmdSnapshot, // snapshot GAUGE             (each instance's element as PNG into the output folder)
+    // The manager program's side of its block (with --companion): each sets its field and its flag.
+    kCmdManagerRequest,  // manager_request KIND "NAME"   (1 load panel, 2 save panel, 3 load route, 4 save route)
+    kCmdManagerFailure,  // manager_failure INDEX SECONDS
+    kCmdManagerKey,      // manager_key COMMAND KEY MODIFIERS
+    kCmdManagerGround,   // manager_ground ITEM STATE
+    kCmdManagerPushback, // manager_pushback REQUEST DISTANCE   (1 start, 2 stop, 3 record only)
+    kCmdManagerWrite,    // manager_write OFFSET TYPE VALUE    (u8, i32 or f64 at an offset: options and flags)
     kCmdKeyEvent, // key-event ID VALUE         (as the pilot's joystick or keyboard sends it)
 };
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "host/companion.h"
 #include "host/flight_model.h"
 #include "host/gauge_api.h"
 #include "host/panel_host.h"
@@ -38,6 +39,24 @@ SimValue value_of(const std::vector<ScenarioArg>& args, size_t first) {
 
 // Frame n ends at n * 1000 / 18 ms, so the fraction of a millisecond carries from frame to frame.
 uint32_t frame_ms(int64_t frame) { return static_cast<uint32_t>(frame * 1000 / kFrameRate - (frame - 1) * 1000 / kFrameRate); }
+
+int32_t int_arg(const ScenarioArg& a) { return static_cast<int32_t>(a.number); }
+
+// u8, i32 or f64 at an offset of the manager block.
+bool manager_write_typed(const ScenarioArg& offset, const ScenarioArg& type, const ScenarioArg& value) {
+    if (offset.number < 0) return false;
+    size_t at = static_cast<size_t>(offset.number);
+    if (type.text == "u8") {
+        uint8_t v = static_cast<uint8_t>(value.number);
+        return companion_manager_write(at, &v, sizeof v);
+    }
+    if (type.text == "i32") {
+        int32_t v = static_cast<int32_t>(value.number);
+        return companion_manager_write(at, &v, sizeof v);
+    }
+    if (type.text == "f64") return companion_manager_write(at, &value.number, sizeof value.number);
+    return false;
+}
 
 // Sends a registered message to the simulator's main window as an outside program does: WM_COPYDATA whose
 // dwData is the message id, delivered (and hooked) on this thread before the send returns.
@@ -150,6 +169,25 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
     case kCmdSnapshot:
         if (panel_snapshot(a[0].text) == 0)
             std::fprintf(stderr, "jexa-sim: line %d: no picture of %s\n", cmd.line, a[0].text.c_str());
+        break;
+    case kCmdManagerRequest:
+        companion_manager_request(int_arg(a[0]), a[1].text);
+        break;
+    case kCmdManagerFailure:
+        companion_manager_failure(int_arg(a[0]), int_arg(a[1]));
+        break;
+    case kCmdManagerKey:
+        companion_manager_key(int_arg(a[0]), int_arg(a[1]), int_arg(a[2]));
+        break;
+    case kCmdManagerGround:
+        companion_manager_ground_item(int_arg(a[0]), int_arg(a[1]));
+        break;
+    case kCmdManagerPushback:
+        companion_manager_pushback(int_arg(a[0]), a[1].number);
+        break;
+    case kCmdManagerWrite:
+        if (!manager_write_typed(a[0], a[1], a[2]))
+            std::fprintf(stderr, "jexa-sim: line %d: manager block not written\n", cmd.line);
         break;
     case kCmdKeyEvent:
         send_key_event(static_cast<uint32_t>(static_cast<int32_t>(a[0].number)),

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "controls/irs_panel.h"
 #include "controls/mcp_engage.h"
 #include "controls/mcp_knobs.h"
 #include "controls/panel_switches.h"
@@ -13,7 +14,6 @@
 int32_t g_mcp_speed_copy = 100;
 
 uint8_t g_mcp_powered;
-uint8_t g_fcc_available[2];
 uint8_t g_fcc_a_inoperative;
 uint8_t g_fcc_b_inoperative;
 uint8_t g_at_available;
@@ -149,14 +149,17 @@ int32_t autopilot_engage_check(int32_t kind, int32_t channel) {
     return 0;
 }
 
-void update_alert_annunciators() { alert_annunciator_timers(); }
+void update_alert_annunciators() {
+    alert_annunciator_timers();
+    fmc_alert_reset_step();
+}
 
 void autoflight_mcp_timers() {
-    for (int32_t& c : g_knob_accel_course) knob_accel_step(c);
-    knob_accel_step(g_knob_accel_speed);
-    knob_accel_step(g_knob_accel_heading);
-    knob_accel_step(g_knob_accel_altitude);
-    knob_accel_step(g_knob_accel_vs);
+    for (int32_t& c : g_knob_accel_course) knob_accel_step(c, 10);
+    knob_accel_step(g_knob_accel_speed, 10);
+    knob_accel_step(g_knob_accel_heading, 10);
+    knob_accel_step(g_knob_accel_altitude, 10);
+    knob_accel_step(g_knob_accel_vs, 10);
 
     for (LitButton& b : g_mcp_buttons)
         if (lit_button_release_step(b)) sound_play("ButtonSmall", 1);

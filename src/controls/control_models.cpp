@@ -1,5 +1,6 @@
 #include "controls/control_models.h"
 
+#include "frame/simconnect_link.h"
 #include "sound/sound_play.h"
 
 bool countdown_step(int32_t& timer) {
@@ -73,6 +74,43 @@ bool toggle_set(uint8_t& state, int32_t value, uint8_t play, const char* on_clic
     return true;
 }
 
+bool latched_press(LatchedButton& b, uint8_t play, int32_t value, const char* click, int32_t hold) {
+    if (value != 0) {
+        momentary_release(b.release.timer);
+        return false;
+    }
+    if (!b.pressed) sound_play(click, play);
+    b.release.play = play;
+    b.release.timer = hold;
+    b.pressed = 1;
+    return true;
+}
+
+void latched_step(LatchedButton& b, const char* release_click) {
+    if (!countdown_step(b.release.timer)) return;
+    b.pressed = 0;
+    if (release_click) sound_play(release_click, b.release.play);
+}
+
+int32_t knob_accelerate(int32_t& counter) {
+    counter += g_view_mode == 2 ? 4 : 3;
+    return counter;
+}
+
+void knob_accel_step(int32_t& counter, int32_t cap) {
+    if (counter > cap) {
+        counter = cap;
+        return;
+    }
+    if (counter >= 0) --counter;
+}
+
+uint8_t wrap_step(uint8_t& index, int dir, int count) {
+    int v = (index + dir + count) % count;
+    index = static_cast<uint8_t>(v);
+    return index;
+}
+
 bool pressed_button_press(PressedButton& b, uint8_t play, int32_t hold) {
     bool fresh = b.pressed == 0;
     b.play = play;
@@ -109,20 +147,4 @@ bool lit_button_release_step(LitButton& b) {
 int32_t knob_accel_click(int32_t& counter, int32_t add) {
     counter += add;
     return counter;
-}
-
-void knob_accel_step(int32_t& counter) {
-    if (counter > 10) {
-        counter = 10;
-        return;
-    }
-    if (counter >= 0) --counter;
-}
-
-void wrap_index(uint8_t& index, int32_t n, int32_t direction) {
-    if (direction < 0) {
-        index = index == 0 ? static_cast<uint8_t>(n - 1) : static_cast<uint8_t>(index - 1);
-        return;
-    }
-    index = index + 1 >= n ? 0 : static_cast<uint8_t>(index + 1);
 }

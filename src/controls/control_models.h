@@ -64,6 +64,23 @@ void toggle_switch(uint8_t& state, uint8_t play, const char* on_click, const cha
 // The integer set of a two-position switch: 0 or 1 that differs from the state runs the toggle.
 bool toggle_set(uint8_t& state, int32_t value, uint8_t play, const char* on_click, const char* off_click);
 
+// A push button with a pressed byte: the press marks it and holds it; the owner's step clears the byte with
+// the release click of the recorded play flag when the timer reaches 0.
+struct LatchedButton {
+    uint8_t pressed = 0;
+    MomentaryButton release;
+};
+// value 0: the click unless already pressed, then held for hold updates; true for a press. Else a release.
+bool latched_press(LatchedButton& b, uint8_t play, int32_t value, const char* click,
+                   int32_t hold = kReleaseUpdates);
+void latched_step(LatchedButton& b, const char* release_click);   // no click when null
+
+// Knob acceleration: each click adds 3 (4 in the virtual cockpit) and the owner's step caps the counter and
+// lowers it by one while it is 0 or more.
+int32_t knob_accelerate(int32_t& counter);
+void knob_accel_step(int32_t& counter, int32_t cap);
+// Steps an index cyclically through 0..count-1.
+uint8_t wrap_step(uint8_t& index, int dir, int count);
 // A momentary button kept pressed by a flag until its owner releases it once the timer has run out.
 struct PressedButton {
     uint8_t pressed;
@@ -91,8 +108,3 @@ bool lit_button_release_step(LitButton& b);
 
 // Knob acceleration: a click adds to the counter and the step follows the new value.
 int32_t knob_accel_click(int32_t& counter, int32_t add);
-// The owner's count: caps the counter at 10, otherwise lowers it by one while it is 0 or more.
-void knob_accel_step(int32_t& counter);
-
-// Wrapping animation index over n positions: -1 down, +1 up.
-void wrap_index(uint8_t& index, int32_t n, int32_t direction);

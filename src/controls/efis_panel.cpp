@@ -146,8 +146,8 @@ int32_t mins_step(int side, int32_t hint) {
 void mins_knob(uint8_t play, int32_t side, int32_t hint, int direction) {
     if (!side_ok(side)) return;
     sound_play("EFIS_Dial", play);
-    wrap_index(g_efis_anim[side].mins36, 36, direction);
-    wrap_index(g_efis_anim[side].mins3, 3, direction);
+    wrap_step(g_efis_anim[side].mins36, direction, 36);
+    wrap_step(g_efis_anim[side].mins3, direction, 3);
     if (powered(side)) {
         g_efis_mins_knob_counter[side] += 2;
         int32_t& mins = side_minimum(side);
@@ -233,8 +233,8 @@ void altimeter_step(int side, int direction) {
 void baro_knob(uint8_t play, int32_t side, int direction) {
     if (!side_ok(side)) return;
     sound_play("EFIS_Dial", play);
-    wrap_index(g_efis_anim[side].baro36, 36, direction);
-    wrap_index(g_efis_anim[side].baro3, 3, direction);
+    wrap_step(g_efis_anim[side].baro36, direction, 36);
+    wrap_step(g_efis_anim[side].baro3, direction, 3);
     if (powered(side)) {
         if (g_efis_baro_std[side]) {
             if (g_efis_baro_preselect_on[side])
@@ -267,8 +267,8 @@ void nd_mode_change(uint8_t play, int side, int32_t mode) {
 void nd_range_knob(uint8_t play, int32_t side, int direction) {
     if (!side_ok(side)) return;
     sound_play("EFIS_MapRange", play);
-    wrap_index(g_efis_anim[side].range3, 3, direction);
-    wrap_index(g_efis_anim[side].range36, 36, direction);
+    wrap_step(g_efis_anim[side].range3, direction, 3);
+    wrap_step(g_efis_anim[side].range36, direction, 36);
     uint8_t& range = *kNdRange[side];
     if ((direction < 0 && range == 0) || (direction > 0 && range >= 10)) return;
     if (powered(side)) {

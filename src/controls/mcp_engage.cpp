@@ -10,6 +10,7 @@
 #include "controls/mcp_knobs.h"
 #include "controls/mcp_modes.h"
 #include "controls/nav_panel.h"
+#include "controls/irs_panel.h"
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc.h"
 #include "fmc/core/fmc_values.h"
@@ -266,6 +267,7 @@ void fd_toggle(int side) {
     sound_play("FDSwitch", 1);
     g_fd_switch[side] = g_fd_switch[side] ? 0 : 1;
     g_fd_latch[side][0] = g_fd_latch[side][1] = 0;
+    g_fd_source_changed[side] = 0;
     int master = g_fcc_master == 2 ? 1 : 0;
     if (!g_mcp_powered || !g_fcc_available[master]) return;
     bool on = g_fd_switch[side] != 0;

@@ -6,6 +6,7 @@
 #include "autoflight/autoflight.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/control_models.h"
+#include "controls/irs_panel.h"
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/airspeed.h"
@@ -39,8 +40,7 @@ constexpr uint32_t kEventVs = 66036;
 
 bool virtual_cockpit() { return g_view_mode == 2; }
 
-// Counter addition of a click: 3 (4 in the virtual cockpit); the speed knob 2 (4).
-int32_t knob_add() { return virtual_cockpit() ? 4 : 3; }
+// The speed knob's counter grows by 2 a click (4 in the virtual cockpit); the others by knob_accelerate.
 int32_t speed_knob_add() { return virtual_cockpit() ? 4 : 2; }
 
 int32_t three_steps(int32_t counter, int32_t small, int32_t middle, int32_t large) {
@@ -66,9 +66,9 @@ void course_after_change(int side) {
 
 void course_knob(int side, uint8_t play, int direction) {
     sound_play(side == 0 ? "MCPCourseKnobLeft" : "MCPCourseKnobRight", play);
-    wrap_index(g_mcp_anim.course12[side], 12, direction);
+    wrap_step(g_mcp_anim.course12[side], direction, 12);
     if (!mcp_gate()) return;
-    int32_t counter = knob_accel_click(g_knob_accel_course[side], knob_add());
+    int32_t counter = knob_accelerate(g_knob_accel_course[side]);
     int32_t& course = side == 0 ? g_mcp_course_1 : g_mcp_course_2;
     course = wrap_360(course + direction * three_steps(counter, 1, 2, 5));
     course_after_change(side);
@@ -84,8 +84,8 @@ bool speed_gate() { return mcp_gate() && g_speed_window_shown != 0; }
 
 void speed_knob(uint8_t play, uint8_t send_flag, int direction) {
     sound_play("MCPAirspeedKnob", play);
-    wrap_index(g_mcp_anim.speed8, 8, direction);
-    wrap_index(g_mcp_anim.speed36, 36, direction);
+    wrap_step(g_mcp_anim.speed8, direction, 8);
+    wrap_step(g_mcp_anim.speed36, direction, 36);
     int32_t counter = knob_accel_click(g_knob_accel_speed, speed_knob_add());
     g_speed_sync_timer = 30;
     if (!speed_gate()) return;
@@ -143,10 +143,10 @@ void heading_change(int32_t old_heading, int32_t new_heading, bool send_flag) {
 
 void heading_knob(uint8_t play, uint8_t send_flag, int direction) {
     sound_play("MCPHeadingKnob", play);
-    wrap_index(g_mcp_anim.heading12, 12, direction);
-    wrap_index(g_mcp_anim.heading36, 36, direction);
+    wrap_step(g_mcp_anim.heading12, direction, 12);
+    wrap_step(g_mcp_anim.heading36, direction, 36);
     if (!mcp_gate()) return;
-    int32_t counter = knob_accel_click(g_knob_accel_heading, knob_add());
+    int32_t counter = knob_accelerate(g_knob_accel_heading);
     heading_change(g_mcp_heading, g_mcp_heading + direction * three_steps(counter, 1, 2, 5), send_flag != 0);
 }
 
@@ -226,10 +226,10 @@ void altitude_change(int32_t altitude, bool knob, bool send_flag) {
 
 void altitude_knob(uint8_t play, uint8_t send_flag, int direction) {
     sound_play("MCPAltitudeKnob", play);
-    wrap_index(g_mcp_anim.altitude12, 12, direction);
-    wrap_index(g_mcp_anim.altitude36, 36, direction);
+    wrap_step(g_mcp_anim.altitude12, direction, 12);
+    wrap_step(g_mcp_anim.altitude36, direction, 36);
     if (!mcp_gate()) return;
-    int32_t counter = knob_accel_click(g_knob_accel_altitude, knob_add());
+    int32_t counter = knob_accelerate(g_knob_accel_altitude);
     int32_t altitude = g_mcp_altitude + direction * three_steps(counter, 100, 200, 500);
     if (altitude < 0) altitude = 0;
     if (altitude > 50000) altitude = 50000;
@@ -246,9 +246,9 @@ bool vs_allowed_in_approach() {
 
 void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
     sound_play("MCPVSDial", play);
-    wrap_index(g_mcp_anim.vs12, 12, direction);
+    wrap_step(g_mcp_anim.vs12, direction, 12);
     if (!mcp_gate()) return;
-    int32_t counter = knob_accel_click(g_knob_accel_vs, knob_add());
+    int32_t counter = knob_accelerate(g_knob_accel_vs);
     if (g_mcp_vs_window_open) {
         double vs = g_mcp_vs;
         if (counter < 4 && std::fabs(vs) < 1000)
@@ -382,7 +382,7 @@ void ctl_mcp_altitude_inc(uint8_t play, uint8_t send_flag) { altitude_knob(play,
 
 void ctl_mcp_altitude_set(int32_t altitude) {
     if (!mcp_gate() || altitude < 0 || altitude > 50000 || altitude == g_mcp_altitude) return;
-    knob_accel_click(g_knob_accel_altitude, knob_add());
+    knob_accelerate(g_knob_accel_altitude);
     altitude_change(altitude / 100 * 100, false, true);
 }
 
@@ -391,7 +391,7 @@ void ctl_mcp_vs_inc(uint8_t play, uint8_t send_flag) { vs_wheel(play, send_flag,
 
 void ctl_mcp_vs_step(int32_t amount) {
     if (!mcp_gate() || amount < -7900 || amount > 6000) return;
-    int32_t counter = knob_accel_click(g_knob_accel_vs, knob_add());
+    int32_t counter = knob_accelerate(g_knob_accel_vs);
     if (!g_mcp_vs_window_open) return;
     double step;
     if (counter >= 4)

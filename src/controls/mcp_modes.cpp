@@ -8,6 +8,7 @@
 #include "autoflight/autoflight.h"
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
+#include "controls/air_systems_panel.h"
 #include "controls/efis_panel.h"
 #include "controls/mcp_knobs.h"
 #include "fmc/core/fmc_values.h"
@@ -493,8 +494,8 @@ bool any_mod_pending() { return g_mod_pending || g_mod_pending_2 || g_mod_pendin
 void set_cruise_altitude() {
     g_cruise_alt = g_mcp_altitude;
     if (both_on_ground() && g_options.AutoFlightLandingAltitude) {
-        bool raised = g_mcp_altitude > g_press_flight_altitude;
-        g_press_flight_altitude = g_mcp_altitude;
+        bool raised = g_mcp_altitude > g_flight_altitude;
+        g_flight_altitude = g_mcp_altitude;
         if (raised && g_pressurisation_phase == 3) g_pressurisation_phase = 2;
     }
     if (any_mod_pending())

@@ -1,7 +1,50 @@
-// NAV control panels: each receiver's active tuning, by its save keys.
+// NAV control panels (side 0 NAV 1, side 1 NAV 2): the standby typed on the keypad as a GLS channel, an ILS
+// or a VOR frequency, and TFR making it active. Every key handler takes (play, side, value: 0 press, else
+// release); a side above 1 does nothing.
 #pragma once
 #include <cstdint>
+
+#include "controls/control_models.h"
 
 extern uint8_t NAV_1_Actice_Freq_Type, NAV_2_Actice_Freq_Type;   // 0 GLS channel, else ILS/VOR frequency
 extern uint32_t NAV1_ActiveFreq, NAV2_ActiveFreq;                // four BCD digits, 0x1090 = 110.90
 extern int32_t NAV_1_Actice_ID_GLS, NAV_2_Actice_ID_GLS;         // five-digit GLS channel
+
+enum NavFreqType { kNavGls = 0, kNavIls = 1, kNavVor = 2 };
+enum NavKey { kNavKeyDigit0 = 0, kNavKeyClr = 10, kNavKeyTfr, kNavKeyTest, kNavKeyModeUp, kNavKeyModeDown,
+              kNavKeyCount };
+
+extern int32_t NAV_Standby_Freq_Type[2];      // "NAV_n_Standby_Freq_Type"
+extern char NAV_Standby_Freq_ILS[2][8];       // "NAV_n_Standby_Freq_ILS", 1dd.dd
+extern char NAV_Standby_Freq_VOR[2][8];       // "NAV_n_Standby_Freq_VOR"
+extern char NAV_Standby_ID_GLS[2][6];         // "NAV_n_Standby_ID_GLS", five digits
+extern char g_nav_entry[2][8];                // the keypad entry; empty when nothing is typed
+extern uint8_t g_nav_entry_invalid[2];
+extern uint8_t g_nav_panel_unpowered[2];
+extern int32_t g_nav_vor_test_timer[2], g_nav_ils_test_timer[2], g_nav_test_timer[2];
+extern LatchedButton g_nav_keys[2][kNavKeyCount];
+
+// An ILS frequency typed as 1dd, 1dd.d or 1dd.dd: 108.00..111.95 with an odd tenths digit and hundredths 0 or 5.
+bool ils_freq_text_valid(const char* text);
+// The side's active tuning is an ILS frequency or a GLS channel.
+bool nav_freq_valid(uint32_t bcd, int32_t side);
+
+void ctl_nav_transfer_press(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_test_press(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_mode_down(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_mode_up(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_key_0(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_key_1(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_key_2(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_key_3(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_key_4(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_key_5(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_key_6(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_key_7(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_key_8(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_key_9(uint8_t play, int32_t side, int32_t value);
+void ctl_nav_key_clr(uint8_t play, int32_t side, int32_t value);
+void nav_key_digit(int32_t side, int32_t digit);
+
+// The NAV panel step's share: the keys' release timers with their release click.
+void nav_panel_step();

@@ -6,4 +6,3 @@ extern uint8_t Transponder_Mode_Switch_Status;
 extern uint8_t Parking_Brake_Lever_Status;
 extern uint8_t ADF_1_Mode_Switch_Status;   // 1 and 2 take the ADF's bearing away, 2 is OFF
 extern uint8_t ADF_2_Mode_Switch_Status;
-extern uint8_t IRS_Switch_Status;     // IRS transfer switch: 0 BOTH ON L, 1 NORMAL, 2 BOTH ON R

@@ -1,9 +1,383 @@
 #include "controls/warning_panel.h"
 
+#include "controls/command_values.h"
+#include "controls/fuel_panel.h"
 #include "controls/panel_commands.h"
+#include "sound/sound_play.h"
+#include "surveillance/alert_table.h"
+#include "systems/electrical.h"
 
-// The fire bell has nothing to silence until the warning panel's acknowledgement exists.
-void ctl_fire_warn_press() {}
+LitButton g_fire_warn_light[2], g_master_caution_light[2], g_gs_inhibit_button[2];
+RecallButton g_recall_button[2];
+int32_t g_recall_display_timer = -1;
+TestSwitch g_mach_airspeed_test[2], g_stall_test[2];
+MomentaryButton g_warning_lights[kWarningLightCount];
+GpwsInhibitSwitch g_gpws_inhibit[kGpwsInhibitCount];
+uint8_t g_gpws_test_button;
+uint8_t g_gpws_test_play;
+int32_t g_gpws_test_timer = -1;
+uint8_t g_awm_test_switch = 1;
+uint8_t g_awm_return_click;
+int32_t g_awm_return_timer = -1;
 
-// The warning system handlers are not built yet: their ids reach the panel and do nothing.
-void warning_panel_command(int32_t, double, double, double) {}
+namespace {
+
+bool valid_side(int32_t side) { return static_cast<uint32_t>(side) < 2; }
+bool fire_warning_powered() { return elec_powered(96, 31); }
+bool master_caution_powered() { return elec_powered(201, 37) || elec_powered(202, 32); }
+
+// Press: +3 with the click while at rest; every press holds for 12 updates with the play flag recorded.
+bool lit_press(LitButton& b, uint8_t play, int32_t value, const char* click) {
+    if (value != 0) {
+        momentary_release(b.timer);
+        return false;
+    }
+    if (b.state <= 2) {
+        b.state = static_cast<uint8_t>(b.state + 3);
+        sound_play(click, play);
+    }
+    b.timer = kReleaseUpdates;
+    b.play = play;
+    return true;
+}
+
+void lit_step(LitButton& b, const char* release_click) {
+    if (!countdown_step(b.timer) || b.state < 3) return;
+    b.state = static_cast<uint8_t>(b.state - 3);
+    if (release_click) sound_play(release_click, b.play);
+}
+
+void acknowledge_system_groups() {
+    g_master_caution = 0;
+    g_master_caution_second = 0;
+    for (uint8_t& f : g_recall_flags) f = 0;
+    for (int g = 0; g < kAlertSystemGroups; ++g) {
+        g_alert_groups[g].flag = 0;
+        for (int e = 0; e < kAlertGroupSizes[g]; ++e)
+            if (g_alert_groups[g].entries[e].active) g_alert_groups[g].entries[e].acknowledged = 1;
+    }
+    for (int32_t& t : g_apu_annunciation_timers) t = -1;
+}
+
+bool raise(uint8_t& flag, bool condition) {
+    if (condition) flag = 1;
+    return condition;
+}
+
+// Exactly one of a tank's two pumps runs.
+bool one_pump(int tank, uint8_t aft_switch, uint8_t fwd_switch, bool aft_only) {
+    bool aft = g_fuel_pump_aft_running[tank] && aft_switch;
+    bool fwd = g_fuel_pump_fwd_running[tank] && fwd_switch;
+    return aft_only ? (aft && !fwd) : (fwd && !aft);
+}
+
+// The recall's own annunciators; true when any was set.
+bool recall_flags() {
+    uint8_t* f = g_recall_flags;
+    bool any = false;
+    any |= raise(f[0], g_irs_status_pair[0] != g_irs_status_pair[1]);
+    any |= raise(f[1], g_nav_radio_pairs[0][0] != g_nav_radio_pairs[0][1]);
+    any |= raise(f[2], g_nav_radio_pairs[1][0] != g_nav_radio_pairs[1][1]);
+    any |= raise(f[3], g_flight_control_pair[0] != g_flight_control_pair[1]);
+    bool fcc = g_fcc_available[0] != g_fcc_available[1];
+    any |= raise(f[4], fcc);
+    any |= raise(f[5], fcc);
+    any |= raise(f[6], one_pump(0, Fuel_L_AFT_Switch_Status, Fuel_L_FWD_Switch_Status, true));
+    any |= raise(f[7], one_pump(0, Fuel_L_AFT_Switch_Status, Fuel_L_FWD_Switch_Status, false));
+    any |= raise(f[8], one_pump(1, Fuel_R_AFT_Switch_Status, Fuel_R_FWD_Switch_Status, true));
+    any |= raise(f[9], one_pump(1, Fuel_R_AFT_Switch_Status, Fuel_R_FWD_Switch_Status, false));
+    raise(f[10], g_flight_control_source_flags[0]);
+    raise(f[11], g_flight_control_source_flags[1]);
+    return any;
+}
+
+void recall() {
+    g_recall_display_timer = 14;
+    bool any = false;
+    for (int g = 0; g < kAlertSystemGroups; ++g)
+        for (int e = 0; e < kAlertGroupSizes[g]; ++e) {
+            AlertEntry& entry = g_alert_groups[g].entries[e];
+            if (!entry.active) continue;
+            entry.acknowledged = 0;
+            g_alert_groups[g].flag = 1;
+            any = true;
+        }
+    if (recall_flags()) any = true;
+    if (any) g_master_caution = 1;
+}
+
+void test_release(TestSwitch& t) { momentary_release(t.timer); }
+
+void mach_test(TestSwitch& t, uint8_t play, int32_t value) {
+    if (value != 0) return test_release(t);
+    if (!t.pressed) sound_play("MachAirspeedTestSwitchIn", play);
+    t.pressed = 1;
+    t.play = play;
+    t.timer = kReleaseUpdates;
+}
+
+void stall_test(TestSwitch& t, uint8_t play, int32_t value) {
+    if (value != 0) return test_release(t);
+    if (!t.pressed) {
+        sound_play("StallWarningTestIn", play);
+        t.start_timer = 18;
+    }
+    t.pressed = 1;
+    t.timer = 18;
+    t.play = play;
+}
+
+void test_step(TestSwitch& t, const char* release_click) {
+    countdown_step(t.start_timer);
+    if (!countdown_step(t.timer) || !t.pressed) return;
+    t.pressed = 0;
+    sound_play(release_click, t.play);
+}
+
+void light(WarningLight l, uint8_t play, int32_t value) { momentary_press(g_warning_lights[l], play, value, "Button"); }
+
+void inhibit_toggle(GpwsInhibitSwitch& s, uint8_t play) {
+    s.play = play;
+    s.timer = 18;
+    if (s.state == 0) {
+        sound_play("SwitchCoverOpen", play);
+        s.state = s.lever;
+        return;
+    }
+    sound_play("Switch", play);
+    s.lever = s.state == 1 ? 2 : 1;
+    s.state = s.lever;
+}
+
+void inhibit_set(GpwsInhibitSwitch& s, uint8_t play, int32_t position, int32_t override_guard) {
+    s.timer = 18;
+    if (position < 1 || position > 2) return;
+    if (s.state == 0 && override_guard == 0) {
+        sound_play("SwitchCoverOpen", play);
+        s.play = play;
+        s.state = 2;
+        return;
+    }
+    if (position != s.state) sound_play("Switch", play);
+    s.lever = static_cast<uint8_t>(position);
+    s.state = static_cast<uint8_t>(position);
+}
+
+void inhibit_guard_step(GpwsInhibitSwitch& s) {
+    if (s.state == 1) return;
+    if (s.timer != 0) {
+        if (s.timer > 0) --s.timer;
+        return;
+    }
+    if (s.state != 0) sound_play("SwitchCoverClose", s.play);
+    s.state = 0;
+    s.timer = -1;
+}
+
+// The test sequence's answer to a SYS TEST press.
+void gpws_test_advance() {
+    int32_t& s = g_gpws_test_state;
+    if (s == 34) {
+        g_gpws_test_cancel = 1;
+        s = -1;
+        g_gpws_hold_counter = -1;
+        return;
+    }
+    g_gpws_test_cancel = 0;
+    switch (s) {
+        case -1:
+            if (g_gpws_hold_counter < 0) g_gpws_hold_counter = 0;
+            return;
+        case 17:
+            s = 18;
+            g_gpws_test_timers[0] = g_gpws_test_timers[1] = 10;
+            return;
+        case 20:
+        case 21:
+        case 24:
+        case 25:
+        case 28:
+        case 29: s = (s / 4) * 4 + 2; break;
+        case 31:
+        case 32: s = 33; break;
+        default: return;
+    }
+    g_gpws_test_timers[1] = 10;
+}
+
+void awm_move(int32_t value, uint8_t target) {
+    if (value != 0) return;
+    if (g_awm_test_switch != target) {
+        sound_play("ButtonSmall", 1);
+        g_awm_return_click = 1;
+        g_awm_test_switch = target;
+    }
+    g_awm_return_timer = kReleaseUpdates;
+}
+
+}  // namespace
+
+void ctl_fire_warn_press() {
+    if (!fire_warning_powered()) return;
+    AlertGroup& fire = g_alert_groups[kAlertFireGroup];
+    for (int e = 0; e < kAlertGroupSizes[kAlertFireGroup]; ++e)
+        if (fire.entries[e].active) fire.entries[e].acknowledged = 1;
+    fire.flag = 0;
+    sound_stop("Bell");
+}
+
+void ctl_fire_warn_light_press(uint8_t play, int32_t side, int32_t value) {
+    if (valid_side(side) && lit_press(g_fire_warn_light[side], play, value, "FireWarningPush")) ctl_fire_warn_press();
+}
+
+void ctl_master_caution_press(uint8_t play, int32_t side, int32_t value) {
+    if (!valid_side(side) || !lit_press(g_master_caution_light[side], play, value, "MasterCautionPush")) return;
+    if (master_caution_powered()) acknowledge_system_groups();
+}
+
+void ctl_annunciator_recall_press(uint8_t play, int32_t side, int32_t value) {
+    if (!valid_side(side)) return;
+    RecallButton& b = g_recall_button[side];
+    if (value != 0) {
+        if (b.state == 1) b.state = 2;
+        return;
+    }
+    if (b.state == 0) {
+        sound_play("SixPackPush", play);
+        b.state = 1;
+    }
+    b.timer = kReleaseUpdates;
+    b.play = play;
+    if (master_caution_powered()) recall();
+}
+
+void ctl_mach_airspeed_test_1_press(uint8_t play, int32_t value) { mach_test(g_mach_airspeed_test[0], play, value); }
+void ctl_mach_airspeed_test_2_press(uint8_t play, int32_t value) { mach_test(g_mach_airspeed_test[1], play, value); }
+void ctl_stall_test_1_press(uint8_t play, int32_t value) { stall_test(g_stall_test[0], play, value); }
+void ctl_stall_test_2_press(uint8_t play, int32_t value) { stall_test(g_stall_test[1], play, value); }
+
+void ctl_fdr_off_light_press(uint8_t play, int32_t value) { light(kLightFdrOff, play, value); }
+void ctl_maint_light_press(uint8_t play, int32_t value) { light(kLightMaint, play, value); }
+void ctl_takeoff_config_light_press(uint8_t play, int32_t side, int32_t value) {
+    if (valid_side(side)) light(side == 0 ? kLightTakeoffConfigL : kLightTakeoffConfigR, play, value);
+}
+void ctl_cabin_altitude_light_press(uint8_t play, int32_t side, int32_t value) {
+    if (valid_side(side)) light(side == 0 ? kLightCabinAltL : kLightCabinAltR, play, value);
+}
+void ctl_gpws_inop_light_press(uint8_t play, int32_t value) { light(kLightGpwsInop, play, value); }
+void ctl_runway_inop_light_press(uint8_t play, int32_t value) { light(kLightRunwayInop, play, value); }
+
+void ctl_gs_inhibit_press(uint8_t play, int32_t side, int32_t value2) {
+    if (!valid_side(side)) return;
+    LitButton& b = g_gs_inhibit_button[side];
+    if (value2 != 0) {
+        momentary_release(b.timer);
+        return;
+    }
+    if (g_gpws_alert_state == 12) g_gs_inhibit = 1;
+    lit_press(b, play, 0, "LampTest");
+}
+
+void ctl_gpws_flap_inhibit_toggle(uint8_t play) { inhibit_toggle(g_gpws_inhibit[kInhibitFlap], play); }
+void ctl_gpws_flap_inhibit_set(uint8_t play, int32_t position, int32_t override_guard) {
+    inhibit_set(g_gpws_inhibit[kInhibitFlap], play, position, override_guard);
+}
+void ctl_gpws_gear_inhibit_toggle(uint8_t play) { inhibit_toggle(g_gpws_inhibit[kInhibitGear], play); }
+void ctl_gpws_gear_inhibit_set(uint8_t play, int32_t position, int32_t override_guard) {
+    inhibit_set(g_gpws_inhibit[kInhibitGear], play, position, override_guard);
+}
+void ctl_gpws_terr_inhibit_toggle(uint8_t play) { inhibit_toggle(g_gpws_inhibit[kInhibitTerr], play); }
+void ctl_gpws_terr_inhibit_set(uint8_t play, int32_t position, int32_t override_guard) {
+    inhibit_set(g_gpws_inhibit[kInhibitTerr], play, position, override_guard);
+}
+void ctl_gpws_runway_inhibit_toggle(uint8_t play) { inhibit_toggle(g_gpws_inhibit[kInhibitRunway], play); }
+void ctl_gpws_runway_inhibit_set(uint8_t play, int32_t position, int32_t override_guard) {
+    inhibit_set(g_gpws_inhibit[kInhibitRunway], play, position, override_guard);
+}
+
+void ctl_gpws_test_press(uint8_t play, int32_t value) {
+    if (value != 0) {
+        momentary_release(g_gpws_test_timer);
+        return;
+    }
+    if (!g_gpws_test_button) {
+        sound_play("SwitchSmall", play);
+        if (g_gpws_test_state == -1) g_gpws_test_hold = 54;
+    }
+    g_gpws_test_button = 1;
+    g_gpws_test_play = play;
+    g_gpws_test_timer = 18;
+    gpws_test_advance();
+}
+
+void ctl_awm_test_pos0(uint8_t, int32_t value) { awm_move(value, 0); }
+void ctl_awm_test_pos2(uint8_t, int32_t value) { awm_move(value, 2); }
+
+void alerts_panel_step() {
+    for (LitButton& b : g_fire_warn_light) lit_step(b, "FireWarningRelease");
+    for (LitButton& b : g_master_caution_light) lit_step(b, "MasterCautionRelease");
+    for (RecallButton& b : g_recall_button) {
+        if (!countdown_step(b.timer) || b.state == 0) continue;
+        b.state = 0;
+        sound_play("SixPackRelease", b.play);
+    }
+    countdown_step(g_recall_display_timer);
+    for (TestSwitch& t : g_mach_airspeed_test) test_step(t, "MachAirspeedTestSwitchOut");
+    for (TestSwitch& t : g_stall_test) test_step(t, "StallWarningTestOut");
+    for (int l = kLightFdrOff; l <= kLightCabinAltR; ++l) momentary_step(g_warning_lights[l], "Button");
+    if (g_awm_return_timer >= 0) --g_awm_return_timer;
+    if (g_awm_return_timer < 0 && g_awm_test_switch != 1) {
+        g_awm_test_switch = 1;
+        if (g_awm_return_click) sound_play("ButtonSmall", 1);
+    }
+}
+
+void gpws_panel_step() {
+    for (LitButton& b : g_gs_inhibit_button) lit_step(b, nullptr);
+    momentary_step(g_warning_lights[kLightGpwsInop], "Button");
+    momentary_step(g_warning_lights[kLightRunwayInop], "Button");
+    for (GpwsInhibitSwitch& s : g_gpws_inhibit) inhibit_guard_step(s);
+    if (countdown_step(g_gpws_test_timer) && g_gpws_test_button) {
+        g_gpws_test_button = 0;
+        sound_play("SwitchSmall", 1);
+    }
+}
+
+void warning_panel_command(int32_t id, double play_field, double value, double value2) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
+    const int32_t p = command_position(value);
+    const int32_t v2 = command_int(value2);
+    switch (id) {
+        case 1376: return ctl_fire_warn_light_press(play, 0, v);
+        case 1377: return ctl_master_caution_press(play, 0, v);
+        case 1378: return ctl_annunciator_recall_press(play, 0, v);
+        case 1379: return ctl_fire_warn_light_press(play, 1, v);
+        case 1380: return ctl_master_caution_press(play, 1, v);
+        case 1381: return ctl_annunciator_recall_press(play, 1, v);
+        case 1382: return ctl_mach_airspeed_test_1_press(play, v);
+        case 1383: return ctl_mach_airspeed_test_2_press(play, v);
+        case 1384: return ctl_fdr_off_light_press(play, v);
+        case 1385: return ctl_gs_inhibit_press(play, 0, v2);
+        case 1386: return ctl_gs_inhibit_press(play, 1, v2);
+        case 1387: return ctl_takeoff_config_light_press(play, 0, v);
+        case 1388: return ctl_takeoff_config_light_press(play, 1, v);
+        case 1389: return ctl_cabin_altitude_light_press(play, 0, v);
+        case 1390: return ctl_cabin_altitude_light_press(play, 1, v);
+        case 1391: return ctl_gpws_flap_inhibit_toggle(play);
+        case 1392: return ctl_gpws_flap_inhibit_set(play, p, v2);
+        case 1393: return ctl_gpws_gear_inhibit_toggle(play);
+        case 1394: return ctl_gpws_gear_inhibit_set(play, p, v2);
+        case 1395: return ctl_gpws_terr_inhibit_toggle(play);
+        case 1396: return ctl_gpws_terr_inhibit_set(play, p, v2);
+        case 1397: return ctl_gpws_runway_inhibit_toggle(play);
+        case 1398: return ctl_gpws_runway_inhibit_set(play, p, v2);
+        case 1399: return ctl_gpws_test_press(play, v);
+        case 1400: return ctl_gpws_inop_light_press(play, v);
+        case 1401: return ctl_runway_inop_light_press(play, v);
+        case 1402: return ctl_stall_test_1_press(play, v);
+        case 1403: return ctl_stall_test_2_press(play, v);
+        case 1405: return ctl_maint_light_press(play, v);
+        default: return;
+    }
+}

@@ -1,4 +1,66 @@
-// The exchange with the manager program through its shared block, once per active update.
+// The exchange with the manager program through its shared block, once per active update: key assignments,
+// options, state and route requests, ground items, failures and pushback. The manager sets a field and its
+// flag; the first pending flag is served and cleared, and only an update with nothing pending publishes.
 #pragma once
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+#include "state/options.h"
+#include "state/state_files.h"
+
+// Offsets in the manager block (and in its image g_manager_image).
+constexpr size_t kMgrKeysChanged = 4;
+constexpr size_t kMgrOptions = 427432;
+constexpr size_t kMgrOptionsSize = 240;
+constexpr size_t kMgrOptionsChanged = 427672;
+constexpr size_t kMgrRequest = 427676;
+constexpr size_t kMgrRequestName = 427680;
+constexpr size_t kMgrRequestNameSize = 1024;
+constexpr size_t kMgrGround = 428704;
+constexpr size_t kMgrGroundSize = 648;
+constexpr size_t kMgrGroundStatus = 429352;
+constexpr size_t kMgrFailures = 429452;
+constexpr size_t kMgrFailuresChanged = 441004;
+constexpr size_t kMgrPushback = 441008;
+constexpr size_t kMgrPushbackRequest = 441032;
+
+// Within the ground region.
+constexpr size_t kGroundItemSize = 32;        // byte 0 in place, int32 state at 4
+constexpr size_t kGroundChocks = 424;         // 10 records of 16 bytes
+constexpr size_t kGroundEquipment = 584;      // 11 int32
+constexpr size_t kGroundGearPins = 628;       // 3 bytes, then the fourth ground byte
+constexpr size_t kGroundLocked = 645;
+
+// The options as the block carries them: the variant copy, then the option record.
+struct ManagerOptions {
+    int32_t variant;
+    Options options;
+};
+static_assert(sizeof(ManagerOptions) <= kMgrOptionsSize);
+
+struct PushbackRecord {
+    double distance;
+    int32_t kind;
+    int32_t turn;
+    int32_t sim_state;   // 3 = no pushback
+    uint8_t reserved[4];
+};
+static_assert(sizeof(PushbackRecord) == 24);
+
+extern int32_t g_options_variant;        // the option record's variant copy
+extern PushbackRecord g_pushback;
+extern double g_pushback_start[2];       // latitude, longitude where the pushback began
+extern double g_pushback_distance;
+extern uint8_t g_ground_locked;          // 1 while the aircraft may not take ground items
+extern LoadRequest g_load_request;       // the last load handed to a loading thread
+extern char g_co_route_name[2][25];
+extern int32_t g_cdu_rte_page_route;     // 0 the first CDU's RTE pages show RTE 1, 1 RTE 2
+extern int32_t g_flight_phase;
+extern int32_t g_active_route;
+extern std::atomic<uint8_t> g_state_loading;
+extern uint8_t g_parking_brake_release_flag;   // the parking-brake step lets the lever go   // a loading thread runs; further loads wait for it
 
 void manager_exchange();
+// Waits for a running loading thread; called before the module lets go of the records it loads into.
+void manager_exchange_join_loader();

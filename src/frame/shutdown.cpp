@@ -10,6 +10,7 @@
 #include "frame/ini_doc.h"
 #include "frame/ipc_link.h"
 #include "frame/keyboard_hook.h"
+#include "frame/manager_exchange.h"
 #include "frame/message_hook.h"
 #include "frame/shared_blocks.h"
 #include "frame/sim_key_events.h"
@@ -73,6 +74,7 @@ void save_livery_options() {
 }  // namespace
 
 void module_shutdown() {
+    manager_exchange_join_loader();
     graphics_join_threads();
     if (g_callwndproc_hook_installed && plat::unhook_windows_hook(g_callwndproc_hook)) {
         g_callwndproc_hook_installed = 0;

@@ -42,6 +42,7 @@ struct Options {
     uint8_t InhibitThrottle;
     double CaptainSeatForwardPos;
     double FOSeatForwardPos;
+    uint8_t IceDetectorSystem;      // the ICE DETECTOR light exists
 };
 
 extern Options g_options;

@@ -1,14 +1,18 @@
 #include "surveillance/surveillance.h"
 
 #include "controls/hydraulics_gear_panel.h"
+#include "controls/warning_panel.h"
 
 int32_t g_airport_map_holdoff = 0;
 std::atomic<uint8_t> g_terrain_thread_run{0};
 std::atomic<uint8_t> g_wxr_thread_run{0};
 
-void alerts_update() { gear_warning_cutout_timer_step(); }
+void alerts_update() {
+    gear_warning_cutout_timer_step();
+    alerts_panel_step();
+}
 void tcas_frame_update() {}
-void gpws_update() {}
+void gpws_update() { gpws_panel_step(); }
 void airport_map_update() {}
 void terrain_frame_update() {}
 void wxr_update() {}

@@ -40,6 +40,7 @@ uint8_t g_autobrake_disarm_latch;
 int32_t g_mins_accel_state[2];
 int32_t g_nav_display_state[2][4];
 uint8_t g_nd_on_outboard[2];
+uint8_t g_display_electronics_ready[2];
 int32_t g_parking_brake_timer = -1;
 
 uint8_t g_control_limit_flag;
@@ -53,6 +54,3 @@ uint8_t g_trim_high_rate;
 int32_t g_trim_motion_timer = -1;
 double g_held_trim;
 int32_t g_trim_mode;
-
-int32_t g_press_flight_altitude;
-int32_t g_pressurisation_phase;

@@ -66,6 +66,7 @@ extern uint8_t g_autobrake_disarm_latch;
 extern int32_t g_mins_accel_state[2];     // 0 slow, 1 medium, 2 fast
 extern int32_t g_nav_display_state[2][4]; // four per-side display state pairs read by the PFD and VSD
 extern uint8_t g_nd_on_outboard[2];       // the side's ND is on its outboard display unit
+extern uint8_t g_display_electronics_ready[2];   // the side's display electronics work
 extern int32_t g_parking_brake_timer;     // parking brake step's set window; -1 idle
 
 // Flight control step.
@@ -80,7 +81,3 @@ extern uint8_t g_trim_high_rate;
 extern int32_t g_trim_motion_timer;       // negative idle; 6 from an electric trim step
 extern double g_held_trim;                // degrees
 extern int32_t g_trim_mode;
-
-// Pressurisation step.
-extern int32_t g_press_flight_altitude;   // the controller's flight altitude, ft
-extern int32_t g_pressurisation_phase;

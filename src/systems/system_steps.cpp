@@ -1,13 +1,22 @@
 #include "systems/system_steps.h"
 
+#include "controls/acp_panel.h"
+#include "controls/adf_panel.h"
+#include "controls/air_systems_panel.h"
+#include "controls/anti_ice_panel.h"
+#include "controls/display_controls.h"
 #include "controls/efis_panel.h"
 #include "controls/engine_apu_panel.h"
 #include "controls/fire_panel.h"
 #include "controls/flight_control_panel.h"
 #include "controls/fuel_panel.h"
 #include "controls/hydraulics_gear_panel.h"
+#include "controls/irs_panel.h"
 #include "controls/lights_panel.h"
 #include "controls/mcp_engage.h"
+#include "controls/nav_panel.h"
+#include "controls/rtp_panel.h"
+#include "controls/transponder_panel.h"
 #include "controls/trim_levers.h"
 
 uint8_t g_on_ground[2];
@@ -20,9 +29,9 @@ int32_t g_nav_freq_type[2] = {1, 1};
 MirrorInputs g_mirror_inputs;
 GlsApproachData g_gls_approach[2] = {{0, 0, 0, 0, 0, 0, 0, 0, 0, -1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, -1}};
 
-void update_air_conditioning() {}
-void update_pressurisation() {}
-void update_equipment_cooling() {}
+void update_air_conditioning() { air_conditioning_panel_step(); }
+void update_pressurisation() { pressurisation_panel_step(); }
+void update_equipment_cooling() { equipment_cooling_panel_step(); }
 void update_fuel_system() { fuel_system_panel_timers_step(); }
 void update_fuel_tanks() { fuel_tanks_panel_timers_step(); }
 void update_engine_start() { engine_start_panel_timers_step(); }
@@ -43,17 +52,23 @@ void update_speedbrake() {
     stab_trim_light_test_timer();
 }
 void update_rudder_trim_indicator() { rudder_trim_panel_timers_step(); }
-void update_ice_rain() {}
+void update_ice_rain() { ice_rain_panel_step(); }
 void update_passenger_signs() { passenger_signs_panel_timers_step(); }
 void update_lights() { lights_panel_timers_step(); }
 void update_doors() { doors_panel_timers_step(); }
-void update_comm_radios() {}
+void update_comm_radios() {
+    rtp_panel_step();
+    acp_panel_step();
+}
 void update_fire_protection() { fire_protection_timers_step(); }
-void update_nav_radios() { efis_panel_timers(); }
-void update_irs() {}
-void update_adf_panel_display() {}
-void update_nav_freq_types() {}
-void update_transponder_tcas() {}
+void update_nav_radios() {
+    display_controls_step();
+    efis_panel_timers();
+}
+void update_irs() { irs_panel_step(); }
+void update_adf_panel_display() { adf_panel_step(); }
+void update_nav_freq_types() { nav_panel_step(); }
+void update_transponder_tcas() { transponder_panel_step(); }
 void update_panel_aural_timers() { panel_aural_timers_step(); }
 void update_nav_autotune() {}
 void update_nd_nearby_airports() { efis_nd_mode_timers(); }

@@ -3,3 +3,4 @@
 #include "host/panel_file.cpp"
 #include "host/scenario.cpp"
 #include "host/text_util.cpp"
+#include "host/companion.cpp"

@@ -3,6 +3,7 @@
 #include "controls/mcp_knobs.h"
 #include "controls/mcp_modes.h"
 #include "controls/nav_panel.h"
+#include "controls/irs_panel.h"
 #include "controls/panel_switches.h"
 #include "controls/trim_levers.h"
 #include "fmc/core/fmc_values.h"
@@ -157,7 +158,9 @@ TEST_F(Engage, AnnunciatorTestSwitchSpringsBackToCentre) {
 TEST_F(Engage, FlightDirectorOnTheGroundArmsTakeoffGuidance) {
     g_on_ground[0] = 1;
     g_flight_phase = 3;
+    g_fd_source_changed[0] = 1;
     ctl_mcp_fd_l_toggle();
+    EXPECT_EQ(g_fd_source_changed[0], 0);
     EXPECT_EQ(g_fd_switch[0], 1);
     EXPECT_EQ(g_fd_takeoff[0], 1);
     EXPECT_EQ(g_flight_phase, 1);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "fmc/route/route_records.h"
+#include "frame/manager_exchange.h"   // the active route: 0 none, 1 RTE 1, 2 RTE 2
 
 struct FlightPlanLeg {
     FlightPlanLeg* prev;
@@ -21,7 +22,6 @@ struct FlightPlanLeg {
 };
 
 // Route slots as the route records number them: 0 RTE 1, 1 RTE 1 MOD, 2 RTE 2, 3 RTE 2 MOD.
-extern int32_t g_active_route;     // 0 none, 1 RTE 1, 2 RTE 2
 extern FlightPlanLeg* g_route_heads[kRouteSlots];
 extern FlightPlanLeg* g_from_legs[kRouteSlots];
 extern double g_route_offset[kRouteSlots];   // lateral offset distance, 0 none

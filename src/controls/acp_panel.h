@@ -1,0 +1,54 @@
+// Audio control panels 1..3 (panel index 0..2): transmitter selection, sixteen receivers with their volumes,
+// push-to-talk, filter, ALT/NORM and SAT buttons; with the incoming-call flags, the ATTEND and GRD CALL call
+// buttons and the service interphone switch beside them.
+#pragma once
+#include <cstdint>
+
+#include "controls/control_models.h"
+
+constexpr int kAcpCount = 3;
+constexpr int kTransmitterCount = 10;   // VHF1, VHF2, VHF3, HF1, HF2, INT, CABIN, PA, SAT1, SAT2
+constexpr int kReceiverCount = 16;      // VHF1 .. PA as above, NAV1, NAV2, ADF1, ADF2, MKR, SAT1, SAT2, SPKR
+constexpr int kTransmitterPa = 7;
+
+extern uint8_t ACP_AltNorm_Switch_Status[kAcpCount];   // "ACP_AltNorm_Switch_n_Status"
+extern uint8_t ACP_Filter_Switch_Status[kAcpCount];    // "ACP_Filter_Switch_n_Status", 0..2
+extern uint8_t g_acp_ptt[kAcpCount];                   // 0 down, 1 centre, 2 up
+extern SpringReturn g_acp_ptt_spring[kAcpCount];
+extern int32_t g_acp_mic_select[kAcpCount];            // transmitter 0..9
+// "ACP_RVC_<receiver>_Switch_<panel>_Status": off 0..2, on above 2.
+extern uint8_t ACP_RVC_Switch_Status[kReceiverCount][kAcpCount];
+extern uint8_t g_acp_receiver_volume[kReceiverCount][kAcpCount];   // 0..6
+extern LatchedButton g_acp_sat[kAcpCount][2];
+extern uint8_t g_acp_powered[kAcpCount];               // written by the communications step
+extern uint8_t g_comm_call_flag[kTransmitterCount];    // PA has none
+extern uint8_t g_comm_call_inhibit;
+extern LatchedButton g_acp_attend_call, g_acp_ground_call;
+extern uint8_t g_service_interphone;
+
+void ctl_acp_alt_norm_toggle(uint8_t play, int32_t panel);
+void ctl_acp_alt_norm_set(uint8_t play, int32_t panel, int32_t value);
+void ctl_acp_ptt_dec(uint8_t play, int32_t panel);
+void ctl_acp_ptt_inc(uint8_t play, int32_t panel);
+void ctl_acp_ptt_set(uint8_t play, int32_t panel, int32_t value);
+void ctl_acp_filter_dec(uint8_t play, int32_t panel);
+void ctl_acp_filter_inc(uint8_t play, int32_t panel);
+void ctl_acp_filter_set(uint8_t play, int32_t panel, int32_t value);
+// The microphone selector key of a transmitter (ctl_acp_mic_select_vhf1 .. _sat2 by index).
+void ctl_acp_mic_select(uint8_t play, int32_t panel, int32_t transmitter);
+// A receiver's switch (ctl_acp_receiver_vhf1_toggle .. _spkr_toggle by index), its set and its volume.
+void ctl_acp_receiver_toggle(uint8_t play, int32_t panel, int32_t receiver);
+void ctl_acp_receiver_set(uint8_t play, int32_t panel, int32_t receiver, int32_t value);
+void ctl_acp_receiver_volume_step(int32_t panel, int32_t receiver, int dir);
+void ctl_acp_receiver_volume_set(int32_t panel, int32_t receiver, int32_t value);
+void ctl_acp_sat1_press(uint8_t play, int32_t panel, int32_t value);
+void ctl_acp_sat2_press(uint8_t play, int32_t panel, int32_t value);
+void comm_call_indicate(int32_t transmitter);
+void comm_call_reset(int32_t transmitter);
+void ctl_acp_attend_call_press(uint8_t play, int32_t value);
+void ctl_ground_call_press(uint8_t play, int32_t value);
+void ctl_service_interphone_toggle(uint8_t play);
+void ctl_service_interphone_set(uint8_t play, int32_t value);
+
+// The communications step's share: push-to-talk return, SAT, ATTEND and GRD CALL timers.
+void acp_panel_step();

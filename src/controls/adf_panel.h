@@ -1,0 +1,33 @@
+// ADF control panel: two receivers (side 0 ADF 1, side 1 ADF 2) tuned in the simulator by key events.
+#pragma once
+#include <cstdint>
+
+#include "controls/control_models.h"
+
+extern uint8_t ADF_Tone_Switch_Status;        // 0..2
+extern uint8_t ADF_Mode_Switch_Status[2];     // "ADF_n_Mode_Switch_Status": 0 ANT with bearing, 1 receive, 2 OFF
+// The frequency digits as the mirror reads them back: thousands, hundreds, tens, units, tenths of kHz.
+extern uint8_t g_adf_freq_digits[2][5];
+extern uint8_t g_adf_powered[2];              // written by the ADF panel step
+extern int32_t g_adf_test_timer[2];           // 756 from TEST
+extern LatchedButton g_adf_test[2];
+extern uint8_t g_adf_knob_anim[2][3];         // outer, middle, inner
+
+void ctl_adf_tone_dec(uint8_t play);
+void ctl_adf_tone_inc(uint8_t play);
+void ctl_adf_mode_dec(uint8_t play, int32_t side);
+void ctl_adf_mode_inc(uint8_t play, int32_t side);
+void ctl_adf_mode_set(uint8_t play, int32_t side, int32_t value);
+void ctl_adf_test_press(uint8_t play, int32_t side, int32_t value);
+void ctl_adf_freq_outer_dec(uint8_t play, int32_t side);
+void ctl_adf_freq_outer_inc(uint8_t play, int32_t side);
+void ctl_adf_freq_middle_dec(uint8_t play, int32_t side);
+void ctl_adf_freq_middle_inc(uint8_t play, int32_t side);
+void ctl_adf_freq_inner_dec(uint8_t play, int32_t side);
+void ctl_adf_freq_inner_inc(uint8_t play, int32_t side);
+// The dispatcher's silent digit cases: units by key event, tenths by the packed frequency.
+void adf_units_step(int32_t side, int dir);
+void adf_tenths_step(int32_t side, int dir);
+
+// The ADF panel step's share: the TEST buttons and test timers.
+void adf_panel_step();

@@ -1,0 +1,9 @@
+#include "state/state_files.h"
+
+void save_state_file(const char*, int32_t) {}
+void load_state_file(const char*, int32_t) {}
+
+int32_t load_state_thread(LoadRequest request) {
+    load_state_file(request.name, request.mode);
+    return 0;
+}

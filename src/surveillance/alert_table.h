@@ -1,0 +1,47 @@
+// The alert table: 16 groups of (active, acknowledged) entries behind a group flag, the master caution
+// flags and the annunciator flags that only a recall sets. Groups 0..11 are the system annunciator groups,
+// 12 the fire warnings, 13 the take-off configuration warnings, 14 the landing gear, 15 the cabin altitude.
+#pragma once
+#include <cstdint>
+
+constexpr int kAlertGroupCount = 16;
+constexpr int kAlertSystemGroups = 12;
+constexpr int kAlertFireGroup = 12;
+constexpr int kAlertMaxEntries = 21;
+constexpr int kAlertGroupSizes[kAlertGroupCount] = {12, 10, 9, 4, 10, 3, 21, 8, 6, 8, 13, 13, 6, 11, 1, 1};
+
+struct AlertEntry {
+    uint8_t active;
+    uint8_t acknowledged;
+};
+struct AlertGroup {
+    AlertEntry entries[kAlertMaxEntries];
+    uint8_t flag;   // lights the group's annunciator
+};
+extern AlertGroup g_alert_groups[kAlertGroupCount];
+extern uint8_t g_master_caution;
+extern uint8_t g_master_caution_second;   // kept by the alerts step
+
+// Set only by a recall, cleared by MASTER CAUTION: IRS, NAV radio (two), flight controls, FCC (two), tank 1
+// pumps (aft only, forward only), tank 2 pumps (aft only, forward only); then the flight controls' two source
+// flags, which do not light the master caution.
+constexpr int kRecallFlagCount = 12;
+extern uint8_t g_recall_flags[kRecallFlagCount];
+
+// The per-side flag pairs of the steps that a recall compares, written by those steps.
+extern uint8_t g_irs_status_pair[2];
+extern uint8_t g_nav_radio_pairs[2][2];
+extern uint8_t g_flight_control_pair[2];
+extern uint8_t g_fcc_available[2];
+extern uint8_t g_fuel_pump_aft_running[2], g_fuel_pump_fwd_running[2];   // tank 1, tank 2
+extern uint8_t g_flight_control_source_flags[2];
+extern int32_t g_apu_annunciation_timers[3];   // the APU step's; MASTER CAUTION sets them to -1
+
+// The GPWS step's records that its controls change.
+extern int32_t g_gpws_alert_state;       // 12 the glideslope alert
+extern uint8_t g_gs_inhibit;
+extern int32_t g_gpws_test_state;        // -1 idle, 17..34 during the test
+extern uint8_t g_gpws_test_cancel;
+extern int32_t g_gpws_test_hold;         // 54 from a press without a test
+extern int32_t g_gpws_test_timers[2];
+extern int32_t g_gpws_hold_counter;

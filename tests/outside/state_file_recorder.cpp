@@ -1,0 +1,28 @@
+#include "state_file_recorder.h"
+
+#include "state/state_files.h"
+
+namespace {
+std::mutex g_calls_mutex;
+std::vector<StateFileCall> g_calls;
+void record(char kind, const char* name, int32_t mode) {
+    std::lock_guard<std::mutex> lock(g_calls_mutex);
+    g_calls.push_back({kind, name, mode});
+}
+}  // namespace
+
+std::vector<StateFileCall> state_file_calls() {
+    std::lock_guard<std::mutex> lock(g_calls_mutex);
+    return g_calls;
+}
+void clear_state_file_calls() {
+    std::lock_guard<std::mutex> lock(g_calls_mutex);
+    g_calls.clear();
+}
+
+void save_state_file(const char* name, int32_t mode) { record('s', name, mode); }
+void load_state_file(const char* name, int32_t mode) { record('l', name, mode); }
+int32_t load_state_thread(LoadRequest request) {
+    record('t', request.name, request.mode);
+    return 0;
+}
