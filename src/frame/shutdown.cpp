@@ -32,6 +32,12 @@ void detach_manager_block() {
     if (g_manager_view) {
         std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
         write_i32(g_manager_image, 0);
+        // The companion finds every failure disarmed with no countdown.
+        for (int k = 0; k < kFailureSlotCount; ++k) {
+            uint8_t* entry = g_manager_image + kMgrFailures + static_cast<size_t>(k) * kManagerFailureEntrySize;
+            entry[0] = 0;
+            write_i32(entry + kManagerFailureTimerOffset, -1);
+        }
         std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
     }
     shared_block_close(kBlockManager);

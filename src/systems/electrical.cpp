@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/electrical_handlers.h"
 #include "controls/electrical_panel.h"
 #include "frame/gauge_table.h"
 #include "frame/scheduler.h"
@@ -185,7 +186,14 @@ struct Pass {
 void startup_connection() {
     int32_t n = g_frame_count;
     if ((n != 10 && n != 15) || (g_options.StartupState != 0 && g_options.StartupState != 2)) return;
-    if ((GCB1_Close != 0) != (GCB2_Close != 0)) BTB1_Close = BTB2_Close = 0;
+    if (engine_running(0)) ctl_eng_gen_1_inc(0);
+    if (engine_running(1)) ctl_eng_gen_2_inc(0);
+    if ((GCB1_Close != 0) != (GCB2_Close != 0)) {
+        BTB1_Close = BTB2_Close = 0;
+    } else if (!GCB1_Close && !GCB2_Close) {
+        ctl_apu_gen_1_set(0, 1);
+        ctl_apu_gen_2_set(0, 1);
+    }
 }
 
 void generators(Pass& p) {

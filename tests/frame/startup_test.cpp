@@ -2,12 +2,14 @@
 
 #include "cdu/screen/cdu_messages.h"
 #include "frame/key_assignments.h"
+#include "frame/manager_exchange.h"
 #include "frame/message_hook.h"
 #include "frame/shared_blocks.h"
 #include "frame/startup.h"
 #include "frame_fixture.h"
 #include "platform/win.h"
 #include "systems/electrical.h"
+#include "systems/failures.h"
 
 class StartupTest : public FrameTest {
 protected:
@@ -82,6 +84,8 @@ TEST_F(StartupTest, ManagerBlockAttachesAndKeyAssignmentsAreCopied) {
         plat::Mapping m = plat::open_file_mapping("Jexa737VIZ_FileMappingObject");
         auto* view = static_cast<uint8_t*>(plat::map_view(m, fake::kManagerBlockSize));
         put_assignment(view, 1405, "Last", 1, 0x41, 3);
+        view[kMgrFailures + 111 * kManagerFailureEntrySize] = 1;   // an armed failure left by the manager
+        write_i32(view + kMgrFailures + 111 * kManagerFailureEntrySize + kManagerFailureTimerOffset, 30);
         // A name without its terminator stays bounded.
         std::memset(view + kKeyTableOffset + 7 * sizeof(KeyAssignment) + 32, 'x', 255);
         plat::unmap_view(view);
@@ -101,6 +105,11 @@ TEST_F(StartupTest, ManagerBlockAttachesAndKeyAssignmentsAreCopied) {
     plat::Mapping m = plat::open_file_mapping("Jexa737VIZ_FileMappingObject");
     auto* view = static_cast<uint8_t*>(plat::map_view(m, fake::kManagerBlockSize));
     EXPECT_EQ(read_i32(view), 0);
+    for (int k : {0, 111}) {
+        const uint8_t* entry = view + kMgrFailures + static_cast<size_t>(k) * kManagerFailureEntrySize;
+        EXPECT_EQ(entry[0], 0);
+        EXPECT_EQ(read_i32(entry + kManagerFailureTimerOffset), -1);
+    }
     plat::unmap_view(view);
     plat::close_mapping(m);
     EXPECT_EQ(g_manager_view, nullptr);

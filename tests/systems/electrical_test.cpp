@@ -118,6 +118,19 @@ TEST_F(ElecTest, StartupOpensTheTiesWhenExactlyOneGeneratorBreakerIsClosed) {
     EXPECT_EQ(BTB2_Close, 0);
 }
 
+TEST_F(ElecTest, StartupConnectsRunningEnginesGeneratorsThroughTheirSwitches) {
+    for (uint8_t startup : {0, 1, 2}) {
+        GCB1_Close = GCB2_Close = 0;
+        g_options.StartupState = startup;
+        engine(0, true);
+        engine(1, false);
+        g_frame_count = 10;
+        run(1);
+        EXPECT_EQ(GCB1_Close, startup != 1) << int(startup);
+        EXPECT_EQ(GCB2_Close, 0);
+    }
+}
+
 TEST_F(ElecTest, RelaySoundsWaitForFrameFiftyOne) {
     ground_power(true);
     EPC_Close = BTB1_Close = BTB2_Close = 1;
