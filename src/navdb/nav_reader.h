@@ -26,14 +26,29 @@ void nav_close(NavFile* nf);
 // line never shows characters of an earlier one; the same buffer must be passed for the whole file). Its length, or -1 at the end of the data.
 int32_t nav_next_line(NavFile* nf, char* line);
 
+// Place values 100, 10, 1, 0.1 ... 0.000001 as repeated division by ten makes them, so that a sum over a
+// table is the same to the last bit as one dividing as it goes, without a division per digit.
+struct NavPlaces {
+    double v[10];
+};
+constexpr NavPlaces nav_places() {
+    NavPlaces p{};
+    double place = 100.0;
+    for (double& v : p.v) {
+        v = place;
+        place /= 10.0;
+    }
+    return p;
+}
+inline constexpr NavPlaces kNavPlaces = nav_places();
+
 // The fixed-digit forms: right-aligned numbers whose sign is first moved to the sign column; no character
 // is tested for being a digit.
-inline double nav_digit_sum(const char* f, int first, int last, double place) {
+inline double nav_digit_sum(const char* f, int first, int last, const double* place) {
     double v = 0.0;
     for (int c = first; c <= last; ++c) {
         if (f[c] == '.') continue;
-        v += (f[c] - '0') * place;
-        place /= 10.0;
+        v += (f[c] - '0') * *place++;
     }
     return v;
 }
@@ -48,7 +63,7 @@ inline double nav_fixed_lat(const char* field) {
     } else if (f[1] == ' ') {
         f[1] = '0';
     }
-    double v = nav_digit_sum(f, 1, 9, 10.0);
+    double v = nav_digit_sum(f, 1, 9, kNavPlaces.v + 1);
     return f[0] == '-' ? -v : v;
 }
 
@@ -67,7 +82,7 @@ inline double nav_fixed_lon(const char* field) {
     } else if (f[1] == ' ') {
         f[1] = '0';
     }
-    double v = nav_digit_sum(f, 1, 10, 100.0);
+    double v = nav_digit_sum(f, 1, 10, kNavPlaces.v);
     return f[0] == '-' ? -v : v;
 }
 
@@ -116,6 +131,26 @@ inline bool nav_simple_decimal(const char* s, const char* end, double* out) {
     return true;
 }
 
+// The files' own coordinate form, [-]d[d[d]].dddddd filling the field: the same integer over 10^6 as the
+// plain decimals below, with the six decimals at a known place. false for any other shape.
+inline bool nav_coordinate(const char* s, const char* end, double* out) {
+    int64_t n = end - s;
+    if (n < 8 || n > 11 || end[-7] != '.') return false;
+    bool negative = *s == '-';
+    int64_t whole = 0;
+    const char* c = s + negative;
+    if (c == end - 7) return false;
+    for (; c < end - 7; ++c) {
+        unsigned d = static_cast<unsigned>(*c - '0');
+        if (d > 9u) return false;
+        whole = whole * 10 + d;
+    }
+    if (!nav_six_digits(end - 6, &whole)) return false;
+    double v = static_cast<double>(whole) / 1e6;
+    *out = negative ? -v : v;
+    return true;
+}
+
 double nav_parse_double_slow(const char* text, int32_t n);
 
 // The standard text-to-double conversion of a field of n characters (leading blanks skipped).
@@ -124,7 +159,7 @@ inline double nav_parse_double(const char* text, int32_t n) {
     const char* end = text + n;
     while (s < end && (*s == ' ' || *s == '\t')) ++s;
     double v = 0.0;
-    if (nav_simple_decimal(s, end, &v)) return v;
+    if (nav_coordinate(s, end, &v) || nav_simple_decimal(s, end, &v)) return v;
     return nav_parse_double_slow(text, n);
 }
 
