@@ -17,6 +17,7 @@ struct TableLoad {
     int32_t* supp_count;         // null for tables without one
     int32_t capacity;
     int32_t min_length;          // a shorter line lacks columns the layout reads: invalid
+    bool in_place;               // the decoder reads no column at or past the line's length
     LineResult (*decode)(const char* line, int32_t len, uint8_t source);
 };
 
@@ -37,10 +38,11 @@ bool run_load(const TableLoad* t, uint8_t permanent, bool whole_path) {
     char line[kNavLineSize];
     for (;;) {
         if (*t->count >= t->capacity - 1) break;
-        int32_t len = nav_next_line(&nf, line);
+        const char* text = line;
+        int32_t len = t->in_place ? nav_next_text(&nf, line, &text) : nav_next_line(&nf, line);
         if (len < 0) break;
         if (len == 0) continue;
-        LineResult r = len < t->min_length ? kLineInvalid : t->decode(line, len, source);
+        LineResult r = len < t->min_length ? kLineInvalid : t->decode(text, len, source);
         if (r == kLineInvalid) {
             nav_close(&nf);
             return false;
@@ -314,26 +316,26 @@ bool finish_load(bool result, int32_t count, int32_t capacity) {
 
 bool load_wpnav_fixes(uint8_t permanent) {
     begin_load(permanent, g_fixes, kFixCapacity, &g_fix_count, &g_supp_fix_count);
-    TableLoad t{"wpNavFIX.txt", &g_fix_count, &g_supp_fix_count, kFixCapacity, 50, decode_fix};
+    TableLoad t{"wpNavFIX.txt", &g_fix_count, &g_supp_fix_count, kFixCapacity, 50, true, decode_fix};
     return finish_load<FixRecord>(run_load(&t, permanent, false), g_fix_count, kFixCapacity);
 }
 
 void clear_runway_table() { clear_table(g_runways, kRunwayCapacity, &g_runway_count); }
 
 bool load_wpnav_runways(uint8_t permanent) {
-    TableLoad t{"wpNavAPT.txt", &g_runway_count, nullptr, kRunwayCapacity, 74, decode_runway};
+    TableLoad t{"wpNavAPT.txt", &g_runway_count, nullptr, kRunwayCapacity, 74, false, decode_runway};
     return finish_load<RunwayRecord>(run_load(&t, permanent, false), g_runway_count, kRunwayCapacity);
 }
 
 bool load_airports_list(uint8_t permanent) {
     begin_load(permanent, g_airports, kAirportCapacity, &g_airport_count, &g_supp_airport_count);
-    TableLoad t{"airports.dat", &g_airport_count, &g_supp_airport_count, kAirportCapacity, 25, decode_airport};
+    TableLoad t{"airports.dat", &g_airport_count, &g_supp_airport_count, kAirportCapacity, 25, false, decode_airport};
     return finish_load<AirportRecord>(run_load(&t, permanent, false), g_airport_count, kAirportCapacity);
 }
 
 bool load_wpnav_navaids(uint8_t permanent) {
     begin_load(permanent, g_navaids, kNavaidCapacity, &g_navaid_count, &g_supp_navaid_count);
-    TableLoad t{"wpNavAID.txt", &g_navaid_count, &g_supp_navaid_count, kNavaidCapacity, 61, decode_navaid};
+    TableLoad t{"wpNavAID.txt", &g_navaid_count, &g_supp_navaid_count, kNavaidCapacity, 61, false, decode_navaid};
     return finish_load<NavaidRecord>(run_load(&t, permanent, false), g_navaid_count, kNavaidCapacity);
 }
 
@@ -343,18 +345,18 @@ bool load_wpnav_airways(uint8_t permanent) {
     if (permanent) reuse_airway_points();
     begin_load(permanent, g_airways, kAirwayCapacity, &g_airway_count, &g_supp_airway_count);
     g_prev_airway_len = -1;
-    TableLoad t{"wpNavRTE.txt", &g_airway_count, &g_supp_airway_count, kAirwayCapacity, 1, decode_airway};
+    TableLoad t{"wpNavRTE.txt", &g_airway_count, &g_supp_airway_count, kAirwayCapacity, 1, true, decode_airway};
     return finish_load<AirwayRecord>(run_load(&t, permanent, false), g_airway_count, kAirwayCapacity);
 }
 
 bool load_wpnav_gls(uint8_t permanent) {
     begin_load(permanent, g_gls_approaches, kGlsCapacity, &g_gls_count, &g_supp_gls_count);
-    TableLoad t{"wpNavGLS.txt", &g_gls_count, &g_supp_gls_count, kGlsCapacity, 82, decode_gls};
+    TableLoad t{"wpNavGLS.txt", &g_gls_count, &g_supp_gls_count, kGlsCapacity, 82, false, decode_gls};
     return finish_load<GlsRecord>(run_load(&t, permanent, false), g_gls_count, kGlsCapacity);
 }
 
 bool load_egpws_obstacles() {
     clear_table(g_obstacles, kObstacleCapacity, &g_obstacle_count);
-    TableLoad t{"EGPWS\\Obstacle.txt", &g_obstacle_count, nullptr, kObstacleCapacity, 61, decode_obstacle};
+    TableLoad t{"EGPWS\\Obstacle.txt", &g_obstacle_count, nullptr, kObstacleCapacity, 61, false, decode_obstacle};
     return finish_load<ObstacleRecord>(run_load(&t, 1, true), g_obstacle_count, kObstacleCapacity);
 }

@@ -1,6 +1,7 @@
 // The reading rules shared by the navigation data loaders: a chunked byte stream cut into CR LF lines,
 // leading ";" comment lines, fixed-digit and parsed-text fields, and record validation.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,10 @@ void nav_close(NavFile* nf);
 // The next data line without its CR into `line` (kNavLineSize bytes, zero behind the text, so that a short
 // line never shows characters of an earlier one; the same buffer must be passed for the whole file). Its length, or -1 at the end of the data.
 int32_t nav_next_line(NavFile* nf, char* line);
+// The same line for a reader that looks at no column at or past its length: its text is left in the chunk
+// when it lies whole there, else copied into `line` as above; *text points at it either way, valid until the
+// next call. Decoding in place saves the copy and the stall of reading back fresh stores.
+int32_t nav_next_text(NavFile* nf, char* line, const char** text);
 
 // Place values 100, 10, 1, 0.1 ... 0.000001 as repeated division by ten makes them, so that a sum over a
 // table is the same to the last bit as one dividing as it goes, without a division per digit.
@@ -131,23 +136,49 @@ inline bool nav_simple_decimal(const char* s, const char* end, double* out) {
     return true;
 }
 
-// The files' own coordinate form, [-]d[d[d]].dddddd filling the field: the same integer over 10^6 as the
-// plain decimals below, with the six decimals at a known place. false for any other shape.
-inline bool nav_coordinate(const char* s, const char* end, double* out) {
-    int64_t n = end - s;
-    if (n < 8 || n > 11 || end[-7] != '.') return false;
-    bool negative = *s == '-';
-    int64_t whole = 0;
-    const char* c = s + negative;
-    if (c == end - 7) return false;
-    for (; c < end - 7; ++c) {
-        unsigned d = static_cast<unsigned>(*c - '0');
-        if (d > 9u) return false;
-        whole = whole * 10 + d;
+// Eight digit characters in memory order (the first the most significant) into their number, three
+// multiplications instead of one per digit; false when any of them is no digit.
+inline bool nav_eight_digits(uint64_t x, uint64_t* value) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u, kZeros = 0x3030303030303030u;
+    if ((x & kHigh) != kZeros || ((x + 0x0606060606060606u) & kHigh) != kZeros) return false;
+    x -= kZeros;
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFu;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFu;
+    *value = (x * 10000 + (x >> 32)) & 0xFFFFFFFFu;
+    return true;
+}
+
+// The files' own coordinate form: blanks, an optional "-", one to four digits, "." and six decimals, filling
+// the field. The same integer over 10^6 as the plain decimals below, the units digit and the decimals read
+// as one word and the columns before them in arithmetic, so that no sign or digit count costs a branch;
+// false for any other shape.
+inline bool nav_coordinate(const char* s, int32_t n, double* out) {
+    if (n < 8 || n > 11 || s[n - 7] != '.') return false;
+    uint64_t x;
+    std::memcpy(&x, s + n - 8, sizeof x);   // units, ".", six decimals
+    x = (x & ~uint64_t{0xFFFF}) | ((x & 0xFF) << 8) | '0';
+    uint64_t units_and_decimals;
+    if (!nav_eight_digits(x, &units_and_decimals)) return false;
+    // Up to three columns before the units, classed blank 0, "-" 1, digit 2, other 3: a valid form has
+    // non-decreasing classes with at most one "-"; columns before the field count as blanks.
+    int64_t high = 0, place = 1;
+    unsigned bad = 0, minus_count = 0, next_class = 2;
+    for (int32_t i = n - 9; i >= n - 11; --i) {
+        unsigned inside = i >= 0;
+        char c = static_cast<char>(inside ? s[i < 0 ? 0 : i] : ' ');
+        unsigned d = static_cast<unsigned>(c - '0');
+        unsigned digit = d <= 9u, minus = c == '-', blank = c == ' ';
+        unsigned cls = 2 * digit + minus + 3 * (!digit & !minus & !blank);
+        bad |= (cls > next_class) | (cls == 3);
+        minus_count += minus;
+        next_class = cls;
+        high += static_cast<int64_t>(d * digit) * place;
+        place *= 10;
     }
-    if (!nav_six_digits(end - 6, &whole)) return false;
-    double v = static_cast<double>(whole) / 1e6;
-    *out = negative ? -v : v;
+    if (bad | (minus_count > 1)) return false;
+    double v = static_cast<double>(high * 10000000 + static_cast<int64_t>(units_and_decimals)) / 1e6;
+    *out = v * (1.0 - 2.0 * minus_count);
     return true;
 }
 
@@ -155,11 +186,12 @@ double nav_parse_double_slow(const char* text, int32_t n);
 
 // The standard text-to-double conversion of a field of n characters (leading blanks skipped).
 inline double nav_parse_double(const char* text, int32_t n) {
+    double v = 0.0;
+    if (nav_coordinate(text, n, &v)) return v;
     const char* s = text;
     const char* end = text + n;
     while (s < end && (*s == ' ' || *s == '\t')) ++s;
-    double v = 0.0;
-    if (nav_coordinate(s, end, &v) || nav_simple_decimal(s, end, &v)) return v;
+    if (nav_simple_decimal(s, end, &v)) return v;
     return nav_parse_double_slow(text, n);
 }
 
