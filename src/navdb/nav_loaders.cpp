@@ -329,13 +329,13 @@ bool load_wpnav_runways(uint8_t permanent) {
 
 bool load_airports_list(uint8_t permanent) {
     begin_load(permanent, g_airports, kAirportCapacity, &g_airport_count, &g_supp_airport_count);
-    TableLoad t{"airports.dat", &g_airport_count, &g_supp_airport_count, kAirportCapacity, 25, false, decode_airport};
+    TableLoad t{"airports.dat", &g_airport_count, &g_supp_airport_count, kAirportCapacity, 25, true, decode_airport};
     return finish_load<AirportRecord>(run_load(&t, permanent, false), g_airport_count, kAirportCapacity);
 }
 
 bool load_wpnav_navaids(uint8_t permanent) {
     begin_load(permanent, g_navaids, kNavaidCapacity, &g_navaid_count, &g_supp_navaid_count);
-    TableLoad t{"wpNavAID.txt", &g_navaid_count, &g_supp_navaid_count, kNavaidCapacity, 61, false, decode_navaid};
+    TableLoad t{"wpNavAID.txt", &g_navaid_count, &g_supp_navaid_count, kNavaidCapacity, 61, true, decode_navaid};
     return finish_load<NavaidRecord>(run_load(&t, permanent, false), g_navaid_count, kNavaidCapacity);
 }
 
@@ -351,12 +351,12 @@ bool load_wpnav_airways(uint8_t permanent) {
 
 bool load_wpnav_gls(uint8_t permanent) {
     begin_load(permanent, g_gls_approaches, kGlsCapacity, &g_gls_count, &g_supp_gls_count);
-    TableLoad t{"wpNavGLS.txt", &g_gls_count, &g_supp_gls_count, kGlsCapacity, 82, false, decode_gls};
+    TableLoad t{"wpNavGLS.txt", &g_gls_count, &g_supp_gls_count, kGlsCapacity, 82, true, decode_gls};
     return finish_load<GlsRecord>(run_load(&t, permanent, false), g_gls_count, kGlsCapacity);
 }
 
 bool load_egpws_obstacles() {
     clear_table(g_obstacles, kObstacleCapacity, &g_obstacle_count);
-    TableLoad t{"EGPWS\\Obstacle.txt", &g_obstacle_count, nullptr, kObstacleCapacity, 61, false, decode_obstacle};
+    TableLoad t{"EGPWS\\Obstacle.txt", &g_obstacle_count, nullptr, kObstacleCapacity, 61, true, decode_obstacle};
     return finish_load<ObstacleRecord>(run_load(&t, 1, true), g_obstacle_count, kObstacleCapacity);
 }
