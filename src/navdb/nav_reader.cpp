@@ -20,25 +20,12 @@ void skip_byte(NavFile* nf) {
     if (nf->pos < nf->len || refill(nf)) ++nf->pos;
 }
 
-// The line at the read position when it lies whole in the chunk with the byte after its CR: its text is
-// left where it is and the position moved past it. -1 when it does not (nothing is consumed then).
-int32_t line_in_chunk(NavFile* nf, const char** text) {
-    const char* s = nf->chunk + nf->pos;
-    int32_t avail = nf->len - nf->pos;
-    const char* cr = static_cast<const char*>(std::memchr(s, '\r', static_cast<size_t>(avail)));
-    if (!cr || cr - s + 1 >= avail) return -1;
-    int32_t seg = static_cast<int32_t>(cr - s);
-    nf->pos += seg + 2;
-    *text = s;
-    return seg < kNavLineSize - 1 ? seg : kNavLineSize - 1;
-}
-
 // One raw line, cut at kNavLineSize - 1 characters; -1 when no byte is left. With in_place the text may be
 // left in the chunk instead of being copied into line.
 int32_t raw_line(NavFile* nf, char* line, const char** text, bool in_place) {
     if (nf->pos >= nf->len && !refill(nf)) return -1;
     if (in_place) {
-        int32_t n = line_in_chunk(nf, text);
+        int32_t n = nav_line_in_chunk(nf, text);
         if (n >= 0) return n;
     }
     *text = line;
@@ -97,7 +84,7 @@ int32_t nav_next_line(NavFile* nf, char* line) {
     return next_data_line(nf, line, &text, false);
 }
 
-int32_t nav_next_text(NavFile* nf, char* line, const char** text) { return next_data_line(nf, line, text, true); }
+int32_t nav_next_text_slow(NavFile* nf, char* line, const char** text) { return next_data_line(nf, line, text, true); }
 
 // Exponents, hex, "nan" and long digit strings.
 double nav_parse_double_slow(const char* text, int32_t n) {

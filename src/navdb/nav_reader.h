@@ -29,7 +29,29 @@ int32_t nav_next_line(NavFile* nf, char* line);
 // The same line for a reader that looks at no column at or past its length: its text is left in the chunk
 // when it lies whole there, else copied into `line` as above; *text points at it either way, valid until the
 // next call. Decoding in place saves the copy and the stall of reading back fresh stores.
-int32_t nav_next_text(NavFile* nf, char* line, const char** text);
+int32_t nav_next_text_slow(NavFile* nf, char* line, const char** text);
+
+// The line at the read position when it lies whole in the chunk with the byte after its CR: its text is
+// left where it is and the position moved past it. -1 when it does not (nothing is consumed then).
+inline int32_t nav_line_in_chunk(NavFile* nf, const char** text) {
+    const char* s = nf->chunk + nf->pos;
+    int32_t avail = nf->len - nf->pos;
+    const char* cr = static_cast<const char*>(std::memchr(s, '\r', static_cast<size_t>(avail)));
+    if (!cr || cr - s + 1 >= avail) return -1;
+    int32_t seg = static_cast<int32_t>(cr - s);
+    nf->pos += seg + 2;
+    *text = s;
+    return seg < kNavLineSize - 1 ? seg : kNavLineSize - 1;
+}
+
+// Past the leading comments, most lines are found in place here without a call.
+inline int32_t nav_next_text(NavFile* nf, char* line, const char** text) {
+    if (nf->data_started && nf->pos < nf->len) {
+        int32_t n = nav_line_in_chunk(nf, text);
+        if (n >= 0) return n;
+    }
+    return nav_next_text_slow(nf, line, text);
+}
 
 // Place values 100, 10, 1, 0.1 ... 0.000001 as repeated division by ten makes them, so that a sum over a
 // table is the same to the last bit as one dividing as it goes, without a division per digit.
