@@ -26,9 +26,7 @@ void nav_close(NavFile* nf);
 // The next data line without its CR into `line` (kNavLineSize bytes, zero behind the text, so that a short
 // line never shows characters of an earlier one; the same buffer must be passed for the whole file). Its length, or -1 at the end of the data.
 int32_t nav_next_line(NavFile* nf, char* line);
-// The same line for a reader that looks at no column at or past its length: its text is left in the chunk
-// when it lies whole there, else copied into `line` as above; *text points at it either way, valid until the
-// next call. Decoding in place saves the copy and the stall of reading back fresh stores.
+// nav_next_text's full path: comment lines, lines across a chunk end, the end of the data.
 int32_t nav_next_text_slow(NavFile* nf, char* line, const char** text);
 
 // The line at the read position when it lies whole in the chunk with the byte after its CR: its text is
@@ -44,7 +42,10 @@ inline int32_t nav_line_in_chunk(NavFile* nf, const char** text) {
     return seg < kNavLineSize - 1 ? seg : kNavLineSize - 1;
 }
 
-// Past the leading comments, most lines are found in place here without a call.
+// The same line for a reader that looks at no column at or past its length: its text is left in the chunk
+// when it lies whole there, else copied into `line` as above; *text points at it either way, valid until the
+// next call. Decoding in place saves the copy and the stall of reading back fresh stores; past the leading
+// comments most lines are found here without a call.
 inline int32_t nav_next_text(NavFile* nf, char* line, const char** text) {
     if (nf->data_started && nf->pos < nf->len) {
         int32_t n = nav_line_in_chunk(nf, text);
