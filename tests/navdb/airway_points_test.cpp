@@ -34,7 +34,7 @@ void expect_chains(int32_t first, int32_t airways, int points) {
             ASSERT_LT(k, points);
             ASSERT_EQ(p->prev, prev);
             ASSERT_EQ(p->sequence, k);
-            ASSERT_EQ(std::string(p->fix_ident), "P" + std::to_string(k));
+            ASSERT_EQ(std::string(p->fix_ident), std::string("P").append(std::to_string(k)));
             ASSERT_NEAR(p->position.lat, a + k / 10000.0, 1e-9);
         }
         ASSERT_EQ(k, points);
