@@ -17,6 +17,7 @@ struct TableLoad {
     int32_t* supp_count;         // null for tables without one
     int32_t capacity;
     int32_t min_length;          // a shorter line lacks columns the layout reads: invalid
+    bool in_place;               // the decoder reads no column at or past the line's length
     LineResult (*decode)(const char* line, int32_t len, uint8_t source);
 };
 
@@ -37,10 +38,11 @@ bool run_load(const TableLoad* t, uint8_t permanent, bool whole_path) {
     char line[kNavLineSize];
     for (;;) {
         if (*t->count >= t->capacity - 1) break;
-        int32_t len = nav_next_line(&nf, line);
+        const char* text = line;
+        int32_t len = t->in_place ? nav_next_text(&nf, line, &text) : nav_next_line(&nf, line);
         if (len < 0) break;
         if (len == 0) continue;
-        LineResult r = len < t->min_length ? kLineInvalid : t->decode(line, len, source);
+        LineResult r = len < t->min_length ? kLineInvalid : t->decode(text, len, source);
         if (r == kLineInvalid) {
             nav_close(&nf);
             return false;
@@ -190,6 +192,45 @@ const char* next_field(const char* s, const char* end, int32_t* n, bool last) {
     return e < end ? e + 1 : e;
 }
 
+// Points are taken in order from blocks that live as long as the module: one allocation per block instead of
+// one per point. A block's points stay where they are, so the airways' links never move. Each point is
+// written whole when taken, so a block needs no zeroing, and a Permanent load takes the blocks again from the
+// first.
+constexpr int32_t kAirwayPointBlock = 1024;
+
+struct AirwayPointBlock {
+    AirwayPointBlock* next;
+    AirwayPoint points[kAirwayPointBlock];
+};
+
+struct AirwayPointPool {
+    AirwayPointBlock* first;
+    AirwayPointBlock* current;   // null until the first point is taken
+    int32_t used;                // points taken from the current block
+};
+
+AirwayPointPool g_point_pool;
+
+AirwayPointBlock* next_point_block() {
+    AirwayPointBlock** link = g_point_pool.current ? &g_point_pool.current->next : &g_point_pool.first;
+    if (!*link) {
+        *link = static_cast<AirwayPointBlock*>(std::malloc(sizeof(AirwayPointBlock)));
+        if (!*link) return nullptr;
+        (*link)->next = nullptr;
+    }
+    return *link;
+}
+
+AirwayPoint* new_airway_point() {
+    if (!g_point_pool.current || g_point_pool.used == kAirwayPointBlock) {
+        AirwayPointBlock* b = next_point_block();
+        if (!b) return nullptr;
+        g_point_pool.current = b;
+        g_point_pool.used = 0;
+    }
+    return &g_point_pool.current->points[g_point_pool.used++];
+}
+
 void append_point(AirwayRecord* a, AirwayPoint* p) {
     p->sequence = a->last->sequence + 1;
     p->prev = a->last;
@@ -207,14 +248,13 @@ LineResult decode_airway(const char* line, int32_t len, uint8_t source) {
         s = next_field(s, line + len, &n[i], i == 4);
     }
     if (n[0] > 6 || n[2] > 7) return kLineInvalid;
-    auto* p = static_cast<AirwayPoint*>(std::calloc(1, sizeof(AirwayPoint)));
+    AirwayPoint point{};
+    std::memcpy(point.fix_ident, f[2], static_cast<size_t>(n[2]));
+    point.position = LatLon{nav_parse_double(f[3], n[3]), nav_parse_double(f[4], n[4])};
+    if (!latlon_valid(&point.position) || !nav_ident_ok(point.fix_ident)) return kLineInvalid;
+    AirwayPoint* p = new_airway_point();
     if (!p) return kLineInvalid;
-    std::memcpy(p->fix_ident, f[2], static_cast<size_t>(n[2]));
-    p->position = LatLon{nav_parse_double(f[3], n[3]), nav_parse_double(f[4], n[4])};
-    if (!latlon_valid(&p->position) || !nav_ident_ok(p->fix_ident)) {
-        std::free(p);
-        return kLineInvalid;
-    }
+    *p = point;
     if (n[0] == g_prev_airway_len && std::memcmp(f[0], g_prev_airway_name, static_cast<size_t>(n[0])) == 0) {
         append_point(&g_airways[g_airway_count - 1], p);
         return kLineDropped;
@@ -230,15 +270,9 @@ LineResult decode_airway(const char* line, int32_t len, uint8_t source) {
     return kLineStored;
 }
 
-void free_airway_points() {
-    for (int32_t i = 0; i < g_airway_count; ++i) {
-        AirwayPoint* p = g_airways[i].first;
-        while (p) {
-            AirwayPoint* next = p->next;
-            std::free(p);
-            p = next;
-        }
-    }
+void reuse_airway_points() {
+    g_point_pool.current = nullptr;
+    g_point_pool.used = 0;
 }
 
 // Slots a table's loads may have written: the counted records and the one a failed record was built in.
@@ -282,47 +316,47 @@ bool finish_load(bool result, int32_t count, int32_t capacity) {
 
 bool load_wpnav_fixes(uint8_t permanent) {
     begin_load(permanent, g_fixes, kFixCapacity, &g_fix_count, &g_supp_fix_count);
-    TableLoad t{"wpNavFIX.txt", &g_fix_count, &g_supp_fix_count, kFixCapacity, 50, decode_fix};
+    TableLoad t{"wpNavFIX.txt", &g_fix_count, &g_supp_fix_count, kFixCapacity, 50, true, decode_fix};
     return finish_load<FixRecord>(run_load(&t, permanent, false), g_fix_count, kFixCapacity);
 }
 
 void clear_runway_table() { clear_table(g_runways, kRunwayCapacity, &g_runway_count); }
 
 bool load_wpnav_runways(uint8_t permanent) {
-    TableLoad t{"wpNavAPT.txt", &g_runway_count, nullptr, kRunwayCapacity, 74, decode_runway};
+    TableLoad t{"wpNavAPT.txt", &g_runway_count, nullptr, kRunwayCapacity, 74, false, decode_runway};
     return finish_load<RunwayRecord>(run_load(&t, permanent, false), g_runway_count, kRunwayCapacity);
 }
 
 bool load_airports_list(uint8_t permanent) {
     begin_load(permanent, g_airports, kAirportCapacity, &g_airport_count, &g_supp_airport_count);
-    TableLoad t{"airports.dat", &g_airport_count, &g_supp_airport_count, kAirportCapacity, 25, decode_airport};
+    TableLoad t{"airports.dat", &g_airport_count, &g_supp_airport_count, kAirportCapacity, 25, true, decode_airport};
     return finish_load<AirportRecord>(run_load(&t, permanent, false), g_airport_count, kAirportCapacity);
 }
 
 bool load_wpnav_navaids(uint8_t permanent) {
     begin_load(permanent, g_navaids, kNavaidCapacity, &g_navaid_count, &g_supp_navaid_count);
-    TableLoad t{"wpNavAID.txt", &g_navaid_count, &g_supp_navaid_count, kNavaidCapacity, 61, decode_navaid};
+    TableLoad t{"wpNavAID.txt", &g_navaid_count, &g_supp_navaid_count, kNavaidCapacity, 61, true, decode_navaid};
     return finish_load<NavaidRecord>(run_load(&t, permanent, false), g_navaid_count, kNavaidCapacity);
 }
 
-// Airway points are freed only here, when the Permanent load replaces the whole table before anything
+// Airway points are taken again only here, when the Permanent load replaces the whole table before anything
 // refers to them; afterwards they live as long as the module.
 bool load_wpnav_airways(uint8_t permanent) {
-    if (permanent) free_airway_points();
+    if (permanent) reuse_airway_points();
     begin_load(permanent, g_airways, kAirwayCapacity, &g_airway_count, &g_supp_airway_count);
     g_prev_airway_len = -1;
-    TableLoad t{"wpNavRTE.txt", &g_airway_count, &g_supp_airway_count, kAirwayCapacity, 1, decode_airway};
+    TableLoad t{"wpNavRTE.txt", &g_airway_count, &g_supp_airway_count, kAirwayCapacity, 1, true, decode_airway};
     return finish_load<AirwayRecord>(run_load(&t, permanent, false), g_airway_count, kAirwayCapacity);
 }
 
 bool load_wpnav_gls(uint8_t permanent) {
     begin_load(permanent, g_gls_approaches, kGlsCapacity, &g_gls_count, &g_supp_gls_count);
-    TableLoad t{"wpNavGLS.txt", &g_gls_count, &g_supp_gls_count, kGlsCapacity, 82, decode_gls};
+    TableLoad t{"wpNavGLS.txt", &g_gls_count, &g_supp_gls_count, kGlsCapacity, 82, true, decode_gls};
     return finish_load<GlsRecord>(run_load(&t, permanent, false), g_gls_count, kGlsCapacity);
 }
 
 bool load_egpws_obstacles() {
     clear_table(g_obstacles, kObstacleCapacity, &g_obstacle_count);
-    TableLoad t{"EGPWS\\Obstacle.txt", &g_obstacle_count, nullptr, kObstacleCapacity, 61, decode_obstacle};
+    TableLoad t{"EGPWS\\Obstacle.txt", &g_obstacle_count, nullptr, kObstacleCapacity, 61, true, decode_obstacle};
     return finish_load<ObstacleRecord>(run_load(&t, 1, true), g_obstacle_count, kObstacleCapacity);
 }

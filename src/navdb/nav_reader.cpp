@@ -20,9 +20,15 @@ void skip_byte(NavFile* nf) {
     if (nf->pos < nf->len || refill(nf)) ++nf->pos;
 }
 
-// One raw line, cut at kNavLineSize - 1 characters; -1 when no byte is left.
-int32_t raw_line(NavFile* nf, char* line) {
+// One raw line, cut at kNavLineSize - 1 characters; -1 when no byte is left. With in_place the text may be
+// left in the chunk instead of being copied into line.
+int32_t raw_line(NavFile* nf, char* line, const char** text, bool in_place) {
     if (nf->pos >= nf->len && !refill(nf)) return -1;
+    if (in_place) {
+        int32_t n = nav_line_in_chunk(nf, text);
+        if (n >= 0) return n;
+    }
+    *text = line;
     int32_t n = 0;
     for (;;) {
         const char* s = nf->chunk + nf->pos;
@@ -46,6 +52,16 @@ int32_t raw_line(NavFile* nf, char* line) {
     return n;
 }
 
+int32_t next_data_line(NavFile* nf, char* line, const char** text, bool in_place) {
+    for (;;) {
+        int32_t n = raw_line(nf, line, text, in_place);
+        if (n < 0) return -1;
+        if (!nf->data_started && (*text)[0] == ';') continue;
+        nf->data_started = true;
+        return n;
+    }
+}
+
 }  // namespace
 
 bool nav_open(NavFile* nf, const char* relative) {
@@ -64,14 +80,11 @@ void nav_close(NavFile* nf) {
 }
 
 int32_t nav_next_line(NavFile* nf, char* line) {
-    for (;;) {
-        int32_t n = raw_line(nf, line);
-        if (n < 0) return -1;
-        if (!nf->data_started && line[0] == ';') continue;
-        nf->data_started = true;
-        return n;
-    }
+    const char* text;
+    return next_data_line(nf, line, &text, false);
 }
+
+int32_t nav_next_text_slow(NavFile* nf, char* line, const char** text) { return next_data_line(nf, line, text, true); }
 
 // Exponents, hex, "nan" and long digit strings.
 double nav_parse_double_slow(const char* text, int32_t n) {

@@ -1,6 +1,7 @@
 // The reading rules shared by the navigation data loaders: a chunked byte stream cut into CR LF lines,
 // leading ";" comment lines, fixed-digit and parsed-text fields, and record validation.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -25,15 +26,57 @@ void nav_close(NavFile* nf);
 // The next data line without its CR into `line` (kNavLineSize bytes, zero behind the text, so that a short
 // line never shows characters of an earlier one; the same buffer must be passed for the whole file). Its length, or -1 at the end of the data.
 int32_t nav_next_line(NavFile* nf, char* line);
+// nav_next_text's full path: comment lines, lines across a chunk end, the end of the data.
+int32_t nav_next_text_slow(NavFile* nf, char* line, const char** text);
+
+// The line at the read position when it lies whole in the chunk with the byte after its CR: its text is
+// left where it is and the position moved past it. -1 when it does not (nothing is consumed then).
+inline int32_t nav_line_in_chunk(NavFile* nf, const char** text) {
+    const char* s = nf->chunk + nf->pos;
+    int32_t avail = nf->len - nf->pos;
+    const char* cr = static_cast<const char*>(std::memchr(s, '\r', static_cast<size_t>(avail)));
+    if (!cr || cr - s + 1 >= avail) return -1;
+    int32_t seg = static_cast<int32_t>(cr - s);
+    nf->pos += seg + 2;
+    *text = s;
+    return seg < kNavLineSize - 1 ? seg : kNavLineSize - 1;
+}
+
+// The same line for a reader that looks at no column at or past its length: its text is left in the chunk
+// when it lies whole there, else copied into `line` as above; *text points at it either way, valid until the
+// next call. Decoding in place saves the copy and the stall of reading back fresh stores; past the leading
+// comments most lines are found here without a call.
+inline int32_t nav_next_text(NavFile* nf, char* line, const char** text) {
+    if (nf->data_started && nf->pos < nf->len) {
+        int32_t n = nav_line_in_chunk(nf, text);
+        if (n >= 0) return n;
+    }
+    return nav_next_text_slow(nf, line, text);
+}
+
+// Place values 100, 10, 1, 0.1 ... 0.000001 as repeated division by ten makes them, so that a sum over a
+// table is the same to the last bit as one dividing as it goes, without a division per digit.
+struct NavPlaces {
+    double v[10];
+};
+constexpr NavPlaces nav_places() {
+    NavPlaces p{};
+    double place = 100.0;
+    for (double& v : p.v) {
+        v = place;
+        place /= 10.0;
+    }
+    return p;
+}
+inline constexpr NavPlaces kNavPlaces = nav_places();
 
 // The fixed-digit forms: right-aligned numbers whose sign is first moved to the sign column; no character
 // is tested for being a digit.
-inline double nav_digit_sum(const char* f, int first, int last, double place) {
+inline double nav_digit_sum(const char* f, int first, int last, const double* place) {
     double v = 0.0;
     for (int c = first; c <= last; ++c) {
         if (f[c] == '.') continue;
-        v += (f[c] - '0') * place;
-        place /= 10.0;
+        v += (f[c] - '0') * *place++;
     }
     return v;
 }
@@ -48,7 +91,7 @@ inline double nav_fixed_lat(const char* field) {
     } else if (f[1] == ' ') {
         f[1] = '0';
     }
-    double v = nav_digit_sum(f, 1, 9, 10.0);
+    double v = nav_digit_sum(f, 1, 9, kNavPlaces.v + 1);
     return f[0] == '-' ? -v : v;
 }
 
@@ -67,7 +110,7 @@ inline double nav_fixed_lon(const char* field) {
     } else if (f[1] == ' ') {
         f[1] = '0';
     }
-    double v = nav_digit_sum(f, 1, 10, 100.0);
+    double v = nav_digit_sum(f, 1, 10, kNavPlaces.v);
     return f[0] == '-' ? -v : v;
 }
 
@@ -116,14 +159,61 @@ inline bool nav_simple_decimal(const char* s, const char* end, double* out) {
     return true;
 }
 
+// Eight digit characters in memory order (the first the most significant) into their number, three
+// multiplications instead of one per digit; false when any of them is no digit.
+inline bool nav_eight_digits(uint64_t x, uint64_t* value) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u, kZeros = 0x3030303030303030u;
+    if ((x & kHigh) != kZeros || ((x + 0x0606060606060606u) & kHigh) != kZeros) return false;
+    x -= kZeros;
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFu;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFu;
+    *value = (x * 10000 + (x >> 32)) & 0xFFFFFFFFu;
+    return true;
+}
+
+// The files' own coordinate form: blanks, an optional "-", one to four digits, "." and six decimals, filling
+// the field. The same integer over 10^6 as the plain decimals below, the units digit and the decimals read
+// as one word and the columns before them in arithmetic, so that no sign or digit count costs a branch;
+// false for any other shape.
+inline bool nav_coordinate(const char* s, int32_t n, double* out) {
+    if (n < 8 || n > 11 || s[n - 7] != '.') return false;
+    uint64_t x;
+    std::memcpy(&x, s + n - 8, sizeof x);   // units, ".", six decimals
+    x = (x & ~uint64_t{0xFFFF}) | ((x & 0xFF) << 8) | '0';
+    uint64_t units_and_decimals;
+    if (!nav_eight_digits(x, &units_and_decimals)) return false;
+    // Up to three columns before the units, classed blank 0, "-" 1, digit 2, other 3: a valid form has
+    // non-decreasing classes with at most one "-"; columns before the field count as blanks.
+    int64_t high = 0, place = 1;
+    unsigned bad = 0, minus_count = 0, next_class = 2;
+    for (int32_t i = n - 9; i >= n - 11; --i) {
+        unsigned inside = i >= 0;
+        char c = static_cast<char>(inside ? s[i < 0 ? 0 : i] : ' ');
+        unsigned d = static_cast<unsigned>(c - '0');
+        unsigned digit = d <= 9u, minus = c == '-', blank = c == ' ';
+        unsigned cls = 2 * digit + minus + 3 * (!digit & !minus & !blank);
+        bad |= (cls > next_class) | (cls == 3);
+        minus_count += minus;
+        next_class = cls;
+        high += static_cast<int64_t>(d * digit) * place;
+        place *= 10;
+    }
+    if (bad | (minus_count > 1)) return false;
+    double v = static_cast<double>(high * 10000000 + static_cast<int64_t>(units_and_decimals)) / 1e6;
+    *out = v * (1.0 - 2.0 * minus_count);
+    return true;
+}
+
 double nav_parse_double_slow(const char* text, int32_t n);
 
 // The standard text-to-double conversion of a field of n characters (leading blanks skipped).
 inline double nav_parse_double(const char* text, int32_t n) {
+    double v = 0.0;
+    if (nav_coordinate(text, n, &v)) return v;
     const char* s = text;
     const char* end = text + n;
     while (s < end && (*s == ' ' || *s == '\t')) ++s;
-    double v = 0.0;
     if (nav_simple_decimal(s, end, &v)) return v;
     return nav_parse_double_slow(text, n);
 }
