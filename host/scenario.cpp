@@ -96,12 +96,12 @@ bool text_arg(const Word& w, ScenarioArg* arg) {
 }
 
 // Converts the words after the command word by its pattern; false with a reason on the first misfit.
-bool convert_args(const CommandSpec& spec, const std::vector<Word>& words, std::vector<ScenarioArg>* args,
+bool convert_args(const CommandSpec& entry, const std::vector<Word>& words, std::vector<ScenarioArg>* args,
                   std::string* problem) {
     size_t w = 3;
-    for (const char* p = spec.pattern; *p; ++p) {
+    for (const char* p = entry.pattern; *p; ++p) {
         if (w >= words.size()) {
-            *problem = std::string("too few arguments for ") + spec.word;
+            *problem = std::string("too few arguments for ") + entry.word;
             return false;
         }
         const Word& word = words[w];
@@ -156,14 +156,14 @@ bool convert_args(const CommandSpec& spec, const std::vector<Word>& words, std::
             break;
         }
         if (!ok) {
-            *problem = std::string("bad argument for ") + spec.word + ": " + word.text;
+            *problem = std::string("bad argument for ") + entry.word + ": " + word.text;
             return false;
         }
         args->push_back(std::move(arg));
         ++w;
     }
     if (w != words.size()) {
-        *problem = std::string("too many arguments for ") + spec.word;
+        *problem = std::string("too many arguments for ") + entry.word;
         return false;
     }
     return true;
@@ -179,10 +179,10 @@ bool parse_line(std::string_view l, int line, std::vector<ScenarioCommand>* out,
     cmd.line = line;
     if (words.size() < 3 || words[1].quoted || !parse_int(words[1].text, 0, INT32_MAX, &cmd.frame))
         return fail(error, line, "expected a frame number after 'at'");
-    const CommandSpec* spec = words[2].quoted ? nullptr : find_command(words[2].text);
-    if (!spec) return fail(error, line, "unknown command: " + words[2].text);
-    cmd.kind = spec->kind;
-    if (!convert_args(*spec, words, &cmd.args, &problem)) return fail(error, line, problem);
+    const CommandSpec* entry = words[2].quoted ? nullptr : find_command(words[2].text);
+    if (!entry) return fail(error, line, "unknown command: " + words[2].text);
+    cmd.kind = entry->kind;
+    if (!convert_args(*entry, words, &cmd.args, &problem)) return fail(error, line, problem);
     out->push_back(std::move(cmd));
     return true;
 }
