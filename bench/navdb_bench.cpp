@@ -9,7 +9,7 @@
 
 #include "frame/startup.h"
 #include "sim/module_context.h"
-#include "navdb/geodesy.h"
+#include "base/geodesy.h"
 #include "navdb/loaders.h"
 #include "navdb/magvar.h"
 

@@ -170,6 +170,7 @@ void module_frame_update() {
     sound_start_poll();
     air_ground_remember();
     read_sim_variables();
+    fmc_fuel_quantity_check();
     ipc_frame_exchange();
     if (g_vc_refresh_countdown >= 0) --g_vc_refresh_countdown;
     count_frame();

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "navdb/geodesy.h"
+#include "base/geodesy.h"
 
 constexpr int kNavChunkSize = 8192;
 constexpr int kNavLineSize = 100;   // a line holds at most 99 characters; longer ones are cut

@@ -1,5 +1,7 @@
 #include "fmc/core/fmc.h"
 
+#include <cmath>
+
 #include "base/numeric.h"
 #include "controls/cdu_key_commands.h"
 #include "perf/perf_steps.h"
@@ -15,6 +17,19 @@ constexpr uint32_t kEventElevatorTrimSet = 65766;
 int32_t g_to_n1_select = 0;
 double g_fmc_fuel_entry[2] = {-1.0, -1.0};
 double g_fmc_fuel_on_board = 0.0;
+
+// Truncated to tens, then the sum truncated to hundreds, as the FMC shows fuel on board.
+double fmc_fuel_on_board() {
+    double sum = 0.0;
+    for (double kg : g_fuel_weight_kg) sum += std::trunc(kg / 10.0) * 10.0;
+    return std::trunc(sum / 100.0) * 100.0;
+}
+
+void fmc_fuel_quantity_check() {
+    if (!g_fuel_total_jumped) return;
+    g_fmc_fuel_entry[0] = g_fmc_fuel_entry[1] = -1.0;
+    g_fmc_fuel_on_board = fmc_fuel_on_board();
+}
 
 void update_fmc() { cdu_keys_fmc_drain(); }
 
