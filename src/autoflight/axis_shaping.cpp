@@ -5,8 +5,8 @@
 
 #include "frame/first_update.h"
 #include "frame/gauge_table.h"
-#include "frame/sim_key_events.h"
-#include "frame/sim_mirror.h"
+#include "controls/sim_key_events.h"
+#include "sim/sim_mirror.h"
 #include "systems/system_outputs.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "controls/acp_panel.h"
 
-#include "controls/command_values.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/command_values.h"
+#include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
 
 uint8_t ACP_AltNorm_Switch_Status[kAcpCount] = {1, 1, 1};

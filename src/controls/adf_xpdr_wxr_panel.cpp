@@ -1,6 +1,6 @@
 #include "controls/adf_panel.h"
-#include "controls/command_values.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/command_values.h"
+#include "controls/bus/panel_commands.h"
 #include "controls/panel_switches.h"
 #include "controls/transponder_panel.h"
 #include "controls/wxr_panel.h"

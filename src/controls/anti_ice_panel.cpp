@@ -1,7 +1,7 @@
 #include "controls/anti_ice_panel.h"
 
-#include "controls/command_values.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/command_values.h"
+#include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
 

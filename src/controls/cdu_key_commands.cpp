@@ -1,8 +1,8 @@
 #include "controls/cdu_key_commands.h"
 
 #include "cdu/keys/cdu_keys.h"
-#include "controls/command_bus.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/command_bus.h"
+#include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
 
 int32_t g_cdu_key_queue[2][kCduKeyQueueSize];

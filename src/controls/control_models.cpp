@@ -1,6 +1,6 @@
 #include "controls/control_models.h"
 
-#include "frame/simconnect_link.h"
+#include "sim/simconnect_link.h"
 #include "sound/sound_play.h"
 
 bool countdown_step(int32_t& timer) {

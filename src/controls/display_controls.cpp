@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "controls/command_values.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/command_values.h"
+#include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
 #include "displays/du_pages.h"
 #include "sound/sound_play.h"

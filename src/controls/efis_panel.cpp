@@ -3,12 +3,12 @@
 #include <climits>
 #include <initializer_list>
 
-#include "controls/command_bus.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/command_bus.h"
+#include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
 #include "frame/gauge_table.h"
-#include "frame/numeric.h"
-#include "frame/simconnect_link.h"
+#include "base/numeric.h"
+#include "sim/simconnect_link.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "systems/system_outputs.h"

@@ -1,9 +1,9 @@
 #include "controls/gen_drive_panel.h"
 
-#include "controls/command_values.h"
+#include "controls/bus/command_values.h"
 #include "controls/control_models.h"
 #include "controls/electrical_panel.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
 #include "systems/system_steps.h"

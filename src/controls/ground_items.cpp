@@ -2,8 +2,8 @@
 
 #include "animation/animation.h"
 #include "controls/panel_switches.h"
-#include "frame/sim_mirror.h"
-#include "frame/simconnect_link.h"
+#include "sim/sim_mirror.h"
+#include "sim/simconnect_link.h"
 #include "systems/system_steps.h"
 
 int32_t g_ground_equipment[kGroundEquipmentCount];

@@ -1,16 +1,16 @@
 #include "controls/hydraulics_gear_panel.h"
 
 #include <cmath>
-#include "controls/command_values.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/command_values.h"
+#include "controls/bus/panel_commands.h"
 
 #include "animation/animation.h"
 #include "controls/levers.h"
 #include "controls/panel_switches.h"
 #include "frame/gauge_table.h"
 #include "frame/scheduler.h"
-#include "frame/sim_key_events.h"
-#include "frame/sim_mirror.h"
+#include "controls/sim_key_events.h"
+#include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "surveillance/surveillance.h"

@@ -17,7 +17,7 @@
 #include "fmc/route/route_list.h"
 #include "frame/gauge_table.h"
 #include "frame/scheduler.h"
-#include "frame/sim_mirror.h"
+#include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
 #include "systems/system_outputs.h"

@@ -1,9 +1,9 @@
 // The mode control panel's and the autopilot engagement controls' ids (207..270) in their argument forms.
-#include "controls/command_bus.h"
+#include "controls/bus/command_bus.h"
 #include "controls/mcp_engage.h"
 #include "controls/mcp_knobs.h"
 #include "controls/mcp_modes.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/panel_commands.h"
 
 namespace {
 

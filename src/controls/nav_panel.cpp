@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "controls/command_values.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/command_values.h"
+#include "controls/bus/panel_commands.h"
 #include "frame/gauge_table.h"
 #include "sound/sound_play.h"
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <utility>
 
-#include "controls/command_values.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/command_values.h"
+#include "controls/bus/panel_commands.h"
 #include "frame/gauge_table.h"
-#include "frame/sim_mirror.h"
-#include "frame/simconnect_link.h"
+#include "sim/sim_mirror.h"
+#include "sim/simconnect_link.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
 

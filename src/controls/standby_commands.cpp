@@ -1,6 +1,6 @@
-#include "controls/command_bus.h"
-#include "controls/panel_commands.h"
-#include "frame/isfd_gauge.h"
+#include "controls/bus/command_bus.h"
+#include "controls/bus/panel_commands.h"
+#include "gauges/isfd_gauge.h"
 
 void isfd_command(int32_t id, double play_field, double value, double) {
     uint8_t play = command_play_flag(play_field);

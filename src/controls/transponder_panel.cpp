@@ -4,7 +4,7 @@
 
 #include "controls/panel_switches.h"
 #include "frame/gauge_table.h"
-#include "frame/ipc_link.h"
+#include "sim/ipc_link.h"
 #include "platform/ipc.h"
 #include "sound/sound_play.h"
 #include "systems/system_steps.h"

@@ -1,10 +1,10 @@
 #include "controls/trim_levers.h"
 
 #include "autoflight/autoflight.h"
-#include "controls/command_values.h"
+#include "controls/bus/command_values.h"
 #include "controls/levers.h"
 #include "controls/mcp_engage.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/panel_commands.h"
 #include "frame/gauge_table.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"

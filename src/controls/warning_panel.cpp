@@ -1,8 +1,8 @@
 #include "controls/warning_panel.h"
 
-#include "controls/command_values.h"
+#include "controls/bus/command_values.h"
 #include "controls/fuel_panel.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
 #include "surveillance/alert_table.h"
 #include "systems/electrical.h"

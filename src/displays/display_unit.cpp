@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/du_surfaces.h"
+#include "gauges/du_surfaces.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "fmc/route/route.h"
 #include "frame/gauge_table.h"
-#include "frame/simconnect_link.h"
+#include "sim/simconnect_link.h"
 #include "frame/startup.h"
 #include "navdb/loaders.h"
 #include "platform/paths.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "frame/ini_doc.h"
+#include "state/ini_doc.h"
 #include "platform/win.h"
 
 extern uint8_t g_state_loaded;     // the set-up has run in this load of the module

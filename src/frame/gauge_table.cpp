@@ -3,17 +3,17 @@
 #include <cstring>
 
 #include "efb/efb.h"
-#include "frame/du_surfaces.h"
+#include "gauges/du_surfaces.h"
 #include "frame/graphics.h"
-#include "frame/cdu_gauges.h"
-#include "frame/display_gauges.h"
-#include "frame/hud_efb_gauges.h"
-#include "frame/isfd_gauge.h"
-#include "frame/panel_gauges.h"
+#include "gauges/cdu_gauges.h"
+#include "gauges/display_gauges.h"
+#include "gauges/hud_efb_gauges.h"
+#include "gauges/isfd_gauge.h"
+#include "gauges/panel_gauges.h"
 #include "frame/scheduler.h"
 #include "frame/shutdown.h"
 #include "frame/startup.h"
-#include "frame/state_lock.h"
+#include "base/state_lock.h"
 #include "platform/win.h"
 
 void* g_module = nullptr;

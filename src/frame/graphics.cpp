@@ -3,9 +3,9 @@
 #include "displays/display_unit.h"
 #include "displays/render_thread.h"
 #include "efb/efb.h"
-#include "frame/du_surfaces.h"
+#include "gauges/du_surfaces.h"
 #include "frame/startup.h"
-#include "frame/state_lock.h"
+#include "base/state_lock.h"
 #include "platform/win.h"
 #include "surveillance/surveillance.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/numeric.h"
+#include "base/numeric.h"
 #include "navdb/magvar.h"
 
 namespace {

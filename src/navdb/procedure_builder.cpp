@@ -7,7 +7,7 @@
 
 #include "systems/outside_inputs.h"
 #include "fmc/route/route_records.h"
-#include "frame/numeric.h"
+#include "base/numeric.h"
 #include "navdb/magvar.h"
 #include "navdb/nav_tables.h"
 #include "navdb/num_conv.h"

@@ -6,10 +6,10 @@
 #include <mutex>
 
 #include "fmc/route/route_records.h"
-#include "frame/ini_doc.h"
-#include "frame/sim_position.h"
+#include "state/ini_doc.h"
+#include "sim/sim_position.h"
 #include "frame/startup.h"
-#include "frame/state_lock.h"
+#include "base/state_lock.h"
 #include "navdb/nav_tables.h"
 #include "navdb/num_conv.h"
 #include "navdb/procedure_builder.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "frame/state_lock.h"
+#include "base/state_lock.h"
 
 ProcedureLeg* g_procedure_lists[kProcedureKinds];
 

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <mutex>
 
-#include "frame/ini_doc.h"
-#include "frame/sim_mirror.h"
-#include "frame/simconnect_link.h"
+#include "state/ini_doc.h"
+#include "sim/sim_mirror.h"
+#include "sim/simconnect_link.h"
 #include "frame/startup.h"
-#include "frame/state_lock.h"
+#include "base/state_lock.h"
 #include "sound/sound_table.h"
 
 std::atomic<EngineSoundNode*> g_engine_sound_lists[2];

@@ -1,6 +1,6 @@
 #include "sound/sound_play.h"
 
-#include "frame/simconnect_link.h"
+#include "sim/simconnect_link.h"
 #include "sound/sound_buffer.h"
 #include "sound/sound_table.h"
 

@@ -6,7 +6,7 @@
 
 #include "frame/gauge_table.h"
 #include "frame/startup.h"
-#include "frame/state_lock.h"
+#include "base/state_lock.h"
 #include "sound/engine_sounds.h"
 #include "sound/sound_buffer.h"
 

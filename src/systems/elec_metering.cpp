@@ -6,7 +6,7 @@
 
 #include "animation/animation.h"
 #include "controls/electrical_panel.h"
-#include "frame/sim_mirror.h"
+#include "sim/sim_mirror.h"
 #include "platform/win.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/sim_mirror.h"
+#include "sim/sim_mirror.h"
 #include "systems/outside_inputs.h"
 
 FailureSlot g_failures[kFailureSlotCount];

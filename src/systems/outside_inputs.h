@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "frame/sim_mirror.h"   // g_indicated_altitude, g_radio_altitude
+#include "sim/sim_mirror.h"   // g_indicated_altitude, g_radio_altitude
 
 // FMC takeoff data (knots; -1.0 while not computed), the pilot-entered flags, gross weight (kg, -1.0 not
 // entered), takeoff flap (-1 not entered) and the thrust-reduction altitude (ft).

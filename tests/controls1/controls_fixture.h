@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/gauge_table.h"
-#include "frame/sim_mirror.h"
+#include "sim/sim_mirror.h"
 #include "support/fake_sim.h"
 
 class ControlsTest : public ::testing::Test {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "controls/command_bus.h"
+#include "controls/bus/command_bus.h"
 #include "controls/electrical_panel.h"
 #include "controls/engine_apu_panel.h"
 #include "controls/fire_panel.h"
@@ -8,7 +8,7 @@
 #include "controls/levers.h"
 #include "controls/lights_panel.h"
 #include "controls_fixture.h"
-#include "frame/sim_key_events.h"
+#include "controls/sim_key_events.h"
 #include "sound_recorder.h"
 #include "systems/electrical.h"
 #include "systems/outside_inputs.h"

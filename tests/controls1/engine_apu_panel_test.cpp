@@ -1,6 +1,6 @@
 #include "controls/engine_apu_panel.h"
 #include "controls_fixture.h"
-#include "frame/sim_key_events.h"
+#include "controls/sim_key_events.h"
 #include "systems/electrical.h"
 #include "systems/outside_inputs.h"
 #include "systems/system_steps.h"

@@ -4,7 +4,7 @@
 #include "controls/ground_items.h"
 #include "controls/panel_switches.h"
 #include "controls_fixture.h"
-#include "frame/simconnect_link.h"
+#include "sim/simconnect_link.h"
 #include "systems/system_steps.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "controls/panel_switches.h"
 #include "controls_fixture.h"
 #include "frame/scheduler.h"
-#include "frame/sim_key_events.h"
+#include "controls/sim_key_events.h"
 #include "state/options.h"
 #include "surveillance/surveillance.h"
 #include "systems/system_outputs.h"

@@ -1,4 +1,4 @@
-#include "controls/panel_commands.h"
+#include "controls/bus/panel_commands.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "controls/acp_panel.h"
 
-#include "controls/command_bus.h"
+#include "controls/bus/command_bus.h"
 #include "controls2_fixture.h"
 
 TEST_F(PanelTest, MicrophoneKeysSelectOnlyOnAPoweredPanel) {

@@ -1,6 +1,6 @@
 #include "controls/air_systems_panel.h"
 
-#include "controls/panel_commands.h"
+#include "controls/bus/panel_commands.h"
 #include "controls2_fixture.h"
 #include "state/options.h"
 #include "systems/electrical.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/gauge_table.h"
-#include "frame/sim_mirror.h"
+#include "sim/sim_mirror.h"
 #include "support/fake_sim.h"
 
 class PanelTest : public ::testing::Test {

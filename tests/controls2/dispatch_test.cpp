@@ -4,14 +4,14 @@
 #include "controls/adf_panel.h"
 #include "controls/air_systems_panel.h"
 #include "controls/anti_ice_panel.h"
-#include "controls/command_bus.h"
+#include "controls/bus/command_bus.h"
 #include "controls/irs_panel.h"
 #include "controls/nav_panel.h"
 #include "controls/rtp_panel.h"
 #include "controls/transponder_panel.h"
 #include "controls/wxr_panel.h"
 #include "controls2_fixture.h"
-#include "frame/simconnect_link.h"
+#include "sim/simconnect_link.h"
 #include "systems/electrical.h"
 
 TEST_F(PanelTest, DispatcherReachesThisFoldersPanels) {

@@ -1,6 +1,6 @@
 #include "controls/display_controls.h"
 
-#include "controls/command_bus.h"
+#include "controls/bus/command_bus.h"
 #include "controls2_fixture.h"
 #include "displays/display_unit.h"
 #include "systems/system_outputs.h"

@@ -5,7 +5,7 @@
 #include "autoflight/autoflight.h"
 #include "cdu/screen/cdu_messages.h"
 #include "controls2_fixture.h"
-#include "frame/sim_position.h"
+#include "sim/sim_position.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
 #include "systems/outside_inputs.h"

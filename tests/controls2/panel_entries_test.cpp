@@ -4,7 +4,7 @@
 #include "controls/adf_panel.h"
 #include "controls/irs_panel.h"
 #include "controls/nav_panel.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/panel_commands.h"
 #include "controls/rtp_panel.h"
 #include "controls/transponder_panel.h"
 #include "controls/wxr_panel.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "controls2_fixture.h"
-#include "frame/simconnect_link.h"
+#include "sim/simconnect_link.h"
 #include "state/options.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "controls/warning_panel.h"
 
-#include "controls/command_bus.h"
+#include "controls/bus/command_bus.h"
 #include "controls2_fixture.h"
 #include "surveillance/alert_table.h"
 #include "systems/electrical.h"

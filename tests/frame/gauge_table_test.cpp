@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "frame/du_surfaces.h"
+#include "gauges/du_surfaces.h"
 #include "frame/graphics.h"
 #include "frame/scheduler.h"
 #include "frame/startup.h"

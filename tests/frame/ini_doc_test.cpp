@@ -1,4 +1,4 @@
-#include "frame/ini_doc.h"
+#include "state/ini_doc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frame/numeric.h"
+#include "base/numeric.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "controls/efis_panel.h"
-#include "frame/sim_mirror.h"
+#include "sim/sim_mirror.h"
 #include "state/options.h"
 
 TEST(NormaliseAngle, Table) {

@@ -1,10 +1,10 @@
 #include <cstring>
 
 #include "cdu/screen/cdu_messages.h"
-#include "frame/key_assignments.h"
-#include "frame/manager_exchange.h"
-#include "frame/message_hook.h"
-#include "frame/shared_blocks.h"
+#include "gauges/key_assignments.h"
+#include "links/manager_exchange.h"
+#include "links/message_hook.h"
+#include "links/shared_blocks.h"
 #include "frame/startup.h"
 #include "frame_fixture.h"
 #include "platform/win.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "controls/cdu_key_commands.h"
-#include "controls/command_bus.h"
-#include "controls/panel_commands.h"
+#include "controls/bus/command_bus.h"
+#include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
 #include "fmc/core/fmc.h"
-#include "frame/message_hook.h"
+#include "links/message_hook.h"
 #include "frame/startup.h"
 #include "links_fixture.h"
 #include "platform/win.h"

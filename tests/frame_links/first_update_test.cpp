@@ -8,7 +8,7 @@
 
 #include "frame/first_update.h"
 #include "frame/gauge_table.h"
-#include "frame/simconnect_link.h"
+#include "sim/simconnect_link.h"
 #include "frame/startup.h"
 #include "links_fixture.h"
 #include "platform/win.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "displays/render_thread.h"
-#include "frame/du_surfaces.h"
+#include "gauges/du_surfaces.h"
 #include "frame/graphics.h"
 #include "links_fixture.h"
 #include "surveillance/surveillance.h"

@@ -1,8 +1,8 @@
 #include <cstring>
 
 #include "controls/cdu_key_commands.h"
-#include "controls/command_bus.h"
-#include "frame/message_hook.h"
+#include "controls/bus/command_bus.h"
+#include "links/message_hook.h"
 #include "links_fixture.h"
 #include "platform/win.h"
 #include "systems/failures.h"

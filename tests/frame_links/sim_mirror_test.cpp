@@ -2,14 +2,14 @@
 #include <cstring>
 
 #include "controls/panel_switches.h"
-#include "frame/altimeter_mirror.h"
-#include "frame/gear_position.h"
-#include "frame/sim_position.h"
+#include "sim/altimeter_mirror.h"
+#include "sim/gear_position.h"
+#include "sim/sim_position.h"
 #include "fmc/core/fmc.h"
-#include "frame/ipc_link.h"
+#include "sim/ipc_link.h"
 #include "frame/scheduler.h"
-#include "frame/sim_mirror.h"
-#include "frame/simconnect_link.h"
+#include "sim/sim_mirror.h"
+#include "sim/simconnect_link.h"
 #include "links_fixture.h"
 #include "systems/system_steps.h"
 

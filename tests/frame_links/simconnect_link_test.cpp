@@ -1,8 +1,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/simconnect_link.h"
-#include "frame/sim_mirror.h"
+#include "sim/simconnect_link.h"
+#include "sim/sim_mirror.h"
 #include "links_fixture.h"
 #include "navdb/geodesy.h"
 #include "systems/system_steps.h"

@@ -3,9 +3,9 @@
 
 #include "cdu/cdu_lamps.h"
 #include "displays/display_unit.h"
-#include "frame/cdu_gauges.h"
-#include "frame/du_surfaces.h"
-#include "frame/simconnect_link.h"
+#include "gauges/cdu_gauges.h"
+#include "gauges/du_surfaces.h"
+#include "sim/simconnect_link.h"
 #include "gauge_fixture.h"
 #include "state/options.h"
 #include "systems/panel_lighting.h"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "displays/display_unit.h"
-#include "frame/du_surfaces.h"
-#include "frame/simconnect_link.h"
+#include "gauges/du_surfaces.h"
+#include "sim/simconnect_link.h"
 #include "gauge_fixture.h"
 #include "state/options.h"
 

@@ -8,7 +8,7 @@
 
 #include "frame/gauge_table.h"
 #include "frame/graphics.h"
-#include "frame/message_hook.h"
+#include "links/message_hook.h"
 #include "platform/gfx.h"
 #include "support/fake_sim.h"
 

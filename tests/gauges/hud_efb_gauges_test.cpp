@@ -1,5 +1,5 @@
 #include "efb/efb_units.h"
-#include "frame/hud_efb_gauges.h"
+#include "gauges/hud_efb_gauges.h"
 #include "gauge_fixture.h"
 #include "hud/hgs_data.h"
 #include "hud/hud_state.h"

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "displays/display_unit.h"
-#include "frame/altimeter_mirror.h"
-#include "frame/isfd_gauge.h"
-#include "frame/simconnect_link.h"
+#include "sim/altimeter_mirror.h"
+#include "gauges/isfd_gauge.h"
+#include "sim/simconnect_link.h"
 #include "gauge_fixture.h"
 #include "hud/isfd_state.h"
 #include "systems/panel_lighting.h"

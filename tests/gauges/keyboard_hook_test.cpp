@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "cdu/cdu_lamps.h"
-#include "frame/key_assignments.h"
-#include "frame/keyboard_hook.h"
-#include "frame/shared_blocks.h"
+#include "gauges/key_assignments.h"
+#include "gauges/keyboard_hook.h"
+#include "links/shared_blocks.h"
 #include "gauge_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "autoflight/axis_shaping.h"
 #include "controls/trim_levers.h"
 #include "frame/first_update.h"
-#include "frame/sim_key_events.h"
-#include "frame/sim_mirror.h"
+#include "controls/sim_key_events.h"
+#include "sim/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
 #include "systems/system_outputs.h"
 

@@ -1,7 +1,7 @@
 // The MCP and EFIS ids reach their handlers through the dispatcher.
 #include <cmath>
 
-#include "controls/command_bus.h"
+#include "controls/bus/command_bus.h"
 #include "controls/efis_panel.h"
 #include "controls/mcp_engage.h"
 #include "controls/mcp_knobs.h"

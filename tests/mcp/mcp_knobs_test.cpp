@@ -1,8 +1,8 @@
 #include "controls/mcp_knobs.h"
 
 #include "fmc/core/fmc_values.h"
-#include "frame/simconnect_link.h"
-#include "frame/sim_mirror.h"
+#include "sim/simconnect_link.h"
+#include "sim/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
 #include "systems/system_outputs.h"
 

@@ -7,7 +7,7 @@
 #include "controls/mcp_knobs.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
-#include "frame/sim_mirror.h"
+#include "sim/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"

@@ -1,4 +1,4 @@
-#include "frame/sim_key_events.h"
+#include "controls/sim_key_events.h"
 
 #include "controls/flight_control_panel.h"
 #include "controls/lights_panel.h"
@@ -6,7 +6,7 @@
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc_values.h"
 #include "frame/scheduler.h"
-#include "frame/sim_mirror.h"
+#include "sim/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
 #include "state/options.h"
 #include "controls/levers.h"

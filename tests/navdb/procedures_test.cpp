@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fmc/route/route_records.h"
-#include "frame/state_lock.h"
+#include "base/state_lock.h"
 #include "navdb/loaders.h"
 #include "navdb/magvar.h"
 #include "navdb/nav_tables.h"

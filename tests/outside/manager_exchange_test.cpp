@@ -1,4 +1,4 @@
-#include "frame/manager_exchange.h"
+#include "links/manager_exchange.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "controls/ground_items.h"
 #include "controls/panel_switches.h"
 #include "frame/gauge_table.h"
-#include "frame/key_assignments.h"
-#include "frame/shared_blocks.h"
-#include "frame/sim_mirror.h"
-#include "frame/state_lock.h"
+#include "gauges/key_assignments.h"
+#include "links/shared_blocks.h"
+#include "sim/sim_mirror.h"
+#include "base/state_lock.h"
 #include "state_file_recorder.h"
 #include "support/fake_sim.h"
 #include "systems/failures.h"

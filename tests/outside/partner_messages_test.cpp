@@ -1,4 +1,4 @@
-#include "frame/partner_messages.h"
+#include "links/partner_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "animation/animation.h"
 #include "controls/ground_items.h"
 #include "controls/lights_panel.h"
-#include "frame/message_hook.h"
+#include "links/message_hook.h"
 #include "frame/startup.h"
 #include "state_file_recorder.h"
 

@@ -1,4 +1,4 @@
-#include "frame/sdk_export.h"
+#include "links/sdk_export.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include "controls/lights_panel.h"
 #include "displays/display_unit.h"
 #include "frame/gauge_table.h"
-#include "frame/shared_blocks.h"
-#include "frame/sim_mirror.h"
+#include "links/shared_blocks.h"
+#include "sim/sim_mirror.h"
 #include "support/fake_sim.h"
 
 namespace {

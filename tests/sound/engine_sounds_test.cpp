@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/sim_mirror.h"
-#include "frame/simconnect_link.h"
+#include "sim/sim_mirror.h"
+#include "sim/simconnect_link.h"
 #include "sound/engine_sounds.h"
 #include "sound/sound_table.h"
 #include "sound/sound_update.h"

@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "frame/simconnect_link.h"
+#include "sim/simconnect_link.h"
 #include "platform/paths.h"
 #include "sound/sound_buffer.h"
 #include "sound/sound_play.h"

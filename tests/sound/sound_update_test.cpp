@@ -1,11 +1,11 @@
 #include <cmath>
 
 #include "animation/vc_windows.h"
-#include "frame/gear_position.h"
+#include "sim/gear_position.h"
 #include "frame/first_update.h"
 #include "frame/scheduler.h"
-#include "frame/sim_mirror.h"
-#include "frame/simconnect_link.h"
+#include "sim/sim_mirror.h"
+#include "sim/simconnect_link.h"
 #include "sound/sound_buffer.h"
 #include "sound/sound_start.h"
 #include "sound/sound_table.h"

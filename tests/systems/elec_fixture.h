@@ -9,7 +9,7 @@
 #include "controls/electrical_panel.h"
 #include "frame/gauge_table.h"
 #include "frame/scheduler.h"
-#include "frame/sim_mirror.h"
+#include "sim/sim_mirror.h"
 #include "sound_recorder.h"
 #include "support/fake_sim.h"
 #include "systems/electrical.h"

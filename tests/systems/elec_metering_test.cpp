@@ -5,7 +5,7 @@
 #include <string>
 
 #include "controls/electrical_panel.h"
-#include "frame/sim_mirror.h"
+#include "sim/sim_mirror.h"
 #include "systems/elec_metering.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "frame/sim_mirror.h"
+#include "sim/sim_mirror.h"
 #include "systems/failures.h"
 #include "systems/outside_inputs.h"
 

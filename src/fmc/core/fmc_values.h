@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fmc/route/route_records.h"   // the transition altitude
-#include "frame/manager_exchange.h"     // the flight phase
+#include "links/manager_exchange.h"     // the flight phase
 #include "systems/outside_inputs.h"   // the gross weight entry GR_WT
 
 extern int32_t g_cruise_alt;          // feet; negative when not entered

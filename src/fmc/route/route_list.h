@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fmc/route/route_records.h"
-#include "frame/manager_exchange.h"   // the active route: 0 none, 1 RTE 1, 2 RTE 2
+#include "links/manager_exchange.h"   // the active route: 0 none, 1 RTE 1, 2 RTE 2
 
 struct FlightPlanLeg {
     FlightPlanLeg* prev;

@@ -1,0 +1,35 @@
+#include "controls/bus/command_bus.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "controls/bus/panel_commands.h"
+#include "links/message_hook.h"
+#include "frame/startup.h"
+#include "platform/win.h"
+
+uint8_t command_play_flag(double play) { return play == 0.0 ? 0 : 1; }
+
+int32_t command_int(double value) {
+    if (std::isnan(value) || value >= 2147483648.0 || value <= -2147483649.0) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+void send_control_command(int32_t id, double play, double value, double value2) {
+    g_sim_hwnd = plat::find_window("FS98MAIN", nullptr);
+    if (!g_sim_hwnd || !g_msg_command) return;
+    uint8_t buffer[kCommandMessageSize] = {};
+    ControlCommand c{};
+    c.id = id;
+    c.play = play;
+    c.value = value;
+    c.value2 = value2;
+    std::memcpy(buffer, &c, sizeof c);
+    plat::CopyData data{g_msg_command, kCommandMessageSize, buffer};
+    plat::send_message(g_sim_hwnd, plat::kWmCopyData, 0, reinterpret_cast<intptr_t>(&data));
+}
+
+void dispatch_control_command(int32_t id, double play, double value, double value2) {
+    if (static_cast<uint32_t>(id) >= static_cast<uint32_t>(kCommandCount)) return;
+    if (PanelCommand route = command_route(id)) route(id, play, value, value2);
+}

@@ -1,3 +1,0 @@
-#include "frame/gear_position.h"
-
-double g_gear_position[3];

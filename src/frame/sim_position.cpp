@@ -1,3 +1,0 @@
-#include "frame/sim_position.h"
-
-LatLon g_sim_position = kUnsetPosition;

@@ -1,3 +1,0 @@
-#include "frame/state_lock.h"
-
-std::recursive_mutex g_state_mutex;

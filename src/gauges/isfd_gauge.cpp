@@ -1,0 +1,252 @@
+#include "gauges/isfd_gauge.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "displays/display_unit.h"
+#include "sim/altimeter_mirror.h"
+#include "frame/gauge_table.h"
+#include "gauges/panel_gauges.h"
+#include "sim/simconnect_link.h"
+#include "base/state_lock.h"
+#include "hud/isfd_state.h"
+#include "sound/sound_play.h"
+#include "systems/panel_lighting.h"
+
+namespace {
+
+constexpr double kStandardInHg = 29.9212598;
+constexpr uint32_t kEventKohlsmanStd = 66846, kEventKohlsmanDec = 65884, kEventKohlsmanInc = 65883;
+constexpr uint32_t kStandbyAltimeter = 3;
+constexpr uint32_t kDefineKohlsmanMb3 = 6, kDefineKohlsmanHg3 = 9;
+
+// The common part of a button action; false when the instrument has failed and the button does nothing more.
+bool button_press(IsfdButtonId id, uint8_t play, int32_t release) {
+    IsfdButton& b = g_isfd.buttons[id];
+    if (release) {
+        if (b.release_timer > 0) b.release_timer = 2;
+        return false;
+    }
+    if (!b.pressed) sound_play("ButtonSmall", play);
+    b.release_timer = (id == kIsfdBrtUp || id == kIsfdBrtDown) ? 18 : 12;
+    b.pressed = 1;
+    b.play = play;
+    return !g_isfd.failed;
+}
+
+void set_brightness(int step) {
+    g_isfd.brightness_step = static_cast<uint8_t>(step);
+    double brightness = std::clamp(step / 20.0, 0.0, 1.0);
+    DisplayUnit& du = g_display_units[6];
+    if (brightness == du.brightness) return;
+    du.brightness = brightness;
+    du_build_palette(&du);
+}
+
+// Knob frame 0..5 and animation index 0..35 wrap around.
+void knob_step(int direction) {
+    g_isfd.knob_frame = static_cast<uint8_t>((g_isfd.knob_frame + 6 + direction) % 6);
+    g_isfd.knob_anim = static_cast<uint8_t>((g_isfd.knob_anim + 36 + direction) % 36);
+}
+
+void baro_step(uint8_t play, int direction) {
+    sound_play("SelectorSmall", play);
+    knob_step(direction);
+    if (g_isfd.failed) return;
+    if (!g_isfd.std_flag) {
+        if (g_isfd.baro_unit)
+            simconnect_set_data(kDefineKohlsmanMb3, g_altimeter_mb[kStandbyAltimeter] + direction * 1.0);
+        else
+            trigger_key_event(direction < 0 ? kEventKohlsmanDec : kEventKohlsmanInc, kStandbyAltimeter);
+        return;
+    }
+    // In STD the knob only preselects; the first step starts from standard pressure.
+    if (!g_isfd.preselect_active)
+        g_isfd.preselect = kStandardInHg;
+    else
+        g_isfd.preselect += direction * (g_isfd.baro_unit == 1 ? 0.03 : 0.01);
+    g_isfd.preselect_active = 1;
+}
+
+// The seven rectangles; on the buttons a left press is the press and every other event the release.
+enum IsfdRect { kRectKnobRing, kRectKnobCentre, kRectApp, kRectBaroUnit, kRectAttRst, kRectBrtUp, kRectBrtDown };
+
+void button_event(void (*action)(uint8_t, int32_t), int32_t flags) {
+    action(1, mouse_flag(flags, plat::kMouseLeftSingle) ? 0 : 1);
+}
+
+template <int Rect>
+int32_t isfd_button_mouse(const void*, int32_t flags) {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    bool left = mouse_flag(flags, plat::kMouseLeftSingle), down = mouse_flag(flags, plat::kMouseWheelDown),
+         up = mouse_flag(flags, plat::kMouseWheelUp);
+    switch (Rect) {
+    case kRectKnobRing:
+        if (left || down)
+            isfd_baro_dec(1);
+        else
+            isfd_baro_inc(1);
+        break;
+    case kRectKnobCentre:
+        if (down)
+            isfd_baro_dec(1);
+        else if (up)
+            isfd_baro_inc(1);
+        else
+            button_event(isfd_std_press, flags);
+        break;
+    case kRectApp: button_event(isfd_app_press, flags); break;
+    case kRectBaroUnit: button_event(isfd_baro_unit_press, flags); break;
+    case kRectAttRst: button_event(isfd_att_rst_press, flags); break;
+    case kRectBrtUp: button_event(isfd_bright_up_press, flags); break;
+    case kRectBrtDown: button_event(isfd_bright_down_press, flags); break;
+    default: break;
+    }
+    return 0;
+}
+
+constexpr int32_t kPressRelease = plat::kMouseLeftSingle | plat::kMouseLeftRelease;
+constexpr int32_t kPressReleaseRepeat = kPressRelease | plat::kMouseDownRepeat;
+
+// Button images in chain order within a set: set-1 resource, position, image count.
+struct ButtonImage {
+    int32_t resource, x, y, images;
+};
+constexpr ButtonImage kButtonImages[6] = {
+    {4177, 52, 51, 2}, {4179, 150, 191, 12}, {4191, 10, 151, 2},
+    {4193, 113, 51, 2}, {4195, 10, 87, 2},   {4197, 52, 221, 2},
+};
+constexpr int32_t kBezelResource = 4176;
+
+bool build_chain() {
+    plat::GaugeElement* c = g_isfd_elements;
+    c[0] = plat::GaugeElement{.dc = nullptr, .width = 0, .height = 0, .resource_id = kBezelResource};
+    c[1] = plat::GaugeElement{.dc = nullptr, .width = 137, .height = 137, .resource_id = 4199, .x = 36, .y = 78};
+    for (int set = 0; set < 3; ++set) {
+        int base = 2 + set * 7;
+        c[base] = plat::GaugeElement{.dc = nullptr, .width = 0, .height = 0,
+                                     .resource_id = kBezelResource + set * 0x1000};
+        for (int i = 0; i < 6; ++i)
+            c[base + 1 + i] = plat::GaugeElement{.dc = nullptr, .width = 0, .height = 0,
+                                                 .resource_id = kButtonImages[i].resource + set * 0x1000,
+                                                 .x = kButtonImages[i].x, .y = kButtonImages[i].y,
+                                                 .image_count = kButtonImages[i].images,
+                                                 .value = isfd_button_image_value};
+    }
+    for (int i = 0; i + 1 < kIsfdChainLength; ++i) c[i].child = &c[i + 1];
+    return true;
+}
+
+void show_lighting_set(const plat::GaugeHeader* gauge) {
+    int set = g_panel_lighting == 0 ? 0 : g_panel_lighting == 1 ? 2 : 1;
+    for (int s = 0; s < 3; ++s) chain_show(gauge, 2 + s * 7, 8 + s * 7, s == set);
+}
+
+void isfd_pre_draw(const plat::GaugeHeader* gauge) {
+    plat::GaugeElement* screen = chain_element(gauge, 1);
+    if (!screen) return;
+    const ShowRule rules[] = {
+        {10200, "FO_IFR"}, {10160, "FO_VFR"}, {10195, "CAPT_IFR"}, {10155, "CAPT_VFR"}, {0, "VC"}};
+    if (instance_shown(gauge, rules, 5, &g_display_units[6].vc_keepalive))
+        present_unit(gauge, screen, 6, false);
+    else
+        paint_black(screen);
+}
+
+}  // namespace
+
+plat::GaugeElement g_isfd_elements[kIsfdChainLength];
+namespace {
+const bool g_isfd_chain_built = build_chain();
+}
+
+plat::MouseRect g_isfd_mouse_rects[] = {
+    {plat::kMouseParent, 0, 0, 209, 250, 0, nullptr, 0},
+    {plat::kMouseChild, 147, 188, 56, 50, 0, isfd_button_mouse<kRectKnobRing>,
+     int32_t(plat::kMouseLeftSingle | plat::kMouseRightSingle | plat::kMouseDownRepeat | plat::kMouseWheelUp |
+             plat::kMouseWheelDown)},
+    {plat::kMouseChild, 162, 201, 24, 25, 0, isfd_button_mouse<kRectKnobCentre>,
+     kPressRelease | plat::kMouseWheelUp | plat::kMouseWheelDown},
+    {plat::kMouseChild, 53, 51, 48, 21, 0, isfd_button_mouse<kRectApp>, kPressRelease},
+    {plat::kMouseChild, 114, 51, 48, 21, 0, isfd_button_mouse<kRectBaroUnit>, kPressRelease},
+    {plat::kMouseChild, 52, 220, 48, 21, 0, isfd_button_mouse<kRectAttRst>, kPressRelease},
+    {plat::kMouseChild, 10, 89, 21, 50, 0, isfd_button_mouse<kRectBrtUp>, kPressReleaseRepeat},
+    {plat::kMouseChild, 10, 153, 21, 50, 0, isfd_button_mouse<kRectBrtDown>, kPressReleaseRepeat},
+    {plat::kMouseEnd, 0, 0, 0, 0, 0, nullptr, 0},
+};
+
+void isfd_att_rst_press(uint8_t play, int32_t release) {
+    if (!button_press(kIsfdAttRst, play, release)) return;
+    switch (g_isfd.state) {
+    case 4:
+        g_isfd.state = 2;
+        g_isfd.align_countdown = 1620;
+        break;
+    case 5:
+    case 7:
+        g_isfd.state = 6;
+        g_isfd.align_countdown = 180;
+        g_isfd.motion_latch = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void isfd_baro_unit_press(uint8_t play, int32_t release) {
+    if (!button_press(kIsfdBaroUnit, play, release)) return;
+    if (!g_isfd.std_flag || g_isfd.preselect_active) g_isfd.baro_unit = g_isfd.baro_unit ? 0 : 1;
+}
+
+void isfd_app_press(uint8_t play, int32_t release) {
+    if (!button_press(kIsfdApp, play, release)) return;
+    g_isfd.app_mode = (g_isfd.app_mode + 1) % 3;
+}
+
+void isfd_bright_up_press(uint8_t play, int32_t release) {
+    if (!button_press(kIsfdBrtUp, play, release)) return;
+    if (g_isfd.brightness_step < 20) set_brightness(g_isfd.brightness_step + 1);
+}
+
+void isfd_bright_down_press(uint8_t play, int32_t release) {
+    if (!button_press(kIsfdBrtDown, play, release)) return;
+    if (g_isfd.brightness_step > 0) set_brightness(g_isfd.brightness_step - 1);
+}
+
+void isfd_std_press(uint8_t play, int32_t release) {
+    if (!button_press(kIsfdStd, play, release)) return;
+    g_isfd.std_flag = g_isfd.std_flag ? 0 : 1;
+    if (g_isfd.std_flag) {
+        trigger_key_event(kEventKohlsmanStd, kStandbyAltimeter);
+        g_isfd.preselect = g_altimeter_inhg[kStandbyAltimeter];
+    } else {
+        simconnect_set_data(kDefineKohlsmanHg3, g_isfd.preselect);
+    }
+    g_isfd.preselect_active = 0;
+}
+
+void isfd_baro_dec(uint8_t play) { baro_step(play, -1); }
+void isfd_baro_inc(uint8_t play) { baro_step(play, +1); }
+
+double isfd_button_image_value(const plat::GaugeElement* element) {
+    if (!element) return 0.0;
+    int32_t n = element->resource_id % 0x1000 + 0x1000;
+    switch (n) {
+    case 4177: return g_isfd.buttons[kIsfdApp].pressed;
+    case 4179: return 6.0 * g_isfd.buttons[kIsfdStd].pressed + g_isfd.knob_frame;
+    case 4191: return g_isfd.buttons[kIsfdBrtDown].pressed;
+    case 4193: return g_isfd.buttons[kIsfdBaroUnit].pressed;
+    case 4195: return g_isfd.buttons[kIsfdBrtUp].pressed;
+    case 4197: return g_isfd.buttons[kIsfdAttRst].pressed;
+    default: return 0.0;
+    }
+}
+
+void isfd_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
+    if (service_id != plat::kServicePreUpdate && service_id != plat::kServicePreDraw) return;
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    if (service_id == plat::kServicePreUpdate)
+        show_lighting_set(gauge);
+    else
+        isfd_pre_draw(gauge);
+}

@@ -1,0 +1,269 @@
+#include "links/manager_exchange.h"
+
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "animation/animation.h"
+#include "controls/ground_items.h"
+#include "controls/lights_panel.h"
+#include "controls/panel_switches.h"
+#include "frame/gauge_table.h"
+#include "gauges/key_assignments.h"
+#include "base/numeric.h"
+#include "links/shared_blocks.h"
+#include "sim/sim_mirror.h"
+#include "base/state_lock.h"
+#include "state/state_names.h"
+#include "sound/sound_play.h"
+#include "sound/sound_volume.h"
+#include "systems/failures.h"
+#include "systems/system_steps.h"
+
+int32_t g_options_variant = 0;
+PushbackRecord g_pushback = {0.0, 0, 0, 3, {}};
+double g_pushback_start[2] = {-200.0, -200.0};
+double g_pushback_distance = 0.0;
+uint8_t g_ground_locked = 1;
+LoadRequest g_load_request = {0, {}, 0};
+char g_co_route_name[2][25];
+int32_t g_cdu_rte_page_route = 0;
+int32_t g_flight_phase = 0;
+int32_t g_active_route = 0;
+std::atomic<uint8_t> g_state_loading{0};
+uint8_t g_parking_brake_release_flag = 0;
+
+namespace {
+
+constexpr uint32_t kEventPushbackStop = 66533;
+constexpr uint32_t kEventParkingBrakes = 65752;
+constexpr uint32_t kEventPushbackStart = 66483;
+
+std::thread g_loader;
+
+uint8_t* image(size_t offset) { return g_manager_image + offset; }
+uint8_t* ground(size_t offset) { return g_manager_image + kMgrGround + offset; }
+
+// On the ground, stopped and held by the parking brake or the chocks: ground items may change.
+void update_ground_lock() {
+    bool chocked = true;
+    for (const GroundCover& c : g_ground_covers) chocked = chocked && c.placed;
+    bool held = Parking_Brake_Lever_Status != 0 || chocked;
+    bool free = g_tok_on_ground.value.n != 0.0 && g_tok_ground_speed.value.n < 1.0 && held;
+    g_ground_locked = free ? 0 : 1;
+}
+
+void put_items(uint8_t* region) {
+    for (int k = 0; k < kExteriorItemCount; ++k) {
+        uint8_t* item = region + k * kGroundItemSize;
+        item[0] = g_exterior_items[k].in_place;
+        write_i32(item + 4, g_exterior_items[k].state);
+    }
+}
+
+void publish_ground() {
+    put_items(ground(0));
+    for (int k = 0; k < kChockCount; ++k) std::memcpy(ground(kGroundChocks + 16 * k), &g_ground_covers[k], 16);
+    std::memcpy(ground(kGroundEquipment), g_ground_equipment, sizeof g_ground_equipment);
+    for (int k = 0; k < kGearPinCount; ++k) *ground(kGroundGearPins + k) = g_gear_pins[k].fitted;
+    *ground(kGroundLocked) = g_ground_locked;
+}
+
+// A ground request while the aircraft may not take it: the module's items stand, status 2.
+bool refuse_ground_request() {
+    if (!g_ground_locked) return false;
+    bool asked = false;
+    for (int k = 0; k < kExteriorItemCount; ++k) {
+        const uint8_t* item = ground(k * kGroundItemSize);
+        asked = asked || item[0] == 1 || read_i32(item + 4) != 0;
+    }
+    if (!asked) return false;
+    put_items(ground(0));
+    write_i32(image(kMgrGroundStatus), 2);
+    return true;
+}
+
+void apply_options() {
+    ManagerOptions incoming;
+    std::memcpy(&incoming, image(kMgrOptions), sizeof incoming);
+    Options before = g_options;
+    incoming.options.MuteOnLostFocus = before.MuteOnLostFocus;
+    g_options_variant = incoming.variant;
+    g_options = incoming.options;
+    if (!before.SingleEFIS && g_options.SingleEFIS) single_efis_sync(0);
+    if (before.SoundVolumeCockpitBackground != g_options.SoundVolumeCockpitBackground ||
+        before.SoundVolumePanelAural != g_options.SoundVolumePanelAural ||
+        before.SoundVolumeMisc != g_options.SoundVolumeMisc)
+        apply_sound_volumes();
+    write_i32(image(kMgrOptionsChanged), 0);
+}
+
+void publish_options() {
+    ManagerOptions out;
+    std::memset(&out, 0, sizeof out);
+    out.variant = g_options_variant;
+    out.options = g_options;
+    std::memcpy(image(kMgrOptions), &out, sizeof out);
+}
+
+std::atomic<uint8_t> g_loader_stop{0};
+
+// The loaded state lands between updates, never under a running chain. A join asked for while the main
+// thread holds the lock drops the load rather than waiting on itself.
+void run_loader(LoadRequest request) {
+    while (!g_state_mutex.try_lock()) {
+        if (g_loader_stop) {
+            g_state_loading = 0;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    load_state_thread(request);
+    g_state_mutex.unlock();
+    g_state_loading = 0;
+}
+
+// Each load gets its own copy of the name and mode; a load asked for while one runs is refused.
+bool start_load(const char* name, int32_t mode) {
+    if (g_state_loading) return false;
+    if (g_loader.joinable()) g_loader.join();
+    g_load_request.status = -1;
+    std::memset(g_load_request.name, 0, sizeof g_load_request.name);
+    std::memcpy(g_load_request.name, name, strnlen(name, sizeof g_load_request.name - 1));
+    g_load_request.mode = mode;
+    g_state_loading = 1;
+    g_loader = std::thread(run_loader, g_load_request);
+    return true;
+}
+
+void set_company_route(const char* name, int32_t route) {
+    char* co = g_co_route_name[route];
+    size_t n = strnlen(name, 23);
+    for (size_t i = 0; i < n; ++i) co[i] = (name[i] >= 'a' && name[i] <= 'z') ? char(name[i] - 32) : name[i];
+    co[n] = 0;
+}
+
+int32_t request_mode(int32_t request) {
+    switch (request) {
+        case 1:
+        case 2: return 3;
+        case 3: return g_cdu_rte_page_route == 0 ? 1 : 2;
+        case 4: return 1;
+        default: return -1;
+    }
+}
+
+void serve_request(int32_t request) {
+    char name[kMgrRequestNameSize];
+    std::memcpy(name, image(kMgrRequestName), sizeof name);
+    int32_t mode = request_mode(request);
+    if (mode >= 0 && state_name_acceptable(name, sizeof name, mode)) {
+        switch (request) {
+            case 1: start_load(name, mode); break;
+            case 2: save_state_file(name, mode); break;
+            case 3:
+                if (!start_load(name, mode)) break;
+                set_company_route(name, mode - 1);
+                g_flight_phase = 1;
+                g_active_route = 0;
+                break;
+            case 4: save_state_file(name, mode); break;
+            default: break;
+        }
+    }
+    write_i32(image(kMgrRequest), 0);
+    std::memset(image(kMgrRequestName), 0, kMgrRequestNameSize);
+}
+
+void apply_ground() {
+    for (int k = 0; k < kExteriorItemCount; ++k)
+        g_exterior_items[k].state = read_i32(ground(k * kGroundItemSize + 4));
+    for (int k = 0; k < kChockCount; ++k) {
+        g_ground_covers[k].placed = *ground(kGroundChocks + 16 * k);
+        g_ground_covers[k].changed = *ground(kGroundChocks + 16 * k + 1);
+    }
+    std::memcpy(g_ground_equipment, ground(kGroundEquipment), sizeof g_ground_equipment);
+    for (int k = 0; k < kGearPinCount; ++k) {
+        uint8_t pin = *ground(kGroundGearPins + k) ? 1 : 0;
+        if (pin == g_gear_pins[k].fitted) continue;
+        g_gear_pins[k].fitted = pin;
+        g_gear_pins[k].shown = pin;
+        g_gear_pins[k].timer = 0.0;
+    }
+    Oxygen_Switch_Status = 0;
+    write_i32(image(kMgrGroundStatus), 0);
+}
+
+void serve_pushback(int32_t request) {
+    std::memcpy(&g_pushback, image(kMgrPushback), sizeof g_pushback);
+    if (request == 2 && g_pushback.sim_state <= 2) trigger_key_event(kEventPushbackStop, 1);
+    if (request == 1 && g_pushback.sim_state == 3) {
+        if (Parking_Brake_Lever_Status) trigger_key_event(kEventParkingBrakes, 0);
+        g_pushback_distance = 0.0;
+        g_pushback_start[0] = g_position[0];
+        g_pushback_start[1] = g_position[1];
+        trigger_key_event(kEventPushbackStart, 1);
+        if (Parking_Brake_Lever_Status) {
+            g_parking_brake_release_flag = 1;
+            sound_play("ParkingBrakeRelease", 1);
+            Parking_Brake_Lever_Status = 0;
+        }
+    }
+    write_i32(image(kMgrPushbackRequest), 0);
+}
+
+void publish() {
+    publish_options();
+    publish_ground();
+    manager_failure_exchange(image(kMgrFailures), 0);
+    std::memcpy(image(kMgrPushback), &g_pushback, sizeof g_pushback);
+}
+
+// The first pending request, served; false when nothing was pending.
+bool serve_first_pending() {
+    if (*image(kMgrKeysChanged)) {
+        key_assignments_copy_from(image(kKeyTableOffset));
+        *image(kMgrKeysChanged) = 0;
+        return true;
+    }
+    if (read_i32(image(kMgrOptionsChanged)) == 1) {
+        apply_options();
+        return true;
+    }
+    if (int32_t request = read_i32(image(kMgrRequest)); request != 0) {
+        serve_request(request);
+        return true;
+    }
+    if (read_i32(image(kMgrGroundStatus)) == 1) {
+        apply_ground();
+        return true;
+    }
+    if (read_i32(image(kMgrFailuresChanged)) == 1) {
+        manager_failure_exchange(image(kMgrFailures), 1);
+        write_i32(image(kMgrFailuresChanged), 0);
+        return true;
+    }
+    if (int32_t request = read_i32(image(kMgrPushbackRequest)); request >= 1 && request <= 3) {
+        serve_pushback(request);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void manager_exchange() {
+    update_ground_lock();
+    if (!g_manager_view) return;
+    std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
+    refuse_ground_request();
+    if (!serve_first_pending()) publish();
+    std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
+}
+
+void manager_exchange_join_loader() {
+    g_loader_stop = 1;
+    if (g_loader.joinable()) g_loader.join();
+    g_loader_stop = 0;
+}

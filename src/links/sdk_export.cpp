@@ -1,0 +1,352 @@
+#include "links/sdk_export.h"
+
+#include <cmath>
+#include <cstring>
+#include <mutex>
+
+#include "cdu/screen/cdu_screen.h"
+#include "controls/acp_panel.h"
+#include "controls/adf_panel.h"
+#include "controls/air_systems_panel.h"
+#include "controls/anti_ice_panel.h"
+#include "controls/display_controls.h"
+#include "controls/efis_panel.h"
+#include "controls/electrical_panel.h"
+#include "controls/engine_apu_panel.h"
+#include "controls/fire_panel.h"
+#include "controls/flight_control_panel.h"
+#include "controls/fuel_panel.h"
+#include "controls/hydraulics_gear_panel.h"
+#include "controls/irs_panel.h"
+#include "controls/levers.h"
+#include "controls/lights_panel.h"
+#include "controls/nav_panel.h"
+#include "controls/panel_switches.h"
+#include "controls/rtp_panel.h"
+#include "controls/transponder_panel.h"
+#include "controls/warning_panel.h"
+#include "controls/wxr_panel.h"
+#include "displays/display_unit.h"
+#include "frame/gauge_table.h"
+#include "links/shared_blocks.h"
+#include "sim/sim_mirror.h"
+#include "base/state_lock.h"
+#include "state/options.h"
+
+SdkStateBlock g_sdk_record;
+uint8_t g_sdk_p3dv5_local[sizeof(SdkP3dv5Block)];
+uint8_t g_sdk_qv_local[sizeof(SdkQvBlock)];
+uint8_t g_sdk_multicrew_local[sizeof(SdkMulticrewBlock)];
+
+namespace {
+
+constexpr SdkPadding kStatePadding[] = {{54, 2},  {74, 6},  {98, 6},    {150, 2},   {167, 1},   {769, 3},
+                                        {793, 7}, {899, 1}, {3116, 4}, {3180, 4}, {3234, 6}};
+constexpr SdkPadding kP3dv5Padding[] = {{4, 4}, {58, 6}, {161, 7}};
+constexpr SdkPadding kMulticrewPadding[] = {{27, 1}, {43, 5}};
+constexpr int32_t kMinimumsUnset = -9999;
+
+SdkP3dv5Block g_p3dv5_record;
+SdkQvBlock g_qv_record;
+SdkMulticrewBlock g_multicrew_record;
+int32_t g_tick_samples[3];
+
+// Copies the record's bytes that are not padding; the padding keeps what the destination holds.
+template <size_t N>
+void copy_fields(uint8_t* to, const void* record, size_t size, const SdkPadding (&pads)[N]) {
+    const uint8_t* from = static_cast<const uint8_t*>(record);
+    size_t at = 0;
+    for (const SdkPadding& p : pads) {
+        std::memcpy(to + at, from + at, p.offset - at);
+        at = size_t{p.offset} + p.size;
+    }
+    std::memcpy(to + at, from + at, size - at);
+}
+void copy_fields(uint8_t* to, const void* record, size_t size) { std::memcpy(to, record, size); }
+
+// The block only when its local copy and its view exist; local first, then the view from it.
+template <typename... Pads>
+void publish(SharedBlockId id, uint8_t* local, const void* record, size_t size, const Pads&... pads) {
+    uint8_t* view = g_shared_blocks[id].view;
+    if (!local || !view) return;
+    copy_fields(local, record, size, pads...);
+    copy_fields(view, local, size, pads...);
+}
+
+int32_t tick_now() {
+    double t = g_tok_tick18.value.n;
+    if (!(t > -2147483649.0 && t < 2147483648.0)) return 0;
+    return static_cast<int32_t>(t);
+}
+
+void fill_lights(SdkStateBlock& b) {
+    const uint8_t lights[11] = {Lights_Test_Status,
+                                Landing_Light_1_Switch_Status,
+                                Landing_Light_2_Switch_Status,
+                                Runway_Turnoff_Light_1_Switch_Status,
+                                Runway_Turnoff_Light_2_Switch_Status,
+                                Taxi_Light_Switch_Status,
+                                Logo_Light_Switch_Status,
+                                Position_Light_Switch_Status,
+                                Anti_Collision_Light_Switch_Status,
+                                Wing_Light_Switch_Status,
+                                Wheel_Well_Light_Switch_Status};
+    std::memcpy(b.exterior_lights, lights, sizeof lights);
+    b.option_landing_alternate_flash = g_options.LandingLlightAlternateFlash;
+    b.dome_light = Dome_Light_Switch_Status;
+    b.emergency_light = Emergency_Light_Switch_Status;
+    b.no_smoking = No_Smoking_Switch_Status;
+    b.fasten_belts = Fasten_Belts_Switch_Status;
+    b.panel_lights[0] = CAPT_Main_Panel_Light_Switch_Status;
+    b.panel_lights[1] = FO_Main_Panel_Light_Switch_Status;
+    b.panel_lights[4] = Aft_Electronics_Flood_Light_Switch_Status;
+    b.panel_lights[5] = Aft_Electronics_Panel_Light_Switch_Status;
+    b.oxygen = Oxygen_Switch_Status;
+    b.elt = ELT_Switch_Status;
+    b.cb_light = CB_Light_Control_Status;
+    b.ovht_panel_light = OVHT_Panel_Light_Control_Status;
+    b.door_lock = Door_Lock_Selector_Status;
+}
+
+void fill_electrical_and_engines(SdkStateBlock& b) {
+    b.ac_meters = AC_Meters_Selector_Status;
+    b.dc_meters = DC_Meters_Selector_Status;
+    b.battery = Battery_Switch_Status;
+    b.cab_util = CAB_UTIL_Switch_Status;
+    b.ife_pass_seat = IFE_PASS_SEAT_Switch_Status;
+    b.standby_power = STANDBY_POWER_Switch_Status;
+    b.ground_power = g_grd_power_switch;
+    b.bus_transfer = Bus_Transfer_Switches_Status;
+    b.generator_switches[0] = g_gen_switch[0];
+    b.generator_switches[1] = g_gen_switch[1];
+    b.generator_switches[2] = g_apu_gen_switch[0];
+    b.generator_switches[3] = g_apu_gen_switch[1];
+    b.ground_service = Ground_Service_Switch_Status;
+    b.ignition_select = Ignition_Select_Switch_Status;
+    b.engine_start[0] = Engine_1_Start_Switch_Status;
+    b.engine_start[1] = Engine_2_Start_Switch_Status;
+    b.start_levers[0] = Engine_1_Start_Lever_Status;
+    b.start_levers[1] = Engine_2_Start_Lever_Status;
+    b.eec[0] = EEC_1_Switch_Status;
+    b.eec[1] = EEC_2_Switch_Status;
+    b.fuel_flow_switch = g_fuel_flow_switch;
+    b.apu_switch = APU_Switch_Status;
+    b.apu_fire = APU_Fire_Switch_Status;
+    b.engine_fire[0] = Engine_1_Fire_Switch_Status;
+    b.engine_fire[1] = Engine_2_Fire_Switch_Status;
+    b.ovht_det[0] = OVHT_DET_1_Switch_Status;
+    b.ovht_det[1] = OVHT_DET_2_Switch_Status;
+    b.cargo_fire[0] = FWD_Cargo_FIRE_Switch_Status;
+    b.cargo_fire[1] = AFT_Cargo_FIRE_Switch_Status;
+    b.cargo_fire[2] = CARGO_FIRE_Discharge_Switch_Status;
+    b.det_select[0] = DET_Select_1_Switch_Status;
+    b.det_select[1] = DET_Select_2_Switch_Status;
+}
+
+void fill_flight_controls_fuel_gear(SdkStateBlock& b) {
+    const uint8_t pairs[5] = {Flight_Control_A_Switch_Status, Flight_Control_B_Switch_Status,
+                              Spoiler_A_Switch_Status, Spoiler_B_Switch_Status, Altn_Flap_Master_Switch_Status};
+    for (int i = 0; i < 5; ++i) b.flight_control_pairs[2 * i] = pairs[i];
+    b.altn_flap = g_altn_flap_switch;
+    b.yaw_damper = Yaw_Damper_Switch_Status;
+    b.trim_pairs[0] = Stab_Trim_Primary_Switch_Status;
+    b.trim_pairs[2] = Stab_Trim_Backup_Switch_Status;
+    b.trim_pairs[4] = Stabilizer_Trim_Override_Switch_Status;
+    b.flap_lever = g_flap_lever;
+    b.speedbrake_lever = g_speedbrake_lever;
+    b.elevator_jam = Elevator_Jam_Landing_Assist_Switch_Status;
+    const uint8_t fuel[7] = {Fuel_Crossfeed_Selector_Status, Fuel_CENTER_L_Switch_Status,
+                             Fuel_CENTER_R_Switch_Status,    Fuel_L_AFT_Switch_Status,
+                             Fuel_L_FWD_Switch_Status,       Fuel_R_FWD_Switch_Status,
+                             Fuel_R_AFT_Switch_Status};
+    std::memcpy(b.fuel_switches, fuel, sizeof fuel);
+    const uint8_t fixed[15] = {10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::memcpy(b.fixed_table, fixed, sizeof fixed);
+    b.hyd_switches[0] = ENG_1_HYD_Switch_Status;
+    b.hyd_switches[1] = ELEC_2_HYD_Switch_Status;
+    b.hyd_switches[2] = ELEC_1_HYD_Switch_Status;
+    b.hyd_switches[3] = ENG_2_HYD_Switch_Status;
+    b.nose_wheel_steering[0] = Nose_Wheel_Steering_Switch_Status;
+    b.nose_wheel_steering[1] = g_nose_steering.lever;
+    b.gear_lever = g_gear_lever;
+    b.parking_brake = Parking_Brake_Lever_Status;
+    b.autobrake = g_autobrake_selector;
+    b.gear_warning_cutout = g_gear_warning_cutout_pressed;
+}
+
+void fill_air(SdkStateBlock& b) {
+    b.air_temp_source = Air_Temperature_Source_Selector_Status;
+    b.trim_air = Trim_Air_Switch_Status;
+    std::memcpy(b.temp_selectors, Temperature_Selector_Status, sizeof b.temp_selectors);
+    b.recirc_fans[0] = RecircFan_Switch_1_Status;
+    b.recirc_fans[1] = RecircFan_Switch_2_Status;
+    b.packs[0] = Pack_Switch_1_Status;
+    b.packs[1] = Pack_Switch_2_Status;
+    b.trip_reset = g_trip_reset_button.pressed;
+    b.engine_bleeds[0] = Engine_Bleed_Air_Switch_1_Status;
+    b.engine_bleeds[1] = Engine_Bleed_Air_Switch_2_Status;
+    b.apu_bleed = APU_Bleed_Air_Switch_Status;
+    b.isolation_valve = Isolation_Valve_Switch_Status;
+    b.flt_alt_counter = g_flt_alt_detent;
+    b.land_alt_counter = g_land_alt_detent;
+    b.outflow_switch = g_outflow_valve_switch;
+    b.press_mode = Pressurization_Mode_Selector_Status;
+    b.cooling_supply = Equipment_COOLING_SUPPLY_Switch_Status;
+    b.cooling_exhaust = Equipment_COOLING_EXHAUST_Switch_Status;
+    b.alt_horn_cutout = g_alt_horn_cutout.pressed;
+    b.high_altitude_landing = High_Altitude_Landing_Switch_Status;
+    b.option_ice_detector = g_options.IceDetectorSystem;
+    b.window_heat_test = g_window_heat_test;
+    std::memcpy(b.window_heat, Window_Heat_Switch_Status, sizeof b.window_heat);
+    b.probe_heat[0] = Probe_Heat_Switch_1_Status;
+    b.probe_heat[1] = Probe_Heat_Switch_2_Status;
+    b.wing_anti_ice = Wing_AntiIce_Switch_Status;
+    b.engine_anti_ice[0] = Eng_1_AntiIce_Switch_Status;
+    b.engine_anti_ice[1] = Eng_2_AntiIce_Switch_Status;
+    b.wipers[0] = Wiper_L_Switch_Status;
+    b.wipers[1] = Wiper_R_Switch_Status;
+}
+
+void fill_radios(SdkStateBlock& b) {
+    for (int p = 0; p < kRtpCount; ++p) {
+        b.rtp[0][p] = g_rtp_buttons[p][kRtpOff].pressed;
+        b.rtp[2][p] = g_rtp_buttons[p][kRtpTfr].pressed;
+        b.rtp[3][p] = g_rtp_outer_detent[p];
+        b.rtp[4][p] = g_rtp_inner_detent[p];
+        b.rtp[17][p] = g_rtp_hf_sens[p];
+    }
+    b.irs_switch = IRS_Switch_Status;
+    b.dspl_sel = DSPL_SEL_Switch_Status;
+    b.sys_dspl = SYS_DSPL_Switch_Status;
+    b.irs_mode[0] = IRS_Mode_Switch_Status[0];
+    b.irs_mode[1] = IRS_Mode_Switch_Status[1];
+    b.irs_keys[0] = g_irs_clr_key.position;
+    b.irs_keys[1] = g_irs_ent_key.position;
+    for (int k = 0; k < 10; ++k) b.irs_keys[2 + k] = g_irs_digit_keys[k].pressed;
+    b.adf_tone = ADF_Tone_Switch_Status;
+    for (int s = 0; s < 2; ++s) {
+        b.adf_test[s] = g_adf_test[s].pressed;
+        b.adf_mode[s] = ADF_Mode_Switch_Status[s];
+        const NavKey buttons[4] = {kNavKeyTfr, kNavKeyTest, kNavKeyModeUp, kNavKeyModeDown};
+        for (int i = 0; i < 4; ++i) b.nav_buttons[i][s] = g_nav_keys[s][buttons[i]].pressed;
+        for (int k = 0; k <= kNavKeyClr; ++k) b.nav_keys[k][s] = g_nav_keys[s][k].pressed;
+        b.wxr_gain[s] = g_wxr_gain[s];
+        b.wxr_altitude_counter[s] = g_wxr_alt_detent[s];
+        b.wxr_mode[s] = g_wxr_mode[s];
+    }
+    b.xpdr_mode = Transponder_Mode_Switch_Status;
+    b.xpdr_test = g_xpdr_test.pressed;
+    b.xpdr_selector = Transponder_Selector_Status;
+    b.tcas_airspace = Transponder_TCAS_Airspace_Selector_Status;
+    for (int k = 0; k < 8; ++k) b.xpdr_keys[k] = g_xpdr_keys[k].pressed;
+    b.xpdr_keys[8] = g_xpdr_clr.pressed;
+    b.xpdr_alt_source = Transponder_Alt_Source_Selector_Status;
+    b.xpdr_reply = Transponder_Reply_Selector_Status;
+    b.xpdr_indications[1] = g_xpdr_ident.pressed;
+    b.wxr_system = g_wxr_system;
+}
+
+void fill_audio(SdkStateBlock& b) {
+    std::memcpy(b.acp_alt_norm, ACP_AltNorm_Switch_Status, sizeof b.acp_alt_norm);
+    std::memcpy(b.acp_filter, ACP_Filter_Switch_Status, sizeof b.acp_filter);
+    std::memcpy(b.acp_arrays[2], g_acp_ptt, sizeof b.acp_arrays[2]);
+    std::memcpy(b.acp_receiver_switches, ACP_RVC_Switch_Status, sizeof b.acp_receiver_switches);
+    std::memcpy(b.acp_receiver_knobs, g_acp_receiver_volume, sizeof b.acp_receiver_knobs);
+}
+
+void fill_displays_and_warnings(SdkStateBlock& b) {
+    // Source, control panel and ISFD brightness (0, 1, 4) belong to the instrument switches.
+    b.display_switches[2] = CAPT_Display_Selector_Switch_Status;
+    b.display_switches[3] = FO_Display_Selector_Switch_Status;
+    const uint8_t knobs[8] = {CAPT_OUTBD_Brightness_Switch_Status, CAPT_OUTBD_RADAR_Brightness_Switch_Status,
+                              CAPT_INBD_Brightness_Switch_Status,  CAPT_INBD_RADAR_Brightness_Switch_Status,
+                              FO_OUTBD_Brightness_Switch_Status,   FO_OUTBD_RADAR_Brightness_Switch_Status,
+                              FO_INBD_Brightness_Switch_Status,    FO_INBD_RADAR_Brightness_Switch_Status};
+    std::memcpy(b.display_switches + 5, knobs, sizeof knobs);
+    b.panel_lights[2] = Main_Background_Panel_Light_Switch_Status;
+    b.panel_lights[3] = AFDS_Flood_Panel_Light_Switch_Status;
+    const uint8_t selectors[6] = {CAPT_SELECTOR_Outer_Status, g_selector_inner[0], g_selector_sel[0].pressed,
+                                  FO_SELECTOR_Outer_Status,   g_selector_inner[1], g_selector_sel[1].pressed};
+    std::memcpy(b.display_selectors, selectors, sizeof selectors);
+    b.display_buttons[0] = g_eng_tfr_button.pressed;
+    b.display_buttons[1] = g_mfd_eng_button.pressed;
+    b.display_buttons[2] = g_mfd_sys_button.pressed;
+    b.display_buttons[3] = g_mfd_info_button.pressed;
+    b.display_buttons[4] = g_mfd_cr_button.pressed;
+    b.flight_recorder = Flight_Recorder_Switch_Status;
+    b.chrono_buttons[0] = g_chrono_button[0].pressed;
+    b.chrono_buttons[1] = g_chrono_button[1].pressed;
+    for (int s = 0; s < 2; ++s) {
+        b.master_caution[s] = g_master_caution_light[s].state;
+        b.annunciator_recall[s] = g_recall_button[s].state;
+    }
+    for (int i = 0; i < kGpwsInhibitCount; ++i) b.gpws_switches[i] = g_gpws_inhibit[i].state;
+    b.gpws_switches[4] = g_gpws_test_button;
+}
+
+void fill_cdus(SdkStateBlock& b) {
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < kCduRows; ++r) std::memcpy(b.cdu_text[c][r], g_cdu_text[c][r], kCduColumns);
+    std::memcpy(b.cdu_size, g_cdu_size, sizeof b.cdu_size);
+    std::memcpy(b.cdu_colour, g_cdu_colour, sizeof b.cdu_colour);
+}
+
+void fill_state(SdkStateBlock& b) {
+    b.valid = 1;
+    b.variant = g_variant;
+    b.tick = tick_now();
+    b.option_unit = g_options.UNIT;
+    fill_lights(b);
+    fill_electrical_and_engines(b);
+    fill_flight_controls_fuel_gear(b);
+    fill_air(b);
+    fill_radios(b);
+    fill_audio(b);
+    fill_displays_and_warnings(b);
+    fill_cdus(b);
+}
+
+void fill_qv(SdkQvBlock& q) {
+    for (int s = 0; s < 2; ++s) {
+        int32_t panel = g_display_units[s == 0 ? 1 : 3].panel_side[0];
+        if (panel > 1 || panel < 0) panel = s;
+        bool radio = g_efis_mins_mode[panel] == 0;
+        int32_t value = radio ? g_efis_radio_mins[panel] : g_efis_baro_mins[panel];
+        bool set = value != -1000;
+        q.minimums_kind[s] = set ? (radio ? 1 : 2) : 0;
+        q.minimums_value[s] = set ? value : kMinimumsUnset;
+    }
+}
+
+void fill_multicrew(SdkMulticrewBlock& m) {
+    m.efis_baro_std[0] = g_efis_baro_std[0];
+    m.efis_baro_std[1] = g_efis_baro_std[1];
+}
+
+}  // namespace
+
+void sdk_export_state() {
+    fill_state(g_sdk_record);
+    std::memcpy(g_sdk_state, &g_sdk_record, sizeof g_sdk_record);
+    publish(kBlockSdk, g_sdk_local, g_sdk_state, sizeof g_sdk_record, kStatePadding);
+
+    g_p3dv5_record.option_air_stair = g_options.AirStair;
+    g_p3dv5_record.option_high_altitude_landing = g_options.HighAltitudeLandingSwitch;
+    publish(kBlockSdkP3dv5, g_sdk_p3dv5_local, &g_p3dv5_record, sizeof g_p3dv5_record, kP3dv5Padding);
+
+    fill_qv(g_qv_record);
+    publish(kBlockSdkQv, g_sdk_qv_local, &g_qv_record, sizeof g_qv_record);
+
+    fill_multicrew(g_multicrew_record);
+    publish(kBlockSdkMulticrew, g_sdk_multicrew_local, &g_multicrew_record, sizeof g_multicrew_record,
+            kMulticrewPadding);
+}
+
+void sdk_timer_tick(plat::Window, uint32_t, uintptr_t, uint32_t) {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    g_tick_samples[0] = g_tick_samples[1];
+    g_tick_samples[1] = g_tick_samples[2];
+    g_tick_samples[2] = tick_now();
+    g_sim_stalled = g_tick_samples[2] == g_tick_samples[0] ? 1 : 0;
+    if (g_sim_stalled) sdk_export_state();
+}

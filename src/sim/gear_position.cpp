@@ -1,0 +1,3 @@
+#include "sim/gear_position.h"
+
+double g_gear_position[3];
