@@ -161,10 +161,11 @@ void fuel_flow_arrived() {
     if (g_fuel_flow_switch == 2) g_fuel_flow_used_timer = 180;
 }
 
+// At the end of its travel the switch does nothing: the spring return keeps the play flag of the move that
+// sprung it.
 void fuel_flow_step(uint8_t play, int dir) {
-    g_fuel_flow_spring.play = play;
     if (!position_step(g_fuel_flow_switch, dir, 2, play, "SwitchSmall")) return;
-    g_fuel_flow_spring.timer = 18;
+    spring_start(g_fuel_flow_spring, play, 18);
     fuel_flow_arrived();
 }
 
