@@ -169,7 +169,11 @@ void fuel_flow_step(uint8_t play, int dir) {
     fuel_flow_arrived();
 }
 
+constexpr int32_t kLeverAxis = 16383;
+
 void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
+    // A lever outside its axis (a NaN value arrives as the integer sentinel) is no lever position.
+    if (lever < -kLeverAxis || lever > kLeverAxis) return;
     const double e = lever / 16383.0;
     double throttle;
     if (lever >= 0) {
@@ -187,7 +191,7 @@ void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
     } else {
         throttle = -(g_cfg_min_throttle_limit * e) * 16383.0 + 0.5;
     }
-    // A lever far outside its axis (or a NaN lever fraction) gives the integer sentinel, never an undefined cast.
+    // A NaN or huge lever fraction from the engine model gives the integer sentinel, never an undefined cast.
     trigger_key_event(kEventThrottle[engine], static_cast<uint32_t>(command_int(throttle)));
     if (hold >= 1) g_thrust_lever_manual_hold[engine] = hold < 64 ? hold : 64;
 }
