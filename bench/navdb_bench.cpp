@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/startup.h"
+#include "sim/module_context.h"
 #include "navdb/geodesy.h"
 #include "navdb/loaders.h"
 #include "navdb/magvar.h"

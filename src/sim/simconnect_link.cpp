@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "navdb/geodesy.h"
 #include "systems/system_steps.h"

@@ -6,9 +6,10 @@
 
 #include "animation/vc_windows.h"
 #include "controls/levers.h"
-#include "frame/first_update.h"
+#include "sim/aircraft_config.h"
+#include "sound/sound_start.h"
 #include "sim/gear_position.h"
-#include "frame/scheduler.h"
+#include "sim/module_context.h"
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"

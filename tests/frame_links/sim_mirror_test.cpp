@@ -8,6 +8,7 @@
 #include "fmc/core/fmc.h"
 #include "sim/ipc_link.h"
 #include "frame/scheduler.h"
+#include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "links_fixture.h"

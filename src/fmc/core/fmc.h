@@ -7,3 +7,5 @@ extern double g_fmc_fuel_entry[2];   // the two fuel entries, -1 unset
 extern double g_fmc_fuel_on_board;   // kilograms
 
 void update_fmc();
+// The start-up's stabiliser trim for the takeoff data, unless a loaded state set the trim.
+void send_takeoff_trim();
