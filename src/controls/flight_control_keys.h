@@ -1,0 +1,15 @@
+// The simulator's elevator, aileron, rudder and yaw damper key events: the control surfaces held within
+// their travel and the rudder within its limiter, the yaw damper switch moved.
+#pragma once
+#include <cstdint>
+
+struct SimKeyEvent;
+
+extern int32_t g_rudder_axis;            // the pilot's rudder axis value
+extern uint8_t g_rudder_centre_flag;     // a rudder held at its limit is to be centred
+extern uint8_t g_yaw_damper_echo;        // yaw damper set
+
+void rudder_axis_key_event(const SimKeyEvent& e);
+void surface_travel_key_event(const SimKeyEvent& e);
+void rudder_key_event(const SimKeyEvent& e);
+void yaw_damper_key_event(const SimKeyEvent& e);
