@@ -113,7 +113,7 @@ extern uint8_t g_takeoff_hold;
 extern uint8_t g_at_servo_engaged[2];
 extern int32_t g_at_lever_command[2];       // 0..16383
 extern uint8_t g_throttle_echo_second[2];         // set when the autoflight sends the throttle event
-extern int32_t g_ap_aileron_command;        // sent with event 65695
+extern int32_t g_ap_aileron_command;        // sent with the aileron set event
 
 // The MCP's buttons, knobs and switches whose timers the autoflight step counts.
 extern int32_t g_knob_accel_course[2];

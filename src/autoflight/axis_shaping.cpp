@@ -6,6 +6,7 @@
 #include "sim/aircraft_config.h"
 #include "sound/sound_start.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "controls/sim_key_events.h"
 #include "sim/sim_mirror.h"
@@ -86,5 +87,5 @@ void send_shaped_axis_event(double command) {
     }
     int32_t value = axis_from_command_cas_gain(command);
     if (std::abs(g_rudder_axis) >= 200 && !clamped) return;
-    trigger_key_event(65696, static_cast<uint32_t>(value));
+    trigger_key_event(key_event::kRudderSet, static_cast<uint32_t>(value));
 }

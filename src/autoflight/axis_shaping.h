@@ -11,5 +11,5 @@ int32_t axis_shape(double command, double p, double n);
 int32_t axis_from_command_scaled(double command);
 // Rudder: negated, divided by the airspeed gain (unless 0), shaped with the rudder limit on both sides.
 int32_t axis_from_command_cas_gain(double command);
-// Clamps to the rudder travel bound and sends event 65696, unless the pilot's rudder axis overrides.
+// Clamps to the rudder travel bound and sends the rudder set event, unless the pilot's rudder axis overrides.
 void send_shaped_axis_event(double command);

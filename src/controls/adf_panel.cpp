@@ -1,6 +1,7 @@
 #include "controls/adf_panel.h"
 
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sound/sound_play.h"
 
@@ -17,10 +18,14 @@ namespace {
 enum AdfKnob { kOuter, kMiddle, kUnits };
 // Key events by side, knob and direction (down, up).
 constexpr uint32_t kKnobEvents[2][3][2] = {
-    {{65666, 65648}, {65667, 65649}, {65668, 65650}},
-    {{66548, 66544}, {66549, 66545}, {66550, 66546}},
+    {{key_event::kAdf1OuterDown, key_event::kAdf1OuterUp},
+     {key_event::kAdf1MiddleDown, key_event::kAdf1MiddleUp},
+     {key_event::kAdf1UnitsDown, key_event::kAdf1UnitsUp}},
+    {{key_event::kAdf2OuterDown, key_event::kAdf2OuterUp},
+     {key_event::kAdf2MiddleDown, key_event::kAdf2MiddleUp},
+     {key_event::kAdf2UnitsDown, key_event::kAdf2UnitsUp}},
 };
-constexpr uint32_t kPackedEvent[2] = {66479, 66556};
+constexpr uint32_t kPackedEvent[2] = {key_event::kAdf1Set, key_event::kAdf2Set};
 constexpr const char* kKnobSounds[3] = {"ADFFreqDialOuter", "ADFFreqDialMiddle", "ADFFreqDialInner"};
 
 bool valid_side(int32_t side) { return static_cast<uint32_t>(side) < 2; }

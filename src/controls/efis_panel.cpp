@@ -7,6 +7,7 @@
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "base/numeric.h"
 #include "sim/simconnect_link.h"
@@ -226,7 +227,7 @@ void altimeter_step(int side, int direction) {
         if (both) simconnect_set_data(other == 0 ? 4 : 5, hpa);
         return;
     }
-    uint32_t event = direction < 0 ? 65884 : 65883;
+    uint32_t event = direction < 0 ? key_event::kKohlsmanDec : key_event::kKohlsmanInc;
     trigger_key_event(event, static_cast<uint32_t>(altimeter_of(side)));
     if (both) trigger_key_event(event, static_cast<uint32_t>(altimeter_of(other)));
 }
@@ -466,10 +467,10 @@ void ctl_efis_baro_std_press(uint8_t play, int32_t side, int32_t release) {
                 simconnect_set_data(other == 0 ? 7 : 8, g_efis_baro_preselect[side]);
             }
         } else {
-            trigger_key_event(66846, static_cast<uint32_t>(altimeter_of(side)));
+            trigger_key_event(key_event::kKohlsmanStd, static_cast<uint32_t>(altimeter_of(side)));
             g_efis_baro_preselect[side] = g_kohlsman_hg[altimeter_of(side) - 1];
             if (both) {
-                trigger_key_event(66846, static_cast<uint32_t>(altimeter_of(other)));
+                trigger_key_event(key_event::kKohlsmanStd, static_cast<uint32_t>(altimeter_of(other)));
                 g_efis_baro_preselect[side] = g_kohlsman_hg[altimeter_of(other) - 1];
             }
         }

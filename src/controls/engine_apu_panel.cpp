@@ -6,6 +6,7 @@
 #include "sim/aircraft_config.h"
 #include "sound/sound_start.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "controls/sim_key_events.h"
 #include "sim/sim_mirror.h"
@@ -40,8 +41,8 @@ uint8_t* const kEec[2] = {&EEC_1_Switch_Status, &EEC_2_Switch_Status};
 
 constexpr uint8_t kGrd = 0, kFlt = 3;
 constexpr uint8_t kApuOff = 0, kApuOn = 1, kApuStart = 2;
-constexpr uint32_t kEventApuStarter = 66704, kEventApuOff = 66705;
-constexpr uint32_t kEventThrottle[2] = {65820, 65821};
+constexpr uint32_t kEventApuStarter = key_event::kApuStarter, kEventApuOff = key_event::kApuOff;
+constexpr uint32_t kEventThrottle[2] = {key_event::kThrottle1Set, key_event::kThrottle2Set};
 
 bool valid_engine(int32_t engine) { return static_cast<uint32_t>(engine) <= 1; }
 

@@ -4,6 +4,7 @@
 #include "controls/bus/panel_commands.h"
 #include "controls/warning_panel.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
@@ -34,8 +35,8 @@ MomentaryButton g_fire_lights[kFireLightCount];
 namespace {
 
 enum HandlePosition { kStowed, kPulled, kRotatedLeft, kRotatedRight };
-constexpr uint32_t kEventApuOff = 66705;
-constexpr uint32_t kEventEngineFuel[2] = {65919, 65920};
+constexpr uint32_t kEventApuOff = key_event::kApuOff;
+constexpr uint32_t kEventEngineFuel[2] = {key_event::kEngine1Fuel, key_event::kEngine2Fuel};
 constexpr int kFirstCargoLight = 12;
 constexpr int32_t kBottlePressure = 18, kBottleRecharge = 72;
 

@@ -79,7 +79,8 @@ void gear_key_event(const SimKeyEvent& e) {
         return;
     case kGearUp:
         gear_up_request();
-        if (!on_ground_token() && !steering_pressure() && main_gear_extended()) answer_key_event(g_gear_echo, kGearSet, 1);
+        if (!on_ground_token() && !steering_pressure() && main_gear_extended())
+            answer_key_event(g_gear_echo, kGearSet, 1);
         return;
     case kGearDown:
         gear_lever_to(1);

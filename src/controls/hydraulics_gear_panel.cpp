@@ -8,6 +8,7 @@
 #include "controls/levers.h"
 #include "controls/panel_switches.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "controls/sim_key_events.h"
 #include "sim/sim_mirror.h"
@@ -35,7 +36,7 @@ MomentaryButton g_gear_lights[kGearLightCount];
 
 namespace {
 
-constexpr uint32_t kEventSteering = 66818;
+constexpr uint32_t kEventSteering = key_event::kSteeringSet;
 constexpr int kFirstSys2Light = 6, kAutobrakeDisarmLight = 9, kAntiskidLight = 10;
 
 uint8_t* const kElecPumps[2] = {&ELEC_1_HYD_Switch_Status, &ELEC_2_HYD_Switch_Status};

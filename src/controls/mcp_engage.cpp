@@ -16,6 +16,7 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "systems/air_ground.h"
 #include "sim/sim_mirror.h"
@@ -210,7 +211,7 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
             IAS_MACH = 1;
             int32_t kt = static_cast<int32_t>(std::lround(g_v2_speed + 20));
             g_mcp_speed = kt < 100 ? 100 : kt > 340 ? 340 : kt;
-            trigger_key_event(66037, static_cast<uint32_t>(g_mcp_speed));
+            trigger_key_event(key_event::kApSpeedSet, static_cast<uint32_t>(g_mcp_speed));
             set_master_if_alone(channel);
         } else {
             g_fcc_master = channel + 1;

@@ -11,6 +11,7 @@
 #include "fmc/core/fmc_values.h"
 #include "perf/airspeed.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sim/simconnect_link.h"
 #include "sim/sim_mirror.h"
@@ -33,11 +34,11 @@ McpKnobAnimation g_mcp_anim;
 
 namespace {
 
-constexpr uint32_t kEventSpeedKnots = 66037;
-constexpr uint32_t kEventSpeedMach = 66038;
-constexpr uint32_t kEventHeading = 66042;
-constexpr uint32_t kEventAltitude = 66124;
-constexpr uint32_t kEventVs = 66036;
+constexpr uint32_t kEventSpeedKnots = key_event::kApSpeedSet;
+constexpr uint32_t kEventSpeedMach = key_event::kApMachSet;
+constexpr uint32_t kEventHeading = key_event::kApHeadingSet;
+constexpr uint32_t kEventAltitude = key_event::kApAltitudeSet;
+constexpr uint32_t kEventVs = key_event::kApVsSet;
 
 bool virtual_cockpit() { return g_view_mode == 2; }
 

@@ -51,7 +51,7 @@ void ctl_mcp_vs_step(int32_t amount);
 
 // Shared with the mode buttons: the MCP acts only while powered with a flight control computer available.
 bool mcp_gate();
-// The speed window's key event: 66037 with knots, or 66038 with Mach x 100.
+// The speed window's key event: the speed set event with knots, or the Mach set event with Mach x 100.
 void mcp_send_speed();
 // A vertical speed cut toward zero to 50 ft/min (under 1000) or 100, held within -7900..6000.
 double mcp_vs_cut(double vs);

@@ -14,6 +14,7 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sim/simconnect_link.h"
 #include "sim/sim_mirror.h"
@@ -84,7 +85,7 @@ bool nav_side_available() {
 void take_side_vs() {
     const AdiruAirData& a = side_adiru();
     g_mcp_vs = a.air_data_valid ? mcp_vs_cut(a.vertical_speed) : 0.0;
-    trigger_key_event(66036, static_cast<uint32_t>(static_cast<int32_t>(g_mcp_vs)));
+    trigger_key_event(key_event::kApVsSet, static_cast<uint32_t>(static_cast<int32_t>(g_mcp_vs)));
 }
 
 // Route and performance checks of VNAV; each failure posts its message.

@@ -7,6 +7,7 @@
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sound/sound_play.h"
 
@@ -26,7 +27,7 @@ LatchedButton g_nav_keys[2][kNavKeyCount];
 
 namespace {
 
-constexpr uint32_t kEventNavSet[2] = {65708, 65709};
+constexpr uint32_t kEventNavSet[2] = {key_event::kNav1Set, key_event::kNav2Set};
 constexpr int32_t kGlsLow = 20001, kGlsHigh = 39999;
 
 bool valid_side(int32_t side) { return static_cast<uint32_t>(side) < 2; }

@@ -6,6 +6,7 @@
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
@@ -33,12 +34,12 @@ uint8_t g_vhf_data_active[3], g_vhf_data_standby[3];
 
 namespace {
 
-constexpr uint32_t kEventCom1StandbyBcd = 66371;
-constexpr uint32_t kEventCom2StandbyBcd = 66443;
-constexpr uint32_t kEventCom1StandbyHz = 67363;
-constexpr uint32_t kEventCom2StandbyHz = 67364;
-constexpr uint32_t kEventCom1Swap = 66372;
-constexpr uint32_t kEventCom2Swap = 66444;
+constexpr uint32_t kEventCom1StandbyBcd = key_event::kCom1StandbySet;
+constexpr uint32_t kEventCom2StandbyBcd = key_event::kCom2StandbySet;
+constexpr uint32_t kEventCom1StandbyHz = key_event::kCom1StandbyHzSet;
+constexpr uint32_t kEventCom2StandbyHz = key_event::kCom2StandbyHzSet;
+constexpr uint32_t kEventCom1Swap = key_event::kCom1Swap;
+constexpr uint32_t kEventCom2Swap = key_event::kCom2Swap;
 constexpr int32_t kComStandbyBcdToken[2] = {617, 871};
 constexpr int kVhf3 = 2;
 constexpr int kVhf3Panel = 2;

@@ -12,7 +12,7 @@
 void handle_sim_key_event(uint32_t event_id, uint32_t value, void*) {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     const SimKeyEvent e = SimKeyEvent::from(event_id, value);
-    // Steering and NAV tuning wait until the start-up has settled the simulator's own steering and radios.
+    // Steering and NAV tuning only from frame 101 on.
     if (g_frame_count > 100) {
         steering_key_event(e);
         nav_tuning_key_event(e);

@@ -1,5 +1,6 @@
 #include "controls/transponder_panel.h"
 
+#include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
 
 #include <cstring>
@@ -27,7 +28,7 @@ LatchedButton g_xpdr_test, g_xpdr_ident, g_xpdr_keys[8], g_xpdr_clr;
 
 namespace {
 
-constexpr uint32_t kEventSquawk = 65715;
+constexpr uint32_t kEventSquawk = key_event::kTransponderSet;
 constexpr uint32_t kIpcIdentOffset = 0x7B93;
 constexpr const char* kSelectorClick = "TransponderAtcALTSwitch";
 

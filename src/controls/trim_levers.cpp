@@ -6,6 +6,7 @@
 #include "controls/mcp_engage.h"
 #include "controls/bus/panel_commands.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
@@ -21,9 +22,11 @@ SpringReturn g_aileron_trim_return;
 
 namespace {
 
-constexpr uint32_t kEventTrimDown = 65607, kEventTrimUp = 65615;
-constexpr uint32_t kEventRudderTrimLeft = 66278, kEventRudderTrimRight = 66279;
-constexpr uint32_t kEventAileronTrimLeft = 66276, kEventAileronTrimRight = 66277;
+constexpr uint32_t kEventTrimDown = key_event::kElevatorTrimDown, kEventTrimUp = key_event::kElevatorTrimUp;
+constexpr uint32_t kEventRudderTrimLeft = key_event::kRudderTrimLeft,
+                   kEventRudderTrimRight = key_event::kRudderTrimRight;
+constexpr uint32_t kEventAileronTrimLeft = key_event::kAileronTrimLeft,
+                   kEventAileronTrimRight = key_event::kAileronTrimRight;
 constexpr int32_t kSpeedbrakeArmed = 35;
 
 void elec_trim_step(uint32_t event) {

@@ -15,6 +15,7 @@
 #include "links/manager_exchange.h"
 #include "links/sdk_export.h"
 #include "links/shared_blocks.h"
+#include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "frame/startup.h"
@@ -39,14 +40,12 @@ void (*g_chain_observer)(const char* step) = nullptr;
 
 namespace {
 
-constexpr uint32_t kEvent66721 = 66721;
-
 bool paused_or_slewing() { return g_sim_paused != 0 || g_slew_active != 0; }
 
 void frame_staging(int32_t n) {
     if (n >= 1 && n <= 10) {
         send_takeoff_trim();
-        if (!paused_or_slewing() && tok(991) != 0.0) trigger_key_event(kEvent66721, 0);
+        if (!paused_or_slewing() && tok(991) != 0.0) trigger_key_event(key_event::kSimGpwsOff, 0);
         g_airport_map_holdoff = 10;
     }
     if (n == 10) {

@@ -6,6 +6,7 @@
 #include "displays/display_unit.h"
 #include "sim/altimeter_mirror.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "gauges/panel_gauges.h"
 #include "sim/simconnect_link.h"
@@ -17,7 +18,8 @@
 namespace {
 
 constexpr double kStandardInHg = 29.9212598;
-constexpr uint32_t kEventKohlsmanStd = 66846, kEventKohlsmanDec = 65884, kEventKohlsmanInc = 65883;
+constexpr uint32_t kEventKohlsmanStd = key_event::kKohlsmanStd, kEventKohlsmanDec = key_event::kKohlsmanDec,
+                   kEventKohlsmanInc = key_event::kKohlsmanInc;
 constexpr uint32_t kStandbyAltimeter = 3;
 constexpr uint32_t kDefineKohlsmanMb3 = 6, kDefineKohlsmanHg3 = 9;
 

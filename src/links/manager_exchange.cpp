@@ -11,6 +11,7 @@
 #include "controls/lights_panel.h"
 #include "controls/panel_switches.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "gauges/key_assignments.h"
 #include "base/numeric.h"
@@ -38,9 +39,9 @@ uint8_t g_parking_brake_release_flag = 0;
 
 namespace {
 
-constexpr uint32_t kEventPushbackStop = 66533;
-constexpr uint32_t kEventParkingBrakes = 65752;
-constexpr uint32_t kEventPushbackStart = 66483;
+constexpr uint32_t kEventPushbackStop = key_event::kPushbackStop;
+constexpr uint32_t kEventParkingBrakes = key_event::kParkingBrake;
+constexpr uint32_t kEventPushbackStart = key_event::kPushbackStart;
 
 std::thread g_loader;
 

@@ -6,6 +6,7 @@
 #include "controls/electrical_handlers.h"
 #include "controls/electrical_panel.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "animation/animation.h"
@@ -521,13 +522,13 @@ void follow(uint32_t event, double token_value, uint8_t wanted) {
 }
 
 void simulator_switches() {
-    follow(66363, tok(565), g_gen_online[0]);
-    follow(66364, tok(575), g_gen_online[1]);
+    follow(key_event::kGenerator1Set, tok(565), g_gen_online[0]);
+    follow(key_event::kGenerator2Set, tok(575), g_gen_online[1]);
     uint8_t master = battery_on() || g_ext_power_online;
-    follow(66241, tok(364), master);
-    follow(66701, tok(740), master);
+    follow(key_event::kBatteryMasterSet, tok(364), master);
+    follow(key_event::kAvionicsMasterSet, tok(740), master);
     uint8_t apu = g_apu_gen_online || g_ext_power_online;
-    follow(66707, static_cast<double>(static_cast<int64_t>(std::clamp(tok(978), -1e9, 1e9))), apu);
+    follow(key_event::kApuGeneratorSet, static_cast<double>(static_cast<int64_t>(std::clamp(tok(978), -1e9, 1e9))), apu);
 }
 
 }  // namespace

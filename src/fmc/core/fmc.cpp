@@ -7,11 +7,12 @@
 #include "perf/perf_steps.h"
 #include "sim/aircraft_config.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
 #include "state/state_files.h"
 
 namespace {
-constexpr uint32_t kEventElevatorTrimSet = 65766;
+constexpr uint32_t kEventElevatorTrimSet = key_event::kElevatorTrimSet;
 }  // namespace
 
 int32_t g_to_n1_select = 0;
