@@ -4,7 +4,8 @@
 
 #include "controls/electrical_panel.h"
 #include "frame/gauge_table.h"
-#include "frame/scheduler.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "state/options.h"
 #include "support/fake_sim.h"
 #include "systems/electrical.h"
