@@ -16,9 +16,6 @@
 #include "base/state_lock.h"
 #include "platform/win.h"
 
-void* g_module = nullptr;
-int32_t g_cockpit_mode = 0;
-int32_t g_variant = 1;
 uint8_t g_map_count_started = 0;
 
 namespace {
@@ -132,7 +129,6 @@ __attribute__((visibility("default"))) plat::ModuleLinkage Linkage = {
      &g_gauge_headers[10], &g_gauge_headers[11], &g_gauge_headers[12], &g_gauge_headers[13], &g_gauge_headers[14],
      &g_gauge_headers[15], &g_gauge_headers[16], &g_gauge_headers[17], nullptr},
 };
-__attribute__((visibility("default"))) plat::ImportTableRecord ImportTable = {{{plat::kPanelsImportId, nullptr}, {0, nullptr}}};
 }
 
 void dll_main(void* instance, uint32_t, void*) { g_module = instance; }
@@ -179,8 +175,4 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
     default:
         break;
     }
-}
-
-void trigger_key_event(uint32_t event_id, uint32_t value) {
-    if (g_panels && g_panels->trigger_key_event) g_panels->trigger_key_event(event_id, value);
 }

@@ -5,7 +5,8 @@
 
 #include "displays/display_unit.h"
 #include "sim/altimeter_mirror.h"
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "gauges/panel_gauges.h"
 #include "sim/simconnect_link.h"
 #include "base/state_lock.h"

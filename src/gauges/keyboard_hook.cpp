@@ -101,3 +101,9 @@ intptr_t keyboard_hook(int32_t code, uintptr_t wparam, intptr_t lparam) {
     if (entry) return 1;
     return plat::call_next_hook(g_keyboard_hook, code, wparam, lparam);
 }
+
+void install_keyboard_hook() {
+    if (g_keyboard_hook_installed) return;
+    g_keyboard_hook = plat::set_windows_hook(plat::kHookKeyboard, keyboard_hook);
+    if (g_keyboard_hook) g_keyboard_hook_installed = 1;
+}

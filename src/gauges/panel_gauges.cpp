@@ -6,7 +6,8 @@
 
 #include "displays/display_unit.h"
 #include "gauges/du_surfaces.h"
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "frame/graphics.h"
 #include "sim/simconnect_link.h"
 #include "base/state_lock.h"

@@ -27,7 +27,8 @@
 #include "controls/warning_panel.h"
 #include "controls/wxr_panel.h"
 #include "displays/display_unit.h"
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
 #include "base/state_lock.h"
@@ -349,4 +350,13 @@ void sdk_timer_tick(plat::Window, uint32_t, uintptr_t, uint32_t) {
     g_tick_samples[2] = tick_now();
     g_sim_stalled = g_tick_samples[2] == g_tick_samples[0] ? 1 : 0;
     if (g_sim_stalled) sdk_export_state();
+}
+
+void sdk_block_attach() {
+    shared_block_open(kBlockSdk);
+    if (!g_sdk_view) return;
+    std::memcpy(g_sdk_local, g_sdk_view, kSdkRecordSize);
+    write_i32(g_sdk_state, 1);
+    write_i32(g_sdk_local, 1);
+    std::memcpy(g_sdk_view, g_sdk_local, kSdkRecordSize);
 }

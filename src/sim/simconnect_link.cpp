@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "sim/sim_mirror.h"
-#include "navdb/geodesy.h"
+#include "base/geodesy.h"
 #include "systems/system_steps.h"
 
 plat::sc::Connection g_simconnect = nullptr;

@@ -10,6 +10,7 @@
 #include "fmc/core/fmc.h"
 #include "links/message_hook.h"
 #include "frame/startup.h"
+#include "sim/module_context.h"
 #include "links_fixture.h"
 #include "platform/win.h"
 

@@ -7,7 +7,11 @@
 #include <string>
 
 #include "frame/first_update.h"
+#include "sim/aircraft_config.h"
+#include "sound/sound_start.h"
 #include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "sim/simconnect_link.h"
 #include "frame/startup.h"
 #include "links_fixture.h"

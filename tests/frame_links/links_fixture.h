@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "support/fake_sim.h"
 
 class LinksTest : public ::testing::Test {

@@ -8,6 +8,8 @@
 #include "animation/animation.h"
 #include "controls/electrical_panel.h"
 #include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "frame/scheduler.h"
 #include "sim/sim_mirror.h"
 #include "sound_recorder.h"
