@@ -416,14 +416,14 @@ bool read_profile(const char* path, std::vector<ProfileLine>& lines) {
     return true;
 }
 
-// False when the line is not a section header. The name is the text up to the first "]", or to the end of the
-// line when there is none (`closed` then false).
-bool section_header(const std::string& text, std::string& name, bool* closed = nullptr) {
+// False when the line is not a section header. `named` is false for a header without "]", which ends the
+// section before it but names none.
+bool section_header(const std::string& text, std::string& name, bool& named) {
     std::string l = trim(text);
     if (l.empty() || l.front() != '[') return false;
     size_t close = l.find(']');
-    name = trim(close == std::string::npos ? l.substr(1) : l.substr(1, close - 1));
-    if (closed) *closed = close != std::string::npos;
+    named = close != std::string::npos;
+    name = named ? trim(l.substr(1, close - 1)) : std::string();
     return true;
 }
 
@@ -444,11 +444,11 @@ uint32_t get_private_profile_string(const char* section, const char* key, const 
     bool found = false;
     std::vector<ProfileLine> lines;
     if (section && key && path && read_profile(path, lines)) {
-        bool in_section = false;
+        bool in_section = false, named = false;
         std::string name;
         for (const ProfileLine& line : lines) {
-            if (section_header(line.text, name)) {
-                in_section = ascii_iequal(name, section);
+            if (section_header(line.text, name, named)) {
+                in_section = named && ascii_iequal(name, section);
                 continue;
             }
             if (in_section && key_line(line.text, key, &value)) {
@@ -481,14 +481,14 @@ bool write_private_profile_string(const char* section, const char* key, const ch
     // Find the section; then the key's first line within it, or the place to insert it.
     size_t sec = lines.size(), end = lines.size(), keyline = lines.size();
     std::string name;
-    bool closed = false;
+    bool named = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (section_header(lines[i].text, name, &closed)) {
+        if (section_header(lines[i].text, name, named)) {
             if (sec != lines.size()) {
                 end = i;
                 break;
             }
-            if (closed && ascii_iequal(name, section)) sec = i;
+            if (named && ascii_iequal(name, section)) sec = i;
             continue;
         }
         if (sec != lines.size() && key && keyline == lines.size() && key_line(lines[i].text, key, nullptr))
