@@ -36,7 +36,10 @@ protected:
         setenv("JEXA_DOCUMENTS", docs.c_str(), 1);
         start();
     }
-    void TearDown() override { fs::remove_all(docs); }
+    void TearDown() override {
+        LinksTest::TearDown();
+        fs::remove_all(docs);
+    }
 
     void title(const char* t) {
         std::snprintf(g_sim_title, sizeof g_sim_title, "%s", t);

@@ -25,6 +25,7 @@ protected:
         sim.tokens[60] = 1.0;   // on the ground
         system.gauge_callback(&system, 0, 0);
     }
+    void TearDown() override { module_deinit(); }
     void update_until_frame(int32_t frame) {
         for (int i = 0; i < 4 * frame && g_frame_count < frame; ++i) {
             sim.tick();
