@@ -6,6 +6,7 @@
 #include "efb/efb.h"
 #include "frame/first_update.h"
 #include "frame/gauge_table.h"
+#include "base/state_lock.h"
 #include "frame/graphics.h"
 #include "state/ini_doc.h"
 #include "sim/ipc_link.h"

@@ -8,6 +8,7 @@
 #include "systems/outside_inputs.h"
 #include "fmc/route/route_records.h"
 #include "base/numeric.h"
+#include "navdb/magnetic_courses.h"
 #include "navdb/magvar.h"
 #include "navdb/nav_tables.h"
 #include "navdb/num_conv.h"

@@ -1,0 +1,10 @@
+// Units and the constants that convert between them, each once.
+#pragma once
+
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kFeetPerMetre = 3.28084;
+inline constexpr double kKgPerPound = 0.45359237;
+inline constexpr double kMetresPerNm = 1852.0;
+
+constexpr double deg_to_rad(double deg) { return deg / 180.0 * kPi; }
+constexpr double rad_to_deg(double rad) { return rad * 180.0 / kPi; }
