@@ -4,7 +4,7 @@
 
 #include "base/numeric.h"
 #include "base/units.h"
-#include "navdb/magvar.h"
+#include "sim/magvar.h"
 
 namespace {
 

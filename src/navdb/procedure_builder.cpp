@@ -9,7 +9,7 @@
 #include "fmc/route/route_records.h"
 #include "base/numeric.h"
 #include "navdb/magnetic_courses.h"
-#include "navdb/magvar.h"
+#include "sim/magvar.h"
 #include "navdb/nav_tables.h"
 #include "navdb/num_conv.h"
 #include "navdb/procedure_labels.h"

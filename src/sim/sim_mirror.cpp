@@ -5,10 +5,9 @@
 #include <cstring>
 
 #include "animation/animation.h"
-#include "navdb/magvar.h"
+#include "sim/magvar.h"
 #include "sim/altimeter_mirror.h"
 #include "sim/aircraft_config.h"
-#include "sound/sound_start.h"
 #include "sim/gear_position.h"
 #include "sim/sim_position.h"
 #include "sim/gauge_api.h"
