@@ -170,7 +170,7 @@ void run_chain() {
 
 void module_frame_update() {
     if (g_simconnect_version != 5) {
-        std::memset(g_bus_powered, 0, sizeof g_bus_powered);
+        electrical_power_off();
         return;
     }
     ++g_active_updates;

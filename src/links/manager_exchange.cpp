@@ -293,3 +293,18 @@ void key_assignments_copy_from(const uint8_t* table) {
         dst.modifiers = src.modifiers;
     }
 }
+
+void manager_block_detach() {
+    if (g_manager_view) {
+        std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
+        write_i32(g_manager_image, 0);
+        // The companion finds every failure disarmed with no countdown.
+        for (int k = 0; k < kFailureSlotCount; ++k) {
+            uint8_t* entry = g_manager_image + kMgrFailures + static_cast<size_t>(k) * kManagerFailureEntrySize;
+            entry[0] = 0;
+            write_i32(entry + kManagerFailureTimerOffset, -1);
+        }
+        std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
+    }
+    shared_block_close(kBlockManager);
+}

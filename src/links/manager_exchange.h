@@ -67,3 +67,5 @@ void manager_block_attach();
 // The manager's key table into the key assignments: name (bounded, always terminated), enabled flag, key and
 // modifiers of every entry.
 void key_assignments_copy_from(const uint8_t* table);
+// Shutdown: the block handed back marked detached, then closed.
+void manager_block_detach();
