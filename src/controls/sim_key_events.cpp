@@ -1,16 +1,14 @@
 #include "controls/sim_key_events.h"
 
-#include <mutex>
-
-#include "base/state_lock.h"
 #include "controls/flap_speedbrake_keys.h"
 #include "controls/key_event_input.h"
 #include "controls/nav_tuning_keys.h"
 #include "controls/stab_trim_keys.h"
 #include "sim/module_context.h"
+#include "sim/module_entry.h"
 
 void handle_sim_key_event(uint32_t event_id, uint32_t value, void*) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     const SimKeyEvent e = SimKeyEvent::from(event_id, value);
     // Steering and NAV tuning only from frame 101 on.
     if (g_frame_count > 100) {
