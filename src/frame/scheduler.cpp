@@ -1,6 +1,5 @@
 #include "frame/scheduler.h"
 
-
 #include "animation/animation.h"
 #include "autoflight/autoflight.h"
 #include "controls/panel_switches.h"
