@@ -29,8 +29,8 @@ SpringReturn g_apu_start_spring;
 SpringReturn g_fuel_flow_spring;
 int32_t g_fuel_flow_reset_timer = kTimerIdle;
 int32_t g_fuel_flow_used_timer = kTimerIdle;
-MomentaryButton g_engine_lights[6];
-MomentaryButton g_apu_lights[4];
+PushButton g_engine_lights[6];
+PushButton g_apu_lights[4];
 
 namespace {
 
@@ -359,7 +359,7 @@ void engine_thrust_panel_timers_step() {
         }
         countdown_step(g_thrust_lever_manual_hold[e]);
     }
-    for (MomentaryButton& light : g_engine_lights) momentary_step(light, "Button");
+    for (PushButton& light : g_engine_lights) momentary_step(light, "Button");
 }
 
 void engine_state_panel_timers_step() {
@@ -369,7 +369,7 @@ void engine_state_panel_timers_step() {
 }
 
 void apu_panel_timers_step() {
-    for (MomentaryButton& light : g_apu_lights) momentary_step(light, "Button");
+    for (PushButton& light : g_apu_lights) momentary_step(light, "Button");
     if (spring_step(g_apu_start_spring) && APU_Switch_Status == kApuStart) {
         APU_Switch_Status = kApuOn;
         sound_play("APUSwitch_StartToOn", g_apu_start_spring.play);

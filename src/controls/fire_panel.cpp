@@ -29,7 +29,7 @@ SpringReturn g_engine_fire_override_release[2];
 uint8_t g_cargo_fire_test_pressed;
 SpringReturn g_cargo_fire_test_release;
 SpringReturn g_cargo_discharge_guard;
-MomentaryButton g_fire_lights[kFireLightCount];
+PushButton g_fire_lights[kFireLightCount];
 
 namespace {
 

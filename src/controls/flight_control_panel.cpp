@@ -20,7 +20,7 @@ int32_t g_altn_flap_return_timer = kTimerIdle;
 uint8_t g_yaw_damper_play;
 uint8_t g_le_devices_test;
 SpringReturn g_le_devices_test_release;
-MomentaryButton g_flt_lights[kFltLightCount];
+PushButton g_flt_lights[kFltLightCount];
 
 namespace {
 

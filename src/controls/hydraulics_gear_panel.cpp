@@ -30,8 +30,8 @@ uint8_t g_gear_warning_cutout_pressed;
 SpringReturn g_gear_warning_cutout_release;
 uint8_t g_manual_gear_door;
 uint8_t g_manual_gear_handle_request[3];
-MomentaryButton g_hyd_lights[6];
-MomentaryButton g_gear_lights[kGearLightCount];
+PushButton g_hyd_lights[6];
+PushButton g_gear_lights[kGearLightCount];
 
 namespace {
 
@@ -234,7 +234,7 @@ void ctl_manual_gear_left_pull() { manual_gear_pull(1); }
 void ctl_manual_gear_right_pull() { manual_gear_pull(2); }
 
 void hydraulics_panel_timers_step() {
-    for (MomentaryButton& light : g_hyd_lights) momentary_step(light, "Button");
+    for (PushButton& light : g_hyd_lights) momentary_step(light, "Button");
 }
 
 void gear_panel_timers_step() {

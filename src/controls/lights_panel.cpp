@@ -30,9 +30,9 @@ SpringReturn g_emergency_light_guard;
 SpringReturn g_oxygen_guard;
 SpringReturn g_elt_guard;
 
-MomentaryButton g_lock_fail_light, g_auto_unlk_light, g_not_armed_light, g_pass_oxy_light, g_elt_light;
-MomentaryButton g_door_lights[kDoorLightCount];
-CallButton g_attend_call, g_grd_call, g_ext_pilot_call;
+PushButton g_lock_fail_light, g_auto_unlk_light, g_not_armed_light, g_pass_oxy_light, g_elt_light;
+PushButton g_door_lights[kDoorLightCount];
+PushButton g_attend_call, g_grd_call, g_ext_pilot_call;
 
 uint8_t g_ext_nose_gear_light;
 double g_crew_checklist_pos[2];
@@ -166,20 +166,20 @@ void two_position_guard_step(uint8_t& state, SpringReturn& guard, const char* cl
     state = 0;
 }
 
-void call_press(CallButton& b, uint8_t play, int32_t value) {
+void call_press(PushButton& b, uint8_t play, int32_t value) {
     if (value != 0) {
-        momentary_release(b.release.timer);
+        momentary_release(b.timer);
         return;
     }
     if (!b.pressed) sound_play("AttendantGroundCrewCallButtonIn", play);
-    b.release.play = play;
+    b.play = play;
     b.pressed = 1;
-    b.release.timer = kReleaseUpdates;
+    b.timer = kReleaseUpdates;
 }
 
-void call_step(CallButton& b) {
-    if (!countdown_step(b.release.timer) || !b.pressed) return;
-    sound_play("AttendantGroundCrewCallButtonOut", b.release.play);
+void call_step(PushButton& b) {
+    if (!countdown_step(b.timer) || !b.pressed) return;
+    sound_play("AttendantGroundCrewCallButtonOut", b.play);
     b.pressed = 0;
 }
 
@@ -436,7 +436,7 @@ void lights_panel_timers_step() {
 }
 
 void doors_panel_timers_step() {
-    for (MomentaryButton& light : g_door_lights) momentary_step(light, "Button");
+    for (PushButton& light : g_door_lights) momentary_step(light, "Button");
 }
 
 void panel_aural_timers_step() {

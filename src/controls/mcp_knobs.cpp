@@ -321,7 +321,7 @@ void ctl_mcp_changeover_press(uint8_t play, int32_t release) {
         momentary_release(g_mcp_changeover.timer);
         return;
     }
-    if (pressed_button_press(g_mcp_changeover, play)) sound_play("ButtonSmall", play);
+    if (button_press(g_mcp_changeover, play)) sound_play("ButtonSmall", play);
     if (!speed_gate()) return;
     if (IAS_MACH == 1) {
         int32_t m = mach_window_for_ias();

@@ -7,11 +7,11 @@
 #include "surveillance/alert_table.h"
 #include "systems/electrical.h"
 
-LitButton g_fire_warn_light[2], g_master_caution_light[2], g_gs_inhibit_button[2];
+PushButton g_fire_warn_light[2], g_master_caution_light[2], g_gs_inhibit_button[2];
 RecallButton g_recall_button[2];
 int32_t g_recall_display_timer = -1;
 TestSwitch g_mach_airspeed_test[2], g_stall_test[2];
-MomentaryButton g_warning_lights[kWarningLightCount];
+PushButton g_warning_lights[kWarningLightCount];
 GpwsInhibitSwitch g_gpws_inhibit[kGpwsInhibitCount];
 uint8_t g_gpws_test_button;
 uint8_t g_gpws_test_play;
@@ -27,24 +27,17 @@ bool fire_warning_powered() { return elec_powered(96, 31); }
 bool master_caution_powered() { return elec_powered(201, 37) || elec_powered(202, 32); }
 
 // Press: +3 with the click while at rest; every press holds for 12 updates with the play flag recorded.
-bool lit_press(LitButton& b, uint8_t play, int32_t value, const char* click) {
+bool lit_press(PushButton& b, uint8_t play, int32_t value, const char* click) {
     if (value != 0) {
         momentary_release(b.timer);
         return false;
     }
-    if (b.state <= 2) {
-        b.state = static_cast<uint8_t>(b.state + 3);
-        sound_play(click, play);
-    }
-    b.timer = kReleaseUpdates;
-    b.play = play;
+    if (button_press(b, play, kLitPressMark)) sound_play(click, play);
     return true;
 }
 
-void lit_step(LitButton& b, const char* release_click) {
-    if (!countdown_step(b.timer) || b.state < 3) return;
-    b.state = static_cast<uint8_t>(b.state - 3);
-    if (release_click) sound_play(release_click, b.play);
+void lit_step(PushButton& b, const char* release_click) {
+    if (countdown_step(b.timer) && button_let_go(b, kLitPressMark) && release_click) sound_play(release_click, b.play);
 }
 
 void acknowledge_system_groups() {
@@ -269,7 +262,7 @@ void ctl_runway_inop_light_press(uint8_t play, int32_t value) { light(kLightRunw
 
 void ctl_gs_inhibit_press(uint8_t play, int32_t side, int32_t value2) {
     if (!valid_side(side)) return;
-    LitButton& b = g_gs_inhibit_button[side];
+    PushButton& b = g_gs_inhibit_button[side];
     if (value2 != 0) {
         momentary_release(b.timer);
         return;
@@ -314,8 +307,8 @@ void ctl_awm_test_pos0(uint8_t, int32_t value) { awm_move(value, 0); }
 void ctl_awm_test_pos2(uint8_t, int32_t value) { awm_move(value, 2); }
 
 void alerts_panel_step() {
-    for (LitButton& b : g_fire_warn_light) lit_step(b, "FireWarningRelease");
-    for (LitButton& b : g_master_caution_light) lit_step(b, "MasterCautionRelease");
+    for (PushButton& b : g_fire_warn_light) lit_step(b, "FireWarningRelease");
+    for (PushButton& b : g_master_caution_light) lit_step(b, "MasterCautionRelease");
     for (RecallButton& b : g_recall_button) {
         if (!countdown_step(b.timer) || b.state == 0) continue;
         b.state = 0;
@@ -333,7 +326,7 @@ void alerts_panel_step() {
 }
 
 void gpws_panel_step() {
-    for (LitButton& b : g_gs_inhibit_button) lit_step(b, nullptr);
+    for (PushButton& b : g_gs_inhibit_button) lit_step(b, nullptr);
     momentary_step(g_warning_lights[kLightGpwsInop], "Button");
     momentary_step(g_warning_lights[kLightRunwayInop], "Button");
     for (GpwsInhibitSwitch& s : g_gpws_inhibit) inhibit_guard_step(s);

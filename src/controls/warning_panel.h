@@ -6,8 +6,8 @@
 
 #include "controls/control_models.h"
 
-// Lit buttons (LitButton of the control models): the light state 0..2 that its step keeps, plus 3 while pressed.
-extern LitButton g_fire_warn_light[2], g_master_caution_light[2], g_gs_inhibit_button[2];
+// Lit buttons: the light state 0..2 that its step keeps in the pressed byte, plus 3 while pressed.
+extern PushButton g_fire_warn_light[2], g_master_caution_light[2], g_gs_inhibit_button[2];
 
 struct RecallButton {
     uint8_t state;   // 0 out, 1 pressed, 2 pressed and released
@@ -27,7 +27,7 @@ extern TestSwitch g_mach_airspeed_test[2], g_stall_test[2];
 
 enum WarningLight { kLightFdrOff, kLightMaint, kLightTakeoffConfigL, kLightTakeoffConfigR, kLightCabinAltL,
                     kLightCabinAltR, kLightGpwsInop, kLightRunwayInop, kWarningLightCount };
-extern MomentaryButton g_warning_lights[kWarningLightCount];
+extern PushButton g_warning_lights[kWarningLightCount];
 
 // 0 guard closed, 1 INHIBIT, 2 NORM; the lever keeps its position under the closed guard.
 struct GpwsInhibitSwitch {

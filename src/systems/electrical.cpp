@@ -174,7 +174,7 @@ void control_housekeeping() {
         sound_play("ElectricalPanelMaintButtonOut", g_elec_maint_click);
     }
     for (int i = 0; i < kElecLightCount; ++i)
-        if (countdown_tick(*kLightPressTimers[i])) sound_play("Button", g_elec_light_click[i]);
+        if (countdown_step(*kLightPressTimers[i])) sound_play("Button", g_elec_light_click[i]);
 }
 
 // --- Network solution -----------------------------------------------------------------------------------
