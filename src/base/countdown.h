@@ -11,6 +11,16 @@ inline bool countdown_step(int32_t& timer) {
     return --timer == 0;
 }
 
+// A countdown that acts one update after it has reached 0, and goes idle then.
+inline bool countdown_then_idle(int32_t& timer) {
+    if (timer != 0) {
+        if (timer > 0) --timer;
+        return false;
+    }
+    timer = kTimerIdle;
+    return true;
+}
+
 // A timer that holds something until it runs out: counts a running one down and answers whether it is
 // negative afterwards (an idle timer has run out).
 inline bool timer_run_out(int32_t& timer) {

@@ -312,10 +312,8 @@ void display_controls_step() {
                                 &g_mfd_sys_button, &g_mfd_info_button, &g_mfd_cr_button, &g_chrono_button[0],
                                 &g_chrono_button[1]};
     for (PushButton* b : buttons) latched_step(*b, "ButtonSmall");
-    if (g_flight_recorder_position != 1 || g_flight_recorder_guard.timer < 0) return;
-    if (!countdown_step(g_flight_recorder_guard.timer) || Flight_Recorder_Switch_Status == 0) return;
-    sound_play("FlightRecorderSwitchCoverDown", g_flight_recorder_guard.play);
-    Flight_Recorder_Switch_Status = 0;
+    if (g_flight_recorder_position == 1 && countdown_step(g_flight_recorder_guard.timer))
+        guard_drop(Flight_Recorder_Switch_Status, true, g_flight_recorder_guard, "FlightRecorderSwitchCoverDown");
 }
 
 void display_controls_command(int32_t id, double play_field, double value, double value2) {

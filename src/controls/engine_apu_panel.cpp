@@ -353,10 +353,7 @@ void ctl_thrust_lever_2_set(int32_t lever, int32_t hold) { thrust_lever_set(1, l
 void engine_thrust_panel_timers_step() {
     for (int e = 0; e < 2; ++e) {
         uint8_t& state = *kEec[e];
-        if (spring_step(g_eec_guard[e]) && eec_closed(state) != state) {
-            state = eec_closed(state);
-            sound_play("SwitchCoverClose", g_eec_guard[e].play);
-        }
+        if (spring_step(g_eec_guard[e])) spring_return(state, eec_closed(state), g_eec_guard[e], "SwitchCoverClose");
         countdown_step(g_thrust_lever_manual_hold[e]);
     }
     for (PushButton& light : g_engine_lights) momentary_step(light, "Button");

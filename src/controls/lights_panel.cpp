@@ -160,10 +160,7 @@ TwoPositionGuard elt() { return {ELT_Switch_Status, g_elt_guard, "SwitchCoverOpe
 
 // Counts a guard while its switch stands open at the guarded position and closes it at the end.
 void two_position_guard_step(uint8_t& state, SpringReturn& guard, const char* close_click) {
-    if (state != 1) return;
-    if (!countdown_step(guard.timer)) return;
-    sound_play(close_click, guard.play);
-    state = 0;
+    if (state == 1 && countdown_step(guard.timer)) guard_drop(state, true, guard, close_click);
 }
 
 void call_press(PushButton& b, uint8_t play, int32_t value) {
@@ -430,9 +427,8 @@ void lights_panel_timers_step() {
         g_emergency_light_guard.timer = kTimerIdle;
         return;
     }
-    if (Emergency_Light_Switch_Status != 2 || !countdown_step(g_emergency_light_guard.timer)) return;
-    sound_play("SwitchCoverClose", g_emergency_light_guard.play);
-    Emergency_Light_Switch_Status = 0;
+    if (Emergency_Light_Switch_Status == 2 && countdown_step(g_emergency_light_guard.timer))
+        guard_drop(Emergency_Light_Switch_Status, true, g_emergency_light_guard, "SwitchCoverClose");
 }
 
 void doors_panel_timers_step() {

@@ -157,14 +157,8 @@ void inhibit_set(GpwsInhibitSwitch& s, uint8_t play, int32_t position, int32_t o
 }
 
 void inhibit_guard_step(GpwsInhibitSwitch& s) {
-    if (s.state == 1) return;
-    if (s.timer != 0) {
-        if (s.timer > 0) --s.timer;
-        return;
-    }
-    if (s.state != 0) sound_play("SwitchCoverClose", s.play);
-    s.state = 0;
-    s.timer = -1;
+    if (s.state != 1 && countdown_then_idle(s.timer) && cover_drop(s.state, true))
+        sound_play("SwitchCoverClose", s.play);
 }
 
 // The test sequence's answer to a SYS TEST press.
