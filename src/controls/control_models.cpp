@@ -55,12 +55,13 @@ bool toggle_set(uint8_t& state, int32_t value, uint8_t play, const char* on_clic
     return true;
 }
 
-bool latched_press(PushButton& b, uint8_t play, int32_t value, const char* click, int32_t hold) {
+bool button_command(PushButton& b, uint8_t play, int32_t value, const char* click, uint8_t click_play, uint8_t mark,
+                    int32_t hold) {
     if (value != 0) {
         momentary_release(b.timer);
         return false;
     }
-    if (button_press(b, play, kPressMark, hold)) sound_play(click, play);
+    if (button_press(b, play, mark, hold)) sound_play(click, click_play);
     return true;
 }
 
@@ -68,6 +69,10 @@ void latched_step(PushButton& b, const char* release_click) {
     if (!countdown_step(b.timer)) return;
     button_let_go(b);
     if (release_click) sound_play(release_click, b.play);
+}
+
+void pressed_step(PushButton& b, const char* release_click) {
+    if (countdown_step(b.timer) && button_let_go(b)) sound_play(release_click, b.play);
 }
 
 int32_t knob_accelerate(int32_t& counter) { return knob_accel_click(counter, g_view_mode == 2 ? 4 : 3); }

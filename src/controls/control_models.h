@@ -39,11 +39,20 @@ void toggle_switch(uint8_t& state, uint8_t play, const char* on_click, const cha
 // The integer set of a two-position switch: 0 or 1 that differs from the state runs the toggle.
 bool toggle_set(uint8_t& state, int32_t value, uint8_t play, const char* on_click, const char* off_click);
 
+// A command on a marked push button: any value but 0 releases it (false); 0 presses it (true), with the click
+// at `click_play` when the press added the mark.
+bool button_command(PushButton& b, uint8_t play, int32_t value, const char* click, uint8_t click_play,
+                    uint8_t mark = kPressMark, int32_t hold = kReleaseUpdates);
 // A push button with a pressed byte: value 0 presses, with the click unless already pressed, then holds it for
 // hold updates (true); any other value releases. The owner's step clears the byte with the release click of
 // the recorded play flag when the timer reaches 0.
-bool latched_press(PushButton& b, uint8_t play, int32_t value, const char* click, int32_t hold = kReleaseUpdates);
+inline bool latched_press(PushButton& b, uint8_t play, int32_t value, const char* click,
+                          int32_t hold = kReleaseUpdates) {
+    return button_command(b, play, value, click, play, kPressMark, hold);
+}
 void latched_step(PushButton& b, const char* release_click);   // no click when null
+// The same count for a button whose release click plays only when it was still pressed.
+void pressed_step(PushButton& b, const char* release_click);
 
 // Knob acceleration: each click adds 3 (4 in the virtual cockpit).
 int32_t knob_accelerate(int32_t& counter);

@@ -400,11 +400,7 @@ void ctl_efis_mins_set(int32_t side, int32_t feet) {
 
 void ctl_efis_mins_rst_press(uint8_t play, int32_t side, int32_t release) {
     if (!side_ok(side)) return;
-    if (release != 0) {
-        momentary_release(g_efis_mins_rst[side].timer);
-        return;
-    }
-    efis_button_press(g_efis_mins_rst[side], play, "EFIS_Mins_Reset");
+    if (!latched_press(g_efis_mins_rst[side], play, release, "EFIS_Mins_Reset")) return;
     if (powered(side)) {
         toggle(side_minimum_shown(side));
         g_mins_display_latch[side][g_efis_mins_mode[side] ? 1 : 0] = 0;
@@ -451,11 +447,7 @@ void ctl_efis_baro_inc(uint8_t play, int32_t side) { baro_knob(play, side, 1); }
 
 void ctl_efis_baro_std_press(uint8_t play, int32_t side, int32_t release) {
     if (!side_ok(side)) return;
-    if (release != 0) {
-        momentary_release(g_efis_baro_std_button[side].timer);
-        return;
-    }
-    efis_button_press(g_efis_baro_std_button[side], play, "EFIS_RadioMinsBaro");
+    if (!latched_press(g_efis_baro_std_button[side], play, release, "EFIS_RadioMinsBaro")) return;
     if (powered(side)) {
         int other = 1 - side;
         bool both = other_side_controlled(side);

@@ -164,21 +164,10 @@ void two_position_guard_step(uint8_t& state, SpringReturn& guard, const char* cl
 }
 
 void call_press(PushButton& b, uint8_t play, int32_t value) {
-    if (value != 0) {
-        momentary_release(b.timer);
-        return;
-    }
-    if (!b.pressed) sound_play("AttendantGroundCrewCallButtonIn", play);
-    b.play = play;
-    b.pressed = 1;
-    b.timer = kReleaseUpdates;
+    latched_press(b, play, value, "AttendantGroundCrewCallButtonIn");
 }
 
-void call_step(PushButton& b) {
-    if (!countdown_step(b.timer) || !b.pressed) return;
-    sound_play("AttendantGroundCrewCallButtonOut", b.play);
-    b.pressed = 0;
-}
+void call_step(PushButton& b) { pressed_step(b, "AttendantGroundCrewCallButtonOut"); }
 
 bool valid_side(int32_t side) { return static_cast<uint32_t>(side) <= 1; }
 bool valid_station(int32_t station) { return static_cast<uint32_t>(station) <= 3; }

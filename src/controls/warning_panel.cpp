@@ -28,12 +28,7 @@ bool master_caution_powered() { return elec_powered(201, 37) || elec_powered(202
 
 // Press: +3 with the click while at rest; every press holds for 12 updates with the play flag recorded.
 bool lit_press(PushButton& b, uint8_t play, int32_t value, const char* click) {
-    if (value != 0) {
-        momentary_release(b.timer);
-        return false;
-    }
-    if (button_press(b, play, kLitPressMark)) sound_play(click, play);
-    return true;
+    return button_command(b, play, value, click, play, kLitPressMark);
 }
 
 void lit_step(PushButton& b, const char* release_click) {
@@ -99,32 +94,20 @@ void recall() {
     if (any) g_master_caution = 1;
 }
 
-void test_release(TestSwitch& t) { momentary_release(t.timer); }
-
 void mach_test(TestSwitch& t, uint8_t play, int32_t value) {
-    if (value != 0) return test_release(t);
-    if (!t.pressed) sound_play("MachAirspeedTestSwitchIn", play);
-    t.pressed = 1;
-    t.play = play;
-    t.timer = kReleaseUpdates;
+    latched_press(t.button, play, value, "MachAirspeedTestSwitchIn");
 }
 
 void stall_test(TestSwitch& t, uint8_t play, int32_t value) {
-    if (value != 0) return test_release(t);
-    if (!t.pressed) {
-        sound_play("StallWarningTestIn", play);
-        t.start_timer = 18;
-    }
-    t.pressed = 1;
-    t.timer = 18;
-    t.play = play;
+    if (value != 0) return momentary_release(t.button.timer);
+    if (!button_press(t.button, play, kPressMark, 18)) return;
+    sound_play("StallWarningTestIn", play);
+    t.start_timer = 18;
 }
 
 void test_step(TestSwitch& t, const char* release_click) {
     countdown_step(t.start_timer);
-    if (!countdown_step(t.timer) || !t.pressed) return;
-    t.pressed = 0;
-    sound_play(release_click, t.play);
+    pressed_step(t.button, release_click);
 }
 
 void light(WarningLight l, uint8_t play, int32_t value) { momentary_press(g_warning_lights[l], play, value, "Button"); }

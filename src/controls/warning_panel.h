@@ -18,9 +18,7 @@ extern RecallButton g_recall_button[2];
 extern int32_t g_recall_display_timer;   // 14 from a recall
 
 struct TestSwitch {
-    uint8_t pressed;
-    uint8_t play;
-    int32_t timer = kTimerIdle;
+    PushButton button;
     int32_t start_timer = kTimerIdle;   // the stall tests' start
 };
 extern TestSwitch g_mach_airspeed_test[2], g_stall_test[2];

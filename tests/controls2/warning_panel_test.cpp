@@ -117,7 +117,7 @@ TEST_F(WarningPanel, StallTestHoldsEighteenUpdates) {
     ctl_stall_test_2_press(1, 0);
     EXPECT_EQ(g_stall_test[1].start_timer, 18);
     updates(alerts_panel_step, 17);
-    EXPECT_EQ(g_stall_test[1].pressed, 1);
+    EXPECT_EQ(g_stall_test[1].button.pressed, 1);
     alerts_panel_step();
-    EXPECT_EQ(g_stall_test[1].pressed, 0);
+    EXPECT_EQ(g_stall_test[1].button.pressed, 0);
 }
