@@ -228,8 +228,7 @@ bool lit_key_press(LitKey& k, uint8_t play, int32_t value) {
 }
 
 void lit_key_step(LitKey& k) {
-    if (k.timer >= 0) --k.timer;
-    if (k.timer >= 0 || k.position < 3) return;
+    if (!timer_run_out(k.timer) || k.position < 3) return;
     k.position = static_cast<uint8_t>(k.position - 3);
     sound_play("Button", k.play);
 }

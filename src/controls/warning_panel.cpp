@@ -295,11 +295,8 @@ void alerts_panel_step() {
     for (TestSwitch& t : g_mach_airspeed_test) test_step(t, "MachAirspeedTestSwitchOut");
     for (TestSwitch& t : g_stall_test) test_step(t, "StallWarningTestOut");
     for (int l = kLightFdrOff; l <= kLightCabinAltR; ++l) momentary_step(g_warning_lights[l], "Button");
-    if (g_awm_return_timer >= 0) --g_awm_return_timer;
-    if (g_awm_return_timer < 0 && g_awm_test_switch != 1) {
-        g_awm_test_switch = 1;
-        if (g_awm_return_click) sound_play("ButtonSmall", 1);
-    }
+    if (timer_run_out(g_awm_return_timer) && spring_back(g_awm_test_switch, 1) && g_awm_return_click)
+        sound_play("ButtonSmall", 1);
 }
 
 void gpws_panel_step() {
