@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/diag.h"
+
 namespace plat {
 
 namespace {
@@ -68,7 +70,15 @@ std::string native_path(std::string_view windows_path) {
 
 FILE* open_file(const char* windows_path, const char* mode) {
     if (!windows_path || !*windows_path) return nullptr;
-    return std::fopen(native_path(windows_path).c_str(), mode);
+    FILE* f = std::fopen(native_path(windows_path).c_str(), mode);
+    if (!f) {
+        int error = errno;
+        bool creates = mode && (mode[0] == 'w' || mode[0] == 'a');
+        std::string why = error == ENOENT && !creates ? "missing"
+                          : std::string(creates ? "cannot write: " : "cannot open: ") + std::strerror(error);
+        report_bad_file(windows_path, why.c_str());
+    }
+    return f;
 }
 
 bool file_exists(const char* windows_path) {

@@ -426,22 +426,46 @@ int32_t get_private_profile_int(const char* section, const char* key, int32_t fa
     return static_cast<int32_t>(std::strtol(buf, nullptr, 10));
 }
 
+namespace {
+
+// A line of a profile file with the break that ended it ("\r\n", "\n" or none at the end of the file), so that
+// the lines a write does not touch go back byte for byte, whatever their length or content.
+struct ProfileLine {
+    std::string text;
+    std::string end;
+};
+
+std::vector<ProfileLine> read_profile_lines(FILE* f) {
+    std::string bytes;
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.append(chunk, n);
+    std::vector<ProfileLine> lines;
+    for (size_t at = 0; at < bytes.size();) {
+        size_t nl = bytes.find('\n', at);
+        size_t stop = nl == std::string::npos ? bytes.size() : nl;
+        size_t text_end = stop > at && bytes[stop - 1] == '\r' ? stop - 1 : stop;
+        size_t next = nl == std::string::npos ? bytes.size() : nl + 1;
+        lines.push_back(ProfileLine{bytes.substr(at, text_end - at), bytes.substr(text_end, next - text_end)});
+        at = next;
+    }
+    return lines;
+}
+
+}  // namespace
+
 bool write_private_profile_string(const char* section, const char* key, const char* value, const char* path) {
     if (!section || !path) return false;
-    std::vector<std::string> lines;
-    if (FILE* f = open_file(path, "rb")) {
-        char line[4096];
-        while (std::fgets(line, sizeof line, f)) {
-            std::string l = line;
-            while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
-            lines.push_back(l);
-        }
+    std::vector<ProfileLine> lines;
+    // A file that does not exist yet is made: not a failure to report.
+    if (FILE* f = file_exists(path) ? open_file(path, "rb") : nullptr) {
+        lines = read_profile_lines(f);
         std::fclose(f);
     }
+    auto new_line = [](std::string text) { return ProfileLine{std::move(text), "\r\n"}; };
     // Find the section; then the key within it, or the place to insert it.
     size_t sec = lines.size(), end = lines.size(), keyline = lines.size();
     for (size_t i = 0; i < lines.size(); ++i) {
-        std::string l = trim(lines[i]);
+        std::string l = trim(lines[i].text);
         if (!l.empty() && l.front() == '[') {
             if (sec != lines.size()) {
                 end = i;
@@ -458,23 +482,28 @@ bool write_private_profile_string(const char* section, const char* key, const ch
     }
     if (sec == lines.size()) {
         if (!key) return true;
-        lines.push_back(std::string("[") + section + "]");
-        lines.push_back(std::string(key) + "=" + (value ? value : ""));
+        if (!lines.empty() && lines.back().end.empty()) lines.back().end = "\r\n";
+        lines.push_back(new_line(std::string("[") + section + "]"));
+        lines.push_back(new_line(std::string(key) + "=" + (value ? value : "")));
     } else if (!key) {
         lines.erase(lines.begin() + static_cast<long>(sec), lines.begin() + static_cast<long>(end));
     } else if (keyline != lines.size()) {
         if (value)
-            lines[keyline] = std::string(key) + "=" + value;
+            lines[keyline].text = std::string(key) + "=" + value;
         else
             lines.erase(lines.begin() + static_cast<long>(keyline));
     } else if (value) {
         size_t at = end;
-        while (at > sec + 1 && trim(lines[at - 1]).empty()) --at;
-        lines.insert(lines.begin() + static_cast<long>(at), std::string(key) + "=" + value);
+        while (at > sec + 1 && trim(lines[at - 1].text).empty()) --at;
+        if (lines[at - 1].end.empty()) lines[at - 1].end = "\r\n";
+        lines.insert(lines.begin() + static_cast<long>(at), new_line(std::string(key) + "=" + value));
     }
     FILE* f = open_file(path, "wb");
     if (!f) return false;
-    for (const std::string& l : lines) std::fprintf(f, "%s\r\n", l.c_str());
+    for (const ProfileLine& l : lines) {
+        std::fwrite(l.text.data(), 1, l.text.size(), f);
+        std::fwrite(l.end.data(), 1, l.end.size(), f);
+    }
     std::fclose(f);
     return true;
 }

@@ -27,6 +27,7 @@
 #include "systems/electrical.h"
 #include "systems/failures.h"
 #include "systems/system_steps.h"
+#include "platform/diag.h"
 
 plat::Window g_sim_hwnd = nullptr;
 char g_addon_dir[kPathSize];
@@ -123,6 +124,7 @@ void read_ident(const std::string& path, const char* key, char* field) {
     char value[kIniFieldSize];
     ini_doc_get("Ident", key, value, "", doc);
     ini_doc_close(path.c_str(), doc, 0);
+    if (!value[0]) plat::report_bad_file(path.c_str(), (std::string("[Ident] ") + key + " is missing").c_str());
     size_t n = strnlen(value, 24);
     std::memcpy(field, value, n);
     field[n] = 0;
@@ -139,6 +141,7 @@ void post_database_invalid(int cdu) {
     }
     g_cdu_msg_lamp[cdu] = 2;
     g_cdu_msg_shown[cdu] = 1;
+    plat::report_pilot_message(cdu == 0 ? "CDU1" : "CDU2", kDatabaseInvalid);
 }
 
 void load_navigation_database() {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/win.h"
@@ -91,6 +92,36 @@ TEST_F(ProfileTest, WritesThenReadsBack) {
     EXPECT_EQ(get("General", "Added"), "none");
     EXPECT_EQ(get("Other", "Name"), "none");
     EXPECT_EQ(get("Third", "Key"), "3");
+}
+
+// A write changes its own line and nothing else: long lines, NUL bytes, LF-only breaks and a missing final
+// break elsewhere in the file go back as they were.
+TEST_F(ProfileTest, WriteKeepsEveryOtherByte) {
+    std::string long_line(1 << 20, 'X');
+    std::string head = "[fltsim.0]\r\ntitle=A\r\n" + long_line + "\r\nkey=a";
+    head += '\0';
+    head += "b\nlf=only\n\r\n";
+    std::string tail = "[other]\r\nlast=1";
+    for (const char* sep : {"", "\r\n"}) {
+        std::string file = head + sep + tail;
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(file.data(), 1, file.size(), f);
+        std::fclose(f);
+        ASSERT_TRUE(plat::write_private_profile_string("fltsim.0", "MyConfig", "Jexa_737_8_0", path.c_str()));
+        ASSERT_TRUE(plat::write_private_profile_string("other", "last", "2", path.c_str()));
+        ASSERT_TRUE(plat::write_private_profile_string("new", "k", "v", path.c_str()));
+        f = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        std::string back;
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) back.append(buf, n);
+        std::fclose(f);
+        std::string expected = head.substr(0, head.size() - 2) + "MyConfig=Jexa_737_8_0\r\n\r\n" + sep +
+                               "[other]\r\nlast=2\r\n[new]\r\nk=v\r\n";
+        EXPECT_EQ(back.size(), expected.size()) << "separator " << std::strlen(sep);
+        EXPECT_TRUE(back == expected) << "separator " << std::strlen(sep);
+    }
 }
 
 TEST_F(ProfileTest, WriteCreatesAMissingFile) {
