@@ -230,25 +230,21 @@ def main():
         if not (args.source / "data" / folder / rel).is_file():
             sys.exit(f"corrupt_sweep: no {folder}/{rel} under {args.source}/data")
 
-    # The undamaged run: its reports are those of the demo data, and it must pass like any other.
-    baseline = run_case(args, "Documents", AIRCRAFT, "none", 0)
-    if baseline[3]:
-        print(f"FAIL undamaged run: {'; '.join(baseline[3])}")
-        print(baseline[6][-4000:])
-        return 1
+    # The undamaged run goes first: it must pass like any other.
+    cases.insert(0, ("Documents", AIRCRAFT, "none"))
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        futures = [pool.submit(run_case, args, f, r, d, i + 1) for i, (f, r, d) in enumerate(cases)]
+        futures = [pool.submit(run_case, args, f, r, d, i) for i, (f, r, d) in enumerate(cases)]
         for fut in futures:
             folder, rel, how, failures, detail, _, err = fut.result()
             status = "FAIL" if failures else "ok  "
-            print(f"{status} {how:9} {folder}/{rel}: {detail}" + (f" [{'; '.join(failures)}]" if failures else ""),
-                  flush=True)
+            what = f"{how:9} {folder}/{rel}: {detail}" if how != "none" else "undamaged"
+            print(f"{status} {what}" + (f" [{'; '.join(failures)}]" if failures else ""), flush=True)
             if failures:
                 failed += 1
                 if args.verbose:
                     print(err[-4000:])
-    print(f"corrupt_sweep: {len(cases)} cases, {failed} failed")
+    print(f"corrupt_sweep: {len(cases) - 1} damaged files and the undamaged run, {failed} failed")
     return 1 if failed else 0
 
 
