@@ -71,7 +71,7 @@ at 60 send 20 1 0 0
 """
 FRAMES = 80
 TIMEOUT = 300
-SANITIZER_WORDS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
+SANITIZER_WORDS = ("AddressSanitizer", "LeakSanitizer", "ThreadSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
 MUST_BE_NAMED = ("remove", "empty")
 
 
