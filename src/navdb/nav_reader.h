@@ -14,13 +14,13 @@ constexpr int kNavLineSize = 100;   // a line holds at most 99 characters; longe
 
 struct NavFile {
     FILE* f;
-    char path[kNavPathSize];
     int32_t pos;
     int32_t len;
     int32_t last_len;    // length of the previous line: the bytes to clear behind a shorter one
     bool data_started;   // once a line does not begin with ";", every later line is data
     int32_t line_number; // of the line read last, from 1, comment lines included
     char chunk[kNavChunkSize];
+    char path[kNavPathSize];   // as given to the platform, for reports
 };
 
 // Opens "<g_navdata_root>\<relative>"; false when the file cannot be opened.

@@ -127,7 +127,28 @@ constexpr const char* kFlight =
     "at 0 title \"Jexa 737-8 Charter Colours\"\n"
     "at 10 view 2\n";
 
+// The number of the file's first line that does not begin with ";", from 1.
+int first_data_line(const std::string& text) {
+    int n = 1;
+    for (size_t at = 0; at < text.size() && text[at] == ';'; at = text.find("\r\n", at) + 2) ++n;
+    return n;
+}
+
 TEST_F(HostFileReports, SummaryAndLogNameEachDamagedFileOnce) {
+    // A fix ident with a lower-case letter right after the first record; a line too short for the airport
+    // columns at the end.
+    std::string fixes = read_file(nav / "Permanent/wpNavFIX.txt");
+    int first = first_data_line(fixes);
+    size_t start = 0;
+    for (int i = 1; i < first; ++i) start = fixes.find("\r\n", start) + 2;
+    std::string record = fixes.substr(start, fixes.find("\r\n", start) + 2 - start);
+    std::string bad = record;
+    bad[1] = 'x';
+    write_file(nav / "Permanent/wpNavFIX.txt", fixes.substr(0, start) + record + bad + fixes.substr(start));
+    std::string airports = read_file(nav / "Permanent/airports.dat");
+    ASSERT_EQ(airports.substr(airports.size() - 2), "\r\n");
+    write_file(nav / "Permanent/airports.dat", airports + "KSEA 47.4\r\n");
+    int airport_lines = static_cast<int>(count_of(airports, "\r\n")) + 1;
     fs::remove(nav / "Permanent/wpNavAPT.txt");
     write_file(nav / "Permanent/wpNavAID.txt", "");
     std::string cfg = read_file(aircraft);
@@ -150,7 +171,9 @@ TEST_F(HostFileReports, SummaryAndLogNameEachDamagedFileOnce) {
     const std::string nav_rel = "<Documents>/Prepar3D v5 Add-ons/JexaData/navdata/";
     const std::string module_rel = "<Documents>/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/";
     const std::string expected[] = {
+        nav_rel + "Permanent/wpNavFIX.txt: line " + std::to_string(first + 1) + ": not a valid record",
         nav_rel + "Permanent/wpNavAPT.txt: missing",
+        nav_rel + "Permanent/airports.dat: line " + std::to_string(airport_lines) + ": too short for its columns",
         nav_rel + "Permanent/wpNavAID.txt: empty",
         "<simulator>/Scenery/BASE/Scenery/magdec.bgl: shorter than the whole grid",
         "<Documents>/Prepar3D v5 Add-ons/Jexa737VIZ/SimObjects/Airplanes/Jexa 737-VIZ8/aircraft.cfg: "
@@ -165,7 +188,7 @@ TEST_F(HostFileReports, SummaryAndLogNameEachDamagedFileOnce) {
         EXPECT_EQ(count_of(log, ": file problem " + line + "\n"), 1u) << line;
     }
     // A failed Permanent load leaves its Supplemental file unread; the absent optional files are named too.
-    EXPECT_EQ(count_of(summary, nav_rel + "Supplemental/wpNavAPT.txt"), 0u);
+    EXPECT_EQ(count_of(summary, nav_rel + "Supplemental/wpNavFIX.txt"), 0u);
     EXPECT_EQ(count_of(summary, nav_rel + "Supplemental/wpNavGLS.txt: missing"), 1u);
     EXPECT_EQ(count_of(log, "frame 0: pilot message CDU1: DATA BASE INVALID\n"), 1u);
     EXPECT_EQ(count_of(log, "frame 0: pilot message CDU2: DATA BASE INVALID\n"), 1u);
