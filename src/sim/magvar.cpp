@@ -1,10 +1,9 @@
-#include "navdb/magvar.h"
+#include "sim/magvar.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 
-#include "navdb/loaders.h"
 #include "platform/diag.h"
 #include "platform/paths.h"
 
