@@ -1,8 +1,5 @@
 #include "frame/scheduler.h"
 
-#include <cmath>
-#include <cstring>
-
 #include "animation/animation.h"
 #include "autoflight/autoflight.h"
 #include "controls/panel_switches.h"
