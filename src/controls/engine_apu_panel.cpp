@@ -182,7 +182,7 @@ void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
         double full = g_engine_full_forward_lever[engine];
         if (full <= 0.0) {
             const double target = g_rated_n1_limit[engine] > 0.0 ? g_rated_n1_limit[engine] : 95.0;
-            full = lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(342), 0,
+            full = lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(kTokStaticPressure), 0,
                                        g_tok_oat.value.n, 0, g_gross_weight_kg * 2.20462);
         }
         const double idle = g_engine_idle_lever[engine] > 0.0 ? g_engine_idle_lever[engine] : 0.0;

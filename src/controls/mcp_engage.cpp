@@ -242,7 +242,7 @@ void cws_press(int channel, uint8_t play, int32_t release) {
     if (g_afds_pitch_mode == 0 || !g_ap_cws_engaged[other]) g_cws_pitch_ref = g_cws_pitch_ref2 = -src.pitch;
     if (channel == 0 && (g_afds_roll_mode == 0 || !g_ap_cws_engaged[1])) {
         double b = signed_bank(src.bank);
-        double tas = src.mach * 38.967854 * std::sqrt(tok(341) + 273.15);
+        double tas = src.mach * 38.967854 * std::sqrt(tok(kTokOutsideAirTemp) + 273.15);
         bool hold = std::fabs(b) > 6 || nose_gear_low() || g_afds_roll_mode == 4 ||
                     (g_afds_roll_mode == 3 && tas <= 250);
         if (hold && !g_ap_cws_engaged[1] && (!cmd_engaged() || g_afds_roll_mode != 5)) {
@@ -296,7 +296,7 @@ void takeoff_thrust_reset() {
 }
 
 void takeoff_action(int p) {
-    double cas = tok(61);
+    double cas = tok(kTokAirspeed);
     if (side_in_air(p)) {
         if (cas <= 80 || side_radio(p) >= 2000 || g_air_frames[p] >= 2700) return;
     } else if (cmd_engaged() && (g_afds_status == 6 || g_afds_status == 7)) {

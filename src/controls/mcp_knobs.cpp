@@ -110,7 +110,7 @@ double gross_weight_lb() { return g_gross_weight_kg / 0.45359237; }
 
 // The Mach equivalent of the IAS window in thousandths, rounded to hundredths (half up).
 int32_t mach_window_for_ias() {
-    double mach = airspeed_cas_to_tas(g_mcp_speed, g_tok_altitude.value.n, tok(341), 1, tok(342), 1, 1,
+    double mach = airspeed_cas_to_tas(g_mcp_speed, g_tok_altitude.value.n, tok(kTokOutsideAirTemp), 1, tok(kTokStaticPressure), 1, 1,
                                       gross_weight_lb());
     if (!std::isfinite(mach) || mach < 0 || mach > 10) return 0;
     double m = std::floor(mach * 1000 + 0.5);
@@ -119,7 +119,7 @@ int32_t mach_window_for_ias() {
 
 // The IAS equivalent of the Mach window in knots, rounded half up.
 int32_t ias_for_mach_window() {
-    double kt = airspeed_tas_to_cas(g_mcp_speed / 1000.0, g_tok_altitude.value.n, tok(341), 1, tok(342), 1, 1,
+    double kt = airspeed_tas_to_cas(g_mcp_speed / 1000.0, g_tok_altitude.value.n, tok(kTokOutsideAirTemp), 1, tok(kTokStaticPressure), 1, 1,
                                     gross_weight_lb());
     if (!std::isfinite(kt) || kt < 0 || kt > 10000) return 0;
     return static_cast<int32_t>(kt + 0.5);
@@ -265,7 +265,7 @@ void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
         g_pitch_mode_request = 2;
     else if (!(g_afds_pitch_mode == 5 && !vs_allowed_in_approach()))
         g_afds_pitch_mode = 2;
-    g_mcp_vs = mcp_vs_cut(tok(556));   // the mirror's vertical speed, ft/min
+    g_mcp_vs = mcp_vs_cut(tok(kTokVerticalSpeed));   // the mirror's vertical speed, ft/min
     if (send_flag) send(kEventVs, vs_truncated());
 }
 

@@ -39,7 +39,7 @@ constexpr uint32_t kEventCom1StandbyHz = 67363;
 constexpr uint32_t kEventCom2StandbyHz = 67364;
 constexpr uint32_t kEventCom1Swap = 66372;
 constexpr uint32_t kEventCom2Swap = 66444;
-constexpr int32_t kComStandbyBcdToken[2] = {617, 871};
+constexpr int32_t kComStandbyBcdToken[2] = {kTokCom1Standby, kTokCom2Standby};
 constexpr int kVhf3 = 2;
 constexpr int kVhf3Panel = 2;
 

@@ -154,7 +154,7 @@ void joystick_inhibit(const Event& e) {
 
 // ---- 6, 8, 9: throttles
 
-TokenVar* lever_record(int engine, int nth) { return token_record(engine == 0 ? 558 : 568, nth); }
+TokenVar* lever_record(int engine, int nth) { return token_record(engine == 0 ? kTokThrottle1 : kTokThrottle2, nth); }
 uint32_t throttle_event(int engine) { return engine == 0 ? 65820 : 65821; }
 
 // The autothrottle drives the lever: the answer carries its command and holds the mirror's lever records.
@@ -199,7 +199,7 @@ double lever_idle(int engine) { return std::max(0.0, g_lever_min_fraction[engine
 double lever_max(int engine) {
     if (g_lever_max_fraction[engine] > 0) return g_lever_max_fraction[engine];
     double target = g_rated_n1_limit[engine] > 0 ? g_rated_n1_limit[engine] : 95.0;
-    return lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(342), 0, tok(341), 0,
+    return lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(kTokStaticPressure), 0, tok(kTokOutsideAirTemp), 0,
                                g_gross_weight_kg / 0.45359237);
 }
 
@@ -398,7 +398,7 @@ void gear(const Event& e) {
         if (!steering_pressure() && !main_gear_extended()) answer(g_key_echo.gear, 65700, 0);
         return;
     case 65570:
-        if (tok(331) == 0.0) {
+        if (tok(kTokGearHandle) == 0.0) {
             if (steering_pressure()) {
                 gear_lever_to(1);
                 return;
@@ -454,7 +454,7 @@ void brakes(const Event& e) {
             ctl_parking_brake_set(1, 0);
             return;
         }
-        if (tok(323) != 0.0) {
+        if (tok(kTokParkingBrake) != 0.0) {
             parking_brake_release();
             return;
         }
@@ -496,8 +496,8 @@ void yaw_damper(const Event& e) {
 
 void surface_travel(const Event& e) {
     if (g_control_limit_flag) return;
-    double elevator = tok(782);
-    double aileron = tok(784);
+    double elevator = tok(kTokElevator);
+    double aileron = tok(kTokAileron);
     if (elevator < -5.76 && (e.id == 65608 || e.id == 65683))
         send_value(65694, axis_from_command_scaled(5.76));
     if (elevator > 5.48 && (e.id == 65616 || e.id == 65684))
@@ -514,11 +514,11 @@ void surface_travel(const Event& e) {
 
 // The rudder record refreshed: degrees over the airspeed gain, its previous value the converted one before.
 double refresh_rudder() {
-    TokenVar* r = token_record(786);
+    TokenVar* r = token_record(kTokRudder);
     if (r == nullptr) return 0.0;
     double before = r->value.n;
     refresh_token(*r);
-    double g = cas_gain(tok(61));
+    double g = cas_gain(tok(kTokAirspeed));
     double degrees = r->value.n * 180.0 / std::numbers::pi;
     r->value.n = g != 0 ? degrees / g : degrees;
     r->previous.n = before;
@@ -526,12 +526,12 @@ double refresh_rudder() {
 }
 
 double rudder_previous() {
-    TokenVar* r = token_record(786);
+    TokenVar* r = token_record(kTokRudder);
     return r ? r->previous.n : 0.0;
 }
 
 double rudder_stored() {
-    TokenVar* r = token_record(786);
+    TokenVar* r = token_record(kTokRudder);
     return r ? r->value.n : 0.0;
 }
 
@@ -565,7 +565,7 @@ void rudder(const Event& e) {
     if (e.id == 65688 || e.id == 65690 || e.id == 65764) {
         double stored = R;
         R = refresh_rudder();
-        if (TokenVar* r = token_record(786)) r->previous.n = stored;
+        if (TokenVar* r = token_record(kTokRudder)) r->previous.n = stored;
     }
     if (R > L && e.id == 65690) {
         g_rudder_centre_flag = 1;
@@ -589,7 +589,7 @@ void trim_answer_at(double limit) {
 }
 
 void trim_answer_stepped(uint32_t id, double step) {
-    double t = tok(783) / elevator_trim_limit() * kAxis + (id == 65607 ? -step : step);
+    double t = tok(kTokElevatorTrim) / elevator_trim_limit() * kAxis + (id == 65607 ? -step : step);
     send_value(65706, axis_value(t));
 }
 
@@ -608,7 +608,7 @@ bool trim_band_limit(double u, double lo, double hi) {
 
 // True when the event ends here.
 bool trim_autopilot_disengage(const Event& e) {
-    double elevator = tok(782);
+    double elevator = tok(kTokElevator);
     if (g_trim_motion_timer >= 0) return false;
     if (!ap_engaged() && std::fabs(elevator) <= 3) return false;
     if (cmd_engaged() && (g_af_mode_code == 6 || g_af_mode_code == 7)) return false;
@@ -767,27 +767,27 @@ void lights(const Event& e) {
         Landing_Light_1_Switch_Status = Landing_Light_2_Switch_Status = on ? 2 : 0;
         return;
     }
-    case 65751: Landing_Light_1_Switch_Status = Landing_Light_2_Switch_Status = tok(14) != 0.0 ? 0 : 2; return;
+    case 65751: Landing_Light_1_Switch_Status = Landing_Light_2_Switch_Status = tok(kTokLandingLights) != 0.0 ? 0 : 2; return;
     case 66240:
-        if (!take_echo(g_key_echo.taxi_light)) Taxi_Light_Switch_Status = tok(369) != 0.0 ? 0 : 1;
+        if (!take_echo(g_key_echo.taxi_light)) Taxi_Light_Switch_Status = tok(kTokTaxiLights) != 0.0 ? 0 : 1;
         return;
     case 66376:
-        if (!take_echo(g_key_echo.logo_light)) Logo_Light_Switch_Status = tok(620) != 0.0 ? 0 : 1;
+        if (!take_echo(g_key_echo.logo_light)) Logo_Light_Switch_Status = tok(kTokLogoLights) != 0.0 ? 0 : 1;
         return;
     case 66239:
-        if (!take_echo(g_key_echo.anti_collision)) Anti_Collision_Light_Switch_Status = tok(368) != 0.0 ? 0 : 1;
+        if (!take_echo(g_key_echo.anti_collision)) Anti_Collision_Light_Switch_Status = tok(kTokBeaconLights) != 0.0 ? 0 : 1;
         return;
     case 66378:
-        if (!take_echo(g_key_echo.wing_light)) Wing_Light_Switch_Status = tok(621) != 0.0 ? 0 : 1;
+        if (!take_echo(g_key_echo.wing_light)) Wing_Light_Switch_Status = tok(kTokWingLights) != 0.0 ? 0 : 1;
         return;
     case 65560:
-        Position_Light_Switch_Status = tok(11) == 0.0 ? 2 : tok(619) != 0.0 ? 0 : 1;
+        Position_Light_Switch_Status = tok(kTokStrobeLights) == 0.0 ? 2 : tok(kTokNavLights) != 0.0 ? 0 : 1;
         return;
     default: break;
     }
     if (e.id != 66379 && e.id != 66052 && e.id != 66053 && e.id != 66054) return;
     if (take_echo(g_key_echo.position_lights)) return;
-    bool lit = tok(619) != 0.0;
+    bool lit = tok(kTokNavLights) != 0.0;
     uint8_t& s = Position_Light_Switch_Status;
     if (e.id == 66379) {
         if (lit)

@@ -111,8 +111,8 @@ double ias() { return g_tok_cas.value.n; }
 double ramp(double v, double lo, double hi) { return (std::clamp(v, lo, hi) - lo) / (hi - lo); }
 
 double drag_target() {
-    double spoiler = ramp((tok(326) + tok(327)) / 2.0, 2000.0, 10000.0);
-    double flap = std::clamp((tok(329) + tok(330)) / 2.0, 0.0, 6144.0) / 6144.0;
+    double spoiler = ramp((tok(kTokSpoilerLeft) + tok(kTokSpoilerRight)) / 2.0, 2000.0, 10000.0);
+    double flap = std::clamp((tok(kTokFlapLeft) + tok(kTokFlapRight)) / 2.0, 0.0, 6144.0) / 6144.0;
     return std::max(flap, spoiler) * ramp(ias(), 80.0, 200.0);
 }
 

@@ -35,7 +35,7 @@ constexpr int kAcTest = 6;
 constexpr int kAcBlank = -1;
 constexpr int kDcBlank = -1000;
 
-bool engine_running(int i) { return tok(i == 0 ? 131 : 166) != 0.0; }
+bool engine_running(int i) { return tok(i == 0 ? kTokEngine1Running : kTokEngine2Running) != 0.0; }
 
 // --- AC meter ---------------------------------------------------------------------------------------------
 
@@ -64,13 +64,13 @@ AcReading ac_reading(int selector) {
     case 1: return g_circuit_breakers[807] && g_exterior_items[0].in_place ? bus_source : none;
     case 2:
         return generator_reading(g_circuit_breakers[751] && g_drive_connected[0] && engine_running(0), g_fail_gen_1,
-                                 g_gen_online[0], tok(762));
+                                 g_gen_online[0], tok(kTokElecLoad1));
     case 3:
         return generator_reading(g_circuit_breakers[750] && g_apu_state == 2, g_fail_apu_gen, g_apu_gen_online,
-                                 tok(764) + tok(762));
+                                 tok(kTokElecLoad2) + tok(kTokElecLoad1));
     case 4:
         return generator_reading(g_circuit_breakers[826] && g_drive_connected[1] && engine_running(1), g_fail_gen_2,
-                                 g_gen_online[1], tok(764));
+                                 g_gen_online[1], tok(kTokElecLoad2));
     case 5:
         return g_dc_control_power && elec_powered(872, 24) && g_inverter_enable && !g_inverter_fault ? bus_source
                                                                                                     : none;
@@ -109,7 +109,7 @@ struct DcReading {
 int rounded(double v) { return static_cast<int>(std::lround(std::clamp(v, -1e6, 1e6))); }
 
 int tr_amps(int base, int slope) {
-    double load = (tok(764) + tok(762)) / 2.0;
+    double load = (tok(kTokElecLoad2) + tok(kTokElecLoad1)) / 2.0;
     return static_cast<int>(std::clamp(base + slope * load / 20.0, -1e6, 1e6));
 }
 

@@ -104,7 +104,7 @@ bool transfer_auto() { return g_bus_transfer_switch == kTransferAuto; }
 bool apu_starting() { return g_apu_state == 1; }
 bool ground_power_connected() { return g_exterior_items[0].in_place != 0; }
 
-bool engine_running(int i) { return tok(i == 0 ? 131 : 166) != 0.0; }
+bool engine_running(int i) { return tok(i == 0 ? kTokEngine1Running : kTokEngine2Running) != 0.0; }
 bool gen_failed(int i) { return (i == 0 ? g_fail_gen_1 : g_fail_gen_2) != 0; }
 bool drive_failed(int i) { return (i == 0 ? g_fail_drive_1 : g_fail_drive_2) != 0; }
 bool btb_failed(int i) { return (i == 0 ? g_fail_btb_1 : g_fail_btb_2) != 0; }
@@ -486,7 +486,7 @@ void annunciators() {
     discharge_timers();
 
     bool gp_power = g_epc_control_power;
-    g_cond_grd_power_avail = gp_power && ground_power_connected() && tok(60) != 0.0;
+    g_cond_grd_power_avail = gp_power && ground_power_connected() && tok(kTokOnGround) != 0.0;
     bool gp_lit = Lights_Test_Status == 0 || g_press_grd_power_avail > 0 || g_cond_grd_power_avail;
     g_lamp_grd_power_avail = gp_power && gp_lit ? 2 : 0;
 
@@ -521,13 +521,13 @@ void follow(uint32_t event, double token_value, uint8_t wanted) {
 }
 
 void simulator_switches() {
-    follow(66363, tok(565), g_gen_online[0]);
-    follow(66364, tok(575), g_gen_online[1]);
+    follow(66363, tok(kTokEngine1Generator), g_gen_online[0]);
+    follow(66364, tok(kTokEngine2Generator), g_gen_online[1]);
     uint8_t master = battery_on() || g_ext_power_online;
-    follow(66241, tok(364), master);
-    follow(66701, tok(740), master);
+    follow(66241, tok(kTokElecMaster), master);
+    follow(66701, tok(kTokElecMaster2), master);
     uint8_t apu = g_apu_gen_online || g_ext_power_online;
-    follow(66707, static_cast<double>(static_cast<int64_t>(std::clamp(tok(978), -1e9, 1e9))), apu);
+    follow(66707, static_cast<double>(static_cast<int64_t>(std::clamp(tok(kTokApuGenerator), -1e9, 1e9))), apu);
 }
 
 }  // namespace
