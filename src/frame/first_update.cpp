@@ -12,7 +12,7 @@
 #include "frame/startup.h"
 #include "navdb/loaders.h"
 #include "platform/paths.h"
-#include "state/options.h"
+#include "state/option_files.h"
 #include "state/state_files.h"
 
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <mutex>
 
 #include "cdu/screen/cdu_screen.h"
 #include "controls/acp_panel.h"
@@ -31,8 +30,8 @@
 #include "sim/module_context.h"
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
-#include "base/state_lock.h"
 #include "state/options.h"
+#include "sim/module_entry.h"
 
 SdkStateBlock g_sdk_record;
 uint8_t g_sdk_p3dv5_local[sizeof(SdkP3dv5Block)];
@@ -344,7 +343,7 @@ void sdk_export_state() {
 }
 
 void sdk_timer_tick(plat::Window, uint32_t, uintptr_t, uint32_t) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     g_tick_samples[0] = g_tick_samples[1];
     g_tick_samples[1] = g_tick_samples[2];
     g_tick_samples[2] = tick_now();

@@ -5,6 +5,7 @@
 
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
+#include "sim/module_entry.h"
 #include "sim/sim_mirror.h"
 #include "base/geodesy.h"
 #include "systems/system_steps.h"
@@ -281,6 +282,7 @@ void simconnect_close_link() {
 }
 
 void simconnect_dispatch(const Recv* message, uint32_t size, void*) {
+    ModuleEntry entry;
     if (!message || size < sizeof(Recv)) return;
     switch (message->id) {
     case kRecvOpen:

@@ -192,8 +192,9 @@ void startup_connection() {
     if ((GCB1_Close != 0) != (GCB2_Close != 0)) {
         BTB1_Close = BTB2_Close = 0;
     } else if (!GCB1_Close && !GCB2_Close) {
-        ctl_apu_gen_1_set(0, 1);
-        ctl_apu_gen_2_set(0, 1);
+        // Set to ON, so that both sides count the APU generator as selected.
+        ctl_apu_gen_1_set(0, 2);
+        ctl_apu_gen_2_set(0, 2);
     }
 }
 
