@@ -120,7 +120,7 @@ double nose_rattle_target() {
     return ramp(ias(), 80.0, 200.0) * 0.5;
 }
 
-bool any_bus_powered() { return bus(0) || bus(1) || bus(35) || bus(38); }
+bool any_bus_powered() { return bus(kBusXfer1) || bus(kBusXfer2) || bus(kBusDc1) || bus(kBusDc2); }
 
 double packs_target() {
     if (!any_bus_powered()) return kLevelFloor;
@@ -134,8 +134,8 @@ double packs_target() {
 }
 
 double cockpit_target() {
-    if (!bus(35) && !bus(38)) return 0.0;
-    return bus(0) || bus(1) ? 0.4 : 0.2;
+    if (!bus(kBusDc1) && !bus(kBusDc2)) return 0.0;
+    return bus(kBusXfer1) || bus(kBusXfer2) ? 0.4 : 0.2;
 }
 
 double nose_airflow_target() { return ramp(g_gear_extension_nose, 1.0, 80.0) * ramp(ias(), 30.0, 270.0); }
