@@ -147,8 +147,8 @@ void joystick_inhibit(const Event& e) {
     static const uint32_t kAileron[] = {65611, 65613, 65685, 65686, 65687, 65763};
     int32_t p = g_afds_pitch_mode;
     int32_t r = g_afds_roll_mode;
-    if (p != 0 && p != 6 && p != 7 && one_of(e.id, kElevator)) trigger_key_event(65694, 0);
-    if (r != 0 && r != 5 && r != 6 && one_of(e.id, kAileron))
+    if (p != kPitchNone && p != kPitchHold && p != kPitchTakeoff && one_of(e.id, kElevator)) trigger_key_event(65694, 0);
+    if (r != kRollNone && r != kRollHold && r != kRollTakeoff && one_of(e.id, kAileron))
         send_value(65695, g_ap_aileron_command);
 }
 
@@ -168,7 +168,7 @@ void autothrottle_answer(int engine) {
 }
 
 bool inhibit_throttle(const Event& e) {
-    if (!g_options.InhibitThrottle || g_at_mode <= 1) return false;
+    if (!g_options.InhibitThrottle || g_at_mode <= kAtArmed) return false;
     if (e.id == 65765) {
         for (int engine = 0; engine < 2; ++engine)
             if (g_at_servo_engaged[engine]) autothrottle_answer(engine);
@@ -302,16 +302,16 @@ void mcp_events(const Event& e) {
     case 65792: return autopilot_master(e.id);
     case 65798: return press_if(true, ctl_mcp_hdg_sel_press);
     case 65799: return press_if(true, ctl_mcp_alt_hld_press);
-    case 65805: return press_if(roll != 3, ctl_mcp_vor_loc_press);
-    case 65813: return press_if(roll == 3, ctl_mcp_vor_loc_press);
-    case 65806: return press_if(!(roll == 4 && pitch == 5), ctl_mcp_app_press);
-    case 65814: return press_if(roll == 4 && pitch == 5, ctl_mcp_app_press);
-    case 65807: return press_if(roll != 1, ctl_mcp_hdg_sel_press);
-    case 65815: return press_if(roll == 1, ctl_mcp_hdg_sel_press);
-    case 65808: return press_if(pitch != 1, ctl_mcp_alt_hld_press);
-    case 65811: return press_if(roll != 3, ctl_mcp_lvl_chg_press);
-    case 65819: return press_if(roll == 3, ctl_mcp_lvl_chg_press);
-    case 65816: return press_if(pitch == 1, ctl_mcp_alt_hld_press);
+    case 65805: return press_if(roll != kRollVorLoc, ctl_mcp_vor_loc_press);
+    case 65813: return press_if(roll == kRollVorLoc, ctl_mcp_vor_loc_press);
+    case 65806: return press_if(!(roll == kRollAppLoc && pitch == kPitchApp), ctl_mcp_app_press);
+    case 65814: return press_if(roll == kRollAppLoc && pitch == kPitchApp, ctl_mcp_app_press);
+    case 65807: return press_if(roll != kRollHdgSel, ctl_mcp_hdg_sel_press);
+    case 65815: return press_if(roll == kRollHdgSel, ctl_mcp_hdg_sel_press);
+    case 65808: return press_if(pitch != kPitchAltHold, ctl_mcp_alt_hld_press);
+    case 65811: return press_if(roll != kRollVorLoc, ctl_mcp_lvl_chg_press);
+    case 65819: return press_if(roll == kRollVorLoc, ctl_mcp_lvl_chg_press);
+    case 65816: return press_if(pitch == kPitchAltHold, ctl_mcp_alt_hld_press);
     case 65859:
     case 65891: return press_if(true, ctl_mcp_speed_press);
     case 65860:
@@ -323,15 +323,15 @@ void mcp_events(const Event& e) {
     case 66093:
     case 66096:
     case 66109:
-    case 66112: return press_if(g_at_mode != 2, ctl_mcp_speed_press);
+    case 66112: return press_if(g_at_mode != kAtSpeed, ctl_mcp_speed_press);
     case 66094:
     case 66097:
     case 66110:
-    case 66113: return press_if(g_at_mode == 2, ctl_mcp_speed_press);
+    case 66113: return press_if(g_at_mode == kAtSpeed, ctl_mcp_speed_press);
     case 66095:
     case 66098:
     case 66111:
-    case 66114: return press_if((e.v == 1) == (g_at_mode != 2), ctl_mcp_speed_press);
+    case 66114: return press_if((e.v == 1) == (g_at_mode != kAtSpeed), ctl_mcp_speed_press);
     case 65723: return press_if(true, ctl_mcp_vor_loc_press);
     case 65724: return press_if(true, ctl_mcp_app_press);
     case 65725: return press_if(true, ctl_mcp_hdg_sel_press);
@@ -348,12 +348,12 @@ void mcp_events(const Event& e) {
     case 65879: return ctl_mcp_heading_inc(play, 0);
     case 65880: return ctl_mcp_heading_dec(play, 0);
     case 66099: return press_if(true, ctl_mcp_vs_press);
-    case 66103: return press_if(pitch != 1, ctl_mcp_alt_hld_press);
-    case 66104: return press_if(pitch == 1, ctl_mcp_alt_hld_press);
-    case 66105: return press_if((e.v == 1) == (pitch != 1), ctl_mcp_alt_hld_press);
-    case 66106: return press_if(roll != 1, ctl_mcp_hdg_sel_press);
-    case 66107: return press_if(roll == 1, ctl_mcp_hdg_sel_press);
-    case 66108: return press_if((e.v == 1) == (roll != 1), ctl_mcp_hdg_sel_press);
+    case 66103: return press_if(pitch != kPitchAltHold, ctl_mcp_alt_hld_press);
+    case 66104: return press_if(pitch == kPitchAltHold, ctl_mcp_alt_hld_press);
+    case 66105: return press_if((e.v == 1) == (pitch != kPitchAltHold), ctl_mcp_alt_hld_press);
+    case 66106: return press_if(roll != kRollHdgSel, ctl_mcp_hdg_sel_press);
+    case 66107: return press_if(roll == kRollHdgSel, ctl_mcp_hdg_sel_press);
+    case 66108: return press_if((e.v == 1) == (roll != kRollHdgSel), ctl_mcp_hdg_sel_press);
     case 66288:
         ctl_mcp_fd_l_toggle();
         ctl_mcp_fd_r_toggle();
@@ -613,7 +613,7 @@ bool trim_autopilot_disengage(const Event& e) {
     if (!ap_engaged() && std::fabs(elevator) <= 3) return false;
     if (cmd_engaged() && (g_af_mode_code == 6 || g_af_mode_code == 7)) return false;
     if (ap_engaged()) {
-        afds_trim_disengage(elevator > 0 ? 1200 : 1201);
+        afds_trim_disengage(elevator > 0 ? kTrimEventElevatorUp : kTrimEventElevatorDown);
         return false;
     }
     if (Stabilizer_Trim_Override_Switch_Status != 2) return false;
@@ -653,7 +653,7 @@ void stab_trim(const Event& e) {
     g_wheel_trim_switch[0] = e.id == 65607 ? 0 : 2;
     spring_start(g_wheel_trim_return[0], 0);
     g_af_auto_trim = 0;
-    afds_trim_disengage(e.id == 65607 ? 1416 : 1417);
+    afds_trim_disengage(e.id == 65607 ? kTrimSwitchNoseDown : kTrimSwitchNoseUp);
 }
 
 // ---- 16: flaps

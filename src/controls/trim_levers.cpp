@@ -44,7 +44,7 @@ void wheel_trim(uint8_t play, int32_t side, uint8_t send, uint8_t count, uint8_t
     if (g_wheel_trim_switch[side] != dir) sound_play(dir == 0 ? "TrimRockerSwitchDown" : "TrimRockerSwitchUp", play);
     g_wheel_trim_switch[side] = dir;
     g_af_auto_trim = 0;
-    afds_trim_disengage(dir == 0 ? 1416 : 1417);
+    afds_trim_disengage(dir == 0 ? kTrimSwitchNoseDown : kTrimSwitchNoseUp);
 }
 
 void trim_control(uint8_t& position, SpringReturn& ret, uint8_t play, uint8_t dir, uint32_t event, int breaker) {

@@ -275,7 +275,7 @@ void relays(const Pass& p) {
     g_ground_service_relay = g_epc_control_power && Ground_Service_Switch_Status && !g_gen_online[0] &&
                              !g_gen_online[1] && !g_apu_gen_online && ground_power_connected() &&
                              bus(kBusSwitchedHotBattery);
-    g_dc_bus_tie = brk(kBrkTr3Transfer) && bus(kBusSwitchedHotBattery) && dcp && g_afds_pitch_mode == 5 &&
+    g_dc_bus_tie = brk(kBrkTr3Transfer) && bus(kBusSwitchedHotBattery) && dcp && g_afds_pitch_mode == kPitchApp &&
                    transfer_auto() &&
                    (powered(kBrkTr3FromXfer1, kBusXfer1) || powered(kBrkTr3FromXfer2, kBusXfer2));
 
@@ -283,7 +283,7 @@ void relays(const Pass& p) {
     g_batbus_battery_relay = battery_side && ((battery_on() && !p.tr3_before) || standby_bat());
     g_batbus_tr3_relay = p.tr3_before && dcp && battery_on() && !standby_bat();
     bool normal_feed = powered(kBrkAcStandbyNormal, kBusXfer1Section792) && bus(kBusDc1TieNode);
-    bool battery_feed = standby_bat() || (standby_auto() && battery_on() && !normal_feed) || g_afds_pitch_mode == 5;
+    bool battery_feed = standby_bat() || (standby_auto() && battery_on() && !normal_feed) || g_afds_pitch_mode == kPitchApp;
     g_stby_battery_relay = battery_side && battery_feed;
     g_stby_normal_relay = battery_side && standby_auto() && normal_feed;
 
@@ -340,7 +340,8 @@ int transfer_source(int side, bool ext_on) {
 void power_interrupts(int side, int source) {
     bool engaged = g_ap_cmd_engaged[0] || g_ap_cmd_engaged[1] || g_ap_cws_engaged[0] || g_ap_cws_engaged[1];
     if (g_fd_switch[0] && g_fd_switch[1] && !engaged && g_radio_altitude[side] > 800.0) g_fd_power_interrupt[side] = 1;
-    if (g_afds_pitch_mode == 4 && (side == 0 ? g_ap_cmd_engaged[0] : g_ap_cmd_engaged[1])) g_ap_power_interrupt[side] = 1;
+    if (g_afds_pitch_mode == kPitchVnav && (side == 0 ? g_ap_cmd_engaged[0] : g_ap_cmd_engaged[1]))
+        g_ap_power_interrupt[side] = 1;
     g_xfer_source[side] = source;
 }
 
