@@ -136,7 +136,7 @@ void heading_change(int32_t old_heading, int32_t new_heading, bool send_flag) {
         double d = new_heading - irs;
         if (d > 180) d -= 360;
         if (d < -180) d += 360;
-        g_hdg_turn_direction = d >= 0 ? 2 : 1;
+        g_hdg_turn_direction = d >= 0 ? kTurnRight : kTurnLeft;
     }
     g_hdg_display_timer = 180;
     g_mcp_heading = wrap_360(new_heading);

@@ -432,7 +432,7 @@ void hdg_sel_action() {
         double d = g_mcp_heading - g_irs_heading;
         if (d > 180) d -= 360;
         if (d < -180) d += 360;
-        g_hdg_turn_direction = d >= 0 ? 2 : 1;
+        g_hdg_turn_direction = d >= 0 ? kTurnRight : kTurnLeft;
         return;
     }
     g_roll_mode_request = kRollHdgSel;
@@ -461,7 +461,7 @@ struct AltIntvPress {
 
 bool altitude_constraint(const FlightPlanLeg* leg) { return leg->alt_type >= kAltAtOrBelow && leg->alt_type <= kAltAt; }
 bool speed_constraint(const FlightPlanLeg* leg) {
-    return leg->speed_kind != 0 && !(leg->speed_kind == 1 && !leg->speed_restricted);
+    return leg->speed_kind != 0 && !(leg->speed_kind == kSpeedAt && !leg->speed_restricted);
 }
 
 int32_t constraint_altitude(const FlightPlanLeg* leg) { return leg->alt_type == kAltAtOrAbove ? leg->alt2 : leg->alt1; }
@@ -479,7 +479,7 @@ FlightPlanLeg* constraint_walk() {
 
 bool deletable(const FlightPlanLeg* leg, int32_t phase) {
     if (leg->phase != phase || leg->leg_type == 11 || !altitude_constraint(leg)) return false;
-    if (leg->speed_kind == 1 && leg->speed_restricted) return false;
+    if (leg->speed_kind == kSpeedAt && leg->speed_restricted) return false;
     if (!leg_position_valid(leg, active_route_slot())) return false;
     return !(g_options.CantDelAppAltConstraint && (leg->segment_kind == 5 || leg->segment_kind == 6));
 }
