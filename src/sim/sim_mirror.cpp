@@ -23,42 +23,42 @@
 #include "base/units.h"
 
 const int32_t kTokenRefreshOrder[kTokenRefreshCount] = {
-    kTokTick18, kTokEngine1Running, kTokEngine2Running, kTokOnGround, kTokElecUnread761, kTokElecUnread763,
-    kTokElecLoad1, kTokElecLoad2, kTokElecUnread751, kTokElecUnread752, kTokAltitude, kTokEngine1N1, kTokEngine2N1,
+    kTokTick18, kTokEngine1Running, kTokEngine2Running, kTokOnGround, kTokUnread761, kTokUnread763,
+    kTokElecLoad1, kTokElecLoad2, kTokUnread751, kTokUnread752, kTokAltitude, kTokEngine1N1, kTokEngine2N1,
     kTokEngine1N2, kTokEngine2N2, kTokEngine1Egt, kTokEngine2Egt, kTokEngine1FuelFlow, kTokEngine2FuelFlow,
     kTokEngine1FuelFlow, kTokEngine2FuelFlow, kTokEngine1Starter, kTokEngine2Starter, kTokAirspeed,
     kTokOutsideAirTemp, kTokStaticPressure, kTokSimRate, kTokGroundSpeed, kTokVerticalSpeed,
     kTokFuelWeightPerGallon, kTokFuelQuantityCenter, kTokFuelQuantityLeft, kTokFuelQuantityRight,
     kTokEngine1TankSelector, kTokEngine2TankSelector, kTokFuelLevelLeft, kTokFuelLevelRight, kTokFuelLevelCenter,
-    kTokEngine1FuelValve, kTokEngine2FuelValve, kTokEngine1StartLever, kTokEngine2StartLever, kTokEngine1Failed,
-    kTokEngine2Failed, kTokApuUnread975, kTokApuUnread976, kTokApuUnread977, kTokApuGenerator, kTokApuFire,
+    kTokEngine1FuelValve, kTokEngine2FuelValve, kTokUnread130, kTokUnread165, kTokEngine1Failed,
+    kTokEngine2Failed, kTokUnread975, kTokUnread976, kTokUnread977, kTokApuOrExternalPower, kTokApuFire,
     kTokEngine1Generator, kTokEngine2Generator, kTokElecMaster, kTokThrottle1, kTokThrottle2, kTokThrottle1,
-    kTokThrottle2, kTokThrottle1, kTokThrottle2, kTokRadioHeight, kTokApuUnread979, kTokUnread932, kTokUnread933,
-    kTokAccelerationTerm, kTokGearHandle, kTokBrakeLeft, kTokBrakeRight, kTokWindSpeed, kTokWindDirection,
+    kTokThrottle2, kTokThrottle1, kTokThrottle2, kTokRadioHeight, kTokUnread979, kTokUnread932, kTokUnread933,
+    kTokSpeedTrendTerm, kTokGearHandle, kTokBrakeLeft, kTokBrakeRight, kTokWindSpeed, kTokWindDirection,
     kTokHeading, kTokPlaneHeading, kTokTrueHeading, kTokTurnRate, kTokPitch, kTokBank, kTokParkingBrake,
-    kTokAutopilotUnread114, kTokElevatorTrim, kTokAileron, kTokMach, kTokElevator, kTokRudder, kTokFlapHandle,
-    kTokFlapUnread324, kTokFlapUnread325, kTokSpoilerLeft, kTokSpoilerRight, kTokFlapLeft, kTokFlapRight,
+    kTokUnread114, kTokElevatorTrim, kTokAileron, kTokMach, kTokElevator, kTokRudder, kTokFlapHandle,
+    kTokUnread324, kTokUnread325, kTokSpoilerLeft, kTokSpoilerRight, kTokFlapLeft, kTokFlapRight,
     kTokAileronTrim, kTokRudderTrim, kTokEngine1AntiIce, kTokEngine2AntiIce, kTokStructuralDeice, kTokPitotHeat,
-    kTokTransponderFailure, kTokInstrumentFailure288, kTokPitotFailure, kTokAttitudeFailure, kTokAirspeedFailure,
-    kTokAltimeterFailure, kTokVerticalSpeedFailure, kTokInstrumentFailure277, kTokAdfFailure, kTokNavFailure,
+    kTokTransponderFailure, kTokUnread288, kTokPitotFailure, kTokAttitudeFailure, kTokAirspeedFailure,
+    kTokAltimeterFailure, kTokVerticalSpeedFailure, kTokUnread277, kTokAdfFailure, kTokNavFailure,
     kTokRecognitionLights, kTokLandingLights, kTokTaxiLights, kTokLogoLights, kTokNavLights, kTokStrobeLights,
     kTokBeaconLights, kTokWingLights, kTokPanelLights, kTokUnread951, kTokCom1Frequency, kTokCom1Standby,
     kTokCom2Frequency, kTokCom2Standby, kTokCom1Receive, kTokCom2Receive, kTokComReceiveBoth, kTokNav1IdentAudio,
     kTokNav2IdentAudio, kTokAdf1IdentAudio, kTokMarkerAudio, kTokEngine1Fire, kTokEngine2Fire, kTokLatitude,
     kTokLongitude, kTokNav1Frequency, kTokNav2Frequency, kTokNav1Standby, kTokNav2Standby, kTokNav1Signal,
-    kTokNav2Signal, kTokNav1Obs, kTokNav2Obs, kTokVor1Var, kTokVor2Var, kTokVor1Radial, kTokVor2Radial,
+    kTokNav2Signal, kTokNav1Course, kTokNav2Course, kTokVor1Var, kTokVor2Var, kTokVor1Radial, kTokVor2Radial,
     kTokNav1Needle, kTokNav2Needle, kTokNav1Flags, kTokNav2Flags, kTokNav1GsFlag, kTokNav2GsFlag, kTokNav1GsNeedle,
     kTokNav2GsNeedle, kTokLoadFactor, kTokAdf1Frequency, kTokAdf1ExtendedFrequency, kTokAdf1Ident, kTokAdf1Bearing,
     kTokAdf1Signal, kTokTransponderCode, kTokSlipBall, kTokNav1Ident, kTokNav2Ident, kTokDme1Distance,
     kTokDme2Distance, kTokNav1Code, kTokNav2Code, kTokVor1Bearing, kTokVor2Bearing, kTokZuluHour, kTokZuluMinute,
-    kTokZuluSecond, kTokZuluYear, kTokZuluDayOfYear, kTokClockYear, kTokClockUnread4, kTokUnread350,
+    kTokZuluSecond, kTokZuluYear, kTokZuluDayOfYear, kTokClockYear, kTokUnread4, kTokUnread350,
     kTokEngine1Vibration, kTokEngine1OilTemp, kTokEngine1OilPressure, kTokEngine1OilQuantity, kTokEngine2Vibration,
-    kTokEngine2OilTemp, kTokEngine2OilPressure, kTokEngine2OilQuantity, kTokSdk991, kTokAoaMargin, kTokStallWarning,
-    kTokMarker, kTokAoa, kTokApVerticalSpeed, kTokAutopilotUnread103, kTokApGuard, kTokGroundAltitude,
-    kTokEngine1Thrust, kTokEngine2Thrust, kTokCenterOfGravity, kTokApAirspeed, kTokAutopilotUnread118,
-    kTokAutopilotUnread117, kTokAutopilotUnread115, kTokApAltitude, kTokApHeading, kTokUnread337,
+    kTokEngine2OilTemp, kTokEngine2OilPressure, kTokEngine2OilQuantity, kTokAnswered991, kTokAoaMargin, kTokStallWarning,
+    kTokMarker, kTokAoa, kTokApVerticalSpeed, kTokUnread103, kTokApGuard, kTokGroundAltitude,
+    kTokEngine1Thrust, kTokEngine2Thrust, kTokCenterOfGravity, kTokApAirspeed, kTokUnread118,
+    kTokUnread117, kTokUnread115, kTokApAltitude, kTokApHeading, kTokUnread337,
     kTokFuelCapacityCenter, kTokFuelCapacityLeft, kTokFuelCapacityRight, kTokGroundSpeedHold, kTokUnread993,
-    kTokEngine1Unread135, kTokEngine2Unread170,
+    kTokUnread135, kTokUnread170,
 };
 
 namespace {
@@ -279,13 +279,13 @@ void step_radio_altitude() {
     ra.value.n *= kFeetPerMetre;
     std::memcpy(g_radio_altitude_prev, g_radio_altitude, sizeof g_radio_altitude);
     g_radio_altitude[0] = g_radio_altitude[1] = ra.value.n - 17.0;
-    refresh_n(4);   // kTokApuUnread979, kTokUnread932, kTokUnread933, kTokAccelerationTerm
+    refresh_n(4);   // kTokUnread979, kTokUnread932, kTokUnread933, kTokSpeedTrendTerm
 }
 
 void step_speed_trend() {
     double gradient = perf_gradient(g_tok_altitude.value.n, g_tok_cas.value.n, g_total_vertical_speed);
     double projection = heading_projection_delta();
-    g_speed_trend = tok(kTokAccelerationTerm) - gradient + projection / 0.5924838012958963;
+    g_speed_trend = tok(kTokSpeedTrendTerm) - gradient + projection / 0.5924838012958963;
     if (g_tok_ground_speed.value.n < 0.1 && g_tok_on_ground.value.n != 0.0) g_speed_trend = 0.0;
 }
 
@@ -309,7 +309,7 @@ void step_attitude_and_controls() {
     if (bank.value.n < 0.0) bank.value.n += 360.0;
     g_wind_y_kt = avar("AIRCRAFT WIND Y", "Knots", 0);
     g_wind_z_kt = avar("AIRCRAFT WIND Z", "Knots", 0);
-    refresh_n(2);   // kTokParkingBrake, kTokAutopilotUnread114
+    refresh_n(2);   // kTokParkingBrake, kTokUnread114
     refresh().value.n *= kRadToDeg;   // kTokElevatorTrim
     refresh().value.n *= kRadToDeg;   // kTokAileron
     refresh().value.n *= 3.2 / 65536.0;   // kTokMach
@@ -318,7 +318,7 @@ void step_attitude_and_controls() {
     g_rudder_gain = rudder_airspeed_gain(g_tok_cas.value.n);
     if (g_rudder_gain != 0.0) rudder.value.n /= g_rudder_gain;
     rudder.value.n *= kRadToDeg;
-    refresh_n(7);   // kTokFlapHandle, kTokFlapUnread324..kTokSpoilerRight, kTokFlapLeft, kTokFlapRight
+    refresh_n(7);   // kTokFlapHandle, kTokUnread324..kTokSpoilerRight, kTokFlapLeft, kTokFlapRight
     refresh().value.n *= kRadToDeg;   // kTokAileronTrim
     refresh().value.n *= kRadToDeg;   // kTokRudderTrim
     refresh_n(34);   // kTokEngine1AntiIce .. kTokAdf1IdentAudio
@@ -357,7 +357,7 @@ void step_nav_signals() {
         const GlsApproachData& gls = g_gls_approach[s];
         signal[s]->value.n = gls.list_index >= 0 && gls.received && !both_ils ? 256.0 : 0.0;
     }
-    refresh_n(2);                             // kTokNav1Obs, kTokNav2Obs
+    refresh_n(2);                             // kTokNav1Course, kTokNav2Course
     refresh().value.n *= 360.0 / 65536.0;     // kTokVor1Var
     refresh().value.n *= 360.0 / 65536.0;     // kTokVor2Var
     refresh_n(2);                             // kTokVor1Radial, kTokVor2Radial
@@ -454,7 +454,7 @@ void step_clock() {
         day.value.n = d;
     }
     day_of_year_to_date(static_cast<int32_t>(year.value.n), static_cast<int32_t>(day.value.n), &g_sim_month, &g_sim_day);
-    refresh_n(2);   // kTokClockYear, kTokClockUnread4
+    refresh_n(2);   // kTokClockYear, kTokUnread4
     refresh().value.n *= 256.0;   // kTokUnread350
 }
 
@@ -486,14 +486,14 @@ void step_engine_indications() {
 }
 
 void step_misc() {
-    refresh();   // kTokSdk991
+    refresh();   // kTokAnswered991
     TokenVar& t349 = refresh();
     if (g_tok_on_ground.value.n != 0.0) t349.value.n = 32767.0;
     refresh();   // kTokStallWarning
     TokenVar& t354 = refresh();
     int32_t test = g_mirror_inputs.nav_test_countdown[0];
     if (test >= 649 && test <= 701) t354.value.n = 4.0;
-    refresh_n(4);   // kTokAoa, kTokApVerticalSpeed, kTokAutopilotUnread103, kTokApGuard
+    refresh_n(4);   // kTokAoa, kTokApVerticalSpeed, kTokUnread103, kTokApGuard
     g_ground_elevation_ft = refresh().value.n * kFeetPerMetre / 256.0;   // kTokGroundAltitude
     refresh_n(10);   // kTokEngine1Thrust .. kTokUnread337
     bool pushback_blocked = g_tok_on_ground.value.n == 0.0 || tok(kTokThrottle1) > 0.1 || tok(kTokThrottle2) > 0.1 ||
@@ -501,7 +501,7 @@ void step_misc() {
     g_pushback_state = pushback_blocked ? 4 : static_cast<int32_t>(avar("PUSHBACK STATE", "Enum", 0));
     double per_gallon = tok(kTokFuelWeightPerGallon);
     for (int i = 0; i < 3; ++i) refresh().value.n *= per_gallon * kKgPerPound;   // the three tank capacities
-    refresh_n(4);   // kTokGroundSpeedHold, kTokUnread993, kTokEngine1Unread135, kTokEngine2Unread170
+    refresh_n(4);   // kTokGroundSpeedHold, kTokUnread993, kTokUnread135, kTokUnread170
 }
 
 }  // namespace
@@ -551,7 +551,7 @@ void refresh_token(TokenVar& var) {
 
 void read_sim_variables() {
     g_cursor = 0;
-    refresh_n(10);   // kTokTick18 .. kTokElecUnread752
+    refresh_n(10);   // kTokTick18 .. kTokUnread752
     refresh().value.n *= kFeetPerMetre;   // kTokAltitude
     step_engines();
     refresh_n(4);   // second fuel-flow records; kTokEngine1Starter, kTokEngine2Starter

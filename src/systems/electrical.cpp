@@ -561,7 +561,7 @@ void simulator_switches() {
     follow(66241, tok(kTokElecMaster), master);
     follow(66701, tok(kTokElecMaster2), master);
     uint8_t apu = g_apu_gen_online || g_ext_power_online;
-    follow(66707, static_cast<double>(static_cast<int64_t>(std::clamp(tok(kTokApuGenerator), -1e9, 1e9))), apu);
+    follow(66707, static_cast<double>(static_cast<int64_t>(std::clamp(tok(kTokApuOrExternalPower), -1e9, 1e9))), apu);
 }
 
 }  // namespace
