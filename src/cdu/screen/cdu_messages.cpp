@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/diag.h"
+
 char g_cdu_messages[2][kCduMessageClasses][kCduMessagesPerClass][kCduMessageText];
 int32_t g_cdu_msg_count[2][kCduMessageClasses];
 uint8_t g_cdu_msg_shown[2];
@@ -38,4 +40,5 @@ void post_database_invalid(int32_t cdu) {
     }
     g_cdu_msg_lamp[cdu] = 2;
     g_cdu_msg_shown[cdu] = 1;
+    plat::report_pilot_message(cdu == 0 ? "CDU1" : "CDU2", kDatabaseInvalid);
 }
