@@ -457,7 +457,8 @@ bool write_private_profile_string(const char* section, const char* key, const ch
         }
     }
     if (sec == lines.size()) {
-        if (!key) return true;
+        // Deleting a section or a key that is not there leaves the file as it is.
+        if (!key || !value) return true;
         lines.push_back(std::string("[") + section + "]");
         lines.push_back(std::string(key) + "=" + (value ? value : ""));
     } else if (!key) {

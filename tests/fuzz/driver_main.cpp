@@ -26,12 +26,16 @@ int main(int argc, char** argv) {
         }
     }
     std::sort(files.begin(), files.end());
+    // Read before any input runs: a target may change the working directory.
+    std::vector<std::vector<uint8_t>> inputs;
     for (const std::string& f : files) {
         std::ifstream in(f, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::printf("%s (%zu bytes)\n", f.c_str(), bytes.size());
+        inputs.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::printf("%s (%zu bytes)\n", files[i].c_str(), inputs[i].size());
         std::fflush(stdout);
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+        LLVMFuzzerTestOneInput(inputs[i].data(), inputs[i].size());
     }
     std::printf("%zu inputs ran\n", files.size());
     return 0;

@@ -24,14 +24,17 @@ bool writes_back_whole(const IniNode* doc) {
     return true;
 }
 
+// A NUL byte in a line ends the name or value that holds it, so such files may give empty names.
+bool g_has_nul = false;
+
 void check_document(IniNode* doc) {
     int nodes = 0;
     for (IniNode* s = doc; s; s = s->next_section) {
-        FUZZ_CHECK(terminated(s->section) && s->section[0] != 0);
+        FUZZ_CHECK(terminated(s->section) && (g_has_nul || s->section[0] != 0));
         for (IniNode* k = s; k; k = k->next_key) {
             FUZZ_CHECK(++nodes < 1000000);
             FUZZ_CHECK(terminated(k->key) && terminated(k->value));
-            FUZZ_CHECK(k->key[0] != 0);
+            FUZZ_CHECK(g_has_nul || k->key[0] != 0);
             FUZZ_CHECK(k == s || k->next_section == nullptr);
             FUZZ_CHECK(std::strcmp(k->section, s->section) == 0);
             FUZZ_CHECK(std::strstr(k->value, "//") == nullptr);
@@ -56,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = fuzz::scratch_dir() + "/doc.ini";
     static const std::string copy = fuzz::scratch_dir() + "/copy.ini";
     fuzz::write_file(path, data, size);
+    g_has_nul = std::memchr(data, 0, size) != nullptr;
     IniNode* doc = ini_doc_load(path.c_str());
     check_document(doc);
 
@@ -75,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(std::strncmp(out, value.c_str(), kIniFieldSize - 1) == 0);
     }
 
-    bool whole = writes_back_whole(doc);
+    bool whole = !g_has_nul && writes_back_whole(doc);
     std::string before = dump(doc);
     ini_doc_close(copy.c_str(), doc, 1);
     IniNode* again = ini_doc_load(copy.c_str());

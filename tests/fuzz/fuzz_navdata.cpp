@@ -14,7 +14,7 @@ namespace {
 struct NavFileSpec {
     const char* name;
     bool (*load)(uint8_t permanent);
-    bool has_supplemental;
+    int32_t* supp_count;   // null: no Supplemental file
 };
 
 bool load_obstacles(uint8_t) { return load_egpws_obstacles(); }
@@ -23,11 +23,13 @@ bool load_runways(uint8_t permanent) {
     return load_wpnav_runways(permanent);
 }
 
+// A Permanent load leaves the Supplemental count to the Supplemental load that always follows it at start-up.
+int32_t g_no_supp_count = 0;
 const NavFileSpec kFiles[] = {
-    {"wpNavRTE.txt", load_wpnav_airways, true}, {"wpNavFIX.txt", load_wpnav_fixes, true},
-    {"wpNavAPT.txt", load_runways, true},       {"airports.dat", load_airports_list, true},
-    {"wpNavAID.txt", load_wpnav_navaids, true}, {"wpNavGLS.txt", load_wpnav_gls, true},
-    {"EGPWS/Obstacle.txt", load_obstacles, false},
+    {"wpNavRTE.txt", load_wpnav_airways, &g_supp_airway_count}, {"wpNavFIX.txt", load_wpnav_fixes, &g_supp_fix_count},
+    {"wpNavAPT.txt", load_runways, &g_no_supp_count},           {"airports.dat", load_airports_list, &g_supp_airport_count},
+    {"wpNavAID.txt", load_wpnav_navaids, &g_supp_navaid_count}, {"wpNavGLS.txt", load_wpnav_gls, &g_supp_gls_count},
+    {"EGPWS/Obstacle.txt", load_obstacles, nullptr},
 };
 
 // Decimal runs of 19 digits and more overflow the reader's mantissa: a known fault being fixed elsewhere;
@@ -107,11 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string root = fuzz::scratch_dir() + "/JexaData";
     std::snprintf(g_navdata_root, sizeof g_navdata_root, "%s", root.c_str());
     const NavFileSpec& spec = kFiles[(data[0] & 7) % 7];
-    bool supplemental = (data[0] & 0x10) && spec.has_supplemental;
-    std::string perm = spec.has_supplemental ? root + "/navdata/Permanent/" + spec.name : root + "/" + spec.name;
+    bool has_supplemental = spec.supp_count != nullptr;
+    bool supplemental = (data[0] & 0x10) && has_supplemental;
+    if (has_supplemental) *spec.supp_count = 0;
+    std::string perm = has_supplemental ? root + "/navdata/Permanent/" + spec.name : root + "/" + spec.name;
     std::string supp = root + "/navdata/Supplemental/" + spec.name;
     fuzz::write_file(perm, data + 1, size - 1);
-    if (spec.has_supplemental) fuzz::write_file(supp, data + 1, supplemental ? size - 1 : 0);
+    if (has_supplemental) fuzz::write_file(supp, data + 1, supplemental ? size - 1 : 0);
     spec.load(1);
     check_tables();
     if (supplemental) {

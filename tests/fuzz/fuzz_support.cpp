@@ -113,13 +113,10 @@ std::string read_file(const std::string& path) {
 
 void start_module(bool companion_blocks) {
     std::string docs = scratch_dir() + "/Documents";
-    std::string sim_dir = scratch_dir() + "/Simulator";
     fs::create_directories(docs);
-    fs::create_directories(sim_dir);
     setenv("JEXA_DOCUMENTS", docs.c_str(), 1);
     std::string shm = "jexa_fuzz_" + std::to_string(getpid()) + "_";
     setenv("JEXA_SHM_PREFIX", shm.c_str(), 1);
-    fs::current_path(sim_dir);
     g_sim = new fake::Sim();   // lives as long as the process
     if (companion_blocks) g_sim->create_companion_blocks();
     ImportTable.entries[0].table = &g_sim->api;

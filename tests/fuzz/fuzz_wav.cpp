@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A second pass after a reset reads the same bytes.
         FUZZ_CHECK(wave_file_reset(reader) == kWaveOk);
     } else {
-        FUZZ_CHECK(reader->handle == nullptr);
+        FUZZ_CHECK(reader->data_size == 0);
     }
     wave_file_destroy(reader);
     return 0;
