@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test; with --sanitize also an AddressSanitizer/UBSan build; with --fuzz SECONDS
-# (alone, or after the other runs) also builds the libFuzzer targets with clang in build/fuzz and runs each
+# (alone: only that; with --sanitize: after the other runs) builds the libFuzzer targets with clang in build/fuzz and runs each
 # for that long. Non-zero on any failure or finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,6 @@ while [ $# -gt 0 ]; do
     --sanitize) sanitize=1; fuzz_only=0 ;;
     --fuzz) fuzz_seconds=${2:-}; shift
             [[ "$fuzz_seconds" =~ ^[0-9]+$ ]] || { echo "test.sh: --fuzz needs SECONDS" >&2; exit 2; } ;;
-    --with-tests) fuzz_only=0 ;;
     *) echo "test.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift

@@ -84,9 +84,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> added(after.begin() + static_cast<long>(p), after.end() - static_cast<long>(s));
     std::string written = key + "=" + value;
     if (!k) {
-        // A whole section goes, its header first; nothing comes.
-        FUZZ_CHECK(added.empty());
-        if (!removed.empty()) FUZZ_CHECK(trimmed(removed[0]).rfind('[', 0) == 0);
+        // A whole section goes, from its header on; nothing comes. (Where sections repeat, the common head
+        // and tail above may cut the block elsewhere: look for a header whose block's removal gives the file.)
+        FUZZ_CHECK(after.size() <= before.size());
+        size_t gone = before.size() - after.size();
+        bool found = gone == 0 && before == after;
+        for (size_t i = 0; !found && gone > 0 && i + gone <= before.size(); ++i) {
+            if (trimmed(before[i]).rfind('[', 0) != 0) continue;
+            std::vector<std::string> rest(before.begin(), before.begin() + static_cast<long>(i));
+            rest.insert(rest.end(), before.begin() + static_cast<long>(i + gone), before.end());
+            found = rest == after;
+        }
+        FUZZ_CHECK(found);
     } else {
         FUZZ_CHECK(removed.size() <= 1);
         if (!removed.empty()) FUZZ_CHECK(removed[0].find('=') != std::string::npos);
