@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "support/fake_sim.h"
 
 static void BM_SystemPreUpdate(benchmark::State& state) {

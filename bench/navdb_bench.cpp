@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "frame/startup.h"
-#include "navdb/geodesy.h"
+#include "sim/module_context.h"
+#include "base/geodesy.h"
 #include "navdb/loaders.h"
 #include "navdb/magvar.h"
 

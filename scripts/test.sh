@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test; with --sanitize also an AddressSanitizer/UBSan build; with --fuzz SECONDS
-# (alone: only that; with --sanitize: after the other runs) builds the libFuzzer targets with clang in build/fuzz and runs each
-# for that long. Non-zero on any failure or finding.
+# Builds and runs every test; with --sanitize also an AddressSanitizer/UBSan build and a ThreadSanitizer build;
+# with --fuzz SECONDS (alone: only that; with --sanitize: after those) builds the libFuzzer targets with clang
+# in build/fuzz and runs each for that long. Non-zero on any failure or finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,6 +33,9 @@ if [ "$fuzz_only" -eq 0 ]; then
   run_suite build/test
   if [ "$sanitize" -eq 1 ]; then
     run_suite build/asan -DJEXA_SANITIZE=ON -DJEXA_BENCH=OFF
+    # A test that ends without the module's shutdown leaves its threads unjoined on purpose; races and
+    # use-after-free are what this build looks for.
+    TSAN_OPTIONS="report_thread_leaks=0 halt_on_error=1" run_suite build/tsan -DJEXA_TSAN=ON -DJEXA_BENCH=OFF
   fi
 fi
 if [ -n "$fuzz_seconds" ]; then

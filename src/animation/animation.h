@@ -25,3 +25,5 @@ void exterior_animation_update(uint8_t refresh);
 void vc_update(uint8_t refresh);
 
 extern uint8_t g_chocks_in_place;   // while set the wheels count as held
+void exterior_items_reset();
+void exterior_slots_reset();   // every slot free (-1)

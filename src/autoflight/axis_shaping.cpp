@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "frame/first_update.h"
-#include "frame/gauge_table.h"
+#include "sim/aircraft_config.h"
+#include "sound/sound_start.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "controls/sim_key_events.h"
 #include "sim/sim_mirror.h"
 #include "systems/system_outputs.h"

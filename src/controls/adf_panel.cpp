@@ -1,6 +1,7 @@
 #include "controls/adf_panel.h"
 
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "sound/sound_play.h"
 
 uint8_t ADF_Tone_Switch_Status = 1;

@@ -6,7 +6,8 @@
 #include "controls/bus/command_bus.h"
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "base/numeric.h"
 #include "sim/simconnect_link.h"
 #include "sound/sound_play.h"
@@ -688,4 +689,20 @@ void efis_panel_command(int32_t id, double play_field, double value, double) {
     case 991: return ctl_vhf_nav_transfer_set(play, v);
     default: return;
     }
+}
+
+void single_efis_sync(int32_t side) {
+    if (g_options.SingleEFIS == 0) return;
+    int s = side == 0 ? 0 : 1;
+    int t = 1 - s;
+    if (g_efis_panel_powered[s] == 0) return;
+    g_efis_radio_mins_shown[t] = g_efis_radio_mins_shown[s];
+    g_efis_baro_mins_shown[t] = g_efis_baro_mins_shown[s];
+    g_efis_mins_mode[t] = g_efis_mins_mode[s];
+    g_efis_radio_mins[t] = g_efis_radio_mins[s];
+    g_efis_baro_mins[t] = g_efis_baro_mins[s];
+    g_efis_baro_units[t] = g_efis_baro_units[s];
+    g_efis_baro_std[t] = g_efis_baro_std[s];
+    g_efis_baro_preselect_on[t] = g_efis_baro_preselect_on[s];
+    g_efis_baro_preselect[t] = g_efis_baro_preselect[s];
 }

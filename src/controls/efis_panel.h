@@ -128,3 +128,5 @@ void efis_control_panel_copy(int32_t from);
 void efis_panel_timers();
 // The ND mode-change timers.
 void efis_nd_mode_timers();
+// Copies one side's EFIS settings to the other with the single-EFIS option.
+void single_efis_sync(int32_t side);

@@ -3,8 +3,10 @@
 #include "autoflight/autoflight.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
-#include "frame/first_update.h"
-#include "frame/gauge_table.h"
+#include "sim/aircraft_config.h"
+#include "sound/sound_start.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "controls/sim_key_events.h"
 #include "sim/sim_mirror.h"
 #include "perf/perf_steps.h"
@@ -161,14 +163,19 @@ void fuel_flow_arrived() {
     if (g_fuel_flow_switch == 2) g_fuel_flow_used_timer = 180;
 }
 
+// At the end of its travel the switch does nothing: the spring return keeps the play flag of the move that
+// sprung it.
 void fuel_flow_step(uint8_t play, int dir) {
-    g_fuel_flow_spring.play = play;
     if (!position_step(g_fuel_flow_switch, dir, 2, play, "SwitchSmall")) return;
-    g_fuel_flow_spring.timer = 18;
+    spring_start(g_fuel_flow_spring, play, 18);
     fuel_flow_arrived();
 }
 
+constexpr int32_t kLeverAxis = 16383;
+
 void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
+    // A lever outside its axis (a NaN value arrives as the integer sentinel) is no lever position.
+    if (lever < -kLeverAxis || lever > kLeverAxis) return;
     const double e = lever / 16383.0;
     double throttle;
     if (lever >= 0) {
@@ -186,7 +193,7 @@ void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
     } else {
         throttle = -(g_cfg_min_throttle_limit * e) * 16383.0 + 0.5;
     }
-    // A lever far outside its axis (or a NaN lever fraction) gives the integer sentinel, never an undefined cast.
+    // A NaN or huge lever fraction from the engine model gives the integer sentinel, never an undefined cast.
     trigger_key_event(kEventThrottle[engine], static_cast<uint32_t>(command_int(throttle)));
     if (hold >= 1) g_thrust_lever_manual_hold[engine] = hold < 64 ? hold : 64;
 }

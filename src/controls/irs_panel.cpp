@@ -9,7 +9,7 @@
 #include "controls/bus/panel_commands.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_position.h"
-#include "navdb/geodesy.h"
+#include "base/geodesy.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "systems/irs_model.h"

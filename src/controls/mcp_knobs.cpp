@@ -10,7 +10,8 @@
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/airspeed.h"
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "sim/simconnect_link.h"
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
@@ -264,7 +265,7 @@ void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
         g_pitch_mode_request = 2;
     else if (!(g_afds_pitch_mode == 5 && !vs_allowed_in_approach()))
         g_afds_pitch_mode = 2;
-    g_mcp_vs = mcp_vs_cut(tok(64));   // the mirror's vertical speed, ft/min
+    g_mcp_vs = mcp_vs_cut(tok(556));   // the mirror's vertical speed, ft/min
     if (send_flag) send(kEventVs, vs_truncated());
 }
 

@@ -6,7 +6,8 @@
 
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "sound/sound_play.h"
 
 uint8_t NAV_1_Actice_Freq_Type = kNavVor, NAV_2_Actice_Freq_Type = kNavVor;

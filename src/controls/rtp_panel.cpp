@@ -5,7 +5,8 @@
 
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "sound/sound_play.h"

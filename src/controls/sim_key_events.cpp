@@ -20,18 +20,19 @@
 #include "controls/panel_switches.h"
 #include "controls/trim_levers.h"
 #include "fmc/core/fmc_values.h"
-#include "frame/first_update.h"
-#include "frame/gauge_table.h"
-#include "frame/scheduler.h"
+#include "sim/aircraft_config.h"
+#include "sound/sound_start.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "sim/simconnect_link.h"
 #include "sim/sim_mirror.h"
-#include "base/state_lock.h"
 #include "perf/perf_steps.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "controls/levers.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
+#include "sim/module_entry.h"
 
 SimKeyEchoes g_key_echo;
 uint8_t g_steering_echo;
@@ -803,7 +804,7 @@ void lights(const Event& e) {
 }  // namespace
 
 void handle_sim_key_event(uint32_t event_id, uint32_t value, void*) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     Event e{event_id, static_cast<int32_t>(value)};
     if (g_frame_count > 100) {
         steering(e);

@@ -1,9 +1,12 @@
 #include "controls/transponder_panel.h"
 
+#include "sim/sim_mirror.h"
+
 #include <cstring>
 
 #include "controls/panel_switches.h"
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "sim/ipc_link.h"
 #include "platform/ipc.h"
 #include "sound/sound_play.h"
@@ -124,4 +127,8 @@ void transponder_panel_step() {
     latched_step(g_xpdr_ident, "TransponderIdentSwitchOut");
     for (LatchedButton& k : g_xpdr_keys) latched_step(k, "ButtonSmall");
     latched_step(g_xpdr_clr, "ButtonSmall");
+}
+
+void transponder_startup_mode() {
+    Transponder_Mode_Switch_Status = g_tok_on_ground.value.n == 0.0 ? 3 : 0;
 }

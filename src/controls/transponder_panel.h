@@ -40,3 +40,5 @@ void ctl_xpdr_key_clr(uint8_t play, int32_t value);
 
 // The transponder step's share: the keys' release timers with their release clicks.
 void transponder_panel_step();
+// The start-up position: 3 in the air, 0 on the ground.
+void transponder_startup_mode();

@@ -13,13 +13,11 @@
 #include "frame/scheduler.h"
 #include "frame/shutdown.h"
 #include "frame/startup.h"
-#include "base/state_lock.h"
 #include "platform/win.h"
+#include "sim/module_entry.h"
 
-void* g_module = nullptr;
-int32_t g_cockpit_mode = 0;
-int32_t g_variant = 1;
 uint8_t g_map_count_started = 0;
+plat::Thread g_map_count_thread = nullptr;
 
 namespace {
 
@@ -132,7 +130,6 @@ __attribute__((visibility("default"))) plat::ModuleLinkage Linkage = {
      &g_gauge_headers[10], &g_gauge_headers[11], &g_gauge_headers[12], &g_gauge_headers[13], &g_gauge_headers[14],
      &g_gauge_headers[15], &g_gauge_headers[16], &g_gauge_headers[17], nullptr},
 };
-__attribute__((visibility("default"))) plat::ImportTableRecord ImportTable = {{{plat::kPanelsImportId, nullptr}, {0, nullptr}}};
 }
 
 void dll_main(void* instance, uint32_t, void*) { g_module = instance; }
@@ -140,14 +137,14 @@ void dll_main(void* instance, uint32_t, void*) { g_module = instance; }
 void module_init() {}
 
 void module_deinit() {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     if (!g_module_started) return;
     module_shutdown();
     g_module_started = 0;
 }
 
 void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     const ParameterRow* row = classify(gauge ? gauge->parameters : nullptr);
     if (!row) return;
     if (g_cockpit_mode == 0) {
@@ -160,7 +157,7 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
         module_startup();
         g_module_started = 1;
         if (!g_map_count_started) {
-            plat::thread_detach(plat::thread_start(map_count_thread, nullptr));
+            g_map_count_thread = plat::thread_start(map_count_thread, nullptr);
             g_map_count_started = 1;
         }
     }
@@ -179,8 +176,4 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
     default:
         break;
     }
-}
-
-void trigger_key_event(uint32_t event_id, uint32_t value) {
-    if (g_panels && g_panels->trigger_key_event) g_panels->trigger_key_event(event_id, value);
 }

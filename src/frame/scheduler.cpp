@@ -6,6 +6,7 @@
 #include "animation/animation.h"
 #include "autoflight/autoflight.h"
 #include "controls/panel_switches.h"
+#include "controls/transponder_panel.h"
 #include "efb/efb.h"
 #include "fmc/core/fmc.h"
 #include "frame/first_update.h"
@@ -25,46 +26,22 @@
 #include "state/options.h"
 #include "state/state_files.h"
 #include "surveillance/surveillance.h"
+#include "systems/air_ground_step.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"
 #include "systems/system_steps.h"
 
-int32_t g_frame_count = 0;
-int32_t g_update_count = 0;
 int32_t g_vc_refresh_countdown = 54;
 uint8_t g_vc_refresh_armed = 1;
-uint8_t g_on_ground_prev[2];
-int32_t g_ground_frames[2];
-int32_t g_air_frames[2];
-uint8_t g_touchdown_latch = 0;
-uint8_t g_engine_start_seeded[2];
 uint32_t g_frame_tick_ms = 0;
 int64_t g_active_updates = 0;
 void (*g_chain_observer)(const char* step) = nullptr;
 
 namespace {
 
-constexpr uint32_t kEventElevatorTrimSet = 65766;
 constexpr uint32_t kEvent66721 = 66721;
 
 bool paused_or_slewing() { return g_sim_paused != 0 || g_slew_active != 0; }
-
-// Doubles that may be out of range become the value truncated toward zero, saturated at the int32 limits.
-int32_t truncate_to_i32(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int32_t>(v);
-}
-
-void send_takeoff_trim() {
-    if (g_trim_from_state) return;
-    double cg_percent = tok(795) * 100.0;
-    double trim = takeoff_stab_trim(g_gross_weight_kg, cg_percent, g_to_n1_select, 0, nullptr, nullptr);
-    double limit = elevator_trim_limit();
-    double value = ((2 * limit * ((trim + 0.2) / 17.1) - limit) / limit) * -16383.0;
-    trigger_key_event(kEventElevatorTrimSet, static_cast<uint32_t>(truncate_to_i32(value)));
-}
 
 void frame_staging(int32_t n) {
     if (n >= 1 && n <= 10) {
@@ -73,42 +50,17 @@ void frame_staging(int32_t n) {
         g_airport_map_holdoff = 10;
     }
     if (n == 10) {
-        Transponder_Mode_Switch_Status = g_tok_on_ground.value.n == 0.0 ? 3 : 0;
+        transponder_startup_mode();
         airport_map_reset_working_records();
         hgs_reset_for_startup();
         return;
     }
     if (n > 15) {
-        for (int k = 0; k < 2; ++k) {
-            if (paused_or_slewing()) continue;
-            if (g_on_ground[k]) {
-                ++g_ground_frames[k];
-                g_air_frames[k] = 0;
-            } else {
-                ++g_air_frames[k];
-                g_ground_frames[k] = 0;
-            }
-        }
-        const int32_t running_token[2] = {131, 166};
-        for (int e = 0; e < 2; ++e) {
-            if (g_engine_start_seeded[e]) continue;
-            g_engine_start_seeded[e] = 1;
-            engine_start_seed(e, tok(running_token[e]) != 0.0);
-        }
+        if (!paused_or_slewing()) air_ground_count_frames();
+        engine_start_seed_once();
     }
-    if (n == 15 && g_options.StartupState == 1 && g_options.ColdDarkGroundPower == 1) {
-        Parking_Brake_Lever_Status = 1;
-        g_parking_brake_set_flag = 1;
-        g_exterior_items[0].state = 2;
-    }
-    if (n > 10) {
-        double on_ground = g_tok_on_ground.value.n, before = g_tok_on_ground.previous.n;
-        if (on_ground == 1.0 && before == 0.0 && g_tok_ground_speed.value.n >= 80.0) {
-            if (!paused_or_slewing()) g_touchdown_latch = 1;
-        } else if (on_ground == 0.0 && before == 0.0 && g_air_frames[0] > 10 && g_air_frames[1] > 10) {
-            g_touchdown_latch = 0;
-        }
-    }
+    if (n == 15 && g_options.StartupState == 1 && g_options.ColdDarkGroundPower == 1) cold_dark_ground_power();
+    if (n > 10) touchdown_latch_update(paused_or_slewing());
 }
 
 void count_frame() {
@@ -140,16 +92,6 @@ void vc_refresh() {
     if (by_view) {
         g_vc_refresh_countdown = 54;
         g_vc_refresh_armed = 0;
-    }
-}
-
-void slew_transitions() {
-    if (!g_slew_active) return;
-    double on_ground = g_tok_on_ground.value.n, before = g_tok_on_ground.previous.n;
-    if (on_ground == 1.0 && before == 0.0) {
-        g_ground_frames[0] = g_ground_frames[1] = 3600;
-    } else if (on_ground == 0.0 && before == 1.0) {
-        g_air_frames[0] = g_air_frames[1] = 3600;
     }
 }
 
@@ -226,14 +168,15 @@ void module_frame_update() {
         g_sound_start_thread = plat::thread_start(sound_start_thread, nullptr);
     }
     sound_start_poll();
-    std::memcpy(g_on_ground_prev, g_on_ground, sizeof g_on_ground_prev);
+    air_ground_remember();
     read_sim_variables();
+    fmc_fuel_quantity_check();
     ipc_frame_exchange();
     if (g_vc_refresh_countdown >= 0) --g_vc_refresh_countdown;
     count_frame();
     report_missing_views();
     vc_refresh();
-    slew_transitions();
+    if (g_slew_active) air_ground_slew_transitions();
     run_chain();
     plat::publish_counter("active_updates", g_active_updates);
     plat::publish_counter("frame_count", g_frame_count);

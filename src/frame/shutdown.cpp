@@ -18,7 +18,7 @@
 #include "frame/startup.h"
 #include "platform/paths.h"
 #include "sound/sound_start.h"
-#include "state/options.h"
+#include "state/option_files.h"
 #include "state/state_files.h"
 #include "surveillance/surveillance.h"
 #include "systems/failures.h"
@@ -89,6 +89,10 @@ void module_shutdown() {
     if (g_sound_start_thread) {
         join_releasing_state_lock(g_sound_start_thread);
         g_sound_start_thread = nullptr;
+    }
+    if (g_map_count_thread) {
+        join_releasing_state_lock(g_map_count_thread);
+        g_map_count_thread = nullptr;
     }
     sound_shutdown();
     efb_stop();

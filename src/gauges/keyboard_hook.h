@@ -18,3 +18,4 @@ struct CduEntryKey {
     CduPageKey page;
 };
 CduEntryKey cdu_entry_key(uint32_t virtual_key);
+void install_keyboard_hook();

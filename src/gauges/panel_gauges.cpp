@@ -2,15 +2,15 @@
 
 #include <atomic>
 #include <cstring>
-#include <mutex>
 
 #include "displays/display_unit.h"
 #include "gauges/du_surfaces.h"
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "frame/graphics.h"
 #include "sim/simconnect_link.h"
-#include "base/state_lock.h"
 #include "state/options.h"
+#include "sim/module_entry.h"
 
 plat::GaugeElement* chain_element(const plat::GaugeHeader* gauge, int index) {
     plat::GaugeElement* e = gauge ? gauge->element : nullptr;
@@ -56,7 +56,7 @@ const Popup kPopups[] = {
 }  // namespace
 
 int32_t popup_toggle(int popup, int32_t flags) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     if (!mouse_flag(flags, plat::kMouseLeftSingle) || *kPopups[popup].inhibit) return 0;
     window_toggle(kPopups[popup].window);
     return 0;

@@ -6,10 +6,12 @@
 #include <thread>
 
 #include "animation/animation.h"
+#include "controls/efis_panel.h"
 #include "controls/ground_items.h"
 #include "controls/lights_panel.h"
 #include "controls/panel_switches.h"
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "gauges/key_assignments.h"
 #include "base/numeric.h"
 #include "links/shared_blocks.h"
@@ -266,4 +268,13 @@ void manager_exchange_join_loader() {
     g_loader_stop = 1;
     if (g_loader.joinable()) g_loader.join();
     g_loader_stop = 0;
+}
+
+void manager_block_attach() {
+    shared_block_open(kBlockManager);
+    if (!g_manager_view || read_i32(g_manager_image) != 0) return;
+    std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
+    write_i32(g_manager_image, 1);
+    key_assignments_copy_from(g_manager_image + kKeyTableOffset);
+    std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
 }

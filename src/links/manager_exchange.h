@@ -64,3 +64,5 @@ extern uint8_t g_parking_brake_release_flag;   // the parking-brake step lets th
 void manager_exchange();
 // Waits for a running loading thread; called before the module lets go of the records it loads into.
 void manager_exchange_join_loader();
+// Opens the manager block and, the first time, marks it attached and takes its key assignments.
+void manager_block_attach();

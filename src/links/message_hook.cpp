@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "controls/bus/command_bus.h"
+#include "sim/module_entry.h"
 #include "links/partner_messages.h"
 #include "systems/failures.h"
 
@@ -64,8 +65,20 @@ void on_copydata(const plat::CopyData& cd) {
 }  // namespace
 
 intptr_t copydata_hook(int32_t code, uintptr_t wparam, intptr_t lparam) {
+    ModuleEntry entry;
     const auto* info = reinterpret_cast<const plat::CallWndProcInfo*>(lparam);
     if (code == 0 && info && info->message == plat::kWmCopyData && info->lparam)
         on_copydata(*reinterpret_cast<const plat::CopyData*>(info->lparam));
     return plat::call_next_hook(g_callwndproc_hook, code, wparam, lparam);
+}
+
+void install_message_hook() {
+    if (g_callwndproc_hook_installed) return;
+    if (!g_msg_command) g_msg_command = plat::register_window_message("Jexa737VIZ_MSG_GAU");
+    if (!g_msg_failure) g_msg_failure = plat::register_window_message("Jexa737VIZ_FAILURE_MSG_SDK");
+    if (!g_msg_qv) g_msg_qv = plat::register_window_message("Jexa737VIZ_QV_MSG_GAU");
+    if (!g_msg_multicrew) g_msg_multicrew = plat::register_window_message("Jexa737VIZ_MULTICREW_MSG_GAU");
+    g_callwndproc_hook = plat::set_windows_hook(plat::kHookCallWndProc, copydata_hook);
+    if (g_callwndproc_hook) g_callwndproc_hook_installed = 1;
+    failure_slots_reset();
 }

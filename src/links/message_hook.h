@@ -12,3 +12,5 @@ extern plat::Hook g_callwndproc_hook;
 extern uint8_t g_callwndproc_hook_installed;
 
 intptr_t copydata_hook(int32_t code, uintptr_t wparam, intptr_t lparam);
+// Registers the messages and hooks the simulator window once; the failure slots start cleared.
+void install_message_hook();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <mutex>
 
 #include "cdu/screen/cdu_screen.h"
 #include "controls/acp_panel.h"
@@ -27,11 +26,12 @@
 #include "controls/warning_panel.h"
 #include "controls/wxr_panel.h"
 #include "displays/display_unit.h"
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
-#include "base/state_lock.h"
 #include "state/options.h"
+#include "sim/module_entry.h"
 
 SdkStateBlock g_sdk_record;
 uint8_t g_sdk_p3dv5_local[sizeof(SdkP3dv5Block)];
@@ -343,10 +343,19 @@ void sdk_export_state() {
 }
 
 void sdk_timer_tick(plat::Window, uint32_t, uintptr_t, uint32_t) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     g_tick_samples[0] = g_tick_samples[1];
     g_tick_samples[1] = g_tick_samples[2];
     g_tick_samples[2] = tick_now();
     g_sim_stalled = g_tick_samples[2] == g_tick_samples[0] ? 1 : 0;
     if (g_sim_stalled) sdk_export_state();
+}
+
+void sdk_block_attach() {
+    shared_block_open(kBlockSdk);
+    if (!g_sdk_view) return;
+    std::memcpy(g_sdk_local, g_sdk_view, kSdkRecordSize);
+    write_i32(g_sdk_state, 1);
+    write_i32(g_sdk_local, 1);
+    std::memcpy(g_sdk_view, g_sdk_local, kSdkRecordSize);
 }

@@ -12,3 +12,5 @@ extern uint8_t g_sdk_multicrew_local[sizeof(SdkMulticrewBlock)];
 
 void sdk_export_state();
 void sdk_timer_tick(plat::Window window, uint32_t msg, uintptr_t id, uint32_t time_ms);
+// Opens the SDK block and marks it attached.
+void sdk_block_attach();

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frame/startup.h"
+#include "sim/module_context.h"
 #include "navdb/num_conv.h"
 #include "platform/paths.h"
 

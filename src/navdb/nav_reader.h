@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "navdb/geodesy.h"
+#include "base/geodesy.h"
 
 constexpr int kNavChunkSize = 8192;
 constexpr int kNavLineSize = 100;   // a line holds at most 99 characters; longer ones are cut
@@ -133,26 +133,35 @@ inline bool nav_six_digits(const char* s, int64_t* mantissa) {
     return true;
 }
 
+inline bool nav_is_digit(const char* s, const char* end) { return s < end && static_cast<unsigned>(*s - '0') < 10u; }
+
 // Plain decimals of up to 15 digits are exact as an integer over a power of ten, and one correctly rounded
 // division gives what the full conversion gives. false sends anything else (exponents, hex, long digit
-// strings, "nan") to the full conversion.
+// strings, "nan") to the full conversion; a 16th digit does so before it is taken into the mantissa, which
+// could not hold the digits of a long field.
 inline bool nav_simple_decimal(const char* s, const char* end, double* out) {
+    constexpr int32_t kMaxDigits = 15;
     static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     bool negative = false;
     if (s < end && (*s == '-' || *s == '+')) negative = *s++ == '-';
     int64_t mantissa = 0;
     const char* start = s;
-    while (s < end && static_cast<unsigned>(*s - '0') < 10u) mantissa = mantissa * 10 + (*s++ - '0');
+    const char* limit = end - s > kMaxDigits ? s + kMaxDigits : end;
+    while (nav_is_digit(s, limit)) mantissa = mantissa * 10 + (*s++ - '0');
+    if (nav_is_digit(s, end)) return false;
     int32_t digits = static_cast<int32_t>(s - start), decimals = 0;
     if (s < end && *s == '.') {
         const char* frac = ++s;
-        if (end - s >= 6 && nav_six_digits(s, &mantissa)) s += 6;
-        while (s < end && static_cast<unsigned>(*s - '0') < 10u) mantissa = mantissa * 10 + (*s++ - '0');
+        int32_t room = kMaxDigits - digits;
+        if (room >= 6 && end - s >= 6 && nav_six_digits(s, &mantissa)) s += 6;
+        limit = end - frac > room ? frac + room : end;
+        while (nav_is_digit(s, limit)) mantissa = mantissa * 10 + (*s++ - '0');
+        if (nav_is_digit(s, end)) return false;
         decimals = static_cast<int32_t>(s - frac);
         digits += decimals;
     }
-    if (digits == 0 || digits > 15) return false;
+    if (digits == 0) return false;
     if (s < end && (*s == 'e' || *s == 'E' || *s == 'x' || *s == 'X')) return false;
     double v = static_cast<double>(mantissa) / kPow10[decimals];
     *out = negative ? -v : v;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "navdb/geodesy.h"
+#include "base/geodesy.h"
 
 enum NavSource : uint8_t { kSourcePermanent = 0, kSourceSupplemental = 1, kSourcePilot = 2 };
 

@@ -44,18 +44,19 @@ void unset_label_fields(ProcedureLeg* leg) {
 }
 
 // A turn of less than 10 degrees against the leg's turn direction cannot be flown.
-bool turns_against(const ProcedureLeg* leg, double* delta) {
-    const ProcedureLeg* prev = leg->prev_leg;
+bool turns_against(const ProcedureLeg* leg, const ProcedureLeg* prev, double* delta) {
     if (!prev || leg->turn_direction == kTurnShortest) return false;
     double d = wrap_180(leg->course - prev->course);
     if (delta) *delta = d;
     return (d > 0.0 && leg->turn_direction == kTurnLeft) || (d <= 0.0 && leg->turn_direction == kTurnRight);
 }
 
-bool bad_turn(const ProcedureLeg* leg) {
+bool bad_turn_from(const ProcedureLeg* leg, const ProcedureLeg* prev) {
     double d = 0.0;
-    return turns_against(leg, &d) && std::fabs(d) < 10.0;
+    return turns_against(leg, prev, &d) && std::fabs(d) < 10.0;
 }
+
+bool bad_turn(const ProcedureLeg* leg) { return bad_turn_from(leg, leg->prev_leg); }
 
 // The altitude a climb leg is labelled with, from its constraint; -1000 when it has none.
 int32_t label_altitude_of(const ProcedureLeg* leg) {
@@ -81,13 +82,13 @@ void copy_navaid(ProcedureLeg* leg, int32_t i) {
     leg->navaid_position = g_navaids[i].position;
 }
 
-struct Pass1 {
+struct LegCheckState {
     int32_t kind;
     LatLon reference;
     int32_t name_counter;
 };
 
-void generated_name(ProcedureLeg* leg, Pass1* p) {
+void generated_name(ProcedureLeg* leg, LegCheckState* p) {
     if (leg->fix_ident[0]) return;
     std::snprintf(leg->fix_ident, sizeof leg->fix_ident, p->name_counter < 10 ? "WPT0%d" : "WPT%d", p->name_counter);
     ++p->name_counter;
@@ -98,14 +99,14 @@ bool position_formed(const ProcedureLeg* leg, int32_t kind) {
     return latlon_valid(&leg->position) || (!leg->prev_leg && sid_kind(kind));
 }
 
-bool check_hold(ProcedureLeg* leg, Pass1*) {
+bool check_hold(ProcedureLeg* leg, LegCheckState*) {
     leg->leg_class = kClassHold;
     leg->no_fix = 0;
     unset_label_fields(leg);
     return leg->turn_direction != 0 && latlon_valid(&leg->position) && leg->course >= 0.0 && leg->fix_ident[0];
 }
 
-bool check_manual(ProcedureLeg* leg, Pass1*) {
+bool check_manual(ProcedureLeg* leg, LegCheckState*) {
     leg->leg_class = kClassCourse;
     leg->position = kUnsetPosition;
     leg->no_fix = 1;
@@ -114,7 +115,7 @@ bool check_manual(ProcedureLeg* leg, Pass1*) {
     return course_ok(leg) && !bad_turn(leg);
 }
 
-bool check_to_altitude(ProcedureLeg* leg, Pass1*) {
+bool check_to_altitude(ProcedureLeg* leg, LegCheckState*) {
     leg->fix_ident[0] = 0;
     leg->overfly = 1;
     leg->leg_class = kClassCourse;
@@ -126,7 +127,8 @@ bool check_to_altitude(ProcedureLeg* leg, Pass1*) {
 }
 
 // The DME distance is kept on every such leg, so that its label shows the distance rather than a radial.
-bool check_to_distance(ProcedureLeg* leg, Pass1* p) {
+// After a leg without fix (a climb, a leg from a fix to an altitude) the position stays as read.
+bool check_to_distance(ProcedureLeg* leg, LegCheckState* p) {
     const ProcedureLeg* prev = leg->prev_leg;
     leg->distance = leg->leg_distance > 0.0 ? leg->leg_distance : leg->navaid_distance;
     if (prev && !prev->no_fix && latlon_valid(&prev->position)) {
@@ -142,8 +144,6 @@ bool check_to_distance(ProcedureLeg* leg, Pass1* p) {
                    latlon_valid(&leg->navaid_position);
         leg->position = can ? course_at_distance(&leg->position, leg->course, &leg->navaid_position, leg->navaid_distance)
                             : kUnsetPosition;
-    } else {
-        leg->position = kUnsetPosition;
     }
     leg->overfly = 1;
     leg->leg_class = kClassCourse;
@@ -179,7 +179,7 @@ bool check_intercept_before_fa(ProcedureLeg* leg) {
     return course_ok(leg) && leg->label_altitude != -1000;
 }
 
-bool check_intercept(ProcedureLeg* leg, Pass1*) {
+bool check_intercept(ProcedureLeg* leg, LegCheckState*) {
     leg->fix_ident[0] = 0;
     leg->leg_class = kClassCourse;
     leg->no_fix = 1;
@@ -207,7 +207,7 @@ bool check_intercept(ProcedureLeg* leg, Pass1*) {
     return leg->intercept_course != 0 && latlon_valid(&next->position);
 }
 
-bool check_to_radial(ProcedureLeg* leg, Pass1* p) {
+bool check_to_radial(ProcedureLeg* leg, LegCheckState* p) {
     leg->fix_ident[0] = 0;
     if (!leg->prev_leg) {
         bool can = leg->course >= 0.0 && leg->navaid_bearing > 0 && latlon_valid(&leg->position) &&
@@ -224,7 +224,7 @@ bool check_to_radial(ProcedureLeg* leg, Pass1* p) {
     return course_ok(leg) && leg->navaid_bearing >= 0 && leg->navaid_ident[0] && first_ok && !bad_turn(leg);
 }
 
-bool check_direct(ProcedureLeg* leg, Pass1* p) {
+bool check_direct(ProcedureLeg* leg, LegCheckState* p) {
     leg->leg_class = pt_is(leg, "TF") ? kClassFix : kClassCourse;
     leg->course = -1.0;
     leg->no_fix = 0;
@@ -233,7 +233,7 @@ bool check_direct(ProcedureLeg* leg, Pass1* p) {
     return latlon_valid(&leg->position);
 }
 
-bool check_initial(ProcedureLeg* leg, Pass1* p) {
+bool check_initial(ProcedureLeg* leg, LegCheckState* p) {
     const ProcedureLeg* prev = leg->prev_leg;
     if (prev && gc_distance_nm(&prev->position, &leg->position) >= 0.1) return true;
     leg->leg_class = kClassFix;
@@ -242,14 +242,14 @@ bool check_initial(ProcedureLeg* leg, Pass1* p) {
     return latlon_valid(&leg->position);
 }
 
-bool check_course_to_fix(ProcedureLeg* leg, Pass1* p) {
+bool check_course_to_fix(ProcedureLeg* leg, LegCheckState* p) {
     const ProcedureLeg* prev = leg->prev_leg;
     bool after_intercept = pt_is(prev, "CI") || pt_is(prev, "VI");
     if (after_intercept) std::snprintf(leg->path_terminator, sizeof leg->path_terminator, "TF");
     leg->leg_class = after_intercept ? kClassFix : kClassCourseToFix;
     unset_label_fields(leg);
     bool valid = latlon_valid(&leg->position) && course_ok(leg);
-    if (valid && turns_against(leg, nullptr)) {
+    if (valid && turns_against(leg, prev, nullptr)) {
         leg->course = -1.0;
         leg->leg_class = kClassCourse;
     }
@@ -257,7 +257,7 @@ bool check_course_to_fix(ProcedureLeg* leg, Pass1* p) {
     return valid;
 }
 
-bool check_from_fix_to_altitude(ProcedureLeg* leg, Pass1*) {
+bool check_from_fix_to_altitude(ProcedureLeg* leg, LegCheckState*) {
     leg->fix_ident[0] = 0;
     leg->overfly = 1;
     leg->leg_class = kClassFix;
@@ -269,7 +269,7 @@ bool check_from_fix_to_altitude(ProcedureLeg* leg, Pass1*) {
     return course_ok(leg) && leg->label_altitude != -1000 && !bad_turn(leg);
 }
 
-bool check_from_fix_course(ProcedureLeg* leg, Pass1* p) {
+bool check_from_fix_course(ProcedureLeg* leg, LegCheckState* p) {
     bool can = leg->course >= 0.0 && leg->leg_distance > 0.0 && latlon_valid(&leg->position);
     leg->position = can ? gc_destination(&leg->position, to_true(leg->course, &leg->position), leg->leg_distance)
                         : kUnsetPosition;
@@ -281,8 +281,9 @@ bool check_from_fix_course(ProcedureLeg* leg, Pass1* p) {
     return latlon_valid(&leg->position) && course_ok(leg) && !bad_turn(leg);
 }
 
-// The DME-distance part of an FD leg (or of the copy made behind its fix).
-bool finish_fd(ProcedureLeg* leg, Pass1* p) {
+// The DME-distance part of an FD leg (or of the copy made behind its fix); its turn is tested against
+// `turn_from`, the leg before the FD as read.
+bool finish_fd(ProcedureLeg* leg, LegCheckState* p, const ProcedureLeg* turn_from) {
     leg->distance = leg->navaid_distance;
     leg->label_kind = kLabelNavaid;
     LatLon from = leg->position;
@@ -295,18 +296,18 @@ bool finish_fd(ProcedureLeg* leg, Pass1* p) {
     leg->leg_class = kClassCourseToFix;
     leg->no_fix = 0;
     return leg->navaid_distance > 0.0 && leg->navaid_ident[0] && course_ok(leg) && position_formed(leg, p->kind) &&
-           !bad_turn(leg);
+           !bad_turn_from(leg, turn_from);
 }
 
 // A named FD fix stays as a plain leg with a copy behind it that flies on to the DME distance.
-bool check_fix_to_distance(ProcedureLeg* leg, Pass1* p, ProcedureLeg** copy_out) {
+bool check_fix_to_distance(ProcedureLeg* leg, LegCheckState* p, ProcedureLeg** copy_out) {
     const ProcedureLeg* prev = leg->prev_leg;
     bool split = leg->fix_ident[0] && leg->navaid_distance > 0.0 && latlon_valid(&leg->position);
     if (split && prev && (!latlon_valid(&prev->position) || gc_distance_nm(&prev->position, &leg->position) <= 1.0))
         split = false;
-    if (!split) return finish_fd(leg, p);
+    if (!split) return finish_fd(leg, p, prev);
     auto* copy = static_cast<ProcedureLeg*>(std::malloc(sizeof(ProcedureLeg)));
-    if (!copy) return finish_fd(leg, p);
+    if (!copy) return finish_fd(leg, p, prev);
     *copy = *leg;
     copy->prev_leg = leg;
     copy->next_proc = copy->prev_proc = nullptr;
@@ -319,7 +320,7 @@ bool check_fix_to_distance(ProcedureLeg* leg, Pass1* p, ProcedureLeg** copy_out)
     return true;
 }
 
-bool check_radius_to_fix(ProcedureLeg* leg, Pass1* p) {
+bool check_radius_to_fix(ProcedureLeg* leg, LegCheckState* p) {
     leg->leg_class = leg->turn_direction ? kClassRadiusToFix : kClassFix;
     leg->no_fix = 0;
     unset_label_fields(leg);
@@ -340,21 +341,23 @@ int32_t radial_in_name(const char* ident) {
     return r < 361 ? r : -1;
 }
 
-bool check_arc(ProcedureLeg* leg, Pass1*) {
+bool check_arc(ProcedureLeg* leg, LegCheckState*) {
     leg->leg_class = leg->turn_direction ? kClassDmeArc : kClassFix;
     leg->course = -1.0;
     leg->no_fix = 0;
     int32_t r = radial_in_name(leg->fix_ident);
     bool navaid_known = latlon_valid(&leg->navaid_position);
-    if (r < 0 && navaid_known)
-        r = to_int32(to_magnetic(gc_initial_course(&leg->navaid_position, &leg->position), &leg->navaid_position));
+    if (r < 0 && navaid_known) {
+        double radial = to_magnetic(gc_initial_course(&leg->navaid_position, &leg->position), &leg->navaid_position);
+        r = to_int32(normalise_angle_360(std::round(radial)));   // whole degrees 0 to 359 for the fix's name
+    }
     leg->radial = r;
     leg->distance = leg->navaid_distance;
     return latlon_valid(&leg->position) && leg->navaid_ident[0] && leg->navaid_distance > 0.0 &&
            (radial_in_name(leg->fix_ident) >= 0 || navaid_known);
 }
 
-bool check_procedure_turn(ProcedureLeg* leg, Pass1*) {
+bool check_procedure_turn(ProcedureLeg* leg, LegCheckState*) {
     leg->leg_class = kClassProcedureTurn;
     leg->no_fix = 0;
     unset_label_fields(leg);
@@ -372,7 +375,7 @@ bool check_procedure_turn(ProcedureLeg* leg, Pass1*) {
            next && next->course > 0.0;
 }
 
-using LegCheck = bool (*)(ProcedureLeg*, Pass1*);
+using LegCheck = bool (*)(ProcedureLeg*, LegCheckState*);
 struct LegType {
     const char* pt;
     LegCheck check;
@@ -389,15 +392,15 @@ constexpr LegType kLegTypes[] = {
     {"PI", check_procedure_turn},
 };
 
-bool check_leg(ProcedureLeg* leg, Pass1* p, ProcedureLeg** copy) {
+bool check_leg(ProcedureLeg* leg, LegCheckState* p, ProcedureLeg** copy) {
     if (pt_is(leg, "FD")) return check_fix_to_distance(leg, p, copy);
     for (const LegType& t : kLegTypes)
         if (pt_is(leg, t.pt)) return t.check(leg, p);
     return false;
 }
 
-void pass1_classify(int32_t kind, const BuildContext* ctx, ProcedureLeg** head) {
-    Pass1 p{kind, ctx->route_runway, 1};
+void check_and_classify_legs(int32_t kind, const BuildContext* ctx, ProcedureLeg** head) {
+    LegCheckState p{kind, ctx->route_runway, 1};
     ProcedureLeg* proc = *head;
     while (proc) {
         ProcedureLeg* next_proc = proc->next_proc;
@@ -408,8 +411,9 @@ void pass1_classify(int32_t kind, const BuildContext* ctx, ProcedureLeg** head) 
             bool ok = check_leg(leg, &p, &copy);
             if (ok && copy) {
                 if (latlon_valid(&leg->position)) p.reference = leg->position;
+                const ProcedureLeg* before_fd = leg->prev_leg;
                 leg = copy;
-                ok = finish_fd(leg, &p);
+                ok = finish_fd(leg, &p, before_fd);
             }
             ProcedureLeg* next = leg->next_leg;
             if (!ok) procedure_unlink_in(head, leg);
@@ -420,9 +424,9 @@ void pass1_classify(int32_t kind, const BuildContext* ctx, ProcedureLeg** head) 
     }
 }
 
-// ---- Pass 2: reference point, altitude reference, DME arcs and the legs that end without a fix.
+// ---- Positions: reference point, altitude reference, DME arcs and the legs that end without a fix.
 
-struct Pass2 {
+struct PositionState {
     int32_t kind;
     LatLon reference;
     int32_t alt_reference;
@@ -540,7 +544,7 @@ void nudge_reversal(const ProcedureLeg* leg) {
     if (next && std::fabs(next->course - leg->course) == 180.0) next->course += 0.01;
 }
 
-void build_altitude_leg(ProcedureLeg* leg, Pass2* p) {
+void build_altitude_leg(ProcedureLeg* leg, PositionState* p) {
     double climb = std::fabs(static_cast<double>(leg->label_altitude) - p->alt_reference) / 2500.0 / 60.0 * 200.0;
     if (climb < 1.0) climb = 1.0;
     double covered = distance_since_altitude(leg);
@@ -555,7 +559,7 @@ void build_altitude_leg(ProcedureLeg* leg, Pass2* p) {
     p->alt_reference = leg->label_altitude;
 }
 
-void build_navaid_leg(ProcedureLeg* leg, Pass2* p) {
+void build_navaid_leg(ProcedureLeg* leg, PositionState* p) {
     int32_t i = -1;
     procedure_leg_label(leg, &p->reference, &i);
     if (i < 0) {
@@ -571,7 +575,7 @@ void build_navaid_leg(ProcedureLeg* leg, Pass2* p) {
         leg->position = course_intersection(&p->reference, leg->course, &leg->navaid_position, leg->radial);
 }
 
-void build_intercept_leg(ProcedureLeg* leg, Pass2* p) {
+void build_intercept_leg(ProcedureLeg* leg, PositionState* p) {
     const ProcedureLeg* next = leg->next_leg;
     if (!next) return;
     procedure_leg_label(leg, &p->reference, nullptr);
@@ -584,14 +588,14 @@ void build_intercept_leg(ProcedureLeg* leg, Pass2* p) {
     nudge_reversal(leg);
 }
 
-void build_vector_leg(ProcedureLeg* leg, Pass2* p) {
+void build_vector_leg(ProcedureLeg* leg, PositionState* p) {
     if (latlon_valid(&p->reference))
         leg->position = gc_destination(&p->reference, to_true(leg->course, &p->reference), 15.0);
     nudge_reversal(leg);
     procedure_leg_label(leg, &p->reference, nullptr);
 }
 
-void build_no_fix_leg(ProcedureLeg* leg, Pass2* p) {
+void build_no_fix_leg(ProcedureLeg* leg, PositionState* p) {
     switch (leg->label_kind) {
     case kLabelAltitude: build_altitude_leg(leg, p); break;
     case kLabelNavaid: build_navaid_leg(leg, p); break;
@@ -602,10 +606,10 @@ void build_no_fix_leg(ProcedureLeg* leg, Pass2* p) {
     if (latlon_valid(&leg->position)) p->reference = leg->position;
 }
 
-void pass2_positions(int32_t kind, const char* airport, const BuildContext* ctx, ProcedureLeg* head) {
+void position_legs(int32_t kind, const char* airport, const BuildContext* ctx, ProcedureLeg* head) {
     bool departure = departure_kind(kind);
     for (ProcedureLeg* proc = head; proc; proc = proc->next_proc) {
-        Pass2 p{kind, kUnsetPosition, -1000, -1000};
+        PositionState p{kind, kUnsetPosition, -1000, -1000};
         const RunwayRecord* r = departure ? runway_of(airport, proc->transition) : nullptr;
         if (r) {
             p.departure_elevation = r->elevation_ft;
@@ -624,7 +628,7 @@ void pass2_positions(int32_t kind, const char* airport, const BuildContext* ctx,
     }
 }
 
-// ---- Passes 3 to 6.
+// ---- Clean-up: unpositioned and repeated legs, missed-approach points, redundant runway legs.
 
 template <typename Pred>
 void remove_legs(ProcedureLeg** head, Pred remove) {
@@ -651,7 +655,7 @@ int32_t constraint_altitude(const ProcedureLeg* leg) {
     }
 }
 
-void pass4_missed_approach(ProcedureLeg* head) {
+void mark_missed_approach_points(ProcedureLeg* head) {
     for (ProcedureLeg* proc = head; proc; proc = proc->next_proc) {
         bool has = false;
         for (ProcedureLeg* leg = proc; leg && !has; leg = leg->next_leg) has = leg->missed_approach;
@@ -687,7 +691,7 @@ bool runway_leg_name(const char* n) {
     return n[4] == 0 || ((n[4] == 'C' || n[4] == 'L' || n[4] == 'R') && n[5] == 0);
 }
 
-void pass6_runway_legs(const char* airport, ProcedureLeg** head) {
+void drop_redundant_runway_legs(const char* airport, ProcedureLeg** head) {
     ProcedureLeg* proc = *head;
     while (proc) {
         ProcedureLeg* next_proc = proc->next_proc;
@@ -710,10 +714,10 @@ BuildContext procedure_build_context(int32_t kind) {
 }
 
 void procedure_build_legs(int32_t kind, const char* airport, const BuildContext* ctx, ProcedureLeg** head) {
-    pass1_classify(kind, ctx, head);
-    pass2_positions(kind, airport, ctx, *head);
+    check_and_classify_legs(kind, ctx, head);
+    position_legs(kind, airport, ctx, *head);
     remove_legs(head, [](const ProcedureLeg* leg) { return !leg->no_fix && !latlon_valid(&leg->position); });
-    if (procedure_kind_is_approach(kind)) pass4_missed_approach(*head);
+    if (procedure_kind_is_approach(kind)) mark_missed_approach_points(*head);
     remove_legs(head, repeats_previous);
-    if (sid_kind(kind)) pass6_runway_legs(airport, head);
+    if (sid_kind(kind)) drop_redundant_runway_legs(airport, head);
 }

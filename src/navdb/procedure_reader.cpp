@@ -8,7 +8,7 @@
 #include "fmc/route/route_records.h"
 #include "state/ini_doc.h"
 #include "sim/sim_position.h"
-#include "frame/startup.h"
+#include "sim/module_context.h"
 #include "base/state_lock.h"
 #include "navdb/nav_tables.h"
 #include "navdb/num_conv.h"

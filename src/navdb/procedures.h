@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "navdb/geodesy.h"
+#include "base/geodesy.h"
 
 // Within each group of ten: 0 SID, 1 SID transition, 2 STAR, 3 STAR transition, 4 approach, 5 approach
 // transition (origin airport), 6-9 the STAR and approach kinds of the destination. 0-9 route 1, 10-19

@@ -5,16 +5,17 @@
 #include <cstring>
 
 #include "animation/animation.h"
-#include "fmc/core/fmc.h"
 #include "navdb/magvar.h"
 #include "sim/altimeter_mirror.h"
-#include "frame/first_update.h"
+#include "sim/aircraft_config.h"
+#include "sound/sound_start.h"
 #include "sim/gear_position.h"
 #include "sim/sim_position.h"
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "sim/ipc_link.h"
 #include "base/numeric.h"
-#include "frame/scheduler.h"
+#include "perf/speed_trend.h"
 #include "sim/simconnect_link.h"
 #include "state/options.h"
 #include "systems/failures.h"
@@ -87,6 +88,7 @@ double g_adc_cas[2];
 ValuePair g_indicated_altitude[4];
 double g_fuel_weight_display[3];
 double g_fuel_weight_kg[3];
+uint8_t g_fuel_total_jumped = 0;
 double g_fuel_total_kg = 0.0;
 double g_radio_altitude[2];
 double g_radio_altitude_prev[2];
@@ -223,13 +225,6 @@ void step_weights_and_rate() {
     g_indicated_altitude[3].value *= 1.005;
 }
 
-// Truncated to tens, then the sum truncated to hundreds, as the FMC shows fuel on board.
-double fmc_fuel_on_board() {
-    double sum = 0.0;
-    for (double kg : g_fuel_weight_kg) sum += std::trunc(kg / 10.0) * 10.0;
-    return std::trunc(sum / 100.0) * 100.0;
-}
-
 void step_fuel() {
     double per_gallon = refresh().value.n;   // 306
     double total = 0.0;
@@ -239,10 +234,7 @@ void step_fuel() {
         g_fuel_weight_display[t] = g_options.UNIT ? pounds : g_fuel_weight_kg[t];
         total += g_fuel_weight_kg[t];
     }
-    if (std::fabs(total - g_fuel_total_kg) > 50.0) {
-        g_fmc_fuel_entry[0] = g_fmc_fuel_entry[1] = -1.0;
-        g_fmc_fuel_on_board = fmc_fuel_on_board();
-    }
+    g_fuel_total_jumped = std::fabs(total - g_fuel_total_kg) > 50.0;
     g_fuel_total_kg = total;
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "navdb/geodesy.h"
+#include "base/geodesy.h"
 #include "platform/gauge.h"
 
 using TokenVar = plat::TokenVar;
@@ -46,6 +46,7 @@ extern double g_adc_cas[2];
 extern ValuePair g_indicated_altitude[4];   // feet, altimeters 0..3
 extern double g_fuel_weight_display[3];   // pounds with the weight-unit option, else kilograms
 extern double g_fuel_weight_kg[3];
+extern uint8_t g_fuel_total_jumped;   // the total changed by more than 50 kg at the last refresh
 extern double g_fuel_total_kg;
 extern double g_radio_altitude[2];
 extern double g_radio_altitude_prev[2];

@@ -1,5 +1,5 @@
 // The simulator's present aircraft position, refreshed by the simulator-variable reader; unset before.
 #pragma once
-#include "navdb/geodesy.h"
+#include "base/geodesy.h"
 
 extern LatLon g_sim_position;

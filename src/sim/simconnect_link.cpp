@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
+#include "sim/module_entry.h"
 #include "sim/sim_mirror.h"
-#include "navdb/geodesy.h"
+#include "base/geodesy.h"
 #include "systems/system_steps.h"
 
 plat::sc::Connection g_simconnect = nullptr;
@@ -280,6 +282,7 @@ void simconnect_close_link() {
 }
 
 void simconnect_dispatch(const Recv* message, uint32_t size, void*) {
+    ModuleEntry entry;
     if (!message || size < sizeof(Recv)) return;
     switch (message->id) {
     case kRecvOpen:

@@ -11,7 +11,7 @@
 #include "state/ini_doc.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
-#include "frame/startup.h"
+#include "sim/module_context.h"
 #include "base/state_lock.h"
 #include "sound/sound_table.h"
 

@@ -1,10 +1,14 @@
 #include "sound/sound_start.h"
 
-#include "frame/first_update.h"
+#include "sim/aircraft_config.h"
+#include "sim/module_context.h"
 #include "sound/sound_buffer.h"
 #include "sound/sound_table.h"
 #include "sound/sound_update.h"
 #include "sound/sound_volume.h"
+
+uint8_t g_sound_started = 0;
+plat::Thread g_sound_start_thread = nullptr;
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "frame/gauge_table.h"
-#include "frame/startup.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "base/state_lock.h"
 #include "sound/engine_sounds.h"
 #include "sound/sound_buffer.h"

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 #include "animation/vc_windows.h"
 #include "controls/levers.h"
-#include "frame/first_update.h"
+#include "sim/aircraft_config.h"
+#include "sound/sound_start.h"
 #include "sim/gear_position.h"
-#include "frame/scheduler.h"
+#include "sim/module_context.h"
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
-#include "base/state_lock.h"
 #include "sound/engine_sounds.h"
 #include "sound/sound_buffer.h"
 #include "sound/sound_table.h"
@@ -20,6 +19,7 @@
 #include "systems/electrical.h"
 #include "systems/outside_inputs.h"
 #include "systems/system_records.h"
+#include "sim/module_entry.h"
 
 int32_t g_sound_start_delay = 54;
 uint8_t g_sound_shut_down = 0;
@@ -157,8 +157,9 @@ void run_loops() {
     if (g_nose_gear_prev < 0.0) g_nose_gear_prev = g_gear_position[0];
     run_loop(kLoopNoseGearRattle, in && ias() >= 50.0, nose_rattle_target() * c);
     g_nose_gear_prev = g_gear_position[0];
+    // The rattle builds over 120 kt above its onset, so at 200 kt it has reached only two thirds.
     run_loop(kLoopSpeedbrakeCockpitRattle, in && ias() >= 120.0,
-             (g_speedbrake_lever - 35) / 224.0 * 0.8 * ramp(ias(), 120.0, 200.0) * 0.75 * c);
+             (g_speedbrake_lever - 35) / 224.0 * 0.8 * (std::clamp(ias(), 120.0, 200.0) - 120.0) / 120.0 * 0.75 * c);
     run_loop(kLoopElectrics, in && after_frame_10 && buffer_of("Electrics"),
              (any_bus_powered() ? 0.8 : kLevelFloor) * c);
     run_loop(kLoopPacks, in && after_frame_10 && buffer_of("Packs"), packs_target() * c);
@@ -281,7 +282,7 @@ void hydraulics_ext_update() {
 }  // namespace
 
 void sound_update(plat::Window, uint32_t, uintptr_t, uint32_t) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     engine_sounds_update();
     if (g_sound_start_delay >= 0) {
         --g_sound_start_delay;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "frame/startup.h"
+#include "sim/module_context.h"
 
 namespace {
 

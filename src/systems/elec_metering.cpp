@@ -354,3 +354,8 @@ void elec_maint_button_step() {
     default: break;
     }
 }
+
+void elec_metering_reset() {
+    std::memset(g_elec_maint_text, ' ', 26);
+    g_elec_maint_text[26] = 0;
+}

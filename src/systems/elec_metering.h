@@ -37,3 +37,4 @@ void elec_metering_update();
 void elec_maint_page_text();
 // One press of the maintenance button (on the press edge).
 void elec_maint_button_step();
+void elec_metering_reset();   // a blank maintenance line

@@ -1,11 +1,12 @@
 #include "systems/electrical.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "controls/electrical_handlers.h"
 #include "controls/electrical_panel.h"
-#include "frame/gauge_table.h"
-#include "frame/scheduler.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "animation/animation.h"
 #include "autoflight/autoflight.h"
@@ -191,8 +192,9 @@ void startup_connection() {
     if ((GCB1_Close != 0) != (GCB2_Close != 0)) {
         BTB1_Close = BTB2_Close = 0;
     } else if (!GCB1_Close && !GCB2_Close) {
-        ctl_apu_gen_1_set(0, 1);
-        ctl_apu_gen_2_set(0, 1);
+        // Set to ON, so that both sides count the APU generator as selected.
+        ctl_apu_gen_1_set(0, 2);
+        ctl_apu_gen_2_set(0, 2);
     }
 }
 
@@ -546,4 +548,10 @@ void electrical_update() {
     g_ground_power_avail = ground_power_connected();
     g_ground_power_waiting = ground_power_connected() && !EPC_Close;
     simulator_switches();
+}
+
+void electrical_power_defaults() {
+    std::memset(g_bus_powered, 1, sizeof g_bus_powered);
+    std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
+    std::memset(g_circuit_breaker_companion, 0, sizeof g_circuit_breaker_companion);
 }

@@ -63,3 +63,5 @@ extern uint8_t g_lamp_grd_power_avail, g_cond_grd_power_avail;
 extern uint8_t g_ground_power_avail, g_ground_power_waiting;
 
 void electrical_update();
+// Start-up: every bus powered and every breaker closed until the first electrical step.
+void electrical_power_defaults();

@@ -155,3 +155,7 @@ void engine_start_indication(int32_t) {}
 void engine_n2_indication(int32_t) {}
 void engine_egt_indication(int32_t) {}
 void engine_ignition_indication(int32_t) {}
+
+void doors_reset() {
+    for (DoorState& d : g_doors) d = DoorState{};
+}

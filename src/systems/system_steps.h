@@ -171,3 +171,4 @@ void engine_start_indication(int32_t engine);
 void engine_n2_indication(int32_t engine);
 void engine_egt_indication(int32_t engine);
 void engine_ignition_indication(int32_t engine);
+void doors_reset();

@@ -58,6 +58,30 @@ TEST_F(Dispatcher, EngineAndApuThroughTheirCommands) {
     EXPECT_EQ(key_events_with_id(65821), 1u);
 }
 
+TEST_F(Dispatcher, ThrustLeverValuesOffTheAxisAreIgnored) {
+    g_engine_full_forward_lever[0] = g_engine_full_forward_lever[1] = 0.9;
+    for (double v : {20000.0, 16384.0, -16384.0, 1e12, -HUGE_VAL, std::nan("")}) {
+        for (int32_t id : {733, 734}) {
+            dispatch_control_command(id, 0, v, 10.0);
+            EXPECT_TRUE(sim.key_events.empty()) << id << " " << v;
+        }
+    }
+    EXPECT_EQ(g_thrust_lever_manual_hold[0], -1);
+    EXPECT_EQ(g_thrust_lever_manual_hold[1], -1);
+    EXPECT_EQ(g_throttle_echo[0], 0);
+    EXPECT_EQ(g_thrust_lever_position[1], 0.0);
+    // The axis' ends still move the levers; a fraction beyond an end truncates onto it.
+    dispatch_control_command(733, 0, 16383.9, 10.0);
+    dispatch_control_command(734, 0, -16383.0, 0);
+    ASSERT_EQ(sim.key_events.size(), 2u);
+    EXPECT_EQ(sim.key_events[0].id, 65820u);
+    EXPECT_EQ(sim.key_events[0].value, static_cast<uint32_t>(0.9 * 16383 + 0.5));
+    EXPECT_EQ(sim.key_events[1].id, 65821u);
+    EXPECT_EQ(static_cast<int32_t>(sim.key_events[1].value), static_cast<int32_t>(-0.418 * 16383 + 0.5));
+    EXPECT_EQ(g_thrust_lever_manual_hold[0], 10);
+    EXPECT_DOUBLE_EQ(g_thrust_lever_position[0], 1.0);
+}
+
 TEST_F(Dispatcher, TillerAngleTravelsInThePlayField) {
     g_hyd_pressure_a = 1;
     g_steering_enabled = 1;

@@ -1,6 +1,7 @@
 #include "controls/engine_apu_panel.h"
 #include "controls_fixture.h"
 #include "controls/sim_key_events.h"
+#include "sound_recorder.h"
 #include "systems/electrical.h"
 #include "systems/outside_inputs.h"
 #include "systems/system_steps.h"
@@ -182,6 +183,35 @@ TEST_F(EnginePanel, FuelFlowSpringsToRateAndLoadsItsDisplayTimers) {
     ctl_fuel_flow_set(1, 2);
     EXPECT_EQ(g_fuel_flow_used_timer, 180);
     EXPECT_EQ(g_fuel_flow_spring.timer, 18);
+}
+
+// A command beyond either end leaves the running spring alone: the return clicks as the move that sprung it did.
+TEST_F(EnginePanel, FuelFlowBeyondItsEndKeepsTheSpringOfTheMove) {
+    struct Case {
+        void (*move)(uint8_t);
+        uint8_t end;
+        uint8_t move_play, beyond_play;
+    };
+    for (Case c : {Case{ctl_fuel_flow_inc, 2, 1, 0}, Case{ctl_fuel_flow_inc, 2, 0, 1},
+                   Case{ctl_fuel_flow_dec, 0, 1, 0}, Case{ctl_fuel_flow_dec, 0, 0, 1}}) {
+        g_fuel_flow_switch = 1;
+        c.move(c.move_play);
+        ASSERT_EQ(g_fuel_flow_switch, c.end);
+        updates(update_engine_state, 5);
+        const int32_t reset = g_fuel_flow_reset_timer, used = g_fuel_flow_used_timer;
+        g_sound_requests.clear();
+        c.move(c.beyond_play);
+        EXPECT_EQ(g_fuel_flow_switch, c.end);
+        EXPECT_EQ(g_fuel_flow_spring.timer, 13);
+        EXPECT_EQ(g_fuel_flow_spring.play, c.move_play);
+        EXPECT_EQ(g_fuel_flow_reset_timer, reset);
+        EXPECT_EQ(g_fuel_flow_used_timer, used);
+        EXPECT_TRUE(g_sound_requests.empty());
+        updates(update_engine_state, 20);
+        EXPECT_EQ(g_fuel_flow_switch, 1);
+        ASSERT_EQ(sound_words(), std::vector<std::string>{"SwitchSmall"}) << int(c.end);
+        EXPECT_EQ(g_sound_requests[0].play_flag, c.move_play) << "end " << int(c.end) << " move " << int(c.move_play);
+    }
 }
 
 TEST_F(EnginePanel, LightPressHoldsWithoutSecondClickAndReleaseShortens) {

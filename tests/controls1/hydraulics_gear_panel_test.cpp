@@ -6,6 +6,7 @@
 #include "controls/panel_switches.h"
 #include "controls_fixture.h"
 #include "frame/scheduler.h"
+#include "sim/module_context.h"
 #include "controls/sim_key_events.h"
 #include "state/options.h"
 #include "surveillance/surveillance.h"

@@ -88,8 +88,8 @@ TEST_F(PanelCommands, EngineAndApuIdsReachTheirHandlers) {
     engine_apu_panel_command(733, 0, 0.0, 100.0);
     EXPECT_EQ(g_thrust_lever_manual_hold[0], 64);
     EXPECT_EQ(key_events_with_id(65820), 1u);
-    engine_apu_panel_command(733, 0, NAN, 0.0);  // a NaN axis sends the sentinel, no crash
-    EXPECT_EQ(key_events_with_id(65820), 2u);
+    engine_apu_panel_command(733, 0, NAN, 0.0);  // a NaN axis is no lever position: nothing sent
+    EXPECT_EQ(key_events_with_id(65820), 1u);
     engine_apu_panel_command(712, 1, NAN, 0);
     EXPECT_EQ(Engine_2_Start_Lever_Status, 3);
     engine_apu_panel_command(708, 1, 0.0, 0);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "support/fake_sim.h"
 

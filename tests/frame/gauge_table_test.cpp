@@ -5,6 +5,7 @@
 #include "gauges/du_surfaces.h"
 #include "frame/graphics.h"
 #include "frame/scheduler.h"
+#include "sim/module_context.h"
 #include "frame/startup.h"
 #include "frame_fixture.h"
 

@@ -1,4 +1,6 @@
 #include "base/numeric.h"
+#include "perf/speed_trend.h"
+#include "controls/efis_panel.h"
 
 #include <gtest/gtest.h>
 

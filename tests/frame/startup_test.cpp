@@ -1,11 +1,13 @@
 #include <cstring>
 
 #include "cdu/screen/cdu_messages.h"
+#include "frame/startup.h"
 #include "gauges/key_assignments.h"
 #include "links/manager_exchange.h"
 #include "links/message_hook.h"
 #include "links/shared_blocks.h"
-#include "frame/startup.h"
+#include "navdb/database_load.h"
+#include "sim/module_context.h"
 #include "frame_fixture.h"
 #include "platform/win.h"
 #include "systems/electrical.h"

@@ -10,6 +10,7 @@
 #include "fmc/core/fmc.h"
 #include "links/message_hook.h"
 #include "frame/startup.h"
+#include "sim/module_context.h"
 #include "links_fixture.h"
 #include "platform/win.h"
 
@@ -34,7 +35,10 @@ protected:
         g_run.clear();
         g_cdu_key_observer = record_key;
     }
-    void TearDown() override { g_cdu_key_observer = nullptr; }
+    void TearDown() override {
+        g_cdu_key_observer = nullptr;
+        LinksTest::TearDown();
+    }
 };
 
 TEST(CommandConversions, PlayFlagAndIntegerValue) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "support/fake_sim.h"
 
 class LinksTest : public ::testing::Test {
@@ -16,6 +18,8 @@ protected:
         system.parameters = "NORMAL_8";
     }
     void start() { system.gauge_callback(&system, 0, 0); }
+    // The module's threads are joined before the fake simulator they call goes away.
+    void TearDown() override { module_deinit(); }
     void update(int n = 1) {
         for (int i = 0; i < n; ++i) {
             sim.tick();

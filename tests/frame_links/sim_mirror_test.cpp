@@ -8,6 +8,7 @@
 #include "fmc/core/fmc.h"
 #include "sim/ipc_link.h"
 #include "frame/scheduler.h"
+#include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "links_fixture.h"
@@ -144,6 +145,7 @@ TEST_F(MirrorTest, FuelWeightsAndTheFmcFuelOnBoard) {
     sim.tokens[304] = 2000;
     sim.tokens[303] = 1000;
     read();
+    fmc_fuel_quantity_check();
     EXPECT_NEAR(g_fuel_weight_kg[1], 2000 * 6.7 * 0.45359237, 1e-6);
     EXPECT_DOUBLE_EQ(g_fuel_weight_display[1], g_fuel_weight_kg[1]);
     EXPECT_DOUBLE_EQ(g_fmc_fuel_entry[0], -1.0);
@@ -151,6 +153,7 @@ TEST_F(MirrorTest, FuelWeightsAndTheFmcFuelOnBoard) {
     g_fmc_fuel_entry[0] = 5000;
     sim.tokens[304] = 2010;   // about 30 kg more: no reset
     read();
+    fmc_fuel_quantity_check();
     EXPECT_DOUBLE_EQ(g_fmc_fuel_entry[0], 5000);
 }
 

@@ -4,7 +4,7 @@
 #include "sim/simconnect_link.h"
 #include "sim/sim_mirror.h"
 #include "links_fixture.h"
-#include "navdb/geodesy.h"
+#include "base/geodesy.h"
 #include "systems/system_steps.h"
 
 class SimConnectTest : public LinksTest {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "frame/graphics.h"
 #include "links/message_hook.h"
 #include "platform/gfx.h"

@@ -8,10 +8,12 @@
 #include "controls/trim_levers.h"
 #include "fmc/core/fmc_values.h"
 #include "frame/scheduler.h"
+#include "sim/module_context.h"
 #include "mcp/mcp_fixture.h"
 #include "systems/electrical.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"
+#include "systems/air_ground.h"
 
 using Engage = McpTest;
 

@@ -6,6 +6,8 @@
 
 #include "autoflight/autoflight.h"
 #include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "support/fake_sim.h"
 #include "systems/system_outputs.h"
 #include "systems/system_steps.h"

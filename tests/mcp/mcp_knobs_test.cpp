@@ -182,6 +182,28 @@ TEST_F(Knobs, VsWheelStepsFiftyBelowAThousandThenHundreds) {
     EXPECT_EQ(g_mcp_vs, 6000);
 }
 
+TEST_F(Knobs, VsWheelWhileArmedSelectsVsAtTheSimulatorsVerticalSpeed) {
+    struct Case {
+        double fpm;
+        int32_t window;
+    };
+    // The simulator gives the vertical speed in ft/s and the Mach number in 3.2/65536 units.
+    sim.tokens[64] = 0.78 * 65536 / 3.2;
+    for (Case c : {Case{-1520, -1500}, Case{730, 700}, Case{-980, -950}, Case{7040, 6000}}) {
+        sim.tokens[556] = c.fpm / 60;
+        read_sim_variables();
+        g_vs_arm_allowed = 1;
+        g_mcp_vs_window_open = 0;
+        g_pitch_mode_request = 0;
+        sim.key_events.clear();
+        ctl_mcp_vs_dec(1, 1);
+        EXPECT_EQ(g_mcp_vs_window_open, 1);
+        EXPECT_EQ(g_pitch_mode_request, 2);
+        EXPECT_EQ(g_mcp_vs, c.window) << c.fpm;
+        EXPECT_EQ(values_of(66036), (std::vector<uint32_t>{static_cast<uint32_t>(c.window)})) << c.fpm;
+    }
+}
+
 TEST_F(Knobs, UnpoweredPanelOnlyClicksAndAnimates) {
     g_mcp_powered = 0;
     g_mcp_course_1 = 10;

@@ -6,6 +6,7 @@
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc_values.h"
 #include "frame/scheduler.h"
+#include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
 #include "state/options.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "navdb/geodesy.h"
+#include "base/geodesy.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "nav_lines.h"
@@ -187,6 +188,30 @@ TEST_F(NavLoad, AirwaysChainConsecutivePoints) {
     EXPECT_EQ(g_supp_airway_count, 1);
     EXPECT_EQ(g_airways[4].source, kSourceSupplemental);
     EXPECT_EQ(g_airways[3].point_count, 1);
+}
+
+// Coordinates of 19 and more digits are read as the standard conversion reads them, without the digits
+// overflowing on the way (the sanitizer build traps an overflow).
+TEST_F(NavLoad, AirwayCoordinatesOfManyDigits) {
+    struct {
+        const char* line;
+        bool stored;
+        double lat, lon;
+    } cases[] = {
+        {"A1 1 ABC 11111111111111111111 10.0", false, 0, 0},
+        {"A1 1 ABC 1111111111111111.111111 10.0", false, 0, 0},
+        {"A1 1 ABC 1.11111111111111111111 10.0", true, std::strtod("1.11111111111111111111", nullptr), 10.0},
+        {"A1 1 ABC 10.0 -1.11111111111111111111", true, 10.0, std::strtod("-1.11111111111111111111", nullptr)},
+        {"A1 1 ABC 0.000000000000000000001 -0000000000000000000012.5", true, 1e-21, -12.5},
+    };
+    for (auto& c : cases) {
+        perm("wpNavRTE.txt", c.line);
+        EXPECT_EQ(load_wpnav_airways(1), c.stored) << c.line;
+        ASSERT_EQ(g_airway_count, c.stored ? 1 : 0) << c.line;
+        if (!c.stored) continue;
+        EXPECT_EQ(g_airways[0].first->position.lat, c.lat) << c.line;
+        EXPECT_EQ(g_airways[0].first->position.lon, c.lon) << c.line;
+    }
 }
 
 TEST_F(NavLoad, GlsApproaches) {

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "frame/startup.h"
+#include "sim/module_context.h"
 
 namespace fs = std::filesystem;
 

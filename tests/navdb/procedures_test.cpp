@@ -1,5 +1,6 @@
 // Procedure lists, the procedure file reader and its loading requests, leg labels and the leg builder, on the
-// KTST fixture (tests/fixtures/navdb/gen_fixtures.py). The variation grid is zero: courses are true.
+// KTST fixture (tests/fixtures/navdb/gen_fixtures.py). The variation grid is zero (courses are true) except
+// where a test sets a uniform variation.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -313,6 +314,121 @@ TEST_F(ProcedureFiles, ApproachesGetTheirMissedApproachPoint) {
     EXPECT_TRUE(leg_at(rnav, 1)->missed_approach);
     EXPECT_TRUE(leg_at(rnav, 1)->overfly);
     EXPECT_FALSE(leg_at(rnav, 2)->missed_approach);
+}
+
+// The same variation everywhere, in the file's sign (east positive); zero again at the end of the scope.
+struct UniformVariation {
+    explicit UniformVariation(float east) {
+        for (auto& column : g_magvar_grid)
+            for (float& v : column) v = east;
+    }
+    ~UniformVariation() { std::memset(g_magvar_grid, 0, sizeof g_magvar_grid); }
+};
+
+std::string lat_lon(const LatLon& p) {
+    char s[80];
+    std::snprintf(s, sizeof s, "Latitude=%.9f\nLongitude=%.9f\n", p.lat, p.lon);
+    return s;
+}
+
+// An unnamed DME-arc fix is named from its radial off the navaid, magnetic, in whole degrees 0 to 359.
+TEST_F(ProcedureFiles, DmeArcRadialFromThePositionIsWrappedAndRounded) {
+    const LatLon abc{47.1, -122.0};
+    struct {
+        float east;
+        double true_bearing;
+        const char* name;
+        int32_t radial;
+    } cases[] = {{15.0f, 10.0, "D355J", 355}, {15.0f, 15.0, "D000J", 0},   {-15.0f, 355.0, "D010J", 10},
+                 {-15.0f, 354.7, "D010J", 10}, {15.0f, 20.4, "D005J", 5}, {15.0f, 20.6, "D006J", 6}};
+    for (auto& c : cases) {
+        UniformVariation variation(c.east);
+        LatLon before = gc_destination(&abc, c.true_bearing - 40.0, 10.0);
+        LatLon fix = gc_destination(&abc, c.true_bearing, 10.0);
+        TempDir t;
+        write_crlf(t.path, "navdata/Permanent/STAR/KTST.star",
+                   "[list]\nProcedure.0=ARC.16\n[ARC.16.0]\nLeg=IF\nName=MIKE\n" + lat_lon(before) +
+                       "[ARC.16.1]\nLeg=AF\nTurnDirection=R\nFrequency=116.80\nNavDist=10\n" + lat_lon(fix));
+        set_navdata_root(t.path);
+        procedure_file_read(22, "KTST");
+        ProcedureLeg* arc = leg_at(g_procedure_lists[22], 1);
+        ASSERT_NE(arc, nullptr) << c.true_bearing << " true, " << c.east << " east: the arc is kept";
+        EXPECT_STREQ(arc->fix_ident, c.name) << c.true_bearing << " true, " << c.east << " east";
+        EXPECT_EQ(arc->radial, c.radial);
+        EXPECT_EQ(arc->leg_class, kClassDmeArc);
+    }
+}
+
+// "Climb to 1500, then to 12 DME": a DME leg after a leg without fix keeps the position it was read with.
+TEST_F(ProcedureFiles, DmeLegAfterALegWithoutFixKeepsItsPosition) {
+    UniformVariation variation(15.0f);
+    const LatLon abc{47.1, -122.0};
+    const LatLon read = gc_destination(&abc, 250.0, 12.0);
+    const std::string dme = "Heading=270\nFrequency=116.80\nNavDist=12\n" + lat_lon(read);
+    TempDir t;
+    write_crlf(t.path, "navdata/Permanent/SID/KTST.sid",
+               "[list]\nProcedure.0=CLB.27\nProcedure.1=TOALT.27\nProcedure.2=FROMFIX.27\n"
+               "[CLB.27.0]\nLeg=VA\nHeading=270\nAltitude=1500\n[CLB.27.1]\nLeg=CD\n" + dme +
+               "[TOALT.27.0]\nLeg=CA\nHeading=270\nAltitude=1500\n[TOALT.27.1]\nLeg=VD\n" + dme +
+               "[FROMFIX.27.0]\nLeg=IF\nName=LIMA\nLatitude=47.0\nLongitude=-121.9\n"
+               "[FROMFIX.27.1]\nLeg=FA\nName=LIMA\nLatitude=47.0\nLongitude=-121.9\nHeading=270\nAltitude=3000\n"
+               "[FROMFIX.27.2]\nLeg=CD\n" + dme);
+    set_navdata_root(t.path);
+    procedure_file_read(20, "KTST");
+    struct {
+        const char* name;
+        int legs;
+    } cases[] = {{"CLB", 2}, {"TOALT", 2}, {"FROMFIX", 3}};
+    for (auto& c : cases) {
+        ProcedureLeg* p = find(20, c.name, "27");
+        ASSERT_NE(p, nullptr) << c.name;
+        ASSERT_EQ(leg_count(p), c.legs) << c.name << ": the DME leg stays";
+        ProcedureLeg* d = leg_at(p, c.legs - 1);
+        EXPECT_STREQ(d->fix_ident, "(ABC-12)") << c.name;
+        EXPECT_EQ(d->label_kind, kLabelNavaid) << c.name;
+        EXPECT_TRUE(d->no_fix) << c.name;
+        EXPECT_STREQ(d->navaid_ident, "ABC") << c.name;
+        EXPECT_NEAR(d->position.lat, read.lat, 1e-9) << c.name;
+        EXPECT_NEAR(d->position.lon, read.lon, 1e-9) << c.name;
+    }
+}
+
+// A named FD fix is split into the fix and its DME part; the DME part's turn is that of the FD into it, not
+// a turn from its own fix (which it continues on the same course).
+TEST_F(ProcedureFiles, SplitFdKeepsItsDmePartWhateverItsTurnDirection) {
+    UniformVariation variation(10.0f);
+    const LatLon abc{47.1, -122.0};
+    struct {
+        const char* turn;
+        double previous_course;   // the leg before the FD (a CF); -1 for an IF, which has none
+        bool dme_part;
+    } cases[] = {{"R", -1, true}, {"L", -1, true}, {"R", 95, false}, {"L", 95, true}, {"R", 80, true}};
+    for (auto& c : cases) {
+        std::string before = c.previous_course < 0 ? "Leg=IF\nName=JULIE\nLatitude=47.0\nLongitude=-121.8\n"
+                                                   : "Leg=CF\nName=JULIE\nLatitude=47.0\nLongitude=-121.8\nHeading=" +
+                                                         std::to_string(c.previous_course) + "\n";
+        TempDir t;
+        write_crlf(t.path, "navdata/Permanent/STAR/KTST.star",
+                   "[list]\nProcedure.0=FD.16\n[FD.16.0]\n" + before +
+                       "[FD.16.1]\nLeg=FD\nName=KILO\nLatitude=47.0\nLongitude=-121.7\nHeading=90\nTurnDirection=" +
+                       c.turn + "\nFrequency=ABC\nNavDist=20\n");
+        set_navdata_root(t.path);
+        procedure_file_read(22, "KTST");
+        ProcedureLeg* p = g_procedure_lists[22];
+        ASSERT_NE(p, nullptr);
+        std::string what = std::string(c.turn) + " after " + std::to_string(c.previous_course);
+        ASSERT_EQ(leg_count(p), c.dme_part ? 3 : 2) << what;
+        EXPECT_STREQ(leg_at(p, 1)->fix_ident, "KILO") << what;
+        EXPECT_EQ(leg_at(p, 1)->leg_class, kClassCourse) << what;
+        if (!c.dme_part) continue;
+        ProcedureLeg* fd = leg_at(p, 2);
+        EXPECT_STREQ(fd->fix_ident, "(ABC-20)") << what;
+        EXPECT_EQ(fd->leg_class, kClassCourseToFix) << what;
+        EXPECT_NEAR(gc_distance_nm(&abc, &fd->position), 20.0, 1e-6) << what;
+        // The course line runs 90 magnetic, 100 true, from the fix.
+        LatLon kilo{47.0, -121.7};
+        EXPECT_NEAR(gc_initial_course(&kilo, &fd->position), 100.0, 0.05) << what;
+    }
 }
 
 TEST(ProcedureText, AltitudeAndSpeedConstraints) {

@@ -10,6 +10,8 @@
 #include "controls/ground_items.h"
 #include "controls/panel_switches.h"
 #include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "gauges/key_assignments.h"
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"

@@ -11,6 +11,7 @@
 #include "controls/lights_panel.h"
 #include "links/message_hook.h"
 #include "frame/startup.h"
+#include "sim/module_context.h"
 #include "state_file_recorder.h"
 
 namespace {

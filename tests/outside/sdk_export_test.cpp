@@ -17,6 +17,8 @@
 #include "controls/lights_panel.h"
 #include "displays/display_unit.h"
 #include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
 #include "support/fake_sim.h"

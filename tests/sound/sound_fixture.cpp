@@ -11,6 +11,8 @@
 #include <set>
 
 #include "frame/gauge_table.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
 #include "frame/startup.h"
 #include "platform/paths.h"
 #include "sound/sound_buffer.h"

@@ -1,5 +1,7 @@
 #include "frame/first_update.h"
+#include "sim/aircraft_config.h"
 #include "frame/startup.h"
+#include "sim/module_context.h"
 #include "sound/sound_buffer.h"
 #include "sound/sound_start.h"
 #include "sound/sound_table.h"

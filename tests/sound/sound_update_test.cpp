@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "animation/vc_windows.h"
+#include "controls/levers.h"
 #include "sim/gear_position.h"
 #include "frame/first_update.h"
+#include "sim/aircraft_config.h"
 #include "frame/scheduler.h"
+#include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "sound/sound_buffer.h"
@@ -21,7 +26,7 @@ protected:
     void SetUp() override {
         SoundTest::SetUp();
         for (const char* w : {"Drag", "Cockpit", "APU", "APUStartup", "APUShutdown", "Hydraulics_ext",
-                              "NoseGearAirflow_ext", "Electrics"})
+                              "NoseGearAirflow_ext", "Electrics", "Packs"})
             write_sound(std::string("Misc/Jexa737VIZ_") + w + ".wav", wav::mono16(22050, 22050));
         make_device();
         load_cockpit_sounds();
@@ -71,6 +76,129 @@ TEST_F(SoundUpdateTest, LevelStepsNeverOvershoot) {
     EXPECT_DOUBLE_EQ(g_sound_loops[kLoopDrag].level, 0.00001);   // the floor, silent
     EXPECT_EQ(g_sound_loops[kLoopDrag].playing, 0);
     EXPECT_EQ(status("Drag"), 0u);
+}
+
+// Each loop left long enough under steady inputs settles on its target; the expected levels are worked out
+// from the loops' rules (a target of 0 or less ends on the silent floor).
+TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
+    struct Case {
+        const char* what;
+        SoundLoop loop;
+        std::function<void()> inputs;
+        double expected;
+        bool gear_moving = false;
+    };
+    const Case cases[] = {
+        {"drag, spoilers", kLoopDrag, [] {
+             g_tok_cas.value.n = 140;
+             token_record(326)->value.n = token_record(327)->value.n = 8000;
+             token_record(329)->value.n = token_record(330)->value.n = 3072;
+         }, 0.375},
+        {"drag, flaps, c 0.7", kLoopDrag, [] {
+             g_options.SoundVolumeCockpitBackground = 60;
+             g_tok_cas.value.n = 250;
+             token_record(326)->value.n = token_record(327)->value.n = 1000;
+             token_record(329)->value.n = 6144;
+         }, 0.35},
+        {"nose gear rattle, gear moving", kLoopNoseGearRattle, [] { g_tok_cas.value.n = 170; }, 0.375, true},
+        {"nose gear rattle, gear still", kLoopNoseGearRattle, [] { g_tok_cas.value.n = 170; }, 0.00001},
+        {"speed brake rattle, 200 kt", kLoopSpeedbrakeCockpitRattle, [] {
+             g_tok_cas.value.n = 200;
+             g_speedbrake_lever = 224;
+         }, 0.3375},
+        {"speed brake rattle, 160 kt", kLoopSpeedbrakeCockpitRattle, [] {
+             g_tok_cas.value.n = 160;
+             g_speedbrake_lever = 130;
+         }, 19.0 / 224.0},
+        {"speed brake rattle, 300 kt", kLoopSpeedbrakeCockpitRattle, [] {
+             g_tok_cas.value.n = 300;
+             g_speedbrake_lever = 224;
+         }, 0.3375},
+        {"electrics, powered", kLoopElectrics, [] { g_bus_powered[38] = 1; }, 0.8},
+        {"electrics, dark", kLoopElectrics, [] {}, 0.00001},
+        {"packs, high flow", kLoopPacks, [] {
+             g_bus_powered[0] = 1;
+             g_pack_running[1] = 1;
+             g_pack_flow[1] = 2;
+         }, 0.7},
+        {"packs, normal flow", kLoopPacks, [] {
+             g_bus_powered[1] = 1;
+             g_pack_running[0] = 1;
+             g_pack_flow[0] = 1;
+             g_pack_flow[1] = 2;   // not running
+         }, 0.4},
+        {"packs, unpowered", kLoopPacks, [] {
+             g_pack_running[0] = 1;
+             g_pack_flow[0] = 2;
+         }, 0.00001},
+        {"cockpit, main buses", kLoopCockpit, [] { g_bus_powered[35] = g_bus_powered[1] = 1; }, 0.4},
+        {"cockpit, standby only", kLoopCockpit, [] { g_bus_powered[38] = 1; }, 0.2},
+        {"gear drag, down", kLoopDragGear, [] {
+             g_tok_cas.value.n = 100;
+             g_gear_extension_nose = g_gear_extension_main[0] = g_gear_extension_main[1] = 80;
+         }, 0.1},
+        {"gear drag, half way", kLoopDragGear, [] {
+             g_tok_cas.value.n = 100;
+             g_gear_extension_nose = g_gear_extension_main[0] = g_gear_extension_main[1] = 40;
+         }, 3.9 / 79.0},
+        {"nose gear airflow", kLoopNoseGearAirflow, [] {
+             g_tok_cas.value.n = 150;
+             g_gear_extension_nose = 80;
+         }, 0.5},
+        {"nose gear airflow, half way", kLoopNoseGearAirflow, [] {
+             g_tok_cas.value.n = 90;
+             g_gear_extension_nose = 40.5;
+         }, 0.125},
+        {"nose gear airflow outside", kLoopNoseGearAirflowExt, [] {
+             g_view_mode = 0;
+             g_tok_cas.value.n = 150;
+             g_gear_extension_nose = 80;
+         }, 0.5},
+        {"ground roll", kLoopNoseGearGroundroll, [] {
+             g_tok_on_ground.value.n = 1;
+             g_tok_ground_speed.value.n = 42.5;
+         }, 0.35},
+        {"airport, 40 kt", kLoopAirportAmbient, [] {
+             g_tok_radio_altitude.value.n = 20;
+             g_tok_cas.value.n = 40;
+             g_window_open[0] = 25;
+         }, 0.325 * (5.0 / 6.0) * 0.5},
+        {"airport, 40 kt, c 0.4", kLoopAirportAmbient, [] {
+             g_options.SoundVolumeCockpitBackground = 20;
+             g_tok_radio_altitude.value.n = 20;
+             g_tok_cas.value.n = 40;
+             g_window_open[0] = 25;
+         }, 0.065},
+        {"airport, standing", kLoopAirportAmbient, [] {
+             g_tok_radio_altitude.value.n = 20;
+             g_tok_cas.value.n = 20;
+             g_window_open[1] = 50;
+         }, 0.55},
+    };
+    g_frame_count = 11;
+    for (const Case& c : cases) {
+        g_options.SoundVolumeCockpitBackground = 100;
+        g_view_mode = 2;
+        g_tok_cas.value.n = 0;
+        g_tok_ground_speed.value.n = 0;
+        g_tok_on_ground.value.n = 0;
+        g_tok_radio_altitude.value.n = 1000;
+        for (int t = 326; t <= 330; ++t) token_record(t)->value.n = 0;
+        g_gear_extension_nose = g_gear_extension_main[0] = g_gear_extension_main[1] = 0;
+        g_gear_position[0] = 0;
+        std::fill(std::begin(g_bus_powered), std::end(g_bus_powered), 0);
+        g_pack_running[0] = g_pack_running[1] = 0;
+        g_pack_flow[0] = g_pack_flow[1] = 0;
+        g_window_open[0] = g_window_open[1] = 0;
+        g_speedbrake_lever = 0;
+        for (FadedLoop& l : g_sound_loops) l = FadedLoop{};
+        c.inputs();
+        for (int i = 0; i < 150; ++i) {
+            if (c.gear_moving) g_gear_position[0] = i % 2 ? 50 : 0;
+            tick();
+        }
+        EXPECT_NEAR(g_sound_loops[c.loop].level, c.expected, 1e-12) << c.what;
+    }
 }
 
 TEST_F(SoundUpdateTest, AClosedGateStopsTheLoopAndKeepsItsLevel) {

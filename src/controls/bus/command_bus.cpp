@@ -5,7 +5,7 @@
 
 #include "controls/bus/panel_commands.h"
 #include "links/message_hook.h"
-#include "frame/startup.h"
+#include "sim/module_context.h"
 #include "platform/win.h"
 
 uint8_t command_play_flag(double play) { return play == 0.0 ? 0 : 1; }

@@ -1,4 +1,4 @@
-#include "navdb/geodesy.h"
+#include "base/geodesy.h"
 
 #include <cmath>
 

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Fails when a unit of the module includes a header of a higher layer, or when a record is declared in more
+than one header or outside its owner's folder. Layers, highest first; folders on one line are one layer."""
+import os
+import re
+import sys
+
+LAYERS = [
+    ["frame"],
+    ["gauges"],
+    ["links"],
+    ["efb", "hud", "displays", "cdu", "animation"],
+    ["fmc", "autoflight", "surveillance"],
+    ["systems"],
+    ["controls"],
+    ["navdb", "perf", "sound", "state"],
+    ["sim"],
+    ["base"],
+]
+
+# Upward includes that stay, each with its reason.
+ALLOWED = {
+}
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+INCLUDE = re.compile(r'^\s*#include\s+"([^"]+)"', re.M)
+EXTERN = re.compile(r'^\s*extern\s+(?!"C")[^;(]*?\b([A-Za-z_]\w*)\s*(\[[^;]*\])?\s*;', re.M)
+FUNCTION = re.compile(r'^[A-Za-z_][\w:<>,\s\*&]*\b[A-Za-z_]\w*\s*\([^;{]*\)\s*(const\s*)?;', re.M)
+
+
+def rank(path):
+    top = path.split("/")[0]
+    for i, names in enumerate(LAYERS):
+        if top in names:
+            return len(LAYERS) - i
+    return None
+
+
+def strip_comments(text):
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def records_only(text):
+    """A header that declares records and types but no functions: lower layers may read it."""
+    body = strip_comments(text)
+    body = re.sub(r"\{[^{}]*\}", ";", body)   # inline bodies of structs and functions
+    return not FUNCTION.search(body) and "inline" not in body
+
+
+def main():
+    units = {}
+    for d, _, files in os.walk(ROOT):
+        for f in files:
+            if f.endswith((".h", ".cpp")):
+                rel = os.path.relpath(os.path.join(d, f), ROOT).replace(os.sep, "/")
+                with open(os.path.join(d, f), encoding="utf-8", errors="replace") as fh:
+                    units[rel] = fh.read()
+    problems = []
+    for rel, text in sorted(units.items()):
+        own = rank(rel)
+        if own is None:
+            problems.append(f"{rel}: folder has no layer")
+            continue
+        for target in INCLUDE.findall(text):
+            if target.startswith("platform/") or target not in units:
+                continue
+            other = rank(target)
+            if other is None or other <= own:
+                continue
+            if (rel, target) in ALLOWED or records_only(units[target]):
+                continue
+            problems.append(f"{rel}: includes {target} of a higher layer")
+    owners = {}
+    for rel, text in units.items():
+        if rel.endswith(".h"):
+            for name, _ in EXTERN.findall(strip_comments(text)):
+                owners.setdefault(name, []).append(rel)
+    for name, headers in sorted(owners.items()):
+        if len(headers) > 1:
+            problems.append(f"{name}: declared in {', '.join(sorted(headers))}")
+    defined = {}
+    for rel, text in units.items():
+        if rel.endswith(".cpp"):
+            body = strip_comments(text)
+            for name in owners:
+                if re.search(r"^(?!extern)[A-Za-z_][\w:<>,\s\*&]*\b" + name + r"\s*(\[[^\n;]*\])?\s*(=|;|\{)", body, re.M):
+                    defined.setdefault(name, set()).add(os.path.dirname(rel))
+    for name, headers in sorted(owners.items()):
+        folders = defined.get(name)
+        if folders and os.path.dirname(headers[0]) not in folders:
+            problems.append(f"{name}: declared in {headers[0]}, defined in {', '.join(sorted(folders))}")
+    for p in problems:
+        print(p)
+    if problems:
+        print(f"{len(problems)} layer or ownership problems")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

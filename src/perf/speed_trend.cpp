@@ -1,0 +1,44 @@
+#include "perf/speed_trend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "perf/perf_steps.h"
+#include "sim/sim_mirror.h"
+
+double perf_gradient(double altitude_ft, double cas_kt, double step_ft) {
+    double weight_lb = g_gross_weight_kg / 0.45359237;
+    double above = airspeed_cas_to_tas(cas_kt, altitude_ft + step_ft * 0.5, 0.0, 0, 0.0, 0, 0, weight_lb);
+    double below = airspeed_cas_to_tas(cas_kt, altitude_ft - step_ft * 0.5, 0.0, 0, 0.0, 0, 0, weight_lb);
+    return (above - below) * 1852 / 3600 / 60 * 3.28084;
+}
+
+namespace {
+
+double wrapped_difference(double a, double x) {
+    double d;
+    if (x + 180 >= 360 && a <= x - 180)
+        d = a - x + 360;
+    else if (x + 180 < 360 && a > x + 180)
+        d = a - x - 360;
+    else
+        d = a - x;
+    if (d < 0) d += 360;
+    return d;
+}
+
+constexpr double kPi = 3.141592653589793;
+
+}  // namespace
+
+double heading_projection_delta() {
+    double w = tok(343), d = tok(344), h = tok(82), c = tok(81), r = tok(70), b = tok(79);
+    double a = d - h;
+    double e = std::cos(wrapped_difference(a, c) * kPi / 180);
+    double f = r * 360 * std::ldexp(1.0, -16) / 18 + c;
+    double m = std::cos(wrapped_difference(a, f) * kPi / 180);
+    double o = b > 180 ? b - 360 : b;
+    double t = std::clamp(std::fabs(o), -25.0, 25.0);
+    return (t / 25) * (w * (m - e) * 18);
+}
+

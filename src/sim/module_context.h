@@ -1,0 +1,25 @@
+// What the whole module knows of its setting: the variant and cockpit it flies, the frame count, the simulator
+// window and the folders it works in.
+#pragma once
+#include <cstdint>
+
+#include "platform/win.h"
+
+extern void* g_module;
+extern int32_t g_cockpit_mode;   // 0 not fixed, 1 two-dimensional panel, 2 virtual cockpit
+extern int32_t g_variant;        // 0 737-7, 1 737-8, 2 737-8200, 3 737-9, 4 737-10
+
+extern int32_t g_frame_count;    // counted frames; advances only on a new tick, not paused, stalled or slewing
+extern int32_t g_update_count;   // active updates, counted up to 100
+
+extern uint8_t g_module_started;
+extern uint8_t g_started_airborne;
+extern uint8_t g_state_loaded;   // the first-update set-up has run in this load of the module
+
+constexpr int kPathSize = 1024;
+
+extern plat::Window g_sim_hwnd;
+extern char g_addon_dir[kPathSize];      // ...\Prepar3D v5 Add-ons\Jexa737VIZ\Jexa\737VIZ
+extern char g_addon_root[kPathSize];     // ...\Prepar3D v5 Add-ons\Jexa737VIZ
+extern char g_navdata_root[kPathSize];   // ...\Prepar3D v5 Add-ons\JexaData
+extern char16_t g_addon_dir_w[kPathSize];

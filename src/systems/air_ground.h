@@ -1,0 +1,10 @@
+// Air and ground as the systems count it: per side, updates spent on the ground or in the air since the last
+// change, and the touchdown latch.
+#pragma once
+#include <cstdint>
+
+extern uint8_t g_on_ground_prev[2];
+extern int32_t g_ground_frames[2];
+extern int32_t g_air_frames[2];
+extern uint8_t g_touchdown_latch;   // set by a touchdown at 80 kt or more, cleared once well airborne
+extern uint8_t g_engine_start_seeded[2];
