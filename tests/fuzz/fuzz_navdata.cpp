@@ -32,20 +32,6 @@ const NavFileSpec kFiles[] = {
     {"EGPWS/Obstacle.txt", load_obstacles, nullptr},
 };
 
-// Decimal runs of 19 digits and more overflow the reader's mantissa: a known fault being fixed elsewhere;
-// until then such inputs are passed over so that the rest of the readers stay covered.
-bool has_long_decimal(const uint8_t* p, size_t n) {
-    int digits = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (p[i] >= '0' && p[i] <= '9') {
-            if (++digits >= 19) return true;
-        } else if (p[i] != '.') {
-            digits = 0;
-        }
-    }
-    return false;
-}
-
 bool terminated(const char* field, size_t size) { return std::memchr(field, 0, size) != nullptr; }
 #define TERMINATED(f) terminated(f, sizeof(f))
 
@@ -105,7 +91,7 @@ void check_tables() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1 || has_long_decimal(data, size)) return 0;
+    if (size < 1) return 0;
     static const std::string root = fuzz::scratch_dir() + "/JexaData";
     std::snprintf(g_navdata_root, sizeof g_navdata_root, "%s", root.c_str());
     const NavFileSpec& spec = kFiles[(data[0] & 7) % 7];

@@ -54,10 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A NUL inside a line ends what the line reader keeps.
     if (file.find('\0') != std::string::npos) return 0;
     std::vector<std::string> before = lines_of(file);
-    // Lines of 4096 bytes and more are split by the writer: a known fault being fixed elsewhere; such files
-    // are passed over until then.
-    for (const std::string& l : before)
-        if (l.size() >= 4094) return 0;
 
     static const std::string path = fuzz::scratch_dir() + "/profile.ini";
     fuzz::write_file(path, in.p, in.left);
