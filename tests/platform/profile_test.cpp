@@ -112,6 +112,22 @@ TEST_F(ProfileTest, DeletingWhatIsNotThereKeepsTheFile) {
     EXPECT_EQ(get("Missing", "Key"), "none");
 }
 
+TEST_F(ProfileTest, AddingAfterALastLineEndingInCrOnlyStartsANewLine) {
+    for (const char* last : {"x=1\r", "x=1\r\r", "x=1"}) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("[A]\r\n", f);
+        std::fputs(last, f);
+        std::fclose(f);
+        ASSERT_TRUE(plat::write_private_profile_string("B", "k", "v", path.c_str()));
+        ASSERT_TRUE(plat::write_private_profile_string("A", "y", "2", path.c_str()));
+        EXPECT_EQ(get("B", "k"), "v") << last;
+        EXPECT_EQ(get("A", "x"), "1") << last;
+        EXPECT_EQ(get("A", "y"), "2") << last;
+        EXPECT_EQ(get("A", "k"), "none") << last;
+    }
+}
+
 TEST_F(ProfileTest, WriteCreatesAMissingFile) {
     std::string fresh = path + ".new";
     ASSERT_TRUE(plat::write_private_profile_string("S", "K", "v", fresh.c_str()));
