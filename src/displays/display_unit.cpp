@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gauges/du_surfaces.h"
+#include "displays/du_surface_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "efb/efb_units.h"
-#include "frame/graphics.h"
+#include "frame/graphics_state.h"
 #include "gauges/panel_gauges.h"
 #include "hud/hgs_data.h"
 #include "hud/hud_state.h"

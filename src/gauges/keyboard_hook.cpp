@@ -5,6 +5,7 @@
 #include "controls/bus/command_bus.h"
 #include "gauges/key_assignments.h"
 #include "links/shared_blocks.h"
+#include "sim/module_context.h"
 #include "sim/module_entry.h"
 
 plat::Hook g_keyboard_hook = nullptr;

@@ -7,7 +7,7 @@
 #include "gauges/du_surfaces.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
-#include "frame/graphics.h"
+#include "frame/graphics_state.h"
 #include "sim/simconnect_link.h"
 #include "state/options.h"
 #include "sim/module_entry.h"

@@ -56,8 +56,6 @@ extern uint8_t g_ground_locked;          // 1 while the aircraft may not take gr
 extern LoadRequest g_load_request;       // the last load handed to a loading thread
 extern char g_co_route_name[2][25];
 extern int32_t g_cdu_rte_page_route;     // 0 the first CDU's RTE pages show RTE 1, 1 RTE 2
-extern int32_t g_flight_phase;
-extern int32_t g_active_route;
 extern std::atomic<uint8_t> g_state_loading;
 extern uint8_t g_parking_brake_release_flag;   // the parking-brake step lets the lever go   // a loading thread runs; further loads wait for it
 
@@ -66,3 +64,8 @@ void manager_exchange();
 void manager_exchange_join_loader();
 // Opens the manager block and, the first time, marks it attached and takes its key assignments.
 void manager_block_attach();
+// The manager's key table into the key assignments: name (bounded, always terminated), enabled flag, key and
+// modifiers of every entry.
+void key_assignments_copy_from(const uint8_t* table);
+// Shutdown: the block handed back marked detached, then closed.
+void manager_block_detach();

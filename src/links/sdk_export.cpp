@@ -359,3 +359,13 @@ void sdk_block_attach() {
     write_i32(g_sdk_local, 1);
     std::memcpy(g_sdk_view, g_sdk_local, kSdkRecordSize);
 }
+
+void sdk_blocks_detach() {
+    if (g_sdk_view) {
+        std::memcpy(g_sdk_local, g_sdk_view, kSdkRecordSize);
+        write_i32(g_sdk_state, 0);
+        write_i32(g_sdk_local, 0);
+        std::memcpy(g_sdk_view, g_sdk_local, kSdkRecordSize);
+    }
+    for (int id = kBlockSdk; id < kBlockCount; ++id) shared_block_close(static_cast<SharedBlockId>(id));
+}

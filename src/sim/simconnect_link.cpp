@@ -9,6 +9,7 @@
 #include "sim/sim_mirror.h"
 #include "base/geodesy.h"
 #include "systems/system_steps.h"
+#include "base/units.h"
 
 plat::sc::Connection g_simconnect = nullptr;
 uint8_t g_simconnect_open = 0;
@@ -173,10 +174,10 @@ void on_frame() {
 // Degrees above the glide path; at the glide-slope point itself the angle is undefined and the last one stays.
 void update_gs_deviation(int s) {
     LatLon aircraft{g_position[0], g_position[1]}, gs{g_gs_latlon[s][0], g_gs_latlon[s][1]};
-    double distance_ft = gc_distance_nm(&aircraft, &gs) * 6076.11568;
+    double distance_ft = gc_distance_nm(&aircraft, &gs) * kFeetPerNm;
     if (!(distance_ft > 0.0)) return;
     double height = g_tok_altitude.value.n - g_gs_altitude_ft[s];
-    g_gs_deviation[s] = std::atan(height / distance_ft) * 180.0 / 3.141592653589793 + g_gs_angle[s];
+    g_gs_deviation[s] = std::atan(height / distance_ft) * 180.0 / kPi + g_gs_angle[s];
 }
 
 void take_glide_slope(int s, const SimLatLonAlt& gs, double raw_glide_slope, double localizer) {
@@ -207,8 +208,8 @@ void on_aircraft_data(const SimConnectAircraftData& in) {
     d.title[sizeof d.title - 1] = 0;
     d.atc_id[sizeof d.atc_id - 1] = 0;
     double heading = g_tok_heading.value.n;
-    d.gs1.altitude *= 3.28084;
-    d.gs2.altitude *= 3.28084;
+    d.gs1.altitude *= kFeetPerMetre;
+    d.gs2.altitude *= kFeetPerMetre;
     d.raw_glide_slope1 = -d.raw_glide_slope1;
     d.raw_glide_slope2 = -d.raw_glide_slope2;
     d.localizer1 = localizer_relative(d.localizer1, heading);

@@ -9,7 +9,6 @@
 #include "sound/sound_start.h"
 #include "sim/gear_position.h"
 #include "sim/module_context.h"
-#include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "sound/engine_sounds.h"

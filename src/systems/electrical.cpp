@@ -555,3 +555,5 @@ void electrical_power_defaults() {
     std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
     std::memset(g_circuit_breaker_companion, 0, sizeof g_circuit_breaker_companion);
 }
+
+void electrical_power_off() { std::memset(g_bus_powered, 0, sizeof g_bus_powered); }

@@ -1,5 +1,6 @@
 #include "fmc/core/fmc_values.h"
 
+int32_t g_flight_phase = 0;
 int32_t g_cruise_alt = -1;
 int32_t g_cruise_alt_mod = -1;
 int32_t g_max_altitude;

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "fmc/route/route_records.h"   // the transition altitude
-#include "links/manager_exchange.h"     // the flight phase
 #include "systems/outside_inputs.h"   // the gross weight entry GR_WT
 
+extern int32_t g_flight_phase;
 extern int32_t g_cruise_alt;          // feet; negative when not entered
 extern int32_t g_cruise_alt_mod;      // the modified route's copy
 extern int32_t g_max_altitude;
