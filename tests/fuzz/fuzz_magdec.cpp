@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "navdb/magvar.h"
+#include "sim/magvar.h"
 
 namespace {
 
