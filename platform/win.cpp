@@ -504,7 +504,9 @@ bool write_private_profile_string(const char* section, const char* key, const ch
             break;
         }
     auto insert = [&](size_t at, std::string text) {
-        if (at > 0 && lines[at - 1].end.empty()) lines[at - 1].end = eol;
+        // A last line without its LF (bare or after CRs) gets one, or the new line would join it.
+        if (at > 0 && lines[at - 1].end.find('\n') == std::string::npos)
+            lines[at - 1].end = lines[at - 1].end.empty() ? eol : lines[at - 1].end + "\n";
         lines.insert(lines.begin() + static_cast<long>(at), ProfileLine{std::move(text), eol});
     };
     if (sec == lines.size()) {

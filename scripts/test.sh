@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Builds and runs every test; with --sanitize also an AddressSanitizer/UBSan build and a ThreadSanitizer build.
-# Non-zero on any failure.
+# Builds and runs every test; with --sanitize also an AddressSanitizer/UBSan build and a ThreadSanitizer build;
+# with --fuzz SECONDS (alone: only that; with --sanitize: after those) builds the libFuzzer targets with clang
+# in build/fuzz and runs each for that long. Non-zero on any failure or finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sanitize=0
-for a in "$@"; do
-  case "$a" in
-    --sanitize) sanitize=1 ;;
-    *) echo "test.sh: unknown option $a" >&2; exit 2 ;;
+fuzz_seconds=""
+fuzz_only=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --sanitize) sanitize=1; fuzz_only=0 ;;
+    --fuzz) fuzz_seconds=${2:-}; shift
+            [[ "$fuzz_seconds" =~ ^[0-9]+$ ]] || { echo "test.sh: --fuzz needs SECONDS" >&2; exit 2; } ;;
+    *) echo "test.sh: unknown option $1" >&2; exit 2 ;;
   esac
+  shift
 done
+[ -z "$fuzz_seconds" ] && fuzz_only=0
 
 bash scripts/bootstrap.sh
 jobs=$(nproc)
@@ -22,10 +29,15 @@ run_suite() {
   (cd "$dir" && ctest -j "$jobs" --output-on-failure)
 }
 
-run_suite build/test
-if [ "$sanitize" -eq 1 ]; then
-  run_suite build/asan -DJEXA_SANITIZE=ON -DJEXA_BENCH=OFF
-  # A test that ends without the module's shutdown leaves its threads unjoined on purpose; races and
-  # use-after-free are what this build looks for.
-  TSAN_OPTIONS="report_thread_leaks=0 halt_on_error=1" run_suite build/tsan -DJEXA_TSAN=ON -DJEXA_BENCH=OFF
+if [ "$fuzz_only" -eq 0 ]; then
+  run_suite build/test
+  if [ "$sanitize" -eq 1 ]; then
+    run_suite build/asan -DJEXA_SANITIZE=ON -DJEXA_BENCH=OFF
+    # A test that ends without the module's shutdown leaves its threads unjoined on purpose; races and
+    # use-after-free are what this build looks for.
+    TSAN_OPTIONS="report_thread_leaks=0 halt_on_error=1" run_suite build/tsan -DJEXA_TSAN=ON -DJEXA_BENCH=OFF
+  fi
+fi
+if [ -n "$fuzz_seconds" ]; then
+  bash scripts/fuzz.sh "$fuzz_seconds"
 fi

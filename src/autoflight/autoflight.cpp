@@ -144,7 +144,7 @@ int32_t autopilot_engage_check(int32_t kind, int32_t channel) {
     if (!g_fcc_available[channel]) return 10;
     int irs = channel_irs(channel);
     if (g_irs_state[irs] != 6) return 12;
-    if (!g_adiru[irs].air_data_valid && g_pitch_mode != 4) return 13;
+    if (!g_adiru[irs].air_data_valid && g_pitch_mode != kArmedFlare) return 13;
     if (IRS_Switch_Status != 1) return 15;
     return 0;
 }

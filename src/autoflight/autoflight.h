@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "autoflight/autoflight_modes.h"
 #include "controls/control_models.h"
 
 extern int32_t g_mcp_speed_copy;   // the autoflight's copy of the MCP speed window
@@ -18,14 +19,14 @@ extern uint8_t g_speed_window_shown;
 extern uint8_t g_fd_available[4];    // two checks per side
 
 // Modes and requests (codes as the MCP buttons use them).
-extern int32_t g_afds_pitch_mode;    // 0 none, 1 ALT HOLD, 2 V/S, 3 LVL CHG, 4 VNAV, 5 APP, 6 pitch hold, 7 TO, 8 GA
-extern int32_t g_pitch_mode_request; // 0..6
-extern int32_t g_afds_roll_mode;     // 0 none, 1 HDG SEL, 2 LNAV, 3 VOR/LOC, 4 APP LOC, 6 TO, 7 GA
-extern int32_t g_roll_mode_request;  // 1 HDG SEL, 2 LNAV, 3 VOR/LOC, 4 APP LOC, 5 roll hold
-extern int32_t g_at_mode;            // 0 none, 1 armed, 2 speed, 3 LVL CHG, 4 VNAV, 5 N1, 6 TO/GA thrust
-extern int32_t g_at_mode_request;
+extern int32_t g_afds_pitch_mode;    // PitchMode
+extern int32_t g_pitch_mode_request; // PitchMode, none .. pitch hold
+extern int32_t g_afds_roll_mode;     // RollMode
+extern int32_t g_roll_mode_request;  // RollMode, none .. roll hold
+extern int32_t g_at_mode;            // AtMode
+extern int32_t g_at_mode_request;    // AtMode
 
-extern int32_t g_lvl_chg_direction;  // 1 climb, 2 descent
+extern int32_t g_lvl_chg_direction;  // LvlChgDirection
 extern int32_t g_held_altitude;
 extern int32_t g_afds_target_altitude;
 extern uint8_t g_alt_hold_at_mcp;
@@ -50,9 +51,9 @@ extern double g_afds_vs_command;
 extern int32_t g_vnav_state;
 extern int32_t g_takeoff_phase;
 extern int32_t g_approach_kind;
-extern int32_t g_pitch_fma;          // 8 G/S, 9 FLARE, 11 G/P
-extern int32_t g_pitch_mode;         // armed pitch annunciation: 4 FLARE
-extern int32_t g_lateral_mode;       // armed roll annunciation
+extern int32_t g_pitch_fma;          // PitchFma
+extern int32_t g_pitch_mode;         // ArmedPitch
+extern int32_t g_lateral_mode;       // ArmedRoll
 extern int32_t g_app_substate;
 extern int32_t g_afds_status;
 extern int32_t g_af_mode_code;     // 6 and 7 keep CMD A and B engaged against trim events
@@ -70,9 +71,9 @@ extern uint8_t g_ap_cmd_engaged[2];
 extern uint8_t g_ap_cws_engaged[2];
 extern uint8_t g_ap_engage_latch[2];
 extern uint8_t g_ap_channel_flag[2];        // cleared by a CMD press
-extern int32_t g_ap_disc_reason[2];
+extern int32_t g_ap_disc_reason[2];        // DisconnectReason
 extern int32_t g_ap_inhibit_result[2];
-extern int32_t g_fcc_master;                // 1 FCC A, 2 FCC B
+extern int32_t g_fcc_master;                // FccMaster
 extern uint8_t g_fd_switch[2];              // F/D L, F/D R; 1 ON
 extern uint8_t g_fd_latch[2][2];            // per switch, the flight-director checks' latches
 extern uint8_t g_fd_takeoff[2];
@@ -93,7 +94,7 @@ extern uint8_t g_ap_disc_aural;
 extern int32_t g_ap_disc_timer;
 extern uint8_t g_ap_disc_request;
 extern int32_t g_ap_disc_request_timer;
-extern int32_t g_af_last_action[2];
+extern int32_t g_af_last_action[2];         // TrimDisengage
 
 // TO/GA.
 extern int32_t g_toga_lockout;              // TO/GA acts only while negative

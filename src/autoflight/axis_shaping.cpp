@@ -63,13 +63,13 @@ int32_t axis_shape(double x, double p, double n) {
 }
 
 int32_t axis_from_command_scaled(double command) {
-    double factor = cas_gain(tok(61));
+    double factor = cas_gain(tok(kTokAirspeed));
     if (factor != 0) command /= factor;
     return axis_shape(command, elevator_down_limit(), elevator_up_limit());
 }
 
 int32_t axis_from_command_cas_gain(double command) {
-    double gain = cas_gain(tok(61));
+    double gain = cas_gain(tok(kTokAirspeed));
     command = -command;
     if (gain != 0) command /= gain;
     return axis_shape(command, rudder_limit(), rudder_limit());

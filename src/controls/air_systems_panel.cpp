@@ -69,8 +69,8 @@ AltitudeKnob land_alt_knob() {
 }
 
 bool pressurisation_powered() {
-    return (elec_powered(372, 37) && g_pressurisation_channel_ok[0]) ||
-           (elec_powered(374, 40) && g_pressurisation_channel_ok[1]);
+    return (elec_powered(kBrkPressurisation1, kBusDc1Section763) && g_pressurisation_channel_ok[0]) ||
+           (elec_powered(kBrkPressurisation2, kBusDc2Section797) && g_pressurisation_channel_ok[1]);
 }
 
 // One click; true when the altitude was changed (the knob's system powered).
@@ -116,7 +116,7 @@ void outflow_press(uint8_t play, int32_t value, uint8_t position, double delta) 
     if (g_outflow_valve_switch != position) sound_play(kOutflowClick, play);
     g_outflow_valve_switch = position;
     spring_start(g_outflow_valve_spring, play);
-    if (!elec_powered(375, 31) || Pressurization_Mode_Selector_Status != 2) return;
+    if (!elec_powered(kBrkManualOutflowValve, kBusBatterySection885) || Pressurization_Mode_Selector_Status != 2) return;
     double p = g_outflow_valve_position + delta;
     g_outflow_valve_position = p < 0.0 ? 0.0 : (p > 1.0 ? 1.0 : p);
 }
@@ -157,11 +157,15 @@ bool altitude_set(const AltitudeKnob& k, int32_t feet) {
 
 }  // namespace
 
-void ctl_engine_bleed_1_toggle(uint8_t play) { toggle_switch(Engine_Bleed_Air_Switch_1_Status, play, kBleedClick, kBleedClick); }
+void ctl_engine_bleed_1_toggle(uint8_t play) {
+    toggle_switch(Engine_Bleed_Air_Switch_1_Status, play, kBleedClick, kBleedClick);
+}
 void ctl_engine_bleed_1_set(uint8_t play, int32_t value) {
     toggle_set(Engine_Bleed_Air_Switch_1_Status, value, play, kBleedClick, kBleedClick);
 }
-void ctl_engine_bleed_2_toggle(uint8_t play) { toggle_switch(Engine_Bleed_Air_Switch_2_Status, play, kBleedClick, kBleedClick); }
+void ctl_engine_bleed_2_toggle(uint8_t play) {
+    toggle_switch(Engine_Bleed_Air_Switch_2_Status, play, kBleedClick, kBleedClick);
+}
 void ctl_engine_bleed_2_set(uint8_t play, int32_t value) {
     toggle_set(Engine_Bleed_Air_Switch_2_Status, value, play, kBleedClick, kBleedClick);
 }

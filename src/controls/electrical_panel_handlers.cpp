@@ -19,7 +19,7 @@ uint8_t* const kGcb[2] = {&GCB1_Close, &GCB2_Close};
 uint8_t* const kBtb[2] = {&BTB1_Close, &BTB2_Close};
 const uint8_t* const kGenFailed[2] = {&g_fail_gen_1, &g_fail_gen_2};
 const uint8_t* const kBtbFailed[2] = {&g_fail_btb_1, &g_fail_btb_2};
-constexpr int32_t kEngineRunningToken[2] = {131, 166};
+constexpr int32_t kEngineRunningToken[2] = {kTokEngine1Running, kTokEngine2Running};
 
 int32_t* const kLightTimers[kElecLightCount] = {
     &g_press_grd_power_avail,

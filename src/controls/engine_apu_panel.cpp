@@ -80,13 +80,14 @@ void start_lever_to_idle(uint8_t play, int32_t engine) {
 void start_lever_to_cutoff(uint8_t play, int32_t engine) {
     sound_play(engine == 0 ? "FuelLeverLeftCutOff" : "FuelLeverRightCutOff", play);
     *kStartLever[engine] = static_cast<uint8_t>(*kStartLever[engine] - 3);
-    const int fuel_valve_breaker = engine == 0 ? 248 : 246;
-    if (breaker_powered(fuel_valve_breaker, 32)) {
+    const int fuel_valve_breaker = engine == 0 ? kBrkEngine1FuelValve : kBrkEngine2FuelValve;
+    if (breaker_powered(fuel_valve_breaker, kBusBatterySection871)) {
         g_engine_fuel_valve_closed[engine] = 1;
         g_engine_fuel_valve_timer[engine] = 18;
     }
-    const int spar_breaker = engine == 0 ? 193 : 192;
-    if (g_circuit_breakers[spar_breaker] && (breaker_powered(213, 26) || breaker_powered(211, 38))) {
+    const int spar_breaker = engine == 0 ? kBrkEngine1SparValve : kBrkEngine2SparValve;
+    if (g_circuit_breakers[spar_breaker] &&
+        (breaker_powered(kBrkShutoffHotBattery, kBusSwitchedHotBattery) || breaker_powered(kBrkShutoffDc, kBusDc2))) {
         g_spar_valve_closed[engine] = 1;
         g_spar_valve_timer[engine] = 18;
     }
@@ -119,7 +120,7 @@ uint8_t eec_closed(uint8_t state) {
 
 bool apu_start_inhibited() {
     return g_apu_fault[0] || g_apu_fault[1] || g_apu_fire_detected || !g_apu_control_powered ||
-           !breaker_powered(293, 29);
+           !breaker_powered(kBrkApuControl, kBusBatterySwitchB);
 }
 
 void apu_start_rule() {
@@ -184,7 +185,7 @@ void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
         double full = g_engine_full_forward_lever[engine];
         if (full <= 0.0) {
             const double target = g_rated_n1_limit[engine] > 0.0 ? g_rated_n1_limit[engine] : 95.0;
-            full = lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(342), 0,
+            full = lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(kTokStaticPressure), 0,
                                        g_tok_oat.value.n, 0, g_gross_weight_kg * kPoundsPerKgRounded);
         }
         const double idle = g_engine_idle_lever[engine] > 0.0 ? g_engine_idle_lever[engine] : 0.0;

@@ -61,8 +61,9 @@ void test_switch_step(uint8_t& sw, SpringReturn& ret, uint8_t play, int dir, con
 
 // The APU fire shutdown needs the handle's circuit and the APU's control power.
 bool apu_fire_power() {
-    if (!g_circuit_breakers[118] || !g_apu_control_powered) return false;
-    return (g_circuit_breakers[211] && g_bus_powered[40]) || (g_circuit_breakers[213] && g_bus_powered[26]);
+    if (!g_circuit_breakers[kBrkApuFireHandle] || !g_apu_control_powered) return false;
+    return (g_circuit_breakers[kBrkShutoffDc] && g_bus_powered[kBusDc2Section797]) ||
+           (g_circuit_breakers[kBrkShutoffHotBattery] && g_bus_powered[kBusSwitchedHotBattery]);
 }
 
 void apu_fire_shutdown(bool always_event) {

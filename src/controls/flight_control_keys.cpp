@@ -25,11 +25,11 @@ constexpr double kAxis = SimKeyEvent::kAxis;
 
 // The rudder record refreshed: degrees over the airspeed gain, its previous value the converted one before.
 double refresh_rudder() {
-    TokenVar* r = token_record(786);
+    TokenVar* r = token_record(kTokRudder);
     if (r == nullptr) return 0.0;
     double before = r->value.n;
     refresh_token(*r);
-    double g = cas_gain(tok(61));
+    double g = cas_gain(tok(kTokAirspeed));
     double degrees = r->value.n * 180.0 / std::numbers::pi;
     r->value.n = g != 0 ? degrees / g : degrees;
     r->previous.n = before;
@@ -37,12 +37,12 @@ double refresh_rudder() {
 }
 
 double rudder_previous() {
-    TokenVar* r = token_record(786);
+    TokenVar* r = token_record(kTokRudder);
     return r ? r->previous.n : 0.0;
 }
 
 double rudder_stored() {
-    TokenVar* r = token_record(786);
+    TokenVar* r = token_record(kTokRudder);
     return r ? r->value.n : 0.0;
 }
 
@@ -69,8 +69,8 @@ void rudder_axis_key_event(const SimKeyEvent& e) {
 
 void surface_travel_key_event(const SimKeyEvent& e) {
     if (g_control_limit_flag) return;
-    double elevator = tok(782);
-    double aileron = tok(784);
+    double elevator = tok(kTokElevator);
+    double aileron = tok(kTokAileron);
     if (elevator < -5.76 && (e.id == kElevatorStepDown || e.id == kElevatorNudgeDown))
         send_key_value(kElevatorSet, axis_from_command_scaled(5.76));
     if (elevator > 5.48 && (e.id == kElevatorStepUp || e.id == kElevatorNudgeUp))
@@ -99,7 +99,7 @@ void rudder_key_event(const SimKeyEvent& e) {
     if (step || e.id == kRudderAxis) {
         double stored = R;
         R = refresh_rudder();
-        if (TokenVar* r = token_record(786)) r->previous.n = stored;
+        if (TokenVar* r = token_record(kTokRudder)) r->previous.n = stored;
     }
     if (R > L && e.id == kRudderRight) {
         g_rudder_centre_flag = 1;

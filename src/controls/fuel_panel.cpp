@@ -44,7 +44,7 @@ void fuel_service_switch_hold(uint8_t play, int dir) {
 void ctl_fuel_crossfeed_toggle(uint8_t play) {
     sound_play("FuelCrossfeedSwitch", play);
     Fuel_Crossfeed_Selector_Status ^= 1;
-    const bool powered = g_circuit_breakers[196] && g_bus_powered[32];
+    const bool powered = g_circuit_breakers[kBrkCrossfeedValve] && g_bus_powered[kBusBatterySection871];
     if (powered && !g_crossfeed_failed_closed && !g_crossfeed_failed_open) g_crossfeed_transit_timer = 18;
 }
 

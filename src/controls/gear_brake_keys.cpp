@@ -87,7 +87,7 @@ void gear_key_event(const SimKeyEvent& e) {
         if (!steering_pressure() && !main_gear_extended()) answer_key_event(g_gear_echo, kGearSet, 0);
         return;
     case kGearToggle:
-        if (tok(331) == 0.0) {
+        if (tok(kTokGearHandle) == 0.0) {
             if (steering_pressure()) {
                 gear_lever_to(1);
                 return;
@@ -131,7 +131,7 @@ void brake_key_event(const SimKeyEvent& e) {
             ctl_parking_brake_set(1, 0);
             return;
         }
-        if (tok(323) != 0.0) {
+        if (tok(kTokParkingBrake) != 0.0) {
             parking_brake_release();
             return;
         }

@@ -36,7 +36,7 @@ namespace {
 
 enum IrsMode { kOff, kAlign, kNav, kAtt };
 constexpr double kAlignLatitudeLimit = 78.25;
-constexpr int32_t kHeadingToken = 81;
+constexpr int32_t kHeadingToken = kTokPlaneHeading;
 
 bool valid_irs(int32_t irs) { return static_cast<uint32_t>(irs) < 2; }
 int shown() { return SYS_DSPL_Switch_Status ? 1 : 0; }

@@ -20,29 +20,29 @@ void light_key_event(const SimKeyEvent& e) {
         return;
     }
     case kLandingLightsToggle:
-        Landing_Light_1_Switch_Status = Landing_Light_2_Switch_Status = tok(14) != 0.0 ? 0 : 2;
+        Landing_Light_1_Switch_Status = Landing_Light_2_Switch_Status = tok(kTokLandingLights) != 0.0 ? 0 : 2;
         return;
     case kTaxiLightsToggle:
-        if (!take_key_echo(g_light_key_echo.taxi)) Taxi_Light_Switch_Status = tok(369) != 0.0 ? 0 : 1;
+        if (!take_key_echo(g_light_key_echo.taxi)) Taxi_Light_Switch_Status = tok(kTokTaxiLights) != 0.0 ? 0 : 1;
         return;
     case kLogoLightsToggle:
-        if (!take_key_echo(g_light_key_echo.logo)) Logo_Light_Switch_Status = tok(620) != 0.0 ? 0 : 1;
+        if (!take_key_echo(g_light_key_echo.logo)) Logo_Light_Switch_Status = tok(kTokLogoLights) != 0.0 ? 0 : 1;
         return;
     case kBeaconToggle:
         if (!take_key_echo(g_light_key_echo.anti_collision))
-            Anti_Collision_Light_Switch_Status = tok(368) != 0.0 ? 0 : 1;
+            Anti_Collision_Light_Switch_Status = tok(kTokBeaconLights) != 0.0 ? 0 : 1;
         return;
     case kWingLightsToggle:
-        if (!take_key_echo(g_light_key_echo.wing)) Wing_Light_Switch_Status = tok(621) != 0.0 ? 0 : 1;
+        if (!take_key_echo(g_light_key_echo.wing)) Wing_Light_Switch_Status = tok(kTokWingLights) != 0.0 ? 0 : 1;
         return;
     case kStrobesToggle:
-        Position_Light_Switch_Status = tok(11) == 0.0 ? 2 : tok(619) != 0.0 ? 0 : 1;
+        Position_Light_Switch_Status = tok(kTokStrobeLights) == 0.0 ? 2 : tok(kTokNavLights) != 0.0 ? 0 : 1;
         return;
     default: break;
     }
     if (e.id != kNavLightsToggle && e.id != kStrobesOn && e.id != kStrobesOff && e.id != kStrobesSet) return;
     if (take_key_echo(g_light_key_echo.position)) return;
-    bool lit = tok(619) != 0.0;
+    bool lit = tok(kTokNavLights) != 0.0;
     uint8_t& s = Position_Light_Switch_Status;
     if (e.id == kNavLightsToggle) {
         if (lit)

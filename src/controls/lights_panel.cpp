@@ -84,9 +84,10 @@ void off_centre_set(uint8_t& state, int32_t value, uint8_t play, const char* off
 // The cabin chime of a sign switch: with its own power and one of the sign's two feeds, and never restarted
 // while it still sounds.
 void sign_chime(uint8_t play, int breaker_a, int breaker_b) {
-    if (!g_circuit_breakers[674] || !g_bus_powered[36]) return;
+    if (!g_circuit_breakers[kBrkPassengerSignsChime] || !g_bus_powered[kBusDc1Section722]) return;
     const bool fed =
-        (g_circuit_breakers[breaker_a] && g_bus_powered[16]) || (g_circuit_breakers[breaker_b] && g_bus_powered[19]);
+        (g_circuit_breakers[breaker_a] && g_bus_powered[kBusXfer1Sub649B]) ||
+        (g_circuit_breakers[breaker_b] && g_bus_powered[kBusXfer2Sub347B]);
     if (!fed || sound_play_position(sound_buffer(sound_slot("PassengerSigns"))) != 0) return;
     sound_play("PassengerSigns", play);
 }
@@ -289,12 +290,20 @@ void ctl_not_armed_light_press(uint8_t play, int32_t value) {
     momentary_press(g_not_armed_light, play, value, "Button");
 }
 
-void ctl_no_smoking_dec(uint8_t play) { sign_step(No_Smoking_Switch_Status, -1, play, 655, 654); }
-void ctl_no_smoking_inc(uint8_t play) { sign_step(No_Smoking_Switch_Status, 1, play, 655, 654); }
-void ctl_no_smoking_set(uint8_t play, int32_t value) { sign_set(No_Smoking_Switch_Status, value, play, 655, 654); }
-void ctl_fasten_belts_dec(uint8_t play) { sign_step(Fasten_Belts_Switch_Status, -1, play, 653, 652); }
-void ctl_fasten_belts_inc(uint8_t play) { sign_step(Fasten_Belts_Switch_Status, 1, play, 653, 652); }
-void ctl_fasten_belts_set(uint8_t play, int32_t value) { sign_set(Fasten_Belts_Switch_Status, value, play, 653, 652); }
+void ctl_no_smoking_dec(uint8_t play) { sign_step(No_Smoking_Switch_Status, -1, play, kBrkNoSmoking1, kBrkNoSmoking2); }
+void ctl_no_smoking_inc(uint8_t play) { sign_step(No_Smoking_Switch_Status, 1, play, kBrkNoSmoking1, kBrkNoSmoking2); }
+void ctl_no_smoking_set(uint8_t play, int32_t value) {
+    sign_set(No_Smoking_Switch_Status, value, play, kBrkNoSmoking1, kBrkNoSmoking2);
+}
+void ctl_fasten_belts_dec(uint8_t play) {
+    sign_step(Fasten_Belts_Switch_Status, -1, play, kBrkFastenBelts1, kBrkFastenBelts2);
+}
+void ctl_fasten_belts_inc(uint8_t play) {
+    sign_step(Fasten_Belts_Switch_Status, 1, play, kBrkFastenBelts1, kBrkFastenBelts2);
+}
+void ctl_fasten_belts_set(uint8_t play, int32_t value) {
+    sign_set(Fasten_Belts_Switch_Status, value, play, kBrkFastenBelts1, kBrkFastenBelts2);
+}
 
 void ctl_door_light_press(uint8_t play, int32_t light, int32_t value) {
     if (static_cast<uint32_t>(light) >= kDoorLightCount) return;

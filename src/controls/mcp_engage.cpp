@@ -15,6 +15,7 @@
 #include "fmc/core/fmc.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
+#include "navdb/procedures.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -83,8 +84,8 @@ void set_master_if_alone(int channel) {
 void cmd_engage_other_pitch(int channel) {
     if (!ap_engaged()) {
         const AdiruAirData& src = attitude_source(channel);
-        if (g_afds_pitch_mode == 0) g_cws_pitch_ref = -src.pitch;
-        if (g_afds_roll_mode == 0) {
+        if (g_afds_pitch_mode == kPitchNone) g_cws_pitch_ref = -src.pitch;
+        if (g_afds_roll_mode == kRollNone) {
             double b = signed_bank(src.bank);
             bool hold = std::fabs(b) > 6 || nose_gear_low();
             g_cws_bank_ref = hold ? b : 0.0;
@@ -98,7 +99,7 @@ void cmd_engage(int channel) {
     g_ap_cmd_engaged[channel] = 1;
     if (g_ap_cmd_engaged[other]) {
         g_ap_cmd_engaged[other] = 0;
-        g_ap_disc_reason[other] = 1408;
+        g_ap_disc_reason[other] = kDiscOtherCmd;
     }
     g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
     set_master_if_alone(channel);
@@ -147,7 +148,7 @@ void approach_engage(int channel) {
     g_ap_cmd_engaged[channel] = 1;
     if (g_ap_cmd_engaged[other]) {
         g_ap_cmd_engaged[other] = 0;
-        g_ap_disc_reason[other] = 1407;
+        g_ap_disc_reason[other] = kDiscSingleChannelApproach;
     }
     g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
     set_master_if_alone(channel);
@@ -155,7 +156,7 @@ void approach_engage(int channel) {
 
 void cmd_press(int channel, uint8_t play, int32_t release) {
     if (release == 0) {
-        g_ap_disc_reason[channel] = 0;
+        g_ap_disc_reason[channel] = kDiscNone;
         g_ap_channel_flag[channel] = 0;
     }
     if (!engage_button(kCmdButton[channel], play, release)) return;
@@ -164,7 +165,7 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
     if (g_ap_cmd_engaged[channel]) {
         if (g_ap_cmd_engaged[other]) return;
         if (!fcc_inoperative(channel)) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
-        g_ap_disc_reason[channel] = 1406;
+        g_ap_disc_reason[channel] = kDiscCmdReleased;
         g_ap_cmd_engaged[channel] = 0;
         g_ap_engage_latch[channel] = 0;
         start_aural();
@@ -177,12 +178,12 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
         g_pitch_resync = 1;
         g_pitch_resync_timer = 9;
     }
-    if (g_afds_pitch_mode == 5 || g_pitch_mode_request == 5) return approach_engage(channel);
-    if (g_afds_pitch_mode == 8) {
+    if (g_afds_pitch_mode == kPitchApp || g_pitch_mode_request == kPitchApp) return approach_engage(channel);
+    if (g_afds_pitch_mode == kPitchGoAround) {
         if (!g_ap_cmd_engaged[other] && !g_ap_cws_engaged[0] && !g_ap_cws_engaged[1] && (g_fd_switch[0] || g_fd_switch[1])) {
             g_ap_cmd_engaged[channel] = 1;
-            g_pitch_mode_request = 3;
-            if (g_afds_roll_mode != 2) g_roll_mode_request = 1;
+            g_pitch_mode_request = kPitchLvlChg;
+            if (g_afds_roll_mode != kRollLnav) g_roll_mode_request = kRollHdgSel;
             if (channel == 0 || !g_ap_cmd_engaged[0]) g_fcc_master = channel + 1;
             return;
         }
@@ -190,16 +191,16 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
         cmd_engage(channel);
         return;
     }
-    if (g_afds_pitch_mode == 7 && !ap_engaged()) {
+    if (g_afds_pitch_mode == kPitchTakeoff && !ap_engaged()) {
         g_ap_cmd_engaged[channel] = 1;
-        g_pitch_mode_request = 3;
-        g_afds_pitch_mode = 0;
-        g_at_mode_request = 3;
-        g_at_mode = 0;
-        g_lvl_chg_direction = 0;
-        if (g_afds_roll_mode == 0 || g_afds_roll_mode == 6) {
-            g_roll_mode_request = 1;
-            g_afds_roll_mode = 0;
+        g_pitch_mode_request = kPitchLvlChg;
+        g_afds_pitch_mode = kPitchNone;
+        g_at_mode_request = kAtLvlChg;
+        g_at_mode = kAtNone;
+        g_lvl_chg_direction = kLvlChgNone;
+        if (g_afds_roll_mode == kRollNone || g_afds_roll_mode == kRollTakeoff) {
+            g_roll_mode_request = kRollHdgSel;
+            g_afds_roll_mode = kRollNone;
         }
         if (g_v2_speed > 100) {
             IAS_MACH = 1;
@@ -212,12 +213,12 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
         }
         return;
     }
-    if (g_afds_pitch_mode != 7) cmd_engage_other_pitch(channel);
+    if (g_afds_pitch_mode != kPitchTakeoff) cmd_engage_other_pitch(channel);
     cmd_engage(channel);
 }
 
 void cws_press(int channel, uint8_t play, int32_t release) {
-    if (release == 0) g_ap_disc_reason[channel] = 0;
+    if (release == 0) g_ap_disc_reason[channel] = kDiscNone;
     if (!engage_button(kCwsButton[channel], play, release)) return;
     if (!g_mcp_powered || !g_fcc_available[channel]) return;
     int other = 1 - channel;
@@ -234,17 +235,17 @@ void cws_press(int channel, uint8_t play, int32_t release) {
     g_ap_cws_engaged[channel] = 1;
     g_afds_cws_flag = 0;
     const AdiruAirData& src = attitude_source(channel);
-    if (g_afds_pitch_mode == 0 || !g_ap_cws_engaged[other]) g_cws_pitch_ref = g_cws_pitch_ref2 = -src.pitch;
-    if (channel == 0 && (g_afds_roll_mode == 0 || !g_ap_cws_engaged[1])) {
+    if (g_afds_pitch_mode == kPitchNone || !g_ap_cws_engaged[other]) g_cws_pitch_ref = g_cws_pitch_ref2 = -src.pitch;
+    if (channel == 0 && (g_afds_roll_mode == kRollNone || !g_ap_cws_engaged[1])) {
         double b = signed_bank(src.bank);
-        double tas = src.mach * 38.967854 * std::sqrt(tok(341) + 273.15);
-        bool hold = std::fabs(b) > 6 || nose_gear_low() || g_afds_roll_mode == 4 ||
-                    (g_afds_roll_mode == 3 && tas <= 250);
-        if (hold && !g_ap_cws_engaged[1] && (!cmd_engaged() || g_afds_roll_mode != 5)) {
+        double tas = src.mach * 38.967854 * std::sqrt(tok(kTokOutsideAirTemp) + 273.15);
+        bool hold = std::fabs(b) > 6 || nose_gear_low() || g_afds_roll_mode == kRollAppLoc ||
+                    (g_afds_roll_mode == kRollVorLoc && tas <= 250);
+        if (hold && !g_ap_cws_engaged[1] && (!cmd_engaged() || g_afds_roll_mode != kRollHold)) {
             g_cws_bank_ref = b;
             g_cws_wings_level = 0;
             g_cws_heading_ref = g_irs_heading;
-        } else if (!hold && !g_ap_cws_engaged[1] && (!g_ap_cmd_engaged[0] || g_afds_roll_mode != 5)) {
+        } else if (!hold && !g_ap_cws_engaged[1] && (!g_ap_cmd_engaged[0] || g_afds_roll_mode != kRollHold)) {
             g_cws_bank_ref = 0;
             g_cws_wings_level = 1;
             g_cws_heading_ref = g_irs_heading;
@@ -253,7 +254,7 @@ void cws_press(int channel, uint8_t play, int32_t release) {
     for (int c = 0; c < 2; ++c) {
         if (!g_ap_cmd_engaged[c]) continue;
         g_ap_cmd_engaged[c] = 0;
-        g_ap_disc_reason[c] = channel == 0 ? 1409 : 1410;
+        g_ap_disc_reason[c] = channel == 0 ? kDiscCwsA : kDiscCwsB;
     }
     g_ap_cws_engaged[other] = 0;
     g_fcc_master = channel + 1;
@@ -264,7 +265,7 @@ void fd_toggle(int side) {
     g_fd_switch[side] = g_fd_switch[side] ? 0 : 1;
     g_fd_latch[side][0] = g_fd_latch[side][1] = 0;
     g_fd_source_changed[side] = 0;
-    int master = g_fcc_master == 2 ? 1 : 0;
+    int master = g_fcc_master == kFccMasterB ? 1 : 0;
     if (!g_mcp_powered || !g_fcc_available[master]) return;
     bool on = g_fd_switch[side] != 0;
     if (on && g_on_ground[master]) {
@@ -274,7 +275,8 @@ void fd_toggle(int side) {
         g_fd_takeoff[side] = 0;
     }
     if ((side == 0 && !on) || (side == 1 && !g_fd_switch[0])) g_fd_guidance[0] = g_fd_guidance[1] = 0;
-    if (on && g_fcc_master == 0 && !g_ap_cmd_engaged[0] && !g_ap_cmd_engaged[1] && !g_ap_cws_engaged[0] && !g_ap_cws_engaged[1])
+    if (on && g_fcc_master == kFccMasterNone && !g_ap_cmd_engaged[0] && !g_ap_cmd_engaged[1] && !g_ap_cws_engaged[0] &&
+        !g_ap_cws_engaged[1])
         g_fcc_master = side + 1;
 }
 
@@ -291,13 +293,13 @@ void takeoff_thrust_reset() {
 }
 
 void takeoff_action(int p) {
-    double cas = tok(61);
+    double cas = tok(kTokAirspeed);
     if (side_in_air(p)) {
         if (cas <= 80 || side_radio(p) >= 2000 || g_air_frames[p] >= 2700) return;
     } else if (cmd_engaged() && (g_afds_status == 6 || g_afds_status == 7)) {
         return;
     }
-    bool was_toga_thrust = g_at_mode == 6;
+    bool was_toga_thrust = g_at_mode == kAtToga;
     if (!was_toga_thrust) {
         g_ga_full_thrust = 0;
         g_toga_thrust_state = 1;
@@ -308,16 +310,16 @@ void takeoff_action(int p) {
         g_air_frames[p] < 2700) {
         g_fd_guidance[0] = g_fd_guidance[1] = 1;
         g_fd_takeoff[0] = g_fd_takeoff[1] = 1;
-        g_afds_pitch_mode = 7;
-        g_afds_roll_mode = 6;
+        g_afds_pitch_mode = kPitchTakeoff;
+        g_afds_roll_mode = kRollTakeoff;
         g_hud_mode = 0;
     }
     if (was_toga_thrust) takeoff_thrust_reset();
-    g_at_mode = 6;
+    g_at_mode = kAtToga;
     g_takeoff_speed_selected = 0;
     if (g_fd_switch[0] || g_fd_switch[1]) {
-        g_afds_pitch_mode = 7;
-        g_afds_roll_mode = 6;
+        g_afds_pitch_mode = kPitchTakeoff;
+        g_afds_roll_mode = kRollTakeoff;
         g_hud_mode = 0;
     }
 }
@@ -345,21 +347,21 @@ void go_around_setup(bool reset_air_frames, bool go_around_modes) {
     g_ga_full_thrust = 1;
     g_ga_timer = 3240;
     g_toga_thrust_state = 4;
-    if (g_at_mode == 6) {
+    if (g_at_mode == kAtToga) {
         takeoff_thrust_reset();
         g_ga_thrust_flag = 1;
     } else {
         g_ga_thrust_flag = 0;
     }
     if (reset_air_frames) g_air_frames[0] = g_air_frames[1] = 1;
-    if (go_around_modes && g_afds_pitch_mode != 8) {
-        g_afds_pitch_mode = 8;
-        g_at_mode = 6;
-        g_afds_roll_mode = 7;
-        g_at_mode_request = 0;
-        g_pitch_mode_request = 0;
+    if (go_around_modes && g_afds_pitch_mode != kPitchGoAround) {
+        g_afds_pitch_mode = kPitchGoAround;
+        g_at_mode = kAtToga;
+        g_afds_roll_mode = kRollGoAround;
+        g_at_mode_request = kAtNone;
+        g_pitch_mode_request = kPitchNone;
         g_ga_lnav = g_lnav_allowed_in_ga ? 1 : 0;
-        g_roll_mode_request = g_ga_lnav ? 2 : 0;
+        g_roll_mode_request = g_ga_lnav ? kRollLnav : kRollNone;
     }
     g_route_go_around = 1;
     g_hud_mode = 0;
@@ -368,10 +370,10 @@ void go_around_setup(bool reset_air_frames, bool go_around_modes) {
 
 int32_t leg_constraint_altitude(const FlightPlanLeg* leg) {
     switch (leg->alt_type) {
-    case 1:
-    case 3:
-    case 4: return leg->alt1;
-    case 2: return leg->alt2;
+    case kAltAtOrBelow:
+    case kAltWindow:
+    case kAltAt: return leg->alt1;
+    case kAltAtOrAbove: return leg->alt2;
     default: return -1000;
     }
 }
@@ -395,7 +397,7 @@ void replan_cruise_altitude() {
 bool is_go_around(int p) {
     if (side_in_air(p)) {
         if (g_air_frames[p] <= 2700) return false;
-        return side_radio(p) < 2000 || flaps_out() || g_afds_pitch_mode == 5;
+        return side_radio(p) < 2000 || flaps_out() || g_afds_pitch_mode == kPitchApp;
     }
     return g_ground_frames[p] < 36 && g_ground_frames[p] != -1;
 }
@@ -403,21 +405,22 @@ bool is_go_around(int p) {
 void go_around_action(int p) {
     bool setup = false;
     bool dual_flare = g_ap_cmd_engaged[0] && g_ap_cmd_engaged[1] &&
-                      ((g_pitch_fma == 8 && g_pitch_mode == 4) || g_pitch_fma == 9 || !g_ga_thrust_flag);
+                      ((g_pitch_fma == kPitchFmaGs && g_pitch_mode == kArmedFlare) || g_pitch_fma == kPitchFmaFlare ||
+                       !g_ga_thrust_flag);
     if (dual_flare) {
         if (!side_in_air(p)) {
             if (g_at_armed) {
                 if (!(g_fcc_a_inoperative && g_fcc_b_inoperative)) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
                 start_aural();
-                g_ap_disc_reason[0] = g_ap_disc_reason[1] = 1412;
+                g_ap_disc_reason[0] = g_ap_disc_reason[1] = kDiscGoAroundOnGround;
                 g_ap_cmd_engaged[0] = g_ap_cmd_engaged[1] = 0;
                 go_around_setup(false, false);
-                g_at_mode = 6;
-                g_afds_pitch_mode = 0;
-                g_afds_roll_mode = 0;
-                g_at_mode_request = 6;
-                g_pitch_mode_request = 0;
-                g_roll_mode_request = 0;
+                g_at_mode = kAtToga;
+                g_afds_pitch_mode = kPitchNone;
+                g_afds_roll_mode = kRollNone;
+                g_at_mode_request = kAtToga;
+                g_pitch_mode_request = kPitchNone;
+                g_roll_mode_request = kRollNone;
                 setup = true;
             }
         } else {
@@ -425,25 +428,26 @@ void go_around_action(int p) {
             setup = true;
         }
     } else {
-        bool low = side_radio(p) < 2500 || flaps_out() || (g_afds_pitch_mode == 5 && g_app_substate >= 2);
-        if (low && (g_at_mode != 6 || g_ga_full_thrust) && !(g_ap_cmd_engaged[0] && g_ap_cmd_engaged[1])) {
+        bool low = side_radio(p) < 2500 || flaps_out() || (g_afds_pitch_mode == kPitchApp && g_app_substate >= 2);
+        if (low && (g_at_mode != kAtToga || g_ga_full_thrust) && !(g_ap_cmd_engaged[0] && g_ap_cmd_engaged[1])) {
             if (cmd_engaged()) {
                 warn(g_ap_cmd_engaged[0] != 0, g_ap_cmd_engaged[1] != 0);
                 start_aural();
             }
-            g_ap_disc_reason[0] = g_ap_disc_reason[1] = 1413;
+            g_ap_disc_reason[0] = g_ap_disc_reason[1] = kDiscGoAround;
             g_ap_cmd_engaged[0] = g_ap_cmd_engaged[1] = 0;
             go_around_setup(true, true);
             setup = true;
         }
     }
     g_toga_pressed = 1;
-    if (g_ap_cmd_engaged[0] + g_ap_cmd_engaged[1] == 1 && (side_radio(p) < 2000 || flaps_out() || g_afds_pitch_mode == 5)) {
+    if (g_ap_cmd_engaged[0] + g_ap_cmd_engaged[1] == 1 &&
+        (side_radio(p) < 2000 || flaps_out() || g_afds_pitch_mode == kPitchApp)) {
         int c = g_ap_cmd_engaged[0] ? 0 : 1;
         warn(c == 0, c == 1);
         start_aural();
         g_ap_cmd_engaged[c] = 0;
-        g_ap_disc_reason[c] = 1414;
+        g_ap_disc_reason[c] = kDiscTogaSingleCmd;
     }
     if (setup) replan_cruise_altitude();
 }
@@ -507,7 +511,7 @@ void ctl_mcp_disengage_bar_toggle() {
         start_aural();
         sound_stop("APDisconnect");
     }
-    clear_all_engagement(1411);
+    clear_all_engagement(kDiscDisengageBar);
 }
 
 void ctl_mcp_disengage_bar_set(int32_t down) {
@@ -542,7 +546,7 @@ void afds_ap_disconnect() {
         return;
     }
     warn(true, true);
-    clear_all_engagement(1415);
+    clear_all_engagement(kDiscWheelButton);
     start_aural();
 }
 

@@ -80,7 +80,7 @@ void course_knob(int side, uint8_t play, int direction) {
 // ---- speed
 
 bool takeoff_speed_conditions() {
-    return g_takeoff_phase == 4 && g_afds_pitch_mode == 7 && g_on_ground[0] == 0 && g_on_ground[1] == 0;
+    return g_takeoff_phase == 4 && g_afds_pitch_mode == kPitchTakeoff && g_on_ground[0] == 0 && g_on_ground[1] == 0;
 }
 
 bool speed_gate() { return mcp_gate() && g_speed_window_shown != 0; }
@@ -112,8 +112,8 @@ double gross_weight_lb() { return g_gross_weight_kg / kKgPerPound; }
 
 // The Mach equivalent of the IAS window in thousandths, rounded to hundredths (half up).
 int32_t mach_window_for_ias() {
-    double mach = airspeed_cas_to_tas(g_mcp_speed, g_tok_altitude.value.n, tok(341), 1, tok(342), 1, 1,
-                                      gross_weight_lb());
+    double mach = airspeed_cas_to_tas(g_mcp_speed, g_tok_altitude.value.n, tok(kTokOutsideAirTemp), 1,
+                                      tok(kTokStaticPressure), 1, 1, gross_weight_lb());
     if (!std::isfinite(mach) || mach < 0 || mach > 10) return 0;
     double m = std::floor(mach * 1000 + 0.5);
     return static_cast<int32_t>(std::floor(m / 10 + 0.5) * 10);
@@ -121,8 +121,8 @@ int32_t mach_window_for_ias() {
 
 // The IAS equivalent of the Mach window in knots, rounded half up.
 int32_t ias_for_mach_window() {
-    double kt = airspeed_tas_to_cas(g_mcp_speed / 1000.0, g_tok_altitude.value.n, tok(341), 1, tok(342), 1, 1,
-                                    gross_weight_lb());
+    double kt = airspeed_tas_to_cas(g_mcp_speed / 1000.0, g_tok_altitude.value.n, tok(kTokOutsideAirTemp), 1,
+                                    tok(kTokStaticPressure), 1, 1, gross_weight_lb());
     if (!std::isfinite(kt) || kt < 0 || kt > 10000) return 0;
     return static_cast<int32_t>(kt + 0.5);
 }
@@ -137,7 +137,7 @@ void heading_change(int32_t old_heading, int32_t new_heading, bool send_flag) {
         double d = new_heading - irs;
         if (d > 180) d -= 360;
         if (d < -180) d += 360;
-        g_hdg_turn_direction = d >= 0 ? 2 : 1;
+        g_hdg_turn_direction = d >= 0 ? kTurnRight : kTurnLeft;
     }
     g_hdg_display_timer = 180;
     g_mcp_heading = wrap_360(new_heading);
@@ -179,7 +179,7 @@ const AdiruAirData* first_valid_air_data() {
 }
 
 void alt_hold_reaction(int32_t altitude, bool send_vs) {
-    if (g_afds_pitch_mode != 1 || g_held_altitude == altitude) {
+    if (g_afds_pitch_mode != kPitchAltHold || g_held_altitude == altitude) {
         g_vs_arm_allowed = 0;
         return;
     }
@@ -195,8 +195,8 @@ void alt_hold_reaction(int32_t altitude, bool send_vs) {
     g_afds_target_altitude = altitude;
     const AdiruAirData* a = first_valid_air_data();
     if (a == nullptr || std::fabs(a->vertical_speed) >= 250) return;
-    g_at_mode_request = 2;
-    g_pitch_mode_request = 2;
+    g_at_mode_request = kAtSpeed;
+    g_pitch_mode_request = kPitchVs;
     double vs = std::trunc(a->vertical_speed / 50) * 50;
     g_mcp_vs = vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs;
     if (send_vs) send(kEventVs, vs_truncated());
@@ -217,11 +217,11 @@ void altitude_change(int32_t altitude, bool knob, bool send_flag) {
     for (int cdu = 0; cdu < 2; ++cdu)
         if (g_cdu_page_group[cdu] == 4 && g_cdu_subpage[cdu] == 1 && altitude != g_cruise_alt)
             g_crz_alt_highlight_timer[cdu] = 54;
-    if (g_options.WithVnavAlt == 0 && g_afds_pitch_mode == 4 && (g_vnav_state == 3 || g_vnav_state == 4)) {
-        g_at_mode = 2;
-        g_at_mode_request = 0;
-        g_afds_pitch_mode = 1;
-        g_pitch_mode_request = 1;
+    if (g_options.WithVnavAlt == 0 && g_afds_pitch_mode == kPitchVnav && (g_vnav_state == 3 || g_vnav_state == 4)) {
+        g_at_mode = kAtSpeed;
+        g_at_mode_request = kAtNone;
+        g_afds_pitch_mode = kPitchAltHold;
+        g_pitch_mode_request = kPitchAltHold;
         g_vs_arm_allowed = 1;
         g_alt_hold_substate = 1;
     }
@@ -244,7 +244,7 @@ void altitude_knob(uint8_t play, uint8_t send_flag, int direction) {
 double vs_clamp(double vs) { return vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs; }
 
 bool vs_allowed_in_approach() {
-    return (g_approach_kind == 2 || g_approach_kind == 4) && g_pitch_fma != 8 && g_pitch_fma != 11;
+    return (g_approach_kind == 2 || g_approach_kind == 4) && g_pitch_fma != kPitchFmaGs && g_pitch_fma != kPitchFmaGp;
 }
 
 void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
@@ -263,11 +263,11 @@ void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
     }
     if (!g_vs_arm_allowed) return;
     g_mcp_vs_window_open = 1;
-    if (g_pitch_mode_request != 2 && g_pitch_mode_request != 5)
-        g_pitch_mode_request = 2;
-    else if (!(g_afds_pitch_mode == 5 && !vs_allowed_in_approach()))
-        g_afds_pitch_mode = 2;
-    g_mcp_vs = mcp_vs_cut(tok(556));   // the mirror's vertical speed, ft/min
+    if (g_pitch_mode_request != kPitchVs && g_pitch_mode_request != kPitchApp)
+        g_pitch_mode_request = kPitchVs;
+    else if (!(g_afds_pitch_mode == kPitchApp && !vs_allowed_in_approach()))
+        g_afds_pitch_mode = kPitchVs;
+    g_mcp_vs = mcp_vs_cut(tok(kTokVerticalSpeed));   // the mirror's vertical speed, ft/min
     if (send_flag) send(kEventVs, vs_truncated());
 }
 

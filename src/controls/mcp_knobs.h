@@ -13,7 +13,7 @@ extern int32_t g_mcp_altitude;            // saved as "Altitude_Window_Display"
 extern double g_mcp_vs;                   // ft/min
 extern uint8_t g_mcp_vs_window_open;
 extern uint8_t Bank_Limit_Selector_Status;   // 0..4
-extern uint8_t g_hdg_turn_direction;      // 0 none, 1 left, 2 right
+extern uint8_t g_hdg_turn_direction;      // 0 none, else kTurnLeft or kTurnRight
 
 // Animation indexes for the virtual cockpit and the state export.
 struct McpKnobAnimation {

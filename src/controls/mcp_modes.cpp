@@ -13,6 +13,7 @@
 #include "controls/mcp_knobs.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
+#include "navdb/procedures.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -47,21 +48,21 @@ bool side_level() { return std::fabs(side_adiru().vertical_speed * 60.0) <= 500.
 bool both_on_ground() { return g_on_ground[0] != 0 && g_on_ground[1] != 0; }
 
 bool vs_allowed_in_approach() {
-    return (g_approach_kind == 2 || g_approach_kind == 4) && g_pitch_fma != 8 && g_pitch_fma != 11;
+    return (g_approach_kind == 2 || g_approach_kind == 4) && g_pitch_fma != kPitchFmaGs && g_pitch_fma != kPitchFmaGp;
 }
 
 bool n1_limits_positive() { return g_n1_limit_1 > 0 && g_n1_limit_2 > 0; }
 
 bool alt_hold_holds_mcp() {
-    return g_afds_pitch_mode == 1 && g_alt_hold_at_mcp == 1 && g_held_altitude == g_mcp_altitude;
+    return g_afds_pitch_mode == kPitchAltHold && g_alt_hold_at_mcp == 1 && g_held_altitude == g_mcp_altitude;
 }
 
 // Deselects the roll mode: a roll hold request with an autopilot, else no roll mode.
 void deselect_roll() {
-    if (g_roll_mode_request != 3 && g_roll_mode_request != 4 && ap_engaged())
-        g_roll_mode_request = 5;
+    if (g_roll_mode_request != kRollVorLoc && g_roll_mode_request != kRollAppLoc && ap_engaged())
+        g_roll_mode_request = kRollHold;
     else
-        g_afds_roll_mode = 0;
+        g_afds_roll_mode = kRollNone;
 }
 
 // The request for a receiver-based roll mode: each side by its engaged CMD or F/D and the VHF NAV switch.
@@ -98,18 +99,18 @@ bool vnav_checks_pass() {
 void vnav_engage_request() {
     afds_resync(true);
     g_vnav_reference = -10000;
-    g_at_mode_request = 4;
-    g_pitch_mode_request = 4;
+    g_at_mode_request = kAtVnav;
+    g_pitch_mode_request = kPitchVnav;
     g_climb_mode_selected = 1;
 }
 
 void vnav_leave(int32_t c) {
-    g_at_mode = 2;
-    g_at_mode_request = 0;
+    g_at_mode = kAtSpeed;
+    g_at_mode_request = kAtNone;
     bool captures = side_level() && g_mcp_altitude == g_held_altitude;
     bool small_command = std::fabs(g_afds_vs_command) <= 0.1;
-    if (captures && (c == 2 || c == 5)) {
-        g_afds_pitch_mode = 1;
+    if (captures && (c == kPitchVs || c == kPitchApp)) {
+        g_afds_pitch_mode = kPitchAltHold;
         g_alt_hold_at_mcp = 1;
         g_held_altitude = static_cast<int32_t>(side_adiru().altitude);
         if (small_command) {
@@ -121,50 +122,51 @@ void vnav_leave(int32_t c) {
         return;
     }
     if (captures) {
-        g_pitch_mode_request = 1;
+        g_pitch_mode_request = kPitchAltHold;
         g_alt_hold_substate = small_command ? 2 : 1;
         return;
     }
-    if (c == 2 || c == 5)
-        g_afds_pitch_mode = 6;
+    if (c == kPitchVs || c == kPitchApp)
+        g_afds_pitch_mode = kPitchHold;
     else if (ap_engaged())
-        g_pitch_mode_request = 6;
+        g_pitch_mode_request = kPitchHold;
     else
-        g_afds_pitch_mode = 0;
+        g_afds_pitch_mode = kPitchNone;
 }
 
 void vnav_action() {
     int32_t c = g_pitch_mode_request;
     int32_t d = g_afds_pitch_mode;
-    if (c == 4) {
-        g_pitch_mode_request = 0;
+    if (c == kPitchVnav) {
+        g_pitch_mode_request = kPitchNone;
         return;
     }
-    if (d == 4) return vnav_leave(c);
-    if (d == 5) return;
+    if (d == kPitchVnav) return vnav_leave(c);
+    if (d == kPitchApp) return;
     double ra = 0;
-    if (d == 8) {
+    if (d == kPitchGoAround) {
         if (!side_radio_altitude(&ra) || ra < 400) return;
         if (vnav_checks_pass() && (side_airborne() || (g_fd_switch[0] && g_fd_switch[1]))) vnav_engage_request();
-        g_lvl_chg_direction = 0;
+        g_lvl_chg_direction = kLvlChgNone;
         if (!leave_go_around_roll()) return;
-        dual_drop(1400);
+        dual_drop(kDiscGaVnav);
         return;
     }
     if (!vnav_checks_pass()) return;
-    if (c != 2 && c != 5) {
+    if (c != kPitchVs && c != kPitchApp) {
         if (!side_airborne() && !(g_fd_switch[0] && g_fd_switch[1])) return;
         vnav_engage_request();
         return;
     }
-    if (g_held_altitude == g_afds_target_altitude && g_cruise_alt > 0 && g_held_altitude != g_cruise_alt && d == 1) {
-        const AdiruAirData& master = g_adiru[g_fcc_master == 2 ? 1 : 0];
+    if (g_held_altitude == g_afds_target_altitude && g_cruise_alt > 0 && g_held_altitude != g_cruise_alt &&
+        d == kPitchAltHold) {
+        const AdiruAirData& master = g_adiru[g_fcc_master == kFccMasterB ? 1 : 0];
         if (std::fabs(master.altitude - g_afds_target_altitude) > 200) return;
     }
     if (!side_radio_altitude(&ra) || ra < 400) return;
     g_vnav_reference = -10000;
-    g_at_mode_request = 4;
-    g_afds_pitch_mode = 4;
+    g_at_mode_request = kAtVnav;
+    g_afds_pitch_mode = kPitchVnav;
     g_climb_mode_selected = 1;
     CLB_N1_select_SEL = 0;
 }
@@ -172,52 +174,52 @@ void vnav_action() {
 void lvl_chg_action() {
     int32_t c = g_pitch_mode_request;
     int32_t d = g_afds_pitch_mode;
-    if (c == 3) {
-        g_pitch_mode_request = 0;
+    if (c == kPitchLvlChg) {
+        g_pitch_mode_request = kPitchNone;
         return;
     }
-    if (d == 3) {
-        g_at_mode = 2;
-        g_at_mode_request = 0;
+    if (d == kPitchLvlChg) {
+        g_at_mode = kAtSpeed;
+        g_at_mode_request = kAtNone;
         if (ap_engaged())
-            g_pitch_mode_request = 6;
+            g_pitch_mode_request = kPitchHold;
         else
-            g_afds_pitch_mode = 0;
+            g_afds_pitch_mode = kPitchNone;
         return;
     }
-    if (d == 8) {
+    if (d == kPitchGoAround) {
         if (g_tok_radio_altitude.value.n <= 400 || !n1_limits_positive()) return;
         afds_resync(false);
-        g_at_mode_request = 3;
-        g_pitch_mode_request = 3;
-        g_lvl_chg_direction = 0;
+        g_at_mode_request = kAtLvlChg;
+        g_pitch_mode_request = kPitchLvlChg;
+        g_lvl_chg_direction = kLvlChgNone;
         if (!leave_go_around_roll()) {
             g_climb_mode_selected = 1;
             return;
         }
-        dual_drop(1401);
+        dual_drop(kDiscGaLvlChg);
         g_climb_mode_selected = 1;
         return;
     }
-    if (c != 2 && c != 5) {
-        if (d == 5 || alt_hold_holds_mcp() || !n1_limits_positive()) return;
+    if (c != kPitchVs && c != kPitchApp) {
+        if (d == kPitchApp || alt_hold_holds_mcp() || !n1_limits_positive()) return;
         afds_resync(true);
-        g_at_mode_request = 3;
-        g_pitch_mode_request = 3;
-        g_lvl_chg_direction = 0;
+        g_at_mode_request = kAtLvlChg;
+        g_pitch_mode_request = kPitchLvlChg;
+        g_lvl_chg_direction = kLvlChgNone;
         g_climb_mode_selected = 1;
         return;
     }
-    if (d == 5 && !vs_allowed_in_approach()) return;
+    if (d == kPitchApp && !vs_allowed_in_approach()) return;
     if (alt_hold_holds_mcp() || !n1_limits_positive()) return;
-    if (g_held_altitude != g_afds_target_altitude || d != 1) {
+    if (g_held_altitude != g_afds_target_altitude || d != kPitchAltHold) {
         g_held_altitude = g_afds_target_altitude;
-        g_afds_pitch_mode = 3;
-        g_lvl_chg_direction = g_afds_target_altitude > side_adiru().altitude ? 1 : 2;
+        g_afds_pitch_mode = kPitchLvlChg;
+        g_lvl_chg_direction = g_afds_target_altitude > side_adiru().altitude ? kLvlChgClimb : kLvlChgDescent;
         CLB_N1_select_SEL = 0;
         return;
     }
-    g_pitch_mode_request = 0;
+    g_pitch_mode_request = kPitchNone;
 }
 
 bool app_may_act() {
@@ -235,63 +237,63 @@ void app_action() {
     int32_t d = g_afds_pitch_mode;
     bool newly_armed = false;
     bool localizer = true;
-    if (c == 5) {
-        g_pitch_mode_request = 0;
-    } else if (d == 8) {
+    if (c == kPitchApp) {
+        g_pitch_mode_request = kPitchNone;
+    } else if (d == kPitchGoAround) {
         double ra = 0;
         if (valid_radio_altitude(&ra) && ra > 400) {
             afds_resync(false);
-            g_pitch_mode_request = 5;
-            g_at_mode_request = 2;
+            g_pitch_mode_request = kPitchApp;
+            g_at_mode_request = kAtSpeed;
             g_alt_hold_substate = 1;
-            g_lvl_chg_direction = 0;
-            if (leave_go_around_roll()) dual_drop(1403);
+            g_lvl_chg_direction = kLvlChgNone;
+            if (leave_go_around_roll()) dual_drop(kDiscGaApp);
         }
-    } else if (d != 5) {
+    } else if (d != kPitchApp) {
         afds_resync(true);
-        g_pitch_mode_request = 5;
-        g_alt_hold_substate = d == 1 ? 2 : 1;
+        g_pitch_mode_request = kPitchApp;
+        g_alt_hold_substate = d == kPitchAltHold ? 2 : 1;
         newly_armed = true;
     }
-    if (g_afds_roll_mode == 4) {
-        if (d != 5) g_roll_mode_request = 1;
+    if (g_afds_roll_mode == kRollAppLoc) {
+        if (d != kPitchApp) g_roll_mode_request = kRollHdgSel;
         localizer = false;
     }
-    if (localizer && (g_roll_mode_request != 4 || newly_armed)) {
+    if (localizer && (g_roll_mode_request != kRollAppLoc || newly_armed)) {
         if (nav_side_available()) {
             afds_resync(true);
-            g_roll_mode_request = 4;
+            g_roll_mode_request = kRollAppLoc;
         }
-    } else if (localizer && g_roll_mode_request == 4) {
-        g_roll_mode_request = 0;
+    } else if (localizer && g_roll_mode_request == kRollAppLoc) {
+        g_roll_mode_request = kRollNone;
     }
 }
 
 void alt_hld_action() {
     int32_t c = g_pitch_mode_request;
     int32_t d = g_afds_pitch_mode;
-    if (d == 1) {
-        if (c != 5 && c != 2 && ap_engaged())
-            g_pitch_mode_request = 6;
+    if (d == kPitchAltHold) {
+        if (c != kPitchApp && c != kPitchVs && ap_engaged())
+            g_pitch_mode_request = kPitchHold;
         else
-            g_afds_pitch_mode = 0;
+            g_afds_pitch_mode = kPitchNone;
         return;
     }
-    if (d == 8) {
+    if (d == kPitchGoAround) {
         if (g_tok_radio_altitude.value.n <= 400) return;
         afds_resync(false);
-        g_at_mode_request = 2;
-        g_pitch_mode_request = 1;
+        g_at_mode_request = kAtSpeed;
+        g_pitch_mode_request = kPitchAltHold;
         g_alt_hld_pressed = 1;
-        g_lvl_chg_direction = 0;
+        g_lvl_chg_direction = kLvlChgNone;
         g_climb_mode_selected = 1;
         if (!leave_go_around_roll()) return;
-        dual_drop(1404);
+        dual_drop(kDiscGaAltHld);
         return;
     }
-    if (c == 2 || c == 5) {
-        if (d == 5 && !vs_allowed_in_approach()) {
-            g_pitch_mode_request = 0;
+    if (c == kPitchVs || c == kPitchApp) {
+        if (d == kPitchApp && !vs_allowed_in_approach()) {
+            g_pitch_mode_request = kPitchNone;
             return;
         }
         const AdiruAirData& a = side_adiru();
@@ -308,17 +310,17 @@ void alt_hld_action() {
         } else {
             g_alt_hold_substate = 2;
         }
-        g_at_mode_request = 2;
-        g_afds_pitch_mode = 1;
+        g_at_mode_request = kAtSpeed;
+        g_afds_pitch_mode = kPitchAltHold;
         g_alt_hld_pressed = 1;
         CLB_N1_select_SEL = 0;
         g_climb_mode_selected = 1;
         return;
     }
-    if (d == 5) return;
+    if (d == kPitchApp) return;
     afds_resync(true);
-    g_at_mode_request = 2;
-    g_pitch_mode_request = 1;
+    g_at_mode_request = kAtSpeed;
+    g_pitch_mode_request = kPitchAltHold;
     g_alt_hld_pressed = 1;
     g_alt_hold_substate = 1;
     g_climb_mode_selected = 1;
@@ -327,62 +329,62 @@ void alt_hld_action() {
 void vs_action() {
     int32_t c = g_pitch_mode_request;
     int32_t d = g_afds_pitch_mode;
-    if (c == 2) {
-        g_pitch_mode_request = 0;
+    if (c == kPitchVs) {
+        g_pitch_mode_request = kPitchNone;
         return;
     }
-    if (d == 2) {
-        if (c != 5 && ap_engaged())
-            g_pitch_mode_request = 6;
+    if (d == kPitchVs) {
+        if (c != kPitchApp && ap_engaged())
+            g_pitch_mode_request = kPitchHold;
         else
-            g_afds_pitch_mode = 0;
+            g_afds_pitch_mode = kPitchNone;
         return;
     }
-    if (d == 8) {
+    if (d == kPitchGoAround) {
         double ra = 0;
         if (!side_radio_altitude(&ra) || ra <= 400) return;
         afds_resync(false);
-        g_at_mode_request = 2;
-        g_pitch_mode_request = 2;
-        g_lvl_chg_direction = 0;
+        g_at_mode_request = kAtSpeed;
+        g_pitch_mode_request = kPitchVs;
+        g_lvl_chg_direction = kLvlChgNone;
         take_side_vs();
         if (!leave_go_around_roll()) return;
-        dual_drop(1405);
+        dual_drop(kDiscGaVs);
         return;
     }
-    if (c == 5) {
-        if (d == 5 && !vs_allowed_in_approach()) return;
-        if (d == 1 && alt_hold_holds_mcp()) return;
+    if (c == kPitchApp) {
+        if (d == kPitchApp && !vs_allowed_in_approach()) return;
+        if (d == kPitchAltHold && alt_hold_holds_mcp()) return;
         if (!n1_limits_positive() || g_mcp_vs == 0.0) return;
-        g_at_mode_request = 2;
-        g_afds_pitch_mode = 2;
+        g_at_mode_request = kAtSpeed;
+        g_afds_pitch_mode = kPitchVs;
         g_held_altitude = g_afds_target_altitude;
         CLB_N1_select_SEL = 0;
         return;
     }
-    if (d == 5 || alt_hold_holds_mcp()) return;
+    if (d == kPitchApp || alt_hold_holds_mcp()) return;
     afds_resync(true);
-    g_at_mode_request = 2;
-    g_afds_pitch_mode = 2;
-    g_pitch_mode_request = 2;
+    g_at_mode_request = kAtSpeed;
+    g_afds_pitch_mode = kPitchVs;
+    g_pitch_mode_request = kPitchVs;
     take_side_vs();
 }
 
 void lnav_action() {
     int32_t r = g_afds_roll_mode;
     bool airborne = side_airborne();
-    if (!airborne && r == 6) {
-        if (g_roll_mode_request == 2) g_roll_mode_request = 0;
+    if (!airborne && r == kRollTakeoff) {
+        if (g_roll_mode_request == kRollLnav) g_roll_mode_request = kRollNone;
         return;
     }
-    if (r == 2) return deselect_roll();
-    if (r == 7) {
+    if (r == kRollLnav) return deselect_roll();
+    if (r == kRollGoAround) {
         double ra = 0;
-        if (side_radio_altitude(&ra) && ra > 50) g_roll_mode_request = 2;
+        if (side_radio_altitude(&ra) && ra > 50) g_roll_mode_request = kRollLnav;
         return;
     }
-    if (g_lateral_mode == 0 || g_lateral_mode == 2 || g_lateral_mode == 6) {
-        g_roll_mode_request = g_roll_mode_request == 2 ? 0 : 2;
+    if (g_lateral_mode == kArmedRollNone || g_lateral_mode == kArmedLnav || g_lateral_mode == kArmedLnavOnly) {
+        g_roll_mode_request = g_roll_mode_request == kRollLnav ? kRollNone : kRollLnav;
         return;
     }
     FlightPlanLeg* first = active_route_first_leg();
@@ -396,34 +398,34 @@ void lnav_action() {
 void vor_loc_action() {
     g_lateral_arm_timer = 6;
     int32_t r = g_afds_roll_mode;
-    if (r == 3) return deselect_roll();
-    if (r == 7) {
+    if (r == kRollVorLoc) return deselect_roll();
+    if (r == kRollGoAround) {
         double ra = 0;
         if (!valid_radio_altitude(&ra) || ra <= 400) return;
-    } else if (g_roll_mode_request == 3) {
-        g_roll_mode_request = 0;
+    } else if (g_roll_mode_request == kRollVorLoc) {
+        g_roll_mode_request = kRollNone;
         return;
     }
-    if (nav_side_available()) g_roll_mode_request = 3;
+    if (nav_side_available()) g_roll_mode_request = kRollVorLoc;
 }
 
 void hdg_sel_action() {
     int32_t r = g_afds_roll_mode;
-    if (r == 1) return deselect_roll();
-    if (r == 7) {
+    if (r == kRollHdgSel) return deselect_roll();
+    if (r == kRollGoAround) {
         double ra = 0;
-        if (valid_radio_altitude(&ra) && ra > 400) g_roll_mode_request = 1;
+        if (valid_radio_altitude(&ra) && ra > 400) g_roll_mode_request = kRollHdgSel;
         return;
     }
-    if (g_roll_mode_request == 2 || g_roll_mode_request == 3 || g_roll_mode_request == 4) {
-        g_afds_roll_mode = 1;
+    if (g_roll_mode_request == kRollLnav || g_roll_mode_request == kRollVorLoc || g_roll_mode_request == kRollAppLoc) {
+        g_afds_roll_mode = kRollHdgSel;
         double d = g_mcp_heading - g_irs_heading;
         if (d > 180) d -= 360;
         if (d < -180) d += 360;
-        g_hdg_turn_direction = d >= 0 ? 2 : 1;
+        g_hdg_turn_direction = d >= 0 ? kTurnRight : kTurnLeft;
         return;
     }
-    g_roll_mode_request = 1;
+    g_roll_mode_request = kRollHdgSel;
 }
 
 // Synchronises the speed window to the aircraft when the autothrottle arms in the air.
@@ -447,19 +449,19 @@ struct AltIntvPress {
     int32_t old_target;
 };
 
-bool altitude_constraint(const FlightPlanLeg* leg) { return leg->alt_type >= 1 && leg->alt_type <= 4; }
+bool altitude_constraint(const FlightPlanLeg* leg) { return leg->alt_type >= kAltAtOrBelow && leg->alt_type <= kAltAt; }
 bool speed_constraint(const FlightPlanLeg* leg) {
-    return leg->speed_kind != 0 && !(leg->speed_kind == 1 && !leg->speed_restricted);
+    return leg->speed_kind != 0 && !(leg->speed_kind == kSpeedAt && !leg->speed_restricted);
 }
 
-int32_t constraint_altitude(const FlightPlanLeg* leg) { return leg->alt_type == 2 ? leg->alt2 : leg->alt1; }
+int32_t constraint_altitude(const FlightPlanLeg* leg) { return leg->alt_type == kAltAtOrAbove ? leg->alt2 : leg->alt1; }
 
 // The first leg of the active route that carries a constraint or has no position; null at the end.
 FlightPlanLeg* constraint_walk() {
     FlightPlanLeg* leg = active_route_first_leg();
     int route = active_route_slot();
     for (; leg != nullptr; leg = leg->next) {
-        bool none = (leg->alt_type == 0 || leg->alt_type == 5) && !speed_constraint(leg);
+        bool none = (leg->alt_type == kAltNone || leg->alt_type == kAltS) && !speed_constraint(leg);
         if (!none || !leg_position_valid(leg, route)) return leg;
     }
     return nullptr;
@@ -467,7 +469,7 @@ FlightPlanLeg* constraint_walk() {
 
 bool deletable(const FlightPlanLeg* leg, int32_t phase) {
     if (leg->phase != phase || leg->leg_type == 11 || !altitude_constraint(leg)) return false;
-    if (leg->speed_kind == 1 && leg->speed_restricted) return false;
+    if (leg->speed_kind == kSpeedAt && leg->speed_restricted) return false;
     if (!leg_position_valid(leg, active_route_slot())) return false;
     return !(g_options.CantDelAppAltConstraint && (leg->segment_kind == 5 || leg->segment_kind == 6));
 }
@@ -475,7 +477,7 @@ bool deletable(const FlightPlanLeg* leg, int32_t phase) {
 void recompute() { g_fmc_recompute[0] = g_fmc_recompute[1] = 1; }
 
 void delete_constraint(FlightPlanLeg* leg) {
-    leg->alt_type = 0;
+    leg->alt_type = kAltNone;
     leg->alt1 = leg->alt2 = -1000;
     recompute();
 }
@@ -579,7 +581,7 @@ void alt_intv_action(const AltIntvPress& press) {
         int32_t v = constraint_altitude(leg);
         if (v <= g_mcp_altitude) return;
         bool ok = press.levelled ? v == press.old_target
-                                 : (leg->alt_type == 1 || v < g_tok_altitude.value.n + 200);
+                                 : (leg->alt_type == kAltAtOrBelow || v < g_tok_altitude.value.n + 200);
         if (ok) delete_constraint(leg);
         return;
     }
@@ -594,7 +596,7 @@ bool cmd_engaged() { return g_ap_cmd_engaged[0] || g_ap_cmd_engaged[1]; }
 
 void afds_resync(bool mode_test) {
     if (g_pitch_resync || !cmd_engaged()) return;
-    if (mode_test && (g_afds_pitch_mode == 0 || g_afds_pitch_mode == 6)) return;
+    if (mode_test && (g_afds_pitch_mode == kPitchNone || g_afds_pitch_mode == kPitchHold)) return;
     g_pitch_resync = 1;
     g_pitch_resync_timer = 9;
 }
@@ -620,18 +622,18 @@ bool side_airborne() { return g_on_ground[g_afds_side == 1 ? 1 : 0] == 0; }
 
 void dual_drop(int32_t reason) {
     if (!g_ap_cmd_engaged[0] || !g_ap_cmd_engaged[1]) return;
-    int drop = g_fcc_master == 1 ? 1 : 0;
+    int drop = g_fcc_master == kFccMasterA ? 1 : 0;
     g_ap_cmd_engaged[drop] = 0;
     g_ap_disc_reason[drop] = reason;
 }
 
 bool leave_go_around_roll() {
-    if (g_afds_roll_mode != 7) return true;
+    if (g_afds_roll_mode != kRollGoAround) return true;
     if (ap_engaged()) {
-        g_roll_mode_request = 5;
+        g_roll_mode_request = kRollHold;
         return true;
     }
-    g_afds_roll_mode = 0;
+    g_afds_roll_mode = kRollNone;
     return false;
 }
 
@@ -645,11 +647,11 @@ void ctl_mcp_at_arm_toggle(uint8_t play) {
     g_at_arm_switch = g_at_arm_switch ? 0 : 1;
     if (!g_at_arm_switch || !g_mcp_powered || !g_at_available) return;
     g_at_arm_hold_timer = 12;
-    if (g_afds_pitch_mode == 3 || g_afds_pitch_mode == 4) {
+    if (g_afds_pitch_mode == kPitchLvlChg || g_afds_pitch_mode == kPitchVnav) {
         g_at_mode_request = g_afds_pitch_mode;
         return;
     }
-    g_at_mode_request = both_on_ground() ? 1 : 2;
+    g_at_mode_request = both_on_ground() ? kAtArmed : kAtSpeed;
     if (!both_on_ground() && !g_sim_paused && !g_slew_active) at_arm_speed_sync();
 }
 
@@ -660,41 +662,41 @@ void ctl_mcp_at_arm_set(uint8_t play, int32_t arm) {
 
 void ctl_mcp_n1_press(uint8_t play, int32_t release) {
     if (!mode_button(kMcpN1, play, release, play) || !at_gate()) return;
-    if (g_at_mode == 3 || g_at_mode == 4 || g_at_mode == 5) {
-        g_at_mode_request = 1;
+    if (g_at_mode == kAtLvlChg || g_at_mode == kAtVnav || g_at_mode == kAtN1) {
+        g_at_mode_request = kAtArmed;
         return;
     }
-    if (g_at_mode == 6 && g_toga_thrust_state != 3) {
-        g_at_mode_request = 1;
+    if (g_at_mode == kAtToga && g_toga_thrust_state != 3) {
+        g_at_mode_request = kAtArmed;
         return;
     }
-    if (g_at_mode != 6 && g_afds_pitch_mode == 5) {
+    if (g_at_mode != kAtToga && g_afds_pitch_mode == kPitchApp) {
         double ra = 0;
         if (valid_radio_altitude(&ra) && ra < 50) return;
-        g_at_mode_request = 5;
+        g_at_mode_request = kAtN1;
         g_climb_mode_selected = 1;
         return;
     }
-    if (g_afds_pitch_mode == 8) {
-        g_at_mode_request = 6;
+    if (g_afds_pitch_mode == kPitchGoAround) {
+        g_at_mode_request = kAtToga;
         g_ga_full_thrust = 1;
     } else {
-        g_at_mode_request = 5;
+        g_at_mode_request = kAtN1;
     }
     g_climb_mode_selected = 1;
 }
 
 void ctl_mcp_speed_press(uint8_t play, int32_t release) {
     if (!mode_button(kMcpSpeed, play, release) || !at_gate()) return;
-    if (g_at_mode == 2)
-        g_at_mode_request = 1;
-    else if (g_at_mode != 3 && g_at_mode != 4 && g_at_mode != 6)
-        g_at_mode_request = 2;
+    if (g_at_mode == kAtSpeed)
+        g_at_mode_request = kAtArmed;
+    else if (g_at_mode != kAtLvlChg && g_at_mode != kAtVnav && g_at_mode != kAtToga)
+        g_at_mode_request = kAtSpeed;
 }
 
 void ctl_mcp_spd_intv_press(uint8_t play, int32_t release) {
     if (!plain_button(g_mcp_spd_intv, play, release) || !at_gate()) return;
-    if (g_afds_pitch_mode == 4) g_vnav_speed_intervention = g_vnav_speed_intervention ? 0 : 1;
+    if (g_afds_pitch_mode == kPitchVnav) g_vnav_speed_intervention = g_vnav_speed_intervention ? 0 : 1;
 }
 
 void ctl_mcp_vnav_press(uint8_t play, int32_t release) {
@@ -725,7 +727,7 @@ void ctl_mcp_alt_intv_press(uint8_t play, int32_t release) {
                          std::fabs(g_tok_altitude.value.n - press.old_target) <= 200;
         g_afds_target_altitude = g_mcp_altitude;
     }
-    if (!mcp_gate() || g_afds_pitch_mode != 4) return;
+    if (!mcp_gate() || g_afds_pitch_mode != kPitchVnav) return;
     alt_intv_action(press);
 }
 

@@ -40,7 +40,7 @@ constexpr uint32_t kEventCom1StandbyHz = key_event::kCom1StandbyHzSet;
 constexpr uint32_t kEventCom2StandbyHz = key_event::kCom2StandbyHzSet;
 constexpr uint32_t kEventCom1Swap = key_event::kCom1Swap;
 constexpr uint32_t kEventCom2Swap = key_event::kCom2Swap;
-constexpr int32_t kComStandbyBcdToken[2] = {617, 871};
+constexpr int32_t kComStandbyBcdToken[2] = {kTokCom1Standby, kTokCom2Standby};
 constexpr int kVhf3 = 2;
 constexpr int kVhf3Panel = 2;
 

@@ -29,7 +29,7 @@ void trim_answer_at(double limit) {
 }
 
 void trim_answer_stepped(uint32_t id, double step) {
-    double t = tok(783) / elevator_trim_limit() * kAxis + (id == kElevatorTrimDown ? -step : step);
+    double t = tok(kTokElevatorTrim) / elevator_trim_limit() * kAxis + (id == kElevatorTrimDown ? -step : step);
     send_key_value(kElevatorTrimAxisSet, saturate_to_i32(t));
 }
 
@@ -48,12 +48,12 @@ bool trim_band_limit(double u, double lo, double hi) {
 
 // True when the event ends here.
 bool trim_autopilot_disengage(const SimKeyEvent& e) {
-    double elevator = tok(782);
+    double elevator = tok(kTokElevator);
     if (g_trim_motion_timer >= 0) return false;
     if (!ap_engaged() && std::fabs(elevator) <= 3) return false;
     if (cmd_engaged() && (g_af_mode_code == 6 || g_af_mode_code == 7)) return false;
     if (ap_engaged()) {
-        afds_trim_disengage(elevator > 0 ? 1200 : 1201);
+        afds_trim_disengage(elevator > 0 ? kTrimEventElevatorUp : kTrimEventElevatorDown);
         return false;
     }
     if (Stabilizer_Trim_Override_Switch_Status != 2) return false;
@@ -95,5 +95,5 @@ void stab_trim_key_event(const SimKeyEvent& e) {
     g_wheel_trim_switch[0] = e.id == kElevatorTrimDown ? 0 : 2;
     spring_start(g_wheel_trim_return[0], 0);
     g_af_auto_trim = 0;
-    afds_trim_disengage(e.id == kElevatorTrimDown ? 1416 : 1417);
+    afds_trim_disengage(e.id == kElevatorTrimDown ? kTrimSwitchNoseDown : kTrimSwitchNoseUp);
 }

@@ -4,6 +4,7 @@
 
 #include "autoflight/autoflight.h"
 #include "base/numeric.h"
+#include "base/units.h"
 #include "controls/key_event_input.h"
 #include "perf/perf_steps.h"
 #include "sim/key_event_ids.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr double kAxis = SimKeyEvent::kAxis;
 
-TokenVar* lever_record(int engine, int nth) { return token_record(engine == 0 ? 558 : 568, nth); }
+TokenVar* lever_record(int engine, int nth) { return token_record(engine == 0 ? kTokThrottle1 : kTokThrottle2, nth); }
 uint32_t throttle_set(int engine) { return engine == 0 ? kThrottle1Set : kThrottle2Set; }
 uint32_t throttle_axis(int engine) { return engine == 0 ? kThrottle1Axis : kThrottle2Axis; }
 
@@ -51,8 +52,8 @@ double lever_idle(int engine) { return std::max(0.0, g_lever_min_fraction[engine
 double lever_max(int engine) {
     if (g_lever_max_fraction[engine] > 0) return g_lever_max_fraction[engine];
     double target = g_rated_n1_limit[engine] > 0 ? g_rated_n1_limit[engine] : 95.0;
-    return lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(342), 0, tok(341), 0,
-                               g_gross_weight_kg / 0.45359237);
+    return lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(kTokStaticPressure), 0,
+                               tok(kTokOutsideAirTemp), 0, g_gross_weight_kg / kKgPerPound);
 }
 
 void set_lever(int engine, double fraction) {
@@ -73,7 +74,7 @@ void record_lever_fraction(int engine, double lever) {
 }  // namespace
 
 bool throttle_inhibit_key_event(const SimKeyEvent& e) {
-    if (!g_options.InhibitThrottle || g_at_mode <= 1) return false;
+    if (!g_options.InhibitThrottle || g_at_mode <= kAtArmed) return false;
     if (e.id == kThrottlesAxis) {
         for (int engine = 0; engine < 2; ++engine)
             if (g_at_servo_engaged[engine]) autothrottle_answer(engine);

@@ -47,14 +47,14 @@ void wheel_trim(uint8_t play, int32_t side, uint8_t send, uint8_t count, uint8_t
     if (g_wheel_trim_switch[side] != dir) sound_play(dir == 0 ? "TrimRockerSwitchDown" : "TrimRockerSwitchUp", play);
     g_wheel_trim_switch[side] = dir;
     g_af_auto_trim = 0;
-    afds_trim_disengage(dir == 0 ? 1416 : 1417);
+    afds_trim_disengage(dir == 0 ? kTrimSwitchNoseDown : kTrimSwitchNoseUp);
 }
 
 void trim_control(uint8_t& position, SpringReturn& ret, uint8_t play, uint8_t dir, uint32_t event, int breaker) {
     if (position == 1) sound_play("AileronTrimSwitch", play);
     spring_start(ret, play);
     position = dir;
-    if (g_bus_powered[5] && g_circuit_breakers[breaker]) trigger_key_event(event, 1);
+    if (g_bus_powered[kBusXfer2Section867] && g_circuit_breakers[breaker]) trigger_key_event(event, 1);
 }
 
 void trim_return_step(uint8_t& position, SpringReturn& ret) {
@@ -92,22 +92,22 @@ void ctl_speedbrake_lever_set(int32_t position) {
         return;
     }
     if (old >= kSpeedbrakeArmed || !g_speedbrake_arm_permission || g_speedbrake_arm_inhibit) return;
-    if (!g_circuit_breakers[108] || !g_bus_powered[40] || g_speedbrake_armed) return;
+    if (!g_circuit_breakers[kBrkSpeedBrakeArm] || !g_bus_powered[kBusDc2Section797] || g_speedbrake_armed) return;
     sound_play("SpeedBrakeLeverArm", 1);
     g_speedbrake_armed = 1;
 }
 
 void ctl_rudder_trim_dec(uint8_t play) {
-    trim_control(g_rudder_trim_knob, g_rudder_trim_return, play, 0, kEventRudderTrimLeft, 166);
+    trim_control(g_rudder_trim_knob, g_rudder_trim_return, play, 0, kEventRudderTrimLeft, kBrkRudderTrimLeft);
 }
 void ctl_rudder_trim_inc(uint8_t play) {
-    trim_control(g_rudder_trim_knob, g_rudder_trim_return, play, 2, kEventRudderTrimRight, 165);
+    trim_control(g_rudder_trim_knob, g_rudder_trim_return, play, 2, kEventRudderTrimRight, kBrkRudderTrimRight);
 }
 void ctl_aileron_trim_dec(uint8_t play) {
-    trim_control(g_aileron_trim_switch, g_aileron_trim_return, play, 0, kEventAileronTrimLeft, 165);
+    trim_control(g_aileron_trim_switch, g_aileron_trim_return, play, 0, kEventAileronTrimLeft, kBrkRudderTrimRight);
 }
 void ctl_aileron_trim_inc(uint8_t play) {
-    trim_control(g_aileron_trim_switch, g_aileron_trim_return, play, 2, kEventAileronTrimRight, 165);
+    trim_control(g_aileron_trim_switch, g_aileron_trim_return, play, 2, kEventAileronTrimRight, kBrkRudderTrimRight);
 }
 
 void flight_controls_trim_timers_step() {

@@ -23,8 +23,10 @@ int32_t g_awm_return_timer = -1;
 namespace {
 
 bool valid_side(int32_t side) { return static_cast<uint32_t>(side) < 2; }
-bool fire_warning_powered() { return elec_powered(96, 31); }
-bool master_caution_powered() { return elec_powered(201, 37) || elec_powered(202, 32); }
+bool fire_warning_powered() { return elec_powered(kBrkFireWarning, kBusBatterySection885); }
+bool master_caution_powered() {
+    return elec_powered(kBrkMasterCaution1, kBusDc1Section763) || elec_powered(kBrkMasterCaution2, kBusBatterySection871);
+}
 
 // Press: +3 with the click while at rest; every press holds for 12 updates with the play flag recorded.
 bool lit_press(PushButton& b, uint8_t play, int32_t value, const char* click) {

@@ -1,6 +1,6 @@
 #include "displays/du_pages.h"
 
-// The lower pages and the sweeps are drawn by display work not built yet: these reach nothing so far.
+// Nothing draws the lower pages or the sweeps, so these have nothing to act on.
 void du_page_cursor_move(int32_t, int32_t, int32_t) {}
 void du_page_item_action(int32_t, int32_t, int32_t, uint32_t) {}
 void du_restart_terrain_sweep(int32_t) {}

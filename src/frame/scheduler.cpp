@@ -42,7 +42,7 @@ bool paused_or_slewing() { return g_sim_paused != 0 || g_slew_active != 0; }
 void frame_staging(int32_t n) {
     if (n >= 1 && n <= 10) {
         send_takeoff_trim();
-        if (!paused_or_slewing() && tok(991) != 0.0) trigger_key_event(key_event::kSimGpwsOff, 0);
+        if (!paused_or_slewing() && tok(kTokAnswered991) != 0.0) trigger_key_event(key_event::kSimGpwsOff, 0);
         g_airport_map_holdoff = 10;
     }
     if (n == 10) {

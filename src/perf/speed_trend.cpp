@@ -31,7 +31,7 @@ double wrapped_difference(double a, double x) {
 }  // namespace
 
 double heading_projection_delta() {
-    double w = tok(343), d = tok(344), h = tok(82), c = tok(81), r = tok(70), b = tok(79);
+    double w = tok(kTokWindSpeed), d = tok(kTokWindDirection), h = tok(kTokHeading), c = tok(kTokPlaneHeading), r = tok(kTokTurnRate), b = tok(kTokBank);
     double a = d - h;
     double e = std::cos(wrapped_difference(a, c) * kPi / 180);
     double f = r * 360 * std::ldexp(1.0, -16) / 18 + c;

@@ -196,13 +196,13 @@ inline constexpr uint32_t kEngine1Fuel = 65919;              // 16384 fuel on, 0
 inline constexpr uint32_t kEngine2Fuel = 65920;
 inline constexpr uint32_t kApuStarter = 66704;
 inline constexpr uint32_t kApuOff = 66705;
-inline constexpr uint32_t kGenerator1Set = 66363;
-inline constexpr uint32_t kGenerator2Set = 66364;
-inline constexpr uint32_t kBatteryMasterSet = 66241;
-inline constexpr uint32_t kAvionicsMasterSet = 66701;
+inline constexpr uint32_t kEngine1GeneratorSet = 66363;
+inline constexpr uint32_t kEngine2GeneratorSet = 66364;
+inline constexpr uint32_t kElecMasterSet = 66241;           // the simulator's electrical master switch
+inline constexpr uint32_t kElecMaster2Set = 66701;          // the simulator's second electrical master switch
 inline constexpr uint32_t kApuGeneratorSet = 66707;
-// Sent with 0 while the simulator reports its own ground-proximity warning active (token 991), which the
-// module's own warnings replace.
+// Sent with 0 from the GPWS staging while the simulator's token 991 reads non-zero: it switches off the
+// simulator's own ground-proximity warning, which the module's GPWS replaces.
 inline constexpr uint32_t kSimGpwsOff = 66721;
 
 // ---- Ground handling

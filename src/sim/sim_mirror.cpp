@@ -23,19 +23,40 @@
 #include "base/units.h"
 
 const int32_t kTokenRefreshOrder[kTokenRefreshCount] = {
-    1, 131, 166, 60, 761, 763, 762, 764, 751, 752, 73, 624, 643, 625, 644, 567,
-    577, 638, 657, 638, 657, 563, 573, 61, 341, 342, 336, 832, 556, 306, 305, 304,
-    303, 635, 654, 291, 297, 289, 895, 896, 130, 165, 564, 574, 975, 976, 977, 978,
-    980, 565, 575, 364, 558, 568, 558, 568, 558, 568, 614, 979, 932, 933, 934, 331,
-    320, 321, 343, 344, 82, 81, 86, 70, 77, 79, 323, 114, 783, 784, 64, 782,
-    786, 328, 324, 325, 326, 327, 329, 330, 785, 787, 883, 884, 905, 13, 284, 288,
-    286, 276, 274, 275, 283, 277, 273, 285, 622, 14, 369, 620, 619, 11, 368, 621,
-    10, 951, 23, 617, 870, 871, 874, 875, 876, 877, 878, 880, 881, 887, 888, 71,
-    72, 24, 27, 872, 873, 49, 58, 45, 54, 48, 57, 25, 28, 40, 50, 42,
-    51, 44, 53, 41, 882, 351, 16, 18, 19, 39, 20, 38, 69, 47, 56, 31,
-    35, 46, 55, 550, 59, 6, 7, 5, 9, 8, 3, 4, 350, 642, 561, 562,
-    149, 661, 571, 572, 184, 991, 349, 67, 354, 789, 120, 103, 123, 2, 633, 652,
-    795, 116, 118, 117, 115, 109, 107, 337, 290, 292, 298, 992, 993, 135, 170,
+    kTokTick18, kTokEngine1Running, kTokEngine2Running, kTokOnGround, kTokUnread761, kTokUnread763, kTokElecLoad1,
+    kTokElecLoad2, kTokUnread751, kTokUnread752, kTokAltitude, kTokEngine1N1, kTokEngine2N1, kTokEngine1N2,
+    kTokEngine2N2, kTokEngine1Egt, kTokEngine2Egt, kTokEngine1FuelFlow, kTokEngine2FuelFlow, kTokEngine1FuelFlow,
+    kTokEngine2FuelFlow, kTokEngine1Starter, kTokEngine2Starter, kTokAirspeed, kTokOutsideAirTemp,
+    kTokStaticPressure, kTokSimRate, kTokGroundSpeed, kTokVerticalSpeed, kTokFuelWeightPerGallon,
+    kTokFuelQuantityCenter, kTokFuelQuantityLeft, kTokFuelQuantityRight, kTokEngine1TankSelector,
+    kTokEngine2TankSelector, kTokFuelLevelLeft, kTokFuelLevelRight, kTokFuelLevelCenter, kTokEngine1FuelValve,
+    kTokEngine2FuelValve, kTokUnread130, kTokUnread165, kTokEngine1Failed, kTokEngine2Failed, kTokUnread975,
+    kTokUnread976, kTokUnread977, kTokApuOrExternalPower, kTokApuFire, kTokEngine1Generator, kTokEngine2Generator,
+    kTokElecMaster, kTokThrottle1, kTokThrottle2, kTokThrottle1, kTokThrottle2, kTokThrottle1, kTokThrottle2,
+    kTokRadioHeight, kTokUnread979, kTokUnread932, kTokUnread933, kTokSpeedTrendTerm, kTokGearHandle, kTokBrakeLeft,
+    kTokBrakeRight, kTokWindSpeed, kTokWindDirection, kTokHeading, kTokPlaneHeading, kTokTrueHeading, kTokTurnRate,
+    kTokPitch, kTokBank, kTokParkingBrake, kTokUnread114, kTokElevatorTrim, kTokAileron, kTokMach, kTokElevator,
+    kTokRudder, kTokFlapHandle, kTokUnread324, kTokUnread325, kTokSpoilerLeft, kTokSpoilerRight, kTokFlapLeft,
+    kTokFlapRight, kTokAileronTrim, kTokRudderTrim, kTokEngine1AntiIce, kTokEngine2AntiIce, kTokStructuralDeice,
+    kTokPitotHeat, kTokTransponderFailure, kTokUnread288, kTokPitotFailure, kTokAttitudeFailure,
+    kTokAirspeedFailure, kTokAltimeterFailure, kTokVerticalSpeedFailure, kTokUnread277, kTokAdfFailure,
+    kTokNavFailure, kTokRecognitionLights, kTokLandingLights, kTokTaxiLights, kTokLogoLights, kTokNavLights,
+    kTokStrobeLights, kTokBeaconLights, kTokWingLights, kTokPanelLights, kTokUnread951, kTokCom1Frequency,
+    kTokCom1Standby, kTokCom2Frequency, kTokCom2Standby, kTokCom1Receive, kTokCom2Receive, kTokComReceiveBoth,
+    kTokNav1IdentAudio, kTokNav2IdentAudio, kTokAdf1IdentAudio, kTokMarkerAudio, kTokEngine1Fire, kTokEngine2Fire,
+    kTokLatitude, kTokLongitude, kTokNav1Frequency, kTokNav2Frequency, kTokNav1Standby, kTokNav2Standby,
+    kTokNav1Signal, kTokNav2Signal, kTokNav1Course, kTokNav2Course, kTokVor1Var, kTokVor2Var, kTokVor1Radial,
+    kTokVor2Radial, kTokNav1Needle, kTokNav2Needle, kTokNav1Flags, kTokNav2Flags, kTokNav1GsFlag, kTokNav2GsFlag,
+    kTokNav1GsNeedle, kTokNav2GsNeedle, kTokLoadFactor, kTokAdf1Frequency, kTokAdf1ExtendedFrequency, kTokAdf1Ident,
+    kTokAdf1Bearing, kTokAdf1Signal, kTokTransponderCode, kTokSlipBall, kTokNav1Ident, kTokNav2Ident,
+    kTokDme1Distance, kTokDme2Distance, kTokNav1Code, kTokNav2Code, kTokVor1Bearing, kTokVor2Bearing, kTokZuluHour,
+    kTokZuluMinute, kTokZuluSecond, kTokZuluYear, kTokZuluDayOfYear, kTokClockYear, kTokUnread4, kTokUnread350,
+    kTokEngine1Vibration, kTokEngine1OilTemp, kTokEngine1OilPressure, kTokEngine1OilQuantity, kTokEngine2Vibration,
+    kTokEngine2OilTemp, kTokEngine2OilPressure, kTokEngine2OilQuantity, kTokAnswered991, kTokAoaMargin,
+    kTokStallWarning, kTokMarker, kTokAoa, kTokApVerticalSpeed, kTokUnread103, kTokApGuard, kTokGroundAltitude,
+    kTokEngine1Thrust, kTokEngine2Thrust, kTokCenterOfGravity, kTokApAirspeed, kTokUnread118, kTokUnread117,
+    kTokUnread115, kTokApAltitude, kTokApHeading, kTokUnread337, kTokFuelCapacityCenter, kTokFuelCapacityLeft,
+    kTokFuelCapacityRight, kTokGroundSpeedHold, kTokUnread993, kTokUnread135, kTokUnread170,
 };
 
 namespace {
@@ -54,12 +75,12 @@ static TokenTable s_token_table(g_token_vars);
 
 // The simulator's second electrical master switch: the electrical step makes it follow the battery, so it
 // is read back after the ordered refreshes.
-TokenVar g_tok_elec_master_2{740, nullptr, 0, {}, {}};
+TokenVar g_tok_elec_master_2{kTokElecMaster2, nullptr, 0, {}, {}};
 
 TokenVar* token_record(int32_t token, int nth) {
     for (int i = 0; i < kTokenRefreshCount; ++i)
         if (kTokenRefreshOrder[i] == token && nth-- == 0) return &g_token_vars[i];
-    if (token == 740 && nth == 0) return &g_tok_elec_master_2;
+    if (token == kTokElecMaster2 && nth == 0) return &g_tok_elec_master_2;
     return nullptr;
 }
 
@@ -68,19 +89,19 @@ double tok(int32_t token) {
     return r ? r->value.n : 0.0;
 }
 
-TokenVar& g_tok_tick18 = *token_record(1);
-TokenVar& g_tok_on_ground = *token_record(60);
-TokenVar& g_tok_cas = *token_record(61);
-TokenVar& g_tok_altitude = *token_record(73);
-TokenVar& g_tok_heading = *token_record(82);
-TokenVar& g_tok_oat = *token_record(341);
-TokenVar& g_tok_ground_speed = *token_record(832);
-TokenVar& g_tok_eng1_n1 = *token_record(624);
-TokenVar& g_tok_eng2_n1 = *token_record(643);
-TokenVar& g_tok_eng1_n2 = *token_record(625);
-TokenVar& g_tok_eng2_n2 = *token_record(644);
-TokenVar& g_tok_radio_altitude = *token_record(614);
-TokenVar& g_sim_rate_token = *token_record(336);
+TokenVar& g_tok_tick18 = *token_record(kTokTick18);
+TokenVar& g_tok_on_ground = *token_record(kTokOnGround);
+TokenVar& g_tok_cas = *token_record(kTokAirspeed);
+TokenVar& g_tok_altitude = *token_record(kTokAltitude);
+TokenVar& g_tok_heading = *token_record(kTokHeading);
+TokenVar& g_tok_oat = *token_record(kTokOutsideAirTemp);
+TokenVar& g_tok_ground_speed = *token_record(kTokGroundSpeed);
+TokenVar& g_tok_eng1_n1 = *token_record(kTokEngine1N1);
+TokenVar& g_tok_eng2_n1 = *token_record(kTokEngine2N1);
+TokenVar& g_tok_eng1_n2 = *token_record(kTokEngine1N2);
+TokenVar& g_tok_eng2_n2 = *token_record(kTokEngine2N2);
+TokenVar& g_tok_radio_altitude = *token_record(kTokRadioHeight);
+TokenVar& g_sim_rate_token = *token_record(kTokSimRate);
 
 double g_sim_rate = 1.0;
 double g_gross_weight_kg = 0.0;
@@ -151,9 +172,9 @@ double avar(const char* name, const char* units, int32_t index) {
 bool in_slew() { return g_slew_active != 0; }
 bool paused_or_slewing() { return g_sim_paused != 0 || g_slew_active != 0; }
 
-// Records 624, 643, 625, 644, 567, 577 and the first of 638, 657, each kind for engine 1 then engine 2.
+// The N1, N2 and EGT records and the first fuel-flow records, each kind for engine 1 then engine 2.
 void step_engines() {
-    const int32_t running[2] = {131, 166};
+    const int32_t running[2] = {kTokEngine1Running, kTokEngine2Running};
     int first = g_cursor;
     g_cursor += 8;
     if (paused_or_slewing()) return;
@@ -203,7 +224,7 @@ void step_airspeed() {
 }
 
 void step_weights_and_rate() {
-    refresh_n(2);   // 341, 342
+    refresh_n(2);   // kTokOutsideAirTemp, kTokStaticPressure
     g_gross_weight_kg = avar("TOTAL WEIGHT", "Pounds", 0) * kKgPerPound;
     TokenVar& rate = g_ipc_exchange_enabled ? take() : refresh();
     if (!g_ipc_exchange_enabled) {
@@ -212,7 +233,7 @@ void step_weights_and_rate() {
     }
     TokenVar& gs = refresh_if(!in_slew());
     if (!in_slew()) gs.value.n *= 3.6 / 1.852;
-    if (tok(992) != 0.0) gs.value.n = 0.0;
+    if (tok(kTokGroundSpeedHold) != 0.0) gs.value.n = 0.0;
     TokenVar& vs = refresh();
     vs.value.n *= 60.0;
     g_total_vertical_speed = vs.value.n;
@@ -224,10 +245,10 @@ void step_weights_and_rate() {
 }
 
 void step_fuel() {
-    double per_gallon = refresh().value.n;   // 306
+    double per_gallon = refresh().value.n;   // kTokFuelWeightPerGallon
     double total = 0.0;
     for (int t = 0; t < 3; ++t) {
-        double pounds = refresh().value.n * per_gallon;   // 305, 304, 303
+        double pounds = refresh().value.n * per_gallon;   // centre, left, right
         g_fuel_weight_kg[t] = pounds * kKgPerPound;
         g_fuel_weight_display[t] = g_options.UNIT ? pounds : g_fuel_weight_kg[t];
         total += g_fuel_weight_kg[t];
@@ -237,7 +258,7 @@ void step_fuel() {
 }
 
 void step_thrust_levers() {
-    refresh_n(2);   // first records of 558, 568
+    refresh_n(2);   // first records of kTokThrottle1, kTokThrottle2
     for (int e = 0; e < 2; ++e) {
         int32_t& count = g_thrust_lever_refresh_count[e];
         bool now = g_frame_count <= 10 || count >= 0;
@@ -256,13 +277,13 @@ void step_radio_altitude() {
     ra.value.n *= kFeetPerMetre;
     std::memcpy(g_radio_altitude_prev, g_radio_altitude, sizeof g_radio_altitude);
     g_radio_altitude[0] = g_radio_altitude[1] = ra.value.n - 17.0;
-    refresh_n(4);   // 979, 932, 933, 934
+    refresh_n(4);   // kTokUnread979, kTokUnread932, kTokUnread933, kTokSpeedTrendTerm
 }
 
 void step_speed_trend() {
     double gradient = perf_gradient(g_tok_altitude.value.n, g_tok_cas.value.n, g_total_vertical_speed);
     double projection = heading_projection_delta();
-    g_speed_trend = tok(934) - gradient + projection / 0.5924838012958963;
+    g_speed_trend = tok(kTokSpeedTrendTerm) - gradient + projection / 0.5924838012958963;
     if (g_tok_ground_speed.value.n < 0.1 && g_tok_on_ground.value.n != 0.0) g_speed_trend = 0.0;
 }
 
@@ -281,26 +302,26 @@ void step_gear() {
 }
 
 void step_attitude_and_controls() {
-    refresh_n(10);   // 331, 320, 321, 343, 344, 82, 81, 86, 70, 77
+    refresh_n(10);   // kTokGearHandle .. kTokPitch
     TokenVar& bank = refresh();
     if (bank.value.n < 0.0) bank.value.n += 360.0;
     g_wind_y_kt = avar("AIRCRAFT WIND Y", "Knots", 0);
     g_wind_z_kt = avar("AIRCRAFT WIND Z", "Knots", 0);
-    refresh_n(2);   // 323, 114
-    refresh().value.n *= kRadToDeg;   // 783
-    refresh().value.n *= kRadToDeg;   // 784
-    refresh().value.n *= 3.2 / 65536.0;   // 64
-    refresh().value.n *= kRadToDeg;   // 782
-    TokenVar& rudder = refresh();     // 786
+    refresh_n(2);   // kTokParkingBrake, kTokUnread114
+    refresh().value.n *= kRadToDeg;   // kTokElevatorTrim
+    refresh().value.n *= kRadToDeg;   // kTokAileron
+    refresh().value.n *= 3.2 / 65536.0;   // kTokMach
+    refresh().value.n *= kRadToDeg;   // kTokElevator
+    TokenVar& rudder = refresh();     // kTokRudder
     g_rudder_gain = rudder_airspeed_gain(g_tok_cas.value.n);
     if (g_rudder_gain != 0.0) rudder.value.n /= g_rudder_gain;
     rudder.value.n *= kRadToDeg;
-    refresh_n(7);   // 328, 324..327, 329, 330
-    refresh().value.n *= kRadToDeg;   // 785
-    refresh().value.n *= kRadToDeg;   // 787
-    refresh_n(34);   // 883 .. 880
+    refresh_n(7);   // kTokFlapHandle, kTokUnread324..kTokSpoilerRight, kTokFlapLeft, kTokFlapRight
+    refresh().value.n *= kRadToDeg;   // kTokAileronTrim
+    refresh().value.n *= kRadToDeg;   // kTokRudderTrim
+    refresh_n(34);   // kTokEngine1AntiIce .. kTokAdf1IdentAudio
     g_adf_sound = static_cast<int32_t>(avar("ADF SOUND", "Bool", 2));
-    refresh_n(3);   // 881, 887, 888
+    refresh_n(3);   // kTokMarkerAudio, kTokEngine1Fire, kTokEngine2Fire
     for (int i = 0; i < 4; ++i) {
         g_altimeter_mb_prev[i] = g_altimeter_mb[i];
         g_altimeter_mb[i] = avar("KOHLSMAN SETTING MB", "Millibars", i);
@@ -315,14 +336,14 @@ void step_position() {
     lon.value.n *= 360.0 / 281474976710656.0;
     if (!g_sim_paused) g_sim_position_prev = g_sim_position;
     g_sim_position = LatLon{lat.value.n, lon.value.n};
-    refresh_n(4);   // 24, 27, 872, 873
+    refresh_n(4);   // kTokNav1Frequency, kTokNav2Frequency, kTokNav1Standby, kTokNav2Standby
 }
 
 int32_t bcd_token(int32_t token) { return static_cast<int32_t>(tok(token)); }
 
 void step_nav_signals() {
-    TokenVar* signal[2] = {&refresh(), &refresh()};   // 49, 58
-    const int32_t freq_token[2] = {24, 27};
+    TokenVar* signal[2] = {&refresh(), &refresh()};   // kTokNav1Signal, kTokNav2Signal
+    const int32_t freq_token[2] = {kTokNav1Frequency, kTokNav2Frequency};
     const MirrorInputs& f = g_mirror_inputs;
     for (int s = 0; s < 2; ++s) {
         bool loc = is_localizer_bcd(bcd_token(freq_token[s]));
@@ -334,13 +355,13 @@ void step_nav_signals() {
         const GlsApproachData& gls = g_gls_approach[s];
         signal[s]->value.n = gls.list_index >= 0 && gls.received && !both_ils ? 256.0 : 0.0;
     }
-    refresh_n(2);                             // 45, 54
-    refresh().value.n *= 360.0 / 65536.0;     // 48
-    refresh().value.n *= 360.0 / 65536.0;     // 57
-    refresh_n(2);                             // 25, 28
-    TokenVar* course[2] = {&refresh(), &refresh()};   // 40, 50
-    TokenVar* flags[2] = {&refresh(), &refresh()};    // 42, 51
-    TokenVar* gs_flag[2] = {&refresh(), &refresh()};  // 44, 53
+    refresh_n(2);                             // kTokNav1Course, kTokNav2Course
+    refresh().value.n *= 360.0 / 65536.0;     // kTokVor1Var
+    refresh().value.n *= 360.0 / 65536.0;     // kTokVor2Var
+    refresh_n(2);                             // kTokVor1Radial, kTokVor2Radial
+    TokenVar* course[2] = {&refresh(), &refresh()};   // kTokNav1Needle, kTokNav2Needle
+    TokenVar* flags[2] = {&refresh(), &refresh()};    // kTokNav1Flags, kTokNav2Flags
+    TokenVar* gs_flag[2] = {&refresh(), &refresh()};  // kTokNav1GsFlag, kTokNav2GsFlag
     for (int s = 0; s < 2; ++s) {
         const GlsApproachData& gls = g_gls_approach[s];
         if (g_nav_freq_type[s] == 0) {
@@ -352,17 +373,17 @@ void step_nav_signals() {
         }
         if (f.gs_receiver_failed[s]) gs_flag[s]->value.n = 0.0;
     }
-    refresh_n(2);   // 41, 882
-    refresh().value.n /= 624.0;   // 351
+    refresh_n(2);   // kTokNav1GsNeedle, kTokNav2GsNeedle
+    refresh().value.n /= 624.0;   // kTokLoadFactor
 }
 
 bool adf_mode_blocks(uint8_t mode) { return mode == 1 || mode == 2; }
 
 void step_adf() {
     const MirrorInputs& f = g_mirror_inputs;
-    refresh_n(2);   // 16, 18
+    refresh_n(2);   // kTokAdf1Frequency, kTokAdf1ExtendedFrequency
     g_adf_frequency_bcd = static_cast<int32_t>(avar("ADF ACTIVE FREQUENCY", "Frequency BCD32", 2));
-    TokenVar& ident1 = refresh();   // 19
+    TokenVar& ident1 = refresh();   // kTokAdf1Ident
     if (f.adf_failed) ident1.value.s = kBlankText;
     const char* text = "";
     if (g_panels && g_panels->execute_calculator_code)
@@ -370,36 +391,36 @@ void step_adf() {
     std::memset(g_adf_ident, 0, sizeof g_adf_ident);
     for (size_t i = 0; !f.adf_failed && text && text[i] && i + 1 < sizeof g_adf_ident / sizeof g_adf_ident[0]; ++i)
         g_adf_ident[i] = static_cast<unsigned char>(text[i]);
-    TokenVar& radial1 = refresh();   // 39
+    TokenVar& radial1 = refresh();   // kTokAdf1Bearing
     if (adf_mode_blocks(ADF_1_Mode_Switch_Status) || f.adf_unavailable[0]) radial1.value.n = -10000.0;
     g_adf_radial = avar("ADF RADIAL", "Degrees", 2);
     if (adf_mode_blocks(ADF_2_Mode_Switch_Status) || f.adf_unavailable[1]) g_adf_radial = -10000.0;
-    TokenVar& signal1 = refresh();   // 20
+    TokenVar& signal1 = refresh();   // kTokAdf1Signal
     if (f.adf_unavailable[0] || ADF_1_Mode_Switch_Status == 2 || f.adf_failed) signal1.value.n = 0.0;
     g_adf_signal = static_cast<int32_t>(avar("ADF SIGNAL", "Number", 2));
     if (f.adf_unavailable[1] || ADF_2_Mode_Switch_Status == 2 || f.adf_failed) g_adf_signal = 0;
-    refresh();   // 38
+    refresh();   // kTokTransponderCode
 }
 
 void step_exits_and_needle() {
     const int door[4] = {0, 4, 10, 11};
     for (int i = 0; i < 4; ++i) g_doors[door[i]].open = avar("EXIT CONTROL", "Bool", i) != 0.0;
-    TokenVar& needle = refresh();   // 69
+    TokenVar& needle = refresh();   // kTokSlipBall
     if (!g_mirror_inputs.needle_damping) return;
     double r = g_cfg_rudder_limit;
-    double by_rudder = r > 0.0 ? 0.2 + 0.8 * std::min(r, std::fabs(tok(786))) / r : 0.2;
-    double by_engines = 0.2 + 0.8 * std::min(std::fabs(tok(633) - tok(652)), 5000.0) / 5000.0;
+    double by_rudder = r > 0.0 ? 0.2 + 0.8 * std::min(r, std::fabs(tok(kTokRudder))) / r : 0.2;
+    double by_engines = 0.2 + 0.8 * std::min(std::fabs(tok(kTokEngine1Thrust) - tok(kTokEngine2Thrust)), 5000.0) / 5000.0;
     needle.value.n *= std::max(by_rudder, by_engines);
 }
 
 void step_nav_idents() {
-    TokenVar* ident[2] = {&refresh(), &refresh()};   // 47, 56
-    TokenVar* signal[2] = {token_record(49), token_record(58)};
+    TokenVar* ident[2] = {&refresh(), &refresh()};   // kTokNav1Ident, kTokNav2Ident
+    TokenVar* signal[2] = {token_record(kTokNav1Signal), token_record(kTokNav2Signal)};
     for (int s = 0; s < 2; ++s)
         if (signal[s]->value.n == 0.0) ident[s]->value.s = kBlankText;
-    refresh_n(4);   // 31, 35, 46, 55
-    TokenVar* bearing[2] = {&refresh(), &refresh()};   // 550, 59
-    const int32_t radial_token[2] = {48, 57};
+    refresh_n(4);   // kTokDme1Distance, kTokDme2Distance, kTokNav1Code, kTokNav2Code
+    TokenVar* bearing[2] = {&refresh(), &refresh()};   // kTokVor1Bearing, kTokVor2Bearing
+    const int32_t radial_token[2] = {kTokVor1Var, kTokVor2Var};
     for (int s = 0; s < 2; ++s) {
         LatLon station{g_vor_latlon[s][0], g_vor_latlon[s][1]};
         bool valid = std::fabs(station.lat) <= 90.0 && std::fabs(station.lon) <= 180.0;
@@ -431,12 +452,12 @@ void step_clock() {
         day.value.n = d;
     }
     day_of_year_to_date(static_cast<int32_t>(year.value.n), static_cast<int32_t>(day.value.n), &g_sim_month, &g_sim_day);
-    refresh_n(2);   // 3, 4
-    refresh().value.n *= 256.0;   // 350
+    refresh_n(2);   // kTokClockYear, kTokUnread4
+    refresh().value.n *= 256.0;   // kTokUnread350
 }
 
 void step_engine_indications() {
-    const int32_t n2_token[2] = {625, 644};
+    const int32_t n2_token[2] = {kTokEngine1N2, kTokEngine2N2};
     const int32_t leak_failure[2] = {46, 47};
     for (int e = 0; e < 2; ++e) {
         double k = g_mirror_inputs.engine_failure_blend[e];
@@ -463,21 +484,22 @@ void step_engine_indications() {
 }
 
 void step_misc() {
-    refresh();   // 991
+    refresh();   // kTokAnswered991
     TokenVar& t349 = refresh();
     if (g_tok_on_ground.value.n != 0.0) t349.value.n = 32767.0;
-    refresh();   // 67
+    refresh();   // kTokStallWarning
     TokenVar& t354 = refresh();
     int32_t test = g_mirror_inputs.nav_test_countdown[0];
     if (test >= 649 && test <= 701) t354.value.n = 4.0;
-    refresh_n(4);   // 789, 120, 103, 123
-    g_ground_elevation_ft = refresh().value.n * kFeetPerMetre / 256.0;   // 2
-    refresh_n(10);   // 633 .. 337
-    bool pushback_blocked = g_tok_on_ground.value.n == 0.0 || tok(558) > 0.1 || tok(568) > 0.1 || g_towing_lever < 5.0;
+    refresh_n(4);   // kTokAoa, kTokApVerticalSpeed, kTokUnread103, kTokApGuard
+    g_ground_elevation_ft = refresh().value.n * kFeetPerMetre / 256.0;   // kTokGroundAltitude
+    refresh_n(10);   // kTokEngine1Thrust .. kTokUnread337
+    bool pushback_blocked = g_tok_on_ground.value.n == 0.0 || tok(kTokThrottle1) > 0.1 || tok(kTokThrottle2) > 0.1 ||
+                            g_towing_lever < 5.0;
     g_pushback_state = pushback_blocked ? 4 : static_cast<int32_t>(avar("PUSHBACK STATE", "Enum", 0));
-    double per_gallon = tok(306);
-    for (int i = 0; i < 3; ++i) refresh().value.n *= per_gallon * kKgPerPound;   // 290, 292, 298
-    refresh_n(4);   // 992, 993, 135, 170
+    double per_gallon = tok(kTokFuelWeightPerGallon);
+    for (int i = 0; i < 3; ++i) refresh().value.n *= per_gallon * kKgPerPound;   // the three tank capacities
+    refresh_n(4);   // kTokGroundSpeedHold, kTokUnread993, kTokUnread135, kTokUnread170
 }
 
 }  // namespace
@@ -527,16 +549,16 @@ void refresh_token(TokenVar& var) {
 
 void read_sim_variables() {
     g_cursor = 0;
-    refresh_n(10);   // 1 .. 752
-    refresh().value.n *= kFeetPerMetre;   // 73
+    refresh_n(10);   // kTokTick18 .. kTokUnread752
+    refresh().value.n *= kFeetPerMetre;   // kTokAltitude
     step_engines();
-    refresh_n(4);   // second records of 638, 657; 563, 573
+    refresh_n(4);   // second fuel-flow records; kTokEngine1Starter, kTokEngine2Starter
     step_airspeed();
     step_weights_and_rate();
     step_fuel();
-    refresh_n(2);   // 635, 654
+    refresh_n(2);   // kTokEngine1TankSelector, kTokEngine2TankSelector
     g_unlimited_fuel = avar("UNLIMITED FUEL", "Bool", 0);
-    refresh_n(17);   // 291 .. 364
+    refresh_n(17);   // kTokFuelLevelLeft .. kTokElecMaster
     step_thrust_levers();
     step_radio_altitude();
     step_speed_trend();

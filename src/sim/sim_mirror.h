@@ -5,6 +5,7 @@
 
 #include "base/geodesy.h"
 #include "platform/gauge.h"
+#include "sim/token_ids.h"
 
 using TokenVar = plat::TokenVar;
 
@@ -19,19 +20,19 @@ TokenVar* token_record(int32_t token, int nth = 0);
 double tok(int32_t token);
 
 // Named records.
-extern TokenVar& g_tok_tick18;        // token 1, the simulator's 18 Hz tick
-extern TokenVar& g_tok_on_ground;     // 60
-extern TokenVar& g_tok_cas;           // 61, filtered
-extern TokenVar& g_tok_altitude;      // 73, feet
-extern TokenVar& g_tok_heading;       // 82
-extern TokenVar& g_tok_oat;           // 341
-extern TokenVar& g_tok_ground_speed;  // 832, knots
-extern TokenVar& g_tok_eng1_n1;       // 624
-extern TokenVar& g_tok_eng2_n1;       // 643
-extern TokenVar& g_tok_eng1_n2;       // 625
-extern TokenVar& g_tok_eng2_n2;       // 644
-extern TokenVar& g_tok_radio_altitude; // 614, feet
-extern TokenVar& g_sim_rate_token;    // 336, 1.0 at normal speed
+extern TokenVar& g_tok_tick18;        // kTokTick18, the simulator's 18 Hz tick
+extern TokenVar& g_tok_on_ground;     // kTokOnGround
+extern TokenVar& g_tok_cas;           // kTokAirspeed, filtered
+extern TokenVar& g_tok_altitude;      // kTokAltitude, feet
+extern TokenVar& g_tok_heading;       // kTokHeading
+extern TokenVar& g_tok_oat;           // kTokOutsideAirTemp
+extern TokenVar& g_tok_ground_speed;  // kTokGroundSpeed, knots
+extern TokenVar& g_tok_eng1_n1;       // kTokEngine1N1
+extern TokenVar& g_tok_eng2_n1;       // kTokEngine2N1
+extern TokenVar& g_tok_eng1_n2;       // kTokEngine1N2
+extern TokenVar& g_tok_eng2_n2;       // kTokEngine2N2
+extern TokenVar& g_tok_radio_altitude; // kTokRadioHeight, feet
+extern TokenVar& g_sim_rate_token;    // kTokSimRate, 1.0 at normal speed
 
 extern double g_sim_rate;             // the rate record's current value
 extern double g_gross_weight_kg;
@@ -61,7 +62,7 @@ extern int32_t g_adf_sound;
 extern int32_t g_nav_tofrom[2];
 extern int32_t g_pushback_state;
 extern double g_unlimited_fuel;
-extern double g_total_vertical_speed;     // token 556 x 60
+extern double g_total_vertical_speed;     // kTokVerticalSpeed x 60
 extern double g_speed_trend;
 extern double g_wind_y_kt, g_wind_z_kt;
 extern double g_ground_elevation_ft;
@@ -70,7 +71,7 @@ extern double g_engine_leak_factor[2];
 extern int32_t g_sim_month, g_sim_day;
 extern double g_clock_offset_s;           // 0 none
 
-// Set by the thrust lever commands and the key-event handler: the second records of tokens 558 and 568
+// Set by the thrust lever commands and the key-event handler: the second records of kTokThrottle1 and kTokThrottle2
 // refresh while their refresh counter is 0 or more, the third records while their hold counter is negative.
 extern int32_t g_thrust_lever_refresh_count[2];
 extern int32_t g_thrust_lever_hold_count[2];

@@ -168,7 +168,7 @@ void on_frame() {
         set_named(kRpmNames[e], g_anim_engine_rpm[e], &g_anim_engine_rpm_id[e]);
         set_named(kN1Names[e], g_anim_engine_n1[e], &g_anim_engine_n1_id[e]);
     }
-    set_named("VC_Gear_Pitch_VAL", tok(77), &g_vc_gear_pitch_id);
+    set_named("VC_Gear_Pitch_VAL", tok(kTokPitch), &g_vc_gear_pitch_id);
 }
 
 // Degrees above the glide path; at the glide-slope point itself the angle is undefined and the last one stays.
@@ -182,7 +182,7 @@ void update_gs_deviation(int s) {
 
 void take_glide_slope(int s, const SimLatLonAlt& gs, double raw_glide_slope, double localizer) {
     const GlsApproachData& gls = g_gls_approach[s];
-    const int32_t gs_token = s == 0 ? 44 : 53;
+    const int32_t gs_token = s == 0 ? kTokNav1GsFlag : kTokNav2GsFlag;
     if (g_nav_freq_type[s] != 0) {
         g_gs_latlon[s][0] = gs.latitude;
         g_gs_latlon[s][1] = gs.longitude;

@@ -109,8 +109,8 @@ double ias() { return g_tok_cas.value.n; }
 double ramp(double v, double lo, double hi) { return (std::clamp(v, lo, hi) - lo) / (hi - lo); }
 
 double drag_target() {
-    double spoiler = ramp((tok(326) + tok(327)) / 2.0, 2000.0, 10000.0);
-    double flap = std::clamp((tok(329) + tok(330)) / 2.0, 0.0, 6144.0) / 6144.0;
+    double spoiler = ramp((tok(kTokSpoilerLeft) + tok(kTokSpoilerRight)) / 2.0, 2000.0, 10000.0);
+    double flap = std::clamp((tok(kTokFlapLeft) + tok(kTokFlapRight)) / 2.0, 0.0, 6144.0) / 6144.0;
     return std::max(flap, spoiler) * ramp(ias(), 80.0, 200.0);
 }
 
@@ -119,7 +119,7 @@ double nose_rattle_target() {
     return ramp(ias(), 80.0, 200.0) * 0.5;
 }
 
-bool any_bus_powered() { return bus(0) || bus(1) || bus(35) || bus(38); }
+bool any_bus_powered() { return bus(kBusXfer1) || bus(kBusXfer2) || bus(kBusDc1) || bus(kBusDc2); }
 
 double packs_target() {
     if (!any_bus_powered()) return kLevelFloor;
@@ -133,8 +133,8 @@ double packs_target() {
 }
 
 double cockpit_target() {
-    if (!bus(35) && !bus(38)) return 0.0;
-    return bus(0) || bus(1) ? 0.4 : 0.2;
+    if (!bus(kBusDc1) && !bus(kBusDc2)) return 0.0;
+    return bus(kBusXfer1) || bus(kBusXfer2) ? 0.4 : 0.2;
 }
 
 double nose_airflow_target() { return ramp(g_gear_extension_nose, 1.0, 80.0) * ramp(ias(), 30.0, 270.0); }

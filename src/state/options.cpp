@@ -22,7 +22,7 @@ void set_option_defaults() {
     apply_sound_volumes();
 }
 
-// The option files are not read or written yet: the options keep their defaults.
+// No option file is read or written: the options keep their defaults.
 void load_styles_ini() {}
 void load_myconfig(const char*) {}
 void save_myconfig(const char*) {}

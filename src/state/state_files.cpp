@@ -2,6 +2,6 @@
 
 uint8_t g_trim_from_state = 0;
 
-// The start states are not built yet: the cockpit keeps its static state.
+// The start states leave the cockpit in its static state.
 void apply_cold_dark_state() {}
 void apply_engines_running_state() {}

@@ -46,7 +46,7 @@ void touchdown_latch_update(bool paused_or_slewing) {
 }
 
 void engine_start_seed_once() {
-    const int32_t running_token[2] = {131, 166};
+    const int32_t running_token[2] = {kTokEngine1Running, kTokEngine2Running};
     for (int e = 0; e < 2; ++e) {
         if (g_engine_start_seeded[e]) continue;
         g_engine_start_seeded[e] = 1;

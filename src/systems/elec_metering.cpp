@@ -35,7 +35,7 @@ constexpr int kAcTest = 6;
 constexpr int kAcBlank = -1;
 constexpr int kDcBlank = -1000;
 
-bool engine_running(int i) { return tok(i == 0 ? 131 : 166) != 0.0; }
+bool engine_running(int i) { return tok(i == 0 ? kTokEngine1Running : kTokEngine2Running) != 0.0; }
 
 // --- AC meter ---------------------------------------------------------------------------------------------
 
@@ -60,20 +60,22 @@ AcReading ac_reading(int selector) {
     const AcReading bus_source = {400, 115, kAcBlank};
     const AcReading none = {0, 0, 0};
     switch (selector) {
-    case 0: return elec_powered(349, 9) ? bus_source : none;
-    case 1: return g_circuit_breakers[807] && g_exterior_items[0].in_place ? bus_source : none;
+    case 0: return elec_powered(kBrkAcStandbyMeter, kBusAcStandbyB) ? bus_source : none;
+    case 1: return g_circuit_breakers[kBrkEpcGroundPower] && g_exterior_items[0].in_place ? bus_source : none;
     case 2:
-        return generator_reading(g_circuit_breakers[751] && g_drive_connected[0] && engine_running(0), g_fail_gen_1,
-                                 g_gen_online[0], tok(762));
+        return generator_reading(g_circuit_breakers[kBrkGen1Meter] && g_drive_connected[0] && engine_running(0), g_fail_gen_1,
+                                 g_gen_online[0], tok(kTokElecLoad1));
     case 3:
-        return generator_reading(g_circuit_breakers[750] && g_apu_state == 2, g_fail_apu_gen, g_apu_gen_online,
-                                 tok(764) + tok(762));
+        return generator_reading(g_circuit_breakers[kBrkApuGenMeter] && g_apu_state == 2, g_fail_apu_gen, g_apu_gen_online,
+                                 tok(kTokElecLoad2) + tok(kTokElecLoad1));
     case 4:
-        return generator_reading(g_circuit_breakers[826] && g_drive_connected[1] && engine_running(1), g_fail_gen_2,
-                                 g_gen_online[1], tok(764));
+        return generator_reading(g_circuit_breakers[kBrkGen2Meter] && g_drive_connected[1] && engine_running(1), g_fail_gen_2,
+                                 g_gen_online[1], tok(kTokElecLoad2));
     case 5:
-        return g_dc_control_power && elec_powered(872, 24) && g_inverter_enable && !g_inverter_fault ? bus_source
-                                                                                                    : none;
+        return g_dc_control_power && elec_powered(kBrkInverterMeter, kBusHotBattery) && g_inverter_enable &&
+                       !g_inverter_fault
+                   ? bus_source
+                   : none;
     default: return none;
     }
 }
@@ -109,25 +111,25 @@ struct DcReading {
 int rounded(double v) { return static_cast<int>(std::lround(std::clamp(v, -1e6, 1e6))); }
 
 int tr_amps(int base, int slope) {
-    double load = (tok(764) + tok(762)) / 2.0;
+    double load = (tok(kTokElecLoad2) + tok(kTokElecLoad1)) / 2.0;
     return static_cast<int>(std::clamp(base + slope * load / 20.0, -1e6, 1e6));
 }
 
 DcReading dc_reading(int selector) {
     bool tr1 = g_tr_output[0], tr2 = g_tr_output[1], tr3 = g_tr_output[2], tie = g_dc_bus_tie;
     switch (selector) {
-    case 0: return {elec_powered(369, 34) ? 24 : 0, kDcBlank};
-    case 1: return {elec_powered(383, 31) ? rounded(g_bat_volts[0]) : 0, kDcBlank};
+    case 0: return {elec_powered(kBrkDcStandbyMeter, kBusDcStandbySection882) ? 24 : 0, kDcBlank};
+    case 1: return {elec_powered(kBrkBatteryMeter, kBusBatterySection885) ? rounded(g_bat_volts[0]) : 0, kDcBlank};
     case 2:
-        if (!elec_powered(366, 26)) return {0, 0};
+        if (!elec_powered(kBrkHotBatteryMeter, kBusSwitchedHotBattery)) return {0, 0};
         return {rounded(g_bat_volts[0]), rounded(g_bat_amps_filtered[0])};
     case 3: return {rounded(g_bat_volts[1]), rounded(g_bat_amps_filtered[1])};
     case 4:
-        if (!elec_powered(385, 37)) return {0, 0};
+        if (!elec_powered(kBrkTr1Meter, kBusDc1Section763)) return {0, 0};
         if (tr1) return {28, tr_amps(20, 5)};
         return {tie && (!tr2 || !tr3) ? 27 : 0, 0};
     case 5:
-        if (!elec_powered(387, 40)) return {0, 0};
+        if (!elec_powered(kBrkTr2Meter, kBusDc2Section797)) return {0, 0};
         if (tr2) return {28, tr_amps(20, 5)};
         return {(tie && !tr1) || !tr3 ? 27 : 0, 0};
     case 6: return tr3 ? DcReading{28, tr_amps(10, 3)} : DcReading{0, 0};
@@ -165,7 +167,8 @@ void dc_meter() {
 // --- Maintenance page -------------------------------------------------------------------------------------
 
 bool display_power() {
-    return elec_powered(383, 31) || elec_powered(385, 37) || (elec_powered(366, 26) && g_battery_switch == 2);
+    return elec_powered(kBrkBatteryMeter, kBusBatterySection885) || elec_powered(kBrkTr1Meter, kBusDc1Section763) ||
+           (elec_powered(kBrkHotBatteryMeter, kBusSwitchedHotBattery) && g_battery_switch == 2);
 }
 
 bool test_position() {

@@ -106,7 +106,7 @@ bool transfer_auto() { return g_bus_transfer_switch == kTransferAuto; }
 bool apu_starting() { return g_apu_state == 1; }
 bool ground_power_connected() { return g_exterior_items[0].in_place != 0; }
 
-bool engine_running(int i) { return tok(i == 0 ? 131 : 166) != 0.0; }
+bool engine_running(int i) { return tok(i == 0 ? kTokEngine1Running : kTokEngine2Running) != 0.0; }
 bool gen_failed(int i) { return (i == 0 ? g_fail_gen_1 : g_fail_gen_2) != 0; }
 bool drive_failed(int i) { return (i == 0 ? g_fail_drive_1 : g_fail_drive_2) != 0; }
 bool btb_failed(int i) { return (i == 0 ? g_fail_btb_1 : g_fail_btb_2) != 0; }
@@ -187,7 +187,7 @@ void generators(Pass& p) {
     }
     startup_connection();
     for (int i = 0; i < 2; ++i) {
-        g_gcu_power[i] = powered(i == 0 ? 379 : 380, 31);
+        g_gcu_power[i] = powered(i == 0 ? kBrkGcu1 : kBrkGcu2, kBusBatterySection885);
         g_gcu_on[i] = g_gcu_power[i] || gen_produces(i);
         if (!g_gen_available[i] || !g_gcu_on[i]) gcb(i) = 0;
         p.gen_on[i] = gen_produces(i) && gcb(i);
@@ -195,7 +195,7 @@ void generators(Pass& p) {
 }
 
 void apu_generator(const Pass& p) {
-    g_apu_gcu_power = powered(835, 38) || powered(381, 29);
+    g_apu_gcu_power = powered(kBrkApuGcu, kBusDc2) || powered(kBrkApuGcuBattery, kBusBatterySwitchB);
     if (!g_apu_gcu_power || g_apu_state != 2) APB_Close = 0;
     if (!APB_Close) g_apu_gen_selected[0] = g_apu_gen_selected[1] = 0;
     g_apu_gen_online = APB_Close && g_apu_state == 2 && !g_fail_apu_gen;
@@ -208,7 +208,8 @@ void apu_generator(const Pass& p) {
 }
 
 bool external_power(bool& ext_on) {
-    bool control = (brk(807) && ground_power_connected()) || powered(382, 29) || powered(761, 35);
+    bool control = (brk(kBrkEpcGroundPower) && ground_power_connected()) || powered(kBrkEpcBattery, kBusBatterySwitchB) ||
+                   powered(kBrkEpcDc1, kBusDc1);
     if (!ground_power_connected() || !control) EPC_Close = 0;
     ext_on = ground_power_connected() && EPC_Close;
     return control;
@@ -252,21 +253,24 @@ void relays(const Pass& p) {
         gcb(i) = 0;
         set_btb(i, 1);
     }
-    g_tr3_transfer = brk(362) && bus(26) && dcp && transfer_auto() && powered(724, 0) && !powered(801, 1);
+    g_tr3_transfer = brk(kBrkTr3Transfer) && bus(kBusSwitchedHotBattery) && dcp && transfer_auto() &&
+                     powered(kBrkTr3FromXfer1, kBusXfer1) && !powered(kBrkTr3FromXfer2, kBusXfer2);
     g_ground_service_relay = g_epc_control_power && Ground_Service_Switch_Status && !g_gen_online[0] &&
-                             !g_gen_online[1] && !g_apu_gen_online && ground_power_connected() && bus(26);
-    g_dc_bus_tie = brk(362) && bus(26) && dcp && g_afds_pitch_mode == 5 && transfer_auto() &&
-                   (powered(724, 0) || powered(801, 1));
+                             !g_gen_online[1] && !g_apu_gen_online && ground_power_connected() &&
+                             bus(kBusSwitchedHotBattery);
+    g_dc_bus_tie = brk(kBrkTr3Transfer) && bus(kBusSwitchedHotBattery) && dcp && g_afds_pitch_mode == kPitchApp &&
+                   transfer_auto() &&
+                   (powered(kBrkTr3FromXfer1, kBusXfer1) || powered(kBrkTr3FromXfer2, kBusXfer2));
 
-    bool battery_side = bus(24) && dcp;
+    bool battery_side = bus(kBusHotBattery) && dcp;
     g_batbus_battery_relay = battery_side && ((battery_on() && !p.tr3_before) || standby_bat());
     g_batbus_tr3_relay = p.tr3_before && dcp && battery_on() && !standby_bat();
-    bool normal_feed = powered(351, 3) && bus(25);
-    bool battery_feed = standby_bat() || (standby_auto() && battery_on() && !normal_feed) || g_afds_pitch_mode == 5;
+    bool normal_feed = powered(kBrkAcStandbyNormal, kBusXfer1Section792) && bus(kBusDc1TieNode);
+    bool battery_feed = standby_bat() || (standby_auto() && battery_on() && !normal_feed) || g_afds_pitch_mode == kPitchApp;
     g_stby_battery_relay = battery_side && battery_feed;
     g_stby_normal_relay = battery_side && standby_auto() && normal_feed;
 
-    uint8_t relay = brk(879) && bus(24) && battery_on();
+    uint8_t relay = brk(kBrkBatterySwitchBus) && bus(kBusHotBattery) && battery_on();
     if (relay != g_battery_relay) sound_play("BatteryBusRelay", 1);
     g_battery_relay = relay;
 
@@ -319,7 +323,8 @@ int transfer_source(int side, bool ext_on) {
 void power_interrupts(int side, int source) {
     if (g_fd_switch[0] && g_fd_switch[1] && !ap_engaged() && g_radio_altitude[side] > 800.0)
         g_fd_power_interrupt[side] = 1;
-    if (g_afds_pitch_mode == 4 && (side == 0 ? g_ap_cmd_engaged[0] : g_ap_cmd_engaged[1])) g_ap_power_interrupt[side] = 1;
+    if (g_afds_pitch_mode == kPitchVnav && (side == 0 ? g_ap_cmd_engaged[0] : g_ap_cmd_engaged[1]))
+        g_ap_power_interrupt[side] = 1;
     g_xfer_source[side] = source;
 }
 
@@ -338,19 +343,34 @@ void transfer_buses(bool ext_on) {
         sound_play("APUBusRelay", audible);
     else if (change)
         sound_play("Bus", audible);
-    g_bus_powered[0] = source[0] != 0;
-    g_bus_powered[1] = source[1] != 0;
+    g_bus_powered[kBusXfer1] = source[0] != 0;
+    g_bus_powered[kBusXfer2] = source[1] != 0;
 }
 
 // Buses fed from one bus through one breaker, in the order they are solved.
 struct Branch {
     int16_t bus, from, breaker;
 };
-constexpr Branch kTransferBranches[] = {{2, 0, 791}, {3, 0, 792}, {4, 1, 866}, {5, 1, 867}, {6, 0, 793}, {7, 1, 868}};
-constexpr Branch kServiceBranches[] = {{11, 10, 780}, {13, 10, 787}, {15, 2, 649}, {16, 2, 649}, {18, 5, 347},
-                                       {19, 5, 347},  {20, 1, 869},  {21, 1, 870}, {22, 0, 794}, {23, 0, 795}};
-constexpr Branch kDcBranches[] = {{36, 35, 722}, {37, 35, 763}};
-constexpr Branch kDc2Branches[] = {{39, 38, 838}, {40, 38, 797}};
+constexpr Branch kTransferBranches[] = {{kBusXfer1Section791, kBusXfer1, kBrkXfer1Section791},
+                                        {kBusXfer1Section792, kBusXfer1, kBrkXfer1Section792},
+                                        {kBusXfer2Section866, kBusXfer2, kBrkXfer2Section866},
+                                        {kBusXfer2Section867, kBusXfer2, kBrkXfer2Section867},
+                                        {kBusXfer1Section793, kBusXfer1, kBrkXfer1Section793},
+                                        {kBusXfer2Section868, kBusXfer2, kBrkXfer2Section868}};
+constexpr Branch kServiceBranches[] = {{kBusGndSvc1Section780, kBusGndSvc1, kBrkGndSvc1Section780},
+                                       {kBusGndSvc1Section787, kBusGndSvc1, kBrkGndSvc1Section787},
+                                       {kBusXfer1Sub649, kBusXfer1Section791, kBrkXfer1Sub649},
+                                       {kBusXfer1Sub649B, kBusXfer1Section791, kBrkXfer1Sub649},
+                                       {kBusXfer2Sub347, kBusXfer2Section867, kBrkXfer2Sub347},
+                                       {kBusXfer2Sub347B, kBusXfer2Section867, kBrkXfer2Sub347},
+                                       {kBusXfer2Section869, kBusXfer2, kBrkXfer2Section869},
+                                       {kBusXfer2Section870, kBusXfer2, kBrkXfer2Section870},
+                                       {kBusXfer1Section794, kBusXfer1, kBrkXfer1Section794},
+                                       {kBusXfer1Section795, kBusXfer1, kBrkXfer1Section795}};
+constexpr Branch kDcBranches[] = {{kBusDc1Section722, kBusDc1, kBrkDc1Section722},
+                                  {kBusDc1Section763, kBusDc1, kBrkDc1Section763}};
+constexpr Branch kDc2Branches[] = {{kBusDc2Section838, kBusDc2, kBrkDc2Section838},
+                                   {kBusDc2Section797, kBusDc2, kBrkDc2Section797}};
 
 void set_bus(int n, bool on) { g_bus_powered[n] = on; }
 
@@ -361,21 +381,24 @@ void branches(const Branch (&table)[N]) {
 
 void ac_buses() {
     branches(kTransferBranches);
-    bool stby = g_stby_normal_relay ? powered(351, 3) : (g_inverter_enable && bus(24) && !g_fail_static_inverter);
-    set_bus(8, stby);
-    set_bus(9, stby);
+    bool stby = g_stby_normal_relay ? powered(kBrkAcStandbyNormal, kBusXfer1Section792)
+                                    : (g_inverter_enable && bus(kBusHotBattery) && !g_fail_static_inverter);
+    set_bus(kBusAcStandby, stby);
+    set_bus(kBusAcStandbyB, stby);
     bool gsr = g_ground_service_relay, gp = ground_power_connected();
-    set_bus(10, gsr ? brk(813) && gp : powered(734, 0));
-    set_bus(12, gsr ? brk(813) && gp : powered(804, 1));
-    set_bus(14, brk(856) && (gsr ? brk(810) && gp : powered(804, 1)));
-    set_bus(17, brk(348) && stby);
+    set_bus(kBusGndSvc1, gsr ? brk(kBrkGndSvcGroundPower) && gp : powered(kBrkGndSvc1Normal, kBusXfer1));
+    set_bus(kBusGndSvc2, gsr ? brk(kBrkGndSvcGroundPower) && gp : powered(kBrkGndSvc2Normal, kBusXfer2));
+    set_bus(kBusGndSvc2Section856, brk(kBrkGndSvc2Section856) &&
+                                       (gsr ? brk(kBrkGndSvc2GroundPower) && gp : powered(kBrkGndSvc2Normal, kBusXfer2)));
+    set_bus(kBusAcStandbySection348, brk(kBrkAcStandbySection348) && stby);
     branches(kServiceBranches);
 }
 
 void transformer_rectifiers() {
-    g_tr_output[0] = powered(726, 0) && !tr_failed(0);
-    g_tr_output[1] = powered(799, 1) && !tr_failed(1);
-    g_tr_output[2] = !tr_failed(2) && (g_tr3_transfer ? powered(724, 0) : powered(801, 1));
+    g_tr_output[0] = powered(kBrkTr1, kBusXfer1) && !tr_failed(0);
+    g_tr_output[1] = powered(kBrkTr2, kBusXfer2) && !tr_failed(1);
+    g_tr_output[2] = !tr_failed(2) && (g_tr3_transfer ? powered(kBrkTr3FromXfer1, kBusXfer1)
+                                                      : powered(kBrkTr3FromXfer2, kBusXfer2));
 }
 
 bool battery_charged(int b) { return g_bat_volts[b] > kBatteryMinVolts && g_bat_ah[b] > kBatteryMinAh; }
@@ -383,32 +406,37 @@ bool battery_charged(int b) { return g_bat_volts[b] > kBatteryMinVolts && g_bat_
 void dc_buses() {
     bool tr1 = g_tr_output[0], tr2 = g_tr_output[1], tr3 = g_tr_output[2];
     bool tie = g_dc_bus_tie, dcp = g_dc_control_power;
-    set_bus(24, (powered(851, 12) && g_charger_on[0]) || battery_charged(0) ||
-                    (g_aux_bat_connected && (battery_charged(1) || (powered(778, 10) && g_charger_on[1]))));
-    set_bus(25, (tr1 && brk(721)) || (tr2 && brk(796) && tie) || (tr3 && tie));
-    set_bus(26, dcp && powered(878, 24));
-    set_bus(27, g_ground_service_relay ? powered(363, 26) : powered(344, 37));
-    bool battery_switch_bus = g_battery_relay && powered(879, 24);
-    set_bus(28, battery_switch_bus);
-    set_bus(29, battery_switch_bus);
-    bool battery_bus = (g_batbus_tr3_relay && tr3) || (g_batbus_battery_relay && bus(24));
-    set_bus(30, dcp && brk(884) && battery_bus);
-    set_bus(31, dcp && brk(885) && battery_bus);
-    set_bus(32, dcp && brk(871) && battery_bus);
-    bool dc_standby = (g_stby_normal_relay && brk(721) && tr1) || (g_stby_battery_relay && bus(24));
-    set_bus(33, dcp && brk(881) && dc_standby);
-    set_bus(34, dcp && brk(882) && dc_standby);
-    set_bus(35, tr1 || (tr2 && brk(796) && tie && brk(721)) || (tr3 && tie && brk(721)));
+    set_bus(kBusHotBattery, (powered(kBrkCharger1, kBusGndSvc2) && g_charger_on[0]) || battery_charged(0) ||
+                    (g_aux_bat_connected &&
+                     (battery_charged(1) || (powered(kBrkCharger2, kBusGndSvc1) && g_charger_on[1]))));
+    set_bus(kBusDc1TieNode, (tr1 && brk(kBrkTr1Output)) || (tr2 && brk(kBrkTr2Output) && tie) || (tr3 && tie));
+    set_bus(kBusSwitchedHotBattery, dcp && powered(kBrkSwitchedHotBattery, kBusHotBattery));
+    set_bus(kBusDcGndSvc, g_ground_service_relay ? powered(kBrkDcGndSvcGroundPower, kBusSwitchedHotBattery)
+                                                 : powered(kBrkDcGndSvcNormal, kBusDc1Section763));
+    bool battery_switch_bus = g_battery_relay && powered(kBrkBatterySwitchBus, kBusHotBattery);
+    set_bus(kBusBatterySwitch, battery_switch_bus);
+    set_bus(kBusBatterySwitchB, battery_switch_bus);
+    bool battery_bus = (g_batbus_tr3_relay && tr3) || (g_batbus_battery_relay && bus(kBusHotBattery));
+    set_bus(kBusBatterySection884, dcp && brk(kBrkBatterySection884) && battery_bus);
+    set_bus(kBusBatterySection885, dcp && brk(kBrkBatterySection885) && battery_bus);
+    set_bus(kBusBatterySection871, dcp && brk(kBrkBatterySection871) && battery_bus);
+    bool dc_standby =
+        (g_stby_normal_relay && brk(kBrkTr1Output) && tr1) || (g_stby_battery_relay && bus(kBusHotBattery));
+    set_bus(kBusDcStandbySection881, dcp && brk(kBrkDcStandbySection881) && dc_standby);
+    set_bus(kBusDcStandbySection882, dcp && brk(kBrkDcStandbySection882) && dc_standby);
+    set_bus(kBusDc1, tr1 || (tr2 && brk(kBrkTr2Output) && tie && brk(kBrkTr1Output)) ||
+                         (tr3 && tie && brk(kBrkTr1Output)));
     branches(kDcBranches);
-    set_bus(38, tr2 || (tr1 && brk(721) && tie && brk(796)) || (tr3 && brk(721)));
+    set_bus(kBusDc2, tr2 || (tr1 && brk(kBrkTr1Output) && tie && brk(kBrkTr2Output)) || (tr3 && brk(kBrkTr1Output)));
     branches(kDc2Branches);
 }
 
 void network_pass(bool first) {
     Pass p{{false, false}, g_tr_output[2] != 0};
-    g_dc_control_power = powered(876, 25) || (powered(877, 24) && g_battery_relay);
-    g_charger_on[0] = bus(12);
-    g_charger_on[1] = bus(10);
+    g_dc_control_power =
+        powered(kBrkDcControlTie, kBusDc1TieNode) || (powered(kBrkDcControlBattery, kBusHotBattery) && g_battery_relay);
+    g_charger_on[0] = bus(kBusGndSvc2);
+    g_charger_on[1] = bus(kBusGndSvc1);
     generators(p);
     apu_generator(p);
     bool ext_on = false;
@@ -464,13 +492,15 @@ void lamp(uint8_t& out, uint8_t& cond, bool power, bool condition, int32_t press
 }
 
 void annunciators() {
-    bool a = brk(274) && (powered(238, 37) || powered(237, 32));
-    bool b = brk(275) && (powered(239, 40) || powered(237, 32));
+    bool a = brk(kBrkElecLampsA) &&
+             (powered(kBrkElecLampsFeedA, kBusDc1Section763) || powered(kBrkElecLampsFeedBattery, kBusBatterySection871));
+    bool b = brk(kBrkElecLampsB) &&
+             (powered(kBrkElecLampsFeedB, kBusDc2Section797) || powered(kBrkElecLampsFeedBattery, kBusBatterySection871));
     bool ground = g_on_ground[0] != 0;
     discharge_timers();
 
     bool gp_power = g_epc_control_power;
-    g_cond_grd_power_avail = gp_power && ground_power_connected() && tok(60) != 0.0;
+    g_cond_grd_power_avail = gp_power && ground_power_connected() && tok(kTokOnGround) != 0.0;
     bool gp_lit = Lights_Test_Status == 0 || g_press_grd_power_avail > 0 || g_cond_grd_power_avail;
     g_lamp_grd_power_avail = gp_power && gp_lit ? 2 : 0;
 
@@ -481,18 +511,21 @@ void annunciators() {
         lamp(g_lamp_transfer_bus_off[i], g_cond_transfer_bus_off[i], power, !bus(i), g_press_transfer_bus_off[i]);
     }
     lamp(g_lamp_stby_pwr_off, g_cond_stby_pwr_off, a,
-         !powered(349, 9) || !powered(369, 34) || (!powered(383, 31) && battery_on()), g_press_stby_pwr_off);
+         !powered(kBrkAcStandbyMeter, kBusAcStandbyB) || !powered(kBrkDcStandbyMeter, kBusDcStandbySection882) ||
+             (!powered(kBrkBatteryMeter, kBusBatterySection885) && battery_on()),
+         g_press_stby_pwr_off);
     bool apu_source = g_epc_control_power && APB_Close;
     lamp(g_lamp_source_off[0], g_cond_source_off[0], a,
-         g_gcu_on[0] && (!bus(0) || (apu_source && !g_apu_gen_selected[0])), g_press_source_off[0]);
+         g_gcu_on[0] && (!bus(kBusXfer1) || (apu_source && !g_apu_gen_selected[0])), g_press_source_off[0]);
     lamp(g_lamp_source_off[1], g_cond_source_off[1], b,
-         g_gcu_on[1] && (!bus(1) || (apu_source && BTB2_Close && !g_apu_gen_selected[1])), g_press_source_off[1]);
+         g_gcu_on[1] && (!bus(kBusXfer2) || (apu_source && BTB2_Close && !g_apu_gen_selected[1])), g_press_source_off[1]);
     lamp(g_lamp_apu_gen_off_bus, g_cond_apu_gen_off_bus, b, g_apu_state == 2 && !g_fail_apu_gen && !APB_Close,
          g_press_apu_gen_off_bus);
     lamp(g_lamp_bat_discharge, g_cond_bat_discharge, b, discharge_ran_out(), g_press_bat_discharge);
     bool tr1 = g_tr_output[0], tr2 = g_tr_output[1], tr3 = g_tr_output[2];
-    bool tr_fault = ground ? (!tr1 && bus(0)) || (!tr2 && bus(1)) || (!tr3 && bus(0) && bus(1))
-                           : !tr2 && !tr3 && bus(1) && bus(0);
+    bool tr_fault = ground ? (!tr1 && bus(kBusXfer1)) || (!tr2 && bus(kBusXfer2)) ||
+                                 (!tr3 && bus(kBusXfer1) && bus(kBusXfer2))
+                           : !tr2 && !tr3 && bus(kBusXfer2) && bus(kBusXfer1);
     lamp(g_lamp_tr_unit, g_cond_tr_unit, a, tr_fault, g_press_tr_unit);
     lamp(g_lamp_elec, g_cond_elec, a,
          ground && (g_charger_fault[0] || g_charger_fault[1] || g_inverter_fault || g_spcu_fault), g_press_elec);
@@ -505,13 +538,13 @@ void follow(uint32_t event, double token_value, uint8_t wanted) {
 }
 
 void simulator_switches() {
-    follow(key_event::kGenerator1Set, tok(565), g_gen_online[0]);
-    follow(key_event::kGenerator2Set, tok(575), g_gen_online[1]);
+    follow(key_event::kEngine1GeneratorSet, tok(kTokEngine1Generator), g_gen_online[0]);
+    follow(key_event::kEngine2GeneratorSet, tok(kTokEngine2Generator), g_gen_online[1]);
     uint8_t master = battery_on() || g_ext_power_online;
-    follow(key_event::kBatteryMasterSet, tok(364), master);
-    follow(key_event::kAvionicsMasterSet, tok(740), master);
+    follow(key_event::kElecMasterSet, tok(kTokElecMaster), master);
+    follow(key_event::kElecMaster2Set, tok(kTokElecMaster2), master);
     uint8_t apu = g_apu_gen_online || g_ext_power_online;
-    follow(key_event::kApuGeneratorSet, static_cast<double>(static_cast<int64_t>(std::clamp(tok(978), -1e9, 1e9))), apu);
+    follow(key_event::kApuGeneratorSet, static_cast<double>(static_cast<int64_t>(std::clamp(tok(kTokApuOrExternalPower), -1e9, 1e9))), apu);
 }
 
 }  // namespace

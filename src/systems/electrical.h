@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "systems/electrical_ids.h"
+
 constexpr int kBusCount = 41;
 constexpr int kBreakerCount = 958;
 

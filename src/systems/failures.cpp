@@ -126,7 +126,7 @@ Watch speed_watch(const FailureSlot& s) {
     case 1:
     case 2:
     case 3: return takeoff_speed_watch(s);
-    case 4: return token_watch(s.speed_value > 1.0 ? &g_tok_cas : token_record(64), s.speed_value);
+    case 4: return token_watch(s.speed_value > 1.0 ? &g_tok_cas : token_record(kTokMach), s.speed_value);
     default: return {false, 0, 0, 0};
     }
 }

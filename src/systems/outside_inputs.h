@@ -1,6 +1,5 @@
 // Records that the electrical step and the failure scheduler read (or, for the autoflight's power
-// interrupts, write) and whose owning units are not built yet. Each moves to its owner's header when that
-// unit lands; the names and meanings are already the owners'.
+// interrupts, write), under their owners' names and meanings.
 #pragma once
 #include <cstdint>
 

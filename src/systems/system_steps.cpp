@@ -148,7 +148,7 @@ uint8_t g_apu_fire_handle_override;
 
 uint8_t g_gen_drive_disconnect_permit[2];
 
-// The engine indication shaping is not built yet: the simulator's values are shown as they come.
+// The engine indications show the simulator's values as they come.
 double n1_altitude_curve_a(double n1_percent, double) { return n1_percent; }
 double n1_display_curve(double n2_percent) { return n2_percent; }
 void engine_start_indication(int32_t) {}

@@ -93,6 +93,41 @@ TEST_F(ProfileTest, WritesThenReadsBack) {
     EXPECT_EQ(get("Third", "Key"), "3");
 }
 
+TEST_F(ProfileTest, DeletingWhatIsNotThereKeepsTheFile) {
+    auto contents = [&] {
+        std::string text;
+        if (FILE* f = std::fopen(path.c_str(), "rb")) {
+            char buf[512];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+            std::fclose(f);
+        }
+        return text;
+    };
+    std::string before = contents();
+    ASSERT_TRUE(plat::write_private_profile_string("Missing", "Key", nullptr, path.c_str()));
+    ASSERT_TRUE(plat::write_private_profile_string("Missing", nullptr, nullptr, path.c_str()));
+    ASSERT_TRUE(plat::write_private_profile_string("General", "Missing", nullptr, path.c_str()));
+    EXPECT_EQ(contents(), before);
+    EXPECT_EQ(get("Missing", "Key"), "none");
+}
+
+TEST_F(ProfileTest, AddingAfterALastLineEndingInCrOnlyStartsANewLine) {
+    for (const char* last : {"x=1\r", "x=1\r\r", "x=1"}) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("[A]\r\n", f);
+        std::fputs(last, f);
+        std::fclose(f);
+        ASSERT_TRUE(plat::write_private_profile_string("B", "k", "v", path.c_str()));
+        ASSERT_TRUE(plat::write_private_profile_string("A", "y", "2", path.c_str()));
+        EXPECT_EQ(get("B", "k"), "v") << last;
+        EXPECT_EQ(get("A", "x"), "1") << last;
+        EXPECT_EQ(get("A", "y"), "2") << last;
+        EXPECT_EQ(get("A", "k"), "none") << last;
+    }
+}
+
 TEST_F(ProfileTest, WriteCreatesAMissingFile) {
     std::string fresh = path + ".new";
     ASSERT_TRUE(plat::write_private_profile_string("S", "K", "v", fresh.c_str()));

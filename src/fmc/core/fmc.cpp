@@ -36,7 +36,7 @@ void update_fmc() { cdu_keys_fmc_drain(); }
 
 void send_takeoff_trim() {
     if (g_trim_from_state) return;
-    double cg_percent = tok(795) * 100.0;
+    double cg_percent = tok(kTokCenterOfGravity) * 100.0;
     double trim = takeoff_stab_trim(g_gross_weight_kg, cg_percent, g_to_n1_select, 0, nullptr, nullptr);
     double limit = elevator_trim_limit();
     double value = ((2 * limit * ((trim + 0.2) / 17.1) - limit) / limit) * -16383.0;

@@ -8,7 +8,7 @@ struct FlightPlanLeg {
     FlightPlanLeg* prev;
     FlightPlanLeg* next;
     int32_t leg_type;          // 11 runway
-    int32_t alt_type;          // 0 and 5 none, 1..4 constraints
+    int32_t alt_type;          // AltitudeConstraint: none and the S form carry no constraint
     int32_t alt1;              // feet; -1000 unset
     int32_t alt2;
     int32_t speed_kind;

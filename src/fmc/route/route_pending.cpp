@@ -1,5 +1,5 @@
 #include "fmc/route/route.h"
 
-// The routes are not built yet: there is no active route to rebuild.
+// No active route is kept: there is nothing to rebuild and no landing altitude to pass on.
 void rebuild_active_route() {}
 void landing_altitude_for_pressurisation() {}

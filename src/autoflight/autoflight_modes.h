@@ -1,0 +1,116 @@
+// The autoflight's mode and engagement codes, as the MCP buttons, the autoflight step and the displays use
+// them. Records only, so that every layer may include it.
+#pragma once
+#include <cstdint>
+
+// g_afds_pitch_mode and g_pitch_mode_request (a request is one of none .. pitch hold).
+enum PitchMode : int32_t {
+    kPitchNone = 0,
+    kPitchAltHold = 1,     // altitude hold or acquire
+    kPitchVs = 2,
+    kPitchLvlChg = 3,
+    kPitchVnav = 4,
+    kPitchApp = 5,         // glide slope
+    kPitchHold = 6,
+    kPitchTakeoff = 7,
+    kPitchGoAround = 8,
+};
+
+// g_afds_roll_mode and g_roll_mode_request (roll hold is a request only; takeoff and go-around are modes only).
+enum RollMode : int32_t {
+    kRollNone = 0,
+    kRollHdgSel = 1,
+    kRollLnav = 2,
+    kRollVorLoc = 3,
+    kRollAppLoc = 4,       // the approach's localizer
+    kRollHold = 5,
+    kRollTakeoff = 6,
+    kRollGoAround = 7,
+};
+
+// g_at_mode and g_at_mode_request (armed only is a request only).
+enum AtMode : int32_t {
+    kAtNone = 0,
+    kAtArmed = 1,
+    kAtSpeed = 2,
+    kAtLvlChg = 3,         // LVL CHG thrust
+    kAtVnav = 4,           // VNAV thrust
+    kAtN1 = 5,
+    kAtToga = 6,           // takeoff and go-around thrust
+};
+
+// g_lvl_chg_direction.
+enum LvlChgDirection : int32_t { kLvlChgNone = 0, kLvlChgClimb = 1, kLvlChgDescent = 2 };
+
+// g_fcc_master.
+enum FccMaster : int32_t { kFccMasterNone = 0, kFccMasterA = 1, kFccMasterB = 2 };
+
+// Why a channel disconnected (g_ap_disc_reason).
+enum DisconnectReason : int32_t {
+    kDiscNone = 0,
+    kDiscGaVnav = 1400,              // VNAV pressed in go-around dropped the second channel
+    kDiscGaLvlChg = 1401,            // LVL CHG pressed in go-around
+    kDiscGaApp = 1403,               // APP pressed in go-around
+    kDiscGaAltHld = 1404,            // ALT HLD pressed in go-around
+    kDiscGaVs = 1405,                // V/S pressed in go-around
+    kDiscCmdReleased = 1406,         // the CMD button released the channel
+    kDiscSingleChannelApproach = 1407,   // CMD engaged single-channel in an approach, dropping the other
+    kDiscOtherCmd = 1408,            // the other CMD engaged
+    kDiscCwsA = 1409,                // CWS A engaged
+    kDiscCwsB = 1410,                // CWS B engaged
+    kDiscDisengageBar = 1411,
+    kDiscGoAroundOnGround = 1412,    // go-around from a dual-channel approach on the ground
+    kDiscGoAround = 1413,
+    kDiscTogaSingleCmd = 1414,       // TO/GA with a single CMD channel
+    kDiscWheelButton = 1415,         // the control-wheel disconnect button
+};
+
+// The autoflight's last-action codes (g_af_last_action) written by the trim inputs.
+enum TrimDisengage : int32_t {
+    kTrimEventElevatorUp = 1200,     // a trim event with the elevator above 0
+    kTrimEventElevatorDown = 1201,
+    kTrimSwitchNoseDown = 1416,
+    kTrimSwitchNoseUp = 1417,
+};
+
+// The engaged pitch annunciation (g_pitch_fma).
+enum PitchFma : int32_t {
+    kPitchFmaNone = 0,
+    kPitchFmaToga = 1,
+    kPitchFmaVs = 2,
+    kPitchFmaAltAcq = 3,
+    kPitchFmaAltHold = 4,
+    kPitchFmaVnavSpd = 5,
+    kPitchFmaVnavPth = 6,
+    kPitchFmaMcpSpd = 7,
+    kPitchFmaGs = 8,
+    kPitchFmaFlare = 9,
+    kPitchFmaVnavAlt = 10,
+    kPitchFmaGp = 11,
+};
+
+// The armed pitch annunciation (g_pitch_mode).
+enum ArmedPitch : int32_t {
+    kArmedPitchNone = 0,
+    kArmedGs = 1,
+    kArmedVs = 2,
+    kArmedGsVs = 3,
+    kArmedFlare = 4,
+    kArmedGp = 5,
+    kArmedVnav = 6,
+};
+
+// The armed roll annunciation (g_lateral_mode); 2 and 6 both show LNAV.
+enum ArmedRoll : int32_t {
+    kArmedRollNone = 0,
+    kArmedVorLoc = 1,
+    kArmedLnav = 2,
+    kArmedFac = 3,
+    kArmedBackCourse = 4,
+    kArmedRollout = 5,
+    kArmedLnavOnly = 6,
+    kArmedLnavVorLoc = 7,
+    kArmedLnavFac = 8,
+    kArmedLnavBackCourse = 9,
+    kArmedLnavRollout = 10,
+};

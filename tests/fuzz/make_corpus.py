@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Cuts the fuzz targets' seed inputs from data/ and tests/fixtures into tests/fuzz/corpus/<target>/.
+
+Run from anywhere; rewrites the seed folders. The seeds are small on purpose: the fuzzer grows them.
+"""
+import os
+import struct
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(ROOT, "tests", "fuzz", "corpus")
+NAV = os.path.join(ROOT, "data", "Documents", "Prepar3D v5 Add-ons", "JexaData", "navdata")
+FIX = os.path.join(ROOT, "tests", "fixtures", "navdb", "procdb", "navdata")
+SOUND8 = os.path.join(ROOT, "data", "Documents", "Prepar3D v5 Add-ons", "Jexa737VIZ", "Jexa", "737VIZ",
+                      "Sound", "Engine", "sound8.cfg")
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def head_lines(data, n):
+    return b"".join(data.splitlines(keepends=True)[:n])
+
+
+def put(target, name, data):
+    d = os.path.join(OUT, target)
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, name), "wb") as f:
+        f.write(data)
+
+
+def wav(fmt_tag=1, channels=1, rate=22050, bits=16, data=b"\x00\x00\x10\x00\x20\x00", extra=None, odd_chunk=False):
+    block = channels * bits // 8
+    fmt = struct.pack("<HHIIHH", fmt_tag, channels, rate, rate * block, block, bits)
+    if extra is not None:
+        fmt += struct.pack("<H", len(extra)) + extra
+    body = b"WAVE"
+    if odd_chunk:
+        body += b"LIST" + struct.pack("<I", 3) + b"abc\x00"
+    body += b"fmt " + struct.pack("<I", len(fmt)) + fmt
+    body += b"data" + struct.pack("<I", len(data)) + data + (b"\x00" if len(data) % 2 else b"")
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def main():
+    # WAV reader: a read-length byte, then the file.
+    put("wav", "pcm16", b"\x03" + wav())
+    put("wav", "stereo_odd_chunk", b"\x00" + wav(channels=2, data=b"\x01\x02\x03\x04\x05\x06\x07\x08", odd_chunk=True))
+    put("wav", "extensible", b"\x01" + wav(fmt_tag=0xFFFE, extra=b"\x10\x00" * 11, data=b"\x00" * 7))
+    put("wav", "short_data", b"\x02" + wav()[:-3])
+
+    # INI document.
+    put("ini", "aircraft_cfg", read(os.path.join(ROOT, "tests", "fixtures", "links", "aircraft.cfg")))
+    put("ini", "sound8_cfg", head_lines(read(SOUND8), 16))
+    put("ini", "procedure", head_lines(read(os.path.join(FIX, "Permanent", "SID", "KTST.sid")), 30))
+
+    # Navigation files: selector byte (file, 0x10 also Supplemental), then the file.
+    files = ["wpNavRTE.txt", "wpNavFIX.txt", "wpNavAPT.txt", "airports.dat", "wpNavAID.txt", "wpNavGLS.txt"]
+    for i, name in enumerate(files):
+        text = head_lines(read(os.path.join(NAV, "Permanent", name)), 12)
+        put("navdata", name, bytes([i]) + text)
+        put("navdata", name + ".supp", bytes([i | 0x10]) + head_lines(text, 4))
+    obstacle = (b"; obstacles\r\n" + b"RADIO MAST".ljust(32) + b"  47.500000-122.300000 450 520\r\n"
+                + b"TOWER".ljust(32) + b" -33.950000 151.180000 120 130\r\n")
+    put("navdata", "Obstacle.txt", b"\x06" + obstacle)
+
+    # Procedures: kind byte, the Permanent file, NUL, the Supplemental file.
+    sid = read(os.path.join(FIX, "Permanent", "SID", "KTST.sid"))
+    app = read(os.path.join(FIX, "Permanent", "STAR", "KTST.app"))
+    supp = read(os.path.join(FIX, "Supplemental", "SID", "KTST.sid"))
+    put("procedures", "sid", b"\x00" + head_lines(sid, 60))
+    put("procedures", "sid_supp", b"\x00" + head_lines(sid, 30) + b"\x00" + supp)
+    put("procedures", "app", b"\x04" + head_lines(app, 80))
+    put("procedures", "app_other_airport", b"\x18" + head_lines(app, 40))
+
+    # Magnetic variation: position, flags, file (136-byte header, then the grid's first columns).
+    grid = b"".join(struct.pack("<h", (v * 37) % 4000 - 2000) for v in range(2000))
+    put("magdec", "seattle_padded", struct.pack("<dd", 47.45, -122.3) + b"\x01" + b"\x00" * 136 + grid)
+    put("magdec", "corner_raw", struct.pack("<dd", 90.0, 180.0) + b"\x03" + b"\x00" * 136 + grid[:64])
+    put("magdec", "short", struct.pack("<dd", -45.0, 10.0) + b"\x00" + b"\x00" * 200)
+
+    # Host files.
+    for name in ("panel_2d.cfg", "panel_vc.cfg"):
+        put("panel", name, head_lines(read(os.path.join(ROOT, "data", "panels", name)), 25))
+    for name in ("demo.txt", "links.txt"):
+        put("scenario", name, read(os.path.join(ROOT, "data", "scenarios", name)))
+
+    # Registered messages: kind byte (0 command, 1 failure, 2 quick-save, 3 multicrew), length, payload.
+    def msg(kind, payload):
+        return bytes([kind, len(payload)]) + payload
+    command = struct.pack("<i4xddd", 12, 1.0, 1.0, 0.0)
+    failure = struct.pack("<iiiiddiidB", 5, 1, 30, 2, 250.0, 0.0, 0, 0, 0.0, 1)
+    qv = struct.pack("<i", 2) + b"MYROUTE".ljust(36, b"\x00") + struct.pack("<d", 1.0)
+    multicrew = struct.pack("<i4xddd", 4, 1.0, 2.0, 1.0)
+    put("messages", "command", msg(0, command) + msg(0, struct.pack("<i4xddd", 700, 1.0, 0.0, 0.0)))
+    put("messages", "failure", msg(1, failure))
+    put("messages", "qv", msg(2, qv))
+    put("messages", "multicrew", msg(3, multicrew) + msg(3, struct.pack("<i4xddd", 6, 0.0, 1.0, 0.0)))
+
+    # Key events: id - 65536 (u16), value (i32).
+    def key(i, v):
+        return struct.pack("<Hi", i - 65536, v)
+    put("key_events", "flaps", key(66534, -16384) + key(66534, 0) + key(65758, 0) + key(65759, 0))
+    put("key_events", "throttles", key(65765, -16383) + key(65765, 16383) + key(65820, 8000) + key(65821, 0))
+    put("key_events", "gear_brakes", key(66079, 0) + key(65700, 1) + key(66387, 16383) + key(65752, 0))
+    put("key_events", "axes", key(65764, 16383) + key(66818, -16383) + key(65611, 1) + key(65608, 1))
+
+    # SimConnect: length (u16), message (size, version, id, ...).
+    def sc(body_id, body):
+        m = struct.pack("<III", 12 + len(body), 4, body_id) + body
+        return struct.pack("<H", len(m)) + m
+    open_msg = sc(2, b"Sim".ljust(256, b"\x00") + struct.pack("<8I", 5, 0, 0, 0, 5, 0, 0, 0))
+    event = sc(3, struct.pack("<III", 0, 1, 1))
+    frame = sc(7, struct.pack("<IIIff", 0, 4, 0, 18.0, 1.0))
+    data = bytearray(512)
+    data[184:184 + 12] = b"Jexa 737-8 X"
+    obj = sc(8, struct.pack("<7I", 0, 1, 0, 0, 1, 1, 1) + bytes(data))
+    put("simconnect", "open_event_frame", open_msg + event + frame)
+    put("simconnect", "object_data", open_msg + obj + frame)
+
+    # Manager block: offset (u32), length, bytes, then how many exchanges run.
+    def write(offset, payload, updates=1):
+        return struct.pack("<IB", offset, len(payload)) + payload + bytes([updates])
+    put("manager", "keys_changed", write(8 + 304 * 3 + 32, b"KEY".ljust(40, b"A"), 0) + write(4, b"\x01"))
+    put("manager", "options", write(427432, struct.pack("<iiii", 1, 1, 0, 1), 0) + write(427672, struct.pack("<i", 1)))
+    put("manager", "request", write(427680, b"MYPANEL\x00", 0) + write(427676, struct.pack("<i", 3)))
+    put("manager", "ground", write(428704 + 4, struct.pack("<i", 2), 0) + write(429352, struct.pack("<i", 1), 2))
+    put("manager", "failures", write(429452, b"\x01\x00\x00\x00" + struct.pack("<i", 20), 0)
+        + write(441004, struct.pack("<i", 1)))
+    put("manager", "pushback", write(441008, struct.pack("<dii", 50.0, 1, 0), 0) + write(441032, struct.pack("<i", 1), 3))
+
+    # Engine sounds: N1 1, N1 2, altitude (doubles), then sound8.cfg with the seed's own sound file.
+    cfg = read(SOUND8).replace(b"Jexa737VIZ_Whine", b"a").replace(b"Jexa737VIZ_Fan", b"a")
+    put("sound_cfg", "sound8", struct.pack("<ddd", 60.0, 95.0, 20000.0) + cfg)
+    put("sound_cfg", "one_section", struct.pack("<ddd", 0.0, 100.0, -500.0) + head_lines(cfg, 13))
+
+    # Profile functions: flags, section, key, value (length-prefixed), then the file.
+    def prof(flags, section, key, value, text):
+        return bytes([flags]) + b"".join(bytes([len(x)]) + x for x in (section, key, value)) + text
+    cfg_text = read(os.path.join(ROOT, "tests", "fixtures", "links", "aircraft.cfg"))
+    put("profile", "replace", prof(63 << 2, b"fltsim.0", b"title", b"Changed", cfg_text))
+    put("profile", "insert", prof(8 << 2, b"General", b"NewKey", b"  spaced  ", cfg_text))
+    put("profile", "delete_key", prof(2 | 16 << 2, b"fltsim.0", b"title", b"", cfg_text))
+    put("profile", "delete_section", prof(1, b"fltsim.0", b"", b"", cfg_text))
+    put("profile", "new_section", prof(0, b"Added", b"k", b"v", b"[A]\r\nx=1\r\n"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
