@@ -9,7 +9,7 @@
 
 #include "animation/animation.h"
 #include "autoflight/autoflight.h"
-#include "autoflight/axis_shaping.h"
+#include "controls/axis_shaping.h"
 #include "controls/control_models.h"
 #include "controls/flight_control_panel.h"
 #include "controls/hydraulics_gear_panel.h"
@@ -31,8 +31,15 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "controls/levers.h"
-#include "systems/system_outputs.h"
-#include "systems/system_steps.h"
+#include "systems/air_ground.h"
+#include "systems/brakes.h"
+#include "systems/engines.h"
+#include "systems/flaps.h"
+#include "systems/flight_controls.h"
+#include "systems/gear.h"
+#include "systems/hydraulics.h"
+#include "systems/irs_model.h"
+#include "systems/speedbrake.h"
 
 SimKeyEchoes g_key_echo;
 uint8_t g_steering_echo;

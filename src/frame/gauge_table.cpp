@@ -15,6 +15,8 @@
 #include "frame/startup.h"
 #include "base/state_lock.h"
 #include "platform/win.h"
+#include "displays/display_unit.h"
+#include "displays/du_housekeeping.h"
 
 uint8_t g_map_count_started = 0;
 

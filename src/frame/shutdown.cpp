@@ -22,6 +22,7 @@
 #include "state/state_files.h"
 #include "surveillance/surveillance.h"
 #include "systems/failures.h"
+#include "systems/failure_scheduler.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "sim/simconnect_link.h"
 #include "base/state_lock.h"
 #include "state/options.h"
+#include "controls/display_unit_controls.h"
+#include "displays/du_housekeeping.h"
 
 plat::GaugeElement* chain_element(const plat::GaugeHeader* gauge, int index) {
     plat::GaugeElement* e = gauge ? gauge->element : nullptr;

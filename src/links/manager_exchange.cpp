@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "animation/animation.h"
+#include "fmc/core/fmc_values.h"
 #include "controls/efis_panel.h"
 #include "controls/ground_items.h"
 #include "controls/lights_panel.h"
@@ -20,8 +21,9 @@
 #include "state/state_names.h"
 #include "sound/sound_play.h"
 #include "sound/sound_volume.h"
-#include "systems/failures.h"
-#include "systems/system_steps.h"
+#include "fmc/route/route_records.h"
+#include "systems/failure_scheduler.h"
+#include "systems/irs_model.h"
 
 int32_t g_options_variant = 0;
 PushbackRecord g_pushback = {0.0, 0, 0, 3, {}};
@@ -31,8 +33,6 @@ uint8_t g_ground_locked = 1;
 LoadRequest g_load_request = {0, {}, 0};
 char g_co_route_name[2][25];
 int32_t g_cdu_rte_page_route = 0;
-int32_t g_flight_phase = 0;
-int32_t g_active_route = 0;
 std::atomic<uint8_t> g_state_loading{0};
 uint8_t g_parking_brake_release_flag = 0;
 

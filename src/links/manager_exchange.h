@@ -56,8 +56,6 @@ extern uint8_t g_ground_locked;          // 1 while the aircraft may not take gr
 extern LoadRequest g_load_request;       // the last load handed to a loading thread
 extern char g_co_route_name[2][25];
 extern int32_t g_cdu_rte_page_route;     // 0 the first CDU's RTE pages show RTE 1, 1 RTE 2
-extern int32_t g_flight_phase;
-extern int32_t g_active_route;
 extern std::atomic<uint8_t> g_state_loading;
 extern uint8_t g_parking_brake_release_flag;   // the parking-brake step lets the lever go   // a loading thread runs; further loads wait for it
 

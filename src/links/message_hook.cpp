@@ -5,6 +5,8 @@
 #include "controls/bus/command_bus.h"
 #include "links/partner_messages.h"
 #include "systems/failures.h"
+#include "links/message_ids.h"
+#include "systems/failure_scheduler.h"
 
 uint32_t g_msg_command = 0;
 uint32_t g_msg_failure = 0;

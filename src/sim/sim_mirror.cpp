@@ -21,6 +21,9 @@
 #include "systems/failures.h"
 #include "systems/system_steps.h"
 #include "controls/panel_switches.h"
+#include "systems/doors.h"
+#include "systems/mirror_inputs.h"
+#include "systems/nav_radios.h"
 
 const int32_t kTokenRefreshOrder[kTokenRefreshCount] = {
     1, 131, 166, 60, 761, 763, 762, 764, 751, 752, 73, 624, 643, 625, 644, 567,

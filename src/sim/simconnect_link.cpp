@@ -7,7 +7,8 @@
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "base/geodesy.h"
-#include "systems/system_steps.h"
+#include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 
 plat::sc::Connection g_simconnect = nullptr;
 uint8_t g_simconnect_open = 0;

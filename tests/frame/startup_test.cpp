@@ -12,6 +12,7 @@
 #include "platform/win.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"
+#include "links/message_ids.h"
 
 class StartupTest : public FrameTest {
 protected:

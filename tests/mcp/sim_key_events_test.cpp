@@ -11,7 +11,11 @@
 #include "mcp/mcp_fixture.h"
 #include "state/options.h"
 #include "controls/levers.h"
-#include "systems/system_outputs.h"
+#include "systems/brakes.h"
+#include "systems/engines.h"
+#include "systems/gear.h"
+#include "systems/hydraulics.h"
+#include "systems/speedbrake.h"
 
 using SimKeys = McpTest;
 

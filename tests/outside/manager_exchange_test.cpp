@@ -19,6 +19,8 @@
 #include "state_file_recorder.h"
 #include "support/fake_sim.h"
 #include "systems/failures.h"
+#include "fmc/core/fmc_values.h"
+#include "systems/failure_scheduler.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "sound_recorder.h"
 #include "support/fake_sim.h"
 #include "systems/electrical.h"
+#include "systems/electrical_step.h"
 
 class ElecTest : public ::testing::Test {
 protected:
