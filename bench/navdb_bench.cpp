@@ -11,7 +11,7 @@
 #include "sim/module_context.h"
 #include "base/geodesy.h"
 #include "navdb/loaders.h"
-#include "navdb/magvar.h"
+#include "sim/magvar.h"
 
 namespace {
 

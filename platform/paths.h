@@ -11,5 +11,10 @@ std::string native_path(std::string_view windows_path);
 FILE* open_file(const char* windows_path, const char* mode);
 bool file_exists(const char* windows_path);
 bool make_directories(const char* windows_path);
+// Replaces the file's contents with `bytes` in one step: they go to a temporary file in the same folder, which
+// is then renamed over the file, so a failure part-way leaves the old file whole. A new file is created; an
+// existing one keeps its permissions (through a symbolic link, the link's target is replaced). False when the
+// file was not replaced.
+bool replace_file(const char* windows_path, std::string_view bytes);
 
 }  // namespace plat

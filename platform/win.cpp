@@ -384,30 +384,77 @@ std::u16string documents_folder_w() {
 
 namespace plat {
 
+namespace {
+
+// One line of a profile file: its text, and the bytes that end it (trailing CRs and the LF; empty for a last
+// line without one). Text and end together give back every byte of the file.
+struct ProfileLine {
+    std::string text;
+    std::string end;
+};
+
+// False when an existing file cannot be read whole; a missing file reads as empty.
+bool read_profile(const char* path, std::vector<ProfileLine>& lines) {
+    lines.clear();
+    FILE* f = open_file(path, "rb");
+    if (!f) return !file_exists(path);
+    std::string bytes;
+    char chunk[8192];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok) return false;
+    for (size_t i = 0; i < bytes.size();) {
+        size_t lf = bytes.find('\n', i);
+        size_t stop = lf == std::string::npos ? bytes.size() : lf + 1;
+        size_t text_end = lf == std::string::npos ? bytes.size() : lf;
+        while (text_end > i && bytes[text_end - 1] == '\r') --text_end;
+        lines.push_back({bytes.substr(i, text_end - i), bytes.substr(text_end, stop - text_end)});
+        i = stop;
+    }
+    return true;
+}
+
+// False when the line is not a section header. `named` is false for a header without "]", which ends the
+// section before it but names none.
+bool section_header(const std::string& text, std::string& name, bool& named) {
+    std::string l = trim(text);
+    if (l.empty() || l.front() != '[') return false;
+    size_t close = l.find(']');
+    named = close != std::string::npos;
+    name = named ? trim(l.substr(1, close - 1)) : std::string();
+    return true;
+}
+
+bool key_line(const std::string& text, const char* key, std::string* value) {
+    std::string l = trim(text);
+    size_t eq = l.find('=');
+    if (eq == std::string::npos || !ascii_iequal(trim(l.substr(0, eq)), key)) return false;
+    if (value) *value = trim(l.substr(eq + 1));
+    return true;
+}
+
+}  // namespace
+
 uint32_t get_private_profile_string(const char* section, const char* key, const char* fallback, char* out,
                                     uint32_t out_size, const char* path) {
     if (!out || out_size == 0) return 0;
     std::string value = fallback ? fallback : "";
     bool found = false;
-    if (section && key && path) {
-        if (FILE* f = open_file(path, "rb")) {
-            char line[4096];
-            bool in_section = false;
-            while (!found && std::fgets(line, sizeof line, f)) {
-                std::string l = trim(line);
-                if (!l.empty() && l.front() == '[') {
-                    size_t close = l.find(']');
-                    in_section = close != std::string::npos && ascii_iequal(trim(l.substr(1, close - 1)), section);
-                    continue;
-                }
-                if (!in_section) continue;
-                size_t eq = l.find('=');
-                if (eq == std::string::npos) continue;
-                if (!ascii_iequal(trim(l.substr(0, eq)), key)) continue;
-                value = trim(l.substr(eq + 1));
-                found = true;
+    std::vector<ProfileLine> lines;
+    if (section && key && path && read_profile(path, lines)) {
+        bool in_section = false, named = false;
+        std::string name;
+        for (const ProfileLine& line : lines) {
+            if (section_header(line.text, name, named)) {
+                in_section = named && ascii_iequal(name, section);
+                continue;
             }
-            std::fclose(f);
+            if (in_section && key_line(line.text, key, &value)) {
+                found = true;
+                break;
+            }
         }
     }
     if (!found) value = trim(value);
@@ -426,57 +473,59 @@ int32_t get_private_profile_int(const char* section, const char* key, int32_t fa
     return static_cast<int32_t>(std::strtol(buf, nullptr, 10));
 }
 
+// Only the one line changes (or the one section goes); every other byte of the file stays as it was.
 bool write_private_profile_string(const char* section, const char* key, const char* value, const char* path) {
     if (!section || !path) return false;
-    std::vector<std::string> lines;
-    if (FILE* f = open_file(path, "rb")) {
-        char line[4096];
-        while (std::fgets(line, sizeof line, f)) {
-            std::string l = line;
-            while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
-            lines.push_back(l);
-        }
-        std::fclose(f);
-    }
-    // Find the section; then the key within it, or the place to insert it.
+    std::vector<ProfileLine> lines;
+    if (!read_profile(path, lines)) return false;   // never replace a file that could not be read whole
+    // Find the section; then the key's first line within it, or the place to insert it.
     size_t sec = lines.size(), end = lines.size(), keyline = lines.size();
+    std::string name;
+    bool named = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        std::string l = trim(lines[i]);
-        if (!l.empty() && l.front() == '[') {
+        if (section_header(lines[i].text, name, named)) {
             if (sec != lines.size()) {
                 end = i;
                 break;
             }
-            size_t close = l.find(']');
-            if (close != std::string::npos && ascii_iequal(trim(l.substr(1, close - 1)), section)) sec = i;
+            if (named && ascii_iequal(name, section)) sec = i;
             continue;
         }
-        if (sec != lines.size() && key) {
-            size_t eq = l.find('=');
-            if (eq != std::string::npos && ascii_iequal(trim(l.substr(0, eq)), key)) keyline = i;
-        }
+        if (sec != lines.size() && key && keyline == lines.size() && key_line(lines[i].text, key, nullptr))
+            keyline = i;
     }
+    // New lines end as the file's first line does.
+    std::string eol = "\r\n";
+    for (const ProfileLine& l : lines)
+        if (!l.end.empty()) {
+            eol = l.end;
+            break;
+        }
+    auto insert = [&](size_t at, std::string text) {
+        if (at > 0 && lines[at - 1].end.empty()) lines[at - 1].end = eol;
+        lines.insert(lines.begin() + static_cast<long>(at), ProfileLine{std::move(text), eol});
+    };
     if (sec == lines.size()) {
-        if (!key) return true;
-        lines.push_back(std::string("[") + section + "]");
-        lines.push_back(std::string(key) + "=" + (value ? value : ""));
+        if (!key || !value) return true;   // nothing to delete
+        insert(lines.size(), std::string("[") + section + "]");
+        insert(lines.size(), std::string(key) + "=" + value);
     } else if (!key) {
         lines.erase(lines.begin() + static_cast<long>(sec), lines.begin() + static_cast<long>(end));
     } else if (keyline != lines.size()) {
         if (value)
-            lines[keyline] = std::string(key) + "=" + value;
+            lines[keyline].text = std::string(key) + "=" + value;
         else
             lines.erase(lines.begin() + static_cast<long>(keyline));
     } else if (value) {
         size_t at = end;
-        while (at > sec + 1 && trim(lines[at - 1]).empty()) --at;
-        lines.insert(lines.begin() + static_cast<long>(at), std::string(key) + "=" + value);
+        while (at > sec + 1 && trim(lines[at - 1].text).empty()) --at;
+        insert(at, std::string(key) + "=" + value);
+    } else {
+        return true;
     }
-    FILE* f = open_file(path, "wb");
-    if (!f) return false;
-    for (const std::string& l : lines) std::fprintf(f, "%s\r\n", l.c_str());
-    std::fclose(f);
-    return true;
+    std::string bytes;
+    for (const ProfileLine& l : lines) bytes += l.text + l.end;
+    return replace_file(path, bytes);
 }
 
 Thread thread_start(ThreadProc proc, void* arg) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test; with --sanitize also an AddressSanitizer/UBSan build. Non-zero on any failure.
+# Builds and runs every test; with --sanitize also an AddressSanitizer/UBSan build and a ThreadSanitizer build.
+# Non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,4 +25,7 @@ run_suite() {
 run_suite build/test
 if [ "$sanitize" -eq 1 ]; then
   run_suite build/asan -DJEXA_SANITIZE=ON -DJEXA_BENCH=OFF
+  # A test that ends without the module's shutdown leaves its threads unjoined on purpose; races and
+  # use-after-free are what this build looks for.
+  TSAN_OPTIONS="report_thread_leaks=0 halt_on_error=1" run_suite build/tsan -DJEXA_TSAN=ON -DJEXA_BENCH=OFF
 fi

@@ -10,6 +10,8 @@ struct LatLon {
 
 constexpr double kUnsetCoord = -200.0;
 constexpr LatLon kUnsetPosition{kUnsetCoord, kUnsetCoord};
+// An unset position whose latitude carries a code that says why there is no answer.
+constexpr LatLon unset_with(double code) { return LatLon{code, kUnsetCoord}; }
 // Latitude codes of the intersection functions' "no answer" results (longitude -200).
 constexpr double kIsectBothOnLine = -204.0;
 constexpr double kIsectDiverge = -205.0;
@@ -29,9 +31,6 @@ inline bool latlon_valid(const LatLon* p) {
 }
 // Signed distance of p along the line a->b from a (negative behind a).
 double gc_along_track(const LatLon* a, const LatLon* b, const LatLon* p);
-// Courses are magnetic; the results carry the codes above in their latitude when there is no answer.
-LatLon course_intersection(const LatLon* a, double course_a, const LatLon* b, double course_b);
-LatLon course_intersection_solve(const LatLon* a, double course_a, const LatLon* b, double course_b);
 // First point of the segment a->b at radius_nm from centre, or unset.
 LatLon course_circle_intersection(const LatLon* a, const LatLon* b, const LatLon* centre, double radius_nm);
 bool heading_in_turn(double start_heading, double sweep, double heading);

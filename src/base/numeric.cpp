@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/units.h"
+
 double normalise_angle_360(double x) {
     if (!std::isfinite(x)) return x;
     // Whole turns go at once: a huge angle must not loop for each of them.
@@ -17,3 +19,13 @@ int32_t saturate_to_i32(double v, int32_t nan_value) {
     if (v <= -2147483648.0) return -2147483647 - 1;
     return static_cast<int32_t>(v);
 }
+
+double clamp_unit(double x) {
+    if (x > 1.0) return 1.0;
+    if (x < -1.0) return -1.0;
+    return x;
+}
+
+double safe_acos(double x) { return std::acos(clamp_unit(x)); }
+double safe_asin(double x) { return std::asin(clamp_unit(x)); }
+double wrap_pi(double x) { return std::fmod(x + kPi, 2.0 * kPi) - kPi; }

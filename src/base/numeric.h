@@ -7,3 +7,9 @@ double normalise_angle_360(double angle);
 // A double truncated toward zero and saturated at the int32 limits; NaN gives nan_value. A plain conversion of
 // an out-of-range double is undefined.
 int32_t saturate_to_i32(double v, int32_t nan_value = 0);
+// Rounding can carry a cosine or sine a hair outside [-1, 1]: clamped first; NaN passes through.
+double clamp_unit(double x);
+double safe_acos(double x);
+double safe_asin(double x);
+// Truncated remainder wrap of radians: values below -pi stay below, as the navigation formulas expect.
+double wrap_pi(double x);

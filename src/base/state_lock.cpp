@@ -1,3 +1,9 @@
 #include "base/state_lock.h"
 
 std::recursive_mutex g_state_mutex;
+
+void join_releasing_state_lock(plat::Thread thread) {
+    g_state_mutex.unlock();
+    plat::thread_join(thread);
+    g_state_mutex.lock();
+}

@@ -4,4 +4,9 @@
 #pragma once
 #include <mutex>
 
+#include "platform/win.h"
+
 extern std::recursive_mutex g_state_mutex;
+// Joins a thread that may be waiting for the state lock. The caller holds the lock once, as every call of the
+// simulator into the module does; it is released for the join and taken again.
+void join_releasing_state_lock(plat::Thread thread);

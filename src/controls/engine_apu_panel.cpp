@@ -15,6 +15,7 @@
 #include "systems/air_ground.h"
 #include "systems/apu.h"
 #include "systems/engines.h"
+#include "base/units.h"
 
 uint8_t Engine_1_Start_Switch_Status = 1, Engine_2_Start_Switch_Status = 1;
 uint8_t Engine_1_Start_Lever_Status = 0, Engine_2_Start_Lever_Status = 0;
@@ -182,7 +183,7 @@ void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
         if (full <= 0.0) {
             const double target = g_rated_n1_limit[engine] > 0.0 ? g_rated_n1_limit[engine] : 95.0;
             full = lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(342), 0,
-                                       g_tok_oat.value.n, 0, g_gross_weight_kg * 2.20462);
+                                       g_tok_oat.value.n, 0, g_gross_weight_kg * kPoundsPerKgRounded);
         }
         const double idle = g_engine_idle_lever[engine] > 0.0 ? g_engine_idle_lever[engine] : 0.0;
         throttle = ((full - idle) * e + idle) * 16383.0 + 0.5;

@@ -18,6 +18,7 @@
 #include "state/options.h"
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
+#include "base/units.h"
 
 int32_t g_mcp_course_1;
 int32_t g_mcp_course_2;
@@ -106,7 +107,7 @@ void speed_knob(uint8_t play, uint8_t send_flag, int direction) {
 
 // ---- IAS/Mach conversion
 
-double gross_weight_lb() { return g_gross_weight_kg / 0.45359237; }
+double gross_weight_lb() { return g_gross_weight_kg / kKgPerPound; }
 
 // The Mach equivalent of the IAS window in thousandths, rounded to hundredths (half up).
 int32_t mach_window_for_ias() {

@@ -26,7 +26,6 @@
 #include "sim/module_context.h"
 #include "sim/simconnect_link.h"
 #include "sim/sim_mirror.h"
-#include "base/state_lock.h"
 #include "perf/perf_steps.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
@@ -40,6 +39,7 @@
 #include "systems/hydraulics.h"
 #include "systems/irs_model.h"
 #include "systems/speedbrake.h"
+#include "sim/module_entry.h"
 
 SimKeyEchoes g_key_echo;
 uint8_t g_steering_echo;
@@ -811,7 +811,7 @@ void lights(const Event& e) {
 }  // namespace
 
 void handle_sim_key_event(uint32_t event_id, uint32_t value, void*) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     Event e{event_id, static_cast<int32_t>(value)};
     if (g_frame_count > 100) {
         steering(e);

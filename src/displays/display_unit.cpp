@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "controls/display_unit_controls.h"
-#include "gauges/du_surfaces.h"
+#include "displays/du_surface_state.h"
 
 namespace {
 

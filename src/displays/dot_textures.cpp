@@ -1,6 +1,6 @@
 #include "displays/dot_textures.h"
 
-#include "frame/graphics.h"
+#include "frame/graphics_state.h"
 #include "platform/win.h"
 
 DotTexture g_dot_textures[kDotKinds][2];

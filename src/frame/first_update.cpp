@@ -11,8 +11,9 @@
 #include "sim/simconnect_link.h"
 #include "frame/startup.h"
 #include "navdb/loaders.h"
+#include "sim/magvar.h"
 #include "platform/paths.h"
-#include "state/options.h"
+#include "state/option_files.h"
 #include "state/state_files.h"
 
 

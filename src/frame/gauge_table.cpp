@@ -13,12 +13,13 @@
 #include "frame/scheduler.h"
 #include "frame/shutdown.h"
 #include "frame/startup.h"
-#include "base/state_lock.h"
 #include "platform/win.h"
 #include "displays/display_unit.h"
 #include "displays/du_housekeeping.h"
+#include "sim/module_entry.h"
 
 uint8_t g_map_count_started = 0;
+plat::Thread g_map_count_thread = nullptr;
 
 namespace {
 
@@ -138,14 +139,14 @@ void dll_main(void* instance, uint32_t, void*) { g_module = instance; }
 void module_init() {}
 
 void module_deinit() {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     if (!g_module_started) return;
     module_shutdown();
     g_module_started = 0;
 }
 
 void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     const ParameterRow* row = classify(gauge ? gauge->parameters : nullptr);
     if (!row) return;
     if (g_cockpit_mode == 0) {
@@ -158,7 +159,7 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
         module_startup();
         g_module_started = 1;
         if (!g_map_count_started) {
-            plat::thread_detach(plat::thread_start(map_count_thread, nullptr));
+            g_map_count_thread = plat::thread_start(map_count_thread, nullptr);
             g_map_count_started = 1;
         }
     }

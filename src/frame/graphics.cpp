@@ -59,12 +59,6 @@ plat::gfx::FontFamily load_family(const FontFile& f) {
 
 }  // namespace
 
-void join_releasing_state_lock(plat::Thread thread) {
-    g_state_mutex.unlock();
-    plat::thread_join(thread);
-    g_state_mutex.lock();
-}
-
 int32_t start_graphics() {
     g_graphics_started = 1;
     for (int i = 0; i < kFontFamilyCount; ++i)

@@ -1,8 +1,5 @@
 #include "frame/scheduler.h"
 
-#include <cmath>
-#include <cstring>
-
 #include "animation/animation_step.h"
 #include "autoflight/autoflight_step.h"
 #include "systems/electrical_step.h"
@@ -29,7 +26,6 @@
 #include "state/state_files.h"
 #include "surveillance/surveillance.h"
 #include "systems/air_ground_step.h"
-#include "systems/electrical.h"
 #include "systems/system_steps.h"
 
 int32_t g_vc_refresh_countdown = 54;
@@ -77,89 +73,101 @@ void report_missing_views() {
     plat::message_box(g_sim_hwnd, "Can't load Jexa737VIZ.dll.", "JExa737VIZ ERROR", plat::kMbIconError);
 }
 
-// Tests observe the chain's order through this hook; one predictable branch per step otherwise.
-#define CHAIN_STEP(call)                                    \
-    do {                                                    \
-        if (g_chain_observer) g_chain_observer(#call);      \
-        call;                                               \
-    } while (0)
+// A step of the chain, by name; tests observe the order through g_chain_observer.
+struct ChainStep {
+    const char* name;
+    void (*run)();
+};
+
+void run_step(const ChainStep& step) {
+    if (g_chain_observer) g_chain_observer(step.name);
+    step.run();
+}
 
 void vc_refresh() {
     bool by_countdown = g_vc_refresh_countdown > 0 && g_vc_refresh_countdown % 6 == 0;
     bool by_view = g_view_mode != g_view_mode_prev && g_vc_refresh_armed && g_view_mode == 2;
     if (!by_countdown && !by_view) return;
-    CHAIN_STEP(vc_update(1));
-    CHAIN_STEP(exterior_animation_update(1));
+    static constexpr ChainStep kRefresh[] = {
+        {"vc_refresh", [] { vc_update(1); }},
+        {"exterior_animation_refresh", [] { exterior_animation_update(1); }},
+    };
+    for (const ChainStep& step : kRefresh) run_step(step);
     if (by_view) {
         g_vc_refresh_countdown = 54;
         g_vc_refresh_armed = 0;
     }
 }
 
+// The chain of every subsystem's step, in the order each depends on the ones before it.
+constexpr ChainStep kChain[] = {
+    {"manager_exchange", manager_exchange},
+    {"frame_tick", [] { g_frame_tick_ms = plat::get_tick_count(); }},
+    {"electrical_update", electrical_update},
+    {"ground_vehicles_update", ground_vehicles_update},
+    {"update_air_conditioning", update_air_conditioning},
+    {"update_pressurisation", update_pressurisation},
+    {"update_equipment_cooling", update_equipment_cooling},
+    {"update_fuel_system", update_fuel_system},
+    {"update_fuel_tanks", update_fuel_tanks},
+    {"update_engine_start", update_engine_start},
+    {"update_engine_thrust", update_engine_thrust},
+    {"update_engine_state", update_engine_state},
+    {"update_apu", update_apu},
+    {"update_hydraulics", update_hydraulics},
+    {"update_gear_and_brake_temps", update_gear_and_brake_temps},
+    {"update_autobrake", update_autobrake},
+    {"update_parking_brake", update_parking_brake},
+    {"update_flight_controls", update_flight_controls},
+    {"update_flaps", update_flaps},
+    {"update_speedbrake", update_speedbrake},
+    {"update_rudder_trim_indicator", update_rudder_trim_indicator},
+    {"update_ice_rain", update_ice_rain},
+    {"update_passenger_signs", update_passenger_signs},
+    {"update_lights", update_lights},
+    {"update_doors", update_doors},
+    {"update_comm_radios", update_comm_radios},
+    {"update_fire_protection", update_fire_protection},
+    {"update_nav_radios", update_nav_radios},
+    {"update_irs", update_irs},
+    {"update_wind_components", update_wind_components},
+    {"update_alert_annunciators", update_alert_annunciators},
+    {"autoflight_update", autoflight_update},
+    {"update_fmc", update_fmc},
+    {"update_adf_panel_display", update_adf_panel_display},
+    {"update_nav_freq_types", update_nav_freq_types},
+    {"update_transponder_tcas", update_transponder_tcas},
+    {"update_panel_aural_timers", update_panel_aural_timers},
+    {"update_nav_autotune", update_nav_autotune},
+    {"update_nd_nearby_airports", update_nd_nearby_airports},
+    {"update_engine_indication_timers", update_engine_indication_timers},
+    {"update_fire_panel", update_fire_panel},
+    {"alerts_update", alerts_update},
+    {"tcas_frame_update", tcas_frame_update},
+    {"gpws_update", gpws_update},
+    {"airport_map_update", airport_map_update},
+    {"exterior_animation_update", [] { exterior_animation_update(0); }},
+    {"terrain_frame_update", terrain_frame_update},
+    {"vc_update", [] { vc_update(0); }},
+    {"wxr_update", wxr_update},
+    {"isfd_update", isfd_update},
+    {"hgs_compute_data", hgs_compute_data},
+    {"hgs_mode_select", hgs_mode_select},
+    {"hgs_flags_update", hgs_flags_update},
+    {"update_failure_scheduler", update_failure_scheduler},
+    {"efb_sync_with_aircraft", efb_sync_with_aircraft},
+    {"sdk_export_state", sdk_export_state},
+};
+
 void run_chain() {
-    CHAIN_STEP(manager_exchange());
-    CHAIN_STEP(g_frame_tick_ms = plat::get_tick_count());
-    CHAIN_STEP(electrical_update());
-    CHAIN_STEP(ground_vehicles_update());
-    CHAIN_STEP(update_air_conditioning());
-    CHAIN_STEP(update_pressurisation());
-    CHAIN_STEP(update_equipment_cooling());
-    CHAIN_STEP(update_fuel_system());
-    CHAIN_STEP(update_fuel_tanks());
-    CHAIN_STEP(update_engine_start());
-    CHAIN_STEP(update_engine_thrust());
-    CHAIN_STEP(update_engine_state());
-    CHAIN_STEP(update_apu());
-    CHAIN_STEP(update_hydraulics());
-    CHAIN_STEP(update_gear_and_brake_temps());
-    CHAIN_STEP(update_autobrake());
-    CHAIN_STEP(update_parking_brake());
-    CHAIN_STEP(update_flight_controls());
-    CHAIN_STEP(update_flaps());
-    CHAIN_STEP(update_speedbrake());
-    CHAIN_STEP(update_rudder_trim_indicator());
-    CHAIN_STEP(update_ice_rain());
-    CHAIN_STEP(update_passenger_signs());
-    CHAIN_STEP(update_lights());
-    CHAIN_STEP(update_doors());
-    CHAIN_STEP(update_comm_radios());
-    CHAIN_STEP(update_fire_protection());
-    CHAIN_STEP(update_nav_radios());
-    CHAIN_STEP(update_irs());
-    CHAIN_STEP(update_wind_components());
-    CHAIN_STEP(update_alert_annunciators());
-    CHAIN_STEP(autoflight_update());
-    CHAIN_STEP(update_fmc());
-    CHAIN_STEP(update_adf_panel_display());
-    CHAIN_STEP(update_nav_freq_types());
-    CHAIN_STEP(update_transponder_tcas());
-    CHAIN_STEP(update_panel_aural_timers());
-    CHAIN_STEP(update_nav_autotune());
-    CHAIN_STEP(update_nd_nearby_airports());
-    CHAIN_STEP(update_engine_indication_timers());
-    CHAIN_STEP(update_fire_panel());
-    CHAIN_STEP(alerts_update());
-    CHAIN_STEP(tcas_frame_update());
-    CHAIN_STEP(gpws_update());
-    CHAIN_STEP(airport_map_update());
-    CHAIN_STEP(exterior_animation_update(0));
-    CHAIN_STEP(terrain_frame_update());
-    CHAIN_STEP(vc_update(0));
-    CHAIN_STEP(wxr_update());
-    CHAIN_STEP(isfd_update());
-    CHAIN_STEP(hgs_compute_data());
-    CHAIN_STEP(hgs_mode_select());
-    CHAIN_STEP(hgs_flags_update());
-    CHAIN_STEP(update_failure_scheduler());
-    CHAIN_STEP(efb_sync_with_aircraft());
-    CHAIN_STEP(sdk_export_state());
+    for (const ChainStep& step : kChain) run_step(step);
 }
 
 }  // namespace
 
 void module_frame_update() {
     if (g_simconnect_version != 5) {
-        std::memset(g_bus_powered, 0, sizeof g_bus_powered);
+        electrical_power_off();
         return;
     }
     ++g_active_updates;

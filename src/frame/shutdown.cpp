@@ -6,22 +6,23 @@
 #include "efb/efb.h"
 #include "frame/first_update.h"
 #include "frame/gauge_table.h"
+#include "base/state_lock.h"
 #include "frame/graphics.h"
 #include "state/ini_doc.h"
 #include "sim/ipc_link.h"
 #include "gauges/keyboard_hook.h"
 #include "links/manager_exchange.h"
 #include "links/message_hook.h"
+#include "links/sdk_export.h"
 #include "links/shared_blocks.h"
 #include "controls/sim_key_events.h"
 #include "sim/simconnect_link.h"
 #include "frame/startup.h"
 #include "platform/paths.h"
 #include "sound/sound_start.h"
-#include "state/options.h"
+#include "state/option_files.h"
 #include "state/state_files.h"
 #include "surveillance/surveillance.h"
-#include "systems/failures.h"
 #include "systems/failure_scheduler.h"
 
 namespace {
@@ -29,30 +30,7 @@ namespace {
 constexpr const char* kAutosaveNames[5] = {"autosave_Max7", "autosave_Max8", "autosave_Max8200", "autosave_Max9",
                                            "autosave_Max10"};
 
-void detach_manager_block() {
-    if (g_manager_view) {
-        std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
-        write_i32(g_manager_image, 0);
-        // The companion finds every failure disarmed with no countdown.
-        for (int k = 0; k < kFailureSlotCount; ++k) {
-            uint8_t* entry = g_manager_image + kMgrFailures + static_cast<size_t>(k) * kManagerFailureEntrySize;
-            entry[0] = 0;
-            write_i32(entry + kManagerFailureTimerOffset, -1);
-        }
-        std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
-    }
-    shared_block_close(kBlockManager);
-}
 
-void detach_sdk_blocks() {
-    if (g_sdk_view) {
-        std::memcpy(g_sdk_local, g_sdk_view, kSdkRecordSize);
-        write_i32(g_sdk_state, 0);
-        write_i32(g_sdk_local, 0);
-        std::memcpy(g_sdk_view, g_sdk_local, kSdkRecordSize);
-    }
-    for (int id = kBlockSdk; id < kBlockCount; ++id) shared_block_close(static_cast<SharedBlockId>(id));
-}
 
 constexpr const char* kLiveryConfigNames[5] = {"Jexa_737_7_%d", "Jexa_737_8_%d", "Jexa_737_8200_%d",
                                                "Jexa_737_9_%d", "Jexa_737_10_%d"};
@@ -91,12 +69,16 @@ void module_shutdown() {
         join_releasing_state_lock(g_sound_start_thread);
         g_sound_start_thread = nullptr;
     }
+    if (g_map_count_thread) {
+        join_releasing_state_lock(g_map_count_thread);
+        g_map_count_thread = nullptr;
+    }
     sound_shutdown();
     efb_stop();
-    detach_manager_block();
+    manager_block_detach();
     failure_slots_reset();
     failure_effects_clear();
-    detach_sdk_blocks();
+    sdk_blocks_detach();
     if (g_panels && g_panels->unregister_key_event_handler)
         g_panels->unregister_key_event_handler(handle_sim_key_event, nullptr);
     if (g_keyboard_hook_installed && plat::unhook_windows_hook(g_keyboard_hook)) {

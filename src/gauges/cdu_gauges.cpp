@@ -1,14 +1,13 @@
 #include "gauges/cdu_gauges.h"
 
-#include <mutex>
 #include <utility>
 
 #include "cdu/cdu_lamps.h"
 #include "controls/bus/command_bus.h"
 #include "displays/display_unit.h"
 #include "gauges/panel_gauges.h"
-#include "base/state_lock.h"
 #include "systems/panel_lighting.h"
+#include "sim/module_entry.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void send_brt(int32_t down_id, int32_t flags) {
 
 template <int32_t Id>
 int32_t cdu_key_mouse(const void*, int32_t flags) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     cdu_key_event(Id, flags);
     return 0;
 }
@@ -47,7 +46,7 @@ constexpr auto kKeyHandlers = key_handlers(std::make_index_sequence<kKeyIdCount>
 
 template <int Cdu>
 int32_t cdu_keyboard_mode_toggle(const void*, int32_t) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     if (!g_cdu_unavailable[Cdu]) g_cdu_keyboard_mode[Cdu] = g_cdu_keyboard_mode[Cdu] ? 0 : 1;
     return 0;
 }
@@ -205,7 +204,7 @@ void cdu_pre_draw(const plat::GaugeHeader* gauge, int cdu) {
 
 void cdu_gauge(plat::GaugeHeader* gauge, int32_t service_id, int cdu) {
     if (service_id != plat::kServicePreUpdate && service_id != plat::kServicePreDraw) return;
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     if (service_id == plat::kServicePreUpdate)
         show_lighting_set(gauge);
     else

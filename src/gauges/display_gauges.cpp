@@ -1,12 +1,11 @@
 #include "gauges/display_gauges.h"
 
 #include <cstring>
-#include <mutex>
 
 #include "displays/display_unit.h"
 #include "displays/du_mouse.h"
 #include "gauges/panel_gauges.h"
-#include "base/state_lock.h"
+#include "sim/module_entry.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ constexpr int32_t kNdEvents = plat::kMouseLeftSingle | plat::kMouseMove | plat::
 // Clicks on the inboard units (0 and 2) go to the display unit.
 template <int32_t Unit>
 int32_t nd_mouse_handler(const void* point, int32_t flags) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     du_mouse_event(static_cast<const plat::PixelPoint*>(point), flags, Unit);
     return 0;
 }
@@ -74,7 +73,7 @@ plat::GaugeElement g_display_elements[4] = {
 
 void display_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
     if (service_id != plat::kServicePreDraw) return;
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     const DisplayGauge* d = display_gauge_of(gauge);
     if (!d) return;
     const ShowRule rules[] = {

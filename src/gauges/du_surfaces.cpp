@@ -2,22 +2,6 @@
 
 #include "platform/win.h"
 
-plat::gfx::Dc g_du_element_dc[kDisplayUnitCount];
-int32_t g_du_width[kDisplayUnitCount];
-int32_t g_du_height[kDisplayUnitCount];
-std::atomic<uint8_t> g_du_gdi_state[kDisplayUnitCount];
-DuSurface g_du_mem_dc[kDisplayUnitCount];
-DuSurface g_du_display_dc[kDisplayUnitCount];
-
-DuSurface g_du_terrain_scratch_dc[kPilotUnitCount];
-DuSurface g_terrain_layer_dc[kPilotUnitCount][2];
-DuSurface g_terrain_picture_dc[kPilotUnitCount][2];
-DuSurface g_du_wxr_scratch_dc[kPilotUnitCount];
-DuSurface g_wxr_layer_dc[kPilotUnitCount][2];
-DuSurface g_wxr_picture_dc[kPilotUnitCount][2];
-std::atomic<uint8_t> g_du_terrain_layers_made[kPilotUnitCount];
-std::atomic<uint8_t> g_du_wxr_layers_made[kPilotUnitCount];
-
 void du_surface_make(DuSurface* s, plat::gfx::Dc element, int32_t width, int32_t height) {
     s->dc = plat::gfx::create_compatible_dc(element);
     s->bitmap = plat::gfx::create_compatible_bitmap(element, width, height);

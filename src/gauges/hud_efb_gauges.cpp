@@ -1,15 +1,14 @@
 #include "gauges/hud_efb_gauges.h"
 
 #include <atomic>
-#include <mutex>
 
 #include "efb/efb_units.h"
-#include "frame/graphics.h"
+#include "frame/graphics_state.h"
 #include "gauges/panel_gauges.h"
-#include "base/state_lock.h"
 #include "hud/hgs_data.h"
 #include "hud/hud_state.h"
 #include "systems/panel_lighting.h"
+#include "sim/module_entry.h"
 
 uint8_t g_hud_drawn_latch = 0;
 
@@ -79,21 +78,21 @@ void efb_screen_pre_draw(const plat::GaugeHeader* gauge, int u) {
 
 template <int Unit, void (*Key)(int32_t, int32_t)>
 int32_t efb_bezel_key_mouse(const void*, int32_t flags) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     Key(Unit, flags);
     return 0;
 }
 
 template <int Unit, void (*Key)(int32_t, int32_t, int32_t)>
 int32_t efb_bezel_key_mouse(const void*, int32_t flags) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     Key(Unit, flags, flags);
     return 0;
 }
 
 template <int Unit>
 int32_t efb_screen_mouse_of(const void* point, int32_t flags) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     return efb_screen_mouse(Unit, static_cast<const plat::PixelPoint*>(point), flags);
 }
 
@@ -209,18 +208,18 @@ int32_t efb_screen_mouse(int u, const plat::PixelPoint* point, int32_t flags) {
 
 void frame_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
     if (service_id != plat::kServicePreUpdate) return;
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     show_one_of_three(gauge, g_sdk_panel_lighting);
 }
 
 void efb_frame_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
     if (service_id != plat::kServicePreUpdate) return;
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     show_one_of_three(gauge, g_efb_panel_lighting);
 }
 
 void hud_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     switch (service_id) {
     case plat::kServicePreUpdate:
         if (g_hud_drawn_latch == 1) g_hud_drawn_latch = 0;
@@ -235,12 +234,12 @@ void hud_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t)
 
 void efb1_screen_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
     if (service_id != plat::kServicePreDraw) return;
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     efb_screen_pre_draw(gauge, 0);
 }
 
 void efb2_screen_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
     if (service_id != plat::kServicePreDraw) return;
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     efb_screen_pre_draw(gauge, 1);
 }

@@ -1,7 +1,6 @@
 #include "gauges/isfd_gauge.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "displays/display_unit.h"
 #include "sim/altimeter_mirror.h"
@@ -9,11 +8,11 @@
 #include "sim/module_context.h"
 #include "gauges/panel_gauges.h"
 #include "sim/simconnect_link.h"
-#include "base/state_lock.h"
 #include "hud/isfd_state.h"
 #include "sound/sound_play.h"
 #include "systems/panel_lighting.h"
 #include "controls/standby_commands.h"
+#include "sim/module_entry.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ void button_event(void (*action)(uint8_t, int32_t), int32_t flags) {
 
 template <int Rect>
 int32_t isfd_button_mouse(const void*, int32_t flags) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     bool left = mouse_flag(flags, plat::kMouseLeftSingle), down = mouse_flag(flags, plat::kMouseWheelDown),
          up = mouse_flag(flags, plat::kMouseWheelUp);
     switch (Rect) {
@@ -140,7 +139,7 @@ double isfd_button_image_value(const plat::GaugeElement* element) {
 
 void isfd_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
     if (service_id != plat::kServicePreUpdate && service_id != plat::kServicePreDraw) return;
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     if (service_id == plat::kServicePreUpdate)
         show_lighting_set(gauge);
     else

@@ -1,12 +1,12 @@
 #include "gauges/keyboard_hook.h"
 
-#include <mutex>
 
 #include "cdu/cdu_lamps.h"
 #include "controls/bus/command_bus.h"
 #include "gauges/key_assignments.h"
 #include "links/shared_blocks.h"
-#include "base/state_lock.h"
+#include "sim/module_context.h"
+#include "sim/module_entry.h"
 
 plat::Hook g_keyboard_hook = nullptr;
 uint8_t g_keyboard_hook_installed = 0;
@@ -90,7 +90,7 @@ CduEntryKey cdu_entry_key(uint32_t vk) {
 intptr_t keyboard_hook(int32_t code, uintptr_t wparam, intptr_t lparam) {
     // A negative code is the system's business: hand it on untouched.
     if (code < 0) return plat::call_next_hook(g_keyboard_hook, code, wparam, lparam);
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry module_entry;
     if (g_sim_stalled) return plat::call_next_hook(g_keyboard_hook, code, wparam, lparam);
     read_modifiers();
     uint32_t vk = static_cast<uint32_t>(wparam);

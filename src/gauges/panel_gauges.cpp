@@ -2,18 +2,17 @@
 
 #include <atomic>
 #include <cstring>
-#include <mutex>
 
 #include "displays/display_unit.h"
 #include "gauges/du_surfaces.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
-#include "frame/graphics.h"
+#include "frame/graphics_state.h"
 #include "sim/simconnect_link.h"
-#include "base/state_lock.h"
 #include "state/options.h"
 #include "controls/display_unit_controls.h"
 #include "displays/du_housekeeping.h"
+#include "sim/module_entry.h"
 
 plat::GaugeElement* chain_element(const plat::GaugeHeader* gauge, int index) {
     plat::GaugeElement* e = gauge ? gauge->element : nullptr;
@@ -59,7 +58,7 @@ const Popup kPopups[] = {
 }  // namespace
 
 int32_t popup_toggle(int popup, int32_t flags) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     if (!mouse_flag(flags, plat::kMouseLeftSingle) || *kPopups[popup].inhibit) return 0;
     window_toggle(kPopups[popup].window);
     return 0;

@@ -6,14 +6,13 @@
 #include <thread>
 
 #include "animation/animation.h"
-#include "fmc/core/fmc_values.h"
 #include "controls/efis_panel.h"
 #include "controls/ground_items.h"
 #include "controls/lights_panel.h"
 #include "controls/panel_switches.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
-#include "gauges/key_assignments.h"
+#include "gauges/key_assignment_table.h"
 #include "base/numeric.h"
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
@@ -21,9 +20,10 @@
 #include "state/state_names.h"
 #include "sound/sound_play.h"
 #include "sound/sound_volume.h"
-#include "fmc/route/route_records.h"
 #include "systems/failure_scheduler.h"
 #include "systems/irs_model.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/route/route_list.h"
 
 int32_t g_options_variant = 0;
 PushbackRecord g_pushback = {0.0, 0, 0, 3, {}};
@@ -277,4 +277,34 @@ void manager_block_attach() {
     write_i32(g_manager_image, 1);
     key_assignments_copy_from(g_manager_image + kKeyTableOffset);
     std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
+}
+
+void key_assignments_copy_from(const uint8_t* table) {
+    for (int i = 0; i < kCommandCount; ++i) {
+        KeyAssignment src;
+        std::memcpy(&src, table + static_cast<size_t>(i) * sizeof(KeyAssignment), sizeof src);
+        KeyAssignment& dst = g_key_assignments[i];
+        // Another program wrote the name: it may lack its terminator.
+        size_t n = strnlen(src.name, sizeof src.name - 1);
+        std::memcpy(dst.name, src.name, n);
+        dst.name[n] = 0;
+        dst.enabled = src.enabled;
+        dst.virtual_key = src.virtual_key;
+        dst.modifiers = src.modifiers;
+    }
+}
+
+void manager_block_detach() {
+    if (g_manager_view) {
+        std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
+        write_i32(g_manager_image, 0);
+        // The companion finds every failure disarmed with no countdown.
+        for (int k = 0; k < kFailureSlotCount; ++k) {
+            uint8_t* entry = g_manager_image + kMgrFailures + static_cast<size_t>(k) * kManagerFailureEntrySize;
+            entry[0] = 0;
+            write_i32(entry + kManagerFailureTimerOffset, -1);
+        }
+        std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
+    }
+    shared_block_close(kBlockManager);
 }

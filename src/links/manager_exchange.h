@@ -64,3 +64,8 @@ void manager_exchange();
 void manager_exchange_join_loader();
 // Opens the manager block and, the first time, marks it attached and takes its key assignments.
 void manager_block_attach();
+// The manager's key table into the key assignments: name (bounded, always terminated), enabled flag, key and
+// modifiers of every entry.
+void key_assignments_copy_from(const uint8_t* table);
+// Shutdown: the block handed back marked detached, then closed.
+void manager_block_detach();

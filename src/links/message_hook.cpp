@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "controls/bus/command_bus.h"
+#include "sim/module_entry.h"
 #include "links/partner_messages.h"
 #include "systems/failures.h"
 #include "links/message_ids.h"
@@ -66,6 +67,7 @@ void on_copydata(const plat::CopyData& cd) {
 }  // namespace
 
 intptr_t copydata_hook(int32_t code, uintptr_t wparam, intptr_t lparam) {
+    ModuleEntry entry;
     const auto* info = reinterpret_cast<const plat::CallWndProcInfo*>(lparam);
     if (code == 0 && info && info->message == plat::kWmCopyData && info->lparam)
         on_copydata(*reinterpret_cast<const plat::CopyData*>(info->lparam));

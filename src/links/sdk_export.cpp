@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <mutex>
 
 #include "cdu/screen/cdu_screen.h"
 #include "controls/acp_panel.h"
@@ -31,8 +30,8 @@
 #include "sim/module_context.h"
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
-#include "base/state_lock.h"
 #include "state/options.h"
+#include "sim/module_entry.h"
 
 SdkStateBlock g_sdk_record;
 uint8_t g_sdk_p3dv5_local[sizeof(SdkP3dv5Block)];
@@ -344,7 +343,7 @@ void sdk_export_state() {
 }
 
 void sdk_timer_tick(plat::Window, uint32_t, uintptr_t, uint32_t) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     g_tick_samples[0] = g_tick_samples[1];
     g_tick_samples[1] = g_tick_samples[2];
     g_tick_samples[2] = tick_now();
@@ -359,4 +358,14 @@ void sdk_block_attach() {
     write_i32(g_sdk_state, 1);
     write_i32(g_sdk_local, 1);
     std::memcpy(g_sdk_view, g_sdk_local, kSdkRecordSize);
+}
+
+void sdk_blocks_detach() {
+    if (g_sdk_view) {
+        std::memcpy(g_sdk_local, g_sdk_view, kSdkRecordSize);
+        write_i32(g_sdk_state, 0);
+        write_i32(g_sdk_local, 0);
+        std::memcpy(g_sdk_view, g_sdk_local, kSdkRecordSize);
+    }
+    for (int id = kBlockSdk; id < kBlockCount; ++id) shared_block_close(static_cast<SharedBlockId>(id));
 }

@@ -14,3 +14,5 @@ void sdk_export_state();
 void sdk_timer_tick(plat::Window window, uint32_t msg, uintptr_t id, uint32_t time_ms);
 // Opens the SDK block and marks it attached.
 void sdk_block_attach();
+// Shutdown: the SDK record marked invalid and detached, every SDK block closed.
+void sdk_blocks_detach();

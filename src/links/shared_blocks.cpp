@@ -15,7 +15,6 @@ uint8_t* g_sdk_view = nullptr;
 uint8_t g_manager_image[kManagerRecordSize];
 uint8_t g_sdk_local[kSdkRecordSize];
 uint8_t g_sdk_state[kSdkRecordSize];
-uint8_t g_sim_stalled = 0;
 
 namespace {
 void sync_view_aliases() {

@@ -23,7 +23,6 @@ extern uint8_t* g_sdk_view;
 extern uint8_t g_manager_image[kManagerRecordSize];   // first i32: the block's attached flag
 extern uint8_t g_sdk_local[kSdkRecordSize];
 extern uint8_t g_sdk_state[kSdkRecordSize];           // the record the export fills; first i32: valid flag
-extern uint8_t g_sim_stalled;
 
 // Opens and maps a block while its handle is null.
 void shared_block_open(SharedBlockId id);

@@ -14,4 +14,3 @@ bool load_wpnav_gls(uint8_t permanent);
 bool load_egpws_obstacles();
 // Zeroes the whole runway table and its count (start-up does this before the runway loader).
 void clear_runway_table();
-void load_magvar_grid();

@@ -8,10 +8,12 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_records.h"
 #include "base/numeric.h"
-#include "navdb/magvar.h"
+#include "navdb/magnetic_courses.h"
+#include "sim/magvar.h"
 #include "navdb/nav_tables.h"
 #include "navdb/num_conv.h"
 #include "navdb/procedure_labels.h"
+#include "base/units.h"
 
 namespace {
 
@@ -24,7 +26,6 @@ bool sid_kind(int32_t kind) { return kind == 0 || kind == 10 || kind == 20; }
 // SIDs and SID transitions of every group (0, 1, 10, 11, 20, 21).
 bool departure_kind(int32_t kind) { return kind % 10 <= 1; }
 
-constexpr double kPi = 3.141592653589793;
 
 double wrap_180(double a) {
     if (a > 180.0) return a - 360.0;
@@ -444,7 +445,7 @@ const RunwayRecord* runway_of(const char* airport, const char* designator) {
 LatLon sid_start_point(const RunwayRecord* r, double v2) {
     double s = v2 > 100.0 ? v2 + 20.0 : 145.0;
     double k = 4.0 * std::pow(0.125 * (s - 20.0), 2.0) / 1000.0 + (s - 20.0) / 3000.0;
-    double length_nm = r->length_ft * 0.3048 / 1852.0;
+    double length_nm = r->length_ft * kMetresPerFoot / kMetresPerNm;
     double d = std::fmin(0.85 * length_nm, k);
     d = std::fmax(1.0, std::fmin(2.0, d));
     return gc_destination(&r->threshold, to_true(r->heading, &r->threshold), d);

@@ -5,12 +5,13 @@
 
 #include "perf/perf_steps.h"
 #include "sim/sim_mirror.h"
+#include "base/units.h"
 
 double perf_gradient(double altitude_ft, double cas_kt, double step_ft) {
-    double weight_lb = g_gross_weight_kg / 0.45359237;
+    double weight_lb = g_gross_weight_kg / kKgPerPound;
     double above = airspeed_cas_to_tas(cas_kt, altitude_ft + step_ft * 0.5, 0.0, 0, 0.0, 0, 0, weight_lb);
     double below = airspeed_cas_to_tas(cas_kt, altitude_ft - step_ft * 0.5, 0.0, 0, 0.0, 0, 0, weight_lb);
-    return (above - below) * 1852 / 3600 / 60 * 3.28084;
+    return (above - below) * kMetresPerNm / 3600 / 60 * kFeetPerMetre;
 }
 
 namespace {
@@ -26,8 +27,6 @@ double wrapped_difference(double a, double x) {
     if (d < 0) d += 360;
     return d;
 }
-
-constexpr double kPi = 3.141592653589793;
 
 }  // namespace
 

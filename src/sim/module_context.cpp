@@ -5,6 +5,7 @@ int32_t g_cockpit_mode = 0;
 int32_t g_variant = 1;
 int32_t g_frame_count = 0;
 int32_t g_update_count = 0;
+uint8_t g_sim_stalled = 0;
 uint8_t g_module_started = 0;
 uint8_t g_started_airborne = 0;
 uint8_t g_state_loaded = 0;

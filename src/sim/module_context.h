@@ -11,6 +11,7 @@ extern int32_t g_variant;        // 0 737-7, 1 737-8, 2 737-8200, 3 737-9, 4 737
 
 extern int32_t g_frame_count;    // counted frames; advances only on a new tick, not paused, stalled or slewing
 extern int32_t g_update_count;   // active updates, counted up to 100
+extern uint8_t g_sim_stalled;    // the simulator's tick stood still over the last two samples
 
 extern uint8_t g_module_started;
 extern uint8_t g_started_airborne;

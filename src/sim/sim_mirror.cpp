@@ -5,10 +5,9 @@
 #include <cstring>
 
 #include "animation/animation.h"
-#include "navdb/magvar.h"
+#include "sim/magvar.h"
 #include "sim/altimeter_mirror.h"
 #include "sim/aircraft_config.h"
-#include "sound/sound_start.h"
 #include "sim/gear_position.h"
 #include "sim/sim_position.h"
 #include "sim/gauge_api.h"
@@ -24,6 +23,7 @@
 #include "systems/doors.h"
 #include "systems/mirror_inputs.h"
 #include "systems/nav_radios.h"
+#include "base/units.h"
 
 const int32_t kTokenRefreshOrder[kTokenRefreshCount] = {
     1, 131, 166, 60, 761, 763, 762, 764, 751, 752, 73, 624, 643, 625, 644, 567,
@@ -119,9 +119,7 @@ int32_t g_thrust_lever_hold_count[2] = {-1, -1};
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28084;
-constexpr double kKgPerPound = 0.45359237;
-constexpr double kRadToDeg = 180.0 / 3.141592653589793;
+constexpr double kRadToDeg = 180.0 / kPi;
 constexpr char kBlankText[] = "";
 
 double g_pitot_held_cas[2];

@@ -5,10 +5,12 @@
 
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
+#include "sim/module_entry.h"
 #include "sim/sim_mirror.h"
 #include "base/geodesy.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
+#include "base/units.h"
 
 plat::sc::Connection g_simconnect = nullptr;
 uint8_t g_simconnect_open = 0;
@@ -173,10 +175,10 @@ void on_frame() {
 // Degrees above the glide path; at the glide-slope point itself the angle is undefined and the last one stays.
 void update_gs_deviation(int s) {
     LatLon aircraft{g_position[0], g_position[1]}, gs{g_gs_latlon[s][0], g_gs_latlon[s][1]};
-    double distance_ft = gc_distance_nm(&aircraft, &gs) * 6076.11568;
+    double distance_ft = gc_distance_nm(&aircraft, &gs) * kFeetPerNm;
     if (!(distance_ft > 0.0)) return;
     double height = g_tok_altitude.value.n - g_gs_altitude_ft[s];
-    g_gs_deviation[s] = std::atan(height / distance_ft) * 180.0 / 3.141592653589793 + g_gs_angle[s];
+    g_gs_deviation[s] = std::atan(height / distance_ft) * 180.0 / kPi + g_gs_angle[s];
 }
 
 void take_glide_slope(int s, const SimLatLonAlt& gs, double raw_glide_slope, double localizer) {
@@ -207,8 +209,8 @@ void on_aircraft_data(const SimConnectAircraftData& in) {
     d.title[sizeof d.title - 1] = 0;
     d.atc_id[sizeof d.atc_id - 1] = 0;
     double heading = g_tok_heading.value.n;
-    d.gs1.altitude *= 3.28084;
-    d.gs2.altitude *= 3.28084;
+    d.gs1.altitude *= kFeetPerMetre;
+    d.gs2.altitude *= kFeetPerMetre;
     d.raw_glide_slope1 = -d.raw_glide_slope1;
     d.raw_glide_slope2 = -d.raw_glide_slope2;
     d.localizer1 = localizer_relative(d.localizer1, heading);
@@ -282,6 +284,7 @@ void simconnect_close_link() {
 }
 
 void simconnect_dispatch(const Recv* message, uint32_t size, void*) {
+    ModuleEntry entry;
     if (!message || size < sizeof(Recv)) return;
     switch (message->id) {
     case kRecvOpen:

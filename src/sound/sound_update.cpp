@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 #include "animation/vc_windows.h"
 #include "controls/levers.h"
@@ -10,10 +9,8 @@
 #include "sound/sound_start.h"
 #include "sim/gear_position.h"
 #include "sim/module_context.h"
-#include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
-#include "base/state_lock.h"
 #include "sound/engine_sounds.h"
 #include "sound/sound_buffer.h"
 #include "sound/sound_table.h"
@@ -23,6 +20,7 @@
 #include "systems/apu.h"
 #include "systems/gear.h"
 #include "systems/hydraulics.h"
+#include "sim/module_entry.h"
 
 int32_t g_sound_start_delay = 54;
 uint8_t g_sound_shut_down = 0;
@@ -285,7 +283,7 @@ void hydraulics_ext_update() {
 }  // namespace
 
 void sound_update(plat::Window, uint32_t, uintptr_t, uint32_t) {
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    ModuleEntry entry;
     engine_sounds_update();
     if (g_sound_start_delay >= 0) {
         --g_sound_start_delay;

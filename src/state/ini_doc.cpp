@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/paths.h"
 
@@ -116,7 +117,7 @@ IniNode* ini_doc_load(const char* path) {
     char chunk[8192];
     char line[kIniFieldSize];
     size_t len = 0;
-    bool skip_next = false;   // the byte after a CR belongs to the line break
+    bool skip_next = false;   // the byte after a CR belongs to the line break (the LF of a CR LF)
     bool have_section = false;
     char section[kIniFieldSize] = {0};
     bool first = true;
@@ -136,10 +137,11 @@ IniNode* ini_doc_load(const char* path) {
                 skip_next = false;
                 continue;
             }
-            if (c == '\r') {
+            // Files saved on Linux end their lines in LF alone.
+            if (c == '\r' || c == '\n') {
                 doc = parse_line(doc, line, len, section, &have_section);
                 len = 0;
-                skip_next = true;
+                skip_next = c == '\r';
                 continue;
             }
             if (len < static_cast<size_t>(kMaxLine)) line[len++] = c;
@@ -164,15 +166,15 @@ IniNode* ini_doc_set(const char* section, const char* key, const char* value, In
 }
 
 void ini_doc_close(const char* path, IniNode* doc, int32_t write) {
-    if (write == 1)
-        if (FILE* f = plat::open_file(path, "w+b")) {
-            for (IniNode* s = doc; s; s = s->next_section) {
-                if (s != doc) std::fputs("\r\n", f);
-                std::fprintf(f, "[%s]\r\n", s->section);
-                for (IniNode* k = s; k; k = k->next_key) std::fprintf(f, "%s=%s\r\n", k->key, k->value);
-            }
-            std::fclose(f);
+    if (write == 1) {
+        std::string bytes;
+        for (IniNode* s = doc; s; s = s->next_section) {
+            if (s != doc) bytes += "\r\n";
+            bytes.append("[").append(s->section).append("]\r\n");
+            for (IniNode* k = s; k; k = k->next_key) bytes.append(k->key).append("=").append(k->value).append("\r\n");
         }
+        plat::replace_file(path, bytes);
+    }
     for (IniNode* s = doc; s;) {
         IniNode* next_section = s->next_section;
         for (IniNode* k = s; k;) {

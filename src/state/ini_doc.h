@@ -20,4 +20,5 @@ IniNode* ini_doc_load(const char* path);
 // `out` must hold the longer of a value (255 bytes) and the default.
 void ini_doc_get(const char* section, const char* key, char* out, const char* fallback, IniNode* doc);
 IniNode* ini_doc_set(const char* section, const char* key, const char* value, IniNode* doc);
+// With `write` 1 the file is replaced in one step (never left half-written); the nodes are freed either way.
 void ini_doc_close(const char* path, IniNode* doc, int32_t write);

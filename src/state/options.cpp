@@ -1,4 +1,4 @@
-#include "state/options.h"
+#include "state/option_files.h"
 
 #include "sound/sound_volume.h"
 

@@ -46,11 +46,3 @@ struct Options {
 };
 
 extern Options g_options;
-
-// Every option to its default.
-void set_option_defaults();
-// The add-on's option file into g_options.
-void load_styles_ini();
-// A livery's option file into g_options ("-1" keeps the current value) and back.
-void load_myconfig(const char* path);
-void save_myconfig(const char* path);

@@ -195,8 +195,9 @@ void startup_connection() {
     if ((GCB1_Close != 0) != (GCB2_Close != 0)) {
         BTB1_Close = BTB2_Close = 0;
     } else if (!GCB1_Close && !GCB2_Close) {
-        ctl_apu_gen_1_set(0, 1);
-        ctl_apu_gen_2_set(0, 1);
+        // Set to ON, so that both sides count the APU generator as selected.
+        ctl_apu_gen_1_set(0, 2);
+        ctl_apu_gen_2_set(0, 2);
     }
 }
 
@@ -557,3 +558,5 @@ void electrical_power_defaults() {
     std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
     std::memset(g_circuit_breaker_companion, 0, sizeof g_circuit_breaker_companion);
 }
+
+void electrical_power_off() { std::memset(g_bus_powered, 0, sizeof g_bus_powered); }

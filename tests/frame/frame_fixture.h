@@ -15,6 +15,8 @@ protected:
     fake::Sim sim;
 
     void SetUp() override { ImportTable.entries[0].table = &sim.api; }
+    // The module's threads are joined before the fake simulator they call goes away.
+    void TearDown() override { module_deinit(); }
 
     // A System gauge instance with the given parameter text.
     plat::GaugeHeader system_instance(const char* parameter) {

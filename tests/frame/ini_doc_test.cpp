@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -99,15 +100,27 @@ TEST_F(IniDocTest, ReadingRules) {
     ini_doc_close(path.c_str(), doc, 0);
 }
 
-TEST_F(IniDocTest, LineFeedAloneDoesNotEndALine) {
-    write("[S]\nA=1\nB=2\n");
-    IniNode* doc = ini_doc_load(path.c_str());
-    // "[S]\nA=1\nB=2\n" is one key line with no section before it.
-    EXPECT_EQ(doc, nullptr);
-    write("[S]\r\nA=1\nB=2\r\n");
-    doc = ini_doc_load(path.c_str());
-    EXPECT_EQ(get(doc, "S", "A"), "1\nB=2");
-    ini_doc_close(path.c_str(), doc, 0);
+TEST_F(IniDocTest, LineFeedAndCarriageReturnLineFeedEndLinesAlike) {
+    // The same document with Windows, Linux and mixed line ends, with and without a final line end; the
+    // lines end exactly where the CR LF file's do, so nothing is left over or joined.
+    const char* forms[] = {
+        "[S]\r\nA=1\r\n\r\n[T]\r\nB=2\r\n",
+        "[S]\nA=1\n\n[T]\nB=2\n",
+        "[S]\nA=1\r\n\n[T]\r\nB=2",
+        "[S]\r\nA=1\n\r\n[T]\nB=2\n",
+    };
+    for (const char* text : forms) {
+        write(text);
+        IniNode* doc = ini_doc_load(path.c_str());
+        ASSERT_NE(doc, nullptr) << text;
+        EXPECT_EQ(get(doc, "S", "A"), "1") << text;
+        EXPECT_EQ(get(doc, "T", "B"), "2") << text;
+        EXPECT_EQ(doc->next_key, nullptr) << text;
+        ASSERT_NE(doc->next_section, nullptr) << text;
+        EXPECT_EQ(doc->next_section->next_key, nullptr) << text;
+        EXPECT_EQ(doc->next_section->next_section, nullptr) << text;
+        ini_doc_close(path.c_str(), doc, 0);
+    }
 }
 
 TEST_F(IniDocTest, ByteAfterALoneCarriageReturnIsSkipped) {
@@ -155,6 +168,8 @@ TEST_F(IniDocTest, SetBuildsADocumentAndWriteReadsBackTheSame) {
     EXPECT_EQ(get(doc, "Two", "b", "d"), "d");
     ini_doc_close(path.c_str(), doc, 1);
     EXPECT_EQ(read(), "[One]\r\na=4\r\nc=3\r\n\r\n[Two]\r\nb=\r\n");
+    // Replaced through a temporary file that does not stay behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(IniDocTest, CloseWithoutWriteLeavesTheFile) {

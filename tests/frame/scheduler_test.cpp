@@ -63,21 +63,21 @@ TEST_F(SchedulerTest, OpenReplyOfVersionFiveOpensTheGate) {
 
 TEST_F(SchedulerTest, ChainRunsInItsFixedOrderEveryUpdate) {
     const char* expected[] = {
-        "manager_exchange()", "g_frame_tick_ms = plat::get_tick_count()", "electrical_update()",
-        "ground_vehicles_update()", "update_air_conditioning()", "update_pressurisation()",
-        "update_equipment_cooling()", "update_fuel_system()", "update_fuel_tanks()", "update_engine_start()",
-        "update_engine_thrust()", "update_engine_state()", "update_apu()", "update_hydraulics()",
-        "update_gear_and_brake_temps()", "update_autobrake()", "update_parking_brake()", "update_flight_controls()",
-        "update_flaps()", "update_speedbrake()", "update_rudder_trim_indicator()", "update_ice_rain()",
-        "update_passenger_signs()", "update_lights()", "update_doors()", "update_comm_radios()",
-        "update_fire_protection()", "update_nav_radios()", "update_irs()", "update_wind_components()",
-        "update_alert_annunciators()", "autoflight_update()", "update_fmc()", "update_adf_panel_display()",
-        "update_nav_freq_types()", "update_transponder_tcas()", "update_panel_aural_timers()",
-        "update_nav_autotune()", "update_nd_nearby_airports()", "update_engine_indication_timers()",
-        "update_fire_panel()", "alerts_update()", "tcas_frame_update()", "gpws_update()", "airport_map_update()",
-        "exterior_animation_update(0)", "terrain_frame_update()", "vc_update(0)", "wxr_update()", "isfd_update()",
-        "hgs_compute_data()", "hgs_mode_select()", "hgs_flags_update()", "update_failure_scheduler()",
-        "efb_sync_with_aircraft()", "sdk_export_state()",
+        "manager_exchange", "frame_tick", "electrical_update",
+        "ground_vehicles_update", "update_air_conditioning", "update_pressurisation",
+        "update_equipment_cooling", "update_fuel_system", "update_fuel_tanks", "update_engine_start",
+        "update_engine_thrust", "update_engine_state", "update_apu", "update_hydraulics",
+        "update_gear_and_brake_temps", "update_autobrake", "update_parking_brake", "update_flight_controls",
+        "update_flaps", "update_speedbrake", "update_rudder_trim_indicator", "update_ice_rain",
+        "update_passenger_signs", "update_lights", "update_doors", "update_comm_radios",
+        "update_fire_protection", "update_nav_radios", "update_irs", "update_wind_components",
+        "update_alert_annunciators", "autoflight_update", "update_fmc", "update_adf_panel_display",
+        "update_nav_freq_types", "update_transponder_tcas", "update_panel_aural_timers",
+        "update_nav_autotune", "update_nd_nearby_airports", "update_engine_indication_timers",
+        "update_fire_panel", "alerts_update", "tcas_frame_update", "gpws_update", "airport_map_update",
+        "exterior_animation_update", "terrain_frame_update", "vc_update", "wxr_update", "isfd_update",
+        "hgs_compute_data", "hgs_mode_select", "hgs_flags_update", "update_failure_scheduler",
+        "efb_sync_with_aircraft", "sdk_export_state",
     };
     g_vc_refresh_countdown = -1;   // no refresh calls in this update
     g_chain_observer = record_step;
@@ -98,7 +98,7 @@ TEST_F(SchedulerTest, FrameCountStandsStillWhilePausedStalledSlewingOrOnAnOldTic
     update(system, 3);
     g_chain_observer = nullptr;
     EXPECT_EQ(g_frame_count, 1);
-    EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), "sdk_export_state()"), 3);   // the chain still runs
+    EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), "sdk_export_state"), 3);   // the chain still runs
     sim.deliver_event(1, 0);
 
     g_sim_stalled = 1;
@@ -238,18 +238,18 @@ TEST_F(SchedulerTest, TouchdownLatchSetsOnAFastTouchdownAndClearsAfterClimbingAw
 TEST_F(SchedulerTest, VirtualCockpitRefreshSchedule) {
     g_chain_observer = record_step;
     update(system, 54);
-    EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), "vc_update(1)"), 8);
+    EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), "vc_refresh"), 8);
     // The first switch to the virtual cockpit refreshes and restarts the countdown; a second does not.
     g_steps.clear();
     sim.deliver_event(3, 2);
     update(system, 54);
-    EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), "vc_update(1)"), 9);
+    EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), "vc_refresh"), 9);
     g_steps.clear();
     sim.deliver_event(3, 1);
     sim.deliver_event(3, 2);
     update(system, 20);
     g_chain_observer = nullptr;
-    EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), "vc_update(1)"), 0);
+    EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), "vc_refresh"), 0);
 }
 
 TEST_F(SchedulerTest, SlewingOntoTheGroundSetsTheGroundCounters) {

@@ -35,7 +35,10 @@ protected:
         g_run.clear();
         g_cdu_key_observer = record_key;
     }
-    void TearDown() override { g_cdu_key_observer = nullptr; }
+    void TearDown() override {
+        g_cdu_key_observer = nullptr;
+        LinksTest::TearDown();
+    }
 };
 
 TEST(CommandConversions, PlayFlagAndIntegerValue) {

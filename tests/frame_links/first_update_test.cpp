@@ -36,18 +36,22 @@ protected:
         setenv("JEXA_DOCUMENTS", docs.c_str(), 1);
         start();
     }
-    void TearDown() override { fs::remove_all(docs); }
+    void TearDown() override {
+        LinksTest::TearDown();
+        fs::remove_all(docs);
+    }
 
     void title(const char* t) {
         std::snprintf(g_sim_title, sizeof g_sim_title, "%s", t);
         g_title_known = 1;
     }
     std::string cfg_text() {
-        std::ifstream in(cfg);
+        std::ifstream in(cfg, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
+    void write_cfg(const std::string& bytes) { std::ofstream(cfg, std::ios::binary) << bytes; }
     void myconfig(const char* name) {
         std::ofstream(docs / "Prepar3D v5 Add-ons" / "Jexa737VIZ" / "Jexa" / "737VIZ" / "MyConfig" / name) << "\n";
     }
@@ -146,4 +150,51 @@ TEST_F(FirstUpdateTest, ExistingOptionFileKeepsTheLiveryEntry) {
     std::string before = cfg_text();
     module_deinit();
     EXPECT_EQ(cfg_text(), before);
+}
+
+TEST_F(FirstUpdateTest, ShutdownKeepsEveryOtherByteOfTheAircraftFile) {
+    // What a user's aircraft.cfg may hold: a description far longer than any line buffer (whose text past
+    // 4095 bytes reads like a MyConfig key), and a NUL byte inside a line.
+    std::string description = "description=\"";
+    description.append(4095 - description.size(), 'd');
+    description += "MyConfig=Broken";
+    description.append(5011 - description.size(), 'e');
+    description += "\"";
+    const std::string nul_line("ui_variation=\"Hous\0e colours\"", 29);
+    const std::string fixture = cfg_text();
+    const std::string anchor = "SELCAL=AB-CD\r\n";
+    size_t at = fixture.find(anchor);
+    ASSERT_NE(at, std::string::npos);
+    at += anchor.size();
+    bool started = true;
+    for (const std::string& extra : {description, nul_line}) {
+        if (!started) start();
+        started = false;
+        std::string before = fixture;
+        before.insert(fixture.find("atc_id=N738JX\r\n"), extra + "\r\n");
+        std::string expected = before;
+        expected.insert(at + extra.size() + 2, "MyConfig=Jexa_737_8_0\r\n");
+        write_cfg(before);
+        title("Jexa 737-8 House");
+        update();
+        ASSERT_EQ(g_state_loaded, 1);
+        EXPECT_STREQ(g_atc_id, "N738JX");
+        module_deinit();
+        EXPECT_EQ(cfg_text(), expected) << extra.substr(0, 20);
+    }
+}
+
+TEST_F(FirstUpdateTest, AircraftFileWithLinuxLineEnds) {
+    std::string text = cfg_text();
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    write_cfg(text);
+    title("Jexa 737-8 House");
+    update();
+    ASSERT_EQ(g_state_loaded, 1);
+    EXPECT_STREQ(g_atc_id, "N738JX");   // the livery is found
+    EXPECT_STREQ(g_selcal, "ABCD");
+    module_deinit();
+    std::string expected = text;
+    expected.insert(expected.find("SELCAL=AB-CD\n") + 13, "MyConfig=Jexa_737_8_0\n");
+    EXPECT_EQ(cfg_text(), expected);
 }

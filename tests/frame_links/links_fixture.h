@@ -18,6 +18,8 @@ protected:
         system.parameters = "NORMAL_8";
     }
     void start() { system.gauge_callback(&system, 0, 0); }
+    // The module's threads are joined before the fake simulator they call goes away.
+    void TearDown() override { module_deinit(); }
     void update(int n = 1) {
         for (int i = 0; i < n; ++i) {
             sim.tick();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/geodesy.h"
+#include "navdb/magnetic_courses.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "navdb/loaders.h"
-#include "navdb/magvar.h"
+#include "sim/magvar.h"
 #include "navdb_test_util.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "fmc/route/route_records.h"
 #include "base/state_lock.h"
 #include "navdb/loaders.h"
-#include "navdb/magvar.h"
+#include "sim/magvar.h"
 #include "navdb/nav_tables.h"
 #include "navdb/procedure_builder.h"
 #include "navdb/procedure_labels.h"

@@ -102,4 +102,85 @@ TEST_F(ProfileTest, WriteCreatesAMissingFile) {
     std::remove(fresh.c_str());
 }
 
+std::string read_bytes(const std::string& path) {
+    std::string bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char chunk[4096];
+        size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+void write_bytes(const std::string& path, const std::string& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+    std::fclose(f);
+}
+
+// A description of 5012 bytes whose text reads like a MyConfig key past the first 4095 bytes, where a reader
+// with a line buffer of 4096 would start a new line.
+std::string long_description() {
+    std::string line = "description=\"";
+    line.append(4095 - line.size(), 'd');
+    line += "MyConfig=Broken";
+    line.append(5012 - 1 - line.size(), 'e');
+    line += "\"";
+    return line;
+}
+
+TEST_F(ProfileTest, WriteChangesOnlyTheOneLine) {
+    const std::string nul_variation("ui_variation=\"Hous\0e colours\"", 29);
+    const std::string description = long_description();
+    ASSERT_EQ(description.size(), 5012u);
+    struct Case {
+        const char* name;
+        std::string before;
+        const char* section;
+        const char* key;
+        const char* value;
+        std::string after;
+    } cases[] = {
+        {"long line",
+         "[fltsim.0]\r\ntitle=A\r\n" + description + "\r\n\r\n[fltsim.1]\r\ntitle=B\r\n", "fltsim.0", "MyConfig",
+         "Jexa_737_8_0",
+         "[fltsim.0]\r\ntitle=A\r\n" + description + "\r\nMyConfig=Jexa_737_8_0\r\n\r\n[fltsim.1]\r\ntitle=B\r\n"},
+        {"NUL inside a line",
+         "[fltsim.0]\r\n" + nul_variation + "\r\nMyConfig=old\r\natc_id=N1\r\n", "fltsim.0", "myconfig", "new",
+         "[fltsim.0]\r\n" + nul_variation + "\r\nmyconfig=new\r\natc_id=N1\r\n"},
+        {"LF line ends", "[a]\nx=1\n\n[b]\ny=2\n", "a", "z", "3", "[a]\nx=1\nz=3\n\n[b]\ny=2\n"},
+        {"mixed line ends kept, the new line ends as the first", "[a]\nx=1\r\ny=2\r\r\n", "a", "y", "4",
+         "[a]\nx=1\r\ny=4\r\r\n"},
+        {"no final line end", "[a]\r\nx=1", "a", "y", "2", "[a]\r\nx=1\r\ny=2\r\n"},
+        {"new section after a last line without end", "[a]\nx=1", "b", "k", "v", "[a]\nx=1\n[b]\nk=v\n"},
+        {"the first of two equal keys", "[a]\r\nk=1\r\nk=2\r\n", "a", "K", "3", "[a]\r\nK=3\r\nk=2\r\n"},
+        {"key removed", "[a]\nk=1\nm=2\n", "a", "k", nullptr, "[a]\nm=2\n"},
+        {"section removed up to the next", "[a]\r\nk=1\r\n\r\n[b]\r\nm=2", "A", nullptr, nullptr, "[b]\r\nm=2"},
+        {"nothing to remove", "[a]\nk=1", "b", "k", nullptr, "[a]\nk=1"},
+        {"missing key, nothing to remove", "[a]\nk=1", "a", "j", nullptr, "[a]\nk=1"},
+    };
+    for (const Case& c : cases) {
+        write_bytes(path, c.before);
+        EXPECT_TRUE(plat::write_private_profile_string(c.section, c.key, c.value, path.c_str())) << c.name;
+        EXPECT_EQ(read_bytes(path), c.after) << c.name;
+    }
+}
+
+TEST_F(ProfileTest, LongLinesAreReadWhole) {
+    write_bytes(path, "[fltsim.0]\r\n" + long_description() + "\r\n[x" + std::string(5000, ' ') + "]\r\nk=v\r\n");
+    EXPECT_EQ(get("fltsim.0", "MyConfig"), "none");
+    EXPECT_EQ(get("x", "k"), "v");
+    char buf[8192];
+    EXPECT_EQ(plat::get_private_profile_string("fltsim.0", "description", "", buf, sizeof buf, path.c_str()), 5012u - 14);
+}
+
+TEST_F(ProfileTest, RemovingFromAMissingFileCreatesNothing) {
+    std::string fresh = path + ".absent";
+    EXPECT_TRUE(plat::write_private_profile_string("S", "K", nullptr, fresh.c_str()));
+    EXPECT_TRUE(plat::write_private_profile_string("S", nullptr, nullptr, fresh.c_str()));
+    EXPECT_NE(access(fresh.c_str(), F_OK), 0);
+}
+
 }  // namespace

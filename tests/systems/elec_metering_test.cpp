@@ -148,6 +148,52 @@ TEST_F(Metering, SinglePressRunsTheDisplayTestThenNoFaults) {
     EXPECT_EQ(line1() + line2(), std::string(26, ' '));
 }
 
+TEST_F(Metering, NoFaultsShowsForItsTimeThenTheDisplayGoesBlank) {
+    // The page's countdown of 45 runs out below 0 before the display blanks. After the display test the
+    // update that ends the last test step shows the page already; after a double press the press sets it.
+    struct Case { const char* what; bool double_press; int shown; } cases[] = {
+        {"after the display test", false, 47},
+        {"double press with nothing stored", true, 46},
+    };
+    test_position();
+    page();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        press();
+        if (c.double_press) press();
+        int shown = 0;
+        for (int n = 0; n < 400 && g_elec_maint_state != 12; ++n) {
+            page();
+            if (line1() != "NO FAULTS    ") continue;
+            EXPECT_EQ(line2(), "STORED       ");
+            ++shown;
+        }
+        EXPECT_EQ(g_elec_maint_state, 12);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(line1() + line2(), std::string(26, ' '));
+    }
+}
+
+TEST_F(Metering, BatteryBusSelectorReadsTheMainBatteryVoltsWhileItsMeterIsPowered) {
+    struct Case { const char* what; int breaker, bus; const char* volts; } cases[] = {
+        {"powered", -1, -1, "24"},
+        {"breaker 383 pulled", 383, -1, " 0"},
+        {"battery bus section 885 dead", -1, 31, " 0"},
+    };
+    g_bat_volts[0] = 23.6;
+    g_bat_amps_filtered[0] = -12.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::memset(g_bus_powered, 1, sizeof g_bus_powered);
+        std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
+        if (c.breaker >= 0) g_circuit_breakers[c.breaker] = 0;
+        if (c.bus >= 0) g_bus_powered[c.bus] = 0;
+        meters(1, 0);
+        EXPECT_EQ(line2().substr(2, 2), c.volts);
+        EXPECT_EQ(line1().substr(0, 4), "    ") << "no amps on the battery bus";
+    }
+}
+
 TEST_F(Metering, StoredFaultsAreBrowsedNewestFirstAndClearedByHolding) {
     test_position();
     g_charger_fault[0] = 1;

@@ -335,4 +335,214 @@ TEST_F(ElecTest, ChargerWithoutSupplyFaultsAfterTwoMinutes) {
     EXPECT_EQ(g_charger_fault_count[0], 0);
 }
 
+TEST_F(ElecTest, Tr3TakesTransferBusOneWhenItsOwnFeedIsGone) {
+    // Generator 1 alone. TR3 normally hangs on transfer bus 2 through breaker 801; without that feed and with
+    // the bus transfer switch in AUTO it moves to transfer bus 1, and keeps DC bus 2 alive on its own.
+    struct Case {
+        const char* what;
+        uint8_t transfer; bool tie2_stuck_open; int pulled;
+        uint8_t moved, tr3, dc2;
+    } cases[] = {
+        {"transfer bus 2 fed over the ties", 2, false, 0, 0, 1, 1},
+        {"transfer bus 2 dead", 2, true, 0, 1, 1, 1},
+        {"breaker 801 pulled", 2, false, 801, 1, 1, 1},
+        {"bus transfer OFF", 1, false, 0, 0, 0, 0},
+        {"transfer bus 2 dead, breaker 724 pulled", 2, true, 724, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_network();
+        g_fail_btb_2 = c.tie2_stuck_open;
+        g_bus_transfer_switch = c.transfer;
+        if (c.pulled) g_circuit_breakers[c.pulled] = 0;
+        engine(0, true);
+        GCB1_Close = 1;
+        run();
+        EXPECT_EQ(g_bus_powered[0], 1);
+        EXPECT_EQ(g_bus_powered[1], c.tie2_stuck_open || c.transfer == 1 ? 0 : 1);
+        EXPECT_EQ(g_tr3_transfer, c.moved);
+        EXPECT_EQ(g_tr_output[2], c.tr3);
+        EXPECT_EQ(g_bus_powered[38], c.dc2);
+    }
+}
+
+TEST_F(ElecTest, GroundServiceRelayFeedsTheServiceBusesFromGroundPower) {
+    // Ground power plugged in but not switched onto the transfer buses: the ground service switch alone
+    // puts it on the ground service buses and the DC ground service bus, as long as nothing else feeds.
+    struct Case {
+        const char* what;
+        uint8_t service_switch; bool plugged; uint8_t battery; int pulled; bool apu; bool gen1;
+        uint8_t relay, b10, b12, b14, b27;
+    } cases[] = {
+        {"ground service on", 1, true, 2, 0, false, false, 1, 1, 1, 1, 1},
+        {"ground service off", 0, true, 2, 0, false, false, 0, 0, 0, 0, 0},
+        {"no ground power", 1, false, 2, 0, false, false, 0, 0, 0, 0, 0},
+        {"battery off: no switched hot battery bus", 1, true, 1, 0, false, false, 0, 0, 0, 0, 0},
+        {"breaker 813 pulled", 1, true, 2, 813, false, false, 1, 0, 0, 1, 1},
+        {"APU generator on line", 1, true, 2, 0, true, false, 0, 0, 0, 0, 0},
+        {"generator 1 on line", 1, true, 2, 0, false, true, 0, 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_network();
+        ground_power(c.plugged);
+        Ground_Service_Switch_Status = c.service_switch;
+        g_battery_switch = c.battery;
+        if (c.pulled) g_circuit_breakers[c.pulled] = 0;
+        if (c.apu) {
+            g_apu_state = 2;
+            APB_Close = 1;   // on line with both ties open: it feeds no transfer bus
+        }
+        engine(0, c.gen1);
+        GCB1_Close = c.gen1;
+        run();
+        EXPECT_EQ(g_apu_gen_online, c.apu ? 1 : 0);
+        EXPECT_EQ(g_ground_service_relay, c.relay);
+        EXPECT_EQ(g_bus_powered[10], c.b10);
+        EXPECT_EQ(g_bus_powered[11], c.b10);
+        EXPECT_EQ(g_bus_powered[12], c.b12);
+        EXPECT_EQ(g_bus_powered[14], c.b14);
+        EXPECT_EQ(g_bus_powered[27], c.b27);
+    }
+}
+
+TEST_F(ElecTest, BatteryDischargeLightsAfterItsTimeAtEachCurrent) {
+    // An APU start draws 401 A, which runs out the 100 A count first; the battery alone (about 31 A) runs out
+    // the 15 A count. The lamp stays dark until the count reaches its limit.
+    struct Case { const char* what; int32_t apu_state; int count; int32_t limit; } cases[] = {
+        {"APU start", 1, 2, 23},
+        {"battery alone", 0, 1, 451},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_network();
+        for (int b = 0; b < 2; ++b) {
+            g_bat_minutes[b] = 0.0;
+            g_bat_ah[b] = 53.501;
+            g_bat_amps_filtered[b] = 0.0;
+        }
+        g_bat_discharge_count[0] = g_bat_discharge_count[1] = g_bat_discharge_count[2] = 0;
+        g_apu_state = c.apu_state;
+        for (int n = 0; n < 2000 && g_bat_discharge_count[c.count] < c.limit - 1; ++n) {
+            run(1);
+            ASSERT_EQ(g_cond_bat_discharge, 0) << "count " << g_bat_discharge_count[c.count];
+        }
+        ASSERT_EQ(g_bat_discharge_count[c.count], c.limit - 1);
+        run(1);
+        EXPECT_EQ(g_bat_discharge_count[c.count], c.limit);
+        EXPECT_EQ(g_cond_bat_discharge, 1);
+        EXPECT_EQ(g_lamp_bat_discharge, 2);
+    }
+}
+
+TEST_F(ElecTest, SourceOffLightsWhenTheApuFeedsAnUnselectedSide) {
+    // SOURCE OFF 2 counts the APU as its side's source only while bus tie 2 carries it there.
+    struct Case { const char* what; bool engine2; uint8_t tie2; uint8_t selected[2]; uint8_t off[2]; } cases[] = {
+        {"APU on both buses, not selected", false, 1, {0, 0}, {1, 1}},
+        {"APU on both buses, selected", false, 1, {1, 1}, {0, 0}},
+        {"APU on bus 1, generator 2 on bus 2", true, 0, {1, 0}, {0, 0}},
+        {"the same, APU not selected", true, 0, {0, 0}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_network();
+        g_apu_state = 2;
+        APB_Close = BTB1_Close = 1;
+        BTB2_Close = c.tie2;
+        engine(1, c.engine2);
+        GCB2_Close = c.engine2;
+        g_apu_gen_selected[0] = c.selected[0];
+        g_apu_gen_selected[1] = c.selected[1];
+        run();
+        ASSERT_EQ(BTB2_Close, c.tie2);
+        EXPECT_EQ(g_xfer_source[0], 3);
+        EXPECT_EQ(g_xfer_source[1], c.engine2 ? 1 : 3);
+        EXPECT_EQ(g_cond_source_off[0], c.off[0]);
+        EXPECT_EQ(g_cond_source_off[1], c.off[1]);
+    }
+}
+
+TEST_F(ElecTest, GeneratorsInTheAirTakeOverWhenTheApuStopsFeedingBothBuses) {
+    // Both engines running with their breakers open while the APU feeds both transfer buses. When the APU
+    // breaker opens, each generator whose side is in the air closes its breaker; a tie opening is not enough.
+    struct Case { const char* what; bool apu_stops; uint8_t on_ground[2]; uint8_t gcb[2]; } cases[] = {
+        {"APU stops in the air", true, {0, 0}, {1, 1}},
+        {"APU stops on the ground", true, {1, 1}, {0, 0}},
+        {"APU stops, side 2 on the ground", true, {0, 1}, {1, 0}},
+        {"bus tie 2 opens, the APU running", false, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_network();
+        engine(0, true);
+        engine(1, true);
+        g_on_ground[0] = c.on_ground[0];
+        g_on_ground[1] = c.on_ground[1];
+        g_apu_state = 2;
+        APB_Close = BTB1_Close = BTB2_Close = 1;
+        run();
+        ASSERT_EQ(g_apu_both_buses_latch, 1);
+        ASSERT_EQ(GCB1_Close + GCB2_Close, 0);
+        if (c.apu_stops)
+            g_apu_state = 0;
+        else
+            BTB2_Close = 0;
+        run(1);
+        EXPECT_EQ(g_apu_both_buses_latch, 0);
+        EXPECT_EQ(GCB1_Close, c.gcb[0]);
+        EXPECT_EQ(GCB2_Close, c.gcb[1]);
+    }
+}
+
+TEST_F(ElecTest, BusTransferOffSplitsTheBusesOfALoneGenerator) {
+    // Bus ties left closed from AUTO: with the switch at OFF a lone generator opens its own tie, so the other
+    // transfer bus loses it. A failed generator 1 opens nothing.
+    struct Case { const char* what; int gen; bool gen1_failed; uint8_t btb[2]; int32_t source[2]; } cases[] = {
+        {"generator 1 alone", 0, false, {0, 1}, {1, 0}},
+        {"generator 2 alone", 1, false, {1, 0}, {0, 1}},
+        {"generator 1 failed, its breaker closed", 0, true, {1, 1}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_network();
+        g_bus_transfer_switch = 1;
+        if (c.gen1_failed) set_failure_active(34, 1);
+        engine(c.gen, true);
+        (c.gen == 0 ? GCB1_Close : GCB2_Close) = 1;
+        BTB1_Close = BTB2_Close = 1;
+        run();
+        EXPECT_EQ(c.gen == 0 ? GCB1_Close : GCB2_Close, 1);
+        EXPECT_EQ(BTB1_Close, c.btb[0]);
+        EXPECT_EQ(BTB2_Close, c.btb[1]);
+        EXPECT_EQ(g_xfer_source[0], c.source[0]);
+        EXPECT_EQ(g_xfer_source[1], c.source[1]);
+    }
+}
+
+TEST_F(ElecTest, EachChargerHangsOnItsGroundServiceBusAndWatchesItsTransferBus) {
+    // Charger 1 is fed from ground service bus 2 and faults while transfer bus 2 is live without it; charger 2
+    // is fed from ground service bus 1 and watched against transfer bus 1.
+    struct Case { const char* what; bool gen[2]; int pulled; uint8_t charger[2]; bool counting[2]; } cases[] = {
+        {"breaker 734 pulled", {true, true}, 734, {1, 0}, {false, true}},
+        {"breaker 804 pulled", {true, true}, 804, {0, 1}, {true, false}},
+        {"transfer bus 1 dead", {false, true}, 0, {1, 0}, {false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_network();
+        g_bus_transfer_switch = 1;
+        for (int i = 0; i < 2; ++i) {
+            engine(i, c.gen[i]);
+            (i == 0 ? GCB1_Close : GCB2_Close) = c.gen[i];
+        }
+        g_charger_fault_count[0] = g_charger_fault_count[1] = 0;
+        if (c.pulled) g_circuit_breakers[c.pulled] = 0;
+        run(10);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(g_charger_on[i], c.charger[i]) << "charger " << i + 1;
+            EXPECT_EQ(g_charger_fault_count[i] > 0, c.counting[i]) << "charger " << i + 1;
+        }
+    }
+}
+
 }  // namespace

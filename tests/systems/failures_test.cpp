@@ -265,6 +265,34 @@ TEST_F(Failures, ManagerRequestsArmAndClearSlots) {
     EXPECT_EQ(g_failures[12].mode, -1);
 }
 
+TEST_F(Failures, ManagerClearsAnArmedSlotBeforeItFires) {
+    // A clear request for a failure not yet in effect disarms whatever the slot waits for: a timer already
+    // due, a speed or an altitude about to be crossed.
+    std::vector<uint8_t> block(kFailureSlotCount * kManagerFailureEntrySize);
+    for (int i = 0; i < kFailureSlotCount; ++i) block[i * kManagerFailureEntrySize] = 2;
+    block[8 * kManagerFailureEntrySize] = 0;
+    move(g_tok_cas, 249.0, 251.0);
+    g_indicated_altitude[0] = {10010.0, 9990.0};
+    for (int32_t mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        failure_slots_reset();
+        FailureSlot& s = g_failures[8];
+        s.mode = mode;
+        s.timer = -5;
+        s.speed_kind = 4;
+        s.speed_value = 250.0;
+        s.altitude_kind = 2;
+        s.altitude_value = 10000;
+        manager_failure_exchange(block.data(), 1);
+        EXPECT_EQ(s.mode, 0);
+        EXPECT_EQ(s.timer, -1);
+        update_failure_scheduler();
+        EXPECT_EQ(g_fail_bleed_trip_1, 0);
+        EXPECT_EQ(s.active, 0);
+        EXPECT_EQ(s.mode, -1);
+    }
+}
+
 TEST_F(Failures, ManagerWriteBackGivesActiveAndTheTimerInSeconds) {
     std::vector<uint8_t> block(kFailureSlotCount * kManagerFailureEntrySize, 0xEE);
     g_failures[20].mode = 1;

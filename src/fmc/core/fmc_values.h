@@ -12,8 +12,8 @@ extern double GR_WT;
 extern int32_t TO_FLAP;
 extern int32_t THR_REDUCTION;
 extern int32_t g_to_n1_select;   // takeoff thrust selection
-extern int32_t g_flight_phase;
 
+extern int32_t g_flight_phase;
 extern int32_t g_cruise_alt;          // feet; negative when not entered
 extern int32_t g_cruise_alt_mod;      // the modified route's copy
 extern int32_t g_max_altitude;

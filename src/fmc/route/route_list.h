@@ -20,6 +20,8 @@ struct FlightPlanLeg {
     double off_lat, off_lon;   // lateral-offset position
 };
 
+extern int32_t g_active_route;   // 0 none, 1 RTE 1, 2 RTE 2
+
 // Route slots as the route records number them: 0 RTE 1, 1 RTE 1 MOD, 2 RTE 2, 3 RTE 2 MOD.
 extern FlightPlanLeg* g_route_heads[kRouteSlots];
 extern FlightPlanLeg* g_from_legs[kRouteSlots];

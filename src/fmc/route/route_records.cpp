@@ -8,4 +8,3 @@ uint8_t g_rte2_mod_pending;
 RunwayRecord g_origin_runways[kRouteSlots][kRouteRunwayListSize];
 RunwayRecord g_dest_runways[kRouteSlots][kRouteRunwayListSize];
 int32_t g_transition_altitude = 18000;
-int32_t g_active_route = 0;

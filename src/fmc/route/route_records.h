@@ -17,4 +17,3 @@ extern uint8_t g_rte2_mod_pending;
 extern RunwayRecord g_origin_runways[kRouteSlots][kRouteRunwayListSize];
 extern RunwayRecord g_dest_runways[kRouteSlots][kRouteRunwayListSize];
 extern int32_t g_transition_altitude;   // feet
-extern int32_t g_active_route;          // 0 none, 1 RTE 1, 2 RTE 2

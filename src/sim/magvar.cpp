@@ -1,10 +1,9 @@
-#include "navdb/magvar.h"
+#include "sim/magvar.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 
-#include "navdb/loaders.h"
 #include "platform/paths.h"
 
 float g_magvar_grid[kMagvarColumns][kMagvarRows];

@@ -1,0 +1,17 @@
+#include "displays/du_surface_state.h"
+
+plat::gfx::Dc g_du_element_dc[kDisplayUnitCount];
+int32_t g_du_width[kDisplayUnitCount];
+int32_t g_du_height[kDisplayUnitCount];
+std::atomic<uint8_t> g_du_gdi_state[kDisplayUnitCount];
+DuSurface g_du_mem_dc[kDisplayUnitCount];
+DuSurface g_du_display_dc[kDisplayUnitCount];
+
+DuSurface g_du_terrain_scratch_dc[kPilotUnitCount];
+DuSurface g_terrain_layer_dc[kPilotUnitCount][2];
+DuSurface g_terrain_picture_dc[kPilotUnitCount][2];
+DuSurface g_du_wxr_scratch_dc[kPilotUnitCount];
+DuSurface g_wxr_layer_dc[kPilotUnitCount][2];
+DuSurface g_wxr_picture_dc[kPilotUnitCount][2];
+std::atomic<uint8_t> g_du_terrain_layers_made[kPilotUnitCount];
+std::atomic<uint8_t> g_du_wxr_layers_made[kPilotUnitCount];
