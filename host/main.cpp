@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/companion.h"
+#include "host/file_reports.h"
 #include "host/flight_model.h"
 #include "host/options.h"
 #include "host/panel_file.h"
@@ -60,15 +61,20 @@ bool is_dir(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The repository holding data/: searched upwards from the executable (build trees live inside it), then
-// from the working directory.
+bool holds_data(const std::string& dir) { return is_file(dir + "/data/panels/panel_2d.cfg"); }
+
+// The repository holding data/: searched upwards from the executable (build trees usually live inside it),
+// then from the working directory, then the checkout the program was built from.
 std::string find_repository(const std::string& cwd) {
     for (std::string start : {executable_dir(), cwd}) {
         for (std::string dir = start;; dir = parent_dir(dir)) {
-            if (is_file(dir + "/data/panels/panel_2d.cfg")) return dir;
+            if (holds_data(dir)) return dir;
             if (dir == "/" || dir == ".") break;
         }
     }
+#ifdef JEXA_SOURCE_DIR
+    if (holds_data(JEXA_SOURCE_DIR)) return JEXA_SOURCE_DIR;
+#endif
     return "";
 }
 
@@ -111,6 +117,7 @@ void print_summary(FILE* f, int64_t frames) {
                  static_cast<long long>(plat::read_counter("frame_count", 0)),
                  static_cast<long long>(host::g_sim.message_boxes), static_cast<long long>(host::g_sim.key_events),
                  static_cast<long long>(host::g_sim.set_data_calls), static_cast<long long>(host::g_sim.messages_sent));
+    host::print_file_reports(f);
 }
 
 struct Paths {
@@ -195,6 +202,7 @@ int main(int argc, char** argv) {
     host::g_sim.out_dir = paths.out_dir;
     set_environment(paths);
     if (chdir(paths.sim_dir.c_str()) != 0) return bad_input("cannot enter the simulator folder " + paths.sim_dir);
+    host::set_report_folders(plat::documents_folder(), paths.sim_dir);
 
     std::signal(SIGINT, on_signal);
     std::signal(SIGTERM, on_signal);
@@ -222,6 +230,7 @@ int main(int argc, char** argv) {
         host::module_unload();
     }
 
+    host::log_new_reports();
     host::links_stop();
     plat::destroy_window(window);
     host::companion_remove_blocks();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "host/companion.h"
+#include "host/file_reports.h"
 #include "host/flight_model.h"
 #include "host/gauge_api.h"
 #include "host/panel_host.h"
@@ -46,12 +47,16 @@ int32_t int_arg(const ScenarioArg& a) { return static_cast<int32_t>(a.number); }
 bool manager_write_typed(const ScenarioArg& offset, const ScenarioArg& type, const ScenarioArg& value) {
     if (offset.number < 0) return false;
     size_t at = static_cast<size_t>(offset.number);
+    // An integer field holds no NaN, infinity or out-of-range number: such a value is refused.
+    double n = value.number;
     if (type.text == "u8") {
-        uint8_t v = static_cast<uint8_t>(value.number);
+        if (!(n > -1.0 && n < 256.0)) return false;
+        uint8_t v = static_cast<uint8_t>(n);
         return companion_manager_write(at, &v, sizeof v);
     }
     if (type.text == "i32") {
-        int32_t v = static_cast<int32_t>(value.number);
+        if (!(n > -2147483649.0 && n < 2147483648.0)) return false;
+        int32_t v = static_cast<int32_t>(n);
         return companion_manager_write(at, &v, sizeof v);
     }
     if (type.text == "f64") return companion_manager_write(at, &value.number, sizeof value.number);
@@ -205,6 +210,7 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
     g_sim.frame = 0;
     apply_due(scenario, &next, 0);
     module_service(plat::kServicePreInitialize);
+    log_new_reports();
     auto start = std::chrono::steady_clock::now();
     int64_t frame = 0;
     while (frame < settings.frames && !g_stop) {
@@ -220,11 +226,13 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
         plat::run_due_timers();
         module_service(plat::kServicePreUpdate);
         module_service(plat::kServicePreDraw);
+        log_new_reports();
         if (frame % kProgressEvery == 0)
             std::fprintf(stderr, "jexa-sim: frame %lld of %lld\n", static_cast<long long>(frame),
                          static_cast<long long>(settings.frames));
     }
     module_service(plat::kServiceDisconnect);
+    log_new_reports();
     return frame;
 }
 

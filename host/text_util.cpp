@@ -47,7 +47,13 @@ bool parse_number(std::string_view s, double* out) {
     if (text.empty()) return false;
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
-    if (*end != 0 || !std::isfinite(v)) return false;
+    if (*end != 0) return false;
+    // Not-a-number and the infinities only as their own words: an overflowing literal is a mistake.
+    if (!std::isfinite(v)) {
+        std::string_view word = text;
+        if (word[0] == '-' || word[0] == '+') word.remove_prefix(1);
+        if (!iequal(word, "nan") && !iequal(word, "inf") && !iequal(word, "infinity")) return false;
+    }
     *out = v;
     return true;
 }

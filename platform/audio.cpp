@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/diag.h"
 #include "platform/paths.h"
 
 namespace plat::audio {
@@ -362,6 +363,7 @@ int32_t service_create_sound(Service service, const char16_t* path, int32_t, int
     std::string narrow_path = narrow(path);
     EngineSoundRec* s = new EngineSoundRec;
     if (!read_wav(narrow_path.c_str(), s->voice)) {
+        if (file_exists(narrow_path.c_str())) report_bad_file(narrow_path.c_str(), "not a playable PCM WAV file");
         delete s;
         return kErrFail;
     }

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <string>
 
+#include "platform/paths.h"
+
 namespace plat {
 
 namespace {
@@ -11,6 +13,14 @@ std::mutex g_lock;
 std::map<std::string, int64_t>& counters() {
     static std::map<std::string, int64_t> c;
     return c;
+}
+std::vector<FileReport>& files() {
+    static std::vector<FileReport> f;
+    return f;
+}
+std::vector<std::string>& messages() {
+    static std::vector<std::string> m;
+    return m;
 }
 }  // namespace
 
@@ -25,6 +35,31 @@ int64_t read_counter(const char* name, int64_t fallback) {
     std::lock_guard<std::mutex> lock(g_lock);
     auto it = counters().find(name);
     return it == counters().end() ? fallback : it->second;
+}
+
+void report_bad_file(const char* path, const char* why) {
+    if (!path || !*path) return;
+    // Resolved before the lock: the name matching reads directories.
+    std::string native = native_path(path);
+    std::lock_guard<std::mutex> lock(g_lock);
+    for (const FileReport& r : files())
+        if (r.path == native) return;
+    files().push_back(FileReport{native, why ? why : ""});
+}
+
+std::vector<FileReport> file_reports() {
+    std::lock_guard<std::mutex> lock(g_lock);
+    return files();
+}
+
+void report_pilot_message(const char* where, const char* text) {
+    std::lock_guard<std::mutex> lock(g_lock);
+    messages().push_back(std::string(where ? where : "") + ": " + (text ? text : ""));
+}
+
+std::vector<std::string> pilot_messages() {
+    std::lock_guard<std::mutex> lock(g_lock);
+    return messages();
 }
 
 }  // namespace plat

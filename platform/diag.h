@@ -1,10 +1,28 @@
-// Named counters a module publishes for the simulator's side (the host prints them in its summary).
+// What a module tells the simulator's side for its summary and log: named counters, the files it could not
+// use, and the messages it shows the pilot.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace plat {
 
 void publish_counter(const char* name, int64_t value);
 int64_t read_counter(const char* name, int64_t fallback);
+
+// A file the module could not open, or opened and rejected by its reader's rule. Paths are taken as the
+// module wrote them (Windows form) and kept as this file system names them; a path is kept once, with the
+// first reason given for it.
+struct FileReport {
+    std::string path;
+    std::string why;
+};
+void report_bad_file(const char* path, const char* why);
+// Every report so far, in the order first made.
+std::vector<FileReport> file_reports();
+
+// A message shown to the pilot outside a message box (a CDU scratchpad message), such as "CDU1".
+void report_pilot_message(const char* where, const char* text);
+std::vector<std::string> pilot_messages();   // "WHERE: TEXT", in order
 
 }  // namespace plat

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "platform/gfx_shapes.h"
+#include "platform/diag.h"
 #include "platform/paths.h"
 
 namespace plat::gfx {
@@ -88,7 +89,10 @@ FontFamily font_family_from_file(const char* windows_path) {
     std::lock_guard<std::mutex> lock(g_ft_mutex);
     if (!g_ft && FT_Init_FreeType(&g_ft)) return nullptr;
     FT_Face face = nullptr;
-    if (FT_New_Face(g_ft, path.c_str(), 0, &face)) return nullptr;
+    if (FT_New_Face(g_ft, path.c_str(), 0, &face)) {
+        report_bad_file(windows_path, file_exists(windows_path) ? "not a font file" : "missing");
+        return nullptr;
+    }
     cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, 0);
     // Fonts made from the family hold references to the cairo face; the FreeType face goes with the last.
     static const cairo_user_data_key_t key{};

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/diag.h"
+
 namespace plat {
 
 namespace {
@@ -73,7 +75,15 @@ std::string native_path(std::string_view windows_path) {
 
 FILE* open_file(const char* windows_path, const char* mode) {
     if (!windows_path || !*windows_path) return nullptr;
-    return std::fopen(native_path(windows_path).c_str(), mode);
+    FILE* f = std::fopen(native_path(windows_path).c_str(), mode);
+    if (!f) {
+        int error = errno;
+        bool creates = mode && (mode[0] == 'w' || mode[0] == 'a');
+        std::string why = error == ENOENT && !creates ? "missing"
+                          : std::string(creates ? "cannot write: " : "cannot open: ") + std::strerror(error);
+        report_bad_file(windows_path, why.c_str());
+    }
+    return f;
 }
 
 bool file_exists(const char* windows_path) {
@@ -94,8 +104,9 @@ bool make_directories(const char* windows_path) {
     return true;
 }
 
-bool replace_file(const char* windows_path, std::string_view bytes) {
-    if (!windows_path || !*windows_path) return false;
+namespace {
+
+bool replace_target(const char* windows_path, std::string_view bytes) {
     std::string target = native_path(windows_path);
     struct stat st {};
     bool existed = ::lstat(target.c_str(), &st) == 0;
@@ -140,6 +151,17 @@ bool replace_file(const char* windows_path, std::string_view bytes) {
         ::close(dfd);
     }
     return true;
+}
+
+}  // namespace
+
+bool replace_file(const char* windows_path, std::string_view bytes) {
+    if (!windows_path || !*windows_path) return false;
+    errno = 0;
+    if (replace_target(windows_path, bytes)) return true;
+    int error = errno;
+    report_bad_file(windows_path, error ? (std::string("cannot write: ") + std::strerror(error)).c_str() : "cannot write");
+    return false;
 }
 
 }  // namespace plat

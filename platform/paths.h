@@ -8,6 +8,7 @@
 namespace plat {
 
 std::string native_path(std::string_view windows_path);
+// A file that cannot be opened is reported (diag.h).
 FILE* open_file(const char* windows_path, const char* mode);
 bool file_exists(const char* windows_path);
 bool make_directories(const char* windows_path);

@@ -396,8 +396,10 @@ struct ProfileLine {
 // False when an existing file cannot be read whole; a missing file reads as empty.
 bool read_profile(const char* path, std::vector<ProfileLine>& lines) {
     lines.clear();
+    // Checked first: a missing file is no failure to report (diag.h).
+    if (!file_exists(path)) return true;
     FILE* f = open_file(path, "rb");
-    if (!f) return !file_exists(path);
+    if (!f) return false;
     std::string bytes;
     char chunk[8192];
     size_t got;

@@ -117,15 +117,15 @@ int32_t g_knob_accel_speed = -1;
 int32_t g_knob_accel_heading = -1;
 int32_t g_knob_accel_altitude = -1;
 int32_t g_knob_accel_vs = -1;
-PressedButton g_mcp_changeover;
+PushButton g_mcp_changeover;
 int32_t g_at_arm_hold_timer = -1;
 
-LitButton g_mcp_buttons[kMcpLitButtonCount];
-PressedButton g_mcp_spd_intv;
-PressedButton g_mcp_alt_intv;
-PressedButton g_toga_switch[2];
-PressedButton g_ap_disc_button[2];
-PressedButton g_at_disc_button[2];
+PushButton g_mcp_buttons[kMcpLitButtonCount];
+PushButton g_mcp_spd_intv;
+PushButton g_mcp_alt_intv;
+PushButton g_toga_switch[2];
+PushButton g_ap_disc_button[2];
+PushButton g_at_disc_button[2];
 
 void update_alert_annunciators() {
     alert_annunciator_timers();
@@ -139,13 +139,13 @@ void autoflight_mcp_timers() {
     knob_accel_step(g_knob_accel_altitude, 10);
     knob_accel_step(g_knob_accel_vs, 10);
 
-    for (LitButton& b : g_mcp_buttons)
+    for (PushButton& b : g_mcp_buttons)
         if (lit_button_release_step(b)) sound_play("ButtonSmall", 1);
-    for (PressedButton* b : {&g_mcp_changeover, &g_mcp_spd_intv, &g_mcp_alt_intv, &g_toga_switch[0],
+    for (PushButton* b : {&g_mcp_changeover, &g_mcp_spd_intv, &g_mcp_alt_intv, &g_toga_switch[0],
                                &g_toga_switch[1], &g_at_disc_button[0], &g_at_disc_button[1]})
-        if (pressed_button_release_step(*b)) sound_play("ButtonSmall", 1);
-    for (PressedButton& b : g_ap_disc_button)
-        if (pressed_button_release_step(b)) sound_play("AutopilotDisconnect_ButtonOut", 1);
+        if (button_release_step(*b)) sound_play("ButtonSmall", 1);
+    for (PushButton& b : g_ap_disc_button)
+        if (button_release_step(b)) sound_play("AutopilotDisconnect_ButtonOut", 1);
 
     countdown_step(g_speed_sync_timer);
     if (g_speed_sync_timer < 0) g_mcp_speed_copy = g_mcp_speed;

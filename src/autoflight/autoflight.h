@@ -121,16 +121,17 @@ extern int32_t g_knob_accel_speed;
 extern int32_t g_knob_accel_heading;
 extern int32_t g_knob_accel_altitude;
 extern int32_t g_knob_accel_vs;
-extern PressedButton g_mcp_changeover;
+extern PushButton g_mcp_changeover;
 extern int32_t g_at_arm_hold_timer;
 
 enum McpButton {
     kMcpN1, kMcpSpeed, kMcpVnav, kMcpLvlChg, kMcpApp, kMcpAltHld, kMcpVs, kMcpLnav, kMcpVorLoc, kMcpHdgSel,
     kMcpCmdA, kMcpCmdB, kMcpCwsA, kMcpCwsB, kMcpLitButtonCount
 };
-extern LitButton g_mcp_buttons[kMcpLitButtonCount];
-extern PressedButton g_mcp_spd_intv;
-extern PressedButton g_mcp_alt_intv;
-extern PressedButton g_toga_switch[2];
-extern PressedButton g_ap_disc_button[2];
-extern PressedButton g_at_disc_button[2];
+extern PushButton g_mcp_buttons[kMcpLitButtonCount];
+extern PushButton g_mcp_spd_intv;
+extern PushButton g_mcp_alt_intv;
+extern PushButton g_toga_switch[2];
+extern PushButton g_ap_disc_button[2];
+extern PushButton g_at_disc_button[2];
+

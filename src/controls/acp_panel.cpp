@@ -11,11 +11,11 @@ SpringReturn g_acp_ptt_spring[kAcpCount];
 int32_t g_acp_mic_select[kAcpCount];
 uint8_t ACP_RVC_Switch_Status[kReceiverCount][kAcpCount];
 uint8_t g_acp_receiver_volume[kReceiverCount][kAcpCount];
-LatchedButton g_acp_sat[kAcpCount][2];
+PushButton g_acp_sat[kAcpCount][2];
 uint8_t g_acp_powered[kAcpCount];
 uint8_t g_comm_call_flag[kTransmitterCount];
 uint8_t g_comm_call_inhibit;
-LatchedButton g_acp_attend_call, g_acp_ground_call;
+PushButton g_acp_attend_call, g_acp_ground_call;
 uint8_t g_service_interphone;
 
 namespace {
@@ -139,7 +139,7 @@ void ctl_service_interphone_set(uint8_t play, int32_t value) {
 void acp_panel_step() {
     for (int n = 0; n < kAcpCount; ++n) {
         if (countdown_step(g_acp_ptt_spring[n].timer)) spring_return(g_acp_ptt[n], 1, g_acp_ptt_spring[n], "ACPRTLCRelease");
-        for (LatchedButton& b : g_acp_sat[n]) latched_step(b, "ACPSATSwitchOut");
+        for (PushButton& b : g_acp_sat[n]) latched_step(b, "ACPSATSwitchOut");
     }
     latched_step(g_acp_attend_call, "ButtonSmall");
     latched_step(g_acp_ground_call, "ButtonSmall");

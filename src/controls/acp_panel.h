@@ -19,11 +19,11 @@ extern int32_t g_acp_mic_select[kAcpCount];            // transmitter 0..9
 // "ACP_RVC_<receiver>_Switch_<panel>_Status": off 0..2, on above 2.
 extern uint8_t ACP_RVC_Switch_Status[kReceiverCount][kAcpCount];
 extern uint8_t g_acp_receiver_volume[kReceiverCount][kAcpCount];   // 0..6
-extern LatchedButton g_acp_sat[kAcpCount][2];
+extern PushButton g_acp_sat[kAcpCount][2];
 extern uint8_t g_acp_powered[kAcpCount];               // written by the communications step
 extern uint8_t g_comm_call_flag[kTransmitterCount];    // PA has none
 extern uint8_t g_comm_call_inhibit;
-extern LatchedButton g_acp_attend_call, g_acp_ground_call;
+extern PushButton g_acp_attend_call, g_acp_ground_call;
 extern uint8_t g_service_interphone;
 
 void ctl_acp_alt_norm_toggle(uint8_t play, int32_t panel);

@@ -9,7 +9,7 @@ uint8_t ADF_Mode_Switch_Status[2];
 uint8_t g_adf_freq_digits[2][5];
 uint8_t g_adf_powered[2];
 int32_t g_adf_test_timer[2] = {-1, -1};
-LatchedButton g_adf_test[2];
+PushButton g_adf_test[2];
 uint8_t g_adf_knob_anim[2][3];
 
 namespace {

@@ -10,7 +10,7 @@ extern uint8_t ADF_Mode_Switch_Status[2];     // "ADF_n_Mode_Switch_Status": 0 A
 extern uint8_t g_adf_freq_digits[2][5];
 extern uint8_t g_adf_powered[2];              // written by the ADF panel step
 extern int32_t g_adf_test_timer[2];           // 756 from TEST
-extern LatchedButton g_adf_test[2];
+extern PushButton g_adf_test[2];
 extern uint8_t g_adf_knob_anim[2][3];         // outer, middle, inner
 
 void ctl_adf_tone_dec(uint8_t play);

@@ -31,8 +31,8 @@ uint8_t g_pressurisation_channel_ok[2] = {1, 1};
 
 uint8_t g_outflow_valve_switch = 1;
 SpringReturn g_outflow_valve_spring;
-LatchedButton g_air_test_button, g_trip_reset_button, g_alt_horn_cutout;
-MomentaryButton g_air_lights[kAirLightCount];
+PushButton g_air_test_button, g_trip_reset_button, g_alt_horn_cutout;
+PushButton g_air_lights[kAirLightCount];
 
 uint8_t g_bleed_trip_latch[2], g_bleed_light_latch[2];
 uint8_t g_bleed_trip_conditions[2][2];

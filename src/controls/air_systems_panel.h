@@ -28,10 +28,10 @@ extern uint8_t g_pressurisation_channel_ok[2];
 
 extern uint8_t g_outflow_valve_switch;   // 0 CLOSE, 1 centre, 2 OPEN
 extern SpringReturn g_outflow_valve_spring;
-extern LatchedButton g_air_test_button, g_trip_reset_button, g_alt_horn_cutout;
+extern PushButton g_air_test_button, g_trip_reset_button, g_alt_horn_cutout;
 constexpr int kAirLightCount = 17;   // ZONE TEMP 1..3, DUAL BLEED, PACK 1/2, WING-BODY OVHT 1/2, BLEED 1/2, AUTO
                                      // FAIL, OFF SCHED DESCENT, ALTN, MANUAL, SUPPLY OFF, EXHAUST OFF, EQUIP SMOKE
-extern MomentaryButton g_air_lights[kAirLightCount];
+extern PushButton g_air_lights[kAirLightCount];
 
 // The air-conditioning step's latches that TRIP RESET clears (index 0 side or pack 1).
 extern uint8_t g_bleed_trip_latch[2], g_bleed_light_latch[2];

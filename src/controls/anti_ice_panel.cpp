@@ -13,8 +13,8 @@ uint8_t Wiper_L_Switch_Status, Wiper_R_Switch_Status;
 int32_t g_wiper_cycles[2];
 uint8_t g_window_heat_test = 1;
 SpringReturn g_window_heat_test_spring;
-LatchedButton g_tat_test;
-MomentaryButton g_anti_ice_lights[kAntiIceLightCount];
+PushButton g_tat_test;
+PushButton g_anti_ice_lights[kAntiIceLightCount];
 
 namespace {
 
@@ -93,7 +93,7 @@ void ice_rain_panel_step() {
     if (countdown_step(g_window_heat_test_spring.timer))
         spring_return(g_window_heat_test, 1, g_window_heat_test_spring, kWindowClick);
     latched_step(g_tat_test, "PackTripResetButtonRelease");
-    for (MomentaryButton& b : g_anti_ice_lights) momentary_step(b, "Button");
+    for (PushButton& b : g_anti_ice_lights) momentary_step(b, "Button");
 }
 
 void anti_ice_panel_command(int32_t id, double play_field, double value, double) {

@@ -13,9 +13,9 @@ extern uint8_t Wiper_L_Switch_Status, Wiper_R_Switch_Status;   // 0..3
 extern int32_t g_wiper_cycles[2];                              // left, right
 extern uint8_t g_window_heat_test;                             // 0..2, sprung to 1
 extern SpringReturn g_window_heat_test_spring;
-extern LatchedButton g_tat_test;
+extern PushButton g_tat_test;
 constexpr int kAntiIceLightCount = 25;   // ids 176..200; the last is ICE DETECTOR
-extern MomentaryButton g_anti_ice_lights[kAntiIceLightCount];
+extern PushButton g_anti_ice_lights[kAntiIceLightCount];
 
 void ctl_window_heat_toggle(uint8_t play, int32_t window);
 void ctl_window_heat_test_dec(uint8_t play);

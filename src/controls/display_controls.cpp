@@ -20,7 +20,7 @@ uint8_t CAPT_SELECTOR_Outer_Status = 1, FO_SELECTOR_Outer_Status = 0;
 uint8_t Flight_Recorder_Switch_Status;
 
 uint8_t g_selector_inner[2], g_selector_inner_anim[2];
-LatchedButton g_selector_sel[2], g_eng_tfr_button, g_mfd_eng_button, g_mfd_sys_button, g_mfd_info_button,
+PushButton g_selector_sel[2], g_eng_tfr_button, g_mfd_eng_button, g_mfd_sys_button, g_mfd_info_button,
     g_mfd_cr_button, g_chrono_button[2];
 uint8_t g_eng_secondary_params = 1;
 int32_t g_flight_recorder_position = 1;
@@ -189,7 +189,7 @@ void place_lower(int32_t code) {
     }
 }
 
-void mfd_lower(uint8_t play, int32_t value, LatchedButton& b, int32_t code) {
+void mfd_lower(uint8_t play, int32_t value, PushButton& b, int32_t code) {
     if (latched_press(b, play, value, "ButtonSmall") && electronics_ready_either()) du_lower_format_select(code);
 }
 
@@ -243,7 +243,7 @@ void ctl_selector_outer_set(uint8_t play, int32_t side, int32_t value) {
 
 void ctl_eng_tfr_press(uint8_t play, uint8_t record_press, int32_t value) {
     if (value != 0) {
-        momentary_release(g_eng_tfr_button.release.timer);
+        momentary_release(g_eng_tfr_button.timer);
         return;
     }
     if (record_press) {
@@ -308,14 +308,12 @@ void ctl_chrono_press(uint8_t play, int32_t side, int32_t value) {
 }
 
 void display_controls_step() {
-    LatchedButton* buttons[] = {&g_selector_sel[0], &g_selector_sel[1], &g_eng_tfr_button, &g_mfd_eng_button,
+    PushButton* buttons[] = {&g_selector_sel[0], &g_selector_sel[1], &g_eng_tfr_button, &g_mfd_eng_button,
                                 &g_mfd_sys_button, &g_mfd_info_button, &g_mfd_cr_button, &g_chrono_button[0],
                                 &g_chrono_button[1]};
-    for (LatchedButton* b : buttons) latched_step(*b, "ButtonSmall");
-    if (g_flight_recorder_position != 1 || g_flight_recorder_guard.timer < 0) return;
-    if (!countdown_step(g_flight_recorder_guard.timer) || Flight_Recorder_Switch_Status == 0) return;
-    sound_play("FlightRecorderSwitchCoverDown", g_flight_recorder_guard.play);
-    Flight_Recorder_Switch_Status = 0;
+    for (PushButton* b : buttons) latched_step(*b, "ButtonSmall");
+    if (g_flight_recorder_position == 1 && countdown_step(g_flight_recorder_guard.timer))
+        guard_drop(Flight_Recorder_Switch_Status, true, g_flight_recorder_guard, "FlightRecorderSwitchCoverDown");
 }
 
 void display_controls_command(int32_t id, double play_field, double value, double value2) {

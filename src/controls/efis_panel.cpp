@@ -66,11 +66,11 @@ uint8_t g_wxr_start_flag;
 int32_t g_wxr_start_timer = -1;
 uint8_t g_wxr_start_flag2;
 
-PressedButton g_efis_map_buttons[2][kEfisMapButtonCount];
-PressedButton g_efis_mins_rst[2];
-PressedButton g_efis_baro_std_button[2];
-PressedButton g_efis_wxr_button[2];
-PressedButton g_efis_terr_button[2];
+PushButton g_efis_map_buttons[2][kEfisMapButtonCount];
+PushButton g_efis_mins_rst[2];
+PushButton g_efis_baro_std_button[2];
+PushButton g_efis_wxr_button[2];
+PushButton g_efis_terr_button[2];
 EfisKnobAnimation g_efis_anim[2];
 
 namespace {
@@ -176,7 +176,7 @@ void mins_knob(uint8_t play, int32_t side, int32_t hint, int direction) {
 
 // Press (kind 0) or plain toggle (kind 2) of a map button; true when the toggle is to be made.
 bool map_button(int b, uint8_t play, int side, int32_t kind) {
-    PressedButton& btn = g_efis_map_buttons[side][b];
+    PushButton& btn = g_efis_map_buttons[side][b];
     if (kind == 1) {
         momentary_release(btn.timer);
         return false;
@@ -205,8 +205,8 @@ void map_toggle(int b, uint8_t play, int32_t side, int32_t kind) {
 }
 
 // A momentary EFIS button press: click unless held, play flag kept, timer 12.
-void efis_button_press(PressedButton& b, uint8_t play, const char* sound) {
-    if (pressed_button_press(b, play)) sound_play(sound, play);
+void efis_button_press(PushButton& b, uint8_t play, const char* sound) {
+    if (button_press(b, play)) sound_play(sound, play);
 }
 
 // ---- baro
@@ -401,11 +401,7 @@ void ctl_efis_mins_set(int32_t side, int32_t feet) {
 
 void ctl_efis_mins_rst_press(uint8_t play, int32_t side, int32_t release) {
     if (!side_ok(side)) return;
-    if (release != 0) {
-        momentary_release(g_efis_mins_rst[side].timer);
-        return;
-    }
-    efis_button_press(g_efis_mins_rst[side], play, "EFIS_Mins_Reset");
+    if (!latched_press(g_efis_mins_rst[side], play, release, "EFIS_Mins_Reset")) return;
     if (powered(side)) {
         toggle(side_minimum_shown(side));
         g_mins_display_latch[side][g_efis_mins_mode[side] ? 1 : 0] = 0;
@@ -452,11 +448,7 @@ void ctl_efis_baro_inc(uint8_t play, int32_t side) { baro_knob(play, side, 1); }
 
 void ctl_efis_baro_std_press(uint8_t play, int32_t side, int32_t release) {
     if (!side_ok(side)) return;
-    if (release != 0) {
-        momentary_release(g_efis_baro_std_button[side].timer);
-        return;
-    }
-    efis_button_press(g_efis_baro_std_button[side], play, "EFIS_RadioMinsBaro");
+    if (!latched_press(g_efis_baro_std_button[side], play, release, "EFIS_RadioMinsBaro")) return;
     if (powered(side)) {
         int other = 1 - side;
         bool both = other_side_controlled(side);
@@ -617,10 +609,10 @@ void efis_panel_timers() {
         countdown_step(g_efis_mins_knob_counter[side]);
         if (countdown_step(g_nd_range_timer[side])) restart_layers(inboard_unit(side), side);
         // These buttons have no release click of their own.
-        for (PressedButton& b : g_efis_map_buttons[side]) pressed_button_release_step(b);
-        for (PressedButton* b : {&g_efis_mins_rst[side], &g_efis_baro_std_button[side], &g_efis_wxr_button[side],
+        for (PushButton& b : g_efis_map_buttons[side]) button_release_step(b);
+        for (PushButton* b : {&g_efis_mins_rst[side], &g_efis_baro_std_button[side], &g_efis_wxr_button[side],
                                    &g_efis_terr_button[side]})
-            pressed_button_release_step(*b);
+            button_release_step(*b);
     }
 }
 

@@ -63,11 +63,11 @@ extern uint8_t g_wxr_start_flag2;
 
 // Map buttons in command order; each toggles on a press (kind 0) or a plain toggle (kind 2).
 enum EfisMapButton { kMtrs, kFpv, kCtr, kTfc, kSta, kWpt, kArpt, kData, kPos, kVsd, kEfisMapButtonCount };
-extern PressedButton g_efis_map_buttons[2][kEfisMapButtonCount];
-extern PressedButton g_efis_mins_rst[2];
-extern PressedButton g_efis_baro_std_button[2];
-extern PressedButton g_efis_wxr_button[2];
-extern PressedButton g_efis_terr_button[2];
+extern PushButton g_efis_map_buttons[2][kEfisMapButtonCount];
+extern PushButton g_efis_mins_rst[2];
+extern PushButton g_efis_baro_std_button[2];
+extern PushButton g_efis_wxr_button[2];
+extern PushButton g_efis_terr_button[2];
 
 struct EfisKnobAnimation {
     uint8_t mins36, mins3, baro36, baro3, range3, range36;

@@ -29,8 +29,8 @@ SpringReturn g_apu_start_spring;
 SpringReturn g_fuel_flow_spring;
 int32_t g_fuel_flow_reset_timer = kTimerIdle;
 int32_t g_fuel_flow_used_timer = kTimerIdle;
-MomentaryButton g_engine_lights[6];
-MomentaryButton g_apu_lights[4];
+PushButton g_engine_lights[6];
+PushButton g_apu_lights[4];
 
 namespace {
 
@@ -353,13 +353,10 @@ void ctl_thrust_lever_2_set(int32_t lever, int32_t hold) { thrust_lever_set(1, l
 void engine_thrust_panel_timers_step() {
     for (int e = 0; e < 2; ++e) {
         uint8_t& state = *kEec[e];
-        if (spring_step(g_eec_guard[e]) && eec_closed(state) != state) {
-            state = eec_closed(state);
-            sound_play("SwitchCoverClose", g_eec_guard[e].play);
-        }
+        if (spring_step(g_eec_guard[e])) spring_return(state, eec_closed(state), g_eec_guard[e], "SwitchCoverClose");
         countdown_step(g_thrust_lever_manual_hold[e]);
     }
-    for (MomentaryButton& light : g_engine_lights) momentary_step(light, "Button");
+    for (PushButton& light : g_engine_lights) momentary_step(light, "Button");
 }
 
 void engine_state_panel_timers_step() {
@@ -369,7 +366,7 @@ void engine_state_panel_timers_step() {
 }
 
 void apu_panel_timers_step() {
-    for (MomentaryButton& light : g_apu_lights) momentary_step(light, "Button");
+    for (PushButton& light : g_apu_lights) momentary_step(light, "Button");
     if (spring_step(g_apu_start_spring) && APU_Switch_Status == kApuStart) {
         APU_Switch_Status = kApuOn;
         sound_play("APUSwitch_StartToOn", g_apu_start_spring.play);

@@ -19,9 +19,9 @@ extern int32_t g_fuel_flow_reset_timer;
 extern int32_t g_fuel_flow_used_timer;
 
 // Lights in command order: ENGINE CONTROL 1, 2, REVERSER LIMITED 1, 2, REVERSER COMMAND, REVERSER AIR/GND.
-extern MomentaryButton g_engine_lights[6];
+extern PushButton g_engine_lights[6];
 // APU DOOR, LOW OIL PRESSURE, FAULT, OVER SPEED.
-extern MomentaryButton g_apu_lights[4];
+extern PushButton g_apu_lights[4];
 
 void ctl_engine_start_dec(uint8_t play, int32_t engine);
 void ctl_engine_start_inc(uint8_t play, int32_t engine);

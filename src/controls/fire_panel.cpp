@@ -28,7 +28,7 @@ SpringReturn g_engine_fire_override_release[2];
 uint8_t g_cargo_fire_test_pressed;
 SpringReturn g_cargo_fire_test_release;
 SpringReturn g_cargo_discharge_guard;
-MomentaryButton g_fire_lights[kFireLightCount];
+PushButton g_fire_lights[kFireLightCount];
 
 namespace {
 
@@ -365,10 +365,8 @@ void fire_panel_timers_step() {
         spring_return(g_ext_test_switch, 1, g_ext_test_return, "EngineFireBottleTestRelease");
     if (countdown_step(g_fire_test_return.timer))
         spring_return(g_fire_test_switch, 1, g_fire_test_return, "EngineFireTestRelease");
-    if (countdown_step(g_bell_cutout_release.timer) && g_bell_cutout_pressed) {
-        g_bell_cutout_pressed = 0;
-        sound_play("FireWarnBellCutoutRelease", g_bell_cutout_release.play);
-    }
+    if (countdown_step(g_bell_cutout_release.timer))
+        spring_return(g_bell_cutout_pressed, 0, g_bell_cutout_release, "FireWarnBellCutoutRelease");
     for (int e = 0; e < 2; ++e) {
         if (!countdown_step(g_engine_fire_override_release[e].timer)) continue;
         g_engine_fire_override[e] = 0;
@@ -378,10 +376,8 @@ void fire_panel_timers_step() {
 }
 
 void fire_protection_timers_step() {
-    if (countdown_step(g_cargo_fire_test_release.timer) && g_cargo_fire_test_pressed) {
-        g_cargo_fire_test_pressed = 0;
-        sound_play("CargoFireTestSwitch", g_cargo_fire_test_release.play);
-    }
+    if (countdown_step(g_cargo_fire_test_release.timer))
+        spring_return(g_cargo_fire_test_pressed, 0, g_cargo_fire_test_release, "CargoFireTestSwitch");
     if (countdown_step(g_cargo_discharge_guard.timer) && CARGO_FIRE_Discharge_Switch_Status % 2 == 1) {
         --CARGO_FIRE_Discharge_Switch_Status;
         sound_play("CargoFireExtinguishCover", g_cargo_discharge_guard.play);

@@ -28,7 +28,7 @@ extern SpringReturn g_cargo_discharge_guard;
 
 // WHEEL WELL .. LAVATORY SMOKE (763..774), then CARGO EXT FWD, CARGO EXT AFT, DETECTOR FAULT (789..791).
 constexpr int kFireLightCount = 15;
-extern MomentaryButton g_fire_lights[kFireLightCount];
+extern PushButton g_fire_lights[kFireLightCount];
 
 void ctl_ovht_det_1_dec(uint8_t play);
 void ctl_ovht_det_1_inc(uint8_t play);

@@ -20,7 +20,7 @@ int32_t g_altn_flap_return_timer = kTimerIdle;
 uint8_t g_yaw_damper_play;
 uint8_t g_le_devices_test;
 SpringReturn g_le_devices_test_release;
-MomentaryButton g_flt_lights[kFltLightCount];
+PushButton g_flt_lights[kFltLightCount];
 
 namespace {
 
@@ -228,10 +228,8 @@ void flight_controls_panel_timers_step() {
 }
 
 void flaps_panel_timers_step() {
-    if (spring_step(g_le_devices_test_release) && g_le_devices_test) {
-        g_le_devices_test = 0;
-        sound_play("LEDeviceTestSwitchRelease", g_le_devices_test_release.play);
-    }
+    if (spring_step(g_le_devices_test_release))
+        spring_return(g_le_devices_test, 0, g_le_devices_test_release, "LEDeviceTestSwitchRelease");
     momentary_step(g_flt_lights[kAutoSlatFailLight], "Button");
 }
 

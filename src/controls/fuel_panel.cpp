@@ -15,8 +15,8 @@ uint8_t g_refuel_valve_switch[kRefuelTankCount];
 int32_t g_refuel_valve_switch_timer[kRefuelTankCount] = {kTimerIdle, kTimerIdle, kTimerIdle};
 uint8_t g_fueling_test_switch = 1;
 int32_t g_fueling_test_return_timer = kTimerIdle;
-MomentaryButton g_refuel_valve_lights[kRefuelTankCount];
-MomentaryButton g_fuel_lights[kFuelLightCount];
+PushButton g_refuel_valve_lights[kRefuelTankCount];
+PushButton g_fuel_lights[kFuelLightCount];
 
 namespace {
 
@@ -100,20 +100,20 @@ void ctl_fuel_service_switch_inc(uint8_t play) { fuel_service_switch_hold(play, 
 
 void ctl_refuel_valve_light_press(uint8_t play, int32_t tank) {
     if (static_cast<uint32_t>(tank) >= kRefuelTankCount) return;
-    MomentaryButton& light = g_refuel_valve_lights[tank];
+    PushButton& light = g_refuel_valve_lights[tank];
     if (light.timer == kTimerIdle) sound_play("Button", play);
     light.timer = kReleaseUpdates;
 }
 
 void fuel_system_panel_timers_step() {
     countdown_step(g_crossfeed_transit_timer);
-    for (MomentaryButton& light : g_fuel_lights) momentary_step(light, "Button");
+    for (PushButton& light : g_fuel_lights) momentary_step(light, "Button");
 }
 
 void fuel_tanks_panel_timers_step() {
     for (int32_t& t : g_refuel_valve_switch_timer) countdown_step(t);
     if (g_fueling_test_return_timer >= 0 && --g_fueling_test_return_timer <= 0) g_fueling_test_switch = 1;
-    for (MomentaryButton& light : g_refuel_valve_lights) countdown_step(light.timer);
+    for (PushButton& light : g_refuel_valve_lights) countdown_step(light.timer);
 }
 
 namespace {

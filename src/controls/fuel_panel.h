@@ -15,12 +15,12 @@ extern uint8_t g_refuel_valve_switch[kRefuelTankCount];  // 0 closed, 1 open
 extern int32_t g_refuel_valve_switch_timer[kRefuelTankCount];
 extern uint8_t g_fueling_test_switch;  // 0, 1 rest, 2
 extern int32_t g_fueling_test_return_timer;
-extern MomentaryButton g_refuel_valve_lights[kRefuelTankCount];
+extern PushButton g_refuel_valve_lights[kRefuelTankCount];
 
 // CTR L, CTR R, AFT 1, FWD 1, AFT 2, FWD 2 LOW PRESSURE, VALVE OPEN, FILTER BYPASS 1, 2, ENG VALVE CLOSED 1,
 // 2, SPAR VALVE CLOSED 1, 2.
 constexpr int kFuelLightCount = 13;
-extern MomentaryButton g_fuel_lights[kFuelLightCount];
+extern PushButton g_fuel_lights[kFuelLightCount];
 
 void ctl_fuel_crossfeed_toggle(uint8_t play);
 // Pump switches 0..5 in command order (CTR L, CTR R, L AFT, L FWD, R AFT, R FWD).

@@ -34,8 +34,8 @@ uint8_t g_gear_warning_cutout_pressed;
 SpringReturn g_gear_warning_cutout_release;
 uint8_t g_manual_gear_door;
 uint8_t g_manual_gear_handle_request[3];
-MomentaryButton g_hyd_lights[6];
-MomentaryButton g_gear_lights[kGearLightCount];
+PushButton g_hyd_lights[6];
+PushButton g_gear_lights[kGearLightCount];
 
 namespace {
 
@@ -238,14 +238,12 @@ void ctl_manual_gear_left_pull() { manual_gear_pull(1); }
 void ctl_manual_gear_right_pull() { manual_gear_pull(2); }
 
 void hydraulics_panel_timers_step() {
-    for (MomentaryButton& light : g_hyd_lights) momentary_step(light, "Button");
+    for (PushButton& light : g_hyd_lights) momentary_step(light, "Button");
 }
 
 void gear_panel_timers_step() {
-    if (spring_step(g_gear_lock_override_release) && g_gear_lock_override_pressed) {
-        g_gear_lock_override_pressed = 0;
-        sound_play("SwitchSmall", g_gear_lock_override_release.play);
-    }
+    if (spring_step(g_gear_lock_override_release))
+        spring_return(g_gear_lock_override_pressed, 0, g_gear_lock_override_release, "SwitchSmall");
     if (spring_step(g_nose_steering.guard))
         guard_close(Nose_Wheel_Steering_Switch_Status, g_nose_steering, 2, "SwitchCoverClose");
     for (int i = 0; i < kGearLightCount; ++i) {
@@ -269,9 +267,8 @@ void parking_brake_panel_timers_step() {
 }
 
 void gear_warning_cutout_timer_step() {
-    if (!countdown_step(g_gear_warning_cutout_release.timer) || !g_gear_warning_cutout_pressed) return;
-    sound_play("SwitchSmall", g_gear_warning_cutout_release.play);
-    g_gear_warning_cutout_pressed = 0;
+    if (countdown_step(g_gear_warning_cutout_release.timer))
+        spring_return(g_gear_warning_cutout_pressed, 0, g_gear_warning_cutout_release, "SwitchSmall");
 }
 
 namespace {

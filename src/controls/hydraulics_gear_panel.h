@@ -22,11 +22,11 @@ extern uint8_t g_manual_gear_door;               // 0 closed, 1 open
 extern uint8_t g_manual_gear_handle_request[3];  // nose, left, right
 
 // ENG 1, ENG 2 LOW PRESSURE, ELEC 1, ELEC 2 LOW PRESSURE, ELEC 1, ELEC 2 OVERHEAT.
-extern MomentaryButton g_hyd_lights[6];
+extern PushButton g_hyd_lights[6];
 // NOSE red, NOSE green, LEFT red, LEFT green, RIGHT red, RIGHT green, SYS2 LEFT, SYS2 NOSE, SYS2 RIGHT,
 // AUTO BRAKE DISARM, ANTISKID INOP, BRAKE TEMP, TIRE PRESSURE.
 constexpr int kGearLightCount = 13;
-extern MomentaryButton g_gear_lights[kGearLightCount];
+extern PushButton g_gear_lights[kGearLightCount];
 
 void ctl_hyd_elec_pump_toggle(uint8_t play, int32_t pump);
 void ctl_hyd_eng_pump_toggle(uint8_t play, int32_t pump);

@@ -27,10 +27,10 @@ char g_irs_entry[25];
 uint8_t g_irs_hdg_entry, g_irs_lat_entry, g_irs_lon_entry;
 uint8_t g_irs_clr_lamp;
 LitKey g_irs_ent_key = {0, 0, -1}, g_irs_clr_key = {0, 0, -1};
-LatchedButton g_irs_digit_keys[10];
-MomentaryButton g_irs_lights[2][4];
-MomentaryButton g_nav_source_lights[3];
-LatchedButton g_fmc_alert_reset[2];
+PushButton g_irs_digit_keys[10];
+PushButton g_irs_lights[2][4];
+PushButton g_nav_source_lights[3];
+PushButton g_fmc_alert_reset[2];
 
 namespace {
 
@@ -212,10 +212,10 @@ void type_digit(int d) {
 
 // A held key keeps the play flag of the press that found it up, for its release click.
 void digit_key(uint8_t play, int32_t value, int d) {
-    LatchedButton& k = g_irs_digit_keys[d];
-    uint8_t recorded = k.pressed ? k.release.play : play;
+    PushButton& k = g_irs_digit_keys[d];
+    uint8_t recorded = k.pressed ? k.play : play;
     if (!latched_press(k, play, value, "ButtonSmall")) return;
-    k.release.play = recorded;
+    k.play = recorded;
     if (display_operating()) type_digit(d);
 }
 
@@ -234,8 +234,7 @@ bool lit_key_press(LitKey& k, uint8_t play, int32_t value) {
 }
 
 void lit_key_step(LitKey& k) {
-    if (k.timer >= 0) --k.timer;
-    if (k.timer >= 0 || k.position < 3) return;
+    if (!timer_run_out(k.timer) || k.position < 3) return;
     k.position = static_cast<uint8_t>(k.position - 3);
     sound_play("Button", k.play);
 }
@@ -343,7 +342,7 @@ void clear_entry_character() {
         g_irs_lat_entry = 1;
 }
 
-void light_press(MomentaryButton& b, uint8_t play, int32_t value) { momentary_press(b, play, value, "Button"); }
+void light_press(PushButton& b, uint8_t play, int32_t value) { momentary_press(b, play, value, "Button"); }
 
 // Leaving NORMAL tells each side whose flight director is on that its source changed.
 void transfer_moved(bool moved) {
@@ -475,16 +474,16 @@ void ctl_fmc_alert_reset_press(uint8_t play, int32_t side, int32_t value) {
 void irs_panel_step() {
     lit_key_step(g_irs_ent_key);
     lit_key_step(g_irs_clr_key);
-    for (LatchedButton& k : g_irs_digit_keys) latched_step(k, "Button");
+    for (PushButton& k : g_irs_digit_keys) latched_step(k, "Button");
     for (auto& lights : g_irs_lights)
-        for (MomentaryButton& b : lights) momentary_step(b, "Button");
-    for (MomentaryButton& b : g_nav_source_lights) momentary_step(b, "Button");
+        for (PushButton& b : lights) momentary_step(b, "Button");
+    for (PushButton& b : g_nav_source_lights) momentary_step(b, "Button");
     if (countdown_step(g_irs_dspl_sel_spring.timer) && DSPL_SEL_Switch_Status == 0)
         spring_return(DSPL_SEL_Switch_Status, 1, g_irs_dspl_sel_spring, "Selector");
 }
 
 void fmc_alert_reset_step() {
-    for (LatchedButton& b : g_fmc_alert_reset) latched_step(b, "ButtonSmall");
+    for (PushButton& b : g_fmc_alert_reset) latched_step(b, "ButtonSmall");
 }
 
 void irs_panel_command(int32_t id, double play_field, double value, double) {

@@ -24,10 +24,10 @@ struct LitKey {
     int32_t timer;
 };
 extern LitKey g_irs_ent_key, g_irs_clr_key;
-extern LatchedButton g_irs_digit_keys[10];
-extern MomentaryButton g_irs_lights[2][4];    // ALIGN, ON DC, FAULT, DC FAIL
-extern MomentaryButton g_nav_source_lights[3];   // GPS, ILS, GLS
-extern LatchedButton g_fmc_alert_reset[2];
+extern PushButton g_irs_digit_keys[10];
+extern PushButton g_irs_lights[2][4];    // ALIGN, ON DC, FAULT, DC FAIL
+extern PushButton g_nav_source_lights[3];   // GPS, ILS, GLS
+extern PushButton g_fmc_alert_reset[2];
 
 // Removes an IRS message with the same code and inserts this one at the top (at most 15 kept before it).
 void irs_message_add(int32_t irs, int32_t code, const char* maint_code, const char* text);

@@ -31,9 +31,9 @@ SpringReturn g_emergency_light_guard;
 SpringReturn g_oxygen_guard;
 SpringReturn g_elt_guard;
 
-MomentaryButton g_lock_fail_light, g_auto_unlk_light, g_not_armed_light, g_pass_oxy_light, g_elt_light;
-MomentaryButton g_door_lights[kDoorLightCount];
-CallButton g_attend_call, g_grd_call, g_ext_pilot_call;
+PushButton g_lock_fail_light, g_auto_unlk_light, g_not_armed_light, g_pass_oxy_light, g_elt_light;
+PushButton g_door_lights[kDoorLightCount];
+PushButton g_attend_call, g_grd_call, g_ext_pilot_call;
 
 uint8_t g_ext_nose_gear_light;
 double g_crew_checklist_pos[2];
@@ -161,28 +161,14 @@ TwoPositionGuard elt() { return {ELT_Switch_Status, g_elt_guard, "SwitchCoverOpe
 
 // Counts a guard while its switch stands open at the guarded position and closes it at the end.
 void two_position_guard_step(uint8_t& state, SpringReturn& guard, const char* close_click) {
-    if (state != 1) return;
-    if (!countdown_step(guard.timer)) return;
-    sound_play(close_click, guard.play);
-    state = 0;
+    if (state == 1 && countdown_step(guard.timer)) guard_drop(state, true, guard, close_click);
 }
 
-void call_press(CallButton& b, uint8_t play, int32_t value) {
-    if (value != 0) {
-        momentary_release(b.release.timer);
-        return;
-    }
-    if (!b.pressed) sound_play("AttendantGroundCrewCallButtonIn", play);
-    b.release.play = play;
-    b.pressed = 1;
-    b.release.timer = kReleaseUpdates;
+void call_press(PushButton& b, uint8_t play, int32_t value) {
+    latched_press(b, play, value, "AttendantGroundCrewCallButtonIn");
 }
 
-void call_step(CallButton& b) {
-    if (!countdown_step(b.release.timer) || !b.pressed) return;
-    sound_play("AttendantGroundCrewCallButtonOut", b.release.play);
-    b.pressed = 0;
-}
+void call_step(PushButton& b) { pressed_step(b, "AttendantGroundCrewCallButtonOut"); }
 
 bool valid_side(int32_t side) { return static_cast<uint32_t>(side) <= 1; }
 bool valid_station(int32_t station) { return static_cast<uint32_t>(station) <= 3; }
@@ -431,13 +417,12 @@ void lights_panel_timers_step() {
         g_emergency_light_guard.timer = kTimerIdle;
         return;
     }
-    if (Emergency_Light_Switch_Status != 2 || !countdown_step(g_emergency_light_guard.timer)) return;
-    sound_play("SwitchCoverClose", g_emergency_light_guard.play);
-    Emergency_Light_Switch_Status = 0;
+    if (Emergency_Light_Switch_Status == 2 && countdown_step(g_emergency_light_guard.timer))
+        guard_drop(Emergency_Light_Switch_Status, true, g_emergency_light_guard, "SwitchCoverClose");
 }
 
 void doors_panel_timers_step() {
-    for (MomentaryButton& light : g_door_lights) momentary_step(light, "Button");
+    for (PushButton& light : g_door_lights) momentary_step(light, "Button");
 }
 
 void panel_aural_timers_step() {

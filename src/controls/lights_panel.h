@@ -30,15 +30,11 @@ extern SpringReturn g_emergency_light_guard;
 extern SpringReturn g_oxygen_guard;
 extern SpringReturn g_elt_guard;
 
-extern MomentaryButton g_lock_fail_light, g_auto_unlk_light, g_not_armed_light, g_pass_oxy_light, g_elt_light;
+extern PushButton g_lock_fail_light, g_auto_unlk_light, g_not_armed_light, g_pass_oxy_light, g_elt_light;
 constexpr int kDoorLightCount = 14;  // FWD ENTRY .. AIRSTAIR
-extern MomentaryButton g_door_lights[kDoorLightCount];
+extern PushButton g_door_lights[kDoorLightCount];
 
-struct CallButton {
-    uint8_t pressed;
-    MomentaryButton release;
-};
-extern CallButton g_attend_call, g_grd_call, g_ext_pilot_call;
+extern PushButton g_attend_call, g_grd_call, g_ext_pilot_call;
 
 extern uint8_t g_ext_nose_gear_light;
 extern double g_crew_checklist_pos[2];  // 0..25
@@ -46,10 +42,10 @@ extern int32_t g_sun_visor[4];          // 0 stowed, 100 deployed
 
 struct CrewMaskStation {
     uint8_t test_pressed;
-    MomentaryButton test;
+    PushButton test;
     uint8_t normal_100;
     uint8_t emergency_pressed;
-    MomentaryButton emergency;
+    PushButton emergency;
     uint8_t emergency_selector;
 };
 extern CrewMaskStation g_crew_masks[4];

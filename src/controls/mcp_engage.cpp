@@ -32,9 +32,9 @@ uint8_t g_afs_test_switch[2] = {1, 1};
 int32_t g_afs_test_timer[2] = {-1, -1};
 uint8_t g_afs_test_play[2];
 int32_t g_afs_test_countdown = -1;
-MomentaryButton g_stab_trim_light_test;
-PressedButton g_ap_reset_light[2];
-PressedButton g_at_reset_light[2];
+PushButton g_stab_trim_light_test;
+PushButton g_ap_reset_light[2];
+PushButton g_at_reset_light[2];
 
 namespace {
 
@@ -68,13 +68,7 @@ void clear_all_engagement(int32_t reason) {
 
 // Press and release of a CMD or CWS button: clicks on a fresh press whatever the play flag.
 bool engage_button(McpButton button, uint8_t play, int32_t release) {
-    LitButton& b = g_mcp_buttons[button];
-    if (release != 0) {
-        momentary_release(b.timer);
-        return false;
-    }
-    if (lit_button_press(b, play)) sound_play("ButtonSmall", 1);
-    return true;
+    return button_command(g_mcp_buttons[button], play, release, "ButtonSmall", 1, kLitPressMark);
 }
 
 // The ADIRU a channel takes its attitude from, by the IRS transfer switch.
@@ -463,22 +457,12 @@ void go_around_action(int p) {
 }
 
 void toga_press(int n, uint8_t play, int32_t release) {
-    PressedButton& b = g_toga_switch[n];
-    if (release != 0) {
-        momentary_release(b.timer);
-        return;
-    }
-    if (pressed_button_press(b, play)) sound_play("ButtonSmall", play);
+    if (!latched_press(g_toga_switch[n], play, release, "ButtonSmall")) return;
     if (!g_toga_switch_failed[n]) afds_toga_engage();
 }
 
 void at_disconnect_press(int n, uint8_t play, int32_t release) {
-    PressedButton& b = g_at_disc_button[n];
-    if (release != 0) {
-        momentary_release(b.timer);
-        return;
-    }
-    if (pressed_button_press(b, play)) sound_play("ButtonSmall", play);
+    if (!latched_press(g_at_disc_button[n], play, release, "ButtonSmall")) return;
     if (!g_at_disc_switch_failed[n]) ctl_at_disconnect_press(play);
 }
 
@@ -499,13 +483,8 @@ void afs_test_press(uint8_t play, int32_t side, int32_t release, uint8_t positio
     g_afs_test_timer[side] = kReleaseUpdates;
 }
 
-bool reset_light_press(PressedButton& b, uint8_t play, int32_t release) {
-    if (release != 0) {
-        momentary_release(b.timer);
-        return false;
-    }
-    if (pressed_button_press(b, play)) sound_play("ButtonSmall", play);
-    return true;
+bool reset_light_press(PushButton& b, uint8_t play, int32_t release) {
+    return latched_press(b, play, release, "ButtonSmall");
 }
 
 }  // namespace
@@ -573,12 +552,7 @@ void afds_toga_engage() {
 
 void ctl_ap_disconnect_press(int32_t side, uint8_t play, int32_t release) {
     if (side < 0 || side > 1) return;
-    PressedButton& b = g_ap_disc_button[side];
-    if (release != 0) {
-        momentary_release(b.timer);
-        return;
-    }
-    if (pressed_button_press(b, play)) sound_play("AutopilotDisconnect_ButtonIn", play);
+    if (!latched_press(g_ap_disc_button[side], play, release, "AutopilotDisconnect_ButtonIn")) return;
     afds_ap_disconnect();
 }
 
@@ -636,8 +610,8 @@ void alert_annunciator_timers() {
             sound_play("SwitchSmall", g_afs_test_play[side]);
             g_afs_test_switch[side] = 1;
         }
-        for (PressedButton* b : {&g_ap_reset_light[side], &g_at_reset_light[side]})
-            if (pressed_button_release_step(*b)) sound_play("ButtonSmall", 1);
+        for (PushButton* b : {&g_ap_reset_light[side], &g_at_reset_light[side]})
+            if (button_release_step(*b)) sound_play("ButtonSmall", 1);
     }
 }
 

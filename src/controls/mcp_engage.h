@@ -11,9 +11,9 @@ extern uint8_t g_afs_test_switch[2];      // 0 TEST 1, 1 centre, 2 TEST 2
 extern int32_t g_afs_test_timer[2];
 extern uint8_t g_afs_test_play[2];
 extern int32_t g_afs_test_countdown;
-extern MomentaryButton g_stab_trim_light_test;
-extern PressedButton g_ap_reset_light[2];
-extern PressedButton g_at_reset_light[2];
+extern PushButton g_stab_trim_light_test;
+extern PushButton g_ap_reset_light[2];
+extern PushButton g_at_reset_light[2];
 
 // Returns 0 when the channel (0 A, 1 B) may engage (kind 0) or stay engaged (kind 1), else an inhibit code.
 int32_t autopilot_engage_check(int32_t kind, int32_t channel);

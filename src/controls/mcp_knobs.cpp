@@ -318,11 +318,7 @@ void ctl_mcp_speed_set(int32_t unit, double speed) {
 }
 
 void ctl_mcp_changeover_press(uint8_t play, int32_t release) {
-    if (release != 0) {
-        momentary_release(g_mcp_changeover.timer);
-        return;
-    }
-    if (pressed_button_press(g_mcp_changeover, play)) sound_play("ButtonSmall", play);
+    if (!latched_press(g_mcp_changeover, play, release, "ButtonSmall")) return;
     if (!speed_gate()) return;
     if (IAS_MACH == 1) {
         int32_t m = mach_window_for_ias();

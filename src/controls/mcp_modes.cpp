@@ -31,22 +31,11 @@ namespace {
 // Press and release of a lit mode button. The click plays on every fresh press whatever the play flag,
 // which is kept only for the release click. True for a press.
 bool mode_button(McpButton button, uint8_t play, int32_t release, uint8_t click_play = 1) {
-    LitButton& b = g_mcp_buttons[button];
-    if (release != 0) {
-        momentary_release(b.timer);
-        return false;
-    }
-    if (lit_button_press(b, play)) sound_play("ButtonSmall", click_play);
-    return true;
+    return button_command(g_mcp_buttons[button], play, release, "ButtonSmall", click_play, kLitPressMark);
 }
 
-bool plain_button(PressedButton& b, uint8_t play, int32_t release) {
-    if (release != 0) {
-        momentary_release(b.timer);
-        return false;
-    }
-    if (pressed_button_press(b, play)) sound_play("ButtonSmall", 1);
-    return true;
+bool plain_button(PushButton& b, uint8_t play, int32_t release) {
+    return button_command(b, play, release, "ButtonSmall", 1);
 }
 
 bool at_gate() { return g_mcp_powered != 0 && g_at_armed != 0; }

@@ -22,7 +22,7 @@ char g_nav_entry[2][8];
 uint8_t g_nav_entry_invalid[2];
 uint8_t g_nav_panel_unpowered[2];
 int32_t g_nav_vor_test_timer[2] = {-1, -1}, g_nav_ils_test_timer[2] = {-1, -1}, g_nav_test_timer[2] = {-1, -1};
-LatchedButton g_nav_keys[2][kNavKeyCount];
+PushButton g_nav_keys[2][kNavKeyCount];
 
 namespace {
 
@@ -255,7 +255,7 @@ void ctl_nav_key_clr(uint8_t play, int32_t side, int32_t value) {
 
 void nav_panel_step() {
     for (auto& side : g_nav_keys)
-        for (LatchedButton& k : side) latched_step(k, "ButtonSmall");
+        for (PushButton& k : side) latched_step(k, "ButtonSmall");
 }
 
 void nav_panel_command(int32_t id, double play_field, double value, double) {

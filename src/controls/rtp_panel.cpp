@@ -18,7 +18,7 @@ uint8_t g_rtp_switched_off[kRtpCount];
 uint8_t g_rtp_operating[kRtpCount];
 int32_t g_rtp_off_hold[kRtpCount] = {-1, -1, -1};
 uint8_t g_rtp_off_armed[kRtpCount] = {1, 1, 1};
-LatchedButton g_rtp_buttons[kRtpCount][kRtpButtonCount];
+PushButton g_rtp_buttons[kRtpCount][kRtpButtonCount];
 uint8_t g_rtp_hf_sens[kRtpCount];
 uint8_t g_rtp_hf_sens_anim[kRtpCount];
 uint8_t g_rtp_outer_anim[kRtpCount], g_rtp_outer_detent[kRtpCount];
@@ -292,7 +292,7 @@ void ctl_rtp_test_press(uint8_t play, int32_t panel, int32_t value) { press(pane
 
 void rtp_panel_step() {
     for (int n = 0; n < kRtpCount; ++n) {
-        for (LatchedButton& b : g_rtp_buttons[n]) latched_step(b, "ButtonSmall");
+        for (PushButton& b : g_rtp_buttons[n]) latched_step(b, "ButtonSmall");
         if (g_rtp_off_hold[n] > 6) g_rtp_off_hold[n] = 6;
         if (g_rtp_off_hold[n] >= 0 && --g_rtp_off_hold[n] < 0) g_rtp_off_armed[n] = 1;
         knob_accel_step(g_rtp_knob_accel[n], 10);

@@ -17,7 +17,7 @@ extern uint8_t g_rtp_switched_off[kRtpCount];
 extern uint8_t g_rtp_operating[kRtpCount];   // powered and not switched off; written by the comm step
 extern int32_t g_rtp_off_hold[kRtpCount];
 extern uint8_t g_rtp_off_armed[kRtpCount];
-extern LatchedButton g_rtp_buttons[kRtpCount][kRtpButtonCount];
+extern PushButton g_rtp_buttons[kRtpCount][kRtpButtonCount];
 extern uint8_t g_rtp_hf_sens[kRtpCount];     // detent 0..2
 extern uint8_t g_rtp_hf_sens_anim[kRtpCount];
 extern uint8_t g_rtp_outer_anim[kRtpCount], g_rtp_outer_detent[kRtpCount];

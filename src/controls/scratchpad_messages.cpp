@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/diag.h"
+
 namespace {
 constexpr const char* kDatabaseInvalid = "DATA BASE INVALID";
 }  // namespace
@@ -32,4 +34,5 @@ void post_database_invalid(int32_t cdu) {
     }
     g_cdu_msg_lamp[cdu] = 2;
     g_cdu_msg_shown[cdu] = 1;
+    plat::report_pilot_message(cdu == 0 ? "CDU1" : "CDU2", kDatabaseInvalid);
 }

@@ -23,7 +23,7 @@ uint8_t g_xpdr_unit_powered[2];
 int32_t g_tcas_self_test_timer[2] = {-1, -1};
 uint8_t g_tcas_test_display_allowed;
 int32_t g_tcas_test_display_timer = -1;
-LatchedButton g_xpdr_test, g_xpdr_ident, g_xpdr_keys[8], g_xpdr_clr;
+PushButton g_xpdr_test, g_xpdr_ident, g_xpdr_keys[8], g_xpdr_clr;
 
 namespace {
 
@@ -32,9 +32,9 @@ constexpr uint32_t kIpcIdentOffset = 0x7B93;
 constexpr const char* kSelectorClick = "TransponderAtcALTSwitch";
 
 void digit_key(uint8_t play, int32_t value, int d) {
-    LatchedButton& k = g_xpdr_keys[d];
+    PushButton& k = g_xpdr_keys[d];
     if (value != 0) {
-        momentary_release(k.release.timer);
+        momentary_release(k.timer);
         return;
     }
     if (d >= 5) k.pressed = 0;   // keys 5 to 7 click on every press
@@ -62,7 +62,7 @@ void ctl_xpdr_mode_inc(uint8_t play) {
 
 void ctl_xpdr_test_press(uint8_t play, int32_t value) {
     if (value != 0) {
-        momentary_release(g_xpdr_test.release.timer);
+        momentary_release(g_xpdr_test.timer);
         return;
     }
     if (g_tcas_test_display_allowed && g_on_ground[0]) g_tcas_test_display_timer = 234;
@@ -107,7 +107,7 @@ void ctl_xpdr_key_7(uint8_t play, int32_t value) { digit_key(play, value, 7); }
 
 void ctl_xpdr_key_clr(uint8_t play, int32_t value) {
     if (value != 0) {
-        momentary_release(g_xpdr_clr.release.timer);
+        momentary_release(g_xpdr_clr.timer);
         return;
     }
     g_xpdr_clr.pressed = 0;   // clicks on every press
@@ -125,7 +125,7 @@ void ctl_xpdr_key_clr(uint8_t play, int32_t value) {
 void transponder_panel_step() {
     latched_step(g_xpdr_test, "TransponderIdentSwitchOut");
     latched_step(g_xpdr_ident, "TransponderIdentSwitchOut");
-    for (LatchedButton& k : g_xpdr_keys) latched_step(k, "ButtonSmall");
+    for (PushButton& k : g_xpdr_keys) latched_step(k, "ButtonSmall");
     latched_step(g_xpdr_clr, "ButtonSmall");
 }
 

@@ -8,11 +8,11 @@
 #include "autoflight/autoflight.h"
 #include "controls/power_gate.h"
 
-LitButton g_fire_warn_light[2], g_master_caution_light[2], g_gs_inhibit_button[2];
+PushButton g_fire_warn_light[2], g_master_caution_light[2], g_gs_inhibit_button[2];
 RecallButton g_recall_button[2];
 int32_t g_recall_display_timer = -1;
 TestSwitch g_mach_airspeed_test[2], g_stall_test[2];
-MomentaryButton g_warning_lights[kWarningLightCount];
+PushButton g_warning_lights[kWarningLightCount];
 GpwsInhibitSwitch g_gpws_inhibit[kGpwsInhibitCount];
 uint8_t g_gpws_test_button;
 uint8_t g_gpws_test_play;
@@ -28,24 +28,12 @@ bool fire_warning_powered() { return elec_powered(96, 31); }
 bool master_caution_powered() { return elec_powered(201, 37) || elec_powered(202, 32); }
 
 // Press: +3 with the click while at rest; every press holds for 12 updates with the play flag recorded.
-bool lit_press(LitButton& b, uint8_t play, int32_t value, const char* click) {
-    if (value != 0) {
-        momentary_release(b.timer);
-        return false;
-    }
-    if (b.state <= 2) {
-        b.state = static_cast<uint8_t>(b.state + 3);
-        sound_play(click, play);
-    }
-    b.timer = kReleaseUpdates;
-    b.play = play;
-    return true;
+bool lit_press(PushButton& b, uint8_t play, int32_t value, const char* click) {
+    return button_command(b, play, value, click, play, kLitPressMark);
 }
 
-void lit_step(LitButton& b, const char* release_click) {
-    if (!countdown_step(b.timer) || b.state < 3) return;
-    b.state = static_cast<uint8_t>(b.state - 3);
-    if (release_click) sound_play(release_click, b.play);
+void lit_step(PushButton& b, const char* release_click) {
+    if (countdown_step(b.timer) && button_let_go(b, kLitPressMark) && release_click) sound_play(release_click, b.play);
 }
 
 void acknowledge_system_groups() {
@@ -107,32 +95,20 @@ void recall() {
     if (any) g_master_caution = 1;
 }
 
-void test_release(TestSwitch& t) { momentary_release(t.timer); }
-
 void mach_test(TestSwitch& t, uint8_t play, int32_t value) {
-    if (value != 0) return test_release(t);
-    if (!t.pressed) sound_play("MachAirspeedTestSwitchIn", play);
-    t.pressed = 1;
-    t.play = play;
-    t.timer = kReleaseUpdates;
+    latched_press(t.button, play, value, "MachAirspeedTestSwitchIn");
 }
 
 void stall_test(TestSwitch& t, uint8_t play, int32_t value) {
-    if (value != 0) return test_release(t);
-    if (!t.pressed) {
-        sound_play("StallWarningTestIn", play);
-        t.start_timer = 18;
-    }
-    t.pressed = 1;
-    t.timer = 18;
-    t.play = play;
+    if (value != 0) return momentary_release(t.button.timer);
+    if (!button_press(t.button, play, kPressMark, 18)) return;
+    sound_play("StallWarningTestIn", play);
+    t.start_timer = 18;
 }
 
 void test_step(TestSwitch& t, const char* release_click) {
     countdown_step(t.start_timer);
-    if (!countdown_step(t.timer) || !t.pressed) return;
-    t.pressed = 0;
-    sound_play(release_click, t.play);
+    pressed_step(t.button, release_click);
 }
 
 void light(WarningLight l, uint8_t play, int32_t value) { momentary_press(g_warning_lights[l], play, value, "Button"); }
@@ -165,14 +141,8 @@ void inhibit_set(GpwsInhibitSwitch& s, uint8_t play, int32_t position, int32_t o
 }
 
 void inhibit_guard_step(GpwsInhibitSwitch& s) {
-    if (s.state == 1) return;
-    if (s.timer != 0) {
-        if (s.timer > 0) --s.timer;
-        return;
-    }
-    if (s.state != 0) sound_play("SwitchCoverClose", s.play);
-    s.state = 0;
-    s.timer = -1;
+    if (s.state != 1 && countdown_then_idle(s.timer) && cover_drop(s.state, true))
+        sound_play("SwitchCoverClose", s.play);
 }
 
 // The test sequence's answer to a SYS TEST press.
@@ -270,7 +240,7 @@ void ctl_runway_inop_light_press(uint8_t play, int32_t value) { light(kLightRunw
 
 void ctl_gs_inhibit_press(uint8_t play, int32_t side, int32_t value2) {
     if (!valid_side(side)) return;
-    LitButton& b = g_gs_inhibit_button[side];
+    PushButton& b = g_gs_inhibit_button[side];
     if (value2 != 0) {
         momentary_release(b.timer);
         return;
@@ -315,8 +285,8 @@ void ctl_awm_test_pos0(uint8_t, int32_t value) { awm_move(value, 0); }
 void ctl_awm_test_pos2(uint8_t, int32_t value) { awm_move(value, 2); }
 
 void alerts_panel_step() {
-    for (LitButton& b : g_fire_warn_light) lit_step(b, "FireWarningRelease");
-    for (LitButton& b : g_master_caution_light) lit_step(b, "MasterCautionRelease");
+    for (PushButton& b : g_fire_warn_light) lit_step(b, "FireWarningRelease");
+    for (PushButton& b : g_master_caution_light) lit_step(b, "MasterCautionRelease");
     for (RecallButton& b : g_recall_button) {
         if (!countdown_step(b.timer) || b.state == 0) continue;
         b.state = 0;
@@ -326,15 +296,12 @@ void alerts_panel_step() {
     for (TestSwitch& t : g_mach_airspeed_test) test_step(t, "MachAirspeedTestSwitchOut");
     for (TestSwitch& t : g_stall_test) test_step(t, "StallWarningTestOut");
     for (int l = kLightFdrOff; l <= kLightCabinAltR; ++l) momentary_step(g_warning_lights[l], "Button");
-    if (g_awm_return_timer >= 0) --g_awm_return_timer;
-    if (g_awm_return_timer < 0 && g_awm_test_switch != 1) {
-        g_awm_test_switch = 1;
-        if (g_awm_return_click) sound_play("ButtonSmall", 1);
-    }
+    if (timer_run_out(g_awm_return_timer) && spring_back(g_awm_test_switch, 1) && g_awm_return_click)
+        sound_play("ButtonSmall", 1);
 }
 
 void gpws_panel_step() {
-    for (LitButton& b : g_gs_inhibit_button) lit_step(b, nullptr);
+    for (PushButton& b : g_gs_inhibit_button) lit_step(b, nullptr);
     momentary_step(g_warning_lights[kLightGpwsInop], "Button");
     momentary_step(g_warning_lights[kLightRunwayInop], "Button");
     for (GpwsInhibitSwitch& s : g_gpws_inhibit) inhibit_guard_step(s);

@@ -6,8 +6,8 @@
 
 #include "controls/control_models.h"
 
-// Lit buttons (LitButton of the control models): the light state 0..2 that its step keeps, plus 3 while pressed.
-extern LitButton g_fire_warn_light[2], g_master_caution_light[2], g_gs_inhibit_button[2];
+// Lit buttons: the light state 0..2 that its step keeps in the pressed byte, plus 3 while pressed.
+extern PushButton g_fire_warn_light[2], g_master_caution_light[2], g_gs_inhibit_button[2];
 
 struct RecallButton {
     uint8_t state;   // 0 out, 1 pressed, 2 pressed and released
@@ -18,16 +18,14 @@ extern RecallButton g_recall_button[2];
 extern int32_t g_recall_display_timer;   // 14 from a recall
 
 struct TestSwitch {
-    uint8_t pressed;
-    uint8_t play;
-    int32_t timer = kTimerIdle;
+    PushButton button;
     int32_t start_timer = kTimerIdle;   // the stall tests' start
 };
 extern TestSwitch g_mach_airspeed_test[2], g_stall_test[2];
 
 enum WarningLight { kLightFdrOff, kLightMaint, kLightTakeoffConfigL, kLightTakeoffConfigR, kLightCabinAltL,
                     kLightCabinAltR, kLightGpwsInop, kLightRunwayInop, kWarningLightCount };
-extern MomentaryButton g_warning_lights[kWarningLightCount];
+extern PushButton g_warning_lights[kWarningLightCount];
 
 // 0 guard closed, 1 INHIBIT, 2 NORM; the lever keeps its position under the closed guard.
 struct GpwsInhibitSwitch {

@@ -12,6 +12,7 @@
 #include "frame/startup.h"
 #include "navdb/loaders.h"
 #include "sim/magvar.h"
+#include "platform/diag.h"
 #include "platform/paths.h"
 #include "state/option_files.h"
 #include "state/state_files.h"
@@ -51,11 +52,17 @@ struct EngineType {
 };
 constexpr EngineType kEngineTypes[] = {{"LEAP_1B25", 0}, {"LEAP_1B27", 1}, {"LEAP_1B28", 2}};
 
-void read_cfg_values(IniNode* cfg) {
+void read_cfg_values(IniNode* cfg, const char* path) {
     char text[kIniFieldSize];
     for (const CfgValue& v : kCfgValues) {
         ini_doc_get(v.section, v.key, text, v.fallback, cfg);
-        *v.out = std::strtod(text, nullptr);
+        char* end = text;
+        *v.out = std::strtod(text, &end);
+        if (end == text) {
+            char why[160];
+            std::snprintf(why, sizeof why, "[%s] %s is not a number", v.section, v.key);
+            plat::report_bad_file(path, why);
+        }
     }
 }
 
@@ -80,6 +87,12 @@ void apply_livery(IniNode* cfg, int32_t n) {
     ini_doc_get(section, "MyConfig", value, "", cfg);
     char path[kPathSize];
     if (myconfig_path(value, path, sizeof path) && plat::file_exists(path)) load_myconfig(path);
+}
+
+void report_no_livery(const char* path) {
+    char why[400];
+    std::snprintf(why, sizeof why, "no fltsim section with the title \"%s\"", g_sim_title);
+    plat::report_bad_file(path, why);
 }
 
 void apply_startup_state() {
@@ -149,10 +162,11 @@ void first_update_setup() {
     char path[kPathSize];
     aircraft_cfg_path(g_variant, path, sizeof path);
     IniNode* cfg = path[0] ? ini_doc_load(path) : nullptr;
-    read_cfg_values(cfg);
+    read_cfg_values(cfg, path);
     load_styles_ini();
     int32_t livery = find_livery_section(cfg, g_sim_title);
     if (livery >= 0) apply_livery(cfg, livery);
+    else if (g_sim_title[0]) report_no_livery(path);
     ini_doc_close(path, cfg, 0);
     apply_startup_state();
     g_state_loaded = 1;

@@ -1,11 +1,14 @@
 #include "frame/graphics.h"
 
+#include <string>
+
 #include "displays/display_unit.h"
 #include "displays/render_thread.h"
 #include "efb/efb.h"
 #include "gauges/du_surfaces.h"
 #include "frame/startup.h"
 #include "base/state_lock.h"
+#include "platform/diag.h"
 #include "platform/win.h"
 #include "surveillance/surveillance.h"
 
@@ -53,6 +56,7 @@ plat::gfx::FontFamily load_family(const FontFile& f) {
     std::snprintf(path, sizeof path, "%s\\Fonts\\%s", g_addon_dir, f.file);
     plat::gfx::FontFamily family = plat::gfx::font_family_from_file(path);
     if (family && plat::gfx::font_family_name(family) == f.family) return family;
+    if (family) plat::report_bad_file(path, (std::string("its font family is not ") + f.family).c_str());
     plat::gfx::font_family_delete(family);
     return nullptr;
 }

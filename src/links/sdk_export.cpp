@@ -277,7 +277,7 @@ void fill_displays_and_warnings(SdkStateBlock& b) {
     b.chrono_buttons[0] = g_chrono_button[0].pressed;
     b.chrono_buttons[1] = g_chrono_button[1].pressed;
     for (int s = 0; s < 2; ++s) {
-        b.master_caution[s] = g_master_caution_light[s].state;
+        b.master_caution[s] = g_master_caution_light[s].pressed;
         b.annunciator_recall[s] = g_recall_button[s].state;
     }
     for (int i = 0; i < kGpwsInhibitCount; ++i) b.gpws_switches[i] = g_gpws_inhibit[i].state;

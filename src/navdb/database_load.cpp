@@ -4,6 +4,7 @@
 #include <string>
 
 #include "navdb/loaders.h"
+#include "platform/diag.h"
 #include "sim/module_context.h"
 #include "state/ini_doc.h"
 
@@ -29,6 +30,7 @@ void read_ident(const std::string& path, const char* key, char* field) {
     char value[kIniFieldSize];
     ini_doc_get("Ident", key, value, "", doc);
     ini_doc_close(path.c_str(), doc, 0);
+    if (!value[0]) plat::report_bad_file(path.c_str(), (std::string("[Ident] ") + key + " is missing").c_str());
     size_t n = strnlen(value, 24);
     std::memcpy(field, value, n);
     field[n] = 0;

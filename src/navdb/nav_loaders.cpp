@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -40,10 +41,18 @@ bool run_load(const TableLoad* t, uint8_t permanent, bool whole_path) {
         if (*t->count >= t->capacity - 1) break;
         const char* text = line;
         int32_t len = t->in_place ? nav_next_text(&nf, line, &text) : nav_next_line(&nf, line);
-        if (len < 0) break;
+        if (len < 0) {
+            if (nf.line_number == 0) nav_report(&nf, "empty");
+            break;
+        }
         if (len == 0) continue;
-        LineResult r = len < t->min_length ? kLineInvalid : t->decode(text, len, source);
+        bool short_line = len < t->min_length;
+        LineResult r = short_line ? kLineInvalid : t->decode(text, len, source);
         if (r == kLineInvalid) {
+            char why[80];
+            std::snprintf(why, sizeof why, "line %d: %s", nf.line_number,
+                          short_line ? "too short for its columns" : "not a valid record");
+            nav_report(&nf, why);
             nav_close(&nf);
             return false;
         }

@@ -5,6 +5,7 @@
 
 #include "sim/module_context.h"
 #include "navdb/num_conv.h"
+#include "platform/diag.h"
 #include "platform/paths.h"
 
 namespace {
@@ -29,6 +30,7 @@ int32_t raw_line(NavFile* nf, char* line, const char** text, bool in_place) {
         if (n >= 0) return n;
     }
     *text = line;
+    ++nf->line_number;
     int32_t n = 0;
     for (;;) {
         const char* s = nf->chunk + nf->pos;
@@ -65,14 +67,16 @@ int32_t next_data_line(NavFile* nf, char* line, const char** text, bool in_place
 }  // namespace
 
 bool nav_open(NavFile* nf, const char* relative) {
-    char path[kPathSize + 64];
-    std::snprintf(path, sizeof path, "%s\\%s", g_navdata_root, relative);
-    nf->f = plat::open_file(path, "rb");
+    std::snprintf(nf->path, sizeof nf->path, "%s\\%s", g_navdata_root, relative);
+    nf->f = plat::open_file(nf->path, "rb");
     nf->pos = nf->len = 0;
     nf->data_started = false;
     nf->last_len = kNavLineSize;
+    nf->line_number = 0;
     return nf->f != nullptr;
 }
+
+void nav_report(const NavFile* nf, const char* why) { plat::report_bad_file(nf->path, why); }
 
 void nav_close(NavFile* nf) {
     if (nf->f) std::fclose(nf->f);

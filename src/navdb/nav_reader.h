@@ -9,6 +9,7 @@
 #include "base/geodesy.h"
 
 constexpr int kNavChunkSize = 8192;
+constexpr int kNavPathSize = 1024 + 96;   // the data root and a name inside it
 constexpr int kNavLineSize = 100;   // a line holds at most 99 characters; longer ones are cut
 
 struct NavFile {
@@ -17,11 +18,15 @@ struct NavFile {
     int32_t len;
     int32_t last_len;    // length of the previous line: the bytes to clear behind a shorter one
     bool data_started;   // once a line does not begin with ";", every later line is data
+    int32_t line_number; // of the line read last, from 1, comment lines included
     char chunk[kNavChunkSize];
+    char path[kNavPathSize];   // as given to the platform, for reports
 };
 
 // Opens "<g_navdata_root>\<relative>"; false when the file cannot be opened.
 bool nav_open(NavFile* nf, const char* relative);
+// Reports the open file as unusable (diag.h); its name is that given to nav_open.
+void nav_report(const NavFile* nf, const char* why);
 void nav_close(NavFile* nf);
 // The next data line without its CR into `line` (kNavLineSize bytes, zero behind the text, so that a short
 // line never shows characters of an earlier one; the same buffer must be passed for the whole file). Its length, or -1 at the end of the data.
@@ -38,6 +43,7 @@ inline int32_t nav_line_in_chunk(NavFile* nf, const char** text) {
     if (!cr || cr - s + 1 >= avail) return -1;
     int32_t seg = static_cast<int32_t>(cr - s);
     nf->pos += seg + 2;
+    ++nf->line_number;
     *text = s;
     return seg < kNavLineSize - 1 ? seg : kNavLineSize - 1;
 }

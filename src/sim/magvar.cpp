@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/diag.h"
 #include "platform/paths.h"
 
 float g_magvar_grid[kMagvarColumns][kMagvarRows];
@@ -18,12 +19,16 @@ constexpr size_t kGridValues = static_cast<size_t>(kMagvarColumns) * kMagvarRows
 // A file too short for the whole grid is treated as missing: a partial grid would spread its last value over
 // the rest of the world.
 void load_magvar_grid() {
-    FILE* f = plat::open_file(".\\Scenery\\BASE\\Scenery\\magdec.bgl", "rb");
+    const char* path = ".\\Scenery\\BASE\\Scenery\\magdec.bgl";
+    FILE* f = plat::open_file(path, "rb");
     if (!f) return;
     static uint8_t raw[kGridValues * 2];
     bool whole = std::fseek(f, kHeaderBytes, SEEK_SET) == 0 && std::fread(raw, 1, sizeof raw, f) == sizeof raw;
     std::fclose(f);
-    if (!whole) return;
+    if (!whole) {
+        plat::report_bad_file(path, "shorter than the whole grid");
+        return;
+    }
     const uint8_t* p = raw;
     for (int j = 0; j < kMagvarColumns; ++j) {
         for (int i = 0; i < kMagvarRows; ++i, p += 2) {

@@ -13,6 +13,7 @@
 #include "sim/simconnect_link.h"
 #include "sim/module_context.h"
 #include "base/state_lock.h"
+#include "platform/diag.h"
 #include "sound/sound_table.h"
 
 std::atomic<EngineSoundNode*> g_engine_sound_lists[2];
@@ -97,22 +98,37 @@ bool create_sound(const char* filename, EngineSoundNode* node) {
            plat::audio::kErrFail;
 }
 
-// One section into the node, its sound created; false on any error of the section.
-bool load_section(IniNode* doc, const char* section, EngineSoundNode* node) {
+enum SectionResult { kSectionLoaded, kSectionMalformed, kSectionNoSound };
+
+// One section into the node, its sound created. A malformed section names its first bad key in `bad_key`.
+SectionResult load_section(IniNode* doc, const char* section, EngineSoundNode* node, const char** bad_key) {
     char v[kValueSize];
+    *bad_key = "flags";
     read_value(doc, section, "flags", v);
-    if (!v[0]) return false;
+    if (!v[0]) return kSectionMalformed;
     node->flags = to_int32(v, INT32_MIN, INT32_MAX);
+    *bad_key = "viewpoint";
     read_value(doc, section, "viewpoint", v);
-    if (!v[0]) return false;
+    if (!v[0]) return kSectionMalformed;
     node->viewpoint = to_int32(v, INT32_MIN, INT32_MAX);
-    if (!read_table(doc, section, kPitchRule, &node->pitch_table)) return false;
-    if (!read_table(doc, section, kVolumeRule, &node->volume_table)) return false;
-    if (!read_table(doc, section, kAltitudeRule, &node->altitude_table)) return false;
+    *bad_key = kPitchRule.key;
+    if (!read_table(doc, section, kPitchRule, &node->pitch_table)) return kSectionMalformed;
+    *bad_key = kVolumeRule.key;
+    if (!read_table(doc, section, kVolumeRule, &node->volume_table)) return kSectionMalformed;
+    *bad_key = kAltitudeRule.key;
+    if (!read_table(doc, section, kAltitudeRule, &node->altitude_table)) return kSectionMalformed;
     read_cones(doc, section, node);
     node->option = 0;
+    *bad_key = "filename";
     read_value(doc, section, "filename", v);
-    return v[0] && create_sound(v, node);
+    if (!v[0]) return kSectionMalformed;
+    return create_sound(v, node) ? kSectionLoaded : kSectionNoSound;
+}
+
+void report_config(const char* path, const char* section, const char* key, const char* what) {
+    char why[2 * kValueSize + 64];
+    std::snprintf(why, sizeof why, "[%s] %s %s", section, key, what);
+    plat::report_bad_file(path, why);
 }
 
 void free_chain(EngineSoundNode* node) {
@@ -195,12 +211,16 @@ void load_engine_sound_config(int32_t engine) {
     std::snprintf(key, sizeof key, "ENG%d_JET_WHINE", engine + 1);
     char section[kValueSize];
     read_value(doc, "SOUND_ENGINE", key, section);
+    if (!section[0]) report_config(path, "SOUND_ENGINE", key, "is missing");
     EngineSoundNode* head = nullptr;
     EngineSoundNode* tail = nullptr;
     for (int32_t n = 0; section[0] && n < kMaxChainSections; ++n) {
         auto* node = static_cast<EngineSoundNode*>(std::calloc(1, sizeof(EngineSoundNode)));
         if (!node) break;
-        if (!load_section(doc, section, node)) {
+        const char* bad_key = "";
+        SectionResult loaded = load_section(doc, section, node, &bad_key);
+        if (loaded != kSectionLoaded) {
+            if (loaded == kSectionMalformed) report_config(path, section, bad_key, "is missing or malformed");
             free_chain(node);
             break;
         }

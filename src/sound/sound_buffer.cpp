@@ -1,5 +1,6 @@
 #include "sound/sound_buffer.h"
 
+#include "platform/diag.h"
 #include "sound/wave_file.h"
 #include "state/options.h"
 
@@ -23,7 +24,7 @@ void fill_buffer(plat::audio::Buffer buffer, WaveFile* reader) {
 plat::audio::Buffer create_sound_buffer(const char* path) {
     if (!g_dsound) return nullptr;
     WaveFile* reader = wave_file_create();
-    wave_file_open(reader, path);
+    int32_t opened = wave_file_open(reader, path);
     plat::audio::BufferDesc desc{};
     desc.size = sizeof desc;
     desc.flags = g_options.MuteOnLostFocus ? kBufferFlags : kBufferFlags | plat::audio::kCapsGlobalFocus;
@@ -31,6 +32,7 @@ plat::audio::Buffer create_sound_buffer(const char* path) {
     desc.format = reader->format;
     plat::audio::Buffer buffer = nullptr;
     if (plat::audio::create_buffer(g_dsound, &desc, &buffer) == plat::audio::kOk) fill_buffer(buffer, reader);
+    else if (opened == kWaveOk) plat::report_bad_file(path, "the sound device refuses its format or size");
     wave_file_destroy(reader);
     return buffer;
 }

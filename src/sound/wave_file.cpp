@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/diag.h"
 #include "platform/paths.h"
 
 namespace {
@@ -66,6 +67,7 @@ WaveImage* image_from_file(const char* path) {
     size_t got = bytes ? std::fread(bytes, 1, static_cast<size_t>(size), f) : 0;
     std::fclose(f);
     if (size <= 0 || got != static_cast<size_t>(size)) {
+        plat::report_bad_file(path, size == 0 ? "empty" : "cannot be read");
         std::free(bytes);
         return nullptr;
     }
@@ -79,6 +81,12 @@ WaveImage* image_from_resource(const char* name) {
         if (bytes) return size ? image_from_bytes(bytes, size) : nullptr;
     }
     return nullptr;
+}
+
+// The chunk declares more bytes than the file holds behind its header (the reader keeps those it has).
+bool data_cut_short(const WaveImage* image, const WaveChunk& data) {
+    if (data.offset < 8 || data.offset > image->size) return false;
+    return read_u32(image->bytes + data.offset - 4) > image->size - data.offset;
 }
 
 void free_format(WaveFile* reader) {
@@ -95,15 +103,20 @@ int32_t wave_file_open(WaveFile* reader, const char* name) {
     if (!name) return kWaveInvalidArg;
     free_format(reader);
     reader->handle = image_from_file(name);
+    bool from_file = reader->handle != nullptr;
     if (!reader->handle) reader->handle = image_from_resource(name);
     if (!reader->handle) return kWaveFail;
     int32_t status = wave_file_read_format(reader);
     if (status != kWaveOk) {
+        if (from_file) plat::report_bad_file(name, "not a RIFF WAVE file with a whole \"fmt \" chunk");
         wave_file_close(reader);
         return status;
     }
     status = wave_file_reset(reader);
     if (status == kWaveOk) reader->data_size = reader->data_chunk.size;
+    if (from_file && status != kWaveOk) plat::report_bad_file(name, "no \"data\" chunk");
+    if (from_file && status == kWaveOk && data_cut_short(reader->handle, reader->data_chunk))
+        plat::report_bad_file(name, "its \"data\" chunk is cut short");
     return status;
 }
 

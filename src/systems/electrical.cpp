@@ -5,6 +5,7 @@
 
 #include "controls/electrical_handlers.h"
 #include "controls/electrical_panel.h"
+#include "controls/mcp_modes.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
@@ -12,7 +13,7 @@
 #include "autoflight/autoflight.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
-#include "base/countdown.h"
+#include "base/control_primitives.h"
 #include "controls/lights_panel.h"
 #include "controls/power_gate.h"
 #include "systems/air_ground.h"
@@ -125,25 +126,14 @@ bool gen_produces(int i) { return g_drive_connected[i] && engine_running(i) && !
 
 // --- Control housekeeping -------------------------------------------------------------------------------
 
-void spring_return(uint8_t& sw, int32_t& timer, uint8_t click, const char* sound) {
-    if (timer >= 0) {
-        --timer;
-        return;
-    }
-    if (sw == 1) return;
-    sw = 1;
-    sound_play(sound, click);
+// A sprung switch goes back to 1 once its timer has run out.
+void spring_home(uint8_t& sw, int32_t& timer, uint8_t play, const char* click) {
+    if (timer_was_out(timer) && spring_back(sw, 1)) sound_play(click, play);
 }
 
 // A guard left open over its guarded position closes once its timer has run out; `hold` stops the timer.
-void guard_close(uint8_t& shown, int32_t& timer, uint8_t click, uint8_t closes_at, uint8_t hold, const char* sound) {
-    if (timer >= 0) {
-        if (shown != hold) --timer;
-        return;
-    }
-    if (shown != closes_at) return;
-    shown = 0;
-    sound_play(sound, click);
+void cover_home(uint8_t& shown, int32_t& timer, uint8_t play, uint8_t closes_at, uint8_t hold, const char* click) {
+    if (timer_was_out(timer, shown != hold) && cover_drop(shown, shown == closes_at)) sound_play(click, play);
 }
 
 int32_t* const kLightPressTimers[kElecLightCount] = {
@@ -155,29 +145,21 @@ int32_t* const kLightPressTimers[kElecLightCount] = {
 
 void control_housekeeping() {
     for (int i = 0; i < 2; ++i) {
-        if (g_drive_disc_timer[i] >= 0) {
-            if (g_drive_disc_guard[i] != 2) --g_drive_disc_timer[i];
-        } else if (g_drive_disc_guard[i] == 1) {
-            g_drive_disc_guard[i] = 0;
-            sound_play("GeneratorDriveSwitchCoverClose", g_drive_disc_click[i]);
-        }
-        spring_return(g_gen_switch[i], g_gen_switch_timer[i], g_gen_switch_click[i], "GeneratorSwitchOff");
-        spring_return(g_apu_gen_switch[i], g_apu_gen_switch_timer[i], g_apu_gen_switch_click[i], "GeneratorSwitchOff");
+        cover_home(g_drive_disc_guard[i], g_drive_disc_timer[i], g_drive_disc_click[i], 1, 2,
+                   "GeneratorDriveSwitchCoverClose");
+        spring_home(g_gen_switch[i], g_gen_switch_timer[i], g_gen_switch_click[i], "GeneratorSwitchOff");
+        spring_home(g_apu_gen_switch[i], g_apu_gen_switch_timer[i], g_apu_gen_switch_click[i], "GeneratorSwitchOff");
     }
-    spring_return(g_grd_power_switch, g_grd_power_timer, g_grd_power_click, "GroundPowerSwitchOff");
-    guard_close(Battery_Switch_Status, g_battery_guard_timer, g_battery_guard_click, 2, 1, "BatterySwitchCoverClose");
-    guard_close(Bus_Transfer_Switches_Status, g_bus_transfer_guard_timer, g_bus_transfer_guard_click, 2, 1,
-                "ElectricalPanelBusTransferSwitchCoverClose");
-    guard_close(STANDBY_POWER_Switch_Status, g_standby_guard_timer, g_standby_guard_click, 3, 1,
-                "StandbyPowerSwitchCoverClose");
-    if (g_elec_maint_timer >= 0) {
-        --g_elec_maint_timer;
-    } else if (g_elec_maint_button) {
-        g_elec_maint_button = 0;
+    spring_home(g_grd_power_switch, g_grd_power_timer, g_grd_power_click, "GroundPowerSwitchOff");
+    cover_home(Battery_Switch_Status, g_battery_guard_timer, g_battery_guard_click, 2, 1, "BatterySwitchCoverClose");
+    cover_home(Bus_Transfer_Switches_Status, g_bus_transfer_guard_timer, g_bus_transfer_guard_click, 2, 1,
+               "ElectricalPanelBusTransferSwitchCoverClose");
+    cover_home(STANDBY_POWER_Switch_Status, g_standby_guard_timer, g_standby_guard_click, 3, 1,
+               "StandbyPowerSwitchCoverClose");
+    if (timer_was_out(g_elec_maint_timer) && spring_back(g_elec_maint_button, 0))
         sound_play("ElectricalPanelMaintButtonOut", g_elec_maint_click);
-    }
     for (int i = 0; i < kElecLightCount; ++i)
-        if (countdown_tick(*kLightPressTimers[i])) sound_play("Button", g_elec_light_click[i]);
+        if (countdown_step(*kLightPressTimers[i])) sound_play("Button", g_elec_light_click[i]);
 }
 
 // --- Network solution -----------------------------------------------------------------------------------
@@ -337,8 +319,8 @@ int transfer_source(int side, bool ext_on) {
 }
 
 void power_interrupts(int side, int source) {
-    bool engaged = g_ap_cmd_engaged[0] || g_ap_cmd_engaged[1] || g_ap_cws_engaged[0] || g_ap_cws_engaged[1];
-    if (g_fd_switch[0] && g_fd_switch[1] && !engaged && g_radio_altitude[side] > 800.0) g_fd_power_interrupt[side] = 1;
+    if (g_fd_switch[0] && g_fd_switch[1] && !ap_engaged() && g_radio_altitude[side] > 800.0)
+        g_fd_power_interrupt[side] = 1;
     if (g_afds_pitch_mode == 4 && (side == 0 ? g_ap_cmd_engaged[0] : g_ap_cmd_engaged[1])) g_ap_power_interrupt[side] = 1;
     g_xfer_source[side] = source;
 }

@@ -115,14 +115,14 @@ TEST_F(LightsPanel, PressToTestLightsAndTheAirstairOption) {
 TEST_F(LightsPanel, CallButtonsStayPressedUntilTheirTimerEnds) {
     ctl_attend_call_press(1, 0);
     ctl_attend_call_press(1, 1);
-    EXPECT_EQ(g_attend_call.release.timer, 2);
+    EXPECT_EQ(g_attend_call.timer, 2);
     update_passenger_signs();
     EXPECT_EQ(g_attend_call.pressed, 1);
     update_passenger_signs();
     EXPECT_EQ(g_attend_call.pressed, 0);
     ext_pilot_call_press(0);
-    EXPECT_EQ(g_ext_pilot_call.release.play, 1);
-    EXPECT_EQ(g_ext_pilot_call.release.timer, 12);
+    EXPECT_EQ(g_ext_pilot_call.play, 1);
+    EXPECT_EQ(g_ext_pilot_call.timer, 12);
 }
 
 TEST_F(LightsPanel, KnobsAndCrewItemsStopAtTheirBounds) {

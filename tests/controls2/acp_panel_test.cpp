@@ -61,7 +61,7 @@ TEST_F(PanelTest, IncomingCallsAndCallButtons) {
     EXPECT_EQ(g_comm_call_flag[8], 0);
 
     dispatch_control_command(645, 1.0, 0.0, 0.0);
-    EXPECT_EQ(g_acp_attend_call.release.timer, 18);
+    EXPECT_EQ(g_acp_attend_call.timer, 18);
     updates(acp_panel_step, 18);
     EXPECT_EQ(g_acp_attend_call.pressed, 0);
     dispatch_control_command(647, 1.0, 0.0, 0.0);

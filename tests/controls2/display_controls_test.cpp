@@ -57,7 +57,7 @@ TEST_F(PanelTest, EngineTransferExchangesAndRestores) {
     EXPECT_EQ(g_display_units[0].format[1], 6);
     EXPECT_EQ(g_display_units[2].format[0], 5);
     ctl_eng_tfr_press(0, 0, 1);   // release
-    EXPECT_EQ(g_eng_tfr_button.release.timer, 2);
+    EXPECT_EQ(g_eng_tfr_button.timer, 2);
 }
 
 TEST_F(PanelTest, FlightRecorderGuardAndChronograph) {

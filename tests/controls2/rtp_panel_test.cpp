@@ -153,7 +153,7 @@ TEST_F(RtpPanel, ButtonsSelectOnlyWhileOperatingAndRelease) {
     EXPECT_EQ(RTP_RadioSelect[0], 0);
     EXPECT_EQ(g_rtp_buttons[0][kRtpHf2].pressed, 1);
     ctl_rtp_hf2_press(1, 0, 1);
-    EXPECT_EQ(g_rtp_buttons[0][kRtpHf2].release.timer, 2);
+    EXPECT_EQ(g_rtp_buttons[0][kRtpHf2].timer, 2);
     updates(rtp_panel_step, 2);
     EXPECT_EQ(g_rtp_buttons[0][kRtpHf2].pressed, 0);
     g_rtp_operating[0] = 1;

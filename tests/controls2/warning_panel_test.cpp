@@ -24,7 +24,7 @@ TEST_F(WarningPanel, FireWarnAcknowledgesOnlyWithPower) {
     g_alert_groups[12].entries[2].active = 1;
     g_alert_groups[12].flag = 1;
     ctl_fire_warn_light_press(1, 0, 0);
-    EXPECT_EQ(g_fire_warn_light[0].state, 3);
+    EXPECT_EQ(g_fire_warn_light[0].pressed, 3);
     EXPECT_EQ(g_fire_warn_light[0].timer, 12);
     EXPECT_EQ(g_alert_groups[12].entries[2].acknowledged, 0);
     power_alerts();
@@ -32,7 +32,7 @@ TEST_F(WarningPanel, FireWarnAcknowledgesOnlyWithPower) {
     EXPECT_EQ(g_alert_groups[12].entries[2].acknowledged, 1);
     EXPECT_EQ(g_alert_groups[12].flag, 0);
     updates(alerts_panel_step, 12);
-    EXPECT_EQ(g_fire_warn_light[0].state, 0);
+    EXPECT_EQ(g_fire_warn_light[0].pressed, 0);
 }
 
 TEST_F(WarningPanel, MasterCautionLeavesTheWarningGroups) {
@@ -86,7 +86,7 @@ TEST_F(WarningPanel, GlideslopeInhibitReadsTheSecondValue) {
     g_gpws_alert_state = 12;
     dispatch_control_command(1385, 1.0, 1.0, 0.0);   // value 1, second value 0: a press
     EXPECT_EQ(g_gs_inhibit, 1);
-    EXPECT_EQ(g_gs_inhibit_button[0].state, 3);
+    EXPECT_EQ(g_gs_inhibit_button[0].pressed, 3);
 }
 
 TEST_F(WarningPanel, GpwsTestCancelsAtTheEnd) {
@@ -118,7 +118,7 @@ TEST_F(WarningPanel, StallTestHoldsEighteenUpdates) {
     ctl_stall_test_2_press(1, 0);
     EXPECT_EQ(g_stall_test[1].start_timer, 18);
     updates(alerts_panel_step, 17);
-    EXPECT_EQ(g_stall_test[1].pressed, 1);
+    EXPECT_EQ(g_stall_test[1].button.pressed, 1);
     alerts_panel_step();
-    EXPECT_EQ(g_stall_test[1].pressed, 0);
+    EXPECT_EQ(g_stall_test[1].button.pressed, 0);
 }

@@ -4,3 +4,5 @@
 #include "host/scenario.cpp"
 #include "host/text_util.cpp"
 #include "host/companion.cpp"
+#include "host/sim_state.cpp"
+#include "host/file_reports.cpp"

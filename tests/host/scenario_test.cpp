@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -66,6 +67,33 @@ TEST(Scenario, KeyEventTakesTheEventAndASignedValue) {
     EXPECT_FALSE(host::parse_scenario("at 3 key-event 66534 1.5\n", &cmds, &e));
 }
 
+// Bad values go in as another program would send them.
+TEST(Scenario, NotANumberAndInfinitiesAreValues) {
+    const std::string text =
+        "at 1 token 60 nan\n"
+        "at 1 var \"PLANE ALTITUDE\" feet 0 -inf\n"
+        "at 1 named \"X\" INF\n"
+        "at 1 send 20 1 +Infinity -NaN\n"
+        "at 1 simvar \"NAV VOR LATLONALT:1\" \"\" nan inf -inf\n";
+    std::vector<ScenarioCommand> cmds;
+    ParseError e;
+    ASSERT_TRUE(host::parse_scenario(text, &cmds, &e)) << e.line << ": " << e.message;
+    ASSERT_EQ(cmds.size(), 5u);
+    EXPECT_TRUE(std::isnan(cmds[0].args[1].number));
+    EXPECT_FALSE(cmds[0].args[1].is_text);
+    EXPECT_EQ(cmds[1].args[3].number, -HUGE_VAL);
+    EXPECT_EQ(cmds[2].args[1].number, HUGE_VAL);
+    EXPECT_EQ(cmds[3].args[2].number, HUGE_VAL);
+    EXPECT_TRUE(std::isnan(cmds[3].args[3].number));
+    ASSERT_EQ(cmds[4].args.size(), 5u);
+    EXPECT_TRUE(std::isnan(cmds[4].args[2].number));
+    EXPECT_EQ(cmds[4].args[3].number, HUGE_VAL);
+    EXPECT_EQ(cmds[4].args[4].number, -HUGE_VAL);
+    // Where a whole number is wanted they stay refused.
+    EXPECT_FALSE(host::parse_scenario("at 1 token nan 1\n", &cmds, &e));
+    EXPECT_FALSE(host::parse_scenario("at 1 view inf\n", &cmds, &e));
+}
+
 TEST(Scenario, BadLinesNamedByLineNumber) {
     struct Case {
         const char* text;
@@ -84,7 +112,9 @@ TEST(Scenario, BadLinesNamedByLineNumber) {
         {"at 1 token 60\n", 1, "too few"},
         {"at 1 token 6.5 1\n", 1, "bad argument"},
         {"at 1 token 60 fast\n", 1, "bad argument"},
-        {"at 1 token 60 nan\n", 1, "bad argument"},
+        {"at 1 token 60 1e999\n", 1, "bad argument"},
+        {"at 1 token 60 nanx\n", 1, "bad argument"},
+        {"at 1 token 60 -infinite\n", 1, "bad argument"},
         {"at 1 var PLANE feet 0 1\n", 1, "bad argument"},
         {"at 1 var \"PLANE ALTITUDE\" feet 0\n", 1, "too few"},
         {"at 1 simvar \"X\" \"\" 1 2\n", 1, "too many"},

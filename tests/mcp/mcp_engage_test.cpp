@@ -178,12 +178,12 @@ TEST_F(Engage, FlightDirectorOnTheGroundArmsTakeoffGuidance) {
 
 TEST_F(Engage, StabilizerLightTestLitWhileItsTimerRuns) {
     ctl_stab_out_of_trim_light_press(1, 0);
-    EXPECT_TRUE(momentary_lit(g_stab_trim_light_test));
+    EXPECT_TRUE(button_held(g_stab_trim_light_test));
     ctl_stab_out_of_trim_light_press(1, 1);
     EXPECT_EQ(g_stab_trim_light_test.timer, 2);
     update_speedbrake();
     update_speedbrake();
-    EXPECT_FALSE(momentary_lit(g_stab_trim_light_test));
+    EXPECT_FALSE(button_held(g_stab_trim_light_test));
     update_speedbrake();
     EXPECT_EQ(g_stab_trim_light_test.timer, -1);
 }

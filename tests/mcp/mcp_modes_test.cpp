@@ -135,20 +135,20 @@ TEST_F(Modes, AutothrottleButtonsRespectTheirModes) {
 TEST_F(Modes, ButtonHeldOnceAndReleasedByTheAutoflightStep) {
     ctl_mcp_hdg_sel_press(1, 0);
     ctl_mcp_hdg_sel_press(1, 0);
-    EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].state, 3);
+    EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].pressed, 3);
     EXPECT_EQ(g_roll_mode_request, 1);
     ctl_mcp_hdg_sel_press(1, 1);
     EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].timer, 2);
     updates(3);
-    EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].state, 3);
+    EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].pressed, 3);
     updates(1);
-    EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].state, 0);
+    EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].pressed, 0);
 }
 
 TEST_F(Modes, UnpoweredPanelOnlyMovesTheButton) {
     g_mcp_powered = 0;
     ctl_mcp_hdg_sel_press(1, 0);
-    EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].state, 3);
+    EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].pressed, 3);
     EXPECT_EQ(g_roll_mode_request, 0);
 }
 
