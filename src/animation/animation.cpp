@@ -1,4 +1,5 @@
 #include "animation/animation.h"
+#include "animation/animation_step.h"
 
 ExteriorItem g_exterior_items[kExteriorItemCount];
 ExteriorSlot g_exterior_slots[36];

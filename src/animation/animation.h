@@ -20,10 +20,4 @@ extern ExteriorSlot g_exterior_slots_second[12];
 // The nose-gear towing lever that the exterior model moves; 5 and above is engaged for towing.
 extern double g_towing_lever;
 
-void ground_vehicles_update();
-void exterior_animation_update(uint8_t refresh);
-void vc_update(uint8_t refresh);
-
 extern uint8_t g_chocks_in_place;   // while set the wheels count as held
-void exterior_items_reset();
-void exterior_slots_reset();   // every slot free (-1)

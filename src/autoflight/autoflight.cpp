@@ -2,18 +2,18 @@
 
 #include <initializer_list>
 
+#include "autoflight/autoflight_step.h"
 #include "controls/irs_panel.h"
 #include "controls/mcp_engage.h"
 #include "controls/mcp_knobs.h"
 #include "controls/panel_switches.h"
 #include "controls/trim_levers.h"
 #include "sound/sound_play.h"
-#include "systems/system_outputs.h"
-#include "systems/system_steps.h"
 
 int32_t g_mcp_speed_copy = 100;
 
 uint8_t g_mcp_powered;
+uint8_t g_fcc_available[2];
 uint8_t g_fcc_a_inoperative;
 uint8_t g_fcc_b_inoperative;
 uint8_t g_at_available;
@@ -126,28 +126,6 @@ PushButton g_mcp_alt_intv;
 PushButton g_toga_switch[2];
 PushButton g_ap_disc_button[2];
 PushButton g_at_disc_button[2];
-
-namespace {
-
-// The IRS (and air-data side) a channel uses, by the IRS transfer switch.
-int channel_irs(int32_t channel) {
-    if (channel == 0) return IRS_Switch_Status == 2 ? 1 : 0;
-    return IRS_Switch_Status == 0 ? 0 : 1;
-}
-
-}  // namespace
-
-int32_t autopilot_engage_check(int32_t kind, int32_t channel) {
-    if (channel < 0 || channel > 1 || kind < 0 || kind > 1) return 1;
-    if (g_wheel_trim_switch[0] != 1 || g_wheel_trim_switch[1] != 1) return 3;
-    if (g_ap_disengage_bar != 1) return 4;
-    if (!g_fcc_available[channel]) return 10;
-    int irs = channel_irs(channel);
-    if (g_irs_state[irs] != 6) return 12;
-    if (!g_adiru[irs].air_data_valid && g_pitch_mode != kArmedFlare) return 13;
-    if (IRS_Switch_Status != 1) return 15;
-    return 0;
-}
 
 void update_alert_annunciators() {
     alert_annunciator_timers();

@@ -136,10 +136,3 @@ extern PushButton g_toga_switch[2];
 extern PushButton g_ap_disc_button[2];
 extern PushButton g_at_disc_button[2];
 
-// Returns 0 when the channel (0 A, 1 B) may engage (kind 0) or stay engaged (kind 1), else an inhibit code.
-int32_t autopilot_engage_check(int32_t kind, int32_t channel);
-
-void update_alert_annunciators();
-void autoflight_update();
-// The MCP's share of the autoflight step: knob counters, button releases and the window timers.
-void autoflight_mcp_timers();

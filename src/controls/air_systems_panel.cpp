@@ -4,9 +4,9 @@
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
-#include "systems/electrical.h"
+#include "controls/power_gate.h"
+#include "systems/irs_model.h"
 #include "systems/failures.h"
-#include "systems/system_outputs.h"
 
 uint8_t Engine_Bleed_Air_Switch_1_Status = 1, Engine_Bleed_Air_Switch_2_Status = 1;
 uint8_t APU_Bleed_Air_Switch_Status;

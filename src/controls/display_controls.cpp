@@ -5,10 +5,10 @@
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
-#include "displays/du_pages.h"
+#include "controls/display_unit_controls.h"
+#include "systems/nav_radios.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
-#include "systems/system_outputs.h"
 
 uint8_t CAPT_Display_Selector_Switch_Status = 1, FO_Display_Selector_Switch_Status = 1;
 uint8_t CAPT_OUTBD_Brightness_Switch_Status = 20, CAPT_INBD_Brightness_Switch_Status = 20;

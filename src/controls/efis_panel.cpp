@@ -13,7 +13,8 @@
 #include "sim/simconnect_link.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
-#include "systems/system_outputs.h"
+#include "controls/display_unit_controls.h"
+#include "systems/nav_radios.h"
 
 uint8_t g_efis_radio_mins_shown[2];
 uint8_t g_efis_baro_mins_shown[2];

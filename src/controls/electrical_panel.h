@@ -14,6 +14,8 @@ extern uint8_t CAB_UTIL_Switch_Status;
 extern uint8_t IFE_PASS_SEAT_Switch_Status;
 extern uint8_t DC_Meters_Selector_Status;     // 0..7, 7 test
 extern uint8_t AC_Meters_Selector_Status;     // 0..6, 6 test
+constexpr int kDcMetersTest = 7;
+constexpr int kAcMetersTest = 6;
 extern uint8_t Ignition_Select_Switch_Status;
 extern uint8_t Ground_Service_Switch_Status;  // 0 off, 1 on
 

@@ -9,9 +9,8 @@
 #include "systems/elec_metering.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_records.h"
-#include "systems/system_steps.h"
+#include "systems/air_ground.h"
+#include "systems/apu.h"
 
 namespace {
 
@@ -340,6 +339,43 @@ void ctl_ac_meters_inc(uint8_t play) {
 }
 void ctl_ac_meters_set(uint8_t play, int32_t value) {
     position_set(AC_Meters_Selector_Status, value, 6, play, "ElectricalPanelACSwitch");
+}
+
+bool elec_maint_test_position() {
+    return g_on_ground[0] && DC_Meters_Selector_Status == kDcMetersTest && AC_Meters_Selector_Status == kAcMetersTest;
+}
+
+void elec_maint_button_step() {
+    if (!elec_maint_test_position()) return;
+    switch (g_elec_maint_state) {
+    case 0:
+    case 12:
+        if (g_elec_maint_press_timer < 0) {
+            g_elec_maint_press_timer = 4;
+            return;
+        }
+        g_elec_maint_press_timer = -1;
+        if (g_elec_fault_head) {
+            g_elec_fault_cursor = g_elec_fault_head;
+            g_elec_maint_state = 8;
+        } else {
+            g_elec_maint_state = 7;
+            g_elec_maint_countdown = 45;
+        }
+        break;
+    case 8:
+        if (g_elec_fault_cursor) g_elec_fault_cursor = g_elec_fault_cursor->next;
+        if (!g_elec_fault_cursor) g_elec_maint_state = 9;
+        break;
+    case 9:
+        g_elec_maint_hold = 12;
+        g_elec_maint_state = 10;
+        g_elec_maint_countdown = 108;
+        break;
+    case 10: g_elec_maint_hold = 12; break;
+    case 11: g_elec_maint_countdown = 18; break;
+    default: break;
+    }
 }
 
 void ctl_elec_maint_press(uint8_t play, int32_t value) {

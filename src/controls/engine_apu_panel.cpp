@@ -13,10 +13,9 @@
 #include "perf/perf_steps.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_outputs.h"
-#include "systems/system_records.h"
-#include "systems/system_steps.h"
+#include "systems/air_ground.h"
+#include "systems/apu.h"
+#include "systems/engines.h"
 #include "base/units.h"
 
 uint8_t Engine_1_Start_Switch_Status = 1, Engine_2_Start_Switch_Status = 1;

@@ -8,9 +8,8 @@
 #include "sim/module_context.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_records.h"
-#include "systems/system_steps.h"
+#include "systems/apu.h"
+#include "systems/fire_protection.h"
 
 uint8_t OVHT_DET_1_Switch_Status = 1, OVHT_DET_2_Switch_Status = 1;
 uint8_t APU_Fire_Switch_Status;

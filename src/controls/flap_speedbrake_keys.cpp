@@ -10,8 +10,10 @@
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
-#include "systems/system_outputs.h"
 #include "systems/system_steps.h"
+#include "systems/speedbrake.h"
+#include "systems/irs_model.h"
+#include "systems/air_ground.h"
 
 using namespace key_event;
 

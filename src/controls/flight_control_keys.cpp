@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "autoflight/axis_shaping.h"
 #include "base/numeric.h"
 #include "controls/flight_control_panel.h"
 #include "controls/key_event_input.h"
 #include "sim/aircraft_config.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
-#include "systems/system_outputs.h"
+#include "systems/flight_controls.h"
+#include "controls/axis_shaping.h"
 
 using namespace key_event;
 

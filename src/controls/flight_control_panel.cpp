@@ -3,7 +3,7 @@
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
-#include "systems/system_steps.h"
+#include "systems/flight_controls.h"
 
 uint8_t Flight_Control_A_Switch_Status, Flight_Control_B_Switch_Status;
 uint8_t Spoiler_A_Switch_Status, Spoiler_B_Switch_Status;

@@ -4,7 +4,7 @@
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
-#include "systems/system_steps.h"
+#include "systems/fuel.h"
 
 uint8_t Fuel_Crossfeed_Selector_Status = 0;
 uint8_t Fuel_CENTER_L_Switch_Status = 1, Fuel_CENTER_R_Switch_Status = 1;

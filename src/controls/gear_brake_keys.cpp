@@ -9,8 +9,9 @@
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
-#include "systems/system_outputs.h"
-#include "systems/system_records.h"
+#include "systems/hydraulics.h"
+#include "systems/gear.h"
+#include "systems/brakes.h"
 
 using namespace key_event;
 

@@ -6,7 +6,7 @@
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
-#include "systems/system_steps.h"
+#include "systems/engines.h"
 
 uint8_t g_gen_drive_lever[2] = {1, 1};
 

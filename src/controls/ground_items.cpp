@@ -4,7 +4,7 @@
 #include "controls/panel_switches.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
-#include "systems/system_steps.h"
+#include "systems/doors.h"
 
 int32_t g_ground_equipment[kGroundEquipmentCount];
 ServiceDoor g_service_doors[kServiceDoorCount];

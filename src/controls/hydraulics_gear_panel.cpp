@@ -14,9 +14,13 @@
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
-#include "surveillance/surveillance.h"
-#include "systems/system_outputs.h"
-#include "systems/system_steps.h"
+#include "surveillance/alert_table.h"
+#include "systems/air_ground.h"
+#include "systems/brakes.h"
+#include "systems/engines.h"
+#include "systems/gear.h"
+#include "systems/hydraulics.h"
+#include "systems/irs_model.h"
 
 uint8_t ELEC_1_HYD_Switch_Status = 1, ELEC_2_HYD_Switch_Status = 1;
 uint8_t ENG_1_HYD_Switch_Status = 1, ENG_2_HYD_Switch_Status = 1;

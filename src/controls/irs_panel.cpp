@@ -13,8 +13,8 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_steps.h"
+#include "controls/scratchpad_messages.h"
+#include "systems/air_ground.h"
 
 uint8_t IRS_Switch_Status = 1;
 uint8_t g_fd_source_changed[2];
@@ -33,6 +33,12 @@ PushButton g_nav_source_lights[3];
 PushButton g_fmc_alert_reset[2];
 
 namespace {
+
+void copy_text(char* to, size_t size, const char* from) {
+    size_t n = strnlen(from, size - 1);
+    std::memcpy(to, from, n);
+    to[n] = 0;
+}
 
 enum IrsMode { kOff, kAlign, kNav, kAtt };
 constexpr double kAlignLatitudeLimit = 78.25;
@@ -346,6 +352,22 @@ void transfer_moved(bool moved) {
 }
 
 }  // namespace
+
+void irs_message_add(int32_t irs, int32_t code, const char* maint_code, const char* text) {
+    if (static_cast<uint32_t>(irs) > 1) return;
+    IrsMessageList& l = g_irs_messages[irs];
+    int32_t kept = 0;
+    for (int32_t i = 0; i < l.count; ++i)
+        if (l.messages[i].code != code) l.messages[kept++] = l.messages[i];
+    if (kept > kIrsMessageCapacity - 1) kept = kIrsMessageCapacity - 1;
+    for (int32_t i = kept; i > 0; --i) l.messages[i] = l.messages[i - 1];
+    l.messages[0].code = code;
+    copy_text(l.messages[0].maint_code, sizeof l.messages[0].maint_code, maint_code);
+    copy_text(l.messages[0].text, sizeof l.messages[0].text, text);
+    l.count = kept + 1;
+    l.cursor = 0;
+    l.fresh = 1;
+}
 
 void ctl_irs_transfer_dec(uint8_t play) { transfer_moved(position_step(IRS_Switch_Status, -1, 2, play, "Switch")); }
 void ctl_irs_transfer_inc(uint8_t play) { transfer_moved(position_step(IRS_Switch_Status, +1, 2, play, "Switch")); }

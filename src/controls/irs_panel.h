@@ -29,6 +29,8 @@ extern PushButton g_irs_lights[2][4];    // ALIGN, ON DC, FAULT, DC FAIL
 extern PushButton g_nav_source_lights[3];   // GPS, ILS, GLS
 extern PushButton g_fmc_alert_reset[2];
 
+// Removes an IRS message with the same code and inserts this one at the top (at most 15 kept before it).
+void irs_message_add(int32_t irs, int32_t code, const char* maint_code, const char* text);
 void ctl_irs_transfer_dec(uint8_t play);
 void ctl_irs_transfer_inc(uint8_t play);
 void ctl_irs_transfer_set(uint8_t play, int32_t value);

@@ -8,6 +8,7 @@
 #include "state/options.h"
 #include "systems/electrical.h"
 
+uint8_t Lights_Test_Status = 1;
 uint8_t Door_Lock_Selector_Status = 1;
 uint8_t Landing_Light_1_Switch_Status, Landing_Light_2_Switch_Status;
 uint8_t Runway_Turnoff_Light_1_Switch_Status, Runway_Turnoff_Light_2_Switch_Status;

@@ -12,7 +12,12 @@
 #include "controls/nav_panel.h"
 #include "controls/irs_panel.h"
 #include "controls/panel_switches.h"
-#include "fmc/core/fmc.h"
+#include "controls/trim_levers.h"
+#include "controls/active_route.h"
+#include "systems/flaps.h"
+#include "systems/gear.h"
+#include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"
@@ -23,8 +28,6 @@
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
-#include "systems/system_outputs.h"
-#include "systems/system_steps.h"
 
 uint8_t g_ap_disengage_bar = 1;
 uint8_t g_afs_test_switch[2] = {1, 1};
@@ -36,6 +39,12 @@ PushButton g_ap_reset_light[2];
 PushButton g_at_reset_light[2];
 
 namespace {
+
+// The IRS (and air-data side) a channel uses, by the IRS transfer switch.
+int channel_irs(int32_t channel) {
+    if (channel == 0) return IRS_Switch_Status == 2 ? 1 : 0;
+    return IRS_Switch_Status == 0 ? 0 : 1;
+}
 
 constexpr McpButton kCmdButton[2] = {kMcpCmdA, kMcpCmdB};
 constexpr McpButton kCwsButton[2] = {kMcpCwsA, kMcpCwsB};
@@ -484,6 +493,18 @@ bool reset_light_press(PushButton& b, uint8_t play, int32_t release) {
 }
 
 }  // namespace
+
+int32_t autopilot_engage_check(int32_t kind, int32_t channel) {
+    if (channel < 0 || channel > 1 || kind < 0 || kind > 1) return 1;
+    if (g_wheel_trim_switch[0] != 1 || g_wheel_trim_switch[1] != 1) return 3;
+    if (g_ap_disengage_bar != 1) return 4;
+    if (!g_fcc_available[channel]) return 10;
+    int irs = channel_irs(channel);
+    if (g_irs_state[irs] != 6) return 12;
+    if (!g_adiru[irs].air_data_valid && g_pitch_mode != kArmedFlare) return 13;
+    if (IRS_Switch_Status != 1) return 15;
+    return 0;
+}
 
 void ctl_mcp_cmd_a_press(uint8_t play, int32_t release) { cmd_press(0, play, release); }
 void ctl_mcp_cmd_b_press(uint8_t play, int32_t release) { cmd_press(1, play, release); }

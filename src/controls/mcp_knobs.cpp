@@ -17,8 +17,8 @@
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
-#include "systems/system_outputs.h"
-#include "systems/system_steps.h"
+#include "systems/air_ground.h"
+#include "systems/irs_model.h"
 #include "base/units.h"
 
 int32_t g_mcp_course_1;

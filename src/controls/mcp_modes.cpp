@@ -6,7 +6,11 @@
 #include <cstring>
 
 #include "autoflight/autoflight.h"
-#include "cdu/screen/cdu_messages.h"
+#include "controls/active_route.h"
+#include "controls/scratchpad_messages.h"
+#include "systems/air_ground.h"
+#include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/air_systems_panel.h"
 #include "controls/efis_panel.h"
@@ -21,8 +25,6 @@
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
-#include "systems/system_outputs.h"
-#include "systems/system_steps.h"
 
 uint8_t g_at_arm_switch;
 

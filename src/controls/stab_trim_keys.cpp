@@ -14,7 +14,8 @@
 #include "sim/aircraft_config.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
-#include "systems/system_outputs.h"
+#include "systems/flight_controls.h"
+#include "systems/flaps.h"
 
 using namespace key_event;
 

@@ -10,7 +10,7 @@
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
-#include "systems/system_outputs.h"
+#include "systems/engines.h"
 
 using namespace key_event;
 

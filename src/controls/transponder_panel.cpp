@@ -11,7 +11,7 @@
 #include "sim/ipc_link.h"
 #include "platform/ipc.h"
 #include "sound/sound_play.h"
-#include "systems/system_steps.h"
+#include "systems/air_ground.h"
 
 uint8_t Transponder_Selector_Status;
 uint8_t Transponder_Alt_Source_Selector_Status;

@@ -10,8 +10,8 @@
 #include "sim/module_context.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
-#include "systems/system_outputs.h"
-#include "systems/system_steps.h"
+#include "systems/flight_controls.h"
+#include "systems/speedbrake.h"
 
 uint8_t g_wheel_trim_switch[2] = {1, 1};
 SpringReturn g_wheel_trim_return[2];

@@ -5,7 +5,8 @@
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
 #include "surveillance/alert_table.h"
-#include "systems/electrical.h"
+#include "autoflight/autoflight.h"
+#include "controls/power_gate.h"
 
 PushButton g_fire_warn_light[2], g_master_caution_light[2], g_gs_inhibit_button[2];
 RecallButton g_recall_button[2];

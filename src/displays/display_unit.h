@@ -62,21 +62,5 @@ struct DisplayUnit {
 
 extern DisplayUnit g_display_units[kDisplayUnitCount];
 
-// HSL on the 0..240 scale; the factor scales the lightness only.
-Rgb hsl_to_rgb(double hue, double saturation, double lightness, double factor);
-void du_build_palette(DisplayUnit* unit);
-void du_set_brightness_detent(DisplayUnit* unit, int32_t detent);
-void du_brightness_up(DisplayUnit* unit);
-void du_brightness_down(DisplayUnit* unit);
-void du_sweep_update(DisplayUnit* unit);
-void du_mark_gdi_rebuild(DisplayUnit* unit);
-
-// EFIS-driven layer requests.
-void du_restart_terrain_sweep(DisplayUnit* unit);
-// Restarts the weather-radar sweep at 90 degrees.
-void du_restart_wxr_sweep(DisplayUnit* unit);
-// The unit's layer-refresh request: flag 1 with a count of 27.
-void du_request_layer_refresh(DisplayUnit* unit);
-bool du_layer_refresh_requested(const DisplayUnit* unit);
 extern int32_t g_nd_plan_centre_index[2];     // PLAN centre waypoint per side
 extern uint8_t g_mins_display_latch[2][2];    // per side, RADIO and BARO; cleared by MINS RST

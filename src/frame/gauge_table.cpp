@@ -14,6 +14,8 @@
 #include "frame/shutdown.h"
 #include "frame/startup.h"
 #include "platform/win.h"
+#include "displays/display_unit.h"
+#include "displays/du_housekeeping.h"
 #include "sim/module_entry.h"
 
 uint8_t g_map_count_started = 0;

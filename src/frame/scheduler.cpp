@@ -1,7 +1,9 @@
 #include "frame/scheduler.h"
 
-#include "animation/animation.h"
-#include "autoflight/autoflight.h"
+#include "animation/animation_step.h"
+#include "autoflight/autoflight_step.h"
+#include "systems/electrical_step.h"
+#include "systems/failure_scheduler.h"
 #include "controls/panel_switches.h"
 #include "controls/transponder_panel.h"
 #include "efb/efb.h"
@@ -25,8 +27,6 @@
 #include "state/state_files.h"
 #include "surveillance/surveillance.h"
 #include "systems/air_ground_step.h"
-#include "systems/electrical.h"
-#include "systems/failures.h"
 #include "systems/system_steps.h"
 
 int32_t g_vc_refresh_countdown = 54;

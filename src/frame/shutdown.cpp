@@ -23,7 +23,7 @@
 #include "state/option_files.h"
 #include "state/state_files.h"
 #include "surveillance/surveillance.h"
-#include "systems/failures.h"
+#include "systems/failure_scheduler.h"
 
 namespace {
 

@@ -5,14 +5,16 @@
 #include <cstring>
 #include <string>
 
-#include "animation/animation.h"
-#include "cdu/screen/cdu_messages.h"
+#include "animation/animation_step.h"
+#include "controls/scratchpad_messages.h"
+#include "systems/elec_metering_step.h"
+#include "systems/electrical_step.h"
+#include "systems/failure_scheduler.h"
 #include "controls/ground_items.h"
 #include "efb/efb.h"
 #include "frame/gauge_table.h"
 #include "state/ini_doc.h"
 #include "sim/ipc_link.h"
-#include "gauges/key_assignments.h"
 #include "gauges/keyboard_hook.h"
 #include "links/manager_exchange.h"
 #include "links/message_hook.h"
@@ -25,9 +27,6 @@
 #include "navdb/loaders.h"
 #include "surveillance/surveillance.h"
 #include "state/options.h"
-#include "systems/elec_metering.h"
-#include "systems/electrical.h"
-#include "systems/failures.h"
 #include "systems/system_steps.h"
 
 

@@ -1,22 +1,13 @@
-// The standby instrument gauge and the instrument's eight control actions (also reached through the command
-// bus and the virtual cockpit).
+// The standby instrument gauge: its mouse rectangles and button images; the buttons run the instrument's
+// control actions.
 #pragma once
 #include <cstdint>
 
+#include "controls/standby_commands.h"
 #include "platform/gauge.h"
 
 constexpr int kIsfdChainLength = 23;
 extern plat::MouseRect g_isfd_mouse_rects[];
 extern plat::GaugeElement g_isfd_elements[kIsfdChainLength];
-
-// Buttons: release 0 is the press, anything else the release.
-void isfd_att_rst_press(uint8_t play, int32_t release);
-void isfd_baro_unit_press(uint8_t play, int32_t release);
-void isfd_app_press(uint8_t play, int32_t release);
-void isfd_bright_up_press(uint8_t play, int32_t release);
-void isfd_bright_down_press(uint8_t play, int32_t release);
-void isfd_std_press(uint8_t play, int32_t release);
-void isfd_baro_dec(uint8_t play);
-void isfd_baro_inc(uint8_t play);
 
 double isfd_button_image_value(const plat::GaugeElement* element);

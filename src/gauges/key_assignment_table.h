@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-constexpr int kCommandCount = 1406;
+#include "controls/bus/command_bus.h"   // kCommandCount
 
 #pragma pack(push, 1)
 struct KeyAssignment {

@@ -1,6 +1,7 @@
 #include "gauges/key_assignments.h"
 
 #include <cstring>
+#include "controls/bus/command_bus.h"
 
 KeyAssignment g_key_assignments[kCommandCount];
 

@@ -21,8 +21,8 @@
 #include "state/state_names.h"
 #include "sound/sound_play.h"
 #include "sound/sound_volume.h"
-#include "systems/failures.h"
-#include "systems/system_steps.h"
+#include "systems/failure_scheduler.h"
+#include "systems/irs_model.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 

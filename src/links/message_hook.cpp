@@ -6,6 +6,8 @@
 #include "sim/module_entry.h"
 #include "links/partner_messages.h"
 #include "systems/failures.h"
+#include "links/message_ids.h"
+#include "systems/failure_scheduler.h"
 
 uint32_t g_msg_command = 0;
 uint32_t g_msg_failure = 0;

@@ -2,12 +2,9 @@
 #pragma once
 #include <cstdint>
 
+#include "links/message_ids.h"
 #include "platform/win.h"
 
-extern uint32_t g_msg_command;
-extern uint32_t g_msg_failure;
-extern uint32_t g_msg_qv;
-extern uint32_t g_msg_multicrew;
 extern plat::Hook g_callwndproc_hook;
 extern uint8_t g_callwndproc_hook_installed;
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "systems/outside_inputs.h"
+#include "fmc/core/fmc_values.h"
 #include "fmc/route/route_records.h"
 #include "base/numeric.h"
 #include "navdb/magnetic_courses.h"

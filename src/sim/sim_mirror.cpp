@@ -20,6 +20,9 @@
 #include "systems/failures.h"
 #include "systems/system_steps.h"
 #include "controls/panel_switches.h"
+#include "systems/doors.h"
+#include "systems/mirror_inputs.h"
+#include "systems/nav_radios.h"
 #include "base/units.h"
 
 const int32_t kTokenRefreshOrder[kTokenRefreshCount] = {

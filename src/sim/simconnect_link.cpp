@@ -8,7 +8,8 @@
 #include "sim/module_entry.h"
 #include "sim/sim_mirror.h"
 #include "base/geodesy.h"
-#include "systems/system_steps.h"
+#include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 #include "base/units.h"
 
 plat::sc::Connection g_simconnect = nullptr;

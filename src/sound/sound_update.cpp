@@ -16,8 +16,10 @@
 #include "sound/sound_table.h"
 #include "state/options.h"
 #include "systems/electrical.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_records.h"
+#include "systems/air_conditioning.h"
+#include "systems/apu.h"
+#include "systems/gear.h"
+#include "systems/hydraulics.h"
 #include "sim/module_entry.h"
 
 int32_t g_sound_start_delay = 54;

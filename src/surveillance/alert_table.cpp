@@ -7,7 +7,6 @@ uint8_t g_recall_flags[kRecallFlagCount];
 uint8_t g_irs_status_pair[2];
 uint8_t g_nav_radio_pairs[2][2];
 uint8_t g_flight_control_pair[2];
-uint8_t g_fcc_available[2];
 uint8_t g_fuel_pump_aft_running[2], g_fuel_pump_fwd_running[2];
 uint8_t g_flight_control_source_flags[2];
 int32_t g_apu_annunciation_timers[3] = {-1, -1, -1};

@@ -2,6 +2,7 @@
 
 #include "controls/hydraulics_gear_panel.h"
 #include "controls/warning_panel.h"
+#include "surveillance/alert_table.h"
 
 int32_t g_airport_map_holdoff = 0;
 std::atomic<uint8_t> g_terrain_thread_run{0};

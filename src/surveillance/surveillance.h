@@ -26,5 +26,3 @@ void alerts_reset_working_records();
 void gpws_reset_working_record();
 uint32_t terrain_display_thread(void* arg);
 uint32_t wxr_draw_thread(void* arg);
-
-extern int32_t g_gear_warning_state;  // landing gear warning: 0 none, 1 or 2 active (the cutout silences 1)

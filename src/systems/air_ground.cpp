@@ -6,7 +6,9 @@
 #include "controls/panel_switches.h"
 #include "sim/sim_mirror.h"
 #include "systems/system_steps.h"
+#include "systems/brakes.h"
 
+uint8_t g_on_ground[2];
 uint8_t g_on_ground_prev[2];
 int32_t g_ground_frames[2];
 int32_t g_air_frames[2];

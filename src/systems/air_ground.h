@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+extern uint8_t g_on_ground[2];   // per side, 1 on the ground; written by the gear step
 extern uint8_t g_on_ground_prev[2];
 extern int32_t g_ground_frames[2];
 extern int32_t g_air_frames[2];

@@ -5,15 +5,19 @@
 #include <cstring>
 
 #include "animation/animation.h"
+#include "controls/electrical_handlers.h"
 #include "controls/electrical_panel.h"
 #include "sim/sim_mirror.h"
 #include "platform/win.h"
+#include "systems/elec_metering_step.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_steps.h"
+#include "controls/lights_panel.h"
+#include "controls/power_gate.h"
+#include "systems/apu.h"
 
 char g_elec_display[27];
+char (&g_elec_maint_text)[27] = g_elec_display;
 int32_t g_dc_amps_digit[4];
 int32_t g_dc_volts_digit[2];
 int32_t g_ac_freq_digit[3];
@@ -30,8 +34,6 @@ ElecFault* g_elec_fault_cursor;
 namespace {
 
 constexpr int kLine = 13;
-constexpr int kDcTest = 7;
-constexpr int kAcTest = 6;
 constexpr int kAcBlank = -1;
 constexpr int kDcBlank = -1000;
 
@@ -93,7 +95,7 @@ void ac_digits(int value, int32_t* d) {
 }
 
 void ac_meter() {
-    if (AC_Meters_Selector_Status == kAcTest) return;
+    if (AC_Meters_Selector_Status == kAcMetersTest) return;
     AcReading r = ac_reading(AC_Meters_Selector_Status);
     int s = AC_Meters_Selector_Status;
     if ((s == 0 || s == 1 || s == 5) && r.v < 12) r.f = kAcBlank;
@@ -138,7 +140,7 @@ DcReading dc_reading(int selector) {
 }
 
 void dc_meter() {
-    if (DC_Meters_Selector_Status == kDcTest) return;
+    if (DC_Meters_Selector_Status == kDcMetersTest) return;
     DcReading r = dc_reading(DC_Meters_Selector_Status);
     g_dc_volts_digit[0] = r.v >= 10 ? r.v / 10 : kDigitBlank;
     g_dc_volts_digit[1] = r.v % 10;
@@ -171,9 +173,7 @@ bool display_power() {
            (elec_powered(kBrkHotBatteryMeter, kBusSwitchedHotBattery) && g_battery_switch == 2);
 }
 
-bool test_position() {
-    return g_on_ground[0] && DC_Meters_Selector_Status == kDcTest && AC_Meters_Selector_Status == kAcTest;
-}
+bool test_position() { return elec_maint_test_position(); }
 
 void discard_faults() {
     while (g_elec_fault_head) {
@@ -255,13 +255,13 @@ char digit_char(int32_t d) { return d >= 0 && d <= 9 ? static_cast<char>('0' + d
 void put_meters() {
     char* line1 = g_elec_display;
     char* line2 = g_elec_display + kLine;
-    if (DC_Meters_Selector_Status != kDcTest) {
+    if (DC_Meters_Selector_Status != kDcMetersTest) {
         for (int i = 0; i < 3; ++i) line1[i] = g_dc_amps_digit[i] == kDigitMinus ? '-' : digit_char(g_dc_amps_digit[i]);
         line1[3] = digit_char(g_dc_amps_digit[3]);
         line2[2] = digit_char(g_dc_volts_digit[0]);
         line2[3] = digit_char(g_dc_volts_digit[1]);
     }
-    if (AC_Meters_Selector_Status != kAcTest) {
+    if (AC_Meters_Selector_Status != kAcMetersTest) {
         for (int i = 0; i < 3; ++i) {
             line1[9 + i] = digit_char(g_ac_freq_digit[i]);
             line2[5 + i] = digit_char(g_ac_amps_digit[i]);
@@ -325,37 +325,6 @@ void elec_maint_page_text() {
         return;
     }
     put_page();
-}
-
-void elec_maint_button_step() {
-    if (!test_position()) return;
-    switch (g_elec_maint_state) {
-    case 0:
-    case 12:
-        if (g_elec_maint_press_timer < 0) {
-            g_elec_maint_press_timer = 4;
-            return;
-        }
-        g_elec_maint_press_timer = -1;
-        if (g_elec_fault_head) {
-            g_elec_fault_cursor = g_elec_fault_head;
-            g_elec_maint_state = 8;
-        } else {
-            go(7, 45);
-        }
-        break;
-    case 8:
-        if (g_elec_fault_cursor) g_elec_fault_cursor = g_elec_fault_cursor->next;
-        if (!g_elec_fault_cursor) g_elec_maint_state = 9;
-        break;
-    case 9:
-        g_elec_maint_hold = 12;
-        go(10, 108);
-        break;
-    case 10: g_elec_maint_hold = 12; break;
-    case 11: g_elec_maint_countdown = 18; break;
-    default: break;
-    }
 }
 
 void elec_metering_reset() {

@@ -6,7 +6,7 @@
 // Two lines of 13 characters (0..12, 13..25); the byte after them stays 0 for readers that want a text.
 extern char g_elec_display[27];
 // The frame's name for the same display.
-inline char (&g_elec_maint_text)[27] = g_elec_display;
+extern char (&g_elec_maint_text)[27];
 
 // Meter digits: 0..9 a digit, 10 blank, 11 minus.
 constexpr int kDigitBlank = 10;
@@ -31,10 +31,3 @@ struct ElecFault {
 };
 extern ElecFault* g_elec_fault_head;   // newest first
 extern ElecFault* g_elec_fault_cursor;
-
-// Meter values from the network just solved (the electrical step calls both every update).
-void elec_metering_update();
-void elec_maint_page_text();
-// One press of the maintenance button (on the press edge).
-void elec_maint_button_step();
-void elec_metering_reset();   // a blank maintenance line

@@ -15,10 +15,13 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "base/control_primitives.h"
-#include "systems/elec_metering.h"
+#include "controls/lights_panel.h"
+#include "controls/power_gate.h"
+#include "systems/air_ground.h"
+#include "systems/apu.h"
+#include "systems/elec_metering_step.h"
+#include "systems/electrical_step.h"
 #include "systems/failures.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_steps.h"
 
 uint8_t g_bus_powered[kBusCount];
 uint8_t g_circuit_breakers[kBreakerCount];

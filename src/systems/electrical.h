@@ -1,5 +1,5 @@
 // Electrical system and power gating: the only writer of the bus flags. A powered function works only when
-// its breaker n is closed and its bus m is powered: g_circuit_breakers[n] and g_bus_powered[m].
+// its breaker n is closed and its bus m is powered: g_circuit_breakers[n] and g_bus_powered[m] (elec_powered).
 #pragma once
 #include <cstdint>
 
@@ -11,8 +11,6 @@ constexpr int kBreakerCount = 958;
 extern uint8_t g_bus_powered[kBusCount];            // 1 powered
 extern uint8_t g_circuit_breakers[kBreakerCount];   // 1 closed
 extern uint8_t g_circuit_breaker_companion[kBreakerCount];
-
-inline bool elec_powered(int breaker, int bus) { return g_circuit_breakers[breaker] && g_bus_powered[bus]; }
 
 // Generator drives: cleared by the drive disconnect switch, restored by the simulator menu.
 extern uint8_t g_drive_connected[2];
@@ -63,9 +61,3 @@ extern uint8_t g_lamp_elec, g_cond_elec;
 extern uint8_t g_lamp_grd_power_avail, g_cond_grd_power_avail;
 
 extern uint8_t g_ground_power_avail, g_ground_power_waiting;
-
-void electrical_update();
-// Start-up: every bus powered and every breaker closed until the first electrical step.
-void electrical_power_defaults();
-// Every bus dead: the module runs nothing while the simulator link is not the one it speaks.
-void electrical_power_off();

@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "sim/sim_mirror.h"
-#include "systems/outside_inputs.h"
+#include "fmc/core/fmc_values.h"
+#include "systems/failure_scheduler.h"
 
 FailureSlot g_failures[kFailureSlotCount];
 

@@ -1,5 +1,5 @@
-// The failure scheduler: 112 slots armed by the manager program, a failure message or the EFB, and one effect
-// flag per failure that the owning system reads. Only set_failure_active writes the flags.
+// The failure scheduler's records: 112 slots armed by the manager program, a failure message or the EFB, and
+// one effect flag per failure that the owning system reads. Only set_failure_active writes the flags.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -85,16 +85,3 @@ extern uint8_t g_fail_edp_1, g_fail_edp_2, g_fail_emdp_1, g_fail_emdp_2, g_fail_
     g_fail_hyd_qty_a, g_fail_hyd_qty_b, g_fail_hyd_qty_stby, g_fail_stby_hyd_pump;
 // Autobrake, air/ground, TCAS and GPWS: failures 108..111.
 extern uint8_t g_fail_autobrake, g_fail_pseu, g_fail_tcas, g_fail_gpws;
-
-// Every slot cleared, slot i with index i, no arming mode (-1) and an idle timer (-1).
-void failure_slots_reset();
-// Every failure effect flag of the aircraft systems to 0.
-void failure_effects_clear();
-void update_failure_scheduler();
-// Index 0..111 (anything else does nothing): the effect flag and the slot's active byte := on, mode -1.
-void set_failure_active(int32_t index, uint8_t on);
-// A failure message from another program: an index outside 0..111 is ignored.
-void apply_failure_message(const FailureMessage& message);
-// The failure half of the manager exchange over the block's 112 entries: with the manager's request flag
-// set the entries arm or clear the slots, otherwise each entry is written back from its slot.
-void manager_failure_exchange(uint8_t* entries, uint8_t request_flag);

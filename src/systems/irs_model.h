@@ -1,10 +1,12 @@
-// The IRS model's records that the IRS controls change directly; the IRS step runs the alignment from them.
-// Index 0 IRS 1 (left), 1 IRS 2 (right).
+// The IRS model's records; the IRS controls change some directly and the IRS step runs the alignment from
+// them. Index 0 IRS 1 (left), 1 IRS 2 (right).
 #pragma once
 #include <cstdint>
 
-// g_irs_state (system_steps.h): 0 off, 1 aligning without a position, 2 aligned waiting for the position,
-// 3 aligning with an entered position, 4 realigning from NAV, 5 position accepted, 6 navigating, 7 attitude.
+// 0 off, 1 aligning without a position, 2 aligned waiting for the position, 3 aligning with an entered
+// position, 4 realigning from NAV, 5 position accepted, 6 navigating, 7 attitude.
+extern int32_t g_irs_state[2];
+extern double g_position[2];                  // latitude, longitude; -200.0 not set
 extern double g_irs_entered_position[2][2];   // latitude, longitude; -200 none
 extern uint8_t g_irs_entered_lat[2], g_irs_entered_lon[2];
 extern double g_irs_position_error_nm[2];
@@ -35,5 +37,20 @@ struct IrsMessageList {
 };
 extern IrsMessageList g_irs_messages[2];
 
-// Removes a message with the same code and inserts this one at the top (at most 15 kept before it).
-void irs_message_add(int32_t irs, int32_t code, const char* maint_code, const char* text);
+// Per ADIRU (0, 1) the air data with their validity flags.
+struct AdiruAirData {
+    double altitude;         // feet
+    double vertical_speed;   // ft/min
+    double mach;
+    double ias;              // knots
+    double pitch;            // degrees
+    double bank;             // degrees
+    uint8_t air_data_valid;
+    uint8_t altitude_valid;
+    uint8_t mach_valid;
+    uint8_t ias_valid;
+};
+extern AdiruAirData g_adiru[2];
+extern double g_irs_heading;
+extern uint8_t g_side_instrument_ok[2];   // the side's own instruments may be used
+extern uint8_t g_radio_altitude_valid[2];

@@ -1,5 +1,8 @@
 #include "systems/system_steps.h"
 
+#include "systems/doors.h"
+#include "systems/engines.h"
+
 #include "controls/acp_panel.h"
 #include "controls/adf_panel.h"
 #include "controls/air_systems_panel.h"
@@ -18,16 +21,6 @@
 #include "controls/rtp_panel.h"
 #include "controls/transponder_panel.h"
 #include "controls/trim_levers.h"
-
-uint8_t g_on_ground[2];
-double g_position[2] = {-200.0, -200.0};
-int32_t g_engine_start_sequence[2];
-int32_t g_engine_start_indication[2][3];
-uint8_t g_parking_brake_set_flag = 0;
-DoorState g_doors[kDoorCount];
-int32_t g_nav_freq_type[2] = {1, 1};
-MirrorInputs g_mirror_inputs;
-GlsApproachData g_gls_approach[2] = {{0, 0, 0, 0, 0, 0, 0, 0, 0, -1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, -1}};
 
 void update_air_conditioning() { air_conditioning_panel_step(); }
 void update_pressurisation() { pressurisation_panel_step(); }
@@ -87,66 +80,6 @@ void engine_start_seed(int engine, bool running) {
 
 void reset_fmc_work_records() {}
 void flight_controls_reset_working_values() {}
-
-double g_apu_egt;
-uint8_t g_apu_control_powered;
-uint8_t g_apu_fault[2];
-uint8_t g_apu_fire_detected;
-uint8_t g_apu_shutdown_flag;
-int32_t g_apu_start_sequence_timer = -1;
-int32_t g_apu_cooldown_timer = -1;
-int32_t g_apu_fire_shutdown_timer = -1;
-
-uint8_t g_engine_start_switch_copy[2] = {1, 1};
-int32_t g_engine_grd_hold_timer[2] = {-1, -1};
-uint8_t g_engine_start_flag[2];
-int32_t g_engine_start_timer[2] = {-1, -1};
-int32_t g_engine_fuel_on_timer[2] = {-1, -1};
-uint8_t g_engine_fuel_valve_closed[2];
-int32_t g_engine_fuel_valve_timer[2] = {-1, -1};
-uint8_t g_spar_valve_closed[2];
-int32_t g_spar_valve_timer[2] = {-1, -1};
-uint8_t g_eng_secondary_shown;
-double g_engine_full_forward_lever[2];
-double g_engine_idle_lever[2];
-double g_thrust_lever_position[2];
-int32_t g_thrust_lever_manual_hold[2] = {-1, -1};
-
-uint8_t g_crossfeed_failed_closed;
-uint8_t g_crossfeed_failed_open;
-int32_t g_crossfeed_transit_timer = -1;
-
-double g_manual_gear_door_progress;
-double g_manual_gear_handle_position[3];
-int32_t g_autobrake_rto_test_timer = -1;
-uint8_t g_autobrake_ready[3];
-uint8_t g_autobrake_fault[2];
-uint8_t g_engine_lever_at_idle[2];
-int32_t g_irs_state[2];
-
-int32_t g_yaw_damper_engage_timer = -1;
-
-int32_t g_trim_wheel_motion;
-uint8_t g_speedbrake_arm_permission;
-
-uint8_t g_engine_bottle_available[2][2] = {{1, 1}, {1, 1}};
-int32_t g_engine_bottle_charge[2] = {72, 72};
-uint8_t g_engine_bottle_squib_dead[2][2];
-uint8_t g_apu_bottle_available = 1;
-int32_t g_apu_bottle_charge = 72;
-uint8_t g_apu_squib_live;
-uint8_t g_cargo_bottle_available[2][2] = {{1, 1}, {1, 1}};
-int32_t g_cargo_bottle_charge[2] = {72, 72};
-uint8_t g_cargo_squib_live[2];
-uint8_t g_cargo_discharge_flag[2];
-int32_t g_engine_discharge_count[2];
-int32_t g_engine_discharge_timer[2] = {-1, -1};
-int32_t g_apu_discharge_timer = -1;
-uint8_t g_engine_fire_handle_unlocked[2];
-uint8_t g_engine_fire_warning[2];
-uint8_t g_apu_fire_handle_override;
-
-uint8_t g_gen_drive_disconnect_permit[2];
 
 // The engine indications show the simulator's values as they come.
 double n1_altitude_curve_a(double n1_percent, double) { return n1_percent; }

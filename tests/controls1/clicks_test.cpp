@@ -11,9 +11,10 @@
 #include "platform/audio.h"
 #include "sound/sound_table.h"
 #include "sound_recorder.h"
-#include "surveillance/surveillance.h"
+#include "surveillance/alert_table.h"
+#include "systems/electrical_step.h"
+#include "systems/gear.h"
 #include "systems/electrical.h"
-#include "systems/system_outputs.h"
 
 namespace {
 

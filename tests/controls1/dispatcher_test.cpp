@@ -11,9 +11,10 @@
 #include "controls/sim_key_events.h"
 #include "sound_recorder.h"
 #include "systems/electrical.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_outputs.h"
-#include "systems/system_steps.h"
+#include "systems/apu.h"
+#include "systems/engines.h"
+#include "systems/gear.h"
+#include "systems/hydraulics.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include "controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_steps.h"
+#include "systems/air_ground.h"
+#include "systems/apu.h"
+#include "systems/electrical_step.h"
 
 namespace {
 

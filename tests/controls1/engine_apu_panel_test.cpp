@@ -3,7 +3,8 @@
 #include "controls/sim_key_events.h"
 #include "sound_recorder.h"
 #include "systems/electrical.h"
-#include "systems/outside_inputs.h"
+#include "systems/apu.h"
+#include "systems/engines.h"
 #include "systems/system_steps.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include "controls/fire_panel.h"
 #include "controls_fixture.h"
 #include "systems/electrical.h"
-#include "systems/outside_inputs.h"
+#include "systems/apu.h"
+#include "systems/fire_protection.h"
 #include "systems/system_steps.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "controls/flight_control_panel.h"
 #include "controls_fixture.h"
 #include "systems/system_steps.h"
+#include "systems/flight_controls.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/system_steps.h"
+#include "systems/fuel.h"
 
 namespace {
 

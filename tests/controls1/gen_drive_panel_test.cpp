@@ -2,7 +2,8 @@
 #include "controls/electrical_panel.h"
 #include "controls_fixture.h"
 #include "systems/electrical.h"
-#include "systems/system_steps.h"
+#include "systems/electrical_step.h"
+#include "systems/engines.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "controls/panel_switches.h"
 #include "controls_fixture.h"
 #include "sim/simconnect_link.h"
-#include "systems/system_steps.h"
+#include "systems/doors.h"
 
 namespace {
 

@@ -10,7 +10,11 @@
 #include "controls/sim_key_events.h"
 #include "state/options.h"
 #include "surveillance/surveillance.h"
-#include "systems/system_outputs.h"
+#include "surveillance/alert_table.h"
+#include "systems/brakes.h"
+#include "systems/gear.h"
+#include "systems/hydraulics.h"
+#include "systems/irs_model.h"
 #include "systems/system_steps.h"
 
 namespace {

@@ -16,8 +16,10 @@
 #include "controls_fixture.h"
 #include "state/options.h"
 #include "systems/electrical.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_steps.h"
+#include "systems/apu.h"
+#include "systems/engines.h"
+#include "systems/fire_protection.h"
+#include "systems/fuel.h"
 
 namespace {
 

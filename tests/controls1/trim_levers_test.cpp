@@ -3,7 +3,8 @@
 #include "controls/levers.h"
 #include "controls_fixture.h"
 #include "systems/electrical.h"
-#include "systems/system_outputs.h"
+#include "systems/flight_controls.h"
+#include "systems/speedbrake.h"
 #include "systems/system_steps.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "state/options.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"
-#include "systems/system_outputs.h"
+#include "systems/irs_model.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "controls/bus/command_bus.h"
 #include "controls2_fixture.h"
 #include "displays/display_unit.h"
-#include "systems/system_outputs.h"
+#include "systems/nav_radios.h"
 
 namespace {
 

@@ -8,8 +8,7 @@
 #include "sim/sim_position.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_steps.h"
+#include "systems/air_ground.h"
 
 namespace {
 

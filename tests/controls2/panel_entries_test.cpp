@@ -10,7 +10,6 @@
 #include "controls/wxr_panel.h"
 #include "controls2_fixture.h"
 #include "systems/irs_model.h"
-#include "systems/system_steps.h"
 
 TEST_F(PanelTest, RadioTuningIdsByPanelAndKey) {
     g_rtp_operating[2] = 1;

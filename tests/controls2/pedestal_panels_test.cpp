@@ -4,7 +4,7 @@
 #include "controls/transponder_panel.h"
 #include "controls/wxr_panel.h"
 #include "controls2_fixture.h"
-#include "systems/system_steps.h"
+#include "systems/air_ground.h"
 
 namespace {
 

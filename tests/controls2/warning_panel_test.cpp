@@ -4,6 +4,7 @@
 #include "controls2_fixture.h"
 #include "surveillance/alert_table.h"
 #include "systems/electrical.h"
+#include "autoflight/autoflight.h"
 
 namespace {
 

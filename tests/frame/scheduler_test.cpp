@@ -18,7 +18,8 @@
 #include "state/options.h"
 #include "state/state_files.h"
 #include "systems/electrical.h"
-#include "systems/system_steps.h"
+#include "systems/brakes.h"
+#include "systems/engines.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "cdu/screen/cdu_messages.h"
 #include "frame/startup.h"
-#include "gauges/key_assignments.h"
 #include "links/manager_exchange.h"
 #include "links/message_hook.h"
 #include "links/shared_blocks.h"
@@ -12,6 +11,8 @@
 #include "platform/win.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"
+#include "gauges/key_assignments.h"
+#include "links/message_ids.h"
 
 class StartupTest : public FrameTest {
 protected:

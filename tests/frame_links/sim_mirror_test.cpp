@@ -12,7 +12,8 @@
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "links_fixture.h"
-#include "systems/system_steps.h"
+#include "systems/doors.h"
+#include "systems/mirror_inputs.h"
 
 class MirrorTest : public LinksTest {
 protected:

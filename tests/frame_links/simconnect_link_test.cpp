@@ -5,7 +5,8 @@
 #include "sim/sim_mirror.h"
 #include "links_fixture.h"
 #include "base/geodesy.h"
-#include "systems/system_steps.h"
+#include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 
 class SimConnectTest : public LinksTest {
 protected:

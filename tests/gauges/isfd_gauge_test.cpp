@@ -2,7 +2,7 @@
 
 #include "displays/display_unit.h"
 #include "sim/altimeter_mirror.h"
-#include "gauges/isfd_gauge.h"
+#include "controls/standby_commands.h"
 #include "sim/simconnect_link.h"
 #include "gauge_fixture.h"
 #include "hud/isfd_state.h"

@@ -6,6 +6,7 @@
 #include "gauges/keyboard_hook.h"
 #include "links/shared_blocks.h"
 #include "gauge_fixture.h"
+#include "controls/bus/command_bus.h"
 #include "links/manager_exchange.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "autoflight/axis_shaping.h"
+#include "controls/axis_shaping.h"
 #include "controls/trim_levers.h"
 #include "frame/first_update.h"
 #include "sim/aircraft_config.h"
@@ -9,7 +9,7 @@
 #include "controls/sim_key_events.h"
 #include "sim/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
-#include "systems/system_outputs.h"
+#include "systems/flight_controls.h"
 
 using AxisTrim = McpTest;
 

@@ -2,7 +2,8 @@
 
 #include "displays/display_unit.h"
 #include "mcp/mcp_fixture.h"
-#include "systems/system_outputs.h"
+#include "controls/display_unit_controls.h"
+#include "systems/nav_radios.h"
 
 class Efis : public McpTest {
 protected:

@@ -9,8 +9,8 @@
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "support/fake_sim.h"
-#include "systems/system_outputs.h"
-#include "systems/system_steps.h"
+#include "autoflight/autoflight_step.h"
+#include "systems/irs_model.h"
 
 class McpTest : public ::testing::Test {
 protected:

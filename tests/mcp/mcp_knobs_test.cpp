@@ -4,7 +4,7 @@
 #include "sim/simconnect_link.h"
 #include "sim/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
-#include "systems/system_outputs.h"
+#include "systems/irs_model.h"
 
 using Knobs = McpTest;
 

@@ -9,8 +9,9 @@
 #include "fmc/route/route_list.h"
 #include "sim/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
-#include "systems/system_outputs.h"
-#include "systems/system_steps.h"
+#include "fmc/route/route_records.h"
+#include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 
 class Modes : public McpTest {
 protected:

@@ -12,7 +12,12 @@
 #include "mcp/mcp_fixture.h"
 #include "state/options.h"
 #include "controls/levers.h"
-#include "systems/system_outputs.h"
+#include "systems/brakes.h"
+#include "systems/engines.h"
+#include "systems/gear.h"
+#include "systems/hydraulics.h"
+#include "systems/speedbrake.h"
+#include "systems/flight_controls.h"
 
 using SimKeys = McpTest;
 

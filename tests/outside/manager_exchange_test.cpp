@@ -12,7 +12,6 @@
 #include "frame/gauge_table.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
-#include "gauges/key_assignments.h"
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
 #include "base/state_lock.h"
@@ -21,6 +20,8 @@
 #include "systems/failures.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
+#include "gauges/key_assignments.h"
+#include "systems/failure_scheduler.h"
 
 namespace {
 

@@ -18,8 +18,10 @@
 #include "sound_fixture.h"
 #include "state/options.h"
 #include "systems/electrical.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_records.h"
+#include "systems/air_conditioning.h"
+#include "systems/apu.h"
+#include "systems/gear.h"
+#include "systems/hydraulics.h"
 
 class SoundUpdateTest : public SoundTest {
 protected:

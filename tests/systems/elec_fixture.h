@@ -15,9 +15,10 @@
 #include "sound_recorder.h"
 #include "support/fake_sim.h"
 #include "systems/electrical.h"
-#include "systems/failures.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_steps.h"
+#include "systems/electrical_step.h"
+#include "systems/air_ground.h"
+#include "systems/apu.h"
+#include "systems/failure_scheduler.h"
 
 class ElecTest : public ::testing::Test {
 protected:

@@ -8,9 +8,11 @@
 #include "sim/sim_mirror.h"
 #include "systems/elec_metering.h"
 #include "systems/electrical.h"
-#include "systems/failures.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_steps.h"
+#include "controls/electrical_handlers.h"
+#include "controls/lights_panel.h"
+#include "systems/air_ground.h"
+#include "systems/elec_metering_step.h"
+#include "systems/failure_scheduler.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "state/options.h"
 #include "support/fake_sim.h"
 #include "systems/electrical.h"
-#include "systems/outside_inputs.h"
+#include "systems/apu.h"
 
 namespace {
 

@@ -3,8 +3,11 @@
 #include "autoflight/autoflight.h"
 #include "state/options.h"
 #include "systems/failures.h"
-#include "systems/outside_inputs.h"
-#include "systems/system_steps.h"
+#include "controls/lights_panel.h"
+#include "systems/air_ground.h"
+#include "systems/apu.h"
+#include "systems/electrical.h"
+#include "systems/failure_scheduler.h"
 
 namespace {
 

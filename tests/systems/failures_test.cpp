@@ -6,7 +6,8 @@
 
 #include "sim/sim_mirror.h"
 #include "systems/failures.h"
-#include "systems/outside_inputs.h"
+#include "fmc/core/fmc_values.h"
+#include "systems/failure_scheduler.h"
 
 namespace {
 

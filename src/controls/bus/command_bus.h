@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "gauges/key_assignments.h"   // kCommandCount, one key assignment per command id
+constexpr int kCommandCount = 1406;
 
 #pragma pack(push, 4)
 struct ControlCommand {

@@ -4,6 +4,7 @@
 
 #include "base/numeric.h"
 #include "controls/cdu_key_commands.h"
+#include "fmc/core/fmc_values.h"
 #include "perf/perf_steps.h"
 #include "sim/aircraft_config.h"
 #include "sim/gauge_api.h"

@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t g_to_n1_select;   // takeoff thrust selection
 extern double g_fmc_fuel_entry[2];   // the two fuel entries, -1 unset
 extern double g_fmc_fuel_on_board;   // kilograms
 

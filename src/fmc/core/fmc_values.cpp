@@ -1,6 +1,12 @@
 #include "fmc/core/fmc_values.h"
 
+double g_v1 = -1.0, g_vr = -1.0, g_v2 = -1.0;
+uint8_t g_v1_set, g_vr_set, g_v2_set;
+double GR_WT = -1.0;
+int32_t TO_FLAP = -1;
+int32_t THR_REDUCTION;
 int32_t g_flight_phase = 0;
+
 int32_t g_cruise_alt = -1;
 int32_t g_cruise_alt_mod = -1;
 int32_t g_max_altitude;

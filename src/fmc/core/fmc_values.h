@@ -3,7 +3,15 @@
 #include <cstdint>
 
 #include "fmc/route/route_records.h"   // the transition altitude
-#include "systems/outside_inputs.h"   // the gross weight entry GR_WT
+
+// Takeoff data (knots; -1.0 while not computed), the pilot-entered flags, gross weight (kg, -1.0 not
+// entered), takeoff flap (-1 not entered) and the thrust-reduction altitude (ft).
+extern double g_v1, g_vr, g_v2;
+extern uint8_t g_v1_set, g_vr_set, g_v2_set;
+extern double GR_WT;
+extern int32_t TO_FLAP;
+extern int32_t THR_REDUCTION;
+extern int32_t g_to_n1_select;   // takeoff thrust selection
 
 extern int32_t g_flight_phase;
 extern int32_t g_cruise_alt;          // feet; negative when not entered

@@ -27,9 +27,3 @@ extern FlightPlanLeg* g_route_heads[kRouteSlots];
 extern FlightPlanLeg* g_from_legs[kRouteSlots];
 extern double g_route_offset[kRouteSlots];   // lateral offset distance, 0 none
 
-// The slot of the active route (-1 with none) and of its modified copy.
-int active_route_slot();
-// The active route's first leg, or null.
-FlightPlanLeg* active_route_first_leg();
-// A leg whose position (its offset position when its route slot is offset) is a real position.
-bool leg_position_valid(const FlightPlanLeg* leg, int slot);

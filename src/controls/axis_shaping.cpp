@@ -1,4 +1,4 @@
-#include "autoflight/axis_shaping.h"
+#include "controls/axis_shaping.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include "sim/module_context.h"
 #include "controls/sim_key_events.h"
 #include "sim/sim_mirror.h"
-#include "systems/system_outputs.h"
+#include "systems/flight_controls.h"
 
 namespace {
 

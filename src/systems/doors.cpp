@@ -1,0 +1,3 @@
+#include "systems/doors.h"
+
+DoorState g_doors[kDoorCount];

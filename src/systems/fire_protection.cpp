@@ -1,0 +1,18 @@
+#include "systems/fire_protection.h"
+
+uint8_t g_engine_bottle_available[2][2] = {{1, 1}, {1, 1}};
+int32_t g_engine_bottle_charge[2] = {72, 72};
+uint8_t g_engine_bottle_squib_dead[2][2];
+uint8_t g_apu_bottle_available = 1;
+int32_t g_apu_bottle_charge = 72;
+uint8_t g_apu_squib_live;
+uint8_t g_cargo_bottle_available[2][2] = {{1, 1}, {1, 1}};
+int32_t g_cargo_bottle_charge[2] = {72, 72};
+uint8_t g_cargo_squib_live[2];
+uint8_t g_cargo_discharge_flag[2];
+int32_t g_engine_discharge_count[2];
+int32_t g_engine_discharge_timer[2] = {-1, -1};
+int32_t g_apu_discharge_timer = -1;
+uint8_t g_engine_fire_handle_unlocked[2];
+uint8_t g_engine_fire_warning[2];
+uint8_t g_apu_fire_handle_override;

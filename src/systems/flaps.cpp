@@ -1,0 +1,3 @@
+#include "systems/flaps.h"
+
+double g_flap_position[2];

@@ -1,0 +1,15 @@
+#include "systems/flight_controls.h"
+
+uint8_t g_control_limit_flag;
+uint8_t g_rudder_limiter;
+uint8_t g_rudder_limit_active;
+double g_rudder_travel_fraction = 1.0;
+double g_rudder_command;
+double Trim;
+uint8_t g_main_elec_trim_available;
+uint8_t g_trim_high_rate;
+int32_t g_trim_motion_timer = -1;
+double g_held_trim;
+int32_t g_trim_mode;
+int32_t g_yaw_damper_engage_timer = -1;
+int32_t g_trim_wheel_motion;

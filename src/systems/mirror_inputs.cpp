@@ -1,0 +1,3 @@
+#include "systems/mirror_inputs.h"
+
+MirrorInputs g_mirror_inputs;
