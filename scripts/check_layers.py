@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a unit of the module includes a header of a higher layer, or when a record is declared in more
-than one header or outside its owner's folder. Layers, highest first; folders on one line are one layer."""
+than one header or outside its owner's folder. Layers, highest first; folders on one line are one layer.
+With --circles, lists the groups of units that include each other instead."""
 import os
 import re
 import sys
@@ -20,6 +21,12 @@ LAYERS = [
 
 # Upward includes that stay, each with its reason.
 ALLOWED = {
+    ("controls/cdu_key_commands.cpp", "cdu/keys/cdu_keys.h"):
+        "the command bus runs the CDU's page and scratchpad keys at once; only line selects and EXEC wait",
+    ("sim/sim_mirror.cpp", "systems/system_steps.h"):
+        "the mirror shapes each engine's indications right after that engine's refresh, in its fixed order",
+    ("sim/sim_mirror.cpp", "perf/speed_trend.h"):
+        "the speed trend is taken between the speed and the attitude refreshes, as the fixed order has it",
 }
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
@@ -48,6 +55,44 @@ def records_only(text):
     return not FUNCTION.search(body) and "inline" not in body
 
 
+def circles(units):
+    """Groups of units that reach each other through includes (a unit is a header with its .cpp)."""
+    graph = {}
+    for rel, text in units.items():
+        unit = os.path.splitext(rel)[0]
+        for target in INCLUDE.findall(text):
+            if target in units and os.path.splitext(target)[0] != unit:
+                graph.setdefault(unit, set()).add(os.path.splitext(target)[0])
+    index, low, stack, on, found = {}, {}, [], set(), []
+
+    def visit(v):
+        index[v] = low[v] = len(index)
+        stack.append(v)
+        on.add(v)
+        for w in graph.get(v, ()):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            group = []
+            while True:
+                w = stack.pop()
+                on.discard(w)
+                group.append(w)
+                if w == v:
+                    break
+            if len(group) > 1:
+                found.append(sorted(group))
+
+    sys.setrecursionlimit(10000)
+    for v in sorted(graph):
+        if v not in index:
+            visit(v)
+    return found
+
+
 def main():
     units = {}
     for d, _, files in os.walk(ROOT):
@@ -56,6 +101,10 @@ def main():
                 rel = os.path.relpath(os.path.join(d, f), ROOT).replace(os.sep, "/")
                 with open(os.path.join(d, f), encoding="utf-8", errors="replace") as fh:
                     units[rel] = fh.read()
+    if "--circles" in sys.argv:
+        for group in circles(units):
+            print(" ".join(group))
+        return 0
     problems = []
     for rel, text in sorted(units.items()):
         own = rank(rel)

@@ -1,22 +1,7 @@
 #include "animation/animation.h"
-#include "animation/animation_step.h"
 
 ExteriorItem g_exterior_items[kExteriorItemCount];
 ExteriorSlot g_exterior_slots[36];
 ExteriorSlot g_exterior_slots_second[12];
 double g_towing_lever = 0.0;
-
-void ground_vehicles_update() {}
-void exterior_animation_update(uint8_t) {}
-void vc_update(uint8_t) {}
-
 uint8_t g_chocks_in_place;
-
-void exterior_items_reset() {
-    for (ExteriorItem& item : g_exterior_items) item = ExteriorItem{};
-}
-
-void exterior_slots_reset() {
-    for (ExteriorSlot& s : g_exterior_slots) s = ExteriorSlot{-1, {0, 0}, 0};
-    for (ExteriorSlot& s : g_exterior_slots_second) s = ExteriorSlot{-1, {0, 0}, 0};
-}

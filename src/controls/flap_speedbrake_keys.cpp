@@ -10,7 +10,6 @@
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
-#include "systems/system_steps.h"
 #include "systems/speedbrake.h"
 #include "systems/irs_model.h"
 #include "systems/air_ground.h"

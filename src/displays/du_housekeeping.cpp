@@ -1,4 +1,5 @@
 #include "displays/du_housekeeping.h"
+#include "displays/display_unit.h"
 
 #include <algorithm>
 
@@ -37,9 +38,6 @@ void count_down(int32_t& timer) {
 
 }  // namespace
 
-DisplayUnit g_display_units[kDisplayUnitCount] = {initial_unit(0), initial_unit(1), initial_unit(2), initial_unit(3),
-                                                  initial_unit(4), initial_unit(5), initial_unit(6)};
-
 void du_brightness_up(DisplayUnit* unit) {
     if (unit->brightness >= 1.0) return;
     unit->brightness = std::min(unit->brightness + 0.05, 1.0);
@@ -69,3 +67,6 @@ void du_mark_gdi_rebuild(DisplayUnit* unit) {
         unit->wxr_release = 1;
     }
 }
+
+DisplayUnit g_display_units[kDisplayUnitCount] = {initial_unit(0), initial_unit(1), initial_unit(2), initial_unit(3),
+                                                  initial_unit(4), initial_unit(5), initial_unit(6)};

@@ -1,4 +1,5 @@
 #include "state/option_files.h"
+#include "state/options.h"
 
 #include "sound/sound_volume.h"
 
@@ -15,8 +16,6 @@ Options option_defaults() {
 
 }  // namespace
 
-Options g_options = option_defaults();
-
 void set_option_defaults() {
     g_options = option_defaults();
     apply_sound_volumes();
@@ -26,3 +25,5 @@ void set_option_defaults() {
 void load_styles_ini() {}
 void load_myconfig(const char*) {}
 void save_myconfig(const char*) {}
+
+Options g_options = option_defaults();

@@ -1,0 +1,15 @@
+#include "animation/animation_step.h"
+#include "animation/animation.h"
+
+void ground_vehicles_update() {}
+void exterior_animation_update(uint8_t) {}
+void vc_update(uint8_t) {}
+
+void exterior_items_reset() {
+    for (ExteriorItem& item : g_exterior_items) item = ExteriorItem{};
+}
+
+void exterior_slots_reset() {
+    for (ExteriorSlot& s : g_exterior_slots) s = ExteriorSlot{-1, {0, 0}, 0};
+    for (ExteriorSlot& s : g_exterior_slots_second) s = ExteriorSlot{-1, {0, 0}, 0};
+}
