@@ -3,6 +3,7 @@
 #include "displays/display_unit.h"
 #include "mcp/mcp_fixture.h"
 #include "controls/display_unit_controls.h"
+#include "state/options.h"
 #include "systems/nav_radios.h"
 
 class Efis : public McpTest {
@@ -161,4 +162,22 @@ TEST_F(Efis, RangeChangeTimerRunsOutInTheNavigationStep) {
     EXPECT_EQ(g_nd_range_timer[1], 9);
     for (int i = 0; i < 10; ++i) efis_panel_timers();
     EXPECT_EQ(g_nd_range_timer[1], -1);
+}
+
+TEST(SingleEfisSync, CopiesOnlyWithTheOptionAndAPoweredSource) {
+    g_efis_radio_mins[1] = 200;
+    g_efis_baro_preselect[1] = 29.5;
+    g_efis_baro_units[1] = 1;
+    g_efis_panel_powered[1] = 1;
+    single_efis_sync(1);
+    EXPECT_EQ(g_efis_radio_mins[0], -1000);   // option off
+    g_options.SingleEFIS = 1;
+    g_efis_panel_powered[1] = 0;
+    single_efis_sync(1);
+    EXPECT_EQ(g_efis_radio_mins[0], -1000);   // source unpowered
+    g_efis_panel_powered[1] = 1;
+    single_efis_sync(7);                      // any non-zero side is the first officer
+    EXPECT_EQ(g_efis_radio_mins[0], 200);
+    EXPECT_EQ(g_efis_baro_preselect[0], 29.5);
+    EXPECT_EQ(g_efis_baro_units[0], 1);
 }
