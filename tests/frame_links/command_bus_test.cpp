@@ -11,7 +11,7 @@
 #include "links/message_ids.h"
 #include "frame/startup.h"
 #include "sim/module_context.h"
-#include "links_fixture.h"
+#include "support/links_fixture.h"
 #include "platform/win.h"
 
 namespace {

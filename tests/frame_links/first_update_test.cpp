@@ -14,7 +14,7 @@
 #include "sim/module_context.h"
 #include "sim/simconnect_link.h"
 #include "frame/startup.h"
-#include "links_fixture.h"
+#include "support/links_fixture.h"
 #include "platform/win.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include "displays/render_thread.h"
 #include "gauges/du_surfaces.h"
 #include "frame/graphics.h"
-#include "links_fixture.h"
+#include "support/links_fixture.h"
 #include "surveillance/surveillance.h"
 
 class GraphicsTest : public LinksTest {

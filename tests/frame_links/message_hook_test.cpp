@@ -3,7 +3,7 @@
 #include "controls/cdu_key_commands.h"
 #include "controls/bus/command_bus.h"
 #include "links/message_hook.h"
-#include "links_fixture.h"
+#include "support/links_fixture.h"
 #include "platform/win.h"
 #include "systems/failures.h"
 #include "links/message_ids.h"

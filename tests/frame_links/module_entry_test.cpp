@@ -5,7 +5,7 @@
 
 #include "base/state_lock.h"
 #include "links/message_hook.h"
-#include "links_fixture.h"
+#include "support/links_fixture.h"
 #include "platform/win.h"
 #include "sim/simconnect_link.h"
 #include "systems/failures.h"

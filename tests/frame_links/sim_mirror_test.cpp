@@ -11,7 +11,7 @@
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
-#include "links_fixture.h"
+#include "support/links_fixture.h"
 #include "systems/doors.h"
 #include "systems/mirror_inputs.h"
 

@@ -3,7 +3,7 @@
 
 #include "sim/simconnect_link.h"
 #include "sim/sim_mirror.h"
-#include "links_fixture.h"
+#include "support/links_fixture.h"
 #include "base/geodesy.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
