@@ -7,7 +7,7 @@
 
 #include "navdb/loaders.h"
 #include "navdb/nav_tables.h"
-#include "navdb_test_util.h"
+#include "support/navdb_test_util.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "navdb/nav_tables.h"
 #include "navdb/procedure_reader.h"
 #include "navdb/procedures.h"
-#include "navdb_test_util.h"
+#include "support/navdb_test_util.h"
 
 namespace {
 

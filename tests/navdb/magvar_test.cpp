@@ -8,7 +8,7 @@
 
 #include "navdb/loaders.h"
 #include "sim/magvar.h"
-#include "navdb_test_util.h"
+#include "support/navdb_test_util.h"
 
 namespace {
 

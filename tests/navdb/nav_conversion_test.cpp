@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "navdb/nav_reader.h"
-#include "navdb_test_util.h"
+#include "support/navdb_test_util.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "navdb/procedure_labels.h"
 #include "navdb/procedure_reader.h"
 #include "navdb/procedures.h"
-#include "navdb_test_util.h"
+#include "support/navdb_test_util.h"
 
 namespace {
 

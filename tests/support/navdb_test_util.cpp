@@ -1,4 +1,4 @@
-#include "navdb_test_util.h"
+#include "support/navdb_test_util.h"
 
 #include <unistd.h>
 
