@@ -8,7 +8,7 @@
 #include "sound/sound_start.h"
 #include "controls/sim_key_events.h"
 #include "sim/sim_mirror.h"
-#include "mcp/mcp_fixture.h"
+#include "mcp_fixture.h"
 #include "systems/flight_controls.h"
 
 using AxisTrim = McpTest;

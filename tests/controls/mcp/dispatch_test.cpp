@@ -6,7 +6,7 @@
 #include "controls/mcp_engage.h"
 #include "controls/mcp_knobs.h"
 #include "controls/mcp_modes.h"
-#include "mcp/mcp_fixture.h"
+#include "mcp_fixture.h"
 
 using Dispatch = McpTest;
 

@@ -5,7 +5,7 @@
 #include "controls/efis_panel.h"
 #include "controls/mcp_engage.h"
 #include "controls/mcp_knobs.h"
-#include "mcp/mcp_fixture.h"
+#include "mcp_fixture.h"
 
 using PanelCommands = McpTest;
 

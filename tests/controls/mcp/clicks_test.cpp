@@ -7,7 +7,7 @@
 #include "controls/mcp_engage.h"
 #include "controls/mcp_knobs.h"
 #include "controls/mcp_modes.h"
-#include "mcp/mcp_fixture.h"
+#include "mcp_fixture.h"
 #include "sound/sound_play.h"
 #include "sound/sound_table.h"
 

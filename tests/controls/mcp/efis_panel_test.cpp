@@ -1,7 +1,7 @@
 #include "controls/efis_panel.h"
 
 #include "displays/display_unit.h"
-#include "mcp/mcp_fixture.h"
+#include "mcp_fixture.h"
 #include "controls/display_unit_controls.h"
 #include "state/options.h"
 #include "systems/nav_radios.h"
