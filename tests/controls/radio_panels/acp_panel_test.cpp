@@ -1,7 +1,7 @@
 #include "controls/acp_panel.h"
 
 #include "controls/bus/command_bus.h"
-#include "controls2_fixture.h"
+#include "panel_fixture.h"
 
 TEST_F(PanelTest, MicrophoneKeysSelectOnlyOnAPoweredPanel) {
     g_comm_call_flag[3] = 1;

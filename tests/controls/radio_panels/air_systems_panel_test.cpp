@@ -1,7 +1,7 @@
 #include "controls/air_systems_panel.h"
 
 #include "controls/bus/panel_commands.h"
-#include "controls2_fixture.h"
+#include "panel_fixture.h"
 #include "state/options.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"

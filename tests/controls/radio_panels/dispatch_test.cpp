@@ -10,7 +10,7 @@
 #include "controls/rtp_panel.h"
 #include "controls/transponder_panel.h"
 #include "controls/wxr_panel.h"
-#include "controls2_fixture.h"
+#include "panel_fixture.h"
 #include "sim/simconnect_link.h"
 #include "systems/electrical.h"
 

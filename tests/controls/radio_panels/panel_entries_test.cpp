@@ -8,7 +8,7 @@
 #include "controls/rtp_panel.h"
 #include "controls/transponder_panel.h"
 #include "controls/wxr_panel.h"
-#include "controls2_fixture.h"
+#include "panel_fixture.h"
 #include "systems/irs_model.h"
 
 TEST_F(PanelTest, RadioTuningIdsByPanelAndKey) {

@@ -3,7 +3,7 @@
 #include "controls/adf_panel.h"
 #include "controls/transponder_panel.h"
 #include "controls/wxr_panel.h"
-#include "controls2_fixture.h"
+#include "panel_fixture.h"
 #include "systems/air_ground.h"
 
 namespace {
