@@ -12,7 +12,7 @@
 #include "sim/module_context.h"
 #include "frame/scheduler.h"
 #include "sim/sim_mirror.h"
-#include "sound_recorder.h"
+#include "support/sound_recorder/sound_recorder.h"
 #include "support/fake_sim.h"
 #include "systems/electrical.h"
 #include "systems/electrical_step.h"

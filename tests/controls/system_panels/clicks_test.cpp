@@ -10,7 +10,7 @@
 #include "controls_fixture.h"
 #include "platform/audio.h"
 #include "sound/sound_table.h"
-#include "sound_recorder.h"
+#include "support/sound_recorder/sound_recorder.h"
 #include "surveillance/alert_table.h"
 #include "systems/electrical_step.h"
 #include "systems/gear.h"

@@ -9,7 +9,7 @@
 #include "controls/lights_panel.h"
 #include "controls_fixture.h"
 #include "controls/sim_key_events.h"
-#include "sound_recorder.h"
+#include "support/sound_recorder/sound_recorder.h"
 #include "systems/electrical.h"
 #include "systems/apu.h"
 #include "systems/engines.h"

@@ -1,4 +1,4 @@
-#include "sound_recorder.h"
+#include "support/sound_recorder/sound_recorder.h"
 
 #include "sound/sound_play.h"
 
@@ -12,4 +12,10 @@ std::vector<std::string> sound_words() {
     std::vector<std::string> words;
     for (const SoundRequest& r : g_sound_requests) words.push_back(r.word);
     return words;
+}
+
+int sound_requests(const char* word, uint8_t play_flag) {
+    int n = 0;
+    for (const SoundRequest& r : g_sound_requests) n += r.word == word && r.play_flag == play_flag;
+    return n;
 }

@@ -1,0 +1,18 @@
+// Records the sounds the module asks for, with their play flags. Linked in place of the module's sound calls
+// into the test programs of the folders that look at them, so a test sees every request whether or not a buffer
+// exists for it; the other programs keep the real calls.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SoundRequest {
+    std::string word;   // a stop is recorded as "stop " and the word
+    uint8_t play_flag;
+};
+extern std::vector<SoundRequest> g_sound_requests;
+
+// The words asked for, in order (whatever the play flag).
+std::vector<std::string> sound_words();
+// How many requests of this sound with this play flag were made.
+int sound_requests(const char* word, uint8_t play_flag);
