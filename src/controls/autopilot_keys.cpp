@@ -1,4 +1,5 @@
 #include "controls/autopilot_keys.h"
+#include "controls/key_event_records.h"
 
 #include <cstdlib>
 
@@ -13,12 +14,6 @@
 #include "state/options.h"
 
 using namespace key_event;
-
-uint8_t g_ap_master_echo;
-int32_t g_ap_aileron_input;
-int32_t g_ap_elevator_input;
-int32_t g_ap_aileron_axis;
-int32_t g_ap_elevator_axis;
 
 namespace {
 

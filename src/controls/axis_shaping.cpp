@@ -8,7 +8,7 @@
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
-#include "controls/sim_key_events.h"
+#include "controls/key_event_records.h"
 #include "sim/sim_mirror.h"
 #include "systems/flight_controls.h"
 

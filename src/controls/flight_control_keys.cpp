@@ -1,4 +1,5 @@
 #include "controls/flight_control_keys.h"
+#include "controls/key_event_records.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -14,10 +15,6 @@
 #include "controls/axis_shaping.h"
 
 using namespace key_event;
-
-int32_t g_rudder_axis;
-uint8_t g_rudder_centre_flag;
-uint8_t g_yaw_damper_echo;
 
 namespace {
 

@@ -5,10 +5,6 @@
 
 struct SimKeyEvent;
 
-extern int32_t g_rudder_axis;            // the pilot's rudder axis value
-extern uint8_t g_rudder_centre_flag;     // a rudder held at its limit is to be centred
-extern uint8_t g_yaw_damper_echo;        // yaw damper set
-
 void rudder_axis_key_event(const SimKeyEvent& e);
 void surface_travel_key_event(const SimKeyEvent& e);
 void rudder_key_event(const SimKeyEvent& e);

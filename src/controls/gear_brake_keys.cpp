@@ -1,4 +1,5 @@
 #include "controls/gear_brake_keys.h"
+#include "controls/key_event_records.h"
 
 #include "animation/animation.h"
 #include "controls/hydraulics_gear_panel.h"
@@ -14,12 +15,6 @@
 #include "systems/brakes.h"
 
 using namespace key_event;
-
-uint8_t g_steering_echo;
-uint8_t g_gear_echo;
-uint8_t g_brake_echo[2];
-uint8_t g_parking_brake_echo;
-int32_t g_brake_axis[2] = {-16383, -16383};
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "controls/light_keys.h"
+#include "controls/key_event_records.h"
 
 #include "controls/key_event_input.h"
 #include "controls/lights_panel.h"
@@ -6,8 +7,6 @@
 #include "sim/sim_mirror.h"
 
 using namespace key_event;
-
-LightKeyEchoes g_light_key_echo;
 
 void light_key_event(const SimKeyEvent& e) {
     switch (e.id) {

@@ -6,6 +6,11 @@
 #include "controls/stab_trim_keys.h"
 #include "sim/module_context.h"
 #include "sim/module_entry.h"
+#include "controls/throttle_keys.h"
+#include "controls/light_keys.h"
+#include "controls/gear_brake_keys.h"
+#include "controls/flight_control_keys.h"
+#include "controls/autopilot_keys.h"
 
 void handle_sim_key_event(uint32_t event_id, uint32_t value, void*) {
     ModuleEntry entry;

@@ -4,12 +4,7 @@
 #pragma once
 #include <cstdint>
 
-// The records the key-event units keep (echo flags, the pilot's axis values), for their readers.
-#include "controls/autopilot_keys.h"
-#include "controls/flight_control_keys.h"
-#include "controls/gear_brake_keys.h"
-#include "controls/light_keys.h"
-#include "controls/throttle_keys.h"
+#include "controls/key_event_records.h"
 
 // The registered key-event handler.
 void handle_sim_key_event(uint32_t event_id, uint32_t value, void* user_data);

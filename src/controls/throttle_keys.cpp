@@ -1,4 +1,5 @@
 #include "controls/throttle_keys.h"
+#include "controls/key_event_records.h"
 
 #include <algorithm>
 
@@ -13,9 +14,6 @@
 #include "systems/engines.h"
 
 using namespace key_event;
-
-uint8_t g_throttle_echo[2];
-double g_lever_fraction[2];
 
 namespace {
 

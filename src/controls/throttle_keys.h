@@ -5,9 +5,6 @@
 
 struct SimKeyEvent;
 
-extern uint8_t g_throttle_echo[2];     // throttle 1 and 2 set, also set by the thrust levers
-extern double g_lever_fraction[2];     // per engine, the lever's recorded fraction of its range
-
 // With the throttle inhibited, the autothrottle's answer to a throttle event; true when the event ends here.
 bool throttle_inhibit_key_event(const SimKeyEvent& e);
 void throttle_key_event(int engine, const SimKeyEvent& e);

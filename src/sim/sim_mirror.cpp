@@ -18,7 +18,7 @@
 #include "sim/simconnect_link.h"
 #include "state/options.h"
 #include "systems/failures.h"
-#include "systems/system_steps.h"
+#include "systems/engine_indications.h"
 #include "controls/panel_switches.h"
 #include "systems/doors.h"
 #include "systems/mirror_inputs.h"
