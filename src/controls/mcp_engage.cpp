@@ -12,7 +12,6 @@
 #include "controls/nav_panel.h"
 #include "controls/irs_panel.h"
 #include "controls/panel_switches.h"
-#include "controls/trim_levers.h"
 #include "controls/active_route.h"
 #include "systems/flaps.h"
 #include "systems/gear.h"

@@ -16,6 +16,7 @@
 #include "sim/sim_mirror.h"
 #include "systems/flight_controls.h"
 #include "systems/flaps.h"
+#include "controls/panel_switches.h"
 
 using namespace key_event;
 

@@ -12,8 +12,8 @@
 #include "systems/electrical.h"
 #include "systems/flight_controls.h"
 #include "systems/speedbrake.h"
+#include "controls/panel_switches.h"
 
-uint8_t g_wheel_trim_switch[2] = {1, 1};
 SpringReturn g_wheel_trim_return[2];
 uint8_t g_rudder_trim_knob = 1;
 SpringReturn g_rudder_trim_return;

@@ -5,7 +5,6 @@
 
 #include "controls/control_models.h"
 
-extern uint8_t g_wheel_trim_switch[2];  // per side: 0 nose down, 1 centre, 2 nose up
 extern SpringReturn g_wheel_trim_return[2];
 extern uint8_t g_rudder_trim_knob;  // 0 left, 1 centre, 2 right
 extern SpringReturn g_rudder_trim_return;

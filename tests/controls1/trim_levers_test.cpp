@@ -6,6 +6,7 @@
 #include "systems/flight_controls.h"
 #include "systems/speedbrake.h"
 #include "systems/system_steps.h"
+#include "controls/panel_switches.h"
 
 namespace {
 

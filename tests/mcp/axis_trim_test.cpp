@@ -10,6 +10,7 @@
 #include "sim/sim_mirror.h"
 #include "mcp/mcp_fixture.h"
 #include "systems/flight_controls.h"
+#include "controls/panel_switches.h"
 
 using AxisTrim = McpTest;
 
