@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "animation/vc_windows.h"
-#include "controls/levers.h"
+#include "controls/systems_panels/levers.h"
 #include "sim/aircraft_config.h"
 #include "sound/sound_state.h"
 #include "sim/gear_position.h"

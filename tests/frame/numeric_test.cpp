@@ -1,13 +1,13 @@
 #include "base/numeric.h"
 #include "perf/speed_trend.h"
-#include "controls/efis_panel.h"
+#include "controls/mcp/efis_panel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "controls/efis_panel.h"
+#include "controls/mcp/efis_panel.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 
