@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks the module's layers, builds and runs every test; with --sanitize also an AddressSanitizer/UBSan build and a ThreadSanitizer build;
-# with --fuzz SECONDS (alone: only that; with --sanitize: after those) builds the libFuzzer targets with clang
-# in build/fuzz and runs each for that long. Non-zero on any failure or finding.
+# Checks the module's layers, builds and runs every test; with --sanitize also an AddressSanitizer/UBSan
+# build and a ThreadSanitizer build; with --fuzz SECONDS (alone: only that; with --sanitize: after those)
+# builds the libFuzzer targets with clang in build/fuzz and runs each for that long. Non-zero on any failure
+# or finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
