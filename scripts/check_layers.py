@@ -23,7 +23,7 @@ LAYERS = [
 ALLOWED = {
     ("controls/cdu_key_commands.cpp", "cdu/keys/cdu_keys.h"):
         "the command bus runs the CDU's page and scratchpad keys at once; only line selects and EXEC wait",
-    ("sim/sim_mirror.cpp", "systems/system_steps.h"):
+    ("sim/sim_mirror.cpp", "systems/engine_indications.h"):
         "the mirror shapes each engine's indications right after that engine's refresh, in its fixed order",
     ("sim/sim_mirror.cpp", "perf/speed_trend.h"):
         "the speed trend is taken between the speed and the attitude refreshes, as the fixed order has it",

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test; with --sanitize also an AddressSanitizer/UBSan build and a ThreadSanitizer build;
-# with --fuzz SECONDS (alone: only that; with --sanitize: after those) builds the libFuzzer targets with clang
-# in build/fuzz and runs each for that long. Non-zero on any failure or finding.
+# Checks the module's layers, builds and runs every test; with --sanitize also an AddressSanitizer/UBSan
+# build and a ThreadSanitizer build; with --fuzz SECONDS (alone: only that; with --sanitize: after those)
+# builds the libFuzzer targets with clang in build/fuzz and runs each for that long. Non-zero on any failure
+# or finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +31,7 @@ run_suite() {
 }
 
 if [ "$fuzz_only" -eq 0 ]; then
+  python3 scripts/check_layers.py
   run_suite build/test
   if [ "$sanitize" -eq 1 ]; then
     run_suite build/asan -DJEXA_SANITIZE=ON -DJEXA_BENCH=OFF

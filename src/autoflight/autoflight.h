@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "autoflight/autoflight_modes.h"
-#include "controls/control_models.h"
+#include "base/control_primitives.h"
 
 extern int32_t g_mcp_speed_copy;   // the autoflight's copy of the MCP speed window
 

@@ -3,11 +3,11 @@
 
 #include <initializer_list>
 
-#include "controls/irs_panel.h"
-#include "controls/mcp_engage.h"
-#include "controls/mcp_knobs.h"
+#include "controls/systems_panels/irs_panel.h"
+#include "controls/mcp/mcp_engage.h"
+#include "controls/mcp/mcp_knobs.h"
 #include "controls/panel_switches.h"
-#include "controls/trim_levers.h"
+#include "controls/systems_panels/trim_levers.h"
 #include "sound/sound_play.h"
 
 void update_alert_annunciators() {

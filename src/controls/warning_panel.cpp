@@ -1,12 +1,12 @@
 #include "controls/warning_panel.h"
 
 #include "controls/bus/command_values.h"
-#include "controls/fuel_panel.h"
+#include "controls/systems_panels/fuel_panel.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
 #include "surveillance/alert_table.h"
 #include "autoflight/autoflight.h"
-#include "controls/power_gate.h"
+#include "controls/electrical/power_gate.h"
 
 PushButton g_fire_warn_light[2], g_master_caution_light[2], g_gs_inhibit_button[2];
 RecallButton g_recall_button[2];

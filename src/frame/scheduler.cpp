@@ -5,7 +5,7 @@
 #include "systems/electrical_step.h"
 #include "systems/failure_scheduler.h"
 #include "controls/panel_switches.h"
-#include "controls/transponder_panel.h"
+#include "controls/radios/transponder_panel.h"
 #include "efb/efb.h"
 #include "fmc/core/fmc.h"
 #include "frame/first_update.h"

@@ -15,7 +15,7 @@
 #include "links/message_hook.h"
 #include "links/sdk_export.h"
 #include "links/shared_blocks.h"
-#include "controls/sim_key_events.h"
+#include "controls/keys/sim_key_events.h"
 #include "sim/simconnect_link.h"
 #include "frame/startup.h"
 #include "platform/paths.h"

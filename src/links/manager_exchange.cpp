@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "animation/animation.h"
-#include "controls/efis_panel.h"
+#include "controls/mcp/efis_panel.h"
 #include "controls/ground_items.h"
-#include "controls/lights_panel.h"
+#include "controls/systems_panels/lights_panel.h"
 #include "controls/panel_switches.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"

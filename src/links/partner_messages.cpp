@@ -5,7 +5,7 @@
 
 #include "animation/animation.h"
 #include "controls/ground_items.h"
-#include "controls/lights_panel.h"
+#include "controls/systems_panels/lights_panel.h"
 #include "state/state_names.h"
 #include "sound/sound_play.h"
 #include "state/state_files.h"

@@ -5,9 +5,6 @@
 #include "sim/sim_mirror.h"
 #include "platform/ipc.h"
 
-uint8_t g_ipc_open = 0;
-uint8_t g_ipc_exchange_enabled = 0;
-uint8_t g_ipc_traffic_enabled = 0;
 
 void ipc_link_open() {
     uint32_t version = 0;

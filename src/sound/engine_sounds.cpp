@@ -14,9 +14,9 @@
 #include "sim/module_context.h"
 #include "base/state_lock.h"
 #include "platform/diag.h"
-#include "sound/sound_table.h"
 
 std::atomic<EngineSoundNode*> g_engine_sound_lists[2];
+plat::audio::Service g_sound_service = nullptr;
 
 namespace {
 

@@ -39,6 +39,7 @@ struct EngineSoundNode {
 };
 
 extern std::atomic<EngineSoundNode*> g_engine_sound_lists[2];
+extern plat::audio::Service g_sound_service;
 
 // A number list: digits and "." build a number, "," ends it (an empty one is 0), spaces are skipped, any
 // other character makes the list invalid (-1). At most `max` numbers are kept. Returns the count.

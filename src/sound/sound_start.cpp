@@ -7,8 +7,6 @@
 #include "sound/sound_update.h"
 #include "sound/sound_volume.h"
 
-uint8_t g_sound_started = 0;
-plat::Thread g_sound_start_thread = nullptr;
 
 namespace {
 

@@ -2,11 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/win.h"
-
-extern uint8_t g_sound_started;
-extern plat::Thread g_sound_start_thread;   // joined at shutdown, before the sound device goes
-#include <cstdint>
+#include "sound/sound_state.h"
 
 uint32_t sound_start_thread(void* arg);
 // Called by the scheduler on the main thread every active update: completes each finished load on the main

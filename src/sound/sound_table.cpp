@@ -13,7 +13,6 @@
 std::atomic<plat::audio::Buffer> g_sound_buffers[kSoundSlotCount];
 uintptr_t g_sound_timer_id = 0;
 plat::audio::Provider g_sound_provider = nullptr;
-plat::audio::Service g_sound_service = nullptr;
 std::atomic<int32_t> g_sound_loads{0};
 
 namespace {

@@ -7,7 +7,16 @@
 #include <cstdint>
 
 #include "platform/audio.h"
-#include "sound/sound_volume.h"
+
+enum SoundGroup : uint8_t {
+    kGroupPanel,        // panel aural volume
+    kGroupCockpit,      // cockpit background volume
+    kGroupCockpit075,   // cockpit background, scaled by 0.75
+    kGroupCockpit04,    // cockpit background, scaled by 0.4
+    kGroupMisc,         // miscellaneous volume
+    kGroupMisc075,      // miscellaneous, scaled by 0.75
+    kGroupOwn,          // levels set by the sound's own player
+};
 
 constexpr int32_t kSoundRowCount = 352;    // load statements: an array family is one
 constexpr int32_t kSoundSlotCount = 388;   // buffers
@@ -18,7 +27,6 @@ constexpr uint32_t kSoundTimerPeriodMs = 100;
 extern std::atomic<plat::audio::Buffer> g_sound_buffers[kSoundSlotCount];
 extern uintptr_t g_sound_timer_id;            // 0 while no sound timer is set
 extern plat::audio::Provider g_sound_provider;
-extern plat::audio::Service g_sound_service;
 // Loads finished by the loader's thread; the main thread completes each (sound_start_poll).
 extern std::atomic<int32_t> g_sound_loads;
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "animation/vc_windows.h"
-#include "controls/levers.h"
+#include "controls/systems_panels/levers.h"
 #include "sim/aircraft_config.h"
-#include "sound/sound_start.h"
+#include "sound/sound_state.h"
 #include "sim/gear_position.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
@@ -21,9 +21,9 @@
 #include "systems/gear.h"
 #include "systems/hydraulics.h"
 #include "sim/module_entry.h"
+#include "sound/sound_volume.h"
 
 int32_t g_sound_start_delay = 54;
-uint8_t g_sound_shut_down = 0;
 int32_t g_apu_sound_state = 0;
 uint32_t g_apu_start_resume_pos = 0;
 uint32_t g_apu_stop_resume_pos = 0;

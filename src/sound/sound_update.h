@@ -26,7 +26,6 @@ struct FadedLoop {
 };
 
 extern int32_t g_sound_start_delay;     // ticks of engine sounds only; -1 once over
-extern uint8_t g_sound_shut_down;
 extern int32_t g_apu_sound_state;       // 0 none, 1 start sound, 2 running loop, 3 shutdown sound
 extern uint32_t g_apu_start_resume_pos; // bytes; 0 none
 extern uint32_t g_apu_stop_resume_pos;

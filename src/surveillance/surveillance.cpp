@@ -1,6 +1,6 @@
 #include "surveillance/surveillance.h"
 
-#include "controls/hydraulics_gear_panel.h"
+#include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/warning_panel.h"
 #include "surveillance/alert_table.h"
 

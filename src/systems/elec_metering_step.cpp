@@ -6,14 +6,14 @@
 #include <cstring>
 
 #include "animation/animation.h"
-#include "controls/electrical_handlers.h"
-#include "controls/electrical_panel.h"
+#include "controls/electrical/electrical_handlers.h"
+#include "controls/electrical/electrical_panel.h"
 #include "sim/sim_mirror.h"
 #include "platform/win.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"
-#include "controls/lights_panel.h"
-#include "controls/power_gate.h"
+#include "controls/systems_panels/lights_panel.h"
+#include "controls/electrical/power_gate.h"
 #include "systems/apu.h"
 
 char (&g_elec_maint_text)[27] = g_elec_display;

@@ -3,24 +3,24 @@
 #include "systems/doors.h"
 #include "systems/engines.h"
 
-#include "controls/acp_panel.h"
-#include "controls/adf_panel.h"
-#include "controls/air_systems_panel.h"
-#include "controls/anti_ice_panel.h"
+#include "controls/radios/acp_panel.h"
+#include "controls/radios/adf_panel.h"
+#include "controls/systems_panels/air_systems_panel.h"
+#include "controls/systems_panels/anti_ice_panel.h"
 #include "controls/display_controls.h"
-#include "controls/efis_panel.h"
-#include "controls/engine_apu_panel.h"
-#include "controls/fire_panel.h"
-#include "controls/flight_control_panel.h"
-#include "controls/fuel_panel.h"
-#include "controls/hydraulics_gear_panel.h"
-#include "controls/irs_panel.h"
-#include "controls/lights_panel.h"
-#include "controls/mcp_engage.h"
-#include "controls/nav_panel.h"
-#include "controls/rtp_panel.h"
-#include "controls/transponder_panel.h"
-#include "controls/trim_levers.h"
+#include "controls/mcp/efis_panel.h"
+#include "controls/systems_panels/engine_apu_panel.h"
+#include "controls/systems_panels/fire_panel.h"
+#include "controls/systems_panels/flight_control_panel.h"
+#include "controls/systems_panels/fuel_panel.h"
+#include "controls/systems_panels/hydraulics_gear_panel.h"
+#include "controls/systems_panels/irs_panel.h"
+#include "controls/systems_panels/lights_panel.h"
+#include "controls/mcp/mcp_engage.h"
+#include "controls/radios/nav_panel.h"
+#include "controls/radios/rtp_panel.h"
+#include "controls/radios/transponder_panel.h"
+#include "controls/systems_panels/trim_levers.h"
 
 void update_air_conditioning() { air_conditioning_panel_step(); }
 void update_pressurisation() { pressurisation_panel_step(); }
@@ -81,13 +81,6 @@ void engine_start_seed(int engine, bool running) {
 void reset_fmc_work_records() {}
 void flight_controls_reset_working_values() {}
 
-// The engine indications show the simulator's values as they come.
-double n1_altitude_curve_a(double n1_percent, double) { return n1_percent; }
-double n1_display_curve(double n2_percent) { return n2_percent; }
-void engine_start_indication(int32_t) {}
-void engine_n2_indication(int32_t) {}
-void engine_egt_indication(int32_t) {}
-void engine_ignition_indication(int32_t) {}
 
 void doors_reset() {
     for (DoorState& d : g_doors) d = DoorState{};

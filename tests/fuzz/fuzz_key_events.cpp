@@ -1,6 +1,6 @@
 // Simulator key events through the module's key-event handler: a series of (event id, value) pairs, the id
 // as an offset from the first simulator event (65536) in two bytes, the value in four.
-#include "controls/sim_key_events.h"
+#include "controls/keys/sim_key_events.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,7 +8,7 @@
 
 #include "animation/animation.h"
 #include "controls/ground_items.h"
-#include "controls/lights_panel.h"
+#include "controls/systems_panels/lights_panel.h"
 #include "links/message_hook.h"
 #include "frame/startup.h"
 #include "sim/module_context.h"

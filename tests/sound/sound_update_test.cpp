@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "animation/vc_windows.h"
-#include "controls/levers.h"
+#include "controls/systems_panels/levers.h"
 #include "sim/gear_position.h"
 #include "frame/first_update.h"
 #include "sim/aircraft_config.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "animation/animation.h"
-#include "controls/electrical_panel.h"
+#include "controls/electrical/electrical_panel.h"
 #include "frame/gauge_table.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"

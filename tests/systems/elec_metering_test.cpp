@@ -4,12 +4,12 @@
 #include <set>
 #include <string>
 
-#include "controls/electrical_panel.h"
+#include "controls/electrical/electrical_panel.h"
 #include "sim/sim_mirror.h"
 #include "systems/elec_metering.h"
 #include "systems/electrical.h"
-#include "controls/electrical_handlers.h"
-#include "controls/lights_panel.h"
+#include "controls/electrical/electrical_handlers.h"
+#include "controls/systems_panels/lights_panel.h"
 #include "systems/air_ground.h"
 #include "systems/elec_metering_step.h"
 #include "systems/failure_scheduler.h"

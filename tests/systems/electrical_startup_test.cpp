@@ -2,7 +2,7 @@
 // update after another, the frame count advancing as the module counts it.
 #include <gtest/gtest.h>
 
-#include "controls/electrical_panel.h"
+#include "controls/electrical/electrical_panel.h"
 #include "frame/gauge_table.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"

@@ -3,7 +3,7 @@
 #include "autoflight/autoflight.h"
 #include "state/options.h"
 #include "systems/failures.h"
-#include "controls/lights_panel.h"
+#include "controls/systems_panels/lights_panel.h"
 #include "systems/air_ground.h"
 #include "systems/apu.h"
 #include "systems/electrical.h"

@@ -1,15 +1,16 @@
 #include <cmath>
 
-#include "controls/axis_shaping.h"
-#include "controls/trim_levers.h"
+#include "controls/keys/axis_shaping.h"
+#include "controls/systems_panels/trim_levers.h"
 #include "frame/first_update.h"
 #include "sim/aircraft_config.h"
 #include "sim/module_context.h"
 #include "sound/sound_start.h"
-#include "controls/sim_key_events.h"
+#include "controls/keys/sim_key_events.h"
 #include "sim/sim_mirror.h"
 #include "mcp_fixture.h"
 #include "systems/flight_controls.h"
+#include "controls/panel_switches.h"
 
 using AxisTrim = McpTest;
 

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "controls/efis_panel.h"
-#include "controls/mcp_engage.h"
-#include "controls/mcp_knobs.h"
-#include "controls/mcp_modes.h"
+#include "controls/mcp/efis_panel.h"
+#include "controls/mcp/mcp_engage.h"
+#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_modes.h"
 #include "mcp_fixture.h"
 #include "sound/sound_play.h"
 #include "sound/sound_table.h"

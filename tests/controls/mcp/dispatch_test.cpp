@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "controls/bus/command_bus.h"
-#include "controls/efis_panel.h"
-#include "controls/mcp_engage.h"
-#include "controls/mcp_knobs.h"
-#include "controls/mcp_modes.h"
+#include "controls/mcp/efis_panel.h"
+#include "controls/mcp/mcp_engage.h"
+#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_modes.h"
 #include "mcp_fixture.h"
 
 using Dispatch = McpTest;

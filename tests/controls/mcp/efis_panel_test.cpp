@@ -1,4 +1,4 @@
-#include "controls/efis_panel.h"
+#include "controls/mcp/efis_panel.h"
 
 #include "displays/display_unit.h"
 #include "mcp_fixture.h"

@@ -1,4 +1,4 @@
-#include "controls/mcp_knobs.h"
+#include "controls/mcp/mcp_knobs.h"
 
 #include "fmc/core/fmc_values.h"
 #include "sim/simconnect_link.h"

@@ -1,10 +1,10 @@
-#include "controls/mcp_modes.h"
+#include "controls/mcp/mcp_modes.h"
 
 #include <cstring>
 
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/mcp_knobs.h"
+#include "controls/mcp/mcp_knobs.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "sim/sim_mirror.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "controls/efis_panel.h"
-#include "controls/mcp_engage.h"
-#include "controls/mcp_knobs.h"
+#include "controls/mcp/efis_panel.h"
+#include "controls/mcp/mcp_engage.h"
+#include "controls/mcp/mcp_knobs.h"
 #include "mcp_fixture.h"
 
 using PanelCommands = McpTest;

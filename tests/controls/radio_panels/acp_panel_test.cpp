@@ -1,4 +1,4 @@
-#include "controls/acp_panel.h"
+#include "controls/radios/acp_panel.h"
 
 #include "controls/bus/command_bus.h"
 #include "panel_fixture.h"

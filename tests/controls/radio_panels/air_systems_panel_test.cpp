@@ -1,4 +1,4 @@
-#include "controls/air_systems_panel.h"
+#include "controls/systems_panels/air_systems_panel.h"
 
 #include "controls/bus/panel_commands.h"
 #include "panel_fixture.h"

@@ -1,4 +1,4 @@
-#include "controls/anti_ice_panel.h"
+#include "controls/systems_panels/anti_ice_panel.h"
 
 #include "controls/bus/panel_commands.h"
 #include "panel_fixture.h"

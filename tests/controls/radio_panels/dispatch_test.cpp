@@ -1,15 +1,15 @@
 // Commands of these panels through the dispatcher, as the bus and outside programs deliver them.
 #include <cmath>
 
-#include "controls/adf_panel.h"
-#include "controls/air_systems_panel.h"
-#include "controls/anti_ice_panel.h"
+#include "controls/radios/adf_panel.h"
+#include "controls/systems_panels/air_systems_panel.h"
+#include "controls/systems_panels/anti_ice_panel.h"
 #include "controls/bus/command_bus.h"
-#include "controls/irs_panel.h"
-#include "controls/nav_panel.h"
-#include "controls/rtp_panel.h"
-#include "controls/transponder_panel.h"
-#include "controls/wxr_panel.h"
+#include "controls/systems_panels/irs_panel.h"
+#include "controls/radios/nav_panel.h"
+#include "controls/radios/rtp_panel.h"
+#include "controls/radios/transponder_panel.h"
+#include "controls/radios/wxr_panel.h"
 #include "panel_fixture.h"
 #include "sim/simconnect_link.h"
 #include "systems/electrical.h"

@@ -1,4 +1,4 @@
-#include "controls/irs_panel.h"
+#include "controls/systems_panels/irs_panel.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "controls/nav_panel.h"
+#include "controls/radios/nav_panel.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 // The command ids of these panels reach their handlers in their argument forms.
 #include <cmath>
 
-#include "controls/adf_panel.h"
-#include "controls/irs_panel.h"
-#include "controls/nav_panel.h"
+#include "controls/radios/adf_panel.h"
+#include "controls/systems_panels/irs_panel.h"
+#include "controls/radios/nav_panel.h"
 #include "controls/bus/panel_commands.h"
-#include "controls/rtp_panel.h"
-#include "controls/transponder_panel.h"
-#include "controls/wxr_panel.h"
+#include "controls/radios/rtp_panel.h"
+#include "controls/radios/transponder_panel.h"
+#include "controls/radios/wxr_panel.h"
 #include "panel_fixture.h"
 #include "systems/irs_model.h"
 

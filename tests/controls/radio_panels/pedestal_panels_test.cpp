@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "controls/adf_panel.h"
-#include "controls/transponder_panel.h"
-#include "controls/wxr_panel.h"
+#include "controls/radios/adf_panel.h"
+#include "controls/radios/transponder_panel.h"
+#include "controls/radios/wxr_panel.h"
 #include "panel_fixture.h"
 #include "systems/air_ground.h"
 

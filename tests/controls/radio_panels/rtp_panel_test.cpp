@@ -1,4 +1,4 @@
-#include "controls/rtp_panel.h"
+#include "controls/radios/rtp_panel.h"
 
 #include <string>
 

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/electrical_handlers.h"
-#include "controls/electrical_panel.h"
-#include "controls/engine_apu_panel.h"
-#include "controls/hydraulics_gear_panel.h"
-#include "controls/lights_panel.h"
+#include "controls/electrical/electrical_handlers.h"
+#include "controls/electrical/electrical_panel.h"
+#include "controls/systems_panels/engine_apu_panel.h"
+#include "controls/systems_panels/hydraulics_gear_panel.h"
+#include "controls/systems_panels/lights_panel.h"
 #include "controls_fixture.h"
 #include "platform/audio.h"
 #include "sound/sound_table.h"

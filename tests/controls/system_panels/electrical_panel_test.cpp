@@ -1,6 +1,6 @@
-#include "controls/electrical_panel.h"
+#include "controls/electrical/electrical_panel.h"
 #include "animation/animation.h"
-#include "controls/electrical_handlers.h"
+#include "controls/electrical/electrical_handlers.h"
 #include "controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"

@@ -1,6 +1,6 @@
-#include "controls/engine_apu_panel.h"
+#include "controls/systems_panels/engine_apu_panel.h"
 #include "controls_fixture.h"
-#include "controls/sim_key_events.h"
+#include "controls/keys/sim_key_events.h"
 #include "support/sound_recorder/sound_recorder.h"
 #include "systems/electrical.h"
 #include "systems/apu.h"

@@ -1,4 +1,4 @@
-#include "controls/fire_panel.h"
+#include "controls/systems_panels/fire_panel.h"
 #include "controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/apu.h"

@@ -1,4 +1,4 @@
-#include "controls/flight_control_panel.h"
+#include "controls/systems_panels/flight_control_panel.h"
 #include "controls_fixture.h"
 #include "systems/system_steps.h"
 #include "systems/flight_controls.h"

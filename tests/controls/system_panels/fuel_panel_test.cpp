@@ -1,4 +1,4 @@
-#include "controls/fuel_panel.h"
+#include "controls/systems_panels/fuel_panel.h"
 #include "controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/system_steps.h"

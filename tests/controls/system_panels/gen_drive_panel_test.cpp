@@ -1,5 +1,5 @@
-#include "controls/gen_drive_panel.h"
-#include "controls/electrical_panel.h"
+#include "controls/electrical/gen_drive_panel.h"
+#include "controls/electrical/electrical_panel.h"
 #include "controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/electrical_step.h"

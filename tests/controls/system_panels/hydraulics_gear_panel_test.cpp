@@ -1,13 +1,13 @@
 #include <cmath>
 
 #include "animation/animation.h"
-#include "controls/hydraulics_gear_panel.h"
-#include "controls/levers.h"
+#include "controls/systems_panels/hydraulics_gear_panel.h"
+#include "controls/systems_panels/levers.h"
 #include "controls/panel_switches.h"
 #include "controls_fixture.h"
 #include "frame/scheduler.h"
 #include "sim/module_context.h"
-#include "controls/sim_key_events.h"
+#include "controls/keys/sim_key_events.h"
 #include "state/options.h"
 #include "surveillance/surveillance.h"
 #include "surveillance/alert_table.h"

@@ -1,4 +1,4 @@
-#include "controls/lights_panel.h"
+#include "controls/systems_panels/lights_panel.h"
 #include "controls_fixture.h"
 #include "state/options.h"
 #include "systems/system_steps.h"

@@ -1,11 +1,12 @@
-#include "controls/trim_levers.h"
+#include "controls/systems_panels/trim_levers.h"
 #include "autoflight/autoflight.h"
-#include "controls/levers.h"
+#include "controls/systems_panels/levers.h"
 #include "controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/flight_controls.h"
 #include "systems/speedbrake.h"
 #include "systems/system_steps.h"
+#include "controls/panel_switches.h"
 
 namespace {
 

@@ -1,0 +1,71 @@
+#include "controls/electrical/gen_drive_panel.h"
+
+#include "controls/bus/command_values.h"
+#include "controls/control_models.h"
+#include "controls/electrical/electrical_panel.h"
+#include "controls/bus/panel_commands.h"
+#include "sound/sound_play.h"
+#include "systems/electrical.h"
+#include "systems/engines.h"
+
+uint8_t g_gen_drive_lever[2] = {1, 1};
+
+namespace {
+
+constexpr int kDriveBreaker[2] = {kBrkDriveDisconnect1, kBrkDriveDisconnect2};
+
+void start(int32_t side, uint8_t play) {
+    g_drive_disc_click[side] = play;
+    g_drive_disc_timer[side] = kGuardUpdates;
+}
+
+void open_cover(int32_t side, uint8_t play) {
+    sound_play("GeneratorDriveSwitchCoverOpen", play);
+    g_drive_disc_guard[side] = g_gen_drive_lever[side];
+}
+
+void push(int32_t side, uint8_t play) {
+    sound_play("GeneratorDriveDisconnectSwitchPush", play);
+    g_gen_drive_lever[side] = 2;
+    if (g_circuit_breakers[kDriveBreaker[side]] && g_bus_powered[kBusBatterySection885] && g_gen_drive_disconnect_permit[side])
+        g_drive_connected[side] = 0;
+}
+
+void release(int32_t side, uint8_t play) {
+    sound_play("GeneratorDriveDisconnectSwitchRelease", play);
+    g_gen_drive_lever[side] = 1;
+}
+
+bool valid_side(int32_t side) { return static_cast<uint32_t>(side) <= 1; }
+
+}  // namespace
+
+void ctl_gen_drive_disconnect_click(uint8_t play, int32_t side) {
+    if (!valid_side(side)) return;
+    start(side, play);
+    if (g_drive_disc_guard[side] == 0) return open_cover(side, play);
+    if (g_gen_drive_lever[side] == 1)
+        push(side, play);
+    else
+        release(side, play);
+    g_drive_disc_guard[side] = g_gen_drive_lever[side];
+}
+
+void ctl_gen_drive_disconnect_set(uint8_t play, int32_t side, int32_t position, int32_t cover_open) {
+    if (!valid_side(side) || position < 1 || position > 2) return;
+    start(side, play);
+    if (g_drive_disc_guard[side] == 0 && cover_open == 0) return open_cover(side, play);
+    if (position == g_drive_disc_guard[side]) return;
+    if (position == 2)
+        push(side, play);
+    else
+        release(side, play);
+    g_drive_disc_guard[side] = g_gen_drive_lever[side];
+}
+
+void gen_drive_panel_command(int32_t id, double play_field, double value, double value2) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t side = (id - 649) / 2;
+    if ((id - 649) % 2 == 0) return ctl_gen_drive_disconnect_click(play, side);
+    ctl_gen_drive_disconnect_set(play, side, command_position(value), command_int(value2));
+}

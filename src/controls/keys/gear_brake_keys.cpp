@@ -1,0 +1,146 @@
+#include "controls/keys/gear_brake_keys.h"
+#include "controls/keys/key_event_records.h"
+
+#include "animation/animation.h"
+#include "controls/systems_panels/hydraulics_gear_panel.h"
+#include "controls/keys/key_event_input.h"
+#include "controls/systems_panels/levers.h"
+#include "controls/panel_switches.h"
+#include "sim/key_event_ids.h"
+#include "sim/sim_mirror.h"
+#include "sound/sound_play.h"
+#include "state/options.h"
+#include "systems/hydraulics.h"
+#include "systems/gear.h"
+#include "systems/brakes.h"
+
+using namespace key_event;
+
+namespace {
+
+bool on_ground_token() { return g_tok_on_ground.value.n != 0.0; }
+// The nose-wheel steering and the gear have hydraulic pressure from the system the steering selector picks.
+bool steering_pressure() { return g_alternate_steering ? g_hyd_pressure_b : g_hyd_pressure_a; }
+
+bool main_gear_extended() { return g_gear_extension_main[0] != 0 || g_gear_extension_main[1] != 0; }
+
+void gear_lever_to(uint8_t position) {
+    if (g_gear_lever == position) return;
+    sound_play("GearLever", 1);
+    g_gear_lever = position;
+}
+
+void gear_up_request() {
+    if (on_ground_token()) {
+        answer_key_event(g_gear_echo, kGearSet, 1);
+        return;
+    }
+    if (!g_gear_lever_lock) gear_lever_to(0);
+}
+
+void autobrake_disarm_states() {
+    if (g_autobrake_braking_state == 2) g_autobrake_braking_state = 0;
+    if (g_autobrake_armed == 2) g_autobrake_armed = 0;
+}
+
+void parking_brake_release() {
+    if (Parking_Brake_Lever_Status) sound_play("ParkingBrakeRelease", 1);
+    Parking_Brake_Lever_Status = 0;
+}
+
+}  // namespace
+
+void steering_key_event(const SimKeyEvent& e) {
+    if (e.id == kSteeringAxis) {
+        if (g_options.IndependantNoseWheelSteeringWheel)
+            g_tiller_angle = 78.0 - e.lever_fraction() * 156.0;
+        else
+            answer_key_event(g_steering_echo, kSteeringSet, 0);
+    }
+    if (e.id != kSteeringAxis && e.id != kSteeringSet && !key_event_in(e.id, kSteeringSteps)) return;
+    bool available = steering_pressure() && g_towing_lever < 5 && g_steering_enabled;
+    if (available) return;
+    if (e.id == kSteeringSet && take_key_echo(g_steering_echo)) return;
+    answer_key_event(g_steering_echo, kSteeringSet, 0);
+}
+
+void gear_key_event(const SimKeyEvent& e) {
+    switch (e.id) {
+    case kGearSet:
+        if (take_key_echo(g_gear_echo)) return;
+        if (e.v == 1)
+            gear_lever_to(1);
+        else
+            gear_up_request();
+        return;
+    case kGearUp:
+        gear_up_request();
+        if (!on_ground_token() && !steering_pressure() && main_gear_extended())
+            answer_key_event(g_gear_echo, kGearSet, 1);
+        return;
+    case kGearDown:
+        gear_lever_to(1);
+        if (!steering_pressure() && !main_gear_extended()) answer_key_event(g_gear_echo, kGearSet, 0);
+        return;
+    case kGearToggle:
+        if (tok(kTokGearHandle) == 0.0) {
+            if (steering_pressure()) {
+                gear_lever_to(1);
+                return;
+            }
+            if (!g_manual_uplock_released) answer_key_event(g_gear_echo, kGearSet, 0);
+            sound_play("GearLever", 1);
+            g_gear_lever = g_gear_lever ? 0 : 1;
+            return;
+        }
+        if (g_manual_extension_active) {
+            answer_key_event(g_gear_echo, kGearSet, g_manual_uplock_released ? 1 : g_manual_door_open);
+            return;
+        }
+        gear_up_request();
+        return;
+    default: return;
+    }
+}
+
+void brake_key_event(const SimKeyEvent& e) {
+    switch (e.id) {
+    case kLeftBrakeAxis:
+    case kRightBrakeAxis: {
+        int side = e.id == kLeftBrakeAxis ? 0 : 1;
+        if (!take_key_echo(g_brake_echo[side])) g_brake_axis[side] = e.v;
+        return;
+    }
+    case kBrakes:
+    case kBrakesLeft:
+    case kBrakesRight:
+        if (Parking_Brake_Lever_Status) {
+            parking_brake_release();
+            g_parking_brake_timer = -1;
+        }
+        autobrake_disarm_states();
+        g_autobrake_disarm_latch = 1;
+        return;
+    case kParkingBrake:
+        if (take_key_echo(g_parking_brake_echo)) return;
+        if (g_options.ParkingBrake) {
+            ctl_parking_brake_set(1, 0);
+            return;
+        }
+        if (tok(kTokParkingBrake) != 0.0) {
+            parking_brake_release();
+            return;
+        }
+        if (!Parking_Brake_Lever_Status) sound_play("ParkingBrakeSet", 1);
+        Parking_Brake_Lever_Status = 1;
+        if (!on_ground_token()) return;
+        if (g_autobrake_braking_state == 2) g_autobrake_braking_state = 0;
+        if (g_autobrake_armed == 2) {
+            g_autobrake_armed = 0;
+            g_autobrake_braking_timer = -1;
+        }
+        g_autobrake_disarm_timer = 18;
+        return;
+    default: return;
+    }
+}

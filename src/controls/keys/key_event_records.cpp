@@ -1,0 +1,18 @@
+#include "controls/keys/key_event_records.h"
+
+uint8_t g_ap_master_echo;
+int32_t g_ap_aileron_input;
+int32_t g_ap_elevator_input;
+int32_t g_ap_aileron_axis;
+int32_t g_ap_elevator_axis;
+int32_t g_rudder_axis;
+uint8_t g_rudder_centre_flag;
+uint8_t g_yaw_damper_echo;
+uint8_t g_steering_echo;
+uint8_t g_gear_echo;
+uint8_t g_brake_echo[2];
+uint8_t g_parking_brake_echo;
+int32_t g_brake_axis[2] = {-16383, -16383};
+LightKeyEchoes g_light_key_echo;
+uint8_t g_throttle_echo[2];
+double g_lever_fraction[2];

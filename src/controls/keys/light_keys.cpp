@@ -1,0 +1,56 @@
+#include "controls/keys/light_keys.h"
+#include "controls/keys/key_event_records.h"
+
+#include "controls/keys/key_event_input.h"
+#include "controls/systems_panels/lights_panel.h"
+#include "sim/key_event_ids.h"
+#include "sim/sim_mirror.h"
+
+using namespace key_event;
+
+void light_key_event(const SimKeyEvent& e) {
+    switch (e.id) {
+    case kLandingLightsOn:
+    case kLandingLightsOff:
+    case kLandingLightsSet: {
+        if (take_key_echo(g_light_key_echo.landing)) return;
+        uint8_t on = e.id == kLandingLightsOn || (e.id == kLandingLightsSet && e.v != 0);
+        Landing_Light_1_Switch_Status = Landing_Light_2_Switch_Status = on ? 2 : 0;
+        return;
+    }
+    case kLandingLightsToggle:
+        Landing_Light_1_Switch_Status = Landing_Light_2_Switch_Status = tok(kTokLandingLights) != 0.0 ? 0 : 2;
+        return;
+    case kTaxiLightsToggle:
+        if (!take_key_echo(g_light_key_echo.taxi)) Taxi_Light_Switch_Status = tok(kTokTaxiLights) != 0.0 ? 0 : 1;
+        return;
+    case kLogoLightsToggle:
+        if (!take_key_echo(g_light_key_echo.logo)) Logo_Light_Switch_Status = tok(kTokLogoLights) != 0.0 ? 0 : 1;
+        return;
+    case kBeaconToggle:
+        if (!take_key_echo(g_light_key_echo.anti_collision))
+            Anti_Collision_Light_Switch_Status = tok(kTokBeaconLights) != 0.0 ? 0 : 1;
+        return;
+    case kWingLightsToggle:
+        if (!take_key_echo(g_light_key_echo.wing)) Wing_Light_Switch_Status = tok(kTokWingLights) != 0.0 ? 0 : 1;
+        return;
+    case kStrobesToggle:
+        Position_Light_Switch_Status = tok(kTokStrobeLights) == 0.0 ? 2 : tok(kTokNavLights) != 0.0 ? 0 : 1;
+        return;
+    default: break;
+    }
+    if (e.id != kNavLightsToggle && e.id != kStrobesOn && e.id != kStrobesOff && e.id != kStrobesSet) return;
+    if (take_key_echo(g_light_key_echo.position)) return;
+    bool lit = tok(kTokNavLights) != 0.0;
+    uint8_t& s = Position_Light_Switch_Status;
+    if (e.id == kNavLightsToggle) {
+        if (lit)
+            s = 1;
+        else if (s == 1)
+            s = 0;
+    } else if (e.id == kStrobesOn || (e.id == kStrobesSet && e.v != 0)) {
+        s = 2;
+    } else {
+        s = lit ? 0 : 1;
+    }
+}

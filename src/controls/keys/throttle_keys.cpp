@@ -1,0 +1,130 @@
+#include "controls/keys/throttle_keys.h"
+#include "controls/keys/key_event_records.h"
+
+#include <algorithm>
+
+#include "autoflight/autoflight.h"
+#include "base/numeric.h"
+#include "base/units.h"
+#include "controls/keys/key_event_input.h"
+#include "perf/perf_steps.h"
+#include "sim/key_event_ids.h"
+#include "sim/sim_mirror.h"
+#include "state/options.h"
+#include "systems/engines.h"
+
+using namespace key_event;
+
+namespace {
+
+constexpr double kAxis = SimKeyEvent::kAxis;
+
+TokenVar* lever_record(int engine, int nth) { return token_record(engine == 0 ? kTokThrottle1 : kTokThrottle2, nth); }
+uint32_t throttle_set(int engine) { return engine == 0 ? kThrottle1Set : kThrottle2Set; }
+uint32_t throttle_axis(int engine) { return engine == 0 ? kThrottle1Axis : kThrottle2Axis; }
+
+// The autothrottle drives the lever: the answer carries its command and holds the mirror's lever records.
+void autothrottle_answer(int engine) {
+    int32_t command = g_at_lever_command[engine];
+    answer_key_event(g_throttle_echo[engine], throttle_set(engine), command);
+    for (int nth : {0, 2}) {
+        if (TokenVar* r = lever_record(engine, nth)) r->value.n = r->previous.n = command / kAxis;
+    }
+    g_thrust_lever_hold_count[engine] = 2;
+}
+
+bool throttle_event_of(int engine, uint32_t id) {
+    if (id == kThrottlesAxis || id == kThrottlesFull || key_event_in(id, kThrottlesReverseSteps) ||
+        key_event_in(id, kThrottlesOtherMoves))
+        return true;
+    if (engine == 0)
+        return id == kThrottle1Set || id == kThrottle1Full || id == kThrottle1Axis || id == kThrottle1ReverseStep ||
+               key_event_in(id, kThrottle1OtherMoves);
+    return id == kThrottle2Set || id == kThrottle2Full || id == kThrottle2Axis || id == kThrottle2ReverseStep ||
+           key_event_in(id, kThrottle2OtherMoves);
+}
+
+double lever_idle(int engine) { return std::max(0.0, g_lever_min_fraction[engine]); }
+
+// Without a maximum of its own the lever stops where the engine gives its rated N1 (95 % without one).
+double lever_max(int engine) {
+    if (g_lever_max_fraction[engine] > 0) return g_lever_max_fraction[engine];
+    double target = g_rated_n1_limit[engine] > 0 ? g_rated_n1_limit[engine] : 95.0;
+    return lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(kTokStaticPressure), 0,
+                               tok(kTokOutsideAirTemp), 0, g_gross_weight_kg / kKgPerPound);
+}
+
+void set_lever(int engine, double fraction) {
+    double idle = lever_idle(engine);
+    double max = lever_max(engine);
+    g_lever_fraction[engine] = fraction;
+    double lever = std::min(max, idle + (max - idle) * fraction);
+    if (TokenVar* r = lever_record(engine, 1)) r->value.n = r->previous.n = lever;
+    answer_key_event(g_throttle_echo[engine], throttle_set(engine), saturate_to_i32(lever * kAxis));
+}
+
+void record_lever_fraction(int engine, double lever) {
+    double idle = lever_idle(engine);
+    double span = lever_max(engine) - idle;
+    if (span != 0) g_lever_fraction[engine] = (lever - idle) / span;
+}
+
+}  // namespace
+
+bool throttle_inhibit_key_event(const SimKeyEvent& e) {
+    if (!g_options.InhibitThrottle || g_at_mode <= kAtArmed) return false;
+    if (e.id == kThrottlesAxis) {
+        for (int engine = 0; engine < 2; ++engine)
+            if (g_at_servo_engaged[engine]) autothrottle_answer(engine);
+        return g_at_servo_engaged[0] && g_at_servo_engaged[1];
+    }
+    for (int engine = 0; engine < 2; ++engine) {
+        bool own = e.id == throttle_axis(engine) || (e.id == throttle_set(engine) && !g_throttle_echo[engine]);
+        if (own && g_at_servo_engaged[engine]) {
+            autothrottle_answer(engine);
+            return true;
+        }
+    }
+    return false;
+}
+
+void throttle_key_event(int engine, const SimKeyEvent& e) {
+    if (!throttle_event_of(engine, e.id)) return;
+    uint32_t own = throttle_set(engine);
+    if (TokenVar* r = lever_record(engine, 1)) refresh_token(*r);
+    if (e.id != own) g_takeoff_hold = 0;
+    bool full = e.id == kThrottlesFull || e.id == (engine == 0 ? kThrottle1Full : kThrottle2Full);
+    bool axis = e.id == kThrottlesAxis || e.id == throttle_axis(engine);
+    if (full || axis) {
+        set_lever(engine, full ? 1.0 : e.lever_fraction());
+        return;
+    }
+    if (e.id == own) {
+        if (take_key_echo(g_throttle_echo[engine]) || take_key_echo(g_throttle_echo_second[engine])) return;
+        g_takeoff_hold = 0;
+        set_lever(engine, e.axis_fraction());
+        return;
+    }
+    TokenVar* r = lever_record(engine, 1);
+    record_lever_fraction(engine, r ? r->value.n : 0.0);
+    g_thrust_lever_refresh_count[engine] = 1;
+}
+
+void reverse_lock_key_event(int engine, const SimKeyEvent& e) {
+    if (g_reverse_enabled[engine]) return;
+    TokenVar* first = lever_record(engine, 0);
+    double lever = first ? first->value.n : 0.0;
+    uint32_t own = throttle_set(engine);
+    uint32_t reverse_axis = engine == 0 ? kThrottle1ReverseAxis : kThrottle2ReverseAxis;
+    bool answer_it;
+    if (lever <= 0) {
+        uint32_t reverse_step = engine == 0 ? kThrottle1ReverseStep : kThrottle2ReverseStep;
+        answer_it = key_event_in(e.id, kThrottlesReverseSteps) || e.id == reverse_step || e.id == reverse_axis ||
+                    (e.id == own && e.v < -1);
+    } else {
+        answer_it = e.id == reverse_axis;
+    }
+    if (!answer_it) return;
+    answer_key_event(g_throttle_echo[engine], own, -1);
+    if (lever <= 0 && g_lever_recording[engine]) record_lever_fraction(engine, lever);
+}

@@ -1,0 +1,702 @@
+#include "controls/mcp/efis_panel.h"
+
+#include <climits>
+#include <initializer_list>
+
+#include "controls/bus/command_bus.h"
+#include "controls/bus/panel_commands.h"
+#include "displays/display_unit.h"
+#include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
+#include "sim/module_context.h"
+#include "base/numeric.h"
+#include "sim/simconnect_link.h"
+#include "sound/sound_play.h"
+#include "state/options.h"
+#include "controls/display_unit_controls.h"
+#include "systems/nav_radios.h"
+
+uint8_t g_efis_radio_mins_shown[2];
+uint8_t g_efis_baro_mins_shown[2];
+uint8_t g_efis_mins_mode[2];
+int32_t g_efis_radio_mins[2] = {-1000, -1000};
+int32_t g_efis_baro_mins[2] = {-1000, -1000};
+uint8_t g_efis_baro_units[2];
+uint8_t g_efis_baro_std[2];
+uint8_t g_efis_baro_preselect_on[2];
+double g_efis_baro_preselect[2];
+uint8_t g_efis_panel_powered[2];
+
+uint8_t g_efis_vor_adf_l[2];
+uint8_t g_efis_vor_adf_r[2];
+uint8_t g_efis_nd_mode[2];
+uint8_t g_efis_wxr[2];
+uint8_t g_efis_terr[2];
+
+uint8_t EFIS_1_VORADF_L_Status, EFIS_2_VORADF_L_Status;
+uint8_t EFIS_1_VORADF_R_Status, EFIS_2_VORADF_R_Status;
+uint8_t EFIS_1_BARO_RADIO_Status, EFIS_2_BARO_RADIO_Status;
+uint8_t EFIS_1_Baro_Select_Status, EFIS_2_Baro_Select_Status;
+uint8_t EFIS_1_ND_Mode_Status, EFIS_2_ND_Mode_Status;
+uint8_t EFIS_1_ND_Range, EFIS_2_ND_Range;
+uint8_t EFIS_1_MTRS, EFIS_2_MTRS;
+uint8_t EFIS_1_FPV, EFIS_2_FPV;
+uint8_t EFIS_1_TFC, EFIS_2_TFC;
+uint8_t EFIS_1_ND_STA, EFIS_2_ND_STA;
+uint8_t EFIS_1_ND_WPT, EFIS_2_ND_WPT;
+uint8_t EFIS_1_ND_ARPT, EFIS_2_ND_ARPT;
+uint8_t EFIS_1_ND_DATA, EFIS_2_ND_DATA;
+uint8_t EFIS_1_ND_POS, EFIS_2_ND_POS;
+uint8_t EFIS_1_full_compass_rose, EFIS_2_full_compass_rose;
+uint8_t EFIS_1_VSD, EFIS_2_VSD;
+uint8_t Source_Switch_Status = 1;
+uint8_t Control_Panel_Switch_Status = 1;
+uint8_t VHF_NAV_Switch_Status = 1;
+uint8_t g_hud_brt_auto;
+double g_hud_combiner;
+
+int32_t g_nd_mode_timer[2] = {-1, -1};
+int32_t g_nd_range_timer[2] = {-1, -1};
+int32_t g_efis_mins_knob_counter[2] = {-1, -1};
+
+double g_kohlsman_mb[3] = {1013.25, 1013.25, 1013.25};
+double g_kohlsman_hg[3] = {29.92, 29.92, 29.92};
+
+uint8_t g_wxr_running;
+uint8_t g_wxr_start_flag;
+int32_t g_wxr_start_timer = -1;
+uint8_t g_wxr_start_flag2;
+
+PushButton g_efis_map_buttons[2][kEfisMapButtonCount];
+PushButton g_efis_mins_rst[2];
+PushButton g_efis_baro_std_button[2];
+PushButton g_efis_wxr_button[2];
+PushButton g_efis_terr_button[2];
+EfisKnobAnimation g_efis_anim[2];
+
+namespace {
+
+uint8_t* const kVorAdfL[2] = {&EFIS_1_VORADF_L_Status, &EFIS_2_VORADF_L_Status};
+uint8_t* const kVorAdfR[2] = {&EFIS_1_VORADF_R_Status, &EFIS_2_VORADF_R_Status};
+uint8_t* const kMinsSwitch[2] = {&EFIS_1_BARO_RADIO_Status, &EFIS_2_BARO_RADIO_Status};
+uint8_t* const kBaroSwitch[2] = {&EFIS_1_Baro_Select_Status, &EFIS_2_Baro_Select_Status};
+uint8_t* const kNdMode[2] = {&EFIS_1_ND_Mode_Status, &EFIS_2_ND_Mode_Status};
+uint8_t* const kNdRange[2] = {&EFIS_1_ND_Range, &EFIS_2_ND_Range};
+uint8_t* const kMapState[kEfisMapButtonCount][2] = {
+    {&EFIS_1_MTRS, &EFIS_2_MTRS},
+    {&EFIS_1_FPV, &EFIS_2_FPV},
+    {&EFIS_1_full_compass_rose, &EFIS_2_full_compass_rose},
+    {&EFIS_1_TFC, &EFIS_2_TFC},
+    {&EFIS_1_ND_STA, &EFIS_2_ND_STA},
+    {&EFIS_1_ND_WPT, &EFIS_2_ND_WPT},
+    {&EFIS_1_ND_ARPT, &EFIS_2_ND_ARPT},
+    {&EFIS_1_ND_DATA, &EFIS_2_ND_DATA},
+    {&EFIS_1_ND_POS, &EFIS_2_ND_POS},
+    {&EFIS_1_VSD, &EFIS_2_VSD},
+};
+
+bool side_ok(int32_t side) { return side == 0 || side == 1; }
+bool powered(int side) { return g_efis_panel_powered[side] == 1; }
+
+DisplayUnit* inboard_unit(int side) { return &g_display_units[side == 0 ? 0 : 2]; }
+DisplayUnit* nd_unit(int side) {
+    int base = side == 0 ? 0 : 2;
+    return &g_display_units[base + (g_nd_on_outboard[side] ? 1 : 0)];
+}
+
+void toggle(uint8_t& b) { b = b ? 0 : 1; }
+
+// ---- three-position selectors
+
+void vor_adf_step(uint8_t* const* sw, uint8_t* effective, uint8_t play, int side, int direction) {
+    uint8_t& s = *sw[side];
+    if ((direction < 0 && s == 0) || (direction > 0 && s >= 2)) {
+        single_efis_sync(side);
+        return;
+    }
+    sound_play("EFIS_VORADF", play);
+    s = static_cast<uint8_t>(s + direction);
+    if (powered(side)) effective[side] = s;
+    single_efis_sync(side);
+}
+
+void vor_adf_set(uint8_t* const* sw, uint8_t* effective, uint8_t play, int side, int32_t position) {
+    uint8_t& s = *sw[side];
+    if (position < 0 || position > 2 || position == s) return;
+    sound_play("EFIS_VORADF", play);
+    s = static_cast<uint8_t>(position);
+    if (powered(side)) effective[side] = s;
+    single_efis_sync(side);
+}
+
+// ---- minimums
+
+int32_t& side_minimum(int side) { return g_efis_mins_mode[side] ? g_efis_baro_mins[side] : g_efis_radio_mins[side]; }
+uint8_t& side_minimum_shown(int side) {
+    return g_efis_mins_mode[side] ? g_efis_baro_mins_shown[side] : g_efis_radio_mins_shown[side];
+}
+
+int32_t mins_step(int side, int32_t hint) {
+    if (hint == 2) return 20;
+    if (hint == 1) return 1;
+    switch (g_mins_accel_state[side]) {
+    case 2: return 20;
+    case 1: return 10;
+    default: return 1;
+    }
+}
+
+void mins_knob(uint8_t play, int32_t side, int32_t hint, int direction) {
+    if (!side_ok(side)) return;
+    sound_play("EFIS_Dial", play);
+    wrap_step(g_efis_anim[side].mins36, direction, 36);
+    wrap_step(g_efis_anim[side].mins3, direction, 3);
+    if (powered(side)) {
+        g_efis_mins_knob_counter[side] += 2;
+        int32_t& mins = side_minimum(side);
+        uint8_t& shown = side_minimum_shown(side);
+        bool baro = g_efis_mins_mode[side] != 0;
+        if (!shown) {
+            if (direction > 0 && mins == -1000) mins = baro ? 500 : 200;
+            if (mins != -1000) shown = 1;
+        } else if (direction > 0) {
+            // No upper limit, but a set value at the top of the range must not wrap around.
+            if (mins <= INT32_MAX - mins_step(side, hint)) mins += mins_step(side, hint);
+        } else {
+            mins -= mins_step(side, hint);
+            if ((!baro && mins < 0) || (baro && mins <= -1000)) {
+                mins = -1000;
+                shown = 0;
+            }
+        }
+    }
+    single_efis_sync(side);
+}
+
+// ---- map buttons
+
+// Press (kind 0) or plain toggle (kind 2) of a map button; true when the toggle is to be made.
+bool map_button(int b, uint8_t play, int side, int32_t kind) {
+    PushButton& btn = g_efis_map_buttons[side][b];
+    if (kind == 1) {
+        momentary_release(btn.timer);
+        return false;
+    }
+    if (!btn.pressed) sound_play("ButtonSmall", play);
+    btn.play = play;
+    if (kind == 0) {
+        btn.timer = kReleaseUpdates;
+        btn.pressed = 1;
+    }
+    return true;
+}
+
+void restart_layers(DisplayUnit* unit, int side) {
+    if (g_efis_terr[side]) du_restart_terrain_sweep(unit);
+    if (g_efis_wxr[side]) du_restart_wxr_sweep(unit);
+}
+
+void map_toggle(int b, uint8_t play, int32_t side, int32_t kind) {
+    if (!side_ok(side) || !map_button(b, play, side, kind)) return;
+    if (powered(side)) {
+        toggle(*kMapState[b][side]);
+        if (b == kCtr) restart_layers(inboard_unit(side), side);
+    }
+    single_efis_sync(side);
+}
+
+// A momentary EFIS button press: click unless held, play flag kept, timer 12.
+void efis_button_press(PushButton& b, uint8_t play, const char* sound) {
+    if (button_press(b, play)) sound_play(sound, play);
+}
+
+// ---- baro
+
+int altimeter_of(int side) { return side == 0 ? 1 : 2; }
+
+bool other_side_controlled(int side) {
+    if (g_options.SingleEFIS) return true;
+    return Control_Panel_Switch_Status == (side == 0 ? 0 : 2);
+}
+
+void altimeter_step(int side, int direction) {
+    int other = 1 - side;
+    bool both = other_side_controlled(side);
+    if (g_efis_baro_units[side] == 1) {
+        double hpa = g_kohlsman_mb[altimeter_of(side) - 1] + direction;
+        simconnect_set_data(side == 0 ? 4 : 5, hpa);
+        if (both) simconnect_set_data(other == 0 ? 4 : 5, hpa);
+        return;
+    }
+    uint32_t event = direction < 0 ? key_event::kKohlsmanDec : key_event::kKohlsmanInc;
+    trigger_key_event(event, static_cast<uint32_t>(altimeter_of(side)));
+    if (both) trigger_key_event(event, static_cast<uint32_t>(altimeter_of(other)));
+}
+
+void baro_knob(uint8_t play, int32_t side, int direction) {
+    if (!side_ok(side)) return;
+    sound_play("EFIS_Dial", play);
+    wrap_step(g_efis_anim[side].baro36, direction, 36);
+    wrap_step(g_efis_anim[side].baro3, direction, 3);
+    if (powered(side)) {
+        if (g_efis_baro_std[side]) {
+            if (g_efis_baro_preselect_on[side])
+                g_efis_baro_preselect[side] += direction * (g_efis_baro_units[side] == 1 ? 0.03 : 0.01);
+            else
+                g_efis_baro_preselect[side] = 29.9212598;
+            g_efis_baro_preselect_on[side] = 1;
+        } else {
+            altimeter_step(side, direction);
+        }
+    }
+    single_efis_sync(side);
+}
+
+// ---- ND mode and range
+
+void nd_mode_change(uint8_t play, int side, int32_t mode) {
+    sound_play("EFIS_MapMode", play);
+    *kNdMode[side] = static_cast<uint8_t>(mode);
+    g_nd_mode_timer[side] = 90;
+    if (powered(side)) {
+        uint8_t was = g_efis_nd_mode[side];
+        if (was != 3 && mode == 3) g_nd_plan_centre_index[side] = 0;
+        if (was == 3 && mode != 3) du_restart_wxr_sweep(inboard_unit(side));
+        g_efis_nd_mode[side] = static_cast<uint8_t>(mode);
+    }
+    single_efis_sync(side);
+}
+
+void nd_range_knob(uint8_t play, int32_t side, int direction) {
+    if (!side_ok(side)) return;
+    sound_play("EFIS_MapRange", play);
+    wrap_step(g_efis_anim[side].range3, direction, 3);
+    wrap_step(g_efis_anim[side].range36, direction, 36);
+    uint8_t& range = *kNdRange[side];
+    if ((direction < 0 && range == 0) || (direction > 0 && range >= 10)) return;
+    if (powered(side)) {
+        range = static_cast<uint8_t>(range + direction);
+        g_nd_range_timer[side] = 9;
+    }
+    single_efis_sync(side);
+}
+
+// ---- WXR and TERR layers
+
+void wxr_switched_on(int side) {
+    g_efis_terr[side] = 0;
+    if (!g_wxr_running) {
+        g_wxr_start_flag = 1;
+        g_wxr_start_timer = 270;
+        g_wxr_start_flag2 = 1;
+    }
+    DisplayUnit* unit = nd_unit(side);
+    du_request_layer_refresh(unit);
+    du_restart_wxr_sweep(unit);
+}
+
+void terr_switched_on(int side) {
+    DisplayUnit* unit = nd_unit(side);
+    if (!du_layer_refresh_requested(unit)) du_request_layer_refresh(unit);
+    du_restart_terrain_sweep(unit);
+    g_efis_wxr[side] = 0;
+}
+
+void wxr_toggle(int side) {
+    toggle(g_efis_wxr[side]);
+    if (g_efis_wxr[side]) wxr_switched_on(side);
+}
+
+void terr_toggle(int side) {
+    toggle(g_efis_terr[side]);
+    if (g_efis_terr[side]) terr_switched_on(side);
+}
+
+// ---- forward-panel selectors
+
+bool selector_step(uint8_t& s, uint8_t play, int direction, const char* sound) {
+    if ((direction < 0 && s == 0) || (direction > 0 && s >= 2)) return false;
+    sound_play(sound, play);
+    s = static_cast<uint8_t>(s + direction);
+    return true;
+}
+
+bool selector_set(uint8_t& s, uint8_t play, int32_t position, const char* sound) {
+    if (position < 0 || position > 2 || position == s) return false;
+    sound_play(sound, play);
+    s = static_cast<uint8_t>(position);
+    return true;
+}
+
+void restart_both_nd_layers() {
+    for (int side = 0; side < 2; ++side) {
+        du_restart_terrain_sweep(nd_unit(side));
+        du_restart_wxr_sweep(nd_unit(side));
+    }
+}
+
+// ---- control panel copy
+
+void copy_layers(int s, int t) {
+    if (g_efis_wxr[s] == g_efis_wxr[t] && g_efis_terr[s] == g_efis_terr[t]) return;
+    if (!(g_efis_wxr[s] || g_efis_wxr[t])) {
+        // Only TERR differs: the target takes the source's TERR.
+        if (powered(t)) terr_toggle(t);
+    } else if (!g_efis_terr[t] && g_efis_terr[s]) {
+        g_efis_terr[t] = 1;
+        if (powered(t)) {
+            du_restart_terrain_sweep(nd_unit(t));
+            g_efis_wxr[t] = 0;
+        }
+    } else if (g_efis_wxr[s] != g_efis_wxr[t]) {
+        if (powered(t)) wxr_toggle(t);
+    } else if (powered(t)) {
+        terr_toggle(t);
+    }
+    single_efis_sync(t);
+}
+
+}  // namespace
+
+void ctl_efis_vor_adf_l_dec(uint8_t play, int32_t side) {
+    if (side_ok(side)) vor_adf_step(kVorAdfL, g_efis_vor_adf_l, play, side, -1);
+}
+void ctl_efis_vor_adf_l_inc(uint8_t play, int32_t side) {
+    if (side_ok(side)) vor_adf_step(kVorAdfL, g_efis_vor_adf_l, play, side, 1);
+}
+void ctl_efis_vor_adf_l_set(uint8_t play, int32_t side, int32_t position) {
+    if (side_ok(side)) vor_adf_set(kVorAdfL, g_efis_vor_adf_l, play, side, position);
+}
+void ctl_efis_vor_adf_r_dec(uint8_t play, int32_t side) {
+    if (side_ok(side)) vor_adf_step(kVorAdfR, g_efis_vor_adf_r, play, side, -1);
+}
+void ctl_efis_vor_adf_r_inc(uint8_t play, int32_t side) {
+    if (side_ok(side)) vor_adf_step(kVorAdfR, g_efis_vor_adf_r, play, side, 1);
+}
+void ctl_efis_vor_adf_r_set(uint8_t play, int32_t side, int32_t position) {
+    if (side_ok(side)) vor_adf_set(kVorAdfR, g_efis_vor_adf_r, play, side, position);
+}
+
+void ctl_efis_mins_mode_set(uint8_t play, int32_t side, int32_t position) {
+    if (!side_ok(side)) return;
+    uint8_t& s = *kMinsSwitch[side];
+    if ((position == 0 || position == 1) && position != s) {
+        sound_play("Selector", play);
+        s = static_cast<uint8_t>(position);
+        if (powered(side)) g_efis_mins_mode[side] = s;
+    }
+    single_efis_sync(side);
+}
+
+void ctl_efis_mins_dec(uint8_t play, int32_t side, int32_t hint) { mins_knob(play, side, hint, -1); }
+void ctl_efis_mins_inc(uint8_t play, int32_t side, int32_t hint) { mins_knob(play, side, hint, 1); }
+
+void ctl_efis_mins_set(int32_t side, int32_t feet) {
+    if (!side_ok(side)) return;
+    if (powered(side)) {
+        side_minimum(side) = feet;
+        side_minimum_shown(side) = 1;
+    }
+    single_efis_sync(side);
+}
+
+void ctl_efis_mins_rst_press(uint8_t play, int32_t side, int32_t release) {
+    if (!side_ok(side)) return;
+    if (!latched_press(g_efis_mins_rst[side], play, release, "EFIS_Mins_Reset")) return;
+    if (powered(side)) {
+        toggle(side_minimum_shown(side));
+        g_mins_display_latch[side][g_efis_mins_mode[side] ? 1 : 0] = 0;
+    }
+    single_efis_sync(side);
+}
+
+void ctl_efis_mtrs_press(uint8_t play, int32_t side, int32_t kind) { map_toggle(kMtrs, play, side, kind); }
+void ctl_efis_fpv_press(uint8_t play, int32_t side, int32_t kind) { map_toggle(kFpv, play, side, kind); }
+void ctl_efis_ctr_press(uint8_t play, int32_t side, int32_t kind) { map_toggle(kCtr, play, side, kind); }
+void ctl_efis_tfc_press(uint8_t play, int32_t side, int32_t kind) { map_toggle(kTfc, play, side, kind); }
+void ctl_efis_sta_press(uint8_t play, int32_t side, int32_t kind) { map_toggle(kSta, play, side, kind); }
+void ctl_efis_wpt_press(uint8_t play, int32_t side, int32_t kind) { map_toggle(kWpt, play, side, kind); }
+void ctl_efis_arpt_press(uint8_t play, int32_t side, int32_t kind) { map_toggle(kArpt, play, side, kind); }
+void ctl_efis_data_press(uint8_t play, int32_t side, int32_t kind) { map_toggle(kData, play, side, kind); }
+void ctl_efis_pos_press(uint8_t play, int32_t side, int32_t kind) { map_toggle(kPos, play, side, kind); }
+
+void ctl_efis_vsd_press(uint8_t play, int32_t side, int32_t kind) {
+    if (!side_ok(side) || !map_button(kVsd, play, side, kind)) return;
+    if (powered(side)) {
+        uint8_t& vsd = *kMapState[kVsd][side];
+        if (g_efis_nd_mode[side] == 2)
+            toggle(vsd);
+        else
+            vsd = 1;
+        restart_layers(nd_unit(side), side);
+    }
+    single_efis_sync(side);
+}
+
+void ctl_efis_baro_units_set(uint8_t play, int32_t side, int32_t units) {
+    if (!side_ok(side)) return;
+    uint8_t& s = *kBaroSwitch[side];
+    if ((units == 0 || units == 1) && units != s) {
+        sound_play("Selector", play);
+        s = static_cast<uint8_t>(units);
+    }
+    if (powered(side)) g_efis_baro_units[side] = s;
+    single_efis_sync(side);
+}
+
+void ctl_efis_baro_dec(uint8_t play, int32_t side) { baro_knob(play, side, -1); }
+void ctl_efis_baro_inc(uint8_t play, int32_t side) { baro_knob(play, side, 1); }
+
+void ctl_efis_baro_std_press(uint8_t play, int32_t side, int32_t release) {
+    if (!side_ok(side)) return;
+    if (!latched_press(g_efis_baro_std_button[side], play, release, "EFIS_RadioMinsBaro")) return;
+    if (powered(side)) {
+        int other = 1 - side;
+        bool both = other_side_controlled(side);
+        if (g_efis_baro_std[side]) {
+            simconnect_set_data(side == 0 ? 7 : 8, g_efis_baro_preselect[side]);
+            if (both) {
+                g_efis_baro_preselect[other] = g_efis_baro_preselect[side];
+                simconnect_set_data(other == 0 ? 7 : 8, g_efis_baro_preselect[side]);
+            }
+        } else {
+            trigger_key_event(key_event::kKohlsmanStd, static_cast<uint32_t>(altimeter_of(side)));
+            g_efis_baro_preselect[side] = g_kohlsman_hg[altimeter_of(side) - 1];
+            if (both) {
+                trigger_key_event(key_event::kKohlsmanStd, static_cast<uint32_t>(altimeter_of(other)));
+                g_efis_baro_preselect[side] = g_kohlsman_hg[altimeter_of(other) - 1];
+            }
+        }
+        g_efis_baro_preselect_on[side] = 0;
+        toggle(g_efis_baro_std[side]);
+    }
+    single_efis_sync(side);
+}
+
+void ctl_efis_nd_mode_dec(uint8_t play, int32_t side) {
+    if (side_ok(side) && *kNdMode[side] > 0) nd_mode_change(play, side, *kNdMode[side] - 1);
+}
+void ctl_efis_nd_mode_inc(uint8_t play, int32_t side) {
+    if (side_ok(side) && *kNdMode[side] < 3) nd_mode_change(play, side, *kNdMode[side] + 1);
+}
+void ctl_efis_nd_mode_set(uint8_t play, int32_t side, int32_t mode) {
+    if (side_ok(side) && mode >= 0 && mode <= 3 && mode != *kNdMode[side]) nd_mode_change(play, side, mode);
+}
+
+void ctl_efis_nd_range_dec(uint8_t play, int32_t side) { nd_range_knob(play, side, -1); }
+void ctl_efis_nd_range_inc(uint8_t play, int32_t side) { nd_range_knob(play, side, 1); }
+
+void ctl_efis_nd_range_set(uint8_t play, int32_t side, int32_t range) {
+    if (!side_ok(side) || range < 0 || range > 10 || range == *kNdRange[side]) return;
+    sound_play("EFIS_MapRange", play);
+    if (powered(side)) {
+        *kNdRange[side] = static_cast<uint8_t>(range);
+        g_nd_range_timer[side] = 9;
+    }
+    single_efis_sync(side);
+}
+
+void ctl_efis_wxr_press(uint8_t play, int32_t side, int32_t animate, int32_t release) {
+    if (!side_ok(side)) return;
+    if (release != 0) {
+        momentary_release(g_efis_wxr_button[side].timer);
+        return;
+    }
+    if (animate) efis_button_press(g_efis_wxr_button[side], play, "ButtonSmall");
+    if (powered(side)) wxr_toggle(side);
+    single_efis_sync(side);
+}
+
+void ctl_efis_terr_press(uint8_t play, int32_t side, int32_t animate, int32_t release) {
+    if (!side_ok(side)) return;
+    if (release != 0) {
+        momentary_release(g_efis_terr_button[side].timer);
+        return;
+    }
+    if (animate) efis_button_press(g_efis_terr_button[side], play, "ButtonSmall");
+    if (powered(side)) terr_toggle(side);
+    single_efis_sync(side);
+}
+
+void ctl_source_select_dec(uint8_t play) { selector_step(Source_Switch_Status, play, -1, "Selector"); }
+void ctl_source_select_inc(uint8_t play) { selector_step(Source_Switch_Status, play, 1, "Selector"); }
+void ctl_source_select_set(uint8_t play, int32_t position) {
+    selector_set(Source_Switch_Status, play, position, "Selector");
+}
+
+void ctl_vhf_nav_transfer_dec(uint8_t play) { selector_step(VHF_NAV_Switch_Status, play, -1, "Switch"); }
+void ctl_vhf_nav_transfer_inc(uint8_t play) { selector_step(VHF_NAV_Switch_Status, play, 1, "Switch"); }
+void ctl_vhf_nav_transfer_set(uint8_t play, int32_t position) {
+    selector_set(VHF_NAV_Switch_Status, play, position, "Switch");
+}
+
+void ctl_dspy_control_panel_dec(uint8_t play) {
+    uint8_t was = Control_Panel_Switch_Status;
+    if (!selector_step(Control_Panel_Switch_Status, play, -1, "Switch")) return;
+    if (was == 1) efis_control_panel_copy(0);
+    restart_both_nd_layers();
+}
+
+void ctl_dspy_control_panel_inc(uint8_t play) {
+    uint8_t was = Control_Panel_Switch_Status;
+    if (!selector_step(Control_Panel_Switch_Status, play, 1, "Switch")) return;
+    if (was == 1) efis_control_panel_copy(1);
+    restart_both_nd_layers();
+}
+
+void ctl_dspy_control_panel_set(uint8_t play, int32_t position) {
+    if (!selector_set(Control_Panel_Switch_Status, play, position, "Switch")) return;
+    if (position == 0) efis_control_panel_copy(0);
+    if (position == 2) efis_control_panel_copy(1);
+    restart_both_nd_layers();
+}
+
+void ctl_hud_brt_auto_toggle() {
+    sound_play("HGS_Switch", 1);
+    toggle(g_hud_brt_auto);
+}
+
+void ctl_hud_combiner_move() {
+    if (g_hud_combiner != 0.0) {
+        sound_play("HGS_Stow", 1);
+        g_hud_combiner = 0.0;
+        return;
+    }
+    sound_play("HGS_Down", 1);
+    g_hud_combiner = 100.0;
+}
+
+void efis_control_panel_copy(int32_t from) {
+    int s = from == 1 ? 1 : 0;
+    int t = 1 - s;
+    simconnect_set_data(t == 1 ? 5 : 4, g_kohlsman_mb[s]);
+    g_efis_radio_mins_shown[t] = g_efis_radio_mins_shown[s];
+    g_efis_baro_mins_shown[t] = g_efis_baro_mins_shown[s];
+    g_efis_radio_mins[t] = g_efis_radio_mins[s];
+    g_efis_baro_mins[t] = g_efis_baro_mins[s];
+    for (int i = 0; i < 4; ++i) g_nav_display_state[t][i] = g_nav_display_state[s][i];
+    g_efis_baro_std[t] = g_efis_baro_std[s];
+    g_efis_baro_preselect_on[t] = g_efis_baro_preselect_on[s];
+    g_efis_baro_preselect[t] = g_efis_baro_preselect[s];
+
+    if (*kNdRange[s] <= 10 && *kNdRange[s] != *kNdRange[t] && powered(t)) {
+        *kNdRange[t] = *kNdRange[s];
+        g_nd_range_timer[t] = 9;
+    }
+    single_efis_sync(t);
+
+    for (int b : {kMtrs, kFpv, kTfc, kSta, kWpt, kArpt, kData, kPos}) {
+        if (*kMapState[b][s] == *kMapState[b][t]) continue;
+        g_efis_map_buttons[t][b].play = 0;
+        if (powered(t)) toggle(*kMapState[b][t]);
+    }
+    single_efis_sync(t);
+
+    copy_layers(s, t);
+
+    if (*kMapState[kCtr][s] != *kMapState[kCtr][t]) {
+        g_efis_map_buttons[t][kCtr].play = 0;
+        if (powered(t)) {
+            toggle(*kMapState[kCtr][t]);
+            restart_layers(inboard_unit(t), t);
+        }
+        single_efis_sync(t);
+    }
+    if (*kMapState[kVsd][s] != *kMapState[kVsd][t]) ctl_efis_vsd_press(0, t, 2);
+}
+
+void efis_panel_timers() {
+    for (int side = 0; side < 2; ++side) {
+        countdown_step(g_efis_mins_knob_counter[side]);
+        if (countdown_step(g_nd_range_timer[side])) restart_layers(inboard_unit(side), side);
+        // These buttons have no release click of their own.
+        for (PushButton& b : g_efis_map_buttons[side]) button_release_step(b);
+        for (PushButton* b : {&g_efis_mins_rst[side], &g_efis_baro_std_button[side], &g_efis_wxr_button[side],
+                                   &g_efis_terr_button[side]})
+            button_release_step(*b);
+    }
+}
+
+void efis_nd_mode_timers() {
+    for (int32_t& t : g_nd_mode_timer) countdown_step(t);
+}
+
+namespace {
+
+// One EFIS panel's command k (0..34) for a side.
+void efis_side_command(int32_t k, int32_t side, uint8_t play, int32_t v) {
+    using Kind = void (*)(uint8_t, int32_t, int32_t);
+    static constexpr Kind kMapButtons[] = {ctl_efis_sta_press, ctl_efis_wpt_press, ctl_efis_arpt_press,
+                                           ctl_efis_data_press, ctl_efis_pos_press};
+    if (k >= 28 && k <= 32) return kMapButtons[k - 28](play, side, v);
+    switch (k) {
+    case 0: return ctl_efis_vor_adf_l_dec(play, side);
+    case 1: return ctl_efis_vor_adf_l_inc(play, side);
+    case 2: return ctl_efis_vor_adf_l_set(play, side, v);
+    case 3: return ctl_efis_vor_adf_r_dec(play, side);
+    case 4: return ctl_efis_vor_adf_r_inc(play, side);
+    case 5: return ctl_efis_vor_adf_r_set(play, side, v);
+    case 6: return ctl_efis_mins_mode_set(play, side, 0);
+    case 7: return ctl_efis_mins_mode_set(play, side, 1);
+    case 8: return ctl_efis_mins_dec(play, side, v);
+    case 9: return ctl_efis_mins_inc(play, side, v);
+    case 10: return ctl_efis_mins_set(side, v);
+    case 11: return ctl_efis_mins_rst_press(play, side, v);
+    case 12: return ctl_efis_mtrs_press(play, side, v);
+    case 13: return ctl_efis_fpv_press(play, side, v);
+    case 14: return ctl_efis_baro_units_set(play, side, 1);
+    case 15: return ctl_efis_baro_units_set(play, side, 0);
+    case 16: return ctl_efis_baro_dec(play, side);
+    case 17: return ctl_efis_baro_inc(play, side);
+    case 18: return ctl_efis_baro_std_press(play, side, v);
+    case 19: return ctl_efis_ctr_press(play, side, v);
+    case 20: return ctl_efis_nd_mode_dec(play, side);
+    case 21: return ctl_efis_nd_mode_inc(play, side);
+    case 22: return ctl_efis_nd_mode_set(play, side, v);
+    case 23: return ctl_efis_tfc_press(play, side, v);
+    case 24: return ctl_efis_nd_range_dec(play, side);
+    case 25: return ctl_efis_nd_range_inc(play, side);
+    case 26: return ctl_efis_nd_range_set(play, side, v);
+    case 27: return ctl_efis_wxr_press(play, side, 1, v);
+    case 33: return ctl_efis_terr_press(play, side, 1, v);
+    case 34: return ctl_efis_vsd_press(play, side, v);
+    default: return;
+    }
+}
+
+}  // namespace
+
+void efis_panel_command(int32_t id, double play_field, double value, double) {
+    uint8_t play = command_play_flag(play_field);
+    int32_t v = command_int(value);
+    if (id >= 850 && id < 885) return efis_side_command(id - 850, 0, play, v);
+    if (id >= 885 && id < 920) return efis_side_command(id - 885, 1, play, v);
+    switch (id) {
+    case 920: return ctl_source_select_dec(play);
+    case 921: return ctl_source_select_inc(play);
+    case 922: return ctl_source_select_set(play, v);
+    case 923: return ctl_dspy_control_panel_dec(play);
+    case 924: return ctl_dspy_control_panel_inc(play);
+    case 925: return ctl_dspy_control_panel_set(play, v);
+    case 989: return ctl_vhf_nav_transfer_dec(play);
+    case 990: return ctl_vhf_nav_transfer_inc(play);
+    case 991: return ctl_vhf_nav_transfer_set(play, v);
+    default: return;
+    }
+}
+
+void single_efis_sync(int32_t side) {
+    if (g_options.SingleEFIS == 0) return;
+    int s = side == 0 ? 0 : 1;
+    int t = 1 - s;
+    if (g_efis_panel_powered[s] == 0) return;
+    g_efis_radio_mins_shown[t] = g_efis_radio_mins_shown[s];
+    g_efis_baro_mins_shown[t] = g_efis_baro_mins_shown[s];
+    g_efis_mins_mode[t] = g_efis_mins_mode[s];
+    g_efis_radio_mins[t] = g_efis_radio_mins[s];
+    g_efis_baro_mins[t] = g_efis_baro_mins[s];
+    g_efis_baro_units[t] = g_efis_baro_units[s];
+    g_efis_baro_std[t] = g_efis_baro_std[s];
+    g_efis_baro_preselect_on[t] = g_efis_baro_preselect_on[s];
+    g_efis_baro_preselect[t] = g_efis_baro_preselect[s];
+}

@@ -1,0 +1,632 @@
+#include "controls/mcp/mcp_engage.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "autoflight/autoflight.h"
+#include "controls/electrical/electrical_panel.h"
+#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_modes.h"
+#include "controls/radios/nav_panel.h"
+#include "controls/systems_panels/irs_panel.h"
+#include "controls/panel_switches.h"
+#include "controls/mcp/active_route.h"
+#include "systems/flaps.h"
+#include "systems/gear.h"
+#include "systems/irs_model.h"
+#include "systems/nav_radios.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/route/route_list.h"
+#include "navdb/procedures.h"
+#include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
+#include "sim/module_context.h"
+#include "systems/air_ground.h"
+#include "sim/sim_mirror.h"
+#include "sound/sound_play.h"
+#include "systems/electrical.h"
+
+uint8_t g_ap_disengage_bar = 1;
+uint8_t g_afs_test_switch[2] = {1, 1};
+int32_t g_afs_test_timer[2] = {-1, -1};
+uint8_t g_afs_test_play[2];
+int32_t g_afs_test_countdown = -1;
+PushButton g_stab_trim_light_test;
+PushButton g_ap_reset_light[2];
+PushButton g_at_reset_light[2];
+
+namespace {
+
+// The IRS (and air-data side) a channel uses, by the IRS transfer switch.
+int channel_irs(int32_t channel) {
+    if (channel == 0) return IRS_Switch_Status == 2 ? 1 : 0;
+    return IRS_Switch_Status == 0 ? 0 : 1;
+}
+
+constexpr McpButton kCmdButton[2] = {kMcpCmdA, kMcpCmdB};
+constexpr McpButton kCwsButton[2] = {kMcpCwsA, kMcpCwsB};
+
+bool fcc_inoperative(int channel) { return channel == 0 ? g_fcc_a_inoperative : g_fcc_b_inoperative; }
+
+// Both disconnect lights warn when an engaged channel of the set has a working FCC.
+void warn(bool channel_a, bool channel_b) {
+    bool a = channel_a && (g_ap_cmd_engaged[0] || g_ap_cws_engaged[0]) && !g_fcc_a_inoperative;
+    bool b = channel_b && (g_ap_cmd_engaged[1] || g_ap_cws_engaged[1]) && !g_fcc_b_inoperative;
+    if (a || b) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
+}
+
+void start_aural() {
+    g_ap_disc_aural = 1;
+    g_ap_disc_timer = 0;
+}
+
+void clear_all_engagement(int32_t reason) {
+    g_ap_disc_reason[0] = g_ap_disc_reason[1] = reason;
+    for (int c = 0; c < 2; ++c) g_ap_cmd_engaged[c] = g_ap_cws_engaged[c] = g_ap_engage_latch[c] = 0;
+}
+
+// Press and release of a CMD or CWS button: clicks on a fresh press whatever the play flag.
+bool engage_button(McpButton button, uint8_t play, int32_t release) {
+    return button_command(g_mcp_buttons[button], play, release, "ButtonSmall", 1, kLitPressMark);
+}
+
+// The ADIRU a channel takes its attitude from, by the IRS transfer switch.
+const AdiruAirData& attitude_source(int channel) {
+    if (channel == 0) return g_adiru[IRS_Switch_Status == 2 ? 1 : 0];
+    return g_adiru[IRS_Switch_Status == 0 ? 0 : 1];
+}
+
+double signed_bank(double b) { return b > 180 ? b - 360 : b; }
+
+bool nose_gear_low() {
+    return g_gear_extension_nose > 0 && g_tok_radio_altitude.value.n < 1500;
+}
+
+void set_master_if_alone(int channel) {
+    int engaged = g_ap_cmd_engaged[0] + g_ap_cmd_engaged[1] + g_ap_cws_engaged[0] + g_ap_cws_engaged[1];
+    if (engaged == 1 && g_ap_cmd_engaged[channel]) g_fcc_master = channel + 1;
+}
+
+void cmd_engage_other_pitch(int channel) {
+    if (!ap_engaged()) {
+        const AdiruAirData& src = attitude_source(channel);
+        if (g_afds_pitch_mode == kPitchNone) g_cws_pitch_ref = -src.pitch;
+        if (g_afds_roll_mode == kRollNone) {
+            double b = signed_bank(src.bank);
+            bool hold = std::fabs(b) > 6 || nose_gear_low();
+            g_cws_bank_ref = hold ? b : 0.0;
+            g_cws_wings_level = hold ? 0 : 1;
+        }
+    }
+}
+
+void cmd_engage(int channel) {
+    int other = 1 - channel;
+    g_ap_cmd_engaged[channel] = 1;
+    if (g_ap_cmd_engaged[other]) {
+        g_ap_cmd_engaged[other] = 0;
+        g_ap_disc_reason[other] = kDiscOtherCmd;
+    }
+    g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
+    set_master_if_alone(channel);
+}
+
+// A receiver's tuning as text: "1dd.dd" from the BCD frequency, or the GLS channel.
+void nav_tuning_text(int side, char* out, size_t size) {
+    uint8_t type = side == 0 ? NAV_1_Actice_Freq_Type : NAV_2_Actice_Freq_Type;
+    if (type == 0) {
+        std::snprintf(out, size, "%05d", side == 0 ? NAV_1_Actice_ID_GLS : NAV_2_Actice_ID_GLS);
+        return;
+    }
+    uint32_t f = side == 0 ? NAV1_ActiveFreq : NAV2_ActiveFreq;
+    std::snprintf(out, size, "1%u%u.%u%u", (f >> 12) & 15u, (f >> 8) & 15u, (f >> 4) & 15u, f & 15u);
+}
+
+bool dual_capable() {
+    int32_t k0 = g_app_guidance_kind[0], k1 = g_app_guidance_kind[1];
+    if (!((k0 == 1 && k1 == 1) || (k0 == 3 && k1 == 3))) return false;
+    char a[16], b[16];
+    nav_tuning_text(0, a, sizeof a);
+    nav_tuning_text(1, b, sizeof b);
+    return std::strcmp(a, b) == 0;
+}
+
+// The electrical configuration that lets a second channel join: each channel needs its own source, or one
+// source through the closed ties.
+bool dual_power() {
+    bool source1 = g_gen_online[0], source2 = g_gen_online[1], tie = g_dc_bus_tie;
+    return (source2 && tie && BTB1_Close) || (source1 && (source2 || (tie && BTB2_Close)));
+}
+
+void approach_engage(int channel) {
+    int other = 1 - channel;
+    if (dual_capable()) {
+        if (g_ap_cmd_engaged[other]) {
+            double ra = 0;
+            if (!valid_radio_altitude(&ra) || ra <= 800 || !dual_power()) return;
+        }
+        g_ap_cmd_engaged[channel] = 1;
+        g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
+        set_master_if_alone(channel);
+        return;
+    }
+    if (!g_route_approach_ready) return;
+    g_ap_cmd_engaged[channel] = 1;
+    if (g_ap_cmd_engaged[other]) {
+        g_ap_cmd_engaged[other] = 0;
+        g_ap_disc_reason[other] = kDiscSingleChannelApproach;
+    }
+    g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
+    set_master_if_alone(channel);
+}
+
+void cmd_press(int channel, uint8_t play, int32_t release) {
+    if (release == 0) {
+        g_ap_disc_reason[channel] = kDiscNone;
+        g_ap_channel_flag[channel] = 0;
+    }
+    if (!engage_button(kCmdButton[channel], play, release)) return;
+    if (!g_mcp_powered || !g_fcc_available[channel]) return;
+    int other = 1 - channel;
+    if (g_ap_cmd_engaged[channel]) {
+        if (g_ap_cmd_engaged[other]) return;
+        if (!fcc_inoperative(channel)) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
+        g_ap_disc_reason[channel] = kDiscCmdReleased;
+        g_ap_cmd_engaged[channel] = 0;
+        g_ap_engage_latch[channel] = 0;
+        start_aural();
+        return;
+    }
+    int32_t inhibit = autopilot_engage_check(0, channel);
+    g_ap_inhibit_result[channel] = inhibit;
+    if (inhibit != 0) return;
+    if (!g_pitch_resync && !cmd_engaged()) {
+        g_pitch_resync = 1;
+        g_pitch_resync_timer = 9;
+    }
+    if (g_afds_pitch_mode == kPitchApp || g_pitch_mode_request == kPitchApp) return approach_engage(channel);
+    if (g_afds_pitch_mode == kPitchGoAround) {
+        if (!g_ap_cmd_engaged[other] && !g_ap_cws_engaged[0] && !g_ap_cws_engaged[1] && (g_fd_switch[0] || g_fd_switch[1])) {
+            g_ap_cmd_engaged[channel] = 1;
+            g_pitch_mode_request = kPitchLvlChg;
+            if (g_afds_roll_mode != kRollLnav) g_roll_mode_request = kRollHdgSel;
+            if (channel == 0 || !g_ap_cmd_engaged[0]) g_fcc_master = channel + 1;
+            return;
+        }
+        cmd_engage_other_pitch(channel);
+        cmd_engage(channel);
+        return;
+    }
+    if (g_afds_pitch_mode == kPitchTakeoff && !ap_engaged()) {
+        g_ap_cmd_engaged[channel] = 1;
+        g_pitch_mode_request = kPitchLvlChg;
+        g_afds_pitch_mode = kPitchNone;
+        g_at_mode_request = kAtLvlChg;
+        g_at_mode = kAtNone;
+        g_lvl_chg_direction = kLvlChgNone;
+        if (g_afds_roll_mode == kRollNone || g_afds_roll_mode == kRollTakeoff) {
+            g_roll_mode_request = kRollHdgSel;
+            g_afds_roll_mode = kRollNone;
+        }
+        if (g_v2_speed > 100) {
+            IAS_MACH = 1;
+            int32_t kt = static_cast<int32_t>(std::lround(g_v2_speed + 20));
+            g_mcp_speed = kt < 100 ? 100 : kt > 340 ? 340 : kt;
+            trigger_key_event(key_event::kApSpeedSet, static_cast<uint32_t>(g_mcp_speed));
+            set_master_if_alone(channel);
+        } else {
+            g_fcc_master = channel + 1;
+        }
+        return;
+    }
+    if (g_afds_pitch_mode != kPitchTakeoff) cmd_engage_other_pitch(channel);
+    cmd_engage(channel);
+}
+
+void cws_press(int channel, uint8_t play, int32_t release) {
+    if (release == 0) g_ap_disc_reason[channel] = kDiscNone;
+    if (!engage_button(kCwsButton[channel], play, release)) return;
+    if (!g_mcp_powered || !g_fcc_available[channel]) return;
+    int other = 1 - channel;
+    if (g_ap_cws_engaged[channel]) {
+        if (!fcc_inoperative(channel)) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
+        g_ap_cws_engaged[channel] = 0;
+        g_ap_engage_latch[channel] = 0;
+        start_aural();
+        return;
+    }
+    int32_t inhibit = autopilot_engage_check(0, channel);
+    g_ap_inhibit_result[channel] = inhibit;
+    if (inhibit != 0) return;
+    g_ap_cws_engaged[channel] = 1;
+    g_afds_cws_flag = 0;
+    const AdiruAirData& src = attitude_source(channel);
+    if (g_afds_pitch_mode == kPitchNone || !g_ap_cws_engaged[other]) g_cws_pitch_ref = g_cws_pitch_ref2 = -src.pitch;
+    if (channel == 0 && (g_afds_roll_mode == kRollNone || !g_ap_cws_engaged[1])) {
+        double b = signed_bank(src.bank);
+        double tas = src.mach * 38.967854 * std::sqrt(tok(kTokOutsideAirTemp) + 273.15);
+        bool hold = std::fabs(b) > 6 || nose_gear_low() || g_afds_roll_mode == kRollAppLoc ||
+                    (g_afds_roll_mode == kRollVorLoc && tas <= 250);
+        if (hold && !g_ap_cws_engaged[1] && (!cmd_engaged() || g_afds_roll_mode != kRollHold)) {
+            g_cws_bank_ref = b;
+            g_cws_wings_level = 0;
+            g_cws_heading_ref = g_irs_heading;
+        } else if (!hold && !g_ap_cws_engaged[1] && (!g_ap_cmd_engaged[0] || g_afds_roll_mode != kRollHold)) {
+            g_cws_bank_ref = 0;
+            g_cws_wings_level = 1;
+            g_cws_heading_ref = g_irs_heading;
+        }
+    }
+    for (int c = 0; c < 2; ++c) {
+        if (!g_ap_cmd_engaged[c]) continue;
+        g_ap_cmd_engaged[c] = 0;
+        g_ap_disc_reason[c] = channel == 0 ? kDiscCwsA : kDiscCwsB;
+    }
+    g_ap_cws_engaged[other] = 0;
+    g_fcc_master = channel + 1;
+}
+
+void fd_toggle(int side) {
+    sound_play("FDSwitch", 1);
+    g_fd_switch[side] = g_fd_switch[side] ? 0 : 1;
+    g_fd_latch[side][0] = g_fd_latch[side][1] = 0;
+    g_fd_source_changed[side] = 0;
+    int master = g_fcc_master == kFccMasterB ? 1 : 0;
+    if (!g_mcp_powered || !g_fcc_available[master]) return;
+    bool on = g_fd_switch[side] != 0;
+    if (on && g_on_ground[master]) {
+        g_fd_takeoff[side] = 1;
+        if (g_flight_phase != 1) g_flight_phase = 1;
+    } else {
+        g_fd_takeoff[side] = 0;
+    }
+    if ((side == 0 && !on) || (side == 1 && !g_fd_switch[0])) g_fd_guidance[0] = g_fd_guidance[1] = 0;
+    if (on && g_fcc_master == kFccMasterNone && !g_ap_cmd_engaged[0] && !g_ap_cmd_engaged[1] && !g_ap_cws_engaged[0] &&
+        !g_ap_cws_engaged[1])
+        g_fcc_master = side + 1;
+}
+
+bool side_in_air(int p) { return g_on_ground[p] == 0; }
+
+double side_radio(int p) { return g_radio_altitude[p]; }
+
+bool flaps_out() { return g_flap_position[0] > 0 || g_flap_position[1] > 0; }
+
+void takeoff_thrust_reset() {
+    if (g_to_n1_select != 3) g_to_n1_select = 0;
+    g_assumed_temperature = -100;
+    CLB_N1_Reduces_select_SEL = 0;
+}
+
+void takeoff_action(int p) {
+    double cas = tok(kTokAirspeed);
+    if (side_in_air(p)) {
+        if (cas <= 80 || side_radio(p) >= 2000 || g_air_frames[p] >= 2700) return;
+    } else if (cmd_engaged() && (g_afds_status == 6 || g_afds_status == 7)) {
+        return;
+    }
+    bool was_toga_thrust = g_at_mode == kAtToga;
+    if (!was_toga_thrust) {
+        g_ga_full_thrust = 0;
+        g_toga_thrust_state = 1;
+        g_takeoff_phase = 0;
+    }
+    if (CLB_N1_select_SEL != 0) CLB_N1_select_SEL = 3;
+    if (!(g_fd_switch[0] && g_fd_switch[1]) && cas > 80 && g_radio_altitude_valid[p] && side_radio(p) < 2000 &&
+        g_air_frames[p] < 2700) {
+        g_fd_guidance[0] = g_fd_guidance[1] = 1;
+        g_fd_takeoff[0] = g_fd_takeoff[1] = 1;
+        g_afds_pitch_mode = kPitchTakeoff;
+        g_afds_roll_mode = kRollTakeoff;
+        g_hud_mode = 0;
+    }
+    if (was_toga_thrust) takeoff_thrust_reset();
+    g_at_mode = kAtToga;
+    g_takeoff_speed_selected = 0;
+    if (g_fd_switch[0] || g_fd_switch[1]) {
+        g_afds_pitch_mode = kPitchTakeoff;
+        g_afds_roll_mode = kRollTakeoff;
+        g_hud_mode = 0;
+    }
+}
+
+void rephase_list(FlightPlanLeg* leg) {
+    for (; leg != nullptr; leg = leg->next) {
+        if (leg->leg_type >= 4 && leg->leg_type <= 11 && leg->leg_type != 8) leg->leg_type = 3;
+        if (leg->segment_kind >= 3 && leg->segment_kind <= 6) leg->segment_kind = 1;
+    }
+}
+
+void rephase_active_route() {
+    int slot = active_route_slot();
+    if (slot < 0) return;
+    rephase_list(g_from_legs[slot]);
+    rephase_list(g_route_heads[slot]);
+    bool mod = slot == 0 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    if (!mod) return;
+    rephase_list(g_from_legs[slot + 1]);
+    rephase_list(g_route_heads[slot + 1]);
+}
+
+void go_around_setup(bool reset_air_frames, bool go_around_modes) {
+    if (CLB_N1_select_SEL != 0) CLB_N1_select_SEL = 1;
+    g_ga_full_thrust = 1;
+    g_ga_timer = 3240;
+    g_toga_thrust_state = 4;
+    if (g_at_mode == kAtToga) {
+        takeoff_thrust_reset();
+        g_ga_thrust_flag = 1;
+    } else {
+        g_ga_thrust_flag = 0;
+    }
+    if (reset_air_frames) g_air_frames[0] = g_air_frames[1] = 1;
+    if (go_around_modes && g_afds_pitch_mode != kPitchGoAround) {
+        g_afds_pitch_mode = kPitchGoAround;
+        g_at_mode = kAtToga;
+        g_afds_roll_mode = kRollGoAround;
+        g_at_mode_request = kAtNone;
+        g_pitch_mode_request = kPitchNone;
+        g_ga_lnav = g_lnav_allowed_in_ga ? 1 : 0;
+        g_roll_mode_request = g_ga_lnav ? kRollLnav : kRollNone;
+    }
+    g_route_go_around = 1;
+    g_hud_mode = 0;
+    rephase_active_route();
+}
+
+int32_t leg_constraint_altitude(const FlightPlanLeg* leg) {
+    switch (leg->alt_type) {
+    case kAltAtOrBelow:
+    case kAltWindow:
+    case kAltAt: return leg->alt1;
+    case kAltAtOrAbove: return leg->alt2;
+    default: return -1000;
+    }
+}
+
+void replan_cruise_altitude() {
+    double u = g_mcp_altitude;
+    if (FlightPlanLeg* leg = active_route_first_leg())
+        for (; leg != nullptr; leg = leg->next) u = std::fmax(u, leg_constraint_altitude(leg));
+    if (g_dest_ref_elevation == -1000) {
+        u = std::trunc(g_sim_ground_elevation + 0.5) + 1500;
+    } else if (g_dest_ref_elevation + 1500 > u) {
+        u = std::trunc(g_dest_ref_elevation + 0.5) + 1500;
+    }
+    g_cruise_alt = static_cast<int32_t>(u / 100 + 0.5) * 100;
+    if (g_mod_pending || g_mod_pending_2 || g_mod_pending_3 || g_rte1_mod_pending || g_rte2_mod_pending) {
+        g_cruise_alt_mod = g_cruise_alt;
+        g_fmc_recompute[0] = g_fmc_recompute[1] = 1;
+    }
+}
+
+bool is_go_around(int p) {
+    if (side_in_air(p)) {
+        if (g_air_frames[p] <= 2700) return false;
+        return side_radio(p) < 2000 || flaps_out() || g_afds_pitch_mode == kPitchApp;
+    }
+    return g_ground_frames[p] < 36 && g_ground_frames[p] != -1;
+}
+
+void go_around_action(int p) {
+    bool setup = false;
+    bool dual_flare = g_ap_cmd_engaged[0] && g_ap_cmd_engaged[1] &&
+                      ((g_pitch_fma == kPitchFmaGs && g_pitch_mode == kArmedFlare) || g_pitch_fma == kPitchFmaFlare ||
+                       !g_ga_thrust_flag);
+    if (dual_flare) {
+        if (!side_in_air(p)) {
+            if (g_at_armed) {
+                if (!(g_fcc_a_inoperative && g_fcc_b_inoperative)) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
+                start_aural();
+                g_ap_disc_reason[0] = g_ap_disc_reason[1] = kDiscGoAroundOnGround;
+                g_ap_cmd_engaged[0] = g_ap_cmd_engaged[1] = 0;
+                go_around_setup(false, false);
+                g_at_mode = kAtToga;
+                g_afds_pitch_mode = kPitchNone;
+                g_afds_roll_mode = kRollNone;
+                g_at_mode_request = kAtToga;
+                g_pitch_mode_request = kPitchNone;
+                g_roll_mode_request = kRollNone;
+                setup = true;
+            }
+        } else {
+            go_around_setup(true, true);
+            setup = true;
+        }
+    } else {
+        bool low = side_radio(p) < 2500 || flaps_out() || (g_afds_pitch_mode == kPitchApp && g_app_substate >= 2);
+        if (low && (g_at_mode != kAtToga || g_ga_full_thrust) && !(g_ap_cmd_engaged[0] && g_ap_cmd_engaged[1])) {
+            if (cmd_engaged()) {
+                warn(g_ap_cmd_engaged[0] != 0, g_ap_cmd_engaged[1] != 0);
+                start_aural();
+            }
+            g_ap_disc_reason[0] = g_ap_disc_reason[1] = kDiscGoAround;
+            g_ap_cmd_engaged[0] = g_ap_cmd_engaged[1] = 0;
+            go_around_setup(true, true);
+            setup = true;
+        }
+    }
+    g_toga_pressed = 1;
+    if (g_ap_cmd_engaged[0] + g_ap_cmd_engaged[1] == 1 &&
+        (side_radio(p) < 2000 || flaps_out() || g_afds_pitch_mode == kPitchApp)) {
+        int c = g_ap_cmd_engaged[0] ? 0 : 1;
+        warn(c == 0, c == 1);
+        start_aural();
+        g_ap_cmd_engaged[c] = 0;
+        g_ap_disc_reason[c] = kDiscTogaSingleCmd;
+    }
+    if (setup) replan_cruise_altitude();
+}
+
+void toga_press(int n, uint8_t play, int32_t release) {
+    if (!latched_press(g_toga_switch[n], play, release, "ButtonSmall")) return;
+    if (!g_toga_switch_failed[n]) afds_toga_engage();
+}
+
+void at_disconnect_press(int n, uint8_t play, int32_t release) {
+    if (!latched_press(g_at_disc_button[n], play, release, "ButtonSmall")) return;
+    if (!g_at_disc_switch_failed[n]) ctl_at_disconnect_press(play);
+}
+
+void afs_test_move(uint8_t play, int side, uint8_t position) {
+    if (g_afs_test_switch[side] != position) sound_play("SwitchSmall", play);
+    if (g_afs_test_switch[side] == 1 && position != 1) g_afs_test_countdown = 10;
+    g_afs_test_switch[side] = position;
+}
+
+void afs_test_press(uint8_t play, int32_t side, int32_t release, uint8_t position) {
+    if (side < 0 || side > 1) return;
+    if (release != 0) {
+        momentary_release(g_afs_test_timer[side]);
+        return;
+    }
+    afs_test_move(play, side, position);
+    g_afs_test_play[side] = play;
+    g_afs_test_timer[side] = kReleaseUpdates;
+}
+
+bool reset_light_press(PushButton& b, uint8_t play, int32_t release) {
+    return latched_press(b, play, release, "ButtonSmall");
+}
+
+}  // namespace
+
+int32_t autopilot_engage_check(int32_t kind, int32_t channel) {
+    if (channel < 0 || channel > 1 || kind < 0 || kind > 1) return 1;
+    if (g_wheel_trim_switch[0] != 1 || g_wheel_trim_switch[1] != 1) return 3;
+    if (g_ap_disengage_bar != 1) return 4;
+    if (!g_fcc_available[channel]) return 10;
+    int irs = channel_irs(channel);
+    if (g_irs_state[irs] != 6) return 12;
+    if (!g_adiru[irs].air_data_valid && g_pitch_mode != kArmedFlare) return 13;
+    if (IRS_Switch_Status != 1) return 15;
+    return 0;
+}
+
+void ctl_mcp_cmd_a_press(uint8_t play, int32_t release) { cmd_press(0, play, release); }
+void ctl_mcp_cmd_b_press(uint8_t play, int32_t release) { cmd_press(1, play, release); }
+void ctl_mcp_cws_a_press(uint8_t play, int32_t release) { cws_press(0, play, release); }
+void ctl_mcp_cws_b_press(uint8_t play, int32_t release) { cws_press(1, play, release); }
+void ctl_mcp_fd_l_toggle() { fd_toggle(0); }
+void ctl_mcp_fd_r_toggle() { fd_toggle(1); }
+
+void ctl_mcp_fd_set(int32_t side, int32_t on) {
+    if (side < 0 || side > 1 || (on != 0) == (g_fd_switch[side] != 0)) return;
+    fd_toggle(side);
+}
+
+void ctl_mcp_disengage_bar_toggle() {
+    if (g_ap_disengage_bar == 0) {
+        sound_play("MCPAutopilotDisengageBarUp", 1);
+        g_ap_disengage_bar = 1;
+        g_ap_disc_aural = 0;
+        return;
+    }
+    sound_play("MCPAutopilotDisengageBarDown", 1);
+    g_ap_disengage_bar = 0;
+    if (ap_engaged()) {
+        warn(true, true);
+        start_aural();
+        sound_stop("APDisconnect");
+    }
+    clear_all_engagement(kDiscDisengageBar);
+}
+
+void ctl_mcp_disengage_bar_set(int32_t down) {
+    if ((down != 0) == (g_ap_disengage_bar == 0)) return;
+    ctl_mcp_disengage_bar_toggle();
+}
+
+void ctl_toga_1_press(uint8_t play, int32_t release) { toga_press(0, play, release); }
+void ctl_toga_2_press(uint8_t play, int32_t release) { toga_press(1, play, release); }
+
+void afds_toga_engage() {
+    if (g_toga_lockout >= 0) return;
+    g_toga_lockout = 4;
+    g_fmc_approach_flag = 0;
+    g_flight_phase = 1;
+    int p = g_afds_side == 1 ? 1 : 0;
+    if (is_go_around(p))
+        go_around_action(p);
+    else
+        takeoff_action(p);
+}
+
+void ctl_ap_disconnect_press(int32_t side, uint8_t play, int32_t release) {
+    if (side < 0 || side > 1) return;
+    if (!latched_press(g_ap_disc_button[side], play, release, "AutopilotDisconnect_ButtonIn")) return;
+    afds_ap_disconnect();
+}
+
+void afds_ap_disconnect() {
+    if (!ap_engaged()) {
+        if (g_ap_disc_warning[0] == 2 || g_ap_disc_warning[1] == 2) g_ap_disc_aural = 0;
+        return;
+    }
+    warn(true, true);
+    clear_all_engagement(kDiscWheelButton);
+    start_aural();
+}
+
+void ctl_at_disconnect_1_press(uint8_t play, int32_t release) { at_disconnect_press(0, play, release); }
+void ctl_at_disconnect_2_press(uint8_t play, int32_t release) { at_disconnect_press(1, play, release); }
+
+void ctl_at_disconnect_press(uint8_t play) {
+    if (g_at_armed) {
+        ctl_mcp_at_arm_toggle(play);
+        if (!(g_fcc_a_inoperative && g_fcc_b_inoperative)) g_at_disc_warning[0] = g_at_disc_warning[1] = 2;
+        return;
+    }
+    if (g_at_disc_warning[0] == 2 || g_at_disc_warning[1] == 2) g_at_disc_warning[0] = g_at_disc_warning[1] = 0;
+}
+
+void ctl_stab_out_of_trim_light_press(uint8_t play, int32_t release) {
+    momentary_press(g_stab_trim_light_test, play, release, "Button");
+}
+
+void ctl_afs_test_dec(uint8_t play, int32_t side, int32_t release) { afs_test_press(play, side, release, 0); }
+void ctl_afs_test_inc(uint8_t play, int32_t side, int32_t release) { afs_test_press(play, side, release, 2); }
+
+void ctl_afs_test_set(uint8_t play, int32_t side, int32_t position) {
+    if (side < 0 || side > 1 || position < 0 || position > 2) return;
+    afs_test_move(play, side, static_cast<uint8_t>(position));
+    if (position == 1) return;
+    g_afs_test_play[side] = play;
+    g_afs_test_timer[side] = kReleaseUpdates;
+}
+
+void ctl_ap_reset_light_press(uint8_t play, int32_t side, int32_t release) {
+    if (side < 0 || side > 1 || !reset_light_press(g_ap_reset_light[side], play, release)) return;
+    g_ap_disc_warning[0] = g_ap_disc_warning[1] = 0;
+    g_ap_disc_aural = 0;
+}
+
+void ctl_at_reset_light_press(uint8_t play, int32_t side, int32_t release) {
+    if (side < 0 || side > 1 || !reset_light_press(g_at_reset_light[side], play, release)) return;
+    g_at_disc_warning[0] = g_at_disc_warning[1] = 0;
+}
+
+void alert_annunciator_timers() {
+    for (int side = 0; side < 2; ++side) {
+        if (countdown_step(g_afs_test_timer[side]) && g_afs_test_switch[side] != 1) {
+            sound_play("SwitchSmall", g_afs_test_play[side]);
+            g_afs_test_switch[side] = 1;
+        }
+        for (PushButton* b : {&g_ap_reset_light[side], &g_at_reset_light[side]})
+            if (button_release_step(*b)) sound_play("ButtonSmall", 1);
+    }
+}
+
+void stab_trim_light_test_timer() { momentary_step(g_stab_trim_light_test, "Button"); }
+
+void afds_trim_disengage(int32_t code) {
+    if (cmd_engaged() && (g_af_mode_code == 6 || g_af_mode_code == 7)) return;
+    if (ap_engaged()) {
+        if (!g_fcc_a_inoperative) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
+        start_aural();
+    }
+    g_af_last_action[0] = g_af_last_action[1] = code;
+    for (int c = 0; c < 2; ++c) g_ap_cmd_engaged[c] = g_ap_cws_engaged[c] = 0;
+}

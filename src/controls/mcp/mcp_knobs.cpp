@@ -1,0 +1,402 @@
+#include "controls/mcp/mcp_knobs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "autoflight/autoflight.h"
+#include "cdu/screen/cdu_screen.h"
+#include "controls/control_models.h"
+#include "controls/systems_panels/irs_panel.h"
+#include "controls/panel_switches.h"
+#include "fmc/core/fmc_values.h"
+#include "perf/airspeed.h"
+#include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
+#include "sim/module_context.h"
+#include "sim/simconnect_link.h"
+#include "sim/sim_mirror.h"
+#include "sound/sound_play.h"
+#include "state/options.h"
+#include "systems/air_ground.h"
+#include "systems/irs_model.h"
+#include "base/units.h"
+
+int32_t g_mcp_course_1;
+int32_t g_mcp_course_2;
+int32_t g_mcp_speed = 100;
+uint8_t IAS_MACH = 1;
+int32_t g_mcp_heading;
+int32_t g_mcp_altitude;
+double g_mcp_vs;
+uint8_t g_mcp_vs_window_open;
+uint8_t Bank_Limit_Selector_Status;
+uint8_t g_hdg_turn_direction;
+McpKnobAnimation g_mcp_anim;
+
+namespace {
+
+constexpr uint32_t kEventSpeedKnots = key_event::kApSpeedSet;
+constexpr uint32_t kEventSpeedMach = key_event::kApMachSet;
+constexpr uint32_t kEventHeading = key_event::kApHeadingSet;
+constexpr uint32_t kEventAltitude = key_event::kApAltitudeSet;
+constexpr uint32_t kEventVs = key_event::kApVsSet;
+
+bool virtual_cockpit() { return g_view_mode == 2; }
+
+// The speed knob's counter grows by 2 a click (4 in the virtual cockpit); the others by knob_accelerate.
+int32_t speed_knob_add() { return virtual_cockpit() ? 4 : 2; }
+
+int32_t three_steps(int32_t counter, int32_t small, int32_t middle, int32_t large) {
+    if (counter < 4) return small;
+    return counter < 8 ? middle : large;
+}
+
+int32_t wrap_360(int32_t degrees) {
+    if (degrees < 0) return degrees + 360;
+    if (degrees > 359) return degrees - 360;
+    return degrees;
+}
+
+void send(uint32_t event, int32_t value) { trigger_key_event(event, static_cast<uint32_t>(value)); }
+
+int32_t vs_truncated() { return static_cast<int32_t>(g_mcp_vs); }
+
+// ---- course
+
+void course_after_change(int side) {
+    if (g_nav_autotune_state[side] == 1) g_course_autoset[side] = 0;
+}
+
+void course_knob(int side, uint8_t play, int direction) {
+    sound_play(side == 0 ? "MCPCourseKnobLeft" : "MCPCourseKnobRight", play);
+    wrap_step(g_mcp_anim.course12[side], direction, 12);
+    if (!mcp_gate()) return;
+    int32_t counter = knob_accelerate(g_knob_accel_course[side]);
+    int32_t& course = side == 0 ? g_mcp_course_1 : g_mcp_course_2;
+    course = wrap_360(course + direction * three_steps(counter, 1, 2, 5));
+    course_after_change(side);
+}
+
+// ---- speed
+
+bool takeoff_speed_conditions() {
+    return g_takeoff_phase == 4 && g_afds_pitch_mode == kPitchTakeoff && g_on_ground[0] == 0 && g_on_ground[1] == 0;
+}
+
+bool speed_gate() { return mcp_gate() && g_speed_window_shown != 0; }
+
+void speed_knob(uint8_t play, uint8_t send_flag, int direction) {
+    sound_play("MCPAirspeedKnob", play);
+    wrap_step(g_mcp_anim.speed8, direction, 8);
+    wrap_step(g_mcp_anim.speed36, direction, 36);
+    int32_t counter = knob_accel_click(g_knob_accel_speed, speed_knob_add());
+    g_speed_sync_timer = 30;
+    if (!speed_gate()) return;
+    bool fast = counter >= 4;
+    if (IAS_MACH == 1) {
+        g_mcp_speed += direction * (fast ? 3 : 1);
+        if (g_mcp_speed < 100) g_mcp_speed = 100;
+        if (g_mcp_speed > 340) g_mcp_speed = 340;
+    } else {
+        g_mcp_speed = g_mcp_speed / 10 * 10 + direction * (fast ? 30 : 10);
+        if (g_mcp_speed < 600) g_mcp_speed = 600;
+        if (g_mcp_speed > 820) g_mcp_speed = 820;
+        if (takeoff_speed_conditions()) g_takeoff_speed_selected = 1;
+    }
+    if (send_flag) mcp_send_speed();
+}
+
+// ---- IAS/Mach conversion
+
+double gross_weight_lb() { return g_gross_weight_kg / kKgPerPound; }
+
+// The Mach equivalent of the IAS window in thousandths, rounded to hundredths (half up).
+int32_t mach_window_for_ias() {
+    double mach = airspeed_cas_to_tas(g_mcp_speed, g_tok_altitude.value.n, tok(kTokOutsideAirTemp), 1,
+                                      tok(kTokStaticPressure), 1, 1, gross_weight_lb());
+    if (!std::isfinite(mach) || mach < 0 || mach > 10) return 0;
+    double m = std::floor(mach * 1000 + 0.5);
+    return static_cast<int32_t>(std::floor(m / 10 + 0.5) * 10);
+}
+
+// The IAS equivalent of the Mach window in knots, rounded half up.
+int32_t ias_for_mach_window() {
+    double kt = airspeed_tas_to_cas(g_mcp_speed / 1000.0, g_tok_altitude.value.n, tok(kTokOutsideAirTemp), 1,
+                                    tok(kTokStaticPressure), 1, 1, gross_weight_lb());
+    if (!std::isfinite(kt) || kt < 0 || kt > 10000) return 0;
+    return static_cast<int32_t>(kt + 0.5);
+}
+
+// ---- heading
+
+void heading_change(int32_t old_heading, int32_t new_heading, bool send_flag) {
+    double irs = g_irs_heading;
+    double lo = old_heading < new_heading ? old_heading : new_heading;
+    double hi = old_heading < new_heading ? new_heading : old_heading;
+    if (g_hdg_turn_direction == 0 || (irs > lo && irs < hi)) {
+        double d = new_heading - irs;
+        if (d > 180) d -= 360;
+        if (d < -180) d += 360;
+        g_hdg_turn_direction = d >= 0 ? kTurnRight : kTurnLeft;
+    }
+    g_hdg_display_timer = 180;
+    g_mcp_heading = wrap_360(new_heading);
+    if (send_flag) send(kEventHeading, g_mcp_heading);
+}
+
+void heading_knob(uint8_t play, uint8_t send_flag, int direction) {
+    sound_play("MCPHeadingKnob", play);
+    wrap_step(g_mcp_anim.heading12, direction, 12);
+    wrap_step(g_mcp_anim.heading36, direction, 36);
+    if (!mcp_gate()) return;
+    int32_t counter = knob_accelerate(g_knob_accel_heading);
+    heading_change(g_mcp_heading, g_mcp_heading + direction * three_steps(counter, 1, 2, 5), send_flag != 0);
+}
+
+// ---- altitude
+
+// The ADIRU a side's altitude alerting uses, by the IRS transfer switch.
+int alert_source(int side) {
+    if (side == 0) return IRS_Switch_Status == 2 ? 1 : 0;
+    return IRS_Switch_Status == 0 ? 0 : 1;
+}
+
+void altitude_alert(int32_t altitude) {
+    for (int side = 0; side < 2; ++side) {
+        const AdiruAirData& a = g_adiru[alert_source(side)];
+        if (!a.air_data_valid || !a.altitude_valid || !g_side_instrument_ok[side]) continue;
+        if (std::fabs(a.vertical_speed) >= 250) continue;
+        double d = a.altitude - altitude;
+        if (d > 900) g_alt_alert_state[side] = 3;
+        if (d < -900) g_alt_alert_state[side] = 6;
+    }
+}
+
+const AdiruAirData* first_valid_air_data() {
+    if (g_adiru[0].air_data_valid) return &g_adiru[0];
+    if (g_adiru[1].air_data_valid) return &g_adiru[1];
+    return nullptr;
+}
+
+void alt_hold_reaction(int32_t altitude, bool send_vs) {
+    if (g_afds_pitch_mode != kPitchAltHold || g_held_altitude == altitude) {
+        g_vs_arm_allowed = 0;
+        return;
+    }
+    if (g_alt_hold_substate != 1) {
+        g_vs_arm_allowed = 1;
+        return;
+    }
+    if (!g_pitch_resync && (g_ap_cmd_engaged[0] || g_ap_cmd_engaged[1])) {
+        g_pitch_resync = 1;
+        g_pitch_resync_timer = 9;
+    }
+    g_alt_hold_substate = 0;
+    g_afds_target_altitude = altitude;
+    const AdiruAirData* a = first_valid_air_data();
+    if (a == nullptr || std::fabs(a->vertical_speed) >= 250) return;
+    g_at_mode_request = kAtSpeed;
+    g_pitch_mode_request = kPitchVs;
+    double vs = std::trunc(a->vertical_speed / 50) * 50;
+    g_mcp_vs = vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs;
+    if (send_vs) send(kEventVs, vs_truncated());
+}
+
+void altitude_change(int32_t altitude, bool knob, bool send_flag) {
+    g_alt_knob_timer = 10;
+    g_alt_alert_timer = 54;
+    g_mcp_altitude = altitude;
+    altitude_alert(altitude);
+    if (send_flag) {
+        send(kEventAltitude, altitude);
+        send(kEventVs, vs_truncated());
+    }
+    for (int side = 0; side < 2; ++side)
+        if (g_alt_alert_state[side] == 2 || g_alt_alert_state[side] == 5) g_alt_alert_state[side] = 1;
+    alt_hold_reaction(altitude, knob ? send_flag : true);
+    for (int cdu = 0; cdu < 2; ++cdu)
+        if (g_cdu_page_group[cdu] == 4 && g_cdu_subpage[cdu] == 1 && altitude != g_cruise_alt)
+            g_crz_alt_highlight_timer[cdu] = 54;
+    if (g_options.WithVnavAlt == 0 && g_afds_pitch_mode == kPitchVnav && (g_vnav_state == 3 || g_vnav_state == 4)) {
+        g_at_mode = kAtSpeed;
+        g_at_mode_request = kAtNone;
+        g_afds_pitch_mode = kPitchAltHold;
+        g_pitch_mode_request = kPitchAltHold;
+        g_vs_arm_allowed = 1;
+        g_alt_hold_substate = 1;
+    }
+}
+
+void altitude_knob(uint8_t play, uint8_t send_flag, int direction) {
+    sound_play("MCPAltitudeKnob", play);
+    wrap_step(g_mcp_anim.altitude12, direction, 12);
+    wrap_step(g_mcp_anim.altitude36, direction, 36);
+    if (!mcp_gate()) return;
+    int32_t counter = knob_accelerate(g_knob_accel_altitude);
+    int32_t altitude = g_mcp_altitude + direction * three_steps(counter, 100, 200, 500);
+    if (altitude < 0) altitude = 0;
+    if (altitude > 50000) altitude = 50000;
+    altitude_change(altitude, true, send_flag != 0);
+}
+
+// ---- vertical speed
+
+double vs_clamp(double vs) { return vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs; }
+
+bool vs_allowed_in_approach() {
+    return (g_approach_kind == 2 || g_approach_kind == 4) && g_pitch_fma != kPitchFmaGs && g_pitch_fma != kPitchFmaGp;
+}
+
+void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
+    sound_play("MCPVSDial", play);
+    wrap_step(g_mcp_anim.vs12, direction, 12);
+    if (!mcp_gate()) return;
+    int32_t counter = knob_accelerate(g_knob_accel_vs);
+    if (g_mcp_vs_window_open) {
+        double vs = g_mcp_vs;
+        if (counter < 4 && std::fabs(vs) < 1000)
+            vs += direction * 50;
+        else
+            vs = std::trunc(vs / 100) * 100 + direction * (counter < 4 ? 100 : 200);
+        g_mcp_vs = vs_clamp(vs);
+        if (send_flag) send(kEventVs, vs_truncated());
+    }
+    if (!g_vs_arm_allowed) return;
+    g_mcp_vs_window_open = 1;
+    if (g_pitch_mode_request != kPitchVs && g_pitch_mode_request != kPitchApp)
+        g_pitch_mode_request = kPitchVs;
+    else if (!(g_afds_pitch_mode == kPitchApp && !vs_allowed_in_approach()))
+        g_afds_pitch_mode = kPitchVs;
+    g_mcp_vs = mcp_vs_cut(tok(kTokVerticalSpeed));   // the mirror's vertical speed, ft/min
+    if (send_flag) send(kEventVs, vs_truncated());
+}
+
+}  // namespace
+
+bool mcp_gate() { return g_mcp_powered != 0 && (g_fcc_available[0] != 0 || g_fcc_available[1] != 0); }
+
+void mcp_send_speed() {
+    if (IAS_MACH == 1)
+        send(kEventSpeedKnots, g_mcp_speed);
+    else
+        send(kEventSpeedMach, g_mcp_speed / 10);
+}
+
+double mcp_vs_cut(double vs) {
+    double step = std::fabs(vs) < 1000 ? 50 : 100;
+    return vs_clamp(std::trunc(vs / step) * step);
+}
+
+void ctl_course_1_dec(uint8_t play) { course_knob(0, play, -1); }
+void ctl_course_1_inc(uint8_t play) { course_knob(0, play, 1); }
+void ctl_course_2_dec(uint8_t play) { course_knob(1, play, -1); }
+void ctl_course_2_inc(uint8_t play) { course_knob(1, play, 1); }
+
+void ctl_course_set(int32_t side, int32_t degrees) {
+    if (side < 0 || side > 1 || !mcp_gate() || degrees < 0 || degrees > 359) return;
+    (side == 0 ? g_mcp_course_1 : g_mcp_course_2) = degrees;
+    course_after_change(side);
+}
+
+void ctl_mcp_ias_mach_dec(uint8_t play, uint8_t send_flag) { speed_knob(play, send_flag, -1); }
+void ctl_mcp_ias_mach_inc(uint8_t play, uint8_t send_flag) { speed_knob(play, send_flag, 1); }
+
+void ctl_mcp_speed_set(int32_t unit, double speed) {
+    g_speed_sync_timer = 30;
+    if (!speed_gate()) return;
+    bool accepted = false;
+    if (unit != 0 && speed >= 100 && speed < 340) {
+        IAS_MACH = 1;
+        g_mcp_speed = static_cast<int32_t>(speed);
+        accepted = true;
+    } else if (unit == 0 && speed >= 0.60 && speed < 0.82) {
+        IAS_MACH = 0;
+        g_mcp_speed = static_cast<int32_t>(speed * 1000);
+        accepted = true;
+    }
+    if (accepted && takeoff_speed_conditions()) g_takeoff_speed_selected = 1;
+    mcp_send_speed();
+}
+
+void ctl_mcp_changeover_press(uint8_t play, int32_t release) {
+    if (!latched_press(g_mcp_changeover, play, release, "ButtonSmall")) return;
+    if (!speed_gate()) return;
+    if (IAS_MACH == 1) {
+        int32_t m = mach_window_for_ias();
+        if (m >= 599) {
+            IAS_MACH = 0;
+            g_mcp_speed = std::min(m, 820);
+        }
+    } else {
+        int32_t k = ias_for_mach_window();
+        if (k > 99) {
+            IAS_MACH = 1;
+            g_mcp_speed = std::min(k, 340);
+        }
+    }
+    mcp_send_speed();
+}
+
+void ctl_mcp_ias_mach_set(int32_t unit) {
+    if (!speed_gate()) return;
+    if (unit == 0 && IAS_MACH == 1) {
+        g_mcp_speed = std::clamp(mach_window_for_ias(), 600, 820);
+        IAS_MACH = 0;
+    } else if (unit == 1 && IAS_MACH == 0) {
+        g_mcp_speed = std::clamp(ias_for_mach_window(), 100, 340);
+        IAS_MACH = 1;
+    } else {
+        return;
+    }
+    mcp_send_speed();
+}
+
+void ctl_bank_limit_dec(uint8_t play) {
+    if (Bank_Limit_Selector_Status == 0) return;
+    sound_play("MCPBankangleSelector", play);
+    --Bank_Limit_Selector_Status;
+}
+
+void ctl_bank_limit_inc(uint8_t play) {
+    if (Bank_Limit_Selector_Status >= 4) return;
+    sound_play("MCPBankangleSelector", play);
+    ++Bank_Limit_Selector_Status;
+}
+
+void ctl_bank_limit_set(int32_t position) {
+    if (position < 0 || position > 4) return;
+    Bank_Limit_Selector_Status = static_cast<uint8_t>(position);
+}
+
+void ctl_mcp_heading_dec(uint8_t play, uint8_t send_flag) { heading_knob(play, send_flag, -1); }
+void ctl_mcp_heading_inc(uint8_t play, uint8_t send_flag) { heading_knob(play, send_flag, 1); }
+
+void ctl_mcp_heading_set(int32_t heading) {
+    if (!mcp_gate() || heading < 0 || heading > 359) return;
+    heading_change(g_mcp_heading, heading, true);
+}
+
+void ctl_mcp_altitude_dec(uint8_t play, uint8_t send_flag) { altitude_knob(play, send_flag, -1); }
+void ctl_mcp_altitude_inc(uint8_t play, uint8_t send_flag) { altitude_knob(play, send_flag, 1); }
+
+void ctl_mcp_altitude_set(int32_t altitude) {
+    if (!mcp_gate() || altitude < 0 || altitude > 50000 || altitude == g_mcp_altitude) return;
+    knob_accelerate(g_knob_accel_altitude);
+    altitude_change(altitude / 100 * 100, false, true);
+}
+
+void ctl_mcp_vs_dec(uint8_t play, uint8_t send_flag) { vs_wheel(play, send_flag, -1); }
+void ctl_mcp_vs_inc(uint8_t play, uint8_t send_flag) { vs_wheel(play, send_flag, 1); }
+
+void ctl_mcp_vs_step(int32_t amount) {
+    if (!mcp_gate() || amount < -7900 || amount > 6000) return;
+    int32_t counter = knob_accelerate(g_knob_accel_vs);
+    if (!g_mcp_vs_window_open) return;
+    double step;
+    if (counter >= 4)
+        step = amount > 0 ? 300 : amount < 0 ? -300 : 0;
+    else
+        step = std::trunc(amount / (std::abs(amount) < 1000 ? 50.0 : 100.0)) * (std::abs(amount) < 1000 ? 50 : 100);
+    g_mcp_vs = vs_clamp(g_mcp_vs + step);
+    send(kEventVs, vs_truncated());
+}

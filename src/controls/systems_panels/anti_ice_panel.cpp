@@ -1,0 +1,135 @@
+#include "controls/systems_panels/anti_ice_panel.h"
+
+#include "controls/bus/command_values.h"
+#include "controls/bus/panel_commands.h"
+#include "sound/sound_play.h"
+#include "state/options.h"
+
+uint8_t Window_Heat_Switch_Status[4];
+uint8_t Probe_Heat_Switch_1_Status = 1, Probe_Heat_Switch_2_Status = 1;
+uint8_t Wing_AntiIce_Switch_Status;
+uint8_t Eng_1_AntiIce_Switch_Status, Eng_2_AntiIce_Switch_Status;
+uint8_t Wiper_L_Switch_Status, Wiper_R_Switch_Status;
+int32_t g_wiper_cycles[2];
+uint8_t g_window_heat_test = 1;
+SpringReturn g_window_heat_test_spring;
+PushButton g_tat_test;
+PushButton g_anti_ice_lights[kAntiIceLightCount];
+
+namespace {
+
+constexpr const char* kWindowClick = "WindowHeatSwitch";
+constexpr const char* kEngineClick = "EngineAntiIceSwitch";
+constexpr int kIceDetectorLight = 24;
+
+uint8_t& eng_anti_ice(int32_t engine) { return engine == 0 ? Eng_1_AntiIce_Switch_Status : Eng_2_AntiIce_Switch_Status; }
+
+void test_step(uint8_t play, int dir) {
+    position_step(g_window_heat_test, dir, 2, play, kWindowClick);
+    spring_start(g_window_heat_test_spring, play);
+}
+
+void probe_toggle(uint8_t& state, uint8_t play) {
+    toggle_switch(state, play, "ProbeHeatSwitchDown", "ProbeHeatSwitchUp");
+}
+
+uint8_t& wiper(int32_t side) { return side == 0 ? Wiper_L_Switch_Status : Wiper_R_Switch_Status; }
+
+// A wiper that comes to position 1 starts its cycles afresh.
+void wiper_moved(int32_t side, bool moved) {
+    if (moved && wiper(side) == 1) g_wiper_cycles[side] = 0;
+}
+
+void wiper_step(uint8_t play, int32_t side, int dir) {
+    wiper_moved(side, position_step(wiper(side), dir, 3, play, "WiperSwitch"));
+}
+
+}  // namespace
+
+void ctl_window_heat_toggle(uint8_t play, int32_t window) {
+    if (static_cast<uint32_t>(window) < 4) toggle_switch(Window_Heat_Switch_Status[window], play, kWindowClick, kWindowClick);
+}
+
+void ctl_window_heat_test_dec(uint8_t play) { test_step(play, -1); }
+void ctl_window_heat_test_inc(uint8_t play) { test_step(play, +1); }
+
+void ctl_window_heat_test_set(uint8_t play, int32_t value) {
+    position_set(g_window_heat_test, value, 2, play, kWindowClick);
+    g_window_heat_test_spring.play = play;
+    if (value != 1) g_window_heat_test_spring.timer = kReleaseUpdates;
+}
+
+void ctl_probe_heat_1_toggle(uint8_t play) { probe_toggle(Probe_Heat_Switch_1_Status, play); }
+void ctl_probe_heat_2_toggle(uint8_t play) { probe_toggle(Probe_Heat_Switch_2_Status, play); }
+
+void ctl_wing_anti_ice_toggle(uint8_t play) {
+    toggle_switch(Wing_AntiIce_Switch_Status, play, "WingAntiIceSwitchOnOff", "WingAntiIceSwitchOnOff");
+}
+void ctl_eng_1_anti_ice_toggle(uint8_t play) { toggle_switch(Eng_1_AntiIce_Switch_Status, play, kEngineClick, kEngineClick); }
+void ctl_eng_2_anti_ice_toggle(uint8_t play) { toggle_switch(Eng_2_AntiIce_Switch_Status, play, kEngineClick, kEngineClick); }
+
+void ctl_eng_anti_ice_set(uint8_t play, int32_t engine, int32_t value) {
+    if (static_cast<uint32_t>(engine) < 2) position_set(eng_anti_ice(engine), value, 1, play, kEngineClick);
+}
+
+void ctl_tat_test_press(uint8_t play, int32_t value) { latched_press(g_tat_test, play, value, "PackTripResetButtonPush"); }
+
+void ctl_anti_ice_light_press(uint8_t play, int32_t light, int32_t value) {
+    if (static_cast<uint32_t>(light) >= kAntiIceLightCount) return;
+    if (light == kIceDetectorLight && !g_options.IceDetectorSystem) return;
+    momentary_press(g_anti_ice_lights[light], play, value, "Button");
+}
+
+void ctl_wiper_l_dec(uint8_t play) { wiper_step(play, 0, -1); }
+void ctl_wiper_l_inc(uint8_t play) { wiper_step(play, 0, +1); }
+void ctl_wiper_r_dec(uint8_t play) { wiper_step(play, 1, -1); }
+void ctl_wiper_r_inc(uint8_t play) { wiper_step(play, 1, +1); }
+
+void ctl_wiper_set(uint8_t play, int32_t side, int32_t value) {
+    if (static_cast<uint32_t>(side) < 2) wiper_moved(side, position_set(wiper(side), value, 3, play, "WiperSwitch"));
+}
+
+void ice_rain_panel_step() {
+    if (countdown_step(g_window_heat_test_spring.timer))
+        spring_return(g_window_heat_test, 1, g_window_heat_test_spring, kWindowClick);
+    latched_step(g_tat_test, "PackTripResetButtonRelease");
+    for (PushButton& b : g_anti_ice_lights) momentary_step(b, "Button");
+}
+
+void anti_ice_panel_command(int32_t id, double play_field, double value, double) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
+    auto set_by_toggle = [&](uint8_t state, void (*toggle)(uint8_t)) {
+        if (static_cast<uint32_t>(v) <= 1 && v != state) toggle(play);
+    };
+    if (id >= 154 && id <= 161) {
+        const int32_t window = (id - 154) / 2;
+        if ((id - 154) % 2 == 0) return ctl_window_heat_toggle(play, window);
+        if (static_cast<uint32_t>(v) <= 1 && v != Window_Heat_Switch_Status[window]) ctl_window_heat_toggle(play, window);
+        return;
+    }
+    if (id >= 176 && id <= 200) return ctl_anti_ice_light_press(play, id - 176, v);
+    switch (id) {
+        case 162: return ctl_window_heat_test_dec(play);
+        case 163: return ctl_window_heat_test_inc(play);
+        case 164: return ctl_window_heat_test_set(play, v);
+        case 165: return ctl_probe_heat_1_toggle(play);
+        case 166: return set_by_toggle(Probe_Heat_Switch_1_Status, ctl_probe_heat_1_toggle);
+        case 167: return ctl_probe_heat_2_toggle(play);
+        case 168: return set_by_toggle(Probe_Heat_Switch_2_Status, ctl_probe_heat_2_toggle);
+        case 169: return ctl_wing_anti_ice_toggle(play);
+        case 170: return set_by_toggle(Wing_AntiIce_Switch_Status, ctl_wing_anti_ice_toggle);
+        case 171: return ctl_eng_1_anti_ice_toggle(play);
+        case 172: return ctl_eng_anti_ice_set(play, 0, v);
+        case 173: return ctl_eng_2_anti_ice_toggle(play);
+        case 174: return ctl_eng_anti_ice_set(play, 1, v);
+        case 175: return ctl_tat_test_press(play, v);
+        case 201: return ctl_wiper_l_dec(play);
+        case 202: return ctl_wiper_l_inc(play);
+        case 203: return ctl_wiper_set(play, 0, v);
+        case 204: return ctl_wiper_r_dec(play);
+        case 205: return ctl_wiper_r_inc(play);
+        case 206: return ctl_wiper_set(play, 1, v);
+        default: return;
+    }
+}

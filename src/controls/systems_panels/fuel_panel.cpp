@@ -1,0 +1,165 @@
+#include "controls/systems_panels/fuel_panel.h"
+
+#include "controls/bus/command_values.h"
+#include "controls/bus/panel_commands.h"
+#include "sound/sound_play.h"
+#include "systems/electrical.h"
+#include "systems/fuel.h"
+
+uint8_t Fuel_Crossfeed_Selector_Status = 0;
+uint8_t Fuel_CENTER_L_Switch_Status = 1, Fuel_CENTER_R_Switch_Status = 1;
+uint8_t Fuel_L_AFT_Switch_Status = 1, Fuel_L_FWD_Switch_Status = 1;
+uint8_t Fuel_R_AFT_Switch_Status = 1, Fuel_R_FWD_Switch_Status = 1;
+
+uint8_t g_refuel_valve_switch[kRefuelTankCount];
+int32_t g_refuel_valve_switch_timer[kRefuelTankCount] = {kTimerIdle, kTimerIdle, kTimerIdle};
+uint8_t g_fueling_test_switch = 1;
+int32_t g_fueling_test_return_timer = kTimerIdle;
+PushButton g_refuel_valve_lights[kRefuelTankCount];
+PushButton g_fuel_lights[kFuelLightCount];
+
+namespace {
+
+uint8_t* const kPumps[6] = {&Fuel_CENTER_L_Switch_Status, &Fuel_CENTER_R_Switch_Status, &Fuel_L_AFT_Switch_Status,
+                            &Fuel_L_FWD_Switch_Status,    &Fuel_R_AFT_Switch_Status,    &Fuel_R_FWD_Switch_Status};
+
+void pump_set(int pump, uint8_t play, int32_t value) { position_set(*kPumps[pump], value, 1, play, "FuelPumpSwitch"); }
+
+void engine_light_press(int first, uint8_t play, int32_t engine, int32_t value) {
+    if (static_cast<uint32_t>(engine) > 1) return;
+    momentary_press(g_fuel_lights[first + engine], play, value, "Button");
+}
+
+void fuel_service_switch_hold(uint8_t play, int dir) {
+    const uint8_t end = dir < 0 ? 0 : 2;
+    if (g_fueling_test_switch == end) {
+        g_fueling_test_return_timer = 18;
+        return;
+    }
+    ctl_fuel_service_switch_set(play, g_fueling_test_switch + dir);
+}
+
+}  // namespace
+
+void ctl_fuel_crossfeed_toggle(uint8_t play) {
+    sound_play("FuelCrossfeedSwitch", play);
+    Fuel_Crossfeed_Selector_Status ^= 1;
+    const bool powered = g_circuit_breakers[kBrkCrossfeedValve] && g_bus_powered[kBusBatterySection871];
+    if (powered && !g_crossfeed_failed_closed && !g_crossfeed_failed_open) g_crossfeed_transit_timer = 18;
+}
+
+void ctl_fuel_pump_toggle(uint8_t play, int32_t pump) {
+    if (static_cast<uint32_t>(pump) > 5) return;
+    sound_play("FuelPumpSwitch", play);
+    *kPumps[pump] ^= 1;
+}
+void ctl_fuel_pump_ctr_l_set(uint8_t play, int32_t value) { pump_set(0, play, value); }
+void ctl_fuel_pump_ctr_r_set(uint8_t play, int32_t value) { pump_set(1, play, value); }
+void ctl_fuel_pump_l_aft_set(uint8_t play, int32_t value) { pump_set(2, play, value); }
+void ctl_fuel_pump_l_fwd_set(uint8_t play, int32_t value) { pump_set(3, play, value); }
+void ctl_fuel_pump_r_aft_set(uint8_t play, int32_t value) { pump_set(4, play, value); }
+void ctl_fuel_pump_r_fwd_set(uint8_t play, int32_t value) { pump_set(5, play, value); }
+
+void ctl_fuel_light_press(uint8_t play, int32_t light, int32_t value) {
+    if (static_cast<uint32_t>(light) > 6) return;
+    momentary_press(g_fuel_lights[light], play, value, "Button");
+}
+void ctl_fuel_filter_bypass_light_press(uint8_t play, int32_t engine, int32_t value) {
+    engine_light_press(7, play, engine, value);
+}
+void ctl_fuel_eng_valve_light_press(uint8_t play, int32_t engine, int32_t value) {
+    engine_light_press(9, play, engine, value);
+}
+void ctl_fuel_spar_valve_light_press(uint8_t play, int32_t engine, int32_t value) {
+    engine_light_press(11, play, engine, value);
+}
+
+void ctl_refuel_valve_switch_set(uint8_t play, int32_t tank, int32_t value) {
+    if (static_cast<uint32_t>(tank) >= kRefuelTankCount || static_cast<uint32_t>(value) > 1) return;
+    if (value != g_refuel_valve_switch[tank]) {
+        sound_play("FuelPumpSwitch", play);
+        g_refuel_valve_switch_timer[tank] = kReleaseUpdates;
+    }
+    g_refuel_valve_switch[tank] = static_cast<uint8_t>(value);
+}
+
+void ctl_refuel_valve_switch_toggle(uint8_t play, int32_t tank) {
+    if (static_cast<uint32_t>(tank) >= kRefuelTankCount) return;
+    ctl_refuel_valve_switch_set(play, tank, g_refuel_valve_switch[tank] ? 0 : 1);
+}
+
+void ctl_fuel_service_switch_set(uint8_t play, int32_t position) {
+    if (static_cast<uint32_t>(position) > 2) return;
+    if (position != g_fueling_test_switch) sound_play("Selector", play);
+    g_fueling_test_switch = static_cast<uint8_t>(position);
+    if (position != 1) g_fueling_test_return_timer = 18;
+}
+
+void ctl_fuel_service_switch_dec(uint8_t play) { fuel_service_switch_hold(play, -1); }
+void ctl_fuel_service_switch_inc(uint8_t play) { fuel_service_switch_hold(play, 1); }
+
+void ctl_refuel_valve_light_press(uint8_t play, int32_t tank) {
+    if (static_cast<uint32_t>(tank) >= kRefuelTankCount) return;
+    PushButton& light = g_refuel_valve_lights[tank];
+    if (light.timer == kTimerIdle) sound_play("Button", play);
+    light.timer = kReleaseUpdates;
+}
+
+void fuel_system_panel_timers_step() {
+    countdown_step(g_crossfeed_transit_timer);
+    for (PushButton& light : g_fuel_lights) momentary_step(light, "Button");
+}
+
+void fuel_tanks_panel_timers_step() {
+    for (int32_t& t : g_refuel_valve_switch_timer) countdown_step(t);
+    if (g_fueling_test_return_timer >= 0 && --g_fueling_test_return_timer <= 0) g_fueling_test_switch = 1;
+    for (PushButton& light : g_refuel_valve_lights) countdown_step(light.timer);
+}
+
+namespace {
+
+using PumpSet = void (*)(uint8_t, int32_t);
+constexpr PumpSet kPumpSets[6] = {ctl_fuel_pump_ctr_l_set, ctl_fuel_pump_ctr_r_set, ctl_fuel_pump_l_aft_set,
+                                  ctl_fuel_pump_l_fwd_set, ctl_fuel_pump_r_aft_set, ctl_fuel_pump_r_fwd_set};
+// Refuel valve switch ids from 1320 in threes (toggle, open, close): tank 1, centre, tank 2.
+constexpr int32_t kRefuelTankOfGroup[3] = {0, 2, 1};
+
+}  // namespace
+
+void fuel_panel_command(int32_t id, double play_field, double value, double) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
+    if (id >= 1295 && id <= 1306) {
+        const int32_t pump = (id - 1295) / 2;
+        if ((id - 1295) % 2 == 0) return ctl_fuel_pump_toggle(play, pump);
+        return kPumpSets[pump](play, v);
+    }
+    if (id >= 1307 && id <= 1313) return ctl_fuel_light_press(play, id - 1307, v);
+    if (id >= 1320 && id <= 1328) {
+        const int32_t tank = kRefuelTankOfGroup[(id - 1320) / 3];
+        switch ((id - 1320) % 3) {
+            case 0: return ctl_refuel_valve_switch_toggle(play, tank);
+            case 1: return ctl_refuel_valve_switch_set(play, tank, 1);
+            default: return ctl_refuel_valve_switch_set(play, tank, 0);
+        }
+    }
+    switch (id) {
+        case 1293: return ctl_fuel_crossfeed_toggle(play);
+        case 1294: position_set(Fuel_Crossfeed_Selector_Status, v, 1, play, "FuelCrossfeedSwitch"); return;
+        case 1314: return ctl_fuel_filter_bypass_light_press(play, 0, v);
+        case 1315: return ctl_fuel_filter_bypass_light_press(play, 1, v);
+        case 1316: return ctl_fuel_eng_valve_light_press(play, 0, v);
+        case 1317: return ctl_fuel_eng_valve_light_press(play, 1, v);
+        case 1318: return ctl_fuel_spar_valve_light_press(play, 0, v);
+        case 1319: return ctl_fuel_spar_valve_light_press(play, 1, v);
+        case 1329: return ctl_fuel_service_switch_dec(play);
+        case 1330: return ctl_fuel_service_switch_inc(play);
+        case 1331:
+        case 1332:
+        case 1333: return ctl_fuel_service_switch_set(play, id - 1331);
+        case 1334: return ctl_refuel_valve_light_press(play, 0);
+        case 1335: return ctl_refuel_valve_light_press(play, 2);
+        case 1336: return ctl_refuel_valve_light_press(play, 1);
+        default: return;
+    }
+}

@@ -1,0 +1,328 @@
+#include "controls/systems_panels/hydraulics_gear_panel.h"
+
+#include <cmath>
+#include "controls/bus/command_values.h"
+#include "controls/bus/panel_commands.h"
+
+#include "animation/animation.h"
+#include "controls/systems_panels/levers.h"
+#include "controls/panel_switches.h"
+#include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
+#include "sim/module_context.h"
+#include "controls/keys/key_event_records.h"
+#include "sim/sim_mirror.h"
+#include "sound/sound_play.h"
+#include "state/options.h"
+#include "surveillance/alert_table.h"
+#include "systems/air_ground.h"
+#include "systems/brakes.h"
+#include "systems/engines.h"
+#include "systems/gear.h"
+#include "systems/hydraulics.h"
+#include "systems/irs_model.h"
+
+uint8_t ELEC_1_HYD_Switch_Status = 1, ELEC_2_HYD_Switch_Status = 1;
+uint8_t ENG_1_HYD_Switch_Status = 1, ENG_2_HYD_Switch_Status = 1;
+uint8_t g_gear_lock_override_pressed;
+SpringReturn g_gear_lock_override_release;
+uint8_t Nose_Wheel_Steering_Switch_Status;
+GuardedSwitch g_nose_steering{2, {}};
+uint8_t g_parking_brake_play;
+int32_t g_parking_brake_light_test_timer = kTimerIdle;
+uint8_t g_autobrake_selector = 1;
+uint8_t g_gear_warning_cutout_pressed;
+SpringReturn g_gear_warning_cutout_release;
+uint8_t g_manual_gear_door;
+uint8_t g_manual_gear_handle_request[3];
+PushButton g_hyd_lights[6];
+PushButton g_gear_lights[kGearLightCount];
+
+namespace {
+
+constexpr uint32_t kEventSteering = key_event::kSteeringSet;
+constexpr int kFirstSys2Light = 6, kAutobrakeDisarmLight = 9, kAntiskidLight = 10;
+
+uint8_t* const kElecPumps[2] = {&ELEC_1_HYD_Switch_Status, &ELEC_2_HYD_Switch_Status};
+uint8_t* const kEngPumps[2] = {&ENG_1_HYD_Switch_Status, &ENG_2_HYD_Switch_Status};
+const char* const kElecPumpClicks[2] = {"HydraulicEMDPLSwitch", "HydraulicEMDPRSwitch"};
+const char* const kEngPumpClicks[2] = {"HydraulicEDP1Switch", "HydraulicEDP2Switch"};
+
+bool valid_pump(int32_t pump) { return static_cast<uint32_t>(pump) <= 1; }
+
+void hyd_light_press(int first, uint8_t play, int32_t pump, int32_t value) {
+    if (valid_pump(pump)) momentary_press(g_hyd_lights[first + pump], play, value, "Button");
+}
+
+void set_parking_brake(uint8_t set) {
+    Parking_Brake_Lever_Status = set;
+    sound_play(set ? "ParkingBrakeSet" : "ParkingBrakeRelease", g_parking_brake_play);
+}
+
+bool autobrake_may_arm() {
+    if (g_brake_axis[0] > -8192 || g_brake_axis[1] > -8192) return false;
+    const bool in_air = !g_on_ground[0] && !g_on_ground[1];
+    if (!in_air && !(g_engine_lever_at_idle[0] && g_engine_lever_at_idle[1])) return false;
+    return g_irs_state[0] == 6 || g_irs_state[1] == 6;
+}
+
+void autobrake_step_to(uint8_t play, uint8_t position) {
+    sound_play("AutobrakeSelector", play);
+    g_autobrake_selector = position;
+    autobrake_selector_update();
+}
+
+void manual_gear_pull(int gear) {
+    if (g_manual_gear_door_progress <= 50.0) return;
+    g_manual_gear_handle_request[gear] = 1;
+    if (g_manual_gear_handle_position[gear] < 1.0) sound_play("ManualGearExtentHandle", 1);
+}
+
+}  // namespace
+
+void ctl_hyd_elec_pump_toggle(uint8_t play, int32_t pump) {
+    if (valid_pump(pump)) toggle_switch(*kElecPumps[pump], play, kElecPumpClicks[pump], kElecPumpClicks[pump]);
+}
+void ctl_hyd_eng_pump_toggle(uint8_t play, int32_t pump) {
+    if (valid_pump(pump)) toggle_switch(*kEngPumps[pump], play, kEngPumpClicks[pump], kEngPumpClicks[pump]);
+}
+void ctl_hyd_eng_low_pressure_light_press(uint8_t play, int32_t pump, int32_t value) {
+    hyd_light_press(0, play, pump, value);
+}
+void ctl_hyd_elec_low_pressure_light_press(uint8_t play, int32_t pump, int32_t value) {
+    hyd_light_press(2, play, pump, value);
+}
+void ctl_hyd_elec_overheat_light_press(uint8_t play, int32_t pump, int32_t value) {
+    hyd_light_press(4, play, pump, value);
+}
+
+void ctl_gear_lever_toggle(uint8_t play) {
+    if (g_gear_lever == 0) {
+        sound_play("GearLever", play);
+        g_gear_lever = 1;
+        return;
+    }
+    if (g_gear_lever_lock && !g_manual_extension_active) return;
+    sound_play("GearLever", play);
+    g_gear_lever = 0;
+}
+
+void ctl_gear_lever_set(uint8_t play, int32_t value) {
+    if ((value == 0 && g_gear_lever == 1) || (value == 1 && g_gear_lever == 0)) ctl_gear_lever_toggle(play);
+}
+
+void ctl_nose_steering_toggle(uint8_t play) {
+    spring_start(g_nose_steering.guard, play, kGuardUpdates);
+    if (Nose_Wheel_Steering_Switch_Status == 0) {
+        guard_open(Nose_Wheel_Steering_Switch_Status, g_nose_steering, play, "SwitchCoverOpen");
+        return;
+    }
+    sound_play("Switch", play);
+    g_nose_steering.lever = g_nose_steering.lever == 1 ? 2 : 1;
+    Nose_Wheel_Steering_Switch_Status = g_nose_steering.lever;
+}
+
+void ctl_nose_steering_set(uint8_t play, int32_t position, int32_t override_guard) {
+    g_nose_steering.guard.timer = kGuardUpdates;
+    if (position < 1 || position > 2) return;
+    if (Nose_Wheel_Steering_Switch_Status == 0 && override_guard == 0) {
+        sound_play("SwitchCoverOpen", play);
+        g_nose_steering.guard.play = play;
+        Nose_Wheel_Steering_Switch_Status = 2;
+        return;
+    }
+    if (position != Nose_Wheel_Steering_Switch_Status) sound_play("Switch", play);
+    g_nose_steering.lever = static_cast<uint8_t>(position);
+    Nose_Wheel_Steering_Switch_Status = g_nose_steering.lever;
+}
+
+void ctl_gear_lock_override_press(uint8_t play, int32_t value) {
+    if (value != 0) {
+        momentary_release(g_gear_lock_override_release.timer);
+        return;
+    }
+    if (!g_gear_lock_override_pressed) sound_play("SwitchSmall", play);
+    g_gear_lock_override_pressed = 1;
+    spring_start(g_gear_lock_override_release, play, 18);
+}
+
+void ctl_parking_brake_set(uint8_t play, int32_t mode) {
+    g_parking_brake_play = play;
+    if (g_options.ParkingBrake && mode == 0) {
+        if (!Parking_Brake_Lever_Status) {
+            set_parking_brake(1);
+            g_parking_brake_timer = 10;
+        } else if (g_parking_brake_timer > 0) {
+            g_parking_brake_timer = 10;
+        }
+        return;
+    }
+    set_parking_brake(Parking_Brake_Lever_Status ? 0 : 1);
+}
+
+void ctl_nose_wheel_tiller_set(double angle) {
+    if (std::isnan(angle)) return;
+    const bool pressure = g_alternate_steering ? g_hyd_pressure_b : g_hyd_pressure_a;
+    if (!pressure) return;
+    if (g_towing_lever >= 5.0 || !g_steering_enabled) return;
+    if (!g_options.IndependantNoseWheelSteeringWheel) g_tiller_angle = angle;
+    const double n = std::trunc(angle / 78.0 * 16383.0 + 0.5);
+    const int32_t steering = static_cast<int32_t>(std::fmin(16383.0, std::fmax(-16383.0, n)));
+    g_steering_echo = 1;
+    trigger_key_event(kEventSteering, static_cast<uint32_t>(steering));
+}
+
+void ctl_autobrake_dec(uint8_t play) {
+    if (g_autobrake_selector > 0) autobrake_step_to(play, static_cast<uint8_t>(g_autobrake_selector - 1));
+}
+void ctl_autobrake_inc(uint8_t play) {
+    if (g_autobrake_selector < 5) autobrake_step_to(play, static_cast<uint8_t>(g_autobrake_selector + 1));
+}
+void ctl_autobrake_set(uint8_t play, int32_t value) {
+    if (static_cast<uint32_t>(value) > 5 || value == g_autobrake_selector) return;
+    autobrake_step_to(play, static_cast<uint8_t>(value));
+}
+
+void autobrake_selector_update() {
+    switch (g_autobrake_selector) {
+        case 0:
+            g_autobrake_rto_test_timer = 24;
+            g_autobrake_armed = 0;
+            return;
+        case 1:
+            g_autobrake_braking_state = 0;
+            g_autobrake_braking_timer = kTimerIdle;
+            g_autobrake_disarm_latch = 0;
+            g_autobrake_disarm_timer = kTimerIdle;
+            g_autobrake_armed = 0;
+            return;
+        default: break;
+    }
+    g_autobrake_braking_state = 0;
+    if (g_autobrake_armed || !autobrake_may_arm()) return;
+    const bool ready = g_autobrake_ready[0] && g_autobrake_ready[1] && g_autobrake_ready[2];
+    if (ready && !g_autobrake_fault[0] && !g_autobrake_fault[1]) {
+        g_autobrake_armed = 1;
+        return;
+    }
+    g_autobrake_disarm_timer = 18;
+}
+
+void ctl_gear_light_press(uint8_t play, int32_t light, int32_t value) {
+    if (static_cast<uint32_t>(light) >= kGearLightCount) return;
+    momentary_press(g_gear_lights[light], play, value, "Button");
+}
+
+void ctl_parking_brake_light_test(uint8_t play) {
+    if (g_parking_brake_light_test_timer == kTimerIdle) sound_play("LampTest", play);
+    g_parking_brake_light_test_timer = kReleaseUpdates;
+}
+
+void ctl_gear_warning_cutout_press(uint8_t play, int32_t value) {
+    if (value != 0) {
+        momentary_release(g_gear_warning_cutout_release.timer);
+        return;
+    }
+    if (!g_gear_warning_cutout_pressed) sound_play("SwitchSmall", play);
+    g_gear_warning_cutout_pressed = 1;
+    spring_start(g_gear_warning_cutout_release, play);
+    if (g_gear_warning_state == 1) sound_stop("LandingGear");
+}
+
+void ctl_manual_gear_door_toggle() {
+    if (g_manual_gear_door && g_manual_gear_door_progress > 99.0) sound_play("ManualGearExtentAccessDoorClose", 1);
+    if (!g_manual_gear_door && g_manual_gear_door_progress < 1.0) sound_play("ManualGearExtentAccessDoorOpen", 1);
+    g_manual_gear_door ^= 1;
+}
+void ctl_manual_gear_nose_pull() { manual_gear_pull(0); }
+void ctl_manual_gear_left_pull() { manual_gear_pull(1); }
+void ctl_manual_gear_right_pull() { manual_gear_pull(2); }
+
+void hydraulics_panel_timers_step() {
+    for (PushButton& light : g_hyd_lights) momentary_step(light, "Button");
+}
+
+void gear_panel_timers_step() {
+    if (spring_step(g_gear_lock_override_release))
+        spring_return(g_gear_lock_override_pressed, 0, g_gear_lock_override_release, "SwitchSmall");
+    if (spring_step(g_nose_steering.guard))
+        guard_close(Nose_Wheel_Steering_Switch_Status, g_nose_steering, 2, "SwitchCoverClose");
+    for (int i = 0; i < kGearLightCount; ++i) {
+        if (i == kAutobrakeDisarmLight || i == kAntiskidLight) continue;
+        const bool sys2 = i >= kFirstSys2Light && i < kFirstSys2Light + 3;
+        momentary_step(g_gear_lights[i], sys2 ? "Button" : nullptr);
+    }
+}
+
+void autobrake_panel_timers_step() {
+    momentary_step(g_gear_lights[kAutobrakeDisarmLight], nullptr);
+    momentary_step(g_gear_lights[kAntiskidLight], nullptr);
+}
+
+void parking_brake_panel_timers_step() {
+    countdown_step(g_parking_brake_light_test_timer);
+    if (g_update_count <= 15) return;
+    if (!countdown_step(g_parking_brake_timer)) return;
+    if (g_brake_axis[0] >= 5000 && g_brake_axis[1] >= 5000) return;
+    if (g_options.ParkingBrake && Parking_Brake_Lever_Status) set_parking_brake(0);
+}
+
+void gear_warning_cutout_timer_step() {
+    if (countdown_step(g_gear_warning_cutout_release.timer))
+        spring_return(g_gear_warning_cutout_pressed, 0, g_gear_warning_cutout_release, "SwitchSmall");
+}
+
+namespace {
+
+using PumpToggle = void (*)(uint8_t, int32_t);
+
+// The pump switches from 1337 in pairs (toggle, set): ELEC 1, ELEC 2, ENG 1, ENG 2.
+struct PumpIds {
+    PumpToggle toggle;
+    int32_t pump;
+    uint8_t* state;
+};
+const PumpIds kPumpIds[4] = {
+    {ctl_hyd_elec_pump_toggle, 0, &ELEC_1_HYD_Switch_Status},
+    {ctl_hyd_elec_pump_toggle, 1, &ELEC_2_HYD_Switch_Status},
+    {ctl_hyd_eng_pump_toggle, 0, &ENG_1_HYD_Switch_Status},
+    {ctl_hyd_eng_pump_toggle, 1, &ENG_2_HYD_Switch_Status},
+};
+
+}  // namespace
+
+void hydraulics_gear_panel_command(int32_t id, double play_field, double value, double value2) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
+    if (id >= 1337 && id <= 1344) {
+        const PumpIds& p = kPumpIds[(id - 1337) / 2];
+        const bool set_id = (id - 1337) % 2 == 1;
+        if (set_id && (static_cast<uint32_t>(v) > 1 || v == *p.state)) return;
+        return p.toggle(play, p.pump);
+    }
+    if (id >= 1362 && id <= 1374) return ctl_gear_light_press(play, id - 1362, v);
+    switch (id) {
+        case 1345:
+        case 1346: return ctl_hyd_eng_low_pressure_light_press(play, id - 1345, v);
+        case 1347:
+        case 1348: return ctl_hyd_elec_low_pressure_light_press(play, id - 1347, v);
+        case 1349:
+        case 1350: return ctl_hyd_elec_overheat_light_press(play, id - 1349, v);
+        case 1351: return ctl_gear_lever_toggle(play);
+        case 1352: return ctl_gear_lever_set(play, v);
+        case 1353: return ctl_nose_steering_toggle(play);
+        case 1354: return ctl_nose_steering_set(play, command_position(value), command_int(value2));
+        case 1355: return ctl_gear_lock_override_press(play, v);
+        case 1356: return ctl_parking_brake_set(play, value == 0.0 ? 0 : 1);
+        case 1357:
+            if (v == Parking_Brake_Lever_Status) return;
+            return ctl_parking_brake_set(play, value2 == 0.0 ? 0 : 1);
+        case 1358: return ctl_nose_wheel_tiller_set(play_field);  // the angle travels in the play field
+        case 1359: return ctl_autobrake_dec(play);
+        case 1360: return ctl_autobrake_inc(play);
+        case 1361: return ctl_autobrake_set(play, v);
+        case 1375: return ctl_parking_brake_light_test(play);
+        case 1404: return ctl_gear_warning_cutout_press(play, v);
+        default: return;
+    }
+}

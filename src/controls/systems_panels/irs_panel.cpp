@@ -1,0 +1,527 @@
+#include "controls/systems_panels/irs_panel.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "autoflight/autoflight.h"
+#include "cdu/screen/cdu_messages.h"
+#include "controls/bus/command_values.h"
+#include "controls/bus/panel_commands.h"
+#include "sim/sim_mirror.h"
+#include "sim/sim_position.h"
+#include "base/geodesy.h"
+#include "sound/sound_play.h"
+#include "state/options.h"
+#include "systems/irs_model.h"
+#include "controls/scratchpad_messages.h"
+#include "systems/air_ground.h"
+
+uint8_t IRS_Switch_Status = 1;
+uint8_t g_fd_source_changed[2];
+uint8_t IRS_Mode_Switch_Status[2] = {2, 2};
+uint8_t DSPL_SEL_Switch_Status = 2;
+uint8_t SYS_DSPL_Switch_Status;
+uint8_t g_irs_dspl_brightness = 20;
+SpringReturn g_irs_dspl_sel_spring;
+char g_irs_entry[25];
+uint8_t g_irs_hdg_entry, g_irs_lat_entry, g_irs_lon_entry;
+uint8_t g_irs_clr_lamp;
+LitKey g_irs_ent_key = {0, 0, -1}, g_irs_clr_key = {0, 0, -1};
+PushButton g_irs_digit_keys[10];
+PushButton g_irs_lights[2][4];
+PushButton g_nav_source_lights[3];
+PushButton g_fmc_alert_reset[2];
+
+namespace {
+
+void copy_text(char* to, size_t size, const char* from) {
+    size_t n = strnlen(from, size - 1);
+    std::memcpy(to, from, n);
+    to[n] = 0;
+}
+
+enum IrsMode { kOff, kAlign, kNav, kAtt };
+constexpr double kAlignLatitudeLimit = 78.25;
+constexpr int32_t kHeadingToken = kTokPlaneHeading;
+
+bool valid_irs(int32_t irs) { return static_cast<uint32_t>(irs) < 2; }
+int shown() { return SYS_DSPL_Switch_Status ? 1 : 0; }
+bool display_operating() { return g_irs_display_state[0] == 3 || g_irs_display_state[1] == 3; }
+bool entry_mode() { return g_irs_hdg_entry || g_irs_lat_entry || g_irs_lon_entry; }
+bool shown_navigating_or_att() { return g_irs_state[shown()] == 6 || g_irs_state[shown()] == 7; }
+
+void keypad_clear() {
+    g_irs_hdg_entry = g_irs_lat_entry = g_irs_lon_entry = 0;
+    g_irs_entry[0] = 0;
+}
+
+void reset_message_cursor(int irs) { g_irs_messages[irs].cursor = 0; }
+
+void report_align_fault(int irs) {
+    if (g_irs_align_fault_reported[irs]) return;
+    irs_message_add(irs, 4, "34-21004", "ALIGN FAULT");
+    g_irs_align_fault_reported[irs] = 1;
+}
+
+bool near_true_position(int irs) {
+    const double* p = g_irs_entered_position[irs];
+    return std::fabs(p[0] - g_sim_position.lat) <= 1.0 && std::fabs(p[1] - g_sim_position.lon) <= 1.0;
+}
+
+int32_t saturated_updates(int32_t seconds) {
+    int64_t v = int64_t{seconds} * 18;
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+void alignment_on_reaching(int irs) {
+    int32_t& state = g_irs_state[irs];
+    if (state == 0 || state == 1 || state == 4) {
+        g_irs_align_setup_timer[irs] = 3;
+        return;
+    }
+    if (state != 5) return;
+    switch (g_options.IRU_Alignment_FullTime) {
+        case 0: g_irs_align_time[irs] = 540; break;
+        case 1: g_irs_align_time[irs] = 108; break;
+        case 2: g_irs_align_time[irs] = saturated_updates(g_options.IRS_Second); break;
+        case 3:
+            if (!near_true_position(irs)) {
+                report_align_fault(irs);
+                break;
+            }
+            g_irs_position_error_nm[irs] *= 0.01;
+            g_irs_align_time[irs] = 10;
+            if (IRS_Mode_Switch_Status[irs] == kNav) state = 6;
+            break;
+        default: break;
+    }
+}
+
+void mode_step(uint8_t play, int32_t irs, int dir) {
+    if (!valid_irs(irs)) return;
+    uint8_t& mode = IRS_Mode_Switch_Status[irs];
+    if (dir < 0 ? mode == kOff : mode == kAtt) return;
+    sound_play("IRSSelector", play);
+    mode = static_cast<uint8_t>(mode + dir);
+    int32_t& state = g_irs_state[irs];
+    switch (mode) {
+        case kOff:
+            if (state != 0) g_irs_shutdown_timer[irs] = 540;
+            state = 0;
+            break;
+        case kAlign:
+            if (dir < 0) {
+                state = state == 6 ? 4 : 0;
+            } else if (state == 0 && std::fabs(g_sim_position.lat) <= kAlignLatitudeLimit) {
+                g_irs_align_start_timer[irs] = 36;
+                state = 1;
+                g_irs_entered_position[irs][0] = g_irs_entered_position[irs][1] = -200.0;
+            }
+            break;
+        case kNav:
+            if (dir < 0 && g_irs_att_pass_timer[irs] <= 0) state = 0;
+            break;
+        case kAtt: g_irs_att_pass_timer[irs] = 36; break;
+        default: break;
+    }
+    if (dir < 0 && irs == shown()) keypad_clear();
+    if (mode == kAlign || mode == kNav) alignment_on_reaching(irs);
+}
+
+void start_display_test() {
+    int irs = shown();
+    if (g_irs_state[irs] == 0 || !g_on_ground[irs]) return;
+    g_irs_display_test_timer[irs][0] = 270;
+    g_irs_display_test_timer[irs][1] = 216;
+}
+
+void append(char c) {
+    size_t n = std::strlen(g_irs_entry);
+    if (n + 1 >= sizeof g_irs_entry) return;
+    g_irs_entry[n] = c;
+    g_irs_entry[n + 1] = 0;
+}
+
+bool plain_digit_allowed() {
+    size_t n = std::strlen(g_irs_entry);
+    if (!entry_mode()) return false;
+    if (g_irs_hdg_entry) return n < 5;
+    return n < 13 && n != 6;
+}
+
+void start_entry(uint8_t& mode, const char* text) {
+    mode = 1;
+    std::strcpy(g_irs_entry, text);
+}
+
+void letter_digit(int d) {
+    char c = static_cast<char>('0' + d);
+    if (entry_mode()) {
+        if (plain_digit_allowed()) append(c);
+        return;
+    }
+    switch (d) {
+        case 2:
+            if (!shown_navigating_or_att()) start_entry(g_irs_lat_entry, "N");
+            break;
+        case 8:
+            if (!shown_navigating_or_att() && DSPL_SEL_Switch_Status == 2) start_entry(g_irs_lat_entry, "S");
+            break;
+        case 5:
+            if (g_irs_state[shown()] == 7) start_entry(g_irs_hdg_entry, "H");
+            break;
+        default: break;
+    }
+}
+
+void east_west_digit(int d) {
+    size_t n = std::strlen(g_irs_entry);
+    char letter = d == 4 ? 'W' : 'E';
+    bool room = (g_irs_hdg_entry && n < 5) || (g_irs_lat_entry && n < 6) || (g_irs_lon_entry && n < 13);
+    if (entry_mode() && room) {
+        append(static_cast<char>('0' + d));
+        return;
+    }
+    if (n == 6 && g_irs_lat_entry) {
+        g_irs_lat_entry = 0;
+        g_irs_lon_entry = 1;
+        append(letter);
+        return;
+    }
+    if (n == 0 && !entry_mode() && !shown_navigating_or_att()) {
+        g_irs_lon_entry = 1;
+        std::strcpy(g_irs_entry, "      ");
+        append(letter);
+    }
+}
+
+void type_digit(int d) {
+    switch (d) {
+        case 2:
+        case 5:
+        case 8: letter_digit(d); break;
+        case 4:
+        case 6: east_west_digit(d); break;
+        default:
+            if (plain_digit_allowed()) append(static_cast<char>('0' + d));
+            break;
+    }
+}
+
+// A held key keeps the play flag of the press that found it up, for its release click.
+void digit_key(uint8_t play, int32_t value, int d) {
+    PushButton& k = g_irs_digit_keys[d];
+    uint8_t recorded = k.pressed ? k.play : play;
+    if (!latched_press(k, play, value, "ButtonSmall")) return;
+    k.play = recorded;
+    if (display_operating()) type_digit(d);
+}
+
+bool lit_key_press(LitKey& k, uint8_t play, int32_t value) {
+    if (value != 0) {
+        momentary_release(k.timer);
+        return false;
+    }
+    if (k.position == 0) {
+        k.play = play;
+        sound_play("ButtonSmall", play);
+    }
+    if (k.position < 3) k.position = static_cast<uint8_t>(k.position + 3);
+    k.timer = kReleaseUpdates;
+    return true;
+}
+
+void lit_key_step(LitKey& k) {
+    if (!timer_run_out(k.timer) || k.position < 3) return;
+    k.position = static_cast<uint8_t>(k.position - 3);
+    sound_play("Button", k.play);
+}
+
+int digits(const char* p, int n) {
+    int v = 0;
+    for (int i = 0; i < n; ++i) v = v * 10 + (p[i] - '0');
+    return v;
+}
+
+bool all_digits(const char* p, int n) {
+    for (int i = 0; i < n; ++i)
+        if (p[i] < '0' || p[i] > '9') return false;
+    return true;
+}
+
+// Degrees of dd mm t or ddd mm t, with the minutes' tens below 6; false when unreadable.
+bool read_angle(const char* p, int degree_digits, int limit, double& out) {
+    if (!all_digits(p, degree_digits + 3) || p[degree_digits] >= '6') return false;
+    int deg = digits(p, degree_digits);
+    if (deg > limit) return false;
+    double minutes = digits(p + degree_digits, 2) + (p[degree_digits + 2] - '0') / 10.0;
+    out = deg + minutes / 60.0;
+    return true;
+}
+
+void enter_heading() {
+    size_t n = std::strlen(g_irs_entry);
+    if ((n != 4 && n != 5) || !all_digits(g_irs_entry + 1, static_cast<int>(n) - 1)) {
+        g_irs_clr_lamp = 1;
+        return;
+    }
+    double heading = digits(g_irs_entry + 1, 3) + (n == 5 ? (g_irs_entry[4] - '0') / 10.0 : 0.0);
+    g_irs_entered_heading = heading;
+    g_irs_heading_offset = heading - tok(kHeadingToken);
+    keypad_clear();
+    for (int i = 0; i < 2; ++i)
+        if (g_irs_state[i] == 7) g_irs_heading_set_timer[i] = 36;
+}
+
+void store_position(int irs, bool has_lat, double lat, bool has_lon, double lon) {
+    if (has_lat) {
+        g_irs_entered_position[irs][0] = lat;
+        g_irs_entered_lat[irs] = 1;
+    }
+    if (has_lon) {
+        g_irs_entered_position[irs][1] = lon;
+        g_irs_entered_lon[irs] = 1;
+    }
+    const double* p = g_irs_entered_position[irs];
+    if (std::fabs(p[0]) <= 90.0 && std::fabs(p[1]) <= 180.0) {
+        LatLon to{p[0], p[1]};
+        g_irs_position_error_nm[irs] = gc_distance_nm(&g_sim_position, &to);
+        g_irs_position_error_course[irs] = gc_initial_course(&g_sim_position, &to);
+    }
+    int32_t& state = g_irs_state[irs];
+    switch (state) {
+        case 1: state = 3; break;
+        case 2:
+            if (near_true_position(irs))
+                state = 6;
+            else
+                report_align_fault(irs);
+            break;
+        case 3: break;
+        default:
+            if (near_true_position(irs)) state = 5;
+            break;
+    }
+}
+
+void enter_position() {
+    const char* e = g_irs_entry;
+    size_t n = std::strlen(e);
+    double lat = 0.0, lon = 0.0;
+    bool has_lat = (e[0] == 'N' || e[0] == 'S') && n >= 6 && read_angle(e + 1, 2, 90, lat);
+    bool has_lon = n >= 13 && (e[6] == 'W' || e[6] == 'E') && read_angle(e + 7, 3, 180, lon);
+    if (!has_lat && !has_lon) {
+        g_irs_clr_lamp = 1;
+        scratchpad_message_add(0, 0, "ENTER IRS POSITION");
+        scratchpad_message_add(1, 0, "ENTER IRS POSITION");
+        return;
+    }
+    if (e[0] == 'S') lat = -lat;
+    if (e[6] == 'W') lon = -lon;
+    for (int i = 0; i < 2; ++i)
+        if (g_irs_state[i] != 6 && g_irs_state[i] != 7) store_position(i, has_lat, lat, has_lon, lon);
+    keypad_clear();
+}
+
+void clear_entry_character() {
+    size_t n = std::strlen(g_irs_entry);
+    char removed = g_irs_entry[n - 1];
+    g_irs_entry[n - 1] = 0;
+    if (n - 1 == 0) {
+        if (removed == 'H') g_irs_hdg_entry = 0;
+        if (removed == 'N' || removed == 'S') g_irs_lat_entry = 0;
+        return;
+    }
+    if (n - 1 != 6 || (removed != 'W' && removed != 'E')) return;
+    g_irs_lon_entry = 0;
+    if (g_irs_entry[0] == ' ')
+        g_irs_entry[0] = 0;
+    else
+        g_irs_lat_entry = 1;
+}
+
+void light_press(PushButton& b, uint8_t play, int32_t value) { momentary_press(b, play, value, "Button"); }
+
+// Leaving NORMAL tells each side whose flight director is on that its source changed.
+void transfer_moved(bool moved) {
+    if (!moved || IRS_Switch_Status == 1) return;
+    for (int s = 0; s < 2; ++s)
+        if (g_fd_switch[s]) g_fd_source_changed[s] = 1;
+}
+
+}  // namespace
+
+void irs_message_add(int32_t irs, int32_t code, const char* maint_code, const char* text) {
+    if (static_cast<uint32_t>(irs) > 1) return;
+    IrsMessageList& l = g_irs_messages[irs];
+    int32_t kept = 0;
+    for (int32_t i = 0; i < l.count; ++i)
+        if (l.messages[i].code != code) l.messages[kept++] = l.messages[i];
+    if (kept > kIrsMessageCapacity - 1) kept = kIrsMessageCapacity - 1;
+    for (int32_t i = kept; i > 0; --i) l.messages[i] = l.messages[i - 1];
+    l.messages[0].code = code;
+    copy_text(l.messages[0].maint_code, sizeof l.messages[0].maint_code, maint_code);
+    copy_text(l.messages[0].text, sizeof l.messages[0].text, text);
+    l.count = kept + 1;
+    l.cursor = 0;
+    l.fresh = 1;
+}
+
+void ctl_irs_transfer_dec(uint8_t play) { transfer_moved(position_step(IRS_Switch_Status, -1, 2, play, "Switch")); }
+void ctl_irs_transfer_inc(uint8_t play) { transfer_moved(position_step(IRS_Switch_Status, +1, 2, play, "Switch")); }
+void ctl_irs_transfer_set(uint8_t play, int32_t value) {
+    transfer_moved(position_set(IRS_Switch_Status, value, 2, play, "Switch"));
+}
+
+void ctl_irs_dspl_brt_dec(uint8_t play) { position_step(g_irs_dspl_brightness, -1, 20, play, "SelectorSmall"); }
+void ctl_irs_dspl_brt_inc(uint8_t play) { position_step(g_irs_dspl_brightness, +1, 20, play, "SelectorSmall"); }
+
+void ctl_irs_dspl_sel_dec(uint8_t play) {
+    if (DSPL_SEL_Switch_Status > 0) {
+        DSPL_SEL_Switch_Status = static_cast<uint8_t>(DSPL_SEL_Switch_Status - 1);
+        sound_play("Selector", play);
+        keypad_clear();
+        if (DSPL_SEL_Switch_Status == 0) start_display_test();
+    }
+    if (DSPL_SEL_Switch_Status == 0) spring_start(g_irs_dspl_sel_spring, play);
+}
+
+void ctl_irs_dspl_sel_inc(uint8_t play) {
+    if (!position_step(DSPL_SEL_Switch_Status, +1, 4, play, "Selector")) return;
+    keypad_clear();
+    reset_message_cursor(shown());
+}
+
+void ctl_irs_dspl_sel_set(uint8_t play, int32_t value) {
+    if (static_cast<uint32_t>(value) > 4) return;
+    if (value != 0) reset_message_cursor(shown());
+    if (position_set(DSPL_SEL_Switch_Status, value, 4, play, "Selector")) keypad_clear();
+    if (value == 0) start_display_test();
+}
+
+void ctl_irs_sys_dspl_toggle(uint8_t play) { ctl_irs_sys_dspl_set(play, SYS_DSPL_Switch_Status ? 0 : 1); }
+
+void ctl_irs_sys_dspl_set(uint8_t play, int32_t value) {
+    if (!position_set(SYS_DSPL_Switch_Status, value, 1, play, "NavigationIRSDisplaySelector")) return;
+    keypad_clear();
+    reset_message_cursor(shown());
+}
+
+void ctl_irs_mode_dec(uint8_t play, int32_t irs) { mode_step(play, irs, -1); }
+void ctl_irs_mode_inc(uint8_t play, int32_t irs) { mode_step(play, irs, +1); }
+
+void ctl_irs_mode_set(uint8_t play, int32_t irs, int32_t value) {
+    if (!valid_irs(irs) || static_cast<uint32_t>(value) > kAtt || value == IRS_Mode_Switch_Status[irs]) return;
+    sound_play("IRSSelector", play);
+    while (IRS_Mode_Switch_Status[irs] != value) mode_step(0, irs, value > IRS_Mode_Switch_Status[irs] ? 1 : -1);
+}
+
+void ctl_irs_key_0(uint8_t play, int32_t value) { digit_key(play, value, 0); }
+void ctl_irs_key_1(uint8_t play, int32_t value) { digit_key(play, value, 1); }
+void ctl_irs_key_2(uint8_t play, int32_t value) { digit_key(play, value, 2); }
+void ctl_irs_key_3(uint8_t play, int32_t value) { digit_key(play, value, 3); }
+void ctl_irs_key_4(uint8_t play, int32_t value) { digit_key(play, value, 4); }
+void ctl_irs_key_5(uint8_t play, int32_t value) { digit_key(play, value, 5); }
+void ctl_irs_key_6(uint8_t play, int32_t value) { digit_key(play, value, 6); }
+void ctl_irs_key_7(uint8_t play, int32_t value) { digit_key(play, value, 7); }
+void ctl_irs_key_8(uint8_t play, int32_t value) { digit_key(play, value, 8); }
+void ctl_irs_key_9(uint8_t play, int32_t value) { digit_key(play, value, 9); }
+
+void ctl_irs_key_ent(uint8_t play, int32_t value) {
+    if (!lit_key_press(g_irs_ent_key, play, value) || !entry_mode() || !display_operating()) return;
+    if (g_irs_hdg_entry)
+        enter_heading();
+    else
+        enter_position();
+}
+
+void ctl_irs_key_clr(uint8_t play, int32_t value) {
+    if (!lit_key_press(g_irs_clr_key, play, value)) return;
+    g_irs_clr_lamp = 0;
+    IrsMessageList& list = g_irs_messages[shown()];
+    list.fresh = 0;
+    if (entry_mode() && display_operating() && g_irs_entry[0]) {
+        clear_entry_character();
+        return;
+    }
+    if (list.count > 0) list.cursor = (list.cursor + 1) % list.count;
+}
+
+void ctl_irs_align_light_press(uint8_t play, int32_t irs, int32_t value) {
+    if (valid_irs(irs)) light_press(g_irs_lights[irs][0], play, value);
+}
+void ctl_irs_on_dc_light_press(uint8_t play, int32_t irs, int32_t value) {
+    if (valid_irs(irs)) light_press(g_irs_lights[irs][1], play, value);
+}
+void ctl_irs_fault_light_press(uint8_t play, int32_t irs, int32_t value) {
+    if (valid_irs(irs)) light_press(g_irs_lights[irs][2], play, value);
+}
+void ctl_irs_dc_fail_light_press(uint8_t play, int32_t irs, int32_t value) {
+    if (valid_irs(irs)) light_press(g_irs_lights[irs][3], play, value);
+}
+void ctl_gps_light_press(uint8_t play, int32_t value) { light_press(g_nav_source_lights[0], play, value); }
+void ctl_ils_light_press(uint8_t play, int32_t value) { light_press(g_nav_source_lights[1], play, value); }
+void ctl_gls_light_press(uint8_t play, int32_t value) { light_press(g_nav_source_lights[2], play, value); }
+
+void ctl_fmc_alert_reset_press(uint8_t play, int32_t side, int32_t value) {
+    if (!valid_irs(side) || !latched_press(g_fmc_alert_reset[side], play, value, "ButtonSmall")) return;
+    g_cdu_msg_lamp[0] = 0;
+    g_cdu_msg_lamp[1] = 0;
+}
+
+void irs_panel_step() {
+    lit_key_step(g_irs_ent_key);
+    lit_key_step(g_irs_clr_key);
+    for (PushButton& k : g_irs_digit_keys) latched_step(k, "Button");
+    for (auto& lights : g_irs_lights)
+        for (PushButton& b : lights) momentary_step(b, "Button");
+    for (PushButton& b : g_nav_source_lights) momentary_step(b, "Button");
+    if (countdown_step(g_irs_dspl_sel_spring.timer) && DSPL_SEL_Switch_Status == 0)
+        spring_return(DSPL_SEL_Switch_Status, 1, g_irs_dspl_sel_spring, "Selector");
+}
+
+void fmc_alert_reset_step() {
+    for (PushButton& b : g_fmc_alert_reset) latched_step(b, "ButtonSmall");
+}
+
+void irs_panel_command(int32_t id, double play_field, double value, double) {
+    const uint8_t play = command_play_flag(play_field);
+    using Key = void (*)(uint8_t, int32_t);
+    using Light = void (*)(uint8_t, int32_t, int32_t);
+    static constexpr Key kKeys[12] = {ctl_irs_key_1, ctl_irs_key_2, ctl_irs_key_3, ctl_irs_key_4,
+                                      ctl_irs_key_5, ctl_irs_key_6, ctl_irs_key_7, ctl_irs_key_8,
+                                      ctl_irs_key_9, ctl_irs_key_ent, ctl_irs_key_0, ctl_irs_key_clr};
+    static constexpr Light kLights[4] = {ctl_irs_align_light_press, ctl_irs_on_dc_light_press,
+                                         ctl_irs_fault_light_press, ctl_irs_dc_fail_light_press};
+    const int32_t v = command_int(value);
+    if (id >= 1005 && id <= 1010) {
+        const int32_t irs = (id - 1005) / 3;
+        switch ((id - 1005) % 3) {
+            case 0: return ctl_irs_mode_dec(play, irs);
+            case 1: return ctl_irs_mode_inc(play, irs);
+            default: return ctl_irs_mode_set(play, irs, v);
+        }
+    }
+    if (id >= 1011 && id <= 1022) return kKeys[id - 1011](play, v);
+    if (id >= 1023 && id <= 1030) return kLights[(id - 1023) % 4](play, (id - 1023) / 4, v);
+    switch (id) {
+        case 992: return ctl_irs_transfer_dec(play);
+        case 993: return ctl_irs_transfer_inc(play);
+        case 994: return ctl_irs_transfer_set(play, v);
+        case 998: return ctl_irs_dspl_brt_dec(play);
+        case 999: return ctl_irs_dspl_brt_inc(play);
+        case 1000: return ctl_irs_dspl_sel_dec(play);
+        case 1001: return ctl_irs_dspl_sel_inc(play);
+        case 1002: return ctl_irs_dspl_sel_set(play, v);
+        case 1003: return ctl_irs_sys_dspl_toggle(play);
+        case 1004: return ctl_irs_sys_dspl_set(play, v);
+        case 1031: return ctl_gps_light_press(play, v);
+        case 1032: return ctl_ils_light_press(play, v);
+        case 1033: return ctl_gls_light_press(play, v);
+        case 1034: return ctl_fmc_alert_reset_press(play, 0, v);
+        case 1035: return ctl_fmc_alert_reset_press(play, 1, v);
+        default: return;
+    }
+}

@@ -1,0 +1,546 @@
+#include "controls/systems_panels/lights_panel.h"
+
+#include "controls/bus/command_values.h"
+#include "controls/bus/panel_commands.h"
+#include "sound/sound_buffer.h"
+#include "sound/sound_play.h"
+#include "sound/sound_table.h"
+#include "state/options.h"
+#include "systems/electrical.h"
+
+uint8_t Lights_Test_Status = 1;
+uint8_t Door_Lock_Selector_Status = 1;
+uint8_t Landing_Light_1_Switch_Status, Landing_Light_2_Switch_Status;
+uint8_t Runway_Turnoff_Light_1_Switch_Status, Runway_Turnoff_Light_2_Switch_Status;
+uint8_t Taxi_Light_Switch_Status, Logo_Light_Switch_Status, Anti_Collision_Light_Switch_Status;
+uint8_t Wing_Light_Switch_Status, Wheel_Well_Light_Switch_Status;
+uint8_t Position_Light_Switch_Status = 1;
+uint8_t Dome_Light_Switch_Status = 1;
+uint8_t Emergency_Light_Switch_Status;
+uint8_t No_Smoking_Switch_Status = 1, Fasten_Belts_Switch_Status = 1;
+uint8_t CAPT_Main_Panel_Light_Switch_Status, FO_Main_Panel_Light_Switch_Status;
+uint8_t CB_Light_Control_Status, OVHT_Panel_Light_Control_Status;
+uint8_t Aft_Electronics_Flood_Light_Switch_Status, Aft_Electronics_Panel_Light_Switch_Status;
+uint8_t Oxygen_Switch_Status;
+uint8_t ELT_Switch_Status;
+int32_t g_map_light[2];
+int32_t g_chart_light[2];
+
+int32_t g_emergency_light_position = 2;
+SpringReturn g_emergency_light_guard;
+SpringReturn g_oxygen_guard;
+SpringReturn g_elt_guard;
+
+PushButton g_lock_fail_light, g_auto_unlk_light, g_not_armed_light, g_pass_oxy_light, g_elt_light;
+PushButton g_door_lights[kDoorLightCount];
+PushButton g_attend_call, g_grd_call, g_ext_pilot_call;
+
+uint8_t g_ext_nose_gear_light;
+double g_crew_checklist_pos[2];
+int32_t g_sun_visor[4];
+CrewMaskStation g_crew_masks[4];
+
+namespace {
+
+constexpr int32_t kCrewMaskHold = 23;
+constexpr int kAirstairLight = 13;
+
+uint8_t* const kPanelKnobs[6] = {
+    &CAPT_Main_Panel_Light_Switch_Status,
+    &FO_Main_Panel_Light_Switch_Status,
+    &CB_Light_Control_Status,
+    &OVHT_Panel_Light_Control_Status,
+    &Aft_Electronics_Flood_Light_Switch_Status,
+    &Aft_Electronics_Panel_Light_Switch_Status,
+};
+
+bool three_position_landing_lights() { return g_options.LandingLlightAlternateFlash != 0; }
+
+void landing_light_dec(uint8_t& state, uint8_t play) {
+    if (state == 0) return;
+    state = three_position_landing_lights() ? static_cast<uint8_t>(state - 1) : 0;
+    sound_play("LightsLandingLightSwitchOff", play);
+}
+
+void landing_light_inc(uint8_t& state, uint8_t play) {
+    if (state >= 2) return;
+    state = three_position_landing_lights() ? static_cast<uint8_t>(state + 1) : 2;
+    sound_play("LightsLandingLightSwitchOn", play);
+}
+
+void landing_light_set(uint8_t& state, int32_t value, uint8_t play) {
+    if (value == 1 && !three_position_landing_lights()) return;
+    position_set(state, value, 2, play, value == 0 ? "LightsLandingLightSwitchOff" : "LightsLandingLightSwitchOn");
+}
+
+// Position and dome lights: 1 is OFF, both ends are lit.
+void off_centre_step(uint8_t& state, int dir, uint8_t play, const char* off_click, const char* on_click) {
+    const uint8_t next = static_cast<uint8_t>(state + dir);
+    position_step(state, dir, 2, play, next == 1 ? off_click : on_click);
+}
+void off_centre_set(uint8_t& state, int32_t value, uint8_t play, const char* off_click, const char* on_click) {
+    position_set(state, value, 2, play, value == 1 ? off_click : on_click);
+}
+
+// The cabin chime of a sign switch: with its own power and one of the sign's two feeds, and never restarted
+// while it still sounds.
+void sign_chime(uint8_t play, int breaker_a, int breaker_b) {
+    if (!g_circuit_breakers[kBrkPassengerSignsChime] || !g_bus_powered[kBusDc1Section722]) return;
+    const bool fed =
+        (g_circuit_breakers[breaker_a] && g_bus_powered[kBusXfer1Sub649B]) ||
+        (g_circuit_breakers[breaker_b] && g_bus_powered[kBusXfer2Sub347B]);
+    if (!fed || sound_play_position(sound_buffer(sound_slot("PassengerSigns"))) != 0) return;
+    sound_play("PassengerSigns", play);
+}
+
+void sign_step(uint8_t& state, int dir, uint8_t play, int breaker_a, int breaker_b) {
+    if (dir < 0 ? state == 0 : state >= 2) return;
+    sound_play("SeatBeltSignSwitch", play);
+    sign_chime(play, breaker_a, breaker_b);
+    state = static_cast<uint8_t>(state + dir);
+}
+
+void sign_set(uint8_t& state, int32_t value, uint8_t play, int breaker_a, int breaker_b) {
+    if (static_cast<uint32_t>(value) > 2 || value == state) return;
+    sound_play("SeatBeltSignSwitch", play);
+    sign_chime(play, breaker_a, breaker_b);
+    state = static_cast<uint8_t>(value);
+}
+
+void emergency_light_step(uint8_t play, int32_t value, int dir) {
+    spring_start(g_emergency_light_guard, play, kGuardUpdates);
+    if (Emergency_Light_Switch_Status == 0 && value != 0) {
+        sound_play("SwitchCoverOpen", play);
+        Emergency_Light_Switch_Status = static_cast<uint8_t>(g_emergency_light_position);
+        return;
+    }
+    const int32_t next = g_emergency_light_position + dir;
+    if (next < 1 || next > 3) return;
+    sound_play("Switch", play);
+    g_emergency_light_position = next;
+    Emergency_Light_Switch_Status = static_cast<uint8_t>(next);
+}
+
+// Passenger oxygen and ELT: guarded two-position switches, shown 0 closed, 1 guarded position, 2 the other.
+struct TwoPositionGuard {
+    uint8_t& state;
+    SpringReturn& guard;
+    const char* open_click;
+    const char* switch_click;
+};
+
+void guarded_two_toggle(const TwoPositionGuard& g, uint8_t play, int32_t value) {
+    g.guard.timer = kGuardUpdates;
+    if (g.state == 0 && value != 0) {
+        sound_play(g.open_click, play);
+        g.guard.play = play;
+        g.state = 1;
+        return;
+    }
+    sound_play(g.switch_click, play);
+    g.state = g.state == 1 ? 2 : 1;
+}
+
+void guarded_two_set(const TwoPositionGuard& g, uint8_t play, int32_t position, int32_t guard_open) {
+    g.guard.timer = kGuardUpdates;
+    if (position < 1 || position > 2) return;
+    if (g.state == 0 && guard_open == 0) {
+        sound_play(g.open_click, play);
+        g.guard.play = play;
+        g.state = 1;
+        return;
+    }
+    if (position == g.state) return;
+    sound_play(g.switch_click, play);
+    g.state = static_cast<uint8_t>(position);
+}
+
+TwoPositionGuard oxygen() {
+    return {Oxygen_Switch_Status, g_oxygen_guard, "PassengerOxygenSwitchCoverOpen", "PassengerOxygenSwitch"};
+}
+TwoPositionGuard elt() { return {ELT_Switch_Status, g_elt_guard, "SwitchCoverOpen", "Switch"}; }
+
+// Counts a guard while its switch stands open at the guarded position and closes it at the end.
+void two_position_guard_step(uint8_t& state, SpringReturn& guard, const char* close_click) {
+    if (state == 1 && countdown_step(guard.timer)) guard_drop(state, true, guard, close_click);
+}
+
+void call_press(PushButton& b, uint8_t play, int32_t value) {
+    latched_press(b, play, value, "AttendantGroundCrewCallButtonIn");
+}
+
+void call_step(PushButton& b) { pressed_step(b, "AttendantGroundCrewCallButtonOut"); }
+
+bool valid_side(int32_t side) { return static_cast<uint32_t>(side) <= 1; }
+bool valid_station(int32_t station) { return static_cast<uint32_t>(station) <= 3; }
+
+void brightness_step(int32_t& level, int dir) {
+    const int32_t next = level + dir;
+    if (next < 0 || next > 20) return;
+    level = next;
+    sound_play("SelectorSmall", 1);
+}
+
+void crew_mask_step(CrewMaskStation& s) {
+    countdown_step(s.test.timer);
+    countdown_step(s.emergency.timer);
+    if (s.test.timer < 0 && s.test_pressed && s.emergency.timer <= 0) {
+        s.test_pressed = 0;
+        sound_play("ButtonSmall", s.test.play);
+    }
+    if (s.emergency.timer < 0 && s.emergency_pressed && s.test.timer <= 0) {
+        s.emergency_pressed = 0;
+        sound_play("ACPReceiverVolumeRelease", s.emergency.play);
+    }
+}
+
+}  // namespace
+
+void ctl_lights_test_dec(uint8_t play) { position_step(Lights_Test_Status, -1, 2, play, "Switch"); }
+void ctl_lights_test_inc(uint8_t play) { position_step(Lights_Test_Status, 1, 2, play, "Switch"); }
+void ctl_lights_test_set(uint8_t play, int32_t position) {
+    position_set(Lights_Test_Status, position, 2, play, "Switch");
+}
+void ctl_door_lock_dec(uint8_t play) { position_step(Door_Lock_Selector_Status, -1, 2, play, "Selector"); }
+void ctl_door_lock_inc(uint8_t play) { position_step(Door_Lock_Selector_Status, 1, 2, play, "Selector"); }
+void ctl_door_lock_set(uint8_t play, int32_t value) {
+    position_set(Door_Lock_Selector_Status, value, 2, play, "Selector");
+}
+void ctl_lock_fail_light_press(uint8_t play, int32_t value) {
+    momentary_press(g_lock_fail_light, play, value, "Button");
+}
+void ctl_auto_unlk_light_press(uint8_t play, int32_t value) {
+    momentary_press(g_auto_unlk_light, play, value, "Button");
+}
+
+void ctl_landing_light_1_dec(uint8_t play) { landing_light_dec(Landing_Light_1_Switch_Status, play); }
+void ctl_landing_light_1_inc(uint8_t play) { landing_light_inc(Landing_Light_1_Switch_Status, play); }
+void ctl_landing_light_1_set(uint8_t play, int32_t value) {
+    landing_light_set(Landing_Light_1_Switch_Status, value, play);
+}
+void ctl_landing_light_2_dec(uint8_t play) { landing_light_dec(Landing_Light_2_Switch_Status, play); }
+void ctl_landing_light_2_inc(uint8_t play) { landing_light_inc(Landing_Light_2_Switch_Status, play); }
+void ctl_landing_light_2_set(uint8_t play, int32_t value) {
+    landing_light_set(Landing_Light_2_Switch_Status, value, play);
+}
+
+void ctl_rwy_turnoff_light_1_toggle(uint8_t play) {
+    toggle_switch(Runway_Turnoff_Light_1_Switch_Status, play, "LightsRunwayTurnoffLightOn",
+                  "LightsRunwayTurnoffLightOff");
+}
+void ctl_rwy_turnoff_light_2_toggle(uint8_t play) {
+    toggle_switch(Runway_Turnoff_Light_2_Switch_Status, play, "LightsRunwayTurnoffLightOn",
+                  "LightsRunwayTurnoffLightOff");
+}
+void ctl_taxi_light_toggle(uint8_t play) {
+    toggle_switch(Taxi_Light_Switch_Status, play, "LightsTaxiOn", "LightsTaxiOff");
+}
+void ctl_logo_light_toggle(uint8_t play) {
+    toggle_switch(Logo_Light_Switch_Status, play, "LightsLogoLightSwitchOn", "LightsLogoLightSwitchOff");
+}
+void ctl_anti_collision_light_toggle(uint8_t play) {
+    toggle_switch(Anti_Collision_Light_Switch_Status, play, "LightsAntiCollisionOn", "LightsAntiCollisionOff");
+}
+void ctl_wing_light_toggle(uint8_t play) {
+    toggle_switch(Wing_Light_Switch_Status, play, "LightsWingOn", "LightsWingOff");
+}
+void ctl_wheel_well_light_toggle(uint8_t play) {
+    toggle_switch(Wheel_Well_Light_Switch_Status, play, "LightsWheelWellOn", "LightsWheelWellOff");
+}
+
+void ctl_position_light_dec(uint8_t play) {
+    off_centre_step(Position_Light_Switch_Status, -1, play, "LightsPositionLightSwitchOff",
+                    "LightsPositionLightSwitchOn");
+}
+void ctl_position_light_inc(uint8_t play) {
+    off_centre_step(Position_Light_Switch_Status, 1, play, "LightsPositionLightSwitchOff",
+                    "LightsPositionLightSwitchOn");
+}
+void ctl_position_light_set(uint8_t play, int32_t value) {
+    off_centre_set(Position_Light_Switch_Status, value, play, "LightsPositionLightSwitchOff",
+                   "LightsPositionLightSwitchOn");
+}
+void ctl_dome_light_dec(uint8_t play) {
+    off_centre_step(Dome_Light_Switch_Status, -1, play, "DomeLightOff", "DomeLightOn");
+}
+void ctl_dome_light_inc(uint8_t play) {
+    off_centre_step(Dome_Light_Switch_Status, 1, play, "DomeLightOff", "DomeLightOn");
+}
+void ctl_dome_light_set(uint8_t play, int32_t value) {
+    off_centre_set(Dome_Light_Switch_Status, value, play, "DomeLightOff", "DomeLightOn");
+}
+
+void ctl_emergency_light_dec(uint8_t play, int32_t value) { emergency_light_step(play, value, -1); }
+void ctl_emergency_light_inc(uint8_t play, int32_t value) { emergency_light_step(play, value, 1); }
+
+void ctl_emergency_light_set(uint8_t play, int32_t position, int32_t guard_open) {
+    g_emergency_light_guard.timer = kGuardUpdates;
+    if (position < 1 || position > 3) return;
+    if (Emergency_Light_Switch_Status == 0 && guard_open == 0) {
+        sound_play("SwitchCoverOpen", play);
+        g_emergency_light_guard.play = play;
+        Emergency_Light_Switch_Status = 2;
+        return;
+    }
+    if (position != Emergency_Light_Switch_Status) sound_play("Switch", play);
+    g_emergency_light_position = position;
+    Emergency_Light_Switch_Status = static_cast<uint8_t>(position);
+}
+
+void ctl_not_armed_light_press(uint8_t play, int32_t value) {
+    momentary_press(g_not_armed_light, play, value, "Button");
+}
+
+void ctl_no_smoking_dec(uint8_t play) { sign_step(No_Smoking_Switch_Status, -1, play, kBrkNoSmoking1, kBrkNoSmoking2); }
+void ctl_no_smoking_inc(uint8_t play) { sign_step(No_Smoking_Switch_Status, 1, play, kBrkNoSmoking1, kBrkNoSmoking2); }
+void ctl_no_smoking_set(uint8_t play, int32_t value) {
+    sign_set(No_Smoking_Switch_Status, value, play, kBrkNoSmoking1, kBrkNoSmoking2);
+}
+void ctl_fasten_belts_dec(uint8_t play) {
+    sign_step(Fasten_Belts_Switch_Status, -1, play, kBrkFastenBelts1, kBrkFastenBelts2);
+}
+void ctl_fasten_belts_inc(uint8_t play) {
+    sign_step(Fasten_Belts_Switch_Status, 1, play, kBrkFastenBelts1, kBrkFastenBelts2);
+}
+void ctl_fasten_belts_set(uint8_t play, int32_t value) {
+    sign_set(Fasten_Belts_Switch_Status, value, play, kBrkFastenBelts1, kBrkFastenBelts2);
+}
+
+void ctl_door_light_press(uint8_t play, int32_t light, int32_t value) {
+    if (static_cast<uint32_t>(light) >= kDoorLightCount) return;
+    if (light == kAirstairLight && !g_options.AirStair) return;
+    momentary_press(g_door_lights[light], play, value, "Button");
+}
+
+void ctl_panel_light_knob_dec(uint8_t play, int32_t knob) {
+    if (static_cast<uint32_t>(knob) < 6) position_step(*kPanelKnobs[knob], -1, 20, play, "Selector");
+}
+void ctl_panel_light_knob_inc(uint8_t play, int32_t knob) {
+    if (static_cast<uint32_t>(knob) < 6) position_step(*kPanelKnobs[knob], 1, 20, play, "Selector");
+}
+void ctl_panel_light_knob_set(uint8_t play, int32_t knob, int32_t value) {
+    if (static_cast<uint32_t>(knob) < 6) position_set(*kPanelKnobs[knob], value, 20, play, "Selector");
+}
+
+void ctl_oxygen_switch_toggle(uint8_t play, int32_t value) { guarded_two_toggle(oxygen(), play, value); }
+void ctl_oxygen_switch_set(uint8_t play, int32_t position, int32_t guard_open) {
+    guarded_two_set(oxygen(), play, position, guard_open);
+}
+void ctl_pass_oxy_light_press(uint8_t play, int32_t value) { momentary_press(g_pass_oxy_light, play, value, "Button"); }
+void ctl_elt_switch_toggle(uint8_t play, int32_t value) { guarded_two_toggle(elt(), play, value); }
+void ctl_elt_switch_set(uint8_t play, int32_t position, int32_t guard_open) {
+    guarded_two_set(elt(), play, position, guard_open);
+}
+void ctl_elt_light_press(uint8_t play, int32_t value) { momentary_press(g_elt_light, play, value, "Button"); }
+void ctl_attend_call_press(uint8_t play, int32_t value) { call_press(g_attend_call, play, value); }
+void ctl_grd_call_press(uint8_t play, int32_t value) { call_press(g_grd_call, play, value); }
+
+void ctl_map_light_dec(int32_t side) {
+    if (valid_side(side)) brightness_step(g_map_light[side], -1);
+}
+void ctl_map_light_inc(int32_t side) {
+    if (valid_side(side)) brightness_step(g_map_light[side], 1);
+}
+void ctl_chart_light_dec(int32_t side) {
+    if (valid_side(side)) brightness_step(g_chart_light[side], -1);
+}
+void ctl_chart_light_inc(int32_t side) {
+    if (valid_side(side)) brightness_step(g_chart_light[side], 1);
+}
+
+void ctl_crew_item_pos_inc(int32_t side) {
+    if (!valid_side(side) || g_crew_checklist_pos[side] >= 25.0) return;
+    g_crew_checklist_pos[side] += 1.0;
+    sound_play("PackEquipCoolingSwitch", 1);
+}
+void ctl_crew_item_pos_dec(int32_t side) {
+    if (!valid_side(side) || g_crew_checklist_pos[side] <= 0.0) return;
+    g_crew_checklist_pos[side] -= 1.0;
+    sound_play("PackEquipCoolingSwitch", 1);
+}
+
+void ctl_crew_station_toggle(int32_t station) {
+    if (!valid_station(station)) return;
+    const bool open = g_sun_visor[station] == 0;
+    g_sun_visor[station] = open ? 100 : 0;
+    sound_play(open ? "VisorOpen" : "VisorClose", 1);
+}
+
+void ctl_crew_station_press(uint8_t play, int32_t station) {
+    if (!valid_station(station)) return;
+    CrewMaskStation& s = g_crew_masks[station];
+    if (!s.test_pressed) sound_play("ButtonSmall", play);
+    s.test.timer = kCrewMaskHold;
+    s.test.play = play;
+    s.test_pressed = 1;
+}
+
+void ctl_crew_station_flip(uint8_t play, int32_t station) {
+    if (!valid_station(station)) return;
+    g_crew_masks[station].normal_100 ^= 1;
+    sound_play("Button", play);
+}
+
+void ctl_crew_station_switch(uint8_t play, int32_t station, int32_t action) {
+    if (!valid_station(station)) return;
+    CrewMaskStation& s = g_crew_masks[station];
+    switch (action) {
+        case 0:
+            if (!s.emergency_pressed) sound_play("ACPReceiverVolumePush", play);
+            s.emergency_pressed = 1;
+            s.emergency.timer = kCrewMaskHold;
+            s.emergency.play = play;
+            break;
+        case 1:
+            s.emergency.timer = 2;
+            momentary_release(s.test.timer);
+            break;
+        case 2:
+        case 3:
+            if (s.emergency_selector != action - 2) sound_play("ACPVBRSwitch", play);
+            s.emergency_selector = static_cast<uint8_t>(action - 2);
+            break;
+        default: break;
+    }
+}
+
+void ext_nose_gear_light_toggle() {
+    toggle_switch(g_ext_nose_gear_light, 1, "LightsWheelWellOn", "LightsWheelWellOff");
+}
+
+void ext_pilot_call_press(int32_t value) { call_press(g_ext_pilot_call, 1, value); }
+
+void passenger_signs_panel_timers_step() {
+    momentary_step(g_lock_fail_light, "Button");
+    momentary_step(g_auto_unlk_light, "Button");
+    momentary_step(g_elt_light, "Button");
+    call_step(g_attend_call);
+    call_step(g_grd_call);
+    call_step(g_ext_pilot_call);
+    two_position_guard_step(ELT_Switch_Status, g_elt_guard, "SwitchCoverClose");
+}
+
+void lights_panel_timers_step() {
+    momentary_step(g_not_armed_light, "Button");
+    if (Emergency_Light_Switch_Status == 0) {
+        g_emergency_light_guard.timer = kTimerIdle;
+        return;
+    }
+    if (Emergency_Light_Switch_Status == 2 && countdown_step(g_emergency_light_guard.timer))
+        guard_drop(Emergency_Light_Switch_Status, true, g_emergency_light_guard, "SwitchCoverClose");
+}
+
+void doors_panel_timers_step() {
+    for (PushButton& light : g_door_lights) momentary_step(light, "Button");
+}
+
+void panel_aural_timers_step() {
+    momentary_step(g_pass_oxy_light, "Button");
+    two_position_guard_step(Oxygen_Switch_Status, g_oxygen_guard, "PassengerOxygenSwitchCoverClose");
+    for (CrewMaskStation& s : g_crew_masks) crew_mask_step(s);
+}
+
+namespace {
+
+using Toggle = void (*)(uint8_t);
+
+// Toggle ids 16..28 (even), each followed by its set id.
+struct ToggleId {
+    uint8_t* state;
+    Toggle toggle;
+};
+const ToggleId kToggles[] = {
+    {&Runway_Turnoff_Light_1_Switch_Status, ctl_rwy_turnoff_light_1_toggle},
+    {&Runway_Turnoff_Light_2_Switch_Status, ctl_rwy_turnoff_light_2_toggle},
+    {&Taxi_Light_Switch_Status, ctl_taxi_light_toggle},
+    {&Logo_Light_Switch_Status, ctl_logo_light_toggle},
+    {&Anti_Collision_Light_Switch_Status, ctl_anti_collision_light_toggle},
+    {&Wing_Light_Switch_Status, ctl_wing_light_toggle},
+    {&Wheel_Well_Light_Switch_Status, ctl_wheel_well_light_toggle},
+};
+
+// Three ids per control: down, up, set by integer value.
+struct StepSetIds {
+    Toggle dec;
+    Toggle inc;
+    void (*set)(uint8_t, int32_t);
+};
+const StepSetIds kStepSets[] = {
+    {ctl_landing_light_1_dec, ctl_landing_light_1_inc, ctl_landing_light_1_set},  // 10
+    {ctl_landing_light_2_dec, ctl_landing_light_2_inc, ctl_landing_light_2_set},  // 13
+};
+
+void step_set(const StepSetIds& c, int32_t offset, uint8_t play, double value) {
+    switch (offset) {
+        case 0: c.dec(play); return;
+        case 1: c.inc(play); return;
+        default: c.set(play, command_int(value)); return;
+    }
+}
+
+// The lighting knobs: ids 60..65 are knobs 0 and 1, ids 72..83 knobs 2..5.
+void knob_command(int32_t knob, int32_t offset, uint8_t play, double value) {
+    switch (offset) {
+        case 0: ctl_panel_light_knob_dec(play, knob); return;
+        case 1: ctl_panel_light_knob_inc(play, knob); return;
+        default: ctl_panel_light_knob_set(play, knob, command_int(value)); return;
+    }
+}
+
+}  // namespace
+
+void lights_panel_command(int32_t id, double play_field, double value, double value2) {
+    const uint8_t play = command_play_flag(play_field);
+    const int32_t v = command_int(value);
+    if (id >= 16 && id <= 29) {
+        const ToggleId& t = kToggles[(id - 16) / 2];
+        if (id % 2 == 0 || command_wants_on(value) != (*t.state != 0)) t.toggle(play);
+        return;
+    }
+    if (id >= 46 && id <= 59) return ctl_door_light_press(play, id - 46, v);
+    if (id >= 60 && id <= 65) return knob_command((id - 60) / 3, (id - 60) % 3, play, value);
+    if (id >= 72 && id <= 83) return knob_command(2 + (id - 72) / 3, (id - 72) % 3, play, value);
+    switch (id) {
+        case 0: return ctl_lights_test_dec(play);
+        case 1: return ctl_lights_test_inc(play);
+        case 2:
+        case 3:
+        case 4: return ctl_lights_test_set(play, id - 2);
+        case 5: return ctl_door_lock_dec(play);
+        case 6: return ctl_door_lock_inc(play);
+        case 7: return ctl_door_lock_set(play, v);
+        case 8: return ctl_lock_fail_light_press(play, v);
+        case 9: return ctl_auto_unlk_light_press(play, v);
+        case 10:
+        case 11:
+        case 12: return step_set(kStepSets[0], id - 10, play, value);
+        case 13:
+        case 14:
+        case 15: return step_set(kStepSets[1], id - 13, play, value);
+        case 30: return ctl_position_light_dec(play);
+        case 31: return ctl_position_light_inc(play);
+        case 32: return ctl_position_light_set(play, v);
+        case 33: return ctl_dome_light_dec(play);
+        case 34: return ctl_dome_light_inc(play);
+        case 35: return ctl_dome_light_set(play, v);
+        case 36: return ctl_emergency_light_dec(play, v);
+        case 37: return ctl_emergency_light_inc(play, v);
+        case 38: return ctl_emergency_light_set(play, command_position(value), command_int(value2));
+        case 39: return ctl_not_armed_light_press(play, v);
+        case 40: return ctl_no_smoking_dec(play);
+        case 41: return ctl_no_smoking_inc(play);
+        case 42: return ctl_no_smoking_set(play, v);
+        case 43: return ctl_fasten_belts_dec(play);
+        case 44: return ctl_fasten_belts_inc(play);
+        case 45: return ctl_fasten_belts_set(play, v);
+        case 66: return ctl_oxygen_switch_toggle(play, v);
+        case 67: return ctl_oxygen_switch_set(play, command_position(value), command_int(value2));
+        case 68: return ctl_pass_oxy_light_press(play, v);
+        case 69: return ctl_elt_switch_toggle(play, v);
+        case 70: return ctl_elt_switch_set(play, command_position(value), command_int(value2));
+        case 71: return ctl_elt_light_press(play, v);
+        case 271: return ctl_attend_call_press(play, v);
+        case 272: return ctl_grd_call_press(play, v);
+        default: return;
+    }
+}

@@ -1,0 +1,34 @@
+#include "sim/sim_state.h"
+
+plat::sc::Connection g_simconnect = nullptr;
+uint8_t g_simconnect_open = 0;
+int32_t g_simconnect_version = 0;
+int16_t g_sim_paused = 0;
+int16_t g_sound_enabled = 1;
+int16_t g_slew_active = 0;
+int32_t g_view_mode = 0;
+int32_t g_view_mode_prev = 0;
+uint8_t g_view_changed = 0;
+int32_t g_time_of_day = 0;
+uint8_t g_title_known = 0;
+char g_sim_title[256];
+char g_sim_atc_id[32];
+double g_fuel_tank_levels[3];
+SimConnectAircraftData g_simconnect_data;
+double g_rot_rate_x = 0.0, g_rot_rate_y = 0.0, g_rot_rate_z = 0.0;
+double g_vor_latlon[2][2];
+double g_gs_latlon[2][2];
+double g_loc_course[2];
+double g_gs_altitude_ft[2];
+double g_gs_angle[2];
+double g_gs_deviation[2];
+double g_com_active_mhz[2];
+double g_com_standby_mhz[2];
+int32_t g_anim_engine_rpm_id[2] = {-1, -1};
+int32_t g_anim_engine_n1_id[2] = {-1, -1};
+int32_t g_vc_gear_pitch_id = -1;
+double g_anim_engine_rpm[2];
+double g_anim_engine_n1[2];
+uint8_t g_ipc_open = 0;
+uint8_t g_ipc_exchange_enabled = 0;
+uint8_t g_ipc_traffic_enabled = 0;
