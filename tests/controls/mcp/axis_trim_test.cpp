@@ -8,7 +8,7 @@
 #include "sound/sound_start.h"
 #include "controls/keys/sim_key_events.h"
 #include "sim/sim_mirror.h"
-#include "mcp_fixture.h"
+#include "support/mcp_fixture.h"
 #include "systems/flight_controls.h"
 #include "controls/panel_switches.h"
 

@@ -7,7 +7,7 @@
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/mcp/mcp_modes.h"
-#include "mcp_fixture.h"
+#include "support/mcp_fixture.h"
 #include "sound/sound_play.h"
 #include "sound/sound_table.h"
 

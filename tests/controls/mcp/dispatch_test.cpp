@@ -6,7 +6,7 @@
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/mcp/mcp_modes.h"
-#include "mcp_fixture.h"
+#include "support/mcp_fixture.h"
 
 using Dispatch = McpTest;
 

@@ -1,7 +1,7 @@
 #include "controls/mcp/efis_panel.h"
 
 #include "displays/display_unit.h"
-#include "mcp_fixture.h"
+#include "support/mcp_fixture.h"
 #include "controls/display_unit_controls.h"
 #include "state/options.h"
 #include "systems/nav_radios.h"

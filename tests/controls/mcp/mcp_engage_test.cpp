@@ -10,7 +10,7 @@
 #include "frame/scheduler.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
-#include "mcp_fixture.h"
+#include "support/mcp_fixture.h"
 #include "systems/electrical.h"
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_step.h"

@@ -3,7 +3,7 @@
 #include "fmc/core/fmc_values.h"
 #include "sim/simconnect_link.h"
 #include "sim/sim_mirror.h"
-#include "mcp_fixture.h"
+#include "support/mcp_fixture.h"
 #include "systems/irs_model.h"
 
 using Knobs = McpTest;

@@ -8,7 +8,7 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "sim/sim_mirror.h"
-#include "mcp_fixture.h"
+#include "support/mcp_fixture.h"
 #include "fmc/route/route_records.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"

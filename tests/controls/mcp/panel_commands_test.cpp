@@ -5,7 +5,7 @@
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs.h"
-#include "mcp_fixture.h"
+#include "support/mcp_fixture.h"
 
 using PanelCommands = McpTest;
 

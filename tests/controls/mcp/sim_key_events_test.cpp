@@ -9,7 +9,7 @@
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
-#include "mcp_fixture.h"
+#include "support/mcp_fixture.h"
 #include "state/options.h"
 #include "controls/systems_panels/levers.h"
 #include "systems/brakes.h"

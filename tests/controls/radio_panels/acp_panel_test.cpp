@@ -1,7 +1,7 @@
 #include "controls/radios/acp_panel.h"
 
 #include "controls/bus/command_bus.h"
-#include "panel_fixture.h"
+#include "support/panel_fixture.h"
 
 TEST_F(PanelTest, MicrophoneKeysSelectOnlyOnAPoweredPanel) {
     g_comm_call_flag[3] = 1;

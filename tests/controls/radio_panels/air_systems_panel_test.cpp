@@ -1,7 +1,7 @@
 #include "controls/systems_panels/air_systems_panel.h"
 
 #include "controls/bus/panel_commands.h"
-#include "panel_fixture.h"
+#include "support/panel_fixture.h"
 #include "state/options.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"

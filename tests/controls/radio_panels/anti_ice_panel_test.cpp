@@ -1,7 +1,7 @@
 #include "controls/systems_panels/anti_ice_panel.h"
 
 #include "controls/bus/panel_commands.h"
-#include "panel_fixture.h"
+#include "support/panel_fixture.h"
 #include "state/options.h"
 
 TEST_F(PanelTest, WindowHeatTestSpringsBackToTheCentre) {

@@ -10,7 +10,7 @@
 #include "controls/radios/rtp_panel.h"
 #include "controls/radios/transponder_panel.h"
 #include "controls/radios/wxr_panel.h"
-#include "panel_fixture.h"
+#include "support/panel_fixture.h"
 #include "sim/simconnect_link.h"
 #include "systems/electrical.h"
 

@@ -1,7 +1,7 @@
 #include "controls/display_controls.h"
 
 #include "controls/bus/command_bus.h"
-#include "panel_fixture.h"
+#include "support/panel_fixture.h"
 #include "displays/display_unit.h"
 #include "systems/nav_radios.h"
 

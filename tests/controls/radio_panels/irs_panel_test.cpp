@@ -4,7 +4,7 @@
 
 #include "autoflight/autoflight.h"
 #include "cdu/screen/cdu_messages.h"
-#include "panel_fixture.h"
+#include "support/panel_fixture.h"
 #include "sim/sim_position.h"
 #include "state/options.h"
 #include "systems/irs_model.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "panel_fixture.h"
+#include "support/panel_fixture.h"
 
 namespace {
 

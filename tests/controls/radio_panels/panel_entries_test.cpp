@@ -8,7 +8,7 @@
 #include "controls/radios/rtp_panel.h"
 #include "controls/radios/transponder_panel.h"
 #include "controls/radios/wxr_panel.h"
-#include "panel_fixture.h"
+#include "support/panel_fixture.h"
 #include "systems/irs_model.h"
 
 TEST_F(PanelTest, RadioTuningIdsByPanelAndKey) {

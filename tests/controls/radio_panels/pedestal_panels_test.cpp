@@ -3,7 +3,7 @@
 #include "controls/radios/adf_panel.h"
 #include "controls/radios/transponder_panel.h"
 #include "controls/radios/wxr_panel.h"
-#include "panel_fixture.h"
+#include "support/panel_fixture.h"
 #include "systems/air_ground.h"
 
 namespace {

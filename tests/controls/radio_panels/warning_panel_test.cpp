@@ -1,7 +1,7 @@
 #include "controls/warning_panel.h"
 
 #include "controls/bus/command_bus.h"
-#include "panel_fixture.h"
+#include "support/panel_fixture.h"
 #include "surveillance/alert_table.h"
 #include "systems/electrical.h"
 #include "autoflight/autoflight.h"

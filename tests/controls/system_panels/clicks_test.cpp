@@ -7,7 +7,7 @@
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/systems_panels/lights_panel.h"
-#include "controls_fixture.h"
+#include "support/controls_fixture.h"
 #include "platform/audio.h"
 #include "sound/sound_table.h"
 #include "support/sound_recorder/sound_recorder.h"

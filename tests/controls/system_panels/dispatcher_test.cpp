@@ -7,7 +7,7 @@
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel.h"
-#include "controls_fixture.h"
+#include "support/controls_fixture.h"
 #include "controls/keys/sim_key_events.h"
 #include "support/sound_recorder/sound_recorder.h"
 #include "systems/electrical.h"

@@ -1,7 +1,7 @@
 #include "controls/electrical/electrical_panel.h"
 #include "animation/animation.h"
 #include "controls/electrical/electrical_handlers.h"
-#include "controls_fixture.h"
+#include "support/controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"
 #include "systems/air_ground.h"

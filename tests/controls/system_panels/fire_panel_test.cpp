@@ -1,5 +1,5 @@
 #include "controls/systems_panels/fire_panel.h"
-#include "controls_fixture.h"
+#include "support/controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/apu.h"
 #include "systems/fire_protection.h"

@@ -1,5 +1,5 @@
 #include "controls/systems_panels/flight_control_panel.h"
-#include "controls_fixture.h"
+#include "support/controls_fixture.h"
 #include "systems/system_steps.h"
 #include "systems/flight_controls.h"
 

@@ -1,5 +1,5 @@
 #include "controls/systems_panels/fuel_panel.h"
-#include "controls_fixture.h"
+#include "support/controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/system_steps.h"
 #include "systems/fuel.h"

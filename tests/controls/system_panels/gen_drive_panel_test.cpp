@@ -1,6 +1,6 @@
 #include "controls/electrical/gen_drive_panel.h"
 #include "controls/electrical/electrical_panel.h"
-#include "controls_fixture.h"
+#include "support/controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/electrical_step.h"
 #include "systems/engines.h"

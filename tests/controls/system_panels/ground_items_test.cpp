@@ -3,7 +3,7 @@
 #include "animation/animation.h"
 #include "controls/ground_items.h"
 #include "controls/panel_switches.h"
-#include "controls_fixture.h"
+#include "support/controls_fixture.h"
 #include "sim/simconnect_link.h"
 #include "systems/doors.h"
 

@@ -4,7 +4,7 @@
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/systems_panels/levers.h"
 #include "controls/panel_switches.h"
-#include "controls_fixture.h"
+#include "support/controls_fixture.h"
 #include "frame/scheduler.h"
 #include "sim/module_context.h"
 #include "controls/keys/sim_key_events.h"

@@ -1,5 +1,5 @@
 #include "controls/systems_panels/lights_panel.h"
-#include "controls_fixture.h"
+#include "support/controls_fixture.h"
 #include "state/options.h"
 #include "systems/system_steps.h"
 

@@ -13,7 +13,7 @@
 #include "controls/systems_panels/lights_panel.h"
 #include "controls/panel_switches.h"
 #include "controls/systems_panels/trim_levers.h"
-#include "controls_fixture.h"
+#include "support/controls_fixture.h"
 #include "state/options.h"
 #include "systems/electrical.h"
 #include "systems/apu.h"

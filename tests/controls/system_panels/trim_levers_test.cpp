@@ -1,7 +1,7 @@
 #include "controls/systems_panels/trim_levers.h"
 #include "autoflight/autoflight.h"
 #include "controls/systems_panels/levers.h"
-#include "controls_fixture.h"
+#include "support/controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/flight_controls.h"
 #include "systems/speedbrake.h"

@@ -1,4 +1,4 @@
-// Drives this folder's panel handlers directly, as the dispatcher and the virtual cockpit do, on a fake
+// Drives panel handlers directly, as the dispatcher and the virtual cockpit do, on a fake
 // simulator that records the key events.
 #pragma once
 #include <gtest/gtest.h>
