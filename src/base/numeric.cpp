@@ -29,3 +29,11 @@ double clamp_unit(double x) {
 double safe_acos(double x) { return std::acos(clamp_unit(x)); }
 double safe_asin(double x) { return std::asin(clamp_unit(x)); }
 double wrap_pi(double x) { return std::fmod(x + kPi, 2.0 * kPi) - kPi; }
+
+int32_t clamp_to_i32(int64_t v) {
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+bool fits_i32(double v) { return v > -2147483649.0 && v < 2147483648.0; }

@@ -9,6 +9,7 @@
 #include "state/state_names.h"
 #include "sound/sound_play.h"
 #include "state/state_files.h"
+#include "base/numeric.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr size_t kQvNameLimit = 32;   // the terminator must stand among the fir
 
 // Truncation toward zero; false for NaN and values outside int32.
 bool select_int(double v, int32_t& out) {
-    if (!(v > -2147483649.0 && v < 2147483648.0)) return false;
+    if (!fits_i32(v)) return false;
     out = static_cast<int32_t>(v);
     return true;
 }

@@ -32,6 +32,7 @@
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "sim/module_entry.h"
+#include "base/numeric.h"
 
 SdkStateBlock g_sdk_record;
 uint8_t g_sdk_p3dv5_local[sizeof(SdkP3dv5Block)];
@@ -75,7 +76,7 @@ void publish(SharedBlockId id, uint8_t* local, const void* record, size_t size, 
 
 int32_t tick_now() {
     double t = g_tok_tick18.value.n;
-    if (!(t > -2147483649.0 && t < 2147483648.0)) return 0;
+    if (!fits_i32(t)) return 0;
     return static_cast<int32_t>(t);
 }
 

@@ -112,7 +112,7 @@ bool check_manual(ProcedureLeg* leg, LegCheckState*) {
     leg->position = kUnsetPosition;
     leg->no_fix = 1;
     leg->label_kind = kLabelVector;
-    if (leg->next_leg) leg->next_course = to_int32(leg->next_leg->course);
+    if (leg->next_leg) leg->next_course = saturate_to_i32(leg->next_leg->course);
     return course_ok(leg) && !bad_turn(leg);
 }
 
@@ -159,9 +159,9 @@ int32_t next_leg_course(const ProcedureLeg* next) {
     const ProcedureLeg* after = next->next_leg;
     if (pt_is(next, "IF") && pt_is(after, "TF")) {
         double c = gc_initial_course(&next->position, &after->position);
-        return to_int32(to_magnetic(c, &next->position));
+        return saturate_to_i32(to_magnetic(c, &next->position));
     }
-    return to_int32(next->course);
+    return saturate_to_i32(next->course);
 }
 
 bool check_intercept_before_fa(ProcedureLeg* leg) {
@@ -171,7 +171,7 @@ bool check_intercept_before_fa(ProcedureLeg* leg) {
         leg->position = course_intersection(&leg->prev_leg->position, leg->course, fix, fa->course);
         leg->overfly = 0;
         leg->label_kind = kLabelIntercept;
-        leg->intercept_course = to_int32(std::round(fa->course));
+        leg->intercept_course = saturate_to_i32(std::round(fa->course));
         return course_ok(leg);
     }
     leg->overfly = 1;
@@ -350,7 +350,7 @@ bool check_arc(ProcedureLeg* leg, LegCheckState*) {
     bool navaid_known = latlon_valid(&leg->navaid_position);
     if (r < 0 && navaid_known) {
         double radial = to_magnetic(gc_initial_course(&leg->navaid_position, &leg->position), &leg->navaid_position);
-        r = to_int32(normalise_angle_360(std::round(radial)));   // whole degrees 0 to 359 for the fix's name
+        r = saturate_to_i32(normalise_angle_360(std::round(radial)));   // whole degrees 0 to 359 for the fix's name
     }
     leg->radial = r;
     leg->distance = leg->navaid_distance;
@@ -486,14 +486,14 @@ void name_far_arc_fix(ProcedureLeg* leg, int32_t d) {
     while (first->prev_leg) first = first->prev_leg;
     for (ProcedureLeg* p = first; p != leg; p = p->next_leg) {
         if (p->leg_class != kClassDmeArc || std::strcmp(p->navaid_freq, leg->navaid_freq)) continue;
-        std::snprintf(p->fix_ident, sizeof p->fix_ident, "%.2s%d%c", p->navaid_ident, to_int32(p->distance), letter++);
+        std::snprintf(p->fix_ident, sizeof p->fix_ident, "%.2s%d%c", p->navaid_ident, saturate_to_i32(p->distance), letter++);
     }
     std::snprintf(leg->fix_ident, sizeof leg->fix_ident, "%.2s%d%c", leg->navaid_ident, d, letter);
 }
 
 void build_arc(ProcedureLeg* leg) {
     if (leg->leg_class == kClassDmeArc) {
-        int32_t d = to_int32(leg->distance + 0.5);
+        int32_t d = saturate_to_i32(leg->distance + 0.5);
         if (d > 99) d = 99;
         leg->distance = d;
         if (d < 1 || leg->radial < 0) {

@@ -8,6 +8,7 @@
 #include "fmc/route/route_records.h"
 #include "navdb/nav_tables.h"
 #include "navdb/num_conv.h"
+#include "base/numeric.h"
 
 namespace {
 
@@ -15,10 +16,10 @@ void altitude_label(ProcedureLeg* leg) {
     int32_t a = leg->label_altitude;
     char text[16];
     if (a > g_transition_altitude) {
-        int32_t fl = to_int32(std::fabs(static_cast<double>(a)) / 100.0 + 0.5);
+        int32_t fl = saturate_to_i32(std::fabs(static_cast<double>(a)) / 100.0 + 0.5);
         std::snprintf(text, sizeof text, a < 0 ? "-FL%03d" : "FL%03d", fl);
     } else {
-        std::snprintf(text, sizeof text, "%d", to_int32(std::round(a / 10.0) * 10.0));
+        std::snprintf(text, sizeof text, "%d", saturate_to_i32(std::round(a / 10.0) * 10.0));
     }
     std::snprintf(leg->fix_ident, sizeof leg->fix_ident, "(%s)", text);
 }
@@ -74,7 +75,7 @@ void navaid_label(ProcedureLeg* leg, const LatLon* reference, int32_t* out_navai
     char* out = leg->fix_ident;
     size_t size = sizeof leg->fix_ident;
     if (leg->distance > 0.0) {
-        int32_t d = to_int32(leg->distance + 0.5);
+        int32_t d = saturate_to_i32(leg->distance + 0.5);
         if (d < 100) std::snprintf(out, size, "(%s-%d)", id, d);
         else std::snprintf(out, size, d % 100 < 10 ? "(0%d-%s)" : "(%d-%s)", d % 100, id);
         return;

@@ -14,6 +14,7 @@
 #include "navdb/num_conv.h"
 #include "navdb/procedure_builder.h"
 #include "platform/win.h"
+#include "base/numeric.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void read_leg(IniNode* doc, const char* section, const LoadContext* ctx, Procedu
     double dist = get_double(doc, section, "Dist", "");
     leg->leg_distance = keeps_distance ? dist : 0.0;
     if (latlon_valid(&leg->navaid_position)) {
-        leg->navaid_bearing = to_int32(get_double(doc, section, "NavBear", "-1"));
+        leg->navaid_bearing = saturate_to_i32(get_double(doc, section, "NavBear", "-1"));
         leg->navaid_distance = get_double(doc, section, "NavDist", "");
     }
     if (leg->navaid_distance == 0.0 && !std::strcmp(leg->path_terminator, "FD")) leg->navaid_distance = dist;

@@ -6,6 +6,7 @@
 
 #include "sim/sim_mirror.h"
 #include "fmc/core/fmc_values.h"
+#include "base/numeric.h"
 
 uint8_t g_fail_pack_trip_1, g_fail_pack_trip_2, g_fail_duct_ovht_cont_cab, g_fail_duct_ovht_fwd_pass,
     g_fail_duct_ovht_aft_pass, g_fail_bleed_trip_1, g_fail_bleed_trip_2, g_fail_wing_body_ovht_l,
@@ -76,14 +77,8 @@ uint8_t* const kFailureFlags[kFailureSlotCount] = {
 
 constexpr int64_t kUpdatesPerSecond = 18;
 
-int32_t saturate_i32(int64_t v) {
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
-
 // Seconds from another program into updates; a huge count saturates instead of wrapping.
-int32_t seconds_to_updates(int32_t seconds) { return saturate_i32(int64_t{seconds} * kUpdatesPerSecond); }
+int32_t seconds_to_updates(int32_t seconds) { return clamp_to_i32(int64_t{seconds} * kUpdatesPerSecond); }
 
 // Whole part of the simulation rate, toward zero; a rate that is not a number stands the timers still.
 int64_t whole_sim_rate() {
@@ -139,7 +134,7 @@ void run_timer(int i, FailureSlot& s) {
         set_failure_active(i, 1);
         return;
     }
-    s.timer = saturate_i32(int64_t{s.timer} - whole_sim_rate());
+    s.timer = clamp_to_i32(int64_t{s.timer} - whole_sim_rate());
 }
 
 void fire_on_crossing(int i, const Watch& w) {

@@ -7,11 +7,12 @@
 #include "links/message_ids.h"
 #include "sim/module_context.h"
 #include "platform/win.h"
+#include "base/numeric.h"
 
 uint8_t command_play_flag(double play) { return play == 0.0 ? 0 : 1; }
 
 int32_t command_int(double value) {
-    if (std::isnan(value) || value >= 2147483648.0 || value <= -2147483649.0) return INT32_MIN;
+    if (!fits_i32(value)) return INT32_MIN;
     return static_cast<int32_t>(value);
 }
 

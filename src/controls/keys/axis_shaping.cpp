@@ -11,6 +11,7 @@
 #include "controls/keys/key_event_records.h"
 #include "sim/sim_mirror.h"
 #include "systems/flight_controls.h"
+#include "base/numeric.h"
 
 namespace {
 
@@ -26,12 +27,7 @@ struct Band {
 constexpr Band kBands[4] = {{0.125, 0.0, 0.0, 0.5}, {0.3125, 0.25, 0.125, 0.75}, {0.625, 0.5, 0.3125, 1.25},
                             {INFINITY, 0.75, 0.625, 1.5}};
 
-int32_t round_half_away(double v) {
-    if (!std::isfinite(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int32_t>(std::lround(v));
-}
+int32_t round_half_away(double v) { return std::isfinite(v) ? saturate_to_i32(std::round(v)) : 0; }
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "systems/irs_model.h"
 #include "controls/scratchpad_messages.h"
 #include "systems/air_ground.h"
+#include "base/numeric.h"
 
 uint8_t IRS_Switch_Status = 1;
 uint8_t g_fd_source_changed[2];
@@ -68,12 +69,7 @@ bool near_true_position(int irs) {
     return std::fabs(p[0] - g_sim_position.lat) <= 1.0 && std::fabs(p[1] - g_sim_position.lon) <= 1.0;
 }
 
-int32_t saturated_updates(int32_t seconds) {
-    int64_t v = int64_t{seconds} * 18;
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
+int32_t saturated_updates(int32_t seconds) { return clamp_to_i32(int64_t{seconds} * 18); }
 
 void alignment_on_reaching(int irs) {
     int32_t& state = g_irs_state[irs];
