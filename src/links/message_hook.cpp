@@ -6,13 +6,9 @@
 #include "sim/module_entry.h"
 #include "links/partner_messages.h"
 #include "systems/failures.h"
-#include "links/message_ids.h"
+#include "sim/registered_messages.h"
 #include "systems/failure_scheduler.h"
 
-uint32_t g_msg_command = 0;
-uint32_t g_msg_failure = 0;
-uint32_t g_msg_qv = 0;
-uint32_t g_msg_multicrew = 0;
 plat::Hook g_callwndproc_hook = nullptr;
 uint8_t g_callwndproc_hook_installed = 0;
 
@@ -76,10 +72,7 @@ intptr_t copydata_hook(int32_t code, uintptr_t wparam, intptr_t lparam) {
 
 void install_message_hook() {
     if (g_callwndproc_hook_installed) return;
-    if (!g_msg_command) g_msg_command = plat::register_window_message("Jexa737VIZ_MSG_GAU");
-    if (!g_msg_failure) g_msg_failure = plat::register_window_message("Jexa737VIZ_FAILURE_MSG_SDK");
-    if (!g_msg_qv) g_msg_qv = plat::register_window_message("Jexa737VIZ_QV_MSG_GAU");
-    if (!g_msg_multicrew) g_msg_multicrew = plat::register_window_message("Jexa737VIZ_MULTICREW_MSG_GAU");
+    register_module_messages();
     g_callwndproc_hook = plat::set_windows_hook(plat::kHookCallWndProc, copydata_hook);
     if (g_callwndproc_hook) g_callwndproc_hook_installed = 1;
     failure_slots_reset();

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "links/message_ids.h"
+#include "sim/registered_messages.h"
 #include "platform/win.h"
 
 extern plat::Hook g_callwndproc_hook;

@@ -12,7 +12,7 @@
 #include "systems/electrical.h"
 #include "systems/failures.h"
 #include "gauges/key_assignments.h"
-#include "links/message_ids.h"
+#include "sim/registered_messages.h"
 
 class StartupTest : public FrameTest {
 protected:

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct NavFileSpec {
+struct FuzzedFile {
     const char* name;
     bool (*load)(uint8_t permanent);
     int32_t* supp_count;   // null: no Supplemental file
@@ -25,7 +25,7 @@ bool load_runways(uint8_t permanent) {
 
 // A Permanent load leaves the Supplemental count to the Supplemental load that always follows it at start-up.
 int32_t g_no_supp_count = 0;
-const NavFileSpec kFiles[] = {
+const FuzzedFile kFiles[] = {
     {"wpNavRTE.txt", load_wpnav_airways, &g_supp_airway_count}, {"wpNavFIX.txt", load_wpnav_fixes, &g_supp_fix_count},
     {"wpNavAPT.txt", load_runways, &g_no_supp_count},           {"airports.dat", load_airports_list, &g_supp_airport_count},
     {"wpNavAID.txt", load_wpnav_navaids, &g_supp_navaid_count}, {"wpNavGLS.txt", load_wpnav_gls, &g_supp_gls_count},
@@ -94,18 +94,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     static const std::string root = fuzz::scratch_dir() + "/JexaData";
     std::snprintf(g_navdata_root, sizeof g_navdata_root, "%s", root.c_str());
-    const NavFileSpec& spec = kFiles[(data[0] & 7) % 7];
-    bool has_supplemental = spec.supp_count != nullptr;
+    const FuzzedFile& file = kFiles[(data[0] & 7) % 7];
+    bool has_supplemental = file.supp_count != nullptr;
     bool supplemental = (data[0] & 0x10) && has_supplemental;
-    if (has_supplemental) *spec.supp_count = 0;
-    std::string perm = has_supplemental ? root + "/navdata/Permanent/" + spec.name : root + "/" + spec.name;
-    std::string supp = root + "/navdata/Supplemental/" + spec.name;
+    if (has_supplemental) *file.supp_count = 0;
+    std::string perm = has_supplemental ? root + "/navdata/Permanent/" + file.name : root + "/" + file.name;
+    std::string supp = root + "/navdata/Supplemental/" + file.name;
     fuzz::write_file(perm, data + 1, size - 1);
     if (has_supplemental) fuzz::write_file(supp, data + 1, supplemental ? size - 1 : 0);
-    spec.load(1);
+    file.load(1);
     check_tables();
     if (supplemental) {
-        spec.load(0);
+        file.load(0);
         check_tables();
     }
     return 0;

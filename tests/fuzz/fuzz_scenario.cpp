@@ -23,16 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(p.frame <= c.frame);
             if (p.frame == c.frame) FUZZ_CHECK(p.line < c.line);
         }
-        const host::CommandSpec* spec = nullptr;
+        const host::CommandSpec* command = nullptr;
         for (size_t k = 0; k < host::kScenarioCommandCount; ++k)
-            if (host::kScenarioCommands[k].kind == c.kind) spec = &host::kScenarioCommands[k];
-        FUZZ_CHECK(spec != nullptr);
-        size_t want = std::strlen(spec->pattern);
+            if (host::kScenarioCommands[k].kind == c.kind) command = &host::kScenarioCommands[k];
+        FUZZ_CHECK(command != nullptr);
+        size_t want = std::strlen(command->pattern);
         // 'V' takes one or three numbers.
-        bool position = want > 0 && spec->pattern[want - 1] == 'V';
+        bool position = want > 0 && command->pattern[want - 1] == 'V';
         FUZZ_CHECK(c.args.size() == want || (position && c.args.size() == want + 2));
         for (size_t a = 0; a < want && a < c.args.size(); ++a) {
-            char p = spec->pattern[a];
+            char p = command->pattern[a];
             if (p == 'q') FUZZ_CHECK(c.args[a].is_text);
             if (p == 'i' || p == 'n' || p == 'b') FUZZ_CHECK(!c.args[a].is_text);
         }

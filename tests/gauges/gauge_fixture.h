@@ -10,7 +10,7 @@
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "frame/graphics.h"
-#include "links/message_ids.h"
+#include "sim/registered_messages.h"
 #include "platform/gfx.h"
 #include "support/fake_sim.h"
 

@@ -6,7 +6,7 @@
 #include "support/links_fixture.h"
 #include "platform/win.h"
 #include "systems/failures.h"
-#include "links/message_ids.h"
+#include "sim/registered_messages.h"
 
 class MessageHookTest : public LinksTest {
 protected:

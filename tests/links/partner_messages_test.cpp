@@ -13,7 +13,7 @@
 #include "frame/startup.h"
 #include "sim/module_context.h"
 #include "state_file_recorder.h"
-#include "links/message_ids.h"
+#include "sim/registered_messages.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/win.h"
 #include "sim/simconnect_link.h"
 #include "systems/failures.h"
-#include "links/message_ids.h"
+#include "sim/registered_messages.h"
 
 // Another thread (a loader publishing its tables, say) holds the state lock while a call comes into the
 // module from outside on a third thread: the call must wait for the lock, so its effect shows only after the

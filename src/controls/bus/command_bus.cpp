@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "controls/bus/panel_commands.h"
-#include "links/message_ids.h"
+#include "sim/registered_messages.h"
 #include "sim/module_context.h"
 #include "platform/win.h"
 #include "base/numeric.h"

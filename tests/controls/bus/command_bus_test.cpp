@@ -8,7 +8,7 @@
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
 #include "fmc/core/fmc.h"
-#include "links/message_ids.h"
+#include "sim/registered_messages.h"
 #include "frame/startup.h"
 #include "sim/module_context.h"
 #include "support/links_fixture.h"
