@@ -1,5 +1,5 @@
 // Update timers: -1 idle, a running one (0 or more) counted down by 1 per update by its owner's step. The
-// module's timers act at one of three moments; each has its one function here.
+// module's timers act at one of four moments; each has its one function here.
 #pragma once
 #include <cstdint>
 
