@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/flight_model.h"
+#include "host/sim_aircraft.h"
 #include "host/sim_state.h"
 #include "platform/audio.h"
 #include "host/text_util.h"

@@ -11,7 +11,7 @@
 
 #include "host/companion.h"
 #include "host/file_reports.h"
-#include "host/flight_model.h"
+#include "host/sim_aircraft.h"
 #include "host/options.h"
 #include "host/panel_file.h"
 #include "host/panel_host.h"
@@ -121,7 +121,7 @@ void print_summary(FILE* f, int64_t frames) {
 }
 
 struct Paths {
-    std::string module, panel, scenario, out_dir, log, audio_out, dump_sdk, documents, sim_dir;
+    std::string module, panel, scenario, out_dir, log, trace, audio_out, dump_sdk, documents, sim_dir;
 };
 
 // Every path made absolute before the working directory changes; defaults from the repository.
@@ -132,6 +132,7 @@ bool resolve_paths(const host::HostOptions& o, Paths* p, std::string* error) {
     p->scenario = absolute(cwd, o.scenario);
     p->out_dir = absolute(cwd, o.out_dir);
     p->log = absolute(cwd, o.log_path);
+    p->trace = absolute(cwd, o.trace);
     p->audio_out = absolute(cwd, o.audio_out);
     p->dump_sdk = absolute(cwd, o.dump_sdk);
     p->panel = absolute(cwd, o.panel);
@@ -212,7 +213,12 @@ int main(int argc, char** argv) {
     host::links_start(options.simconnect_version);
     for (const host::PanelWindow& w : panel.windows)
         if (!w.virtual_cockpit) host::g_sim.windows.push_back(host::WindowState{w.ident, w.visible});
-    host::flight_model_init();
+    host::flight_model_init(plat::documents_folder());
+    if (!paths.trace.empty() && !host::flight_trace_open(paths.trace.c_str())) {
+        plat::destroy_window(window);
+        host::links_stop();
+        return bad_input("cannot write the trace " + paths.trace);
+    }
 
     int rc = 0;
     int64_t frames = 0;
@@ -234,6 +240,7 @@ int main(int argc, char** argv) {
     host::links_stop();
     plat::destroy_window(window);
     host::companion_remove_blocks();
+    host::flight_trace_close();
     if (rc == 0) {
         print_summary(stdout, frames);
         write_summary_file(paths.out_dir, frames);

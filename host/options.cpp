@@ -15,6 +15,7 @@ const char* const kUsage =
     "  --frames N                frames to run (default 120)\n"
     "  --out DIR                 output folder (default out)\n"
     "  --log FILE                text log of what the simulator saw\n"
+    "  --trace FILE              the flight as CSV, a row a frame\n"
     "  --audio-out FILE          write the mixed cockpit sound as a WAV file\n"
     "  --dump-sdk FILE           with --companion: the four SDK blocks as raw bytes at the end of the run\n"
     "  --realtime                pace the frames at 18 Hz with the real clock\n"
@@ -41,6 +42,7 @@ const OptionSpec kOptions[] = {
     {"--scenario", kText, &HostOptions::scenario, nullptr},
     {"--out", kText, &HostOptions::out_dir, nullptr},
     {"--log", kText, &HostOptions::log_path, nullptr},
+    {"--trace", kText, &HostOptions::trace, nullptr},
     {"--audio-out", kText, &HostOptions::audio_out, nullptr},
     {"--dump-sdk", kText, &HostOptions::dump_sdk, nullptr},
     {"--documents", kText, &HostOptions::documents, nullptr},

@@ -11,6 +11,7 @@ struct HostOptions {
     std::string scenario;
     std::string out_dir = "out";
     std::string log_path;
+    std::string trace;             // CSV flight trace; empty: none
     std::string audio_out;         // WAV file of the mixed cockpit sound; empty: no sound output
     std::string dump_sdk;          // the SDK blocks' bytes at the end of the run; empty: none
     std::string documents;         // empty: $JEXA_DOCUMENTS, else the repository's data/Documents

@@ -1,6 +1,7 @@
 #include "host/scenario.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "host/input_words.h"
@@ -34,6 +35,14 @@ const CommandSpec kScenarioCommands[] = {
     {"manager_pushback", kCmdManagerPushback, "in"},
     {"manager_write", kCmdManagerWrite, "iwn"},
     {"key-event", kCmdKeyEvent, "ii"},
+    {"place", kCmdPlace, "nnnnnw"},
+    {"weight", kCmdWeight, "n"},
+    {"wind", kCmdWind, "nn"},
+    {"isa", kCmdIsa, "n"},
+    {"elevation", kCmdElevation, "n"},
+    {"engines", kCmdEngines, "b"},
+    {"fly", kCmdFly, "wo"},
+    {"throttle", kCmdThrottle, "n"},
 };
 const size_t kScenarioCommandCount = sizeof kScenarioCommands / sizeof kScenarioCommands[0];
 
@@ -100,6 +109,7 @@ bool convert_args(const CommandSpec& entry, const std::vector<Word>& words, std:
                   std::string* problem) {
     size_t w = 3;
     for (const char* p = entry.pattern; *p; ++p) {
+        if (w >= words.size() && *p == 'o') break;
         if (w >= words.size()) {
             *problem = std::string("too few arguments for ") + entry.word;
             return false;
@@ -114,6 +124,7 @@ bool convert_args(const CommandSpec& entry, const std::vector<Word>& words, std:
             arg.number = static_cast<double>(integer);
             break;
         case 'n':
+        case 'o':
             ok = number_arg(word, &arg);
             break;
         case 'b':
@@ -169,6 +180,37 @@ bool convert_args(const CommandSpec& entry, const std::vector<Word>& words, std:
     return true;
 }
 
+// What the patterns cannot say: words from a fixed set and finite numbers for the flight model.
+bool check_values(const ScenarioCommand& cmd, std::string* problem) {
+    const std::vector<ScenarioArg>& a = cmd.args;
+    if (cmd.kind >= kCmdPlace)
+        for (const ScenarioArg& x : a)
+            if (!x.is_text && !std::isfinite(x.number)) {
+                *problem = "the flight model takes finite numbers only";
+                return false;
+            }
+    if (cmd.kind == kCmdPlace && a[5].text != "ground" && a[5].text != "air") {
+        *problem = "place ends with ground or air";
+        return false;
+    }
+    if (cmd.kind == kCmdPlace && (a[0].number < -90.0 || a[0].number > 90.0)) {
+        *problem = "latitude out of -90..90";
+        return false;
+    }
+    if (cmd.kind == kCmdFly) {
+        bool off = a[0].text == "off";
+        if (!off && a[0].text != "bank" && a[0].text != "pitch") {
+            *problem = "fly bank DEG, fly pitch DEG or fly off";
+            return false;
+        }
+        if (off != (a.size() == 1)) {
+            *problem = off ? "fly off takes no value" : "fly " + a[0].text + " needs DEG";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool parse_line(std::string_view l, int line, std::vector<ScenarioCommand>* out, ParseError* error) {
     std::vector<Word> words;
     std::string problem;
@@ -183,6 +225,7 @@ bool parse_line(std::string_view l, int line, std::vector<ScenarioCommand>* out,
     if (!entry) return fail(error, line, "unknown command: " + words[2].text);
     cmd.kind = entry->kind;
     if (!convert_args(*entry, words, &cmd.args, &problem)) return fail(error, line, problem);
+    if (!check_values(cmd, &problem)) return fail(error, line, problem);
     out->push_back(std::move(cmd));
     return true;
 }

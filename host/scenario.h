@@ -36,6 +36,15 @@ enum ScenarioKind : int32_t {
     kCmdManagerPushback, // manager_pushback REQUEST DISTANCE   (1 start, 2 stop, 3 record only)
     kCmdManagerWrite,    // manager_write OFFSET TYPE VALUE    (u8, i32 or f64 at an offset: options and flags)
     kCmdKeyEvent, // key-event ID VALUE         (as the pilot's joystick or keyboard sends it)
+    // The flight model.
+    kCmdPlace,     // place LAT LON ALT HDG KIAS ground|air  (feet, true degrees; in the air trimmed level)
+    kCmdWeight,    // weight KG
+    kCmdWind,      // wind DIR KT                 (the direction it blows from, true)
+    kCmdIsa,       // isa DEV                     (kelvin off the standard temperature)
+    kCmdElevation, // elevation FT                (of the ground under the aircraft)
+    kCmdEngines,   // engines 1|0                 (running at once, or stopped)
+    kCmdFly,       // fly bank DEG | pitch DEG | off   (the host pilot; bank right wing down positive)
+    kCmdThrottle,  // throttle F                  (both levers, -1 reverse .. 1)
 };
 
 // One argument as written: numbers keep their value, texts their characters.
@@ -57,7 +66,7 @@ struct CommandSpec {
     int32_t kind;
     // One letter per argument: i integer, n number, b flag 0|1, q quoted text, w word or quoted text,
     // v number or quoted text, V number, three numbers or quoted text (last only), k key, m modifiers,
-    // e mouse event.
+    // e mouse event, o a number that may be left out (last only).
     const char* pattern;
 };
 extern const CommandSpec kScenarioCommands[];

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/sim_aircraft.h"
 #include "host/sim_state.h"
 #include "host/text_util.h"
 #include "platform/ipc.h"
@@ -126,6 +127,13 @@ public:
     void on_set_data(uint32_t define_id, uint32_t, uint32_t, uint32_t unit_size, const void* data) override {
         ++g_sim.set_data_calls;
         sim_log("set-data %u %s", define_id, describe(define_id, static_cast<const uint8_t*>(data), unit_size).c_str());
+        auto def = definitions.find(define_id);
+        if (data && def != definitions.end() && !def->second.empty() && def->second[0].type == plat::sc::kDatumFloat64 &&
+            unit_size >= sizeof(double)) {
+            double v;
+            std::memcpy(&v, data, sizeof v);
+            flight_model_set_data(define_id, v);
+        }
     }
 
     void on_subscribe(uint32_t event_id, const char* name) override { subscriptions[event_id] = name; }
@@ -307,5 +315,10 @@ void links_stop() {
 void sc_queue_event(const char* name, uint32_t data) { g_simconnect_server.pending.push_back(PendingEvent{name, data}); }
 
 void sc_deliver_frame() { g_simconnect_server.deliver_frame(); }
+
+void sc_set_sim_rate(double rate) {
+    int16_t v = static_cast<int16_t>(std::clamp(rate * 256.0, 0.0, 32767.0));
+    std::memcpy(g_ipc_server.memory.data() + kIpcSimRateOffset, &v, sizeof v);
+}
 
 }  // namespace host

@@ -12,5 +12,7 @@ void links_stop();
 void sc_queue_event(const char* name, uint32_t data);
 // Delivers what is due this frame: SimStart once after open, queued events, requested data, Frame.
 void sc_deliver_frame();
+// The simulation rate as the IPC table has it (x 256 at 0x0C1A).
+void sc_set_sim_rate(double rate);
 
 }  // namespace host

@@ -8,10 +8,10 @@
 
 #include "host/companion.h"
 #include "host/file_reports.h"
-#include "host/flight_model.h"
 #include "host/gauge_api.h"
 #include "host/panel_host.h"
 #include "host/panel_input.h"
+#include "host/sim_aircraft.h"
 #include "host/sim_connect.h"
 #include "host/sim_state.h"
 #include "platform/audio.h"
@@ -126,9 +126,11 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
     }
     case kCmdPause:
         sc_queue_event("Pause", a[0].number != 0.0 ? 1 : 0);
+        aircraft_pause(a[0].number != 0.0);
         break;
     case kCmdSlew:
         g_sim.simvars[simvar_key("IS SLEW ACTIVE", "bool")] = value_of(a, 0);
+        aircraft_slew(a[0].number != 0.0);
         break;
     case kCmdTitle:
         g_sim.simvars[simvar_key("TITLE", "")] = value_of(a, 0);
@@ -197,6 +199,30 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
     case kCmdKeyEvent:
         send_key_event(static_cast<uint32_t>(static_cast<int32_t>(a[0].number)),
                        static_cast<uint32_t>(static_cast<int32_t>(a[1].number)));
+        break;
+    case kCmdPlace:
+        aircraft_place(a[0].number, a[1].number, a[2].number, a[3].number, a[4].number, a[5].text == "ground");
+        break;
+    case kCmdWeight:
+        aircraft().set_weight(a[0].number);
+        break;
+    case kCmdWind:
+        aircraft().set_wind(a[0].number, a[1].number);
+        break;
+    case kCmdIsa:
+        aircraft().set_isa(a[0].number);
+        break;
+    case kCmdElevation:
+        aircraft().set_elevation(a[0].number);
+        break;
+    case kCmdEngines:
+        aircraft().set_engines(a[0].number != 0.0);
+        break;
+    case kCmdFly:
+        aircraft_fly(a[0].text, a.size() > 1 ? a[1].number : 0.0);
+        break;
+    case kCmdThrottle:
+        aircraft().set_throttle(a[0].number);
         break;
     default:
         break;

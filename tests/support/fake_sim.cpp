@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "host/flight_model.h"
+
 namespace fake {
 
 namespace {
@@ -46,6 +48,7 @@ int32_t api_toggle(uint32_t ident) {
 }
 int32_t api_trigger(uint32_t id, uint32_t value) {
     g_sim->key_events.push_back(KeyEvent{id, value});
+    if (g_sim->flight_model) g_sim->flight_model->key_event(id, static_cast<int32_t>(value));
     // The simulator hands the module's own events back to its registered handler.
     if (g_sim->key_handler) g_sim->key_handler(id, value, g_sim->key_handler_data);
     return 1;
@@ -253,6 +256,29 @@ void Sim::remove_companion_blocks() {
 
 void Sim::tick() { tokens[1] += 1.0; }
 
+namespace {
+class TableSink : public fm::OutputSink {
+public:
+    explicit TableSink(Sim* sim) : sim_(sim) {}
+    void token(int32_t id, double value) override { sim_->tokens[id] = value; }
+    void aircraft_var(const char* name, const char* units, int32_t index, double value) override {
+        sim_->aircraft_vars[var_key(name, units, index)] = value;
+    }
+    void simvar(const char*, const char*, double) override {}
+
+private:
+    Sim* sim_;
+};
+}  // namespace
+
+void Sim::fly_frame() {
+    if (!flight_model) return;
+    flight_model->frame();
+    TableSink sink(this);
+    flight_model->publish(sink);
+    tick();
+}
+
 plat::sc::HResult Sim::on_open(const char* client_name) {
     if (!simconnect_available) return plat::sc::kFail;
     simconnect_client = client_name;
@@ -269,6 +295,7 @@ void Sim::on_request_data(uint32_t request_id, uint32_t, uint32_t, int32_t) { da
 void Sim::on_set_data(uint32_t define_id, uint32_t, uint32_t, uint32_t unit_size, const void* data) {
     const auto* b = static_cast<const uint8_t*>(data);
     set_data.push_back(SetData{define_id, std::vector<uint8_t>(b, b + unit_size)});
+    if (flight_model && b && unit_size >= sizeof(double)) flight_model->set_data(define_id, set_data.back().as_double());
 }
 
 void Sim::on_subscribe(uint32_t event_id, const char* name) { subscriptions.emplace_back(event_id, name); }

@@ -12,6 +12,10 @@
 #include "platform/simconnect.h"
 #include "platform/win.h"
 
+namespace fm {
+class FlightModel;
+}
+
 namespace fake {
 
 struct KeyEvent {
@@ -87,6 +91,10 @@ public:
     void create_companion_blocks();
     void remove_companion_blocks();
     void tick();                                      // advances token 1 (the 18 Hz tick) by one
+    // With a flight model attached, the module's key events and set-data reach it before the handler, and
+    // fly_frame steps it one frame, publishes its outputs into the tables above and ticks.
+    fm::FlightModel* flight_model = nullptr;
+    void fly_frame();
 
     // plat::sc::Server
     plat::sc::HResult on_open(const char* client_name) override;

@@ -1,0 +1,217 @@
+#include "host/sim_aircraft.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "host/flight_trace.h"
+#include "host/gauge_api.h"
+#include "host/host_pilot.h"
+#include "host/nav_radio_api.h"
+#include "host/sim_connect.h"
+#include "host/sim_state.h"
+#include "host/text_util.h"
+
+namespace host {
+
+namespace {
+
+// The station list in the simulator folder (the working folder while the host runs).
+constexpr const char* kNavStationFile = "nav_stations.txt";
+
+struct Aircraft {
+    fm::FlightModel model;
+    fm::HostPilot pilot;
+    explicit Aircraft(fm::SurfaceLimits l) : model(fm::k737_8, l), pilot(l) {}
+};
+std::unique_ptr<Aircraft> g_aircraft;
+fm::FlightTrace g_trace;
+bool g_stations = false;
+
+class HostSink : public fm::OutputSink {
+public:
+    void token(int32_t id, double value) override {
+        g_sim.tokens[id] = value;
+        g_sim.token_texts.erase(id);
+    }
+    void aircraft_var(const char* name, const char* units, int32_t index, double value) override {
+        g_sim.aircraft_vars[aircraft_var_key(name, units, index)] = value;
+    }
+    void simvar(const char* name, const char* units, double value) override {
+        SimValue v{};
+        v.n[0] = value;
+        g_sim.simvars[simvar_key(name, units)] = v;
+    }
+};
+
+// Reads the variant's airplane_geometry limits; what is missing keeps its default.
+fm::SurfaceLimits read_limits(const std::string& documents_dir) {
+    fm::SurfaceLimits l;
+    if (documents_dir.empty()) return l;
+    std::string text;
+    std::string path = documents_dir + "/Prepar3D v5 Add-ons/Jexa737VIZ/SimObjects/Airplanes/Jexa 737-VIZ8/aircraft.cfg";
+    if (!read_text_file(path.c_str(), &text)) return l;
+    bool in_section = false;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] == '[') {
+            in_section = upper(line) == "[AIRPLANE_GEOMETRY]";
+            continue;
+        }
+        size_t eq = line.find('=');
+        if (!in_section || eq == std::string::npos) continue;
+        std::string key = upper(line.substr(0, eq));
+        double v = 0.0;
+        std::string value = line.substr(eq + 1);
+        size_t cut = value.find_first_of(" \t;");
+        if (cut != std::string::npos) value.resize(cut);
+        // A limit must be a positive number: the axis curve divides by it.
+        if (!parse_number(value, &v) || !(v > 0.0) || v > 90.0) continue;
+        if (key == "AILERON_UP_LIMIT") l.aileron_up = v;
+        else if (key == "AILERON_DOWN_LIMIT") l.aileron_down = v;
+        else if (key == "ELEVATOR_UP_LIMIT") l.elevator_up = v;
+        else if (key == "ELEVATOR_DOWN_LIMIT") l.elevator_down = v;
+        else if (key == "RUDDER_LIMIT") l.rudder = v;
+        else if (key == "ELEVATOR_TRIM_LIMIT") l.elevator_trim = v;
+    }
+    return l;
+}
+
+// 1xx.xx from the four BCD digits with the leading 1 implied.
+double bcd_mhz(double bcd) {
+    uint32_t b = static_cast<uint32_t>(bcd) & 0xFFFF;
+    int d3 = (b >> 12) & 15, d2 = (b >> 8) & 15, d1 = (b >> 4) & 15, d0 = b & 15;
+    return 100.0 + d3 * 10 + d2 + d1 / 10.0 + d0 / 100.0;
+}
+
+void publish_radios(const fm::FlightModel& m) {
+    const fm::State& s = m.state();
+    NavAircraft ac{s.lat_deg, s.lon_deg, s.alt_m / 0.3048, m.heading_true_deg(), m.environment().magvar_deg};
+    const int32_t cdi[2] = {40, 50}, gs_flag[2] = {44, 53}, code[2] = {46, 55}, ident[2] = {47, 56}, signal[2] = {49, 58},
+                  gsi[2] = {42, 51};
+    for (int r = 0; r < 2; ++r) {
+        NavReceiver rx{bcd_mhz(s.nav_freq_bcd[r]), s.obs[r]};
+        NavReceiverOut out = nav_receiver_sample(rx, ac);
+        bool on = out.signal;
+        auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
+        g_sim.tokens[cdi[r]] = on ? std::clamp(finite(out.cdi), -127.0, 127.0) : 0.0;
+        g_sim.tokens[gs_flag[r]] = on && out.has_gs ? 1.0 : 0.0;
+        g_sim.tokens[signal[r]] = on ? 256.0 : 0.0;
+        g_sim.tokens[code[r]] = on ? (out.has_loc ? 128.0 : 0.0) + (out.has_dme ? 1.0 : 0.0) + (out.has_gs ? 2.0 : 0.0) : 0.0;
+        (void)gsi;
+        char id[9] = {};
+        if (on) std::snprintf(id, sizeof id, "%.7s", out.ident);
+        g_sim.token_texts[ident[r]] = id;
+        g_sim.tokens.erase(ident[r]);
+        std::string n = std::to_string(r + 1);
+        auto pos = [&](const char* name, double a, double b, double c) {
+            SimValue v{};
+            v.n[0] = on ? finite(a) : 0.0, v.n[1] = on ? finite(b) : 0.0, v.n[2] = on ? finite(c) : 0.0;
+            g_sim.simvars[simvar_key(std::string(name) + ":" + n, "")] = v;
+        };
+        pos("NAV VOR LATLONALT", out.station_lat, out.station_lon, out.station_alt_ft * 0.3048);
+        pos("NAV GS LATLONALT", out.gs_lat, out.gs_lon, out.gs_alt_ft * 0.3048);
+        auto num = [&](const char* name, const char* units, double value) {
+            SimValue v{};
+            v.n[0] = on ? finite(value) : 0.0;
+            g_sim.simvars[simvar_key(std::string(name) + ":" + n, units)] = v;
+        };
+        num("NAV RAW GLIDE SLOPE", "Degrees", out.has_gs ? out.gs_angle_deg : 0.0);
+        num("NAV LOCALIZER", "Degrees", out.has_loc ? out.loc_course_deg : 0.0);
+        num("NAV DME", "Nautical miles", out.has_dme ? out.dme_nm : 0.0);
+        num("NAV GSI", "Number", out.has_gs ? out.gs_dev : 0.0);
+        num("NAV CDI", "Number", out.cdi);
+        num("NAV RADIAL", "Degrees", out.radial_deg);
+    }
+}
+
+void publish() {
+    HostSink sink;
+    g_aircraft->model.publish(sink);
+    publish_radios(g_aircraft->model);
+    sc_set_sim_rate(g_aircraft->model.rate());
+}
+
+}  // namespace
+
+fm::FlightModel& aircraft() {
+    if (!g_aircraft) g_aircraft = std::make_unique<Aircraft>(fm::SurfaceLimits{});
+    return g_aircraft->model;
+}
+
+void flight_model_init(const std::string& documents_dir) {
+    g_aircraft = std::make_unique<Aircraft>(read_limits(documents_dir));
+    g_stations = nav_stations_load(kNavStationFile);
+    if (JEXA_HAS_NAV_RADIOS && !g_stations) sim_log("no NAV stations from %s", kNavStationFile);
+    g_sim.tokens[kTokenTick18] = 0.0;
+    publish();
+}
+
+void flight_model_step() {
+    g_sim.tokens[kTokenTick18] += 1.0;
+    Aircraft& a = *g_aircraft;
+    for (const fm::AxisEvent& e : a.pilot.frame(a.model)) send_key_event(e.id, static_cast<uint32_t>(e.value));
+    a.model.frame();
+    for (const char* line : a.model.take_events()) sim_log("%s", line);
+    publish();
+    g_trace.write(g_sim.frame, a.model);
+}
+
+namespace {
+
+// Key events that set one of the simulator's switches, read back through its token.
+struct SwitchEvent {
+    uint32_t event;
+    int32_t token;
+};
+constexpr SwitchEvent kSwitchEvents[] = {
+    {66241, 364},   // master battery
+    {66701, 740},   // second electrical master
+    {66363, 565},   // generator 1
+    {66364, 575},   // generator 2
+    {66707, 978},   // APU generator
+};
+
+constexpr uint32_t kEventPause = 65794;
+
+}  // namespace
+
+void flight_model_key_event(uint32_t event_id, uint32_t value) {
+    for (const SwitchEvent& s : kSwitchEvents)
+        if (s.event == event_id) g_sim.tokens[s.token] = value != 0 ? 1.0 : 0.0;
+    if (!g_aircraft) return;
+    bool was_paused = g_aircraft->model.paused();
+    g_aircraft->model.key_event(event_id, static_cast<int32_t>(value));
+    if (event_id == kEventPause && !was_paused && g_aircraft->model.paused()) sc_queue_event("Pause", 1);
+}
+
+void flight_model_set_data(uint32_t define_id, double value) {
+    if (g_aircraft) g_aircraft->model.set_data(define_id, value);
+}
+
+bool flight_trace_open(const char* path) { return g_trace.open(path); }
+void flight_trace_close() { g_trace.close(); }
+
+void aircraft_place(double lat, double lon, double alt_ft, double heading, double kias, bool on_ground) {
+    aircraft().place(lat, lon, alt_ft, heading, kias, on_ground);
+    g_aircraft->pilot.off();
+    publish();
+}
+
+void aircraft_fly(const std::string& mode, double value) {
+    fm::FlightModel& m = aircraft();
+    if (mode == "bank") g_aircraft->pilot.fly_bank(value, m);
+    else if (mode == "pitch") g_aircraft->pilot.fly_pitch(value, m);
+    else g_aircraft->pilot.off();
+}
+
+void aircraft_pause(bool paused) { aircraft().set_pause(paused); }
+void aircraft_slew(bool slew) { aircraft().set_slew(slew); }
+
+}  // namespace host

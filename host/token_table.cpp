@@ -1,0 +1,140 @@
+#include "host/token_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/flight_model.h"
+
+namespace fm {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDeg = kPi / 180.0;
+constexpr double kFt = 0.3048;
+constexpr double kLb = 0.45359237;
+const State& st(const FlightModel& m) { return m.state(); }
+double wrap360(double d) { return std::fmod(std::fmod(d, 360.0) + 360.0, 360.0); }
+double lb_thrust(const Engine& e) { return e.thrust_n / (kLb * 9.80665); }
+double flap_raw(const FlightModel& m) {
+    const AircraftType& t = m.type();
+    return std::clamp(st(m).flap_deg / t.flaps[t.flap_count - 1].degrees, 0.0, 1.0) * 16383.0;
+}
+}  // namespace
+
+#define FM [](const FlightModel& m) -> double
+const TokenRow kTokenTable[] = {
+    {2, "ground elevation", "m x 256", "flight model", FM { return st(m).ground_elev_m * 256.0; }},
+    {24, "NAV 1 active frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return st(m).nav_freq_bcd[0]; }},
+    {27, "NAV 2 active frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return st(m).nav_freq_bcd[1]; }},
+    {40, "NAV 1 course deviation", "-127..127", "NAV radios", nullptr},
+    {44, "NAV 1 glide-slope flag", "non-zero valid", "NAV radios", nullptr},
+    {45, "NAV 1 OBS", "degrees", "flight model", FM { return st(m).obs[0]; }},
+    {46, "NAV 1 code flags", "bit 7 localizer, bit 0 DME, bit 1 glide slope", "NAV radios", nullptr},
+    {47, "NAV 1 identifier", "wide text", "NAV radios", nullptr},
+    {49, "NAV 1 signal", "0 none, 256 received", "NAV radios", nullptr},
+    {50, "NAV 2 course deviation", "-127..127", "NAV radios", nullptr},
+    {53, "NAV 2 glide-slope flag", "non-zero valid", "NAV radios", nullptr},
+    {54, "NAV 2 OBS", "degrees", "flight model", FM { return st(m).obs[1]; }},
+    {55, "NAV 2 code flags", "bit 7 localizer, bit 0 DME, bit 1 glide slope", "NAV radios", nullptr},
+    {56, "NAV 2 identifier", "wide text", "NAV radios", nullptr},
+    {58, "NAV 2 signal", "0 none, 256 received", "NAV radios", nullptr},
+    {60, "on ground", "0 airborne, 1 on the wheels", "flight model", FM { return st(m).on_ground ? 1.0 : 0.0; }},
+    {61, "indicated airspeed", "knots", "flight model", FM { return m.ias_kt(); }},
+    {64, "Mach", "Mach x 65536 / 3.2", "flight model", FM { return m.mach() * 65536.0 / 3.2; }},
+    {70, "turn rate", "360/65536 degrees per second, right positive", "flight model",
+     FM { return st(m).turn_rate / kDeg * 65536.0 / 360.0; }},
+    {71, "latitude", "metres north of the equator (x 40007000/360 per degree)", "flight model",
+     FM { return st(m).lat_deg * 40007000.0 / 360.0; }},
+    {72, "longitude", "2^48/360 per degree east", "flight model", FM { return st(m).lon_deg * 281474976710656.0 / 360.0; }},
+    {73, "altitude above mean sea level", "metres", "flight model", FM { return st(m).alt_m; }},
+    {77, "pitch attitude", "degrees, nose down positive", "flight model", FM { return -st(m).theta / kDeg; }},
+    {79, "bank angle", "degrees, left wing down positive", "flight model", FM { return -st(m).phi / kDeg; }},
+    {81, "heading magnetic", "degrees", "flight model", FM { return wrap360(m.heading_true_deg() - m.environment().magvar_deg); }},
+    {82, "magnetic variation", "degrees, true = magnetic + value", "flight model", FM { return m.environment().magvar_deg; }},
+    {86, "heading true", "degrees", "flight model", FM { return m.heading_true_deg(); }},
+    {107, "simulator autopilot heading", "as its last event", "flight model", FM { return st(m).ap_heading; }},
+    {109, "simulator autopilot altitude", "as its last event", "flight model", FM { return st(m).ap_altitude; }},
+    {116, "simulator autopilot speed", "as its last event", "flight model", FM { return st(m).ap_speed; }},
+    {120, "simulator autopilot vertical speed", "as its last event", "flight model", FM { return st(m).ap_vs; }},
+    {123, "simulator autopilot master", "0 off", "flight model", FM { return st(m).ap_master; }},
+    {131, "engine 1 running", "0/1", "flight model", FM { return st(m).engine[0].running ? 1.0 : 0.0; }},
+    {166, "engine 2 running", "0/1", "flight model", FM { return st(m).engine[1].running ? 1.0 : 0.0; }},
+    {303, "left main tank quantity", "US gallons", "flight model", FM { return st(m).fuel_gal[0]; }},
+    {304, "right main tank quantity", "US gallons", "flight model", FM { return st(m).fuel_gal[1]; }},
+    {305, "centre tank quantity", "US gallons", "flight model", FM { return st(m).fuel_gal[2]; }},
+    {306, "fuel weight per gallon", "pounds", "flight model", FM { return m.type().fuel_lb_per_gal; }},
+    {321, "speedbrake handle", "0..16383", "flight model", FM { return st(m).speedbrake * 16383.0; }},
+    {323, "parking brake", "0 off, 32767 set", "flight model", FM { return st(m).parking_brake ? 32767.0 : 0.0; }},
+    {326, "left spoilers", "0..16383", "flight model", FM { return st(m).speedbrake * 16383.0; }},
+    {327, "right spoilers", "0..16383", "flight model", FM { return st(m).speedbrake * 16383.0; }},
+    {328, "flaps handle", "detent index", "flight model", FM { return st(m).flap_detent; }},
+    {329, "left trailing-edge flaps", "0..16383 of full travel", "flight model", FM { return flap_raw(m); }},
+    {330, "right trailing-edge flaps", "0..16383 of full travel", "flight model", FM { return flap_raw(m); }},
+    {331, "gear handle", "0 up, 1 down", "flight model", FM { return st(m).gear_handle; }},
+    {336, "simulation rate", "rate x 256", "flight model", FM { return m.rate() * 256.0; }},
+    {341, "outside air temperature", "degrees C", "flight model", FM { return m.air().temperature_k - 273.15; }},
+    {342, "static pressure", "1/16 hPa", "flight model", FM { return m.air().pressure_pa / 100.0 * 16.0; }},
+    {343, "wind speed", "knots", "flight model", FM { return m.environment().wind_kt; }},
+    {344, "wind direction (from, true)", "degrees", "flight model", FM { return m.environment().wind_from_deg; }},
+    {351, "load factor", "g x 624", "flight model", FM { return st(m).load_factor * 624.0; }},
+    {556, "vertical speed", "feet per second", "flight model", FM { return m.vs_fpm() / 60.0; }},
+    {558, "engine 1 thrust lever", "-1..1", "flight model", FM { return st(m).engine[0].lever; }},
+    {567, "engine 1 EGT", "degrees C", "flight model", FM { return st(m).engine[0].egt_c; }},
+    {568, "engine 2 thrust lever", "-1..1", "flight model", FM { return st(m).engine[1].lever; }},
+    {577, "engine 2 EGT", "degrees C", "flight model", FM { return st(m).engine[1].egt_c; }},
+    {614, "radio altitude", "metres, 17 ft with the wheels on the ground", "flight model",
+     FM { return (m.height_agl_ft() + m.type().wheel_height_ft) * kFt; }},
+    {624, "engine 1 N1", "percent", "flight model", FM { return st(m).engine[0].n1; }},
+    {625, "engine 1 N2", "percent", "flight model", FM { return st(m).engine[0].n2; }},
+    {633, "engine 1 thrust", "pounds", "flight model", FM { return lb_thrust(st(m).engine[0]); }},
+    {635, "engine 1 fuel flow", "pounds per hour", "flight model", FM { return st(m).engine[0].fuel_flow_kg_s * 3600.0 / kLb; }},
+    {643, "engine 2 N1", "percent", "flight model", FM { return st(m).engine[1].n1; }},
+    {644, "engine 2 N2", "percent", "flight model", FM { return st(m).engine[1].n2; }},
+    {652, "engine 2 thrust", "pounds", "flight model", FM { return lb_thrust(st(m).engine[1]); }},
+    {654, "engine 2 fuel flow", "pounds per hour", "flight model", FM { return st(m).engine[1].fuel_flow_kg_s * 3600.0 / kLb; }},
+    {782, "elevator position", "radians, minus the command (trailing edge up positive)", "flight model",
+     FM { return -st(m).elevator * kDeg; }},
+    {783, "elevator trim", "radians, nose up positive", "flight model", FM { return st(m).trim_deg * kDeg; }},
+    {784, "aileron position", "radians, minus the command", "flight model", FM { return -st(m).aileron * kDeg; }},
+    {786, "rudder position", "radians", "flight model", FM { return st(m).rudder * kDeg; }},
+    {832, "ground speed", "metres per second", "flight model", FM { return m.ground_speed(); }},
+};
+#undef FM
+const size_t kTokenTableSize = sizeof kTokenTable / sizeof kTokenTable[0];
+
+}  // namespace fm
+
+namespace fm {
+
+void FlightModel::publish(OutputSink& sink) const {
+    for (size_t i = 0; i < kTokenTableSize; ++i) {
+        const TokenRow& r = kTokenTable[i];
+        if (!r.value) continue;
+        double v = r.value(*this);
+        // A value that cannot be shown keeps what the table had.
+        if (std::isfinite(v)) sink.token(r.id, v);
+    }
+    const State& s = s_;
+    sink.aircraft_var("TOTAL WEIGHT", "Pounds", 0, s.mass_kg / kLb);
+    double alt_ft = s.alt_m / kFt;
+    sink.aircraft_var("PLANE ALTITUDE", "feet", 0, alt_ft);
+    for (int i = 0; i < 4; ++i) sink.aircraft_var("Indicated Altitude", "feet", i, alt_ft);
+    // Above 100 the strut compresses with the load on its wheel.
+    for (int g = 0; g < 3; ++g)
+        sink.aircraft_var("GEAR ANIMATION POSITION", "keyframe", g, s.gear_pos[g] + (s.on_ground ? 100.0 * s.strut : 0.0));
+    // The wind along the body: Z towards the nose, X to the right wing, Y up (knots, the air's motion).
+    double to = (env_.wind_from_deg + 180.0) * kDeg - s.track;
+    double wz = env_.wind_kt * std::cos(to), wx = env_.wind_kt * std::sin(to);
+    sink.aircraft_var("AIRCRAFT WIND Z", "Knots", 0, wz);
+    sink.aircraft_var("AIRCRAFT WIND Y", "Knots", 0, 0.0);
+    sink.simvar("AIRCRAFT WIND X", "Knots", wx);
+    sink.simvar("AIRCRAFT WIND Y", "Knots", 0.0);
+    sink.simvar("AIRCRAFT WIND Z", "Knots", wz);
+    // Body rates: X pitch (nose up), Y yaw (nose right), Z roll (right wing down).
+    sink.simvar("ROTATION VELOCITY BODY X", "radian per second", s.q);
+    sink.simvar("ROTATION VELOCITY BODY Y", "radian per second", s.turn_rate * std::cos(s.phi));
+    sink.simvar("ROTATION VELOCITY BODY Z", "radian per second", s.p);
+    sink.simvar("STEER INPUT CONTROL", "Percent over 100", s.steering);
+}
+
+}  // namespace fm
