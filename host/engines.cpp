@@ -29,7 +29,12 @@ double n1_for_thrust_fraction(const AircraftType& t, double f) {
 
 double thrust_lapse(double sigma, double mach) {
     double m = std::clamp(mach, 0.0, 1.0);
-    return std::pow(std::max(0.0, sigma), 0.75) * (1.0 - 0.9 * m + 0.5 * m * m);
+    // Above the tropopause the temperature stays and the thrust follows the density alone.
+    constexpr double kTropopauseSigma = 0.29708;
+    double s = std::max(0.0, sigma);
+    double density_lapse = s >= kTropopauseSigma ? std::pow(s, 0.75)
+                                                 : std::pow(kTropopauseSigma, 0.75) * (s / kTropopauseSigma);
+    return density_lapse * (1.0 - 0.9 * m + 0.5 * m * m);
 }
 
 void engine_step(const AircraftType& t, Engine* e, double dt, double sigma, double mach, double oat_c,

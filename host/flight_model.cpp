@@ -205,6 +205,13 @@ Aero aero(const AircraftType& t, const State& s, double alpha, double airspeed, 
 }
 }  // namespace
 
+double FlightModel::lever_for_thrust(double newtons) const {
+    Air a = air();
+    double f = newtons / 2.0 / (type_.engine_thrust_n * thrust_lapse(a.density / kSeaLevelDensity, mach()));
+    double n1 = std::clamp(n1_for_thrust_fraction(type_, f), type_.n1_idle, type_.n1_max - 2.0);
+    return (n1 - type_.n1_idle) / (type_.n1_max - 2.0 - type_.n1_idle);
+}
+
 void FlightModel::trim_level() {
     Air a = air();
     double sigma = a.density / kSeaLevelDensity;
@@ -225,9 +232,7 @@ void FlightModel::trim_level() {
     // What the trim cannot reach the elevator holds.
     s_.elevator = s_.elevator_cmd = s_.trim_deg - trim;
     double m = v / a.sound_speed;
-    double f = thrust / 2.0 / (type_.engine_thrust_n * thrust_lapse(sigma, m));
-    double n1 = std::clamp(n1_for_thrust_fraction(type_, f), type_.n1_idle, type_.n1_max - 2.0);
-    double lever = (n1 - type_.n1_idle) / (type_.n1_max - 2.0 - type_.n1_idle);
+    double lever = lever_for_thrust(thrust);
     for (Engine& e : s_.engine) {
         e.lever = lever;
         engine_set_running(type_, &e, true, sigma, m);
@@ -378,7 +383,8 @@ void FlightModel::substep(double dt) {
 
     // Pitch: a damped approach to the angle of attack that elevator and trim ask for.
     double alpha = s.on_ground ? s.theta : s.theta - s.gamma;
-    double alpha_target = (kAlphaZeroDeg + kAlphaPerElevator * (s.trim_deg - s.elevator)) * kDeg;
+    // On the wheels the nose gear carries what the neutral stick would lift.
+    double alpha_target = ((s.on_ground ? 0.0 : kAlphaZeroDeg) + kAlphaPerElevator * (s.trim_deg - s.elevator)) * kDeg;
     // Without airflow over the tail the elevator has nothing to push against.
     double authority = std::min(1.0, airspeed * airspeed / (60.0 * 60.0));
     double qdot = authority * (-kPitchOmega * kPitchOmega * (alpha - alpha_target)) - 2.0 * kPitchDamping * kPitchOmega * s.q;
@@ -463,7 +469,7 @@ void FlightModel::substep(double dt) {
     }
     s.lon_deg = std::remainder(s.lon_deg, 360.0);
 
-    if (!s.on_ground && s.alt_m <= s.ground_elev_m) {
+    if (!s.on_ground && s.alt_m <= s.ground_elev_m && vertical_speed_ < 0.0) {
         double fpm = vertical_speed_ / kFt * 60.0;
         if (fpm < kHardTouchdownFpm) events_.push_back("flight model: hard touchdown");
         s.alt_m = s.ground_elev_m;

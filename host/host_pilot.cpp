@@ -60,7 +60,7 @@ std::vector<AxisEvent> HostPilot::frame(const FlightModel& m) {
     }
     // Pitch: the elevator (trailing edge down positive) moves at a bounded rate towards what the error asks.
     double e = theta_ref - s.theta;
-    double step = std::clamp((-1.2 * e / kDeg + 1.6 * s.q / kDeg) * dt, -2.0 * dt, 2.0 * dt);
+    double step = std::clamp((-1.2 * e / kDeg + 3.0 * s.q / kDeg) * dt, -2.0 * dt, 2.0 * dt);
     elevator_ = std::clamp(elevator_ + step, -lim_.elevator_up, lim_.elevator_down);
     out.push_back({65763, std::clamp(degrees_to_axis(aileron, lim_.aileron_down, lim_.aileron_up), -16383, 16383)});
     out.push_back({65762, std::clamp(degrees_to_axis(elevator_, lim_.elevator_down, lim_.elevator_up), -16383, 16383)});

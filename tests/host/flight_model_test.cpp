@@ -1,0 +1,316 @@
+// The host's flight model flown in-process: fixed steps, no clock.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <vector>
+#include <string>
+
+#include "host/flight_model.h"
+#include "host/flight_trace.h"
+#include "host/host_pilot.h"
+#include "host/atmosphere.h"
+
+namespace {
+
+constexpr double kDeg = 3.14159265358979323846 / 180.0;
+constexpr double kFt = 0.3048;
+constexpr double kKt = 1852.0 / 3600.0;
+constexpr double kKseaLat = 47.45, kKseaLon = -122.31;
+
+// The IAS that gives this TAS at that altitude in the standard atmosphere.
+double kias_for_tas(double tas_kt, double alt_ft) {
+    return fm::cas_from_tas(tas_kt * kKt, fm::air_at(alt_ft * kFt, 0.0)) / kKt;
+}
+
+struct Flight {
+    fm::FlightModel model;
+    fm::HostPilot pilot;
+    void frame() {
+        for (const fm::AxisEvent& e : pilot.frame(model)) model.key_event(e.id, e.value);
+        model.frame();
+    }
+    void run(double seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 18.0)); ++i) frame();
+    }
+};
+
+Flight level_at(double alt_ft, double kias, double heading = 0.0) {
+    Flight f;
+    f.model.set_weight(65000);
+    f.model.set_elevation(-1400);
+    f.model.place(kKseaLat, kKseaLon, alt_ft, heading, kias, false);
+    return f;
+}
+
+double heading_change(double from, double to) { return std::remainder(to - from, 360.0); }
+
+// A 25-degree bank held by the host pilot: g tan(bank) / V, with the altitude held.
+TEST(FlightModelTurn, RateAtTwentyFiveDegreesOfBank) {
+    struct Case {
+        double alt_ft, kias, rate_deg_s;
+    };
+    const Case cases[] = {
+        {0, kias_for_tas(250, 0), 2.04},   // 360 degrees in 177 s, radius 1.95 NM
+        {10000, 250, 1.76},                // 288.7 kt TAS
+    };
+    for (const Case& c : cases) {
+        Flight f = level_at(c.alt_ft, c.kias);
+        f.pilot.fly_bank(25, f.model);
+        f.run(15);
+        EXPECT_NEAR(f.model.state().phi / kDeg, 25.0, 0.5);
+        double h0 = f.model.heading_true_deg(), amin = 1e9, amax = -1e9, tas = 0.0;
+        for (int i = 0; i < 18 * 30; ++i) {
+            f.frame();
+            amin = std::min(amin, f.model.state().alt_m / kFt);
+            amax = std::max(amax, f.model.state().alt_m / kFt);
+            tas += f.model.state().tas / (18 * 30);
+        }
+        double rate = heading_change(h0, f.model.heading_true_deg()) / 30.0;
+        EXPECT_NEAR(rate, c.rate_deg_s, 0.02 * c.rate_deg_s) << c.alt_ft;
+        EXPECT_GT(amin, c.alt_ft - 100) << c.alt_ft;
+        EXPECT_LT(amax, c.alt_ft + 100) << c.alt_ft;
+        if (c.alt_ft == 0) EXPECT_NEAR(tas / (rate * kDeg) / 1852.0, 1.95, 0.05);
+        // The bank token reads left wing down positive, the turn-rate token right positive.
+        EXPECT_GT(f.model.state().turn_rate, 0.0);
+    }
+}
+
+TEST(FlightModelPitch, StepWithMatchingThrustGivesFifteenHundredFeetPerMinute) {
+    Flight f = level_at(0, kias_for_tas(250, 0));
+    const fm::State& s = f.model.state();
+    double t0 = s.engine[0].thrust_n + s.engine[1].thrust_n;
+    f.model.set_throttle(f.model.lever_for_thrust(t0 + s.mass_kg * 9.80665 * std::sin(3.4 * kDeg)));
+    f.pilot.fly_pitch(s.theta / kDeg + 3.4, f.model);
+    double vs6 = 0.0, vmax = 0.0;
+    for (int i = 1; i <= 18 * 20; ++i) {
+        f.frame();
+        vmax = std::max(vmax, f.model.vs_fpm());
+        if (i == 18 * 6) vs6 = f.model.vs_fpm();
+    }
+    double vs = f.model.vs_fpm();
+    EXPECT_NEAR(vs, 1500, 150);
+    EXPECT_NEAR(s.gamma / kDeg, 3.40, 0.2);
+    EXPECT_GE(vs6, 0.63 * vs);
+    EXPECT_LT(vmax, 1.10 * vs);
+}
+
+TEST(FlightModelCruise, TrimmedAtFl350HandsOff) {
+    double tas = 0.78 * fm::air_at(35000 * kFt, 0).sound_speed / kKt;
+    EXPECT_NEAR(tas, 449.6, 0.2);
+    Flight f = level_at(35000, kias_for_tas(tas, 35000), 90);
+    double amin = 1e9, amax = -1e9, smin = 1e9, smax = -1e9;
+    for (int i = 0; i < 18 * 300; ++i) {
+        f.frame();
+        amin = std::min(amin, f.model.state().alt_m / kFt);
+        amax = std::max(amax, f.model.state().alt_m / kFt);
+        smin = std::min(smin, f.model.state().tas / kKt);
+        smax = std::max(smax, f.model.state().tas / kKt);
+    }
+    EXPECT_GT(smin, tas - 2);
+    EXPECT_LT(smax, tas + 2);
+    // The fuel burned (some 180 kg) lightens the aircraft at a fixed lever: it drifts up a little.
+    EXPECT_GT(amin, 35000 - 20);
+    EXPECT_LT(amax, 35000 + 50);
+}
+
+Flight parked(double kg = 65000) {
+    Flight f;
+    f.model.set_weight(kg);
+    f.model.place(kKseaLat, kKseaLon, 0, 160, 0, true);
+    f.model.set_engines(true);
+    return f;
+}
+
+TEST(FlightModelEngines, IdleToFullLeverSpoolsWithinEightSeconds) {
+    Flight f = parked();
+    f.model.key_event(65752, 0);   // parking brake
+    f.run(5);
+    EXPECT_NEAR(f.model.state().engine[0].n1, f.model.type().n1_idle, 0.1);
+    f.model.key_event(65820, 16383);
+    f.run(2);
+    double early = f.model.state().engine[0].n1;
+    f.run(6);
+    double target = fm::lever_n1(f.model.type(), 1.0);
+    EXPECT_GE(f.model.state().engine[0].n1, 0.95 * target);
+    EXPECT_LT(early, 0.95 * target);   // a lag, not a jump
+    EXPECT_NEAR(f.model.state().engine[1].n1, f.model.type().n1_idle, 0.1);
+    EXPECT_EQ(f.model.state().tas, 0.0);   // held by the parking brake
+}
+
+TEST(FlightModelEngines, StarterAndFuelBringAnEngineToIdle) {
+    Flight f = parked();
+    f.model.set_engines(false);
+    f.model.key_event(65932, 1);
+    f.run(10);
+    EXPECT_FALSE(f.model.state().engine[0].running);
+    f.model.key_event(65919, 16384);
+    f.run(35);
+    EXPECT_FALSE(f.model.state().engine[0].running);
+    f.run(10);
+    EXPECT_TRUE(f.model.state().engine[0].running);
+    EXPECT_FALSE(f.model.state().engine[1].running);
+    f.run(10);
+    EXPECT_NEAR(f.model.state().engine[0].n1, f.model.type().n1_idle, 1.0);
+    f.model.key_event(65919, 0);
+    f.run(1);
+    EXPECT_FALSE(f.model.state().engine[0].running);
+}
+
+TEST(FlightModelGround, TakeOffAtFlapsFiveAndFullLevers) {
+    Flight f = parked();
+    f.model.key_event(65698, static_cast<int32_t>(std::lround(3 * 16383.0 / 8)));   // detent 3: flaps 5
+    f.run(10);
+    EXPECT_DOUBLE_EQ(f.model.state().flap_deg, 5.0);
+    double fuel = f.model.state().fuel_gal[0] + f.model.state().fuel_gal[1];
+    f.model.key_event(65765, 16383);
+    int frames = 0;
+    while (f.model.ias_kt() < 145 && frames < 18 * 120) {
+        f.frame();
+        ++frames;
+    }
+    EXPECT_GE(frames / 18.0, 25.0);
+    EXPECT_LE(frames / 18.0, 40.0);
+    EXPECT_LT(f.model.state().fuel_gal[0] + f.model.state().fuel_gal[1], fuel);
+    // Rotation: pulled back, the aircraft leaves the ground and climbs.
+    f.model.key_event(65762, -9000);
+    f.run(15);
+    EXPECT_FALSE(f.model.state().on_ground);
+    EXPECT_GT(f.model.height_agl_ft(), 50);
+}
+
+TEST(FlightModelGround, NeverBelowTheGroundAndAHardTouchdownIsLogged) {
+    Flight f = level_at(300, 200);
+    f.model.set_elevation(0);
+    f.model.key_event(65762, 16383);   // full nose down
+    f.run(30);
+    EXPECT_TRUE(f.model.state().on_ground);
+    EXPECT_GE(f.model.state().alt_m, f.model.state().ground_elev_m);
+    std::vector<const char*> events = f.model.take_events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_NE(std::string(events[0]).find("hard touchdown"), std::string::npos);
+}
+
+// What the module's converters send comes back as the degrees it meant, through the surfaces' lag.
+TEST(FlightModelControls, AxisValuesInvertTheModulesCurve) {
+    const double commands[] = {0.0, 1.0, 2.5, 5.0, 6.25, 12.5, 20.0, -1.0, -12.5, -20.0};
+    for (double c : commands) {
+        double back = fm::axis_to_degrees(fm::degrees_to_axis(c, 20.0, 20.0), 20.0, 20.0);
+        EXPECT_NEAR(back, c, 0.003) << c;
+    }
+    EXPECT_EQ(fm::degrees_to_axis(5.0, 19.5, 22.5), 6966);
+    EXPECT_EQ(fm::degrees_to_axis(-5.0, 19.5, 22.5), -6219);
+    EXPECT_DOUBLE_EQ(fm::axis_to_degrees(40000, 19.5, 22.5), 19.5);   // saturates
+    EXPECT_DOUBLE_EQ(fm::axis_to_degrees(-40000, 19.5, 22.5), -22.5);
+
+    Flight f = level_at(5000, 250);
+    f.model.key_event(65695, fm::degrees_to_axis(5.0, 20.0, 20.0));
+    f.model.key_event(65694, fm::degrees_to_axis(-2.0, 19.5, 22.5));
+    f.model.key_event(65763, fm::degrees_to_axis(3.0, 20.0, 20.0));   // the last in a frame wins
+    f.run(2);
+    EXPECT_NEAR(f.model.state().aileron, 3.0, 0.01);
+    EXPECT_NEAR(f.model.state().elevator, -2.0, 0.01);
+    EXPECT_LT(f.model.state().phi, 0.0);   // a positive aileron command rolls left
+}
+
+TEST(FlightModelControls, TrimEventsAndLimits) {
+    fm::FlightModel m;
+    m.key_event(65706, 16383);
+    EXPECT_DOUBLE_EQ(m.state().trim_deg, 15.0);
+    m.key_event(65766, 16383);
+    EXPECT_DOUBLE_EQ(m.state().trim_deg, -15.0);
+    m.key_event(65766, -8192);
+    double t = m.state().trim_deg;
+    m.key_event(65615, 0);
+    EXPECT_GT(m.state().trim_deg, t);
+    m.key_event(65607, 0);
+    m.key_event(65607, 0);
+    EXPECT_LT(m.state().trim_deg, t);
+}
+
+TEST(FlightModelEvents, RatePauseAndTheSimulatorsAutopilot) {
+    Flight f = level_at(5000, 250);
+    EXPECT_TRUE(f.model.key_event(65789, 0));
+    f.model.key_event(65789, 0);
+    EXPECT_DOUBLE_EQ(f.model.rate(), 4.0);   // token 336 = 1024
+    for (int i = 0; i < 6; ++i) f.model.key_event(65789, 0);
+    EXPECT_DOUBLE_EQ(f.model.rate(), 16.0);
+    for (int i = 0; i < 9; ++i) f.model.key_event(65790, 0);
+    EXPECT_DOUBLE_EQ(f.model.rate(), 0.25);
+
+    f.model.key_event(65794, 1);
+    std::string before = fm::trace_row(1, f.model);
+    f.run(2);
+    EXPECT_EQ(fm::trace_row(1, f.model), before);
+    f.model.set_pause(false);
+    f.run(1);
+    EXPECT_NE(fm::trace_row(1, f.model), before);
+
+    f.model.key_event(66042, 270);
+    f.model.key_event(66124, 12000);
+    f.model.key_event(66036, -1500);
+    f.model.key_event(65716, 45);
+    f.model.key_event(65717, -10);
+    const fm::State& s = f.model.state();
+    EXPECT_EQ(s.ap_heading, 270);
+    EXPECT_EQ(s.ap_altitude, 12000);
+    EXPECT_EQ(s.ap_vs, -1500);
+    EXPECT_EQ(s.obs[0], 45);
+    EXPECT_EQ(s.obs[1], 350);
+    EXPECT_FALSE(f.model.key_event(99999, 1));
+}
+
+TEST(FlightModelInputs, NonFiniteAndOutOfRangeInputsChangeNothingHarmful) {
+    Flight f = parked();
+    std::string before = fm::trace_row(0, f.model);
+    f.model.set_data(1, std::nan(""));
+    f.model.set_data(29, std::numeric_limits<double>::infinity());
+    f.model.set_weight(std::nan(""));
+    f.model.set_wind(std::nan(""), 10);
+    f.model.place(std::nan(""), 0, 0, 0, 0, true);
+    EXPECT_EQ(fm::trace_row(0, f.model), before);
+    f.model.set_data(2, 0.5);   // left main half full
+    EXPECT_NEAR(f.model.state().fuel_gal[0], 0.5 * f.model.type().tank_capacity_gal[0], 1e-9);
+    f.model.set_data(30, 0.0);
+    EXPECT_FALSE(f.model.state().engine[1].running);
+    f.model.set_data(23, 0.25);
+    EXPECT_DOUBLE_EQ(f.model.state().gear_pos[0], 25.0);
+}
+
+TEST(FlightModelPosition, ThePoleAndTheAntimeridianKeepThePositionValid) {
+    Flight f;
+    f.model.set_elevation(-1400);
+    f.model.place(89.99, 10.0, 5000, 0, 250, false);
+    f.run(30);
+    EXPECT_LE(f.model.state().lat_deg, 90.0);
+    EXPECT_GE(f.model.state().lon_deg, -180.0);
+    EXPECT_LE(f.model.state().lon_deg, 180.0);
+    EXPECT_GT(std::fabs(heading_change(0.0, f.model.heading_true_deg())), 90.0);   // now flying south
+
+    Flight g;
+    g.model.set_elevation(-1400);
+    g.model.place(0.0, 179.99, 5000, 90, 250, false);
+    g.run(30);
+    EXPECT_LT(g.model.state().lon_deg, -179.9);
+}
+
+TEST(FlightModelTrace, TwoRunsGiveTheSameTrace) {
+    auto fly = [] {
+        Flight f = level_at(5000, 250, 340);
+        f.model.set_wind(270, 20);
+        f.pilot.fly_bank(25, f.model);
+        std::string text = fm::trace_header() + "\n";
+        for (int i = 1; i <= 18 * 30; ++i) {
+            f.frame();
+            text += fm::trace_row(i, f.model) + "\n";
+        }
+        return text;
+    };
+    std::string a = fly();
+    EXPECT_EQ(a, fly());
+    EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 18 * 30 + 1);
+}
+
+}  // namespace
