@@ -93,9 +93,9 @@ const TokenRow kTokenTable[] = {
     {652, "engine 2 thrust", "pounds", "flight model", FM { return lb_thrust(st(m).engine[1]); }},
     {654, "engine 2 fuel flow", "pounds per hour", "flight model", FM { return st(m).engine[1].fuel_flow_kg_s * 3600.0 / kLb; }},
     {782, "elevator position", "radians, minus the command (trailing edge up positive)", "flight model",
-     FM { return -st(m).elevator * kDeg; }},
+     FM { return -st(m).elevator_cmd * kDeg; }},
     {783, "elevator trim", "radians, nose up positive", "flight model", FM { return st(m).trim_deg * kDeg; }},
-    {784, "aileron position", "radians, minus the command", "flight model", FM { return -st(m).aileron * kDeg; }},
+    {784, "aileron position", "radians, minus the command", "flight model", FM { return -st(m).aileron_cmd * kDeg; }},
     {786, "rudder position", "radians", "flight model", FM { return st(m).rudder * kDeg; }},
     {832, "ground speed", "metres per second", "flight model", FM { return m.ground_speed(); }},
 };

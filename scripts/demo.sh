@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release module and runs the simulator stand-in on the demo panel and scenario, at the
 # simulator's own pace so that the cockpit sounds load and play. Everything goes into out/: the summary
-# (also on the screen), the simulator's log, the displays as PNG, the cockpit sound as a WAV file, and the
+# (also on the screen), the simulator's log, the flight as CSV (trace.csv), the displays as PNG, the cockpit sound as a WAV file, and the
 # Documents tree the run used (a copy, since the module writes its options and the livery back into it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,5 +12,5 @@ ninja -C build/release jexa-sim jexa737viz
 rm -rf out
 mkdir -p out
 cp -r data/Documents out/Documents
-build/release/jexa-sim --panel data/panels/panel_2d.cfg --scenario data/scenarios/demo.txt --frames 320 \
-  --realtime --documents out/Documents --out out --log out/sim.log --audio-out out/cockpit.wav --companion
+build/release/jexa-sim --panel data/panels/panel_2d.cfg --scenario data/scenarios/demo.txt --frames 870 \
+  --trace out/trace.csv --realtime --documents out/Documents --out out --log out/sim.log --audio-out out/cockpit.wav --companion

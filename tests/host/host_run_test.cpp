@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -32,12 +34,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(tmp); }
 
-    int run(const std::string& scenario_text) {
+    int run(const std::string& scenario_text, int frames = 60, const std::string& extra = "") {
         std::ofstream(tmp / "scenario.txt") << scenario_text;
         fs::path sim = fs::read_symlink("/proc/self/exe").parent_path() / "jexa-sim";
         std::ostringstream cmd;
         cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels/panel_2d.cfg").string() << "' --scenario '"
-            << (tmp / "scenario.txt").string() << "' --frames 60 --documents '" << (tmp / "Documents").string()
+            << (tmp / "scenario.txt").string() << "' --frames " << frames << " " << extra << " --documents '" << (tmp / "Documents").string()
             << "' --log '" << (tmp / "sim.log").string() << "' --out '" << (tmp / "out").string()
             << "' > /dev/null 2>&1";
         return std::system(cmd.str().c_str());
@@ -61,6 +63,66 @@ TEST_F(HostRunTest, NoTitleLeavesTheAircraftConfigurationAlone) {
     std::string before = cfg();
     ASSERT_EQ(run("at 0 token 60 1.0\n"), 0);
     EXPECT_EQ(cfg(), before);
+}
+
+// The columns of one trace row, by the header's names.
+std::map<std::string, std::string> trace_columns(const std::string& trace, int row) {
+    std::istringstream in(trace);
+    std::string header, line;
+    std::getline(in, header);
+    for (int i = 0; i <= row; ++i) std::getline(in, line);
+    std::map<std::string, std::string> out;
+    std::istringstream h(header), l(line);
+    std::string name, value;
+    while (std::getline(h, name, ',') && std::getline(l, value, ',')) out[name] = value;
+    return out;
+}
+
+// Without the frame number: the state alone.
+std::string trace_state(const std::string& trace, int row) {
+    std::istringstream in(trace);
+    std::string line;
+    for (int i = 0; i <= row; ++i) std::getline(in, line);
+    return line.substr(line.find(','));
+}
+
+TEST_F(HostRunTest, TheAircraftFliesTheScenarioAndTheTraceRecordsIt) {
+    // The module sets its trim over the first frames: the aircraft is placed after them.
+    const std::string scenario =
+        "at 0 token 60 1.0\n"
+        "at 20 place 47.20 -122.31 5000 340 250 air\n"
+        "at 20 fly bank 25\n"
+        "at 250 key-event 65789 0\n"
+        "at 250 key-event 65789 0\n"
+        "at 280 key-event 65794 1\n"
+        "at 320 pause 0\n"
+        "at 330 fly off\n"
+        "at 340 key-event 65695 4096\n";
+    const std::string trace_arg = "--trace '" + (tmp / "trace.csv").string() + "'";
+    ASSERT_EQ(run(scenario, 360, trace_arg), 0);
+    std::string first = read_file(tmp / "trace.csv");
+    ASSERT_EQ(run(scenario, 360, trace_arg), 0);
+    EXPECT_EQ(read_file(tmp / "trace.csv"), first);   // the same scenario, the same flight
+
+    EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 361);
+    auto start = trace_columns(first, 21), turning = trace_columns(first, 240);
+    EXPECT_NEAR(std::stod(start["alt_ft"]), 5000, 5);
+    EXPECT_NEAR(std::stod(start["ias_kt"]), 250, 1);
+    EXPECT_GT(std::stod(turning["bank"]), 23.0);
+    EXPECT_NEAR(std::stod(turning["alt_ft"]), 5000, 100);
+    EXPECT_GT(std::stod(turning["hdg_true"]), 350.0);
+    EXPECT_EQ(trace_columns(first, 260)["rate"], "4.00");
+    // Paused from 280 until the scenario's pause 0 at 320: the rows stand still.
+    EXPECT_EQ(trace_columns(first, 290)["paused"], "1");
+    EXPECT_EQ(trace_state(first, 285), trace_state(first, 315));
+    EXPECT_NE(trace_state(first, 322), trace_state(first, 325));
+    // The aileron event moves the surface: 4096 is a quarter of the axis, 12.5 % of the limit.
+    EXPECT_NEAR(std::stod(trace_columns(first, 355)["aileron"]), 2.5, 0.05);
+    EXPECT_EQ(read_file(tmp / "sim.log").find("non-finite"), std::string::npos);
+}
+
+TEST_F(HostRunTest, AnUnwritableTraceIsRefused) {
+    EXPECT_NE(run("at 0 token 60 1.0\n", 5, "--trace /nonexistent/dir/trace.csv"), 0);
 }
 
 }  // namespace

@@ -121,6 +121,17 @@ TEST(Scenario, BadLinesNamedByLineNumber) {
         {"at 1 title \"unterminated\n", 1, "unterminated"},
         {"at 1 title untitled\n", 1, "bad argument"},
         {"\n\n\nat 1 slew yes\n", 4, "bad argument"},
+        {"at 1 place 47 -122 5000 340 250 sky\n", 1, "ground or air"},
+        {"at 1 place 91 -122 5000 340 250 air\n", 1, "latitude"},
+        {"at 1 place 47 -122 nan 340 250 air\n", 1, "finite"},
+        {"at 1 place 47 -122 5000 340 air\n", 1, "bad argument"},
+        {"at 1 fly roll 25\n", 1, "fly bank"},
+        {"at 1 fly bank\n", 1, "needs DEG"},
+        {"at 1 fly off 3\n", 1, "no value"},
+        {"at 1 fly bank 25 3\n", 1, "too many"},
+        {"at 1 engines 2\n", 1, "bad argument"},
+        {"at 1 throttle inf\n", 1, "finite"},
+        {"at 1 wind 270\n", 1, "too few"},
     };
     for (const Case& c : cases) {
         std::vector<ScenarioCommand> cmds;
@@ -129,6 +140,32 @@ TEST(Scenario, BadLinesNamedByLineNumber) {
         EXPECT_EQ(e.line, c.line) << c.text;
         EXPECT_NE(e.message.find(c.words), std::string::npos) << c.text << " -> " << e.message;
     }
+}
+
+TEST(Scenario, FlightCommands) {
+    const std::string text =
+        "at 1 place 47.2 -122.31 5000 340 250 air\n"
+        "at 1 weight 65000\n"
+        "at 1 wind 270 15\n"
+        "at 1 isa -5\n"
+        "at 1 elevation 430\n"
+        "at 1 engines 1\n"
+        "at 2 fly bank -25\n"
+        "at 3 fly off\n"
+        "at 4 throttle 0.85\n";
+    std::vector<ScenarioCommand> cmds;
+    ParseError e;
+    ASSERT_TRUE(host::parse_scenario(text, &cmds, &e)) << e.line << ": " << e.message;
+    ASSERT_EQ(cmds.size(), 9u);
+    const int32_t kinds[] = {host::kCmdPlace, host::kCmdWeight, host::kCmdWind, host::kCmdIsa, host::kCmdElevation,
+                             host::kCmdEngines, host::kCmdFly, host::kCmdFly, host::kCmdThrottle};
+    for (size_t i = 0; i < cmds.size(); ++i) EXPECT_EQ(cmds[i].kind, kinds[i]) << i;
+    ASSERT_EQ(cmds[0].args.size(), 6u);
+    EXPECT_EQ(cmds[0].args[3].number, 340.0);
+    EXPECT_EQ(cmds[0].args[5].text, "air");
+    ASSERT_EQ(cmds[6].args.size(), 2u);
+    EXPECT_EQ(cmds[6].args[1].number, -25.0);
+    EXPECT_EQ(cmds[7].args.size(), 1u);
 }
 
 TEST(Scenario, DemoScenarioParses) {
