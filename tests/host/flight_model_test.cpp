@@ -12,6 +12,7 @@
 #include "host/flight_trace.h"
 #include "host/host_pilot.h"
 #include "host/atmosphere.h"
+#include "support/fake_sim.h"
 
 namespace {
 
@@ -311,6 +312,44 @@ TEST(FlightModelTrace, TwoRunsGiveTheSameTrace) {
     std::string a = fly();
     EXPECT_EQ(a, fly());
     EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 18 * 30 + 1);
+}
+
+// The fake simulator flies the same model: the module's key events and set-data reach it, its outputs land in
+// the tables the module reads.
+TEST(FlightModelFakeSim, KeyEventsInOutputsOut) {
+    fake::Sim sim;
+    fm::FlightModel model;
+    model.set_weight(65000);
+    model.place(kKseaLat, kKseaLon, 5000, 340, 250, false);
+    sim.flight_model = &model;
+    sim.api.trigger_key_event(65695, static_cast<uint32_t>(fm::degrees_to_axis(-4.0, 20.0, 20.0)));
+    sim.api.trigger_key_event(65694, static_cast<uint32_t>(fm::degrees_to_axis(1.5, 19.5, 22.5)));
+    sim.api.trigger_key_event(65789, 0);
+    sim.api.trigger_key_event(65789, 0);
+    for (int i = 0; i < 36; ++i) sim.fly_frame();
+    EXPECT_NEAR(sim.tokens[784], 4.0 * kDeg, 1e-3);    // minus the command, radians
+    EXPECT_NEAR(sim.tokens[782], -1.5 * kDeg, 1e-3);
+    EXPECT_EQ(sim.tokens[336], 1024.0);
+    EXPECT_EQ(sim.tokens[1], 36.0);
+    EXPECT_LT(sim.tokens[79], 0.0);                     // rolling right: the bank token goes negative
+    EXPECT_NEAR(sim.tokens[73], model.state().alt_m, 1e-9);
+    EXPECT_NEAR(sim.aircraft_vars["TOTAL WEIGHT|Pounds|0"], model.total_weight_kg() / 0.45359237, 1e-6);
+    EXPECT_EQ(sim.aircraft_vars["GEAR ANIMATION POSITION|keyframe|1"], 0.0);   // up in the air
+}
+
+TEST(FlightModelFakeSim, OnTheWheels) {
+    fake::Sim sim;
+    fm::FlightModel model;
+    model.set_elevation(430);
+    model.place(kKseaLat, kKseaLon, 430, 160, 0, true);
+    sim.flight_model = &model;
+    sim.fly_frame();
+    EXPECT_EQ(sim.tokens[60], 1.0);
+    EXPECT_NEAR(sim.tokens[614] * 3.28084, 17.0, 1e-3);    // 17 ft with the wheels on the ground
+    EXPECT_NEAR(sim.tokens[2] / 256.0 * 3.28084, 430.0, 1e-3);
+    double gear = sim.aircraft_vars["GEAR ANIMATION POSITION|keyframe|0"];
+    EXPECT_GT(gear, 100.0);                                 // the strut carries the weight
+    EXPECT_LE(gear, 200.0);
 }
 
 }  // namespace
