@@ -8,9 +8,6 @@
 #include "host/flight_model.h"
 #include "host/host_pilot.h"
 #include "host/nav_radio_api.h"
-#if JEXA_HAS_NAV_RADIOS
-#include "host/nav_radios.cpp"
-#endif
 
 namespace {
 

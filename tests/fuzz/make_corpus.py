@@ -136,6 +136,12 @@ def main():
     put("sound_cfg", "sound8", struct.pack("<ddd", 60.0, 95.0, 20000.0) + cfg)
     put("sound_cfg", "one_section", struct.pack("<ddd", 0.0, 100.0, -500.0) + head_lines(cfg, 13))
 
+    # NAV stations: the aircraft (latitude, longitude, altitude, frequency, OBS), then the station file.
+    stations = read(os.path.join(ROOT, "data", "Simulator", "nav_stations.txt"))
+    put("nav_stations", "ksea_16l", struct.pack("<ddddd", 47.6276, -122.308, 3900.0, 110.30, 0.0) + stations)
+    put("nav_stations", "sea_vor_antimeridian", struct.pack("<ddddd", 47.6, 237.7, 9000.0, 116.80, 340.0)
+        + head_lines(stations, 30))
+
     # Profile functions: flags, section, key, value (length-prefixed), then the file.
     def prof(flags, section, key, value, text):
         return bytes([flags]) + b"".join(bytes([len(x)]) + x for x in (section, key, value)) + text
