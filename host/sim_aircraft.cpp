@@ -17,9 +17,6 @@ namespace host {
 
 namespace {
 
-// The station list in the simulator folder (the working folder while the host runs).
-constexpr const char* kNavStationFile = "nav_stations.txt";
-
 struct Aircraft {
     fm::FlightModel model;
     fm::HostPilot pilot;
@@ -145,10 +142,10 @@ fm::FlightModel& aircraft() {
     return g_aircraft->model;
 }
 
-void flight_model_init(const std::string& documents_dir) {
+void flight_model_init(const std::string& documents_dir, const char* stations) {
     g_aircraft = std::make_unique<Aircraft>(read_limits(documents_dir));
-    g_stations = nav_stations_load(kNavStationFile);
-    if (JEXA_HAS_NAV_RADIOS && !g_stations) sim_log("no NAV stations from %s", kNavStationFile);
+    g_stations = nav_stations_load(stations);
+    if (JEXA_HAS_NAV_RADIOS && !g_stations) sim_log("no NAV stations from %s", stations);
     g_sim.tokens[kTokenTick18] = 0.0;
     publish();
 }

@@ -9,8 +9,9 @@
 namespace host {
 
 // Start values, set before the scenario's frame-0 commands so that those can override them. The surface
-// limits come from the variant's aircraft.cfg under the Documents folder when it has them.
-void flight_model_init(const std::string& documents_dir = "");
+// limits come from the variant's aircraft.cfg under the Documents folder when it has them; the NAV stations
+// from their file (the simulator folder's, which is the working folder while the host runs).
+void flight_model_init(const std::string& documents_dir = "", const char* stations = "nav_stations.txt");
 // One simulator frame: the host pilot's axis events, the model's step, its outputs and the radios.
 void flight_model_step();
 // The simulator's own answer to a key event, before the module's handlers see it.

@@ -6,3 +6,6 @@
 #include "host/companion.cpp"
 #include "host/sim_state.cpp"
 #include "host/file_reports.cpp"
+#include "host/gauge_api.cpp"
+#include "host/sim_connect.cpp"
+#include "host/sim_aircraft.cpp"
