@@ -7,7 +7,7 @@
 
 #include "host/flight_model.h"
 #include "host/host_pilot.h"
-#include "host/nav_radio_api.h"
+#include "host/nav_radios.h"
 
 namespace {
 

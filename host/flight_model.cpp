@@ -153,6 +153,7 @@ void FlightModel::place(double lat, double lon, double alt_ft, double heading_de
         return;
     s_.lat_deg = std::clamp(lat, -90.0, 90.0);
     s_.lon_deg = std::remainder(lon, 360.0);
+    if (magvar_grid_) env_.magvar_deg = magvar_grid_->at(s_.lat_deg, s_.lon_deg);
     s_.track = wrap_pi2(heading_deg * kDeg);
     s_.alt_m = std::max(alt_ft * kFt, s_.ground_elev_m);
     s_.on_ground = on_ground || s_.alt_m <= s_.ground_elev_m;
@@ -325,6 +326,11 @@ void FlightModel::set_data(uint32_t define_id, double value) {
     }
 }
 
+void FlightModel::set_magvar_grid(const MagvarGrid* grid) {
+    magvar_grid_ = grid && grid->loaded() ? grid : nullptr;
+    if (magvar_grid_) env_.magvar_deg = magvar_grid_->at(s_.lat_deg, s_.lon_deg);
+}
+
 void FlightModel::frame() {
     if (paused_ || slew_) return;
     ++frames_;
@@ -342,6 +348,7 @@ void FlightModel::frame() {
             events_.push_back("flight model: non-finite state, the last good state kept");
             break;
         }
+    if (magvar_grid_) env_.magvar_deg = magvar_grid_->at(s_.lat_deg, s_.lon_deg);
 }
 
 void FlightModel::substep(double dt) {

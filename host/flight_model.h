@@ -2,12 +2,14 @@
 // stepped at a fixed rate without a clock, read out in the simulator's raw units through an OutputSink.
 // Holds no host state: jexa-sim and the tests' fake simulator each own an instance.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "host/aircraft_type.h"
 #include "host/atmosphere.h"
 #include "host/engines.h"
+#include "host/magvar_grid.h"
 
 namespace fm {
 
@@ -87,7 +89,9 @@ public:
     void set_elevation(double ft);
     void set_engines(bool running);
     void set_throttle(double lever);
-    void set_magvar(double deg) { env_.magvar_deg = deg; }
+    void set_magvar(double deg) { env_.magvar_deg = std::isfinite(deg) ? deg : 0.0; }
+    // From here on the variation follows the position through the grid (which must outlive the model).
+    void set_magvar_grid(const MagvarGrid* grid);
 
     // The simulator's own answer to a key event; false for an event it does not know.
     bool key_event(uint32_t id, int32_t value);
@@ -137,6 +141,7 @@ private:
     int64_t frames_ = 0;
     double vertical_speed_ = 0.0;       // m/s
     std::vector<const char*> events_;
+    const MagvarGrid* magvar_grid_ = nullptr;
 };
 
 }  // namespace fm

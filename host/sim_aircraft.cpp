@@ -8,7 +8,7 @@
 #include "host/flight_trace.h"
 #include "host/gauge_api.h"
 #include "host/host_pilot.h"
-#include "host/nav_radio_api.h"
+#include "host/nav_radios.h"
 #include "host/sim_connect.h"
 #include "host/sim_state.h"
 #include "host/text_util.h"
@@ -25,6 +25,7 @@ struct Aircraft {
 std::unique_ptr<Aircraft> g_aircraft;
 fm::FlightTrace g_trace;
 bool g_stations = false;
+fm::MagvarGrid g_magvar;
 
 class HostSink : public fm::OutputSink {
 public:
@@ -90,8 +91,7 @@ double bcd_mhz(double bcd) {
 void publish_radios(const fm::FlightModel& m) {
     const fm::State& s = m.state();
     NavAircraft ac{s.lat_deg, s.lon_deg, s.alt_m / 0.3048, m.heading_true_deg(), m.environment().magvar_deg};
-    const int32_t cdi[2] = {40, 50}, gs_flag[2] = {44, 53}, code[2] = {46, 55}, ident[2] = {47, 56}, signal[2] = {49, 58},
-                  gsi[2] = {42, 51};
+    const int32_t cdi[2] = {40, 50}, gs_flag[2] = {44, 53}, code[2] = {46, 55}, ident[2] = {47, 56}, signal[2] = {49, 58};
     for (int r = 0; r < 2; ++r) {
         NavReceiver rx{bcd_mhz(s.nav_freq_bcd[r]), s.obs[r]};
         NavReceiverOut out = nav_receiver_sample(rx, ac);
@@ -101,7 +101,6 @@ void publish_radios(const fm::FlightModel& m) {
         g_sim.tokens[gs_flag[r]] = on && out.has_gs ? 1.0 : 0.0;
         g_sim.tokens[signal[r]] = on ? 256.0 : 0.0;
         g_sim.tokens[code[r]] = on ? (out.has_loc ? 128.0 : 0.0) + (out.has_dme ? 1.0 : 0.0) + (out.has_gs ? 2.0 : 0.0) : 0.0;
-        (void)gsi;
         char id[9] = {};
         if (on) std::snprintf(id, sizeof id, "%.7s", out.ident);
         g_sim.token_texts[ident[r]] = id;
@@ -125,6 +124,8 @@ void publish_radios(const fm::FlightModel& m) {
         num("NAV GSI", "Number", out.has_gs ? out.gs_dev : 0.0);
         num("NAV CDI", "Number", out.cdi);
         num("NAV RADIAL", "Degrees", out.radial_deg);
+        g_sim.aircraft_vars[aircraft_var_key("NAV TOFROM", "Enum", r + 1)] =
+            on && !out.has_loc ? nav_vor_to_from(out.radial_deg, s.obs[r]) : 0.0;
     }
 }
 
@@ -145,7 +146,10 @@ fm::FlightModel& aircraft() {
 void flight_model_init(const std::string& documents_dir, const char* stations) {
     g_aircraft = std::make_unique<Aircraft>(read_limits(documents_dir));
     g_stations = nav_stations_load(stations);
-    if (JEXA_HAS_NAV_RADIOS && !g_stations) sim_log("no NAV stations from %s", stations);
+    // The module reports a damaged grid itself; the aircraft then flies with no variation.
+    g_magvar.load("Scenery/BASE/Scenery/magdec.bgl");
+    g_aircraft->model.set_magvar_grid(&g_magvar);
+    if (!g_stations) sim_log("no NAV stations from %s", stations);
     g_sim.tokens[kTokenTick18] = 0.0;
     publish();
 }

@@ -11,6 +11,7 @@
 #include "host/flight_model.h"
 #include "host/flight_trace.h"
 #include "host/host_pilot.h"
+#include "host/magvar_grid.h"
 #include "host/atmosphere.h"
 #include "support/fake_sim.h"
 
@@ -73,7 +74,9 @@ TEST(FlightModelTurn, RateAtTwentyFiveDegreesOfBank) {
         EXPECT_NEAR(rate, c.rate_deg_s, 0.02 * c.rate_deg_s) << c.alt_ft;
         EXPECT_GT(amin, c.alt_ft - 100) << c.alt_ft;
         EXPECT_LT(amax, c.alt_ft + 100) << c.alt_ft;
-        if (c.alt_ft == 0) EXPECT_NEAR(tas / (rate * kDeg) / 1852.0, 1.95, 0.05);
+        if (c.alt_ft == 0) {
+            EXPECT_NEAR(tas / (rate * kDeg) / 1852.0, 1.95, 0.05);
+        }
         // The bank token reads left wing down positive, the turn-rate token right positive.
         EXPECT_GT(f.model.state().turn_rate, 0.0);
     }
@@ -350,6 +353,28 @@ TEST(FlightModelFakeSim, OnTheWheels) {
     double gear = sim.aircraft_vars["GEAR ANIMATION POSITION|keyframe|0"];
     EXPECT_GT(gear, 100.0);                                 // the strut carries the weight
     EXPECT_LE(gear, 200.0);
+}
+
+// The variation follows the position through the simulator's grid; a cut-short grid gives none.
+TEST(FlightModelMagvar, FromTheSimulatorsGrid) {
+    std::string path = std::string(JEXA_SOURCE_DIR) + "/data/Simulator/Scenery/BASE/Scenery/magdec.bgl";
+    fm::MagvarGrid grid;
+    ASSERT_TRUE(grid.load(path.c_str()));
+    EXPECT_NEAR(grid.at(kKseaLat, kKseaLon), 15.0, 1.5);   // Seattle: some 15 degrees east
+    EXPECT_NEAR(grid.at(0.0, 180.0), grid.at(0.0, -180.0), 1e-9);
+    EXPECT_TRUE(std::isfinite(grid.at(90.0, 0.0)));
+    Flight f = level_at(5000, 250);
+    f.model.set_magvar_grid(&grid);
+    EXPECT_NEAR(f.model.environment().magvar_deg, grid.at(kKseaLat, kKseaLon), 1e-9);
+
+    std::string cut = testing::TempDir() + "/magdec_cut.bgl";
+    FILE* out = std::fopen(cut.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite("short", 1, 5, out);
+    std::fclose(out);
+    fm::MagvarGrid none;
+    EXPECT_FALSE(none.load(cut.c_str()));
+    EXPECT_EQ(none.at(kKseaLat, kKseaLon), 0.0);
 }
 
 }  // namespace
