@@ -234,6 +234,43 @@ TEST(FlightModelControls, TrimEventsAndLimits) {
     EXPECT_LT(m.state().trim_deg, t);
 }
 
+TEST(FlightModelConfiguration, GearFlapsAndSpeedbrake) {
+    Flight f = level_at(3000, 220);
+    const fm::State& s = f.model.state();
+    EXPECT_EQ(s.gear_pos[1], 0.0);   // placed in the air: gear up
+    f.model.key_event(66080, 0);
+    f.run(3.5);
+    EXPECT_NEAR(s.gear_pos[1], 50.0, 1.0);
+    f.run(4);
+    EXPECT_EQ(s.gear_pos[1], 100.0);   // 7 s a transit
+    EXPECT_EQ(s.gear_handle, 1.0);
+    f.model.key_event(65570, 0);
+    EXPECT_EQ(s.gear_handle, 0.0);
+
+    for (int i = 0; i < 3; ++i) f.model.key_event(65758, 0);
+    EXPECT_EQ(s.flap_detent, 3);
+    f.model.key_event(65759, 0);
+    EXPECT_EQ(s.flap_detent, 2);
+    f.model.key_event(66534, -12288);   // the flap axis at flaps 1
+    EXPECT_EQ(s.flap_detent, 1);
+    f.model.key_event(65603, 0);
+    EXPECT_EQ(s.flap_detent, 8);
+    f.model.key_event(65595, 0);
+    EXPECT_EQ(s.flap_detent, 0);
+
+    // The speedbrake's drag slows the aircraft against the same lever, the altitude held.
+    Flight clean = level_at(10000, 280), braked = level_at(10000, 280);
+    clean.pilot.fly_bank(0, clean.model);
+    braked.pilot.fly_bank(0, braked.model);
+    braked.model.key_event(66064, 0);
+    EXPECT_EQ(braked.model.state().speedbrake, 1.0);
+    clean.run(20);
+    braked.run(20);
+    EXPECT_LT(braked.model.ias_kt(), clean.model.ias_kt() - 10);
+    braked.model.key_event(65589, 0);
+    EXPECT_EQ(braked.model.state().speedbrake, 0.0);
+}
+
 TEST(FlightModelEvents, RatePauseAndTheSimulatorsAutopilot) {
     Flight f = level_at(5000, 250);
     EXPECT_TRUE(f.model.key_event(65789, 0));
@@ -251,6 +288,11 @@ TEST(FlightModelEvents, RatePauseAndTheSimulatorsAutopilot) {
     f.model.set_pause(false);
     f.run(1);
     EXPECT_NE(fm::trace_row(1, f.model), before);
+    f.model.set_slew(true);   // slew holds the state too
+    before = fm::trace_row(1, f.model);
+    f.run(1);
+    EXPECT_EQ(fm::trace_row(1, f.model), before);
+    f.model.set_slew(false);
 
     f.model.key_event(66042, 270);
     f.model.key_event(66124, 12000);
