@@ -53,13 +53,14 @@ double axis_to_degrees(double axis, double p, double n) {
 
 int32_t degrees_to_axis(double x, double p, double n) {
     double limit = x > 0 ? p : n;
+    if (!std::isfinite(x) || !(limit > 0.0)) return 0;
     double f = std::fabs(x);
     double y;
     if (f < 0.125 * limit) y = 2.0 * f;
     else if (f < 0.3125 * limit) y = 0.25 * limit + (f - 0.125 * limit) / 0.75;
     else if (f < 0.625 * limit) y = 0.5 * limit + (f - 0.3125 * limit) / 1.25;
     else y = 0.75 * limit + (f - 0.625 * limit) / 1.5;
-    double v = (x >= 0 ? y : -y) / limit * kAxisMax;
+    double v = std::clamp((x >= 0 ? y : -y) / limit * kAxisMax, -2147483647.0, 2147483647.0);
     double t = std::trunc(v);
     if (v > 0 && v - t >= 0.5) t += 1;
     if (v < 0 && v - t <= -0.5) t -= 1;

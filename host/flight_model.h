@@ -24,7 +24,8 @@ struct SurfaceLimits {
 // The surface deflection in degrees that an axis value stands for: the inverse of the module's four-band
 // shaping curve, positive side limit p, negative side limit n. Values beyond +-16383 saturate.
 double axis_to_degrees(double axis, double p, double n);
-// The module's curve itself (degrees to axis value, rounded half away from zero, no clamp).
+// The module's curve itself (degrees to axis value, rounded half away from zero, not clamped to the axis;
+// 0 for a non-finite command or a limit that is not positive).
 int32_t degrees_to_axis(double degrees, double p, double n);
 
 // Where the values go: the host's tables or the fake simulator's.
