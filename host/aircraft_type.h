@@ -22,7 +22,7 @@ struct AircraftType {
     size_t flap_count;
     double engine_thrust_n;       // static sea-level thrust of one engine at 100 % N1
     double tsfc;                  // kg/s per N of thrust
-    double idle_fuel_kg_s;
+    double idle_fuel_kg_s;        // the least flow of a burning engine
     double n1_idle, n1_max;       // percent
     double max_roll_rate_deg_s, max_pitch_rate_deg_s;
     double n_max, n_min;

@@ -65,7 +65,7 @@ void engine_step(const AircraftType& t, Engine* e, double dt, double sigma, doub
     double f = e->running ? thrust_fraction(t, e->n1) : 0.0;
     double thrust = t.engine_thrust_n * f * thrust_lapse(sigma, mach);
     e->thrust_n = e->lever < 0.0 && e->running ? -kReverseShare * thrust : thrust;
-    e->fuel_flow_kg_s = burning ? t.idle_fuel_kg_s + t.tsfc * std::fabs(thrust) : 0.0;
+    e->fuel_flow_kg_s = burning ? std::max(t.idle_fuel_kg_s, t.tsfc * std::fabs(thrust)) : 0.0;
 }
 
 void engine_set_running(const AircraftType& t, Engine* e, bool running, double sigma, double mach) {

@@ -117,7 +117,7 @@ TEST(FlightModelCruise, TrimmedAtFl350HandsOff) {
     EXPECT_LT(smax, tas + 2);
     // The fuel burned (some 180 kg) lightens the aircraft at a fixed lever: it drifts up a little.
     EXPECT_GT(amin, 35000 - 20);
-    EXPECT_LT(amax, 35000 + 50);
+    EXPECT_LT(amax, 35000 + 35);
 }
 
 Flight parked(double kg = 65000) {
