@@ -152,6 +152,8 @@ void FlightModel::place(double lat, double lon, double alt_ft, double heading_de
     if (!std::isfinite(lat) || !std::isfinite(lon) || !std::isfinite(alt_ft) || !std::isfinite(heading_deg) ||
         !std::isfinite(kias))
         return;
+    alt_ft = std::clamp(alt_ft, -1500.0, 60000.0);
+    kias = std::clamp(kias, 0.0, 500.0);
     s_.lat_deg = std::clamp(lat, -90.0, 90.0);
     s_.lon_deg = std::remainder(lon, 360.0);
     if (magvar_grid_) env_.magvar_deg = magvar_grid_->at(s_.lat_deg, s_.lon_deg);

@@ -317,6 +317,14 @@ TEST(FlightModelInputs, NonFiniteAndOutOfRangeInputsChangeNothingHarmful) {
     f.model.set_wind(std::nan(""), 10);
     f.model.place(std::nan(""), 0, 0, 0, 0, true);
     EXPECT_EQ(fm::trace_row(0, f.model), before);
+    // Absurd but finite values are brought into range: the state stays finite.
+    Flight g;
+    g.model.place(10, 20, 1e300, 90, 1e300, false);
+    g.run(1);
+    EXPECT_TRUE(std::isfinite(g.model.state().tas));
+    EXPECT_TRUE(std::isfinite(g.model.state().alt_m));
+    EXPECT_LE(g.model.ias_kt(), 501.0);
+    EXPECT_TRUE(g.model.take_events().empty());
     f.model.set_data(2, 0.5);   // left main half full
     EXPECT_NEAR(f.model.state().fuel_gal[0], 0.5 * f.model.type().tank_capacity_gal[0], 1e-9);
     f.model.set_data(30, 0.0);
