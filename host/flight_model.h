@@ -99,6 +99,10 @@ public:
     // A set-data of the module (define id and its value); non-finite values change nothing.
     void set_data(uint32_t define_id, double value);
     void set_pause(bool paused) { paused_ = paused; }
+    // The simulator's own autopilot master (token 123), as a scenario finds it engaged; only events clear it.
+    void set_autopilot_master(double v) {
+        if (std::isfinite(v)) s_.ap_master = v;
+    }
     void set_slew(bool slew) { slew_ = slew; }
 
     // One simulator frame: rate/18 s in sub-steps of at most 1/72 s. Nothing moves while paused or in slew.

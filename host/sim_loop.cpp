@@ -112,6 +112,8 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
         } else {
             g_sim.tokens[id] = a[1].number;
             g_sim.token_texts.erase(id);
+            // The flight model writes its tokens every frame; the simulator's autopilot master is its state.
+            if (id == 123) aircraft().set_autopilot_master(a[1].number);
         }
         break;
     }

@@ -306,6 +306,14 @@ TEST(FlightModelEvents, RatePauseAndTheSimulatorsAutopilot) {
     EXPECT_EQ(s.obs[0], 45);
     EXPECT_EQ(s.obs[1], 350);
     EXPECT_FALSE(f.model.key_event(99999, 1));
+    f.model.set_autopilot_master(1);
+    f.model.key_event(65860, 9);
+    EXPECT_EQ(s.ap_master, 1);
+    f.model.key_event(65860, 10);
+    EXPECT_EQ(s.ap_master, 0);
+    f.model.set_autopilot_master(1);
+    f.model.key_event(65791, 0);
+    EXPECT_EQ(s.ap_master, 0);
 }
 
 TEST(FlightModelInputs, NonFiniteAndOutOfRangeInputsChangeNothingHarmful) {
