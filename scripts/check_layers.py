@@ -133,7 +133,8 @@ def main():
         if rel.endswith(".cpp"):
             body = strip_comments(text)
             for name in owners:
-                if re.search(r"^(?!extern)[A-Za-z_][\w:<>,\s\*&]*\b" + name + r"\s*(\[[^\n;]*\])?\s*(=|;|\{)", body, re.M):
+                # The plain search first: the pattern is slow, and most records are not in most files.
+                if name in body and re.search(r"^(?!extern)[A-Za-z_][\w:<>,\s\*&]*\b" + name + r"\s*(\[[^\n;]*\])?\s*(=|;|\{)", body, re.M):
                     defined.setdefault(name, set()).add(os.path.dirname(rel))
     for name, headers in sorted(owners.items()):
         folders = defined.get(name)
