@@ -65,10 +65,11 @@ TEST_F(Wind, DriftFromTheGroundTrackWrappedAndHeldWhilePaused) {
     set_token(kTokMach, 0.4);
     g_tok_ground_speed.value.n = 250.0;
     g_sim_position_prev = LatLon{47.0, -122.0};
-    g_sim_position = gc_destination(&g_sim_position_prev, 10.0, 1.0);   // true track 10
-    set_token(kTokPlaneHeading, 180.0);   // 10 - 180 = -170
+    g_sim_position = gc_destination(&g_sim_position_prev, 200.0, 1.0);   // true track 200
+    set_token(kTokPlaneHeading, 10.0);   // 190 becomes -170
     update_wind_components();
     EXPECT_NEAR(g_drift_angle, -170.0, 1e-6);
+    g_sim_position = gc_destination(&g_sim_position_prev, 10.0, 1.0);
     set_token(kTokPlaneHeading, -190.0);
     update_wind_components();
     EXPECT_NEAR(g_drift_angle, -160.0, 1e-6);   // 200 becomes -160

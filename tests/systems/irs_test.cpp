@@ -316,3 +316,64 @@ TEST_F(Irs, FlightPathAngleFromVerticalSpeedAndTrueAirspeed) {
     EXPECT_EQ(g_flight_path_angle, 0.0);
     g_total_vertical_speed = 0.0;
 }
+
+// The mode select unit through an alignment: ON DC while powering up, ALIGN steady once aligning, blinking
+// when aligned without a position, dark when navigating.
+TEST_F(Irs, ModeSelectUnitLightsThroughAnAlignment) {
+    off_to_align(0);
+    run(1);
+    EXPECT_EQ(g_irs_on_dc_light[0], 2);
+    EXPECT_EQ(g_irs_align_light[0], 0);
+    run(40);
+    EXPECT_EQ(g_irs_on_dc_light[0], 0);
+    EXPECT_EQ(g_irs_align_light[0], 2);
+    g_irs_align_timer[0] = 1;
+    int lit = 0;
+    for (int k = 0; k < 20; ++k) {
+        run(1);
+        lit += g_irs_align_light[0] == 2;
+    }
+    EXPECT_EQ(g_irs_state[0], 2);
+    EXPECT_GT(lit, 0);
+    EXPECT_LT(lit, 20);   // blinking
+    g_circuit_breakers[kBrkIrsModeSelectUnit] = 0;
+    run(1);
+    EXPECT_EQ(g_irs_align_light[0], 0);
+    Lights_Test_Status = 0;
+    run(1);
+    EXPECT_EQ(g_irs_fault_light[1], 0);   // no lamp power, no test either
+    g_circuit_breakers[kBrkIrsModeSelectUnit] = 1;
+    run(1);
+    EXPECT_EQ(g_irs_fault_light[1], 2);
+    Lights_Test_Status = 1;
+    run(1);
+    EXPECT_EQ(g_irs_fault_light[1], 0);
+    EXPECT_EQ(g_irs_align_light[1], 0);
+}
+
+// The fault monitor's messages come with their conditions and go with them.
+TEST_F(Irs, FaultMonitorMessagesFollowTheirConditions) {
+    run(1);
+    g_fail_irs_2 = 1;   // failed on DC: IR FAILURE and ADR FAIL
+    g_pseu_powered = 0;
+    run(1);
+    EXPECT_TRUE(listed(1, 2));
+    EXPECT_TRUE(listed(1, 20));
+    EXPECT_TRUE(listed(1, 38));
+    EXPECT_TRUE(listed(0, 38));
+    EXPECT_FALSE(listed(0, 2));
+    EXPECT_EQ(g_irs_state[1], 0);
+    EXPECT_EQ(g_irs_fault_light[1], 2);
+    g_fail_irs_2 = 0;
+    g_pseu_powered = 1;
+    run(1);
+    EXPECT_EQ(g_irs_msg_count[0], 0);
+    EXPECT_EQ(g_irs_msg_count[1], 0);
+    g_circuit_breakers[kBrkAdr1Primary] = g_circuit_breakers[kBrkAdr1Alternate] = 0;
+    run(1);
+    EXPECT_TRUE(listed(0, 23));
+    EXPECT_TRUE(g_adr_unpowered[0]);
+    g_circuit_breakers[kBrkAdr1Primary] = 1;
+    run(1);
+    EXPECT_FALSE(listed(0, 23));
+}
