@@ -377,3 +377,25 @@ TEST_F(Irs, FaultMonitorMessagesFollowTheirConditions) {
     run(1);
     EXPECT_FALSE(listed(0, 23));
 }
+
+// ENT lights while a position is typed, CLR after a refused entry until CLR is pressed; a held key keeps its 3.
+TEST_F(Irs, KeypadCueLights) {
+    g_irs_state[0] = 1;
+    run(1);
+    EXPECT_EQ(g_isdu_ent_light, 0);
+    ctl_irs_key_2(0, 0);   // "N"
+    EXPECT_EQ(g_isdu_entry[0], 'N');
+    run(1);
+    EXPECT_EQ(g_isdu_ent_light, 2);
+    ctl_irs_key_ent(0, 0);   // "N" alone is no position: refused
+    EXPECT_EQ(g_isdu_entry_error, 1);
+    run(1);
+    EXPECT_EQ(g_isdu_clr_light, 2);
+    EXPECT_EQ(g_isdu_ent_light, 5);   // held
+    ctl_irs_key_clr(0, 0);
+    run(1);
+    EXPECT_EQ(g_isdu_clr_light, 3);   // held, the cue gone
+    run(12);
+    EXPECT_EQ(g_isdu_clr_light, 0);
+    EXPECT_EQ(g_isdu_ent_light, 0);   // the "N" is gone too
+}
