@@ -508,9 +508,9 @@ void mode_select_unit_lights() {
 
 // The ground call horn: an IRS on DC alone for 25 seconds, or the equipment cooling, on the ground.
 void ground_call_horn() {
-    // The equipment cooling has no fans and no sensing yet: its term rests.
+    // Without powered cooling sensing the cooling term restarts every update.
     g_horn_cooling_timer = 1080;
-    bool due = g_horn_cooling_timer < 1;
+    bool due = false;
     for (int i = 0; i < 2; ++i) {
         if (g_irs_ac_lost[i] && g_irs_state[i] != 0) {
             if (g_horn_dc_timer[i] >= 0) --g_horn_dc_timer[i];
