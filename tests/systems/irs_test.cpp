@@ -189,6 +189,17 @@ TEST_F(Irs, DriftStaysFiniteAtTheEdgesOfItsFormulas) {
         EXPECT_TRUE(latlon_valid(&g_irs_position[0]));
     }
     g_accel_lat = 0.0;
+    // Accelerating, the error grows by the acceleration's share each update; unaccelerated, it only creeps.
+    g_irs_drift_dist[0] = 0.0;
+    g_accel_long = 3.0;
+    run(100);
+    const double m = 3.0 * 0.3048 / 1852.0 * 0.05;
+    EXPECT_NEAR(g_irs_drift_dist[0], 100 * m, 10 * m);
+    g_accel_long = 0.0;
+    const double before = g_irs_drift_dist[0];
+    run(18);
+    EXPECT_GT(g_irs_drift_dist[0], before);
+    EXPECT_LT(g_irs_drift_dist[0], before + 18 * 2.3e-6);
 }
 
 TEST_F(Irs, PresentPositionCellsRoundWithTheCarry) {
