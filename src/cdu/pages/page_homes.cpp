@@ -1,4 +1,4 @@
-// The page groups whose pages are not drawn yet: their screens show only the scratchpad line.
+// Renderers of the page groups that draw no page: their screens show only the scratchpad line.
 #include "cdu/pages/cdu_pages.h"
 
 void cdu_page_rte(int32_t) {}
