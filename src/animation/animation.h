@@ -20,4 +20,7 @@ extern ExteriorSlot g_exterior_slots_second[12];
 // The nose-gear towing lever that the exterior model moves; 5 and above is engaged for towing.
 extern double g_towing_lever;
 
+// The captain's and first officer's sliding windows, 0 closed.
+extern double g_cockpit_window[2];
+
 extern uint8_t g_chocks_in_place;   // while set the wheels count as held

@@ -137,7 +137,7 @@ constexpr ChainStep kChain[] = {
     {"update_adf_panel_display", update_adf_panel_display},
     {"update_nav_freq_types", update_nav_freq_types},
     {"update_transponder_tcas", update_transponder_tcas},
-    {"update_panel_aural_timers", update_panel_aural_timers},
+    {"update_oxygen", update_oxygen},
     {"update_nav_autotune", update_nav_autotune},
     {"update_nd_nearby_airports", update_nd_nearby_airports},
     {"update_engine_indication_timers", update_engine_indication_timers},

@@ -201,6 +201,14 @@ inline constexpr uint32_t kEngine2GeneratorSet = 66364;
 inline constexpr uint32_t kElecMasterSet = 66241;           // the simulator's electrical master switch
 inline constexpr uint32_t kElecMaster2Set = 66701;          // the simulator's second electrical master switch
 inline constexpr uint32_t kApuGeneratorSet = 66707;
+inline constexpr uint32_t kEngineFireExtinguisher = 66708;  // 11, 12 left bottle into engine 1, 2; 21, 22 right
+inline constexpr uint32_t kApuFireExtinguisher = 66826;     // 1
+
+// ---- Anti-ice: each carries the wanted state, 1 on, 0 off
+inline constexpr uint32_t kEngine1AntiIceSet = 66488;
+inline constexpr uint32_t kEngine2AntiIceSet = 66489;
+inline constexpr uint32_t kStructuralDeiceSet = 66337;
+inline constexpr uint32_t kPitotHeatSet = 66074;
 // Sent with 0 from the GPWS staging while the simulator's token 991 reads non-zero: it switches off the
 // simulator's own ground-proximity warning, which the module's GPWS replaces.
 inline constexpr uint32_t kSimGpwsOff = 66721;

@@ -20,6 +20,9 @@ void sound_play_looping(const char* event_word, uint8_t play_flag) {
 }
 
 void sound_stop(const char* event_word) { sound_stop_slot(sound_slot(event_word)); }
+void sound_set_volume_of(const char* event_word, int32_t volume) {
+    sound_set_slot_volume(sound_slot(event_word), volume);
+}
 
 void (*g_sound_play_observer)(int32_t slot, uint8_t play_flag) = nullptr;
 

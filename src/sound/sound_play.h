@@ -8,6 +8,8 @@
 void sound_play(const char* event_word, uint8_t play_flag);
 void sound_play_looping(const char* event_word, uint8_t play_flag);
 void sound_stop(const char* event_word);
+// Hundredths of a decibel, -10000..0.
+void sound_set_volume_of(const char* event_word, int32_t volume);
 
 void sound_play_slot(int32_t slot, uint8_t play_flag);
 void sound_play_slot_looping(int32_t slot, uint8_t play_flag);

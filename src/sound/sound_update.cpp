@@ -127,9 +127,9 @@ double packs_target() {
     if (!any_bus_powered()) return kLevelFloor;
     bool high = false, normal = false;
     for (int side = 0; side < 2; ++side) {
-        if (!g_pack_running[side]) continue;
-        high |= g_pack_flow[side] >= 2;
-        normal |= g_pack_flow[side] == 1;
+        if (!g_pack_on[side]) continue;
+        high |= g_pack_flow_mode[side] >= 2;
+        normal |= g_pack_flow_mode[side] == 1;
     }
     return high ? 0.7 : normal ? 0.4 : kLevelFloor;
 }
@@ -210,7 +210,7 @@ void apu_resume() {
     switch (g_apu_state) {
     case 0:
         g_apu_sound_state = 3;
-        if (g_apu_speed > 40.0 || g_apu_stop_resume_pos) play_from(buffer_of("APUShutdown"), g_apu_stop_resume_pos);
+        if (g_apu_n > 40.0 || g_apu_stop_resume_pos) play_from(buffer_of("APUShutdown"), g_apu_stop_resume_pos);
         break;
     case 1:
         g_apu_sound_state = 1;
@@ -244,10 +244,10 @@ void apu_transitions() {
         if (g_apu_state == 0) apu_enter(3, "APU");
         break;
     case 3:
-        if (g_apu_state == 2 || (g_apu_state == 1 && g_apu_speed > 40.0)) {
+        if (g_apu_state == 2 || (g_apu_state == 1 && g_apu_n > 40.0)) {
             g_apu_stop_resume_pos = 0;
             apu_enter(2, "APUShutdown");
-        } else if (g_apu_state == 1 && g_apu_speed < 40.0) {
+        } else if (g_apu_state == 1 && g_apu_n < 40.0) {
             g_apu_stop_resume_pos = 0;
             apu_enter(1, "APUShutdown");
         }

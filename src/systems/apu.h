@@ -2,13 +2,23 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t g_apu_state;                 // 1 while starting, 2 while running with its generator usable
-extern double g_apu_speed;                  // percent
+extern int32_t g_apu_state;                 // 0 off, 1 starting, 2 running (generator and bleed usable), 3 cooling down
+extern double g_apu_n;                      // speed, percent
 extern double g_apu_egt;                    // exhaust temperature, degrees C
-extern uint8_t g_apu_control_powered;
-extern uint8_t g_apu_fault[2];              // the two APU fault failure effects
-extern uint8_t g_apu_fire_detected;
-extern uint8_t g_apu_shutdown_flag;
-extern int32_t g_apu_start_sequence_timer;  // loaded with 162 by a cold START
-extern int32_t g_apu_cooldown_timer;        // 1080 from a shutdown of a running APU
-extern int32_t g_apu_fire_shutdown_timer;   // 540 from the fire handle
+extern uint8_t g_apu_egt_peak_armed;        // the next start shows the EGT start peak
+extern double g_apu_load_egt;               // EGT added by the bleed and electrical loads
+extern double g_apu_door;                   // air inlet door, 0 closed; 45 open on the ground, 17 in flight
+extern uint8_t g_apu_ecu_powered;
+extern uint8_t g_apu_fault;                 // the fire shutdown or the APU fault failure
+extern uint8_t g_apu_fire_shutdown;         // the fire protection shut the APU down (fire with its power)
+extern double g_apu_fuel_used;              // kilograms
+extern int32_t g_apu_start_delay;           // loaded with 162 by a cold START
+extern int32_t g_apu_runup_hold;            // 630 at full speed before the APU counts as running
+extern int32_t g_apu_cooldown_timer;        // 1080 from a shutdown of a running APU, in simulated time
+extern int32_t g_apu_low_oil_window;        // 540 from the fire handle
+extern int32_t g_apu_fault_hold_off;        // 5400, counted while the switch is OFF
+extern int32_t g_apu_fault_hold_rate;       // 5400, counted in simulated time
+extern int32_t g_apu_door_fault_delay;      // 180
+// APU DOOR, LOW OIL PRESSURE, FAULT, OVER SPEED: levels 0 dark, 1 dim, 2 bright, and their conditions.
+extern uint8_t g_apu_light_level[4];
+extern uint8_t g_apu_light_cond[4];

@@ -1,5 +1,8 @@
 #include "systems/fire_protection.h"
 
+uint8_t g_eng_fire[2];
+uint8_t g_apu_fire;
+
 uint8_t g_engine_bottle_available[2][2] = {{1, 1}, {1, 1}};
 int32_t g_engine_bottle_charge[2] = {72, 72};
 uint8_t g_engine_bottle_squib_dead[2][2];
@@ -9,10 +12,15 @@ uint8_t g_apu_squib_live;
 uint8_t g_cargo_bottle_available[2][2] = {{1, 1}, {1, 1}};
 int32_t g_cargo_bottle_charge[2] = {72, 72};
 uint8_t g_cargo_squib_live[2];
-uint8_t g_cargo_discharge_flag[2];
-int32_t g_engine_discharge_count[2];
-int32_t g_engine_discharge_timer[2] = {-1, -1};
+uint8_t g_cargo_fire_fwd, g_cargo_fire_aft;
+int32_t g_eng_discharge_count[2];
+int32_t g_eng_discharge_timer[2] = {-1, -1};
 int32_t g_apu_discharge_timer = -1;
 uint8_t g_engine_fire_handle_unlocked[2];
 uint8_t g_engine_fire_warning[2];
 uint8_t g_apu_fire_handle_override;
+uint8_t g_fire_lamps[kFireLampCount];
+uint8_t g_eng_fire_light_cond[2], g_apu_fire_light_cond, g_eng_ovht_cond[2];
+uint8_t g_eng_loop_a_fault[2], g_eng_loop_b_fault[2], g_apu_det_fault;
+uint8_t g_cargo_loop_fault[4];
+uint8_t g_cargo_discharge_light, g_cargo_squib_light[2], g_cargo_detector_fault_light;

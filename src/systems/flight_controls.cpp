@@ -13,3 +13,4 @@ double g_held_trim;
 int32_t g_trim_mode;
 int32_t g_yaw_damper_engage_timer = -1;
 int32_t g_trim_wheel_motion;
+uint8_t g_yd_computer_valid[2];

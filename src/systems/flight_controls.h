@@ -15,4 +15,5 @@ extern int32_t g_trim_motion_timer;       // negative idle; 6 from an electric t
 extern double g_held_trim;                // degrees
 extern int32_t g_trim_mode;
 extern int32_t g_yaw_damper_engage_timer; // 18 when the yaw damper is switched on
+extern uint8_t g_yd_computer_valid[2];   // yaw damper computer powered, its IRS navigating, not failed
 extern int32_t g_trim_wheel_motion;       // raised by 3 by trim switch presses from the virtual cockpit

@@ -23,15 +23,11 @@
 #include "controls/radios/transponder_panel.h"
 #include "controls/systems_panels/trim_levers.h"
 
-void update_air_conditioning() { air_conditioning_panel_step(); }
-void update_pressurisation() { pressurisation_panel_step(); }
-void update_equipment_cooling() { equipment_cooling_panel_step(); }
 void update_fuel_system() { fuel_system_panel_timers_step(); }
 void update_fuel_tanks() { fuel_tanks_panel_timers_step(); }
 void update_engine_start() { engine_start_panel_timers_step(); }
 void update_engine_thrust() { engine_thrust_panel_timers_step(); }
 void update_engine_state() { engine_state_panel_timers_step(); }
-void update_apu() { apu_panel_timers_step(); }
 void update_hydraulics() { hydraulics_panel_timers_step(); }
 void update_gear_and_brake_temps() { gear_panel_timers_step(); }
 void update_autobrake() { autobrake_panel_timers_step(); }
@@ -46,7 +42,6 @@ void update_speedbrake() {
     stab_trim_light_test_timer();
 }
 void update_rudder_trim_indicator() { rudder_trim_panel_timers_step(); }
-void update_ice_rain() { ice_rain_panel_step(); }
 void update_passenger_signs() { passenger_signs_panel_timers_step(); }
 void update_lights() { lights_panel_timers_step(); }
 void update_doors() { doors_panel_timers_step(); }
@@ -54,7 +49,6 @@ void update_comm_radios() {
     rtp_panel_step();
     acp_panel_step();
 }
-void update_fire_protection() { fire_protection_timers_step(); }
 void update_nav_radios() {
     display_controls_step();
     efis_panel_timers();
@@ -63,11 +57,9 @@ void update_irs() { irs_update(); }
 void update_adf_panel_display() { adf_panel_step(); }
 void update_nav_freq_types() { nav_panel_step(); }
 void update_transponder_tcas() { transponder_panel_step(); }
-void update_panel_aural_timers() { panel_aural_timers_step(); }
 void update_nav_autotune() {}
 void update_nd_nearby_airports() { efis_nd_mode_timers(); }
 void update_engine_indication_timers() {}
-void update_fire_panel() { fire_panel_timers_step(); }
 
 void engine_start_seed(int engine, bool running) {
     if (engine < 0 || engine > 1) return;

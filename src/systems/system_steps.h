@@ -3,6 +3,10 @@
 #include <cstdint>
 
 void update_air_conditioning();
+// The engine's bleed pressure in psi at its N1 and the altitude; 0 for an engine other than 0 or 1.
+double engine_bleed_pressure(int engine, double n1, double altitude_ft);
+// The pressurisation panel's flight and landing altitude windows, at the end of the air-conditioning step.
+void format_altitude_windows();
 void update_pressurisation();
 void update_equipment_cooling();
 void update_fuel_system();
@@ -30,7 +34,7 @@ void update_irs();
 void update_adf_panel_display();
 void update_nav_freq_types();
 void update_transponder_tcas();
-void update_panel_aural_timers();
+void update_oxygen();
 void update_nav_autotune();
 void update_nd_nearby_airports();
 void update_engine_indication_timers();

@@ -120,18 +120,18 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
         {"electrics, dark", kLoopElectrics, [] {}, 0.00001},
         {"packs, high flow", kLoopPacks, [] {
              g_bus_powered[0] = 1;
-             g_pack_running[1] = 1;
-             g_pack_flow[1] = 2;
+             g_pack_on[1] = 1;
+             g_pack_flow_mode[1] = 2;
          }, 0.7},
         {"packs, normal flow", kLoopPacks, [] {
              g_bus_powered[1] = 1;
-             g_pack_running[0] = 1;
-             g_pack_flow[0] = 1;
-             g_pack_flow[1] = 2;   // not running
+             g_pack_on[0] = 1;
+             g_pack_flow_mode[0] = 1;
+             g_pack_flow_mode[1] = 2;   // not running
          }, 0.4},
         {"packs, unpowered", kLoopPacks, [] {
-             g_pack_running[0] = 1;
-             g_pack_flow[0] = 2;
+             g_pack_on[0] = 1;
+             g_pack_flow_mode[0] = 2;
          }, 0.00001},
         {"cockpit, main buses", kLoopCockpit, [] { g_bus_powered[35] = g_bus_powered[1] = 1; }, 0.4},
         {"cockpit, standby only", kLoopCockpit, [] { g_bus_powered[38] = 1; }, 0.2},
@@ -189,8 +189,8 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
         g_gear_extension_nose = g_gear_extension_main[0] = g_gear_extension_main[1] = 0;
         g_gear_position[0] = 0;
         std::fill(std::begin(g_bus_powered), std::end(g_bus_powered), 0);
-        g_pack_running[0] = g_pack_running[1] = 0;
-        g_pack_flow[0] = g_pack_flow[1] = 0;
+        g_pack_on[0] = g_pack_on[1] = 0;
+        g_pack_flow_mode[0] = g_pack_flow_mode[1] = 0;
         g_window_open[0] = g_window_open[1] = 0;
         g_speedbrake_lever = 0;
         for (FadedLoop& l : g_sound_loops) l = FadedLoop{};
@@ -277,7 +277,7 @@ TEST_F(SoundUpdateTest, ApuSoundStates) {
     };
     for (const Step& s : steps) {
         g_apu_state = s.apu_state;
-        g_apu_speed = s.speed;
+        g_apu_n = s.speed;
         tick();
         EXPECT_EQ(g_apu_sound_state, s.sound_state) << s.apu_state << " " << s.speed;
         for (const char* w : {"APU", "APUStartup", "APUShutdown"}) {
@@ -311,7 +311,7 @@ TEST_F(SoundUpdateTest, ApuLoopInTheVirtualCockpitFollowsTheWindows) {
 
 TEST_F(SoundUpdateTest, AnInterruptedStartResumesWhereItStopped) {
     g_apu_state = 1;
-    g_apu_speed = 10.0;
+    g_apu_n = 10.0;
     g_window_open[0] = 50.0;
     tick();
     plat::audio::advance(300);

@@ -23,6 +23,7 @@ protected:
         ImportTable.entries[0].table = &sim.api;
         system.parameters = "NORMAL_8";
         sim.tokens[60] = 1.0;   // on the ground
+        sim.set_aircraft_var("UNLIMITED FUEL", "Bool", 0, 1);   // the APU runs with the tanks empty
         system.gauge_callback(&system, 0, 0);
     }
     void TearDown() override { module_deinit(); }

@@ -489,9 +489,9 @@ bool any_mod_pending() { return g_mod_pending || g_mod_pending_2 || g_mod_pendin
 void set_cruise_altitude() {
     g_cruise_alt = g_mcp_altitude;
     if (both_on_ground() && g_options.AutoFlightLandingAltitude) {
-        bool raised = g_mcp_altitude > g_flight_altitude;
-        g_flight_altitude = g_mcp_altitude;
-        if (raised && g_pressurisation_phase == 3) g_pressurisation_phase = 2;
+        bool raised = g_mcp_altitude > g_flt_alt;
+        g_flt_alt = g_mcp_altitude;
+        if (raised && g_press_state == 3) g_press_state = 2;
     }
     if (any_mod_pending())
         g_cruise_alt_mod = g_mcp_altitude;

@@ -20,13 +20,12 @@ uint8_t Pressurization_Mode_Selector_Status;
 uint8_t Equipment_COOLING_SUPPLY_Switch_Status, Equipment_COOLING_EXHAUST_Switch_Status;
 uint8_t High_Altitude_Landing_Switch_Status;
 
-int32_t g_flight_altitude = 32000;
-int32_t g_landing_altitude = 0;
+int32_t g_flt_alt = 32000;
+int32_t g_land_alt = 0;
 int32_t g_flt_alt_accel = 1, g_land_alt_accel = 1;
 uint8_t g_flt_alt_detent, g_land_alt_detent;
 uint8_t g_flt_alt_anim, g_land_alt_anim;
-double g_outflow_valve_position;
-int32_t g_pressurisation_phase;
+double g_outflow_valve;
 uint8_t g_pressurisation_channel_ok[2] = {1, 1};
 
 uint8_t g_outflow_valve_switch = 1;
@@ -34,10 +33,9 @@ SpringReturn g_outflow_valve_spring;
 PushButton g_air_test_button, g_trip_reset_button, g_alt_horn_cutout;
 PushButton g_air_lights[kAirLightCount];
 
-uint8_t g_bleed_trip_latch[2], g_bleed_light_latch[2];
+uint8_t g_bleed_light_latch[2];
 uint8_t g_bleed_trip_conditions[2][2];
-uint8_t g_pack_trip_latch[2], g_pack_light_latch[2];
-uint8_t g_zone_temp_latch[3];
+uint8_t g_pack_light_latch[2];
 uint8_t g_cabin_altitude_horn;
 
 namespace {
@@ -60,11 +58,11 @@ struct AltitudeKnob {
 };
 
 AltitudeKnob flt_alt_knob() {
-    return {g_flight_altitude, g_flt_alt_accel, g_flt_alt_detent, g_flt_alt_anim,
+    return {g_flt_alt, g_flt_alt_accel, g_flt_alt_detent, g_flt_alt_anim,
             500, -1000, 42000, "PressurisationFlightAltKnob_Rotate"};
 }
 AltitudeKnob land_alt_knob() {
-    return {g_landing_altitude, g_land_alt_accel, g_land_alt_detent, g_land_alt_anim,
+    return {g_land_alt, g_land_alt_accel, g_land_alt_detent, g_land_alt_anim,
             50, -1000, 14000, "PressurisationLandingAltKnob_Rotate"};
 }
 
@@ -92,19 +90,19 @@ bool knob_turn(const AltitudeKnob& k, uint8_t play, int dir) {
 }
 
 void flt_alt_turn(uint8_t play, int dir) {
-    int32_t before = g_flight_altitude;
+    int32_t before = g_flt_alt;
     if (!knob_turn(flt_alt_knob(), play, dir)) return;
-    if (dir > 0 && g_flight_altitude > before && g_pressurisation_phase == 3) g_pressurisation_phase = 2;
-    if (g_pressurisation_phase != 6) return;
+    if (dir > 0 && g_flt_alt > before && g_press_state == 3) g_press_state = 2;
+    if (g_press_state != 6) return;
     for (const AdiruAirData& a : g_adiru) {
         if (!a.air_data_valid) continue;
-        if (a.altitude + 200.0 > g_flight_altitude) g_pressurisation_phase = 2;
+        if (a.altitude + 200.0 > g_flt_alt) g_press_state = 2;
         return;
     }
 }
 
 void land_alt_turn(uint8_t play, int dir) {
-    if (g_landing_altitude < -9999) g_landing_altitude = 0;
+    if (g_land_alt < -9999) g_land_alt = 0;
     knob_turn(land_alt_knob(), play, dir);
 }
 
@@ -117,8 +115,8 @@ void outflow_press(uint8_t play, int32_t value, uint8_t position, double delta) 
     g_outflow_valve_switch = position;
     spring_start(g_outflow_valve_spring, play);
     if (!elec_powered(kBrkManualOutflowValve, kBusBatterySection885) || Pressurization_Mode_Selector_Status != 2) return;
-    double p = g_outflow_valve_position + delta;
-    g_outflow_valve_position = p < 0.0 ? 0.0 : (p > 1.0 ? 1.0 : p);
+    double p = g_outflow_valve + delta;
+    g_outflow_valve = p < 0.0 ? 0.0 : (p > 1.0 ? 1.0 : p);
 }
 
 void clear_trip_latches() {
@@ -127,16 +125,16 @@ void clear_trip_latches() {
     const uint8_t zone_failed[3] = {g_fail_duct_ovht_cont_cab, g_fail_duct_ovht_fwd_pass, g_fail_duct_ovht_aft_pass};
     for (int s = 0; s < 2; ++s) {
         if (bleed_failed[s]) continue;
-        if (!(g_bleed_trip_conditions[s][0] && g_bleed_trip_conditions[s][1])) g_bleed_trip_latch[s] = 0;
+        if (!(g_bleed_trip_conditions[s][0] && g_bleed_trip_conditions[s][1])) g_bleed_trip[s] = 0;
         g_bleed_light_latch[s] = 0;
     }
     for (int p = 0; p < 2; ++p) {
         if (pack_failed[p]) continue;
         g_pack_light_latch[p] = 0;
-        g_pack_trip_latch[p] = 0;
+        g_pack_trip[p] = 0;
     }
     for (int z = 0; z < 3; ++z)
-        if (!zone_failed[z]) g_zone_temp_latch[z] = 0;
+        if (!zone_failed[z]) g_zone_duct_ovht[z] = 0;
 }
 
 uint8_t* pack_switch(int32_t pack) {
@@ -230,8 +228,8 @@ void ctl_outflow_valve_open_press(uint8_t play, int32_t value) { outflow_press(p
 void ctl_flt_alt_dec(uint8_t play) { flt_alt_turn(play, -1); }
 void ctl_flt_alt_inc(uint8_t play) { flt_alt_turn(play, +1); }
 void ctl_flt_alt_set(int32_t feet) {
-    int32_t before = g_flight_altitude;
-    if (altitude_set(flt_alt_knob(), feet) && feet > before && g_pressurisation_phase == 3) g_pressurisation_phase = 2;
+    int32_t before = g_flt_alt;
+    if (altitude_set(flt_alt_knob(), feet) && feet > before && g_press_state == 3) g_press_state = 2;
 }
 void ctl_land_alt_dec(uint8_t play) { land_alt_turn(play, -1); }
 void ctl_land_alt_inc(uint8_t play) { land_alt_turn(play, +1); }

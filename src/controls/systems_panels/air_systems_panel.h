@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
+#include "systems/air_conditioning.h"
+#include "systems/pressurisation.h"
 
 extern uint8_t Engine_Bleed_Air_Switch_1_Status, Engine_Bleed_Air_Switch_2_Status;
 extern uint8_t APU_Bleed_Air_Switch_Status;
@@ -17,13 +19,12 @@ extern uint8_t Equipment_COOLING_SUPPLY_Switch_Status, Equipment_COOLING_EXHAUST
 extern uint8_t High_Altitude_Landing_Switch_Status;                 // 0, or 3 pushed in
 
 // The pressurisation step's records that the knobs change.
-extern int32_t g_flight_altitude;      // feet, -1000..42000
-extern int32_t g_landing_altitude;     // feet, -1000..14000
+extern int32_t g_flt_alt;      // feet, -1000..42000
+extern int32_t g_land_alt;     // feet, -1000..14000
 extern int32_t g_flt_alt_accel, g_land_alt_accel;   // 1 at rest
 extern uint8_t g_flt_alt_detent, g_land_alt_detent;
 extern uint8_t g_flt_alt_anim, g_land_alt_anim;
-extern double g_outflow_valve_position;   // 0..1 in MAN
-extern int32_t g_pressurisation_phase;
+extern double g_outflow_valve;   // 0..1 in MAN
 extern uint8_t g_pressurisation_channel_ok[2];
 
 extern uint8_t g_outflow_valve_switch;   // 0 CLOSE, 1 centre, 2 OPEN
@@ -34,10 +35,9 @@ constexpr int kAirLightCount = 17;   // ZONE TEMP 1..3, DUAL BLEED, PACK 1/2, WI
 extern PushButton g_air_lights[kAirLightCount];
 
 // The air-conditioning step's latches that TRIP RESET clears (index 0 side or pack 1).
-extern uint8_t g_bleed_trip_latch[2], g_bleed_light_latch[2];
+extern uint8_t g_bleed_light_latch[2];
 extern uint8_t g_bleed_trip_conditions[2][2];
-extern uint8_t g_pack_trip_latch[2], g_pack_light_latch[2];
-extern uint8_t g_zone_temp_latch[3];
+extern uint8_t g_pack_light_latch[2];
 extern uint8_t g_cabin_altitude_horn;   // the alerts' cabin altitude horn is sounding
 
 void ctl_engine_bleed_1_toggle(uint8_t play);

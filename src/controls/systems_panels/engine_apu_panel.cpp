@@ -15,6 +15,7 @@
 #include "systems/electrical.h"
 #include "systems/air_ground.h"
 #include "systems/apu.h"
+#include "systems/fire_protection.h"
 #include "systems/engines.h"
 #include "base/units.h"
 
@@ -118,7 +119,7 @@ uint8_t eec_closed(uint8_t state) {
 }
 
 bool apu_start_inhibited() {
-    return g_apu_fault[0] || g_apu_fault[1] || g_apu_fire_detected || !g_apu_control_powered ||
+    return g_apu_fault || g_apu_fire || !g_apu_ecu_powered ||
            !breaker_powered(kBrkApuControl, kBusBatterySwitchB);
 }
 
@@ -129,7 +130,7 @@ void apu_start_rule() {
         trigger_key_event(kEventApuStarter, 0);
         return;
     }
-    if (g_apu_state == 0 && APU_Switch_Status == kApuStart && g_apu_speed < 7.0) {
+    if (g_apu_state == 0 && APU_Switch_Status == kApuStart && g_apu_n < 7.0) {
         g_apu_state = 1;
         trigger_key_event(kEventApuStarter, 0);
     }
@@ -143,7 +144,7 @@ void apu_shutdown_rule() {
         return;
     }
     g_apu_state = 0;
-    g_apu_shutdown_flag = 1;
+    g_apu_egt_peak_armed = 1;
     trigger_key_event(kEventApuOff, 0);
 }
 
@@ -151,7 +152,7 @@ void apu_to_start(uint8_t play) {
     sound_play("APUSwitch_OnToStart", play);
     APU_Switch_Status = kApuStart;
     spring_start(g_apu_start_spring, play);
-    if (g_apu_egt < 30.0) g_apu_start_sequence_timer = 162;
+    if (g_apu_egt < 30.0) g_apu_start_delay = 162;
 }
 
 void apu_to_off(uint8_t play) {

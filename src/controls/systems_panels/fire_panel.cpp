@@ -60,7 +60,7 @@ void test_switch_step(uint8_t& sw, SpringReturn& ret, uint8_t play, int dir, con
 
 // The APU fire shutdown needs the handle's circuit and the APU's control power.
 bool apu_fire_power() {
-    if (!g_circuit_breakers[kBrkApuFireHandle] || !g_apu_control_powered) return false;
+    if (!g_circuit_breakers[kBrkApuFireHandle] || !g_apu_ecu_powered) return false;
     return (g_circuit_breakers[kBrkShutoffDc] && g_bus_powered[kBusDc2Section797]) ||
            (g_circuit_breakers[kBrkShutoffHotBattery] && g_bus_powered[kBusSwitchedHotBattery]);
 }
@@ -70,9 +70,9 @@ void apu_fire_shutdown(bool always_event) {
     const bool running = g_apu_state != 0;
     if (running) {
         g_apu_state = 0;
-        g_apu_fire_shutdown_timer = 540;
+        g_apu_low_oil_window = 540;
     }
-    g_apu_shutdown_flag = 1;
+    g_apu_egt_peak_armed = 1;
     if (running || always_event) trigger_key_event(kEventApuOff, 0);
 }
 
@@ -109,8 +109,8 @@ void engine_rotate(uint8_t play, int32_t engine, HandlePosition to) {
     if (g_engine_bottle_squib_dead[bottle][0] && g_engine_bottle_squib_dead[bottle][1]) return;
     if (!g_engine_bottle_available[bottle][engine]) return;
     if (g_engine_bottle_charge[bottle] > kBottlePressure) {
-        ++g_engine_discharge_count[engine];
-        g_engine_discharge_timer[engine] = 180;
+        ++g_eng_discharge_count[engine];
+        g_eng_discharge_timer[engine] = 180;
     }
     g_engine_bottle_available[bottle][engine] = 0;
 }
@@ -139,7 +139,8 @@ void handle_set(uint8_t handle, uint8_t play, int32_t target, Pull pull, Rotate 
 }
 
 void cargo_discharge(int compartment) {
-    if (!g_cargo_discharge_flag[compartment] || *kCargoArm[compartment] < 3) return;
+    const uint8_t on_fire = compartment == 0 ? g_cargo_fire_fwd : g_cargo_fire_aft;
+    if (!on_fire || *kCargoArm[compartment] < 3) return;
     for (int b = 0; b < 2; ++b)
         if (g_cargo_bottle_charge[b] > kBottlePressure && g_cargo_squib_live[b])
             g_cargo_bottle_available[b][compartment] = 0;
@@ -202,7 +203,7 @@ void ctl_apu_fire_pull(uint8_t play, int32_t unlock) {
     uint8_t& handle = APU_Fire_Switch_Status;
     switch (position(handle)) {
         case kStowed:
-            if (!g_apu_fire_detected && unlock == 0 && !g_apu_fire_handle_override) return;
+            if (!g_apu_fire && unlock == 0 && !g_apu_fire_handle_override) return;
             sound_play("FireHandle_Pull", play);
             move(handle, 1);
             apu_fire_shutdown(false);

@@ -23,7 +23,7 @@ TEST_F(PanelTest, DispatcherReachesThisFoldersPanels) {
     g_circuit_breakers[372] = 1;
     g_bus_powered[37] = 1;
     dispatch_control_command(121, NAN, 0.0, 0.0);        // FLT ALT up, NaN play counts as set
-    EXPECT_EQ(g_flight_altitude, 32500);
+    EXPECT_EQ(g_flt_alt, 32500);
 
     dispatch_control_command(1094 + 1, 1.0, 0.0, 0.0);   // NAV 2 digit 1
     EXPECT_STREQ(g_nav_entry[1], "1");

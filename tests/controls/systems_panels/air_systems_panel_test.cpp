@@ -24,78 +24,78 @@ TEST_F(AirSystems, FlightAltitudeKnobAccelerates) {
     std::vector<int32_t> seen;
     for (int i = 0; i < 5; ++i) {
         air_systems_panel_command(121, 1, 0.0, 0.0);
-        seen.push_back(g_flight_altitude);
+        seen.push_back(g_flt_alt);
     }
     EXPECT_EQ(seen, (std::vector<int32_t>{32500, 33500, 35000, 37000, 39500}));
     EXPECT_EQ(g_flt_alt_accel, 6);
     updates(pressurisation_panel_step, 10);
     EXPECT_EQ(g_flt_alt_accel, 1);
 
-    g_flight_altitude = 41800;
+    g_flt_alt = 41800;
     ctl_flt_alt_inc(1);
-    EXPECT_EQ(g_flight_altitude, 42000);
+    EXPECT_EQ(g_flt_alt, 42000);
     EXPECT_EQ(g_flt_alt_accel, 1);
 }
 
 TEST_F(AirSystems, KnobsOnlyTurnWithoutAPoweredChannel) {
     g_bus_powered[37] = 0;
     ctl_flt_alt_inc(1);
-    EXPECT_EQ(g_flight_altitude, 32000);
+    EXPECT_EQ(g_flt_alt, 32000);
     EXPECT_EQ(g_flt_alt_detent, 1);
     ctl_flt_alt_set(30000);
-    EXPECT_EQ(g_flight_altitude, 32000);
+    EXPECT_EQ(g_flt_alt, 32000);
 }
 
 TEST_F(AirSystems, LandingAltitudeAndSets) {
-    g_landing_altitude = -20000;
+    g_land_alt = -20000;
     ctl_land_alt_dec(1);
-    EXPECT_EQ(g_landing_altitude, -50);
+    EXPECT_EQ(g_land_alt, -50);
     ctl_flt_alt_set(43000);
-    EXPECT_EQ(g_flight_altitude, 32000);
+    EXPECT_EQ(g_flt_alt, 32000);
     ctl_flt_alt_set(-1000);
-    EXPECT_EQ(g_flight_altitude, -1000);
-    g_pressurisation_phase = 3;
+    EXPECT_EQ(g_flt_alt, -1000);
+    g_press_state = 3;
     ctl_flt_alt_set(35000);
-    EXPECT_EQ(g_pressurisation_phase, 2);
+    EXPECT_EQ(g_press_state, 2);
 }
 
 TEST_F(AirSystems, PhaseSixReturnsToClimbBelowTheAircraft) {
-    g_pressurisation_phase = 6;
+    g_press_state = 6;
     g_adiru[0].air_data_valid = 1;
     g_adiru[0].altitude = 31000.0;
     ctl_flt_alt_dec(1);   // 31500: the aircraft plus 200 ft is still below
-    EXPECT_EQ(g_pressurisation_phase, 6);
+    EXPECT_EQ(g_press_state, 6);
     ctl_flt_alt_dec(1);   // 30500
-    EXPECT_EQ(g_pressurisation_phase, 2);
+    EXPECT_EQ(g_press_state, 2);
 }
 
 TEST_F(AirSystems, OutflowValveMovesInManualOnly) {
     g_circuit_breakers[375] = 1;
     g_bus_powered[31] = 1;
-    g_outflow_valve_position = 0.99;
+    g_outflow_valve = 0.99;
     ctl_outflow_valve_open_press(1, 0);
-    EXPECT_EQ(g_outflow_valve_position, 0.99);   // AUTO mode
+    EXPECT_EQ(g_outflow_valve, 0.99);   // AUTO mode
     Pressurization_Mode_Selector_Status = 2;
     for (int i = 0; i < 3; ++i) ctl_outflow_valve_open_press(1, 0);
-    EXPECT_DOUBLE_EQ(g_outflow_valve_position, 1.0);
+    EXPECT_DOUBLE_EQ(g_outflow_valve, 1.0);
     EXPECT_EQ(g_outflow_valve_switch, 2);
     updates(air_conditioning_panel_step, 12);
     EXPECT_EQ(g_outflow_valve_switch, 1);
 }
 
 TEST_F(AirSystems, TripResetKeepsTheLatchesOfActiveFailures) {
-    g_bleed_trip_latch[0] = g_bleed_trip_latch[1] = 1;
+    g_bleed_trip[0] = g_bleed_trip[1] = 1;
     g_bleed_light_latch[0] = g_bleed_light_latch[1] = 1;
-    g_pack_trip_latch[1] = 1;
-    g_zone_temp_latch[2] = 1;
+    g_pack_trip[1] = 1;
+    g_zone_duct_ovht[2] = 1;
     g_fail_bleed_trip_1 = 1;
     ctl_trip_reset_press(1, 0);
-    EXPECT_EQ(g_bleed_trip_latch[0], 1);
+    EXPECT_EQ(g_bleed_trip[0], 1);
     EXPECT_EQ(g_bleed_light_latch[0], 1);
-    EXPECT_EQ(g_bleed_trip_latch[1], 0);
+    EXPECT_EQ(g_bleed_trip[1], 0);
     EXPECT_EQ(g_bleed_light_latch[1], 0);
-    EXPECT_EQ(g_pack_trip_latch[1], 0);
-    EXPECT_EQ(g_zone_temp_latch[2], 0);
+    EXPECT_EQ(g_pack_trip[1], 0);
+    EXPECT_EQ(g_zone_duct_ovht[2], 0);
 }
 
 TEST_F(AirSystems, SetIdsByTheirFamilies) {

@@ -45,7 +45,7 @@ TEST_F(Dispatcher, ElectricalBreakersThroughTheirCommands) {
 }
 
 TEST_F(Dispatcher, EngineAndApuThroughTheirCommands) {
-    g_apu_control_powered = 1;
+    g_apu_ecu_powered = 1;
     g_circuit_breakers[293] = 1;
     g_bus_powered[29] = 1;
     g_apu_state = 1;

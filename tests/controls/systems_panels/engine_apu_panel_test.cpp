@@ -12,7 +12,7 @@ namespace {
 class EnginePanel : public ControlsTest {
 protected:
     void apu_powered() {
-        g_apu_control_powered = 1;
+        g_apu_ecu_powered = 1;
         g_circuit_breakers[293] = 1;
         g_bus_powered[29] = 1;
     }
@@ -93,9 +93,9 @@ TEST_F(EnginePanel, ApuStartNeedsPowerAndNoFault) {
     ctl_apu_switch_inc(1);
     EXPECT_EQ(APU_Switch_Status, 2);
     EXPECT_EQ(g_apu_state, 0);
-    EXPECT_EQ(g_apu_start_sequence_timer, 162);
+    EXPECT_EQ(g_apu_start_delay, 162);
     apu_powered();
-    g_apu_fault[1] = 1;
+    g_apu_fault = 1;
     APU_Switch_Status = 1;
     ctl_apu_switch_inc(1);
     EXPECT_EQ(g_apu_state, 0);

@@ -13,7 +13,7 @@ protected:
         g_circuit_breakers[118] = 1;
         g_circuit_breakers[211] = 1;
         g_bus_powered[40] = 1;
-        g_apu_control_powered = 1;
+        g_apu_ecu_powered = 1;
     }
 };
 
@@ -32,7 +32,7 @@ TEST_F(FirePanel, ApuHandleShutsTheApuDown) {
     apu_fire_power();
     ctl_apu_fire_pull(1, 1);  // APU off: the shutdown flag without an event
     EXPECT_EQ(APU_Fire_Switch_Status, 3);
-    EXPECT_EQ(g_apu_shutdown_flag, 1);
+    EXPECT_EQ(g_apu_egt_peak_armed, 1);
     EXPECT_TRUE(sim.key_events.empty());
     ctl_apu_fire_pull(1, 0);  // push in: 66705 whatever the run state
     EXPECT_EQ(APU_Fire_Switch_Status, 0);
@@ -40,10 +40,10 @@ TEST_F(FirePanel, ApuHandleShutsTheApuDown) {
     EXPECT_EQ(sim.key_events[0].id, 66705u);
 
     g_apu_state = 2;
-    g_apu_fire_detected = 1;
+    g_apu_fire = 1;
     ctl_apu_fire_pull(1, 0);
     EXPECT_EQ(g_apu_state, 0);
-    EXPECT_EQ(g_apu_fire_shutdown_timer, 540);
+    EXPECT_EQ(g_apu_low_oil_window, 540);
     EXPECT_EQ(sim.key_events.size(), 2u);
 }
 
@@ -73,21 +73,21 @@ TEST_F(FirePanel, EngineHandleDischargesEachBottleOnceIntoEachEngine) {
     EXPECT_EQ(sim.key_events[0].value, 0u);
 
     ctl_engine_fire_rotate_l(1, 0);
-    EXPECT_EQ(g_engine_discharge_count[0], 1);
-    EXPECT_EQ(g_engine_discharge_timer[0], 180);
+    EXPECT_EQ(g_eng_discharge_count[0], 1);
+    EXPECT_EQ(g_eng_discharge_timer[0], 180);
     EXPECT_EQ(g_engine_bottle_available[0][0], 0);
     ctl_engine_fire_rotate_r(1, 0);  // back to pulled
     ctl_engine_fire_rotate_l(1, 0);  // second left rotation: nothing more
-    EXPECT_EQ(g_engine_discharge_count[0], 1);
+    EXPECT_EQ(g_eng_discharge_count[0], 1);
     ctl_engine_fire_rotate_r(1, 0);
     ctl_engine_fire_rotate_r(1, 0);
     EXPECT_EQ(Engine_1_Fire_Switch_Status, 9);
-    EXPECT_EQ(g_engine_discharge_count[0], 2);
+    EXPECT_EQ(g_eng_discharge_count[0], 2);
 
     g_engine_bottle_charge[1] = 10;  // no pressure: the flag still clears
     ctl_engine_fire_set(1, 1, 3, 1);
     EXPECT_EQ(Engine_2_Fire_Switch_Status, 9);
-    EXPECT_EQ(g_engine_discharge_count[1], 0);
+    EXPECT_EQ(g_eng_discharge_count[1], 0);
     EXPECT_EQ(g_engine_bottle_available[1][1], 0);
     ctl_engine_fire_set(1, 1, 0, 0);
     EXPECT_EQ(Engine_2_Fire_Switch_Status, 0);
@@ -127,7 +127,7 @@ TEST_F(FirePanel, TestSwitchesReturnToTheCentre) {
 }
 
 TEST_F(FirePanel, CargoArmAndDischarge) {
-    g_cargo_discharge_flag[0] = 1;
+    g_cargo_fire_fwd = 1;
     g_cargo_squib_live[0] = g_cargo_squib_live[1] = 1;
     ctl_cargo_fire_arm_set(1, 0, 1);
     ctl_cargo_fire_arm_set(1, 0, 1);

@@ -69,13 +69,13 @@ TEST_F(LightsPanel, OxygenAndEltGuards) {
     EXPECT_EQ(Oxygen_Switch_Status, 1);
     ctl_oxygen_switch_set(1, 2, 0);
     EXPECT_EQ(Oxygen_Switch_Status, 2);
-    updates(update_panel_aural_timers, 40);
+    updates(update_oxygen, 40);
     EXPECT_EQ(Oxygen_Switch_Status, 2);
     ctl_oxygen_switch_toggle(1, 1);
     EXPECT_EQ(Oxygen_Switch_Status, 1);
-    updates(update_panel_aural_timers, 17);
+    updates(update_oxygen, 17);
     EXPECT_EQ(Oxygen_Switch_Status, 1);
-    update_panel_aural_timers();
+    update_oxygen();
     EXPECT_EQ(Oxygen_Switch_Status, 0);
 
     ctl_elt_switch_toggle(1, 0);  // value 0 on a closed guard moves the switch
@@ -148,15 +148,15 @@ TEST_F(LightsPanel, KnobsAndCrewItemsStopAtTheirBounds) {
 TEST_F(LightsPanel, CrewMaskTestAndEmergencyPush) {
     ctl_crew_station_press(1, 2);
     EXPECT_EQ(g_crew_masks[2].test.timer, 23);
-    updates(update_panel_aural_timers, 23);
+    updates(update_oxygen, 23);
     EXPECT_EQ(g_crew_masks[2].test_pressed, 1);
-    update_panel_aural_timers();
+    update_oxygen();
     EXPECT_EQ(g_crew_masks[2].test_pressed, 0);
 
     ctl_crew_station_switch(1, 0, 0);
     ctl_crew_station_switch(1, 0, 1);
     EXPECT_EQ(g_crew_masks[0].emergency.timer, 2);
-    updates(update_panel_aural_timers, 3);
+    updates(update_oxygen, 3);
     EXPECT_EQ(g_crew_masks[0].emergency_pressed, 0);
     ctl_crew_station_switch(1, 0, 3);
     EXPECT_EQ(g_crew_masks[0].emergency_selector, 1);

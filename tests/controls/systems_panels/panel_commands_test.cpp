@@ -79,7 +79,7 @@ TEST_F(PanelCommands, ElectricalIdsReachTheirHandlers) {
 }
 
 TEST_F(PanelCommands, EngineAndApuIdsReachTheirHandlers) {
-    g_apu_control_powered = 1;
+    g_apu_ecu_powered = 1;
     g_circuit_breakers[293] = 1;
     g_bus_powered[29] = 1;
     g_apu_state = 3;

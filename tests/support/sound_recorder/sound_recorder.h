@@ -3,6 +3,7 @@
 // exists for it; the other programs keep the real calls.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ struct SoundRequest {
     uint8_t play_flag;
 };
 extern std::vector<SoundRequest> g_sound_requests;
+// The last volume asked for each sound, hundredths of a decibel.
+extern std::map<std::string, int32_t> g_sound_volumes;
 
 // The words asked for, in order (whatever the play flag).
 std::vector<std::string> sound_words();

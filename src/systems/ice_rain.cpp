@@ -1,0 +1,171 @@
+#include "systems/ice_rain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "controls/electrical/power_gate.h"
+#include "controls/systems_panels/anti_ice_panel.h"
+#include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
+#include "sim/sim_mirror.h"
+#include "sound/sound_play.h"
+#include "systems/air_conditioning.h"
+#include "systems/air_ground.h"
+#include "systems/engines.h"
+#include "systems/failures.h"
+#include "systems/lamp_rule.h"
+#include "systems/system_steps.h"
+
+int32_t g_eng_anti_ice_valve_pos[2];
+int32_t g_wing_ai_valve_pos[2];
+uint8_t g_eng_anti_ice_open[2];
+uint8_t g_wing_anti_ice_on;
+uint8_t g_wing_ai_takeoff_latch;
+uint8_t g_wing_ai_interlock[2];
+uint8_t g_window_heat_power[2];
+uint8_t g_window_heating[4];
+uint8_t g_probe_unheated[8];
+int32_t g_cowl_valve_timer[2] = {108, 108}, g_cowl_ai_timer[2] = {54, 54}, g_wing_valve_timer[2] = {108, 108};
+uint8_t g_cowl_valve_light[2], g_cowl_disagree_light[2], g_wing_valve_light[2];
+uint8_t g_window_on_light[4], g_window_ovht_light[4], g_probe_light[8];
+
+namespace {
+
+// The lever's angle: 26 degrees at idle to 84 at full forward.
+double lever_angle(int e) { return 26.0 + 58.0 * std::clamp(g_thrust_lever_position[e], 0.0, 1.0); }
+
+// A valve moves toward its target, opening by 5 and closing by 4 per update; true when it moved.
+bool travel(int32_t& pos, int32_t target) {
+    const int32_t before = pos;
+    if (pos < target) pos = std::min(pos + 5, target);
+    else if (pos > target) pos = std::max(pos - 4, target);
+    return pos != before;
+}
+
+bool light_supply() {
+    return (elec_powered(kBrkElecLampsFeedBattery, kBusBatterySection871) ||
+                                           elec_powered(kBrkElecLampsFeedA, kBusDc1Section763) ||
+                                           elec_powered(kBrkElecLampsFeedB, kBusDc2Section797));
+}
+
+// A disagreement timer restarts while its valve agrees with the switch, and has run out when not positive.
+bool disagreement_out(int32_t& timer, int32_t pos, uint8_t sw, bool hold, int32_t restart, double band) {
+    if (std::abs(pos - 100.0 * sw) < band || hold) {
+        timer = restart;
+        return false;
+    }
+    if (timer > 0) --timer;
+    return timer <= 0;
+}
+
+void sync(bool wanted, int32_t token, uint32_t event) {
+    const double sim = tok(token);
+    if ((wanted && sim == 0.0) || (!wanted && sim == 1.0)) trigger_key_event(event, wanted ? 1 : 0);
+}
+
+bool running() { return tok(kTokEngine1Running) != 0.0 || tok(kTokEngine2Running) != 0.0; }
+
+}  // namespace
+
+void update_ice_rain() {
+    g_eng_anti_ice_open[0] = g_eng_anti_ice_open[1] = g_wing_anti_ice_on = 0;
+    for (uint8_t& h : g_window_heating) h = 0;
+    ice_rain_panel_step();
+
+    if (g_on_ground[0]) g_wing_ai_takeoff_latch = lever_angle(0) > 60.0 || lever_angle(1) > 60.0;
+    const bool airborne = !g_on_ground[0] || !g_on_ground[1];
+    if (Wing_AntiIce_Switch_Status) {
+        const bool lift_off = (g_on_ground_prev[0] && !g_on_ground[0]) || (g_on_ground_prev[1] && !g_on_ground[1]);
+        if (g_wing_ai_takeoff_latch && airborne) {
+            Wing_AntiIce_Switch_Status = 0;
+            g_wing_ai_takeoff_latch = 0;
+            sound_play("WingAntiIceSwitchOnOff", 1);
+        } else if (!g_wing_ai_takeoff_latch && lift_off) {
+            Wing_AntiIce_Switch_Status = 0;
+        }
+    }
+
+    bool wing_moved[2] = {false, false}, cowl_moved[2] = {false, false};
+    const bool panel = elec_powered(613, kBusDc1Section722);
+    g_wing_ai_interlock[0] = g_wing_ai_interlock[1] = 0;
+    if (panel) {
+        const uint8_t sov_fail[2] = {g_fail_wing_ai_sov_l_closed, g_fail_wing_ai_sov_r_closed};
+        for (int w = 0; w < 2; ++w) {
+            int32_t target = 0;
+            if (!sov_fail[w] && Wing_AntiIce_Switch_Status) {
+                if (g_wing_ai_takeoff_latch)
+                    g_wing_ai_interlock[w] = 1;
+                else
+                    target = (w == 1 || g_circuit_breakers[608]) && g_duct_pressurized[w] ? 100 : 0;
+            }
+            if (g_circuit_breakers[608]) wing_moved[w] = travel(g_wing_ai_valve_pos[w], target);
+        }
+        const int32_t target = !g_fail_cowl_sov_1_closed && Eng_1_AntiIce_Switch_Status && g_duct_pressurized[0] ? 100 : 0;
+        if (g_circuit_breakers[614]) cowl_moved[0] = travel(g_eng_anti_ice_valve_pos[0], target);
+    }
+    if (elec_powered(461, kBusBatterySection885)) {
+        const int32_t target = !g_fail_cowl_sov_2_closed && Eng_2_AntiIce_Switch_Status && g_duct_pressurized[1] ? 100 : 0;
+        if (elec_powered(632, kBusDc2Section838)) cowl_moved[1] = travel(g_eng_anti_ice_valve_pos[1], target);
+    }
+
+    g_window_heat_power[0] = (g_circuit_breakers[429] || g_circuit_breakers[428]) && g_bus_powered[kBusXfer1Section792];
+    g_window_heat_power[1] = (g_circuit_breakers[416] || g_circuit_breakers[417]) && g_bus_powered[kBusXfer2Section867];
+    const int group[4] = {1, 0, 1, 0};
+    const int breaker[4] = {417, 429, 416, 428};
+    const uint8_t fail[4] = {g_fail_window_heat_l_side, g_fail_window_heat_l_fwd, g_fail_window_heat_r_fwd,
+                             g_fail_window_heat_r_side};
+    for (int w = 0; w < 4; ++w)
+        g_window_heating[w] = g_window_heat_power[group[w]] && g_circuit_breakers[breaker[w]] && !fail[w] &&
+                              Window_Heat_Switch_Status[w];
+
+    if (panel) {
+        g_eng_anti_ice_open[0] = g_circuit_breakers[614] && g_eng_anti_ice_valve_pos[0] >= 90;
+        g_wing_anti_ice_on = g_circuit_breakers[608] && (g_wing_ai_valve_pos[0] >= 90 || g_wing_ai_valve_pos[1] >= 90);
+    }
+    g_eng_anti_ice_open[1] = elec_powered(461, kBusBatterySection885) && elec_powered(632, kBusDc2Section838) &&
+                             g_eng_anti_ice_valve_pos[1] >= 90;
+
+    const bool pitot_ok = tok(kTokPitotFailure) == 0.0;
+    const int probe_breaker[8] = {645, 646, 647, 648, 666, 667, 668, 669};
+    bool heated[8];
+    for (int p = 0; p < 8; ++p) {
+        const int bus = p == 0 ? kBusAcStandby : p < 4 ? kBusXfer1Section792 : kBusXfer2Section866;
+        g_probe_unheated[p] = !(elec_powered(probe_breaker[p], bus) && pitot_ok && !(p == 0 && g_fail_capt_pitot_heat));
+        const bool side_a = p < 4;
+        const uint8_t sw = side_a ? Probe_Heat_Switch_1_Status : Probe_Heat_Switch_2_Status;
+        const bool control = side_a ? elec_powered(671, kBusDcStandbySection881) : elec_powered(672, kBusDc2Section838);
+        if (g_probe_unheated[p])
+            heated[p] = false;
+        else if (sw)
+            heated[p] = true;
+        else
+            heated[p] = control && running();
+        const bool sensing = side_a ? elec_powered(279, kBusDc1Section763) : elec_powered(277, kBusDc2Section838);
+        g_probe_light[p] = lamp_level(sensing && light_supply(), !heated[p]);
+    }
+
+    sync(g_eng_anti_ice_open[0], kTokEngine1AntiIce, key_event::kEngine1AntiIceSet);
+    sync(g_eng_anti_ice_open[1], kTokEngine2AntiIce, key_event::kEngine2AntiIceSet);
+    sync(g_wing_anti_ice_on, kTokStructuralDeice, key_event::kStructuralDeiceSet);
+    sync(heated[0] || heated[4] || heated[5], kTokPitotHeat, key_event::kPitotHeatSet);
+
+    const uint8_t eng_sw[2] = {Eng_1_AntiIce_Switch_Status, Eng_2_AntiIce_Switch_Status};
+    const bool cowl_power[2] = {elec_powered(614, kBusDc1Section722), elec_powered(632, kBusDc2Section838)};
+    for (int e = 0; e < 2; ++e) {
+        const bool valve_out = disagreement_out(g_cowl_valve_timer[e], g_eng_anti_ice_valve_pos[e], eng_sw[e], false, 108, 1.0);
+        g_cowl_valve_light[e] = lamp_level(light_supply() && cowl_power[e], valve_out || cowl_moved[e]);
+        const bool cowl_out = disagreement_out(g_cowl_ai_timer[e], g_eng_anti_ice_valve_pos[e], eng_sw[e], false, 54, 10.0);
+        g_cowl_disagree_light[e] = lamp_level(light_supply(), cowl_out);
+    }
+    for (int w = 0; w < 2; ++w) {
+        const bool out = disagreement_out(g_wing_valve_timer[w], g_wing_ai_valve_pos[w], Wing_AntiIce_Switch_Status,
+                                          g_wing_ai_interlock[w], 108, 1.0);
+        g_wing_valve_light[w] = lamp_level(panel && light_supply(), out || wing_moved[w]);
+    }
+    for (int w = 0; w < 4; ++w) {
+        const bool power = g_window_heat_power[group[w]] && light_supply();
+        g_window_on_light[w] = lamp_level(power, (g_window_heating[w] && g_window_heat_test != 0) || g_window_heat_test == 2);
+        g_window_ovht_light[w] = lamp_level(power, fail[w] || g_window_heat_test == 0);
+    }
+}
