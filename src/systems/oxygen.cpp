@@ -87,7 +87,9 @@ void crew_flow(double p) {
         for (int i = 0; i < 4; ++i)
             if (g_crew_masks[i].emergency_pressed) g_crew_flow_target[i] = 1.0;
     } else {
-        g_crew_oxygen_flow_level = std::max(g_crew_oxygen_flow_level - 0.1, 0.0);
+        // Ten steps of 0.1 reach 0 exactly as the crew hears it, whatever the rounding of the steps.
+        g_crew_oxygen_flow_level -= 0.1;
+        if (g_crew_oxygen_flow_level <= 1e-9) g_crew_oxygen_flow_level = 0.0;
     }
 }
 
