@@ -183,7 +183,24 @@ constexpr SwitchEvent kSwitchEvents[] = {
     {66363, 565},   // generator 1
     {66364, 575},   // generator 2
     {66707, 978},   // APU generator
+    {66488, 883},   // engine 1 anti-ice, the wanted state
+    {66489, 884},   // engine 2 anti-ice
+    {66337, 905},   // structural de-ice
+    {66074, 13},    // pitot heat
 };
+
+constexpr uint32_t kEventApuStarter = 66704, kEventApuOff = 66705;
+constexpr uint32_t kEventEngineExtinguisher = 66708, kEventApuExtinguisher = 66826;
+constexpr int32_t kTokenApuRunning = 975, kTokenEngineFire[2] = {887, 888}, kTokenApuFire = 980;
+
+// The simulator's own APU and the fires it reports follow the module's events.
+void apu_and_fire_events(uint32_t event_id, uint32_t value) {
+    if (event_id == kEventApuStarter) g_sim.tokens[kTokenApuRunning] = 1.0;
+    if (event_id == kEventApuOff) g_sim.tokens[kTokenApuRunning] = 0.0;
+    if (event_id == kEventEngineExtinguisher && (value % 10 == 1 || value % 10 == 2) && (value / 10 == 1 || value / 10 == 2))
+        g_sim.tokens[kTokenEngineFire[value % 10 - 1]] = 0.0;
+    if (event_id == kEventApuExtinguisher) g_sim.tokens[kTokenApuFire] = 0.0;
+}
 
 constexpr uint32_t kEventPause = 65794;
 
@@ -192,6 +209,7 @@ constexpr uint32_t kEventPause = 65794;
 void flight_model_key_event(uint32_t event_id, uint32_t value) {
     for (const SwitchEvent& s : kSwitchEvents)
         if (s.event == event_id) g_sim.tokens[s.token] = value != 0 ? 1.0 : 0.0;
+    apu_and_fire_events(event_id, value);
     if (!g_aircraft) return;
     bool was_paused = g_aircraft->model.paused();
     g_aircraft->model.key_event(event_id, static_cast<int32_t>(value));

@@ -13,6 +13,8 @@
 #include "controls/electrical/electrical_panel.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/fire_panel.h"
+#include "systems/apu.h"
+#include "systems/fire_protection.h"
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/fuel_panel.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
@@ -143,6 +145,8 @@ void fill_electrical_and_engines(SdkStateBlock& b) {
     b.cargo_fire[2] = CARGO_FIRE_Discharge_Switch_Status;
     b.det_select[0] = DET_Select_1_Switch_Status;
     b.det_select[1] = DET_Select_2_Switch_Status;
+    for (int i = 0; i < 4; ++i) b.apu_indications[i] = g_apu_light_level[i];
+    for (int i = 0; i < kFireLampCount; ++i) b.fire_indications[i] = g_fire_lamps[i];
 }
 
 void fill_flight_controls_fuel_gear(SdkStateBlock& b) {

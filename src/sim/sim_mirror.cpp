@@ -562,7 +562,6 @@ void read_sim_variables() {
     step_weights_and_rate();
     step_fuel();
     refresh_n(2);   // kTokEngine1TankSelector, kTokEngine2TankSelector
-    g_unlimited_fuel = avar("UNLIMITED FUEL", "Bool", 0);
     refresh_n(17);   // kTokFuelLevelLeft .. kTokElecMaster
     step_thrust_levers();
     step_radio_altitude();

@@ -36,9 +36,10 @@ struct SimConnectAircraftData {
     int32_t com_active_hz[2];
     int32_t com_standby_hz[2];
     double steer_input;
+    int32_t unlimited_fuel;
 };
 #pragma pack(pop)
-static_assert(sizeof(SimConnectAircraftData) == 512);
+static_assert(sizeof(SimConnectAircraftData) == 516);
 static_assert(__builtin_offsetof(SimConnectAircraftData, title) == 184);
 static_assert(__builtin_offsetof(SimConnectAircraftData, atc_id) == 440);
 static_assert(__builtin_offsetof(SimConnectAircraftData, steer_input) == 504);

@@ -57,6 +57,7 @@ constexpr Datum kDefinitions[] = {
     {0, "COM STANDBY FREQUENCY:1", "Hz", kDatumInt32},
     {0, "COM STANDBY FREQUENCY:2", "Hz", kDatumInt32},
     {0, "STEER INPUT CONTROL", "Percent over 100", kDatumFloat64},
+    {0, "UNLIMITED FUEL", "bool", kDatumInt32},
     {1, "FUEL TANK CENTER LEVEL", "percent over 100", kDatumFloat64},
     {2, "FUEL TANK LEFT MAIN LEVEL", "percent over 100", kDatumFloat64},
     {3, "FUEL TANK RIGHT MAIN LEVEL", "percent over 100", kDatumFloat64},
@@ -191,6 +192,7 @@ void on_aircraft_data(const SimConnectAircraftData& in) {
     g_rot_rate_y = d.rotation_y;
     g_rot_rate_z = d.rotation_z;
     g_slew_active = static_cast<int16_t>(d.slew_active & 0xffff);
+    g_unlimited_fuel = d.unlimited_fuel != 0 ? 1.0 : 0.0;
     g_time_of_day = d.time_of_day;
     for (int s = 0; s < 2; ++s) {
         g_vor_latlon[s][0] = d.vor[s].latitude;

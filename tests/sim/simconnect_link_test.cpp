@@ -17,15 +17,16 @@ protected:
 TEST_F(SimConnectTest, OpenAddsThirtyOneDefinitionsInOrderAndSubscribesFiveEvents) {
     start();
     EXPECT_EQ(sim.simconnect_client, "Jexa737VIZ_GAU");
-    ASSERT_EQ(sim.data_definitions.size(), 57u);
-    for (size_t i = 0; i < 27; ++i) EXPECT_EQ(sim.data_definitions[i], 0u);
-    for (size_t i = 27; i < 57; ++i) EXPECT_EQ(sim.data_definitions[i], i - 26);
+    ASSERT_EQ(sim.data_definitions.size(), 58u);
+    for (size_t i = 0; i < 28; ++i) EXPECT_EQ(sim.data_definitions[i], 0u);
+    for (size_t i = 28; i < 58; ++i) EXPECT_EQ(sim.data_definitions[i], i - 27);
     EXPECT_EQ(sim.data_definition_names[0], "ROTATION VELOCITY BODY X|radian per second|4");
     EXPECT_EQ(sim.data_definition_names[16], "TITLE||9");
     EXPECT_EQ(sim.data_definition_names[17], "ATC ID||6");
     EXPECT_EQ(sim.data_definition_names[26], "STEER INPUT CONTROL|Percent over 100|4");
-    EXPECT_EQ(sim.data_definition_names[36], "PAYLOAD STATION WEIGHT:1|Pounds|4");
-    EXPECT_EQ(sim.data_definition_names[56], "GENERAL ENG COMBUSTION:2|Bool|4");
+    EXPECT_EQ(sim.data_definition_names[27], "UNLIMITED FUEL|bool|1");
+    EXPECT_EQ(sim.data_definition_names[37], "PAYLOAD STATION WEIGHT:1|Pounds|4");
+    EXPECT_EQ(sim.data_definition_names[57], "GENERAL ENG COMBUSTION:2|Bool|4");
     const char* events[] = {"SimStart", "Pause", "Sound", "View", "Frame"};
     ASSERT_EQ(sim.subscriptions.size(), 5u);
     for (uint32_t i = 0; i < 5; ++i) {

@@ -10,6 +10,7 @@
 #include "support/fake_sim.h"
 #include "systems/electrical.h"
 #include "systems/apu.h"
+#include "sim/sim_state.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ protected:
         ImportTable.entries[0].table = &sim.api;
         system.parameters = "NORMAL_8";
         sim.tokens[60] = 1.0;   // on the ground
-        sim.set_aircraft_var("UNLIMITED FUEL", "Bool", 0, 1);   // the APU runs with the tanks empty
         system.gauge_callback(&system, 0, 0);
     }
     void TearDown() override { module_deinit(); }
@@ -41,6 +41,7 @@ TEST_P(ElecStartup, ApuConnectedAtStartUpIsSelectedOnBothSides) {
     // buses and counts as the selected source of both, so neither SOURCE OFF light comes on.
     g_options.StartupState = static_cast<uint8_t>(GetParam());
     g_apu_state = 2;
+    g_fuel_tank_levels[1] = 0.5;   // the APU's fuel
     for (int32_t frame : {16, 40}) {
         SCOPED_TRACE(frame);
         update_until_frame(frame);
