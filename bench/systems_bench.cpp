@@ -1,7 +1,9 @@
-// Cost of the IRS step and of the navigation, hydraulic, gear and wind steps together, on the demo's state:
+// Cost of the IRS step, of the navigation, hydraulic, gear and wind steps together, and of the air, APU,
+// protection and oxygen steps together, on the demo's state:
 // the aircraft at a KSEA gate with both IRSs navigating, after the module's first few seconds.
 #include <benchmark/benchmark.h>
 
+#include "controls/systems_panels/engine_apu_panel.h"
 #include "frame/gauge_table.h"
 #include "host/flight_model.h"
 #include "perf/wind_components.h"
@@ -53,5 +55,24 @@ void BM_NavigationHydraulicsGearIrsWind(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NavigationHydraulicsGearIrsWind);
+
+// The air, APU, protection and oxygen steps together, the APU starting.
+void BM_AirApuProtectionOxygen(benchmark::State& state) {
+    DemoState demo;
+    ctl_apu_switch_set(0, 1);
+    ctl_apu_switch_set(0, 2);
+    for (auto _ : state) {
+        demo.sim.tick();
+        update_air_conditioning();
+        update_pressurisation();
+        update_equipment_cooling();
+        update_apu();
+        update_ice_rain();
+        update_fire_protection();
+        update_oxygen();
+        update_fire_panel();
+    }
+}
+BENCHMARK(BM_AirApuProtectionOxygen);
 
 }  // namespace
