@@ -1,0 +1,90 @@
+// The cabin pressure controller on the fake simulator's flight model: the states through a climb to the
+// selected flight altitude and back, and a climb given up for a descent.
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "controls/systems_panels/air_systems_panel.h"
+#include "frame_fixture.h"
+#include "host/flight_model.h"
+#include "host/host_pilot.h"
+#include "sim/ipc_link.h"
+#include "sim/sim_mirror.h"
+#include "systems/air_ground.h"
+#include "systems/pressurisation.h"
+
+namespace {
+
+class PressurisationFlight : public FrameTest {
+protected:
+    plat::GaugeHeader system = system_instance("NORMAL_8");
+    fm::FlightModel model;
+    fm::HostPilot pilot;
+    std::vector<int32_t> states;
+
+    void SetUp() override {
+        FrameTest::SetUp();
+        model.set_weight(60000);
+        model.place(47.0, -122.3, 3000, 340, 250, false);
+        sim.flight_model = &model;
+        const int16_t normal_rate = 256;
+        std::memcpy(&sim.ipc_memory[kIpcSimRate], &normal_rate, sizeof normal_rate);
+        sim.fly_frame();
+        call(system, 0);
+    }
+    double altitude() const { return g_tok_altitude.value.n; }
+    // Flies until the condition holds or the seconds are over; the states seen are kept in order.
+    template <typename Cond>
+    bool fly_until(Cond cond, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 18.0); ++i) {
+            for (const fm::AxisEvent& e : pilot.frame(model)) model.key_event(e.id, e.value);
+            sim.fly_frame();
+            // The air/ground answer as the gear step gives it on a steady ground or in flight.
+            g_on_ground[0] = g_on_ground[1] = g_tok_on_ground.value.n != 0.0;
+            call(system, plat::kServicePreUpdate);
+            if (states.empty() || states.back() != g_press_state) states.push_back(g_press_state);
+            if (cond()) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(PressurisationFlight, ClimbToTheFlightAltitudeAndBack) {
+    ctl_flt_alt_set(35000);
+    ctl_land_alt_set(0);
+    g_on_ground[0] = g_on_ground[1] = 1;   // from the gate
+    states.push_back(g_press_state);
+    model.set_throttle(1.0);
+    pilot.fly_pitch(7, model);
+    ASSERT_TRUE(fly_until([this] { return altitude() > 34950; }, 1800));
+    model.set_throttle(0.8);
+    pilot.fly_pitch(2, model);
+    ASSERT_TRUE(fly_until([] { return g_press_state == 3; }, 300));
+    EXPECT_GT(g_cabin_altitude, 5000.0);
+    EXPECT_LT(g_cabin_altitude, 8500.0) << "the cabin keeps its differential limit";
+    model.set_throttle(0.0);
+    pilot.fly_pitch(-3, model);
+    ASSERT_TRUE(fly_until([this] { return altitude() < 32000; }, 600));
+    EXPECT_EQ(g_press_state, 4);
+    ASSERT_TRUE(fly_until([this] { return altitude() < 2000; }, 2400));
+    model.place(47.0, -122.3, 0, 340, 0, true);
+    fly_until([] { return g_press_state == 5; }, 10);
+    EXPECT_EQ(states, (std::vector<int32_t>{0, 2, 3, 4, 5}));
+}
+
+TEST_F(PressurisationFlight, ClimbGivenUpForADescentReturnsToTheField) {
+    ctl_flt_alt_set(35000);
+    g_press_takeoff_ref = 433.0;
+    model.set_throttle(1.0);
+    pilot.fly_pitch(7, model);
+    ASSERT_TRUE(fly_until([this] { return altitude() > 12000; }, 600));
+    model.set_throttle(0.0);
+    pilot.fly_pitch(-4, model);
+    ASSERT_TRUE(fly_until([] { return g_press_state == 6; }, 300));
+    EXPECT_LT(altitude(), g_press_max_alt - 1000.0);
+    EXPECT_EQ(g_land_alt, 450) << "the takeoff field rounded to 50";
+    fly_until([] { return false; }, 1);
+    EXPECT_EQ(g_cond_off_sched_descent, 1);
+}
