@@ -22,4 +22,3 @@ IrsMessageList g_irs_messages[2];
 AdiruAirData g_adiru[2];
 double g_irs_heading;
 uint8_t g_side_instrument_ok[2];
-uint8_t g_radio_altitude_valid[2];

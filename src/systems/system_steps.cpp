@@ -1,7 +1,9 @@
 #include "systems/system_steps.h"
 
+#include "systems/display_electronics.h"
 #include "systems/doors.h"
 #include "systems/engines.h"
+#include "systems/nav_receivers.h"
 
 #include "controls/radios/acp_panel.h"
 #include "controls/radios/adf_panel.h"
@@ -55,11 +57,16 @@ void update_comm_radios() {
 }
 void update_fire_protection() { fire_protection_timers_step(); }
 void update_nav_radios() {
+    nav_receivers_step();
     display_controls_step();
     efis_panel_timers();
+    display_electronics_step();
 }
 void update_irs() { irs_panel_step(); }
-void update_adf_panel_display() { adf_panel_step(); }
+void update_adf_panel_display() {
+    adf_receivers_step();
+    adf_panel_step();
+}
 void update_nav_freq_types() { nav_panel_step(); }
 void update_transponder_tcas() { transponder_panel_step(); }
 void update_panel_aural_timers() { panel_aural_timers_step(); }

@@ -314,7 +314,7 @@ void takeoff_action(int p) {
         g_takeoff_phase = 0;
     }
     if (CLB_N1_select_SEL != 0) CLB_N1_select_SEL = 3;
-    if (!(g_fd_switch[0] && g_fd_switch[1]) && cas > 80 && g_radio_altitude_valid[p] && side_radio(p) < 2000 &&
+    if (!(g_fd_switch[0] && g_fd_switch[1]) && cas > 80 && g_radio_altimeter_valid[p] && side_radio(p) < 2000 &&
         g_air_frames[p] < 2700) {
         g_fd_guidance[0] = g_fd_guidance[1] = 1;
         g_fd_takeoff[0] = g_fd_takeoff[1] = 1;
