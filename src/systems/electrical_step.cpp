@@ -1,3 +1,4 @@
+#include "systems/lamp_level.h"
 #include "systems/electrical_step.h"
 #include "systems/electrical.h"
 
@@ -436,16 +437,6 @@ bool discharge_ran_out() {
     for (int t = 0; t < 3; ++t)
         if (g_bat_discharge_count[t] >= limit[t]) return true;
     return false;
-}
-
-uint8_t lamp_level(bool power, bool lit) {
-    if (!power) return 0;
-    switch (Lights_Test_Status) {
-    case 0: return 2;
-    case 1: return lit ? 2 : 0;
-    case 2: return lit ? 1 : 0;
-    default: return 0;
-    }
 }
 
 void lamp(uint8_t& out, uint8_t& cond, bool power, bool condition, int32_t press) {

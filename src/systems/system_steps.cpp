@@ -3,6 +3,8 @@
 #include "systems/display_electronics.h"
 #include "systems/doors.h"
 #include "systems/engines.h"
+#include "systems/gear_step.h"
+#include "systems/hydraulics_step.h"
 #include "systems/nav_receivers.h"
 
 #include "controls/radios/acp_panel.h"
@@ -33,8 +35,8 @@ void update_engine_start() { engine_start_panel_timers_step(); }
 void update_engine_thrust() { engine_thrust_panel_timers_step(); }
 void update_engine_state() { engine_state_panel_timers_step(); }
 void update_apu() { apu_panel_timers_step(); }
-void update_hydraulics() { hydraulics_panel_timers_step(); }
-void update_gear_and_brake_temps() { gear_panel_timers_step(); }
+void update_hydraulics() { hydraulics_step(); }
+void update_gear_and_brake_temps() { gear_step(); }
 void update_autobrake() { autobrake_panel_timers_step(); }
 void update_parking_brake() { parking_brake_panel_timers_step(); }
 void update_flight_controls() {

@@ -1,3 +1,4 @@
+#include "animation/animation.h"
 #include "controls/mcp/mcp_engage.h"
 
 #include <cmath>
@@ -81,7 +82,7 @@ const AdiruAirData& attitude_source(int channel) {
 double signed_bank(double b) { return b > 180 ? b - 360 : b; }
 
 bool nose_gear_low() {
-    return g_gear_extension_nose > 0 && g_tok_radio_altitude.value.n < 1500;
+    return g_gear_pos_nose > 0 && g_tok_radio_altitude.value.n < 1500;
 }
 
 void set_master_if_alone(int channel) {
