@@ -89,6 +89,8 @@ void air_ground() {
 void lever_to_simulator() {
     if (g_frame_count < 10) {
         g_gear_lever = handle() != 0.0;
+        // A start without gear pressure holds the handle where the simulator has it, not up.
+        g_gear_handle_held = handle();
         return;
     }
     if (g_frame_count == 10) return;
