@@ -1,9 +1,11 @@
-// Cost of the navigation receiver, display electronics, hydraulic and gear steps together, on the demo's
-// state: the aircraft at a KSEA gate, after the module's first few seconds.
+// Cost of the IRS step and of the navigation, display electronics, hydraulic, gear, wind and ADF steps
+// together, on the demo's state: the aircraft at a KSEA gate with both IRSs navigating, after the module's
+// first few seconds.
 #include <benchmark/benchmark.h>
 
 #include "frame/gauge_table.h"
 #include "host/flight_model.h"
+#include "perf/wind_components.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "support/fake_sim.h"
@@ -31,16 +33,27 @@ struct DemoState {
     ~DemoState() { module_deinit(); }
 };
 
-void BM_NavigationHydraulicsGear(benchmark::State& state) {
+void BM_UpdateIrs(benchmark::State& state) {
+    DemoState demo;
+    for (auto _ : state) {
+        demo.sim.tick();
+        update_irs();
+    }
+}
+BENCHMARK(BM_UpdateIrs);
+
+void BM_NavigationHydraulicsGearIrsWind(benchmark::State& state) {
     DemoState demo;
     for (auto _ : state) {
         demo.sim.tick();
         update_hydraulics();
         update_gear_and_brake_temps();
         update_nav_radios();
+        update_irs();
+        update_wind_components();
         update_adf_panel_display();
     }
 }
-BENCHMARK(BM_NavigationHydraulicsGear);
+BENCHMARK(BM_NavigationHydraulicsGearIrsWind);
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "controls/electrical/power_gate.h"
 #include "controls/mcp/efis_panel.h"
 #include "displays/display_unit.h"
+#include "sim/sim_mirror.h"
 #include "state/options.h"
+#include "systems/irs_model.h"
 #include "systems/failures.h"
 
 namespace {
@@ -48,6 +50,21 @@ void deu_power() {
             --t;
         g_deu_ready[d] = t < 1 && !failed[d];
     }
+}
+
+// The displays' test pattern timer restarts whenever the Mach number crosses 0.4.
+void mach_crossing() {
+    if (!g_deu_ready[0] && !g_deu_ready[1]) return;
+    if (!g_adr_airspeed_valid[0] && !g_adr_airspeed_valid[1]) {
+        g_irs_display_test_timer = -1;
+        return;
+    }
+    const TokenVar* mach = token_record(kTokMach);
+    const bool crossed = mach && (mach->previous.n < 0.4) != (mach->value.n < 0.4);
+    if (crossed)
+        g_irs_display_test_timer = 180;
+    else if (g_irs_display_test_timer >= 0)
+        --g_irs_display_test_timer;
 }
 
 bool source_failed() {
@@ -217,6 +234,7 @@ void first_officer_side() {
 
 void display_electronics_step() {
     deu_power();
+    mach_crossing();
     blank_flags();
     captain_side();
     first_officer_side();

@@ -1,6 +1,5 @@
 #include "systems/gear.h"
 
-uint8_t g_pseu_powered;
 uint8_t g_gear_nose_not_up[2], g_gear_nose_locked[2];
 uint8_t g_gear_left_up[2], g_gear_left_down[2], g_gear_right_up[2], g_gear_right_down[2];
 uint8_t g_strut_nose_compressed[2], g_strut_left_compressed[2], g_strut_right_compressed[2];

@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t g_pseu_powered;
 // Sensor outputs of indication systems 1 and 2, both from the same positions.
 extern uint8_t g_gear_nose_not_up[2], g_gear_nose_locked[2];
 extern uint8_t g_gear_left_up[2], g_gear_left_down[2], g_gear_right_up[2], g_gear_right_down[2];

@@ -6,6 +6,7 @@
 #include "systems/gear_step.h"
 #include "systems/hydraulics_step.h"
 #include "systems/nav_receivers.h"
+#include "systems/irs.h"
 
 #include "controls/radios/acp_panel.h"
 #include "controls/radios/adf_panel.h"
@@ -64,7 +65,7 @@ void update_nav_radios() {
     efis_panel_timers();
     display_electronics_step();
 }
-void update_irs() { irs_panel_step(); }
+void update_irs() { irs_update(); }
 void update_adf_panel_display() {
     adf_receivers_step();
     adf_panel_step();

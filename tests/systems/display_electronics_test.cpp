@@ -5,6 +5,7 @@
 #include "displays/display_unit.h"
 #include "state/options.h"
 #include "systems/display_electronics.h"
+#include "systems/irs_model.h"
 #include "systems/nav_radios.h"
 
 namespace {
@@ -61,6 +62,30 @@ TEST_F(DisplayElectronicsTest, TheSourceSwitchDecidesWhichDpcFailureBlanks) {
         run();
         EXPECT_EQ(blank_units(), c.blank) << int(c.source);
     }
+}
+
+TEST_F(DisplayElectronicsTest, MachCrossingPointFourRestartsTheDisplayTestTimer) {
+    g_adr_airspeed_valid[0] = 1;
+    TokenVar* mach = token_record(kTokMach);
+    struct Step { double before, now; int32_t timer; } steps[] = {
+        {0.39, 0.41, 180}, {0.41, 0.42, 179}, {0.42, 0.39, 180}, {0.39, 0.39, 179},
+    };
+    for (const Step& s : steps) {
+        mach->previous.n = s.before;
+        mach->value.n = s.now;
+        run();
+        EXPECT_EQ(g_irs_display_test_timer, s.timer) << s.before << " " << s.now;
+    }
+    g_adr_airspeed_valid[0] = 0;
+    run();
+    EXPECT_EQ(g_irs_display_test_timer, -1);
+    // With no DEU ready it is left alone.
+    g_irs_display_test_timer = 50;
+    set_failure_active(67, 1);
+    set_failure_active(68, 1);
+    g_adr_airspeed_valid[0] = 1;
+    run();
+    EXPECT_EQ(g_irs_display_test_timer, 50);
 }
 
 TEST_F(DisplayElectronicsTest, NormalFromEmptyHalves) {
