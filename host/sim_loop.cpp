@@ -117,9 +117,12 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
         }
         break;
     }
-    case kCmdVar:
-        g_sim.aircraft_vars[aircraft_var_key(a[0].text, a[1].text, static_cast<int32_t>(a[2].number))] = a[3].number;
+    case kCmdVar: {
+        std::string key = aircraft_var_key(a[0].text, a[1].text, static_cast<int32_t>(a[2].number));
+        g_sim.aircraft_vars[key] = a[3].number;
+        g_sim.scenario_vars[key] = a[3].number;
         break;
+    }
     case kCmdSimvar: {
         // Texts and positions are asked for without units.
         bool unitless = a[2].is_text || a.size() == 5;

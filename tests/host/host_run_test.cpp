@@ -144,6 +144,20 @@ TEST_F(HostRunTest, AFailedVorIsDetunedAndTheGearLampsReachTheSdkBlock) {
     EXPECT_EQ(gear2, std::string("\x02\x02\x02\x00\x00", 5));       // the second system's greens
 }
 
+// A scenario's gear position holds for its frame over the flight model's: the left leg short of down and
+// locked loses its green lamps and lights its red one.
+TEST_F(HostRunTest, AScenarioGearPositionReachesTheGearStep) {
+    const std::string dump = (tmp / "sdk.bin").string();
+    const std::string scenario = "at 0 token 60 1.0\n"
+                                 "at 59 var \"GEAR ANIMATION POSITION\" keyframe 1 50\n"
+                                 "at 60 var \"GEAR ANIMATION POSITION\" keyframe 1 50\n";
+    ASSERT_EQ(run(scenario, 60, "--companion --dump-sdk '" + dump + "'"), 0);
+    std::string sdk = read_file(dump);
+    ASSERT_GE(sdk.size(), 3178u);
+    EXPECT_EQ(sdk.substr(3164, 6), std::string("\x00\x02\x02\x00\x00\x02", 6));
+    EXPECT_EQ(sdk.substr(3173, 3), std::string("\x00\x02\x02", 3));   // the second system's left green
+}
+
 TEST_F(HostRunTest, AnUnwritableTraceIsRefused) {
     EXPECT_NE(run("at 0 token 60 1.0\n", 5, "--trace /nonexistent/dir/trace.csv"), 0);
 }
