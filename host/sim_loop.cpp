@@ -111,6 +111,7 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
             g_sim.tokens.erase(id);
         } else {
             g_sim.tokens[id] = a[1].number;
+            g_sim.scenario_tokens[id] = a[1].number;
             g_sim.token_texts.erase(id);
             // The flight model writes its tokens every frame; the simulator's autopilot master is its state.
             if (id == 123) aircraft().set_autopilot_master(a[1].number);
