@@ -73,6 +73,36 @@ TEST_F(RouteLists, CopyIsDeepWithFromLegAndHolds) {
     EXPECT_EQ(names(kRte1), "AAA AAA BBB");
 }
 
+TEST_F(RouteLists, LegCopyKeepsTheTargetsLinksOffsetAndPredictions) {
+    FlightPlanLeg* dst = add(kRte1, "DST", 47, -122);
+    FlightPlanLeg* after = add(kRte1, "NXT", 46, -122);
+    dst->offset_lat = 47.01;
+    dst->vpath_alt = 9000;
+    dst->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));   // replaced, not leaked
+    FlightPlanLeg* src = add(kRte2, "SRC", 45, -121, kLegHold);
+    src->hold->leg_dist = 4.0;
+    src->map = 1;
+    src->alt_kind = 3;
+    src->offset_lat = 45.01;
+    src->vpath_alt = 3000;
+    leg_copy(dst, src);
+    EXPECT_STREQ(dst->name, "SRC");
+    EXPECT_STREQ(dst->key, src->key);
+    EXPECT_EQ(dst->alt_kind, 3);
+    EXPECT_EQ(dst->cross_this_point, 1);
+    EXPECT_EQ(dst->offset_lat, 47.01);
+    EXPECT_EQ(dst->vpath_alt, 9000);
+    EXPECT_EQ(dst->next, after);
+    EXPECT_EQ(dst->prev, nullptr);
+    ASSERT_NE(dst->hold, nullptr);
+    EXPECT_NE(dst->hold, src->hold);
+    EXPECT_EQ(dst->hold->leg_dist, 4.0);
+    src->type = kLegFix;   // only hold legs carry a record into the copy
+    leg_copy(after, src);
+    EXPECT_EQ(after->hold, nullptr);
+    src->type = kLegHold;
+}
+
 TEST_F(RouteLists, CopyOfAnEmptyListLeavesNoFromLeg) {
     add(kRte2Mod, "OLD", 47, -122);
     g_from_legs[kRte2Mod] = new_leg("FROM");

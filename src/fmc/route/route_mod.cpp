@@ -58,11 +58,10 @@ void post_both(int32_t message_class, const char* text) {
 
 bool on_ground() { return g_tok_on_ground.value.n != 0.0; }
 
-void offset_check(int32_t route, int32_t active, int32_t mod, int32_t sa, int32_t sm) {
+void offset_check(int32_t active, int32_t mod, int32_t sa, int32_t sm) {
     if (g_route_offset[sa] == 0.0 || g_route_offset[sm] == 0.0 || !g_offset_start[sa][0] || !g_offset_start[sm][0])
         return;
     if (!list_has_name(active, g_offset_start[sa]) || list_has_name(mod, g_offset_start[sm])) return;
-    (void)route;
     for (int32_t cdu = 0; cdu < 2; ++cdu)
         if (g_cdu_page_group[cdu] == kPageInitRef && g_cdu_subpage[cdu] == kSubpageLateralOffset)
             scratchpad_message_add(cdu, 2, "OFFSET DELETED");
@@ -78,30 +77,19 @@ void cutback_check(int32_t route) {
     g_cutback_msg_shown = 1;
 }
 
-void selections_to_active(int32_t route) {
+// The route's procedure choices and runway-only arrival values, and the route-less pairs, from one state to
+// the other (0 active, 1 MOD).
+void copy_selections(int32_t route, int32_t from, int32_t to) {
     int32_t r = route - 1;
     for (int32_t k = 0; k < kRouteKinds; ++k)
-        g_selected_procedures[r * kRouteKinds + k][0] = g_selected_procedures[r * kRouteKinds + k][1];
+        g_selected_procedures[r * kRouteKinds + k][to] = g_selected_procedures[r * kRouteKinds + k][from];
     for (int32_t end = 0; end < 2; ++end) {
-        g_vfr_runway_index[r][end][0] = g_vfr_runway_index[r][end][1];
-        g_vfr_rwy_ext[r][end][0] = g_vfr_rwy_ext[r][end][1];
-        g_vfr_fpa[r][end][0] = g_vfr_fpa[r][end][1];
+        g_vfr_runway_index[r][end][to] = g_vfr_runway_index[r][end][from];
+        g_vfr_rwy_ext[r][end][to] = g_vfr_rwy_ext[r][end][from];
+        g_vfr_fpa[r][end][to] = g_vfr_fpa[r][end][from];
     }
-    g_approach_gs[0] = g_approach_gs[1];
-    g_hold_exit_armed[0] = g_hold_exit_armed[1];
-}
-
-void selections_to_mod(int32_t route) {
-    int32_t r = route - 1;
-    for (int32_t k = 0; k < kRouteKinds; ++k)
-        g_selected_procedures[r * kRouteKinds + k][1] = g_selected_procedures[r * kRouteKinds + k][0];
-    for (int32_t end = 0; end < 2; ++end) {
-        g_vfr_runway_index[r][end][1] = g_vfr_runway_index[r][end][0];
-        g_vfr_rwy_ext[r][end][1] = g_vfr_rwy_ext[r][end][0];
-        g_vfr_fpa[r][end][1] = g_vfr_fpa[r][end][0];
-    }
-    g_approach_gs[1] = g_approach_gs[0];
-    g_hold_exit_armed[1] = g_hold_exit_armed[0];
+    g_approach_gs[to] = g_approach_gs[from];
+    g_hold_exit_armed[to] = g_hold_exit_armed[from];
 }
 
 void reset_mod_selections(int32_t route) {
@@ -203,7 +191,7 @@ void route_mod_begin(int32_t cdu, int32_t route) {
     std::memcpy(g_dep_runway[sm], g_dep_runway[sa], sizeof g_dep_runway[sa]);
     g_origin_runway_data[sm] = g_origin_runway_data[sa];
     g_dest_runway_data[sm] = g_dest_runway_data[sa];
-    selections_to_mod(route);
+    copy_selections(route, 0, 1);
     g_route_offset[sm] = g_route_offset[sa];
     std::memcpy(g_offset_start[sm], g_offset_start[sa], sizeof g_offset_start[sa]);
     std::memcpy(g_offset_end[sm], g_offset_end[sa], sizeof g_offset_end[sa]);
@@ -215,7 +203,7 @@ void route_execute_mod(int32_t route, int32_t mode) {
     int32_t active = route_list_of(route, 0), mod = route_list_of(route, 1);
     int32_t sa = route_slot_of(active), sm = route_slot_of(mod);
     if (exec) {
-        offset_check(route, active, mod, sa, sm);
+        offset_check(active, mod, sa, sm);
         leg_list_copy(active, mod);
         clear_mod_marks(g_route_heads[active]);
     }
@@ -246,7 +234,7 @@ void route_execute_mod(int32_t route, int32_t mode) {
     reset_runway_data(g_dest_runway_data[sm]);
     if (exec) {
         cutback_check(route);
-        selections_to_active(route);
+        copy_selections(route, 1, 0);
         g_route_offset[sa] = g_route_offset[sm];
         std::memcpy(g_offset_start[sa], g_offset_start[sm], sizeof g_offset_start[sa]);
         std::memcpy(g_offset_end[sa], g_offset_end[sm], sizeof g_offset_end[sa]);
