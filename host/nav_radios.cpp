@@ -143,8 +143,9 @@ bool parse_line(const std::vector<std::string_view>& f, Station* s) {
 
 }  // namespace
 
-bool nav_stations_parse(const char* text, size_t size) {
+bool nav_stations_parse(const char* text, size_t size, int* bad_line) {
     g_stations.clear();
+    int line_no = 0;
     if (!text && size > 0) return false;
     std::vector<Station> stations;
     std::string_view all(text ? text : "", text ? size : 0);
@@ -152,6 +153,7 @@ bool nav_stations_parse(const char* text, size_t size) {
     while (!all.empty()) {
         size_t nl = all.find('\n');
         std::string_view line = all.substr(0, nl);
+        ++line_no;
         all = nl == std::string_view::npos ? std::string_view() : all.substr(nl + 1);
         fields.clear();
         size_t i = 0;
@@ -163,18 +165,25 @@ bool nav_stations_parse(const char* text, size_t size) {
         }
         if (fields.empty() || fields[0][0] == '#') continue;
         Station s;
-        if (stations.size() >= kMaxStations || !parse_line(fields, &s)) return false;
+        if (stations.size() >= kMaxStations || !parse_line(fields, &s)) {
+            if (bad_line) *bad_line = line_no;
+            return false;
+        }
         stations.push_back(s);
     }
     g_stations.swap(stations);
     return true;
 }
 
-bool nav_stations_load(const char* path) {
+bool nav_stations_load(const char* path, std::string* why) {
+    auto fail = [why](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
     g_stations.clear();
-    if (!path) return false;
+    if (!path) return fail("no path");
     FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
+    if (!f) return fail("missing");
     std::string text;
     char buf[65536];
     size_t n;
@@ -188,8 +197,15 @@ bool nav_stations_load(const char* path) {
     }
     bool read_error = std::ferror(f) != 0;
     std::fclose(f);
-    if (too_big || read_error) return false;
-    return nav_stations_parse(text.data(), text.size());
+    if (too_big) return fail("larger than 4 MB");
+    if (read_error) return fail("read error");
+    int bad_line = 0;
+    if (!nav_stations_parse(text.data(), text.size(), &bad_line)) {
+        if (why) *why = "line " + std::to_string(bad_line) + ": not a station";
+        return false;
+    }
+    if (g_stations.empty()) return fail("holds no station");
+    return true;
 }
 
 int nav_stations_count() { return static_cast<int>(g_stations.size()); }

@@ -10,6 +10,8 @@
 //   variation). gs_angle_deg: the glide path's angle, positive.
 // - station_*: the VOR or localizer antenna; gs_*: the glide-slope antenna (altitude in feet).
 #pragma once
+
+#include <string>
 #include <cstddef>
 
 struct NavAircraft { double lat_deg, lon_deg, alt_ft, heading_true_deg, magvar_deg; };
@@ -19,9 +21,10 @@ struct NavReceiverOut { bool signal, has_loc, has_gs, has_dme; double cdi /*-127
     char ident[8]; };
 
 // Replaces the stations with those of the file; false, with no stations, when it is missing or malformed.
-bool nav_stations_load(const char* path);
+// False also for a file without a station, which the parse alone accepts; why: the reason it failed.
+bool nav_stations_load(const char* path, std::string* why = nullptr);
 // The same from text already read (the file's reader; used by the fuzz target).
-bool nav_stations_parse(const char* text, size_t size);
+bool nav_stations_parse(const char* text, size_t size, int* bad_line = nullptr);   // bad_line: from 1
 // Stations loaded.
 int nav_stations_count();
 NavReceiverOut nav_receiver_sample(const NavReceiver& rx, const NavAircraft& ac);

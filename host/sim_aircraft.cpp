@@ -9,6 +9,7 @@
 #include "host/gauge_api.h"
 #include "host/host_pilot.h"
 #include "host/nav_radios.h"
+#include "platform/diag.h"
 #include "host/sim_connect.h"
 #include "host/sim_state.h"
 #include "host/text_util.h"
@@ -145,11 +146,16 @@ fm::FlightModel& aircraft() {
 
 void flight_model_init(const std::string& documents_dir, const char* stations) {
     g_aircraft = std::make_unique<Aircraft>(read_limits(documents_dir));
-    g_stations = nav_stations_load(stations);
+    std::string why;
+    g_stations = nav_stations_load(stations, &why);
     // The module reports a damaged grid itself; the aircraft then flies with no variation.
     g_magvar.load("Scenery/BASE/Scenery/magdec.bgl");
     g_aircraft->model.set_magvar_grid(&g_magvar);
-    if (!g_stations) sim_log("no NAV stations from %s", stations);
+    if (!g_stations) {
+        // The receivers then find no station: the summary names the file as it names the module's.
+        sim_log("no NAV stations from %s: %s", stations, why.c_str());
+        plat::report_bad_file(stations, why.c_str());
+    }
     g_sim.tokens[kTokenTick18] = 0.0;
     publish();
 }

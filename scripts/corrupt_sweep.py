@@ -47,6 +47,7 @@ READ_FILES = [
     ("Documents", f"{MODULE_DIR}/Fonts/Jexa737VIZ_CDU.ttf"),
     ("Documents", f"{MODULE_DIR}/Fonts/Jexa737VIZ_DU.ttf"),
     ("Simulator", "Scenery/BASE/Scenery/magdec.bgl"),
+    ("Simulator", "nav_stations.txt"),
 ]
 SAMPLE_SOUNDS = [
     ("Documents", f"{MODULE_DIR}/Sound/Switches/Jexa737VIZ_ACPMicPush.wav"),
@@ -61,6 +62,7 @@ QUICK = [
     ("Documents", f"{MODULE_DIR}/Sound/Engine/sound8.cfg", "truncate"),
     ("Documents", f"{MODULE_DIR}/Sound/Switches/Jexa737VIZ_ACPMicPush.wav", "nul"),
     ("Simulator", "Scenery/BASE/Scenery/magdec.bgl", "empty"),
+    ("Simulator", "nav_stations.txt", "garbage"),
 ]
 
 SCENARIO = """at 0 token 60 1.0

@@ -28,7 +28,7 @@ bool display_path_rebuild_step() {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     if (!rebuild_asked() || g_frame_count <= 10) return false;
     if (g_from_refresh_request && g_from_ppos_request) active_from_leg_refresh();
-    LatLon position{g_position[0], g_position[1]};
+    LatLon position = g_position;
     if (latlon_valid(&position) && g_irs_heading >= 0.0) conditional_leg_endpoints();
     build_lateral_path(0);
     build_lateral_path(1);

@@ -127,7 +127,7 @@ protected:
         RouteTest::TearDown();
         for (int32_t kind = 0; kind < 26; ++kind) procedure_list_free_kind(kind);
         token_record(kTokOnGround)->value.n = 0.0;
-        g_position[0] = g_position[1] = -200.0;
+        g_position.lat = g_position.lon = -200.0;
     }
     static ProcedureLeg* procedure(int32_t kind, const char* name) {
         for (ProcedureLeg* p = g_procedure_lists[kind]; p; p = p->next_proc)
@@ -189,8 +189,8 @@ TEST_F(DemoData, FromLegAtTheDepartureRunwayOnTheGroundAtThePositionInTheAir) {
     first->mod_inserted = 1;
     g_from_legs[0] = new_leg("", 47.44, -122.30);
     g_from_legs[0]->is_departure_runway = 1;
-    g_position[0] = 47.44;
-    g_position[1] = -122.30;
+    g_position.lat = 47.44;
+    g_position.lon = -122.30;
     token_record(kTokOnGround)->value.n = 1.0;
     from_leg_update(0);
     const FlightPlanLeg* from = g_from_legs[0];
@@ -202,14 +202,16 @@ TEST_F(DemoData, FromLegAtTheDepartureRunwayOnTheGroundAtThePositionInTheAir) {
     EXPECT_EQ(from->leg_type, 1);
 
     token_record(kTokOnGround)->value.n = 0.0;
-    g_position[0] = 47.1;
-    g_position[1] = -122.6;
+    g_position.lat = 47.1;
+    g_position.lon = -122.6;
+    g_irs_track = 203.5;
     from_leg_update(0);
     EXPECT_EQ(g_from_legs[0]->lat, 47.1);
     EXPECT_EQ(g_from_legs[0]->lon, -122.6);
+    EXPECT_EQ(g_from_legs[0]->course, 203.5) << "the IRS track";
 
     first->mod_inserted = 0;   // a placed FROM leg stays while the first leg is the route's own
-    g_position[0] = 46.0;
+    g_position.lat = 46.0;
     from_leg_update(0);
     EXPECT_EQ(g_from_legs[0]->lat, 47.1);
 }
@@ -218,8 +220,8 @@ TEST_F(DemoData, FromLegOnTheEnteredCourse) {
     for (float(&column)[kMagvarRows] : g_magvar_grid)
         for (float& v : column) v = -15.0f;
     add(0, "TACOM", 47.25, -122.45);
-    g_position[0] = 47.9;
-    g_position[1] = -123.4;
+    g_position.lat = 47.9;
+    g_position.lon = -123.4;
     g_direct_to_course = 120.0;
     g_from_ppos_request = 0;
     from_leg_set_ppos(0);
@@ -234,8 +236,10 @@ TEST_F(DemoData, FromLegOnTheEnteredCourse) {
     EXPECT_EQ(g_route_heads[0]->course, 120.0);
 
     g_from_ppos_request = 1;
+    g_irs_track = 95.0;
     from_leg_set_ppos(0);
     EXPECT_EQ(g_from_legs[0]->lat, 47.9);
+    EXPECT_EQ(g_from_legs[0]->course, 95.0);
     EXPECT_EQ(g_from_legs[0]->radial4, -1);
     EXPECT_EQ(g_route_heads[0]->leg_type, 1);
     g_from_ppos_request = 0;

@@ -35,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int count = nav_stations_count();
     FUZZ_CHECK(loaded || count == 0);
     FUZZ_CHECK(count >= 0 && count <= 20000);
-    // The reader on the text in memory agrees with the file's.
-    FUZZ_CHECK(nav_stations_parse(reinterpret_cast<const char*>(in.p), in.left) == loaded);
+    // The reader on the text in memory agrees with the file's, which also wants a station.
+    bool parsed = nav_stations_parse(reinterpret_cast<const char*>(in.p), in.left);
+    FUZZ_CHECK((parsed && nav_stations_count() > 0) == loaded);
     FUZZ_CHECK(nav_stations_count() == count);
 
     NavAircraft ac{v[0], v[1], v[2], 0.0, 15.0};

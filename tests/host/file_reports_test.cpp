@@ -164,6 +164,7 @@ TEST_F(HostFileReports, SummaryAndLogNameEachDamagedFileOnce) {
     write_file(module_dir / "Sound/EGPWS/Jexa737VIZ_BankAngle.wav", wav.substr(0, wav.size() / 2));
     std::string grid = read_file(sim / "Scenery/BASE/Scenery/magdec.bgl");
     write_file(sim / "Scenery/BASE/Scenery/magdec.bgl", grid.substr(0, grid.size() - 2));
+    write_file(sim / "nav_stations.txt", "VOR SEA 116.80 47.43 -122.30 0 130\n");
 
     ASSERT_EQ(run(kFlight, "--companion"), 0) << read_file(tmp / "stderr.txt");
     std::string summary = read_file(tmp / "out/summary.txt");
@@ -176,6 +177,7 @@ TEST_F(HostFileReports, SummaryAndLogNameEachDamagedFileOnce) {
         nav_rel + "Permanent/airports.dat: line " + std::to_string(airport_lines) + ": too short for its columns",
         nav_rel + "Permanent/wpNavAID.txt: empty",
         "<simulator>/Scenery/BASE/Scenery/magdec.bgl: shorter than the whole grid",
+        "<simulator>/nav_stations.txt: line 1: not a station",
         "<Documents>/Prepar3D v5 Add-ons/Jexa737VIZ/SimObjects/Airplanes/Jexa 737-VIZ8/aircraft.cfg: "
         "[TurbineEngineData] static_thrust is not a number",
         module_rel + "Sound/Switches/Jexa737VIZ_ACPMicPush.wav: not a RIFF WAVE file with a whole \"fmt \" chunk",

@@ -101,23 +101,40 @@ TEST(FlightModelPitch, StepWithMatchingThrustGivesFifteenHundredFeetPerMinute) {
     EXPECT_LT(vmax, 1.10 * vs);
 }
 
+// Hands off for 300 s. With the weight held (the tanks topped up each frame) the trim holds to +-20 ft and
+// +-2 kt; with the fuel burning (some 180 kg) at a fixed lever the lighter aircraft climbs gently.
 TEST(FlightModelCruise, TrimmedAtFl350HandsOff) {
     double tas = 0.78 * fm::air_at(35000 * kFt, 0).sound_speed / kKt;
     EXPECT_NEAR(tas, 449.6, 0.2);
-    Flight f = level_at(35000, kias_for_tas(tas, 35000), 90);
-    double amin = 1e9, amax = -1e9, smin = 1e9, smax = -1e9;
-    for (int i = 0; i < 18 * 300; ++i) {
-        f.frame();
-        amin = std::min(amin, f.model.state().alt_m / kFt);
-        amax = std::max(amax, f.model.state().alt_m / kFt);
-        smin = std::min(smin, f.model.state().tas / kKt);
-        smax = std::max(smax, f.model.state().tas / kKt);
+    for (bool burn : {false, true}) {
+        Flight f = level_at(35000, kias_for_tas(tas, 35000), 90);
+        const fm::State& s = f.model.state();
+        double full[3];
+        for (int t = 0; t < 3; ++t) full[t] = s.fuel_gal[t] / f.model.type().tank_capacity_gal[t];
+        double kg0 = s.mass_kg, amin = 1e9, amax = -1e9, smin = 1e9, smax = -1e9;
+        for (int i = 0; i < 18 * 300; ++i) {
+            f.frame();
+            if (!burn) {
+                f.model.set_data(1, full[2]);
+                f.model.set_data(2, full[0]);
+                f.model.set_data(3, full[1]);
+            }
+            amin = std::min(amin, s.alt_m / kFt);
+            amax = std::max(amax, s.alt_m / kFt);
+            smin = std::min(smin, s.tas / kKt);
+            smax = std::max(smax, s.tas / kKt);
+        }
+        EXPECT_GT(smin, tas - 2) << burn;
+        EXPECT_LT(smax, tas + 2) << burn;
+        EXPECT_GT(amin, 35000 - 20) << burn;
+        if (!burn) {
+            EXPECT_NEAR(s.mass_kg, kg0, 1.0);
+            EXPECT_LT(amax, 35000 + 20);
+        } else {
+            EXPECT_NEAR(kg0 - s.mass_kg, 180, 40);
+            EXPECT_LT(amax, 35000 + 35);
+        }
     }
-    EXPECT_GT(smin, tas - 2);
-    EXPECT_LT(smax, tas + 2);
-    // The fuel burned (some 180 kg) lightens the aircraft at a fixed lever: it drifts up a little.
-    EXPECT_GT(amin, 35000 - 20);
-    EXPECT_LT(amax, 35000 + 35);
 }
 
 Flight parked(double kg = 65000) {

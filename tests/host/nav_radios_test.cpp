@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -198,8 +199,17 @@ TEST(NavRadios, StationFileReader) {
     write_raw(dir.path, "stations.txt", kFixture);
     EXPECT_TRUE(nav_stations_load((dir.path + "/stations.txt").c_str()));
     EXPECT_EQ(nav_stations_count(), 9);
-    EXPECT_FALSE(nav_stations_load((dir.path + "/missing.txt").c_str()));
+    std::string why;
+    EXPECT_FALSE(nav_stations_load((dir.path + "/missing.txt").c_str(), &why));
+    EXPECT_EQ(why, "missing");
     EXPECT_EQ(nav_stations_count(), 0);
+    write_raw(dir.path, "comments.txt", "# only comments\n");
+    EXPECT_FALSE(nav_stations_load((dir.path + "/comments.txt").c_str(), &why));
+    EXPECT_EQ(why, "holds no station");
+    write_raw(dir.path, "bad.txt", std::string(kFixture) + "VOR ABC 113.00x 10.0 20.0 0 40 5\n");
+    EXPECT_FALSE(nav_stations_load((dir.path + "/bad.txt").c_str(), &why));
+    EXPECT_EQ(why, "line " + std::to_string(std::count(kFixture, kFixture + std::strlen(kFixture), '\n') + 1) +
+                       ": not a station");
     EXPECT_FALSE(nav_stations_load(dir.path.c_str()));   // a folder
     EXPECT_FALSE(nav_stations_load(nullptr));
 }

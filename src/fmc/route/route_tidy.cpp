@@ -214,12 +214,9 @@ FlightPlanLeg* ensure_from_leg(int32_t list) {
 
 bool on_ground() { return g_tok_on_ground.value.n != 0.0; }
 
-LatLon aircraft() { return {g_position[0], g_position[1]}; }
+LatLon aircraft() { return g_position; }
 
 double magnetic_course(const LatLon* from, const LatLon* to) { return gc_initial_course(from, to) + magvar_at(from); }
-
-// The IRS's magnetic track; -1 without a solution.
-double irs_track() { return -1.0; }
 
 }  // namespace
 
@@ -262,7 +259,7 @@ void from_leg_update(int32_t list) {
         }
     } else {
         position = ac;
-        course = irs_track();
+        course = g_irs_track;
         if (on_ground() && first && has_position(first)) {
             LatLon f = pos(first);
             course = magnetic_course(&ac, &f);
@@ -296,7 +293,7 @@ void from_leg_set_ppos(int32_t list) {
     if (g_from_ppos_request) {
         from->lat = ac.lat;
         from->lon = ac.lon;
-        from->course = irs_track();
+        from->course = g_irs_track;
         from->leg_type = 1;
         if (from->radial4 == -123) from->radial4 = -1;
         first->leg_type = 1;

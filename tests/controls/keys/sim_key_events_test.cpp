@@ -18,6 +18,9 @@
 #include "systems/hydraulics.h"
 #include "systems/speedbrake.h"
 #include "systems/flight_controls.h"
+#include "controls/mcp/mcp_modes.h"
+#include "controls/keys/key_event_records.h"
+#include "host/flight_model.h"
 
 using SimKeys = McpTest;
 
@@ -334,4 +337,32 @@ TEST_F(SimKeys, ParkingBrakeEventWithTheOptionGoesThroughTheLeverHandler) {
     g_options.ParkingBrake = 1;
     key(key_event::kParkingBrake, 0);
     EXPECT_EQ(Parking_Brake_Lever_Status, 1);
+}
+
+// The simulator hands every event, the module's own answers too, to the flight model and then back to the
+// module's handler: each answer is taken once as its echo, and the simulator's autopilot never flies.
+TEST_F(SimKeys, AnswersReachTheSimulatorAndComeBackOnce) {
+    fm::FlightModel model;
+    model.set_weight(65000);
+    model.place(47.2, -122.31, 5000, 340, 250, false);
+    sim.flight_model = &model;
+    sim.key_handler = handle_sim_key_event;
+    g_lever_max_fraction[0] = 1.0;
+
+    sim.api.trigger_key_event(key_event::kThrottle1Axis, 0);   // the pilot's lever at half travel
+    ASSERT_EQ(values_of(key_event::kThrottle1Set).size(), 1u);
+    EXPECT_EQ(g_throttle_echo[0], 0);
+    EXPECT_NEAR(model.state().engine[0].lever, values_of(key_event::kThrottle1Set)[0] / 16383.0, 1e-9);
+
+    model.set_autopilot_master(1);
+    sim.api.trigger_key_event(key_event::kApMasterToggle, 0);
+    EXPECT_EQ(values_of(key_event::kApMasterOff), (std::vector<uint32_t>{0}));
+    EXPECT_EQ(model.state().ap_master, 0.0);
+    EXPECT_TRUE(g_ap_cmd_engaged[0]);   // the echo did not disconnect the module's own autopilot
+
+    model.set_autopilot_master(1);
+    bool armed = g_at_arm_switch;
+    sim.api.trigger_key_event(key_event::kAutothrottleArmToggle, 10);
+    EXPECT_EQ(model.state().ap_master, 0.0);
+    EXPECT_EQ(g_at_arm_switch, armed);
 }
