@@ -43,8 +43,7 @@ TEST_F(Constraints, TheLowestArrivalConstraintEndsARouteWithoutRunway) {
 
     arrival("AAA", 4, 9000);
     add(0, "ENR", 46, -122);
-    FlightPlanLeg* hold = arrival("HLD", 4, 3000, kLegHold);
-    hold->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
+    arrival("HLD", 4, 3000, kLegHold);
     arrival("LST", 0, 0);
     route_set_end_leg(0);
     EXPECT_EQ(ends(0), "AAA") << "a hold after an en-route leg passes on nothing";

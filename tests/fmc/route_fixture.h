@@ -30,7 +30,7 @@ protected:
     }
     // Appends to the list; a hold leg gets its record.
     static FlightPlanLeg* add(int32_t list, FlightPlanLeg* leg) {
-        if (leg->type == kLegHold) leg->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
+        if (leg->type == kLegHold && !leg->hold) leg->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
         FlightPlanLeg* last = g_route_heads[list];
         while (last && last->next) last = last->next;
         if (last) {

@@ -53,7 +53,7 @@ static_assert(play_slot(12) == 3 && play_slot(26) == 17 && play_slot(27) == 48 &
 
 uint8_t key_play(int32_t cdu, int32_t key) { return g_cdu_key_play[cdu][play_slot(key)]; }
 
-// Both CDUs are served by FMC 1 unless the source selector picks FMC 2.
+// The FMC that serves both CDUs: the cockpit has no FMC source selector, so FMC 1.
 int32_t serving_fmc() { return 0; }
 
 bool window_visible(uint32_t ident) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/state_lock.h"
 #include "navdb/procedures.h"
 #include "platform/win.h"
 
@@ -331,6 +332,7 @@ void hold_from_procedure(FlightPlanLeg* leg, const ProcedureLeg* proc) {
 
 void procedure_list_free_kind(int32_t kind) {
     if (kind < 0 || kind >= kProcedureKinds) return;
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);   // the loading threads publish under it
     if (kind < 20) {
         g_selected_procedures[kind][0] = g_selected_procedures[kind][1] = nullptr;
         int32_t k = kind % 10;
