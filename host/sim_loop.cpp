@@ -24,6 +24,7 @@ namespace {
 
 constexpr int64_t kFrameRate = 18;
 constexpr int64_t kProgressEvery = 1000;
+constexpr uint32_t kFrameWorkTimeoutMs = 5000;   // the module's threads owe a frame at most this much real time
 
 volatile std::sig_atomic_t g_stop = 0;
 
@@ -111,15 +112,19 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
             g_sim.tokens.erase(id);
         } else {
             g_sim.tokens[id] = a[1].number;
+            g_sim.scenario_tokens[id] = a[1].number;
             g_sim.token_texts.erase(id);
             // The flight model writes its tokens every frame; the simulator's autopilot master is its state.
             if (id == 123) aircraft().set_autopilot_master(a[1].number);
         }
         break;
     }
-    case kCmdVar:
-        g_sim.aircraft_vars[aircraft_var_key(a[0].text, a[1].text, static_cast<int32_t>(a[2].number))] = a[3].number;
+    case kCmdVar: {
+        std::string key = aircraft_var_key(a[0].text, a[1].text, static_cast<int32_t>(a[2].number));
+        g_sim.aircraft_vars[key] = a[3].number;
+        g_sim.scenario_vars[key] = a[3].number;
         break;
+    }
     case kCmdSimvar: {
         // Texts and positions are asked for without units.
         bool unitless = a[2].is_text || a.size() == 5;
@@ -254,6 +259,7 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
         plat::run_due_timers();
         module_service(plat::kServicePreUpdate);
         module_service(plat::kServicePreDraw);
+        if (!settings.realtime) plat::wait_frame_work(kFrameWorkTimeoutMs);
         log_new_reports();
         if (frame % kProgressEvery == 0)
             std::fprintf(stderr, "jexa-sim: frame %lld of %lld\n", static_cast<long long>(frame),

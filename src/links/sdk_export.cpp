@@ -18,6 +18,8 @@
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/fuel_panel.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
+#include "systems/gear.h"
+#include "systems/hydraulics.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel.h"
@@ -28,6 +30,7 @@
 #include "controls/warning_panel.h"
 #include "controls/radios/wxr_panel.h"
 #include "displays/display_unit.h"
+#include "fmc/route/route_records.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "links/shared_blocks.h"
@@ -172,6 +175,9 @@ void fill_flight_controls_fuel_gear(SdkStateBlock& b) {
     b.hyd_switches[1] = ELEC_2_HYD_Switch_Status;
     b.hyd_switches[2] = ELEC_1_HYD_Switch_Status;
     b.hyd_switches[3] = ENG_2_HYD_Switch_Status;
+    std::memcpy(b.hyd_indications, g_hyd_lamps, sizeof b.hyd_indications);
+    std::memcpy(b.gear_indications_1, g_gear_lamps, sizeof b.gear_indications_1);
+    std::memcpy(b.gear_indications_2, g_gear_lamps + sizeof b.gear_indications_1, sizeof b.gear_indications_2);
     b.nose_wheel_steering[0] = Nose_Wheel_Steering_Switch_Status;
     b.nose_wheel_steering[1] = g_nose_steering.lever;
     b.gear_lever = g_gear_lever;
@@ -340,6 +346,8 @@ void fill_qv(SdkQvBlock& q) {
 }
 
 void fill_multicrew(SdkMulticrewBlock& m) {
+    m.transition_altitude = g_transition_altitude;
+    m.transition_level = g_transition_level;
     m.efis_baro_std[0] = g_efis_baro_std[0];
     m.efis_baro_std[1] = g_efis_baro_std[1];
 }

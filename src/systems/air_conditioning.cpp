@@ -13,7 +13,7 @@
 #include "systems/failures.h"
 #include "systems/flaps.h"
 #include "systems/ice_rain.h"
-#include "systems/lamp_rule.h"
+#include "systems/lamp_level.h"
 #include "systems/pressurisation.h"
 #include "systems/system_steps.h"
 
@@ -323,8 +323,8 @@ void lamp(uint8_t& out, uint8_t& cond, bool power, bool condition, int light) {
 }
 
 void lamps() {
-    const bool power = g_circuit_breakers[254] && (elec_powered(kBrkElecLampsFeedBattery, kBusBatterySection871) ||
-                                                   elec_powered(kBrkElecLampsFeedA, kBusDc1Section763));
+    const bool power = g_circuit_breakers[254] && (elec_powered(kBrkLampsFeedBattery, kBusBatterySection871) ||
+                                                   elec_powered(kBrkLampsFeedA, kBusDc1Section763));
     for (int i = 0; i < 2; ++i) {
         lamp(g_lamp_bleed_trip_off[i], g_cond_bleed_trip_off[i], power, g_bleed_trip_prev[i], kLightBleed + i);
         lamp(g_lamp_pack[i], g_cond_pack[i], power, g_pack_trip[i] || g_pack_auto_off[i], kLightPack + i);

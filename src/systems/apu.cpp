@@ -21,7 +21,7 @@
 #include "systems/failures.h"
 #include "systems/fire_protection.h"
 #include "systems/ice_rain.h"
-#include "systems/lamp_rule.h"
+#include "systems/lamp_level.h"
 #include "systems/system_steps.h"
 
 int32_t g_apu_state;
@@ -67,8 +67,8 @@ double speed_step(double n, const double (&steps)[4]) {
 
 bool light_power() {
     return g_circuit_breakers[kBrkElecLampsB] &&
-           (elec_powered(kBrkElecLampsFeedB, kBusDc2Section797) ||
-            elec_powered(kBrkElecLampsFeedBattery, kBusBatterySection871));
+           (elec_powered(kBrkLampsFeedB, kBusDc2Section797) ||
+            elec_powered(kBrkLampsFeedBattery, kBusBatterySection871));
 }
 
 void light(ApuLight which, bool power, bool condition) {

@@ -1,6 +1,6 @@
+#include "systems/lamp_level.h"
 #include "systems/electrical_step.h"
 #include "systems/electrical.h"
-#include "systems/lamp_rule.h"
 
 #include <algorithm>
 #include <cstring>
@@ -446,9 +446,9 @@ void lamp(uint8_t& out, uint8_t& cond, bool power, bool condition, int32_t press
 
 void annunciators() {
     bool a = brk(kBrkElecLampsA) &&
-             (powered(kBrkElecLampsFeedA, kBusDc1Section763) || powered(kBrkElecLampsFeedBattery, kBusBatterySection871));
+             (powered(kBrkLampsFeedA, kBusDc1Section763) || powered(kBrkLampsFeedBattery, kBusBatterySection871));
     bool b = brk(kBrkElecLampsB) &&
-             (powered(kBrkElecLampsFeedB, kBusDc2Section797) || powered(kBrkElecLampsFeedBattery, kBusBatterySection871));
+             (powered(kBrkLampsFeedB, kBusDc2Section797) || powered(kBrkLampsFeedBattery, kBusBatterySection871));
     bool ground = g_on_ground[0] != 0;
     discharge_timers();
 

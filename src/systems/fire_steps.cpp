@@ -11,7 +11,7 @@
 #include "systems/failure_scheduler.h"
 #include "systems/failures.h"
 #include "systems/fire_protection.h"
-#include "systems/lamp_rule.h"
+#include "systems/lamp_level.h"
 #include "systems/system_steps.h"
 
 namespace {
@@ -26,7 +26,7 @@ constexpr uint8_t kFireTestFault = 0, kFireTestOvht = 2;
 bool bus31(int breaker) { return elec_powered(breaker, kBusBatterySection885); }
 
 bool lamp_supply() {
-    return elec_powered(kBrkElecLampsFeedB, kBusDc2Section797) || elec_powered(kBrkElecLampsFeedBattery, kBusBatterySection871);
+    return elec_powered(kBrkLampsFeedB, kBusDc2Section797) || elec_powered(kBrkLampsFeedBattery, kBusBatterySection871);
 }
 
 void lamp(FireLamp which, bool power, bool condition) {
@@ -145,8 +145,8 @@ void update_fire_panel() {
     lamp(kEng2Ovht, warn, g_eng_ovht_cond[1]);
     lamp(kFault, warn, !engine_detection(0) || !engine_detection(1) || fault_test);
     lamp(kLavatorySmoke,
-         g_circuit_breakers[256] && (elec_powered(kBrkElecLampsFeedA, kBusDc1Section763) ||
-                                     elec_powered(kBrkElecLampsFeedB, kBusDc2Section797)),
+         g_circuit_breakers[256] && (elec_powered(kBrkLampsFeedA, kBusDc1Section763) ||
+                                     elec_powered(kBrkLampsFeedB, kBusDc2Section797)),
          false);
 }
 
@@ -171,8 +171,8 @@ void update_fire_protection() {
     }
 
     const bool power = g_circuit_breakers[kBrkElecLampsA] &&
-                       (elec_powered(kBrkElecLampsFeedA, kBusDc1Section763) ||
-                        elec_powered(kBrkElecLampsFeedBattery, kBusBatterySection871));
+                       (elec_powered(kBrkLampsFeedA, kBusDc1Section763) ||
+                        elec_powered(kBrkLampsFeedBattery, kBusBatterySection871));
     const bool test = g_cargo_fire_test_pressed != 0;
     bool discharge = test;
     for (int b = 0; b < 2; ++b)

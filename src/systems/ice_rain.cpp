@@ -14,7 +14,7 @@
 #include "systems/air_ground.h"
 #include "systems/engines.h"
 #include "systems/failures.h"
-#include "systems/lamp_rule.h"
+#include "systems/lamp_level.h"
 #include "systems/system_steps.h"
 
 int32_t g_eng_anti_ice_valve_pos[2];
@@ -44,9 +44,9 @@ bool travel(int32_t& pos, int32_t target) {
 }
 
 bool light_supply() {
-    return (elec_powered(kBrkElecLampsFeedBattery, kBusBatterySection871) ||
-                                           elec_powered(kBrkElecLampsFeedA, kBusDc1Section763) ||
-                                           elec_powered(kBrkElecLampsFeedB, kBusDc2Section797));
+    return (elec_powered(kBrkLampsFeedBattery, kBusBatterySection871) ||
+                                           elec_powered(kBrkLampsFeedA, kBusDc1Section763) ||
+                                           elec_powered(kBrkLampsFeedB, kBusDc2Section797));
 }
 
 // A disagreement timer restarts while its valve agrees with the switch, and has run out when not positive.

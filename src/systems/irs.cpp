@@ -1,7 +1,5 @@
 #include "systems/irs.h"
 
-#include "systems/lamp_rule.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -26,6 +24,7 @@
 #include "systems/electrical_ids.h"
 #include "systems/failures.h"
 #include "systems/irs_model.h"
+#include "systems/lamp_level.h"
 #include "systems/nav_radios.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "sim/sim_state.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
-#include "systems/lamp_rule.h"
+#include "systems/lamp_level.h"
 #include "systems/pressurisation.h"
 #include "systems/system_steps.h"
 
@@ -128,8 +128,8 @@ void update_oxygen() {
         pos = pos < t ? std::min(pos + 0.15, t) : std::max(pos - 0.15, t);
         g_crew_test_prev[i] = g_crew_masks[i].test_pressed;
     }
-    const bool power = g_circuit_breakers[257] && (elec_powered(kBrkElecLampsFeedA, kBusDc1Section763) ||
-                                                   elec_powered(kBrkElecLampsFeedB, kBusDc2Section797));
+    const bool power = g_circuit_breakers[257] && (elec_powered(kBrkLampsFeedA, kBusDc1Section763) ||
+                                                   elec_powered(kBrkLampsFeedB, kBusDc2Section797));
     g_cond_pass_oxy = power && g_passenger_oxygen_deployed;
     g_lamp_pass_oxy = lamp_level(power, g_cond_pass_oxy || button_held(g_pass_oxy_light));
 }

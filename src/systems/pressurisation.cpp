@@ -17,7 +17,7 @@
 #include "systems/failures.h"
 #include "systems/flight_controls.h"
 #include "systems/irs_model.h"
-#include "systems/lamp_rule.h"
+#include "systems/lamp_level.h"
 #include "systems/system_steps.h"
 
 uint8_t g_press_auto_ch[2];
@@ -270,8 +270,8 @@ void lamp(uint8_t& out, uint8_t* cond, bool power, bool condition, int light) {
 }
 
 void lamps() {
-    const bool p = elec_powered(kBrkElecLampsFeedBattery, kBusBatterySection871) ||
-                   elec_powered(kBrkElecLampsFeedA, kBusDc1Section763);
+    const bool p = elec_powered(kBrkLampsFeedBattery, kBusBatterySection871) ||
+                   elec_powered(kBrkLampsFeedA, kBusDc1Section763);
     const bool p254 = p && g_circuit_breakers[254];
     const bool one_channel = g_press_auto_ch[0] != g_press_auto_ch[1];
     const uint8_t mode = Pressurization_Mode_Selector_Status;
@@ -372,8 +372,8 @@ void update_equipment_cooling() {
                                              !g_fail_equip_cooling_exhaust;
     g_cooling_sensor_power[0] = elec_powered(624, kBusDc2Section838);
     g_cooling_sensor_power[1] = elec_powered(625, kBusDc1Section722);
-    const bool power = g_circuit_breakers[256] && (elec_powered(kBrkElecLampsFeedA, kBusDc1Section763) ||
-                                                   elec_powered(kBrkElecLampsFeedB, kBusDc2Section797));
+    const bool power = g_circuit_breakers[256] && (elec_powered(kBrkLampsFeedA, kBusDc1Section763) ||
+                                                   elec_powered(kBrkLampsFeedB, kBusDc2Section797));
     for (int i = 0; i < 2; ++i)
         lamp(g_lamp_cooling_off[i], &g_cond_cooling_off[i], power,
              g_cooling_airflow_timer[i] < 1 && g_cooling_sensor_power[i], kLightCooling + i);
