@@ -15,6 +15,7 @@
 #include "systems/engines.h"
 #include "systems/failures.h"
 #include "systems/lamp_level.h"
+#include "systems/nav_radios.h"
 #include "systems/system_steps.h"
 
 int32_t g_eng_anti_ice_valve_pos[2];
@@ -140,7 +141,7 @@ void update_ice_rain() {
         else if (sw)
             heated[p] = true;
         else
-            heated[p] = control && running();
+            heated[p] = control && g_deu_ready[0] && running();
         const bool sensing = side_a ? elec_powered(279, kBusDc1Section763) : elec_powered(277, kBusDc2Section838);
         g_probe_light[p] = lamp_level(sensing && light_supply(), !heated[p]);
     }

@@ -39,8 +39,6 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 18.0); ++i) {
             for (const fm::AxisEvent& e : pilot.frame(model)) model.key_event(e.id, e.value);
             sim.fly_frame();
-            // The air/ground answer as the gear step gives it on a steady ground or in flight.
-            g_on_ground[0] = g_on_ground[1] = g_tok_on_ground.value.n != 0.0;
             call(system, plat::kServicePreUpdate);
             if (states.empty() || states.back() != g_press_state) states.push_back(g_press_state);
             if (cond()) return true;
@@ -54,7 +52,6 @@ protected:
 TEST_F(PressurisationFlight, ClimbToTheFlightAltitudeAndBack) {
     ctl_flt_alt_set(35000);
     ctl_land_alt_set(0);
-    g_on_ground[0] = g_on_ground[1] = 1;   // from the gate
     states.push_back(g_press_state);
     model.set_throttle(1.0);
     pilot.fly_pitch(7, model);

@@ -8,6 +8,7 @@
 #include "systems/air_conditioning.h"
 #include "systems/engines.h"
 #include "systems/ice_rain.h"
+#include "systems/nav_radios.h"
 #include "systems/oxygen.h"
 #include "systems/pressurisation.h"
 #include "systems/system_steps.h"
@@ -85,6 +86,7 @@ TEST_F(Ice, OverheatTestShowsOverheatOnEveryPoweredWindow) {
 
 TEST_F(Ice, AutoProbeLightsGoOutWhenAnEngineRuns) {
     Probe_Heat_Switch_1_Status = Probe_Heat_Switch_2_Status = 0;
+    g_deu_ready[0] = 1;
     run(update_ice_rain, 1);
     EXPECT_EQ(g_probe_light[0], 2);
     set_token(kTokEngine1Running, 1.0);
