@@ -34,7 +34,7 @@ protected:
 TEST_F(Apu, StartSpoolsUpRunsAndPeaksOnce) {
     start();
     EXPECT_EQ(g_apu_state, 1);
-    EXPECT_EQ(events(key_event::kApuStarter).size(), 1u);
+    EXPECT_EQ(events(key_event::kApuStarter), 1u);
     const int spool = until([] { return g_apu_n >= 99.9; }, 1000);
     EXPECT_NEAR(spool, 162 + 297, 3);
     double peak = 0.0;
@@ -45,7 +45,7 @@ TEST_F(Apu, StartSpoolsUpRunsAndPeaksOnce) {
         },
         1000);
     EXPECT_NEAR(run_up, 630, 2);
-    EXPECT_EQ(events(key_event::kApuStarter).size(), 2u);
+    EXPECT_EQ(events(key_event::kApuStarter), 2u);
     EXPECT_DOUBLE_EQ(peak, 890.0);
     EXPECT_EQ(g_apu_egt_peak_armed, 0);
     run(update_apu, 2000);
@@ -129,11 +129,11 @@ TEST_F(Apu, SimulatorApuFollowsTheState) {
     g_apu_n = 99.9;
     set_token(kTokApuRunning, 0.0);
     run(update_apu, 1);
-    EXPECT_EQ(events(key_event::kApuStarter).size(), 1u);
+    EXPECT_EQ(events(key_event::kApuStarter), 1u);
     g_apu_state = 0;
     set_token(kTokApuRunning, 1.0);
     run(update_apu, 1);
-    EXPECT_EQ(events(key_event::kApuOff).size(), 1u);
+    EXPECT_EQ(events(key_event::kApuOff), 1u);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(Fire, TwoBottlesIntoBurningEngineTwoBothTellTheSimulator) {
     ctl_engine_fire_rotate_r(0, 1);
     EXPECT_EQ(g_eng_discharge_count[1], 2);
     run(update_fire_panel, 180);
-    EXPECT_EQ(events(key_event::kEngineFireExtinguisher), (std::vector<uint32_t>{12, 22}));
+    EXPECT_EQ(sent(key_event::kEngineFireExtinguisher), (std::vector<uint32_t>{12, 22}));
     EXPECT_EQ(g_fail_eng_fire_2, 0) << "the fire failure ends with the discharge";
 }
 
@@ -47,7 +47,7 @@ TEST_F(Fire, DischargeIntoAnEngineNoLongerBurningChangesOnlyTheBottle) {
     run(update_fire_panel, 1);
     ctl_engine_fire_rotate_l(0, 0);
     run(update_fire_panel, 200);
-    EXPECT_TRUE(events(key_event::kEngineFireExtinguisher).empty());
+    EXPECT_TRUE(sent(key_event::kEngineFireExtinguisher).empty());
     EXPECT_EQ(g_eng_discharge_count[0], 0);
     EXPECT_EQ(g_fire_lamps[kLeftBottle], 2) << "the bottle has emptied";
 }
@@ -74,7 +74,7 @@ TEST_F(Fire, ApuFireShutsTheApuDown) {
     run(update_fire_panel, 1);
     EXPECT_EQ(g_apu_state, 0);
     EXPECT_EQ(g_apu_low_oil_window, 540);
-    EXPECT_EQ(events(key_event::kApuOff).size(), 1u);
+    EXPECT_EQ(events(key_event::kApuOff), 1u);
 }
 
 class CargoFire : public AirSystems {

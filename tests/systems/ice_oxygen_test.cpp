@@ -59,14 +59,14 @@ TEST_F(Ice, SimulatorAntiIceGetsTheWantedStateOnlyWhenItDiffers) {
     Eng_2_AntiIce_Switch_Status = 1;
     run(update_ice_rain, 20);
     ASSERT_EQ(g_eng_anti_ice_open[1], 1);
-    EXPECT_EQ(events(key_event::kEngine2AntiIceSet).back(), 1u);
-    const size_t sent = events(key_event::kEngine2AntiIceSet).size();
+    EXPECT_EQ(sent(key_event::kEngine2AntiIceSet).back(), 1u);
+    const size_t before = events(key_event::kEngine2AntiIceSet);
     set_token(kTokEngine2AntiIce, 1.0);
     run(update_ice_rain, 5);
-    EXPECT_EQ(events(key_event::kEngine2AntiIceSet).size(), sent);
+    EXPECT_EQ(events(key_event::kEngine2AntiIceSet), before);
     Eng_2_AntiIce_Switch_Status = 0;
     run(update_ice_rain, 5);
-    EXPECT_EQ(events(key_event::kEngine2AntiIceSet).back(), 0u);
+    EXPECT_EQ(sent(key_event::kEngine2AntiIceSet).back(), 0u);
 }
 
 TEST_F(Ice, OverheatTestShowsOverheatOnEveryPoweredWindow) {
@@ -92,7 +92,7 @@ TEST_F(Ice, AutoProbeLightsGoOutWhenAnEngineRuns) {
     set_token(kTokEngine1Running, 1.0);
     run(update_ice_rain, 1);
     for (uint8_t l : g_probe_light) EXPECT_EQ(l, 0);
-    EXPECT_EQ(events(key_event::kPitotHeatSet).back(), 1u);
+    EXPECT_EQ(sent(key_event::kPitotHeatSet).back(), 1u);
 }
 
 class Oxygen : public AirSystems {
