@@ -98,14 +98,14 @@ uint8_t bleed_switch(int e) { return e == 0 ? Engine_Bleed_Air_Switch_1_Status :
 uint8_t pack_switch(int p) { return p == 0 ? Pack_Switch_1_Status : Pack_Switch_2_Status; }
 
 bool trip_power(int i) {
-    return g_bleed_valve_power[i] && elec_powered(i == 0 ? 323 : 322, kBusBatterySection885);
+    return g_bleed_valve_power[i] && elec_powered(i == 0 ? kBrkBleedTrip1 : kBrkBleedTrip2, kBusBatterySection885);
 }
 
 void trips() {
     const uint8_t bleed_fail[2] = {g_fail_bleed_trip_1, g_fail_bleed_trip_2};
     const uint8_t pack_fail[2] = {g_fail_pack_trip_1, g_fail_pack_trip_2};
     for (int i = 0; i < 2; ++i) {
-        g_bleed_valve_power[i] = i == 0 ? elec_powered(286, kBusDc1Section763) : elec_powered(304, kBusDc2Section797);
+        g_bleed_valve_power[i] = i == 0 ? elec_powered(kBrkBleedValve1, kBusDc1Section763) : elec_powered(kBrkBleedValve2, kBusDc2Section797);
         if (!trip_power(i)) {
             g_bleed_trip[i] = 0;
             g_pack_trip[i] = 0;
@@ -116,7 +116,7 @@ void trips() {
     }
     const uint8_t zone_fail[3] = {g_fail_duct_ovht_cont_cab, g_fail_duct_ovht_fwd_pass, g_fail_duct_ovht_aft_pass};
     for (int z = 0; z < 3; ++z)
-        if (zone_fail[z] && elec_powered(z == 1 ? 318 : 317, kBusBatterySection885)) g_zone_duct_ovht[z] = 1;
+        if (zone_fail[z] && elec_powered(z == 1 ? kBrkZoneOvhtForward : kBrkZoneOvhtFlightDeckAft, kBusBatterySection885)) g_zone_duct_ovht[z] = 1;
 }
 
 void bleed_stages() {
@@ -154,7 +154,7 @@ void valves() {
         g_isolation_valve_open = 1;
     } else if (g_fail_isln_valve_closed) {
         g_isolation_valve_open = 0;
-    } else if (elec_powered(284, kBusXfer1Section792)) {
+    } else if (elec_powered(kBrkIsolationValve, kBusXfer1Section792)) {
         switch (Isolation_Valve_Switch_Status) {
             case 0: g_isolation_valve_open = 0; break;
             case 1:
@@ -170,10 +170,10 @@ void valves() {
 }
 
 void packs() {
-    g_pack_control_power[0] = elec_powered(288, kBusDcStandbySection881) || elec_powered(290, kBusXfer1Section792);
-    g_pack_control_power[1] = elec_powered(306, kBusDcStandbySection882) || elec_powered(308, kBusXfer2Section867);
+    g_pack_control_power[0] = elec_powered(kBrkPack1ControlDc, kBusDcStandbySection881) || elec_powered(kBrkPack1ControlAc, kBusXfer1Section792);
+    g_pack_control_power[1] = elec_powered(kBrkPack2ControlDc, kBusDcStandbySection882) || elec_powered(kBrkPack2ControlAc, kBusXfer2Section867);
     for (int i = 0; i < 2; ++i) {
-        if (g_pack_control_power[i] && elec_powered(i == 0 ? 321 : 320, kBusBatterySection885))
+        if (g_pack_control_power[i] && elec_powered(i == 0 ? kBrkPack1Valve : kBrkPack2Valve, kBusBatterySection885))
             g_pack_valve_open[i] = pack_switch(i) != 0 && !g_pack_trip[i];
         g_pack_on[i] = g_duct_pressurized[i] && g_pack_valve_open[i];
     }
@@ -219,7 +219,7 @@ void zones() {
         g_zone_target_temp[2] = 18.0;
     }
     const double lowest = std::min({g_zone_target_temp[0], g_zone_target_temp[1], g_zone_target_temp[2]});
-    g_trim_air_on = g_circuit_breakers[342] && g_circuit_breakers[305] && g_bus_powered[kBusDc2Section797] &&
+    g_trim_air_on = g_circuit_breakers[kBrkTrimAir1] && g_circuit_breakers[kBrkTrimAir2] && g_bus_powered[kBusDc2Section797] &&
                     Trim_Air_Switch_Status;
     // The aft zone compares with pack 2's outlet, as the forward cabin does.
     const double compare[3] = {g_pack_outlet_temp[0], g_pack_outlet_temp[1], g_pack_outlet_temp[1]};
@@ -243,7 +243,7 @@ void zones() {
         else if (t > oat)
             t = std::max(t - 0.00075 * g_sim_rate, oat);
     }
-    if (elec_powered(341, kBusDc2Section797)) {
+    if (elec_powered(kBrkAirTempIndicator, kBusDc2Section797)) {
         const double sources[7] = {g_zone_duct_temp[0], g_zone_duct_temp[1], g_zone_duct_temp[2], g_zone_temp[1],
                                    g_zone_temp[2],      g_pack_outlet_temp[0], g_pack_outlet_temp[1]};
         g_air_temp_indicator = std::clamp(sources[std::min<uint8_t>(Air_Temperature_Source_Selector_Status, 6)], 0.0, 100.0);
@@ -252,7 +252,7 @@ void zones() {
 
 void ram_doors() {
     for (int i = 0; i < 2; ++i) {
-        const bool power = i == 0 ? elec_powered(283, kBusDc1Section763) : elec_powered(301, kBusDc2Section797);
+        const bool power = i == 0 ? elec_powered(kBrkRamDoor1, kBusDc1Section763) : elec_powered(kBrkRamDoor2, kBusDc2Section797);
         g_ram_door_unpowered[i] = !power;
         if (!power) continue;
         const bool open = g_on_ground[i] || g_flap_position[0] > 0.0;
@@ -302,14 +302,14 @@ void duct_pressures() {
 }
 
 void needles() {
-    if (!elec_powered(302, kBusXfer2Section867)) {
+    if (!elec_powered(kBrkDuctPressureGauge, kBusXfer2Section867)) {
         g_duct_pressure_needle[1] = 0.0;
         return;
     }
-    if (elec_powered(338, kBusBatterySection884) && g_pack_control_power[0] &&
+    if (elec_powered(kBrkDuctNeedleL, kBusBatterySection884) && g_pack_control_power[0] &&
         std::fabs(g_duct_pressure_needle[0] - g_duct_pressure[0]) > 0.5)
         g_duct_pressure_needle[0] = toward(g_duct_pressure_needle[0], g_duct_pressure[0], 0.4);
-    if (elec_powered(339, kBusBatterySection885) && g_pack_control_power[1]) {
+    if (elec_powered(kBrkDuctNeedleR, kBusBatterySection885) && g_pack_control_power[1]) {
         if (std::fabs(g_duct_pressure_needle[1] - g_duct_pressure[1]) > 0.5)
             g_duct_pressure_needle[1] = toward(g_duct_pressure_needle[1], g_duct_pressure[1], 0.4);
     } else {
@@ -323,7 +323,7 @@ void lamp(uint8_t& out, uint8_t& cond, bool power, bool condition, int light) {
 }
 
 void lamps() {
-    const bool power = g_circuit_breakers[254] && (elec_powered(kBrkLampsFeedBattery, kBusBatterySection871) ||
+    const bool power = g_circuit_breakers[kBrkAirLamps] && (elec_powered(kBrkLampsFeedBattery, kBusBatterySection871) ||
                                                    elec_powered(kBrkLampsFeedA, kBusDc1Section763));
     for (int i = 0; i < 2; ++i) {
         lamp(g_lamp_bleed_trip_off[i], g_cond_bleed_trip_off[i], power, g_bleed_trip_prev[i], kLightBleed + i);
@@ -332,9 +332,9 @@ void lamps() {
     for (int z = 0; z < 3; ++z) lamp(g_lamp_zone_temp[z], g_cond_zone_temp[z], power, g_zone_duct_ovht[z], kLightZone + z);
     lamp(g_lamp_dual_bleed, g_cond_dual_bleed, power, g_dual_bleed[0] || g_dual_bleed[1], kLightDualBleed);
 
-    const bool test = elec_powered(220, kBusBatterySection885) && g_air_test_button.pressed;
-    const bool body[2] = {g_fail_wing_body_ovht_l && elec_powered(96, kBusBatterySection885),
-                          g_fail_wing_body_ovht_r && elec_powered(80, kBusXfer2Section867)};
+    const bool test = elec_powered(kBrkOvhtTest, kBusBatterySection885) && g_air_test_button.pressed;
+    const bool body[2] = {g_fail_wing_body_ovht_l && elec_powered(kBrkFireWarning, kBusBatterySection885),
+                          g_fail_wing_body_ovht_r && elec_powered(kBrkWingBodyOvhtR, kBusXfer2Section867)};
     const bool test_power = elec_powered(kBrkIrsModeSelectUnit, kBusBatterySection871);
     for (int i = 0; i < 2; ++i) {
         g_cond_wing_body_ovht[i] = body[i] || test;

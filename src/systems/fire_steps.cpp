@@ -60,14 +60,14 @@ bool g_squib_circuit_fault[5];
 }  // namespace
 
 void update_fire_panel() {
-    const int squib_breaker[5] = {121, 123, 119, 122, 120};
+    const int squib_breaker[5] = {kBrkLeftBottleSquib1, kBrkLeftBottleSquib2, kBrkRightBottleSquib1, kBrkRightBottleSquib2, kBrkApuBottleSquib};
     for (int i = 0; i < 5; ++i) g_squib_circuit_fault[i] = !elec_powered(squib_breaker[i], kBusSwitchedHotBattery);
     for (int b = 0; b < 2; ++b)
         for (int c = 0; c < 2; ++c) g_engine_bottle_squib_dead[b][c] = g_squib_circuit_fault[2 * b + c];
     g_apu_squib_live = !g_squib_circuit_fault[4];
 
-    for (int e = 0; e < 2; ++e) g_eng_loop_a_fault[e] = g_eng_loop_b_fault[e] = !bus31(e == 0 ? 99 : 97);
-    g_apu_det_fault = !bus31(98);
+    for (int e = 0; e < 2; ++e) g_eng_loop_a_fault[e] = g_eng_loop_b_fault[e] = !bus31(e == 0 ? kBrkEngine1FireDetection : kBrkEngine2FireDetection);
+    g_apu_det_fault = !bus31(kBrkApuFireDetection);
 
     g_apu_fire = tok(kTokApuFire) != 0.0 || g_fail_apu_fire;
     g_apu_fire_shutdown = g_apu_fire && apu_fire_power() && g_apu_ecu_powered;
@@ -110,22 +110,22 @@ void update_fire_panel() {
     const bool ovht_test = g_fire_test_switch == kFireTestOvht, fault_test = g_fire_test_switch == kFireTestFault;
     uint8_t* const handle[2] = {&Engine_1_Fire_Switch_Status, &Engine_2_Fire_Switch_Status};
     uint8_t* const lever[2] = {&Engine_1_Start_Lever_Status, &Engine_2_Start_Lever_Status};
-    const bool handle_power[2] = {bus31(99), (g_circuit_breakers[97] || g_circuit_breakers[96]) &&
+    const bool handle_power[2] = {bus31(kBrkEngine1FireDetection), (g_circuit_breakers[kBrkEngine2FireDetection] || g_circuit_breakers[kBrkFireWarning]) &&
                                                  g_bus_powered[kBusBatterySection885]};
     for (int e = 0; e < 2; ++e) {
         g_eng_fire_light_cond[e] = handle_power[e] && (g_eng_fire[e] || ovht_test) && engine_detection(e);
         const uint8_t level = lamp_level(handle_power[e], g_eng_fire_light_cond[e]);
         *handle[e] = with_level(*handle[e], level);
         *lever[e] = with_level(*lever[e], level);
-        g_eng_ovht_cond[e] = bus31(96) && engine_detection(e) && (g_eng_fire[e] || ovht_test);
+        g_eng_ovht_cond[e] = bus31(kBrkFireWarning) && engine_detection(e) && (g_eng_fire[e] || ovht_test);
         g_engine_fire_warning[e] = g_eng_fire[e] || g_eng_ovht_cond[e];
     }
-    const bool apu_power = (g_circuit_breakers[98] || g_circuit_breakers[96]) && g_bus_powered[kBusBatterySection885];
+    const bool apu_power = (g_circuit_breakers[kBrkApuFireDetection] || g_circuit_breakers[kBrkFireWarning]) && g_bus_powered[kBusBatterySection885];
     g_apu_fire_light_cond = apu_power && (g_apu_fire || ovht_test) && !g_apu_det_fault;
     APU_Fire_Switch_Status = with_level(APU_Fire_Switch_Status, lamp_level(apu_power, g_apu_fire_light_cond));
 
     const bool warn = bus31(kBrkFireWarning);
-    const bool panel = g_circuit_breakers[272] && lamp_supply();
+    const bool panel = g_circuit_breakers[kBrkFirePanelLamps] && lamp_supply();
     lamp(kWheelWell, warn, ovht_test);
     lamp(kLeftBottle, panel, !pressure[0]);
     lamp(kRightBottle, panel, !pressure[1]);
@@ -145,17 +145,17 @@ void update_fire_panel() {
     lamp(kEng2Ovht, warn, g_eng_ovht_cond[1]);
     lamp(kFault, warn, !engine_detection(0) || !engine_detection(1) || fault_test);
     lamp(kLavatorySmoke,
-         g_circuit_breakers[256] && (elec_powered(kBrkLampsFeedA, kBusDc1Section763) ||
+         g_circuit_breakers[kBrkForwardPanelLamps] && (elec_powered(kBrkLampsFeedA, kBusDc1Section763) ||
                                      elec_powered(kBrkLampsFeedB, kBusDc2Section797)),
          false);
 }
 
 void update_fire_protection() {
-    const int loop_breaker[4] = {661, 660, 663, 662};
+    const int loop_breaker[4] = {kBrkCargoFwdLoopA, kBrkCargoFwdLoopB, kBrkCargoAftLoopA, kBrkCargoAftLoopB};
     const int loop_bus[4] = {kBusDc1Section722, kBusDc2Section838, kBusDc1Section722, kBusDc2Section838};
     for (int i = 0; i < 4; ++i) g_cargo_loop_fault[i] = !elec_powered(loop_breaker[i], loop_bus[i]);
-    g_cargo_squib_live[0] = elec_powered(642, kBusSwitchedHotBattery);
-    g_cargo_squib_live[1] = elec_powered(641, kBusSwitchedHotBattery);
+    g_cargo_squib_live[0] = elec_powered(kBrkCargoBottle1Squib, kBusSwitchedHotBattery);
+    g_cargo_squib_live[1] = elec_powered(kBrkCargoBottle2Squib, kBusSwitchedHotBattery);
     g_cargo_fire_fwd = g_fail_cargo_fire_fwd;
     g_cargo_fire_aft = g_fail_cargo_fire_aft;
     fire_protection_timers_step();

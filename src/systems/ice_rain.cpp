@@ -88,7 +88,7 @@ void update_ice_rain() {
     }
 
     bool wing_moved[2] = {false, false}, cowl_moved[2] = {false, false};
-    const bool panel = elec_powered(613, kBusDc1Section722);
+    const bool panel = elec_powered(kBrkAntiIceControl, kBusDc1Section722);
     g_wing_ai_interlock[0] = g_wing_ai_interlock[1] = 0;
     if (panel) {
         const uint8_t sov_fail[2] = {g_fail_wing_ai_sov_l_closed, g_fail_wing_ai_sov_r_closed};
@@ -98,22 +98,22 @@ void update_ice_rain() {
                 if (g_wing_ai_takeoff_latch)
                     g_wing_ai_interlock[w] = 1;
                 else
-                    target = (w == 1 || g_circuit_breakers[608]) && g_duct_pressurized[w] ? 100 : 0;
+                    target = (w == 1 || g_circuit_breakers[kBrkWingAntiIceValves]) && g_duct_pressurized[w] ? 100 : 0;
             }
-            if (g_circuit_breakers[608]) wing_moved[w] = travel(g_wing_ai_valve_pos[w], target);
+            if (g_circuit_breakers[kBrkWingAntiIceValves]) wing_moved[w] = travel(g_wing_ai_valve_pos[w], target);
         }
         const int32_t target = !g_fail_cowl_sov_1_closed && Eng_1_AntiIce_Switch_Status && g_duct_pressurized[0] ? 100 : 0;
-        if (g_circuit_breakers[614]) cowl_moved[0] = travel(g_eng_anti_ice_valve_pos[0], target);
+        if (g_circuit_breakers[kBrkCowlAntiIce1Valve]) cowl_moved[0] = travel(g_eng_anti_ice_valve_pos[0], target);
     }
-    if (elec_powered(461, kBusBatterySection885)) {
+    if (elec_powered(kBrkCowlAntiIce2Control, kBusBatterySection885)) {
         const int32_t target = !g_fail_cowl_sov_2_closed && Eng_2_AntiIce_Switch_Status && g_duct_pressurized[1] ? 100 : 0;
-        if (elec_powered(632, kBusDc2Section838)) cowl_moved[1] = travel(g_eng_anti_ice_valve_pos[1], target);
+        if (elec_powered(kBrkCowlAntiIce2Valve, kBusDc2Section838)) cowl_moved[1] = travel(g_eng_anti_ice_valve_pos[1], target);
     }
 
-    g_window_heat_power[0] = (g_circuit_breakers[429] || g_circuit_breakers[428]) && g_bus_powered[kBusXfer1Section792];
-    g_window_heat_power[1] = (g_circuit_breakers[416] || g_circuit_breakers[417]) && g_bus_powered[kBusXfer2Section867];
+    g_window_heat_power[0] = (g_circuit_breakers[kBrkWindowHeatLFwd] || g_circuit_breakers[kBrkWindowHeatRSide]) && g_bus_powered[kBusXfer1Section792];
+    g_window_heat_power[1] = (g_circuit_breakers[kBrkWindowHeatRFwd] || g_circuit_breakers[kBrkWindowHeatLSide]) && g_bus_powered[kBusXfer2Section867];
     const int group[4] = {1, 0, 1, 0};
-    const int breaker[4] = {417, 429, 416, 428};
+    const int breaker[4] = {kBrkWindowHeatLSide, kBrkWindowHeatLFwd, kBrkWindowHeatRFwd, kBrkWindowHeatRSide};
     const uint8_t fail[4] = {g_fail_window_heat_l_side, g_fail_window_heat_l_fwd, g_fail_window_heat_r_fwd,
                              g_fail_window_heat_r_side};
     for (int w = 0; w < 4; ++w)
@@ -121,28 +121,28 @@ void update_ice_rain() {
                               Window_Heat_Switch_Status[w];
 
     if (panel) {
-        g_eng_anti_ice_open[0] = g_circuit_breakers[614] && g_eng_anti_ice_valve_pos[0] >= 90;
-        g_wing_anti_ice_on = g_circuit_breakers[608] && (g_wing_ai_valve_pos[0] >= 90 || g_wing_ai_valve_pos[1] >= 90);
+        g_eng_anti_ice_open[0] = g_circuit_breakers[kBrkCowlAntiIce1Valve] && g_eng_anti_ice_valve_pos[0] >= 90;
+        g_wing_anti_ice_on = g_circuit_breakers[kBrkWingAntiIceValves] && (g_wing_ai_valve_pos[0] >= 90 || g_wing_ai_valve_pos[1] >= 90);
     }
-    g_eng_anti_ice_open[1] = elec_powered(461, kBusBatterySection885) && elec_powered(632, kBusDc2Section838) &&
+    g_eng_anti_ice_open[1] = elec_powered(kBrkCowlAntiIce2Control, kBusBatterySection885) && elec_powered(kBrkCowlAntiIce2Valve, kBusDc2Section838) &&
                              g_eng_anti_ice_valve_pos[1] >= 90;
 
     const bool pitot_ok = tok(kTokPitotFailure) == 0.0;
-    const int probe_breaker[8] = {645, 646, 647, 648, 666, 667, 668, 669};
+    const int probe_breaker[8] = {kBrkCaptPitotHeat, kBrkProbeHeatA2, kBrkProbeHeatA3, kBrkProbeHeatA4, kBrkProbeHeatB1, kBrkProbeHeatB2, kBrkProbeHeatB3, kBrkProbeHeatB4};
     bool heated[8];
     for (int p = 0; p < 8; ++p) {
         const int bus = p == 0 ? kBusAcStandby : p < 4 ? kBusXfer1Section792 : kBusXfer2Section866;
         g_probe_unheated[p] = !(elec_powered(probe_breaker[p], bus) && pitot_ok && !(p == 0 && g_fail_capt_pitot_heat));
         const bool side_a = p < 4;
         const uint8_t sw = side_a ? Probe_Heat_Switch_1_Status : Probe_Heat_Switch_2_Status;
-        const bool control = side_a ? elec_powered(671, kBusDcStandbySection881) : elec_powered(672, kBusDc2Section838);
+        const bool control = side_a ? elec_powered(kBrkProbeHeatAutoA, kBusDcStandbySection881) : elec_powered(kBrkProbeHeatAutoB, kBusDc2Section838);
         if (g_probe_unheated[p])
             heated[p] = false;
         else if (sw)
             heated[p] = true;
         else
             heated[p] = control && g_deu_ready[0] && running();
-        const bool sensing = side_a ? elec_powered(279, kBusDc1Section763) : elec_powered(277, kBusDc2Section838);
+        const bool sensing = side_a ? elec_powered(kBrkProbeSensingA, kBusDc1Section763) : elec_powered(kBrkProbeSensingB, kBusDc2Section838);
         g_probe_light[p] = lamp_level(sensing && light_supply(), !heated[p]);
     }
 
@@ -152,7 +152,7 @@ void update_ice_rain() {
     sync(heated[0] || heated[4] || heated[5], kTokPitotHeat, key_event::kPitotHeatSet);
 
     const uint8_t eng_sw[2] = {Eng_1_AntiIce_Switch_Status, Eng_2_AntiIce_Switch_Status};
-    const bool cowl_power[2] = {elec_powered(614, kBusDc1Section722), elec_powered(632, kBusDc2Section838)};
+    const bool cowl_power[2] = {elec_powered(kBrkCowlAntiIce1Valve, kBusDc1Section722), elec_powered(kBrkCowlAntiIce2Valve, kBusDc2Section838)};
     for (int e = 0; e < 2; ++e) {
         const bool valve_out = disagreement_out(g_cowl_valve_timer[e], g_eng_anti_ice_valve_pos[e], eng_sw[e], false, 108, 1.0);
         g_cowl_valve_light[e] = lamp_level(light_supply() && cowl_power[e], valve_out || cowl_moved[e]);

@@ -35,11 +35,11 @@ bool battery_bus(int breaker) { return elec_powered(breaker, kBusBatterySection8
 void deployment() {
     if (g_frame_count < 111) return;
     if (Oxygen_Switch_Status == 2) {
-        if (battery_bus(709)) g_passenger_oxygen_deployed = 1;
+        if (battery_bus(kBrkOxygenOnSwitch)) g_passenger_oxygen_deployed = 1;
         return;
     }
     if (tok(kTokOnGround) != 0.0) return;
-    const bool switches = battery_bus(710) && battery_bus(711);
+    const bool switches = battery_bus(kBrkOxygenPressureSwitch1) && battery_bus(kBrkOxygenPressureSwitch2);
     if ((switches && g_high_alt_landing_active && g_cabin_altitude > 16000.0) ||
         (!g_high_alt_landing_active && g_cabin_altitude > 14000.0))
         g_passenger_oxygen_deployed = 1;
@@ -116,7 +116,7 @@ void update_oxygen() {
     panel_aural_timers_step();
     deployment();
     if (g_passenger_oxygen_deployed && g_oxygen_pressure > 1.0) g_oxygen_pressure -= 0.04 * g_sim_rate;
-    if (battery_bus(708)) g_oxygen_pressure_shown = g_oxygen_pressure;
+    if (battery_bus(kBrkOxygenIndication)) g_oxygen_pressure_shown = g_oxygen_pressure;
     const double p = g_oxygen_pressure;
     crew_tests(p);
     const double level_before = g_crew_oxygen_flow_level;
@@ -128,7 +128,7 @@ void update_oxygen() {
         pos = pos < t ? std::min(pos + 0.15, t) : std::max(pos - 0.15, t);
         g_crew_test_prev[i] = g_crew_masks[i].test_pressed;
     }
-    const bool power = g_circuit_breakers[257] && (elec_powered(kBrkLampsFeedA, kBusDc1Section763) ||
+    const bool power = g_circuit_breakers[kBrkPassOxyLamp] && (elec_powered(kBrkLampsFeedA, kBusDc1Section763) ||
                                                    elec_powered(kBrkLampsFeedB, kBusDc2Section797));
     g_cond_pass_oxy = power && g_passenger_oxygen_deployed;
     g_lamp_pass_oxy = lamp_level(power, g_cond_pass_oxy || button_held(g_pass_oxy_light));

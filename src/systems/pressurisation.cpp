@@ -272,7 +272,7 @@ void lamp(uint8_t& out, uint8_t* cond, bool power, bool condition, int light) {
 void lamps() {
     const bool p = elec_powered(kBrkLampsFeedBattery, kBusBatterySection871) ||
                    elec_powered(kBrkLampsFeedA, kBusDc1Section763);
-    const bool p254 = p && g_circuit_breakers[254];
+    const bool p254 = p && g_circuit_breakers[kBrkAirLamps];
     const bool one_channel = g_press_auto_ch[0] != g_press_auto_ch[1];
     const uint8_t mode = Pressurization_Mode_Selector_Status;
     lamp(g_lamp_auto_fail, &g_cond_auto_fail, p254,
@@ -317,7 +317,7 @@ int round_half_away(int value, int step) {
 }  // namespace
 
 void format_altitude_windows() {
-    const bool power = g_circuit_breakers[253] && g_circuit_breakers[235] && g_circuit_breakers[234] &&
+    const bool power = g_circuit_breakers[kBrkAltWindows3] && g_circuit_breakers[kBrkAltWindows2] && g_circuit_breakers[kBrkAltWindows1] &&
                        g_bus_powered[kBusXfer2Section867];
     const bool blank = !power || (g_press_auto_ch[0] && !g_press_auto_ch[1]);
     if (power && Lights_Test_Status == 0) {
@@ -364,15 +364,15 @@ void update_equipment_cooling() {
     }
     const bool supply_altn = Equipment_COOLING_SUPPLY_Switch_Status != 0;
     const bool exhaust_altn = Equipment_COOLING_EXHAUST_Switch_Status != 0;
-    g_cooling_fan_on[0] = supply_altn ? elec_powered(328, kBusDc1Section722) && elec_powered(728, kBusXfer1)
-                                      : elec_powered(327, kBusDc2Section838) && elec_powered(848, kBusXfer2) &&
+    g_cooling_fan_on[0] = supply_altn ? elec_powered(kBrkCoolingSupplyAltn, kBusDc1Section722) && elec_powered(kBrkCoolingSupplyAltnAc, kBusXfer1)
+                                      : elec_powered(kBrkCoolingSupplyNorm, kBusDc2Section838) && elec_powered(kBrkCoolingSupplyNormAc, kBusXfer2) &&
                                             !g_fail_equip_cooling_supply;
-    g_cooling_fan_on[1] = exhaust_altn ? elec_powered(330, kBusDc2Section838) && elec_powered(850, kBusXfer2)
-                                       : elec_powered(329, kBusDcGndSvc) && elec_powered(776, kBusGndSvc1) &&
+    g_cooling_fan_on[1] = exhaust_altn ? elec_powered(kBrkCoolingExhaustAltn, kBusDc2Section838) && elec_powered(kBrkCoolingExhaustAltnAc, kBusXfer2)
+                                       : elec_powered(kBrkCoolingExhaustNorm, kBusDcGndSvc) && elec_powered(kBrkCoolingExhaustNormAc, kBusGndSvc1) &&
                                              !g_fail_equip_cooling_exhaust;
-    g_cooling_sensor_power[0] = elec_powered(624, kBusDc2Section838);
-    g_cooling_sensor_power[1] = elec_powered(625, kBusDc1Section722);
-    const bool power = g_circuit_breakers[256] && (elec_powered(kBrkLampsFeedA, kBusDc1Section763) ||
+    g_cooling_sensor_power[0] = elec_powered(kBrkCoolingSupplySensor, kBusDc2Section838);
+    g_cooling_sensor_power[1] = elec_powered(kBrkCoolingExhaustSensor, kBusDc1Section722);
+    const bool power = g_circuit_breakers[kBrkForwardPanelLamps] && (elec_powered(kBrkLampsFeedA, kBusDc1Section763) ||
                                                    elec_powered(kBrkLampsFeedB, kBusDc2Section797));
     for (int i = 0; i < 2; ++i)
         lamp(g_lamp_cooling_off[i], &g_cond_cooling_off[i], power,
