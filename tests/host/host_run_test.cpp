@@ -158,6 +158,47 @@ TEST_F(HostRunTest, AScenarioGearPositionReachesTheGearStep) {
     EXPECT_EQ(sdk.substr(3173, 3), std::string("\x00\x02\x02", 3));   // the second system's left green
 }
 
+// The APU started on the simulator's unlimited fuel shows FAULT while it spools below 30 % and runs on, and
+// the fire test lights the fire panel.
+TEST_F(HostRunTest, ApuStartAndFireTestReachTheSdkBlock) {
+    const std::string dump = (tmp / "sdk.bin").string();
+    const std::string scenario = "at 0 token 60 1.0\n"
+                                 "at 0 simvar \"UNLIMITED FUEL\" bool 1\n"
+                                 "at 20 send 725 1 2 0\n"
+                                 "at 300 send 746 1 2 0\n";
+    ASSERT_EQ(run(scenario, 305, "--companion --dump-sdk '" + dump + "'"), 0);
+    std::string log = read_file(tmp / "sim.log");
+    EXPECT_NE(log.find("frame 20: key 66704 0"), std::string::npos);
+    EXPECT_EQ(count_of(log, "key 66705"), 0u) << "the unlimited fuel keeps it running";
+    std::string sdk = read_file(dump);
+    ASSERT_GE(sdk.size(), 725u);
+    EXPECT_EQ(sdk.substr(700, 4), std::string("\x00\x00\x02\x00", 4));   // FAULT of DOOR, LOW OIL, FAULT, OVER SPEED
+    EXPECT_EQ(static_cast<uint8_t>(sdk[705]) % 3, 2);                          // the APU fire switch lit
+    EXPECT_EQ(static_cast<uint8_t>(sdk[706]) % 3, 2);                          // both engine fire switches
+    EXPECT_EQ(static_cast<uint8_t>(sdk[707]) % 3, 2);
+    EXPECT_EQ(sdk[712], 2) << "WHEEL WELL";
+    EXPECT_EQ(sdk[715], 2) << "ENG 1 OVERHEAT";
+    EXPECT_EQ(sdk[716], 2) << "ENG 2 OVERHEAT";
+    EXPECT_EQ(sdk[713], 0) << "no FAULT";
+}
+
+// The simulator reports engine 2 on fire: the pulled handle rotated left fires the left bottle, the
+// extinguisher event puts the simulator's fire out, and the handle's light goes dark.
+TEST_F(HostRunTest, ExtinguisherPutsOutTheSimulatorsEngineFire) {
+    const std::string dump = (tmp / "sdk.bin").string();
+    const std::string scenario = "at 0 token 60 1.0\n"
+                                 "at 0 token 888 1\n"
+                                 "at 30 send 755 1 0 0\n"
+                                 "at 40 send 756 1 0 0\n";
+    ASSERT_EQ(run(scenario, 240, "--companion --dump-sdk '" + dump + "'"), 0);
+    std::string log = read_file(tmp / "sim.log");
+    EXPECT_EQ(count_of(log, "key 66708 12"), 1u);
+    EXPECT_EQ(count_of(log, "key 66708"), 1u);
+    std::string sdk = read_file(dump);
+    ASSERT_GE(sdk.size(), 725u);
+    EXPECT_EQ(static_cast<uint8_t>(sdk[707]), 6) << "rotated left, dark";
+}
+
 TEST_F(HostRunTest, AnUnwritableTraceIsRefused) {
     EXPECT_NE(run("at 0 token 60 1.0\n", 5, "--trace /nonexistent/dir/trace.csv"), 0);
 }
