@@ -153,6 +153,8 @@ void run_step() {
 }
 
 void egt_step() {
+    // A temperature the simulator cannot give would stay in the EGT for good.
+    if (!std::isfinite(g_tok_oat.value.n)) return;
     const double t = std::clamp(g_tok_oat.value.n, -17.0, 39.0);
     const double a = (t + 17.0) * 0.03125, b = (t - 15.0) / 24.0;
     const bool cold = t < 15.0;
@@ -203,8 +205,10 @@ void egt_step() {
 
 void fuel_step() {
     if (g_apu_state == 0 || g_sim_paused || g_slew_active || g_sim_stalled) return;
-    if (static_cast<int64_t>(g_tok_tick18.value.n) % 18 != 1) return;
+    const double tick = g_tok_tick18.value.n;
+    if (!std::isfinite(tick) || std::fmod(tick, 18.0) != 1.0) return;
     const double r = g_sim_rate;
+    if (!std::isfinite(g_tok_altitude.value.n) || !std::isfinite(r)) return;
     const double burn = apu_fuel_burn_kg(g_tok_altitude.value.n, g_apu_load_egt, r);
     const int tank = apu_source_tank(ApuFeed{});
     if (tank < 0) {

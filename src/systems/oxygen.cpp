@@ -115,7 +115,8 @@ void flow_sound(double level_before) {
 void update_oxygen() {
     panel_aural_timers_step();
     deployment();
-    if (g_passenger_oxygen_deployed && g_oxygen_pressure > 1.0) g_oxygen_pressure -= 0.04 * g_sim_rate;
+    if (g_passenger_oxygen_deployed && g_oxygen_pressure > 1.0 && std::isfinite(g_sim_rate))
+        g_oxygen_pressure -= 0.04 * g_sim_rate;
     if (battery_bus(kBrkOxygenIndication)) g_oxygen_pressure_shown = g_oxygen_pressure;
     const double p = g_oxygen_pressure;
     crew_tests(p);

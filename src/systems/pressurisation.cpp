@@ -214,6 +214,8 @@ void schedule() {
 void cabin_rate() {
     if (g_sim_paused || g_slew_active) return;
     const double h = aircraft_altitude();
+    // An altitude or rate the simulator cannot give would stay in the cabin for good.
+    if (!std::isfinite(h) || !std::isfinite(g_sim_rate)) return;
     const bool packs = g_pack_on[0] || g_pack_on[1];
     double& valve = g_outflow_valve;
     if (!doors_closed()) {
@@ -348,7 +350,7 @@ void update_pressurisation() {
     cabin_rate();
     if (elec_powered(kBrkPressurisation1, kBusDc1Section763) || elec_powered(kBrkPressurisation2, kBusDc2Section797))
         g_outflow_indicator = 100.0 * g_outflow_valve;
-    if (!g_sim_paused && !g_slew_active)
+    if (!g_sim_paused && !g_slew_active && std::isfinite(aircraft_altitude()))
         g_cabin_diff = std::clamp(psi_at(g_cabin_altitude) - psi_at(aircraft_altitude()), 0.0, 10.0);
     lamps();
 }

@@ -1,5 +1,8 @@
 #include "systems/apu.h"
 
+#include <cmath>
+#include <limits>
+
 #include "air_systems_fixture.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "sim/key_event_ids.h"
@@ -122,6 +125,21 @@ TEST_F(Apu, SourceTankTable) {
         g_fuel_tank_levels[1] = c.left_level;
         EXPECT_EQ(apu_source_tank(c.feed), c.tank);
     }
+}
+
+TEST_F(Apu, NonFiniteSimulatorValuesDoNotStayInTheEgtOrTheCounter) {
+    g_apu_state = 2;
+    g_apu_n = 99.9;
+    g_apu_egt_peak_armed = 0;
+    set_token(kTokOutsideAirTemp, std::nan(""));
+    g_tok_altitude.value.n = std::numeric_limits<double>::infinity();
+    run(update_apu, 36);
+    set_token(kTokOutsideAirTemp, 15.0);
+    g_tok_altitude.value.n = 0.0;
+    run(update_apu, 36);
+    EXPECT_TRUE(std::isfinite(g_apu_egt));
+    EXPECT_TRUE(std::isfinite(g_apu_fuel_used));
+    EXPECT_GT(g_apu_fuel_used, 0.0);
 }
 
 TEST_F(Apu, SimulatorApuFollowsTheState) {

@@ -1,5 +1,7 @@
 #include "systems/pressurisation.h"
 
+#include <cmath>
+
 #include "air_systems_fixture.h"
 #include "controls/systems_panels/air_systems_panel.h"
 #include "controls/systems_panels/lights_panel.h"
@@ -78,6 +80,18 @@ TEST_F(Pressurisation, AutoFailLightsWithAChannelLost) {
     EXPECT_EQ(g_lamp_auto_fail, 2);
     EXPECT_EQ(g_lamp_altn, 2) << "one channel left";
     g_fail_press_auto_ch1 = 0;
+}
+
+TEST_F(Pressurisation, ANonFiniteAltitudeLeavesTheCabinAsItWas) {
+    run(update_pressurisation, 5);
+    const double cabin = g_cabin_altitude;
+    g_tok_altitude.value.n = std::nan("");
+    run(update_pressurisation, 5);
+    EXPECT_DOUBLE_EQ(g_cabin_altitude, cabin);
+    g_tok_altitude.value.n = 5000.0;
+    run(update_pressurisation, 5);
+    EXPECT_TRUE(std::isfinite(g_cabin_altitude));
+    EXPECT_TRUE(std::isfinite(g_cabin_diff));
 }
 
 }  // namespace
