@@ -18,6 +18,8 @@ struct FlightPlanLeg {
     uint8_t passed;
     double lat, lon;           // -200 not set
     double off_lat, off_lon;   // lateral-offset position
+    int32_t type;              // 2 airway: without a name, a leg the LEGS pages do not list
+    char name[20];             // fix ident
 };
 
 extern int32_t g_active_route;   // 0 none, 1 RTE 1, 2 RTE 2
