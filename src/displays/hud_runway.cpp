@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kOutlineLengthFt = 8000.0;
 constexpr double kOutlineLengthNm = 1.3166306695464363;   // 8000 ft
-constexpr double kFeetPerNmHud = 1852.0 / 0.3048;
+constexpr double kFeetPerNmExact = 1852.0 / 0.3048;   // international feet, not the rounded table value
 
 LatLon threshold() { return LatLon{g_hgs.rwy_lat, g_hgs.rwy_lon}; }
 LatLon aircraft() { return LatLon{g_hgs.aircraft_lat, g_hgs.aircraft_lon}; }
@@ -30,8 +30,8 @@ int32_t hud_runway_outline_start() {
     bool threshold_ahead = ahead(gc_initial_course(&a, &t), h);
     bool far_ahead = ahead(gc_initial_course(&a, &far_end), h);
     if (threshold_ahead && far_ahead) g_hud_runway_start_ft = 10.0;
-    else if (far_ahead) g_hud_runway_start_ft = gc_along_track(&t, &far_end, &a) * kFeetPerNmHud + 100.0;
-    else g_hud_runway_start_ft = gc_distance_nm(&t, &far_end) * kFeetPerNmHud;
+    else if (far_ahead) g_hud_runway_start_ft = gc_along_track(&t, &far_end, &a) * kFeetPerNmExact + 100.0;
+    else g_hud_runway_start_ft = gc_distance_nm(&t, &far_end) * kFeetPerNmExact;
     return 0;
 }
 

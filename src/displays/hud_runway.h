@@ -7,7 +7,7 @@
 // Feet beyond the threshold at which the outline begins.
 extern double g_hud_runway_start_ft;
 
-// Always 0: the outline is always drawn from here on.
+// Returns 0: the HUD then always goes on with the points and their projection.
 int32_t hud_runway_outline_start();
 // The eight points into g_hud_runway_points, the eye and angles into g_hud_view; returns 1.
 int32_t hud_runway_outline_points();
