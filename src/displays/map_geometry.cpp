@@ -54,8 +54,6 @@ Layout side_layout(int32_t side, int32_t format, bool pfd_map) {
     return layout(efis_nd_mode(side), format, efis_nd_centred(side), efis_nd_vsd(side), pfd_map);
 }
 
-LatLon aircraft_position() { return LatLon{g_position[0], g_position[1]}; }
-
 // Distance and bearing (true, or magnetic with the variation at the reference) of the point from the
 // reference; both 0 when either is invalid, so the point lands on the centre.
 void polar(const LatLon& from, const LatLon& to, double* distance, double* bearing) {
@@ -137,7 +135,7 @@ double nd_range_nm(int32_t side, int32_t plan_half, int32_t pfd_map) {
 MapPoint nd_project_position(int32_t unit, int32_t side, int32_t half, int32_t format, LatLon position) {
     bool pfd_map = pfd_map_flag(unit);
     double distance, bearing;
-    polar(aircraft_position(), position, &distance, &bearing);
+    polar(g_position, position, &distance, &bearing);
     if (efis_nd_mode(side) != kModePlan || pfd_map) bearing -= g_map_heading[side == 1 ? 1 : 0];
     return place(unit_x_offset(unit, half, format, pfd_map), side_layout(side, format, pfd_map),
                  nd_range_nm(side, 0, pfd_map), distance, bearing);
@@ -146,7 +144,7 @@ MapPoint nd_project_position(int32_t unit, int32_t side, int32_t half, int32_t f
 MapPoint nd_project_position_plan(int32_t unit, int32_t side, int32_t half, int32_t format, LatLon position) {
     bool pfd_map = pfd_map_flag(unit);
     bool plan = efis_nd_mode(side) == kModePlan;
-    LatLon reference = aircraft_position();
+    LatLon reference = g_position;
     if (plan && !pfd_map) {
         if (const FlightPlanLeg* leg = plan_centre_leg(side)) reference = LatLon{leg->lat, leg->lon};
     }

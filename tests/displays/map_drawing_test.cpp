@@ -22,8 +22,7 @@ uint32_t argb(const Rgb& c) { return 0xFF000000u | uint32_t(c.r) << 16 | uint32_
 
 TEST(MapDrawing, RouteClippedToTheFrame) {
     const Rgb* palette = g_display_units[2].palette;
-    g_position[0] = 47.45;
-    g_position[1] = -122.30;
+    g_position = LatLon{47.45, -122.30};
     g_map_heading[1] = 20.0;
     g_efis_nd_mode[1] = 2;
     EFIS_2_ND_Range = 4;   // 10 NM, expanded, full width (format 4)

@@ -20,8 +20,7 @@ constexpr LatLon kAircraft{47.45, -122.30};
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 void place_aircraft(LatLon p, double map_heading) {
-    g_position[0] = p.lat;
-    g_position[1] = p.lon;
+    g_position = p;
     g_map_heading[0] = map_heading;
 }
 
