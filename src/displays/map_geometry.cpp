@@ -22,8 +22,6 @@ constexpr int32_t kModeApp = 0, kModeVor = 1, kModeMap = 2, kModePlan = 3;
 constexpr int32_t kHalfWidthNd = 5;
 constexpr double kFullRange[kNdRangeIndexMax + 1] = {0.5, 1, 2, 5, 10, 20, 40, 80, 160, 320, 640};
 constexpr double kHalfRange[kNdRangeIndexMax + 1] = {0.25, 0.5, 1, 2, 5, 10, 20, 40, 80, 160, 320};
-// Route lists: RTE 1, RTE 2, RTE 1 MOD, RTE 2 MOD.
-constexpr int kRte1List = 0, kRte2List = 1, kRte1ModList = 2, kRte2ModList = 3;
 constexpr double kMargin = 50.0;
 
 struct Layout {
@@ -70,7 +68,7 @@ MapPoint place(double x_offset, const Layout& l, double range, double distance, 
 }
 
 // A leg the LEGS pages do not list: an airway leg without a name.
-bool hidden_leg(const FlightPlanLeg* leg) { return leg->type == 2 && leg->name[0] == '\0'; }
+bool hidden_leg(const FlightPlanLeg* leg) { return leg->type == kLegAirway && leg->name[0] == '\0'; }
 
 const FlightPlanLeg* skip_hidden(const FlightPlanLeg* leg) {
     while (leg && hidden_leg(leg)) leg = leg->next;
@@ -80,8 +78,7 @@ const FlightPlanLeg* skip_hidden(const FlightPlanLeg* leg) {
 // The leg the PLAN map centres on, or null when the walk runs out of legs.
 const FlightPlanLeg* plan_centre_leg(int32_t side) {
     int32_t cdu = side == 1 ? 1 : 0;
-    int list = g_rte_shows_rte1[cdu] ? (g_rte1_mod_pending ? kRte1ModList : kRte1List)
-                                     : (g_rte2_mod_pending ? kRte2ModList : kRte2List);
+    int list = g_rte_shows_rte1[cdu] ? (g_rte1_mod_pending ? kRte1Mod : kRte1) : (g_rte2_mod_pending ? kRte2Mod : kRte2);
     const FlightPlanLeg* leg = skip_hidden(g_route_heads[list]);
     int64_t steps = int64_t{g_plan_step[cdu]} + 4 * (int64_t{g_legs_page[cdu]} - 1);
     for (int64_t i = 0; i < steps && leg; ++i) leg = skip_hidden(leg->next);

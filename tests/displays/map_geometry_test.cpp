@@ -150,13 +150,13 @@ TEST_F(MapGeometry, PlanCentresOnTheStepWaypointSkippingUnnamedAirwayLegs) {
     const LatLon at[6] = {{0, 0}, {47.0, -122.0}, {0, 0}, {47.5, -121.5}, {48.0, -121.0}, {0, 0}};
     const char* names[6] = {"", "ALPHA", "", "BRAVO", "CHARL", ""};
     for (int i = 0; i < 6; ++i) {
-        legs[i].type = names[i][0] ? 3 : 2;
+        legs[i].type = names[i][0] ? kLegFix : kLegAirway;
         std::strcpy(legs[i].name, names[i]);
         legs[i].lat = at[i].lat;
         legs[i].lon = at[i].lon;
         legs[i].next = i < 5 ? &legs[i + 1] : nullptr;
     }
-    g_route_heads[0] = &legs[0];
+    g_route_heads[kRte1] = &legs[0];
     g_legs_page[0] = 1;
     g_plan_step[0] = 1;   // ALPHA, then one step: BRAVO (the unnamed airway leg between is not counted)
     LatLon north_of_bravo = ahead(at[3], 0.0, 5.0);
@@ -168,10 +168,10 @@ TEST_F(MapGeometry, PlanCentresOnTheStepWaypointSkippingUnnamedAirwayLegs) {
     expect_point(nd_project_position_plan(0, 0, 0, 5, ahead(kAircraft, 0.0, 5.0)), 175, 253 - 143);
     // The modification copy is shown while it is pending.
     FlightPlanLeg mod{};
-    mod.type = 3;
+    mod.type = kLegFix;
     mod.lat = at[1].lat;
     mod.lon = at[1].lon;
-    g_route_heads[2] = &mod;
+    g_route_heads[kRte1Mod] = &mod;
     g_rte1_mod_pending = 1;
     g_legs_page[0] = 1;
     g_plan_step[0] = 0;
