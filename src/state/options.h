@@ -46,6 +46,7 @@ struct Options {
     double FOSeatForwardPos;
     uint8_t IceDetectorSystem;      // the ICE DETECTOR light exists
     uint8_t DU_RealStart;           // the display electronics take 1350 updates to start
+    uint8_t OATstyle;               // 1: the probe heat switches act as OFF/ON, without AUTO
 };
 
 extern Options g_options;

@@ -10,6 +10,7 @@
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
+#include "state/options.h"
 #include "systems/air_conditioning.h"
 #include "systems/air_ground.h"
 #include "systems/engines.h"
@@ -141,7 +142,7 @@ void update_ice_rain() {
         else if (sw)
             heated[p] = true;
         else
-            heated[p] = control && g_deu_ready[0] && running();
+            heated[p] = g_options.OATstyle != 1 && control && g_deu_ready[0] && running();
         const bool sensing = side_a ? elec_powered(kBrkProbeSensingA, kBusDc1Section763) : elec_powered(kBrkProbeSensingB, kBusDc2Section838);
         g_probe_light[p] = lamp_level(sensing && light_supply(), !heated[p]);
     }

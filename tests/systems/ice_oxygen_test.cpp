@@ -95,6 +95,19 @@ TEST_F(Ice, AutoProbeLightsGoOutWhenAnEngineRuns) {
     EXPECT_EQ(sent(key_event::kPitotHeatSet).back(), 1u);
 }
 
+TEST_F(Ice, WithTheOffOnStyleTheSwitchAtAutoIsOff) {
+    Probe_Heat_Switch_1_Status = Probe_Heat_Switch_2_Status = 0;
+    g_deu_ready[0] = 1;
+    g_options.OATstyle = 1;
+    set_token(kTokEngine1Running, 1.0);
+    run(update_ice_rain, 1);
+    EXPECT_EQ(g_probe_light[0], 2);
+    Probe_Heat_Switch_1_Status = 1;
+    run(update_ice_rain, 1);
+    EXPECT_EQ(g_probe_light[0], 0);
+    g_options.OATstyle = 0;
+}
+
 class Oxygen : public AirSystems {
 protected:
     void SetUp() override {
