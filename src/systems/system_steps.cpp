@@ -72,10 +72,10 @@ void update_fire_panel() { fire_panel_timers_step(); }
 void engine_start_seed(int engine, bool running) {
     if (engine < 0 || engine > 1) return;
     if (running) {
-        g_engine_start_sequence[engine] = 121;
+        g_start_progress[engine] = 121;
         return;
     }
-    g_engine_start_sequence[engine] = 0;
+    g_start_progress[engine] = 0;
     for (int32_t& v : g_engine_start_indication[engine]) v = 0;
 }
 

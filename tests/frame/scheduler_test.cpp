@@ -205,20 +205,20 @@ TEST_F(SchedulerTest, ColdAndDarkWithGroundPowerRequestsTheCart) {
 
 TEST_F(SchedulerTest, AirGroundCountersAndEngineSeedingAfterFrameFifteen) {
     g_on_ground[0] = 1;
-    g_engine_start_sequence[0] = g_engine_start_sequence[1] = 55;
+    g_start_progress[0] = g_start_progress[1] = 55;
     sim.tokens[166] = 1.0;   // engine 2 running
     update(system, 15);
     EXPECT_EQ(g_ground_frames[0], 0);
-    EXPECT_EQ(g_engine_start_sequence[0], 55);
+    EXPECT_EQ(g_start_progress[0], 55);
     update(system, 4);
     EXPECT_EQ(g_ground_frames[0], 4);
     EXPECT_EQ(g_air_frames[1], 4);
-    EXPECT_EQ(g_engine_start_sequence[0], 0);
-    EXPECT_EQ(g_engine_start_sequence[1], 121);
+    EXPECT_EQ(g_start_progress[0], 0);
+    EXPECT_EQ(g_start_progress[1], 121);
     // Seeding happens once per process.
-    g_engine_start_sequence[1] = 7;
+    g_start_progress[1] = 7;
     update(system);
-    EXPECT_EQ(g_engine_start_sequence[1], 7);
+    EXPECT_EQ(g_start_progress[1], 7);
 }
 
 TEST_F(SchedulerTest, TouchdownLatchSetsOnAFastTouchdownAndClearsAfterClimbingAway) {
