@@ -28,9 +28,6 @@ void update_pressurisation() { pressurisation_panel_step(); }
 void update_equipment_cooling() { equipment_cooling_panel_step(); }
 void update_fuel_system() { fuel_system_panel_timers_step(); }
 void update_fuel_tanks() { fuel_tanks_panel_timers_step(); }
-void update_engine_start() { engine_start_panel_timers_step(); }
-void update_engine_thrust() { engine_thrust_panel_timers_step(); }
-void update_engine_state() { engine_state_panel_timers_step(); }
 void update_apu() { apu_panel_timers_step(); }
 void update_hydraulics() { hydraulics_panel_timers_step(); }
 void update_gear_and_brake_temps() { gear_panel_timers_step(); }

@@ -33,3 +33,4 @@ double g_tod_lat = -200.0, g_tod_lon = -200.0;
 double g_tod_distance;
 uint8_t g_descend_now;
 int32_t g_descent_timer = -1;
+FmcN1Values g_fmc_n1_values[2] = {{104.0, 100.0, 101.0, 102.0, 0.0}, {104.0, 100.0, 101.0, 102.0, 0.0}};

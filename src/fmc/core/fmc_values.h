@@ -40,3 +40,13 @@ extern double g_tod_lat, g_tod_lon;    // top of descent; -200 not set
 extern double g_tod_distance;          // NM ahead
 extern uint8_t g_descend_now;
 extern int32_t g_descent_timer;        // 270 from a descend-now
+
+// The N1 limits the FMC computes each update, per engine (percent; 0 or less not set); engine 2 has one more.
+struct FmcN1Values {
+    double selected;
+    double cruise;
+    double con_ga;
+    double climb;
+    double further;
+};
+extern FmcN1Values g_fmc_n1_values[2];
