@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/autoflight_modes.h"
 #include "base/countdown.h"
 #include "base/units.h"
 #include "controls/systems_panels/engine_apu_panel.h"
@@ -459,4 +460,126 @@ void update_engine_state() {
         const bool run_power = e == 0 ? powered(kBrkEngine1RunSignal, kBusDc1) : powered(kBrkEngine2Control, kBusDc2);
         g_eng_run_signal[e] = run_power && running(e) && deu_available() && lever_idle(e) && fire_stowed(e);
     }
+}
+
+namespace {
+
+void count_unless_paused(int32_t& timer) {
+    if (!paused_or_slewing()) countdown_step(timer);
+}
+
+// An alert follows its latch; the latch's rise starts the alert's display delay.
+void raise(uint8_t& latch, uint8_t& alert, bool on, bool delay_on_rise, int32_t& delay) {
+    if (on && !latch && delay_on_rise) delay = 180;
+    latch = on;
+    alert = on;
+}
+
+void takeoff_landing_inhibit() {
+    if (g_frame_count == 10) g_to_ldg_airborne = tok(kTokOnGround) == 0.0;
+    count_unless_paused(g_to_ldg_timer);
+    const bool air = tok(kTokOnGround) == 0.0;
+    const double radio = g_tok_radio_altitude.value.n, cas = g_tok_cas.value.n;
+    if (!g_to_ldg_airborne) {
+        if (!g_to_ldg_inhibit) {
+            if (air) {
+                g_to_ldg_airborne = 1;
+            } else if (cas > 80.0) {
+                g_to_ldg_inhibit = 1;
+                g_to_ldg_timer = 540;
+            }
+        } else if (!(g_to_ldg_timer > 0 && radio <= 400.0 && cas >= 60.0)) {
+            g_to_ldg_inhibit = 0;
+        }
+    } else if (!g_to_ldg_inhibit) {
+        if (air && radio < 200.0) g_to_ldg_inhibit = 1;
+    } else if (air) {
+        g_to_ldg_timer = 540;
+        if (radio > 400.0) g_to_ldg_inhibit = 0;
+    } else if (g_to_ldg_timer < 1) {
+        g_to_ldg_airborne = 0;
+        g_to_ldg_inhibit = 0;
+    } else if (radio > 400.0) {
+        g_to_ldg_inhibit = 0;
+    }
+    if (g_to_ldg_inhibit) g_eng_alert_delay[0] = g_eng_alert_delay[1] = -1;
+}
+
+}  // namespace
+
+void update_engine_indication_timers() {
+    const double h = g_tok_altitude.value.n, v = g_tok_cas.value.n, t = g_tok_oat.value.n;
+    const double p = tok(kTokStaticPressure);
+    for (int e = 0; e < 2; ++e) {
+        int32_t& inhibit = g_egt_color_inhibit[e];
+        if (g_at_mode == kAtToga) {
+            if (inhibit < -99) inhibit = 5400;
+        } else {
+            inhibit = -100;
+        }
+        if (!running(e) || g_flight_phase >= 2)
+            inhibit = -100;
+        else if (inhibit >= 0)
+            inhibit -= static_cast<int32_t>(g_sim_rate);
+
+        if (!g_eec_powered[e]) {
+            g_eec_delay_36[e] = 36;
+            g_eec_delay_54[e] = 54;
+            g_eec_delay_72[e] = 72;
+            g_eng_run_delay[e] = 900;
+        } else {
+            countdown_step(g_eec_delay_36[e]);
+            countdown_step(g_eec_delay_54[e]);
+            countdown_step(g_eec_delay_72[e]);
+            if (!running(e))
+                g_eng_run_delay[e] = 900;
+            else
+                countdown_step(g_eng_run_delay[e]);
+        }
+
+        const TokenVar* throttle = token_record(kThrottleToken[e]);
+        const double commanded_n2 = engine_n1_from_lever_shaped(throttle->previous.n, h, v, p, t, weight_lb());
+        if (!g_eec_powered[e]) {
+            g_eng_stabilising[e] = 0;
+            g_eng_stable_timer[e] = 216;
+        } else if (!g_eng_stabilising[e]) {
+            if (!running(e)) {
+                g_eng_stabilising[e] = 1;
+                g_eng_stable_timer[e] = 216;
+            }
+        } else if (!running(e) || std::fabs(tok(kN2Token[e]) - commanded_n2) > 1.0) {
+            g_eng_stable_timer[e] = 216;
+        } else if (--g_eng_stable_timer[e] <= 0) {
+            g_eng_stabilising[e] = 0;
+        }
+    }
+    takeoff_landing_inhibit();
+    for (int e = 0; e < 2; ++e) {
+        if (!g_latch_start_valve[e] && !g_latch_oil_bypass[e] && !g_latch_low_oil[e] && !g_latch_eng_response[e])
+            g_eng_alert_delay[e] = -1;
+        else
+            count_unless_paused(g_eng_alert_delay[e]);
+
+        raise(g_latch_start_valve[e], g_alert_start_valve[e], g_start_valve_open[e], !g_start_valve_cmd[e],
+              g_eng_alert_delay[e]);
+        raise(g_latch_oil_bypass[e], g_alert_oil_bypass[e], g_oil_filter_bypass[e], true, g_eng_alert_delay[e]);
+        const double oil_psi = tok(e == 0 ? kTokEngine1OilPressure : kTokEngine2OilPressure) / 144.0;
+        raise(g_latch_low_oil[e], g_alert_low_oil[e], oil_psi <= 10.0, running(e), g_eng_alert_delay[e]);
+
+        const TokenVar* n1 = token_record(kN1Token[e]);
+        const TokenVar* throttle = token_record(kThrottleToken[e]);
+        const double c = engine_n1_from_lever(throttle->previous.n, h, v, p, 1, t, 1, weight_lb());
+        const double r = n1->value.n - n1->previous.n;
+        const bool following = !running(e) || std::fabs(n1->value.n - c) < 2.0 || (n1->value.n < c && r > 0.01) ||
+                               (n1->value.n > c && r < -0.01) || throttle->value.n < 0.0 || g_lightoff_window[e] > 0;
+        if (following) {
+            g_eng_response_timer[e] = 180;
+            g_latch_eng_response[e] = g_alert_eng_response[e] = 0;
+        } else {
+            count_unless_paused(g_eng_response_timer[e]);
+            if (g_eng_response_timer[e] < 0) raise(g_latch_eng_response[e], g_alert_eng_response[e], true, true,
+                                                   g_eng_alert_delay[e]);
+        }
+    }
+    if (!g_deu_ready[0] && !g_deu_ready[1]) g_engine_exceedance_recorded = 1;
 }

@@ -63,7 +63,6 @@ void update_transponder_tcas() { transponder_panel_step(); }
 void update_panel_aural_timers() { panel_aural_timers_step(); }
 void update_nav_autotune() {}
 void update_nd_nearby_airports() { efis_nd_mode_timers(); }
-void update_engine_indication_timers() {}
 void update_fire_panel() { fire_panel_timers_step(); }
 
 void engine_start_seed(int engine, bool running) {

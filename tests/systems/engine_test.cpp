@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "autoflight/autoflight.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "fmc/core/fmc_values.h"
 #include "frame/gauge_table.h"
@@ -266,6 +267,49 @@ TEST_F(EngineTest, GroundStartN1MovesAtMostATenthAnUpdate) {
         engine_start_indication(0);
         ASSERT_LE(std::fabs(n1->value.n - before), 0.1 + 1e-9) << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineTest, EgtColourInhibitRunsOnlyInTogaDuringTakeoff) {
+    set_token(kTokEngine1Running, 1.0);
+    g_flight_phase = 1;
+    g_at_mode = 6;
+    update_engine_indication_timers();
+    EXPECT_EQ(g_egt_color_inhibit[0], 5399);
+    g_sim_rate = 4.0;
+    update_engine_indication_timers();
+    EXPECT_EQ(g_egt_color_inhibit[0], 5395);
+    g_at_mode = 5;
+    update_engine_indication_timers();
+    EXPECT_EQ(g_egt_color_inhibit[0], -100);
+}
+
+TEST_F(EngineTest, StartValveAlertDelayOnlyWhenUncommanded) {
+    g_start_valve_open[0] = 1;
+    g_start_valve_cmd[0] = 1;
+    update_engine_indication_timers();
+    EXPECT_EQ(g_alert_start_valve[0], 1);
+    EXPECT_EQ(g_eng_alert_delay[0], -1);
+    g_start_valve_open[1] = 1;
+    update_engine_indication_timers();
+    EXPECT_EQ(g_eng_alert_delay[1], 180);
+    g_start_valve_open[0] = 0;
+    update_engine_indication_timers();
+    EXPECT_EQ(g_alert_start_valve[0], 0);
+}
+
+TEST_F(EngineTest, ReverseThrottleNeverRaisesTheResponseAlert) {
+    set_token(kTokEngine1Running, 1.0);
+    set_token_pair(kTokThrottle1, -0.4, -0.4);
+    set_token_pair(kTokEngine1N1, 80.0, 80.0);
+    for (int i = 0; i < 400; ++i) update_engine_indication_timers();
+    EXPECT_EQ(g_alert_eng_response[0], 0);
+    set_token_pair(kTokThrottle1, 0.0, 0.0);   // idle commanded, N1 stuck high
+    for (int i = 0; i < 182; ++i) update_engine_indication_timers();
+    EXPECT_EQ(g_alert_eng_response[0], 1);
 }
 
 }  // namespace
