@@ -12,17 +12,12 @@
 #include "sim/sim_mirror.h"
 #include "systems/electrical.h"
 #include "systems/engine_start_tables.h"
+#include "systems/engine_tokens.h"
 #include "systems/engines.h"
 #include "systems/fuel.h"
 
 namespace {
 
-constexpr int32_t kN1Token[2] = {kTokEngine1N1, kTokEngine2N1};
-constexpr int32_t kN2Token[2] = {kTokEngine1N2, kTokEngine2N2};
-constexpr int32_t kEgtToken[2] = {kTokEngine1Egt, kTokEngine2Egt};
-constexpr int32_t kFuelFlowToken[2] = {kTokEngine1FuelFlow, kTokEngine2FuelFlow};
-constexpr int32_t kRunningToken[2] = {kTokEngine1Running, kTokEngine2Running};
-constexpr int32_t kStarterToken[2] = {kTokEngine1Starter, kTokEngine2Starter};
 
 bool valid(int32_t engine) { return static_cast<uint32_t>(engine) <= 1; }
 bool powered(int breaker, int bus) { return g_circuit_breakers[breaker] && g_bus_powered[bus]; }

@@ -21,6 +21,7 @@
 #include "systems/air_ground.h"
 #include "systems/electrical.h"
 #include "systems/engine_start_tables.h"
+#include "systems/engine_tokens.h"
 #include "systems/engines.h"
 #include "systems/failures.h"
 #include "systems/hydraulics.h"
@@ -30,13 +31,6 @@
 namespace {
 
 constexpr uint8_t kGnd = 0, kOff = 1, kCont = 2, kFlt = 3;
-constexpr int32_t kRunningToken[2] = {kTokEngine1Running, kTokEngine2Running};
-constexpr int32_t kStarterToken[2] = {kTokEngine1Starter, kTokEngine2Starter};
-constexpr int32_t kN2Token[2] = {kTokEngine1N2, kTokEngine2N2};
-constexpr int32_t kN1Token[2] = {kTokEngine1N1, kTokEngine2N1};
-constexpr int32_t kEgtToken[2] = {kTokEngine1Egt, kTokEngine2Egt};
-constexpr int32_t kThrottleToken[2] = {kTokThrottle1, kTokThrottle2};
-constexpr int32_t kFuelFlowToken[2] = {kTokEngine1FuelFlow, kTokEngine2FuelFlow};
 constexpr uint32_t kStarterEvent[2] = {key_event::kEngine1Starter, key_event::kEngine2Starter};
 constexpr uint32_t kThrottleEvent[2] = {key_event::kThrottle1Set, key_event::kThrottle2Set};
 

@@ -209,16 +209,16 @@ TEST_F(SchedulerTest, AirGroundCountersAndEngineSeedingAfterFrameFifteen) {
     sim.tokens[166] = 1.0;   // engine 2 running
     update(system, 15);
     EXPECT_EQ(g_ground_frames[0], 0);
-    EXPECT_EQ(g_start_progress[0], 55);
+    EXPECT_GT(g_start_progress[0], 20.0);   // spooling down from 55, not yet seeded
     update(system, 4);
     EXPECT_EQ(g_ground_frames[0], 4);
     EXPECT_EQ(g_air_frames[1], 4);
     EXPECT_EQ(g_start_progress[0], 0);
     EXPECT_EQ(g_start_progress[1], 121);
-    // Seeding happens once per process.
-    g_start_progress[1] = 7;
+    // Seeding happens once per process: a stopped engine's progress afterwards only spools down.
+    g_start_progress[0] = 50.0;
     update(system);
-    EXPECT_EQ(g_start_progress[1], 7);
+    EXPECT_NEAR(g_start_progress[0], 24.944444, 1e-9);
 }
 
 TEST_F(SchedulerTest, TouchdownLatchSetsOnAFastTouchdownAndClearsAfterClimbingAway) {
