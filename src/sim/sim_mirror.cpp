@@ -33,7 +33,7 @@ const int32_t kTokenRefreshOrder[kTokenRefreshCount] = {
     kTokStaticPressure, kTokSimRate, kTokGroundSpeed, kTokVerticalSpeed, kTokFuelWeightPerGallon,
     kTokFuelQuantityCenter, kTokFuelQuantityLeft, kTokFuelQuantityRight, kTokEngine1TankSelector,
     kTokEngine2TankSelector, kTokFuelLevelLeft, kTokFuelLevelRight, kTokFuelLevelCenter, kTokEngine1FuelValve,
-    kTokEngine2FuelValve, kTokUnread130, kTokUnread165, kTokEngine1Failed, kTokEngine2Failed, kTokUnread975,
+    kTokEngine2FuelValve, kTokEngine1Mixture, kTokEngine2Mixture, kTokEngine1Failed, kTokEngine2Failed, kTokUnread975,
     kTokUnread976, kTokUnread977, kTokApuOrExternalPower, kTokApuFire, kTokEngine1Generator, kTokEngine2Generator,
     kTokElecMaster, kTokThrottle1, kTokThrottle2, kTokThrottle1, kTokThrottle2, kTokThrottle1, kTokThrottle2,
     kTokRadioHeight, kTokUnread979, kTokUnread932, kTokUnread933, kTokSpeedTrendTerm, kTokGearHandle, kTokBrakeLeft,

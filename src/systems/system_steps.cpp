@@ -26,7 +26,6 @@
 void update_air_conditioning() { air_conditioning_panel_step(); }
 void update_pressurisation() { pressurisation_panel_step(); }
 void update_equipment_cooling() { equipment_cooling_panel_step(); }
-void update_fuel_system() { fuel_system_panel_timers_step(); }
 void update_fuel_tanks() { fuel_tanks_panel_timers_step(); }
 void update_apu() { apu_panel_timers_step(); }
 void update_hydraulics() { hydraulics_panel_timers_step(); }
