@@ -11,6 +11,7 @@
 #include "controls/systems_panels/lights_panel.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/engine_model.h"
+#include "platform/win.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -234,6 +235,57 @@ void throttle_clamp(int e) {
     token->value.n = token->previous.n = max;
 }
 
+// A panel light: bright in the lights test; lit by its press-to-test or its condition, bright or dim by the
+// lights switch.
+uint8_t panel_light(bool lit, const PushButton& test) {
+    if (Lights_Test_Status == 0) return 2;
+    if (lit || test.timer > 0) return Lights_Test_Status == 1 ? 2 : 1;
+    return 0;
+}
+
+bool engine_light_power(int e) {
+    const bool feed = e == 0 ? powered(kBrkLampsFeedA, kBusDc1Section763) : powered(kBrkLampsFeedB, kBusDc2Section797);
+    return g_circuit_breakers[e == 0 ? kBrkElecLampsA : kBrkElecLampsB] &&
+           (feed || powered(kBrkLampsFeedBattery, kBusBatterySection871));
+}
+
+// The EEC switch's light code: the guard and button kept, the light as the EEC asks.
+void eec_switch_light(int e) {
+    uint8_t& v = *kEecSwitch[e];
+    const bool on = v >= 6;
+    uint8_t base = v % 6;
+    const bool open = base == 1 || base == 4 || base == 5;
+    g_eec_altn_annunc[e] = 0;
+    uint8_t level = 0;
+    if (engine_light_power(e)) {
+        g_eec_altn_annunc[e] = g_eec_normal[e] && g_eec_mode[e] != 0;
+        if (Lights_Test_Status == 0)
+            level = 2;
+        else if (g_eec_altn_annunc[e])
+            level = Lights_Test_Status == 1 ? 2 : 1;
+    }
+    base = open ? (level == 0 ? 1 : level == 1 ? 4 : 5) : (level == 0 ? 0 : level == 1 ? 2 : 3);
+    v = static_cast<uint8_t>((on ? 6 : 0) + base);
+}
+
+void reverser_lights(int e) {
+    g_reverser_disagree[e] = 0;
+    g_eng_control_cond[e] = 0;
+    if (!engine_light_power(e)) return;
+    const double sleeve = g_reverser_sleeve[e];
+    const bool out = g_reverser_cmd[e] == 1 ? sleeve < 99.0 : g_reverser_cmd[e] != 2 || sleeve > 1.0;
+    if (out) {
+        if (g_reverser_disagree_timer[e] >= 0) --g_reverser_disagree_timer[e];
+        g_reverser_disagree[e] = g_reverser_disagree_timer[e] <= 0;
+    } else {
+        g_reverser_disagree_timer[e] = 36;
+    }
+    g_reverser_light[e] = panel_light(g_reverser_disagree[e], g_engine_lights[2 + e]);
+    g_eng_control_cond[e] = g_eec_powered[e] && !g_eec_normal[e] && deu_available() &&
+                            (g_ground_frames[e] > 540 || g_tok_ground_speed.value.n < 80.0);
+    g_eng_control_light[e] = panel_light(g_eng_control_cond[e], g_engine_lights[e]);
+}
+
 }  // namespace
 
 void update_engine_start() {
@@ -307,6 +359,18 @@ void update_engine_thrust() {
         lever_limit(e);
         throttle_clamp(e);
     }
+    g_reverser_light[0] = g_reverser_light[1] = g_eng_control_light[0] = g_eng_control_light[1] = 0;
+    g_rev_inflight_light = g_airgnd_light = 0;
+    g_rev_inflight = 0;
+    for (int e = 0; e < 2; ++e) {
+        eec_switch_light(e);
+        reverser_lights(e);
+    }
+    if (engine_light_power(0)) {
+        g_rev_inflight = !either_on_ground() && deu_available() && (g_reverse_lever[0] > 0.0 || g_reverse_lever[1] > 0.0);
+        g_rev_inflight_light = panel_light(g_rev_inflight, g_engine_lights[4]);
+    }
+    if (engine_light_power(1)) g_airgnd_light = panel_light(g_airgnd_disagree, g_engine_lights[5]);
 }
 
 void update_engine_state() {
@@ -334,8 +398,19 @@ void update_engine_state() {
         }
     }
     if (paused_or_slewing()) return;
+    const int32_t tick_count = static_cast<int32_t>(tok(kTokTick18));
     for (int e = 0; e < 2; ++e) {
         start_progress_step(e);
+        int32_t& target = g_eng_random_target[e];
+        if (tick_count % 2000 == (e == 0 ? 0 : 1000)) target = plat::crt_rand() % 30 - 15;
+        const double n1 = tok(kN1Token[e]);
+        if (target > 0 && ((n1 > g_fmc_n1_values[e].selected && g_at_mode > 0) || n1 > g_n1_max_stored[e])) target = 0;
+        if (!running(e)) target = 0;
+        if (target < 0 && tok(e == 0 ? kTokEngine1OilPressure : kTokEngine2OilPressure) / 144.0 < 21.0) target = 0;
+        if (target > 0 && egt_c(e) > 1013.0) target = 0;
+        double& offset = g_eng_random_offset[e];
+        offset += std::clamp(target - offset, -0.005, 0.005);
+        if (std::fabs(target - offset) < 0.01) offset = target;
         double& oil = g_oil_qty_offset[e];
         if (tok(kRunningToken[e]) == 1.0) {
             if (oil > -8.0) oil -= 0.005;

@@ -6,6 +6,7 @@
 
 #include "autoflight/autoflight.h"
 #include "controls/systems_panels/engine_apu_panel.h"
+#include "controls/systems_panels/lights_panel.h"
 #include "fmc/core/fmc_values.h"
 #include "frame/gauge_table.h"
 #include "perf/atmosphere.h"
@@ -310,6 +311,34 @@ TEST_F(EngineTest, ReverseThrottleNeverRaisesTheResponseAlert) {
     set_token_pair(kTokThrottle1, 0.0, 0.0);   // idle commanded, N1 stuck high
     for (int i = 0; i < 182; ++i) update_engine_indication_timers();
     EXPECT_EQ(g_alert_eng_response[0], 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineTest, EecAlternateLightAndReverserDisagreement) {
+    Lights_Test_Status = 1;
+    set_token(kTokEngine1N2, 60.0);
+    EEC_1_Switch_Status = 0;   // ALTN, guard closed
+    update_engine_thrust();
+    EXPECT_EQ(g_eec_altn_annunc[0], 1);
+    EXPECT_EQ(EEC_1_Switch_Status, 3);   // closed guard, bright light
+    EEC_1_Switch_Status = 6;             // ON: no light
+    update_engine_thrust();
+    EXPECT_EQ(EEC_1_Switch_Status, 6);
+
+    g_reverser_cmd[0] = 1;   // deploying, the sleeve still stowed
+    g_reverser_disagree_timer[0] = 36;
+    for (int i = 0; i < 35; ++i) update_engine_thrust();
+    EXPECT_EQ(g_reverser_disagree[0], 0);
+    update_engine_thrust();
+    EXPECT_EQ(g_reverser_disagree[0], 1);
+    EXPECT_EQ(g_reverser_light[0], 2);
+    g_reverser_sleeve[0] = 100.0;
+    update_engine_thrust();
+    EXPECT_EQ(g_reverser_disagree[0], 0);
+    EXPECT_EQ(g_reverser_disagree_timer[0], 36);
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(EnginePanel, EecGuardOpensMovesAndClosesAfterItsTimer) {
     ctl_eec_set(1, 1, 2, 1);
     EXPECT_EQ(EEC_2_Switch_Status, 4);
     update_engine_thrust();
-    EXPECT_EQ(EEC_2_Switch_Status, 2);
+    EXPECT_EQ(EEC_2_Switch_Status, 0);   // closed; the thrust step sets the light, dark with the EEC unpowered
 }
 
 TEST_F(EnginePanel, FuelFlowSpringsToRateAndLoadsItsDisplayTimers) {
