@@ -18,6 +18,11 @@
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
 #include "sound/sound_play.h"
+#include "sound/sound_state.h"
+#include "sound/sound_table.h"
+#include "sound/sound_update.h"
+#include "sound/sound_volume.h"
+#include "state/options.h"
 #include "systems/air_conditioning.h"
 #include "systems/air_ground.h"
 #include "systems/electrical.h"
@@ -235,6 +240,124 @@ void throttle_clamp(int e) {
     token->value.n = token->previous.n = max;
 }
 
+// ---- Starter sounds: three parts per engine (spool-up, the starter's run, the light-off), each a cockpit and an
+// exterior buffer, cross-faded by level.
+constexpr double kSoundFade = 0.025;
+constexpr const char* kCockpitStartWords[2][3] = {{"StartL_Part1", "StartL_Part2", "StartL_Part3"},
+                                                  {"StartR_Part1", "StartR_Part2", "StartR_Part3"}};
+constexpr const char* kExteriorStartWords[3] = {"StartX_Part1", "StartX_Part2", "StartX_Part3"};
+
+void fade(int e, int part, bool in) {
+    double& level = g_start_sound_level[e][part];
+    level = std::clamp(level + (in ? kSoundFade : -kSoundFade), 0.0, 1.0);
+    if (in) g_start_sound_active[e][part] = 1;
+}
+
+void starter_sound_levels(int e) {
+    const bool fading = g_start_sound_timer[e] >= 1;
+    double* level = g_start_sound_level[e];
+    uint8_t* active = g_start_sound_active[e];
+    switch (g_start_sound_phase[e]) {
+        case 0:
+            for (int p = 0; p < 3; ++p) fade(e, p, false);
+            break;
+        case 1:
+            active[0] = 1;
+            active[1] = active[2] = 0;
+            level[1] = level[2] = 0.0;
+            if (fading)
+                fade(e, 0, true);
+            else
+                level[0] = 1.0;
+            break;
+        default: {
+            // Phase 2 hands part 1 over to part 2, phase 3 part 2 over to part 3.
+            const int from = g_start_sound_phase[e] == 2 ? 0 : 1, to = from + 1;
+            if (g_start_sound_phase[e] == 3) level[0] = 0.0;
+            if (fading) {
+                fade(e, from, false);
+                fade(e, to, true);
+            } else {
+                level[from] = 0.0;
+                level[to] = 1.0;
+                active[to] = 1;
+            }
+        }
+    }
+    for (int p = 0; p < 3; ++p)
+        if (level[p] <= 0.0 && g_start_sound_phase[e] != 1) active[p] = 0;
+}
+
+int32_t sound_volume(double v) { return static_cast<int32_t>(std::clamp(2000.0 * std::log10(v), -10000.0, 0.0)); }
+
+void starter_sound_playback(int e) {
+    if (g_sound_start_delay >= 1) return;
+    const bool quiet = !g_sound_enabled || g_sim_paused || g_slew_active || g_sim_stalled || g_sound_shut_down;
+    const bool cockpit_view = g_view_mode == 1 || g_view_mode == 2;
+    const double cockpit_factor = sound_option_factor(g_options.SoundVolumeCockpitBackground);
+    const double exterior_factor = sound_option_factor(g_options.SoundVolumeMisc);
+    for (int p = 0; p < 3; ++p) {
+        const int32_t cockpit = sound_slot(kCockpitStartWords[e][p]);
+        const int32_t exterior = sound_slot(kExteriorStartWords[p], e);
+        const double level = g_start_sound_level[e][p];
+        uint8_t& playing = g_start_sound_playing[e][p];
+        if (g_start_sound_active[e][p] && level > 0.0) {
+            if (!playing) {
+                if (p == 1) {
+                    sound_play_slot_looping(cockpit, 1);
+                    sound_play_slot_looping(exterior, 1);
+                } else {
+                    sound_play_slot(cockpit, 1);
+                    sound_play_slot(exterior, 1);
+                }
+                playing = 1;
+            }
+            sound_set_slot_volume(cockpit, sound_volume(!quiet && cockpit_view ? level * cockpit_factor : 0.00001));
+            sound_set_slot_volume(exterior, sound_volume(!quiet && !cockpit_view ? level * exterior_factor : 0.00001));
+        } else if (playing) {
+            sound_stop_slot(cockpit);
+            sound_stop_slot(exterior);
+            playing = 0;
+        }
+    }
+}
+
+void starter_sounds(int e) {
+    countdown_step(g_start_sound_timer[e]);
+    countdown_step(g_start_sound_hold[e]);
+    const bool starting = engine_starting(e);
+    uint8_t& phase = g_start_sound_phase[e];
+    switch (phase) {
+        case 0:
+            if (starting) {
+                phase = 1;
+                g_start_sound_timer[e] = tok(kN2Token[e]) >= 10.0 ? 36 : -1;
+            }
+            break;
+        case 1:
+            if (!starting) {
+                phase = 0;
+            } else if (g_start_progress[e] > 38.0) {
+                phase = 2;
+                g_start_sound_timer[e] = 36;
+            }
+            break;
+        case 2:
+            if (running(e)) {
+                phase = 3;
+                g_start_sound_timer[e] = 36;
+                g_start_sound_hold[e] = 630;
+            } else if (!starting) {
+                phase = 0;
+            }
+            break;
+        default:
+            if (g_start_sound_hold[e] < 1) phase = 0;
+    }
+    starter_sound_levels(e);
+    starter_sound_playback(e);
+}
+
 // A panel light: bright in the lights test; lit by its press-to-test or its condition, bright or dim by the
 // lights switch.
 uint8_t panel_light(bool lit, const PushButton& test) {
@@ -347,6 +470,7 @@ void update_engine_start() {
         if ((g_duct_pressure[e] <= 10.0 && g_start_envelope[0] == 1) || g_start_envelope[0] == 0 ||
             *kStartSwitch[e] == kOff || g_start_switch_eff[e] == kOff)
             starter(e, false);
+        starter_sounds(e);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "support/fake_sim.h"
+#include "sound/sound_update.h"
 #include "support/sound_recorder/sound_recorder.h"
 #include "systems/air_conditioning.h"
 #include "systems/air_ground.h"
@@ -339,6 +340,41 @@ TEST_F(EngineTest, EecAlternateLightAndReverserDisagreement) {
     update_engine_thrust();
     EXPECT_EQ(g_reverser_disagree[0], 0);
     EXPECT_EQ(g_reverser_disagree_timer[0], 36);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineTest, StarterSoundsCrossFadeThroughTheStart) {
+    ground_start_air();
+    g_sound_start_delay = -1;
+    update_engine_start();
+    EXPECT_EQ(g_start_sound_phase[0], 1);
+    EXPECT_EQ(g_start_sound_level[0][0], 1.0);   // N2 below 10: part 1 at once
+    EXPECT_EQ(sound_requests("StartL_Part1", 1), 1);
+    EXPECT_EQ(sound_requests("StartX_Part1", 1), 1);
+
+    g_start_progress[0] = 39.0;
+    update_engine_start();
+    EXPECT_EQ(g_start_sound_phase[0], 2);
+    EXPECT_EQ(sound_requests("StartL_Part2", 1), 1);
+    for (int i = 0; i < 40; ++i) update_engine_start();
+    EXPECT_EQ(g_start_sound_level[0][0], 0.0);
+    EXPECT_EQ(g_start_sound_level[0][1], 1.0);
+    EXPECT_EQ(sound_requests("stop StartL_Part1", 0), 1);
+
+    set_token(kTokEngine1Running, 1.0);
+    update_engine_start();
+    EXPECT_EQ(g_start_sound_phase[0], 3);
+    EXPECT_EQ(g_start_sound_hold[0], 630);
+    for (int i = 0; i < 629; ++i) update_engine_start();
+    EXPECT_EQ(g_start_sound_phase[0], 3);
+    update_engine_start();
+    EXPECT_EQ(g_start_sound_phase[0], 0);
+    for (int i = 0; i < 40; ++i) update_engine_start();
+    EXPECT_EQ(sound_requests("stop StartL_Part3", 0), 1);
+    EXPECT_EQ(g_start_sound_playing[0][2], 0);
 }
 
 }  // namespace
