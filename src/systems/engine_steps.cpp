@@ -52,7 +52,7 @@ bool on_ground_token() { return tok(kTokOnGround) == 1.0; }
 bool lever_idle(int e) { return *kStartLever[e] >= 3; }
 bool fire_stowed(int e) { return *kFireSwitch[e] <= 2; }
 bool either_on_ground() { return g_on_ground[0] || g_on_ground[1]; }
-bool deu_available() { return g_deu_ready[0] || g_deu_ready[1]; }
+bool deu_available() { return g_display_electronics_ready[0] || g_display_electronics_ready[1]; }
 bool paused_or_slewing() { return g_sim_paused != 0 || g_slew_active != 0; }
 double egt_c(int e) { return tok(kEgtToken[e]) / 1.8 - 273.0; }
 double weight_lb() { return g_gross_weight_kg / kKgPerPound; }
@@ -200,7 +200,7 @@ void eec_mode(int e) {
     if (!g_eec_powered[e]) {
         g_eec_normal[e] = 0;
         g_eec_mode[e] = -1;
-    } else if (!failed && g_deu_ready[0] && g_deu_ready[1]) {
+    } else if (!failed && g_display_electronics_ready[0] && g_display_electronics_ready[1]) {
         g_eec_normal[e] = 1;
         g_eec_mode[e] = on ? 0 : 2;
     } else {
@@ -367,9 +367,9 @@ uint8_t panel_light(bool lit, const PushButton& test) {
 }
 
 bool engine_light_power(int e) {
-    const bool feed = e == 0 ? powered(kBrkLampsFeedA, kBusDc1Section763) : powered(kBrkLampsFeedB, kBusDc2Section797);
+    const bool feed = e == 0 ? powered(kBrkElecLampsFeedA, kBusDc1Section763) : powered(kBrkElecLampsFeedB, kBusDc2Section797);
     return g_circuit_breakers[e == 0 ? kBrkElecLampsA : kBrkElecLampsB] &&
-           (feed || powered(kBrkLampsFeedBattery, kBusBatterySection871));
+           (feed || powered(kBrkElecLampsFeedBattery, kBusBatterySection871));
 }
 
 // The EEC switch's light code: the guard and button kept, the light as the EEC asks.
@@ -774,5 +774,5 @@ void update_engine_indication_timers() {
                                                    g_eng_alert_delay[e]);
         }
     }
-    if (!g_deu_ready[0] && !g_deu_ready[1]) g_engine_exceedance_recorded = 1;
+    if (!g_display_electronics_ready[0] && !g_display_electronics_ready[1]) g_engine_exceedance_recorded = 1;
 }

@@ -37,7 +37,7 @@ protected:
         std::memset(g_bus_powered, 1, sizeof g_bus_powered);
         std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
         g_frame_count = 100;
-        g_deu_ready[0] = g_deu_ready[1] = 1;
+        g_display_electronics_ready[0] = g_display_electronics_ready[1] = 1;
         set_token(kTokStaticPressure, isa_pressure_hpa(0.0) * 16.0);
         set_token(kTokOutsideAirTemp, 15.0);
         g_gross_weight_kg = 60000.0;
@@ -222,7 +222,7 @@ TEST_F(EngineTest, FuelUsedCountsTicksAndResets) {
     set_token_pair(kTokTick18, 12.0, 3.0);   // a reload took the tick back
     update_engine_state();
     EXPECT_NEAR(g_fuel_used[0], 2.0, 1e-9);
-    g_deu_ready[0] = g_deu_ready[1] = 0;
+    g_display_electronics_ready[0] = g_display_electronics_ready[1] = 0;
     set_token_pair(kTokTick18, 3.0, 4.0);
     update_engine_state();
     EXPECT_EQ(g_fuel_used[0], 0.0);
