@@ -521,9 +521,11 @@ void update_engine_state() {
             }
         }
     }
-    if (paused_or_slewing()) return;
     const int32_t tick_count = static_cast<int32_t>(tok(kTokTick18));
     for (int e = 0; e < 2; ++e) {
+        g_oil_filter_bypass[e] = (e == 0 ? g_fail_oil_filter_1 : g_fail_oil_filter_2) && running(e);
+        // The start progress and the slow settling stand still in pause and slew.
+        if (paused_or_slewing()) continue;
         start_progress_step(e);
         int32_t& target = g_eng_random_target[e];
         if (tick_count % 2000 == (e == 0 ? 0 : 1000)) target = plat::crt_rand() % 30 - 15;
@@ -543,7 +545,6 @@ void update_engine_state() {
         }
         const bool vib = e == 0 ? g_fail_high_vib_1 : g_fail_high_vib_2;
         g_high_vib_level[e] = std::clamp(g_high_vib_level[e] + (vib ? 0.025 : -0.025), 0.0, 1.0);
-        g_oil_filter_bypass[e] = (e == 0 ? g_fail_oil_filter_1 : g_fail_oil_filter_2) && running(e);
     }
     for (int e = 0; e < 2; ++e) {
         // The forward lever, its angle and the reverse lever.

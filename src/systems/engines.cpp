@@ -34,7 +34,6 @@ double g_engine_idle_lever[2];
 double g_thrust_lever_position[2];
 int32_t g_thrust_lever_manual_hold[2] = {-1, -1};
 double g_lever_min_fraction[2];
-double g_lever_max_fraction[2];
 double g_rated_n1_limit[2];
 uint8_t g_reverse_enabled[2];
 uint8_t g_lever_recording[2];

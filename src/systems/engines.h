@@ -39,7 +39,6 @@ extern double g_engine_idle_lever[2];
 extern double g_thrust_lever_position[2];       // -1..1, the lever as the engine and autothrottle read it
 extern int32_t g_thrust_lever_manual_hold[2];   // updates the autothrottle leaves the lever alone
 extern double g_lever_min_fraction[2];
-extern double g_lever_max_fraction[2];          // 0 or less: none
 extern double g_rated_n1_limit[2];              // 0 or less: none
 extern uint8_t g_reverse_enabled[2];
 extern uint8_t g_lever_recording[2];

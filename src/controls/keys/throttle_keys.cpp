@@ -49,7 +49,7 @@ double lever_idle(int engine) { return std::max(0.0, g_lever_min_fraction[engine
 
 // Without a maximum of its own the lever stops where the engine gives its rated N1 (95 % without one).
 double lever_max(int engine) {
-    if (g_lever_max_fraction[engine] > 0) return g_lever_max_fraction[engine];
+    if (g_lever_max[engine] > 0) return g_lever_max[engine];
     double target = g_rated_n1_limit[engine] > 0 ? g_rated_n1_limit[engine] : 95.0;
     return lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(kTokStaticPressure),
                                tok(kTokOutsideAirTemp), g_gross_weight_kg / kKgPerPound);
