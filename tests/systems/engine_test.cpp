@@ -14,7 +14,6 @@
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
-#include "support/fake_sim.h"
 #include "sound/sound_update.h"
 #include "support/sound_recorder/sound_recorder.h"
 #include "systems/air_conditioning.h"
@@ -25,33 +24,23 @@
 #include "systems/hydraulics.h"
 #include "systems/nav_radios.h"
 #include "systems/system_steps.h"
+#include "systems_fixture.h"
 
 namespace {
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public SystemsTest {
 protected:
-    fake::Sim sim;
-
     void SetUp() override {
-        ImportTable.entries[0].table = &sim.api;
-        std::memset(g_bus_powered, 1, sizeof g_bus_powered);
-        std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
-        g_frame_count = 100;
+        SystemsTest::SetUp();
         g_display_electronics_ready[0] = g_display_electronics_ready[1] = 1;
         set_token(kTokStaticPressure, isa_pressure_hpa(0.0) * 16.0);
         set_token(kTokOutsideAirTemp, 15.0);
         g_gross_weight_kg = 60000.0;
     }
 
-    static void set_token(int32_t id, double v) { token_record(id)->value.n = v; }
     static void set_token_pair(int32_t id, double previous, double v) {
         token_record(id)->previous.n = previous;
         token_record(id)->value.n = v;
-    }
-    size_t events(uint32_t id, uint32_t value) const {
-        size_t n = 0;
-        for (const auto& k : sim.key_events) n += k.id == id && k.value == value;
-        return n;
     }
     // Engine 1 at a ground start: start switch GND, duct air from the APU, packs off.
     static void ground_start_air() {

@@ -16,26 +16,21 @@
 #include "sim/sim_state.h"
 #include "sim/simconnect_link.h"
 #include "state/options.h"
-#include "support/fake_sim.h"
 #include "support/navdb_test_util.h"
 #include "systems/electrical.h"
 #include "systems/fuel.h"
 #include "systems/fuel_file.h"
 #include "systems/system_steps.h"
+#include "systems_fixture.h"
 
 namespace {
 
-class FuelTest : public ::testing::Test {
+class FuelTest : public SystemsTest {
 protected:
-    fake::Sim sim;
     TempDir dir;
 
     void SetUp() override {
-        ImportTable.entries[0].table = &sim.api;
-        std::memset(g_bus_powered, 1, sizeof g_bus_powered);
-        std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
-        g_frame_count = 100;
-        g_sim_rate = 1.0;
+        SystemsTest::SetUp();
         g_variant = 1;
         std::snprintf(g_addon_dir, sizeof g_addon_dir, "%s", dir.path.c_str());
         simconnect_open_link();
@@ -43,7 +38,6 @@ protected:
     }
     void TearDown() override { simconnect_close_link(); }
 
-    static void set_token(int32_t id, double v) { token_record(id)->value.n = v; }
     static void tank_kg(int32_t token, double kg) { set_token(token, kg / 0.45359237 / 6.7); }
     void write_config(const std::string& text) const { write_raw(dir.path, "Config.ini", text); }
     std::string config() const {
@@ -57,11 +51,6 @@ protected:
         for (const auto& d : sim.set_data)
             if (d.define_id >= 1 && d.define_id <= 3) out.emplace_back(d.define_id, d.as_double());
         return out;
-    }
-    size_t events(uint32_t id, uint32_t value) const {
-        size_t n = 0;
-        for (const auto& k : sim.key_events) n += k.id == id && k.value == value;
-        return n;
     }
 };
 
