@@ -9,6 +9,7 @@
 #include "sim/sim_mirror.h"
 #include "support/fake_sim.h"
 #include "systems/engine_indications.h"
+#include "systems/nav_radios.h"
 #include "systems/system_steps.h"
 
 namespace {
@@ -39,8 +40,10 @@ BENCHMARK(BM_LeverForThrust);
 void BM_EngineThrustStep(benchmark::State& state) {
     fake::Sim sim;
     ImportTable.entries[0].table = &sim.api;
+    // Both EECs powered and normal: each engine's limit is a bisection of the model.
     token_record(kTokEngine1N2)->value.n = token_record(kTokEngine2N2)->value.n = 60.0;
     token_record(kTokStaticPressure)->value.n = p16();
+    g_display_electronics_ready[0] = g_display_electronics_ready[1] = 1;
     for (auto _ : state) update_engine_thrust();
 }
 BENCHMARK(BM_EngineThrustStep);
