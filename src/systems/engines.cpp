@@ -31,7 +31,6 @@ int32_t g_engine_start_timer[2] = {-1, -1};
 uint8_t g_eng_secondary_shown;
 double g_engine_full_forward_lever[2];
 double g_engine_idle_lever[2];
-double g_thrust_lever_position[2];
 int32_t g_thrust_lever_manual_hold[2] = {-1, -1};
 double g_lever_min_fraction[2];
 double g_rated_n1_limit[2];

@@ -36,7 +36,6 @@ extern int32_t g_engine_start_timer[2];         // 180 from the start lever whil
 extern uint8_t g_eng_secondary_shown;           // the engine display shows the secondary indications
 extern double g_engine_full_forward_lever[2];   // lever fractions kept by the thrust lever step
 extern double g_engine_idle_lever[2];
-extern double g_thrust_lever_position[2];       // -1..1, the lever as the engine and autothrottle read it
 extern int32_t g_thrust_lever_manual_hold[2];   // updates the autothrottle leaves the lever alone
 extern double g_lever_min_fraction[2];
 extern double g_rated_n1_limit[2];              // 0 or less: none
@@ -61,7 +60,7 @@ extern uint8_t g_rev_inflight, g_airgnd_disagree;
 extern uint8_t g_eng_control_cond[2];
 
 // ---- Engine state and reversers
-extern double g_thrust_lever_fwd[2];
+extern double g_thrust_lever_fwd[2];   // 0..1, also written by the thrust lever controls and the throttle clamp
 extern double g_reverse_lever[2];
 extern uint8_t g_fwd_lever_usable[2];
 extern double g_thrust_lever_angle[2];   // 26 idle .. 84 full forward

@@ -192,7 +192,7 @@ void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
         throttle = ((full - idle) * e + idle) * 16383.0 + 0.5;
         g_throttle_echo[engine] = 1;
         g_throttle_echo_second[engine] = 1;
-        g_thrust_lever_position[engine] = e;
+        g_thrust_lever_fwd[engine] = e;
     } else {
         throttle = -(g_cfg_min_throttle_limit * e) * 16383.0 + 0.5;
     }

@@ -123,7 +123,7 @@ TEST_F(EnginePanel, ThrustLevers) {
     EXPECT_EQ(sim.key_events[0].value, 1638u);   // forward idle
     EXPECT_EQ(sim.key_events[1].value, 14745u);  // full forward
     EXPECT_EQ(static_cast<int32_t>(sim.key_events[2].value), static_cast<int32_t>(-0.418 * 16383 + 0.5));
-    EXPECT_DOUBLE_EQ(g_thrust_lever_position[0], 1.0);  // reverse leaves the stored position
+    EXPECT_DOUBLE_EQ(g_thrust_lever_fwd[0], 1.0);  // reverse leaves the stored position
     EXPECT_EQ(g_thrust_lever_manual_hold[0], 64);
     EXPECT_EQ(g_throttle_echo[0], 1);
 
