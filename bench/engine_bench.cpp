@@ -43,7 +43,7 @@ void BM_EngineThrustStep(benchmark::State& state) {
     // Both EECs powered and normal: each engine's limit is a bisection of the model.
     token_record(kTokEngine1N2)->value.n = token_record(kTokEngine2N2)->value.n = 60.0;
     token_record(kTokStaticPressure)->value.n = p16();
-    g_display_electronics_ready[0] = g_display_electronics_ready[1] = 1;
+    g_deu_ready[0] = g_deu_ready[1] = 1;
     for (auto _ : state) update_engine_thrust();
 }
 BENCHMARK(BM_EngineThrustStep);

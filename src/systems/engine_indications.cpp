@@ -120,8 +120,8 @@ void engine_n2_indication(int32_t e) {
     double& m = g_n2_ind[e];
     double v = std::clamp(g_tok_cas.value.n, 50.0, 340.0);
     const uint8_t hyd_switch = e == 0 ? ENG_1_HYD_Switch_Status : ENG_2_HYD_Switch_Status;
-    bool hyd_power = e == 0 ? powered(kBrkEngine1HydPump, kBusBatterySection871)
-                            : powered(kBrkEngine2HydPump, kBusDcStandbySection882);
+    bool hyd_power = e == 0 ? powered(kBrkEdp1Switch, kBusBatterySection871)
+                            : powered(kBrkEdp2Switch, kBusDcStandbySection882);
     double g;
     if (hyd_switch == 0 && hyd_power)
         g = v < 270.0 ? (v - 50.0) / 220.0 * 18.0 : 18.0 + (v - 270.0) / 70.0 * 4.0;

@@ -52,7 +52,7 @@ bool on_ground_token() { return tok(kTokOnGround) == 1.0; }
 bool lever_idle(int e) { return *kStartLever[e] >= 3; }
 bool fire_stowed(int e) { return *kFireSwitch[e] <= 2; }
 bool either_on_ground() { return g_on_ground[0] || g_on_ground[1]; }
-bool deu_available() { return g_display_electronics_ready[0] || g_display_electronics_ready[1]; }
+bool deu_available() { return g_deu_ready[0] || g_deu_ready[1]; }
 bool paused_or_slewing() { return g_sim_paused != 0 || g_slew_active != 0; }
 double egt_c(int e) { return tok(kEgtToken[e]) / 1.8 - 273.0; }
 double weight_lb() { return g_gross_weight_kg / kKgPerPound; }
@@ -200,7 +200,7 @@ void eec_mode(int e) {
     if (!g_eec_powered[e]) {
         g_eec_normal[e] = 0;
         g_eec_mode[e] = -1;
-    } else if (!failed && g_display_electronics_ready[0] && g_display_electronics_ready[1]) {
+    } else if (!failed && g_deu_ready[0] && g_deu_ready[1]) {
         g_eec_normal[e] = 1;
         g_eec_mode[e] = on ? 0 : 2;
     } else {
@@ -367,9 +367,9 @@ uint8_t panel_light(bool lit, const PushButton& test) {
 }
 
 bool engine_light_power(int e) {
-    const bool feed = e == 0 ? powered(kBrkElecLampsFeedA, kBusDc1Section763) : powered(kBrkElecLampsFeedB, kBusDc2Section797);
+    const bool feed = e == 0 ? powered(kBrkLampsFeedA, kBusDc1Section763) : powered(kBrkLampsFeedB, kBusDc2Section797);
     return g_circuit_breakers[e == 0 ? kBrkElecLampsA : kBrkElecLampsB] &&
-           (feed || powered(kBrkElecLampsFeedBattery, kBusBatterySection871));
+           (feed || powered(kBrkLampsFeedBattery, kBusBatterySection871));
 }
 
 // The EEC switch's light code: the guard and button kept, the light as the EEC asks.
@@ -567,14 +567,15 @@ void update_engine_state() {
 
         const bool reverser_power = e == 0 ? powered(kBrkReverser1, kBusDcStandbySection881)
                                            : powered(kBrkReverser2, kBusBatterySection884);
-        const bool main = e == 0 ? g_hyd_pressure_a : g_hyd_pressure_b;
+        const bool main = e == 0 ? g_hyd_a_pressurised : g_hyd_b_pressurised;
+        const bool standby = g_stby_hyd_pressurised != 0;
         // In flight the reverser also deploys with a flight control computer operational below 10 ft of valid
         // radio altitude; without those computers' validity it deploys on the ground only.
         const bool deploy_allowed = g_on_ground[1] != 0;
         const bool commanded = (g_reverser_cmd[e] == 1 && deploy_allowed) || g_reverser_cmd[e] == 2;
-        g_reverser_hyd_ok[e] = reverser_power && fire_stowed(e) && g_eec_chan_a[e] && commanded && main &&
+        g_reverser_hyd_ok[e] = reverser_power && fire_stowed(e) && g_eec_chan_a[e] && commanded && (main || standby) &&
                                g_thrust_lever_fwd[e] <= 0.05;
-        g_reverser_hyd_source[e] = main ? 2 : 0;
+        g_reverser_hyd_source[e] = main ? 2 : standby ? 1 : 0;
         if (throttle < 0.0)
             g_reverser_cmd[e] = 1;
         else
@@ -775,5 +776,5 @@ void update_engine_indication_timers() {
                                                    g_eng_alert_delay[e]);
         }
     }
-    if (!g_display_electronics_ready[0] && !g_display_electronics_ready[1]) g_engine_exceedance_recorded = 1;
+    if (!g_deu_ready[0] && !g_deu_ready[1]) g_engine_exceedance_recorded = 1;
 }

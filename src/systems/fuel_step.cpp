@@ -50,12 +50,12 @@ bool lever_idle(int e) { return (e == 0 ? Engine_1_Start_Lever_Status : Engine_2
 bool fire_pulled(int e) { return (e == 0 ? Engine_1_Fire_Switch_Status : Engine_2_Fire_Switch_Status) >= 3; }
 
 bool lamp_power_a() {
-    return g_circuit_breakers[kBrkFuelLampsA] &&
-           (powered(kBrkElecLampsFeedB, kBusDc2Section797) || powered(kBrkElecLampsFeedBattery, kBusBatterySection871));
+    return g_circuit_breakers[kBrkHydALamps] &&
+           (powered(kBrkLampsFeedB, kBusDc2Section797) || powered(kBrkLampsFeedBattery, kBusBatterySection871));
 }
 bool lamp_power_b() {
-    return g_circuit_breakers[kBrkFuelLampsB] && (powered(kBrkElecLampsFeedBattery, kBusBatterySection871) ||
-                                                 powered(kBrkElecLampsFeedA, kBusDc1Section763));
+    return g_circuit_breakers[kBrkFuelLampsB] && (powered(kBrkLampsFeedBattery, kBusBatterySection871) ||
+                                                 powered(kBrkLampsFeedA, kBusDc1Section763));
 }
 
 bool light_held(int light) { return g_fuel_lights[light].timer > 0; }

@@ -32,7 +32,7 @@ class EngineTest : public SystemsTest {
 protected:
     void SetUp() override {
         SystemsTest::SetUp();
-        g_display_electronics_ready[0] = g_display_electronics_ready[1] = 1;
+        g_deu_ready[0] = g_deu_ready[1] = 1;
         set_token(kTokStaticPressure, isa_pressure_hpa(0.0) * 16.0);
         set_token(kTokOutsideAirTemp, 15.0);
         g_gross_weight_kg = 60000.0;
@@ -211,7 +211,7 @@ TEST_F(EngineTest, FuelUsedCountsTicksAndResets) {
     set_token_pair(kTokTick18, 12.0, 3.0);   // a reload took the tick back
     update_engine_state();
     EXPECT_NEAR(g_fuel_used[0], 2.0, 1e-9);
-    g_display_electronics_ready[0] = g_display_electronics_ready[1] = 0;
+    g_deu_ready[0] = g_deu_ready[1] = 0;
     set_token_pair(kTokTick18, 3.0, 4.0);
     update_engine_state();
     EXPECT_EQ(g_fuel_used[0], 0.0);
@@ -219,7 +219,7 @@ TEST_F(EngineTest, FuelUsedCountsTicksAndResets) {
 
 TEST_F(EngineTest, ReverseLeverWaitsAtTheInterlockUntilTheSleevePasses60) {
     g_on_ground[0] = g_on_ground[1] = 1;
-    g_hyd_pressure_a = 1;
+    g_hyd_a_pressurised = 1;
     g_eec_chan_a[0] = 1;
     set_token(kTokThrottle1, -0.418);
     g_reverse_interlock[0] = 1;
@@ -364,6 +364,25 @@ TEST_F(EngineTest, StarterSoundsCrossFadeThroughTheStart) {
     for (int i = 0; i < 40; ++i) update_engine_start();
     EXPECT_EQ(sound_requests("stop StartL_Part3", 0), 1);
     EXPECT_EQ(g_start_sound_playing[0][2], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineTest, StandbyOnlyReverserTakes34Updates) {
+    g_on_ground[0] = g_on_ground[1] = 1;
+    g_stby_hyd_pressurised = 1;
+    g_eec_chan_a[0] = 1;
+    set_token(kTokThrottle1, -0.418);
+    g_reverser_cmd[0] = 1;   // deploy commanded since the last update
+    int updates = 0;
+    while (g_reverser_sleeve[0] < 100.0 && updates < 100) {
+        update_engine_state();
+        ++updates;
+    }
+    EXPECT_EQ(updates, 34);
+    EXPECT_EQ(g_reverser_hyd_source[0], 1);
 }
 
 }  // namespace
