@@ -24,14 +24,15 @@
 #include "systems/hydraulics.h"
 #include "systems/nav_radios.h"
 #include "systems/system_steps.h"
-#include "systems_fixture.h"
+#include "step_fixture.h"
 
 namespace {
 
-class EngineTest : public SystemsTest {
+class EngineTest : public StepTest {
 protected:
     void SetUp() override {
-        SystemsTest::SetUp();
+        StepTest::SetUp();
+        g_sim_rate = 1.0;
         g_deu_ready[0] = g_deu_ready[1] = 1;
         set_token(kTokStaticPressure, isa_pressure_hpa(0.0) * 16.0);
         set_token(kTokOutsideAirTemp, 15.0);

@@ -21,22 +21,26 @@
 #include "systems/fuel.h"
 #include "systems/fuel_file.h"
 #include "systems/system_steps.h"
-#include "systems_fixture.h"
+#include "step_fixture.h"
 
 namespace {
 
-class FuelTest : public SystemsTest {
+class FuelTest : public StepTest {
 protected:
     TempDir dir;
 
     void SetUp() override {
-        SystemsTest::SetUp();
+        StepTest::SetUp();
+        g_sim_rate = 1.0;
         g_variant = 1;
         std::snprintf(g_addon_dir, sizeof g_addon_dir, "%s", dir.path.c_str());
         simconnect_open_link();
         set_token(kTokFuelWeightPerGallon, 6.7);
     }
-    void TearDown() override { simconnect_close_link(); }
+    void TearDown() override {
+        simconnect_close_link();
+        StepTest::TearDown();
+    }
 
     static void tank_kg(int32_t token, double kg) { set_token(token, kg / 0.45359237 / 6.7); }
     void write_config(const std::string& text) const { write_raw(dir.path, "Config.ini", text); }
