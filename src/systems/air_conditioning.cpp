@@ -10,6 +10,7 @@
 #include "sim/sim_mirror.h"
 #include "systems/air_ground.h"
 #include "systems/apu.h"
+#include "systems/engines.h"
 #include "systems/failures.h"
 #include "systems/flaps.h"
 #include "systems/ice_rain.h"
@@ -136,7 +137,7 @@ void valves() {
         const bool on = bleed_switch(i) != 0;
         g_dual_bleed[i] = power && on && g_apu_bleed_valve_open && (i == 0 || g_isolation_valve_open);
         g_bleed_valve_shut[i] =
-            power && on && !(engine_running(i) && !fire_switch_pulled(i) && !g_bleed_trip_prev[i] && !g_dual_bleed[i]);
+            power && on && !(g_eng_run_signal[i] && !fire_switch_pulled(i) && !g_bleed_trip_prev[i] && !g_dual_bleed[i]);
         if (g_bleed_valve_shut[i])
             g_bleed_valve_open[i] = 0;
         else if (power)

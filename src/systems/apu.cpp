@@ -20,6 +20,7 @@
 #include "systems/electrical.h"
 #include "systems/failures.h"
 #include "systems/fire_protection.h"
+#include "systems/fuel.h"
 #include "systems/ice_rain.h"
 #include "systems/lamp_level.h"
 #include "systems/system_steps.h"
@@ -210,7 +211,9 @@ void fuel_step() {
     const double r = g_sim_rate;
     if (!std::isfinite(g_tok_altitude.value.n) || !std::isfinite(r)) return;
     const double burn = apu_fuel_burn_kg(g_tok_altitude.value.n, g_apu_load_egt, r);
-    const int tank = apu_source_tank(ApuFeed{});
+    const ApuFeed feed{g_ctr_l_pump_on != 0, g_ctr_r_pump_on != 0, g_l_fwd_pump_on || g_l_aft_pump_on,
+                       g_r_fwd_pump_on || g_r_aft_pump_on, g_crossfeed_valve_open != 0};
+    const int tank = apu_source_tank(feed);
     if (tank < 0) {
         if (g_unlimited_fuel == 0.0) shut_down();
         return;

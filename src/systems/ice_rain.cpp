@@ -34,8 +34,6 @@ uint8_t g_window_on_light[4], g_window_ovht_light[4], g_probe_light[8];
 
 namespace {
 
-// The lever's angle: 26 degrees at idle to 84 at full forward.
-double lever_angle(int e) { return 26.0 + 58.0 * std::clamp(g_thrust_lever_position[e], 0.0, 1.0); }
 
 // A valve moves toward its target, opening by 5 and closing by 4 per update; true when it moved.
 bool travel(int32_t& pos, int32_t target) {
@@ -75,7 +73,7 @@ void update_ice_rain() {
     for (uint8_t& h : g_window_heating) h = 0;
     ice_rain_panel_step();
 
-    if (g_on_ground[0]) g_wing_ai_takeoff_latch = lever_angle(0) > 60.0 || lever_angle(1) > 60.0;
+    if (g_on_ground[0]) g_wing_ai_takeoff_latch = g_thrust_lever_angle[0] > 60.0 || g_thrust_lever_angle[1] > 60.0;
     const bool airborne = !g_on_ground[0] || !g_on_ground[1];
     if (Wing_AntiIce_Switch_Status) {
         const bool lift_off = (g_on_ground_prev[0] && !g_on_ground[0]) || (g_on_ground_prev[1] && !g_on_ground[1]);

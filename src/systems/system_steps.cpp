@@ -27,11 +27,7 @@
 #include "controls/radios/transponder_panel.h"
 #include "controls/systems_panels/trim_levers.h"
 
-void update_fuel_system() { fuel_system_panel_timers_step(); }
 void update_fuel_tanks() { fuel_tanks_panel_timers_step(); }
-void update_engine_start() { engine_start_panel_timers_step(); }
-void update_engine_thrust() { engine_thrust_panel_timers_step(); }
-void update_engine_state() { engine_state_panel_timers_step(); }
 void update_hydraulics() { hydraulics_step(); }
 void update_gear_and_brake_temps() { gear_step(); }
 void update_autobrake() { autobrake_panel_timers_step(); }
@@ -68,15 +64,14 @@ void update_nav_freq_types() { nav_panel_step(); }
 void update_transponder_tcas() { transponder_panel_step(); }
 void update_nav_autotune() {}
 void update_nd_nearby_airports() { efis_nd_mode_timers(); }
-void update_engine_indication_timers() {}
 
 void engine_start_seed(int engine, bool running) {
     if (engine < 0 || engine > 1) return;
     if (running) {
-        g_engine_start_sequence[engine] = 121;
+        g_start_progress[engine] = 121;
         return;
     }
-    g_engine_start_sequence[engine] = 0;
+    g_start_progress[engine] = 0;
     for (int32_t& v : g_engine_start_indication[engine]) v = 0;
 }
 

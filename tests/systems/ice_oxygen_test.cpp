@@ -28,7 +28,7 @@ TEST_F(Ice, TakeoffThrustClosesTheWingValvesAndLiftOffTripsTheSwitch) {
     run(update_ice_rain, 20);
     EXPECT_EQ(g_wing_ai_valve_pos[0], 100);
     EXPECT_EQ(g_wing_anti_ice_on, 1);
-    g_thrust_lever_position[1] = 0.8;   // 72 degrees
+    g_thrust_lever_angle[1] = 72.0;
     run(update_ice_rain, 25);
     EXPECT_EQ(g_wing_ai_valve_pos[0], 0);
     EXPECT_EQ(g_wing_ai_valve_pos[1], 0);

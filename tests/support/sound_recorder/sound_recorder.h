@@ -15,7 +15,7 @@ extern std::vector<SoundRequest> g_sound_requests;
 // The last volume asked for each sound, hundredths of a decibel.
 extern std::map<std::string, int32_t> g_sound_volumes;
 
-// The words asked for, in order (whatever the play flag).
+// The words asked for, in order (whatever the play flag); a sound played by slot counts by its word.
 std::vector<std::string> sound_words();
 // How many requests of this sound with this play flag were made.
 int sound_requests(const char* word, uint8_t play_flag);
