@@ -155,6 +155,10 @@ void FlightModel::publish(OutputSink& sink) const {
     sink.simvar("ROTATION VELOCITY BODY Y", "radian per second", s.turn_rate * std::cos(s.phi));
     sink.simvar("ROTATION VELOCITY BODY Z", "radian per second", s.p);
     sink.simvar("STEER INPUT CONTROL", "Percent over 100", s.steering);
+    // The tank levels as fractions of each tank, read back by the module's fuel and APU steps.
+    sink.simvar("FUEL TANK CENTER LEVEL", "percent over 100", tank_level(*this, 2) / 8388608.0);
+    sink.simvar("FUEL TANK LEFT MAIN LEVEL", "percent over 100", tank_level(*this, 0) / 8388608.0);
+    sink.simvar("FUEL TANK RIGHT MAIN LEVEL", "percent over 100", tank_level(*this, 1) / 8388608.0);
 }
 
 }  // namespace fm
