@@ -65,9 +65,10 @@ void sweep_step(double& angle, uint8_t dir, uint8_t& done, int32_t& count_at_end
     }
 }
 
-// A new sweep the other way once more than two pictures were finished since the data was committed.
+// A new sweep the other way once more than two pictures were finished since the data was committed. Only a
+// finished sweep turns: the count stays recorded while the next one runs.
 void sweep_turn(uint8_t& done, uint8_t& dir, int32_t count_at_end, int32_t picture_count, uint8_t busy) {
-    if (count_at_end == -1 || std::abs(count_at_end - picture_count) <= 2 || busy) return;
+    if (!done || count_at_end == -1 || std::abs(count_at_end - picture_count) <= 2 || busy) return;
     done = 0;
     dir = dir ? 0 : 1;
 }
