@@ -262,9 +262,9 @@ void display_render_pass(void (*idle)()) {
             render_display_unit(u);
             std::atomic_ref<int32_t>(g_display_units[u].frame_ready).store(1);
         }
-        for (int32_t ms = 0; ms < pause && g_render_thread_run; ++ms) {
+        for (int32_t ms = 0; ms < pause && g_render_thread_run;) {
             if (idle) idle();
-            plat::sleep_ms(1);
+            if (plat::sleep_or_frame_work(1)) ++ms;
         }
     }
 }
