@@ -614,6 +614,7 @@ Thread thread_start(ThreadProc proc, void* arg) {
     if (!proc) return nullptr;
     auto* t = new ThreadRec;
     t->clock = std::make_shared<ClockThread>();
+    t->clock->owed = true;   // an advance waits for a new thread's first sleep too
     {
         std::lock_guard<std::mutex> lock(g_clock_mutex);
         g_clock_threads.push_back(t->clock.get());
