@@ -15,6 +15,7 @@
 #include "displays/render_thread.h"
 #include "frame/graphics_state.h"
 #include "hud/isfd_draw.h"
+#include "platform/diag.h"
 #include "platform/win.h"
 #include "sim/gauge_api.h"
 #include "sim/sim_mirror.h"
@@ -27,6 +28,11 @@ uint8_t g_du_window_open[kDisplayUnitCount];
 DuRenderObserver g_du_render_observer = nullptr;
 
 namespace {
+
+int64_t g_frames_drawn[kDisplayUnitCount];   // the render thread's own count, published for the host's summary
+constexpr const char* kFrameCounters[kDisplayUnitCount] = {"du_frames_0", "du_frames_1", "du_frames_2",
+                                                           "du_frames_3", "du_frames_4", "du_frames_5",
+                                                           "du_frames_6"};
 
 enum Format : int32_t {
     kFormatInfo = 1, kFormatPfdWide = 2, kFormatPfd = 3, kFormatNdWhole = 4, kFormatNd = 5, kFormatEngine = 6,
@@ -245,6 +251,7 @@ void render_display_unit(int32_t u) {
     if (g) {
         draw_unit(g, u, f);
         gfx::graphics_delete(g);
+        plat::publish_counter(kFrameCounters[u], ++g_frames_drawn[u]);
     }
     busy.store(0);
 }
