@@ -45,6 +45,7 @@ struct Options {
     double CaptainSeatForwardPos;
     double FOSeatForwardPos;
     uint8_t IceDetectorSystem;      // the ICE DETECTOR light exists
+    uint8_t DU_RealStart;           // the display electronics take 1350 updates to start
 };
 
 extern Options g_options;

@@ -103,7 +103,7 @@ TEST_F(Engage, TogaTwiceWithinFourUpdatesActsOnce) {
 TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCruise) {
     g_air_frames[0] = 3000;
     g_radio_altitude[0] = 1500;
-    g_radio_altitude_valid[0] = 1;
+    g_radio_altimeter_valid[0] = 1;
     g_flap_position[0] = 15;
     g_ap_cmd_engaged[0] = 1;
     g_mcp_altitude = 3000;
@@ -198,7 +198,7 @@ protected:
         g_ap_cmd_engaged[0] = 1;
         g_fcc_master = 1;
         g_gen_online[0] = g_gen_online[1] = 1;
-        g_radio_altitude_valid[0] = g_side_instrument_ok[0] = 1;
+        g_radio_altimeter_valid[0] = g_side_instrument_ok[0] = 1;
     }
 };
 
