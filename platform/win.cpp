@@ -318,25 +318,29 @@ void use_manual_clock(bool manual) {
 
 namespace {
 
-std::mutex g_clock_mutex;
-std::condition_variable g_clock_cv;
-std::vector<ClockThread*> g_clock_threads;   // started and not ended
-ClockThread* g_work_thread = nullptr;        // the thread that registered the frame work
-bool g_work_wanted = false;                  // the host waits for that work
+// Never destroyed: a thread nobody joined may end while the process exits.
+struct ClockShared {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<ClockThread*> threads;   // started and not ended
+    ClockThread* work_thread = nullptr;  // the thread that registered the frame work
+    bool work_wanted = false;            // the host waits for that work
+};
+ClockShared& g_clock = *new ClockShared;
 thread_local ClockThread* t_clock_thread = nullptr;
 constexpr auto kAdvanceTimeout = std::chrono::seconds(5);   // a thread stuck elsewhere does not hang the host
 
 bool reached(uint32_t wake) { return static_cast<int32_t>(g_manual_ms.load() - wake) >= 0; }
 
 bool someone_owed() {
-    for (ClockThread* t : g_clock_threads)
+    for (ClockThread* t : g_clock.threads)
         if (t->owed && !t->joining) return true;
     return false;
 }
 
 // False only when the frame work woke the thread before its time (which is then not spent).
 bool clock_sleep(uint32_t ms, bool serve_work) {
-    std::unique_lock<std::mutex> lock(g_clock_mutex);
+    std::unique_lock<std::mutex> lock(g_clock.mutex);
     ClockThread& t = *t_clock_thread;
     if (t.joining) return true;
     if (!t.started) {
@@ -346,15 +350,15 @@ bool clock_sleep(uint32_t ms, bool serve_work) {
     t.wake += ms;
     t.owed = reached(t.wake);
     t.sleeping = true;
-    g_clock_cv.notify_all();
+    g_clock.cv.notify_all();
     bool for_work = false;
-    g_clock_cv.wait(lock, [&] {
-        for_work = serve_work && g_work_wanted && g_work_thread == &t;
+    g_clock.cv.wait(lock, [&] {
+        for_work = serve_work && g_clock.work_wanted && g_clock.work_thread == &t;
         return t.joining || reached(t.wake) || for_work;
     });
     t.sleeping = false;
     if (for_work && !reached(t.wake) && !t.joining) {
-        g_work_wanted = false;
+        g_clock.work_wanted = false;
         t.wake -= ms;
         return false;
     }
@@ -362,24 +366,24 @@ bool clock_sleep(uint32_t ms, bool serve_work) {
 }
 
 void clock_thread_ended(ClockThread* t) {
-    std::lock_guard<std::mutex> lock(g_clock_mutex);
+    std::lock_guard<std::mutex> lock(g_clock.mutex);
     t->ended = true;
     t->owed = false;
-    g_clock_threads.erase(std::remove(g_clock_threads.begin(), g_clock_threads.end(), t), g_clock_threads.end());
-    if (g_work_thread == t) g_work_thread = nullptr;
-    g_clock_cv.notify_all();
+    g_clock.threads.erase(std::remove(g_clock.threads.begin(), g_clock.threads.end(), t), g_clock.threads.end());
+    if (g_clock.work_thread == t) g_clock.work_thread = nullptr;
+    g_clock.cv.notify_all();
 }
 
 }  // namespace
 
 void advance_clock(uint32_t ms) {
-    std::unique_lock<std::mutex> lock(g_clock_mutex);
+    std::unique_lock<std::mutex> lock(g_clock.mutex);
     g_manual_ms += ms;
     if (!g_manual_clock.load()) return;
-    for (ClockThread* t : g_clock_threads)
+    for (ClockThread* t : g_clock.threads)
         if (t->sleeping && reached(t->wake)) t->owed = true;
-    g_clock_cv.notify_all();
-    g_clock_cv.wait_for(lock, kAdvanceTimeout, [] { return !someone_owed(); });
+    g_clock.cv.notify_all();
+    g_clock.cv.wait_for(lock, kAdvanceTimeout, [] { return !someone_owed(); });
 }
 
 int32_t message_box(Window, const char* text, const char* caption, uint32_t flags) {
@@ -616,8 +620,8 @@ Thread thread_start(ThreadProc proc, void* arg) {
     t->clock = std::make_shared<ClockThread>();
     t->clock->owed = true;   // an advance waits for a new thread's first sleep too
     {
-        std::lock_guard<std::mutex> lock(g_clock_mutex);
-        g_clock_threads.push_back(t->clock.get());
+        std::lock_guard<std::mutex> lock(g_clock.mutex);
+        g_clock.threads.push_back(t->clock.get());
     }
     t->thread = std::thread([proc, arg, clock = t->clock] {
         t_clock_thread = clock.get();
@@ -630,9 +634,9 @@ Thread thread_start(ThreadProc proc, void* arg) {
 void thread_join(Thread thread) {
     if (!thread) return;
     {
-        std::lock_guard<std::mutex> lock(g_clock_mutex);
+        std::lock_guard<std::mutex> lock(g_clock.mutex);
         thread->clock->joining = true;
-        g_clock_cv.notify_all();
+        g_clock.cv.notify_all();
     }
     if (thread->thread.joinable()) thread->thread.join();
     delete thread;
@@ -676,8 +680,8 @@ std::atomic<bool (*)()> g_frame_work_pending{nullptr};
 
 void set_frame_work_pending(bool (*pending)()) {
     g_frame_work_pending.store(pending);
-    std::lock_guard<std::mutex> lock(g_clock_mutex);
-    g_work_thread = pending ? t_clock_thread : nullptr;
+    std::lock_guard<std::mutex> lock(g_clock.mutex);
+    g_clock.work_thread = pending ? t_clock_thread : nullptr;
 }
 
 bool wait_frame_work(uint32_t timeout_ms) {
@@ -687,9 +691,9 @@ bool wait_frame_work(uint32_t timeout_ms) {
         bool owed = pending != nullptr && pending();
         {
             // The thread that owes the work may be asleep on the manual clock: it is woken to do it.
-            std::lock_guard<std::mutex> lock(g_clock_mutex);
-            g_work_wanted = owed;
-            if (owed) g_clock_cv.notify_all();
+            std::lock_guard<std::mutex> lock(g_clock.mutex);
+            g_clock.work_wanted = owed;
+            if (owed) g_clock.cv.notify_all();
         }
         if (!owed) return true;
         if (std::chrono::steady_clock::now() >= end) return false;
