@@ -9,7 +9,6 @@ uint8_t g_route_approach_ready;
 
 int32_t g_mins_accel_state[2];
 int32_t g_nav_display_state[2][4];
-uint8_t g_nd_on_outboard[2];
 
 uint8_t g_vor_powered[2];
 uint8_t g_vor_inop[2];
