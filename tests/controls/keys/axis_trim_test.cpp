@@ -90,18 +90,18 @@ TEST_F(AxisTrim, ElectricTrimOutsideTheBandIsAnsweredAtTheNearerLimit) {
 }
 
 TEST_F(AxisTrim, TrimEventDisengagesTheAutopilot) {
-    g_ap_cmd_engaged[0] = 1;
+    g_ap_cmd_a = 1;
     Trim = 5.0;
     key(65615, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
+    EXPECT_EQ(g_ap_cmd_a, 0);
     EXPECT_EQ(g_af_last_action[0], 1201);
     EXPECT_EQ(g_ap_disc_warning[1], 2);
     EXPECT_EQ(g_ap_disc_aural, 1);
 
-    g_ap_cmd_engaged[1] = 1;
+    g_ap_cmd_b = 1;
     g_af_mode_code = 6;   // kept engaged
     key(65615, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[1], 1);
+    EXPECT_EQ(g_ap_cmd_b, 1);
 }
 
 TEST_F(AxisTrim, ElectricTrimInsideTheBandPressesTheCaptainsWheelSwitchSilently) {
