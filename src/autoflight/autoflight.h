@@ -222,3 +222,4 @@ extern int32_t g_alt_capture_state;
 extern int32_t g_alt_acq_timer;
 extern uint8_t g_ga_active;             // a go-around started by TO/GA
 extern int32_t g_fma_at_mode;          // the autothrottle FMA code; 6 THR HLD
+extern double g_heading_law_position_sign;   // the aileron position's sign in the heading law's axis value
