@@ -171,4 +171,4 @@ int32_t g_alt_capture_state;
 int32_t g_alt_acq_timer = -1;
 uint8_t g_ga_active;
 int32_t g_fma_at_mode;
-double g_heading_law_position_sign = -1.0;
+double g_heading_law_position_sign = 1.0;

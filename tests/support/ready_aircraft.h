@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "autoflight/autoflight.h"
@@ -37,6 +38,8 @@ protected:
     plat::GaugeHeader system{};
     // The fixture's own altitude hold through the elevator, while the autopilot flies only the roll axis.
     bool hold_altitude = true;
+    // Runs after each update, where the lateral mode logic calls its law.
+    std::function<void()> lateral_law;
     double altitude_ref_m = 0.0;
 
     void SetUp() override {
@@ -46,11 +49,17 @@ protected:
     }
     void TearDown() override { module_deinit(); }
 
-    // In the air at the altitude (feet), the airspeed (knots) and the true heading (degrees), engines running.
-    void start_airborne(double alt_ft, double kias, double heading_true) {
+    // In the air at the altitude (feet), the airspeed (knots) and the true heading (degrees), engines running,
+    // with the flaps at the detent.
+    void start_airborne(double alt_ft, double kias, double heading_true, int flap_detent = 0) {
         model.set_weight(65000);
         model.set_elevation(0);
         model.place(47.45, -122.31, alt_ft, heading_true, kias, false);
+        if (flap_detent > 0) {
+            for (int i = 0; i < flap_detent; ++i) model.key_event(65758, 0);
+            for (int i = 0; i < 18 * 60; ++i) model.frame();
+            model.place(47.45, -122.31, alt_ft, heading_true, kias, false);
+        }
         altitude_ref_m = alt_ft * kFt;
         pitch_ref_ = model.state().theta / kDeg;
         sim.flight_model = &model;
@@ -98,11 +107,12 @@ protected:
         g_irs_heading = magnetic;
     }
 
-    // The simulator's data definition 0: body rates and the title.
+    // The simulator's data definition 0: body rates (roll left wing down positive, as the host reports it) and
+    // the title.
     void report_simconnect() {
         SimConnectAircraftData d{};
         d.rotation_x = model.state().q;
-        d.rotation_z = model.state().p;
+        d.rotation_z = -model.state().p;
         std::strncpy(d.title, "Jexa 737-8", sizeof d.title - 1);
         sim.deliver_object_data(0, &d, sizeof d);
     }
@@ -129,6 +139,7 @@ protected:
             report_simconnect();
             report_sensors();
             system.gauge_callback(&system, plat::kServicePreUpdate, 0);
+            if (lateral_law) lateral_law();
         }
     }
 
