@@ -39,11 +39,6 @@ double signed_angle(double d) {
     return d;
 }
 
-int channel_irs(int channel) {
-    if (channel == 0) return IRS_Switch_Status == 2 ? 1 : 0;
-    return IRS_Switch_Status == 0 ? 0 : 1;
-}
-
 int law_side() {
     if (g_ap_side == 0) return IRS_Switch_Status == 2 ? 1 : 0;
     if (g_ap_side == 1) return IRS_Switch_Status != 0 ? 1 : 0;

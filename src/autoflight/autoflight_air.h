@@ -10,8 +10,6 @@ double mach_to_cas(double mach);
 double update_rate();
 // An angle of 0..360 (or any) mapped into (-180, 180].
 double signed_angle(double degrees);
-// The side (0, 1) whose IRS and air data channel A or B uses, by the IRS transfer switch.
-int channel_irs(int channel);
 // The sensor side of the control laws, by g_ap_side and the IRS transfer switch.
 int law_side();
 double law_bank();    // degrees, left wing down positive, (-180, 180]

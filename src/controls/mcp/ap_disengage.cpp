@@ -51,11 +51,7 @@ bool localizer_mode() {
     return g_afds_roll_mode == kRollAppLoc || (g_afds_roll_mode == kRollVorLoc && g_loc_capture_kind == 1);
 }
 
-// The IRS (and air-data side) a side or channel uses, by the IRS transfer switch.
-int side_irs(int side) {
-    if (side == 0) return IRS_Switch_Status == 2 ? 1 : 0;
-    return IRS_Switch_Status == 0 ? 0 : 1;
-}
+int side_irs(int side) { return channel_irs(side); }
 
 bool in_air_both_sides() { return !g_on_ground[0] && !g_on_ground[1]; }
 

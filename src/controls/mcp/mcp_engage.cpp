@@ -43,12 +43,6 @@ PushButton g_at_reset_light[2];
 
 namespace {
 
-// The IRS (and air-data side) a channel uses, by the IRS transfer switch.
-int channel_irs(int32_t channel) {
-    if (channel == 0) return IRS_Switch_Status == 2 ? 1 : 0;
-    return IRS_Switch_Status == 0 ? 0 : 1;
-}
-
 constexpr McpButton kCmdButton[2] = {kMcpCmdA, kMcpCmdB};
 constexpr McpButton kCwsButton[2] = {kMcpCwsA, kMcpCwsB};
 

@@ -1,4 +1,5 @@
 #include "controls/mcp/mcp_modes.h"
+#include "controls/systems_panels/irs_panel.h"
 
 #include <cmath>
 #include <cstdio>
@@ -592,6 +593,11 @@ void alt_intv_action(const AltIntvPress& press) {
 }
 
 }  // namespace
+
+int channel_irs(int channel) {
+    if (channel == 0) return IRS_Switch_Status == 2 ? 1 : 0;
+    return IRS_Switch_Status == 0 ? 0 : 1;
+}
 
 uint8_t& ap_cmd(int channel) { return channel == 0 ? g_ap_cmd_a : g_ap_cmd_b; }
 uint8_t& ap_cws(int channel) { return channel == 0 ? g_ap_cws_a : g_ap_cws_b; }
