@@ -9,6 +9,7 @@
 #include "controls/keys/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/mcp/mcp_knobs.h"
+#include "perf/wind_components.h"
 #include "sim/aircraft_config.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
@@ -25,9 +26,11 @@ constexpr double kTurnRateUnit = 360.0 / 65536.0;   // token 70's unit, degrees 
 
 double clamp(double v, double limit) { return v < -limit ? -limit : v > limit ? limit : v; }
 
-// The factor that divides an aileron increment at the mean aileron position; 1 until the systems'
-// bank-angle factor takes its place.
-double aileron_increment_factor(double /*mean_aileron_deg*/) { return 1.0; }
+// The factor that divides an aileron increment at the mean aileron position (never 0 in its table).
+double aileron_increment_factor(double mean_aileron_deg) {
+    double f = bank_angle_factor(mean_aileron_deg);
+    return f != 0 && std::isfinite(f) ? f : 1.0;
+}
 
 double mean_aileron() {
     const TokenVar* a = token_record(kTokAileron);

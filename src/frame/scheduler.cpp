@@ -20,6 +20,7 @@
 #include "frame/startup.h"
 #include "hud/hgs.h"
 #include "perf/perf_steps.h"
+#include "perf/wind_components.h"
 #include "platform/diag.h"
 #include "platform/win.h"
 #include "sound/sound_start.h"

@@ -204,8 +204,8 @@ void serve_pushback(int32_t request) {
     if (request == 1 && g_pushback.sim_state == 3) {
         if (Parking_Brake_Lever_Status) trigger_key_event(kEventParkingBrakes, 0);
         g_pushback_distance = 0.0;
-        g_pushback_start[0] = g_position[0];
-        g_pushback_start[1] = g_position[1];
+        g_pushback_start[0] = g_position.lat;
+        g_pushback_start[1] = g_position.lon;
         trigger_key_event(kEventPushbackStart, 1);
         if (Parking_Brake_Lever_Status) {
             g_parking_brake_release_flag = 1;

@@ -31,6 +31,7 @@
 #include "sim/module_context.h"
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
+#include "systems/irs_model.h"
 #include "state/options.h"
 #include "sim/module_entry.h"
 #include "base/numeric.h"
@@ -209,6 +210,20 @@ void fill_air(SdkStateBlock& b) {
     b.wipers[1] = Wiper_R_Switch_Status;
 }
 
+// The mode select unit's lights per IRS, the GPS, ILS and MMR lights, then the display unit's cells and
+// markers: left sign and five digits, right sign and six digits, three left and three right markers.
+void fill_irs_indications(uint8_t* out) {
+    const uint8_t* pairs[4] = {g_irs_align_light, g_irs_on_dc_light, g_irs_fault_light, g_irs_dc_fail_light};
+    for (int p = 0; p < 4; ++p) std::memcpy(out + 2 * p, pairs[p], 2);
+    out[8] = g_gps_light;
+    out[9] = g_ils_light;
+    out[10] = g_mmr_light;
+    std::memcpy(out + 11, g_isdu_left_cells, 6);
+    std::memcpy(out + 17, g_isdu_right_cells, 7);
+    std::memcpy(out + 24, g_isdu_left_markers, 3);
+    std::memcpy(out + 27, g_isdu_right_markers, 3);
+}
+
 void fill_radios(SdkStateBlock& b) {
     for (int p = 0; p < kRtpCount; ++p) {
         b.rtp[0][p] = g_rtp_buttons[p][kRtpOff].pressed;
@@ -222,9 +237,10 @@ void fill_radios(SdkStateBlock& b) {
     b.sys_dspl = SYS_DSPL_Switch_Status;
     b.irs_mode[0] = IRS_Mode_Switch_Status[0];
     b.irs_mode[1] = IRS_Mode_Switch_Status[1];
-    b.irs_keys[0] = g_irs_clr_key.position;
-    b.irs_keys[1] = g_irs_ent_key.position;
+    b.irs_keys[0] = g_isdu_clr_light;
+    b.irs_keys[1] = g_isdu_ent_light;
     for (int k = 0; k < 10; ++k) b.irs_keys[2 + k] = g_irs_digit_keys[k].pressed;
+    fill_irs_indications(b.irs_indications);
     b.adf_tone = ADF_Tone_Switch_Status;
     for (int s = 0; s < 2; ++s) {
         b.adf_test[s] = g_adf_test[s].pressed;
@@ -341,6 +357,7 @@ void sdk_export_state() {
 
     g_p3dv5_record.option_air_stair = g_options.AirStair;
     g_p3dv5_record.option_high_altitude_landing = g_options.HighAltitudeLandingSwitch;
+    g_p3dv5_record.irs_value = g_isdu_brightness;
     publish(kBlockSdkP3dv5, g_sdk_p3dv5_local, &g_p3dv5_record, sizeof g_p3dv5_record, kP3dv5Padding);
 
     fill_qv(g_qv_record);

@@ -4,7 +4,6 @@
 
 #include "perf/airspeed.h"
 
-void update_wind_components();
 double takeoff_stab_trim(double gross_weight_kg, double cg_percent_mac, int takeoff_thrust, int flap_setting,
                          double* out_a, double* out_b);
 // The thrust-lever fraction 0..1 that gives the target N1 (the two flags are not read).

@@ -129,6 +129,7 @@ double g_unlimited_fuel = 0.0;
 double g_total_vertical_speed = 0.0;
 double g_speed_trend = 0.0;
 double g_wind_y_kt = 0.0, g_wind_z_kt = 0.0;
+double g_accel_long = 0.0, g_accel_lat = 0.0;
 double g_ground_elevation_ft = 0.0;
 double g_rudder_gain = 1.0;
 double g_engine_leak_factor[2] = {1.0, 1.0};
@@ -309,6 +310,8 @@ void step_attitude_and_controls() {
     if (bank.value.n < 0.0) bank.value.n += 360.0;
     g_wind_y_kt = avar("AIRCRAFT WIND Y", "Knots", 0);
     g_wind_z_kt = avar("AIRCRAFT WIND Z", "Knots", 0);
+    g_accel_long = avar("ACCELERATION BODY Z", "feet per second squared", 0);
+    g_accel_lat = avar("ACCELERATION BODY X", "feet per second squared", 0);
     refresh_n(2);   // kTokParkingBrake, kTokUnread114
     refresh().value.n *= kRadToDeg;   // kTokElevatorTrim
     refresh().value.n *= kRadToDeg;   // kTokAileron

@@ -65,6 +65,7 @@ extern double g_unlimited_fuel;
 extern double g_total_vertical_speed;     // kTokVerticalSpeed x 60
 extern double g_speed_trend;
 extern double g_wind_y_kt, g_wind_z_kt;
+extern double g_accel_long, g_accel_lat;   // along and across the body, ft/s2 (negative decelerating)
 extern double g_ground_elevation_ft;
 extern double g_rudder_gain;
 extern double g_engine_leak_factor[2];

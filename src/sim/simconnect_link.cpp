@@ -145,7 +145,7 @@ void on_frame() {
 
 // Degrees above the glide path; at the glide-slope point itself the angle is undefined and the last one stays.
 void update_gs_deviation(int s) {
-    LatLon aircraft{g_position[0], g_position[1]}, gs{g_gs_latlon[s][0], g_gs_latlon[s][1]};
+    LatLon aircraft = g_position, gs{g_gs_latlon[s][0], g_gs_latlon[s][1]};
     double distance_ft = gc_distance_nm(&aircraft, &gs) * kFeetPerNm;
     if (!(distance_ft > 0.0)) return;
     double height = g_tok_altitude.value.n - g_gs_altitude_ft[s];

@@ -6,3 +6,4 @@ int32_t g_ground_frames[2];
 int32_t g_air_frames[2];
 uint8_t g_touchdown_latch = 0;
 uint8_t g_engine_start_seeded[2];
+uint8_t g_pseu_powered = 1;

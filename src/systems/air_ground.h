@@ -9,3 +9,4 @@ extern int32_t g_ground_frames[2];
 extern int32_t g_air_frames[2];
 extern uint8_t g_touchdown_latch;   // set by a touchdown at 80 kt or more, cleared once well airborne
 extern uint8_t g_engine_start_seeded[2];
+extern uint8_t g_pseu_powered;   // the gear position sensing has power

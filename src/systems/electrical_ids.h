@@ -140,6 +140,15 @@ enum Breaker : int {
     kBrkFireWarning = 96,               // fire warnings
     kBrkMasterCaution1 = 201,           // master caution from DC bus 1
     kBrkMasterCaution2 = 202,           // master caution from the battery bus
+    kBrkIrs1Ac = 548,                   // IRS 1 AC
+    kBrkIrs1Dc = 546,                   // IRS 1 DC
+    kBrkIrs2Ac = 39,                    // IRS 2 AC
+    kBrkIrs2Dc = 42,                    // IRS 2 DC
+    kBrkAdr1Primary = 598,              // left air data, from the AC standby bus
+    kBrkAdr1Alternate = 600,
+    kBrkAdr2Primary = 13,               // right air data, from transfer bus 1
+    kBrkAdr2Alternate = 40,             // right air data, from transfer bus 2
+    kBrkIrsModeSelectUnit = 236,        // IRS mode select unit lights
     // The autoflight's computers and panel: each pairs with its bus.
     kBrkFccA1 = 532,                    // FCC A, with transfer bus 1 section 791
     kBrkFccA2 = 536,                    // FCC A, with DC bus 1 section 722

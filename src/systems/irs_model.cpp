@@ -1,25 +1,79 @@
 #include "systems/irs_model.h"
 
-int32_t g_irs_state[2];
-double g_position[2] = {-200.0, -200.0};
-double g_irs_entered_position[2][2] = {{-200.0, -200.0}, {-200.0, -200.0}};
-uint8_t g_irs_entered_lat[2], g_irs_entered_lon[2];
-double g_irs_position_error_nm[2];
-double g_irs_position_error_course[2];
-uint8_t g_irs_align_fault_reported[2];
-int32_t g_irs_align_start_timer[2] = {-1, -1};
-int32_t g_irs_att_pass_timer[2] = {-1, -1};
+int32_t g_irs_state[2] = {6, 6};
+int32_t g_irs_power[2];
+uint8_t g_irs_ac_lost[2], g_irs_dc_lost[2];
+int32_t g_irs_align_timer[2] = {-1, -1};
+int32_t g_irs_power_up_delay[2] = {-1, -1};
+int32_t g_irs_motion_timer[2] = {-1, -1};
 int32_t g_irs_shutdown_timer[2] = {-1, -1};
-int32_t g_irs_align_setup_timer[2] = {-1, -1};
-int32_t g_irs_align_time[2] = {-1, -1};
-int32_t g_irs_heading_set_timer[2] = {-1, -1};
-int32_t g_irs_display_state[2];
-int32_t g_irs_display_test_timer[2][2] = {{-1, -1}, {-1, -1}};
-double g_irs_entered_heading;
-double g_irs_heading_offset;
-IrsMessageList g_irs_messages[2];
+int32_t g_irs_att_select_delay[2] = {-1, -1};
+int32_t g_irs_att_timer[2] = {-1, -1};
+int32_t g_irs_second_counter[2] = {-1, -1};
+int32_t g_irs_heading_entry_timer[2] = {-1, -1};
+int32_t g_irs_dc_timer = -1;
+
+LatLon g_irs_position[2] = {kUnsetPosition, kUnsetPosition};
+double g_irs_drift_course[2];
+double g_irs_drift_dist[2];
+uint8_t g_irs_lat_entered[2], g_irs_lon_entered[2];
+double g_irs_att_heading = -1.0;
+double g_irs_att_heading_offset;
+
+int32_t g_irs_test_count[2] = {-1, -1};
+int32_t g_irs_test_state[2];
+int32_t g_irs_display_test_count[2] = {-1, -1};
+int32_t g_irs_display_test[2];
+int32_t g_irs_display_test_timer = -1;
+
+IrsMessage g_irs_messages[2][kIrsMessageSlots];
+int32_t g_irs_msg_count[2];
+int32_t g_irs_msg_cursor[2];
+uint8_t g_isdu_clr_cue;
+uint8_t g_irs_excessive_motion_shown[2], g_irs_enter_ppos_shown[2], g_irs_align_fault_shown[2];
+uint8_t g_irs_fail_shown[2], g_irs_enter_heading_shown[2], g_irs_adr_fail_shown[2], g_irs_aoa_fail_shown[2],
+    g_irs_air_gnd_shown[2];
+
+uint8_t g_gps_invalid[2];
+LatLon g_gps_position[2] = {kUnsetPosition, kUnsetPosition};
+LatLon g_gps_mean_position = kUnsetPosition;
+int32_t g_gps_memory_timer = -1;
+LatLon g_radio_position = kUnsetPosition;
+LatLon g_irs_mean_position = kUnsetPosition;
+LatLon g_position = kUnsetPosition;
+LatLon g_position_last = kUnsetPosition;
+int32_t g_position_source;
+
+double g_irs_heading;
+double g_irs_track = -1.0;
+uint8_t g_irs_heading_good;
+int32_t g_irs_heading_good_timer = -1;
+double g_flight_path_angle;
+
+uint8_t g_irs_nav[2];
+uint8_t g_irs_vs_valid[2];
+uint8_t g_adr_airspeed_valid[2];
+uint8_t g_adr_altitude_valid[2];
+uint8_t g_adr_unpowered[2];
+
+double g_sensor_distance[kSensorCount] = {-1.0, -1.0, -1.0, -1.0, -1.0};
+double g_sensor_bearing[kSensorCount];
+double g_anp = 20000.0;
+double g_anp_bearing;
+double g_vertical_anp = 10000.0;
+
+uint8_t g_irs_align_light[2], g_irs_on_dc_light[2], g_irs_fault_light[2], g_irs_dc_fail_light[2];
+uint8_t g_gps_light, g_ils_light, g_mmr_light;
+uint8_t g_gps_light_latch, g_ils_light_latch, g_mmr_light_latch;
+int32_t g_gps_light_delay = 180;
+int32_t g_horn_cooling_timer = 1080;
+int32_t g_horn_dc_timer[2] = {450, 450};
+uint8_t g_horn_playing;
+double g_isdu_brightness;
+uint8_t g_isdu_left_cells[6] = {kCellBlank, kCellBlank, kCellBlank, kCellBlank, kCellBlank, kCellBlank};
+uint8_t g_isdu_right_cells[7] = {kCellBlank, kCellBlank, kCellBlank, kCellBlank, kCellBlank, kCellBlank, kCellBlank};
+uint8_t g_isdu_left_markers[3], g_isdu_right_markers[3];
 
 AdiruAirData g_adiru[2];
-double g_irs_heading;
 uint8_t g_side_instrument_ok[2];
 uint8_t g_radio_altitude_valid[2];

@@ -11,3 +11,7 @@ int32_t g_mins_accel_state[2];
 int32_t g_nav_display_state[2][4];
 uint8_t g_nd_on_outboard[2];
 uint8_t g_display_electronics_ready[2];
+
+int32_t g_mmr_state[2] = {3, 3};
+uint8_t g_ils_fault[2];
+uint8_t g_mmr_unavailable[2];

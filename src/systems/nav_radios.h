@@ -30,3 +30,8 @@ extern int32_t g_mins_accel_state[2];     // 0 slow, 1 medium, 2 fast
 extern int32_t g_nav_display_state[2][4]; // four per-side display state pairs read by the PFD and VSD
 extern uint8_t g_nd_on_outboard[2];       // the side's ND is on its outboard display unit
 extern uint8_t g_display_electronics_ready[2];   // the side's display electronics work
+
+// Receiver states the IRS step reads.
+extern int32_t g_mmr_state[2];        // 3 operating
+extern uint8_t g_ils_fault[2];
+extern uint8_t g_mmr_unavailable[2];

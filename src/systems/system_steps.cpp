@@ -2,6 +2,7 @@
 
 #include "systems/doors.h"
 #include "systems/engines.h"
+#include "systems/irs.h"
 
 #include "controls/radios/acp_panel.h"
 #include "controls/radios/adf_panel.h"
@@ -58,7 +59,7 @@ void update_nav_radios() {
     display_controls_step();
     efis_panel_timers();
 }
-void update_irs() { irs_panel_step(); }
+void update_irs() { irs_update(); }
 void update_adf_panel_display() { adf_panel_step(); }
 void update_nav_freq_types() { nav_panel_step(); }
 void update_transponder_tcas() { transponder_panel_step(); }

@@ -22,6 +22,7 @@
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
 #include "support/fake_sim.h"
+#include "systems/irs_model.h"
 
 namespace {
 
@@ -150,4 +151,28 @@ TEST_F(SdkExport, AudioDisplayAndWarningStates) {
     EXPECT_EQ(block(kBlockSdk)[867], 7);
     EXPECT_EQ(block(kBlockSdk)[3224], 1);
     EXPECT_EQ(block(kBlockSdk)[3202], 2);
+}
+
+// The IRS step's 30 bytes: four light pairs, the GPS, ILS and MMR lights, then the display unit's cells and
+// markers; the display brightness goes to the P3Dv5 block.
+TEST_F(SdkExport, IrsLightsAndDisplayCells) {
+    g_irs_align_light[0] = 2;
+    g_irs_on_dc_light[1] = 1;
+    g_irs_dc_fail_light[1] = 2;
+    g_mmr_light = 1;
+    const uint8_t left[6] = {kCellN, 4, 7, 2, 6, 6}, right[7] = {kCellW, 1, 2, 2, 1, 8, 1};
+    std::memcpy(g_isdu_left_cells, left, 6);
+    std::memcpy(g_isdu_right_cells, right, 7);
+    g_isdu_right_markers[2] = 1;
+    g_isdu_brightness = 0.75;
+    sdk_export_state();
+    const uint8_t* b = block(kBlockSdk);
+    const uint8_t lights[11] = {2, 0, 0, 1, 0, 0, 0, 2, 0, 0, 1};
+    EXPECT_EQ(0, std::memcmp(b + 904, lights, 11));
+    EXPECT_EQ(0, std::memcmp(b + 915, left, 6));
+    EXPECT_EQ(0, std::memcmp(b + 921, right, 7));
+    EXPECT_EQ(b[933], 1);
+    double brightness = 0.0;
+    std::memcpy(&brightness, block(kBlockSdkP3dv5) + 64, sizeof brightness);
+    EXPECT_EQ(brightness, 0.75);
 }

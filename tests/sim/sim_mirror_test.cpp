@@ -101,7 +101,11 @@ TEST_F(MirrorTest, UnitConversions) {
     sim.set_aircraft_var("TOTAL WEIGHT", "Pounds", 0, 100000);
     sim.set_aircraft_var("Indicated Altitude", "feet", 3, 1000);
     sim.set_aircraft_var("KOHLSMAN SETTING HG", "inHg ", 1, 29.92);
+    sim.set_aircraft_var("ACCELERATION BODY Z", "feet per second squared", 0, -2.5);
+    sim.set_aircraft_var("ACCELERATION BODY X", "feet per second squared", 0, 0.75);
     read();
+    EXPECT_DOUBLE_EQ(g_accel_long, -2.5);
+    EXPECT_DOUBLE_EQ(g_accel_lat, 0.75);
     EXPECT_DOUBLE_EQ(g_tok_altitude.value.n, 3280.84);
     EXPECT_DOUBLE_EQ(g_tok_radio_altitude.value.n, 0.0);
     EXPECT_DOUBLE_EQ(g_radio_altitude[0], -17.0);

@@ -197,8 +197,8 @@ TEST_F(SimConnectTest, OnlyVersionFiveOpensTheFrame) {
 
 TEST_F(SimConnectTest, GlideSlopeDeviationWhileTheGlideSlopeIsReceived) {
     start();
-    g_position[0] = 47.0;
-    g_position[1] = 8.0;
+    g_position.lat = 47.0;
+    g_position.lon = 8.0;
     g_tok_altitude.value.n = 1000.0;
     data.gs1 = {47.0, 8.0 + 1.0 / 60.0 / std::cos(47.0 * M_PI / 180.0), 0.0};   // about a mile east
     data.raw_glide_slope1 = 3.0;

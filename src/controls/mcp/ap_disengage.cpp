@@ -55,14 +55,14 @@ int side_irs(int side) { return channel_irs(side); }
 
 bool in_air_both_sides() { return !g_on_ground[0] && !g_on_ground[1]; }
 
-// The IRS-navigation flag and the IRS-valid flag: navigating, and navigating without a fault.
-bool irs_nav_flag(int irs) { return g_irs_state[irs] == 6; }
-bool irs_valid_flag(int irs) { return g_irs_state[irs] == 6; }
+// The IRS-navigation flag and the IRS-valid flag: navigating, and navigating powered without a fault.
+bool irs_nav_flag(int irs) { return g_irs_nav[irs] != 0; }
+bool irs_valid_flag(int irs) { return g_irs_nav[irs] != 0 && g_irs_power[irs] == 3; }
 
 // An IRS the roll modes can still fly on: navigating, or in attitude with a heading entered.
 bool irs_usable(int irs) {
     if (g_irs_state[irs] == 6) return true;
-    return g_irs_state[irs] == 7 && g_irs_entered_heading != -1;
+    return g_irs_state[irs] == 7 && g_irs_att_heading != -1;
 }
 
 bool both_radio_valid_between(double lo, double hi) {

@@ -1,6 +1,7 @@
 #include "controls/systems_panels/irs_panel.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "autoflight/autoflight.h"
@@ -24,10 +25,11 @@ uint8_t DSPL_SEL_Switch_Status = 2;
 uint8_t SYS_DSPL_Switch_Status;
 uint8_t g_irs_dspl_brightness = 20;
 SpringReturn g_irs_dspl_sel_spring;
-char g_irs_entry[25];
-uint8_t g_irs_hdg_entry, g_irs_lat_entry, g_irs_lon_entry;
-uint8_t g_irs_clr_lamp;
-LitKey g_irs_ent_key = {0, 0, -1}, g_irs_clr_key = {0, 0, -1};
+char g_isdu_entry[14];
+uint8_t g_isdu_heading_mode, g_isdu_lat_typed, g_isdu_lon_typed;
+uint8_t g_isdu_entry_error;
+uint8_t g_isdu_ent_light, g_isdu_clr_light;
+LitKey g_isdu_ent_key = {0, -1}, g_isdu_clr_key = {0, -1};
 PushButton g_irs_digit_keys[10];
 PushButton g_irs_lights[2][4];
 PushButton g_nav_source_lights[3];
@@ -35,38 +37,28 @@ PushButton g_fmc_alert_reset[2];
 
 namespace {
 
-void copy_text(char* to, size_t size, const char* from) {
-    size_t n = strnlen(from, size - 1);
-    std::memcpy(to, from, n);
-    to[n] = 0;
-}
-
 enum IrsMode { kOff, kAlign, kNav, kAtt };
 constexpr double kAlignLatitudeLimit = 78.25;
 constexpr int32_t kHeadingToken = kTokPlaneHeading;
 
 bool valid_irs(int32_t irs) { return static_cast<uint32_t>(irs) < 2; }
 int shown() { return SYS_DSPL_Switch_Status ? 1 : 0; }
-bool display_operating() { return g_irs_display_state[0] == 3 || g_irs_display_state[1] == 3; }
-bool entry_mode() { return g_irs_hdg_entry || g_irs_lat_entry || g_irs_lon_entry; }
+bool display_operating() { return g_irs_power[0] == 3 || g_irs_power[1] == 3; }
+bool entry_mode() { return g_isdu_heading_mode || g_isdu_lat_typed || g_isdu_lon_typed; }
 bool shown_navigating_or_att() { return g_irs_state[shown()] == 6 || g_irs_state[shown()] == 7; }
 
-void keypad_clear() {
-    g_irs_hdg_entry = g_irs_lat_entry = g_irs_lon_entry = 0;
-    g_irs_entry[0] = 0;
-}
 
-void reset_message_cursor(int irs) { g_irs_messages[irs].cursor = 0; }
+void reset_message_cursor(int irs) { g_irs_msg_cursor[irs] = 0; }
 
 void report_align_fault(int irs) {
-    if (g_irs_align_fault_reported[irs]) return;
+    if (g_irs_align_fault_shown[irs]) return;
     irs_message_add(irs, 4, "34-21004", "ALIGN FAULT");
-    g_irs_align_fault_reported[irs] = 1;
+    g_irs_align_fault_shown[irs] = 1;
 }
 
 bool near_true_position(int irs) {
-    const double* p = g_irs_entered_position[irs];
-    return std::fabs(p[0] - g_sim_position.lat) <= 1.0 && std::fabs(p[1] - g_sim_position.lon) <= 1.0;
+    const LatLon& p = g_irs_position[irs];
+    return std::fabs(p.lat - g_sim_position.lat) < 1.0 && std::fabs(p.lon - g_sim_position.lon) < 1.0;
 }
 
 int32_t saturated_updates(int32_t seconds) { return clamp_to_i32(int64_t{seconds} * 18); }
@@ -74,21 +66,21 @@ int32_t saturated_updates(int32_t seconds) { return clamp_to_i32(int64_t{seconds
 void alignment_on_reaching(int irs) {
     int32_t& state = g_irs_state[irs];
     if (state == 0 || state == 1 || state == 4) {
-        g_irs_align_setup_timer[irs] = 3;
+        g_irs_motion_timer[irs] = 3;
         return;
     }
     if (state != 5) return;
     switch (g_options.IRU_Alignment_FullTime) {
-        case 0: g_irs_align_time[irs] = 540; break;
-        case 1: g_irs_align_time[irs] = 108; break;
-        case 2: g_irs_align_time[irs] = saturated_updates(g_options.IRS_Second); break;
+        case 0: g_irs_align_timer[irs] = 540; break;
+        case 1: g_irs_align_timer[irs] = 108; break;
+        case 2: g_irs_align_timer[irs] = saturated_updates(g_options.IRS_Second); break;
         case 3:
             if (!near_true_position(irs)) {
                 report_align_fault(irs);
                 break;
             }
-            g_irs_position_error_nm[irs] *= 0.01;
-            g_irs_align_time[irs] = 10;
+            g_irs_drift_dist[irs] *= 0.01;
+            g_irs_align_timer[irs] = 10;
             if (IRS_Mode_Switch_Status[irs] == kNav) state = 6;
             break;
         default: break;
@@ -111,45 +103,45 @@ void mode_step(uint8_t play, int32_t irs, int dir) {
             if (dir < 0) {
                 state = state == 6 ? 4 : 0;
             } else if (state == 0 && std::fabs(g_sim_position.lat) <= kAlignLatitudeLimit) {
-                g_irs_align_start_timer[irs] = 36;
+                g_irs_power_up_delay[irs] = 36;
                 state = 1;
-                g_irs_entered_position[irs][0] = g_irs_entered_position[irs][1] = -200.0;
+                g_irs_position[irs] = kUnsetPosition;
             }
             break;
         case kNav:
-            if (dir < 0 && g_irs_att_pass_timer[irs] <= 0) state = 0;
+            if (dir < 0 && g_irs_att_select_delay[irs] <= 0) state = 0;
             break;
-        case kAtt: g_irs_att_pass_timer[irs] = 36; break;
+        case kAtt: g_irs_att_select_delay[irs] = 36; break;
         default: break;
     }
-    if (dir < 0 && irs == shown()) keypad_clear();
+    if (dir < 0 && irs == shown()) irs_keypad_clear();
     if (mode == kAlign || mode == kNav) alignment_on_reaching(irs);
 }
 
 void start_display_test() {
     int irs = shown();
     if (g_irs_state[irs] == 0 || !g_on_ground[irs]) return;
-    g_irs_display_test_timer[irs][0] = 270;
-    g_irs_display_test_timer[irs][1] = 216;
+    g_irs_test_count[irs] = 270;
+    g_irs_display_test_count[irs] = 216;
 }
 
 void append(char c) {
-    size_t n = std::strlen(g_irs_entry);
-    if (n + 1 >= sizeof g_irs_entry) return;
-    g_irs_entry[n] = c;
-    g_irs_entry[n + 1] = 0;
+    size_t n = std::strlen(g_isdu_entry);
+    if (n + 1 >= sizeof g_isdu_entry) return;
+    g_isdu_entry[n] = c;
+    g_isdu_entry[n + 1] = 0;
 }
 
 bool plain_digit_allowed() {
-    size_t n = std::strlen(g_irs_entry);
+    size_t n = std::strlen(g_isdu_entry);
     if (!entry_mode()) return false;
-    if (g_irs_hdg_entry) return n < 5;
+    if (g_isdu_heading_mode) return n < 5;
     return n < 13 && n != 6;
 }
 
 void start_entry(uint8_t& mode, const char* text) {
     mode = 1;
-    std::strcpy(g_irs_entry, text);
+    std::strcpy(g_isdu_entry, text);
 }
 
 void letter_digit(int d) {
@@ -160,35 +152,35 @@ void letter_digit(int d) {
     }
     switch (d) {
         case 2:
-            if (!shown_navigating_or_att()) start_entry(g_irs_lat_entry, "N");
+            if (!shown_navigating_or_att()) start_entry(g_isdu_lat_typed, "N");
             break;
         case 8:
-            if (!shown_navigating_or_att() && DSPL_SEL_Switch_Status == 2) start_entry(g_irs_lat_entry, "S");
+            if (!shown_navigating_or_att() && DSPL_SEL_Switch_Status == 2) start_entry(g_isdu_lat_typed, "S");
             break;
         case 5:
-            if (g_irs_state[shown()] == 7) start_entry(g_irs_hdg_entry, "H");
+            if (g_irs_state[shown()] == 7) start_entry(g_isdu_heading_mode, "H");
             break;
         default: break;
     }
 }
 
 void east_west_digit(int d) {
-    size_t n = std::strlen(g_irs_entry);
+    size_t n = std::strlen(g_isdu_entry);
     char letter = d == 4 ? 'W' : 'E';
-    bool room = (g_irs_hdg_entry && n < 5) || (g_irs_lat_entry && n < 6) || (g_irs_lon_entry && n < 13);
+    bool room = (g_isdu_heading_mode && n < 5) || (g_isdu_lat_typed && n < 6) || (g_isdu_lon_typed && n < 13);
     if (entry_mode() && room) {
         append(static_cast<char>('0' + d));
         return;
     }
-    if (n == 6 && g_irs_lat_entry) {
-        g_irs_lat_entry = 0;
-        g_irs_lon_entry = 1;
+    if (n == 6 && g_isdu_lat_typed) {
+        g_isdu_lat_typed = 0;
+        g_isdu_lon_typed = 1;
         append(letter);
         return;
     }
     if (n == 0 && !entry_mode() && !shown_navigating_or_att()) {
-        g_irs_lon_entry = 1;
-        std::strcpy(g_irs_entry, "      ");
+        g_isdu_lon_typed = 1;
+        std::strcpy(g_isdu_entry, "      ");
         append(letter);
     }
 }
@@ -215,24 +207,24 @@ void digit_key(uint8_t play, int32_t value, int d) {
     if (display_operating()) type_digit(d);
 }
 
-bool lit_key_press(LitKey& k, uint8_t play, int32_t value) {
+bool lit_key_press(LitKey& k, uint8_t& light, uint8_t play, int32_t value) {
     if (value != 0) {
         momentary_release(k.timer);
         return false;
     }
-    if (k.position == 0) {
+    if (light == 0) {
         k.play = play;
         sound_play("ButtonSmall", play);
     }
-    if (k.position < 3) k.position = static_cast<uint8_t>(k.position + 3);
+    if (light < 3) light = static_cast<uint8_t>(light + 3);
     k.timer = kReleaseUpdates;
     return true;
 }
 
-void lit_key_step(LitKey& k) {
-    if (!timer_run_out(k.timer) || k.position < 3) return;
-    k.position = static_cast<uint8_t>(k.position - 3);
-    sound_play("Button", k.play);
+void lit_key_step(LitKey& k, uint8_t& light) {
+    if (!timer_run_out(k.timer) || light < 3) return;
+    light = static_cast<uint8_t>(light - 3);
+    sound_play("ButtonSmall", k.play);
 }
 
 int digits(const char* p, int n) {
@@ -258,33 +250,32 @@ bool read_angle(const char* p, int degree_digits, int limit, double& out) {
 }
 
 void enter_heading() {
-    size_t n = std::strlen(g_irs_entry);
-    if ((n != 4 && n != 5) || !all_digits(g_irs_entry + 1, static_cast<int>(n) - 1)) {
-        g_irs_clr_lamp = 1;
+    size_t n = std::strlen(g_isdu_entry);
+    if ((n != 4 && n != 5) || !all_digits(g_isdu_entry + 1, static_cast<int>(n) - 1)) {
+        g_isdu_entry_error = 1;
         return;
     }
-    double heading = digits(g_irs_entry + 1, 3) + (n == 5 ? (g_irs_entry[4] - '0') / 10.0 : 0.0);
-    g_irs_entered_heading = heading;
-    g_irs_heading_offset = heading - tok(kHeadingToken);
-    keypad_clear();
+    double heading = digits(g_isdu_entry + 1, 3) + (n == 5 ? (g_isdu_entry[4] - '0') / 10.0 : 0.0);
+    g_irs_att_heading = heading;
+    g_irs_att_heading_offset = heading - tok(kHeadingToken);
+    irs_keypad_clear();
     for (int i = 0; i < 2; ++i)
-        if (g_irs_state[i] == 7) g_irs_heading_set_timer[i] = 36;
+        if (g_irs_state[i] == 7) g_irs_heading_entry_timer[i] = 36;
 }
 
 void store_position(int irs, bool has_lat, double lat, bool has_lon, double lon) {
     if (has_lat) {
-        g_irs_entered_position[irs][0] = lat;
-        g_irs_entered_lat[irs] = 1;
+        g_irs_position[irs].lat = lat;
+        g_irs_lat_entered[irs] = 1;
     }
     if (has_lon) {
-        g_irs_entered_position[irs][1] = lon;
-        g_irs_entered_lon[irs] = 1;
+        g_irs_position[irs].lon = lon;
+        g_irs_lon_entered[irs] = 1;
     }
-    const double* p = g_irs_entered_position[irs];
-    if (std::fabs(p[0]) <= 90.0 && std::fabs(p[1]) <= 180.0) {
-        LatLon to{p[0], p[1]};
-        g_irs_position_error_nm[irs] = gc_distance_nm(&g_sim_position, &to);
-        g_irs_position_error_course[irs] = gc_initial_course(&g_sim_position, &to);
+    const LatLon& to = g_irs_position[irs];
+    if (latlon_valid(&to)) {
+        g_irs_drift_dist[irs] = gc_distance_nm(&g_sim_position, &to);
+        g_irs_drift_course[irs] = gc_initial_course(&g_sim_position, &to);
     }
     int32_t& state = g_irs_state[irs];
     switch (state) {
@@ -303,13 +294,13 @@ void store_position(int irs, bool has_lat, double lat, bool has_lon, double lon)
 }
 
 void enter_position() {
-    const char* e = g_irs_entry;
+    const char* e = g_isdu_entry;
     size_t n = std::strlen(e);
     double lat = 0.0, lon = 0.0;
     bool has_lat = (e[0] == 'N' || e[0] == 'S') && n >= 6 && read_angle(e + 1, 2, 90, lat);
     bool has_lon = n >= 13 && (e[6] == 'W' || e[6] == 'E') && read_angle(e + 7, 3, 180, lon);
     if (!has_lat && !has_lon) {
-        g_irs_clr_lamp = 1;
+        g_isdu_entry_error = 1;
         scratchpad_message_add(0, 0, "ENTER IRS POSITION");
         scratchpad_message_add(1, 0, "ENTER IRS POSITION");
         return;
@@ -318,24 +309,24 @@ void enter_position() {
     if (e[6] == 'W') lon = -lon;
     for (int i = 0; i < 2; ++i)
         if (g_irs_state[i] != 6 && g_irs_state[i] != 7) store_position(i, has_lat, lat, has_lon, lon);
-    keypad_clear();
+    irs_keypad_clear();
 }
 
 void clear_entry_character() {
-    size_t n = std::strlen(g_irs_entry);
-    char removed = g_irs_entry[n - 1];
-    g_irs_entry[n - 1] = 0;
+    size_t n = std::strlen(g_isdu_entry);
+    char removed = g_isdu_entry[n - 1];
+    g_isdu_entry[n - 1] = 0;
     if (n - 1 == 0) {
-        if (removed == 'H') g_irs_hdg_entry = 0;
-        if (removed == 'N' || removed == 'S') g_irs_lat_entry = 0;
+        if (removed == 'H') g_isdu_heading_mode = 0;
+        if (removed == 'N' || removed == 'S') g_isdu_lat_typed = 0;
         return;
     }
     if (n - 1 != 6 || (removed != 'W' && removed != 'E')) return;
-    g_irs_lon_entry = 0;
-    if (g_irs_entry[0] == ' ')
-        g_irs_entry[0] = 0;
+    g_isdu_lon_typed = 0;
+    if (g_isdu_entry[0] == ' ')
+        g_isdu_entry[0] = 0;
     else
-        g_irs_lat_entry = 1;
+        g_isdu_lat_typed = 1;
 }
 
 void light_press(PushButton& b, uint8_t play, int32_t value) { momentary_press(b, play, value, "Button"); }
@@ -349,20 +340,39 @@ void transfer_moved(bool moved) {
 
 }  // namespace
 
+void irs_keypad_clear() {
+    g_isdu_heading_mode = g_isdu_lat_typed = g_isdu_lon_typed = 0;
+    g_isdu_entry[0] = 0;
+}
+
 void irs_message_add(int32_t irs, int32_t code, const char* maint_code, const char* text) {
-    if (static_cast<uint32_t>(irs) > 1) return;
-    IrsMessageList& l = g_irs_messages[irs];
-    int32_t kept = 0;
-    for (int32_t i = 0; i < l.count; ++i)
-        if (l.messages[i].code != code) l.messages[kept++] = l.messages[i];
-    if (kept > kIrsMessageCapacity - 1) kept = kIrsMessageCapacity - 1;
-    for (int32_t i = kept; i > 0; --i) l.messages[i] = l.messages[i - 1];
-    l.messages[0].code = code;
-    copy_text(l.messages[0].maint_code, sizeof l.messages[0].maint_code, maint_code);
-    copy_text(l.messages[0].text, sizeof l.messages[0].text, text);
-    l.count = kept + 1;
-    l.cursor = 0;
-    l.fresh = 1;
+    if (!valid_irs(irs)) return;
+    irs_message_remove(irs, code);
+    int32_t& count = g_irs_msg_count[irs];
+    if (count >= kIrsMessageLimit) return;
+    IrsMessage* list = g_irs_messages[irs];
+    for (int32_t i = count; i > 0; --i) list[i] = list[i - 1];
+    list[0].code = code;
+    std::snprintf(list[0].maint_code, sizeof list[0].maint_code, "%s", maint_code ? maint_code : "");
+    std::snprintf(list[0].text, sizeof list[0].text, "%s", text ? text : "");
+    ++count;
+    g_irs_msg_cursor[irs] = 0;
+    if (count > 1) g_isdu_clr_cue = 0;
+}
+
+void irs_message_remove(int32_t irs, int32_t code) {
+    if (!valid_irs(irs) || g_irs_msg_count[irs] <= 0) return;
+    int32_t& count = g_irs_msg_count[irs];
+    IrsMessage* list = g_irs_messages[irs];
+    int32_t at = 0;
+    while (at < count && list[at].code != code) ++at;
+    if (at == count) return;
+    int32_t& cursor = g_irs_msg_cursor[irs];
+    if (at < cursor) cursor = cursor > 0 ? cursor - 1 : 0;
+    for (int32_t i = at; i + 1 < count; ++i) list[i] = list[i + 1];
+    --count;
+    list[count] = IrsMessage{};
+    if (count <= 1) g_isdu_clr_cue = 0;
 }
 
 void ctl_irs_transfer_dec(uint8_t play) { transfer_moved(position_step(IRS_Switch_Status, -1, 2, play, "Switch")); }
@@ -378,7 +388,7 @@ void ctl_irs_dspl_sel_dec(uint8_t play) {
     if (DSPL_SEL_Switch_Status > 0) {
         DSPL_SEL_Switch_Status = static_cast<uint8_t>(DSPL_SEL_Switch_Status - 1);
         sound_play("Selector", play);
-        keypad_clear();
+        irs_keypad_clear();
         if (DSPL_SEL_Switch_Status == 0) start_display_test();
     }
     if (DSPL_SEL_Switch_Status == 0) spring_start(g_irs_dspl_sel_spring, play);
@@ -386,14 +396,14 @@ void ctl_irs_dspl_sel_dec(uint8_t play) {
 
 void ctl_irs_dspl_sel_inc(uint8_t play) {
     if (!position_step(DSPL_SEL_Switch_Status, +1, 4, play, "Selector")) return;
-    keypad_clear();
+    irs_keypad_clear();
     reset_message_cursor(shown());
 }
 
 void ctl_irs_dspl_sel_set(uint8_t play, int32_t value) {
     if (static_cast<uint32_t>(value) > 4) return;
     if (value != 0) reset_message_cursor(shown());
-    if (position_set(DSPL_SEL_Switch_Status, value, 4, play, "Selector")) keypad_clear();
+    if (position_set(DSPL_SEL_Switch_Status, value, 4, play, "Selector")) irs_keypad_clear();
     if (value == 0) start_display_test();
 }
 
@@ -401,7 +411,7 @@ void ctl_irs_sys_dspl_toggle(uint8_t play) { ctl_irs_sys_dspl_set(play, SYS_DSPL
 
 void ctl_irs_sys_dspl_set(uint8_t play, int32_t value) {
     if (!position_set(SYS_DSPL_Switch_Status, value, 1, play, "NavigationIRSDisplaySelector")) return;
-    keypad_clear();
+    irs_keypad_clear();
     reset_message_cursor(shown());
 }
 
@@ -426,23 +436,23 @@ void ctl_irs_key_8(uint8_t play, int32_t value) { digit_key(play, value, 8); }
 void ctl_irs_key_9(uint8_t play, int32_t value) { digit_key(play, value, 9); }
 
 void ctl_irs_key_ent(uint8_t play, int32_t value) {
-    if (!lit_key_press(g_irs_ent_key, play, value) || !entry_mode() || !display_operating()) return;
-    if (g_irs_hdg_entry)
+    if (!lit_key_press(g_isdu_ent_key, g_isdu_ent_light, play, value) || !entry_mode() || !display_operating()) return;
+    if (g_isdu_heading_mode)
         enter_heading();
     else
         enter_position();
 }
 
 void ctl_irs_key_clr(uint8_t play, int32_t value) {
-    if (!lit_key_press(g_irs_clr_key, play, value)) return;
-    g_irs_clr_lamp = 0;
-    IrsMessageList& list = g_irs_messages[shown()];
-    list.fresh = 0;
-    if (entry_mode() && display_operating() && g_irs_entry[0]) {
+    if (!lit_key_press(g_isdu_clr_key, g_isdu_clr_light, play, value)) return;
+    g_isdu_entry_error = 0;
+    g_isdu_clr_cue = 0;
+    if (entry_mode() && display_operating() && g_isdu_entry[0]) {
         clear_entry_character();
         return;
     }
-    if (list.count > 0) list.cursor = (list.cursor + 1) % list.count;
+    const int irs = shown();
+    if (g_irs_msg_count[irs] > 0) g_irs_msg_cursor[irs] = (g_irs_msg_cursor[irs] + 1) % g_irs_msg_count[irs];
 }
 
 void ctl_irs_align_light_press(uint8_t play, int32_t irs, int32_t value) {
@@ -468,9 +478,9 @@ void ctl_fmc_alert_reset_press(uint8_t play, int32_t side, int32_t value) {
 }
 
 void irs_panel_step() {
-    lit_key_step(g_irs_ent_key);
-    lit_key_step(g_irs_clr_key);
-    for (PushButton& k : g_irs_digit_keys) latched_step(k, "Button");
+    lit_key_step(g_isdu_ent_key, g_isdu_ent_light);
+    lit_key_step(g_isdu_clr_key, g_isdu_clr_light);
+    for (PushButton& k : g_irs_digit_keys) latched_step(k, "ButtonSmall");
     for (auto& lights : g_irs_lights)
         for (PushButton& b : lights) momentary_step(b, "Button");
     for (PushButton& b : g_nav_source_lights) momentary_step(b, "Button");

@@ -13,24 +13,29 @@ extern uint8_t SYS_DSPL_Switch_Status;      // the IRS shown: 0 L, 1 R
 extern uint8_t g_irs_dspl_brightness;       // 0..20
 extern SpringReturn g_irs_dspl_sel_spring;  // TEST springs back to TK/GS
 
-extern char g_irs_entry[25];
-extern uint8_t g_irs_hdg_entry, g_irs_lat_entry, g_irs_lon_entry;
-extern uint8_t g_irs_clr_lamp;
+// The keypad entry: "N"/"S" and five latitude digits, "E"/"W" and six longitude digits (a longitude alone
+// after six blanks), or "H" and a heading.
+extern char g_isdu_entry[14];
+extern uint8_t g_isdu_heading_mode, g_isdu_lat_typed, g_isdu_lon_typed;
+extern uint8_t g_isdu_entry_error;   // ENT refused the entry; lights CLR
 
-// A lit key: its position byte holds the lamp state 0..2, plus 3 while pressed.
+// ENT and CLR: the lamp state 0..2 the IRS step writes, plus 3 while the key is held.
+extern uint8_t g_isdu_ent_light, g_isdu_clr_light;
 struct LitKey {
-    uint8_t position;
     uint8_t play;
     int32_t timer;
 };
-extern LitKey g_irs_ent_key, g_irs_clr_key;
+extern LitKey g_isdu_ent_key, g_isdu_clr_key;
 extern PushButton g_irs_digit_keys[10];
 extern PushButton g_irs_lights[2][4];    // ALIGN, ON DC, FAULT, DC FAIL
 extern PushButton g_nav_source_lights[3];   // GPS, ILS, GLS
 extern PushButton g_fmc_alert_reset[2];
 
-// Removes an IRS message with the same code and inserts this one at the top (at most 15 kept before it).
+// The maintenance lists: a code is listed once, newest first; a full list takes nothing more.
 void irs_message_add(int32_t irs, int32_t code, const char* maint_code, const char* text);
+void irs_message_remove(int32_t irs, int32_t code);
+// Ends any typing and empties the entry.
+void irs_keypad_clear();
 void ctl_irs_transfer_dec(uint8_t play);
 void ctl_irs_transfer_inc(uint8_t play);
 void ctl_irs_transfer_set(uint8_t play, int32_t value);

@@ -50,13 +50,13 @@ TEST_F(PanelTest, PedestalIdsAndTheRadarsSecondValue) {
 }
 
 TEST_F(PanelTest, IrsIdsReachKeypadAndSelectors) {
-    g_irs_display_state[1] = 3;
+    g_irs_power[1] = 3;
     g_irs_state[0] = g_irs_state[1] = 1;
     irs_panel_command(1012, 1, 0.0, 0.0);   // key 2: N
     irs_panel_command(1021, 1, 0.0, 0.0);   // key 0
-    EXPECT_STREQ(g_irs_entry, "N0");
+    EXPECT_STREQ(g_isdu_entry, "N0");
     irs_panel_command(1022, 1, 0.0, 0.0);   // CLR
-    EXPECT_STREQ(g_irs_entry, "N");
+    EXPECT_STREQ(g_isdu_entry, "N");
     irs_panel_command(1010, 1, 3.0, 0.0);   // IRS 2 mode set ATT
     EXPECT_EQ(IRS_Mode_Switch_Status[1], 3);
     irs_panel_command(1030, 1, 0.0, 0.0);   // IRS 2 DC FAIL

@@ -20,7 +20,7 @@ class IrsPanel : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        g_irs_display_state[0] = 3;
+        g_irs_power[0] = 3;
         g_sim_position = LatLon{47.4, -122.3};
     }
     static void type(const char* keys) {
@@ -41,14 +41,14 @@ TEST_F(IrsPanel, PositionEntryReadsLatitudeAndLongitude) {
     g_irs_state[0] = 1;
     g_irs_state[1] = 6;   // a navigating IRS takes no position
     type("2472344122183");
-    EXPECT_STREQ(g_irs_entry, "N47234W122183");
+    EXPECT_STREQ(g_isdu_entry, "N47234W122183");
     ent();
-    EXPECT_NEAR(g_irs_entered_position[0][0], 47.0 + 23.4 / 60.0, 1e-9);
-    EXPECT_NEAR(g_irs_entered_position[0][1], -(122.0 + 18.3 / 60.0), 1e-9);
+    EXPECT_NEAR(g_irs_position[0].lat, 47.0 + 23.4 / 60.0, 1e-9);
+    EXPECT_NEAR(g_irs_position[0].lon, -(122.0 + 18.3 / 60.0), 1e-9);
     EXPECT_EQ(g_irs_state[0], 3);
-    EXPECT_EQ(g_irs_entered_position[1][0], -200.0);
-    EXPECT_STREQ(g_irs_entry, "");
-    EXPECT_EQ(g_irs_lat_entry + g_irs_lon_entry, 0);
+    EXPECT_EQ(g_irs_position[1].lat, -200.0);
+    EXPECT_STREQ(g_isdu_entry, "");
+    EXPECT_EQ(g_isdu_lat_typed + g_isdu_lon_typed, 0);
 }
 
 TEST_F(IrsPanel, LatitudeAloneAndTheSouthKeyNeedsPpos) {
@@ -56,30 +56,30 @@ TEST_F(IrsPanel, LatitudeAloneAndTheSouthKeyNeedsPpos) {
     g_irs_state[1] = 1;
     DSPL_SEL_Switch_Status = 1;
     type("8");
-    EXPECT_STREQ(g_irs_entry, "");
+    EXPECT_STREQ(g_isdu_entry, "");
     type("247234");
     ent();
     EXPECT_EQ(g_irs_state[0], 3);
-    EXPECT_EQ(g_irs_entered_position[0][1], -200.0);
-    EXPECT_EQ(g_irs_entered_lon[0], 0);
+    EXPECT_EQ(g_irs_position[0].lon, -200.0);
+    EXPECT_EQ(g_irs_lon_entered[0], 0);
 }
 
 TEST_F(IrsPanel, UnreadableEntriesLightClr) {
     g_irs_state[0] = 7;
     type("512");   // H12: too short
-    EXPECT_STREQ(g_irs_entry, "H12");
+    EXPECT_STREQ(g_isdu_entry, "H12");
     ent();
-    EXPECT_EQ(g_irs_clr_lamp, 1);
-    EXPECT_STREQ(g_irs_entry, "H12");
+    EXPECT_EQ(g_isdu_entry_error, 1);
+    EXPECT_STREQ(g_isdu_entry, "H12");
     type("3");
     ent();
-    EXPECT_DOUBLE_EQ(g_irs_entered_heading, 123.0);
-    EXPECT_EQ(g_irs_heading_set_timer[0], 36);
+    EXPECT_DOUBLE_EQ(g_irs_att_heading, 123.0);
+    EXPECT_EQ(g_irs_heading_entry_timer[0], 36);
 
     g_irs_state[0] = 1;
     type("2");   // "N" alone
     ent();
-    EXPECT_EQ(g_irs_clr_lamp, 1);
+    EXPECT_EQ(g_isdu_entry_error, 1);
     EXPECT_EQ(g_cdu_msg_count[0][0], 1);
     EXPECT_EQ(g_cdu_msg_count[1][0], 1);
 }
@@ -88,31 +88,31 @@ TEST_F(IrsPanel, ClearStepsBackThroughTheEntry) {
     g_irs_state[0] = 1;
     type("2472344");
     ctl_irs_key_clr(1, 0);
-    EXPECT_STREQ(g_irs_entry, "N47234");
-    EXPECT_EQ(g_irs_lat_entry, 1);
+    EXPECT_STREQ(g_isdu_entry, "N47234");
+    EXPECT_EQ(g_isdu_lat_typed, 1);
     type("4");
-    EXPECT_STREQ(g_irs_entry, "N47234W");
+    EXPECT_STREQ(g_isdu_entry, "N47234W");
     for (int i = 0; i < 7; ++i) {
         ctl_irs_key_clr(1, 0);
         ctl_irs_key_clr(1, 1);
     }
-    EXPECT_STREQ(g_irs_entry, "");
-    EXPECT_EQ(g_irs_lat_entry, 0);
+    EXPECT_STREQ(g_isdu_entry, "");
+    EXPECT_EQ(g_isdu_lat_typed, 0);
     type("4");   // longitude alone
-    EXPECT_STREQ(g_irs_entry, "      W");
+    EXPECT_STREQ(g_isdu_entry, "      W");
     ctl_irs_key_clr(1, 0);
-    EXPECT_STREQ(g_irs_entry, "");
-    EXPECT_EQ(g_irs_lon_entry, 0);
+    EXPECT_STREQ(g_isdu_entry, "");
+    EXPECT_EQ(g_isdu_lon_typed, 0);
 }
 
 TEST_F(IrsPanel, ModeSelectorTransitions) {
     g_irs_state[0] = 6;
     ctl_irs_mode_inc(1, 0);   // NAV to ATT
-    updates([] { if (g_irs_att_pass_timer[0] >= 0) --g_irs_att_pass_timer[0]; }, 20);
+    updates([] { if (g_irs_att_select_delay[0] >= 0) --g_irs_att_select_delay[0]; }, 20);
     ctl_irs_mode_dec(1, 0);   // back within 36 updates
     EXPECT_EQ(g_irs_state[0], 6);
     ctl_irs_mode_inc(1, 0);
-    g_irs_att_pass_timer[0] = 0;   // ran out
+    g_irs_att_select_delay[0] = 0;   // ran out
     ctl_irs_mode_dec(1, 0);
     EXPECT_EQ(g_irs_state[0], 0);
 
@@ -121,8 +121,8 @@ TEST_F(IrsPanel, ModeSelectorTransitions) {
     ctl_irs_mode_set(1, 1, 2);   // OFF to NAV through ALIGN
     EXPECT_EQ(IRS_Mode_Switch_Status[1], 2);
     EXPECT_EQ(g_irs_state[1], 1);
-    EXPECT_EQ(g_irs_align_start_timer[1], 36);
-    EXPECT_EQ(g_irs_align_setup_timer[1], 3);
+    EXPECT_EQ(g_irs_power_up_delay[1], 36);
+    EXPECT_EQ(g_irs_motion_timer[1], 3);
     g_irs_state[1] = 6;   // aligned: NAV to ALIGN realigns (4), then OFF shuts down
     ctl_irs_mode_set(1, 1, 0);
     EXPECT_EQ(g_irs_state[1], 0);
@@ -133,20 +133,20 @@ TEST_F(IrsPanel, FullTimeOptionAlignsAtOnceWithAMatchingPosition) {
     g_options.IRU_Alignment_FullTime = 3;
     g_irs_state[0] = 5;
     IRS_Mode_Switch_Status[0] = 1;
-    g_irs_entered_position[0][0] = 47.5;
-    g_irs_entered_position[0][1] = -122.0;
+    g_irs_position[0].lat = 47.5;
+    g_irs_position[0].lon = -122.0;
     ctl_irs_mode_inc(1, 0);
     EXPECT_EQ(g_irs_state[0], 6);
-    EXPECT_EQ(g_irs_align_time[0], 10);
+    EXPECT_EQ(g_irs_align_timer[0], 10);
 
     g_irs_state[1] = 5;
     IRS_Mode_Switch_Status[1] = 1;
-    g_irs_entered_position[1][0] = 10.0;
-    g_irs_entered_position[1][1] = 10.0;
+    g_irs_position[1].lat = 10.0;
+    g_irs_position[1].lon = 10.0;
     ctl_irs_mode_inc(1, 1);
     EXPECT_EQ(g_irs_state[1], 5);
-    EXPECT_EQ(g_irs_messages[1].count, 1);
-    EXPECT_STREQ(g_irs_messages[1].messages[0].text, "ALIGN FAULT");
+    EXPECT_EQ(g_irs_msg_count[1], 1);
+    EXPECT_STREQ(g_irs_messages[1][0].text, "ALIGN FAULT");
 }
 
 TEST_F(IrsPanel, DisplaySelectorTestSpringsBack) {
@@ -155,7 +155,7 @@ TEST_F(IrsPanel, DisplaySelectorTestSpringsBack) {
     ctl_irs_dspl_sel_dec(1);
     ctl_irs_dspl_sel_dec(1);
     EXPECT_EQ(DSPL_SEL_Switch_Status, 0);
-    EXPECT_EQ(g_irs_display_test_timer[0][0], 270);
+    EXPECT_EQ(g_irs_test_count[0], 270);
     updates(irs_panel_step, 12);
     EXPECT_EQ(DSPL_SEL_Switch_Status, 1);
     ctl_irs_dspl_sel_set(1, 0);   // a set to TEST stays

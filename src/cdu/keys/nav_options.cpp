@@ -1,0 +1,6 @@
+#include "cdu/keys/nav_options.h"
+
+uint8_t g_gps_update = 1;
+uint8_t g_vor_update_flag;
+uint8_t g_dme_update_flag;
+uint8_t g_rnp_manual;

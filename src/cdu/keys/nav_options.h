@@ -1,0 +1,8 @@
+// The NAV OPTIONS page's updating flags and the crew's RNP entry flag. Records only.
+#pragma once
+#include <cstdint>
+
+extern uint8_t g_gps_update;        // GPS updating allowed
+extern uint8_t g_vor_update_flag;   // the crew inhibits VOR updating
+extern uint8_t g_dme_update_flag;   // the crew inhibits DME updating
+extern uint8_t g_rnp_manual;        // the crew entered the RNP

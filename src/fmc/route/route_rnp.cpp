@@ -1,0 +1,3 @@
+#include "fmc/route/route_rnp.h"
+
+double g_rnp;

@@ -1,0 +1,4 @@
+// The required navigation performance, NM: the crew's entry, else the FMC's default. Records only.
+#pragma once
+
+extern double g_rnp;
