@@ -80,6 +80,7 @@ protected:
         for (int s = 0; s < 2; ++s) {
             IRS_Mode_Switch_Status[s] = 2;
             g_irs_state[s] = 6;
+            g_irs_drift_dist[s] = 0;
             g_radio_altitude_valid[s] = 1;
             g_side_instrument_ok[s] = 1;
         }
@@ -89,11 +90,10 @@ protected:
         g_hyd_pressure_a = g_hyd_pressure_b = 1;
     }
 
-    // The IRS and air data outputs of the flight model's state, as the IRS reports them.
+    // The attitude and air data of the flight model's state, as the air data and attitude outputs report them.
     void report_sensors() {
         const fm::State& s = model.state();
         double bank = -s.phi / kDeg;
-        double magnetic = std::fmod(model.heading_true_deg() - model.environment().magvar_deg + 720.0, 360.0);
         for (int side = 0; side < 2; ++side) {
             AdiruAirData& a = g_adiru[side];
             a.bank = bank < 0 ? bank + 360 : bank;
@@ -104,7 +104,6 @@ protected:
             a.mach = model.mach();
             a.air_data_valid = a.altitude_valid = a.mach_valid = a.ias_valid = 1;
         }
-        g_irs_heading = magnetic;
     }
 
     // The simulator's data definition 0: body rates (roll left wing down positive, as the host reports it) and
