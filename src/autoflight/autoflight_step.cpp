@@ -232,9 +232,10 @@ void side_selection() {
         g_ap_side = !(g_fd_roll_ok[0] || g_fd_pitch_ok[0]) && (g_fd_roll_ok[1] || g_fd_pitch_ok[1]) ? 1 : 0;
 }
 
+// While no autopilot flies the roll axis the bank servo starts from the surface as it stands.
 void aileron_sync() {
-    if (!anything_engaged() && g_afds_tuning_mode == 0) g_aileron_command = -tok(kTokAileron);
-    else if (g_afds_roll_mode == kRollNone) g_aileron_command = -tok(kTokAileron);
+    if ((!anything_engaged() && g_afds_tuning_mode == 0) || g_afds_roll_mode == kRollNone)
+        g_aileron_command = -tok(kTokAileron);
 }
 
 double clamp(double v, double lo, double hi) { return v < lo ? lo : v > hi ? hi : v; }

@@ -314,3 +314,27 @@ TEST_F(Step, IasMachChangeoverAt26000Feet) {
     EXPECT_EQ(g_mcp_ias_mach, 1);
     EXPECT_NEAR(g_mcp_speed, 280, 2);
 }
+
+// A simulation rate of 0 or one that is not a number (a bad value from the IPC table) divides the laws'
+// gains as a rate of 1.
+TEST_F(Step, UnusableSimulationRateCountsAsOne) {
+    for (double bad : {0.0, double(NAN), double(INFINITY), -double(INFINITY)}) {
+        g_sim_rate = bad;
+        EXPECT_EQ(update_rate(), 1.0) << bad;
+    }
+    g_sim_rate = 4.0;
+    EXPECT_EQ(update_rate(), 4.0);
+}
+
+// The aileron command follows the surface while nothing flies the roll axis.
+TEST_F(Step, AileronCommandFollowsTheSurfaceWhileIdle) {
+    set_token(kTokAileron, 3.5);
+    g_aileron_command = 10;
+    update();
+    EXPECT_EQ(g_aileron_command, -3.5);
+    g_ap_cmd_a = 1;
+    g_afds_roll_mode = kRollHdgSel;
+    g_aileron_command = 10;
+    update();
+    EXPECT_EQ(g_aileron_command, 10);
+}
