@@ -133,6 +133,8 @@ enum Align : int32_t {
 };
 // Texts are 8-bit characters (Latin-1: 0xB0 is the degree sign).
 bool draw_string(Graphics g, const char* text, Font font, float x, float y, int32_t align, Brush brush);
+// The same with a UTF-16 text, as the wide-character drawing call takes it (recorded as UTF-8).
+bool draw_string_utf16(Graphics g, const char16_t* text, Font font, float x, float y, int32_t align, Brush brush);
 SizeF measure_string(Graphics g, const char* text, Font font);
 
 // ---- Recording ---------------------------------------------------------------------------------------

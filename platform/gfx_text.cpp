@@ -173,26 +173,71 @@ PointF text_origin(cairo_t* cr, const char* text, float x, float y, int32_t alig
 
 }  // namespace
 
-bool draw_string(Graphics g, const char* text, Font font, float x, float y, int32_t align, Brush brush) {
-    bool ok = g && text && font && brush && std::isfinite(x) && std::isfinite(y) && align >= 0 && align <= 8;
+namespace {
+
+// `recorded` is what the recording keeps of the text, as the caller gave it.
+bool draw_utf8(Graphics g, const std::string& utf8, bool given, const std::string& recorded, Font font, float x,
+               float y, int32_t align, Brush brush) {
+    bool ok = g && given && font && brush && std::isfinite(x) && std::isfinite(y) && align >= 0 && align <= 8;
     DrawRecord* r = record(g ? g->dc : nullptr, "text", ok);
     if (r) {
         r->points.push_back(transform_point(g, PointF{x, y}));
         r->argb = brush_colour(brush);
         if (font) r->font_family = font->family, r->font_size = font->size;
         r->align = align;
-        if (text) r->text = text;
+        r->text = recorded;
     }
     if (!ok) return false;
     apply_state(g);
     cairo_t* cr = g->cr;
     select_font(cr, font);
-    std::string utf8 = to_utf8(text);
     PointF o = text_origin(cr, utf8.c_str(), x, y, align);
     cairo_move_to(cr, o.x, o.y);
     set_brush_source(cr, brush);
     cairo_show_text(cr, utf8.c_str());
     return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+}
+
+// UTF-16 as the wide-text calls take it; a lone surrogate becomes U+FFFD.
+std::string utf16_to_utf8(const char16_t* text) {
+    std::string out;
+    for (const char16_t* p = text; *p; ++p) {
+        uint32_t c = *p;
+        if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (uint32_t(p[1]) - 0xDC00);
+            ++p;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out.push_back(char(c));
+        } else if (c < 0x800) {
+            out.push_back(char(0xC0 | (c >> 6)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(char(0xE0 | (c >> 12)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(char(0xF0 | (c >> 18)));
+            out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool draw_string(Graphics g, const char* text, Font font, float x, float y, int32_t align, Brush brush) {
+    std::string utf8 = text ? to_utf8(text) : std::string();
+    return draw_utf8(g, utf8, text != nullptr, text ? std::string(text) : std::string(), font, x, y, align, brush);
+}
+
+bool draw_string_utf16(Graphics g, const char16_t* text, Font font, float x, float y, int32_t align, Brush brush) {
+    std::string utf8 = text ? utf16_to_utf8(text) : std::string();
+    return draw_utf8(g, utf8, text != nullptr, utf8, font, x, y, align, brush);
 }
 
 SizeF measure_string(Graphics g, const char* text, Font font) {

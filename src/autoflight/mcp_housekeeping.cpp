@@ -232,7 +232,7 @@ void mcp_timers() {
 void mcp_altitude_to_scratchpad() {
     for (int cdu = 0; cdu < 2; ++cdu) {
         if (!countdown_step(g_crz_alt_highlight_timer[cdu])) continue;
-        if (g_mcp_altitude <= g_cruise_alt || g_cdu_page_group[cdu] != 4 || g_cdu_subpage[cdu] != 1) continue;
+        if (g_mcp_altitude <= g_cruise_alt || g_cdu_page_group[cdu] != 4 || g_cdu_subpage[cdu][4] != 1) continue;
         std::snprintf(g_scratchpad[cdu], sizeof g_scratchpad[cdu], "%d", g_mcp_altitude);
         g_cdu_msg_shown[cdu] = 0;
     }

@@ -1,11 +1,16 @@
-// Posting into the CDUs' scratchpad message lists: the controls, the systems and the FMC post.
+// Posting into the CDUs' scratchpad message lists: the controls, the systems, the FMC and the start-up post.
 #pragma once
 #include <cstdint>
 
 #include "cdu/screen/cdu_messages.h"
 
-// Adds a text (cut to 24 characters) to the CDU's list of that class (0 advisory, 1 entry error, 2 intercept);
-// duplicates and a full list drop it. An advisory lights the MSG lamp.
+// Adds the text (cut to 24 characters) to the CDU's list of that class (0 alerting, 1 entry error or
+// response, 2 advisory) unless the list holds it already or is full; in every case sets the CDU's shown flag,
+// and a class-0 add sets the side's FMC alert light steady. A CDU outside 0..1, a class outside 0..2 or a null
+// text changes nothing.
 void scratchpad_message_add(int32_t cdu, int32_t message_class, const char* text);
-// "DATA BASE INVALID" as an advisory that lights the MSG lamp even when the list already holds it.
+// On both CDUs: a non-empty text leaves that class's list (removing the last advisory clears the shown flag);
+// an empty text takes the newest message of the lowest class each CDU has. `cdu` only has to be 0 or 1.
+void scratchpad_message_remove(int32_t cdu, int32_t message_class, const char* text);
+// "DATA BASE INVALID" as an alerting message, also reported to the host.
 void post_database_invalid(int32_t cdu);

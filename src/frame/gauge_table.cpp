@@ -15,6 +15,7 @@
 #include "frame/startup.h"
 #include "platform/win.h"
 #include "displays/display_unit.h"
+#include "displays/du_frame_renderer.h"
 #include "displays/du_housekeeping.h"
 #include "sim/module_entry.h"
 
@@ -171,6 +172,7 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
         module_frame_update();
         if (g_graphics_started) du_create_surfaces_pass();
         for (DisplayUnit& unit : g_display_units) du_sweep_update(&unit);
+        du_sample_visibility();
         break;
     case plat::kServiceDisconnect:
         graphics_disconnect();

@@ -8,13 +8,6 @@ void du_surface_make(DuSurface* s, plat::gfx::Dc element, int32_t width, int32_t
     s->replaced = plat::gfx::select_object(s->dc, s->bitmap);
 }
 
-void du_surface_release(DuSurface* s) {
-    if (s->dc && s->replaced) plat::gfx::select_object(s->dc, s->replaced);
-    if (s->bitmap) plat::gfx::delete_object(s->bitmap);
-    if (s->dc) plat::gfx::delete_dc(s->dc);
-    *s = DuSurface{};
-}
-
 namespace {
 
 bool unit_can_receive(int u) {

@@ -8,4 +8,3 @@
 // layers of every pilot unit that has its surfaces.
 void du_create_surfaces_pass();
 void du_surface_make(DuSurface* s, plat::gfx::Dc element, int32_t width, int32_t height);
-void du_surface_release(DuSurface* s);

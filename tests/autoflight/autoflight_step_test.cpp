@@ -7,6 +7,8 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_air.h"
 #include "autoflight/autoflight_step.h"
+#include "cdu/screen/cdu_messages.h"
+#include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -337,4 +339,21 @@ TEST_F(Step, AileronCommandFollowsTheSurfaceWhileIdle) {
     g_aileron_command = 10;
     update();
     EXPECT_EQ(g_aileron_command, 10);
+}
+
+// A CDU on its cruise page takes an MCP altitude above the cruise altitude once the knob settles.
+TEST_F(Step, McpAltitudeIntoTheCruisePagesScratchpad) {
+    g_cruise_alt = 30000;
+    g_mcp_altitude = 35000;
+    g_cdu_page_group[0] = g_cdu_page_group[1] = 4;
+    g_cdu_subpage[0][4] = 1;
+    g_cdu_subpage[1][4] = 4;   // the descent page does not
+    g_cdu_msg_shown[0] = 1;
+    g_crz_alt_highlight_timer[0] = g_crz_alt_highlight_timer[1] = 2;
+    update();
+    EXPECT_STREQ(g_scratchpad[0], "");
+    update();
+    EXPECT_STREQ(g_scratchpad[0], "35000");
+    EXPECT_EQ(g_cdu_msg_shown[0], 0);
+    EXPECT_STREQ(g_scratchpad[1], "");
 }

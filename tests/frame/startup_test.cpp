@@ -50,22 +50,22 @@ TEST_F(StartupTest, LinksHooksTimersAndPower) {
 TEST_F(StartupTest, MissingDatabasePostsOneMessagePerCduAndLightsTheLamp) {
     start();
     for (int cdu = 0; cdu < 2; ++cdu) {
-        EXPECT_EQ(g_cdu_msg_count[cdu][0], 1);
+        EXPECT_EQ(g_cdu_message_counts[cdu][0], 1);
         EXPECT_STREQ(g_cdu_messages[cdu][0][0], "DATA BASE INVALID");
         EXPECT_EQ(g_cdu_msg_lamp[cdu], 2);
         EXPECT_EQ(g_cdu_msg_shown[cdu], 1);
     }
     module_deinit();
     start();
-    EXPECT_EQ(g_cdu_msg_count[0][0], 1);   // not added twice
+    EXPECT_EQ(g_cdu_message_counts[0][0], 1);   // not added twice
 }
 
 TEST_F(StartupTest, FullMessageListGetsNoEntryButTheLampStillLights) {
-    g_cdu_msg_count[1][0] = 32;
+    g_cdu_message_counts[1][0] = 32;
     start();
-    EXPECT_EQ(g_cdu_msg_count[1][0], 32);
+    EXPECT_EQ(g_cdu_message_counts[1][0], 32);
     EXPECT_EQ(g_cdu_msg_lamp[1], 2);
-    EXPECT_EQ(g_cdu_msg_count[0][0], 1);
+    EXPECT_EQ(g_cdu_message_counts[0][0], 1);
 }
 
 namespace {
@@ -150,8 +150,8 @@ TEST_F(StartupTest, OnTheGroundAtStartUp) {
 TEST_F(StartupTest, DemoDatabaseLoadsAndItsIdentsAreRead) {
     setenv("JEXA_DOCUMENTS", JEXA_SOURCE_DIR "/data/Documents", 1);
     start();
-    EXPECT_EQ(g_cdu_msg_count[0][0], 0);
-    EXPECT_EQ(g_cdu_msg_count[1][0], 0);
+    EXPECT_EQ(g_cdu_message_counts[0][0], 0);
+    EXPECT_EQ(g_cdu_message_counts[1][0], 0);
     EXPECT_STREQ(g_cdu_database_ident, "DEMO2512001");
     EXPECT_STREQ(g_cdu_op_program, "U13.0 DEMO");
     EXPECT_STREQ(g_cdu_co_data, "JEXA0001");

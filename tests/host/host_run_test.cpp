@@ -126,3 +126,22 @@ TEST_F(HostRunTest, AnUnwritableTraceIsRefused) {
 }
 
 }  // namespace
+
+// Without the Permanent navigation data both CDUs show "DATA BASE INVALID" on the scratchpad line below the
+// INIT/REF INDEX, as the SDK block carries their screens (rows of 24 bytes from offset 1068).
+TEST_F(HostRunTest, MissingDatabaseShowsOnBothCduScreens) {
+    fs::remove_all(tmp / "Documents/Prepar3D v5 Add-ons/JexaData/navdata/Permanent");
+    // The render thread draws at its own pace, so the frames run at the simulator's.
+    ASSERT_EQ(run("at 0 token 60 1.0\nat 1 window 10200 1\nat 40 snapshot CDU2_IFR\n", 45,
+                  "--realtime --companion --dump-sdk '" + (tmp / "sdk.bin").string() + "'"),
+              0);
+    std::string sdk = read_file(tmp / "sdk.bin");
+    ASSERT_GE(sdk.size(), 1068u + 2 * 336);
+    for (int cdu = 0; cdu < 2; ++cdu) {
+        size_t screen = 1068 + 336 * cdu;
+        EXPECT_EQ(sdk.substr(screen, 24), "    INIT/REF INDEX      ") << "CDU " << cdu + 1;
+        EXPECT_EQ(sdk.substr(screen + 13 * 24, 24), std::string("DATA BASE INVALID") + '\0' + std::string(6, ' '))
+            << "CDU " << cdu + 1;
+    }
+    EXPECT_TRUE(fs::exists(tmp / "out/CDU2_IFR_FO_IFR_f00040.png"));
+}

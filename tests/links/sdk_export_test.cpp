@@ -55,8 +55,8 @@ TEST_F(SdkExport, HeaderSwitchesAndCduCells) {
     g_tok_tick18.value.n = 1234.9;
     Landing_Light_2_Switch_Status = 2;
     std::memcpy(g_cdu_text[1][13], "ABCDEFGHIJKLMNOPQRSTUVWXY", 25);
-    g_cdu_size[0][5 * 24 + 7] = 1;
-    g_cdu_colour[1][2 * 24 + 3] = 4;
+    g_cdu_size[0][5][7] = 1;
+    g_cdu_colour[1][2][3] = 4;
     sdk_export_state();
     EXPECT_EQ(i32(kBlockSdk, 0), 1);
     EXPECT_EQ(i32(kBlockSdk, 4), 1);

@@ -1,6 +1,6 @@
 #include "cdu/screen/cdu_messages.h"
 
 char g_cdu_messages[2][kCduMessageClasses][kCduMessagesPerClass][kCduMessageText];
-int32_t g_cdu_msg_count[2][kCduMessageClasses];
+int32_t g_cdu_message_counts[2][kCduMessageClasses];
 uint8_t g_cdu_msg_shown[2];
 int32_t g_cdu_msg_lamp[2];

@@ -1,9 +1,10 @@
 #include "cdu/screen/cdu_screen.h"
 
 char g_cdu_text[2][kCduRows][kCduColumns + 1];
-uint8_t g_cdu_size[2][kCduRows * kCduColumns];
-uint8_t g_cdu_colour[2][kCduRows * kCduColumns];
+uint8_t g_cdu_size[2][kCduRows][kCduColumns];
+uint8_t g_cdu_colour[2][kCduRows][kCduColumns];
 
 int32_t g_cdu_page_group[2];
-int32_t g_cdu_subpage[2];
+int32_t g_cdu_subpage[2][kCduPageGroups];
 char g_scratchpad[2][kScratchpadSize];
+int32_t g_cdu_ident_page[2] = {1, 1};

@@ -215,7 +215,7 @@ void altitude_change(int32_t altitude, bool knob, bool send_flag) {
         if (g_alt_alert_state[side] == 2 || g_alt_alert_state[side] == 5) g_alt_alert_state[side] = 1;
     alt_hold_reaction(altitude, knob ? send_flag : true);
     for (int cdu = 0; cdu < 2; ++cdu)
-        if (g_cdu_page_group[cdu] == 4 && g_cdu_subpage[cdu] == 1 && altitude != g_cruise_alt)
+        if (g_cdu_page_group[cdu] == kCduGroupVnav && g_cdu_subpage[cdu][kCduGroupVnav] == 1 && altitude != g_cruise_alt)
             g_crz_alt_highlight_timer[cdu] = 54;
     if (g_options.WithVnavAlt == 0 && g_afds_pitch_mode == kPitchVnav && (g_vnav_state == 3 || g_vnav_state == 4)) {
         g_at_mode = kAtSpeed;

@@ -544,7 +544,7 @@ void descend_now() {
     g_flight_phase = 4;
     g_descend_now = 1;
     for (int cdu = 0; cdu < 2; ++cdu)
-        if (g_cdu_page_group[cdu] == 4) g_cdu_subpage[cdu] = 4;
+        if (g_cdu_page_group[cdu] == kCduGroupVnav) g_cdu_subpage[cdu][kCduGroupVnav] = 4;
     g_descent_timer = 270;
     recompute();
 }

@@ -32,7 +32,7 @@ protected:
     static bool shown_on_both(const char* text) {
         for (int cdu = 0; cdu < 2; ++cdu) {
             bool found = false;
-            for (int i = 0; i < g_cdu_msg_count[cdu][0]; ++i)
+            for (int i = 0; i < g_cdu_message_counts[cdu][0]; ++i)
                 found = found || std::strcmp(g_cdu_messages[cdu][0][i], text) == 0;
             if (!found || g_cdu_msg_lamp[cdu] != 2) return false;
         }
@@ -48,7 +48,7 @@ TEST_F(Modes, VnavWithoutGrossWeightPostsPerfUnavailableEvenWithoutRoute) {
     EXPECT_EQ(g_pitch_mode_request, 0);
     EXPECT_EQ(g_at_mode_request, 0);
     ctl_mcp_vnav_press(1, 0);   // the list keeps one copy
-    EXPECT_EQ(g_cdu_msg_count[0][0], 1);
+    EXPECT_EQ(g_cdu_message_counts[0][0], 1);
 }
 
 TEST_F(Modes, VnavRouteChecksPostTheirMessages) {
@@ -67,7 +67,7 @@ TEST_F(Modes, VnavInTheAirRequestsVnavAndItsThrust) {
     EXPECT_EQ(g_pitch_mode_request, 4);
     EXPECT_EQ(g_at_mode_request, 4);
     EXPECT_EQ(g_vnav_reference, -10000);
-    EXPECT_EQ(g_cdu_msg_count[0][0], 0);
+    EXPECT_EQ(g_cdu_message_counts[0][0], 0);
     ctl_mcp_vnav_press(1, 0);   // pending request: cancelled
     EXPECT_EQ(g_pitch_mode_request, 0);
 }
@@ -112,7 +112,7 @@ TEST_F(Modes, LnavWithNothingArmedOnlyTogglesTheRequest) {
     EXPECT_EQ(g_roll_mode_request, 2);
     ctl_mcp_lnav_press(1, 0);
     EXPECT_EQ(g_roll_mode_request, 0);
-    EXPECT_EQ(g_cdu_msg_count[0][0], 0);
+    EXPECT_EQ(g_cdu_message_counts[0][0], 0);
 }
 
 TEST_F(Modes, AutothrottleButtonsRespectTheirModes) {
@@ -234,14 +234,14 @@ TEST_F(AltIntv, InCruiseNearTheTopOfDescentDescendsNow) {
     g_tod_lon = 8.5;
     g_tod_distance = 40;
     g_cdu_page_group[0] = 4;
-    g_cdu_subpage[0] = 1;
+    g_cdu_subpage[0][4] = 1;
     g_cdu_page_group[1] = 2;
     ctl_mcp_alt_intv_press(1, 0);
     EXPECT_EQ(g_flight_phase, 4);
     EXPECT_EQ(g_descend_now, 1);
     EXPECT_EQ(g_descent_timer, 270);
-    EXPECT_EQ(g_cdu_subpage[0], 4);
-    EXPECT_EQ(g_cdu_subpage[1], 0);
+    EXPECT_EQ(g_cdu_subpage[0][4], 4);
+    EXPECT_EQ(g_cdu_subpage[1][4], 0);
 }
 
 TEST_F(AltIntv, OutsideVnavOnlyTheTargetMoves) {

@@ -80,8 +80,8 @@ TEST_F(IrsPanel, UnreadableEntriesLightClr) {
     type("2");   // "N" alone
     ent();
     EXPECT_EQ(g_isdu_entry_error, 1);
-    EXPECT_EQ(g_cdu_msg_count[0][0], 1);
-    EXPECT_EQ(g_cdu_msg_count[1][0], 1);
+    EXPECT_EQ(g_cdu_message_counts[0][0], 1);
+    EXPECT_EQ(g_cdu_message_counts[1][0], 1);
 }
 
 TEST_F(IrsPanel, ClearStepsBackThroughTheEntry) {

@@ -1,0 +1,24 @@
+// The display render thread's pass over the seven units, the frame renderer of one unit, and the windows'
+// visibility that the pass reads.
+#pragma once
+#include <cstdint>
+
+#include "displays/du_surface_state.h"
+
+constexpr int32_t kScreenFps = 50;   // the render thread's pacing
+
+// Per unit, 1 while one of the panel windows that show it is open; sampled on the main thread after each
+// update, since the simulator's window queries belong to its own thread.
+extern uint8_t g_du_window_open[kDisplayUnitCount];
+
+void du_sample_visibility();
+// One pass over units 0..6: each unit that is visible, whose last frame the gauge has taken and whose tick has
+// moved is drawn and handed over; a pause after every unit. Leaves at once when the render thread is stopped.
+void display_render_pass();
+// Releases the unit's surfaces when asked to, else draws it when graphics run and its surfaces exist.
+void render_display_unit(int32_t unit);
+// Milliseconds the pass waits after each unit at a ScreenFPS setting; 0 for none.
+int32_t render_pause_ms(int32_t screen_fps);
+void du_surface_release(DuSurface* s);
+// A palette entry as an opaque colour.
+uint32_t du_palette_argb(const Rgb& c);
