@@ -43,8 +43,8 @@ void drop_both(int32_t reason) {
 
 void cws_altitude_capture() {
     int side = g_ap_channel == kFccMasterB ? 1 : 0;
-    const AdiruAirData& a = g_adiru[channel_irs(side)];
-    if (g_cws_alt_capture != 1 || std::fabs(a.altitude - g_capture_altitude) > 250 ||
+    double altitude = g_indicated_altitude[channel_irs(side)].value;
+    if (g_cws_alt_capture != 1 || std::fabs(altitude - g_capture_altitude) > 250 ||
         g_capture_altitude != g_target_altitude)
         return;
     g_afds_pitch_mode = kPitchAltHold;

@@ -26,6 +26,7 @@ protected:
         g_irs_state[0] = g_irs_state[1] = 6;
         g_adiru[0].air_data_valid = g_adiru[1].air_data_valid = 1;
         g_adiru[0].altitude_valid = g_adiru[1].altitude_valid = 1;
+        g_adr_airspeed_valid[0] = g_adr_airspeed_valid[1] = g_adr_altitude_valid[0] = g_adr_altitude_valid[1] = 1;
     }
 
     // One autoflight update's counting of the MCP timers.

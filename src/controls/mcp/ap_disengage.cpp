@@ -230,9 +230,10 @@ void speed_rules() {
     if (!in_air_both_sides()) return;
     const SpeedLimits& l = g_speed_limits;
     for (int side = 0; side < 2; ++side) {
-        const AdiruAirData& a = g_adiru[side_irs(side)];
-        if (!a.air_data_valid || !a.altitude_valid || a.altitude >= reference - 200) continue;
-        double cas = g_adc_cas[side_irs(side)];
+        int irs = side_irs(side);
+        double altitude = g_indicated_altitude[irs].value;
+        if (!g_adr_airspeed_valid[irs] || !g_adr_altitude_valid[irs] || altitude >= reference - 200) continue;
+        double cas = g_adc_cas[irs];
         double ahead = cas + g_speed_trend * 0.3048 * 3.6 / 1.852 * 5;
         if (l.min_maneuver != -1 && (l.min_maneuver > cas || l.min_maneuver > ahead))
             drop_cmd_a_else_b(33);

@@ -530,7 +530,7 @@ int32_t autopilot_engage_check(int32_t kind, int32_t channel) {
     }
     int irs = channel_irs(channel);
     if (g_irs_state[irs] != 6) return 12;
-    if ((!g_adiru[irs].air_data_valid || !g_adiru[irs].altitude_valid) && g_pitch_mode != kArmedFlare) return 13;
+    if ((!g_adr_airspeed_valid[irs] || !g_adr_altitude_valid[irs]) && g_pitch_mode != kArmedFlare) return 13;
     bool second_approach = ap_cmd(1 - channel) && !ap_cmd(channel) && g_afds_pitch_mode == kPitchApp;
     if (second_approach) {
         double ra = 0;

@@ -111,7 +111,7 @@ TEST_F(Disengage, SpeedOnPitchAtASpeedLimitDropsCmd) {
         g_afds_pitch_mode = kPitchLvlChg;
         g_mcp_altitude = 20000;
         for (int s = 0; s < 2; ++s) {
-            g_adiru[s].altitude = 10000;
+            g_indicated_altitude[s] = {10000, 10000};
             g_adc_cas[s] = 250;
         }
         g_ap_cmd_a = 1;

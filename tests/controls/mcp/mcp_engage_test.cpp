@@ -252,7 +252,7 @@ TEST_F(Engage, EngageCheckNamesTheFirstConditionThatKeepsTheChannelOut) {
     g_irs_state[0] = 3;
     EXPECT_EQ(autopilot_engage_check(0, 0), 12);
     g_irs_state[0] = 6;
-    g_adiru[0].air_data_valid = 0;
+    g_adr_altitude_valid[0] = 0;
     EXPECT_EQ(autopilot_engage_check(0, 0), 13);
     g_pitch_mode = 4;   // FLARE armed
     EXPECT_EQ(autopilot_engage_check(0, 0), 0);
