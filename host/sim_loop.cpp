@@ -24,6 +24,7 @@ namespace {
 
 constexpr int64_t kFrameRate = 18;
 constexpr int64_t kProgressEvery = 1000;
+constexpr uint32_t kFrameWorkTimeoutMs = 5000;   // the module's threads owe a frame at most this much real time
 
 volatile std::sig_atomic_t g_stop = 0;
 
@@ -254,6 +255,7 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
         plat::run_due_timers();
         module_service(plat::kServicePreUpdate);
         module_service(plat::kServicePreDraw);
+        if (!settings.realtime) plat::wait_frame_work(kFrameWorkTimeoutMs);
         log_new_reports();
         if (frame % kProgressEvery == 0)
             std::fprintf(stderr, "jexa-sim: frame %lld of %lld\n", static_cast<long long>(frame),

@@ -558,6 +558,22 @@ void sleep_ms(uint32_t ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+namespace {
+std::atomic<bool (*)()> g_frame_work_pending{nullptr};
+}  // namespace
+
+void set_frame_work_pending(bool (*pending)()) { g_frame_work_pending.store(pending); }
+
+bool wait_frame_work(uint32_t timeout_ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        bool (*pending)() = g_frame_work_pending.load();
+        if (pending == nullptr || !pending()) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 void crt_srand(uint32_t seed) { g_rand_state = seed; }
 
 int32_t crt_rand() {

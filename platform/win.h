@@ -102,6 +102,11 @@ Thread thread_start(ThreadProc proc, void* arg);
 void thread_join(Thread thread);       // waits and frees the record
 void thread_detach(Thread thread);     // frees the record; the thread runs on
 void sleep_ms(uint32_t ms);
+// Work that the module's own threads owe the next frame: the module registers the test (null: none owed), and a
+// headless run on the manual clock waits between frames until it says nothing is owed, so each run is the same.
+void set_frame_work_pending(bool (*pending)());
+// False when the work was still owed after timeout_ms of real time.
+bool wait_frame_work(uint32_t timeout_ms);
 
 // The Windows C runtime's generator: values 0..32767.
 void crt_srand(uint32_t seed);

@@ -16,6 +16,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/mcp/mcp_modes.h"
 #include "controls/systems_panels/irs_panel.h"
+#include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "sim/gauge_api.h"
@@ -155,9 +156,10 @@ void retard_flag() {
     if (!g_at_armed || (g_adc_cas[0] < 60 && g_adc_cas[1] < 60)) g_at_retard = 0;
 }
 
+// LNAV forces a turn only toward a head leg of the active route that carries its turn direction.
 void forced_turn_flag() {
-    // The head leg carries no turn direction that LNAV must force.
-    g_lnav_forced_turn = 0;
+    const FlightPlanLeg* head = active_route_first_leg();
+    if (head == nullptr || head->turn_dir == 0) g_lnav_forced_turn = 0;
 }
 
 void engage_timers() {
@@ -278,8 +280,9 @@ int route_index() {
 }
 
 void fmc_target_speed() {
+    if (g_fmc_failed[0] && g_fmc_failed[1]) return;
     int side = g_ap_channel == kFccMasterB ? 1 : 0;
-    double result = fmc_speed_schedule(route_index(), active_route_first_leg(), GR_WT, g_flight_phase, g_cruise_alt,
+    double result = fmc_speed_schedule(route_index(), active_route_first_leg(), g_gross_weight, g_flight_phase, g_cruise_alt,
                                        g_indicated_altitude[side].value, tok(kTokRadioHeight),
                                        tok(kTokOutsideAirTemp));
     g_fmc_target_speed = fmc_target_speed_limited(result);
@@ -345,7 +348,7 @@ void vnav_descent_monitor() {
     double target = g_fmc_target_speed < 1.0 ? mach_to_cas(g_fmc_target_speed) : g_fmc_target_speed;
     double trend = speed_trend_kt(10);
     const FlightPlanLeg* head = active_route_first_leg();
-    bool approach = head != nullptr && head->segment_kind > 4;
+    bool approach = head != nullptr && head->waypoint_type > kWptStarTransition;
     double d = approach ? -1 : 0;
     if (g_afds_pitch_mode == kPitchVnav && g_flight_phase > 3) {
         bool slow = (approach && cas < target - 1 && trend < -1.5) || (cas < target - 2 + d && trend < -3) ||

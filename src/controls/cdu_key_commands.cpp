@@ -121,18 +121,8 @@ void cdu_key_run_queued(int32_t cdu, int32_t id) {
     run_key(cdu, id, g_cdu_key_play[cdu][cdu_key_play_slot(key)]);
 }
 
-void cdu_keys_fmc_drain() {
-    for (int32_t cdu = 0; cdu < 2; ++cdu) {
-        if (g_cdu_exec_pending[cdu]) {
-            g_cdu_exec_pending[cdu] = 0;
-            run_key(cdu, key_id(cdu, 17), g_cdu_exec_play[cdu]);
-        }
-        if (g_cdu_key_delay[cdu] < 0) continue;
-        if (--g_cdu_key_delay[cdu] != 0) continue;
-        for (int32_t i = 0; i < g_cdu_key_count[cdu] && i < kCduKeyQueueSize; ++i)
-            cdu_key_run_queued(cdu, g_cdu_key_queue[cdu][i]);
-        g_cdu_key_count[cdu] = 0;
-    }
+void cdu_key_run_exec(int32_t cdu, uint8_t play) {
+    if (cdu == 0 || cdu == 1) run_key(cdu, key_id(cdu, 17), play);
 }
 
 void cdu_keys_command(int32_t id, double play, double value, double) {

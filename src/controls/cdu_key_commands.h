@@ -1,5 +1,5 @@
 // The CDU keys on the command bus: key queue, deferred EXEC and display brightness per CDU (0 CDU 1, 1 CDU 2),
-// written by the dispatcher and drained by the FMC step.
+// written by the dispatcher and drained by the FMC step (g_cdu_exec_pending is the deferred EXEC).
 #pragma once
 #include <cstdint>
 
@@ -23,7 +23,7 @@ void cdu_key_command(int32_t cdu, int32_t key, uint8_t play, double value);
 int32_t cdu_key_play_slot(int32_t key);
 // Runs a queued CDU key id with its recorded play flag, value 0 and (entry keys) the queued flag set.
 void cdu_key_run_queued(int32_t cdu, int32_t id);
-// The FMC step's part: a deferred EXEC runs once per CDU, and the queue runs when its delay goes from 1 to 0.
-void cdu_keys_fmc_drain();
+// Runs the EXEC key action that the dispatcher deferred, with its play flag.
+void cdu_key_run_exec(int32_t cdu, uint8_t play);
 // Tests watch the keys that the drain runs.
 extern void (*g_cdu_key_observer)(int32_t cdu, int32_t id, uint8_t play);

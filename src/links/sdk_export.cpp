@@ -27,6 +27,7 @@
 #include "controls/warning_panel.h"
 #include "controls/radios/wxr_panel.h"
 #include "displays/display_unit.h"
+#include "fmc/route/route_records.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "links/shared_blocks.h"
@@ -344,6 +345,8 @@ void fill_qv(SdkQvBlock& q) {
 }
 
 void fill_multicrew(SdkMulticrewBlock& m) {
+    m.transition_altitude = g_transition_altitude;
+    m.transition_level = g_transition_level;
     m.efis_baro_std[0] = g_efis_baro_std[0];
     m.efis_baro_std[1] = g_efis_baro_std[1];
 }

@@ -138,6 +138,10 @@ enum Breaker : int {
     kBrkEngine2SparValve = 192,
     kBrkApuControl = 293,               // APU control unit
     kBrkFireWarning = 96,               // fire warnings
+    kBrkFmc1 = 610,                     // FMC 1, from the AC standby bus
+    kBrkFmc2 = 611,                     // FMC 2, from transfer bus 2
+    kBrkCdu1 = 612,                     // CDU 1
+    kBrkCdu2 = 613,                     // CDU 2
     kBrkMasterCaution1 = 201,           // master caution from DC bus 1
     kBrkMasterCaution2 = 202,           // master caution from the battery bus
     kBrkIrs1Ac = 548,                   // IRS 1 AC

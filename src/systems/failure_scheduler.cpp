@@ -104,7 +104,7 @@ Watch takeoff_speed_watch(const FailureSlot& s) {
     const double speeds[3] = {g_v1, g_vr, g_v2};
     const uint8_t entered[3] = {g_v1_set, g_vr_set, g_v2_set};
     int k = s.speed_kind - 1;
-    bool takeoff_data = GR_WT != -1.0 && TO_FLAP != -1;
+    bool takeoff_data = g_gross_weight != -1.0 && TO_FLAP != -1;
     if (!(takeoff_data || entered[k]) || speeds[k] == -1.0) return {false, 0, 0, 0};
     return token_watch(&g_tok_cas, speeds[k] + s.speed_offset);
 }

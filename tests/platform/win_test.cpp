@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -207,3 +209,25 @@ TEST(CrtRand, TheWindowsSequence) {
 }
 
 }  // namespace
+
+namespace {
+std::atomic<int> g_owed{0};
+bool frame_work_owed() { return g_owed.load() > 0; }
+}  // namespace
+
+TEST(FrameWork, TheWaitEndsWhenTheThreadHasDoneItsWork) {
+    EXPECT_TRUE(plat::wait_frame_work(0)) << "nothing registered";
+    plat::set_frame_work_pending(frame_work_owed);
+    g_owed = 1;
+    std::thread worker([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        g_owed = 0;
+    });
+    EXPECT_TRUE(plat::wait_frame_work(5000));
+    EXPECT_EQ(g_owed.load(), 0);
+    worker.join();
+    g_owed = 1;
+    EXPECT_FALSE(plat::wait_frame_work(20)) << "still owed after the timeout";
+    plat::set_frame_work_pending(nullptr);
+    EXPECT_TRUE(plat::wait_frame_work(0));
+}

@@ -186,7 +186,7 @@ TEST_F(Failures, TakeoffSpeedFailuresNeedTheSpeedAndEitherTakeoffDataOrAnEntry) 
         failure_effects_clear();
         g_v1 = c.v1;
         g_v1_set = c.entered;
-        GR_WT = c.gross;
+        g_gross_weight = c.gross;
         TO_FLAP = c.flap;
         g_failures[52].mode = 2;
         g_failures[52].speed_kind = 1;

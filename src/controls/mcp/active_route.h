@@ -1,7 +1,14 @@
 // The active route as the MCP's mode handlers read it.
 #pragma once
+#include <cstdint>
 
 #include "fmc/route/route_list.h"
+
+// The route list (0 RTE 1, 1 RTE 2, 2 RTE 1 MOD, 3 RTE 2 MOD) of a route (1 RTE 1, 2 RTE 2) in its active
+// (mod 0) or MOD state; -1 for another route.
+int32_t route_list_of(int32_t route, int32_t mod);
+// The route slot (0 RTE 1, 1 RTE 1 MOD, 2 RTE 2, 3 RTE 2 MOD) of a list; -1 for another list.
+int32_t route_slot_of(int32_t list);
 
 // The slot of the active route (-1 with none) and of its modified copy.
 int active_route_slot();

@@ -353,20 +353,21 @@ void takeoff_action(int p) {
 
 void rephase_list(FlightPlanLeg* leg) {
     for (; leg != nullptr; leg = leg->next) {
-        if (leg->leg_type >= 4 && leg->leg_type <= 11 && leg->leg_type != 8) leg->leg_type = 3;
-        if (leg->segment_kind >= 3 && leg->segment_kind <= 6) leg->segment_kind = 1;
+        if (leg->type >= 4 && leg->type <= 11 && leg->type != 8) leg->type = 3;
+        if (leg->waypoint_type >= 3 && leg->waypoint_type <= 6) leg->waypoint_type = 1;
     }
 }
 
 void rephase_active_route() {
-    int slot = active_route_slot();
-    if (slot < 0) return;
-    rephase_list(g_from_legs[slot]);
-    rephase_list(g_route_heads[slot]);
-    bool mod = slot == 0 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    int32_t list = route_list_of(g_active_route, 0);
+    if (list < 0) return;
+    rephase_list(g_from_legs[list]);
+    rephase_list(g_route_heads[list]);
+    bool mod = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
     if (!mod) return;
-    rephase_list(g_from_legs[slot + 1]);
-    rephase_list(g_route_heads[slot + 1]);
+    int32_t mod_list = route_list_of(g_active_route, 1);
+    rephase_list(g_from_legs[mod_list]);
+    rephase_list(g_route_heads[mod_list]);
 }
 
 void go_around_setup(bool reset_air_frames, bool go_around_modes) {
@@ -396,7 +397,7 @@ void go_around_setup(bool reset_air_frames, bool go_around_modes) {
 }
 
 int32_t leg_constraint_altitude(const FlightPlanLeg* leg) {
-    switch (leg->alt_type) {
+    switch (leg->alt_kind) {
     case kAltAtOrBelow:
     case kAltWindow:
     case kAltAt: return leg->alt1;
@@ -415,7 +416,7 @@ void replan_cruise_altitude() {
         u = std::trunc(g_dest_ref_elevation + 0.5) + 1500;
     }
     g_cruise_alt = static_cast<int32_t>(u / 100 + 0.5) * 100;
-    if (g_mod_pending || g_mod_pending_2 || g_mod_pending_3 || g_rte1_mod_pending || g_rte2_mod_pending) {
+    if (g_mod_pending || g_mod_group2_pending || g_mod_group3_pending || g_rte1_mod_pending || g_rte2_mod_pending) {
         g_cruise_alt_mod = g_cruise_alt;
         g_fmc_recompute[0] = g_fmc_recompute[1] = 1;
     }

@@ -83,7 +83,7 @@ void take_side_vs() {
 
 // Route and performance checks of VNAV; each failure posts its message.
 bool vnav_checks_pass() {
-    if (COST_INDEX < 0 || g_cruise_alt < 0 || GR_WT < 0) {
+    if (g_cost_index < 0 || g_cruise_alt < 0 || g_gross_weight < 0) {
         post_message("PERF/VNAV UNAVAILABLE");
         return false;
     }
@@ -452,40 +452,40 @@ struct AltIntvPress {
     int32_t old_target;
 };
 
-bool altitude_constraint(const FlightPlanLeg* leg) { return leg->alt_type >= kAltAtOrBelow && leg->alt_type <= kAltAt; }
+bool altitude_constraint(const FlightPlanLeg* leg) { return leg->alt_kind >= kAltAtOrBelow && leg->alt_kind <= kAltAt; }
 bool speed_constraint(const FlightPlanLeg* leg) {
-    return leg->speed_kind != 0 && !(leg->speed_kind == kSpeedAt && !leg->speed_restricted);
+    return leg->speed_kind != 0 && !(leg->speed_kind == kSpeedAt && !leg->speed_constraint);
 }
 
-int32_t constraint_altitude(const FlightPlanLeg* leg) { return leg->alt_type == kAltAtOrAbove ? leg->alt2 : leg->alt1; }
+int32_t constraint_altitude(const FlightPlanLeg* leg) { return leg->alt_kind == kAltAtOrAbove ? leg->alt2 : leg->alt1; }
 
 // The first leg of the active route that carries a constraint or has no position; null at the end.
 FlightPlanLeg* constraint_walk() {
     FlightPlanLeg* leg = active_route_first_leg();
     int route = active_route_slot();
     for (; leg != nullptr; leg = leg->next) {
-        bool none = (leg->alt_type == kAltNone || leg->alt_type == kAltS) && !speed_constraint(leg);
+        bool none = (leg->alt_kind == kAltNone || leg->alt_kind == kAltS) && !speed_constraint(leg);
         if (!none || !leg_position_valid(leg, route)) return leg;
     }
     return nullptr;
 }
 
 bool deletable(const FlightPlanLeg* leg, int32_t phase) {
-    if (leg->phase != phase || leg->leg_type == 11 || !altitude_constraint(leg)) return false;
-    if (leg->speed_kind == kSpeedAt && leg->speed_restricted) return false;
+    if (leg->flt_phase != phase || leg->type == 11 || !altitude_constraint(leg)) return false;
+    if (leg->speed_kind == kSpeedAt && leg->speed_constraint) return false;
     if (!leg_position_valid(leg, active_route_slot())) return false;
-    return !(g_options.CantDelAppAltConstraint && (leg->segment_kind == 5 || leg->segment_kind == 6));
+    return !(g_options.CantDelAppAltConstraint && (leg->waypoint_type == 5 || leg->waypoint_type == 6));
 }
 
 void recompute() { g_fmc_recompute[0] = g_fmc_recompute[1] = 1; }
 
 void delete_constraint(FlightPlanLeg* leg) {
-    leg->alt_type = kAltNone;
+    leg->alt_kind = kAltNone;
     leg->alt1 = leg->alt2 = -1000;
     recompute();
 }
 
-bool any_mod_pending() { return g_mod_pending || g_mod_pending_2 || g_mod_pending_3; }
+bool any_mod_pending() { return g_mod_pending || g_mod_group2_pending || g_mod_group3_pending; }
 
 void set_cruise_altitude() {
     g_cruise_alt = g_mcp_altitude;
@@ -542,7 +542,7 @@ void raise_cruise_altitude() {
 
 void descend_now() {
     g_flight_phase = 4;
-    g_descend_now = 1;
+    g_descend_now_request = 1;
     for (int cdu = 0; cdu < 2; ++cdu)
         if (g_cdu_page_group[cdu] == kCduGroupVnav) g_cdu_subpage[cdu][kCduGroupVnav] = 4;
     g_descent_timer = 270;
@@ -557,7 +557,7 @@ void alt_intv_cruise() {
     if (mcp == g_cruise_alt) return;
     if (!max_altitude_allows()) return;
     for (FlightPlanLeg* leg = active_route_first_leg(); leg != nullptr; leg = leg->next) {
-        if (leg->passed || !altitude_constraint(leg)) continue;
+        if (!altitude_constraint(leg)) continue;
         if (mcp < constraint_altitude(leg)) return descend_now();
         break;
     }
@@ -584,7 +584,7 @@ void alt_intv_action(const AltIntvPress& press) {
         int32_t v = constraint_altitude(leg);
         if (v <= g_mcp_altitude) return;
         bool ok = press.levelled ? v == press.old_target
-                                 : (leg->alt_type == kAltAtOrBelow || v < g_tok_altitude.value.n + 200);
+                                 : (leg->alt_kind == kAltAtOrBelow || v < g_tok_altitude.value.n + 200);
         if (ok) delete_constraint(leg);
         return;
     }

@@ -24,9 +24,11 @@ extern uint8_t g_nav_panel_unpowered[2];
 extern int32_t g_nav_vor_test_timer[2], g_nav_ils_test_timer[2], g_nav_test_timer[2];
 extern PushButton g_nav_keys[2][kNavKeyCount];
 
-// An ILS frequency typed as 1dd, 1dd.d or 1dd.dd: 108.00..111.95 with an odd tenths digit and hundredths 0 or 5.
+// An ILS frequency typed as 1dd.d, 1dd.dh or 1dd.dh0: 108..111 MHz with an odd tenths digit, hundredths 0 or 5.
+// The FMC, the displays and the autoflight use it as the NAV panel does.
 bool ils_freq_text_valid(const char* text);
-// The side's active tuning is an ILS frequency or a GLS channel.
+// A BCD frequency (108.35 MHz is 0x0835) in the localizer band: 108.10..111.95, odd tenths, hundredths 0 or
+// 5; always true on a side (0 or 1) whose active tuning is a GLS channel.
 bool nav_freq_valid(uint32_t bcd, int32_t side);
 
 void ctl_nav_transfer_press(uint8_t play, int32_t side, int32_t value);

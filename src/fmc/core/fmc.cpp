@@ -3,8 +3,22 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "cdu/cdu_lamps.h"
+#include "cdu/screen/cdu_messages.h"
+#include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
+#include "controls/systems_panels/lights_panel.h"
+#include "fmc/core/fmc_cdu.h"
+#include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/route/route_list.h"
+#include "fmc/route/route_tidy.h"
+#include "sim/module_context.h"
+#include "sim/sim_state.h"
+#include "sound/sound_play.h"
+#include "systems/electrical.h"
+#include "systems/electrical_ids.h"
+#include "systems/failures.h"
 #include "perf/perf_steps.h"
 #include "sim/aircraft_config.h"
 #include "sim/gauge_api.h"
@@ -13,8 +27,180 @@
 #include "state/state_files.h"
 
 namespace {
+
 constexpr uint32_t kEventElevatorTrimSet = key_event::kElevatorTrimSet;
+constexpr int32_t kMenuFirstFrame = 11;
+constexpr int32_t kClrReleaseFrames = 15;
+constexpr int32_t kExecId = 1166;
+constexpr int32_t kLastActionId = 1220;   // LSK 6R
+constexpr uint32_t kCduWindow[2] = {10185, 10205};
+constexpr int32_t kFmcBus[2] = {kBusAcStandby, kBusXfer2Section867};
+constexpr int32_t kFmcBreaker[2] = {kBrkFmc1, kBrkFmc2};
+constexpr int32_t kCduBreaker[2] = {kBrkCdu1, kBrkCdu2};
+constexpr const char* kReleaseClick = "CDUKeyRelease";
+
+// The slot of g_cdu_key_play that holds the play flag of a key by its key index (cdu_key_commands.h's ids
+// less the CDU's first id, line-select keys in slots 0..11).
+constexpr int32_t play_slot(int32_t key) {
+    if (key < 12) return key;                 // line-select keys
+    if (key <= kCduKeyExec) return key - 9;   // INIT REF .. EXEC
+    if (key <= 38) return key + 21;           // digits, point, plus-minus
+    return key - 21;                          // letters, SP, DEL, slash, CLR
+}
+static_assert(play_slot(12) == 3 && play_slot(26) == 17 && play_slot(27) == 48 && play_slot(38) == 59 &&
+              play_slot(39) == 18 && play_slot(68) == 47);
+
+uint8_t key_play(int32_t cdu, int32_t key) { return g_cdu_key_play[cdu][play_slot(key)]; }
+
+// The FMC that serves both CDUs: the cockpit has no FMC source selector, so FMC 1.
+int32_t serving_fmc() { return 0; }
+
+bool window_visible(uint32_t ident) {
+    plat::GaugeApi* api = g_panels;
+    return api && api->is_panel_window_visible_ident && api->is_panel_window_visible_ident(ident) != 0;
+}
+
+// EXEC and the entry and line-select keys run from the queue; the page keys and BRT act at once.
+void drain_queue(int32_t cdu) {
+    int32_t base = cdu * kCduKeyIdStride;
+    int32_t count = g_cdu_key_count[cdu];
+    for (int32_t i = 0; i < count && i < kCduKeyQueueSize; ++i) {
+        int32_t id = g_cdu_key_queue[cdu][i] - base;
+        g_cdu_key_queue[cdu][i] = 0;
+        if (id >= kExecId && id <= kLastActionId) cdu_key_run_queued(cdu, id + base);
+    }
+    g_cdu_key_count[cdu] = 0;
+}
+
+void cdu_keys_step() {
+    for (int32_t cdu = 0; cdu < 2; ++cdu)
+        if (g_cdu_exec_pending[cdu]) {
+            cdu_key_run_exec(cdu, g_cdu_exec_play[cdu]);
+            g_cdu_exec_pending[cdu] = 0;
+        }
+    for (int32_t cdu = 0; cdu < 2; ++cdu) {
+        if (g_cdu_blank_timer[cdu] >= 0) --g_cdu_blank_timer[cdu];
+        if (g_cdu_key_delay[cdu] < 0) continue;
+        if (--g_cdu_key_delay[cdu] == 0) drain_queue(cdu);
+    }
+}
+
+void power_step() {
+    for (int32_t i = 0; i < 2; ++i) {
+        bool bus = g_bus_powered[kFmcBus[i]] != 0;
+        bool powered = bus && g_circuit_breakers[kFmcBreaker[i]] != 0;
+        uint8_t failure = i == 0 ? g_fail_fmc_l : g_fail_fmc_r;
+        g_fmc_powered[i] = powered ? 1 : 0;
+        g_fmc_failed[i] = powered ? (failure ? 1 : 0) : 1;
+        g_cdu_unavailable[i] = bus && g_circuit_breakers[kCduBreaker[i]] != 0 ? 0 : 1;
+    }
+}
+
+void menu_step() {
+    bool failed = g_fmc_failed[serving_fmc()] != 0;
+    for (int32_t cdu = 0; cdu < 2; ++cdu) {
+        if (g_frame_count >= kMenuFirstFrame && failed) {
+            g_cdu_page_group[cdu] = kCduGroupMenu;
+            g_cdu_subpage[cdu][kCduGroupMenu] = 0;
+        }
+        if (g_cdu_page_group[cdu] != kCduGroupMenu) {
+            g_cdu_last_page[cdu] = g_cdu_page_group[cdu];
+            int32_t group = g_cdu_page_group[cdu];
+            g_cdu_last_subpage[cdu] = group >= 0 && group < kCduPageGroups ? g_cdu_subpage[cdu][group] : 0;
+            g_cdu_menu_return[cdu] = 0;
+        } else if (g_cdu_subpage[cdu][kCduGroupMenu] == 1 || g_cdu_subpage[cdu][kCduGroupMenu] == 2) {
+            g_cdu_menu_return[cdu] = 1;
+        }
+    }
+}
+
+bool anything_pending() {
+    return g_mod_pending || g_mod_group2_pending || g_mod_group3_pending || g_mod_group4_pending ||
+           g_rte1_mod_pending || g_rte2_mod_pending;
+}
+
+void lamps_step() {
+    uint8_t test = Lights_Test_Status == 0;
+    uint8_t lit = Lights_Test_Status == 1 ? 2 : 1;
+    auto show = [&](bool on) -> uint8_t { return test ? 2 : (on ? lit : 0); };
+    bool fmc_failed = g_fmc_failed[serving_fmc()] != 0;
+    for (int32_t cdu = 0; cdu < 2; ++cdu) {
+        if (g_cdu_unavailable[cdu]) {
+            g_cdu_lamp_msg[cdu] = g_cdu_lamp_exec[cdu] = g_cdu_lamp_upper_left[cdu] = 0;
+            g_cdu_lamp_ofst[cdu] = g_cdu_lamp_fail[cdu] = 0;
+        } else {
+            bool msg = false;
+            for (int32_t c = 0; c < kCduMessageClasses; ++c) msg = msg || g_cdu_message_counts[cdu][c] > 0;
+            if (!anything_pending()) g_cdu_exec_lit[cdu] = 0;
+            bool offset = (g_active_route == 1 || g_active_route == 2) && g_route_offset[(g_active_route - 1) * 2] != 0.0;
+            g_cdu_lamp_msg[cdu] = show(msg);
+            g_cdu_lamp_exec[cdu] = show(g_cdu_exec_lit[cdu] != 0);
+            g_cdu_lamp_upper_left[cdu] = show(false);
+            g_cdu_lamp_ofst[cdu] = show(offset);
+            g_cdu_lamp_fail[cdu] = show(fmc_failed);
+        }
+        g_cdu_lamp_kbd[cdu] = show(g_cdu_keyboard_mode[cdu] != 0);
+    }
+}
+
+void window_step() {
+    for (int32_t cdu = 0; cdu < 2; ++cdu) {
+        g_cdu_window_was_visible[cdu] = g_cdu_window_visible[cdu];
+        g_cdu_window_visible[cdu] = window_visible(kCduWindow[cdu]) ? 1 : 0;
+        if (g_cdu_window_was_visible[cdu] && !g_cdu_window_visible[cdu]) g_cdu_keyboard_mode[cdu] = 0;
+    }
+}
+
+void release_clicks_step() {
+    for (int32_t cdu = 0; cdu < 2; ++cdu) {
+        if (g_cdu_clr_repeat[cdu] != 0 && g_cdu_clr_repeat[cdu] == g_cdu_clr_seen[cdu]) {
+            if (++g_cdu_clr_still[cdu] == kClrReleaseFrames) {
+                if (g_cdu_key_down[cdu][kCduKeyClr]) {
+                    sound_play(kReleaseClick, key_play(cdu, kCduKeyClr));
+                    g_cdu_key_down[cdu][kCduKeyClr] = 0;
+                }
+                g_cdu_clr_repeat[cdu] = 0;
+            }
+        } else {
+            g_cdu_clr_still[cdu] = 0;
+        }
+        g_cdu_clr_seen[cdu] = g_cdu_clr_repeat[cdu];
+    }
+    for (int32_t cdu = 0; cdu < 2; ++cdu) {
+        if (g_cdu_brt_timer[cdu] >= 0) {
+            --g_cdu_brt_timer[cdu];
+        } else if (g_cdu_brt_rocker[cdu] != 1) {
+            sound_play(kReleaseClick, g_cdu_brt_play[cdu]);
+            g_cdu_brt_rocker[cdu] = 1;
+        }
+    }
+    for (int32_t cdu = 0; cdu < 2; ++cdu)
+        for (int32_t key = 0; key < kCduKeys; ++key) {
+            if (g_cdu_key_timer[cdu][key] < 0) continue;
+            if (--g_cdu_key_timer[cdu][key] == 0 && g_cdu_key_down[cdu][key]) {
+                sound_play(kReleaseClick, key_play(cdu, key));
+                g_cdu_key_down[cdu][key] = 0;
+            }
+        }
+}
+
 }  // namespace
+
+std::atomic<int32_t> g_path_rebuild{0};
+uint8_t g_cdu_key_down[2][kCduKeys];
+int32_t g_cdu_key_timer[2][kCduKeys];
+int32_t g_cdu_clr_repeat[2];
+int32_t g_cdu_clr_seen[2];
+int32_t g_cdu_clr_still[2];
+int32_t g_cdu_brt_timer[2] = {-1, -1};
+uint8_t g_cdu_brt_play[2];
+uint8_t g_fmc_powered[2];
+uint8_t g_fmc_failed[2];
+uint8_t g_cdu_window_visible[2];
+uint8_t g_cdu_window_was_visible[2];
+int32_t g_cdu_last_page[2];
+int32_t g_cdu_last_subpage[2];
+uint8_t g_cdu_menu_return[2];
 
 int32_t g_to_n1_select = 0;
 double g_fmc_fuel_entry[2] = {-1.0, -1.0};
@@ -33,7 +219,44 @@ void fmc_fuel_quantity_check() {
     g_fmc_fuel_on_board = fmc_fuel_on_board();
 }
 
-void update_fmc() { cdu_keys_fmc_drain(); }
+void update_fmc() {
+    if (g_frame_count <= 50) fmc_fuel_seed();
+    if (g_path_rebuild.load(std::memory_order_acquire) != 0) return;
+    cdu_keys_step();
+    power_step();
+    menu_step();
+    lamps_step();
+    window_step();
+    if (!g_sim_paused && !g_slew_active) route_marker_timers_count();
+    release_clicks_step();
+    route_speed_constraint_propagate();
+    hold_leg_lengths_update();
+    fmc_fuel_weight_update();
+    thrust_limits_update();
+    cruise_descent_states_update();
+    rta_update();
+    perf_speeds_update();
+    fix_info_upkeep();
+    init_ref_names_upkeep();
+    takeoff_speeds_update();
+    radio_autotune_update();
+    if (static_cast<int32_t>(g_tok_tick18.value.n) % 18 == 0) rnp_update();
+    takeoff_page_upkeep();
+    page_selection_upkeep();
+    runway_data_update();
+    route_markers_update();
+    prediction_schedule();
+    phase_reset_countdown();
+    for (int32_t list = 0; list < kRouteLists; ++list) route_tidy(list);
+    approach_flags_update();
+    pushback_steering();
+    path_values_update();
+    perf_init_completeness();
+    wind_uplink_timers();
+    fmc_messages_update();
+    approach_tune_check_step();
+    g_path_rebuild.store(1, std::memory_order_release);
+}
 
 void send_takeoff_trim() {
     if (g_trim_from_state) return;

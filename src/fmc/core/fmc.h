@@ -1,9 +1,14 @@
 // The FMC's per-frame step.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 extern double g_fmc_fuel_entry[2];   // the two fuel entries, -1 unset
 extern double g_fmc_fuel_on_board;   // kilograms
+
+// 1 asks the render thread for the lateral path rebuild; it stores 0 when done (release, acquire). The FMC
+// step does nothing while it is set.
+extern std::atomic<int32_t> g_path_rebuild;
 
 void update_fmc();
 // The start-up's stabiliser trim for the takeoff data, unless a loaded state set the trim.

@@ -2,18 +2,71 @@
 
 double g_v1 = -1.0, g_vr = -1.0, g_v2 = -1.0;
 uint8_t g_v1_set, g_vr_set, g_v2_set;
-double GR_WT = -1.0;
 int32_t TO_FLAP = -1;
 int32_t THR_REDUCTION;
 int32_t g_flight_phase = 0;
 
+uint8_t g_mod_pending;
+double g_gross_weight = -1.0, g_mod_gross_weight = -1.0;
 int32_t g_cruise_alt = -1;
 int32_t g_cruise_alt_mod = -1;
+double g_fmc_fuel = -1.0, g_mod_fuel = -1.0;
+uint8_t g_fuel_auto = 1, g_fuel_auto_mod = 1;
+double g_fuel_aux, g_fuel_aux_mod;
+int32_t g_cost_index = -1, g_cost_index_mod = -1;
+int32_t g_perf_cruise_wind_dir = -1, g_perf_cruise_wind_dir_mod = -1;
+int32_t g_perf_cruise_wind_speed = -1, g_perf_cruise_wind_speed_mod = -1;
+double g_zfw = -1.0, g_mod_zfw = -1.0;
+int32_t g_transition_altitude_mod = 18000;
+double g_isa_dev = -1000.0, g_isa_dev_mod = -1000.0;
+double g_cruise_cg, g_cruise_cg_mod;
+uint8_t g_cruise_cg_default = 1, g_cruise_cg_default_mod = 1;
+int32_t g_rta_tolerance = 30, g_rta_tolerance_mod = 30;
+uint8_t g_rta_tolerance_mark = 1, g_rta_tolerance_mark_mod = 1;
+PerfLimitSpeeds g_perf_limits_speeds = {{100, 100, 100}, {0.4, 0.4, 0.4}, {340, 340, 340}, {0.82, 0.82, 0.82},
+                                        {1, 1, 1},       {1, 1, 1},       {1, 1, 1},       {1, 1, 1}};
+PerfLimitSpeeds g_perf_limits_speeds_mod = g_perf_limits_speeds;
+double g_fuel_reserves = -1.0, g_fuel_reserves_mod = -1.0;
+double g_tc_oat = -1000.0, g_mod_tc_oat = -1000.0;
+int32_t g_perf_init_complete;
+uint8_t g_phase_to_cruise;
+
+uint8_t g_mod_group2_pending;
+int32_t g_clb_speed_mode[2];
+int32_t g_clb_sel_speed[2] = {-1, -1};
+double g_clb_sel_mach[2] = {-1.0, -1.0};
+int32_t g_clb_restr_speed[2] = {-1, -1}, g_clb_restr_alt[2] = {-1, -1};
+int32_t g_clb_eo_speed[2] = {-1, -1};
+double g_clb_eo_mach[2] = {-1.0, -1.0};
+char g_rta_fix[2][20], g_rta_fix2[2][20];
+int32_t g_rta_time[2] = {-1, -1};
+int32_t g_rta_kind[2] = {-1, -1};
+int32_t g_eng_out_side;
+
+uint8_t g_mod_group3_pending;
+int32_t g_crz_step_state[2] = {-1, -1};
+int32_t g_crz_speed_mode[2], g_crz_clb_speed_mode[2], g_crz_des_speed_mode[2];
+int32_t g_crz_sel_speed[2] = {-1, -1};
+double g_crz_sel_mach[2] = {-1.0, -1.0};
+int32_t g_crz_eo_speed[2] = {-1, -1};
+double g_crz_eo_mach[2] = {-1.0, -1.0};
+int32_t g_crz_step_size[2] = {-1000, -1000};
+int32_t g_crz_wind_entries[2][4] = {{-1, -1, -1, -1}, {-1, -1, -1, -1}};
+int32_t g_crz_step_start_alt;
+
+uint8_t g_mod_group4_pending;
+int32_t g_des_speed_mode[2];
+int32_t g_des_sel_speed[2] = {-1, -1};
+double g_des_sel_mach[2] = {-1.0, -1.0};
+int32_t g_speed_restriction[2] = {240, -1};
+int32_t g_speed_restriction_alt[2] = {10000, -1};
+DesForecast g_des_forecasts[3] = {{-1000, -1, -1, {}}, {-1000, -1, -1, {}}, {-1000, -1, -1, {}}};
+DesForecast g_des_forecasts_mod[3] = {{-1000, -1, -1, {}}, {-1000, -1, -1, {}}, {-1000, -1, -1, {}}};
+int32_t g_tai_alt[2][2] = {{-1000, -1000}, {-1000, -1000}};
+double g_descent_isa_dev = -1000.0, g_descent_isa_dev_mod = -1000.0;
+uint8_t g_des_now_pending[2];
+
 int32_t g_max_altitude;
-int32_t COST_INDEX = -1;
-uint8_t g_mod_pending;
-uint8_t g_mod_pending_2;
-uint8_t g_mod_pending_3;
 uint8_t g_fmc_recompute[2];
 double g_v2_speed;
 double g_n1_limit_1;
@@ -31,5 +84,12 @@ uint8_t g_nav_tuning_changed[2];
 uint8_t g_nav_tuning_echo[2];
 double g_tod_lat = -200.0, g_tod_lon = -200.0;
 double g_tod_distance;
-uint8_t g_descend_now;
+uint8_t g_descend_now_request;
 int32_t g_descent_timer = -1;
+
+int32_t g_rta_check_timer = -1;
+int32_t g_dest_weather_timer = -1;
+uint8_t g_cutback_armed, g_cutback_msg_shown;
+uint8_t g_pred_request, g_pred_in_progress, g_pred_hold_request, g_pred_rebuild;
+int32_t g_pred_frame_counter;
+int32_t g_pred_countdown = -1;

@@ -1,26 +1,94 @@
-// FMC performance and vertical-path values that the MCP controls read or reset.
+// FMC performance entries and vertical-path values: the active values and the copies that MOD groups 1 to 4
+// edit until EXEC or ERASE. Pairs indexed [0 active, 1 MOD]. Records only.
 #pragma once
 #include <cstdint>
 
 #include "fmc/route/route_records.h"   // the transition altitude
 
-// Takeoff data (knots; -1.0 while not computed), the pilot-entered flags, gross weight (kg, -1.0 not
-// entered), takeoff flap (-1 not entered) and the thrust-reduction altitude (ft).
+// Takeoff data (knots; -1.0 while not computed), the pilot-entered flags, takeoff flap (-1 not entered) and
+// the thrust-reduction altitude (ft).
 extern double g_v1, g_vr, g_v2;
 extern uint8_t g_v1_set, g_vr_set, g_v2_set;
-extern double GR_WT;
 extern int32_t TO_FLAP;
 extern int32_t THR_REDUCTION;
 extern int32_t g_to_n1_select;   // takeoff thrust selection
 
 extern int32_t g_flight_phase;
-extern int32_t g_cruise_alt;          // feet; negative when not entered
-extern int32_t g_cruise_alt_mod;      // the modified route's copy
-extern int32_t g_max_altitude;
-extern int32_t COST_INDEX;            // negative when not entered
+
+// MOD group 1: PERF INIT and PERF LIMITS.
 extern uint8_t g_mod_pending;
-extern uint8_t g_mod_pending_2;
-extern uint8_t g_mod_pending_3;
+extern double g_gross_weight, g_mod_gross_weight;   // kg; -1.0 not entered
+extern int32_t g_cruise_alt;                        // feet; 0 or less not entered
+extern int32_t g_cruise_alt_mod;                    // the copy the groups 1 to 3 edit
+extern double g_fmc_fuel, g_mod_fuel;               // kg; -1.0
+extern uint8_t g_fuel_auto, g_fuel_auto_mod;        // the fuel follows the totalizer
+extern double g_fuel_aux, g_fuel_aux_mod;           // kg added to the MOD fuel
+extern int32_t g_cost_index, g_cost_index_mod;      // below 0 not entered
+extern int32_t g_perf_cruise_wind_dir, g_perf_cruise_wind_dir_mod;       // degrees; -1
+extern int32_t g_perf_cruise_wind_speed, g_perf_cruise_wind_speed_mod;   // knots; -1
+extern double g_zfw, g_mod_zfw;                     // kg; -1.0 not entered
+extern int32_t g_transition_altitude_mod;
+extern double g_isa_dev, g_isa_dev_mod;             // deg C; -1000 not entered
+extern double g_cruise_cg, g_cruise_cg_mod;
+extern uint8_t g_cruise_cg_default, g_cruise_cg_default_mod;
+extern int32_t g_rta_tolerance, g_rta_tolerance_mod;   // seconds
+extern uint8_t g_rta_tolerance_mark, g_rta_tolerance_mark_mod;
+// PERF LIMITS: [0 climb, 1 cruise, 2 descent]; a mark 1 shows the FMC's own value.
+struct PerfLimitSpeeds {
+    double min_cas[3], min_mach[3], max_cas[3], max_mach[3];
+    uint8_t min_cas_mark[3], min_mach_mark[3], max_cas_mark[3], max_mach_mark[3];
+};
+extern PerfLimitSpeeds g_perf_limits_speeds, g_perf_limits_speeds_mod;
+extern double g_fuel_reserves, g_fuel_reserves_mod; // kg; below 0 not entered
+extern double g_tc_oat, g_mod_tc_oat;               // deg C; -1000
+extern int32_t g_perf_init_complete;                // 2 while group 1 is pending over a complete PERF INIT
+extern uint8_t g_phase_to_cruise;                   // a cruise-altitude entry asks the descent back to cruise
+
+// MOD group 2: climb page.
+extern uint8_t g_mod_group2_pending;
+extern int32_t g_clb_speed_mode[2];                 // 10 RTA; 6..8 engine out
+extern int32_t g_clb_sel_speed[2];                  // knots; -1
+extern double g_clb_sel_mach[2];                    // -1.0
+extern int32_t g_clb_restr_speed[2], g_clb_restr_alt[2];   // -1
+extern int32_t g_clb_eo_speed[2];                   // engine out, knots; -1
+extern double g_clb_eo_mach[2];
+// RTA, shared by groups 2 to 4.
+extern char g_rta_fix[2][20], g_rta_fix2[2][20];
+extern int32_t g_rta_time[2];                       // -1
+extern int32_t g_rta_kind[2];                       // -1
+extern int32_t g_eng_out_side;                      // 1 left, 2 right, 0 none
+
+// MOD group 3: cruise pages.
+extern uint8_t g_mod_group3_pending;
+extern int32_t g_crz_step_state[2];                 // -1
+extern int32_t g_crz_speed_mode[2], g_crz_clb_speed_mode[2], g_crz_des_speed_mode[2];
+extern int32_t g_crz_sel_speed[2];
+extern double g_crz_sel_mach[2];
+extern int32_t g_crz_eo_speed[2];
+extern double g_crz_eo_mach[2];
+extern int32_t g_crz_step_size[2];                  // feet; -1000
+extern int32_t g_crz_wind_entries[2][4];            // estimated direction, speed, actual direction, speed; -1
+extern int32_t g_crz_step_start_alt;
+
+// MOD group 4: descent pages.
+extern uint8_t g_mod_group4_pending;
+extern int32_t g_des_speed_mode[2];                 // 4 RTA
+extern int32_t g_des_sel_speed[2];
+extern double g_des_sel_mach[2];
+extern int32_t g_speed_restriction[2];              // descent restriction, knots
+extern int32_t g_speed_restriction_alt[2];          // feet
+struct DesForecast {
+    int32_t alt;                                    // feet; -1000
+    int32_t wind_dir;                               // -1
+    int32_t wind_speed;                             // -1
+    uint8_t marks[2];
+};
+extern DesForecast g_des_forecasts[3], g_des_forecasts_mod[3];
+extern int32_t g_tai_alt[2][2];                     // TAI on, off altitudes; -1000
+extern double g_descent_isa_dev, g_descent_isa_dev_mod;   // -1000
+extern uint8_t g_des_now_pending[2];                // the DES NOW prompt's request
+
+extern int32_t g_max_altitude;
 extern uint8_t g_fmc_recompute[2];
 extern double g_v2_speed;             // 100 or less when not set
 extern double g_n1_limit_1;
@@ -38,5 +106,16 @@ extern uint8_t g_nav_tuning_changed[2];
 extern uint8_t g_nav_tuning_echo[2];  // set by the FMC when it tunes
 extern double g_tod_lat, g_tod_lon;    // top of descent; -200 not set
 extern double g_tod_distance;          // NM ahead
-extern uint8_t g_descend_now;
+extern uint8_t g_descend_now_request;
 extern int32_t g_descent_timer;        // 270 from a descend-now
+
+// Frames to the next RTA check; -1 idle.
+extern int32_t g_rta_check_timer;
+// The destination weather query's countdown; 0 asks for a new query.
+extern int32_t g_dest_weather_timer;
+// Takeoff thrust cutback armed, and its disarm message shown once.
+extern uint8_t g_cutback_armed, g_cutback_msg_shown;
+// The prediction schedule's hand-over.
+extern uint8_t g_pred_request, g_pred_in_progress, g_pred_hold_request, g_pred_rebuild;
+extern int32_t g_pred_frame_counter;
+extern int32_t g_pred_countdown;       // -1 idle

@@ -1,29 +1,192 @@
-// The route lists: RTE 1, RTE 2 and their modification copies as linked leg lists.
+// The route lists: RTE 1, RTE 2 and their modification copies as doubly linked lists of heap legs, each with
+// a FROM leg kept apart, and the per-route values that have a modification copy. Records only.
 #pragma once
 #include <cstdint>
 
+#include "base/geodesy.h"
 #include "fmc/route/route_records.h"
 
-struct FlightPlanLeg {
-    FlightPlanLeg* prev;
-    FlightPlanLeg* next;
-    int32_t leg_type;          // 11 runway
-    int32_t alt_type;          // AltitudeConstraint: none and the S form carry no constraint
-    int32_t alt1;              // feet; -1000 unset
-    int32_t alt2;
-    int32_t speed_kind;
-    uint8_t speed_restricted;
-    int32_t phase;             // 1 climb, 3 descent
-    int32_t segment_kind;      // 5 and 6 approach
-    uint8_t passed;
-    double lat, lon;           // -200 not set
-    double off_lat, off_lon;   // lateral-offset position
+struct ProcedureLeg;
+
+// Route lists: 0 RTE 1, 1 RTE 2, 2 RTE 1 MOD, 3 RTE 2 MOD. Route slots (route_records.h) order the same four
+// as RTE 1, RTE 1 MOD, RTE 2, RTE 2 MOD.
+enum RouteList : int32_t { kRte1 = 0, kRte2 = 1, kRte1Mod = 2, kRte2Mod = 3 };
+constexpr int kRouteLists = 4;
+
+// Leg types.
+enum LegType : int32_t {
+    kLegDiscontinuity = -2,
+    kLegUnset = -1,
+    kLegSid = 0,
+    kLegSidTransition = 1,
+    kLegAirway = 2,
+    kLegFix = 3,
+    kLegStar = 4,
+    kLegApproachTransition = 5,
+    kLegApproach = 6,
+    kLegMissedApproach = 7,
+    kLegHold = 8,
+    kLegRunwayExtension = 9,
+    kLegStarTransition = 10,
+    kLegRunway = 11,
 };
 
-extern int32_t g_active_route;   // 0 none, 1 RTE 1, 2 RTE 2
+// Route segments (waypoint_type).
+enum WaypointType : int32_t {
+    kWptEnRoute = 0,
+    kWptSid = 1,
+    kWptSidTransition = 2,
+    kWptStar = 3,
+    kWptStarTransition = 4,
+    kWptApproach = 5,
+    kWptApproachTransition = 6,
+};
 
-// Route slots as the route records number them: 0 RTE 1, 1 RTE 1 MOD, 2 RTE 2, 3 RTE 2 MOD.
-extern FlightPlanLeg* g_route_heads[kRouteSlots];
-extern FlightPlanLeg* g_from_legs[kRouteSlots];
-extern double g_route_offset[kRouteSlots];   // lateral offset distance, 0 none
+// One element of a leg's computed path; element 0 holds the start of the path and the reference heading.
+struct PathSegment {
+    double lat, lon;               // end point; -200 unset
+    double length;                 // NM of the segment ending here
+    double arc_radius;             // NM, above 0 for a turn arc
+    double arc_lat, arc_lon;       // arc centre; -200 for a straight segment
+    int32_t kind;
+    int32_t turn_dir;              // 2 right, else left
+    double ref_heading;
+};
 
+struct LegWeather {
+    int32_t alt;                   // feet; -1000 none
+    int16_t wind_dir;              // -1 none
+    int16_t wind_speed;            // knots; -1 none
+    int16_t oat;                   // -1000 none
+    uint8_t manual;                // entered by the pilot
+};
+
+struct HoldRecord {
+    char quad[3];
+    double radial;
+    double inbound_crs;            // degrees
+    char dir[2];                   // "L" or "R"
+    double leg_time;               // minutes; -1 when a distance is given
+    double leg_dist;               // NM; -1 unset
+    double hold_speed_dist;        // leg length from leg_time and the predicted speed
+    int32_t pred_time;             // seconds to the hold; -1
+    int32_t efc_time;              // -1
+    int32_t spare;                 // -1
+};
+
+struct FlightPlanLeg {
+    char route_name[30];           // VIA: airway, "DIRECT", procedure or "SID.TRANSITION"
+    int32_t type;                  // LegType
+    char name[20];                 // fix ident
+    char name1[20];                // shown name, unique in its list
+    char key[30];                  // name1 "+" random number; finds a leg across copies
+    double lat, lon;               // -200 no position
+    double offset_lat, offset_lon; // position on the laterally offset route
+    uint8_t cross_this_point;
+    int32_t leg_type;              // path construction: 0 track to fix, 1 open, 2 course to fix, 3/4 arcs, 6 hold, 7 PT
+    double course;                 // magnetic, for the path; -1
+    double true_course;            // -1
+    double heading;                // published course or heading, magnetic; -1 none
+    uint8_t condition_point;
+    uint8_t speed_constraint;
+    uint8_t speed_in_knots;        // 1 speed_kt, 0 speed_mach
+    int32_t speed_kind;            // 1 at, 2 at or above, 3 at or below
+    int32_t speed_kt;
+    double speed_mach;
+    int32_t alt_kind;              // AltitudeConstraint
+    int32_t alt1;                  // feet; -1000 unset
+    int32_t alt2;
+    int32_t reserved;
+    double pred_speed;
+    int32_t pred_alt;              // -1000 none
+    double pred_fuel;              // -1
+    int32_t pred_clock;
+    int32_t pred_time;             // -1
+    double direct_dist;
+    double path_dist;
+    double path_dist_total;
+    int32_t condition;             // 0 none, 1 altitude, 2 distance or radial, 3 intercept, 4 manual
+    int32_t condition_alt;         // -1
+    int32_t radial;                // -1
+    double dist;                   // -1
+    int32_t radial3;               // -1
+    int32_t radial4;               // -1; -123 on a FROM leg laid on an entered course
+    char frequence[8];
+    char frequence_id[8];
+    double ref_lat, ref_lon;
+    double fa_coor_lat, fa_coor_lon;
+    double slope;
+    double dist2;
+    LegWeather weather[4];
+    int32_t alt_of_oat;            // -1000
+    int32_t alt_ota;               // -1000
+    uint8_t manual_oat;
+    uint8_t mod_inserted;
+    uint8_t mod_speed;
+    uint8_t mod_alt;
+    uint8_t mod_wind;
+    uint8_t mod_weather[3][4];
+    uint8_t mod_extra[2];
+    int32_t flt_phase;             // 2 cruise
+    int32_t waypoint_type;         // WaypointType
+    uint8_t map;                   // missed-approach point, route end
+    uint8_t missed_approach;
+    uint8_t first_star_point;
+    uint8_t last_sid_point;
+    HoldRecord* hold;              // owned; type-8 legs
+    FlightPlanLeg* next;
+    FlightPlanLeg* prev;
+    double work_lat, work_lon;     // centre of the leg's arc as the path builder found it; -200 none
+    double center_lat, center_lon; // -200
+    int32_t turn_dir;              // 0 none, 1 left, 2 right
+    int32_t turn_direction;
+    double speed_in_force;         // knots, or Mach below 1; 0 none
+    int32_t speed_in_force_kind;
+    double vpath_leg_speed;
+    double pred_sched_speed;
+    double pred_target_cas;
+    int32_t pred_alt_source;
+    double pred_target_alt;
+    double pred_wind;
+    double pred_distance;
+    double vpath_alt;
+    double vpath_speed;
+    double vpath_angle;
+    uint8_t vpath_valid;
+    uint8_t is_departure_runway;
+    int32_t segment_count[2];
+    PathSegment segments[2][6];    // 0 nominal, 1 offset route
+};
+
+// The runway data of one route end in one slot.
+struct RouteRunwayData {
+    double airport_lat, airport_lon;   // -200 unset
+    RunwayRecord runway;               // threshold -200 unset
+    int32_t kind;                      // 0 none or the list's first entry; 1..2 departure, 3..6 arrival
+};
+
+extern FlightPlanLeg* g_route_heads[kRouteLists];
+extern FlightPlanLeg* g_from_legs[kRouteLists];
+
+extern double g_direct_to_course;          // magnetic; -1.0 none
+extern uint8_t g_from_ppos_request;
+extern uint8_t g_from_refresh_request;
+extern int32_t g_active_route;             // 0 none, 1 RTE 1, 2 RTE 2
+extern uint8_t g_cdu_exec_lit[2];
+
+// By route slot.
+extern char g_dep_runway[kRouteSlots][5];
+extern RouteRunwayData g_origin_runway_data[kRouteSlots];
+extern RouteRunwayData g_dest_runway_data[kRouteSlots];
+extern double g_route_offset[kRouteSlots];   // NM, positive right of track; 0 none
+extern char g_offset_start[kRouteSlots][25];
+extern char g_offset_end[kRouteSlots][25];
+
+// The routes' procedure choices: [kind 0..19][0 active, 1 MOD]; the records belong to the procedure lists.
+extern ProcedureLeg* g_selected_procedures[20][2];
+// Runway-only arrivals: [route][0 origin, 1 destination][0 active, 1 MOD].
+extern int32_t g_vfr_runway_index[2][2][2];   // -1 none
+extern double g_vfr_rwy_ext[2][2][2];         // NM; negative not entered
+extern double g_vfr_fpa[2][2][2];             // degrees; negative not entered
+extern uint8_t g_approach_gs[2];              // active, MOD
+extern uint8_t g_hold_exit_armed[2];          // active, MOD

@@ -1,5 +1,6 @@
 #include "fmc/route/route.h"
 
-// No active route is kept: there is nothing to rebuild and no landing altitude to pass on.
+// The state files carry no route legs, so a load leaves nothing to rebuild, and the landing altitude stays the
+// pressurisation panel's own.
 void rebuild_active_route() {}
 void landing_altitude_for_pressurisation() {}

@@ -8,3 +8,6 @@ uint8_t g_rte2_mod_pending;
 RunwayRecord g_origin_runways[kRouteSlots][kRouteRunwayListSize];
 RunwayRecord g_dest_runways[kRouteSlots][kRouteRunwayListSize];
 int32_t g_transition_altitude = 18000;
+int32_t g_transition_level = 18000;
+uint8_t g_intercept_pending[2];
+uint8_t g_rte_copy_flag[2];

@@ -17,3 +17,7 @@ extern uint8_t g_rte2_mod_pending;
 extern RunwayRecord g_origin_runways[kRouteSlots][kRouteRunwayListSize];
 extern RunwayRecord g_dest_runways[kRouteSlots][kRouteRunwayListSize];
 extern int32_t g_transition_altitude;   // feet
+extern int32_t g_transition_level;      // feet
+// LEGS page intercept legs built, and the RTE COPY prompt used; per route.
+extern uint8_t g_intercept_pending[2];
+extern uint8_t g_rte_copy_flag[2];

@@ -19,9 +19,9 @@ protected:
 
     void SetUp() override {
         McpTest::SetUp();
-        COST_INDEX = 30;
+        g_cost_index = 30;
         g_cruise_alt = 35000;
-        GR_WT = 140.0;
+        g_gross_weight = 140.0;
         leg.lat = 47.0;
         leg.lon = 8.0;
         g_route_heads[0] = &leg;
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(Modes, VnavWithoutGrossWeightPostsPerfUnavailableEvenWithoutRoute) {
-    GR_WT = -1.0;
+    g_gross_weight = -1.0;
     g_active_route = 0;
     ctl_mcp_vnav_press(1, 0);
     EXPECT_TRUE(shown_on_both("PERF/VNAV UNAVAILABLE"));
@@ -188,12 +188,12 @@ TEST_F(AltIntv, InClimbLevelledAtAConstraintDeletesIt) {
     g_mcp_altitude = 15000;
     g_target_altitude = g_held_altitude = 10000;
     g_tok_altitude.value.n = 10050;
-    leg.phase = 1;
-    leg.alt_type = 1;
+    leg.flt_phase = 1;
+    leg.alt_kind = 1;
     leg.alt1 = 10000;
     ctl_mcp_alt_intv_press(1, 0);
     EXPECT_EQ(g_target_altitude, 15000);
-    EXPECT_EQ(leg.alt_type, 0);
+    EXPECT_EQ(leg.alt_kind, 0);
     EXPECT_EQ(leg.alt1, -1000);
     EXPECT_EQ(g_fmc_recompute[0], 1);
     EXPECT_EQ(g_fmc_recompute[1], 1);
@@ -204,11 +204,11 @@ TEST_F(AltIntv, InClimbAConstraintOtherThanTheLevelledOneStays) {
     g_mcp_altitude = 15000;
     g_target_altitude = g_held_altitude = 9000;
     g_tok_altitude.value.n = 9000;
-    leg.phase = 1;
-    leg.alt_type = 1;
+    leg.flt_phase = 1;
+    leg.alt_kind = 1;
     leg.alt1 = 10000;
     ctl_mcp_alt_intv_press(1, 0);
-    EXPECT_EQ(leg.alt_type, 1);
+    EXPECT_EQ(leg.alt_kind, 1);
 }
 
 TEST_F(AltIntv, InCruiseAboveTheMaximumAltitudePostsMaxAlt) {
@@ -238,7 +238,7 @@ TEST_F(AltIntv, InCruiseNearTheTopOfDescentDescendsNow) {
     g_cdu_page_group[1] = 2;
     ctl_mcp_alt_intv_press(1, 0);
     EXPECT_EQ(g_flight_phase, 4);
-    EXPECT_EQ(g_descend_now, 1);
+    EXPECT_EQ(g_descend_now_request, 1);
     EXPECT_EQ(g_descent_timer, 270);
     EXPECT_EQ(g_cdu_subpage[0][4], 4);
     EXPECT_EQ(g_cdu_subpage[1][4], 0);

@@ -1,0 +1,215 @@
+#include <cstring>
+#include <vector>
+
+#include "cdu/cdu_lamps.h"
+#include "cdu/screen/cdu_messages.h"
+#include "cdu/screen/cdu_screen.h"
+#include "controls/cdu_key_commands.h"
+#include "controls/systems_panels/lights_panel.h"
+#include "displays/render_thread.h"
+#include "fmc/core/fmc.h"
+#include "fmc/core/fmc_cdu.h"
+#include "fmc/core/fmc_values.h"
+#include "route_fixture.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
+#include "support/fake_sim.h"
+#include "support/sound_recorder/sound_recorder.h"
+#include "systems/electrical.h"
+#include "systems/electrical_ids.h"
+#include "systems/electrical_step.h"
+#include "systems/failures.h"
+
+namespace {
+
+struct RunKey {
+    int32_t cdu, id;
+    uint8_t play;
+};
+std::vector<RunKey> g_run;
+void record_key(int32_t cdu, int32_t id, uint8_t play) { g_run.push_back({cdu, id, play}); }
+
+class FmcStep : public RouteTest {
+protected:
+    fake::Sim sim;
+
+    void SetUp() override {
+        ImportTable.entries[0].table = &sim.api;
+        electrical_power_defaults();
+        g_frame_count = 20;
+        Lights_Test_Status = 1;
+        g_path_rebuild = 0;
+        g_cdu_key_observer = record_key;
+        g_run.clear();
+        g_sound_requests.clear();
+    }
+    void TearDown() override {
+        g_cdu_key_observer = nullptr;
+        RouteTest::TearDown();
+    }
+    // One FMC step and the rebuild it asks for, as the render thread serves it between frames.
+    static void step() {
+        update_fmc();
+        EXPECT_TRUE(display_path_rebuild_step());
+    }
+    static void queue(int32_t cdu, int32_t id, uint8_t play) {
+        g_cdu_key_queue[cdu][g_cdu_key_count[cdu]++] = id;
+        g_cdu_key_play[cdu][cdu_key_play_slot(id - kCduKeyIdFirst - cdu * kCduKeyIdStride)] = play;
+    }
+};
+
+TEST_F(FmcStep, ARebuildPendingHoldsTheKeysAndTheDeferredExec) {
+    queue(0, 1209, 1);
+    g_cdu_key_delay[0] = 1;
+    g_cdu_exec_pending[1] = 1;
+    g_cdu_exec_play[1] = 1;
+    g_path_rebuild = 1;
+    update_fmc();
+    update_fmc();
+    EXPECT_TRUE(g_run.empty());
+    EXPECT_EQ(g_cdu_key_count[0], 1);
+    EXPECT_EQ(g_cdu_exec_pending[1], 1);
+    g_frame_count = 10;
+    EXPECT_FALSE(display_path_rebuild_step()) << "not before the 11th frame";
+    g_frame_count = 11;
+    EXPECT_TRUE(display_path_rebuild_step());
+    EXPECT_EQ(g_path_rebuild.load(), 0);
+    update_fmc();
+    ASSERT_EQ(g_run.size(), 2u);
+    EXPECT_EQ(g_run[0].id, 1238) << "the deferred EXEC first";
+    EXPECT_EQ(g_run[1].id, 1209);
+    EXPECT_EQ(g_path_rebuild.load(), 1);
+}
+
+TEST_F(FmcStep, QueuedKeysRunInOrderAndOthersAreDropped) {
+    queue(0, 1167, 1);   // A
+    queue(0, 1151, 1);   // a page key's id: dropped
+    queue(0, 1168, 0);   // B
+    queue(0, 1209, 1);   // LSK 1L
+    g_cdu_key_delay[0] = 1;
+    queue(1, 1167 + 72, 1);
+    g_cdu_key_delay[1] = 2;
+    step();
+    ASSERT_EQ(g_run.size(), 3u);
+    EXPECT_EQ(g_run[0].id, 1167);
+    EXPECT_EQ(g_run[0].play, 1);
+    EXPECT_EQ(g_run[1].id, 1168);
+    EXPECT_EQ(g_run[1].play, 0);
+    EXPECT_EQ(g_run[2].id, 1209);
+    EXPECT_EQ(g_cdu_key_count[0], 0);
+    for (int32_t id : g_cdu_key_queue[0]) EXPECT_EQ(id, 0);
+    EXPECT_EQ(g_cdu_key_count[1], 1) << "CDU 2's delay has not run down";
+    step();
+    ASSERT_EQ(g_run.size(), 4u);
+    EXPECT_EQ(g_run[3].cdu, 1);
+}
+
+TEST_F(FmcStep, LightsTestShowsEveryLampOfAPoweredCduBright) {
+    Lights_Test_Status = 0;
+    g_circuit_breakers[kBrkCdu2] = 0;
+    g_cdu_keyboard_mode[1] = 0;
+    step();
+    for (const uint8_t* lamp : {g_cdu_lamp_msg, g_cdu_lamp_exec, g_cdu_lamp_ofst, g_cdu_lamp_upper_left,
+                                g_cdu_lamp_fail, g_cdu_lamp_kbd}) {
+        EXPECT_EQ(lamp[0], 2);
+        EXPECT_EQ(lamp == g_cdu_lamp_kbd ? 2 : 0, lamp[1]) << "a dark CDU shows only its keyboard lamp";
+    }
+    EXPECT_EQ(g_cdu_unavailable[1], 1);
+    Lights_Test_Status = 2;
+    g_circuit_breakers[kBrkCdu2] = 1;
+    g_cdu_keyboard_mode[0] = 1;
+    g_cdu_message_counts[0][1] = 1;
+    step();
+    EXPECT_EQ(g_cdu_lamp_kbd[0], 1) << "dim";
+    EXPECT_EQ(g_cdu_lamp_msg[0], 1);
+    EXPECT_EQ(g_cdu_lamp_msg[1], 0);
+    EXPECT_EQ(g_cdu_lamp_upper_left[0], 0);
+}
+
+TEST_F(FmcStep, ExecLampFollowsPendingModifications) {
+    g_cdu_exec_lit[0] = 1;
+    g_mod_group3_pending = 1;
+    step();
+    EXPECT_EQ(g_cdu_lamp_exec[0], 2);
+    g_mod_group3_pending = 0;
+    step();
+    EXPECT_EQ(g_cdu_exec_lit[0], 0);
+    EXPECT_EQ(g_cdu_lamp_exec[0], 0);
+}
+
+TEST_F(FmcStep, FailedFmcSendsBothCdusToTheMenu) {
+    g_fail_fmc_l = 1;
+    g_cdu_page_group[0] = 6;
+    g_cdu_page_group[1] = 4;
+    g_frame_count = 10;
+    update_fmc();
+    g_path_rebuild = 0;
+    EXPECT_EQ(g_cdu_page_group[0], 6) << "not before frame 11";
+    EXPECT_EQ(g_cdu_last_page[0], 6);
+    g_frame_count = 11;
+    step();
+    EXPECT_EQ(g_cdu_page_group[0], 10);
+    EXPECT_EQ(g_cdu_page_group[1], 10);
+    EXPECT_EQ(g_cdu_lamp_fail[0], 2);
+    EXPECT_EQ(g_fmc_failed[0], 1);
+    EXPECT_EQ(g_cdu_last_page[0], 6) << "the page before the menu";
+    g_fail_fmc_l = 0;
+    g_bus_powered[kBusAcStandby] = 0;
+    step();
+    EXPECT_EQ(g_fmc_powered[0], 0);
+    EXPECT_EQ(g_fmc_failed[0], 1);
+    EXPECT_EQ(g_cdu_unavailable[0], 1);
+    g_bus_powered[kBusAcStandby] = 1;
+}
+
+TEST_F(FmcStep, ClrReleaseClicks15FramesAfterTheRepeatStops) {
+    g_cdu_key_down[0][kCduKeyClr] = 1;
+    g_cdu_key_play[0][47] = 1;
+    g_cdu_clr_repeat[0] = 3;
+    step();   // the counter moved
+    for (int i = 0; i < 14; ++i) step();
+    EXPECT_EQ(sound_requests("CDUKeyRelease", 1), 0);
+    step();
+    EXPECT_EQ(sound_requests("CDUKeyRelease", 1), 1);
+    EXPECT_EQ(g_cdu_key_down[0][kCduKeyClr], 0);
+    EXPECT_EQ(g_cdu_clr_repeat[0], 0);
+}
+
+TEST_F(FmcStep, KeyAnimationAndBrtRockerEndWithTheirClicks) {
+    g_cdu_key_down[1][39] = 1;   // A
+    g_cdu_key_timer[1][39] = 2;
+    g_cdu_key_play[1][18] = 1;
+    g_cdu_brt_rocker[0] = 2;
+    g_cdu_brt_timer[0] = 1;
+    g_cdu_brt_play[0] = 1;
+    step();
+    EXPECT_EQ(g_cdu_brt_rocker[0], 2);
+    step();
+    EXPECT_EQ(g_cdu_key_down[1][39], 0);
+    EXPECT_EQ(g_cdu_brt_rocker[0], 2);
+    step();
+    EXPECT_EQ(g_cdu_brt_rocker[0], 1);
+    EXPECT_EQ(sound_requests("CDUKeyRelease", 1), 2);
+}
+
+TEST_F(FmcStep, ClosingTheCduWindowEndsKeyboardEntryOnThatCduOnly) {
+    g_cdu_keyboard_mode[0] = g_cdu_keyboard_mode[1] = 1;
+    sim.visible_windows[10185] = true;
+    sim.visible_windows[10205] = true;
+    step();
+    sim.visible_windows[10185] = false;
+    step();
+    EXPECT_EQ(g_cdu_keyboard_mode[0], 0);
+    EXPECT_EQ(g_cdu_keyboard_mode[1], 1);
+}
+
+TEST_F(FmcStep, EveryStepTidiesAllFourLists) {
+    for (int32_t list = 0; list < kRouteLists; ++list) {
+        add(list, "AAA", 46, -122);
+        disco(list);
+    }
+    step();
+    for (int32_t list = 0; list < kRouteLists; ++list) EXPECT_EQ(names(list), "AAA") << list;
+}
+
+}  // namespace
