@@ -112,7 +112,7 @@ void render_display_unit(int32_t u) {
     du.busy = 0;
 }
 
-void display_render_pass() {
+void display_render_pass(void (*idle)()) {
     const int32_t pause = render_pause_ms(kScreenFps);
     for (int32_t u = 0; u < kDisplayUnitCount; ++u) {
         if (!g_render_thread_run) return;
@@ -125,6 +125,9 @@ void display_render_pass() {
             render_display_unit(u);
             std::atomic_ref<int32_t>(g_display_units[u].frame_ready).store(1);
         }
-        if (pause > 0) plat::sleep_ms(static_cast<uint32_t>(pause));
+        for (int32_t ms = 0; ms < pause && g_render_thread_run; ++ms) {
+            if (idle) idle();
+            plat::sleep_ms(1);
+        }
     }
 }

@@ -13,8 +13,9 @@ extern uint8_t g_du_window_open[kDisplayUnitCount];
 
 void du_sample_visibility();
 // One pass over units 0..6: each unit that is visible, whose last frame the gauge has taken and whose tick has
-// moved is drawn and handed over; a pause after every unit. Leaves at once when the render thread is stopped.
-void display_render_pass();
+// moved is drawn and handed over; a pause after every unit, during which `idle` (if any) runs every millisecond.
+// Leaves at once when the render thread is stopped.
+void display_render_pass(void (*idle)() = nullptr);
 // Releases the unit's surfaces when asked to, else draws it when graphics run and its surfaces exist.
 void render_display_unit(int32_t unit);
 // Milliseconds the pass waits after each unit at a ScreenFPS setting; 0 for none.

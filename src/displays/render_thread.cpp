@@ -38,10 +38,11 @@ bool display_path_rebuild_step() {
 
 uint32_t display_render_thread(void*) {
     plat::set_frame_work_pending(rebuild_owed);
-    // The path rebuild comes first in every pass; one that must wait for the frame count is tried a pass later.
+    // The path rebuild comes first, and again in the pauses between units: the simulator's next frame may be
+    // waiting for it. One that must wait for the frame count is tried again.
     while (g_render_thread_run) {
         display_path_rebuild_step();
-        display_render_pass();
+        display_render_pass([] { display_path_rebuild_step(); });
     }
     plat::set_frame_work_pending(nullptr);
     return 0;
