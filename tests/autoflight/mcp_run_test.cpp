@@ -1,53 +1,22 @@
 // The MCP inside jexa-sim: what the simulator's log shows of its power, knobs and the IAS/Mach changeover.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "support/sim_run.h"
 
 namespace {
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class McpRun : public ::testing::Test {
+class McpRun : public SimRun {
 protected:
-    fs::path tmp;
-    fs::path source = JEXA_SOURCE_DIR;
-
-    void SetUp() override {
-        char tmpl[] = "/tmp/jexa_mcp_run_XXXXXX";
-        tmp = mkdtemp(tmpl);
-        fs::copy(source / "data/Documents", tmp / "Documents", fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(tmp); }
-
-    // Runs the scenario (a file, or text) and returns the log.
-    std::string run(const fs::path& scenario, int frames, const std::string& extra = "") {
-        fs::path sim = fs::read_symlink("/proc/self/exe").parent_path() / "jexa-sim";
-        std::ostringstream cmd;
-        cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels/panel_2d.cfg").string()
-            << "' --scenario '" << scenario.string() << "' --frames " << frames << " " << extra << " --documents '"
-            << (tmp / "Documents").string() << "' --log '" << (tmp / "sim.log").string() << "' --out '"
-            << (tmp / "out").string() << "' > /dev/null 2>&1";
-        EXPECT_EQ(std::system(cmd.str().c_str()), 0);
-        return read_file(tmp / "sim.log");
+    std::string run_scenario(const std::filesystem::path& scenario, int frames, const std::string& extra = "") {
+        EXPECT_EQ(run_file(scenario, frames, extra), 0);
+        return log();
     }
     std::string run_text(const std::string& text, int frames, const std::string& extra = "") {
-        std::ofstream(tmp / "scenario.txt") << text;
-        return run(tmp / "scenario.txt", frames, extra);
+        EXPECT_EQ(run(text, frames, extra), 0);
+        return log();
     }
 
     // "frame N: key ID VALUE" lines of one event.
@@ -64,7 +33,7 @@ protected:
 
 // On the ground at the gate the MCP has no power yet: its speed goes to 100 once, and the simulator holds it.
 TEST_F(McpRun, UnpoweredMcpSetsTheSimulatorsSpeedOnce) {
-    std::string log = run(source / "data/scenarios/demo.txt", 400);
+    std::string log = run_scenario(source / "data/scenarios/demo.txt", 400);
     auto speeds = keys(log, 66037);
     ASSERT_EQ(speeds.size(), 1u);
     EXPECT_EQ(speeds[0].second, 100);
@@ -96,7 +65,7 @@ TEST_F(McpRun, ClimbThrough26000FeetChangesToMach) {
         "at 40 send 215 1 1 280\n"                         // the MCP speed at 280 kt
         "at 41 fly pitch 3.5\n",
         600, trace);
-    std::istringstream rows(read_file(tmp / "trace.csv"));
+    std::istringstream rows(sim_run::read_file(tmp / "trace.csv"));
     std::string row;
     std::getline(rows, row);
     int crossing = -1;
