@@ -24,7 +24,7 @@ static void BM_AutoflightCruiseCmdA(benchmark::State& state) {
     ImportTable.entries[0].table = &sim.api;
     std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
     std::memset(g_bus_powered, 1, sizeof g_bus_powered);
-    g_hyd_pressure_a = g_hyd_pressure_b = 1;
+    g_hyd_a_pressurised = g_hyd_b_pressurised = 1;
     g_on_ground[0] = g_on_ground[1] = 0;
     g_frame_count = 1000;
     for (int s = 0; s < 2; ++s) {

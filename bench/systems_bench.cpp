@@ -1,5 +1,6 @@
-// Cost of the IRS step and of the navigation, hydraulic, gear and wind steps together, on the demo's state:
-// the aircraft at a KSEA gate with both IRSs navigating, after the module's first few seconds.
+// Cost of the IRS step and of the navigation, display electronics, hydraulic, gear, wind and ADF steps
+// together, on the demo's state: the aircraft at a KSEA gate with both IRSs navigating, after the module's
+// first few seconds.
 #include <benchmark/benchmark.h>
 
 #include "frame/gauge_table.h"
@@ -50,6 +51,7 @@ void BM_NavigationHydraulicsGearIrsWind(benchmark::State& state) {
         update_nav_radios();
         update_irs();
         update_wind_components();
+        update_adf_panel_display();
     }
 }
 BENCHMARK(BM_NavigationHydraulicsGearIrsWind);

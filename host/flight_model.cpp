@@ -305,6 +305,8 @@ bool FlightModel::key_event(uint32_t id, int32_t value) {
     case 65717: s_.obs[1] = std::fmod(std::fmod(v, 360.0) + 360.0, 360.0); return true;
     case 65708: s_.nav_freq_bcd[0] = static_cast<double>(value & 0xFFFF); return true;
     case 65709: s_.nav_freq_bcd[1] = static_cast<double>(value & 0xFFFF); return true;
+    case 66447: s_.nav_standby_bcd[0] = static_cast<double>(value & 0xFFFF); return true;
+    case 66451: s_.nav_standby_bcd[1] = static_cast<double>(value & 0xFFFF); return true;
     case 65789: rate_ = std::min(16.0, rate_ * 2.0); return true;
     case 65790: rate_ = std::max(0.25, rate_ / 2.0); return true;
     case 65794: if (value == 1) paused_ = true; return true;

@@ -70,6 +70,7 @@ struct State {
     double ap_heading = 0.0, ap_altitude = 0.0, ap_speed = 0.0, ap_vs = 0.0, ap_master = 0.0;
     double obs[2] = {0.0, 0.0};
     double nav_freq_bcd[2] = {0x1090, 0x1090};
+    double nav_standby_bcd[2] = {0x0800, 0x0800};
 };
 
 struct Environment {

@@ -167,6 +167,11 @@ void flight_model_step() {
     a.model.frame();
     for (const char* line : a.model.take_events()) sim_log("%s", line);
     publish();
+    // A scenario's token or aircraft variable holds for its frame, also where the flight model writes it.
+    for (const auto& [id, value] : g_sim.scenario_tokens) g_sim.tokens[id] = value;
+    for (const auto& [key, value] : g_sim.scenario_vars) g_sim.aircraft_vars[key] = value;
+    g_sim.scenario_tokens.clear();
+    g_sim.scenario_vars.clear();
     g_trace.write(g_sim.frame, a.model);
 }
 

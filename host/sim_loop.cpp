@@ -112,15 +112,19 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
             g_sim.tokens.erase(id);
         } else {
             g_sim.tokens[id] = a[1].number;
+            g_sim.scenario_tokens[id] = a[1].number;
             g_sim.token_texts.erase(id);
             // The flight model writes its tokens every frame; the simulator's autopilot master is its state.
             if (id == 123) aircraft().set_autopilot_master(a[1].number);
         }
         break;
     }
-    case kCmdVar:
-        g_sim.aircraft_vars[aircraft_var_key(a[0].text, a[1].text, static_cast<int32_t>(a[2].number))] = a[3].number;
+    case kCmdVar: {
+        std::string key = aircraft_var_key(a[0].text, a[1].text, static_cast<int32_t>(a[2].number));
+        g_sim.aircraft_vars[key] = a[3].number;
+        g_sim.scenario_vars[key] = a[3].number;
         break;
+    }
     case kCmdSimvar: {
         // Texts and positions are asked for without units.
         bool unitless = a[2].is_text || a.size() == 5;

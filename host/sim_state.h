@@ -29,6 +29,8 @@ struct SimState {
     std::vector<std::string> var_names;              // aircraft-variable enums: indices, upper case
     std::vector<std::string> unit_names;             // unit enums
     std::map<std::string, double> aircraft_vars;     // "NAME|UNITS|index", upper case
+    std::map<int32_t, double> scenario_tokens;       // this frame's scenario values, kept over the flight model's
+    std::map<std::string, double> scenario_vars;
     std::vector<std::string> named_names;            // named variables by id
     std::vector<double> named_values;
     std::map<std::string, SimValue> simvars;         // SimConnect side: "NAME|UNITS", upper case

@@ -98,6 +98,8 @@ const TokenRow kTokenTable[] = {
     {784, "aileron position", "radians, minus the command", "flight model", FM { return -st(m).aileron_cmd * kDeg; }},
     {786, "rudder position", "radians", "flight model", FM { return st(m).rudder * kDeg; }},
     {832, "ground speed", "metres per second", "flight model", FM { return m.ground_speed(); }},
+    {872, "NAV 1 standby frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return st(m).nav_standby_bcd[0]; }},
+    {873, "NAV 2 standby frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return st(m).nav_standby_bcd[1]; }},
 };
 #undef FM
 const size_t kTokenTableSize = sizeof kTokenTable / sizeof kTokenTable[0];

@@ -18,6 +18,11 @@ extern ExteriorSlot g_exterior_slots[36];
 extern ExteriorSlot g_exterior_slots_second[12];
 
 // The nose-gear towing lever that the exterior model moves; 5 and above is engaged for towing.
-extern double g_towing_lever;
+extern double g_towing_lever_pos;
+
+// The module's gear positions, 0 up, 100 down and locked, above 100 the strut compressing (to 200): the
+// simulator's, except while a leg falls free in a manual extension.
+extern double g_gear_pos_nose, g_gear_pos_left, g_gear_pos_right;
+extern double g_rudder_anim;   // 0..100, 50 centred
 
 extern uint8_t g_chocks_in_place;   // while set the wheels count as held

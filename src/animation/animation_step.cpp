@@ -1,8 +1,11 @@
 #include "animation/animation_step.h"
 #include "animation/animation.h"
+#include "animation/gear_animation.h"
 
 void ground_vehicles_update() {}
-void exterior_animation_update(uint8_t) {}
+void exterior_animation_update(uint8_t refresh) {
+    if (!refresh) gear_animation_update();
+}
 void vc_update(uint8_t) {}
 
 void exterior_items_reset() {

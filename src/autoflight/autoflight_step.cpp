@@ -32,6 +32,7 @@
 #include "systems/failures.h"
 #include "systems/hydraulics.h"
 #include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 
 namespace {
 
@@ -148,8 +149,8 @@ void retard_flag() {
     int32_t p = g_afds_pitch_mode;
     if (p != kPitchApp && p != kPitchTakeoff && p != kPitchGoAround) {
         if (!g_at_retard) {
-            if (g_radio_altitude_valid[0] && g_radio_altitude[0] < 27 && in_air_both()) g_at_retard = 1;
-        } else if ((g_radio_altitude_valid[0] && g_radio_altitude[0] > 27) || g_at_mode == kAtToga) {
+            if (g_radio_altimeter_valid[0] && g_radio_altitude[0] < 27 && in_air_both()) g_at_retard = 1;
+        } else if ((g_radio_altimeter_valid[0] && g_radio_altitude[0] > 27) || g_at_mode == kAtToga) {
             g_at_retard = 0;
         }
     }
@@ -163,7 +164,7 @@ void forced_turn_flag() {
 }
 
 void engage_timers() {
-    const uint8_t pressure[2] = {g_hyd_pressure_a, g_hyd_pressure_b};
+    const uint8_t pressure[2] = {g_hyd_a_pressurised, g_hyd_b_pressurised};
     for (int c = 0; c < 2; ++c) {
         if (!ap_cmd(c) && !ap_cws(c)) {
             g_ap_engage_timer[c] = 63;

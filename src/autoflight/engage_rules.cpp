@@ -9,17 +9,18 @@
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 
 namespace {
 
 bool above_400() {
-    return (g_radio_altitude_valid[0] && g_radio_altitude[0] >= 400) ||
-           (g_radio_altitude_valid[1] && g_radio_altitude[1] >= 400);
+    return (g_radio_altimeter_valid[0] && g_radio_altitude[0] >= 400) ||
+           (g_radio_altimeter_valid[1] && g_radio_altitude[1] >= 400);
 }
 
 bool below_400() {
-    return (g_radio_altitude_valid[0] && g_radio_altitude[0] < 400) ||
-           (g_radio_altitude_valid[1] && g_radio_altitude[1] < 400);
+    return (g_radio_altimeter_valid[0] && g_radio_altitude[0] < 400) ||
+           (g_radio_altimeter_valid[1] && g_radio_altitude[1] < 400);
 }
 
 bool dual_approach() {

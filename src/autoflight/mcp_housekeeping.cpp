@@ -25,6 +25,7 @@
 #include "systems/air_ground.h"
 #include "systems/failures.h"
 #include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 
 namespace {
 
@@ -171,8 +172,8 @@ bool power_loss() {
 }
 
 bool radio_above_400() {
-    return (g_radio_altitude_valid[0] && g_radio_altitude[0] > 400) ||
-           (g_radio_altitude_valid[1] && g_radio_altitude[1] > 400);
+    return (g_radio_altimeter_valid[0] && g_radio_altitude[0] > 400) ||
+           (g_radio_altimeter_valid[1] && g_radio_altitude[1] > 400);
 }
 
 void speed_window_state() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "animation/animation.h"
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_air.h"
 #include "base/numeric.h"
@@ -186,7 +187,7 @@ void roll_cmd_wheel_steering() {
     int32_t input = g_pilot_roll_input;
     bool rolling = (input >= 1 && input <= 5) || input == 7;
     if (rolling) {
-        bool hold = std::fabs(bank) > 6 || (g_gear_extension_nose > 0 && ra < 1500);
+        bool hold = std::fabs(bank) > 6 || (g_gear_pos_nose > 0 && ra < 1500);
         g_cws_held_bank = hold ? bank : 0.0;
         g_cws_roll_state = hold ? 0 : 1;
     } else if (g_cws_roll_state == 0) {

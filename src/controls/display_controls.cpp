@@ -141,7 +141,7 @@ void engine_transfer_sweeps() {
         restart_sweeps(3);
 }
 
-bool electronics_ready_either() { return g_display_electronics_ready[0] || g_display_electronics_ready[1]; }
+bool electronics_ready_either() { return g_deu_ready[0] || g_deu_ready[1]; }
 
 // The halves the lower formats may take, in their search order, with what each turns back into.
 struct LowerSlot {
@@ -301,7 +301,7 @@ void ctl_flight_recorder_test_set(uint8_t play, int32_t position, int32_t guard_
 
 void ctl_chrono_press(uint8_t play, int32_t side, int32_t value) {
     if (static_cast<uint32_t>(side) > 1 || !latched_press(g_chrono_button[side], play, value, "ButtonSmall")) return;
-    if (!g_display_electronics_ready[side]) return;
+    if (!g_deu_ready[side]) return;
     int32_t& s = g_chrono_state[side];
     s = (s + 1) % 3;
     if (s == 0) g_chrono_elapsed[side] = 0;

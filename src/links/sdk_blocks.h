@@ -297,6 +297,7 @@ static_assert(offsetof(SdkStateBlock, ac_meters) == 606);
 static_assert(offsetof(SdkStateBlock, ground_power) == 618);
 static_assert(offsetof(SdkStateBlock, generator_switches) == 621);
 static_assert(offsetof(SdkStateBlock, elec_maint_text) == 626);
+static_assert(offsetof(SdkStateBlock, hyd_indications) == 3158 && offsetof(SdkStateBlock, gear_indications_2) == 3173);
 static_assert(offsetof(SdkStateBlock, ground_service) == 650);
 static_assert(offsetof(SdkStateBlock, thrust_value) == 662);
 static_assert(offsetof(SdkStateBlock, thrust_values) == 664);

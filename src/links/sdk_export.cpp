@@ -17,6 +17,8 @@
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/fuel_panel.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
+#include "systems/gear.h"
+#include "systems/hydraulics.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel.h"
@@ -170,6 +172,9 @@ void fill_flight_controls_fuel_gear(SdkStateBlock& b) {
     b.hyd_switches[1] = ELEC_2_HYD_Switch_Status;
     b.hyd_switches[2] = ELEC_1_HYD_Switch_Status;
     b.hyd_switches[3] = ENG_2_HYD_Switch_Status;
+    std::memcpy(b.hyd_indications, g_hyd_lamps, sizeof b.hyd_indications);
+    std::memcpy(b.gear_indications_1, g_gear_lamps, sizeof b.gear_indications_1);
+    std::memcpy(b.gear_indications_2, g_gear_lamps + sizeof b.gear_indications_1, sizeof b.gear_indications_2);
     b.nose_wheel_steering[0] = Nose_Wheel_Steering_Switch_Status;
     b.nose_wheel_steering[1] = g_nose_steering.lever;
     b.gear_lever = g_gear_lever;

@@ -13,6 +13,8 @@ inline constexpr uint32_t kSteeringSteps[2] = {66816, 66817};
 // ---- NAV radios: every event that retunes NAV 1 or NAV 2, the set events first
 inline constexpr uint32_t kNav1Set = 65708;                  // active frequency, four BCD digits
 inline constexpr uint32_t kNav2Set = 65709;
+inline constexpr uint32_t kNav1StandbySet = 66447;           // standby frequency, four BCD digits
+inline constexpr uint32_t kNav2StandbySet = 66451;
 inline constexpr uint32_t kNavTuning[2][8] = {{kNav1Set, 65640, 65641, 65642, 65643, 66445, 66446, 66448},
                                               {kNav2Set, 65644, 65645, 65646, 65647, 66449, 66450, 66452}};
 

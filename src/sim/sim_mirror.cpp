@@ -291,6 +291,7 @@ void step_speed_trend() {
 }
 
 void step_gear() {
+    g_sim_gear_nose_prev = g_gear_position[0];
     for (int g = 0; g < 3; ++g) {
         double position = avar("GEAR ANIMATION POSITION", "keyframe", g);
         if (g_mirror_inputs.gear_leg_hold[g] && g_gear_position[g] <= 99.0) {
@@ -500,7 +501,7 @@ void step_misc() {
     g_ground_elevation_ft = refresh().value.n * kFeetPerMetre / 256.0;   // kTokGroundAltitude
     refresh_n(10);   // kTokEngine1Thrust .. kTokUnread337
     bool pushback_blocked = g_tok_on_ground.value.n == 0.0 || tok(kTokThrottle1) > 0.1 || tok(kTokThrottle2) > 0.1 ||
-                            g_towing_lever < 5.0;
+                            g_towing_lever_pos < 5.0;
     g_pushback_state = pushback_blocked ? 4 : static_cast<int32_t>(avar("PUSHBACK STATE", "Enum", 0));
     double per_gallon = tok(kTokFuelWeightPerGallon);
     for (int i = 0; i < 3; ++i) refresh().value.n *= per_gallon * kKgPerPound;   // the three tank capacities

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "animation/animation.h"
 #include "animation/vc_windows.h"
 #include "controls/systems_panels/levers.h"
 #include "sim/aircraft_config.h"
@@ -139,7 +140,7 @@ double cockpit_target() {
     return bus(kBusXfer1) || bus(kBusXfer2) ? 0.4 : 0.2;
 }
 
-double nose_airflow_target() { return ramp(g_gear_extension_nose, 1.0, 80.0) * ramp(ias(), 30.0, 270.0); }
+double nose_airflow_target() { return ramp(g_gear_pos_nose, 1.0, 80.0) * ramp(ias(), 30.0, 270.0); }
 
 double airport_ambient_target(double c) {
     double s = std::clamp(ias(), 30.0, 60.0);
@@ -153,7 +154,7 @@ void run_loops() {
     bool in = sound_can_run() && inside_view();
     bool out = sound_can_run() && !inside_view();
     bool after_frame_10 = g_frame_count > 10;
-    double gear_mean = (g_gear_extension_nose + g_gear_extension_main[0] + g_gear_extension_main[1]) / 3.0;
+    double gear_mean = (g_gear_pos_nose + g_gear_pos_left + g_gear_pos_right) / 3.0;
     run_loop(kLoopDrag, in && ias() >= 50.0, drag_target() * c);
     if (g_nose_gear_prev < 0.0) g_nose_gear_prev = g_gear_position[0];
     run_loop(kLoopNoseGearRattle, in && ias() >= 50.0, nose_rattle_target() * c);
@@ -267,7 +268,7 @@ void apu_sound_update() {
 }
 
 void hydraulics_ext_update() {
-    bool pumps = std::any_of(std::begin(g_hyd_pump_running), std::end(g_hyd_pump_running), [](uint8_t p) { return p; });
+    bool pumps = g_edp_a_on || g_edp_b_on || g_emdp_a_on || g_emdp_b_on || g_stby_hyd_pressurised;
     plat::audio::Buffer buffer = buffer_of("Hydraulics_ext");
     if (sound_can_run() && pumps && !inside_view()) {
         if (g_hydraulics_ext_playing) return;

@@ -1,3 +1,4 @@
+#include "systems/lamp_level.h"
 #include "systems/electrical_step.h"
 #include "systems/electrical.h"
 
@@ -438,16 +439,6 @@ bool discharge_ran_out() {
     return false;
 }
 
-uint8_t lamp_level(bool power, bool lit) {
-    if (!power) return 0;
-    switch (Lights_Test_Status) {
-    case 0: return 2;
-    case 1: return lit ? 2 : 0;
-    case 2: return lit ? 1 : 0;
-    default: return 0;
-    }
-}
-
 void lamp(uint8_t& out, uint8_t& cond, bool power, bool condition, int32_t press) {
     cond = power && condition;
     out = lamp_level(power, cond || press > 0);
@@ -455,9 +446,9 @@ void lamp(uint8_t& out, uint8_t& cond, bool power, bool condition, int32_t press
 
 void annunciators() {
     bool a = brk(kBrkElecLampsA) &&
-             (powered(kBrkElecLampsFeedA, kBusDc1Section763) || powered(kBrkElecLampsFeedBattery, kBusBatterySection871));
+             (powered(kBrkLampsFeedA, kBusDc1Section763) || powered(kBrkLampsFeedBattery, kBusBatterySection871));
     bool b = brk(kBrkElecLampsB) &&
-             (powered(kBrkElecLampsFeedB, kBusDc2Section797) || powered(kBrkElecLampsFeedBattery, kBusBatterySection871));
+             (powered(kBrkLampsFeedB, kBusDc2Section797) || powered(kBrkLampsFeedBattery, kBusBatterySection871));
     bool ground = g_on_ground[0] != 0;
     discharge_timers();
 

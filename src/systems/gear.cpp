@@ -1,12 +1,22 @@
 #include "systems/gear.h"
 
-double g_gear_extension_nose = 0.0;
-double g_gear_extension_main[2];
-uint8_t g_alternate_steering;
-uint8_t g_steering_enabled;
-uint8_t g_gear_lever_lock;
+uint8_t g_gear_nose_not_up[2], g_gear_nose_locked[2];
+uint8_t g_gear_left_up[2], g_gear_left_down[2], g_gear_right_up[2], g_gear_right_down[2];
+uint8_t g_strut_nose_compressed[2], g_strut_left_compressed[2], g_strut_right_compressed[2];
+uint8_t g_gear_hyd_source_b;
+double g_gear_handle_held;
+int32_t g_gear_retry_timer = 3;
+uint8_t g_gear_lever_locked;
+uint8_t g_antiskid_powered;
+double g_manual_gear_door_pos;
 uint8_t g_manual_extension_active;
-uint8_t g_manual_uplock_released;
-uint8_t g_manual_door_open;
-double g_manual_gear_door_progress;
-double g_manual_gear_handle_position[3];
+double g_manual_gear_handle_pos[3];
+uint8_t g_uplock_released[3];
+uint8_t g_manual_ext_handle_was_down;
+double g_brake_temp_l1, g_brake_temp_l2, g_brake_temp_r1, g_brake_temp_r2;
+uint8_t g_brake_temp_state[kBrakeCount];
+uint8_t g_brake_monitor_powered;
+uint8_t g_nws_on_ground, g_nws_enabled;
+double g_steer_angle;
+int32_t g_steer_last_cmd;
+uint8_t g_gear_lamps[kGearLampCount];

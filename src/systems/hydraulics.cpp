@@ -1,5 +1,15 @@
 #include "systems/hydraulics.h"
 
-uint8_t g_hyd_pump_running[5];
-uint8_t g_hyd_pressure_a;
-uint8_t g_hyd_pressure_b;
+double g_hyd_a_qty = 0.99, g_hyd_b_qty = 0.99, g_stby_hyd_quantity = 0.99;
+double g_hyd_a_press = 60.0, g_hyd_b_press = 60.0;
+uint8_t g_hyd_a_pressurised, g_hyd_b_pressurised;
+uint8_t g_stby_hyd_pressurised;
+uint8_t g_edp_a_on, g_edp_b_on, g_emdp_a_on, g_emdp_b_on;
+uint8_t g_edp1_fire_shutoff, g_edp2_fire_shutoff;
+uint8_t g_stby_pump_cmd_a, g_stby_pump_cmd_b;
+uint8_t g_stby_rudder_flag;
+uint8_t g_altn_flap_latch;
+uint8_t g_ptu_active;
+uint8_t g_le_auto;
+uint8_t g_hyd_light_cond[kHydLightCount];
+uint8_t g_hyd_lamps[kHydLightCount];

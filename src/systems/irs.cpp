@@ -24,6 +24,7 @@
 #include "systems/electrical_ids.h"
 #include "systems/failures.h"
 #include "systems/irs_model.h"
+#include "systems/lamp_level.h"
 #include "systems/nav_radios.h"
 
 namespace {
@@ -84,16 +85,6 @@ LatLon mean_of(const LatLon& a, const LatLon& b) {
     if (va) return a;
     if (vb) return b;
     return kUnsetPosition;
-}
-
-uint8_t lamp_level(bool power, bool lit) {
-    if (!power) return 0;
-    switch (Lights_Test_Status) {
-        case 0: return 2;
-        case 1: return lit ? 2 : 0;
-        case 2: return lit ? 1 : 0;
-        default: return 0;
-    }
 }
 
 void read_power() {

@@ -76,4 +76,3 @@ uint8_t g_isdu_left_markers[3], g_isdu_right_markers[3];
 
 AdiruAirData g_adiru[2];
 uint8_t g_side_instrument_ok[2];
-uint8_t g_radio_altitude_valid[2];

@@ -116,4 +116,3 @@ struct AdiruAirData {
 };
 extern AdiruAirData g_adiru[2];
 extern uint8_t g_side_instrument_ok[2];   // the side's own instruments may be used
-extern uint8_t g_radio_altitude_valid[2];

@@ -29,9 +29,32 @@ extern uint8_t g_route_approach_ready;
 extern int32_t g_mins_accel_state[2];     // 0 slow, 1 medium, 2 fast
 extern int32_t g_nav_display_state[2][4]; // four per-side display state pairs read by the PFD and VSD
 extern uint8_t g_nd_on_outboard[2];       // the side's ND is on its outboard display unit
-extern uint8_t g_display_electronics_ready[2];   // the side's display electronics work
 
-// Receiver states the IRS step reads.
-extern int32_t g_mmr_state[2];        // 3 operating
-extern uint8_t g_ils_fault[2];
+// The receivers, index 0 receiver 1 (captain side). The status words code 0 and 1 differently: the VOR's 1 is
+// without power and 0 failed, the DME's and ADF's 1 failed and 0 without power; 3 is operating for all.
+extern uint8_t g_vor_powered[2];
+extern uint8_t g_vor_inop[2];
+extern int32_t g_vor_status[2];
+extern int32_t g_vor_test_timer[2];        // NAV TEST, 756; -1 idle
+extern uint8_t g_mmr_powered[2];
+extern int32_t g_mmr_state[2];             // 3 operating, 0 without power
+extern int32_t g_mmr_test_timer[2];        // NAV TEST, 612; -1 idle
 extern uint8_t g_mmr_unavailable[2];
+extern uint8_t g_loc_invalid[2];
+extern uint8_t g_gs_invalid[2];
+extern uint8_t g_ils_fault[2];
+extern uint8_t g_dme_powered[2];
+extern uint8_t g_dme_inop[2];
+extern int32_t g_dme_status[2];
+extern int32_t g_dme_test_timer[2];        // NAV TEST, 756; -1 idle
+extern uint8_t g_dme_test_display[2];      // 0 normal, 1 the test's last 36 updates, 2 before them
+extern uint8_t g_radio_altimeter_valid[2];
+extern uint8_t g_adf_powered[2];
+extern uint8_t g_adf_inop[2];
+extern int32_t g_adf_status[2];
+extern int32_t g_adf_test_timer[2];        // ADF TEST, 756; -1 idle
+
+// Display electronics units 1 and 2.
+extern uint8_t g_deu_powered[2];
+extern int32_t g_deu_start_timer[2];       // updates until a DEU works after power-up (option DU_RealStart)
+extern uint8_t g_deu_ready[2];

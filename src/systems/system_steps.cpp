@@ -1,7 +1,11 @@
 #include "systems/system_steps.h"
 
+#include "systems/display_electronics.h"
 #include "systems/doors.h"
 #include "systems/engines.h"
+#include "systems/gear_step.h"
+#include "systems/hydraulics_step.h"
+#include "systems/nav_receivers.h"
 #include "systems/irs.h"
 
 #include "controls/radios/acp_panel.h"
@@ -32,8 +36,8 @@ void update_engine_start() { engine_start_panel_timers_step(); }
 void update_engine_thrust() { engine_thrust_panel_timers_step(); }
 void update_engine_state() { engine_state_panel_timers_step(); }
 void update_apu() { apu_panel_timers_step(); }
-void update_hydraulics() { hydraulics_panel_timers_step(); }
-void update_gear_and_brake_temps() { gear_panel_timers_step(); }
+void update_hydraulics() { hydraulics_step(); }
+void update_gear_and_brake_temps() { gear_step(); }
 void update_autobrake() { autobrake_panel_timers_step(); }
 void update_parking_brake() { parking_brake_panel_timers_step(); }
 void update_flight_controls() {
@@ -56,11 +60,16 @@ void update_comm_radios() {
 }
 void update_fire_protection() { fire_protection_timers_step(); }
 void update_nav_radios() {
+    nav_receivers_step();
     display_controls_step();
     efis_panel_timers();
+    display_electronics_step();
 }
 void update_irs() { irs_update(); }
-void update_adf_panel_display() { adf_panel_step(); }
+void update_adf_panel_display() {
+    adf_receivers_step();
+    adf_panel_step();
+}
 void update_nav_freq_types() { nav_panel_step(); }
 void update_transponder_tcas() { transponder_panel_step(); }
 void update_panel_aural_timers() { panel_aural_timers_step(); }

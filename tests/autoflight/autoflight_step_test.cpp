@@ -46,7 +46,7 @@ protected:
         McpTest::SetUp();
         std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
         std::memset(g_bus_powered, 1, sizeof g_bus_powered);
-        g_hyd_pressure_a = g_hyd_pressure_b = 1;
+        g_hyd_a_pressurised = g_hyd_b_pressurised = 1;
         g_on_ground[0] = g_on_ground[1] = 0;
         g_frame_count = 100;
         g_sim_rate = 1.0;
@@ -112,18 +112,18 @@ TEST_F(Step, DisengageBarDropsEveryChannel) {
 TEST_F(Step, HydraulicPressureLostDropsAfterTheEngageTimer) {
     ctl_mcp_cmd_a_press(0, 0);
     ASSERT_EQ(g_ap_cmd_a, 1);
-    g_hyd_pressure_a = 0;
+    g_hyd_a_pressurised = 0;
     update(63);
     EXPECT_EQ(g_ap_cmd_a, 1);
     update();
     EXPECT_EQ(g_ap_cmd_a, 0);
     EXPECT_EQ(g_ap_disconnect_reason_a, 15006);
 
-    g_hyd_pressure_b = 1;
+    g_hyd_b_pressurised = 1;
     ctl_mcp_cmd_b_press(0, 0);
     update(80);
     ASSERT_EQ(g_ap_cmd_b, 1);
-    g_hyd_pressure_b = 0;
+    g_hyd_b_pressurised = 0;
     update();
     EXPECT_EQ(g_ap_cmd_b, 0);
     EXPECT_EQ(g_ap_disconnect_reason_b, 10506);

@@ -167,3 +167,4 @@ TEST_F(RollLaws, PausedWritesTheFlightDirectorAndSendsNothing) {
     EXPECT_NE(g_fd_roll_command, 99);
     EXPECT_LT(g_fd_roll_command, 0);   // toward the right turn
 }
+

@@ -71,7 +71,7 @@ TEST_F(PanelTest, FlightRecorderGuardAndChronograph) {
     updates(display_controls_step, 18);
     EXPECT_EQ(Flight_Recorder_Switch_Status, 0);
 
-    g_display_electronics_ready[1] = 1;
+    g_deu_ready[1] = 1;
     g_chrono_elapsed[1] = 99;
     for (int32_t expected : {1, 2, 0}) {
         ctl_chrono_press(1, 1, 0);

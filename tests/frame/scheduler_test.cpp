@@ -204,7 +204,7 @@ TEST_F(SchedulerTest, ColdAndDarkWithGroundPowerRequestsTheCart) {
 }
 
 TEST_F(SchedulerTest, AirGroundCountersAndEngineSeedingAfterFrameFifteen) {
-    g_on_ground[0] = 1;
+    sim.set_aircraft_var("GEAR ANIMATION POSITION", "keyframe", 1, 150.0);   // left main strut compressed
     g_engine_start_sequence[0] = g_engine_start_sequence[1] = 55;
     sim.tokens[166] = 1.0;   // engine 2 running
     update(system, 15);
@@ -212,7 +212,7 @@ TEST_F(SchedulerTest, AirGroundCountersAndEngineSeedingAfterFrameFifteen) {
     EXPECT_EQ(g_engine_start_sequence[0], 55);
     update(system, 4);
     EXPECT_EQ(g_ground_frames[0], 4);
-    EXPECT_EQ(g_air_frames[1], 4);
+    EXPECT_EQ(g_ground_frames[1], 4);
     EXPECT_EQ(g_engine_start_sequence[0], 0);
     EXPECT_EQ(g_engine_start_sequence[1], 121);
     // Seeding happens once per process.

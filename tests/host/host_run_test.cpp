@@ -98,6 +98,43 @@ TEST_F(HostRunTest, TheAircraftFliesTheScenarioAndTheTraceRecordsIt) {
     EXPECT_EQ(read_file(tmp / "sim.log").find("non-finite"), std::string::npos);
 }
 
+size_t count_of(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Parked on the battery alone: a VOR 1 failure detunes NAV 1 once (its standby already on 108.00), and the SDK
+// block has the pump lights of unpowered pumps and the gear down and locked.
+TEST_F(HostRunTest, AFailedVorIsDetunedAndTheGearLampsReachTheSdkBlock) {
+    const std::string dump = (tmp / "sdk.bin").string();
+    ASSERT_EQ(run("at 0 token 60 1.0\nat 30 failure 79 1 -1 1\n", 60, "--companion --dump-sdk '" + dump + "'"), 0);
+    std::string log = read_file(tmp / "sim.log");
+    EXPECT_EQ(count_of(log, "key 65708 2048"), 1u);
+    EXPECT_NE(log.find("frame 30: key 65708 2048"), std::string::npos);
+    EXPECT_EQ(count_of(log, "key 66447"), 0u);
+    std::string sdk = read_file(dump);
+    ASSERT_GE(sdk.size(), 3178u);
+    const std::string hyd = sdk.substr(3158, 6), gear = sdk.substr(3164, 6), gear2 = sdk.substr(3173, 5);
+    EXPECT_EQ(hyd, std::string("\x02\x02\x02\x02\x00\x00", 6));    // the four LOW PRESSURE lights
+    EXPECT_EQ(gear, std::string("\x00\x02\x00\x02\x00\x02", 6));   // the three greens, no red
+    EXPECT_EQ(gear2, std::string("\x02\x02\x02\x00\x00", 5));       // the second system's greens
+}
+
+// A scenario's gear position holds for its frame over the flight model's: the left leg short of down and
+// locked loses its green lamps and lights its red one.
+TEST_F(HostRunTest, AScenarioGearPositionReachesTheGearStep) {
+    const std::string dump = (tmp / "sdk.bin").string();
+    const std::string scenario = "at 0 token 60 1.0\n"
+                                 "at 59 var \"GEAR ANIMATION POSITION\" keyframe 1 50\n"
+                                 "at 60 var \"GEAR ANIMATION POSITION\" keyframe 1 50\n";
+    ASSERT_EQ(run(scenario, 60, "--companion --dump-sdk '" + dump + "'"), 0);
+    std::string sdk = read_file(dump);
+    ASSERT_GE(sdk.size(), 3178u);
+    EXPECT_EQ(sdk.substr(3164, 6), std::string("\x00\x02\x02\x00\x00\x02", 6));
+    EXPECT_EQ(sdk.substr(3173, 3), std::string("\x00\x02\x02", 3));   // the second system's left green
+}
+
 TEST_F(HostRunTest, AnUnwritableTraceIsRefused) {
     EXPECT_NE(run("at 0 token 60 1.0\n", 5, "--trace /nonexistent/dir/trace.csv"), 0);
 }

@@ -55,6 +55,14 @@ TEST(SimAircraft, Ksea16LTenMilesOutThreeHundredFeetHigh) {
     EXPECT_EQ(host::g_sim.tokens[49], 0.0);
     EXPECT_EQ(host::g_sim.tokens[40], 0.0);
     EXPECT_EQ(host::g_sim.token_texts[47], "");
+
+    // The standby frequencies follow their own events.
+    host::send_key_event(66447, 0x1680);
+    host::send_key_event(66451, 0x0800);
+    host::flight_model_step();
+    EXPECT_EQ(host::g_sim.tokens[872], 0x1680);
+    EXPECT_EQ(host::g_sim.tokens[873], 0x0800);
+    EXPECT_EQ(host::g_sim.tokens[24], 0x0800);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "animation/vc_windows.h"
 #include "controls/systems_panels/levers.h"
+#include "animation/animation.h"
 #include "sim/gear_position.h"
 #include "frame/first_update.h"
 #include "sim/aircraft_config.h"
@@ -137,24 +138,24 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
         {"cockpit, standby only", kLoopCockpit, [] { g_bus_powered[38] = 1; }, 0.2},
         {"gear drag, down", kLoopDragGear, [] {
              g_tok_cas.value.n = 100;
-             g_gear_extension_nose = g_gear_extension_main[0] = g_gear_extension_main[1] = 80;
+             g_gear_pos_nose = g_gear_pos_left = g_gear_pos_right = 80;
          }, 0.1},
         {"gear drag, half way", kLoopDragGear, [] {
              g_tok_cas.value.n = 100;
-             g_gear_extension_nose = g_gear_extension_main[0] = g_gear_extension_main[1] = 40;
+             g_gear_pos_nose = g_gear_pos_left = g_gear_pos_right = 40;
          }, 3.9 / 79.0},
         {"nose gear airflow", kLoopNoseGearAirflow, [] {
              g_tok_cas.value.n = 150;
-             g_gear_extension_nose = 80;
+             g_gear_pos_nose = 80;
          }, 0.5},
         {"nose gear airflow, half way", kLoopNoseGearAirflow, [] {
              g_tok_cas.value.n = 90;
-             g_gear_extension_nose = 40.5;
+             g_gear_pos_nose = 40.5;
          }, 0.125},
         {"nose gear airflow outside", kLoopNoseGearAirflowExt, [] {
              g_view_mode = 0;
              g_tok_cas.value.n = 150;
-             g_gear_extension_nose = 80;
+             g_gear_pos_nose = 80;
          }, 0.5},
         {"ground roll", kLoopNoseGearGroundroll, [] {
              g_tok_on_ground.value.n = 1;
@@ -186,7 +187,7 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
         g_tok_on_ground.value.n = 0;
         g_tok_radio_altitude.value.n = 1000;
         for (int t = 326; t <= 330; ++t) token_record(t)->value.n = 0;
-        g_gear_extension_nose = g_gear_extension_main[0] = g_gear_extension_main[1] = 0;
+        g_gear_pos_nose = g_gear_pos_left = g_gear_pos_right = 0;
         g_gear_position[0] = 0;
         std::fill(std::begin(g_bus_powered), std::end(g_bus_powered), 0);
         g_pack_running[0] = g_pack_running[1] = 0;
@@ -226,7 +227,7 @@ TEST_F(SoundUpdateTest, AMissingBufferSilencesOnlyItsLoop) {
     g_bus_powered[0] = 1;
     g_bus_powered[35] = 1;
     g_tok_cas.value.n = 100.0;
-    g_gear_extension_nose = 80.0;
+    g_gear_pos_nose = 80.0;
     tick(40);
     // NoseGearAirflow has no file: its level and flag still move.
     EXPECT_GT(g_sound_loops[kLoopNoseGearAirflow].level, 0.1);
@@ -329,14 +330,14 @@ TEST_F(SoundUpdateTest, AnInterruptedStartResumesWhereItStopped) {
 }
 
 TEST_F(SoundUpdateTest, ExteriorHydraulicsOutsideWhileAPumpRuns) {
-    g_hyd_pump_running[4] = 1;
+    g_stby_hyd_pressurised = 1;
     tick();
     EXPECT_EQ(status("Hydraulics_ext"), 0u);
     g_view_mode = 7;
     tick();
     EXPECT_EQ(status("Hydraulics_ext"), plat::audio::kStatusPlaying | plat::audio::kStatusLooping);
     EXPECT_EQ(g_hydraulics_ext_playing, 1);
-    g_hyd_pump_running[4] = 0;
+    g_stby_hyd_pressurised = 0;
     tick();
     EXPECT_EQ(status("Hydraulics_ext"), 0u);
     EXPECT_EQ(g_hydraulics_ext_playing, 0);

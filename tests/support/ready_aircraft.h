@@ -1,8 +1,8 @@
 // A ready aircraft in the air: the module and the host's flight model run frame by frame on the fake
-// simulator. The module's systems are brought to an airborne, ready state through their own records: power
-// from the running engines, both IRSs navigating at the flight model's position, hydraulics pressurised, air
-// data valid, the trim and DISENGAGE switches normal. Each frame the simulator steps its model, reports it,
-// and the System gauge runs one update.
+// simulator. The module's systems come to an airborne, ready state through their own records: power and
+// hydraulic pressure from the running engines, both IRSs navigating at the flight model's position (aligned
+// at once), air data valid, the trim and DISENGAGE switches normal. Each frame the simulator steps its model,
+// reports it, and the System gauge runs one update.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include "systems/electrical.h"
 #include "systems/hydraulics.h"
 #include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 
 class ReadyAircraft : public ::testing::Test {
 protected:
@@ -81,13 +82,11 @@ protected:
             IRS_Mode_Switch_Status[s] = 2;
             g_irs_state[s] = 6;
             g_irs_drift_dist[s] = 0;
-            g_radio_altitude_valid[s] = 1;
             g_side_instrument_ok[s] = 1;
         }
         IRS_Switch_Status = 1;
         g_ap_disengage_bar = 1;
         g_wheel_trim_switch[0] = g_wheel_trim_switch[1] = 1;
-        g_hyd_pressure_a = g_hyd_pressure_b = 1;
     }
 
     // The attitude and air data of the flight model's state, as the air data and attitude outputs report them.

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "animation/animation.h"
+#include "step_fixture.h"
 #include "controls/electrical/electrical_panel.h"
 #include "frame/gauge_table.h"
 #include "sim/gauge_api.h"
@@ -20,18 +21,8 @@
 #include "systems/apu.h"
 #include "systems/failure_scheduler.h"
 
-class ElecTest : public ::testing::Test {
+class ElecTest : public StepTest {
 protected:
-    fake::Sim sim;
-
-    void SetUp() override {
-        ImportTable.entries[0].table = &sim.api;
-        std::memset(g_bus_powered, 1, sizeof g_bus_powered);
-        std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
-        g_frame_count = 100;
-    }
-
-    static void set_token(int32_t id, double v) { token_record(id)->value.n = v; }
     static void engine(int i, bool running) { set_token(i == 0 ? 131 : 166, running ? 1.0 : 0.0); }
     static void ground_power(bool in_place) { g_exterior_items[0].in_place = in_place; }
 
@@ -62,10 +53,5 @@ protected:
         for (int n = 0; n < kBusCount; ++n)
             if (g_bus_powered[n]) s.insert(n);
         return s;
-    }
-    size_t events(uint32_t id, uint32_t value) const {
-        size_t n = 0;
-        for (const fake::KeyEvent& e : sim.key_events) n += e.id == id && e.value == value;
-        return n;
     }
 };

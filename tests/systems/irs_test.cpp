@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "step_fixture.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -27,19 +29,13 @@
 
 namespace {
 
-class Irs : public ::testing::Test {
+class Irs : public StepTest {
 protected:
-    fake::Sim sim;
-
     void SetUp() override {
-        ImportTable.entries[0].table = &sim.api;
-        std::memset(g_bus_powered, 1, sizeof g_bus_powered);
-        std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
-        g_frame_count = 100;
+        StepTest::SetUp();
         g_sim_rate = 1.0;
         place(47.45, -122.31);
     }
-    static void set_token(int32_t id, double v) { token_record(id)->value.n = v; }
     static void place(double lat, double lon) {
         g_sim_position = g_sim_position_prev = LatLon{lat, lon};
         set_token(kTokLatitude, lat);

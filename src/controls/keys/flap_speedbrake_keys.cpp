@@ -12,6 +12,7 @@
 #include "sound/sound_play.h"
 #include "systems/speedbrake.h"
 #include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 #include "systems/air_ground.h"
 
 using namespace key_event;
@@ -22,7 +23,7 @@ bool speedbrake_powered() { return g_speedbrake_powered[0] && g_speedbrake_power
 
 int32_t speedbrake_up_position() {
     bool ground = g_on_ground[0] || g_on_ground[1];
-    for (int s = 0; s < 2; ++s) ground = ground || (g_radio_altitude_valid[s] && g_radio_altitude[s] < 10);
+    for (int s = 0; s < 2; ++s) ground = ground || (g_radio_altimeter_valid[s] && g_radio_altitude[s] < 10);
     return ground ? 224 : 149;
 }
 

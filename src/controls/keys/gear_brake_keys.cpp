@@ -20,9 +20,11 @@ namespace {
 
 bool on_ground_token() { return g_tok_on_ground.value.n != 0.0; }
 // The nose-wheel steering and the gear have hydraulic pressure from the system the steering selector picks.
-bool steering_pressure() { return g_alternate_steering ? g_hyd_pressure_b : g_hyd_pressure_a; }
+bool steering_pressure() { return g_gear_hyd_source_b ? g_hyd_b_pressurised : g_hyd_a_pressurised; }
 
-bool main_gear_extended() { return g_gear_extension_main[0] != 0 || g_gear_extension_main[1] != 0; }
+bool any_uplock_released() { return g_uplock_released[0] || g_uplock_released[1] || g_uplock_released[2]; }
+
+bool main_gear_extended() { return g_gear_pos_left != 0 || g_gear_pos_right != 0; }
 
 void gear_lever_to(uint8_t position) {
     if (g_gear_lever == position) return;
@@ -32,10 +34,10 @@ void gear_lever_to(uint8_t position) {
 
 void gear_up_request() {
     if (on_ground_token()) {
-        answer_key_event(g_gear_echo, kGearSet, 1);
+        answer_key_event(g_gear_set_echo, kGearSet, 1);
         return;
     }
-    if (!g_gear_lever_lock) gear_lever_to(0);
+    if (!g_gear_lever_locked) gear_lever_to(0);
 }
 
 void autobrake_disarm_states() {
@@ -55,19 +57,19 @@ void steering_key_event(const SimKeyEvent& e) {
         if (g_options.IndependantNoseWheelSteeringWheel)
             g_tiller_angle = 78.0 - e.lever_fraction() * 156.0;
         else
-            answer_key_event(g_steering_echo, kSteeringSet, 0);
+            answer_key_event(g_steer_echo, kSteeringSet, 0);
     }
     if (e.id != kSteeringAxis && e.id != kSteeringSet && !key_event_in(e.id, kSteeringSteps)) return;
-    bool available = steering_pressure() && g_towing_lever < 5 && g_steering_enabled;
+    bool available = steering_pressure() && g_towing_lever_pos < 5 && g_nws_enabled;
     if (available) return;
-    if (e.id == kSteeringSet && take_key_echo(g_steering_echo)) return;
-    answer_key_event(g_steering_echo, kSteeringSet, 0);
+    if (e.id == kSteeringSet && take_key_echo(g_steer_echo)) return;
+    answer_key_event(g_steer_echo, kSteeringSet, 0);
 }
 
 void gear_key_event(const SimKeyEvent& e) {
     switch (e.id) {
     case kGearSet:
-        if (take_key_echo(g_gear_echo)) return;
+        if (take_key_echo(g_gear_set_echo)) return;
         if (e.v == 1)
             gear_lever_to(1);
         else
@@ -76,11 +78,11 @@ void gear_key_event(const SimKeyEvent& e) {
     case kGearUp:
         gear_up_request();
         if (!on_ground_token() && !steering_pressure() && main_gear_extended())
-            answer_key_event(g_gear_echo, kGearSet, 1);
+            answer_key_event(g_gear_set_echo, kGearSet, 1);
         return;
     case kGearDown:
         gear_lever_to(1);
-        if (!steering_pressure() && !main_gear_extended()) answer_key_event(g_gear_echo, kGearSet, 0);
+        if (!steering_pressure() && !main_gear_extended()) answer_key_event(g_gear_set_echo, kGearSet, 0);
         return;
     case kGearToggle:
         if (tok(kTokGearHandle) == 0.0) {
@@ -88,13 +90,13 @@ void gear_key_event(const SimKeyEvent& e) {
                 gear_lever_to(1);
                 return;
             }
-            if (!g_manual_uplock_released) answer_key_event(g_gear_echo, kGearSet, 0);
+            if (!any_uplock_released()) answer_key_event(g_gear_set_echo, kGearSet, 0);
             sound_play("GearLever", 1);
             g_gear_lever = g_gear_lever ? 0 : 1;
             return;
         }
         if (g_manual_extension_active) {
-            answer_key_event(g_gear_echo, kGearSet, g_manual_uplock_released ? 1 : g_manual_door_open);
+            answer_key_event(g_gear_set_echo, kGearSet, any_uplock_released() ? 1 : g_manual_gear_door);
             return;
         }
         gear_up_request();

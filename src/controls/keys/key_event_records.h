@@ -13,8 +13,8 @@ extern int32_t g_rudder_axis;            // the pilot's rudder axis value
 extern uint8_t g_rudder_centre_flag;     // a rudder held at its limit is to be centred
 extern uint8_t g_yaw_damper_echo;        // yaw damper set
 
-extern uint8_t g_steering_echo;        // steering set, also set by the tiller
-extern uint8_t g_gear_echo;            // gear set
+extern uint8_t g_steer_echo;        // steering set, also set by the tiller
+extern uint8_t g_gear_set_echo;            // gear set
 extern uint8_t g_brake_echo[2];        // left, right brake axis
 extern uint8_t g_parking_brake_echo;
 extern int32_t g_brake_axis[2];        // left, right brake axis values

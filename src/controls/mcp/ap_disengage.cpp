@@ -10,6 +10,7 @@
 #include "surveillance/speed_limits.h"
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ bool irs_usable(int irs) {
 
 bool both_radio_valid_between(double lo, double hi) {
     for (int s = 0; s < 2; ++s)
-        if (!g_radio_altitude_valid[s] || !(g_radio_altitude[s] > lo && g_radio_altitude[s] < hi)) return false;
+        if (!g_radio_altimeter_valid[s] || !(g_radio_altitude[s] > lo && g_radio_altitude[s] < hi)) return false;
     return true;
 }
 
@@ -188,7 +189,7 @@ bool rule_29() {
 
 void rule_30() {
     if (g_afds_roll_mode != kRollAppLoc || g_afds_pitch_mode != kPitchApp || g_pitch_mode == kArmedFlare) return;
-    if (g_radio_altitude_valid[0] && g_radio_altitude_valid[1]) return;
+    if (g_radio_altimeter_valid[0] && g_radio_altimeter_valid[1]) return;
     g_afds_roll_mode = kRollNone;
     g_afds_pitch_mode = kPitchNone;
     drop_cmd_a_else_b(30);
@@ -196,7 +197,7 @@ void rule_30() {
 
 bool rule_31() {
     if (g_pitch_fma != kPitchFmaFlare || !g_ap_cmd_a || !g_ap_cmd_b) return false;
-    if (g_radio_altitude_valid[0] || g_radio_altitude_valid[1]) return false;
+    if (g_radio_altimeter_valid[0] || g_radio_altimeter_valid[1]) return false;
     g_afds_pitch_mode = kPitchNone;
     g_afds_roll_mode = kRollNone;
     drop(0, 31);

@@ -1,3 +1,4 @@
+#include "animation/animation.h"
 #include "controls/mcp/mcp_engage.h"
 
 #include <cmath>
@@ -79,7 +80,7 @@ const AdiruAirData& attitude_source(int channel) {
 double signed_bank(double b) { return b > 180 ? b - 360 : b; }
 
 bool nose_gear_low() {
-    return g_gear_extension_nose > 0 && g_tok_radio_altitude.value.n < 1500;
+    return g_gear_pos_nose > 0 && g_tok_radio_altitude.value.n < 1500;
 }
 
 void set_master_if_alone(int channel) {
@@ -130,7 +131,7 @@ bool same_receiver_types() {
 // The radio altitude of the first side (left, then right) whose radio altimeter is valid.
 bool first_valid_radio_altitude(double* feet) {
     for (int s = 0; s < 2; ++s) {
-        if (!g_radio_altitude_valid[s]) continue;
+        if (!g_radio_altimeter_valid[s]) continue;
         *feet = g_radio_altitude[s];
         return true;
     }
@@ -333,7 +334,7 @@ void takeoff_action(int p) {
         g_takeoff_phase = 0;
     }
     if (CLB_N1_select_SEL != 0) CLB_N1_select_SEL = 3;
-    if (!(g_fd_switch[0] && g_fd_switch[1]) && cas > 80 && g_radio_altitude_valid[p] && side_radio(p) < 2000 &&
+    if (!(g_fd_switch[0] && g_fd_switch[1]) && cas > 80 && g_radio_altimeter_valid[p] && side_radio(p) < 2000 &&
         g_air_frames[p] < 2700) {
         g_fd_guidance[0] = g_fd_guidance[1] = 1;
         g_fd_takeoff[0] = g_fd_takeoff[1] = 1;

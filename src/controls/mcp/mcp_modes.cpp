@@ -617,7 +617,7 @@ void afds_resync(bool mode_test) {
 
 bool valid_radio_altitude(double* feet) {
     for (int s = 0; s < 2; ++s) {
-        if (g_radio_altitude_valid[s] && g_side_instrument_ok[s]) {
+        if (g_radio_altimeter_valid[s] && g_side_instrument_ok[s]) {
             *feet = g_radio_altitude[s];
             return true;
         }
@@ -627,7 +627,7 @@ bool valid_radio_altitude(double* feet) {
 
 bool side_radio_altitude(double* feet) {
     int s = g_ap_side == 1 ? 1 : 0;
-    if (!g_radio_altitude_valid[s]) return false;
+    if (!g_radio_altimeter_valid[s]) return false;
     *feet = g_radio_altitude[s];
     return true;
 }

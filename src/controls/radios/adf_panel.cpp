@@ -1,5 +1,7 @@
 #include "controls/radios/adf_panel.h"
 
+#include "systems/nav_radios.h"
+
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -8,8 +10,6 @@
 uint8_t ADF_Tone_Switch_Status = 1;
 uint8_t ADF_Mode_Switch_Status[2];
 uint8_t g_adf_freq_digits[2][5];
-uint8_t g_adf_powered[2];
-int32_t g_adf_test_timer[2] = {-1, -1};
 PushButton g_adf_test[2];
 uint8_t g_adf_knob_anim[2][3];
 
@@ -113,6 +113,5 @@ void adf_tenths_step(int32_t side, int dir) {
 void adf_panel_step() {
     for (int s = 0; s < 2; ++s) {
         latched_step(g_adf_test[s], nullptr);
-        countdown_step(g_adf_test_timer[s]);
     }
 }

@@ -8,8 +8,6 @@ extern uint8_t ADF_Tone_Switch_Status;        // 0..2
 extern uint8_t ADF_Mode_Switch_Status[2];     // "ADF_n_Mode_Switch_Status": 0 ANT with bearing, 1 receive, 2 OFF
 // The frequency digits as the mirror reads them back: thousands, hundreds, tens, units, tenths of kHz.
 extern uint8_t g_adf_freq_digits[2][5];
-extern uint8_t g_adf_powered[2];              // written by the ADF panel step
-extern int32_t g_adf_test_timer[2];           // 756 from TEST
 extern PushButton g_adf_test[2];
 extern uint8_t g_adf_knob_anim[2][3];         // outer, middle, inner
 

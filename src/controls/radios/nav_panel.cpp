@@ -1,5 +1,7 @@
 #include "controls/radios/nav_panel.h"
 
+#include "systems/nav_radios.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +24,6 @@ char NAV_Standby_ID_GLS[2][6] = {"21172", "21172"};
 char g_nav_entry[2][8];
 uint8_t g_nav_entry_invalid[2];
 uint8_t g_nav_panel_unpowered[2];
-int32_t g_nav_vor_test_timer[2] = {-1, -1}, g_nav_ils_test_timer[2] = {-1, -1}, g_nav_test_timer[2] = {-1, -1};
 PushButton g_nav_keys[2][kNavKeyCount];
 
 namespace {
@@ -228,15 +229,15 @@ void ctl_nav_transfer_press(uint8_t play, int32_t side, int32_t value) {
 }
 
 void ctl_nav_test_press(uint8_t play, int32_t side, int32_t value) {
-    if (!press(side, kNavKeyTest, play, value) || g_nav_vor_test_timer[side] > 0) return;
+    if (!press(side, kNavKeyTest, play, value) || g_vor_test_timer[side] > 0) return;
     if (nav_freq_valid(active_freq(side), side)) {
-        if (g_nav_ils_test_timer[side] > 0) return;
-        g_nav_ils_test_timer[side] = 612;
-        if (active_type(side) != kNavGls) g_nav_test_timer[side] = 756;
+        if (g_mmr_test_timer[side] > 0) return;
+        g_mmr_test_timer[side] = 612;
+        if (active_type(side) != kNavGls) g_dme_test_timer[side] = 756;
         return;
     }
-    g_nav_vor_test_timer[side] = 756;
-    g_nav_test_timer[side] = 756;
+    g_vor_test_timer[side] = 756;
+    g_dme_test_timer[side] = 756;
 }
 
 void ctl_nav_mode_down(uint8_t play, int32_t side, int32_t value) { mode_key(play, side, value, kNavKeyModeDown, -1); }

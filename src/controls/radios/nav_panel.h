@@ -21,7 +21,6 @@ extern char NAV_Standby_ID_GLS[2][6];         // "NAV_n_Standby_ID_GLS", five di
 extern char g_nav_entry[2][8];                // the keypad entry; empty when nothing is typed
 extern uint8_t g_nav_entry_invalid[2];
 extern uint8_t g_nav_panel_unpowered[2];
-extern int32_t g_nav_vor_test_timer[2], g_nav_ils_test_timer[2], g_nav_test_timer[2];
 extern PushButton g_nav_keys[2][kNavKeyCount];
 
 // An ILS frequency typed as 1dd.d, 1dd.dh or 1dd.dh0: 108..111 MHz with an odd tenths digit, hundredths 0 or 5.

@@ -73,9 +73,9 @@ void autobrake_step_to(uint8_t play, uint8_t position) {
 }
 
 void manual_gear_pull(int gear) {
-    if (g_manual_gear_door_progress <= 50.0) return;
+    if (g_manual_gear_door_pos <= 50.0) return;
     g_manual_gear_handle_request[gear] = 1;
-    if (g_manual_gear_handle_position[gear] < 1.0) sound_play("ManualGearExtentHandle", 1);
+    if (g_manual_gear_handle_pos[gear] < 1.0) sound_play("ManualGearExtentHandle", 1);
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void ctl_gear_lever_toggle(uint8_t play) {
         g_gear_lever = 1;
         return;
     }
-    if (g_gear_lever_lock && !g_manual_extension_active) return;
+    if (g_gear_lever_locked && !g_manual_extension_active) return;
     sound_play("GearLever", play);
     g_gear_lever = 0;
 }
@@ -162,13 +162,13 @@ void ctl_parking_brake_set(uint8_t play, int32_t mode) {
 
 void ctl_nose_wheel_tiller_set(double angle) {
     if (std::isnan(angle)) return;
-    const bool pressure = g_alternate_steering ? g_hyd_pressure_b : g_hyd_pressure_a;
+    const bool pressure = g_gear_hyd_source_b ? g_hyd_b_pressurised : g_hyd_a_pressurised;
     if (!pressure) return;
-    if (g_towing_lever >= 5.0 || !g_steering_enabled) return;
+    if (g_towing_lever_pos >= 5.0 || !g_nws_enabled) return;
     if (!g_options.IndependantNoseWheelSteeringWheel) g_tiller_angle = angle;
     const double n = std::trunc(angle / 78.0 * 16383.0 + 0.5);
     const int32_t steering = static_cast<int32_t>(std::fmin(16383.0, std::fmax(-16383.0, n)));
-    g_steering_echo = 1;
+    g_steer_echo = 1;
     trigger_key_event(kEventSteering, static_cast<uint32_t>(steering));
 }
 
@@ -230,8 +230,8 @@ void ctl_gear_warning_cutout_press(uint8_t play, int32_t value) {
 }
 
 void ctl_manual_gear_door_toggle() {
-    if (g_manual_gear_door && g_manual_gear_door_progress > 99.0) sound_play("ManualGearExtentAccessDoorClose", 1);
-    if (!g_manual_gear_door && g_manual_gear_door_progress < 1.0) sound_play("ManualGearExtentAccessDoorOpen", 1);
+    if (g_manual_gear_door && g_manual_gear_door_pos > 99.0) sound_play("ManualGearExtentAccessDoorClose", 1);
+    if (!g_manual_gear_door && g_manual_gear_door_pos < 1.0) sound_play("ManualGearExtentAccessDoorOpen", 1);
     g_manual_gear_door ^= 1;
 }
 void ctl_manual_gear_nose_pull() { manual_gear_pull(0); }

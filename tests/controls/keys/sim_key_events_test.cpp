@@ -84,10 +84,10 @@ TEST_F(SimKeys, GearUpOnTheGroundIsAnsweredWithGearDown) {
     EXPECT_EQ(values_of(key_event::kGearSet).size(), 1u);
 
     g_tok_on_ground.value.n = 0.0;
-    g_gear_lever_lock = 1;
+    g_gear_lever_locked = 1;
     key(key_event::kGearUp, 0);
     EXPECT_EQ(g_gear_lever, 1);
-    g_gear_lever_lock = 0;
+    g_gear_lever_locked = 0;
     key(key_event::kGearSet, 0);
     EXPECT_EQ(g_gear_lever, 0);
 }
@@ -161,8 +161,8 @@ TEST_F(SimKeys, SteeringWithoutPressureIsCancelledOnlyAfterFrame100) {
     EXPECT_EQ(values_of(key_event::kSteeringSet), (std::vector<uint32_t>{0}));
     key(key_event::kSteeringSet, 0);   // the answer comes back: only the flag clears
     EXPECT_EQ(values_of(key_event::kSteeringSet).size(), 1u);
-    g_hyd_pressure_a = 1;
-    g_steering_enabled = 1;
+    g_hyd_a_pressurised = 1;
+    g_nws_enabled = 1;
     key(key_event::kSteeringSteps[1], 0);
     EXPECT_EQ(values_of(key_event::kSteeringSet).size(), 1u);
 }

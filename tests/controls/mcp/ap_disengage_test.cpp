@@ -9,6 +9,7 @@
 #include "surveillance/speed_limits.h"
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
         g_irs_power[0] = g_irs_power[1] = 3;
         for (int s = 0; s < 2; ++s) {
             g_radio_altitude[s] = 1500;
-            g_radio_altitude_valid[s] = 1;
+            g_radio_altimeter_valid[s] = 1;
         }
     }
 };

@@ -105,7 +105,7 @@ TEST_F(Engage, TogaTwiceWithinFourUpdatesActsOnce) {
 TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCruise) {
     g_air_frames[0] = 3000;
     g_radio_altitude[0] = 1500;
-    g_radio_altitude_valid[0] = 1;
+    g_radio_altimeter_valid[0] = 1;
     g_flap_position[0] = 15;
     g_ap_cmd_a = 1;
     g_mcp_altitude = 3000;
@@ -200,7 +200,7 @@ protected:
         g_ap_cmd_a = 1;
         g_ap_channel = 1;
         g_gen_online[0] = g_gen_online[1] = 1;
-        g_radio_altitude_valid[0] = g_side_instrument_ok[0] = 1;
+        g_radio_altimeter_valid[0] = g_side_instrument_ok[0] = 1;
         g_bus_powered[kBusXfer1] = g_bus_powered[kBusXfer2] = 1;
     }
 };

@@ -122,7 +122,7 @@ TEST_F(Modes, AutothrottleButtonsRespectTheirModes) {
 
     g_at_mode = 0;
     g_afds_pitch_mode = 5;
-    g_radio_altitude_valid[0] = g_side_instrument_ok[0] = 1;
+    g_radio_altimeter_valid[0] = g_side_instrument_ok[0] = 1;
     g_radio_altitude[0] = 40;
     ctl_mcp_n1_press(1, 0);
     EXPECT_EQ(g_at_mode_request, 0);

@@ -1,4 +1,5 @@
 #include "controls/radios/nav_panel.h"
+#include "systems/nav_radios.h"
 
 #include <string>
 
@@ -110,15 +111,15 @@ TEST_F(NavPanel, UnpoweredKeysOnlyClickAndTestTimers) {
     EXPECT_EQ(NAV_Standby_Freq_Type[0], kNavVor);
     EXPECT_EQ(g_nav_keys[0][kNavKeyModeUp].pressed, 0);
     ctl_nav_test_press(1, 0, 0);   // TEST works regardless: a VOR tuned
-    EXPECT_EQ(g_nav_vor_test_timer[0], 756);
-    EXPECT_EQ(g_nav_test_timer[0], 756);
+    EXPECT_EQ(g_vor_test_timer[0], 756);
+    EXPECT_EQ(g_dme_test_timer[0], 756);
 
     NAV2_ActiveFreq = 0x1090;   // an ILS
     ctl_nav_test_press(1, 1, 0);
-    EXPECT_EQ(g_nav_ils_test_timer[1], 612);
-    EXPECT_EQ(g_nav_test_timer[1], 756);
-    g_nav_vor_test_timer[1] = 5;
-    g_nav_ils_test_timer[1] = -1;
+    EXPECT_EQ(g_mmr_test_timer[1], 612);
+    EXPECT_EQ(g_dme_test_timer[1], 756);
+    g_vor_test_timer[1] = 5;
+    g_mmr_test_timer[1] = -1;
     ctl_nav_test_press(1, 1, 0);
-    EXPECT_EQ(g_nav_ils_test_timer[1], -1);
+    EXPECT_EQ(g_mmr_test_timer[1], -1);
 }

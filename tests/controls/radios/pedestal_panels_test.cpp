@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "controls/radios/adf_panel.h"
+#include "systems/nav_radios.h"
 #include "controls/radios/transponder_panel.h"
 #include "controls/radios/wxr_panel.h"
 #include "support/panel_fixture.h"

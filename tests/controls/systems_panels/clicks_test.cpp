@@ -72,7 +72,7 @@ TEST_F(Clicks, ApuGeneratorSetToOffClicksOffAndStaysOff) {
 }
 
 TEST_F(Clicks, LockedGearLeverIsSilentAndTheLightClicksOnce) {
-    g_gear_lever_lock = 1;
+    g_gear_lever_locked = 1;
     ctl_gear_lever_toggle(1);
     ctl_gear_light_press(1, 6, 0);
     ctl_gear_light_press(1, 6, 0);

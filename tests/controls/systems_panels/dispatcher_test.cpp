@@ -84,17 +84,17 @@ TEST_F(Dispatcher, ThrustLeverValuesOffTheAxisAreIgnored) {
 }
 
 TEST_F(Dispatcher, TillerAngleTravelsInThePlayField) {
-    g_hyd_pressure_a = 1;
-    g_steering_enabled = 1;
+    g_hyd_a_pressurised = 1;
+    g_nws_enabled = 1;
     dispatch_control_command(1358, 78.0, 0, 0);
     ASSERT_EQ(sim.key_events.size(), 1u);
     EXPECT_EQ(sim.key_events[0].id, 66818u);
     EXPECT_EQ(sim.key_events[0].value, 16383u);
-    EXPECT_EQ(g_steering_echo, 1);
+    EXPECT_EQ(g_steer_echo, 1);
 }
 
 TEST_F(Dispatcher, GearFireAndLightsThroughTheirCommands) {
-    g_gear_lever_lock = 1;
+    g_gear_lever_locked = 1;
     dispatch_control_command(1351, 1.0, 0, 0);
     dispatch_control_command(1352, 1.0, 2.0, 0);
     EXPECT_EQ(g_gear_lever, 1);

@@ -22,13 +22,13 @@ namespace {
 class GearPanel : public ControlsTest {
 protected:
     void steering_available() {
-        g_hyd_pressure_a = 1;
-        g_steering_enabled = 1;
+        g_hyd_a_pressurised = 1;
+        g_nws_enabled = 1;
     }
 };
 
 TEST_F(GearPanel, LeverLockBlocksGearUpUnlessManuallyExtended) {
-    g_gear_lever_lock = 1;
+    g_gear_lever_locked = 1;
     ctl_gear_lever_toggle(1);
     EXPECT_EQ(g_gear_lever, 1);
     g_manual_extension_active = 1;
@@ -58,24 +58,24 @@ TEST_F(GearPanel, TillerSendsTheSteeringEventWithItsEcho) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         sim.key_events.clear();
-        g_steering_echo = 0;
+        g_steer_echo = 0;
         ctl_nose_wheel_tiller_set(c.angle);
         ASSERT_EQ(sim.key_events.size(), 1u);
         EXPECT_EQ(sim.key_events[0].id, 66818u);
         EXPECT_EQ(static_cast<int32_t>(sim.key_events[0].value), c.sent);
-        EXPECT_EQ(g_steering_echo, 1);
+        EXPECT_EQ(g_steer_echo, 1);
         EXPECT_DOUBLE_EQ(g_tiller_angle, c.angle);
     }
 }
 
 TEST_F(GearPanel, TillerNeedsPressureTheTowLeverAwayAndSteering) {
     steering_available();
-    g_towing_lever = 5.0;
+    g_towing_lever_pos = 5.0;
     ctl_nose_wheel_tiller_set(10.0);
-    g_towing_lever = 0.0;
-    g_alternate_steering = 1;  // system B then
+    g_towing_lever_pos = 0.0;
+    g_gear_hyd_source_b = 1;  // system B then
     ctl_nose_wheel_tiller_set(10.0);
-    g_alternate_steering = 0;
+    g_gear_hyd_source_b = 0;
     ctl_nose_wheel_tiller_set(std::nan(""));
     EXPECT_TRUE(sim.key_events.empty());
     g_options.IndependantNoseWheelSteeringWheel = 1;
@@ -195,7 +195,7 @@ TEST_F(GearPanel, ManualGearExtension) {
     EXPECT_EQ(g_manual_gear_handle_request[0], 0);
     ctl_manual_gear_door_toggle();
     EXPECT_EQ(g_manual_gear_door, 1);
-    g_manual_gear_door_progress = 60.0;
+    g_manual_gear_door_pos = 60.0;
     ctl_manual_gear_right_pull();
     EXPECT_EQ(g_manual_gear_handle_request[2], 1);
 }

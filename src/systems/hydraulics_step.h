@@ -1,0 +1,4 @@
+// The hydraulic systems' per-frame step.
+#pragma once
+
+void hydraulics_step();
