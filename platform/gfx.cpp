@@ -1,5 +1,6 @@
 #include "platform/gfx.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -152,20 +153,21 @@ bool transparent_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h,
     record_blit(destination, "transparent_blt", ok, x, y, w, h, key_rgb);
     if (!ok) return false;
     if (!clip_block(dc_width(destination), dc_height(destination), &x, &y, &w, &h, &sx, &sy)) return true;
+    // The source's own bounds, once for the block rather than per pixel.
+    if (sx < 0) { x -= sx; w += sx; sx = 0; }
+    if (sy < 0) { y -= sy; h += sy; sy = 0; }
+    w = std::min(w, dc_width(source) - sx);
+    h = std::min(h, dc_height(source) - sy);
+    if (w <= 0 || h <= 0) return true;
     int32_t ds = 0, ss = 0;
     uint32_t* d = dc_pixels(destination, &ds);
     const uint32_t* s = dc_pixels(source, &ss);
-    int32_t sw = dc_width(source), sh = dc_height(source);
+    const uint32_t key = key_rgb & 0xFFFFFFu;
     for (int32_t row = 0; row < h; ++row) {
-        int32_t syy = sy + row;
-        if (syy < 0 || syy >= sh) continue;
-        for (int32_t col = 0; col < w; ++col) {
-            int32_t sxx = sx + col;
-            if (sxx < 0 || sxx >= sw) continue;
-            uint32_t px = s[static_cast<size_t>(syy) * (ss / 4) + sxx];
-            if ((px & 0xFFFFFFu) == (key_rgb & 0xFFFFFFu)) continue;
-            d[static_cast<size_t>(y + row) * (ds / 4) + x + col] = px;
-        }
+        const uint32_t* from = s + static_cast<size_t>(sy + row) * (ss / 4) + sx;
+        uint32_t* to = d + static_cast<size_t>(y + row) * (ds / 4) + x;
+        // A select rather than a branch, so that the loop runs on vectors.
+        for (int32_t col = 0; col < w; ++col) to[col] = (from[col] & 0xFFFFFFu) != key ? from[col] : to[col];
     }
     cairo_surface_mark_dirty(destination->bitmap->surface);
     return true;
@@ -187,6 +189,24 @@ bool fill_rect(Dc dc, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb)
 bool write_png(Dc dc, const char* path) {
     if (!dc || !path) return false;
     return cairo_surface_write_to_png(dc->bitmap->surface, path) == CAIRO_STATUS_SUCCESS;
+}
+
+Dc create_dc_from_png(const char* path) {
+    if (!path) return nullptr;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path);
+    bool ok = cairo_surface_status(png) == CAIRO_STATUS_SUCCESS;
+    int32_t w = ok ? cairo_image_surface_get_width(png) : 0, h = ok ? cairo_image_surface_get_height(png) : 0;
+    Dc dc = ok ? create_surface_dc(w, h) : nullptr;
+    if (dc) {
+        // Into the contexts' own pixel format, whatever the file's (grey, RGB without alpha).
+        cairo_t* cr = cairo_create(dc->bitmap->surface);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, png, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    cairo_surface_destroy(png);
+    return dc;
 }
 
 int32_t live_object_count() { return g_live.load(); }

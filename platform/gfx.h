@@ -39,6 +39,8 @@ bool transparent_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h,
 // Replaces the block's pixels with the colour (alpha included; 0 clears to transparent).
 bool fill_rect(Dc dc, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb);
 bool write_png(Dc dc, const char* path);
+// A surface context holding the picture of a PNG file; null when the file cannot be read as one.
+Dc create_dc_from_png(const char* path);
 int32_t live_object_count();   // contexts and bitmaps not yet deleted, for leak checks
 
 // ---- Vector drawing ----------------------------------------------------------------------------------

@@ -26,6 +26,12 @@ double hue_channel(double p, double q, double t) {
 
 int32_t to_byte(double c) { return static_cast<int32_t>(std::clamp(c, 0.0, 1.0) * 255.0); }
 
+void keep_lit_channels(Rgb* c, const Rgb& full) {
+    if (full.r > 0) c->r = std::max(c->r, 1);
+    if (full.g > 0) c->g = std::max(c->g, 1);
+    if (full.b > 0) c->b = std::max(c->b, 1);
+}
+
 }  // namespace
 
 Rgb hsl_to_rgb(double hue, double saturation, double lightness, double factor) {
@@ -43,7 +49,11 @@ void du_build_palette(DisplayUnit* unit) {
     double factor = unit->brightness * (vc ? unit->vc_dim_factor : 1.0);
     for (int i = 0; i < 15; ++i) {
         double f = (i == 8 && vc) ? unit->brightness * 0.9 : factor;
-        unit->palette[i] = hsl_to_rgb(kPaletteHsl[i].h, kPaletteHsl[i].s, kPaletteHsl[i].l, f);
+        const Hsl& c = kPaletteHsl[i];
+        unit->palette[i] = hsl_to_rgb(c.h, c.s, c.l, f);
+        // Pure black is the layers' transparency key: a dimmed colour keeps each channel it has at full
+        // brightness, or the background at the lowest detent would turn into holes of the layers.
+        if (unit->brightness > 0.0) keep_lit_channels(&unit->palette[i], hsl_to_rgb(c.h, c.s, c.l, 1.0));
     }
     factor *= unit->radar_brightness;
     for (int i = 15; i < kPaletteSize; ++i)

@@ -68,5 +68,8 @@ void du_mark_gdi_rebuild(DisplayUnit* unit) {
     }
 }
 
+uint8_t du_terrain_sweep_done(const DisplayUnit* unit) { return unit->terrain_sweep_done; }
+uint8_t du_wxr_sweep_done(const DisplayUnit* unit) { return unit->wxr_sweep_done; }
+
 DisplayUnit g_display_units[kDisplayUnitCount] = {initial_unit(0), initial_unit(1), initial_unit(2), initial_unit(3),
                                                   initial_unit(4), initial_unit(5), initial_unit(6)};

@@ -7,3 +7,6 @@ void du_brightness_up(DisplayUnit* unit);
 void du_brightness_down(DisplayUnit* unit);
 void du_sweep_update(DisplayUnit* unit);
 void du_mark_gdi_rebuild(DisplayUnit* unit);
+// Whether the terrain or the weather sweep has reached its end.
+uint8_t du_terrain_sweep_done(const DisplayUnit* unit);
+uint8_t du_wxr_sweep_done(const DisplayUnit* unit);

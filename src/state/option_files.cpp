@@ -11,6 +11,7 @@ Options option_defaults() {
     o.SoundVolumePanelAural = 80;
     o.SoundVolumeMisc = 80;
     o.MuteOnLostFocus = 1;
+    o.ScreenFPS = 50;
     o.BankLimitBelow200ft = 1;
     o.CWSDeactivatedOnApp = 1;
     return o;

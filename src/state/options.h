@@ -31,6 +31,8 @@ struct Options {
     uint8_t ParkingBrake;
     uint8_t IndependantNoseWheelSteeringWheel;
     uint8_t CursorControl;
+    int32_t ScreenFPS;              // display render speed, 0 slow .. 100 fast
+    uint8_t HeadingUp;              // 0 track up, 1 heading up, other values heading up in APP and VOR
     uint8_t HighAltitudeLandingSwitch;
     uint8_t WithIAN;
     uint8_t HideGroundVehicle;

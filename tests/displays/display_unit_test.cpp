@@ -54,6 +54,44 @@ TEST(DisplayUnits, PaletteFollowsBrightnessVirtualCockpitAndRadarBrightness) {
     for (const Rgb& c : u.palette) expect_rgb(c, 0, 0, 0);
 }
 
+TEST(DisplayUnits, PaletteRowsAtFullBrightness) {
+    const Rgb rows[kPaletteSize] = {
+        {14, 14, 14},   {255, 255, 255}, {255, 183, 63}, {34, 212, 249}, {90, 90, 90},
+        {68, 68, 68},   {0, 129, 191},   {106, 78, 31},  {244, 138, 244}, {0, 255, 0},
+        {250, 46, 24},  {0, 127, 0},     {49, 49, 49},   {149, 149, 149}, {110, 110, 110},
+        {239, 89, 198}, {250, 46, 24},   {255, 183, 63}, {0, 255, 0},    {34, 212, 249},
+    };
+    for (int i = 0; i < kPaletteSize; ++i) {
+        SCOPED_TRACE(i);
+        expect_rgb(g_display_units[3].palette[i], rows[i].r, rows[i].g, rows[i].b);
+    }
+}
+
+TEST(DisplayUnits, DimmedColoursNeverTurnIntoTheLayerKey) {
+    DisplayUnit u = g_display_units[0];
+    for (int vc = 0; vc < 2; ++vc) {
+        u.vc_palette = vc;
+        du_set_brightness_detent(&u, 1);
+        SCOPED_TRACE(vc);
+        expect_rgb(u.palette[0], 1, 1, 1);   // 14 x 0.05 would truncate to black
+        for (int i = 0; i < 15; ++i) {
+            const Rgb& c = u.palette[i];
+            EXPECT_GT(c.r + c.g + c.b, 0) << i;
+        }
+        // A channel dark at full brightness stays dark: green keeps its hue.
+        EXPECT_EQ(u.palette[9].r, 0);
+        EXPECT_EQ(u.palette[9].b, 0);
+        EXPECT_GT(u.palette[9].g, 1);
+        du_set_brightness_detent(&u, 20);
+    }
+    // The radar colours are free to go black: black leaves the picture's cell empty.
+    u.vc_palette = 0;
+    u.brightness = 0.05;
+    u.radar_brightness = 0.05;
+    du_build_palette(&u);
+    expect_rgb(u.palette[16], 0, 0, 0);
+}
+
 TEST(DisplayUnits, BrightnessSteps) {
     DisplayUnit u = g_display_units[4];
     u.brightness = 0.97;

@@ -6,6 +6,7 @@ Run from anywhere; rewrites the seed folders. The seeds are small on purpose: th
 import os
 import struct
 import sys
+import zlib
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "tests", "fuzz", "corpus")
@@ -151,6 +152,17 @@ def main():
     put("profile", "delete_key", prof(2 | 16 << 2, b"fltsim.0", b"title", b"", cfg_text))
     put("profile", "delete_section", prof(1, b"fltsim.0", b"", b"", cfg_text))
     put("profile", "new_section", prof(0, b"Added", b"k", b"v", b"[A]\r\nx=1\r\n"))
+
+    # PNG pictures: a small grey one with alpha and an RGB one, made here, and a display fixture.
+    def png(width, height, colour_type, channels):
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+        rows = b"".join(b"\x00" + bytes((x * 40 + y * 7) % 256 for x in range(width * channels)) for y in range(height))
+        header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
+        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+    put("png", "grey_alpha_3x2", png(3, 2, 4, 2))
+    put("png", "rgb_5x4", png(5, 4, 2, 3))
+    put("png", "map_route_clipped", read(os.path.join(ROOT, "tests", "fixtures", "displays", "map_route_clipped.png")))
     return 0
 
 

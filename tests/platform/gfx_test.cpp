@@ -78,4 +78,41 @@ TEST(GfxObjects, BlitCopiesTheBlock) {
     delete_dc(dst);
 }
 
+// The colour-keyed copy against a pixel-by-pixel model, with blocks hanging over every edge of both bitmaps.
+TEST(GfxObjects, TransparentBltClipsToBothBitmaps) {
+    constexpr int32_t kDw = 8, kDh = 6, kSw = 5, kSh = 4;
+    constexpr uint32_t kKey = 0x102030;
+    Dc src = create_surface_dc(kSw, kSh);
+    Dc dst = create_surface_dc(kDw, kDh);
+    int32_t ss = 0, ds = 0;
+    uint32_t* s = dc_pixels(src, &ss);
+    for (int32_t y = 0; y < kSh; ++y)
+        for (int32_t x = 0; x < kSw; ++x) s[y * (ss / 4) + x] = (x + y) % 3 == 0 ? 0xFF000000u | kKey : 0xFF000000u | uint32_t(y * 16 + x + 1);
+    struct Block {
+        int32_t x, y, w, h, sx, sy;
+    };
+    const Block blocks[] = {{0, 0, 5, 4, 0, 0},   {-2, -1, 5, 4, 0, 0}, {6, 4, 5, 4, 0, 0},   {1, 1, 9, 9, -2, -3},
+                            {2, 0, 4, 6, 3, 2},   {0, 0, 8, 6, 5, 0},   {-9, 0, 5, 4, 0, 0},  {3, 2, 2, 2, -1, -1}};
+    for (const Block& b : blocks) {
+        SCOPED_TRACE(::testing::Message() << b.x << " " << b.y << " " << b.w << " " << b.h << " " << b.sx << " " << b.sy);
+        fill_rect(dst, 0, 0, kDw, kDh, 0xFFFFFFFF);
+        uint32_t model[kDh][kDw];
+        for (auto& row : model)
+            for (uint32_t& p : row) p = 0xFFFFFFFFu;
+        for (int32_t r = 0; r < b.h; ++r)
+            for (int32_t c = 0; c < b.w; ++c) {
+                int32_t dx = b.x + c, dy = b.y + r, sx = b.sx + c, sy = b.sy + r;
+                if (dx < 0 || dy < 0 || dx >= kDw || dy >= kDh || sx < 0 || sy < 0 || sx >= kSw || sy >= kSh) continue;
+                uint32_t px = s[sy * (ss / 4) + sx];
+                if ((px & 0xFFFFFFu) != kKey) model[dy][dx] = px;
+            }
+        ASSERT_TRUE(transparent_blt(dst, b.x, b.y, b.w, b.h, src, b.sx, b.sy, kKey));
+        const uint32_t* d = dc_pixels(dst, &ds);
+        for (int32_t y = 0; y < kDh; ++y)
+            for (int32_t x = 0; x < kDw; ++x) ASSERT_EQ(d[y * (ds / 4) + x], model[y][x]) << x << ", " << y;
+    }
+    delete_dc(src);
+    delete_dc(dst);
+}
+
 }  // namespace

@@ -1,0 +1,63 @@
+#include "hud/hud_matrix.h"
+
+#include <cmath>
+
+#include "base/units.h"
+
+HudView g_hud_view;
+HudPointSet g_hud_runway_points;
+
+namespace {
+
+Matrix4 identity() {
+    Matrix4 r{};
+    r.m[0] = r.m[5] = r.m[10] = r.m[15] = 1.0;
+    return r;
+}
+
+}  // namespace
+
+Matrix4 matrix_multiply4(const Matrix4& a, const Matrix4& b) {
+    Matrix4 out{};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            double s = 0.0;
+            for (int k = 0; k < 4; ++k) s += a.m[4 * r + k] * b.m[4 * k + c];
+            out.m[4 * r + c] = s;
+        }
+    return out;
+}
+
+Matrix4 matrix_rotation_xyz(double a, double b, double c) {
+    double ca = std::cos(deg_to_rad(a)), sa = std::sin(deg_to_rad(a));
+    double cb = std::cos(deg_to_rad(b)), sb = std::sin(deg_to_rad(b));
+    double cc = std::cos(deg_to_rad(c)), sc = std::sin(deg_to_rad(c));
+    Matrix4 rx = identity(), ry = identity(), rz = identity();
+    rx.m[5] = ca, rx.m[6] = sa, rx.m[9] = -sa, rx.m[10] = ca;
+    ry.m[0] = cb, ry.m[2] = -sb, ry.m[8] = sb, ry.m[10] = cb;
+    rz.m[0] = cc, rz.m[1] = sc, rz.m[4] = -sc, rz.m[5] = cc;
+    return matrix_multiply4(matrix_multiply4(rx, ry), rz);
+}
+
+void hud_transform_points(HudPointSet* set, const Matrix4& m) {
+    int32_t n = set->count < kHudPointCapacity ? set->count : kHudPointCapacity;
+    for (int32_t i = 0; i < n; ++i) {
+        const HudPoint p = set->transformed[i];
+        const double v[4] = {p.x, p.y, p.z, p.w};
+        double out[4];
+        for (int c = 0; c < 4; ++c) out[c] = v[0] * m.m[c] + v[1] * m.m[4 + c] + v[2] * m.m[8 + c] + v[3] * m.m[12 + c];
+        set->transformed[i] = HudPoint{out[0], out[1], out[2], out[3]};
+    }
+}
+
+void hud_view_transform(HudPointSet* set) {
+    // The eye's matrix is a pure translation: its inverse moves by the eye's opposite.
+    Matrix4 view = identity();
+    view.m[12] = -g_hud_view.eye_x;
+    view.m[13] = -g_hud_view.eye_y;
+    view.m[14] = -g_hud_view.eye_z;
+    view = matrix_multiply4(view, matrix_rotation_xyz(0.0, -g_hud_view.b, 0.0));
+    view = matrix_multiply4(view, matrix_rotation_xyz(-g_hud_view.a, 0.0, 0.0));
+    view = matrix_multiply4(view, matrix_rotation_xyz(0.0, 0.0, -g_hud_view.c));
+    hud_transform_points(set, view);
+}
