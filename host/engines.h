@@ -13,6 +13,8 @@ struct Engine {
     bool running = false;
     bool starter = false;      // starter engaged, fuel not yet on
     bool fuel_on = false;
+    int selector = 0;          // the tank the engine draws from as the simulator shows it: 2 left, 3 right, 6 centre
+    bool fuel_valve = true;    // the simulator's engine fuel valve, toggled by its key event
     double start_s = 0.0;      // time on the starter with fuel, towards idle
 };
 

@@ -269,6 +269,10 @@ bool FlightModel::key_event(uint32_t id, int32_t value) {
     case 66423: lever_from_axis(1); return true;
     case 65932: s_.engine[0].starter = value != 0 && !s_.engine[0].running; return true;
     case 65938: s_.engine[1].starter = value != 0 && !s_.engine[1].running; return true;
+    case 65962: s_.engine[0].selector = value; return true;
+    case 66523: s_.engine[1].selector = value; return true;
+    case 66494: s_.engine[0].fuel_valve = !s_.engine[0].fuel_valve; return true;
+    case 66495: s_.engine[1].fuel_valve = !s_.engine[1].fuel_valve; return true;
     case 65919: case 65920: {
         Engine& e = s_.engine[id == 65919 ? 0 : 1];
         e.fuel_on = value != 0;

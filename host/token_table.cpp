@@ -14,6 +14,11 @@ constexpr double kFt = 0.3048;
 constexpr double kLb = 0.45359237;
 const State& st(const FlightModel& m) { return m.state(); }
 double wrap360(double d) { return std::fmod(std::fmod(d, 360.0) + 360.0, 360.0); }
+double rankine(double celsius) { return (celsius + 273.15) * 1.8; }
+double tank_level(const FlightModel& m, int tank) {
+    double capacity = m.type().tank_capacity_gal[tank];
+    return capacity > 0.0 ? st(m).fuel_gal[tank] / capacity * 8388608.0 : 0.0;
+}
 double lb_thrust(const Engine& e) { return e.thrust_n / (kLb * 9.80665); }
 double flap_raw(const FlightModel& m) {
     const AircraftType& t = m.type();
@@ -59,8 +64,13 @@ const TokenRow kTokenTable[] = {
     {123, "simulator autopilot master", "0 off", "flight model", FM { return st(m).ap_master; }},
     {131, "engine 1 running", "0/1", "flight model", FM { return st(m).engine[0].running ? 1.0 : 0.0; }},
     {166, "engine 2 running", "0/1", "flight model", FM { return st(m).engine[1].running ? 1.0 : 0.0; }},
-    {303, "left main tank quantity", "US gallons", "flight model", FM { return st(m).fuel_gal[0]; }},
-    {304, "right main tank quantity", "US gallons", "flight model", FM { return st(m).fuel_gal[1]; }},
+    {130, "engine 1 mixture", "0..16384", "flight model", FM { return st(m).engine[0].fuel_on ? 16384.0 : 0.0; }},
+    {165, "engine 2 mixture", "0..16384", "flight model", FM { return st(m).engine[1].fuel_on ? 16384.0 : 0.0; }},
+    {289, "centre tank level", "8388608 full", "flight model", FM { return tank_level(m, 2); }},
+    {291, "left main tank level", "8388608 full", "flight model", FM { return tank_level(m, 0); }},
+    {297, "right main tank level", "8388608 full", "flight model", FM { return tank_level(m, 1); }},
+    {303, "right main tank quantity", "US gallons", "flight model", FM { return st(m).fuel_gal[1]; }},
+    {304, "left main tank quantity", "US gallons", "flight model", FM { return st(m).fuel_gal[0]; }},
     {305, "centre tank quantity", "US gallons", "flight model", FM { return st(m).fuel_gal[2]; }},
     {306, "fuel weight per gallon", "pounds", "flight model", FM { return m.type().fuel_lb_per_gal; }},
     {321, "speedbrake handle", "0..16383", "flight model", FM { return st(m).speedbrake * 16383.0; }},
@@ -79,19 +89,25 @@ const TokenRow kTokenTable[] = {
     {351, "load factor", "g x 624", "flight model", FM { return st(m).load_factor * 624.0; }},
     {556, "vertical speed", "feet per second", "flight model", FM { return m.vs_fpm() / 60.0; }},
     {558, "engine 1 thrust lever", "-1..1", "flight model", FM { return st(m).engine[0].lever; }},
-    {567, "engine 1 EGT", "degrees C", "flight model", FM { return st(m).engine[0].egt_c; }},
+    {563, "engine 1 starter", "0/1", "flight model", FM { return st(m).engine[0].starter ? 1.0 : 0.0; }},
+    {567, "engine 1 EGT", "degrees Rankine", "flight model", FM { return rankine(st(m).engine[0].egt_c); }},
     {568, "engine 2 thrust lever", "-1..1", "flight model", FM { return st(m).engine[1].lever; }},
-    {577, "engine 2 EGT", "degrees C", "flight model", FM { return st(m).engine[1].egt_c; }},
+    {573, "engine 2 starter", "0/1", "flight model", FM { return st(m).engine[1].starter ? 1.0 : 0.0; }},
+    {577, "engine 2 EGT", "degrees Rankine", "flight model", FM { return rankine(st(m).engine[1].egt_c); }},
     {614, "radio altitude", "metres, 17 ft with the wheels on the ground", "flight model",
      FM { return (m.height_agl_ft() + m.type().wheel_height_ft) * kFt; }},
     {624, "engine 1 N1", "percent", "flight model", FM { return st(m).engine[0].n1; }},
     {625, "engine 1 N2", "percent", "flight model", FM { return st(m).engine[0].n2; }},
     {633, "engine 1 thrust", "pounds", "flight model", FM { return lb_thrust(st(m).engine[0]); }},
-    {635, "engine 1 fuel flow", "pounds per hour", "flight model", FM { return st(m).engine[0].fuel_flow_kg_s * 3600.0 / kLb; }},
+    {635, "engine 1 fuel tank selector", "2 left main, 3 right main, 6 centre", "flight model",
+     FM { return st(m).engine[0].selector; }},
+    {638, "engine 1 fuel flow", "pounds per hour", "flight model", FM { return st(m).engine[0].fuel_flow_kg_s * 3600.0 / kLb; }},
     {643, "engine 2 N1", "percent", "flight model", FM { return st(m).engine[1].n1; }},
     {644, "engine 2 N2", "percent", "flight model", FM { return st(m).engine[1].n2; }},
     {652, "engine 2 thrust", "pounds", "flight model", FM { return lb_thrust(st(m).engine[1]); }},
-    {654, "engine 2 fuel flow", "pounds per hour", "flight model", FM { return st(m).engine[1].fuel_flow_kg_s * 3600.0 / kLb; }},
+    {654, "engine 2 fuel tank selector", "2 left main, 3 right main, 6 centre", "flight model",
+     FM { return st(m).engine[1].selector; }},
+    {657, "engine 2 fuel flow", "pounds per hour", "flight model", FM { return st(m).engine[1].fuel_flow_kg_s * 3600.0 / kLb; }},
     {782, "elevator position", "radians, minus the command (trailing edge up positive)", "flight model",
      FM { return -st(m).elevator_cmd * kDeg; }},
     {783, "elevator trim", "radians, nose up positive", "flight model", FM { return st(m).trim_deg * kDeg; }},
@@ -100,6 +116,8 @@ const TokenRow kTokenTable[] = {
     {832, "ground speed", "metres per second", "flight model", FM { return m.ground_speed(); }},
     {872, "NAV 1 standby frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return st(m).nav_standby_bcd[0]; }},
     {873, "NAV 2 standby frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return st(m).nav_standby_bcd[1]; }},
+    {895, "engine 1 fuel valve", "0 closed", "flight model", FM { return st(m).engine[0].fuel_valve ? 1.0 : 0.0; }},
+    {896, "engine 2 fuel valve", "0 closed", "flight model", FM { return st(m).engine[1].fuel_valve ? 1.0 : 0.0; }},
 };
 #undef FM
 const size_t kTokenTableSize = sizeof kTokenTable / sizeof kTokenTable[0];

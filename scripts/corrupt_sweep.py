@@ -4,7 +4,8 @@
 Each case copies the demo's Documents and simulator folders to a temporary folder, damages one file in one way
 (truncated, filled with garbage, emptied, given a 1 MB line, given a NUL byte, re-encoded as UTF-16, removed)
 and runs jexa-sim on the copy. A case fails when the run does not reach its end with exit code 0, a sanitizer
-reports anything, a file other than the livery's MyConfig line of aircraft.cfg changes, or a file that was
+reports anything, a file changes other than the livery's MyConfig line of aircraft.cfg or the fuel file's LoadFuel
+line (written back to 0 once the fuel is loaded), or a file that was
 removed or emptied is not named in the summary. Whether the other damage is named is shown: a reader's own
 rule accepts some of it (a 1 MB line of capitals is a valid fix, any bytes of the right length are a valid
 magnetic variation grid).
@@ -27,6 +28,7 @@ ADDON = "Prepar3D v5 Add-ons"
 NAV = f"{ADDON}/JexaData/navdata"
 AIRCRAFT = f"{ADDON}/Jexa737VIZ/SimObjects/Airplanes/Jexa 737-VIZ8/aircraft.cfg"
 MODULE_DIR = f"{ADDON}/Jexa737VIZ/Jexa/737VIZ"
+FUEL_FILE = f"{MODULE_DIR}/Config.ini"
 
 # The files a run of the scenario below reads: (folder, path inside it). Every cockpit sound is read as
 # well; --all-sounds takes each of them, otherwise a few stand for the rest.
@@ -115,17 +117,17 @@ def snapshot(work):
             for k in ("Documents", "Simulator") for p in sorted((work / k).rglob("*")) if p.is_file()}
 
 
-def only_myconfig_changed(before, after):
-    """after is before with MyConfig lines added or rewritten, nothing else."""
+def only_key_changed(before, after, key):
+    """after is before with the key's lines added or rewritten, nothing else."""
     a, b = before.splitlines(keepends=True), after.splitlines(keepends=True)
     for op, i1, i2, j1, j2 in difflib.SequenceMatcher(None, a, b, autojunk=False).get_opcodes():
         if op == "equal":
             continue
         if op == "delete":
             return False
-        if not all(line.startswith(b"MyConfig=") for line in b[j1:j2]):
+        if not all(line.startswith(key) for line in b[j1:j2]):
             return False
-        if not all(line.startswith(b"MyConfig=") for line in a[i1:i2]):
+        if not all(line.startswith(key) for line in a[i1:i2]):
             return False
     return True
 
@@ -138,7 +140,9 @@ def unexpected_changes(before, after, aircraft_key):
         elif name not in before:
             problems.append(f"made {name}")
         elif before[name] != after[name]:
-            if name == aircraft_key and only_myconfig_changed(before[name], after[name]):
+            if name == aircraft_key and only_key_changed(before[name], after[name], b"MyConfig="):
+                continue
+            if name == f"Documents/{FUEL_FILE}" and only_key_changed(before[name], after[name], b"LoadFuel="):
                 continue
             problems.append(f"changed {name}")
     return problems

@@ -39,10 +39,10 @@ constexpr CfgValue kCfgValues[] = {
     {"airplane_geometry", "elevator_up_limit", "22.5", &g_cfg_elevator_up_limit},
     {"airplane_geometry", "elevator_down_limit", "19.5", &g_cfg_elevator_down_limit},
     {"airplane_geometry", "rudder_limit", "26", &g_cfg_rudder_limit},
-    {"TurbineEngineData", "static_thrust", "29320.0", &g_cfg_static_thrust},
-    {"TurbineEngineData", "Inlet_Area", "28.94", &g_cfg_inlet_area},
-    {"GeneralEngineData", "fuel_flow_scalar", "0.84", &g_cfg_fuel_flow_scalar},
-    {"TurbineEngineData", "ThrustSpecificFuelConsumption", "0.5", &g_cfg_tsfc},
+    {"TurbineEngineData", "static_thrust", "29320.0", &g_static_thrust},
+    {"TurbineEngineData", "Inlet_Area", "28.94", &g_inlet_area},
+    {"GeneralEngineData", "fuel_flow_scalar", "0.84", &g_fuel_flow_scalar},
+    {"TurbineEngineData", "ThrustSpecificFuelConsumption", "0.5", &g_tsfc},
     {"GeneralEngineData", "min_throttle_limit", "-0.418", &g_cfg_min_throttle_limit},
 };
 

@@ -16,6 +16,7 @@
 #include "controls/systems_panels/fire_panel.h"
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/fuel_panel.h"
+#include "systems/fuel.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "systems/gear.h"
 #include "systems/hydraulics.h"
@@ -166,6 +167,14 @@ void fill_flight_controls_fuel_gear(SdkStateBlock& b) {
                              Fuel_L_FWD_Switch_Status,       Fuel_R_FWD_Switch_Status,
                              Fuel_R_AFT_Switch_Status};
     std::memcpy(b.fuel_switches, fuel, sizeof fuel);
+    const uint8_t valve_lamps[7] = {g_lamp_eng_valve_closed[0], g_lamp_eng_valve_closed[1], g_lamp_spar_valve_closed[0],
+                                    g_lamp_spar_valve_closed[1], g_lamp_filter_bypass[0],   g_lamp_filter_bypass[1],
+                                    g_lamp_xfeed_valve_open};
+    std::memcpy(b.fuel_indications_1, valve_lamps, sizeof valve_lamps);
+    // The LOW PRESSURE lamps in the order of their switches.
+    const uint8_t pressure_lamps[6] = {g_lamp_ctr_l_low_press, g_lamp_ctr_r_low_press, g_lamp_l_aft_low_press,
+                                       g_lamp_l_fwd_low_press, g_lamp_r_fwd_low_press, g_lamp_r_aft_low_press};
+    std::memcpy(b.fuel_indications_2, pressure_lamps, sizeof pressure_lamps);
     const uint8_t fixed[15] = {10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::memcpy(b.fixed_table, fixed, sizeof fixed);
     b.hyd_switches[0] = ENG_1_HYD_Switch_Status;

@@ -9,10 +9,10 @@ double g_cfg_aileron_down_limit = 20.0;
 double g_cfg_elevator_up_limit = 22.5;
 double g_cfg_elevator_down_limit = 19.5;
 double g_cfg_rudder_limit = 26.0;
-double g_cfg_static_thrust = 29320.0;
-double g_cfg_inlet_area = 28.94;
-double g_cfg_fuel_flow_scalar = 0.84;
-double g_cfg_tsfc = 0.5;
+double g_static_thrust = 29320.0;
+double g_inlet_area = 28.94;
+double g_fuel_flow_scalar = 0.84;
+double g_tsfc = 0.5;
 
 char g_atc_id[255] = "B38M";
 int32_t g_engine_rating = 2;

@@ -9,10 +9,10 @@ extern double g_cfg_aileron_down_limit;
 extern double g_cfg_elevator_up_limit;
 extern double g_cfg_elevator_down_limit;
 extern double g_cfg_rudder_limit;
-extern double g_cfg_static_thrust;
-extern double g_cfg_inlet_area;
-extern double g_cfg_fuel_flow_scalar;
-extern double g_cfg_tsfc;
+extern double g_static_thrust;
+extern double g_inlet_area;
+extern double g_fuel_flow_scalar;
+extern double g_tsfc;
 
 // From the livery section that matches the simulator's title.
 extern char g_atc_id[255];

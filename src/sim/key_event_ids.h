@@ -198,6 +198,12 @@ inline constexpr uint32_t kKohlsmanStd = 66846;
 // ---- Engines, APU and electrical switches the simulator keeps in step with the aircraft's
 inline constexpr uint32_t kEngine1Fuel = 65919;              // 16384 fuel on, 0 off
 inline constexpr uint32_t kEngine2Fuel = 65920;
+inline constexpr uint32_t kEngine1Starter = 65932;           // 1 engages, 0 releases
+inline constexpr uint32_t kEngine2Starter = 65938;
+inline constexpr uint32_t kEngine1FuelSelector = 65962;      // 6 centre, 2 left main, 3 right main
+inline constexpr uint32_t kEngine2FuelSelector = 66523;
+inline constexpr uint32_t kEngine1FuelValveToggle = 66494;   // value 0
+inline constexpr uint32_t kEngine2FuelValveToggle = 66495;
 inline constexpr uint32_t kApuStarter = 66704;
 inline constexpr uint32_t kApuOff = 66705;
 inline constexpr uint32_t kEngine1GeneratorSet = 66363;

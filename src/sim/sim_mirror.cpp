@@ -18,6 +18,7 @@
 #include "state/options.h"
 #include "systems/failures.h"
 #include "systems/engine_indications.h"
+#include "systems/engines.h"
 #include "controls/panel_switches.h"
 #include "systems/doors.h"
 #include "systems/mirror_inputs.h"
@@ -32,7 +33,7 @@ const int32_t kTokenRefreshOrder[kTokenRefreshCount] = {
     kTokStaticPressure, kTokSimRate, kTokGroundSpeed, kTokVerticalSpeed, kTokFuelWeightPerGallon,
     kTokFuelQuantityCenter, kTokFuelQuantityLeft, kTokFuelQuantityRight, kTokEngine1TankSelector,
     kTokEngine2TankSelector, kTokFuelLevelLeft, kTokFuelLevelRight, kTokFuelLevelCenter, kTokEngine1FuelValve,
-    kTokEngine2FuelValve, kTokUnread130, kTokUnread165, kTokEngine1Failed, kTokEngine2Failed, kTokUnread975,
+    kTokEngine2FuelValve, kTokEngine1Mixture, kTokEngine2Mixture, kTokEngine1Failed, kTokEngine2Failed, kTokUnread975,
     kTokUnread976, kTokUnread977, kTokApuOrExternalPower, kTokApuFire, kTokEngine1Generator, kTokEngine2Generator,
     kTokElecMaster, kTokThrottle1, kTokThrottle2, kTokThrottle1, kTokThrottle2, kTokThrottle1, kTokThrottle2,
     kTokRadioHeight, kTokUnread979, kTokUnread932, kTokUnread933, kTokSpeedTrendTerm, kTokGearHandle, kTokBrakeLeft,
@@ -184,14 +185,12 @@ void step_engines() {
     for (int e = 0; e < 2; ++e) {
         TokenVar& n1 = g_token_vars[first + e];
         refresh_token(n1);
-        n1.value.n = n1_altitude_curve_a((1.0 - g_mirror_inputs.n1_failure_factor[e]) * n1.value.n,
-                                         g_tok_altitude.value.n);
+        n1.value.n *= 1.0 - g_mirror_inputs.n1_failure_factor[e];
         engine_start_indication(e);
     }
     for (int e = 0; e < 2; ++e) {
         TokenVar& n2 = g_token_vars[first + 2 + e];
         refresh_token(n2);
-        n2.value.n = n1_display_curve(n2.value.n);
         engine_n2_indication(e);
     }
     for (int e = 0; e < 2; ++e) {
@@ -199,12 +198,12 @@ void step_engines() {
         engine_egt_indication(e);
     }
     for (int e = 0; e < 2; ++e) {
-        TokenVar& ignition = g_token_vars[first + 6 + e];
+        TokenVar& fuel_flow = g_token_vars[first + 6 + e];
         if (tok(running[e]) != 0.0)
-            refresh_token(ignition);
+            refresh_token(fuel_flow);
         else
-            ignition.previous = ignition.value;
-        engine_ignition_indication(e);
+            fuel_flow.previous = fuel_flow.value;
+        engine_fuel_flow_indication(e);
     }
 }
 
@@ -484,7 +483,7 @@ void step_engine_indications() {
             leak = 1.0;
         quantity.value.n *= leak;
         TokenVar& fourth = refresh();
-        fourth.value.n = std::max(0.0, fourth.value.n * 23.0 / 16384.0 + g_mirror_inputs.engine_indication_offset[e]) *
+        fourth.value.n = std::max(0.0, fourth.value.n * 23.0 / 16384.0 + g_oil_qty_offset[e]) *
                          16384.0 / 23.0;
     }
 }

@@ -128,7 +128,7 @@ double packs_target() {
     if (!any_bus_powered()) return kLevelFloor;
     bool high = false, normal = false;
     for (int side = 0; side < 2; ++side) {
-        if (!g_pack_running[side]) continue;
+        if (!g_pack_on[side]) continue;
         high |= g_pack_flow[side] >= 2;
         normal |= g_pack_flow[side] == 1;
     }

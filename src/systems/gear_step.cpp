@@ -265,7 +265,7 @@ void lamps() {
 
     const bool lever = elec_powered(kBrkGearLever, kBusDc1Section763);
     const bool lever_either = lever || elec_powered(kBrkGearLeverBattery, kBusBatterySection885);
-    const bool retarded = g_engine_lever_at_idle[0] || g_engine_lever_at_idle[1];
+    const bool retarded = g_tla_below_44[0] || g_tla_below_44[1];
     const bool down = lever_down(), up = !down;
     const double n = g_gear_pos_nose, l = g_gear_pos_left, r = g_gear_pos_right;
     const bool landing_nose = retarded && ((g_fcc_available[0] && radio_low(0)) || (g_fcc_available[1] && radio_low(1)));

@@ -17,7 +17,6 @@ struct MirrorInputs {
     double n1_failure_factor[2];        // 0 normal, 1 no N1
     double engine_failure_blend[2];     // 0 normal, 1 failed
     uint8_t engine_turning[2];
-    double engine_indication_offset[2];
     uint8_t gear_leg_hold[3];           // the gear step holds the leg's position
     uint8_t gear_uplock_released[3];
     uint8_t gear_manual_extension;

@@ -30,11 +30,7 @@
 void update_air_conditioning() { air_conditioning_panel_step(); }
 void update_pressurisation() { pressurisation_panel_step(); }
 void update_equipment_cooling() { equipment_cooling_panel_step(); }
-void update_fuel_system() { fuel_system_panel_timers_step(); }
 void update_fuel_tanks() { fuel_tanks_panel_timers_step(); }
-void update_engine_start() { engine_start_panel_timers_step(); }
-void update_engine_thrust() { engine_thrust_panel_timers_step(); }
-void update_engine_state() { engine_state_panel_timers_step(); }
 void update_apu() { apu_panel_timers_step(); }
 void update_hydraulics() { hydraulics_step(); }
 void update_gear_and_brake_temps() { gear_step(); }
@@ -75,16 +71,15 @@ void update_transponder_tcas() { transponder_panel_step(); }
 void update_panel_aural_timers() { panel_aural_timers_step(); }
 void update_nav_autotune() {}
 void update_nd_nearby_airports() { efis_nd_mode_timers(); }
-void update_engine_indication_timers() {}
 void update_fire_panel() { fire_panel_timers_step(); }
 
 void engine_start_seed(int engine, bool running) {
     if (engine < 0 || engine > 1) return;
     if (running) {
-        g_engine_start_sequence[engine] = 121;
+        g_start_progress[engine] = 121;
         return;
     }
-    g_engine_start_sequence[engine] = 0;
+    g_start_progress[engine] = 0;
     for (int32_t& v : g_engine_start_indication[engine]) v = 0;
 }
 

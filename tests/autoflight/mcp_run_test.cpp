@@ -45,6 +45,8 @@ TEST_F(McpRun, PoweredKnobsSendTheirValues) {
         "at 0 token 336 256\n"
         "at 0 title \"Jexa 737-8 Charter Colours\"\n"
         "at 1 place 47.20 -122.31 5000 340 250 air\n"
+        "at 1 send 710 1 1 0\n"     // start levers at IDLE: the engines keep running
+        "at 1 send 712 1 1 0\n"
         "at 60 send 225 1 0 0\n"     // altitude knob up
         "at 61 send 222 1 0 0\n"     // heading knob up
         "at 62 send 208 1 0 0\n",    // course 1 knob up
@@ -61,10 +63,12 @@ TEST_F(McpRun, ClimbThrough26000FeetChangesToMach) {
         "at 0 token 336 256\n"
         "at 0 title \"Jexa 737-8 Charter Colours\"\n"
         "at 1 place 47.20 -122.31 25850 340 280 air\n"
+        "at 1 send 710 1 1 0\n"
+        "at 1 send 712 1 1 0\n"
         "at 20 place 47.20 -122.31 25850 340 280 air\n"   // trimmed again after the module's takeoff trim
         "at 40 send 215 1 1 280\n"                         // the MCP speed at 280 kt
         "at 41 fly pitch 3.5\n",
-        600, trace);
+        800, trace);
     std::istringstream rows(sim_run::read_file(tmp / "trace.csv"));
     std::string row;
     std::getline(rows, row);

@@ -73,8 +73,8 @@ TEST_F(FirstUpdateTest, AircraftValuesWithDefaultsAndMalformedNumbers) {
     EXPECT_DOUBLE_EQ(g_cfg_rudder_limit, 30.5);
     EXPECT_DOUBLE_EQ(g_cfg_min_throttle_limit, -0.3);
     EXPECT_DOUBLE_EQ(g_cfg_aileron_up_limit, 20.0);
-    EXPECT_DOUBLE_EQ(g_cfg_static_thrust, 29320.0);
-    EXPECT_DOUBLE_EQ(g_cfg_tsfc, 0.5);
+    EXPECT_DOUBLE_EQ(g_static_thrust, 29320.0);
+    EXPECT_DOUBLE_EQ(g_tsfc, 0.5);
 }
 
 TEST_F(FirstUpdateTest, LiveryByTitleSetsRegistrationRatingAndSelcal) {

@@ -205,20 +205,20 @@ TEST_F(SchedulerTest, ColdAndDarkWithGroundPowerRequestsTheCart) {
 
 TEST_F(SchedulerTest, AirGroundCountersAndEngineSeedingAfterFrameFifteen) {
     sim.set_aircraft_var("GEAR ANIMATION POSITION", "keyframe", 1, 150.0);   // left main strut compressed
-    g_engine_start_sequence[0] = g_engine_start_sequence[1] = 55;
+    g_start_progress[0] = g_start_progress[1] = 55;
     sim.tokens[166] = 1.0;   // engine 2 running
     update(system, 15);
     EXPECT_EQ(g_ground_frames[0], 0);
-    EXPECT_EQ(g_engine_start_sequence[0], 55);
+    EXPECT_GT(g_start_progress[0], 20.0);   // spooling down from 55, not yet seeded
     update(system, 4);
     EXPECT_EQ(g_ground_frames[0], 4);
     EXPECT_EQ(g_ground_frames[1], 4);
-    EXPECT_EQ(g_engine_start_sequence[0], 0);
-    EXPECT_EQ(g_engine_start_sequence[1], 121);
-    // Seeding happens once per process.
-    g_engine_start_sequence[1] = 7;
+    EXPECT_EQ(g_start_progress[0], 0);
+    EXPECT_EQ(g_start_progress[1], 121);
+    // Seeding happens once per process: a stopped engine's progress afterwards only spools down.
+    g_start_progress[0] = 50.0;
     update(system);
-    EXPECT_EQ(g_engine_start_sequence[1], 7);
+    EXPECT_NEAR(g_start_progress[0], 24.944444, 1e-9);
 }
 
 TEST_F(SchedulerTest, TouchdownLatchSetsOnAFastTouchdownAndClearsAfterClimbingAway) {

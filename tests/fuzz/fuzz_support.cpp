@@ -143,6 +143,8 @@ void clear_fake_sim_records() {
 
 plat::Window sim_window() { return g_sim ? g_sim->window : nullptr; }
 
+const fake::Sim* fake_sim() { return g_sim; }
+
 void begin_module_input(bool companion_blocks) {
     static bool started = false;
     if (!started) {

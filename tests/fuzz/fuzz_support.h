@@ -9,6 +9,10 @@
 
 #include "platform/win.h"
 
+namespace fake {
+struct Sim;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace fuzz {
@@ -39,6 +43,8 @@ void start_module(bool companion_blocks);
 // What the fake simulator recorded (key events, set-data, ...), emptied between inputs.
 void clear_fake_sim_records();
 plat::Window sim_window();
+// The fake simulator the started module talks to (null before start_module).
+const fake::Sim* fake_sim();
 
 // For the targets that drive the started module: the first call starts it and saves its state; every call
 // puts that state back and empties the fake simulator's records. end_module_input waits for the loading

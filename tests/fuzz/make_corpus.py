@@ -134,6 +134,9 @@ def main():
 
     # Engine sounds: N1 1, N1 2, altitude (doubles), then sound8.cfg with the seed's own sound file.
     cfg = read(SOUND8).replace(b"Jexa737VIZ_Whine", b"a").replace(b"Jexa737VIZ_Fan", b"a")
+    put("fuel_file", "load", b"\x01[737-8]\r\nLoadFuel=1\r\nTank_Main_1=3000\r\nTank_Center=2000\r\n"
+        b"Tank_Main_2=3000\r\nSeatMap=737_8_2L178S\r\n")
+    put("fuel_file", "other_variant", b"\x03[737-8]\nLoadFuel=1\n[737-9]\nLoadFuel=1\nTank_Center=x\n")
     put("sound_cfg", "sound8", struct.pack("<ddd", 60.0, 95.0, 20000.0) + cfg)
     put("sound_cfg", "one_section", struct.pack("<ddd", 0.0, 100.0, -500.0) + head_lines(cfg, 13))
 

@@ -415,6 +415,38 @@ TEST(FlightModelFakeSim, KeyEventsInOutputsOut) {
     EXPECT_EQ(sim.aircraft_vars["GEAR ANIMATION POSITION|keyframe|1"], 0.0);   // up in the air
 }
 
+TEST(FlightModelFakeSim, EngineAndFuelTokensFollowTheirEvents) {
+    fake::Sim sim;
+    fm::FlightModel model;
+    model.set_weight(65000);
+    model.place(kKseaLat, kKseaLon, 0, 340, 0, true);
+    model.set_engines(false);
+    sim.flight_model = &model;
+    model.set_data(2, 0.5);   // left main half full
+    model.set_data(3, 0.25);
+    sim.api.trigger_key_event(65932, 1);
+    sim.api.trigger_key_event(65962, 2);
+    sim.api.trigger_key_event(66523, 6);
+    sim.api.trigger_key_event(65920, 16384);
+    sim.api.trigger_key_event(66495, 0);
+    sim.fly_frame();
+    EXPECT_EQ(sim.tokens[563], 1.0);
+    EXPECT_EQ(sim.tokens[573], 0.0);
+    EXPECT_EQ(sim.tokens[635], 2.0);
+    EXPECT_EQ(sim.tokens[654], 6.0);
+    EXPECT_EQ(sim.tokens[130], 0.0);
+    EXPECT_EQ(sim.tokens[165], 16384.0);
+    EXPECT_EQ(sim.tokens[895], 1.0);
+    EXPECT_EQ(sim.tokens[896], 0.0);   // toggled closed
+    // The tanks by side: 304 and 291 the left main, 303 and 297 the right main.
+    EXPECT_NEAR(sim.tokens[291], 0.5 * 8388608.0, 1.0);
+    EXPECT_NEAR(sim.tokens[297], 0.25 * 8388608.0, 1.0);
+    EXPECT_NEAR(sim.tokens[304], 2.0 * sim.tokens[303], 1e-9);
+    EXPECT_EQ(sim.tokens[306], 6.7);
+    EXPECT_NEAR(sim.tokens[567] / 1.8 - 273.15, model.state().engine[0].egt_c, 1e-9);   // Rankine
+    EXPECT_EQ(sim.tokens[638], 0.0);   // fuel flow beside the selector, not in its place
+}
+
 TEST(FlightModelFakeSim, OnTheWheels) {
     fake::Sim sim;
     fm::FlightModel model;

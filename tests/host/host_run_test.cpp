@@ -67,6 +67,8 @@ TEST_F(HostRunTest, TheAircraftFliesTheScenarioAndTheTraceRecordsIt) {
     // The module sets its trim over the first frames: the aircraft is placed after them.
     const std::string scenario =
         "at 0 token 60 1.0\n"
+        "at 15 send 710 0 1 0\n"   // the start levers at IDLE: the engines keep their fuel
+        "at 15 send 712 0 1 0\n"
         "at 20 place 47.20 -122.31 5000 340 250 air\n"
         "at 20 fly bank 25\n"
         "at 250 key-event 65789 0\n"
@@ -78,6 +80,9 @@ TEST_F(HostRunTest, TheAircraftFliesTheScenarioAndTheTraceRecordsIt) {
     const std::string trace_arg = "--trace '" + (tmp / "trace.csv").string() + "'";
     ASSERT_EQ(run(scenario, 360, trace_arg), 0);
     std::string first = read_file(tmp / "trace.csv");
+    // The first run loaded the fuel file's fuel and wrote its LoadFuel back to 0: the second starts as the first.
+    const fs::path fuel_file = "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/Config.ini";
+    fs::copy_file(source / "data" / fuel_file, tmp / fuel_file, fs::copy_options::overwrite_existing);
     ASSERT_EQ(run(scenario, 360, trace_arg), 0);
     EXPECT_EQ(read_file(tmp / "trace.csv"), first);   // the same scenario, the same flight
 

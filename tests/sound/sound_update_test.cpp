@@ -121,17 +121,17 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
         {"electrics, dark", kLoopElectrics, [] {}, 0.00001},
         {"packs, high flow", kLoopPacks, [] {
              g_bus_powered[0] = 1;
-             g_pack_running[1] = 1;
+             g_pack_on[1] = 1;
              g_pack_flow[1] = 2;
          }, 0.7},
         {"packs, normal flow", kLoopPacks, [] {
              g_bus_powered[1] = 1;
-             g_pack_running[0] = 1;
+             g_pack_on[0] = 1;
              g_pack_flow[0] = 1;
              g_pack_flow[1] = 2;   // not running
          }, 0.4},
         {"packs, unpowered", kLoopPacks, [] {
-             g_pack_running[0] = 1;
+             g_pack_on[0] = 1;
              g_pack_flow[0] = 2;
          }, 0.00001},
         {"cockpit, main buses", kLoopCockpit, [] { g_bus_powered[35] = g_bus_powered[1] = 1; }, 0.4},
@@ -190,7 +190,7 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
         g_gear_pos_nose = g_gear_pos_left = g_gear_pos_right = 0;
         g_gear_position[0] = 0;
         std::fill(std::begin(g_bus_powered), std::end(g_bus_powered), 0);
-        g_pack_running[0] = g_pack_running[1] = 0;
+        g_pack_on[0] = g_pack_on[1] = 0;
         g_pack_flow[0] = g_pack_flow[1] = 0;
         g_window_open[0] = g_window_open[1] = 0;
         g_speedbrake_lever = 0;

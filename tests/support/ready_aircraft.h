@@ -15,6 +15,7 @@
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/panel_switches.h"
+#include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "frame/gauge_table.h"
 #include "host/flight_model.h"
@@ -25,6 +26,7 @@
 #include "support/fake_sim.h"
 #include "systems/air_ground.h"
 #include "systems/electrical.h"
+#include "systems/engines.h"
 #include "systems/hydraulics.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
@@ -66,6 +68,9 @@ protected:
         sim.flight_model = &model;
         sim.fly_frame();
         system.gauge_callback(&system, 0, 0);   // start-up
+        // The start levers at IDLE with the fuel valves open: the engines keep running.
+        Engine_1_Start_Lever_Status = Engine_2_Start_Lever_Status = 4;
+        for (int e = 0; e < 2; ++e) g_eng_fuel_valve_open[e] = g_spar_valve_open[e] = 1;
         hold_altitude = false;
         for (int i = 0; i < 20; ++i) frame();
         // The module's start-up sends the takeoff trim: the aircraft is trimmed for level flight again.

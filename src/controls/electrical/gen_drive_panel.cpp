@@ -27,7 +27,7 @@ void open_cover(int32_t side, uint8_t play) {
 void push(int32_t side, uint8_t play) {
     sound_play("GeneratorDriveDisconnectSwitchPush", play);
     g_gen_drive_lever[side] = 2;
-    if (g_circuit_breakers[kDriveBreaker[side]] && g_bus_powered[kBusBatterySection885] && g_gen_drive_disconnect_permit[side])
+    if (g_circuit_breakers[kDriveBreaker[side]] && g_bus_powered[kBusBatterySection885] && g_drive_disc_idle[side])
         g_drive_connected[side] = 0;
 }
 

@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "base/units.h"
 #include "controls/keys/key_event_input.h"
+#include "perf/engine_model.h"
 #include "perf/perf_steps.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
@@ -48,10 +49,10 @@ double lever_idle(int engine) { return std::max(0.0, g_lever_min_fraction[engine
 
 // Without a maximum of its own the lever stops where the engine gives its rated N1 (95 % without one).
 double lever_max(int engine) {
-    if (g_lever_max_fraction[engine] > 0) return g_lever_max_fraction[engine];
+    if (g_lever_max[engine] > 0) return g_lever_max[engine];
     double target = g_rated_n1_limit[engine] > 0 ? g_rated_n1_limit[engine] : 95.0;
-    return lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(kTokStaticPressure), 0,
-                               tok(kTokOutsideAirTemp), 0, g_gross_weight_kg / kKgPerPound);
+    return lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(kTokStaticPressure),
+                               tok(kTokOutsideAirTemp), g_gross_weight_kg / kKgPerPound);
 }
 
 void set_lever(int engine, double fraction) {

@@ -10,6 +10,7 @@
 #include "sim/module_context.h"
 #include "controls/keys/sim_key_events.h"
 #include "sim/sim_mirror.h"
+#include "perf/engine_model.h"
 #include "perf/perf_steps.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
@@ -63,8 +64,8 @@ const char* start_switch_up_click(uint8_t from) {
 }
 
 void start_switch_moved(int32_t engine) {
-    g_engine_start_switch_copy[engine] = *kStartSwitch[engine];
-    if (*kStartSwitch[engine] == kGrd) g_engine_grd_hold_timer[engine] = 18;
+    g_start_switch_eff[engine] = *kStartSwitch[engine];
+    if (*kStartSwitch[engine] == kGrd) g_start_switch_debounce[engine] = 18;
 }
 
 bool breaker_powered(int breaker, int bus) { return g_circuit_breakers[breaker] && g_bus_powered[bus]; }
@@ -72,7 +73,7 @@ bool breaker_powered(int breaker, int bus) { return g_circuit_breakers[breaker] 
 void start_lever_to_idle(uint8_t play, int32_t engine) {
     sound_play(engine == 0 ? "FuelLeverLeftOn" : "FuelLeverRightOn", play);
     *kStartLever[engine] = static_cast<uint8_t>(*kStartLever[engine] + 3);
-    g_engine_fuel_on_timer[engine] = g_tok_on_ground.value.n != 0.0 ? 90 : kTimerIdle;
+    g_valve_recheck_timer[engine] = g_tok_on_ground.value.n != 0.0 ? 90 : kTimerIdle;
     if (g_engine_start_flag[engine]) g_engine_start_timer[engine] = 180;
 }
 
@@ -81,14 +82,14 @@ void start_lever_to_cutoff(uint8_t play, int32_t engine) {
     *kStartLever[engine] = static_cast<uint8_t>(*kStartLever[engine] - 3);
     const int fuel_valve_breaker = engine == 0 ? kBrkEngine1FuelValve : kBrkEngine2FuelValve;
     if (breaker_powered(fuel_valve_breaker, kBusBatterySection871)) {
-        g_engine_fuel_valve_closed[engine] = 1;
-        g_engine_fuel_valve_timer[engine] = 18;
+        g_eng_fuel_valve_open[engine] = 0;
+        g_eng_fuel_valve_transit[engine] = 18;
     }
     const int spar_breaker = engine == 0 ? kBrkEngine1SparValve : kBrkEngine2SparValve;
     if (g_circuit_breakers[spar_breaker] &&
         (breaker_powered(kBrkShutoffHotBattery, kBusSwitchedHotBattery) || breaker_powered(kBrkShutoffDc, kBusDc2))) {
-        g_spar_valve_closed[engine] = 1;
-        g_spar_valve_timer[engine] = 18;
+        g_spar_valve_open[engine] = 0;
+        g_spar_valve_transit[engine] = 18;
     }
     if (!g_on_ground[0] && !g_on_ground[1]) g_eng_secondary_shown = 1;
 }
@@ -184,14 +185,14 @@ void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
         double full = g_engine_full_forward_lever[engine];
         if (full <= 0.0) {
             const double target = g_rated_n1_limit[engine] > 0.0 ? g_rated_n1_limit[engine] : 95.0;
-            full = lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(kTokStaticPressure), 0,
-                                       g_tok_oat.value.n, 0, g_gross_weight_kg * kPoundsPerKgRounded);
+            full = lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(kTokStaticPressure),
+                                       g_tok_oat.value.n, g_gross_weight_kg * kPoundsPerKgRounded);
         }
         const double idle = g_engine_idle_lever[engine] > 0.0 ? g_engine_idle_lever[engine] : 0.0;
         throttle = ((full - idle) * e + idle) * 16383.0 + 0.5;
         g_throttle_echo[engine] = 1;
         g_throttle_echo_second[engine] = 1;
-        g_thrust_lever_position[engine] = e;
+        g_thrust_lever_fwd[engine] = e;
     } else {
         throttle = -(g_cfg_min_throttle_limit * e) * 16383.0 + 0.5;
     }
@@ -376,7 +377,7 @@ void apu_panel_timers_step() {
 }
 
 void engine_start_panel_timers_step() {
-    for (int32_t& hold : g_engine_grd_hold_timer) countdown_step(hold);
+    for (int32_t& hold : g_start_switch_debounce) countdown_step(hold);
 }
 
 void engine_apu_panel_command(int32_t id, double play_field, double value, double value2) {

@@ -45,7 +45,7 @@ void ctl_fuel_crossfeed_toggle(uint8_t play) {
     sound_play("FuelCrossfeedSwitch", play);
     Fuel_Crossfeed_Selector_Status ^= 1;
     const bool powered = g_circuit_breakers[kBrkCrossfeedValve] && g_bus_powered[kBusBatterySection871];
-    if (powered && !g_crossfeed_failed_closed && !g_crossfeed_failed_open) g_crossfeed_transit_timer = 18;
+    if (powered && !g_crossfeed_failed_closed && !g_crossfeed_failed_open) g_crossfeed_transit = 18;
 }
 
 void ctl_fuel_pump_toggle(uint8_t play, int32_t pump) {
@@ -106,7 +106,7 @@ void ctl_refuel_valve_light_press(uint8_t play, int32_t tank) {
 }
 
 void fuel_system_panel_timers_step() {
-    countdown_step(g_crossfeed_transit_timer);
+    countdown_step(g_crossfeed_transit);
     for (PushButton& light : g_fuel_lights) momentary_step(light, "Button");
 }
 

@@ -62,7 +62,7 @@ void set_parking_brake(uint8_t set) {
 bool autobrake_may_arm() {
     if (g_brake_axis[0] > -8192 || g_brake_axis[1] > -8192) return false;
     const bool in_air = !g_on_ground[0] && !g_on_ground[1];
-    if (!in_air && !(g_engine_lever_at_idle[0] && g_engine_lever_at_idle[1])) return false;
+    if (!in_air && !(g_tla_below_44[0] && g_tla_below_44[1])) return false;
     return g_irs_state[0] == 6 || g_irs_state[1] == 6;
 }
 

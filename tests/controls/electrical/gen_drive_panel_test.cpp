@@ -12,7 +12,7 @@ protected:
     void disconnect_allowed(int side) {
         g_circuit_breakers[377 + side] = 1;
         g_bus_powered[31] = 1;
-        g_gen_drive_disconnect_permit[side] = 1;
+        g_drive_disc_idle[side] = 1;
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(GenDrivePanel, ThreeClicksOpenPushAndRelease) {
 
 TEST_F(GenDrivePanel, DisconnectNeedsBreakerBusAndPermission) {
     g_circuit_breakers[378] = 1;
-    g_gen_drive_disconnect_permit[1] = 1;
+    g_drive_disc_idle[1] = 1;
     ctl_gen_drive_disconnect_set(1, 1, 2, 1);  // second value: pushed at once under the closed cover
     EXPECT_EQ(g_drive_disc_guard[1], 2);
     EXPECT_EQ(g_drive_connected[1], 1);  // bus 31 unpowered

@@ -50,7 +50,7 @@ TEST_F(SimKeys, FlapsSetAxisPicksTheDetentAndStepsStopAtTheEnds) {
 TEST_F(SimKeys, ThrottleAxisExtremesGiveIdleAndMaximumLever) {
     for (int e = 0; e < 2; ++e) {
         g_lever_min_fraction[e] = 0.1;
-        g_lever_max_fraction[e] = 0.9;
+        g_lever_max[e] = 0.9;
     }
     key(key_event::kThrottlesAxis, -16383);
     key(key_event::kThrottlesAxis, 16383);
@@ -61,7 +61,7 @@ TEST_F(SimKeys, ThrottleAxisExtremesGiveIdleAndMaximumLever) {
 }
 
 TEST_F(SimKeys, OwnThrottleEchoIsIgnoredOnce) {
-    g_lever_max_fraction[0] = 1.0;
+    g_lever_max[0] = 1.0;
     g_takeoff_hold = 1;
     key(key_event::kThrottle1Set, 0);   // the pilot's lever at half travel
     ASSERT_EQ(values_of(key_event::kThrottle1Set).size(), 1u);
@@ -347,7 +347,7 @@ TEST_F(SimKeys, AnswersReachTheSimulatorAndComeBackOnce) {
     model.place(47.2, -122.31, 5000, 340, 250, false);
     sim.flight_model = &model;
     sim.key_handler = handle_sim_key_event;
-    g_lever_max_fraction[0] = 1.0;
+    g_lever_max[0] = 1.0;
 
     sim.api.trigger_key_event(key_event::kThrottle1Axis, 0);   // the pilot's lever at half travel
     ASSERT_EQ(values_of(key_event::kThrottle1Set).size(), 1u);

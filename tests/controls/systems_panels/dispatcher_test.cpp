@@ -70,7 +70,7 @@ TEST_F(Dispatcher, ThrustLeverValuesOffTheAxisAreIgnored) {
     EXPECT_EQ(g_thrust_lever_manual_hold[0], -1);
     EXPECT_EQ(g_thrust_lever_manual_hold[1], -1);
     EXPECT_EQ(g_throttle_echo[0], 0);
-    EXPECT_EQ(g_thrust_lever_position[1], 0.0);
+    EXPECT_EQ(g_thrust_lever_fwd[1], 0.0);
     // The axis' ends still move the levers; a fraction beyond an end truncates onto it.
     dispatch_control_command(733, 0, 16383.9, 10.0);
     dispatch_control_command(734, 0, -16383.0, 0);
@@ -80,7 +80,7 @@ TEST_F(Dispatcher, ThrustLeverValuesOffTheAxisAreIgnored) {
     EXPECT_EQ(sim.key_events[1].id, 65821u);
     EXPECT_EQ(static_cast<int32_t>(sim.key_events[1].value), static_cast<int32_t>(-0.418 * 16383 + 0.5));
     EXPECT_EQ(g_thrust_lever_manual_hold[0], 10);
-    EXPECT_DOUBLE_EQ(g_thrust_lever_position[0], 1.0);
+    EXPECT_DOUBLE_EQ(g_thrust_lever_fwd[0], 1.0);
 }
 
 TEST_F(Dispatcher, TillerAngleTravelsInThePlayField) {

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(EnginePanel, EndOfTravelCommandsDoNothing) {
     Engine_1_Start_Switch_Status = 0;
-    g_engine_grd_hold_timer[0] = -1;
+    g_start_switch_debounce[0] = -1;
     ctl_engine_start_dec(1, 0);
     Engine_2_Start_Switch_Status = 3;
     ctl_engine_start_inc(1, 1);
@@ -30,7 +30,7 @@ TEST_F(EnginePanel, EndOfTravelCommandsDoNothing) {
     g_fuel_flow_switch = 2;
     ctl_fuel_flow_inc(1);
     EXPECT_EQ(Engine_1_Start_Switch_Status, 0);
-    EXPECT_EQ(g_engine_grd_hold_timer[0], -1);
+    EXPECT_EQ(g_start_switch_debounce[0], -1);
     EXPECT_EQ(Engine_2_Start_Switch_Status, 3);
     EXPECT_EQ(APU_Switch_Status, 2);
     EXPECT_EQ(g_fuel_flow_switch, 2);
@@ -41,11 +41,11 @@ TEST_F(EnginePanel, EndOfTravelCommandsDoNothing) {
 TEST_F(EnginePanel, StartSwitchToGrdLoadsTheHoldAndCopiesThePosition) {
     ctl_engine_start_dec(1, 1);
     EXPECT_EQ(Engine_2_Start_Switch_Status, 0);
-    EXPECT_EQ(g_engine_start_switch_copy[1], 0);
-    EXPECT_EQ(g_engine_grd_hold_timer[1], 18);
-    g_engine_grd_hold_timer[1] = 3;
+    EXPECT_EQ(g_start_switch_eff[1], 0);
+    EXPECT_EQ(g_start_switch_debounce[1], 18);
+    g_start_switch_debounce[1] = 3;
     ctl_engine_start_set(1, 1, 0);  // already at GRD: the hold restarts
-    EXPECT_EQ(g_engine_grd_hold_timer[1], 18);
+    EXPECT_EQ(g_start_switch_debounce[1], 18);
     ctl_engine_start_set(1, 1, 4);
     ctl_engine_start_inc(1, 2);
     EXPECT_EQ(Engine_2_Start_Switch_Status, 0);
@@ -123,7 +123,7 @@ TEST_F(EnginePanel, ThrustLevers) {
     EXPECT_EQ(sim.key_events[0].value, 1638u);   // forward idle
     EXPECT_EQ(sim.key_events[1].value, 14745u);  // full forward
     EXPECT_EQ(static_cast<int32_t>(sim.key_events[2].value), static_cast<int32_t>(-0.418 * 16383 + 0.5));
-    EXPECT_DOUBLE_EQ(g_thrust_lever_position[0], 1.0);  // reverse leaves the stored position
+    EXPECT_DOUBLE_EQ(g_thrust_lever_fwd[0], 1.0);  // reverse leaves the stored position
     EXPECT_EQ(g_thrust_lever_manual_hold[0], 64);
     EXPECT_EQ(g_throttle_echo[0], 1);
 
@@ -134,22 +134,23 @@ TEST_F(EnginePanel, ThrustLevers) {
 
 TEST_F(EnginePanel, StartLeverKeepsTheLightSubStateAndClosesTheValves) {
     Engine_1_Start_Lever_Status = 4;
+    g_eng_fuel_valve_open[0] = g_spar_valve_open[0] = 1;
     ctl_start_lever_set(1, 0, 1);
     EXPECT_EQ(Engine_1_Start_Lever_Status, 4);
     g_circuit_breakers[248] = 1;
     g_bus_powered[32] = 1;
     ctl_start_lever_set(1, 0, 0);
     EXPECT_EQ(Engine_1_Start_Lever_Status, 1);
-    EXPECT_EQ(g_engine_fuel_valve_closed[0], 1);
-    EXPECT_EQ(g_engine_fuel_valve_timer[0], 18);
-    EXPECT_EQ(g_spar_valve_closed[0], 0);
+    EXPECT_EQ(g_eng_fuel_valve_open[0], 0);
+    EXPECT_EQ(g_eng_fuel_valve_transit[0], 18);
+    EXPECT_EQ(g_spar_valve_open[0], 1);  // no spar valve power
     EXPECT_EQ(g_eng_secondary_shown, 1);  // in the air
 
     set_token(60, 1.0);
     g_engine_start_flag[1] = 1;
     ctl_start_lever_toggle(1, 1);
     EXPECT_EQ(Engine_2_Start_Lever_Status, 3);
-    EXPECT_EQ(g_engine_fuel_on_timer[1], 90);
+    EXPECT_EQ(g_valve_recheck_timer[1], 90);
     EXPECT_EQ(g_engine_start_timer[1], 180);
 }
 
@@ -172,7 +173,7 @@ TEST_F(EnginePanel, EecGuardOpensMovesAndClosesAfterItsTimer) {
     ctl_eec_set(1, 1, 2, 1);
     EXPECT_EQ(EEC_2_Switch_Status, 4);
     update_engine_thrust();
-    EXPECT_EQ(EEC_2_Switch_Status, 2);
+    EXPECT_EQ(EEC_2_Switch_Status, 0);   // closed; the thrust step sets the light, dark with the EEC unpowered
 }
 
 TEST_F(EnginePanel, FuelFlowSpringsToRateAndLoadsItsDisplayTimers) {

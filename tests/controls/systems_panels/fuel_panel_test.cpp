@@ -26,11 +26,11 @@ TEST_F(FuelPanel, CrossfeedToggleStartsTheTransitOnlyWhenPoweredAndNotFailed) {
         g_bus_powered[32] = 1;
         g_crossfeed_failed_closed = c.failed_closed;
         g_crossfeed_failed_open = c.failed_open;
-        g_crossfeed_transit_timer = 5;
+        g_crossfeed_transit = 5;
         const uint8_t before = Fuel_Crossfeed_Selector_Status;
         ctl_fuel_crossfeed_toggle(1);
         EXPECT_NE(Fuel_Crossfeed_Selector_Status, before);
-        EXPECT_EQ(g_crossfeed_transit_timer, c.timer_after);
+        EXPECT_EQ(g_crossfeed_transit, c.timer_after);
     }
 }
 

@@ -147,9 +147,9 @@ TEST_F(PanelCommands, FuelAndGearIdsReachTheirHandlers) {
     g_bus_powered[32] = 1;
     fuel_panel_command(1294, 1, 1.0, 0);  // the set moves the selector only
     EXPECT_EQ(Fuel_Crossfeed_Selector_Status, 1);
-    EXPECT_EQ(g_crossfeed_transit_timer, -1);
+    EXPECT_EQ(g_crossfeed_transit, -1);
     fuel_panel_command(1293, 1, 0, 0);
-    EXPECT_EQ(g_crossfeed_transit_timer, 18);
+    EXPECT_EQ(g_crossfeed_transit, 18);
     fuel_panel_command(1306, 1, 0.0, 0);
     EXPECT_EQ(Fuel_R_FWD_Switch_Status, 0);
     fuel_panel_command(1324, 1, 0, 0);

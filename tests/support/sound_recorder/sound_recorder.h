@@ -12,7 +12,7 @@ struct SoundRequest {
 };
 extern std::vector<SoundRequest> g_sound_requests;
 
-// The words asked for, in order (whatever the play flag).
+// The words asked for, in order (whatever the play flag); a sound played by slot counts by its word.
 std::vector<std::string> sound_words();
 // How many requests of this sound with this play flag were made.
 int sound_requests(const char* word, uint8_t play_flag);
