@@ -117,6 +117,13 @@ void print_summary(FILE* f, int64_t frames) {
                  static_cast<long long>(plat::read_counter("frame_count", 0)),
                  static_cast<long long>(host::g_sim.message_boxes), static_cast<long long>(host::g_sim.key_events),
                  static_cast<long long>(host::g_sim.set_data_calls), static_cast<long long>(host::g_sim.messages_sent));
+    // The frames the render thread drew per display unit (0..6): one a tick while the unit is seen.
+    std::fprintf(f, "  unit frames drawn");
+    for (int u = 0; u < 7; ++u) {
+        std::string name = "du_frames_" + std::to_string(u);
+        std::fprintf(f, " %lld", static_cast<long long>(plat::read_counter(name.c_str(), 0)));
+    }
+    std::fprintf(f, "\n");
     host::print_file_reports(f);
 }
 

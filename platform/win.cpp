@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -36,8 +38,20 @@ struct MappingRec {
     size_t size;
 };
 
+// What the manual clock knows of a thread started through thread_start. Its time is the wake time of its last
+// sleep, so a thread that sleeps in small steps takes every step of an advance, however long its work.
+struct ClockThread {
+    bool started = false;   // `wake` holds the thread's time
+    uint32_t wake = 0;
+    bool sleeping = false;
+    bool owed = false;      // an advance reached its wake time: it must sleep past the clock again, or end
+    bool joining = false;   // its sleeps end at once, so that it sees its stop
+    bool ended = false;
+};
+
 struct ThreadRec {
     std::thread thread;
+    std::shared_ptr<ClockThread> clock;
 };
 
 namespace {
@@ -302,7 +316,75 @@ void use_manual_clock(bool manual) {
     g_manual_clock = manual;
 }
 
-void advance_clock(uint32_t ms) { g_manual_ms += ms; }
+namespace {
+
+// Never destroyed: a thread nobody joined may end while the process exits.
+struct ClockShared {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<ClockThread*> threads;   // started and not ended
+    ClockThread* work_thread = nullptr;  // the thread that registered the frame work
+    bool work_wanted = false;            // the host waits for that work
+};
+ClockShared& g_clock = *new ClockShared;
+thread_local ClockThread* t_clock_thread = nullptr;
+constexpr auto kAdvanceTimeout = std::chrono::seconds(5);   // a thread stuck elsewhere does not hang the host
+
+bool reached(uint32_t wake) { return static_cast<int32_t>(g_manual_ms.load() - wake) >= 0; }
+
+bool someone_owed() {
+    for (ClockThread* t : g_clock.threads)
+        if (t->owed && !t->joining) return true;
+    return false;
+}
+
+// False only when the frame work woke the thread before its time (which is then not spent).
+bool clock_sleep(uint32_t ms, bool serve_work) {
+    std::unique_lock<std::mutex> lock(g_clock.mutex);
+    ClockThread& t = *t_clock_thread;
+    if (t.joining) return true;
+    if (!t.started) {
+        t.wake = g_manual_ms.load();
+        t.started = true;
+    }
+    t.wake += ms;
+    t.owed = reached(t.wake);
+    t.sleeping = true;
+    g_clock.cv.notify_all();
+    bool for_work = false;
+    g_clock.cv.wait(lock, [&] {
+        for_work = serve_work && g_clock.work_wanted && g_clock.work_thread == &t;
+        return t.joining || reached(t.wake) || for_work;
+    });
+    t.sleeping = false;
+    if (for_work && !reached(t.wake) && !t.joining) {
+        g_clock.work_wanted = false;
+        t.wake -= ms;
+        return false;
+    }
+    return true;
+}
+
+void clock_thread_ended(ClockThread* t) {
+    std::lock_guard<std::mutex> lock(g_clock.mutex);
+    t->ended = true;
+    t->owed = false;
+    g_clock.threads.erase(std::remove(g_clock.threads.begin(), g_clock.threads.end(), t), g_clock.threads.end());
+    if (g_clock.work_thread == t) g_clock.work_thread = nullptr;
+    g_clock.cv.notify_all();
+}
+
+}  // namespace
+
+void advance_clock(uint32_t ms) {
+    std::unique_lock<std::mutex> lock(g_clock.mutex);
+    g_manual_ms += ms;
+    if (!g_manual_clock.load()) return;
+    for (ClockThread* t : g_clock.threads)
+        if (t->sleeping && reached(t->wake)) t->owed = true;
+    g_clock.cv.notify_all();
+    g_clock.cv.wait_for(lock, kAdvanceTimeout, [] { return !someone_owed(); });
+}
 
 int32_t message_box(Window, const char* text, const char* caption, uint32_t flags) {
     return g_message_box.load()(text, caption, flags);
@@ -535,12 +617,27 @@ bool write_private_profile_string(const char* section, const char* key, const ch
 Thread thread_start(ThreadProc proc, void* arg) {
     if (!proc) return nullptr;
     auto* t = new ThreadRec;
-    t->thread = std::thread([proc, arg] { proc(arg); });
+    t->clock = std::make_shared<ClockThread>();
+    t->clock->owed = true;   // an advance waits for a new thread's first sleep too
+    {
+        std::lock_guard<std::mutex> lock(g_clock.mutex);
+        g_clock.threads.push_back(t->clock.get());
+    }
+    t->thread = std::thread([proc, arg, clock = t->clock] {
+        t_clock_thread = clock.get();
+        proc(arg);
+        clock_thread_ended(clock.get());
+    });
     return t;
 }
 
 void thread_join(Thread thread) {
     if (!thread) return;
+    {
+        std::lock_guard<std::mutex> lock(g_clock.mutex);
+        thread->clock->joining = true;
+        g_clock.cv.notify_all();
+    }
     if (thread->thread.joinable()) thread->thread.join();
     delete thread;
 }
@@ -551,24 +648,54 @@ void thread_detach(Thread thread) {
     delete thread;
 }
 
-void sleep_ms(uint32_t ms) {
+namespace {
+
+bool on_clock(uint32_t ms) { return ms != 0 && g_manual_clock.load() && t_clock_thread; }
+
+void real_sleep(uint32_t ms) {
     if (ms == 0)
         std::this_thread::yield();
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+}  // namespace
+
+void sleep_ms(uint32_t ms) {
+    if (on_clock(ms))
+        clock_sleep(ms, false);
+    else
+        real_sleep(ms);
+}
+
+bool sleep_or_frame_work(uint32_t ms) {
+    if (on_clock(ms)) return clock_sleep(ms, true);
+    real_sleep(ms);
+    return true;
+}
+
 namespace {
 std::atomic<bool (*)()> g_frame_work_pending{nullptr};
 }  // namespace
 
-void set_frame_work_pending(bool (*pending)()) { g_frame_work_pending.store(pending); }
+void set_frame_work_pending(bool (*pending)()) {
+    g_frame_work_pending.store(pending);
+    std::lock_guard<std::mutex> lock(g_clock.mutex);
+    g_clock.work_thread = pending ? t_clock_thread : nullptr;
+}
 
 bool wait_frame_work(uint32_t timeout_ms) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     for (;;) {
         bool (*pending)() = g_frame_work_pending.load();
-        if (pending == nullptr || !pending()) return true;
+        bool owed = pending != nullptr && pending();
+        {
+            // The thread that owes the work may be asleep on the manual clock: it is woken to do it.
+            std::lock_guard<std::mutex> lock(g_clock.mutex);
+            g_clock.work_wanted = owed;
+            if (owed) g_clock.cv.notify_all();
+        }
+        if (!owed) return true;
         if (std::chrono::steady_clock::now() >= end) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

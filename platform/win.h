@@ -62,7 +62,11 @@ bool kill_timer(Window window, uintptr_t id);
 void run_due_timers();
 bool timer_exists(Window window, uintptr_t id);
 
-// Milliseconds since start. A manual clock (for headless and test runs) only moves by advance_clock.
+// Milliseconds since start. A manual clock (for headless and test runs) only moves by advance_clock. On it a
+// thread started through thread_start sleeps until the clock reaches its wake time (its last wake time plus
+// the pause), and advance_clock returns once every such thread it woke, or that started since, sleeps past the
+// new time or has ended (at most 5 s of real time); a thread being joined no longer sleeps. Other threads sleep
+// in real time.
 uint32_t get_tick_count();
 void use_manual_clock(bool manual);
 void advance_clock(uint32_t ms);
@@ -102,9 +106,13 @@ Thread thread_start(ThreadProc proc, void* arg);
 void thread_join(Thread thread);       // waits and frees the record
 void thread_detach(Thread thread);     // frees the record; the thread runs on
 void sleep_ms(uint32_t ms);
-// Work that the module's own threads owe the next frame: the module registers the test (null: none owed), and a
-// headless run on the manual clock waits between frames until it says nothing is owed, so each run is the same.
+// Work that the module's own threads owe the next frame: the module registers the test (null: none owed) on the
+// thread that does the work, and a headless run on the manual clock waits between frames until it says nothing
+// is owed, so each run is the same.
 void set_frame_work_pending(bool (*pending)());
+// sleep_ms, except that on the manual clock the thread that registered the frame work is woken while the host
+// waits for that work: false then, and the pause is not spent.
+bool sleep_or_frame_work(uint32_t ms);
 // False when the work was still owed after timeout_ms of real time.
 bool wait_frame_work(uint32_t timeout_ms);
 

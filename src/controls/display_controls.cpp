@@ -6,6 +6,7 @@
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
 #include "controls/display_unit_controls.h"
+#include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
@@ -135,9 +136,9 @@ void restart_sweeps(int unit) {
 void engine_transfer_sweeps() {
     if (g_display_units[0].format[1] == 5) restart_sweeps(0);
     if (g_display_units[2].format[0] == 5) restart_sweeps(2);
-    if (g_nd_on_outboard[0] && g_display_units[0].format[0] == 0 && g_display_units[0].format[1] == 0)
+    if (g_pfd_map_mode[0] && g_display_units[0].format[0] == 0 && g_display_units[0].format[1] == 0)
         restart_sweeps(1);
-    if (g_nd_on_outboard[1] && g_display_units[2].format[0] == 0 && g_display_units[2].format[1] == 0)
+    if (g_pfd_map_mode[1] && g_display_units[2].format[0] == 0 && g_display_units[2].format[1] == 0)
         restart_sweeps(3);
 }
 

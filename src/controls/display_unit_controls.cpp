@@ -1,6 +1,10 @@
 #include "controls/display_unit_controls.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "surveillance/map_picture_records.h"
+#include "systems/map_display_records.h"
 
 namespace {
 
@@ -67,16 +71,6 @@ void du_set_brightness_detent(DisplayUnit* unit, int32_t detent) {
     du_build_palette(unit);
 }
 
-void du_restart_terrain_sweep(DisplayUnit* unit) {
-    unit->terrain_sweep_done = 0;
-    unit->terrain_layer_angle = unit->terrain_sweep_angle = 90.0;
-}
-
-void du_restart_wxr_sweep(DisplayUnit* unit) {
-    unit->wxr_sweep_done = 0;
-    unit->wxr_layer_angle = unit->wxr_sweep_angle = 90.0;
-}
-
 void du_request_layer_refresh(DisplayUnit* unit) {
     unit->terrain_timer_on = 1;
     unit->terrain_timer = 27;
@@ -84,8 +78,55 @@ void du_request_layer_refresh(DisplayUnit* unit) {
 
 bool du_layer_refresh_requested(const DisplayUnit* unit) { return unit->terrain_timer_on == 1; }
 
-// Nothing draws the lower pages or the sweeps, so these have nothing to act on.
+// Nothing draws the lower pages, so these have nothing to act on.
 void du_page_cursor_move(int32_t, int32_t, int32_t) {}
 void du_page_item_action(int32_t, int32_t, int32_t, uint32_t) {}
-void du_restart_terrain_sweep(int32_t) {}
-void du_restart_wxr_sweep(int32_t) {}
+
+namespace {
+
+bool unit_ok(int32_t unit) { return unit >= 0 && unit < kDisplayUnitCount; }
+int32_t unit_side(int32_t unit) { return unit == 2 || unit == 3 ? 1 : 0; }
+
+void clear_wxr_rows(uint8_t (*planes)[kWxrPlaneSize][kWxrPlaneSize], int32_t rows) {
+    rows = std::clamp(rows, 0, kWxrPlaneSize);
+    size_t columns = static_cast<size_t>(std::min(2 * rows, kWxrPlaneSize));
+    for (int p = 0; p < 2; ++p)
+        for (int32_t r = 0; r < rows; ++r) std::memset(planes[p][r], 0, columns);
+}
+
+}  // namespace
+
+bool du_is_map_unit(int32_t unit) {
+    if (unit < 0 || unit > 3) return false;
+    bool outboard = unit == 1 || unit == 3;
+    return (g_pfd_map_mode[unit_side(unit)] != 0) == outboard;
+}
+
+void du_restart_terrain_sweep(int32_t unit) {
+    if (!unit_ok(unit)) return;
+    DisplayUnit& du = g_display_units[unit];
+    int32_t side = unit_side(unit);
+    g_terrain_state[side] = 0;
+    du.terrain_layer_angle = du.terrain_sweep_angle = 90.0;
+    du.terrain_sweep_done = 1;
+    du.terrain_layer_dir = du.terrain_sweep_dir = 0;
+    du.terrain_count_at_end = -1;
+    if (!du_is_map_unit(unit)) return;
+    g_terrain_resample[side] = 1;
+    TerrainCellValues unset{};
+    unset.position = LatLon{kUnsetCoord, kUnsetCoord};
+    for (auto& row : g_terrain_grid[side])
+        for (TerrainCell& cell : row) cell = TerrainCell{unset, unset};
+}
+
+void du_restart_wxr_sweep(int32_t unit) {
+    if (!unit_ok(unit)) return;
+    DisplayUnit& du = g_display_units[unit];
+    WxrPlanes& planes = g_wxr_planes[unit_side(unit)];
+    du.wxr_sweep_done = 1;
+    du.wxr_layer_angle = du.wxr_sweep_angle = 90.0;
+    du.wxr_layer_dir = du.wxr_sweep_dir = 0;
+    du.wxr_count_at_end = -1;
+    clear_wxr_rows(planes.received, planes.received_rows);
+    clear_wxr_rows(planes.shown, planes.shown_rows);
+}

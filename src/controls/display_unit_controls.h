@@ -10,17 +10,18 @@ Rgb hsl_to_rgb(double hue, double saturation, double lightness, double factor);
 void du_build_palette(DisplayUnit* unit);
 void du_set_brightness_detent(DisplayUnit* unit, int32_t detent);
 
-// EFIS-driven layer requests.
-void du_restart_terrain_sweep(DisplayUnit* unit);
-// Restarts the weather-radar sweep at 90 degrees.
-void du_restart_wxr_sweep(DisplayUnit* unit);
 // The unit's layer-refresh request: flag 1 with a count of 27.
 void du_request_layer_refresh(DisplayUnit* unit);
 bool du_layer_refresh_requested(const DisplayUnit* unit);
 
-// The N1 / SPD REF SET page's cursor and item actions, and the restart of a unit's terrain and weather-radar
-// sweeps by its number.
+// The N1 / SPD REF SET page's cursor and item actions.
 void du_page_cursor_move(int32_t unit, int32_t half, int32_t direction);
 void du_page_item_action(int32_t unit, int32_t half, int32_t sub_page, uint32_t mouse_flags);
+
+// Whether the unit shows its side's map (the inboard unit, or the outboard one while the side's wide PFD
+// carries the map); units 4..6 never do.
+bool du_is_map_unit(int32_t unit);
+// A sweep restarted: done at +90 with no data committed. The terrain restart of the map unit also asks for
+// new samples and clears the side's grid; the weather restart clears the side's radar planes.
 void du_restart_terrain_sweep(int32_t unit);
 void du_restart_wxr_sweep(int32_t unit);

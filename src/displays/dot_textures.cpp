@@ -67,6 +67,29 @@ void dot_texture_release(DotTexture* texture) {
 
 void dot_texture_destroy(DotTexture* texture) { dot_texture_release(texture); }
 
+void dot_texture_forget(DotTexture* texture) {
+    dot_texture_release(texture);
+    texture->red = texture->green = texture->blue = -1;
+    texture->kind = 0;
+}
+
+int32_t dot_textures_match_palette(const DisplayUnit* unit, int32_t side) {
+    if (!unit || side < 0 || side > 1) return 0;
+    int32_t built = 0;
+    for (int k = 0; k < kDotKinds; ++k) {
+        DotTexture& t = g_dot_textures[k][side];
+        const Rgb& c = unit->palette[kKinds[k].palette_entry];
+        if (t.red == c.r && t.green == c.g && t.blue == c.b && t.kind == k + 1) continue;
+        t.red = c.r;
+        t.green = c.g;
+        t.blue = c.b;
+        t.kind = k + 1;
+        dot_texture_build(&t);
+        ++built;
+    }
+    return built;
+}
+
 void dot_texture_build(DotTexture* texture) {
     dot_texture_release(texture);
     if (!g_graphics_started || texture->kind < 1 || texture->kind > kDotKinds) return;

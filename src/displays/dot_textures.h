@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "displays/display_unit.h"
 #include "platform/gfx.h"
 
 struct DotTexture {
@@ -26,6 +27,11 @@ void dot_texture_init(DotTexture* texture);
 // Releases the old tile, then (while graphics runs) paints a new one in the texture's colour.
 void dot_texture_build(DotTexture* texture);
 void dot_texture_release(DotTexture* texture);
+// Released with its colour and kind cleared, so that the next picture builds it anew (graphics stop).
+void dot_texture_forget(DotTexture* texture);
+// At the start of a terrain picture: each of the side's six textures whose colour or kind no longer matches
+// the unit's palette takes them and is built again. Returns how many were built.
+int32_t dot_textures_match_palette(const DisplayUnit* unit, int32_t side);
 void dot_texture_destroy(DotTexture* texture);
 // Palette entry of a kind's dots.
 int32_t dot_texture_palette_entry(int32_t kind);

@@ -8,20 +8,39 @@
 #include "base/state_lock.h"
 #include "cdu/screen/cdu_compose.h"
 #include "displays/display_unit.h"
+#include "displays/engine/engine_display.h"
+#include "displays/lower/lower_pages.h"
+#include "displays/nd/nd.h"
+#include "displays/pfd/pfd.h"
 #include "displays/render_thread.h"
 #include "frame/graphics_state.h"
+#include "hud/isfd_draw.h"
+#include "platform/diag.h"
 #include "platform/win.h"
 #include "sim/gauge_api.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
+#include "state/options.h"
 
 namespace gfx = plat::gfx;
 
 uint8_t g_du_window_open[kDisplayUnitCount];
+DuRenderObserver g_du_render_observer = nullptr;
 
 namespace {
 
-constexpr int32_t kFormatCdu = 8;
+int64_t g_frames_drawn[kDisplayUnitCount];   // the render thread's own count, published for the host's summary
+constexpr const char* kFrameCounters[kDisplayUnitCount] = {"du_frames_0", "du_frames_1", "du_frames_2",
+                                                           "du_frames_3", "du_frames_4", "du_frames_5",
+                                                           "du_frames_6"};
+
+enum Format : int32_t {
+    kFormatInfo = 1, kFormatPfdWide = 2, kFormatPfd = 3, kFormatNdWhole = 4, kFormatNd = 5, kFormatEngine = 6,
+    kFormatLower = 7, kFormatCdu = 8, kFormatIsfd = 9,
+};
+enum Divider : int32_t { kDividerMiddle = 0, kDividerAfterFlightInfo = 1, kDividerAfterPfd = 2, kDividerNone = 3 };
+constexpr float kDividerX[] = {350.0f, 235.0f, 465.0f};
+constexpr float kFrameWidth = 700.0f, kFrameHeight = 525.0f;
 
 // The panel windows that show each unit; 0 ends a list.
 constexpr uint32_t kUnitWindows[kDisplayUnitCount][4] = {
@@ -32,9 +51,10 @@ constexpr uint32_t kUnitWindows[kDisplayUnitCount][4] = {
 bool unit_due(int32_t u) {
     DisplayUnit& du = g_display_units[u];
     int32_t tick = saturate_to_i32(g_tok_tick18.value.n);
+    std::atomic_ref<int32_t> last_tick(du.last_tick);
     bool visible = g_du_window_open[u] || g_view_mode == 2 || du.vc_keepalive >= 1;
-    if (tick == du.last_tick || std::atomic_ref<int32_t>(du.frame_ready).load() != 0 || !visible) return false;
-    du.last_tick = tick;
+    if (tick == last_tick.load() || std::atomic_ref<int32_t>(du.frame_ready).load() != 0 || !visible) return false;
+    last_tick.store(tick);
     return true;
 }
 
@@ -44,8 +64,119 @@ void release_surfaces(int32_t u) {
     g_du_gdi_state[u] = 0;
 }
 
-void draw_half(gfx::Graphics g, int32_t u, int32_t format) {
-    if (format == kFormatCdu && (u == 4 || u == 5)) cdu_compose_screen(g, u - 4);
+void release_layers(int32_t u, std::atomic<uint8_t>& state, DuSurface& scratch, DuSurface (&layer)[2],
+                    DuSurface (&picture)[2], uint8_t& request) {
+    if (u < 0 || u >= kPilotUnitCount) return;
+    if (state == 1) {
+        state = 2;
+        du_surface_release(&scratch);
+        for (int b = 0; b < 2; ++b) {
+            du_surface_release(&layer[b]);
+            du_surface_release(&picture[b]);
+        }
+        state = 0;
+    }
+    std::atomic_ref<uint8_t>(request).store(0);
+}
+
+// What the frame renderer reads of the unit, taken under the state lock.
+struct UnitFrame {
+    int32_t format[2], sub_page[2], panel_side[2], source_side[2], irs_side[2];
+    int32_t width, height;
+    uint32_t background, divider;
+};
+
+void observe(const char* renderer, int32_t u, int32_t half, int32_t format) {
+    if (g_du_render_observer) g_du_render_observer(renderer, u, half, format);
+}
+
+// Draws one half by its format; a format that places the divider sets `divider`.
+void draw_half(gfx::Graphics g, int32_t u, const UnitFrame& f, int32_t h, int32_t* divider) {
+    int32_t format = f.format[h], other = f.format[1 - h];
+    int32_t panel = f.panel_side[h], source = f.source_side[h], irs = f.irs_side[h];
+    switch (format) {
+    case kFormatInfo:
+        observe("draw_flight_info_panel", u, h, format);
+        draw_flight_info_panel(g, u, source, h);
+        break;
+    case kFormatPfdWide:
+    case kFormatPfd:
+        observe("draw_pfd", u, h, format);
+        draw_pfd(g, u, panel, source, irs, h, format);
+        if (format == kFormatPfdWide) *divider = h == 1 ? kDividerAfterFlightInfo : kDividerAfterPfd;
+        break;
+    case kFormatNd:
+        if (other != kFormatNd) {
+            observe("draw_nd", u, h, kFormatNd);
+            draw_nd(g, u, panel, source, irs, h, kFormatNd);
+        } else if (h == 0) {
+            observe("draw_nd", u, h, kFormatNdWhole);
+            draw_nd(g, u, panel, source, irs, h, kFormatNdWhole);
+            *divider = kDividerNone;
+        }
+        break;
+    case kFormatEngine:
+        observe("draw_engine_display", u, h, format);
+        draw_engine_display(g, u, source, source, h);
+        break;
+    case kFormatLower:
+        if (f.sub_page[h] == 1) {
+            observe("draw_hydraulic_page", u, h, format);
+            draw_hydraulic_page(g, u, source, h);
+        } else if (f.sub_page[h] == 2) {
+            observe("draw_n1_speed_ref_page", u, h, format);
+            draw_n1_speed_ref_page(g, u, source, h);
+        }
+        break;
+    case kFormatCdu:
+        if (u == 4 || u == 5) {
+            observe("cdu_compose_screen", u, h, format);
+            cdu_compose_screen(g, u - 4);
+        }
+        break;
+    case kFormatIsfd:
+        observe("draw_isfd", u, h, format);
+        draw_isfd(g, u);
+        break;
+    default:
+        break;
+    }
+}
+
+void draw_divider(gfx::Graphics g, const UnitFrame& f, int32_t divider) {
+    if (divider < 0 || divider >= kDividerNone) return;
+    float x = kDividerX[divider];
+    gfx::scale_transform(g, float(f.width) / kFrameWidth, float(f.height) / kFrameHeight);
+    gfx::Pen under = gfx::pen_create(f.background, 5.25f);
+    gfx::Pen line = gfx::pen_create(f.divider, 3.5f);
+    gfx::draw_line(g, under, x, 0.0f, x, kFrameHeight);
+    gfx::draw_line(g, line, x, 0.0f, x, kFrameHeight);
+    gfx::pen_delete(line);
+    gfx::pen_delete(under);
+    gfx::reset_transform(g);
+}
+
+void draw_unit(gfx::Graphics g, int32_t u, const UnitFrame& f) {
+    gfx::Brush fill = gfx::brush_solid(f.background);
+    gfx::fill_rectangle(g, fill, 0, 0, float(f.width), float(f.height));
+    // The ND goes first, since it may paint across the middle; the PFD before the flight information.
+    int first = (f.format[1] == kFormatNd && f.format[0] != kFormatNd) ||
+                        (f.format[0] == kFormatInfo && f.format[1] == kFormatPfdWide)
+                    ? 1
+                    : 0;
+    int32_t divider = kDividerMiddle;
+    bool one_nd = (f.format[0] == kFormatNd) != (f.format[1] == kFormatNd);
+    for (int h : {first, 1 - first}) {
+        if (g_du_gdi_state[u] != 1) break;
+        if (h != first && one_nd) {
+            float x = h == 1 ? f.width * 0.5f + 0.5f : 0.0f;
+            gfx::fill_rectangle(g, fill, x, 0, f.width * 0.5f + 0.5f, float(f.height));
+        }
+        draw_half(g, u, f, h, &divider);
+    }
+    if (u < kPilotUnitCount && (f.format[0] != 0 || f.format[1] != 0) && g_du_gdi_state[u] == 1)
+        draw_divider(g, f, divider);
+    gfx::brush_delete(fill);
 }
 
 }  // namespace
@@ -73,47 +204,60 @@ void du_sample_visibility() {
 }
 
 int32_t render_pause_ms(int32_t screen_fps) {
+    // The option comes from outside unchecked: a pause beyond 10 ms would hold the disconnect's join.
     double ms = std::trunc(10.0 - screen_fps / 100.0 * 6.0 + 0.5);
-    return ms > 0.0 ? static_cast<int32_t>(ms) : 0;
+    return ms <= 0.0 ? 0 : ms >= 10.0 ? 10 : static_cast<int32_t>(ms);
+}
+
+void du_release_terrain_layers(int32_t u) {
+    if (u < 0 || u >= kPilotUnitCount) return;
+    release_layers(u, g_du_terrain_layers_made[u], g_du_terrain_scratch_dc[u], g_terrain_layer_dc[u],
+                   g_terrain_picture_dc[u], g_display_units[u].terrain_release);
+}
+
+void du_release_wxr_layers(int32_t u) {
+    if (u < 0 || u >= kPilotUnitCount) return;
+    release_layers(u, g_du_wxr_layers_made[u], g_du_wxr_scratch_dc[u], g_wxr_layer_dc[u], g_wxr_picture_dc[u],
+                   g_display_units[u].wxr_release);
 }
 
 void render_display_unit(int32_t u) {
     if (u < 0 || u >= kDisplayUnitCount) return;
     DisplayUnit& du = g_display_units[u];
-    int32_t format[2], width, height;
-    uint32_t background;
+    std::atomic_ref<uint8_t> busy(du.busy);
+    UnitFrame f;
     {
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
         if (g_du_gdi_state[u] == 2) {
-            if (!du.busy) release_surfaces(u);
+            if (!busy.load()) release_surfaces(u);
             return;
         }
-        if (!g_graphics_started || du.busy || g_du_gdi_state[u] != 1 || !g_du_mem_dc[u].dc) return;
-        format[0] = du.format[0];
-        format[1] = du.format[1];
-        width = g_du_width[u];
-        height = g_du_height[u];
-        background = du_palette_argb(du.palette[0]);
-        du.busy = 1;
+        if (!g_graphics_started || busy.load() || g_du_gdi_state[u] != 1 || !g_du_mem_dc[u].dc) return;
+        for (int h = 0; h < 2; ++h) {
+            f.format[h] = du.format[h];
+            f.sub_page[h] = du.sub_page[h];
+            f.panel_side[h] = du.panel_side[h];
+            f.source_side[h] = du.source_side[h];
+            f.irs_side[h] = du.irs_side[h];
+        }
+        f.width = g_du_width[u];
+        f.height = g_du_height[u];
+        f.background = du_palette_argb(du.palette[0]);
+        f.divider = du_palette_argb(du.palette[4]);
+        busy.store(1);
     }
     // The work surface is this thread's until the frame is handed over.
     gfx::Graphics g = gfx::graphics_from_dc(g_du_mem_dc[u].dc);
     if (g) {
-        gfx::Brush fill = gfx::brush_solid(background);
-        gfx::fill_rectangle(g, fill, 0, 0, float(width), float(height));
-        // The ND goes first, since it may paint across the middle; the PFD before the flight information.
-        int first = (format[1] == 5 && format[0] != 5) || (format[0] == 1 && format[1] == 2) ? 1 : 0;
-        for (int h : {first, 1 - first})
-            if (g_du_gdi_state[u] == 1) draw_half(g, u, format[h]);
-        gfx::brush_delete(fill);
+        draw_unit(g, u, f);
         gfx::graphics_delete(g);
+        plat::publish_counter(kFrameCounters[u], ++g_frames_drawn[u]);
     }
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    du.busy = 0;
+    busy.store(0);
 }
 
 void display_render_pass(void (*idle)()) {
-    const int32_t pause = render_pause_ms(kScreenFps);
+    const int32_t pause = render_pause_ms(g_options.ScreenFPS);
     for (int32_t u = 0; u < kDisplayUnitCount; ++u) {
         if (!g_render_thread_run) return;
         bool due;
@@ -125,9 +269,9 @@ void display_render_pass(void (*idle)()) {
             render_display_unit(u);
             std::atomic_ref<int32_t>(g_display_units[u].frame_ready).store(1);
         }
-        for (int32_t ms = 0; ms < pause && g_render_thread_run; ++ms) {
+        for (int32_t ms = 0; ms < pause && g_render_thread_run;) {
             if (idle) idle();
-            plat::sleep_ms(1);
+            if (plat::sleep_or_frame_work(1)) ++ms;
         }
     }
 }

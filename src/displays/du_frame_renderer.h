@@ -5,8 +5,6 @@
 
 #include "displays/du_surface_state.h"
 
-constexpr int32_t kScreenFps = 50;   // the render thread's pacing
-
 // Per unit, 1 while one of the panel windows that show it is open; sampled on the main thread after each
 // update, since the simulator's window queries belong to its own thread.
 extern uint8_t g_du_window_open[kDisplayUnitCount];
@@ -16,10 +14,17 @@ void du_sample_visibility();
 // moved is drawn and handed over; a pause after every unit, during which `idle` (if any) runs every millisecond.
 // Leaves at once when the render thread is stopped.
 void display_render_pass(void (*idle)() = nullptr);
-// Releases the unit's surfaces when asked to, else draws it when graphics run and its surfaces exist.
+// Releases the unit's surfaces when asked to, else draws it when graphics run and its surfaces exist: the
+// background, each half by its format (an ND first, a PFD before the flight information), the divider.
 void render_display_unit(int32_t unit);
-// Milliseconds the pass waits after each unit at a ScreenFPS setting; 0 for none.
+// Told of every renderer the frame renderer calls, in order (tests watch the dispatch through it).
+using DuRenderObserver = void (*)(const char* renderer, int32_t unit, int32_t half, int32_t format);
+extern DuRenderObserver g_du_render_observer;
+// Milliseconds the pass waits after each unit at a ScreenFPS setting: 0 (none) to 10, whatever the option says.
 int32_t render_pause_ms(int32_t screen_fps);
 void du_surface_release(DuSurface* s);
+// The picture threads' release of a pilot unit's terrain or weather layer surfaces; the request is cleared.
+void du_release_terrain_layers(int32_t unit);
+void du_release_wxr_layers(int32_t unit);
 // A palette entry as an opaque colour.
 uint32_t du_palette_argb(const Rgb& c);

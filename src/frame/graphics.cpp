@@ -3,6 +3,8 @@
 #include <string>
 
 #include "displays/display_unit.h"
+#include "displays/dot_textures.h"
+#include "displays/du_fonts.h"
 #include "displays/render_thread.h"
 #include "efb/efb.h"
 #include "gauges/du_surfaces.h"
@@ -39,24 +41,19 @@ void stop_thread(DrawingThread& t) {
     t.handle = nullptr;
 }
 
-struct FontFile {
-    const char* file;
-    const char* family;
-};
-
-constexpr FontFile kFontFiles[kFontFamilyCount] = {
-    {"Jexa737VIZ_CDU.ttf", "Jexa737VIZ_font 1"},   {"Jexa737VIZ_DU.ttf", "Jexa737VIZ_font 3"},
-    {"Jexa737VIZ_HUD_1.ttf", "737VIZ_HUD_FONT"},   {"Jexa737VIZ_PFD_W_B.ttf", "Jexa737VIZ_PFD_W_B"},
-    {"Jexa737VIZ_PFD_W_S.ttf", "Jexa737VIZ_PFD_W_S"},
+constexpr const char* kFontFiles[kFontFamilyCount] = {
+    "Jexa737VIZ_CDU.ttf", "Jexa737VIZ_DU.ttf", "Jexa737VIZ_HUD_1.ttf", "Jexa737VIZ_PFD_W_B.ttf",
+    "Jexa737VIZ_PFD_W_S.ttf",
 };
 
 // A file whose family has another name gives no family, as a private collection asked for that name would.
-plat::gfx::FontFamily load_family(const FontFile& f) {
+plat::gfx::FontFamily load_family(int i) {
     char path[kPathSize + 64];
-    std::snprintf(path, sizeof path, "%s\\Fonts\\%s", g_addon_dir, f.file);
+    std::snprintf(path, sizeof path, "%s\\Fonts\\%s", g_addon_dir, kFontFiles[i]);
+    const char* name = kDuFontFamilyNames[i];
     plat::gfx::FontFamily family = plat::gfx::font_family_from_file(path);
-    if (family && plat::gfx::font_family_name(family) == f.family) return family;
-    if (family) plat::report_bad_file(path, (std::string("its font family is not ") + f.family).c_str());
+    if (family && plat::gfx::font_family_name(family) == name) return family;
+    if (family) plat::report_bad_file(path, (std::string("its font family is not ") + name).c_str());
     plat::gfx::font_family_delete(family);
     return nullptr;
 }
@@ -66,7 +63,7 @@ plat::gfx::FontFamily load_family(const FontFile& f) {
 int32_t start_graphics() {
     g_graphics_started = 1;
     for (int i = 0; i < kFontFamilyCount; ++i)
-        if (!g_font_families[i]) g_font_families[i] = load_family(kFontFiles[i]);
+        if (!g_font_families[i]) g_font_families[i] = load_family(i);
     efb_load_resources();
     for (DrawingThread& t : g_threads) {
         if (*t.run) continue;
@@ -86,6 +83,9 @@ void stop_graphics() {
         plat::gfx::font_family_delete(family);
         family = nullptr;
     }
+    // The textures are the drawing library's objects: a restart builds them again at the next picture.
+    for (auto& pair : g_dot_textures)
+        for (DotTexture& t : pair) dot_texture_forget(&t);
     efb_free_resources();
     g_graphics_started = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/display_unit_controls.h"
 #include "frame/graphics.h"
 
 TEST(DotTextures, LoadFillsThePositionTablesWithinTheirTiles) {
@@ -52,5 +53,30 @@ TEST(DotTextures, BuildPaintsTheKindsTileInItsColourAndReleaseFreesIt) {
     dot_texture_release(&t);
     EXPECT_EQ(t.dc, nullptr);
     EXPECT_EQ(plat::gfx::live_object_count(), before);
+    g_graphics_started = 0;
+}
+
+TEST(DotTextures, APictureRebuildsOnlyTheTexturesWhosePaletteColourChanged) {
+    g_graphics_started = 1;
+    int32_t before = plat::gfx::live_object_count();
+    DisplayUnit unit = g_display_units[0];
+    EXPECT_EQ(dot_textures_match_palette(&unit, 0), 6) << "first use builds all six";
+    EXPECT_EQ(dot_textures_match_palette(&unit, 0), 0) << "the same palette builds none";
+    EXPECT_EQ(g_dot_textures[4][0].red, 250);   // kind 5 takes the layer red
+    unit.brightness = 0.95;
+    du_build_palette(&unit);
+    EXPECT_EQ(dot_textures_match_palette(&unit, 0), 6);
+    EXPECT_EQ(g_dot_textures[0][1].brush, nullptr) << "the other side's are apart";
+    EXPECT_EQ(dot_textures_match_palette(&unit, 2), 0);
+    // Graphics stop releases them and forgets their colour, so a restart builds them again.
+    stop_graphics();
+    EXPECT_EQ(plat::gfx::live_object_count(), before);
+    EXPECT_EQ(g_dot_textures[2][0].red, -1);
+    EXPECT_EQ(g_dot_textures[2][0].kind, 0);
+    g_graphics_started = 1;
+    EXPECT_EQ(dot_textures_match_palette(&unit, 0), 6);
+    EXPECT_EQ(g_dot_textures[2][0].kind, 3);
+    for (auto& pair : g_dot_textures)
+        for (DotTexture& t : pair) dot_texture_release(&t);
     g_graphics_started = 0;
 }

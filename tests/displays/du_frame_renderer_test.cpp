@@ -44,7 +44,9 @@ protected:
 }  // namespace
 
 TEST(RenderPause, FollowsScreenFps) {
-    const int32_t cases[][2] = {{50, 7}, {100, 4}, {0, 10}, {175, 0}, {200, 0}, {-100, 16}};
+    // Clamped to 0..10 ms: an option from outside must not stall the disconnect's join.
+    const int32_t cases[][2] = {{0, 10}, {50, 7}, {100, 4}, {158, 1}, {159, 0}, {200, 0}, {-100, 10},
+                                {-1000000000, 10}, {2147483647, 0}};
     for (const auto& c : cases) EXPECT_EQ(render_pause_ms(c[0]), c[1]) << c[0];
 }
 
@@ -109,7 +111,7 @@ TEST_F(FrameRenderer, CduUnitsGetTheBackgroundAndTheComposedScreen) {
     auto px = [](int u, int x, int y) { return plat::gfx::dc_pixel(g_du_mem_dc[u].dc, x, y); };
     EXPECT_EQ(px(4, 100, 18), 0xFF0E0E0Eu);   // palette entry 0 in a blank row
     EXPECT_EQ(px(5, 100, 18), 0xFF0000FFu);
-    EXPECT_EQ(px(0, 100, 18), 0xFF0E0E0Eu);
+    EXPECT_EQ(px(0, 40, 18), 0xFF0E0E0Eu);
     bool ink = false;   // "<IDENT" in row 2
     for (int x = 0; x < 60; ++x)
         for (int y = 24; y < 36; ++y) ink = ink || px(4, x, y) != 0xFF0E0E0Eu;
@@ -134,4 +136,129 @@ TEST_F(FrameRenderer, CduUnitsGetTheBackgroundAndTheComposedScreen) {
         du_surface_release(&g_du_display_dc[u]);
     }
     plat::gfx::delete_dc(element);
+}
+
+namespace {
+
+std::string g_calls;
+
+void record_call(const char* renderer, int32_t unit, int32_t half, int32_t format) {
+    g_calls += std::string(g_calls.empty() ? "" : ",") + renderer + " " + std::to_string(unit) + "/" +
+               std::to_string(half) + "/" + std::to_string(format);
+}
+
+// A unit at 700 x 525, where device pixels are frame units; its drawing calls are recorded.
+class RendererTable : public ::testing::Test {
+protected:
+    plat::gfx::Dc element = nullptr;
+    void SetUp() override {
+        g_graphics_started = 1;
+        g_du_render_observer = record_call;
+        element = plat::gfx::create_surface_dc(700, 525);
+    }
+    void TearDown() override {
+        for (int u = 0; u < kDisplayUnitCount; ++u) {
+            du_surface_release(&g_du_mem_dc[u]);
+            du_surface_release(&g_du_display_dc[u]);
+            g_du_gdi_state[u] = 0;
+        }
+        plat::gfx::delete_dc(element);
+        g_du_render_observer = nullptr;
+        g_graphics_started = 0;
+    }
+    std::vector<plat::gfx::DrawRecord> render(int u, int f0, int f1, int sub_page = 0) {
+        g_du_width[u] = 700;
+        g_du_height[u] = 525;
+        if (!g_du_mem_dc[u].dc) du_surface_make(&g_du_mem_dc[u], element, 700, 525);
+        g_du_gdi_state[u] = 1;
+        g_display_units[u].format[0] = f0;
+        g_display_units[u].format[1] = f1;
+        g_display_units[u].sub_page[0] = g_display_units[u].sub_page[1] = sub_page;
+        plat::gfx::dc_start_recording(g_du_mem_dc[u].dc);
+        plat::gfx::dc_take_records(g_du_mem_dc[u].dc);
+        g_calls.clear();
+        render_display_unit(u);
+        return plat::gfx::dc_take_records(g_du_mem_dc[u].dc);
+    }
+};
+
+}  // namespace
+
+TEST_F(RendererTable, HalvesInOrderWithTheRefillAndTheDivider) {
+    const struct {
+        int unit, f0, f1, sub_page;
+        const char* calls;
+        float refill_x;    // -1: no second fill
+        float divider_x;   // -1: no divider
+    } cases[] = {
+        {0, 5, 6, 0, "draw_nd 0/0/5,draw_engine_display 0/1/6", 350.5f, 350},
+        {0, 6, 5, 0, "draw_nd 0/1/5,draw_engine_display 0/0/6", 0, 350},
+        {1, 1, 2, 0, "draw_pfd 1/1/2,draw_flight_info_panel 1/0/1", -1, 235},
+        {3, 2, 1, 0, "draw_pfd 3/0/2,draw_flight_info_panel 3/1/1", -1, 465},
+        {2, 5, 5, 0, "draw_nd 2/0/4", -1, -1},
+        {1, 3, 7, 1, "draw_pfd 1/0/3,draw_hydraulic_page 1/1/7", -1, 350},
+        {3, 7, 0, 2, "draw_n1_speed_ref_page 3/0/7", -1, 350},
+        {0, 0, 0, 0, "", -1, -1},
+        {4, 0, 8, 0, "cdu_compose_screen 4/1/8", -1, -1},
+        {0, 8, 0, 0, "", -1, 350},   // the CDU format on a pilot unit draws nothing
+        {6, 9, 0, 0, "draw_isfd 6/0/9", -1, -1},
+        {2, 4, 11, 0, "", -1, 350},
+    };
+    for (const auto& c : cases) {
+        auto records = render(c.unit, c.f0, c.f1, c.sub_page);
+        std::string label = std::to_string(c.unit) + " " + std::to_string(c.f0) + "/" + std::to_string(c.f1);
+        EXPECT_EQ(g_calls, c.calls) << label;
+        std::vector<plat::gfx::DrawRecord> fills, lines;
+        for (auto& r : records) {
+            if (r.op == "fill_rectangle") fills.push_back(r);
+            if (r.op == "line") lines.push_back(r);
+        }
+        ASSERT_FALSE(fills.empty()) << label;
+        EXPECT_EQ(fills[0].points[0].x, 0) << label;
+        EXPECT_EQ(fills[0].argb, 0xFF0E0E0Eu) << label;
+        ASSERT_EQ(fills.size(), c.refill_x < 0 ? 1u : 2u) << label;
+        if (c.refill_x >= 0) {
+            EXPECT_FLOAT_EQ(fills[1].points[0].x, c.refill_x) << label;
+            EXPECT_FLOAT_EQ(fills[1].points[1].x - fills[1].points[0].x, 350.5f) << label;
+        }
+        ASSERT_EQ(lines.size(), c.divider_x < 0 ? 0u : 2u) << label;
+        if (c.divider_x >= 0) {
+            EXPECT_FLOAT_EQ(lines[0].points[0].x, c.divider_x) << label;
+            EXPECT_EQ(lines[0].width, 5.25f);
+            EXPECT_EQ(lines[0].argb, 0xFF0E0E0Eu);
+            EXPECT_EQ(lines[1].width, 3.5f);
+            EXPECT_EQ(lines[1].argb, 0xFF5A5A5Au) << "the grey of entry 4";
+            EXPECT_FLOAT_EQ(lines[1].points[1].y, 525.0f);
+        }
+    }
+    // The divider scales with the surface.
+    du_surface_release(&g_du_mem_dc[0]);
+    plat::gfx::Dc small = plat::gfx::create_surface_dc(350, 300);
+    g_du_width[0] = 350;
+    g_du_height[0] = 300;
+    du_surface_make(&g_du_mem_dc[0], small, 350, 300);
+    g_display_units[0].format[0] = 5;
+    g_display_units[0].format[1] = 6;
+    render_display_unit(0);
+    uint32_t on_line = plat::gfx::dc_pixel(g_du_mem_dc[0].dc, 175, 150);
+    EXPECT_GT(on_line & 0xFF, 0x40u) << "grey at x = 350 of 700";
+    EXPECT_EQ(plat::gfx::dc_pixel(g_du_mem_dc[0].dc, 171, 150), 0xFF0E0E0Eu);
+    EXPECT_EQ(plat::gfx::dc_pixel(g_du_mem_dc[0].dc, 179, 150), 0xFF0E0E0Eu);
+    du_surface_release(&g_du_mem_dc[0]);
+    plat::gfx::delete_dc(small);
+}
+
+TEST_F(RendererTable, ABusyUnitIsNeitherDrawnNorReleased) {
+    render(0, 5, 6);
+    g_display_units[0].busy = 1;
+    g_calls.clear();
+    render_display_unit(0);
+    EXPECT_EQ(g_calls, "");
+    g_du_gdi_state[0] = 2;
+    render_display_unit(0);
+    EXPECT_EQ(g_du_gdi_state[0], 2) << "released only once the frame is done";
+    g_display_units[0].busy = 0;
+    render_display_unit(0);
+    EXPECT_EQ(g_du_gdi_state[0], 0);
+    EXPECT_EQ(g_du_mem_dc[0].dc, nullptr);
 }

@@ -164,3 +164,35 @@ TEST_F(HostRunTest, MissingDatabaseShowsOnBothCduScreens) {
     }
     EXPECT_TRUE(fs::exists(tmp / "out/CDU2_IFR_FO_IFR_f00040.png"));
 }
+
+TEST_F(HostRunTest, EachSeenUnitIsDrawnOnceATickAndTwoRunsGiveTheSamePictures) {
+    const std::string scenario =
+        "at 0 title \"Jexa 737-8 Charter Colours\"\n"
+        "at 5 window 10220 1\n"
+        "at 40 snapshot PFD_CAPT\n"
+        "at 40 snapshot ND_CAPT\n";
+    ASSERT_EQ(run(scenario, 40), 0);
+    std::string summary = read_file(tmp / "out/summary.txt");
+    // PFD_CAPT (unit 1), ND_CAPT (unit 0) and CDU 1 on the captain's panel, the standby display; the first
+    // officer's units have no gauge in this panel. Surfaces come one unit per update, so each unit starts a
+    // frame later than the one before it.
+    std::string drawn = summary.substr(summary.find("unit frames drawn"));
+    drawn = drawn.substr(0, drawn.find('\n'));
+    std::istringstream counts(drawn.substr(std::string("unit frames drawn").size()));
+    int frames[7];
+    for (int& f : frames) counts >> f;
+    for (int u : {0, 1, 4, 6}) {
+        EXPECT_GE(frames[u], 30) << u;
+        EXPECT_LE(frames[u], 39) << u << ": at most one a tick";
+    }
+    for (int u : {2, 3, 5}) EXPECT_EQ(frames[u], 0) << u;
+    std::map<std::string, std::string> first;
+    for (auto& e : fs::directory_iterator(tmp / "out"))
+        if (e.path().extension() == ".png") first[e.path().filename().string()] = read_file(e.path());
+    ASSERT_EQ(first.size(), 4u);   // each snapshot shows the gauge's instances: the panel's and the pop-up's
+    fs::remove_all(tmp / "out");
+    fs::remove_all(tmp / "Documents");
+    fs::copy(source / "data/Documents", tmp / "Documents", fs::copy_options::recursive);
+    ASSERT_EQ(run(scenario, 40), 0);
+    for (const auto& [name, bytes] : first) EXPECT_EQ(read_file(tmp / "out" / name), bytes) << name;
+}

@@ -231,3 +231,68 @@ TEST(FrameWork, TheWaitEndsWhenTheThreadHasDoneItsWork) {
     plat::set_frame_work_pending(nullptr);
     EXPECT_TRUE(plat::wait_frame_work(0));
 }
+
+namespace {
+
+std::atomic<int> g_steps{0};
+std::atomic<bool> g_stepping{false};
+std::atomic<int> g_early_wakes{0};
+std::atomic<bool> g_registered{false};
+
+// Counts 1 ms steps of the clock, as the render thread's pauses take them.
+uint32_t step_counter(void*) {
+    while (g_stepping) {
+        ++g_steps;
+        plat::sleep_ms(1);
+    }
+    return 0;
+}
+
+bool steps_owed() { return g_steps.load() < 0; }
+
+// Owes the frame work while g_steps is negative and does it only when woken for it.
+uint32_t work_server(void*) {
+    plat::set_frame_work_pending(steps_owed);
+    g_registered = true;
+    while (g_stepping) {
+        if (g_steps < 0) g_steps = 0;
+        if (!plat::sleep_or_frame_work(100)) ++g_early_wakes;
+    }
+    plat::set_frame_work_pending(nullptr);
+    return 0;
+}
+
+}  // namespace
+
+TEST(ManualClock, AnAdvanceReturnsOnceTheSleepingThreadsTookTheirSteps) {
+    plat::use_manual_clock(true);
+    g_steps = 0;
+    g_stepping = true;
+    plat::Thread t = plat::thread_start(step_counter, nullptr);
+    plat::advance_clock(0);   // waits for its first step and sleep
+    EXPECT_EQ(g_steps.load(), 1);
+    for (int frame = 1; frame <= 20; ++frame) {
+        plat::advance_clock(frame % 2 ? 55 : 56);
+        EXPECT_EQ(g_steps.load(), 1 + (frame / 2) * 111 + (frame % 2) * 55) << frame;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(g_steps.load(), 1 + 10 * 111) << "no step without the clock";
+    g_stepping = false;
+    plat::thread_join(t);   // the join ends its sleep
+}
+
+TEST(ManualClock, TheWaitForFrameWorkWakesTheThreadThatOwesIt) {
+    plat::use_manual_clock(true);
+    g_steps = 0;
+    g_early_wakes = 0;
+    g_stepping = true;
+    plat::Thread t = plat::thread_start(work_server, nullptr);
+    while (!g_registered) std::this_thread::yield();
+    plat::advance_clock(10);   // asleep until its 100 ms have passed on the clock
+    g_steps = -1;
+    EXPECT_TRUE(plat::wait_frame_work(5000));
+    EXPECT_EQ(g_steps.load(), 0);
+    EXPECT_EQ(g_early_wakes.load(), 1);
+    g_stepping = false;
+    plat::thread_join(t);
+}

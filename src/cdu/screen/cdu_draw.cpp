@@ -4,7 +4,7 @@
 
 #include "base/state_lock.h"
 #include "cdu/screen/cdu_screen.h"
-#include "displays/cdu_font.h"
+#include "displays/du_fonts.h"
 #include "displays/display_unit.h"
 #include "displays/du_frame_renderer.h"
 #include "displays/du_surface_state.h"
@@ -140,20 +140,9 @@ void cdu_draw_cells(gfx::Graphics g, int32_t cdu, gfx::Font large, gfx::Font sma
 
 void cdu_draw_screen(gfx::Graphics g, int32_t cdu) {
     if (!g || static_cast<uint32_t>(cdu) > 1) return;
-    gfx::FontFamily family;
-    {
-        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        family = g_font_families[0];
-    }
-    gfx::Font large, small;
-    if (family && gfx::font_family_name(family) == kCduFontFamily) {
-        large = gfx::font_create(family, kLargeEm);
-        small = gfx::font_create(family, kSmallEm);
-    } else {
-        large = cdu_font_create(kLargeEm);
-        small = cdu_font_create(kSmallEm);
-    }
+    gfx::Font large = du_font_create(kFontCdu, kLargeEm);
+    gfx::Font small = du_font_create(kFontCdu, kSmallEm);
     cdu_draw_cells(g, cdu, large, small);
-    gfx::font_delete(large);
-    gfx::font_delete(small);
+    gdip_font_free(large);
+    gdip_font_free(small);
 }

@@ -14,6 +14,7 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "controls/display_unit_controls.h"
+#include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
 
 uint8_t g_efis_radio_mins_shown[2];
@@ -101,7 +102,7 @@ bool powered(int side) { return g_efis_panel_powered[side] == 1; }
 DisplayUnit* inboard_unit(int side) { return &g_display_units[side == 0 ? 0 : 2]; }
 DisplayUnit* nd_unit(int side) {
     int base = side == 0 ? 0 : 2;
-    return &g_display_units[base + (g_nd_on_outboard[side] ? 1 : 0)];
+    return &g_display_units[base + (g_pfd_map_mode[side] ? 1 : 0)];
 }
 
 void toggle(uint8_t& b) { b = b ? 0 : 1; }
@@ -192,8 +193,8 @@ bool map_button(int b, uint8_t play, int side, int32_t kind) {
 }
 
 void restart_layers(DisplayUnit* unit, int side) {
-    if (g_efis_terr[side]) du_restart_terrain_sweep(unit);
-    if (g_efis_wxr[side]) du_restart_wxr_sweep(unit);
+    if (g_efis_terr[side]) du_restart_terrain_sweep(unit->index);
+    if (g_efis_wxr[side]) du_restart_wxr_sweep(unit->index);
 }
 
 void map_toggle(int b, uint8_t play, int32_t side, int32_t kind) {
@@ -261,7 +262,7 @@ void nd_mode_change(uint8_t play, int side, int32_t mode) {
     if (powered(side)) {
         uint8_t was = g_efis_nd_mode[side];
         if (was != 3 && mode == 3) g_nd_plan_centre_index[side] = 0;
-        if (was == 3 && mode != 3) du_restart_wxr_sweep(inboard_unit(side));
+        if (was == 3 && mode != 3) du_restart_wxr_sweep(inboard_unit(side)->index);
         g_efis_nd_mode[side] = static_cast<uint8_t>(mode);
     }
     single_efis_sync(side);
@@ -292,13 +293,13 @@ void wxr_switched_on(int side) {
     }
     DisplayUnit* unit = nd_unit(side);
     du_request_layer_refresh(unit);
-    du_restart_wxr_sweep(unit);
+    du_restart_wxr_sweep(unit->index);
 }
 
 void terr_switched_on(int side) {
     DisplayUnit* unit = nd_unit(side);
     if (!du_layer_refresh_requested(unit)) du_request_layer_refresh(unit);
-    du_restart_terrain_sweep(unit);
+    du_restart_terrain_sweep(unit->index);
     g_efis_wxr[side] = 0;
 }
 
@@ -330,8 +331,8 @@ bool selector_set(uint8_t& s, uint8_t play, int32_t position, const char* sound)
 
 void restart_both_nd_layers() {
     for (int side = 0; side < 2; ++side) {
-        du_restart_terrain_sweep(nd_unit(side));
-        du_restart_wxr_sweep(nd_unit(side));
+        du_restart_terrain_sweep(nd_unit(side)->index);
+        du_restart_wxr_sweep(nd_unit(side)->index);
     }
 }
 
@@ -345,7 +346,7 @@ void copy_layers(int s, int t) {
     } else if (!g_efis_terr[t] && g_efis_terr[s]) {
         g_efis_terr[t] = 1;
         if (powered(t)) {
-            du_restart_terrain_sweep(nd_unit(t));
+            du_restart_terrain_sweep(nd_unit(t)->index);
             g_efis_wxr[t] = 0;
         }
     } else if (g_efis_wxr[s] != g_efis_wxr[t]) {

@@ -41,7 +41,7 @@ TEST_F(CduFrames, TheGaugeShowsWholeScreensWhileMessagesComeAndGo) {
         }
         for (int x = 0; x < 120 && !shown; ++x)
             for (int y = 30; y < 50 && !shown; ++y) shown = plat::gfx::dc_pixel(screen, x, y) != background;
-        plat::sleep_ms(2);
+        plat::advance_clock(56);   // a frame on the manual clock: the render thread takes its steps
     }
     EXPECT_TRUE(shown) << "the CDU gauge never showed the composed screen";
     ModuleEntry entry;

@@ -1,0 +1,33 @@
+#include "displays/du_fonts.h"
+
+#include <mutex>
+
+#include "base/state_lock.h"
+#include "displays/cdu_font.h"
+#include "frame/graphics_state.h"
+
+const char* const kDuFontFamilyNames[5] = {kCduFontFamily, "Jexa737VIZ_font 3", "737VIZ_HUD_FONT",
+                                           "Jexa737VIZ_PFD_W_B", "Jexa737VIZ_PFD_W_S"};
+
+plat::gfx::Font du_font_create(int32_t family, float em_pixels) {
+    if (family < 0 || family >= kFontFamilyCount) return nullptr;
+    plat::gfx::Font font = nullptr;
+    {
+        // The families go only at graphics stop, after the drawing threads are joined; the lock keeps a
+        // restart's new family from being read half made.
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        plat::gfx::FontFamily f = g_font_families[family];
+        if (f && plat::gfx::font_family_name(f) == kDuFontFamilyNames[family])
+            font = plat::gfx::font_create(f, em_pixels);
+    }
+    if (font) return font;
+    if (family == kFontCdu) return cdu_font_create(em_pixels);
+    plat::gfx::FontFamily sans = plat::gfx::font_family_generic_sans();
+    font = plat::gfx::font_create(sans, em_pixels);
+    plat::gfx::font_family_delete(sans);   // the font keeps what it needs of the family
+    return font;
+}
+
+void gdip_font_free(plat::gfx::Font font) {
+    if (font) plat::gfx::font_delete(font);
+}

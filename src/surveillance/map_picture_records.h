@@ -1,0 +1,43 @@
+// The terrain and weather-radar data behind the map pictures, per side (0 captain, 1 first officer), as the
+// display sweeps drive it: the terrain sampler's state words and grid, and the radar picture planes.
+#pragma once
+#include <cstdint>
+
+#include "base/geodesy.h"
+
+// 0 idle, 1 sampling requested, 2 sampling, 3 samples ready.
+extern int32_t g_terrain_state[2];
+extern uint8_t g_terrain_resample[2];   // new samples needed; cleared when sampling starts
+extern uint8_t g_terrain_sampling[2];   // the sampler thread runs
+
+constexpr int kTerrainGridSize = 50;
+
+struct TerrainCellValues {
+    uint8_t flag;
+    LatLon position;   // -200, -200 when unset
+    double height;
+    int32_t level;
+    uint8_t marks[3];
+};
+
+// Each cell holds the newly sampled values and the displayed ones.
+struct TerrainCell {
+    TerrainCellValues sampled;
+    TerrainCellValues shown;
+};
+
+extern TerrainCell g_terrain_grid[2][kTerrainGridSize][kTerrainGridSize];
+
+constexpr int kWxrPlaneSize = 1024;
+
+struct WxrPlanes {
+    uint8_t received[2][kWxrPlaneSize][kWxrPlaneSize];
+    uint8_t shown[2][kWxrPlaneSize][kWxrPlaneSize];
+    int32_t received_rows;   // rows in use of the received planes (columns: twice as many)
+    int32_t shown_rows;
+};
+
+extern WxrPlanes g_wxr_planes[2];
+extern uint8_t g_wxr_source_active;   // the outside weather program supplies a radar picture
+extern int32_t g_wxr_test_state;      // radar self-test stage: 0 none, 1..5 running, 6 ending
+extern uint8_t g_wxr_on[2];           // radar data valid for the side

@@ -1,0 +1,10 @@
+// What the display sweeps hand to the terrain and weather-radar pictures at a sweep's end.
+#pragma once
+#include <cstdint>
+
+// The side's newly sampled terrain values become the displayed ones; sides above 1 are ignored.
+void terrain_commit_samples(int32_t side);
+// Marks the visible map cells of both sides and gives each a colour level.
+void terrain_classify_cells();
+// The side's received radar picture becomes the displayed one, intensities as colour levels.
+void wxr_copy_side(int32_t side);
