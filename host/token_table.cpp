@@ -150,10 +150,11 @@ void FlightModel::publish(OutputSink& sink) const {
     sink.simvar("AIRCRAFT WIND X", "Knots", wx);
     sink.simvar("AIRCRAFT WIND Y", "Knots", 0.0);
     sink.simvar("AIRCRAFT WIND Z", "Knots", wz);
-    // Body rates: X pitch (nose up), Y yaw (nose right), Z roll (right wing down).
+    // Body rates: X pitch (nose up), Y yaw (nose right), Z roll in the bank token's sense (left wing down), as
+    // the module's roll laws damp it.
     sink.simvar("ROTATION VELOCITY BODY X", "radian per second", s.q);
     sink.simvar("ROTATION VELOCITY BODY Y", "radian per second", s.turn_rate * std::cos(s.phi));
-    sink.simvar("ROTATION VELOCITY BODY Z", "radian per second", s.p);
+    sink.simvar("ROTATION VELOCITY BODY Z", "radian per second", -s.p);
     sink.simvar("STEER INPUT CONTROL", "Percent over 100", s.steering);
     // The tank levels as fractions of each tank, read back by the module's fuel and APU steps.
     sink.simvar("FUEL TANK CENTER LEVEL", "percent over 100", tank_level(*this, 2) / 8388608.0);

@@ -6,16 +6,16 @@
 #include "autoflight/autoflight_modes.h"
 #include "base/control_primitives.h"
 
-extern int32_t g_mcp_speed_copy;   // the autoflight's copy of the MCP speed window
+extern int32_t g_fmc_mcp_speed;   // the autoflight's copy of the MCP speed window
 
 // Availability, written by the autoflight step.
 extern uint8_t g_mcp_powered;
 extern uint8_t g_fcc_available[2];   // FCC A, FCC B
-extern uint8_t g_fcc_a_inoperative;
-extern uint8_t g_fcc_b_inoperative;
+extern uint8_t g_afds_warn_inhibit_a;
+extern uint8_t g_afds_warn_inhibit_b;
 extern uint8_t g_at_available;
 extern uint8_t g_at_armed;
-extern uint8_t g_speed_window_shown;
+extern uint8_t g_mcp_speed_window_open;
 extern uint8_t g_fd_available[4];    // two checks per side
 
 // Modes and requests (codes as the MCP buttons use them).
@@ -28,25 +28,26 @@ extern int32_t g_at_mode_request;    // AtMode
 
 extern int32_t g_lvl_chg_direction;  // LvlChgDirection
 extern int32_t g_held_altitude;
-extern int32_t g_afds_target_altitude;
+extern int32_t g_target_altitude;
 extern uint8_t g_alt_hold_at_mcp;
 extern int32_t g_alt_hold_substate;
 extern int32_t g_alt_capture_timer;
-extern uint8_t g_vs_arm_allowed;
-extern uint8_t g_vnav_speed_intervention;
+extern uint8_t g_alt_hold_sel_flag;
+extern uint8_t g_spd_intv;
 extern int32_t g_vnav_reference;
 extern uint8_t g_climb_mode_selected;
 extern uint8_t g_alt_hld_pressed;
-extern int32_t g_lateral_arm_timer;
+extern int32_t g_app_button_timer;
+extern int32_t g_vnav_restriction_timer;   // ALT INTV and the route code
 extern uint8_t g_ga_full_thrust;
 extern int32_t g_toga_thrust_state;
 extern uint8_t g_takeoff_speed_selected;
-extern uint8_t g_pitch_resync;
-extern int32_t g_pitch_resync_timer;
+extern uint8_t g_pitch_button_flag;
+extern int32_t g_pitch_button_timer;
 extern int32_t g_alt_alert_state[2];
 
 // Values the MCP handlers read.
-extern int32_t g_afds_side;          // 0 or 1: the side whose sensors the autoflight uses
+extern int32_t g_ap_side;          // 0 or 1: the side whose sensors the autoflight uses
 extern double g_afds_vs_command;
 extern int32_t g_vnav_state;
 extern int32_t g_takeoff_phase;
@@ -61,31 +62,31 @@ extern uint8_t g_lnav_allowed_in_ga;
 
 // Timers loaded by the MCP knobs and counted by the autoflight step.
 extern int32_t g_speed_sync_timer;
-extern int32_t g_hdg_display_timer;
-extern int32_t g_alt_knob_timer;
-extern int32_t g_alt_alert_timer;
+extern int32_t g_lnav_hdg_display_timer;
+extern int32_t g_mcp_alt_knob_timer;
+extern int32_t g_alt_alert_knob_timer;
 extern int32_t g_crz_alt_highlight_timer[2];
 
 // Engagement (index 0 channel A, 1 channel B).
-extern uint8_t g_ap_cmd_engaged[2];
-extern uint8_t g_ap_cws_engaged[2];
+extern uint8_t g_ap_cmd_a, g_ap_cmd_b;          // CMD engaged
+extern uint8_t g_ap_cws_a, g_ap_cws_b;          // CWS engaged
+extern uint8_t g_ap_cmd_a_prev, g_ap_cmd_b_prev, g_ap_cws_a_prev, g_ap_cws_b_prev;   // at the update's start
 extern uint8_t g_ap_engage_latch[2];
-extern uint8_t g_ap_channel_flag[2];        // cleared by a CMD press
-extern int32_t g_ap_disc_reason[2];        // DisconnectReason
+extern int32_t g_ap_disconnect_reason_a, g_ap_disconnect_reason_b;   // DisconnectReason or a check code
 extern int32_t g_ap_inhibit_result[2];
-extern int32_t g_fcc_master;                // FccMaster
+extern int32_t g_ap_channel;                // FccMaster: the channel in command
 extern uint8_t g_fd_switch[2];              // F/D L, F/D R; 1 ON
 extern uint8_t g_fd_latch[2][2];            // per switch, the flight-director checks' latches
 extern uint8_t g_fd_takeoff[2];
 extern uint8_t g_fd_guidance[2];
-extern uint8_t g_fd_power_interrupt[2];     // power-transfer interrupts written by the electrical step
-extern uint8_t g_ap_power_interrupt[2];
+extern uint8_t g_fd_bus_transfer_flag[2];     // power-transfer interrupts written by the electrical step
+extern uint8_t g_ap_bus_transfer_drop[2];
 extern uint8_t g_afds_cws_flag;             // cleared when CWS engages
 extern double g_cws_pitch_ref;
 extern double g_cws_pitch_ref2;
-extern double g_cws_bank_ref;
-extern uint8_t g_cws_wings_level;
-extern double g_cws_heading_ref;
+extern double g_cws_held_bank;
+extern uint8_t g_cws_roll_state;
+extern double g_roll_hold_heading;
 
 // Disconnect warnings and requests.
 extern uint8_t g_ap_disc_warning[2];        // 2 flashing
@@ -97,7 +98,7 @@ extern int32_t g_ap_disc_request_timer;
 extern int32_t g_af_last_action[2];         // TrimDisengage
 
 // TO/GA.
-extern int32_t g_toga_lockout;              // TO/GA acts only while negative
+extern int32_t g_toga_timer;              // TO/GA acts only while negative
 extern uint8_t g_toga_inhibit[2];
 extern uint8_t g_toga_switch_failed[2];
 extern uint8_t g_at_disc_switch_failed[2];
@@ -114,7 +115,7 @@ extern uint8_t g_takeoff_hold;
 extern uint8_t g_at_servo_engaged[2];
 extern int32_t g_at_lever_command[2];       // 0..16383
 extern uint8_t g_throttle_echo_second[2];         // set when the autoflight sends the throttle event
-extern int32_t g_ap_aileron_command;        // sent with the aileron set event
+extern int32_t g_aileron_axis_sent;        // sent with the aileron set event
 
 // The MCP's buttons, knobs and switches whose timers the autoflight step counts.
 extern int32_t g_knob_accel_course[2];
@@ -136,3 +137,89 @@ extern PushButton g_toga_switch[2];
 extern PushButton g_ap_disc_button[2];
 extern PushButton g_at_disc_button[2];
 
+
+// ---- The autoflight step's own state (index 0 FCC A / channel A / left side, 1 B / right).
+extern uint8_t g_fcc_power_1[2], g_fcc_power_2[2], g_fcc_power_both[2], g_fcc_power_3[2];
+extern int32_t g_afds_pitch_armed;      // 2 V/S, 3 speed-limit reversion, 4 VNAV, 5 G/S, 6 CWS after an override
+extern int32_t g_afds_roll_armed;       // 2 LNAV, 3 VOR/LOC, 4 approach, 5 CWS after an override
+extern int32_t g_at_floor_timer;        // 50 when the speed floor acts
+extern int32_t g_elevator_hold_frames;
+extern int32_t g_ap_engage_timer[2];    // 63 while the channel is off, then counts down
+extern uint8_t g_ap_hyd_ok[2];          // engaged with its hydraulic system pressurised
+extern double g_fmc_target_speed;       // CAS in knots, or Mach when 1.0 or less
+extern double g_lnav_bank_filtered;
+extern int32_t g_toga_height_timer;
+extern uint8_t g_at_retard;
+extern uint8_t g_lnav_forced_turn;
+extern uint8_t g_toga_pitch_latch, g_toga_roll_latch;
+extern uint8_t g_vnav_alt_latch;
+extern int32_t g_capture_altitude;      // feet; -1000 none
+extern int32_t g_capture_altitude_copy; // the last value VNAV saw; -10000 outside VNAV
+extern uint8_t g_vnav_target_changed;
+extern int32_t g_vnav_speed_dev_counter;
+extern int32_t g_vnav_idle_counter;
+extern int32_t g_at_aux_timer;
+extern uint8_t g_idle_descent_flag;
+extern int32_t g_vnav_thr_mode;
+extern uint8_t g_lnav_capture_pending;
+extern uint8_t g_at_thr_hld_latch;
+extern uint8_t g_thrust_event_flags[2];       // set this update by a throttle event the step sent
+extern uint8_t g_thrust_event_flags_seen[2];  // the copy the key-event handler reads
+extern int32_t g_fd_roll_reason[2], g_fd_pitch_reason[2];
+extern uint8_t g_fd_roll_ok[2], g_fd_pitch_ok[2];
+extern uint8_t g_speed_reversion_flag;
+extern int32_t g_afds_tuning_mode;      // a CDU test mode that lets the laws fly without an autopilot
+
+// Guidance histories, newest first, one sample an update.
+constexpr int kHistoryLength = 100;
+extern double g_hist_speed[2][kHistoryLength];
+extern double g_hist_fpa[kHistoryLength];
+extern double g_hist_altitude[2][kHistoryLength];
+extern double g_hist_sim_altitude[kHistoryLength];
+extern double g_hist_bank[2][kHistoryLength];
+extern double g_hist_heading[kHistoryLength];
+extern double g_hist_pitch[2][kHistoryLength];
+extern double g_hist_load[kHistoryLength];
+
+// ---- Roll laws.
+extern double g_aileron_command;        // degrees, integrated by the bank servo
+extern double g_aileron_rate_limit;     // degrees an update
+extern double g_fd_roll_command;        // degrees
+extern double g_cws_held_heading;
+extern double g_gain_roll_rate, g_gain_heading, g_gain_bank, g_gain_heading_integral, g_gain_turn_rate;
+extern double g_roll_weight_factor;     // "80TON": the rate limit's factor at 80,000 kg
+extern double g_roll_base_limit;        // "ROLL_LIMIT"
+
+// ---- MCP windows: cell codes 0..9 digits, 11 minus, 12 plus, 13 test, 14 blank (flag cell also 8 and 10).
+constexpr uint8_t kMcpCellMinus = 11, kMcpCellPlus = 12, kMcpCellTest = 13, kMcpCellBlank = 14;
+struct McpWindowCells {
+    uint8_t course1[3];
+    uint8_t course2[3];
+    uint8_t speed[3];
+    uint8_t speed_point;
+    uint8_t speed_flag;
+    uint8_t heading[3];
+    uint8_t altitude[5];
+    uint8_t vs[4];
+    uint8_t vs_sign;
+    uint8_t vs_open;
+    uint8_t speed_open;
+};
+static_assert(sizeof(McpWindowCells) == 26);
+extern McpWindowCells g_mcp_windows;
+extern uint8_t g_mcp_speed_limit_flag;   // 1 above the maximum speed, 2 below the minimum
+extern int32_t g_mcp_changeover_timer;
+extern uint8_t g_mcp_changeover_dir;     // 1 to Mach, 2 to IAS
+
+// Annunciation and capture state the engage rules read (written by the mode and annunciation logic).
+extern int32_t g_fma_roll_mode;         // the roll FMA code: 2 VOR/LOC, 3 LNAV, 4 FAC, 6 ROLLOUT
+extern int32_t g_autoland_fma_shown;    // the autoland status as displayed
+extern int32_t g_loc_capture_kind;      // 0 a VOR radial, 1 a localizer
+extern uint8_t g_cws_alt_capture;       // CWS pitch captures the altitude
+extern double g_cws_pitch_hold;         // degrees, nose up positive
+extern uint8_t g_alt_hold_captured;
+extern int32_t g_alt_capture_state;
+extern int32_t g_alt_acq_timer;
+extern uint8_t g_ga_active;             // a go-around started by TO/GA
+extern int32_t g_fma_at_mode;          // the autothrottle FMA code; 6 THR HLD
+extern double g_heading_law_position_sign;   // the aileron position's sign in the heading law's axis value

@@ -42,7 +42,7 @@ enum AtMode : int32_t {
 // g_lvl_chg_direction.
 enum LvlChgDirection : int32_t { kLvlChgNone = 0, kLvlChgClimb = 1, kLvlChgDescent = 2 };
 
-// g_fcc_master.
+// g_ap_channel.
 enum FccMaster : int32_t { kFccMasterNone = 0, kFccMasterA = 1, kFccMasterB = 2 };
 
 // Why a channel disconnected (g_ap_disc_reason).

@@ -1,44 +1,493 @@
 #include "autoflight/autoflight_step.h"
 #include "autoflight/autoflight.h"
 
-#include <initializer_list>
+#include <cmath>
+#include <cstring>
 
-#include "controls/systems_panels/irs_panel.h"
+#include "autoflight/autoflight_air.h"
+#include "autoflight/engage_rules.h"
+#include "autoflight/guidance_steps.h"
+#include "autoflight/mcp_housekeeping.h"
+#include "base/countdown.h"
+#include "base/numeric.h"
+#include "controls/mcp/active_route.h"
+#include "controls/mcp/ap_disengage.h"
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs.h"
-#include "controls/panel_switches.h"
-#include "controls/systems_panels/trim_levers.h"
+#include "controls/mcp/mcp_modes.h"
+#include "controls/systems_panels/irs_panel.h"
+#include "fmc/core/fmc_cdu.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/route/route_list.h"
+#include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
+#include "sim/module_context.h"
+#include "sim/sim_mirror.h"
+#include "sim/sim_state.h"
 #include "sound/sound_play.h"
+#include "surveillance/speed_limits.h"
+#include "systems/air_ground.h"
+#include "systems/electrical.h"
+#include "systems/electrical_ids.h"
+#include "systems/failures.h"
+#include "systems/hydraulics.h"
+#include "systems/irs_model.h"
+#include "systems/nav_radios.h"
+
+namespace {
+
+constexpr double kRadToDeg = 57.29577951308;
+
+void send(uint32_t event, int32_t value) { trigger_key_event(event, static_cast<uint32_t>(value)); }
+
+bool powered(int breaker, int bus) { return g_circuit_breakers[breaker] && g_bus_powered[bus]; }
+
+bool engaged_a() { return g_ap_cmd_a || g_ap_cws_a; }
+bool engaged_b() { return g_ap_cmd_b || g_ap_cws_b; }
+bool anything_engaged() { return engaged_a() || engaged_b(); }
+
+void snapshot() {
+    g_ap_cmd_a_prev = g_ap_cmd_a;
+    g_ap_cmd_b_prev = g_ap_cmd_b;
+    g_ap_cws_a_prev = g_ap_cws_a;
+    g_ap_cws_b_prev = g_ap_cws_b;
+}
+
+void toga_height_timer() {
+    if (g_toga_height_timer >= 0) --g_toga_height_timer;
+    if (tok(kTokRadioHeight) >= 2000) g_toga_height_timer = -1;
+}
+
+void fcc_power() {
+    g_fcc_power_1[0] = powered(kBrkFccA1, kBusXfer1Section791);
+    g_fcc_power_2[0] = powered(kBrkFccA2, kBusDc1Section722);
+    g_fcc_power_3[0] = powered(kBrkFccA3, kBusDc1Section722);
+    g_fcc_power_1[1] = powered(kBrkFccB1, kBusXfer2Section867);
+    g_fcc_power_2[1] = powered(kBrkFccB2, kBusDc2Section797);
+    g_fcc_power_3[1] = powered(kBrkFccB3, kBusDc2Section797);
+    const uint8_t failed[2] = {g_fail_fcc_1, g_fail_fcc_2};
+    for (int c = 0; c < 2; ++c) {
+        g_fcc_power_both[c] = g_fcc_power_1[c] && g_fcc_power_2[c];
+        g_fcc_available[c] = g_fcc_power_both[c] && !failed[c];
+    }
+}
+
+void panel_power() {
+    g_afds_warn_inhibit_a = powered(kBrkAfdsWarnA, kBusBatterySwitch) && g_fcc_available[0] ? 0 : 1;
+    g_afds_warn_inhibit_b = powered(kBrkAfdsWarnB, kBusBatterySwitchB) && g_fcc_available[1] ? 0 : 1;
+    g_at_available = powered(kBrkAutothrottle, kBusDc1Section722) && !g_fail_autothrottle && g_fcc_power_both[0];
+    g_mcp_powered = powered(kBrkMcp1, kBusDc1Section722) || powered(kBrkMcp2, kBusBatterySection885);
+}
+
+void simulator_autopilot_guard() {
+    if (tok(kTokApGuard) != 0) send(key_event::kAutothrottleArmToggle, 10);
+}
+
+template <int N>
+void push(double (&h)[N], double v) {
+    std::memmove(&h[1], &h[0], sizeof(double) * (N - 1));
+    h[0] = v;
+}
+
+double flight_path_angle() {
+    double gs_fpm = tok(kTokGroundSpeed) * 6076.12 / 60.0;
+    return std::atan2(tok(kTokVerticalSpeed), gs_fpm) * kRadToDeg;
+}
+
+// The speed floor: the autothrottle only armed, the aircraft slow or its angle of attack near the stall.
+void speed_floor() {
+    if (!running() || !in_air_both() || !g_at_armed || g_at_mode != kAtArmed) return;
+    int side = IRS_Switch_Status == 2 ? 1 : 0;
+    double cas = g_adc_cas[side], mach = g_adiru[side].mach;
+    double min1 = g_speed_limits.min_maneuver + 1, min2 = g_speed_limits.min_speed_2 + 1;
+    double ahead = cas + speed_trend_kt(4);
+    bool ahead_low = ahead < min1 || ahead < min2;
+    bool low = cas < min1 || cas < min2 || ahead_low;
+    double q = tok(kTokAoaMargin) * 12 / 32767, r = tok(kTokAoa);
+    if (!(low || q / (r * kRadToDeg + q) < 0.34)) return;
+    g_at_mode_request = kAtSpeed;
+    if (g_speed_reversion_flag) g_speed_reversion_flag = 1;
+    g_at_floor_timer = 50;
+    if (g_mcp_ias_mach) {
+        int32_t v = saturate_to_i32((ahead_low ? ahead : cas) + 0.5);
+        if (v >= g_mcp_speed) return;
+        g_mcp_speed = v;
+        send(key_event::kApSpeedSet, v);
+    } else {
+        int32_t m = saturate_to_i32((ahead_low ? cas_to_mach(ahead) : mach) * 1000 + 0.5);
+        if (m >= g_mcp_speed) return;
+        g_mcp_speed = m;
+        send(key_event::kApMachSet, m / 10);
+    }
+}
+
+void at_switch_trip() {
+    sound_play("MCPAutothrottleSwitch", 1);
+    g_at_arm_switch = 0;
+}
+
+void autothrottle_arm() {
+    uint8_t was_armed = g_at_armed;
+    if (g_at_arm_switch == 1 && g_at_available && g_mcp_powered) {
+        g_at_armed = 1;
+        if (g_at_mode == kAtNone) {
+            if (g_afds_pitch_mode == kPitchLvlChg) g_at_mode_request = kAtLvlChg;
+            if (g_afds_pitch_mode == kPitchVnav) g_at_mode_request = kAtVnav;
+        }
+    } else {
+        g_at_armed = 0;
+        g_at_mode = kAtNone;
+        g_at_mode_request = kAtNone;
+        if (g_at_arm_hold_timer < 1 && g_at_arm_switch == 1) at_switch_trip();
+    }
+    if (was_armed && !g_at_armed && in_air_both() && (!g_afds_warn_inhibit_a || !g_afds_warn_inhibit_b))
+        g_at_disc_warning[0] = g_at_disc_warning[1] = 2;
+    speed_floor();
+}
+
+void retard_flag() {
+    int32_t p = g_afds_pitch_mode;
+    if (p != kPitchApp && p != kPitchTakeoff && p != kPitchGoAround) {
+        if (!g_at_retard) {
+            if (g_radio_altimeter_valid[0] && g_radio_altitude[0] < 27 && in_air_both()) g_at_retard = 1;
+        } else if ((g_radio_altimeter_valid[0] && g_radio_altitude[0] > 27) || g_at_mode == kAtToga) {
+            g_at_retard = 0;
+        }
+    }
+    if (!g_at_armed || (g_adc_cas[0] < 60 && g_adc_cas[1] < 60)) g_at_retard = 0;
+}
+
+// LNAV forces a turn only toward a head leg of the active route that carries its turn direction.
+void forced_turn_flag() {
+    const FlightPlanLeg* head = active_route_first_leg();
+    if (head == nullptr || head->turn_dir == 0) g_lnav_forced_turn = 0;
+}
+
+void engage_timers() {
+    const uint8_t pressure[2] = {g_hyd_a_pressurised, g_hyd_b_pressurised};
+    for (int c = 0; c < 2; ++c) {
+        if (!ap_cmd(c) && !ap_cws(c)) {
+            g_ap_engage_timer[c] = 63;
+            g_ap_hyd_ok[c] = 0;
+            continue;
+        }
+        if (g_ap_engage_timer[c] >= 0) --g_ap_engage_timer[c];
+        g_ap_hyd_ok[c] = pressure[c] ? 1 : 0;
+    }
+}
+
+void engage_monitor() {
+    if (engaged_a()) {
+        int32_t c = autopilot_engage_check(1, 0);
+        g_ap_disconnect_reason_a = c != 0 ? c + 15000 : 0;
+        if (c != 0) g_ap_cmd_a = g_ap_cws_a = 0;
+    }
+    if (engaged_b()) {
+        int32_t c = autopilot_engage_check(1, 1);
+        g_ap_disconnect_reason_b = c != 0 ? c + 10500 : 0;
+        if (c != 0) g_ap_cmd_b = g_ap_cws_b = 0;
+    }
+}
+
+void channel_selection() {
+    bool fd_l = g_fd_switch[0] != 0, fd_r = g_fd_switch[1] != 0;
+    bool none = !anything_engaged();
+    if (!g_fcc_available[0] && !g_fcc_available[1]) {
+        g_ap_channel = kFccMasterNone;
+    } else {
+        bool a = g_fcc_available[0] &&
+                 ((g_ap_cmd_a && !g_ap_cmd_b && !g_ap_cws_b && !fd_r) ||
+                  (g_ap_cws_a && !g_ap_cmd_a && !g_ap_cmd_b && !g_ap_cws_b && !fd_r) || (none && fd_l && !fd_r));
+        bool b = g_fcc_available[1] &&
+                 ((g_ap_cmd_b && !g_ap_cmd_a && !g_ap_cws_a && !fd_l) ||
+                  (g_ap_cws_b && !g_ap_cmd_a && !g_ap_cmd_b && !g_ap_cws_a && !fd_l) || (none && fd_r && !fd_l));
+        if (a)
+            g_ap_channel = kFccMasterA;
+        else if (b)
+            g_ap_channel = kFccMasterB;
+        else if (none && !fd_l && !fd_r)
+            g_ap_channel = kFccMasterNone;
+    }
+    if (!none || fd_l || fd_r) return;
+    if (!g_toga_pitch_latch) {
+        if (g_at_mode == kAtLvlChg || g_at_mode == kAtVnav) {
+            g_at_mode = kAtSpeed;
+            g_at_mode_request = kAtSpeed;
+        }
+        g_afds_pitch_mode = kPitchNone;
+        g_afds_pitch_armed = 0;
+    }
+    if (!g_toga_roll_latch) {
+        g_afds_roll_mode = kRollNone;
+        g_afds_roll_armed = 0;
+    }
+}
+
+void side_selection() {
+    bool a = engaged_a(), b = engaged_b();
+    if (a && !b)
+        g_ap_side = 0;
+    else if (b && !a)
+        g_ap_side = 1;
+    else if (a && b)
+        g_ap_side = g_ap_channel > 0 ? g_ap_channel - 1 : 0;
+    else
+        g_ap_side = !(g_fd_roll_ok[0] || g_fd_pitch_ok[0]) && (g_fd_roll_ok[1] || g_fd_pitch_ok[1]) ? 1 : 0;
+}
+
+// While no autopilot flies the roll axis the bank servo starts from the surface as it stands.
+void aileron_sync() {
+    if ((!anything_engaged() && g_afds_tuning_mode == 0) || g_afds_roll_mode == kRollNone)
+        g_aileron_command = -tok(kTokAileron);
+}
+
+double clamp(double v, double lo, double hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+void aileron_rate_limit() {
+    double m = clamp(g_gross_weight_kg, 40000, 80000);
+    double x = clamp(tok(kTokMach), 0.2, 0.4);
+    double h = clamp(tok(kTokAltitude), 0, 30000);
+    g_aileron_rate_limit = ((m - 40000) / 40000 * (g_roll_weight_factor - 1) + 1) * ((x - 0.2) / 0.2 * 0.2 + 0.8) *
+                           g_roll_base_limit * (1 - h / 30000 * 0.4);
+}
+
+void fd_validity() {
+    for (int side = 0; side < 2; ++side) {
+        g_fd_roll_reason[side] = fd_roll_check(side);
+        g_fd_pitch_reason[side] = fd_pitch_check(side);
+        g_fd_roll_ok[side] = g_fd_roll_reason[side] == 0;
+        g_fd_pitch_ok[side] = g_fd_pitch_reason[side] == 0;
+    }
+    toga_latches_and_400ft_rules();
+    cws_override_thresholds();
+    cws_override_rules();
+}
+
+void hdg_sel_turn_direction() {
+    if (g_afds_roll_mode == kRollHdgSel && g_hdg_sel_turn_dir != 0) {
+        double e = signed_angle(g_mcp_heading - g_irs_heading);
+        if (g_hdg_sel_turn_dir == kTurnLeft && e >= -1 && e <= 0) g_hdg_sel_turn_dir = 0;
+        if (g_hdg_sel_turn_dir == kTurnRight && e >= 0 && e <= 1) g_hdg_sel_turn_dir = 0;
+    } else if (g_afds_roll_mode != kRollHdgSel) {
+        g_hdg_sel_turn_dir = 0;
+    }
+    g_vnav_alt_latch = 1;
+}
+
+int route_index() {
+    if (g_active_route == 1) return 0;
+    if (g_active_route == 2) return 1;
+    return -1;
+}
+
+void fmc_target_speed() {
+    if (g_fmc_failed[0] && g_fmc_failed[1]) return;
+    int side = g_ap_channel == kFccMasterB ? 1 : 0;
+    double result = fmc_speed_schedule(route_index(), active_route_first_leg(), g_gross_weight, g_flight_phase, g_cruise_alt,
+                                       g_indicated_altitude[side].value, tok(kTokRadioHeight),
+                                       tok(kTokOutsideAirTemp));
+    g_fmc_target_speed = fmc_target_speed_limited(result);
+}
+
+void guidance() {
+    if (!(g_fcc_available[0] || g_fcc_available[1]) || !g_mcp_powered) return;
+    g_thrust_event_flags[0] = g_thrust_event_flags[1] = 0;
+    g_lnav_bank_filtered = 0.01 * lnav_bank_command() + 0.99 * g_lnav_bank_filtered;
+    lnav_vnav_engage_checks();
+    if (g_at_armed)
+        autothrottle_modes();
+    else
+        g_fma_at_mode = 0;
+    g_thrust_event_flags_seen[0] = g_thrust_event_flags[0];
+    g_thrust_event_flags_seen[1] = g_thrust_event_flags[1];
+}
+
+// The armed roll annunciation with or without LNAV armed beside it on the approach; 2 never changes.
+void remap_roll_armed(bool lnav_on_approach) {
+    static const int32_t kWith[6] = {kArmedLnavOnly, kArmedLnavVorLoc, kArmedLnav, kArmedLnavFac,
+                                     kArmedLnavBackCourse, kArmedLnavRollout};
+    int32_t& c = g_lateral_mode;
+    if (lnav_on_approach && c >= 0 && c <= 5 && c != kArmedLnav)
+        c = kWith[c];
+    else if (!lnav_on_approach && c >= kArmedLnavOnly && c <= kArmedLnavRollout)
+        c = c == kArmedLnavOnly ? kArmedRollNone : c - 6 + (c >= kArmedLnavFac ? 1 : 0);
+}
+
+void mode_selection() {
+    if (!(g_fcc_available[0] || (g_fcc_available[1] && g_mcp_powered))) return;
+    bool none = !anything_engaged();
+    if (none && !g_fd_pitch_ok[0] && !g_fd_pitch_ok[1]) {
+        g_cws_pitch_ref = -law_pitch();
+        g_pitch_fma = kPitchFmaNone;
+        g_pitch_mode = kArmedPitchNone;
+    } else {
+        afds_pitch_modes();
+    }
+    if ((none && !g_fd_roll_ok[0] && !g_fd_roll_ok[1]) || g_afds_tuning_mode != 0) {
+        g_fma_roll_mode = 0;
+        g_lateral_mode = kArmedRollNone;
+    } else {
+        afds_lateral_modes();
+    }
+    fd_bar_smoothing();
+    remap_roll_armed(false);
+}
+
+void route_tracking() {
+    if (!running() || g_active_route == 0) return;
+    if (tok(kTokOnGround) == 1.0) {
+        flight_phase_update();
+        return;
+    }
+    lnav_track_leg();
+    if (running()) flight_phase_update();
+}
+
+void vnav_descent_monitor() {
+    if (!running()) return;
+    double cas = tok(kTokAirspeed);
+    double target = g_fmc_target_speed < 1.0 ? mach_to_cas(g_fmc_target_speed) : g_fmc_target_speed;
+    double trend = speed_trend_kt(10);
+    const FlightPlanLeg* head = active_route_first_leg();
+    bool approach = head != nullptr && head->waypoint_type > kWptStarTransition;
+    double d = approach ? -1 : 0;
+    if (g_afds_pitch_mode == kPitchVnav && g_flight_phase > 3) {
+        bool slow = (approach && cas < target - 1 && trend < -1.5) || (cas < target - 2 + d && trend < -3) ||
+                    (cas < target - 4 + d && trend < 0);
+        if (slow)
+            ++g_vnav_speed_dev_counter;
+        else if (target - 3 < cas + trend && g_vnav_idle_counter >= 36 && g_vnav_speed_dev_counter >= 18)
+            g_vnav_speed_dev_counter = 0;
+    } else if (g_vnav_speed_dev_counter >= 18) {
+        g_vnav_speed_dev_counter = 0;
+    }
+    if (target - 3 > cas + trend) g_vnav_idle_counter = -1;
+    countdown_step(g_at_aux_timer);
+}
+
+void vnav_target_altitude() {
+    if (g_afds_pitch_mode == kPitchVnav) {
+        if (g_capture_altitude != g_capture_altitude_copy) {
+            g_capture_altitude_copy = g_capture_altitude;
+            g_vnav_target_changed = 0;
+        }
+        if (tok(kTokOnGround) == 1.0) {
+            g_vnav_alt_latch = 1;
+            g_target_altitude = g_mcp_altitude;
+        } else if (g_vnav_alt_latch) {
+            g_target_altitude = g_mcp_altitude;
+        }
+        return;
+    }
+    g_capture_altitude_copy = -10000;
+    g_vnav_target_changed = 0;
+    g_vnav_alt_latch = 1;
+    g_target_altitude = g_mcp_altitude;
+}
+
+void lnav_capture() {
+    int r = route_index();
+    if (g_lnav_capture_pending == 1)
+        path_point_capture(r, r >= 0 && g_route_offset[r * 2] != 0.0 ? 1 : 0, 0);
+}
+
+void end_of_update_timers() {
+    if (g_fma_at_mode != 6) g_at_thr_hld_latch = 0;
+    if (g_fma_roll_mode == 3)
+        countdown_step(g_lnav_hdg_display_timer);
+    else
+        g_lnav_hdg_display_timer = 180;
+    countdown_step(g_alt_alert_knob_timer);
+    if (--g_elevator_hold_frames < 0) g_elevator_hold_frames = 90;
+}
+
+}  // namespace
+
+double fmc_target_speed_limited(double result) {
+    double margin = g_flight_phase > 3 ? 10 : 5;
+    double limit = mach_to_cas(0.82) - margin;
+    double top = 340 - margin;
+    if (result > 1.0) {
+        if (result > limit) result = limit;
+        if (result >= top) result = top;
+        return result;
+    }
+    double cas = mach_to_cas(result);
+    bool limited = false;
+    if (cas > limit) {
+        cas = limit;
+        limited = true;
+    }
+    if (cas >= top) {
+        cas = top;
+        limited = true;
+    }
+    return limited ? cas_to_mach(cas) : result;
+}
+
+void afds_record_histories() {
+    if (!running() || tok(kTokOnGround) == 1.0) return;
+    for (int s = 0; s < 2; ++s) {
+        push(g_hist_speed[s], g_adc_cas[s] + speed_trend_kt(3));
+        push(g_hist_altitude[s], g_indicated_altitude[s].value);
+        push(g_hist_bank[s], signed_angle(g_adiru[s].bank));
+        push(g_hist_pitch[s], g_adiru[s].pitch);
+    }
+    push(g_hist_fpa, flight_path_angle());
+    push(g_hist_sim_altitude, tok(kTokAltitude));
+    push(g_hist_heading, g_irs_heading);
+    push(g_hist_load, tok(kTokLoadFactor) - 1.0 / std::cos(signed_angle(g_adiru[0].bank) / kRadToDeg));
+}
 
 void update_alert_annunciators() {
     alert_annunciator_timers();
     fmc_alert_reset_step();
 }
 
-void autoflight_mcp_timers() {
-    for (int32_t& c : g_knob_accel_course) knob_accel_step(c, 10);
-    knob_accel_step(g_knob_accel_speed, 10);
-    knob_accel_step(g_knob_accel_heading, 10);
-    knob_accel_step(g_knob_accel_altitude, 10);
-    knob_accel_step(g_knob_accel_vs, 10);
-
-    for (PushButton& b : g_mcp_buttons)
-        if (lit_button_release_step(b)) sound_play("ButtonSmall", 1);
-    for (PushButton* b : {&g_mcp_changeover, &g_mcp_spd_intv, &g_mcp_alt_intv, &g_toga_switch[0],
-                               &g_toga_switch[1], &g_at_disc_button[0], &g_at_disc_button[1]})
-        if (button_release_step(*b)) sound_play("ButtonSmall", 1);
-    for (PushButton& b : g_ap_disc_button)
-        if (button_release_step(b)) sound_play("AutopilotDisconnect_ButtonOut", 1);
-
-    countdown_step(g_speed_sync_timer);
-    if (g_speed_sync_timer < 0) g_mcp_speed_copy = g_mcp_speed;
-    countdown_step(g_hdg_display_timer);
-    countdown_step(g_alt_knob_timer);
-    countdown_step(g_alt_alert_timer);
-    countdown_step(g_toga_lockout);
-    countdown_step(g_at_arm_hold_timer);
-    countdown_step(g_ap_disc_request_timer);
-    if (countdown_step(g_pitch_resync_timer)) g_pitch_resync = 0;
+void autoflight_update() {
+    snapshot();                                           // 1
+    mcp_course_sync();                                    // 2
+    mcp_timers();                                         // 3
+    toga_height_timer();                                  // 4
+    mcp_altitude_to_scratchpad();                         // 5
+    fcc_power();                                          // 6
+    panel_power();                                        // 7
+    simulator_autopilot_guard();                          // 9 (8, the route index, is taken where used)
+    afds_record_histories();                              // 10
+    mcp_ias_mach_changeover();                            // 11
+    autothrottle_arm();                                   // 12
+    retard_flag();                                        // 13
+    forced_turn_flag();                                   // 14
+    engage_timers();                                      // 15
+    engage_monitor();                                     // 16
+    channel_selection();                                  // 17
+    autoflight_disengage_logic(1);                        // 18
+    autoflight_pitch_disengage_logic();
+    side_selection();
+    ap_pitch_trim();                                      // 19
+    aileron_sync();                                       // 20
+    aileron_rate_limit();                                 // 21
+    approach_nose_up_trim();                              // 22
+    fd_validity();                                        // 23
+    cruise_automation_update();                           // 24
+    ap_steady_hold();                                     // 25
+    hdg_sel_turn_direction();                             // 26
+    fmc_target_speed();                                   // 27
+    guidance();                                           // 28
+    mcp_switch_lights();                                  // 29
+    if (g_afds_roll_armed != 2) g_ga_lnav = 0;            // 30
+    mode_selection();                                     // 31
+    route_tracking();                                     // 32
+    approach_monitoring();                                // 33
+    ap_disconnect_warning();                              // 34
+    vnav_descent_monitor();                               // 35
+    stab_trim_touchdown_guard();                          // 36
+    dual_cmd_reduction();                                 // 37
+    vnav_target_altitude();                               // 39
+    lnav_capture();                                       // 40
+    autoland_availability();                              // 41
+    end_of_update_timers();                               // 42
+    altitude_alert_update();                              // 43
+    glide_slope_selection_check();                        // 44
+    mcp_panel_update();                                   // 45
 }
-
-void autoflight_update() { autoflight_mcp_timers(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "autoflight/autoflight.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/radios/acp_panel.h"
 #include "controls/radios/adf_panel.h"
@@ -320,6 +321,12 @@ void fill_displays_and_warnings(SdkStateBlock& b) {
     b.gpws_switches[4] = g_gpws_test_button;
 }
 
+// The MCP windows' digit cells as the autoflight step left them.
+void fill_autoflight(SdkStateBlock& b) {
+    static_assert(sizeof b.autoflight_indications == sizeof g_mcp_windows);
+    std::memcpy(b.autoflight_indications, &g_mcp_windows, sizeof g_mcp_windows);
+}
+
 void fill_cdus(SdkStateBlock& b) {
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < kCduRows; ++r) std::memcpy(b.cdu_text[c][r], g_cdu_text[c][r], kCduColumns);
@@ -338,6 +345,7 @@ void fill_state(SdkStateBlock& b) {
     fill_air(b);
     fill_radios(b);
     fill_audio(b);
+    fill_autoflight(b);
     fill_displays_and_warnings(b);
     fill_cdus(b);
 }

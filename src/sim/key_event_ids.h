@@ -188,7 +188,9 @@ inline constexpr uint32_t kAdf1UnitsDown = 65668, kAdf1UnitsUp = 65650;
 inline constexpr uint32_t kAdf2OuterDown = 66548, kAdf2OuterUp = 66544;
 inline constexpr uint32_t kAdf2MiddleDown = 66549, kAdf2MiddleUp = 66545;
 inline constexpr uint32_t kAdf2UnitsDown = 66550, kAdf2UnitsUp = 66546;
-inline constexpr uint32_t kTransponderSet = 65715;           // four BCD digits
+inline constexpr uint32_t kTransponderSet = 65715;
+inline constexpr uint32_t kCourse1Set = 65716;              // the OBS of NAV 1, degrees
+inline constexpr uint32_t kCourse2Set = 65717;           // four BCD digits
 inline constexpr uint32_t kKohlsmanInc = 65883;              // the value is the altimeter's number
 inline constexpr uint32_t kKohlsmanDec = 65884;
 inline constexpr uint32_t kKohlsmanStd = 66846;

@@ -12,6 +12,8 @@ Options option_defaults() {
     o.SoundVolumeMisc = 80;
     o.MuteOnLostFocus = 1;
     o.ScreenFPS = 50;
+    o.BankLimitBelow200ft = 1;
+    o.CWSDeactivatedOnApp = 1;
     return o;
 }
 

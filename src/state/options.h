@@ -46,6 +46,9 @@ struct Options {
     double FOSeatForwardPos;
     uint8_t IceDetectorSystem;      // the ICE DETECTOR light exists
     uint8_t DU_RealStart;           // the display electronics take 1350 updates to start
+    uint8_t BankLimitBelow200ft;    // HDG SEL and CWS bank limit below 200 ft: 15 degrees when set, else 8
+    uint8_t CWSDeactivatedOnApp;    // a pilot override in a dual-channel approach drops both channels
+    uint8_t TakeoffHeadingSelect;   // the takeoff roll mode becomes HDG SEL at 400 ft
     uint8_t OATstyle;               // 1: the probe heat switches act as OFF/ON, without AUTO
 };
 

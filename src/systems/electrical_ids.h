@@ -317,4 +317,16 @@ enum Breaker : int {
     kBrkOxygenOnSwitch = 709,
     kBrkOxygenPressureSwitch1 = 710,
     kBrkOxygenPressureSwitch2 = 711,
+    // The autoflight's computers and panel: each pairs with its bus.
+    kBrkFccA1 = 532,                    // FCC A, with transfer bus 1 section 791
+    kBrkFccA2 = 536,                    // FCC A, with DC bus 1 section 722
+    kBrkFccA3 = 537,                    // FCC A, with DC bus 1 section 722
+    kBrkFccB1 = 125,                    // FCC B, with transfer bus 2 section 867
+    kBrkFccB2 = 102,                    // FCC B, with DC bus 2 section 797
+    kBrkFccB3 = 103,                    // FCC B, with DC bus 2 section 797
+    kBrkAfdsWarnA = 535,                // autoflight warning A, with the battery switch bus
+    kBrkAfdsWarnB = 100,                // autoflight warning B, with the battery switch bus's second entry
+    kBrkAutothrottle = 542,             // with DC bus 1 section 722
+    kBrkMcp1 = 539,                     // the MCP, with DC bus 1 section 722
+    kBrkMcp2 = 126,                     // the MCP, with battery bus section 885
 };

@@ -285,9 +285,9 @@ int transfer_source(int side, bool ext_on) {
 
 void power_interrupts(int side, int source) {
     if (g_fd_switch[0] && g_fd_switch[1] && !ap_engaged() && g_radio_altitude[side] > 800.0)
-        g_fd_power_interrupt[side] = 1;
-    if (g_afds_pitch_mode == kPitchVnav && (side == 0 ? g_ap_cmd_engaged[0] : g_ap_cmd_engaged[1]))
-        g_ap_power_interrupt[side] = 1;
+        g_fd_bus_transfer_flag[side] = 1;
+    if (g_afds_pitch_mode == kPitchVnav && (side == 0 ? g_ap_cmd_a : g_ap_cmd_b))
+        g_ap_bus_transfer_drop[side] = 1;
     g_xfer_source[side] = source;
 }
 

@@ -11,39 +11,16 @@
 #include <sstream>
 #include <string>
 
+#include "support/sim_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using sim_run::read_file;
 
-class HostRunTest : public ::testing::Test {
+class HostRunTest : public SimRun {
 protected:
-    fs::path tmp;
-    fs::path source = JEXA_SOURCE_DIR;
-
-    void SetUp() override {
-        char tmpl[] = "/tmp/jexa_host_run_XXXXXX";
-        tmp = mkdtemp(tmpl);
-        fs::copy(source / "data/Documents", tmp / "Documents", fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(tmp); }
-
-    int run(const std::string& scenario_text, int frames = 60, const std::string& extra = "") {
-        std::ofstream(tmp / "scenario.txt") << scenario_text;
-        fs::path sim = fs::read_symlink("/proc/self/exe").parent_path() / "jexa-sim";
-        std::ostringstream cmd;
-        cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels/panel_2d.cfg").string() << "' --scenario '"
-            << (tmp / "scenario.txt").string() << "' --frames " << frames << " " << extra << " --documents '" << (tmp / "Documents").string()
-            << "' --log '" << (tmp / "sim.log").string() << "' --out '" << (tmp / "out").string()
-            << "' > /dev/null 2>&1";
-        return std::system(cmd.str().c_str());
-    }
     std::string cfg() {
         return read_file(tmp / "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/SimObjects/Airplanes/Jexa 737-VIZ8/aircraft.cfg");
     }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "autoflight/autoflight.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/radios/acp_panel.h"
 #include "controls/systems_panels/air_systems_panel.h"
@@ -175,4 +176,16 @@ TEST_F(SdkExport, IrsLightsAndDisplayCells) {
     double brightness = 0.0;
     std::memcpy(&brightness, block(kBlockSdkP3dv5) + 64, sizeof brightness);
     EXPECT_EQ(brightness, 0.75);
+}
+
+TEST_F(SdkExport, McpWindowCellsAtTheAutoflightIndications) {
+    g_mcp_windows.course1[2] = 5;
+    g_mcp_windows.altitude[0] = kMcpCellBlank;
+    g_mcp_windows.speed_open = 1;
+    sdk_export_state();
+    const uint8_t* b = block(kBlockSdk);
+    EXPECT_EQ(0, std::memcmp(b + 264, &g_mcp_windows, 26));
+    EXPECT_EQ(b[264 + 2], 5);
+    EXPECT_EQ(b[264 + 14], kMcpCellBlank);   // after three course cells twice, the speed's five, the heading's three
+    EXPECT_EQ(b[289], 1);
 }

@@ -9,7 +9,7 @@
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "support/fake_sim.h"
-#include "autoflight/autoflight_step.h"
+#include "autoflight/mcp_housekeeping.h"
 #include "systems/irs_model.h"
 
 class McpTest : public ::testing::Test {
@@ -20,15 +20,18 @@ protected:
         ImportTable.entries[0].table = &sim.api;
         g_mcp_powered = 1;
         g_fcc_available[0] = g_fcc_available[1] = 1;
-        g_speed_window_shown = 1;
+        for (int c = 0; c < 2; ++c) g_fcc_power_1[c] = g_fcc_power_2[c] = g_fcc_power_3[c] = g_fcc_power_both[c] = 1;
+        g_mcp_speed_window_open = 1;
         // Aligned IRSs with air data: the autopilot may engage.
         g_irs_state[0] = g_irs_state[1] = 6;
         g_adiru[0].air_data_valid = g_adiru[1].air_data_valid = 1;
+        g_adiru[0].altitude_valid = g_adiru[1].altitude_valid = 1;
+        g_adr_airspeed_valid[0] = g_adr_airspeed_valid[1] = g_adr_altitude_valid[0] = g_adr_altitude_valid[1] = 1;
     }
 
     // One autoflight update's counting of the MCP timers.
     static void updates(int n) {
-        for (int i = 0; i < n; ++i) autoflight_mcp_timers();
+        for (int i = 0; i < n; ++i) mcp_timers();
     }
 
     std::vector<uint32_t> values_of(uint32_t id) const {

@@ -303,18 +303,18 @@ TEST_F(ElecTest, ApuAndGeneratorPowerInterruptsOnASourceChange) {
     g_radio_altitude[0] = 900;
     g_radio_altitude[1] = 700;
     g_afds_pitch_mode = 4;
-    g_ap_cmd_engaged[1] = 1;
+    g_ap_cmd_b = 1;
     engine(0, true);
     run();
-    EXPECT_EQ(g_fd_power_interrupt[0], 0) << "an engaged autopilot";
-    EXPECT_EQ(g_ap_power_interrupt[1], 1);
-    EXPECT_EQ(g_ap_power_interrupt[0], 0);
+    EXPECT_EQ(g_fd_bus_transfer_flag[0], 0) << "an engaged autopilot";
+    EXPECT_EQ(g_ap_bus_transfer_drop[1], 1);
+    EXPECT_EQ(g_ap_bus_transfer_drop[0], 0);
 
-    g_ap_cmd_engaged[1] = 0;
+    g_ap_cmd_b = 0;
     engine(0, false);
     run();
-    EXPECT_EQ(g_fd_power_interrupt[0], 1);
-    EXPECT_EQ(g_fd_power_interrupt[1], 0) << "below 800 ft";
+    EXPECT_EQ(g_fd_bus_transfer_flag[0], 1);
+    EXPECT_EQ(g_fd_bus_transfer_flag[1], 0) << "below 800 ft";
 }
 
 TEST_F(ElecTest, ChargerWithoutSupplyFaultsAfterTwoMinutes) {

@@ -28,7 +28,7 @@ void ap_event_disconnect() {
 void ap_event_engage() {
     uint8_t play = key_event_play();
     ctl_mcp_cmd_a_press(play, 0);
-    if (!g_ap_cmd_engaged[0]) ctl_mcp_cmd_b_press(play, 0);
+    if (!g_ap_cmd_a) ctl_mcp_cmd_b_press(play, 0);
 }
 
 // The simulator's own autopilot stays off: every master event but the answer's echo is answered.
@@ -60,16 +60,16 @@ void autopilot_input_key_event(const SimKeyEvent& e) {
     static const uint32_t kElevator[] = {kElevatorStepDown, kElevatorStepUp, kElevatorNudgeDown, kElevatorNudgeUp,
                                          kElevatorSet};
     for (int i = 0; i < 8; ++i)
-        if (e.id == kAileron[i]) g_ap_aileron_input = kAileronCode[i];
+        if (e.id == kAileron[i]) g_pilot_roll_input = kAileronCode[i];
     for (int i = 0; i < 5; ++i)
-        if (e.id == kElevator[i]) g_ap_elevator_input = i + 1;
+        if (e.id == kElevator[i]) g_pilot_pitch_input = i + 1;
     if (e.id == kAileronAxis) {
         g_ap_aileron_axis = std::abs(e.v);
-        if (g_ap_aileron_axis > g_options.JoystickSensitivity) g_ap_aileron_input = 7;
+        if (g_ap_aileron_axis > g_options.JoystickSensitivity) g_pilot_roll_input = 7;
     }
     if (e.id == kElevatorAxis) {
         g_ap_elevator_axis = std::abs(e.v);
-        if (g_ap_elevator_axis > g_options.JoystickSensitivity) g_ap_elevator_input = 6;
+        if (g_ap_elevator_axis > g_options.JoystickSensitivity) g_pilot_pitch_input = 6;
     }
 }
 
@@ -82,7 +82,7 @@ void joystick_inhibit_key_event(const SimKeyEvent& e) {
     int32_t p = g_afds_pitch_mode;
     int32_t r = g_afds_roll_mode;
     if (p != kPitchNone && p != kPitchHold && p != kPitchTakeoff && key_event_in(e.id, kElevator)) trigger_key_event(kElevatorSet, 0);
-    if (r != kRollNone && r != kRollHold && r != kRollTakeoff && key_event_in(e.id, kAileron)) send_key_value(kAileronSet, g_ap_aileron_command);
+    if (r != kRollNone && r != kRollHold && r != kRollTakeoff && key_event_in(e.id, kAileron)) send_key_value(kAileronSet, g_aileron_axis_sent);
 }
 
 void mcp_key_event(const SimKeyEvent& e) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "autoflight/autoflight.h"
+#include "perf/wind_components.h"
 #include "sim/aircraft_config.h"
 #include "sound/sound_start.h"
 #include "sim/gauge_api.h"
@@ -58,8 +60,10 @@ int32_t axis_shape(double x, double p, double n) {
     return round_half_away(y / divisor * 16383.0);
 }
 
+int32_t axis_from_command() { return axis_shape(g_aileron_command, aileron_down_limit(), aileron_up_limit()); }
+
 int32_t axis_from_command_scaled(double command) {
-    double factor = cas_gain(tok(kTokAirspeed));
+    double factor = afds_authority_by_airspeed();
     if (factor != 0) command /= factor;
     return axis_shape(command, elevator_down_limit(), elevator_up_limit());
 }

@@ -7,7 +7,9 @@
 double cas_gain(double cas_kt);
 // Shapes a command with the positive-side limit p and negative-side limit n; rounded half away from zero.
 int32_t axis_shape(double command, double p, double n);
-// Elevator: divided by the airspeed factor (unless 0), shaped with the elevator limits.
+// Aileron: the autoflight's aileron command (g_aileron_command) shaped with the aileron limits.
+int32_t axis_from_command();
+// Elevator: divided by the autoflight's authority factor at the airspeed (unless 0), shaped with the elevator limits.
 int32_t axis_from_command_scaled(double command);
 // Rudder: negated, divided by the airspeed gain (unless 0), shaped with the rudder limit on both sides.
 int32_t axis_from_command_cas_gain(double command);

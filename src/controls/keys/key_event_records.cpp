@@ -1,8 +1,8 @@
 #include "controls/keys/key_event_records.h"
 
 uint8_t g_ap_master_echo;
-int32_t g_ap_aileron_input;
-int32_t g_ap_elevator_input;
+int32_t g_pilot_roll_input;
+int32_t g_pilot_pitch_input;
 int32_t g_ap_aileron_axis;
 int32_t g_ap_elevator_axis;
 int32_t g_rudder_axis;

@@ -14,6 +14,10 @@
 #include "controls/systems_panels/irs_panel.h"
 #include "controls/panel_switches.h"
 #include "controls/mcp/active_route.h"
+#include "controls/keys/key_event_records.h"
+#include "controls/systems_panels/flight_control_panel.h"
+#include "surveillance/speed_limits.h"
+#include "systems/electrical_ids.h"
 #include "systems/flaps.h"
 #include "systems/gear.h"
 #include "systems/irs_model.h"
@@ -40,21 +44,15 @@ PushButton g_at_reset_light[2];
 
 namespace {
 
-// The IRS (and air-data side) a channel uses, by the IRS transfer switch.
-int channel_irs(int32_t channel) {
-    if (channel == 0) return IRS_Switch_Status == 2 ? 1 : 0;
-    return IRS_Switch_Status == 0 ? 0 : 1;
-}
-
 constexpr McpButton kCmdButton[2] = {kMcpCmdA, kMcpCmdB};
 constexpr McpButton kCwsButton[2] = {kMcpCwsA, kMcpCwsB};
 
-bool fcc_inoperative(int channel) { return channel == 0 ? g_fcc_a_inoperative : g_fcc_b_inoperative; }
+bool fcc_inoperative(int channel) { return channel == 0 ? g_afds_warn_inhibit_a : g_afds_warn_inhibit_b; }
 
 // Both disconnect lights warn when an engaged channel of the set has a working FCC.
 void warn(bool channel_a, bool channel_b) {
-    bool a = channel_a && (g_ap_cmd_engaged[0] || g_ap_cws_engaged[0]) && !g_fcc_a_inoperative;
-    bool b = channel_b && (g_ap_cmd_engaged[1] || g_ap_cws_engaged[1]) && !g_fcc_b_inoperative;
+    bool a = channel_a && (g_ap_cmd_a || g_ap_cws_a) && !g_afds_warn_inhibit_a;
+    bool b = channel_b && (g_ap_cmd_b || g_ap_cws_b) && !g_afds_warn_inhibit_b;
     if (a || b) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
 }
 
@@ -64,8 +62,8 @@ void start_aural() {
 }
 
 void clear_all_engagement(int32_t reason) {
-    g_ap_disc_reason[0] = g_ap_disc_reason[1] = reason;
-    for (int c = 0; c < 2; ++c) g_ap_cmd_engaged[c] = g_ap_cws_engaged[c] = g_ap_engage_latch[c] = 0;
+    g_ap_disconnect_reason_a = g_ap_disconnect_reason_b = reason;
+    for (int c = 0; c < 2; ++c) ap_cmd(c) = ap_cws(c) = g_ap_engage_latch[c] = 0;
 }
 
 // Press and release of a CMD or CWS button: clicks on a fresh press whatever the play flag.
@@ -86,8 +84,8 @@ bool nose_gear_low() {
 }
 
 void set_master_if_alone(int channel) {
-    int engaged = g_ap_cmd_engaged[0] + g_ap_cmd_engaged[1] + g_ap_cws_engaged[0] + g_ap_cws_engaged[1];
-    if (engaged == 1 && g_ap_cmd_engaged[channel]) g_fcc_master = channel + 1;
+    int engaged = g_ap_cmd_a + g_ap_cmd_b + g_ap_cws_a + g_ap_cws_b;
+    if (engaged == 1 && ap_cmd(channel)) g_ap_channel = channel + 1;
 }
 
 void cmd_engage_other_pitch(int channel) {
@@ -97,20 +95,20 @@ void cmd_engage_other_pitch(int channel) {
         if (g_afds_roll_mode == kRollNone) {
             double b = signed_bank(src.bank);
             bool hold = std::fabs(b) > 6 || nose_gear_low();
-            g_cws_bank_ref = hold ? b : 0.0;
-            g_cws_wings_level = hold ? 0 : 1;
+            g_cws_held_bank = hold ? b : 0.0;
+            g_cws_roll_state = hold ? 0 : 1;
         }
     }
 }
 
 void cmd_engage(int channel) {
     int other = 1 - channel;
-    g_ap_cmd_engaged[channel] = 1;
-    if (g_ap_cmd_engaged[other]) {
-        g_ap_cmd_engaged[other] = 0;
-        g_ap_disc_reason[other] = kDiscOtherCmd;
+    ap_cmd(channel) = 1;
+    if (ap_cmd(other)) {
+        ap_cmd(other) = 0;
+        ap_disconnect_reason(other) = kDiscOtherCmd;
     }
-    g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
+    g_ap_cws_a = g_ap_cws_b = 0;
     set_master_if_alone(channel);
 }
 
@@ -123,6 +121,27 @@ void nav_tuning_text(int side, char* out, size_t size) {
     }
     uint32_t f = side == 0 ? NAV1_ActiveFreq : NAV2_ActiveFreq;
     std::snprintf(out, size, "1%u%u.%u%u", (f >> 12) & 15u, (f >> 8) & 15u, (f >> 4) & 15u, f & 15u);
+}
+
+bool same_receiver_types() {
+    int32_t k0 = g_app_guidance_kind[0], k1 = g_app_guidance_kind[1];
+    return (k0 == 1 && k1 == 1) || (k0 == 3 && k1 == 3);
+}
+
+// The radio altitude of the first side (left, then right) whose radio altimeter is valid.
+bool first_valid_radio_altitude(double* feet) {
+    for (int s = 0; s < 2; ++s) {
+        if (!g_radio_altimeter_valid[s]) continue;
+        *feet = g_radio_altitude[s];
+        return true;
+    }
+    return false;
+}
+
+// A pilot input on the wheel or column that overrides the autopilot.
+bool pilot_override() {
+    int32_t r = g_pilot_roll_input, p = g_pilot_pitch_input;
+    return (r >= 1 && r <= 5) || r == 7 || (p >= 1 && p <= 4) || p == 6;
 }
 
 bool dual_capable() {
@@ -144,38 +163,38 @@ bool dual_power() {
 void approach_engage(int channel) {
     int other = 1 - channel;
     if (dual_capable()) {
-        if (g_ap_cmd_engaged[other]) {
+        if (ap_cmd(other)) {
             double ra = 0;
             if (!valid_radio_altitude(&ra) || ra <= 800 || !dual_power()) return;
         }
-        g_ap_cmd_engaged[channel] = 1;
-        g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
+        ap_cmd(channel) = 1;
+        g_ap_cws_a = g_ap_cws_b = 0;
         set_master_if_alone(channel);
         return;
     }
     if (!g_route_approach_ready) return;
-    g_ap_cmd_engaged[channel] = 1;
-    if (g_ap_cmd_engaged[other]) {
-        g_ap_cmd_engaged[other] = 0;
-        g_ap_disc_reason[other] = kDiscSingleChannelApproach;
+    ap_cmd(channel) = 1;
+    if (ap_cmd(other)) {
+        ap_cmd(other) = 0;
+        ap_disconnect_reason(other) = kDiscSingleChannelApproach;
     }
-    g_ap_cws_engaged[0] = g_ap_cws_engaged[1] = 0;
+    g_ap_cws_a = g_ap_cws_b = 0;
     set_master_if_alone(channel);
 }
 
 void cmd_press(int channel, uint8_t play, int32_t release) {
     if (release == 0) {
-        g_ap_disc_reason[channel] = kDiscNone;
-        g_ap_channel_flag[channel] = 0;
+        ap_disconnect_reason(channel) = kDiscNone;
+        g_ap_bus_transfer_drop[channel] = 0;
     }
     if (!engage_button(kCmdButton[channel], play, release)) return;
     if (!g_mcp_powered || !g_fcc_available[channel]) return;
     int other = 1 - channel;
-    if (g_ap_cmd_engaged[channel]) {
-        if (g_ap_cmd_engaged[other]) return;
+    if (ap_cmd(channel)) {
+        if (ap_cmd(other)) return;
         if (!fcc_inoperative(channel)) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
-        g_ap_disc_reason[channel] = kDiscCmdReleased;
-        g_ap_cmd_engaged[channel] = 0;
+        ap_disconnect_reason(channel) = kDiscCmdReleased;
+        ap_cmd(channel) = 0;
         g_ap_engage_latch[channel] = 0;
         start_aural();
         return;
@@ -183,17 +202,17 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
     int32_t inhibit = autopilot_engage_check(0, channel);
     g_ap_inhibit_result[channel] = inhibit;
     if (inhibit != 0) return;
-    if (!g_pitch_resync && !cmd_engaged()) {
-        g_pitch_resync = 1;
-        g_pitch_resync_timer = 9;
+    if (!g_pitch_button_flag && !cmd_engaged()) {
+        g_pitch_button_flag = 1;
+        g_pitch_button_timer = 9;
     }
     if (g_afds_pitch_mode == kPitchApp || g_pitch_mode_request == kPitchApp) return approach_engage(channel);
     if (g_afds_pitch_mode == kPitchGoAround) {
-        if (!g_ap_cmd_engaged[other] && !g_ap_cws_engaged[0] && !g_ap_cws_engaged[1] && (g_fd_switch[0] || g_fd_switch[1])) {
-            g_ap_cmd_engaged[channel] = 1;
+        if (!ap_cmd(other) && !g_ap_cws_a && !g_ap_cws_b && (g_fd_switch[0] || g_fd_switch[1])) {
+            ap_cmd(channel) = 1;
             g_pitch_mode_request = kPitchLvlChg;
             if (g_afds_roll_mode != kRollLnav) g_roll_mode_request = kRollHdgSel;
-            if (channel == 0 || !g_ap_cmd_engaged[0]) g_fcc_master = channel + 1;
+            if (channel == 0 || !g_ap_cmd_a) g_ap_channel = channel + 1;
             return;
         }
         cmd_engage_other_pitch(channel);
@@ -201,7 +220,7 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
         return;
     }
     if (g_afds_pitch_mode == kPitchTakeoff && !ap_engaged()) {
-        g_ap_cmd_engaged[channel] = 1;
+        ap_cmd(channel) = 1;
         g_pitch_mode_request = kPitchLvlChg;
         g_afds_pitch_mode = kPitchNone;
         g_at_mode_request = kAtLvlChg;
@@ -212,13 +231,13 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
             g_afds_roll_mode = kRollNone;
         }
         if (g_v2_speed > 100) {
-            IAS_MACH = 1;
+            g_mcp_ias_mach = 1;
             int32_t kt = static_cast<int32_t>(std::lround(g_v2_speed + 20));
             g_mcp_speed = kt < 100 ? 100 : kt > 340 ? 340 : kt;
             trigger_key_event(key_event::kApSpeedSet, static_cast<uint32_t>(g_mcp_speed));
             set_master_if_alone(channel);
         } else {
-            g_fcc_master = channel + 1;
+            g_ap_channel = channel + 1;
         }
         return;
     }
@@ -227,13 +246,13 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
 }
 
 void cws_press(int channel, uint8_t play, int32_t release) {
-    if (release == 0) g_ap_disc_reason[channel] = kDiscNone;
+    if (release == 0) ap_disconnect_reason(channel) = kDiscNone;
     if (!engage_button(kCwsButton[channel], play, release)) return;
     if (!g_mcp_powered || !g_fcc_available[channel]) return;
     int other = 1 - channel;
-    if (g_ap_cws_engaged[channel]) {
+    if (ap_cws(channel)) {
         if (!fcc_inoperative(channel)) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
-        g_ap_cws_engaged[channel] = 0;
+        ap_cws(channel) = 0;
         g_ap_engage_latch[channel] = 0;
         start_aural();
         return;
@@ -241,32 +260,32 @@ void cws_press(int channel, uint8_t play, int32_t release) {
     int32_t inhibit = autopilot_engage_check(0, channel);
     g_ap_inhibit_result[channel] = inhibit;
     if (inhibit != 0) return;
-    g_ap_cws_engaged[channel] = 1;
+    ap_cws(channel) = 1;
     g_afds_cws_flag = 0;
     const AdiruAirData& src = attitude_source(channel);
-    if (g_afds_pitch_mode == kPitchNone || !g_ap_cws_engaged[other]) g_cws_pitch_ref = g_cws_pitch_ref2 = -src.pitch;
-    if (channel == 0 && (g_afds_roll_mode == kRollNone || !g_ap_cws_engaged[1])) {
+    if (g_afds_pitch_mode == kPitchNone || !ap_cws(other)) g_cws_pitch_ref = g_cws_pitch_ref2 = -src.pitch;
+    if (channel == 0 && (g_afds_roll_mode == kRollNone || !g_ap_cws_b)) {
         double b = signed_bank(src.bank);
         double tas = src.mach * 38.967854 * std::sqrt(tok(kTokOutsideAirTemp) + 273.15);
         bool hold = std::fabs(b) > 6 || nose_gear_low() || g_afds_roll_mode == kRollAppLoc ||
                     (g_afds_roll_mode == kRollVorLoc && tas <= 250);
-        if (hold && !g_ap_cws_engaged[1] && (!cmd_engaged() || g_afds_roll_mode != kRollHold)) {
-            g_cws_bank_ref = b;
-            g_cws_wings_level = 0;
-            g_cws_heading_ref = g_irs_heading;
-        } else if (!hold && !g_ap_cws_engaged[1] && (!g_ap_cmd_engaged[0] || g_afds_roll_mode != kRollHold)) {
-            g_cws_bank_ref = 0;
-            g_cws_wings_level = 1;
-            g_cws_heading_ref = g_irs_heading;
+        if (hold && !g_ap_cws_b && (!cmd_engaged() || g_afds_roll_mode != kRollHold)) {
+            g_cws_held_bank = b;
+            g_cws_roll_state = 0;
+            g_roll_hold_heading = g_irs_heading;
+        } else if (!hold && !g_ap_cws_b && (!g_ap_cmd_a || g_afds_roll_mode != kRollHold)) {
+            g_cws_held_bank = 0;
+            g_cws_roll_state = 1;
+            g_roll_hold_heading = g_irs_heading;
         }
     }
     for (int c = 0; c < 2; ++c) {
-        if (!g_ap_cmd_engaged[c]) continue;
-        g_ap_cmd_engaged[c] = 0;
-        g_ap_disc_reason[c] = channel == 0 ? kDiscCwsA : kDiscCwsB;
+        if (!ap_cmd(c)) continue;
+        ap_cmd(c) = 0;
+        ap_disconnect_reason(c) = channel == 0 ? kDiscCwsA : kDiscCwsB;
     }
-    g_ap_cws_engaged[other] = 0;
-    g_fcc_master = channel + 1;
+    ap_cws(other) = 0;
+    g_ap_channel = channel + 1;
 }
 
 void fd_toggle(int side) {
@@ -274,7 +293,7 @@ void fd_toggle(int side) {
     g_fd_switch[side] = g_fd_switch[side] ? 0 : 1;
     g_fd_latch[side][0] = g_fd_latch[side][1] = 0;
     g_fd_source_changed[side] = 0;
-    int master = g_fcc_master == kFccMasterB ? 1 : 0;
+    int master = g_ap_channel == kFccMasterB ? 1 : 0;
     if (!g_mcp_powered || !g_fcc_available[master]) return;
     bool on = g_fd_switch[side] != 0;
     if (on && g_on_ground[master]) {
@@ -284,9 +303,9 @@ void fd_toggle(int side) {
         g_fd_takeoff[side] = 0;
     }
     if ((side == 0 && !on) || (side == 1 && !g_fd_switch[0])) g_fd_guidance[0] = g_fd_guidance[1] = 0;
-    if (on && g_fcc_master == kFccMasterNone && !g_ap_cmd_engaged[0] && !g_ap_cmd_engaged[1] && !g_ap_cws_engaged[0] &&
-        !g_ap_cws_engaged[1])
-        g_fcc_master = side + 1;
+    if (on && g_ap_channel == kFccMasterNone && !g_ap_cmd_a && !g_ap_cmd_b && !g_ap_cws_a &&
+        !g_ap_cws_b)
+        g_ap_channel = side + 1;
 }
 
 bool side_in_air(int p) { return g_on_ground[p] == 0; }
@@ -414,16 +433,16 @@ bool is_go_around(int p) {
 
 void go_around_action(int p) {
     bool setup = false;
-    bool dual_flare = g_ap_cmd_engaged[0] && g_ap_cmd_engaged[1] &&
+    bool dual_flare = g_ap_cmd_a && g_ap_cmd_b &&
                       ((g_pitch_fma == kPitchFmaGs && g_pitch_mode == kArmedFlare) || g_pitch_fma == kPitchFmaFlare ||
                        !g_ga_thrust_flag);
     if (dual_flare) {
         if (!side_in_air(p)) {
             if (g_at_armed) {
-                if (!(g_fcc_a_inoperative && g_fcc_b_inoperative)) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
+                if (!(g_afds_warn_inhibit_a && g_afds_warn_inhibit_b)) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
                 start_aural();
-                g_ap_disc_reason[0] = g_ap_disc_reason[1] = kDiscGoAroundOnGround;
-                g_ap_cmd_engaged[0] = g_ap_cmd_engaged[1] = 0;
+                g_ap_disconnect_reason_a = g_ap_disconnect_reason_b = kDiscGoAroundOnGround;
+                g_ap_cmd_a = g_ap_cmd_b = 0;
                 go_around_setup(false, false);
                 g_at_mode = kAtToga;
                 g_afds_pitch_mode = kPitchNone;
@@ -439,25 +458,25 @@ void go_around_action(int p) {
         }
     } else {
         bool low = side_radio(p) < 2500 || flaps_out() || (g_afds_pitch_mode == kPitchApp && g_app_substate >= 2);
-        if (low && (g_at_mode != kAtToga || g_ga_full_thrust) && !(g_ap_cmd_engaged[0] && g_ap_cmd_engaged[1])) {
+        if (low && (g_at_mode != kAtToga || g_ga_full_thrust) && !(g_ap_cmd_a && g_ap_cmd_b)) {
             if (cmd_engaged()) {
-                warn(g_ap_cmd_engaged[0] != 0, g_ap_cmd_engaged[1] != 0);
+                warn(g_ap_cmd_a != 0, g_ap_cmd_b != 0);
                 start_aural();
             }
-            g_ap_disc_reason[0] = g_ap_disc_reason[1] = kDiscGoAround;
-            g_ap_cmd_engaged[0] = g_ap_cmd_engaged[1] = 0;
+            g_ap_disconnect_reason_a = g_ap_disconnect_reason_b = kDiscGoAround;
+            g_ap_cmd_a = g_ap_cmd_b = 0;
             go_around_setup(true, true);
             setup = true;
         }
     }
     g_toga_pressed = 1;
-    if (g_ap_cmd_engaged[0] + g_ap_cmd_engaged[1] == 1 &&
+    if (g_ap_cmd_a + g_ap_cmd_b == 1 &&
         (side_radio(p) < 2000 || flaps_out() || g_afds_pitch_mode == kPitchApp)) {
-        int c = g_ap_cmd_engaged[0] ? 0 : 1;
+        int c = g_ap_cmd_a ? 0 : 1;
         warn(c == 0, c == 1);
         start_aural();
-        g_ap_cmd_engaged[c] = 0;
-        g_ap_disc_reason[c] = kDiscTogaSingleCmd;
+        ap_cmd(c) = 0;
+        ap_disconnect_reason(c) = kDiscTogaSingleCmd;
     }
     if (setup) replan_cruise_altitude();
 }
@@ -497,13 +516,42 @@ bool reset_light_press(PushButton& b, uint8_t play, int32_t release) {
 
 int32_t autopilot_engage_check(int32_t kind, int32_t channel) {
     if (channel < 0 || channel > 1 || kind < 0 || kind > 1) return 1;
+    if (Stab_Trim_Primary_Switch_Status == 2 || Stab_Trim_Backup_Switch_Status == 2) return 2;   // CUTOUT
     if (g_wheel_trim_switch[0] != 1 || g_wheel_trim_switch[1] != 1) return 3;
     if (g_ap_disengage_bar != 1) return 4;
+    if (kind == 0 && g_ap_hyd_ok[channel]) return 5;
+    if (kind == 1 && g_ap_engage_timer[channel] < 0 && !g_ap_hyd_ok[channel]) return 6;
+    if (!g_fcc_power_1[channel]) return 7;
+    if (!g_fcc_power_3[channel]) return 8;
+    if (!g_fcc_power_2[channel]) return 9;
     if (!g_fcc_available[channel]) return 10;
+    if (kind == 0 && pilot_override()) {
+        bool self = channel == 0 ? (g_ap_cmd_a || g_ap_cws_a) : (g_ap_cmd_b || g_ap_cws_b);
+        bool other = channel == 0 ? (g_ap_cmd_b || g_ap_cws_b) : (g_ap_cmd_a || g_ap_cws_a);
+        if (!ap_engaged() || (!self && other)) return 11;
+    }
     int irs = channel_irs(channel);
     if (g_irs_state[irs] != 6) return 12;
-    if (!g_adiru[irs].air_data_valid && g_pitch_mode != kArmedFlare) return 13;
+    if ((!g_adr_airspeed_valid[irs] || !g_adr_altitude_valid[irs]) && g_pitch_mode != kArmedFlare) return 13;
+    bool second_approach = ap_cmd(1 - channel) && !ap_cmd(channel) && g_afds_pitch_mode == kPitchApp;
+    if (second_approach) {
+        double ra = 0;
+        bool ils_pair = same_receiver_types();
+        bool high = first_valid_radio_altitude(&ra) && ra > 800;
+        if (!(ils_pair && high)) return 14;
+    }
     if (IRS_Switch_Status != 1) return 15;
+    if (g_speed_limits.side_alert[channel]) return 16;
+    if (!second_approach) return 0;
+    char a[16], b[16];
+    nav_tuning_text(0, a, sizeof a);
+    nav_tuning_text(1, b, sizeof b);
+    bool same = std::strcmp(a, b) == 0;
+    if (kind == 0 && !(same && same_receiver_types())) return 17;
+    if (kind == 1 && !same && ((channel == 0 && g_ap_channel == 2) || (channel == 1 && g_ap_channel == 1))) return 17;
+    bool e = dual_power();
+    if (channel == 1 && !(e && g_ap_channel == 1 && g_bus_powered[kBusXfer2])) return 18;
+    if (channel == 0 && !(e && g_ap_channel == 2 && g_bus_powered[kBusXfer1])) return 18;
     return 0;
 }
 
@@ -545,11 +593,11 @@ void ctl_toga_1_press(uint8_t play, int32_t release) { toga_press(0, play, relea
 void ctl_toga_2_press(uint8_t play, int32_t release) { toga_press(1, play, release); }
 
 void afds_toga_engage() {
-    if (g_toga_lockout >= 0) return;
-    g_toga_lockout = 4;
+    if (g_toga_timer >= 0) return;
+    g_toga_timer = 4;
     g_fmc_approach_flag = 0;
     g_flight_phase = 1;
-    int p = g_afds_side == 1 ? 1 : 0;
+    int p = g_ap_side == 1 ? 1 : 0;
     if (is_go_around(p))
         go_around_action(p);
     else
@@ -578,7 +626,7 @@ void ctl_at_disconnect_2_press(uint8_t play, int32_t release) { at_disconnect_pr
 void ctl_at_disconnect_press(uint8_t play) {
     if (g_at_armed) {
         ctl_mcp_at_arm_toggle(play);
-        if (!(g_fcc_a_inoperative && g_fcc_b_inoperative)) g_at_disc_warning[0] = g_at_disc_warning[1] = 2;
+        if (!(g_afds_warn_inhibit_a && g_afds_warn_inhibit_b)) g_at_disc_warning[0] = g_at_disc_warning[1] = 2;
         return;
     }
     if (g_at_disc_warning[0] == 2 || g_at_disc_warning[1] == 2) g_at_disc_warning[0] = g_at_disc_warning[1] = 0;
@@ -626,9 +674,9 @@ void stab_trim_light_test_timer() { momentary_step(g_stab_trim_light_test, "Butt
 void afds_trim_disengage(int32_t code) {
     if (cmd_engaged() && (g_af_mode_code == 6 || g_af_mode_code == 7)) return;
     if (ap_engaged()) {
-        if (!g_fcc_a_inoperative) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
+        if (!g_afds_warn_inhibit_a) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
         start_aural();
     }
     g_af_last_action[0] = g_af_last_action[1] = code;
-    for (int c = 0; c < 2; ++c) g_ap_cmd_engaged[c] = g_ap_cws_engaged[c] = 0;
+    for (int c = 0; c < 2; ++c) ap_cmd(c) = ap_cws(c) = 0;
 }

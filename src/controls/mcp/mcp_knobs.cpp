@@ -24,13 +24,13 @@
 int32_t g_mcp_course_1;
 int32_t g_mcp_course_2;
 int32_t g_mcp_speed = 100;
-uint8_t IAS_MACH = 1;
+uint8_t g_mcp_ias_mach = 1;
 int32_t g_mcp_heading;
 int32_t g_mcp_altitude;
 double g_mcp_vs;
 uint8_t g_mcp_vs_window_open;
 uint8_t Bank_Limit_Selector_Status;
-uint8_t g_hdg_turn_direction;
+uint8_t g_hdg_sel_turn_dir;
 McpKnobAnimation g_mcp_anim;
 
 namespace {
@@ -83,7 +83,7 @@ bool takeoff_speed_conditions() {
     return g_takeoff_phase == 4 && g_afds_pitch_mode == kPitchTakeoff && g_on_ground[0] == 0 && g_on_ground[1] == 0;
 }
 
-bool speed_gate() { return mcp_gate() && g_speed_window_shown != 0; }
+bool speed_gate() { return mcp_gate() && g_mcp_speed_window_open != 0; }
 
 void speed_knob(uint8_t play, uint8_t send_flag, int direction) {
     sound_play("MCPAirspeedKnob", play);
@@ -93,7 +93,7 @@ void speed_knob(uint8_t play, uint8_t send_flag, int direction) {
     g_speed_sync_timer = 30;
     if (!speed_gate()) return;
     bool fast = counter >= 4;
-    if (IAS_MACH == 1) {
+    if (g_mcp_ias_mach == 1) {
         g_mcp_speed += direction * (fast ? 3 : 1);
         if (g_mcp_speed < 100) g_mcp_speed = 100;
         if (g_mcp_speed > 340) g_mcp_speed = 340;
@@ -133,13 +133,13 @@ void heading_change(int32_t old_heading, int32_t new_heading, bool send_flag) {
     double irs = g_irs_heading;
     double lo = old_heading < new_heading ? old_heading : new_heading;
     double hi = old_heading < new_heading ? new_heading : old_heading;
-    if (g_hdg_turn_direction == 0 || (irs > lo && irs < hi)) {
+    if (g_hdg_sel_turn_dir == 0 || (irs > lo && irs < hi)) {
         double d = new_heading - irs;
         if (d > 180) d -= 360;
         if (d < -180) d += 360;
-        g_hdg_turn_direction = d >= 0 ? kTurnRight : kTurnLeft;
+        g_hdg_sel_turn_dir = d >= 0 ? kTurnRight : kTurnLeft;
     }
-    g_hdg_display_timer = 180;
+    g_lnav_hdg_display_timer = 180;
     g_mcp_heading = wrap_360(new_heading);
     if (send_flag) send(kEventHeading, g_mcp_heading);
 }
@@ -180,19 +180,19 @@ const AdiruAirData* first_valid_air_data() {
 
 void alt_hold_reaction(int32_t altitude, bool send_vs) {
     if (g_afds_pitch_mode != kPitchAltHold || g_held_altitude == altitude) {
-        g_vs_arm_allowed = 0;
+        g_alt_hold_sel_flag = 0;
         return;
     }
     if (g_alt_hold_substate != 1) {
-        g_vs_arm_allowed = 1;
+        g_alt_hold_sel_flag = 1;
         return;
     }
-    if (!g_pitch_resync && (g_ap_cmd_engaged[0] || g_ap_cmd_engaged[1])) {
-        g_pitch_resync = 1;
-        g_pitch_resync_timer = 9;
+    if (!g_pitch_button_flag && (g_ap_cmd_a || g_ap_cmd_b)) {
+        g_pitch_button_flag = 1;
+        g_pitch_button_timer = 9;
     }
     g_alt_hold_substate = 0;
-    g_afds_target_altitude = altitude;
+    g_target_altitude = altitude;
     const AdiruAirData* a = first_valid_air_data();
     if (a == nullptr || std::fabs(a->vertical_speed) >= 250) return;
     g_at_mode_request = kAtSpeed;
@@ -203,8 +203,8 @@ void alt_hold_reaction(int32_t altitude, bool send_vs) {
 }
 
 void altitude_change(int32_t altitude, bool knob, bool send_flag) {
-    g_alt_knob_timer = 10;
-    g_alt_alert_timer = 54;
+    g_mcp_alt_knob_timer = 10;
+    g_alt_alert_knob_timer = 54;
     g_mcp_altitude = altitude;
     altitude_alert(altitude);
     if (send_flag) {
@@ -222,7 +222,7 @@ void altitude_change(int32_t altitude, bool knob, bool send_flag) {
         g_at_mode_request = kAtNone;
         g_afds_pitch_mode = kPitchAltHold;
         g_pitch_mode_request = kPitchAltHold;
-        g_vs_arm_allowed = 1;
+        g_alt_hold_sel_flag = 1;
         g_alt_hold_substate = 1;
     }
 }
@@ -261,7 +261,7 @@ void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
         g_mcp_vs = vs_clamp(vs);
         if (send_flag) send(kEventVs, vs_truncated());
     }
-    if (!g_vs_arm_allowed) return;
+    if (!g_alt_hold_sel_flag) return;
     g_mcp_vs_window_open = 1;
     if (g_pitch_mode_request != kPitchVs && g_pitch_mode_request != kPitchApp)
         g_pitch_mode_request = kPitchVs;
@@ -276,7 +276,7 @@ void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
 bool mcp_gate() { return g_mcp_powered != 0 && (g_fcc_available[0] != 0 || g_fcc_available[1] != 0); }
 
 void mcp_send_speed() {
-    if (IAS_MACH == 1)
+    if (g_mcp_ias_mach == 1)
         send(kEventSpeedKnots, g_mcp_speed);
     else
         send(kEventSpeedMach, g_mcp_speed / 10);
@@ -306,11 +306,11 @@ void ctl_mcp_speed_set(int32_t unit, double speed) {
     if (!speed_gate()) return;
     bool accepted = false;
     if (unit != 0 && speed >= 100 && speed < 340) {
-        IAS_MACH = 1;
+        g_mcp_ias_mach = 1;
         g_mcp_speed = static_cast<int32_t>(speed);
         accepted = true;
     } else if (unit == 0 && speed >= 0.60 && speed < 0.82) {
-        IAS_MACH = 0;
+        g_mcp_ias_mach = 0;
         g_mcp_speed = static_cast<int32_t>(speed * 1000);
         accepted = true;
     }
@@ -321,16 +321,16 @@ void ctl_mcp_speed_set(int32_t unit, double speed) {
 void ctl_mcp_changeover_press(uint8_t play, int32_t release) {
     if (!latched_press(g_mcp_changeover, play, release, "ButtonSmall")) return;
     if (!speed_gate()) return;
-    if (IAS_MACH == 1) {
+    if (g_mcp_ias_mach == 1) {
         int32_t m = mach_window_for_ias();
         if (m >= 599) {
-            IAS_MACH = 0;
+            g_mcp_ias_mach = 0;
             g_mcp_speed = std::min(m, 820);
         }
     } else {
         int32_t k = ias_for_mach_window();
         if (k > 99) {
-            IAS_MACH = 1;
+            g_mcp_ias_mach = 1;
             g_mcp_speed = std::min(k, 340);
         }
     }
@@ -339,12 +339,12 @@ void ctl_mcp_changeover_press(uint8_t play, int32_t release) {
 
 void ctl_mcp_ias_mach_set(int32_t unit) {
     if (!speed_gate()) return;
-    if (unit == 0 && IAS_MACH == 1) {
+    if (unit == 0 && g_mcp_ias_mach == 1) {
         g_mcp_speed = std::clamp(mach_window_for_ias(), 600, 820);
-        IAS_MACH = 0;
-    } else if (unit == 1 && IAS_MACH == 0) {
+        g_mcp_ias_mach = 0;
+    } else if (unit == 1 && g_mcp_ias_mach == 0) {
         g_mcp_speed = std::clamp(ias_for_mach_window(), 100, 340);
-        IAS_MACH = 1;
+        g_mcp_ias_mach = 1;
     } else {
         return;
     }

@@ -1,4 +1,5 @@
 #include "controls/mcp/mcp_modes.h"
+#include "controls/systems_panels/irs_panel.h"
 
 #include <cmath>
 #include <cstdio>
@@ -42,7 +43,7 @@ bool plain_button(PushButton& b, uint8_t play, int32_t release) {
 
 bool at_gate() { return g_mcp_powered != 0 && g_at_armed != 0; }
 
-const AdiruAirData& side_adiru() { return g_adiru[g_afds_side == 1 ? 1 : 0]; }
+const AdiruAirData& side_adiru() { return g_adiru[g_ap_side == 1 ? 1 : 0]; }
 
 // Within about 8.3 ft/min: the side's vertical speed is scaled by 60 before the 500 test.
 bool side_level() { return std::fabs(side_adiru().vertical_speed * 60.0) <= 500.0; }
@@ -69,8 +70,8 @@ void deselect_roll() {
 
 // The request for a receiver-based roll mode: each side by its engaged CMD or F/D and the VHF NAV switch.
 bool nav_side_available() {
-    return ((g_ap_cmd_engaged[0] || g_fd_switch[0]) && VHF_NAV_Switch_Status != 2) ||
-           ((g_ap_cmd_engaged[1] || g_fd_switch[1]) && VHF_NAV_Switch_Status != 0);
+    return ((g_ap_cmd_a || g_fd_switch[0]) && VHF_NAV_Switch_Status != 2) ||
+           ((g_ap_cmd_b || g_fd_switch[1]) && VHF_NAV_Switch_Status != 0);
 }
 
 // The side's vertical speed cut to the window's steps, into the window and sent.
@@ -160,10 +161,10 @@ void vnav_action() {
         vnav_engage_request();
         return;
     }
-    if (g_held_altitude == g_afds_target_altitude && g_cruise_alt > 0 && g_held_altitude != g_cruise_alt &&
+    if (g_held_altitude == g_target_altitude && g_cruise_alt > 0 && g_held_altitude != g_cruise_alt &&
         d == kPitchAltHold) {
-        const AdiruAirData& master = g_adiru[g_fcc_master == kFccMasterB ? 1 : 0];
-        if (std::fabs(master.altitude - g_afds_target_altitude) > 200) return;
+        const AdiruAirData& master = g_adiru[g_ap_channel == kFccMasterB ? 1 : 0];
+        if (std::fabs(master.altitude - g_target_altitude) > 200) return;
     }
     if (!side_radio_altitude(&ra) || ra < 400) return;
     g_vnav_reference = -10000;
@@ -214,10 +215,10 @@ void lvl_chg_action() {
     }
     if (d == kPitchApp && !vs_allowed_in_approach()) return;
     if (alt_hold_holds_mcp() || !n1_limits_positive()) return;
-    if (g_held_altitude != g_afds_target_altitude || d != kPitchAltHold) {
-        g_held_altitude = g_afds_target_altitude;
+    if (g_held_altitude != g_target_altitude || d != kPitchAltHold) {
+        g_held_altitude = g_target_altitude;
         g_afds_pitch_mode = kPitchLvlChg;
-        g_lvl_chg_direction = g_afds_target_altitude > side_adiru().altitude ? kLvlChgClimb : kLvlChgDescent;
+        g_lvl_chg_direction = g_target_altitude > side_adiru().altitude ? kLvlChgClimb : kLvlChgDescent;
         CLB_N1_select_SEL = 0;
         return;
     }
@@ -228,13 +229,13 @@ bool app_may_act() {
     bool director = ap_engaged() || g_fd_available[0] || g_fd_available[1] || g_fd_available[2] ||
                     g_fd_available[3] || (g_fd_switch[0] && g_fcc_available[0]) ||
                     (g_fd_switch[1] && g_fcc_available[1]);
-    int s = g_afds_side == 1 ? 1 : 0;
+    int s = g_ap_side == 1 ? 1 : 0;
     return director && g_app_guidance_kind[s] != 0 && g_app_guidance_valid[s] != 0;
 }
 
 void app_action() {
     if (!app_may_act()) return;
-    g_lateral_arm_timer = 6;
+    g_app_button_timer = 6;
     int32_t c = g_pitch_mode_request;
     int32_t d = g_afds_pitch_mode;
     bool newly_armed = false;
@@ -299,11 +300,11 @@ void alt_hld_action() {
             return;
         }
         const AdiruAirData& a = side_adiru();
-        if (a.altitude_valid && std::fabs(a.altitude - g_afds_target_altitude) > 250) {
+        if (a.altitude_valid && std::fabs(a.altitude - g_target_altitude) > 250) {
             g_held_altitude = static_cast<int32_t>(a.altitude);
             g_alt_hold_at_mcp = 0;
         } else {
-            g_held_altitude = g_afds_target_altitude;
+            g_held_altitude = g_target_altitude;
             g_alt_hold_at_mcp = 1;
         }
         if (std::fabs(g_afds_vs_command) > 0.1) {
@@ -360,7 +361,7 @@ void vs_action() {
         if (!n1_limits_positive() || g_mcp_vs == 0.0) return;
         g_at_mode_request = kAtSpeed;
         g_afds_pitch_mode = kPitchVs;
-        g_held_altitude = g_afds_target_altitude;
+        g_held_altitude = g_target_altitude;
         CLB_N1_select_SEL = 0;
         return;
     }
@@ -398,7 +399,7 @@ void lnav_action() {
 }
 
 void vor_loc_action() {
-    g_lateral_arm_timer = 6;
+    g_app_button_timer = 6;
     int32_t r = g_afds_roll_mode;
     if (r == kRollVorLoc) return deselect_roll();
     if (r == kRollGoAround) {
@@ -424,7 +425,7 @@ void hdg_sel_action() {
         double d = g_mcp_heading - g_irs_heading;
         if (d > 180) d -= 360;
         if (d < -180) d += 360;
-        g_hdg_turn_direction = d >= 0 ? kTurnRight : kTurnLeft;
+        g_hdg_sel_turn_dir = d >= 0 ? kTurnRight : kTurnLeft;
         return;
     }
     g_roll_mode_request = kRollHdgSel;
@@ -432,7 +433,7 @@ void hdg_sel_action() {
 
 // Synchronises the speed window to the aircraft when the autothrottle arms in the air.
 void at_arm_speed_sync() {
-    if (IAS_MACH == 1) {
+    if (g_mcp_ias_mach == 1) {
         double ias = g_adiru[0].ias_valid ? g_adiru[0].ias : g_adiru[1].ias_valid ? g_adiru[1].ias : 0.0;
         int32_t kt = static_cast<int32_t>(ias + 0.5);
         g_mcp_speed = kt < 100 ? 100 : kt > 340 ? 340 : kt;
@@ -593,14 +594,25 @@ void alt_intv_action(const AltIntvPress& press) {
 
 }  // namespace
 
-bool ap_engaged() { return g_ap_cmd_engaged[0] || g_ap_cmd_engaged[1] || g_ap_cws_engaged[0] || g_ap_cws_engaged[1]; }
-bool cmd_engaged() { return g_ap_cmd_engaged[0] || g_ap_cmd_engaged[1]; }
+int channel_irs(int channel) {
+    if (channel == 0) return IRS_Switch_Status == 2 ? 1 : 0;
+    return IRS_Switch_Status == 0 ? 0 : 1;
+}
+
+uint8_t& ap_cmd(int channel) { return channel == 0 ? g_ap_cmd_a : g_ap_cmd_b; }
+uint8_t& ap_cws(int channel) { return channel == 0 ? g_ap_cws_a : g_ap_cws_b; }
+int32_t& ap_disconnect_reason(int channel) {
+    return channel == 0 ? g_ap_disconnect_reason_a : g_ap_disconnect_reason_b;
+}
+
+bool ap_engaged() { return g_ap_cmd_a || g_ap_cmd_b || g_ap_cws_a || g_ap_cws_b; }
+bool cmd_engaged() { return g_ap_cmd_a || g_ap_cmd_b; }
 
 void afds_resync(bool mode_test) {
-    if (g_pitch_resync || !cmd_engaged()) return;
+    if (g_pitch_button_flag || !cmd_engaged()) return;
     if (mode_test && (g_afds_pitch_mode == kPitchNone || g_afds_pitch_mode == kPitchHold)) return;
-    g_pitch_resync = 1;
-    g_pitch_resync_timer = 9;
+    g_pitch_button_flag = 1;
+    g_pitch_button_timer = 9;
 }
 
 bool valid_radio_altitude(double* feet) {
@@ -614,19 +626,19 @@ bool valid_radio_altitude(double* feet) {
 }
 
 bool side_radio_altitude(double* feet) {
-    int s = g_afds_side == 1 ? 1 : 0;
+    int s = g_ap_side == 1 ? 1 : 0;
     if (!g_radio_altimeter_valid[s]) return false;
     *feet = g_radio_altitude[s];
     return true;
 }
 
-bool side_airborne() { return g_on_ground[g_afds_side == 1 ? 1 : 0] == 0; }
+bool side_airborne() { return g_on_ground[g_ap_side == 1 ? 1 : 0] == 0; }
 
 void dual_drop(int32_t reason) {
-    if (!g_ap_cmd_engaged[0] || !g_ap_cmd_engaged[1]) return;
-    int drop = g_fcc_master == kFccMasterA ? 1 : 0;
-    g_ap_cmd_engaged[drop] = 0;
-    g_ap_disc_reason[drop] = reason;
+    if (!g_ap_cmd_a || !g_ap_cmd_b) return;
+    int drop = g_ap_channel == kFccMasterA ? 1 : 0;
+    ap_cmd(drop) = 0;
+    ap_disconnect_reason(drop) = reason;
 }
 
 bool leave_go_around_roll() {
@@ -698,7 +710,7 @@ void ctl_mcp_speed_press(uint8_t play, int32_t release) {
 
 void ctl_mcp_spd_intv_press(uint8_t play, int32_t release) {
     if (!plain_button(g_mcp_spd_intv, play, release) || !at_gate()) return;
-    if (g_afds_pitch_mode == kPitchVnav) g_vnav_speed_intervention = g_vnav_speed_intervention ? 0 : 1;
+    if (g_afds_pitch_mode == kPitchVnav) g_spd_intv = g_spd_intv ? 0 : 1;
 }
 
 void ctl_mcp_vnav_press(uint8_t play, int32_t release) {
@@ -723,11 +735,11 @@ void ctl_mcp_vs_press(uint8_t play, int32_t release) {
 
 void ctl_mcp_alt_intv_press(uint8_t play, int32_t release) {
     if (!plain_button(g_mcp_alt_intv, play, release)) return;
-    AltIntvPress press{false, g_afds_target_altitude};
-    if (g_afds_target_altitude != g_mcp_altitude) {
+    AltIntvPress press{false, g_target_altitude};
+    if (g_target_altitude != g_mcp_altitude) {
         press.levelled = g_held_altitude == press.old_target &&
                          std::fabs(g_tok_altitude.value.n - press.old_target) <= 200;
-        g_afds_target_altitude = g_mcp_altitude;
+        g_target_altitude = g_mcp_altitude;
     }
     if (!mcp_gate() || g_afds_pitch_mode != kPitchVnav) return;
     alt_intv_action(press);

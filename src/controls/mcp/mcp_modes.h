@@ -22,6 +22,12 @@ void ctl_mcp_vor_loc_press(uint8_t play, int32_t release);
 void ctl_mcp_hdg_sel_press(uint8_t play, int32_t release);
 
 // Terms shared with the engage controls.
+// The IRS (and air-data side) channel or side 0 or 1 uses, by the IRS transfer switch.
+int channel_irs(int channel);
+// A channel's (0 A, 1 B) engage bytes and disconnect reason.
+uint8_t& ap_cmd(int channel);
+uint8_t& ap_cws(int channel);
+int32_t& ap_disconnect_reason(int channel);
 bool ap_engaged();      // CMD A, CWS A, CMD B or CWS B
 bool cmd_engaged();     // CMD A or CMD B
 // Starts a pitch resync; with mode_test the pitch mode must be neither 0 nor 6.

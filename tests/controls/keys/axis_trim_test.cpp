@@ -1,4 +1,7 @@
 #include <cmath>
+#include <cstdint>
+
+#include "autoflight/autoflight.h"
 
 #include "controls/keys/axis_shaping.h"
 #include "controls/systems_panels/trim_levers.h"
@@ -29,6 +32,32 @@ TEST_F(AxisTrim, ShapingCurveGivesAQuarterOfTheTravelPerBand) {
         EXPECT_EQ(axis_shape(c.command, 20, 20), c.axis) << c.command;
     }
     EXPECT_GT(axis_shape(25, 20, 20), 16383);
+}
+
+// The autopilot's aileron command through the aileron limits (20 and 20 by default), mirrored; a command
+// that is not a number gives no deflection and one beyond the 32-bit range saturates instead of wrapping.
+TEST_F(AxisTrim, AileronCommandShapesWithTheAileronLimits) {
+    struct Case {
+        double command;
+        int32_t axis;
+    };
+    for (Case c : {Case{1, 1638}, Case{2.5, 4096}, Case{5, 6826}, Case{6.25, 8192}, Case{12.5, 12287},
+                   Case{20, 16383}}) {
+        g_aileron_command = c.command;
+        EXPECT_EQ(axis_from_command(), c.axis) << c.command;
+        g_aileron_command = -c.command;
+        EXPECT_EQ(axis_from_command(), -c.axis) << -c.command;
+    }
+    g_aileron_command = 25;
+    EXPECT_GT(axis_from_command(), 16383);
+    for (double bad : {NAN, INFINITY, -INFINITY}) {
+        g_aileron_command = bad;
+        EXPECT_EQ(axis_from_command(), 0) << bad;
+    }
+    g_aileron_command = 1e12;
+    EXPECT_EQ(axis_from_command(), INT32_MAX);
+    g_aileron_command = -1e12;
+    EXPECT_EQ(axis_from_command(), INT32_MIN);
 }
 
 TEST_F(AxisTrim, ElevatorAndRudderConvertersUseTheirLimitsAndAirspeedGain) {
@@ -90,18 +119,18 @@ TEST_F(AxisTrim, ElectricTrimOutsideTheBandIsAnsweredAtTheNearerLimit) {
 }
 
 TEST_F(AxisTrim, TrimEventDisengagesTheAutopilot) {
-    g_ap_cmd_engaged[0] = 1;
+    g_ap_cmd_a = 1;
     Trim = 5.0;
     key(65615, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
+    EXPECT_EQ(g_ap_cmd_a, 0);
     EXPECT_EQ(g_af_last_action[0], 1201);
     EXPECT_EQ(g_ap_disc_warning[1], 2);
     EXPECT_EQ(g_ap_disc_aural, 1);
 
-    g_ap_cmd_engaged[1] = 1;
+    g_ap_cmd_b = 1;
     g_af_mode_code = 6;   // kept engaged
     key(65615, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[1], 1);
+    EXPECT_EQ(g_ap_cmd_b, 1);
 }
 
 TEST_F(AxisTrim, ElectricTrimInsideTheBandPressesTheCaptainsWheelSwitchSilently) {

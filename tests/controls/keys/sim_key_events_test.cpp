@@ -93,10 +93,10 @@ TEST_F(SimKeys, GearUpOnTheGroundIsAnsweredWithGearDown) {
 }
 
 TEST_F(SimKeys, AutopilotMasterWithTheAutopilotEngagedDisconnectsAndKeepsTheSimulatorsOff) {
-    g_ap_cmd_engaged[0] = 1;
+    g_ap_cmd_a = 1;
     key(key_event::kApMasterToggle, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
-    EXPECT_EQ(g_ap_disc_reason[0], 1415);
+    EXPECT_EQ(g_ap_cmd_a, 0);
+    EXPECT_EQ(g_ap_disconnect_reason_a, 1415);
     EXPECT_EQ(g_ap_disc_request, 1);
     EXPECT_EQ(g_ap_disc_aural, 1);
     EXPECT_EQ(values_of(key_event::kApMasterOff), (std::vector<uint32_t>{0}));
@@ -106,8 +106,8 @@ TEST_F(SimKeys, AutopilotMasterWithTheAutopilotEngagedDisconnectsAndKeepsTheSimu
 
 TEST_F(SimKeys, AutopilotMasterEngagesCmdA) {
     key(key_event::kApMasterOn, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 1);
-    EXPECT_EQ(g_fcc_master, 1);
+    EXPECT_EQ(g_ap_cmd_a, 1);
+    EXPECT_EQ(g_ap_channel, 1);
 }
 
 TEST_F(SimKeys, McpKnobEventsTurnTheKnobWithoutSendingBack) {
@@ -275,15 +275,15 @@ TEST_F(SimKeys, AxisValuesBeyondTheirRangeAreHeldAtItsEnds) {
     EXPECT_EQ(g_brake_axis[1], 16383);
 
     // The pilot's axes while the autopilot flies: the magnitude kept, the answer half the axis.
-    g_ap_cmd_engaged[0] = 1;
+    g_ap_cmd_a = 1;
     g_options.JoystickSensitivity = 1000;
     key(key_event::kAileronAxis, kMin);
     EXPECT_EQ(g_ap_aileron_axis, 16384);
-    EXPECT_EQ(g_ap_aileron_input, 7);
+    EXPECT_EQ(g_pilot_roll_input, 7);
     EXPECT_EQ(static_cast<int32_t>(values_of(key_event::kAileronSet).back()), -8191);
     key(key_event::kElevatorAxis, kMin);
     EXPECT_EQ(g_ap_elevator_axis, 16384);
-    EXPECT_EQ(g_ap_elevator_input, 6);
+    EXPECT_EQ(g_pilot_pitch_input, 6);
     EXPECT_EQ(static_cast<int32_t>(values_of(key_event::kElevatorSet).back()), -8191);
 
     // A speed brake axis far from the last one sent still moves the lever.
@@ -358,7 +358,7 @@ TEST_F(SimKeys, AnswersReachTheSimulatorAndComeBackOnce) {
     sim.api.trigger_key_event(key_event::kApMasterToggle, 0);
     EXPECT_EQ(values_of(key_event::kApMasterOff), (std::vector<uint32_t>{0}));
     EXPECT_EQ(model.state().ap_master, 0.0);
-    EXPECT_TRUE(g_ap_cmd_engaged[0]);   // the echo did not disconnect the module's own autopilot
+    EXPECT_TRUE(g_ap_cmd_a);   // the echo did not disconnect the module's own autopilot
 
     model.set_autopilot_master(1);
     bool armed = g_at_arm_switch;

@@ -21,10 +21,10 @@ TEST_F(Dispatch, McpKnobsButtonsAndEngagement) {
     EXPECT_EQ(g_roll_mode_request, 1);
     EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].play, 1);
     dispatch_control_command(244, 1, 0, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 1);
+    EXPECT_EQ(g_ap_cmd_a, 1);
     dispatch_control_command(256, 1, 0, 0);   // the captain's A/P disconnect
-    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
-    EXPECT_EQ(g_ap_disc_reason[0], 1415);
+    EXPECT_EQ(g_ap_cmd_a, 0);
+    EXPECT_EQ(g_ap_disconnect_reason_a, 1415);
 }
 
 TEST_F(Dispatch, SetIdsAndOutOfRangeValues) {

@@ -12,6 +12,8 @@
 #include "sim/sim_mirror.h"
 #include "support/mcp_fixture.h"
 #include "systems/electrical.h"
+#include "systems/electrical_ids.h"
+#include "systems/electrical.h"
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_step.h"
 #include "systems/flaps.h"
@@ -23,25 +25,25 @@
 using Engage = McpTest;
 
 TEST_F(Engage, CmdAEngagedDropsCmdBAndDoesNotBreakADualPair) {
-    g_ap_cmd_engaged[1] = 1;
-    g_fcc_master = 2;
+    g_ap_cmd_b = 1;
+    g_ap_channel = 2;
     ctl_mcp_cmd_a_press(1, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 1);
-    EXPECT_EQ(g_ap_cmd_engaged[1], 0);
-    EXPECT_EQ(g_ap_disc_reason[1], 1408);
-    EXPECT_EQ(g_fcc_master, 1);
+    EXPECT_EQ(g_ap_cmd_a, 1);
+    EXPECT_EQ(g_ap_cmd_b, 0);
+    EXPECT_EQ(g_ap_disconnect_reason_b, 1408);
+    EXPECT_EQ(g_ap_channel, 1);
 
-    g_ap_cmd_engaged[1] = 1;
+    g_ap_cmd_b = 1;
     ctl_mcp_cmd_a_press(1, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 1);
-    EXPECT_EQ(g_ap_cmd_engaged[1], 1);
+    EXPECT_EQ(g_ap_cmd_a, 1);
+    EXPECT_EQ(g_ap_cmd_b, 1);
 }
 
 TEST_F(Engage, CmdPressOnAnEngagedChannelDisconnectsIt) {
-    g_ap_cmd_engaged[0] = 1;
+    g_ap_cmd_a = 1;
     ctl_mcp_cmd_a_press(1, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
-    EXPECT_EQ(g_ap_disc_reason[0], 1406);
+    EXPECT_EQ(g_ap_cmd_a, 0);
+    EXPECT_EQ(g_ap_disconnect_reason_a, 1406);
     EXPECT_EQ(g_ap_disc_warning[0], 2);
     EXPECT_EQ(g_ap_disc_aural, 1);
 }
@@ -49,22 +51,22 @@ TEST_F(Engage, CmdPressOnAnEngagedChannelDisconnectsIt) {
 TEST_F(Engage, DisengageBarDownWithNothingEngagedOnlyRecordsTheReason) {
     ctl_mcp_disengage_bar_toggle();
     EXPECT_EQ(g_ap_disengage_bar, 0);
-    EXPECT_EQ(g_ap_disc_reason[0], 1411);
-    EXPECT_EQ(g_ap_disc_reason[1], 1411);
+    EXPECT_EQ(g_ap_disconnect_reason_a, 1411);
+    EXPECT_EQ(g_ap_disconnect_reason_b, 1411);
     EXPECT_EQ(g_ap_disc_warning[0], 0);
     EXPECT_EQ(g_ap_disc_aural, 0);
     ctl_mcp_cmd_a_press(1, 0);   // the bar down keeps the channel out
-    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
+    EXPECT_EQ(g_ap_cmd_a, 0);
     EXPECT_NE(g_ap_inhibit_result[0], 0);
     ctl_mcp_disengage_bar_set(0);
     EXPECT_EQ(g_ap_disengage_bar, 1);
 }
 
 TEST_F(Engage, ApDisconnectPressedTwiceSilencesTheAural) {
-    g_ap_cmd_engaged[0] = 1;
+    g_ap_cmd_a = 1;
     ctl_ap_disconnect_press(0, 1, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
-    EXPECT_EQ(g_ap_disc_reason[0], 1415);
+    EXPECT_EQ(g_ap_cmd_a, 0);
+    EXPECT_EQ(g_ap_disconnect_reason_a, 1415);
     EXPECT_EQ(g_ap_disc_warning[0], 2);
     EXPECT_EQ(g_ap_disc_aural, 1);
     ctl_ap_disconnect_press(0, 1, 1);
@@ -105,15 +107,15 @@ TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCrui
     g_radio_altitude[0] = 1500;
     g_radio_altimeter_valid[0] = 1;
     g_flap_position[0] = 15;
-    g_ap_cmd_engaged[0] = 1;
+    g_ap_cmd_a = 1;
     g_mcp_altitude = 3000;
     g_dest_ref_elevation = 5000;
     afds_toga_engage();
     EXPECT_EQ(g_afds_pitch_mode, 8);
     EXPECT_EQ(g_afds_roll_mode, 7);
     EXPECT_EQ(g_at_mode, 6);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
-    EXPECT_EQ(g_ap_disc_reason[0], 1413);
+    EXPECT_EQ(g_ap_cmd_a, 0);
+    EXPECT_EQ(g_ap_disconnect_reason_a, 1413);
     EXPECT_EQ(g_ap_disc_warning[1], 2);
     EXPECT_EQ(g_toga_pressed, 1);
     EXPECT_EQ(g_ga_timer, 3240);
@@ -137,18 +139,18 @@ TEST_F(Engage, AtDisconnectDropsTheSwitchThenASecondPressCancelsTheWarning) {
 }
 
 TEST_F(Engage, CwsEngagesDroppingCmdAndPrimesItsReferences) {
-    g_ap_cmd_engaged[0] = 1;
+    g_ap_cmd_a = 1;
     g_adiru[0].pitch = 4.0;
     g_adiru[0].bank = 350.0;   // -10 degrees
     g_irs_heading = 123.0;
     ctl_mcp_cws_a_press(1, 0);
-    EXPECT_EQ(g_ap_cws_engaged[0], 1);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
-    EXPECT_EQ(g_ap_disc_reason[0], 1409);
+    EXPECT_EQ(g_ap_cws_a, 1);
+    EXPECT_EQ(g_ap_cmd_a, 0);
+    EXPECT_EQ(g_ap_disconnect_reason_a, 1409);
     EXPECT_DOUBLE_EQ(g_cws_pitch_ref, -4.0);
-    EXPECT_DOUBLE_EQ(g_cws_bank_ref, -10.0);
-    EXPECT_DOUBLE_EQ(g_cws_heading_ref, 123.0);
-    EXPECT_EQ(g_fcc_master, 1);
+    EXPECT_DOUBLE_EQ(g_cws_held_bank, -10.0);
+    EXPECT_DOUBLE_EQ(g_roll_hold_heading, 123.0);
+    EXPECT_EQ(g_ap_channel, 1);
 }
 
 TEST_F(Engage, AnnunciatorTestSwitchSpringsBackToCentre) {
@@ -171,7 +173,7 @@ TEST_F(Engage, FlightDirectorOnTheGroundArmsTakeoffGuidance) {
     EXPECT_EQ(g_fd_switch[0], 1);
     EXPECT_EQ(g_fd_takeoff[0], 1);
     EXPECT_EQ(g_flight_phase, 1);
-    EXPECT_EQ(g_fcc_master, 1);
+    EXPECT_EQ(g_ap_channel, 1);
     ctl_mcp_fd_set(0, 1);
     EXPECT_EQ(g_fd_switch[0], 1);
 }
@@ -195,38 +197,47 @@ protected:
         g_afds_pitch_mode = 5;
         g_app_guidance_kind[0] = g_app_guidance_kind[1] = 1;
         NAV1_ActiveFreq = NAV2_ActiveFreq = 0x1090;
-        g_ap_cmd_engaged[0] = 1;
-        g_fcc_master = 1;
+        g_ap_cmd_a = 1;
+        g_ap_channel = 1;
         g_gen_online[0] = g_gen_online[1] = 1;
         g_radio_altimeter_valid[0] = g_side_instrument_ok[0] = 1;
+        g_bus_powered[kBusXfer1] = g_bus_powered[kBusXfer2] = 1;
     }
 };
 
 TEST_F(DualApproach, SecondChannelJoinsAbove800FeetWithBothSources) {
     g_radio_altitude[0] = 1200;
     ctl_mcp_cmd_b_press(1, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 1);
-    EXPECT_EQ(g_ap_cmd_engaged[1], 1);
-    EXPECT_EQ(g_fcc_master, 1);
+    EXPECT_EQ(g_ap_cmd_a, 1);
+    EXPECT_EQ(g_ap_cmd_b, 1);
+    EXPECT_EQ(g_ap_channel, 1);
 }
 
+// A second channel needs both receivers on one ILS frequency above 800 ft (14), the same tuning (17) and the
+// electrical sources that keep the channels apart (18).
 TEST_F(DualApproach, NoSecondChannelBelow800FeetOrOnDifferentFrequencies) {
     g_radio_altitude[0] = 700;
+    EXPECT_EQ(autopilot_engage_check(0, 1), 14);
     ctl_mcp_cmd_b_press(1, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[1], 0);
+    EXPECT_EQ(g_ap_cmd_b, 0);
+    EXPECT_EQ(g_ap_inhibit_result[1], 14);
 
     g_radio_altitude[0] = 1200;
-    NAV2_ActiveFreq = 0x1110;   // not dual-capable, approach runway not resolved: nothing
+    NAV2_ActiveFreq = 0x1110;
+    g_route_approach_ready = 1;
     ctl_mcp_cmd_b_press(1, 1);
     updates(3);
     ctl_mcp_cmd_b_press(1, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[1], 0);
-    g_route_approach_ready = 1;   // the channel engages alone
-    ctl_mcp_cmd_b_press(1, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[1], 1);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
-    EXPECT_EQ(g_ap_disc_reason[0], 1407);
-    EXPECT_EQ(g_fcc_master, 2);
+    EXPECT_EQ(g_ap_cmd_b, 0);
+    EXPECT_EQ(g_ap_inhibit_result[1], 17);
+    EXPECT_EQ(g_ap_cmd_a, 1);
+
+    NAV2_ActiveFreq = 0x1090;
+    g_bus_powered[kBusXfer2] = 0;
+    EXPECT_EQ(autopilot_engage_check(0, 1), 18);
+    g_bus_powered[kBusXfer2] = 1;
+    g_ap_channel = 2;   // channel B joins only a channel A in command
+    EXPECT_EQ(autopilot_engage_check(0, 1), 18);
 }
 
 TEST_F(Engage, EngageCheckNamesTheFirstConditionThatKeepsTheChannelOut) {
@@ -241,13 +252,13 @@ TEST_F(Engage, EngageCheckNamesTheFirstConditionThatKeepsTheChannelOut) {
     g_irs_state[0] = 3;
     EXPECT_EQ(autopilot_engage_check(0, 0), 12);
     g_irs_state[0] = 6;
-    g_adiru[0].air_data_valid = 0;
+    g_adr_altitude_valid[0] = 0;
     EXPECT_EQ(autopilot_engage_check(0, 0), 13);
     g_pitch_mode = 4;   // FLARE armed
     EXPECT_EQ(autopilot_engage_check(0, 0), 0);
     IRS_Switch_Status = 2;   // channel A on the right IRS
     EXPECT_EQ(autopilot_engage_check(0, 0), 15);
     ctl_mcp_cmd_a_press(1, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
+    EXPECT_EQ(g_ap_cmd_a, 0);
     EXPECT_EQ(g_ap_inhibit_result[0], 15);
 }

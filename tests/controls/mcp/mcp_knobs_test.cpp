@@ -44,7 +44,7 @@ TEST_F(Knobs, CourseWrapsAndClearsAutosetOnlyWhileAutotuned) {
 }
 
 TEST_F(Knobs, SpeedKnobStepsByCounterInBothViews) {
-    IAS_MACH = 1;
+    g_mcp_ias_mach = 1;
     g_mcp_speed = 200;
     for (int i = 0; i < 3; ++i) ctl_mcp_ias_mach_inc(1, 1);
     EXPECT_EQ(g_mcp_speed, 205);   // 1, 1, 3
@@ -58,7 +58,7 @@ TEST_F(Knobs, SpeedKnobStepsByCounterInBothViews) {
 }
 
 TEST_F(Knobs, MachStepsCutToHundredthsAndStopAt082) {
-    IAS_MACH = 0;
+    g_mcp_ias_mach = 0;
     g_mcp_speed = 785;
     g_knob_accel_speed = 5;   // a fast knob
     ctl_mcp_ias_mach_inc(1, 1);
@@ -69,12 +69,12 @@ TEST_F(Knobs, MachStepsCutToHundredthsAndStopAt082) {
 }
 
 TEST_F(Knobs, SpeedSetOutsideItsRangeResendsTheCurrentSpeed) {
-    IAS_MACH = 1;
+    g_mcp_ias_mach = 1;
     g_mcp_speed = 250;
     ctl_mcp_speed_set(1, 340.0);
     EXPECT_EQ(g_mcp_speed, 250);
     ctl_mcp_speed_set(0, 0.785);
-    EXPECT_EQ(IAS_MACH, 0);
+    EXPECT_EQ(g_mcp_ias_mach, 0);
     EXPECT_EQ(g_mcp_speed, 785);
     EXPECT_EQ(values_of(66037), (std::vector<uint32_t>{250}));
     EXPECT_EQ(values_of(66038), (std::vector<uint32_t>{78}));
@@ -83,17 +83,17 @@ TEST_F(Knobs, SpeedSetOutsideItsRangeResendsTheCurrentSpeed) {
 TEST_F(Knobs, HeadingWrapsAfterTheTurnDirectionTestOnTheUnwrappedValue) {
     g_mcp_heading = 358;
     g_knob_accel_heading = 8;
-    g_hdg_turn_direction = 1;
+    g_hdg_sel_turn_dir = 1;
     g_irs_heading = 360.0;   // between 358 and 363 only before wrapping
     ctl_mcp_heading_inc(1, 1);
     EXPECT_EQ(g_mcp_heading, 3);
-    EXPECT_EQ(g_hdg_turn_direction, 2);
-    EXPECT_EQ(g_hdg_display_timer, 180);
+    EXPECT_EQ(g_hdg_sel_turn_dir, 2);
+    EXPECT_EQ(g_lnav_hdg_display_timer, 180);
     EXPECT_EQ(values_of(66042), (std::vector<uint32_t>{3}));
 
     g_irs_heading = 355.0;   // outside 3..350: the direction stays
     ctl_mcp_heading_set(350);
-    EXPECT_EQ(g_hdg_turn_direction, 2);
+    EXPECT_EQ(g_hdg_sel_turn_dir, 2);
     ctl_mcp_heading_set(360);
     EXPECT_EQ(g_mcp_heading, 350);
 }
@@ -102,17 +102,17 @@ TEST_F(Knobs, AltitudeSetCutsToHundredsAndSendsAltitudeThenVerticalSpeed) {
     g_mcp_vs = -1234.9;
     ctl_mcp_altitude_set(12345);
     EXPECT_EQ(g_mcp_altitude, 12300);
-    EXPECT_EQ(g_alt_knob_timer, 10);
-    EXPECT_EQ(g_alt_alert_timer, 54);
+    EXPECT_EQ(g_mcp_alt_knob_timer, 10);
+    EXPECT_EQ(g_alt_alert_knob_timer, 54);
     ASSERT_EQ(sim.key_events.size(), 2u);
     EXPECT_EQ(sim.key_events[0].id, 66124u);
     EXPECT_EQ(sim.key_events[0].value, 12300u);
     EXPECT_EQ(sim.key_events[1].id, 66036u);
     EXPECT_EQ(static_cast<int32_t>(sim.key_events[1].value), -1234);
 
-    g_alt_knob_timer = -1;
+    g_mcp_alt_knob_timer = -1;
     ctl_mcp_altitude_set(12300);
-    EXPECT_EQ(g_alt_knob_timer, -1);
+    EXPECT_EQ(g_mcp_alt_knob_timer, -1);
     EXPECT_EQ(sim.key_events.size(), 2u);
 }
 
@@ -145,7 +145,7 @@ TEST_F(Knobs, AltitudeKnobClampsAndChangingItInAltHoldStartsVs) {
     EXPECT_EQ(g_pitch_mode_request, 2);
     EXPECT_EQ(g_at_mode_request, 2);
     EXPECT_EQ(g_mcp_vs, -150.0);
-    EXPECT_EQ(g_afds_target_altitude, 15000);
+    EXPECT_EQ(g_target_altitude, 15000);
     EXPECT_EQ(g_alt_hold_substate, 0);
 }
 
@@ -192,7 +192,7 @@ TEST_F(Knobs, VsWheelWhileArmedSelectsVsAtTheSimulatorsVerticalSpeed) {
     for (Case c : {Case{-1520, -1500}, Case{730, 700}, Case{-980, -950}, Case{7040, 6000}}) {
         sim.tokens[556] = c.fpm / 60;
         read_sim_variables();
-        g_vs_arm_allowed = 1;
+        g_alt_hold_sel_flag = 1;
         g_mcp_vs_window_open = 0;
         g_pitch_mode_request = 0;
         sim.key_events.clear();
@@ -239,10 +239,10 @@ void set_air(double altitude_ft, double oat_c, double pressure_hpa) {
 
 TEST_F(Knobs, ChangeoverLowAndSlowStaysIasAndStillSends) {
     set_air(0, 15, 1013.25);
-    IAS_MACH = 1;
+    g_mcp_ias_mach = 1;
     g_mcp_speed = 250;
     ctl_mcp_changeover_press(1, 0);
-    EXPECT_EQ(IAS_MACH, 1);
+    EXPECT_EQ(g_mcp_ias_mach, 1);
     EXPECT_EQ(g_mcp_speed, 250);
     EXPECT_EQ(values_of(66037), (std::vector<uint32_t>{250}));
     EXPECT_EQ(g_mcp_changeover.pressed, 1);
@@ -253,30 +253,30 @@ TEST_F(Knobs, ChangeoverLowAndSlowStaysIasAndStillSends) {
 
 TEST_F(Knobs, ChangeoverAtAltitudeGoesToMachAndBack) {
     set_air(35000, -54.3, 238.4);
-    IAS_MACH = 1;
+    g_mcp_ias_mach = 1;
     g_mcp_speed = 270;
     ctl_mcp_changeover_press(1, 0);
-    ASSERT_EQ(IAS_MACH, 0);
+    ASSERT_EQ(g_mcp_ias_mach, 0);
     EXPECT_EQ(g_mcp_speed % 10, 0);
     EXPECT_GE(g_mcp_speed, 780);
     EXPECT_LE(g_mcp_speed, 820);
     EXPECT_EQ(values_of(66038).at(0), static_cast<uint32_t>(g_mcp_speed / 10));
     ctl_mcp_changeover_press(1, 1);
     ctl_mcp_changeover_press(1, 0);
-    EXPECT_EQ(IAS_MACH, 1);
+    EXPECT_EQ(g_mcp_ias_mach, 1);
     EXPECT_NEAR(g_mcp_speed, 270, 6);
 }
 
 TEST_F(Knobs, UnitSetAlwaysSwitchesWithinTheWindowLimitsAndOnlyOnAChange) {
     set_air(0, 15, 1013.25);
-    IAS_MACH = 1;
+    g_mcp_ias_mach = 1;
     g_mcp_speed = 150;
     ctl_mcp_ias_mach_set(1);
     EXPECT_TRUE(sim.key_events.empty());
     ctl_mcp_ias_mach_set(0);
-    EXPECT_EQ(IAS_MACH, 0);
+    EXPECT_EQ(g_mcp_ias_mach, 0);
     EXPECT_EQ(g_mcp_speed, 600);
     ctl_mcp_ias_mach_set(2);
-    EXPECT_EQ(IAS_MACH, 0);
+    EXPECT_EQ(g_mcp_ias_mach, 0);
     EXPECT_EQ(values_of(66038), (std::vector<uint32_t>{60}));
 }

@@ -76,12 +76,12 @@ TEST_F(Modes, LeavingVnavWhileClimbingRevertsToPitchHoldOrNone) {
     g_afds_pitch_mode = 4;
     g_adiru[0].vertical_speed = 200;
     g_held_altitude = g_mcp_altitude = 20000;
-    g_ap_cmd_engaged[0] = 1;
+    g_ap_cmd_a = 1;
     ctl_mcp_vnav_press(1, 0);
     EXPECT_EQ(g_pitch_mode_request, 6);
     EXPECT_EQ(g_at_mode, 2);
 
-    g_ap_cmd_engaged[0] = 0;
+    g_ap_cmd_a = 0;
     g_pitch_mode_request = 0;
     ctl_mcp_vnav_press(1, 0);
     EXPECT_EQ(g_afds_pitch_mode, 0);
@@ -186,13 +186,13 @@ protected:
 TEST_F(AltIntv, InClimbLevelledAtAConstraintDeletesIt) {
     g_flight_phase = 2;
     g_mcp_altitude = 15000;
-    g_afds_target_altitude = g_held_altitude = 10000;
+    g_target_altitude = g_held_altitude = 10000;
     g_tok_altitude.value.n = 10050;
     leg.flt_phase = 1;
     leg.alt_kind = 1;
     leg.alt1 = 10000;
     ctl_mcp_alt_intv_press(1, 0);
-    EXPECT_EQ(g_afds_target_altitude, 15000);
+    EXPECT_EQ(g_target_altitude, 15000);
     EXPECT_EQ(leg.alt_kind, 0);
     EXPECT_EQ(leg.alt1, -1000);
     EXPECT_EQ(g_fmc_recompute[0], 1);
@@ -202,7 +202,7 @@ TEST_F(AltIntv, InClimbLevelledAtAConstraintDeletesIt) {
 TEST_F(AltIntv, InClimbAConstraintOtherThanTheLevelledOneStays) {
     g_flight_phase = 2;
     g_mcp_altitude = 15000;
-    g_afds_target_altitude = g_held_altitude = 9000;
+    g_target_altitude = g_held_altitude = 9000;
     g_tok_altitude.value.n = 9000;
     leg.flt_phase = 1;
     leg.alt_kind = 1;
@@ -250,7 +250,7 @@ TEST_F(AltIntv, OutsideVnavOnlyTheTargetMoves) {
     g_cruise_alt = 35000;
     g_mcp_altitude = 37000;
     ctl_mcp_alt_intv_press(1, 0);
-    EXPECT_EQ(g_afds_target_altitude, 37000);
+    EXPECT_EQ(g_target_altitude, 37000);
     EXPECT_EQ(g_cruise_alt, 35000);
 }
 
@@ -265,7 +265,7 @@ TEST_F(Modes, AppArmsGlideSlopeAndLocalizerWithGuidance) {
     EXPECT_EQ(g_pitch_mode_request, 5);
     EXPECT_EQ(g_alt_hold_substate, 2);
     EXPECT_EQ(g_roll_mode_request, 4);
-    EXPECT_EQ(g_lateral_arm_timer, 6);
+    EXPECT_EQ(g_app_button_timer, 6);
     ctl_mcp_app_press(1, 0);   // armed: disarms both
     EXPECT_EQ(g_pitch_mode_request, 0);
     EXPECT_EQ(g_roll_mode_request, 0);
@@ -278,7 +278,7 @@ TEST_F(Modes, HdgSelEngagesAtOnceWhileAnotherRollModeIsArmed) {
     ctl_mcp_hdg_sel_press(1, 0);
     EXPECT_EQ(g_afds_roll_mode, 1);
     EXPECT_EQ(g_roll_mode_request, 2);
-    EXPECT_EQ(g_hdg_turn_direction, 1);
+    EXPECT_EQ(g_hdg_sel_turn_dir, 1);
     ctl_mcp_hdg_sel_press(1, 0);   // leaving HDG SEL with the LNAV arm and no autopilot
     EXPECT_EQ(g_afds_roll_mode, 0);
 }
@@ -287,8 +287,8 @@ TEST_F(Modes, GoAroundLvlChgNeedsHeightAndDropsTheSecondChannel) {
     g_afds_pitch_mode = 8;
     g_afds_roll_mode = 7;
     g_n1_limit_1 = g_n1_limit_2 = 95;
-    g_ap_cmd_engaged[0] = g_ap_cmd_engaged[1] = 1;
-    g_fcc_master = 1;
+    g_ap_cmd_a = g_ap_cmd_b = 1;
+    g_ap_channel = 1;
     g_tok_radio_altitude.value.n = 300;
     ctl_mcp_lvl_chg_press(1, 0);
     EXPECT_EQ(g_pitch_mode_request, 0);
@@ -297,14 +297,14 @@ TEST_F(Modes, GoAroundLvlChgNeedsHeightAndDropsTheSecondChannel) {
     EXPECT_EQ(g_pitch_mode_request, 3);
     EXPECT_EQ(g_at_mode_request, 3);
     EXPECT_EQ(g_roll_mode_request, 5);
-    EXPECT_EQ(g_ap_cmd_engaged[1], 0);
-    EXPECT_EQ(g_ap_disc_reason[1], 1401);
-    EXPECT_EQ(g_pitch_resync, 1);
+    EXPECT_EQ(g_ap_cmd_b, 0);
+    EXPECT_EQ(g_ap_disconnect_reason_b, 1401);
+    EXPECT_EQ(g_pitch_button_flag, 1);
 }
 
 TEST_F(Modes, AltHldWithVsRequestedHoldsWhereTheAircraftIs) {
     g_pitch_mode_request = 2;
-    g_afds_target_altitude = 20000;
+    g_target_altitude = 20000;
     g_adiru[0].altitude = 12000;
     g_adiru[0].altitude_valid = 1;
     ctl_mcp_alt_hld_press(1, 0);

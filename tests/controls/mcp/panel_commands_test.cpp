@@ -21,7 +21,7 @@ TEST_F(PanelCommands, McpIdsReachTheirHandlersInTheirArgumentForms) {
     mcp_panel_command(215, 0, 1.0, 250.7);
     EXPECT_EQ(g_mcp_speed, 250);
     mcp_panel_command(244, 1, 0, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 1);
+    EXPECT_EQ(g_ap_cmd_a, 1);
     mcp_panel_command(244, 1, 1, 0);   // release
     EXPECT_EQ(g_mcp_buttons[kMcpCmdA].timer, 2);
 }

@@ -27,11 +27,11 @@ TEST_F(TrimPanel, WheelTrimSendsWithinItsWindowAndDisengagesTheAutopilot) {
     g_main_elec_trim_available = 1;
     g_flap_lever = 1;
     Trim = 14.0;
-    g_ap_cmd_engaged[0] = 1;
+    g_ap_cmd_a = 1;
     ctl_stab_trim_nose_down(1, 0, 1, 0);
     ASSERT_EQ(key_events_with_id(65607), 1u);
     EXPECT_EQ(g_wheel_trim_switch[0], 0);
-    EXPECT_EQ(g_ap_cmd_engaged[0], 0);
+    EXPECT_EQ(g_ap_cmd_a, 0);
     EXPECT_EQ(g_ap_disc_warning[1], 2);
     EXPECT_EQ(g_af_last_action[0], 1416);
 
@@ -48,11 +48,11 @@ TEST_F(TrimPanel, WheelTrimSendsWithinItsWindowAndDisengagesTheAutopilot) {
 }
 
 TEST_F(TrimPanel, WheelTrimInApproachModesKeepsTheAutopilot) {
-    g_ap_cmd_engaged[1] = 1;
+    g_ap_cmd_b = 1;
     g_af_mode_code = 6;
     g_af_last_action[0] = 5;
     ctl_stab_trim_nose_up(1, 0, 1, 0);
-    EXPECT_EQ(g_ap_cmd_engaged[1], 1);
+    EXPECT_EQ(g_ap_cmd_b, 1);
     EXPECT_EQ(g_af_last_action[0], 5);
     ctl_stab_trim_nose_up(1, 3, 1, 0);
     EXPECT_EQ(g_wheel_trim_switch[1], 1);

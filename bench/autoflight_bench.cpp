@@ -1,0 +1,47 @@
+// Cost of the autoflight's per-update steps in cruise with CMD A engaged in HDG SEL: the alert
+// annunciators and the autoflight core. The target is under 20 us for both.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+#include "autoflight/autoflight.h"
+#include "autoflight/autoflight_step.h"
+#include "controls/mcp/mcp_engage.h"
+#include "controls/mcp/mcp_knobs.h"
+#include "controls/systems_panels/irs_panel.h"
+#include "sim/gauge_api.h"
+#include "sim/module_context.h"
+#include "sim/sim_mirror.h"
+#include "support/fake_sim.h"
+#include "systems/air_ground.h"
+#include "systems/electrical.h"
+#include "systems/hydraulics.h"
+#include "systems/irs_model.h"
+
+static void BM_AutoflightCruiseCmdA(benchmark::State& state) {
+    fake::Sim sim;
+    ImportTable.entries[0].table = &sim.api;
+    std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
+    std::memset(g_bus_powered, 1, sizeof g_bus_powered);
+    g_hyd_a_pressurised = g_hyd_b_pressurised = 1;
+    g_on_ground[0] = g_on_ground[1] = 0;
+    g_frame_count = 1000;
+    for (int s = 0; s < 2; ++s) {
+        g_irs_state[s] = 6;
+        g_adiru[s].air_data_valid = g_adiru[s].altitude_valid = 1;
+    }
+    token_record(kTokAltitude)->value.n = 35000;
+    token_record(kTokAirspeed)->value.n = 280;
+    g_mcp_altitude = 35000;
+    autoflight_update();
+    if (!g_ap_cmd_a) ctl_mcp_cmd_a_press(0, 0);   // the benchmark runs this set-up more than once
+    g_afds_roll_mode = kRollHdgSel;
+    for (auto _ : state) {
+        update_alert_annunciators();
+        autoflight_update();
+        sim.key_events.clear();
+    }
+    if (!g_ap_cmd_a) state.SkipWithError(("CMD A dropped: " + std::to_string(g_ap_disconnect_reason_a)).c_str());
+}
+BENCHMARK(BM_AutoflightCruiseCmdA);

@@ -1,0 +1,12 @@
+// The autopilot's disengage rules: roll-mode and approach rules (argument 0 from a TO/GA switch, 1 from the
+// autoflight step) and the pitch-mode rules. Each drop clears both engage bytes of the channel and writes its
+// reason code.
+#pragma once
+#include <cstdint>
+
+void autoflight_disengage_logic(int32_t from_step);
+void autoflight_pitch_disengage_logic();
+
+// A side's (0, 1) localizer and glideslope, by the display source switch, as the rules test them.
+bool side_localizer_valid(int side);
+bool side_glideslope_valid(int side);

@@ -1,0 +1,3 @@
+#include "surveillance/speed_limits.h"
+
+SpeedLimits g_speed_limits;

@@ -1,0 +1,56 @@
+// jexa-sim run on a scenario in a fresh temporary folder with a copy of the demo's Documents tree, the way the
+// simulator and outside programs would drive the module; the log and the other outputs stay in that folder.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace sim_run {
+
+namespace fs = std::filesystem;
+
+inline std::string read_file(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace sim_run
+
+class SimRun : public ::testing::Test {
+protected:
+    std::filesystem::path tmp;
+    std::filesystem::path source = JEXA_SOURCE_DIR;
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/jexa_sim_run_XXXXXX";
+        tmp = mkdtemp(tmpl);
+        std::filesystem::copy(source / "data/Documents", tmp / "Documents",
+                              std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override { std::filesystem::remove_all(tmp); }
+
+    // Runs jexa-sim (beside the test program) on the scenario file; its exit status.
+    int run_file(const std::filesystem::path& scenario, int frames, const std::string& extra = "") {
+        std::filesystem::path sim = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "jexa-sim";
+        std::ostringstream cmd;
+        cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels/panel_2d.cfg").string()
+            << "' --scenario '" << scenario.string() << "' --frames " << frames << " " << extra << " --documents '"
+            << (tmp / "Documents").string() << "' --log '" << (tmp / "sim.log").string() << "' --out '"
+            << (tmp / "out").string() << "' > /dev/null 2>&1";
+        return std::system(cmd.str().c_str());
+    }
+    // The same with the scenario's text.
+    int run(const std::string& scenario_text, int frames = 60, const std::string& extra = "") {
+        std::ofstream(tmp / "scenario.txt") << scenario_text;
+        return run_file(tmp / "scenario.txt", frames, extra);
+    }
+    std::string log() const { return sim_run::read_file(tmp / "sim.log"); }
+};
