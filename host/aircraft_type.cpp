@@ -17,7 +17,7 @@ const AircraftType k737_8 = {
     0.039,
     0.018, 0.030, 0.35,
     kFlaps, sizeof kFlaps / sizeof kFlaps[0],
-    130000.0,
+    130422.0,   // 29,320 lbf
     1.6e-5,
     0.11,
     21.0, 100.0,

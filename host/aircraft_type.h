@@ -20,7 +20,7 @@ struct AircraftType {
     double gear_cd, speedbrake_cd, speedbrake_cl;   // increments at full travel
     const FlapDetent* flaps;
     size_t flap_count;
-    double engine_thrust_n;       // static sea-level thrust of one engine at 100 % N1
+    double engine_thrust_n;       // one engine's static thrust, the scale of its gross thrust table
     double tsfc;                  // kg/s per N of thrust
     double idle_fuel_kg_s;        // the least flow of a burning engine
     double n1_idle, n1_max;       // percent

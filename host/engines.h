@@ -1,4 +1,5 @@
-// One turbofan: lever to N1 with the spool lag, N2, EGT, thrust with density and Mach lapse, fuel flow.
+// One turbofan as the simulator runs it: lever to N1 by its engine tables with the spool lag, N2, EGT, net
+// thrust, fuel flow.
 #pragma once
 #include "host/aircraft_type.h"
 
@@ -18,17 +19,23 @@ struct Engine {
     double start_s = 0.0;      // time on the starter with fuel, towards idle
 };
 
-// The N1 the lever asks for (idle when reverse is idle).
-double lever_n1(const AircraftType& type, double lever);
-// Thrust fraction of the static thrust at an N1.
-double thrust_fraction(const AircraftType& type, double n1);
-// The N1 that gives a thrust fraction (inverse of thrust_fraction).
-double n1_for_thrust_fraction(const AircraftType& type, double fraction);
-double thrust_lapse(double density_ratio, double mach);
+// The condition the engine runs in.
+struct EngineAir {
+    double density_ratio;    // to the standard sea-level density
+    double pressure_ratio;   // static pressure to the standard sea-level pressure
+    double mach;
+    double oat_c;
+};
 
-void engine_step(const AircraftType& type, Engine* e, double dt, double density_ratio, double mach, double oat_c,
-                 bool fuel_available);
+// The steady N1 a lever position gives at the condition; reverse levers by their magnitude.
+double lever_n1(double lever, const EngineAir& air);
+// Net thrust (N) at an N1: the gross thrust less the ram drag of the intake's air; negative at idle when fast.
+double net_thrust(const AircraftType& type, double n1, const EngineAir& air);
+// The lever (0..1) that gives this net thrust (N) per engine.
+double lever_for_net_thrust(const AircraftType& type, double newtons, const EngineAir& air);
+
+void engine_step(const AircraftType& type, Engine* e, double dt, const EngineAir& air, bool fuel_available);
 // Running at once at the lever's N1.
-void engine_set_running(const AircraftType& type, Engine* e, bool running, double density_ratio, double mach);
+void engine_set_running(const AircraftType& type, Engine* e, bool running, const EngineAir& air);
 
 }  // namespace fm

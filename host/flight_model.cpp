@@ -75,6 +75,13 @@ double FlightModel::fuel_kg() const {
     return (s_.fuel_gal[0] + s_.fuel_gal[1] + s_.fuel_gal[2]) * type_.fuel_lb_per_gal * kLb;
 }
 
+namespace {
+EngineAir engine_air(const Air& a, double mach) {
+    return {a.density / kSeaLevelDensity, a.pressure_pa / kSeaLevelPressure, mach, a.temperature_k - 273.15};
+}
+
+}  // namespace
+
 Air FlightModel::air() const { return air_at(s_.alt_m, env_.isa_dev); }
 
 namespace {
@@ -139,8 +146,7 @@ void FlightModel::set_elevation(double ft) {
 }
 
 void FlightModel::set_engines(bool running) {
-    Air a = air();
-    for (Engine& e : s_.engine) engine_set_running(type_, &e, running, a.density / kSeaLevelDensity, mach());
+    for (Engine& e : s_.engine) engine_set_running(type_, &e, running, engine_air(air(), mach()));
 }
 
 void FlightModel::set_throttle(double lever) {
@@ -209,16 +215,12 @@ Aero aero(const AircraftType& t, const State& s, double alpha, double airspeed, 
 }
 }  // namespace
 
-double FlightModel::lever_for_thrust(double newtons) const {
-    Air a = air();
-    double f = newtons / 2.0 / (type_.engine_thrust_n * thrust_lapse(a.density / kSeaLevelDensity, mach()));
-    double n1 = std::clamp(n1_for_thrust_fraction(type_, f), type_.n1_idle, type_.n1_max - 2.0);
-    return (n1 - type_.n1_idle) / (type_.n1_max - 2.0 - type_.n1_idle);
+double FlightModel::lever_for_thrust(double newtons, double mach) const {
+    return lever_for_net_thrust(type_, newtons / 2.0, engine_air(air(), mach));
 }
 
 void FlightModel::trim_level() {
     Air a = air();
-    double sigma = a.density / kSeaLevelDensity;
     double v = std::max(kMinSpeed, s_.tas);
     double w = s_.mass_kg * kG;
     double qs = 0.5 * a.density * v * v * type_.wing_area;
@@ -236,10 +238,10 @@ void FlightModel::trim_level() {
     // What the trim cannot reach the elevator holds.
     s_.elevator = s_.elevator_cmd = s_.trim_deg - trim;
     double m = v / a.sound_speed;
-    double lever = lever_for_thrust(thrust);
+    double lever = lever_for_thrust(thrust, m);
     for (Engine& e : s_.engine) {
         e.lever = lever;
-        engine_set_running(type_, &e, true, sigma, m);
+        engine_set_running(type_, &e, true, engine_air(a, m));
     }
     s_.load_factor = 1.0;
     vertical_speed_ = 0.0;
@@ -330,8 +332,7 @@ void FlightModel::set_data(uint32_t define_id, double value) {
         int gear = define_id == 22 ? 1 : define_id == 23 ? 0 : 2;
         s_.gear_pos[gear] = std::clamp(value, 0.0, 1.0) * 100.0;
     } else if (define_id == 29 || define_id == 30) {
-        Air a = air();
-        engine_set_running(type_, &s_.engine[define_id - 29], value != 0.0, a.density / kSeaLevelDensity, mach());
+        engine_set_running(type_, &s_.engine[define_id - 29], value != 0.0, engine_air(air(), mach()));
     }
 }
 
@@ -363,7 +364,6 @@ void FlightModel::frame() {
 void FlightModel::substep(double dt) {
     State& s = s_;
     Air a = air();
-    double sigma = a.density / kSeaLevelDensity;
     double lag = 1.0 - std::exp(-dt / kSurfaceLag);
     s.elevator += (s.elevator_cmd - s.elevator) * lag;
     s.aileron += (s.aileron_cmd - s.aileron) * lag;
@@ -379,12 +379,11 @@ void FlightModel::substep(double dt) {
 
     double airspeed = airspeed_of(s, env_);
     double m = airspeed / a.sound_speed;
-    double oat_c = a.temperature_k - 273.15;
     double thrust = 0.0, fuel_flow = 0.0;
     for (int i = 0; i < 2; ++i) {
         Engine& e = s.engine[i];
         bool fuel = s.fuel_gal[2] > 0.0 || s.fuel_gal[i] > 0.0;
-        engine_step(type_, &e, dt, sigma, m, oat_c, fuel);
+        engine_step(type_, &e, dt, engine_air(a, m), fuel);
         thrust += e.thrust_n;
         fuel_flow += e.fuel_flow_kg_s;
         // The centre tank feeds both while it has fuel, then each main its own side.

@@ -129,8 +129,9 @@ public:
     double ground_speed() const;        // m/s
     double heading_true_deg() const;
     double height_agl_ft() const;
-    // The lever (both engines) that gives this total thrust here and now, running engines assumed.
-    double lever_for_thrust(double newtons) const;
+    // The lever (both engines) that gives this total thrust here (at this Mach), running engines assumed.
+    double lever_for_thrust(double newtons) const { return lever_for_thrust(newtons, mach()); }
+    double lever_for_thrust(double newtons, double mach) const;
 
 private:
     void substep(double dt);

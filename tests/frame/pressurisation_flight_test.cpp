@@ -59,7 +59,8 @@ protected:
 }  // namespace
 
 TEST_F(PressurisationFlight, ClimbToTheFlightAltitudeAndBack) {
-    GTEST_SKIP() << "the engine control holds N1 near 56 % at full thrust lever on the fake simulator: no climb";
+    GTEST_SKIP() << "the full-forward thrust lever reaches the simulator as lever 0.203 (N1 63..72 %) in this test: "
+                    "the climb flattens out near 20,000 ft";
     ctl_flt_alt_set(35000);
     ctl_land_alt_set(0);
     states.push_back(g_press_state);
@@ -82,7 +83,6 @@ TEST_F(PressurisationFlight, ClimbToTheFlightAltitudeAndBack) {
 }
 
 TEST_F(PressurisationFlight, ClimbGivenUpForADescentReturnsToTheField) {
-    GTEST_SKIP() << "the engine control holds N1 near 56 % at full thrust lever on the fake simulator: no climb";
     ctl_flt_alt_set(35000);
     g_press_takeoff_ref = 433.0;
     thrust(1.0);

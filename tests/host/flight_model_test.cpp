@@ -149,15 +149,17 @@ TEST(FlightModelEngines, IdleToFullLeverSpoolsWithinEightSeconds) {
     Flight f = parked();
     f.model.key_event(65752, 0);   // parking brake
     f.run(5);
-    EXPECT_NEAR(f.model.state().engine[0].n1, f.model.type().n1_idle, 0.1);
+    const fm::EngineAir still{1.0, 1.0, 0.0, 15.0};
+    double idle = fm::lever_n1(0.0, still);
+    EXPECT_NEAR(f.model.state().engine[0].n1, idle, 0.1);
     f.model.key_event(65820, 16383);
     f.run(2);
     double early = f.model.state().engine[0].n1;
     f.run(6);
-    double target = fm::lever_n1(f.model.type(), 1.0);
+    double target = fm::lever_n1(1.0, still);
     EXPECT_GE(f.model.state().engine[0].n1, 0.95 * target);
     EXPECT_LT(early, 0.95 * target);   // a lag, not a jump
-    EXPECT_NEAR(f.model.state().engine[1].n1, f.model.type().n1_idle, 0.1);
+    EXPECT_NEAR(f.model.state().engine[1].n1, idle, 0.1);
     EXPECT_EQ(f.model.state().tas, 0.0);   // held by the parking brake
 }
 
@@ -174,7 +176,7 @@ TEST(FlightModelEngines, StarterAndFuelBringAnEngineToIdle) {
     EXPECT_TRUE(f.model.state().engine[0].running);
     EXPECT_FALSE(f.model.state().engine[1].running);
     f.run(10);
-    EXPECT_NEAR(f.model.state().engine[0].n1, f.model.type().n1_idle, 1.0);
+    EXPECT_NEAR(f.model.state().engine[0].n1, fm::lever_n1(0.0, {1.0, 1.0, 0.0, 15.0}), 1.0);
     f.model.key_event(65919, 0);
     f.run(1);
     EXPECT_FALSE(f.model.state().engine[0].running);
@@ -192,7 +194,7 @@ TEST(FlightModelGround, TakeOffAtFlapsFiveAndFullLevers) {
         f.frame();
         ++frames;
     }
-    EXPECT_GE(frames / 18.0, 25.0);
+    EXPECT_GE(frames / 18.0, 20.0);   // full levers: the engine tables' most, about 107 % N1 on the roll
     EXPECT_LE(frames / 18.0, 40.0);
     EXPECT_LT(f.model.state().fuel_gal[0] + f.model.state().fuel_gal[1], fuel);
     // Rotation: pulled back, the aircraft leaves the ground and climbs.
