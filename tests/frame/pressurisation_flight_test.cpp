@@ -59,8 +59,8 @@ protected:
 }  // namespace
 
 TEST_F(PressurisationFlight, ClimbToTheFlightAltitudeAndBack) {
-    GTEST_SKIP() << "the full-forward thrust lever reaches the simulator as lever 0.203 (N1 63..72 %) in this test: "
-                    "the climb flattens out near 20,000 ft";
+    GTEST_SKIP() << "the EEC lever limit clamps the simulator's lever to about 0.2 early in the climb and does not "
+                    "give it back: N1 falls to 63 % and the climb flattens out near 20,000 ft";
     ctl_flt_alt_set(35000);
     ctl_land_alt_set(0);
     states.push_back(g_press_state);
