@@ -11,16 +11,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/sim_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using sim_run::read_file;
 
 class FmcSim : public ::testing::Test {
 protected:

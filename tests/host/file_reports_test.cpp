@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/sim_run.h"
+
 #include "platform/diag.h"
 #include "platform/paths.h"
 
@@ -18,12 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using sim_run::read_file;
 
 void write_file(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 

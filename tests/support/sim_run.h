@@ -16,7 +16,7 @@ namespace sim_run {
 namespace fs = std::filesystem;
 
 inline std::string read_file(const fs::path& p) {
-    std::ifstream in(p);
+    std::ifstream in(p, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
