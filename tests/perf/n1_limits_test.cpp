@@ -133,6 +133,17 @@ TEST_F(N1Tables, RangeMessages) {
     }
 }
 
+TEST_F(N1Tables, RatingsAndSelectionsOutsideTheTablesReadTheirNeighbours) {
+    EXPECT_EQ(to(7, 3000, 20), to(2, 3000, 20));
+    EXPECT_EQ(to(-1, 3000, 20), to(2, 3000, 20));
+    EXPECT_EQ(to(0, 3000, 20, 9), to(0, 3000, 20, 0));
+    double hi = 0, lo = 0, hi0 = 0, lo0 = 0;
+    takeoff_temp_limit(5, -3, 3000, 20, &hi, &lo, nullptr, nullptr);
+    takeoff_temp_limit(2, 0, 3000, 20, &hi0, &lo0, nullptr, nullptr);
+    EXPECT_EQ(hi, hi0);
+    EXPECT_EQ(lo, lo0);
+}
+
 TEST_F(N1Tables, OtherEnginesHaveNoLimit) {
     for (int32_t engine : {2, -1, 7}) {
         EXPECT_EQ(climb_n1_table(engine, 10000, 250, 0, p16(10000), kLb), 0.0);
