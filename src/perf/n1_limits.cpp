@@ -32,6 +32,14 @@ double total_air_temperature(double altitude_ft, double airspeed_kt, double oat_
     return (oat_c + 273.15) * (1.0 + 0.2 * m * m) - 273.15;
 }
 
+// A rating's table by total air temperature (rows, descending) and altitude (columns).
+double tat_altitude_table(const double* table, const double* temps, int ntemps, const double* alts, int nalts,
+                          double altitude_ft, double airspeed_kt, double oat_c, double pressure_16th,
+                          double weight_lb) {
+    double tat = total_air_temperature(altitude_ft, airspeed_kt, oat_c, pressure_16th, weight_lb);
+    return table_lookup_2d(table, nalts, table_segment_desc(temps, ntemps, tat), table_segment(alts, nalts, altitude_ft));
+}
+
 double altitude_line(const double* values, double altitude_ft) {
     return table_lookup_1d(kToAltAxis, values, kToAlts, altitude_ft);
 }
@@ -93,10 +101,8 @@ double climb_n1_table(int32_t engine, double altitude_ft, double airspeed_kt, do
                       double weight_lb) {
     if (engine < 0 || engine > 1) return 0.0;
     const int r = table_rating(g_engine_rating);
-    double tat = total_air_temperature(altitude_ft, airspeed_kt, oat_c, pressure_16th, weight_lb);
-    TableSegment ts = table_segment_desc(kClbTempAxis, kClbTemps, tat);
-    TableSegment as = table_segment(kClbAltAxis, kClbAlts, altitude_ft);
-    double n1 = table_lookup_2d(kClimbN1 + r * kClbTemps * kClbAlts, kClbAlts, ts, as);
+    double n1 = tat_altitude_table(kClimbN1 + r * kClbTemps * kClbAlts, kClbTempAxis, kClbTemps, kClbAltAxis, kClbAlts,
+                                   altitude_ft, airspeed_kt, oat_c, pressure_16th, weight_lb);
     if (g_eng_anti_ice_open[engine]) {
         const double* corr = kClimbAntiIce + (r * 2 + (g_wing_anti_ice_on ? 1 : 0)) * kClbAlts;
         n1 += table_lookup_1d(kClbAltAxis, corr, kClbAlts, altitude_ft);
@@ -108,10 +114,8 @@ double ga_n1_table(int32_t engine, double altitude_ft, double airspeed_kt, doubl
                    double weight_lb) {
     if (engine < 0 || engine > 1) return 0.0;
     const int r = table_rating(g_engine_rating);
-    double tat = total_air_temperature(altitude_ft, airspeed_kt, oat_c, pressure_16th, weight_lb);
-    TableSegment ts = table_segment_desc(kToTempAxis, kToTemps, tat);
-    TableSegment as = table_segment(kToAltAxis, kToAlts, altitude_ft);
-    double n1 = table_lookup_2d(kGoAroundN1 + r * kToTemps * kToAlts, kToAlts, ts, as);
+    double n1 = tat_altitude_table(kGoAroundN1 + r * kToTemps * kToAlts, kToTempAxis, kToTemps, kToAltAxis, kToAlts,
+                                   altitude_ft, airspeed_kt, oat_c, pressure_16th, weight_lb);
     if (!g_pack_valve_open[engine]) n1 += altitude_line(kGoAroundPacksOff + r * kToAlts, altitude_ft);
     if (g_eng_anti_ice_open[engine] && g_wing_anti_ice_on) {
         const bool both = g_duct_pressurized[0] && g_duct_pressurized[1];
