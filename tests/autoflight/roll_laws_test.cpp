@@ -70,7 +70,9 @@ TEST_F(RollLaws, HeadingSelectTurnsWithinTheLimitAndHolds) {
         frame();
         most = std::max(most, std::fabs(bank_deg()));
         overshoot = std::max(overshoot, heading_error(180, heading_mag()));
-        if (i == 18 * 20) EXPECT_LT(bank_deg(), -20);   // a right turn: right wing down
+        if (i == 18 * 20) {
+            EXPECT_LT(bank_deg(), -20);   // a right turn: right wing down
+        }
     }
     // The roll response lags the law: the bank may pass the limit by up to a degree.
     EXPECT_LE(most, 26.0);
