@@ -149,7 +149,16 @@ void autothrottle_arm() {
         g_at_mode_request = kAtNone;
         if (g_at_arm_hold_timer < 1 && g_at_arm_switch == 1) at_switch_trip();
     }
-    if (was_armed && !g_at_armed && in_air_both() && (!g_afds_warn_inhibit_a || !g_afds_warn_inhibit_b))
+    // An engine that has just come up to run trips the switch.
+    auto starting = [](int e) { return g_engine_run_counter[e] >= 36 && g_engine_run_counter[e] <= 49; };
+    if (g_at_arm_switch == 1 && (starting(0) || starting(1))) {
+        at_switch_trip();
+        g_at_mode = kAtNone;
+        g_at_mode_request = kAtNone;
+    }
+    bool engines_running = g_engine_run_counter[0] > 36 && g_engine_run_counter[1] > 36;
+    if (was_armed && !g_at_armed && (engines_running || in_air_both()) &&
+        (!g_afds_warn_inhibit_a || !g_afds_warn_inhibit_b))
         g_at_disc_warning[0] = g_at_disc_warning[1] = 2;
     speed_floor();
 }
@@ -159,7 +168,8 @@ void retard_flag() {
     if (p != kPitchApp && p != kPitchTakeoff && p != kPitchGoAround) {
         if (!g_at_retard) {
             if (g_radio_altimeter_valid[0] && g_radio_altitude[0] < 27 && in_air_both()) g_at_retard = 1;
-        } else if ((g_radio_altimeter_valid[0] && g_radio_altitude[0] > 27) || g_at_mode == kAtToga) {
+        } else if ((g_radio_altimeter_valid[0] && g_radio_altitude[0] > 27) ||
+                   (g_engine_run_counter[0] > 35 && g_engine_run_counter[1] > 35) || g_at_mode == kAtToga) {
             g_at_retard = 0;
         }
     }

@@ -437,3 +437,20 @@ TEST_F(Step, VnavIdleRetardStepsTheLeversTowardIdle) {
     update(1);
     EXPECT_EQ(g_idle_descent_flag, 0) << "on the ground";
 }
+
+// An engine that has run for 36 to 49 frames, just started, trips the A/T ARM switch and ends its modes.
+TEST_F(Step, AutothrottleSwitchTripsWhileAnEngineIsStarting) {
+    struct Case {
+        int32_t counter;
+        uint8_t tripped;
+    };
+    for (const Case& c : {Case{35, 0}, Case{36, 1}, Case{49, 1}, Case{50, 0}}) {
+        g_at_arm_switch = 1;
+        g_at_mode = kAtSpeed;
+        g_engine_run_counter[0] = 500;
+        g_engine_run_counter[1] = c.counter;
+        update(1);
+        EXPECT_EQ(g_at_arm_switch, c.tripped ? 0 : 1) << c.counter;
+        if (c.tripped) EXPECT_EQ(g_at_mode, kAtNone) << c.counter;
+    }
+}
