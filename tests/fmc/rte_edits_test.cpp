@@ -225,6 +225,12 @@ TEST_F(RteEdits, AirwaysEnteredInTheViaColumn) {
     EXPECT_EQ(left(3, "Q99"), kRteNotInDatabase);
     EXPECT_EQ(right(2, "OLM"), kRteDone);
     EXPECT_EQ(names(kRte2), "ELLIO SEA OLM");
+    // A pending airway whose entry fix is not on it cannot be intersected.
+    leg_list_free(kRte2);
+    fix_leg(kRte2, "CEDAR");
+    pending(kRte2, "V23");
+    EXPECT_EQ(left(2, "J589"), kRteInvalidDelete);
+    EXPECT_EQ(vias(kRte2), "DIRECT V23");
 }
 
 TEST_F(RteEdits, AnAirwayIntoADiscontinuityAndBeforeALaterLeg) {
