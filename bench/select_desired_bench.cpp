@@ -3,7 +3,6 @@
 // the same idents and keeps nothing.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -11,7 +10,7 @@
 #include "fmc/route/select_desired.h"
 #include "navdb/loaders.h"
 #include "navdb/nav_tables.h"
-#include "sim/module_context.h"
+#include "support/navdb_test_util.h"
 
 namespace {
 
@@ -24,19 +23,14 @@ bool load_world() {
     static int loaded = -1;
     if (loaded >= 0) return loaded == 1;
     loaded = 0;
-    for (const char* up : {"/..", "/../.."}) {
-        std::string d = std::string(JEXA_SOURCE_DIR) + up + "/shared/data/world-navdata/Permanent";
-        if (!fs::exists(d + "/wpNavFIX.txt")) continue;
-        std::string root = (fs::temp_directory_path() / "select_desired_bench_root").string();
-        fs::create_directories(root + "/navdata");
-        std::error_code ec;
-        fs::remove(root + "/navdata/Permanent", ec);
-        fs::create_directory_symlink(d, root + "/navdata/Permanent");
-        std::snprintf(g_navdata_root, sizeof g_navdata_root, "%s", root.c_str());
-        clear_runway_table();
-        loaded = load_wpnav_fixes(1) && load_wpnav_runways(1) && load_airports_list(1) && load_wpnav_navaids(1);
-        break;
-    }
+    std::string world = world_dir();
+    if (world.empty()) return false;
+    static TempDir root;
+    fs::create_directories(root.path + "/navdata");
+    fs::create_directory_symlink(world + "/Permanent", root.path + "/navdata/Permanent");
+    set_navdata_root(root.path);
+    clear_runway_table();
+    loaded = load_wpnav_fixes(1) && load_wpnav_runways(1) && load_airports_list(1) && load_wpnav_navaids(1);
     return loaded == 1;
 }
 
