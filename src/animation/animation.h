@@ -28,4 +28,4 @@ extern double g_rudder_anim;   // 0..100, 50 centred
 // The captain's and first officer's sliding windows, 0 closed.
 extern double g_cockpit_window[2];
 
-extern uint8_t g_chocks_in_place;   // while set the wheels count as held
+extern uint8_t g_chocks_set;   // while set the wheels count as held

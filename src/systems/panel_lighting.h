@@ -3,5 +3,5 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t g_panel_lighting;
+extern int32_t g_gauge_lighting_mode;
 extern int32_t g_sdk_panel_lighting;   // the value as last copied into the simulator-version export block

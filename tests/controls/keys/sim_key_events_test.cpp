@@ -121,7 +121,7 @@ TEST_F(SimKeys, McpKnobEventsTurnTheKnobWithoutSendingBack) {
 
 TEST_F(SimKeys, SpeedbrakeAxisIgnoresSmallChangesAndArmsFrom35) {
     for (uint8_t& p : g_speedbrake_powered) p = 1;
-    g_speedbrake_last_axis = -16383;
+    g_spoiler_axis_cmd = -16383;
     key(key_event::kSpeedbrakeAxis, -16380);
     EXPECT_EQ(g_speedbrake_lever, 0);
     key(key_event::kSpeedbrakeAxis, -15000);   // f = 0.042: n = 7
@@ -288,7 +288,7 @@ TEST_F(SimKeys, AxisValuesBeyondTheirRangeAreHeldAtItsEnds) {
 
     // A speed brake axis far from the last one sent still moves the lever.
     for (uint8_t& p : g_speedbrake_powered) p = 1;
-    g_speedbrake_last_axis = kMin;
+    g_spoiler_axis_cmd = kMin;
     key(key_event::kSpeedbrakeAxis, kMax);
     EXPECT_EQ(g_speedbrake_lever, 149);
 }

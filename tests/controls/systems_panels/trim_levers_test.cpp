@@ -84,7 +84,7 @@ TEST_F(TrimPanel, SpeedBrakeArmsWhenEnteringTheArmedRange) {
     EXPECT_EQ(g_speedbrake_armed, 0);
     ctl_speedbrake_lever_set(225);
     EXPECT_EQ(g_speedbrake_lever, 20);
-    g_speedbrake_arm_inhibit = 1;
+    g_speedbrake_auto_deployed = 1;
     ctl_speedbrake_lever_set(50);
     EXPECT_EQ(g_speedbrake_lever, 50);
     EXPECT_EQ(g_speedbrake_armed, 0);
