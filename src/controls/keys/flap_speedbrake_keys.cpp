@@ -10,6 +10,8 @@
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
+#include "systems/electrical.h"
+#include "systems/flight_controls.h"
 #include "systems/speedbrake.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
@@ -19,7 +21,9 @@ using namespace key_event;
 
 namespace {
 
-bool speedbrake_powered() { return g_speedbrake_powered[0] && g_speedbrake_powered[1] && g_speedbrake_powered[2]; }
+bool speedbrake_powered() {
+    return g_spoiler_power && g_circuit_breakers[kBrkSpeedBrakeArm] && g_bus_powered[kBusDc2Section797];
+}
 
 int32_t speedbrake_up_position() {
     bool ground = g_on_ground[0] || g_on_ground[1];

@@ -25,6 +25,9 @@ uint8_t Oxygen_Switch_Status;
 uint8_t ELT_Switch_Status;
 int32_t g_map_light[2];
 int32_t g_chart_light[2];
+uint8_t Compass_Light_Switch_Status = 1;
+uint8_t CAPT_Map_Light_PushPull_Switch_Status, FO_Map_Light_PushPull_Switch_Status;
+uint8_t CAPT_Chart_Light_PushPull_Switch_Status, FO_Chart_Light_PushPull_Switch_Status;
 
 int32_t g_emergency_light_position = 2;
 SpringReturn g_emergency_light_guard;

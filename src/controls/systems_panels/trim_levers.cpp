@@ -91,7 +91,7 @@ void ctl_speedbrake_lever_set(int32_t position) {
         g_speedbrake_armed = 0;
         return;
     }
-    if (old >= kSpeedbrakeArmed || !g_speedbrake_arm_permission || g_speedbrake_auto_deployed) return;
+    if (old >= kSpeedbrakeArmed || !g_spoiler_power || g_speedbrake_auto_deployed) return;
     if (!g_circuit_breakers[kBrkSpeedBrakeArm] || !g_bus_powered[kBusDc2Section797] || g_speedbrake_armed) return;
     sound_play("SpeedBrakeLeverArm", 1);
     g_speedbrake_armed = 1;

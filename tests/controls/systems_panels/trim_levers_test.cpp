@@ -75,7 +75,7 @@ TEST_F(TrimPanel, FlapLeverStopsAtItsDetents) {
 }
 
 TEST_F(TrimPanel, SpeedBrakeArmsWhenEnteringTheArmedRange) {
-    g_speedbrake_arm_permission = 1;
+    g_spoiler_power = 1;
     g_circuit_breakers[108] = 1;
     g_bus_powered[40] = 1;
     ctl_speedbrake_lever_set(40);
