@@ -433,10 +433,6 @@ void lights_panel_timers_step() {
         guard_drop(Emergency_Light_Switch_Status, true, g_emergency_light_guard, "SwitchCoverClose");
 }
 
-void doors_panel_timers_step() {
-    for (PushButton& light : g_door_lights) momentary_step(light, "Button");
-}
-
 void panel_aural_timers_step() {
     momentary_step(g_pass_oxy_light, "Button");
     two_position_guard_step(Oxygen_Switch_Status, g_oxygen_guard, "PassengerOxygenSwitchCoverClose");

@@ -123,5 +123,4 @@ void ext_pilot_call_press(int32_t value);
 // The owning steps' counts of this panel's timers.
 void passenger_signs_panel_timers_step();  // LOCK FAIL, AUTO UNLK, ELT light and guard, call buttons
 void lights_panel_timers_step();           // NOT ARMED, emergency light guard
-void doors_panel_timers_step();            // the fourteen door lights
 void panel_aural_timers_step();            // PASS OXY ON, passenger oxygen guard, crew masks
