@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/keys/key_event_records.h"
+#include "controls/keys/sim_key_events.h"
 #include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "sim/key_event_ids.h"
@@ -157,6 +158,23 @@ TEST_F(Lights, PositionSwitchDrivesNavigationAndStrobes) {
     Position_Light_Switch_Status = 0;   // the phase starts afresh
     step();
     EXPECT_EQ(g_strobe_phase, 0);
+}
+
+// The navigation and strobe events of one update come back to the key-event handler, each taken by its own
+// echo flag: neither is read as the pilot's.
+TEST_F(Lights, OwnNavigationAndStrobeEventsAreNotThePilots) {
+    g_frame_count = 200;
+    set_token(kTokNavLights, 0.0);
+    set_token(kTokStrobeLights, 1.0);
+    Position_Light_Switch_Status = 2;
+    step();
+    ASSERT_EQ(events(kNavLightsToggle, 0), 1u);
+    ASSERT_EQ(events(kStrobesSet, 0), 1u);
+    for (const fake::KeyEvent& e : std::vector<fake::KeyEvent>(sim.key_events))
+        handle_sim_key_event(e.id, e.value, nullptr);
+    EXPECT_EQ(Position_Light_Switch_Status, 2);
+    EXPECT_EQ(g_light_key_echo.navigation, 0);
+    EXPECT_EQ(g_light_key_echo.strobe, 0);
 }
 
 TEST_F(Lights, RecognitionTokenIsTurnedOn) {

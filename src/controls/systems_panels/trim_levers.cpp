@@ -120,8 +120,8 @@ void flight_controls_trim_timers_step() {
 }
 
 void rudder_trim_panel_timers_step() {
-    trim_return_step(g_rudder_trim_knob, g_rudder_trim_return);
     trim_return_step(g_aileron_trim_switch, g_aileron_trim_return);
+    trim_return_step(g_rudder_trim_knob, g_rudder_trim_return);
 }
 
 void trim_levers_command(int32_t id, double play_field, double value, double) {
