@@ -47,4 +47,24 @@ TEST_F(LightsRun, SpoilerHandleAndArmingFollowTheModule) {
     EXPECT_EQ(count_of(text, "key 66067 1"), 1u);
 }
 
+// Parked with the parking brake on battery power, the forward entry door the simulator opens lights its lamp
+// (SDK byte 33) while the gear position sensing has power; its failure darkens every door lamp.
+TEST_F(LightsRun, DoorLampsNeedTheGearPositionSensing) {
+    const std::string parked =
+        "at 0 token 60 1\n"
+        "at 0 place 47.4436 -122.3016 433 270 0 ground\n"
+        "at 10 send 1356 1 1 0\n"
+        "at 20 send 668 1 0 0\n"
+        "at 21 send 669 1 2 1\n"
+        "at 20 var \"EXIT CONTROL\" Bool 0 1\n";
+    const std::string dump = "--companion --dump-sdk '" + (tmp / "sdk.bin").string() + "'";
+    for (const bool failed : {false, true}) {
+        ASSERT_EQ(run(parked + (failed ? "at 60 failure 109 1 -1 1\n" : ""), 120, dump), 0);
+        const std::string sdk = read_file(tmp / "sdk.bin");
+        ASSERT_GT(sdk.size(), 46u);
+        EXPECT_EQ(sdk[33], failed ? 0 : 2) << "FWD ENTRY";
+        for (int b = 34; b <= 46; ++b) EXPECT_EQ(sdk[b], 0) << "door lamp " << b - 33;
+    }
+}
+
 }  // namespace
