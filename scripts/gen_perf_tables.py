@@ -696,6 +696,226 @@ def landing_weights(nine):
 
 
 # ---------------------------------------------------------------------------------------------------------
+# Buffet Mach boundaries, [altitude][weight], per family (737-8 / 737-8200, 737-9).
+BUF_ALTS = [20000, 22000, 24000, 25000, 27000, 29000, 31000, 33000, 35000, 37000, 39000, 41000]
+BUF_LOW_A_W8 = [94, 155, 158, 159, 171, 174, 175.5, 190]
+BUF_LOW_B_W8 = [94, 146, 147, 161, 162, 176, 177.3, 178, 190]
+BUF_HIGH_W8 = [94, 120, 130, 140, 145, 147, 161, 162, 176, 177.3, 178, 185, 190]
+BUF_LOW_A_W9 = [94, 140, 155, 157, 158, 173, 174, 185, 191, 192, 200]
+BUF_LOW_B_W9 = [94, 142, 145, 146, 159, 161, 176, 177.2, 193, 195, 200]
+BUF_HIGH_W9 = [94, 130, 140, 145, 146, 157, 160, 161, 176, 177, 190, 193, 195, 200]
+BUF_LOW_A_20 = [0.345, 0.44, 0.453, 0.455, 0.47, 0.475, 0.477, 0.495]
+BUF_LOW_A_41 = [0.565, 0.75, 0.765, 0.774, 0.774, 0.774, 0.78, 0.78]
+BUF_LOW_B_20 = [0.33, 0.427, 0.428, 0.45, 0.454, 0.476, 0.479, 0.48, 0.499]
+BUF_LOW_B_41 = [0.58, 0.763] + [0.78] * 7
+BUF_HIGH_33 = [0.865, 0.864, 0.864, 0.864, 0.859, 0.85, 0.848, 0.839, 0.839, 0.837, 0.831, 0.827, 0.827]
+BUF_HIGH_41 = [0.861, 0.84, 0.825, 0.81, 0.798, 0.78, 0.78, 0.78, 0.78, 0.78, 0.812, 0.805, 0.82]
+BUF_HIGH9_20 = [0.865, 0.865, 0.865, 0.865, 0.864, 0.863, 0.862, 0.862, 0.858, 0.857, 0.85, 0.849, 0.848, 0.845]
+BUF_HIGH9_41 = [0.86, 0.825, 0.81, 0.794] + [0.78] * 10
+
+
+def blend_rows(lo, hi, f):
+    return [round(a + (b - a) * f, 3) for a, b in zip(lo, hi)]
+
+
+def buffet_low(row20, row41):
+    """The boundary rises with altitude more steeply near the ceiling."""
+    rows = [blend_rows(row20, row41, ((h - 20000) / 21000.0) ** 1.3) for h in BUF_ALTS]
+    rows = [[min(0.78, v) for v in r] for r in rows]
+    for i, r in enumerate(rows):
+        check(all(b >= a for a, b in zip(r, r[1:])), "low-speed buffet rises with weight")
+        check(max(r) <= 0.78, "low-speed buffet capped at 0.78")
+        if i:
+            check(all(b >= a for a, b in zip(rows[i - 1], r)), "low-speed buffet rises with altitude")
+    return rows
+
+
+def buffet_high(row_flat, flat_top, row41):
+    """Flat up to flat_top ft, then falling toward row41."""
+    rows = []
+    for h in BUF_ALTS:
+        f = 0.0 if h <= flat_top else ((h - flat_top) / (41000.0 - flat_top)) ** 1.5
+        rows.append(blend_rows(row_flat, row41, f))
+    for i, r in enumerate(rows):
+        check(all(0.78 <= v <= 0.865 for v in r), "high-speed buffet within 0.78..0.865")
+        if i:
+            check(all(b <= a for a, b in zip(rows[i - 1], r)), "high-speed buffet falls with altitude")
+    return rows
+
+
+def buffet_tables():
+    a8 = buffet_low(BUF_LOW_A_20, BUF_LOW_A_41)
+    b8 = buffet_low(BUF_LOW_B_20, BUF_LOW_B_41)
+    h8 = buffet_high(BUF_HIGH_33, 33000, BUF_HIGH_41)
+    # The 737-9 low-speed boundaries follow the 737-8 rows on its own weight axis.
+    a9 = buffet_low([round(lerp_table(BUF_LOW_A_W8, BUF_LOW_A_20, w), 3) for w in BUF_LOW_A_W9],
+                    [round(min(0.78, lerp_table(BUF_LOW_A_W8, BUF_LOW_A_41, w)), 3) for w in BUF_LOW_A_W9])
+    b9 = buffet_low([round(lerp_table(BUF_LOW_B_W8, BUF_LOW_B_20, w), 3) for w in BUF_LOW_B_W9],
+                    [round(min(0.78, lerp_table(BUF_LOW_B_W8, BUF_LOW_B_41, w)), 3) for w in BUF_LOW_B_W9])
+    h9 = buffet_high(BUF_HIGH9_20, 20000, BUF_HIGH9_41)
+    return a8, b8, h8, a9, b9, h9
+
+
+# ---------------------------------------------------------------------------------------------------------
+# ECON Mach by cost index and weight, one table per altitude (per engine rating from 35000 ft).
+ECON_WEIGHTS = [94, 110, 120, 130, 140, 150, 160, 170, 180, 190]
+ECON_ALTS = [10000, 15000, 20000, 25000, 27000, 29000, 31000, 33000, 35000, 37000, 39000, 41000]
+_CI60 = [0, 10, 20, 30, 40, 50, 60]
+ECON_CIS = {10000: _CI60, 15000: _CI60, 20000: _CI60 + [70], 25000: _CI60[:6] + [60, 80, 100, 120],
+            27000: _CI60 + [80, 100, 120, 140, 160], 29000: _CI60 + [80, 100, 120, 140, 160],
+            31000: _CI60 + [80, 100, 120, 140], 33000: _CI60 + [80, 100, 120]}
+for _h in (35000, 37000, 39000, 41000):
+    ECON_CIS[_h] = _CI60 + [80, 100, 120]
+ECON_CI_ROWS = 12
+ECON_CI0 = {10000: [0.384, 0.41, 0.426, 0.439, 0.452, 0.466, 0.48, 0.494, 0.509, 0.523],
+            25000: [0.5, 0.541, 0.565, 0.585, 0.605, 0.626, 0.646, 0.666, 0.682, 0.698],
+            35000: [0.622, 0.672, 0.697, 0.724, 0.746, 0.765, 0.778, 0.78, 0.778, 0.775]}
+ECON_TOP_10000 = [0.586, 0.592, 0.599, 0.608, 0.617, 0.625, 0.632, 0.638, 0.642, 0.647]
+ECON_TOP_41000 = [0.816, 0.808, 0.805, 0.801, 0.794, 0.786, 0.786, 0.786, 0.786, 0.786]
+
+
+def econ_ci0(h, rating):
+    if h <= 25000:
+        row = [lerp_table([10000, 25000], [a, b], h) for a, b in zip(ECON_CI0[10000], ECON_CI0[25000])]
+    elif h <= 35000:
+        row = [lerp_table([25000, 35000], [a, b], h) for a, b in zip(ECON_CI0[25000], ECON_CI0[35000])]
+    else:
+        row = [v + 0.004 * (h - 35000) / 2000.0 for v in ECON_CI0[35000]]
+    if h >= 35000:
+        row = [v - 0.003 * rating for v in row]   # the weaker climb thrust of the smaller ratings is 1B25's
+    return row
+
+
+def econ_table(h, rating):
+    cis = ECON_CIS[h]
+    top_delta = [lerp_table([10000, 41000], [a - c, b - 0.02], h)
+                 for a, b, c in zip(ECON_TOP_10000, [0.06] * 10, ECON_CI0[10000])]
+    ci0 = econ_ci0(h, rating)
+    top = [c + d for c, d in zip(ci0, top_delta)]
+    if h == 41000:
+        top = [v - 0.003 * rating for v in ECON_TOP_41000] if rating else list(ECON_TOP_41000)
+        ci0 = [min(a, b) for a, b in zip(ci0, top)]
+    if h == 10000:
+        top = list(ECON_TOP_10000)
+    if h < 35000:
+        top = [max(top[:i + 1]) for i in range(len(top))]
+    rows = []
+    for ci in cis:
+        f = (ci / cis[-1]) ** 0.5
+        rows.append([round(a + (b - a) * f, 3) for a, b in zip(ci0, top)])
+    if h in ECON_CI0 and (h != 35000 or rating == 0):
+        rows[0] = list(ECON_CI0[h])
+    if h == 10000:
+        rows[-1] = list(ECON_TOP_10000)
+    if h == 41000 and rating == 0:
+        rows[-1] = list(ECON_TOP_41000)
+    for i in range(1, len(rows)):
+        check(all(b >= a for a, b in zip(rows[i - 1], rows[i])), "ECON Mach rises with cost index")
+    if h < 35000:
+        for r in rows:
+            check(all(b >= a for a, b in zip(r, r[1:])), "ECON Mach rises with weight")
+    return rows
+
+
+def econ_tables():
+    """Tables in order: 10000 .. 33000 ft, then 35000 .. 41000 ft for LEAP-1B25, -1B27, -1B28."""
+    out = [econ_table(h, 0) for h in ECON_ALTS[:8]]
+    for rating in range(3):
+        out += [econ_table(h, rating) for h in ECON_ALTS[8:]]
+    return out
+
+
+# ---------------------------------------------------------------------------------------------------------
+# LRC Mach [rating][altitude][weight]; holding speed [weight][altitude]; engine-out maximum altitude
+# [rating][ISA +0, +10, +15, +20][weight]; turbulence N1 [737-7, 737-8, 737-9][altitude][weight].
+LRC_ALTS = ECON_ALTS
+LRC_WEIGHTS = ECON_WEIGHTS
+LRC_ROWS = {10000: [0.42, 0.445, 0.46, 0.477, 0.492, 0.507, 0.522, 0.537, 0.552, 0.568],
+            29000: [0.594, 0.63, 0.656, 0.68, 0.703, 0.723, 0.741, 0.76, 0.776, 0.789],
+            41000: [0.752, 0.792, 0.796, 0.795, 0.79, 0.781, 0.78, 0.78, 0.78, 0.78]}
+
+
+def lrc_table(rating):
+    rows = []
+    for h in LRC_ALTS:
+        lo, hi = (10000, 29000) if h <= 29000 else (29000, 41000)
+        f = (h - lo) / float(hi - lo)
+        row = blend_rows(LRC_ROWS[lo], LRC_ROWS[hi], f)
+        if h >= 35000 and rating:
+            row = [round(min(0.8, v + 0.002 * rating), 3) for v in row]
+        rows.append(row)
+    for i in range(1, len(rows)):
+        check(all(b >= a - 0.02 for a, b in zip(rows[i - 1], rows[i])), "LRC Mach rises with altitude")
+    return rows
+
+
+HOLD_WEIGHTS = [90, 100, 110, 120, 130, 140, 150, 160, 170, 180]
+HOLD_ALTS = [1500, 5000, 10000, 15000, 20000, 25000, 30000, 35000, 41000]
+HOLD_ROWS = {90: [179] * 9, 100: [185] * 8 + [186], 120: [197, 197, 197, 197, 198, 199, 200, 202, 206],
+             150: [217, 219, 219, 220, 222, 223, 226, 228, 230], 180: [239, 239, 241, 242, 244, 246, 249, 252, 255]}
+
+
+def holding_table():
+    keys = sorted(HOLD_ROWS)
+    rows = []
+    for w in HOLD_WEIGHTS:
+        if w in HOLD_ROWS:
+            rows.append([float(v) for v in HOLD_ROWS[w]])
+            continue
+        k = max(i for i in range(len(keys) - 1) if keys[i] <= w)
+        f = (w - keys[k]) / float(keys[k + 1] - keys[k])
+        rows.append([rnd(a + (b - a) * f, 0.5) for a, b in zip(HOLD_ROWS[keys[k]], HOLD_ROWS[keys[k + 1]])])
+    for i in range(1, len(rows)):
+        check(all(b > a for a, b in zip(rows[i - 1], rows[i])), "holding speed grows with weight")
+    return rows
+
+
+EO_ALT_WEIGHTS = [[95, 100, 110, 120, 130, 140, 150, 160, 170, 172, 180, 190],                       # LEAP-1B28
+                  [95, 100, 110, 120, 130, 140, 146, 150, 154, 160, 170, 174, 180, 190],             # LEAP-1B27
+                  [95, 100, 110, 120, 132, 138, 145, 150, 156, 160, 170, 174, 180, 190]]             # LEAP-1B25
+EO_ALT_ISA0 = [[32600, 31600, 29500, 27300, 25400, 23900, 22500, 21300, 20200, 20000, 18800, 17400],
+               [32700, 31600, 29400, 27300, 25300, 23600, 22700, 22000, 21500, 20600, 19000, 18200, 17200, 15400],
+               [32600, 31600, 29400, 27300, 25000, 23600, 22200, 21200, 20000, 19200, 16800, 15200, 14200, 13000]]
+EO_ALT_ISA20 = [[31600, 30200, 27500, 25100, 23400, 22100, 20800, 19200, 16000, 15000, 14000, 13000],
+                [31600, 30200, 27600, 25000, 23100, 21200, 20200, 18200, 15200, 14400, 13400, 13000, 12400, 11300],
+                [31600, 30200, 27500, 25000, 21600, 16800, 14800, 14200, 13600, 13000, 11800, 11400, 10800, 9600]]
+EO_ALT_COLS = 14
+
+
+def eo_altitude_table(t):
+    """t: 0 LEAP-1B28, 1 LEAP-1B27, 2 LEAP-1B25; ISA +15 lies a little nearer ISA +10 than ISA +20."""
+    lo, hi = EO_ALT_ISA0[t], EO_ALT_ISA20[t]
+    mid = [float(rnd(a + (b - a) * 0.45, 100)) for a, b in zip(lo, hi)]
+    rows = [list(map(float, lo)), list(map(float, lo)), mid, list(map(float, hi))]
+    for r in rows:
+        check(all(b < a for a, b in zip(r, r[1:])), "engine-out altitude falls with weight")
+    check(all(hi[i] <= mid[i] <= lo[i] for i in range(len(lo))), "ISA +15 between +10 and +20")
+    return rows
+
+
+TURB_ALTS = [15000, 20000, 25000, 30000, 35000, 40000]
+TURB_WEIGHTS = [40, 50, 60, 70, 80, 90]
+TURB8 = {15000: [64.3, 65.0, 66.1, 67.3, 68.9, 70.9], 25000: [72.2, 73.0, 74.3, 75.7, 77.6, 79.8],
+         35000: [76.8, 78.2, 80.0, 82.5, 85.7, 85.7]}
+
+
+def turbulence_tables():
+    r8 = {h: TURB8[h] for h in TURB8}
+    r8[20000] = [round((a + b) / 2, 1) for a, b in zip(TURB8[15000], TURB8[25000])]
+    r8[30000] = [round((a + b) / 2, 1) for a, b in zip(TURB8[25000], TURB8[35000])]
+    r8[40000] = [round(min(87.5, v + 1.8), 1) for v in TURB8[35000]]
+    t8 = [r8[h] for h in TURB_ALTS]
+    t7 = [[round(v - 0.6, 1) for v in r] for r in t8]
+    t9 = [[round(min(88.0, v + 0.7), 1) for v in r] for r in t8]
+    for t in (t7, t8, t9):
+        for i, r in enumerate(t):
+            check(all(b >= a for a, b in zip(r, r[1:])), "turbulence N1 grows with weight")
+            if i:
+                check(all(b >= a for a, b in zip(t[i - 1], r)), "turbulence N1 grows with altitude")
+    return [t7, t8, t9]
+
+
+# ---------------------------------------------------------------------------------------------------------
 def fmt(v):
     s = f"{v:.4f}".rstrip("0")
     return s + "0" if s.endswith(".") else s
@@ -801,6 +1021,19 @@ def generate():
     c_array(out, "double", "kEfbFieldLength",
             flat([[pad(field_length(nine, wet), 25, 11) for wet in range(2)] for nine in (False, True)]), 11)
     c_array(out, "double", "kMaxLandingWeight", flat([landing_weights(nine) for nine in (False, True)]), 9)
+    a8, b8, h8, a9, b9, h9 = buffet_tables()
+    c_array(out, "double", "kBuffetLowA8", flat(a8), 8)
+    c_array(out, "double", "kBuffetLowB8", flat(b8), 9)
+    c_array(out, "double", "kBuffetHigh8", flat(h8), 13)
+    c_array(out, "double", "kBuffetLowA9", flat(a9), 11)
+    c_array(out, "double", "kBuffetLowB9", flat(b9), 11)
+    c_array(out, "double", "kBuffetHigh9", flat(h9), 14)
+    c_array(out, "double", "kEconMach", flat([pad(t, ECON_CI_ROWS, 10) for t in econ_tables()]), 10)
+    c_array(out, "double", "kLrcMach", flat([lrc_table(r) for r in range(3)]), 10)
+    c_array(out, "double", "kHoldingSpeed", flat(holding_table()), 9)
+    c_array(out, "double", "kEngineOutMaxAlt",
+            flat([[r + [0.0] * (EO_ALT_COLS - len(r)) for r in eo_altitude_table(t)] for t in range(3)]), 14)
+    c_array(out, "double", "kTurbulenceN1", flat(turbulence_tables()), 6)
     return "\n".join(out).rstrip() + "\n"
 
 

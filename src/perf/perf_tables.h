@@ -139,3 +139,66 @@ inline constexpr double kLdgOatAxis[kLdgOats] = {54, 50, 45, 40, 35, 30, 25, 20,
                                                  5,  0,  -5, -10, -15, -20, -30, -40, -50, -54};
 inline constexpr double kLdgAltAxis[kLdgAlts] = {0, 2000, 4000, 6000, 8000, 10000, 12000, 14000, 14500};
 extern const double kMaxLandingWeight[2 * kLdgOats * kLdgAlts];
+
+// Buffet Mach boundaries: [altitude][weight (1000 lb)], the 737-8 / 737-8200 set and the 737-9 set.
+constexpr int kBuffetAlts = 12;
+inline constexpr double kBuffetAltAxis[kBuffetAlts] = {20000, 22000, 24000, 25000, 27000, 29000,
+                                                       31000, 33000, 35000, 37000, 39000, 41000};
+inline constexpr double kBuffetLowAWeights8[8] = {94, 155, 158, 159, 171, 174, 175.5, 190};
+inline constexpr double kBuffetLowBWeights8[9] = {94, 146, 147, 161, 162, 176, 177.3, 178, 190};
+inline constexpr double kBuffetHighWeights8[13] = {94, 120, 130, 140, 145, 147, 161, 162, 176, 177.3, 178, 185, 190};
+inline constexpr double kBuffetLowAWeights9[11] = {94, 140, 155, 157, 158, 173, 174, 185, 191, 192, 200};
+inline constexpr double kBuffetLowBWeights9[11] = {94, 142, 145, 146, 159, 161, 176, 177.2, 193, 195, 200};
+inline constexpr double kBuffetHighWeights9[14] = {94, 130, 140, 145, 146, 157, 160, 161, 176, 177, 190, 193, 195, 200};
+extern const double kBuffetLowA8[kBuffetAlts * 8];
+extern const double kBuffetLowB8[kBuffetAlts * 9];
+extern const double kBuffetHigh8[kBuffetAlts * 13];
+extern const double kBuffetLowA9[kBuffetAlts * 11];
+extern const double kBuffetLowB9[kBuffetAlts * 11];
+extern const double kBuffetHigh9[kBuffetAlts * 14];
+
+// ECON Mach: [table][cost-index row][weight (1000 lb)]; tables 0..7 the altitudes 10000..33000 ft, then
+// 35000..41000 ft for LEAP-1B25 (8..11), -1B27 (12..15), -1B28 (16..19). Rows beyond a table's count unused.
+constexpr int kEconTables = 20, kEconCiRows = 12, kEconWeights = 10;
+inline constexpr double kEconWeightAxis[kEconWeights] = {94, 110, 120, 130, 140, 150, 160, 170, 180, 190};
+inline constexpr double kEconAltAxis[12] = {10000, 15000, 20000, 25000, 27000, 29000,
+                                            31000, 33000, 35000, 37000, 39000, 41000};
+inline constexpr int kEconCiCount[12] = {7, 7, 8, 10, 12, 12, 11, 10, 10, 10, 10, 10};
+inline constexpr double kEconCiAxis[12][kEconCiRows] = {
+    {0, 10, 20, 30, 40, 50, 60},
+    {0, 10, 20, 30, 40, 50, 60},
+    {0, 10, 20, 30, 40, 50, 60, 70},
+    {0, 10, 20, 30, 40, 50, 60, 80, 100, 120},
+    {0, 10, 20, 30, 40, 50, 60, 80, 100, 120, 140, 160},
+    {0, 10, 20, 30, 40, 50, 60, 80, 100, 120, 140, 160},
+    {0, 10, 20, 30, 40, 50, 60, 80, 100, 120, 140},
+    {0, 10, 20, 30, 40, 50, 60, 80, 100, 120},
+    {0, 10, 20, 30, 40, 50, 60, 80, 100, 120},
+    {0, 10, 20, 30, 40, 50, 60, 80, 100, 120},
+    {0, 10, 20, 30, 40, 50, 60, 80, 100, 120},
+    {0, 10, 20, 30, 40, 50, 60, 80, 100, 120}};
+inline constexpr double kEconMachCap[12] = {0.603, 0.66, 0.723, 0.794, 0.809, 0.808,
+                                            0.808, 0.807, 0.807, 0.806, 0.806, 0.805};
+extern const double kEconMach[kEconTables * kEconCiRows * kEconWeights];
+
+// LRC Mach: [rating LEAP-1B25, -1B27, -1B28][altitude (the ECON altitudes)][weight (the ECON weights)].
+extern const double kLrcMach[3 * 12 * kEconWeights];
+// Holding speed (kt): [weight 90..180 (1000 lb)][altitude].
+constexpr int kHoldWeights = 10, kHoldAlts = 9;
+inline constexpr double kHoldWeightAxis[kHoldWeights] = {90, 100, 110, 120, 130, 140, 150, 160, 170, 180};
+inline constexpr double kHoldAltAxis[kHoldAlts] = {1500, 5000, 10000, 15000, 20000, 25000, 30000, 35000, 41000};
+extern const double kHoldingSpeed[kHoldWeights * kHoldAlts];
+// Engine-out maximum altitude (ft): [LEAP-1B28, -1B27, -1B25][ISA +0, +10, +15, +20][weight]; columns beyond
+// a table's count unused.
+constexpr int kEoAltCols = 14;
+inline constexpr int kEoAltCount[3] = {12, 14, 14};
+inline constexpr double kEoAltWeightAxis[3][kEoAltCols] = {
+    {95, 100, 110, 120, 130, 140, 150, 160, 170, 172, 180, 190},
+    {95, 100, 110, 120, 130, 140, 146, 150, 154, 160, 170, 174, 180, 190},
+    {95, 100, 110, 120, 132, 138, 145, 150, 156, 160, 170, 174, 180, 190}};
+inline constexpr double kEoAltIsaAxis[4] = {0, 10, 15, 20};
+extern const double kEngineOutMaxAlt[3 * 4 * kEoAltCols];
+// Turbulence N1 (%): [737-7, 737-8 / 737-8200, 737-9][altitude][gross weight (t)].
+inline constexpr double kTurbAltAxis[6] = {15000, 20000, 25000, 30000, 35000, 40000};
+inline constexpr double kTurbWeightAxis[6] = {40, 50, 60, 70, 80, 90};
+extern const double kTurbulenceN1[3 * 6 * 6];
