@@ -21,6 +21,7 @@
 #include "controls/mcp/mcp_modes.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "fmc/core/fmc_cdu.h"
+#include "fmc/core/fmc_speed_schedule.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "perf/engine_model.h"
@@ -306,9 +307,10 @@ int route_index() {
 void fmc_target_speed() {
     if (g_fmc_failed[0] && g_fmc_failed[1]) return;
     int side = g_ap_channel == kFccMasterB ? 1 : 0;
+    int32_t reason = 0;
     double result = fmc_speed_schedule(route_index(), active_route_first_leg(), g_gross_weight, g_flight_phase, g_cruise_alt,
                                        g_indicated_altitude[side].value, tok(kTokRadioHeight),
-                                       tok(kTokOutsideAirTemp));
+                                       tok(kTokOutsideAirTemp), tok(kTokStaticPressure), 1, g_wind_z_kt, 0, 0, &reason);
     g_fmc_target_speed = fmc_target_speed_limited(result);
 }
 

@@ -39,10 +39,6 @@ void autothrottle_n1_targets(double, double) {}
 void flight_phase_update() {}
 void cruise_automation_update() {}
 
-double fmc_speed_schedule(int32_t, const FlightPlanLeg*, double, int32_t, int32_t, double, double, double) {
-    return g_mcp_ias_mach ? g_fmc_mcp_speed : g_fmc_mcp_speed / 1000.0;
-}
-
 void ap_pitch_trim() {}
 void approach_nose_up_trim() {}
 void cws_override_thresholds() {}

@@ -22,9 +22,6 @@ void autothrottle_modes();
 void autothrottle_n1_targets(double n1_left, double n1_right);
 void flight_phase_update();
 void cruise_automation_update();
-// The FMC's speed target: a Mach number when 1.0 or less, else knots CAS.
-double fmc_speed_schedule(int32_t route, const FlightPlanLeg* head, double gross_weight, int32_t phase,
-                          int32_t cruise_alt, double altitude, double height, double oat);
 
 // Stabilizer trim and elevator handling, approach monitoring, alerts.
 void ap_pitch_trim();

@@ -1,0 +1,8 @@
+#include "autoflight/vnav_speed_values.h"
+
+double g_af_target_alt;
+int32_t g_flaps_up_hold;
+uint8_t g_in_hold;
+uint8_t g_fmc_avail;
+int32_t g_mcp_speed_held;
+int32_t g_toga_countdown = -1;
