@@ -1,14 +1,18 @@
 // Cost of the thrust limits and takeoff numbers (targets: n1_limit_select 5 us for takeoff, climb, G/A and CON,
 // 30 us for cruise and for the bump; takeoff_speeds, takeoff_stab_trim and vref_lookup 1 us;
-// efb_takeoff_field_length 10 us).
+// efb_takeoff_field_length 10 us; fmc_speed_schedule 5 us live and 15 us in predictions; econ_speed_mach and
+// buffet_speed_high 1 us).
 #include <benchmark/benchmark.h>
 
+#include "fmc/core/fmc_speed_schedule.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/atmosphere.h"
 #include "perf/drag.h"
+#include "perf/econ_speeds.h"
 #include "perf/efb_limits.h"
 #include "perf/n1_limit_select.h"
 #include "perf/n1_limits.h"
+#include "perf/stall_buffet.h"
 #include "perf/takeoff_speeds.h"
 #include "perf/takeoff_trim.h"
 #include "perf/vref.h"
@@ -107,5 +111,55 @@ void BM_EfbFieldLength(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(efb_takeoff_field_length(68000, 433, 15, 0, 1, 40, 1, 0));
 }
 BENCHMARK(BM_EfbFieldLength);
+
+void BM_SpeedScheduleLive(benchmark::State& state) {
+    g_variant = 1;
+    int32_t reason = 0;
+    double alt = 20000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            fmc_speed_schedule(0, nullptr, 65000, 2, 35000, alt, alt, -20, p16(20000), 1, 0, 0, 0, &reason));
+        alt = alt == 20000 ? 20100 : 20000;
+    }
+}
+BENCHMARK(BM_SpeedScheduleLive);
+
+// Predictions compute ECON, MAX RATE and LRC afresh: the ECON climb, MAX RATE climb and LRC cruise in turn.
+void BM_SpeedSchedulePrediction(benchmark::State& state) {
+    g_variant = 1;
+    g_cost_index = 50;
+    int32_t reason = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const int k = i++ % 3;
+        g_clb_speed_mode[0] = k == 1 ? 4 : 0;
+        g_crz_speed_mode[0] = k == 2 ? 4 : 0;
+        const int32_t phase = k == 2 ? 3 : 2;
+        benchmark::DoNotOptimize(
+            fmc_speed_schedule(0, nullptr, 65000, phase, 35000, 30000, 30000, -40, p16(30000), 1, 20, 2, 0, &reason));
+    }
+    g_clb_speed_mode[0] = g_crz_speed_mode[0] = 0;
+}
+BENCHMARK(BM_SpeedSchedulePrediction);
+
+void BM_EconSpeedMach(benchmark::State& state) {
+    double alt = 31000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(econ_speed_mach(80, 65000, alt, 2));
+        alt = alt == 31000 ? 36500 : 31000;
+    }
+}
+BENCHMARK(BM_EconSpeedMach);
+
+void BM_BuffetSpeedHigh(benchmark::State& state) {
+    g_variant = 1;
+    g_gross_weight_kg = 65000;
+    double g = 1.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(buffet_speed_high(35000, 20, g));
+        g = g == 1.0 ? 1.4 : 1.0;
+    }
+}
+BENCHMARK(BM_BuffetSpeedHigh);
 
 }  // namespace
