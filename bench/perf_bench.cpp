@@ -1,7 +1,7 @@
 // Cost of the thrust limits and takeoff numbers (targets: n1_limit_select 5 us for takeoff, climb, G/A and CON,
 // 30 us for cruise and for the bump; takeoff_speeds, takeoff_stab_trim and vref_lookup 1 us;
 // efb_takeoff_field_length 10 us; fmc_speed_schedule 5 us live and 15 us in predictions; econ_speed_mach and
-// buffet_speed_high 1 us).
+// buffet_speed_high 1 us; efb_landing_distance 1 us).
 #include <benchmark/benchmark.h>
 
 #include "fmc/core/fmc_speed_schedule.h"
@@ -9,6 +9,7 @@
 #include "perf/atmosphere.h"
 #include "perf/drag.h"
 #include "perf/econ_speeds.h"
+#include "perf/efb_landing.h"
 #include "perf/efb_limits.h"
 #include "perf/n1_limit_select.h"
 #include "perf/n1_limits.h"
@@ -161,5 +162,15 @@ void BM_BuffetSpeedHigh(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuffetSpeedHigh);
+
+void BM_EfbLandingDistance(benchmark::State& state) {
+    g_variant = 1;
+    double w = 62;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(efb_landing_distance(1, 3, 30, 2, w, 25, 5000, -5, 150, 2, 6.5));
+        w = w == 62 ? 68 : 62;
+    }
+}
+BENCHMARK(BM_EfbLandingDistance);
 
 }  // namespace

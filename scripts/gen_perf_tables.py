@@ -916,6 +916,169 @@ def turbulence_tables():
 
 
 # ---------------------------------------------------------------------------------------------------------
+# EFB landing distance. Normal set [term][dry, wet, contaminated][flap 15, 30, 40][A/B MAX, 3, 2, 1][3];
+# non-normal set [term][configuration 0..23][dry, wet, contaminated][3]. Terms: reference (weight 60, 65, 70 t),
+# elevation (0, 8000, 9000 ft), wind (10, 0, -10 kt headwind), temperature deviation (10, 0, -10), speed above
+# VREF (0, 5, 10 kt), reverser (ALL OP, ONE INOP, ALL INOP).
+LDG_REF_F30 = {  # [runway][autobrake]
+    0: [[1440, 1535, 1620], [1630, 1745, 1845], [1910, 2050, 2170], [2385, 2570, 2735]],
+    2: [[2725, 2935, 3140], None, None, [2825, 3045, 3255]],
+}
+LDG_WET_F30_MAX = [1595, 1715, 1835]
+LDG_REF_F15_MAX = {0: [1545, 1645, 1735]}
+LDG_TYPICAL = {  # flap 15 A/B MAX per runway: elevation, wind, temperature, speed, reverser
+    0: [[0, 360, 415], [-70, 0, 235], [45, 0, -45], [0, 85, 170], [0, 5, 10]],
+    1: [[0, 520, 610], [-100, 0, 350], [60, 0, -60], [0, 105, 210], [0, 100, 200]],
+    2: [[0, 960, 1115], [-200, 0, 730], [100, 0, -100], [0, 115, 230], [0, 640, 1800]],
+}
+LDG_FLAP_FACTOR = [None, 1.0, 0.97]    # flap 15 from its own row, flap 40 from flap 30
+LDG_NN_ROWS = {2: [[1970, 2065, 2190], [2210, 2350, 2510], [3460, 3700, 3960]],
+               14: [[1340, 1430, 1510], [1550, 1670, 1795], [2870, 3100, 3325]]}
+# Non-normal reference distance against the normal flap 15 A/B MAX distance, configurations 2 .. 23.
+LDG_NN_FACTOR = [None, None, 1.26, 1.45, 1.38, 1.35, 1.12, 1.18, 1.05, 1.02, 1.01, 1.3, 1.1, 1.32, 0.87,
+                 0.9, 1.06, 1.2, 1.08, 1.03, 1.22, 1.1, 1.02, 1.26]
+
+
+def ldg_reference():
+    """[runway][flap][autobrake][weight]."""
+    dry30 = LDG_REF_F30[0]
+    wet_ratio = [w / d for w, d in zip(LDG_WET_F30_MAX, dry30[0])]
+    c30 = LDG_REF_F30[2]
+    c30 = [c30[0], [round(a + (b - a) / 3.0) for a, b in zip(c30[0], c30[3])],
+           [round(a + (b - a) * 2 / 3.0) for a, b in zip(c30[0], c30[3])], c30[3]]
+    ab_ratio = [[v / m for v, m in zip(row, dry30[0])] for row in dry30]
+    out = [[None] * 3 for _ in range(3)]
+    f15 = [[round(r * m) for r, m in zip(ab_ratio[a], LDG_REF_F15_MAX[0])] for a in range(4)]
+    f15[0] = list(LDG_REF_F15_MAX[0])
+    f15[3] = [2605, 2780, 2945]              # 62 t reads 2675
+    out[0][0], out[0][1] = f15, [list(r) for r in dry30]
+    out[0][2] = [[round(v * LDG_FLAP_FACTOR[2]) for v in r] for r in dry30]
+    for f in range(3):
+        out[1][f] = [[round(v * wr) for v, wr in zip(r, wet_ratio)] for r in out[0][f]]
+        scale = [sum(out[0][f][a]) / sum(dry30[a]) for a in range(4)]
+        out[2][f] = [[round(v * scale[a]) for v in c30[a]] for a in range(4)]
+    out[1][1][0] = list(LDG_WET_F30_MAX)
+    out[1][2][2] = [1809, 1941, 2055]        # wet flap 40 A/B 2
+    out[2][1] = [list(r) for r in c30]
+    for rw in range(3):
+        for f in range(3):
+            for row in out[rw][f]:
+                check(row[0] < row[1] < row[2], "landing distance grows with weight")
+    return out
+
+
+def ldg_corrections(ref):
+    """[term 1..5][runway][flap][autobrake][3], scaled by the reference distance against flap 15 A/B MAX."""
+    terms = []
+    for t in range(5):
+        term = []
+        for rw in range(3):
+            plane = []
+            for f in range(3):
+                rows = []
+                for a in range(4):
+                    k = ref[rw][f][a][1] / ref[rw][0][0][1]
+                    rows.append([round(v * k) for v in LDG_TYPICAL[rw][t]])
+                plane.append(rows)
+            plane[0][0] = list(LDG_TYPICAL[rw][t])
+            term.append(plane)
+        terms.append(term)
+    # Dry flap 15 A/B 1: +450 m at 5000 ft, -70 m at 5 kt headwind, 85 m per 10 deg C, 145 m per 5 kt.
+    terms[0][0][0][3] = [0, 720, 830]
+    terms[1][0][0][3] = [-140, 0, 470]
+    terms[2][0][0][3] = [85, 0, -85]
+    terms[3][0][0][3] = [0, 145, 290]
+    terms[1][1][2][2] = [-95, 0, 330]        # wet flap 40 A/B 2: +165 m for 5 kt of tailwind
+    for term in terms[:2]:
+        for plane in term:
+            for rows in plane:
+                for r in rows:
+                    check(r[0] < r[1] < r[2], "landing distance grows with elevation and tailwind")
+    return terms
+
+
+def ldg_non_normal():
+    """[term][configuration][runway][3]."""
+    base = [[1545, 1645, 1735], [round(v * 1715 / 1535.0) for v in [1545, 1645, 1735]],
+            [round(v * 2935 / 1535.0) for v in [1545, 1645, 1735]]]
+    out = [[[[0.0] * 3 for _ in range(3)] for _ in range(24)] for _ in range(6)]
+    for c in range(2, 24):
+        for rw in range(3):
+            ref = LDG_NN_ROWS[c][rw] if c in LDG_NN_ROWS else [round(v * LDG_NN_FACTOR[c]) for v in base[rw]]
+            check(ref[0] < ref[1] < ref[2], "non-normal distance grows with weight")
+            out[0][c][rw] = ref
+            k = ref[1] / float(base[rw][1])
+            for t in range(5):
+                out[t + 1][c][rw] = [round(v * k) for v in LDG_TYPICAL[rw][t]]
+    return out
+
+
+# EFB landing weight. Wind-corrected length [family 737-8.., 737-9][low, high part][dry, wet][20 lengths][8 winds];
+# weight [family][dry, wet][rows][6 elevations], low part up to 10000 ft and high part above.
+LW_LENGTHS = list(range(1200, 5001, 200))
+LW_WINDS = [-15, -10, -5, 0, 10, 20, 30, 40]
+LW_2000_DRY = [1470, 1640, 1820, 2000, 2090, 2180, 2270, 2350]
+LW_ROWS_LOW = {False: list(range(1200, 3601, 200)), True: list(range(1200, 4201, 200))}
+LW_ROWS_HIGH = {False: list(range(1400, 4401, 200)), True: list(range(1400, 5401, 200))}
+LW_DRY_1200 = [51.0, 48.0, 45.2, 42.3, 39.6, 37.1]
+LW_DRY_1800 = [81.6, 79.0, 75.9, 71.6, 65.2, 61.2]
+LW_DRY_2000 = [86.7, 84.4, 81.5, 77.4, 71.0, 67.0]
+LW_WET_1800 = [72.6, 66.9, 62.8, 59.0, 55.3, 51.7]
+LW_WET_2000 = [83.5, 76.9, 71.9, 68.1, 63.6, 59.5]
+LW9_DRY_1600 = [73.0, 68.2, 63.7, 59.8, 56.0, 52.4]
+
+
+def lw_length(wet):
+    rows = []
+    for L in LW_LENGTHS:
+        row = []
+        for w, at2000 in zip(LW_WINDS, LW_2000_DRY):
+            d = (at2000 - 2000) * L / 2000.0
+            if wet:
+                d *= 1.15 if w < 0 else 0.8
+            row.append(float(round(L + d)))
+        rows.append(row)
+    if not wet:
+        rows[LW_LENGTHS.index(2000)] = [float(v) for v in LW_2000_DRY]
+    else:
+        rows[LW_LENGTHS.index(1800)][LW_WINDS.index(10)] = 1870.0
+    for L, row in zip(LW_LENGTHS, rows):
+        check(row[3] == L and all(b > a for a, b in zip(row, row[1:])), "corrected length grows with headwind")
+    return rows
+
+
+def lw_weights(nine, wet, high):
+    sat = SAT9 if nine else SAT8
+    rows_axis = (LW_ROWS_HIGH if high else LW_ROWS_LOW)[nine]
+    if nine:
+        anchor = [(1600, LW9_DRY_1600 if not wet else [v * 0.9 for v in LW9_DRY_1600])]
+        step = 5.0
+    else:
+        anchor = [(1800, LW_WET_1800 if wet else LW_DRY_1800), (2000, LW_WET_2000 if wet else LW_DRY_2000)]
+        step = 5.5
+    rows = []
+    for L in rows_axis:
+        if not nine and not wet and not high and L in (1200,):
+            row = list(LW_DRY_1200)
+        elif any(L == a for a, _ in anchor):
+            row = list(dict(anchor)[L])
+        elif L < anchor[0][0]:
+            a0, r0 = anchor[0]
+            row = [v - step * 1.1 * (a0 - L) / 200.0 for v in r0]
+        else:
+            a1, r1 = anchor[-1]
+            row = [v + step * (L - a1) / 200.0 for v in r1]
+        if high:
+            row = [v * 0.8 for v in row]
+        rows.append([round(min(sat, max(20.0, v)), 1) for v in row])
+    for i in range(1, len(rows)):
+        check(all(b >= a for a, b in zip(rows[i - 1], rows[i])), "landing weight grows with length")
+    for r in rows:
+        check(all(b <= a for a, b in zip(r, r[1:])), "landing weight falls with elevation")
+    return rows
+
+
+# ---------------------------------------------------------------------------------------------------------
 def fmt(v):
     s = f"{v:.4f}".rstrip("0")
     return s + "0" if s.endswith(".") else s
@@ -1034,6 +1197,16 @@ def generate():
     c_array(out, "double", "kEngineOutMaxAlt",
             flat([[r + [0.0] * (EO_ALT_COLS - len(r)) for r in eo_altitude_table(t)] for t in range(3)]), 14)
     c_array(out, "double", "kTurbulenceN1", flat(turbulence_tables()), 6)
+    ref = ldg_reference()
+    corr = ldg_corrections(ref)
+    c_array(out, "double", "kEfbLandingNormal", flat([ref] + corr), 12)
+    c_array(out, "double", "kEfbLandingNonNormal", flat(ldg_non_normal()), 9)
+    c_array(out, "double", "kEfbLandingLength",
+            flat([[[lw_length(wet) for wet in (False, True)] for high in (False, True)] for nine in (False, True)]), 8)
+    c_array(out, "double", "kEfbLandingWeightLow",
+            flat([[pad(lw_weights(nine, wet, False), 16, 6) for wet in (False, True)] for nine in (False, True)]), 6)
+    c_array(out, "double", "kEfbLandingWeightHigh",
+            flat([[pad(lw_weights(nine, wet, True), 21, 6) for wet in (False, True)] for nine in (False, True)]), 6)
     return "\n".join(out).rstrip() + "\n"
 
 

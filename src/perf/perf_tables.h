@@ -202,3 +202,27 @@ extern const double kEngineOutMaxAlt[3 * 4 * kEoAltCols];
 inline constexpr double kTurbAltAxis[6] = {15000, 20000, 25000, 30000, 35000, 40000};
 inline constexpr double kTurbWeightAxis[6] = {40, 50, 60, 70, 80, 90};
 extern const double kTurbulenceN1[3 * 6 * 6];
+
+// EFB landing distance (m). Normal set: [term][dry, wet, contaminated][flap 15, 30, 40][A/B MAX, 3, 2, 1][3];
+// non-normal set: [term][configuration 0..23][dry, wet, contaminated][3]. Terms in order: reference distance,
+// elevation, wind, temperature deviation, approach speed above VREF (each by its axis below), reverser (columns
+// ALL OP, ONE INOP, ALL INOP).
+constexpr int kLdgTerms = 6, kLdgConfigs = 24;
+inline constexpr double kLdgTermAxis[5][3] = {
+    {60, 65, 70}, {0, 8000, 9000}, {10, 0, -10}, {10, 0, -10}, {0, 5, 10}};
+extern const double kEfbLandingNormal[kLdgTerms * 3 * 3 * 4 * 3];
+extern const double kEfbLandingNonNormal[kLdgTerms * kLdgConfigs * 3 * 3];
+// Runway-limited landing weight. Wind-corrected length (m): [737-7/8/8200/10, 737-9][up to 10000 ft, above]
+// [dry, wet][runway length][headwind]; weight (t): [family][dry, wet][corrected length row][elevation], the rows
+// beyond a family's count unused.
+constexpr int kLwLengths = 20, kLwWinds = 8, kLwElevs = 6, kLwRowsLow = 16, kLwRowsHigh = 21;
+inline constexpr double kLwLengthAxis[kLwLengths] = {1200, 1400, 1600, 1800, 2000, 2200, 2400, 2600, 2800, 3000,
+                                                     3200, 3400, 3600, 3800, 4000, 4200, 4400, 4600, 4800, 5000};
+inline constexpr double kLwWindAxis[kLwWinds] = {-15, -10, -5, 0, 10, 20, 30, 40};
+inline constexpr double kLwElevAxisLow[kLwElevs] = {0, 2000, 4000, 6000, 8000, 10000};
+inline constexpr double kLwElevAxisHigh[kLwElevs] = {10000, 11000, 12000, 13000, 14000, 14500};
+inline constexpr int kLwRowCountLow[2] = {13, 16}, kLwRowCountHigh[2] = {16, 21};
+inline constexpr double kLwRowStartLow = 1200, kLwRowStartHigh = 1400, kLwRowStep = 200;
+extern const double kEfbLandingLength[2 * 2 * 2 * kLwLengths * kLwWinds];
+extern const double kEfbLandingWeightLow[2 * 2 * kLwRowsLow * kLwElevs];
+extern const double kEfbLandingWeightHigh[2 * 2 * kLwRowsHigh * kLwElevs];
