@@ -66,7 +66,6 @@ void engine_start_seed(int engine, bool running) {
     for (int32_t& v : g_engine_start_indication[engine]) v = 0;
 }
 
-void reset_fmc_work_records() {}
 void flight_controls_reset_working_values() {}
 
 

@@ -1,0 +1,26 @@
+// The start-up reset of the FMC's route-dependent work records to their empty values.
+#include <cstring>
+
+#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/route/route_records.h"
+#include "systems/system_steps.h"
+
+namespace {
+
+void reset_forecasts(DesForecast* list) {
+    for (int i = 0; i < 3; ++i) list[i] = DesForecast{-1000, -1, -1, {0, 0}};
+}
+
+}  // namespace
+
+void reset_fmc_work_records() {
+    std::memset(g_origin_runways, 0, sizeof g_origin_runways);
+    std::memset(g_dest_runways, 0, sizeof g_dest_runways);
+    std::memset(g_origin_idents, 0, sizeof g_origin_idents);
+    std::memset(g_dest_idents, 0, sizeof g_dest_idents);
+    std::memset(g_cdu_messages, 0, sizeof g_cdu_messages);
+    std::memset(g_cdu_message_counts, 0, sizeof g_cdu_message_counts);
+    reset_forecasts(g_des_forecasts);
+    reset_forecasts(g_des_forecasts_mod);
+}
