@@ -300,6 +300,10 @@ bool FlightModel::key_event(uint32_t id, int32_t value) {
     case 66388: s_.brake_right = axis_fraction(value); return true;
     case 65588: s_.brake_left = s_.brake_right = 1.0; return true;
     case 65752: s_.parking_brake = !s_.parking_brake; return true;
+    case 66071: s_.yaw_damper = value != 0; return true;
+    case 66069: s_.yaw_damper = true; return true;
+    case 66070: s_.yaw_damper = false; return true;
+    case 65793: s_.yaw_damper = !s_.yaw_damper; return true;
     case 66818: s_.steering = axis_clamp(v) / kAxisMax; return true;
     case 66042: s_.ap_heading = v; return true;
     case 66124: s_.ap_altitude = v; return true;

@@ -62,6 +62,7 @@ struct State {
     double speedbrake = 0.0;            // handle 0..1
     double brake_left = 0.0, brake_right = 0.0;
     bool parking_brake = false;
+    bool yaw_damper = false;            // the simulator's own, which the aircraft's takes the place of
     double steering = 0.0;              // -1..1
     bool on_ground = true;
     double ground_elev_m = 0.0;

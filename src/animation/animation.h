@@ -29,3 +29,6 @@ extern double g_rudder_anim;   // 0..100, 50 centred
 extern double g_cockpit_window[2];
 
 extern uint8_t g_chocks_in_place;   // while set the wheels count as held
+
+// The flap lever's detent value "VC_FLAP_Lever_Detent_VAL": 0 in a detent, toward 10 while lifted; -1 unset.
+extern double g_flap_lever_detent_anim;
