@@ -352,7 +352,9 @@ void FlightModel::frame() {
     int n = static_cast<int>(std::ceil(dt / kMaxSubstep - 1e-9));
     State good = s_;
     double good_vs = vertical_speed_;
+    const double tas_before = s_.tas;
     for (int i = 0; i < n; ++i) substep(dt / n);
+    s_.accel_long = dt > 0.0 ? (s_.tas - tas_before) / dt : 0.0;
     const double check[] = {s_.lat_deg, s_.lon_deg, s_.alt_m, s_.tas, s_.gamma, s_.track, s_.theta, s_.phi,
                             s_.q, s_.p, s_.mass_kg, s_.engine[0].n1, s_.engine[1].n1, vertical_speed_};
     for (double c : check)

@@ -158,6 +158,7 @@ void FlightModel::publish(OutputSink& sink) const {
     sink.simvar("AIRCRAFT WIND Z", "Knots", wz);
     // Body rates: X pitch (nose up), Y yaw (nose right), Z roll in the bank token's sense (left wing down), as
     // the module's roll laws damp it.
+    sink.aircraft_var("ACCELERATION BODY Z", "feet per second squared", 0, s.accel_long / kFt);
     sink.simvar("ROTATION VELOCITY BODY X", "radian per second", s.q);
     sink.simvar("ROTATION VELOCITY BODY Y", "radian per second", s.turn_rate * std::cos(s.phi));
     sink.simvar("ROTATION VELOCITY BODY Z", "radian per second", -s.p);
