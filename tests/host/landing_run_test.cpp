@@ -85,4 +85,16 @@ TEST_F(LandingRun, FlapsInFlightAndTheAutobrakeFromTheFifthGroundUpdate) {
     EXPECT_GE(left_values.size(), 5u) << "the servo steps the command";
 }
 
+// The aircraft's yaw damper takes the place of the simulator's: a simulator yaw damper switched on is
+// switched off once, and the host follows.
+TEST_F(LandingRun, TheSimulatorsYawDamperIsSwitchedOff) {
+    ASSERT_EQ(run("at 0 token 60 1.0\nat 50 key-event 66069 0\n", 70), 0);
+    size_t offs = 0;
+    int frame = -1;
+    for (const KeyLine& k : key_lines(log()))
+        if (k.id == 66071 && k.value == 0) ++offs, frame = k.frame;
+    EXPECT_EQ(offs, 1u);
+    EXPECT_GE(frame, 50);
+}
+
 }  // namespace
