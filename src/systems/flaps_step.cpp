@@ -6,6 +6,7 @@
 
 #include "animation/animation.h"
 #include "base/countdown.h"
+#include "base/numeric.h"
 #include "controls/electrical/power_gate.h"
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/levers.h"
@@ -52,11 +53,6 @@ constexpr ReliefRow kRelief[5] = {
     {8, 167, 162, 160}, {7, 176, 171, 120}, {6, 191, 186, 100}, {5, 201, 196, 80}, {4, 211, 206, 60},
 };
 
-double move_toward(double value, double goal, double rate) {
-    if (value < goal) return std::min(goal, value + rate);
-    return std::max(goal, value - rate);
-}
-
 // The normal drive's rate by where the trailing edge stands: slow near up, fast beyond 25.
 double te_rate(double p) {
     if (p <= 20.0) return 0.0966183574879227;
@@ -65,7 +61,7 @@ double te_rate(double p) {
 }
 
 void drive_trailing_edge(double target) {
-    for (double* p : {&g_te_flap_left, &g_te_flap_right}) *p = move_toward(*p, target, te_rate(*p));
+    for (double* p : {&g_te_flap_left, &g_te_flap_right}) *p = step_toward(*p, target, te_rate(*p));
 }
 
 // The simulator's flap handle scale (0..16384) turned into flap degrees.
@@ -118,10 +114,10 @@ bool alternate_drive() {
     if (g_altn_le_latch) {
         g_le_flap_left_goal = g_le_flap_right_goal = g_le_slat_left_goal = g_le_slat_right_goal = kAltnLeGoal;
         if (le_hydraulics()) {
-            g_le_flap_left = move_toward(g_le_flap_left, kAltnLeGoal, kAltnLeFlapRate);
-            g_le_flap_right = move_toward(g_le_flap_right, kAltnLeGoal, kAltnLeFlapRate);
-            g_le_slat_left = move_toward(g_le_slat_left, kAltnLeGoal, kAltnSlatRate);
-            g_le_slat_right = move_toward(g_le_slat_right, kAltnLeGoal, kAltnSlatRate);
+            g_le_flap_left = step_toward(g_le_flap_left, kAltnLeGoal, kAltnLeFlapRate);
+            g_le_flap_right = step_toward(g_le_flap_right, kAltnLeGoal, kAltnLeFlapRate);
+            g_le_slat_left = step_toward(g_le_slat_left, kAltnLeGoal, kAltnSlatRate);
+            g_le_slat_right = step_toward(g_le_slat_right, kAltnLeGoal, kAltnSlatRate);
         }
     }
     return true;
@@ -171,7 +167,7 @@ void leading_edge_side(double p, double& flap, double& flap_goal, double& slat, 
         const bool autoslat = g_autoslat_valid && g_tok_on_ground.value.n == 0.0 &&
                               g_speed_limits.min_maneuver != -1.0 && g_tok_cas.value.n <= g_speed_limits.min_maneuver;
         slat_goal = autoslat || p >= 132.0 ? 100.0 : p > 12.0 ? 50.0 : 0.0;
-        slat = slat < slat_goal ? std::min(slat_goal, slat + kSlatRise) : std::max(slat_goal, slat - kSlatFall);
+        slat = step_toward(slat, slat_goal, slat < slat_goal ? kSlatRise : kSlatFall);
         return;
     }
     flap_goal = p < 10.0 ? 0.0 : 100.0;

@@ -6,6 +6,7 @@
 
 #include "autoflight/autoflight.h"
 #include "base/countdown.h"
+#include "base/numeric.h"
 #include "controls/electrical/power_gate.h"
 #include "controls/keys/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
@@ -82,10 +83,7 @@ void rudder_reducer() {
         g_rudder_reducer_active = 0;
     }
     const double target = g_rudder_reducer_active ? reduced_rudder_factor(cas) : 1.0;
-    if (g_rudder_limit_factor < target)
-        g_rudder_limit_factor = std::min(target, g_rudder_limit_factor + 0.05);
-    else
-        g_rudder_limit_factor = std::max(target, g_rudder_limit_factor - 0.05);
+    g_rudder_limit_factor = step_toward(g_rudder_limit_factor, target, 0.05);
 }
 
 bool yaw_damper_power() { return elec_powered(541, 36) || elec_powered(540, 36); }
