@@ -38,6 +38,8 @@ constexpr uint8_t kStbyRud = 1, kOff = 2, kOn = 3;
 // The panel's press-to-test buttons of each lamp (the panel's command order).
 constexpr int kLampButton[kFltControlLampCount] = {0, 1, 2, 3, 4, 5, 6, 10, 8, 9, 14};
 constexpr int kTrimAverageUpdates = 6;
+// The recall's flags of the two flight control computers found apart.
+constexpr int kRecallSpeedTrim = 4, kRecallMachTrim = 5;
 
 uint8_t lever(Switch s) { return g_flt_guards[s].lever; }
 
@@ -199,8 +201,9 @@ void lamps() {
     lit[kLampStbyRudOn] = stby_cmd;
     lit[kLampFeelDiffPress] = (g_hyd_a_pressurised != g_hyd_b_pressurised) ||
                               (!g_hyd_a_pressurised && !g_hyd_b_pressurised && g_hyd_lost_timer >= 0);
-    lit[kLampMachTrimFail] = (!g_fcc_available[0] && !g_fcc_available[1]) || !g_stab_trim_elec_ok;
-    lit[kLampSpeedTrimFail] = g_irs_state[0] == 0 && g_irs_state[1] == 0;
+    lit[kLampMachTrimFail] =
+        (!g_fcc_available[0] && !g_fcc_available[1]) || !g_stab_trim_elec_ok || g_recall_flags[kRecallMachTrim];
+    lit[kLampSpeedTrimFail] = (g_irs_state[0] == 0 && g_irs_state[1] == 0) || g_recall_flags[kRecallSpeedTrim];
     lit[kLampAssistOn] = Elevator_Jam_Landing_Assist_Switch_Status == 2;
     for (int i = 0; i < kFltControlLampCount; ++i) {
         const bool p = i == kLampAssistOn ? assist_power : power;
