@@ -97,4 +97,14 @@ TEST_F(LandingRun, TheSimulatorsYawDamperIsSwitchedOff) {
     EXPECT_GE(frame, 50);
 }
 
+// The demo sets the parking brake at frame 30 (option ParkingBrake off): the simulator's parking brake is
+// brought into line once.
+TEST_F(LandingRun, TheDemosParkingBrakeReachesTheSimulatorOnce) {
+    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 80, "--companion"), 0);
+    std::vector<int> frames;
+    for (const KeyLine& k : key_lines(log()))
+        if (k.id == 65752) frames.push_back(k.frame);
+    EXPECT_EQ(frames, std::vector<int>{30});
+}
+
 }  // namespace

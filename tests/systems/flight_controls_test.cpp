@@ -7,6 +7,8 @@
 #include "controls/systems_panels/lights_panel.h"
 #include "sim/aircraft_config.h"
 #include "sim/key_event_ids.h"
+#include "autoflight/autoflight.h"
+#include "surveillance/alert_table.h"
 #include "systems/failures.h"
 #include "systems/flaps.h"
 #include "systems/flight_controls.h"
@@ -97,6 +99,19 @@ TEST_F(FlightControlsTest, LowPressureLampsFollowTheirSystemAndSwitch) {
         EXPECT_EQ(g_flt_control_lamps[kLampFltControlALowPressure], c.lamp_a) << int(c.a) << int(c.hyd_b);
         EXPECT_EQ(g_flt_control_lamps[kLampFltControlBLowPressure], c.lamp_b) << int(c.a) << int(c.hyd_b);
     }
+}
+
+TEST_F(FlightControlsTest, TrimFailLampsOnTheRecallOfTheComputersApart) {
+    g_fcc_available[0] = g_fcc_available[1] = 1;
+    g_irs_state[0] = g_irs_state[1] = 6;
+    run();
+    EXPECT_EQ(g_flt_control_lamps[kLampMachTrimFail], 0);
+    EXPECT_EQ(g_flt_control_lamps[kLampSpeedTrimFail], 0);
+    g_recall_flags[4] = g_recall_flags[5] = 1;   // a recall found FCC A and B apart
+    run();
+    EXPECT_EQ(g_flt_control_lamps[kLampMachTrimFail], 2);
+    EXPECT_EQ(g_flt_control_lamps[kLampSpeedTrimFail], 2);
+    g_recall_flags[4] = g_recall_flags[5] = 0;
 }
 
 TEST_F(FlightControlsTest, TheSimulatorsYawDamperIsSwitchedOff) {
