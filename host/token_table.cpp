@@ -81,6 +81,7 @@ const TokenRow kTokenTable[] = {
     {320, "left brake", "0..32767", "flight model", FM { return st(m).brake_left * 32767.0; }},
     {321, "right brake", "0..32767", "flight model", FM { return st(m).brake_right * 32767.0; }},
     {323, "parking brake", "0 off, 32767 set", "flight model", FM { return st(m).parking_brake ? 32767.0 : 0.0; }},
+    {325, "spoiler handle", "0..16383", "flight model", FM { return st(m).speedbrake * 16383.0; }},
     {326, "left spoilers", "0..16383", "flight model", FM { return st(m).speedbrake * 16383.0; }},
     {327, "right spoilers", "0..16383", "flight model", FM { return st(m).speedbrake * 16383.0; }},
     {328, "flaps handle", "0..16384, even steps by detent", "flight model", FM { return flap_handle(m); }},
