@@ -1,7 +1,6 @@
 // The start-up reset of the FMC's route-dependent work records to their empty values.
 #include <cstring>
 
-#include "cdu/screen/cdu_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_records.h"
 #include "systems/system_steps.h"
@@ -19,8 +18,7 @@ void reset_fmc_work_records() {
     std::memset(g_dest_runways, 0, sizeof g_dest_runways);
     std::memset(g_origin_idents, 0, sizeof g_origin_idents);
     std::memset(g_dest_idents, 0, sizeof g_dest_idents);
-    std::memset(g_cdu_messages, 0, sizeof g_cdu_messages);
-    std::memset(g_cdu_message_counts, 0, sizeof g_cdu_message_counts);
+    // The CDU message lists are left alone: the loaders before this post their faults there.
     reset_forecasts(g_des_forecasts);
     reset_forecasts(g_des_forecasts_mod);
 }

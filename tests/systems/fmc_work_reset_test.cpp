@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(FmcWorkReset, EmptiesRunwaysIdentsMessagesAndForecasts) {
+TEST(FmcWorkReset, EmptiesRunwaysIdentsAndForecastsButKeepsTheLoadersMessages) {
     g_origin_runways[1][3].length_ft = 9000;
     g_dest_runways[3][29].length_ft = 8000;
     std::strcpy(g_origin_idents[2], "KSEA");
@@ -25,8 +25,10 @@ TEST(FmcWorkReset, EmptiesRunwaysIdentsMessagesAndForecasts) {
     EXPECT_EQ(g_dest_runways[3][29].length_ft, 0);
     EXPECT_EQ(g_origin_idents[2][0], '\0');
     EXPECT_EQ(g_dest_idents[0][0], '\0');
-    EXPECT_EQ(g_cdu_messages[1][2][0][0], '\0');
-    EXPECT_EQ(g_cdu_message_counts[1][2], 0);
+    EXPECT_STREQ(g_cdu_messages[1][2][0], "CHECK ALT TGT");
+    EXPECT_EQ(g_cdu_message_counts[1][2], 1);
+    g_cdu_messages[1][2][0][0] = '\0';
+    g_cdu_message_counts[1][2] = 0;
     for (const DesForecast* list : {g_des_forecasts, g_des_forecasts_mod}) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(list[i].alt, -1000) << i;
