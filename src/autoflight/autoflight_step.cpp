@@ -9,6 +9,7 @@
 #include "autoflight/engage_rules.h"
 #include "autoflight/guidance_steps.h"
 #include "autoflight/mcp_housekeeping.h"
+#include "autoflight/vnav_speed_values.h"
 #include "base/countdown.h"
 #include "base/numeric.h"
 #include "base/units.h"
@@ -307,6 +308,8 @@ int route_index() {
 void fmc_target_speed() {
     if (g_fmc_failed[0] && g_fmc_failed[1]) return;
     int side = g_ap_channel == kFccMasterB ? 1 : 0;
+    // The takeoff speed the schedule flies from on the ground.
+    g_mcp_speed_held = g_mcp_speed;
     int32_t reason = 0;
     double result = fmc_speed_schedule(route_index(), active_route_first_leg(), g_gross_weight, g_flight_phase, g_cruise_alt,
                                        g_indicated_altitude[side].value, tok(kTokRadioHeight),
