@@ -2,20 +2,13 @@
 
 // The FMC computes no performance, predictions, radio tuning or messages: each step leaves its values as they
 // stand.
-void fmc_fuel_seed() {}
 void route_marker_timers_count() {}
 void hold_leg_lengths_update() {}
-void fmc_fuel_weight_update() {}
-void thrust_limits_update() {}
 void cruise_descent_states_update() {}
 void rta_update() {}
-void perf_speeds_update() {}
 void fix_info_upkeep() {}
 void init_ref_names_upkeep() {}
-void takeoff_speeds_update() {}
 void radio_autotune_update() {}
-void rnp_update() {}
-void takeoff_page_upkeep() {}
 void page_selection_upkeep() {}
 void runway_data_update() {}
 void route_markers_update() {}
@@ -28,3 +21,4 @@ void perf_init_completeness() {}
 void wind_uplink_timers() {}
 void fmc_messages_update() {}
 void approach_tune_check_step() {}
+void rnp_update() {}

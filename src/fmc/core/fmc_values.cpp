@@ -66,16 +66,11 @@ int32_t g_tai_alt[2][2] = {{-1000, -1000}, {-1000, -1000}};
 double g_descent_isa_dev = -1000.0, g_descent_isa_dev_mod = -1000.0;
 uint8_t g_des_now_pending[2];
 
-int32_t g_max_altitude;
 uint8_t g_fmc_recompute[2];
-double g_v2_speed;
-double g_n1_limit_1;
-double g_n1_limit_2;
 uint8_t g_course_autoset[2];
 int32_t g_nav_autotune_state[2];
 uint8_t CLB_N1_select_SEL;
 uint8_t CLB_N1_Reduces_select_SEL;
-double g_assumed_temperature = -100.0;
 uint8_t g_fmc_approach_flag;
 double g_dest_ref_elevation = -1000.0;
 double g_sim_ground_elevation;
