@@ -1,7 +1,9 @@
 #include "fmc/core/fmc_steps.h"
 
-// The FMC computes no performance, predictions, radio tuning or messages: each step leaves its values as they
-// stand.
+#include "fmc/route/route_path.h"
+#include "fmc/route/route_path_state.h"
+
+// The FMC computes no predictions, radio tuning or messages yet: those steps leave their values as they stand.
 void route_marker_timers_count() {}
 void hold_leg_lengths_update() {}
 void cruise_descent_states_update() {}
@@ -16,9 +18,10 @@ void prediction_schedule() {}
 void phase_reset_countdown() {}
 void approach_flags_update() {}
 void pushback_steering() {}
-void path_values_update() {}
 void perf_init_completeness() {}
 void wind_uplink_timers() {}
 void fmc_messages_update() {}
 void approach_tune_check_step() {}
 void rnp_update() {}
+
+void path_values_update() { g_dist_to_active_wpt = dist_to_active_wpt(); }

@@ -1,7 +1,9 @@
 #include "fmc/core/path_work.h"
 
-// No path is computed: the legs keep their unset path elements and offset positions.
+#include "fmc/route/route_path.h"
+
 void active_from_leg_refresh() {}
 void conditional_leg_endpoints() {}
-void build_lateral_path(int32_t) {}
+// No path elements are built yet; the legs' lengths still follow their fixes and the aircraft.
+void build_lateral_path(int32_t) { from_leg_path_lengths(); }
 void offset_waypoints_build(int32_t) {}
