@@ -22,6 +22,5 @@ void perf_init_completeness() {}
 void wind_uplink_timers() {}
 void fmc_messages_update() {}
 void approach_tune_check_step() {}
-void rnp_update() {}
 
 void path_values_update() { g_dist_to_active_wpt = dist_to_active_wpt(); }
