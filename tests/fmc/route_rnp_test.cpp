@@ -4,7 +4,7 @@
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route.h"
-#include "fmc/route/route_rnp.h"
+#include "fmc/route/route_derived.h"
 #include "perf/airspeed.h"
 #include "route_fixture.h"
 #include "sim/sim_mirror.h"

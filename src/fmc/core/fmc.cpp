@@ -12,7 +12,7 @@
 #include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
-#include "fmc/route/route_rnp.h"
+#include "fmc/route/route_derived.h"
 #include "fmc/route/route_tidy.h"
 #include "sim/module_context.h"
 #include "sim/sim_state.h"

@@ -1,4 +1,4 @@
-#include "fmc/route/route_rnp.h"
+#include "fmc/route/route_derived.h"
 
 #include <cmath>
 

@@ -1,5 +1,6 @@
 // Values the FMC step and the aircraft systems derive from the active route: the crossover altitudes of the
 // speed schedule, the landing altitude for the pressurisation and the required navigation performance.
+// Records only; route_derived.h computes them.
 #pragma once
 #include <cstdint>
 
@@ -8,10 +9,3 @@ extern int32_t g_rnp_alert_delay;      // seconds: 10, 30 or 60
 extern int32_t g_rnp_alert_timer;      // seconds; -1 once run out
 extern int32_t g_landing_altitude;     // feet; -10000 none
 extern int32_t g_climb_crossover_alt, g_descent_crossover_alt;   // feet
-
-// Mode 0 climb, 1 descent: where the ECON CAS target reaches the ECON Mach target (ft).
-double crossover_altitude_search(int32_t mode);
-// A field elevation rounded to 50 ft: beyond 25 away from zero, else toward zero.
-int32_t landing_altitude_rounded(int32_t elevation_ft);
-// Returns the new alert timer.
-int32_t rnp_update();
