@@ -41,23 +41,21 @@ protected:
         lay_straight_path(kRte1);
         from_leg_path_lengths();
     }
-    static FixCrossing& fix_radial(int record, int entry, LatLon fix, double radial) {
+    // An entered radial (or, with distance set, an entered distance) of a record at the fix.
+    static FixCrossing& fix_entry(int record, int entry, LatLon fix, double value, bool distance = false) {
         FixInfoRecord& r = g_fix_info[record];
         std::snprintf(r.ident, sizeof r.ident, "FIX%d", record);
         r.position = fix;
         FixCrossing& c = r.entries[entry];
-        c.radial = radial;
-        c.radial_entered = 1;
+        (distance ? c.distance : c.radial) = value;
+        (distance ? c.distance_entered : c.radial_entered) = 1;
         return c;
     }
+    static FixCrossing& fix_radial(int record, int entry, LatLon fix, double radial) {
+        return fix_entry(record, entry, fix, radial);
+    }
     static FixCrossing& fix_distance(int record, int entry, LatLon fix, double distance) {
-        FixInfoRecord& r = g_fix_info[record];
-        std::snprintf(r.ident, sizeof r.ident, "FIX%d", record);
-        r.position = fix;
-        FixCrossing& c = r.entries[entry];
-        c.distance = distance;
-        c.distance_entered = 1;
-        return c;
+        return fix_entry(record, entry, fix, distance, true);
     }
 };
 

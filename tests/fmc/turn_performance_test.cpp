@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <string>
 
 #include "fmc/core/turn_performance.h"
 #include "perf/airspeed.h"
 #include "sim/sim_mirror.h"
+#include "support/generated_source.h"
 
 namespace {
 
@@ -82,24 +76,7 @@ TEST(TurnPerformance, RadiusFromSpeedAndBank) {
 }
 
 TEST(TurnPerformance, GeneratedBankTableIsCurrent) {
-    const char* python = "/usr/bin/python3";
-    if (access(python, X_OK) != 0) GTEST_SKIP() << "no " << python;
-    std::string source = JEXA_SOURCE_DIR;
-    char out[] = "/tmp/turn_bank_table_XXXXXX";
-    int fd = mkstemp(out);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    std::string cmd = std::string(python) + " " + source + "/scripts/gen_turn_bank_table.py " + out;
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    auto slurp = [](const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    std::string fresh = slurp(out);
-    std::remove(out);
-    EXPECT_EQ(fresh, slurp(source + "/src/fmc/core/turn_bank_table.cpp"));
+    expect_generated_source_current("scripts/gen_turn_bank_table.py", "src/fmc/core/turn_bank_table.cpp");
 }
 
 }  // namespace

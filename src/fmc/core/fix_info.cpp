@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "base/numeric.h"
 #include "fmc/route/route_legs.h"
@@ -33,12 +34,24 @@ int seg_count(const FlightPlanLeg* leg) { return std::min(std::max(leg->segment_
 int32_t active_list() { return g_active_route == 1 || g_active_route == 2 ? g_active_route - 1 : -1; }
 int records_in_use() { return g_options.STDfix ? 2 : kFixInfoRecords; }
 
+constexpr double kNmPerRad = 180.0 * 60.0 / kPi;
+
 struct Segment {
     LatLon start, end, centre;
     double radius, length;
     int32_t dir;
     bool arc;
+    Vec3 u_start, u_end, u_centre;   // as unit vectors, for the cheap tests that pass over most segments
 };
+
+// A segment of the active route's path with the leg that holds it, in route order.
+struct PathPiece {
+    FlightPlanLeg* leg;
+    int k;
+    Segment s;
+};
+
+double arc_nm(double cosine) { return std::acos(std::clamp(cosine, -1.0, 1.0)) * kNmPerRad; }
 
 bool segment_of(const FlightPlanLeg* leg, int k, Segment* s) {
     const PathSegment& e = leg->segments[0][k];
@@ -50,7 +63,51 @@ bool segment_of(const FlightPlanLeg* leg, int k, Segment* s) {
     s->length = e.length;
     s->dir = e.turn_dir;
     s->arc = valid(s->centre) && e.arc_radius > 0.0;
+    s->u_start = unit_vector(&s->start);
+    s->u_end = unit_vector(&s->end);
+    s->u_centre = s->arc ? unit_vector(&s->centre) : Vec3{};
     return true;
+}
+
+// The usable legs' segments with both ends valid; the same store serves every run on the main thread.
+const std::vector<PathPiece>& path_pieces(int32_t list) {
+    static std::vector<PathPiece> pieces;
+    pieces.clear();
+    for (FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next) {
+        if (!leg_counted(leg)) continue;
+        for (int k = 1; k < seg_count(leg); ++k) {
+            PathPiece p{leg, k, {}};
+            if (segment_of(leg, k, &p.s)) pieces.push_back(p);
+        }
+    }
+    return pieces;
+}
+
+// Cheap tests that never refuse a segment the exact searches below would accept.
+bool abeam_possible(const Segment& s, Vec3 fix) {
+    if (s.arc) return true;
+    Vec3 n = cross(s.u_start, s.u_end);
+    double len = std::sqrt(dot(n, n));
+    if (!(len > 1e-12)) return true;
+    n = {n.x / len, n.y / len, n.z / len};
+    double margin = std::sin((kEndSlackNm + 1.0) / kNmPerRad);
+    return dot(fix, cross(n, s.u_start)) >= -margin && dot(fix, cross(n, s.u_end)) <= margin;
+}
+
+bool radial_possible(const Segment& s, Vec3 normal) {
+    if (s.arc) return std::fabs(dot(normal, s.u_centre)) <= std::sin(s.radius / kNmPerRad) + 1e-9;
+    double a = dot(normal, s.u_start), b = dot(normal, s.u_end);
+    return !(a * b > 0.0 && std::fabs(a) > 1e-12 && std::fabs(b) > 1e-12);
+}
+
+bool distance_possible(const Segment& s, Vec3 fix, double d) {
+    if (s.arc) {
+        double to_centre = arc_nm(dot(fix, s.u_centre));
+        return to_centre <= s.radius + d + 1e-6 && to_centre >= std::fabs(s.radius - d) - 1e-6;
+    }
+    double ds = arc_nm(dot(fix, s.u_start)), de = arc_nm(dot(fix, s.u_end));
+    if (ds < d - 1e-6 && de < d - 1e-6) return false;   // a great-circle piece inside the circle stays inside
+    return (ds + de - s.length) / 2.0 <= d + 1e-6;
 }
 
 double lengths_before(const FlightPlanLeg* leg, int k) {
@@ -170,36 +227,34 @@ bool distance_on_segment(const Segment& s, LatLon fix, double distance, Found* f
 
 }  // namespace
 
-uint8_t fix_info_abeam_point(int32_t record) {
-    int32_t list = active_list();
-    if (record < 0 || record >= kFixInfoRecords || list < 0) return 0;
-    register_leg_pointers();
-    FixInfoRecord& r = g_fix_info[record];
+namespace {
+
+uint8_t abeam_search(int32_t list, const std::vector<PathPiece>& pieces, FixInfoRecord& r) {
     FixCrossing& a = r.abeam;
     LatLon fix = r.position;
     FlightPlanLeg* first = g_route_heads[list];
-    if (valid(fix))
-        for (FlightPlanLeg* leg = first; leg; leg = leg->next) {
-            if (!leg_counted(leg)) continue;
-            for (int k = 1; k < seg_count(leg); ++k) {
-                int32_t kind = leg->segments[0][k].kind;
-                if (kind >= 1 && kind <= 15 && kind % 2 == 1) continue;
-                Segment s;
-                Found f;
-                if (!segment_of(leg, k, &s) || !abeam_on_segment(s, fix, &f)) continue;
-                if (leg == first && valid(g_position) && behind(g_position, s.end, f.point)) continue;
-                double to_end = f.rest + lengths_after(leg, k);
-                double to_go = valid(g_position) ? distance_to_go(list, leg, f.point, leg->path_dist - to_end) : 0.0;
-                a.position = f.point;
-                a.radial = normalise_angle_360(course(fix, f.point) + magvar_at(&fix));
-                a.distance = dist(fix, f.point);
-                a.radial_entered = a.distance_entered = 1;
-                a.dist_to_go = to_go;
-                store_leg(&a, list, leg);
-                a.dist_to_leg_end = to_end;
-                return 1;
-            }
+    if (valid(fix)) {
+        Vec3 u_fix = unit_vector(&fix);
+        for (const PathPiece& piece : pieces) {
+            FlightPlanLeg* leg = piece.leg;
+            int k = piece.k;
+            int32_t kind = leg->segments[0][k].kind;
+            if (kind >= 1 && kind <= 15 && kind % 2 == 1) continue;
+            Found f;
+            if (!abeam_possible(piece.s, u_fix) || !abeam_on_segment(piece.s, fix, &f)) continue;
+            if (leg == first && valid(g_position) && behind(g_position, piece.s.end, f.point)) continue;
+            double to_end = f.rest + lengths_after(leg, k);
+            double to_go = valid(g_position) ? distance_to_go(list, leg, f.point, leg->path_dist - to_end) : 0.0;
+            a.position = f.point;
+            a.radial = normalise_angle_360(course(fix, f.point) + magvar_at(&fix));
+            a.distance = dist(fix, f.point);
+            a.radial_entered = a.distance_entered = 1;
+            a.dist_to_go = to_go;
+            store_leg(&a, list, leg);
+            a.dist_to_leg_end = to_end;
+            return 1;
         }
+    }
     a.radial = a.distance = a.dist_to_go = -1.0;
     a.radial_entered = a.distance_entered = 1;
     a.eta = -1;
@@ -211,17 +266,38 @@ uint8_t fix_info_abeam_point(int32_t record) {
     return 0;
 }
 
+}  // namespace
+
+uint8_t fix_info_abeam_point(int32_t record) {
+    int32_t list = active_list();
+    if (record < 0 || record >= kFixInfoRecords || list < 0) return 0;
+    register_leg_pointers();
+    return abeam_search(list, path_pieces(list), g_fix_info[record]);
+}
+
 void fix_info_update() {
     int used = records_in_use();
-    for (int i = 0; i < used; ++i)
-        if (g_fix_info[i].ident[0]) fix_info_abeam_point(i);
     int32_t list = active_list();
     if (list < 0) return;
     register_leg_pointers();
+    const std::vector<PathPiece>& pieces = path_pieces(list);
+    for (int i = 0; i < used; ++i)
+        if (g_fix_info[i].ident[0]) abeam_search(list, pieces, g_fix_info[i]);
     bool found[kFixInfoRecords][kFixInfoEntries] = {};
     double along_leg[kFixInfoRecords][kFixInfoEntries] = {};
-    for (FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next) {
-        if (!leg_counted(leg)) continue;
+    Vec3 u_fix[kFixInfoRecords], normal[kFixInfoRecords][kFixInfoEntries];
+    for (int i = 0; i < used; ++i) {
+        FixInfoRecord& r = g_fix_info[i];
+        if (!r.ident[0] || !valid(r.position)) continue;
+        u_fix[i] = unit_vector(&r.position);
+        for (int e = 0; e < kFixInfoEntries; ++e)
+            normal[i][e] = cross(u_fix[i], course_direction(&r.position, r.entries[e].radial - magvar_at(&r.position)));
+    }
+    // Legs in route order, within each the records and their entries, within those the leg's segments.
+    for (size_t first = 0; first < pieces.size();) {
+        FlightPlanLeg* leg = pieces[first].leg;
+        size_t end = first;
+        while (end < pieces.size() && pieces[end].leg == leg) ++end;
         for (int i = 0; i < used; ++i) {
             FixInfoRecord& r = g_fix_info[i];
             if (!r.ident[0] || !valid(r.position)) continue;
@@ -230,12 +306,13 @@ void fix_info_update() {
                 bool radial = c.radial_entered && !c.distance_entered;
                 bool distance = c.distance_entered && !c.radial_entered;
                 if (found[i][e] || (!radial && !distance)) continue;
-                for (int k = 1; k < seg_count(leg) && !found[i][e]; ++k) {
-                    Segment s;
+                for (size_t p = first; p < end && !found[i][e]; ++p) {
+                    const Segment& s = pieces[p].s;
+                    int k = pieces[p].k;
                     Found f;
-                    if (!segment_of(leg, k, &s)) continue;
-                    if (radial ? !radial_on_segment(s, r.position, c.radial, &f)
-                               : !distance_on_segment(s, r.position, c.distance, &f))
+                    if (radial ? !radial_possible(s, normal[i][e]) || !radial_on_segment(s, r.position, c.radial, &f)
+                               : !distance_possible(s, u_fix[i], c.distance) ||
+                                     !distance_on_segment(s, r.position, c.distance, &f))
                         continue;
                     found[i][e] = true;
                     c.position = f.point;
@@ -249,6 +326,7 @@ void fix_info_update() {
                 }
             }
         }
+        first = end;
     }
     for (int i = 0; i < used; ++i) {
         FixInfoRecord& r = g_fix_info[i];
