@@ -22,8 +22,18 @@ constexpr double kFactor[3][4][3] = {
     {{1.2, 1.2, 1.25}, {1.01, 1.01, 1.01}, {1.01, 0.98, 0.98}, {1.01, 0.98, 0.98}},
 };
 
-double bank_plane(int plane, TableSegment speed, TableSegment change) {
-    return table_lookup_2d(&kTurnBankTable[plane][0][0], kTurnBankChanges, speed, change);
+// Both planes at once: they share the speed and track-change segments.
+void bank_planes(TableSegment speed, TableSegment change, double* low, double* high) {
+    double planes[2];
+    for (int p = 0; p < 2; ++p) {
+        const double* lo = &kTurnBankTable[p][speed.k][change.k];
+        const double* hi = lo + kTurnBankChanges;
+        double a = lo[0] + (lo[1] - lo[0]) * change.f;
+        double b = hi[0] + (hi[1] - hi[0]) * change.f;
+        planes[p] = a + (b - a) * speed.f;
+    }
+    *low = planes[0];
+    *high = planes[1];
 }
 
 double factor_plane(int alt, TableSegment speed, TableSegment change) {
@@ -35,13 +45,14 @@ double factor_plane(int alt, TableSegment speed, TableSegment change) {
 double turn_bank_angle(double track_change, double cas_kt, double altitude_ft) {
     double e = std::fabs(track_change);
     if (!std::isfinite(e)) e = 0.0;
-    e = std::fmod(e, 360.0);
-    e = std::clamp(e, 0.0, 180.0);
+    if (e >= 360.0) e = std::fmod(e, 360.0);
+    e = std::min(e, 180.0);
     double v = std::clamp(std::isfinite(cas_kt) ? cas_kt : 150.0, 150.0, 300.0);
     double h = std::clamp(std::isfinite(altitude_ft) ? altitude_ft : 1000.0, 1000.0, 30000.0);
     TableSegment s = table_segment(kTurnBankSpeedAxis, kTurnBankSpeeds, v);
     TableSegment c = table_segment(kTurnBankChangeAxis, kTurnBankChanges, e);
-    double low = bank_plane(0, s, c), high = bank_plane(1, s, c);
+    double low, high;
+    bank_planes(s, c, &low, &high);
     double deg = low + (high - low) * (h - 1000.0) / 29000.0;
     return deg / 180.0 * kPi;
 }
