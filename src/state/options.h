@@ -54,6 +54,7 @@ struct Options {
     uint8_t EngineBump;             // the bump takeoff thrust may be selected
     uint8_t QuietClimb;             // the takeoff thrust cutback is computed
     uint8_t STDfix;                 // only two FIX INFO records
+    uint8_t AutoOffTaxiLlight;      // the taxi light lights only with the nose gear down and locked
 };
 
 extern Options g_options;
