@@ -11,7 +11,7 @@
 #include "fmc/core/fix_info.h"
 #include "fmc/core/fmc.h"
 #include "fmc/core/path_work.h"
-#include "fmc/core/turn_performance.h"
+#include "perf/turn_performance.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_path.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "fmc/core/path_work.h"
-#include "fmc/core/turn_performance.h"
+#include "perf/turn_performance.h"
 #include "fmc/route/route_path_state.h"
 #include "perf/atmosphere.h"
 #include "sim/magvar.h"

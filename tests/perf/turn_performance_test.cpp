@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fmc/core/turn_performance.h"
+#include "perf/turn_performance.h"
 #include "perf/airspeed.h"
 #include "sim/sim_mirror.h"
 #include "support/generated_source.h"
@@ -76,7 +76,7 @@ TEST(TurnPerformance, RadiusFromSpeedAndBank) {
 }
 
 TEST(TurnPerformance, GeneratedBankTableIsCurrent) {
-    expect_generated_source_current("scripts/gen_turn_bank_table.py", "src/fmc/core/turn_bank_table.cpp");
+    expect_generated_source_current("scripts/gen_turn_bank_table.py", "src/perf/turn_bank_table.cpp");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "fmc/core/turn_performance.h"
+#include "perf/turn_performance.h"
 
 #include <algorithm>
 #include <cmath>
