@@ -6,6 +6,7 @@
 
 #include "animation/animation.h"
 #include "autoflight/autoflight.h"
+#include "base/numeric.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/scratchpad_messages.h"
 #include "fmc/core/fmc_cdu.h"
@@ -158,7 +159,7 @@ void altitudes() {
     }
     double d = isa_deviation_here();
     g_opt_alt = g_gross_weight > 0 && g_cost_index >= 0
-                    ? static_cast<int32_t>(perf_lookup_weight_setting(g_gross_weight, d))
+                    ? saturate_to_i32(std::trunc(perf_lookup_weight_setting(g_gross_weight, d)), -1000)
                     : -1000;
     if (g_gross_weight <= 0 || g_cruise_cg <= 0) {
         g_max_alt = -1000;
