@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "perf/airspeed.h"
 #include "perf/airspeed_tables.h"
@@ -165,5 +168,5 @@ TEST(AirspeedTables, HaveTheShapeOfTheCompressibleRelation) {
 }
 
 TEST(AirspeedTables, GeneratedSourceIsCurrent) {
-    expect_generated_source_current("scripts/gen_airspeed_tables.py", "src/perf/airspeed_tables.cpp");
+    expect_generated_source_current("gen_airspeed_tables.py", "src/perf/airspeed_tables.cpp");
 }

@@ -76,7 +76,7 @@ TEST(TurnPerformance, RadiusFromSpeedAndBank) {
 }
 
 TEST(TurnPerformance, GeneratedBankTableIsCurrent) {
-    expect_generated_source_current("scripts/gen_turn_bank_table.py", "src/perf/turn_bank_table.cpp");
+    expect_generated_source_current("gen_turn_bank_table.py", "src/perf/turn_bank_table.cpp");
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ double g_fmc_fuel_used[2] = {-1.0, -1.0};
 int32_t g_fuel_flow_timer[2] = {-1, -1};
 int32_t g_fuel_correction_timer = kFuelCorrectionFrames;
 uint8_t g_fuel_source_sensed = 1;
-double g_takeoff_oat = -1000.0;
 uint8_t g_takeoff_oat_auto = 1;
 double g_plan_fuel = -1.0;
 double g_gross_weight_page = -1.0;

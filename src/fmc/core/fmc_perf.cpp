@@ -16,28 +16,26 @@
 #include "fmc/route/route_list.h"
 #include "perf/airspeed.h"
 #include "perf/atmosphere.h"
+#include "perf/drag.h"
 #include "perf/engine_model.h"
-#include "perf/perf_steps.h"
+#include "perf/n1_limit_select.h"
+#include "perf/n1_limits.h"
+#include "perf/takeoff_speeds.h"
+#include "perf/takeoff_trim.h"
 #include "perf/wind_components.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
 #include "state/options.h"
 #include "systems/air_ground.h"
 
-int32_t g_n1_limit_mode = kN1Clb;
 int32_t g_n1_limit_manual;
 double g_n1_limit[2] = {-1.0, -1.0};
-int32_t g_n1_display_mode;
 double g_n1_ga[2], g_n1_con[2];
 double g_n1_climb[2], g_n1_climb_full[2];
 double g_n1_level, g_n1_level_con;
-double g_n1_cutback = -1.0;
 double g_n1_ref[2];
-uint8_t g_climb_thrust_flag;
 double g_econ_speed[2], g_econ_climb[2], g_econ_cruise[2], g_econ_speed_ref[2], g_econ_descent[2];
 double g_ref_speed_a, g_ref_speed_b;
-double g_lrc_mach;
-double g_eng_out_speed[2];
 double g_phase_speed_lower, g_phase_speed_upper;
 int32_t g_max_alt = -1000;
 int32_t g_opt_alt = -1000;
@@ -87,7 +85,7 @@ double cruise_cas(double cruise_alt) {
         case 3: return mach_cas(g_crz_sel_mach[0]);
         case 4: return mach_cas(g_lrc_mach);
         case 5: return mach_cas(39.0);
-        case 6: return g_eng_out_speed[0];
+        case 6: return g_eo_crz_speed;
         case 7: return g_crz_eo_speed[0];
         case 8: return mach_cas(g_crz_eo_mach[0]);
         default: return mach_cas(g_econ_cruise[0]);
@@ -112,7 +110,7 @@ void cutback_n1() {
     double v = g_fmc_target_speed;
     if (!g_options.QuietClimb || !g_cutback_armed || g_gross_weight <= 0 || g_cruise_alt <= 0 ||
         both_fmcs_failed() || v <= 0) {
-        g_n1_cutback = -1.0;
+        g_cutback_n1 = -1.0;
         return;
     }
     double h = altitude();
@@ -130,7 +128,7 @@ void cutback_n1() {
     double f = (std::pow(q, 3.5) - 1.0) / (0.7 * m2 * std::pow(q, 2.5));
     if (h <= kTropopauseFt) f -= 54.82428345 / (oat() + 273.15);
     double thrust = w * vs * (1.0 + 0.7 * m2 * f) / std::max(tas * 1852.0 / 60.0 * 3.28084, 1.0) + drag;
-    g_n1_cutback = n1_for_thrust(thrust, h, v, pressure(), oat(), sim_weight_lb());
+    g_cutback_n1 = n1_for_thrust(thrust, h, v, pressure(), oat(), sim_weight_lb());
 }
 
 void econ_set(int set, int32_t ci, double gw, int32_t crz) {
@@ -278,11 +276,11 @@ void thrust_limits_update() {
     in.mcp_altitude = g_mcp_altitude;
     in.altitude = altitude();
     in.cruise_alt = g_cruise_alt;
-    g_n1_limit_mode = n1_limit_mode_for(in);
+    g_n1_limit_sel = n1_limit_mode_for(in);
 
     double h = altitude(), v = airspeed(), p = pressure(), w = sim_weight_lb();
     if (both_fmcs_failed()) {
-        g_n1_display_mode = 15;
+        g_n1_limit_mode = 15;
     } else {
         double t = g_flight_phase == 1 && g_takeoff_oat > -1000.0 ? g_takeoff_oat : oat();
         int32_t rating = g_flight_phase < 3 ? 1 : g_flight_phase == 3 ? 2 : 3;
@@ -297,12 +295,12 @@ void thrust_limits_update() {
     level_flight_n1();
     cutback_n1();
 
-    if (g_n1_display_mode >= 1 && g_n1_display_mode <= 6)
+    if (g_n1_limit_mode >= 1 && g_n1_limit_mode <= 6)
         g_assumed_temp_timer = 36;
     else if (g_assumed_temp_timer > 0 && --g_assumed_temp_timer == 0)
         g_assumed_temp = -100.0;
-    if (g_flight_phase == 1) g_climb_thrust_flag = 0;
-    if (g_flight_phase >= 3) g_climb_thrust_flag = 1;
+    if (g_flight_phase == 1) g_climb_thrust_request = 0;
+    if (g_flight_phase >= 3) g_climb_thrust_request = 1;
     n1_references(g_n1_set_selection, g_n1_limit, g_n1_ref);
 }
 
@@ -321,7 +319,7 @@ void perf_speeds_update() {
         g_econ_descent[1] = g_econ_descent[0];
     }
     phase_speed_window();
-    if (g_gross_weight > 0) g_eng_out_speed[0] = g_eng_out_speed[1] = perf_lookup_weight_alt(g_gross_weight, altitude());
+    if (g_gross_weight > 0) g_eo_crz_speed = perf_lookup_weight_alt(g_gross_weight, altitude());
     altitudes();
     g_dest_elevation = destination_elevation();
     g_takeoff_trim = g_takeoff_cg != -1.0 && g_gross_weight != -1.0 && TO_FLAP != -1

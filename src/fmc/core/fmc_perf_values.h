@@ -3,25 +3,20 @@
 #pragma once
 #include <cstdint>
 
-// N1 limit rows: 1 GA, 2 CON, 3 CLB, 4 CRZ.
+// The N1 limit that applies (g_n1_limit_sel, fmc_values.h): 1 GA, 2 CON, 3 CLB, 4 CRZ; the engine display's
+// N1 mode is the one n1_limit_select writes (g_n1_limit_mode, perf/n1_limit_select.h).
 enum N1LimitMode : int32_t { kN1Ga = 1, kN1Con = 2, kN1Clb = 3, kN1Crz = 4 };
 
-extern int32_t g_n1_limit_mode;
 extern int32_t g_n1_limit_manual;      // the N1 LIMIT page's or the MCP's selection; 0 none
 extern double g_n1_limit[2];           // -1 when the temperature is unknown
-extern int32_t g_n1_display_mode;      // 15 with both FMCs failed
 extern double g_n1_ga[2], g_n1_con[2];
 extern double g_n1_climb[2];           // with the climb derate
 extern double g_n1_climb_full[2];
 extern double g_n1_level, g_n1_level_con;
-extern double g_n1_cutback;            // -1 none
 extern double g_n1_ref[2];             // what the autothrottle, engine display and MCP fly to
-extern uint8_t g_climb_thrust_flag;
 // ECON speeds [0 active, 1 MOD]: climb CAS and Mach, cruise Mach, descent CAS and Mach.
 extern double g_econ_speed[2], g_econ_climb[2], g_econ_cruise[2], g_econ_speed_ref[2], g_econ_descent[2];
 extern double g_ref_speed_a, g_ref_speed_b;
-extern double g_lrc_mach;
-extern double g_eng_out_speed[2];      // engine-out cruise CAS; two copies
 extern double g_phase_speed_lower, g_phase_speed_upper;
 extern int32_t g_max_alt;              // -1000 none
 extern int32_t g_opt_alt;              // -1000 none

@@ -16,6 +16,7 @@
 #include "navdb/magnetic_courses.h"
 #include "perf/airspeed.h"
 #include "perf/atmosphere.h"
+#include "perf/drag.h"
 #include "perf/engine_model.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
