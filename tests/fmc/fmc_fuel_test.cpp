@@ -146,15 +146,16 @@ TEST_F(FmcFuel, GrossWeightFromTheZeroFuelWeightHoldsWhileItIsUnset) {
 }
 
 TEST_F(FmcFuel, CruiseTemperatureFromTheIsaDeviation) {
-    EXPECT_NEAR(cruise_temperature(0, 0), 15.73, 1e-9);
-    EXPECT_NEAR(cruise_temperature(40000, 5), 0.751865 * 518.67 / 1.8 - 273.15 + 0.73 + 5, 1e-9);
     g_cruise_alt = 35000;
     g_isa_dev = -1000.0;
     run(1);
     EXPECT_DOUBLE_EQ(g_tc_oat, -1000.0);
     g_isa_dev = 10.0;
     run(1);
-    EXPECT_NEAR(g_tc_oat, cruise_temperature(35000, 10), 1e-9);
+    EXPECT_NEAR(g_tc_oat, (1 - 35000 / 145442.0) * 518.67 / 1.8 - 273.15 + 0.73 + 10, 1e-9);
+    g_cruise_alt = 40000;
+    run(1);
+    EXPECT_NEAR(g_tc_oat, 0.751865 * 518.67 / 1.8 - 273.15 + 0.73 + 10, 1e-9);   // above the tropopause
     g_cruise_alt = -1;
 }
 

@@ -115,10 +115,4 @@ TEST(FmcPerf, TakeoffSpeedsAreStoredInAscendingOrder) {
     EXPECT_EQ(v[2], 150);
 }
 
-TEST(FmcPerf, StandardPressureOnBothSidesOfTheTropopause) {
-    EXPECT_NEAR(isa_static_pressure_16th(0), 1013.25 * 16, 1e-9);
-    EXPECT_NEAR(isa_static_pressure_16th(36089) / 16, 226.3, 0.2);
-    EXPECT_NEAR(isa_static_pressure_16th(45000) / 16, 147.5, 0.3);
-}
-
 }  // namespace

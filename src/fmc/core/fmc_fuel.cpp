@@ -90,11 +90,6 @@ double totalizer_sum(const double tank_kg[3], const uint8_t tank_failed[3]) {
     return std::trunc(sum / 100.0) * 100.0;
 }
 
-double cruise_temperature(double altitude_ft, double isa_dev) {
-    double ratio = altitude_ft < kTropopauseFt ? 1.0 - altitude_ft / 145442.0 : 0.751865;
-    return ratio * 518.67 / 1.8 - 273.15 + 0.73 + isa_dev;
-}
-
 void fmc_fuel_seed() {
     g_fuel_at_start = g_calc_fuel = g_totalizer_fuel;
     g_fmc_fuel_used[0] = g_fmc_fuel_used[1] = -1.0;
@@ -128,9 +123,9 @@ void fmc_fuel_weight_update() {
     if (g_cruise_cg_default) g_cruise_cg = 100.0 * tok(kTokCenterOfGravity);
     if (g_cruise_cg_default_mod) g_cruise_cg_mod = 100.0 * tok(kTokCenterOfGravity);
 
-    g_tc_oat = g_cruise_alt > 0 && g_isa_dev != -1000.0 ? cruise_temperature(g_cruise_alt, g_isa_dev) : -1000.0;
+    g_tc_oat = g_cruise_alt > 0 && g_isa_dev != -1000.0 ? isa_temperature_c(g_cruise_alt) + g_isa_dev : -1000.0;
     g_mod_tc_oat = g_cruise_alt_mod > 0 && g_isa_dev_mod != -1000.0
-                       ? cruise_temperature(g_cruise_alt_mod, g_isa_dev_mod)
+                       ? isa_temperature_c(g_cruise_alt_mod) + g_isa_dev_mod
                        : -1000.0;
 
     if (!init_ref_gross_weight_shown()) g_gross_weight_page_follow = 1;

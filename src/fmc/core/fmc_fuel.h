@@ -20,5 +20,3 @@ constexpr int32_t kFuelCorrectionFrames = 3240;
 
 // 10 x int(q / 10) per tank whose indication works, the sum cut to hundreds.
 double totalizer_sum(const double tank_kg[3], const uint8_t tank_failed[3]);
-// ISA temperature at the altitude with the model's offset, plus the deviation (deg C).
-double cruise_temperature(double altitude_ft, double isa_dev);

@@ -94,13 +94,13 @@ double cruise_cas(double cruise_alt) {
 
 void level_flight_n1() {
     double w = sim_weight_lb();
-    double here = n1_for_thrust(perf_table_weight_speed_alt(altitude(), airspeed(), w, 0, 0.0) / 2.0, altitude(),
-                                airspeed(), pressure(), oat(), w);
+    double here = lever_for_thrust(perf_table_weight_speed_alt(altitude(), airspeed(), w, 0, 0.0) / 2.0, altitude(),
+                                   airspeed(), pressure(), 1, oat(), 1, w);
     double alt = 30000.0, cas = 280.0;
     if (g_cruise_alt > 0) alt = g_cruise_alt, cas = cruise_cas(alt);
-    double p = isa_static_pressure_16th(alt);
-    double cruise = n1_for_thrust(perf_table_weight_speed_alt(alt, cas, w, 0, 0.0) / 2.0, alt, cas, p,
-                                  isa_temperature_c(alt), w);
+    double p = isa_pressure_hpa(alt) * 16.0;
+    double cruise = lever_for_thrust(perf_table_weight_speed_alt(alt, cas, w, 0, 0.0) / 2.0, alt, cas, p, 1,
+                                     isa_temperature_c(alt), 1, w);
     double n1 = std::max(here, cruise);
     g_n1_level = std::min({n1, 104.3, g_n1_climb[0] - 1.0});
     g_n1_level_con = std::min({n1, 104.3, g_n1_con[0] - 1.0});
@@ -117,18 +117,16 @@ void cutback_n1() {
     double w = g_gross_weight / kKgPerPound;
     if (v < 1.0) v = airspeed_tas_to_cas(v, h, oat(), 1, pressure(), 1, 1, w);
     double tas = airspeed_cas_to_tas(v, h, oat(), 1, pressure(), 1, 0, w);
-    double theta = h < kTropopauseFt ? 1.0 - h / 145442.0 : 0.751865;
+    double theta = isa_temperature_ratio(h);
     double m = tas / (38.967854 * std::sqrt(theta * 288.15));
     bool gear = (g_gear_pos_nose + g_gear_pos_left + g_gear_pos_right) / 3.0 > 50.0;
     double config = (tok(kTokFlapLeft) + tok(kTokFlapRight)) / 2.0;
     double drag = perf_table_weight_speed_alt(h, v, w, gear ? 1 : 0, config);
     double vs = v * 1852.0 * 3.28084 / 60.0 * 0.012;
     double m2 = std::max(m * m, 1e-6);
-    double q = 1.0 + 0.2 * m2;
-    double f = (std::pow(q, 3.5) - 1.0) / (0.7 * m2 * std::pow(q, 2.5));
-    if (h <= kTropopauseFt) f -= 54.82428345 / (oat() + 273.15);
+    double f = climb_energy_factor(std::sqrt(m2), oat(), h);
     double thrust = w * vs * (1.0 + 0.7 * m2 * f) / std::max(tas * 1852.0 / 60.0 * 3.28084, 1.0) + drag;
-    g_cutback_n1 = n1_for_thrust(thrust, h, v, pressure(), oat(), sim_weight_lb());
+    g_cutback_n1 = lever_for_thrust(thrust, h, v, pressure(), 1, oat(), 1, sim_weight_lb());
 }
 
 void econ_set(int set, int32_t ci, double gw, int32_t crz) {
@@ -187,6 +185,14 @@ int32_t destination_elevation() {
 
 }  // namespace
 
+double climb_energy_factor(double mach, double oat_c, double altitude_ft) {
+    double m2 = mach * mach;
+    double q = 1.0 + 0.2 * m2;
+    double f = (std::pow(q, 3.5) - 1.0) / (0.7 * m2 * std::pow(q, 2.5));
+    if (altitude_ft <= kTropopauseFt) f -= 54.82428345 / (oat_c + 273.15);
+    return f;
+}
+
 int32_t n1_limit_mode_for(const N1ModeInputs& in) {
     if (in.manual != 0) return in.manual;
     if ((in.phase == 2 || in.phase == 3) && engine_out_mode(in.phase_speed_mode)) return kN1Con;
@@ -244,25 +250,6 @@ int32_t max_altitude_store(double lookup_ft) {
 }
 
 void sort_takeoff_speeds(double v[3]) { std::sort(v, v + 3); }
-
-double isa_static_pressure_16th(double h) {
-    double ratio = h < kTropopauseFt ? std::pow(1.0 - h / 145442.0, 5.255876)
-                                     : 0.223361 * std::exp((kTropopauseFt - h) / 20806.0);
-    return ratio * kIsaSeaLevelHpa * 16.0;
-}
-
-double n1_for_thrust(double required, double h, double kt, double p16, double oat_c, double weight_lb) {
-    double lo = 0.0, hi = 1.0, mid = 0.5;
-    for (int i = 0; i < 10; ++i) {
-        mid = (lo + hi) / 2.0;
-        double n1 = engine_n1_from_lever(mid, h, kt, p16, 1, oat_c, 1, weight_lb);
-        if (engine_net_thrust(n1, h, kt, oat_c, p16, weight_lb) >= required)
-            hi = mid;
-        else
-            lo = mid;
-    }
-    return engine_n1_from_lever((lo + hi) / 2.0, h, kt, p16, 1, oat_c, 1, weight_lb);
-}
 
 void thrust_limits_update() {
     N1ModeInputs in{};

@@ -16,6 +16,9 @@ struct N1ModeInputs {
     double mcp_altitude, altitude, cruise_alt;
 };
 int32_t n1_limit_mode_for(const N1ModeInputs& in);
+// The share of thrust a climb at constant airspeed spends on accelerating the air mass with the altitude:
+// ((1 + 0.2 M^2)^3.5 - 1) / (0.7 M^2 (1 + 0.2 M^2)^2.5), less 54.824 / T(K) in the troposphere.
+double climb_energy_factor(double mach, double oat_c, double altitude_ft);
 // The first derate takes 3 % off, the second 6 %, below 10,000 ft, washed out linearly to 15,000 ft.
 double derated_climb_n1(double climb_n1, int32_t derate, double altitude_ft);
 void n1_references(const N1SetSelection& set, const double limit[2], double out[2]);
@@ -24,8 +27,3 @@ bool reference_speeds(double weight_lb, double* speed_a, double* speed_b);
 // A lookup's result cut to whole feet and capped at 41,000.
 int32_t max_altitude_store(double lookup_ft);
 void sort_takeoff_speeds(double v[3]);
-// Standard-atmosphere pressure at the altitude in 1/16 hPa.
-double isa_static_pressure_16th(double altitude_ft);
-// The N1 at which one engine's net thrust meets the required thrust: ten halvings of the lever.
-double n1_for_thrust(double required, double altitude_ft, double airspeed_kt, double pressure_16th, double oat_c,
-                     double weight_lb);

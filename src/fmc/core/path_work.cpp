@@ -6,6 +6,7 @@
 
 #include "animation/animation.h"
 #include "controls/mcp/active_route.h"
+#include "fmc/core/fmc_perf.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/perf_tables_forward.h"
 #include "fmc/route/route_legs.h"
@@ -100,9 +101,7 @@ double altitude_leg_distance(int32_t list, const FlightPlanLeg* leg) {
     double target = leg->condition_alt;
     double h = std::fabs(target - r.altitude);
     double m = std::max(0.1, r.mach);
-    double q = 1.0 + 0.2 * m * m;
-    double k = (std::pow(q, 3.5) - 1.0) / (std::pow(q, 2.5) * 0.7 * m * m);
-    if (r.altitude <= kTropopauseFt) k -= 54.82428344999999 / (r.temperature + 273.15);
+    double k = climb_energy_factor(m, r.temperature, r.altitude);
     double v = leg_predicted_speed(list, leg, temperature_at_altitude(leg->flt_phase, leg->pred_alt), 0.0, 0, 1);
     bool gear = (g_gear_pos_nose + g_gear_pos_left + g_gear_pos_right) / 3.0 > 50.0;
     double flap = (tok(kTokFlapLeft) + tok(kTokFlapRight)) / 2.0;
