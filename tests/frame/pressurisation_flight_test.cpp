@@ -80,9 +80,11 @@ TEST_F(PressurisationFlight, ClimbToTheFlightAltitudeAndBack) {
     ASSERT_TRUE(fly_until([this] { return altitude() < 32000; }, 600));
     EXPECT_EQ(g_press_state, 4);
     ASSERT_TRUE(fly_until([this] { return altitude() < 2000; }, 2400));
+    // Landed at idle with the yaw damper computers valid: on the ground at low power the controller goes
+    // straight back to its ground state.
     model.place(47.0, -122.3, 0, 340, 0, true);
-    fly_until([] { return g_press_state == 5; }, 10);
-    EXPECT_EQ(states, (std::vector<int32_t>{0, 2, 3, 4, 5}));
+    fly_until([] { return g_press_state == 0; }, 10);
+    EXPECT_EQ(states, (std::vector<int32_t>{0, 2, 3, 4, 0}));
 }
 
 TEST_F(PressurisationFlight, ClimbGivenUpForADescentReturnsToTheField) {
