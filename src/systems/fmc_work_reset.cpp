@@ -3,6 +3,7 @@
 
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_records.h"
+#include "systems/fmc_work_records.h"
 #include "systems/system_steps.h"
 
 namespace {
@@ -18,6 +19,7 @@ void reset_fmc_work_records() {
     std::memset(g_dest_runways, 0, sizeof g_dest_runways);
     std::memset(g_origin_idents, 0, sizeof g_origin_idents);
     std::memset(g_dest_idents, 0, sizeof g_dest_idents);
+    for (FixInfoRecord& r : g_fix_info) fix_info_record_reset(&r);
     // The CDU message lists are left alone: the loaders before this post their faults there.
     reset_forecasts(g_des_forecasts);
     reset_forecasts(g_des_forecasts_mod);

@@ -8,6 +8,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/systems_panels/levers.h"
 #include "fmc/core/fmc_speed_schedule.h"
+#include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/speed_constraint.h"
 #include "fmc/core/speed_schedule_values.h"
@@ -49,7 +50,7 @@ protected:
             g_crz_phase_kind[i] = 0;
             g_clb_restr_alt[i] = g_speed_restriction_alt[i] = -1;
         }
-        g_fmc_gross_weight = kKg;
+        g_gross_weight = kKg;
         g_cost_index = 50;
         g_transition_altitude = 18000;
         g_in_hold = 0;
@@ -96,8 +97,8 @@ TEST_F(Schedule, ClimbSelectionsLimitsAndPlacards) {
         {"ECON: minimum above maximum wins", 0, 0, 0, 0, 0, 280, 250, 280, 1},
         {"ECON: maximum", 0, 0, 0, 0, 0, 100, 250, 250, 1},
     };
-    g_econ_clb_cas[0] = 300;
-    g_econ_clb_mach[0] = 0.9;
+    g_econ_speed[0] = 300;
+    g_econ_climb[0] = 0.9;
     for (const Case& c : cases) {
         g_clb_speed_mode[0] = c.mode;
         g_clb_sel_speed[0] = int32_t(c.sel_cas);
@@ -140,7 +141,7 @@ TEST_F(Schedule, ClimbBelowTheAccelerationHeightAndRestriction) {
 
 TEST_F(Schedule, EconCruiseBelowTheCrossoverFliesTheCasOfItsMach) {
     g_cruise_alt = 25000;
-    g_econ_crz_mach[0] = 0.72;
+    g_econ_cruise[0] = 0.72;
     g_crossover_alt = 27000;
     int32_t reason = 0;
     EXPECT_NEAR(live(3, 25000, 25000, &reason), cas_of(0.72, 25000), 1e-9);
@@ -199,8 +200,8 @@ TEST_F(Schedule, SpeedInterventionFliesTheMcpSpeed) {
 }
 
 TEST_F(Schedule, PredictionsComputeTheirSpeedsAfresh) {
-    g_econ_clb_cas[0] = 999;   // stored values are not used
-    g_econ_clb_mach[0] = 0.99;
+    g_econ_speed[0] = 999;   // stored values are not used
+    g_econ_climb[0] = 0.99;
     int32_t reason = 0;
     const double p = p16(20000);
     const double v = fmc_speed_schedule(0, nullptr, kKg, 2, 35000, 20000, 20000, kOat, p, 1, 0.0, 2, 0, &reason);

@@ -9,6 +9,7 @@
 #include "cdu/keys/vnav_entries.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/systems_panels/levers.h"
+#include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/speed_constraint.h"
 #include "fmc/core/speed_schedule_values.h"
@@ -128,8 +129,8 @@ double Schedule::climb_mode(int32_t m, double sel_cas, double sel_mach_v, double
     default: break;
     }
     if (econ_cruise) return econ_cruise_target(econ_cruise_mach, 31);
-    const double cas = pred ? econ_speed_ci_wind(g_cost_index, weight_kg, wind, isa_dev()) : g_econ_clb_cas[c2];
-    const double mach = pred ? econ_speed_mach(g_cost_index, weight_kg, cruise_alt, 1) : g_econ_clb_mach[c2];
+    const double cas = pred ? econ_speed_ci_wind(g_cost_index, weight_kg, wind, isa_dev()) : g_econ_speed[c2];
+    const double mach = pred ? econ_speed_mach(g_cost_index, weight_kg, cruise_alt, 1) : g_econ_climb[c2];
     return mach > mach_of(cas) ? set(cas, 1) : set(mach, 2);
 }
 
@@ -140,7 +141,7 @@ double Schedule::climb() const {
     if (m == 0 || m == 1 || m == 4 || m == 5 || m == 6 || m == 10) v = pass_limits(v, 0);
     v = constraint(1, v);
 
-    const double accel = live ? (engines_running() ? ACCEL_HT : ACCEL_HT_EO) : ACCEL_HT;
+    const double accel = live && !engines_running() ? ACCEL_HT_EO : double(g_accel_ht);
     if (height <= accel) {
         if (live && !airborne()) {
             v = g_mcp_ias_mach == 1 ? set(g_mcp_speed_held + 20.0, 16) : set(g_mcp_speed_held / 1000.0, 17);
@@ -189,7 +190,7 @@ double Schedule::level_cruise(bool* limited) const {
     case 8: return set(sel_mach(g_crz_eo_mach[c3]), 42);
     default: break;
     }
-    const double mach = pred ? econ_speed_mach(g_cost_index, weight_kg, cruise_alt, 1) : g_econ_crz_mach[c3];
+    const double mach = pred ? econ_speed_mach(g_cost_index, weight_kg, cruise_alt, 1) : g_econ_cruise[c3];
     return econ_cruise_target(mach, 31);
 }
 
@@ -207,7 +208,7 @@ double Schedule::hold_constraint(double v, int32_t cas_code) const {
 
 double Schedule::cruise() const {
     const int32_t kind = pred ? 0 : g_crz_phase_kind[c3];
-    const double econ = pred ? econ_speed_mach(g_cost_index, weight_kg, cruise_alt, 1) : g_econ_crz_mach[c3];
+    const double econ = pred ? econ_speed_mach(g_cost_index, weight_kg, cruise_alt, 1) : g_econ_cruise[c3];
     double v;
     bool limited;
     if (kind == 1) {
@@ -265,8 +266,8 @@ double Schedule::descent() const {
         case 4: v = set(cas_of_tas(g_rta_tas[c4]), 63); break;
         case 5: v = pair(g_des_sel_speed[c4], g_des_sel_mach[c4], 61); break;
         default: {
-            const double cas = pred ? speed_by_alt_weight(g_cost_index, weight_kg) : g_econ_des_cas[c4];
-            const double mach = pred ? econ_speed_mach(g_cost_index, weight_kg, cruise_alt, 3) : g_econ_des_mach[c4];
+            const double cas = pred ? speed_by_alt_weight(g_cost_index, weight_kg) : g_econ_speed_ref[c4];
+            const double mach = pred ? econ_speed_mach(g_cost_index, weight_kg, cruise_alt, 3) : g_econ_descent[c4];
             v = cas_of(mach) > cas ? set(cas, 57) : set(mach, 58);
             break;
         }
@@ -277,7 +278,7 @@ double Schedule::descent() const {
     if (g_toga_countdown < 1) {
         const bool selected = g_approach_vref >= 0;
         if (height < 1500.0) {
-            const double kg = live && g_fmc_gross_weight > 0.0 ? g_fmc_gross_weight : weight_kg;
+            const double kg = live && g_gross_weight > 0.0 ? g_gross_weight : weight_kg;
             v = set(selected ? g_approach_vref + g_wind_corr : vref_lookup(kg, 40, altitude) + g_wind_corr, 65);
         } else if (height <= 2000.0) {
             v = set(selected ? g_approach_vref + g_wind_corr : vref_lookup(weight_kg, 40, altitude) + g_wind_corr, 65);
