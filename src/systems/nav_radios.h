@@ -26,7 +26,7 @@ extern uint8_t g_app_guidance_valid[2];
 extern uint8_t g_route_approach_ready;
 
 // Navigation radio step.
-extern int32_t g_mins_accel_state[2];     // 0 slow, 1 medium, 2 fast
+extern int32_t g_mins_knob_speed[2];     // 0 slow, 1 medium, 2 fast
 extern int32_t g_nav_display_state[2][4]; // four per-side display state pairs read by the PFD and VSD
 
 // The receivers, index 0 receiver 1 (captain side). The status words code 0 and 1 differently: the VOR's 1 is

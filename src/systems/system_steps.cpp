@@ -2,6 +2,7 @@
 
 #include "systems/display_electronics.h"
 #include "systems/doors.h"
+#include "systems/efis_clocks.h"
 #include "systems/engines.h"
 #include "systems/gear_step.h"
 #include "systems/hydraulics_step.h"
@@ -51,9 +52,10 @@ void update_comm_radios() {
 }
 void update_nav_radios() {
     nav_receivers_step();
+    efis_panels_step();
     display_controls_step();
-    efis_panel_timers();
     display_electronics_step();
+    clocks_step();
 }
 void update_irs() { irs_update(); }
 void update_adf_panel_display() {

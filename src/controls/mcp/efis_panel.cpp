@@ -26,7 +26,7 @@ uint8_t g_efis_baro_units[2];
 uint8_t g_efis_baro_std[2];
 uint8_t g_efis_baro_preselect_on[2];
 double g_efis_baro_preselect[2];
-uint8_t g_efis_panel_powered[2];
+uint8_t g_efis_panel_ok[2];
 
 uint8_t g_efis_vor_adf_l[2];
 uint8_t g_efis_vor_adf_r[2];
@@ -58,7 +58,7 @@ double g_hud_combiner;
 
 int32_t g_nd_mode_timer[2] = {-1, -1};
 int32_t g_nd_range_timer[2] = {-1, -1};
-int32_t g_efis_mins_knob_counter[2] = {-1, -1};
+int32_t g_mins_knob_counter[2] = {-1, -1};
 
 double g_kohlsman_mb[3] = {1013.25, 1013.25, 1013.25};
 double g_kohlsman_hg[3] = {29.92, 29.92, 29.92};
@@ -97,7 +97,7 @@ uint8_t* const kMapState[kEfisMapButtonCount][2] = {
 };
 
 bool side_ok(int32_t side) { return side == 0 || side == 1; }
-bool powered(int side) { return g_efis_panel_powered[side] == 1; }
+bool powered(int side) { return g_efis_panel_ok[side] == 1; }
 
 DisplayUnit* inboard_unit(int side) { return &g_display_units[side == 0 ? 0 : 2]; }
 DisplayUnit* nd_unit(int side) {
@@ -140,7 +140,7 @@ uint8_t& side_minimum_shown(int side) {
 int32_t mins_step(int side, int32_t hint) {
     if (hint == 2) return 20;
     if (hint == 1) return 1;
-    switch (g_mins_accel_state[side]) {
+    switch (g_mins_knob_speed[side]) {
     case 2: return 20;
     case 1: return 10;
     default: return 1;
@@ -153,7 +153,7 @@ void mins_knob(uint8_t play, int32_t side, int32_t hint, int direction) {
     wrap_step(g_efis_anim[side].mins36, direction, 36);
     wrap_step(g_efis_anim[side].mins3, direction, 3);
     if (powered(side)) {
-        g_efis_mins_knob_counter[side] += 2;
+        g_mins_knob_counter[side] += 2;
         int32_t& mins = side_minimum(side);
         uint8_t& shown = side_minimum_shown(side);
         bool baro = g_efis_mins_mode[side] != 0;
@@ -608,13 +608,26 @@ void efis_control_panel_copy(int32_t from) {
 
 void efis_panel_timers() {
     for (int side = 0; side < 2; ++side) {
-        countdown_step(g_efis_mins_knob_counter[side]);
-        if (countdown_step(g_nd_range_timer[side])) restart_layers(inboard_unit(side), side);
-        // These buttons have no release click of their own.
-        for (PushButton& b : g_efis_map_buttons[side]) button_release_step(b);
-        for (PushButton* b : {&g_efis_mins_rst[side], &g_efis_baro_std_button[side], &g_efis_wxr_button[side],
-                                   &g_efis_terr_button[side]})
-            button_release_step(*b);
+        // The range-change timer runs on to -19 after its restart so the ND can tell a recent change.
+        if (g_nd_range_timer[side] >= -18 && --g_nd_range_timer[side] == 0) restart_layers(inboard_unit(side), side);
+        for (PushButton& b : g_efis_map_buttons[side])
+            if (button_release_step(b)) sound_play("ButtonSmall", 1);
+        if (button_release_step(g_efis_mins_rst[side])) sound_play("EFIS_Mins_Reset", 1);
+        if (button_release_step(g_efis_baro_std_button[side])) sound_play("EFIS_RadioMinsBaro", 1);
+        for (PushButton* b : {&g_efis_wxr_button[side], &g_efis_terr_button[side]})
+            if (button_release_step(*b)) sound_play("ButtonSmall", 1);
+        int32_t& counter = g_mins_knob_counter[side];
+        if (counter > 4) {
+            counter = 3;
+        } else if (counter >= 0) {
+            --counter;
+        }
+        int32_t& speed = g_mins_knob_speed[side];
+        switch (speed) {
+        case 0: if (counter > 1) speed = 1; break;
+        case 1: if (counter > 2) speed = 2; else if (counter < 1) speed = 0; break;
+        default: if (counter < 1) speed = 0; else if (counter < 2) speed = 1; break;
+        }
     }
 }
 
@@ -690,7 +703,7 @@ void single_efis_sync(int32_t side) {
     if (g_options.SingleEFIS == 0) return;
     int s = side == 0 ? 0 : 1;
     int t = 1 - s;
-    if (g_efis_panel_powered[s] == 0) return;
+    if (g_efis_panel_ok[s] == 0) return;
     g_efis_radio_mins_shown[t] = g_efis_radio_mins_shown[s];
     g_efis_baro_mins_shown[t] = g_efis_baro_mins_shown[s];
     g_efis_mins_mode[t] = g_efis_mins_mode[s];

@@ -14,7 +14,7 @@ extern uint8_t g_efis_baro_units[2];     // 0 IN, 1 HPA
 extern uint8_t g_efis_baro_std[2];
 extern uint8_t g_efis_baro_preselect_on[2];
 extern double g_efis_baro_preselect[2];  // inHg
-extern uint8_t g_efis_panel_powered[2];
+extern uint8_t g_efis_panel_ok[2];
 
 // Effective settings.
 extern uint8_t g_efis_vor_adf_l[2];      // 0 none, 1 VOR, 2 ADF
@@ -49,7 +49,7 @@ extern double g_hud_combiner;                 // 0 stowed, 100 deployed
 // Timers: ND mode change (90) and range change (9) read by the ND, the MINS knob counter.
 extern int32_t g_nd_mode_timer[2];
 extern int32_t g_nd_range_timer[2];
-extern int32_t g_efis_mins_knob_counter[2];
+extern int32_t g_mins_knob_counter[2];
 
 // The simulator's altimeter settings 1..3 as SimConnect reports them (hPa and inHg).
 extern double g_kohlsman_mb[3];

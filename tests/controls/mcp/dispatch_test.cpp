@@ -39,7 +39,7 @@ TEST_F(Dispatch, SetIdsAndOutOfRangeValues) {
 }
 
 TEST_F(Dispatch, EfisPanelsAndForwardSelectors) {
-    g_efis_panel_powered[0] = g_efis_panel_powered[1] = 1;
+    g_efis_panel_ok[0] = g_efis_panel_ok[1] = 1;
     dispatch_control_command(850 + 21, 1, 0, 0);
     dispatch_control_command(885 + 27, 1, 0, 0);   // first officer's WXR
     dispatch_control_command(850 + 26, 1, 4.0, 0);
