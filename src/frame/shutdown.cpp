@@ -1,3 +1,4 @@
+#include "systems/nd_nearby.h"
 #include "frame/shutdown.h"
 
 #include <cstdio>
@@ -69,6 +70,7 @@ void module_shutdown() {
         join_releasing_state_lock(g_sound_start_thread);
         g_sound_start_thread = nullptr;
     }
+    nd_airport_filter_join();
     if (g_map_count_thread) {
         join_releasing_state_lock(g_map_count_thread);
         g_map_count_thread = nullptr;

@@ -14,6 +14,8 @@ Options option_defaults() {
     o.ScreenFPS = 50;
     o.BankLimitBelow200ft = 1;
     o.CWSDeactivatedOnApp = 1;
+    o.ND_AirportFilter = 1;
+    o.ND_AirportFilterDistance = 5000;
     return o;
 }
 

@@ -3,6 +3,7 @@
 #include "systems/display_electronics.h"
 #include "systems/doors.h"
 #include "systems/efis_clocks.h"
+#include "systems/nd_nearby.h"
 #include "systems/engines.h"
 #include "systems/gear_step.h"
 #include "systems/hydraulics_step.h"
@@ -65,7 +66,7 @@ void update_adf_panel_display() {
 void update_nav_freq_types() { nav_panel_step(); }
 void update_transponder_tcas() { transponder_panel_step(); }
 void update_nav_autotune() {}
-void update_nd_nearby_airports() { efis_nd_mode_timers(); }
+void update_nd_nearby_airports() { nd_nearby_step(); }
 
 void engine_start_seed(int engine, bool running) {
     if (engine < 0 || engine > 1) return;

@@ -86,7 +86,7 @@ protected:
         g_egpws_level = g_egpws_level_prev = 0;
         g_efis_terr[0] = 0;
         g_efis_wxr[0] = 1;
-        g_efis_nd_mode[0] = 2;
+        g_nd_mode[0] = 2;
         EFIS_1_ND_Range = 7;
     }
 };
@@ -111,7 +111,7 @@ TEST_F(TerrainPopUpTest, NoPopUpInPlanOnAFailedPanelOrWhileTheLevelStays) {
     for (const Case c : {Case{"plan", 3, 0, 0}, Case{"failed panel", 2, 1, 0}, Case{"level stays", 2, 0, 3}}) {
         SCOPED_TRACE(c.name);
         g_efis_terr[0] = 0;
-        g_efis_nd_mode[0] = c.mode;
+        g_nd_mode[0] = c.mode;
         g_fail_efis_cp_capt = c.fail;
         g_egpws_level_prev = c.prev;
         g_egpws_level = 3;

@@ -30,7 +30,7 @@ uint8_t g_efis_panel_ok[2];
 
 uint8_t g_efis_vor_adf_l[2];
 uint8_t g_efis_vor_adf_r[2];
-uint8_t g_efis_nd_mode[2];
+uint8_t g_nd_mode[2];
 uint8_t g_efis_wxr[2];
 uint8_t g_efis_terr[2];
 
@@ -56,7 +56,7 @@ uint8_t VHF_NAV_Switch_Status = 1;
 uint8_t g_hud_brt_auto;
 double g_hud_combiner;
 
-int32_t g_nd_mode_timer[2] = {-1, -1};
+int32_t g_nd_mode_mismatch_timer[2] = {-1, -1};
 int32_t g_nd_range_timer[2] = {-1, -1};
 int32_t g_mins_knob_counter[2] = {-1, -1};
 
@@ -258,12 +258,12 @@ void baro_knob(uint8_t play, int32_t side, int direction) {
 void nd_mode_change(uint8_t play, int side, int32_t mode) {
     sound_play("EFIS_MapMode", play);
     *kNdMode[side] = static_cast<uint8_t>(mode);
-    g_nd_mode_timer[side] = 90;
+    g_nd_mode_mismatch_timer[side] = 90;
     if (powered(side)) {
-        uint8_t was = g_efis_nd_mode[side];
+        uint8_t was = g_nd_mode[side];
         if (was != 3 && mode == 3) g_nd_plan_centre_index[side] = 0;
         if (was == 3 && mode != 3) du_restart_wxr_sweep(inboard_unit(side)->index);
-        g_efis_nd_mode[side] = static_cast<uint8_t>(mode);
+        g_nd_mode[side] = static_cast<uint8_t>(mode);
     }
     single_efis_sync(side);
 }
@@ -425,7 +425,7 @@ void ctl_efis_vsd_press(uint8_t play, int32_t side, int32_t kind) {
     if (!side_ok(side) || !map_button(kVsd, play, side, kind)) return;
     if (powered(side)) {
         uint8_t& vsd = *kMapState[kVsd][side];
-        if (g_efis_nd_mode[side] == 2)
+        if (g_nd_mode[side] == 2)
             toggle(vsd);
         else
             vsd = 1;
@@ -629,10 +629,6 @@ void efis_panel_timers() {
         default: if (counter < 1) speed = 0; else if (counter < 2) speed = 1; break;
         }
     }
-}
-
-void efis_nd_mode_timers() {
-    for (int32_t& t : g_nd_mode_timer) countdown_step(t);
 }
 
 namespace {
