@@ -5,7 +5,6 @@
 #include "systems/electrical_step.h"
 #include "systems/failure_scheduler.h"
 #include "controls/panel_switches.h"
-#include "controls/radios/transponder_panel.h"
 #include "efb/efb.h"
 #include "fmc/core/fmc.h"
 #include "frame/first_update.h"
@@ -47,7 +46,6 @@ void frame_staging(int32_t n) {
         g_airport_map_holdoff = 10;
     }
     if (n == 10) {
-        transponder_startup_mode();
         airport_map_reset_working_records();
         hgs_reset_for_startup();
         return;

@@ -26,6 +26,7 @@
 #include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "controls/radios/nav_panel.h"
+#include "systems/radio_panels.h"
 #include "controls/panel_switches.h"
 #include "controls/radios/rtp_panel.h"
 #include "controls/radios/transponder_panel.h"
@@ -279,7 +280,23 @@ void fill_radios(SdkStateBlock& b) {
     b.xpdr_keys[8] = g_xpdr_clr.pressed;
     b.xpdr_alt_source = Transponder_Alt_Source_Selector_Status;
     b.xpdr_reply = Transponder_Reply_Selector_Status;
+    b.xpdr_indications[0] = g_xpdr_fail_lamp;
     b.xpdr_indications[1] = g_xpdr_ident.pressed;
+    for (int i = 0; i < 4; ++i) b.xpdr_indications[2 + i] = g_xpdr_display.digits[i];
+    b.xpdr_indications[6] = g_xpdr_display.state;
+    for (int w = 0; w < 2; ++w) {
+        const AdfPanelDisplay& d = g_adf_panel_display[w];
+        const uint8_t cells[11] = {d.digits[0], d.digits[1], d.digits[2], d.digits[3], d.digits[4], d.ant, d.adf,
+                                   d.test_segments[0], d.test_segments[1], d.test_segments[2], d.shown};
+        for (int c = 0; c < 11; ++c) b.adf_cells[c][w] = cells[c];
+    }
+    for (int side = 0; side < 2; ++side)
+        for (int w = 0; w < 2; ++w) {
+            const NavPanelDisplay& d = g_nav_panel_display[side][w];
+            const uint8_t cells[9] = {d.type,      d.digits[0], d.digits[1], d.digits[2], d.digits[3],
+                                      d.digits[4], d.point,     d.test_cell, d.test_flag};
+            for (int c = 0; c < 9; ++c) b.nav_freq_types[c][side * 2 + w] = cells[c];
+        }
     b.wxr_system = g_wxr_system;
 }
 

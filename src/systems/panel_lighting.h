@@ -5,3 +5,5 @@
 
 extern int32_t g_panel_lighting;
 extern int32_t g_sdk_panel_lighting;   // the value as last copied into the simulator-version export block
+// Updates since the lights test switch went to TEST; the lamp tests' patterns run on it.
+extern int32_t g_lights_test_timer;

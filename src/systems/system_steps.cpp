@@ -4,6 +4,7 @@
 #include "systems/doors.h"
 #include "systems/efis_clocks.h"
 #include "systems/nd_nearby.h"
+#include "systems/radio_panels.h"
 #include "systems/engines.h"
 #include "systems/gear_step.h"
 #include "systems/hydraulics_step.h"
@@ -61,10 +62,10 @@ void update_nav_radios() {
 void update_irs() { irs_update(); }
 void update_adf_panel_display() {
     adf_receivers_step();
-    adf_panel_step();
+    adf_panel_display_step();
 }
-void update_nav_freq_types() { nav_panel_step(); }
-void update_transponder_tcas() { transponder_panel_step(); }
+void update_nav_freq_types() { nav_panel_display_step(); }
+void update_transponder_tcas() { transponder_tcas_step(); }
 void update_nav_autotune() {}
 void update_nd_nearby_airports() { nd_nearby_step(); }
 

@@ -29,6 +29,8 @@ bool ils_freq_text_valid(const char* text);
 // A BCD frequency (108.35 MHz is 0x0835) in the localizer band: 108.10..111.95, odd tenths, hundredths 0 or
 // 5; always true on a side (0 or 1) whose active tuning is a GLS channel.
 bool nav_freq_valid(uint32_t bcd, int32_t side);
+// The same rule alone: a BCD frequency is a localizer's.
+bool bcd_is_ils(uint32_t bcd);
 
 void ctl_nav_transfer_press(uint8_t play, int32_t side, int32_t value);
 void ctl_nav_test_press(uint8_t play, int32_t side, int32_t value);
