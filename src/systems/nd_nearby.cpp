@@ -56,23 +56,42 @@ uint8_t& mark_of(AirportRecord& a) { return reinterpret_cast<uint8_t&>(a.ident[s
 
 void set_mark(AirportRecord& a, uint8_t v) { std::atomic_ref<uint8_t>(mark_of(a)).store(v, std::memory_order_relaxed); }
 
-// A record this far in latitude cannot be within the radius: one degree of latitude is 60 NM on the sphere.
-// The margin keeps every record the distance itself would keep.
-bool latitude_out(const LatLon& here, const LatLon& p, double radius_nm) {
-    return std::fabs(p.lat - here.lat) * 60.0 > radius_nm + 1e-6;
+// The box around a circle on the sphere (one degree of latitude is 60 NM): a record outside it cannot lie
+// within the radius, so the distance is computed only inside. The margins keep every record the distance
+// itself would keep.
+struct Circle {
+    LatLon centre;
+    double radius_nm;
+    double max_dlat;
+    double max_dlon;   // 360 when the circle reaches a pole
+};
+
+Circle circle(const LatLon& centre, double radius_nm) {
+    constexpr double kDeg = 3.14159265358979323846 / 180.0;
+    Circle c{centre, radius_nm, radius_nm / 60.0 + 1e-6, 360.0};
+    const double s = std::sin(radius_nm / 60.0 * kDeg), k = std::cos(centre.lat * kDeg);
+    if (s < k * 0.999) c.max_dlon = std::asin(s / k) / kDeg + 1e-6;
+    return c;
 }
 
-bool within(const LatLon& here, const LatLon& p, double radius_nm) {
-    if (latitude_out(here, p, radius_nm)) return false;
-    return gc_distance_nm(&here, &p) < radius_nm;
+bool in_box(const Circle& c, const LatLon& p) {
+    if (std::fabs(p.lat - c.centre.lat) > c.max_dlat) return false;
+    double dl = std::fabs(p.lon - c.centre.lon);
+    if (dl > 180.0) dl = 360.0 - dl;
+    return dl <= c.max_dlon;
+}
+
+bool within(const Circle& c, const LatLon& p) {
+    return in_box(c, p) && gc_distance_nm(&c.centre, &p) < c.radius_nm;
 }
 
 template <typename Entry, typename Pos>
 void trim(NdList<Entry>& list, const LatLon& here, double radius_nm, Pos position) {
     if (!list.trim) return;
+    const Circle c = circle(here, radius_nm);
     int32_t kept = 0;
     for (int32_t i = 0; i < list.count; ++i)
-        if (within(here, position(list.entries[i]), radius_nm)) list.entries[kept++] = list.entries[i];
+        if (within(c, position(list.entries[i]))) list.entries[kept++] = list.entries[i];
     list.count = kept;
     list.trim = 0;
 }
@@ -105,10 +124,11 @@ void rebuild_navaids(const LatLon& here) {
     if (!far && !near) return;
     if (far) g_nd_far_navaids.count = 0;
     if (near) g_nd_near_navaids.count = 0;
+    const Circle far_circle = circle(here, kFarRebuildNm), near_circle = circle(here, kNearRebuildNm);
     for (int32_t i = 0; i < g_navaid_count; ++i) {
         const NavaidRecord& n = g_navaids[i];
-        if (far && far_navaid(n) && within(here, n.position, kFarRebuildNm)) push(g_nd_far_navaids, n);
-        if (near && near_navaid(n) && within(here, n.position, kNearRebuildNm)) push(g_nd_near_navaids, n);
+        if (far && far_navaid(n) && within(far_circle, n.position)) push(g_nd_far_navaids, n);
+        if (near && near_navaid(n) && within(near_circle, n.position)) push(g_nd_near_navaids, n);
     }
     if (far) finish_rebuild(g_nd_far_navaids);
     if (near) finish_rebuild(g_nd_near_navaids);
@@ -117,9 +137,10 @@ void rebuild_navaids(const LatLon& here) {
 void rebuild_airports(const LatLon& here) {
     if (!g_nd_airports.rebuild.load()) return;
     g_nd_airports.count = 0;
+    const Circle c = circle(here, kFarRebuildNm);
     for (int32_t i = 0; i < g_airport_count && g_nd_airports.count < kNdListCapacity; ++i) {
         const AirportRecord& a = g_airports[i];
-        if (nd_airport_marked(a) && within(here, a.position, kFarRebuildNm)) push(g_nd_airports, a);
+        if (nd_airport_marked(a) && within(c, a.position)) push(g_nd_airports, a);
     }
     finish_rebuild(g_nd_airports);
 }
@@ -127,9 +148,10 @@ void rebuild_airports(const LatLon& here) {
 void rebuild_fixes(const LatLon& here) {
     if (!g_nd_fixes.rebuild.load()) return;
     g_nd_fixes.count = 0;
+    const Circle c = circle(here, kNearRebuildNm);
     for (int32_t i = 0; i < g_fix_count && g_nd_fixes.count < kNdListCapacity; ++i) {
         const FixRecord& f = g_fixes[i];
-        if (!within(here, f.position, kNearRebuildNm)) continue;
+        if (!within(c, f.position)) continue;
         NdFix e{};
         std::memcpy(e.ident, f.ident, sizeof f.ident);
         e.position = f.position;
