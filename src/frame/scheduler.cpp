@@ -27,6 +27,7 @@
 #include "state/state_files.h"
 #include "surveillance/surveillance.h"
 #include "systems/air_ground_step.h"
+#include "systems/pfd_nd_annunciations.h"
 #include "systems/system_steps.h"
 
 int32_t g_vc_refresh_countdown = 54;
@@ -136,7 +137,7 @@ constexpr ChainStep kChain[] = {
     {"update_nav_freq_types", update_nav_freq_types},
     {"update_transponder_tcas", update_transponder_tcas},
     {"update_oxygen", update_oxygen},
-    {"update_nav_autotune", update_nav_autotune},
+    {"update_pfd_nd_annunciations", update_pfd_nd_annunciations},
     {"update_nd_nearby_airports", update_nd_nearby_airports},
     {"update_engine_indication_timers", update_engine_indication_timers},
     {"update_fire_panel", update_fire_panel},

@@ -66,7 +66,6 @@ void update_adf_panel_display() {
 }
 void update_nav_freq_types() { nav_panel_display_step(); }
 void update_transponder_tcas() { transponder_tcas_step(); }
-void update_nav_autotune() {}
 void update_nd_nearby_airports() { nd_nearby_step(); }
 
 void engine_start_seed(int engine, bool running) {

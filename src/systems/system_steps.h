@@ -35,7 +35,6 @@ void update_adf_panel_display();
 void update_nav_freq_types();
 void update_transponder_tcas();
 void update_oxygen();
-void update_nav_autotune();
 void update_nd_nearby_airports();
 void update_engine_indication_timers();
 void update_fire_panel();
