@@ -3,6 +3,8 @@
 #include "systems/display_electronics.h"
 #include "systems/doors.h"
 #include "systems/efis_clocks.h"
+#include "systems/gls_receiver.h"
+#include "sim/module_context.h"
 #include "systems/nd_nearby.h"
 #include "systems/radio_panels.h"
 #include "systems/engines.h"
@@ -51,6 +53,7 @@ void update_doors() { doors_panel_timers_step(); }
 void update_comm_radios() {
     rtp_panel_step();
     acp_panel_step();
+    if (g_frame_count > 20) gls_nearby_update();
 }
 void update_nav_radios() {
     nav_receivers_step();
