@@ -1,14 +1,17 @@
 // The ND's nearby lists on the world navigation database: a rebuild of all four lists, and an update that
-// rebuilds nothing.
+// rebuilds nothing; and the GLS refinement's read of an airport map file of 32 runway sections.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <string>
 
 #include "navdb/loaders.h"
 #include "sim/module_context.h"
 #include "state/options.h"
+#include "systems/gls_receiver.h"
 #include "systems/irs_model.h"
 #include "systems/nd_nearby.h"
 
@@ -76,5 +79,31 @@ void BM_UpdateWithoutRebuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UpdateWithoutRebuild);
+
+// The matching runway in the last of 32 sections, so every section is looked at.
+void BM_GlsMapRead32Sections(benchmark::State& state) {
+    const std::string root = (fs::temp_directory_path() / "gls_map_bench_root").string();
+    fs::create_directories(root + "/navdata/MAP");
+    {
+        std::ofstream map(root + "/navdata/MAP/KTST.map", std::ios::binary);
+        for (int k = 0; k < 32; ++k)
+            map << "[Runway." << k << "]\r\nPrimaryID=" << (k == 31 ? "36" : "09") << "\r\nSecondaryID=27\r\n"
+                << "Position=47.01,-122.0\r\nHeading=0\r\nLength=3000\r\nPrimaryOffset=0\r\nSecondaryOffset=0\r\n\r\n";
+    }
+    std::snprintf(g_navdata_root, sizeof g_navdata_root, "%s", root.c_str());
+    GlsRecord r{};
+    std::strcpy(r.airport_ident, "KTST");
+    std::strcpy(r.designator, "36");
+    r.threshold = LatLon{47.0, -122.0};
+    r.glide_path = -3.0;
+    g_gls_count = 1;
+    for (auto _ : state) {
+        g_gls_approaches[0] = r;
+        gls_runway_map_read(0);
+        benchmark::DoNotOptimize(g_gls_approaches[0].station_state);
+    }
+    if (g_gls_approaches[0].station_state != 2) state.SkipWithError("the runway was not found");
+}
+BENCHMARK(BM_GlsMapRead32Sections)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
