@@ -27,6 +27,7 @@
 #include "state/state_files.h"
 #include "surveillance/surveillance.h"
 #include "systems/air_ground_step.h"
+#include "systems/comm_radios.h"
 #include "systems/pfd_nd_annunciations.h"
 #include "systems/system_steps.h"
 

@@ -1,3 +1,4 @@
+#include "systems/morse_ident.h"
 #include "systems/nd_nearby.h"
 #include "frame/shutdown.h"
 
@@ -75,6 +76,7 @@ void module_shutdown() {
         join_releasing_state_lock(g_map_count_thread);
         g_map_count_thread = nullptr;
     }
+    morse_ident_stop_all();
     sound_shutdown();
     efb_stop();
     manager_block_detach();

@@ -26,6 +26,7 @@
 #include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "controls/radios/nav_panel.h"
+#include "systems/comm_radios.h"
 #include "systems/radio_panels.h"
 #include "controls/panel_switches.h"
 #include "controls/radios/rtp_panel.h"
@@ -251,6 +252,9 @@ void fill_radios(SdkStateBlock& b) {
         b.rtp[3][p] = g_rtp_outer_detent[p];
         b.rtp[4][p] = g_rtp_inner_detent[p];
         b.rtp[17][p] = g_rtp_hf_sens[p];
+        for (int i = 0; i < 6; ++i) b.rtp[5 + i][p] = g_rtp_lamps[p][i];
+        b.rtp[18][p] = g_rtp_lamps[p][6];
+        for (int i = 0; i < kRtpDisplaySize; ++i) b.rtp[19 + i][p] = g_rtp_display[p][i];
     }
     b.irs_switch = IRS_Switch_Status;
     b.dspl_sel = DSPL_SEL_Switch_Status;
@@ -305,6 +309,8 @@ void fill_audio(SdkStateBlock& b) {
     std::memcpy(b.acp_filter, ACP_Filter_Switch_Status, sizeof b.acp_filter);
     std::memcpy(b.acp_arrays[2], g_acp_ptt, sizeof b.acp_arrays[2]);
     std::memcpy(b.acp_receiver_switches, ACP_RVC_Switch_Status, sizeof b.acp_receiver_switches);
+    std::memcpy(b.acp_receiver_indications, g_acp_receiver_lamp, sizeof b.acp_receiver_indications);
+    std::memcpy(b.acp_transmitters, ACP_Transmitter_Switch_Status, sizeof b.acp_transmitters);
     std::memcpy(b.acp_receiver_knobs, g_acp_receiver_volume, sizeof b.acp_receiver_knobs);
 }
 

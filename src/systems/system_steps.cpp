@@ -50,11 +50,6 @@ void update_rudder_trim_indicator() { rudder_trim_panel_timers_step(); }
 void update_passenger_signs() { passenger_signs_panel_timers_step(); }
 void update_lights() { lights_panel_timers_step(); }
 void update_doors() { doors_panel_timers_step(); }
-void update_comm_radios() {
-    rtp_panel_step();
-    acp_panel_step();
-    if (g_frame_count > 20) gls_nearby_update();
-}
 void update_nav_radios() {
     nav_receivers_step();
     efis_panels_step();

@@ -27,7 +27,6 @@ void update_ice_rain();
 void update_passenger_signs();
 void update_lights();
 void update_doors();
-void update_comm_radios();
 void update_fire_protection();
 void update_nav_radios();
 void update_irs();
