@@ -1,7 +1,6 @@
 #include "systems/efis_clocks.h"
 
 #include "controls/display_controls.h"
-#include "controls/display_unit_controls.h"
 #include "controls/electrical/power_gate.h"
 #include "controls/mcp/efis_panel.h"
 #include "sim/module_context.h"
@@ -35,12 +34,7 @@ void terrain_pop_up(int side) {
     if (g_efis_terr[side] || !g_efis_panel_ok[side] || terrain_level(g_egpws_level_prev) ||
         !terrain_level(g_egpws_level) || !terrain_mode(side))
         return;
-    g_efis_terr[side] = 1;
-    const int32_t unit = side == 0 ? (g_pfd_map_mode[0] ? 1 : 0) : (g_pfd_map_mode[1] ? 3 : 2);
-    DisplayUnit* du = &g_display_units[unit];
-    if (!du_layer_refresh_requested(du)) du_request_layer_refresh(du);
-    du_restart_terrain_sweep(unit);
-    g_efis_wxr[side] = 0;
+    efis_terr_toggle(side);   // on, on the unit showing the side's map, and WXR off
     single_efis_sync(side);
     nd_range(side) = 4;   // 10 NM
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "base/geodesy.h"
+#include "base/countdown.h"
 #include "base/numeric.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -22,10 +23,14 @@
 #include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
 
+int32_t g_terr_retoggle_timer[2] = {-1, -1}, g_wxr_retoggle_timer[2] = {-1, -1};
 double g_landing_field_elevation = -1000.0;
 uint8_t g_baro_mins_alert[2][2], g_radio_mins_alert[2][2];
 int32_t g_baro_mins_alert_timer[2][2] = {{-1, -1}, {-1, -1}}, g_radio_mins_alert_timer[2][2] = {{-1, -1}, {-1, -1}};
 uint8_t g_wind_shown;
+uint8_t g_ground_latch_c;
+uint8_t g_mach_above_04[2];
+uint8_t g_speed_trend_shown;
 int32_t g_adr_loss_timer = 180;
 uint8_t g_adr_loss_latch;
 uint8_t g_ias_disagree, g_alt_disagree;
@@ -46,6 +51,7 @@ constexpr double kTestDeflection = 60.0;
 // Last update's values the edges are taken from.
 double g_baro_prev[2], g_radio_prev[2] = {-1e9, -1e9};
 int32_t g_ias_disagree_timer = 90, g_alt_disagree_timer = 90;
+uint8_t g_map_in_pfd_seen[2];
 
 // ---- map heading
 
@@ -69,6 +75,34 @@ void map_headings() {
         double h = std::fmod(g_irs_heading, 360.0);
         if (h < 0.0) h += 360.0;
         g_map_heading[side] = h;
+    }
+}
+
+// ---- the map moving between the ND and the PFD
+
+// A map that moves to another unit is switched off there and back on a few updates later, so that its
+// layer starts afresh on the unit that now shows it.
+void map_moves() {
+    for (int side = 0; side < 2; ++side) {
+        if (g_pfd_map_mode[side] == g_map_in_pfd_seen[side]) continue;
+        g_map_in_pfd_seen[side] = g_pfd_map_mode[side];
+        if (g_efis_terr[side] && g_efis_panel_ok[side]) {
+            efis_terr_toggle(side);
+            single_efis_sync(side);
+            g_terr_retoggle_timer[side] = 6;
+        }
+        if (g_efis_wxr[side]) {
+            ctl_efis_wxr_press(0, side, 0, 0);
+            g_wxr_retoggle_timer[side] = 6;
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        const bool terr_due = countdown_step(g_terr_retoggle_timer[side]);
+        const bool wxr_due = countdown_step(g_wxr_retoggle_timer[side]);
+        if (!g_efis_panel_ok[side] || (!terr_due && !wxr_due)) continue;
+        if (terr_due) efis_terr_toggle(side);
+        if (wxr_due) efis_wxr_toggle(side);
+        single_efis_sync(side);
     }
 }
 
@@ -162,6 +196,17 @@ void latches() {
         --g_adr_loss_timer;
     }
     if (g_adr_loss_timer < 0 && g_radio_altitude[0] > 400.0 && g_radio_altitude[1] > 400.0) g_adr_loss_latch = 1;
+
+    if (g_on_ground[0] || g_on_ground[1]) g_ground_latch_c = 1;
+    else g_ground_latch_c = 0;
+    for (int n = 0; n < 2; ++n) {
+        if (g_irs_nav[n] && g_adiru[n].mach >= 0.4) g_mach_above_04[n] = 1;
+        else if (!g_irs_nav[n] || g_adiru[n].mach < 0.38) g_mach_above_04[n] = 0;
+    }
+    // The speed change over ten seconds at the present acceleration, knots.
+    const double trend = std::fabs(g_accel_long * 0.3048 * 3.6 / 1.852 * 10.0);
+    if (trend > 4.5) g_speed_trend_shown = 1;
+    else if (trend < 3.5) g_speed_trend_shown = 0;
 
     // A difference held for 90 updates; a smaller one restarts the count.
     auto disagree = [](uint8_t& flag, int32_t& timer, bool differs) {
@@ -292,6 +337,7 @@ void nav_agreement() {
 
 void update_pfd_nd_annunciations() {
     map_headings();
+    map_moves();
     landing_field_elevation();
     minimums_alerts();
     latches();

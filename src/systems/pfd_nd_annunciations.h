@@ -4,11 +4,15 @@
 #pragma once
 #include <cstdint>
 
+extern int32_t g_terr_retoggle_timer[2], g_wxr_retoggle_timer[2];   // a map switched back on after a move
 extern double g_landing_field_elevation;   // feet of the nearer route airport's runway; -1000 none
 // [air data source][side]: the alert, and its countdown of 54 from the start.
 extern uint8_t g_baro_mins_alert[2][2], g_radio_mins_alert[2][2];
 extern int32_t g_baro_mins_alert_timer[2][2], g_radio_mins_alert_timer[2][2];
 extern uint8_t g_wind_shown;
+extern uint8_t g_ground_latch_c;           // either side on the ground
+extern uint8_t g_mach_above_04[2];
+extern uint8_t g_speed_trend_shown;
 extern int32_t g_adr_loss_timer;
 extern uint8_t g_adr_loss_latch;
 extern uint8_t g_ias_disagree, g_alt_disagree;

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "controls/display_unit_controls.h"
 #include "controls/mcp/efis_panel.h"
+#include "sim/sim_mirror.h"
 #include "controls/radios/nav_panel.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "fmc/route/route_list.h"
@@ -142,12 +144,39 @@ TEST_F(PfdNdTest, LatchesWithHysteresis) {
         update_pfd_nd_annunciations();
         EXPECT_EQ(g_wind_shown, c.shown) << c.wind;
     }
+    // The ten-second speed change: 4 kt keeps the latch, 5 kt sets it, 3 kt clears it.
+    const double per_kt = 1.0 / (0.3048 * 3.6 / 1.852 * 10.0);
+    struct Trend {
+        double kt;
+        uint8_t shown;
+    };
+    for (const Trend t : {Trend{4.0, 0}, Trend{5.0, 1}, Trend{-4.0, 1}, Trend{3.0, 0}}) {
+        g_accel_long = t.kt * per_kt;
+        update_pfd_nd_annunciations();
+        EXPECT_EQ(g_speed_trend_shown, t.shown) << t.kt;
+    }
     g_adiru[0].altitude = 10000.0;
     g_adiru[1].altitude = 10200.0;
     for (int i = 0; i < 89; ++i) update_pfd_nd_annunciations();
     EXPECT_EQ(g_alt_disagree, 0);
     update_pfd_nd_annunciations();
     EXPECT_EQ(g_alt_disagree, 1);
+}
+
+TEST_F(PfdNdTest, AMapThatMovesToThePfdHasItsTerrainSwitchedOffAndBackOnAfterSixUpdates) {
+    g_efis_terr[0] = 1;
+    g_efis_wxr[0] = 0;
+    update_pfd_nd_annunciations();
+    g_pfd_map_mode[0] = 1;   // the captain's inboard unit no longer shows an ND
+    update_pfd_nd_annunciations();
+    EXPECT_EQ(g_efis_terr[0], 0);
+    EXPECT_EQ(g_terr_retoggle_timer[0], 5);   // set to 6 and counted in the same update
+    for (int i = 0; i < 4; ++i) update_pfd_nd_annunciations();
+    EXPECT_EQ(g_efis_terr[0], 0);
+    update_pfd_nd_annunciations();
+    EXPECT_EQ(g_efis_terr[0], 1);
+    EXPECT_TRUE(du_layer_refresh_requested(&g_display_units[1]));   // on the unit that shows it now
+    g_pfd_map_mode[0] = 0;
 }
 
 }  // namespace

@@ -303,15 +303,6 @@ void terr_switched_on(int side) {
     g_efis_wxr[side] = 0;
 }
 
-void wxr_toggle(int side) {
-    toggle(g_efis_wxr[side]);
-    if (g_efis_wxr[side]) wxr_switched_on(side);
-}
-
-void terr_toggle(int side) {
-    toggle(g_efis_terr[side]);
-    if (g_efis_terr[side]) terr_switched_on(side);
-}
 
 // ---- forward-panel selectors
 
@@ -342,7 +333,7 @@ void copy_layers(int s, int t) {
     if (g_efis_wxr[s] == g_efis_wxr[t] && g_efis_terr[s] == g_efis_terr[t]) return;
     if (!(g_efis_wxr[s] || g_efis_wxr[t])) {
         // Only TERR differs: the target takes the source's TERR.
-        if (powered(t)) terr_toggle(t);
+        if (powered(t)) efis_terr_toggle(t);
     } else if (!g_efis_terr[t] && g_efis_terr[s]) {
         g_efis_terr[t] = 1;
         if (powered(t)) {
@@ -350,9 +341,9 @@ void copy_layers(int s, int t) {
             g_efis_wxr[t] = 0;
         }
     } else if (g_efis_wxr[s] != g_efis_wxr[t]) {
-        if (powered(t)) wxr_toggle(t);
+        if (powered(t)) efis_wxr_toggle(t);
     } else if (powered(t)) {
-        terr_toggle(t);
+        efis_terr_toggle(t);
     }
     single_efis_sync(t);
 }
@@ -497,6 +488,18 @@ void ctl_efis_nd_range_set(uint8_t play, int32_t side, int32_t range) {
     single_efis_sync(side);
 }
 
+void efis_wxr_toggle(int32_t side) {
+    if (!side_ok(side)) return;
+    toggle(g_efis_wxr[side]);
+    if (g_efis_wxr[side]) wxr_switched_on(side);
+}
+
+void efis_terr_toggle(int32_t side) {
+    if (!side_ok(side)) return;
+    toggle(g_efis_terr[side]);
+    if (g_efis_terr[side]) terr_switched_on(side);
+}
+
 void ctl_efis_wxr_press(uint8_t play, int32_t side, int32_t animate, int32_t release) {
     if (!side_ok(side)) return;
     if (release != 0) {
@@ -504,7 +507,7 @@ void ctl_efis_wxr_press(uint8_t play, int32_t side, int32_t animate, int32_t rel
         return;
     }
     if (animate) efis_button_press(g_efis_wxr_button[side], play, "ButtonSmall");
-    if (powered(side)) wxr_toggle(side);
+    if (powered(side)) efis_wxr_toggle(side);
     single_efis_sync(side);
 }
 
@@ -515,7 +518,7 @@ void ctl_efis_terr_press(uint8_t play, int32_t side, int32_t animate, int32_t re
         return;
     }
     if (animate) efis_button_press(g_efis_terr_button[side], play, "ButtonSmall");
-    if (powered(side)) terr_toggle(side);
+    if (powered(side)) efis_terr_toggle(side);
     single_efis_sync(side);
 }
 

@@ -126,5 +126,9 @@ void efis_control_panel_copy(int32_t from);
 // The navigation radio step's share: MINS knob counter, range-change timers (restarting the inboard
 // unit's layers at their end) and the EFIS buttons' release timers.
 void efis_panel_timers();
+// The TERR and WXR maps flipped as their buttons flip them, without a press: switched on, each takes the other
+// off and restarts its layer on the unit that shows the side's map.
+void efis_terr_toggle(int32_t side);
+void efis_wxr_toggle(int32_t side);
 // Copies one side's EFIS settings to the other with the single-EFIS option.
 void single_efis_sync(int32_t side);
