@@ -135,7 +135,8 @@ void rebuild_navaids(const LatLon& here) {
 }
 
 void rebuild_airports(const LatLon& here) {
-    if (!g_nd_airports.rebuild.load()) return;
+    // While the filter job marks the airports the list waits: the job asks for the rebuild at its end.
+    if (!g_nd_airports.rebuild.load() || g_filter_job.running.load()) return;
     g_nd_airports.count = 0;
     const Circle c = circle(here, kFarRebuildNm);
     for (int32_t i = 0; i < g_airport_count && g_nd_airports.count < kNdListCapacity; ++i) {
