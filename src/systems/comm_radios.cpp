@@ -253,32 +253,19 @@ void rtp_lamps() {
     }
 }
 
-// Characters 1-3 and 5-7 of a VHF 3 text ("ddd.ddd"); false for a text not of that form.
-bool vhf3_digits(const char16_t* text, uint8_t (&digits)[6]) {
-    for (int i = 0, d = 0; i < 7; ++i) {
+// The digits of a frequency text of `length` characters with its point at `point` ("ddd.ddd" for VHF 3,
+// "dd.ddd" for HF); false for a text not of that form, so that a state file's text shows blanks.
+bool text_digits(const char16_t* text, int length, int point, uint8_t* digits) {
+    for (int i = 0, d = 0; i < length; ++i) {
         const char16_t c = text[i];
-        if (i == 3) {
+        if (i == point) {
             if (c != u'.') return false;
             continue;
         }
         if (c < u'0' || c > u'9') return false;
         digits[d++] = static_cast<uint8_t>(c - u'0');
     }
-    return text[7] == 0;
-}
-
-// The five digits of an HF text ("dd.ddd"); false for a text not of that form.
-bool hf_digits(const char16_t* text, uint8_t (&digits)[5]) {
-    for (int i = 0, d = 0; i < 6; ++i) {
-        const char16_t c = text[i];
-        if (i == 2) {
-            if (c != u'.') return false;
-            continue;
-        }
-        if (c < u'0' || c > u'9') return false;
-        digits[d++] = static_cast<uint8_t>(c - u'0');
-    }
-    return text[6] == 0;
+    return text[length] == 0;
 }
 
 void khz_digits(double mhz, uint8_t (&digits)[6]) {
@@ -319,8 +306,8 @@ void rtp_window(int n) {
         uint8_t a[6], s[6];
         bool a_ok = true, s_ok = true;
         if (radio == kVhf3) {
-            a_ok = vhf3_digits(VHF3_ActiveFreq, a);
-            s_ok = vhf3_digits(VHF3_StandbyFreq, s);
+            a_ok = text_digits(VHF3_ActiveFreq, 7, 3, a);
+            s_ok = text_digits(VHF3_StandbyFreq, 7, 3, s);
         } else {
             khz_digits(g_com_active_mhz[radio], a);
             khz_digits(g_com_standby_mhz[radio], s);
@@ -341,8 +328,8 @@ void rtp_window(int n) {
     }
     const int h = radio - kHf1;
     uint8_t a[5], s[5];
-    if (hf_digits(HF_FREQ_Active[h], a)) std::copy(a, a + 5, active + 1);
-    if (hf_digits(HF_FREQ_Standby[h], s)) std::copy(s, s + 5, standby + 1);
+    if (text_digits(HF_FREQ_Active[h], 6, 2, a)) std::copy(a, a + 5, active + 1);
+    if (text_digits(HF_FREQ_Standby[h], 6, 2, s)) std::copy(s, s + 5, standby + 1);
     d[6] = d[13] = 1;
 }
 
