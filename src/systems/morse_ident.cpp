@@ -60,7 +60,7 @@ enum class Pass { kGoOn, kEnd, kEmpty };
 // One pass of a worker, under the state lock.
 Pass worker_pass(int rx, double& previous_signal) {
     MorseIdent& m = g_morse_idents[rx];
-    if (std::strlen(ident_text(rx)) == 0) return Pass::kEnd;
+    if (m.ident_length.load() == 0) return Pass::kEnd;
     if (!heard_on_a_panel(rx) || g_vor_inop[rx] || previous_signal == 0.0) return Pass::kEnd;
     if (signal(rx) != 0.0) {
         const int32_t pos = m.position.load();
@@ -152,6 +152,7 @@ void morse_pattern_build(int receiver) {
         built[n++] = kMorseSpace;
     }
     MorseIdent& m = g_morse_idents[receiver];
+    m.ident_length.store(static_cast<int32_t>(strnlen(text, kIdentChars + 1)));
     const int32_t front = m.published.load();
     bool same = true;
     for (int i = 0; i < kMorsePatternSize && same; ++i) same = m.pattern[front][i].load() == built[i];

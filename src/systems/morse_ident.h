@@ -19,6 +19,8 @@ struct MorseIdent {
     std::atomic<int32_t> pause{0};      // updates before the next ident may start; -1 none
     std::atomic<uint8_t> running{0};
     std::atomic<uint8_t> stop{0};       // asks the worker to end at its next poll
+    // The identifier's length at the last build: the simulator's text is read on the main thread only.
+    std::atomic<int32_t> ident_length{0};
     plat::Thread thread = nullptr;
 };
 extern MorseIdent g_morse_idents[2];   // NAV 1, NAV 2
