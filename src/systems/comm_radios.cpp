@@ -23,7 +23,7 @@
 #include "systems/gls_receiver.h"
 #include "systems/morse_ident.h"
 #include "systems/nav_radios.h"
-#include "systems/panel_lighting.h"
+#include "systems/lights.h"
 
 int32_t g_vhf_status[3];
 uint8_t g_vhf_operating[3];

@@ -19,7 +19,7 @@
 #include "systems/failures.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
-#include "systems/panel_lighting.h"
+#include "systems/lights.h"
 
 NavPanelDisplay g_nav_panel_display[2][2];
 AdfPanelDisplay g_adf_panel_display[2];

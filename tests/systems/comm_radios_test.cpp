@@ -10,7 +10,7 @@
 #include "sim/sim_state.h"
 #include "state/options.h"
 #include "systems/comm_radios.h"
-#include "systems/panel_lighting.h"
+#include "systems/lights.h"
 
 namespace {
 

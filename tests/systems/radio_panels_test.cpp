@@ -13,7 +13,7 @@
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
-#include "systems/panel_lighting.h"
+#include "systems/lights.h"
 #include "systems/radio_panels.h"
 
 namespace {
