@@ -151,21 +151,31 @@ bool continue_series(const char* entry, char* out, const FlightPlanLeg* head) {
 
 }  // namespace
 
-bool parse_rte_position(const char* e, LatLon* out) {
+bool parse_position_form(const char* e, PositionForms forms, LatLon* out, bool* whole_degrees) {
     if (e == nullptr || (e[0] != 'N' && e[0] != 'S')) return false;
     const char* h = e + 1;
     while (*h && *h != 'W' && *h != 'E') ++h;
     if (*h == '\0') return false;
     size_t lat_len = static_cast<size_t>(h - (e + 1)), lon_len = std::strlen(h + 1);
     // The pairs of latitude (2, 4, 6 characters) and longitude (3, 5, 7) forms that are entries.
-    bool pair_ok = (lat_len == 2 && (lon_len == 3 || lon_len == 7)) || (lat_len == 6) ||
-                   (lat_len == 4 && (lon_len == 5 || lon_len == 7));
+    bool pair_ok = false;
+    switch (forms) {
+    case kPositionFormsRte:
+        pair_ok = (lat_len == 2 && (lon_len == 3 || lon_len == 7)) || (lat_len == 6) ||
+                  (lat_len == 4 && (lon_len == 5 || lon_len == 7));
+        break;
+    case kPositionFormsLegs: pair_ok = true; break;
+    case kPositionFormsHold: pair_ok = (lat_len == 2 || lat_len == 6) && (lon_len == 3 || lon_len == 7); break;
+    }
     double lat = 0, lon = 0;
     if (!pair_ok || !degrees_field(e + 1, lat_len, 2, &lat) || !degrees_field(h + 1, lon_len, 3, &lon)) return false;
     out->lat = e[0] == 'S' ? -lat : lat;
     out->lon = *h == 'W' ? -lon : lon;
+    if (whole_degrees) *whole_degrees = lat_len == 2 && lon_len == 3;
     return true;
 }
+
+bool parse_rte_position(const char* e, LatLon* out) { return parse_position_form(e, kPositionFormsRte, out, nullptr); }
 
 void make_waypoint_name(const char* entry, char* name1, int32_t list, int32_t series) {
     if (name1 == nullptr || list < 0 || list >= kRouteLists) return;
