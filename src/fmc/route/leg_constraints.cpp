@@ -254,18 +254,25 @@ void delete_constraints(FlightPlanLeg* leg, bool active) {
 
 bool descent_side(const FlightPlanLeg* leg) { return leg->flt_phase == 3 || leg->waypoint_type >= kWptStar; }
 
-// An altitude as the page shows it, with the leading zeros of a short number of feet.
 void altitude_text(const FlightPlanLeg* leg, int32_t altitude, char* out, size_t size) {
-    char t[12];
-    format_altitude_fl(altitude, t, sizeof t, descent_side(leg) ? 1 : 0);
-    size_t n = std::strlen(t);
+    format_altitude_fl(altitude, out, size, descent_side(leg) ? 1 : 0);
+}
+
+// A short number of feet gets its leading zeros.
+void pad_altitude(char* alt, size_t size) {
+    size_t n = std::strlen(alt);
     const char* pad = "";
-    if (digit(t[0])) {
-        if (n == 3 && all_digits(t, 3)) pad = "0";
-        else if (n == 2 && all_digits(t, 2)) pad = "00";
-        else if (n == 1 || (n == 2 && !digit(t[1]))) pad = "000";
+    if (digit(alt[0])) {
+        if (n == 3 && all_digits(alt, 3))
+            pad = "0";
+        else if (n == 2 && all_digits(alt, 2))
+            pad = "00";
+        else if (n == 1 || (n == 2 && !digit(alt[1])))
+            pad = "000";
     }
-    std::snprintf(out, size, "%s%s", pad, t);
+    char t[32];
+    std::snprintf(t, sizeof t, "%s%s", pad, alt);
+    std::snprintf(alt, size, "%s", t);
 }
 
 void copy_constraint(int32_t cdu, const FlightPlanLeg* leg) {
@@ -298,6 +305,7 @@ void copy_constraint(int32_t cdu, const FlightPlanLeg* leg) {
         default: break;
         }
     }
+    pad_altitude(alt, sizeof alt);
     char text[64] = {};
     if (speed[0])
         std::snprintf(text, sizeof text, "%s/%s", speed, alt);
