@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fmc/route/route_list.h"
+#include "fmc/route/waypoint_entry.h"
 
 namespace {
 
@@ -38,15 +39,6 @@ bool degrees_field(const char* s, size_t length, int whole, double* out) {
     return true;
 }
 
-// 1..3 digits, or 1..3 digits, a point and one digit, then the end.
-bool distance_form(const char* s) {
-    int n = 0;
-    while (n < 3 && digit(s[n])) ++n;
-    if (n == 0) return false;
-    if (s[n] == '\0') return true;
-    return s[n] == '.' && digit(s[n + 1]) && s[n + 2] == '\0';
-}
-
 int leading_capitals(const char* s) {
     int n = 0;
     while (capital(s[n])) ++n;
@@ -72,7 +64,7 @@ Classified classify(const char* e) {
     if (slash == nullptr) return c;
     int before = static_cast<int>(slash - e);
     // Place, bearing, "/", distance: the place is whatever stands before the bearing.
-    if (before >= 4 && digits(slash - 3, 3) && distance_form(slash + 1)) {
+    if (before >= 4 && digits(slash - 3, 3) && entry_distance_form(slash + 1, nullptr)) {
         int place = before - 3;
         if (place <= 5) {
             c.family = place == 1 ? kPlaceBearingOne : place == 2 ? kPlaceBearingTwo : kPlaceBearingLong;
@@ -96,7 +88,7 @@ Classified classify(const char* e) {
     // Place, "/", an optional sign, distance.
     const char* d = slash + 1;
     if (*d == '+' || *d == '-') ++d;
-    if (before >= 1 && before <= 5 && distance_form(d)) {
+    if (before >= 1 && before <= 5 && entry_distance_form(d, nullptr)) {
         c.family = kAlongTrack;
         c.place = before;
     }
