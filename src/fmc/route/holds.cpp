@@ -9,6 +9,7 @@
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/route/legs_edits.h"
+#include "fmc/route/route_checks.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_records.h"
@@ -40,8 +41,6 @@ void copy_text(char (&dst)[N], const char* src) {
     std::snprintf(dst, N, "%s", src ? src : "");
 }
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
-bool capital(char c) { return c >= 'A' && c <= 'Z'; }
 LatLon position_of(const FlightPlanLeg* leg) { return LatLon{leg->lat, leg->lon}; }
 uint8_t mod_pending(int32_t route) { return route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending; }
 int32_t hold_route(int32_t cdu) {
@@ -54,8 +53,8 @@ bool place_and_bearing(const char* s, int n, int max_caps, char* place, int32_t*
     int caps = n - 3;
     if (caps < 1 || caps > max_caps) return false;
     for (int i = 0; i < caps; ++i)
-        if (!capital(s[i])) return false;
-    if (!digit(s[caps]) || !digit(s[caps + 1]) || !digit(s[caps + 2])) return false;
+        if (!is_upper_char(s[i])) return false;
+    if (!is_digit_char(s[caps]) || !is_digit_char(s[caps + 1]) || !is_digit_char(s[caps + 2])) return false;
     std::snprintf(place, 8, "%.*s", caps, s);
     *bearing = (s[caps] - '0') * 100 + (s[caps + 1] - '0') * 10 + (s[caps + 2] - '0');
     return true;

@@ -29,11 +29,10 @@ constexpr int32_t kDescentSchedule = 4;
 constexpr double kCheckAltitude = 30000.0;
 constexpr double kKgPerLb = 0.45359237;
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
 
 bool all_digits(const char* s, int n) {
     for (int i = 0; i < n; ++i)
-        if (!digit(s[i])) return false;
+        if (!is_digit_char(s[i])) return false;
     return true;
 }
 
@@ -262,12 +261,12 @@ void altitude_text(const FlightPlanLeg* leg, int32_t altitude, char* out, size_t
 void pad_altitude(char* alt, size_t size) {
     size_t n = std::strlen(alt);
     const char* pad = "";
-    if (digit(alt[0])) {
+    if (is_digit_char(alt[0])) {
         if (n == 3 && all_digits(alt, 3))
             pad = "0";
         else if (n == 2 && all_digits(alt, 2))
             pad = "00";
-        else if (n == 1 || (n == 2 && !digit(alt[1])))
+        else if (n == 1 || (n == 2 && !is_digit_char(alt[1])))
             pad = "000";
     }
     char t[32];

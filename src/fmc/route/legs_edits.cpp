@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
+#include "fmc/route/route_checks.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_records.h"
@@ -44,7 +45,6 @@ bool has_position(const FlightPlanLeg* leg) {
     LatLon p = position_of(leg);
     return latlon_valid(&p);
 }
-bool digit(char c) { return c >= '0' && c <= '9'; }
 
 FlightPlanLeg* last_leg(int32_t list) {
     FlightPlanLeg* leg = g_route_heads[list];
@@ -145,7 +145,7 @@ void runway_point_name(int32_t list, const FlightPlanLeg* place, char* out) {
     int n = 0;
     for (const FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next) {
         const char* s = leg->name1;
-        if (s[0] == 'R' && s[1] == 'W' && s[2] == c && c && digit(s[3]) && digit(s[4]) && s[5] == '\0') {
+        if (s[0] == 'R' && s[1] == 'W' && s[2] == c && c && is_digit_char(s[3]) && is_digit_char(s[4]) && s[5] == '\0') {
             int nn = (s[3] - '0') * 10 + (s[4] - '0');
             if (nn > n) n = nn;
         }
@@ -177,7 +177,7 @@ bool route_relative(int32_t cdu, int32_t list, int32_t line, const char* text) {
 
     bool bearing = false;
     double b = 0;
-    if (place_len > 3 && digit(place[place_len - 3]) && digit(place[place_len - 2]) && digit(place[place_len - 1])) {
+    if (place_len > 3 && is_digit_char(place[place_len - 3]) && is_digit_char(place[place_len - 2]) && is_digit_char(place[place_len - 1])) {
         b = (place[place_len - 3] - '0') * 100 + (place[place_len - 2] - '0') * 10 + (place[place_len - 1] - '0');
         bool whole_is_leg = false;
         for (const FlightPlanLeg* leg = g_route_heads[list]; leg && !whole_is_leg; leg = leg->next)

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "base/entry_formats.h"
+#include "fmc/route/route_checks.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/select_desired.h"
 #include "fmc/route/waypoint_naming.h"
@@ -33,12 +34,10 @@ void copy_text(char (&dst)[N], const char* src) {
     std::snprintf(dst, N, "%s", src ? src : "");
 }
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
-bool capital(char c) { return c >= 'A' && c <= 'Z'; }
 
 int capitals(const char* s, int n) {
     int k = 0;
-    while (k < n && capital(s[k])) ++k;
+    while (k < n && is_upper_char(s[k])) ++k;
     return k;
 }
 
@@ -60,7 +59,7 @@ bool place_bearing_form(const char* text, PlaceBearing* out) {
         if (place < 1 || !entry_bearing_form(text + place, blen, &out->bearing)) continue;
         int caps = capitals(text, place);
         bool db = caps == place && place <= 5;
-        bool route = caps >= 1 && caps <= 5 && place == caps + 2 && digit(text[caps]) && digit(text[caps + 1]);
+        bool route = caps >= 1 && caps <= 5 && place == caps + 2 && is_digit_char(text[caps]) && is_digit_char(text[caps + 1]);
         if (!db && !route) return false;
         std::snprintf(out->place, sizeof out->place, "%.*s", place, text);
         out->route_form = route;
@@ -79,7 +78,7 @@ struct Crossing {
 bool place_part(const char* s, int length, int max_caps, char* place, double* bearing) {
     int caps = length - 3;
     if (caps < 1 || caps > max_caps || capitals(s, caps) != caps) return false;
-    if (!digit(s[caps]) || !digit(s[caps + 1]) || !digit(s[caps + 2])) return false;
+    if (!is_digit_char(s[caps]) || !is_digit_char(s[caps + 1]) || !is_digit_char(s[caps + 2])) return false;
     std::snprintf(place, 6, "%.*s", caps, s);
     *bearing = three_digits(s + caps);
     return true;
@@ -164,10 +163,10 @@ int32_t crossing(int32_t cdu, const Crossing& x, LatLon reference, bool* opened)
 }  // namespace
 
 bool entry_bearing_form(const char* s, int length, double* out) {
-    if (!digit(s[0]) || !digit(s[1]) || !digit(s[2])) return false;
+    if (!is_digit_char(s[0]) || !is_digit_char(s[1]) || !is_digit_char(s[2])) return false;
     double b = three_digits(s);
     if (length == 5) {
-        if (s[3] != '.' || !digit(s[4])) return false;
+        if (s[3] != '.' || !is_digit_char(s[4])) return false;
         b += (s[4] - '0') / 10.0;
     } else if (length != 3) {
         return false;
@@ -179,10 +178,10 @@ bool entry_bearing_form(const char* s, int length, double* out) {
 bool entry_distance_form(const char* s, double* out) {
     int n = 0;
     double d = 0;
-    while (n < 3 && digit(s[n])) d = d * 10 + (s[n++] - '0');
+    while (n < 3 && is_digit_char(s[n])) d = d * 10 + (s[n++] - '0');
     if (n == 0) return false;
     if (s[n] != '\0') {
-        if (s[n] != '.' || !digit(s[n + 1]) || s[n + 2] != '\0') return false;
+        if (s[n] != '.' || !is_digit_char(s[n + 1]) || s[n + 2] != '\0') return false;
         d += (s[n + 1] - '0') / 10.0;
     }
     if (out) *out = d;
