@@ -129,6 +129,10 @@ TEST_F(LegsEdits, PointsRelativeToARouteWaypoint) {
     EXPECT_NEAR(bd->lon, -122.0 + 12.0 / 60.0 / std::cos(47.2 * M_PI / 180.0), 1e-3);
     EXPECT_EQ(bd->next->type, kLegDiscontinuity) << "a bearing/distance point is followed by a discontinuity";
     EXPECT_EQ(g_entry_page_follow, 1);
+
+    // A place longer than the entry's nine-character part is no route place: the entry goes on to the parser.
+    add(kRte1, "ABCDEFGHIJ", 48.2, -122.0);
+    EXPECT_EQ(left(1, "ABCDEFGHIJ/-5"), kLegsInvalidEntry);
 }
 
 TEST_F(LegsEdits, AlongTheRunwayIsNamedInTheRunwaySeries) {
