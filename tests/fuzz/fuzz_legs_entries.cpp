@@ -27,25 +27,6 @@ void add_fix(const char* ident, double lat, double lon) {
     f.position = {lat, lon};
 }
 
-void add_leg(int32_t list, const char* name, double lat, double lon) {
-    auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
-    leg_init(leg, true);
-    std::snprintf(leg->name, sizeof leg->name, "%s", name);
-    std::snprintf(leg->name1, sizeof leg->name1, "%s", name);
-    leg_new_key(leg);
-    leg->type = kLegFix;
-    leg->lat = lat;
-    leg->lon = lon;
-    FlightPlanLeg* last = g_route_heads[list];
-    while (last && last->next) last = last->next;
-    if (last) {
-        last->next = leg;
-        leg->prev = last;
-    } else {
-        g_route_heads[list] = leg;
-    }
-}
-
 void check_lists() {
     for (int32_t list = 0; list < kRouteLists; ++list) {
         const FlightPlanLeg* prev = nullptr;
@@ -97,11 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     add_fix("ABC", 48.0, -122.0);
     add_fix("DEF", 47.5, -121.5);
     add_fix("LEWIS", 46.3, -122.9);
+    // Both routes through the LEGS insertion, each leg appended after the last.
     const char* names[] = {"AAA", "BBB", "CCC", "DDD", "EEE"};
-    for (int i = 0; i < 5; ++i) add_leg(kRte1, names[i], 47.0 + 0.2 * i, -122.0);
-    for (int i = 0; i < 3; ++i) add_leg(kRte2, names[i], 46.0 + 0.2 * i, -121.0);
-    g_rte_shows_rte1[0] = 1;
     g_legs_page[0] = 1;
+    g_rte_shows_rte1[0] = 1;
+    for (int i = 0; i < 5; ++i) route_insert_entered_waypoint(0, names[i], {47.0 + 0.2 * i, -122.0}, 99, 0, 0);
+    g_rte_shows_rte1[0] = 0;
+    for (int i = 0; i < 3; ++i) route_insert_entered_waypoint(0, names[i], {46.0 + 0.2 * i, -121.0}, 99, 0, 0);
+    g_rte_shows_rte1[0] = 1;
 
     size_t i = 0;
     int presses = 0;
