@@ -50,6 +50,15 @@ struct Options {
     uint8_t CWSDeactivatedOnApp;    // a pilot override in a dual-channel approach drops both channels
     uint8_t TakeoffHeadingSelect;   // the takeoff roll mode becomes HDG SEL at 400 ft
     uint8_t OATstyle;               // 1: the probe heat switches act as OFF/ON, without AUTO
+    uint8_t DU_CommandN1;           // the engine display prints the reference N1 above each dial
+    uint8_t DU_DoubleDerate;        // two derates and the maximum N1 line
+    uint8_t DU_FlapLoadRelief;      // the LOAD RELIEF box
+    uint8_t FuelQTYstyle;           // 1 digital fuel box, 0 round gauges
+    uint8_t OilStyle;               // oil quantity: 0 quarts, 1 litres, other values percent
+    uint8_t UNIT_OAT;               // temperatures stay in Celsius whatever the weight unit
+    uint8_t FlightControlSurfaceIndication;     // the HYDRAULIC page shows the surfaces
+    uint8_t BrakeTemperatureMonitoringSystem;   // ... the brake temperatures
+    uint8_t TirePressureIndicationSystem;       // ... the tire pressures
 };
 
 extern Options g_options;
