@@ -1,0 +1,308 @@
+// The engine display as drawn on the recording backend: dials, top line, secondary indications, fuel and
+// flaps, from the records it reads.
+#include "displays/engine/engine_display.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "autoflight/autoland_alerts.h"
+#include "controls/display_controls.h"
+#include "controls/du_page_items.h"
+#include "controls/systems_panels/engine_apu_panel.h"
+#include "displays/du_draw_kit.h"
+#include "fmc/core/fmc_fuel_messages.h"
+#include "fmc/core/fmc_values.h"
+#include "perf/thrust_limit_mode.h"
+#include "sim/module_context.h"
+#include "state/option_files.h"
+#include "state/options.h"
+#include "support/golden.h"
+#include "systems/air_ground.h"
+#include "systems/engines.h"
+#include "systems/failures.h"
+#include "systems/flap_indication.h"
+#include "systems/fuel.h"
+#include "systems/nav_radios.h"
+#include "display_drawing.h"
+
+using namespace drawing;
+namespace gfx = plat::gfx;
+
+namespace {
+
+double rankine(double celsius) { return (celsius + 273.0) * 1.8; }
+
+// Both engines running at cruise thrust, data valid, the display source side ready, tanks filled.
+void running_engines() {
+    set_option_defaults();
+    g_n1_set_mode = kN1SetAuto;
+    g_fmc_oat = -1000.0;
+    g_engine_secondary_shown = 1;
+    for (int e = 0; e < 2; ++e) {
+        g_eec_powered[e] = 1;
+        g_eec_delay_36[e] = g_eec_delay_54[e] = g_eec_delay_72[e] = -1;
+        g_eng_run_delay[e] = -1;
+        g_thrust_lever_fwd[e] = 0.6;
+        g_reverser_sleeve[e] = 0;
+        g_eng_alert_delay[e] = -1;
+        g_alert_start_valve[e] = g_alert_oil_bypass[e] = g_alert_low_oil[e] = g_alert_eng_response[e] = 0;
+    }
+    set_token(kTokEngine1N1, 85.2);
+    set_token(kTokEngine2N1, 84.9);
+    set_token(kTokEngine1N2, 92.1);
+    set_token(kTokEngine2N2, 91.8);
+    set_token(kTokEngine1Egt, rankine(640));
+    set_token(kTokEngine2Egt, rankine(655));
+    set_token(kTokEngine1OilPressure, 48 * 144.0);
+    set_token(kTokEngine2OilPressure, 47 * 144.0);
+    set_token(kTokEngine1OilTemp, rankine(95));
+    set_token(kTokEngine2OilTemp, rankine(97));
+    set_token(kTokEngine1OilQuantity, 12000);
+    set_token(kTokEngine2OilQuantity, 11800);
+    set_token(kTokEngine1Vibration, 0.6);
+    set_token(kTokEngine2Vibration, 0.7);
+    set_token(kTokEngine1FuelFlow, 5100);
+    set_token(kTokEngine2FuelFlow, 5200);
+    set_token(kTokEngine1Running, 1);
+    set_token(kTokEngine2Running, 1);
+    set_token(kTokFuelLevelLeft, 6000000);
+    set_token(kTokFuelLevelRight, 6100000);
+    set_token(kTokFuelLevelCenter, 2000000);
+    Engine_1_Start_Lever_Status = Engine_2_Start_Lever_Status = 3;
+    g_deu_ready[0] = g_deu_ready[1] = 1;
+    g_fuel_qty_1 = 2760;
+    g_fuel_qty_2 = 2810;
+    g_fuel_qty_ctr = 3120;
+    g_frame_count = 100;
+    g_tat[0] = 12.4;
+    g_n1_limit_1 = g_n1_limit_2 = 93.4;
+    g_n1_max_stored[0] = g_n1_max_stored[1] = 101.2;
+    g_n1_limit_mode = 7;
+    g_flap_ind_powered = 1;
+    g_flap_pos_1 = g_flap_pos_2 = 60;
+    g_le_pos_a = g_le_pos_b = g_le_pos_c = g_le_pos_d = 1;
+    g_le_target_a = g_le_target_b = g_le_target_c = g_le_target_d = 1;
+}
+
+class EngineDisplay : public Canvas {
+protected:
+    std::vector<DrawRecord> draw(int32_t unit = 0, int32_t side = 0, int32_t half = 0) {
+        take();
+        draw_engine_display(g, unit, 0, side, half);
+        return take();
+    }
+};
+
+}  // namespace
+
+TEST_F(EngineDisplay, Golden) {
+    running_engines();
+    g_engine_secondary_shown = 1;
+    g_options.FuelQTYstyle = 0;
+    g_alert_low_oil[1] = 1;
+    g_eng_alert_delay[0] = 175;   // column 1 flashing
+    g_fmc_fuel_disagree = 1;
+    draw_engine_display(g, 0, 0, 0, 1);
+    EXPECT_TRUE(golden::matches(dc, "engine_display", golden::Tolerance{16, 400}));
+}
+
+namespace {
+
+// The drawing angle (clockwise from 3 o'clock, 0..360) at which a recorded pie or arc ends, about a centre.
+double end_angle(const DrawRecord& r, double cx, double cy) {
+    const gfx::PointF p = r.points.back();
+    double a = std::atan2(p.y - cy, p.x - cx) * 180.0 / M_PI;
+    return a < 0 ? a + 360.0 : a;
+}
+const DrawRecord* first(const std::vector<DrawRecord>& rs, const std::string& op, uint32_t argb) {
+    for (const DrawRecord& r : rs)
+        if (r.op == op && r.argb == argb) return &r;
+    return nullptr;
+}
+double length(const DrawRecord& r) {
+    return std::hypot(r.points[1].x - r.points[0].x, r.points[1].y - r.points[0].y);
+}
+
+}  // namespace
+
+TEST_F(EngineDisplay, UnitsAndSides) {
+    running_engines();
+    EXPECT_TRUE(draw(4).empty());
+    EXPECT_TRUE(draw(-1).empty());
+    // A source side beyond 1 is side 1: its TAT and its display electronics.
+    g_tat[1] = -7.0;
+    EXPECT_TRUE(has_text(draw(0, 7), "-7"));
+    EXPECT_FALSE(has_text(draw(0, 7), "+12"));
+    EXPECT_TRUE(has_text(draw(0, -3), "+12"));
+    // The right half is the left half moved by 350.
+    const DrawRecord left = *text_record(draw(0, 0, 0), "85.2");
+    const DrawRecord right = *text_record(draw(0, 0, 1), "85.2");
+    EXPECT_FLOAT_EQ(right.points[0].x - left.points[0].x, 350.0f);
+}
+
+TEST_F(EngineDisplay, N1DialFillNeedleAndCommandedArc) {
+    running_engines();
+    set_token(kTokEngine1N1, 112.3);
+    auto rs = draw();
+    EXPECT_TRUE(has_text(rs, "112.3"));
+    const DrawRecord* pie = first(rs, "fill_pie", colour(kPalGrey));
+    ASSERT_NE(pie, nullptr);
+    EXPECT_NEAR(end_angle(*pie, 46, 66), 220.0, 0.5);   // full scale, not beyond
+
+    // Stowed and burning: the commanded arc from the current to the commanded N1, needle 37 long.
+    set_token(kTokEngine1N1, 60.0);
+    rs = draw();
+    int white_arcs = count(rs, "arc", colour(kPalWhite));
+    g_reverser_sleeve[0] = 50.0;   // reverser out: needle 32, no commanded arc
+    auto rev = draw();
+    EXPECT_EQ(count(rev, "arc", colour(kPalWhite)), white_arcs - 1);
+    EXPECT_TRUE(has_text(rev, "REV"));
+    EXPECT_EQ(text_record(rev, "REV")->argb, colour(kPalAmber));
+    // The needle: the white line that ends at the N1 dial's centre.
+    auto needle = [&](const std::vector<DrawRecord>& r) {
+        for (const DrawRecord& d : r)
+            if (d.op == "line" && d.argb == colour(kPalWhite) && d.points[1].x == 46.0f && d.points[1].y == 66.0f)
+                return length(d);
+        return -1.0;
+    };
+    EXPECT_NEAR(needle(rev), 32.0, 0.01);
+    EXPECT_NEAR(needle(rs), 37.0, 0.01);
+    g_reverser_sleeve[0] = 100.0;
+    EXPECT_EQ(text_record(draw(), "REV")->argb, colour(kPalGreen));
+}
+
+TEST_F(EngineDisplay, NonFiniteValuesDrawAsMissingData) {
+    running_engines();
+    set_token(kTokEngine1N1, NAN);
+    set_token(kTokEngine1Egt, INFINITY);
+    set_token(kTokEngine1OilPressure, NAN);
+    set_token(kTokEngine1FuelFlow, NAN);
+    auto rs = draw();
+    for (const DrawRecord& r : rs) {
+        EXPECT_EQ(r.text.find("nan"), std::string::npos) << r.op;
+        EXPECT_EQ(r.text.find("inf"), std::string::npos) << r.op;
+        for (const gfx::PointF& p : r.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << r.op;
+    }
+    EXPECT_TRUE(has_text(rs, "84.9"));   // engine 2 as before
+}
+
+TEST_F(EngineDisplay, EgtWithoutDataAndBeforeTheTenthFrame) {
+    running_engines();
+    g_engine_secondary_shown = 0;
+    g_eec_powered[0] = 0;
+    auto rs = draw();
+    EXPECT_FALSE(has_text(rs, "640"));
+    EXPECT_TRUE(has_text(rs, "655"));
+    EXPECT_TRUE(has_text(rs, "85.2"));   // the N1 readout stays
+    EXPECT_EQ(count(rs, "fill_pie", colour(kPalGrey)), 3);   // N1 1 and 2, EGT 2
+    // EGT at 1013 fills to 219.58 degrees; red and amber wait for the eleventh frame.
+    g_eec_powered[0] = 1;
+    set_token(kTokEngine1Egt, rankine(1013));
+    g_egt_exceed_shown[0] = 1;
+    g_frame_count = 10;
+    rs = draw();
+    EXPECT_EQ(count(rs, "fill_pie", colour(kPalRed)), 0);
+    EXPECT_EQ(text_record(rs, "1013")->argb, colour(kPalWhite));
+    g_frame_count = 11;
+    rs = draw();
+    const DrawRecord* red = first(rs, "fill_pie", colour(kPalRed));
+    ASSERT_NE(red, nullptr);
+    EXPECT_NEAR(end_angle(*red, 46, 135), 219.58, 0.2);
+    EXPECT_EQ(text_record(rs, "1013")->argb, colour(kPalRed));
+}
+
+TEST_F(EngineDisplay, ReferenceTextAboveTheDial) {
+    running_engines();
+    g_n1_limit_1 = g_n1_limit_2 = 0;   // no reference
+    g_options.DU_DoubleDerate = 0;
+    g_fmc_oat = 5.0;
+    EXPECT_FALSE(has_text(draw(), "---.-"));
+    g_fmc_oat = -1000.0;
+    EXPECT_EQ(texts(draw(), "---.-").size(), 2u);
+    g_fmc_oat = 5.0;
+    g_n1_set_mode = kN1SetBoth;   // not AUTO: dashes with valid data
+    EXPECT_EQ(texts(draw(), "---.-").size(), 2u);
+}
+
+TEST_F(EngineDisplay, TopLine) {
+    running_engines();
+    const struct {
+        double tat;
+        const char* text;
+    } tats[] = {{0.5, "+1"}, {-0.5, "-1"}, {0.4, "0"}, {12.4, "+12"}};
+    for (const auto& c : tats) {
+        g_tat[0] = c.tat;
+        EXPECT_TRUE(has_text(draw(), c.text)) << c.tat;
+    }
+    g_tat[0] = -1000;
+    auto rs = draw();
+    EXPECT_TRUE(has_text(rs, "TAT"));
+    EXPECT_FALSE(has_text(rs, "+12"));
+    EXPECT_TRUE(has_text(rs, "CLB"));
+    g_n1_set_mode = kN1SetBoth;
+    rs = draw();
+    EXPECT_TRUE(has_text(rs, "MAN"));
+    EXPECT_FALSE(has_text(rs, "CLB"));
+    g_n1_set_mode = kN1SetAuto;
+    g_n1_limit_mode = 15;
+    rs = draw();
+    ASSERT_TRUE(has_text(rs, "A/T LIM"));
+    EXPECT_EQ(text_record(rs, "A/T LIM")->argb, colour(kPalWhite));
+    g_n1_limit_mode = 2;
+    EXPECT_TRUE(has_text(draw(), "TO 1"));
+    g_options.DU_DoubleDerate = 0;
+    EXPECT_TRUE(has_text(draw(), "R-TO"));
+    g_n1_limit_mode = 16;
+    rs = draw();
+    for (const char* t : {"----", "TO", "R-TO", "A/T LIM"}) EXPECT_FALSE(has_text(rs, t));
+
+    // The assumed temperature, in Fahrenheit only with pounds and UNIT_OAT clear.
+    g_assumed_temperature = 40;
+    EXPECT_TRUE(has_text(draw(), "+40"));
+    g_options.UNIT = 1;
+    EXPECT_TRUE(has_text(draw(), "+40"));
+    g_options.UNIT_OAT = 0;
+    rs = draw();
+    EXPECT_TRUE(has_text(rs, "+104"));
+    EXPECT_TRUE(has_text(rs, "F"));
+    g_assumed_temperature = -100;
+    EXPECT_FALSE(has_text(draw(), "F"));
+}
+
+TEST_F(EngineDisplay, AutolandMessages) {
+    running_engines();
+    g_options.FailOperatrionalAutoland = 1;
+    g_no_autoland_alert = g_land2_alert = 1;
+    g_autoland_recall_timer = 20;
+    auto rs = draw();
+    EXPECT_TRUE(has_text(rs, "NO AUTOLAND"));
+    EXPECT_FALSE(has_text(rs, "NO LAND 3"));
+    EXPECT_TRUE(has_text(rs, "RECALL"));
+    g_no_autoland_alert = 0;
+    EXPECT_TRUE(has_text(draw(), "NO LAND 3"));
+    g_autoland_cancel_recall = 1;   // C/R hides both
+    rs = draw();
+    EXPECT_FALSE(has_text(rs, "NO LAND 3"));
+    EXPECT_FALSE(has_text(rs, "RECALL"));
+}
+
+TEST_F(EngineDisplay, AlertColumnsFlashTogether) {
+    running_engines();
+    auto rows = [&](const std::vector<DrawRecord>& rs, float left) {
+        int n = 0;
+        for (const DrawRecord& r : rs)
+            if (r.op == "fill_rectangle" && r.argb == colour(kPalAmber) && r.points[0].x == left + 1) ++n;
+        return n;
+    };
+    g_alert_oil_bypass[0] = 1;
+    g_eng_alert_delay[0] = 180 - 8;   // remainder 10: filled
+    auto rs = draw();
+    EXPECT_EQ(rows(rs, 203), 5);
+    EXPECT_TRUE(has_text(rs, "BYPASS"));
+    g_eng_alert_delay[0] = 180 - 9;   // remainder 9: only the active row
+    rs = draw();
+    EXPECT_EQ(rows(rs, 203), 1);
+    EXPECT_TRUE(has_text(rs, "OIL FILTER"));
+    EXPECT_EQ(rows(rs, 275), 0);
+}
