@@ -306,3 +306,149 @@ TEST_F(EngineDisplay, AlertColumnsFlashTogether) {
     EXPECT_TRUE(has_text(rs, "OIL FILTER"));
     EXPECT_EQ(rows(rs, 275), 0);
 }
+
+TEST_F(EngineDisplay, SecondaryIndicationsFollowTheirFlag) {
+    running_engines();
+    g_engine_secondary_shown = 0;
+    auto rs = draw();
+    EXPECT_TRUE(has_text(rs, "FF"));
+    for (const char* t : {"92.1", "OIL", "VIB", "MOTORING", "X-BLD"}) EXPECT_FALSE(has_text(rs, t)) << t;
+    g_engine_secondary_shown = 1;
+    rs = draw();
+    for (const char* t : {"92.1", "OIL", "VIB"}) EXPECT_TRUE(has_text(rs, t)) << t;
+}
+
+TEST_F(EngineDisplay, FuelFlowDigits) {
+    running_engines();
+    g_options.UNIT = 1;   // pounds: the flow as it comes
+    const struct {
+        double pph;
+        const char* text;
+    } cases[] = {{1230, "1.23"}, {12340, "12.3"}, {0, "0.00"}};
+    for (const auto& c : cases) {
+        set_token(kTokEngine1FuelFlow, c.pph);
+        EXPECT_TRUE(has_text(draw(), c.text)) << c.pph;
+    }
+    set_token(kTokEngine1FuelFlow, -1000);   // invalid: the box stays empty
+    set_token(kTokEngine2FuelFlow, -1000);
+    auto rs = draw();
+    int digits = 0;
+    for (const DrawRecord& r : rs) digits += r.op == "text" && r.font_size == 16.2f && r.points[0].y == 270.0f;
+    EXPECT_EQ(digits, 0);
+    g_fuel_flow_switch = 2;   // USED held: fuel used per engine
+    g_fuel_used[0] = 1234.0 * 0.45359237;
+    rs = draw();
+    EXPECT_TRUE(has_text(rs, "USED"));
+    EXPECT_TRUE(has_text(rs, "1.23"));
+}
+
+TEST_F(EngineDisplay, OilAndVibration) {
+    running_engines();
+    auto oil_press_colour = [&] {
+        for (const DrawRecord& r : draw())
+            if (r.op == "text" && r.text == "8" && r.points[0].y == 317.0f) return r.argb;
+        return 0u;
+    };
+    // 8 psi: white while the starter turns the engine, red once it is shut down at IDLE.
+    set_token(kTokEngine1OilPressure, 8 * 144.0);
+    set_token(kTokEngine1Running, 0);
+    set_token(kTokEngine1Starter, 1);
+    EXPECT_EQ(oil_press_colour(), colour(kPalWhite));
+    set_token(kTokEngine1Starter, 0);
+    EXPECT_EQ(oil_press_colour(), colour(kPalRed));
+    Engine_1_Start_Lever_Status = 0;   // CUTOFF: no alert colour
+    EXPECT_EQ(oil_press_colour(), colour(kPalWhite));
+
+    // Oil quantity of exactly 0.2 is low: inverse digits and "LO".
+    set_token(kTokEngine1OilQuantity, 0.2 * 16384);
+    auto rs = draw();
+    ASSERT_TRUE(has_text(rs, "20"));
+    EXPECT_EQ(text_record(rs, "20")->argb, colour(kPalBackground));
+    EXPECT_TRUE(has_text(rs, "LO"));
+
+    // Vibration 12: "9.9" on a filled box, the pointer at the top of the scale.
+    set_token(kTokEngine1Vibration, 12);
+    rs = draw();
+    ASSERT_TRUE(has_text(rs, "9.9"));
+    EXPECT_EQ(text_record(rs, "9.9")->argb, colour(kPalBackground));
+    bool pegged = false;
+    for (const DrawRecord& r : rs)
+        pegged |= r.op == "fill_polygon" && r.points.size() == 3 && r.points[0].x == 71.0f && r.points[0].y == 447.0f;
+    EXPECT_TRUE(pegged);
+}
+
+TEST_F(EngineDisplay, FuelQuantity) {
+    running_engines();
+    g_fuel_qty_1 = 5437;
+    g_fuel_qty_2 = 5437;
+    g_fuel_qty_ctr = 0;
+    auto rs = draw();
+    EXPECT_EQ(texts(rs, "5.43").size(), 2u);
+    EXPECT_TRUE(has_text(rs, "10.8"));   // 10.86 cut to tenths
+    g_options.FuelQTYstyle = 0;
+    rs = draw();
+    EXPECT_TRUE(has_text(rs, "5"));
+    EXPECT_TRUE(has_text(rs, "430"));
+    EXPECT_TRUE(has_text(rs, "10.9"));   // the same texts printed to tenths
+    // Level 0: the gauge's arc has no sweep.
+    set_token(kTokFuelLevelCenter, 0);
+    rs = draw();
+    int drawn_empty = 0;
+    for (const DrawRecord& r : rs) drawn_empty += r.op == "arc" && r.width == 4.375f && !r.ok;
+    EXPECT_EQ(drawn_empty, 1);
+
+    g_options.FuelQTYstyle = 1;
+    g_fuel_qty_fail[2] = 1;   // centre blanked
+    rs = draw();
+    EXPECT_TRUE(has_text(rs, "TOTAL"));
+    EXPECT_FALSE(has_text(rs, "10.8"));
+    EXPECT_EQ(texts(rs, "5.43").size(), 2u);
+
+    g_fuel_low[0] = 1;
+    g_fuel_imbalance = 1;
+    rs = draw();
+    EXPECT_TRUE(has_text(rs, "LOW"));
+    EXPECT_FALSE(has_text(rs, "IMBAL"));
+    g_fuel_low[0] = 0;
+    EXPECT_TRUE(has_text(draw(), "IMBAL"));
+    g_fmc_insufficient_fuel = 1;
+    EXPECT_TRUE(has_text(draw(), "INSUFFICIENT FUEL"));
+}
+
+TEST_F(EngineDisplay, FlapIndicator) {
+    const double cases[][2] = {{0, -90}, {200, 180}, {140, 135}, {20, -50}, {60, 20}, {-10, -110}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(flap_needle_angle(c[0]), c[1]) << c[0];
+
+    running_engines();
+    auto boxes = [&](const std::vector<DrawRecord>& rs, uint32_t fill) {
+        int n = 0;
+        for (const DrawRecord& r : rs) n += r.op == "fill_rectangle" && r.argb == fill && r.points[0].y == 348.0f;
+        return n;
+    };
+    auto rs = draw();
+    EXPECT_TRUE(has_text(rs, "EXT"));
+    EXPECT_EQ(texts(rs, "R").size() + texts(rs, "L").size(), 2u);
+    g_le_target_b = 0;   // moving
+    rs = draw();
+    EXPECT_TRUE(has_text(rs, "TRANSIT"));
+    EXPECT_FALSE(has_text(rs, "EXT"));
+    g_le_pos_a = g_le_pos_b = g_le_pos_c = g_le_pos_d = 0;
+    g_le_target_a = g_le_target_b = g_le_target_c = g_le_target_d = 0;
+    rs = draw();
+    EXPECT_EQ(boxes(rs, colour(kPalAmber)) + boxes(rs, colour(kPalGreen)), 0);
+    g_flap_load_relief = 1;
+    EXPECT_TRUE(has_text(draw(), "RELIEF"));
+    g_options.DU_FlapLoadRelief = 0;
+    rs = draw();
+    EXPECT_FALSE(has_text(rs, "RELIEF"));
+    // Unpowered: the dial, its marks and the box outlines, without needles or fills.
+    g_options.DU_FlapLoadRelief = 1;
+    g_flap_ind_powered = 0;
+    g_le_target_a = 1;
+    rs = draw();
+    EXPECT_TRUE(has_text(rs, "FLAPS"));
+    EXPECT_TRUE(has_text(rs, "40"));
+    EXPECT_FALSE(has_text(rs, "TRANSIT"));
+    EXPECT_FALSE(has_text(rs, "RELIEF"));
+    EXPECT_EQ(texts(rs, "R").size() + texts(rs, "L").size(), 0u);
+}
