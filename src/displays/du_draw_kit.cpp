@@ -74,6 +74,20 @@ void DuDrawKit::text(const char* s, float em, float x, float y, int32_t align, i
     gfx::draw_string(g, s, font(em), x0 + x, y, align, brush(entry));
 }
 
+void DuDrawKit::titled_frame(int32_t entry, float left, float top, float right, float bottom, float r,
+                             float gap_left, float gap_right) {
+    const float l = x0 + left, rt = x0 + right, d = 2 * r;
+    gfx::Path p = gfx::path_create();
+    gfx::path_add_line(p, x0 + gap_right, top, rt - r, top);
+    gfx::path_add_arc(p, rt - d, top, d, d, 270, 90);
+    gfx::path_add_arc(p, rt - d, bottom - d, d, d, 0, 90);
+    gfx::path_add_arc(p, l, bottom - d, d, d, 90, 90);
+    gfx::path_add_arc(p, l, top, d, d, 180, 90);
+    gfx::path_add_line(p, l + r, top, x0 + gap_left, top);
+    gfx::draw_path(g, pen(entry), p);
+    gfx::path_delete(p);
+}
+
 gfx::PointF dial_point(float cx, float cy, float radius, double angle_deg) {
     const double a = angle_deg * 3.14159265358979323846 / 180.0;
     return {static_cast<float>(cx + radius * std::sin(a)), static_cast<float>(cy - radius * std::cos(a))};

@@ -34,6 +34,10 @@ public:
     void fill_rect(int32_t entry, float x, float y, float w, float h);
     void polygon(int32_t entry, const plat::gfx::PointF* p, int32_t n);   // filled
     void text(const char* s, float em, float x, float y, int32_t align, int32_t entry);
+    // A box with rounded corners of radius r from (left, top) to (right, bottom), open in its top edge from
+    // gap_left to gap_right for a title.
+    void titled_frame(int32_t entry, float left, float top, float right, float bottom, float r, float gap_left,
+                      float gap_right);
 
 private:
     static constexpr int kMaxPens = 32, kMaxFonts = 8;

@@ -40,6 +40,15 @@ protected:
         return p;
     }
     bool open(uint32_t window) { return sim.visible_windows[window]; }
+    // Unit 0's left half on the page with AUTO selected, and the mode elsewhere.
+    DisplayUnit& page_with_auto_selected() {
+        DisplayUnit& du = g_display_units[0];
+        du.format[0] = 7;
+        du.sub_page[0] = 2;
+        du.page_item[0] = 1;
+        g_n1_set_mode = kN1SetEng1;
+        return du;
+    }
 };
 
 }  // namespace
@@ -106,11 +115,7 @@ TEST_F(DuMouse, PopupOptions) {
     // CursorControl 1: clicks only toggle, no cursor and no item.
     g_options.InhibitPopupLeftInboard = 0;
     g_options.CursorControl = 1;
-    DisplayUnit& du = g_display_units[0];
-    du.format[0] = 7;
-    du.sub_page[0] = 2;
-    du.page_item[0] = 1;
-    g_n1_set_mode = kN1SetEng1;
+    DisplayUnit& du = page_with_auto_selected();
     event(50, 50, kMove | kClick);
     EXPECT_TRUE(open(10220));
     EXPECT_EQ(du.cursor_x[0], -1);
@@ -119,11 +124,7 @@ TEST_F(DuMouse, PopupOptions) {
 
 TEST_F(DuMouse, UnknownSizeStillToggles) {
     g_du_width[0] = 0;
-    DisplayUnit& du = g_display_units[0];
-    du.format[0] = 7;
-    du.sub_page[0] = 2;
-    du.page_item[0] = 1;
-    g_n1_set_mode = kN1SetEng1;
+    DisplayUnit& du = page_with_auto_selected();
     event(50, 50, kMove | kClick);
     EXPECT_EQ(du.cursor_x[0], -1);
     EXPECT_EQ(g_n1_set_mode, kN1SetEng1);

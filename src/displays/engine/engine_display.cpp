@@ -320,35 +320,40 @@ void draw_oil_and_vibration(DuDrawKit& k, const Engine& v, bool side_ready) {
     const bool pointers = v.valid && g_eec_delay_54[e] < 1;
     const bool digits = g_eec_delay_54[e] < 1 && side_ready;
 
-    // Oil pressure.
-    k.line(kPalWhite, X, 294, X, 327.6f);
-    k.line(kPalAmber, X, 327.6f, X, 335);
-    oil_ticks(k, e, 336, 327.6f);
-    if (e == 0) {
-        k.text("OIL", kSmall, 96, 312, kMid, kPalCyan);
-        k.text("PRESS", kSmall, 96, 322, kMid, kPalCyan);
-    }
+    // Oil pressure, then temperature: the scale's white and amber parts, its red and amber ticks, the caption,
+    // the pointer and the readout, in the value's colour.
     const double p = v.oil_p;
     const int32_t lever = e == 0 ? Engine_1_Start_Lever_Status : Engine_2_Start_Lever_Status;
     const bool c = !v.starter && lever >= 3 && (!v.burning || g_eng_run_delay[e] < 1);
     const int32_t pc = v.oil_p_ok && p <= 10.0 && c ? kPalRed : v.oil_p_ok && p <= 30.0 && c ? kPalAmber : kPalWhite;
-    if (pointers && v.oil_p_ok) pointer(k, e, float(336.0 - (std::clamp(p, 10.0, 110.0) - 10.0) / 100.0 * 42.0), pc);
-    print(buf, "%.0f", p);
-    readout(k, e, 308, 317, pc, false, digits && v.oil_p_ok ? buf : nullptr, pc);
-
-    // Oil temperature.
-    k.line(kPalAmber, X, 359, X, 363.0339f);
-    k.line(kPalWhite, X, 363.0339f, X, 400);
-    oil_ticks(k, e, 359, 363.0339f);
-    if (e == 0) {
-        k.text("OIL", kSmall, 96, 377, kMid, kPalCyan);
-        k.text("TEMP", kSmall, 96, 387, kMid, kPalCyan);
-    }
     const double t = v.oil_t;
     const int32_t tc = t >= 177.0 ? kPalRed : t >= 160.0 ? kPalAmber : kPalWhite;
-    if (pointers && v.oil_t_ok) pointer(k, e, float(401.0 - std::clamp(t, 0.0, 177.0) / 177.0 * 42.0), tc);
-    print(buf, "%.0f", t);
-    readout(k, e, 373, 382, tc, false, digits && v.oil_t_ok ? buf : nullptr, tc);
+    const struct {
+        float white_top, white_bottom, amber_top, amber_bottom, red_tick, amber_tick;
+        const char* caption;
+        float caption_y, box_y;
+        double value;
+        bool ok;
+        float pointer_y;
+        int32_t colour;
+    } scales[2] = {
+        {294, 327.6f, 327.6f, 335, 336, 327.6f, "PRESS", 312, 308, p, v.oil_p_ok,
+         float(336.0 - (std::clamp(p, 10.0, 110.0) - 10.0) / 100.0 * 42.0), pc},
+        {363.0339f, 400, 359, 363.0339f, 359, 363.0339f, "TEMP", 377, 373, t, v.oil_t_ok,
+         float(401.0 - std::clamp(t, 0.0, 177.0) / 177.0 * 42.0), tc},
+    };
+    for (const auto& sc : scales) {
+        k.line(kPalWhite, X, sc.white_top, X, sc.white_bottom);
+        k.line(kPalAmber, X, sc.amber_top, X, sc.amber_bottom);
+        oil_ticks(k, e, sc.red_tick, sc.amber_tick);
+        if (e == 0) {
+            k.text("OIL", kSmall, 96, sc.caption_y, kMid, kPalCyan);
+            k.text(sc.caption, kSmall, 96, sc.caption_y + 10, kMid, kPalCyan);
+        }
+        if (pointers && sc.ok) pointer(k, e, sc.pointer_y, sc.colour);
+        print(buf, "%.0f", sc.value);
+        readout(k, e, sc.box_y, sc.box_y + 9, sc.colour, false, digits && sc.ok ? buf : nullptr, sc.colour);
+    }
 
     // Oil quantity.
     if (e == 0) k.text(g_options.OilStyle == 2 ? "OIL QTY %" : "OIL QTY", kSmall, 96, 422, kMid, kPalCyan);
@@ -492,16 +497,7 @@ void draw_fuel(DuDrawKit& k, bool side_ready) {
     }
     const bool digital = g_options.FuelQTYstyle != 0;
     if (digital) {
-        gfx::Path path = gfx::path_create();
-        const float x = k.x0;
-        gfx::path_add_line(path, x + 324, 442, x + 337, 442);
-        gfx::path_add_arc(path, x + 330, 442, 14, 14, 270, 90);
-        gfx::path_add_arc(path, x + 330, 465, 14, 14, 0, 90);
-        gfx::path_add_arc(path, x + 190, 465, 14, 14, 90, 90);
-        gfx::path_add_arc(path, x + 190, 442, 14, 14, 180, 90);
-        gfx::path_add_line(path, x + 198, 442, x + 210, 442);
-        gfx::draw_path(k.g, k.pen(kPalCyan), path);
-        gfx::path_delete(path);
+        k.titled_frame(kPalCyan, 190, 442, 344, 479, 7, 210, 324);
         k.text(g_options.UNIT ? "FUEL QTY-LBS X 1000" : "FUEL QTY-KGS X 1000", kSmall, 267, 443, kMid, kPalCyan);
         for (const Tank& tk : t) {
             if (!tk.shown) continue;

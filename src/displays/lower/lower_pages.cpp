@@ -31,16 +31,7 @@ constexpr int32_t kRightMid = gfx::kAlignRightMiddle, kLeftMid = gfx::kAlignLeft
 // ---- HYDRAULIC ---------------------------------------------------------------------------------------
 
 void draw_systems(DuDrawKit& k, int32_t side) {
-    const float l = k.x0;
-    gfx::Path p = gfx::path_create();
-    gfx::path_add_line(p, l + 208, 78, l + 253, 78);
-    gfx::path_add_arc(p, l + 247, 78, 12, 12, 270, 90);
-    gfx::path_add_arc(p, l + 247, 122, 12, 12, 0, 90);
-    gfx::path_add_arc(p, l + 92, 122, 12, 12, 90, 90);
-    gfx::path_add_arc(p, l + 92, 78, 12, 12, 180, 90);
-    gfx::path_add_line(p, l + 98, 78, l + 143, 78);
-    gfx::draw_path(k.g, k.pen(kPalCyan), p);
-    gfx::path_delete(p);
+    k.titled_frame(kPalCyan, 92, 78, 259, 134, 6, 143, 208);
     k.text("HYDRAULIC", kSmall, 175, 79, kMid, kPalCyan);
     k.text("A", kSmall, 167, 86, kRightTop, kPalCyan);
     k.text("B", kSmall, 229, 86, kRightTop, kPalCyan);
