@@ -35,9 +35,6 @@ constexpr double kKgPerLb = 0.45359237;
 constexpr float kSmall = 9.5f, kMedium = 10.8f, kLarge = 12.6f, kAutoland = 13.5f, kDigits = 16.2f;
 constexpr int32_t kRightMid = gfx::kAlignRightMiddle, kLeftMid = gfx::kAlignLeftMiddle, kMid = gfx::kAlignCentre;
 
-// Drawing angle of the library (clockwise from 3 o'clock) for a dial angle (clockwise from 12 o'clock).
-float drawing(double dial) { return static_cast<float>(dial - 90.0); }
-
 // The values one engine's elements share, computed once per frame.
 struct Engine {
     int e;
@@ -92,22 +89,29 @@ void radial(DuDrawKit& k, int32_t entry, float cx, float cy, double dial, float 
 
 void print(char (&buf)[32], const char* format, double v) { std::snprintf(buf, sizeof buf, format, v); }
 
+// A dial's white scale of `sweep` degrees from 3 o'clock with the red line at its end, about (cx, cy).
+void dial_scale(DuDrawKit& k, float cx, float cy, float sweep, double red_dial) {
+    gfx::draw_arc(k.g, k.pen(kPalWhite), k.x0 + cx - 32, cy - 32, 64, 64, 0, sweep);
+    radial(k, kPalRed, cx, cy, red_dial, 32, 40);
+}
+// The pie of radius 31 up to a drawing angle, and the needle of length `needle` at it.
+void dial_fill(DuDrawKit& k, float cx, float cy, double angle, int32_t fill, int32_t needle_entry, float needle) {
+    gfx::fill_pie(k.g, k.brush(fill), k.x0 + cx - 31, cy - 31, 62, 62, 0, float(angle));
+    gfx::PointF tip = dial_point(cx, cy, needle, angle + 90.0);
+    k.line(needle_entry, tip.x, tip.y, cx, cy);
+}
+
 // ---- N1 dial ------------------------------------------------------------------------------------------
 
 void draw_n1_dial(DuDrawKit& k, const Engine& v) {
     const int e = v.e;
     const float cx = v.cx, cy = 66.0f, x = k.x0;
     const bool exceed = g_n1_exceed_shown[e];
-    gfx::draw_arc(k.g, k.pen(kPalWhite), x + 14 + 94 * e, 34, 64, 64, 0, 220);
-    radial(k, kPalRed, cx, cy, 310, 32, 40);
+    dial_scale(k, cx, cy, 220, 310);
     char buf[32];
-    if (v.n1_ok) {
-        const double a = clamp_angle(2.0 * v.n1, 220.0);
-        gfx::fill_pie(k.g, k.brush(exceed ? kPalRed : kPalGrey), x + 15 + 94 * e, 35, 62, 62, 0, float(a));
-        const float r = v.reverser != 0.0 && v.valid ? 32.0f : 37.0f;
-        gfx::PointF tip = dial_point(cx, cy, r, a + 90.0);
-        k.line(exceed ? kPalRed : kPalWhite, tip.x, tip.y, cx, cy);
-    }
+    if (v.n1_ok)
+        dial_fill(k, cx, cy, clamp_angle(2.0 * v.n1, 220.0), exceed ? kPalRed : kPalGrey,
+                  exceed ? kPalRed : kPalWhite, v.reverser != 0.0 && v.valid ? 32.0f : 37.0f);
     k.rect(g_n1_exceed_latched[e] ? kPalRed : kPalWhite, 45 + 94 * e, 42.5f, 51, 18.5f);
     if (v.n1_ok) {
         print(buf, "%.1f", v.n1);
@@ -185,8 +189,7 @@ void draw_n1_dial(DuDrawKit& k, const Engine& v) {
 void draw_egt_dial(DuDrawKit& k, const Engine& v) {
     const int e = v.e;
     const float cx = v.cx, cy = 135.0f, x = k.x0;
-    gfx::draw_arc(k.g, k.pen(kPalWhite), x + 14 + 94 * e, 103, 64, 64, 0, 219.58092f);
-    radial(k, kPalRed, cx, cy, 315, 32, 40);
+    dial_scale(k, cx, cy, 219.58092f, 315);
     gfx::draw_arc(k.g, k.pen(kPalAmber), x + 14 + 94 * e, 103, 64, 64, 225, -5.419075f);
     radial(k, kPalAmber, cx, cy, 309.58092, 32, 38);
     if (e == 0) k.text("EGT", kSmall, 95, 162, kMid, kPalCyan);
@@ -217,9 +220,7 @@ void draw_egt_dial(DuDrawKit& k, const Engine& v) {
             fill = needle = kPalRed;
         else if (g_egt_redline[e] && settled)
             fill = needle = kPalAmber;
-        gfx::fill_pie(k.g, k.brush(fill), x + 15 + 94 * e, 104, 62, 62, 0, float(a));
-        gfx::PointF tip = dial_point(cx, cy, 32, a + 90.0);
-        k.line(needle, tip.x, tip.y, cx, cy);
+        dial_fill(k, cx, cy, a, fill, needle, 32);
     }
     if (v.valid && g_eec_delay_72[e] < 1 && (!v.burning || g_eng_stabilising[e]))
         radial(k, kPalRed, cx, cy, 4.408217437334811 * 180.0 / 3.14159265358979323846, 32, 40);
@@ -258,10 +259,9 @@ void oil_ticks(DuDrawKit& k, int e, float red_y, float amber_y) {
 
 void draw_n2_dial(DuDrawKit& k, const Engine& v) {
     const int e = v.e;
-    const float cx = v.cx, cy = 206.0f, x = k.x0;
+    const float cx = v.cx, cy = 206.0f;
     const bool exceed = g_n2_exceed_shown[e];
-    gfx::draw_arc(k.g, k.pen(kPalWhite), x + 14 + 94 * e, 174, 64, 64, 0, 210);
-    radial(k, kPalRed, cx, cy, 300, 32, 40);
+    dial_scale(k, cx, cy, 210, 300);
     k.rect(g_n2_exceed_latched[e] ? kPalRed : kPalWhite, 45 + 94 * e, 182.5f, 51, 18.5f);
     if (e == 0) {
         k.text("N", kSmall, 96, 232, kRightMid, kPalCyan);
@@ -269,9 +269,7 @@ void draw_n2_dial(DuDrawKit& k, const Engine& v) {
     }
     if (v.n2_ok) {
         const double a = clamp_angle(v.n2 / 117.5 * 210.0, 210.0);
-        gfx::fill_pie(k.g, k.brush(exceed ? kPalRed : kPalGrey), x + 15 + 94 * e, 175, 62, 62, 0, float(a));
-        gfx::PointF tip = dial_point(cx, cy, 32, a + 90.0);
-        k.line(exceed ? kPalRed : kPalWhite, tip.x, tip.y, cx, cy);
+        dial_fill(k, cx, cy, a, exceed ? kPalRed : kPalGrey, exceed ? kPalRed : kPalWhite, 32);
         char buf[32];
         print(buf, "%.1f", v.n2);
         k.text(buf, kDigits, 97 + 94 * e, 193, kRightMid, exceed ? kPalRed : kPalWhite);
