@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "autoflight/autoland_alerts.h"
+#include "base/state_lock.h"
 #include "controls/display_controls.h"
 #include "controls/du_page_items.h"
 #include "controls/systems_panels/anti_ice_panel.h"
@@ -623,6 +625,9 @@ double flap_needle_angle(double v) {
 void draw_engine_display(gfx::Graphics g, int32_t unit, int32_t, int32_t source_side, int32_t half) {
     if (unit < 0 || unit > 3 || !g) return;
     const int32_t side = source_side < 0 ? 0 : source_side > 1 ? 1 : source_side;
+    // The display reads the systems' records as the simulator's thread writes them; the state lock keeps every
+    // frame to one update's values.
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     const bool side_ready = g_deu_ready[side] != 0;
     DuDrawKit k(g, unit, half);
     draw_top_line(k, side);

@@ -4,8 +4,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 
 #include "animation/animation.h"
+#include "base/state_lock.h"
 #include "controls/du_page_items.h"
 #include "displays/display_unit.h"
 #include "displays/du_draw_kit.h"
@@ -339,6 +341,8 @@ int32_t draw_n1_page(DuDrawKit& k, int32_t unit, int32_t half) {
 void draw_hydraulic_page(gfx::Graphics g, int32_t unit, int32_t source_side, int32_t half) {
     if (unit < 0 || unit > 3 || !g) return;
     const int32_t side = source_side == 1 ? 1 : 0;
+    // The page reads the systems' records as the simulator's thread writes them: one update's values a frame.
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     DuDrawKit k(g, unit, half);
     draw_systems(k, side);
     draw_gear(k);
@@ -348,6 +352,7 @@ void draw_hydraulic_page(gfx::Graphics g, int32_t unit, int32_t source_side, int
 void draw_n1_speed_ref_page(gfx::Graphics g, int32_t unit, int32_t, int32_t half) {
     if (unit < 0 || unit > 3 || !g) return;
     half = half == 1 ? 1 : 0;
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     int32_t hovered;
     {
         DuDrawKit k(g, unit, half);
