@@ -9,4 +9,6 @@ double g_rudder_anim = 50.0;
 double g_aileron_pos_l = 50.0, g_aileron_pos_r = 50.0, g_elevator_pos = 50.0;
 double g_flt_spoiler_pos_l, g_flt_spoiler_pos_r;
 double g_cockpit_window[2];
-uint8_t g_chocks_in_place;
+uint8_t g_chocks_set;
+double g_spoiler_panel_pos[12];
+double g_lighting_knobs[4];

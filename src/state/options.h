@@ -59,6 +59,7 @@ struct Options {
     uint8_t FlightControlSurfaceIndication;     // the HYDRAULIC page shows the surfaces
     uint8_t BrakeTemperatureMonitoringSystem;   // ... the brake temperatures
     uint8_t TirePressureIndicationSystem;       // ... the tire pressures
+    uint8_t AutoOffTaxiLlight;      // the taxi light lights only with the nose gear down and locked
 };
 
 extern Options g_options;
