@@ -60,6 +60,8 @@ struct Options {
     uint8_t BrakeTemperatureMonitoringSystem;   // ... the brake temperatures
     uint8_t TirePressureIndicationSystem;       // ... the tire pressures
     uint8_t AutoOffTaxiLlight;      // the taxi light lights only with the nose gear down and locked
+    uint8_t AutoThrustReduction;    // the takeoff N1 limit ends by itself at the thrust-reduction height
+    uint8_t QuietClimb;             // the quiet-climb cutback N1 may replace the climb limit
 };
 
 extern Options g_options;
