@@ -5,6 +5,7 @@
 
 #include "displays/display_unit.h"
 #include "fmc/core/fmc_values.h"
+#include "perf/vref.h"
 #include "platform/gauge.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
@@ -63,7 +64,7 @@ bool is_editing_item(int32_t item) {
     return b && item == b->item + 1;
 }
 
-double fmc_weight() { return g_gross_weight > 0 ? g_gross_weight : g_gross_weight_kg; }
+double fmc_weight() { return g_fmc_gross_weight > 0 ? g_fmc_gross_weight : g_gross_weight_kg; }
 
 // The value an unset box starts from at its first edit.
 double start_value(int32_t box_item) {
@@ -84,7 +85,7 @@ double start_value(int32_t box_item) {
         return g_v1 > 0 && g_v1 > v ? g_v1 : v;
     }
     case 20: return fmc_weight();
-    case 23: return 100.0;   // the lowest the box takes, until a VREF for the weight is known
+    case 23: return vref_lookup(fmc_weight(), 40, g_tok_altitude.value.n);
     default: return 100.0;
     }
 }

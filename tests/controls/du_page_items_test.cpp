@@ -6,6 +6,7 @@
 
 #include "displays/display_unit.h"
 #include "fmc/core/fmc_values.h"
+#include "perf/vref.h"
 #include "platform/gauge.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
@@ -141,7 +142,7 @@ TEST_F(PageItems, StartValuesAndSteps) {
     act(kDown);
     EXPECT_DOUBLE_EQ(g_spd_ref_wt_kg, 59500 + 453.5924);
     g_spd_ref_wt_kg = -1;
-    g_gross_weight = -1;
+    g_fmc_gross_weight = -1;
     act(kUp);
     EXPECT_DOUBLE_EQ(g_spd_ref_wt_kg, g_gross_weight_kg);
 
@@ -168,6 +169,16 @@ TEST_F(PageItems, StartValuesAndSteps) {
     EXPECT_DOUBLE_EQ(g_spd_ref_marker, 100);
     act(kDown);
     EXPECT_DOUBLE_EQ(g_spd_ref_marker, 99);
+    // VREF in the air starts at flaps 40's for the FMC's weight.
+    g_on_ground[0] = g_on_ground[1] = 0;
+    g_fmc_gross_weight = 62000;
+    g_spd_ref_mode = kSpdRefVref;
+    g_spd_vref_edit = 1;
+    g_spd_ref_vref = -1;
+    select(24);
+    act(kUp);
+    EXPECT_DOUBLE_EQ(g_spd_ref_vref, vref_lookup(62000, 40, g_tok_altitude.value.n));
+    EXPECT_GT(g_spd_ref_vref, 100.0);
     // Both FMC limits: the mean.
     g_n1_limit_1 = 96;
     g_n1_limit_2 = 98;

@@ -13,7 +13,7 @@
 #include "displays/du_draw_kit.h"
 #include "fmc/core/fmc_fuel_messages.h"
 #include "fmc/core/fmc_values.h"
-#include "perf/thrust_limit_mode.h"
+#include "perf/n1_limit_select.h"
 #include "sim/module_context.h"
 #include "state/option_files.h"
 #include "state/options.h"
@@ -37,7 +37,7 @@ double rankine(double celsius) { return (celsius + 273.0) * 1.8; }
 void running_engines() {
     set_option_defaults();
     g_n1_set_mode = kN1SetAuto;
-    g_fmc_oat = -1000.0;
+    g_takeoff_oat = -1000.0;
     g_engine_secondary_shown = 1;
     for (int e = 0; e < 2; ++e) {
         g_eec_powered[e] = 1;
@@ -216,11 +216,11 @@ TEST_F(EngineDisplay, ReferenceTextAboveTheDial) {
     running_engines();
     g_n1_limit_1 = g_n1_limit_2 = 0;   // no reference
     g_options.DU_DoubleDerate = 0;
-    g_fmc_oat = 5.0;
+    g_takeoff_oat = 5.0;
     EXPECT_FALSE(has_text(draw(), "---.-"));
-    g_fmc_oat = -1000.0;
+    g_takeoff_oat = -1000.0;
     EXPECT_EQ(texts(draw(), "---.-").size(), 2u);
-    g_fmc_oat = 5.0;
+    g_takeoff_oat = 5.0;
     g_n1_set_mode = kN1SetBoth;   // not AUTO: dashes with valid data
     EXPECT_EQ(texts(draw(), "---.-").size(), 2u);
 }

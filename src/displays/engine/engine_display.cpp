@@ -17,7 +17,7 @@
 #include "fmc/core/fmc_fuel_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/engine_model.h"
-#include "perf/thrust_limit_mode.h"
+#include "perf/n1_limit_select.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
@@ -174,7 +174,7 @@ void draw_n1_dial(DuDrawKit& k, const Engine& v) {
         else
             std::strcpy(buf, "---.-");
         k.text(buf, kLarge, tx, 36, kRightMid, kPalGreen);
-    } else if (g_fmc_oat <= -1000.0) {
+    } else if (g_takeoff_oat <= -1000.0) {
         k.text("---.-", kLarge, tx, 36, kRightMid, kPalGreen);
     }
 
