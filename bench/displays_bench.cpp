@@ -22,7 +22,7 @@
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "systems/engines.h"
-#include "systems/flap_indication.h"
+#include "systems/flaps.h"
 #include "systems/fuel.h"
 #include "systems/gear.h"
 #include "systems/irs_model.h"
@@ -202,10 +202,10 @@ void busy_engines() {
     g_fuel_qty_1 = g_fuel_qty_2 = 3000;
     g_fuel_qty_ctr = 4000;
     g_fuel_low[0] = 1;
-    g_flap_ind_powered = 1;
-    g_flap_pos_1 = g_flap_pos_2 = 100;
-    g_le_target_a = 1;
-    g_flap_load_relief = 1;
+    g_flap_electronics_powered = 1;
+    g_te_flap_right = g_te_flap_left = 100;
+    g_le_flap_left_goal = 1;
+    g_flap_relief_level = 1;
 }
 
 void BM_EngineDisplay(benchmark::State& state) {

@@ -21,7 +21,7 @@
 #include "systems/air_ground.h"
 #include "systems/engines.h"
 #include "systems/failures.h"
-#include "systems/flap_indication.h"
+#include "systems/flaps.h"
 #include "systems/fuel.h"
 #include "systems/nav_radios.h"
 #include "display_drawing.h"
@@ -79,10 +79,10 @@ void running_engines() {
     g_n1_limit_1 = g_n1_limit_2 = 93.4;
     g_n1_max_stored[0] = g_n1_max_stored[1] = 101.2;
     g_n1_limit_mode = 7;
-    g_flap_ind_powered = 1;
-    g_flap_pos_1 = g_flap_pos_2 = 60;
-    g_le_pos_a = g_le_pos_b = g_le_pos_c = g_le_pos_d = 1;
-    g_le_target_a = g_le_target_b = g_le_target_c = g_le_target_d = 1;
+    g_flap_electronics_powered = 1;
+    g_te_flap_right = g_te_flap_left = 60;
+    g_le_flap_left = g_le_flap_right = g_le_slat_left = g_le_slat_right = 1;
+    g_le_flap_left_goal = g_le_flap_right_goal = g_le_slat_left_goal = g_le_slat_right_goal = 1;
 }
 
 class EngineDisplay : public Canvas {
@@ -428,23 +428,23 @@ TEST_F(EngineDisplay, FlapIndicator) {
     auto rs = draw();
     EXPECT_TRUE(has_text(rs, "EXT"));
     EXPECT_EQ(texts(rs, "R").size() + texts(rs, "L").size(), 2u);
-    g_le_target_b = 0;   // moving
+    g_le_flap_right_goal = 0;   // moving
     rs = draw();
     EXPECT_TRUE(has_text(rs, "TRANSIT"));
     EXPECT_FALSE(has_text(rs, "EXT"));
-    g_le_pos_a = g_le_pos_b = g_le_pos_c = g_le_pos_d = 0;
-    g_le_target_a = g_le_target_b = g_le_target_c = g_le_target_d = 0;
+    g_le_flap_left = g_le_flap_right = g_le_slat_left = g_le_slat_right = 0;
+    g_le_flap_left_goal = g_le_flap_right_goal = g_le_slat_left_goal = g_le_slat_right_goal = 0;
     rs = draw();
     EXPECT_EQ(boxes(rs, colour(kPalAmber)) + boxes(rs, colour(kPalGreen)), 0);
-    g_flap_load_relief = 1;
+    g_flap_relief_level = 1;
     EXPECT_TRUE(has_text(draw(), "RELIEF"));
     g_options.DU_FlapLoadRelief = 0;
     rs = draw();
     EXPECT_FALSE(has_text(rs, "RELIEF"));
     // Unpowered: the dial, its marks and the box outlines, without needles or fills.
     g_options.DU_FlapLoadRelief = 1;
-    g_flap_ind_powered = 0;
-    g_le_target_a = 1;
+    g_flap_electronics_powered = 0;
+    g_le_flap_left_goal = 1;
     rs = draw();
     EXPECT_TRUE(has_text(rs, "FLAPS"));
     EXPECT_TRUE(has_text(rs, "40"));

@@ -13,7 +13,7 @@
 #include "support/golden.h"
 #include "systems/air_ground.h"
 #include "systems/engines.h"
-#include "systems/flap_indication.h"
+#include "systems/flaps.h"
 #include "systems/gear.h"
 #include "systems/hydraulics.h"
 #include "systems/nav_radios.h"
@@ -109,10 +109,10 @@ TEST_F(LowerPage, HydraulicQuantitiesAndRefill) {
     }
     g_hyd_a_qty = 0.5;
     g_eng_run_signal[0] = 1;   // an engine running: RF only with the flaps up
-    g_flap_ind_powered = 1;
-    g_flap_pos_1 = g_flap_pos_2 = 0;
+    g_flap_electronics_powered = 1;
+    g_te_flap_right = g_te_flap_left = 0;
     EXPECT_TRUE(has_text(hydraulic(), "RF"));
-    g_flap_pos_2 = 0.1;
+    g_te_flap_left = 0.1;
     EXPECT_FALSE(has_text(hydraulic(), "RF"));
     g_eng_run_signal[0] = 0;
     g_on_ground[0] = 0;   // side 0 in the air

@@ -24,7 +24,7 @@
 #include "systems/air_ground.h"
 #include "systems/engines.h"
 #include "systems/failures.h"
-#include "systems/flap_indication.h"
+#include "systems/flaps.h"
 #include "systems/fuel.h"
 #include "systems/ice_rain.h"
 #include "systems/nav_radios.h"
@@ -570,12 +570,12 @@ void draw_flaps(DuDrawKit& k, bool side_ready) {
         gfx::PointF l = dial_point(cx, cy, d.label_radius, d.angle);
         k.text(d.label, kSmall, l.x, l.y, kMid, kPalWhite);
     }
-    const bool powered = g_flap_ind_powered && side_ready;
+    const bool powered = g_flap_electronics_powered && side_ready;
     if (powered) {
         const struct {
             double value;
             const char* letter;
-        } needles[2] = {{g_flap_pos_1, "R"}, {g_flap_pos_2, "L"}};
+        } needles[2] = {{g_te_flap_right, "R"}, {g_te_flap_left, "L"}};
         for (const auto& n : needles) {
             if (!std::isfinite(n.value)) continue;
             gfx::translate_transform(k.g, x + cx, cy);
@@ -592,8 +592,8 @@ void draw_flaps(DuDrawKit& k, bool side_ready) {
     for (float bx : {transit_x, ext_x}) k.rect(kPalGrey, bx, 347, 52, 26);
     if (relief_box) k.rect(kPalGrey, 291, 347, 52, 26);
     if (!powered) return;
-    const double pos[4] = {g_le_pos_a, g_le_pos_b, g_le_pos_c, g_le_pos_d};
-    const double target[4] = {g_le_target_a, g_le_target_b, g_le_target_c, g_le_target_d};
+    const double pos[4] = {g_le_flap_left, g_le_flap_right, g_le_slat_left, g_le_slat_right};
+    const double target[4] = {g_le_flap_left_goal, g_le_flap_right_goal, g_le_slat_left_goal, g_le_slat_right_goal};
     bool moving = false, extended = true;
     for (int i = 0; i < 4; ++i) {
         if (pos[i] != target[i]) moving = true;
@@ -606,7 +606,7 @@ void draw_flaps(DuDrawKit& k, bool side_ready) {
     };
     if (moving) box(transit_x, kPalAmber, "LE FLAPS", "TRANSIT");
     if (!moving && extended) box(ext_x, kPalGreen, "LE FLAPS", "EXT");
-    if (relief_box && g_flap_load_relief) box(291, kPalAmber, "LOAD", "RELIEF");
+    if (relief_box && g_flap_relief_level) box(291, kPalAmber, "LOAD", "RELIEF");
 }
 
 }  // namespace

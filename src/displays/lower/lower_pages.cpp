@@ -17,7 +17,7 @@
 #include "state/options.h"
 #include "systems/air_ground.h"
 #include "systems/engines.h"
-#include "systems/flap_indication.h"
+#include "systems/flaps.h"
 #include "systems/gear.h"
 #include "systems/hydraulics.h"
 #include "systems/nav_radios.h"
@@ -39,7 +39,7 @@ void draw_systems(DuDrawKit& k, int32_t side) {
     k.text("B", kSmall, 229, 86, kRightTop, kPalCyan);
     k.text("QTY %", kSmall, 100, 101, kLeftTop, kPalCyan);
     k.text("PRESS", kSmall, 100, 117, kLeftTop, kPalCyan);
-    const bool flaps_up = g_flap_ind_powered && g_flap_pos_1 == 0.0 && g_flap_pos_2 == 0.0;
+    const bool flaps_up = g_flap_electronics_powered && g_te_flap_right == 0.0 && g_te_flap_left == 0.0;
     const bool refill = g_deu_ready[side] && g_on_ground[side] &&
                         ((!g_eng_run_signal[0] && !g_eng_run_signal[1]) || flaps_up);
     const double qty[2] = {g_hyd_a_qty, g_hyd_b_qty}, press[2] = {g_hyd_a_press, g_hyd_b_press};
