@@ -64,11 +64,11 @@ bool is_editing_item(int32_t item) {
     return b && item == b->item + 1;
 }
 
-double fmc_weight() { return g_fmc_gross_weight > 0 ? g_fmc_gross_weight : g_gross_weight_kg; }
+double fmc_weight() { return g_gross_weight > 0 ? g_gross_weight : g_gross_weight_kg; }
 
 // The value an unset box starts from at its first edit.
 double start_value(int32_t box_item) {
-    const double l1 = g_n1_limit_1, l2 = g_n1_limit_2;
+    const double l1 = g_fmc_n1_values[0].selected, l2 = g_fmc_n1_values[1].selected;
     switch (box_item) {
     case 3:
         if (l1 > 0 && l2 > 0) return (l1 + l2) / 2;

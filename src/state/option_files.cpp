@@ -24,6 +24,9 @@ Options option_defaults() {
     o.FlightControlSurfaceIndication = 1;
     o.BrakeTemperatureMonitoringSystem = 1;
     o.TirePressureIndicationSystem = 1;
+    o.AutoThrustReduction = 1;
+    o.EngineBump = 1;
+    o.QuietClimb = 1;
     return o;
 }
 

@@ -87,7 +87,7 @@ TEST_F(PageItems, KnobSteps) {
 TEST_F(PageItems, EditingABoxByClickWheelAndKnob) {
     g_n1_set_mode = kN1SetEng1;
     g_n1_set_eng1 = -1;
-    g_n1_limit_1 = 101.3;
+    g_fmc_n1_values[0].selected = 101.3;
     hover(6);
     EXPECT_EQ(item(), 6);
     EXPECT_TRUE(act(kClick));   // the box enters edit mode
@@ -142,7 +142,7 @@ TEST_F(PageItems, StartValuesAndSteps) {
     act(kDown);
     EXPECT_DOUBLE_EQ(g_spd_ref_wt_kg, 59500 + 453.5924);
     g_spd_ref_wt_kg = -1;
-    g_fmc_gross_weight = -1;
+    g_gross_weight = -1;
     act(kUp);
     EXPECT_DOUBLE_EQ(g_spd_ref_wt_kg, g_gross_weight_kg);
 
@@ -171,7 +171,7 @@ TEST_F(PageItems, StartValuesAndSteps) {
     EXPECT_DOUBLE_EQ(g_spd_ref_marker, 99);
     // VREF in the air starts at flaps 40's for the FMC's weight.
     g_on_ground[0] = g_on_ground[1] = 0;
-    g_fmc_gross_weight = 62000;
+    g_gross_weight = 62000;
     g_spd_ref_mode = kSpdRefVref;
     g_spd_vref_edit = 1;
     g_spd_ref_vref = -1;
@@ -180,8 +180,8 @@ TEST_F(PageItems, StartValuesAndSteps) {
     EXPECT_DOUBLE_EQ(g_spd_ref_vref, vref_lookup(62000, 40, g_tok_altitude.value.n));
     EXPECT_GT(g_spd_ref_vref, 100.0);
     // Both FMC limits: the mean.
-    g_n1_limit_1 = 96;
-    g_n1_limit_2 = 98;
+    g_fmc_n1_values[0].selected = 96;
+    g_fmc_n1_values[1].selected = 98;
     g_n1_set_mode = kN1SetBoth;
     g_n1_both_edit = 1;
     g_n1_set_both = -1;

@@ -12,6 +12,7 @@
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "displays/du_draw_kit.h"
 #include "fmc/core/fmc_fuel_messages.h"
+#include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/n1_limit_select.h"
 #include "sim/module_context.h"
@@ -76,7 +77,7 @@ void running_engines() {
     g_fuel_qty_ctr = 3120;
     g_frame_count = 100;
     g_tat[0] = 12.4;
-    g_n1_limit_1 = g_n1_limit_2 = 93.4;
+    g_fmc_n1_values[0].selected = g_fmc_n1_values[1].selected = 93.4;
     g_n1_max_stored[0] = g_n1_max_stored[1] = 101.2;
     g_n1_limit_mode = 7;
     g_flap_electronics_powered = 1;
@@ -214,7 +215,7 @@ TEST_F(EngineDisplay, EgtWithoutDataAndBeforeTheTenthFrame) {
 
 TEST_F(EngineDisplay, ReferenceTextAboveTheDial) {
     running_engines();
-    g_n1_limit_1 = g_n1_limit_2 = 0;   // no reference
+    g_fmc_n1_values[0].selected = g_fmc_n1_values[1].selected = 0;   // no reference
     g_options.DU_DoubleDerate = 0;
     g_takeoff_oat = 5.0;
     EXPECT_FALSE(has_text(draw(), "---.-"));
@@ -258,7 +259,7 @@ TEST_F(EngineDisplay, TopLine) {
     for (const char* t : {"----", "TO", "R-TO", "A/T LIM"}) EXPECT_FALSE(has_text(rs, t));
 
     // The assumed temperature, in Fahrenheit only with pounds and UNIT_OAT clear.
-    g_assumed_temperature = 40;
+    g_assumed_temp = 40;
     EXPECT_TRUE(has_text(draw(), "+40"));
     g_options.UNIT = 1;
     EXPECT_TRUE(has_text(draw(), "+40"));
@@ -266,7 +267,7 @@ TEST_F(EngineDisplay, TopLine) {
     rs = draw();
     EXPECT_TRUE(has_text(rs, "+104"));
     EXPECT_TRUE(has_text(rs, "F"));
-    g_assumed_temperature = -100;
+    g_assumed_temp = -100;
     EXPECT_FALSE(has_text(draw(), "F"));
 }
 

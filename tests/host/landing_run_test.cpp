@@ -1,6 +1,7 @@
 // A landing through jexa-sim on the host flight model: the flap lever's detent reaches the simulator's
-// handle in flight, and the armed autobrake brakes after touchdown through both brake axes, its servo
-// stepping the command toward the deceleration of autobrake 3.
+// handle in flight, the armed speed brake deploys the spoilers at touchdown, and the armed autobrake brakes
+// after touchdown through both brake axes, its servo stepping the command toward the deceleration of
+// autobrake 3.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -65,11 +66,12 @@ TEST_F(LandingRun, FlapsInFlightAndTheAutobrakeFromTheFifthGroundUpdate) {
     const int touchdown = touchdown_frame(read_file(trace_path), 700);
     ASSERT_GT(touchdown, 700);
 
-    int flaps_30 = -1, first_brake = -1;
+    int flaps_30 = -1, first_brake = -1, deploy = -1;
     std::set<long long> left_values;
     size_t left = 0, right = 0;
     for (const KeyLine& k : keys) {
         if (k.id == 65698 && k.value == 14336 && flaps_30 < 0) flaps_30 = k.frame;
+        if (k.id == 66382 && k.value == 16383 && deploy < 0) deploy = k.frame;
         if (k.id == 66387 || k.id == 66388) {
             if (first_brake < 0) first_brake = k.frame;
             EXPECT_GE(k.value, -16383);
@@ -81,6 +83,8 @@ TEST_F(LandingRun, FlapsInFlightAndTheAutobrakeFromTheFifthGroundUpdate) {
     EXPECT_GT(flaps_30, 100) << "the lever's detent, sent once the aircraft is in the air";
     EXPECT_LT(flaps_30, 700);
     EXPECT_EQ(first_brake - touchdown, 5) << "touchdown at frame " << touchdown;
+    EXPECT_GE(deploy, touchdown) << "the armed speed brake deploys on the ground, not before";
+    EXPECT_LE(deploy, touchdown + 2);
     EXPECT_EQ(left, right);
     EXPECT_GE(left_values.size(), 5u) << "the servo steps the command";
 }

@@ -15,6 +15,7 @@
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "displays/du_draw_kit.h"
 #include "fmc/core/fmc_fuel_messages.h"
+#include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/engine_model.h"
 #include "perf/n1_limit_select.h"
@@ -77,7 +78,7 @@ Engine engine_values(int e) {
     v.burning = tok(one ? kTokEngine1Running : kTokEngine2Running) != 0.0;
     v.starter = tok(one ? kTokEngine1Starter : kTokEngine2Starter) != 0.0;
     v.reverser = g_reverser_sleeve[e];
-    v.reference = one ? g_n1_limit_1 : g_n1_limit_2;
+    v.reference = one ? g_fmc_n1_values[0].selected : g_fmc_n1_values[1].selected;
     v.maximum = g_n1_max_stored[e];
     return v;
 }
@@ -414,7 +415,7 @@ void draw_top_line(DuDrawKit& k, int32_t side) {
         const char* const* texts = g_options.DU_DoubleDerate ? kModeDoubleDerate : kModeSingle;
         k.text(texts[g_n1_limit_mode], kLarge, 96, 18, kMid, kPalGreen);
     }
-    const double sel = g_assumed_temperature;
+    const double sel = g_assumed_temp;
     if (sel != -100.0 && std::isfinite(sel)) {
         const bool fahrenheit = g_options.UNIT && !g_options.UNIT_OAT;
         signed_degrees(buf, fahrenheit ? sel * 9.0 / 5.0 + 32.0 : sel);
