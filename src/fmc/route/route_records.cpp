@@ -11,3 +11,4 @@ int32_t g_transition_altitude = 18000;
 int32_t g_transition_level = 18000;
 uint8_t g_intercept_pending[2];
 uint8_t g_rte_copy_flag[2];
+uint8_t g_route_app_flag;

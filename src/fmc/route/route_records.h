@@ -21,3 +21,5 @@ extern int32_t g_transition_level;      // feet
 // LEGS page intercept legs built, and the RTE COPY prompt used; per route.
 extern uint8_t g_intercept_pending[2];
 extern uint8_t g_rte_copy_flag[2];
+// The active route has an approach: set and cleared by route activation; gates the radio glideslope source.
+extern uint8_t g_route_app_flag;
