@@ -5,16 +5,28 @@
 
 #include <cstddef>
 
+#include "controls/du_page_items.h"
 #include "controls/mcp/efis_panel.h"
 #include "displays/du_frame_renderer.h"
 #include "displays/du_housekeeping.h"
+#include "displays/du_fonts.h"
+#include "displays/du_mouse.h"
+#include "displays/engine/engine_display.h"
+#include "displays/lower/lower_pages.h"
 #include "displays/map_geometry.h"
 #include "frame/graphics_state.h"
 #include "gauges/du_surfaces.h"
 #include "gauges/panel_gauges.h"
 #include "platform/gauge.h"
 #include "platform/gfx.h"
+#include "sim/sim_mirror.h"
+#include "state/options.h"
+#include "systems/engines.h"
+#include "systems/flaps.h"
+#include "systems/fuel.h"
+#include "systems/gear.h"
 #include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 
 namespace {
 
@@ -143,5 +155,96 @@ void BM_HandOver(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HandOver)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// ---- The engine display, the lower pages and the mouse -------------------------------------------------
+// Targets at 700 x 525 on one core: the engine display with its secondary indications, round tanks, flaps and
+// alerts under 2 ms; each lower page under 1.5 ms; a mouse event under 1 us.
+namespace {
+
+// The display font family as graphics start-up loads it, when the made fonts are there (else the fallback).
+struct Canvas700 {
+    plat::gfx::Dc dc;
+    plat::gfx::Graphics g;
+    Canvas700() {
+        const char* font = JEXA_SOURCE_DIR "/data/Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/Fonts/Jexa737VIZ_DU.ttf";
+        if (!g_font_families[kFontDu]) g_font_families[kFontDu] = plat::gfx::font_family_from_file(font);
+        g_du_width[0] = 700;
+        g_du_height[0] = 525;
+        dc = plat::gfx::create_surface_dc(700, 525);
+        g = plat::gfx::graphics_from_dc(dc);
+    }
+    ~Canvas700() {
+        plat::gfx::graphics_delete(g);
+        plat::gfx::delete_dc(dc);
+    }
+};
+
+void busy_engines() {
+    const int32_t tokens[][2] = {{kTokEngine1N1, 88}, {kTokEngine2N1, 87}, {kTokEngine1N2, 95}, {kTokEngine2N2, 94},
+                                 {kTokEngine1Egt, 1700}, {kTokEngine2Egt, 1710}, {kTokEngine1Running, 1},
+                                 {kTokEngine2Running, 1}, {kTokEngine1FuelFlow, 5200}, {kTokEngine2FuelFlow, 5300},
+                                 {kTokFuelLevelLeft, 5000000}, {kTokFuelLevelRight, 5100000},
+                                 {kTokFuelLevelCenter, 2000000}};
+    for (const auto& t : tokens)
+        if (TokenVar* r = token_record(t[0])) r->value.n = t[1];
+    for (int e = 0; e < 2; ++e) {
+        g_eec_powered[e] = 1;
+        g_eec_delay_36[e] = g_eec_delay_54[e] = g_eec_delay_72[e] = -1;
+        g_thrust_lever_fwd[e] = 0.8;
+        g_alert_eng_response[e] = 1;
+        g_eng_alert_delay[e] = 100;
+    }
+    g_deu_ready[0] = g_deu_ready[1] = 1;
+    g_engine_secondary_shown = 1;
+    g_options.FuelQTYstyle = 0;
+    g_fuel_qty_1 = g_fuel_qty_2 = 3000;
+    g_fuel_qty_ctr = 4000;
+    g_fuel_low[0] = 1;
+    g_flap_electronics_powered = 1;
+    g_te_flap_right = g_te_flap_left = 100;
+    g_le_flap_left_goal = 1;
+    g_flap_relief_level = 1;
+}
+
+void BM_EngineDisplay(benchmark::State& state) {
+    Canvas700 c;
+    busy_engines();
+    for (auto _ : state) draw_engine_display(c.g, 0, 0, 0, 1);
+}
+BENCHMARK(BM_EngineDisplay)->Unit(benchmark::kMillisecond);
+
+void BM_HydraulicPage(benchmark::State& state) {
+    Canvas700 c;
+    g_brake_monitor_powered = 1;
+    g_deu_ready[0] = 1;
+    for (auto _ : state) draw_hydraulic_page(c.g, 0, 0, 0);
+}
+BENCHMARK(BM_HydraulicPage)->Unit(benchmark::kMillisecond);
+
+void BM_N1SpeedRefPage(benchmark::State& state) {
+    Canvas700 c;
+    g_display_units[0].cursor_x[0] = 119;
+    g_display_units[0].cursor_y[0] = 168;
+    g_n1_set_mode = kN1SetBoth;
+    g_n1_set_both = 97.0;
+    for (auto _ : state) draw_n1_speed_ref_page(c.g, 0, 0, 0);
+}
+BENCHMARK(BM_N1SpeedRefPage)->Unit(benchmark::kMillisecond);
+
+void BM_DuMouseEvent(benchmark::State& state) {
+    g_du_width[0] = 700;
+    g_du_height[0] = 525;
+    DisplayUnit& du = g_display_units[0];
+    du.format[1] = 7;
+    du.sub_page[1] = 2;
+    for (auto _ : state) {
+        plat::PixelPoint p{500, 300};
+        du_mouse_event(&p, int32_t(plat::kMouseMove | plat::kMouseWheelUp), 0);
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(BM_DuMouseEvent);
 
 }  // namespace

@@ -6,6 +6,8 @@ ExteriorSlot g_exterior_slots_second[12];
 double g_towing_lever_pos = 0.0;
 double g_gear_pos_nose, g_gear_pos_left, g_gear_pos_right;
 double g_rudder_anim = 50.0;
+double g_aileron_pos_l = 50.0, g_aileron_pos_r = 50.0, g_elevator_pos = 50.0;
+double g_flt_spoiler_pos_l, g_flt_spoiler_pos_r;
 double g_cockpit_window[2];
 uint8_t g_chocks_set;
 double g_spoiler_panel_pos[12];

@@ -25,6 +25,10 @@ extern double g_towing_lever_pos;
 // simulator's, except while a leg falls free in a manual extension.
 extern double g_gear_pos_nose, g_gear_pos_left, g_gear_pos_right;
 extern double g_rudder_anim;   // 0..100, 50 centred
+// Surface positions as the exterior shows them: ailerons and elevator 0..100 with 50 neutral, flight spoilers
+// in degrees (38 at full travel).
+extern double g_aileron_pos_l, g_aileron_pos_r, g_elevator_pos;
+extern double g_flt_spoiler_pos_l, g_flt_spoiler_pos_r;
 
 // The captain's and first officer's sliding windows, 0 closed.
 extern double g_cockpit_window[2];

@@ -6,7 +6,9 @@
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
 #include "controls/display_unit_controls.h"
+#include "controls/du_page_items.h"
 #include "systems/map_display_records.h"
+#include "systems/engines.h"
 #include "systems/nav_radios.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
@@ -23,7 +25,6 @@ uint8_t Flight_Recorder_Switch_Status;
 uint8_t g_selector_inner[2], g_selector_inner_anim[2];
 PushButton g_selector_sel[2], g_eng_tfr_button, g_mfd_eng_button, g_mfd_sys_button, g_mfd_info_button,
     g_mfd_cr_button, g_chrono_button[2];
-uint8_t g_eng_secondary_params = 1;
 int32_t g_flight_recorder_position = 1;
 SpringReturn g_flight_recorder_guard;
 int32_t g_chrono_state[2];
@@ -266,7 +267,7 @@ void du_lower_format_select(int32_t code) {
 
 void ctl_mfd_eng_press(uint8_t play, int32_t value) {
     if (latched_press(g_mfd_eng_button, play, value, "ButtonSmall") && electronics_ready_either())
-        g_eng_secondary_params ^= 1;
+        g_engine_secondary_shown ^= 1;
 }
 void ctl_mfd_sys_press(uint8_t play, int32_t value) { mfd_lower(play, value, g_mfd_sys_button, 1); }
 void ctl_mfd_info_press(uint8_t play, int32_t value) { mfd_lower(play, value, g_mfd_info_button, 2); }

@@ -17,7 +17,6 @@ extern uint8_t Flight_Recorder_Switch_Status;   // 0 guard closed, else the posi
 extern uint8_t g_selector_inner[2], g_selector_inner_anim[2];
 extern PushButton g_selector_sel[2], g_eng_tfr_button, g_mfd_eng_button, g_mfd_sys_button, g_mfd_info_button,
     g_mfd_cr_button, g_chrono_button[2];
-extern uint8_t g_eng_secondary_params;     // the engine display shows its secondary parameters
 extern int32_t g_flight_recorder_position;  // 1 NORMAL, 2 TEST
 extern SpringReturn g_flight_recorder_guard;
 extern int32_t g_chrono_state[2];           // 0 reset, 1 running, 2 stopped

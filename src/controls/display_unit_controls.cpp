@@ -78,10 +78,6 @@ void du_request_layer_refresh(DisplayUnit* unit) {
 
 bool du_layer_refresh_requested(const DisplayUnit* unit) { return unit->terrain_timer_on == 1; }
 
-// Nothing draws the lower pages, so these have nothing to act on.
-void du_page_cursor_move(int32_t, int32_t, int32_t) {}
-void du_page_item_action(int32_t, int32_t, int32_t, uint32_t) {}
-
 namespace {
 
 bool unit_ok(int32_t unit) { return unit >= 0 && unit < kDisplayUnitCount; }

@@ -1,5 +1,5 @@
 // What the display controls do to a display unit at once: its brightness and palette, the restart of its
-// terrain and weather-radar sweeps, its layer refresh and the lower pages' cursor and items.
+// terrain and weather-radar sweeps and its layer refresh.
 #pragma once
 #include <cstdint>
 
@@ -13,10 +13,6 @@ void du_set_brightness_detent(DisplayUnit* unit, int32_t detent);
 // The unit's layer-refresh request: flag 1 with a count of 27.
 void du_request_layer_refresh(DisplayUnit* unit);
 bool du_layer_refresh_requested(const DisplayUnit* unit);
-
-// The N1 / SPD REF SET page's cursor and item actions.
-void du_page_cursor_move(int32_t unit, int32_t half, int32_t direction);
-void du_page_item_action(int32_t unit, int32_t half, int32_t sub_page, uint32_t mouse_flags);
 
 // Whether the unit shows its side's map (the inboard unit, or the outboard one while the side's wide PFD
 // carries the map); units 4..6 never do.

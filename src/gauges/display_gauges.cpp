@@ -37,7 +37,10 @@ constexpr int32_t kNdEvents = plat::kMouseLeftSingle | plat::kMouseMove | plat::
 template <int32_t Unit>
 int32_t nd_mouse_handler(const void* point, int32_t flags) {
     ModuleEntry entry;
-    du_mouse_event(static_cast<const plat::PixelPoint*>(point), flags, Unit);
+    // The unit rewrites the point it is given; the simulator's own record stays as it sent it.
+    plat::PixelPoint p{};
+    if (point) p = *static_cast<const plat::PixelPoint*>(point);
+    du_mouse_event(point ? &p : nullptr, flags, Unit);
     return 0;
 }
 

@@ -111,7 +111,8 @@ double g_sim_rate = 1.0;
 double g_gross_weight_kg = 0.0;
 double g_adc_cas[2];
 ValuePair g_indicated_altitude[4];
-double g_fuel_weight_display[3];
+double g_fuel_qty_1, g_fuel_qty_2, g_fuel_qty_ctr;
+double g_tat[2] = {-1000.0, -1000.0};
 double g_fuel_weight_kg[3];
 uint8_t g_fuel_total_jumped = 0;
 double g_fuel_total_kg = 0.0;
@@ -250,10 +251,11 @@ void step_weights_and_rate() {
 void step_fuel() {
     double per_gallon = refresh().value.n;   // kTokFuelWeightPerGallon
     double total = 0.0;
+    double* const shown[3] = {&g_fuel_qty_ctr, &g_fuel_qty_1, &g_fuel_qty_2};
     for (int t = 0; t < 3; ++t) {
         double pounds = refresh().value.n * per_gallon;   // centre, left, right
         g_fuel_weight_kg[t] = pounds * kKgPerPound;
-        g_fuel_weight_display[t] = g_options.UNIT ? pounds : g_fuel_weight_kg[t];
+        *shown[t] = g_options.UNIT ? pounds : g_fuel_weight_kg[t];
         total += g_fuel_weight_kg[t];
     }
     g_fuel_total_jumped = std::fabs(total - g_fuel_total_kg) > 50.0;

@@ -36,6 +36,7 @@ extern TokenVar& g_sim_rate_token;    // kTokSimRate, 1.0 at normal speed
 
 extern double g_sim_rate;             // the rate record's current value
 extern double g_gross_weight_kg;
+extern double g_tat[2];   // total air temperature per display source side, deg C; -1000 invalid
 
 struct ValuePair {
     double value;
@@ -45,7 +46,8 @@ struct ValuePair {
 // Derived receivers.
 extern double g_adc_cas[2];
 extern ValuePair g_indicated_altitude[4];   // feet, altimeters 0..3
-extern double g_fuel_weight_display[3];   // pounds with the weight-unit option, else kilograms
+// Tank quantities in the weight unit of the option: pounds with it set, else kilograms.
+extern double g_fuel_qty_1, g_fuel_qty_2, g_fuel_qty_ctr;
 extern double g_fuel_weight_kg[3];
 extern uint8_t g_fuel_total_jumped;   // the total changed by more than 50 kg at the last refresh
 extern double g_fuel_total_kg;

@@ -14,6 +14,16 @@ Options option_defaults() {
     o.ScreenFPS = 50;
     o.BankLimitBelow200ft = 1;
     o.CWSDeactivatedOnApp = 1;
+    o.InhibitPopupRightInboard = 1;
+    o.DU_CommandN1 = 1;
+    o.DU_DoubleDerate = 1;
+    o.DU_FlapLoadRelief = 1;
+    o.FuelQTYstyle = 1;
+    o.OilStyle = 2;
+    o.UNIT_OAT = 1;
+    o.FlightControlSurfaceIndication = 1;
+    o.BrakeTemperatureMonitoringSystem = 1;
+    o.TirePressureIndicationSystem = 1;
     o.AutoThrustReduction = 1;
     o.EngineBump = 1;
     o.QuietClimb = 1;

@@ -52,6 +52,15 @@ struct Options {
     uint8_t OATstyle;               // 1: the probe heat switches act as OFF/ON, without AUTO; no automatic takeoff OAT
     uint8_t EngineBump;             // the bump takeoff thrust may be selected
     uint8_t STDfix;                 // only two FIX INFO records
+    uint8_t DU_CommandN1;           // the engine display prints the reference N1 above each dial
+    uint8_t DU_DoubleDerate;        // two derates and the maximum N1 line
+    uint8_t DU_FlapLoadRelief;      // the LOAD RELIEF box
+    uint8_t FuelQTYstyle;           // 1 digital fuel box, 0 round gauges
+    uint8_t OilStyle;               // oil quantity: 0 quarts, 1 litres, other values percent
+    uint8_t UNIT_OAT;               // temperatures stay in Celsius whatever the weight unit
+    uint8_t FlightControlSurfaceIndication;     // the HYDRAULIC page shows the surfaces
+    uint8_t BrakeTemperatureMonitoringSystem;   // ... the brake temperatures
+    uint8_t TirePressureIndicationSystem;       // ... the tire pressures
     uint8_t AutoOffTaxiLlight;      // the taxi light lights only with the nose gear down and locked
     uint8_t AutoThrustReduction;    // the takeoff N1 limit ends by itself at the thrust-reduction height, and the
                                     // limit mode changes from climb to cruise by itself

@@ -6,6 +6,7 @@
 #include "autoflight/autoflight_modes.h"
 #include "base/countdown.h"
 #include "base/units.h"
+#include "controls/du_page_items.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/fire_panel.h"
 #include "controls/systems_panels/lights_panel.h"
@@ -775,5 +776,6 @@ void update_engine_indication_timers() {
                                                    g_eng_alert_delay[e]);
         }
     }
+    du_page_air_ground_resets();
     if (!g_deu_ready[0] && !g_deu_ready[1]) g_engine_exceedance_recorded = 1;
 }

@@ -28,7 +28,7 @@ uint8_t g_start_sound_playing[2][3];
 int32_t g_engine_start_indication[2][3];
 uint8_t g_engine_start_flag[2];
 int32_t g_engine_start_timer[2] = {-1, -1};
-uint8_t g_eng_secondary_shown;
+uint8_t g_engine_secondary_shown = 1;
 double g_engine_full_forward_lever[2];
 double g_engine_idle_lever[2];
 int32_t g_thrust_lever_manual_hold[2] = {-1, -1};

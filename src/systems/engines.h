@@ -33,7 +33,7 @@ extern uint8_t g_start_sound_playing[2][3];
 extern int32_t g_engine_start_indication[2][3];
 extern uint8_t g_engine_start_flag[2];
 extern int32_t g_engine_start_timer[2];         // 180 from the start lever while the start flag is set
-extern uint8_t g_eng_secondary_shown;           // the engine display shows the secondary indications
+extern uint8_t g_engine_secondary_shown;        // the engine display shows the secondary indications (1 at load)
 extern double g_engine_full_forward_lever[2];   // lever fractions kept by the thrust lever step
 extern double g_engine_idle_lever[2];
 extern int32_t g_thrust_lever_manual_hold[2];   // updates the autothrottle leaves the lever alone

@@ -151,7 +151,7 @@ void quantity_alerts() {
     const bool lb = g_options.UNIT == 1;
     const double low_set = lb ? 1300 : 590, low_clear = lb ? 1625 : 737;
     const double config_set = lb ? 1600 : 726, config_clear = lb ? 800 : 363;
-    const double q1 = g_fuel_weight_display[1], q2 = g_fuel_weight_display[2], qc = g_fuel_weight_display[0];
+    const double q1 = g_fuel_qty_1, q2 = g_fuel_qty_2, qc = g_fuel_qty_ctr;
     for (int i = 0; i < 2; ++i) {
         const double q = i == 0 ? q1 : q2;
         if (q < low_set) g_fuel_low[i] = 1;

@@ -209,9 +209,12 @@ TEST_F(RendererTable, HalvesInOrderWithTheRefillAndTheDivider) {
         std::string label = std::to_string(c.unit) + " " + std::to_string(c.f0) + "/" + std::to_string(c.f1);
         EXPECT_EQ(g_calls, c.calls) << label;
         std::vector<plat::gfx::DrawRecord> fills, lines;
+        // The frame renderer's own calls span the frame's height; the renderers' drawing does not.
         for (auto& r : records) {
-            if (r.op == "fill_rectangle") fills.push_back(r);
-            if (r.op == "line") lines.push_back(r);
+            bool whole_height = r.points.size() >= 2 && r.points.front().y == 0.0f &&
+                                (r.points[1].y == 525.0f || (r.points.size() > 2 && r.points[2].y == 525.0f));
+            if (r.op == "fill_rectangle" && whole_height) fills.push_back(r);
+            if (r.op == "line" && whole_height) lines.push_back(r);
         }
         ASSERT_FALSE(fills.empty()) << label;
         EXPECT_EQ(fills[0].points[0].x, 0) << label;

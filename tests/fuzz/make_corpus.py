@@ -108,6 +108,15 @@ def main():
     put("key_events", "gear_brakes", key(66079, 0) + key(65700, 1) + key(66387, 16383) + key(65752, 0))
     put("key_events", "axes", key(65764, 16383) + key(66818, -16383) + key(65611, 1) + key(65608, 1))
 
+    # LEGS entries: a key byte (its value / 4 picks the press, the rest the line) and the scratchpad text.
+    def press(key_byte, text=b""):
+        return bytes([key_byte]) + text + b"\n"
+    put("legs_entries", "entries", press(0x00, b"CCC") + press(0x04, b"N47W008") + press(0x08, b"ABC090/10") +
+        press(0x0c, b"BBB/-5") + press(0x01, b"ABC090/DEF180") + press(0x04, b"250A/FL150") +
+        press(0x08, b"LEWIS") + press(0x0a, b"CCC") + press(0x0c) + press(0x10))
+    put("legs_entries", "direct_abeam", press(0x15) + press(0x00, b"EEE") + press(0x18) + press(0x08, b"ABC") +
+        press(0x0c) + press(0x12))
+
     # SimConnect: length (u16), message (size, version, id, ...).
     def sc(body_id, body):
         m = struct.pack("<III", 12 + len(body), 4, body_id) + body

@@ -148,8 +148,8 @@ TEST_F(FuelTest, Imbalance) {
         g_options.UNIT = static_cast<uint8_t>(c.unit);
         g_imbalance_timer = 1080;
         g_fuel_imbalance = 0;
-        g_fuel_weight_display[1] = c.left;
-        g_fuel_weight_display[2] = c.right;
+        g_fuel_qty_1 = c.left;
+        g_fuel_qty_2 = c.right;
         set_token(kTokFuelQuantityLeft, c.left);
         set_token(kTokFuelQuantityRight, c.right);
         set_token(kTokOnGround, c.on_ground);
@@ -181,7 +181,7 @@ TEST_F(FuelTest, FeedTankPushFollowsTheRate) {
 }
 
 TEST_F(FuelTest, ConfigClearsWhenBothEnginesStop) {
-    g_fuel_weight_display[0] = 5000.0;
+    g_fuel_qty_ctr = 5000.0;
     Fuel_CENTER_L_Switch_Status = Fuel_CENTER_R_Switch_Status = 0;
     set_token(kTokEngine1Running, 1.0);
     update_fuel_system();

@@ -92,7 +92,7 @@ void start_lever_to_cutoff(uint8_t play, int32_t engine) {
         g_spar_valve_open[engine] = 0;
         g_spar_valve_transit[engine] = 18;
     }
-    if (!g_on_ground[0] && !g_on_ground[1]) g_eng_secondary_shown = 1;
+    if (!g_on_ground[0] && !g_on_ground[1]) g_engine_secondary_shown = 1;
 }
 
 // Opening a closed guard keeps the button and the light sub-state; an open guard maps to itself.

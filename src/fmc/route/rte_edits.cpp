@@ -22,8 +22,6 @@ int32_t g_legs_step_line[2];
 
 namespace {
 
-constexpr int32_t kSubpageSelectDesired = 11;
-constexpr int32_t kSelectForRte = 6;
 constexpr double kSamePointDeg = 0.001;
 
 template <size_t N>
@@ -64,13 +62,6 @@ bool ends_line(const FlightPlanLeg* leg) {
 int32_t route_shown(int32_t cdu) { return g_rte_shows_rte1[cdu] ? 1 : 2; }
 uint8_t mod_pending(int32_t route) { return route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending; }
 
-// The list an edit works on: the active route's MOD copy, made when none is pending, else the route itself.
-int32_t edit_list(int32_t cdu) {
-    int32_t route = route_shown(cdu);
-    if (g_active_route != route) return route_list_of(route, 0);
-    if (!mod_pending(route)) route_mod_begin(cdu, route);
-    return route_list_of(route, 1);
-}
 
 struct LineWalk {
     bool reached;        // the walk came to the selected line (which may be the first one after the route)
@@ -382,6 +373,13 @@ FlightPlanLeg* rte_line_last(FlightPlanLeg* first) {
     return leg;
 }
 
+int32_t rte_edit_list(int32_t cdu) {
+    int32_t route = route_shown(cdu == 1 ? 1 : 0);
+    if (g_active_route != route) return route_list_of(route, 0);
+    if (!mod_pending(route)) route_mod_begin(cdu, route);
+    return route_list_of(route, 1);
+}
+
 int32_t rte_shown_list(int32_t cdu) {
     int32_t route = route_shown(cdu == 1 ? 1 : 0);
     return route_list_of(route, g_active_route == route && mod_pending(route) ? 1 : 0);
@@ -418,7 +416,7 @@ bool rte_insert_waypoint(int32_t cdu, int32_t candidate, int32_t list, FlightPla
 int32_t rte_lsk_left(int32_t cdu, int32_t key) {
     int32_t line = selected_line(cdu, key);
     if (line < 0) return kRteInvalidEntry;
-    int32_t list = edit_list(cdu);
+    int32_t list = rte_edit_list(cdu);
     LineWalk w = walk_lines(list, line);
     const char* entry = g_scratchpad[cdu];
     if (entry[0] == '\0') {
@@ -435,7 +433,7 @@ int32_t rte_lsk_right(int32_t cdu, int32_t key) {
     int32_t line = selected_line(cdu, key);
     if (line < 0) return kRteInvalidEntry;
     if (std::strcmp(g_scratchpad[cdu], "DELETE") == 0) return kRteInvalidDelete;
-    int32_t list = edit_list(cdu);
+    int32_t list = rte_edit_list(cdu);
     LineWalk w = walk_lines(list, line);
     if (!w.reached) return kRteBeyondRoute;
     char entry[kScratchpadSize];
@@ -477,9 +475,7 @@ int32_t rte_lsk_right(int32_t cdu, int32_t key) {
         rte_set_legs_position(cdu, list, w.p);
         return kRteDone;
     }
-    g_cdu_page_group[cdu] = kCduGroupInitRef;
-    g_cdu_subpage[cdu][kCduGroupInitRef] = kSubpageSelectDesired;
-    g_select_origin[cdu] = kSelectForRte;
+    select_desired_open(cdu, kSelectForRte);
     keep_anchor(cdu, list, w.p);
     copy_text(g_entered_ident[cdu], entry);
     return kRteDone;

@@ -31,6 +31,9 @@ FlightPlanLeg* rte_line_last(FlightPlanLeg* first);
 // The list the CDU's RTE pages show: the shown route's MOD list while it is active with a pending
 // modification, else the route itself.
 int32_t rte_shown_list(int32_t cdu);
+// The list an edit of the shown route works on: the active route only through its MOD copy (made when none
+// is pending), an inactive route in place.
+int32_t rte_edit_list(int32_t cdu);
 
 // VIA column of line key 0..4 on the CDU's RTE page: airway entry and intersection, DELETE, copy.
 int32_t rte_lsk_left(int32_t cdu, int32_t key);

@@ -147,6 +147,13 @@ bool find_waypoint_by_ident(int32_t cdu, const char* ident, LatLon reference) {
     return s.finish();
 }
 
+void select_desired_open(int32_t cdu, int32_t origin) {
+    if (cdu < 0 || cdu > 1) return;
+    g_cdu_page_group[cdu] = kCduGroupInitRef;
+    g_cdu_subpage[cdu][kCduGroupInitRef] = kSubpageSelectDesired;
+    g_select_origin[cdu] = origin;
+}
+
 bool find_place_by_ident(int32_t cdu, const char* ident, LatLon reference, int32_t kinds, int32_t supplemental) {
     if (!search_ok(cdu, ident)) return false;
     Search s{cdu, ident, search_reference(reference), supplemental};

@@ -12,6 +12,30 @@ constexpr int kEnteredIdentSize = 25;
 
 enum SelectKind : int32_t { kSelectAirport = 1, kSelectNavaid = 2, kSelectFix = 3 };
 
+// The INIT/REF sub-page of the SELECT DESIRED page.
+constexpr int32_t kSubpageSelectDesired = 11;
+
+// What a choice on the SELECT DESIRED page finishes (g_select_origin).
+enum SelectOrigin : int32_t {
+    kSelectForRefNav = 1,
+    kSelectForInhibit1 = 2,        // NAV OPTIONS inhibit slots 2..5
+    kSelectForInhibit4 = 5,
+    kSelectForRte = 6,             // RTE page TO entry
+    kSelectForLegsIdent = 7,
+    kSelectForLegsPlaceBearing = 8,
+    kSelectForLegsCrossFirst = 9,  // place-bearing/place-bearing, first place
+    kSelectForLegsCrossSecond = 10,
+    kSelectForFixInfoIdent = 11,
+    kSelectForFixInfoPlaceBearing = 12,
+    kSelectForFixInfoCrossFirst = 13,
+    kSelectForFixInfoCrossSecond = 14,
+    kSelectForHoldIdent = 15,
+    kSelectForHoldPlaceBearing = 16,
+    kSelectForHoldCrossFirst = 17,
+    kSelectForHoldCrossSecond = 18,
+    kSelectForSuppNav = 25,
+};
+
 // Fields a search does not write keep what an earlier search left; readers look at them only for the kinds
 // named.
 struct SelectCandidate {
@@ -39,7 +63,7 @@ extern SelectCandidate g_select_candidates[2][kSelectCapacity];
 extern int32_t g_select_count[2];
 extern int32_t g_select_page[2];         // from 1
 extern int32_t g_select_page_count[2];
-extern int32_t g_select_origin[2];       // what the choice is for: 6 RTE TO entry, 1 REF NAV DATA, 25 SUPP NAV DATA
+extern int32_t g_select_origin[2];       // SelectOrigin
 extern SelectAnchor g_select_anchor[2];
 extern char g_entered_ident[2][kEnteredIdentSize];
 
@@ -49,4 +73,6 @@ bool find_waypoint_by_ident(int32_t cdu, const char* ident, LatLon reference);
 // As above over the tables that kinds selects (1 airports, 2 navaids, 3 fixes, 4 all), keeping only the
 // records of that supplemental flag unless it is -1. On REF NAV DATA and SUPP NAV DATA with a runway entered,
 // an airport gives one candidate per record of that runway instead.
+// The CDU shows the SELECT DESIRED page for a choice of that origin.
+void select_desired_open(int32_t cdu, int32_t origin);
 bool find_place_by_ident(int32_t cdu, const char* ident, LatLon reference, int32_t kinds, int32_t supplemental);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fmc/route/route_list.h"
+#include "fmc/route/waypoint_entry.h"
 
 namespace {
 
@@ -38,15 +39,6 @@ bool degrees_field(const char* s, size_t length, int whole, double* out) {
     return true;
 }
 
-// 1..3 digits, or 1..3 digits, a point and one digit, then the end.
-bool distance_form(const char* s) {
-    int n = 0;
-    while (n < 3 && digit(s[n])) ++n;
-    if (n == 0) return false;
-    if (s[n] == '\0') return true;
-    return s[n] == '.' && digit(s[n + 1]) && s[n + 2] == '\0';
-}
-
 int leading_capitals(const char* s) {
     int n = 0;
     while (capital(s[n])) ++n;
@@ -72,7 +64,7 @@ Classified classify(const char* e) {
     if (slash == nullptr) return c;
     int before = static_cast<int>(slash - e);
     // Place, bearing, "/", distance: the place is whatever stands before the bearing.
-    if (before >= 4 && digits(slash - 3, 3) && distance_form(slash + 1)) {
+    if (before >= 4 && digits(slash - 3, 3) && entry_distance_form(slash + 1, nullptr)) {
         int place = before - 3;
         if (place <= 5) {
             c.family = place == 1 ? kPlaceBearingOne : place == 2 ? kPlaceBearingTwo : kPlaceBearingLong;
@@ -96,7 +88,7 @@ Classified classify(const char* e) {
     // Place, "/", an optional sign, distance.
     const char* d = slash + 1;
     if (*d == '+' || *d == '-') ++d;
-    if (before >= 1 && before <= 5 && distance_form(d)) {
+    if (before >= 1 && before <= 5 && entry_distance_form(d, nullptr)) {
         c.family = kAlongTrack;
         c.place = before;
     }
@@ -151,21 +143,31 @@ bool continue_series(const char* entry, char* out, const FlightPlanLeg* head) {
 
 }  // namespace
 
-bool parse_rte_position(const char* e, LatLon* out) {
+bool parse_position_form(const char* e, PositionForms forms, LatLon* out, bool* whole_degrees) {
     if (e == nullptr || (e[0] != 'N' && e[0] != 'S')) return false;
     const char* h = e + 1;
     while (*h && *h != 'W' && *h != 'E') ++h;
     if (*h == '\0') return false;
     size_t lat_len = static_cast<size_t>(h - (e + 1)), lon_len = std::strlen(h + 1);
     // The pairs of latitude (2, 4, 6 characters) and longitude (3, 5, 7) forms that are entries.
-    bool pair_ok = (lat_len == 2 && (lon_len == 3 || lon_len == 7)) || (lat_len == 6) ||
-                   (lat_len == 4 && (lon_len == 5 || lon_len == 7));
+    bool pair_ok = false;
+    switch (forms) {
+    case kPositionFormsRte:
+        pair_ok = (lat_len == 2 && (lon_len == 3 || lon_len == 7)) || (lat_len == 6) ||
+                  (lat_len == 4 && (lon_len == 5 || lon_len == 7));
+        break;
+    case kPositionFormsLegs: pair_ok = true; break;
+    case kPositionFormsHold: pair_ok = (lat_len == 2 || lat_len == 6) && (lon_len == 3 || lon_len == 7); break;
+    }
     double lat = 0, lon = 0;
     if (!pair_ok || !degrees_field(e + 1, lat_len, 2, &lat) || !degrees_field(h + 1, lon_len, 3, &lon)) return false;
     out->lat = e[0] == 'S' ? -lat : lat;
     out->lon = *h == 'W' ? -lon : lon;
+    if (whole_degrees) *whole_degrees = lat_len == 2 && lon_len == 3;
     return true;
 }
+
+bool parse_rte_position(const char* e, LatLon* out) { return parse_position_form(e, kPositionFormsRte, out, nullptr); }
 
 void make_waypoint_name(const char* entry, char* name1, int32_t list, int32_t series) {
     if (name1 == nullptr || list < 0 || list >= kRouteLists) return;

@@ -16,3 +16,10 @@ void make_waypoint_name(const char* entry, char* name1, int32_t list, int32_t se
 // N47W12218.6, N4725.3W122, N4725.3W12218, N4725W12218.6, N4725W12218); false for any other text. The values are
 // not range-checked.
 bool parse_rte_position(const char* entry, LatLon* out);
+
+// The latitude/longitude forms of the other entries: hemisphere, latitude dd, ddmm or ddmm.m, hemisphere,
+// longitude ddd, dddmm or dddmm.m. The LEGS entry takes all nine pairs; HOLD AT only the whole degrees and the
+// minutes with tenths (N47W122, N4725.3W12218.6, N47W12218.6, N4725.3W122). whole_degrees (may be null) tells
+// the N47W122 form. The values are not range-checked.
+enum PositionForms : int32_t { kPositionFormsRte, kPositionFormsLegs, kPositionFormsHold };
+bool parse_position_form(const char* entry, PositionForms forms, LatLon* out, bool* whole_degrees);

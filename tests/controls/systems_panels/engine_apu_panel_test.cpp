@@ -144,7 +144,7 @@ TEST_F(EnginePanel, StartLeverKeepsTheLightSubStateAndClosesTheValves) {
     EXPECT_EQ(g_eng_fuel_valve_open[0], 0);
     EXPECT_EQ(g_eng_fuel_valve_transit[0], 18);
     EXPECT_EQ(g_spar_valve_open[0], 1);  // no spar valve power
-    EXPECT_EQ(g_eng_secondary_shown, 1);  // in the air
+    EXPECT_EQ(g_engine_secondary_shown, 1);  // in the air
 
     set_token(60, 1.0);
     g_engine_start_flag[1] = 1;
