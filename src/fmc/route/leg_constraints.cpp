@@ -4,11 +4,11 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "autoflight/guidance_steps.h"
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/scratchpad_messages.h"
 #include "base/entry_formats.h"
+#include "fmc/core/fmc_speed_schedule.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/legs_edits.h"
 #include "fmc/route/route_checks.h"
@@ -172,8 +172,9 @@ bool cruise_speed_ok(int32_t list, const Speed& sp) {
     if (!sp.knots) return false;
     int32_t route = list == kRte1 || list == kRte1Mod ? 0 : 1;
     double oat = g_tok_oat.value.n;
+    int32_t reason = 0;
     double v = fmc_speed_schedule(route, g_route_heads[list], g_gross_weight, kDescentSchedule, g_cruise_alt,
-                                  kCheckAltitude, kCheckAltitude, oat);
+                                  kCheckAltitude, kCheckAltitude, oat, 0.0, 0, 0.0, 1, 0, &reason);
     if (v < 1.0)
         v = airspeed_tas_to_cas(v, g_tok_altitude.value.n, oat, 1, 0, 0, 1, g_gross_weight_kg / kKgPerLb);
     return sp.kt <= static_cast<int32_t>(v + 0.5);
