@@ -20,7 +20,7 @@ namespace {
 void ident_page() {
     g_cdu_page_group[0] = 0;
     g_cdu_subpage[0][0] = 1;
-    g_cdu_ident_page[0] = 1;
+    g_ident_page[0] = 1;
     g_variant = 1;
     std::strcpy(g_cdu_database_ident, "DEMO2512001");
     std::strcpy(g_cdu_op_program, "U13.0 DEMO");

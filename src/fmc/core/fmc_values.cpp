@@ -95,3 +95,5 @@ int32_t g_pred_frame_counter;
 int32_t g_pred_countdown = -1;
 
 FmcN1Values g_fmc_n1_values[2] = {{104.0, 100.0, 101.0, 102.0, 0.0}, {104.0, 100.0, 101.0, 102.0, 0.0}};
+int32_t g_crz_wind_uplink_state[2];
+int32_t g_des_wind_uplink_state[2];
