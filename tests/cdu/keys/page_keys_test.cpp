@@ -4,6 +4,7 @@
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_records.h"
+#include "navdb/procedure_reader.h"
 #include "state/options.h"
 #include "support/cdu_rig.h"
 #include "support/sound_recorder/sound_recorder.h"
@@ -209,6 +210,21 @@ TEST_F(PageKeys, PageKeysForgetTheMarksAndTheLineCopy) {
     tap(0, kRigProg);
     EXPECT_EQ(g_cdu_page_group[0], kCduGroupProgress);
     EXPECT_EQ(g_cdu_copied_line[0], -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageKeys, DepArrReloadsTheProceduresAndOpensItsIndex) {
+    g_dep_arr_page[0] = 3;
+    g_cdu_subpage[0][kCduGroupDepArr] = 2;
+    tap(0, kRigDepArr);
+    procedure_loaders_join();
+    EXPECT_EQ(g_cdu_page_group[0], kCduGroupDepArr);
+    EXPECT_EQ(subpage(), 0);
+    EXPECT_EQ(g_dep_arr_page[0], 1);
+    EXPECT_EQ(g_dep_arr_rwy_style[0], 1);
 }
 
 }  // namespace
