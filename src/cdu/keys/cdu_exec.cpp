@@ -2,7 +2,6 @@
 // depend on them brought up to date. The dispatcher only asks for it; the FMC step runs it.
 #include <cstdio>
 
-#include "cdu/cdu_lamps.h"
 #include "cdu/keys/cdu_key_common.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/cdu_page_state.h"
@@ -26,7 +25,6 @@
 
 namespace {
 
-constexpr int32_t kPageChangeDelay = 12;
 constexpr int32_t kEarlyDescentCountdown = 270;
 constexpr int32_t kPhaseDescent = 4;
 constexpr int32_t kDesSubpage = 4;
@@ -103,8 +101,7 @@ void cdu_key_exec(uint8_t play, int32_t cdu, uint8_t queued) {
     if (!cdu_index_valid(cdu)) return;
     if (!queued) cdu_key_press(cdu, kCduKeyExec, play, 0, 0);
     if (!cdu_served(cdu) || cdu_key_queue_for_style(cdu, kCduKeyExec)) return;
-    int32_t group = g_cdu_page_group[cdu];
-    int32_t subpage = group >= 0 && group < kCduPageGroups ? g_cdu_subpage[cdu][group] : 0;
+    CduPageShown before = cdu_page_shown(cdu);
 
     if (g_mod_group2_pending) mod_end_group2(1);
     if (g_mod_group3_pending) mod_end_group3(1);
@@ -132,8 +129,5 @@ void cdu_key_exec(uint8_t play, int32_t cdu, uint8_t queued) {
     set_predictions();
     if (g_active_route == 1 || g_active_route == 2) route_set_end_leg(route_list_of(g_active_route, 0));
     cdu_copy_state_clear(cdu);
-
-    int32_t now = g_cdu_page_group[cdu];
-    int32_t now_sub = now >= 0 && now < kCduPageGroups ? g_cdu_subpage[cdu][now] : 0;
-    if (g_options.CDUstyle && (now != group || now_sub != subpage)) g_cdu_blank_timer[cdu] = kPageChangeDelay;
+    cdu_page_change_blank(cdu, before);
 }

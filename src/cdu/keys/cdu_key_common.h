@@ -16,5 +16,12 @@ bool cdu_key_queue_for_style(int32_t cdu, int32_t key, uint8_t fresh = 0);
 void cdu_copy_state_clear(int32_t cdu, bool leg_only = false);
 void cdu_key_click(uint8_t play);
 void cdu_key_release_click(uint8_t play);
+// The page group and its sub-page that a CDU shows.
+struct CduPageShown {
+    int32_t group, subpage;
+};
+CduPageShown cdu_page_shown(int32_t cdu);
+// With CDUstyle, a page other than the one shown before blanks the screen for 12 FMC steps.
+void cdu_page_change_blank(int32_t cdu, CduPageShown before);
 // The command id of a key of that CDU.
 int32_t cdu_key_command_id(int32_t cdu, int32_t key);

@@ -23,6 +23,7 @@ constexpr int32_t kPressTimer = 4;
 constexpr int32_t kClrTimer = 12;
 constexpr int32_t kBrtTimer = 12;
 constexpr int32_t kStyleDelay = 9;
+constexpr int32_t kPageChangeDelay = 12;
 constexpr int32_t kScratchpadMax = kScratchpadSize - 1;
 constexpr int32_t kClrRepeatWhole = 10;   // the press past this many without a release empties the entry
 constexpr uint8_t kBrtDimmer = 0, kBrtBrighter = 2;   // rocker positions; 1 is the centre
@@ -116,6 +117,17 @@ void cdu_copy_state_clear(int32_t cdu, bool leg_only) {
     if (leg_only) return;
     g_cdu_copied_line[cdu] = -1;
     g_cdu_copied_page[cdu] = -1;
+}
+
+CduPageShown cdu_page_shown(int32_t cdu) {
+    int32_t group = g_cdu_page_group[cdu];
+    return {group, group >= 0 && group < kCduPageGroups ? g_cdu_subpage[cdu][group] : 0};
+}
+
+void cdu_page_change_blank(int32_t cdu, CduPageShown before) {
+    CduPageShown now = cdu_page_shown(cdu);
+    if (g_options.CDUstyle && (now.group != before.group || now.subpage != before.subpage))
+        g_cdu_blank_timer[cdu] = kPageChangeDelay;
 }
 
 void cdu_key_click(uint8_t play) { sound_play("CDUKeyPress", play); }

@@ -3,17 +3,13 @@
 // showed it (the published text plane), never on a model of its own.
 #include <initializer_list>
 
-#include "cdu/cdu_lamps.h"
 #include "cdu/keys/cdu_key_common.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/pages/init_ref_actions.h"
 #include "cdu/screen/cdu_screen.h"
-#include "state/options.h"
 
 namespace {
-
-constexpr int32_t kPageChangeDelay = 12;
 
 using GroupActions = void (*)(uint32_t cdu, int32_t key);
 
@@ -49,18 +45,11 @@ void handle(uint32_t cdu, int32_t key) {
     if (kGroupActions[group]) kGroupActions[group](cdu, key);
 }
 
-int32_t shown_subpage(int32_t cdu) {
-    int32_t group = g_cdu_page_group[cdu];
-    return group >= 0 && group < kCduPageGroups ? g_cdu_subpage[cdu][group] : 0;
-}
-
 void front_end(uint8_t play, int32_t cdu, int32_t event, int32_t key, void (*handler)(uint32_t)) {
     if (!cdu_index_valid(cdu) || !cdu_key_press(cdu, key, play, event, 0) || !cdu_served(cdu)) return;
-    int32_t group = g_cdu_page_group[cdu];
-    int32_t subpage = shown_subpage(cdu);
+    CduPageShown before = cdu_page_shown(cdu);
     handler(static_cast<uint32_t>(cdu));
-    if (g_options.CDUstyle && (g_cdu_page_group[cdu] != group || shown_subpage(cdu) != subpage))
-        g_cdu_blank_timer[cdu] = kPageChangeDelay;
+    cdu_page_change_blank(cdu, before);
 }
 
 }  // namespace

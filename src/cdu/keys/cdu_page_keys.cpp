@@ -6,7 +6,6 @@
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/screen/cdu_screen.h"
-#include "cdu/cdu_lamps.h"
 #include "controls/mcp/active_route.h"
 #include "controls/mcp/efis_panel.h"
 #include "displays/map_geometry.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kPageChangeDelay = 12;
 constexpr uint8_t kPlanMode = 3;
 
 // Key indexes of the page keys.
@@ -38,15 +36,6 @@ enum InitRefSub : int32_t {
 // CLB/CRZ/DES sub-pages.
 enum VnavSub : int32_t { kClb = 0, kCrz = 1, kCrzClb = 2, kCrzDes = 3, kDes = 4, kDesForecasts = 5 };
 
-struct PageBefore {
-    int32_t group, subpage;
-};
-
-PageBefore page_now(int32_t cdu) {
-    int32_t group = g_cdu_page_group[cdu];
-    return {group, group >= 0 && group < kCduPageGroups ? g_cdu_subpage[cdu][group] : 0};
-}
-
 void show(int32_t cdu, int32_t group, int32_t subpage) {
     g_cdu_page_group[cdu] = group;
     g_cdu_subpage[cdu][group] = subpage;
@@ -54,12 +43,10 @@ void show(int32_t cdu, int32_t group, int32_t subpage) {
 
 // The ending every page change shares: the marks and the line copy forgotten, and with CDUstyle a dark
 // screen for 12 FMC steps when the page shown changed.
-void page_change_end(int32_t cdu, PageBefore before, bool leg_only = false) {
+void page_change_end(int32_t cdu, CduPageShown before, bool leg_only = false) {
     std::memset(g_dep_arr_marks[cdu], 0, sizeof g_dep_arr_marks[cdu]);
     cdu_copy_state_clear(cdu, leg_only);
-    PageBefore now = page_now(cdu);
-    if (g_options.CDUstyle && (now.group != before.group || now.subpage != before.subpage))
-        g_cdu_blank_timer[cdu] = kPageChangeDelay;
+    cdu_page_change_blank(cdu, before);
 }
 
 bool page_key_begins(int32_t cdu, int32_t key, uint8_t play, int32_t event) {
@@ -242,7 +229,7 @@ void step_page(uint8_t play, int32_t cdu, int32_t event, int32_t key) {
 // A page key that shows one fixed sub-page of its group.
 void plain_page_key(uint8_t play, int32_t cdu, int32_t event, int32_t key, int32_t group) {
     if (!page_key_begins(cdu, key, play, event)) return;
-    PageBefore before = page_now(cdu);
+    CduPageShown before = cdu_page_shown(cdu);
     show(cdu, group, 0);
     page_change_end(cdu, before);
 }
@@ -258,7 +245,7 @@ void pageless_key(uint8_t play, int32_t cdu, int32_t event, int32_t key) {
 
 void cdu_key_init_ref(uint8_t play, int32_t cdu, int32_t event) {
     if (!page_key_begins(cdu, kKeyInitRef, play, event)) return;
-    PageBefore before = page_now(cdu);
+    CduPageShown before = cdu_page_shown(cdu);
     show(cdu, kCduGroupInitRef, init_ref_subpage(cdu));
     page_change_end(cdu, before);
 }
@@ -269,7 +256,7 @@ void cdu_key_rte(uint8_t play, int32_t cdu, int32_t event) { plain_page_key(play
 void cdu_key_dep_arr(uint8_t play, int32_t cdu, int32_t event) {
     if (!page_key_begins(cdu, kKeyDepArr, play, event)) return;
     procedure_request(kRequestBoth);
-    PageBefore before = page_now(cdu);
+    CduPageShown before = cdu_page_shown(cdu);
     show(cdu, kCduGroupDepArr, 0);
     g_dep_arr_rwy_style[cdu] = 1;
     g_dep_arr_page[cdu] = 1;
@@ -281,7 +268,7 @@ void cdu_key_fmc_comm(uint8_t play, int32_t cdu, int32_t event) { pageless_key(p
 
 void cdu_key_vnav(uint8_t play, int32_t cdu, int32_t event) {
     if (!page_key_begins(cdu, kKeyVnav, play, event)) return;
-    PageBefore before = page_now(cdu);
+    CduPageShown before = cdu_page_shown(cdu);
     g_cdu_page_group[cdu] = kCduGroupVnav;
     int32_t& sub = g_cdu_subpage[cdu][kCduGroupVnav];
     int32_t phase = g_flight_phase;
@@ -300,7 +287,7 @@ void cdu_key_vnav(uint8_t play, int32_t cdu, int32_t event) {
 
 void cdu_key_fix(uint8_t play, int32_t cdu, int32_t event) {
     if (!page_key_begins(cdu, kKeyFix, play, event)) return;
-    PageBefore before = page_now(cdu);
+    CduPageShown before = cdu_page_shown(cdu);
     if (g_cdu_page_group[cdu] == kCduGroupFixInfo) {
         step(g_fix_page[cdu], fix_page_count(), true);
     } else {
@@ -312,7 +299,7 @@ void cdu_key_fix(uint8_t play, int32_t cdu, int32_t event) {
 
 void cdu_key_legs(uint8_t play, int32_t cdu, int32_t event) {
     if (!page_key_begins(cdu, kKeyLegs, play, event)) return;
-    PageBefore before = page_now(cdu);
+    CduPageShown before = cdu_page_shown(cdu);
     show(cdu, kCduGroupLegs, 0);
     g_legs_page[cdu] = 1;
     g_hold_at_prompt[cdu] = 0;
@@ -322,7 +309,7 @@ void cdu_key_legs(uint8_t play, int32_t cdu, int32_t event) {
 // Without a hold in the route the LEGS page offers HOLD AT instead.
 void cdu_key_hold(uint8_t play, int32_t cdu, int32_t event) {
     if (!page_key_begins(cdu, kKeyHold, play, event)) return;
-    PageBefore before = page_now(cdu);
+    CduPageShown before = cdu_page_shown(cdu);
     if (hold_count(cdu) > 0) {
         show(cdu, kCduGroupHold, 0);
     } else {
