@@ -90,6 +90,25 @@ TEST_F(CduKeys, ScratchpadEditing) {
     }
 }
 
+// Only event 1 releases CLR; its removal of the newest message acts on both CDUs.
+TEST_F(CduKeys, ClrEventsAndMessagesOfBothCdus) {
+    std::strcpy(g_scratchpad[1], "ABC");
+    send(1, kRigClr, 0.0);
+    send(1, kRigClr, 2.0);
+    EXPECT_STREQ(g_scratchpad[1], "AB") << "value 2 repeats the press";
+    EXPECT_EQ(g_cdu_clr_repeat[1], 2);
+    send(1, kRigClr, 1.0);
+    EXPECT_EQ(g_cdu_clr_repeat[1], 0);
+    EXPECT_EQ(sound_requests("CDUKeyRelease", 1), 1);
+    scratchpad_message_add(0, 2, "CHECK FMC FUEL QUANTITY");
+    scratchpad_message_add(1, 2, "CHECK FMC FUEL QUANTITY");
+    scratchpad_message_add(1, 2, "UNABLE CRZ ALT");
+    tap(0, kRigClr);
+    EXPECT_EQ(g_cdu_message_counts[0][2], 0);
+    EXPECT_EQ(g_cdu_message_counts[1][2], 1) << "each CDU loses its newest";
+    EXPECT_STREQ(g_scratchpad[1], "AB");
+}
+
 TEST_F(CduKeys, CharacterKeysEndTheLineCopy) {
     g_cdu_copied_line[1] = 3;
     g_cdu_copied_page[1] = 2;
