@@ -113,7 +113,9 @@ extern int32_t g_hud_mode;
 extern uint8_t g_af_auto_trim;
 extern uint8_t g_takeoff_hold;
 extern uint8_t g_at_servo_engaged[2];
-extern int32_t g_at_lever_command[2];       // 0..16383
+// The autothrottle's lever commands (0..16383) and the positions they give, command / 16383.
+extern int32_t g_thrust_lever_cmd_1, g_thrust_lever_cmd_2;
+extern double g_thrust_lever_pos_1, g_thrust_lever_pos_2;
 extern uint8_t g_throttle_echo_second[2];         // set when the autoflight sends the throttle event
 extern int32_t g_aileron_axis_sent;        // sent with the aileron set event
 

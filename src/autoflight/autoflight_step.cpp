@@ -1,6 +1,7 @@
 #include "autoflight/autoflight_step.h"
 #include "autoflight/autoflight.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,9 @@
 #include "autoflight/mcp_housekeeping.h"
 #include "base/countdown.h"
 #include "base/numeric.h"
+#include "base/units.h"
+#include "controls/keys/key_event_records.h"
+#include "controls/keys/throttle_keys.h"
 #include "controls/mcp/active_route.h"
 #include "controls/mcp/ap_disengage.h"
 #include "controls/mcp/mcp_engage.h"
@@ -19,6 +23,7 @@
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
+#include "perf/engine_model.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -29,6 +34,7 @@
 #include "systems/air_ground.h"
 #include "systems/electrical.h"
 #include "systems/electrical_ids.h"
+#include "systems/engines.h"
 #include "systems/failures.h"
 #include "systems/hydraulics.h"
 #include "systems/irs_model.h"
@@ -41,6 +47,9 @@ constexpr double kRadToDeg = 57.29577951308;
 void send(uint32_t event, int32_t value) { trigger_key_event(event, static_cast<uint32_t>(value)); }
 
 bool powered(int breaker, int bus) { return g_circuit_breakers[breaker] && g_bus_powered[bus]; }
+
+int32_t& thrust_lever_cmd(int engine) { return engine == 0 ? g_thrust_lever_cmd_1 : g_thrust_lever_cmd_2; }
+double& thrust_lever_pos(int engine) { return engine == 0 ? g_thrust_lever_pos_1 : g_thrust_lever_pos_2; }
 
 bool engaged_a() { return g_ap_cmd_a || g_ap_cws_a; }
 bool engaged_b() { return g_ap_cmd_b || g_ap_cws_b; }
@@ -140,7 +149,16 @@ void autothrottle_arm() {
         g_at_mode_request = kAtNone;
         if (g_at_arm_hold_timer < 1 && g_at_arm_switch == 1) at_switch_trip();
     }
-    if (was_armed && !g_at_armed && in_air_both() && (!g_afds_warn_inhibit_a || !g_afds_warn_inhibit_b))
+    // An engine that has just come up to run trips the switch.
+    auto starting = [](int e) { return g_engine_run_counter[e] >= 36 && g_engine_run_counter[e] <= 49; };
+    if (g_at_arm_switch == 1 && (starting(0) || starting(1))) {
+        at_switch_trip();
+        g_at_mode = kAtNone;
+        g_at_mode_request = kAtNone;
+    }
+    bool engines_running = g_engine_run_counter[0] > 36 && g_engine_run_counter[1] > 36;
+    if (was_armed && !g_at_armed && (engines_running || in_air_both()) &&
+        (!g_afds_warn_inhibit_a || !g_afds_warn_inhibit_b))
         g_at_disc_warning[0] = g_at_disc_warning[1] = 2;
     speed_floor();
 }
@@ -150,7 +168,8 @@ void retard_flag() {
     if (p != kPitchApp && p != kPitchTakeoff && p != kPitchGoAround) {
         if (!g_at_retard) {
             if (g_radio_altimeter_valid[0] && g_radio_altitude[0] < 27 && in_air_both()) g_at_retard = 1;
-        } else if ((g_radio_altimeter_valid[0] && g_radio_altitude[0] > 27) || g_at_mode == kAtToga) {
+        } else if ((g_radio_altimeter_valid[0] && g_radio_altitude[0] > 27) ||
+                   (g_engine_run_counter[0] > 35 && g_engine_run_counter[1] > 35) || g_at_mode == kAtToga) {
             g_at_retard = 0;
         }
     }
@@ -343,6 +362,19 @@ void route_tracking() {
     if (running()) flight_phase_update();
 }
 
+double weight_lb() { return g_gross_weight_kg / kKgPerPound; }
+
+// The N1 the engines give with the levers at idle in this flight condition.
+double idle_n1() {
+    return engine_n1_from_lever(0.01, tok(kTokAltitude), tok(kTokAirspeed), tok(kTokStaticPressure), 1,
+                                tok(kTokOutsideAirTemp), 1, weight_lb());
+}
+
+double net_thrust(double n1) {
+    return engine_net_thrust(n1, tok(kTokAltitude), tok(kTokAirspeed), tok(kTokOutsideAirTemp),
+                             tok(kTokStaticPressure), weight_lb());
+}
+
 void vnav_descent_monitor() {
     if (!running()) return;
     double cas = tok(kTokAirspeed);
@@ -361,8 +393,54 @@ void vnav_descent_monitor() {
     } else if (g_vnav_speed_dev_counter >= 18) {
         g_vnav_speed_dev_counter = 0;
     }
-    if (target - 3 > cas + trend) g_vnav_idle_counter = -1;
+    if (target - 3 > cas + trend) {
+        g_vnav_idle_counter = -1;
+    } else if (g_vnav_idle_counter <= 36) {
+        // At idle either when the engines give little more than idle thrust or when both N1 are near it.
+        double idle = idle_n1();
+        double n1[2] = {tok(kTokEngine1N1), tok(kTokEngine2N1)};
+        double idle_thrust = net_thrust(idle);
+        if (2 * idle_thrust + 300 > net_thrust(n1[0]) + net_thrust(n1[1]) || (n1[0] < idle + 3 && n1[1] < idle + 3))
+            ++g_vnav_idle_counter;
+    }
     countdown_step(g_at_aux_timer);
+}
+
+// One lever's step toward idle; a lever the pilot holds is left where the command goes.
+void retard_lever(int engine) {
+    int32_t& command = thrust_lever_cmd(engine);
+    if (command <= 0) return;
+    command = std::max(0, command - 10);
+    if (g_thrust_lever_manual_hold[engine] >= 1) return;
+    g_throttle_echo[engine] = g_throttle_echo_second[engine] = 1;
+    send(engine == 0 ? key_event::kThrottle1Set : key_event::kThrottle2Set, command);
+    g_thrust_event_flags[engine] = 1;
+    double& position = thrust_lever_pos(engine);
+    position = command / 16383.0;
+    double idle = throttle_lever_idle(engine), span = throttle_lever_max(engine) - idle;
+    if (span != 0) g_lever_fraction[engine] = (position - idle) / span;
+    g_thrust_lever_fwd[engine] = position;
+}
+
+void vnav_idle_retard() {
+    bool entry = !g_on_ground[0] && g_at_mode == kAtVnav && g_vnav_thr_mode == 3 && g_at_armed;
+    if (!entry || !g_idle_descent_flag) {
+        g_idle_descent_flag = 0;
+        return;
+    }
+    double cas = tok(kTokAirspeed), trend = speed_trend_kt(10);
+    if (g_vnav_speed_dev_counter > 17 || cas + trend < g_fmc_target_speed - 5) g_idle_descent_flag = 0;
+    double idle = idle_n1();
+    if (!tok(kTokEngine1Running) || !tok(kTokEngine2Running) || tok(kTokThrottle1) > 0.1 ||
+        tok(kTokThrottle2) > 0.1) {
+        autothrottle_n1_targets(idle, idle);
+        return;
+    }
+    retard_lever(0);
+    retard_lever(1);
+    if ((tok(kTokEngine1N1) < idle + 0.5 || tok(kTokThrottle1) < 0.06) &&
+        (tok(kTokEngine2N1) < idle + 0.5 || tok(kTokThrottle2) < 0.06))
+        g_idle_descent_flag = 0;
 }
 
 void vnav_target_altitude() {
@@ -483,6 +561,7 @@ void autoflight_update() {
     vnav_descent_monitor();                               // 35
     stab_trim_touchdown_guard();                          // 36
     dual_cmd_reduction();                                 // 37
+    vnav_idle_retard();                                   // 38
     vnav_target_altitude();                               // 39
     lnav_capture();                                       // 40
     autoland_availability();                              // 41

@@ -35,6 +35,7 @@ double lnav_bank_command() { return g_lnav_bank_filtered; }
 void lnav_track_leg() {}
 void path_point_capture(int32_t, int32_t, int32_t) {}
 void autothrottle_modes() {}
+void autothrottle_n1_targets(double, double) {}
 void flight_phase_update() {}
 void cruise_automation_update() {}
 

@@ -18,6 +18,8 @@ double lnav_bank_command();
 void lnav_track_leg();
 void path_point_capture(int32_t route, int32_t offset, int32_t mode);
 void autothrottle_modes();
+// The autothrottle drives both levers toward these N1 targets.
+void autothrottle_n1_targets(double n1_left, double n1_right);
 void flight_phase_update();
 void cruise_automation_update();
 // The FMC's speed target: a Mach number when 1.0 or less, else knots CAS.

@@ -1,5 +1,7 @@
 #include "frame/scheduler.h"
 
+#include <cstdint>
+
 #include "animation/animation_step.h"
 #include "autoflight/autoflight_step.h"
 #include "systems/electrical_step.h"
@@ -27,6 +29,7 @@
 #include "state/options.h"
 #include "state/state_files.h"
 #include "surveillance/surveillance.h"
+#include "systems/air_ground.h"
 #include "systems/air_ground_step.h"
 #include "systems/system_steps.h"
 
@@ -60,10 +63,21 @@ void frame_staging(int32_t n) {
     if (n > 10) touchdown_latch_update(paused_or_slewing());
 }
 
+void count_engine_runs() {
+    constexpr int32_t kRunningTokens[2] = {kTokEngine1Running, kTokEngine2Running};
+    for (int e = 0; e < 2; ++e) {
+        int32_t& n = g_engine_run_counter[e];
+        n = tok(kRunningTokens[e]) != 0.0 ? (n < INT32_MAX ? n + 1 : n) : 0;
+    }
+    if (!g_on_ground[0] && !g_on_ground[1] && g_engine_run_counter[0] > 10 && g_engine_run_counter[1] > 10)
+        g_flight_flag = 1;
+}
+
 void count_frame() {
     if (g_sim_stalled || g_tok_tick18.value.n == g_tok_tick18.previous.n || g_sim_paused != 0 || g_slew_active != 0)
         return;
     frame_staging(++g_frame_count);
+    count_engine_runs();
 }
 
 void report_missing_views() {

@@ -4,6 +4,8 @@ void* g_module = nullptr;
 int32_t g_cockpit_mode = 0;
 int32_t g_variant = 1;
 int32_t g_frame_count = 0;
+int32_t g_engine_run_counter[2];
+uint8_t g_flight_flag;
 int32_t g_update_count = 0;
 uint8_t g_sim_stalled = 0;
 uint8_t g_module_started = 0;

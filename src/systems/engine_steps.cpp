@@ -47,7 +47,6 @@ uint8_t* const kFireSwitch[2] = {&Engine_1_Fire_Switch_Status, &Engine_2_Fire_Sw
 
 bool powered(int breaker, int bus) { return g_circuit_breakers[breaker] && g_bus_powered[bus]; }
 bool running(int e) { return tok(kRunningToken[e]) != 0.0; }
-bool starter_engaged(int e) { return tok(kStarterToken[e]) != 0.0; }
 bool on_ground_token() { return tok(kTokOnGround) == 1.0; }
 bool lever_idle(int e) { return *kStartLever[e] >= 3; }
 bool fire_stowed(int e) { return *kFireSwitch[e] <= 2; }

@@ -17,6 +17,7 @@
 #include "controls/radios/nav_panel.h"
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/irs_panel.h"
+#include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "sim/key_event_ids.h"
@@ -27,6 +28,7 @@
 #include "surveillance/speed_limits.h"
 #include "systems/air_ground.h"
 #include "systems/electrical.h"
+#include "systems/engines.h"
 #include "systems/failures.h"
 #include "systems/hydraulics.h"
 #include "systems/irs_model.h"
@@ -356,4 +358,99 @@ TEST_F(Step, McpAltitudeIntoTheCruisePagesScratchpad) {
     EXPECT_STREQ(g_scratchpad[0], "35000");
     EXPECT_EQ(g_cdu_msg_shown[0], 0);
     EXPECT_STREQ(g_scratchpad[1], "");
+}
+
+// In a VNAV descent with the speed on target and both engines at idle, the idle counter runs up to its
+// saturation; a speed that falls well short of the target restarts it.
+TEST_F(Step, VnavDescentIdleCounterSaturatesAndRestarts) {
+    g_afds_pitch_mode = kPitchVnav;
+    g_flight_phase = 5;
+    g_fmc_failed[0] = g_fmc_failed[1] = 1;   // the target speed stays as set
+    g_fmc_target_speed = 280;
+    g_speed_trend = 0;
+    set_token(kTokAirspeed, 280);
+    set_token(kTokEngine1N1, 20);
+    set_token(kTokEngine2N1, 20);
+    g_vnav_idle_counter = -1;
+    update(50);
+    EXPECT_EQ(g_vnav_idle_counter, 37);
+    set_token(kTokEngine1N1, 85);
+    set_token(kTokEngine2N1, 85);
+    g_vnav_idle_counter = 5;
+    update(3);
+    EXPECT_EQ(g_vnav_idle_counter, 5) << "climb thrust is no idle";
+    set_token(kTokAirspeed, 270);
+    update(1);
+    EXPECT_EQ(g_vnav_idle_counter, -1);
+}
+
+// The idle retard steps each lever ten units a update toward idle, sending the command unless the pilot
+// holds the lever, and gives up once both engines are at idle.
+TEST_F(Step, VnavIdleRetardStepsTheLeversTowardIdle) {
+    g_at_arm_switch = 1;
+    g_fd_switch[0] = 1;   // VNAV stays with a flight director
+    g_afds_pitch_mode = kPitchVnav;
+    auto enter = [] {
+        g_at_mode = kAtVnav;
+        g_vnav_thr_mode = 3;
+        g_at_armed = 1;
+        g_idle_descent_flag = 1;
+        g_fmc_failed[0] = g_fmc_failed[1] = 1;   // the target speed stays as set
+        g_fmc_target_speed = 280;
+        g_speed_trend = 0;
+        g_vnav_speed_dev_counter = 0;
+    };
+    enter();
+    set_token(kTokAirspeed, 280);
+    set_token(kTokEngine1Running, 1);
+    set_token(kTokEngine2Running, 1);
+    set_token(kTokThrottle1, 0.08);
+    set_token(kTokThrottle2, 0.08);
+    set_token(kTokEngine1N1, 60);
+    set_token(kTokEngine2N1, 60);
+    g_thrust_lever_cmd_1 = 1000;
+    g_thrust_lever_cmd_2 = 5;
+    g_thrust_lever_manual_hold[1] = 4;
+    update(1);
+    EXPECT_EQ(g_thrust_lever_cmd_1, 990);
+    EXPECT_EQ(g_thrust_lever_cmd_2, 0);
+    EXPECT_EQ(values_of(key_event::kThrottle1Set), (std::vector<uint32_t>{990}));
+    EXPECT_TRUE(values_of(key_event::kThrottle2Set).empty()) << "a held lever is not driven";
+    EXPECT_NEAR(g_thrust_lever_pos_1, 990 / 16383.0, 1e-12);
+    EXPECT_EQ(g_idle_descent_flag, 1);
+    update(1);
+    EXPECT_EQ(values_of(key_event::kThrottle1Set).size(), 2u);
+    EXPECT_TRUE(values_of(key_event::kThrottle2Set).empty()) << "a command at 0 sends nothing";
+
+    set_token(kTokThrottle2, 0.2);
+    update(1);
+    EXPECT_EQ(g_thrust_lever_cmd_1, 980) << "a lever still forward: the N1 targets drive the levers instead";
+    EXPECT_EQ(values_of(key_event::kThrottle1Set).size(), 2u);
+
+    set_token(kTokThrottle1, 0.05);
+    set_token(kTokThrottle2, 0.05);
+    update(1);
+    EXPECT_EQ(g_idle_descent_flag, 0) << "both levers at idle";
+
+    enter();
+    g_on_ground[0] = 1;
+    update(1);
+    EXPECT_EQ(g_idle_descent_flag, 0) << "on the ground";
+}
+
+// An engine that has run for 36 to 49 frames, just started, trips the A/T ARM switch and ends its modes.
+TEST_F(Step, AutothrottleSwitchTripsWhileAnEngineIsStarting) {
+    struct Case {
+        int32_t counter;
+        uint8_t tripped;
+    };
+    for (const Case& c : {Case{35, 0}, Case{36, 1}, Case{49, 1}, Case{50, 0}}) {
+        g_at_arm_switch = 1;
+        g_at_mode = kAtSpeed;
+        g_engine_run_counter[0] = 500;
+        g_engine_run_counter[1] = c.counter;
+        update(1);
+        EXPECT_EQ(g_at_arm_switch, c.tripped ? 0 : 1) << c.counter;
+        if (c.tripped) EXPECT_EQ(g_at_mode, kAtNone) << c.counter;
+    }
 }

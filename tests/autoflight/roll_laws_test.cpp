@@ -70,10 +70,12 @@ TEST_F(RollLaws, HeadingSelectTurnsWithinTheLimitAndHolds) {
         frame();
         most = std::max(most, std::fabs(bank_deg()));
         overshoot = std::max(overshoot, heading_error(180, heading_mag()));
-        if (i == 18 * 20) EXPECT_LT(bank_deg(), -20);   // a right turn: right wing down
+        if (i == 18 * 20) {
+            EXPECT_LT(bank_deg(), -20);   // a right turn: right wing down
+        }
     }
-    // The host's roll response carries the bank some 1.3 degrees past the limit before the law stops it.
-    EXPECT_LE(most, 26.5);
+    // The roll response lags the law: the bank may pass the limit by up to a degree.
+    EXPECT_LE(most, 26.0);
     EXPECT_GT(most, 24.0);
     EXPECT_LT(overshoot, 2.0);
     double worst = 0;
@@ -93,7 +95,7 @@ TEST_F(RollLaws, HeadingLawAddsTheIncrementToTheReportedPosition) {
     g_heading_law_position_sign = -1.0;
     heading_select(120, 25);
     double most = fly(60);
-    EXPECT_GT(most, 30.0);
+    EXPECT_GT(most, 28.0) << "well past the 25-degree limit, beyond any overshoot of the proportional law";
 }
 
 TEST_F(RollLaws, WheelSteeringReleasedBeyondSixDegreesHoldsTheBank) {
@@ -138,7 +140,7 @@ TEST_P(LowBankLimit, HeadingSelectBelow200Feet) {
     heading_select(180, 25);
     double most = fly(40);
     double limit = GetParam() ? 15.0 : 8.0;
-    EXPECT_LE(most, limit + 1.5);
+    EXPECT_LE(most, limit + 1.0);
     EXPECT_GT(most, limit - 1.0);
     EXPECT_NEAR(std::fabs(bank_deg()), limit, 0.5);
 }

@@ -36,8 +36,10 @@ protected:
         ctl_start_lever_set(0, 0, 1);
         ctl_start_lever_set(0, 1, 1);
     }
+    double lever_ = 0.0;
     // Both thrust levers, as the pilot moves them: 0 idle .. 1 full forward.
-    static void thrust(double lever) {
+    void thrust(double lever) {
+        lever_ = lever;
         ctl_thrust_lever_1_set(static_cast<int32_t>(lever * 16383), 0);
         ctl_thrust_lever_2_set(static_cast<int32_t>(lever * 16383), 0);
     }
@@ -46,6 +48,9 @@ protected:
     template <typename Cond>
     bool fly_until(Cond cond, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 18.0); ++i) {
+            // A hardware lever axis keeps reporting its position; the throttle it asks for moves with the
+            // altitude and speed, and an EEC clamp is lifted only by a new report.
+            if (i % 18 == 0) thrust(lever_);
             for (const fm::AxisEvent& e : pilot.frame(model)) model.key_event(e.id, e.value);
             sim.fly_frame();
             call(system, plat::kServicePreUpdate);
@@ -59,8 +64,6 @@ protected:
 }  // namespace
 
 TEST_F(PressurisationFlight, ClimbToTheFlightAltitudeAndBack) {
-    GTEST_SKIP() << "the EEC lever limit clamps the simulator's lever to about 0.2 early in the climb and does not "
-                    "give it back: N1 falls to 63 % and the climb flattens out near 20,000 ft";
     ctl_flt_alt_set(35000);
     ctl_land_alt_set(0);
     states.push_back(g_press_state);

@@ -274,3 +274,30 @@ TEST_F(SchedulerWithCompanionTest, AllViewsPresentMeansNoMessageBox) {
     EXPECT_TRUE(sim.message_boxes.empty());
     module_deinit();
 }
+
+// Each counted frame an engine runs adds one to its counter; a stop starts it again. The flight flag waits
+// for both engines running and the aircraft off the ground on both sides.
+TEST_F(SchedulerTest, EngineRunCountersAndTheFlightFlag) {
+    for (int strut = 0; strut < 3; ++strut) sim.set_aircraft_var("GEAR ANIMATION POSITION", "keyframe", strut, 150.0);
+    sim.tokens[131] = 1.0;
+    update(system, 12);
+    EXPECT_EQ(g_engine_run_counter[0], 12);
+    EXPECT_EQ(g_engine_run_counter[1], 0);
+    sim.deliver_event(1, 1);   // paused frames are not counted
+    update(system, 3);
+    sim.deliver_event(1, 0);
+    EXPECT_EQ(g_engine_run_counter[0], 12);
+    sim.tokens[166] = 1.0;
+    update(system, 11);
+    ASSERT_EQ(g_on_ground[0], 1);
+    EXPECT_EQ(g_flight_flag, 0) << "on the ground";
+    for (int strut = 0; strut < 3; ++strut) sim.set_aircraft_var("GEAR ANIMATION POSITION", "keyframe", strut, 100.0);
+    sim.tokens[60] = 0.0;
+    update(system, 40);
+    ASSERT_EQ(g_on_ground[0], 0);
+    EXPECT_EQ(g_flight_flag, 1);
+    sim.tokens[131] = 0.0;
+    update(system);
+    EXPECT_EQ(g_engine_run_counter[0], 0);
+    EXPECT_EQ(g_flight_flag, 1) << "kept until the end of the flight";
+}

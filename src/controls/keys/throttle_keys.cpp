@@ -26,7 +26,7 @@ uint32_t throttle_axis(int engine) { return engine == 0 ? kThrottle1Axis : kThro
 
 // The autothrottle drives the lever: the answer carries its command and holds the mirror's lever records.
 void autothrottle_answer(int engine) {
-    int32_t command = g_at_lever_command[engine];
+    int32_t command = engine == 0 ? g_thrust_lever_cmd_1 : g_thrust_lever_cmd_2;
     answer_key_event(g_throttle_echo[engine], throttle_set(engine), command);
     for (int nth : {0, 2}) {
         if (TokenVar* r = lever_record(engine, nth)) r->value.n = r->previous.n = command / kAxis;
@@ -45,19 +45,23 @@ bool throttle_event_of(int engine, uint32_t id) {
            key_event_in(id, kThrottle2OtherMoves);
 }
 
-double lever_idle(int engine) { return std::max(0.0, g_lever_min_fraction[engine]); }
+}  // namespace
+
+double throttle_lever_idle(int engine) { return std::max(0.0, g_lever_min_fraction[engine]); }
 
 // Without a maximum of its own the lever stops where the engine gives its rated N1 (95 % without one).
-double lever_max(int engine) {
+double throttle_lever_max(int engine) {
     if (g_lever_max[engine] > 0) return g_lever_max[engine];
     double target = g_rated_n1_limit[engine] > 0 ? g_rated_n1_limit[engine] : 95.0;
     return lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(kTokStaticPressure),
                                tok(kTokOutsideAirTemp), g_gross_weight_kg / kKgPerPound);
 }
 
+namespace {
+
 void set_lever(int engine, double fraction) {
-    double idle = lever_idle(engine);
-    double max = lever_max(engine);
+    double idle = throttle_lever_idle(engine);
+    double max = throttle_lever_max(engine);
     g_lever_fraction[engine] = fraction;
     double lever = std::min(max, idle + (max - idle) * fraction);
     if (TokenVar* r = lever_record(engine, 1)) r->value.n = r->previous.n = lever;
@@ -65,8 +69,8 @@ void set_lever(int engine, double fraction) {
 }
 
 void record_lever_fraction(int engine, double lever) {
-    double idle = lever_idle(engine);
-    double span = lever_max(engine) - idle;
+    double idle = throttle_lever_idle(engine);
+    double span = throttle_lever_max(engine) - idle;
     if (span != 0) g_lever_fraction[engine] = (lever - idle) / span;
 }
 

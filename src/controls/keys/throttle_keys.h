@@ -8,4 +8,7 @@ struct SimKeyEvent;
 // With the throttle inhibited, the autothrottle's answer to a throttle event; true when the event ends here.
 bool throttle_inhibit_key_event(const SimKeyEvent& e);
 void throttle_key_event(int engine, const SimKeyEvent& e);
+// The lever fractions of an engine's idle and forward stops.
+double throttle_lever_idle(int engine);
+double throttle_lever_max(int engine);
 void reverse_lock_key_event(int engine, const SimKeyEvent& e);

@@ -213,8 +213,8 @@ TEST_F(SimKeys, AutothrottleOwnsTheLeversWithInhibitThrottle) {
     g_options.InhibitThrottle = 1;
     g_at_mode = 2;
     g_at_servo_engaged[0] = g_at_servo_engaged[1] = 1;
-    g_at_lever_command[0] = 9000;
-    g_at_lever_command[1] = 9100;
+    g_thrust_lever_cmd_1 = 9000;
+    g_thrust_lever_cmd_2 = 9100;
     key(key_event::kThrottlesAxis, 16383);
     EXPECT_EQ(values_of(key_event::kThrottle1Set), (std::vector<uint32_t>{9000}));
     EXPECT_EQ(values_of(key_event::kThrottle2Set), (std::vector<uint32_t>{9100}));
@@ -225,7 +225,7 @@ TEST_F(SimKeys, AutothrottleAnswerHoldsTheThirdLeverRecordAgainstTheSimulatorFor
     g_options.InhibitThrottle = 1;
     g_at_mode = 2;
     g_at_servo_engaged[0] = g_at_servo_engaged[1] = 1;
-    g_at_lever_command[0] = 9000;
+    g_thrust_lever_cmd_1 = 9000;
     g_frame_count = 200;
     sim.tokens[558] = 0.2;   // the simulator's own lever
     key(key_event::kThrottlesAxis, 16383);
