@@ -54,7 +54,8 @@ protected:
     }
     static void queue(int32_t cdu, int32_t id, uint8_t play) {
         g_cdu_key_queue[cdu][g_cdu_key_count[cdu]++] = id;
-        g_cdu_key_play[cdu][cdu_key_index(id - kCduKeyIdFirst - cdu * kCduKeyIdStride)] = play;
+        int32_t index = cdu_key_index(id - kCduKeyIdFirst - cdu * kCduKeyIdStride);
+        if (index >= 0) g_cdu_key_play[cdu][index] = play;   // the brightness set has no key index
     }
 };
 

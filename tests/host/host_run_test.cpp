@@ -216,7 +216,8 @@ TEST_F(HostRunTest, CduKeysTypeAndTheScreenIsWrittenAsText) {
         "at 24 cdu-key 1 CLR\n"
         "at 26 cdu-key 1 BRT_DOWN\n"
         "at 30 cdu-key 2 BRT_UP\n"
-        "at 32 cdu-text 1\n";
+        "at 32 cdu-text 1\n"
+        "at 32 snapshot CDU1\n";
     std::string texts[2];
     for (std::string& text : texts) {
         fs::remove_all(tmp / "out");
@@ -226,6 +227,7 @@ TEST_F(HostRunTest, CduKeysTypeAndTheScreenIsWrittenAsText) {
         ASSERT_GE(sdk.size(), 870u);
         EXPECT_EQ(static_cast<uint8_t>(sdk[868]), 19) << "CDU 1 one detent dimmer";
         EXPECT_EQ(static_cast<uint8_t>(sdk[869]), 20) << "CDU 2 already at the brightest";
+        EXPECT_TRUE(fs::exists(tmp / "out/CDU1_Standard_f00032.png"));
     }
     ASSERT_EQ(texts[0].size(), 42u * 25u);
     EXPECT_EQ(texts[0].substr(13 * 25, 25), "KSE" + std::string(21, ' ') + "\n");

@@ -186,6 +186,23 @@ TEST_F(Exec, GroupsEndInTheirOrder) {
     EXPECT_EQ(g_mod_group4_pending, 0);
 }
 
+// The climb and cruise groups end before the descent group's DES NOW: the cruise-altitude entry they carry
+// is spent while still in cruise, so the descent begins.
+TEST_F(Exec, ClimbAndCruiseGroupsBeforeDesNow) {
+    for (int group : {2, 3}) {
+        g_flight_phase = 3;
+        g_descend_now_request = 0;
+        if (group == 2) mod_begin_group2(0);
+        else mod_begin_group3(0);
+        mod_begin_group4(0);
+        g_des_now_pending[1] = 1;
+        g_phase_to_cruise = 1;
+        cdu_key_exec(1, 0, 0);
+        EXPECT_EQ(g_flight_phase, 4) << "group " << group;
+        EXPECT_EQ(g_phase_to_cruise, 0) << "group " << group;
+    }
+}
+
 TEST_F(Exec, PerformanceGroupAfterDesNow) {
     g_flight_phase = 3;
     mod_begin_group4(0);
