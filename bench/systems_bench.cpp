@@ -1,15 +1,19 @@
 // Cost of the IRS step, of the navigation, display electronics, hydraulic, gear, wind and ADF steps
-// together, and of the air, APU, protection and oxygen steps together, on the demo's state: the aircraft at
-// a KSEA gate with both IRSs navigating, after the module's first few seconds.
+// together, of the air, APU, protection and oxygen steps together, and of the speed brake, lights, doors and
+// refuelling steps together, on the demo's state: the aircraft at a KSEA gate with both IRSs navigating,
+// after the module's first few seconds.
 #include <benchmark/benchmark.h>
 
+#include "controls/panel_switches.h"
 #include "controls/systems_panels/engine_apu_panel.h"
+#include "controls/systems_panels/lights_panel.h"
 #include "frame/gauge_table.h"
 #include "host/flight_model.h"
 #include "perf/wind_components.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "support/fake_sim.h"
+#include "systems/doors.h"
 #include "systems/system_steps.h"
 
 namespace {
@@ -75,5 +79,25 @@ void BM_AirApuProtectionOxygen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AirApuProtectionOxygen);
+
+// The speed brake, rudder trim, signs, lights, doors and refuelling steps together (target: under 10 us an
+// update with the other steps of their issue), the strobes and the taxi light on, a door opening.
+void BM_SpeedbrakeLightsDoorsRefuel(benchmark::State& state) {
+    DemoState demo;
+    Position_Light_Switch_Status = 0;
+    Taxi_Light_Switch_Status = 1;
+    Parking_Brake_Lever_Status = 1;
+    g_doors[0].open = 1;
+    for (auto _ : state) {
+        demo.sim.tick();
+        update_fuel_tanks();
+        update_speedbrake();
+        update_rudder_trim_indicator();
+        update_passenger_signs();
+        update_lights();
+        update_doors();
+    }
+}
+BENCHMARK(BM_SpeedbrakeLightsDoorsRefuel);
 
 }  // namespace

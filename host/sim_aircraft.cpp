@@ -207,6 +207,36 @@ void apu_and_fire_events(uint32_t event_id, uint32_t value) {
     if (event_id == kEventApuExtinguisher) g_sim.tokens[kTokenApuFire] = 0.0;
 }
 
+// The simulator's spoiler arming and exterior lights, each read back through its token: set by value, on,
+// off or toggled.
+enum class LightMove { set, on, off, toggle };
+struct LightEvent {
+    uint32_t event;
+    int32_t token;
+    LightMove move;
+};
+constexpr LightEvent kLightEvents[] = {
+    {66066, 324, LightMove::on},     {66067, 324, LightMove::off},    {65853, 324, LightMove::toggle},
+    {66059, 14, LightMove::on},      {66060, 14, LightMove::off},     {66061, 14, LightMove::set},
+    {65751, 14, LightMove::toggle},  {66240, 369, LightMove::toggle}, {66376, 620, LightMove::toggle},
+    {66379, 619, LightMove::toggle}, {66052, 11, LightMove::on},      {66053, 11, LightMove::off},
+    {66054, 11, LightMove::set},     {65560, 11, LightMove::toggle},  {66239, 368, LightMove::toggle},
+    {66378, 621, LightMove::toggle}, {66377, 622, LightMove::on},
+};
+
+void light_events(uint32_t event_id, uint32_t value) {
+    for (const LightEvent& l : kLightEvents) {
+        if (l.event != event_id) continue;
+        double& token = g_sim.tokens[l.token];
+        switch (l.move) {
+        case LightMove::set: token = value != 0 ? 1.0 : 0.0; break;
+        case LightMove::on: token = 1.0; break;
+        case LightMove::off: token = 0.0; break;
+        case LightMove::toggle: token = token != 0.0 ? 0.0 : 1.0; break;
+        }
+    }
+}
+
 constexpr uint32_t kEventPause = 65794;
 
 }  // namespace
@@ -215,6 +245,7 @@ void flight_model_key_event(uint32_t event_id, uint32_t value) {
     for (const SwitchEvent& s : kSwitchEvents)
         if (s.event == event_id) g_sim.tokens[s.token] = value != 0 ? 1.0 : 0.0;
     apu_and_fire_events(event_id, value);
+    light_events(event_id, value);
     if (!g_aircraft) return;
     bool was_paused = g_aircraft->model.paused();
     g_aircraft->model.key_event(event_id, static_cast<int32_t>(value));

@@ -141,17 +141,17 @@ def procedures():
                         leg('TF', 'SEAIB', Altitude='4000A', Speed=210)]),
     ])
     proc_file('Permanent/STAR/KSEA.app', [
-        ('ILS16L.16L', [leg('IF', 'SEAIF', Altitude='4000A', Frequency='116.80'),
+        ('I16L.16L', [leg('IF', 'SEAIF', Altitude='4000A', Frequency='116.80'),
                         leg('CF', 'SEAFA', Heading=165, Altitude=2300),
                         leg('CF', at=SEA16L, Heading=165, MAP=1),
                         leg('CA', Heading=165, Altitude=2000), leg('DF', 'CEDAR', Altitude=6000),
                         leg('HM', 'CEDAR', Heading=345, TurnDirection='R', Altitude=6000)]),
-        ('ILS34R.34R', [leg('IF', 'SEAIB', Altitude='4000A'), leg('CF', 'SEAFB', Heading=345, Altitude=2200),
+        ('I34R.34R', [leg('IF', 'SEAIB', Altitude='4000A'), leg('CF', 'SEAFB', Heading=345, Altitude=2200),
                         leg('CF', at=SEA34R, Heading=345, MAP=1),
                         leg('CA', Heading=345, Altitude=2000), leg('DF', 'ELLIO', Altitude=5000)]),
     ])
     proc_file('Permanent/STAR/KSEA.apptrs', [
-        ('ILS16L.OLYMP', [leg('IF', 'OLYMP', Altitude='6000A'), leg('TF', 'SEAIF', Altitude='4000A')]),
+        ('I16L.OLYMP', [leg('IF', 'OLYMP', Altitude='6000A'), leg('TF', 'SEAIF', Altitude='4000A')]),
     ])
     proc_file('Permanent/SID/KPDX.sid', [
         ('HOODS1.28L', [leg('VA', Heading=285, Altitude=1000), leg('VI', Heading=30),
@@ -163,7 +163,7 @@ def procedures():
                         leg('TF', 'PDXIF', Altitude='4000A', Speed=210)]),
     ])
     proc_file('Permanent/STAR/KPDX.app', [
-        ('ILS10R.10R', [leg('IF', 'PDXIF', Altitude='4000A'), leg('CF', 'PDXFA', Heading=105, Altitude=2200),
+        ('I10R.10R', [leg('IF', 'PDXIF', Altitude='4000A'), leg('CF', 'PDXFA', Heading=105, Altitude=2200),
                         leg('CF', at=PDX10R, Heading=105, MAP=1), leg('CA', Heading=105, Altitude=1500),
                         leg('DF', 'HOODS', Altitude=4000)]),
     ])

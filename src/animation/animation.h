@@ -3,6 +3,7 @@
 #include <cstdint>
 
 struct ExteriorItem {
+    uint8_t present;    // the vehicle is called
     int32_t state;      // 0 gone, 1 present, 2 arrival requested, 3 departure requested
     uint8_t in_place;   // 1 once the vehicle has arrived
 };
@@ -28,4 +29,7 @@ extern double g_rudder_anim;   // 0..100, 50 centred
 // The captain's and first officer's sliding windows, 0 closed.
 extern double g_cockpit_window[2];
 
-extern uint8_t g_chocks_in_place;   // while set the wheels count as held
+extern uint8_t g_chocks_set;   // while set the wheels count as held
+
+extern double g_spoiler_panel_pos[12];   // spoiler panels 1..12, 0 stowed
+extern double g_lighting_knobs[4];       // the cockpit's four lighting knobs, 0..4

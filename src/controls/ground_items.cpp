@@ -29,7 +29,7 @@ bool on_ground() { return g_tok_on_ground.value.n != 0.0; }
 
 // On the ground, stopped, and held by the parking brake or the chocks.
 bool ground_condition() {
-    return on_ground() && g_tok_ground_speed.value.n < 1.0 && (Parking_Brake_Lever_Status == 1 || g_chocks_in_place);
+    return on_ground() && g_tok_ground_speed.value.n < 1.0 && (Parking_Brake_Lever_Status == 1 || g_chocks_set);
 }
 
 bool in_range(int32_t index, int count) { return static_cast<uint32_t>(index) < static_cast<uint32_t>(count); }

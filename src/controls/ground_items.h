@@ -9,7 +9,9 @@ constexpr int kChockCount = 10;   // 0..3 left main, 4..7 right main, 8..9 nose
 constexpr int kGearPinCount = 3;  // left, nose, right
 
 struct ServiceDoor {
-    uint8_t open;
+    uint8_t open;          // the two open requests: the door toggle's and the exterior model's
+    uint8_t open_request;
+    double position;       // 0..100, moved by the door step
 };
 struct GroundCover {
     uint8_t placed;

@@ -12,9 +12,7 @@
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
 
-int32_t g_legs_page[2] = {1, 1};
 int32_t g_plan_step[2];
-uint8_t g_rte_shows_rte1[2] = {1, 1};
 
 namespace {
 

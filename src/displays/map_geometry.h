@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "base/geodesy.h"
+#include "cdu/screen/cdu_screen.h"   // g_rte_shows_rte1
+#include "fmc/route/rte_edits.h"     // g_legs_page
 
 constexpr int32_t kFrameWidth = 700;
 constexpr int32_t kFrameHeight = 525;
@@ -15,11 +17,8 @@ struct MapPoint {
     double x, y;
 };
 
-// The RTE LEGS page as the PLAN map centres on it, per CDU (0, 1): the page (1-based) and its STEP position.
-extern int32_t g_legs_page[2];
+// The STEP position of the RTE LEGS page (g_legs_page) about which the PLAN map centres, per CDU (0, 1).
 extern int32_t g_plan_step[2];
-// Per CDU, the RTE pages show RTE 1 (else RTE 2).
-extern uint8_t g_rte_shows_rte1[2];
 
 enum NdLayoutValue : int32_t { kLayoutCentreX = 0, kLayoutCentreY = 1, kLayoutRadius = 2, kLayoutCode = 3 };
 // Format 5 is a half-width ND, 4 the full-width one. Layout codes: 1 PLAN, 2 expanded, 3 centred, 4 PFD map.

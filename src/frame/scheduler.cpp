@@ -139,7 +139,7 @@ constexpr ChainStep kChain[] = {
     {"update_ice_rain", update_ice_rain},
     {"update_passenger_signs", update_passenger_signs},
     {"update_lights", update_lights},
-    {"update_doors", update_doors},
+    {"update_doors", [] { update_doors(); }},
     {"update_comm_radios", update_comm_radios},
     {"update_fire_protection", update_fire_protection},
     {"update_nav_radios", update_nav_radios},

@@ -16,6 +16,7 @@
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/fire_panel.h"
 #include "systems/apu.h"
+#include "systems/doors.h"
 #include "systems/fire_protection.h"
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/fuel_panel.h"
@@ -116,6 +117,8 @@ void fill_lights(SdkStateBlock& b) {
     b.cb_light = CB_Light_Control_Status;
     b.ovht_panel_light = OVHT_Panel_Light_Control_Status;
     b.door_lock = Door_Lock_Selector_Status;
+    std::memcpy(b.door_indications, g_door_lamps, sizeof b.door_indications);
+    b.option_auto_off_taxi = g_options.AutoOffTaxiLlight;
 }
 
 void fill_electrical_and_engines(SdkStateBlock& b) {

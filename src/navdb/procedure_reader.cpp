@@ -10,6 +10,7 @@
 #include "sim/sim_position.h"
 #include "sim/module_context.h"
 #include "base/state_lock.h"
+#include "navdb/approach_names.h"
 #include "navdb/nav_tables.h"
 #include "navdb/num_conv.h"
 #include "navdb/procedure_builder.h"
@@ -219,7 +220,8 @@ bool read_pass(const char* folder, const LoadContext* ctx, bool supplemental, Pr
     std::snprintf(path, sizeof path, "%s\\navdata\\%s\\%s\\%s.%s", g_navdata_root, folder, kf.folder, ctx->airport,
                   kf.extension);
     IniNode* doc = ini_doc_load(path);
-    bool by_display = ctx->kind == 4 || ctx->kind == 8 || ctx->kind == 24;
+    // Approaches are named and sorted by their cockpit names.
+    bool approaches = ctx->kind % 10 == 4 || ctx->kind % 10 == 8;
     bool any = false;
     for (int32_t e = 0; e < kMaxEntries; ++e) {
         char key[32], entry[kIniFieldSize];
@@ -228,8 +230,13 @@ bool read_pass(const char* folder, const LoadContext* ctx, bool supplemental, Pr
         if (!entry[0]) break;
         ProcedureLeg* first = read_entry(doc, entry, ctx);
         if (!first) continue;
+        if (approaches) {
+            approach_display_name(*head, first->name, first->display_name);
+            for (ProcedureLeg* leg = first->next_leg; leg; leg = leg->next_leg)
+                std::memcpy(leg->display_name, first->display_name, sizeof leg->display_name);
+        }
         if (supplemental) procedure_list_free_in(head, find_procedure(*head, first->name, first->transition));
-        insert_sorted(head, first, by_display);
+        insert_sorted(head, first, approaches);
         any = true;
     }
     ini_doc_close(path, doc, 0);

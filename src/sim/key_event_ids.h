@@ -172,6 +172,7 @@ inline constexpr uint32_t kStrobesOn = 66052;
 inline constexpr uint32_t kStrobesOff = 66053;
 inline constexpr uint32_t kStrobesSet = 66054;
 inline constexpr uint32_t kStrobesToggle = 65560;
+inline constexpr uint32_t kRecognitionLights = 66377;   // turns the simulator's token 622 on
 
 // ---- Radios and altimeters
 inline constexpr uint32_t kCom1StandbySet = 66371;           // four BCD digits

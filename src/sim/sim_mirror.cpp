@@ -39,7 +39,7 @@ const int32_t kTokenRefreshOrder[kTokenRefreshCount] = {
     kTokRadioHeight, kTokUnread979, kTokUnread932, kTokUnread933, kTokSpeedTrendTerm, kTokGearHandle, kTokBrakeLeft,
     kTokBrakeRight, kTokWindSpeed, kTokWindDirection, kTokHeading, kTokPlaneHeading, kTokTrueHeading, kTokTurnRate,
     kTokPitch, kTokBank, kTokParkingBrake, kTokUnread114, kTokElevatorTrim, kTokAileron, kTokMach, kTokElevator,
-    kTokRudder, kTokFlapHandle, kTokUnread324, kTokUnread325, kTokSpoilerLeft, kTokSpoilerRight, kTokFlapLeft,
+    kTokRudder, kTokFlapHandle, kTokSpoilerArm, kTokSpoilerHandle, kTokSpoilerLeft, kTokSpoilerRight, kTokFlapLeft,
     kTokFlapRight, kTokAileronTrim, kTokRudderTrim, kTokEngine1AntiIce, kTokEngine2AntiIce, kTokStructuralDeice,
     kTokPitotHeat, kTokTransponderFailure, kTokUnread288, kTokPitotFailure, kTokAttitudeFailure,
     kTokAirspeedFailure, kTokAltimeterFailure, kTokVerticalSpeedFailure, kTokUnread277, kTokAdfFailure,
@@ -321,7 +321,7 @@ void step_attitude_and_controls() {
     g_rudder_gain = rudder_airspeed_gain(g_tok_cas.value.n);
     if (g_rudder_gain != 0.0) rudder.value.n /= g_rudder_gain;
     rudder.value.n *= kRadToDeg;
-    refresh_n(7);   // kTokFlapHandle, kTokUnread324..kTokSpoilerRight, kTokFlapLeft, kTokFlapRight
+    refresh_n(7);   // kTokFlapHandle, kTokSpoilerArm..kTokSpoilerRight, kTokFlapLeft, kTokFlapRight
     refresh().value.n *= kRadToDeg;   // kTokAileronTrim
     refresh().value.n *= kRadToDeg;   // kTokRudderTrim
     refresh_n(34);   // kTokEngine1AntiIce .. kTokAdf1IdentAudio

@@ -50,6 +50,7 @@ struct Options {
     uint8_t CWSDeactivatedOnApp;    // a pilot override in a dual-channel approach drops both channels
     uint8_t TakeoffHeadingSelect;   // the takeoff roll mode becomes HDG SEL at 400 ft
     uint8_t OATstyle;               // 1: the probe heat switches act as OFF/ON, without AUTO
+    uint8_t AutoOffTaxiLlight;      // the taxi light lights only with the nose gear down and locked
     uint8_t STDfix;                 // 1: two FIX INFO pages instead of six
 };
 

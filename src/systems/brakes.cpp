@@ -10,3 +10,5 @@ uint8_t g_autobrake_disarm_latch;
 int32_t g_autobrake_rto_test_timer = -1;
 uint8_t g_autobrake_ready[3];
 uint8_t g_autobrake_fault[2];
+int32_t g_autobrake_level;
+uint8_t g_autobrake_powered, g_antiskid_ch1_ok, g_antiskid_ch2_ok;

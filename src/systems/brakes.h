@@ -12,3 +12,5 @@ extern uint8_t g_autobrake_disarm_latch;
 extern int32_t g_autobrake_rto_test_timer;      // 24
 extern uint8_t g_autobrake_ready[3];
 extern uint8_t g_autobrake_fault[2];
+extern int32_t g_autobrake_level;         // braking level in force: 0 none, 1 RTO, 2..5 autobrake 1, 2, 3, MAX
+extern uint8_t g_autobrake_powered, g_antiskid_ch1_ok, g_antiskid_ch2_ok;

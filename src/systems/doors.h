@@ -1,4 +1,4 @@
-// Doors and exits.
+// Doors and exits: the thirteen doors' commanded state and position, and the fourteen door lamps.
 #pragma once
 #include <cstdint>
 
@@ -7,4 +7,10 @@ struct DoorState {
     double position;     // 0..100, moved toward the flag by the door step
 };
 constexpr int kDoorCount = 13;
+constexpr int kAirstairDoor = 12;
 extern DoorState g_doors[kDoorCount];
+
+// FWD ENTRY, AIRSTAIR, LEFT FWD OVERWING, LEFT AFT OVERWING, AFT ENTRY, FWD SERVICE, RIGHT FWD OVERWING,
+// RIGHT AFT OVERWING, AFT SERVICE, EQUIP, LEFT MID EXIT, RIGHT MID EXIT, FWD CARGO, AFT CARGO.
+constexpr int kDoorLampCount = 14;
+extern uint8_t g_door_lamps[kDoorLampCount];

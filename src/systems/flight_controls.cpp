@@ -14,3 +14,6 @@ int32_t g_trim_mode;
 int32_t g_yaw_damper_engage_timer = -1;
 int32_t g_trim_wheel_motion;
 uint8_t g_yd_computer_valid[2];
+uint8_t g_spoiler_power;
+uint8_t g_spoiler_sys_a_ok, g_spoiler_sys_b_ok;
+uint8_t g_stab_trim_elec_ok;

@@ -17,3 +17,6 @@ extern int32_t g_trim_mode;
 extern int32_t g_yaw_damper_engage_timer; // 18 when the yaw damper is switched on
 extern uint8_t g_yd_computer_valid[2];   // yaw damper computer powered, its IRS navigating, not failed
 extern int32_t g_trim_wheel_motion;       // raised by 3 by trim switch presses from the virtual cockpit
+extern uint8_t g_spoiler_power;           // speed brake actuation powered
+extern uint8_t g_spoiler_sys_a_ok, g_spoiler_sys_b_ok;   // spoiler systems available
+extern uint8_t g_stab_trim_elec_ok;       // main electric stabilizer trim available

@@ -1,4 +1,19 @@
 #include "systems/panel_lighting.h"
 
-int32_t g_panel_lighting = 0;
+int32_t g_gauge_lighting_mode = 0;
 int32_t g_sdk_panel_lighting = 0;
+
+double g_overhead_panel_light[6];
+double g_cb_panel_light;
+int32_t g_dome_light;
+double g_capt_panel_light, g_fo_panel_light;
+double g_background_light;
+int32_t g_background_light_raw;
+double g_afds_flood_light;
+int32_t g_afds_flood_light_raw;
+double g_aft_electronics_light[9];
+double g_aft_electronics_flood_light;
+double g_map_light_level[2], g_chart_light_level[2];
+double g_compass_light;
+double g_lighting_knob_light[4];
+uint8_t g_standby_lighting[2];

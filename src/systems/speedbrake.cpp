@@ -1,7 +1,16 @@
 #include "systems/speedbrake.h"
 
-uint8_t g_speedbrake_powered[3];
-uint8_t g_speedbrake_arm_inhibit;
-uint8_t g_speedbrake_arm_permission;
-int32_t g_speedbrake_last_axis;
+#include "base/countdown.h"
+
+uint8_t g_speedbrake_auto_deployed;
+int32_t g_spoiler_axis_cmd = kSpoilerAxisNone;
+uint8_t g_speedbrake_armed_cond;
+uint8_t g_speedbrake_alert;
+int32_t g_speedbrake_alert_timer = 54;
+int32_t g_spoiler_stow_timer = kTimerIdle;
+int32_t g_tla30_timer = 270, g_tla40_timer = 36;
+uint8_t g_speedbrake_armed_lamp, g_speedbrake_do_not_arm_lamp, g_speedbrakes_extended_lamp;
+uint8_t g_stab_out_of_trim_lamp;
 uint8_t g_speedbrake_disarm_echo;
+double g_rudder_trim_needle;
+uint8_t g_rudder_trim_off;

@@ -27,7 +27,6 @@
 #include "controls/radios/transponder_panel.h"
 #include "controls/systems_panels/trim_levers.h"
 
-void update_fuel_tanks() { fuel_tanks_panel_timers_step(); }
 void update_hydraulics() { hydraulics_step(); }
 void update_gear_and_brake_temps() { gear_step(); }
 void update_autobrake() { autobrake_panel_timers_step(); }
@@ -37,14 +36,6 @@ void update_flight_controls() {
     flight_controls_trim_timers_step();
 }
 void update_flaps() { flaps_panel_timers_step(); }
-void update_speedbrake() {
-    speedbrake_panel_timers_step();
-    stab_trim_light_test_timer();
-}
-void update_rudder_trim_indicator() { rudder_trim_panel_timers_step(); }
-void update_passenger_signs() { passenger_signs_panel_timers_step(); }
-void update_lights() { lights_panel_timers_step(); }
-void update_doors() { doors_panel_timers_step(); }
 void update_comm_radios() {
     rtp_panel_step();
     acp_panel_step();

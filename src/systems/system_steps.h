@@ -26,7 +26,7 @@ void update_rudder_trim_indicator();
 void update_ice_rain();
 void update_passenger_signs();
 void update_lights();
-void update_doors();
+uint8_t update_doors();   // the last door lamp value
 void update_comm_radios();
 void update_fire_protection();
 void update_nav_radios();

@@ -79,7 +79,7 @@ TEST_F(GroundItems, ItemsNeedTheGroundCondition) {
     Parking_Brake_Lever_Status = 0;
     ground_toggle_cover(1);
     EXPECT_EQ(g_ground_covers[1].placed, 0);
-    g_chocks_in_place = 1;
+    g_chocks_set = 1;
     ground_toggle_cover(1);
     EXPECT_EQ(g_ground_covers[1].placed, 1);
 }

@@ -156,7 +156,7 @@ TEST_F(DemoData, SeattleToPortlandMeetsAtLewisAndAtTheApproachFix) {
     procedure_file_read(8, "KPDX");
     const ProcedureLeg* sid = procedure(0, "OLYMP2");
     const ProcedureLeg* star = procedure(6, "COLUM1");
-    const ProcedureLeg* app = procedure(8, "ILS10R");
+    const ProcedureLeg* app = procedure(8, "I10R");
     ASSERT_TRUE(sid && star && app);
     add_procedure(0, sid, kLegSid, kWptSid);
     add(0, "CHEHA", 46.65, -122.95, kLegAirway, kWptEnRoute);

@@ -138,7 +138,7 @@ TEST_F(CduGauges, PanelLightingPicksTheBitmapSet) {
     } cases[] = {{0, 0}, {1, 2}, {2, 1}, {7, 1}};
     for (const Case& k : cases) {
         Instance cdu("CDU1_THR", nullptr);
-        g_panel_lighting = k.lighting;
+        g_gauge_lighting_mode = k.lighting;
         cdu.pre_update();
         for (int set = 0; set < 3; ++set) {
             EXPECT_EQ(cdu.hidden(set), set != k.shown_set) << k.lighting;

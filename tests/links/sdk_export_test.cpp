@@ -23,6 +23,7 @@
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
 #include "support/fake_sim.h"
+#include "systems/doors.h"
 #include "systems/irs_model.h"
 
 namespace {
@@ -188,4 +189,12 @@ TEST_F(SdkExport, McpWindowCellsAtTheAutoflightIndications) {
     EXPECT_EQ(b[264 + 2], 5);
     EXPECT_EQ(b[264 + 14], kMcpCellBlank);   // after three course cells twice, the speed's five, the heading's three
     EXPECT_EQ(b[289], 1);
+}
+
+TEST_F(SdkExport, DoorLampsAndPositionSwitchInTheLightsBytes) {
+    for (int l = 0; l < kDoorLampCount; ++l) g_door_lamps[l] = static_cast<uint8_t>(l % 3);
+    Position_Light_Switch_Status = 0;
+    sdk_export_state();
+    EXPECT_EQ(block(kBlockSdk)[20], 0);
+    for (int l = 0; l < kDoorLampCount; ++l) EXPECT_EQ(block(kBlockSdk)[33 + l], l % 3) << l;
 }

@@ -50,11 +50,19 @@ TEST(DemoData, LoadsPermanentThenSupplementalAndItsProcedures) {
     }
     EXPECT_EQ(sids, 4);
     ASSERT_NE(g_procedure_lists[8], nullptr) << "the destination's approaches";
-    EXPECT_STREQ(g_procedure_lists[8]->name, "ILS10R");
+    EXPECT_STREQ(g_procedure_lists[8]->name, "I10R");
+    EXPECT_STREQ(g_procedure_lists[8]->display_name, "ILS 10R");
     ASSERT_NE(g_procedure_lists[4], nullptr);
+    // The approaches load under their cockpit names, sorted by them; every leg carries the name.
+    ASSERT_NE(g_procedure_lists[4]->next_proc, nullptr);
+    EXPECT_STREQ(g_procedure_lists[4]->display_name, "ILS 16L");
+    EXPECT_STREQ(g_procedure_lists[4]->next_proc->display_name, "ILS 34R");
+    EXPECT_STREQ(g_procedure_lists[4]->next_leg->display_name, "ILS 16L");
+    ASSERT_NE(g_procedure_lists[5], nullptr);
+    EXPECT_STREQ(g_procedure_lists[5]->display_name, "I16L") << "transitions keep the file name";
     int legs = 0;
     for (ProcedureLeg* l = g_procedure_lists[4]; l; l = l->next_leg) ++legs;
-    EXPECT_EQ(legs, 6) << "ILS16L keeps its missed approach and hold";
+    EXPECT_EQ(legs, 6) << "the ILS 16L keeps its missed approach and hold";
 }
 
 }  // namespace

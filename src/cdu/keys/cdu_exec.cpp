@@ -11,7 +11,6 @@
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
 #include "controls/mcp/active_route.h"
-#include "displays/map_geometry.h"
 #include "controls/scratchpad_messages.h"
 #include "controls/systems_panels/air_systems_panel.h"
 #include "fmc/core/fmc_values.h"
@@ -20,6 +19,7 @@
 #include "fmc/route/route_records.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_tidy.h"
+#include "fmc/route/rte_edits.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 
@@ -61,13 +61,6 @@ void execute_route(int32_t cdu, int32_t route) {
         g_abeam_pts_done[cdu] = 0;
     }
     if (mod) route_execute_mod(route, 1);
-}
-
-// The cruise winds over the list the CDU's route pages show.
-void propagate_cruise_winds(int32_t cdu) {
-    int32_t route = g_rte_shows_rte1[cdu] ? 1 : 2;
-    bool pending = (route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending) != 0;
-    route_propagate_cruise_wind(route_list_of(route, g_active_route == route && pending ? 1 : 0));
 }
 
 void remove_from_both(int32_t message_class, const char* text) { scratchpad_message_remove(0, message_class, text); }
@@ -124,7 +117,7 @@ void cdu_key_exec(uint8_t play, int32_t cdu, uint8_t queued) {
         cdu_pending_entry_reset(cdu);
     }
     g_cdu_exec_lit[cdu] = 0;
-    propagate_cruise_winds(cdu);
+    route_propagate_cruise_wind(rte_shown_list(cdu));   // the list the CDU's route pages show
     uplink_messages_clear();
     set_predictions();
     if (g_active_route == 1 || g_active_route == 2) route_set_end_leg(route_list_of(g_active_route, 0));

@@ -12,6 +12,7 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_records.h"
+#include "fmc/route/rte_edits.h"
 #include "navdb/procedure_reader.h"
 #include "state/options.h"
 #include "systems/air_ground.h"
@@ -70,16 +71,9 @@ int32_t init_ref_subpage(int32_t cdu) {
     return kApproachRef;
 }
 
-// The route list the CDU's route pages show: the shown route's MOD copy while its modification is pending.
-int32_t shown_list(int32_t cdu) {
-    int32_t route = g_rte_shows_rte1[cdu] ? 1 : 2;
-    bool pending = route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
-    return route_list_of(route, pending ? 1 : 0);
-}
-
 int32_t hold_count(int32_t cdu) {
     int32_t count = 0;
-    for (const FlightPlanLeg* leg = g_route_heads[shown_list(cdu)]; leg; leg = leg->next)
+    for (const FlightPlanLeg* leg = g_route_heads[rte_shown_list(cdu)]; leg; leg = leg->next)
         if (leg->type == kLegHold) ++count;
     return count;
 }
@@ -138,12 +132,18 @@ void step_rte(int32_t cdu, bool forward) {
     int32_t& sub = g_cdu_subpage[cdu][kCduGroupRte];
     int32_t& page = g_rte_page[cdu];
     if (sub == 0) {
+        if (!forward) rte_page_count(cdu);
         sub = 1;
         page = forward ? 2 : g_rte_page_count[cdu];
-    } else if (!forward) {
+        return;
+    }
+    if (!forward) {
         if (page > 1) --page;
         if (page <= 1) sub = 0;
-    } else if (page < g_rte_page_count[cdu]) {
+        return;
+    }
+    rte_page_count(cdu);
+    if (page < g_rte_page_count[cdu]) {
         ++page;
     } else {
         page = 1;

@@ -10,6 +10,8 @@
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
+#include "systems/electrical.h"
+#include "systems/flight_controls.h"
 #include "systems/speedbrake.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
@@ -19,7 +21,9 @@ using namespace key_event;
 
 namespace {
 
-bool speedbrake_powered() { return g_speedbrake_powered[0] && g_speedbrake_powered[1] && g_speedbrake_powered[2]; }
+bool speedbrake_powered() {
+    return g_spoiler_power && g_circuit_breakers[kBrkSpeedBrakeArm] && g_bus_powered[kBusDc2Section797];
+}
 
 int32_t speedbrake_up_position() {
     bool ground = g_on_ground[0] || g_on_ground[1];
@@ -43,7 +47,7 @@ void speedbrake_to(int32_t lever) {
     if (lever < 35 && was >= 35) {
         if (g_speedbrake_armed) speedbrake_down_sound();
         g_speedbrake_armed = 0;
-    } else if (lever >= 35 && was < 35 && !g_speedbrake_arm_inhibit) {
+    } else if (lever >= 35 && was < 35 && !g_speedbrake_auto_deployed) {
         speedbrake_arm();
     }
 }
@@ -63,7 +67,7 @@ void speedbrake_disarm() {
 
 // An axis value within 10 of the one the speed brake step last sent is its own echo or noise.
 bool speedbrake_axis_moved(int32_t v) {
-    return std::abs(static_cast<int64_t>(v) - static_cast<int64_t>(g_speedbrake_last_axis)) >= 10;
+    return std::abs(static_cast<int64_t>(v) - static_cast<int64_t>(g_spoiler_axis_cmd)) >= 10;
 }
 
 uint8_t flap_detent_for(int32_t v) {
@@ -95,7 +99,7 @@ void speedbrake_key_event(const SimKeyEvent& e) {
     bool powered = speedbrake_powered();
     bool toggle_up = e.id == kSpeedbrakeToggle && g_speedbrake_lever <= 74.5;
     if (powered && (e.id == kSpeedbrakeOn || toggle_up)) {
-        bool arm = g_speedbrake_lever < 35 && !g_speedbrake_arm_inhibit;
+        bool arm = g_speedbrake_lever < 35 && !g_speedbrake_auto_deployed;
         g_speedbrake_lever = speedbrake_up_position();
         if (arm) speedbrake_arm();
     } else if (powered && (e.id == kSpeedbrakeOff || e.id == kSpeedbrakeToggle)) {
@@ -113,7 +117,7 @@ void speedbrake_key_event(const SimKeyEvent& e) {
         return;
     }
     if (e.id == kSpeedbrakeArm || e.id == kSpeedbrakeArmToggle) {
-        if (!powered || g_speedbrake_arm_inhibit) return;
+        if (!powered || g_speedbrake_auto_deployed) return;
         g_speedbrake_armed = 1;
         if (g_speedbrake_lever >= 35) return;
         g_speedbrake_lever = 35;

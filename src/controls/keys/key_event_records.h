@@ -25,7 +25,8 @@ struct LightKeyEchoes {
     uint8_t logo;
     uint8_t anti_collision;
     uint8_t wing;
-    uint8_t position;         // navigation lights toggle, strobes on, off, set
+    uint8_t navigation;       // navigation lights toggle
+    uint8_t strobe;           // strobes on, off, set
 };
 extern LightKeyEchoes g_light_key_echo;
 

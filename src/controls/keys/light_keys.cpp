@@ -40,7 +40,7 @@ void light_key_event(const SimKeyEvent& e) {
     default: break;
     }
     if (e.id != kNavLightsToggle && e.id != kStrobesOn && e.id != kStrobesOff && e.id != kStrobesSet) return;
-    if (take_key_echo(g_light_key_echo.position)) return;
+    if (take_key_echo(e.id == kNavLightsToggle ? g_light_key_echo.navigation : g_light_key_echo.strobe)) return;
     bool lit = tok(kTokNavLights) != 0.0;
     uint8_t& s = Position_Light_Switch_Status;
     if (e.id == kNavLightsToggle) {

@@ -24,7 +24,7 @@ PushButton g_flt_lights[kFltLightCount];
 
 namespace {
 
-constexpr int kAutoSlatFailLight = 7, kFirstSpeedbrakeLight = 11;
+constexpr int kAutoSlatFailLight = 7;
 
 enum Guard { kFltA, kFltB, kSpoilerA, kSpoilerB, kAltnMaster, kStabPri, kStabBu, kStabOverride, kElevJam };
 

@@ -28,6 +28,7 @@ extern SpringReturn g_le_devices_test_release;
 // Lights 0..10: YAW DAMPER .. FEEL DIFF PRESS (812..822); 11..13 the speed brake lights (840..842); 14
 // ASSIST ON (845).
 constexpr int kFltLightCount = 15;
+constexpr int kFirstSpeedbrakeLight = 11;   // ARMED, DO NOT ARM, SPEEDBRAKES EXTENDED
 extern PushButton g_flt_lights[kFltLightCount];
 
 void ctl_flt_control_a_dec(uint8_t play);

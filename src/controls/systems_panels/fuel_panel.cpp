@@ -12,9 +12,9 @@ uint8_t Fuel_L_AFT_Switch_Status = 1, Fuel_L_FWD_Switch_Status = 1;
 uint8_t Fuel_R_AFT_Switch_Status = 1, Fuel_R_FWD_Switch_Status = 1;
 
 uint8_t g_refuel_valve_switch[kRefuelTankCount];
-int32_t g_refuel_valve_switch_timer[kRefuelTankCount] = {kTimerIdle, kTimerIdle, kTimerIdle};
-uint8_t g_fueling_test_switch = 1;
-int32_t g_fueling_test_return_timer = kTimerIdle;
+int32_t g_refuel_switch_timer[kRefuelTankCount] = {kTimerIdle, kTimerIdle, kTimerIdle};
+uint8_t g_refuel_mode_switch = 1;
+int32_t g_refuel_mode_timer = kTimerIdle;
 PushButton g_refuel_valve_lights[kRefuelTankCount];
 PushButton g_fuel_lights[kFuelLightCount];
 
@@ -32,11 +32,11 @@ void engine_light_press(int first, uint8_t play, int32_t engine, int32_t value) 
 
 void fuel_service_switch_hold(uint8_t play, int dir) {
     const uint8_t end = dir < 0 ? 0 : 2;
-    if (g_fueling_test_switch == end) {
-        g_fueling_test_return_timer = 18;
+    if (g_refuel_mode_switch == end) {
+        g_refuel_mode_timer = 18;
         return;
     }
-    ctl_fuel_service_switch_set(play, g_fueling_test_switch + dir);
+    ctl_fuel_service_switch_set(play, g_refuel_mode_switch + dir);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void ctl_refuel_valve_switch_set(uint8_t play, int32_t tank, int32_t value) {
     if (static_cast<uint32_t>(tank) >= kRefuelTankCount || static_cast<uint32_t>(value) > 1) return;
     if (value != g_refuel_valve_switch[tank]) {
         sound_play("FuelPumpSwitch", play);
-        g_refuel_valve_switch_timer[tank] = kReleaseUpdates;
+        g_refuel_switch_timer[tank] = kReleaseUpdates;
     }
     g_refuel_valve_switch[tank] = static_cast<uint8_t>(value);
 }
@@ -90,9 +90,9 @@ void ctl_refuel_valve_switch_toggle(uint8_t play, int32_t tank) {
 
 void ctl_fuel_service_switch_set(uint8_t play, int32_t position) {
     if (static_cast<uint32_t>(position) > 2) return;
-    if (position != g_fueling_test_switch) sound_play("Selector", play);
-    g_fueling_test_switch = static_cast<uint8_t>(position);
-    if (position != 1) g_fueling_test_return_timer = 18;
+    if (position != g_refuel_mode_switch) sound_play("Selector", play);
+    g_refuel_mode_switch = static_cast<uint8_t>(position);
+    if (position != 1) g_refuel_mode_timer = 18;
 }
 
 void ctl_fuel_service_switch_dec(uint8_t play) { fuel_service_switch_hold(play, -1); }
@@ -111,8 +111,8 @@ void fuel_system_panel_timers_step() {
 }
 
 void fuel_tanks_panel_timers_step() {
-    for (int32_t& t : g_refuel_valve_switch_timer) countdown_step(t);
-    if (g_fueling_test_return_timer >= 0 && --g_fueling_test_return_timer <= 0) g_fueling_test_switch = 1;
+    for (int32_t& t : g_refuel_switch_timer) countdown_step(t);
+    if (g_refuel_mode_timer >= 0 && --g_refuel_mode_timer <= 0) g_refuel_mode_switch = 1;
     for (PushButton& light : g_refuel_valve_lights) countdown_step(light.timer);
 }
 

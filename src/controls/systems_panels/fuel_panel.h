@@ -12,9 +12,9 @@ extern uint8_t Fuel_R_AFT_Switch_Status, Fuel_R_FWD_Switch_Status;
 
 constexpr int kRefuelTankCount = 3;                      // 0 tank 1, 1 tank 2, 2 centre
 extern uint8_t g_refuel_valve_switch[kRefuelTankCount];  // 0 closed, 1 open
-extern int32_t g_refuel_valve_switch_timer[kRefuelTankCount];
-extern uint8_t g_fueling_test_switch;  // 0, 1 rest, 2
-extern int32_t g_fueling_test_return_timer;
+extern int32_t g_refuel_switch_timer[kRefuelTankCount];
+extern uint8_t g_refuel_mode_switch;  // 0, 1 rest, 2
+extern int32_t g_refuel_mode_timer;
 extern PushButton g_refuel_valve_lights[kRefuelTankCount];
 
 // CTR L, CTR R, AFT 1, FWD 1, AFT 2, FWD 2 LOW PRESSURE, VALVE OPEN, FILTER BYPASS 1, 2, ENG VALVE CLOSED 1,

@@ -25,6 +25,9 @@ uint8_t Oxygen_Switch_Status;
 uint8_t ELT_Switch_Status;
 int32_t g_map_light[2];
 int32_t g_chart_light[2];
+uint8_t Compass_Light_Switch_Status = 1;
+uint8_t CAPT_Map_Light_PushPull_Switch_Status, FO_Map_Light_PushPull_Switch_Status;
+uint8_t CAPT_Chart_Light_PushPull_Switch_Status, FO_Chart_Light_PushPull_Switch_Status;
 
 int32_t g_emergency_light_position = 2;
 SpringReturn g_emergency_light_guard;
@@ -428,10 +431,6 @@ void lights_panel_timers_step() {
     }
     if (Emergency_Light_Switch_Status == 2 && countdown_step(g_emergency_light_guard.timer))
         guard_drop(Emergency_Light_Switch_Status, true, g_emergency_light_guard, "SwitchCoverClose");
-}
-
-void doors_panel_timers_step() {
-    for (PushButton& light : g_door_lights) momentary_step(light, "Button");
 }
 
 void panel_aural_timers_step() {

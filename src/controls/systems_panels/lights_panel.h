@@ -24,6 +24,9 @@ extern uint8_t Oxygen_Switch_Status;  // 0 guard closed, 1 guard open at NORMAL,
 extern uint8_t ELT_Switch_Status;
 extern int32_t g_map_light[2];    // CAPT_ and FO_Map_Light_Switch_Status, 0..20
 extern int32_t g_chart_light[2];  // CAPT_ and FO_Chart_Light_Switch_Status
+extern uint8_t Compass_Light_Switch_Status;   // 0 half, 1 OFF, 2 full
+extern uint8_t CAPT_Map_Light_PushPull_Switch_Status, FO_Map_Light_PushPull_Switch_Status;   // 1 light on
+extern uint8_t CAPT_Chart_Light_PushPull_Switch_Status, FO_Chart_Light_PushPull_Switch_Status;
 
 extern int32_t g_emergency_light_position;  // 1 OFF, 2 ARMED, 3 ON
 extern SpringReturn g_emergency_light_guard;
@@ -120,5 +123,4 @@ void ext_pilot_call_press(int32_t value);
 // The owning steps' counts of this panel's timers.
 void passenger_signs_panel_timers_step();  // LOCK FAIL, AUTO UNLK, ELT light and guard, call buttons
 void lights_panel_timers_step();           // NOT ARMED, emergency light guard
-void doors_panel_timers_step();            // the fourteen door lights
 void panel_aural_timers_step();            // PASS OXY ON, passenger oxygen guard, crew masks

@@ -91,7 +91,7 @@ void ctl_speedbrake_lever_set(int32_t position) {
         g_speedbrake_armed = 0;
         return;
     }
-    if (old >= kSpeedbrakeArmed || !g_speedbrake_arm_permission || g_speedbrake_arm_inhibit) return;
+    if (old >= kSpeedbrakeArmed || !g_spoiler_power || g_speedbrake_auto_deployed) return;
     if (!g_circuit_breakers[kBrkSpeedBrakeArm] || !g_bus_powered[kBusDc2Section797] || g_speedbrake_armed) return;
     sound_play("SpeedBrakeLeverArm", 1);
     g_speedbrake_armed = 1;
@@ -120,8 +120,8 @@ void flight_controls_trim_timers_step() {
 }
 
 void rudder_trim_panel_timers_step() {
-    trim_return_step(g_rudder_trim_knob, g_rudder_trim_return);
     trim_return_step(g_aileron_trim_switch, g_aileron_trim_return);
+    trim_return_step(g_rudder_trim_knob, g_rudder_trim_return);
 }
 
 void trim_levers_command(int32_t id, double play_field, double value, double) {

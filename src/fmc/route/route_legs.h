@@ -4,6 +4,7 @@
 
 #include "controls/mcp/active_route.h"   // route_list_of, route_slot_of
 #include "fmc/route/route_list.h"
+#include "fmc/route/waypoint_naming.h"   // make_waypoint_name
 
 
 void leg_init(FlightPlanLeg* leg, bool clear_links);
@@ -26,8 +27,6 @@ void procedure_list_free_kind(int32_t kind);
 
 // A new key for a leg: its shown name, "+" and a random number.
 void leg_new_key(FlightPlanLeg* leg);
-// The leg's shown name from its ident, unique within the list.
-void make_waypoint_name(const char* name, char* name1, int32_t list, int32_t mode);
 
 // Pointers that other units keep into the lists register here; whenever a leg is freed every registered
 // pointer to it becomes null, so none is left dangling.

@@ -21,9 +21,6 @@ extern int32_t g_transition_level;      // feet
 // LEGS page intercept legs built, and the RTE COPY prompt used; per route.
 extern uint8_t g_intercept_pending[2];
 extern uint8_t g_rte_copy_flag[2];
-// The RTE page shown per CDU (page 1 the route data page) and the CDU's count of RTE pages.
-extern int32_t g_rte_page[2];
-extern int32_t g_rte_page_count[2];
 // Waiting for EXEC: the activation of RTE 1 and RTE 2, a DIRECT TO (with its intercept course defaulted) and
 // the phase's return to preflight that an activation asks for.
 extern uint8_t g_rte_activate_pending[2];

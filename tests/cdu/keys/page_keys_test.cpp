@@ -1,9 +1,13 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include "cdu/keys/cdu_page_state.h"
 #include "controls/mcp/efis_panel.h"
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_records.h"
+#include "fmc/route/rte_edits.h"
 #include "navdb/procedure_reader.h"
 #include "state/options.h"
 #include "support/cdu_rig.h"
@@ -131,8 +135,23 @@ TEST_F(PageKeys, VnavRingFollowsTheCruiseMode) {
     EXPECT_EQ(subpage(), 3) << "PREV on CLB in cruise descent: CRZ DES";
 }
 
+// Six route lines fill page 2 and start page 3; the keys count the pages afresh.
 TEST_F(PageKeys, RteStepsBetweenPageOneAndTheLaterPages) {
-    g_rte_page_count[0] = 3;
+    FlightPlanLeg* last = nullptr;
+    for (int i = 0; i < 6; ++i) {
+        auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
+        leg_init(leg, true);
+        std::snprintf(leg->name1, sizeof leg->name1, "WPT%d", i);
+        leg->type = kLegFix;
+        if (last) {
+            last->next = leg;
+            leg->prev = last;
+        } else {
+            g_route_heads[0] = leg;
+        }
+        last = leg;
+    }
+    g_rte_page_count[0] = 9;
     tap(0, kRigRte);
     tap(0, kRigNextPage);
     EXPECT_EQ(subpage(), 1);

@@ -13,6 +13,7 @@
 #include "state/options.h"
 #include "controls/systems_panels/levers.h"
 #include "systems/brakes.h"
+#include "systems/electrical.h"
 #include "systems/engines.h"
 #include "systems/gear.h"
 #include "systems/hydraulics.h"
@@ -120,8 +121,10 @@ TEST_F(SimKeys, McpKnobEventsTurnTheKnobWithoutSendingBack) {
 }
 
 TEST_F(SimKeys, SpeedbrakeAxisIgnoresSmallChangesAndArmsFrom35) {
-    for (uint8_t& p : g_speedbrake_powered) p = 1;
-    g_speedbrake_last_axis = -16383;
+    g_spoiler_power = 1;
+    g_circuit_breakers[kBrkSpeedBrakeArm] = 1;
+    g_bus_powered[kBusDc2Section797] = 1;
+    g_spoiler_axis_cmd = -16383;
     key(key_event::kSpeedbrakeAxis, -16380);
     EXPECT_EQ(g_speedbrake_lever, 0);
     key(key_event::kSpeedbrakeAxis, -15000);   // f = 0.042: n = 7
@@ -287,8 +290,10 @@ TEST_F(SimKeys, AxisValuesBeyondTheirRangeAreHeldAtItsEnds) {
     EXPECT_EQ(static_cast<int32_t>(values_of(key_event::kElevatorSet).back()), -8191);
 
     // A speed brake axis far from the last one sent still moves the lever.
-    for (uint8_t& p : g_speedbrake_powered) p = 1;
-    g_speedbrake_last_axis = kMin;
+    g_spoiler_power = 1;
+    g_circuit_breakers[kBrkSpeedBrakeArm] = 1;
+    g_bus_powered[kBusDc2Section797] = 1;
+    g_spoiler_axis_cmd = kMin;
     key(key_event::kSpeedbrakeAxis, kMax);
     EXPECT_EQ(g_speedbrake_lever, 149);
 }

@@ -60,7 +60,7 @@ TEST_F(FuelPanel, LightsHoldTheFirstPressFlag) {
 TEST_F(FuelPanel, RefuelValveSwitchesAndTheirLights) {
     ctl_refuel_valve_switch_toggle(1, 2);
     EXPECT_EQ(g_refuel_valve_switch[2], 1);
-    EXPECT_EQ(g_refuel_valve_switch_timer[2], 12);
+    EXPECT_EQ(g_refuel_switch_timer[2], 12);
     ctl_refuel_valve_switch_toggle(1, 2);
     EXPECT_EQ(g_refuel_valve_switch[2], 0);
     ctl_refuel_valve_switch_set(1, 3, 1);
@@ -76,19 +76,19 @@ TEST_F(FuelPanel, RefuelValveSwitchesAndTheirLights) {
 TEST_F(FuelPanel, FuelingTestSwitchReturnsSilentlyToRest) {
     ctl_fuel_service_switch_dec(1);
     ctl_fuel_service_switch_dec(1);
-    EXPECT_EQ(g_fueling_test_switch, 0);
-    EXPECT_EQ(g_fueling_test_return_timer, 18);
+    EXPECT_EQ(g_refuel_mode_switch, 0);
+    EXPECT_EQ(g_refuel_mode_timer, 18);
     updates(update_fuel_tanks, 17);
-    EXPECT_EQ(g_fueling_test_switch, 0);
+    EXPECT_EQ(g_refuel_mode_switch, 0);
     update_fuel_tanks();
-    EXPECT_EQ(g_fueling_test_switch, 1);
+    EXPECT_EQ(g_refuel_mode_switch, 1);
 
     ctl_fuel_service_switch_set(1, 2);
     updates(update_fuel_tanks, 5);
     ctl_fuel_service_switch_set(1, 1);  // leaves the return running
-    EXPECT_EQ(g_fueling_test_return_timer, 13);
+    EXPECT_EQ(g_refuel_mode_timer, 13);
     ctl_fuel_service_switch_set(1, 3);
-    EXPECT_EQ(g_fueling_test_switch, 1);
+    EXPECT_EQ(g_refuel_mode_switch, 1);
 }
 
 }  // namespace

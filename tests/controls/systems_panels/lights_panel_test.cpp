@@ -1,5 +1,6 @@
 #include "controls/systems_panels/lights_panel.h"
 #include "support/controls_fixture.h"
+#include "sim/module_context.h"
 #include "state/options.h"
 #include "systems/system_steps.h"
 
@@ -40,6 +41,7 @@ TEST_F(LightsPanel, PositionAndDomeLightsAreOffInTheMiddle) {
 }
 
 TEST_F(LightsPanel, EmergencyLightGuardOpensMovesAndClosesOnlyArmed) {
+    g_frame_count = 10;   // the lights step runs from the fifth counted frame
     ctl_emergency_light_inc(1, 1);
     EXPECT_EQ(Emergency_Light_Switch_Status, 2);
     ctl_emergency_light_inc(1, 1);
@@ -108,6 +110,7 @@ TEST_F(LightsPanel, PressToTestLightsAndTheAirstairOption) {
     updates(update_doors, 2);
     EXPECT_EQ(g_door_lights[13].timer, 0);
     ctl_not_armed_light_press(1, 0);
+    g_frame_count = 10;
     updates(update_lights, 13);
     EXPECT_EQ(g_not_armed_light.timer, -1);
 }

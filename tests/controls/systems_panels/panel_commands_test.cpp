@@ -155,7 +155,7 @@ TEST_F(PanelCommands, FuelAndGearIdsReachTheirHandlers) {
     fuel_panel_command(1324, 1, 0, 0);
     EXPECT_EQ(g_refuel_valve_switch[2], 1);
     fuel_panel_command(1333, 1, 0, 0);
-    EXPECT_EQ(g_fueling_test_switch, 2);
+    EXPECT_EQ(g_refuel_mode_switch, 2);
     fuel_panel_command(1336, 1, 1.0, 0);
     EXPECT_EQ(g_refuel_valve_lights[1].timer, 12);
 

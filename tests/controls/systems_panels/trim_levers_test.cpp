@@ -75,7 +75,7 @@ TEST_F(TrimPanel, FlapLeverStopsAtItsDetents) {
 }
 
 TEST_F(TrimPanel, SpeedBrakeArmsWhenEnteringTheArmedRange) {
-    g_speedbrake_arm_permission = 1;
+    g_spoiler_power = 1;
     g_circuit_breakers[108] = 1;
     g_bus_powered[40] = 1;
     ctl_speedbrake_lever_set(40);
@@ -84,7 +84,7 @@ TEST_F(TrimPanel, SpeedBrakeArmsWhenEnteringTheArmedRange) {
     EXPECT_EQ(g_speedbrake_armed, 0);
     ctl_speedbrake_lever_set(225);
     EXPECT_EQ(g_speedbrake_lever, 20);
-    g_speedbrake_arm_inhibit = 1;
+    g_speedbrake_auto_deployed = 1;
     ctl_speedbrake_lever_set(50);
     EXPECT_EQ(g_speedbrake_lever, 50);
     EXPECT_EQ(g_speedbrake_armed, 0);

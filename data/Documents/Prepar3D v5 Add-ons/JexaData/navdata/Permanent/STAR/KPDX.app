@@ -1,14 +1,14 @@
 [list]
-Procedure.0=ILS10R.10R
+Procedure.0=I10R.10R
 
-[ILS10R.10R.0]
+[I10R.10R.0]
 Leg=IF
 Name=PDXIF
 Latitude=45.696397
 Longitude=-122.868233
 Altitude=4000A
 
-[ILS10R.10R.1]
+[I10R.10R.1]
 Leg=CF
 Name=PDXFA
 Latitude=45.645843
@@ -16,19 +16,19 @@ Longitude=-122.744760
 Heading=105
 Altitude=2200
 
-[ILS10R.10R.2]
+[I10R.10R.2]
 Leg=CF
 Latitude=45.595155
 Longitude=-122.621510
 Heading=105
 MAP=1
 
-[ILS10R.10R.3]
+[I10R.10R.3]
 Leg=CA
 Heading=105
 Altitude=1500
 
-[ILS10R.10R.4]
+[I10R.10R.4]
 Leg=DF
 Name=HOODS
 Latitude=45.450000

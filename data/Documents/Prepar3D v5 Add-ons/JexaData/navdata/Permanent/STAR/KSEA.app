@@ -1,8 +1,8 @@
 [list]
-Procedure.0=ILS16L.16L
-Procedure.1=ILS34R.34R
+Procedure.0=I16L.16L
+Procedure.1=I34R.34R
 
-[ILS16L.16L.0]
+[I16L.16L.0]
 Leg=IF
 Name=SEAIF
 Latitude=47.663799
@@ -10,7 +10,7 @@ Longitude=-122.307999
 Altitude=4000A
 Frequency=116.80
 
-[ILS16L.16L.1]
+[I16L.16L.1]
 Leg=CF
 Name=SEAFA
 Latitude=47.563799
@@ -18,26 +18,26 @@ Longitude=-122.307999
 Heading=165
 Altitude=2300
 
-[ILS16L.16L.2]
+[I16L.16L.2]
 Leg=CF
 Latitude=47.463799
 Longitude=-122.307999
 Heading=165
 MAP=1
 
-[ILS16L.16L.3]
+[I16L.16L.3]
 Leg=CA
 Heading=165
 Altitude=2000
 
-[ILS16L.16L.4]
+[I16L.16L.4]
 Leg=DF
 Name=CEDAR
 Latitude=47.350000
 Longitude=-121.900000
 Altitude=6000
 
-[ILS16L.16L.5]
+[I16L.16L.5]
 Leg=HM
 Name=CEDAR
 Latitude=47.350000
@@ -46,14 +46,14 @@ Heading=345
 TurnDirection=R
 Altitude=6000
 
-[ILS34R.34R.0]
+[I34R.34R.0]
 Leg=IF
 Name=SEAIB
 Latitude=47.231198
 Longitude=-122.307999
 Altitude=4000A
 
-[ILS34R.34R.1]
+[I34R.34R.1]
 Leg=CF
 Name=SEAFB
 Latitude=47.331198
@@ -61,19 +61,19 @@ Longitude=-122.307999
 Heading=345
 Altitude=2200
 
-[ILS34R.34R.2]
+[I34R.34R.2]
 Leg=CF
 Latitude=47.431198
 Longitude=-122.307999
 Heading=345
 MAP=1
 
-[ILS34R.34R.3]
+[I34R.34R.3]
 Leg=CA
 Heading=345
 Altitude=2000
 
-[ILS34R.34R.4]
+[I34R.34R.4]
 Leg=DF
 Name=ELLIO
 Latitude=47.650000

@@ -1,0 +1,9 @@
+#include "systems/refuel.h"
+
+RefuelTank g_refuel_tanks[kRefuelTanks];
+uint8_t g_refuel_door_open;
+uint8_t g_refuel_display_on;
+uint8_t g_refuel_power;
+uint8_t g_refuel_digits[kRefuelTanks][5];
+uint8_t g_refuel_digits_lit[kRefuelTanks];
+uint8_t g_refuel_valve_light[kRefuelTanks];

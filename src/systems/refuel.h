@@ -1,0 +1,24 @@
+// The refuelling station: its power, the three refuel valves, the quantity displays and the automatic fill
+// that the simulator menu orders. Tanks 0 left main, 1 right main, 2 centre. The station's switches are the
+// fuel panel's (controls/systems_panels/fuel_panel.h).
+#pragma once
+#include <cstdint>
+
+struct RefuelTank {
+    uint8_t valve_command;   // the station commands the valve open in this update
+    uint8_t valve_open;      // the valve is driven open
+    uint8_t auto_state;      // 0 manual, 1 automatic fill running, 2 close order (written by the simulator menu)
+    double valve_position;   // 0..1; fuel flows only at 1
+    double quantity_kg;
+    int32_t preselect_kg;    // target of the automatic fill
+};
+constexpr int kRefuelTanks = 3;
+constexpr uint8_t kRefuelBlank = 10;   // a display character showing nothing
+
+extern RefuelTank g_refuel_tanks[kRefuelTanks];
+extern uint8_t g_refuel_door_open;     // the station is powered through its door
+extern uint8_t g_refuel_display_on;
+extern uint8_t g_refuel_power;         // power for the valves
+extern uint8_t g_refuel_digits[kRefuelTanks][5];   // digit codes 0..9, kRefuelBlank
+extern uint8_t g_refuel_digits_lit[kRefuelTanks];
+extern uint8_t g_refuel_valve_light[kRefuelTanks];  // VALVE POSITION lit
