@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "cdu/screen/cdu_compose.h"
@@ -54,6 +55,24 @@ protected:
         for (int32_t list = 0; list < kRouteLists; ++list) leg_list_free(list);
     }
 
+    // A leg of that type appended to the list; a hold leg gets its record.
+    static FlightPlanLeg* append_leg(int32_t list, const char* name, int32_t type = kLegFix) {
+        auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
+        leg_init(leg, true);
+        std::snprintf(leg->name, sizeof leg->name, "%s", name);
+        std::snprintf(leg->name1, sizeof leg->name1, "%s", name);
+        leg->type = type;
+        if (type == kLegHold) leg->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
+        FlightPlanLeg** end = &g_route_heads[list];
+        FlightPlanLeg* prev = nullptr;
+        while (*end) {
+            prev = *end;
+            end = &(*end)->next;
+        }
+        *end = leg;
+        leg->prev = prev;
+        return leg;
+    }
     static int32_t id(int32_t cdu, int32_t key) { return kCduKeyIdFirst + cdu * kCduKeyIdStride + key; }
     static void send(int32_t cdu, int32_t key, double value, double play = 1.0) {
         dispatch_control_command(id(cdu, key), play, value, 0.0);

@@ -1,6 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
-
 #include "cdu/keys/cdu_page_state.h"
 #include "controls/mcp/efis_panel.h"
 #include "displays/map_geometry.h"
@@ -100,11 +97,7 @@ TEST_F(PageKeys, HoldWithoutAHoldOffersHoldAtOnLegs) {
     tap(0, kRigLegs);
     EXPECT_EQ(g_hold_at_prompt[0], 0) << "LEGS takes the offer away";
 
-    auto* hold = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
-    leg_init(hold, true);
-    hold->type = kLegHold;
-    hold->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
-    g_route_heads[0] = hold;
+    append_leg(0, "HOLD", kLegHold);
     tap(0, kRigHold);
     EXPECT_EQ(g_cdu_page_group[0], kCduGroupHold);
 }
@@ -137,20 +130,7 @@ TEST_F(PageKeys, VnavRingFollowsTheCruiseMode) {
 
 // Six route lines fill page 2 and start page 3; the keys count the pages afresh.
 TEST_F(PageKeys, RteStepsBetweenPageOneAndTheLaterPages) {
-    FlightPlanLeg* last = nullptr;
-    for (int i = 0; i < 6; ++i) {
-        auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
-        leg_init(leg, true);
-        std::snprintf(leg->name1, sizeof leg->name1, "WPT%d", i);
-        leg->type = kLegFix;
-        if (last) {
-            last->next = leg;
-            leg->prev = last;
-        } else {
-            g_route_heads[0] = leg;
-        }
-        last = leg;
-    }
+    for (const char* name : {"WPT0", "WPT1", "WPT2", "WPT3", "WPT4", "WPT5"}) append_leg(0, name);
     g_rte_page_count[0] = 9;
     tap(0, kRigRte);
     tap(0, kRigNextPage);
