@@ -30,6 +30,7 @@
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
 #include "sound/sound_play.h"
+#include "state/options.h"
 #include "surveillance/speed_limits.h"
 #include "systems/air_ground.h"
 #include "systems/electrical.h"
@@ -156,6 +157,9 @@ void autothrottle_arm() {
         g_at_mode = kAtNone;
         g_at_mode_request = kAtNone;
     }
+    // With the OAT style option the takeoff OAT must be entered before the A/T can be armed.
+    if (g_at_arm_switch == 1 && g_at_arm_hold_timer < 1 && g_options.OATstyle == 1 && g_takeoff_oat <= -1000)
+        at_switch_trip();
     bool engines_running = g_engine_run_counter[0] > 36 && g_engine_run_counter[1] > 36;
     if (was_armed && !g_at_armed && (engines_running || in_air_both()) &&
         (!g_afds_warn_inhibit_a || !g_afds_warn_inhibit_b))

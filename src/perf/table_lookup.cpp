@@ -6,6 +6,12 @@ TableSegment table_segment(const double* x, int n, double v) {
     return {k, (v - x[k]) / (x[k + 1] - x[k])};
 }
 
+TableSegment table_segment_desc(const double* x, int n, double v) {
+    int k = 0;
+    while (k < n - 2 && v <= x[k + 1]) ++k;
+    return {k, (v - x[k]) / (x[k + 1] - x[k])};
+}
+
 double table_lerp(double a, double b, double f) { return a + f * (b - a); }
 
 double table_lookup_1d(const double* x, const double* y, int n, double v) {

@@ -9,6 +9,9 @@ struct TableSegment {
 
 // k counts the breakpoints x[1]..x[n-2] that are at most v; a value on a breakpoint starts its segment.
 TableSegment table_segment(const double* x, int n, double v);
+// The mirror rule for an axis stored in descending order: k counts the breakpoints x[1]..x[n-2] that are at
+// least v.
+TableSegment table_segment_desc(const double* x, int n, double v);
 double table_lerp(double a, double b, double f);
 double table_lookup_1d(const double* x, const double* y, int n, double v);
 // Row-major values (column index fastest): the column axis first in both bracketing rows, then the rows.

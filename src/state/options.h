@@ -51,6 +51,8 @@ struct Options {
     uint8_t TakeoffHeadingSelect;   // the takeoff roll mode becomes HDG SEL at 400 ft
     uint8_t OATstyle;               // 1: the probe heat switches act as OFF/ON, without AUTO
     uint8_t AutoOffTaxiLlight;      // the taxi light lights only with the nose gear down and locked
+    uint8_t AutoThrustReduction;    // the takeoff N1 limit ends by itself at the thrust-reduction height
+    uint8_t QuietClimb;             // the quiet-climb cutback N1 may replace the climb limit
     uint8_t STDfix;                 // 1: two FIX INFO pages instead of six
 };
 

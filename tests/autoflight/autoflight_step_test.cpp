@@ -25,6 +25,7 @@
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
 #include "support/mcp_fixture.h"
+#include "state/options.h"
 #include "surveillance/speed_limits.h"
 #include "systems/air_ground.h"
 #include "systems/electrical.h"
@@ -453,4 +454,23 @@ TEST_F(Step, AutothrottleSwitchTripsWhileAnEngineIsStarting) {
         EXPECT_EQ(g_at_arm_switch, c.tripped ? 0 : 1) << c.counter;
         if (c.tripped) EXPECT_EQ(g_at_mode, kAtNone) << c.counter;
     }
+}
+
+// With the OAT style option an unset takeoff OAT trips the switch once its hold-off has run out; the modes
+// stay as they were.
+TEST_F(Step, AutothrottleSwitchTripsWithoutATakeoffOat) {
+    g_options.OATstyle = 1;
+    g_takeoff_oat = -1000;
+    g_at_arm_switch = 1;
+    g_at_arm_hold_timer = 5;
+    update(1);
+    EXPECT_EQ(g_at_arm_switch, 1) << "held off";
+    g_at_arm_hold_timer = 0;
+    g_at_mode_request = kAtSpeed;
+    update(1);
+    EXPECT_EQ(g_at_arm_switch, 0);
+    g_takeoff_oat = 15;
+    g_at_arm_switch = 1;
+    update(1);
+    EXPECT_EQ(g_at_arm_switch, 1) << "an entered OAT";
 }

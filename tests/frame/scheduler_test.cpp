@@ -7,6 +7,7 @@
 #include "controls/panel_switches.h"
 #include "frame/first_update.h"
 #include "frame/scheduler.h"
+#include "perf/takeoff_trim.h"
 #include "sim/aircraft_config.h"
 #include "sound/sound_start.h"
 #include "systems/air_ground.h"
@@ -136,10 +137,16 @@ TEST_F(SchedulerTest, ActiveUpdatesCountForTheReportEvenWhenPaused) {
 }
 
 TEST_F(SchedulerTest, TakeoffTrimInTheFirstTenFramesOnly) {
+    sim.set_aircraft_var("TOTAL WEIGHT", "Pounds", 0, 150000.0);   // 68,039 kg
+    sim.tokens[795] = 0.25;                                         // 25 % MAC
     update(system, 12);
     EXPECT_EQ(key_events_with_id(kTrimSet), 10u);
-    // T = 0 with limit 15: ((30 x 0.2 / 17.1 - 15) / 15) x -16383, truncated.
-    double expected = ((2 * 15.0 * ((0.0 + 0.2) / 17.1) - 15.0) / 15.0) * -16383.0;
+    // The 737-8's TO trim at flap 0, in units of the 17.1-unit scale, sent as ((2 L t - L) / L) x -16383 with
+    // t = (T + 0.2) / 17.1 and the limit L = 15, truncated.
+    double trim = takeoff_stab_trim(150000.0 * 0.45359237, 25.0, 0, 0, nullptr, nullptr);
+    EXPECT_GT(trim, 3.0);
+    EXPECT_LT(trim, 8.5);
+    double expected = ((2 * 15.0 * ((trim + 0.2) / 17.1) - 15.0) / 15.0) * -16383.0;
     EXPECT_EQ(sim.key_events.front().value, static_cast<uint32_t>(static_cast<int32_t>(expected)));
 }
 

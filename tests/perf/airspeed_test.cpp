@@ -11,6 +11,7 @@
 #include "perf/airspeed.h"
 #include "perf/airspeed_tables.h"
 #include "perf/atmosphere.h"
+#include "support/generated_source.h"
 
 namespace {
 
@@ -167,22 +168,5 @@ TEST(AirspeedTables, HaveTheShapeOfTheCompressibleRelation) {
 }
 
 TEST(AirspeedTables, GeneratedSourceIsCurrent) {
-    const char* python = "/usr/bin/python3";
-    if (access(python, X_OK) != 0) GTEST_SKIP() << "no " << python;
-    std::string source = JEXA_SOURCE_DIR;
-    char out[] = "/tmp/airspeed_tables_XXXXXX";
-    int fd = mkstemp(out);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    std::string cmd = std::string(python) + " " + source + "/scripts/gen_airspeed_tables.py " + out;
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    auto slurp = [](const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    std::string fresh = slurp(out);
-    std::remove(out);
-    EXPECT_EQ(fresh, slurp(source + "/src/perf/airspeed_tables.cpp"));
+    expect_generated_source_current("gen_airspeed_tables.py", "src/perf/airspeed_tables.cpp");
 }

@@ -95,5 +95,16 @@ int32_t g_pred_frame_counter;
 int32_t g_pred_countdown = -1;
 
 FmcN1Values g_fmc_n1_values[2] = {{104.0, 100.0, 101.0, 102.0, 0.0}, {104.0, 100.0, 101.0, 102.0, 0.0}};
+
+int32_t g_n1_limit_sel;
+uint8_t g_climb_thrust_request;
+double g_cutback_n1;
+int32_t RESTORE_ALT;
+double g_takeoff_oat = -1000.0;
+double g_fmc_gross_weight;
+double g_econ_crz_mach[2];
+double g_lrc_mach;
+double g_eo_crz_speed;
+double g_rta_tas[2];
 int32_t g_crz_wind_uplink_state[2];
 int32_t g_des_wind_uplink_state[2];

@@ -132,3 +132,15 @@ struct FmcN1Values {
     double further;
 };
 extern FmcN1Values g_fmc_n1_values[2];
+
+// What the N1 limit selection and the takeoff Vspeeds read of the FMC's state.
+extern int32_t g_n1_limit_sel;            // outside takeoff: 1 G/A, 2 CON, 3 CLB, 4 CRZ
+extern uint8_t g_climb_thrust_request;    // an MCP climb mode asks the takeoff limit to end
+extern double g_cutback_n1;               // quiet-climb cutback N1 (%); 0 or less none
+extern int32_t RESTORE_ALT;               // quiet-climb restore height, ft above the ground
+extern double g_takeoff_oat;              // deg C; -1000 none
+extern double g_fmc_gross_weight;         // the FMC core's copy of the gross weight entry, kg
+extern double g_econ_crz_mach[2];         // ECON cruise Mach: active, modification
+extern double g_lrc_mach;                 // long-range cruise Mach
+extern double g_eo_crz_speed;             // engine-out cruise CAS, kt
+extern double g_rta_tas[2];               // true airspeed (kt) that meets the RTA

@@ -1,0 +1,18 @@
+// The N1 limit of one engine for the present flight condition, with the thrust-limit mode the engine display
+// shows above the N1 gauges.
+#pragma once
+#include <cstdint>
+
+// 0 "----", 1 "TO", 2 "TO 1", 3 "TO 2", 4 "D-TO", 5 "D-TO 1", 6 "D-TO 2", 7 "CLB", 8 "CLB 1", 9 "CLB 2",
+// 10 "CRZ", 11 "G/A", 12 "CON", 13 "Q-CLB", 14 "TO B", 15 "A/T LIM" (the FMC's own).
+extern int32_t g_n1_limit_mode;
+// The mode's text; "----" for a code outside the table.
+const char* n1_limit_mode_text(int32_t mode);
+
+// Phase class 1 in preflight, takeoff and climb; the third argument is not used. Query 0 is the FMC's normal
+// call (the mode written); 1 a query for the predictions and the CDU (nothing written, the takeoff limit at or
+// below the thrust-reduction height); any other value no takeoff limit. Weight lb. 0.0 when no limit applies.
+double n1_limit_select(int32_t engine, int32_t phase_class, int32_t unused, double altitude_ft, double airspeed_kt,
+                       double oat_c, double pressure_16th, int32_t query, double weight_lb);
+// The takeoff bump: the N1 step between 30000 and 29320 of net thrust, held to 0.9..2.9.
+double n1_takeoff_bump(double altitude_ft, double airspeed_kt, double oat_c, double pressure_16th, double weight_lb);
