@@ -1,17 +1,21 @@
 // Cost of the IRS step, of the navigation, display electronics, hydraulic, gear, wind and ADF steps
-// together, of the air, APU, protection and oxygen steps together, and of the speed brake, lights, doors and
-// refuelling steps together, on the demo's state: the aircraft at a KSEA gate with both IRSs navigating,
-// after the module's first few seconds.
+// together, of the air, APU, protection and oxygen steps together, of the autobrake, parking brake, flight
+// control and flap steps together, and of the speed brake, lights, doors and refuelling steps together (both
+// groups together under 10 us an update), on the demo's state: the aircraft at a KSEA gate with both IRSs
+// navigating, after the module's first few seconds.
 #include <benchmark/benchmark.h>
 
 #include "controls/panel_switches.h"
 #include "controls/systems_panels/engine_apu_panel.h"
+#include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "frame/gauge_table.h"
 #include "host/flight_model.h"
 #include "perf/wind_components.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
+#include "sim/sim_mirror.h"
+#include "systems/hydraulics.h"
 #include "support/fake_sim.h"
 #include "systems/doors.h"
 #include "systems/system_steps.h"
@@ -79,6 +83,25 @@ void BM_AirApuProtectionOxygen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AirApuProtectionOxygen);
+
+// The brakes, flight controls and flaps, the flaps running out to 15 on system B and the trim moving.
+void BM_BrakesFlightControlsFlaps(benchmark::State& state) {
+    DemoState demo;
+    g_hyd_b_pressurised = 1;
+    g_flap_lever = 5;
+    double trim = 0.0;
+    for (auto _ : state) {
+        demo.sim.tick();
+        token_record(kTokElevatorTrim)->value.n = trim;
+        trim = trim > 5.0 ? 0.0 : trim + 0.05;
+        update_autobrake();
+        update_parking_brake();
+        update_flight_controls();
+        update_flaps();
+        demo.sim.key_events.clear();
+    }
+}
+BENCHMARK(BM_BrakesFlightControlsFlaps);
 
 // The speed brake, rudder trim, signs, lights, doors and refuelling steps together (target: under 10 us an
 // update with the other steps of their issue), the strobes and the taxi light on, a door opening.

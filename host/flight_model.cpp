@@ -300,6 +300,10 @@ bool FlightModel::key_event(uint32_t id, int32_t value) {
     case 66388: s_.brake_right = axis_fraction(value); return true;
     case 65588: s_.brake_left = s_.brake_right = 1.0; return true;
     case 65752: s_.parking_brake = !s_.parking_brake; return true;
+    case 66071: s_.yaw_damper = value != 0; return true;
+    case 66069: s_.yaw_damper = true; return true;
+    case 66070: s_.yaw_damper = false; return true;
+    case 65793: s_.yaw_damper = !s_.yaw_damper; return true;
     case 66818: s_.steering = axis_clamp(v) / kAxisMax; return true;
     case 66042: s_.ap_heading = v; return true;
     case 66124: s_.ap_altitude = v; return true;
@@ -348,7 +352,9 @@ void FlightModel::frame() {
     int n = static_cast<int>(std::ceil(dt / kMaxSubstep - 1e-9));
     State good = s_;
     double good_vs = vertical_speed_;
+    const double tas_before = s_.tas;
     for (int i = 0; i < n; ++i) substep(dt / n);
+    s_.accel_long = dt > 0.0 ? (s_.tas - tas_before) / dt : 0.0;
     const double check[] = {s_.lat_deg, s_.lon_deg, s_.alt_m, s_.tas, s_.gamma, s_.track, s_.theta, s_.phi,
                             s_.q, s_.p, s_.mass_kg, s_.engine[0].n1, s_.engine[1].n1, vertical_speed_};
     for (double c : check)

@@ -41,6 +41,7 @@ struct State {
     double lat_deg = 0.0, lon_deg = 0.0;
     double alt_m = 0.0;                 // of the wheels' reference, above mean sea level
     double tas = 0.0;                   // m/s along the air path
+    double accel_long = 0.0;            // m/s2 along the path over the last frame, negative slowing
     double gamma = 0.0;                 // flight path angle, rad
     double track = 0.0;                 // air track = heading, true, rad
     double theta = 0.0;                 // pitch, nose up, rad
@@ -62,6 +63,7 @@ struct State {
     double speedbrake = 0.0;            // handle 0..1
     double brake_left = 0.0, brake_right = 0.0;
     bool parking_brake = false;
+    bool yaw_damper = false;            // the simulator's own, which the aircraft's takes the place of
     double steering = 0.0;              // -1..1
     bool on_ground = true;
     double ground_elev_m = 0.0;

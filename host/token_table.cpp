@@ -20,6 +20,10 @@ double tank_level(const FlightModel& m, int tank) {
     return capacity > 0.0 ? st(m).fuel_gal[tank] / capacity * 8388608.0 : 0.0;
 }
 double lb_thrust(const Engine& e) { return e.thrust_n / (kLb * 9.80665); }
+double flap_handle(const FlightModel& m) {
+    const int detents = static_cast<int>(m.type().flap_count) - 1;
+    return detents > 0 ? st(m).flap_detent * 16384.0 / detents : 0.0;
+}
 double flap_raw(const FlightModel& m) {
     const AircraftType& t = m.type();
     return std::clamp(st(m).flap_deg / t.flaps[t.flap_count - 1].degrees, 0.0, 1.0) * 16383.0;
@@ -57,6 +61,7 @@ const TokenRow kTokenTable[] = {
     {81, "heading magnetic", "degrees", "flight model", FM { return wrap360(m.heading_true_deg() - m.environment().magvar_deg); }},
     {82, "magnetic variation", "degrees, true = magnetic + value", "flight model", FM { return m.environment().magvar_deg; }},
     {86, "heading true", "degrees", "flight model", FM { return m.heading_true_deg(); }},
+    {114, "simulator yaw damper", "0 off, 1 on", "flight model", FM { return st(m).yaw_damper ? 1.0 : 0.0; }},
     {107, "simulator autopilot heading", "as its last event", "flight model", FM { return st(m).ap_heading; }},
     {109, "simulator autopilot altitude", "as its last event", "flight model", FM { return st(m).ap_altitude; }},
     {116, "simulator autopilot speed", "as its last event", "flight model", FM { return st(m).ap_speed; }},
@@ -73,11 +78,13 @@ const TokenRow kTokenTable[] = {
     {304, "left main tank quantity", "US gallons", "flight model", FM { return st(m).fuel_gal[0]; }},
     {305, "centre tank quantity", "US gallons", "flight model", FM { return st(m).fuel_gal[2]; }},
     {306, "fuel weight per gallon", "pounds", "flight model", FM { return m.type().fuel_lb_per_gal; }},
+    {320, "left brake", "0..32767", "flight model", FM { return st(m).brake_left * 32767.0; }},
+    {321, "right brake", "0..32767", "flight model", FM { return st(m).brake_right * 32767.0; }},
     {323, "parking brake", "0 off, 32767 set", "flight model", FM { return st(m).parking_brake ? 32767.0 : 0.0; }},
     {325, "spoiler handle", "0..16383", "flight model", FM { return st(m).speedbrake * 16383.0; }},
     {326, "left spoilers", "0..16383", "flight model", FM { return st(m).speedbrake * 16383.0; }},
     {327, "right spoilers", "0..16383", "flight model", FM { return st(m).speedbrake * 16383.0; }},
-    {328, "flaps handle", "detent index", "flight model", FM { return st(m).flap_detent; }},
+    {328, "flaps handle", "0..16384, even steps by detent", "flight model", FM { return flap_handle(m); }},
     {329, "left trailing-edge flaps", "0..16383 of full travel", "flight model", FM { return flap_raw(m); }},
     {330, "right trailing-edge flaps", "0..16383 of full travel", "flight model", FM { return flap_raw(m); }},
     {331, "gear handle", "0 up, 1 down", "flight model", FM { return st(m).gear_handle; }},
@@ -152,6 +159,7 @@ void FlightModel::publish(OutputSink& sink) const {
     sink.simvar("AIRCRAFT WIND Z", "Knots", wz);
     // Body rates: X pitch (nose up), Y yaw (nose right), Z roll in the bank token's sense (left wing down), as
     // the module's roll laws damp it.
+    sink.aircraft_var("ACCELERATION BODY Z", "feet per second squared", 0, s.accel_long / kFt);
     sink.simvar("ROTATION VELOCITY BODY X", "radian per second", s.q);
     sink.simvar("ROTATION VELOCITY BODY Y", "radian per second", s.turn_rate * std::cos(s.phi));
     sink.simvar("ROTATION VELOCITY BODY Z", "radian per second", -s.p);

@@ -10,3 +10,4 @@ double g_cockpit_window[2];
 uint8_t g_chocks_set;
 double g_spoiler_panel_pos[12];
 double g_lighting_knobs[4];
+double g_flap_lever_detent_anim = -1.0;

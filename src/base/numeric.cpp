@@ -1,5 +1,6 @@
 #include "base/numeric.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/units.h"
@@ -37,3 +38,7 @@ int32_t clamp_to_i32(int64_t v) {
 }
 
 bool fits_i32(double v) { return v > -2147483649.0 && v < 2147483648.0; }
+
+double step_toward(double value, double target, double step) {
+    return value < target ? std::min(value + step, target) : std::max(value - step, target);
+}

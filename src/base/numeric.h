@@ -15,5 +15,7 @@ bool fits_i32(double v);
 double clamp_unit(double x);
 double safe_acos(double x);
 double safe_asin(double x);
+// Moves a value toward the target by the step and never past it.
+double step_toward(double value, double target, double step);
 // Truncated remainder wrap of radians: values below -pi stay below, as the navigation formulas expect.
 double wrap_pi(double x);

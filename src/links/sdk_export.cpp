@@ -16,7 +16,10 @@
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/fire_panel.h"
 #include "systems/apu.h"
+#include "systems/brakes.h"
 #include "systems/doors.h"
+#include "systems/flaps.h"
+#include "systems/flight_controls.h"
 #include "systems/fire_protection.h"
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/fuel_panel.h"
@@ -168,6 +171,10 @@ void fill_flight_controls_fuel_gear(SdkStateBlock& b) {
     b.trim_pairs[2] = Stab_Trim_Backup_Switch_Status;
     b.trim_pairs[4] = Stabilizer_Trim_Override_Switch_Status;
     b.flap_lever = g_flap_lever;
+    const uint8_t flap_lamps[5] = {g_le_flaps_left_lamp, g_le_flaps_right_lamp, g_le_slats_left_lamp,
+                                   g_le_slats_right_lamp, g_auto_slat_fail_lamp};
+    std::memcpy(b.flaps_indications, flap_lamps, sizeof flap_lamps);
+    b.stab_trim = g_trim_units;
     b.speedbrake_lever = g_speedbrake_lever;
     b.elevator_jam = Elevator_Jam_Landing_Assist_Switch_Status;
     const uint8_t fuel[7] = {Fuel_Crossfeed_Selector_Status, Fuel_CENTER_L_Switch_Status,
@@ -196,7 +203,11 @@ void fill_flight_controls_fuel_gear(SdkStateBlock& b) {
     b.nose_wheel_steering[1] = g_nose_steering.lever;
     b.gear_lever = g_gear_lever;
     b.parking_brake = Parking_Brake_Lever_Status;
+    b.parking_brake_indication = g_lamp_parking_brake;
+    b.brake_accumulator = g_brake_pressure_gauge;
     b.autobrake = g_autobrake_selector;
+    b.autobrake_indications[0] = g_lamp_autobrake_disarm;
+    b.autobrake_indications[1] = g_lamp_antiskid_inop;
     b.gear_warning_cutout = g_gear_warning_cutout_pressed;
 }
 

@@ -147,6 +147,7 @@ inline constexpr uint32_t kFlapsDown = 65603;                // full
 inline constexpr uint32_t kFlapsIncrease = 65758;
 inline constexpr uint32_t kFlapsDecrease = 65759;
 inline constexpr uint32_t kFlapsSet = 66534;                 // an axis value
+inline constexpr uint32_t kFlapsDetentSet = 65698;           // the handle to a detent, detent x 2048
 
 // ---- Speed brake
 inline constexpr uint32_t kSpeedbrakeToggle = 65589;

@@ -38,7 +38,7 @@ const int32_t kTokenRefreshOrder[kTokenRefreshCount] = {
     kTokElecMaster, kTokThrottle1, kTokThrottle2, kTokThrottle1, kTokThrottle2, kTokThrottle1, kTokThrottle2,
     kTokRadioHeight, kTokUnread979, kTokUnread932, kTokUnread933, kTokSpeedTrendTerm, kTokGearHandle, kTokBrakeLeft,
     kTokBrakeRight, kTokWindSpeed, kTokWindDirection, kTokHeading, kTokPlaneHeading, kTokTrueHeading, kTokTurnRate,
-    kTokPitch, kTokBank, kTokParkingBrake, kTokUnread114, kTokElevatorTrim, kTokAileron, kTokMach, kTokElevator,
+    kTokPitch, kTokBank, kTokParkingBrake, kTokYawDamper, kTokElevatorTrim, kTokAileron, kTokMach, kTokElevator,
     kTokRudder, kTokFlapHandle, kTokSpoilerArm, kTokSpoilerHandle, kTokSpoilerLeft, kTokSpoilerRight, kTokFlapLeft,
     kTokFlapRight, kTokAileronTrim, kTokRudderTrim, kTokEngine1AntiIce, kTokEngine2AntiIce, kTokStructuralDeice,
     kTokPitotHeat, kTokTransponderFailure, kTokUnread288, kTokPitotFailure, kTokAttitudeFailure,
@@ -312,7 +312,7 @@ void step_attitude_and_controls() {
     g_wind_z_kt = avar("AIRCRAFT WIND Z", "Knots", 0);
     g_accel_long = avar("ACCELERATION BODY Z", "feet per second squared", 0);
     g_accel_lat = avar("ACCELERATION BODY X", "feet per second squared", 0);
-    refresh_n(2);   // kTokParkingBrake, kTokUnread114
+    refresh_n(2);   // kTokParkingBrake, kTokYawDamper
     refresh().value.n *= kRadToDeg;   // kTokElevatorTrim
     refresh().value.n *= kRadToDeg;   // kTokAileron
     refresh().value.n *= 3.2 / 65536.0;   // kTokMach

@@ -1,5 +1,7 @@
 #include "sound/sound_update.h"
 
+#include "base/numeric.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,11 +66,6 @@ bool inside_view() { return g_view_mode == 1 || g_view_mode == 2; }
 // What every gate of this update asks besides the view.
 bool sound_can_run() {
     return !g_sound_shut_down && g_sim_paused == 0 && g_slew_active == 0 && !g_sim_stalled && g_sound_enabled != 0;
-}
-
-// Moves toward the target by the step and never past it.
-double step_toward(double level, double target, double step) {
-    return level < target ? std::min(level + step, target) : std::max(level - step, target);
 }
 
 void run_loop(SoundLoop id, bool gate, double target) {

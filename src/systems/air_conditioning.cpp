@@ -178,7 +178,7 @@ void packs() {
             g_pack_valve_open[i] = pack_switch(i) != 0 && !g_pack_trip[i];
         g_pack_on[i] = g_duct_pressurized[i] && g_pack_valve_open[i];
     }
-    const bool flaps_up = g_flap_position[0] <= 0.0 || g_flap_position[1] <= 0.0;
+    const bool flaps_up = g_te_flap_left <= 0.0 || g_te_flap_right <= 0.0;
     for (int i = 0; i < 2; ++i) {
         int32_t& mode = g_pack_flow_mode[i];
         if (!g_pack_on[i])
@@ -256,7 +256,7 @@ void ram_doors() {
         const bool power = i == 0 ? elec_powered(kBrkRamDoor1, kBusDc1Section763) : elec_powered(kBrkRamDoor2, kBusDc2Section797);
         g_ram_door_unpowered[i] = !power;
         if (!power) continue;
-        const bool open = g_on_ground[i] || g_flap_position[0] > 0.0;
+        const bool open = g_on_ground[i] || g_te_flap_left > 0.0;
         g_ram_door_position[i] = open ? std::min(g_ram_door_position[i] + 2.0, 100.0) : std::max(g_ram_door_position[i] - 2.0, 0.0);
     }
 }
@@ -347,7 +347,7 @@ void lamps() {
     }
 
     for (int i = 0; i < 2; ++i) {
-        const bool airborne_clean = !g_on_ground[i] && g_flap_position[i] <= 0.0;
+        const bool airborne_clean = !g_on_ground[i] && (i == 0 ? g_te_flap_left : g_te_flap_right) <= 0.0;
         if (g_pack_control_power[i] && airborne_clean && Pack_Switch_1_Status == 0 && Pack_Switch_2_Status == 0) {
             if (g_pack_auto_off_count[i] < 811) ++g_pack_auto_off_count[i];
             g_pack_auto_off[i] = g_pack_auto_off_count[i] >= 811;

@@ -52,6 +52,6 @@ void engine_start_seed_once() {
 
 void cold_dark_ground_power() {
     Parking_Brake_Lever_Status = 1;
-    g_parking_brake_set_flag = 1;
+    g_parking_brake_valve = 1;
     g_exterior_items[0].state = 2;
 }

@@ -1,14 +1,27 @@
 #include "systems/brakes.h"
 
-uint8_t g_parking_brake_set_flag = 0;
-int32_t g_parking_brake_timer = -1;
-int32_t g_autobrake_armed;
-int32_t g_autobrake_braking_state;
-int32_t g_autobrake_braking_timer = -1;
-int32_t g_autobrake_disarm_timer = -1;
-uint8_t g_autobrake_disarm_latch;
-int32_t g_autobrake_rto_test_timer = -1;
-uint8_t g_autobrake_ready[3];
-uint8_t g_autobrake_fault[2];
+int32_t g_brake_axis_left = -16384, g_brake_axis_right = -16384;
+uint8_t g_brake_echo_left, g_brake_echo_right;
+int32_t g_brake_axis_prev[2] = {-16384, -16384};
+
+int32_t g_rto_state;
+int32_t g_landing_autobrake_state;
 int32_t g_autobrake_level;
+uint8_t g_autobrake_disarm;
+int32_t g_autobrake_disarm_timer = -1;
+int32_t g_rto_arm_timer = -1;
+int32_t g_autobrake_ground_timer = -1;
+int32_t g_autobrake_thrust_frames = -1;
+int32_t g_brake_cmd;
+int32_t g_servo_timer;
 uint8_t g_autobrake_powered, g_antiskid_ch1_ok, g_antiskid_ch2_ok;
+int32_t g_sb_sound_timer = -1;
+uint8_t g_sb_sound_playing;
+int32_t g_speedbrake_lever_prev;
+
+uint8_t g_parking_brake_valve;
+int32_t g_parking_brake_timer = -1;
+double g_brake_accumulator = 3300.0;
+double g_brake_pressure_gauge;
+
+uint8_t g_lamp_autobrake_disarm, g_lamp_antiskid_inop, g_lamp_parking_brake;

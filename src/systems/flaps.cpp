@@ -1,3 +1,19 @@
 #include "systems/flaps.h"
 
-double g_flap_position[2];
+double g_te_flap_left, g_te_flap_right;
+double g_le_flap_left, g_le_flap_right;
+double g_le_slat_left, g_le_slat_right;
+double g_le_flap_left_goal, g_le_flap_right_goal, g_le_slat_left_goal, g_le_slat_right_goal;
+int32_t g_flap_mode;
+int32_t g_flap_relief_level;
+uint8_t g_flap_electronics_powered;
+uint8_t g_autoslat_valid;
+uint8_t g_auto_slat_fail;
+uint8_t g_altn_le_latch;
+double g_flap_lever_detent_anim_prev = -1.0;
+int32_t g_flap_lever_click_state;
+uint8_t g_flap_motion_state;
+int32_t g_flap_motion_timer = -1;
+uint8_t g_flap_motor_playing[3];
+uint8_t g_le_flaps_left_lamp, g_le_flaps_right_lamp, g_le_slats_left_lamp, g_le_slats_right_lamp;
+uint8_t g_auto_slat_fail_lamp;

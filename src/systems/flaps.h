@@ -1,4 +1,22 @@
-// Flaps and slats.
+// Flaps and slats: the trailing-edge positions (0..200 flap units), the leading-edge devices, the drive in
+// charge, load relief, autoslat and their lamps.
 #pragma once
+#include <cstdint>
 
-extern double g_flap_position[2];         // above 0 extended
+extern double g_te_flap_left, g_te_flap_right;   // 0..200; detents 0, 20, 40, 60, 80, 100, 120, 160, 200
+extern double g_le_flap_left, g_le_flap_right;   // 0 retracted .. 100 extended
+extern double g_le_slat_left, g_le_slat_right;   // 0 retracted, 50 extended, 100 fully extended
+extern double g_le_flap_left_goal, g_le_flap_right_goal, g_le_slat_left_goal, g_le_slat_right_goal;
+extern int32_t g_flap_mode;             // 0 none, 1 alternate, 2 asymmetry lock-out, 3..7 load relief 1..5, 10 normal
+extern int32_t g_flap_relief_level;     // 0..5
+extern uint8_t g_flap_electronics_powered;
+extern uint8_t g_autoslat_valid;
+extern uint8_t g_auto_slat_fail;
+extern uint8_t g_altn_le_latch;
+extern double g_flap_lever_detent_anim_prev;   // -1 not yet known
+extern int32_t g_flap_lever_click_state;       // 0 none, 1 lifted, 2 dropped
+extern uint8_t g_flap_motion_state;            // 0 idle, 1 starting, 2 moving, 3 stopping
+extern int32_t g_flap_motion_timer;
+extern uint8_t g_flap_motor_playing[3];        // start, movement, stop
+extern uint8_t g_le_flaps_left_lamp, g_le_flaps_right_lamp, g_le_slats_left_lamp, g_le_slats_right_lamp;
+extern uint8_t g_auto_slat_fail_lamp;

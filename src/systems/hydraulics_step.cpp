@@ -81,8 +81,8 @@ void pumps() {
                   !g_fail_emdp_ovht_2;
 }
 
-bool flap_extended() { return g_flap_position[0] > 0.0 || g_flap_position[1] > 0.0; }
-bool flap_up() { return g_flap_position[0] == 0.0 || g_flap_position[1] == 0.0; }
+bool flap_extended() { return g_te_flap_left > 0.0 || g_te_flap_right > 0.0; }
+bool flap_up() { return g_te_flap_left == 0.0 || g_te_flap_right == 0.0; }
 bool a_or_b_low() { return g_hyd_a_press < kPressurised || g_hyd_b_press < kPressurised; }
 bool moving_or_airborne() { return !g_on_ground[1] || g_tok_ground_speed.value.n > 60.0; }
 uint8_t flt_control(int system) { return g_flt_guards[system].lever; }

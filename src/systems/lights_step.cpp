@@ -33,7 +33,7 @@ bool powered(int breaker, int bus) { return g_circuit_breakers[breaker] && g_bus
 uint8_t sign_value(uint8_t sw, bool power, bool masks) {
     if (!power) return 0;
     switch (sw) {
-    case 1: return g_gear_lever == 1 || g_flap_position[0] != 0.0 || g_flap_position[1] != 0.0 || masks;
+    case 1: return g_gear_lever == 1 || g_te_flap_left != 0.0 || g_te_flap_right != 0.0 || masks;
     case 2: return 1;
     default: return 0;
     }

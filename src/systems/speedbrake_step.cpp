@@ -161,7 +161,7 @@ void extended_lamp() {
     bool lit;
     if (!either_on_ground()) {
         lit = g_speedbrake_lever > kLeverArmed &&
-              (g_tla30_timer < 0 || g_tla40_timer < 0 || (g_flap_position[0] >= 80.0 && g_flap_position[1] >= 80.0) ||
+              (g_tla30_timer < 0 || g_tla40_timer < 0 || (g_te_flap_left >= 80.0 && g_te_flap_right >= 80.0) ||
                radio_altitude_below(800.0));
     } else {
         lit = g_speedbrake_lever < kLeverArmed && (g_spoiler_panel_pos[0] > 10.0 || g_spoiler_panel_pos[5] > 10.0 ||
@@ -174,7 +174,7 @@ void stab_out_of_trim_lamp() {
     const bool power = g_circuit_breakers[kBrkGearRedLamps] && (powered(kBrkLampsFeedBattery, kBusBatterySection871) ||
                                                                powered(kBrkLampsFeedA, kBusDc1Section763));
     const bool lit = g_tok_on_ground.value.n == 0.0 && g_afds_pitch_mode != 0 && (g_ap_cmd_a || g_ap_cmd_b) &&
-                     (Trim < 1.0 || Trim > 15.0 || !g_stab_trim_elec_ok);
+                     (g_trim_units < 1.0 || g_trim_units > 15.0 || !g_stab_trim_elec_ok);
     g_stab_out_of_trim_lamp = lamp_level(power, lit || button_held(g_stab_trim_light_test));
 }
 

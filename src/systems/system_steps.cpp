@@ -29,13 +29,6 @@
 
 void update_hydraulics() { hydraulics_step(); }
 void update_gear_and_brake_temps() { gear_step(); }
-void update_autobrake() { autobrake_panel_timers_step(); }
-void update_parking_brake() { parking_brake_panel_timers_step(); }
-void update_flight_controls() {
-    flight_controls_panel_timers_step();
-    flight_controls_trim_timers_step();
-}
-void update_flaps() { flaps_panel_timers_step(); }
 void update_comm_radios() {
     rtp_panel_step();
     acp_panel_step();

@@ -11,7 +11,9 @@
 #include "host/host_pilot.h"
 #include "sim/ipc_link.h"
 #include "sim/sim_mirror.h"
+#include "sim/token_ids.h"
 #include "systems/air_ground.h"
+#include "systems/flight_controls.h"
 #include "systems/pressurisation.h"
 
 namespace {
@@ -80,9 +82,33 @@ TEST_F(PressurisationFlight, ClimbToTheFlightAltitudeAndBack) {
     ASSERT_TRUE(fly_until([this] { return altitude() < 32000; }, 600));
     EXPECT_EQ(g_press_state, 4);
     ASSERT_TRUE(fly_until([this] { return altitude() < 2000; }, 2400));
+    // Touchdown with the engines still above idle (as with reverse thrust) is the landed state; once they
+    // are back at idle on the ground the controller returns to its ground state.
+    thrust(0.9);
+    ASSERT_TRUE(fly_until([] { return tok(kTokEngine1N1) > 60 && tok(kTokEngine2N1) > 60; }, 20));
     model.place(47.0, -122.3, 0, 340, 0, true);
-    fly_until([] { return g_press_state == 5; }, 10);
-    EXPECT_EQ(states, (std::vector<int32_t>{0, 2, 3, 4, 5}));
+    ASSERT_TRUE(fly_until([] { return g_press_state == 5; }, 2));
+    thrust(0.0);
+    ASSERT_TRUE(fly_until([] { return g_press_state == 0; }, 30));
+    EXPECT_EQ(states, (std::vector<int32_t>{0, 2, 3, 4, 5, 0}));
+}
+
+// Takeoff power held on the ground puts the controller in its takeoff state, the cabin a little below the
+// field, and the lift-off into the climb.
+TEST_F(PressurisationFlight, TakeoffPowerOnTheGroundThenTheClimb) {
+    ctl_flt_alt_set(35000);
+    model.place(47.0, -122.3, 0, 340, 0, true);
+    ASSERT_TRUE(fly_until([] { return g_on_ground[0] && g_on_ground[1]; }, 5));
+    ASSERT_TRUE(fly_until([] { return g_press_state == 0; }, 5));
+    ASSERT_TRUE(g_yd_computer_valid[0] || g_yd_computer_valid[1]);
+    states.clear();
+    thrust(1.0);
+    ASSERT_TRUE(fly_until([] { return g_press_state == 1; }, 15));
+    EXPECT_NEAR(g_press_takeoff_ref, altitude(), 50.0);
+    ASSERT_TRUE(fly_until([this] { return model.ias_kt() > 150; }, 60));
+    pilot.fly_pitch(10, model);
+    ASSERT_TRUE(fly_until([] { return g_press_state == 2; }, 30));
+    EXPECT_EQ(states, (std::vector<int32_t>{0, 1, 2}));
 }
 
 TEST_F(PressurisationFlight, ClimbGivenUpForADescentReturnsToTheField) {

@@ -206,7 +206,7 @@ TEST_F(SchedulerTest, ColdAndDarkWithGroundPowerRequestsTheCart) {
     EXPECT_EQ(g_exterior_items[0].state, 0);
     update(system);
     EXPECT_EQ(Parking_Brake_Lever_Status, 1);
-    EXPECT_EQ(g_parking_brake_set_flag, 1);
+    EXPECT_EQ(g_parking_brake_valve, 1);
     EXPECT_EQ(g_exterior_items[0].state, 2);
 }
 

@@ -122,17 +122,17 @@ TEST_F(HydraulicsTest, APulledFireSwitchStopsItsPumpAndDarkensItsLight) {
 
 TEST_F(HydraulicsTest, StandbyPumpAndStandbyRudderInTheAirWithFlapsOut) {
     g_on_ground[0] = g_on_ground[1] = 0;
-    g_flap_position[0] = g_flap_position[1] = 5.0;
+    g_te_flap_left = g_te_flap_right = 5.0;
     run();
     EXPECT_EQ(g_stby_pump_cmd_b, 1);   // A and B both depressurised
     EXPECT_EQ(g_stby_hyd_pressurised, 1);
     EXPECT_EQ(g_stby_rudder_flag, 1);
     EXPECT_EQ(g_ptu_active, 1);
     EXPECT_EQ(g_le_auto, 0);   // not while the power transfer runs
-    g_flap_position[0] = 0.0;
+    g_te_flap_left = 0.0;
     run();
     EXPECT_EQ(g_ptu_active, 0);
-    g_flap_position[0] = 5.0;
+    g_te_flap_left = 5.0;
     g_flt_guards[0].lever = 2;   // FLT CONTROL A OFF, B ON: the automatic start still holds
     run();
     EXPECT_EQ(g_stby_pump_cmd_b, 1);
@@ -140,7 +140,7 @@ TEST_F(HydraulicsTest, StandbyPumpAndStandbyRudderInTheAirWithFlapsOut) {
     run();
     EXPECT_EQ(g_stby_pump_cmd_a, 1);
     g_flt_guards[0].lever = 3;
-    g_flap_position[0] = g_flap_position[1] = 0.0;
+    g_te_flap_left = g_te_flap_right = 0.0;
 }
 
 TEST_F(HydraulicsTest, AlternateFlapsLatch) {

@@ -94,7 +94,7 @@ TEST_F(Lights, SignsAtAuto) {
     No_Smoking_Switch_Status = Fasten_Belts_Switch_Status = 1;
     for (const Case& c : cases) {
         g_gear_lever = c.gear;
-        g_flap_position[0] = g_flap_position[1] = c.flap;
+        g_te_flap_left = g_te_flap_right = c.flap;
         g_passenger_oxygen_deployed = c.masks;
         step();
         for (int feed = 0; feed < 2; ++feed) {

@@ -76,7 +76,7 @@ int32_t axis_from_command_cas_gain(double command) {
 }
 
 void send_shaped_axis_event(double command) {
-    double bound = g_rudder_travel_fraction * rudder_limit();
+    double bound = g_rudder_limit_factor * rudder_limit();
     bool clamped = false;
     if (command >= bound) {
         command = bound;

@@ -87,7 +87,7 @@ void rudder_key_event(const SimKeyEvent& e) {
         return;
     }
     bool step = e.id == kRudderLeft || e.id == kRudderRight;
-    double L = g_rudder_travel_fraction * rudder_limit();
+    double L = g_rudder_limit_factor * rudder_limit();
     double A = e.id == kRudderAxis ? std::fabs(static_cast<double>(axis_from_command_cas_gain(L))) : 0.0;
     double R = step ? refresh_rudder() : rudder_stored();
     rudder_return_to_centre(e, R);

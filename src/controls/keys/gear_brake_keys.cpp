@@ -41,8 +41,8 @@ void gear_up_request() {
 }
 
 void autobrake_disarm_states() {
-    if (g_autobrake_braking_state == 2) g_autobrake_braking_state = 0;
-    if (g_autobrake_armed == 2) g_autobrake_armed = 0;
+    if (g_rto_state == 2) g_rto_state = 0;
+    if (g_landing_autobrake_state == 2) g_landing_autobrake_state = 0;
 }
 
 void parking_brake_release() {
@@ -109,8 +109,9 @@ void brake_key_event(const SimKeyEvent& e) {
     switch (e.id) {
     case kLeftBrakeAxis:
     case kRightBrakeAxis: {
-        int side = e.id == kLeftBrakeAxis ? 0 : 1;
-        if (!take_key_echo(g_brake_echo[side])) g_brake_axis[side] = e.v;
+        const bool left = e.id == kLeftBrakeAxis;
+        if (!take_key_echo(left ? g_brake_echo_left : g_brake_echo_right))
+            (left ? g_brake_axis_left : g_brake_axis_right) = e.v;
         return;
     }
     case kBrakes:
@@ -121,7 +122,7 @@ void brake_key_event(const SimKeyEvent& e) {
             g_parking_brake_timer = -1;
         }
         autobrake_disarm_states();
-        g_autobrake_disarm_latch = 1;
+        g_autobrake_disarm = 1;
         return;
     case kParkingBrake:
         if (take_key_echo(g_parking_brake_echo)) return;
@@ -136,10 +137,10 @@ void brake_key_event(const SimKeyEvent& e) {
         if (!Parking_Brake_Lever_Status) sound_play("ParkingBrakeSet", 1);
         Parking_Brake_Lever_Status = 1;
         if (!on_ground_token()) return;
-        if (g_autobrake_braking_state == 2) g_autobrake_braking_state = 0;
-        if (g_autobrake_armed == 2) {
-            g_autobrake_armed = 0;
-            g_autobrake_braking_timer = -1;
+        if (g_rto_state == 2) g_rto_state = 0;
+        if (g_landing_autobrake_state == 2) {
+            g_landing_autobrake_state = 0;
+            g_autobrake_ground_timer = -1;
         }
         g_autobrake_disarm_timer = 18;
         return;

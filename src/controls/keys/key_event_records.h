@@ -15,9 +15,7 @@ extern uint8_t g_yaw_damper_echo;        // yaw damper set
 
 extern uint8_t g_steer_echo;        // steering set, also set by the tiller
 extern uint8_t g_gear_set_echo;            // gear set
-extern uint8_t g_brake_echo[2];        // left, right brake axis
 extern uint8_t g_parking_brake_echo;
-extern int32_t g_brake_axis[2];        // left, right brake axis values
 
 struct LightKeyEchoes {
     uint8_t landing;          // landing lights on, off, set

@@ -71,12 +71,12 @@ void stab_trim_key_event(const SimKeyEvent& e) {
     if (e.id != kElevatorTrimDown && e.id != kElevatorTrimUp && e.id != kElevatorTrimSet) return;
     bool step_event = e.id != kElevatorTrimSet;
     if (step_event && trim_autopilot_disengage(e)) return;
-    double u = Trim;
-    if (!g_main_elec_trim_available) {
+    double u = g_trim_units;
+    if (!g_stab_trim_elec_ok) {
         if (step_event && u >= -0.7 && u <= 16.4) trim_answer_stepped(e.id, g_trim_high_rate ? 10 : 5);
         return;
     }
-    bool flaps_extended = g_flap_position[0] > 0 || g_flap_position[1] > 0;
+    bool flaps_extended = g_te_flap_left > 0 || g_te_flap_right > 0;
     double lo = flaps_extended ? -0.45 : 3.85;
     if (!step_event) {
         double wanted = trim_units(e.axis_fraction());

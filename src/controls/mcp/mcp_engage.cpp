@@ -312,7 +312,7 @@ bool side_in_air(int p) { return g_on_ground[p] == 0; }
 
 double side_radio(int p) { return g_radio_altitude[p]; }
 
-bool flaps_out() { return g_flap_position[0] > 0 || g_flap_position[1] > 0; }
+bool flaps_out() { return g_te_flap_left > 0 || g_te_flap_right > 0; }
 
 void takeoff_thrust_reset() {
     if (g_to_n1_select != 3) g_to_n1_select = 0;

@@ -138,7 +138,7 @@ void guard_step(Guard id) {
 void yaw_damper_to(uint8_t play, uint8_t on) {
     if (on != Yaw_Damper_Switch_Status) sound_play(on ? "YawDamperSwitchOn" : "YawDamperSwitchOff", play);
     Yaw_Damper_Switch_Status = on;
-    if (on) g_yaw_damper_engage_timer = 18;
+    if (on) g_yaw_damper_trip_inhibit = 18;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "systems/air_ground.h"
 #include "systems/brakes.h"
 #include "systems/engines.h"
+#include "systems/failures.h"
 #include "systems/gear.h"
 #include "systems/hydraulics.h"
 #include "systems/irs_model.h"
@@ -60,7 +61,7 @@ void set_parking_brake(uint8_t set) {
 }
 
 bool autobrake_may_arm() {
-    if (g_brake_axis[0] > -8192 || g_brake_axis[1] > -8192) return false;
+    if (g_brake_axis_left > -8192 || g_brake_axis_right > -8192) return false;
     const bool in_air = !g_on_ground[0] && !g_on_ground[1];
     if (!in_air && !(g_tla_below_44[0] && g_tla_below_44[1])) return false;
     return g_irs_state[0] == 6 || g_irs_state[1] == 6;
@@ -186,23 +187,23 @@ void ctl_autobrake_set(uint8_t play, int32_t value) {
 void autobrake_selector_update() {
     switch (g_autobrake_selector) {
         case 0:
-            g_autobrake_rto_test_timer = 24;
-            g_autobrake_armed = 0;
+            g_rto_arm_timer = 24;
+            g_landing_autobrake_state = 0;
             return;
         case 1:
-            g_autobrake_braking_state = 0;
-            g_autobrake_braking_timer = kTimerIdle;
-            g_autobrake_disarm_latch = 0;
+            g_autobrake_ground_timer = kTimerIdle;
+            g_rto_state = 0;
+            g_autobrake_disarm = 0;
             g_autobrake_disarm_timer = kTimerIdle;
-            g_autobrake_armed = 0;
+            g_landing_autobrake_state = 0;
             return;
         default: break;
     }
-    g_autobrake_braking_state = 0;
-    if (g_autobrake_armed || !autobrake_may_arm()) return;
-    const bool ready = g_autobrake_ready[0] && g_autobrake_ready[1] && g_autobrake_ready[2];
-    if (ready && !g_autobrake_fault[0] && !g_autobrake_fault[1]) {
-        g_autobrake_armed = 1;
+    g_rto_state = 0;
+    // Armed or braking already: the new position changes only the braking level.
+    if (g_landing_autobrake_state != 0 || !autobrake_may_arm()) return;
+    if (g_autobrake_powered && g_antiskid_ch1_ok && g_antiskid_ch2_ok && !g_fail_autobrake) {
+        g_landing_autobrake_state = 1;
         return;
     }
     g_autobrake_disarm_timer = 18;
@@ -259,13 +260,7 @@ void autobrake_panel_timers_step() {
     momentary_step(g_gear_lights[kAntiskidLight], nullptr);
 }
 
-void parking_brake_panel_timers_step() {
-    countdown_step(g_parking_brake_light_test_timer);
-    if (g_update_count <= 15) return;
-    if (!countdown_step(g_parking_brake_timer)) return;
-    if (g_brake_axis[0] >= 5000 && g_brake_axis[1] >= 5000) return;
-    if (g_options.ParkingBrake && Parking_Brake_Lever_Status) set_parking_brake(0);
-}
+void parking_brake_panel_timers_step() { countdown_step(g_parking_brake_light_test_timer); }
 
 void gear_warning_cutout_timer_step() {
     if (countdown_step(g_gear_warning_cutout_release.timer))

@@ -30,7 +30,7 @@ constexpr uint32_t kEventAileronTrimLeft = key_event::kAileronTrimLeft,
 constexpr int32_t kSpeedbrakeArmed = 35;
 
 void elec_trim_step(uint32_t event) {
-    if (Trim < -0.7 || Trim > 16.4) return;
+    if (g_trim_units < -0.7 || g_trim_units > 16.4) return;
     trigger_key_event(event, 0);
     g_trim_motion_timer = 6;
 }
@@ -39,9 +39,9 @@ void elec_trim_step(uint32_t event) {
 void wheel_trim(uint8_t play, int32_t side, uint8_t send, uint8_t count, uint8_t dir) {
     if (static_cast<uint32_t>(side) > 1) return;
     if (send && count) g_trim_wheel_motion += 3;
-    if (g_main_elec_trim_available && send) {
+    if (g_stab_trim_elec_ok && send) {
         const double lower = g_flap_lever == 0 ? 3.85 : -0.45;
-        if (Trim >= lower && Trim <= 14.0) trigger_key_event(dir == 0 ? kEventTrimDown : kEventTrimUp, 0);
+        if (g_trim_units >= lower && g_trim_units <= 14.0) trigger_key_event(dir == 0 ? kEventTrimDown : kEventTrimUp, 0);
     }
     spring_start(g_wheel_trim_return[side], play);
     if (g_wheel_trim_switch[side] != dir) sound_play(dir == 0 ? "TrimRockerSwitchDown" : "TrimRockerSwitchUp", play);

@@ -16,6 +16,7 @@
 #include "sim/module_context.h"
 #include "sim/sim_state.h"
 #include "sound/sound_play.h"
+#include "systems/flight_controls_step.h"
 #include "systems/electrical.h"
 #include "systems/electrical_ids.h"
 #include "systems/failures.h"
@@ -253,7 +254,6 @@ void send_takeoff_trim() {
     if (g_trim_from_state) return;
     double cg_percent = tok(kTokCenterOfGravity) * 100.0;
     double trim = takeoff_stab_trim(g_gross_weight_kg, cg_percent, g_to_n1_select, 0, nullptr, nullptr);
-    double limit = elevator_trim_limit();
-    double value = ((2 * limit * ((trim + 0.2) / 17.1) - limit) / limit) * -16383.0;
+    double value = trim_units_to_sim(trim) / elevator_trim_limit() * -16383.0;
     trigger_key_event(kEventElevatorTrimSet, static_cast<uint32_t>(saturate_to_i32(value)));
 }

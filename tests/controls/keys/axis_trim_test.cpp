@@ -102,25 +102,25 @@ TEST_F(AxisTrim, AileronAnswersDivideByTheConfiguredLimitOrItsDefault) {
 
 TEST_F(AxisTrim, TrimStepsDivideByTheTrimLimitOrItsDefault) {
     set_token(783, 7.5);
-    Trim = 5.0;
+    g_trim_units = 5.0;
     g_cfg_elevator_trim_limit = NAN;
     key(65607, 0);
     EXPECT_EQ(values_of(65706), (std::vector<uint32_t>{8186}));
-    Trim = 16.5;   // outside the manual band: no answer
+    g_trim_units = 16.5;   // outside the manual band: no answer
     key(65615, 0);
     EXPECT_EQ(values_of(65706).size(), 1u);
 }
 
 TEST_F(AxisTrim, ElectricTrimOutsideTheBandIsAnsweredAtTheNearerLimit) {
-    g_main_elec_trim_available = 1;
-    Trim = 2.0;   // flaps up, lever up: band 3.85..14
+    g_stab_trim_elec_ok = 1;
+    g_trim_units = 2.0;   // flaps up, lever up: band 3.85..14
     key(65607, 0);
     EXPECT_EQ(static_cast<int32_t>(values_of(65706).at(0)), static_cast<int32_t>((2 * 4.05 / 17.1 - 1) * 16383));
 }
 
 TEST_F(AxisTrim, TrimEventDisengagesTheAutopilot) {
     g_ap_cmd_a = 1;
-    Trim = 5.0;
+    g_trim_units = 5.0;
     key(65615, 0);
     EXPECT_EQ(g_ap_cmd_a, 0);
     EXPECT_EQ(g_af_last_action[0], 1201);
@@ -134,8 +134,8 @@ TEST_F(AxisTrim, TrimEventDisengagesTheAutopilot) {
 }
 
 TEST_F(AxisTrim, ElectricTrimInsideTheBandPressesTheCaptainsWheelSwitchSilently) {
-    g_main_elec_trim_available = 1;
-    Trim = 6.0;
+    g_stab_trim_elec_ok = 1;
+    g_trim_units = 6.0;
     g_af_auto_trim = 1;
     key(65615, 0);
     EXPECT_EQ(values_of(65706).size(), 1u);

@@ -182,22 +182,22 @@ TEST_F(SimKeys, ReverseIsLockedWhileTheLeverIsAtIdle) {
 
 TEST_F(SimKeys, BrakeEventsReleaseTheParkingBrakeAndDisarmTheAutobrake) {
     Parking_Brake_Lever_Status = 1;
-    g_autobrake_armed = 2;
-    g_autobrake_braking_state = 1;
+    g_landing_autobrake_state = 2;
+    g_rto_state = 1;
     key(key_event::kBrakes, 0);
     EXPECT_EQ(Parking_Brake_Lever_Status, 0);
-    EXPECT_EQ(g_autobrake_armed, 0);
-    EXPECT_EQ(g_autobrake_braking_state, 1);
-    EXPECT_EQ(g_autobrake_disarm_latch, 1);
+    EXPECT_EQ(g_landing_autobrake_state, 0);
+    EXPECT_EQ(g_rto_state, 1);
+    EXPECT_EQ(g_autobrake_disarm, 1);
 
     g_tok_on_ground.value.n = 1.0;
-    g_autobrake_armed = 2;
+    g_landing_autobrake_state = 2;
     key(key_event::kParkingBrake, 0);   // the simulator's brake is off: the lever sets
     EXPECT_EQ(Parking_Brake_Lever_Status, 1);
-    EXPECT_EQ(g_autobrake_armed, 0);
+    EXPECT_EQ(g_landing_autobrake_state, 0);
     EXPECT_EQ(g_autobrake_disarm_timer, 18);
     key(key_event::kLeftBrakeAxis, 12000);
-    EXPECT_EQ(g_brake_axis[0], 12000);
+    EXPECT_EQ(g_brake_axis_left, 12000);
 }
 
 TEST_F(SimKeys, NavTuningFromTheSimulatorResetsTheFmcTuningUnlessItIsTheFmcsOwn) {
@@ -274,8 +274,8 @@ TEST_F(SimKeys, AxisValuesBeyondTheirRangeAreHeldAtItsEnds) {
     EXPECT_EQ(g_rudder_axis, 16383);
     key(key_event::kLeftBrakeAxis, kMin);
     key(key_event::kRightBrakeAxis, kMax);
-    EXPECT_EQ(g_brake_axis[0], -16384);
-    EXPECT_EQ(g_brake_axis[1], 16383);
+    EXPECT_EQ(g_brake_axis_left, -16384);
+    EXPECT_EQ(g_brake_axis_right, 16383);
 
     // The pilot's axes while the autopilot flies: the magnitude kept, the answer half the axis.
     g_ap_cmd_a = 1;
@@ -301,7 +301,7 @@ TEST_F(SimKeys, AxisValuesBeyondTheirRangeAreHeldAtItsEnds) {
 TEST_F(SimKeys, RudderAxisAtTheInt32MinimumIsLimitedLikeAFullDeflection) {
     g_rudder_limiter = 1;
     g_rudder_limit_active = 1;
-    g_rudder_travel_fraction = 0.5;
+    g_rudder_limit_factor = 0.5;
     key(key_event::kRudderAxis, -2147483647 - 1);
     std::vector<uint32_t> full = values_of(key_event::kRudderSet);
     sim.key_events.clear();

@@ -106,7 +106,7 @@ TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCrui
     g_air_frames[0] = 3000;
     g_radio_altitude[0] = 1500;
     g_radio_altimeter_valid[0] = 1;
-    g_flap_position[0] = 15;
+    g_te_flap_left = 15;
     g_ap_cmd_a = 1;
     g_mcp_altitude = 3000;
     g_dest_ref_elevation = 5000;

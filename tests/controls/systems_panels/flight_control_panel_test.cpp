@@ -88,12 +88,12 @@ TEST_F(FlightControlPanel, AlternateFlapsSpringsFromDownAndUpCancelsTheReturn) {
 TEST_F(FlightControlPanel, YawDamperOnLoadsTheEngageTimer) {
     ctl_yaw_damper_toggle(1);
     EXPECT_EQ(Yaw_Damper_Switch_Status, 0);
-    EXPECT_EQ(g_yaw_damper_engage_timer, -1);
+    EXPECT_EQ(g_yaw_damper_trip_inhibit, -1);
     ctl_yaw_damper_set(1, 1);
-    EXPECT_EQ(g_yaw_damper_engage_timer, 18);
-    g_yaw_damper_engage_timer = 3;
+    EXPECT_EQ(g_yaw_damper_trip_inhibit, 18);
+    g_yaw_damper_trip_inhibit = 3;
     ctl_yaw_damper_set(1, 1);
-    EXPECT_EQ(g_yaw_damper_engage_timer, 18);
+    EXPECT_EQ(g_yaw_damper_trip_inhibit, 18);
     ctl_yaw_damper_set(1, 2);
     EXPECT_EQ(Yaw_Damper_Switch_Status, 1);
 }

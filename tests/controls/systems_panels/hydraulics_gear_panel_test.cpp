@@ -12,6 +12,7 @@
 #include "surveillance/surveillance.h"
 #include "surveillance/alert_table.h"
 #include "systems/brakes.h"
+#include "systems/failures.h"
 #include "systems/gear.h"
 #include "systems/hydraulics.h"
 #include "systems/irs_model.h"
@@ -119,7 +120,7 @@ TEST_F(GearPanel, ParkingBrakeWithAndWithoutTheOption) {
     ctl_parking_brake_set(1, 0);  // set: stays set
     EXPECT_EQ(Parking_Brake_Lever_Status, 1);
 
-    g_update_count = 20;
+    g_frame_count = 20;
     updates(update_parking_brake, 10);
     EXPECT_EQ(Parking_Brake_Lever_Status, 0);  // the window ended without the pedals held
     ctl_parking_brake_set(1, 1);
@@ -131,29 +132,29 @@ TEST_F(GearPanel, ParkingBrakeWithAndWithoutTheOption) {
 TEST_F(GearPanel, AutobrakeSelectorArming) {
     ctl_autobrake_dec(1);
     EXPECT_EQ(g_autobrake_selector, 0);
-    EXPECT_EQ(g_autobrake_rto_test_timer, 24);
+    EXPECT_EQ(g_rto_arm_timer, 24);
     ctl_autobrake_dec(1);
     EXPECT_EQ(g_autobrake_selector, 0);
     ctl_autobrake_set(1, 6);
     EXPECT_EQ(g_autobrake_selector, 0);
 
     g_irs_state[1] = 6;
-    g_brake_axis[0] = g_brake_axis[1] = -16383;
-    g_autobrake_ready[0] = g_autobrake_ready[1] = g_autobrake_ready[2] = 1;
-    g_brake_axis[1] = -8000;  // a pedal pressed: neither armed nor the disarm light
+    g_brake_axis_left = g_brake_axis_right = -16383;
+    g_autobrake_powered = g_antiskid_ch1_ok = g_antiskid_ch2_ok = 1;
+    g_brake_axis_right = -8000;  // a pedal pressed: neither armed nor the disarm light
     ctl_autobrake_set(1, 3);
-    EXPECT_EQ(g_autobrake_armed, 0);
+    EXPECT_EQ(g_landing_autobrake_state, 0);
     EXPECT_EQ(g_autobrake_disarm_timer, -1);
-    g_brake_axis[1] = -16383;
-    g_autobrake_fault[0] = 1;
+    g_brake_axis_right = -16383;
+    g_fail_autobrake = 1;
     ctl_autobrake_inc(1);
-    EXPECT_EQ(g_autobrake_armed, 0);
+    EXPECT_EQ(g_landing_autobrake_state, 0);
     EXPECT_EQ(g_autobrake_disarm_timer, 18);
-    g_autobrake_fault[0] = 0;
+    g_fail_autobrake = 0;
     ctl_autobrake_inc(1);
-    EXPECT_EQ(g_autobrake_armed, 1);
+    EXPECT_EQ(g_landing_autobrake_state, 1);
     ctl_autobrake_set(1, 1);
-    EXPECT_EQ(g_autobrake_armed, 0);
+    EXPECT_EQ(g_landing_autobrake_state, 0);
     EXPECT_EQ(g_autobrake_disarm_timer, -1);
 }
 

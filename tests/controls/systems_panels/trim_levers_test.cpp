@@ -15,7 +15,7 @@ class TrimPanel : public ControlsTest {};
 TEST_F(TrimPanel, ElectricTrimStepsWithinTheTrimRange) {
     const double trims[] = {-0.7, 16.4, 16.5, -0.8};
     for (double t : trims) {
-        Trim = t;
+        g_trim_units = t;
         ctl_elec_trim_nose_up();
     }
     ASSERT_EQ(sim.key_events.size(), 2u);
@@ -24,9 +24,9 @@ TEST_F(TrimPanel, ElectricTrimStepsWithinTheTrimRange) {
 }
 
 TEST_F(TrimPanel, WheelTrimSendsWithinItsWindowAndDisengagesTheAutopilot) {
-    g_main_elec_trim_available = 1;
+    g_stab_trim_elec_ok = 1;
     g_flap_lever = 1;
-    Trim = 14.0;
+    g_trim_units = 14.0;
     g_ap_cmd_a = 1;
     ctl_stab_trim_nose_down(1, 0, 1, 0);
     ASSERT_EQ(key_events_with_id(65607), 1u);
@@ -35,13 +35,13 @@ TEST_F(TrimPanel, WheelTrimSendsWithinItsWindowAndDisengagesTheAutopilot) {
     EXPECT_EQ(g_ap_disc_warning[1], 2);
     EXPECT_EQ(g_af_last_action[0], 1416);
 
-    Trim = 14.1;
+    g_trim_units = 14.1;
     ctl_stab_trim_nose_up(1, 1, 1, 0);
     EXPECT_EQ(key_events_with_id(65615), 0u);
     EXPECT_EQ(g_af_last_action[1], 1417);
 
     g_flap_lever = 0;
-    Trim = 3.0;  // below the flaps-up limit
+    g_trim_units = 3.0;  // below the flaps-up limit
     ctl_stab_trim_nose_up(1, 1, 1, 1);
     EXPECT_EQ(key_events_with_id(65615), 0u);
     EXPECT_EQ(g_trim_wheel_motion, 3);
