@@ -1,14 +1,24 @@
-// The FMC step with a 100-leg route in all four lists and nothing pending (target 50 us), a route
-// modification and its EXEC (target 50 us), and the tidy of one list (target 10 us).
+// The FMC step with a 100-leg route in all four lists and nothing pending (target 50 us; with its fuel,
+// thrust-limit and performance steps at most 100 us), a route modification and its EXEC (target 50 us), the
+// tidy of one list (target 10 us), the render thread's path work around the path builder on a 100-leg active
+// route with an offset (target 200 us), the FIX INFO crossings of 6 records of 3 entries on 100 legs of 3
+// segments (target 300 us) and one turn radius (target 200 ns).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "fmc/core/fix_info.h"
 #include "fmc/core/fmc.h"
+#include "fmc/core/path_work.h"
+#include "perf/turn_performance.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_mod.h"
+#include "fmc/route/route_path.h"
 #include "fmc/route/route_tidy.h"
+#include "support/path_layout.h"
+#include "systems/fmc_work_records.h"
+#include "systems/irs_model.h"
 #include "sim/module_context.h"
 #include "systems/electrical_step.h"
 
@@ -75,5 +85,64 @@ void BM_RouteTidy(benchmark::State& state) {
     free_all();
 }
 BENCHMARK(BM_RouteTidy);
+
+void BM_PathWorkAroundTheBuilder(benchmark::State& state) {
+    g_frame_count = 100;
+    g_active_route = 1;
+    g_position = {47.1, -122.0};
+    g_irs_heading = g_irs_track = 180.0;
+    g_from_refresh_request = g_from_ppos_request = 1;
+    build_route(kRte1);
+    g_from_legs[kRte1] = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
+    leg_init(g_from_legs[kRte1], true);
+    g_route_offset[0] = 2.0;
+    for (auto _ : state) {
+        active_from_leg_refresh();
+        conditional_leg_endpoints();
+        for (int32_t list = 0; list < kRouteLists; ++list) offset_waypoints_build(list);
+    }
+    g_route_offset[0] = 0.0;
+    g_from_refresh_request = g_from_ppos_request = 0;
+    free_all();
+    g_active_route = 0;
+}
+BENCHMARK(BM_PathWorkAroundTheBuilder);
+
+void BM_FixInfoUpdate(benchmark::State& state) {
+    g_active_route = 1;
+    g_position = {47.1, -122.0};
+    build_route(kRte1);
+    for (FlightPlanLeg* leg = g_route_heads[kRte1]; leg; leg = leg->next) {
+        LatLon from = leg->prev ? LatLon{leg->prev->lat, leg->prev->lon} : g_position;
+        LatLon to{leg->lat, leg->lon};
+        LatLon a = gc_destination(&from, gc_initial_course(&from, &to), gc_distance_nm(&from, &to) / 3);
+        LatLon b = gc_destination(&from, gc_initial_course(&from, &to), gc_distance_nm(&from, &to) * 2 / 3);
+        lay_segments(leg, {from, a, b, to});
+    }
+    from_leg_path_lengths();
+    for (int r = 0; r < kFixInfoRecords; ++r) {
+        FixInfoRecord& rec = g_fix_info[r];
+        fix_info_record_reset(&rec);
+        std::snprintf(rec.ident, sizeof rec.ident, "FX%d", r);
+        rec.position = {46.0 - r * 0.5, -121.5};
+        for (int e = 0; e < kFixInfoEntries; ++e) {
+            if (e == 2) rec.entries[e].distance = 20.0 + r, rec.entries[e].distance_entered = 1;
+            else rec.entries[e].radial = 90.0 + e * 90.0, rec.entries[e].radial_entered = 1;
+        }
+    }
+    for (auto _ : state) fix_info_update();
+    free_all();
+    g_active_route = 0;
+}
+BENCHMARK(BM_FixInfoUpdate);
+
+void BM_TurnRadius(benchmark::State& state) {
+    double change = 0.0;
+    for (auto _ : state) {
+        change = change > 170.0 ? 5.0 : change + 7.0;
+        benchmark::DoNotOptimize(turn_radius(0, change, 18000.0, 320.0));
+    }
+}
+BENCHMARK(BM_TurnRadius);
 
 }  // namespace

@@ -3,6 +3,7 @@
 // efb_takeoff_field_length 10 us).
 #include <benchmark/benchmark.h>
 
+#include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/atmosphere.h"
 #include "perf/drag.h"
@@ -27,14 +28,14 @@ void setup(int32_t selection, int32_t to_select = 0, double radio = 5000) {
     g_engine_rating = 1;
     g_n1_limit_sel = selection;
     g_to_n1_select = to_select;
-    g_assumed_temperature = -100.0;
+    g_assumed_temp = -100.0;
     THR_REDUCTION = 1500;
     g_options.AutoThrustReduction = 1;
     g_tok_radio_altitude.value.n = radio;
     g_gross_weight_kg = kWeightLb * 0.45359237;
     g_cruise_alt = 35000;
     g_crz_speed_mode[0] = 1;
-    g_econ_crz_mach[0] = 0.78;
+    g_econ_cruise[0] = 0.78;
 }
 
 void run_select(benchmark::State& state, double alt, double cas, double oat, int32_t phase) {

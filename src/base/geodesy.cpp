@@ -22,19 +22,23 @@ double wrap_180(double a) {
     return a;
 }
 
-struct Vec3 {
-    double x, y, z;
-};
-Vec3 unit_vector(const LatLon* p) {
-    double f = rad(p->lat), l = rad(p->lon);
-    return Vec3{std::cos(f) * std::cos(l), std::cos(f) * std::sin(l), std::sin(f)};
-}
-double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 cross(Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 Vec3 axpy(double a, Vec3 x, Vec3 y) { return Vec3{a * x.x + y.x, a * x.y + y.y, a * x.z + y.z}; }
 LatLon to_latlon(Vec3 v) { return LatLon{deg(std::atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y))), deg(std::atan2(v.y, v.x))}; }
 
 }  // namespace
+
+Vec3 unit_vector(const LatLon* p) {
+    double f = rad(p->lat), l = rad(p->lon);
+    return Vec3{std::cos(f) * std::cos(l), std::cos(f) * std::sin(l), std::sin(f)};
+}
+
+Vec3 course_direction(const LatLon* p, double true_course) {
+    double f = rad(p->lat), l = rad(p->lon), c = rad(true_course);
+    Vec3 north{-std::sin(f) * std::cos(l), -std::sin(f) * std::sin(l), std::cos(f)};
+    Vec3 east{-std::sin(l), std::cos(l), 0.0};
+    return Vec3{std::cos(c) * north.x + std::sin(c) * east.x, std::cos(c) * north.y + std::sin(c) * east.y,
+                std::cos(c) * north.z};
+}
 
 double gc_distance_nm(const LatLon* a, const LatLon* b) {
     double fa = rad(a->lat), fb = rad(b->lat), dl = rad(a->lon) - rad(b->lon);

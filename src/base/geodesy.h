@@ -21,6 +21,18 @@ constexpr double kArcNoSolution = 202.0;
 
 enum TurnDirection : int32_t { kTurnShortest = 0, kTurnLeft = 1, kTurnRight = 2 };
 
+// Points as unit vectors from the earth's centre, for cheap side and distance tests.
+struct Vec3 {
+    double x, y, z;
+};
+Vec3 unit_vector(const LatLon* p);
+// The unit direction of a true course at the point, tangent to the sphere.
+Vec3 course_direction(const LatLon* p, double true_course);
+inline double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vec3 cross(Vec3 a, Vec3 b) {
+    return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
 double gc_distance_nm(const LatLon* a, const LatLon* b);
 // Initial true course in (0, 360]; 0 for coincident points.
 double gc_initial_course(const LatLon* from, const LatLon* to);

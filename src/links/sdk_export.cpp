@@ -41,6 +41,7 @@
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "links/shared_blocks.h"
+#include "fmc/core/fmc_values.h"
 #include "sim/sim_mirror.h"
 #include "systems/irs_model.h"
 #include "state/options.h"
@@ -379,6 +380,13 @@ void fill_qv(SdkQvBlock& q) {
 }
 
 void fill_multicrew(SdkMulticrewBlock& m) {
+    m.v1 = g_v1;
+    m.vr = g_vr;
+    m.v2 = g_v2;
+    m.takeoff_speed_flags[0] = g_v1_set;
+    m.takeoff_speed_flags[1] = g_vr_set;
+    m.takeoff_speed_flags[2] = g_v2_set;
+    m.takeoff_flaps = TO_FLAP;
     m.transition_altitude = g_transition_altitude;
     m.transition_level = g_transition_level;
     m.efis_baro_std[0] = g_efis_baro_std[0];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/airspeed.h"
 #include "perf/atmosphere.h"
@@ -78,7 +79,7 @@ double cruise_limit(int32_t engine, double altitude_ft, double airspeed_kt, doub
             if (mach > 0.999) mach = 0.999;
             break;
         }
-        default: mach = g_econ_crz_mach[0]; break;
+        default: mach = g_econ_cruise[0]; break;
         }
         const int32_t mode = g_crz_speed_mode[0];
         if (mode != 2 && mode != 6 && mode != 7) vc = airspeed_tas_to_cas(mach, ac, oat_c, 1, p16, 1, 1, w);
@@ -133,8 +134,8 @@ double n1_limit_select(int32_t engine, int32_t phase_class, int32_t, double alti
         int32_t code = 0;
         char text[kPerfMessageSize] = "";
         double n = takeoff_n1_table(g_engine_rating, altitude_ft, airspeed_kt, oat_c, p16, 1, kNoTemperature,
-                                    g_assumed_temperature, packs_on, anti_ice, weight_lb, g_to_n1_select, &code, text);
-        const bool assumed = g_assumed_temperature > kNoTemperature;
+                                    g_assumed_temp, packs_on, anti_ice, weight_lb, g_to_n1_select, &code, text);
+        const bool assumed = g_assumed_temp > kNoTemperature;
         int32_t written = 0;
         switch (g_to_n1_select) {
         case 0: written = assumed ? 4 : 1; break;

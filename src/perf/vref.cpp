@@ -95,7 +95,7 @@ double flap_maneuver_speed(double weight_kg, int32_t flap, double elevation_ft) 
 }
 
 double vref_current_gw(int32_t flap, double elevation_ft) {
-    return vref_lookup(g_fmc_gross_weight, flap, elevation_ft);
+    return vref_lookup(g_gross_weight, flap, elevation_ft);
 }
 
 double flaps_up_maneuver_speed(double weight_kg, double elevation_ft) {

@@ -14,6 +14,9 @@ Options option_defaults() {
     o.ScreenFPS = 50;
     o.BankLimitBelow200ft = 1;
     o.CWSDeactivatedOnApp = 1;
+    o.AutoThrustReduction = 1;
+    o.EngineBump = 1;
+    o.QuietClimb = 1;
     return o;
 }
 

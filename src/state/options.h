@@ -49,9 +49,12 @@ struct Options {
     uint8_t BankLimitBelow200ft;    // HDG SEL and CWS bank limit below 200 ft: 15 degrees when set, else 8
     uint8_t CWSDeactivatedOnApp;    // a pilot override in a dual-channel approach drops both channels
     uint8_t TakeoffHeadingSelect;   // the takeoff roll mode becomes HDG SEL at 400 ft
-    uint8_t OATstyle;               // 1: the probe heat switches act as OFF/ON, without AUTO
+    uint8_t OATstyle;               // 1: the probe heat switches act as OFF/ON, without AUTO; no automatic takeoff OAT
+    uint8_t EngineBump;             // the bump takeoff thrust may be selected
+    uint8_t STDfix;                 // only two FIX INFO records
     uint8_t AutoOffTaxiLlight;      // the taxi light lights only with the nose gear down and locked
-    uint8_t AutoThrustReduction;    // the takeoff N1 limit ends by itself at the thrust-reduction height
+    uint8_t AutoThrustReduction;    // the takeoff N1 limit ends by itself at the thrust-reduction height, and the
+                                    // limit mode changes from climb to cruise by itself
     uint8_t QuietClimb;             // the quiet-climb cutback N1 may replace the climb limit
     uint8_t STDfix;                 // 1: two FIX INFO pages instead of six
 };

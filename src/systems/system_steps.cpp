@@ -1,6 +1,7 @@
 #include "systems/system_steps.h"
 
 #include "systems/display_electronics.h"
+#include "systems/fmc_work_records.h"
 #include "systems/doors.h"
 #include "systems/engines.h"
 #include "systems/gear_step.h"
@@ -59,7 +60,9 @@ void engine_start_seed(int engine, bool running) {
     for (int32_t& v : g_engine_start_indication[engine]) v = 0;
 }
 
-void reset_fmc_work_records() {}
+void reset_fmc_work_records() {
+    for (FixInfoRecord& r : g_fix_info) fix_info_record_reset(&r);
+}
 void flight_controls_reset_working_values() {}
 
 

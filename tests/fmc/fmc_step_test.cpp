@@ -9,16 +9,20 @@
 #include "displays/render_thread.h"
 #include "fmc/core/fmc.h"
 #include "fmc/core/fmc_cdu.h"
+#include "fmc/core/fmc_fuel.h"
+#include "fmc/core/fmc_perf.h"
 #include "fmc/core/fmc_values.h"
 #include "route_fixture.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
+#include "sim/sim_mirror.h"
 #include "support/fake_sim.h"
 #include "support/sound_recorder/sound_recorder.h"
 #include "systems/electrical.h"
 #include "systems/electrical_ids.h"
 #include "systems/electrical_step.h"
 #include "systems/failures.h"
+#include "systems/fuel.h"
 
 namespace {
 
@@ -211,6 +215,26 @@ TEST_F(FmcStep, EveryStepTidiesAllFourLists) {
     }
     step();
     for (int32_t list = 0; list < kRouteLists; ++list) EXPECT_EQ(names(list), "AAA") << list;
+}
+
+TEST_F(FmcStep, TheStepKeepsTheFuelWeightAndTheN1References) {
+    g_fqis_powered = 1;
+    for (int t = 0; t < 3; ++t) g_fuel_qty_fail[t] = 0, g_fuel_weight_kg[t] = 2000.0;
+    g_fuel_source_sensed = 1;
+    g_zfw = 50000.0;
+    g_n1_set_selection = {3, {95.0, 0.0, 0.0}};
+    step();
+    EXPECT_DOUBLE_EQ(g_totalizer_fuel, 6000.0);
+    EXPECT_DOUBLE_EQ(g_gross_weight, 56000.0);
+    EXPECT_DOUBLE_EQ(g_n1_ref[0], 95.0);
+    EXPECT_DOUBLE_EQ(g_n1_ref[1], 95.0);
+    // The gross weight holds once the zero-fuel weight is unset.
+    g_zfw = -1.0;
+    g_fuel_weight_kg[0] = 0.0;
+    step();
+    EXPECT_DOUBLE_EQ(g_gross_weight, 56000.0);
+    g_n1_set_selection = {2, {0.0, 0.0, 0.0}};
+    g_gross_weight = -1.0;
 }
 
 }  // namespace

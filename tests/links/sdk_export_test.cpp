@@ -17,6 +17,7 @@
 #include "controls/radios/wxr_panel.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "displays/display_unit.h"
+#include "fmc/core/fmc_values.h"
 #include "frame/gauge_table.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
@@ -197,4 +198,28 @@ TEST_F(SdkExport, DoorLampsAndPositionSwitchInTheLightsBytes) {
     sdk_export_state();
     EXPECT_EQ(block(kBlockSdk)[20], 0);
     for (int l = 0; l < kDoorLampCount; ++l) EXPECT_EQ(block(kBlockSdk)[33 + l], l % 3) << l;
+}
+
+TEST_F(SdkExport, TakeoffSpeedsAtTheStartOfTheMulticrewBlock) {
+    g_v1 = 141;
+    g_vr = 145;
+    g_v2 = 152;
+    g_v1_set = 1;
+    g_vr_set = g_v2_set = 0;
+    TO_FLAP = 5;
+    sdk_export_state();
+    const uint8_t* b = block(kBlockSdkMulticrew);
+    double v[3];
+    std::memcpy(v, b, sizeof v);
+    EXPECT_EQ(v[0], 141);
+    EXPECT_EQ(v[1], 145);
+    EXPECT_EQ(v[2], 152);
+    EXPECT_EQ(b[24], 1);
+    EXPECT_EQ(b[25], 0);
+    int32_t flaps;
+    std::memcpy(&flaps, b + 28, 4);
+    EXPECT_EQ(flaps, 5);
+    g_v1 = g_vr = g_v2 = -1.0;
+    g_v1_set = 0;
+    TO_FLAP = -1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/atmosphere.h"
 #include "perf/n1_limit_select.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         g_engine_rating = 0;
         g_to_n1_select = 0;
-        g_assumed_temperature = kNoTemperature;
+        g_assumed_temp = kNoTemperature;
         THR_REDUCTION = 1500;
         g_options.AutoThrustReduction = 0;
         g_options.QuietClimb = 0;
@@ -45,7 +46,7 @@ protected:
         return n1_limit_select(0, phase, 0, alt, v, oat, p16(alt), 1, kLb);
     }
     static double takeoff_table(double alt, double v, double oat) {
-        return takeoff_n1_table(0, alt, v, oat, p16(alt), 1, kNoTemperature, g_assumed_temperature, 1, 0, kLb,
+        return takeoff_n1_table(0, alt, v, oat, p16(alt), 1, kNoTemperature, g_assumed_temp, 1, 0, kLb,
                                 g_to_n1_select, nullptr, nullptr);
     }
 };
@@ -79,7 +80,7 @@ TEST_F(N1Select, TakeoffModesBySelection) {
                  {3, 45, 14},            {5, kNoTemperature, 0}};
     for (const Case& c : cases) {
         g_to_n1_select = c.selection;
-        g_assumed_temperature = c.assumed;
+        g_assumed_temp = c.assumed;
         double n = normal(0, 0);
         EXPECT_EQ(g_n1_limit_mode, c.mode) << c.selection << " " << c.assumed;
         if (c.selection != 3) EXPECT_DOUBLE_EQ(n, takeoff_table(0, 0, 15));
@@ -90,7 +91,7 @@ TEST_F(N1Select, BumpAddsToTheFullTakeoffLimit) {
     g_to_n1_select = 0;
     const double full = normal(0, 0);
     g_to_n1_select = 3;
-    g_assumed_temperature = 45;   // ignored with TO B
+    g_assumed_temp = 45;   // ignored with TO B
     const double bump = normal(0, 0) - full;
     EXPECT_EQ(g_n1_limit_mode, 14);
     EXPECT_GE(bump, 0.9);
@@ -185,7 +186,7 @@ TEST_F(N1Select, CruiseNeverAboveClimbLessOne) {
                     g_crz_sel_speed[0] = 290;
                     g_crz_sel_mach[0] = 0.79;
                     g_crz_eo_speed[0] = 250;
-                    g_econ_crz_mach[0] = 0.78;
+                    g_econ_cruise[0] = 0.78;
                     g_rta_tas[0] = 450;
                     const double oat = isa_deviation_base_c(alt);
                     double n = normal(alt, v, oat, 2);

@@ -92,7 +92,7 @@ TEST_F(Vref, ManoeuvreSpeedsAndTheWeightsTheyRead) {
                  {15, v30 + 20}, {25, v30 + 10}, {30, v30},     {3, v30},       {40, v40}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(flap_maneuver_speed(70000, c.flap, 2000), c.speed) << c.flap;
 
-    g_fmc_gross_weight = 70000;
+    g_gross_weight = 70000;
     EXPECT_DOUBLE_EQ(vref_current_gw(30, 2000), v30);
     g_gross_weight_kg = 60000;
     g_gross_weight = -1.0;   // no entry: the simulator's weight

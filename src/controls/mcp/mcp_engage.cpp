@@ -22,6 +22,7 @@
 #include "systems/gear.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
+#include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"
@@ -230,9 +231,9 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
             g_roll_mode_request = kRollHdgSel;
             g_afds_roll_mode = kRollNone;
         }
-        if (g_v2_speed > 100) {
+        if (g_v2 > 100) {
             g_mcp_ias_mach = 1;
-            int32_t kt = static_cast<int32_t>(std::lround(g_v2_speed + 20));
+            int32_t kt = static_cast<int32_t>(std::lround(g_v2 + 20));
             g_mcp_speed = kt < 100 ? 100 : kt > 340 ? 340 : kt;
             trigger_key_event(key_event::kApSpeedSet, static_cast<uint32_t>(g_mcp_speed));
             set_master_if_alone(channel);
@@ -316,7 +317,7 @@ bool flaps_out() { return g_te_flap_left > 0 || g_te_flap_right > 0; }
 
 void takeoff_thrust_reset() {
     if (g_to_n1_select != 3) g_to_n1_select = 0;
-    g_assumed_temperature = -100;
+    g_assumed_temp = -100;
     CLB_N1_Reduces_select_SEL = 0;
 }
 

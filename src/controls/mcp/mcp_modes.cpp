@@ -16,6 +16,7 @@
 #include "controls/systems_panels/air_systems_panel.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
+#include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"
@@ -54,7 +55,7 @@ bool vs_allowed_in_approach() {
     return (g_approach_kind == 2 || g_approach_kind == 4) && g_pitch_fma != kPitchFmaGs && g_pitch_fma != kPitchFmaGp;
 }
 
-bool n1_limits_positive() { return g_n1_limit_1 > 0 && g_n1_limit_2 > 0; }
+bool n1_limits_positive() { return g_n1_ref[0] > 0 && g_n1_ref[1] > 0; }
 
 bool alt_hold_holds_mcp() {
     return g_afds_pitch_mode == kPitchAltHold && g_alt_hold_at_mcp == 1 && g_held_altitude == g_mcp_altitude;
@@ -507,7 +508,7 @@ void set_cruise_altitude() {
 // The maximum altitude as the CDU writes it: a flight level above the transition altitude, else feet
 // rounded to tens.
 void max_altitude_text(char* out, size_t size) {
-    int32_t max = g_max_altitude;
+    int32_t max = g_max_alt;
     if (max > g_transition_altitude) {
         int32_t fl = static_cast<int32_t>(max / 100.0 + 0.5);
         if (fl < 0)
@@ -529,7 +530,7 @@ int32_t max_altitude_value(const char* text) {
 bool max_altitude_allows() {
     char text[16];
     max_altitude_text(text, sizeof text);
-    if (g_max_altitude < 1 || max_altitude_value(text) >= g_mcp_altitude) return true;
+    if (g_max_alt < 1 || max_altitude_value(text) >= g_mcp_altitude) return true;
     char message[32];
     std::snprintf(message, sizeof message, "MAX ALT %s", text);
     post_message(message);

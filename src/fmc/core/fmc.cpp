@@ -12,6 +12,7 @@
 #include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
+#include "fmc/route/route_derived.h"
 #include "fmc/route/route_tidy.h"
 #include "sim/module_context.h"
 #include "sim/sim_state.h"
@@ -244,6 +245,8 @@ void update_fmc() {
     pushback_steering();
     path_values_update();
     perf_init_completeness();
+    g_climb_crossover_alt = static_cast<int32_t>(crossover_altitude_search(0));
+    g_descent_crossover_alt = static_cast<int32_t>(crossover_altitude_search(1));
     wind_uplink_timers();
     fmc_messages_update();
     approach_tune_check_step();

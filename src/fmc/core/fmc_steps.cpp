@@ -1,21 +1,16 @@
 #include "fmc/core/fmc_steps.h"
 
-// The FMC computes no performance, predictions, radio tuning or messages: each step leaves its values as they
-// stand.
-void fmc_fuel_seed() {}
+#include "fmc/route/route_path.h"
+#include "fmc/route/route_path_state.h"
+
+// The FMC computes no predictions, radio tuning or messages yet: those steps leave their values as they stand.
 void route_marker_timers_count() {}
 void hold_leg_lengths_update() {}
-void fmc_fuel_weight_update() {}
-void thrust_limits_update() {}
 void cruise_descent_states_update() {}
 void rta_update() {}
-void perf_speeds_update() {}
 void fix_info_upkeep() {}
 void init_ref_names_upkeep() {}
-void takeoff_speeds_update() {}
 void radio_autotune_update() {}
-void rnp_update() {}
-void takeoff_page_upkeep() {}
 void page_selection_upkeep() {}
 void runway_data_update() {}
 void route_markers_update() {}
@@ -23,8 +18,9 @@ void prediction_schedule() {}
 void phase_reset_countdown() {}
 void approach_flags_update() {}
 void pushback_steering() {}
-void path_values_update() {}
 void perf_init_completeness() {}
 void wind_uplink_timers() {}
 void fmc_messages_update() {}
 void approach_tune_check_step() {}
+
+void path_values_update() { g_dist_to_active_wpt = dist_to_active_wpt(); }

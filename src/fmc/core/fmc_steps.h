@@ -13,7 +13,6 @@ void fix_info_upkeep();
 void init_ref_names_upkeep();
 void takeoff_speeds_update();
 void radio_autotune_update();
-void rnp_update();
 void takeoff_page_upkeep();
 void page_selection_upkeep();
 void runway_data_update();

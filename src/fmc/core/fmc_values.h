@@ -88,16 +88,11 @@ extern int32_t g_tai_alt[2][2];                     // TAI on, off altitudes; -1
 extern double g_descent_isa_dev, g_descent_isa_dev_mod;   // -1000
 extern uint8_t g_des_now_pending[2];                // the DES NOW prompt's request
 
-extern int32_t g_max_altitude;
 extern uint8_t g_fmc_recompute[2];
-extern double g_v2_speed;             // 100 or less when not set
-extern double g_n1_limit_1;
-extern double g_n1_limit_2;
 extern uint8_t g_course_autoset[2];
 extern int32_t g_nav_autotune_state[2];  // 1 auto-tuned
 extern uint8_t CLB_N1_select_SEL;
 extern uint8_t CLB_N1_Reduces_select_SEL;
-extern double g_assumed_temperature;  // -100 none
 extern uint8_t g_fmc_approach_flag;
 extern double g_dest_ref_elevation;   // feet; -1000 unset
 extern double g_sim_ground_elevation; // feet
@@ -139,8 +134,6 @@ extern uint8_t g_climb_thrust_request;    // an MCP climb mode asks the takeoff 
 extern double g_cutback_n1;               // quiet-climb cutback N1 (%); 0 or less none
 extern int32_t RESTORE_ALT;               // quiet-climb restore height, ft above the ground
 extern double g_takeoff_oat;              // deg C; -1000 none
-extern double g_fmc_gross_weight;         // the FMC core's copy of the gross weight entry, kg
-extern double g_econ_crz_mach[2];         // ECON cruise Mach: active, modification
 extern double g_lrc_mach;                 // long-range cruise Mach
 extern double g_eo_crz_speed;             // engine-out cruise CAS, kt
 extern double g_rta_tas[2];               // true airspeed (kt) that meets the RTA

@@ -201,6 +201,14 @@ void pass_course_alignment(int32_t list) {
 
 bool list_ok(int32_t list) { return list >= 0 && list < kRouteLists; }
 
+bool on_ground() { return g_tok_on_ground.value.n != 0.0; }
+
+LatLon aircraft() { return g_position; }
+
+double magnetic_course(const LatLon* from, const LatLon* to) { return gc_initial_course(from, to) + magvar_at(from); }
+
+}  // namespace
+
 FlightPlanLeg* ensure_from_leg(int32_t list) {
     if (g_from_legs[list] == nullptr) {
         auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
@@ -211,14 +219,6 @@ FlightPlanLeg* ensure_from_leg(int32_t list) {
     }
     return g_from_legs[list];
 }
-
-bool on_ground() { return g_tok_on_ground.value.n != 0.0; }
-
-LatLon aircraft() { return g_position; }
-
-double magnetic_course(const LatLon* from, const LatLon* to) { return gc_initial_course(from, to) + magvar_at(from); }
-
-}  // namespace
 
 void route_tidy(int32_t list) {
     if (!list_ok(list)) return;

@@ -3,6 +3,9 @@
 #include <cstdint>
 
 void route_tidy(int32_t list);
+// The list's FROM leg, made as an unset fix when it has none; null only when no memory is left.
+struct FlightPlanLeg;
+FlightPlanLeg* ensure_from_leg(int32_t list);
 // The FROM leg at the departure runway on the ground with a runway chosen, else at the present position.
 void from_leg_update(int32_t list);
 // The FROM leg on the entered course (g_direct_to_course) to the first fix, at the aircraft's distance.

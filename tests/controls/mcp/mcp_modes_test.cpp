@@ -5,6 +5,7 @@
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs.h"
+#include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "sim/sim_mirror.h"
@@ -98,7 +99,7 @@ TEST_F(Modes, LeavingVnavLevelAtTheHeldAltitudeRequestsAltHold) {
 }
 
 TEST_F(Modes, LvlChgPendingRequestIsCancelled) {
-    g_n1_limit_1 = g_n1_limit_2 = 95.0;
+    g_n1_ref[0] = g_n1_ref[1] = 95.0;
     ctl_mcp_lvl_chg_press(1, 0);
     EXPECT_EQ(g_pitch_mode_request, 3);
     EXPECT_EQ(g_at_mode_request, 3);
@@ -215,11 +216,11 @@ TEST_F(AltIntv, InCruiseAboveTheMaximumAltitudePostsMaxAlt) {
     g_flight_phase = 3;
     g_cruise_alt = 35000;
     g_mcp_altitude = 41000;
-    g_max_altitude = 39000;
+    g_max_alt = 39000;
     ctl_mcp_alt_intv_press(1, 0);
     EXPECT_TRUE(shown_on_both("MAX ALT FL390"));
     EXPECT_EQ(g_cruise_alt, 35000);
-    g_max_altitude = 41200;
+    g_max_alt = 41200;
     std::strcpy(g_scratchpad[1], "41000");
     ctl_mcp_alt_intv_press(1, 0);
     EXPECT_EQ(g_cruise_alt, 41000);
@@ -286,7 +287,7 @@ TEST_F(Modes, HdgSelEngagesAtOnceWhileAnotherRollModeIsArmed) {
 TEST_F(Modes, GoAroundLvlChgNeedsHeightAndDropsTheSecondChannel) {
     g_afds_pitch_mode = 8;
     g_afds_roll_mode = 7;
-    g_n1_limit_1 = g_n1_limit_2 = 95;
+    g_n1_ref[0] = g_n1_ref[1] = 95;
     g_ap_cmd_a = g_ap_cmd_b = 1;
     g_ap_channel = 1;
     g_tok_radio_altitude.value.n = 300;

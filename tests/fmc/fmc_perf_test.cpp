@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "autoflight/autoflight_modes.h"
+#include "fmc/core/fmc_perf.h"
+
+namespace {
+
+TEST(FmcPerf, ClimbDerateWashesOutBetweenTenAndFifteenThousandFeet) {
+    struct Case {
+        int32_t derate;
+        double altitude, expected;
+    } cases[] = {
+        {1, 5000, 87.0}, {1, 10000, 87.0}, {1, 12500, 88.5}, {1, 15000, 90.0}, {1, 30000, 90.0},
+        {2, 9000, 84.0}, {2, 12500, 87.0}, {2, 15000, 90.0}, {0, 5000, 90.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(derated_climb_n1(90.0, c.derate, c.altitude), c.expected, 1e-9) << c.derate << " " << c.altitude;
+}
+
+TEST(FmcPerf, LimitModeByPhaseSpeedModeAndAutoflight) {
+    N1ModeInputs base{};
+    base.auto_reduction = true;
+    base.altitude = 20000;
+    base.cruise_alt = 35000;
+    base.mcp_altitude = 35000;
+    struct Case {
+        const char* what;
+        int32_t manual, phase, speed_mode, pitch;
+        bool go_around, auto_reduction;
+        double altitude;
+        int32_t expected;
+    } cases[] = {
+        {"manual wins", 4, 2, 6, kPitchGoAround, true, true, 20000, 4},
+        {"engine-out climb", 0, 2, 7, 0, false, true, 20000, kN1Con},
+        {"engine-out cruise", 0, 3, 8, 0, false, true, 35000, kN1Con},
+        {"go-around thrust", 0, 2, 0, 0, true, true, 20000, kN1Ga},
+        {"glideslope", 0, 5, 0, kPitchApp, false, true, 2000, kN1Ga},
+        {"climb phase", 0, 2, 0, kPitchVnav, false, true, 20000, kN1Clb},
+        {"cruise below the cruise altitude", 0, 3, 0, kPitchVnav, false, true, 34000, kN1Clb},
+        {"at cruise altitude", 0, 3, 0, kPitchVnav, false, true, 34900, kN1Crz},
+        {"descent", 0, 4, 0, kPitchVnav, false, true, 20000, kN1Crz},
+        {"no reduction: climb stays out", 0, 2, 0, kPitchVnav, false, false, 20000, kN1Crz},
+        {"no reduction: level change", 0, 3, 0, kPitchLvlChg, false, false, 20000, kN1Crz},
+        {"level change toward the MCP", 0, 4, 0, kPitchLvlChg, false, true, 20000, kN1Clb},
+    };
+    for (const Case& c : cases) {
+        N1ModeInputs in = base;
+        in.manual = c.manual;
+        in.phase = c.phase;
+        in.phase_speed_mode = c.speed_mode;
+        in.pitch_mode = c.pitch;
+        in.go_around = c.go_around;
+        in.auto_reduction = c.auto_reduction;
+        in.altitude = c.altitude;
+        EXPECT_EQ(n1_limit_mode_for(in), c.expected) << c.what;
+    }
+}
+
+TEST(FmcPerf, N1ReferencesFromTheSetSelection) {
+    const double limit[2] = {96.1, 96.4};
+    struct Case {
+        uint8_t selection;
+        double both, eng1, eng2;
+        double ref1, ref2;
+    } cases[] = {
+        {1, 0, 0, 0, 96.1, 96.4},        // ENG 1 unset: both limits
+        {1, 0, 90, 80, 90.0, 96.4},
+        {0, 0, 90, 80, 96.1, 80.0},
+        {3, 95, 90, 80, 95.0, 95.0},
+        {3, 0, 90, 80, 96.1, 96.4},
+        {2, 95, 90, 80, 96.1, 96.4},     // AUTO
+        {7, 95, 90, 80, 96.1, 96.4},
+    };
+    for (const Case& c : cases) {
+        N1SetSelection set{c.selection, {c.both, c.eng1, c.eng2}};
+        double out[2];
+        n1_references(set, limit, out);
+        EXPECT_DOUBLE_EQ(out[0], c.ref1) << int(c.selection);
+        EXPECT_DOUBLE_EQ(out[1], c.ref2) << int(c.selection);
+    }
+}
+
+TEST(FmcPerf, ReferenceSpeedsInterpolateOverWeightAndExtendTheEnds) {
+    struct Case {
+        double lb, a, b;
+    } cases[] = {
+        {150000, 255.0, 222.5}, {200000, 279.0, 255.0}, {94000, 228.0, 182.0}, {100000, 231.0, 186.0},
+        {190000, 274.0, 249.0}, {88000, 225.0, 178.0},
+    };
+    for (const Case& c : cases) {
+        double a = 0, b = 0;
+        ASSERT_TRUE(reference_speeds(c.lb, &a, &b));
+        EXPECT_NEAR(a, c.a, 1e-9) << c.lb;
+        EXPECT_NEAR(b, c.b, 1e-9) << c.lb;
+    }
+    double a = -5, b = -5;
+    EXPECT_FALSE(reference_speeds(0, &a, &b));
+    EXPECT_EQ(a, -5);
+}
+
+TEST(FmcPerf, MaximumAltitudeIsCutToFeetAndCapped) {
+    EXPECT_EQ(max_altitude_store(41200.0), 41000);
+    EXPECT_EQ(max_altitude_store(37999.9), 37999);
+    EXPECT_EQ(max_altitude_store(-1000.0), -1000);
+    EXPECT_EQ(max_altitude_store(std::nan("")), -1000);
+}
+
+TEST(FmcPerf, TakeoffSpeedsAreStoredInAscendingOrder) {
+    double v[3] = {142, 139, 150};
+    sort_takeoff_speeds(v);
+    EXPECT_EQ(v[0], 139);
+    EXPECT_EQ(v[1], 142);
+    EXPECT_EQ(v[2], 150);
+}
+
+}  // namespace
