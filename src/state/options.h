@@ -56,7 +56,6 @@ struct Options {
     uint8_t AutoThrustReduction;    // the takeoff N1 limit ends by itself at the thrust-reduction height, and the
                                     // limit mode changes from climb to cruise by itself
     uint8_t QuietClimb;             // the quiet-climb cutback N1 may replace the climb limit
-    uint8_t STDfix;                 // 1: two FIX INFO pages instead of six
 };
 
 extern Options g_options;
