@@ -76,7 +76,7 @@ BENCHMARK(BM_TransparentBltFramePixelLoop)->Unit(benchmark::kMillisecond);
 
 static void BM_NdProjectPosition(benchmark::State& state) {
     g_position = LatLon{47.45, -122.30};
-    g_efis_nd_mode[0] = 2;
+    g_nd_mode[0] = 2;
     EFIS_1_ND_Range = 4;
     LatLon point{47.55, -122.20};
     for (auto _ : state) {

@@ -317,6 +317,14 @@ bool FlightModel::key_event(uint32_t id, int32_t value) {
     case 65709: s_.nav_freq_bcd[1] = static_cast<double>(value & 0xFFFF); return true;
     case 66447: s_.nav_standby_bcd[0] = static_cast<double>(value & 0xFFFF); return true;
     case 66451: s_.nav_standby_bcd[1] = static_cast<double>(value & 0xFFFF); return true;
+    case 66463: s_.com_receive[0] = 1.0; s_.com_receive[1] = 0.0; return true;
+    case 66464: s_.com_receive[1] = 1.0; s_.com_receive[0] = 0.0; return true;
+    case 66466: s_.com_receive_both = value != 0 ? 1.0 : 0.0; return true;
+    case 65832: s_.nav_ident[0] = 1.0 - s_.nav_ident[0]; return true;
+    case 65833: s_.nav_ident[1] = 1.0 - s_.nav_ident[1]; return true;
+    case 65841: s_.adf_ident = 1.0; return true;
+    case 65836: s_.adf_ident = 0.0; return true;
+    case 66478: s_.marker_sound = value != 0 ? 1.0 : 0.0; return true;
     case 65789: rate_ = std::min(16.0, rate_ * 2.0); return true;
     case 65790: rate_ = std::max(0.25, rate_ / 2.0); return true;
     case 65794: if (value == 1) paused_ = true; return true;

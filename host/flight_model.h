@@ -73,6 +73,12 @@ struct State {
     double obs[2] = {0.0, 0.0};
     double nav_freq_bcd[2] = {0x1090, 0x1090};
     double nav_standby_bcd[2] = {0x0800, 0x0800};
+    // The simulator's audio selections: COM receive, receive both, the NAV, ADF 1 and marker idents.
+    double com_receive[2] = {1.0, 0.0};
+    double com_receive_both = 0.0;
+    double nav_ident[2] = {1.0, 1.0};
+    double adf_ident = 0.0;
+    double marker_sound = 0.0;
 };
 
 struct Environment {

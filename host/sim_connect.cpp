@@ -291,8 +291,19 @@ public:
     void on_read(uint32_t offset, uint32_t size, void* destination) override {
         if (in_range(offset, size)) std::memcpy(destination, memory.data() + offset, size);
     }
+    // A write that changes the offset's bytes is logged with its value (little-endian, up to 8 bytes).
     void on_write(uint32_t offset, uint32_t size, const void* source) override {
-        if (in_range(offset, size)) std::memcpy(memory.data() + offset, source, size);
+        if (!in_range(offset, size)) return;
+        uint8_t* at = memory.data() + offset;
+        if (std::memcmp(at, source, size) == 0) return;
+        std::memcpy(at, source, size);
+        if (size > 8) {
+            sim_log("ipc write 0x%X %u", offset, size);
+            return;
+        }
+        uint64_t value = 0;
+        for (uint32_t i = size; i-- > 0;) value = value << 8 | at[i];
+        sim_log("ipc write 0x%X %u = %llu", offset, size, static_cast<unsigned long long>(value));
     }
 };
 

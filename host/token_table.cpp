@@ -123,6 +123,13 @@ const TokenRow kTokenTable[] = {
     {832, "ground speed", "metres per second", "flight model", FM { return m.ground_speed(); }},
     {872, "NAV 1 standby frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return st(m).nav_standby_bcd[0]; }},
     {873, "NAV 2 standby frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return st(m).nav_standby_bcd[1]; }},
+    {874, "COM 1 receive", "1 selected", "flight model", FM { return st(m).com_receive[0]; }},
+    {875, "COM 2 receive", "1 selected", "flight model", FM { return st(m).com_receive[1]; }},
+    {876, "COM receive both", "1 on", "flight model", FM { return st(m).com_receive_both; }},
+    {877, "NAV 1 ident audio", "1 on", "flight model", FM { return st(m).nav_ident[0]; }},
+    {878, "NAV 2 ident audio", "1 on", "flight model", FM { return st(m).nav_ident[1]; }},
+    {880, "ADF 1 ident audio", "1 on", "flight model", FM { return st(m).adf_ident; }},
+    {881, "marker audio", "1 on", "flight model", FM { return st(m).marker_sound; }},
     {895, "engine 1 fuel valve", "0 closed", "flight model", FM { return st(m).engine[0].fuel_valve ? 1.0 : 0.0; }},
     {896, "engine 2 fuel valve", "0 closed", "flight model", FM { return st(m).engine[1].fuel_valve ? 1.0 : 0.0; }},
 };

@@ -122,6 +122,37 @@ def gls_lines(runways_by_key):
     return lines
 
 
+def course_and_distance(lat1, lon1, lat2, lon2):
+    f1, f2, dl = math.radians(lat1), math.radians(lat2), math.radians(lon2 - lon1)
+    c = math.acos(max(-1.0, min(1.0, math.sin(f1) * math.sin(f2) + math.cos(f1) * math.cos(f2) * math.cos(dl))))
+    crs = math.degrees(math.atan2(math.sin(dl) * math.cos(f2),
+                                  math.cos(f1) * math.sin(f2) - math.sin(f1) * math.cos(f2) * math.cos(dl))) % 360.0
+    return crs, math.degrees(c) * 60.0
+
+
+# The airport map files' runway sections, from the OurAirports runway ends (public domain): the centre, the
+# true heading from the primary end, the length and the displaced thresholds in metres.
+def map_file(world, airport):
+    import csv
+    lines = ['; %s.map, runways from OurAirports data (public domain)' % airport]
+    n = 0
+    with open(os.path.join(world, 'ourairports', 'runways.csv'), newline='') as f:
+        for row in csv.DictReader(f):
+            if row['airport_ident'] != airport or row['closed'] == '1' or not row['le_latitude_deg'] or not row['he_latitude_deg']:
+                continue
+            la1, lo1 = float(row['le_latitude_deg']), float(row['le_longitude_deg'])
+            la2, lo2 = float(row['he_latitude_deg']), float(row['he_longitude_deg'])
+            crs, dist = course_and_distance(la1, lo1, la2, lo2)
+            centre = dest(la1, lo1, crs, dist / 2.0)
+            lines += ['[Runway.%d]' % n, 'PrimaryID=%s' % row['le_ident'], 'SecondaryID=%s' % row['he_ident'],
+                      'Position=%.6f,%.6f' % centre, 'Heading=%.2f' % crs,
+                      'Length=%.1f' % (float(row['length_ft']) * 0.3048),
+                      'PrimaryOffset=%.1f' % (float(row['le_displaced_threshold_ft'] or 0) * 0.3048),
+                      'SecondaryOffset=%.1f' % (float(row['he_displaced_threshold_ft'] or 0) * 0.3048), '']
+            n += 1
+    write('MAP/%s.map' % airport, lines)
+
+
 def procedures():
     proc_file('Permanent/SID/KSEA.sid', [
         ('CEDAR1.16L', [leg('VA', Heading=165, Altitude=1000), leg('DF', 'CEDAR', Altitude='6000A'), leg('TF', 'RAINR', Altitude='FL180')]),
@@ -179,6 +210,7 @@ def main():
     args = ap.parse_args()
     runways = cut_world(args.world)
     write('Permanent/wpNavGLS.txt', gls_lines(runways))
+    map_file(args.world, 'KSEA')
     write('Permanent/wpNavFIX.txt', ['; wpNavFIX.txt, demo fixes made for this project'] +
           [fix_line(n, p) for n, p in sorted(FIXES.items())])
     write('Supplemental/wpNavFIX.txt', ['; wpNavFIX.txt, supplemental demo fix'] +

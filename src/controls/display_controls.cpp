@@ -310,9 +310,15 @@ void ctl_chrono_press(uint8_t play, int32_t side, int32_t value) {
 
 void display_controls_step() {
     PushButton* buttons[] = {&g_selector_sel[0], &g_selector_sel[1], &g_eng_tfr_button, &g_mfd_eng_button,
-                                &g_mfd_sys_button, &g_mfd_info_button, &g_mfd_cr_button, &g_chrono_button[0],
-                                &g_chrono_button[1]};
+                                &g_mfd_sys_button, &g_mfd_info_button, &g_mfd_cr_button};
     for (PushButton* b : buttons) latched_step(*b, "ButtonSmall");
+}
+
+void chrono_button_step(int32_t side) {
+    if (side == 0 || side == 1) latched_step(g_chrono_button[side], "ButtonSmall");
+}
+
+void flight_recorder_guard_step() {
     if (g_flight_recorder_position == 1 && countdown_step(g_flight_recorder_guard.timer))
         guard_drop(Flight_Recorder_Switch_Status, true, g_flight_recorder_guard, "FlightRecorderSwitchCoverDown");
 }

@@ -62,5 +62,8 @@ void ctl_flight_recorder_test_toggle(uint8_t play);
 void ctl_flight_recorder_test_set(uint8_t play, int32_t position, int32_t guard_open);
 void ctl_chrono_press(uint8_t play, int32_t side, int32_t value);
 
-// The NAV radio step's share: the buttons' release timers and the flight recorder guard.
+// The NAV radio step's share: the display select and engine display panels' release timers; later in the
+// step each clock's CHR button and, last, the flight recorder guard.
 void display_controls_step();
+void chrono_button_step(int32_t side);
+void flight_recorder_guard_step();

@@ -7,7 +7,6 @@
 #include "systems/electrical_step.h"
 #include "systems/failure_scheduler.h"
 #include "controls/panel_switches.h"
-#include "controls/radios/transponder_panel.h"
 #include "efb/efb.h"
 #include "fmc/core/fmc.h"
 #include "frame/first_update.h"
@@ -31,6 +30,8 @@
 #include "surveillance/surveillance.h"
 #include "systems/air_ground.h"
 #include "systems/air_ground_step.h"
+#include "systems/comm_radios.h"
+#include "systems/pfd_nd_annunciations.h"
 #include "systems/system_steps.h"
 
 int32_t g_vc_refresh_countdown = 54;
@@ -50,7 +51,6 @@ void frame_staging(int32_t n) {
         g_airport_map_holdoff = 10;
     }
     if (n == 10) {
-        transponder_startup_mode();
         airport_map_reset_working_records();
         hgs_reset_for_startup();
         return;
@@ -152,7 +152,7 @@ constexpr ChainStep kChain[] = {
     {"update_nav_freq_types", update_nav_freq_types},
     {"update_transponder_tcas", update_transponder_tcas},
     {"update_oxygen", update_oxygen},
-    {"update_nav_autotune", update_nav_autotune},
+    {"update_pfd_nd_annunciations", update_pfd_nd_annunciations},
     {"update_nd_nearby_airports", update_nd_nearby_airports},
     {"update_engine_indication_timers", update_engine_indication_timers},
     {"update_fire_panel", update_fire_panel},

@@ -1,3 +1,5 @@
+#include "systems/morse_ident.h"
+#include "systems/nd_nearby.h"
 #include "frame/shutdown.h"
 
 #include <cstdio>
@@ -69,10 +71,12 @@ void module_shutdown() {
         join_releasing_state_lock(g_sound_start_thread);
         g_sound_start_thread = nullptr;
     }
+    nd_airport_filter_join();
     if (g_map_count_thread) {
         join_releasing_state_lock(g_map_count_thread);
         g_map_count_thread = nullptr;
     }
+    morse_ident_stop_all();
     sound_shutdown();
     efb_stop();
     manager_block_detach();

@@ -31,6 +31,8 @@
 #include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "controls/radios/nav_panel.h"
+#include "systems/comm_radios.h"
+#include "systems/radio_panels.h"
 #include "controls/panel_switches.h"
 #include "controls/radios/rtp_panel.h"
 #include "controls/radios/transponder_panel.h"
@@ -266,6 +268,9 @@ void fill_radios(SdkStateBlock& b) {
         b.rtp[3][p] = g_rtp_outer_detent[p];
         b.rtp[4][p] = g_rtp_inner_detent[p];
         b.rtp[17][p] = g_rtp_hf_sens[p];
+        for (int i = 0; i < 6; ++i) b.rtp[5 + i][p] = g_rtp_lamps[p][i];
+        b.rtp[18][p] = g_rtp_lamps[p][6];
+        for (int i = 0; i < kRtpDisplaySize; ++i) b.rtp[19 + i][p] = g_rtp_display[p][i];
     }
     b.irs_switch = IRS_Switch_Status;
     b.dspl_sel = DSPL_SEL_Switch_Status;
@@ -295,7 +300,23 @@ void fill_radios(SdkStateBlock& b) {
     b.xpdr_keys[8] = g_xpdr_clr.pressed;
     b.xpdr_alt_source = Transponder_Alt_Source_Selector_Status;
     b.xpdr_reply = Transponder_Reply_Selector_Status;
+    b.xpdr_indications[0] = g_xpdr_fail_lamp;
     b.xpdr_indications[1] = g_xpdr_ident.pressed;
+    for (int i = 0; i < 4; ++i) b.xpdr_indications[2 + i] = g_xpdr_display.digits[i];
+    b.xpdr_indications[6] = g_xpdr_display.state;
+    for (int w = 0; w < 2; ++w) {
+        const AdfPanelDisplay& d = g_adf_panel_display[w];
+        const uint8_t cells[11] = {d.digits[0], d.digits[1], d.digits[2], d.digits[3], d.digits[4], d.ant, d.adf,
+                                   d.test_segments[0], d.test_segments[1], d.test_segments[2], d.shown};
+        for (int c = 0; c < 11; ++c) b.adf_cells[c][w] = cells[c];
+    }
+    for (int side = 0; side < 2; ++side)
+        for (int w = 0; w < 2; ++w) {
+            const NavPanelDisplay& d = g_nav_panel_display[side][w];
+            const uint8_t cells[9] = {d.type,      d.digits[0], d.digits[1], d.digits[2], d.digits[3],
+                                      d.digits[4], d.point,     d.test_cell, d.test_flag};
+            for (int c = 0; c < 9; ++c) b.nav_freq_types[c][side * 2 + w] = cells[c];
+        }
     b.wxr_system = g_wxr_system;
 }
 
@@ -304,6 +325,8 @@ void fill_audio(SdkStateBlock& b) {
     std::memcpy(b.acp_filter, ACP_Filter_Switch_Status, sizeof b.acp_filter);
     std::memcpy(b.acp_arrays[2], g_acp_ptt, sizeof b.acp_arrays[2]);
     std::memcpy(b.acp_receiver_switches, ACP_RVC_Switch_Status, sizeof b.acp_receiver_switches);
+    std::memcpy(b.acp_receiver_indications, g_acp_receiver_lamp, sizeof b.acp_receiver_indications);
+    std::memcpy(b.acp_transmitters, ACP_Transmitter_Switch_Status, sizeof b.acp_transmitters);
     std::memcpy(b.acp_receiver_knobs, g_acp_receiver_volume, sizeof b.acp_receiver_knobs);
 }
 

@@ -229,4 +229,16 @@ inline constexpr uint32_t kSimGpwsOff = 66721;
 inline constexpr uint32_t kPushbackStart = 66483;
 inline constexpr uint32_t kPushbackStop = 66533;
 
+// ---- Audio selections the audio panels keep in step
+inline constexpr uint32_t kCom1ReceiveSelect = 66463;
+inline constexpr uint32_t kCom2ReceiveSelect = 66464;
+inline constexpr uint32_t kComReceiveBoth = 66466;         // value 1 on, 0 off
+inline constexpr uint32_t kNav1IdentToggle = 65832;
+inline constexpr uint32_t kNav2IdentToggle = 65833;
+inline constexpr uint32_t kAdf1IdentOn = 65841;
+inline constexpr uint32_t kAdf1IdentOff = 65836;
+inline constexpr uint32_t kAdf2IdentOn = 66558;
+inline constexpr uint32_t kAdf2IdentOff = 66557;
+inline constexpr uint32_t kMarkerSoundSet = 66478;         // value 1 on, 0 off
+
 }  // namespace key_event

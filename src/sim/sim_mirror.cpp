@@ -23,6 +23,7 @@
 #include "systems/doors.h"
 #include "systems/mirror_inputs.h"
 #include "systems/nav_radios.h"
+#include "controls/radios/nav_panel_records.h"
 #include "base/units.h"
 
 const int32_t kTokenRefreshOrder[kTokenRefreshCount] = {
@@ -344,6 +345,8 @@ void step_position() {
     refresh_n(4);   // kTokNav1Frequency, kTokNav2Frequency, kTokNav1Standby, kTokNav2Standby
 }
 
+uint8_t gls_side(int s) { return s == 0 ? NAV_1_Actice_Freq_Type : NAV_2_Actice_Freq_Type; }
+
 int32_t bcd_token(int32_t token) { return static_cast<int32_t>(tok(token)); }
 
 void step_nav_signals() {
@@ -353,12 +356,11 @@ void step_nav_signals() {
     for (int s = 0; s < 2; ++s) {
         bool loc = is_localizer_bcd(bcd_token(freq_token[s]));
         bool both_ils = f.ils_receiver_failed[s][0] && f.ils_receiver_failed[s][1];
-        if (g_nav_freq_type[s] != 0) {
+        if (gls_side(s) != 0) {
             if (((f.nav_failed[s] || f.vor_receiver_failed[s]) && !loc) || (both_ils && loc)) signal[s]->value.n = 0.0;
             continue;
         }
-        const GlsApproachData& gls = g_gls_approach[s];
-        signal[s]->value.n = gls.list_index >= 0 && gls.received && !both_ils ? 256.0 : 0.0;
+        signal[s]->value.n = g_gls_selected[s] >= 0 && g_gls_output[s].in_coverage && !both_ils ? 256.0 : 0.0;
     }
     refresh_n(2);                             // kTokNav1Course, kTokNav2Course
     refresh().value.n *= 360.0 / 65536.0;     // kTokVor1Var
@@ -368,17 +370,19 @@ void step_nav_signals() {
     TokenVar* flags[2] = {&refresh(), &refresh()};    // kTokNav1Flags, kTokNav2Flags
     TokenVar* gs_flag[2] = {&refresh(), &refresh()};  // kTokNav1GsFlag, kTokNav2GsFlag
     for (int s = 0; s < 2; ++s) {
-        const GlsApproachData& gls = g_gls_approach[s];
-        if (g_nav_freq_type[s] == 0) {
-            course[s]->value.n = gls.course;
+        const GlsReceiverOutput& gls = g_gls_output[s];
+        if (gls_side(s) == 0) {
+            course[s]->value.n = gls.loc_deviation;
             flags[s]->value.n = static_cast<double>(static_cast<int32_t>(flags[s]->value.n) & ~4);
-            gs_flag[s]->value.n = gls.received ? 1.0 : 0.0;
+            gs_flag[s]->value.n = gls.in_coverage ? 1.0 : 0.0;
         } else if (f.gs_failed[s]) {
             gs_flag[s]->value.n = 0.0;
         }
         if (f.gs_receiver_failed[s]) gs_flag[s]->value.n = 0.0;
     }
-    refresh_n(2);   // kTokNav1GsNeedle, kTokNav2GsNeedle
+    TokenVar* gs_needle[2] = {&refresh(), &refresh()};   // kTokNav1GsNeedle, kTokNav2GsNeedle
+    for (int s = 0; s < 2; ++s)
+        if (gls_side(s) == 0) gs_needle[s]->value.n = g_gls_output[s].gs_deviation;
     refresh().value.n /= 624.0;   // kTokLoadFactor
 }
 
@@ -421,9 +425,27 @@ void step_exits_and_needle() {
 void step_nav_idents() {
     TokenVar* ident[2] = {&refresh(), &refresh()};   // kTokNav1Ident, kTokNav2Ident
     TokenVar* signal[2] = {token_record(kTokNav1Signal), token_record(kTokNav2Signal)};
-    for (int s = 0; s < 2; ++s)
+    for (int s = 0; s < 2; ++s) {
+        if (gls_side(s) == 0) ident[s]->value.s = g_gls_output[s].approach_name;
         if (signal[s]->value.n == 0.0) ident[s]->value.s = kBlankText;
-    refresh_n(4);   // kTokDme1Distance, kTokDme2Distance, kTokNav1Code, kTokNav2Code
+    }
+    TokenVar* dme[2] = {&refresh(), &refresh()};    // kTokDme1Distance, kTokDme2Distance
+    TokenVar* code[2] = {&refresh(), &refresh()};   // kTokNav1Code, kTokNav2Code
+    for (int s = 0; s < 2; ++s) {
+        if (gls_side(s) != 0) continue;
+        // A GLS approach has no station: its availability takes the localizer bit and its distance the DME's.
+        const GlsReceiverOutput& gls = g_gls_output[s];
+        uint32_t bits = static_cast<uint32_t>(saturate_to_i32(code[s]->value.n));
+        bits = gls.in_coverage ? bits | 0x80u : bits & ~0x80u;
+        if (gls.slant_distance >= 0.0) {
+            dme[s]->value.n = gls.slant_distance;
+            bits |= 1u;
+        } else {
+            dme[s]->value.n = 0.0;
+            bits &= ~1u;
+        }
+        code[s]->value.n = static_cast<double>(bits);
+    }
     TokenVar* bearing[2] = {&refresh(), &refresh()};   // kTokVor1Bearing, kTokVor2Bearing
     const int32_t radial_token[2] = {kTokVor1Var, kTokVor2Var};
     for (int s = 0; s < 2; ++s) {

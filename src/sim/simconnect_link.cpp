@@ -10,6 +10,7 @@
 #include "base/geodesy.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
+#include "controls/radios/nav_panel_records.h"
 #include "base/units.h"
 
 
@@ -154,9 +155,9 @@ void update_gs_deviation(int s) {
 }
 
 void take_glide_slope(int s, const SimLatLonAlt& gs, double raw_glide_slope, double localizer) {
-    const GlsApproachData& gls = g_gls_approach[s];
+    const GlsReceiverOutput& gls = g_gls_output[s];
     const int32_t gs_token = s == 0 ? kTokNav1GsFlag : kTokNav2GsFlag;
-    if (g_nav_freq_type[s] != 0) {
+    if ((s == 0 ? NAV_1_Actice_Freq_Type : NAV_2_Actice_Freq_Type) != kNavGls) {
         g_gs_latlon[s][0] = gs.latitude;
         g_gs_latlon[s][1] = gs.longitude;
         g_loc_course[s] = localizer;
@@ -165,14 +166,14 @@ void take_glide_slope(int s, const SimLatLonAlt& gs, double raw_glide_slope, dou
         if (tok(gs_token) != 0.0) update_gs_deviation(s);
         return;
     }
-    g_gs_latlon[s][0] = gls.gs_latitude;
-    g_gs_latlon[s][1] = gls.gs_longitude;
-    g_vor_latlon[s][0] = gls.station_latitude;
-    g_vor_latlon[s][1] = gls.station_longitude;
-    g_loc_course[s] = gls.course;
-    g_gs_altitude_ft[s] = gls.gs_altitude_ft;
-    g_gs_angle[s] = gls.gs_angle;
-    if (tok(gs_token) != 0.0) g_gs_deviation[s] = gls.deviation;
+    g_gs_latlon[s][0] = gls.intercept_point.lat;
+    g_gs_latlon[s][1] = gls.intercept_point.lon;
+    g_vor_latlon[s][0] = gls.runway_end.lat;
+    g_vor_latlon[s][1] = gls.runway_end.lon;
+    g_loc_course[s] = gls.approach_course;
+    g_gs_altitude_ft[s] = gls.threshold_elevation;
+    g_gs_angle[s] = gls.glide_path_angle;
+    if (tok(gs_token) != 0.0) g_gs_deviation[s] = gls.glide_path_error;
 }
 
 void on_aircraft_data(const SimConnectAircraftData& in) {

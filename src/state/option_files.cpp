@@ -17,6 +17,8 @@ Options option_defaults() {
     o.AutoThrustReduction = 1;
     o.EngineBump = 1;
     o.QuietClimb = 1;
+    o.ND_AirportFilter = 1;
+    o.ND_AirportFilterDistance = 5000;
     return o;
 }
 

@@ -56,6 +56,11 @@ struct Options {
     uint8_t AutoThrustReduction;    // the takeoff N1 limit ends by itself at the thrust-reduction height, and the
                                     // limit mode changes from climb to cruise by itself
     uint8_t QuietClimb;             // the quiet-climb cutback N1 may replace the climb limit
+    uint8_t ND_AirportFilter;       // 1: the ND shows only airports with a runway longer than the distance
+    int32_t ND_AirportFilterDistance;   // feet
+    uint8_t NPS;                    // navigation performance scales
+    uint8_t ExpandedLocalizerLOC;
+    uint8_t AttitudeComparatorFlashing;
 };
 
 extern Options g_options;

@@ -364,4 +364,22 @@ enum Breaker : int {
     kBrkMapChartLights2 = 181,          // with transfer bus 2 sub 347B
     kBrkCompassLight = 185,             // with battery bus section 871
     kBrkRefuelStation = 174,            // with the switched hot battery bus
+    kBrkEfisPanel1 = 578,               // captain's EFIS control panel, with DC standby bus section 881
+    kBrkEfisPanel2 = 72,                // first officer's EFIS control panel, with DC bus 2 section 797
+    kBrkAcp1A = 170, kBrkAcp1B = 146,   // audio control panel 1, with DC bus 2
+    kBrkAcp2A = 169, kBrkAcp2B = 144,   // audio control panel 2, with DC bus 2
+    kBrkAcp3A = 171, kBrkAcp3B = 147,   // audio control panel 3, with battery bus section 884
+    kBrkVhf1 = 588,                     // VHF 1 and tuning panel 1, with DC standby bus section 881
+    kBrkVhf2 = 28,                      // VHF 2 and tuning panel 2, with DC bus 2 section 797
+    kBrkVhf3 = 589,                     // VHF 3 and tuning panel 3, with DC bus 2 section 838
+    kBrkHf1 = 603,                      // HF 1, with transfer bus 1 section 791
+    kBrkHf2 = 44,                       // HF 2, with transfer bus 2 section 867
+    kBrkSelcal = 592,                   // with DC bus 1 section 722
+    kBrkCvrLamp = 583,                  // CVR test lamp, with DC bus 2 section 838
+    kBrkCvr = 584,                      // CVR, with transfer bus 2 section 866
+    kBrkNavPanel1 = 516,                // NAV control panel 1, with the AC standby bus
+    kBrkNavPanel2 = 9,                  // NAV control panel 2, with transfer bus 2
+    kBrkXpdr1 = 525,                    // transponder 1, with the AC standby bus
+    kBrkXpdr2 = 56,                     // transponder 2, with transfer bus 2 section 867
+    kBrkTcas = 526,                     // TCAS computer, with transfer bus 1
 };

@@ -3,22 +3,32 @@
 #pragma once
 #include <cstdint>
 
-// Per NAV side: 1 an ILS frequency, 2 a VOR frequency, 0 a GLS channel (the GLS data replace the radio's).
-extern int32_t g_nav_freq_type[2];
-// The GLS approach selected by a side's channel, kept by the GLS step.
-struct GlsApproachData {
-    double gs_latitude;
-    double gs_longitude;
-    double station_latitude;
-    double station_longitude;
-    double course;          // final approach course, degrees
-    double gs_altitude_ft;
-    double gs_angle;        // degrees
-    double deviation;       // degrees
-    uint8_t received;
-    int32_t list_index;     // index of the channel in the GLS list; -1 none
+#include "navdb/nav_tables.h"
+
+// The GLS receiver: the approaches near the aircraft and each side's guidance.
+constexpr int kGlsNearbyCapacity = 50;
+
+struct GlsReceiverOutput {
+    uint8_t in_coverage;
+    double threshold_elevation;    // feet; -1000 none
+    double gs_deviation;           // display units, -119..119
+    double glide_path_error;       // degrees, positive above the path
+    LatLon intercept_point;        // the glide path intercept point while in coverage
+    double glide_path_angle;       // degrees, negative
+    double slant_distance;         // NM; -1 none
+    char approach_name[8];
+    uint8_t loc_valid;
+    double loc_deviation;          // display units, -127..127
+    double approach_course;        // degrees magnetic
+    LatLon runway_end;
 };
-extern GlsApproachData g_gls_approach[2];
+
+extern GlsRecord g_gls_nearby[kGlsNearbyCapacity];
+extern int32_t g_gls_nearby_count;
+extern LatLon g_gls_search_position;   // the position at the last rebuild
+extern uint8_t g_gls_search_pending;
+extern int32_t g_gls_selected[2];      // index into g_gls_nearby of each side's tuned approach; -1 none
+extern GlsReceiverOutput g_gls_output[2];
 
 // Approach guidance step.
 extern int32_t g_app_guidance_kind[2];    // 0 none, 1 ILS, 2 IAN, 3 GLS
@@ -26,7 +36,7 @@ extern uint8_t g_app_guidance_valid[2];
 extern uint8_t g_route_approach_ready;
 
 // Navigation radio step.
-extern int32_t g_mins_accel_state[2];     // 0 slow, 1 medium, 2 fast
+extern int32_t g_mins_knob_speed[2];     // 0 slow, 1 medium, 2 fast
 extern int32_t g_nav_display_state[2][4]; // four per-side display state pairs read by the PFD and VSD
 
 // The receivers, index 0 receiver 1 (captain side). The status words code 0 and 1 differently: the VOR's 1 is

@@ -3,6 +3,11 @@
 #include "systems/display_electronics.h"
 #include "systems/fmc_work_records.h"
 #include "systems/doors.h"
+#include "systems/efis_clocks.h"
+#include "systems/gls_receiver.h"
+#include "sim/module_context.h"
+#include "systems/nd_nearby.h"
+#include "systems/radio_panels.h"
 #include "systems/engines.h"
 #include "systems/gear_step.h"
 #include "systems/hydraulics_step.h"
@@ -30,25 +35,21 @@
 
 void update_hydraulics() { hydraulics_step(); }
 void update_gear_and_brake_temps() { gear_step(); }
-void update_comm_radios() {
-    rtp_panel_step();
-    acp_panel_step();
-}
 void update_nav_radios() {
     nav_receivers_step();
+    efis_panels_step();
     display_controls_step();
-    efis_panel_timers();
     display_electronics_step();
+    clocks_step();
 }
 void update_irs() { irs_update(); }
 void update_adf_panel_display() {
     adf_receivers_step();
-    adf_panel_step();
+    adf_panel_display_step();
 }
-void update_nav_freq_types() { nav_panel_step(); }
-void update_transponder_tcas() { transponder_panel_step(); }
-void update_nav_autotune() {}
-void update_nd_nearby_airports() { efis_nd_mode_timers(); }
+void update_nav_freq_types() { nav_panel_display_step(); }
+void update_transponder_tcas() { transponder_tcas_step(); }
+void update_nd_nearby_airports() { nd_nearby_step(); }
 
 void engine_start_seed(int engine, bool running) {
     if (engine < 0 || engine > 1) return;

@@ -27,7 +27,6 @@ void update_ice_rain();
 void update_passenger_signs();
 void update_lights();
 uint8_t update_doors();   // the last door lamp value
-void update_comm_radios();
 void update_fire_protection();
 void update_nav_radios();
 void update_irs();
@@ -35,7 +34,6 @@ void update_adf_panel_display();
 void update_nav_freq_types();
 void update_transponder_tcas();
 void update_oxygen();
-void update_nav_autotune();
 void update_nd_nearby_airports();
 void update_engine_indication_timers();
 void update_fire_panel();

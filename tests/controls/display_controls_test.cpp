@@ -65,10 +65,10 @@ TEST_F(PanelTest, FlightRecorderGuardAndChronograph) {
     EXPECT_EQ(Flight_Recorder_Switch_Status, 1);
     ctl_flight_recorder_test_set(1, 2, 0);
     EXPECT_EQ(Flight_Recorder_Switch_Status, 2);
-    updates(display_controls_step, 30);
+    updates(flight_recorder_guard_step, 30);
     EXPECT_EQ(Flight_Recorder_Switch_Status, 2);   // at TEST the guard waits
     ctl_flight_recorder_test_set(1, 1, 0);
-    updates(display_controls_step, 18);
+    updates(flight_recorder_guard_step, 18);
     EXPECT_EQ(Flight_Recorder_Switch_Status, 0);
 
     g_deu_ready[1] = 1;

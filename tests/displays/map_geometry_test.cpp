@@ -36,7 +36,7 @@ class MapGeometry : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int s = 0; s < 2; ++s) {
-            g_efis_nd_mode[s] = 0;
+            g_nd_mode[s] = 0;
             g_pfd_map_mode[s] = 0;
             g_map_heading[s] = 0.0;
             g_legs_page[s] = 1;
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(MapGeometry, ProjectionByModeHalfAndRange) {
     place_aircraft(kAircraft, 30.0);
-    g_efis_nd_mode[0] = 2;   // MAP
+    g_nd_mode[0] = 2;   // MAP
     EFIS_1_ND_Range = 4;     // 10 NM
     LatLon ten_ahead = ahead(kAircraft, 30.0, 10.0);
     expect_point(nd_project_position(0, 0, 0, 5, ten_ahead), 175, 84);
@@ -105,7 +105,7 @@ TEST_F(MapGeometry, PfdMapUsesTwentyMilesOverItsRadiusWhateverTheSelector) {
 
 TEST_F(MapGeometry, RangeIndexBeyondTheTableIsHeld) {
     place_aircraft(kAircraft, 0.0);
-    g_efis_nd_mode[0] = 2;
+    g_nd_mode[0] = 2;
     EFIS_1_ND_Range = 11;   // a saved byte out of range
     EXPECT_DOUBLE_EQ(nd_range_nm(0, 0, 0), 640.0);
     EFIS_1_ND_Range = 255;
@@ -144,7 +144,7 @@ TEST_F(MapGeometry, LayoutTable) {
 
 TEST_F(MapGeometry, PlanCentresOnTheStepWaypointSkippingUnnamedAirwayLegs) {
     place_aircraft(kAircraft, 90.0);
-    g_efis_nd_mode[0] = 3;
+    g_nd_mode[0] = 3;
     EFIS_1_ND_Range = 4;   // 5 NM in PLAN's half table
     FlightPlanLeg legs[6]{};
     const LatLon at[6] = {{0, 0}, {47.0, -122.0}, {0, 0}, {47.5, -121.5}, {48.0, -121.0}, {0, 0}};
@@ -177,7 +177,7 @@ TEST_F(MapGeometry, PlanCentresOnTheStepWaypointSkippingUnnamedAirwayLegs) {
     g_plan_step[0] = 0;
     expect_point(nd_project_position_plan(0, 0, 0, 5, at[1]), 175, 253);
     // Outside PLAN the aircraft is the reference and the map heading turns the picture.
-    g_efis_nd_mode[0] = 2;
+    g_nd_mode[0] = 2;
     expect_point(nd_project_position_plan(0, 0, 0, 5, ahead(kAircraft, 90.0, 10.0)), 175, 84);
 }
 

@@ -113,7 +113,10 @@ size_t count_of(const std::string& text, const std::string& what) {
 // block has the pump lights of unpowered pumps and the gear down and locked.
 TEST_F(HostRunTest, AFailedVorIsDetunedAndTheGearLampsReachTheSdkBlock) {
     const std::string dump = (tmp / "sdk.bin").string();
-    ASSERT_EQ(run("at 0 token 60 1.0\nat 30 failure 79 1 -1 1\n", 60, "--companion --dump-sdk '" + dump + "'"), 0);
+    // NAV 1 on a VOR (112.30): only a VOR frequency is detuned.
+    ASSERT_EQ(run("at 0 token 60 1.0\nat 0 key-event 65708 4656\nat 30 failure 79 1 -1 1\n", 60,
+                  "--companion --dump-sdk '" + dump + "'"),
+              0);
     std::string log = read_file(tmp / "sim.log");
     EXPECT_EQ(count_of(log, "key 65708 2048"), 1u);
     EXPECT_NE(log.find("frame 30: key 65708 2048"), std::string::npos);

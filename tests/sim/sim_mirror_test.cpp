@@ -14,6 +14,8 @@
 #include "support/links_fixture.h"
 #include "systems/doors.h"
 #include "systems/mirror_inputs.h"
+#include "controls/radios/nav_panel_records.h"
+#include "systems/nav_radios.h"
 
 class MirrorTest : public LinksTest {
 protected:
@@ -325,4 +327,41 @@ TEST_F(MirrorTest, VorBearingFromTheRadialAtAValidStation) {
     g_vor_latlon[0][0] = -200.0;
     read();
     EXPECT_DOUBLE_EQ(tok(550), 100.0);
+}
+
+// A side on a GLS channel takes the GLS receiver's output in place of the radio's: signal, needles, glide
+// slope flag, ident, the localizer and DME bits and the distance.
+TEST_F(MirrorTest, AGlsSideTakesTheGlsReceiversOutput) {
+    sim.tokens[24] = 0x1300;
+    sim.tokens[40] = 50;
+    sim.tokens[46] = 0x04;
+    sim.tokens[49] = 256;
+    NAV_1_Actice_Freq_Type = kNavGls;
+    g_gls_selected[0] = 0;
+    GlsReceiverOutput& o = g_gls_output[0];
+    o = GlsReceiverOutput{};
+    o.in_coverage = 1;
+    o.loc_deviation = -12.5;
+    o.gs_deviation = 33.0;
+    o.slant_distance = 7.25;
+    std::strcpy(o.approach_name, "G16LA");
+    read(2);
+    EXPECT_DOUBLE_EQ(tok(49), 256.0);
+    EXPECT_DOUBLE_EQ(tok(40), -12.5);
+    EXPECT_DOUBLE_EQ(tok(41), 33.0);
+    EXPECT_DOUBLE_EQ(tok(44), 1.0);
+    EXPECT_STREQ(token_record(47)->value.s, "G16LA");
+    EXPECT_DOUBLE_EQ(tok(46), static_cast<double>(0x80 | 0x04 | 0x01));
+    EXPECT_DOUBLE_EQ(tok(31), 7.25);
+
+    o.in_coverage = 0;   // out of coverage: no signal, and with it no ident
+    o.slant_distance = -1.0;
+    read();
+    EXPECT_DOUBLE_EQ(tok(49), 0.0);
+    EXPECT_DOUBLE_EQ(tok(44), 0.0);
+    EXPECT_STREQ(token_record(47)->value.s, "");
+    EXPECT_DOUBLE_EQ(tok(46), static_cast<double>(0x04));
+    EXPECT_DOUBLE_EQ(tok(31), 0.0);
+    NAV_1_Actice_Freq_Type = kNavVor;
+    g_gls_selected[0] = -1;
 }

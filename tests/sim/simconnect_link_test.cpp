@@ -6,6 +6,7 @@
 #include "support/links_fixture.h"
 #include "base/geodesy.h"
 #include "systems/irs_model.h"
+#include "controls/radios/nav_panel_records.h"
 #include "systems/nav_radios.h"
 
 class SimConnectTest : public LinksTest {
@@ -100,8 +101,15 @@ TEST_F(SimConnectTest, AircraftDataIsConvertedIntoItsReceivers) {
 
 TEST_F(SimConnectTest, GlsChannelTakesTheApproachDataInsteadOfTheRadio) {
     start();
-    g_nav_freq_type[1] = 0;
-    g_gls_approach[1] = GlsApproachData{1, 2, 3, 4, 275, 1500, 3.1, 0.2, 1, 0};
+    NAV_2_Actice_Freq_Type = kNavGls;
+    GlsReceiverOutput& gls = g_gls_output[1];
+    gls.intercept_point = {1, 2};
+    gls.runway_end = {3, 4};
+    gls.approach_course = 275;
+    gls.threshold_elevation = 1500;
+    gls.glide_path_angle = 3.1;
+    gls.glide_path_error = 0.2;
+    gls.in_coverage = 1;
     sim.tokens[53] = 1;
     refresh_token(*token_record(53));
     data.gs2 = {50, 60, 70};
@@ -114,6 +122,7 @@ TEST_F(SimConnectTest, GlsChannelTakesTheApproachDataInsteadOfTheRadio) {
     EXPECT_DOUBLE_EQ(g_gs_angle[1], 3.1);
     EXPECT_DOUBLE_EQ(g_gs_deviation[1], 0.2);
     EXPECT_DOUBLE_EQ(g_vor_latlon[0][0], 0);
+    NAV_2_Actice_Freq_Type = kNavVor;
 }
 
 TEST_F(SimConnectTest, EmptyTitleThenNonEmptyTitleSetsTheFlagOnce) {

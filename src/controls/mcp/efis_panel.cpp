@@ -26,11 +26,11 @@ uint8_t g_efis_baro_units[2];
 uint8_t g_efis_baro_std[2];
 uint8_t g_efis_baro_preselect_on[2];
 double g_efis_baro_preselect[2];
-uint8_t g_efis_panel_powered[2];
+uint8_t g_efis_panel_ok[2];
 
 uint8_t g_efis_vor_adf_l[2];
 uint8_t g_efis_vor_adf_r[2];
-uint8_t g_efis_nd_mode[2];
+uint8_t g_nd_mode[2];
 uint8_t g_efis_wxr[2];
 uint8_t g_efis_terr[2];
 
@@ -56,9 +56,9 @@ uint8_t VHF_NAV_Switch_Status = 1;
 uint8_t g_hud_brt_auto;
 double g_hud_combiner;
 
-int32_t g_nd_mode_timer[2] = {-1, -1};
+int32_t g_nd_mode_mismatch_timer[2] = {-1, -1};
 int32_t g_nd_range_timer[2] = {-1, -1};
-int32_t g_efis_mins_knob_counter[2] = {-1, -1};
+int32_t g_mins_knob_counter[2] = {-1, -1};
 
 double g_kohlsman_mb[3] = {1013.25, 1013.25, 1013.25};
 double g_kohlsman_hg[3] = {29.92, 29.92, 29.92};
@@ -97,7 +97,7 @@ uint8_t* const kMapState[kEfisMapButtonCount][2] = {
 };
 
 bool side_ok(int32_t side) { return side == 0 || side == 1; }
-bool powered(int side) { return g_efis_panel_powered[side] == 1; }
+bool powered(int side) { return g_efis_panel_ok[side] == 1; }
 
 DisplayUnit* inboard_unit(int side) { return &g_display_units[side == 0 ? 0 : 2]; }
 DisplayUnit* nd_unit(int side) {
@@ -140,7 +140,7 @@ uint8_t& side_minimum_shown(int side) {
 int32_t mins_step(int side, int32_t hint) {
     if (hint == 2) return 20;
     if (hint == 1) return 1;
-    switch (g_mins_accel_state[side]) {
+    switch (g_mins_knob_speed[side]) {
     case 2: return 20;
     case 1: return 10;
     default: return 1;
@@ -153,7 +153,7 @@ void mins_knob(uint8_t play, int32_t side, int32_t hint, int direction) {
     wrap_step(g_efis_anim[side].mins36, direction, 36);
     wrap_step(g_efis_anim[side].mins3, direction, 3);
     if (powered(side)) {
-        g_efis_mins_knob_counter[side] += 2;
+        g_mins_knob_counter[side] += 2;
         int32_t& mins = side_minimum(side);
         uint8_t& shown = side_minimum_shown(side);
         bool baro = g_efis_mins_mode[side] != 0;
@@ -258,12 +258,12 @@ void baro_knob(uint8_t play, int32_t side, int direction) {
 void nd_mode_change(uint8_t play, int side, int32_t mode) {
     sound_play("EFIS_MapMode", play);
     *kNdMode[side] = static_cast<uint8_t>(mode);
-    g_nd_mode_timer[side] = 90;
+    g_nd_mode_mismatch_timer[side] = 90;
     if (powered(side)) {
-        uint8_t was = g_efis_nd_mode[side];
+        uint8_t was = g_nd_mode[side];
         if (was != 3 && mode == 3) g_nd_plan_centre_index[side] = 0;
         if (was == 3 && mode != 3) du_restart_wxr_sweep(inboard_unit(side)->index);
-        g_efis_nd_mode[side] = static_cast<uint8_t>(mode);
+        g_nd_mode[side] = static_cast<uint8_t>(mode);
     }
     single_efis_sync(side);
 }
@@ -303,15 +303,6 @@ void terr_switched_on(int side) {
     g_efis_wxr[side] = 0;
 }
 
-void wxr_toggle(int side) {
-    toggle(g_efis_wxr[side]);
-    if (g_efis_wxr[side]) wxr_switched_on(side);
-}
-
-void terr_toggle(int side) {
-    toggle(g_efis_terr[side]);
-    if (g_efis_terr[side]) terr_switched_on(side);
-}
 
 // ---- forward-panel selectors
 
@@ -342,7 +333,7 @@ void copy_layers(int s, int t) {
     if (g_efis_wxr[s] == g_efis_wxr[t] && g_efis_terr[s] == g_efis_terr[t]) return;
     if (!(g_efis_wxr[s] || g_efis_wxr[t])) {
         // Only TERR differs: the target takes the source's TERR.
-        if (powered(t)) terr_toggle(t);
+        if (powered(t)) efis_terr_toggle(t);
     } else if (!g_efis_terr[t] && g_efis_terr[s]) {
         g_efis_terr[t] = 1;
         if (powered(t)) {
@@ -350,9 +341,9 @@ void copy_layers(int s, int t) {
             g_efis_wxr[t] = 0;
         }
     } else if (g_efis_wxr[s] != g_efis_wxr[t]) {
-        if (powered(t)) wxr_toggle(t);
+        if (powered(t)) efis_wxr_toggle(t);
     } else if (powered(t)) {
-        terr_toggle(t);
+        efis_terr_toggle(t);
     }
     single_efis_sync(t);
 }
@@ -425,7 +416,7 @@ void ctl_efis_vsd_press(uint8_t play, int32_t side, int32_t kind) {
     if (!side_ok(side) || !map_button(kVsd, play, side, kind)) return;
     if (powered(side)) {
         uint8_t& vsd = *kMapState[kVsd][side];
-        if (g_efis_nd_mode[side] == 2)
+        if (g_nd_mode[side] == 2)
             toggle(vsd);
         else
             vsd = 1;
@@ -497,6 +488,18 @@ void ctl_efis_nd_range_set(uint8_t play, int32_t side, int32_t range) {
     single_efis_sync(side);
 }
 
+void efis_wxr_toggle(int32_t side) {
+    if (!side_ok(side)) return;
+    toggle(g_efis_wxr[side]);
+    if (g_efis_wxr[side]) wxr_switched_on(side);
+}
+
+void efis_terr_toggle(int32_t side) {
+    if (!side_ok(side)) return;
+    toggle(g_efis_terr[side]);
+    if (g_efis_terr[side]) terr_switched_on(side);
+}
+
 void ctl_efis_wxr_press(uint8_t play, int32_t side, int32_t animate, int32_t release) {
     if (!side_ok(side)) return;
     if (release != 0) {
@@ -504,7 +507,7 @@ void ctl_efis_wxr_press(uint8_t play, int32_t side, int32_t animate, int32_t rel
         return;
     }
     if (animate) efis_button_press(g_efis_wxr_button[side], play, "ButtonSmall");
-    if (powered(side)) wxr_toggle(side);
+    if (powered(side)) efis_wxr_toggle(side);
     single_efis_sync(side);
 }
 
@@ -515,7 +518,7 @@ void ctl_efis_terr_press(uint8_t play, int32_t side, int32_t animate, int32_t re
         return;
     }
     if (animate) efis_button_press(g_efis_terr_button[side], play, "ButtonSmall");
-    if (powered(side)) terr_toggle(side);
+    if (powered(side)) efis_terr_toggle(side);
     single_efis_sync(side);
 }
 
@@ -608,18 +611,27 @@ void efis_control_panel_copy(int32_t from) {
 
 void efis_panel_timers() {
     for (int side = 0; side < 2; ++side) {
-        countdown_step(g_efis_mins_knob_counter[side]);
-        if (countdown_step(g_nd_range_timer[side])) restart_layers(inboard_unit(side), side);
-        // These buttons have no release click of their own.
-        for (PushButton& b : g_efis_map_buttons[side]) button_release_step(b);
-        for (PushButton* b : {&g_efis_mins_rst[side], &g_efis_baro_std_button[side], &g_efis_wxr_button[side],
-                                   &g_efis_terr_button[side]})
-            button_release_step(*b);
+        // The range-change timer runs on to -19 after its restart so the ND can tell a recent change.
+        if (g_nd_range_timer[side] >= -18 && --g_nd_range_timer[side] == 0) restart_layers(inboard_unit(side), side);
+        for (PushButton& b : g_efis_map_buttons[side])
+            if (button_release_step(b)) sound_play("ButtonSmall", 1);
+        if (button_release_step(g_efis_mins_rst[side])) sound_play("EFIS_Mins_Reset", 1);
+        if (button_release_step(g_efis_baro_std_button[side])) sound_play("EFIS_RadioMinsBaro", 1);
+        for (PushButton* b : {&g_efis_wxr_button[side], &g_efis_terr_button[side]})
+            if (button_release_step(*b)) sound_play("ButtonSmall", 1);
+        int32_t& counter = g_mins_knob_counter[side];
+        if (counter > 4) {
+            counter = 3;
+        } else if (counter >= 0) {
+            --counter;
+        }
+        int32_t& speed = g_mins_knob_speed[side];
+        switch (speed) {
+        case 0: if (counter > 1) speed = 1; break;
+        case 1: if (counter > 2) speed = 2; else if (counter < 1) speed = 0; break;
+        default: if (counter < 1) speed = 0; else if (counter < 2) speed = 1; break;
+        }
     }
-}
-
-void efis_nd_mode_timers() {
-    for (int32_t& t : g_nd_mode_timer) countdown_step(t);
 }
 
 namespace {
@@ -690,7 +702,7 @@ void single_efis_sync(int32_t side) {
     if (g_options.SingleEFIS == 0) return;
     int s = side == 0 ? 0 : 1;
     int t = 1 - s;
-    if (g_efis_panel_powered[s] == 0) return;
+    if (g_efis_panel_ok[s] == 0) return;
     g_efis_radio_mins_shown[t] = g_efis_radio_mins_shown[s];
     g_efis_baro_mins_shown[t] = g_efis_baro_mins_shown[s];
     g_efis_mins_mode[t] = g_efis_mins_mode[s];

@@ -14,12 +14,12 @@ extern uint8_t g_efis_baro_units[2];     // 0 IN, 1 HPA
 extern uint8_t g_efis_baro_std[2];
 extern uint8_t g_efis_baro_preselect_on[2];
 extern double g_efis_baro_preselect[2];  // inHg
-extern uint8_t g_efis_panel_powered[2];
+extern uint8_t g_efis_panel_ok[2];
 
 // Effective settings.
 extern uint8_t g_efis_vor_adf_l[2];      // 0 none, 1 VOR, 2 ADF
 extern uint8_t g_efis_vor_adf_r[2];
-extern uint8_t g_efis_nd_mode[2];        // 0 APP, 1 VOR, 2 MAP, 3 PLAN
+extern uint8_t g_nd_mode[2];        // 0 APP, 1 VOR, 2 MAP, 3 PLAN
 extern uint8_t g_efis_wxr[2];
 extern uint8_t g_efis_terr[2];
 
@@ -47,9 +47,9 @@ extern uint8_t g_hud_brt_auto;
 extern double g_hud_combiner;                 // 0 stowed, 100 deployed
 
 // Timers: ND mode change (90) and range change (9) read by the ND, the MINS knob counter.
-extern int32_t g_nd_mode_timer[2];
+extern int32_t g_nd_mode_mismatch_timer[2];
 extern int32_t g_nd_range_timer[2];
-extern int32_t g_efis_mins_knob_counter[2];
+extern int32_t g_mins_knob_counter[2];
 
 // The simulator's altimeter settings 1..3 as SimConnect reports them (hPa and inHg).
 extern double g_kohlsman_mb[3];
@@ -126,7 +126,9 @@ void efis_control_panel_copy(int32_t from);
 // The navigation radio step's share: MINS knob counter, range-change timers (restarting the inboard
 // unit's layers at their end) and the EFIS buttons' release timers.
 void efis_panel_timers();
-// The ND mode-change timers.
-void efis_nd_mode_timers();
+// The TERR and WXR maps flipped as their buttons flip them, without a press: switched on, each takes the other
+// off and restarts its layer on the unit that shows the side's map.
+void efis_terr_toggle(int32_t side);
+void efis_wxr_toggle(int32_t side);
 // Copies one side's EFIS settings to the other with the single-EFIS option.
 void single_efis_sync(int32_t side);

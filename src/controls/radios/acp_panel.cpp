@@ -14,7 +14,9 @@ uint8_t g_acp_receiver_volume[kReceiverCount][kAcpCount];
 PushButton g_acp_sat[kAcpCount][2];
 uint8_t g_acp_powered[kAcpCount];
 uint8_t g_comm_call_flag[kTransmitterCount];
-uint8_t g_comm_call_inhibit;
+uint8_t g_selcal_unpowered;
+uint8_t ACP_Transmitter_Switch_Status[kTransmitterCount][kAcpCount];
+uint8_t g_acp_receiver_lamp[kReceiverCount][kAcpCount];
 PushButton g_acp_attend_call, g_acp_ground_call;
 uint8_t g_service_interphone;
 
@@ -115,7 +117,7 @@ void ctl_acp_sat2_press(uint8_t play, int32_t panel, int32_t value) { sat_press(
 
 void comm_call_indicate(int32_t transmitter) {
     if (static_cast<uint32_t>(transmitter) >= kTransmitterCount || transmitter == kTransmitterPa) return;
-    if (g_comm_call_inhibit || g_comm_call_flag[transmitter]) return;
+    if (g_selcal_unpowered || g_comm_call_flag[transmitter]) return;
     sound_play("ACARS", 1);
     g_comm_call_flag[transmitter] = 1;
 }

@@ -210,6 +210,10 @@ bool ils_freq_text_valid(const char* t) {
 
 bool nav_freq_valid(uint32_t bcd, int32_t side) {
     if (valid_side(side) && active_type(side) == kNavGls) return true;
+    return bcd_is_ils(bcd);
+}
+
+bool bcd_is_ils(uint32_t bcd) {
     uint32_t tens = bcd >> 12 & 0xF, units = bcd >> 8 & 0xF, tenths = bcd >> 4 & 0xF, hundredths = bcd & 0xF;
     if (bcd > 0xFFFF || tens > 9 || units > 9 || tenths > 9 || hundredths > 9) return false;
     uint32_t f = (100 + tens * 10 + units) * 100 + tenths * 10 + hundredths;

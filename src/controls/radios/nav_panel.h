@@ -5,12 +5,8 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
+#include "controls/radios/nav_panel_records.h"
 
-extern uint8_t NAV_1_Actice_Freq_Type, NAV_2_Actice_Freq_Type;   // 0 GLS channel, else ILS/VOR frequency
-extern uint32_t NAV1_ActiveFreq, NAV2_ActiveFreq;                // four BCD digits, 0x1090 = 110.90
-extern int32_t NAV_1_Actice_ID_GLS, NAV_2_Actice_ID_GLS;         // five-digit GLS channel
-
-enum NavFreqType { kNavGls = 0, kNavIls = 1, kNavVor = 2 };
 enum NavKey { kNavKeyDigit0 = 0, kNavKeyClr = 10, kNavKeyTfr, kNavKeyTest, kNavKeyModeUp, kNavKeyModeDown,
               kNavKeyCount };
 
@@ -29,6 +25,8 @@ bool ils_freq_text_valid(const char* text);
 // A BCD frequency (108.35 MHz is 0x0835) in the localizer band: 108.10..111.95, odd tenths, hundredths 0 or
 // 5; always true on a side (0 or 1) whose active tuning is a GLS channel.
 bool nav_freq_valid(uint32_t bcd, int32_t side);
+// The same rule alone: a BCD frequency is a localizer's.
+bool bcd_is_ils(uint32_t bcd);
 
 void ctl_nav_transfer_press(uint8_t play, int32_t side, int32_t value);
 void ctl_nav_test_press(uint8_t play, int32_t side, int32_t value);

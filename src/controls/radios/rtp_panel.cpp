@@ -298,8 +298,6 @@ void rtp_panel_step() {
         if (g_rtp_off_hold[n] >= 0 && --g_rtp_off_hold[n] < 0) g_rtp_off_armed[n] = 1;
         knob_accel_step(g_rtp_knob_accel[n], 10);
     }
-    if (g_options.ACARS) return;
-    for (uint8_t& d : g_vhf_data_standby) d = 0;
 }
 
 void radio_tuning_panel_command(int32_t id, double play_field, double value, double) {

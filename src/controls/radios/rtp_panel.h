@@ -45,5 +45,5 @@ void ctl_rtp_freq_whole_inc(uint8_t play, int32_t panel);
 void ctl_rtp_test_press(uint8_t play, int32_t panel, int32_t value);
 
 // The communications step's share for these panels: button timers, the OFF hold counters and the knob
-// acceleration; the standby DATA flags while ACARS is off.
+// acceleration.
 void rtp_panel_step();

@@ -20,10 +20,10 @@ uint8_t Transponder_Reply_Selector_Status = 2;
 uint32_t Transponder_Code = 0x2000;
 char g_xpdr_entry[5];
 uint8_t g_xpdr_inoperative;
-uint8_t g_xpdr_unit_powered[2];
-int32_t g_tcas_self_test_timer[2] = {-1, -1};
-uint8_t g_tcas_test_display_allowed;
-int32_t g_tcas_test_display_timer = -1;
+uint8_t g_xpdr_powered[2];
+int32_t g_xpdr_test_timer[2] = {-1, -1};
+uint8_t g_tcas_powered;
+int32_t g_tcas_test_timer = -1;
 PushButton g_xpdr_test, g_xpdr_ident, g_xpdr_keys[8], g_xpdr_clr;
 
 namespace {
@@ -66,10 +66,10 @@ void ctl_xpdr_test_press(uint8_t play, int32_t value) {
         momentary_release(g_xpdr_test.timer);
         return;
     }
-    if (g_tcas_test_display_allowed && g_on_ground[0]) g_tcas_test_display_timer = 234;
+    if (g_tcas_powered && g_on_ground[0]) g_tcas_test_timer = 234;
     if (!g_xpdr_test.pressed) {
         int unit = Transponder_Selector_Status ? 1 : 0;
-        if (g_xpdr_unit_powered[unit] && g_on_ground[unit]) g_tcas_self_test_timer[unit] = 612;
+        if (g_xpdr_powered[unit] && g_on_ground[unit]) g_xpdr_test_timer[unit] = 612;
     }
     latched_press(g_xpdr_test, play, 0, "TransponderIdentSwitchIn");
 }

@@ -15,3 +15,4 @@ uint8_t g_rte_activate_pending[2];
 uint8_t g_direct_to_pending;
 uint8_t g_intc_course_default;
 uint8_t g_activate_exec_pending;
+uint8_t g_route_app_flag;

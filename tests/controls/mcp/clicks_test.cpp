@@ -55,7 +55,7 @@ TEST_F(Clicks, KnobsClickOnEveryStepAndSelectorsOnlyWhenTheyMove) {
     ctl_mcp_altitude_inc(1, 1);   // unpowered: the click still plays
     Bank_Limit_Selector_Status = 4;
     ctl_bank_limit_inc(1);
-    g_efis_panel_powered[0] = 1;
+    g_efis_panel_ok[0] = 1;
     ctl_efis_nd_mode_dec(1, 0);   // at APP: nothing
     ctl_efis_nd_mode_inc(1, 0);
     EXPECT_EQ(g_clicks, (std::vector<Click>{{"MCPCourseKnobLeft", 1},

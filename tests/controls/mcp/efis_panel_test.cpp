@@ -10,16 +10,16 @@ class Efis : public McpTest {
 protected:
     void SetUp() override {
         McpTest::SetUp();
-        g_efis_panel_powered[0] = g_efis_panel_powered[1] = 1;
+        g_efis_panel_ok[0] = g_efis_panel_ok[1] = 1;
     }
 };
 
 TEST_F(Efis, UnpoweredNdModeSwitchMovesButTheEffectiveModeStays) {
-    g_efis_panel_powered[0] = 0;
+    g_efis_panel_ok[0] = 0;
     ctl_efis_nd_mode_inc(1, 0);
     EXPECT_EQ(EFIS_1_ND_Mode_Status, 1);
-    EXPECT_EQ(g_efis_nd_mode[0], 0);
-    EXPECT_EQ(g_nd_mode_timer[0], 90);
+    EXPECT_EQ(g_nd_mode[0], 0);
+    EXPECT_EQ(g_nd_mode_mismatch_timer[0], 90);
     ctl_efis_nd_range_inc(1, 0);
     EXPECT_EQ(EFIS_1_ND_Range, 0);
 }
@@ -27,7 +27,7 @@ TEST_F(Efis, UnpoweredNdModeSwitchMovesButTheEffectiveModeStays) {
 TEST_F(Efis, NdModeIntoPlanResetsTheCentreWaypoint) {
     g_nd_plan_centre_index[1] = 7;
     ctl_efis_nd_mode_set(1, 1, 3);
-    EXPECT_EQ(g_efis_nd_mode[1], 3);
+    EXPECT_EQ(g_nd_mode[1], 3);
     EXPECT_EQ(g_nd_plan_centre_index[1], 0);
     ctl_efis_nd_mode_inc(1, 1);   // at the top: nothing
     EXPECT_EQ(EFIS_2_ND_Mode_Status, 3);
@@ -93,7 +93,7 @@ TEST_F(Efis, MinsKnobTable) {
         EFIS_1_BARO_RADIO_Status = g_efis_mins_mode[0] = c.baro;
         g_efis_radio_mins[0] = g_efis_baro_mins[0] = c.stored;
         g_efis_radio_mins_shown[0] = g_efis_baro_mins_shown[0] = c.shown;
-        g_mins_accel_state[0] = c.accel;
+        g_mins_knob_speed[0] = c.accel;
         if (c.direction < 0)
             ctl_efis_mins_dec(1, 0, 0);
         else
@@ -129,13 +129,13 @@ TEST_F(Efis, FirstOfficersBaroKnobInInchesSetsBothAltimetersUnderBothOn2) {
 }
 
 TEST_F(Efis, VsdOutsideMapModeCanOnlySwitchOn) {
-    g_efis_nd_mode[0] = 0;
+    g_nd_mode[0] = 0;
     ctl_efis_vsd_press(1, 0, 0);
     EXPECT_EQ(EFIS_1_VSD, 1);
     ctl_efis_vsd_press(1, 0, 1);
     ctl_efis_vsd_press(1, 0, 0);
     EXPECT_EQ(EFIS_1_VSD, 1);
-    g_efis_nd_mode[0] = 2;
+    g_nd_mode[0] = 2;
     ctl_efis_vsd_press(1, 0, 2);
     EXPECT_EQ(EFIS_1_VSD, 0);
 }
@@ -143,7 +143,7 @@ TEST_F(Efis, VsdOutsideMapModeCanOnlySwitchOn) {
 TEST_F(Efis, SelectorsTakeEffectOnlyWhilePowered) {
     ctl_efis_vor_adf_l_inc(1, 0);
     EXPECT_EQ(g_efis_vor_adf_l[0], 1);
-    g_efis_panel_powered[0] = 0;
+    g_efis_panel_ok[0] = 0;
     ctl_efis_vor_adf_l_inc(1, 0);
     EXPECT_EQ(EFIS_1_VORADF_L_Status, 2);
     EXPECT_EQ(g_efis_vor_adf_l[0], 1);
@@ -168,14 +168,14 @@ TEST(SingleEfisSync, CopiesOnlyWithTheOptionAndAPoweredSource) {
     g_efis_radio_mins[1] = 200;
     g_efis_baro_preselect[1] = 29.5;
     g_efis_baro_units[1] = 1;
-    g_efis_panel_powered[1] = 1;
+    g_efis_panel_ok[1] = 1;
     single_efis_sync(1);
     EXPECT_EQ(g_efis_radio_mins[0], -1000);   // option off
     g_options.SingleEFIS = 1;
-    g_efis_panel_powered[1] = 0;
+    g_efis_panel_ok[1] = 0;
     single_efis_sync(1);
     EXPECT_EQ(g_efis_radio_mins[0], -1000);   // source unpowered
-    g_efis_panel_powered[1] = 1;
+    g_efis_panel_ok[1] = 1;
     single_efis_sync(7);                      // any non-zero side is the first officer
     EXPECT_EQ(g_efis_radio_mins[0], 200);
     EXPECT_EQ(g_efis_baro_preselect[0], 29.5);

@@ -40,7 +40,7 @@ TEST_F(PanelCommands, McpSetIdsActOnlyOnAChange) {
 }
 
 TEST_F(PanelCommands, EfisIdsForEachSide) {
-    g_efis_panel_powered[0] = g_efis_panel_powered[1] = 1;
+    g_efis_panel_ok[0] = g_efis_panel_ok[1] = 1;
     efis_panel_command(850 + 21, 1, 0, 0);
     efis_panel_command(885 + 26, 1, 5.0, 0);
     efis_panel_command(885 + 12, 1, 2.0, 0);
@@ -55,7 +55,7 @@ TEST_F(PanelCommands, EfisIdsForEachSide) {
 }
 
 TEST_F(PanelCommands, MinsSetAtTheTopOfTheRangeDoesNotWrap) {
-    g_efis_panel_powered[0] = 1;
+    g_efis_panel_ok[0] = 1;
     efis_panel_command(850 + 10, 1, 2147483647.0, 0);
     efis_panel_command(850 + 9, 1, 2.0, 0);
     EXPECT_EQ(g_efis_radio_mins[0], 2147483647);

@@ -51,10 +51,10 @@ TEST_F(PanelTest, ReceiversAndVolumes) {
 }
 
 TEST_F(PanelTest, IncomingCallsAndCallButtons) {
-    g_comm_call_inhibit = 1;
+    g_selcal_unpowered = 1;
     dispatch_control_command(527 + 7, 1.0, 0.0, 0.0);   // SAT1
     EXPECT_EQ(g_comm_call_flag[8], 0);
-    g_comm_call_inhibit = 0;
+    g_selcal_unpowered = 0;
     dispatch_control_command(527 + 7, 1.0, 0.0, 0.0);
     EXPECT_EQ(g_comm_call_flag[8], 1);
     dispatch_control_command(418 + 7, 1.0, 0.0, 0.0);

@@ -80,17 +80,17 @@ TEST_F(PanelTest, TransponderKeypad) {
 }
 
 TEST_F(PanelTest, TransponderTestStartsTheSelfTestOnTheGround) {
-    g_xpdr_unit_powered[1] = 1;
+    g_xpdr_powered[1] = 1;
     g_on_ground[1] = 1;
     g_on_ground[0] = 1;
     Transponder_Selector_Status = 1;
-    g_tcas_test_display_allowed = 1;
+    g_tcas_powered = 1;
     ctl_xpdr_test_press(1, 0);
-    EXPECT_EQ(g_tcas_self_test_timer[1], 612);
-    EXPECT_EQ(g_tcas_test_display_timer, 234);
-    g_tcas_self_test_timer[1] = 100;
+    EXPECT_EQ(g_xpdr_test_timer[1], 612);
+    EXPECT_EQ(g_tcas_test_timer, 234);
+    g_xpdr_test_timer[1] = 100;
     ctl_xpdr_test_press(1, 0);   // held: no new self test
-    EXPECT_EQ(g_tcas_self_test_timer[1], 100);
+    EXPECT_EQ(g_xpdr_test_timer[1], 100);
     updates(transponder_panel_step, 12);
     EXPECT_EQ(g_xpdr_test.pressed, 0);
 }

@@ -1,0 +1,15 @@
+// The EFIS control panels' power and terrain pop-up, the two clocks and the flight recorder guard: the parts
+// of the navigation radio step around the display electronics.
+#pragma once
+#include <cstdint>
+
+extern int32_t g_egpws_level_prev;     // the alert level of the previous update
+extern int32_t g_et_state[2];          // elapsed-time clock: 0 reset, 1 running, 2 held
+extern int32_t g_et_elapsed[2];        // updates
+extern int32_t g_et_stop_timer[2];     // updates after touchdown before the clock holds; 540 while airborne
+
+// Panel power, the range-change timers, the buttons' release timers, the MINS knob speed and the terrain
+// pop-up: the part before the display electronics.
+void efis_panels_step();
+// The clocks and the flight recorder guard: the part after them.
+void clocks_step();

@@ -1,0 +1,45 @@
+// The ND's heading references, the prefiltered lists of navaids, airports and fixes near the aircraft (so
+// that no renderer scans the whole database), the ND mode mismatch and the needles' noise.
+#pragma once
+#include <atomic>
+#include <cstdint>
+
+#include "navdb/nav_tables.h"
+
+constexpr int kNdListCapacity = 2000;
+
+struct NdFix {
+    char ident[8];
+    LatLon position;
+};
+
+// A nearby list: entries in table order within its radius, a rebuild request and a trim request.
+template <typename Entry>
+struct NdList {
+    Entry entries[kNdListCapacity];
+    int32_t count;
+    std::atomic<uint8_t> rebuild;
+    uint8_t trim;
+};
+
+extern double g_nd_heading[2];   // 0..360, 0 while the side's IRS gives none
+extern uint8_t g_nd_mode_prev[2];
+extern NdList<NavaidRecord> g_nd_far_navaids;    // high and unrestricted VORs and DMEs
+extern NdList<NavaidRecord> g_nd_near_navaids;   // low and terminal VORs, DMEs and NDBs
+extern NdList<AirportRecord> g_nd_airports;      // the airports the ND may show
+extern NdList<NdFix> g_nd_fixes;
+extern LatLon g_nd_anchor_far, g_nd_anchor_near;
+extern uint8_t g_nd_filter_seen;
+extern int32_t g_nd_filter_distance_seen;
+extern uint8_t g_nd_mode_mismatch[2];
+extern double g_nav_needle_jitter[2];
+extern double g_adf_needle_jitter[2];
+
+// The mark that lets the ND show an airport: the last byte of its ident field. Any thread.
+bool nd_airport_marked(const AirportRecord& a);
+
+void nd_nearby_step();
+// The airport filter job, synchronously (what its thread runs once per request).
+void nd_airport_filter(uint8_t filter, int32_t distance_ft);
+// Waits for a running filter job; before the navigation tables go away.
+void nd_airport_filter_join();
