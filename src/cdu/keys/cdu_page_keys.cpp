@@ -89,7 +89,7 @@ void step(int32_t& page, int32_t count, bool forward) {
         page = page <= 1 ? count : page - 1;
 }
 
-bool plan_mode(int32_t cdu) { return g_efis_nd_mode[cdu] == kPlanMode; }
+bool plan_mode(int32_t cdu) { return g_nd_mode[cdu] == kPlanMode; }
 
 // One ring over the SUPP summary pages, then the TEMP ones; the lines of the list now shown are rebuilt.
 void step_nav_summary(int32_t cdu, bool forward) {
