@@ -6,6 +6,8 @@
 #include "cdu/cdu_lamps.h"
 #include "cdu/keys/cdu_key_common.h"
 #include "cdu/keys/cdu_page_state.h"
+#include "fmc/route/holds.h"
+#include "fmc/route/legs_edits.h"
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
@@ -113,7 +115,7 @@ bool cdu_key_queue_for_style(int32_t cdu, int32_t key, uint8_t fresh) {
 }
 
 void cdu_copy_state_clear(int32_t cdu, bool leg_only) {
-    g_cdu_copied_leg[cdu] = nullptr;
+    g_copied_leg[cdu] = CopiedLeg{};
     if (leg_only) return;
     g_cdu_copied_line[cdu] = -1;
     g_cdu_copied_page[cdu] = -1;

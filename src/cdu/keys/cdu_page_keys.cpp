@@ -5,6 +5,8 @@
 #include "cdu/keys/cdu_key_common.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/cdu_page_state.h"
+#include "fmc/route/holds.h"
+#include "fmc/route/legs_edits.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/active_route.h"
 #include "controls/mcp/efis_panel.h"
@@ -179,8 +181,8 @@ void step_vnav(int32_t cdu, bool forward) {
 void step_legs(int32_t cdu, bool forward) {
     int32_t count = g_legs_page_count[cdu] < 1 ? 1 : g_legs_page_count[cdu];
     if (g_cdu_subpage[cdu][kCduGroupLegs] == 1) {
-        bool wrapped = forward && g_legs_data_page[cdu] >= g_legs_data_page_count[cdu];
-        step(g_legs_data_page[cdu], g_legs_data_page_count[cdu], forward);
+        bool wrapped = forward && g_legs_data_page[cdu] >= g_rte_data_page_count[cdu];
+        step(g_legs_data_page[cdu], g_rte_data_page_count[cdu], forward);
         if (wrapped && plan_mode(cdu) && count > 1) g_plan_step[cdu] = 0;
         return;
     }
@@ -302,7 +304,7 @@ void cdu_key_legs(uint8_t play, int32_t cdu, int32_t event) {
     CduPageShown before = cdu_page_shown(cdu);
     show(cdu, kCduGroupLegs, 0);
     g_legs_page[cdu] = 1;
-    g_hold_at_prompt[cdu] = 0;
+    g_legs_hold_at_prompt[cdu] = 0;
     page_change_end(cdu, before, true);
 }
 
@@ -314,7 +316,7 @@ void cdu_key_hold(uint8_t play, int32_t cdu, int32_t event) {
         show(cdu, kCduGroupHold, 0);
     } else {
         show(cdu, kCduGroupLegs, 0);
-        g_hold_at_prompt[cdu] = 1;
+        g_legs_hold_at_prompt[cdu] = 1;
     }
     g_hold_page[cdu] = 1;
     page_change_end(cdu, before, true);

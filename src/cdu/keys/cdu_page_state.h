@@ -14,18 +14,13 @@ extern int32_t g_menu_page[2];                // the simulator menu, 1..2
 extern int32_t g_fix_page[2];                 // 1..6, 1..2 with STDfix
 extern int32_t g_dep_arr_page[2];
 extern int32_t g_dep_arr_page_count[2];       // at least 1
-extern int32_t g_legs_page_count[2];
 extern int32_t g_legs_data_page[2];           // RTE DATA
-extern int32_t g_legs_data_page_count[2];
-extern int32_t g_hold_page[2];                // which hold of the route, from 1
 // NAV SUMMARY: 2 shows the TEMP summary of the CDU entries, any other value the SUPP summary.
 extern int32_t g_nav_summary_half[2];
 extern uint8_t g_dep_arr_marks[2][4];
 extern uint8_t g_dep_arr_rwy_style[2];        // 1 the runway lines show the plain designator
-extern uint8_t g_hold_at_prompt[2];           // the LEGS page offers HOLD AT
-// The line-copy state: the leg whose name a LEGS select copied (the LEGS actions register the pointer with
-// the route lists), its line and page; -1 none.
-extern FlightPlanLeg* g_cdu_copied_leg[2];
+// The line-copy state beside the copied leg itself (`g_copied_leg` of the LEGS edits): its line and page;
+// -1 none.
 extern int32_t g_cdu_copied_line[2];
 extern int32_t g_cdu_copied_page[2];
 // The RTE COPY and the abeam points of a DIRECT TO, done on this CDU.

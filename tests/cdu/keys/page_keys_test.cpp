@@ -1,4 +1,6 @@
 #include "cdu/keys/cdu_page_state.h"
+#include "fmc/route/holds.h"
+#include "fmc/route/legs_edits.h"
 #include "controls/mcp/efis_panel.h"
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_cdu.h"
@@ -92,10 +94,10 @@ TEST_F(PageKeys, HoldWithoutAHoldOffersHoldAtOnLegs) {
     tap(0, kRigHold);
     EXPECT_EQ(g_cdu_page_group[0], kCduGroupLegs);
     EXPECT_EQ(subpage(), 0);
-    EXPECT_EQ(g_hold_at_prompt[0], 1);
+    EXPECT_EQ(g_legs_hold_at_prompt[0], 1);
     EXPECT_EQ(g_hold_page[0], 1);
     tap(0, kRigLegs);
-    EXPECT_EQ(g_hold_at_prompt[0], 0) << "LEGS takes the offer away";
+    EXPECT_EQ(g_legs_hold_at_prompt[0], 0) << "LEGS takes the offer away";
 
     append_leg(0, "HOLD", kLegHold);
     tap(0, kRigHold);
