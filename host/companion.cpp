@@ -133,6 +133,19 @@ bool companion_dump_sdk(const char* path) {
     return std::fclose(f) == 0 && ok;
 }
 
+bool companion_read_sdk(size_t offset, void* bytes, size_t size) {
+    if (offset + size > kSdkRecordSizes[0]) return false;
+    plat::Mapping m = plat::open_file_mapping(kBlocks[1].name);
+    if (!m) return false;
+    void* view = plat::map_view(m, kBlocks[1].size);
+    if (view) {
+        std::memcpy(bytes, static_cast<const uint8_t*>(view) + offset, size);
+        plat::unmap_view(view);
+    }
+    plat::close_mapping(m);
+    return view != nullptr;
+}
+
 void companion_remove_blocks() {
     if (!g_created) return;
     for (const BlockSpec& b : kBlocks) plat::remove_file_mapping(b.name);

@@ -1,5 +1,8 @@
 #include "host/input_words.h"
 
+#include <iterator>
+#include <utility>
+
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -80,5 +83,42 @@ bool modifiers_of(std::string_view word, uint32_t* mask) {
 }
 
 bool mouse_event_of(std::string_view word, uint32_t* flags) { return lookup(kMouseEvents, word, flags); }
+
+bool cdu_char_offset_of(char c, int32_t* offset) {
+    if (c >= 'A' && c <= 'Z') *offset = 18 + (c - 'A');
+    else if (c >= '0' && c <= '9') *offset = 48 + (c - '0');
+    else if (c == ' ') *offset = 44;
+    else if (c == '/') *offset = 46;
+    else if (c == '.') *offset = 58;
+    else if (c == '-') *offset = 59;
+    else return false;
+    return true;
+}
+
+bool cdu_key_offset_of(std::string_view word, int32_t* offset) {
+    static constexpr std::string_view kFirst[] = {"BRT_DOWN", "BRT_UP", "", "INIT_REF", "RTE", "DEP_ARR", "ATC",
+                                                  "VNAV", "FIX", "LEGS", "HOLD", "FMC_COMM", "PROG", "MENU",
+                                                  "N1_LIMIT", "PREV_PAGE", "NEXT_PAGE", "EXEC"};
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(kFirst)); ++i)
+        if (!kFirst[i].empty() && word == kFirst[i]) {
+            *offset = i;
+            return true;
+        }
+    static constexpr std::pair<std::string_view, int32_t> kNamed[] = {
+        {"SP", 44}, {"DEL", 45}, {"SLASH", 46}, {"CLR", 47}, {"DOT", 58}, {"PLUS_MINUS", 59}};
+    for (const auto& [name, at] : kNamed)
+        if (word == name) {
+            *offset = at;
+            return true;
+        }
+    if (word.size() == 1 && word[0] != ' ' && word[0] != '/' && word[0] != '.' && word[0] != '-')
+        return cdu_char_offset_of(word[0], offset);
+    if (word.size() == 5 && word.substr(0, 3) == "LSK" && word[3] >= '1' && word[3] <= '6' &&
+        (word[4] == 'L' || word[4] == 'R')) {
+        *offset = 60 + (word[4] == 'R' ? 6 : 0) + (word[3] - '1');
+        return true;
+    }
+    return false;
+}
 
 }  // namespace host

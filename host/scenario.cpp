@@ -35,6 +35,9 @@ const CommandSpec kScenarioCommands[] = {
     {"manager_pushback", kCmdManagerPushback, "in"},
     {"manager_write", kCmdManagerWrite, "iwn"},
     {"key-event", kCmdKeyEvent, "ii"},
+    {"cdu-key", kCmdCduKey, "iw"},
+    {"cdu-type", kCmdCduType, "iq"},
+    {"cdu-text", kCmdCduText, "i"},
     {"place", kCmdPlace, "nnnnnw"},
     {"weight", kCmdWeight, "n"},
     {"wind", kCmdWind, "nn"},
@@ -197,6 +200,22 @@ bool check_values(const ScenarioCommand& cmd, std::string* problem) {
         *problem = "latitude out of -90..90";
         return false;
     }
+    if ((cmd.kind == kCmdCduKey || cmd.kind == kCmdCduType || cmd.kind == kCmdCduText) &&
+        a[0].number != 1.0 && a[0].number != 2.0) {
+        *problem = "the CDU is 1 or 2";
+        return false;
+    }
+    int32_t offset = 0;
+    if (cmd.kind == kCmdCduKey && !cdu_key_offset_of(a[1].text, &offset)) {
+        *problem = "no CDU key " + a[1].text;
+        return false;
+    }
+    if (cmd.kind == kCmdCduType)
+        for (char c : a[1].text)
+            if (!cdu_char_offset_of(c, &offset)) {
+                *problem = "no CDU key types " + std::string(1, c);
+                return false;
+            }
     if (cmd.kind == kCmdFly) {
         bool off = a[0].text == "off";
         if (!off && a[0].text != "bank" && a[0].text != "pitch") {

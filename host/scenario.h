@@ -36,6 +36,10 @@ enum ScenarioKind : int32_t {
     kCmdManagerPushback, // manager_pushback REQUEST DISTANCE   (1 start, 2 stop, 3 record only)
     kCmdManagerWrite,    // manager_write OFFSET TYPE VALUE    (u8, i32 or f64 at an offset: options and flags)
     kCmdKeyEvent, // key-event ID VALUE         (as the pilot's joystick or keyboard sends it)
+    // The CDUs (1 or 2), through their control commands as send gives them.
+    kCmdCduKey,   // cdu-key CDU NAME           (pressed, released the next frame; EXEC, INIT_REF, LSK1L, ...)
+    kCmdCduType,  // cdu-type CDU "TEXT"        (each character pressed and released)
+    kCmdCduText,  // cdu-text CDU               (the screen from the SDK block into CDU<n>_<frame>.txt; --companion)
     // The flight model.
     kCmdPlace,     // place LAT LON ALT HDG KIAS ground|air  (feet, true degrees; in the air trimmed level)
     kCmdWeight,    // weight KG

@@ -4,11 +4,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <cinttypes>
+#include <string>
 #include <thread>
 
 #include "host/companion.h"
 #include "host/file_reports.h"
 #include "host/gauge_api.h"
+#include "host/input_words.h"
 #include "host/panel_host.h"
 #include "host/panel_input.h"
 #include "host/sim_aircraft.h"
@@ -96,7 +99,59 @@ void send_failure(const std::vector<ScenarioArg>& a) {
     send_copydata("Jexa737VIZ_FAILURE_MSG_SDK", buffer, sizeof buffer);
 }
 
+constexpr int32_t kCduFirstId = 1149;   // CDU 1's first key; CDU 2's are 72 further
+constexpr int32_t kCduIdStride = 72;
+constexpr size_t kSdkCduText = 1068, kSdkCduSize = 1740, kSdkCduColour = 2412, kCduCells = 14 * 24;
+
+// CDU keys pressed by cdu-key, released at the start of the next frame.
+std::vector<int32_t> g_cdu_releases;
+
+void send_cdu_key(int32_t id, double value) {
+    send_command({ScenarioArg{false, static_cast<double>(id), {}}, ScenarioArg{false, 1.0, {}},
+                  ScenarioArg{false, value, {}}, ScenarioArg{false, 0.0, {}}});
+}
+
+int32_t cdu_key_id(const ScenarioArg& cdu, int32_t offset) {
+    return kCduFirstId + (static_cast<int32_t>(cdu.number) - 1) * kCduIdStride + offset;
+}
+
+// 14 text rows, 14 size rows (L large, s small) and 14 colour rows of a hex digit a cell.
+bool write_cdu_text(int32_t cdu) {
+    char text[kCduCells];
+    uint8_t size[kCduCells], colour[kCduCells];
+    size_t at = (cdu - 1) * kCduCells;
+    if (!companion_read_sdk(kSdkCduText + at, text, sizeof text) || !companion_read_sdk(kSdkCduSize + at, size, sizeof size) ||
+        !companion_read_sdk(kSdkCduColour + at, colour, sizeof colour))
+        return false;
+    std::string out;
+    for (size_t i = 0; i < kCduCells; ++i) {
+        char c = text[i];
+        out += c >= ' ' && c < 0x7F ? c : ' ';
+        if (i % 24 == 23) out += '\n';
+    }
+    for (size_t i = 0; i < kCduCells; ++i) {
+        out += size[i] ? 's' : 'L';
+        if (i % 24 == 23) out += '\n';
+    }
+    for (size_t i = 0; i < kCduCells; ++i) {
+        out += "0123456789abcdef"[colour[i] & 0xF];
+        if (i % 24 == 23) out += '\n';
+    }
+    char name[48];
+    std::snprintf(name, sizeof name, "/CDU%d_%05" PRId64 ".txt", cdu, g_sim.frame);
+    std::string path = g_sim.out_dir + name;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    ok = std::fclose(f) == 0 && ok;
+    sim_log("cdu-text %s", path.c_str());
+    return ok;
+}
+
 void apply_due(const std::vector<ScenarioCommand>& scenario, size_t* next, int64_t frame) {
+    std::vector<int32_t> releases;
+    releases.swap(g_cdu_releases);
+    for (int32_t id : releases) send_cdu_key(id, 1.0);
     while (*next < scenario.size() && scenario[*next].frame <= frame) apply_scenario_command(scenario[(*next)++]);
 }
 
@@ -206,6 +261,25 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
     case kCmdKeyEvent:
         send_key_event(static_cast<uint32_t>(static_cast<int32_t>(a[0].number)),
                        static_cast<uint32_t>(static_cast<int32_t>(a[1].number)));
+        break;
+    case kCmdCduKey: {
+        int32_t offset = 0;
+        cdu_key_offset_of(a[1].text, &offset);
+        send_cdu_key(cdu_key_id(a[0], offset), 0.0);
+        g_cdu_releases.push_back(cdu_key_id(a[0], offset));
+        break;
+    }
+    case kCmdCduType:
+        for (char c : a[1].text) {
+            int32_t offset = 0;
+            cdu_char_offset_of(c, &offset);
+            send_cdu_key(cdu_key_id(a[0], offset), 0.0);
+            send_cdu_key(cdu_key_id(a[0], offset), 1.0);
+        }
+        break;
+    case kCmdCduText:
+        if (!write_cdu_text(static_cast<int32_t>(a[0].number)))
+            std::fprintf(stderr, "jexa-sim: line %d: no CDU screen to write (the SDK block needs --companion)\n", cmd.line);
         break;
     case kCmdPlace:
         aircraft_place(a[0].number, a[1].number, a[2].number, a[3].number, a[4].number, a[5].text == "ground");

@@ -9,10 +9,11 @@
 int32_t g_cdu_key_queue[2][kCduKeyQueueSize];
 int32_t g_cdu_key_count[2];
 int32_t g_cdu_key_delay[2] = {-1, -1};
-uint8_t g_cdu_key_play[2][kCduKeySlots];
+uint8_t g_cdu_key_queue_fresh[2][kCduKeyQueueSize];
+uint8_t g_cdu_key_play[2][kCduKeys];
 uint8_t g_cdu_exec_pending[2];
 uint8_t g_cdu_exec_play[2];
-uint8_t g_cdu_brightness[2];
+uint8_t g_cdu_brightness[2] = {20, 20};
 void (*g_cdu_key_observer)(int32_t cdu, int32_t id, uint8_t play) = nullptr;
 
 namespace {
@@ -28,6 +29,8 @@ struct CduKey {
     EntryAction entry;
 };
 
+constexpr int32_t kKeyExecOffset = 17;
+
 constexpr int32_t kKeyLineSelectFirst = 60;
 constexpr int32_t kCduUnitFirst = 4;   // display units 4 and 5 are the CDU screens
 constexpr int32_t kBrightnessTop = 20;
@@ -42,7 +45,7 @@ constexpr CduKey kKeys[kCduKeySlots] = {
     press(cdu_key_init_ref), press(cdu_key_rte), press(cdu_key_dep_arr), press(cdu_key_atc),
     press(cdu_key_vnav), press(cdu_key_fix), press(cdu_key_legs), press(cdu_key_hold),
     press(cdu_key_fmc_comm), press(cdu_key_prog), press(cdu_key_menu), press(cdu_key_n1_limit),
-    press(cdu_key_prev_page), press(cdu_key_next_page), {kKeyExec, cdu_key_exec, nullptr},
+    press(cdu_key_prev_page), press(cdu_key_next_page), {kKeyExec, nullptr, nullptr},
     entry(cdu_key_a), entry(cdu_key_b), entry(cdu_key_c), entry(cdu_key_d), entry(cdu_key_e),
     entry(cdu_key_f), entry(cdu_key_g), entry(cdu_key_h), entry(cdu_key_i), entry(cdu_key_j),
     entry(cdu_key_k), entry(cdu_key_l), entry(cdu_key_m), entry(cdu_key_n), entry(cdu_key_o),
@@ -70,16 +73,19 @@ void set_brightness(int32_t cdu, double value) {
 // A press waits for the FMC step; the queue holds ten ids and drops the rest, the play flag and the delay
 // are written whatever.
 void line_select_press(int32_t cdu, int32_t key, uint8_t play) {
-    g_cdu_key_play[cdu][key - kKeyLineSelectFirst] = play;
+    g_cdu_key_play[cdu][cdu_key_index(key)] = play;
     g_cdu_key_delay[cdu] = 1;
     if (g_cdu_key_count[cdu] >= kCduKeyQueueSize) return;
+    g_cdu_key_queue_fresh[cdu][g_cdu_key_count[cdu]] = 0;
     g_cdu_key_queue[cdu][g_cdu_key_count[cdu]++] = key_id(cdu, key);
 }
 
-void run_key(int32_t cdu, int32_t id, uint8_t play) {
+void run_key(int32_t cdu, int32_t id, uint8_t play, uint8_t queued) {
     if (g_cdu_key_observer) g_cdu_key_observer(cdu, id, play);
     const CduKey& k = kKeys[id - key_id(cdu, 0)];
-    if (k.entry)
+    if (k.kind == kKeyExec)
+        cdu_key_exec(play, cdu, queued);
+    else if (k.entry)
         k.entry(play, cdu, 0, 1);
     else if (k.action)
         k.action(play, cdu, 0);
@@ -113,16 +119,23 @@ void cdu_key_command(int32_t cdu, int32_t key, uint8_t play, double value) {
     }
 }
 
-int32_t cdu_key_play_slot(int32_t key) { return kKeys[key].kind == kKeyLineSelect ? key - kKeyLineSelectFirst : key; }
+int32_t cdu_key_index(int32_t key) {
+    if (key < 3 || key >= kCduKeySlots) return -1;   // BRT rocker, brightness set
+    if (key <= kKeyExecOffset) return key + 9;       // INIT REF .. EXEC
+    if (key <= 47) return key + 21;                  // letters, SP, DEL, slash, CLR
+    if (key < kKeyLineSelectFirst) return key - 21;  // digits, point, plus-minus
+    return key - kKeyLineSelectFirst;                // line-select keys
+}
 
 void cdu_key_run_queued(int32_t cdu, int32_t id) {
     int32_t key = id - key_id(cdu, 0);
-    if (key < 0 || key >= kCduKeySlots) return;
-    run_key(cdu, id, g_cdu_key_play[cdu][cdu_key_play_slot(key)]);
+    int32_t index = cdu_key_index(key);
+    if (index < 0) return;
+    run_key(cdu, id, g_cdu_key_play[cdu][index], 1);
 }
 
 void cdu_key_run_exec(int32_t cdu, uint8_t play) {
-    if (cdu == 0 || cdu == 1) run_key(cdu, key_id(cdu, 17), play);
+    if (cdu == 0 || cdu == 1) run_key(cdu, key_id(cdu, kKeyExecOffset), play, 0);
 }
 
 void cdu_keys_command(int32_t id, double play, double value, double) {

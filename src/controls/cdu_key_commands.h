@@ -6,22 +6,29 @@
 constexpr int32_t kCduKeyQueueSize = 10;
 constexpr int32_t kCduKeyIdFirst = 1149;   // CDU 1; CDU 2's ids are CDU 1's plus kCduKeyIdStride
 constexpr int32_t kCduKeyIdStride = 72;
-constexpr int32_t kCduKeySlots = 72;
+constexpr int32_t kCduKeySlots = 72;   // ids per CDU, the BRT rocker and the brightness set included
+
+// The CDU key index of the per-key arrays: 0..11 LSK 1L..6R, 12 INIT REF .. 25 NEXT PAGE, 26 EXEC, 27..36
+// digits, 37 point, 38 plus-minus, 39..64 A..Z, 65 SP, 66 DEL, 67 slash, 68 CLR. The BRT rocker has none.
+constexpr int kCduKeys = 69;
+constexpr int kCduKeyExec = 26;
+constexpr int kCduKeyClr = 68;
 
 extern int32_t g_cdu_key_queue[2][kCduKeyQueueSize];
 extern int32_t g_cdu_key_count[2];
 extern int32_t g_cdu_key_delay[2];          // -1 idle
-extern uint8_t g_cdu_key_play[2][kCduKeySlots];   // line-select keys in slots 0..11 (1L..6L, 1R..6R)
+// Set for a queued CLR press that no CLR press was held before: the drain runs it as the first press of a hold.
+extern uint8_t g_cdu_key_queue_fresh[2][kCduKeyQueueSize];
+extern uint8_t g_cdu_key_play[2][kCduKeys];   // the sound flag of each key's last press, by key index
 extern uint8_t g_cdu_exec_pending[2];
 extern uint8_t g_cdu_exec_play[2];
-extern uint8_t g_cdu_brightness[2];         // detent 0..20
+extern uint8_t g_cdu_brightness[2];         // detent 0..20, initially 20
 
 // One CDU key command; key is the id's offset from the CDU's first id (0..71).
 void cdu_key_command(int32_t cdu, int32_t key, uint8_t play, double value);
-// The slot of g_cdu_key_play that records a key's play flag: 0..11 for the line-select keys, the key's
-// offset for the others.
-int32_t cdu_key_play_slot(int32_t key);
-// Runs a queued CDU key id with its recorded play flag, value 0 and (entry keys) the queued flag set.
+// The key index of a key by its offset from the CDU's first id; -1 for the BRT rocker and the brightness set.
+int32_t cdu_key_index(int32_t key);
+// Runs a queued CDU key id with its recorded play flag, value 0 and (entry keys, EXEC) the queued flag set.
 void cdu_key_run_queued(int32_t cdu, int32_t id);
 // Runs the EXEC key action that the dispatcher deferred, with its play flag.
 void cdu_key_run_exec(int32_t cdu, uint8_t play);

@@ -5,6 +5,7 @@
 
 #include "autoflight/autoflight.h"
 #include "cdu/screen/cdu_screen.h"
+#include "controls/cdu_key_commands.h"
 #include "controls/radios/acp_panel.h"
 #include "controls/radios/adf_panel.h"
 #include "controls/systems_panels/air_systems_panel.h"
@@ -370,6 +371,7 @@ void fill_cdus(SdkStateBlock& b) {
         for (int r = 0; r < kCduRows; ++r) std::memcpy(b.cdu_text[c][r], g_cdu_text[c][r], kCduColumns);
     std::memcpy(b.cdu_size, g_cdu_size, sizeof b.cdu_size);
     std::memcpy(b.cdu_colour, g_cdu_colour, sizeof b.cdu_colour);
+    std::memcpy(b.cdu_brightness, g_cdu_brightness, sizeof b.cdu_brightness);
 }
 
 void fill_state(SdkStateBlock& b) {

@@ -58,7 +58,8 @@ protected:
     }
     static void queue(int32_t cdu, int32_t id, uint8_t play) {
         g_cdu_key_queue[cdu][g_cdu_key_count[cdu]++] = id;
-        g_cdu_key_play[cdu][cdu_key_play_slot(id - kCduKeyIdFirst - cdu * kCduKeyIdStride)] = play;
+        int32_t index = cdu_key_index(id - kCduKeyIdFirst - cdu * kCduKeyIdStride);
+        if (index >= 0) g_cdu_key_play[cdu][index] = play;   // the brightness set has no key index
     }
 };
 
@@ -168,7 +169,7 @@ TEST_F(FmcStep, FailedFmcSendsBothCdusToTheMenu) {
 
 TEST_F(FmcStep, ClrReleaseClicks15FramesAfterTheRepeatStops) {
     g_cdu_key_down[0][kCduKeyClr] = 1;
-    g_cdu_key_play[0][47] = 1;
+    g_cdu_key_play[0][kCduKeyClr] = 1;
     g_cdu_clr_repeat[0] = 3;
     step();   // the counter moved
     for (int i = 0; i < 14; ++i) step();
@@ -182,7 +183,7 @@ TEST_F(FmcStep, ClrReleaseClicks15FramesAfterTheRepeatStops) {
 TEST_F(FmcStep, KeyAnimationAndBrtRockerEndWithTheirClicks) {
     g_cdu_key_down[1][39] = 1;   // A
     g_cdu_key_timer[1][39] = 2;
-    g_cdu_key_play[1][18] = 1;
+    g_cdu_key_play[1][39] = 1;
     g_cdu_brt_rocker[0] = 2;
     g_cdu_brt_timer[0] = 1;
     g_cdu_brt_play[0] = 1;

@@ -209,6 +209,36 @@ TEST_F(HostRunTest, MissingDatabaseShowsOnBothCduScreens) {
     EXPECT_TRUE(fs::exists(tmp / "out/CDU2_IFR_FO_IFR_f00040.png"));
 }
 
+// A CDU driven by name from the scenario and read back as text: the same text every run.
+TEST_F(HostRunTest, CduKeysTypeAndTheScreenIsWrittenAsText) {
+    const std::string scenario =
+        "at 0 token 60 1.0\n"
+        "at 1 window 10185 1\n"
+        "at 20 cdu-key 1 INIT_REF\n"
+        "at 22 cdu-type 1 \"KSEA\"\n"
+        "at 24 cdu-key 1 CLR\n"
+        "at 26 cdu-key 1 BRT_DOWN\n"
+        "at 30 cdu-key 2 BRT_UP\n"
+        "at 32 cdu-text 1\n"
+        "at 32 snapshot CDU1\n";
+    std::string texts[2];
+    for (std::string& text : texts) {
+        fs::remove_all(tmp / "out");
+        ASSERT_EQ(run(scenario, 34, "--companion --dump-sdk '" + (tmp / "sdk.bin").string() + "'"), 0);
+        text = read_file(tmp / "out/CDU1_00032.txt");
+        std::string sdk = read_file(tmp / "sdk.bin");
+        ASSERT_GE(sdk.size(), 870u);
+        EXPECT_EQ(static_cast<uint8_t>(sdk[868]), 19) << "CDU 1 one detent dimmer";
+        EXPECT_EQ(static_cast<uint8_t>(sdk[869]), 20) << "CDU 2 already at the brightest";
+        EXPECT_TRUE(fs::exists(tmp / "out/CDU1_Standard_f00032.png"));
+    }
+    ASSERT_EQ(texts[0].size(), 42u * 25u);
+    EXPECT_EQ(texts[0].substr(13 * 25, 25), "KSE" + std::string(21, ' ') + "\n");
+    EXPECT_EQ(texts[0].substr(14 * 25, 25), std::string(24, 'L') + "\n");
+    EXPECT_EQ(texts[0], texts[1]);
+    EXPECT_NE(log().find("send command 1196 play 1 value 1 value2 0"), std::string::npos) << "CLR released";
+}
+
 TEST_F(HostRunTest, EachSeenUnitIsDrawnOnceATickAndTwoRunsGiveTheSamePictures) {
     const std::string scenario =
         "at 0 title \"Jexa 737-8 Charter Colours\"\n"

@@ -1,3 +1,4 @@
+#include "host/input_words.h"
 #include "host/scenario.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,12 @@ TEST(Scenario, BadLinesNamedByLineNumber) {
         {"at 1 engines 2\n", 1, "bad argument"},
         {"at 1 throttle inf\n", 1, "finite"},
         {"at 1 wind 270\n", 1, "too few"},
+        {"at 1 cdu-key 3 EXEC\n", 1, "1 or 2"},
+        {"at 1 cdu-key 1 ENTER\n", 1, "no CDU key"},
+        {"at 1 cdu-key 1 LSK7L\n", 1, "no CDU key"},
+        {"at 1 cdu-type 2 \"ksea\"\n", 1, "no CDU key types"},
+        {"at 1 cdu-type 2 KSEA\n", 1, "bad argument"},
+        {"at 1 cdu-text 0\n", 1, "1 or 2"},
     };
     for (const Case& c : cases) {
         std::vector<ScenarioCommand> cmds;
@@ -177,3 +184,19 @@ TEST(Scenario, DemoScenarioParses) {
 }
 
 }  // namespace
+
+TEST(Scenario, CduKeyNames) {
+    struct Case {
+        const char* word;
+        int32_t offset;
+    } cases[] = {{"BRT_DOWN", 0}, {"INIT_REF", 3}, {"EXEC", 17}, {"A", 18}, {"Z", 43}, {"SP", 44}, {"CLR", 47},
+                 {"0", 48}, {"9", 57}, {"DOT", 58}, {"PLUS_MINUS", 59}, {"LSK1L", 60}, {"LSK6R", 71}};
+    for (const Case& c : cases) {
+        int32_t offset = -1;
+        EXPECT_TRUE(host::cdu_key_offset_of(c.word, &offset)) << c.word;
+        EXPECT_EQ(offset, c.offset) << c.word;
+    }
+    int32_t offset = 0;
+    for (const char* bad : {"", "-", "/", "BRT", "LSK0L", "LSK1X", "exec"})
+        EXPECT_FALSE(host::cdu_key_offset_of(bad, &offset)) << bad;
+}

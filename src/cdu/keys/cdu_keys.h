@@ -1,6 +1,7 @@
 // CDU key actions (CDU 0 or 1). Scratchpad keys: (play, CDU, value 0 press / 1 release, queued);
 // page keys: (play, CDU, value).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 using CduScratchpadKey = void (*)(uint8_t play, int32_t cdu, int32_t value, uint8_t queued);
@@ -50,7 +51,7 @@ void cdu_key_clr(uint8_t play, int32_t cdu, int32_t release, uint8_t queued);
 void cdu_key_prev_page(uint8_t play, int32_t cdu, int32_t value);
 void cdu_key_next_page(uint8_t play, int32_t cdu, int32_t value);
 void cdu_key_del(uint8_t play, int32_t cdu, int32_t value, uint8_t queued);
-// Brightness, the other page keys, EXEC and the line-select keys: (play, CDU, value).
+// Brightness, the other page keys and the line-select keys: (play, CDU, value); EXEC: (play, CDU, queued).
 void cdu_key_brt_down(uint8_t play, int32_t cdu, int32_t value);
 void cdu_key_brt_up(uint8_t play, int32_t cdu, int32_t value);
 void cdu_key_init_ref(uint8_t play, int32_t cdu, int32_t value);
@@ -65,7 +66,7 @@ void cdu_key_fmc_comm(uint8_t play, int32_t cdu, int32_t value);
 void cdu_key_prog(uint8_t play, int32_t cdu, int32_t value);
 void cdu_key_menu(uint8_t play, int32_t cdu, int32_t value);
 void cdu_key_n1_limit(uint8_t play, int32_t cdu, int32_t value);
-void cdu_key_exec(uint8_t play, int32_t cdu, int32_t value);
+void cdu_key_exec(uint8_t play, int32_t cdu, uint8_t queued);
 void cdu_key_lsk_1l(uint8_t play, int32_t cdu, int32_t value);
 void cdu_key_lsk_2l(uint8_t play, int32_t cdu, int32_t value);
 void cdu_key_lsk_3l(uint8_t play, int32_t cdu, int32_t value);
@@ -78,3 +79,7 @@ void cdu_key_lsk_3r(uint8_t play, int32_t cdu, int32_t value);
 void cdu_key_lsk_4r(uint8_t play, int32_t cdu, int32_t value);
 void cdu_key_lsk_5r(uint8_t play, int32_t cdu, int32_t value);
 void cdu_key_lsk_6r(uint8_t play, int32_t cdu, int32_t value);
+
+// "CRZ WIND %s UPLINK" with the cruise altitude as the uplink posts it and EXEC removes it: a flight level
+// above the transition altitude, else feet to the nearest 10.
+void cruise_wind_uplink_message(char* text, size_t size, int32_t cruise_alt);

@@ -82,7 +82,7 @@ void ident_page_2(int32_t cdu) {
 
 void ident_page(int32_t cdu) {
     char buf[80];
-    int32_t page = g_cdu_ident_page[cdu];
+    int32_t page = g_ident_page[cdu];
     left(cdu, "IDENT", 0, 6);
     std::snprintf(buf, sizeof buf, "%d/2", page);
     right(cdu, buf, 0, 22, true);

@@ -41,18 +41,7 @@ constexpr int32_t kFmcBreaker[2] = {kBrkFmc1, kBrkFmc2};
 constexpr int32_t kCduBreaker[2] = {kBrkCdu1, kBrkCdu2};
 constexpr const char* kReleaseClick = "CDUKeyRelease";
 
-// The slot of g_cdu_key_play that holds the play flag of a key by its key index (cdu_key_commands.h's ids
-// less the CDU's first id, line-select keys in slots 0..11).
-constexpr int32_t play_slot(int32_t key) {
-    if (key < 12) return key;                 // line-select keys
-    if (key <= kCduKeyExec) return key - 9;   // INIT REF .. EXEC
-    if (key <= 38) return key + 21;           // digits, point, plus-minus
-    return key - 21;                          // letters, SP, DEL, slash, CLR
-}
-static_assert(play_slot(12) == 3 && play_slot(26) == 17 && play_slot(27) == 48 && play_slot(38) == 59 &&
-              play_slot(39) == 18 && play_slot(68) == 47);
-
-uint8_t key_play(int32_t cdu, int32_t key) { return g_cdu_key_play[cdu][play_slot(key)]; }
+uint8_t key_play(int32_t cdu, int32_t key) { return g_cdu_key_play[cdu][key]; }
 
 // The FMC that serves both CDUs: the cockpit has no FMC source selector, so FMC 1.
 int32_t serving_fmc() { return 0; }
@@ -69,6 +58,8 @@ void drain_queue(int32_t cdu) {
     for (int32_t i = 0; i < count && i < kCduKeyQueueSize; ++i) {
         int32_t id = g_cdu_key_queue[cdu][i] - base;
         g_cdu_key_queue[cdu][i] = 0;
+        if (g_cdu_key_queue_fresh[cdu][i]) g_cdu_clr_repeat[cdu] = 0;
+        g_cdu_key_queue_fresh[cdu][i] = 0;
         if (id >= kExecId && id <= kLastActionId) cdu_key_run_queued(cdu, id + base);
     }
     g_cdu_key_count[cdu] = 0;

@@ -4,11 +4,7 @@
 #pragma once
 #include <cstdint>
 
-// The CDU key index: 0..11 LSK 1L..6R, 12 INIT REF .. 25 NEXT PAGE, 26 EXEC, 27..36 digits, 37 point,
-// 38 plus-minus, 39..64 A..Z, 65 SP, 66 DEL, 67 slash, 68 CLR.
-constexpr int kCduKeys = 69;
-constexpr int kCduKeyExec = 26;
-constexpr int kCduKeyClr = 68;
+#include "controls/cdu_key_commands.h"   // the key index
 
 extern uint8_t g_cdu_key_down[2][kCduKeys];     // held since its press
 extern int32_t g_cdu_key_timer[2][kCduKeys];    // press animation, frames; 0 or -1 idle

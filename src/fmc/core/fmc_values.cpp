@@ -99,3 +99,5 @@ double g_takeoff_oat = -1000.0;
 double g_lrc_mach;
 double g_eo_crz_speed;
 double g_rta_tas[2];
+int32_t g_crz_wind_uplink_state[2];
+int32_t g_des_wind_uplink_state[2];

@@ -108,6 +108,9 @@ extern int32_t g_descent_timer;        // 270 from a descend-now
 extern int32_t g_rta_check_timer;
 // The destination weather query's countdown; 0 asks for a new query.
 extern int32_t g_dest_weather_timer;
+// The wind uplinks per CDU: 0 idle, 1..4 request running, 4..5 data ready to load, 6 loaded, waiting for EXEC.
+extern int32_t g_crz_wind_uplink_state[2];
+extern int32_t g_des_wind_uplink_state[2];
 // Takeoff thrust cutback armed, and its disarm message shown once.
 extern uint8_t g_cutback_armed, g_cutback_msg_shown;
 // The prediction schedule's hand-over.

@@ -11,4 +11,8 @@ int32_t g_transition_altitude = 18000;
 int32_t g_transition_level = 18000;
 uint8_t g_intercept_pending[2];
 uint8_t g_rte_copy_flag[2];
+uint8_t g_rte_activate_pending[2];
+uint8_t g_direct_to_pending;
+uint8_t g_intc_course_default;
+uint8_t g_activate_exec_pending;
 uint8_t g_route_app_flag;

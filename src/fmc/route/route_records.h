@@ -21,5 +21,11 @@ extern int32_t g_transition_level;      // feet
 // LEGS page intercept legs built, and the RTE COPY prompt used; per route.
 extern uint8_t g_intercept_pending[2];
 extern uint8_t g_rte_copy_flag[2];
+// Waiting for EXEC: the activation of RTE 1 and RTE 2, a DIRECT TO (with its intercept course defaulted) and
+// the phase's return to preflight that an activation asks for.
+extern uint8_t g_rte_activate_pending[2];
+extern uint8_t g_direct_to_pending;
+extern uint8_t g_intc_course_default;
+extern uint8_t g_activate_exec_pending;
 // The active route has an approach: set and cleared by route activation; gates the radio glideslope source.
 extern uint8_t g_route_app_flag;

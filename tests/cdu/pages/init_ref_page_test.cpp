@@ -63,7 +63,7 @@ TEST(InitRefPages, IdentPageOne) {
     std::strcpy(g_cdu_database_ident, "DEMO2512001");
     std::strcpy(g_cdu_op_program, "U13.0 DEMO");
     std::strcpy(g_cdu_supp_data, "SUPP DEMO 01");
-    g_cdu_ident_page[0] = 1;
+    g_ident_page[0] = 1;
     EXPECT_EQ(page(0, 1), (std::vector<std::string>{
                               "      IDENT         1/2 ", " MODEL        ENG RATING", "737-8.1              27K",
                               " NAV DATA         ACTIVE", "DEMO2512001   U13.0 DEMO", kBlank, kBlank,
@@ -87,7 +87,7 @@ TEST(InitRefPages, IdentModelsAndRatingsByTable) {
     const int32_t variants[] = {0, 1, 2, 3, 4, 5, -1};
     const char* ratings[] = {"25K", "27K", "28K", "", ""};
     const int32_t rating_values[] = {0, 1, 2, 3, -1};
-    g_cdu_ident_page[1] = 1;
+    g_ident_page[1] = 1;
     for (int i = 0; i < 7; ++i) {
         g_variant = variants[i];
         g_engine_rating = rating_values[i % 5];
@@ -105,9 +105,9 @@ TEST(InitRefPages, IdentPageTwoForEveryOtherPageNumber) {
         " SW OPTIONS             ", "DEFAULT050              ", kBlank, kBlank,
         " DATALINK CONFIG        ", "DEFAULT03D              ", " MODEL/ENGINE DATA      ",
         "DEFAULT03D              ", "------------------------", "<INDEX         POS INIT>"};
-    g_cdu_ident_page[0] = 2;
+    g_ident_page[0] = 2;
     EXPECT_EQ(page(0, 1), two);
-    g_cdu_ident_page[0] = 0;
+    g_ident_page[0] = 0;
     std::vector<std::string> zero = page(0, 1);
     EXPECT_EQ(zero[0], "      IDENT         0/2 ");
     EXPECT_EQ(std::vector<std::string>(zero.begin() + 1, zero.end()), std::vector<std::string>(two.begin() + 1, two.end()));

@@ -126,10 +126,10 @@ TEST_F(CommandBusTest, BrightnessSetWithinRangeOnAShownDisplayOnly) {
     }
     g_display_units[5].blank = 1;
     send_control_command(1223, 0.0, 3.0, 0.0);
-    EXPECT_EQ(g_cdu_brightness[1], 0);
+    EXPECT_EQ(g_cdu_brightness[1], 20) << "the initial detent";
     g_display_units[5].blank = 0;
-    send_control_command(1223, 0.0, 20.0, 0.0);
-    EXPECT_EQ(g_cdu_brightness[1], 20);
+    send_control_command(1223, 0.0, 3.0, 0.0);
+    EXPECT_EQ(g_cdu_brightness[1], 3);
 }
 
 TEST_F(CommandBusTest, OutOfRangeIdsAndShortPayloadsAreIgnored) {

@@ -1,0 +1,18 @@
+#include "cdu/keys/cdu_page_state.h"
+
+int32_t g_approach_ref_page[2] = {1, 1};
+int32_t g_sel_wpt_page[2] = {1, 1};
+int32_t g_sel_wpt_page_count[2] = {1, 1};
+int32_t g_debug_page[2] = {1, 1};
+int32_t g_menu_page[2] = {1, 1};
+int32_t g_fix_page[2] = {1, 1};
+int32_t g_dep_arr_page[2] = {1, 1};
+int32_t g_dep_arr_page_count[2] = {1, 1};
+int32_t g_legs_data_page[2] = {1, 1};
+int32_t g_nav_summary_half[2];
+uint8_t g_dep_arr_marks[2][4];
+uint8_t g_dep_arr_rwy_style[2];
+int32_t g_cdu_copied_line[2] = {-1, -1};
+int32_t g_cdu_copied_page[2] = {-1, -1};
+uint8_t g_rte_copy_done[2];
+uint8_t g_abeam_pts_done[2];
