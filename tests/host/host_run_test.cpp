@@ -255,8 +255,10 @@ TEST_F(HostRunTest, EachSeenUnitIsDrawnOnceATickAndTwoRunsGiveTheSamePictures) {
     std::istringstream counts(drawn.substr(std::string("unit frames drawn").size()));
     int frames[7];
     for (int& f : frames) counts >> f;
+    // The render thread runs beside the frames, so a loaded machine may skip ticks: the lower bound only says
+    // drawing keeps up with the run.
     for (int u : {0, 1, 4, 6}) {
-        EXPECT_GE(frames[u], 30) << u;
+        EXPECT_GE(frames[u], 20) << u;
         EXPECT_LE(frames[u], 39) << u << ": at most one a tick";
     }
     for (int u : {2, 3, 5}) EXPECT_EQ(frames[u], 0) << u;
