@@ -20,18 +20,12 @@ extern uint8_t g_fd_available[4];    // two checks per side
 
 // Modes and requests (codes as the MCP buttons use them).
 extern int32_t g_afds_pitch_mode;    // PitchMode
-extern int32_t g_pitch_mode_request; // PitchMode, none .. pitch hold
 extern int32_t g_afds_roll_mode;     // RollMode
-extern int32_t g_roll_mode_request;  // RollMode, none .. roll hold
 extern int32_t g_at_mode;            // AtMode
 extern int32_t g_at_mode_request;    // AtMode
 
 extern int32_t g_lvl_chg_direction;  // LvlChgDirection
-extern int32_t g_held_altitude;
 extern int32_t g_target_altitude;
-extern uint8_t g_alt_hold_at_mcp;
-extern int32_t g_alt_hold_substate;
-extern int32_t g_alt_capture_timer;
 extern uint8_t g_alt_hold_sel_flag;
 extern uint8_t g_spd_intv;
 extern int32_t g_vnav_reference;
@@ -142,8 +136,8 @@ extern PushButton g_at_disc_button[2];
 
 // ---- The autoflight step's own state (index 0 FCC A / channel A / left side, 1 B / right).
 extern uint8_t g_fcc_power_1[2], g_fcc_power_2[2], g_fcc_power_both[2], g_fcc_power_3[2];
-extern int32_t g_afds_pitch_armed;      // 2 V/S, 3 speed-limit reversion, 4 VNAV, 5 G/S, 6 CWS after an override
-extern int32_t g_afds_roll_armed;       // 2 LNAV, 3 VOR/LOC, 4 approach, 5 CWS after an override
+extern int32_t g_afds_pitch_armed;      // PitchMode requested and not yet engaged (armed): 2 V/S, 4 VNAV, 5 G/S, ...
+extern int32_t g_afds_roll_armed;       // RollMode requested and not yet engaged (armed): 2 LNAV, 3 VOR/LOC, 4 approach, ...
 extern int32_t g_at_floor_timer;        // 50 when the speed floor acts
 extern int32_t g_elevator_hold_frames;
 extern int32_t g_ap_engage_timer[2];    // 63 while the channel is off, then counts down

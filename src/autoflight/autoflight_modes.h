@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-// g_afds_pitch_mode and g_pitch_mode_request (a request is one of none .. pitch hold).
+// g_afds_pitch_mode and g_afds_pitch_armed (a request is one of none .. pitch hold).
 enum PitchMode : int32_t {
     kPitchNone = 0,
     kPitchAltHold = 1,     // altitude hold or acquire
@@ -16,7 +16,7 @@ enum PitchMode : int32_t {
     kPitchGoAround = 8,
 };
 
-// g_afds_roll_mode and g_roll_mode_request (roll hold is a request only; takeoff and go-around are modes only).
+// g_afds_roll_mode and g_afds_roll_armed (roll hold is a request only; takeoff and go-around are modes only).
 enum RollMode : int32_t {
     kRollNone = 0,
     kRollHdgSel = 1,

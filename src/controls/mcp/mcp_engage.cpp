@@ -207,12 +207,12 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
         g_pitch_button_flag = 1;
         g_pitch_button_timer = 9;
     }
-    if (g_afds_pitch_mode == kPitchApp || g_pitch_mode_request == kPitchApp) return approach_engage(channel);
+    if (g_afds_pitch_mode == kPitchApp || g_afds_pitch_armed == kPitchApp) return approach_engage(channel);
     if (g_afds_pitch_mode == kPitchGoAround) {
         if (!ap_cmd(other) && !g_ap_cws_a && !g_ap_cws_b && (g_fd_switch[0] || g_fd_switch[1])) {
             ap_cmd(channel) = 1;
-            g_pitch_mode_request = kPitchLvlChg;
-            if (g_afds_roll_mode != kRollLnav) g_roll_mode_request = kRollHdgSel;
+            g_afds_pitch_armed = kPitchLvlChg;
+            if (g_afds_roll_mode != kRollLnav) g_afds_roll_armed = kRollHdgSel;
             if (channel == 0 || !g_ap_cmd_a) g_ap_channel = channel + 1;
             return;
         }
@@ -222,13 +222,13 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
     }
     if (g_afds_pitch_mode == kPitchTakeoff && !ap_engaged()) {
         ap_cmd(channel) = 1;
-        g_pitch_mode_request = kPitchLvlChg;
+        g_afds_pitch_armed = kPitchLvlChg;
         g_afds_pitch_mode = kPitchNone;
         g_at_mode_request = kAtLvlChg;
         g_at_mode = kAtNone;
         g_lvl_chg_direction = kLvlChgNone;
         if (g_afds_roll_mode == kRollNone || g_afds_roll_mode == kRollTakeoff) {
-            g_roll_mode_request = kRollHdgSel;
+            g_afds_roll_armed = kRollHdgSel;
             g_afds_roll_mode = kRollNone;
         }
         if (g_v2 > 100) {
@@ -389,9 +389,9 @@ void go_around_setup(bool reset_air_frames, bool go_around_modes) {
         g_at_mode = kAtToga;
         g_afds_roll_mode = kRollGoAround;
         g_at_mode_request = kAtNone;
-        g_pitch_mode_request = kPitchNone;
+        g_afds_pitch_armed = kPitchNone;
         g_ga_lnav = g_lnav_allowed_in_ga ? 1 : 0;
-        g_roll_mode_request = g_ga_lnav ? kRollLnav : kRollNone;
+        g_afds_roll_armed = g_ga_lnav ? kRollLnav : kRollNone;
     }
     g_route_go_around = 1;
     g_hud_mode = 0;
@@ -449,8 +449,8 @@ void go_around_action(int p) {
                 g_afds_pitch_mode = kPitchNone;
                 g_afds_roll_mode = kRollNone;
                 g_at_mode_request = kAtToga;
-                g_pitch_mode_request = kPitchNone;
-                g_roll_mode_request = kRollNone;
+                g_afds_pitch_armed = kPitchNone;
+                g_afds_roll_armed = kRollNone;
                 setup = true;
             }
         } else {

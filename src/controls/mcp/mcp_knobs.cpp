@@ -179,11 +179,11 @@ const AdiruAirData* first_valid_air_data() {
 }
 
 void alt_hold_reaction(int32_t altitude, bool send_vs) {
-    if (g_afds_pitch_mode != kPitchAltHold || g_held_altitude == altitude) {
+    if (g_afds_pitch_mode != kPitchAltHold || g_capture_altitude == altitude) {
         g_alt_hold_sel_flag = 0;
         return;
     }
-    if (g_alt_hold_substate != 1) {
+    if (g_alt_capture_state != 1) {
         g_alt_hold_sel_flag = 1;
         return;
     }
@@ -191,12 +191,12 @@ void alt_hold_reaction(int32_t altitude, bool send_vs) {
         g_pitch_button_flag = 1;
         g_pitch_button_timer = 9;
     }
-    g_alt_hold_substate = 0;
+    g_alt_capture_state = 0;
     g_target_altitude = altitude;
     const AdiruAirData* a = first_valid_air_data();
     if (a == nullptr || std::fabs(a->vertical_speed) >= 250) return;
     g_at_mode_request = kAtSpeed;
-    g_pitch_mode_request = kPitchVs;
+    g_afds_pitch_armed = kPitchVs;
     double vs = std::trunc(a->vertical_speed / 50) * 50;
     g_mcp_vs = vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs;
     if (send_vs) send(kEventVs, vs_truncated());
@@ -221,9 +221,9 @@ void altitude_change(int32_t altitude, bool knob, bool send_flag) {
         g_at_mode = kAtSpeed;
         g_at_mode_request = kAtNone;
         g_afds_pitch_mode = kPitchAltHold;
-        g_pitch_mode_request = kPitchAltHold;
+        g_afds_pitch_armed = kPitchAltHold;
         g_alt_hold_sel_flag = 1;
-        g_alt_hold_substate = 1;
+        g_alt_capture_state = 1;
     }
 }
 
@@ -263,8 +263,8 @@ void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
     }
     if (!g_alt_hold_sel_flag) return;
     g_mcp_vs_window_open = 1;
-    if (g_pitch_mode_request != kPitchVs && g_pitch_mode_request != kPitchApp)
-        g_pitch_mode_request = kPitchVs;
+    if (g_afds_pitch_armed != kPitchVs && g_afds_pitch_armed != kPitchApp)
+        g_afds_pitch_armed = kPitchVs;
     else if (!(g_afds_pitch_mode == kPitchApp && !vs_allowed_in_approach()))
         g_afds_pitch_mode = kPitchVs;
     g_mcp_vs = mcp_vs_cut(tok(kTokVerticalSpeed));   // the mirror's vertical speed, ft/min

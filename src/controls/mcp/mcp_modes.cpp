@@ -58,13 +58,13 @@ bool vs_allowed_in_approach() {
 bool n1_limits_positive() { return g_n1_ref[0] > 0 && g_n1_ref[1] > 0; }
 
 bool alt_hold_holds_mcp() {
-    return g_afds_pitch_mode == kPitchAltHold && g_alt_hold_at_mcp == 1 && g_held_altitude == g_mcp_altitude;
+    return g_afds_pitch_mode == kPitchAltHold && g_alt_hold_captured == 1 && g_capture_altitude == g_mcp_altitude;
 }
 
 // Deselects the roll mode: a roll hold request with an autopilot, else no roll mode.
 void deselect_roll() {
-    if (g_roll_mode_request != kRollVorLoc && g_roll_mode_request != kRollAppLoc && ap_engaged())
-        g_roll_mode_request = kRollHold;
+    if (g_afds_roll_armed != kRollVorLoc && g_afds_roll_armed != kRollAppLoc && ap_engaged())
+        g_afds_roll_armed = kRollHold;
     else
         g_afds_roll_mode = kRollNone;
 }
@@ -104,45 +104,45 @@ void vnav_engage_request() {
     afds_resync(true);
     g_vnav_reference = -10000;
     g_at_mode_request = kAtVnav;
-    g_pitch_mode_request = kPitchVnav;
+    g_afds_pitch_armed = kPitchVnav;
     g_climb_mode_selected = 1;
 }
 
 void vnav_leave(int32_t c) {
     g_at_mode = kAtSpeed;
     g_at_mode_request = kAtNone;
-    bool captures = side_level() && g_mcp_altitude == g_held_altitude;
+    bool captures = side_level() && g_mcp_altitude == g_capture_altitude;
     bool small_command = std::fabs(g_afds_vs_command) <= 0.1;
     if (captures && (c == kPitchVs || c == kPitchApp)) {
         g_afds_pitch_mode = kPitchAltHold;
-        g_alt_hold_at_mcp = 1;
-        g_held_altitude = static_cast<int32_t>(side_adiru().altitude);
+        g_alt_hold_captured = 1;
+        g_capture_altitude = static_cast<int32_t>(side_adiru().altitude);
         if (small_command) {
-            g_alt_hold_substate = 2;
-        } else if (g_alt_hold_substate != 2) {
-            g_alt_capture_timer = 0;
-            g_alt_hold_substate = 1;
+            g_alt_capture_state = 2;
+        } else if (g_alt_capture_state != 2) {
+            g_alt_acq_timer = 0;
+            g_alt_capture_state = 1;
         }
         return;
     }
     if (captures) {
-        g_pitch_mode_request = kPitchAltHold;
-        g_alt_hold_substate = small_command ? 2 : 1;
+        g_afds_pitch_armed = kPitchAltHold;
+        g_alt_capture_state = small_command ? 2 : 1;
         return;
     }
     if (c == kPitchVs || c == kPitchApp)
         g_afds_pitch_mode = kPitchHold;
     else if (ap_engaged())
-        g_pitch_mode_request = kPitchHold;
+        g_afds_pitch_armed = kPitchHold;
     else
         g_afds_pitch_mode = kPitchNone;
 }
 
 void vnav_action() {
-    int32_t c = g_pitch_mode_request;
+    int32_t c = g_afds_pitch_armed;
     int32_t d = g_afds_pitch_mode;
     if (c == kPitchVnav) {
-        g_pitch_mode_request = kPitchNone;
+        g_afds_pitch_armed = kPitchNone;
         return;
     }
     if (d == kPitchVnav) return vnav_leave(c);
@@ -162,7 +162,7 @@ void vnav_action() {
         vnav_engage_request();
         return;
     }
-    if (g_held_altitude == g_target_altitude && g_cruise_alt > 0 && g_held_altitude != g_cruise_alt &&
+    if (g_capture_altitude == g_target_altitude && g_cruise_alt > 0 && g_capture_altitude != g_cruise_alt &&
         d == kPitchAltHold) {
         const AdiruAirData& master = g_adiru[g_ap_channel == kFccMasterB ? 1 : 0];
         if (std::fabs(master.altitude - g_target_altitude) > 200) return;
@@ -176,17 +176,17 @@ void vnav_action() {
 }
 
 void lvl_chg_action() {
-    int32_t c = g_pitch_mode_request;
+    int32_t c = g_afds_pitch_armed;
     int32_t d = g_afds_pitch_mode;
     if (c == kPitchLvlChg) {
-        g_pitch_mode_request = kPitchNone;
+        g_afds_pitch_armed = kPitchNone;
         return;
     }
     if (d == kPitchLvlChg) {
         g_at_mode = kAtSpeed;
         g_at_mode_request = kAtNone;
         if (ap_engaged())
-            g_pitch_mode_request = kPitchHold;
+            g_afds_pitch_armed = kPitchHold;
         else
             g_afds_pitch_mode = kPitchNone;
         return;
@@ -195,7 +195,7 @@ void lvl_chg_action() {
         if (g_tok_radio_altitude.value.n <= 400 || !n1_limits_positive()) return;
         afds_resync(false);
         g_at_mode_request = kAtLvlChg;
-        g_pitch_mode_request = kPitchLvlChg;
+        g_afds_pitch_armed = kPitchLvlChg;
         g_lvl_chg_direction = kLvlChgNone;
         if (!leave_go_around_roll()) {
             g_climb_mode_selected = 1;
@@ -209,21 +209,21 @@ void lvl_chg_action() {
         if (d == kPitchApp || alt_hold_holds_mcp() || !n1_limits_positive()) return;
         afds_resync(true);
         g_at_mode_request = kAtLvlChg;
-        g_pitch_mode_request = kPitchLvlChg;
+        g_afds_pitch_armed = kPitchLvlChg;
         g_lvl_chg_direction = kLvlChgNone;
         g_climb_mode_selected = 1;
         return;
     }
     if (d == kPitchApp && !vs_allowed_in_approach()) return;
     if (alt_hold_holds_mcp() || !n1_limits_positive()) return;
-    if (g_held_altitude != g_target_altitude || d != kPitchAltHold) {
-        g_held_altitude = g_target_altitude;
+    if (g_capture_altitude != g_target_altitude || d != kPitchAltHold) {
+        g_capture_altitude = g_target_altitude;
         g_afds_pitch_mode = kPitchLvlChg;
         g_lvl_chg_direction = g_target_altitude > side_adiru().altitude ? kLvlChgClimb : kLvlChgDescent;
         CLB_N1_select_SEL = 0;
         return;
     }
-    g_pitch_mode_request = kPitchNone;
+    g_afds_pitch_armed = kPitchNone;
 }
 
 bool app_may_act() {
@@ -237,48 +237,48 @@ bool app_may_act() {
 void app_action() {
     if (!app_may_act()) return;
     g_app_button_timer = 6;
-    int32_t c = g_pitch_mode_request;
+    int32_t c = g_afds_pitch_armed;
     int32_t d = g_afds_pitch_mode;
     bool newly_armed = false;
     bool localizer = true;
     if (c == kPitchApp) {
-        g_pitch_mode_request = kPitchNone;
+        g_afds_pitch_armed = kPitchNone;
     } else if (d == kPitchGoAround) {
         double ra = 0;
         if (valid_radio_altitude(&ra) && ra > 400) {
             afds_resync(false);
-            g_pitch_mode_request = kPitchApp;
+            g_afds_pitch_armed = kPitchApp;
             g_at_mode_request = kAtSpeed;
-            g_alt_hold_substate = 1;
+            g_alt_capture_state = 1;
             g_lvl_chg_direction = kLvlChgNone;
             if (leave_go_around_roll()) dual_drop(kDiscGaApp);
         }
     } else if (d != kPitchApp) {
         afds_resync(true);
-        g_pitch_mode_request = kPitchApp;
-        g_alt_hold_substate = d == kPitchAltHold ? 2 : 1;
+        g_afds_pitch_armed = kPitchApp;
+        g_alt_capture_state = d == kPitchAltHold ? 2 : 1;
         newly_armed = true;
     }
     if (g_afds_roll_mode == kRollAppLoc) {
-        if (d != kPitchApp) g_roll_mode_request = kRollHdgSel;
+        if (d != kPitchApp) g_afds_roll_armed = kRollHdgSel;
         localizer = false;
     }
-    if (localizer && (g_roll_mode_request != kRollAppLoc || newly_armed)) {
+    if (localizer && (g_afds_roll_armed != kRollAppLoc || newly_armed)) {
         if (nav_side_available()) {
             afds_resync(true);
-            g_roll_mode_request = kRollAppLoc;
+            g_afds_roll_armed = kRollAppLoc;
         }
-    } else if (localizer && g_roll_mode_request == kRollAppLoc) {
-        g_roll_mode_request = kRollNone;
+    } else if (localizer && g_afds_roll_armed == kRollAppLoc) {
+        g_afds_roll_armed = kRollNone;
     }
 }
 
 void alt_hld_action() {
-    int32_t c = g_pitch_mode_request;
+    int32_t c = g_afds_pitch_armed;
     int32_t d = g_afds_pitch_mode;
     if (d == kPitchAltHold) {
         if (c != kPitchApp && c != kPitchVs && ap_engaged())
-            g_pitch_mode_request = kPitchHold;
+            g_afds_pitch_armed = kPitchHold;
         else
             g_afds_pitch_mode = kPitchNone;
         return;
@@ -287,7 +287,7 @@ void alt_hld_action() {
         if (g_tok_radio_altitude.value.n <= 400) return;
         afds_resync(false);
         g_at_mode_request = kAtSpeed;
-        g_pitch_mode_request = kPitchAltHold;
+        g_afds_pitch_armed = kPitchAltHold;
         g_alt_hld_pressed = 1;
         g_lvl_chg_direction = kLvlChgNone;
         g_climb_mode_selected = 1;
@@ -297,22 +297,22 @@ void alt_hld_action() {
     }
     if (c == kPitchVs || c == kPitchApp) {
         if (d == kPitchApp && !vs_allowed_in_approach()) {
-            g_pitch_mode_request = kPitchNone;
+            g_afds_pitch_armed = kPitchNone;
             return;
         }
         const AdiruAirData& a = side_adiru();
         if (a.altitude_valid && std::fabs(a.altitude - g_target_altitude) > 250) {
-            g_held_altitude = static_cast<int32_t>(a.altitude);
-            g_alt_hold_at_mcp = 0;
+            g_capture_altitude = static_cast<int32_t>(a.altitude);
+            g_alt_hold_captured = 0;
         } else {
-            g_held_altitude = g_target_altitude;
-            g_alt_hold_at_mcp = 1;
+            g_capture_altitude = g_target_altitude;
+            g_alt_hold_captured = 1;
         }
         if (std::fabs(g_afds_vs_command) > 0.1) {
-            g_alt_hold_substate = 1;
-            g_alt_capture_timer = 0;
+            g_alt_capture_state = 1;
+            g_alt_acq_timer = 0;
         } else {
-            g_alt_hold_substate = 2;
+            g_alt_capture_state = 2;
         }
         g_at_mode_request = kAtSpeed;
         g_afds_pitch_mode = kPitchAltHold;
@@ -324,22 +324,22 @@ void alt_hld_action() {
     if (d == kPitchApp) return;
     afds_resync(true);
     g_at_mode_request = kAtSpeed;
-    g_pitch_mode_request = kPitchAltHold;
+    g_afds_pitch_armed = kPitchAltHold;
     g_alt_hld_pressed = 1;
-    g_alt_hold_substate = 1;
+    g_alt_capture_state = 1;
     g_climb_mode_selected = 1;
 }
 
 void vs_action() {
-    int32_t c = g_pitch_mode_request;
+    int32_t c = g_afds_pitch_armed;
     int32_t d = g_afds_pitch_mode;
     if (c == kPitchVs) {
-        g_pitch_mode_request = kPitchNone;
+        g_afds_pitch_armed = kPitchNone;
         return;
     }
     if (d == kPitchVs) {
         if (c != kPitchApp && ap_engaged())
-            g_pitch_mode_request = kPitchHold;
+            g_afds_pitch_armed = kPitchHold;
         else
             g_afds_pitch_mode = kPitchNone;
         return;
@@ -349,7 +349,7 @@ void vs_action() {
         if (!side_radio_altitude(&ra) || ra <= 400) return;
         afds_resync(false);
         g_at_mode_request = kAtSpeed;
-        g_pitch_mode_request = kPitchVs;
+        g_afds_pitch_armed = kPitchVs;
         g_lvl_chg_direction = kLvlChgNone;
         take_side_vs();
         if (!leave_go_around_roll()) return;
@@ -362,7 +362,7 @@ void vs_action() {
         if (!n1_limits_positive() || g_mcp_vs == 0.0) return;
         g_at_mode_request = kAtSpeed;
         g_afds_pitch_mode = kPitchVs;
-        g_held_altitude = g_target_altitude;
+        g_capture_altitude = g_target_altitude;
         CLB_N1_select_SEL = 0;
         return;
     }
@@ -370,7 +370,7 @@ void vs_action() {
     afds_resync(true);
     g_at_mode_request = kAtSpeed;
     g_afds_pitch_mode = kPitchVs;
-    g_pitch_mode_request = kPitchVs;
+    g_afds_pitch_armed = kPitchVs;
     take_side_vs();
 }
 
@@ -378,17 +378,17 @@ void lnav_action() {
     int32_t r = g_afds_roll_mode;
     bool airborne = side_airborne();
     if (!airborne && r == kRollTakeoff) {
-        if (g_roll_mode_request == kRollLnav) g_roll_mode_request = kRollNone;
+        if (g_afds_roll_armed == kRollLnav) g_afds_roll_armed = kRollNone;
         return;
     }
     if (r == kRollLnav) return deselect_roll();
     if (r == kRollGoAround) {
         double ra = 0;
-        if (side_radio_altitude(&ra) && ra > 50) g_roll_mode_request = kRollLnav;
+        if (side_radio_altitude(&ra) && ra > 50) g_afds_roll_armed = kRollLnav;
         return;
     }
     if (g_lateral_mode == kArmedRollNone || g_lateral_mode == kArmedLnav || g_lateral_mode == kArmedLnavOnly) {
-        g_roll_mode_request = g_roll_mode_request == kRollLnav ? kRollNone : kRollLnav;
+        g_afds_roll_armed = g_afds_roll_armed == kRollLnav ? kRollNone : kRollLnav;
         return;
     }
     FlightPlanLeg* first = active_route_first_leg();
@@ -406,11 +406,11 @@ void vor_loc_action() {
     if (r == kRollGoAround) {
         double ra = 0;
         if (!valid_radio_altitude(&ra) || ra <= 400) return;
-    } else if (g_roll_mode_request == kRollVorLoc) {
-        g_roll_mode_request = kRollNone;
+    } else if (g_afds_roll_armed == kRollVorLoc) {
+        g_afds_roll_armed = kRollNone;
         return;
     }
-    if (nav_side_available()) g_roll_mode_request = kRollVorLoc;
+    if (nav_side_available()) g_afds_roll_armed = kRollVorLoc;
 }
 
 void hdg_sel_action() {
@@ -418,10 +418,10 @@ void hdg_sel_action() {
     if (r == kRollHdgSel) return deselect_roll();
     if (r == kRollGoAround) {
         double ra = 0;
-        if (valid_radio_altitude(&ra) && ra > 400) g_roll_mode_request = kRollHdgSel;
+        if (valid_radio_altitude(&ra) && ra > 400) g_afds_roll_armed = kRollHdgSel;
         return;
     }
-    if (g_roll_mode_request == kRollLnav || g_roll_mode_request == kRollVorLoc || g_roll_mode_request == kRollAppLoc) {
+    if (g_afds_roll_armed == kRollLnav || g_afds_roll_armed == kRollVorLoc || g_afds_roll_armed == kRollAppLoc) {
         g_afds_roll_mode = kRollHdgSel;
         double d = g_mcp_heading - g_irs_heading;
         if (d > 180) d -= 360;
@@ -429,7 +429,7 @@ void hdg_sel_action() {
         g_hdg_sel_turn_dir = d >= 0 ? kTurnRight : kTurnLeft;
         return;
     }
-    g_roll_mode_request = kRollHdgSel;
+    g_afds_roll_armed = kRollHdgSel;
 }
 
 // Synchronises the speed window to the aircraft when the autothrottle arms in the air.
@@ -579,7 +579,7 @@ void alt_intv_action(const AltIntvPress& press) {
     case 3: return alt_intv_cruise();
     case 4:
     case 5: {
-        if (g_held_altitude <= 0) return;
+        if (g_capture_altitude <= 0) return;
         FlightPlanLeg* leg = constraint_walk();
         if (leg == nullptr || !deletable(leg, 3)) return;
         int32_t v = constraint_altitude(leg);
@@ -645,7 +645,7 @@ void dual_drop(int32_t reason) {
 bool leave_go_around_roll() {
     if (g_afds_roll_mode != kRollGoAround) return true;
     if (ap_engaged()) {
-        g_roll_mode_request = kRollHold;
+        g_afds_roll_armed = kRollHold;
         return true;
     }
     g_afds_roll_mode = kRollNone;
@@ -738,7 +738,7 @@ void ctl_mcp_alt_intv_press(uint8_t play, int32_t release) {
     if (!plain_button(g_mcp_alt_intv, play, release)) return;
     AltIntvPress press{false, g_target_altitude};
     if (g_target_altitude != g_mcp_altitude) {
-        press.levelled = g_held_altitude == press.old_target &&
+        press.levelled = g_capture_altitude == press.old_target &&
                          std::fabs(g_tok_altitude.value.n - press.old_target) <= 200;
         g_target_altitude = g_mcp_altitude;
     }

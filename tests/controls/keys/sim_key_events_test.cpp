@@ -313,11 +313,11 @@ TEST_F(SimKeys, RudderAxisAtTheInt32MinimumIsLimitedLikeAFullDeflection) {
 TEST_F(SimKeys, McpModeEventsPressTheirButtons) {
     g_afds_roll_mode = 1;
     key(key_event::kApHeadingHoldOn, 0);   // HDG SEL on while engaged: nothing
-    EXPECT_EQ(g_roll_mode_request, 0);
+    EXPECT_EQ(g_afds_roll_armed, 0);
     key(key_event::kApHeadingHoldOff, 0);   // off while engaged: the button deselects
     EXPECT_EQ(g_afds_roll_mode, 0);
     key(key_event::kApLnavSwitch, 0);
-    EXPECT_EQ(g_roll_mode_request, 2);
+    EXPECT_EQ(g_afds_roll_armed, 2);
     key(key_event::kFlightDirectorToggle, 0);
     EXPECT_EQ(g_fd_switch[0], 1);
     EXPECT_EQ(g_fd_switch[1], 1);

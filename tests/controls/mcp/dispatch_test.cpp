@@ -18,7 +18,7 @@ TEST_F(Dispatch, McpKnobsButtonsAndEngagement) {
     dispatch_control_command(223, 0, 123.0, 0);
     EXPECT_EQ(g_mcp_heading, 123);
     dispatch_control_command(243, NAN, 0, 0);   // HDG SEL press
-    EXPECT_EQ(g_roll_mode_request, 1);
+    EXPECT_EQ(g_afds_roll_armed, 1);
     EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].play, 1);
     dispatch_control_command(244, 1, 0, 0);
     EXPECT_EQ(g_ap_cmd_a, 1);

@@ -46,7 +46,7 @@ TEST_F(Modes, VnavWithoutGrossWeightPostsPerfUnavailableEvenWithoutRoute) {
     g_active_route = 0;
     ctl_mcp_vnav_press(1, 0);
     EXPECT_TRUE(shown_on_both("PERF/VNAV UNAVAILABLE"));
-    EXPECT_EQ(g_pitch_mode_request, 0);
+    EXPECT_EQ(g_afds_pitch_armed, 0);
     EXPECT_EQ(g_at_mode_request, 0);
     ctl_mcp_vnav_press(1, 0);   // the list keeps one copy
     EXPECT_EQ(g_cdu_message_counts[0][0], 1);
@@ -60,30 +60,30 @@ TEST_F(Modes, VnavRouteChecksPostTheirMessages) {
     leg.lat = leg.lon = -200.0;
     ctl_mcp_vnav_press(1, 0);
     EXPECT_TRUE(shown_on_both("DISCONTINUITY"));
-    EXPECT_EQ(g_pitch_mode_request, 0);
+    EXPECT_EQ(g_afds_pitch_armed, 0);
 }
 
 TEST_F(Modes, VnavInTheAirRequestsVnavAndItsThrust) {
     ctl_mcp_vnav_press(1, 0);
-    EXPECT_EQ(g_pitch_mode_request, 4);
+    EXPECT_EQ(g_afds_pitch_armed, 4);
     EXPECT_EQ(g_at_mode_request, 4);
     EXPECT_EQ(g_vnav_reference, -10000);
     EXPECT_EQ(g_cdu_message_counts[0][0], 0);
     ctl_mcp_vnav_press(1, 0);   // pending request: cancelled
-    EXPECT_EQ(g_pitch_mode_request, 0);
+    EXPECT_EQ(g_afds_pitch_armed, 0);
 }
 
 TEST_F(Modes, LeavingVnavWhileClimbingRevertsToPitchHoldOrNone) {
     g_afds_pitch_mode = 4;
     g_adiru[0].vertical_speed = 200;
-    g_held_altitude = g_mcp_altitude = 20000;
+    g_capture_altitude = g_mcp_altitude = 20000;
     g_ap_cmd_a = 1;
     ctl_mcp_vnav_press(1, 0);
-    EXPECT_EQ(g_pitch_mode_request, 6);
+    EXPECT_EQ(g_afds_pitch_armed, 6);
     EXPECT_EQ(g_at_mode, 2);
 
     g_ap_cmd_a = 0;
-    g_pitch_mode_request = 0;
+    g_afds_pitch_armed = 0;
     ctl_mcp_vnav_press(1, 0);
     EXPECT_EQ(g_afds_pitch_mode, 0);
 }
@@ -91,28 +91,28 @@ TEST_F(Modes, LeavingVnavWhileClimbingRevertsToPitchHoldOrNone) {
 TEST_F(Modes, LeavingVnavLevelAtTheHeldAltitudeRequestsAltHold) {
     g_afds_pitch_mode = 4;
     g_adiru[0].vertical_speed = 5;   // within 8.3 ft/min
-    g_held_altitude = g_mcp_altitude = 20000;
+    g_capture_altitude = g_mcp_altitude = 20000;
     g_afds_vs_command = 0.05;
     ctl_mcp_vnav_press(1, 0);
-    EXPECT_EQ(g_pitch_mode_request, 1);
-    EXPECT_EQ(g_alt_hold_substate, 2);
+    EXPECT_EQ(g_afds_pitch_armed, 1);
+    EXPECT_EQ(g_alt_capture_state, 2);
 }
 
 TEST_F(Modes, LvlChgPendingRequestIsCancelled) {
     g_n1_ref[0] = g_n1_ref[1] = 95.0;
     ctl_mcp_lvl_chg_press(1, 0);
-    EXPECT_EQ(g_pitch_mode_request, 3);
+    EXPECT_EQ(g_afds_pitch_armed, 3);
     EXPECT_EQ(g_at_mode_request, 3);
     ctl_mcp_lvl_chg_press(1, 0);
-    EXPECT_EQ(g_pitch_mode_request, 0);
+    EXPECT_EQ(g_afds_pitch_armed, 0);
 }
 
 TEST_F(Modes, LnavWithNothingArmedOnlyTogglesTheRequest) {
     g_active_route = 0;
     ctl_mcp_lnav_press(1, 0);
-    EXPECT_EQ(g_roll_mode_request, 2);
+    EXPECT_EQ(g_afds_roll_armed, 2);
     ctl_mcp_lnav_press(1, 0);
-    EXPECT_EQ(g_roll_mode_request, 0);
+    EXPECT_EQ(g_afds_roll_armed, 0);
     EXPECT_EQ(g_cdu_message_counts[0][0], 0);
 }
 
@@ -137,7 +137,7 @@ TEST_F(Modes, ButtonHeldOnceAndReleasedByTheAutoflightStep) {
     ctl_mcp_hdg_sel_press(1, 0);
     ctl_mcp_hdg_sel_press(1, 0);
     EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].pressed, 3);
-    EXPECT_EQ(g_roll_mode_request, 1);
+    EXPECT_EQ(g_afds_roll_armed, 1);
     ctl_mcp_hdg_sel_press(1, 1);
     EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].timer, 2);
     updates(3);
@@ -150,7 +150,7 @@ TEST_F(Modes, UnpoweredPanelOnlyMovesTheButton) {
     g_mcp_powered = 0;
     ctl_mcp_hdg_sel_press(1, 0);
     EXPECT_EQ(g_mcp_buttons[kMcpHdgSel].pressed, 3);
-    EXPECT_EQ(g_roll_mode_request, 0);
+    EXPECT_EQ(g_afds_roll_armed, 0);
 }
 
 TEST_F(Modes, AtArmInTheAirSynchronisesTheSpeedWindow) {
@@ -187,7 +187,7 @@ protected:
 TEST_F(AltIntv, InClimbLevelledAtAConstraintDeletesIt) {
     g_flight_phase = 2;
     g_mcp_altitude = 15000;
-    g_target_altitude = g_held_altitude = 10000;
+    g_target_altitude = g_capture_altitude = 10000;
     g_tok_altitude.value.n = 10050;
     leg.flt_phase = 1;
     leg.alt_kind = 1;
@@ -203,7 +203,7 @@ TEST_F(AltIntv, InClimbLevelledAtAConstraintDeletesIt) {
 TEST_F(AltIntv, InClimbAConstraintOtherThanTheLevelledOneStays) {
     g_flight_phase = 2;
     g_mcp_altitude = 15000;
-    g_target_altitude = g_held_altitude = 9000;
+    g_target_altitude = g_capture_altitude = 9000;
     g_tok_altitude.value.n = 9000;
     leg.flt_phase = 1;
     leg.alt_kind = 1;
@@ -258,27 +258,27 @@ TEST_F(AltIntv, OutsideVnavOnlyTheTargetMoves) {
 TEST_F(Modes, AppArmsGlideSlopeAndLocalizerWithGuidance) {
     g_fd_switch[0] = 1;
     ctl_mcp_app_press(1, 0);   // no approach guidance: nothing
-    EXPECT_EQ(g_pitch_mode_request, 0);
+    EXPECT_EQ(g_afds_pitch_armed, 0);
     g_app_guidance_kind[0] = 1;
     g_app_guidance_valid[0] = 1;
     g_afds_pitch_mode = 1;
     ctl_mcp_app_press(1, 0);
-    EXPECT_EQ(g_pitch_mode_request, 5);
-    EXPECT_EQ(g_alt_hold_substate, 2);
-    EXPECT_EQ(g_roll_mode_request, 4);
+    EXPECT_EQ(g_afds_pitch_armed, 5);
+    EXPECT_EQ(g_alt_capture_state, 2);
+    EXPECT_EQ(g_afds_roll_armed, 4);
     EXPECT_EQ(g_app_button_timer, 6);
     ctl_mcp_app_press(1, 0);   // armed: disarms both
-    EXPECT_EQ(g_pitch_mode_request, 0);
-    EXPECT_EQ(g_roll_mode_request, 0);
+    EXPECT_EQ(g_afds_pitch_armed, 0);
+    EXPECT_EQ(g_afds_roll_armed, 0);
 }
 
 TEST_F(Modes, HdgSelEngagesAtOnceWhileAnotherRollModeIsArmed) {
-    g_roll_mode_request = 2;
+    g_afds_roll_armed = 2;
     g_mcp_heading = 90;
     g_irs_heading = 120;
     ctl_mcp_hdg_sel_press(1, 0);
     EXPECT_EQ(g_afds_roll_mode, 1);
-    EXPECT_EQ(g_roll_mode_request, 2);
+    EXPECT_EQ(g_afds_roll_armed, 2);
     EXPECT_EQ(g_hdg_sel_turn_dir, 1);
     ctl_mcp_hdg_sel_press(1, 0);   // leaving HDG SEL with the LNAV arm and no autopilot
     EXPECT_EQ(g_afds_roll_mode, 0);
@@ -292,25 +292,25 @@ TEST_F(Modes, GoAroundLvlChgNeedsHeightAndDropsTheSecondChannel) {
     g_ap_channel = 1;
     g_tok_radio_altitude.value.n = 300;
     ctl_mcp_lvl_chg_press(1, 0);
-    EXPECT_EQ(g_pitch_mode_request, 0);
+    EXPECT_EQ(g_afds_pitch_armed, 0);
     g_tok_radio_altitude.value.n = 600;
     ctl_mcp_lvl_chg_press(1, 0);
-    EXPECT_EQ(g_pitch_mode_request, 3);
+    EXPECT_EQ(g_afds_pitch_armed, 3);
     EXPECT_EQ(g_at_mode_request, 3);
-    EXPECT_EQ(g_roll_mode_request, 5);
+    EXPECT_EQ(g_afds_roll_armed, 5);
     EXPECT_EQ(g_ap_cmd_b, 0);
     EXPECT_EQ(g_ap_disconnect_reason_b, 1401);
     EXPECT_EQ(g_pitch_button_flag, 1);
 }
 
 TEST_F(Modes, AltHldWithVsRequestedHoldsWhereTheAircraftIs) {
-    g_pitch_mode_request = 2;
+    g_afds_pitch_armed = 2;
     g_target_altitude = 20000;
     g_adiru[0].altitude = 12000;
     g_adiru[0].altitude_valid = 1;
     ctl_mcp_alt_hld_press(1, 0);
     EXPECT_EQ(g_afds_pitch_mode, 1);
-    EXPECT_EQ(g_held_altitude, 12000);
-    EXPECT_EQ(g_alt_hold_at_mcp, 0);
+    EXPECT_EQ(g_capture_altitude, 12000);
+    EXPECT_EQ(g_alt_hold_captured, 0);
     EXPECT_EQ(g_at_mode_request, 2);
 }
