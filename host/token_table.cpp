@@ -164,10 +164,10 @@ void FlightModel::publish(OutputSink& sink) const {
     sink.simvar("AIRCRAFT WIND X", "Knots", wx);
     sink.simvar("AIRCRAFT WIND Y", "Knots", 0.0);
     sink.simvar("AIRCRAFT WIND Z", "Knots", wz);
-    // Body rates: X pitch (nose up), Y yaw (nose right), Z roll in the bank token's sense (left wing down), as
+    // Body rates: X pitch (nose down positive, as the simulator reports it beside its nose-down pitch), Y yaw (nose right), Z roll in the bank token's sense (left wing down), as
     // the module's roll laws damp it.
     sink.aircraft_var("ACCELERATION BODY Z", "feet per second squared", 0, s.accel_long / kFt);
-    sink.simvar("ROTATION VELOCITY BODY X", "radian per second", s.q);
+    sink.simvar("ROTATION VELOCITY BODY X", "radian per second", -s.q);
     sink.simvar("ROTATION VELOCITY BODY Y", "radian per second", s.turn_rate * std::cos(s.phi));
     sink.simvar("ROTATION VELOCITY BODY Z", "radian per second", -s.p);
     sink.simvar("STEER INPUT CONTROL", "Percent over 100", s.steering);

@@ -167,3 +167,33 @@ int32_t g_alt_acq_timer = -1;
 uint8_t g_ga_active;
 int32_t g_fma_at_mode;
 double g_heading_law_position_sign = 1.0;
+
+double g_elevator_cmd;
+double g_fd_pitch_target;
+uint8_t g_cws_resync;
+int32_t g_cws_resync_frames = -1;
+double g_k_pp = 0.02, g_k_pd = -0.011, g_k_pi = 0.00015, g_k_pvvp = 0.01, g_k_pvpd = -0.01, g_k_pvpi = 0.0002,
+       g_k_pvpp = 0.002;
+
+int32_t g_approach_state;
+int32_t g_approach_state_prev;
+int32_t g_ga_phase;
+int32_t g_vnav_submode;
+int32_t g_vnav_pitch_kind;
+uint8_t g_lvl_chg_small;
+uint8_t g_flare_flag;
+uint8_t g_fma_cws_p;
+uint8_t g_pitch7_flag;
+
+int32_t g_retard_state;
+int32_t g_vnav_thr_state;
+uint8_t g_vnav_level;
+
+uint8_t g_mistrim_alt, g_mistrim_small, g_mistrim_medium, g_mistrim_large, g_mistrim_capture;
+uint8_t g_trim_needed;
+uint8_t g_ap_stable_hold;
+int32_t g_stable_hold_delay = 27;
+uint8_t g_approach_trim_active;
+double g_approach_trim_sum;
+double g_touchdown_trim_saved;
+uint8_t g_touchdown_trim_armed;

@@ -219,3 +219,37 @@ extern int32_t g_alt_acq_timer;
 extern uint8_t g_ga_active;             // a go-around started by TO/GA
 extern int32_t g_fma_at_mode;          // the autothrottle FMA code; 6 THR HLD
 extern double g_heading_law_position_sign;   // the aileron position's sign in the heading law's axis value
+
+// ---- Pitch laws (degrees; an increment is nose up positive, the elevator command trailing edge down positive).
+extern double g_elevator_cmd;
+extern double g_fd_pitch_target;        // the flight director's pitch target
+extern uint8_t g_cws_resync;            // CWS flies its wide limits while set
+extern int32_t g_cws_resync_frames;     // updates left of the wide limits
+// The tunable gains, shown and changed on a developer page.
+extern double g_k_pp, g_k_pd, g_k_pi, g_k_pvvp, g_k_pvpd, g_k_pvpi, g_k_pvpp;
+
+// ---- Pitch modes.
+extern int32_t g_approach_state;        // the glide-path law's last result: 0 none .. 4 on the ground
+extern int32_t g_approach_state_prev;
+extern int32_t g_ga_phase;              // go-around: 1 pitch up, 2 speed
+extern int32_t g_vnav_submode;
+extern int32_t g_vnav_pitch_kind;       // 1 VNAV speed, 2 VNAV path, this update
+extern uint8_t g_lvl_chg_small;         // LVL CHG toward an altitude within 1100 ft
+extern uint8_t g_flare_flag;
+extern uint8_t g_fma_cws_p;             // CWS P annunciated
+extern uint8_t g_pitch7_flag;           // the MCP speed was changed in the takeoff's speed phase
+
+// ---- Autothrottle.
+extern int32_t g_retard_state;          // 0 none, 1 retarding, 2 levers at idle
+extern int32_t g_vnav_thr_state;        // 1 climb thrust, 2 retard, 3 idle, 4 speed on thrust
+extern uint8_t g_vnav_level;
+
+// ---- Stabilizer trim and elevator handling.
+extern uint8_t g_mistrim_alt, g_mistrim_small, g_mistrim_medium, g_mistrim_large, g_mistrim_capture;
+extern uint8_t g_trim_needed;
+extern uint8_t g_ap_stable_hold;        // a steady hold: the laws move the trim, not the elevator
+extern int32_t g_stable_hold_delay;
+extern uint8_t g_approach_trim_active;
+extern double g_approach_trim_sum;      // stabilizer units trimmed so far
+extern double g_touchdown_trim_saved;
+extern uint8_t g_touchdown_trim_armed;

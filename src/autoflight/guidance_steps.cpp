@@ -28,22 +28,13 @@ int32_t fd_pitch_check(int32_t side) {
 
 void mcp_switch_lights() {}
 void fd_bar_smoothing() {}
-void afds_pitch_modes() {}
 void afds_lateral_modes() {}
-void lnav_vnav_engage_checks() {}
 double lnav_bank_command() { return g_lnav_bank_filtered; }
 void lnav_track_leg() {}
 void path_point_capture(int32_t, int32_t, int32_t) {}
-void autothrottle_modes() {}
-void autothrottle_n1_targets(double, double) {}
 void flight_phase_update() {}
 void cruise_automation_update() {}
 
-void ap_pitch_trim() {}
-void approach_nose_up_trim() {}
-void cws_override_thresholds() {}
-void ap_steady_hold() {}
-void stab_trim_touchdown_guard() {}
 void approach_monitoring() {}
 void ap_disconnect_warning() {}
 void autoland_availability() {}

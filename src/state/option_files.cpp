@@ -14,6 +14,8 @@ Options option_defaults() {
     o.ScreenFPS = 50;
     o.BankLimitBelow200ft = 1;
     o.CWSDeactivatedOnApp = 1;
+    o.CaptureGS = 1;
+    o.WithLNAVArmed = 1;
     o.InhibitPopupRightInboard = 1;
     o.DU_CommandN1 = 1;
     o.DU_DoubleDerate = 1;

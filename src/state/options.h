@@ -70,6 +70,9 @@ struct Options {
     uint8_t NPS;                    // navigation performance scales
     uint8_t ExpandedLocalizerLOC;
     uint8_t AttitudeComparatorFlashing;
+    uint8_t IntelligentLVLCHG;      // LVL CHG flies a change within 1100 ft at 400 ft/min
+    uint8_t CaptureGS;              // the glide slope captures before the localizer
+    uint8_t WithLNAVArmed;          // LNAV may be armed on the ground
 };
 
 extern Options g_options;

@@ -327,6 +327,7 @@ enum Breaker : int {
     kBrkAfdsWarnA = 535,                // autoflight warning A, with the battery switch bus
     kBrkAfdsWarnB = 100,                // autoflight warning B, with the battery switch bus's second entry
     kBrkAutothrottle = 542,             // with DC bus 1 section 722
+    kBrkApproachTrim = 150,             // the autopilot's approach nose-up trim, with DC bus 1 section 722
     kBrkMcp1 = 539,                     // the MCP, with DC bus 1 section 722
     kBrkMcp2 = 126,                     // the MCP, with battery bus section 885
     // Speed brake, signs, lights and the refuelling station.

@@ -114,7 +114,7 @@ protected:
     // the title.
     void report_simconnect() {
         SimConnectAircraftData d{};
-        d.rotation_x = model.state().q;
+        d.rotation_x = -model.state().q;   // nose down positive
         d.rotation_z = -model.state().p;
         std::strncpy(d.title, "Jexa 737-8", sizeof d.title - 1);
         sim.deliver_object_data(0, &d, sizeof d);
