@@ -132,6 +132,7 @@ const TokenRow kTokenTable[] = {
     {881, "marker audio", "1 on", "flight model", FM { return st(m).marker_sound; }},
     {895, "engine 1 fuel valve", "0 closed", "flight model", FM { return st(m).engine[0].fuel_valve ? 1.0 : 0.0; }},
     {896, "engine 2 fuel valve", "0 closed", "flight model", FM { return st(m).engine[1].fuel_valve ? 1.0 : 0.0; }},
+    {934, "airspeed acceleration", "feet per second squared", "flight model", FM { return st(m).accel_long / kFt; }},
 };
 #undef FM
 const size_t kTokenTableSize = sizeof kTokenTable / sizeof kTokenTable[0];

@@ -106,6 +106,7 @@ void vs_cells() {
         fill(w.vs, 4, kMcpCellBlank);
         w.vs_sign = kMcpCellBlank;
         w.vs_open = 0;
+        g_mcp_vs_window_open = 0;
         return;
     }
     int32_t v = saturate_to_i32(std::fabs(g_mcp_vs)) % 10000;
@@ -115,6 +116,7 @@ void vs_cells() {
     w.vs[3] = static_cast<uint8_t>(v % 10);
     w.vs_sign = g_mcp_vs < 0 ? kMcpCellMinus : kMcpCellPlus;
     w.vs_open = 1;
+    g_mcp_vs_window_open = 1;   // the wheel sets the window's speed while it shows
 }
 
 void speed_flag_cell() {
