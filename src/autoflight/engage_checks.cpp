@@ -76,11 +76,10 @@ void at_requests() {
         g_at_mode = r;
         break;
     case kAtLvlChg:
-        if (m != kAtSpeed) {
-            sync_mcp_speed_to_aircraft();
-            g_lvl_chg_small = std::fabs(g_mcp_altitude - g_adiru[0].altitude) <= 1100;
-            g_at_mode = kAtLvlChg;
-        }
+        // From SPEED the MCP speed is already the one flown.
+        if (m != kAtSpeed) sync_mcp_speed_to_aircraft();
+        g_lvl_chg_small = std::fabs(g_mcp_altitude - g_adiru[0].altitude) <= 1100;
+        g_at_mode = kAtLvlChg;
         break;
     case kAtVnav: {
         const FlightPlanLeg* first = active_route_first_leg();

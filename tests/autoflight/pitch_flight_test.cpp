@@ -35,17 +35,77 @@ protected:
 
 }  // namespace
 
-TEST_F(PitchFlight, Explore) {
+// From 5000 ft at 250 KIAS, V/S +1500 to 10,000 ft with the A/T in SPEED: ALT ACQ, then ALT HOLD with less
+// than 100 ft of overshoot, then within 50 ft and 5 kt for a minute.
+TEST_F(PitchFlight, VerticalSpeedClimbCapturesAndHolds) {
     start_airborne(5000, 250, 90);
     engage(250, 10000, 90);
     ctl_mcp_vs_press(0, 0);
     frame();
     ctl_mcp_vs_step(1500);
-    for (int i = 0; i < 18 * 400; ++i) {
+    ASSERT_EQ(g_mcp_vs, 1500);
+    double vs_low = 1e9, vs_high = -1e9;
+    int acq = -1, hold = -1;
+    double highest = 0;
+    for (int i = 0; i < 18 * 300 && hold < 0; ++i) {
         frame();
-        if (i % 90 == 0)
-            std::printf("t=%d alt=%.0f ias=%.1f vs=%.0f pm=%d fma=%d at=%d atfma=%d mcpvs=%.0f elev=%.2f trim=%.2f n1=%.1f lever=%.3f armed=%d\n", i / 18,
-                        altitude_ft(), ias(), model.vs_fpm(), g_afds_pitch_mode, g_pitch_fma, g_at_mode, g_fma_at_mode,
-                        g_mcp_vs, g_elevator_cmd, tok(kTokElevatorTrim), tok(kTokEngine1N1), tok(kTokThrottle1), g_afds_pitch_armed);
+        if (i > 18 * 30 && g_afds_pitch_mode == kPitchVs) {
+            vs_low = std::min(vs_low, model.vs_fpm());
+            vs_high = std::max(vs_high, model.vs_fpm());
+        }
+        if (acq < 0 && g_pitch_fma == kPitchFmaAltAcq) acq = i;
+        if (hold < 0 && g_pitch_fma == kPitchFmaAltHold) hold = i;
+        highest = std::max(highest, altitude_ft());
     }
+    EXPECT_GT(vs_low, 1400);
+    EXPECT_LT(vs_high, 1600);
+    ASSERT_GT(acq, 0);
+    ASSERT_GT(hold, acq);
+    EXPECT_EQ(g_at_mode, kAtSpeed);
+    EXPECT_EQ(g_fma_at_mode, 5) << "MCP SPD";
+    double lo_alt = 1e9, hi_speed = 0, lo_speed = 1e9;
+    for (int i = 0; i < 18 * 60; ++i) {
+        frame();
+        highest = std::max(highest, altitude_ft());
+        lo_alt = std::min(lo_alt, altitude_ft());
+        hi_speed = std::max(hi_speed, ias());
+        lo_speed = std::min(lo_speed, ias());
+    }
+    EXPECT_LT(highest, 10100);
+    EXPECT_GT(lo_alt, 9950);
+    EXPECT_LT(highest - 10000, 100);
+    EXPECT_LT(hi_speed, 255);
+    EXPECT_GT(lo_speed, 245);
+    EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
+    EXPECT_EQ(g_pitch_fma, kPitchFmaAltHold);
+}
+
+// LVL CHG climbs at the MCP speed on the N1 limit and levels at the MCP altitude.
+TEST_F(PitchFlight, LevelChangeClimbsAtSpeedOnN1) {
+    start_airborne(5000, 250, 90);
+    engage(250, 9000, 90);
+    ctl_mcp_lvl_chg_press(0, 0);
+    frame();
+    ASSERT_EQ(g_afds_pitch_mode, kPitchLvlChg);
+    ASSERT_EQ(g_at_mode, kAtLvlChg);
+    double lo = 1e9, hi = 0, climb = 0;
+    int captured = -1;
+    for (int i = 0; i < 18 * 400 && captured < 0; ++i) {
+        frame();
+        if (i > 18 * 40 && g_afds_pitch_mode == kPitchLvlChg) {
+            lo = std::min(lo, ias());
+            hi = std::max(hi, ias());
+            climb = std::max(climb, model.vs_fpm());
+            EXPECT_EQ(g_fma_at_mode, 1) << "N1";
+            EXPECT_EQ(g_pitch_fma, kPitchFmaMcpSpd);
+        }
+        if (g_afds_pitch_mode == kPitchAltHold) captured = i;
+    }
+    ASSERT_GT(captured, 0);
+    EXPECT_GT(lo, 245);
+    EXPECT_LT(hi, 255);
+    EXPECT_GT(climb, 2000) << "climb thrust";
+    frame(18 * 60);
+    EXPECT_NEAR(altitude_ft(), 9000, 50);
+    EXPECT_NEAR(ias(), 250, 5);
 }
