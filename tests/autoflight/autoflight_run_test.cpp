@@ -1,0 +1,89 @@
+// The autoflight scenario through jexa-sim: the crew readies the aircraft so that CMD A engages, and the
+// MCP's V/S and LVL CHG climbs capture and hold their altitudes with the autothrottle holding the speed.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/sim_run.h"
+
+namespace {
+
+struct Row {
+    int frame;
+    double alt, ias, vs;
+};
+
+std::vector<Row> trace_rows(const std::string& trace) {
+    std::istringstream in(trace);
+    std::string line;
+    std::getline(in, line);
+    std::map<std::string, int> column;
+    {
+        std::istringstream h(line);
+        std::string name;
+        for (int i = 0; std::getline(h, name, ','); ++i) column[name] = i;
+    }
+    std::vector<Row> rows;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::istringstream r(line);
+        for (std::string c; std::getline(r, c, ',');) cells.push_back(c);
+        if (cells.size() <= static_cast<size_t>(column["vs_fpm"])) continue;
+        rows.push_back(Row{std::stoi(cells[0]), std::stod(cells[column["alt_ft"]]), std::stod(cells[column["ias_kt"]]),
+                           std::stod(cells[column["vs_fpm"]])});
+    }
+    return rows;
+}
+
+int first_key_frame(const std::string& log, unsigned id) {
+    std::istringstream in(log);
+    std::string line;
+    while (std::getline(in, line)) {
+        int frame = 0;
+        unsigned key = 0;
+        long long value = 0;
+        if (std::sscanf(line.c_str(), "frame %d: key %u %lld", &frame, &key, &value) == 3 && key == id) return frame;
+    }
+    return -1;
+}
+
+class AutoflightRun : public SimRun {};
+
+}  // namespace
+
+TEST_F(AutoflightRun, VerticalSpeedAndLevelChangeClimbsCaptureAndHold) {
+    std::string trace = "--trace '" + (tmp / "trace.csv").string() + "'";
+    ASSERT_EQ(run_file(source / "data/scenarios/autoflight.txt", 7300, "--companion " + trace), 0);
+    int first_elevator = first_key_frame(log(), 65694);
+    EXPECT_GE(first_elevator, 230) << "CMD A engaged by the MCP, flying the elevator from then on";
+    EXPECT_LE(first_elevator, 232);
+    std::vector<Row> rows = trace_rows(sim_run::read_file(tmp / "trace.csv"));
+    ASSERT_GE(rows.size(), 7200u);
+    auto window = [&](int from, int to, auto&& check) {
+        for (const Row& r : rows)
+            if (r.frame >= from && r.frame < to) check(r);
+    };
+    // V/S +1500 from frame 245: the vertical speed after 30 s, the capture without overshoot, the hold.
+    window(245 + 540, 3500, [](const Row& r) { EXPECT_NEAR(r.vs, 1500, 100) << r.frame; });
+    double highest = 0;
+    window(245, 5600, [&](const Row& r) { highest = std::max(highest, r.alt); });
+    EXPECT_LT(highest, 10100);
+    window(4500, 4500 + 18 * 60, [](const Row& r) {
+        EXPECT_NEAR(r.alt, 10000, 50) << r.frame;
+        EXPECT_NEAR(r.ias, 250, 5) << r.frame;
+    });
+    // LVL CHG to 12,000 ft from frame 5610: a thrust climb at the MCP speed, levelling at the altitude.
+    double climb = 0;
+    window(5700, 6400, [&](const Row& r) {
+        EXPECT_NEAR(r.ias, 250, 5) << r.frame;
+        climb = std::max(climb, r.vs);
+    });
+    EXPECT_GT(climb, 2000);
+    window(6900, 7300, [](const Row& r) {
+        EXPECT_NEAR(r.alt, 12000, 50) << r.frame;
+        EXPECT_NEAR(r.ias, 250, 5) << r.frame;
+    });
+}
