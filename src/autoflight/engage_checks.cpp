@@ -137,7 +137,7 @@ bool glide_path_error(int32_t source, double* height, double* deviation) {
     if (tok(r == 0 ? kTokNav1GsFlag : kTokNav2GsFlag) == 0 || !receiver_usable(r)) return false;
     LatLon gs{g_gs_latlon[r][0], g_gs_latlon[r][1]};
     double d = gc_distance_nm(&g_sim_position, &gs);
-    *height = side_air().altitude - (d * std::tan(g_gs_angle[r] / 57.29577951308232) * kFtPerNm + g_gs_altitude_ft[r]);
+    *height = side_air().altitude - (d * std::tan(std::fabs(g_gs_angle[r]) / 57.29577951308232) * kFtPerNm + g_gs_altitude_ft[r]);
     *deviation = tok(r == 0 ? kTokNav1GsNeedle : kTokNav2GsNeedle);
     return std::isfinite(*height);
 }

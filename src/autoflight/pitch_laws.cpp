@@ -473,8 +473,8 @@ PathValues path_values(int32_t source) {
         int i = source - 1;
         LatLon gs{g_gs_latlon[i][0], g_gs_latlon[i][1]};
         double d = gc_distance_nm(&g_sim_position, &gs);
-        v.f = g_gs_angle[i];
-        v.g = tok(kTokAltitude) - (g_gs_altitude_ft[i] + d * std::tan(v.f / kRadToDeg) * 6075.6296);
+        v.f = g_gs_angle[i];   // negative: the path descends toward the station
+        v.g = tok(kTokAltitude) - (g_gs_altitude_ft[i] + d * std::tan(std::fabs(v.f) / kRadToDeg) * 6075.6296);
         v.h = g_gs_deviation[i];
         v.b = tok(i == 0 ? kTokNav1GsNeedle : kTokNav2GsNeedle);
         v.reference = g_gs_altitude_ft[i];

@@ -174,6 +174,11 @@ void revert_to_alt_hold() {
 
 void approach() {
     int side = g_ap_side == 1 ? 1 : 0;
+    if (g_on_ground[side] && g_approach_state == 3) {
+        // Touchdown out of the flare: the law records it, whether or not the other side is still in the air.
+        g_approach_state_prev = g_approach_state;
+        g_approach_state = pitch_cmd_path(approach_source());
+    }
     if (g_on_ground[side] || g_approach_state == 4) {
         g_pitch_fma = kPitchFmaNone;
         if (g_approach_state == 4) fd(3, 0);

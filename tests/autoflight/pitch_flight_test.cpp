@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "autoflight/autoflight.h"
 #include "autoflight/roll_laws.h"
@@ -11,6 +12,8 @@
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
 #include "support/ready_aircraft.h"
+#include "controls/systems_panels/levers.h"
+#include "systems/nav_radios.h"
 
 namespace {
 
@@ -108,4 +111,86 @@ TEST_F(PitchFlight, LevelChangeClimbsAtSpeedOnN1) {
     frame(18 * 60);
     EXPECT_NEAR(altitude_ft(), 9000, 50);
     EXPECT_NEAR(ias(), 250, 5);
+}
+
+namespace {
+
+// The glide slope of a station 7 NM ahead on the course, at sea level like the fixture's ground, as the
+// simulator's receiver reports it; the approach guidance step's kind and validity stand for the tuned ILS.
+class GlideSlope : public PitchFlight {
+protected:
+    static constexpr double kAntennaLat = 47.45 - 7.0 / 60.0, kAntennaLon = -122.31;
+
+    double deviation_deg() const {
+        double d_ft = (model.state().lat_deg - kAntennaLat) * 60 * 6076.11568;
+        return std::atan2(altitude_ft(), std::max(d_ft, 1.0)) * 57.29577951308232 - 3.0;
+    }
+
+    void receiver() {
+        for (int s = 0; s < 2; ++s) {
+            g_app_guidance_kind[s] = 1;
+            g_app_guidance_valid[s] = 1;
+        }
+        sim.tokens[kTokNav1Frequency] = 0x1030;   // 110.30
+        sim.tokens[kTokNav1Signal] = 1;
+        sim.tokens[kTokNav1GsFlag] = 1;
+        sim.tokens[kTokNav1Code] = 0x80;          // a localizer
+        sim.tokens[kTokNav1Course] = 180;
+        sim.tokens[kTokNav1Needle] = 0;
+        sim.tokens[kTokNav1GsNeedle] = std::clamp(-deviation_deg() / 0.7 * 119, -119.0, 119.0);
+    }
+
+    void approach_frame() {
+        sim.fly_frame();
+        receiver();
+        SimConnectAircraftData d{};
+        d.rotation_x = -model.state().q;
+        d.rotation_z = -model.state().p;
+        d.gs1 = SimLatLonAlt{kAntennaLat, kAntennaLon, 0};
+        d.vor[0] = SimLatLonAlt{kAntennaLat - 1.5 / 60, kAntennaLon, 0};
+        d.raw_glide_slope1 = 3.0;   // the simulator's sign: the module turns it into the descending -3
+        d.localizer1 = 180;
+        std::strncpy(d.title, "Jexa 737-8", sizeof d.title - 1);
+        sim.deliver_object_data(0, &d, sizeof d);
+        report_sensors();
+        system.gauge_callback(&system, plat::kServicePreUpdate, 0);
+        if (lateral_law) lateral_law();
+    }
+};
+
+}  // namespace
+
+// From below the glide slope at 1500 ft: G/S captures, tracks, flares, retards below 27 ft and touches down.
+TEST_F(GlideSlope, CapturesFromBelowFlaresRetardsAndTouchesDown) {
+    start_airborne(1500, 150, 180, 6);
+    g_gear_lever = 1;
+    model.key_event(key_event::kGearDown, 0);
+    engage(150, 1500, 180);
+    ctl_mcp_alt_hld_press(0, 0);
+    approach_frame();
+    receiver();
+    ctl_mcp_app_press(0, 0);
+    ASSERT_EQ(g_afds_pitch_armed, kPitchApp);
+    int capture = -1, flare = -1, retard = -1, ground = -1;
+    double track_worst = 0;
+    for (int i = 0; i < 18 * 240 && ground < 0; ++i) {
+        approach_frame();
+        if (capture < 0 && g_afds_pitch_mode == kPitchApp) capture = i;
+        if (capture >= 0 && g_approach_state == 2 && g_radio_altitude[0] < 1000 && g_radio_altitude[0] > 300)
+            track_worst = std::max(track_worst, std::fabs(deviation_deg()));
+        if (flare < 0 && g_approach_state == 3) flare = i;
+        if (retard < 0 && g_fma_at_mode == 3) {
+            retard = i;
+            EXPECT_LT(g_radio_altitude[0], 27);
+        }
+        if (model.state().on_ground) ground = i;
+    }
+    ASSERT_GT(capture, 0) << "G/S captured";
+    EXPECT_LT(track_worst, 0.35) << "within a dot of the glide slope";
+    ASSERT_GT(flare, capture);
+    ASSERT_GT(retard, flare);
+    ASSERT_GT(ground, retard);
+    for (int i = 0; i < 36 && g_approach_state != 4; ++i) approach_frame();
+    EXPECT_EQ(g_approach_state, 4) << "on the ground within 2 s of the touchdown";
+    EXPECT_EQ(g_afds_pitch_mode, kPitchApp);
 }

@@ -197,7 +197,7 @@ TEST_F(Laws, SpeedLawTargets) {
 TEST_F(Laws, GlidePathBelowThePathFliesLevel) {
     g_gs_latlon[0][0] = g_sim_position.lat = 47.0;
     g_gs_latlon[0][1] = g_sim_position.lon = -122.0;
-    g_gs_angle[0] = 3;
+    g_gs_angle[0] = -3;
     g_gs_altitude_ft[0] = 10000;
     struct Case {
         double altitude, needle;
