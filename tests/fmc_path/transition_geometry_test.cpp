@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "fmc/path/fix_legs.h"
 #include "fmc/path/transition_geometry.h"
@@ -90,6 +91,22 @@ TEST_F(Transition, FlyOverAndDiscontinuityFinishOnlyAtTheFixOrPastIt) {
         c->cross_this_point = k.fly_over;
         n->type = k.disco ? kLegDiscontinuity : kLegFix;
         EXPECT_EQ(code_at(k.before, 0, k.track), k.code) << k.what;
+    }
+}
+
+TEST_F(Transition, ALegWithoutAnInboundCourseGoesOn) {
+    // Deep inside where a fly-by would have finished: a kind with no inbound course, or an arc with no
+    // centre to take its tangent from, is not finished on a made-up course.
+    struct Case {
+        int32_t kind;
+        double dist;
+    } cases[] = {{5, 0}, {6, 0}, {3, 5}, {4, 0}};
+    ASSERT_EQ(code_at(0.05, 0, 0), kTransitionFlyBy);
+    for (const Case& k : cases) {
+        c->leg_type = k.kind;
+        c->dist = k.dist;
+        EXPECT_EQ(code_at(0.05, 0, 0), kTransitionGoesOn) << k.kind;
+        EXPECT_EQ(code_at(-0.5, 0, 0), kTransitionGoesOn) << k.kind;
     }
 }
 
@@ -303,6 +320,34 @@ TEST_F(FixLeg, MirroredGeometryGivesMirroredCodes) {
     EXPECT_EQ(right.back(), 22);
     EXPECT_LT(nm(end_of(c->segments[0][c->segment_count[0] - 1]), fix), 1e-6);
     c->next = n;
+}
+
+TEST_F(PathTest, TheCaptureShortcutNeverChangesTheAnswer) {
+    // Random legs, points and courses: the builders' capture answers as the full transition test does.
+    std::mt19937 rng(1);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int trial = 0; trial < 60; ++trial) {
+        FlightPlanLeg* p = add(kRte1, fix_leg("P", 47, -122));
+        FlightPlanLeg* c = add(kRte1, fix_leg("C", 47 + u(rng) * 0.5 - 0.25, -122 + u(rng) * 0.5 - 0.25));
+        FlightPlanLeg* n = add(kRte1, fix_leg("N", 47 + u(rng) - 0.5, -122 + u(rng) - 0.5));
+        c->pred_alt = static_cast<int32_t>(u(rng) * 40000);
+        c->pred_speed = 100 + u(rng) * 400;
+        c->turn_dir = static_cast<int32_t>(u(rng) * 3);
+        n->turn_dir = static_cast<int32_t>(u(rng) * 3);
+        c->cross_this_point = u(rng) < 0.2;
+        p->course = u(rng) * 360;
+        FixLegCapture k = fix_leg_capture(0, kRte1, p, c, kUnsetPosition);
+        ASSERT_GE(k.reach, 0.0);
+        for (int i = 0; i < 400; ++i) {
+            LatLon q{47 + u(rng) * 0.8 - 0.4, -122 + u(rng) * 0.8 - 0.4};
+            double course = u(rng) * 360, remaining;
+            int32_t code;
+            bool full = leg_transition_geometry(0, kRte1, p, c, n, course, 0, q, c->pred_alt, k.speed, &remaining,
+                                                kUnsetPosition, &code, 0);
+            ASSERT_EQ(k.at(q, course, 0), full) << trial << " " << code;
+        }
+        leg_list_free(kRte1);
+    }
 }
 
 }  // namespace

@@ -46,21 +46,8 @@ bool ends_at_fix(int32_t set, const FlightPlanLeg* c, const FlightPlanLeg* n) {
            (!n->condition_point && !position_valid(path_leg_position(n, set)));
 }
 
-struct Capture {
-    int32_t set, list;
-    FlightPlanLeg *p, *c, *n;
-    LatLon reference;
-    double speed;
-    bool at(LatLon point, double course, double magvar_value) const {
-        double remaining;
-        int32_t reason;
-        return leg_transition_geometry(set, list, p, c, n, course, magvar_value, point, c->pred_alt, speed, &remaining,
-                                       reference, &reason, 0);
-    }
-};
-
-Capture capture_for(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, const PathRun* run) {
-    return Capture{set, list, p, c, next_not_hold(c), capture_reference(p, run), fix_leg_capture_speed(list, c)};
+FixLegCapture capture_for(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, const PathRun* run) {
+    return fix_leg_capture(set, list, p, c, capture_reference(p, run));
 }
 
 }  // namespace
@@ -79,7 +66,7 @@ bool path_fix_track_to_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightP
     }
     // No crossing with the leg line at all: the straight part is measured to the fix.
     if (!position_valid(g)) g = l.fix;
-    Capture cap = capture_for(set, list, p, c, run);
+    FixLegCapture cap = capture_for(set, list, p, c, run);
     double n = turn_anticipation_distance(dist(run->pos, g), change, altitude_ft, speed_kt, 0);
     if (n > 0.0) {
         LatLon t = dest(g, crs(g, run->pos), dist(g, run->pos) - n);
@@ -104,13 +91,13 @@ bool path_fix_track_to_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightP
 bool path_fix_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, double altitude_ft,
                              double speed_kt, double temperature_c, PathRun* run) {
     if (!p || !c) return true;
-    Capture cap = capture_for(set, list, p, c, run);
+    FixLegCapture cap = capture_for(set, list, p, c, run);
     double step = ends_at_fix(set, c, cap.n) ? 2.5 : 10.0;
     LineStart l = line_start(set, p, c, run, false);
     double track = run->course - run->magvar;
     double e = turn_angle(track, l.course, 0);
     bool right = e > 0.0;
-    LatLon g = course_line_intercept(l.s, l.fix, run->pos, run->course);
+    LatLon g = course_line_intercept(run, l.s, l.fix, run->pos, run->course);
     // A track that never meets the line is turned onto it by the turn builder.
     if (!position_valid(g)) {
         run->state = 1;
@@ -130,7 +117,17 @@ bool path_fix_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, Flight
     if (right && l.course < l0) l0 -= 360.0;
     if (!right && l.course > l0) l0 += 360.0;
     int32_t dir = right ? kTurnRight : kTurnLeft;
-    for (int i = 0; i < kArcProbes; ++i) {
+    // Every probe lies within r of the centre: with the fix well ahead of all of them none can be captured.
+    bool out_of_reach = false;
+    if (cap.reach >= 0.0) {
+        double to_fix = dist(k, l.fix);
+        if (to_fix - r > cap.reach) {
+            // The bearing to the fix moves by the angle the arc subtends there and by the meridians' convergence.
+            double spread = deg(std::asin(std::min(1.0, r / (to_fix - r)))) + r / 60.0 * std::tan(rad(std::fabs(k.lat))) + 0.5;
+            out_of_reach = std::fabs(turn_angle(cap.line, crs(k, l.fix), 0)) + spread < 89.0;
+        }
+    }
+    for (int i = 0; i < kArcProbes && !out_of_reach; ++i) {
         double probe_track = l0 + (right ? step : -step) * i;
         if (right ? !(probe_track < l.course) : !(probe_track > l.course)) break;
         LatLon q = dest(k, probe_track + (right ? -90.0 : 90.0), r);

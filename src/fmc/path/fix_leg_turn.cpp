@@ -51,6 +51,31 @@ double fix_leg_capture_speed(int32_t list, const FlightPlanLeg* leg) {
     return leg_predicted_speed(list, leg, temperature_at_altitude(leg->flt_phase, leg->pred_alt), 0.0, 0, 1);
 }
 
+FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference) {
+    FixLegCapture k{set, list, p, c, next_not_hold(c), reference, fix_leg_capture_speed(list, c), -1.0, 0.0};
+    LatLon fix = path_leg_position(c, set);
+    LatLon r = previous_point(p, set);
+    if (c->leg_type != 0 || c->condition_point || c->type == kLegHold || !position_valid(fix) || arc_kind(k.n))
+        return k;
+    if (position_valid(reference)) k.line = crs(reference, fix);
+    else if (p && position_valid(r)) k.line = crs(r, fix);
+    else return k;
+    double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, k.speed, 0));
+    if (std::isfinite(longest)) k.reach = longest * 1.001 + 0.3 + 1e-6;
+    return k;
+}
+
+bool FixLegCapture::at(LatLon point, double course, double magvar_value) const {
+    if (reach >= 0.0) {
+        LatLon fix = path_leg_position(c, set);
+        if (dist(point, fix) > reach && std::cos(rad(crs(point, fix) - line)) > std::cos(rad(89.0))) return false;
+    }
+    double remaining;
+    int32_t reason;
+    return leg_transition_geometry(set, list, p, c, n, course, magvar_value, point, c->pred_alt, speed, &remaining,
+                                   reference, &reason, 0);
+}
+
 double fix_leg_bank(double turn_deg, double speed_kt, double altitude_ft, double temperature_c,
                     const FlightPlanLeg* prev) {
     double cas = airspeed_tas_to_cas(speed_kt, altitude_ft, temperature_c, 1, 0.0, 0, 0, g_gross_weight_kg / kKgPerPound);
@@ -83,7 +108,7 @@ bool path_fix_leg_entry(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanL
     bool limited = false;
     double e = leg_entry_course(set, 0, list, c, altitude_ft, speed_kt, run->course, run->pos, &limited);
     double u = turn_angle(run->course - run->magvar, e - l.m, c->turn_dir);
-    LatLon i = course_line_intercept(l.origin, l.fix, run->pos, run->course);
+    LatLon i = course_line_intercept(run, l.origin, l.fix, run->pos, run->course);
     double d = -10000.0;
     if (position_valid(i)) {
         double s = (u >= 0.0) == (x >= 0.0) ? 1.0 : -1.0;
@@ -96,10 +121,9 @@ bool path_fix_leg_entry(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanL
 bool path_fix_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, double altitude_ft, double speed_kt,
                    double temperature_c, PathRun* run) {
     if (!p || !c) return true;
-    FlightPlanLeg* n = next_not_hold(c);
-    double capture_speed = fix_leg_capture_speed(list, c);
     LegLine l = leg_line(set, p, c, run, true);
     LatLon reference = manual_termination(p) && position_valid(run->manual[0]) ? run->manual[0] : kUnsetPosition;
+    FixLegCapture capture = fix_leg_capture(set, list, p, c, reference);
     double rc = run->course - run->magvar;
     double x0 = cross_track(l.origin, l.k, run->pos);
     double g0 = turn_angle(rc, l.k, c->turn_dir);
@@ -138,10 +162,7 @@ bool path_fix_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c
         double mc = a + vq;
         double xq = cross_track(l.origin, l.k, q);
         double gq = turn_angle(a, l.k, c->turn_dir);
-        double remaining;
-        int32_t reason;
-        if (leg_transition_geometry(set, list, p, c, n, mc, vq, q, c->pred_alt, capture_speed, &remaining, reference,
-                                    &reason, 0)) {
+        if (capture.at(q, mc, vq)) {
             write(codes.transition, q, a, vq, true);
             return true;
         }

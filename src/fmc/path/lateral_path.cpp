@@ -163,10 +163,12 @@ void build_other_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
     if (kind == 2) {
         fix_fallback(w, l, 106, l->course);
     } else if (kind == 3 || kind == 4) {
-        LatLon centre{l->center_lat, l->center_lon};
-        if (position_valid(centre)) {
-            l->work_lat = centre.lat;
-            l->work_lon = centre.lon;
+        // The arc's centre: the published one, else the reference point's.
+        LatLon centre{l->center_lat, l->center_lon}, reference{l->ref_lat, l->ref_lon};
+        if (position_valid(centre) || position_valid(reference)) {
+            LatLon c = position_valid(centre) ? centre : reference;
+            l->work_lat = c.lat;
+            l->work_lon = c.lon;
         }
         fix_fallback(w, l, 107, l->course);
     }

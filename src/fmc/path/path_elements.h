@@ -16,7 +16,11 @@ struct PathRun {
     double magvar = 0.0;                 // true course = course - magvar
     int32_t state = 0;
     LatLon manual[2] = {kUnsetPosition, kUnsetPosition};   // left by a manual-termination leg for the next
-    bool cannot_join = false;            // a course line that cannot be joined: the leg is built again
+    // The last line intercept asked for along the walk: the entry and the intercept turn of a leg ask the same.
+    struct Intercept {
+        LatLon a = kUnsetPosition, b = kUnsetPosition, from = kUnsetPosition, result = kUnsetPosition;
+        double course = -1.0;
+    } intercept;
 };
 
 // The leg's position in the set: nominal in set 0, offset in set 1.

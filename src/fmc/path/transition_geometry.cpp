@@ -324,6 +324,16 @@ LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course) {
     return course_intersection(&c, course, &a, ba);
 }
 
+LatLon course_line_intercept(PathRun* run, LatLon a, LatLon b, LatLon c, double course) {
+    PathRun::Intercept& m = run->intercept;
+    auto same = [](LatLon x, LatLon y) { return x.lat == y.lat && x.lon == y.lon; };
+    if (!(same(m.a, a) && same(m.b, b) && same(m.from, c) && m.course == course)) {
+        m.a = a, m.b = b, m.from = c, m.course = course;
+        m.result = course_line_intercept(a, b, c, course);
+    }
+    return m.result;
+}
+
 double intercept_angle(LatLon a, LatLon b, LatLon c, double course, int32_t direction) {
     if (!position_valid(a) || !position_valid(b)) return 89.0;
     double k = mag_crs(a, b);

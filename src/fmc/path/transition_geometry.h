@@ -46,5 +46,8 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* prev, const Fli
                                LatLon position, double course, double k);
 // Where the line from c on the magnetic course meets the line through a and b (tried from a, then b).
 LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course);
+struct PathRun;
+// The same, remembered in the run for the next call with the same points and course.
+LatLon course_line_intercept(PathRun* run, LatLon a, LatLon b, LatLon c, double course);
 // The angle between the magnetic course and the line a-b, 45 to 89 degrees; 89 when there is no crossing.
 double intercept_angle(LatLon a, LatLon b, LatLon c, double course, int32_t direction);
