@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "displays/render_thread.h"
+#include "fmc/core/fmc.h"
 #include "fmc/core/path_work.h"
 #include "fmc/path/lateral_path.h"
 #include "fmc/path/path_elements.h"
@@ -10,6 +12,7 @@
 #include "path_fixture.h"
 #include "path_svg.h"
 #include "perf/turn_performance.h"
+#include "sim/module_context.h"
 
 namespace {
 
@@ -82,6 +85,23 @@ TEST_F(LateralPath, Ksea16LDepartureChainsTheLegsAndStartsEachFlyByTurnBeforeIts
     FlightPlanLeg* tacom = find(kRte1, "TACOM");
     EXPECT_NEAR(tacom->true_course, course(at(find(kRte1, "SEAFB")), at(tacom)), 1e-9);
     EXPECT_EQ(tacom->segment_count[1], 0);
+}
+
+TEST_F(LateralPath, TheRenderThreadsRebuildBuildsBothSetsOnRequest) {
+    load("ksea_16l_departure.txt");
+    g_route_offset[0] = 1.0;
+    offset_waypoints_build(kRte1);
+    FlightPlanLeg* tacom = find(kRte1, "TACOM");
+    int32_t frame = g_frame_count;
+    for (bool asked : {false, true}) {
+        g_path_rebuild.store(asked ? 1 : 0);
+        g_frame_count = 20;
+        EXPECT_EQ(display_path_rebuild_step(), asked);
+        EXPECT_EQ(g_path_rebuild.load(), 0);
+        EXPECT_EQ(tacom->segment_count[0] > 0, asked);
+        EXPECT_EQ(tacom->segment_count[1] > 0, asked);
+    }
+    g_frame_count = frame;
 }
 
 TEST_F(LateralPath, AnOffsetRouteIsBuiltOnItsOffsetPositionsAndOnlyThen) {
