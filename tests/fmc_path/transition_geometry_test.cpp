@@ -298,6 +298,40 @@ TEST_F(FixLeg, ACaptureDuringTheInterceptTurnEndsTheLegThere) {
     }
 }
 
+TEST_F(FixLeg, NearlyParallelOrOpposedTracksKeepABoundedInterceptRadius) {
+    // 1 NM right of the line, closing it at a shallow angle along it or against it.
+    c->next = nullptr;
+    double least = turn_radius(0, 179.7, 3000, 250);
+    for (double track : {359.7, 180.3}) {
+        PathRun r = start(ahead(ahead(at(p), 0, 10), 90, 1), track, 3);
+        c->segment_count[0] = 1;
+        path_fix_intercept_turn(0, kRte1, p, c, 3000, 250, 15, &r);
+        SCOPED_TRACE(track);
+        if (r.count == 1) continue;   // no crossing ahead: the turn builder takes over
+        const PathSegment& arc = c->segments[0][1];
+        EXPECT_TRUE(std::isfinite(arc.radius));
+        EXPECT_GE(arc.radius, std::min(least, 100.0) - 1e-9);
+        EXPECT_LE(arc.radius, 100.0);
+        EXPECT_TRUE(latlon_valid(&r.pos));
+    }
+    c->next = n;
+}
+
+TEST_F(FixLeg, ATrackThatNeverMeetsTheLineRunsStraightTowardTheFix) {
+    // 2 NM right of the line and diverging from it: no crossing ahead, even on the line extended back.
+    c->next = nullptr;
+    PathRun r = start(ahead(at(p), 90, 2), 20, 2);
+    c->segment_count[0] = 1;
+    path_fix_track_to_turn(0, kRte1, p, c, 3000, 250, 15, &r);
+    ASSERT_EQ(r.count, 2);
+    EXPECT_EQ(c->segments[0][1].code, 18);
+    LatLon start_point = ahead(at(p), 90, 2), end = end_of(c->segments[0][1]);
+    double to_fix = gc_initial_course(&start_point, &fix), along = gc_initial_course(&start_point, &end);
+    EXPECT_NEAR(along, to_fix, 0.01);
+    EXPECT_EQ(r.state, 3);
+    c->next = n;
+}
+
 TEST_F(FixLeg, MirroredGeometryGivesMirroredCodes) {
     // From 2 NM beside the line, parallel to it: the turn toward the line, its straight and the intercept.
     c->next = nullptr;
