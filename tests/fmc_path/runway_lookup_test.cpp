@@ -188,7 +188,7 @@ TEST_F(RunwayLookup, VfrApproachNamesAndAngles) {
     g_vfr_runway_index[0][1][0] = 1;
     struct Case {
         double entered, angle;
-    } cases[] = {{-1, -3}, {3.5, -3.5}, {2.75, -2.75}};
+    } cases[] = {{-1, -3}, {3.5, -3.5}, {2.75, -2.75}, {-5, -3}, {0.5, -3}};
     for (const Case& c : cases) {
         g_vfr_fpa[0][1][0] = c.entered;
         route_runway_lookup();

@@ -91,7 +91,7 @@ void runway_leg_reference(const FlightPlanLeg* head) {
         g_ian_threshold = bp;
         g_ian_far_point = dest(bp, before->course + true_from_magnetic(bp), 2.0);
         double rise = dist(bp, rp) * std::tan(rad(-g_ian_glide_angle)) * 1852.0 * 3.28084;
-        g_ian_threshold_height = g_threshold_base + static_cast<int32_t>(rise);
+        g_ian_threshold_height = saturate_to_i32(g_threshold_base + std::trunc(rise));
     } else if (position_valid(rp)) {
         g_ian_threshold = rp;
         g_ian_far_point = dest(rp, leg->course + true_from_magnetic(rp), 2.0);
@@ -187,8 +187,9 @@ bool route_runway_lookup() {
         std::snprintf(g_ian_approach_name, sizeof g_ian_approach_name, "%s%s", ident, runways[index].designator);
         copy_text(g_ian_runway_name, sizeof g_ian_runway_name, runways[index].designator);
         list = runways;
+        // Angles below 1 degree are not entered ones (-1 unset): the standard 3 degrees.
         double entered = g_vfr_fpa[route][end][0];
-        angle = entered == -1.0 ? -3.0 : -entered;
+        angle = entered >= 1.0 && std::isfinite(entered) ? -entered : -3.0;
         source = true;
     };
     from_approach(origin, g_origin_idents[slot], g_origin_runways[slot]);
