@@ -162,13 +162,7 @@ void one_step(PredictionContext& s, int records, bool* leg_changed, int32_t* ste
     g_prediction_previous = s;
     const PredictionContext& p = g_prediction_previous;
     --*steps_left;
-    const double from_cruise = std::fabs(s.altitude - s.cruise_altitude);
-    int32_t dt;
-    if (from_cruise >= 1.0 && from_cruise <= 1500.0) dt = 1;
-    else if (((s.phase == 1 || s.phase == 2) && s.distance_to_td <= 10.0) || s.leg_distance_to_go < 1.0 || s.elapsed < 60)
-        dt = 2;
-    else if (from_cruise < 1.0) dt = 30;
-    else dt = 5;
+    const int32_t dt = prediction_step_seconds(s);
     const int32_t slot = route_slot_of(s.route);
     const RouteRunwayData& rwy = s.phase == 1 ? g_origin_runway_data[slot] : g_dest_runway_data[slot];
     s.reference_elevation = rwy.runway.elevation_ft == -1000 ? 0 : rwy.runway.elevation_ft;
@@ -196,17 +190,28 @@ void one_step(PredictionContext& s, int records, bool* leg_changed, int32_t* ste
     prediction_step(s.reference_elevation, &s, &p, dt);
     s.elapsed += dt;
     s.step_seconds = dt;
-    prediction_phase_markers(&s, &p, steps_left);
-    step_climb_check(s, p, steps_left);
+    // The distances move with the step before the markers are placed: a marker then lies where the step ended,
+    // and the previous state's distance to the top of descent differs from the new one, so the 50 and 15 NM
+    // re-checks see the crossing.
     const double distance = dt * std::max(100.0, s.tas + s.wind) / 3600.0;
     s.distance_flown += distance;
     s.leg_distance_to_go -= distance;
     if (s.distance_to_td >= 0.0) s.distance_to_td -= distance;
+    prediction_phase_markers(&s, &p, steps_left);
+    step_climb_check(s, p, steps_left);
     fix_info_crossings(s, p, *leg_changed, records);
     *leg_changed = false;
 }
 
 }  // namespace
+
+int32_t prediction_step_seconds(const PredictionContext& s) {
+    const double from_cruise = std::fabs(s.altitude - s.cruise_altitude);
+    if (from_cruise >= 1.0 && from_cruise <= 1500.0) return 1;
+    if (((s.phase == 1 || s.phase == 2) && s.distance_to_td <= 10.0) || s.leg_distance_to_go < 1.0 || s.elapsed < 60)
+        return 2;
+    return from_cruise < 1.0 ? 30 : 5;
+}
 
 void route_markers_invalidate() {
     for (RouteMarker* m : {&g_tc_marker, &g_td_marker, &g_dest_marker, &g_approach_ref_marker}) m->valid = 0;

@@ -17,6 +17,9 @@ void route_markers_invalidate();
 // A new cycle from the aircraft's present state: the descent path and the phase the prediction starts in.
 // False (nothing started) without performance data, position or an active route with legs.
 bool predictions_run();
+// The next step's length (s): 1 near the cruise altitude, 2 near the top of descent, a leg or the start, 30
+// level at the cruise altitude, else 5.
+int32_t prediction_step_seconds(const PredictionContext& state);
 // Up to 50 prediction steps of the cycle in progress; ends the cycle at the route's end.
 void predictions_markers();
 // The altitude the state heads for (ft), with its source in the state's target_source.

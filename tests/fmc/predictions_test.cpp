@@ -1,0 +1,232 @@
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "demo_navdata.h"
+#include "fmc/core/fmc_fuel.h"
+#include "fmc/core/fmc_perf_values.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/route/route_derived.h"
+#include "perf/atmosphere.h"
+#include "fmc/core/predictions.h"
+#include "fmc/core/route_markers.h"
+#include "fmc/core/trajectory.h"
+#include "fmc/core/trajectory_run.h"
+#include "fmc/route/route_path.h"
+#include "fmc/route/route_path_state.h"
+#include "fmc/route/route_tidy.h"
+#include "navdb/nav_tables.h"
+#include "navdb/procedure_reader.h"
+#include "navdb/procedures.h"
+#include "route_fixture.h"
+#include "sim/magvar.h"
+#include "sim/sim_mirror.h"
+#include "support/path_layout.h"
+#include "systems/irs_model.h"
+
+namespace {
+
+// KSEA 16L OLYMP2 V23 LEWIS COLUM1 I10R KPDX at FL200: ZFW 55,000 kg, 8,000 kg of fuel, 2,000 reserves, CI 30,
+// on the ground at 16L.
+class DemoRoute : public RouteTest {
+protected:
+    void SetUp() override {
+        std::memset(g_magvar_grid, 0, sizeof g_magvar_grid);
+        load_demo_navdata();
+        procedure_file_read(0, "KSEA");
+        procedure_file_read(6, "KPDX");
+        procedure_file_read(8, "KPDX");
+        add_procedure(procedure(0, "OLYMP2"), kLegSid, kWptSid);
+        add(0, "CHEHA", 46.65, -122.95, kLegAirway, kWptEnRoute);
+        add(0, "LEWIS", 46.3, -122.9, kLegAirway, kWptEnRoute);
+        add_procedure(procedure(6, "COLUM1"), kLegStar, kWptStar);
+        add_procedure(procedure(8, "I10R"), kLegApproach, kWptApproach);
+        for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next)
+            if (l->map) {
+                std::strcpy(l->name, "RW10R");
+                std::strcpy(l->name1, "RW10R");
+                leg_new_key(l);
+                l->type = kLegRunway;
+            }
+        route_tidy(0);
+        const RunwayRecord* sea = runway("KSEA", "16L");
+        const RunwayRecord* pdx = runway("KPDX", "10R");
+        ASSERT_TRUE(sea && pdx);
+        g_origin_runways[0][0] = *sea;
+        g_dest_runways[0][0] = *pdx;
+        g_dest_runway_data[0].runway = *pdx;
+        std::strcpy(g_origin_idents[0], "KSEA");
+        std::strcpy(g_dest_idents[0], "KPDX");
+        g_from_legs[0] = new_leg("RW16L", sea->threshold.lat, sea->threshold.lon);
+        g_position = sea->threshold;
+        lay_straight_path(0);
+        from_leg_path_lengths();
+        g_active_route = 1;
+        g_cruise_alt = 20000;
+        g_zfw = 55000.0;
+        g_gross_weight = 63000.0;
+        g_fuel_reserves = 2000.0;
+        g_cost_index = 30;
+        g_flight_phase = 1;
+        g_n1_limit_sel = kN1Clb;   // as the FMC step selects it before takeoff
+        token_record(kTokOnGround)->value.n = 1.0;
+        token_record(kTokAltitude)->value.n = sea->elevation_ft;
+        g_pred_rebuild = 1;
+    }
+    void TearDown() override {
+        RouteTest::TearDown();
+        g_active_route = 0;
+        g_n1_limit_sel = 0;
+        g_position = kUnsetPosition;
+        g_cruise_alt = 0;
+        g_zfw = g_gross_weight = -1.0;
+        g_fuel_reserves = -1.0;
+        g_cost_index = -1;
+        g_pred_rebuild = g_pred_in_progress = 0;
+        g_vertical_path_count = g_trajectory_count = 0;
+        token_record(kTokOnGround)->value.n = 0.0;
+        route_markers_clear();
+        for (auto& slot : g_dest_idents) slot[0] = 0;
+        g_dest_threshold = kUnsetPosition;
+    }
+    static ProcedureLeg* procedure(int32_t kind, const char* name) {
+        for (ProcedureLeg* p = g_procedure_lists[kind]; p; p = p->next_proc)
+            if (std::strcmp(p->name, name) == 0) return p;
+        return nullptr;
+    }
+    static void add_procedure(const ProcedureLeg* p, int32_t type, int32_t waypoint_type) {
+        for (; p; p = p->next_leg) {
+            FlightPlanLeg* leg = add(0, new_leg(""));
+            leg_from_procedure(0, leg, p);
+            leg->type = type;
+            leg->waypoint_type = waypoint_type;
+        }
+    }
+    static const RunwayRecord* runway(const char* airport, const char* designator) {
+        for (int32_t i = 0; i < g_runway_count; ++i)
+            if (!std::strcmp(g_runways[i].airport_ident, airport) && !std::strcmp(g_runways[i].designator, designator))
+                return &g_runways[i];
+        return nullptr;
+    }
+    static FlightPlanLeg* leg_named(const char* name) {
+        for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next)
+            if (!std::strcmp(l->name, name)) return l;
+        return nullptr;
+    }
+    // Runs a cycle to its end; the number of calls it took.
+    static int cycle() {
+        if (!predictions_run()) return -1;
+        g_pred_in_progress = 1;
+        int calls = 0;
+        while (g_pred_in_progress && calls < 1000) {
+            predictions_markers();
+            ++calls;
+        }
+        return calls;
+    }
+};
+
+TEST_F(DemoRoute, OneCycleFliesTheRouteToTheRunway) {
+    const int calls = cycle();
+    ASSERT_GT(calls, 0) << "predictions_run starts a cycle";
+    EXPECT_LE(calls, 100);
+    EXPECT_EQ(g_pred_in_progress, 0);
+    EXPECT_EQ(g_pred_rebuild, 0) << "the end of the route ends the request";
+    ASSERT_TRUE(g_tc_marker.valid && g_td_marker.valid);
+    const FlightPlanLeg* lewis = leg_named("LEWIS");
+    ASSERT_NE(lewis, nullptr);
+    EXPECT_LT(g_td_marker.distance_from_aircraft, lewis->pred_distance) << "T/D before LEWIS";
+    EXPECT_LT(g_tc_marker.distance_from_aircraft, g_td_marker.distance_from_aircraft);
+    EXPECT_LE(lewis->vpath_alt, 19200);
+    EXPECT_GE(leg_named("COLUM")->vpath_alt, 10000);
+    EXPECT_LE(leg_named("COLUM")->vpath_alt, 11200);
+    EXPECT_GE(leg_named("PDXIF")->vpath_alt, 3800);
+    int32_t last_time = -1;
+    double last_fuel = 1e9;
+    bool after_runway = false;
+    for (const FlightPlanLeg* l = g_route_heads[0]; l; l = l->next) {
+        if (!after_runway && l->lat != -200.0) {
+            EXPECT_NE(l->pred_alt, -1000) << l->name;
+            EXPECT_GT(l->pred_time, last_time) << l->name;
+            EXPECT_LT(l->pred_fuel, last_fuel) << l->name;
+            last_time = l->pred_time;
+            last_fuel = l->pred_fuel;
+        } else if (after_runway) {
+            EXPECT_EQ(l->pred_alt, -1000) << l->name;
+            EXPECT_EQ(l->pred_time, -1) << l->name;
+        }
+        after_runway = after_runway || l->type == kLegRunway;
+    }
+    EXPECT_EQ(g_dest_marker.time, leg_named("RW10R")->pred_time);
+}
+
+TEST_F(DemoRoute, LegsShowKnotsBelowTheCrossoverAndMachAbove) {
+    ASSERT_TRUE(predictions_run());
+    PredictionContext& s = g_prediction_context;
+    FlightPlanLeg* cheha = leg_named("CHEHA");
+    s.leg = cheha;
+    s.phase = 2;
+    s.weight = 60000.0;
+    g_climb_crossover_alt = 29000;
+    const struct {
+        double altitude, speed;
+        uint8_t knots;
+    } cases[] = {{20000.0, 290.0, 1}, {27000.0, 290.0, 0}, {37000.0, 260.0, 0}};
+    for (const auto& c : cases) {
+        s.altitude = c.altitude;
+        s.speed = c.speed;
+        s.temperature = isa_temperature_c(c.altitude);
+        s.scheduled_speed = c.speed;
+        cheha->speed_constraint = 0;
+        prediction_leg_passage(&s, &g_prediction_previous);
+        EXPECT_EQ(cheha->speed_in_knots, c.knots) << c.altitude;
+        if (c.knots) EXPECT_EQ(cheha->speed_kt, static_cast<int32_t>(c.speed));
+        else EXPECT_GT(cheha->speed_mach, 0.6);
+    }
+    g_climb_crossover_alt = 0;
+}
+
+TEST_F(DemoRoute, TheTopOfDescentRechecksEndTheirCall) {
+    ASSERT_TRUE(predictions_run());
+    PredictionContext& s = g_prediction_context;
+    s.phase = 2;
+    s.altitude = s.cruise_altitude = 20000.0;
+    s.speed = 280.0;
+    s.elapsed = 600;
+    s.leg_distance_to_go = 400.0;
+    for (double mark : {50.0, 15.0}) {
+        s.distance_to_td = mark + 0.5;
+        const int32_t before = s.elapsed;
+        predictions_markers();
+        EXPECT_LT(s.elapsed - before, 10 * 5) << "the call ends at the re-check, not after 50 steps: " << mark;
+        EXPECT_GT(s.distance_to_td, mark) << "the re-check measured the distance again";
+    }
+}
+
+TEST(PredictionStepSeconds, ByDistanceToTheCruiseAltitudeAndTheTopOfDescent) {
+    const struct {
+        const char* what;
+        double altitude, td, to_go;
+        int32_t phase, elapsed, seconds;
+    } cases[] = {
+        {"1,000 ft below the cruise altitude", 34000, 200, 50, 1, 600, 1},
+        {"1,500 ft above it", 36500, 200, 50, 3, 600, 1},
+        {"level, far from the T/D", 35000, 200, 50, 2, 600, 30},
+        {"level, 10 NM to the T/D", 35000, 10, 50, 2, 600, 2},
+        {"half a mile to the leg", 35000, 200, 0.5, 2, 600, 2},
+        {"the first minute", 35000, 200, 50, 2, 30, 2},
+        {"climbing far below", 20000, 200, 50, 1, 600, 5},
+    };
+    for (const auto& c : cases) {
+        PredictionContext s{};
+        s.altitude = c.altitude;
+        s.cruise_altitude = 35000;
+        s.distance_to_td = c.td;
+        s.leg_distance_to_go = c.to_go;
+        s.phase = c.phase;
+        s.elapsed = c.elapsed;
+        EXPECT_EQ(prediction_step_seconds(s), c.seconds) << c.what;
+    }
+}
+
+}  // namespace
