@@ -357,12 +357,12 @@ bool trajectory_integrate(int32_t route, const FlightPlanLeg* start_leg, double 
         w.speed = vref_lookup(kg, 40, end_alt) + g_wind_corr;
     }
     w.target_speed = w.scheduled_speed = w.speed;
+    w.leg_remaining = leg_distance(route, end);
     g_trajectory[0] = w;
 
     // Beyond the last leg: the stretch from the last leg to the destination comes first.
     const FlightPlanLeg* cur = end;
     bool beyond = !end;
-    w.leg_remaining = leg_distance(route, end);
     bool resume = beyond;
     FlightPlanLeg* alt_restart_leg = nullptr;
     FlightPlanLeg* speed_restart_leg = nullptr;
