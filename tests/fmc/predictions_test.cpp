@@ -5,6 +5,8 @@
 #include "demo_navdata.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_perf_values.h"
+#include "fmc/core/fmc_steps.h"
+#include "sim/module_context.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_derived.h"
 #include "perf/atmosphere.h"
@@ -227,6 +229,36 @@ TEST(PredictionStepSeconds, ByDistanceToTheCruiseAltitudeAndTheTopOfDescent) {
         s.elapsed = c.elapsed;
         EXPECT_EQ(prediction_step_seconds(s), c.seconds) << c.what;
     }
+}
+
+TEST_F(DemoRoute, WithoutACostIndexTheScheduleEmptiesThePathAndMarkers) {
+    ASSERT_GT(cycle(), 0);
+    ASSERT_GT(g_vertical_path_count, 0);
+    ASSERT_TRUE(g_td_marker.valid);
+    g_cost_index = -1;
+    prediction_schedule();
+    EXPECT_EQ(g_vertical_path_count, 0);
+    EXPECT_EQ(g_trajectory_count, 0);
+    EXPECT_EQ(g_td_marker.valid, 0);
+    EXPECT_EQ(g_tc_marker.valid, 0);
+    EXPECT_EQ(g_pred_in_progress, 0);
+    EXPECT_EQ(g_pred_rebuild, 1) << "the next possible cycle rebuilds";
+}
+
+TEST_F(DemoRoute, ARequestRestartsARunningCycle) {
+    g_frame_count = 100;
+    g_pred_request = 1;
+    prediction_schedule();
+    ASSERT_EQ(g_pred_in_progress, 1);
+    prediction_schedule();
+    const int32_t running = g_prediction_context.elapsed;
+    ASSERT_GT(running, 0);
+    g_pred_request = 1;
+    prediction_schedule();
+    EXPECT_EQ(g_pred_request, 0);
+    EXPECT_LT(g_prediction_context.elapsed, running) << "started again from the aircraft";
+    EXPECT_EQ(g_pred_in_progress, 1);
+    g_frame_count = 0;
 }
 
 }  // namespace
