@@ -2,7 +2,6 @@
 #include <cstring>
 #include <string>
 
-#include "demo_navdata.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_steps.h"
@@ -23,93 +22,15 @@
 #include "route_fixture.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
-#include "support/path_layout.h"
+#include "support/demo_route.h"
 #include "systems/irs_model.h"
 
 namespace {
 
-// KSEA 16L OLYMP2 V23 LEWIS COLUM1 I10R KPDX at FL200: ZFW 55,000 kg, 8,000 kg of fuel, 2,000 reserves, CI 30,
-// on the ground at 16L.
 class DemoRoute : public RouteTest {
 protected:
-    void SetUp() override {
-        std::memset(g_magvar_grid, 0, sizeof g_magvar_grid);
-        load_demo_navdata();
-        procedure_file_read(0, "KSEA");
-        procedure_file_read(6, "KPDX");
-        procedure_file_read(8, "KPDX");
-        add_procedure(procedure(0, "OLYMP2"), kLegSid, kWptSid);
-        add(0, "CHEHA", 46.65, -122.95, kLegAirway, kWptEnRoute);
-        add(0, "LEWIS", 46.3, -122.9, kLegAirway, kWptEnRoute);
-        add_procedure(procedure(6, "COLUM1"), kLegStar, kWptStar);
-        add_procedure(procedure(8, "I10R"), kLegApproach, kWptApproach);
-        for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next)
-            if (l->map) {
-                std::strcpy(l->name, "RW10R");
-                std::strcpy(l->name1, "RW10R");
-                leg_new_key(l);
-                l->type = kLegRunway;
-            }
-        route_tidy(0);
-        const RunwayRecord* sea = runway("KSEA", "16L");
-        const RunwayRecord* pdx = runway("KPDX", "10R");
-        ASSERT_TRUE(sea && pdx);
-        g_origin_runways[0][0] = *sea;
-        g_dest_runways[0][0] = *pdx;
-        g_dest_runway_data[0].runway = *pdx;
-        std::strcpy(g_origin_idents[0], "KSEA");
-        std::strcpy(g_dest_idents[0], "KPDX");
-        g_from_legs[0] = new_leg("RW16L", sea->threshold.lat, sea->threshold.lon);
-        g_position = sea->threshold;
-        lay_straight_path(0);
-        from_leg_path_lengths();
-        g_active_route = 1;
-        g_cruise_alt = 20000;
-        g_zfw = 55000.0;
-        g_gross_weight = 63000.0;
-        g_fuel_reserves = 2000.0;
-        g_cost_index = 30;
-        g_flight_phase = 1;
-        g_n1_limit_sel = kN1Clb;   // as the FMC step selects it before takeoff
-        token_record(kTokOnGround)->value.n = 1.0;
-        token_record(kTokAltitude)->value.n = sea->elevation_ft;
-        g_pred_rebuild = 1;
-    }
-    void TearDown() override {
-        RouteTest::TearDown();
-        g_active_route = 0;
-        g_n1_limit_sel = 0;
-        g_position = kUnsetPosition;
-        g_cruise_alt = 0;
-        g_zfw = g_gross_weight = -1.0;
-        g_fuel_reserves = -1.0;
-        g_cost_index = -1;
-        g_pred_rebuild = g_pred_in_progress = 0;
-        g_vertical_path_count = g_trajectory_count = 0;
-        token_record(kTokOnGround)->value.n = 0.0;
-        route_markers_clear();
-        for (auto& slot : g_dest_idents) slot[0] = 0;
-        g_dest_threshold = kUnsetPosition;
-    }
-    static ProcedureLeg* procedure(int32_t kind, const char* name) {
-        for (ProcedureLeg* p = g_procedure_lists[kind]; p; p = p->next_proc)
-            if (std::strcmp(p->name, name) == 0) return p;
-        return nullptr;
-    }
-    static void add_procedure(const ProcedureLeg* p, int32_t type, int32_t waypoint_type) {
-        for (; p; p = p->next_leg) {
-            FlightPlanLeg* leg = add(0, new_leg(""));
-            leg_from_procedure(0, leg, p);
-            leg->type = type;
-            leg->waypoint_type = waypoint_type;
-        }
-    }
-    static const RunwayRecord* runway(const char* airport, const char* designator) {
-        for (int32_t i = 0; i < g_runway_count; ++i)
-            if (!std::strcmp(g_runways[i].airport_ident, airport) && !std::strcmp(g_runways[i].designator, designator))
-                return &g_runways[i];
-        return nullptr;
-    }
+    void SetUp() override { ASSERT_TRUE(demo_route_build()); }
+    void TearDown() override { demo_route_clear(); }
     static FlightPlanLeg* leg_named(const char* name) {
         for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next)
             if (!std::strcmp(l->name, name)) return l;
