@@ -182,6 +182,13 @@ void BM_UpdateFmcDuringACycle(benchmark::State& state) {
     electrical_power_defaults();
     g_frame_count = 100;
     for (auto _ : state) {
+        if (!g_pred_in_progress) {
+            state.PauseTiming();
+            g_pred_request = 1;   // the step that starts the cycle is predictions_run's
+            g_path_rebuild.store(0);
+            update_fmc();
+            state.ResumeTiming();
+        }
         g_path_rebuild.store(0);
         update_fmc();
     }

@@ -143,7 +143,8 @@ void state_step(double floor_altitude, S* s, const S* previous, int32_t dt) {
     double e = 1.0;
     if (m2 > 0.0) {
         const double q = 1.0 + 0.2 * m2;
-        e = (std::pow(q, 3.5) - 1.0) / (std::pow(q, 2.5) * 0.7 * m2) - 54.82428344999999 / (s->temperature + 273.15);
+        const double q25 = q * q * std::sqrt(q);
+        e = (q25 * q - 1.0) / (q25 * 0.7 * m2) - 54.82428344999999 / (s->temperature + 273.15);
         e = e * (1.4 * m2 * 0.5) + 1.0;
     }
     const double excess = (s->thrust - s->drag) / a.weight_lb;
