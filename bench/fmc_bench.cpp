@@ -204,15 +204,10 @@ void BM_DescentPath2000Steps(benchmark::State& state) {
     std::snprintf(g_dest_idents[0], sizeof g_dest_idents[0], "KDST");
     FlightPlanLeg* last = nullptr;
     for (double nm : {5.0, 1450.0, 1500.0}) {
-        auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
-        leg_init(leg, true);
-        std::snprintf(leg->name, sizeof leg->name, "P%d", static_cast<int>(nm));
-        std::snprintf(leg->name1, sizeof leg->name1, "%s", leg->name);
-        leg_new_key(leg);
-        leg->type = kLegFix;
+        char name[8];
+        std::snprintf(name, sizeof name, "P%d", static_cast<int>(nm));
+        FlightPlanLeg* leg = route_leg_new(name, 47.0 - nm / 60.0, -122.0, kLegFix);
         leg->waypoint_type = kWptStar;
-        leg->lat = 47.0 - nm / 60.0;
-        leg->lon = -122.0;
         leg->prev = last;
         if (last) last->next = leg;
         else g_route_heads[0] = leg;

@@ -37,6 +37,12 @@ protected:
         prediction_step(reference, &s, &previous, dt);
         return s;
     }
+    static TrajectoryPoint backward(TrajectoryPoint p, int32_t dt) {
+        const TrajectoryPoint previous = p;
+        trajectory_thrust_step(&p, &previous, dt);
+        trajectory_step_back(0.0, &p, &previous, dt);
+        return p;
+    }
 };
 
 TEST_F(Steps, LevelAtTargetKeepsAltitudeAndSpeedAndStillBurns) {
@@ -85,11 +91,7 @@ TEST_F(Steps, NearTheGroundNoDescentIsSlowerThan800FeetAMinute) {
 TEST_F(Steps, ForwardWeightStopsAtTheZeroFuelWeightBackwardGrows) {
     PredictionContext s = state_at<PredictionContext>(30000.0, 280.0, 50000.05);
     EXPECT_DOUBLE_EQ(forward(s, 30).weight, 50000.0);
-    TrajectoryPoint p = state_at<TrajectoryPoint>(30000.0, 280.0, 40000.0);
-    const TrajectoryPoint previous = p;
-    trajectory_thrust_step(&p, &previous, 5);
-    trajectory_step_back(0.0, &p, &previous, 5);
-    EXPECT_GT(p.weight, 40000.0) << "fuel is added going back in time, whatever the zero-fuel weight";
+    EXPECT_GT(backward(state_at<TrajectoryPoint>(30000.0, 280.0, 40000.0), 5).weight, 40000.0) << "fuel is added going back in time, whatever the zero-fuel weight";
 }
 
 TEST_F(Steps, AStepThatWouldOvershootEndsOnTheTarget) {
@@ -108,10 +110,7 @@ TEST_F(Steps, AStepThatWouldOvershootEndsOnTheTarget) {
     TrajectoryPoint p = state_at<TrajectoryPoint>(9990.0, 250.0);
     p.target_altitude = 10000.0;
     p.vertical_speed = -2000.0;
-    const TrajectoryPoint previous = p;
-    trajectory_thrust_step(&p, &previous, 5);
-    trajectory_step_back(0.0, &p, &previous, 5);
-    EXPECT_DOUBLE_EQ(p.altitude, 10000.0) << "backward the descent climbs back to its target";
+    EXPECT_DOUBLE_EQ(backward(p, 5).altitude, 10000.0) << "backward the descent climbs back to its target";
 }
 
 TEST_F(Steps, AMissingRecordDoesNothing) {

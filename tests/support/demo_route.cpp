@@ -22,18 +22,6 @@
 
 namespace {
 
-FlightPlanLeg* new_leg(const char* name, double lat, double lon) {
-    auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
-    leg_init(leg, true);
-    std::snprintf(leg->name, sizeof leg->name, "%s", name);
-    std::snprintf(leg->name1, sizeof leg->name1, "%s", name);
-    leg_new_key(leg);
-    leg->lat = lat;
-    leg->lon = lon;
-    leg->type = kLegFix;
-    return leg;
-}
-
 FlightPlanLeg* append(FlightPlanLeg* leg) {
     FlightPlanLeg* last = g_route_heads[0];
     while (last && last->next) last = last->next;
@@ -51,7 +39,7 @@ const ProcedureLeg* procedure(int32_t kind, const char* name) {
 bool add_procedure(const ProcedureLeg* p, int32_t type, int32_t waypoint_type) {
     if (!p) return false;
     for (; p; p = p->next_leg) {
-        FlightPlanLeg* leg = append(new_leg("", -200.0, -200.0));
+        FlightPlanLeg* leg = append(route_leg_new("", -200.0, -200.0, kLegFix));
         leg_from_procedure(0, leg, p);
         leg->type = type;
         leg->waypoint_type = waypoint_type;
@@ -60,8 +48,7 @@ bool add_procedure(const ProcedureLeg* p, int32_t type, int32_t waypoint_type) {
 }
 
 void add_airway(const char* name, double lat, double lon) {
-    FlightPlanLeg* leg = append(new_leg(name, lat, lon));
-    leg->type = kLegAirway;
+    FlightPlanLeg* leg = append(route_leg_new(name, lat, lon, kLegAirway));
     leg->waypoint_type = kWptEnRoute;
 }
 
@@ -73,6 +60,18 @@ const RunwayRecord* runway(const char* airport, const char* designator) {
 }
 
 }  // namespace
+
+FlightPlanLeg* route_leg_new(const char* name, double lat, double lon, int32_t type) {
+    auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
+    leg_init(leg, true);
+    std::snprintf(leg->name, sizeof leg->name, "%s", name);
+    std::snprintf(leg->name1, sizeof leg->name1, "%s", name);
+    leg_new_key(leg);
+    leg->lat = lat;
+    leg->lon = lon;
+    leg->type = type;
+    return leg;
+}
 
 bool demo_route_build() {
     std::memset(g_magvar_grid, 0, sizeof g_magvar_grid);
@@ -107,7 +106,7 @@ bool demo_route_build() {
     g_dest_runway_data[0].runway = *pdx;
     std::strcpy(g_origin_idents[0], "KSEA");
     std::strcpy(g_dest_idents[0], "KPDX");
-    g_from_legs[0] = new_leg("RW16L", sea->threshold.lat, sea->threshold.lon);
+    g_from_legs[0] = route_leg_new("RW16L", sea->threshold.lat, sea->threshold.lon, kLegFix);
     g_position = sea->threshold;
     lay_straight_path(0);
     from_leg_path_lengths();
