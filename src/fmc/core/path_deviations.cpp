@@ -9,6 +9,7 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/trajectory.h"
 #include "fmc/path/turn_anticipation.h"
+#include "fmc/route/route_legs.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_path_state.h"
 #include "navdb/magnetic_courses.h"
@@ -96,6 +97,9 @@ bool same_key(const TrajectoryPoint& p, const FlightPlanLeg* leg) { return std::
 }  // namespace
 
 double lnav_cross_track() {
+    // The active leg is kept between updates: EXEC may free it before the next measurement.
+    static const bool registered = (route_leg_pointer_register(&g_active_leg), true);
+    (void)registered;
     const int32_t list = g_lnav_list;
     if (list < 0 || list > 3 || !valid(g_position)) return reset_active();
     const FlightPlanLeg* first = g_route_heads[list];

@@ -410,6 +410,10 @@ void trajectory_speed_markers(int32_t route) {
 }
 
 bool predictions_run() {
+    // The state's leg is found again by key at every call; the pointers are cleared when EXEC frees a leg.
+    static const bool registered = (route_leg_pointer_register(&g_prediction_context.leg),
+                                    route_leg_pointer_register(&g_prediction_previous.leg), true);
+    (void)registered;
     PredictionContext& s = g_prediction_context;
     s = PredictionContext{};
     s.thrust = tok(kTokEngine1Thrust) + tok(kTokEngine2Thrust);
