@@ -182,4 +182,54 @@ TEST_F(DemoRoute, ARequestRestartsARunningCycle) {
     g_frame_count = 0;
 }
 
+TEST_F(DemoRoute, StepAltitudesMakeStepClimbMarkersOnlyTheFirstDueNow) {
+    ASSERT_TRUE(predictions_run());
+    PredictionContext& s = g_prediction_context;
+    s.phase = 2;
+    s.altitude = s.cruise_altitude = 20000.0;
+    s.step_seconds = 2;
+    const struct {
+        const char* leg;
+        int32_t step_alt;
+        double flown;
+        int32_t elapsed;
+        bool due;
+    } cases[] = {{"CHEHA", 24000, 20.0, 8, true}, {"LEWIS", 26000, 45.0, 400, false}};
+    for (int i = 0; i < 2; ++i) {
+        FlightPlanLeg* leg = leg_named(cases[i].leg);
+        leg->alt_kind = 5;
+        leg->alt1 = cases[i].step_alt;
+        s.leg = leg;
+        s.leg_distance_to_go = 0.0;
+        s.distance_flown = cases[i].flown;
+        s.elapsed = cases[i].elapsed;
+        prediction_leg_passage(&s, &g_prediction_previous);
+        EXPECT_EQ(g_step_climb_count, i + 1) << cases[i].leg;
+        EXPECT_DOUBLE_EQ(s.cruise_altitude, cases[i].step_alt) << cases[i].leg;
+        const RouteMarker& m = g_step_climb_markers[i];
+        EXPECT_TRUE(m.valid) << cases[i].leg;
+        EXPECT_EQ(m.distance_from_aircraft == -10.0, cases[i].due) << cases[i].leg;
+        if (cases[i].due) EXPECT_EQ(m.altitude, cases[i].step_alt);
+    }
+    EXPECT_EQ(g_step_climb_hold, 18);
+}
+
+TEST_F(DemoRoute, TheStepClimbListStopsAtTwentyMarkers) {
+    ASSERT_TRUE(predictions_run());
+    PredictionContext& s = g_prediction_context;
+    FlightPlanLeg* leg = leg_named("CHEHA");
+    leg->alt_kind = 5;
+    leg->alt1 = 30000;
+    s.leg = leg;
+    s.cruise_altitude = 20000.0;
+    s.distance_flown = 30.0;
+    g_step_climb_count = kRouteMarkerListSize;
+    const RouteMarker last = g_step_climb_markers[kRouteMarkerListSize - 1];
+    prediction_leg_passage(&s, &g_prediction_previous);
+    EXPECT_EQ(g_step_climb_count, kRouteMarkerListSize);
+    EXPECT_EQ(std::memcmp(&last, &g_step_climb_markers[kRouteMarkerListSize - 1], sizeof last), 0);
+    EXPECT_DOUBLE_EQ(s.cruise_altitude, 30000.0) << "the step altitude is flown all the same";
+    g_step_climb_count = 0;
+}
+
 }  // namespace

@@ -137,6 +137,8 @@ void demo_route_clear() {
     g_vertical_path_count = g_trajectory_count = 0;
     token_record(kTokOnGround)->value.n = 0.0;
     route_markers_clear();
+    g_step_climb_count = g_step_climb_kept = 0;
+    g_step_climb_hold = -1;
     for (auto& slot : g_dest_idents) slot[0] = 0;
     for (auto& slot : g_origin_idents) slot[0] = 0;
     g_dest_threshold = kUnsetPosition;
