@@ -184,6 +184,7 @@ uint8_t g_lvl_chg_small;
 uint8_t g_flare_flag;
 uint8_t g_fma_cws_p;
 uint8_t g_pitch7_flag;
+uint8_t g_toga_takeoff_flag;
 
 int32_t g_retard_state;
 int32_t g_vnav_thr_state;

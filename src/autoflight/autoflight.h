@@ -237,7 +237,8 @@ extern int32_t g_vnav_pitch_kind;       // 1 VNAV speed, 2 VNAV path, this updat
 extern uint8_t g_lvl_chg_small;         // LVL CHG toward an altitude within 1100 ft
 extern uint8_t g_flare_flag;
 extern uint8_t g_fma_cws_p;             // CWS P annunciated
-extern uint8_t g_pitch7_flag;           // the MCP speed was changed in the takeoff's speed phase
+extern uint8_t g_pitch7_flag;
+extern uint8_t g_toga_takeoff_flag;     // a TO/GA takeoff: LNAV engages above 400 ft instead of 50           // the MCP speed was changed in the takeoff's speed phase
 
 // ---- Autothrottle.
 extern int32_t g_retard_state;          // 0 none, 1 retarding, 2 levers at idle

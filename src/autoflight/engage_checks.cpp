@@ -13,6 +13,8 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/mcp/mcp_modes.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/path_deviations.h"
+#include "fmc/path/runway_lookup.h"
 #include "fmc/route/route_list.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
@@ -132,6 +134,12 @@ void alt_hold_entry() {
 // The height (feet) of the aircraft above the glide path of the source, and its deviation; false when the
 // source gives none.
 bool glide_path_error(int32_t source, double* height, double* deviation) {
+    if (source == 3) {
+        if (!latlon_valid(&g_ian_threshold) || !(g_ian_vertical_dev_ft > -100000)) return false;
+        *height = g_ian_vertical_dev_ft;
+        *deviation = g_ian_vertical_dev_scaled;
+        return std::isfinite(*height);
+    }
     if (source != 1 && source != 2) return false;
     int r = source - 1;
     if (tok(r == 0 ? kTokNav1GsFlag : kTokNav2GsFlag) == 0 || !receiver_usable(r)) return false;
@@ -284,7 +292,24 @@ bool lnav_request() {
         post_message("DISCONTINUITY");
         return true;
     }
-    if (!g_on_ground[side()]) return false;   // armed until the route's capture test engages it
+    if (!g_on_ground[side()]) {
+        switch (lnav_capture_check()) {
+        case 2:
+            if (tok(kTokRadioHeight) <= (g_toga_takeoff_flag ? 400 : 50)) return false;
+            g_afds_roll_mode = kRollLnav;
+            return true;
+        case 1:
+            if (g_app_button_timer > 0 && g_afds_roll_mode != kRollHdgSel) {
+                g_mcp_heading = static_cast<int32_t>(std::lround(g_irs_heading)) % 360;
+                send(key_event::kApHeadingSet, g_mcp_heading);
+            }
+            if (g_afds_roll_mode != kRollHdgSel) engage_hdg_sel();
+            return false;   // LNAV stays armed until within capture
+        default:
+            post_message("NOT ON INTERCEPT HEADING", 2);
+            return true;
+        }
+    }
     double course = first->course >= 0 ? first->course : first->heading;
     int slot = active_route_slot();
     const RunwayRecord* rw = slot >= 0 ? &g_origin_runway_data[slot].runway : nullptr;
@@ -342,6 +367,9 @@ bool approach_request() {
     if (source == 1 || source == 2) {
         int32_t r = source - 1;
         captured = g_afds_roll_mode == kRollVorLoc || localizer_captures(r);
+    } else if (source == 3 && latlon_valid(&g_ian_threshold) && latlon_valid(&g_ian_far_point)) {
+        double course = gc_initial_course(&g_ian_threshold, &g_ian_far_point) - tok(kTokVor1Var);
+        captured = course_intercept_possible(&g_ian_threshold, course) == 1 || std::fabs(g_ian_lateral_dev_scaled) <= 100;
     }
     if (!captured) {
         if (g_afds_roll_mode == kRollHold) engage_hdg_sel();

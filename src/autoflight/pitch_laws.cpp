@@ -11,6 +11,7 @@
 #include "controls/keys/key_event_records.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "fmc/core/fmc_perf_values.h"
+#include "fmc/path/runway_lookup.h"
 #include "perf/drag.h"
 #include "perf/engine_model.h"
 #include "perf/speed_trend.h"
@@ -479,6 +480,14 @@ PathValues path_values(int32_t source) {
         v.b = tok(i == 0 ? kTokNav1GsNeedle : kTokNav2GsNeedle);
         v.reference = g_gs_altitude_ft[i];
         v.ok = std::isfinite(v.g) && std::isfinite(v.h);
+    } else if (source == 3 && latlon_valid(&g_ian_threshold)) {
+        v.g = g_ian_vertical_dev_ft;
+        v.b = g_ian_vertical_dev_scaled;
+        v.f = g_ian_glide_angle;
+        v.reference = g_ian_threshold_height - 50;
+        double d_ft = std::max(g_ian_distance, 0.01) * kFtPerNm;
+        v.h = std::atan((tok(kTokAltitude) - v.reference) / d_ft) * kRadToDeg + v.f;
+        v.ok = std::isfinite(v.g) && std::isfinite(v.h) && v.g > -100000;
     }
     return v;
 }

@@ -12,6 +12,7 @@
 #include "controls/mcp/mcp_modes.h"
 #include "controls/systems_panels/levers.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/path/runway_lookup.h"
 #include "sim/module_context.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "perf/vref.h"
@@ -156,6 +157,18 @@ void level_change() {
     g_pitch_fma = kPitchFmaMcpSpd;
 }
 
+// The computed glide path is not flown to the ground by the autopilot.
+void drop_both_cmd(int32_t reason) {
+    if (g_ap_cmd_a) {
+        g_ap_cmd_a = 0;
+        g_ap_disconnect_reason_a = reason;
+    }
+    if (g_ap_cmd_b) {
+        g_ap_cmd_b = 0;
+        g_ap_disconnect_reason_b = reason;
+    }
+}
+
 void revert_to_alt_hold() {
     g_pitch_fma = kPitchFmaNone;
     fd(2, 0);
@@ -197,10 +210,11 @@ void approach() {
         g_pitch_mode = source == 3 ? kArmedGp : kArmedGs;
         break;
     case 2: {
-        double angle = source == 3 ? 0 : g_gs_angle[source - 1];
-        double dev = source == 3 ? 0 : g_gs_deviation[source - 1];
+        double angle = source == 3 ? g_ian_glide_angle : g_gs_angle[source - 1];
+        double dev = source == 3 ? g_ian_vertical_dev_deg : g_gs_deviation[source - 1];
         fd(4, ra_ok && ra > 200 ? angle - 5 * dev : angle);
         g_pitch_fma = source == 3 ? kPitchFmaGp : kPitchFmaGs;
+        if (source == 3 && ra_ok && ra < 50) drop_both_cmd(1000);
         bool autoland = g_options.FailOperatrionalAutoland ? g_autoland_fma_shown == 6 : dual;
         if (ra_ok && ra < 1500 && autoland) g_pitch_mode = kArmedFlare;
         break;
@@ -210,6 +224,7 @@ void approach() {
             g_pitch_fma = kPitchFmaFlare;
         else
             g_pitch_fma = source == 3 ? kPitchFmaGp : kPitchFmaGs;
+        if (g_pitch_fma == kPitchFmaGp && ra_ok && ra < 50) drop_both_cmd(1001);
         fd(3, law_pitch());
         break;
     default:

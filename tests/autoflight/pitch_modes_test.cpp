@@ -10,7 +10,9 @@
 #include "controls/mcp/efis_panel.h"
 #include "controls/systems_panels/levers.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/path_deviations.h"
 #include "fmc/route/route_list.h"
+#include "fmc/route/route_path_state.h"
 #include "perf/engine_model.h"
 #include "perf/vref.h"
 #include "sim/key_event_ids.h"
@@ -350,4 +352,44 @@ TEST_F(Modes, AutothrottleRequests) {
     lnav_vnav_engage_checks();
     EXPECT_EQ(g_at_mode, kAtNone);
     EXPECT_EQ(g_at_mode_request, kAtNone);
+}
+
+// LNAV 5 NM off the route: a heading that never meets the path is refused, a converging one flies HDG SEL with
+// LNAV armed until the capture.
+TEST_F(Modes, LnavOffTheRouteByHeading) {
+    FlightPlanLeg leg{};
+    leg.lat = 47.5;
+    leg.lon = -122.3;
+    g_route_heads[0] = &leg;
+    g_active_route = 1;
+    g_abeam_point = LatLon{47.3, -122.3};
+    g_position = gc_destination(&g_abeam_point, 90, 5);
+    g_xtk_error = 5;
+    g_mcp_heading = 300;
+    g_irs_heading = 300;
+    struct Case {
+        double heading;
+        int32_t roll_mode, armed;
+        bool refused;
+    } cases[] = {{300, kRollHdgSel, kRollLnav, false},
+                 {90, kRollNone, kRollHold, true}};   // LNAV dropped; the engaged autopilot asks for CWS roll
+    for (const Case& c : cases) {
+        g_cdu_message_counts[0][2] = g_cdu_message_counts[1][2] = 0;
+        g_afds_roll_mode = kRollNone;
+        g_afds_roll_armed = kRollLnav;
+        set_token(kTokPlaneHeading, c.heading);
+        lnav_vnav_engage_checks();
+        EXPECT_EQ(g_afds_roll_mode, c.roll_mode) << c.heading;
+        EXPECT_EQ(g_afds_roll_armed, c.armed) << c.heading;
+        bool shown = false;
+        for (int i = 0; i < g_cdu_message_counts[0][2]; ++i)
+            shown = shown || std::strcmp(g_cdu_messages[0][2][i], "NOT ON INTERCEPT HEADING") == 0;
+        EXPECT_EQ(shown, c.refused) << c.heading;
+    }
+    g_xtk_error = 0.5;   // within capture: LNAV engages
+    g_afds_roll_armed = kRollLnav;
+    set_token(kTokPlaneHeading, 300);
+    lnav_vnav_engage_checks();
+    EXPECT_EQ(g_afds_roll_mode, kRollLnav);
+    g_route_heads[0] = nullptr;
 }
