@@ -74,7 +74,7 @@ void lever_output(int e, double lever, bool animate = true) {
     g_throttle_echo[e] = g_throttle_echo_second[e] = 1;
     trigger_key_event(e == 0 ? key_event::kThrottle1Set : key_event::kThrottle2Set, static_cast<uint32_t>(command));
     double lo = min_lever(e), span = max_lever(e) - lo;
-    if (animate && span > 0) g_lever_fraction[e] = (command / 16363.0 - lo) / span;
+    if (animate && span > 0) g_lever_fraction[e] = (command / 16383.0 - lo) / span;
 }
 
 bool retard_conditions() {

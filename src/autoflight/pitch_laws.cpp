@@ -11,6 +11,9 @@
 #include "controls/keys/key_event_records.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "fmc/core/fmc_perf_values.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/path_deviations.h"
+#include "fmc/core/trajectory.h"
 #include "fmc/path/runway_lookup.h"
 #include "perf/drag.h"
 #include "perf/engine_model.h"
@@ -231,6 +234,21 @@ void pitch_cmd_alt_capture(int32_t target_alt) {
     double margin = capture_margin(T - h, a.vs_sim);
     PitchGuard g{1.2 * inv_cos(phi_abs), 0.85 - margin, 0.85, 6, 1, 0.35};
     output(pitch_guard(finite_or(-D, 0), g));
+}
+
+void pitch_cmd_vnav_path() {
+    if (g_ap_side != 0 && g_ap_side != 1) return;
+    double dev = g_vnav_path_dev > -100000 ? g_vnav_path_dev : 0;
+    double d = -clamp_abs(dev, 400);   // positive below the path
+    double ra = g_radio_altitude[g_ap_side];
+    double k = 0.005;
+    if (ra < 500 && d > 0) k = 0.005 * std::pow(1 + std::min(d, 100.0) / 100, 2.5 - 1.5 * std::max(ra, 0.0) / 500);
+    double t = k * d + g_vnav_path_angle;
+    int32_t i = g_vertical_path_index;
+    if (g_flight_phase > 3 && i > 0 && i < g_vertical_path_count && g_vertical_path[i].path_angle < 0) t = std::min(t, 0.0);
+    t = finite_or(t, 0);
+    pitch_cmd_fpa(t);
+    g_fd_pitch_target = fd_pitch_target(4, t, 0);
 }
 
 void pitch_cmd_fpa(double x) {

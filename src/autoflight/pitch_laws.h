@@ -8,6 +8,8 @@
 bool alt_capture_start(int32_t target_alt, int32_t vs_fpm);
 // Captures and holds the target altitude (feet).
 void pitch_cmd_alt_capture(int32_t target_alt);
+// Flies the FMC's descent path from its deviation and angle; writes the flight director target itself.
+void pitch_cmd_vnav_path();
 // Tracks the flight-path angle (degrees).
 void pitch_cmd_fpa(double target_fpa);
 // Control wheel steering: holds the attitude the pilot leaves.

@@ -5,6 +5,9 @@
 #include "autoflight/guidance_steps.h"
 #include "autoflight/pitch_laws.h"
 #include "controls/keys/axis_shaping.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/path_deviations.h"
+#include "fmc/core/trajectory.h"
 #include "sim/aircraft_config.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_position.h"
@@ -315,4 +318,33 @@ TEST_F(Laws, TouchdownTrimGuardRestoresTheTrim) {
     stab_trim_touchdown_guard();
     EXPECT_EQ(g_touchdown_trim_armed, 0);
     EXPECT_EQ(last_of(key_event::kElevatorTrimSet), static_cast<int32_t>(4.0 / elevator_trim_limit() * -16383));
+}
+
+// The VNAV path law: the path angle plus 0.005 deg/ft of the deviation (held to 400 ft), steeper near the
+// ground when below, and never a climb on a descending part of the path in the descent.
+TEST_F(Laws, VnavPathTargetsFromTheDeviation) {
+    struct Case {
+        double dev, ra, angle;
+        int32_t phase;
+        double expected;
+    } cases[] = {
+        {-200, 5000, -3, 3, -2.0},
+        {300, 5000, -3, 3, -4.5},
+        {-800, 5000, -3, 3, -1.0},
+        {-100, 250, -3, 3, 0.005 * std::pow(2.0, 1.75) * 100 - 3},
+        {-1000, 5000, -1, 4, 0.0},
+        {-100000, 5000, -2.5, 3, -2.5},   // no deviation yet
+    };
+    g_vertical_path_count = 3;
+    g_vertical_path_index = 1;
+    g_vertical_path[1].path_angle = -3;
+    g_ap_cmd_a = 0;
+    for (const Case& c : cases) {
+        g_vnav_path_dev = c.dev;
+        g_radio_altitude[0] = c.ra;
+        g_vnav_path_angle = c.angle;
+        g_flight_phase = c.phase;
+        pitch_cmd_vnav_path();
+        EXPECT_NEAR(g_fd_pitch_target, c.expected, 1e-9) << c.dev << " at " << c.ra;
+    }
 }
