@@ -20,8 +20,8 @@
 #include "systems/hydraulics.h"
 #include "systems/irs_model.h"
 
-static void BM_AutoflightCruiseCmdA(benchmark::State& state) {
-    fake::Sim sim;
+// Powered, in the air, with aligned IRSs and valid air data, so that CMD A may engage.
+static void ready_in_the_air(fake::Sim& sim) {
     ImportTable.entries[0].table = &sim.api;
     std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
     std::memset(g_bus_powered, 1, sizeof g_bus_powered);
@@ -30,9 +30,16 @@ static void BM_AutoflightCruiseCmdA(benchmark::State& state) {
     g_frame_count = 1000;
     for (int s = 0; s < 2; ++s) {
         g_irs_state[s] = 6;
-        g_adiru[s].air_data_valid = g_adiru[s].altitude_valid = 1;
+        g_irs_nav[s] = 1;
+        g_irs_power[s] = 3;
+        g_adiru[s].air_data_valid = g_adiru[s].altitude_valid = g_adiru[s].ias_valid = g_adiru[s].mach_valid = 1;
         g_adr_airspeed_valid[s] = g_adr_altitude_valid[s] = 1;   // the engage check's air data
     }
+}
+
+static void BM_AutoflightCruiseCmdA(benchmark::State& state) {
+    fake::Sim sim;
+    ready_in_the_air(sim);
     token_record(kTokAltitude)->value.n = 35000;
     token_record(kTokAirspeed)->value.n = 280;
     g_mcp_altitude = 35000;
@@ -52,22 +59,12 @@ BENCHMARK(BM_AutoflightCruiseCmdA);
 // engaged: the target is under 25 us.
 static void BM_AutoflightVsClimb(benchmark::State& state) {
     fake::Sim sim;
-    ImportTable.entries[0].table = &sim.api;
-    std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
-    std::memset(g_bus_powered, 1, sizeof g_bus_powered);
-    g_hyd_a_pressurised = g_hyd_b_pressurised = 1;
-    g_on_ground[0] = g_on_ground[1] = 0;
-    g_frame_count = 1000;
+    ready_in_the_air(sim);
     for (int s = 0; s < 2; ++s) {
-        g_irs_state[s] = 6;
-        g_irs_nav[s] = 1;
-        g_irs_power[s] = 3;
-        g_adiru[s].air_data_valid = g_adiru[s].altitude_valid = g_adiru[s].ias_valid = g_adiru[s].mach_valid = 1;
         g_adiru[s].altitude = 7000;
         g_adiru[s].vertical_speed = 1500;
         g_adiru[s].ias = 250;
         g_adiru[s].mach = 0.42;
-        g_adr_airspeed_valid[s] = g_adr_altitude_valid[s] = 1;
     }
     token_record(kTokAltitude)->value.n = 7000;
     token_record(kTokAirspeed)->value.n = 250;

@@ -40,6 +40,19 @@ bool ra_above(int s, double ft) { return g_radio_altimeter_valid[s] && g_radio_a
 
 void send(uint32_t event, int32_t v) { trigger_key_event(event, static_cast<uint32_t>(v)); }
 
+// The active route's first leg has a position; else posts "NO ACTIVE ROUTE" (no route or no first leg) or,
+// when asked, "DISCONTINUITY".
+bool first_leg_usable(bool discontinuity_message) {
+    const FlightPlanLeg* first = active_route_first_leg();
+    if (first == nullptr) {
+        post_message("NO ACTIVE ROUTE");
+        return false;
+    }
+    if (leg_position_valid(first, active_route_slot())) return true;
+    if (discontinuity_message) post_message("DISCONTINUITY");
+    return false;
+}
+
 // ---- Autothrottle.
 
 void sync_mcp_speed_to_aircraft() {
@@ -83,18 +96,14 @@ void at_requests() {
         g_lvl_chg_small = std::fabs(g_mcp_altitude - g_adiru[0].altitude) <= 1100;
         g_at_mode = kAtLvlChg;
         break;
-    case kAtVnav: {
-        const FlightPlanLeg* first = active_route_first_leg();
+    case kAtVnav:
         if (!perf_data()) {
             post_message("PERF/VNAV UNAVAILABLE");
-        } else if (first == nullptr) {
-            post_message("NO ACTIVE ROUTE");
-        } else if (leg_position_valid(first, active_route_slot())) {
+        } else if (first_leg_usable(false)) {
             if (!ra_above(0, 400)) return;   // pending until 400 ft
             g_at_mode = kAtVnav;
         }
         break;
-    }
     case kAtN1:
         if (m == kAtLvlChg || m == kAtVnav) break;
         if (m == kAtToga && !ra_above(0, 400)) break;
@@ -192,29 +201,20 @@ bool pitch_request(int32_t r) {
         g_speed_reversion_flag = g_mcp_altitude > side_air().altitude ? 1 : 2;
         g_afds_pitch_mode = kPitchLvlChg;
         break;
-    case kPitchVnav: {
+    case kPitchVnav:
         if (m == kPitchApp) return true;
         if (m == kPitchAltHold && g_capture_altitude == g_target_altitude && g_target_altitude != g_cruise_alt &&
             g_cruise_alt >= 0 && std::fabs(side_air().altitude - g_target_altitude) > 200)
             return true;
-        const FlightPlanLeg* first = active_route_first_leg();
         if (!perf_data()) {
             post_message("PERF/VNAV UNAVAILABLE");
             return true;
         }
-        if (first == nullptr) {
-            post_message("NO ACTIVE ROUTE");
-            return true;
-        }
-        if (!leg_position_valid(first, active_route_slot())) {
-            post_message("DISCONTINUITY");
-            return true;
-        }
+        if (!first_leg_usable(true)) return true;
         if (!(g_radio_altimeter_valid[side()] && g_radio_altitude[side()] >= 400)) return false;
         g_afds_pitch_mode = kPitchVnav;
         if (g_at_arm_switch && g_at_mode != kAtVnav && g_at_mode_request != kAtVnav) g_at_mode_request = kAtVnav;
         break;
-    }
     case kPitchApp: {
         g_approach_state = 0;
         g_flare_flag = 0;
@@ -283,15 +283,8 @@ void engage_hdg_sel() {
 bool lnav_request() {
     int32_t m = g_afds_roll_mode;
     if (m == kRollLnav || m == kRollAppLoc) return true;
+    if (!first_leg_usable(true)) return true;
     const FlightPlanLeg* first = active_route_first_leg();
-    if (first == nullptr) {
-        post_message("NO ACTIVE ROUTE");
-        return true;
-    }
-    if (!leg_position_valid(first, active_route_slot())) {
-        post_message("DISCONTINUITY");
-        return true;
-    }
     if (!g_on_ground[side()]) {
         switch (lnav_capture_check()) {
         case 2:

@@ -41,8 +41,9 @@ double mcp_speed_kt() { return g_mcp_ias_mach ? g_mcp_speed : mach_to_cas(g_mcp_
 
 void fd(int32_t kind, double value, int32_t variant = 0) { g_fd_pitch_target = fd_pitch_target(kind, value, variant); }
 
-// The altitude capture entry of every mode that levels off at an altitude.
-void capture_entry(int32_t altitude, bool keep_holding) {
+// The altitude capture entry of every mode that levels off at an altitude: ALT ACQ, or ALT HOLD when already
+// level; keep_holding leaves a hold already reached (and its annunciation) as it is.
+void capture_entry(int32_t altitude, bool keep_holding, bool annunciate = true) {
     g_at_mode = kAtSpeed;
     g_afds_pitch_mode = kPitchAltHold;
     g_alt_hold_captured = 1;
@@ -51,23 +52,10 @@ void capture_entry(int32_t altitude, bool keep_holding) {
         if (keep_holding && g_alt_capture_state == 2) return;
         g_alt_capture_state = 1;
         g_alt_acq_timer = 0;
-        g_pitch_fma = kPitchFmaAltAcq;
+        if (annunciate) g_pitch_fma = kPitchFmaAltAcq;
     } else {
         g_alt_capture_state = 2;
-        g_pitch_fma = kPitchFmaAltHold;
-    }
-}
-
-void capture_without_annunciation(int32_t altitude) {
-    g_capture_altitude = altitude;
-    g_at_mode = kAtSpeed;
-    g_afds_pitch_mode = kPitchAltHold;
-    g_alt_hold_captured = 1;
-    if (std::fabs(gamma()) <= kLevel) {
-        g_alt_capture_state = 2;
-    } else {
-        g_alt_capture_state = 1;
-        g_alt_acq_timer = 0;
+        if (annunciate) g_pitch_fma = kPitchFmaAltHold;
     }
 }
 
@@ -254,7 +242,7 @@ void cws_pitch() {
     const AdiruAirData& a = side_air();
     bool near = std::fabs(a.vertical_speed) < 50 && std::fabs(a.altitude - g_target_altitude) <= 50;
     if (cws_capture_test() || near) {
-        capture_without_annunciation(g_target_altitude);
+        capture_entry(g_target_altitude, false, false);
         g_vnav_submode = 41;
     }
 }
