@@ -386,6 +386,7 @@ void go_around_setup(bool reset_air_frames, bool go_around_modes) {
     if (reset_air_frames) g_air_frames[0] = g_air_frames[1] = 1;
     if (go_around_modes && g_afds_pitch_mode != kPitchGoAround) {
         g_afds_pitch_mode = kPitchGoAround;
+        g_ga_phase = 1;   // pitch up first, then the go-around speed
         g_at_mode = kAtToga;
         g_afds_roll_mode = kRollGoAround;
         g_at_mode_request = kAtNone;

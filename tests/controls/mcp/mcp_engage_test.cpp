@@ -112,6 +112,7 @@ TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCrui
     g_dest_ref_elevation = 5000;
     afds_toga_engage();
     EXPECT_EQ(g_afds_pitch_mode, 8);
+    EXPECT_EQ(g_ga_phase, 1) << "the go-around pitches up first";
     EXPECT_EQ(g_afds_roll_mode, 7);
     EXPECT_EQ(g_at_mode, 6);
     EXPECT_EQ(g_ap_cmd_a, 0);
