@@ -149,3 +149,75 @@ TEST_F(Nd, RunwayAwarenessAndFmcSource) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace nd_test;
+
+// A whole MAP picture at 357 over a terrain picture pair half swept, and an approach picture with its ILS
+// and a VOR pointer.
+class NdPicture : public Nd {
+protected:
+    void TearDown() override {
+        g_du_mem_dc[0] = DuSurface{};
+        du_release_terrain_layers(0);
+        g_graphics_started = 0;
+        g_efis_terr[0] = 0;
+        g_adiru[0].altitude_valid = 0;
+        Nd::TearDown();
+    }
+};
+
+TEST_F(NdPicture, MapWithTerrain) {
+    g_graphics_started = 1;
+    g_du_mem_dc[0] = DuSurface{dc, nullptr, nullptr};
+    g_du_terrain_scratch_dc[0] = DuSurface{gfx::create_surface_dc(700, 525), nullptr, nullptr};
+    for (int b = 0; b < 2; ++b) {
+        g_terrain_layer_dc[0][b] = DuSurface{gfx::create_surface_dc(700, 525), nullptr, nullptr};
+        g_terrain_picture_dc[0][b] = DuSurface{gfx::create_surface_dc(700, 525), nullptr, nullptr};
+        // Bands of the terrain colours, the newer picture (buffer 0) one band further on.
+        for (int y = 0; y < 525; y += 35)
+            gfx::fill_rect(g_terrain_layer_dc[0][b].dc, 0, y, 700, 35, colour(15 + (y / 35 + 1 - b) % 5));
+    }
+    g_du_terrain_layers_made[0] = 1;
+    DisplayUnit& u = g_display_units[0];
+    u.terrain_picture_generation[0] = 2;
+    u.terrain_picture_generation[1] = 1;
+    u.terrain_layer_angle = 20;
+    u.terrain_layer_dir = 0;
+    g_adiru[0].altitude_valid = 1;
+    g_efis_terr[0] = 1;
+    g_wind_shown = 1;
+    g_mcp_heading = 20;
+    EFIS_1_ND_ARPT = 1;
+    g_efis_vor_adf_l[0] = 0;
+    drawing::set_token(kTokNav1Frequency, 0x1680);
+    nd(4);
+    EXPECT_TRUE(golden::matches(dc, "nd_map_terrain", golden::Tolerance{16, 400}));
+}
+
+TEST_F(NdPicture, ApproachWithIlsAndVorPointer) {
+    g_nd_mode[0] = 0;
+    g_map_heading[0] = 163;
+    g_loc_source[0] = g_gs_source[0] = 1;
+    drawing::set_token(kTokNav1Frequency, 0x1090);
+    drawing::set_token(kTokNav1Code, 0x81);
+    drawing::set_token(kTokNav1Signal, 1);
+    drawing::set_token(kTokNav1GsFlag, 1);
+    drawing::set_token(kTokNav1Course, 163);
+    drawing::set_token(kTokNav1Needle, -40);
+    drawing::set_token(kTokNav1GsNeedle, 30);
+    drawing::set_token(kTokDme1Distance, 8.7);
+    set_ident(kTokNav1Ident, "ISEA");
+    g_efis_vor_adf_r[0] = 0;
+    drawing::set_token(kTokNav2Frequency, 0x1680);
+    drawing::set_token(kTokNav2Signal, 1);
+    drawing::set_token(kTokNav2Code, 0x01);
+    drawing::set_token(kTokVor2Bearing, -20);   // the half-width ND shows pointers near the top only
+    drawing::set_token(kTokDme2Distance, 14.2);
+    set_ident(kTokNav2Ident, "SEA");
+    nd(5);
+    EXPECT_TRUE(golden::matches(dc, "nd_approach", golden::Tolerance{16, 400}));
+}
+
+}  // namespace

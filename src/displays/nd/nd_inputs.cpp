@@ -29,7 +29,6 @@ char g_approach_runway[8];
 double g_approach_runway_dist = -1.0;
 
 double g_vor1_bearing_base, g_vor2_bearing_base, g_adf1_bearing_base, g_adf2_bearing_base;
-uint8_t g_nav1_to_from, g_nav2_to_from;
 int32_t g_nav_dev_test[2];
 uint8_t g_nav_loc_inhibit[2], g_nav_gs_inhibit[2];
 uint8_t g_adf_status_flag[2];

@@ -38,10 +38,9 @@ extern double g_fac_course, g_fac_deviation, g_gp_deviation;
 extern char g_approach_runway[8];
 extern double g_approach_runway_dist;      // NM
 
-// Radios: the first terms of the four bearings (the mirror's token terms are added), the TO/FROM states
-// (1 TO, 2 FROM), the deviation self-test values and inhibits, the ADF start, and the GLS channel texts.
+// Radios: the first terms of the four bearings (the mirror's token terms are added), the deviation self-test
+// values and inhibits, the ADF start, and the GLS channel texts.
 extern double g_vor1_bearing_base, g_vor2_bearing_base, g_adf1_bearing_base, g_adf2_bearing_base;
-extern uint8_t g_nav1_to_from, g_nav2_to_from;
 extern int32_t g_nav_dev_test[2];
 extern uint8_t g_nav_loc_inhibit[2], g_nav_gs_inhibit[2];
 extern uint8_t g_adf_status_flag[2];

@@ -67,7 +67,7 @@ Receiver nav_receiver(int32_t n) {
     r.code = word(tok(one ? kTokNav1Code : kTokNav2Code));
     r.gs_needle = tok(one ? kTokNav1GsNeedle : kTokNav2GsNeedle);
     r.gs_available = tok(one ? kTokNav1GsFlag : kTokNav2GsFlag);
-    r.to_from = one ? g_nav1_to_from : g_nav2_to_from;
+    r.to_from = g_nav_tofrom[n];   // 1 TO, 2 FROM
     r.status = g_vor_status[n];
     r.timer = g_vor_test_timer[n];
     r.dev_test = g_nav_dev_test[n];
