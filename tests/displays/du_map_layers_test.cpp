@@ -15,6 +15,7 @@
 #include "platform/gfx.h"
 #include "surveillance/map_picture_records.h"
 #include "systems/irs_model.h"
+#include "nd_fixture.h"
 
 namespace {
 
@@ -33,9 +34,12 @@ constexpr MapLayerShape kExpandedHalf{175, 445, 361, 240, 60, true, 0, 350, 0, 3
 
 class MapLayers : public ::testing::Test {
 protected:
+    nd_test::Restore restore_;
     DisplayUnit& u = g_display_units[0];
     gfx::Graphics g = nullptr;
     void SetUp() override {
+        nd_test::keep_nd_inputs(restore_);
+        restore_.keep_all(g_du_width, g_du_height);
         g_du_width[0] = 700;
         g_du_height[0] = 525;
         g_du_mem_dc[0] = surface(kBlue);

@@ -2,6 +2,10 @@
 // 357, MAP at 10 NM, and look-ups over what one draw_nd call drew.
 #pragma once
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
 #include <cstring>
 #include <string>
 
@@ -51,15 +55,59 @@ inline testing::AssertionResult near_point(gfx::PointF p, gfx::PointF q, double 
     return testing::AssertionFailure() << "(" << p.x << ", " << p.y << ") is not (" << q.x << ", " << q.y << ")";
 }
 
+// Puts back, at its end, every record it was given (trivially copyable ones, byte for byte).
+class Restore {
+public:
+    template <typename T>
+    void keep(T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        auto copy = std::make_shared<std::vector<unsigned char>>(sizeof v);
+        std::memcpy(copy->data(), &v, sizeof v);
+        undo_.push_back([&v, copy] { std::memcpy(static_cast<void*>(&v), copy->data(), sizeof v); });
+    }
+    template <typename... T>
+    void keep_all(T&... v) {
+        (keep(v), ...);
+    }
+    ~Restore() {
+        for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) (*it)();
+    }
+
+private:
+    std::vector<std::function<void()>> undo_;
+};
+
+// Every record the ND tests write.
+inline void keep_nd_inputs(Restore& r) {
+    r.keep_all(g_irs_state, g_irs_test_state, g_irs_display_test, g_irs_att_heading, g_position, g_heading_is_magnetic,
+               g_map_heading, g_nd_mode, EFIS_1_ND_Range, EFIS_1_full_compass_rose, EFIS_1_VSD, EFIS_1_TFC,
+               EFIS_1_ND_ARPT, EFIS_1_ND_WPT, EFIS_1_ND_STA, g_efis_terr, g_efis_wxr, g_efis_vor_adf_l,
+               g_efis_vor_adf_r, g_options, g_drift_angle, g_mcp_heading, g_adiru, g_token_vars, g_wind_shown);
+    r.keep_all(g_gpws_alert, g_gpws_test_timer, g_gpws_test_phase, g_gpws_alert_obstacle, g_pws_level,
+               g_pws_position, g_pws_range_m, g_wxr_source_active, g_wxr_on, g_tcas_test_timer, g_tcas_failed,
+               g_tcas_available, g_tcas_mode, g_xpdr_mode, g_fmc_failed, g_active_route, VHF_NAV_Switch_Status,
+               g_display_settle, g_terr_inhibit_switch, g_unable_rnp_alert, g_efis_nav_disagree, g_graphics_started,
+               g_terrain_fail, g_terrain_peak_high, g_terrain_peak_low, g_gear_down_for_terrain,
+               g_short_runway_alert_2, g_on_taxiway_alert, FMC_Switch_Status, g_gls_channel, g_display_units);
+    r.keep_all(g_vor_status, g_vor_test_timer, g_adf_status, g_adf_status_flag, g_adf_start_timer, g_nav_dev_test,
+               g_nav_loc_inhibit, g_nav_gs_inhibit, g_loc_source, g_gs_source, g_loc_flag, g_gs_flag,
+               g_approach_receiver, g_dme_test_display, g_dme_inop, ADF_1_Mode_Switch_Status,
+               ADF_2_Mode_Switch_Status, g_adf_signal, g_adf_radial, g_nd_far_navaids.count,
+               g_nd_near_navaids.count, g_route_heads, g_pfd_map_mode);
+}
+
 class Nd : public drawing::Canvas {
 protected:
+    Restore restore_;
     void SetUp() override {
         drawing::Canvas::SetUp();
+        keep_nd_inputs(restore_);
         g_irs_state[0] = g_irs_state[1] = 6;
         g_irs_test_state[0] = g_irs_test_state[1] = 0;
         g_irs_display_test[0] = g_irs_display_test[1] = 0;
         g_irs_att_heading = -1.0;
         g_position = kHere;
+        g_pfd_map_mode[0] = g_pfd_map_mode[1] = 0;
         g_heading_is_magnetic = 0;
         g_map_heading[0] = 357.0;
         g_nd_mode[0] = 2;
