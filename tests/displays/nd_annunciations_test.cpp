@@ -159,27 +159,17 @@ using namespace nd_test;
 class NdPicture : public Nd {
 protected:
     void TearDown() override {
-        g_du_mem_dc[0] = DuSurface{};
-        du_release_terrain_layers(0);
-        g_graphics_started = 0;
-        g_efis_terr[0] = 0;
-        g_adiru[0].altitude_valid = 0;
+        release_terrain_surfaces();
         Nd::TearDown();
     }
 };
 
 TEST_F(NdPicture, MapWithTerrain) {
-    g_graphics_started = 1;
-    g_du_mem_dc[0] = DuSurface{dc, nullptr, nullptr};
-    g_du_terrain_scratch_dc[0] = DuSurface{gfx::create_surface_dc(700, 525), nullptr, nullptr};
-    for (int b = 0; b < 2; ++b) {
-        g_terrain_layer_dc[0][b] = DuSurface{gfx::create_surface_dc(700, 525), nullptr, nullptr};
-        g_terrain_picture_dc[0][b] = DuSurface{gfx::create_surface_dc(700, 525), nullptr, nullptr};
-        // Bands of the terrain colours, the newer picture (buffer 0) one band further on.
+    make_terrain_surfaces(dc);
+    // Bands of the terrain colours, the newer picture (buffer 0) one band further on.
+    for (int b = 0; b < 2; ++b)
         for (int y = 0; y < 525; y += 35)
             gfx::fill_rect(g_terrain_layer_dc[0][b].dc, 0, y, 700, 35, colour(15 + (y / 35 + 1 - b) % 5));
-    }
-    g_du_terrain_layers_made[0] = 1;
     DisplayUnit& u = g_display_units[0];
     u.terrain_picture_generation[0] = 2;
     u.terrain_picture_generation[1] = 1;

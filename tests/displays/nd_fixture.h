@@ -96,6 +96,22 @@ inline void keep_nd_inputs(Restore& r) {
                g_nd_near_navaids.count, g_route_heads, g_pfd_map_mode);
 }
 
+// The unit's work surface on the canvas, terrain layer and picture buffers of the frame's size, graphics up.
+inline void make_terrain_surfaces(gfx::Dc work) {
+    g_graphics_started = 1;
+    g_du_mem_dc[0] = DuSurface{work, nullptr, nullptr};
+    g_du_terrain_scratch_dc[0] = DuSurface{gfx::create_surface_dc(700, 525), nullptr, nullptr};
+    for (int b = 0; b < 2; ++b) {
+        g_terrain_layer_dc[0][b] = DuSurface{gfx::create_surface_dc(700, 525), nullptr, nullptr};
+        g_terrain_picture_dc[0][b] = DuSurface{gfx::create_surface_dc(700, 525), nullptr, nullptr};
+    }
+    g_du_terrain_layers_made[0] = 1;
+}
+inline void release_terrain_surfaces() {
+    g_du_mem_dc[0] = DuSurface{};   // the canvas owns it
+    du_release_terrain_layers(0);
+}
+
 class Nd : public drawing::Canvas {
 protected:
     Restore restore_;

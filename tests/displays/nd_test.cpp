@@ -120,18 +120,11 @@ TEST_F(Nd, PlanAircraftSymbolNeedsALatitudeWithin82Degrees) {
 
 class NdLayers : public Nd {
 protected:
-    DuSurface work_{}, layers_[2]{}, pictures_[2]{}, scratch_{};
     void SetUp() override {
         Nd::SetUp();
-        g_graphics_started = 1;
-        g_du_mem_dc[0] = DuSurface{dc, nullptr, nullptr};
-        g_du_terrain_scratch_dc[0] = DuSurface{gfx::create_surface_dc(700, 525), nullptr, nullptr};
-        for (int b = 0; b < 2; ++b) {
-            g_terrain_layer_dc[0][b] = DuSurface{gfx::create_surface_dc(700, 525), nullptr, nullptr};
-            g_terrain_picture_dc[0][b] = DuSurface{gfx::create_surface_dc(700, 525), nullptr, nullptr};
+        make_terrain_surfaces(dc);
+        for (int b = 0; b < 2; ++b)
             gfx::fill_rect(g_terrain_layer_dc[0][b].dc, 0, 0, 700, 525, b == 0 ? 0xFF00FF00u : 0xFFFF0000u);
-        }
-        g_du_terrain_layers_made[0] = 1;
         DisplayUnit& u = g_display_units[0];
         u.terrain_picture_generation[0] = 1;
         u.terrain_picture_generation[1] = 0;
@@ -144,10 +137,7 @@ protected:
         g_nd_mode[0] = 2;
     }
     void TearDown() override {
-        g_du_mem_dc[0] = DuSurface{};
-        du_release_terrain_layers(0);
-        g_graphics_started = 0;
-        g_adiru[0].altitude_valid = 0;
+        release_terrain_surfaces();
         Nd::TearDown();
     }
     uint32_t at(int x, int y) { return gfx::dc_pixel(dc, x, y); }

@@ -119,28 +119,18 @@ int32_t pilot_receiver(const Frame& f) {
     return (f.pilot == 0 && sw == 2) || (f.pilot == 1 && sw != 0) ? 1 : 0;
 }
 
-int32_t lateral_code(const Frame& f) {
-    if (f.mode == kVor) return pilot_receiver(f) + 1;
-    if (f.mode != kApp) return 0;
+// An approach source type (1 the receiver's own, 2 the FMC's, 3 GLS) as a code: 1 or 2, 3, 4 or 5 by receiver.
+int32_t approach_code(uint8_t type, const Frame& f) {
     const int32_t rx = g_approach_receiver[f.nav_side] ? 1 : 0;
-    switch (g_loc_source[f.nav_side]) {
-    case 1: return 1 + rx;
-    case 3: return 4 + rx;
-    case 2: return 3;
-    default: return 0;
-    }
+    return type == 1 ? 1 + rx : type == 3 ? 4 + rx : type == 2 ? 3 : 0;
 }
 
-int32_t vertical_code(const Frame& f) {
-    if (f.mode != kApp) return 0;
-    const int32_t rx = g_approach_receiver[f.nav_side] ? 1 : 0;
-    switch (g_gs_source[f.nav_side]) {
-    case 1: return 1 + rx;
-    case 3: return 4 + rx;
-    case 2: return 3;
-    default: return 0;
-    }
+int32_t lateral_code(const Frame& f) {
+    if (f.mode == kVor) return pilot_receiver(f) + 1;
+    return f.mode == kApp ? approach_code(g_loc_source[f.nav_side], f) : 0;
 }
+
+int32_t vertical_code(const Frame& f) { return f.mode == kApp ? approach_code(g_gs_source[f.nav_side], f) : 0; }
 
 // The source receiver of a lateral or vertical code: 0 for codes 1 and 4, 1 for 2 and 5, -1 else.
 int32_t source_of(int32_t code) { return code == 1 || code == 4 ? 0 : code == 2 || code == 5 ? 1 : -1; }
