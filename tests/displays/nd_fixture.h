@@ -92,7 +92,7 @@ inline void keep_nd_inputs(Restore& r) {
     r.keep_all(g_vor_status, g_vor_test_timer, g_adf_status, g_adf_status_flag, g_adf_start_timer, g_nav_dev_test,
                g_nav_loc_inhibit, g_nav_gs_inhibit, g_loc_source, g_gs_source, g_loc_flag, g_gs_flag,
                g_approach_receiver, g_dme_test_display, g_dme_inop, ADF_1_Mode_Switch_Status,
-               ADF_2_Mode_Switch_Status, g_adf_signal, g_adf_radial, g_nd_far_navaids.count,
+               ADF_2_Mode_Switch_Status, g_adf_signal, g_adf_radial, g_adf_ident, g_nd_far_navaids.count,
                g_nd_near_navaids.count, g_route_heads, g_pfd_map_mode);
 }
 

@@ -222,3 +222,29 @@ TEST_F(Nd, ActiveWaypointBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace nd_test;
+
+// Station idents from the simulator reach the glass as at most 15 plain characters.
+TEST_F(Nd, IdentsNarrowedToPlainText) {
+    g_efis_vor_adf_l[0] = 0;
+    g_efis_vor_adf_r[0] = 2;
+    drawing::set_token(kTokNav1Frequency, 0x1680);
+    drawing::set_token(kTokNav1Signal, 1);
+    set_ident(kTokNav1Ident, "S\xC9" "A-LONGIDENTIFIER");
+    g_adf_status[1] = 3;
+    g_adf_signal = 1;
+    std::memcpy(g_adf_ident, u"\u00C9BC", sizeof(u"\u00C9BC"));
+    auto rs = nd(4);
+    EXPECT_TRUE(has_text_at(rs, "S?A-LONGIDENTIF", 8, 506));
+    EXPECT_TRUE(has_text_at(rs, "?BC", 350 + 291 + 8, 506));
+    std::memset(g_adf_ident, 0, sizeof g_adf_ident);
+    // A frequency word with nibbles beyond 9 still makes a bounded text.
+    set_ident(kTokNav1Ident, "");
+    drawing::set_token(kTokNav1Frequency, 0xFFFF);
+    EXPECT_TRUE(has_text_at(nd(4), "11515.1515", 8, 506));
+}
+
+}  // namespace
