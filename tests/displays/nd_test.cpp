@@ -65,6 +65,32 @@ TEST_F(Nd, TrackLineStartsAheadByTheRangesTimeOfTravel) {
     EXPECT_NEAR(track_line_start(60), 0.0, 0.01);
 }
 
+TEST_F(Nd, RangeArcsReplaceTheTrackMarksWithTraffic) {
+    g_map_heading[0] = 0;
+    auto arcs_and_label = [&](int* arcs, gfx::PointF* label) {
+        auto rs = nd();
+        *arcs = drawing::count(rs, "arc", colour(kPalWhite));
+        *label = text_record(rs, "5")->points[0];
+        int chords = 0;   // the mark at a quarter of the range
+        for (const DrawRecord& r : rs)
+            chords += r.op == "line" && r.points.size() == 2 && std::fabs(r.points[0].y - r.points[1].y) < 0.5f &&
+                      std::fabs(r.points[0].y - (420 - 361 / 4.0f)) < 1.0f;
+        return chords;
+    };
+    int arcs = 0;
+    gfx::PointF label{};
+    EXPECT_EQ(arcs_and_label(&arcs, &label), 1);
+    EXPECT_EQ(arcs, 1);   // the compass arc alone
+    EXPECT_TRUE(near_point(label, polar(350, 420, 180.5, -2.5)));
+    g_options.RangeArcs = 1;
+    EFIS_1_TFC = 1;
+    EXPECT_EQ(arcs_and_label(&arcs, &label), 0);
+    EXPECT_EQ(arcs, 4);
+    EXPECT_TRUE(near_point(label, polar(350, 420, 190.5, -2.5)));
+    EFIS_1_TFC = 0;   // the arcs need the traffic shown
+    EXPECT_EQ(arcs_and_label(&arcs, &label), 1);
+}
+
 TEST_F(Nd, TrueAirspeedAndWindReadouts) {
     const double per_mach = 38.967854 * std::sqrt(288.15);
     g_wind_shown = 1;
