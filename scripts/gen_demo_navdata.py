@@ -131,7 +131,7 @@ def course_and_distance(lat1, lon1, lat2, lon2):
 
 
 # The airport map files' runway sections, from the runway-end pairs of the cut: the centre between the two
-# thresholds, the true heading from the primary end, the length and no displaced thresholds, so that a
+# thresholds, the true heading there toward the secondary end, the length and no displaced thresholds, so that a
 # threshold refined from the map file is the runway list's own.
 def map_file(runways, airport):
     ends = {k[4:]: l for k, l in runways.items() if k.startswith(airport)}
@@ -149,6 +149,7 @@ def map_file(runways, airport):
         la2, lo2 = float(b[39:49]), float(b[49:60])
         crs, dist = course_and_distance(la1, lo1, la2, lo2)
         centre = dest(la1, lo1, crs, dist / 2.0, 12)
+        crs = course_and_distance(centre[0], centre[1], la2, lo2)[0]   # the runway's course at the centre
         lines += ['[Runway.%d]' % n, 'PrimaryID=%s' % des, 'SecondaryID=%s' % opp,
                   'Position=%.9f,%.9f' % centre, 'Heading=%.9f' % crs, 'Length=%.6f' % (dist * 1852.0),
                   'PrimaryOffset=0', 'SecondaryOffset=0', '']

@@ -25,6 +25,9 @@ protected:
         load_demo_navdata();
         std::memset(g_magvar_grid, 0, sizeof g_magvar_grid);
         g_active_route = 0;
+        for (int32_t list = 0; list < kRouteLists; ++list) leg_list_free(list);
+        route_clear(1);
+        route_clear(2);
         std::memset(g_dep_arr_flags, 0, sizeof g_dep_arr_flags);
         std::memset(g_cdu_lsk_text, 0, sizeof g_cdu_lsk_text);
         std::memset(g_cdu_message_counts, 0, sizeof g_cdu_message_counts);
