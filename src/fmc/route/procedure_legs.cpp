@@ -35,6 +35,12 @@ bool published_course(const ProcedureLeg* p, bool positive_only) {
 
 }  // namespace
 
+ProcedureLeg* procedure_find(ProcedureLeg* head, const char* name, const char* qualifier) {
+    for (ProcedureLeg* p = head; p; p = p->next_proc)
+        if (text_is(p->name, name) && (!qualifier || text_is(p->transition, qualifier))) return p;
+    return nullptr;
+}
+
 bool leg_has_position(const FlightPlanLeg* leg) {
     if (!leg) return false;
     LatLon p{leg->lat, leg->lon};
