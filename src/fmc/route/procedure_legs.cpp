@@ -57,6 +57,7 @@ bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPl
     FlightPlanLeg* leg = fresh_leg();
     if (!leg) return false;
     leg_from_procedure(list, leg, proc);
+    leg->type = kLegFix;   // no longer a blank (discontinuity) leg; each choice sets its own type
     if (published_course(proc, rule.positive_course_only)) {
         leg->course = leg->heading = proc->course;
     } else if (rule.course_from_previous && leg_has_position(previous) && leg_has_position(leg)) {
