@@ -631,14 +631,22 @@ int32_t star_fit_to_runway(int32_t cdu, int32_t mode) {
     return 1;
 }
 
-void arrivals_lsk_left(int32_t cdu, int32_t line) {
-    if (cdu < 0 || cdu > 1 || line < 0 || line > 4) return;
+namespace {
+
+// The pressed line's text on an ARRIVALS page of a route; null when the press does nothing at all.
+const char* arrival_press(int32_t cdu, int32_t line, int32_t first_line) {
+    if (cdu < 0 || cdu > 1 || line < first_line || line > first_line + 4) return nullptr;
     const char* text = g_cdu_lsk_text[cdu][line];
-    if (!text[0]) return;
+    return text[0] && arrival_mode(g_dep_arr_mode[cdu]) ? text : nullptr;
+}
+
+}  // namespace
+
+void arrivals_lsk_left(int32_t cdu, int32_t line) {
+    const char* text = arrival_press(cdu, line, 0);
+    if (!text) return;
     int32_t mode = g_dep_arr_mode[cdu];
-    if (!arrival_mode(mode)) return;
-    int32_t route = dep_arr_route(mode);
-    int32_t list = dep_arr_edit_current(route).list;
+    int32_t list = dep_arr_edit_current(dep_arr_route(mode)).list;
     if (!g_dep_arr_flags[cdu][kFlagProcedure]) {
         if (!text_is(text, kNone)) {
             g_dep_arr_page[cdu] = 1;
@@ -654,11 +662,9 @@ void arrivals_lsk_left(int32_t cdu, int32_t line) {
 }
 
 void arrivals_lsk_right(int32_t cdu, int32_t line) {
-    if (cdu < 0 || cdu > 1 || line < 6 || line > 10) return;
-    const char* text = g_cdu_lsk_text[cdu][line];
-    if (!text[0]) return;
+    const char* text = arrival_press(cdu, line, 6);
+    if (!text) return;
     int32_t mode = g_dep_arr_mode[cdu];
-    if (!arrival_mode(mode)) return;
     int32_t route = dep_arr_route(mode);
     int32_t list = dep_arr_edit_current(route).list;
     if (g_dep_arr_flags[cdu][kFlagRunway]) {
