@@ -74,6 +74,7 @@ struct Options {
     uint8_t IntelligentLVLCHG;      // LVL CHG flies a change within 1100 ft at 400 ft/min
     uint8_t CaptureGS;              // the glide slope captures before the localizer
     uint8_t WithLNAVArmed;          // LNAV may be armed on the ground
+    uint8_t RangeArcs;              // the expanded ND shows three range arcs with TFC instead of the track marks
 };
 
 extern Options g_options;
