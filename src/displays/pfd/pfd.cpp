@@ -1,5 +1,35 @@
 #include "displays/pfd/pfd.h"
 
-// The half keeps the unit's background until the PFD and the flight information panel draw.
-void draw_pfd(plat::gfx::Graphics, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+#include "displays/pfd/pfd_elements.h"
+#include "displays/pfd/pfd_kit.h"
+#include "displays/pfd/pfd_sources.h"
+
+namespace {
+
+void pfd_draw_map_area(PfdKit&, const PfdSources&) {}
+void pfd_draw_heading(PfdKit&, const PfdSources&) {}
+void pfd_draw_approach_information(PfdKit&, const PfdSources&) {}
+void pfd_draw_mode_annunciations(PfdKit&, const PfdSources&) {}
+void pfd_draw_radio_blocks(PfdKit&, const PfdSources&) {}
+void pfd_draw_warnings(PfdKit&, const PfdSources&) {}
+
+}  // namespace
+
+void draw_pfd(plat::gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_side, int32_t irs_side,
+              int32_t half, int32_t format) {
+    if (!g || unit < 0 || unit > 3 || (format != 2 && format != 3)) return;
+    const PfdSources p = pfd_sources(unit, panel_side, source_side, irs_side, half, format);
+    PfdKit k(g, unit, format, half);
+    if (p.map_mode) pfd_draw_map_area(k, p);
+    pfd_draw_attitude(k, p);
+    pfd_draw_speed(k, p);
+    pfd_draw_altitude(k, p);
+    pfd_draw_heading(k, p);
+    pfd_draw_approach_information(k, p);
+    pfd_draw_mode_annunciations(k, p);
+    pfd_draw_radio_blocks(k, p);
+    pfd_draw_warnings(k, p);
+}
+
+// The half keeps the unit's background until the flight information panel draws.
 void draw_flight_info_panel(plat::gfx::Graphics, int32_t, int32_t, int32_t) {}
