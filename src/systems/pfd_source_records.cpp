@@ -1,6 +1,5 @@
 #include "systems/pfd_source_records.h"
 
-int32_t g_adiru_status[2] = {0, 0};
 int32_t g_air_data_status[2] = {0, 0};
 uint8_t g_aoa_failed[2] = {0, 0};
 uint8_t g_stall_warn_valid[2] = {1, 1};

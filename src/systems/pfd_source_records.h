@@ -1,9 +1,8 @@
-// Air data monitor states and flight-phase latches that the PFD reads, with their resting values: no ADIRU
+// The air data monitor's state and flight-phase latches that the PFD reads, with their resting values: no ADIRU
 // fault, data valid, no latch set.
 #pragma once
 #include <cstdint>
 
-extern int32_t g_adiru_status[2];     // ADIRU fault stage 0..3: 2 removes the attitude, 3 counts as navigating
 extern int32_t g_air_data_status[2];  // 0..3: 3 freezes the shown speed at 137 kt and the altitude at 10000 ft
 extern uint8_t g_aoa_failed[2];       // angle-of-attack data failed
 extern uint8_t g_stall_warn_valid[2]; // stall warning data valid

@@ -1,5 +1,6 @@
 #include "displays/pfd/pfd.h"
 
+#include "displays/du_map_layers.h"
 #include "displays/pfd/pfd_elements.h"
 #include "displays/pfd/pfd_kit.h"
 #include "displays/pfd/pfd_sources.h"
@@ -7,6 +8,13 @@
 namespace {
 
 void pfd_draw_map_area(PfdKit&, const PfdSources&) {}
+
+// The map area's circle in the upper half of its disc; the newer picture's sector is bounded by the PFD's
+// 465 units. Both bases are plain copies, so the weather replaces the terrain where both compose.
+MapLayerShape pfd_map_layer_shape(const PfdKit& k) {
+    const float left = k.unit == 1 ? 235.0f : 0.0f;
+    return {k.x0 + 230.0f, 480.0f, 120.0f, 180.0f, 180.0f, false, 0.0f, 0.0f, left, left + 465.0f};
+}
 void pfd_draw_heading(PfdKit&, const PfdSources&) {}
 void pfd_draw_approach_information(PfdKit&, const PfdSources&) {}
 void pfd_draw_mode_annunciations(PfdKit&, const PfdSources&) {}
@@ -20,7 +28,16 @@ void draw_pfd(plat::gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t s
     if (!g || unit < 0 || unit > 3 || (format != 2 && format != 3)) return;
     const PfdSources p = pfd_sources(unit, panel_side, source_side, irs_side, half, format);
     PfdKit k(g, unit, format, half);
-    if (p.map_mode) pfd_draw_map_area(k, p);
+    if (p.map_mode) {
+        const MapLayerShape shape = pfd_map_layer_shape(k);
+        if (du_map_layer_wanted(kMapLayerTerrain, p.s1, p.s3))
+            du_compose_map_layer(g, unit, kMapLayerTerrain, shape, false);
+        du_hand_over_map_layer(unit, kMapLayerTerrain, p.pilot);
+        if (du_map_layer_wanted(kMapLayerWeather, p.s1, p.s3))
+            du_compose_map_layer(g, unit, kMapLayerWeather, shape, false);
+        pfd_draw_map_area(k, p);
+        du_hand_over_map_layer(unit, kMapLayerWeather, p.pilot);
+    }
     pfd_draw_attitude(k, p);
     pfd_draw_speed(k, p);
     pfd_draw_altitude(k, p);

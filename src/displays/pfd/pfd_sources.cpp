@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "controls/mcp/efis_panel.h"
+#include "displays/du_map_layers.h"
 #include "sim/sim_mirror.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
@@ -40,7 +41,7 @@ PfdSources pfd_sources(int32_t unit, int32_t panel_side, int32_t source_side, in
         p.altitude = 10000.0;
         p.speed = 137.0;
     }
-    p.irs_mode = g_adiru_status[p.s3] == 3 ? 6 : g_irs_state[p.s3];
+    p.irs_mode = du_effective_irs_mode(p.s3);
     p.map_mode = g_pfd_map_mode[p.pilot] != 0;
 
     const double bank = g_bank_deg[p.s3].value, pitch = g_pitch_deg[p.s3].value;
@@ -50,7 +51,7 @@ PfdSources pfd_sources(int32_t unit, int32_t panel_side, int32_t source_side, in
     p.pitch = finite ? pitch : 0.0;
     const int32_t irs = p.irs_mode;
     const bool irs_ok = irs == 4 || irs == 5 || irs == 6 || (irs == 7 && g_irs_att_timer[p.s3] <= 0);
-    p.attitude_valid = finite && irs_ok && g_adiru_status[p.s3] != 2 && tok(kTokAttitudeFailure) == 0.0;
+    p.attitude_valid = finite && irs_ok && g_irs_test_state[p.s3] != 2 && tok(kTokAttitudeFailure) == 0.0;
     return p;
 }
 

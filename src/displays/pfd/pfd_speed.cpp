@@ -200,8 +200,8 @@ void speed_bugs(const Tape& t, int32_t state) {
     PfdKit& k = t.k;
     flap_bugs(t);
     if (g_takeoff_latch && v2_known()) white_bug(t, g_v2 + 15, true);
-    if (state == 3) {
-        line_bug(t, g_v1, "V1");
+    if (state == 3) line_bug(t, g_v1, "V1");
+    if (state == 3 || state == 1) {
         const float yr = t.y(g_vr);
         if (yr >= k.y0 + 45) {
             k.line(kPenGreen, k.x0 + 122, yr, k.x0 + 135, yr);
