@@ -262,6 +262,14 @@ TEST_F(Pfd, AirDataSourceValues) {
     EXPECT_TRUE(text_at(rs, "S", 105, 155) && text_at(rs, "P", 105, 168) && text_at(rs, "D", 105, 181));
     EXPECT_TRUE(has_text(rs, "250"));
     EXPECT_FALSE(has_text(rs, "240"));
+
+    // Absurd but finite air data still draw tapes (their digit arithmetic stays in range).
+    set_token(kTokMach, 0.5);
+    g_adc_cas[0] = 1e300;
+    g_indicated_altitude[0] = {-1e300, 0};
+    g_total_vertical_speed = 1e300;
+    rs = draw();
+    EXPECT_GT(count(rs, "text", white()), 20);
 }
 
 namespace {

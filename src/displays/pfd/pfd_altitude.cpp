@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "autoflight/autoflight.h"
+#include "base/numeric.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/transponder_panel.h"
@@ -36,7 +37,7 @@ bool radio_mins_set(const PfdSources& p) { return g_efis_radio_mins_shown[p.s1] 
 void scale(const Tape& t) {
     PfdKit& k = t.k;
     const float x0 = k.x0;
-    int32_t m = (6 + static_cast<int32_t>(std::trunc(t.p.altitude / 100.0))) * 100;
+    int32_t m = (6 + saturate_to_i32(std::trunc(t.p.altitude / 100.0))) * 100;
     for (int32_t i = 0; i < 11; ++i, m -= 100) {
         const float y = t.y(m);
         k.line(kPenWhite, x0 + 345, y, x0 + 355, y);
@@ -150,7 +151,7 @@ void altitude_drums(PfdKit& k, const PfdSources& p) {
     const double a = p.altitude;
     const float x0 = k.x0, y0 = k.y0, yc = k.yc;
     const double r = a - 100.0 * std::trunc(a / 100.0);
-    const int32_t t = static_cast<int32_t>(std::trunc(r / 20.0)) * 20;
+    const int32_t t = saturate_to_i32(std::trunc(r / 20.0)) * 20;
     const float d = static_cast<float>((r - t) * 14.0 / 20.0);
     int32_t v = t + 40;
     for (int32_t row = -2; row <= 1; ++row) {
@@ -174,7 +175,7 @@ void altitude_drums(PfdKit& k, const PfdSources& p) {
         k.text(s, f, x, y, gfx::kAlignCentre, kBrushWhite);
     };
     const double mag = std::fabs(a);
-    const int32_t h = static_cast<int32_t>(std::trunc(mag / 100.0)) % 10;
+    const int32_t h = saturate_to_i32(std::trunc(mag / 100.0)) % 10;
     const float roll_y = yc + 2 + 1.5f * d;
     if (t == 80 || t == -80) {
         draw((h + 1) % 10, x0 + 385, roll_y - 21, kFontPfdSmall14_4);
@@ -182,15 +183,15 @@ void altitude_drums(PfdKit& k, const PfdSources& p) {
     } else {
         draw(h, x0 + 385, y0 + 170, kFontPfdSmall14_4);
     }
-    const int32_t th = static_cast<int32_t>(std::trunc(mag / 1000.0)) % 10;
-    if (static_cast<int32_t>(std::trunc((a - 1000.0 * std::trunc(a / 1000.0)) / 20.0)) == 49) {
+    const int32_t th = saturate_to_i32(std::trunc(mag / 1000.0)) % 10;
+    if (saturate_to_i32(std::trunc((a - 1000.0 * std::trunc(a / 1000.0)) / 20.0)) == 49) {
         draw((th + 1) % 10, x0 + 376, roll_y - 21, kFontPfdLarge17_1);
         draw(th, x0 + 376, roll_y, kFontPfdLarge17_1);
     } else {
         draw(th, x0 + 376, y0 + 170, kFontPfdLarge17_1);
     }
-    const int32_t tt = static_cast<int32_t>(std::trunc(mag / 10000.0));
-    if (static_cast<int32_t>(std::trunc((a - 10000.0 * std::trunc(a / 10000.0)) / 20.0)) == 499) {
+    const int32_t tt = saturate_to_i32(std::trunc(mag / 10000.0));
+    if (saturate_to_i32(std::trunc((a - 10000.0 * std::trunc(a / 10000.0)) / 20.0)) == 499) {
         // Zero and nine read blank on the ten-thousands drum; ten is zero, so blank too.
         for (int32_t row : {-1, 0}) {
             const int32_t n = row == -1 ? tt + 1 : tt;
@@ -217,7 +218,7 @@ void altitude_readout(PfdKit& k, const PfdSources& p) {
     k.fill(kBrushBackground, box, 8);
     const int32_t alert = g_alt_alert_state[p.s3];
     if (alert == 2 || alert == 5) {
-        if (static_cast<int64_t>(std::trunc(g_tok_tick18.value.n)) % 12 > 5) {
+        if (saturate_to_i32(std::trunc(g_tok_tick18.value.n)) % 12 > 5) {
             k.outline(kPenAmberThick, box, 8);
             k.rect(kPenAmberThick, x0 + 343, y0 + 17, 50, 22.5f);
         }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "autoflight/autoflight.h"
+#include "base/numeric.h"
 #include "autoflight/fd_command_records.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/radios/transponder_panel.h"
@@ -68,7 +69,7 @@ void sky_and_ground(PfdKit& k, const PfdSources& p) {
 void pitch_scale(PfdKit& k, const PfdSources& p) {
     clip_pitch_window(k);
     rotate_about_centre(k, p.bank);
-    int32_t k0 = -3 - static_cast<int32_t>(std::trunc(p.pitch / -10.0));
+    int32_t k0 = -3 - saturate_to_i32(std::trunc(p.pitch / -10.0));
     if (k0 < -8) k0 = -8;
     auto y = [&](double a) { return static_cast<float>((a - p.pitch) * kPerDegree); };
     auto mark = [&](double a, float half_width) {
@@ -159,7 +160,7 @@ double vs_path_angle(double w) {
     const double tas = tok(kTokMach) * 38.967854 * std::sqrt(g_tok_oat.value.n + 273.15);
     const double tas_fpm = tas * 1852.0 / 60.0 * 3.28084;
     if (!std::isfinite(tas_fpm) || tas_fpm == 0.0 || !std::isfinite(w)) return 0.0;
-    return std::asin(std::clamp(w / tas_fpm, -1.0, 1.0));
+    return safe_asin(w / tas_fpm);   // beyond the airspeed the ratio holds at +-1
 }
 
 void tcas_zones(PfdKit& k, const PfdSources& p) {

@@ -36,7 +36,9 @@ PfdSources pfd_sources(int32_t unit, int32_t panel_side, int32_t source_side, in
     const double cas = g_adc_cas[p.s3];
     p.mach = tok(kTokMach);
     p.speed_valid = g_adr_airspeed_valid[p.s3] != 0 && std::isfinite(cas) && !(p.mach > 0.835);
-    p.speed = std::isfinite(cas) ? std::max(45.0, cas) : 45.0;
+    // Bounded so that the tapes' digit arithmetic stays within int32 for any value the mirror delivers.
+    p.speed = std::isfinite(cas) ? std::clamp(cas, 45.0, 100000.0) : 45.0;
+    if (std::isfinite(p.altitude)) p.altitude = std::clamp(p.altitude, -1e7, 1e7);
     if (g_air_data_status[p.s3] == 3) {
         p.altitude = 10000.0;
         p.speed = 137.0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "autoflight/autoflight.h"
+#include "base/numeric.h"
 #include "cdu/keys/vnav_entries.h"
 #include "controls/du_page_items.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -77,7 +78,7 @@ void min_bar(const Tape& t) {
 
 void scale(const Tape& t) {
     PfdKit& k = t.k;
-    const int32_t top = (static_cast<int32_t>(std::trunc(t.p.speed / 10.0 + 0.5)) + 7) * 10;
+    const int32_t top = (saturate_to_i32(std::trunc(t.p.speed / 10.0 + 0.5)) + 7) * 10;
     for (int32_t i = 0; i < 14; ++i) {
         const int32_t n = top - 10 * i;
         if (n < 30) continue;
@@ -240,16 +241,16 @@ void readout(PfdKit& k, const PfdSources& p) {
 
     const double s = p.speed;
     const double u = s - 10.0 * std::trunc(s / 10.0);
-    const int32_t o = static_cast<int32_t>(std::trunc(u));
+    const int32_t o = saturate_to_i32(std::trunc(u));
     const float r = static_cast<float>((u - o) * 20.0);
-    int32_t d = static_cast<int32_t>(std::trunc(u + 2.0));
+    int32_t d = saturate_to_i32(std::trunc(u + 2.0));
     if (d >= 10) d -= 10;
     for (int32_t row : {-40, -20, 0, 20}) {
         digit(k, d, x0 + 111, k.yc + 2 + row + r);
         d = d == 0 ? 9 : d - 1;
     }
-    const int32_t tens = static_cast<int32_t>(std::trunc(s / 10.0)) % 10;
-    const int32_t hundreds = static_cast<int32_t>(std::trunc(s / 100.0)) % 10;
+    const int32_t tens = saturate_to_i32(std::trunc(s / 10.0)) % 10;
+    const int32_t hundreds = saturate_to_i32(std::trunc(s / 100.0)) % 10;
     const bool tens_roll = o == 9 && s > 5;
     if (tens_roll) {
         digit(k, (tens + 1) % 10, x0 + 102, k.yc + 2 - 20 + r);
