@@ -650,6 +650,20 @@ TEST_F(Pfd, ReferenceSpeedAndSpdRefTexts) {
     g_variant = 0;
     EXPECT_EQ(count_at(draw(), "fill_polygon", white(), 123, 178, 0.01), 1);
     g_variant = 1;
+    // V2 + 15 after the takeoff, the 80 kt bug before it, the speed-limit flag.
+    g_approach_vref = -1;
+    g_takeoff_latch = 1;
+    g_v2 = 150;
+    g_v2_set = 1;
+    g_prestart_latch = 1;
+    g_options.SpeedBug_80 = 1;
+    g_spd_lim[0] = 0;
+    g_adc_cas[0] = 120;
+    rs = draw();
+    EXPECT_EQ(count_at(rs, "fill_polygon", white(), 126, 168 - 45 * 2, 0.01), 1);
+    EXPECT_EQ(count_at(rs, "fill_polygon", white(), 123, 168 + 40 * 2, 0.01), 1);
+    EXPECT_TRUE(text_at(rs, "SPD", 140, 62) && text_at(rs, "LIM", 140, 72));
+    g_takeoff_latch = g_prestart_latch = 0;
 
     const struct {
         uint8_t mode;
@@ -730,6 +744,68 @@ TEST_F(Pfd, AltitudeBugsMinimumsAndFlags) {
     EXPECT_TRUE(has_text(rs, "29.92"));
     g_efis_panel_ok[0] = 0;
     EXPECT_FALSE(has_text(draw(), "29.92"));
+}
+
+TEST_F(Pfd, BarometricSettingAndMetres) {
+    const uint32_t cyan = colour(3);
+    const struct {
+        uint8_t std, hpa, preselect, alert;
+        const char* value;
+        double vx, vy;
+        const char* unit;
+        double ux, uy;
+        uint32_t argb;
+    } cases[] = {
+        {0, 0, 0, 0, "29.92", 385, 313, "IN", 383, 314, 0},
+        {0, 1, 0, 0, "1013", 379, 313, "HPA", 378, 314, 0},
+        {0, 0, 0, 1, "29.92", 385, 313, "IN", 383, 314, 1},
+        {1, 0, 1, 0, "30.01", 379, 326, "IN", 382, 326, 2},
+        {1, 1, 1, 0, "1016", 375, 326, "HPA", 378, 326, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        g_efis_baro_std[0] = c.std;
+        g_efis_baro_units[0] = c.hpa;
+        g_efis_baro_preselect_on[0] = c.preselect;
+        g_efis_baro_preselect[0] = 30.01;
+        g_baro_transition_alert[0] = c.alert;
+        auto rs = draw();
+        const uint32_t want = c.argb == 0 ? green() : c.argb == 1 ? amber() : white();
+        const DrawRecord* v = text_record(rs, c.value);
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(near(v->points[0].x, c.vx) && near(v->points[0].y, c.vy) && v->argb == want);
+        EXPECT_TRUE(text_at(rs, c.unit, c.ux, c.uy));
+        if (c.std) EXPECT_TRUE(text_at(rs, "STD", 368, 311));
+        EXPECT_EQ(count_at(rs, "rectangle", amber(), 347, 305), c.alert);
+    }
+    EFIS_1_MTRS = 1;
+    auto rs = draw();
+    EXPECT_TRUE(text_at(rs, "3048", 395, 149));           // 10000 ft
+    EXPECT_TRUE(text_at(rs, "3660", 380, 19));            // 12000 ft selected, to 10 m
+    EXPECT_EQ(count(rs, "text", cyan), 2);
+}
+
+TEST_F(Pfd, AltitudeAlertOutline) {
+    const struct {
+        int32_t state;
+        double tick;
+        uint32_t pen;   // 0: the plain white outline
+    } cases[] = {{0, 0, 0}, {2, 6, 2}, {2, 5, 3}, {5, 18, 2}, {4, 0, 1}, {7, 0, 1}};
+    for (const auto& c : cases) {
+        g_alt_alert_state[0] = c.state;
+        g_tok_tick18.value.n = c.tick;
+        auto rs = draw();
+        SCOPED_TRACE(c.state);
+        int thick = 0, plain = 0;
+        for (const DrawRecord& r : rs) {
+            if (r.op != "polygon" || r.points.empty() || !near(r.points[0].x, 406) || !near(r.points[0].y, 151)) continue;
+            (r.width == 3.5f ? thick : plain) += 1;
+            if (r.width == 3.5f) EXPECT_EQ(r.argb, c.pen == 2 ? amber() : white());
+        }
+        EXPECT_EQ(thick, c.pen == 1 || c.pen == 2 ? 1 : 0);
+        EXPECT_EQ(plain, c.pen == 0 ? 1 : 0);   // flashing off: no outline at all
+        EXPECT_EQ(count_at(rs, "rectangle", c.pen == 2 ? amber() : white(), 343, 17), c.pen == 1 || c.pen == 2 ? 1 : 0);
+    }
 }
 
 // ---- Vertical speed --------------------------------------------------------------------------------------

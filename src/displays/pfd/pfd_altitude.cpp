@@ -228,15 +228,7 @@ void altitude_readout(PfdKit& k, const PfdSources& p) {
     } else {
         k.outline(kPenWhite, box, 8);
     }
-    gfx::PointF window[8];
-    std::copy(box, box + 8, window);
-    window[0].y = window[1].y = window[7].y = y0 + 154;
-    window[5].y = window[6].y = y0 + 182;
-    gfx::Path clip = gfx::path_create();
-    gfx::path_add_lines(clip, window, 8);
-    gfx::path_close_figure(clip);
-    gfx::set_clip_path(k.g, clip);
-    gfx::path_delete(clip);
+    k.clip_readout_window(box);
     altitude_drums(k, p);
     gfx::reset_clip(k.g);
     if (!mtrs(p)) return;
@@ -298,11 +290,7 @@ void vertical_speed(PfdKit& k, const PfdSources& p) {
                                    {x0 + 415, y0 + 255}, {x0 + 400, y0 + 255}, {x0 + 400, y0 + 199},
                                    {x0 + 410, y0 + 192}, {x0 + 410, yc}};
     k.fill(kBrushDarkGreyHalf, frame, 12);
-    gfx::Path clip = gfx::path_create();
-    gfx::path_add_lines(clip, frame, 12);
-    gfx::path_close_figure(clip);
-    gfx::set_clip_path(k.g, clip);
-    gfx::path_delete(clip);
+    k.clip_polygon(frame, 12);
     k.line(kPenWhite, x0 + 410, yc, x0 + 419, yc);
     for (float y : {150.0f, 132.0f, 119.0f, 106.0f, 97.0f, 88.0f, 186.0f, 204.0f, 217.0f, 230.0f, 239.0f, 248.0f})
         k.line(kPenWhite, x0 + 410, y0 + y, x0 + 414, y0 + y);

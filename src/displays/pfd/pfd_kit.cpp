@@ -1,5 +1,7 @@
 #include "displays/pfd/pfd_kit.h"
 
+#include <algorithm>
+
 #include "displays/display_unit.h"
 #include "displays/du_fonts.h"
 #include "displays/du_frame_renderer.h"
@@ -95,4 +97,18 @@ void PfdKit::text(const char* s, PfdFont f, float x, float y, int32_t align, Pfd
 void PfdKit::flag_box(float x, float y, float w, float h) {
     fill_rect(kBrushBackground, x, y, w, h);
     rect(kPenAmber, x, y, w, h);
+}
+void PfdKit::clip_polygon(const gfx::PointF* pts, int32_t n) {
+    gfx::Path clip = gfx::path_create();
+    gfx::path_add_lines(clip, pts, n);
+    gfx::path_close_figure(clip);
+    gfx::set_clip_path(g, clip);
+    gfx::path_delete(clip);
+}
+void PfdKit::clip_readout_window(const gfx::PointF (&box)[8]) {
+    gfx::PointF window[8];
+    std::copy(box, box + 8, window);
+    window[0].y = window[1].y = window[7].y = y0 + 154;
+    window[5].y = window[6].y = y0 + 182;
+    clip_polygon(window, 8);
 }

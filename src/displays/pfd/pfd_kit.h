@@ -53,6 +53,11 @@ public:
     void text(const char* s, PfdFont f, float x, float y, int32_t align, PfdBrush b);
     // A failure flag's box: filled with the background, outlined amber.
     void flag_box(float x, float y, float w, float h);
+    // Sets the closed polygon as the clip.
+    void clip_polygon(const plat::gfx::PointF* pts, int32_t n);
+    // The clip of a rolling readout: its box (top edge points 0, 1 and 7, bottom edge 5 and 6) with the top
+    // moved down to y0 + 154 and the bottom up to y0 + 182.
+    void clip_readout_window(const plat::gfx::PointF (&box)[8]);
 
 private:
     float sx_ = 1, sy_ = 1;

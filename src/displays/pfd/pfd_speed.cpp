@@ -229,15 +229,7 @@ void readout(PfdKit& k, const PfdSources& p) {
                                 {x0 + 117, y0 + 175}, {x0 + 117, y0 + 185}, {x0 + 86, y0 + 185}, {x0 + 86, y0 + 151}};
     k.fill(kBrushBackground, box, 8);
     k.lines(kPenWhite, box, 7);
-    gfx::PointF window[8];
-    std::copy(box, box + 8, window);
-    window[0].y = window[1].y = window[7].y = y0 + 154;
-    window[5].y = window[6].y = y0 + 182;
-    gfx::Path clip = gfx::path_create();
-    gfx::path_add_lines(clip, window, 8);
-    gfx::path_close_figure(clip);
-    gfx::set_clip_path(k.g, clip);
-    gfx::path_delete(clip);
+    k.clip_readout_window(box);
 
     const double s = p.speed;
     const double u = s - 10.0 * std::trunc(s / 10.0);
