@@ -585,8 +585,14 @@ TEST_F(Pfd, BarberPolesAndTrend) {
     g_speed_trend_shown = 1;
     g_accel_long = 3.0;   // +17.77 kt in 10 s
     rs = draw();
+    // The head's tip at the speed in 10 s, pointing away from the centre; the line stops at its base.
     const double yt = 168 - 3.0 * 0.3048 * 3.6 / 1.852 * 10 * 2;
     EXPECT_EQ(count_at(rs, "fill_polygon", green(), 124, yt, 0.01), 1);
+    EXPECT_EQ(count_at(rs, "fill_polygon", green(), 120, yt + 5, 0.01), 1);
+    EXPECT_TRUE(has_line(rs, green(), 124, 168, 124, yt + 5));
+    g_accel_long = -3.0;
+    rs = draw();
+    EXPECT_EQ(count_at(rs, "fill_polygon", green(), 128, 168 + (168 - yt) - 5, 0.01), 1);
 }
 
 // ---- Speed bugs ------------------------------------------------------------------------------------------

@@ -115,7 +115,8 @@ void trend_vector(const Tape& t) {
     PfdKit& k = t.k;
     const double s = t.p.speed, trend = s + g_accel_long * 0.3048 * 3.6 / 1.852 * 10.0;
     if (!std::isfinite(trend) || !(trend > 45.0 || s > 45.0)) return;
-    const float yt = t.y(trend), x = k.x0 + 124, side = trend > s ? -5.0f : 5.0f;
+    // The head's tip at the speed in 10 seconds, its base and the line's end 5 units back toward the centre.
+    const float yt = t.y(trend), x = k.x0 + 124, side = trend > s ? 5.0f : -5.0f;
     k.line(kPenGreen, x, k.yc, x, yt + side);
     const gfx::PointF head[3] = {{x, yt}, {x - 4, yt + side}, {x + 4, yt + side}};
     k.fill(kBrushGreen, head, 3);
