@@ -292,6 +292,8 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     u.terrain_picture_generation[0] = u.terrain_picture_generation[1] = 3;   // equal: buffer 1 is the base
     u.terrain_release = u.terrain_new_picture = u.terrain_copying = 0;
     u.terrain_layer_dir = 0;
+    const LatLon position = g_position;
+    const uint8_t terr = g_efis_terr[0], altitude_valid = g_adiru[0].altitude_valid;
     g_graphics_started = 1;
     g_position = LatLon{47.2, -122.3};
     g_efis_terr[0] = 1;
@@ -326,6 +328,9 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     gfx::graphics_delete(wg);
     g_graphics_started = 0;
     g_pfd_map_mode[0] = 0;
+    g_position = position;
+    g_efis_terr[0] = terr;
+    g_adiru[0].altitude_valid = altitude_valid;
     du_surface_release(&g_du_mem_dc[1]);
     du_release_terrain_layers(1);
 }
