@@ -27,6 +27,7 @@
 #include "navdb/loaders.h"
 #include "surveillance/surveillance.h"
 #include "state/options.h"
+#include "fmc/core/fmc_work_reset.h"
 #include "systems/system_steps.h"
 
 
