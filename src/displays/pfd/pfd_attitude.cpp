@@ -101,7 +101,7 @@ void roll_pointer(PfdKit& k, const PfdSources& p) {
     if (normal && !upset)
         k.outline(kPenWhite, tri, 3);
     else
-        k.fill(upset ? kBrushRed : normal ? kBrushWhite : kBrushAmber, tri, 3);
+        k.fill(upset ? kBrushRed : kBrushAmber, tri, 3);
     const double ball = tok(kTokSlipBall);
     const float x = static_cast<float>(ball / 127.0 * 13.0 - 7.5);
     const PfdPen pen = upset ? kPenRed : normal ? kPenWhite : kPenAmber;
