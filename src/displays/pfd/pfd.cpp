@@ -1,5 +1,8 @@
 #include "displays/pfd/pfd.h"
 
+#include <mutex>
+
+#include "base/state_lock.h"
 #include "displays/du_map_layers.h"
 #include "displays/pfd/pfd_elements.h"
 #include "displays/pfd/pfd_kit.h"
@@ -26,6 +29,8 @@ void pfd_draw_warnings(PfdKit&, const PfdSources&) {}
 void draw_pfd(plat::gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_side, int32_t irs_side,
               int32_t half, int32_t format) {
     if (!g || unit < 0 || unit > 3 || (format != 2 && format != 3)) return;
+    // The records change on the simulator's thread; the state lock keeps the picture to one update's values.
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     const PfdSources p = pfd_sources(unit, panel_side, source_side, irs_side, half, format);
     PfdKit k(g, unit, format, half);
     if (p.map_mode) {
