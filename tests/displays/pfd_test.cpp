@@ -570,7 +570,9 @@ TEST_F(Pfd, MachReadoutFollowsTheLatch) {
         int machs = 0;
         for (const DrawRecord& r : rs) machs += r.op == "text" && near(r.points[0].x, 123) && near(r.points[0].y, 320);
         EXPECT_EQ(machs, c.text ? 1 : 0) << c.mach;
-        if (c.text) EXPECT_TRUE(text_at(rs, c.text, 123, 320));
+        if (c.text) {
+            EXPECT_TRUE(text_at(rs, c.text, 123, 320));
+        }
     }
 }
 
@@ -749,9 +751,13 @@ TEST_F(Pfd, AltitudeBugsMinimumsAndFlags) {
         EXPECT_EQ(count_at(rs, "fill_rectangle", colour(0), 285, 273), 1);
         EXPECT_EQ(text_at(rs, "BARO", 317, 286), f.text) << f.flash;
     }
-    g_adr_altitude_valid[0] = 0;
-    rs = draw();
-    EXPECT_TRUE(text_at(rs, "A", 369, 155) && text_at(rs, "L", 369, 168) && text_at(rs, "T", 369, 181));
+    for (int invalid = 0; invalid < 2; ++invalid) {
+        g_adr_altitude_valid[0] = invalid == 0 ? 0 : 1;
+        g_indicated_altitude[0] = {invalid == 0 ? 10000 : NAN, 0};
+        rs = draw();
+        EXPECT_TRUE(text_at(rs, "A", 369, 155) && text_at(rs, "L", 369, 168) && text_at(rs, "T", 369, 181));
+        EXPECT_EQ(count(rs, "fill_polygon", (colour(5) & 0x00FFFFFFu) | 0x80000000u), 2) << "the speed tape and the VSI";
+    }
     EXPECT_TRUE(has_text(rs, "29.92"));
     g_efis_panel_ok[0] = 0;
     EXPECT_FALSE(has_text(draw(), "29.92"));
@@ -786,7 +792,9 @@ TEST_F(Pfd, BarometricSettingAndMetres) {
         ASSERT_NE(v, nullptr);
         EXPECT_TRUE(near(v->points[0].x, c.vx) && near(v->points[0].y, c.vy) && v->argb == want);
         EXPECT_TRUE(text_at(rs, c.unit, c.ux, c.uy));
-        if (c.std) EXPECT_TRUE(text_at(rs, "STD", 368, 311));
+        if (c.std) {
+            EXPECT_TRUE(text_at(rs, "STD", 368, 311));
+        }
         EXPECT_EQ(count_at(rs, "rectangle", amber(), 347, 305), c.alert);
     }
     EFIS_1_MTRS = 1;
@@ -811,7 +819,9 @@ TEST_F(Pfd, AltitudeAlertOutline) {
         for (const DrawRecord& r : rs) {
             if (r.op != "polygon" || r.points.empty() || !near(r.points[0].x, 406) || !near(r.points[0].y, 151)) continue;
             (r.width == 3.5f ? thick : plain) += 1;
-            if (r.width == 3.5f) EXPECT_EQ(r.argb, c.pen == 2 ? amber() : white());
+            if (r.width == 3.5f) {
+                EXPECT_EQ(r.argb, c.pen == 2 ? amber() : white());
+            }
         }
         EXPECT_EQ(thick, c.pen == 1 || c.pen == 2 ? 1 : 0);
         EXPECT_EQ(plain, c.pen == 0 ? 1 : 0);   // flashing off: no outline at all
@@ -838,7 +848,9 @@ TEST_F(Pfd, VerticalSpeedPointerAndReadout) {
         int readouts = 0;
         for (const DrawRecord& r : rs) readouts += r.op == "text" && near(r.points[0].x, 425);
         EXPECT_EQ(readouts, c.readout ? 1 : 0) << c.vs;
-        if (c.readout) EXPECT_TRUE(text_at(rs, c.readout, 425, c.readout_y)) << c.vs;
+        if (c.readout) {
+            EXPECT_TRUE(text_at(rs, c.readout, 425, c.readout_y)) << c.vs;
+        }
     }
     g_total_vertical_speed = NAN;
     auto rs = draw();
