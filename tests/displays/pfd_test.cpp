@@ -557,23 +557,27 @@ TEST_F(Pfd, SelectedSpeedBugParksAtTheTapeEnd) {
     EXPECT_EQ(count(rs, "polygon", magenta()), 0);
 }
 
-TEST_F(Pfd, MachReadoutFollowsTheLatch) {
+TEST_F(Pfd, MachReadoutLatchesAtPoint40) {
+    // The annunciation step latches the readout on at Mach .400 and off below .380; the value is the mirror's.
     const struct {
         double mach;
-        uint8_t latch;
         const char* text;
-    } cases[] = {{0.395, 0, nullptr}, {0.400, 1, ".400"}, {0.385, 1, ".385"}, {0.9994, 1, ".999"}};
-    for (const auto& c : cases) {
+    } rising_then_falling[] = {{0.395, nullptr}, {0.400, ".400"}, {0.385, ".385"}, {0.379, nullptr}, {0.9994, ".999"}};
+    g_irs_nav[0] = 1;
+    for (const auto& c : rising_then_falling) {
         set_token(kTokMach, c.mach);
-        g_mach_above_04[0] = c.latch;
+        g_adiru[0].mach = c.mach;
+        update_pfd_nd_annunciations();
         auto rs = draw();
         int machs = 0;
         for (const DrawRecord& r : rs) machs += r.op == "text" && near(r.points[0].x, 123) && near(r.points[0].y, 320);
         EXPECT_EQ(machs, c.text ? 1 : 0) << c.mach;
         if (c.text) {
-            EXPECT_TRUE(text_at(rs, c.text, 123, 320));
+            EXPECT_TRUE(text_at(rs, c.text, 123, 320)) << c.mach;
         }
     }
+    g_adiru[0].mach = 0;
+    g_mach_above_04[0] = 0;
 }
 
 TEST_F(Pfd, BarberPolesAndTrend) {
