@@ -8,4 +8,3 @@ uint8_t g_takeoff_latch = 0;
 uint8_t g_prestart_latch = 0;
 uint8_t g_baro_transition_alert[2] = {0, 0};
 int32_t g_vref_flap = -1;
-uint8_t FMC_Switch_Status = 1;

@@ -1,5 +1,5 @@
-// The air data monitor's state and flight-phase latches that the PFD reads, with their resting values: no ADIRU
-// fault, data valid, no latch set.
+// The air data monitor's state and the flight-phase latches that the PFD reads, with their resting values:
+// air data status 0, data valid, no latch set.
 #pragma once
 #include <cstdint>
 
@@ -11,4 +11,3 @@ extern uint8_t g_takeoff_latch;       // from takeoff thrust until the flaps are
 extern uint8_t g_prestart_latch;      // on the ground before the takeoff roll
 extern uint8_t g_baro_transition_alert[2];   // per EFIS side: the baro setting is due at the transition
 extern int32_t g_vref_flap;           // the landing flap of the selected VREF; negative none
-extern uint8_t FMC_Switch_Status;     // FMC source: 0 both on left, 1 normal, 2 both on right

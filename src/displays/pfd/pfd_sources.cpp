@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/fmc_source_switch.h"
 #include "controls/mcp/efis_panel.h"
 #include "displays/du_map_layers.h"
 #include "sim/sim_mirror.h"
