@@ -25,23 +25,23 @@ bool pfd_origin(int32_t format, int32_t half, float* x0, float* y0) {
 
 namespace {
 
-struct PenSpec {
+struct PenStyle {
     int32_t entry;
     float width;
     bool dashed;
 };
-constexpr PenSpec kPens[kPfdPenCount] = {
+constexpr PenStyle kPens[kPfdPenCount] = {
     {1, 1.75f, false}, {1, 1.25f, false}, {1, 2.625f, false}, {1, 3.5f, false}, {1, 1.75f, true},
     {2, 1.75f, false}, {2, 1.25f, false}, {2, 3.5f, false}, {9, 1.75f, false}, {3, 1.75f, false},
     {8, 1.75f, false}, {8, 2.625f, false}, {8, 1.75f, true}, {10, 1.75f, false}, {10, 3.5f, false},
     {10, 4.375f, false}, {4, 3.5f, false}, {0, 1.75f, false}, {0, 5.25f, false},
 };
 constexpr int32_t kBrushEntries[kPfdBrushCount] = {0, 1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10};
-struct FontSpec {
+struct FontStyle {
     int32_t family;
     float em;
 };
-constexpr FontSpec kFonts[kPfdFontCount] = {
+constexpr FontStyle kFonts[kPfdFontCount] = {
     {kFontDu, 9.5f}, {kFontDu, 10.8f}, {kFontDu, 12.6f}, {kFontDu, 14.4f}, {kFontDu, 14.4f}, {kFontDu, 16.2f},
     {kFontDu, 17.1f}, {kFontPfdSmall, 14.4f}, {kFontPfdBold, 17.1f},
 };
