@@ -132,8 +132,10 @@ bool du_compose_map_layer(gfx::Graphics g, int32_t unit, int32_t layer, const Ma
     // Marked before the release request is read: a release asked from now on waits for the flag.
     store<uint8_t>(f.copying, 1);
     bool composed = false;
-    gfx::Dc work = g_du_mem_dc[unit].dc, scratch = f.scratch.dc;
-    if (!load(f.release) && f.state == 1 && work && scratch && f.layer[0].dc && f.layer[1].dc) {
+    // The surfaces are read only once no release can be under way.
+    gfx::Dc work = nullptr, scratch = nullptr;
+    if (!load(f.release) && f.state == 1 && (work = g_du_mem_dc[unit].dc) && (scratch = f.scratch.dc) &&
+        f.layer[0].dc && f.layer[1].dc) {
         const int32_t w = g_du_width[unit], h = g_du_height[unit];
         const int base = load(f.generation[0]) >= load(f.generation[1]) ? 1 : 0;
         const uint8_t dir = f.shown_dir;
