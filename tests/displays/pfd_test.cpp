@@ -325,6 +325,32 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
         }
         EXPECT_EQ(u.terrain_copying, 0);
     }
+    // Within 24 updates of a map change nothing composes; the weather's base is a plain copy, so its black
+    // replaces what lay under it.
+    g_pfd_map_mode[0] = 1;
+    g_display_settle[0] = -14;
+    gfx::fill_rect(g_du_mem_dc[1].dc, 0, 0, 700, 525, colour(0, 1));
+    draw_pfd(wg, 1, 0, 0, 0, 1, 2);
+    EXPECT_EQ(pixel(465, 420), colour(0, 1));
+    g_display_settle[0] = -19;
+    g_efis_terr[0] = 0;
+    g_efis_wxr[0] = 1;
+    g_wxr_on[0] = 1;
+    g_du_wxr_scratch_dc[1] = surface(0);
+    for (int b = 0; b < 2; ++b) g_wxr_layer_dc[1][b] = surface(b == 0 ? kNew : 0xFF000000u);
+    g_du_wxr_layers_made[1] = 1;
+    u.wxr_picture_generation[0] = 2;
+    u.wxr_picture_generation[1] = 1;
+    u.wxr_layer_angle = -90;
+    u.wxr_layer_dir = 0;
+    u.wxr_release = u.wxr_new_picture = 0;
+    gfx::fill_rect(g_du_mem_dc[1].dc, 0, 0, 700, 525, kOld);
+    draw_pfd(wg, 1, 0, 0, 0, 1, 2);
+    EXPECT_EQ(pixel(465, 420), 0xFF000000u);
+    g_efis_wxr[0] = 0;
+    g_wxr_on[0] = 0;
+    du_release_wxr_layers(1);
+
     gfx::graphics_delete(wg);
     g_graphics_started = 0;
     g_pfd_map_mode[0] = 0;
