@@ -458,24 +458,6 @@ void flight_path_angle() {
     g_flight_path_angle = r > 1.0 || r < -1.0 || !std::isfinite(r) ? 0.0 : std::asin(r) / kDeg;
 }
 
-// Each ADIRU's outputs: attitude and inertial vertical speed from its IRS while it navigates or holds
-// attitude, air data from its own air data side.
-void adiru_outputs() {
-    for (int i = 0; i < 2; ++i) {
-        AdiruAirData& a = g_adiru[i];
-        const bool att = navigating_or_att(i);
-        a.pitch = att ? -tok(kTokPitch) : 0.0;
-        a.bank = att ? tok(kTokBank) : 0.0;
-        a.vertical_speed = att ? tok(kTokVerticalSpeed) : 0.0;
-        a.altitude = g_indicated_altitude[i].value;
-        a.ias = g_adc_cas[i];
-        a.mach = tok(kTokMach);
-        a.altitude_valid = g_adr_altitude_valid[i];
-        a.ias_valid = a.mach_valid = g_adr_airspeed_valid[i];
-        a.air_data_valid = a.altitude_valid && a.ias_valid;
-    }
-}
-
 // Annunciator with a recall latch: the latch holds while the pair disagrees.
 uint8_t recall_light(uint8_t& latch, bool a, bool b, bool power, bool press) {
     if (a == b) latch = 0;
@@ -771,7 +753,6 @@ void irs_update() {
     position_differences(k);
     mode_select_unit_lights();
     flight_path_angle();
-    adiru_outputs();
     adiru_fault_monitor();
     ground_call_horn();
     display_cells();
