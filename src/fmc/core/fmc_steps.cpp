@@ -6,7 +6,6 @@ void rta_update() {}
 void init_ref_names_upkeep() {}
 void radio_autotune_update() {}
 void page_selection_upkeep() {}
-void runway_data_update() {}
 void phase_reset_countdown() {}
 void approach_flags_update() {}
 void pushback_steering() {}
