@@ -70,6 +70,7 @@ struct Options {
     uint8_t NPS;                    // navigation performance scales
     uint8_t ExpandedLocalizerLOC;
     uint8_t AttitudeComparatorFlashing;
+    uint8_t RangeArcs;              // the expanded ND shows three range arcs with TFC instead of the track marks
 };
 
 extern Options g_options;
