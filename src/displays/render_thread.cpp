@@ -4,6 +4,7 @@
 #include "base/state_lock.h"
 #include "fmc/core/fmc.h"
 #include "fmc/core/path_work.h"
+#include "fmc/path/lateral_path.h"
 #include "fmc/route/route_list.h"
 #include "platform/win.h"
 #include "sim/module_context.h"

@@ -9,6 +9,7 @@
 #include "controls/panel_switches.h"
 #include "efb/efb.h"
 #include "fmc/core/fmc.h"
+#include "fmc/path/runway_lookup.h"
 #include "frame/first_update.h"
 #include "frame/gauge_table.h"
 #include "sim/ipc_link.h"
@@ -152,6 +153,8 @@ constexpr ChainStep kChain[] = {
     {"update_nav_freq_types", update_nav_freq_types},
     {"update_transponder_tcas", update_transponder_tcas},
     {"update_oxygen", update_oxygen},
+    // The route's computed approach, which the annunciations' approach sources read next.
+    {"route_runway_lookup", [] { g_ian_available = route_runway_lookup() ? 1 : 0; }},
     {"update_pfd_nd_annunciations", update_pfd_nd_annunciations},
     {"update_nd_nearby_airports", update_nd_nearby_airports},
     {"update_engine_indication_timers", update_engine_indication_timers},

@@ -322,8 +322,6 @@ void conditional_leg_endpoints() {
     }
 }
 
-void build_lateral_path(int32_t) { from_leg_path_lengths(); }
-
 void offset_waypoints_build(int32_t list) {
     if (list < 0 || list >= kRouteLists) return;
     if ((list == kRte1Mod && !g_rte1_mod_pending) || (list == kRte2Mod && !g_rte2_mod_pending)) return;

@@ -8,8 +8,6 @@ struct FlightPlanLeg;
 void active_from_leg_refresh();
 // The end points of the condition-terminated legs.
 void conditional_leg_endpoints();
-// The legs' path elements of all four lists: 0 nominal, 1 offset route.
-void build_lateral_path(int32_t route);
 void offset_waypoints_build(int32_t list);
 // The take-off roll to lift-off at V2 (125 kt when V2 is 100 or less), NM, within 1 to 2 NM.
 double lift_off_distance(double runway_ft, double v2);

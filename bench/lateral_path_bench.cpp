@@ -1,0 +1,114 @@
+// Cost of one lateral path rebuild after an FMC step: the nominal and offset sets of RTE 1 (40 legs: SID,
+// airways, STAR and approach), its MOD copy and a 20-leg RTE 2. The target is under 1 ms for the rebuild;
+// the route runway lookup, once per update, under 5 us.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/path_work.h"
+#include "fmc/path/lateral_path.h"
+#include "fmc/path/runway_lookup.h"
+#include "fmc/route/route_legs.h"
+#include "fmc/route/route_list.h"
+#include "fmc/route/route_records.h"
+#include "navdb/procedures.h"
+#include "sim/sim_mirror.h"
+#include "state/options.h"
+#include "systems/irs_model.h"
+
+namespace {
+
+FlightPlanLeg* append(int32_t list, int i, double lat, double lon, int32_t kind) {
+    auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
+    leg_init(leg, true);
+    std::snprintf(leg->name, sizeof leg->name, "W%03d", i);
+    std::snprintf(leg->name1, sizeof leg->name1, "W%03d", i);
+    leg->type = kLegFix;
+    leg->lat = lat;
+    leg->lon = lon;
+    leg->leg_type = kind;
+    leg->heading = kind == 2 ? 180 : -1;
+    leg->pred_alt = 3000 + i * 500;
+    leg->pred_speed = 250;
+    leg->pred_fuel = 5000;
+    FlightPlanLeg* last = g_route_heads[list];
+    while (last && last->next) last = last->next;
+    if (last) last->next = leg, leg->prev = last;
+    else g_route_heads[list] = leg;
+    return leg;
+}
+
+// A zig-zag southward: turns of both ways at every fix, a few course-to-fix legs as procedures have.
+void make_route(int32_t list, int legs) {
+    for (int i = 0; i < legs; ++i) {
+        double lat = 47.4 - i * 0.12, lon = -122.3 + ((i % 3) - 1) * 0.15;
+        append(list, i, lat, lon, i % 10 == 7 ? 2 : 0);
+    }
+}
+
+struct Routes {
+    Routes() {
+        g_zfw = 60000;
+        g_gross_weight_kg = 65000;
+        g_tok_on_ground.value.n = 0;
+        make_route(kRte1, 40);
+        make_route(kRte1Mod, 40);
+        make_route(kRte2, 20);
+        g_rte1_mod_pending = 1;
+        g_route_offset[0] = g_route_offset[1] = 2.0;
+        for (int32_t list = 0; list < kRouteLists; ++list) offset_waypoints_build(list);
+    }
+    ~Routes() {
+        for (int32_t list = 0; list < kRouteLists; ++list) leg_list_free(list);
+        g_route_offset[0] = g_route_offset[1] = 0;
+        g_rte1_mod_pending = 0;
+    }
+};
+
+}  // namespace
+
+static void BM_LateralPathRebuild(benchmark::State& state) {
+    Routes routes;
+    for (auto _ : state) {
+        build_lateral_path(0);
+        build_lateral_path(1);
+    }
+    int elements = 0;
+    for (int32_t list = 0; list < kRouteLists; ++list)
+        for (FlightPlanLeg* l = g_route_heads[list]; l; l = l->next) elements += l->segment_count[0];
+    state.counters["legs"] = 100;
+    state.counters["elements"] = elements;
+    state.counters["s_per_leg"] =
+        benchmark::Counter(100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LateralPathRebuild)->Unit(benchmark::kMicrosecond);
+
+static void BM_RouteRunwayLookup(benchmark::State& state) {
+    g_options.WithIAN = 1;
+    g_active_route = 1;
+    std::snprintf(g_dest_idents[0], sizeof g_dest_idents[0], "KSEA");
+    RunwayRecord& a = g_dest_runways[0][0];
+    RunwayRecord& b = g_dest_runways[0][1];
+    std::snprintf(a.designator, sizeof a.designator, "16L");
+    a.threshold = {47.463799, -122.307999};
+    a.elevation_ft = 432;
+    std::snprintf(b.designator, sizeof b.designator, "34R");
+    b.threshold = {47.431198, -122.307999};
+    static ProcedureLeg approach{};
+    std::snprintf(approach.name, sizeof approach.name, "R16L");
+    std::snprintf(approach.transition, sizeof approach.transition, "16L");
+    g_selected_procedures[8][0] = &approach;
+    g_position = {47.51, -122.308};
+    g_tok_altitude.value.n = 1430;
+    g_tok_radio_altitude.value.n = 1000;
+    bool available = false;
+    for (auto _ : state) benchmark::DoNotOptimize(available = route_runway_lookup());
+    g_selected_procedures[8][0] = nullptr;
+    g_options.WithIAN = 0;
+    g_active_route = 0;
+}
+BENCHMARK(BM_RouteRunwayLookup);

@@ -1,0 +1,267 @@
+#include <algorithm>
+#include <cmath>
+
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/path_work.h"
+#include "fmc/path/fix_legs.h"
+#include "fmc/path/path_geometry.h"
+#include "fmc/path/transition_geometry.h"
+#include "fmc/path/turn_anticipation.h"
+#include "perf/airspeed.h"
+#include "perf/atmosphere.h"
+#include "perf/turn_performance.h"
+#include "sim/sim_mirror.h"
+
+using namespace path;
+
+namespace {
+
+constexpr double kKgPerPound = 0.45359237;
+constexpr int kTurnProbes = 144;
+constexpr double kProbeStep = 2.5;
+
+// The line the leg is flown on: from the origin along the true course k to the fix, variation m at the origin.
+struct LegLine {
+    LatLon origin, fix;
+    double k, m;
+};
+
+LegLine leg_line(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c, const PathRun* run, bool turn_builder) {
+    LegLine l;
+    l.fix = path_leg_position(c, set);
+    if (manual_termination(p) && position_valid(run->manual[0])) l.origin = run->manual[0];
+    else if (turn_builder && p->is_departure_runway) l.origin = element_end(p->segments[set][1]);
+    else l.origin = path_leg_position(p, set);
+    l.k = crs(l.origin, l.fix);
+    l.m = magvar(l.origin);
+    return l;
+}
+
+// Codes of one turn direction: right first, left the mirror.
+struct TurnCodes {
+    int32_t transition, on_line, intercept, reverse, closest, crossed, captured, to_turn, no_intercept,
+        intercept_end, no_intercept_end;
+};
+constexpr TurnCodes kRightCodes{2, 150, 151, 5000, 152, 153, 3, 5, 6, 7, 8};
+constexpr TurnCodes kLeftCodes{10, 154, 155, 5001, 156, 157, 11, 13, 14, 15, 16};
+
+}  // namespace
+
+double fix_leg_capture_speed(int32_t list, const FlightPlanLeg* leg) {
+    return leg_predicted_speed(list, leg, temperature_at_altitude(leg->flt_phase, leg->pred_alt), 0.0, 0, 1);
+}
+
+FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference) {
+    FixLegCapture k{set, list, p, c, next_not_hold(c), reference, fix_leg_capture_speed(list, c), -1.0, 0.0, -1.0};
+    LatLon fix = path_leg_position(c, set);
+    LatLon r = previous_point(p, set);
+    const FlightPlanLeg* n = k.n;
+    if (c->leg_type != 0 || c->condition_point || c->type == kLegHold || !position_valid(fix) || arc_kind(n))
+        return k;
+    if (position_valid(reference)) k.line = crs(reference, fix);
+    else if (p && position_valid(r)) k.line = crs(r, fix);
+    else return k;
+    double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, k.speed, 0));
+    if (!std::isfinite(longest)) return k;
+    k.reach = longest * 1.001 + 0.3 + 1e-6;
+    // The course onto the next leg, where neither the point nor its course changes it.
+    bool direct = c->cross_this_point || !n || n->type == kLegDiscontinuity ||
+                  (!n->condition_point && !position_valid(path_leg_position(n, set)));
+    const FlightPlanLeg* pred = n ? predecessor(list, n) : nullptr;
+    if (direct) {
+        k.outbound = norm360(k.line);
+    } else if ((n->condition_point || n->leg_type == 0 || n->leg_type == 1) && pred && pred->course >= 0.0 &&
+               pred->course <= 360.0) {
+        double e = leg_entry_course(set, 0, list, n, c->pred_alt, k.speed, 0.0, fix, nullptr);
+        k.outbound = norm360(e - magvar(fix));
+    }
+    return k;
+}
+
+bool FixLegCapture::at(LatLon point, double course, double magvar_value) const {
+    if (reach >= 0.0) {
+        LatLon fix = path_leg_position(c, set);
+        double d = dist(point, fix);
+        bool ahead = std::cos(rad(crs(point, fix) - line)) > std::cos(rad(89.0));
+        if (ahead && d > reach) return false;
+        if (ahead && outbound >= 0.0 && d > 0.3) {
+            double t = norm360(course - magvar_value);
+            double turn = n ? turn_angle(t, outbound, n->turn_dir) : 0.0;
+            if (std::cos(rad(line - t)) < std::cos(rad(90.0))) turn = 0.0;
+            double anticipation = -turn_anticipation_distance(0.0, turn, c->pred_alt, speed, 0);
+            if (d > anticipation * 1.001 + 0.3 + 1e-6) return false;
+        }
+    }
+    double remaining;
+    int32_t reason;
+    return leg_transition_geometry(set, list, p, c, n, course, magvar_value, point, c->pred_alt, speed, &remaining,
+                                   reference, &reason, 0);
+}
+
+double fix_leg_bank(double turn_deg, double speed_kt, double altitude_ft, double temperature_c,
+                    const FlightPlanLeg* prev) {
+    double cas = airspeed_tas_to_cas(speed_kt, altitude_ft, temperature_c, 1, 0.0, 0, 0, g_gross_weight_kg / kKgPerPound);
+    return turn_bank_angle(std::fabs(turn_deg), cas, prev ? prev->pred_alt : altitude_ft);
+}
+
+bool path_fix_leg_entry(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, double altitude_ft,
+                        double speed_kt, PathRun* run) {
+    if (!p || !c) return true;
+    if (!position_valid(run->pos)) {
+        LatLon fix = path_leg_position(c, set);
+        int32_t kind = c->leg_type;
+        bool heading = c->condition_point || kind == 2 || kind == 3 || kind == 4 || kind == 7;
+        run->pos = fix;
+        run->course = heading ? c->heading : c->course;
+        run->state = 0;
+        run->magvar = magvar(fix);
+        path_append_straight(set, list, c, run, 1, fix, norm360(run->course), run->magvar, 0, speed_kt);
+        return true;
+    }
+    LegLine l = leg_line(set, p, c, run, false);
+    double x = cross_track(l.origin, l.k, run->pos);
+    double a = run->state == 0 ? 0.0 : turn_angle(run->course - run->magvar, l.k, c->turn_dir);
+    if (std::cos(rad(a)) > std::cos(rad(10.0)) && std::fabs(x) < 0.1) {
+        run->magvar = l.m;
+        run->course = norm360(l.m + l.k);
+        run->state = 4;
+        return false;
+    }
+    bool limited = false;
+    double e = leg_entry_course(set, 0, list, c, altitude_ft, speed_kt, run->course, run->pos, &limited);
+    double u = turn_angle(run->course - run->magvar, e - l.m, c->turn_dir);
+    LatLon i = course_line_intercept(run, l.origin, l.fix, run->pos, run->course);
+    double d = -10000.0;
+    if (position_valid(i)) {
+        double s = (u >= 0.0) == (x >= 0.0) ? 1.0 : -1.0;
+        d = turn_anticipation_distance(s * dist(run->pos, i), u, altitude_ft, speed_kt, 0);
+    }
+    run->state = std::fabs(d) < 0.1 && !limited && std::fabs(u) <= 135.0 ? 3 : 1;
+    return false;
+}
+
+bool path_fix_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, double altitude_ft, double speed_kt,
+                   double temperature_c, PathRun* run) {
+    if (!p || !c) return true;
+    LegLine l = leg_line(set, p, c, run, true);
+    LatLon reference = manual_termination(p) && position_valid(run->manual[0]) ? run->manual[0] : kUnsetPosition;
+    FixLegCapture capture = fix_leg_capture(set, list, p, c, reference);
+    double rc = run->course - run->magvar;
+    double x0 = cross_track(l.origin, l.k, run->pos);
+    double g0 = turn_angle(rc, l.k, c->turn_dir);
+    int32_t j = turn_direction_to_join(set, p, c, run->count, x0, g0, altitude_ft, speed_kt, l.origin, run->pos, rc, l.k);
+    if (j != kTurnRight && j != kTurnLeft) return false;
+    const bool right = j == kTurnRight;
+    const TurnCodes& codes = right ? kRightCodes : kLeftCodes;
+    const double sign = right ? 1.0 : -1.0;               // the way the probes turn
+    const int32_t away = right ? kTurnLeft : kTurnRight;  // the fixed direction arguments, swapped when left
+    double c0 = norm360(rc);
+    bool s = right ? x0 < 0.0 : x0 > 0.0;
+    double target = l.k + (s ? 45.0 : -45.0) * sign;
+    if (right && c0 > target) c0 -= 360.0;
+    if (!right && c0 < target) c0 += 360.0;
+    double r = turn_radius(0, std::fabs(turn_angle(c0, l.k, j)), altitude_ft, speed_kt);
+    LatLon z = dest(run->pos, c0 + 90.0 * sign, r);
+    double a = right ? std::min(target, c0 + kProbeStep) : std::max(target, c0 - kProbeStep);
+    double previous_distance = -1.0;
+    bool approaching = false;
+    auto write = [&](int32_t code, LatLon q, double course_true, double vq, bool banked) {
+        double bank = banked ? fix_leg_bank(turn_angle(c0, course_true, j), speed_kt, altitude_ft, temperature_c, p)
+                             : 0.0;
+        double course = norm360(course_true + vq);
+        path_append_arc(set, list, c, run, code, q, course, vq, bank, r, z, 1, j, speed_kt);
+        run->pos = q;
+        run->course = course;
+        run->magvar = vq;
+    };
+    // The anticipation still to go before turning onto the line at its intercept.
+    auto intercept_left = [&](LatLon q, LatLon i) {
+        return turn_anticipation_distance(dist(q, i), turn_angle(a, l.k, away), altitude_ft, speed_kt, 0);
+    };
+    for (int step = 0; step < kTurnProbes; ++step) {
+        LatLon q = dest(z, a - 90.0 * sign, r);
+        double vq = magvar(q);
+        double mc = a + vq;
+        double xq = cross_track(l.origin, l.k, q);
+        double gq = turn_angle(a, l.k, c->turn_dir);
+        if (capture.at(q, mc, vq)) {
+            write(codes.transition, q, a, vq, true);
+            return true;
+        }
+        if (std::fabs(gq) < 10.0 && std::fabs(xq) < 0.1) {
+            write(codes.on_line, q, a, vq, false);
+            run->course = norm360(l.m + l.k);
+            run->magvar = l.m;
+            run->state = 4;
+            return false;
+        }
+        LatLon i = course_line_intercept(l.origin, l.fix, q, mc);
+        if (position_valid(i) && std::fabs(gq) < 10.0 && intercept_left(q, i) <= 0.30000000000000004) {
+            write(codes.intercept, q, a, vq, false);
+            run->state = 3;
+            return false;
+        }
+        if (turn_direction_to_join(set, p, c, run->count, xq, gq, altitude_ft, speed_kt, l.origin, q, a, l.k) == away) {
+            write(codes.reverse, q, a, vq, false);
+            run->state = (right ? xq < 0.0 : xq >= 0.0) ? 3 : 1;
+            return false;
+        }
+        double to_fix = dist(q, l.fix);
+        if (previous_distance >= 0.0) {
+            if (to_fix < previous_distance) approaching = true;
+            else if (approaching && to_fix < 0.6) {
+                write(codes.closest, q, a, vq, false);
+                return true;
+            }
+        }
+        previous_distance = to_fix;
+        bool beyond = right ? xq > 0.0 : xq < 0.0;
+        if (beyond && (right ? x0 < 0.0 : x0 > 0.0)) {
+            write(codes.crossed, q, a, vq, false);
+            run->state = 1;
+            return false;
+        }
+        if (!beyond && !s) {
+            target += 90.0 * sign;
+            s = true;
+        }
+        if (s && (right ? xq < 0.0 : xq > 0.0) && position_valid(i) &&
+            intercept_left(q, i) < 0.0 && std::fabs(turn_angle(a, l.k, j)) < 10.0) {
+            write(codes.captured, q, a, vq, true);
+            run->state = 3;
+            return false;
+        }
+        if (a == target) {
+            // The turn has reached its target course: straight on from here, or on round to the leg course.
+            LatLon it = course_line_intercept(l.origin, l.fix, q, target + vq);
+            double along = position_valid(it)
+                               ? turn_anticipation_distance(dist(q, it), turn_angle(target, l.k, s ? away : j),
+                                                            altitude_ft, speed_kt, 0)
+                               : 0.0;
+            if (!s) {
+                if (!position_valid(it)) {
+                    write(codes.no_intercept, q, target, vq, true);
+                    return true;
+                }
+                if (along > 0.0) {
+                    write(codes.to_turn, q, target, vq, true);
+                    run->state = 2;
+                    return false;
+                }
+                target = l.k;
+                if (right && a > target) a -= 360.0;
+                if (!right && a < target) a += 360.0;
+            } else {
+                if (position_valid(it)) {
+                    write(codes.intercept_end, q, target, vq, true);
+                    run->state = std::fabs(along) < 0.1 ? 3 : 2;
+                    return false;
+                }
+                write(codes.no_intercept_end, q, target, vq, true);
+                return true;
+            }
+        }
+        a = right ? std::min(a + kProbeStep, target) : std::max(a - kProbeStep, target);
+    }
+    return false;
+}

@@ -1,0 +1,41 @@
+// The builders of a fix-to-fix leg (path kind 0): how the path joins the line from the previous fix, the turn
+// toward it, the straight run to the turn, the intercept turn and the run along the line to the fix or to the
+// fly-by turn onto the next leg. Each continues the run and answers true when the leg is finished; otherwise
+// the run's state names the builder the walk calls next (1 turn, 2 track to turn, 3 intercept, 4 to the fix).
+#pragma once
+#include <cstdint>
+
+#include "fmc/path/path_elements.h"
+
+bool path_fix_leg_entry(int32_t set, int32_t list, FlightPlanLeg* prev, FlightPlanLeg* leg, double altitude_ft,
+                        double speed_kt, PathRun* run);
+bool path_fix_turn(int32_t set, int32_t list, FlightPlanLeg* prev, FlightPlanLeg* leg, double altitude_ft,
+                   double speed_kt, double temperature_c, PathRun* run);
+bool path_fix_track_to_turn(int32_t set, int32_t list, FlightPlanLeg* prev, FlightPlanLeg* leg, double altitude_ft,
+                            double speed_kt, double temperature_c, PathRun* run);
+bool path_fix_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* prev, FlightPlanLeg* leg, double altitude_ft,
+                             double speed_kt, double temperature_c, PathRun* run);
+bool path_fix_to_fix(int32_t set, int32_t list, FlightPlanLeg* prev, FlightPlanLeg* leg, double altitude_ft,
+                     double speed_kt, double temperature_c, PathRun* run);
+
+// The leg's own predicted ground speed at its predicted altitude, for the capture tests.
+double fix_leg_capture_speed(int32_t list, const FlightPlanLeg* leg);
+
+// Whether the path may leave the leg at a point flying a course: the transition test at the leg's predicted
+// altitude and speed. A point short of the fix and farther from it than the turn there can anticipate (the
+// largest is that of a 135 degree turn) cannot finish a fix-to-fix leg; it is answered without the test.
+struct FixLegCapture {
+    int32_t set, list;
+    FlightPlanLeg *p, *c, *n;
+    LatLon reference;
+    double speed;
+    double reach;   // NM from the fix within which the test is asked; negative: always
+    double line;    // true course of the leg line at the fix
+    double outbound;   // true course onto the next leg when no point changes it; -1 none
+    bool at(LatLon point, double course, double magvar) const;
+};
+FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference);
+// Radians for a turn of that size at the speed (true, kt) and altitude; the altitude of the table blend is the
+// previous leg's predicted one.
+double fix_leg_bank(double turn_deg, double speed_kt, double altitude_ft, double temperature_c,
+                    const FlightPlanLeg* prev);

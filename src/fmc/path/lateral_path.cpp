@@ -1,0 +1,286 @@
+#include "fmc/path/lateral_path.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "base/state_lock.h"
+#include "controls/mcp/active_route.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/path_work.h"
+#include "fmc/path/fix_legs.h"
+#include "fmc/path/path_geometry.h"
+#include "fmc/route/route_path.h"
+#include "perf/atmosphere.h"
+#include "sim/sim_mirror.h"
+
+using namespace path;
+
+namespace {
+
+constexpr double kNmPerFoot = 0.3048 / 1852.0;
+constexpr int kIterations = 6;
+
+// The walk of one list in one set.
+struct Walk {
+    int32_t set, list;
+    PathRun run;
+    double altitude = 0.0, speed = 30.0, temperature = 15.0;
+};
+
+// The speed, altitude and temperature of the nearer of the leg and the previous one.
+void evaluate_at(Walk* w, const FlightPlanLeg* ref) {
+    if (!ref) return;
+    w->altitude = ref->pred_alt;
+    w->temperature = temperature_at_altitude(ref->flt_phase, w->altitude);
+    w->speed = leg_predicted_speed(w->list, ref, w->temperature, 0.0, 0, 1);
+}
+
+bool nearer_leg(const Walk& w, const FlightPlanLeg* p, const FlightPlanLeg* l) {
+    LatLon lp = path_leg_position(l, w.set);
+    if (!position_valid(lp) || !position_valid(w.run.pos)) return false;
+    if (!p) return true;
+    return dist(w.run.pos, lp) < dist(w.run.pos, path_leg_position(p, w.set));
+}
+
+void reset_run(PathRun* run) {
+    run->pos = kUnsetPosition;
+    run->count = 0;
+    run->course = -1.0;
+    run->magvar = 0.0;
+    run->state = 0;
+}
+
+bool on_ground() { return g_tok_on_ground.value.n != 0.0; }
+
+// The FROM leg starts the list: resumed from its last element, or laid at its position (and, on the
+// departure runway, on to the lift-off point).
+void start_from_leg(Walk* w, FlightPlanLeg* f, const FlightPlanLeg* head) {
+    int32_t set = w->set;
+    LatLon fp = path_leg_position(f, set);
+    const PathSegment* last = last_element(f, set);
+    if (last && !f->is_departure_runway) {
+        w->run.pos = element_end(*last);
+        w->run.magvar = last->magvar;
+        w->run.state = last->state;
+        w->run.course = last->course >= 0.0 ? last->course : mag_crs(w->run.pos, path_leg_position(head, set));
+        return;
+    }
+    bool ground = on_ground();
+    if (ground || f->is_departure_runway || f->speed_kt < 100)
+        f->speed_kt = g_v2 > 100.0 ? saturate_to_i32(g_v2 + 20.0 + 0.5) : 145;
+    if (ground || f->is_departure_runway || f->alt1 <= -1000) f->alt1 = saturate_to_i32(g_ground_elevation_ft);
+    f->pred_speed = f->speed_kt;
+    f->pred_alt = f->alt1;
+    w->run.pos = fp;
+    w->run.magvar = magvar(fp);
+    w->run.course = norm360(f->course);
+    w->run.state = 4;
+    path_add_element(set, w->list, f, 0, 100, 1, fp, w->run.course, w->run.magvar, 0, 0, kUnsetPosition, 4, 0,
+                     f->pred_speed);
+    if (f->is_departure_runway) {
+        double s = g_v2 > 100.0 ? g_v2 + 20.0 : 145.0;
+        double runway_ft = g_origin_runway_data[route_slot_of(w->list)].runway.length_ft;
+        double d = lift_off_point_distance(runway_ft, g_v2);
+        LatLon lift = dest(fp, f->course - w->run.magvar, d);
+        path_add_element(set, w->list, f, 1, 101, 2, lift, w->run.course, w->run.magvar, 0, 0, kUnsetPosition, 4, 0, s);
+        w->run.pos = lift;
+        w->run.state = 4;
+    }
+    clear_path_tail(f, set, f->segment_count[set]);
+}
+
+// The reference point of a fix or direct leg: the lift-off point after the departure runway.
+LatLon reference_point(const FlightPlanLeg* p, int32_t set) {
+    if (p && p->is_departure_runway) return element_end(p->segments[set][1]);
+    return path_leg_position(p, set);
+}
+
+// The leg is flown from its fix: the fallback element there, from which the path resumes.
+void fix_fallback(Walk* w, FlightPlanLeg* l, int32_t code, double course) {
+    LatLon lp = path_leg_position(l, w->set);
+    if (!position_valid(lp)) return;
+    path_append_straight(w->set, w->list, l, &w->run, code, lp, course, magvar(lp), 0, w->speed);
+    w->run.pos = lp;
+    w->run.course = course;
+    w->run.magvar = magvar(lp);
+    w->run.state = 0;
+}
+
+using StateBuilder = bool (*)(int32_t, int32_t, FlightPlanLeg*, FlightPlanLeg*, double, double, double, PathRun*);
+
+void build_fix_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
+    int32_t set = w->set;
+    LatLon lp = path_leg_position(l, set);
+    LatLon r = reference_point(p, set);
+    bool usable = p && position_valid(path_leg_position(p, set)) && position_valid(lp) && position_valid(w->run.pos);
+    if (!usable) {
+        if (set == 0) l->course = l->true_course = -1.0;
+        fix_fallback(w, l, 104, l->course);
+        return;
+    }
+    if (set == 0) {
+        if (!position_valid(r)) {
+            l->course = l->true_course = -1.0;
+        } else {
+            l->true_course = crs(r, lp);
+            l->course = l->heading >= 0.0 && (!l->prev || l->condition_point) ? l->heading : norm360(mag_crs(r, lp));
+        }
+    }
+    if (path_fix_leg_entry(set, w->list, p, l, w->altitude, w->speed, &w->run)) return;
+    static constexpr StateBuilder kBuilders[] = {nullptr, path_fix_turn, path_fix_track_to_turn,
+                                                 path_fix_intercept_turn, path_fix_to_fix};
+    for (int i = 0; i < kIterations; ++i) {
+        if (nearer_leg(*w, p, l) || w->run.state == 4) evaluate_at(w, l);
+        int32_t state = w->run.state;
+        StateBuilder b = state >= 1 && state <= 4 ? kBuilders[state] : nullptr;
+        if (b && b(set, w->list, p, l, w->altitude, w->speed, w->temperature, &w->run)) return;
+    }
+}
+
+// Direct, course and arc legs are flown straight to their fix, where the path resumes.
+void build_other_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
+    int32_t set = w->set;
+    int32_t kind = l->leg_type;
+    LatLon lp = path_leg_position(l, set);
+    if (kind == 1) {
+        if (!position_valid(lp)) return;
+        if (set == 0 && position_valid(w->run.pos)) {
+            LatLon r = reference_point(p, set);
+            if (p && position_valid(r)) {
+                l->true_course = crs(r, lp);
+                l->course = l->heading >= 0.0 && (!l->prev || l->condition_point) ? l->heading
+                                                                                    : norm360(mag_crs(r, lp));
+            }
+        }
+        fix_fallback(w, l, 23, l->condition_point ? l->heading : l->course);
+        return;
+    }
+    if (set == 0 && position_valid(w->run.pos) && position_valid(lp)) {
+        l->course = l->heading;
+        l->true_course = l->heading - magvar(w->run.pos);
+    }
+    if (kind == 2) {
+        fix_fallback(w, l, 106, l->course);
+    } else if (kind == 3 || kind == 4) {
+        // The arc's centre: the published one, else the reference point's.
+        LatLon centre{l->center_lat, l->center_lon}, reference{l->ref_lat, l->ref_lon};
+        if (position_valid(centre) || position_valid(reference)) {
+            LatLon c = position_valid(centre) ? centre : reference;
+            l->work_lat = c.lat;
+            l->work_lon = c.lon;
+        }
+        fix_fallback(w, l, 107, l->course);
+    }
+}
+
+void walk_list(Walk* w) {
+    int32_t set = w->set, list = w->list;
+    FlightPlanLeg* f = g_from_legs[list];
+    FlightPlanLeg* head = g_route_heads[list];
+    if (!head) return;
+    FlightPlanLeg* p = nullptr;
+    FlightPlanLeg* first = head;
+    reset_run(&w->run);
+    w->run.manual[0] = w->run.manual[1] = kUnsetPosition;
+    if (f && position_valid(path_leg_position(f, set))) {
+        start_from_leg(w, f, head);
+        p = f;
+    } else {
+        if (f) clear_path_set(f, set);
+        clear_path_set(head, set);
+        FlightPlanLeg* second = head->next;
+        LatLon hp = path_leg_position(head, set);
+        if (second && position_valid(hp) && position_valid(path_leg_position(second, set))) {
+            w->run.pos = hp;
+            w->run.course = norm360(mag_crs(hp, path_leg_position(second, set)));
+            w->run.magvar = magvar(hp);
+            w->run.state = 0;
+            path_add_element(set, list, head, 0, 102, 1, hp, w->run.course, w->run.magvar, 0, 0, kUnsetPosition, 0, 0,
+                             w->speed);
+            p = head;
+            first = second;
+        }
+    }
+    for (FlightPlanLeg* l = first; l; l = l->next) {
+        evaluate_at(w, nearer_leg(*w, p, l) || !p ? l : p);
+        w->run.count = 0;
+        bool no_fix = !l->condition_point && !position_valid(path_leg_position(l, set));
+        if (l->type == kLegHold || !l->name[0] || no_fix) {
+            if (no_fix) clear_path_set(l, set);
+            if (l->type != kLegHold) reset_run(&w->run);
+            continue;
+        }
+        l->segment_count[set] = 0;
+        const PathSegment* from = last_element(p, set);
+        if (from && position_valid(w->run.pos)) {
+            l->segments[set][0] = *from;
+            l->segment_count[set] = 1;
+            w->run.count = 1;
+        }
+        if (manual_termination(p)) {
+            reset_run(&w->run);
+            l->segment_count[set] = 0;
+        }
+        if (manual_termination(l)) {
+            // Manual-termination legs end where the pilot ends them: nothing is laid for them here.
+            if (l->heading >= 0.0 && l->prev && set == 0) l->course = l->heading;
+        } else {
+            if (!manual_termination(p)) w->run.manual[0] = w->run.manual[1] = kUnsetPosition;
+            if (hold_with_record(l->prev)) {
+                LatLon hp = nominal_position(l->prev);
+                w->run.pos = hp;
+                w->run.course = norm360(l->prev->hold->inbound_crs);
+                w->run.magvar = magvar(hp);
+                w->run.state = 0;
+                path_add_element(set, list, l, 0, 158, 1, hp, w->run.course, w->run.magvar, 0, 0, kUnsetPosition, 0,
+                                 0, w->speed);
+                w->run.count = 1;
+            }
+            if (l->leg_type == 0) build_fix_leg(w, p, l);
+            else if (l->leg_type >= 1 && l->leg_type <= 4) build_other_leg(w, p, l);
+        }
+        clear_path_tail(l, set, l->segment_count[set]);
+        p = l;
+    }
+}
+
+void hold_pass(int32_t set, int32_t list) {
+    for (FlightPlanLeg* l = g_route_heads[list]; l; l = l->next) {
+        if (!hold_with_record(l)) continue;
+        LatLon hp = path_leg_position(l, set);
+        clear_path_set(l, set);
+        if (!position_valid(hp)) continue;
+        Walk w{set, list, {}};
+        evaluate_at(&w, l);
+        path_add_element(set, list, l, 0, 108, 1, hp, norm360(l->hold->inbound_crs), magvar(hp), 0, 0,
+                         kUnsetPosition, 0, 0, w.speed);
+    }
+}
+
+bool list_in_set(int32_t set, int32_t list) { return set == 0 || g_route_offset[route_slot_of(list)] != 0.0; }
+
+}  // namespace
+
+double lift_off_point_distance(double runway_ft, double v2) {
+    double s = v2 > 100.0 ? v2 + 20.0 : 145.0;
+    double q = (s - 20.0) * 0.125;
+    double d = std::min(0.85 * runway_ft * kNmPerFoot, (s - 20.0) / 3000.0 + 4.0 * q * q / 1000.0);
+    return d < 0.5 || !std::isfinite(d) ? 0.5 : std::min(d, 1.5);
+}
+
+void build_lateral_path(int32_t set) {
+    if (set != 0 && set != 1) return;
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    double speed = 30.0;
+    for (int32_t list = 0; list < kRouteLists; ++list) {
+        if (!list_in_set(set, list)) continue;
+        Walk w{set, list, {}};
+        w.speed = speed;
+        walk_list(&w);
+        speed = w.speed;
+    }
+    for (int32_t list = 0; list < kRouteLists; ++list)
+        if (list_in_set(set, list)) hold_pass(set, list);
+    from_leg_path_lengths();
+}

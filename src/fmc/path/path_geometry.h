@@ -1,0 +1,58 @@
+// Small geometry and leg helpers the path builders share.
+#pragma once
+#include <cmath>
+#include <cstdint>
+
+#include "base/geodesy.h"
+#include "base/numeric.h"
+#include "fmc/path/path_elements.h"
+#include "fmc/route/route_list.h"
+#include "sim/magvar.h"
+
+namespace path {
+
+constexpr double kPi = 3.14159265358979323846;
+inline double rad(double deg) { return deg * kPi / 180.0; }
+inline double deg(double r) { return r * 180.0 / kPi; }
+inline double norm360(double a) { return normalise_angle_360(a); }
+inline double dist(LatLon a, LatLon b) { return gc_distance_nm(&a, &b); }
+inline double crs(LatLon a, LatLon b) { return gc_initial_course(&a, &b); }
+inline double magvar(LatLon p) { return magvar_at(&p); }
+// The magnetic course from a to b, made with the variation at a.
+inline double mag_crs(LatLon a, LatLon b) { return crs(a, b) + magvar(a); }
+inline LatLon dest(LatLon a, double true_course, double nm) { return gc_destination(&a, true_course, nm); }
+// NM right (positive) of the great circle from o along the true course k.
+inline double cross_track(LatLon o, double k, LatLon q) {
+    return std::asin(clamp_unit(std::sin(rad(crs(o, q) - k)) * std::sin(rad(dist(o, q) / 60.0)))) * 180.0 * 60.0 / kPi;
+}
+
+inline bool hold_with_record(const FlightPlanLeg* leg) { return leg && leg->type == kLegHold && leg->hold; }
+inline bool manual_termination(const FlightPlanLeg* leg) {
+    return leg && leg->condition_point && leg->condition == 4;
+}
+inline bool arc_kind(const FlightPlanLeg* leg) { return leg && (leg->leg_type == 3 || leg->leg_type == 4); }
+// The first leg after the leg that is not a hold.
+inline FlightPlanLeg* next_not_hold(const FlightPlanLeg* leg) {
+    FlightPlanLeg* n = leg ? leg->next : nullptr;
+    while (n && n->type == kLegHold) n = n->next;
+    return n;
+}
+// The leg before it in its list, the list's FROM leg for the first leg.
+inline FlightPlanLeg* predecessor(int32_t list, const FlightPlanLeg* leg) {
+    if (!leg) return nullptr;
+    if (leg->prev) return leg->prev;
+    if (list >= 0 && list < kRouteLists && g_route_heads[list] == leg) return g_from_legs[list];
+    return nullptr;
+}
+inline LatLon effective_centre(const FlightPlanLeg* leg) { return {leg->work_lat, leg->work_lon}; }
+// Where the path leaves a departure-runway FROM leg: the end of its last element when it has more than one.
+inline LatLon previous_point(const FlightPlanLeg* p, int32_t set) {
+    if (!p) return kUnsetPosition;
+    if (p->is_departure_runway && p->segment_count[set] > 1 && p->segment_count[set] <= kPathElements)
+        return element_end(p->segments[set][p->segment_count[set] - 1]);
+    return path_leg_position(p, set);
+}
+// The point on the leg's inbound course line (its Heading, met at the fix) `back` NM before the fix.
+LatLon course_line_origin(LatLon fix, double heading, double back);
+
+}  // namespace path

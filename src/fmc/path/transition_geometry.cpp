@@ -1,0 +1,345 @@
+#include "fmc/path/transition_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fmc/path/path_geometry.h"
+#include "fmc/path/turn_anticipation.h"
+#include "fmc/route/route_path_state.h"
+#include "navdb/magnetic_courses.h"
+#include "perf/turn_performance.h"
+
+using namespace path;
+
+namespace {
+
+constexpr double kNoCourse = -100.0;
+constexpr double kUnsetFixDistance = 100000.0;
+
+LatLon pos_of(const FlightPlanLeg* leg, int32_t set) { return path_leg_position(leg, set); }
+
+// The tangent (true) of the leg's arc where it passes the point.
+double arc_tangent_at(LatLon centre, LatLon point, int32_t turn_dir) {
+    return crs(centre, point) + (turn_dir == kTurnLeft ? -90.0 : 90.0);
+}
+
+// The fix passed abeam: the course to it 91 degrees or more off the line while flying within 90 of inbound.
+bool passed_abeam(LatLon position, LatLon fix, double line_course, double track, double inbound) {
+    return std::cos(rad(crs(position, fix) - line_course)) <= std::cos(rad(91.0)) &&
+           std::cos(rad(track - inbound)) > 0.0;
+}
+
+// C's inbound course (true) at its fix; false when the leg has none to give.
+bool inbound_course(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c, LatLon r, LatLon position,
+                    LatLon reference, double* out) {
+    LatLon fix = pos_of(c, set);
+    double v;
+    if (c->condition_point) {
+        v = c->heading - magvar(p && position_valid(r) ? r : fix);
+    } else if (!position_valid(fix)) {
+        return false;
+    } else if (hold_with_record(c)) {
+        v = c->hold->inbound_crs;
+    } else if (c->leg_type == 0) {
+        if (position_valid(reference)) v = crs(reference, fix);
+        else if (p && position_valid(r)) v = crs(r, fix);
+        else v = c->course - magvar(fix);
+    } else if (c->leg_type == 1) {
+        v = position_valid(reference) ? crs(reference, fix) : crs(position, fix);
+    } else if (c->leg_type == 2) {
+        if (position_valid(reference)) v = crs(reference, fix);
+        else if (p && position_valid(r)) v = c->heading - magvar(r);
+        else v = crs(course_line_origin(fix, c->heading, 50.0), fix);
+    } else if (arc_kind(c)) {
+        LatLon centre = effective_centre(c);
+        if (!position_valid(centre) || (c->leg_type == 3 && !(c->dist > 0.0))) return false;
+        v = arc_tangent_at(centre, fix, c->turn_dir);
+    } else {
+        return false;
+    }
+    *out = norm360(v);
+    return std::isfinite(*out);
+}
+
+bool finish(int32_t* reason, int32_t code) {
+    *reason = code;
+    return code != kTransitionGoesOn;
+}
+
+}  // namespace
+
+bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, const FlightPlanLeg* c,
+                             const FlightPlanLeg* n, double course, double magvar_value, LatLon position,
+                             double altitude_ft, double speed_kt, double* remaining_nm, LatLon reference,
+                             int32_t* reason, int32_t aircraft) {
+    int32_t dummy_reason;
+    double dummy_remaining;
+    if (!reason) reason = &dummy_reason;
+    if (!remaining_nm) remaining_nm = &dummy_remaining;
+    if (!c) return finish(reason, kTransitionNoLeg);
+    LatLon fix = pos_of(c, set);
+    *remaining_nm = kUnsetFixDistance;
+    // Without a fix or a running position nothing can be measured.
+    if (!position_valid(fix) || !position_valid(position)) return finish(reason, kTransitionGoesOn);
+    bool direct = c->cross_this_point || !n || n->type == kLegDiscontinuity ||
+                  (!n->condition_point && !position_valid(pos_of(n, set))) ||
+                  (hold_with_record(n) && dist(pos_of(n, set), fix) < 0.1) || (arc_kind(c) && arc_kind(n));
+    if (direct) {
+        *remaining_nm = dist(position, fix);
+        if (*remaining_nm <= 0.3) return finish(reason, kTransitionDirect);
+    }
+    LatLon r = previous_point(p, set);
+    double t = norm360(course - magvar_value);
+    double cin;
+    if (!inbound_course(set, p, c, r, position, reference, &cin)) return finish(reason, kTransitionGoesOn);
+    double cout = cin;
+    if (!direct) {
+        bool limited = false;
+        double e = leg_entry_course(set, aircraft, list, n, altitude_ft, speed_kt, course, position, &limited);
+        if (e == kNoCourse || !std::isfinite(e)) return finish(reason, kTransitionGoesOn);
+        cout = norm360(e - magvar(fix));
+    }
+    double d = dist(position, fix);
+    if (n && arc_kind(n)) {
+        double xtk = std::fabs(g_xtk_error);
+        double m = aircraft == 1 ? std::min(xtk, 0.15) : 0.0;
+        LatLon ahead = dest(position, t, 50.0);
+        LatLon centre = effective_centre(n);
+        LatLon x = course_circle_intersection(&position, &ahead, &centre, n->dist);
+        double turn = turn_angle(t, cout, n->turn_dir);
+        if (!position_valid(x) || direct) {
+            if (d <= m + 0.3) {
+                *remaining_nm = turn_anticipation_distance(d, turn, altitude_ft, speed_kt, aircraft);
+                return finish(reason, kTransitionArcNoJoin);
+            }
+            *remaining_nm = d;
+            return finish(reason, kTransitionGoesOn);
+        }
+        LatLon target = dist(centre, fix) <= dist(centre, x) ? fix : x;
+        double left = turn_anticipation_distance(dist(position, target), turn, altitude_ft, speed_kt, aircraft);
+        if (!c->cross_this_point) {
+            *remaining_nm = left;
+            if (left <= 0.0) return finish(reason, kTransitionArcAnticipation);
+        } else if (d <= m + 0.3) {
+            *remaining_nm = left;
+            return finish(reason, kTransitionArcFlyOver);
+        } else {
+            *remaining_nm = d;
+        }
+        return finish(reason, kTransitionGoesOn);
+    }
+    if (!c->cross_this_point) {
+        double turn = n ? turn_angle(t, cout, n->turn_dir) : 0.0;
+        if (std::cos(rad(cin - t)) < std::cos(rad(90.0))) turn = 0.0;
+        double radius = 0.0;
+        double left = turn_anticipation_with_radius(d, turn, altitude_ft, speed_kt, aircraft, &radius);
+        if (arc_kind(c) && n && left < 0.0) {
+            double tangent = arc_tangent_at(effective_centre(c), fix, c->turn_dir);
+            double own = turn_angle(tangent, cout, n->turn_dir);
+            bool own_way = (own < 0.0 && c->turn_dir == kTurnLeft) || (own > 0.0 && c->turn_dir == kTurnRight);
+            if (own_way && c->dist > 0.0 && c->dist < radius) {
+                radius = c->dist;
+                left = turn_anticipation_with_radius(d, turn, altitude_ft, speed_kt, aircraft, &radius);
+            }
+        }
+        double x = 0.0;
+        if (p && c->leg_type <= 2) {
+            LatLon pn = nominal_position(p), cn = nominal_position(c);
+            x = cross_track(pn, crs(pn, cn), position);
+        }
+        double a = turn_angle(t, cin, 0);
+        *remaining_nm = left;
+        if (left <= 0.0 && ((std::fabs(x) <= 0.3 && std::fabs(a) <= 45.0) || (x < 0.0 && a >= -45.0 && a <= 0.0) ||
+                            (x > 0.0 && a >= 0.0 && a <= 45.0)))
+            return finish(reason, kTransitionFlyBy);
+    } else {
+        *remaining_nm = d;
+        if (std::cos(rad(t - cin)) >= std::cos(rad(45.0)) && std::cos(rad(crs(position, fix) - cin)) <= 0.0)
+            return finish(reason, kTransitionFlyOverPassed);
+    }
+    // Passing tests by the leg's own kind.
+    bool hold_at_previous = c->type == kLegHold && position_valid(r) && dist(r, fix) < 0.1;
+    switch (c->leg_type) {
+        case 0:
+            if (hold_at_previous) break;
+            if (position_valid(reference)) {
+                if (passed_abeam(position, fix, crs(reference, fix), t, cin))
+                    return finish(reason, kTransitionAbeamReference);
+            } else if (p && position_valid(r)) {
+                if (passed_abeam(position, fix, crs(r, fix), t, cin)) return finish(reason, kTransitionAbeamPrevious);
+            }
+            break;
+        case 1:
+            if (hold_at_previous || !n || !position_valid(pos_of(n, set))) break;
+            {
+                LatLon np = pos_of(n, set);
+                double a = crs(fix, np), b = crs(position, fix);
+                if (std::cos(rad(t - a)) > 0.0 && std::cos(rad(b - t)) < 0.0 &&
+                    std::cos(rad(b - crs(position, np))) < 0.0)
+                    return finish(reason, kTransitionDirectPassed);
+            }
+            break;
+        case 2: {
+            if (hold_at_previous) break;
+            LatLon x = position_valid(reference) ? reference
+                       : p && position_valid(r)  ? r
+                                                 : course_line_origin(fix, c->heading, 50.0);
+            if (position_valid(r) && position_valid(x) && passed_abeam(position, fix, crs(x, fix), t, cin))
+                return finish(reason, kTransitionCoursePassed);
+            break;
+        }
+        case 3:
+        case 4: {
+            LatLon centre = effective_centre(c);
+            if (position_valid(centre) && c->dist > 0.0 &&
+                passed_abeam(position, fix, arc_tangent_at(centre, fix, c->turn_dir), t, cin))
+                return finish(reason, c->leg_type == 3 ? kTransitionArc3Passed : kTransitionArc4Passed);
+            break;
+        }
+        default:
+            break;
+    }
+    return finish(reason, kTransitionGoesOn);
+}
+
+double leg_entry_course(int32_t set, int32_t aircraft, int32_t list, const FlightPlanLeg* n, double altitude_ft,
+                        double speed_kt, double course, LatLon position, bool* limited) {
+    bool dummy;
+    if (!limited) limited = &dummy;
+    *limited = false;
+    if (!n) return course;
+    const FlightPlanLeg* pred = predecessor(list, n);
+    double result;
+    double limit = 135.0;
+    if (n->condition_point) {
+        result = n->course;
+    } else if (hold_with_record(n)) {
+        return norm360(n->hold->inbound_crs);
+    } else {
+        LatLon centre = effective_centre(n);
+        if (!position_valid(centre)) centre = {n->center_lat, n->center_lon};
+        LatLon np = pos_of(n, set);
+        if (arc_kind(n) && n->prev && position_valid(nominal_position(n->prev)) && position_valid(centre)) {
+            LatLon s = nominal_position(n->prev);
+            result = crs(centre, s) + magvar(s) + (n->turn_dir == kTurnLeft ? -90.0 : 90.0);
+        } else if (!position_valid(np) || n->leg_type < 0 || n->leg_type > 4) {
+            return course;
+        } else if (n->leg_type <= 1) {
+            LatLon pp = pos_of(pred, set);
+            if (pred && position_valid(pp)) result = mag_crs(pp, np);
+            else if (n->next && position_valid(pos_of(n->next, set))) result = mag_crs(np, pos_of(n->next, set));
+            else result = n->course;
+        } else if (n->leg_type == 2) {
+            LatLon s = pred && position_valid(pos_of(pred, set)) ? pos_of(pred, set) : position;
+            LatLon b = dest(np, n->heading - magvar(s), 5.0);
+            double line = crs(np, b);
+            double x1 = cross_track(np, line, position);
+            double turn = turn_angle(course, n->heading, n->turn_dir);
+            double change = x1 >= 0.0 ? turn - 89.0 : turn + 89.0;
+            double candidate = course + change;
+            double run = std::fabs(turn_anticipation_distance(0.0, change, altitude_ft, speed_kt, aircraft));
+            LatLon y = dest(s, candidate - magvar(s), run);
+            double x2 = cross_track(np, line, y);
+            bool same_side = (x1 >= 0.0) == (x2 >= 0.0);
+            result = same_side && std::fabs(x2) < std::fabs(x1) ? candidate : n->heading;
+            limit = 179.0;
+        } else {
+            LatLon c = effective_centre(n);
+            LatLon s = pred && position_valid(pos_of(pred, set)) ? pos_of(pred, set) : position;
+            double base = position_valid(c) && n->dist > 0.0 && position_valid(s) ? crs(c, s) + magvar(c) : course;
+            result = base + (n->turn_dir == kTurnLeft ? -90.0 : 90.0);
+        }
+    }
+    double pc = pred && pred->course >= 0.0 && pred->course <= 360.0 ? pred->course : course;
+    int32_t dir = arc_kind(n) ? 0 : n->turn_dir;
+    double turn = turn_angle(pc, result, dir == kTurnLeft || dir == kTurnRight ? dir : 0);
+    if (std::fabs(turn) > limit && std::isfinite(turn)) {
+        result = pc + (turn < 0.0 ? -limit : limit);
+        *limited = true;
+    }
+    return norm360(result);
+}
+
+double arc_entry_anticipation(int32_t list, const FlightPlanLeg* leg, double course, double altitude_ft,
+                              double speed_kt) {
+    if (list < 0 || list > 3 || !leg) return 0.0;
+    LatLon s = nominal_position(leg);
+    if (leg->prev && position_valid(nominal_position(leg->prev))) s = nominal_position(leg->prev);
+    else if (!leg->prev && g_route_heads[list] == leg && g_from_legs[list] &&
+             position_valid(nominal_position(g_from_legs[list])))
+        s = nominal_position(g_from_legs[list]);
+    double tangent = norm360(arc_tangent_at(effective_centre(leg), s, leg->turn_dir));
+    double change = turn_angle(norm360(course), tangent, leg->turn_dir);
+    return std::fabs(turn_anticipation_distance(0.0, change, altitude_ft, speed_kt, 0));
+}
+
+int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c, int32_t count, double x,
+                               double g, double altitude_ft, double speed_kt, LatLon origin, LatLon position,
+                               double course, double k) {
+    if (!p || !c || set < 0 || set > 1) return 0;
+    if (count > 1 && count <= kPathElements) {
+        int32_t code = c->segments[set][count - 1].code;
+        if (code == 5000 || code == 5002) return kTurnLeft;
+        if (code == 5001 || code == 5003) return kTurnRight;
+    }
+    double big = c->leg_type == 2 ? 89.0 : 45.0;
+    LatLon fix = pos_of(c, set);
+    LatLon i = course_intersection(&position, course + magvar(position), &origin, k + magvar(origin));
+    auto anticipation = [&](LatLon at) {
+        return turn_anticipation_distance(dist(position, at), g, altitude_ft, speed_kt, 1);
+    };
+    bool natural = (x > 0.1 && big <= g && g <= 180.0) || (x < -0.1 && -big <= g && g <= 180.0) ||
+                   (std::fabs(x) <= 0.1 && g > 0.0);
+    if (c->turn_dir == kTurnLeft) {
+        if (x < 0.0 && g > -big) return kTurnRight;
+    } else if (c->turn_dir == kTurnRight) {
+        if (x > 0.0 && g < big) return kTurnLeft;
+    } else {
+        LatLon j = i;
+        if (!position_valid(j))
+            j = course_intersection(&position, course + magvar(position), &fix, crs(fix, origin) + magvar(fix));
+        if (position_valid(j) && anticipation(j) < 0.0) return x >= 0.0 ? kTurnRight : kTurnLeft;
+        if (!natural) return kTurnLeft;
+        double r = turn_radius(0, g, altitude_ft, speed_kt);
+        LatLon c1 = dest(position, course + 90.0, r);
+        LatLon q1 = dest(c1, course + 2.5 - 90.0, r);
+        LatLon c2 = dest(position, course - 90.0, r);
+        LatLon q2 = dest(c2, course - 2.5 + 90.0, r);
+        double a1 = turn_angle(course + 2.5, k, 0), a2 = turn_angle(course - 2.5, k, 0);
+        double x1 = cross_track(origin, k, q1), x2 = cross_track(origin, k, q2);
+        if (std::cos(rad(a2)) >= std::cos(rad(a1)) && std::fabs(x2) <= std::fabs(x1)) return kTurnLeft;
+    }
+    if ((natural && c->turn_dir != kTurnLeft && c->turn_dir != kTurnRight) || c->turn_dir == kTurnRight)
+        return kTurnRight;
+    if (position_valid(i) && anticipation(i) < 0.0) return x >= 0.0 ? kTurnRight : kTurnLeft;
+    return kTurnLeft;
+}
+
+LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course) {
+    double ab = mag_crs(a, b), ba = mag_crs(b, a);
+    LatLon i = course_intersection(&c, course, &a, ab);
+    if (position_valid(i)) return i;
+    i = course_intersection(&c, course, &b, ba);
+    if (position_valid(i)) return i;
+    return course_intersection(&c, course, &a, ba);
+}
+
+LatLon course_line_intercept(PathRun* run, LatLon a, LatLon b, LatLon c, double course) {
+    PathRun::Intercept& m = run->intercept;
+    auto same = [](LatLon x, LatLon y) { return x.lat == y.lat && x.lon == y.lon; };
+    if (!(same(m.a, a) && same(m.b, b) && same(m.from, c) && m.course == course)) {
+        m.a = a, m.b = b, m.from = c, m.course = course;
+        m.result = course_line_intercept(a, b, c, course);
+    }
+    return m.result;
+}
+
+double intercept_angle(LatLon a, LatLon b, LatLon c, double course, int32_t direction) {
+    if (!position_valid(a) || !position_valid(b)) return 89.0;
+    double k = mag_crs(a, b);
+    LatLon i1 = course_intersection(&a, k, &c, course);
+    LatLon i2 = course_intersection(&b, mag_crs(b, a), &c, course);
+    if (!position_valid(i1) || !position_valid(i2)) return 89.0;
+    double v = std::fabs(turn_angle(course, k, direction));
+    return v >= 45.0 ? std::min(v, 89.0) : 89.0;
+}

@@ -1,0 +1,53 @@
+// Where a leg of the path ends and how the next one is joined: shared by the path builders and LNAV. Pure:
+// they read the legs they are given and write only through their outputs; callable from any thread.
+#pragma once
+#include <cstdint>
+
+#include "base/geodesy.h"
+#include "fmc/route/route_list.h"
+
+// Reason codes of leg_transition_geometry: 101..114 the leg is finished, 115 it goes on.
+enum LegTransition : int32_t {
+    kTransitionNoLeg = 101,
+    kTransitionDirect = 102,
+    kTransitionArcAnticipation = 103,
+    kTransitionArcFlyOver = 104,
+    kTransitionArcNoJoin = 105,
+    kTransitionFlyOverPassed = 106,
+    kTransitionFlyBy = 107,
+    kTransitionAbeamReference = 108,
+    kTransitionAbeamPrevious = 109,
+    kTransitionDirectPassed = 111,
+    kTransitionCoursePassed = 112,
+    kTransitionArc3Passed = 113,
+    kTransitionArc4Passed = 114,
+    kTransitionGoesOn = 115,
+};
+
+// Whether leg C is finished for a position flying the magnetic course; the remaining distance is the turn
+// anticipation still to go (negative when passed) or the distance to the fix. The reference point lies on C's
+// inbound line ((-200, -200) none). Aircraft 1: LNAV for the flying aircraft (10 % larger turns, the arrival
+// tolerance widened by the cross-track error); 0: the path builders.
+bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* prev, const FlightPlanLeg* cur,
+                             const FlightPlanLeg* next, double course, double magvar, LatLon position,
+                             double altitude_ft, double speed_kt, double* remaining_nm, LatLon reference,
+                             int32_t* reason, int32_t aircraft);
+// The magnetic course with which the leg is entered, held to the turn its predecessor allows (limited set).
+double leg_entry_course(int32_t set, int32_t aircraft, int32_t list, const FlightPlanLeg* leg, double altitude_ft,
+                        double speed_kt, double course, LatLon position, bool* limited);
+// NM (never negative) of turn anticipation from the course onto the arc's tangent at its start.
+double arc_entry_anticipation(int32_t list, const FlightPlanLeg* leg, double course, double altitude_ft,
+                              double speed_kt);
+// 1 left or 2 right to join the line from the origin on the true course k from the position and true course;
+// x and g are the position's cross-track (NM) and angle from the line. A direction recorded by the leg's last
+// element (codes 5000 to 5003) holds. 0 for invalid input.
+int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* prev, const FlightPlanLeg* leg, int32_t count,
+                               double x, double g, double altitude_ft, double speed_kt, LatLon origin,
+                               LatLon position, double course, double k);
+// Where the line from c on the magnetic course meets the line through a and b (tried from a, then b).
+LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course);
+struct PathRun;
+// The same, remembered in the run for the next call with the same points and course.
+LatLon course_line_intercept(PathRun* run, LatLon a, LatLon b, LatLon c, double course);
+// The angle between the magnetic course and the line a-b, 45 to 89 degrees; 89 when there is no crossing.
+double intercept_angle(LatLon a, LatLon b, LatLon c, double course, int32_t direction);
