@@ -9,6 +9,7 @@
 #include "fmc/route/route_records.h"
 #include "systems/fmc_work_records.h"
 #include "systems/refuel.h"
+#include "cdu/keys/vnav_entries.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void reset_fmc_work_records() {
     // The CDU message lists are left alone: the loaders before this post their faults there.
     // The list counts stay: the FMC step resets them when it rebuilds its predictions.
     route_markers_clear();
+    g_step_altitude[0] = g_step_altitude[1] = -1000;
     reset_forecasts(g_des_forecasts);
     reset_forecasts(g_des_forecasts_mod);
 }
