@@ -5,7 +5,10 @@
 #include "cdu/screen/cdu_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_records.h"
+#include "cdu/keys/vnav_entries.h"
+#include "cdu/screen/cdu_screen.h"
 #include "fmc/core/fmc_work_reset.h"
+#include "fmc/route/route_list.h"
 #include "fmc/core/route_markers.h"
 #include "systems/refuel.h"
 
@@ -25,9 +28,21 @@ TEST(FmcWorkReset, EmptiesRunwaysIdentsMarkersRefuelAndForecastsButKeepsTheLoade
     g_td_marker.position = {47.0, -122.0};
     g_speed_markers[19].position = {46.0, -121.0};
     g_step_climb_count = 3;
+    std::strcpy(g_dep_runway[1], "16L");
+    std::strcpy(g_cdu_lsk_text[1][11], "<ERASE");
+    g_dest_runway_data[2].airport_lat = 45.59;
+    g_dest_runway_data[2].runway.threshold = {45.58, -122.58};
+    g_step_altitude[0] = 37000;
+    g_step_altitude[1] = 39000;
 
     reset_fmc_work_records();
 
+    EXPECT_EQ(g_dep_runway[1][0], '\0');
+    EXPECT_EQ(g_cdu_lsk_text[1][11][0], '\0');
+    EXPECT_EQ(g_dest_runway_data[2].airport_lat, -200.0);
+    EXPECT_EQ(g_dest_runway_data[2].runway.threshold.lat, -200.0);
+    EXPECT_EQ(g_step_altitude[0], -1000);
+    EXPECT_EQ(g_step_altitude[1], -1000);
     // No marker has a position, so the displays draw none; the list counts are the FMC step's to reset.
     for (const RouteMarker* m : {&g_tc_marker, &g_td_marker, &g_dest_marker, &g_speed_markers[19], &g_route_markers[0]})
         EXPECT_EQ(m->position.lat, -200.0);

@@ -103,8 +103,11 @@ TEST_F(DemoRoute, LegsShowKnotsBelowTheCrossoverAndMachAbove) {
         cheha->speed_constraint = 0;
         prediction_leg_passage(&s, &g_prediction_previous);
         EXPECT_EQ(cheha->speed_in_knots, c.knots) << c.altitude;
-        if (c.knots) EXPECT_EQ(cheha->speed_kt, static_cast<int32_t>(c.speed));
-        else EXPECT_GT(cheha->speed_mach, 0.6);
+        if (c.knots) {
+            EXPECT_EQ(cheha->speed_kt, static_cast<int32_t>(c.speed));
+        } else {
+            EXPECT_GT(cheha->speed_mach, 0.6);
+        }
     }
     g_climb_crossover_alt = 0;
 }
@@ -209,7 +212,9 @@ TEST_F(DemoRoute, StepAltitudesMakeStepClimbMarkersOnlyTheFirstDueNow) {
         const RouteMarker& m = g_step_climb_markers[i];
         EXPECT_TRUE(m.valid) << cases[i].leg;
         EXPECT_EQ(m.distance_from_aircraft == -10.0, cases[i].due) << cases[i].leg;
-        if (cases[i].due) EXPECT_EQ(m.altitude, cases[i].step_alt);
+        if (cases[i].due) {
+            EXPECT_EQ(m.altitude, cases[i].step_alt);
+        }
     }
     EXPECT_EQ(g_step_climb_hold, 18);
 }

@@ -4,6 +4,7 @@
 #include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
+#include "fmc/core/route_markers.h"
 #include "fmc/core/trajectory.h"
 #include "fmc/route/route_path_state.h"
 #include "route_fixture.h"
@@ -98,6 +99,38 @@ TEST_F(Upkeep, TheDeviationsFollowTheRawValueAtTheirRates) {
     path_values_update();
     EXPECT_EQ(g_xtk_error, -100000.0);
     EXPECT_EQ(g_dist_to_active_wpt, 0.0);
+}
+
+TEST_F(Upkeep, LegsAfterTheMissedApproachPointAreMarkedAndLoseTheirPredictions) {
+    g_active_route = 1;
+    add(0, "AAA", 46.0, -122.0);
+    FlightPlanLeg* map = add(0, "RW10R", 45.6, -122.6, kLegRunway);
+    map->map = 1;
+    FlightPlanLeg* after[2] = {add(0, "BBB", 45.5, -122.4), add(0, "CCC", 45.4, -122.2)};
+    for (FlightPlanLeg* l : after) l->pred_alt = 5000, l->alt1 = 5000, l->pred_time = 100, l->flt_phase = 3;
+    after[1]->alt_kind = 2;
+    after[1]->alt2 = 4000;
+    prediction_schedule();
+    for (const FlightPlanLeg* l = g_route_heads[0]; l; l = l->next)
+        EXPECT_EQ(l->missed_approach, l == after[0] || l == after[1] ? 1 : 0) << l->name;
+    for (const FlightPlanLeg* l : after) {
+        EXPECT_EQ(l->pred_alt, -1000) << l->name;
+        EXPECT_EQ(l->pred_time, 0) << l->name;
+        EXPECT_EQ(l->flt_phase, 0) << l->name;
+    }
+    EXPECT_EQ(after[0]->alt1, -1000) << "no constraint: both slots unset";
+    EXPECT_EQ(after[1]->alt2, 4000) << "an at-or-above constraint keeps its altitude";
+}
+
+TEST_F(Upkeep, MarkerTimersCountDownToIdle) {
+    g_td_marker.display_timer = 2;
+    g_step_climb_markers[3].display_timer = 0;
+    route_marker_timers_count();
+    EXPECT_EQ(g_td_marker.display_timer, 1);
+    EXPECT_EQ(g_step_climb_markers[3].display_timer, -1);
+    route_marker_timers_count();
+    EXPECT_EQ(g_step_climb_markers[3].display_timer, -1) << "idle stays idle";
+    g_td_marker.display_timer = -1;
 }
 
 }  // namespace

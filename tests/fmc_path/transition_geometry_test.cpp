@@ -360,7 +360,7 @@ TEST_F(PathTest, TheCaptureShortcutNeverChangesTheAnswer) {
     // Random legs, points and courses: the builders' capture answers as the full transition test does.
     std::mt19937 rng(1);
     std::uniform_real_distribution<double> u(0, 1);
-    for (int trial = 0; trial < 60; ++trial) {
+    for (int trial = 0; trial < 120; ++trial) {
         FlightPlanLeg* p = add(kRte1, fix_leg("P", 47, -122));
         FlightPlanLeg* c = add(kRte1, fix_leg("C", 47 + u(rng) * 0.5 - 0.25, -122 + u(rng) * 0.5 - 0.25));
         FlightPlanLeg* n = add(kRte1, fix_leg("N", 47 + u(rng) - 0.5, -122 + u(rng) - 0.5));
@@ -369,7 +369,13 @@ TEST_F(PathTest, TheCaptureShortcutNeverChangesTheAnswer) {
         c->turn_dir = static_cast<int32_t>(u(rng) * 3);
         n->turn_dir = static_cast<int32_t>(u(rng) * 3);
         c->cross_this_point = u(rng) < 0.2;
+        c->course = u(rng) < 0.2 ? -1 : u(rng) * 360;
         p->course = u(rng) * 360;
+        n->leg_type = static_cast<int32_t>(u(rng) * 3);
+        n->heading = u(rng) * 360;
+        n->condition_point = u(rng) < 0.15;
+        n->course = u(rng) * 360;
+        if (u(rng) < 0.1) n->type = kLegDiscontinuity;
         FixLegCapture k = fix_leg_capture(0, kRte1, p, c, kUnsetPosition);
         ASSERT_GE(k.reach, 0.0);
         for (int i = 0; i < 400; ++i) {

@@ -18,6 +18,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/route_markers.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"
 #include "sim/gauge_api.h"
@@ -550,11 +551,11 @@ void descend_now() {
     recompute();
 }
 
-bool tod_valid() { return g_tod_lat >= -90 && g_tod_lat <= 90 && g_tod_lon >= -180 && g_tod_lon <= 180; }
+bool tod_valid() { return latlon_valid(&g_td_marker.position); }
 
 void alt_intv_cruise() {
     int32_t mcp = g_mcp_altitude;
-    if (tod_valid() && g_tod_distance < 50 && mcp < g_cruise_alt) return descend_now();
+    if (tod_valid() && g_td_marker.distance_from_aircraft < 50 && mcp < g_cruise_alt) return descend_now();
     if (mcp == g_cruise_alt) return;
     if (!max_altitude_allows()) return;
     for (FlightPlanLeg* leg = active_route_first_leg(); leg != nullptr; leg = leg->next) {

@@ -77,8 +77,6 @@ double g_sim_ground_elevation;
 uint8_t g_nav_tuning_flag[2];
 uint8_t g_nav_tuning_changed[2];
 uint8_t g_nav_tuning_echo[2];
-double g_tod_lat = -200.0, g_tod_lon = -200.0;
-double g_tod_distance;
 uint8_t g_descend_now_request;
 int32_t g_descent_timer = -1;
 

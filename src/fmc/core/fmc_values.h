@@ -99,8 +99,6 @@ extern double g_sim_ground_elevation; // feet
 extern uint8_t g_nav_tuning_flag[2];  // the FMC's radio tuning of NAV 1 and NAV 2
 extern uint8_t g_nav_tuning_changed[2];
 extern uint8_t g_nav_tuning_echo[2];  // set by the FMC when it tunes
-extern double g_tod_lat, g_tod_lon;    // top of descent; -200 not set
-extern double g_tod_distance;          // NM ahead
 extern uint8_t g_descend_now_request;
 extern int32_t g_descent_timer;        // 270 from a descend-now
 

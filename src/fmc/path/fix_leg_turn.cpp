@@ -52,23 +52,45 @@ double fix_leg_capture_speed(int32_t list, const FlightPlanLeg* leg) {
 }
 
 FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference) {
-    FixLegCapture k{set, list, p, c, next_not_hold(c), reference, fix_leg_capture_speed(list, c), -1.0, 0.0};
+    FixLegCapture k{set, list, p, c, next_not_hold(c), reference, fix_leg_capture_speed(list, c), -1.0, 0.0, -1.0};
     LatLon fix = path_leg_position(c, set);
     LatLon r = previous_point(p, set);
-    if (c->leg_type != 0 || c->condition_point || c->type == kLegHold || !position_valid(fix) || arc_kind(k.n))
+    const FlightPlanLeg* n = k.n;
+    if (c->leg_type != 0 || c->condition_point || c->type == kLegHold || !position_valid(fix) || arc_kind(n))
         return k;
     if (position_valid(reference)) k.line = crs(reference, fix);
     else if (p && position_valid(r)) k.line = crs(r, fix);
     else return k;
     double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, k.speed, 0));
-    if (std::isfinite(longest)) k.reach = longest * 1.001 + 0.3 + 1e-6;
+    if (!std::isfinite(longest)) return k;
+    k.reach = longest * 1.001 + 0.3 + 1e-6;
+    // The course onto the next leg, where neither the point nor its course changes it.
+    bool direct = c->cross_this_point || !n || n->type == kLegDiscontinuity ||
+                  (!n->condition_point && !position_valid(path_leg_position(n, set)));
+    const FlightPlanLeg* pred = n ? predecessor(list, n) : nullptr;
+    if (direct) {
+        k.outbound = norm360(k.line);
+    } else if ((n->condition_point || n->leg_type == 0 || n->leg_type == 1) && pred && pred->course >= 0.0 &&
+               pred->course <= 360.0) {
+        double e = leg_entry_course(set, 0, list, n, c->pred_alt, k.speed, 0.0, fix, nullptr);
+        k.outbound = norm360(e - magvar(fix));
+    }
     return k;
 }
 
 bool FixLegCapture::at(LatLon point, double course, double magvar_value) const {
     if (reach >= 0.0) {
         LatLon fix = path_leg_position(c, set);
-        if (dist(point, fix) > reach && std::cos(rad(crs(point, fix) - line)) > std::cos(rad(89.0))) return false;
+        double d = dist(point, fix);
+        bool ahead = std::cos(rad(crs(point, fix) - line)) > std::cos(rad(89.0));
+        if (ahead && d > reach) return false;
+        if (ahead && outbound >= 0.0 && d > 0.3) {
+            double t = norm360(course - magvar_value);
+            double turn = n ? turn_angle(t, outbound, n->turn_dir) : 0.0;
+            if (std::cos(rad(line - t)) < std::cos(rad(90.0))) turn = 0.0;
+            double anticipation = -turn_anticipation_distance(0.0, turn, c->pred_alt, speed, 0);
+            if (d > anticipation * 1.001 + 0.3 + 1e-6) return false;
+        }
     }
     double remaining;
     int32_t reason;

@@ -25,11 +25,11 @@ int32_t g_ian_threshold_height;
 LatLon g_ian_far_point = kUnsetPosition;
 double g_ian_glide_angle = -3.0;
 double g_ian_path_altitude;
-double g_ian_vertical_dev_ft;
+double g_ian_vertical_dev_ft = -100000.0;
 double g_ian_vertical_dev_deg;
 double g_ian_vertical_dev_scaled;
 double g_ian_distance;
-double g_ian_cross_track;
+double g_ian_cross_track = -100000.0;
 double g_ian_lateral_dev_scaled;
 double g_ian_final_course;
 

@@ -13,11 +13,11 @@ extern int32_t g_ian_threshold_height;   // feet: runway elevation + 50
 extern LatLon g_ian_far_point;           // second point of the final approach course; -200 none
 extern double g_ian_glide_angle;         // degrees, negative (-3 by default)
 extern double g_ian_path_altitude;       // feet of the glide path abeam the aircraft
-extern double g_ian_vertical_dev_ft;     // aircraft altitude + 8 - path altitude
+extern double g_ian_vertical_dev_ft;     // aircraft altitude + 8 - path altitude; -100000 never measured
 extern double g_ian_vertical_dev_deg;    // positive above the path
 extern double g_ian_vertical_dev_scaled; // x 90, -119..119
 extern double g_ian_distance;            // NM from the threshold along the course
-extern double g_ian_cross_track;         // NM, positive right of the course
+extern double g_ian_cross_track;         // NM, positive right of the course; -100000 never measured
 extern double g_ian_lateral_dev_scaled;  // -127..127
 extern double g_ian_final_course;        // magnetic
 

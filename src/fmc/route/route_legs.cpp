@@ -18,16 +18,10 @@ int32_t g_active_route = 0;
 uint8_t g_cdu_exec_lit[2];
 
 char g_dep_runway[kRouteSlots][5];
-RouteRunwayData g_origin_runway_data[kRouteSlots] = {
-    {-200, -200, {{}, {}, {}, 0, 0, {-200, -200}, {}, {}, -1, -1, -1000}, 0},
-    {-200, -200, {{}, {}, {}, 0, 0, {-200, -200}, {}, {}, -1, -1, -1000}, 0},
-    {-200, -200, {{}, {}, {}, 0, 0, {-200, -200}, {}, {}, -1, -1, -1000}, 0},
-    {-200, -200, {{}, {}, {}, 0, 0, {-200, -200}, {}, {}, -1, -1, -1000}, 0}};
-RouteRunwayData g_dest_runway_data[kRouteSlots] = {
-    {-200, -200, {{}, {}, {}, 0, 0, {-200, -200}, {}, {}, -1, -1, -1000}, 0},
-    {-200, -200, {{}, {}, {}, 0, 0, {-200, -200}, {}, {}, -1, -1, -1000}, 0},
-    {-200, -200, {{}, {}, {}, 0, 0, {-200, -200}, {}, {}, -1, -1, -1000}, 0},
-    {-200, -200, {{}, {}, {}, 0, 0, {-200, -200}, {}, {}, -1, -1, -1000}, 0}};
+RouteRunwayData g_origin_runway_data[kRouteSlots] = {kNoRouteRunwayData, kNoRouteRunwayData, kNoRouteRunwayData,
+                                                     kNoRouteRunwayData};
+RouteRunwayData g_dest_runway_data[kRouteSlots] = {kNoRouteRunwayData, kNoRouteRunwayData, kNoRouteRunwayData,
+                                                   kNoRouteRunwayData};
 double g_route_offset[kRouteSlots];
 char g_offset_start[kRouteSlots][25];
 char g_offset_end[kRouteSlots][25];

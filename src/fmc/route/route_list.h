@@ -171,6 +171,9 @@ struct RouteRunwayData {
     int32_t kind;                      // 0 none or the list's first entry; 1..2 departure, 3..6 arrival
 };
 
+// A route end without airport or runway.
+constexpr RouteRunwayData kNoRouteRunwayData = {-200, -200, {{}, {}, {}, 0, 0, {-200, -200}, {}, {}, -1, -1, -1000}, 0};
+
 extern FlightPlanLeg* g_route_heads[kRouteLists];
 extern FlightPlanLeg* g_from_legs[kRouteLists];
 

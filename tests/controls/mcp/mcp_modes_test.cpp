@@ -7,6 +7,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/route_markers.h"
 #include "fmc/route/route_list.h"
 #include "sim/sim_mirror.h"
 #include "support/mcp_fixture.h"
@@ -231,9 +232,8 @@ TEST_F(AltIntv, InCruiseNearTheTopOfDescentDescendsNow) {
     g_flight_phase = 3;
     g_cruise_alt = 35000;
     g_mcp_altitude = 24000;
-    g_tod_lat = 47.5;
-    g_tod_lon = 8.5;
-    g_tod_distance = 40;
+    g_td_marker.position = {47.5, 8.5};
+    g_td_marker.distance_from_aircraft = 40;
     g_cdu_page_group[0] = 4;
     g_cdu_subpage[0][4] = 1;
     g_cdu_page_group[1] = 2;
@@ -243,6 +243,7 @@ TEST_F(AltIntv, InCruiseNearTheTopOfDescentDescendsNow) {
     EXPECT_EQ(g_descent_timer, 270);
     EXPECT_EQ(g_cdu_subpage[0][4], 4);
     EXPECT_EQ(g_cdu_subpage[1][4], 0);
+    g_td_marker.position = {-200.0, -200.0};
 }
 
 TEST_F(AltIntv, OutsideVnavOnlyTheTargetMoves) {
