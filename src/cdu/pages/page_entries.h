@@ -1,0 +1,13 @@
+// Crew entries that only the pages show: the flight numbers of RTE 1 and RTE 2, the POS INIT reference
+// airport and gate (their positions already as position text), the manual UTC mark and the NAV OPTIONS
+// inhibited stations. The entry handlers write them; empty texts are not entered. Records only.
+#pragma once
+#include <cstdint>
+
+extern char g_flt_no[2][15];
+extern char g_ref_airport[5];
+extern char g_ref_airport_pos_text[25];
+extern char g_gate[6];
+extern char g_gate_pos_text[25];
+extern int32_t g_utc_manual;                  // non-zero after a manual time entry
+extern char g_nav_inhibit_idents[4][6];       // DME 1, DME 2, VOR 1, VOR 2
