@@ -47,7 +47,7 @@ void show(int32_t cdu, int32_t group, int32_t subpage) {
 // The ending every page change shares: the marks and the line copy forgotten, and with CDUstyle a dark
 // screen for 12 FMC steps when the page shown changed.
 void page_change_end(int32_t cdu, CduPageShown before, bool leg_only = false) {
-    std::memset(g_dep_arr_marks[cdu], 0, sizeof g_dep_arr_marks[cdu]);
+    std::memset(g_dep_arr_flags[cdu], 0, sizeof g_dep_arr_flags[cdu]);
     cdu_copy_state_clear(cdu, leg_only);
     cdu_page_change_blank(cdu, before);
 }
@@ -239,7 +239,7 @@ void plain_page_key(uint8_t play, int32_t cdu, int32_t event, int32_t key, int32
 // ATC and FMC COMM have no page: the marks and the line copy are forgotten, nothing else.
 void pageless_key(uint8_t play, int32_t cdu, int32_t event, int32_t key) {
     if (!page_key_begins(cdu, key, play, event)) return;
-    std::memset(g_dep_arr_marks[cdu], 0, sizeof g_dep_arr_marks[cdu]);
+    std::memset(g_dep_arr_flags[cdu], 0, sizeof g_dep_arr_flags[cdu]);
     cdu_copy_state_clear(cdu);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "fmc/route/dep_arr.h"   // g_dep_arr_page, g_dep_arr_flags
 #include "fmc/route/route_list.h"
 
 extern int32_t g_approach_ref_page[2];        // 1..2
@@ -12,12 +13,9 @@ extern int32_t g_sel_wpt_page_count[2];
 extern int32_t g_debug_page[2];               // the developer page, 1..3
 extern int32_t g_menu_page[2];                // the simulator menu, 1..2
 extern int32_t g_fix_page[2];                 // 1..6, 1..2 with STDfix
-extern int32_t g_dep_arr_page[2];
-extern int32_t g_dep_arr_page_count[2];       // at least 1
 extern int32_t g_legs_data_page[2];           // RTE DATA
 // NAV SUMMARY: 2 shows the TEMP summary of the CDU entries, any other value the SUPP summary.
 extern int32_t g_nav_summary_half[2];
-extern uint8_t g_dep_arr_marks[2][4];
 extern uint8_t g_dep_arr_rwy_style[2];        // 1 the runway lines show the plain designator
 // The line-copy state beside the copied leg itself (`g_copied_leg` of the LEGS edits): its line and page;
 // -1 none.

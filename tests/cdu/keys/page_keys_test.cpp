@@ -200,10 +200,10 @@ TEST_F(PageKeys, AnUnservedCduOnlyClicks) {
 }
 
 TEST_F(PageKeys, PageKeysForgetTheMarksAndTheLineCopy) {
-    g_dep_arr_marks[0][2] = 1;
+    g_dep_arr_flags[0][2] = 1;
     g_cdu_copied_line[0] = 2;
     tap(0, kRigAtc);
-    EXPECT_EQ(g_dep_arr_marks[0][2], 0);
+    EXPECT_EQ(g_dep_arr_flags[0][2], 0);
     EXPECT_EQ(g_cdu_copied_line[0], -1);
     g_cdu_copied_line[0] = 2;
     tap(0, kRigLegs);

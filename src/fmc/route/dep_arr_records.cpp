@@ -1,0 +1,12 @@
+#include "fmc/route/dep_arr.h"
+
+int32_t g_dep_arr_mode[2];
+uint8_t g_dep_arr_flags[2][4];
+int32_t g_dep_arr_page[2] = {1, 1};
+int32_t g_dep_arr_page_count[2] = {1, 1};
+int32_t g_dep_arr_line_counts[2][4];
+RunwayRecord g_other_runways[kRouteRunwayListSize];
+
+char g_approach_freq_text[8];
+char g_approach_ident[8];
+uint16_t g_approach_course = 65535;
