@@ -3,21 +3,21 @@
 #include <cstdint>
 
 enum InitRefSubpage : int32_t {
-    kSubpagePosInit = 2,
-    kSubpagePosRef = 3,
-    kSubpagePosShift = 4,
-    kSubpagePerfInit = 5,
-    kSubpagePerfLimits = 6,
-    kSubpageTakeoff1 = 7,
-    kSubpageTakeoff2 = 8,
-    kSubpageOffset = 9,
-    kSubpageRefNavData = 10,
-    kSubpageSelDesired = 11,
-    kSubpageNavStatus = 12,
-    kSubpageNavOptions = 13,
-    kSubpageApproachRef = 14,
-    kSubpageSuppNavData = 15,
-    kSubpageNavSummary = 16,
+    kPagePosInit = 2,
+    kPagePosRef = 3,
+    kPagePosShift = 4,
+    kPagePerfInit = 5,
+    kPagePerfLimits = 6,
+    kPageTakeoff1 = 7,
+    kPageTakeoff2 = 8,
+    kPageOffset = 9,
+    kPageRefNavData = 10,
+    kPageSelDesired = 11,
+    kPageNavStatus = 12,
+    kPageNavOptions = 13,
+    kPageApproachRef = 14,
+    kPageSuppNavData = 15,
+    kPageNavSummary = 16,
 };
 
 void pos_init_page(int32_t cdu);
