@@ -21,12 +21,12 @@ def inside(lat, lon):
     return BOX[0] <= lat <= BOX[1] and BOX[2] <= lon <= BOX[3]
 
 
-def dest(lat, lon, true_course, dist_nm):
+def dest(lat, lon, true_course, dist_nm, digits=6):
     d = math.radians(dist_nm / 60.0)
     f1, l1, t = math.radians(lat), math.radians(lon), math.radians(true_course)
     f2 = math.asin(math.sin(f1) * math.cos(d) + math.cos(f1) * math.sin(d) * math.cos(t))
     l2 = l1 + math.atan2(math.sin(t) * math.sin(d) * math.cos(f1), math.cos(d) - math.sin(f1) * math.sin(f2))
-    return round(math.degrees(f2), 6), round(math.degrees(l2), 6)
+    return round(math.degrees(f2), digits), round(math.degrees(l2), digits)
 
 
 def write(rel, lines):
@@ -130,26 +130,30 @@ def course_and_distance(lat1, lon1, lat2, lon2):
     return crs, math.degrees(c) * 60.0
 
 
-# The airport map files' runway sections, from the OurAirports runway ends (public domain): the centre, the
-# true heading from the primary end, the length and the displaced thresholds in metres.
-def map_file(world, airport):
-    import csv
-    lines = ['; %s.map, runways from OurAirports data (public domain)' % airport]
+# The airport map files' runway sections, from the runway-end pairs of the cut: the centre between the two
+# thresholds, the true heading there toward the secondary end, the length and no displaced thresholds, so that a
+# threshold refined from the map file is the runway list's own.
+def map_file(runways, airport):
+    ends = {k[4:]: l for k, l in runways.items() if k.startswith(airport)}
+    lines = ['; %s.map, runways from the demo runway ends (OurAirports data, public domain)' % airport]
+    done = set()
     n = 0
-    with open(os.path.join(world, 'ourairports', 'runways.csv'), newline='') as f:
-        for row in csv.DictReader(f):
-            if row['airport_ident'] != airport or row['closed'] == '1' or not row['le_latitude_deg'] or not row['he_latitude_deg']:
-                continue
-            la1, lo1 = float(row['le_latitude_deg']), float(row['le_longitude_deg'])
-            la2, lo2 = float(row['he_latitude_deg']), float(row['he_longitude_deg'])
-            crs, dist = course_and_distance(la1, lo1, la2, lo2)
-            centre = dest(la1, lo1, crs, dist / 2.0)
-            lines += ['[Runway.%d]' % n, 'PrimaryID=%s' % row['le_ident'], 'SecondaryID=%s' % row['he_ident'],
-                      'Position=%.6f,%.6f' % centre, 'Heading=%.2f' % crs,
-                      'Length=%.1f' % (float(row['length_ft']) * 0.3048),
-                      'PrimaryOffset=%.1f' % (float(row['le_displaced_threshold_ft'] or 0) * 0.3048),
-                      'SecondaryOffset=%.1f' % (float(row['he_displaced_threshold_ft'] or 0) * 0.3048), '']
-            n += 1
+    for des in sorted(ends):
+        num = int(des[:2])
+        opp = '%02d%s' % ((num + 18 - 1) % 36 + 1, {'L': 'R', 'R': 'L'}.get(des[2:], des[2:]))
+        if des in done or opp not in ends:
+            continue
+        done.update((des, opp))
+        a, b = ends[des], ends[opp]
+        la1, lo1 = float(a[39:49]), float(a[49:60])
+        la2, lo2 = float(b[39:49]), float(b[49:60])
+        crs, dist = course_and_distance(la1, lo1, la2, lo2)
+        centre = dest(la1, lo1, crs, dist / 2.0, 12)
+        crs = course_and_distance(centre[0], centre[1], la2, lo2)[0]   # the runway's course at the centre
+        lines += ['[Runway.%d]' % n, 'PrimaryID=%s' % des, 'SecondaryID=%s' % opp,
+                  'Position=%.9f,%.9f' % centre, 'Heading=%.9f' % crs, 'Length=%.6f' % (dist * 1852.0),
+                  'PrimaryOffset=0', 'SecondaryOffset=0', '']
+        n += 1
     write('MAP/%s.map' % airport, lines)
 
 
@@ -163,7 +167,7 @@ def procedures():
                         leg('TF', 'OLYMP', Altitude='10000A')]),
     ])
     proc_file('Permanent/SID/KSEA.sidtrs', [
-        ('CEDAR1.YKM', [leg('TF', 'RAINR'), leg('TF', 'HOODS')]),
+        ('YKM.CEDAR1', [leg('TF', 'RAINR'), leg('TF', 'HOODS')]),
     ])
     proc_file('Permanent/STAR/KSEA.star', [
         ('OLYMP1.16L', [leg('IF', 'OLYMP', Altitude='12000B'), leg('TF', 'TACOM', Altitude='10000B', Speed=250),
@@ -182,7 +186,7 @@ def procedures():
                         leg('CA', Heading=345, Altitude=2000), leg('DF', 'ELLIO', Altitude=5000)]),
     ])
     proc_file('Permanent/STAR/KSEA.apptrs', [
-        ('I16L.OLYMP', [leg('IF', 'OLYMP', Altitude='6000A'), leg('TF', 'SEAIF', Altitude='4000A')]),
+        ('OLYMP.I16L', [leg('IF', 'OLYMP', Altitude='6000A'), leg('TF', 'SEAIF', Altitude='4000A')]),
     ])
     proc_file('Permanent/SID/KPDX.sid', [
         ('HOODS1.28L', [leg('VA', Heading=285, Altitude=1000), leg('VI', Heading=30),
@@ -210,7 +214,8 @@ def main():
     args = ap.parse_args()
     runways = cut_world(args.world)
     write('Permanent/wpNavGLS.txt', gls_lines(runways))
-    map_file(args.world, 'KSEA')
+    map_file(runways, 'KSEA')
+    map_file(runways, 'KPDX')
     write('Permanent/wpNavFIX.txt', ['; wpNavFIX.txt, demo fixes made for this project'] +
           [fix_line(n, p) for n, p in sorted(FIXES.items())])
     write('Supplemental/wpNavFIX.txt', ['; wpNavFIX.txt, supplemental demo fix'] +

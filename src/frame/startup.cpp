@@ -1,3 +1,4 @@
+#include "fmc/route/route_copy.h"
 #include "frame/startup.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "navdb/loaders.h"
 #include "surveillance/surveillance.h"
 #include "state/options.h"
+#include "fmc/core/fmc_work_reset.h"
 #include "systems/system_steps.h"
 
 
@@ -90,6 +92,7 @@ void module_startup() {
     electrical_power_defaults();
     startup_further_resets();
     reset_fmc_work_records();
+    dep_arr_startup();
     plat::set_timer(g_sim_hwnd, 502, 1000, tcas_timer_tick);
     plat::set_timer(g_sim_hwnd, 501, 250, sdk_timer_tick);
     dem_open_tiles();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <atomic>
 #include <mutex>
 
 #include "fmc/route/route_records.h"
@@ -346,6 +347,8 @@ void procedure_file_read(int32_t kind, const char* airport) {
     procedure_publish(kind, head, ticket);
 }
 
+void procedure_load_and_report(int32_t code, uint32_t serial);
+
 namespace {
 
 struct AirportsOfRequest {
@@ -390,12 +393,18 @@ struct LoaderSlot {
 };
 // Guarded by g_loader_mutex: the threads, and the requests waiting for one of them when all are busy.
 LoaderSlot g_loader_slots[kLoaderSlots];
-int32_t g_pending_codes[kPendingCapacity];
+struct PendingRequest {
+    int32_t code;
+    uint32_t serial;
+};
+PendingRequest g_pending[kPendingCapacity];
 int32_t g_pending_count;
+uint32_t g_request_serial;
 std::mutex g_loader_mutex;
 
 struct LoaderStart {
     int32_t code;
+    uint32_t serial;
     int32_t slot;
 };
 
@@ -404,17 +413,17 @@ uint32_t procedure_loader_thread(void* arg) {
     auto* start = static_cast<LoaderStart*>(arg);
     LoaderStart s = *start;
     delete start;
-    int32_t code = s.code;
+    PendingRequest request{s.code, s.serial};
     for (;;) {
-        procedure_load_request(code);
+        procedure_load_and_report(request.code, request.serial);
         std::lock_guard<std::mutex> lock(g_loader_mutex);
         if (g_pending_count == 0) {
             g_loader_slots[s.slot].done = true;
             return 0;
         }
-        code = g_pending_codes[0];
+        request = g_pending[0];
         --g_pending_count;
-        std::memmove(g_pending_codes, g_pending_codes + 1, sizeof(int32_t) * static_cast<size_t>(g_pending_count));
+        std::memmove(g_pending, g_pending + 1, sizeof(PendingRequest) * static_cast<size_t>(g_pending_count));
     }
 }
 
@@ -434,7 +443,11 @@ int32_t free_loader_slot() {
 
 }  // namespace
 
-void procedure_load_request(int32_t code) {
+namespace {
+
+std::atomic<ProcedureLoadEnd> g_load_end{nullptr};
+
+void load_request(int32_t code) {
     switch (code) {
     case kRequestRoute2: load_route(2); break;
     case kRequestRoute1: load_route(1); break;
@@ -450,15 +463,31 @@ void procedure_load_request(int32_t code) {
     }
 }
 
-void procedure_request(int32_t code) {
+}  // namespace
+
+void procedure_load_and_report(int32_t code, uint32_t serial) {
+    load_request(code);
+    ProcedureLoadEnd hook = g_load_end.load();
+    if (!hook) return;
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    hook(code, serial);
+}
+
+void procedure_load_request(int32_t code) { procedure_load_and_report(code, 0); }
+
+void procedure_set_load_end(ProcedureLoadEnd hook) { g_load_end.store(hook); }
+
+uint32_t procedure_request(int32_t code) {
     std::lock_guard<std::mutex> lock(g_loader_mutex);
+    uint32_t serial = ++g_request_serial;
     int32_t slot = free_loader_slot();
     if (slot < 0) {
-        if (g_pending_count < kPendingCapacity) g_pending_codes[g_pending_count++] = code;
-        return;
+        if (g_pending_count < kPendingCapacity) g_pending[g_pending_count++] = PendingRequest{code, serial};
+        return serial;
     }
     g_loader_slots[slot].done = false;
-    g_loader_slots[slot].thread = plat::thread_start(procedure_loader_thread, new LoaderStart{code, slot});
+    g_loader_slots[slot].thread = plat::thread_start(procedure_loader_thread, new LoaderStart{code, serial, slot});
+    return serial;
 }
 
 void procedure_loaders_join() {

@@ -12,11 +12,15 @@ enum ProcedureRequest : int32_t { kRequestRoute2 = 1, kRequestRoute1 = 2, kReque
 
 // Reads both folders' files of that kind for that airport, builds the legs and publishes the list.
 void procedure_file_read(int32_t kind, const char* airport);
-// One loading request, synchronously (what the loading thread runs).
+// One loading request, synchronously (what the loading thread runs), then the load-end call with serial 0.
 void procedure_load_request(int32_t code);
 // Starts a loading thread for the request; the code goes to the thread by value. When every loading thread
-// is busy the request waits for the next one to finish its work.
-void procedure_request(int32_t code);
+// is busy the request waits for the next one to finish its work. Returns the request's serial (from 1, rising).
+uint32_t procedure_request(int32_t code);
+// Called at the end of every load, on the thread that loaded, with g_state_mutex held: the request code and
+// its serial (0 for a synchronous load). The readers of the lists above this layer register it; null: none.
+using ProcedureLoadEnd = void (*)(int32_t code, uint32_t serial);
+void procedure_set_load_end(ProcedureLoadEnd hook);
 // Waits for every loading thread (before shutdown releases what they use). The caller must not hold
 // g_state_mutex: a loading thread takes it to publish its lists.
 void procedure_loaders_join();

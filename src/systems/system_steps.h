@@ -40,8 +40,6 @@ void update_fire_panel();
 
 // Seeds an engine's start sequence once, after the 15th counted frame: running engines count as started.
 void engine_start_seed(int engine, bool running);
-// Empties the FMC's route-dependent work records; called once at start-up, after the loaders.
-void reset_fmc_work_records();
 void flight_controls_reset_working_values();
 
 void doors_reset();

@@ -10,6 +10,7 @@
 #include "support/path_layout.h"
 #include "systems/fmc_work_records.h"
 #include "systems/irs_model.h"
+#include "fmc/core/fmc_work_reset.h"
 #include "systems/system_steps.h"
 
 namespace {

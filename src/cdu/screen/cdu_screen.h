@@ -35,6 +35,10 @@ enum CduColour : uint8_t {
 extern char g_cdu_text[2][kCduRows][kCduColumns + 1];
 extern uint8_t g_cdu_size[2][kCduRows][kCduColumns];
 extern uint8_t g_cdu_colour[2][kCduRows][kCduColumns];
+// The texts of the page's selectable lines as drawn: 0-5 left keys 1-6, 6-11 right keys 1-6; empty when the
+// line offers nothing. The DEP/ARR selections take the pressed line's text from here.
+constexpr int kCduLskTextSize = 30;
+extern char g_cdu_lsk_text[2][12][kCduLskTextSize];
 
 // Page groups; ATC and FMC COMM have no page.
 enum CduPageGroup : int32_t {

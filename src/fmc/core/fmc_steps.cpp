@@ -12,7 +12,6 @@ void fix_info_upkeep() {}
 void init_ref_names_upkeep() {}
 void radio_autotune_update() {}
 void page_selection_upkeep() {}
-void runway_data_update() {}
 void route_markers_update() {}
 void prediction_schedule() {}
 void phase_reset_countdown() {}

@@ -5,11 +5,13 @@
 #include "cdu/screen/cdu_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_records.h"
-#include "systems/system_steps.h"
+#include "fmc/core/fmc_work_reset.h"
+#include "fmc/core/route_markers.h"
+#include "systems/refuel.h"
 
 namespace {
 
-TEST(FmcWorkReset, EmptiesRunwaysIdentsAndForecastsButKeepsTheLoadersMessages) {
+TEST(FmcWorkReset, EmptiesRunwaysIdentsMarkersRefuelAndForecastsButKeepsTheLoadersMessages) {
     g_origin_runways[1][3].length_ft = 9000;
     g_dest_runways[3][29].length_ft = 8000;
     std::strcpy(g_origin_idents[2], "KSEA");
@@ -18,8 +20,21 @@ TEST(FmcWorkReset, EmptiesRunwaysIdentsAndForecastsButKeepsTheLoadersMessages) {
     g_cdu_message_counts[1][2] = 1;
     for (DesForecast* list : {g_des_forecasts, g_des_forecasts_mod})
         for (int i = 0; i < 3; ++i) list[i] = DesForecast{24000 + i, 270, 40, {1, 1}};
+    g_refuel_tanks[2].auto_state = 1;
+    g_refuel_tanks[2].preselect_kg = 4000;
+    g_td_marker.position = {47.0, -122.0};
+    g_speed_markers[19].position = {46.0, -121.0};
+    g_step_climb_count = 3;
 
     reset_fmc_work_records();
+
+    // No marker has a position, so the displays draw none; the list counts are the FMC step's to reset.
+    for (const RouteMarker* m : {&g_tc_marker, &g_td_marker, &g_dest_marker, &g_speed_markers[19], &g_route_markers[0]})
+        EXPECT_EQ(m->position.lat, -200.0);
+    EXPECT_EQ(g_step_climb_count, 3);
+    g_step_climb_count = 0;
+    EXPECT_EQ(g_refuel_tanks[2].auto_state, 0);
+    EXPECT_EQ(g_refuel_tanks[2].preselect_kg, 0);
 
     EXPECT_EQ(g_origin_runways[1][3].length_ft, 0);
     EXPECT_EQ(g_dest_runways[3][29].length_ft, 0);

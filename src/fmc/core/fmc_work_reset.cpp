@@ -1,10 +1,14 @@
 // The start-up reset of the FMC's route-dependent work records to their empty values.
 #include <cstring>
 
+#include "fmc/core/fmc_work_reset.h"
+
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/route_markers.h"
+#include "fmc/route/route_path.h"
 #include "fmc/route/route_records.h"
 #include "systems/fmc_work_records.h"
-#include "systems/system_steps.h"
+#include "systems/refuel.h"
 
 namespace {
 
@@ -19,8 +23,11 @@ void reset_fmc_work_records() {
     std::memset(g_dest_runways, 0, sizeof g_dest_runways);
     std::memset(g_origin_idents, 0, sizeof g_origin_idents);
     std::memset(g_dest_idents, 0, sizeof g_dest_idents);
+    std::memset(g_refuel_tanks, 0, sizeof g_refuel_tanks);
     for (FixInfoRecord& r : g_fix_info) fix_info_record_reset(&r);
     // The CDU message lists are left alone: the loaders before this post their faults there.
+    // The list counts stay: the FMC step resets them when it rebuilds its predictions.
+    route_markers_clear();
     reset_forecasts(g_des_forecasts);
     reset_forecasts(g_des_forecasts_mod);
 }
