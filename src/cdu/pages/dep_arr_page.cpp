@@ -96,6 +96,26 @@ const ProcedureLeg* skip_qualified(const ProcedureLeg* p, const char* qualifier,
 
 int32_t later_pages_lines(int32_t page) { return page > 1 ? (page - 1) * kDepArrLinesPerPage : 0; }
 
+// Where the left column of a page starts: the procedure list past the earlier pages' distinct names, or
+// past their lines of the chosen runway; with a procedure chosen, its transitions past the earlier pages'
+// (page 1 gives its first line to the procedure itself).
+struct LeftStart {
+    const ProcedureLeg* procedure;
+    const ProcedureLeg* transition;
+};
+LeftStart left_start(const View& v, const char* runway, const char* procedure_name) {
+    LeftStart s{list_head(v.kinds.procedure), list_head(v.kinds.transition)};
+    int32_t skip = later_pages_lines(v.page);
+    if (!v.flags[kFlagProcedure] && !v.flags[kFlagRunway]) {
+        for (int32_t i = 0; i < skip && s.procedure; ++i) s.procedure = next_distinct(s.procedure);
+    } else if (!v.flags[kFlagProcedure]) {
+        s.procedure = next_qualified(skip_qualified(s.procedure, runway, skip, nullptr), runway);
+    } else if (!v.flags[kFlagTransition] && v.page > 1) {
+        s.transition = skip_qualified(s.transition, procedure_name, 4 + (v.page - 2) * kDepArrLinesPerPage, nullptr);
+    }
+    return s;
+}
+
 // ---- DEP/ARR INDEX ----
 
 void index_route(int32_t cdu, int32_t route) {
@@ -156,20 +176,11 @@ void footer_right(const View& v) {
 void departures_left(const View& v, const char* runway) {
     const ProcedureLeg* sid = chosen(v, v.kinds.procedure);
     const ProcedureLeg* trans = chosen(v, v.kinds.transition);
-    const ProcedureLeg* sids = list_head(v.kinds.procedure);
-    const ProcedureLeg* trs = list_head(v.kinds.transition);
     bool sid_sel = v.flags[kFlagProcedure] != 0, rwy_sel = v.flags[kFlagRunway] != 0;
     const char* name = sid ? sid->name : "";
-    int32_t skip = later_pages_lines(v.page);
-    const ProcedureLeg* l = sids;
-    const ProcedureLeg* t = trs;
-    if (!sid_sel && !rwy_sel) {
-        for (int32_t i = 0; i < skip && l; ++i) l = next_distinct(l);
-    } else if (!sid_sel) {
-        l = next_qualified(skip_qualified(l, runway, skip, nullptr), runway);
-    } else if (!v.flags[kFlagTransition]) {
-        t = v.page == 1 ? trs : skip_qualified(trs, name, 4 + (v.page - 2) * kDepArrLinesPerPage, nullptr);
-    }
+    LeftStart start = left_start(v, runway, name);
+    const ProcedureLeg* l = start.procedure;
+    const ProcedureLeg* t = start.transition;
     for (int32_t i = 0; i < kDepArrLinesPerPage; ++i) {
         int32_t data = 2 + 2 * i, label = 1 + 2 * i;
         bool first_page_line0 = v.page == 1 && i == 0;
@@ -278,19 +289,11 @@ void arrivals_left(const View& v, const char* arrival_runway) {
     const ProcedureLeg* star = chosen(v, v.kinds.procedure);
     const ProcedureLeg* trans = chosen(v, v.kinds.transition);
     const ProcedureLeg* stars = list_head(v.kinds.procedure);
-    const ProcedureLeg* trs = list_head(v.kinds.transition);
     bool star_sel = v.flags[kFlagProcedure] != 0, view_sel = v.flags[kFlagRunway] != 0;
     const char* name = star ? star->name : "";
-    int32_t skip = later_pages_lines(v.page);
-    const ProcedureLeg* l = stars;
-    const ProcedureLeg* t = trs;
-    if (!star_sel && !view_sel) {
-        for (int32_t i = 0; i < skip && l; ++i) l = next_distinct(l);
-    } else if (!star_sel) {
-        l = skip_qualified(l, arrival_runway, skip, nullptr);
-    } else if (!v.flags[kFlagTransition]) {
-        t = v.page == 1 ? trs : skip_qualified(trs, name, 4 + (v.page - 2) * kDepArrLinesPerPage, nullptr);
-    }
+    LeftStart start = left_start(v, arrival_runway, name);
+    const ProcedureLeg* l = start.procedure;
+    const ProcedureLeg* t = start.transition;
     if (v.page == 1) {
         page_put(v.cdu, " STARS", 1, 0, kSmall);
         if (star_sel) page_put(v.cdu, " TRANS", 3, 0, kSmall);

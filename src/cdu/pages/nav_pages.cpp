@@ -125,10 +125,6 @@ void receiver_block(int32_t cdu, int32_t receiver) {
     }
 }
 
-const char* pair_label(bool left, bool right, const char* both, const char* l, const char* r) {
-    return left && right ? both : left ? l : right ? r : nullptr;
-}
-
 void inhibit_text(int32_t cdu, int32_t index, int32_t row, bool right) {
     const char* text = g_nav_inhibit_idents[index][0] ? g_nav_inhibit_idents[index] : "----";
     if (right) page_put_right(cdu, text, row, 23);
@@ -289,9 +285,9 @@ void nav_status_page(int32_t cdu) {
     receiver_block(cdu, 0);
     receiver_block(cdu, 1);
     if (g_gps_update)
-        if (const char* t = pair_label(!g_gps_invalid[0], !g_gps_invalid[1], "GPS (2)", "GPS (L)", "GPS (R)"))
+        if (const char* t = page_pair_label(!g_gps_invalid[0], !g_gps_invalid[1], "GPS (2)", "GPS (L)", "GPS (R)"))
             page_put(cdu, t, 10, 3, kSmall);
-    if (const char* t = pair_label(g_irs_state[0] == 6, g_irs_state[1] == 6, "IRS (2)", "IRS (L)", "IRS (R)"))
+    if (const char* t = page_pair_label(g_irs_state[0] == 6, g_irs_state[1] == 6, "IRS (2)", "IRS (L)", "IRS (R)"))
         page_put(cdu, t, 10, 14, kSmall);
     page_put(cdu, "<INDEX", 12, 0);
     page_put_right(cdu, "POS SHIFT>", 12, 23);
@@ -312,9 +308,7 @@ void nav_options_page(int32_t cdu) {
     update_switch(cdu, 8, g_vor_update_flag != 0);
     page_put(cdu, "<INDEX", 12, 0);
     page_put_right(cdu, "GPS UPDATE", 5, 23, kSmall);
-    bool on = g_gps_update != 0;
-    page_put_right(cdu, "ON", 6, 18, on ? kLarge : kSmall, on ? kCduGreen : kCduWhite);
+    page_on_off(cdu, 6, 17, 20, g_gps_update != 0);
     page_put(cdu, "/", 6, 19);
-    page_put_right(cdu, "OFF", 6, 22, on ? kSmall : kLarge, on ? kCduWhite : kCduGreen);
     page_put(cdu, ">", 6, 23);
 }

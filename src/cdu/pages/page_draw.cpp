@@ -83,6 +83,10 @@ void page_on_off(int32_t cdu, int32_t row, int32_t on_column, int32_t off_column
     page_put(cdu, "OFF", row, off_column, on ? kSmall : kLarge, on ? kCduWhite : kCduGreen);
 }
 
+const char* page_pair_label(bool left_ok, bool right_ok, const char* both, const char* left, const char* right) {
+    return left_ok && right_ok ? both : left_ok ? left : right_ok ? right : nullptr;
+}
+
 char page_cell(int32_t cdu, int32_t row, int32_t column) {
     const CduScreen* s = cdu_work_screen(cdu);
     if (!s || row < 0 || row >= kCduRows || column < 0 || column >= kCduColumns) return ' ';

@@ -32,5 +32,7 @@ void page_position(int32_t cdu, LatLon p, int32_t row, bool right_aligned, int32
 void page_position_text_right(int32_t cdu, const char* text, int32_t row);
 // The "<ON/OFF" style pair of a two-way switch: the word in force large and green, the other small white.
 void page_on_off(int32_t cdu, int32_t row, int32_t on_column, int32_t off_column, bool on);
+// The label of a pair of sensors: `both`, `left` or `right` by which of them is in use, null for neither.
+const char* page_pair_label(bool left_ok, bool right_ok, const char* both, const char* left, const char* right);
 // The character at a cell of the work screen (a space outside it).
 char page_cell(int32_t cdu, int32_t row, int32_t column);

@@ -112,10 +112,6 @@ void shift_right(int32_t cdu, int32_t row, double bearing, double distance) {
     page_put(cdu, ">", row, 23);
 }
 
-const char* pair_label(bool left, bool right, const char* both, const char* l, const char* r) {
-    return left && right ? both : left ? l : right ? r : nullptr;
-}
-
 }  // namespace
 
 void pos_init_page(int32_t cdu) {
@@ -207,8 +203,8 @@ void pos_shift_page(int32_t cdu) {
             shift_right(cdu, 6, g_sensor_bearing[kSensorIrs2], g_sensor_distance[kSensorIrs2]);
         if (latlon_valid(&g_radio_position))
             shift_right(cdu, 8, g_sensor_bearing[kSensorRadio], g_sensor_distance[kSensorRadio]);
-        if (const char* t = pair_label(gps[0], gps[1], "GPS(2)", "GPS(L)", "GPS(R)")) page_put(cdu, t, 3, 9, kSmall);
-        if (const char* t = pair_label(irs[0], irs[1], "IRS(2)", "IRS(L)", "IRS(R)")) page_put(cdu, t, 5, 9, kSmall);
+        if (const char* t = page_pair_label(gps[0], gps[1], "GPS(2)", "GPS(L)", "GPS(R)")) page_put(cdu, t, 3, 9, kSmall);
+        if (const char* t = page_pair_label(irs[0], irs[1], "IRS(2)", "IRS(L)", "IRS(R)")) page_put(cdu, t, 5, 9, kSmall);
     }
     page_putf_right(cdu, 8, 5, g_rnp_manual ? kLarge : kSmall, kCduWhite, "%.2f/", g_rnp);
     // The IRS step holds the ANP only while the FMC has a position.

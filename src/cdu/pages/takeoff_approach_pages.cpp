@@ -123,10 +123,8 @@ void quiet_climb_lines(int32_t cdu) {
     }
     page_put(cdu, "-----------------", 11, 0);
     page_put_right(cdu, "CUTBACK", 11, 23, kSmall);
-    bool on = g_cutback_armed != 0;
-    page_put_right(cdu, "ON", 12, 19, on ? kLarge : kSmall, on ? kCduGreen : kCduWhite);
+    page_on_off(cdu, 12, 18, 21, g_cutback_armed != 0);
     page_put(cdu, "/", 12, 20);
-    page_put_right(cdu, "OFF", 12, 23, on ? kSmall : kLarge, on ? kCduWhite : kCduGreen);
 }
 
 // Localizer or GLS family: I, G, L, X, J or B with two digits, or ILS, IGS, LOC, LDA, GLS.

@@ -311,6 +311,21 @@ TEST_F(InitRefSubpages, TakeoffRefPageTwo) {
     EXPECT_EQ(sizes(0, 2, 15, 17) + colours(0, 2, 15, 17), "LLL111");
     EXPECT_EQ(sizes(0, 2, 11, 13), "sss");
     EXPECT_EQ(cells(0, 10, 10, 14), "CLB-1");
+    // Quiet climb armed: the cutback N1 and restore height, and the armed word large and green.
+    g_options.QuietClimb = 1;
+    g_cutback_armed = 1;
+    g_cutback_n1 = 88.4;
+    RESTORE_ALT = 3000;
+    compose(0, kCduGroupInitRef, kPageTakeoff2);
+    EXPECT_EQ(cells(0, 6, 14, 23), "88.4/ 88.4");
+    EXPECT_EQ(cells(0, 10, 17, 23), "3000AGL");
+    EXPECT_EQ(row(0, 11), "-----------------CUTBACK");
+    EXPECT_EQ(cells(0, 12, 18, 23), "ON/OFF");
+    EXPECT_EQ(sizes(0, 12, 18, 23) + colours(0, 12, 18, 19), "LLLsss11");
+    g_cutback_armed = 0;
+    compose(0, kCduGroupInitRef, kPageTakeoff2);
+    EXPECT_EQ(cells(0, 6, 14, 23), std::string(10, ' '));
+    EXPECT_EQ(colours(0, 12, 21, 23), "111");
 }
 
 TEST_F(InitRefSubpages, ApproachRefRunwayAndAid) {
