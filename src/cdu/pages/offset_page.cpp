@@ -42,8 +42,9 @@ void lateral_offset_page(int32_t cdu) {
     page_put(cdu, text, 4, 0, kLarge, modified && pending != in_force ? kCduReverse : kCduWhite);
     if (shown != 0.0) {
         page_put(cdu, " START WAYPOINT", 5, 0, kSmall);
+        // A start name needs a first leg; one that cannot be flown yet asks for the name with boxes.
         const char* start = g_offset_start[slot];
-        if (start[0]) page_put(cdu, start, 6, 0);
+        if (first && start[0]) page_put(cdu, start, 6, 0);
         else if (first && leg_usable_for_path(first)) page_put(cdu, "------", 6, 0);
         else page_boxes(cdu, 6, 0, 5);
         page_put(cdu, " END WAYPOINT", 7, 0, kSmall);

@@ -138,6 +138,7 @@ TEST_F(DepArrPage, DeparturesPagingAndRunwayFilter) {
     for (const char* name : names) {
         add(0, name, "16L");
         add(0, name, "16R");
+        if (name == names[0]) add(0, name, "16C");   // three variants, still one line
     }
     add(0, "HOTEL1", "34L");
     runways(g_origin_runways[0], {"16L", "16R", "34L", "34R", "16C", "34C", "08"});
@@ -161,7 +162,7 @@ TEST_F(DepArrPage, DeparturesPagingAndRunwayFilter) {
     g_dep_arr_flags[0][kFlagRunway] = 0;
     g_dep_runway[0][0] = '\0';
     g_dep_arr_flags[0][kFlagProcedure] = 1;
-    g_selected_procedures[0][0] = made_[2];   // BRAVO1 16L
+    g_selected_procedures[0][0] = made_[3];   // BRAVO1 16L
     g_active_route = 1;
     show(kDepRte1, 1, 1);
     EXPECT_TRUE(cdu_golden::matches(0, "departures_sid_chosen"));
@@ -170,7 +171,7 @@ TEST_F(DepArrPage, DeparturesPagingAndRunwayFilter) {
     EXPECT_EQ(row(0, 4), "-NONE-               16R");
     // With a pending modification the same choice is "<SEL>" and the index prompt becomes "<ERASE".
     g_rte1_mod_pending = 1;
-    g_selected_procedures[0][1] = made_[2];
+    g_selected_procedures[0][1] = made_[3];
     show(kDepRte1, 1, 1);
     EXPECT_EQ(cells(0, 2, 9, 13), "<SEL>");
     EXPECT_EQ(lsk(5), "<ERASE");

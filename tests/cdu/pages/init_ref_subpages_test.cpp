@@ -409,6 +409,15 @@ TEST_F(InitRefSubpages, LateralOffset) {
     compose(0, kCduGroupInitRef, kPageOffset);
     EXPECT_EQ(cells(0, 0, 1, 3), "   ");
     EXPECT_EQ(cells(0, 4, 0, 3), "R2.0");
+    // The waypoints: a start name shows with a first leg, boxes without one; an empty end shows dashes.
+    std::strcpy(g_offset_start[0], "SEA");
+    compose(0, kCduGroupInitRef, kPageOffset);
+    EXPECT_EQ(row(0, 5), " START WAYPOINT         ");
+    EXPECT_EQ(cells(0, 6, 0, 3), "SEA ");
+    EXPECT_EQ(cells(0, 8, 0, 6), "------ ");
+    leg_list_free(kRte1);
+    compose(0, kCduGroupInitRef, kPageOffset);
+    EXPECT_EQ(colours(0, 6, 0, 5), "555550");
 }
 
 TEST_F(InitRefSubpages, NavSummaryAndSelDesiredPaging) {
