@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fmc/route/approach_navaid.h"
 #include "fmc/route/route.h"
 #include "sim/aircraft_config.h"
 #include "frame/gauge_table.h"
@@ -101,6 +102,7 @@ void apply_startup_state() {
     case 0:
         if (known_variant) load_state_file(kAutosaveNames[g_variant], 0);
         rebuild_active_route();
+        approach_navaid_select();
         break;
     case 1:
         apply_cold_dark_state();

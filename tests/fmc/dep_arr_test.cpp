@@ -194,6 +194,40 @@ TEST_F(Departures, TransitionRenamesAndFollows) {
     EXPECT_EQ(find(kRte1, "HOODS")->waypoint_type, kWptSidTransition);
 }
 
+TEST_F(Departures, TransitionEndingInAHoldKeepsItAfterItsFix) {
+    auto leg = [](const char* fix, LatLon at, int32_t leg_class) {
+        auto* p = static_cast<ProcedureLeg*>(std::calloc(1, sizeof(ProcedureLeg)));
+        std::snprintf(p->name, sizeof p->name, "HOLDX");
+        std::snprintf(p->transition, sizeof p->transition, "CEDAR1");
+        std::snprintf(p->fix_ident, sizeof p->fix_ident, "%s", fix);
+        p->position = at;
+        p->leg_class = leg_class;
+        p->course = leg_class == 6 ? 345.0 : 0.0;
+        p->turn_direction = leg_class == 6 ? 1 : 0;
+        p->alt_upper = p->alt_lower = -1000;
+        return p;
+    };
+    ProcedureLeg* first = leg("HOODS", LatLon{45.45, -122.2}, 0);
+    first->next_leg = leg("HOODS", LatLon{45.45, -122.2}, 6);
+    first->next_leg->prev_leg = first;
+    ProcedureLeg* last = g_procedure_lists[1];
+    while (last->next_proc) last = last->next_proc;
+    last->next_proc = first;
+    first->prev_proc = last;
+    left(0, "CEDAR1");
+    left(1, "HOLDX");
+    const FlightPlanLeg* fix = find(kRte1, "HOODS");
+    ASSERT_NE(fix, nullptr);
+    ASSERT_NE(fix->next, nullptr);
+    const FlightPlanLeg* hold = fix->next->type == kLegHold ? fix->next : fix->next->next;
+    ASSERT_EQ(hold->type, kLegHold) << names(kRte1);
+    ASSERT_NE(hold->hold, nullptr);
+    EXPECT_STREQ(hold->hold->dir, "L") << "the published left turn";
+    EXPECT_DOUBLE_EQ(hold->hold->inbound_crs, 345.0);
+    EXPECT_EQ(hold->next->type, kLegDiscontinuity);
+    EXPECT_TRUE(links_consistent(kRte1));
+}
+
 TEST_F(Departures, ActiveRouteChoicesLandInItsModCopy) {
     g_active_route = 1;
     left(0, "CEDAR1");

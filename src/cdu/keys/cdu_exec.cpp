@@ -14,6 +14,7 @@
 #include "controls/scratchpad_messages.h"
 #include "controls/systems_panels/air_systems_panel.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/route/approach_navaid.h"
 #include "fmc/route/route.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_records.h"
@@ -105,6 +106,7 @@ void cdu_key_exec(uint8_t play, int32_t cdu, uint8_t queued) {
     if (g_mod_pending) mod_end_group1(1);
     execute_route(cdu, 1);
     execute_route(cdu, 2);
+    approach_navaid_select();
     if (g_tok_on_ground.value.n != 0.0 || g_land_alt == kNoLandingElevation || g_options.AutoFlightLandingAltitude)
         landing_altitude_for_pressurisation();
     if (g_activate_exec_pending) {

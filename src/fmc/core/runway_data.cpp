@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/route/dep_arr_common.h"
+#include "platform/paths.h"
 #include "platform/win.h"
 #include "sim/magvar.h"
 #include "sim/module_context.h"
@@ -120,6 +121,7 @@ bool landing_map_refine(const char* airport, const char* runway, LatLon* thresho
     if (!airport_ident_ok(airport) || !runway[0]) return false;
     char path[kPathSize + 32];
     std::snprintf(path, sizeof path, "%s\\navdata\\MAP\\%s.map", g_navdata_root, airport);
+    if (!plat::file_exists(path)) return false;   // most airports have none: no section is asked for
     bool matched = false;
     for (int32_t k = 0; k < kMapSections; ++k) {
         char section[16], id[17], position_text[64];

@@ -25,12 +25,6 @@ bool departure_segment(const FlightPlanLeg* l) {
     return l->waypoint_type == kWptSid || l->waypoint_type == kWptSidTransition;
 }
 
-ProcedureLeg* find_named(ProcedureLeg* head, const char* name, const char* qualifier = nullptr) {
-    for (ProcedureLeg* p = head; p; p = p->next_proc)
-        if (text_is(p->name, name) && (!qualifier || text_is(p->transition, qualifier))) return p;
-    return nullptr;
-}
-
 const ProcedureLeg* last_leg(const ProcedureLeg* p) {
     while (p->next_leg) p = p->next_leg;
     return p;
@@ -71,7 +65,7 @@ int32_t choose_sid(int32_t cdu, int32_t mode, const char* name) {
     DepArrEdit e = dep_arr_edit_begin(cdu, dep_arr_route(mode));
     DepArrKinds k = dep_arr_kinds(mode);
     ProcedureLeg*& sid = g_selected_procedures[k.procedure][e.state];
-    sid = find_named(g_procedure_lists[k.procedure], name);
+    sid = procedure_find(g_procedure_lists[k.procedure], name);
     if (!sid) return e.list;
     g_dep_arr_flags[cdu][kFlagProcedure] = 1;
     remove_old_departure(e.list);
@@ -82,7 +76,7 @@ int32_t choose_sid(int32_t cdu, int32_t mode, const char* name) {
     if (!runway[0]) {
         from = common_ending(sid);
     } else {
-        ProcedureLeg* variant = find_named(g_procedure_lists[k.procedure], name, runway);
+        ProcedureLeg* variant = procedure_find(g_procedure_lists[k.procedure], name, runway);
         if (!variant) dep_arr_message(kRunwayNa, true);
         else sid = variant;
         from = sid;
@@ -102,7 +96,7 @@ int32_t choose_transition(int32_t cdu, int32_t mode, const char* name) {
     DepArrKinds k = dep_arr_kinds(mode);
     const ProcedureLeg* sid = g_selected_procedures[k.procedure][e.state];
     ProcedureLeg*& trans = g_selected_procedures[k.transition][e.state];
-    trans = sid ? find_named(g_procedure_lists[k.transition], name, sid->name) : nullptr;
+    trans = sid ? procedure_find(g_procedure_lists[k.transition], name, sid->name) : nullptr;
     if (!trans) return e.list;
     g_dep_arr_flags[cdu][kFlagTransition] = 1;
     char via[sizeof(FlightPlanLeg::route_name)];
@@ -191,7 +185,7 @@ void departures_lsk_right(int32_t cdu, int32_t line) {
             else std::snprintf(via, sizeof via, "%s", sid->name);
             e = dep_arr_edit_begin(cdu, route);
             ProcedureLeg*& chosen = g_selected_procedures[k.procedure][e.state];
-            if (g_procedure_lists[k.procedure]) chosen = find_named(g_procedure_lists[k.procedure], sid->name, text);
+            if (g_procedure_lists[k.procedure]) chosen = procedure_find(g_procedure_lists[k.procedure], sid->name, text);
             if (!chosen || !text_is(chosen->transition, text)) {
                 if (chosen) dep_arr_message(kRunwayNa, true);
                 g_dep_arr_page[cdu] = 1;

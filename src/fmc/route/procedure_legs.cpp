@@ -35,6 +35,12 @@ bool published_course(const ProcedureLeg* p, bool positive_only) {
 
 }  // namespace
 
+ProcedureLeg* procedure_find(ProcedureLeg* head, const char* name, const char* qualifier) {
+    for (ProcedureLeg* p = head; p; p = p->next_proc)
+        if (text_is(p->name, name) && (!qualifier || text_is(p->transition, qualifier))) return p;
+    return nullptr;
+}
+
 bool leg_has_position(const FlightPlanLeg* leg) {
     if (!leg) return false;
     LatLon p{leg->lat, leg->lon};
@@ -51,6 +57,7 @@ bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPl
     FlightPlanLeg* leg = fresh_leg();
     if (!leg) return false;
     leg_from_procedure(list, leg, proc);
+    leg->type = kLegFix;   // no longer a blank (discontinuity) leg; each choice sets its own type
     if (published_course(proc, rule.positive_course_only)) {
         leg->course = leg->heading = proc->course;
     } else if (rule.course_from_previous && leg_has_position(previous) && leg_has_position(leg)) {

@@ -30,6 +30,8 @@ LegChain procedure_chain(int32_t list, const ProcedureLeg* proc, const FlightPla
 void chain_link(int32_t cdu, int32_t list, FlightPlanLeg* anchor, int32_t after, const LegChain& chain);
 void chain_free(LegChain* chain);
 
+// The first record of the list named `name` (and with that qualifier unless null), or null.
+ProcedureLeg* procedure_find(ProcedureLeg* head, const char* name, const char* qualifier = nullptr);
 // A leg (may be null) with a valid position.
 bool leg_has_position(const FlightPlanLeg* leg);
 // "%s.%s" cut to the 29 characters a VIA holds.
