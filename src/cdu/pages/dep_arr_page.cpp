@@ -1,6 +1,7 @@
 // The DEP/ARR group: the index of both routes and the other airport, the DEPARTURES page and the ARRIVALS
 // page with its approach and runway view. Every line a key can pick also leaves its text in the key's entry
 // of g_cdu_lsk_text for the selection handlers.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -41,7 +42,9 @@ View view_of(int32_t cdu) {
     v.pending = v.route && route_mod_is_pending(v.route);
     v.state = v.pending ? 1 : 0;
     v.active = v.route && g_active_route == v.route;
-    v.page = g_dep_arr_page[cdu];
+    // Pages count from 1 and no list fills a thousand: the bounds keep the line arithmetic of any number in
+    // range.
+    v.page = std::clamp(g_dep_arr_page[cdu], 1, 1000);
     v.flags = g_dep_arr_flags[cdu];
     v.kinds = dep_arr_kinds(v.mode);
     v.runways = dep_arr_runways(v.mode, v.state);

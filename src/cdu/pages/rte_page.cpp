@@ -1,5 +1,6 @@
 // The RTE pages: page 1 with the route's airports, flight number and departure runway, then the route
 // pages of five VIA/TO lines each, for the route the CDU shows in its shown copy.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -99,7 +100,9 @@ void route_page(int32_t cdu, int32_t route) {
     page_put(cdu, " VIA", 1, 0, kSmall);
     page_put(cdu, "TO", 1, 22, kSmall);
     FlightPlanLeg* leg = g_route_heads[page_shown_list(route)];
-    for (int32_t skip = (g_rte_page[cdu] - 2) * kRteLinesPerPage; skip > 0 && leg; --skip)
+    // Bounded past any route's end, so that no page number overflows the line count.
+    int32_t page = std::clamp(g_rte_page[cdu], 2, 1000);
+    for (int32_t skip = (page - 2) * kRteLinesPerPage; skip > 0 && leg; --skip)
         leg = rte_line_last(leg)->next;
     for (int32_t k = 0; k < kRteLinesPerPage; ++k) {
         int32_t label = 1 + 2 * k, data = 2 + 2 * k;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -331,6 +333,30 @@ TEST_F(ArrivalsPage, RunwayViewExtensionAndPath) {
     EXPECT_EQ(lsk(7), "ON/OFF>");
     EXPECT_EQ(lsk(8), "--.-NM");
     EXPECT_EQ(lsk(9), "-.-");
+}
+
+// Page numbers no key gives: past the lists nothing is drawn, below 1 the first page, and nothing overflows.
+TEST_F(ArrivalsPage, PageNumbersOutsideTheLists) {
+    add(6, "STAR1", "24R");
+    add(7, "T1", "STAR1");
+    ProcedureLeg* app = add(8, "I24R", "24R", "ILS24R");
+    add(9, "AT1", "I24R");
+    runways(g_dest_runways[0], {"24R"});
+    struct Case {
+        int32_t page;
+        const char* list_right;   // entries 6..8 without and with the approach chosen
+        const char* view_right;
+    } cases[] = {{INT32_MAX, "", ""}, {1000, "", ""}, {INT32_MIN, "I24R24R", "I24RON/OFF>AT1"},
+                 {0, "I24R24R", "I24RON/OFF>AT1"}};
+    for (const Case& c : cases) {
+        for (uint8_t view : {0, 1}) {
+            g_dep_arr_flags[0][kFlagRunway] = view;
+            g_selected_procedures[8][0] = view ? app : nullptr;
+            show(kArrRte1Dest, 2, c.page);
+            EXPECT_EQ(lsk(6) + lsk(7) + lsk(8), view ? c.view_right : c.list_right) << c.page << " " << int(view);
+            show(kDepRte1, 1, c.page);
+        }
+    }
 }
 
 TEST_F(ArrivalsPage, LongNamesAreCutAndComparedWhole) {

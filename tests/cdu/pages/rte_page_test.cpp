@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "cdu/keys/cdu_page_state.h"
@@ -120,6 +122,20 @@ TEST_F(RtePage, RouteLinesByVia) {
     EXPECT_EQ(g_rte_page_count[0], 3);
     EXPECT_EQ(row(0, 2), "------            ------");
     EXPECT_EQ(row(0, 4), std::string(24, ' '));
+}
+
+TEST_F(RtePage, PageNumbersOutsideTheRoute) {
+    four_lines(kRte1);
+    struct Case {
+        int32_t page;
+        const char* row2;
+    } cases[] = {{INT32_MAX, "------            ------"}, {INT32_MIN, "DIRECT               SEA"},
+                 {1, "DIRECT               SEA"}};
+    for (const Case& c : cases) {
+        g_rte_page[0] = c.page;
+        compose(0, kCduGroupRte, 1);
+        EXPECT_EQ(row(0, 2), c.row2) << c.page;
+    }
 }
 
 TEST_F(RtePage, EmptyListShowsTheEntryLineOnly) {
