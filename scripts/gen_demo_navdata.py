@@ -151,7 +151,7 @@ def map_file(runways, airport):
         centre = dest(la1, lo1, crs, dist / 2.0, 12)
         crs = course_and_distance(centre[0], centre[1], la2, lo2)[0]   # the runway's course at the centre
         lines += ['[Runway.%d]' % n, 'PrimaryID=%s' % des, 'SecondaryID=%s' % opp,
-                  'Position=%.9f,%.9f' % centre, 'Heading=%.9f' % crs, 'Length=%.6f' % (dist * 1852.0),
+                  'Position=%.6f,%.6f' % centre, 'Heading=%.9f' % crs, 'Length=%.6f' % (dist * 1852.0),
                   'PrimaryOffset=0', 'SecondaryOffset=0', '']
         n += 1
     write('MAP/%s.map' % airport, lines)

@@ -141,6 +141,23 @@ TEST_F(Arrivals, ArrNaForAnotherRunwaysStar) {
     EXPECT_FALSE(message(1, "ARR N/A FOR RUNWAY"));
 }
 
+TEST_F(Arrivals, StarRefittedToTheRunwayChosenLater) {
+    own_record(6, "COLUM1", "28L", "SAUVI", LatLon{45.7, -122.85});
+    left(0, "COLUM1");
+    ASSERT_STREQ(g_selected_procedures[6][0]->transition, "10R");
+    fresh();
+    right(6, "28L");
+    EXPECT_STREQ(g_selected_procedures[6][0]->transition, "28L");
+    EXPECT_EQ(find(kRte1, "COLUM"), nullptr);
+    const FlightPlanLeg* sauvi = find(kRte1, "SAUVI");
+    ASSERT_NE(sauvi, nullptr);
+    EXPECT_EQ(sauvi->waypoint_type, kWptStar);
+    EXPECT_STREQ(sauvi->route_name, "DIRECT") << "after the break";
+    EXPECT_LT(index_of(kRte1, "SAUVI"), index_of(kRte1, "RW28L"));
+    EXPECT_FALSE(message(0, "ARR N/A FOR RUNWAY"));
+    EXPECT_TRUE(links_consistent(kRte1));
+}
+
 TEST_F(Arrivals, ApproachLegs) {
     right(6, "I10R");
     const FlightPlanLeg* rw = find(kRte1, "RW10R");

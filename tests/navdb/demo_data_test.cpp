@@ -59,7 +59,8 @@ TEST(DemoData, LoadsPermanentThenSupplementalAndItsProcedures) {
     EXPECT_STREQ(g_procedure_lists[4]->next_proc->display_name, "ILS 34R");
     EXPECT_STREQ(g_procedure_lists[4]->next_leg->display_name, "ILS 16L");
     ASSERT_NE(g_procedure_lists[5], nullptr);
-    EXPECT_STREQ(g_procedure_lists[5]->display_name, "I16L") << "transitions keep the file name";
+    EXPECT_STREQ(g_procedure_lists[5]->display_name, "OLYMP") << "transitions keep the file name";
+    EXPECT_STREQ(g_procedure_lists[5]->transition, "I16L") << "and name their approach";
     int legs = 0;
     for (ProcedureLeg* l = g_procedure_lists[4]; l; l = l->next_leg) ++legs;
     EXPECT_EQ(legs, 6) << "the ILS 16L keeps its missed approach and hold";

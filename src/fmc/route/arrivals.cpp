@@ -612,9 +612,13 @@ int32_t star_fit_to_runway(int32_t cdu, int32_t mode) {
         char via[sizeof(FlightPlanLeg::route_name)];
         if (trans) via_text(via, variant->name, trans->name);
         else std::snprintf(via, sizeof via, "%s", variant->name);
-        bool direct = !leg_has_position(before);
-        LegChain chain = procedure_chain(e.list, variant, before, ProcedureLegRule{}, kWptStar, direct ? "DIRECT" : via,
-                                         direct ? kLegFix : trans ? kLegStarTransition : kLegStar);
+        LegChain chain = procedure_chain(e.list, variant, before, ProcedureLegRule{}, kWptStar, via,
+                                         trans ? kLegStarTransition : kLegStar);
+        if (chain.first && !leg_has_position(before)) {
+            // After a break the STAR begins with a DIRECT leg.
+            std::snprintf(chain.first->route_name, sizeof chain.first->route_name, "DIRECT");
+            chain.first->type = kLegFix;
+        }
         if (chain.first) {
             if (before) {
                 chain_link(cdu, e.list, before, 1, chain);
