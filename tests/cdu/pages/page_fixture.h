@@ -1,4 +1,4 @@
-// The pages drawn from data set up by hand: every test starts from no routes, no modification, RTE 1
+// The pages drawn from data set up by hand on a powered aircraft: every test starts from no routes, no modification, RTE 1
 // shown on both CDUs, the aircraft on the ground with its performance data unset, and composes one frame.
 #pragma once
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cdu/screen/cdu_compose.h"
+#include "support/cdu_rig.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_legs.h"
@@ -17,11 +18,12 @@
 #include "state/options.h"
 #include "systems/air_ground.h"
 
-class PageTest : public ::testing::Test {
+class PageTest : public CduRig {
 protected:
     Options saved_options_ = g_options;
 
     void SetUp() override {
+        CduRig::SetUp();
         for (int32_t list = 0; list < kRouteLists; ++list) leg_list_free(list);
         for (int32_t s = 0; s < kRouteSlots; ++s) {
             g_origin_idents[s][0] = g_dest_idents[s][0] = g_dep_runway[s][0] = '\0';
@@ -39,25 +41,14 @@ protected:
         g_mod_pending = 0;
     }
     void TearDown() override {
-        for (int32_t list = 0; list < kRouteLists; ++list) leg_list_free(list);
+        CduRig::TearDown();
         g_options = saved_options_;
     }
 
+    // A leg of that type and VIA text appended to the list.
     static FlightPlanLeg* append_leg(int32_t list, const char* via, const char* name, int32_t type) {
-        auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
-        leg_init(leg, true);
+        FlightPlanLeg* leg = CduRig::append_leg(list, name, type);
         std::snprintf(leg->route_name, sizeof leg->route_name, "%s", via);
-        std::snprintf(leg->name, sizeof leg->name, "%s", name);
-        std::snprintf(leg->name1, sizeof leg->name1, "%s", name);
-        leg->type = type;
-        FlightPlanLeg** end = &g_route_heads[list];
-        FlightPlanLeg* prev = nullptr;
-        while (*end) {
-            prev = *end;
-            end = &(*end)->next;
-        }
-        *end = leg;
-        leg->prev = prev;
         return leg;
     }
 
