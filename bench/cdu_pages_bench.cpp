@@ -15,6 +15,7 @@
 #include "fmc/route/route_records.h"
 #include "fmc/route/rte_edits.h"
 #include "navdb/procedures.h"
+#include "support/procedure_entries.h"
 
 namespace {
 
@@ -49,19 +50,7 @@ std::vector<ProcedureLeg*> g_made;
 // 200 entries: 50 procedures of four runway variants each, and 200 transitions of the first one.
 void long_lists(int32_t procedure_kind, int32_t transition_kind, int32_t approach_kind) {
     auto add = [](int32_t kind, const char* name, const char* qualifier) {
-        auto* p = static_cast<ProcedureLeg*>(std::calloc(1, sizeof(ProcedureLeg)));
-        std::snprintf(p->name, sizeof p->name, "%s", name);
-        std::snprintf(p->display_name, sizeof p->display_name, "%s", name);
-        std::snprintf(p->transition, sizeof p->transition, "%s", qualifier);
-        ProcedureLeg** end = &g_procedure_lists[kind];
-        ProcedureLeg* prev = nullptr;
-        while (*end) {
-            prev = *end;
-            end = &(*end)->next_proc;
-        }
-        *end = p;
-        p->prev_proc = prev;
-        g_made.push_back(p);
+        g_made.push_back(procedure_entry_append(kind, name, qualifier));
     };
     static const char* kRunways[4] = {"16L", "16C", "16R", "34L"};
     char name[16];

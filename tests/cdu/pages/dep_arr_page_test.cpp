@@ -16,6 +16,7 @@
 #include "navdb/procedures.h"
 #include "page_fixture.h"
 #include "screen_golden.h"
+#include "support/procedure_entries.h"
 
 namespace {
 
@@ -54,22 +55,9 @@ protected:
             procedure_release_retired(k);
         }
     }
-    // A hand-made procedure entry at the end of the kind's list.
     ProcedureLeg* add(int32_t kind, const char* name, const char* qualifier, const char* display = nullptr) {
-        auto* p = static_cast<ProcedureLeg*>(std::calloc(1, sizeof(ProcedureLeg)));
-        std::snprintf(p->name, sizeof p->name, "%s", name);
-        std::snprintf(p->display_name, sizeof p->display_name, "%s", display ? display : name);
-        std::snprintf(p->transition, sizeof p->transition, "%s", qualifier);
-        ProcedureLeg** end = &g_procedure_lists[kind];
-        ProcedureLeg* prev = nullptr;
-        while (*end) {
-            prev = *end;
-            end = &(*end)->next_proc;
-        }
-        *end = p;
-        p->prev_proc = prev;
-        made_.push_back(p);
-        return p;
+        made_.push_back(procedure_entry_append(kind, name, qualifier, display));
+        return made_.back();
     }
     static void runways(RunwayRecord* list, std::vector<const char*> designators, const char* airport = "KTST") {
         for (size_t i = 0; i < designators.size(); ++i) {
