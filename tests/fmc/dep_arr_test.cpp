@@ -228,6 +228,25 @@ TEST_F(Departures, TransitionEndingInAHoldKeepsItAfterItsFix) {
     EXPECT_TRUE(links_consistent(kRte1));
 }
 
+TEST_F(Departures, LongViaTextsAreCut) {
+    auto* p = static_cast<ProcedureLeg*>(std::calloc(1, sizeof(ProcedureLeg)));
+    std::snprintf(p->name, sizeof p->name, "ABCDEFGHIJKLMNOPQRSTUVWXYZABC");   // 29 characters
+    std::snprintf(p->transition, sizeof p->transition, "CEDAR1");
+    std::snprintf(p->fix_ident, sizeof p->fix_ident, "HOODS");
+    p->position = LatLon{45.45, -122.2};
+    p->alt_upper = p->alt_lower = -1000;
+    ProcedureLeg* last = g_procedure_lists[1];
+    while (last->next_proc) last = last->next_proc;
+    last->next_proc = p;
+    p->prev_proc = last;
+    left(0, "CEDAR1");
+    left(1, p->name);
+    const FlightPlanLeg* hoods = find(kRte1, "HOODS");
+    ASSERT_NE(hoods, nullptr);
+    EXPECT_EQ(std::string(hoods->route_name), std::string("CEDAR1.ABCDEFGHIJKLMNOPQRSTUV"));
+    EXPECT_STREQ(g_route_heads[kRte1]->route_name, hoods->route_name) << "the renamed SID legs too";
+}
+
 TEST_F(Departures, ActiveRouteChoicesLandInItsModCopy) {
     g_active_route = 1;
     left(0, "CEDAR1");

@@ -52,6 +52,9 @@ void procedure_load_ended(int32_t code, uint32_t serial) {
 void dep_arr_startup() { procedure_set_load_end(procedure_load_ended); }
 
 void route_activate_copy(int32_t direction) {
+    // The loading thread reads the target's airports and publishes its lists under the state lock; the copy
+    // holds it throughout (re-entered when the caller already does), so the load sees the whole copy.
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     int32_t source = direction == 1 ? 1 : 2;
     int32_t target = direction == 1 ? 2 : 1;
     route_clear(target);
@@ -77,15 +80,11 @@ void route_activate_copy(int32_t direction) {
         int32_t index = g_vfr_runway_index[source - 1][end][from_state];
         if (index >= 0) g_vfr_runway_index[target - 1][end][0] = index;
     }
-    {
-        // The serial is known only once the request is made; a load ends under the lock, so none can end
-        // before the choices wait with their serial.
-        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        g_pending_choices[target - 1] = choices;
-        g_pending_choices[target - 1].serial = procedure_request(target == 2 ? kRequestRoute2 : kRequestRoute1);
-    }
-
     leg_list_copy(route_list_of(target, 0), route_list_of(source, from_state));
     if (target == 2) g_rte2_mod_pending = 0;
     else g_rte1_mod_pending = 0;
+    // The choices wait with the serial of the load asked for here; a load ends under the lock, so none can
+    // end before they are in place.
+    g_pending_choices[target - 1] = choices;
+    g_pending_choices[target - 1].serial = procedure_request(target == 2 ? kRequestRoute2 : kRequestRoute1);
 }
