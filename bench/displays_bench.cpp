@@ -10,7 +10,10 @@
 #include "displays/du_frame_renderer.h"
 #include "displays/du_housekeeping.h"
 #include "displays/du_fonts.h"
+#include "displays/du_map_layers.h"
 #include "displays/du_mouse.h"
+#include "displays/nd/nd.h"
+#include "displays/nd/nd_inputs.h"
 #include "displays/engine/engine_display.h"
 #include "displays/lower/lower_pages.h"
 #include "displays/map_geometry.h"
@@ -26,7 +29,11 @@
 #include "systems/fuel.h"
 #include "systems/gear.h"
 #include "systems/irs_model.h"
+#include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
+#include "systems/pfd_nd_annunciations.h"
+#include "surveillance/map_picture_records.h"
+#include "base/geodesy.h"
 
 namespace {
 
@@ -246,5 +253,81 @@ void BM_DuMouseEvent(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DuMouseEvent);
+
+}  // namespace
+
+// ---- The navigation display -----------------------------------------------------------------------------
+// Target at 700 x 525 on one core: one full-width MAP with both layers, the windshear icon, both pointers and
+// every block and column text under 4 ms; also without the layers, and the half-width APP.
+namespace {
+
+struct NdScene {
+    Canvas700 c;
+    DuSurface* surfaces[8] = {&g_du_terrain_scratch_dc[0], &g_du_wxr_scratch_dc[0], &g_terrain_layer_dc[0][0],
+                              &g_terrain_layer_dc[0][1], &g_wxr_layer_dc[0][0], &g_wxr_layer_dc[0][1],
+                              &g_terrain_picture_dc[0][0], &g_terrain_picture_dc[0][1]};
+    explicit NdScene(bool layers) {
+        g_graphics_started = 1;
+        g_du_mem_dc[0] = DuSurface{c.dc, nullptr, nullptr};
+        for (DuSurface* s : surfaces) *s = DuSurface{layers ? make_layer() : nullptr, nullptr, nullptr};
+        g_du_terrain_layers_made[0] = g_du_wxr_layers_made[0] = layers ? 1 : 0;
+        g_display_units[0].terrain_new_picture = 0;
+        g_irs_state[0] = 6;
+        g_position = LatLon{47.45, -122.30};
+        g_adiru[0].altitude_valid = g_adiru[0].air_data_valid = 1;
+        g_efis_terr[0] = g_efis_wxr[0] = 1;
+        g_wxr_on[0] = g_wxr_on[1] = 1;
+        g_display_settle[0] = -19;
+        g_wxr_source_active = 1;
+        g_pws_level = 2;
+        g_pws_position = gc_destination(&g_position, 10.0, 3.0);
+        g_pws_range_m = 900;
+        g_nd_mode[0] = 2;
+        EFIS_1_ND_Range = 4;
+        EFIS_1_ND_ARPT = EFIS_1_ND_WPT = EFIS_1_ND_STA = EFIS_1_TFC = 1;
+        g_map_heading[0] = 357;
+        g_efis_vor_adf_l[0] = 0;
+        g_efis_vor_adf_r[0] = 2;
+        g_vor_status[0] = 3;
+        g_adf_status[1] = 3;
+        g_adf_signal = 1;
+        g_adf_radial = 20;
+        for (const auto& t : {std::pair{kTokNav1Frequency, 0x1680}, {kTokNav1Signal, 1}, {kTokVor1Bearing, 15},
+                              {kTokGroundSpeed, 250}, {kTokMach, 0.4}, {kTokOutsideAirTemp, 15}})
+            if (TokenVar* r = token_record(t.first)) r->value.n = t.second;
+    }
+    ~NdScene() {
+        for (DuSurface* s : surfaces) {
+            if (s->dc) delete_dc(s->dc);
+            *s = DuSurface{};
+        }
+        g_du_terrain_layers_made[0] = g_du_wxr_layers_made[0] = 0;
+        g_du_mem_dc[0] = DuSurface{};
+        g_graphics_started = 0;
+    }
+};
+
+void BM_NdMapWithLayers(benchmark::State& state) {
+    NdScene scene(true);
+    for (auto _ : state) draw_nd(scene.c.g, 0, 0, 0, 0, 0, 4);
+}
+BENCHMARK(BM_NdMapWithLayers)->Unit(benchmark::kMillisecond);
+
+void BM_NdMapWithoutLayers(benchmark::State& state) {
+    NdScene scene(false);
+    for (auto _ : state) draw_nd(scene.c.g, 0, 0, 0, 0, 0, 4);
+}
+BENCHMARK(BM_NdMapWithoutLayers)->Unit(benchmark::kMillisecond);
+
+void BM_NdApproachHalf(benchmark::State& state) {
+    NdScene scene(false);
+    g_nd_mode[0] = 0;
+    g_loc_source[0] = g_gs_source[0] = 1;
+    for (const auto& t : {std::pair{kTokNav1Frequency, 0x1090}, {kTokNav1Code, 0x81}, {kTokNav1GsFlag, 1},
+                          {kTokNav1Needle, 30}, {kTokNav1GsNeedle, -20}})
+        if (TokenVar* r = token_record(t.first)) r->value.n = t.second;
+    for (auto _ : state) draw_nd(scene.c.g, 0, 0, 0, 0, 0, 5);
+}
+BENCHMARK(BM_NdApproachHalf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

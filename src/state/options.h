@@ -70,6 +70,7 @@ struct Options {
     uint8_t NPS;                    // navigation performance scales
     uint8_t ExpandedLocalizerLOC;
     uint8_t AttitudeComparatorFlashing;
+    uint8_t RangeArcs;              // the expanded ND shows three range arcs with TFC instead of the track marks
     uint8_t InhibitGW;              // an unset PERF INIT gross weight shows dashes, not boxes
     uint8_t PlanFuel;               // PERF INIT shows the PLAN/FUEL line
     uint8_t AutoRadioTuning;        // NAV STATUS marks automatically tuned receivers "A"

@@ -1,4 +1,279 @@
 #include "displays/nd/nd.h"
 
-// The half keeps the unit's background until the ND draws.
-void draw_nd(plat::gfx::Graphics, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+
+#include "base/geodesy.h"
+#include "base/state_lock.h"
+#include "controls/mcp/efis_panel.h"
+#include "controls/mcp/efis_selections.h"
+#include "controls/warning_panel.h"
+#include "displays/du_map_layers.h"
+#include "displays/map_geometry.h"
+#include "displays/nd/nd_frame.h"
+#include "displays/nd/nd_inputs.h"
+#include "perf/wind_components.h"
+#include "sim/magvar.h"
+#include "sim/sim_mirror.h"
+#include "sim/token_ids.h"
+#include "surveillance/map_picture_records.h"
+#include "systems/air_ground.h"
+#include "systems/irs_model.h"
+#include "systems/map_display_records.h"
+#include "systems/nav_radios.h"
+
+namespace gfx = plat::gfx;
+
+namespace nd {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+int32_t clamp_side(int32_t s) { return s < 0 ? 0 : s > 1 ? 1 : s; }
+
+double true_airspeed(int32_t irs) {
+    const double kelvin = tok(kTokOutsideAirTemp) + 273.15;
+    // At or below absolute zero the root has no value: no speed rather than a NaN on the glass.
+    double tas = kelvin > 0.0 ? tok(kTokMach) * 38.967854 * std::sqrt(kelvin) : 0.0;
+    if (!std::isfinite(tas)) tas = 0.0;
+    if (tas > 999.0) tas = 999.0;
+    if (g_irs_display_test[irs] == 3) tas = 170.0;
+    if (!g_adiru[irs].air_data_valid) tas = 0.0;
+    return tas;
+}
+
+Frame prepare(DuDrawKit* kit, int32_t unit, int32_t panel, int32_t source, int32_t irs, int32_t half, int32_t format) {
+    Frame f{};
+    f.kit = kit;
+    f.g = kit->g;
+    f.unit = unit;
+    f.panel = panel;
+    f.source = source;
+    f.irs = irs;
+    f.half = half;
+    f.format = format;
+    f.mode = efis_nd_mode(panel);
+    f.range = efis_nd_range(panel);
+    f.centred = efis_nd_centred(panel) != 0;
+    f.vsd = efis_nd_vsd(panel) != 0;
+    f.x0 = half == 1 && format == 5 ? 350.0f : 0.0f;
+    f.right = format == 4 ? f.x0 + 350.0f : f.x0;
+    f.cx = float(nd_layout_value(f.mode, format, f.centred, f.vsd, 0, kLayoutCentreX)) + f.x0;
+    f.cy = float(nd_layout_value(f.mode, format, f.centred, f.vsd, 0, kLayoutCentreY));
+    f.R = float(nd_layout_value(f.mode, format, f.centred, f.vsd, 0, kLayoutRadius));
+    f.kind = nd_layout_value(f.mode, format, f.centred, f.vsd, 0, kLayoutCode);
+    f.vsd_shift = f.mode == kMap && f.vsd ? -150.0f : 0.0f;
+    f.pilot = unit >= 2 ? 1 : 0;
+    f.fmc_right = f.pilot == 0 ? FMC_Switch_Status == 2 : FMC_Switch_Status != 0;
+    f.nav_side = source == 0 ? (VHF_NAV_Switch_Status == 2 ? 1 : 0) : (VHF_NAV_Switch_Status != 0 ? 1 : 0);
+    f.heading_up = nd_heading_up(panel, f.mode);
+    f.track_angle = f.heading_up ? g_drift_angle : 0.0;
+    f.irs_mode = du_effective_irs_mode(irs);
+    f.adiru = g_irs_test_state[irs];
+    f.gs_raw = tok(kTokGroundSpeed);
+    f.gs = f.gs_raw > 999.0 ? 999.0 : f.gs_raw;
+    f.tas = true_airspeed(irs);
+    f.map_heading = g_map_heading[panel];
+    return f;
+}
+
+// The figure the base picture keeps, by format and layout.
+MapLayerShape layer_shape(const Frame& f) {
+    MapLayerShape s{f.cx, f.cy, f.R, 180.0f, 180.0f, true, 0.0f, 700.0f, f.x0, f.x0 + f.width()};
+    if (f.format == 5) {
+        s.bottom_left = f.x0;
+        s.bottom_right = f.x0 + 350.0f;
+        if (f.kind == kKindExpanded) {
+            s.arc_start = f.vsd_shift == -150.0f ? 222.0f : 240.0f;
+            s.arc_sweep = f.vsd_shift == -150.0f ? 96.0f : 60.0f;
+        } else {
+            s.to_bottom = false;
+        }
+    }
+    return s;
+}
+
+bool layer_mode_allows(const Frame& f) {
+    return f.mode == kMap || ((f.mode == kApp || f.mode == kVor) && !f.centred);
+}
+
+void compose_layers(const Frame& f) {
+    if (g_pfd_map_mode[f.pilot] || !layer_mode_allows(f)) return;
+    const MapLayerShape shape = layer_shape(f);
+    if (du_map_layer_wanted(kMapLayerTerrain, f.panel, f.irs))
+        du_compose_map_layer(f.g, f.unit, kMapLayerTerrain, shape, false);
+    if (du_map_layer_wanted(kMapLayerWeather, f.panel, f.irs))
+        du_compose_map_layer(f.g, f.unit, kMapLayerWeather, shape, true);
+    f.kit->rescale();
+}
+
+// The radio altitude of the first altimeter whose data and display side are good; false when none.
+bool radio_altitude(double* feet) {
+    for (int s = 0; s < 2; ++s)
+        if (g_radio_altimeter_valid[s] && g_deu_ready[s]) {
+            *feet = g_tok_radio_altitude.value.n;
+            return true;
+        }
+    return false;
+}
+
+void add_arc(gfx::Path p, float cx, float cy, double r, double start, double sweep) {
+    const float rf = float(r);
+    gfx::path_add_arc(p, cx - rf, cy - rf, 2 * rf, 2 * rf, float(start), float(sweep));
+}
+
+void draw_pws_icon(const Frame& f) {
+    LatLon pos = g_position, event = g_pws_position;
+    if (!latlon_valid(&pos) || !latlon_valid(&event) || !g_wxr_source_active) return;
+    const bool on_ground = g_on_ground[f.source] != 0;
+    double ra = 0.0;
+    const bool low = !on_ground && radio_altitude(&ra) && ra < 1200.0;
+    const bool ground_thrust = on_ground && !g_thrust_lever_low[0] && !g_thrust_lever_low[1];
+    if (!(g_efis_wxr[f.panel] || low || ground_thrust)) return;
+    if (!layer_mode_allows(f) || g_pws_level <= 0 || g_wxr_test_state != 0) return;
+
+    const double d = gc_distance_nm(&pos, &event);
+    const double r = g_pws_range_m / 1852.0;
+    double b = gc_initial_course(&pos, &event);
+    if (g_heading_is_magnetic) b += magvar_at(&pos);
+    const double h = std::sin(r / d) * 180.0 / kPi;
+    // An event at the aircraft has no bearing and no half angle.
+    if (!(d > 0.0) || !std::isfinite(h) || !std::isfinite(b)) return;
+    const MapPoint ac = nd_project_position(f.unit, f.panel, f.half, f.format, pos);
+    const float x = float(ac.x), y = float(ac.y);
+    const double d1 = nd_nm_to_pixels(f.unit, d, f.panel, f.format);
+    const double d2 = nd_nm_to_pixels(f.unit, r, f.panel, f.format);
+    const double a = b - 90.0 - f.map_heading;
+    const float left = f.format == 4 ? 0.0f : f.x0, w = f.width();
+
+    gfx::Path bands = gfx::path_create();
+    for (double start : {a - h, a + h - 2.0}) {
+        gfx::path_start_figure(bands);
+        add_arc(bands, x, y, f.R, start, 2.0);
+        add_arc(bands, x, y, d1 + d2, start + 2.0, -2.0);
+        gfx::path_close_figure(bands);
+    }
+    gfx::set_clip_path(f.g, bands);
+    gfx::fill_rectangle(f.g, f.kit->brush(kPalAmber), left, 0, w, 525);
+    gfx::reset_clip(f.g);
+    gfx::path_delete(bands);
+
+    gfx::Path icon = gfx::path_create();
+    add_arc(icon, x, y, std::max(1.0, d1 + d2), a - h, 2 * h);
+    add_arc(icon, x, y, std::max(1.0, d1 - 0.95 * d2), a + h, -2 * h);
+    gfx::path_close_figure(icon);
+    gfx::set_clip_path(f.g, icon);
+    constexpr double kRings[] = {1.0, 0.8, 0.65, 0.45, 0.3, 0.1, -0.05, -0.25, -0.4, -0.6, -0.75, -0.95};
+    for (int i = 0; i < 12; ++i) {
+        const float rr = float(d1 + kRings[i] * d2);
+        if (rr > 0.0f) gfx::fill_ellipse(f.g, f.kit->brush(i % 2 == 0 ? kPalRed : kPalBackground), x - rr, y - rr, 2 * rr, 2 * rr);
+    }
+    gfx::reset_clip(f.g);
+    gfx::path_delete(icon);
+}
+
+void draw_windshear(const Frame& f) {
+    const bool test = g_gpws_test_timer > 0 && g_gpws_test_phase >= 420001 && g_gpws_test_phase <= 1199999;
+    if (!(g_gpws_alert == 0 || g_pws_level != 0 || test)) return;
+    const float base = f.format == 4 ? 350.0f : f.x0;
+    f.fill_rect(kPalBackground, base + 280, 204, 64, 13);
+    const bool red = g_gpws_alert == 0 || g_pws_level == 2 || test;
+    f.text("WINDSHEAR", 10.8f, base + 345, 206, gfx::kAlignRightTop, red ? kPalRed : kPalAmber);
+}
+
+void hand_over_layers(const Frame& f) {
+    if (g_pfd_map_mode[f.pilot]) return;
+    du_hand_over_map_layer(f.unit, kMapLayerTerrain, f.pilot);
+    du_hand_over_map_layer(f.unit, kMapLayerWeather, f.pilot);
+}
+
+}  // namespace
+
+double normalise_360(double deg) {
+    if (!std::isfinite(deg)) return 0.0;
+    double r = std::fmod(deg, 360.0);
+    return r < 0.0 ? r + 360.0 : r;
+}
+
+void narrow_text(const char* in, char* out, int32_t out_size) {
+    int32_t n = 0;
+    for (; in && in[n] && n < 15 && n + 1 < out_size; ++n) {
+        const unsigned char c = static_cast<unsigned char>(in[n]);
+        out[n] = c >= 0x20 && c < 0x7F ? char(c) : '?';
+    }
+    out[n] = '\0';
+}
+
+void narrow_text16(const char16_t* in, char* out, int32_t out_size) {
+    int32_t n = 0;
+    for (; in && in[n] && n < 15 && n + 1 < out_size; ++n) out[n] = in[n] >= 0x20 && in[n] < 0x7F ? char(in[n]) : '?';
+    out[n] = '\0';
+}
+
+gfx::PointF Frame::at(double r, double a) const { return dial_point(cx, cy, float(r), a); }
+
+void Frame::line(int32_t entry, float x1, float y1, float x2, float y2, float w) const {
+    gfx::draw_line(g, kit->pen(entry, w), x1, y1, x2, y2);
+}
+void Frame::outline(int32_t entry, const gfx::PointF* p, int32_t n, float w) const {
+    gfx::draw_polygon(g, kit->pen(entry, w), p, n);
+}
+void Frame::open_lines(int32_t entry, const gfx::PointF* p, int32_t n) const {
+    gfx::draw_lines(g, kit->pen(entry), p, n);
+}
+void Frame::fill(int32_t entry, const gfx::PointF* p, int32_t n) const { gfx::fill_polygon(g, kit->brush(entry), p, n); }
+void Frame::fill_rect(int32_t entry, float x, float y, float w, float h) const {
+    gfx::fill_rectangle(g, kit->brush(entry), x, y, w, h);
+}
+void Frame::rect(int32_t entry, float x, float y, float w, float h) const {
+    gfx::draw_rectangle(g, kit->pen(entry), x, y, w, h);
+}
+void Frame::text(const char* s, float em, float x, float y, int32_t align, int32_t entry) const {
+    gfx::draw_string(g, s, kit->font(em), x, y, align, kit->brush(entry));
+}
+void Frame::boxed(const char* s, float em, float x, float y, int32_t entry, float dy) const {
+    const gfx::SizeF size = gfx::measure_string(g, s, kit->font(em));
+    fill_rect(kPalBackground, x, y + dy, size.width, size.height - 1.0f);
+    text(s, em, x, y, gfx::kAlignLeftTop, entry);
+}
+void Frame::flag(float x, float y, float w, float h, const char* s, float em, float tx, float ty) const {
+    fill_rect(kPalBackground, x, y, w, h);
+    rect(kPalAmber, x, y, w, h);
+    text(s, em, tx, ty, gfx::kAlignCentre, kPalAmber);
+}
+
+}  // namespace nd
+
+void draw_nd(gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_side, int32_t irs_side, int32_t half,
+             int32_t format) {
+    using namespace nd;
+    if (unit < 0 || unit > 3 || !g || (format != 4 && format != 5)) return;
+    const int32_t panel = clamp_side(panel_side), source = clamp_side(source_side), irs = clamp_side(irs_side);
+    // The systems' records change on the simulator's thread; the state lock keeps the picture of one moment.
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    DuDrawKit kit(g, unit, 0);
+    Frame f = prepare(&kit, unit, panel, source, irs, half == 1 ? 1 : 0, format);
+    const float dashes[] = {5.0f, 5.0f};
+    f.magenta_dashed = gfx::pen_create(kit.colour(kPalMagenta), 1.75f);
+    gfx::pen_set_dash(f.magenta_dashed, dashes, 2);
+
+    compose_layers(f);
+    draw_pws_icon(f);
+    draw_windshear(f);
+    gfx::set_clip_rect(g, f.format == 4 ? 0.0f : f.x0, 0, f.width(), 525);
+    draw_compass(f);
+    // The map's symbols, VOR lines, traffic, position aids and route draw here under the map clip.
+    gfx::reset_clip(g);
+    if (f.format == 5) gfx::set_clip_rect(g, f.x0, 0, 350, 525);
+    draw_radio_graphics(f);
+    draw_radio_blocks(f);
+    // The navigation performance scales and the VSD place themselves here.
+    draw_alert_text(f);
+    draw_annunciations(f);
+    gfx::reset_clip(g);
+    hand_over_layers(f);
+    gfx::pen_delete(f.magenta_dashed);
+}

@@ -1,0 +1,196 @@
+#include "displays/du_map_layers.h"
+
+#include <atomic>
+#include <cmath>
+
+#include "base/geodesy.h"
+#include "controls/mcp/efis_panel.h"
+#include "controls/warning_panel.h"
+#include "displays/display_unit.h"
+#include "displays/du_frame_renderer.h"
+#include "displays/du_surface_state.h"
+#include "frame/graphics_state.h"
+#include "surveillance/map_picture_records.h"
+#include "systems/irs_model.h"
+
+namespace gfx = plat::gfx;
+
+uint8_t g_terrain_fail;
+uint8_t g_terr_inhibit_switch = 2;
+int32_t g_display_settle[2] = {-19, -19};
+
+namespace {
+
+constexpr uint32_t kBlack = 0xFF000000u;
+constexpr int32_t kNavigating = 6;
+
+// One layer's share of the unit record and of the surfaces.
+struct LayerFields {
+    double& shown_angle;
+    uint8_t& shown_dir;
+    double& pending_angle;
+    uint8_t& pending_dir;
+    uint8_t& release;
+    uint8_t& copying;
+    uint8_t& drawing;
+    int32_t& new_picture;
+    int32_t* generation;
+    uint8_t& sweep_done;
+    std::atomic<uint8_t>& state;
+    DuSurface& scratch;
+    DuSurface* layer;
+    DuSurface* picture;
+};
+
+LayerFields fields(int32_t unit, int32_t layer) {
+    DisplayUnit& u = g_display_units[unit];
+    if (layer == kMapLayerTerrain)
+        return {u.terrain_layer_angle, u.terrain_layer_dir, u.terrain_sweep_angle, u.terrain_sweep_dir,
+                u.terrain_release, u.terrain_copying, u.terrain_busy, u.terrain_new_picture,
+                u.terrain_picture_generation, u.terrain_sweep_done, g_du_terrain_layers_made[unit],
+                g_du_terrain_scratch_dc[unit], g_terrain_layer_dc[unit], g_terrain_picture_dc[unit]};
+    return {u.wxr_layer_angle, u.wxr_layer_dir, u.wxr_sweep_angle, u.wxr_sweep_dir, u.wxr_release, u.wxr_copying,
+            u.wxr_busy, u.wxr_new_picture, u.wxr_picture_generation, u.wxr_sweep_done,
+            g_du_wxr_layers_made[unit], g_du_wxr_scratch_dc[unit], g_wxr_layer_dc[unit], g_wxr_picture_dc[unit]};
+}
+
+template <typename T>
+T load(T& v) {
+    return std::atomic_ref<T>(v).load();
+}
+template <typename T>
+void store(T& v, T x) {
+    std::atomic_ref<T>(v).store(x);
+}
+
+bool pilot_unit(int32_t unit) { return unit >= 0 && unit < kPilotUnitCount; }
+
+// The map figure: the arc of the map circle, closed along the foot of the area or by its chord.
+gfx::Path map_figure(const MapLayerShape& s) {
+    gfx::Path p = gfx::path_create();
+    gfx::path_add_arc(p, s.cx - s.radius, s.cy - s.radius, 2 * s.radius, 2 * s.radius, s.arc_start, s.arc_sweep);
+    if (s.to_bottom) {
+        const double end = (s.arc_start + s.arc_sweep) * 3.14159265358979323846 / 180.0;
+        const float ex = s.cx + s.radius * float(std::cos(end)), ey = s.cy + s.radius * float(std::sin(end));
+        gfx::path_add_line(p, ex, ey, s.bottom_right, 525.0f);
+        gfx::path_add_line(p, s.bottom_right, 525.0f, s.bottom_left, 525.0f);
+    }
+    gfx::path_close_figure(p);
+    return p;
+}
+
+// The sector swept so far: from the circle's left end clockwise (direction 0) or its right end
+// counter-clockwise (direction 1), back to the centre and out to the area's edge at the centre's height.
+gfx::Path swept_sector(const MapLayerShape& s, double angle, uint8_t dir) {
+    gfx::Path p = gfx::path_create();
+    const float d = 2 * s.radius;
+    const bool rightward = dir == 0;
+    const float sweep = float(rightward ? angle + 90.0 : angle - 90.0);
+    gfx::path_add_arc(p, s.cx - s.radius, s.cy - s.radius, d, d, rightward ? 180.0f : 0.0f, sweep);
+    const double end = ((rightward ? 180.0 : 0.0) + sweep) * 3.14159265358979323846 / 180.0;
+    const float ex = s.cx + s.radius * float(std::cos(end)), ey = s.cy + s.radius * float(std::sin(end));
+    gfx::path_add_line(p, ex, ey, s.cx, s.cy);
+    gfx::path_add_line(p, s.cx, s.cy, rightward ? s.area_left : s.area_right, s.cy);
+    gfx::path_close_figure(p);
+    return p;
+}
+
+// Fills (rectangle XOR path) on g with the brush; the path is deleted.
+void fill_xor(gfx::Graphics g, gfx::Brush brush, float x, float y, float w, float h, gfx::Path path) {
+    gfx::Region r = gfx::region_from_rect(x, y, w, h);
+    gfx::region_xor_path(r, path);
+    gfx::fill_region(g, brush, r);
+    gfx::region_delete(r);
+    gfx::path_delete(path);
+}
+
+}  // namespace
+
+int32_t du_effective_irs_mode(int32_t irs_side) {
+    const int32_t s = irs_side == 1 ? 1 : 0;
+    return g_irs_test_state[s] == 3 ? kNavigating : g_irs_state[s];
+}
+
+bool du_map_layer_wanted(int32_t layer, int32_t panel_side, int32_t irs_side) {
+    const int32_t p = panel_side == 1 ? 1 : 0, s = irs_side == 1 ? 1 : 0;
+    LatLon position = g_position;
+    if (!g_graphics_started || du_effective_irs_mode(s) != kNavigating || !latlon_valid(&position) ||
+        g_irs_test_state[s] == 2 || g_display_settle[p] > -15)
+        return false;
+    if (layer == kMapLayerTerrain) {
+        const bool selected = g_efis_terr[p] && g_terr_inhibit_switch == 2;
+        const bool self_test = g_gpws_test_timer >= 1 && g_gpws_test_timer <= 683;
+        return !g_terrain_fail && g_adiru[s].altitude_valid && (selected || self_test);
+    }
+    return (g_wxr_on[0] || g_wxr_on[1]) && g_efis_wxr[p];
+}
+
+bool du_compose_map_layer(gfx::Graphics g, int32_t unit, int32_t layer, const MapLayerShape& shape,
+                          bool keyed_base) {
+    if (!pilot_unit(unit) || !g) return false;
+    LayerFields f = fields(unit, layer);
+    // Marked before the release request is read: a release asked from now on waits for the flag.
+    store<uint8_t>(f.copying, 1);
+    bool composed = false;
+    // The surfaces are read only once no release can be under way.
+    gfx::Dc work = nullptr, scratch = nullptr;
+    if (!load(f.release) && f.state == 1 && (work = g_du_mem_dc[unit].dc) && (scratch = f.scratch.dc) &&
+        f.layer[0].dc && f.layer[1].dc) {
+        const int32_t w = g_du_width[unit], h = g_du_height[unit];
+        const int base = load(f.generation[0]) >= load(f.generation[1]) ? 1 : 0;
+        const uint8_t dir = f.shown_dir;
+        const int32_t shift = dir == 0 ? 1 : 0;
+        if (keyed_base)
+            gfx::transparent_blt(work, shift, 0, w, h, f.layer[base].dc, 0, 0, 0x000000u);
+        else
+            gfx::bit_blt(work, shift, 0, w, h, f.layer[base].dc, 0, 0);
+        gfx::Brush background = gfx::brush_solid(du_palette_argb(g_display_units[unit].palette[0]));
+        fill_xor(g, background, 0, 0, 700, shape.cy, map_figure(shape));
+        gfx::brush_delete(background);
+
+        gfx::bit_blt(scratch, 1 - shift, 0, w, h, f.layer[1 - base].dc, 0, 0);
+        gfx::Graphics sg = gfx::graphics_from_dc(scratch);
+        gfx::scale_transform(sg, float(w) / 700.0f, float(h) / 525.0f);
+        gfx::Brush black = gfx::brush_solid(kBlack);
+        fill_xor(sg, black, shape.area_left, 0, shape.area_right - shape.area_left, 525,
+                 swept_sector(shape, f.shown_angle, dir));
+        gfx::brush_delete(black);
+        gfx::graphics_delete(sg);
+        gfx::transparent_blt(work, 0, 0, w, h, scratch, 0, 0, 0x000000u);
+        composed = true;
+    }
+    store<uint8_t>(f.copying, 0);
+    return composed;
+}
+
+void du_hand_over_map_layer(int32_t unit, int32_t layer, int32_t pilot_side) {
+    if (!pilot_unit(unit) || !g_graphics_started) return;
+    LayerFields f = fields(unit, layer);
+    if (load(f.new_picture) != 1) return;
+    const int32_t side = pilot_side == 1 ? 1 : 0;
+    store<uint8_t>(f.copying, 1);
+    const int32_t w = g_du_width[unit], h = g_du_height[unit];
+    for (int b = 0; b < 2; ++b) {
+        const bool sampler_idle =
+            layer != kMapLayerTerrain || (!g_terrain_sampling[side] && g_terrain_state[side] == 0);
+        if (!sampler_idle || load(f.release) || f.state != 1 || f.sweep_done || load(f.drawing) ||
+            !f.layer[b].dc || !f.picture[b].dc)
+            continue;
+        gfx::bit_blt(f.layer[b].dc, 0, 0, w, h, f.picture[b].dc, 0, 0);
+        f.shown_angle = f.pending_angle;
+        f.shown_dir = f.pending_dir;
+    }
+    store<int32_t>(f.new_picture, 0);
+    store<uint8_t>(f.copying, 0);
+}
+
+bool du_release_map_layer_when_idle(int32_t unit, int32_t layer) {
+    if (!pilot_unit(unit)) return false;
+    LayerFields f = fields(unit, layer);
+    if (!load(f.release) || load(f.new_picture) || load(f.copying) || load(f.drawing)) return false;
+    if (layer == kMapLayerTerrain)
+        du_release_terrain_layers(unit);
+    else
+        du_release_wxr_layers(unit);
+    return true;
+}

@@ -1,0 +1,228 @@
+// The ND's alert texts, runway awareness, the map-option column on the left with the radar, TCAS and terrain
+// states, the FMC source and the two centre messages.
+#include <cmath>
+#include <cstdio>
+
+#include "base/geodesy.h"
+#include "controls/mcp/efis_panel.h"
+#include "controls/radios/transponder_panel.h"
+#include "controls/radios/wxr_panel.h"
+#include "controls/warning_panel.h"
+#include "displays/du_map_layers.h"
+#include "displays/map_geometry.h"
+#include "displays/nd/nd_frame.h"
+#include "displays/nd/nd_inputs.h"
+#include "fmc/core/fmc_cdu.h"
+#include "sim/magvar.h"
+#include "surveillance/map_picture_records.h"
+#include "systems/irs_model.h"
+#include "systems/map_display_records.h"
+#include "systems/radio_panels.h"
+
+namespace gfx = plat::gfx;
+
+namespace nd {
+
+namespace {
+
+struct Column {
+    float b, b2;
+};
+
+Column column(const Frame& f) {
+    const float b = f.kind == kKindExpanded ? f.vsd_shift : f.vsd_shift - 60;
+    return {b, f.vsd_shift != 0 ? b + 100 : b};
+}
+
+uint8_t selected(int32_t panel, uint8_t one, uint8_t two) { return panel == 0 ? one : two; }
+
+void alert_text(const Frame& f, const char* s, int32_t entry) {
+    const gfx::SizeF size = gfx::measure_string(f.g, s, f.kit->font(12.6f));
+    f.fill_rect(kPalBackground, f.right + 345 - size.width, 205, size.width, size.height);
+    f.text(s, 12.6f, f.right + 345, 206, gfx::kAlignRightTop, entry);
+}
+
+void runway_awareness(const Frame& f) {
+    if (!f.map_or_expanded()) return;
+    const char* s = g_on_taxiway_alert ? "ON TAXIWAY" : (g_short_runway_alert || g_short_runway_alert_2) ? "SHORT RUNWAY" : nullptr;
+    if (s) f.text(s, 45.0f, f.cx, 262.5f, gfx::kAlignCentre, kPalAmber);
+}
+
+void map_options(const Frame& f, const Column& c) {
+    if (f.mode != kMap && f.mode != kPlan) return;
+    const float x = f.x0 + 8;
+    if (selected(f.panel, EFIS_1_ND_ARPT, EFIS_2_ND_ARPT)) f.boxed("ARPT", 9.5f, x, c.b + 380, kPalCyan, 1);
+    if (selected(f.panel, EFIS_1_ND_WPT, EFIS_2_ND_WPT)) f.boxed("WPT", 9.5f, x, c.b + 390, kPalCyan, 1);
+    if (selected(f.panel, EFIS_1_ND_STA, EFIS_2_ND_STA)) f.boxed("STA", 9.5f, x, c.b + 400, kPalCyan, 1);
+}
+
+void radar_mode(const Frame& f, const Column& c) {
+    if (!g_efis_wxr[f.panel] || !f.map_or_expanded()) return;
+    const float x = f.x0 + 7;
+    const uint8_t mode = g_wxr_mode[f.panel];
+    const char* s = g_wxr_control == 0 ? "TEST" : mode == 1 ? "WX-A" : mode == 2 ? "WX-M" : "MAP";
+    f.boxed(s, 12.6f, x, c.b + 411, kPalCyan);
+    if (mode == 2) {
+        char tilt[16];
+        std::snprintf(tilt, sizeof tilt, "%02.0fo", g_wxr_tilt[f.panel] / 1000.0);
+        f.boxed(tilt, 12.6f, x, c.b + 425, kPalCyan);
+    }
+    if (g_wxr_gain[f.panel] != 3) f.boxed("VAR", 12.6f, x, c.b + 439, kPalCyan);
+}
+
+// The four intruders of the TCAS test around the aircraft, placed on the map by bearing and distance.
+void tcas_test_pattern(const Frame& f) {
+    LatLon pos = g_position;
+    auto place = [&](double a, double d) {
+        double bearing = f.map_heading + a;
+        if (g_heading_is_magnetic) bearing -= magvar_at(&pos);   // a true map needs no variation
+        const LatLon p = gc_destination(&pos, bearing, d);
+        return nd_project_position_plan(f.unit, f.panel, f.half, f.format, p);
+    };
+    MapPoint p = place(90, 2);
+    float x = float(p.x), y = float(p.y);
+    f.fill_rect(kPalRed, x - 6, y - 6, 12, 12);
+    f.text("+02", 9.5f, x, y - 14, gfx::kAlignCentre, kPalRed);
+    p = place(-90, 2);
+    x = float(p.x), y = float(p.y);
+    gfx::fill_ellipse(f.g, f.kit->brush(kPalAmber), x - 6, y - 6, 12, 12);
+    f.text("-02", 9.5f, x, y + 16, gfx::kAlignCentre, kPalAmber);
+    f.line(kPalAmber, x + 14, y - 6, x + 14, y + 6);
+    f.line(kPalAmber, x + 10, y - 3, x + 14, y - 6);
+    f.line(kPalAmber, x + 14, y - 6, x + 18, y - 3);
+    p = place(-30, 3.6);
+    x = float(p.x), y = float(p.y);
+    const gfx::PointF open[] = {{x, y - 6}, {x + 5, y}, {x, y + 6}, {x - 5, y}};
+    f.outline(kPalWhite, open, 4);
+    f.text("+10", 9.5f, x, y - 14, gfx::kAlignCentre, kPalWhite);
+    p = place(30, 3.6);
+    x = float(p.x), y = float(p.y);
+    const gfx::PointF solid[] = {{x, y - 7}, {x + 6, y}, {x, y + 7}, {x - 6, y}};
+    f.fill(kPalWhite, solid, 4);
+    f.text("-10", 9.5f, x, y + 16, gfx::kAlignCentre, kPalWhite);
+    f.line(kPalWhite, x + 14, y - 6, x + 14, y + 6);
+    f.line(kPalWhite, x + 10, y + 3, x + 14, y + 6);
+    f.line(kPalWhite, x + 14, y + 6, x + 18, y + 3);
+}
+
+void tcas_state(const Frame& f, const Column& c) {
+    const float x = f.x0 + 8, y1 = c.b + 453, y2 = c.b + 467;
+    const bool test = g_tcas_test_timer >= 0, moe = f.map_or_expanded();
+    const bool tfc = selected(f.panel, EFIS_1_TFC, EFIS_2_TFC) != 0;
+    LatLon pos = g_position;
+    if (test && !g_tcas_failed) {
+        f.boxed("TCAS TEST", 9.5f, x, y1, kPalCyan);
+        if (f.irs_mode == kNavigating && latlon_valid(&pos) && moe) tcas_test_pattern(f);
+        return;
+    }
+    if (!test && !g_tcas_failed && f.irs_mode == kNavigating && g_tcas_available) {
+        if (g_xpdr_mode == 0 || (tfc && g_tcas_mode == 0 && moe)) {
+            f.boxed("TCAS", 12.6f, x, y1, kPalAmber);
+            f.boxed("OFF", 12.6f, x, y2, kPalAmber);
+        } else if (g_tcas_mode > 0) {
+            if (tfc && moe) f.boxed("TFC", 9.5f, x, y1, kPalCyan);
+            if (g_tcas_mode == 1 || g_tcas_low_alt) f.boxed("TA ONLY", 9.5f, x, y2, kPalCyan);
+        }
+        return;
+    }
+    if (!moe) return;
+    if (test) {
+        f.boxed("TCAS TEST", 12.6f, x, y1, kPalCyan);
+    } else {
+        f.boxed("TCAS", 12.6f, x, y1, kPalAmber);
+        f.boxed("FAIL", 12.6f, x, y2, kPalAmber);
+    }
+}
+
+// A peak elevation in hundreds of feet, a fraction above one half rounding up; false beyond five digits.
+bool peak_text(double feet, char* out, size_t size) {
+    if (!std::isfinite(feet) || std::trunc(feet) < -49999.0 || std::trunc(feet) > 49999.0) return false;
+    const double hundreds = feet / 100.0, whole = std::floor(hundreds);
+    std::snprintf(out, size, "%03d", int(whole) + (hundreds - whole > 0.5 ? 1 : 0));
+    return true;
+}
+
+int32_t peak_colour(double e) {
+    const int s = g_adiru[0].altitude_valid ? 0 : g_adiru[1].altitude_valid ? 1 : -1;
+    if (s < 0) return kPalGreen;
+    const double a = g_adiru[s].altitude;
+    if (e < a - 1000.0 || (e < a - 500.0 && g_gear_down_for_terrain == 0) || (e < a - 250.0 && g_gear_down_for_terrain == 1))
+        return kPalGreen;
+    return e < a + 2000.0 ? kPalAmber : kPalRed;
+}
+
+void terrain_state(const Frame& f, const Column& c) {
+    const bool moe = f.map_or_expanded();
+    LatLon pos = g_position;
+    const bool pos_ok = latlon_valid(&pos);
+    if (moe && (f.irs_mode != kNavigating || g_terrain_fail || !pos_ok)) {
+        f.boxed("TERR FAIL", 12.6f, f.x0 + 8, c.b2 + 225, kPalAmber);
+        return;
+    }
+    if (g_gpws_test_timer <= 0) {
+        if (g_terr_inhibit_switch == 1) {
+            f.boxed("TERR INHIBIT", 12.6f, f.x0 + 8, c.b2 + 225, kPalAmber);
+        } else if (f.irs_mode == kNavigating && pos_ok && g_efis_terr[f.panel] && moe && f.adiru != 2) {
+            f.boxed("TERR", 12.6f, f.x0 + 7, c.b + 411, kPalCyan, -1);
+            if (g_gpws_test_timer < 0) {
+                char s[16];
+                const double high = g_terrain_peak_high[f.panel], low = g_terrain_peak_low[f.panel];
+                if (peak_text(high, s, sizeof s)) f.boxed(s, 12.6f, f.x0 + 7, c.b + 425, peak_colour(high), -1);
+                if (peak_text(low, s, sizeof s)) f.boxed(s, 12.6f, f.x0 + 7, c.b + 439, peak_colour(low), -1);
+            }
+        }
+        return;
+    }
+    const int32_t p = g_gpws_test_phase;
+    if (p >= 200001 && p <= 1299999)
+        f.boxed("TERR FAIL", 12.6f, f.x0 + 8, c.b2 + 225, kPalAmber);
+    else if (p >= 1300001 && p <= 1699999)
+        alert_text(f, "TERRAIN", kPalRed);
+    else if (p >= 1700001 && p <= 1799999)
+        alert_text(f, "TERRAIN", kPalAmber);
+    else if (p >= 1800001 && p <= 2099999)
+        alert_text(f, "OBSTACLE", kPalRed);
+    else if (p >= 2100001 && p <= 2299999)
+        alert_text(f, "OBSTACLE", kPalAmber);
+    else
+        f.boxed("TERR TEST", 12.6f, f.x0 + 7, c.b + 411, kPalCyan);
+}
+
+void failures(const Frame& f, const Column& c) {
+    if (!f.map_or_expanded()) return;
+    const float x = f.x0 + 8;
+    if (g_pws_fault_count > 216) f.boxed("PWS FAIL", 12.6f, x, c.b2 + 211, kPalAmber);
+    if (g_wxr_test_state != 5) return;
+    f.boxed("WXR", 12.6f, x, c.b + 339, kPalAmber);
+    f.boxed(g_wxr_test_flag ? "TEST" : "FAIL", 12.6f, x, c.b + 353, kPalAmber);
+    if (!g_wxr_on[0] || !g_wxr_on[1]) f.boxed("RT", 12.6f, x, c.b + 367, kPalAmber);
+}
+
+void centre_message(const Frame& f) {
+    const char* s = g_unable_rnp_alert                                                        ? "UNABLE REQD NAV PERF-RNP"
+                    : (f.mode == kApp || f.mode == kVor) && g_efis_nav_disagree[f.panel] ? "EFIS MODE/NAV FREQ DISAGREE"
+                                                                                          : nullptr;
+    if (s) f.text(s, 12.6f, f.cx, f.cy - (f.centred ? 70.0f : 200.0f), gfx::kAlignCentre, kPalAmber);
+}
+
+}  // namespace
+
+void draw_alert_text(Frame& f) {
+    if (g_gpws_alert == 3 || g_gpws_alert == 6)
+        alert_text(f, g_gpws_alert_obstacle ? "OBSTACLE" : "TERRAIN", g_gpws_alert == 3 ? kPalRed : kPalAmber);
+}
+
+void draw_annunciations(Frame& f) {
+    const Column c = column(f);
+    runway_awareness(f);
+    map_options(f, c);
+    radar_mode(f, c);
+    tcas_state(f, c);
+    if ((f.mode == kMap || f.mode == kPlan) && !g_fmc_failed[f.fmc_right ? 1 : 0])
+        f.boxed(f.fmc_right ? "FMC R" : "FMC L", 9.5f, f.cx - 100, f.vsd_shift + 508, kPalGreen, -1);
+    terrain_state(f, c);
+    failures(f, c);
+    centre_message(f);
+}
+
+}  // namespace nd

@@ -1,0 +1,69 @@
+// What one ND drawing call shares between its elements: the sides, the layout, the values prepared once, and
+// the drawing resources made from the unit's palette for this call. Coordinates are frame units, absolute.
+#pragma once
+#include <cstdint>
+
+#include "displays/du_draw_kit.h"
+#include "platform/gfx.h"
+
+namespace nd {
+
+enum Mode : int32_t { kApp = 0, kVor = 1, kMap = 2, kPlan = 3 };
+enum Kind : int32_t { kKindPlan = 1, kKindExpanded = 2, kKindCentred = 3 };
+constexpr int32_t kNavigating = 6, kAttitude = 7;
+
+struct Frame {
+    DuDrawKit* kit;
+    plat::gfx::Graphics g;
+    plat::gfx::Pen magenta_dashed;
+    int32_t unit, panel, source, irs, half, format;
+    int32_t mode, range;
+    bool centred, vsd;
+    float x0;      // the ND's left edge: 350 for the right half in format 5, else 0
+    float right;   // right-column origin: x0 + 350 in format 4, else x0
+    float cx, cy, R;
+    int32_t kind;
+    float vsd_shift;   // -150 in MAP with the VSD, else 0
+    int32_t pilot;     // 0 units 0 and 1, 1 units 2 and 3
+    bool fmc_right;    // the FMC side flag
+    int32_t nav_side;  // the NAV receiver flag
+    bool heading_up;
+    double track_angle;
+    int32_t irs_mode;   // effective IRS mode of the IRS side
+    int32_t adiru;      // the IRS side's ADIRU status
+    double gs, gs_raw, tas;
+    double map_heading;
+
+    bool map_or_expanded() const { return mode == kMap || ((mode == kApp || mode == kVor) && !centred); }
+    float width() const { return format == 4 ? 700.0f : 350.0f; }
+
+    // Drawing helpers in palette entries.
+    void line(int32_t entry, float x1, float y1, float x2, float y2, float w = 1.75f) const;
+    void outline(int32_t entry, const plat::gfx::PointF* p, int32_t n, float w = 1.75f) const;   // closed
+    void open_lines(int32_t entry, const plat::gfx::PointF* p, int32_t n) const;
+    void fill(int32_t entry, const plat::gfx::PointF* p, int32_t n) const;
+    void fill_rect(int32_t entry, float x, float y, float w, float h) const;
+    void rect(int32_t entry, float x, float y, float w, float h) const;
+    void text(const char* s, float em, float x, float y, int32_t align, int32_t entry) const;
+    // Text over a background box of its measured size, shifted down by dy: left-top at (x, y).
+    void boxed(const char* s, float em, float x, float y, int32_t entry, float dy = 0.0f) const;
+    // The amber failure flag: background box outlined in amber, amber text centred at (tx, ty).
+    void flag(float x, float y, float w, float h, const char* s, float em, float tx, float ty) const;
+    // The point at radius r and angle a (degrees clockwise from up) about the map centre.
+    plat::gfx::PointF at(double r, double a) const;
+};
+
+// The elements in their drawing order.
+void draw_compass(Frame& f);           // rings or rose, heading, speeds, RANGE and the map clip
+void draw_radio_graphics(Frame& f);    // bearing pointers, course pointer, deviation scales
+void draw_radio_blocks(Frame& f);      // source, active waypoint, flags, lower corners
+void draw_alert_text(Frame& f);        // TERRAIN or OBSTACLE
+void draw_annunciations(Frame& f);     // runway awareness, left column, FMC source, centre messages
+
+// Shared small rules.
+double normalise_360(double deg);
+// Text safe to draw: at most 15 bytes, anything but printable ASCII as '?'.
+void narrow_text(const char* in, char* out, int32_t out_size);
+void narrow_text16(const char16_t* in, char* out, int32_t out_size);
+
+}  // namespace nd

@@ -1,0 +1,36 @@
+#include "displays/nd/nd_inputs.h"
+
+uint8_t FMC_Switch_Status = 1;
+int32_t g_hdg_line_timer;
+uint8_t g_thrust_lever_low[2];
+
+int32_t g_gpws_alert = -1;
+uint8_t g_gpws_alert_obstacle;
+int32_t g_gpws_test_phase;
+double g_terrain_peak_high[2], g_terrain_peak_low[2];
+uint8_t g_gear_down_for_terrain;
+int32_t g_pws_level;
+LatLon g_pws_position = {-200.0, -200.0};
+double g_pws_range_m;
+int32_t g_pws_fault_count;
+uint8_t g_on_taxiway_alert, g_short_runway_alert, g_short_runway_alert_2;
+
+uint8_t g_wxr_control = 1;
+int32_t g_wxr_tilt[2];
+uint8_t g_wxr_test_flag;
+uint8_t g_tcas_available = 1;
+uint8_t g_xpdr_mode = 1;
+uint8_t g_tcas_low_alt;
+
+uint8_t g_unable_rnp_alert;
+uint8_t g_efis_nav_disagree[2];
+double g_fac_course, g_fac_deviation, g_gp_deviation;
+char g_approach_runway[8];
+double g_approach_runway_dist = -1.0;
+
+double g_vor1_bearing_base, g_vor2_bearing_base, g_adf1_bearing_base, g_adf2_bearing_base;
+int32_t g_nav_dev_test[2];
+uint8_t g_nav_loc_inhibit[2], g_nav_gs_inhibit[2];
+uint8_t g_adf_status_flag[2];
+int32_t g_adf_start_timer[2];
+char g_gls_channel[2][6] = {"21172", "21172"};

@@ -1,0 +1,48 @@
+// What the navigation display reads that no other step keeps yet: the GPWS and predictive windshear states,
+// the terrain peaks, runway awareness, weather radar and TCAS extras, the FMC source switch, and the radio
+// terms the bearing pointers, deviation bars and data blocks add to the receivers' own records. Other steps
+// write them; the ND only reads. Per-side arrays: 0 captain, 1 first officer, or receiver 1 and 2.
+#pragma once
+#include <cstdint>
+
+#include "base/geodesy.h"
+
+extern uint8_t FMC_Switch_Status;          // 0 BOTH ON L, 1 NORMAL, 2 BOTH ON R
+extern int32_t g_hdg_line_timer;           // updates the selected-heading line stays
+extern uint8_t g_thrust_lever_low[2];
+
+// GPWS: alert 0 windshear warning, 3 terrain warning, 6 terrain caution; -1 none.
+extern int32_t g_gpws_alert;
+extern uint8_t g_gpws_alert_obstacle;
+extern int32_t g_gpws_test_phase;          // progress of the self-test
+extern double g_terrain_peak_high[2], g_terrain_peak_low[2];   // feet, per control-panel side
+extern uint8_t g_gear_down_for_terrain;
+extern int32_t g_pws_level;                // 0 none, 1 caution, 2 warning
+extern LatLon g_pws_position;              // the windshear event; -200 none
+extern double g_pws_range_m;               // its radius, metres
+extern int32_t g_pws_fault_count;
+extern uint8_t g_on_taxiway_alert, g_short_runway_alert, g_short_runway_alert_2;
+
+// Weather radar and TCAS.
+extern uint8_t g_wxr_control;              // 0 TEST
+extern int32_t g_wxr_tilt[2];              // thousandths of a degree
+extern uint8_t g_wxr_test_flag;            // TEST rather than FAIL
+extern uint8_t g_tcas_available;
+extern uint8_t g_xpdr_mode;                // 0 transponder in standby
+extern uint8_t g_tcas_low_alt;
+
+// FMC.
+extern uint8_t g_unable_rnp_alert;
+extern uint8_t g_efis_nav_disagree[2];
+extern double g_fac_course, g_fac_deviation, g_gp_deviation;
+extern char g_approach_runway[8];
+extern double g_approach_runway_dist;      // NM
+
+// Radios: the first terms of the four bearings (the mirror's token terms are added), the deviation self-test
+// values and inhibits, the ADF start, and the GLS channel texts.
+extern double g_vor1_bearing_base, g_vor2_bearing_base, g_adf1_bearing_base, g_adf2_bearing_base;
+extern int32_t g_nav_dev_test[2];
+extern uint8_t g_nav_loc_inhibit[2], g_nav_gs_inhibit[2];
+extern uint8_t g_adf_status_flag[2];
+extern int32_t g_adf_start_timer[2];
+extern char g_gls_channel[2][6];

@@ -1,0 +1,226 @@
+// The terrain and weather layers under a map: which picture is the base, what the sweep reveals, what stays
+// background, the hand-over of a new pair, and a release that must wait for a composition under way.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "controls/mcp/efis_panel.h"
+#include "controls/warning_panel.h"
+#include "displays/display_unit.h"
+#include "displays/du_frame_renderer.h"
+#include "displays/du_map_layers.h"
+#include "displays/du_surface_state.h"
+#include "frame/graphics_state.h"
+#include "platform/gfx.h"
+#include "surveillance/map_picture_records.h"
+#include "systems/irs_model.h"
+#include "nd_fixture.h"
+
+namespace {
+
+namespace gfx = plat::gfx;
+
+constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu;
+
+DuSurface surface(uint32_t argb) {
+    DuSurface s{gfx::create_surface_dc(700, 525), nullptr, nullptr};
+    gfx::fill_rect(s.dc, 0, 0, 700, 525, argb);
+    return s;
+}
+
+// An expanded half-width ND on the left half of unit 0: arc of 60 degrees about (175, 445), radius 361.
+constexpr MapLayerShape kExpandedHalf{175, 445, 361, 240, 60, true, 0, 350, 0, 350};
+
+class MapLayers : public ::testing::Test {
+protected:
+    nd_test::Restore restore_;
+    DisplayUnit& u = g_display_units[0];
+    gfx::Graphics g = nullptr;
+    void SetUp() override {
+        nd_test::keep_nd_inputs(restore_);
+        restore_.keep_all(g_du_width, g_du_height);
+        g_du_width[0] = 700;
+        g_du_height[0] = 525;
+        g_du_mem_dc[0] = surface(kBlue);
+        g_du_terrain_scratch_dc[0] = surface(0);
+        g_du_wxr_scratch_dc[0] = surface(0);
+        for (int b = 0; b < 2; ++b) {
+            // Buffer 1 is the older picture (red), buffer 0 the newer (green).
+            g_terrain_layer_dc[0][b] = surface(b == 0 ? kGreen : kRed);
+            g_terrain_picture_dc[0][b] = surface(0xFFFFFF00u);
+            g_wxr_layer_dc[0][b] = surface(b == 0 ? kGreen : kRed);
+            g_wxr_picture_dc[0][b] = surface(0xFFFFFF00u);
+        }
+        g_du_terrain_layers_made[0] = 1;
+        g_du_wxr_layers_made[0] = 1;
+        u.terrain_picture_generation[0] = 5;
+        u.terrain_picture_generation[1] = 4;
+        u.terrain_layer_angle = 0;
+        u.terrain_layer_dir = 0;
+        u.terrain_release = u.terrain_copying = u.terrain_busy = 0;
+        u.terrain_new_picture = 0;
+        u.terrain_sweep_done = 0;
+        g = gfx::graphics_from_dc(g_du_mem_dc[0].dc);
+    }
+    void TearDown() override {
+        gfx::graphics_delete(g);
+        du_surface_release(&g_du_mem_dc[0]);
+        du_release_terrain_layers(0);
+        du_release_wxr_layers(0);
+    }
+    uint32_t at(int x, int y) { return gfx::dc_pixel(g_du_mem_dc[0].dc, x, y); }
+    uint32_t background() { return du_palette_argb(u.palette[0]); }
+};
+
+TEST_F(MapLayers, SweepRevealsTheNewerPictureOverTheOlder) {
+    struct Case {
+        double angle;
+        uint8_t dir;
+        uint32_t left, right;   // at (75, 345) and (275, 345)
+    } cases[] = {
+        {0, 0, kGreen, kRed}, {-90, 0, kRed, kRed}, {90, 0, kGreen, kGreen}, {0, 1, kRed, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " dir " << int(c.dir));
+        gfx::fill_rect(g_du_mem_dc[0].dc, 0, 0, 700, 525, kBlue);
+        u.terrain_layer_angle = c.angle;
+        u.terrain_layer_dir = c.dir;
+        ASSERT_TRUE(du_compose_map_layer(g, 0, kMapLayerTerrain, kExpandedHalf, false));
+        EXPECT_EQ(at(75, 345), c.left);
+        EXPECT_EQ(at(275, 345), c.right);
+        EXPECT_EQ(at(330, 110), background());   // above the arc
+        EXPECT_EQ(u.terrain_copying, 0);
+    }
+}
+
+TEST_F(MapLayers, BaseIsTheOlderPictureAndShiftsOnePixelWithTheDirection) {
+    u.terrain_layer_angle = -90;   // nothing swept: the base alone
+    u.terrain_picture_generation[0] = u.terrain_picture_generation[1] = 7;
+    ASSERT_TRUE(du_compose_map_layer(g, 0, kMapLayerTerrain, kExpandedHalf, false));
+    EXPECT_EQ(at(275, 345), kRed);   // equal generations: buffer 1
+    EXPECT_EQ(at(0, 480), background());   // the foot of the figure is outside the band: background
+    u.terrain_picture_generation[1] = 8;
+    ASSERT_TRUE(du_compose_map_layer(g, 0, kMapLayerTerrain, kExpandedHalf, false));
+    EXPECT_EQ(at(275, 345), kGreen);
+
+    // Direction 0 places the base one pixel right: its first column stays what the surface held.
+    gfx::fill_rect(g_terrain_layer_dc[0][0].dc, 0, 0, 700, 525, kGreen);
+    constexpr MapLayerShape full{350, 420, 361, 180, 180, true, 0, 700, 0, 700};
+    gfx::fill_rect(g_du_mem_dc[0].dc, 0, 0, 700, 525, kBlue);
+    ASSERT_TRUE(du_compose_map_layer(g, 0, kMapLayerTerrain, full, false));
+    EXPECT_EQ(at(0, 410), kBlue);
+    EXPECT_EQ(at(1, 410), kGreen);
+}
+
+TEST_F(MapLayers, WeatherBaseLetsTheTerrainShowThroughItsBlack) {
+    gfx::fill_rect(g_wxr_layer_dc[0][1].dc, 0, 0, 150, 525, 0xFF000000u);   // no radar returns on the left
+    u.wxr_picture_generation[0] = 2;
+    u.wxr_picture_generation[1] = 1;
+    u.wxr_layer_angle = -90;
+    u.wxr_layer_dir = 0;
+    ASSERT_TRUE(du_compose_map_layer(g, 0, kMapLayerWeather, kExpandedHalf, true));
+    EXPECT_EQ(at(75, 345), kBlue);
+    EXPECT_EQ(at(275, 345), kRed);
+}
+
+TEST_F(MapLayers, NothingComposedWithoutBuffersOrWhileAReleaseIsAsked) {
+    u.terrain_release = 1;
+    EXPECT_FALSE(du_compose_map_layer(g, 0, kMapLayerTerrain, kExpandedHalf, false));
+    EXPECT_EQ(at(75, 345), kBlue);
+    EXPECT_EQ(u.terrain_copying, 0);
+    u.terrain_release = 0;
+    du_surface_release(&g_terrain_layer_dc[0][1]);
+    EXPECT_FALSE(du_compose_map_layer(g, 0, kMapLayerTerrain, kExpandedHalf, false));
+    EXPECT_FALSE(du_compose_map_layer(g, 4, kMapLayerTerrain, kExpandedHalf, false));
+    EXPECT_EQ(at(75, 345), kBlue);
+}
+
+TEST_F(MapLayers, HandOverTakesThePairWithTheSweepOfTheMoment) {
+    g_graphics_started = 1;
+    u.terrain_sweep_angle = 33;
+    u.terrain_sweep_dir = 1;
+    u.terrain_new_picture = 1;
+    u.terrain_busy = 1;   // the producer draws: nothing copied, the picture waits no longer
+    du_hand_over_map_layer(0, kMapLayerTerrain, 0);
+    EXPECT_EQ(gfx::dc_pixel(g_terrain_layer_dc[0][0].dc, 10, 10), kGreen);
+    EXPECT_EQ(u.terrain_new_picture, 0);
+    u.terrain_busy = 0;
+    u.terrain_new_picture = 1;
+    du_hand_over_map_layer(0, kMapLayerTerrain, 0);
+    EXPECT_EQ(gfx::dc_pixel(g_terrain_layer_dc[0][0].dc, 10, 10), 0xFFFFFF00u);
+    EXPECT_EQ(gfx::dc_pixel(g_terrain_layer_dc[0][1].dc, 10, 10), 0xFFFFFF00u);
+    EXPECT_EQ(u.terrain_layer_angle, 33);
+    EXPECT_EQ(u.terrain_layer_dir, 1);
+    EXPECT_EQ(u.terrain_copying, 0);
+    g_graphics_started = 0;
+}
+
+TEST_F(MapLayers, DataAndSelectionsThatAllowALayer) {
+    g_graphics_started = 1;
+    g_irs_state[0] = 6;
+    g_irs_test_state[0] = 0;
+    g_position = LatLon{47.0, -122.0};
+    g_adiru[0].altitude_valid = 1;
+    g_efis_terr[0] = 1;
+    g_terr_inhibit_switch = 2;
+    g_display_settle[0] = -15;
+    EXPECT_TRUE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
+    g_display_settle[0] = -14;
+    EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
+    g_display_settle[0] = -19;
+    g_terr_inhibit_switch = 1;
+    EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
+    g_efis_terr[0] = 0;
+    g_gpws_test_timer = 500;   // the self-test's picture without TERR
+    EXPECT_TRUE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
+    g_gpws_test_timer = 684;
+    EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
+    g_gpws_test_timer = 0;
+    g_efis_terr[0] = 1;
+    g_terr_inhibit_switch = 2;
+    g_irs_state[0] = 7;
+    EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
+    g_irs_test_state[0] = 3;   // the ADIRU test shows the map as navigating
+    EXPECT_TRUE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
+    g_irs_test_state[0] = 2;
+    g_irs_state[0] = 6;
+    EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
+    g_irs_test_state[0] = 0;
+    EXPECT_FALSE(du_map_layer_wanted(kMapLayerWeather, 0, 0));
+    g_wxr_on[1] = 1;
+    g_efis_wxr[0] = 1;
+    EXPECT_TRUE(du_map_layer_wanted(kMapLayerWeather, 0, 0));
+    g_wxr_on[1] = 0;
+    g_efis_wxr[0] = 0;
+    g_efis_terr[0] = 0;
+    g_adiru[0].altitude_valid = 0;
+    g_graphics_started = 0;
+}
+
+// The render thread composes over and over while the terrain thread is asked to release the surfaces: the
+// release happens only between compositions, and none composes afterwards.
+TEST_F(MapLayers, ReleaseAskedDuringCompositionWaitsForIt) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> composed_after_release{0};
+    std::atomic<bool> released{false};
+    std::thread renderer([&] {
+        while (!stop) {
+            const bool after = released;
+            if (du_compose_map_layer(g, 0, kMapLayerTerrain, kExpandedHalf, false) && after) ++composed_after_release;
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::atomic_ref<uint8_t>(u.terrain_release).store(1);
+    while (!du_release_map_layer_when_idle(0, kMapLayerTerrain)) std::this_thread::yield();
+    released = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    stop = true;
+    renderer.join();
+    EXPECT_EQ(composed_after_release.load(), 0);
+    EXPECT_EQ(g_du_terrain_layers_made[0].load(), 0);
+    EXPECT_EQ(u.terrain_release, 0);
+    EXPECT_EQ(g_terrain_layer_dc[0][0].dc, nullptr);
+}
+
+}  // namespace
