@@ -4,7 +4,22 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <string>
+#include <utility>
 
+#include "autoflight/autoflight.h"
+#include "autoflight/fd_command_records.h"
+#include "cdu/keys/vnav_entries.h"
+#include "controls/mcp/mcp_knobs.h"
+#include "controls/radios/transponder_panel.h"
+#include "controls/systems_panels/levers.h"
+#include "displays/pfd/pfd.h"
+#include "fmc/core/fmc_values.h"
+#include "state/option_files.h"
+#include "surveillance/speed_limits.h"
+#include "systems/air_ground.h"
+#include "systems/pfd_nd_annunciations.h"
+#include "systems/pfd_source_records.h"
 #include "controls/du_page_items.h"
 #include "controls/mcp/efis_panel.h"
 #include "displays/du_frame_renderer.h"
@@ -329,5 +344,77 @@ void BM_NdApproachHalf(benchmark::State& state) {
     for (auto _ : state) draw_nd(scene.c.g, 0, 0, 0, 0, 0, 5);
 }
 BENCHMARK(BM_NdApproachHalf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- The PFD ---------------------------------------------------------------------------------------------
+// Target: draw_pfd of format 2 with every instrument element active (flight director, flight path vector, AOA
+// dial, barber poles, speed bugs, drums, vertical speed) at 700 x 525 on one core: at most 4 ms; also format 3.
+namespace {
+
+void busy_pfd() {
+    const char* fonts = JEXA_SOURCE_DIR "/data/Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/Fonts/";
+    const std::pair<int, const char*> files[] = {{kFontPfdBold, "Jexa737VIZ_PFD_W_B.ttf"},
+                                                 {kFontPfdSmall, "Jexa737VIZ_PFD_W_S.ttf"}};
+    for (const auto& [family, file] : files)
+        if (!g_font_families[family])
+            g_font_families[family] = plat::gfx::font_family_from_file((std::string(fonts) + file).c_str());
+    set_option_defaults();
+    g_options.AOA = 1;
+    g_options.VSI_TCAS = 1;
+    for (int s = 0; s < 2; ++s) {
+        g_bank_deg[s] = {12.3, 12.3};
+        g_pitch_deg[s] = {-4.2, -4.2};
+        g_irs_state[s] = 6;
+        g_adr_airspeed_valid[s] = g_adr_altitude_valid[s] = g_irs_vs_valid[s] = 1;
+        g_adc_cas[s] = 187.4;
+        g_indicated_altitude[s] = {9987, 9987};
+        g_efis_panel_ok[s] = 1;
+        g_fcc_available[s] = 1;
+        g_fd_pitch_ok[s] = g_fd_roll_ok[s] = 1;
+        g_mach_above_04[s] = 1;
+        g_on_ground[s] = 0;
+        g_efis_baro_mins_shown[s] = 1;
+        g_efis_baro_mins[s] = 9800;
+        g_efis_mins_mode[s] = 1;
+    }
+    EFIS_1_FPV = 1;
+    EFIS_1_MTRS = 1;
+    g_total_vertical_speed = -1350;
+    g_mcp_powered = 1;
+    g_mcp_ias_mach = 1;
+    g_mcp_speed = 190;
+    g_mcp_altitude = 8000;
+    g_mcp_vs = -1400;
+    g_mcp_vs_window_open = 1;
+    g_afds_pitch_mode = kPitchVs;
+    g_afds_roll_mode = kRollHdgSel;
+    g_fd_pitch_cmd = -2;
+    g_fd_roll_command = 15;
+    g_speed_limits.max_speed = 230;
+    g_speed_limits.max_speed_2 = 222;
+    g_speed_limits.min_speed_2 = 150;
+    g_speed_limits.min_maneuver = 162;
+    g_speed_limits.min_speed_2_valid[0] = g_speed_limits.low_speed_ref_flags[0] = 1;
+    g_speed_trend_shown = 1;
+    g_accel_long = -1.5;
+    g_gross_weight = 62000;
+    g_flaps_up_latch = 1;
+    g_flap_lever = 4;
+    g_approach_vref = 140;
+    g_vref_flap = 30;
+    g_landing_field_elevation = 9500;
+    g_tcas_test_timer = 100;
+    if (TokenVar* t = token_record(kTokMach)) t->value.n = 0.41;
+    if (TokenVar* t = token_record(kTokAoa)) t->value.n = 0.07;
+}
+
+void BM_Pfd(benchmark::State& state) {
+    Canvas700 c;
+    busy_pfd();
+    const int32_t format = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) draw_pfd(c.g, 0, 0, 0, 0, 0, format);
+}
+BENCHMARK(BM_Pfd)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,6 +20,13 @@ double tank_level(const FlightModel& m, int tank) {
     return capacity > 0.0 ? st(m).fuel_gal[tank] / capacity * 8388608.0 : 0.0;
 }
 double lb_thrust(const Engine& e) { return e.thrust_n / (kLb * 9.80665); }
+// Oil and vibration follow the core speed: no pressure or vibration while the core stands, the oil warming
+// above the outside air with the core's work.
+double oil_psi(const Engine& e) { return e.n2 < 5.0 ? e.n2 * 2.0 : 12.0 + 0.55 * e.n2; }
+double oil_temp_c(const FlightModel& m, const Engine& e) {
+    return m.air().temperature_k - 273.15 + std::clamp(e.n2, 0.0, 110.0) * 0.9;
+}
+double vibration(const Engine& e) { return e.n1 < 5.0 ? 0.0 : 0.2 + e.n1 * 0.004; }
 double flap_handle(const FlightModel& m) {
     const int detents = static_cast<int>(m.type().flap_count) - 1;
     return detents > 0 ? st(m).flap_detent * 16384.0 / detents : 0.0;
@@ -101,6 +108,14 @@ const TokenRow kTokenTable[] = {
     {568, "engine 2 thrust lever", "-1..1", "flight model", FM { return st(m).engine[1].lever; }},
     {573, "engine 2 starter", "0/1", "flight model", FM { return st(m).engine[1].starter ? 1.0 : 0.0; }},
     {577, "engine 2 EGT", "degrees Rankine", "flight model", FM { return rankine(st(m).engine[1].egt_c); }},
+    {561, "engine 1 oil temperature", "degrees Rankine", "flight model", FM { return rankine(oil_temp_c(m, st(m).engine[0])); }},
+    {562, "engine 1 oil pressure", "pounds per square foot", "flight model", FM { return oil_psi(st(m).engine[0]) * 144.0; }},
+    {571, "engine 2 oil temperature", "degrees Rankine", "flight model", FM { return rankine(oil_temp_c(m, st(m).engine[1])); }},
+    {572, "engine 2 oil pressure", "pounds per square foot", "flight model", FM { return oil_psi(st(m).engine[1]) * 144.0; }},
+    {149, "engine 1 oil quantity", "16384 full", "flight model", FM { return 0.85 * 16384.0; }},
+    {184, "engine 2 oil quantity", "16384 full", "flight model", FM { return 0.85 * 16384.0; }},
+    {642, "engine 1 vibration", "units", "flight model", FM { return vibration(st(m).engine[0]); }},
+    {661, "engine 2 vibration", "units", "flight model", FM { return vibration(st(m).engine[1]); }},
     {614, "radio altitude", "metres, 17 ft with the wheels on the ground", "flight model",
      FM { return (m.height_agl_ft() + m.type().wheel_height_ft) * kFt; }},
     {624, "engine 1 N1", "percent", "flight model", FM { return st(m).engine[0].n1; }},

@@ -111,6 +111,7 @@ double g_sim_rate = 1.0;
 double g_gross_weight_kg = 0.0;
 double g_adc_cas[2];
 ValuePair g_indicated_altitude[4];
+ValuePair g_bank_deg[2], g_pitch_deg[2];
 double g_fuel_qty_1, g_fuel_qty_2, g_fuel_qty_ctr;
 double g_tat[2] = {-1000.0, -1000.0};
 double g_fuel_weight_kg[3];
@@ -311,6 +312,10 @@ void step_attitude_and_controls() {
     refresh_n(10);   // kTokGearHandle .. kTokPitch
     TokenVar& bank = refresh();
     if (bank.value.n < 0.0) bank.value.n += 360.0;
+    for (int s = 0; s < 2; ++s) {
+        g_bank_deg[s] = {bank.value.n, g_bank_deg[s].value};
+        g_pitch_deg[s] = {tok(kTokPitch), g_pitch_deg[s].value};
+    }
     g_wind_y_kt = avar("AIRCRAFT WIND Y", "Knots", 0);
     g_wind_z_kt = avar("AIRCRAFT WIND Z", "Knots", 0);
     g_accel_long = avar("ACCELERATION BODY Z", "feet per second squared", 0);

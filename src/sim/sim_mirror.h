@@ -46,6 +46,8 @@ struct ValuePair {
 // Derived receivers.
 extern double g_adc_cas[2];
 extern ValuePair g_indicated_altitude[4];   // feet, altimeters 0..3
+// Per attitude source side: bank (positive left wing down, 0..360) and pitch (positive nose down), degrees.
+extern ValuePair g_bank_deg[2], g_pitch_deg[2];
 // Tank quantities in the weight unit of the option: pounds with it set, else kilograms.
 extern double g_fuel_qty_1, g_fuel_qty_2, g_fuel_qty_ctr;
 extern double g_fuel_weight_kg[3];

@@ -29,6 +29,7 @@ Options option_defaults() {
     o.QuietClimb = 1;
     o.ND_AirportFilter = 1;
     o.ND_AirportFilterDistance = 5000;
+    o.FD = 1;
     return o;
 }
 

@@ -71,6 +71,12 @@ struct Options {
     uint8_t ExpandedLocalizerLOC;
     uint8_t AttitudeComparatorFlashing;
     uint8_t RangeArcs;              // the expanded ND shows three range arcs with TFC instead of the track marks
+    uint8_t FD;                     // 1 split-axis flight director bars, 0 the integrated cue
+    uint8_t PLI;                    // the pitch limit indicator also flaps up at low speed
+    uint8_t AOA;                    // 1: the angle-of-attack dial
+    uint8_t VSI_TCAS;               // the vertical speed scale shows the resolution advisory bands
+    uint8_t SpeedBug_80;            // the 80 kt bug before the takeoff roll
+    uint8_t LandingAltitudeReferenceBar;
     uint8_t InhibitGW;              // an unset PERF INIT gross weight shows dashes, not boxes
     uint8_t PlanFuel;               // PERF INIT shows the PLAN/FUEL line
     uint8_t AutoRadioTuning;        // NAV STATUS marks automatically tuned receivers "A"

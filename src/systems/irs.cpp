@@ -362,6 +362,18 @@ void validity() {
         g_irs_vs_valid[i] = g_irs_nav[i] && tok(kTokVerticalSpeedFailure) == 0.0;
         g_adr_airspeed_valid[i] = supplied(i) && tok(kTokAirspeedFailure) == 0.0;
         g_adr_altitude_valid[i] = supplied(i) && tok(kTokAltimeterFailure) == 0.0;
+        // What the MCP, the autoflight laws and the display logic read as the unit's air data and attitude;
+        // pitch nose up positive, bank left wing down positive (0..360).
+        AdiruAirData& a = g_adiru[i];
+        a.altitude = g_indicated_altitude[i].value;
+        a.vertical_speed = g_total_vertical_speed;
+        a.mach = tok(kTokMach);
+        a.ias = g_adc_cas[i];
+        a.pitch = -g_pitch_deg[i].value;
+        a.bank = g_bank_deg[i].value;
+        a.air_data_valid = !g_adr_unpowered[i] && supplied(i);
+        a.altitude_valid = a.air_data_valid && g_adr_altitude_valid[i];
+        a.ias_valid = a.mach_valid = a.air_data_valid && g_adr_airspeed_valid[i];
     }
 }
 

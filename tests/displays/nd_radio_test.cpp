@@ -4,6 +4,10 @@
 
 #include "nd_fixture.h"
 
+#include <tuple>
+
+#include "fmc/route/dep_arr.h"
+
 namespace {
 
 using namespace nd_test;
@@ -161,6 +165,25 @@ TEST_F(NdApproach, SourceBlockTexts) {
     g_gs_source[0] = 1;   // with the G/S vertical source
     EXPECT_TRUE(has_text_at(nd(5), "GPS2/G/S 2", 290, 35));
     std::strcpy(g_gls_channel[1], "21172");
+}
+
+// The FMC's final approach course as the lateral source: the landing aid's ident, course, runway and distance.
+TEST_F(NdApproach, FinalApproachCourseBlock) {
+    Restore keep;
+    keep.keep_all(g_approach_ident, g_fac_course, g_approach_runway, g_approach_runway_dist);
+    g_loc_source[0] = 2;
+    std::strcpy(g_approach_ident, "ISNQ");
+    g_fac_course = 165.0;
+    std::strcpy(g_approach_runway, "16L");
+    g_approach_runway_dist = 8.26;
+    auto rs = nd(5);
+    for (auto [text, x, y] : {std::tuple{"FMC L", 290, 35}, {"ISNQ", 298, 35}, {"165", 319, 49}, {"RW16L", 298, 61},
+                              {"8.3", 322, 62}})
+        EXPECT_TRUE(has_text_at(rs, text, x, y)) << text;
+    g_loc_flag[0] = 1;
+    rs = nd(5);
+    EXPECT_FALSE(has_text_at(rs, "ISNQ", 298, 35));
+    EXPECT_TRUE(has_text_at(rs, "----", 298, 35));
 }
 
 TEST_F(NdApproach, IlsInVorModeReadsDashes) {

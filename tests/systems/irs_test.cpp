@@ -324,6 +324,39 @@ TEST_F(Irs, FlightPathAngleFromVerticalSpeedAndTrueAirspeed) {
     g_total_vertical_speed = 0.0;
 }
 
+// Each unit's air data and attitude come from the simulator's through the unit's own supply and failures.
+TEST_F(Irs, AirDataUnitsCarryTheSimulatorsAirDataAndAttitude) {
+    set_token(kTokMach, 0.72);
+    g_total_vertical_speed = -1500.0;
+    g_indicated_altitude[0].value = 31000.0;
+    g_indicated_altitude[1].value = 31020.0;
+    g_adc_cas[0] = 280.0;
+    g_adc_cas[1] = 281.0;
+    g_pitch_deg[0].value = g_pitch_deg[1].value = -2.5;   // nose up
+    g_bank_deg[0].value = g_bank_deg[1].value = 335.0;    // right wing down
+    run(1);
+    for (int i = 0; i < 2; ++i) {
+        const AdiruAirData& a = g_adiru[i];
+        EXPECT_EQ(a.altitude, i ? 31020.0 : 31000.0) << i;
+        EXPECT_EQ(a.ias, i ? 281.0 : 280.0) << i;
+        EXPECT_EQ(a.mach, 0.72) << i;
+        EXPECT_EQ(a.vertical_speed, -1500.0) << i;
+        EXPECT_EQ(a.pitch, 2.5) << i;
+        EXPECT_EQ(a.bank, 335.0) << i;
+        EXPECT_TRUE(a.air_data_valid && a.altitude_valid && a.ias_valid && a.mach_valid) << i;
+    }
+    set_token(kTokAirspeedFailure, 1.0);
+    g_circuit_breakers[kBrkAdr1Primary] = g_circuit_breakers[kBrkAdr1Alternate] = 0;
+    run(1);
+    EXPECT_FALSE(g_adiru[0].air_data_valid || g_adiru[0].altitude_valid) << "ADR 1 without power";
+    EXPECT_TRUE(g_adiru[1].air_data_valid && g_adiru[1].altitude_valid);
+    EXPECT_FALSE(g_adiru[1].ias_valid || g_adiru[1].mach_valid) << "airspeed failed";
+    g_circuit_breakers[kBrkAdr1Primary] = g_circuit_breakers[kBrkAdr1Alternate] = 1;
+    set_token(kTokAirspeedFailure, 0.0);
+    g_total_vertical_speed = 0.0;
+    for (int i = 0; i < 2; ++i) g_indicated_altitude[i] = {}, g_adc_cas[i] = 0.0, g_pitch_deg[i] = g_bank_deg[i] = {};
+}
+
 // The mode select unit through an alignment: ON DC while powering up, ALIGN steady once aligning, blinking
 // when aligned without a position, dark when navigating.
 TEST_F(Irs, ModeSelectUnitLightsThroughAnAlignment) {

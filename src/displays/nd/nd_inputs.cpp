@@ -1,6 +1,5 @@
 #include "displays/nd/nd_inputs.h"
 
-uint8_t FMC_Switch_Status = 1;
 int32_t g_hdg_line_timer;
 uint8_t g_thrust_lever_low[2];
 

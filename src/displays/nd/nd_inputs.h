@@ -1,13 +1,13 @@
 // What the navigation display reads that no other step keeps yet: the GPWS and predictive windshear states,
-// the terrain peaks, runway awareness, weather radar and TCAS extras, the FMC source switch, and the radio
+// the terrain peaks, runway awareness, weather radar and TCAS extras, and the radio
 // terms the bearing pointers, deviation bars and data blocks add to the receivers' own records. Other steps
 // write them; the ND only reads. Per-side arrays: 0 captain, 1 first officer, or receiver 1 and 2.
 #pragma once
 #include <cstdint>
 
 #include "base/geodesy.h"
+#include "controls/fmc_source_switch.h"
 
-extern uint8_t FMC_Switch_Status;          // 0 BOTH ON L, 1 NORMAL, 2 BOTH ON R
 extern int32_t g_hdg_line_timer;           // updates the selected-heading line stays
 extern uint8_t g_thrust_lever_low[2];
 

@@ -13,6 +13,7 @@
 #include "displays/nd/nd_frame.h"
 #include "displays/nd/nd_inputs.h"
 #include "fmc/core/fmc_cdu.h"
+#include "fmc/route/dep_arr.h"
 #include "fmc/route/route_list.h"
 #include "perf/wind_components.h"
 #include "sim/sim_mirror.h"
@@ -354,7 +355,9 @@ void source_block(const Frame& f, int32_t code, int32_t vcode) {
     if (code == 3) {
         const bool failed = g_loc_flag[f.nav_side] != 0;
         f.text(f.fmc_right ? "FMC R" : "FMC L", 12.6f, L + 290, 35, gfx::kAlignRightBottom, kPalGreen);
-        f.text(failed ? "----" : "", 12.6f, L + 298, 35, gfx::kAlignLeftBottom, kPalWhite);
+        char ident[16];
+        narrow_text(g_approach_ident, ident, sizeof ident);
+        f.text(failed ? "----" : ident, 12.6f, L + 298, 35, gfx::kAlignLeftBottom, kPalWhite);
         f.text("CRS", 9.5f, L + 298, 48, gfx::kAlignLeftBottom, kPalWhite);
         std::snprintf(buf, sizeof buf, "%03.0f", g_fac_course);
         f.text(failed ? "----" : buf, 12.6f, L + 319, 49, gfx::kAlignLeftBottom, kPalWhite);

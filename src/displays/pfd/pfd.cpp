@@ -1,5 +1,57 @@
 #include "displays/pfd/pfd.h"
 
-// The half keeps the unit's background until the PFD and the flight information panel draw.
-void draw_pfd(plat::gfx::Graphics, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+#include <mutex>
+
+#include "base/state_lock.h"
+#include "displays/du_map_layers.h"
+#include "displays/pfd/pfd_elements.h"
+#include "displays/pfd/pfd_kit.h"
+#include "displays/pfd/pfd_sources.h"
+
+namespace {
+
+void pfd_draw_map_area(PfdKit&, const PfdSources&) {}
+
+// The map area's circle in the upper half of its disc; the newer picture's sector is bounded by the PFD's
+// 465 units. Both bases are plain copies, so the weather replaces the terrain where both compose.
+MapLayerShape pfd_map_layer_shape(const PfdKit& k) {
+    const float left = k.unit == 1 ? 235.0f : 0.0f;
+    return {k.x0 + 230.0f, 480.0f, 120.0f, 180.0f, 180.0f, false, 0.0f, 0.0f, left, left + 465.0f};
+}
+void pfd_draw_heading(PfdKit&, const PfdSources&) {}
+void pfd_draw_approach_information(PfdKit&, const PfdSources&) {}
+void pfd_draw_mode_annunciations(PfdKit&, const PfdSources&) {}
+void pfd_draw_radio_blocks(PfdKit&, const PfdSources&) {}
+void pfd_draw_warnings(PfdKit&, const PfdSources&) {}
+
+}  // namespace
+
+void draw_pfd(plat::gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_side, int32_t irs_side,
+              int32_t half, int32_t format) {
+    if (!g || unit < 0 || unit > 3 || (format != 2 && format != 3)) return;
+    // The records change on the simulator's thread; the state lock keeps the picture to one update's values.
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    const PfdSources p = pfd_sources(unit, panel_side, source_side, irs_side, half, format);
+    PfdKit k(g, unit, format, half);
+    if (p.map_mode) {
+        const MapLayerShape shape = pfd_map_layer_shape(k);
+        if (du_map_layer_wanted(kMapLayerTerrain, p.s1, p.s3))
+            du_compose_map_layer(g, unit, kMapLayerTerrain, shape, false);
+        du_hand_over_map_layer(unit, kMapLayerTerrain, p.pilot);
+        if (du_map_layer_wanted(kMapLayerWeather, p.s1, p.s3))
+            du_compose_map_layer(g, unit, kMapLayerWeather, shape, false);
+        pfd_draw_map_area(k, p);
+        du_hand_over_map_layer(unit, kMapLayerWeather, p.pilot);
+    }
+    pfd_draw_attitude(k, p);
+    pfd_draw_speed(k, p);
+    pfd_draw_altitude(k, p);
+    pfd_draw_heading(k, p);
+    pfd_draw_approach_information(k, p);
+    pfd_draw_mode_annunciations(k, p);
+    pfd_draw_radio_blocks(k, p);
+    pfd_draw_warnings(k, p);
+}
+
+// The half keeps the unit's background until the flight information panel draws.
 void draw_flight_info_panel(plat::gfx::Graphics, int32_t, int32_t, int32_t) {}
