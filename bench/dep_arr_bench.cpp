@@ -3,8 +3,11 @@
 // a route, target 50 us).
 #include <benchmark/benchmark.h>
 
+#include <sys/time.h>
+
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "cdu/screen/cdu_screen.h"
@@ -31,6 +34,10 @@ void BM_LandingMapRead(benchmark::State& state) {
         text += s;
     }
     write_crlf(dir.path, "navdata/MAP/KBEN.map", text);
+    // Installed with the navigation data long before the flight, not written a moment ago.
+    const std::string file = dir.path + "/navdata/MAP/KBEN.map";
+    const struct timeval hour_ago[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    utimes(file.c_str(), hour_ago);
     set_navdata_root(dir.path);
     for (auto _ : state) {
         LatLon t = kUnsetPosition;

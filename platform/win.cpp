@@ -511,6 +511,46 @@ bool section_header(const std::string& text, std::string& name, bool& named) {
     return true;
 }
 
+// The last profile file read, kept while the file on disk is the one read: the same file, size and times. A file
+// changed within two seconds of its read is never kept, since a rewrite inside the file system's timestamp
+// granularity would leave the times alone; every write through this layer forgets it too.
+struct ProfileCache {
+    std::string path, native;
+    struct stat st {};
+    std::vector<ProfileLine> lines;
+    bool valid = false;
+};
+std::mutex g_profile_mutex;
+ProfileCache g_profile_cache;
+
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The file's lines, from the cache when it still holds them; null when an existing file cannot be read whole.
+// The caller holds g_profile_mutex.
+const std::vector<ProfileLine>* profile_lines(const char* path) {
+    ProfileCache& c = g_profile_cache;
+    struct stat st {};
+    // The kept file's own name first: resolving the name's case costs a look at every folder on the way.
+    if (c.valid && c.path == path && ::stat(c.native.c_str(), &st) == 0 && same_file(st, c.st)) return &c.lines;
+    c.valid = false;
+    const std::string native = native_path(path);
+    const bool found = ::stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (!read_profile(path, c.lines)) return nullptr;
+    struct stat after {};
+    const time_t now = std::time(nullptr);
+    if (found && ::stat(native.c_str(), &after) == 0 && same_file(st, after) && now - st.st_mtim.tv_sec >= 2) {
+        c.path = path;
+        c.native = native;
+        c.st = st;
+        c.valid = true;
+    }
+    return &c.lines;
+}
+
 bool key_line(const std::string& text, const char* key, std::string* value) {
     std::string l = trim(text);
     size_t eq = l.find('=');
@@ -526,11 +566,12 @@ uint32_t get_private_profile_string(const char* section, const char* key, const 
     if (!out || out_size == 0) return 0;
     std::string value = fallback ? fallback : "";
     bool found = false;
-    std::vector<ProfileLine> lines;
-    if (section && key && path && read_profile(path, lines)) {
+    std::lock_guard<std::mutex> lock(g_profile_mutex);
+    const std::vector<ProfileLine>* lines = section && key && path ? profile_lines(path) : nullptr;
+    if (lines) {
         bool in_section = false, named = false;
         std::string name;
-        for (const ProfileLine& line : lines) {
+        for (const ProfileLine& line : *lines) {
             if (section_header(line.text, name, named)) {
                 in_section = named && ascii_iequal(name, section);
                 continue;
@@ -560,6 +601,8 @@ int32_t get_private_profile_int(const char* section, const char* key, int32_t fa
 // Only the one line changes (or the one section goes); every other byte of the file stays as it was.
 bool write_private_profile_string(const char* section, const char* key, const char* value, const char* path) {
     if (!section || !path) return false;
+    std::lock_guard<std::mutex> lock(g_profile_mutex);
+    g_profile_cache.valid = false;
     std::vector<ProfileLine> lines;
     if (!read_profile(path, lines)) return false;   // never replace a file that could not be read whole
     // Find the section; then the key's first line within it, or the place to insert it.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "platform/win.h"
@@ -54,6 +56,36 @@ TEST_F(ProfileTest, ReadsWithWindowsRules) {
         {"Missing", "Name", "none"},
     };
     for (const Case& c : cases) EXPECT_EQ(get(c.section, c.key), c.expected) << c.section << "/" << c.key;
+}
+
+// A file read again and again is kept in memory, but never past a change: a rewrite of the same size made
+// outside (its times move), one through the write function, and one that replaces the file by renaming.
+TEST_F(ProfileTest, AKeptFileIsReadAgainAfterEveryChange) {
+    auto write = [&](const std::string& target, const char* text, bool old) {
+        FILE* f = std::fopen(target.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text, f);
+        std::fclose(f);
+        if (old) {
+            const struct timeval hour_ago[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+            utimes(target.c_str(), hour_ago);
+        }
+    };
+    write(path, "[A]\nK=one\n", true);
+    EXPECT_EQ(get("A", "K"), "one");
+    EXPECT_EQ(get("A", "K"), "one");
+    write(path, "[A]\nK=two\n", false);   // same size, a moment later
+    EXPECT_EQ(get("A", "K"), "two");
+    write(path, "[A]\nK=two\n", true);
+    EXPECT_EQ(get("A", "K"), "two");
+    ASSERT_TRUE(plat::write_private_profile_string("A", "K", "six", path.c_str()));
+    EXPECT_EQ(get("A", "K"), "six");
+    const std::string other = path + ".new";
+    write(other, "[A]\nK=ten\n", true);
+    ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0);
+    EXPECT_EQ(get("A", "K"), "ten");
+    std::remove(path.c_str());
+    EXPECT_EQ(get("A", "K"), "none");
 }
 
 TEST_F(ProfileTest, DefaultsTrimmedAndResultBoundedByTheBuffer) {
