@@ -2,7 +2,9 @@
 // thrust-limit and performance steps at most 100 us), a route modification and its EXEC (target 50 us), the
 // tidy of one list (target 10 us), the render thread's path work around the path builder on a 100-leg active
 // route with an offset (target 200 us), the FIX INFO crossings of 6 records of 3 entries on 100 legs of 3
-// segments (target 300 us) and one turn radius (target 200 ns).
+// segments (target 300 us) and one turn radius (target 200 ns). On the demo route: the start of a prediction
+// cycle (target 0.5 ms), one call of the forward prediction (0.1 ms) and the FMC step while a cycle runs
+// (0.2 ms); a descent path of 2,000 steps (2.5 ms, the cost per step reported).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +12,11 @@
 
 #include "fmc/core/fix_info.h"
 #include "fmc/core/fmc.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/predictions.h"
+#include "fmc/core/trajectory.h"
+#include "fmc/core/trajectory_run.h"
+#include "support/demo_route.h"
 #include "fmc/core/path_work.h"
 #include "perf/turn_performance.h"
 #include "fmc/route/route_legs.h"
@@ -144,5 +151,92 @@ void BM_TurnRadius(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TurnRadius);
+
+void BM_PredictionsRun(benchmark::State& state) {
+    if (!demo_route_build()) state.SkipWithError("no demo data");
+    for (auto _ : state) {
+        g_pred_rebuild = 1;
+        benchmark::DoNotOptimize(predictions_run());
+    }
+    demo_route_clear();
+}
+BENCHMARK(BM_PredictionsRun)->Unit(benchmark::kMicrosecond);
+
+void BM_PredictionsMarkersCall(benchmark::State& state) {
+    if (!demo_route_build()) state.SkipWithError("no demo data");
+    for (auto _ : state) {
+        if (!g_pred_in_progress) {
+            state.PauseTiming();
+            g_pred_rebuild = 1;
+            g_pred_in_progress = predictions_run() ? 1 : 0;
+            state.ResumeTiming();
+        }
+        predictions_markers();
+    }
+    demo_route_clear();
+}
+BENCHMARK(BM_PredictionsMarkersCall)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdateFmcDuringACycle(benchmark::State& state) {
+    if (!demo_route_build()) state.SkipWithError("no demo data");
+    electrical_power_defaults();
+    g_frame_count = 100;
+    for (auto _ : state) {
+        if (!g_pred_in_progress) {
+            state.PauseTiming();
+            g_pred_request = 1;   // the step that starts the cycle is predictions_run's
+            g_path_rebuild.store(0);
+            update_fmc();
+            state.ResumeTiming();
+        }
+        g_path_rebuild.store(0);
+        update_fmc();
+    }
+    demo_route_clear();
+}
+BENCHMARK(BM_UpdateFmcDuringACycle)->Unit(benchmark::kMicrosecond);
+
+// A route held at 5,000 ft for 1,500 NM by an at-or-below constraint near the aircraft: the run ends at the cap.
+void BM_DescentPath2000Steps(benchmark::State& state) {
+    g_position = {47.0, -122.0};
+    g_cruise_alt = 35000;
+    g_zfw = 50000.0;
+    std::snprintf(g_dest_idents[0], sizeof g_dest_idents[0], "KDST");
+    FlightPlanLeg* last = nullptr;
+    for (double nm : {5.0, 1450.0, 1500.0}) {
+        char name[8];
+        std::snprintf(name, sizeof name, "P%d", static_cast<int>(nm));
+        FlightPlanLeg* leg = route_leg_new(name, 47.0 - nm / 60.0, -122.0, kLegFix);
+        leg->waypoint_type = kWptStar;
+        leg->prev = last;
+        if (last) last->next = leg;
+        else g_route_heads[0] = leg;
+        last = leg;
+    }
+    g_route_heads[0]->alt_kind = 1;
+    g_route_heads[0]->alt1 = 5000;
+    last->type = kLegRunway;
+    last->map = 1;
+    lay_straight_path(0);
+    from_leg_path_lengths();
+    int32_t points = 0;
+    for (auto _ : state) {
+        g_pred_rebuild = 1;
+        double result = 0.0;
+        benchmark::DoNotOptimize(trajectory_integrate(0, g_route_heads[0], 60000.0, 35000.0, 35000.0, 3, &result));
+        points = g_trajectory_count;
+    }
+    state.counters["steps"] = points - 1;
+    state.counters["per_step"] = benchmark::Counter(static_cast<double>(state.iterations()) * (points - 1),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    free_all();
+    g_position = kUnsetPosition;
+    g_cruise_alt = 0;
+    g_zfw = -1.0;
+    g_dest_idents[0][0] = 0;
+    g_pred_rebuild = 0;
+    g_trajectory_count = g_vertical_path_count = 0;
+}
+BENCHMARK(BM_DescentPath2000Steps)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -52,6 +52,7 @@ struct Options {
     uint8_t OATstyle;               // 1: the probe heat switches act as OFF/ON, without AUTO; no automatic takeoff OAT
     uint8_t EngineBump;             // the bump takeoff thrust may be selected
     uint8_t STDfix;                 // only two FIX INFO records
+    uint8_t PlanFuel;               // on the ground the predictions start from the zero-fuel weight and the plan fuel
     uint8_t DU_CommandN1;           // the engine display prints the reference N1 above each dial
     uint8_t DU_DoubleDerate;        // two derates and the maximum N1 line
     uint8_t DU_FlapLoadRelief;      // the LOAD RELIEF box

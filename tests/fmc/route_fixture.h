@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fmc/route/route_legs.h"
+#include "support/demo_route.h"
 
 class RouteTest : public ::testing::Test {
 protected:
@@ -17,14 +18,7 @@ protected:
 
     static FlightPlanLeg* new_leg(const char* name, double lat = -200, double lon = -200, int32_t type = kLegFix,
                                   int32_t waypoint_type = kWptEnRoute) {
-        auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
-        leg_init(leg, true);
-        std::snprintf(leg->name, sizeof leg->name, "%s", name);
-        std::snprintf(leg->name1, sizeof leg->name1, "%s", name);
-        leg_new_key(leg);
-        leg->lat = lat;
-        leg->lon = lon;
-        leg->type = type;
+        FlightPlanLeg* leg = route_leg_new(name, lat, lon, type);
         leg->waypoint_type = waypoint_type;
         return leg;
     }

@@ -10,6 +10,8 @@
 #include "fmc/core/fmc_speed_schedule.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/route_markers.h"
+#include "fmc/core/trajectory.h"
 #include "fmc/core/speed_constraint.h"
 #include "fmc/core/speed_schedule_values.h"
 #include "fmc/route/route_list.h"
@@ -238,6 +240,87 @@ TEST_F(Schedule, HoldConstraintAndRouteIndexOutsideTheLists) {
         EXPECT_EQ(reason, 35) << route;
     }
     g_route_heads[0] = saved;
+}
+
+TEST_F(Schedule, DescentTakesTheDescentPathsSpeedAtTheAircraft) {
+    g_des_speed_mode[0] = 2;
+    g_des_sel_speed[0] = 300;
+    g_vertical_path_count = 3;
+    g_vertical_path[1] = TrajectoryPoint{};
+    g_vertical_path_index = 1;
+    const double up = flaps_up_maneuver_speed(kKg, 0.0);
+    const struct {
+        const char* what;
+        double path_speed, altitude;
+        int32_t path_code, speed, reason;
+    } cases[] = {
+        {"the path's speed and reason", 250.0, 15000.0, 57, 250, 57},
+        {"below the flaps-up speed under FL200: raised", up - 20.0, 15000.0, 57, static_cast<int32_t>(up), 71},
+        {"above FL200 not raised", up - 20.0, 25000.0, 69, static_cast<int32_t>(up - 20.0), 69},
+    };
+    for (const auto& c : cases) {
+        g_vertical_path[1].path_speed = c.path_speed;
+        g_vertical_path[1].path_speed_code = c.path_code;
+        int32_t reason = 0;
+        EXPECT_NEAR(live(4, c.altitude, c.altitude, &reason), c.speed, 1.0) << c.what;
+        EXPECT_EQ(reason, c.reason) << c.what;
+    }
+    int32_t reason = 0;
+    EXPECT_DOUBLE_EQ(fmc_speed_schedule(0, nullptr, kKg, 4, 35000, 15000, 15000, kOat, p16(15000), 1, 0.0, 2, 1,
+                                        &reason), 300.0) << "the predictions fly their own schedule";
+    g_vertical_path_index = -1;
+    g_vertical_path_count = 0;
+}
+
+TEST_F(Schedule, TheDescentPathHonoursTheConstraintsItStillReaches) {
+    FlightPlanLeg legs[3]{};
+    for (int i = 0; i < 3; ++i) {
+        legs[i].type = kLegStar;
+        legs[i].lat = 46.0;
+        legs[i].lon = -122.0;
+        legs[i].flt_phase = 3;
+        legs[i].path_dist = 20.0;
+        legs[i].next = i < 2 ? &legs[i + 1] : nullptr;
+    }
+    legs[2].speed_constraint = 1;
+    legs[2].speed_in_knots = 1;
+    legs[2].speed_kind = 1;
+    legs[2].speed_kt = 230;
+    g_des_speed_mode[0] = 2;
+    g_des_sel_speed[0] = 280;
+    FlightPlanLeg* saved = g_route_heads[0];
+    g_route_heads[0] = &legs[0];
+    const struct {
+        double altitude;
+        int32_t speed, reason;
+    } cases[] = {{15000, 230, 67}, {18000, 230, 67}, {20000, 280, 59}};   // 60 NM ahead: reached from 18,000 ft
+    for (const auto& c : cases) {
+        int32_t reason = 0;
+        EXPECT_DOUBLE_EQ(fmc_speed_schedule(0, &legs[0], kKg, 4, 35000, c.altitude, c.altitude, kOat, 0.0, 0, 0.0, 2,
+                                            0, &reason), c.speed) << c.altitude;
+        EXPECT_EQ(reason, c.reason) << c.altitude;
+    }
+    g_route_heads[0] = saved;
+}
+
+TEST_F(Schedule, TheRestrictionMarkerSetsTheMargin) {
+    g_des_speed_mode[0] = 2;
+    g_des_sel_speed[0] = 300;
+    g_speed_restriction[0] = 240;
+    g_speed_restriction_alt[0] = 10000;
+    int32_t reason = 0;
+    EXPECT_DOUBLE_EQ(live(4, 10900, 10900, &reason), 240.0) << "1,000 ft above the restriction without a marker";
+    EXPECT_DOUBLE_EQ(live(4, 11500, 11500, &reason), 300.0);
+    g_speed_markers[0].valid = 1;
+    g_speed_markers[0].kind = 2;
+    g_speed_markers[0].altitude = 12000;
+    g_speed_marker_count = 1;
+    EXPECT_DOUBLE_EQ(live(4, 11500, 11500, &reason), 240.0);
+    EXPECT_EQ(reason, 69);
+    EXPECT_DOUBLE_EQ(live(4, 12500, 12500, &reason), 300.0);
+    g_speed_markers[0] = RouteMarker{};
+    g_speed_marker_count = 0;
+    g_speed_restriction_alt[0] = -1;
 }
 
 TEST(SpeedConstraint, KindsAgainstTheCandidate) {

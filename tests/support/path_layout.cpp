@@ -8,9 +8,8 @@ namespace {
 
 void clear_set(FlightPlanLeg* leg) {
     for (PathSegment& s : leg->segments[0]) {
-        s = PathSegment{};
-        s.lat = s.lon = s.arc_lat = s.arc_lon = kUnsetCoord;
-        s.ref_heading = -1.0;
+        s = kClearedSegment;
+        s.course = -1.0;
     }
     leg->segment_count[0] = 0;
 }
@@ -26,7 +25,7 @@ void lay_segments(FlightPlanLeg* leg, std::initializer_list<LatLon> points) {
         s.lat = p.lat;
         s.lon = p.lon;
         s.length = k == 0 ? 0.0 : gc_distance_nm(&previous, &p);
-        if (k == 0 && points.size() > 1) s.ref_heading = gc_initial_course(&p, points.begin() + 1);
+        if (k == 0 && points.size() > 1) s.course = gc_initial_course(&p, points.begin() + 1);
         previous = p;
         if (++k == 6) break;
     }
@@ -36,9 +35,9 @@ void lay_segments(FlightPlanLeg* leg, std::initializer_list<LatLon> points) {
 void lay_arc(FlightPlanLeg* leg, int k, LatLon centre, double radius_nm, int32_t turn_dir) {
     PathSegment& s = leg->segments[0][k];
     LatLon start{leg->segments[0][k - 1].lat, leg->segments[0][k - 1].lon}, end{s.lat, s.lon};
-    s.arc_lat = centre.lat;
-    s.arc_lon = centre.lon;
-    s.arc_radius = radius_nm;
+    s.centre_lat = centre.lat;
+    s.centre_lon = centre.lon;
+    s.radius = radius_nm;
     s.turn_dir = turn_dir;
     double sweep = turn_angle(gc_initial_course(&centre, &start), gc_initial_course(&centre, &end), turn_dir);
     s.length = std::fabs(sweep) * 2.0 * 3.14159265358979323846 * radius_nm / 360.0;

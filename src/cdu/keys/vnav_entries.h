@@ -7,3 +7,4 @@ extern int32_t g_crz_phase_kind[2];   // 0 level cruise, 1 cruise climb, 2 cruis
 extern double ACCEL_HT_EO;           // ft above the runway with an engine out (all engines: g_accel_ht)
 extern int32_t g_approach_vref;       // kt; below 0 none selected
 extern int32_t g_wind_corr;           // kt added to the selected VREF
+extern int32_t g_step_altitude[2];    // CRZ page step altitude (ft), active, modification; -1000 none

@@ -58,11 +58,11 @@ bool segment_of(const FlightPlanLeg* leg, int k, Segment* s) {
     s->start = seg_pos(leg->segments[0][k - 1]);
     s->end = seg_pos(e);
     if (!valid(s->start) || !valid(s->end)) return false;
-    s->centre = {e.arc_lat, e.arc_lon};
-    s->radius = e.arc_radius;
+    s->centre = {e.centre_lat, e.centre_lon};
+    s->radius = e.radius;
     s->length = e.length;
     s->dir = e.turn_dir;
-    s->arc = valid(s->centre) && e.arc_radius > 0.0;
+    s->arc = valid(s->centre) && e.radius > 0.0;
     s->u_start = unit_vector(&s->start);
     s->u_end = unit_vector(&s->end);
     s->u_centre = s->arc ? unit_vector(&s->centre) : Vec3{};
@@ -238,7 +238,7 @@ uint8_t abeam_search(int32_t list, const std::vector<PathPiece>& pieces, FixInfo
         for (const PathPiece& piece : pieces) {
             FlightPlanLeg* leg = piece.leg;
             int k = piece.k;
-            int32_t kind = leg->segments[0][k].kind;
+            int32_t kind = leg->segments[0][k].code;
             if (kind >= 1 && kind <= 15 && kind % 2 == 1) continue;
             Found f;
             if (!abeam_possible(piece.s, u_fix) || !abeam_on_segment(piece.s, fix, &f)) continue;

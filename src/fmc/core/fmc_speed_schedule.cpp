@@ -11,6 +11,9 @@
 #include "controls/systems_panels/levers.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/route_markers.h"
+#include "fmc/core/trajectory.h"
+#include "fmc/route/route_records.h"
 #include "fmc/core/speed_constraint.h"
 #include "fmc/core/speed_schedule_values.h"
 #include "fmc/route/route_list.h"
@@ -105,6 +108,10 @@ struct Schedule {
     double cruise() const;
     double descent() const;
     double hold_constraint(double v, int32_t cas_code) const;
+    // The published descent path's speed at the aircraft, outside the predictions; false without one.
+    bool path_point_speed(double* v) const;
+    // In the descent path: the speed constraints of the legs the descent still reaches.
+    double constraints_ahead(double v) const;
 };
 
 // Codes of a climb-like selection: selected CAS, selected Mach, MAX RATE, MAX ANGLE, engine out, engine-out CAS,
@@ -252,6 +259,58 @@ double Schedule::cruise() const {
     return intervention(v, 55, false);
 }
 
+bool Schedule::path_point_speed(double* v) const {
+    const int32_t i = g_vertical_path_index;
+    if (i < 0 || i >= std::min(g_vertical_path_count, kTrajectoryPoints)) return false;
+    const TrajectoryPoint& point = g_vertical_path[i];
+    if (point.path_speed <= 0.0) return false;
+    const bool raise = altitude < 20000.0 && !g_flaps_up_hold;
+    const double up = flaps_up_maneuver_speed(weight_kg, g_tok_altitude.value.n);
+    const int32_t list = g_active_route == 1 ? (mode != 0 && g_rte1_mod_pending ? 2 : 0)
+                       : g_active_route == 2 ? (mode != 0 && g_rte2_mod_pending ? 3 : 1)
+                                             : -1;
+    const FlightPlanLeg* first = list >= 0 ? g_route_heads[list] : nullptr;
+    if (first && first->type == kLegHold && first->speed_constraint) {
+        const bool knots = first->speed_in_knots != 0;
+        const double value = knots ? first->speed_kt : first->speed_mach;
+        const double kt = as_cas(value), target = as_cas(*v);
+        const int32_t k = first->speed_kind;
+        if (k == 1 || (k == 2 && target < kt) || (k == 3 && target > kt)) *v = set(value, knots ? 67 : 68);
+        if (raise && as_cas(*v) < up) *v = set(up, 71);
+    } else if (raise && as_cas(point.path_speed) < up) {
+        *v = set(up, 71);
+    } else {
+        *v = set(point.path_speed, point.path_speed_code);
+    }
+    if ((*reason == 57 || *reason == 58) && *v <= 2.0) {
+        const double econ_cas = g_econ_speed_ref[c4];
+        if (econ_cas > 0.0 && econ_cas < cas_of(*v)) *v = set(econ_cas, 57);
+    }
+    return true;
+}
+
+double Schedule::constraints_ahead(double v) const {
+    double remaining = (cruise_alt - altitude) / 30000.0 * 110.0;
+    const double target = as_cas(v);
+    double below = 0.0, above = 0.0;
+    for (const FlightPlanLeg* l = leg; l; l = l->next) {
+        if (l->type == kLegDiscontinuity || (l->type == kLegAirway && !l->name[0]) || l->lat < -90.0) continue;
+        if (l->flt_phase == 1 || l->flt_phase == 2) break;
+        remaining -= l->path_dist;
+        if (remaining <= 0.0) break;
+        if (!l->speed_constraint) continue;
+        const bool knots = l->speed_in_knots != 0;
+        const double value = knots ? l->speed_kt : l->speed_mach;
+        const double kt = as_cas(value);
+        if (l->speed_kind == 1) return set(value, knots ? 67 : 68);
+        if (l->speed_kind == 3 && kt < target && (below == 0.0 || kt < as_cas(below))) below = value;
+        if (l->speed_kind == 2 && kt > target && (above == 0.0 || kt > as_cas(above))) above = value;
+    }
+    if (below > 0.0) return set(below, 67);
+    if (above > 0.0) return set(above, 67);
+    return v;
+}
+
 double Schedule::descent() const {
     double v;
     if (pred && variant == 0 && altitude > cruise_alt - 250.0) {
@@ -287,14 +346,29 @@ double Schedule::descent() const {
         }
     }
 
-    v = constraint(3, v);
-    if (live && (*reason == 67 || *reason == 68) && altitude < 20000.0 && !g_flaps_up_hold) {
-        const double up = flaps_up_maneuver_speed(weight_kg, g_tok_altitude.value.n);
-        if (as_cas(v) < up) v = set(up, 71);
+    if (!pred && path_point_speed(&v)) {
+        // The descent path's speed at the aircraft stands in for the constraints.
+    } else if (pred && variant == 0) {
+        if (*reason != 65) v = constraints_ahead(v);
+    } else {
+        v = constraint(3, v);
+        if (live && (*reason == 67 || *reason == 68) && altitude < 20000.0 && !g_flaps_up_hold) {
+            const double up = flaps_up_maneuver_speed(weight_kg, g_tok_altitude.value.n);
+            if (as_cas(v) < up) v = set(up, 71);
+        }
     }
     const int32_t ra = g_speed_restriction_alt[c4];
     if (ra >= 1) {
-        const double margin = live || (pred && variant == 1) ? 1000.0 : 0.0;
+        double margin = 0.0;
+        if (live || (pred && variant == 1)) {
+            // Where the descent path begins to slow for the restriction, when it has such a marker.
+            margin = 1000.0;
+            for (int32_t i = 0; i < std::min(g_speed_marker_count, kRouteMarkerListSize); ++i)
+                if (g_speed_markers[i].valid && g_speed_markers[i].kind == 2) {
+                    margin = g_speed_markers[i].altitude - ra;
+                    break;
+                }
+        }
         if (altitude < ra + margin) v = cap(v, g_speed_restriction[c4], 69);
     }
     if (live) {

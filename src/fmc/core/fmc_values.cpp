@@ -88,6 +88,7 @@ uint8_t g_cutback_armed, g_cutback_msg_shown;
 uint8_t g_pred_request, g_pred_in_progress, g_pred_hold_request, g_pred_rebuild;
 int32_t g_pred_frame_counter;
 int32_t g_pred_countdown = -1;
+int32_t g_pred_retry_count;
 
 FmcN1Values g_fmc_n1_values[2] = {{104.0, 100.0, 101.0, 102.0, 0.0}, {104.0, 100.0, 101.0, 102.0, 0.0}};
 

@@ -117,6 +117,7 @@ extern uint8_t g_cutback_armed, g_cutback_msg_shown;
 extern uint8_t g_pred_request, g_pred_in_progress, g_pred_hold_request, g_pred_rebuild;
 extern int32_t g_pred_frame_counter;
 extern int32_t g_pred_countdown;       // -1 idle
+extern int32_t g_pred_retry_count;     // further rebuilding cycles owed
 
 // The N1 limits the FMC computes each update, per engine (percent; 0 or less not set); engine 2 has one more.
 struct FmcN1Values {

@@ -226,8 +226,8 @@ bool altitude_end(int32_t list, const FlightPlanLeg* leg, const FlightPlanLeg* b
 // Where the next leg starts when this one was left as it is.
 Start next_start(const FlightPlanLeg* leg, Start s) {
     const FlightPlanLeg* next = leg->next;
-    if (next && valid(first_element(next)) && next->segments[0][0].ref_heading >= 0)
-        return {first_element(next), next->segments[0][0].ref_heading};
+    if (next && valid(first_element(next)) && next->segments[0][0].course >= 0)
+        return {first_element(next), next->segments[0][0].course};
     if (valid(leg_pos(leg)) && leg->course >= 0) return {leg_pos(leg), leg->course};
     return s;
 }
@@ -275,8 +275,8 @@ void conditional_leg_endpoints() {
     FlightPlanLeg* head = g_route_heads[list];
     if (!head) return;
     Start s{g_position, g_irs_heading};
-    if (valid(first_element(head)) && head->segments[0][0].ref_heading >= 0)
-        s = {first_element(head), head->segments[0][0].ref_heading};
+    if (valid(first_element(head)) && head->segments[0][0].course >= 0)
+        s = {first_element(head), head->segments[0][0].course};
     bool ground = on_ground();
     for (FlightPlanLeg* leg = head; leg; leg = leg->next) {
         if (airway_without_ident(leg)) {
@@ -293,8 +293,8 @@ void conditional_leg_endpoints() {
         if (worked) {
             if (first) {
                 FlightPlanLeg* from = conditional_from_leg(list);
-                if (from && valid(first_element(from)) && from->segments[0][0].ref_heading >= 0)
-                    s = {first_element(from), from->segments[0][0].ref_heading};
+                if (from && valid(first_element(from)) && from->segments[0][0].course >= 0)
+                    s = {first_element(from), from->segments[0][0].course};
                 else if (from && valid(leg_pos(from)) && from->course >= 0)
                     s = {leg_pos(from), from->course};
             }

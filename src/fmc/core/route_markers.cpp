@@ -7,3 +7,6 @@ RouteMarker g_step_descent_markers[kRouteMarkerListSize];
 RouteMarker g_speed_markers[kRouteMarkerListSize];
 int32_t g_step_climb_count, g_route_marker_count, g_step_descent_count, g_speed_marker_count;
 LatLon g_dest_threshold = kUnsetPosition;
+int32_t g_step_climb_kept;
+int32_t g_step_climb_hold = -1;
+double g_dist_to_runway;

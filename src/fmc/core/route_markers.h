@@ -32,3 +32,9 @@ extern RouteMarker g_speed_markers[kRouteMarkerListSize];
 extern int32_t g_step_climb_count, g_route_marker_count, g_step_descent_count, g_speed_marker_count;
 
 extern LatLon g_dest_threshold;        // the destination runway threshold; unset none
+
+// The step-climb markers kept from the last cycle (due now), and the prediction steps during which no new
+// step-climb marker is made (18 after one that is due now); -1 idle.
+extern int32_t g_step_climb_kept;
+extern int32_t g_step_climb_hold;
+extern double g_dist_to_runway;        // NM along the active route to the destination threshold

@@ -82,11 +82,7 @@ FlightPlanLeg* clone_leg(const FlightPlanLeg* src) {
 
 void unset_segments(FlightPlanLeg* leg) {
     for (auto& set : leg->segments)
-        for (PathSegment& s : set) {
-            s = {};
-            s.lat = s.lon = kUnsetCoord;
-            s.arc_lat = s.arc_lon = kUnsetCoord;
-        }
+        for (PathSegment& s : set) s = kClearedSegment;
 }
 
 template <size_t N>

@@ -42,16 +42,22 @@ enum WaypointType : int32_t {
     kWptApproachTransition = 6,
 };
 
-// One element of a leg's computed path; element 0 holds the start of the path and the reference heading.
+// One element of a leg's computed path. Element 0 of a set is where the leg's path starts (normally the
+// previous leg's last element); elements 1..5 are the leg's pieces, each from the previous end point to its own.
 struct PathSegment {
-    double lat, lon;               // end point; -200 unset
-    double length;                 // NM of the segment ending here
-    double arc_radius;             // NM, above 0 for a turn arc
-    double arc_lat, arc_lon;       // arc centre; -200 for a straight segment
-    int32_t kind;
-    int32_t turn_dir;              // 2 right, else left
-    double ref_heading;
+    int32_t code;                  // the construction that made it; 0 empty
+    double lat, lon;               // end point; -200 none
+    double length;                 // NM from the previous element's end point; not set for element 0
+    double course;                 // magnetic at the end point, [0, 360); -1 none
+    double magvar;                 // the variation that goes with the course: true = course - magvar
+    double bank;                   // radians, turn elements only
+    double radius;                 // NM; 0 straight
+    double centre_lat, centre_lon; // arc centre; -200 straight
+    int32_t state;                 // the builder state it was made in; a walk resuming from it takes it
+    int32_t turn_dir;              // TurnDirection: 0 shortest, 1 left, 2 right
+    double speed;                  // knots it was built with
 };
+constexpr PathSegment kClearedSegment{0, kUnsetCoord, kUnsetCoord, 0, 0, 0, 0, 0, kUnsetCoord, kUnsetCoord, 0, 0, 0};
 
 struct LegWeather {
     int32_t alt;                   // feet; -1000 none

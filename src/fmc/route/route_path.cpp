@@ -48,11 +48,11 @@ LatLon point_in_segment(const FlightPlanLeg* leg, int k, double x) {
     const PathSegment& s = leg->segments[0][k];
     LatLon start = seg_pos(leg->segments[0][k - 1]), end = seg_pos(s);
     if (!valid(start) || !valid(end)) return kUnsetPosition;
-    LatLon centre{s.arc_lat, s.arc_lon};
-    if (valid(centre) && s.arc_radius > 0.0) {
-        double swept = x / (2.0 * kPi * s.arc_radius) * 360.0;
+    LatLon centre{s.centre_lat, s.centre_lon};
+    if (valid(centre) && s.radius > 0.0) {
+        double swept = x / (2.0 * kPi * s.radius) * 360.0;
         double bearing = gc_initial_course(&centre, &start) + (s.turn_dir == kTurnRight ? swept : -swept);
-        return gc_destination(&centre, bearing, s.arc_radius);
+        return gc_destination(&centre, bearing, s.radius);
     }
     return gc_destination(&start, gc_initial_course(&start, &end), x);
 }

@@ -218,10 +218,12 @@ TEST_F(Exec, PerformanceGroupAfterDesNow) {
 TEST_F(Exec, ExecWithNothingPendingStillTidiesUp) {
     g_cdu_copied_line[0] = 4;
     g_cdu_exec_lit[0] = 1;
-    g_pred_request = 0;
     exec(0);
     EXPECT_EQ(g_cdu_copied_line[0], -1);
     EXPECT_EQ(g_cdu_exec_lit[0], 0);
+    // The FMC step's prediction schedule takes the request within the same update; the action raises it.
+    g_pred_request = 0;
+    cdu_key_exec(0, 0, 1);
     EXPECT_EQ(g_pred_request, 1);
 }
 

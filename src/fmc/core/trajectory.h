@@ -1,0 +1,79 @@
+// The vertical profile of the active route: the descent path integrated backward from the route's end (the
+// working array and the published copy that VNAV, the speed schedule and the deviations read) and the state of
+// the forward prediction that flies the route in fast time. Records only; the computations are in
+// fmc/core/trajectory_run.h, fmc/core/prediction_steps.h and fmc/core/predictions.h.
+#pragma once
+#include <cstdint>
+
+struct FlightPlanLeg;
+
+struct TrajectoryPoint {
+    char key[30];                      // the leg's key, or the destination ident beyond the last leg
+    FlightPlanLeg* leg;                // valid only during the run that stored it; readers go by key
+    double leg_remaining;              // NM of the leg still to integrate
+    double leg_flown;                  // NM integrated within the leg: the distance before the leg's end
+    double distance_to_go;             // NM from the aircraft, not below 0
+    double distance_from_end;          // NM from the route's end
+    int32_t phase;                     // 3 descent, 2 cruise altitude reached
+    double altitude, target_altitude;  // ft
+    int32_t segment_start;             // index where the altitude segment began
+    double segment_distance;           // NM since then
+    int32_t altitude_retries;
+    FlightPlanLeg* constraint_leg;
+    double constraint_distance;        // NM from the constraint leg to the segment's start
+    double constraint_height;          // ft, target less the altitude at the segment's start
+    double speed;                      // CAS kt
+    double scheduled_speed;            // kt, or a Mach number at or below 1
+    double target_speed;               // CAS kt
+    double path_speed, path_speed_cas;
+    int32_t speed_segment_start;
+    int32_t speed_retries;
+    FlightPlanLeg* speed_constraint_leg;
+    double temperature, tas, wind, weight, thrust, drag, path_angle, engine_n1, fuel_flow, acceleration;
+    double vertical_speed;             // ft/min
+    int32_t path_speed_code;
+    int32_t speed_code;                // 69 the descent speed restriction
+    int32_t vertical_mode;             // the step's branch, 1..10
+    int32_t path_mode;                 // 0 none, 1 leg angle, 2 -3 deg low, 3 and 4 geometric, 6 from the step
+};
+
+struct PredictionContext {
+    int32_t route;                     // route list 0..3
+    FlightPlanLeg* leg;                // looked up again by key at every call
+    char key[32];
+    double leg_distance_to_go;         // NM
+    double distance_flown;             // NM
+    int32_t phase;                     // 1 climb, 2 cruise, 3 descent
+    int32_t cruise_step;               // 0 level, 1 below the reference, 2 above it
+    double altitude, target_altitude;
+    int32_t target_source;
+    double speed, scheduled_speed, target_speed;
+    int32_t elapsed;                   // s
+    double distance_to_td;             // NM; -1 none
+    double cruise_altitude;
+    double temperature, tas, wind, weight, thrust, drag, path_angle, engine_n1, fuel_flow, acceleration;
+    double vertical_speed;
+    int32_t reference_elevation;       // ft
+    uint8_t at_destination;            // key holds the destination ident, no leg left
+    int32_t height;
+    int32_t speed_code;
+    int32_t vertical_mode;             // the step's branch
+    int32_t step_seconds;
+    int32_t steps_left;
+};
+
+constexpr int kTrajectoryPoints = 2400;
+
+extern TrajectoryPoint g_trajectory[kTrajectoryPoints];
+extern int32_t g_trajectory_count;
+// Replaced as a whole under g_state_mutex, so a reader on another thread that holds the lock sees one path.
+extern TrajectoryPoint g_vertical_path[kTrajectoryPoints];
+extern int32_t g_vertical_path_count;
+extern int32_t g_vertical_path_index;  // the published point abeam the aircraft; -1 none
+extern double g_vnav_path_angle;       // degrees at that point
+extern int32_t g_vnav_path_mode;       // its vertical_mode
+
+extern PredictionContext g_prediction_context, g_prediction_previous;
+
+// Set by the LNAV leg sequencing, cleared by the FMC step: the predictions keep their phase while it is set.
+extern uint8_t g_path_capture_flag;
