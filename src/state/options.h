@@ -52,7 +52,8 @@ struct Options {
     uint8_t OATstyle;               // 1: the probe heat switches act as OFF/ON, without AUTO; no automatic takeoff OAT
     uint8_t EngineBump;             // the bump takeoff thrust may be selected
     uint8_t STDfix;                 // only two FIX INFO records
-    uint8_t PlanFuel;               // on the ground the predictions start from the zero-fuel weight and the plan fuel
+    uint8_t PlanFuel;               // PERF INIT shows the PLAN/FUEL line; on the ground the predictions start
+                                    // from the zero-fuel weight and the plan fuel
     uint8_t DU_CommandN1;           // the engine display prints the reference N1 above each dial
     uint8_t DU_DoubleDerate;        // two derates and the maximum N1 line
     uint8_t DU_FlapLoadRelief;      // the LOAD RELIEF box
@@ -81,6 +82,8 @@ struct Options {
     uint8_t VSI_TCAS;               // the vertical speed scale shows the resolution advisory bands
     uint8_t SpeedBug_80;            // the 80 kt bug before the takeoff roll
     uint8_t LandingAltitudeReferenceBar;
+    uint8_t InhibitGW;              // an unset PERF INIT gross weight shows dashes, not boxes
+    uint8_t AutoRadioTuning;        // NAV STATUS marks automatically tuned receivers "A"
 };
 
 extern Options g_options;

@@ -234,7 +234,8 @@ TEST_F(HostRunTest, CduKeysTypeAndTheScreenIsWrittenAsText) {
     }
     ASSERT_EQ(texts[0].size(), 42u * 25u);
     EXPECT_EQ(texts[0].substr(13 * 25, 25), "KSE" + std::string(21, ' ') + "\n");
-    EXPECT_EQ(texts[0].substr(14 * 25, 25), std::string(24, 'L') + "\n");
+    EXPECT_EQ(texts[0].substr(0, 25), "      PERF INIT     1/2 \n");   // INIT REF on the ground: PERF INIT
+    EXPECT_EQ(texts[0].substr(14 * 25, 25), std::string(20, 'L') + "sssL\n");
     EXPECT_EQ(texts[0], texts[1]);
     EXPECT_NE(log().find("send command 1196 play 1 value 1 value2 0"), std::string::npos) << "CLR released";
 }

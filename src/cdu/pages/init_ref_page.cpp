@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cdu/pages/cdu_pages.h"
+#include "cdu/pages/init_ref_subpages.h"
 #include "cdu/screen/cdu_compose.h"
 #include "navdb/database_load.h"
 #include "sim/aircraft_config.h"
@@ -95,6 +96,28 @@ void ident_page(int32_t cdu) {
     right(cdu, "POS INIT>", 12);
 }
 
+// Sub-pages 20..26 belong to the developer pages; any value outside 0..26 leaves the page blank.
+void subpage(int32_t cdu, int32_t page) {
+    switch (page) {
+    case kPagePosInit: pos_init_page(cdu); break;
+    case kPagePosRef: pos_ref_page(cdu); break;
+    case kPagePosShift: pos_shift_page(cdu); break;
+    case kPagePerfInit: perf_init_page(cdu); break;
+    case kPagePerfLimits: perf_limits_page(cdu); break;
+    case kPageTakeoff1: takeoff_ref_page_1(cdu); break;
+    case kPageTakeoff2: takeoff_ref_page_2(cdu); break;
+    case kPageOffset: lateral_offset_page(cdu); break;
+    case kPageRefNavData: nav_data_page(cdu, false); break;
+    case kPageSelDesired: sel_desired_page(cdu); break;
+    case kPageNavStatus: nav_status_page(cdu); break;
+    case kPageNavOptions: nav_options_page(cdu); break;
+    case kPageApproachRef: approach_ref_page(cdu); break;
+    case kPageSuppNavData: nav_data_page(cdu, true); break;
+    case kPageNavSummary: nav_summary_page(cdu); break;
+    default: break;
+    }
+}
+
 }  // namespace
 
 void cdu_page_init_ref(int32_t cdu) {
@@ -103,8 +126,7 @@ void cdu_page_init_ref(int32_t cdu) {
     if (page == kIndex) index_page(cdu);
     else if (page == kIdent) ident_page(cdu);
     else if (page >= kMaintFirst && page <= kMaintLast) cdu_page_maint_bite(cdu);
-    // Sub-pages 2..16 and 20..26 belong to the position, performance, reference, navigation and developer
-    // pages; any value outside 0..26 leaves the page blank.
+    else subpage(cdu, page);
 }
 
 void cdu_page_maint_bite(int32_t cdu) {

@@ -1,8 +1,6 @@
 // Renderers of the page groups that draw no page: their screens show only the scratchpad line.
 #include "cdu/pages/cdu_pages.h"
 
-void cdu_page_rte(int32_t) {}
-void cdu_page_dep_arr(int32_t) {}
 void cdu_page_vnav(int32_t) {}
 void cdu_page_fix_info(int32_t) {}
 void cdu_page_legs(int32_t) {}

@@ -1,0 +1,128 @@
+// Cost of composing each CDU page of the route and reference groups: one frame of CDU 1 with the page shown
+// (target under 50 us a page), DEPARTURES and ARRIVALS walking 200-entry procedure lists.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "cdu/screen/cdu_compose.h"
+#include "cdu/screen/cdu_screen.h"
+#include "fmc/route/dep_arr.h"
+#include "fmc/route/route_legs.h"
+#include "fmc/route/route_list.h"
+#include "fmc/route/route_records.h"
+#include "fmc/route/rte_edits.h"
+#include "navdb/procedures.h"
+#include "support/procedure_entries.h"
+
+namespace {
+
+void compose(int32_t group, int32_t subpage) {
+    g_cdu_page_group[0] = group;
+    g_cdu_subpage[0][group] = subpage;
+    cdu_compose_screen(nullptr, 0);
+}
+
+// RTE 1 of 40 legs, five to an airway: eight route lines.
+void long_route() {
+    leg_list_free(kRte1);
+    FlightPlanLeg* last = nullptr;
+    for (int32_t i = 0; i < 40; ++i) {
+        auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
+        leg_init(leg, true);
+        std::snprintf(leg->route_name, sizeof leg->route_name, "J%d", i / 5);
+        std::snprintf(leg->name1, sizeof leg->name1, "WP%03d", i);
+        std::snprintf(leg->name, sizeof leg->name, "WP%03d", i);
+        leg->type = kLegAirway;
+        leg->prev = last;
+        if (last) last->next = leg;
+        else g_route_heads[kRte1] = leg;
+        last = leg;
+    }
+    std::strcpy(g_origin_idents[0], "KSEA");
+    std::strcpy(g_dest_idents[0], "KPDX");
+}
+
+std::vector<ProcedureLeg*> g_made;
+
+// 200 entries: 50 procedures of four runway variants each, and 200 transitions of the first one.
+void long_lists(int32_t procedure_kind, int32_t transition_kind, int32_t approach_kind) {
+    auto add = [](int32_t kind, const char* name, const char* qualifier) {
+        g_made.push_back(procedure_entry_append(kind, name, qualifier));
+    };
+    static const char* kRunways[4] = {"16L", "16C", "16R", "34L"};
+    char name[16];
+    for (int32_t i = 0; i < 200; ++i) {
+        std::snprintf(name, sizeof name, "PROC%02d", i / 4);
+        add(procedure_kind, name, kRunways[i % 4]);
+        std::snprintf(name, sizeof name, "TR%03d", i);
+        add(transition_kind, name, "PROC00");
+        if (approach_kind >= 0) {
+            std::snprintf(name, sizeof name, "I%02d%c", i % 36 + 1, "LCR"[i % 3]);
+            add(approach_kind, name, kRunways[i % 4]);
+        }
+    }
+    for (int32_t i = 0; i < 4; ++i) std::strcpy(g_origin_runways[0][i].designator, kRunways[i]);
+    for (int32_t i = 0; i < 4; ++i) std::strcpy(g_dest_runways[0][i].designator, kRunways[i]);
+}
+
+void drop_lists() {
+    for (ProcedureLeg*& head : g_procedure_lists) head = nullptr;
+    for (ProcedureLeg* p : g_made) std::free(p);
+    g_made.clear();
+}
+
+}  // namespace
+
+static void BM_CduPage(benchmark::State& state) {
+    long_route();
+    int32_t group = static_cast<int32_t>(state.range(0));
+    int32_t subpage = static_cast<int32_t>(state.range(1));
+    g_rte_page[0] = 2;
+    for (auto _ : state) {
+        compose(group, subpage);
+        benchmark::DoNotOptimize(g_cdu_text[0][2][0]);
+    }
+    leg_list_free(kRte1);
+}
+// RTE 1 and 2; INIT/REF POS INIT .. NAV SUMMARY; DEP/ARR INDEX.
+BENCHMARK(BM_CduPage)->ArgsProduct({{kCduGroupRte}, {0, 1}});
+BENCHMARK(BM_CduPage)->ArgsProduct({{kCduGroupInitRef}, benchmark::CreateDenseRange(2, 16, 1)});
+BENCHMARK(BM_CduPage)->Args({kCduGroupDepArr, 0});
+
+// Page 5 of each, so that the walk passes most of the lists; arg 1: SID or STAR chosen.
+static void BM_CduDepartures(benchmark::State& state) {
+    long_lists(0, 1, -1);
+    std::strcpy(g_origin_idents[0], "KSEA");
+    g_dep_arr_mode[0] = kDepRte1;
+    g_dep_arr_page[0] = 5;
+    g_dep_arr_flags[0][kFlagProcedure] = static_cast<uint8_t>(state.range(0));
+    g_selected_procedures[0][0] = state.range(0) ? g_procedure_lists[0] : nullptr;
+    for (auto _ : state) {
+        compose(kCduGroupDepArr, 1);
+        benchmark::DoNotOptimize(g_cdu_lsk_text[0][0][0]);
+    }
+    g_selected_procedures[0][0] = nullptr;
+    g_dep_arr_flags[0][kFlagProcedure] = 0;
+    drop_lists();
+}
+BENCHMARK(BM_CduDepartures)->Arg(0)->Arg(1);
+
+static void BM_CduArrivals(benchmark::State& state) {
+    long_lists(6, 7, 8);
+    std::strcpy(g_dest_idents[0], "KPDX");
+    g_dep_arr_mode[0] = kArrRte1Dest;
+    g_dep_arr_page[0] = 5;
+    g_dep_arr_flags[0][kFlagProcedure] = static_cast<uint8_t>(state.range(0));
+    g_selected_procedures[6][0] = state.range(0) ? g_procedure_lists[6] : nullptr;
+    for (auto _ : state) {
+        compose(kCduGroupDepArr, 2);
+        benchmark::DoNotOptimize(g_cdu_lsk_text[0][6][0]);
+    }
+    g_selected_procedures[6][0] = nullptr;
+    g_dep_arr_flags[0][kFlagProcedure] = 0;
+    drop_lists();
+}
+BENCHMARK(BM_CduArrivals)->Arg(0)->Arg(1);

@@ -1,0 +1,12 @@
+#include "cdu/pages/page_entries.h"
+
+char g_flt_no[2][15];
+char g_ref_airport[5];
+char g_ref_airport_pos_text[25];
+char g_gate[6];
+char g_gate_pos_text[25];
+int32_t g_utc_manual;
+char g_nav_inhibit_idents[4][6];
+uint8_t g_takeoff_heights_entered[3];
+int32_t g_landing_flap = -1;
+uint8_t g_wind_corr_entered;

@@ -1,0 +1,42 @@
+// The demo inside jexa-sim: the captain's CDU opens POS INIT, RTE and the DEP/ARR INDEX by its keys, and
+// the text the companion reads of each agrees with the page; the SDK block carries the last one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/sim_run.h"
+
+namespace {
+
+using sim_run::read_file;
+
+std::string text_row(const std::string& text, int row) { return text.substr(static_cast<size_t>(row) * 25, 24); }
+
+TEST_F(SimRun, DemoOpensPositionRouteAndDepArrPages) {
+    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 242,
+                       "--companion --dump-sdk '" + (tmp / "sdk.bin").string() + "'"),
+              0);
+    std::string pos = read_file(tmp / "out/CDU1_00228.txt");
+    std::string rte = read_file(tmp / "out/CDU1_00234.txt");
+    std::string index = read_file(tmp / "out/CDU1_00240.txt");
+    ASSERT_EQ(pos.size(), 42u * 25u);
+    ASSERT_EQ(rte.size(), 42u * 25u);
+    ASSERT_EQ(index.size(), 42u * 25u);
+    EXPECT_EQ(text_row(pos, 0), "      POS INIT      1/3 ");
+    EXPECT_EQ(text_row(pos, 7), "             SET IRS POS");   // IRS 1 aligns afresh
+    EXPECT_EQ(text_row(pos, 12), "<INDEX            ROUTE>");
+    EXPECT_EQ(text_row(pos, 8 + 28), "000000555655050555565505");   // the position entry's boxes
+    EXPECT_EQ(text_row(rte, 0), "      RTE 1         1/2 ");
+    EXPECT_EQ(text_row(rte, 28).substr(6, 5), "22222");          // an inactive route's title in cyan
+    EXPECT_EQ(text_row(rte, 12), "<RTE 2                  ");
+    EXPECT_EQ(text_row(index, 0), "      DEP/ARR INDEX     ");
+    EXPECT_EQ(text_row(index, 11), "<DEP     OTHER      ARR>");
+    for (int f : {228, 234, 240})
+        EXPECT_TRUE(std::filesystem::exists(tmp / ("out/CDU1_IFR_CAPT_IFR_f00" + std::to_string(f) + ".png"))) << f;
+    // The SDK block's CDU 1 rows (24 bytes each from offset 1068) hold the same text at the end of the run.
+    std::string sdk = read_file(tmp / "sdk.bin");
+    ASSERT_GE(sdk.size(), 1068u + 14 * 24);
+    for (int r = 0; r < 13; ++r) EXPECT_EQ(sdk.substr(1068 + 24 * r, 24), text_row(index, r)) << r;
+}
+
+}  // namespace
