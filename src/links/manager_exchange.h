@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "links/co_route.h"
 #include "state/options.h"
 #include "state/state_files.h"
 
@@ -54,7 +55,6 @@ extern double g_pushback_start[2];       // latitude, longitude where the pushba
 extern double g_pushback_distance;
 extern uint8_t g_ground_locked;          // 1 while the aircraft may not take ground items
 extern LoadRequest g_load_request;       // the last load handed to a loading thread
-extern char g_co_route_name[2][25];
 extern int32_t g_cdu_rte_page_route;     // 0 the first CDU's RTE pages show RTE 1, 1 RTE 2
 extern std::atomic<uint8_t> g_state_loading;
 extern uint8_t g_parking_brake_release_flag;   // the parking-brake step lets the lever go   // a loading thread runs; further loads wait for it

@@ -13,6 +13,7 @@
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
 #include "fmc/route/rte_edits.h"
+#include "links/co_route.h"
 #include "systems/air_ground.h"
 
 namespace {
@@ -73,7 +74,10 @@ void page_one(int32_t cdu, int32_t route) {
     else page_boxes(cdu, 2, 20, 4);
     page_put(cdu, " CO ROUTE", 3, 0, kSmall);
     page_put_right(cdu, "FLT NO", 3, 23, kSmall);
-    page_put(cdu, "-----", 4, 0);
+    char co_route[25];
+    std::snprintf(co_route, sizeof co_route, "%s", g_co_route_name[route - 1]);
+    if (co_route[0]) page_put(cdu, co_route, 4, 0);
+    else page_put(cdu, "-----", 4, 0);
     char flight[15];
     std::snprintf(flight, sizeof flight, "%s", g_flt_no[route - 1]);
     if (flight[0]) page_put_right(cdu, flight, 4, 23);

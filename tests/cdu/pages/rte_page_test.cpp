@@ -7,6 +7,7 @@
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/pages/page_entries.h"
 #include "fmc/route/rte_edits.h"
+#include "links/co_route.h"
 #include "page_fixture.h"
 #include "screen_golden.h"
 
@@ -43,6 +44,10 @@ TEST_F(RtePage, InactiveRouteOffersTheOtherRouteAndActivation) {
     EXPECT_EQ(cells(0, 0, 6, 10), "RTE 1");
     EXPECT_EQ(colours(0, 0, 6, 10), "22222");
     EXPECT_EQ(row(0, 12), "<RTE 2         ACTIVATE>");
+    std::strcpy(g_co_route_name[0], "SEAPDX01");   // a company route loaded into RTE 1
+    compose(0, kCduGroupRte, 0);
+    EXPECT_EQ(row(0, 4), "SEAPDX01           JX123");
+    g_co_route_name[0][0] = '\0';
     // Without a destination there is nothing to activate; without an origin no RUNWAY line and boxes.
     route_ends(0, "", "");
     compose(0, kCduGroupRte, 0);
