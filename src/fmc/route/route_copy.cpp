@@ -61,13 +61,7 @@ void route_activate_copy(int32_t direction) {
     int32_t from_state = route_current_state(source);
     int32_t from = route_state_slot(source, from_state);
     int32_t to = route_state_slot(target, 0);
-    std::memcpy(g_origin_runways[to], g_origin_runways[from], sizeof g_origin_runways[to]);
-    std::memcpy(g_dest_runways[to], g_dest_runways[from], sizeof g_dest_runways[to]);
-    std::memcpy(g_origin_idents[to], g_origin_idents[from], sizeof g_origin_idents[to]);
-    std::memcpy(g_dep_runway[to], g_dep_runway[from], sizeof g_dep_runway[to]);
-    std::memcpy(g_dest_idents[to], g_dest_idents[from], sizeof g_dest_idents[to]);
-    g_origin_runway_data[to] = g_origin_runway_data[from];
-    g_dest_runway_data[to] = g_dest_runway_data[from];
+    route_slot_ends_copy(to, from);
 
     PendingChoices choices{};
     for (int32_t k = 0; k < kRouteKinds; ++k) {

@@ -171,6 +171,17 @@ void to_active(T (&pair)[2]) {
 
 }  // namespace
 
+void route_slot_ends_copy(int32_t to, int32_t from) {
+    if (to < 0 || to >= kRouteSlots || from < 0 || from >= kRouteSlots || to == from) return;
+    std::memcpy(g_origin_runways[to], g_origin_runways[from], sizeof g_origin_runways[to]);
+    std::memcpy(g_dest_runways[to], g_dest_runways[from], sizeof g_dest_runways[to]);
+    std::memcpy(g_origin_idents[to], g_origin_idents[from], sizeof g_origin_idents[to]);
+    std::memcpy(g_dest_idents[to], g_dest_idents[from], sizeof g_dest_idents[to]);
+    std::memcpy(g_dep_runway[to], g_dep_runway[from], sizeof g_dep_runway[to]);
+    g_origin_runway_data[to] = g_origin_runway_data[from];
+    g_dest_runway_data[to] = g_dest_runway_data[from];
+}
+
 void route_propagate_cruise_wind(int32_t list) {
     if (list < 0 || list >= kRouteLists) return;
     carry_cruise_wind(g_route_heads[list], g_perf_cruise_wind_dir, g_perf_cruise_wind_speed);
@@ -183,13 +194,7 @@ void route_mod_begin(int32_t cdu, int32_t route) {
     leg_list_copy(mod, active);
     route_pending(route) = 1;
     if (cdu >= 0 && cdu <= 1) g_cdu_exec_lit[cdu] = 1;
-    std::memcpy(g_origin_runways[sm], g_origin_runways[sa], sizeof g_origin_runways[sa]);
-    std::memcpy(g_dest_runways[sm], g_dest_runways[sa], sizeof g_dest_runways[sa]);
-    std::memcpy(g_origin_idents[sm], g_origin_idents[sa], sizeof g_origin_idents[sa]);
-    std::memcpy(g_dest_idents[sm], g_dest_idents[sa], sizeof g_dest_idents[sa]);
-    std::memcpy(g_dep_runway[sm], g_dep_runway[sa], sizeof g_dep_runway[sa]);
-    g_origin_runway_data[sm] = g_origin_runway_data[sa];
-    g_dest_runway_data[sm] = g_dest_runway_data[sa];
+    route_slot_ends_copy(sm, sa);
     copy_selections(route, 0, 1);
     g_route_offset[sm] = g_route_offset[sa];
     std::memcpy(g_offset_start[sm], g_offset_start[sa], sizeof g_offset_start[sa]);

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+// Copies a route slot's airports, runway lists, departure runway and runway data into another slot.
+void route_slot_ends_copy(int32_t to, int32_t from);
 // Makes the route's MOD list and MOD slot from the active ones (route 1 or 2).
 void route_mod_begin(int32_t cdu, int32_t route);
 void route_execute_mod(int32_t route, int32_t mode);
