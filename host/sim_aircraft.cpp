@@ -130,7 +130,21 @@ void publish_radios(const fm::FlightModel& m) {
     }
 }
 
+// The simulator's clock: every run starts at the same UTC moment and moves with the 18 Hz tick, so a scenario
+// sees the same times every run.
+constexpr int kClockYear = 2026, kClockDayOfYear = 172, kClockStartSecond = 17 * 3600;
+void publish_clock() {
+    const int64_t seconds = kClockStartSecond + static_cast<int64_t>(g_sim.tokens[kTokenTick18] / 18.0);
+    const int64_t days = seconds / 86400, of_day = seconds % 86400;
+    g_sim.tokens[3] = g_sim.tokens[9] = kClockYear;
+    g_sim.tokens[8] = static_cast<double>(kClockDayOfYear + days);
+    g_sim.tokens[6] = static_cast<double>(of_day / 3600);
+    g_sim.tokens[7] = static_cast<double>(of_day / 60 % 60);
+    g_sim.tokens[5] = static_cast<double>(of_day % 60);
+}
+
 void publish() {
+    publish_clock();
     HostSink sink;
     g_aircraft->model.publish(sink);
     publish_radios(g_aircraft->model);

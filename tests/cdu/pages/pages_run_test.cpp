@@ -24,6 +24,7 @@ TEST_F(SimRun, DemoOpensPositionRouteAndDepArrPages) {
     ASSERT_EQ(index.size(), 42u * 25u);
     EXPECT_EQ(text_row(pos, 0), "      POS INIT      1/3 ");
     EXPECT_EQ(text_row(pos, 7), "             SET IRS POS");   // IRS 1 aligns afresh
+    EXPECT_EQ(text_row(pos, 10), "1700.2Z         JUN21/26");   // the simulator's clock, 12.7 s after 1700Z
     EXPECT_EQ(text_row(pos, 12), "<INDEX            ROUTE>");
     EXPECT_EQ(text_row(pos, 8 + 28), "000000555655050555565505");   // the position entry's boxes
     EXPECT_EQ(text_row(rte, 0), "      RTE 1         1/2 ");
