@@ -11,6 +11,7 @@
 #include "base/state_lock.h"
 #include "frame/graphics.h"
 #include "state/ini_doc.h"
+#include "navdb/procedure_reader.h"
 #include "sim/ipc_link.h"
 #include "gauges/keyboard_hook.h"
 #include "links/manager_exchange.h"
@@ -62,6 +63,10 @@ void save_livery_options() {
 
 void module_shutdown() {
     manager_exchange_join_loader();
+    // The procedure loaders publish their lists under the state lock, so they are joined with it released.
+    g_state_mutex.unlock();
+    procedure_loaders_join();
+    g_state_mutex.lock();
     graphics_join_threads();
     if (g_callwndproc_hook_installed && plat::unhook_windows_hook(g_callwndproc_hook)) {
         g_callwndproc_hook_installed = 0;
