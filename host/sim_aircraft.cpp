@@ -104,7 +104,8 @@ void publish_radios(const fm::FlightModel& m) {
         g_sim.tokens[code[r]] = on ? (out.has_loc ? 128.0 : 0.0) + (out.has_dme ? 1.0 : 0.0) + (out.has_gs ? 2.0 : 0.0) : 0.0;
         char id[9] = {};
         if (on) std::snprintf(id, sizeof id, "%.7s", out.ident);
-        g_sim.token_texts[ident[r]] = id;
+        // The module's ident workers read this text from their own threads: it is rewritten only when it changes.
+        if (g_sim.token_texts[ident[r]] != id) g_sim.token_texts[ident[r]] = id;
         g_sim.tokens.erase(ident[r]);
         std::string n = std::to_string(r + 1);
         auto pos = [&](const char* name, double a, double b, double c) {
