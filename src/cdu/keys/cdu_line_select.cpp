@@ -6,7 +6,9 @@
 #include "cdu/keys/cdu_key_common.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/line_select.h"
+#include "cdu/keys/pages/hold_actions.h"
 #include "cdu/keys/pages/init_ref_actions.h"
+#include "cdu/keys/pages/legs_actions.h"
 #include "cdu/screen/cdu_screen.h"
 
 namespace {
@@ -36,7 +38,11 @@ constexpr uint16_t kKeyGroups[12] = {
 };
 
 // The page actions of each group that has them.
-constexpr GroupActions kGroupActions[kCduPageGroups] = {init_ref_line_select};
+constexpr GroupActions kGroupActions[kCduPageGroups] = {
+    init_ref_line_select, nullptr, nullptr, nullptr, nullptr, nullptr,
+    legs_line_select,     // 6 RTE LEGS, RTE DATA
+    hold_line_select,     // 7 RTE HOLD
+};
 
 void handle(uint32_t cdu, int32_t key) {
     if (cdu > 1) return;
