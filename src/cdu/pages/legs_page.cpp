@@ -209,11 +209,6 @@ bool leg_rows(int32_t cdu, const Shown& s) {
     for (int32_t k = 0; k < kLegsPerPage; ++k, leg = legs_next_shown(leg)) {
         int32_t label = 1 + 2 * k, data = 2 + 2 * k;
         bool replaced = extras && k == 3;
-        if (replaced) {
-            page_put(cdu, "----------", label, 14, kSmall);
-            if (g_rte_copy_done[cdu]) page_put(cdu, "RTE COPY", data, 15, kLarge, kCduReverse);
-            else page_put(cdu, "RTE COPY>", data, 15);
-        }
         if (leg == nullptr) {
             page_put(cdu, "-----", data, 0);
             break;
@@ -231,6 +226,11 @@ bool leg_rows(int32_t cdu, const Shown& s) {
         int32_t alt = leg == target && s.active ? kCduMagenta : kCduWhite;
         legs_altitude_column(cdu, leg, data, alt, alt);
         speed_column(cdu, leg, data, s);
+    }
+    if (extras) {
+        page_put(cdu, "----------", 7, 14, kSmall);
+        if (g_rte_copy_done[cdu]) page_put(cdu, "RTE COPY", 8, 15, kLarge, kCduReverse);
+        else page_put(cdu, "RTE COPY>", 8, 15);
     }
     return extras;
 }
