@@ -24,8 +24,26 @@ WindVector toward(double from_deg, double speed) {
 }
 
 struct Forecast {
-    double altitude, speed, east, north;   // unit vector of the toward-direction
+    double altitude;
+    int32_t from;
+    double speed;
 };
+
+// Unit vectors toward which a wind from each whole degree 0..360 blows: forecast and leg winds are whole
+// degrees, and the predictions ask for them at every integration step.
+struct TowardTable {
+    WindVector unit[361];
+    TowardTable() {
+        for (int d = 0; d <= 360; ++d) unit[d] = toward(d, 1.0);
+    }
+};
+
+WindVector unit_toward(int32_t from_deg) {
+    static const TowardTable table;
+    return from_deg >= 0 && from_deg <= 360 ? table.unit[from_deg] : toward(from_deg, 1.0);
+}
+
+WindVector scaled(WindVector u, double speed) { return {u.east * speed, u.north * speed}; }
 
 // Speed interpolated by itself; the direction through its two components, so that winds from the east half
 // are not mirrored into the west half (a cosine alone cannot tell 090 from 270). The direction is that of the
@@ -34,9 +52,10 @@ struct Forecast {
 WindVector between(const Forecast& a, const Forecast& b, double w) {
     double f = a.altitude == b.altitude ? 0.5 : (w - a.altitude) / (b.altitude - a.altitude);
     double speed = a.speed + f * (b.speed - a.speed);
-    double east = a.east + f * (b.east - a.east);
-    double north = a.north + f * (b.north - a.north);
-    double r = std::hypot(east, north);
+    WindVector ua = unit_toward(a.from), ub = unit_toward(b.from);
+    double east = ua.east + f * (ub.east - ua.east);
+    double north = ua.north + f * (ub.north - ua.north);
+    double r = std::sqrt(east * east + north * north);
     if (r == 0.0) return {0.0, speed};
     return {speed * east / r, speed * north / r};
 }
@@ -44,7 +63,7 @@ WindVector between(const Forecast& a, const Forecast& b, double w) {
 // Toward the reference elevation the lowest forecast dies away to nothing.
 WindVector below_lowest(const Forecast& a, double w, double c) {
     double speed = a.altitude == c ? a.speed : a.speed * (w - c) / (a.altitude - c);
-    return {speed * a.east, speed * a.north};
+    return scaled(unit_toward(a.from), speed);
 }
 
 WindVector descent_forecast(const Forecast* f, int n, double h, double c) {
@@ -58,7 +77,7 @@ WindVector descent_forecast(const Forecast* f, int n, double h, double c) {
 WindVector cruise_wind(const FlightPlanLeg* leg) {
     const LegWeather& w = leg->weather[0];
     if (w.wind_dir == -1) return {0.0, 0.0};
-    return toward(w.wind_dir, w.wind_speed);
+    return scaled(unit_toward(w.wind_dir), w.wind_speed);
 }
 
 }  // namespace
@@ -81,13 +100,14 @@ double prediction_wind_at_leg(const FlightPlanLeg* leg, double d, double h, doub
     if (phase == 3) {
         for (const DesForecast& f : g_des_forecasts) {
             if (f.alt < 0 || f.wind_dir < 0 || f.wind_speed < 0) continue;
-            WindVector u = toward(f.wind_dir, 1.0);
-            usable[n++] = {static_cast<double>(f.alt), static_cast<double>(f.wind_speed), u.east, u.north};
+            usable[n++] = {static_cast<double>(f.alt), f.wind_dir, static_cast<double>(f.wind_speed)};
         }
     }
     forecast = n > 0 ? descent_forecast(usable, n, h, c) : cruise_wind(leg);
     // The sensed wind is true like the forecasts and the leg's course.
-    WindVector sensed = toward(tok(kTokWindDirection), tok(kTokWindSpeed));
+    static const TokenVar* const direction = token_record(kTokWindDirection);
+    static const TokenVar* const speed = token_record(kTokWindSpeed);
+    WindVector sensed = toward(direction->value.n, speed->value.n);
     double e = prediction_wind_blend(d);
     double east = e * forecast.east + (1.0 - e) * sensed.east;
     double north = e * forecast.north + (1.0 - e) * sensed.north;
