@@ -191,6 +191,7 @@ TEST_F(RouteWinds, PredictionWindAlongTheLeg) {
     EXPECT_NEAR(prediction_wind_at_leg(leg, 100, 25000, 0, 3), 30.0, 1e-9);
     // At the aircraft the sensed wind alone (true, like the course), forecasts or not.
     sensed(270.0, 25.0);
+    token_record(kTokHeading)->value.n = 40.0;   // the aircraft's heading plays no part
     EXPECT_NEAR(prediction_wind_at_leg(leg, 0, 20000, 0, 3), 25.0, 1e-9);
     // In cruise the leg's cruise wind, blended by distance.
     leg->weather[0] = {-1000, 180, 50, -1000, 1};
