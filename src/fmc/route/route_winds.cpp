@@ -19,27 +19,16 @@ namespace {
 constexpr int kRteDataLinesPerPage = 5;
 constexpr int32_t kEmptyAltitude = -1000;
 
-bool digits(const char* s, size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i)
-        if (!is_digit_char(s[i])) return false;
-    return true;
-}
-
-int32_t number(const char* s) {
-    int32_t v = 0;
-    for (; *s; ++s) v = v * 10 + (*s - '0');
-    return v;
-}
-
 // "ddd/s", "ddd/ss" or "ddd/sss", the direction at most 360.
 bool parse_wind(const char* entry, int32_t* dir, int32_t* speed) {
     char first[kScratchpadSize], second[kScratchpadSize];
     if (std::strlen(entry) >= kScratchpadSize) return false;
     split_slash_entry(entry, first, second, 1);
     size_t ls = std::strlen(second);
-    if (std::strlen(first) != 3 || !digits(first, 0, 3) || ls < 1 || ls > 3 || !digits(second, 0, ls)) return false;
-    *dir = number(first);
-    *speed = number(second);
+    if (std::strlen(first) != 3 || !entry_all_digits(first, 3) || ls < 1 || ls > 3 || !entry_all_digits(second, ls))
+        return false;
+    *dir = entry_digits_value(first, 3);
+    *speed = entry_digits_value(second, ls);
     return *dir <= 360;
 }
 

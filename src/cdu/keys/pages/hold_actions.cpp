@@ -73,17 +73,8 @@ void reject(uint32_t cdu, const Edit& e, const char* text = nullptr) {
     undo(e);
 }
 
-bool digits(const char* s, size_t n) {
-    for (size_t i = 0; i < n; ++i)
-        if (!is_digit_char(s[i])) return false;
-    return true;
-}
-
-int32_t number(const char* s, size_t n) {
-    int32_t v = 0;
-    for (size_t i = 0; i < n; ++i) v = v * 10 + (s[i] - '0');
-    return v;
-}
+bool digits(const char* s, size_t n) { return entry_all_digits(s, n); }
+int32_t number(const char* s, size_t n) { return entry_digits_value(s, n); }
 
 // "d", "d.d", and with two_digits also "dd", "dd.d".
 bool tenths_entry(const char* s, bool two_digits, double* value) {

@@ -223,12 +223,8 @@ void activate(uint32_t cdu) {
 void intercept_course(uint32_t cdu) {
     char* p = pad(cdu);
     size_t n = std::strlen(p);
-    int32_t value = 0;
-    bool ok = n <= 3;
-    for (size_t i = 0; ok && i < n; ++i) {
-        ok = is_digit_char(p[i]);
-        value = value * 10 + (p[i] - '0');
-    }
+    bool ok = n <= 3 && entry_all_digits(p, n);
+    int32_t value = ok ? entry_digits_value(p, n) : 0;
     if (!ok || value > 360) {
         invalid(cdu);
         return;
