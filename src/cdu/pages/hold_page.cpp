@@ -135,20 +135,13 @@ void efc_time(int32_t cdu, const HoldRecord& h) {
     page_put(cdu, "Z", 6, 23, kSmall);
 }
 
-// Holding fuel flow of both engines, kg/h: the lever that gives half the drag per engine at the holding
-// speed, found by ten halvings, and the fuel flow at it.
+// Holding fuel flow of both engines, kg/h: each engine gives half the drag at the holding speed (the engine
+// model's ten-halving lever search), at that N1's fuel flow.
 double holding_fuel_flow(double speed) {
     double altitude = tok(kTokAltitude), temperature = tok(kTokOutsideAirTemp), pressure = tok(kTokStaticPressure);
     double weight = g_gross_weight_kg / kKgPerPound;
     double need = 0.5 * perf_table_weight_speed_alt(altitude, speed, weight, 0, 0.0);
-    double low = 0.0, high = 1.0;
-    for (int i = 0; i < 10; ++i) {
-        double mid = (low + high) / 2.0;
-        double n1 = engine_n1_from_lever(mid, altitude, speed, pressure, 1, temperature, 1, weight);
-        if (engine_net_thrust(n1, altitude, speed, temperature, pressure, weight) >= need) high = mid;
-        else low = mid;
-    }
-    double n1 = engine_n1_from_lever((low + high) / 2.0, altitude, speed, pressure, 1, temperature, 1, weight);
+    double n1 = lever_for_thrust(need, altitude, speed, pressure, 1, temperature, 1, weight);
     return engine_fuel_flow(n1, altitude, speed, temperature, pressure, weight) * 2.0 * kKgPerPound;
 }
 

@@ -74,6 +74,29 @@ WindVector descent_forecast(const Forecast* f, int n, double h, double c) {
     return between(f[k], f[k + 1], w);
 }
 
+// The unit vector of the leg's true course. The predictions ask for one leg many steps running: the last
+// leg's is kept, and taken again only while the leg's course and position are still those it came from (the
+// variation grid is read once, at the first update).
+WindVector course_unit(const FlightPlanLeg* leg) {
+    struct Kept {
+        const FlightPlanLeg* leg = nullptr;
+        double course = 0.0, true_course = 0.0, lat = 0.0, lon = 0.0;
+        WindVector unit{0.0, 1.0};
+    };
+    thread_local Kept kept;
+    if (kept.leg == leg && kept.course == leg->course && kept.true_course == leg->true_course &&
+        kept.lat == leg->lat && kept.lon == leg->lon)
+        return kept.unit;
+    double course = leg->true_course;
+    if (course < 0.0) {
+        LatLon at{leg->lat, leg->lon};
+        course = leg->course - magvar_at(&at);   // the path's courses are magnetic
+    }
+    kept = {leg, leg->course, leg->true_course, leg->lat, leg->lon,
+            {std::sin(course * kDegToRad), std::cos(course * kDegToRad)}};
+    return kept.unit;
+}
+
 WindVector cruise_wind(const FlightPlanLeg* leg) {
     const LegWeather& w = leg->weather[0];
     if (w.wind_dir == -1) return {0.0, 0.0};
@@ -111,12 +134,7 @@ double prediction_wind_at_leg(const FlightPlanLeg* leg, double d, double h, doub
     double e = prediction_wind_blend(d);
     double east = e * forecast.east + (1.0 - e) * sensed.east;
     double north = e * forecast.north + (1.0 - e) * sensed.north;
-    double course = leg->true_course;
-    if (course < 0.0) {
-        LatLon at{leg->lat, leg->lon};
-        course = leg->course - magvar_at(&at);   // the path's courses are magnetic
-    }
-    course *= kDegToRad;
+    WindVector along = course_unit(leg);
     // The blended wind's component along the course: its magnitude times cos(course - direction).
-    return east * std::sin(course) + north * std::cos(course);
+    return east * along.east + north * along.north;
 }
