@@ -22,13 +22,20 @@ protected:
     void SetUp() override {
         PageTest::SetUp();
         ASSERT_TRUE(demo_route_build());
+        // The FMC steps keep the gross weight at ZFW + 8,000 kg whatever fuel the tanks held before.
+        saved_fuel_auto_ = g_fuel_auto;
+        g_fuel_auto = 0;
+        g_fmc_fuel = 8000.0;
         g_cdu_page_group[0] = kCduGroupInitRef;
         g_options.ACARS = 0;
     }
     void TearDown() override {
+        g_fuel_auto = saved_fuel_auto_;
         demo_route_clear();
         PageTest::TearDown();
     }
+    uint8_t saved_fuel_auto_ = 1;
+
     static void key(int32_t k) {
         tap(0, k);
         step();
