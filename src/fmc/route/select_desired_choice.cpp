@@ -8,6 +8,7 @@
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/scratchpad_messages.h"
+#include "fmc/route/fix_info_entry.h"
 #include "fmc/route/holds.h"
 #include "fmc/route/legs_edits.h"
 #include "fmc/route/route_legs.h"
@@ -142,6 +143,10 @@ void select_desired_choice(int32_t cdu, int32_t key) {
     case kSelectForRefNav:
     case kSelectForSuppNav: nav_data_choice(cdu, g_select_candidates[cdu][c], g_select_origin[cdu]); break;
     case kSelectForRte: rte_choice(cdu, c); break;
+    case kSelectForFixInfoIdent:
+    case kSelectForFixInfoPlaceBearing:
+    case kSelectForFixInfoCrossFirst:
+    case kSelectForFixInfoCrossSecond: fix_info_choice(cdu, g_select_candidates[cdu][c], g_select_origin[cdu]); break;
     case kSelectForLegsIdent:
         legs_insert(cdu, g_entry_name[cdu], chosen);
         show_legs(cdu);
