@@ -13,6 +13,7 @@
 #include "cdu/pages/page_route.h"
 #include "cdu/pages/progress_pages.h"
 #include "cdu/keys/nav_options.h"
+#include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"
 #include "fmc/route/route_list.h"
@@ -25,6 +26,7 @@
 #include "sim/sim_mirror.h"
 #include "sim/token_ids.h"
 #include "state/options.h"
+#include "systems/apu.h"
 #include "systems/irs_model.h"
 
 namespace {
@@ -255,6 +257,30 @@ void progress_2(int32_t cdu) {
     page_put(cdu, "KT", 8, 22, kSmall);
 }
 
+void fuel_progress(int32_t cdu) {
+    page_put(cdu, "FUEL PROGRESS", 0, 4);
+    page_put_right(cdu, "5/5", 0, 22, kSmall);
+    page_put(cdu, " APU FUEL USED", 7, 0, kSmall);
+    char text[16];
+    progress_fuel_text(g_apu_fuel_used, text, sizeof text);
+    page_put_right(cdu, text, 8, 4);
+    page_dashes(cdu, 10);
+    page_put(cdu, "FUEL QTY", 10, 8, kSmall);
+    page_put(cdu, "TOTALIZER", 11, 1, kSmall);
+    page_put_right(cdu, "CALCULATED", 11, 22, kSmall);
+    progress_fuel_text(g_totalizer_fuel, text, sizeof text);
+    page_put_right(cdu, text, 12, 4);
+    progress_fuel_text(std::max(0.0, g_calc_fuel), text, sizeof text);
+    page_put_right(cdu, text, 12, 22);
+    if (g_fuel_source_sensed) {
+        page_put(cdu, "<ACT>", 12, 5);
+        page_put(cdu, ">", 12, 23);
+    } else {
+        page_put(cdu, "<", 12, 0);
+        page_put_right(cdu, "<ACT>", 12, 18);
+    }
+}
+
 }  // namespace
 
 int32_t progress_time_of_day() {
@@ -291,6 +317,7 @@ void cdu_page_progress(int32_t cdu) {
     switch (g_cdu_subpage[cdu][kCduGroupProgress]) {
     case 0: progress_1(cdu); break;
     case 1: progress_2(cdu); break;
+    case 4: fuel_progress(cdu); break;
     default: break;
     }
 }

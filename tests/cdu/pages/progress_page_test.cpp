@@ -4,10 +4,12 @@
 #include "cdu/pages/page_entries.h"
 #include "cdu/pages/progress_pages.h"
 #include "cdu/keys/nav_options.h"
+#include "fmc/core/fmc_fuel.h"
 #include "fmc/core/route_markers.h"
 #include "page_fixture.h"
 #include "perf/wind_components.h"
 #include "sim/sim_mirror.h"
+#include "systems/apu.h"
 #include "systems/irs_model.h"
 
 namespace {
@@ -106,6 +108,22 @@ TEST_F(ProgressPage, PageTwoWindsAndAirData) {
     g_irs_state[0] = 3;
     compose(0, kCduGroupProgress, 1);
     EXPECT_EQ(cells(0, 8, 19, 21), "   ") << "no TAS without an IRS navigating";
+}
+
+TEST_F(ProgressPage, FuelProgressShowsBothQuantitiesAndTheSource) {
+    g_totalizer_fuel = 9000.0;
+    g_calc_fuel = -5.0;
+    g_apu_fuel_used = 45.0;
+    g_fuel_source_sensed = 1;
+    compose(0, kCduGroupProgress, 4);
+    EXPECT_EQ(cells(0, 0, 4, 16), "FUEL PROGRESS");
+    EXPECT_EQ(cells(0, 8, 2, 4), "0.0") << "45 kg in thousands";
+    EXPECT_EQ(cells(0, 12, 0, 9), "  9.0<ACT>");
+    EXPECT_EQ(cells(0, 12, 20, 23), "0.0>") << "a negative calculated fuel reads 0.0";
+    g_fuel_source_sensed = 0;
+    compose(0, kCduGroupProgress, 4);
+    EXPECT_EQ(cells(0, 12, 0, 0), "<");
+    EXPECT_EQ(cells(0, 12, 14, 18), "<ACT>");
 }
 
 }  // namespace
