@@ -8,6 +8,7 @@
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/pages/fix_info_actions.h"
 #include "cdu/keys/pages/init_ref_actions.h"
+#include "cdu/keys/pages/progress_actions.h"
 #include "cdu/screen/cdu_screen.h"
 
 namespace {
@@ -44,6 +45,10 @@ constexpr GroupActions kGroupActions[kCduPageGroups] = {
     nullptr,                // ATC
     nullptr,                // CLB/CRZ/DES
     fix_info_line_select,   // FIX INFO
+    nullptr,                // LEGS
+    nullptr,                // HOLD
+    nullptr,                // FMC COMM
+    progress_line_select,   // PROGRESS
 };
 
 void handle(uint32_t cdu, int32_t key) {
