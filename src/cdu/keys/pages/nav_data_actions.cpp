@@ -109,6 +109,23 @@ void begin_entry(uint32_t cdu, uint8_t kind) {
     cdu_pending_entry_validate(static_cast<int32_t>(cdu));
 }
 
+// A DELETE that leaves the page showing nothing and the pilot's entry restarted.
+void nothing_shown(uint32_t cdu) {
+    clear_pad(cdu);
+    g_nav_data_view[cdu].shown_kind = kPendingNone;
+    pending_restart(cdu);
+}
+
+// An ident found nowhere: a new entry of that kind for up to five letters and digits; a longer text is ignored.
+void begin_unless_long(uint32_t cdu, uint8_t kind) {
+    if (std::strlen(pad(cdu)) > kNewIdentMost) return;
+    if (!new_ident_ok(pad(cdu))) {
+        invalid_entry(cdu);
+        return;
+    }
+    begin_entry(cdu, kind);
+}
+
 // The outcome of a search that found something: several open SEL DESIRED WPT, one is shown in the row's
 // ident. False when nothing was found.
 bool search_outcome(uint32_t cdu, int32_t kind, bool supplemental, char (&row_ident)[6]) {
@@ -137,9 +154,7 @@ void wpt_or_runway(uint32_t cdu, bool supplemental) {
     if (is_delete(cdu)) {
         if (v.shown_kind == kPendingWaypoint) {
             v.wpt_ident[0] = '\0';
-            clear_pad(cdu);
-            v.shown_kind = kPendingNone;
-            pending_restart(cdu);
+            nothing_shown(cdu);
         } else if (v.shown_kind == kPendingAirport) {
             v.runway_ident[0] = '\0';
             clear_pad(cdu);
@@ -170,22 +185,14 @@ void wpt_or_runway(uint32_t cdu, bool supplemental) {
         return;
     }
     if (v.shown_kind != kPendingNone && v.shown_kind != kPendingWaypoint) return;
-    if (search_outcome(cdu, kSelectFix, supplemental, v.wpt_ident)) return;
-    if (std::strlen(pad(cdu)) > kNewIdentMost) return;
-    if (!new_ident_ok(pad(cdu))) {
-        invalid_entry(cdu);
-        return;
-    }
-    begin_entry(cdu, kPendingWaypoint);
+    if (!search_outcome(cdu, kSelectFix, supplemental, v.wpt_ident)) begin_unless_long(cdu, kPendingWaypoint);
 }
 
 void airport(uint32_t cdu, bool supplemental) {
     NavDataView& v = g_nav_data_view[cdu];
     if (is_delete(cdu)) {
         v.airport_ident[0] = v.runway_ident[0] = '\0';
-        clear_pad(cdu);
-        v.shown_kind = kPendingNone;
-        pending_restart(cdu);
+        nothing_shown(cdu);
         return;
     }
     if (search_outcome(cdu, kSelectAirport, supplemental, v.airport_ident)) {
@@ -204,18 +211,10 @@ void navaid(uint32_t cdu, bool supplemental) {
     NavDataView& v = g_nav_data_view[cdu];
     if (is_delete(cdu)) {
         v.navaid_ident[0] = '\0';
-        clear_pad(cdu);
-        v.shown_kind = kPendingNone;
-        pending_restart(cdu);
+        nothing_shown(cdu);
         return;
     }
-    if (search_outcome(cdu, kSelectNavaid, supplemental, v.navaid_ident)) return;
-    if (std::strlen(pad(cdu)) > kNewIdentMost) return;
-    if (!new_ident_ok(pad(cdu))) {
-        invalid_entry(cdu);
-        return;
-    }
-    begin_entry(cdu, kPendingNavaid);
+    if (!search_outcome(cdu, kSelectNavaid, supplemental, v.navaid_ident)) begin_unless_long(cdu, kPendingNavaid);
 }
 
 // LATITUDE (true) or LONGITUDE of the pilot's entry.
