@@ -106,11 +106,11 @@ void speed_and_wind(PfdKit& k, const PfdSources& p) {
     const double gs = tok(kTokGroundSpeed);
     std::snprintf(s, sizeof s, "%.0f", std::isfinite(gs) ? std::clamp(gs, 0.0, 999.0) : 0.0);
     k.text("GS", kFont9_5, bx + 1, y, gfx::kAlignLeftBottom, kBrushWhite);
-    k.text(s, kFont12_6, bx + 37, y + 1, gfx::kAlignRightBottom, kBrushWhite);
+    k.text(s, kFont10_8, bx + 37, y + 1, gfx::kAlignRightBottom, kBrushWhite);
     const double tas = true_airspeed(p);
     std::snprintf(s, sizeof s, "%.0f", tas);
-    k.text("TAS", kFont9_5, bx + 40, y, gfx::kAlignLeftBottom, kBrushWhite);
-    k.text(s, kFont12_6, bx + 78, y + 1, gfx::kAlignRightBottom, kBrushWhite);
+    k.text("TAS", kFont9_5, bx + 41, y, gfx::kAlignLeftBottom, kBrushWhite);
+    k.text(s, kFont10_8, bx + 78, y + 1, gfx::kAlignRightBottom, kBrushWhite);
     const double heading = g_pfd_heading[p.pilot];
     if (!(tas > 101.0) || !std::isfinite(heading) || heading < 0.0) return;
     const double wind = tok(kTokWindDirection) - g_tok_heading.value.n, speed = tok(kTokWindSpeed);
