@@ -429,7 +429,7 @@ void busy_pfd() {
     }
     g_pfd_track = 245.1;
     g_mcp_heading = 250;
-    g_hdg_line_timer = 100;
+    g_lnav_hdg_display_timer = 100;
     g_heading_is_magnetic = 1;
     g_ias_disagree = 1;
     g_options.RisingRunway = 1;

@@ -83,7 +83,7 @@ inline void pfd_instruments_resting() {
     g_pfd_track = 125;
     g_heading_is_magnetic = 1;
     g_tru_box_timer = 0;
-    g_hdg_line_timer = -1;
+    g_lnav_hdg_display_timer = -1;
     g_mcp_heading = 130;
     Source_Switch_Status = 1;
     IRS_Switch_Status = 1;

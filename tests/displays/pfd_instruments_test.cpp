@@ -99,7 +99,7 @@ TEST_F(PfdInstruments, HeadingTicksAndLabelsFollowTheHeading) {
 
 TEST_F(PfdInstruments, SelectedHeadingMarkerWithin92Degrees) {
     g_pfd_heading[0] = 100;
-    g_hdg_line_timer = 10;
+    g_lnav_hdg_display_timer = 10;
     const struct {
         int32_t selected;
         bool marker;
@@ -119,7 +119,7 @@ TEST_F(PfdInstruments, SelectedHeadingMarkerWithin92Degrees) {
     }
     g_mcp_heading = 7;
     EXPECT_TRUE(text_at(draw(), "007", kXc - 5, 519));
-    g_hdg_line_timer = 0;
+    g_lnav_hdg_display_timer = 0;
     auto rs = draw();
     for (const DrawRecord& r : rs) EXPECT_FALSE(r.op == "line" && !r.dash.empty() && r.argb == magenta());
 }

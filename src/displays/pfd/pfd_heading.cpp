@@ -80,7 +80,7 @@ void selected_heading(PfdKit& k, double heading, float yc) {
         const gfx::PointF marker[] = {{0, -119}, {-6, -128}, {-9, -128}, {-9, -118}, {9, -118}, {9, -128}, {6, -128}};
         k.outline(kPenMagenta, marker, 7);
     }
-    if (g_hdg_line_timer > 0) k.line(kPenMagentaDashed, 0, 0, 0, -118);
+    if (g_lnav_hdg_display_timer > 0) k.line(kPenMagentaDashed, 0, 0, 0, -118);
     gfx::rotate_transform(k.g, float(-s));
     const gfx::PointF pointer[] = {{4, -127}, {-4, -127}, {0, -118}};
     k.outline(kPenWhite, pointer, 3);
