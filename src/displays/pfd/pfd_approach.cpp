@@ -8,6 +8,7 @@
 
 #include "displays/nd/nd_frame.h"
 #include "displays/nd/nd_inputs.h"
+#include "displays/du_radio_texts.h"
 #include "displays/pfd/pfd_elements.h"
 #include "displays/pfd/pfd_receivers.h"
 #include "displays/pfd/pfd_records.h"
@@ -196,7 +197,7 @@ void source_block(PfdKit& k, const Approach& a) {
         if (a.rx.signal != 0.0 && a.rx.ident[0] && !a.linvalid)
             std::snprintf(line1, sizeof line1, "%s", a.rx.ident);
         else if (a.lsource == 1)
-            pfd_nav_freq_text(a.rx.freq, line1, sizeof line1);
+            du_nav_freq_text(a.rx.freq, line1, sizeof line1);
         else
             nd::narrow_text(g_gls_channel[a.rx.n], line1, sizeof line1);
         std::snprintf(course, sizeof course, "/%03d", a.rx.course);

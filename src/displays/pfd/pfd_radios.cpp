@@ -7,6 +7,7 @@
 #include "controls/mcp/efis_panel.h"
 #include "controls/radios/nav_panel.h"
 #include "displays/nd/nd_inputs.h"
+#include "displays/du_radio_texts.h"
 #include "displays/pfd/pfd_elements.h"
 #include "displays/pfd/pfd_receivers.h"
 #include "displays/pfd/pfd_records.h"
@@ -48,7 +49,7 @@ void vor_block(PfdKit& k, float bx, int32_t n) {
         else if (r.signal != 0.0 && r.ident[0])
             std::snprintf(line, sizeof line, "%s", r.ident);
         else
-            pfd_nav_freq_text(r.freq, line, sizeof line);
+            du_nav_freq_text(r.freq, line, sizeof line);
         k.text(line, kFont10_8, bx + 3, 506, gfx::kAlignLeftBottom, kBrushGreen);
     }
     if (pfd_dme_failed(n)) {
@@ -73,11 +74,11 @@ void adf_block(PfdKit& k, float bx, int32_t n) {
     k.text(name, kFont10_8, bx + 3, 494, gfx::kAlignLeftBottom, kBrushCyan);
     char ident[16], line[32];
     double signal = 0.0;
-    pfd_adf_ident(n, ident, sizeof ident, &signal);
+    du_adf_ident(n, ident, sizeof ident, &signal);
     if (signal != 0.0 && ident[0])
         std::snprintf(line, sizeof line, "%s", ident);
     else
-        pfd_adf_freq_text(n, line, sizeof line);
+        du_adf_freq_text(n, line, sizeof line);
     k.text(line, kFont10_8, bx + 3, 506, gfx::kAlignLeftBottom, kBrushCyan);
 }
 

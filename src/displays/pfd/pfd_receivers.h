@@ -1,7 +1,6 @@
 // The NAV and ADF receiver values the PFD's approach information and radio blocks show, read once per element
 // from the mirror's tokens and the radio step's records, with the station idents narrowed to safe text.
 #pragma once
-#include <cstddef>
 #include <cstdint>
 
 struct PfdNavReceiver {
@@ -26,7 +25,3 @@ PfdNavReceiver pfd_nav_receiver(int32_t n);
 bool pfd_dme_failed(int32_t n);
 // The DME test shows dashes on both receivers.
 bool pfd_dme_dashed();
-void pfd_nav_freq_text(uint32_t bcd, char* out, size_t size);
-// The ADF's ident (empty without one) and signal, and its five-digit frequency.
-void pfd_adf_ident(int32_t n, char* out, size_t size, double* signal);
-void pfd_adf_freq_text(int32_t n, char* out, size_t size);
