@@ -104,6 +104,9 @@ inline void pfd_instruments_resting() {
     g_speedbrake_alert = g_max_reverse_alert = g_go_around_alert = 0;
     set_token(kTokMarker, 0);
     set_token(kTokTick18, 0);
+    set_token(kTokZuluHour, 9);
+    set_token(kTokZuluMinute, 41);
+    set_token(kTokZuluSecond, 7);
 }
 
 inline void level_flight() {

@@ -222,7 +222,6 @@ void pfd_draw_info_strip(PfdKit& k, const PfdSources& p) {
         const HgsTexts h = hgs_texts();
         k.text("HGS", kFont9_5, xc - 35, 10, gfx::kAlignLeftMiddle, kBrushCyan);
         k.fill_rect(kBrushBackground, xc - 35, 25, 129, 47);
-        k.rect(kPenWhiteMedium, xc - 35, 25, 129, 47);
         if (h.aiii) {
             k.text("AIII", kFont10_8, xc - 1.5f, 34.5f, gfx::kAlignCentre, kBrushGreen);
             if (g_hgs_box_timers[kHgsBoxAiii] > 0) k.rect(kPenGreen, xc - 34, 26, 62, 15);
