@@ -410,6 +410,26 @@ TEST_F(PfdInstruments, MarkerBeacons) {
     EXPECT_EQ(text_record(draw(), "OM")->argb, cyan());
 }
 
+TEST_F(PfdInstruments, AbsurdSourceValuesStayOnTheGlass) {
+    ils(NAN, 1e300);
+    g_gs_source[0] = 2;
+    g_gp_deviation = -1e300;
+    g_pfd_track = NAN;
+    g_radio_altitude[0] = -INFINITY;
+    g_efis_vor_adf_l[0] = 0;
+    set_token(kTokDme1Distance, 1e300);
+    set_token(kTokNav1Course, 1e300);
+    set_token(kTokMarker, 1e300);
+    g_mcp_heading = -2147483647;
+    auto rs = draw();
+    EXPECT_EQ(count_at(rs, "polygon", magenta(), 330, kYc - 1000.0 / 119 * 60 - 8, 0.01), 1) << "held at 1000";
+    EXPECT_EQ(count(rs, "fill_polygon", magenta()), 0) << "no localizer pointer from a NaN needle";
+    EXPECT_TRUE(text_at(rs, "-2147483647", kXc - 5, 519));
+    EXPECT_TRUE(has_text(rs, "/000"));
+    for (const DrawRecord& r : rs)
+        for (const gfx::PointF& pt : r.points) ASSERT_TRUE(std::isfinite(pt.x) && std::isfinite(pt.y)) << r.op;
+}
+
 // ---- Mode annunciations ----------------------------------------------------------------------------------
 
 TEST_F(PfdInstruments, LatchBoxesEachChangeToANonZeroCode) {

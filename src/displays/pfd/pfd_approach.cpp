@@ -51,24 +51,31 @@ Approach approach_of(const PfdSources& p) {
     return a;
 }
 
+// A deviation kept finite and within reach of the frame, whatever the source delivers.
+bool bounded(double* d) {
+    if (!std::isfinite(*d)) return false;
+    *d = std::clamp(*d, -1000.0, 1000.0);
+    return true;
+}
+
 // The vertical deviation in scale units; false when no pointer shows.
 bool vertical_deviation(const Approach& a, double* d) {
     if (a.vinvalid) return false;
-    if (a.vsource == 2) return *d = g_gp_deviation, std::isfinite(*d);
+    if (a.vsource == 2) return *d = g_gp_deviation, bounded(d);
     if (a.vsource != 1 && a.vsource != 3) return false;
     if (a.rx.test_deflection(50.0, d)) return true;
     if (a.rx.signal == 0.0 || a.rx.gs_flag == 0.0) return false;
-    return *d = a.rx.gs_needle, std::isfinite(*d);
+    return *d = a.rx.gs_needle, bounded(d);
 }
 
 bool lateral_deviation(const Approach& a, double* d) {
     if (a.linvalid) return false;
-    if (a.lsource == 2) return *d = g_fac_deviation, std::isfinite(*d);
+    if (a.lsource == 2) return *d = g_fac_deviation, bounded(d);
     if (a.lsource != 1 && a.lsource != 3) return false;
     if (a.rx.test_deflection(53.0, d)) return true;
     if (a.rx.signal == 0.0 || !a.rx.localizer_bit()) return false;
     *d = (a.rx.flags & 0x4u) ? -a.rx.needle : a.rx.needle;
-    return std::isfinite(*d);
+    return bounded(d);
 }
 
 void diamond(PfdKit& k, bool fill, float x, float y, float hw, float hh, PfdPen pen) {

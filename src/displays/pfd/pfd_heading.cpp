@@ -84,7 +84,8 @@ void selected_heading(PfdKit& k, double heading, float yc) {
     gfx::rotate_transform(k.g, float(-s));
     const gfx::PointF pointer[] = {{4, -127}, {-4, -127}, {0, -118}};
     k.outline(kPenWhite, pointer, 3);
-    gfx::rotate_transform(k.g, float(g_pfd_track - heading));
+    const double track = std::isfinite(g_pfd_track) ? g_pfd_track : heading;
+    gfx::rotate_transform(k.g, float(track - heading));
     k.line(kPenWhite, 0, 0, 0, -118);
     k.rescale();
     gfx::reset_clip(k.g);
