@@ -72,6 +72,8 @@ struct Options {
     uint8_t NPS;                    // navigation performance scales
     uint8_t ExpandedLocalizerLOC;
     uint8_t AttitudeComparatorFlashing;
+    uint8_t RisingRunway;           // the PFD's runway symbol rises with the radio altitude below 200 ft
+    uint8_t EnableHUD;              // the flight information panel shows the HGS field
     uint8_t IntelligentLVLCHG;      // LVL CHG flies a change within 1100 ft at 400 ft/min
     uint8_t CaptureGS;              // the glide slope captures before the localizer
     uint8_t WithLNAVArmed;          // LNAV may be armed on the ground
