@@ -133,11 +133,13 @@ void fd_bar_smoothing() {
     const bool ground = tok(kTokOnGround) != 0;
     const bool cmd = g_ap_cmd_a || g_ap_cmd_b;
     const bool go_around = g_afds_pitch_mode == kPitchGoAround;
+    // A step that would pass the target, or leave only rounding residue short of it, ends on it.
     auto approach = [](double& bar, double target, double step) {
+        constexpr double kResidue = 1e-9;
         if (bar < target)
-            bar = bar + step > target ? target : bar + step;
+            bar = bar + step >= target - kResidue ? target : bar + step;
         else if (bar > target)
-            bar = bar - step < target ? target : bar - step;
+            bar = bar - step <= target + kResidue ? target : bar - step;
     };
     double f = ground ? 1.0 : go_around ? 1.5 : 0.5;
     double up = f * (cmd || go_around ? 0.2 : 0.1), down = f * (cmd ? 0.2 : 0.1);
