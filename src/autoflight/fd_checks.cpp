@@ -9,6 +9,7 @@
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/mcp/mcp_modes.h"
+#include "controls/systems_panels/irs_panel.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
@@ -85,6 +86,8 @@ int32_t fd_roll_check(int32_t side) {
     if ((mode == kRollHdgSel || mode == kRollTakeoff || takeoff) && (!irs_navigating(irs) || !g_irs_nav[irs]))
         return 10;
     if (!irs_navigating(irs)) return 11;
+    const bool irs_guided = localizer_mode() || mode == kRollTakeoff || mode == kRollGoAround || takeoff;
+    if (irs_guided && g_fd_source_changed[side]) return 15;
     if (mode == kRollAppLoc && g_fd_bus_transfer_flag[side] && g_radio_altitude[side] > 800) return 16;
     if ((mode == kRollVorLoc || mode == kRollAppLoc) && cross_side_invalid(side)) return 17;
     if (!g_mcp_powered && (((mode == kRollTakeoff || takeoff) && g_radio_altitude[side] < 400) ||

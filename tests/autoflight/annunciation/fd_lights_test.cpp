@@ -143,6 +143,15 @@ TEST_F(FdLights, ChecksReportTheFirstFailingCondition) {
         {"IRS aligning", kRollHdgSel, kPitchVs, [] { g_irs_state[0] = 3; }, 10, 14},
         {"MCP unpowered", kRollHdgSel, kPitchAltHold, [] { g_mcp_powered = 0; }, 18, 21},
         {"no airspeed data", kRollHdgSel, kPitchVs, [] { g_adr_airspeed_valid[0] = 0; }, 0, 18},
+        {"IRS source moved on the localizer", kRollAppLoc, kPitchVs,
+         [] {
+             set_token(kTokNav1Frequency, 0x1030);
+             set_token(kTokNav1Signal, 1);
+             token_record(kTokNav1Code)->value.n = 0x80;
+             g_fd_source_changed[0] = 1;
+         },
+         15, -1},
+        {"IRS source moved in HDG SEL", kRollHdgSel, kPitchVs, [] { g_fd_source_changed[0] = 1; }, 0, -1},
         {"radio altimeter lost on the localizer", kRollAppLoc, kPitchApp,
          [] { g_radio_altimeter_valid[0] = 0; }, -1, 5},
     };
@@ -152,11 +161,14 @@ TEST_F(FdLights, ChecksReportTheFirstFailingCondition) {
         g_xtk_error = 0.1;
         g_afds_roll_mode = c.roll;
         g_afds_pitch_mode = c.pitch;
+        g_fd_source_changed[0] = 0;
         c.arrange();
         if (c.roll_code >= 0) EXPECT_EQ(fd_roll_check(0), c.roll_code);
         if (c.pitch_code >= 0) EXPECT_EQ(fd_pitch_check(0), c.pitch_code);
     }
     g_irs_state[0] = 6;
+    g_fd_source_changed[0] = 0;
+    set_token(kTokNav1Signal, 0);
 }
 
 TEST_F(FdLights, AnInvalidGlideslopeFailsThePitchCheckFromThe37thCheck) {
