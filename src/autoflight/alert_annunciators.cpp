@@ -131,6 +131,9 @@ void light_outputs() {
         } else if (power) {
             g_ap_light_out[s] = g_at_light_out[s] = sw == 0 ? b + 1 : b + 3;
             g_fmc_light_out[s] = g_afs_test_countdown < 1 ? b + 1 : 0;
+        } else {
+            // A lamp without power shows nothing, whatever was lit before.
+            g_ap_light_out[s] = g_at_light_out[s] = g_fmc_light_out[s] = 0;
         }
     }
 }

@@ -149,6 +149,14 @@ TEST_F(AlertLights, WithoutLightPowerTheSideLosesItsLightStates) {
     EXPECT_EQ(g_at_disc_warning[0], 0);
     EXPECT_EQ(g_ap_light_out[0], 0);
     EXPECT_EQ(g_ap_disc_warning[1], 4);
+    // Held in a test position, the unpowered side stays dark.
+    g_afs_test_switch[0] = 2;
+    g_afs_test_timer[0] = 20;
+    g_ap_light_out[0] = g_at_light_out[0] = 4;
+    update_alert_annunciators();
+    EXPECT_EQ(g_ap_light_out[0], 0);
+    EXPECT_EQ(g_at_light_out[0], 0);
+    EXPECT_EQ(g_ap_light_out[1], 4);
 }
 
 TEST_F(AlertLights, FmcFailureLightsTheFmcLightOnceAndItsRecoveryPutsItOut) {
