@@ -86,6 +86,13 @@ struct Options {
     uint8_t LandingAltitudeReferenceBar;
     uint8_t InhibitGW;              // an unset PERF INIT gross weight shows dashes, not boxes
     uint8_t AutoRadioTuning;        // NAV STATUS marks automatically tuned receivers "A"
+    uint8_t ATDisengageLightSpeedDeviation;   // the A/T disconnect light flashes on an airspeed deviation
+    uint8_t IntelligentCruiseAccelRate;       // 2, 4 or 8: the rate a stable cruise steps up to (8 flies 4)
+    uint8_t PauseBeforeTD;
+    uint8_t AutoFuelBalance;                  // in cruise the pump switches follow the tanks holding fuel
+    uint8_t PauseBeforeFuelLow;
+    int32_t PauseBeforeTD_Distance;           // NM before the top of descent
+    int32_t PauseBeforeFuelLow_Kg;
 };
 
 extern Options g_options;
