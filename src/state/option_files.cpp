@@ -32,6 +32,10 @@ Options option_defaults() {
     o.ND_AirportFilter = 1;
     o.ND_AirportFilterDistance = 5000;
     o.FD = 1;
+    o.FailOperatrionalAutoland = 1;
+    o.WithVnavAlt = 1;
+    o.AutoFlightLandingAltitude = 1;
+    o.WithIAN = 1;
     return o;
 }
 
