@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kArcProbes = 144;
 constexpr double kMaxInterceptRadius = 100.0;
+constexpr double kNothingLeftNm = 1e-3;
 
 // The start S of the fix leg's line: the manual leg's point, after the departure runway the lift-off point
 // (or, along the line, the runway leg's last point), else the previous fix.
@@ -173,7 +174,8 @@ bool line_to_fix(int32_t set, int32_t list, FlightPlanLeg* c, double altitude_ft
         double to_fix = dist(run->pos, l.fix);
         double b = turn_anticipation_distance(to_fix, u, altitude_ft, speed_kt, 0);
         if (arc_next && std::fabs(u) < 10.0) b = to_fix - 0.01;
-        if (!(b > 0.0)) return true;
+        // Nothing (or a few feet) left before the turn: no element.
+        if (!(b > kNothingLeftNm)) return true;
         if (std::cos(rad(crs(run->pos, l.fix) - crs(l.s, l.fix))) <= std::cos(rad(91.0))) return true;
         end = dest(l.fix, crs(l.fix, l.s), to_fix - b);
         l.course = crs(end, l.fix);
