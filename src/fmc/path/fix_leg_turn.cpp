@@ -53,11 +53,22 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     LatLon fix = path_leg_position(c, set);
     LatLon r = previous_point(p, set);
     const FlightPlanLeg* n = k.n;
-    if (c->leg_type != 0 || c->condition_point || c->type == kLegHold || !position_valid(fix) || arc_kind(n))
+    int32_t kind = c->leg_type;
+    bool line_kind = kind == 0 || ((kind == 2 || arc_kind(c)) && !c->cross_this_point);
+    if (!line_kind || c->condition_point || c->type == kLegHold || !position_valid(fix) || arc_kind(n)) return k;
+    // The line the test measures a passed fix on: from the reference point or the previous fix, an arc's
+    // tangent at its fix.
+    if (arc_kind(c)) {
+        LatLon centre = effective_centre(c);
+        if (!position_valid(centre) || !(c->dist > 0.0)) return k;
+        k.line = crs(centre, fix) + (c->turn_dir == kTurnLeft ? -90.0 : 90.0);
+    } else if (position_valid(reference)) {
+        k.line = crs(reference, fix);
+    } else if (p && position_valid(r)) {
+        k.line = crs(r, fix);
+    } else {
         return k;
-    if (position_valid(reference)) k.line = crs(reference, fix);
-    else if (p && position_valid(r)) k.line = crs(r, fix);
-    else return k;
+    }
     double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, k.speed, 0));
     if (!std::isfinite(longest)) return k;
     k.reach = longest * 1.001 + 0.3 + 1e-6;
@@ -65,9 +76,10 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     bool direct = c->cross_this_point || !n || n->type == kLegDiscontinuity ||
                   (!n->condition_point && !position_valid(path_leg_position(n, set)));
     const FlightPlanLeg* pred = n ? predecessor(list, n) : nullptr;
-    if (direct) {
+    // Only a fix leg's inbound course is its line.
+    if (kind == 0 && direct) {
         k.outbound = norm360(k.line);
-    } else if ((n->condition_point || n->leg_type == 0 || n->leg_type == 1) && pred && pred->course >= 0.0 &&
+    } else if (kind == 0 && (n->condition_point || n->leg_type == 0 || n->leg_type == 1) && pred && pred->course >= 0.0 &&
                pred->course <= 360.0) {
         double e = leg_entry_course(set, 0, list, n, c->pred_alt, k.speed, 0.0, fix, nullptr);
         k.outbound = norm360(e - magvar(fix));
@@ -192,11 +204,12 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     auto intercept_left = [&](LatLon q, LatLon i) {
         return turn_anticipation_distance(dist(q, i), turn_angle(a, l.k, away), altitude_ft, speed_kt, 0);
     };
+    const CrossTrackLine across(l.origin, l.k);
     for (int step = 0; step < kTurnProbes; ++step) {
         LatLon q = dest(z, a - 90.0 * sign, r);
         double vq = magvar(q);
         double mc = a + vq;
-        double xq = cross_track(l.origin, l.k, q);
+        double xq = across(q);
         double gq = turn_angle(a, l.k, c->turn_dir);
         if (capture.at(q, mc, vq)) {
             write(codes.transition, q, a, vq, true);
@@ -209,7 +222,9 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             run->state = shape.line_state;
             return false;
         }
-        LatLon i = course_line_intercept(l.origin, l.fix, q, mc);
+        // The intercept of the probe's course with the line counts only within 10 degrees of the line.
+        bool near_line = std::fabs(gq) < 10.0 || std::fabs(turn_angle(a, l.k, j)) < 10.0;
+        LatLon i = near_line ? course_line_intercept(l.origin, l.fix, q, mc) : kUnsetPosition;
         if (position_valid(i) && std::fabs(gq) < 10.0 && intercept_left(q, i) <= 0.30000000000000004) {
             write(codes.intercept, q, a, vq, false);
             run->state = shape.intercept_state;
