@@ -49,7 +49,7 @@ double fix_leg_capture_speed(int32_t list, const FlightPlanLeg* leg) {
 }
 
 FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference) {
-    FixLegCapture k{set, list, p, c, next_not_hold(c), reference, fix_leg_capture_speed(list, c), -1.0, 0.0, -1.0};
+    FixLegCapture k{set, list, p, c, next_not_hold(c), reference, fix_leg_capture_speed(list, c), -1.0, 0.0, -1.0, 0.0};
     LatLon fix = path_leg_position(c, set);
     LatLon r = previous_point(p, set);
     const FlightPlanLeg* n = k.n;
@@ -76,10 +76,11 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     bool direct = c->cross_this_point || !n || n->type == kLegDiscontinuity ||
                   (!n->condition_point && !position_valid(path_leg_position(n, set)));
     const FlightPlanLeg* pred = n ? predecessor(list, n) : nullptr;
-    // Only a fix leg's inbound course is its line.
-    if (kind == 0 && direct) {
-        k.outbound = norm360(k.line);
-    } else if (kind == 0 && (n->condition_point || n->leg_type == 0 || n->leg_type == 1) && pred && pred->course >= 0.0 &&
+    // The inbound course is the line's, but a course leg's published one when it is flown from the previous fix.
+    k.inbound = kind == 2 && !position_valid(reference) ? norm360(c->heading - magvar(r)) : norm360(k.line);
+    if (direct) {
+        k.outbound = k.inbound;
+    } else if ((n->condition_point || n->leg_type == 0 || n->leg_type == 1) && pred && pred->course >= 0.0 &&
                pred->course <= 360.0) {
         double e = leg_entry_course(set, 0, list, n, c->pred_alt, k.speed, 0.0, fix, nullptr);
         k.outbound = norm360(e - magvar(fix));
@@ -96,7 +97,7 @@ bool FixLegCapture::at(LatLon point, double course, double magvar_value) const {
         if (ahead && outbound >= 0.0 && d > 0.3) {
             double t = norm360(course - magvar_value);
             double turn = n ? turn_angle(t, outbound, n->turn_dir) : 0.0;
-            if (std::cos(rad(line - t)) < std::cos(rad(90.0))) turn = 0.0;
+            if (std::cos(rad(inbound - t)) < std::cos(rad(90.0))) turn = 0.0;
             double anticipation = -turn_anticipation_distance(0.0, turn, c->pred_alt, speed, 0);
             if (d > anticipation * 1.001 + 0.3 + 1e-6) return false;
         }

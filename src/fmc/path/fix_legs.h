@@ -33,6 +33,7 @@ struct FixLegCapture {
     double reach;   // NM from the fix within which the test is asked; negative: always
     double line;    // true course of the leg line (an arc's tangent) at the fix
     double outbound;   // true course onto the next leg when no point changes it; -1 none
+    double inbound;    // true course into the fix the test turns from onto the next leg
     bool at(LatLon point, double course, double magvar) const;
 };
 FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference);
