@@ -22,12 +22,6 @@ LatLon centre_of(const PathSegment& e) { return {e.centre_lat, e.centre_lon}; }
 double nm(LatLon a, LatLon b) { return gc_distance_nm(&a, &b); }
 double course(LatLon a, LatLon b) { return gc_initial_course(&a, &b); }
 
-std::string codes(const FlightPlanLeg* l, int set = 0) {
-    std::string s;
-    for (int k = 0; k < l->segment_count[set]; ++k) s += (k ? " " : "") + std::to_string(l->segments[set][k].code);
-    return s;
-}
-
 // Every leg starts where the one before it ended; every arc starts and ends on its circle, and leaves the
 // path's course where the element before it left it.
 void expect_continuous(int32_t list, int set = 0) {
@@ -38,9 +32,10 @@ void expect_continuous(int32_t list, int set = 0) {
         if (!l->name[0]) p = nullptr;
         if (l->segment_count[set] == 0) continue;
         int32_t first = l->segments[set][0].code;
-        if (p && p->segment_count[set] > 0 && first != 158 && first != 102 && first != 108)
+        if (p && p->segment_count[set] > 0 && first != 158 && first != 102 && first != 108) {
             EXPECT_EQ(std::memcmp(&l->segments[set][0], &p->segments[set][p->segment_count[set] - 1], sizeof(PathSegment)), 0)
                 << "element 0 is the previous leg's last";
+        }
         for (int k = 1; k < l->segment_count[set]; ++k) {
             const PathSegment& a = l->segments[set][k - 1];
             const PathSegment& e = l->segments[set][k];
@@ -81,7 +76,7 @@ TEST_F(KindFixtures, DepartureAndArrivalWithEveryKindOfLeg) {
         for (const Leg& l : f.legs) {
             const FlightPlanLeg* leg = find(kRte1, l.name);
             ASSERT_NE(leg, nullptr) << l.name;
-            EXPECT_EQ(codes(leg), l.codes) << l.name;
+            EXPECT_EQ(path_codes(leg), l.codes) << l.name;
         }
         expect_continuous(kRte1);
         // Offset half a mile left, the legs the offset covers are flown beside the nominal path.
@@ -97,10 +92,12 @@ TEST_F(KindFixtures, DepartureAndArrivalWithEveryKindOfLeg) {
             const FlightPlanLeg* leg = find(kRte1, l.name);
             // The offset path starts at its first leg (102) and covers the legs with an offset position.
             if (leg->offset_lat < -90 || leg->segments[1][0].code == 102) continue;
-            EXPECT_GE(leg->segment_count[1], 2) << l.name << " " << codes(leg, 1);
+            EXPECT_GE(leg->segment_count[1], 2) << l.name << " " << path_codes(leg, 1);
             LatLon a = end_of(leg->segments[0][leg->segment_count[0] - 1]);
             LatLon b = end_of(leg->segments[1][leg->segment_count[1] - 1]);
-            if (a.lat >= -90 && b.lat >= -90) EXPECT_LT(nm(a, b), 3.0) << l.name << " " << codes(leg, 1);
+            if (a.lat >= -90 && b.lat >= -90) {
+                EXPECT_LT(nm(a, b), 3.0) << l.name << " " << path_codes(leg, 1);
+            }
         }
         g_route_offset[0] = 0;
         leg_list_free(kRte1);
@@ -174,7 +171,7 @@ TEST_F(SplicedProcedures, KseaDepartureAndArrivalBecomeContinuousPaths) {
     for (const FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next)
         if (l->type == kLegHold) hold = l;
     ASSERT_NE(hold, nullptr) << "the missed approach's hold at CEDAR";
-    EXPECT_EQ(codes(hold), "108 70 72 73 75");
+    EXPECT_EQ(path_codes(hold), "108 70 72 73 75");
     expect_continuous(kRte1);
 }
 
