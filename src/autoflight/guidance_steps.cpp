@@ -28,11 +28,6 @@ int32_t fd_pitch_check(int32_t side) {
 
 void mcp_switch_lights() {}
 void fd_bar_smoothing() {}
-void afds_lateral_modes() {}
-double lnav_bank_command() { return g_lnav_bank_filtered; }
-void lnav_track_leg() {}
-void path_point_capture(int32_t, int32_t, int32_t) {}
-void flight_phase_update() {}
 void cruise_automation_update() {}
 
 void approach_monitoring() {}
