@@ -108,6 +108,8 @@ int32_t receiver_code(int32_t r) { return static_cast<int32_t>(tok(r == 0 ? kTok
 bool back_course(int32_t r) { return (static_cast<int32_t>(tok(r == 0 ? kTokNav1Flags : kTokNav2Flags)) & 4) != 0; }
 double deviation(int32_t r) { return tok(r == 0 ? kTokNav1Needle : kTokNav2Needle); }
 
+}  // namespace
+
 // The final approach course's intercept angle: the arc sine of the cross-track over the distance, its ratio
 // held to +-1 so that an aircraft farther off than the distance asks for the full angle, not a NaN.
 double final_course_intercept(double distance_nm, double cross_track_nm) {
@@ -121,17 +123,28 @@ double final_course_intercept(double distance_nm, double cross_track_nm) {
     return clamp(-angle * k / 127 * 22.5, 45);
 }
 
-}  // namespace
+double radio_intercept_angle(int32_t kind, double deviation, double distance_nm, bool back_course) {
+    if (kind == 2) {
+        double scale = distance_nm > 10 ? distance_nm * 45 / 10 : 45;
+        return clamp(deviation / 127 * scale, 45);
+    }
+    return clamp((back_course ? -deviation : deviation) / 127 * 22.5, 45);
+}
+
+double intercept_scaled_error(double x, double ra, bool ra_ok, bool fine_tracking) {
+    double xs = x;
+    if (ra_ok && ra <= 400) xs *= ra <= 300 ? 15 - ra / 300 * 10 : 5 - (ra - 300) / 100 * 4;
+    double ax = std::fabs(xs);
+    if (fine_tracking && ax > 0.0025 && ax < 0.15) xs *= 4 - (ax - 0.0025) / 0.1475 * 3;
+    return xs;
+}
 
 int32_t roll_cmd_intercept(const LatLon* a, const LatLon* b, double x, double course, double limit) {
     double ra = side_radio_altitude();
-    double xs = x;
-    if (side_radio_valid() && ra <= 400) xs *= ra <= 300 ? 15 - ra / 300 * 10 : 5 - (ra - 300) / 100 * 4;
     double ias = side_ias();
     bool fine = (ias < 200 && g_gear_pos_left > 90 && tok(kTokFlapHandle) >= 12288) ||
                 (ias < 160 && side_radio_valid() && ra < 1500);
-    double ax = std::fabs(xs);
-    if (fine && ax > 0.0025 && ax < 0.15) xs *= 4 - (ax - 0.0025) / 0.1475 * 3;
+    double xs = intercept_scaled_error(x, ra, side_radio_valid(), fine);
     double w = 0;
     if (std::fabs(x) < 1) {
         double d = signed_angle(course - g_irs_track);
@@ -208,16 +221,10 @@ int32_t roll_cmd_radio_course(int32_t source, int32_t kind) {
             return 1;
         }
         LatLon station = station_of(r);
-        if (kind == 2) {
-            double distance = latlon_valid(&station) ? gc_distance_nm(&g_sim_position, &station) : 0;
-            double scale = distance > 10 ? distance * 45 / 10 : 45;
-            intercept = clamp(deviation(r) / 127 * scale, 45);
-            course = r == 0 ? g_mcp_course_1 : g_mcp_course_2;
-        } else {
-            bool back = back_course(r);
-            intercept = clamp((back ? -deviation(r) : deviation(r)) / 127 * 22.5, 45);
-            course = fold360(g_loc_course[r] + (back ? 180 : 0));
-        }
+        bool back = kind == 1 && back_course(r);
+        double distance = latlon_valid(&station) ? gc_distance_nm(&g_sim_position, &station) : 0;
+        intercept = radio_intercept_angle(kind, deviation(r), distance, back);
+        course = kind == 2 ? (r == 0 ? g_mcp_course_1 : g_mcp_course_2) : fold360(g_loc_course[r] + (back ? 180 : 0));
         if (latlon_valid(&station)) {
             line_a = course_reference_point(&station, course);
             line_b = station;

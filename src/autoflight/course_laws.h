@@ -18,6 +18,13 @@ int32_t roll_cmd_arc(const LatLon* centre, double radius_nm, int32_t direction, 
 // Source 0 the final approach course, 1 or 2 a receiver; kind 1 localizer, 2 VOR radial. 0 when it does not
 // steer, 1 while the intercept correction is 30 degrees or more, 2 below.
 int32_t roll_cmd_radio_course(int32_t source, int32_t kind);
+// The intercept angle (degrees, within +-45) of a receiver's deviation (-127..127): kind 2 a VOR at the distance
+// (NM) from its station, kind 1 a localizer, reversed on a back course.
+double radio_intercept_angle(int32_t kind, double deviation, double distance_nm, bool back_course);
+// The intercept angle onto the final approach course at the distance (NM) along it and the cross-track (NM).
+double final_course_intercept(double distance_nm, double cross_track_nm);
+// The segment law's cross-track error with its low-altitude gain and the fine-tracking boost.
+double intercept_scaled_error(double xtk, double radio_altitude, bool radio_altimeter_ok, bool fine_tracking);
 // The arc offset (NM) of the tables at the radius, calibrated airspeed and altitude.
 double arc_radius_offset(double radius_nm, double cas_kt, double altitude_ft);
 // The rudder against drift and thrust asymmetry on the approach.

@@ -26,6 +26,9 @@ void lnav_sequence_leg();
 // The HDG SEL reversion: the MCP heading to the present one, HDG SEL requested and annunciated.
 void lnav_hdg_sel_reversion();
 
+// The point of the segment u -> v the segment law steers from: abeam the aircraft, never beyond 0.9 of it.
+LatLon lnav_reference_point(const LatLon* u, const LatLon* v, const LatLon* position);
+
 // The active route's list (0 RTE 1, 1 RTE 2; -1 none), and the element set it flies (1 with an offset).
 int32_t lnav_route_list();
 int32_t lnav_element_set(int32_t list);

@@ -124,11 +124,7 @@ bool next_element_state(const FlightPlanLeg* leg, int32_t set, std::initializer_
 }
 
 void fly_segment(const Segment& s) {
-    double length = gc_distance_nm(&s.u, &s.v);
-    double along = std::min(gc_distance_nm(&s.u, &g_position), 0.9 * length);
-    LatLon r = along > 0 ? gc_destination(&s.u, gc_initial_course(&s.u, &s.v), along) : s.u;
-    Segment flown{r, s.v};
-    if (gc_distance_nm(&r, &s.v) < 1e-6) flown.u = s.u;
+    Segment flown{lnav_reference_point(&s.u, &s.v, &g_position), s.v};
     double xtk = cross_track_from(flown);
     double course = fold360(gc_initial_course(&flown.u, &flown.v) - sim_variation());
     roll_cmd_intercept(&flown.u, &flown.v, xtk, course, g_lnav_bank_filtered);
@@ -230,6 +226,12 @@ void heading_leg(const FlightPlanLeg* leg) {
 }
 
 }  // namespace
+
+LatLon lnav_reference_point(const LatLon* u, const LatLon* v, const LatLon* position) {
+    double length = gc_distance_nm(u, v);
+    double along = std::min(gc_distance_nm(u, position), 0.9 * length);
+    return along > 0 ? gc_destination(u, gc_initial_course(u, v), along) : *u;
+}
 
 int32_t lnav_route_list() { return g_active_route == 1 ? 0 : g_active_route == 2 ? 1 : -1; }
 
