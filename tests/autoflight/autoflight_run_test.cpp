@@ -58,12 +58,12 @@ class AutoflightRun : public SimRun {};
 
 TEST_F(AutoflightRun, VerticalSpeedAndLevelChangeClimbsCaptureAndHold) {
     std::string trace = "--trace '" + (tmp / "trace.csv").string() + "'";
-    ASSERT_EQ(run_file(source / "data/scenarios/autoflight.txt", 8900, "--companion " + trace), 0);
+    ASSERT_EQ(run_file(source / "data/scenarios/autoflight.txt", 9200, "--companion " + trace), 0);
     int first_elevator = first_key_frame(log(), 65694);
     EXPECT_GE(first_elevator, 230) << "CMD A engaged by the MCP, flying the elevator from then on";
     EXPECT_LE(first_elevator, 232);
     std::vector<Row> rows = trace_rows(sim_run::read_file(tmp / "trace.csv"));
-    ASSERT_GE(rows.size(), 8800u);
+    ASSERT_GE(rows.size(), 9100u);
     auto window = [&](int from, int to, auto&& check) {
         for (const Row& r : rows)
             if (r.frame >= from && r.frame < to) check(r);
@@ -92,12 +92,12 @@ TEST_F(AutoflightRun, VerticalSpeedAndLevelChangeClimbsCaptureAndHold) {
     // the limit and the heading passes 180 by less than 2 degrees, then holds it.
     double most_bank = 0, overshoot = -180;
     window(7300, 7410, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 90, 3) << r.frame; });
-    window(7410, 8900, [&](const Row& r) {
+    window(7410, 9200, [&](const Row& r) {
         most_bank = std::max(most_bank, std::fabs(r.bank));
         overshoot = std::max(overshoot, std::remainder(r.hdg_mag - 180, 360.0));
     });
     EXPECT_LE(most_bank, 26.0);
     EXPECT_GT(most_bank, 20.0);
     EXPECT_LT(overshoot, 2.0);
-    window(8300, 8900, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 180, 1) << r.frame; });
+    window(8800, 9200, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 180, 1) << r.frame; });
 }

@@ -17,6 +17,7 @@
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "support/airborne_fixture.h"
+#include "support/route_fixture.h"
 
 namespace {
 
@@ -43,26 +44,10 @@ protected:
     }
 
     static FlightPlanLeg* make_leg(const char* name, double lat, double lon) {
-        auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
-        leg_init(leg, true);
-        std::strncpy(leg->name, name, sizeof leg->name - 1);
-        std::strncpy(leg->name1, name, sizeof leg->name1 - 1);
-        leg->type = kLegFix;
-        leg->lat = lat;
-        leg->lon = lon;
-        return leg;
+        return route_fixture::make_leg(name, lat, lon);
     }
-    // RTE 1 active: the FROM leg and the legs after it, in order.
     static void route(FlightPlanLeg* from, std::initializer_list<FlightPlanLeg*> legs) {
-        g_from_legs[0] = from;
-        FlightPlanLeg* prev = nullptr;
-        for (FlightPlanLeg* l : legs) {
-            l->prev = prev;
-            if (prev) prev->next = l;
-            else g_route_heads[0] = l;
-            prev = l;
-        }
-        g_active_route = 1;
+        route_fixture::route(from, legs);
     }
 };
 
