@@ -143,7 +143,7 @@ TEST_F(LateralPath, AHoldIsSkippedByTheWalkAndLaidByTheHoldPass) {
     build_lateral_path(0);
     FlightPlanLeg* hold = find(kRte1, "TACOM")->next;
     ASSERT_EQ(hold->type, kLegHold);
-    ASSERT_EQ(hold->segment_count[0], 1);
+    ASSERT_EQ(hold->segment_count[0], 5);   // 108 and the racetrack
     EXPECT_EQ(hold->segments[0][0].code, 108);
     EXPECT_EQ(hold->segments[0][0].course, 340.0);
     FlightPlanLeg* olymp = find(kRte1, "OLYMP");

@@ -91,12 +91,32 @@ protected:
                     double inbound;
                     words >> inbound;
                     leg->hold->inbound_crs = inbound;
+                    leg->hold->leg_dist = -1;
                     leg->leg_type = 6;
                 }
+                for (std::string option; words >> option;) set_option(leg, option);
             } else if (what == "disco") {
                 disco(list);
             }
         }
+    }
+    // One key=value of a fixture leg: its kind, published course, turn, arc, overfly and manual fields.
+    static void set_option(FlightPlanLeg* leg, const std::string& option) {
+        size_t eq = option.find('=');
+        ASSERT_NE(eq, std::string::npos) << option;
+        std::string key = option.substr(0, eq), value = option.substr(eq + 1);
+        if (key == "kind") leg->leg_type = std::stoi(value);
+        else if (key == "heading") leg->heading = std::stod(value);
+        else if (key == "turn") leg->turn_dir = value == "L" ? kTurnLeft : kTurnRight;
+        else if (key == "dist") leg->dist = std::stod(value);
+        else if (key == "centre") std::sscanf(value.c_str(), "%lf,%lf", &leg->center_lat, &leg->center_lon);
+        else if (key == "overfly") leg->cross_this_point = 1;
+        else if (key == "manual") leg->condition_point = 1, leg->condition = 4;
+        else if (key == "next") leg->radial4 = std::stoi(value);
+        else if (key == "dir") std::snprintf(leg->hold->dir, sizeof leg->hold->dir, "%s", value.c_str());
+        else if (key == "time") leg->hold->leg_time = std::stod(value);
+        else if (key == "computed") leg->hold->hold_speed_dist = std::stod(value);
+        else ADD_FAILURE() << "unknown fixture option " << option;
     }
     static FlightPlanLeg* find(int32_t list, const char* name) {
         for (FlightPlanLeg* l = g_route_heads[list]; l; l = l->next)

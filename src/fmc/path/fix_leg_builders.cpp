@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fmc/core/path_work.h"
 #include "fmc/path/fix_legs.h"
+#include "fmc/path/line_shapes.h"
 #include "fmc/path/path_geometry.h"
 #include "fmc/path/transition_geometry.h"
 #include "fmc/path/turn_anticipation.h"
@@ -14,36 +16,25 @@ namespace {
 
 constexpr int kArcProbes = 144;
 constexpr double kMaxInterceptRadius = 100.0;
+constexpr double kNothingLeftNm = 1e-3;
 
-// The start S of the leg line, its variation and the true course from it to the fix.
-struct LineStart {
-    LatLon s, fix;
-    double vs, course;
-};
-
-LineStart line_start(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c, const PathRun* run,
-                     bool after_lift_off) {
-    LineStart l;
-    l.fix = path_leg_position(c, set);
+// The start S of the fix leg's line: the manual leg's point, after the departure runway the lift-off point
+// (or, along the line, the runway leg's last point), else the previous fix.
+LegLine line_start(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c, const PathRun* run,
+                   bool after_lift_off) {
+    LatLon fix = path_leg_position(c, set);
     const PathSegment* last = last_element(p, set);
-    if (manual_termination(p) && position_valid(run->manual[0])) l.s = run->manual[0];
+    LatLon s;
+    if (manual_termination(p) && position_valid(run->manual[0])) s = run->manual[0];
     else if (after_lift_off && p->is_departure_runway && p->segment_count[set] > 1 && position_valid(element_end(*last)))
-        l.s = element_end(*last);
-    else if (p->is_departure_runway) l.s = element_end(p->segments[set][1]);
-    else l.s = path_leg_position(p, set);
-    l.vs = magvar(l.s);
-    l.course = crs(l.s, l.fix);
-    return l;
+        s = element_end(*last);
+    else if (p->is_departure_runway) s = element_end(p->segments[set][1]);
+    else s = path_leg_position(p, set);
+    return leg_line_from(s, fix);
 }
 
 LatLon capture_reference(const FlightPlanLeg* p, const PathRun* run) {
     return manual_termination(p) && position_valid(run->manual[0]) ? run->manual[0] : kUnsetPosition;
-}
-
-// The next leg is entered at the fix itself: the fix is flown over, the route ends, or no leg can follow.
-bool ends_at_fix(int32_t set, const FlightPlanLeg* c, const FlightPlanLeg* n) {
-    return c->cross_this_point || !n || n->type == kLegDiscontinuity ||
-           (!n->condition_point && !position_valid(path_leg_position(n, set)));
 }
 
 FixLegCapture capture_for(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, const PathRun* run) {
@@ -52,21 +43,26 @@ FixLegCapture capture_for(int32_t set, int32_t list, FlightPlanLeg* p, FlightPla
 
 }  // namespace
 
-bool path_fix_track_to_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, double altitude_ft,
-                            double speed_kt, double, PathRun* run) {
-    if (!p || !c) return true;
-    LineStart l = line_start(set, p, c, run, false);
+LegLine leg_line_from(LatLon s, LatLon fix) { return LegLine{s, fix, magvar(s), crs(s, fix)}; }
+
+bool ends_at_fix(int32_t set, const FlightPlanLeg* c, const FlightPlanLeg* n) {
+    return c->cross_this_point || !n || n->type == kLegDiscontinuity ||
+           (!n->condition_point && !position_valid(path_leg_position(n, set)));
+}
+
+double prev_leg_bank(int32_t list, double turn_deg, double temperature_c, const FlightPlanLeg* prev) {
+    if (!prev) return 0.0;
+    double cas = leg_predicted_speed(list, prev, temperature_c, 0.0, 0, 0);
+    return turn_bank_angle(std::fabs(turn_deg), cas, prev->pred_alt);
+}
+
+bool line_track_to_turn(int32_t set, int32_t list, FlightPlanLeg* c, double altitude_ft, double speed_kt,
+                        PathRun* run, const LegLine& l, LatLon g, const FixLegCapture& cap, int32_t code,
+                        int32_t state, int32_t next_state) {
     double track = run->course - run->magvar;
     double change = turn_angle(track, l.course, 0);
-    LatLon g = course_intersection(&run->pos, run->course, &l.s, l.vs + l.course);
-    if (!position_valid(g)) {
-        double back = std::clamp(5.0 * dist(l.s, l.fix), 10.0, 50.0);
-        LatLon e = dest(l.s, crs(l.fix, l.s), back);
-        g = course_intersection(&run->pos, run->course, &e, crs(e, l.s) + magvar(e));
-    }
-    // No crossing with the leg line at all: the straight part is measured to the fix.
+    // No crossing with the line at all: the straight part is measured to the fix.
     if (!position_valid(g)) g = l.fix;
-    FixLegCapture cap = capture_for(set, list, p, c, run);
     double n = turn_anticipation_distance(dist(run->pos, g), change, altitude_ft, speed_kt, 0);
     if (n > 0.0) {
         LatLon t = dest(g, crs(g, run->pos), dist(g, run->pos) - n);
@@ -80,30 +76,28 @@ bool path_fix_track_to_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightP
                 else lower = y;
             }
         }
-        path_append_straight(set, list, c, run, 18, t, norm360(run->course), run->magvar, 2, speed_kt);
+        path_append_straight(set, list, c, run, code, t, norm360(run->course), run->magvar, state, speed_kt);
         run->pos = t;
         if (first) return true;
     }
-    run->state = 3;
+    run->state = next_state;
     return cap.at(run->pos, run->course, run->magvar);
 }
 
-bool path_fix_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, double altitude_ft,
-                             double speed_kt, double temperature_c, PathRun* run) {
-    if (!p || !c) return true;
-    FixLegCapture cap = capture_for(set, list, p, c, run);
+bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, double altitude_ft,
+                         double speed_kt, double temperature_c, PathRun* run, const LegLine& l,
+                         const FixLegCapture& cap, const InterceptShape& shape) {
     double step = ends_at_fix(set, c, cap.n) ? 2.5 : 10.0;
-    LineStart l = line_start(set, p, c, run, false);
     double track = run->course - run->magvar;
     double e = turn_angle(track, l.course, 0);
     bool right = e > 0.0;
     LatLon g = course_line_intercept(run, l.s, l.fix, run->pos, run->course);
-    // A track that never meets the line is turned onto it by the turn builder.
+    // A track that never meets the line is turned onto it by the joining turn.
     if (!position_valid(g)) {
-        run->state = 1;
+        run->state = shape.no_intercept_state;
         return false;
     }
-    if (dist(g, l.s) < 0.1) g = l.s;
+    if (shape.snap_to_start && dist(g, l.s) < 0.1) g = l.s;
     double d = dist(run->pos, g);
     double r = d / std::fabs(std::tan(rad(e / 2.0)));
     // A track along the line or against it has no finite intercept radius: the leg's own turn radius at the
@@ -117,6 +111,10 @@ bool path_fix_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, Flight
     if (right && l.course < l0) l0 -= 360.0;
     if (!right && l.course > l0) l0 += 360.0;
     int32_t dir = right ? kTurnRight : kTurnLeft;
+    auto bank = [&](double turn, bool tas_bank) {
+        return tas_bank ? fix_leg_bank(turn, speed_kt, altitude_ft, temperature_c, p)
+                        : prev_leg_bank(list, turn, temperature_c, p);
+    };
     // Every probe lies within r of the centre: with the fix well ahead of all of them none can be captured.
     bool out_of_reach = false;
     if (cap.reach >= 0.0) {
@@ -134,8 +132,9 @@ bool path_fix_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, Flight
         if (!cap.at(q, run->magvar + probe_track, run->magvar)) continue;
         double vq = magvar(q);
         double course = norm360(vq + probe_track);
-        double bank = fix_leg_bank(turn_angle(track, probe_track, dir), speed_kt, altitude_ft, temperature_c, p);
-        path_append_arc(set, list, c, run, right ? 19 : 20, q, course, vq, bank, r, k, 3, dir, speed_kt);
+        double b = bank(turn_angle(track, probe_track, dir), right || !shape.prev_cas_bank);
+        path_append_arc(set, list, c, run, right ? shape.right_code : shape.left_code, q, course, vq, b, r, k,
+                        run->state, dir, speed_kt);
         run->pos = q;
         run->course = course;
         run->magvar = vq;
@@ -145,19 +144,17 @@ bool path_fix_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, Flight
     LatLon far = dest(l.s, l.course, std::max(dist(l.s, l.fix), dist(l.s, g)) + 50.0);
     LatLon o = dest(g, crs(g, far), d);
     double course = norm360(l.vs + l.course);
-    double bank = fix_leg_bank(e, speed_kt, altitude_ft, temperature_c, p);
-    path_append_arc(set, list, c, run, 21, o, course, l.vs, bank, r, k, run->state, dir, speed_kt);
-    run->state = 4;
+    double b = bank(e, !shape.prev_cas_bank);
+    path_append_arc(set, list, c, run, shape.tangent_code, o, course, l.vs, b, r, k, run->state, dir, speed_kt);
+    run->state = shape.next_state;
     run->pos = o;
     run->course = course;
     run->magvar = l.vs;
     return false;
 }
 
-bool path_fix_to_fix(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, double altitude_ft,
-                     double speed_kt, double, PathRun* run) {
-    if (!p || !c) return true;
-    LineStart l = line_start(set, p, c, run, true);
+bool line_to_fix(int32_t set, int32_t list, FlightPlanLeg* c, double altitude_ft, double speed_kt, PathRun* run,
+                 LegLine l, const ToFixShape& shape) {
     FlightPlanLeg* n = next_not_hold(c);
     const FlightPlanLeg* following = c->next;
     LatLon end = l.fix;
@@ -170,23 +167,55 @@ bool path_fix_to_fix(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg*
     } else {
         bool limited = false;
         double x = leg_entry_course(set, 0, list, n, altitude_ft, speed_kt, run->course, run->pos, &limited);
-        int32_t dir = arc_kind(n) ? 0 : n->turn_dir;
-        double u = std::clamp(turn_angle(l.course, x - magvar(l.fix), dir), -135.0, 135.0);
+        bool arc_next = shape.arc_rule && arc_kind(n);
+        int32_t dir = arc_next ? 0 : n->turn_dir;
+        LatLon varied = shape.next_leg_variation ? path_leg_position(n, set) : l.fix;
+        double u = std::clamp(turn_angle(l.course, x - magvar(varied), dir), -shape.limit, shape.limit);
         double to_fix = dist(run->pos, l.fix);
         double b = turn_anticipation_distance(to_fix, u, altitude_ft, speed_kt, 0);
-        if (arc_kind(n) && std::fabs(u) < 10.0) b = to_fix - 0.01;
-        if (!(b > 0.0)) return true;
+        if (arc_next && std::fabs(u) < 10.0) b = to_fix - 0.01;
+        // Nothing (or a few feet) left before the turn: no element.
+        if (!(b > kNothingLeftNm)) return true;
         if (std::cos(rad(crs(run->pos, l.fix) - crs(l.s, l.fix))) <= std::cos(rad(91.0))) return true;
         end = dest(l.fix, crs(l.fix, l.s), to_fix - b);
         l.course = crs(end, l.fix);
         l.vs = magvar(end);
     }
     double course = norm360(l.vs + l.course);
-    path_append_straight(set, list, c, run, 22, end, course, l.vs, run->state, speed_kt);
+    path_append_straight(set, list, c, run, shape.code, end, course, l.vs, run->state, speed_kt);
     run->pos = end;
     run->magvar = l.vs;
     run->course = course;
     if (hold_next && n && position_valid(path_leg_position(n, set)))
         run->course = norm360(crs(l.fix, path_leg_position(n, set)) + magvar(l.fix));
     return true;
+}
+
+bool path_fix_track_to_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, double altitude_ft,
+                            double speed_kt, double, PathRun* run) {
+    if (!p || !c) return true;
+    LegLine l = line_start(set, p, c, run, false);
+    LatLon g = course_intersection(&run->pos, run->course, &l.s, l.vs + l.course);
+    if (!position_valid(g)) {
+        double back = std::clamp(5.0 * dist(l.s, l.fix), 10.0, 50.0);
+        LatLon e = dest(l.s, crs(l.fix, l.s), back);
+        g = course_intersection(&run->pos, run->course, &e, crs(e, l.s) + magvar(e));
+    }
+    return line_track_to_turn(set, list, c, altitude_ft, speed_kt, run, l, g, capture_for(set, list, p, c, run), 18,
+                              2, 3);
+}
+
+bool path_fix_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, double altitude_ft,
+                             double speed_kt, double temperature_c, PathRun* run) {
+    if (!p || !c) return true;
+    static constexpr InterceptShape kShape{19, 20, 21, 4, 1, true, false};
+    return line_intercept_turn(set, list, p, c, altitude_ft, speed_kt, temperature_c, run,
+                               line_start(set, p, c, run, false), capture_for(set, list, p, c, run), kShape);
+}
+
+bool path_fix_to_fix(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, double altitude_ft,
+                     double speed_kt, double, PathRun* run) {
+    if (!p || !c) return true;
+    static constexpr ToFixShape kShape{22, 135.0, true, false};
+    return line_to_fix(set, list, c, altitude_ft, speed_kt, run, line_start(set, p, c, run, true), kShape);
 }

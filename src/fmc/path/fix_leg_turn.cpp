@@ -4,6 +4,7 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_work.h"
 #include "fmc/path/fix_legs.h"
+#include "fmc/path/line_shapes.h"
 #include "fmc/path/path_geometry.h"
 #include "fmc/path/transition_geometry.h"
 #include "fmc/path/turn_anticipation.h"
@@ -21,13 +22,13 @@ constexpr int kTurnProbes = 144;
 constexpr double kProbeStep = 2.5;
 
 // The line the leg is flown on: from the origin along the true course k to the fix, variation m at the origin.
-struct LegLine {
+struct FixLine {
     LatLon origin, fix;
     double k, m;
 };
 
-LegLine leg_line(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c, const PathRun* run, bool turn_builder) {
-    LegLine l;
+FixLine leg_line(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c, const PathRun* run, bool turn_builder) {
+    FixLine l;
     l.fix = path_leg_position(c, set);
     if (manual_termination(p) && position_valid(run->manual[0])) l.origin = run->manual[0];
     else if (turn_builder && p->is_departure_runway) l.origin = element_end(p->segments[set][1]);
@@ -37,13 +38,9 @@ LegLine leg_line(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c, co
     return l;
 }
 
-// Codes of one turn direction: right first, left the mirror.
-struct TurnCodes {
-    int32_t transition, on_line, intercept, reverse, closest, crossed, captured, to_turn, no_intercept,
-        intercept_end, no_intercept_end;
-};
-constexpr TurnCodes kRightCodes{2, 150, 151, 5000, 152, 153, 3, 5, 6, 7, 8};
-constexpr TurnCodes kLeftCodes{10, 154, 155, 5001, 156, 157, 11, 13, 14, 15, 16};
+constexpr JoinTurnShape kFixTurn{{2, 150, 151, 5000, 152, 153, 3, 5, 6, 7, 8},
+                                 {10, 154, 155, 5001, 156, 157, 11, 13, 14, 15, 16},
+                                 1, 4, 3, 2, false};
 
 }  // namespace
 
@@ -118,7 +115,7 @@ bool path_fix_leg_entry(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanL
         path_append_straight(set, list, c, run, 1, fix, norm360(run->course), run->magvar, 0, speed_kt);
         return true;
     }
-    LegLine l = leg_line(set, p, c, run, false);
+    FixLine l = leg_line(set, p, c, run, false);
     double x = cross_track(l.origin, l.k, run->pos);
     double a = run->state == 0 ? 0.0 : turn_angle(run->course - run->magvar, l.k, c->turn_dir);
     if (std::cos(rad(a)) > std::cos(rad(10.0)) && std::fabs(x) < 0.1) {
@@ -143,21 +140,32 @@ bool path_fix_leg_entry(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanL
 bool path_fix_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, double altitude_ft, double speed_kt,
                    double temperature_c, PathRun* run) {
     if (!p || !c) return true;
-    LegLine l = leg_line(set, p, c, run, true);
+    FixLine l = leg_line(set, p, c, run, true);
     LatLon reference = manual_termination(p) && position_valid(run->manual[0]) ? run->manual[0] : kUnsetPosition;
     FixLegCapture capture = fix_leg_capture(set, list, p, c, reference);
+    return join_turn(set, list, p, c, altitude_ft, speed_kt, temperature_c, run, {l.origin, l.fix, l.m, l.k}, capture,
+                     kFixTurn, 45.0, 90.0);
+}
+
+bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, double altitude_ft, double speed_kt,
+               double temperature_c, PathRun* run, const LegLine& line, const FixLegCapture& capture,
+               const JoinTurnShape& shape, double offset, double extension) {
+    struct {
+        LatLon origin, fix;
+        double k, m;
+    } l{line.s, line.fix, line.course, line.vs};
     double rc = run->course - run->magvar;
     double x0 = cross_track(l.origin, l.k, run->pos);
     double g0 = turn_angle(rc, l.k, c->turn_dir);
     int32_t j = turn_direction_to_join(set, p, c, run->count, x0, g0, altitude_ft, speed_kt, l.origin, run->pos, rc, l.k);
     if (j != kTurnRight && j != kTurnLeft) return false;
     const bool right = j == kTurnRight;
-    const TurnCodes& codes = right ? kRightCodes : kLeftCodes;
+    const TurnCodes& codes = right ? shape.right : shape.left;
     const double sign = right ? 1.0 : -1.0;               // the way the probes turn
     const int32_t away = right ? kTurnLeft : kTurnRight;  // the fixed direction arguments, swapped when left
     double c0 = norm360(rc);
     bool s = right ? x0 < 0.0 : x0 > 0.0;
-    double target = l.k + (s ? 45.0 : -45.0) * sign;
+    double target = l.k + (s ? offset : -offset) * sign;
     if (right && c0 > target) c0 -= 360.0;
     if (!right && c0 < target) c0 += 360.0;
     double r = turn_radius(0, std::fabs(turn_angle(c0, l.k, j)), altitude_ft, speed_kt);
@@ -165,11 +173,17 @@ bool path_fix_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c
     double a = right ? std::min(target, c0 + kProbeStep) : std::max(target, c0 - kProbeStep);
     double previous_distance = -1.0;
     bool approaching = false;
+    double carried_bank = 0.0;
+    auto bank_for = [&](double course_true) {
+        double turn = turn_angle(c0, course_true, j);
+        return shape.course_leg ? prev_leg_bank(list, turn, temperature_c, p)
+                                : fix_leg_bank(turn, speed_kt, altitude_ft, temperature_c, p);
+    };
     auto write = [&](int32_t code, LatLon q, double course_true, double vq, bool banked) {
-        double bank = banked ? fix_leg_bank(turn_angle(c0, course_true, j), speed_kt, altitude_ft, temperature_c, p)
-                             : 0.0;
+        double bank = banked ? bank_for(course_true) : 0.0;
+        if (!banked && shape.course_leg && code == codes.on_line) bank = carried_bank;
         double course = norm360(course_true + vq);
-        path_append_arc(set, list, c, run, code, q, course, vq, bank, r, z, 1, j, speed_kt);
+        path_append_arc(set, list, c, run, code, q, course, vq, bank, r, z, shape.own_state, j, speed_kt);
         run->pos = q;
         run->course = course;
         run->magvar = vq;
@@ -192,18 +206,18 @@ bool path_fix_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c
             write(codes.on_line, q, a, vq, false);
             run->course = norm360(l.m + l.k);
             run->magvar = l.m;
-            run->state = 4;
+            run->state = shape.line_state;
             return false;
         }
         LatLon i = course_line_intercept(l.origin, l.fix, q, mc);
         if (position_valid(i) && std::fabs(gq) < 10.0 && intercept_left(q, i) <= 0.30000000000000004) {
             write(codes.intercept, q, a, vq, false);
-            run->state = 3;
+            run->state = shape.intercept_state;
             return false;
         }
         if (turn_direction_to_join(set, p, c, run->count, xq, gq, altitude_ft, speed_kt, l.origin, q, a, l.k) == away) {
             write(codes.reverse, q, a, vq, false);
-            run->state = (right ? xq < 0.0 : xq >= 0.0) ? 3 : 1;
+            run->state = (right ? xq < 0.0 : xq >= 0.0) ? shape.intercept_state : shape.own_state;
             return false;
         }
         double to_fix = dist(q, l.fix);
@@ -217,20 +231,29 @@ bool path_fix_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c
         previous_distance = to_fix;
         bool beyond = right ? xq > 0.0 : xq < 0.0;
         if (beyond && (right ? x0 < 0.0 : x0 > 0.0)) {
+            // A course line crossed from the wrong side cannot be joined: nothing of this turn is kept.
+            if (shape.course_leg) {
+                run->reclassify = true;
+                return true;
+            }
             write(codes.crossed, q, a, vq, false);
-            run->state = 1;
+            run->state = shape.own_state;
             return false;
         }
         if (!beyond && !s) {
-            target += 90.0 * sign;
+            target += extension * sign;
             s = true;
         }
+        carried_bank = bank_for(a);
         if (s && (right ? xq < 0.0 : xq > 0.0) && position_valid(i) &&
             intercept_left(q, i) < 0.0 && std::fabs(turn_angle(a, l.k, j)) < 10.0) {
             write(codes.captured, q, a, vq, true);
-            run->state = 3;
+            run->state = shape.intercept_state;
             return false;
         }
+        double next = right ? std::min(a + kProbeStep, target) : std::max(a - kProbeStep, target);
+        // A course leg's turn ends a probe early, on the point before its target.
+        if (shape.course_leg && next == target) a = target;
         if (a == target) {
             // The turn has reached its target course: straight on from here, or on round to the leg course.
             LatLon it = course_line_intercept(l.origin, l.fix, q, target + vq);
@@ -245,7 +268,7 @@ bool path_fix_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c
                 }
                 if (along > 0.0) {
                     write(codes.to_turn, q, target, vq, true);
-                    run->state = 2;
+                    run->state = shape.track_state;
                     return false;
                 }
                 target = l.k;
@@ -254,7 +277,7 @@ bool path_fix_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c
             } else {
                 if (position_valid(it)) {
                     write(codes.intercept_end, q, target, vq, true);
-                    run->state = std::fabs(along) < 0.1 ? 3 : 2;
+                    run->state = std::fabs(along) < 0.1 ? shape.intercept_state : shape.track_state;
                     return false;
                 }
                 write(codes.no_intercept_end, q, target, vq, true);

@@ -9,6 +9,7 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_work.h"
 #include "fmc/path/fix_legs.h"
+#include "fmc/path/kind_legs.h"
 #include "fmc/path/path_geometry.h"
 #include "fmc/route/route_path.h"
 #include "perf/atmosphere.h"
@@ -109,69 +110,133 @@ void fix_fallback(Walk* w, FlightPlanLeg* l, int32_t code, double course) {
 
 using StateBuilder = bool (*)(int32_t, int32_t, FlightPlanLeg*, FlightPlanLeg*, double, double, double, PathRun*);
 
+// The course fields of a fix or direct leg, from the point it is flown from.
+void set_fix_courses(FlightPlanLeg* l, LatLon from, LatLon lp) {
+    if (!position_valid(from) || !position_valid(lp)) {
+        l->course = l->true_course = -1.0;
+        return;
+    }
+    l->true_course = crs(from, lp);
+    l->course = l->heading >= 0.0 && (!l->prev || l->condition_point) ? l->heading : norm360(mag_crs(from, lp));
+}
+
+// Up to six builder calls from the state the entry chose; the speed follows the leg once the path is nearer
+// its fix or in the kind's last state. `call` serves a state, false when it has no builder.
+template <typename Call>
+void iterate(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l, int32_t last_state, Call call) {
+    for (int i = 0; i < kIterations; ++i) {
+        if (nearer_leg(*w, p, l) || w->run.state == last_state) evaluate_at(w, l);
+        if (call(w->run.state)) return;
+    }
+}
+
 void build_fix_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
     int32_t set = w->set;
     LatLon lp = path_leg_position(l, set);
-    LatLon r = reference_point(p, set);
     bool usable = p && position_valid(path_leg_position(p, set)) && position_valid(lp) && position_valid(w->run.pos);
     if (!usable) {
         if (set == 0) l->course = l->true_course = -1.0;
         fix_fallback(w, l, 104, l->course);
         return;
     }
-    if (set == 0) {
-        if (!position_valid(r)) {
-            l->course = l->true_course = -1.0;
-        } else {
-            l->true_course = crs(r, lp);
-            l->course = l->heading >= 0.0 && (!l->prev || l->condition_point) ? l->heading : norm360(mag_crs(r, lp));
-        }
-    }
+    if (set == 0) set_fix_courses(l, reference_point(p, set), lp);
     if (path_fix_leg_entry(set, w->list, p, l, w->altitude, w->speed, &w->run)) return;
     static constexpr StateBuilder kBuilders[] = {nullptr, path_fix_turn, path_fix_track_to_turn,
                                                  path_fix_intercept_turn, path_fix_to_fix};
-    for (int i = 0; i < kIterations; ++i) {
-        if (nearer_leg(*w, p, l) || w->run.state == 4) evaluate_at(w, l);
-        int32_t state = w->run.state;
+    iterate(w, p, l, 4, [&](int32_t state) {
         StateBuilder b = state >= 1 && state <= 4 ? kBuilders[state] : nullptr;
-        if (b && b(set, w->list, p, l, w->altitude, w->speed, w->temperature, &w->run)) return;
-    }
+        return b && b(set, w->list, p, l, w->altitude, w->speed, w->temperature, &w->run);
+    });
 }
 
-// Direct, course and arc legs are flown straight to their fix, where the path resumes.
-void build_other_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
+void build_direct_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
     int32_t set = w->set;
-    int32_t kind = l->leg_type;
     LatLon lp = path_leg_position(l, set);
-    if (kind == 1) {
-        if (!position_valid(lp)) return;
-        if (set == 0 && position_valid(w->run.pos)) {
-            LatLon r = reference_point(p, set);
-            if (p && position_valid(r)) {
-                l->true_course = crs(r, lp);
-                l->course = l->heading >= 0.0 && (!l->prev || l->condition_point) ? l->heading
-                                                                                    : norm360(mag_crs(r, lp));
-            }
-        }
+    if (!position_valid(lp)) return;
+    if (set == 0 && position_valid(w->run.pos) && p) set_fix_courses(l, reference_point(p, set), lp);
+    if (!position_valid(w->run.pos)) {
         fix_fallback(w, l, 23, l->condition_point ? l->heading : l->course);
         return;
     }
+    double d = mag_crs(w->run.pos, lp);
+    if (std::fabs(turn_angle(w->run.course, d, l->turn_dir)) < 10.0) {
+        w->run.state = 6;
+        w->run.course = norm360(d);
+        w->run.magvar = magvar(w->run.pos);
+    } else {
+        w->run.state = 5;
+    }
+    iterate(w, p, l, 6, [&](int32_t state) {
+        if (state == 5) return path_direct_turn(set, w->list, p, l, w->altitude, w->speed, w->temperature, &w->run);
+        if (state != 6) return false;
+        if (set == 0) set_fix_courses(l, w->run.pos, lp);
+        return path_direct_to_fix(set, w->list, p, l, w->altitude, w->speed, w->temperature, &w->run);
+    });
+}
+
+using CourseBuilder = bool (*)(int32_t, int32_t, FlightPlanLeg*, FlightPlanLeg*, LatLon, double, double, double,
+                               PathRun*);
+
+// Returns true when the leg's course line could not be joined and the leg was given another kind.
+bool build_course_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
+    int32_t set = w->set;
+    LatLon lp = path_leg_position(l, set);
+    if (!position_valid(w->run.pos) || !position_valid(lp) || !p) {
+        fix_fallback(w, l, 106, l->course);
+        return false;
+    }
+    if (set == 0) {
+        l->course = l->heading;
+        l->true_course = l->heading - magvar(w->run.pos);
+    }
+    LatLon x = position_valid(w->run.manual[0])
+                   ? w->run.manual[0]
+                   : course_line_origin(lp, l->heading, 1.25 * dist(path_leg_position(p, set), lp));
+    w->run.reclassify = false;
+    if (path_course_leg_entry(set, w->list, p, l, x, w->altitude, w->speed, &w->run)) return false;
+    static constexpr CourseBuilder kBuilders[] = {path_course_turn, path_course_track_to_turn,
+                                                  path_course_intercept_turn, path_course_to_fix};
+    iterate(w, p, l, 10, [&](int32_t state) {
+        CourseBuilder b = state >= 7 && state <= 10 ? kBuilders[state - 7] : nullptr;
+        return b && b(set, w->list, p, l, x, w->altitude, w->speed, w->temperature, &w->run);
+    });
+    if (!w->run.reclassify) return false;
+    w->run.reclassify = false;
+    l->leg_type = p->cross_this_point ? 1 : 0;
+    return true;
+}
+
+using ArcBuilder = bool (*)(int32_t, int32_t, FlightPlanLeg*, FlightPlanLeg*, double, double, double, double, double*,
+                            PathRun*);
+
+void build_arc_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
+    int32_t set = w->set;
+    LatLon lp = path_leg_position(l, set);
     if (set == 0 && position_valid(w->run.pos) && position_valid(lp)) {
         l->course = l->heading;
         l->true_course = l->heading - magvar(w->run.pos);
     }
-    if (kind == 2) {
-        fix_fallback(w, l, 106, l->course);
-    } else if (kind == 3 || kind == 4) {
-        // The arc's centre: the published one, else the reference point's.
-        LatLon centre{l->center_lat, l->center_lon}, reference{l->ref_lat, l->ref_lon};
-        if (position_valid(centre) || position_valid(reference)) {
-            LatLon c = position_valid(centre) ? centre : reference;
-            l->work_lat = c.lat;
-            l->work_lon = c.lon;
-        }
-        fix_fallback(w, l, 107, l->course);
+    // The arc's centre: the published one, else the navaid's.
+    LatLon centre{l->center_lat, l->center_lon}, reference{l->ref_lat, l->ref_lon};
+    if (position_valid(centre) || position_valid(reference)) {
+        LatLon c = position_valid(centre) ? centre : reference;
+        l->work_lat = c.lat;
+        l->work_lon = c.lon;
     }
+    bool usable = p && position_valid(w->run.pos) && position_valid(lp) && position_valid(effective_centre(l)) &&
+                  l->dist > 0.0;
+    if (!usable) {
+        fix_fallback(w, l, 107, l->course);
+        return;
+    }
+    double r = l->dist;
+    w->run.arc_stored = 0.0;
+    if (path_arc_leg_entry(set, w->list, p, l, &w->altitude, &w->speed, r, &w->run.arc_stored, &w->run)) return;
+    static constexpr ArcBuilder kBuilders[] = {path_arc_turn, path_arc_track, path_arc_intercept, path_arc_to_fix};
+    iterate(w, p, l, 14, [&](int32_t state) {
+        ArcBuilder b = state >= 11 && state <= 14 ? kBuilders[state - 11] : nullptr;
+        return b && b(set, w->list, p, l, w->altitude, w->speed, w->temperature, r, &w->run.arc_stored, &w->run);
+    });
 }
 
 void walk_list(Walk* w) {
@@ -211,21 +276,29 @@ void walk_list(Walk* w) {
             if (l->type != kLegHold) reset_run(&w->run);
             continue;
         }
-        l->segment_count[set] = 0;
-        const PathSegment* from = last_element(p, set);
-        if (from && position_valid(w->run.pos)) {
-            l->segments[set][0] = *from;
-            l->segment_count[set] = 1;
-            w->run.count = 1;
-        }
-        if (manual_termination(p)) {
-            reset_run(&w->run);
+        // The run as the leg began, for building it again under another kind.
+        const PathRun start = w->run;
+        for (bool again = true; again;) {
+            again = false;
+            w->run = start;
             l->segment_count[set] = 0;
-        }
-        if (manual_termination(l)) {
-            // Manual-termination legs end where the pilot ends them: nothing is laid for them here.
-            if (l->heading >= 0.0 && l->prev && set == 0) l->course = l->heading;
-        } else {
+            const PathSegment* from = last_element(p, set);
+            if (from && position_valid(w->run.pos)) {
+                l->segments[set][0] = *from;
+                l->segment_count[set] = 1;
+                w->run.count = 1;
+            }
+            // A manual leg that left no inbound line leaves nothing to go on from.
+            if (manual_termination(p) && !position_valid(w->run.pos)) {
+                reset_run(&w->run);
+                l->segment_count[set] = 0;
+            }
+            if (manual_termination(l)) {
+                if (nearer_leg(*w, p, l)) evaluate_at(w, l);
+                path_manual_leg(set, list, p, l, w->altitude, w->speed, w->temperature, &w->run);
+                if (l->heading >= 0.0 && l->prev && set == 0) l->course = l->heading;
+                break;
+            }
             if (!manual_termination(p)) w->run.manual[0] = w->run.manual[1] = kUnsetPosition;
             if (hold_with_record(l->prev)) {
                 LatLon hp = nominal_position(l->prev);
@@ -237,8 +310,14 @@ void walk_list(Walk* w) {
                                  0, w->speed);
                 w->run.count = 1;
             }
-            if (l->leg_type == 0) build_fix_leg(w, p, l);
-            else if (l->leg_type >= 1 && l->leg_type <= 4) build_other_leg(w, p, l);
+            switch (l->leg_type) {
+            case 0: build_fix_leg(w, p, l); break;
+            case 1: build_direct_leg(w, p, l); break;
+            case 2: again = build_course_leg(w, p, l); break;
+            case 3:
+            case 4: build_arc_leg(w, p, l); break;
+            default: break;
+            }
         }
         clear_path_tail(l, set, l->segment_count[set]);
         p = l;
@@ -253,8 +332,13 @@ void hold_pass(int32_t set, int32_t list) {
         if (!position_valid(hp)) continue;
         Walk w{set, list, {}};
         evaluate_at(&w, l);
-        path_add_element(set, list, l, 0, 108, 1, hp, norm360(l->hold->inbound_crs), magvar(hp), 0, 0,
-                         kUnsetPosition, 0, 0, w.speed);
+        w.run.pos = hp;
+        w.run.course = norm360(l->hold->inbound_crs);
+        w.run.magvar = magvar(hp);
+        path_add_element(set, list, l, 0, 108, 1, hp, w.run.course, w.run.magvar, 0, 0, kUnsetPosition, 0, 0,
+                         w.speed);
+        w.run.count = 1;
+        path_hold_racetrack(set, list, l, w.altitude, &w.run);
     }
 }
 

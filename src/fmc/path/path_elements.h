@@ -16,6 +16,8 @@ struct PathRun {
     double magvar = 0.0;                 // true course = course - magvar
     int32_t state = 0;
     LatLon manual[2] = {kUnsetPosition, kUnsetPosition};   // left by a manual-termination leg for the next
+    bool reclassify = false;             // a course leg's line cannot be joined: build it as a fix leg
+    double arc_stored = 0.0;             // straight NM still to fly before the turn onto an arc
     // The last line intercept asked for along the walk: the entry and the intercept turn of a leg ask the same.
     struct Intercept {
         LatLon a = kUnsetPosition, b = kUnsetPosition, from = kUnsetPosition, result = kUnsetPosition;
