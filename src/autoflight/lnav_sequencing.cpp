@@ -307,6 +307,7 @@ void lnav_sequence_leg() {
     if (first != nullptr && (first->map || first->type == kLegRunway)) g_fmc_approach_flag = 0;
     if (first != nullptr) {
         if (is_hold(first) && !g_hold_exit_armed[0]) {
+            lnav_leg_transition_steer(first, 1, tok(kTokAltitude), std::min(tok(kTokGroundSpeed), 999.0), 0);
             sequence_tail(list);
             return;
         }
@@ -357,8 +358,11 @@ void lnav_track_leg() {
     const FlightPlanLeg* next = leg->next;
     LatLon reference = manual_reference(from, leg);
     bool done = false;
-    if (is_hold(leg)) return;   // the hold logic decides when a hold is left
-    if (leg->type == kLegHold) return;
+    if (leg->type == kLegHold) {
+        // The hold logic decides when a hold is left; one without its record is neither flown nor left.
+        if (is_hold(leg)) lnav_leg_transition_steer(leg, 0, tok(kTokAltitude), speed, 0);
+        return;
+    }
     g_lnav_hold_phase = 0;
     bool with_next = next != nullptr && position_valid(next);
     auto by_transition = [&] { return transition_begun(list, set, from, leg, next, speed, reference) || next == g_active_leg; };

@@ -327,7 +327,7 @@ void lnav_path_steering(int32_t side) {
     }
     int32_t list = lnav_route_list();
     int32_t set = lnav_element_set(list);
-    const FlightPlanLeg* leg = list >= 0 ? g_route_heads[list] : nullptr;
+    FlightPlanLeg* leg = list >= 0 ? g_route_heads[list] : nullptr;
     const FlightPlanLeg* from = list >= 0 ? g_from_legs[list] : nullptr;
     if (set == 1 && from != nullptr) {
         LatLon fo = lnav_leg_position(from, 1), lo = lnav_leg_position(leg, 1);
@@ -357,6 +357,10 @@ void lnav_path_steering(int32_t side) {
             return;
         }
         if (leg->condition_point != 1) return;
+    }
+    if (leg->type == kLegHold && leg->hold != nullptr) {
+        lnav_leg_transition_steer(leg, 0, tok(kTokAltitude), tok(kTokGroundSpeed), 1);
+        return;
     }
     Segment from_to_leg{from_point(from, set), at};
     Segment s;
