@@ -5,11 +5,20 @@
 
 #include "autoflight/autoflight.h"
 #include "autoflight/lnav.h"
+#include "displays/render_thread.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/route/route_legs.h"
+#include "fmc/route/route_list.h"
+#include "fmc/route/route_path_state.h"
 #include "base/geodesy.h"
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "sim/sim_position.h"
 #include "support/ready_aircraft.h"
+#include "support/route_fixture.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,5 +98,65 @@ TEST_P(VorCapture, RadialCapturedAndTracked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offset, VorCapture, ::testing::Values(1.5, 3.0));
+
+// LNAV from the start of a three-leg route (090, 120, 100) at 250 kt and 10,000 ft: the legs sequence in order, the
+// aircraft keeps within 0.3 NM of the path once on it, and the hold at the last fix is flown round and round.
+TEST_F(LateralFlight, LnavSequencesThreeLegsAndFliesTheHold) {
+    start_airborne(10000, 250, 90);
+    const fm::State& s0 = model.state();
+    LatLon here{s0.lat_deg, s0.lon_deg};
+    LatLon a = gc_destination(&here, 90, 12), b = gc_destination(&a, 120, 10), c = gc_destination(&b, 100, 10);
+    FlightPlanLeg* from = route_fixture::make_leg("PPOS", here.lat, here.lon);
+    from->course = from->true_course = 90;   // the FROM leg laid along the aircraft's heading
+    FlightPlanLeg* hold = route_fixture::make_leg("CCC", c.lat, c.lon);
+    hold->type = kLegHold;
+    hold->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
+    hold->hold->inbound_crs = 100;
+    hold->hold->dir[0] = 'R';
+    hold->hold->leg_time = 1;
+    hold->hold->leg_dist = 4;
+    std::snprintf(hold->name, sizeof hold->name, "HOLD");
+    route_fixture::route(from, {route_fixture::make_leg("AAA", a.lat, a.lon), route_fixture::make_leg("BBB", b.lat, b.lon),
+                                route_fixture::make_leg("CCC", c.lat, c.lon), hold});
+    g_cruise_alt = 10000;
+    g_flight_phase = 3;
+    lateral_law = [] { display_path_rebuild_step(); };
+    frame(5);
+    ctl_mcp_cmd_a_press(0, 0);
+    ASSERT_EQ(g_ap_cmd_a, 1);
+    Bank_Limit_Selector_Status = 3;
+    ctl_mcp_heading_set(90);
+    g_afds_roll_mode = kRollHdgSel;
+    g_afds_roll_armed = kRollLnav;
+    std::vector<std::string> order;
+    double worst = 0;
+    bool lnav = false, outbound = false, inbound_again = false;
+    for (int i = 0; i < 18 * 60 * 12 && !inbound_again; ++i) {
+        frame();
+        if (g_afds_roll_mode == kRollLnav) lnav = true;
+        const FlightPlanLeg* first = g_route_heads[0];
+        std::string name = first ? first->name : "";
+        if (order.empty() || order.back() != name) order.push_back(name);
+        if (lnav && first && first->type != kLegHold && g_xtk_error > -1000 && i > 18 * 20)
+            worst = std::max(worst, std::fabs(g_xtk_error));
+        if (first == hold) {
+            if (g_lnav_hold_phase == 1) outbound = true;
+            if (outbound && g_lnav_hold_phase == 2) inbound_again = true;
+            const fm::State& s = model.state();
+            LatLon p{s.lat_deg, s.lon_deg};
+            ASSERT_LT(gc_distance_nm(&p, &c), 12.0) << "frame " << i;
+        }
+    }
+    EXPECT_TRUE(lnav);
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ(order[0], "AAA");
+    EXPECT_EQ(order[1], "BBB");
+    EXPECT_EQ(order[2], "CCC");
+    EXPECT_EQ(order[3], "HOLD");
+    EXPECT_EQ(g_route_heads[0], hold) << "never left without its exit request";
+    EXPECT_LT(worst, 0.3);
+    EXPECT_TRUE(outbound);
+    EXPECT_TRUE(inbound_again) << "round the racetrack and back to its inbound side";
+}
 
 }  // namespace
