@@ -1,5 +1,6 @@
-// Cost of an update's lateral guidance on a 40-leg active route: the LNAV bank limit, the lateral mode logic
-// flying LNAV along the first leg's path, and the leg tracking. The target is under 30 us.
+// Cost of an update's guidance on a 40-leg active route: the LNAV bank limit, the lateral mode logic flying
+// LNAV along the first leg's path, the leg tracking and VNAV's target walk and guidance in the climb. The
+// target is under 30 us.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,7 +8,9 @@
 
 #include "autoflight/autoflight.h"
 #include "autoflight/guidance_steps.h"
+#include "autoflight/vnav.h"
 #include "base/geodesy.h"
+#include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_list.h"
@@ -17,6 +20,7 @@
 #include "support/fake_sim.h"
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 
 namespace {
 
@@ -78,7 +82,21 @@ void BM_LateralGuidance40Legs(benchmark::State& state) {
     gs->value.n = gs->previous.n = 300;
     TokenVar* alt = token_record(kTokAltitude);
     alt->value.n = alt->previous.n = 20000;
+    g_cost_index = 50;
+    g_cruise_alt = 35000;
+    g_gross_weight = 65000;
+    g_phase_speed_lower = 200;
+    g_phase_speed_upper = 320;
+    g_target_altitude = 35000;
+    g_mcp_alt_knob_timer = -1;
+    for (AdiruAirData& a : g_adiru) a.ias = 250, a.altitude = 20000, a.vertical_speed = 1500;
+    g_radio_altimeter_valid[0] = g_radio_altimeter_valid[1] = 1;
+    for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next) l->flt_phase = 1;
+    g_route_heads[0]->next->next->alt_kind = 1;   // an at-or-below ahead
+    g_route_heads[0]->next->next->alt1 = 24000;
+    g_flight_phase = 2;
     for (auto _ : state) {
+        vnav_engage_and_targets();
         g_lnav_bank_filtered = 0.01 * lnav_bank_command() + 0.99 * g_lnav_bank_filtered;
         afds_lateral_modes();
         lnav_track_leg();
