@@ -1,6 +1,7 @@
 // Cost of one lateral path rebuild after an FMC step: the nominal and offset sets of RTE 1 (40 legs: SID,
-// airways, STAR and approach), its MOD copy and a 20-leg RTE 2. The target is under 1 ms for the rebuild;
-// the route runway lookup, once per update, under 5 us.
+// airways, STAR and approach), its MOD copy and a 20-leg RTE 2; the same with every kind of leg in RTE 1
+// (direct, course, arc and manual legs and two holds); and the cost per leg of each kind. The target is
+// under 1 ms for the rebuild; the route runway lookup, once per update, under 5 us.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -50,12 +51,75 @@ void make_route(int32_t list, int legs) {
     }
 }
 
+FlightPlanLeg* hold_at(int32_t list, const FlightPlanLeg* fix, double inbound) {
+    FlightPlanLeg* h = append(list, 900, fix->lat, fix->lon, 6);
+    h->type = kLegHold;
+    h->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
+    h->hold->inbound_crs = inbound;
+    h->hold->leg_time = 1.0;
+    h->hold->leg_dist = -1.0;
+    h->hold->hold_speed_dist = 4.0;
+    std::snprintf(h->hold->dir, sizeof h->hold->dir, "R");
+    return h;
+}
+
+// A DME arc of 8 NM about a point east of the previous fix, from its 270 radial to its 180 radial (left).
+FlightPlanLeg* arc_after(int32_t list, int i, const FlightPlanLeg* from) {
+    LatLon start{from->lat, from->lon};
+    LatLon centre = gc_destination(&start, 90.0, 8.0);
+    LatLon end = gc_destination(&centre, 180.0, 8.0);
+    FlightPlanLeg* a = append(list, i, end.lat, end.lon, 3);
+    a->center_lat = centre.lat;
+    a->center_lon = centre.lon;
+    a->dist = 8.0;
+    a->turn_dir = 1;
+    return a;
+}
+
+// A heading flown until the pilot ends it, into a course to the fix after it.
+void manual_then_course(int32_t list, int i, double lat, double lon) {
+    FlightPlanLeg* m = append(list, i, -200, -200, 1);
+    m->condition_point = 1;
+    m->condition = 4;
+    m->heading = 200;
+    m->radial4 = 170;
+    append(list, i + 1, lat, lon, 2)->heading = 170;
+}
+
+// Southward, as make_route, with one of every kind every ten legs and a hold at legs 12 and 32.
+void make_every_kind_route(int32_t list, int legs) {
+    for (int i = 0; i < legs; ++i) {
+        double lat = 47.4 - i * 0.12, lon = -122.3 + ((i % 3) - 1) * 0.15;
+        switch (i % 10) {
+        case 2: hold_at(list, append(list, i, lat, lon, 0), 180.0); break;
+        case 4: append(list, i, lat, lon, 1); break;
+        case 6: arc_after(list, i, append(list, i, lat, lon, 0)); ++i; break;
+        case 8: manual_then_course(list, i, lat, lon); ++i; break;
+        default: append(list, i, lat, lon, i % 10 == 7 ? 2 : 0); break;
+        }
+    }
+}
+
+// Twenty legs of one kind (arcs and manual legs each with the fix or course leg they need before or after).
+void make_kind_route(int32_t list, int kind) {
+    for (int i = 0; i < 20; ++i) {
+        double lat = 47.4 - i * 0.12, lon = -122.3 + ((i % 3) - 1) * 0.15;
+        switch (kind) {
+        case 3: arc_after(list, i, append(list, i, lat, lon, 0)); break;
+        case 5: manual_then_course(list, i, lat, lon); break;
+        case 6: hold_at(list, append(list, i, lat, lon, 0), 180.0); break;
+        default: append(list, i, lat, lon, kind)->heading = kind == 2 ? 190 + (i % 3) * 10 : -1; break;
+        }
+    }
+}
+
 struct Routes {
-    Routes() {
+    explicit Routes(bool every_kind = false) {
         g_zfw = 60000;
         g_gross_weight_kg = 65000;
         g_tok_on_ground.value.n = 0;
-        make_route(kRte1, 40);
+        if (every_kind) make_every_kind_route(kRte1, 40);
+        else make_route(kRte1, 40);
         make_route(kRte1Mod, 40);
         make_route(kRte2, 20);
         g_rte1_mod_pending = 1;
@@ -72,7 +136,7 @@ struct Routes {
 }  // namespace
 
 static void BM_LateralPathRebuild(benchmark::State& state) {
-    Routes routes;
+    Routes routes(state.range(0) != 0);
     for (auto _ : state) {
         build_lateral_path(0);
         build_lateral_path(1);
@@ -85,7 +149,24 @@ static void BM_LateralPathRebuild(benchmark::State& state) {
     state.counters["s_per_leg"] =
         benchmark::Counter(100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LateralPathRebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LateralPathRebuild)->Unit(benchmark::kMicrosecond)->ArgName("every_kind")->Arg(0)->Arg(1);
+
+// The nominal build of one list of twenty legs of a kind: 0 fix, 1 direct, 2 course (10 to 30 degrees off the
+// line from the fix before), 3 fix leg + arc, 5 manual + course, 6 fix leg + hold; per leg.
+static void BM_LateralPathPerLegByKind(benchmark::State& state) {
+    g_zfw = 60000;
+    g_gross_weight_kg = 65000;
+    g_tok_on_ground.value.n = 0;
+    make_kind_route(kRte1, static_cast<int>(state.range(0)));
+    int legs = 0;
+    for (FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next) ++legs;
+    for (auto _ : state) build_lateral_path(0);
+    state.counters["legs"] = legs;
+    state.counters["us_per_leg"] = benchmark::Counter(legs * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
+                                                                       benchmark::Counter::kInvert);
+    for (int32_t list = 0; list < kRouteLists; ++list) leg_list_free(list);
+}
+BENCHMARK(BM_LateralPathPerLegByKind)->Unit(benchmark::kMicrosecond)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(6);
 
 static void BM_RouteRunwayLookup(benchmark::State& state) {
     g_options.WithIAN = 1;

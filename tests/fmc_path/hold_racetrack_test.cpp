@@ -53,7 +53,9 @@ TEST_F(HoldRacetrack, FarAheadTheLegTimeAtTheSpeedNearItTheComputedDistanceAndTh
         LatLon fix{hold->lat, hold->lon};
         double h = e[1].speed;
         EXPECT_GE(h, 100.0);
-        if (c.pred_cas < 100) EXPECT_EQ(h, 100.0);
+        if (c.pred_cas < 100) {
+            EXPECT_EQ(h, 100.0);
+        }
         double r = turn_radius(0, 90, c.altitude, h);
         EXPECT_NEAR(e[1].radius, r, 1e-9);
         EXPECT_NEAR(e[3].radius, r, 1e-9);

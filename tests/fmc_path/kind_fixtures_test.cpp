@@ -9,6 +9,7 @@
 
 #include "fmc/dep_arr_fixture.h"
 #include "fmc/path/lateral_path.h"
+#include "fmc/core/path_work.h"
 #include "fmc/route/arrivals.h"
 #include "fmc/route/departures.h"
 #include "path_fixture.h"
@@ -21,28 +22,23 @@ LatLon centre_of(const PathSegment& e) { return {e.centre_lat, e.centre_lon}; }
 double nm(LatLon a, LatLon b) { return gc_distance_nm(&a, &b); }
 double course(LatLon a, LatLon b) { return gc_initial_course(&a, &b); }
 
-std::string codes(const FlightPlanLeg* l) {
-    std::string s;
-    for (int k = 0; k < l->segment_count[0]; ++k) s += (k ? " " : "") + std::to_string(l->segments[0][k].code);
-    return s;
-}
-
 // Every leg starts where the one before it ended; every arc starts and ends on its circle, and leaves the
 // path's course where the element before it left it.
-void expect_continuous(int32_t list) {
+void expect_continuous(int32_t list, int set = 0) {
     const FlightPlanLeg* p = g_from_legs[list];
     for (const FlightPlanLeg* l = g_route_heads[list]; l; l = l->next) {
         SCOPED_TRACE(l->name);
         // A discontinuity breaks the path: the leg after it starts afresh at its fix.
         if (!l->name[0]) p = nullptr;
-        if (l->segment_count[0] == 0) continue;
-        int32_t first = l->segments[0][0].code;
-        if (p && p->segment_count[0] > 0 && first != 158 && first != 102 && first != 108)
-            EXPECT_EQ(std::memcmp(&l->segments[0][0], &p->segments[0][p->segment_count[0] - 1], sizeof(PathSegment)), 0)
+        if (l->segment_count[set] == 0) continue;
+        int32_t first = l->segments[set][0].code;
+        if (p && p->segment_count[set] > 0 && first != 158 && first != 102 && first != 108) {
+            EXPECT_EQ(std::memcmp(&l->segments[set][0], &p->segments[set][p->segment_count[set] - 1], sizeof(PathSegment)), 0)
                 << "element 0 is the previous leg's last";
-        for (int k = 1; k < l->segment_count[0]; ++k) {
-            const PathSegment& a = l->segments[0][k - 1];
-            const PathSegment& e = l->segments[0][k];
+        }
+        for (int k = 1; k < l->segment_count[set]; ++k) {
+            const PathSegment& a = l->segments[set][k - 1];
+            const PathSegment& e = l->segments[set][k];
             EXPECT_TRUE(std::isfinite(e.length) && e.length >= 0.0) << k;
             if (e.radius <= 0 || a.lat < -90) continue;
             EXPECT_NEAR(nm(centre_of(e), end_of(a)), e.radius, 0.01) << k << " starts on its circle";
@@ -80,9 +76,30 @@ TEST_F(KindFixtures, DepartureAndArrivalWithEveryKindOfLeg) {
         for (const Leg& l : f.legs) {
             const FlightPlanLeg* leg = find(kRte1, l.name);
             ASSERT_NE(leg, nullptr) << l.name;
-            EXPECT_EQ(codes(leg), l.codes) << l.name;
+            EXPECT_EQ(path_codes(leg), l.codes) << l.name;
         }
         expect_continuous(kRte1);
+        // Offset half a mile left, the legs the offset covers are flown beside the nominal path.
+        g_route_offset[0] = -0.5;
+        offset_waypoints_build(kRte1);
+        build_lateral_path(0);
+        build_lateral_path(1);
+        {
+            SCOPED_TRACE("offset");
+            expect_continuous(kRte1, 1);
+        }
+        for (const Leg& l : f.legs) {
+            const FlightPlanLeg* leg = find(kRte1, l.name);
+            // The offset path starts at its first leg (102) and covers the legs with an offset position.
+            if (leg->offset_lat < -90 || leg->segments[1][0].code == 102) continue;
+            EXPECT_GE(leg->segment_count[1], 2) << l.name << " " << path_codes(leg, 1);
+            LatLon a = end_of(leg->segments[0][leg->segment_count[0] - 1]);
+            LatLon b = end_of(leg->segments[1][leg->segment_count[1] - 1]);
+            if (a.lat >= -90 && b.lat >= -90) {
+                EXPECT_LT(nm(a, b), 3.0) << l.name << " " << path_codes(leg, 1);
+            }
+        }
+        g_route_offset[0] = 0;
         leg_list_free(kRte1);
         std::free(g_from_legs[kRte1]);
         g_from_legs[kRte1] = nullptr;
@@ -154,7 +171,7 @@ TEST_F(SplicedProcedures, KseaDepartureAndArrivalBecomeContinuousPaths) {
     for (const FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next)
         if (l->type == kLegHold) hold = l;
     ASSERT_NE(hold, nullptr) << "the missed approach's hold at CEDAR";
-    EXPECT_EQ(codes(hold), "108 70 72 73 75");
+    EXPECT_EQ(path_codes(hold), "108 70 72 73 75");
     expect_continuous(kRte1);
 }
 

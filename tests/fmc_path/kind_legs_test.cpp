@@ -25,12 +25,6 @@ LatLon end_of(const PathSegment& e) { return {e.lat, e.lon}; }
 double nm(LatLon a, LatLon b) { return gc_distance_nm(&a, &b); }
 double course(LatLon a, LatLon b) { return gc_initial_course(&a, &b); }
 
-std::string codes(const FlightPlanLeg* l, int set = 0) {
-    std::string s;
-    for (int k = 0; k < l->segment_count[set]; ++k) s += (k ? " " : "") + std::to_string(l->segments[set][k].code);
-    return s;
-}
-
 class KindLegs : public PathTest {
 protected:
     // The aircraft in flight at the point on the true course: the FROM leg's element the walk resumes from.
@@ -88,18 +82,20 @@ TEST_F(KindLegs, DirectToTurnsTowardTheFixOrCapturesTheNextLeg) {
         FlightPlanLeg* df = leg("DF", at(c.fix_b, c.fix_d), 1);
         FlightPlanLeg* next = leg("NEXT", at(c.next_b, c.next_d), 0);
         build_lateral_path(0);
-        EXPECT_EQ(codes(df), c.codes);
+        EXPECT_EQ(path_codes(df), c.codes);
         const PathSegment& last = df->segments[0][df->segment_count[0] - 1];
         if (last.code == 29) {
             // The turn toward the fix ends pointing at it; the straight run is flown on the course to it.
             const PathSegment& before = df->segments[0][df->segment_count[0] - 2];
-            if (before.code == 25 || before.code == 27)
+            if (before.code == 25 || before.code == 27) {
                 EXPECT_LT(std::fabs(turn_angle(before.course, course(end_of(before), pos(df)), 0)), 10.0);
+            }
             EXPECT_NEAR(last.course, course(end_of(last), pos(df)), 1e-6);
             EXPECT_LT(nm(end_of(last), pos(df)), 3.0);
         }
-        if (std::string(c.what).find("captured") != std::string::npos)
+        if (std::string(c.what).find("captured") != std::string::npos) {
             EXPECT_GT(last.length, 1.0) << "a real arc, not the full circle";
+        }
         EXPECT_EQ(next->segments[0][0].code, last.code) << "the next leg goes on from there";
         reset();
     }
@@ -147,17 +143,23 @@ TEST_F(KindLegs, CourseToFixJoinsItsLineOrIsBuiltAgainAsAFixLeg) {
         FlightPlanLeg* cf = leg("CF", at(0, 20), 2, 0);
         FlightPlanLeg* next = leg("NEXT", at(10, 40), 0);
         build_lateral_path(0);
-        if (c.codes) EXPECT_EQ(codes(cf), c.codes);
+        if (c.codes) {
+            EXPECT_EQ(path_codes(cf), c.codes);
+        }
         EXPECT_EQ(cf->leg_type, c.kind);
         // Built again from the start: nothing of the abandoned turn is left.
         for (int k = 0; k < cf->segment_count[0]; ++k) {
             int32_t code = cf->segments[0][k].code;
-            if (c.kind != 2) EXPECT_FALSE((code >= 30 && code <= 50) || (code >= 160 && code <= 165)) << code;
+            if (c.kind != 2) {
+                EXPECT_FALSE((code >= 30 && code <= 50) || (code >= 160 && code <= 165)) << code;
+            }
         }
         EXPECT_EQ(cf->segments[0][0].code, 1000);
         const PathSegment& last = cf->segments[0][cf->segment_count[0] - 1];
         EXPECT_EQ(next->segments[0][0].code, last.code);
-        if (last.code == 50) EXPECT_NEAR(turn_angle(last.course, 0, 0), 0.0, 0.01) << "along the published course";
+        if (last.code == 50) {
+            EXPECT_NEAR(turn_angle(last.course, 0, 0), 0.0, 0.01) << "along the published course";
+        }
         reset();
     }
 }
@@ -170,7 +172,7 @@ TEST_F(KindLegs, AfterAHoldTheCourseLegIsOnItsLineWhateverTheCourse) {
     hold->hold->leg_dist = 4;
     FlightPlanLeg* cf = leg("CF", at(0, 20), 2, 0);
     build_lateral_path(0);
-    EXPECT_EQ(codes(cf), "158 50");
+    EXPECT_EQ(path_codes(cf), "158 50");
     EXPECT_LT(nm(end_of(cf->segments[0][1]), pos(cf)), 1e-6);
 }
 
@@ -184,7 +186,7 @@ TEST_F(KindLegs, ACourseLegInsideItsTurnAnticipationEndsWithoutGoingBack) {
     next->lat = n.lat;
     next->lon = n.lon;
     build_lateral_path(0);
-    EXPECT_EQ(codes(cf), "1000");
+    EXPECT_EQ(path_codes(cf), "1000");
     EXPECT_EQ(next->segments[0][0].code, 1000);
     for (int k = 1; k < next->segment_count[0]; ++k) EXPECT_LT(next->segments[0][k].length, 25.0);
 }
@@ -217,7 +219,7 @@ TEST_F(KindLegs, ArcsAreJoinedAndFlownToTheFix) {
         arc->pred_speed = next->pred_speed = c.speed;
         arc->pred_alt = next->pred_alt = 1000;
         build_lateral_path(0);
-        EXPECT_EQ(codes(arc), c.codes);
+        EXPECT_EQ(path_codes(arc), c.codes);
         const PathSegment& last = arc->segments[0][arc->segment_count[0] - 1];
         EXPECT_NEAR(nm(kOrigin, end_of(last)), 10, 1e-6) << "on the arc";
         if (last.code == 60 || last.code == 61) {
@@ -245,7 +247,7 @@ TEST_F(KindLegs, ALongArcIsProbedCoarselyThenInHalfAndQuarterMiles) {
     LatLon fix = pos(arc);
     leg("NEXT", gc_destination(&fix, 329, 20), 0);
     build_lateral_path(0);
-    ASSERT_EQ(codes(arc), "1000 60");
+    ASSERT_EQ(path_codes(arc), "1000 60");
     const PathSegment& e = arc->segments[0][1];
     double left = turn_angle(course(kOrigin, end_of(e)), 179, kTurnRight) * per_degree;
     // Probes stand 10 NM before the fix (less a tenth of a degree), then every 0.5 NM down to 3 NM, then
@@ -266,7 +268,7 @@ TEST_F(KindLegs, AManualLegFliesItsHeadingAndHandsTheNextLegItsInboundLine) {
     FlightPlanLeg* cf = leg("CF", at(250, 30), 2, 220);
     FlightPlanLeg* after = leg("AFTER", at(240, 60), 0);
     build_lateral_path(0);
-    ASSERT_EQ(codes(vm), "1000 64 65 66 67 68");
+    ASSERT_EQ(path_codes(vm), "1000 64 65 66 67 68");
     const PathSegment* e = vm->segments[0];
     EXPECT_NEAR(e[1].course, 280, 1e-9);
     EXPECT_NEAR(e[2].length, 15, 1e-6);
@@ -291,9 +293,9 @@ TEST_F(KindLegs, AManualLegFliesItsHeadingAndHandsTheNextLegItsInboundLine) {
     }
     FlightPlanLeg* tf = leg("TF", at(250, 30), 0);
     build_lateral_path(0);
-    EXPECT_EQ(codes(g_route_heads[kRte1]), "1000 64 65");
-    EXPECT_EQ(codes(g_route_heads[kRte1]->next), "");
-    EXPECT_EQ(codes(tf), "104");
+    EXPECT_EQ(path_codes(g_route_heads[kRte1]), "1000 64 65");
+    EXPECT_EQ(path_codes(g_route_heads[kRte1]->next), "");
+    EXPECT_EQ(path_codes(tf), "104");
 }
 
 }  // namespace

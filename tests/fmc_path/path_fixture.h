@@ -17,6 +17,13 @@
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
 
+// The element codes of the leg's set, in order: "1000 29".
+inline std::string path_codes(const FlightPlanLeg* l, int set = 0) {
+    std::string s;
+    for (int k = 0; k < l->segment_count[set]; ++k) s += (k ? " " : "") + std::to_string(l->segments[set][k].code);
+    return s;
+}
+
 class PathTest : public RouteTest {
 protected:
     std::vector<float> grid;

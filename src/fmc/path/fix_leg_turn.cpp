@@ -49,15 +49,26 @@ double fix_leg_capture_speed(int32_t list, const FlightPlanLeg* leg) {
 }
 
 FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference) {
-    FixLegCapture k{set, list, p, c, next_not_hold(c), reference, fix_leg_capture_speed(list, c), -1.0, 0.0, -1.0};
+    FixLegCapture k{set, list, p, c, next_not_hold(c), reference, fix_leg_capture_speed(list, c), -1.0, 0.0, -1.0, 0.0};
     LatLon fix = path_leg_position(c, set);
     LatLon r = previous_point(p, set);
     const FlightPlanLeg* n = k.n;
-    if (c->leg_type != 0 || c->condition_point || c->type == kLegHold || !position_valid(fix) || arc_kind(n))
+    int32_t kind = c->leg_type;
+    bool line_kind = kind == 0 || ((kind == 2 || arc_kind(c)) && !c->cross_this_point);
+    if (!line_kind || c->condition_point || c->type == kLegHold || !position_valid(fix) || arc_kind(n)) return k;
+    // The line the test measures a passed fix on: from the reference point or the previous fix, an arc's
+    // tangent at its fix.
+    if (arc_kind(c)) {
+        LatLon centre = effective_centre(c);
+        if (!position_valid(centre) || !(c->dist > 0.0)) return k;
+        k.line = crs(centre, fix) + (c->turn_dir == kTurnLeft ? -90.0 : 90.0);
+    } else if (position_valid(reference)) {
+        k.line = crs(reference, fix);
+    } else if (p && position_valid(r)) {
+        k.line = crs(r, fix);
+    } else {
         return k;
-    if (position_valid(reference)) k.line = crs(reference, fix);
-    else if (p && position_valid(r)) k.line = crs(r, fix);
-    else return k;
+    }
     double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, k.speed, 0));
     if (!std::isfinite(longest)) return k;
     k.reach = longest * 1.001 + 0.3 + 1e-6;
@@ -65,8 +76,10 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     bool direct = c->cross_this_point || !n || n->type == kLegDiscontinuity ||
                   (!n->condition_point && !position_valid(path_leg_position(n, set)));
     const FlightPlanLeg* pred = n ? predecessor(list, n) : nullptr;
+    // The inbound course is the line's, but a course leg's published one when it is flown from the previous fix.
+    k.inbound = kind == 2 && !position_valid(reference) ? norm360(c->heading - magvar(r)) : norm360(k.line);
     if (direct) {
-        k.outbound = norm360(k.line);
+        k.outbound = k.inbound;
     } else if ((n->condition_point || n->leg_type == 0 || n->leg_type == 1) && pred && pred->course >= 0.0 &&
                pred->course <= 360.0) {
         double e = leg_entry_course(set, 0, list, n, c->pred_alt, k.speed, 0.0, fix, nullptr);
@@ -84,7 +97,7 @@ bool FixLegCapture::at(LatLon point, double course, double magvar_value) const {
         if (ahead && outbound >= 0.0 && d > 0.3) {
             double t = norm360(course - magvar_value);
             double turn = n ? turn_angle(t, outbound, n->turn_dir) : 0.0;
-            if (std::cos(rad(line - t)) < std::cos(rad(90.0))) turn = 0.0;
+            if (std::cos(rad(inbound - t)) < std::cos(rad(90.0))) turn = 0.0;
             double anticipation = -turn_anticipation_distance(0.0, turn, c->pred_alt, speed, 0);
             if (d > anticipation * 1.001 + 0.3 + 1e-6) return false;
         }
@@ -192,11 +205,12 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     auto intercept_left = [&](LatLon q, LatLon i) {
         return turn_anticipation_distance(dist(q, i), turn_angle(a, l.k, away), altitude_ft, speed_kt, 0);
     };
+    const CrossTrackLine across(l.origin, l.k);
     for (int step = 0; step < kTurnProbes; ++step) {
         LatLon q = dest(z, a - 90.0 * sign, r);
         double vq = magvar(q);
         double mc = a + vq;
-        double xq = cross_track(l.origin, l.k, q);
+        double xq = across(q);
         double gq = turn_angle(a, l.k, c->turn_dir);
         if (capture.at(q, mc, vq)) {
             write(codes.transition, q, a, vq, true);
@@ -209,7 +223,9 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             run->state = shape.line_state;
             return false;
         }
-        LatLon i = course_line_intercept(l.origin, l.fix, q, mc);
+        // The intercept of the probe's course with the line counts only within 10 degrees of the line.
+        bool near_line = std::fabs(gq) < 10.0 || std::fabs(turn_angle(a, l.k, j)) < 10.0;
+        LatLon i = near_line ? course_line_intercept(l.origin, l.fix, q, mc) : kUnsetPosition;
         if (position_valid(i) && std::fabs(gq) < 10.0 && intercept_left(q, i) <= 0.30000000000000004) {
             write(codes.intercept, q, a, vq, false);
             run->state = shape.intercept_state;

@@ -23,15 +23,17 @@ double fix_leg_capture_speed(int32_t list, const FlightPlanLeg* leg);
 
 // Whether the path may leave the leg at a point flying a course: the transition test at the leg's predicted
 // altitude and speed. A point short of the fix and farther from it than the turn there can anticipate (the
-// largest is that of a 135 degree turn) cannot finish a fix-to-fix leg; it is answered without the test.
+// largest is that of a 135 degree turn) cannot finish a fix, course or arc leg flown by; it is answered
+// without the test.
 struct FixLegCapture {
     int32_t set, list;
     FlightPlanLeg *p, *c, *n;
     LatLon reference;
     double speed;
     double reach;   // NM from the fix within which the test is asked; negative: always
-    double line;    // true course of the leg line at the fix
+    double line;    // true course of the leg line (an arc's tangent) at the fix
     double outbound;   // true course onto the next leg when no point changes it; -1 none
+    double inbound;    // true course into the fix the test turns from onto the next leg
     bool at(LatLon point, double course, double magvar) const;
 };
 FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference);

@@ -212,10 +212,6 @@ using ArcBuilder = bool (*)(int32_t, int32_t, FlightPlanLeg*, FlightPlanLeg*, do
 void build_arc_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
     int32_t set = w->set;
     LatLon lp = path_leg_position(l, set);
-    if (set == 0 && position_valid(w->run.pos) && position_valid(lp)) {
-        l->course = l->heading;
-        l->true_course = l->heading - magvar(w->run.pos);
-    }
     // The arc's centre: the published one, else the navaid's.
     LatLon centre{l->center_lat, l->center_lon}, reference{l->ref_lat, l->ref_lon};
     if (position_valid(centre) || position_valid(reference)) {
@@ -228,6 +224,10 @@ void build_arc_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
     if (!usable) {
         fix_fallback(w, l, 107, l->course);
         return;
+    }
+    if (set == 0) {
+        l->course = l->heading;
+        l->true_course = l->heading - magvar(w->run.pos);
     }
     double r = l->dist;
     w->run.arc_stored = 0.0;

@@ -26,6 +26,29 @@ inline double cross_track(LatLon o, double k, LatLon q) {
     return std::asin(clamp_unit(std::sin(rad(crs(o, q) - k)) * std::sin(rad(dist(o, q) / 60.0)))) * 180.0 * 60.0 / kPi;
 }
 
+// The cross-track of many points from one great circle: its pole taken once, each point then needing one
+// position vector. Agrees with cross_track to rounding.
+struct CrossTrackLine {
+    double nx, ny, nz;
+    CrossTrackLine(LatLon o, double k) {
+        double f = rad(o.lat), l = rad(o.lon), c = rad(k);
+        double sf = std::sin(f), cf = std::cos(f), sl = std::sin(l), cl = std::cos(l), sc = std::sin(c), cc = std::cos(c);
+        // The unit track direction at o (north and east parts) crossed with o's position vector: the pole to
+        // the right of the track.
+        double dx = -sf * cl * cc - sl * sc, dy = -sf * sl * cc + cl * sc, dz = cf * cc;
+        double px = cf * cl, py = cf * sl, pz = sf;
+        nx = dy * pz - dz * py;
+        ny = dz * px - dx * pz;
+        nz = dx * py - dy * px;
+    }
+    // NM right (positive) of the line.
+    double operator()(LatLon q) const {
+        double f = rad(q.lat), l = rad(q.lon), cf = std::cos(f);
+        double s = nx * cf * std::cos(l) + ny * cf * std::sin(l) + nz * std::sin(f);
+        return std::asin(clamp_unit(s)) * 180.0 * 60.0 / kPi;
+    }
+};
+
 inline bool hold_with_record(const FlightPlanLeg* leg) { return leg && leg->type == kLegHold && leg->hold; }
 inline bool manual_termination(const FlightPlanLeg* leg) {
     return leg && leg->condition_point && leg->condition == 4;

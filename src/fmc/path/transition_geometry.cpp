@@ -284,10 +284,21 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     }
     double big = c->leg_type == 2 ? 89.0 : 45.0;
     LatLon fix = pos_of(c, set);
-    LatLon i = course_intersection(&position, course + magvar(position), &origin, k + magvar(origin));
+    // The intercept of the course with the line, found once when first asked.
+    LatLon i_found = kUnsetPosition;
+    bool i_done = false;
+    auto intercept = [&]() {
+        if (!i_done) i_found = course_intersection(&position, course + magvar(position), &origin, k + magvar(origin));
+        i_done = true;
+        return i_found;
+    };
     auto anticipation = [&](LatLon at) {
         return turn_anticipation_distance(dist(position, at), g, altitude_ft, speed_kt, 1);
     };
+    // Every intercept lies on the line, so no nearer than the cross-track: farther off than the turn's
+    // anticipation, the anticipation to it cannot be negative and it need not be found.
+    const bool beyond_turn = std::fabs(x) > -turn_anticipation_distance(0.0, g, altitude_ft, speed_kt, 1) + 1e-6;
+    auto passed_in_turn = [&](LatLon at) { return !beyond_turn && position_valid(at) && anticipation(at) < 0.0; };
     bool natural = (x > 0.1 && big <= g && g <= 180.0) || (x < -0.1 && -big <= g && g <= 180.0) ||
                    (std::fabs(x) <= 0.1 && g > 0.0);
     if (c->turn_dir == kTurnLeft) {
@@ -295,10 +306,12 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     } else if (c->turn_dir == kTurnRight) {
         if (x > 0.0 && g < big) return kTurnLeft;
     } else {
-        LatLon j = i;
-        if (!position_valid(j))
-            j = course_intersection(&position, course + magvar(position), &fix, crs(fix, origin) + magvar(fix));
-        if (position_valid(j) && anticipation(j) < 0.0) return x >= 0.0 ? kTurnRight : kTurnLeft;
+        if (!beyond_turn) {
+            LatLon j = intercept();
+            if (!position_valid(j))
+                j = course_intersection(&position, course + magvar(position), &fix, crs(fix, origin) + magvar(fix));
+            if (passed_in_turn(j)) return x >= 0.0 ? kTurnRight : kTurnLeft;
+        }
         if (!natural) return kTurnLeft;
         double r = turn_radius(0, g, altitude_ft, speed_kt);
         LatLon c1 = dest(position, course + 90.0, r);
@@ -311,7 +324,7 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     }
     if ((natural && c->turn_dir != kTurnLeft && c->turn_dir != kTurnRight) || c->turn_dir == kTurnRight)
         return kTurnRight;
-    if (position_valid(i) && anticipation(i) < 0.0) return x >= 0.0 ? kTurnRight : kTurnLeft;
+    if (!beyond_turn && passed_in_turn(intercept())) return x >= 0.0 ? kTurnRight : kTurnLeft;
     return kTurnLeft;
 }
 
