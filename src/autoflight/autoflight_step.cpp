@@ -8,6 +8,7 @@
 #include "autoflight/autoflight_air.h"
 #include "autoflight/engage_rules.h"
 #include "autoflight/guidance_steps.h"
+#include "autoflight/lnav.h"
 #include "autoflight/mcp_housekeeping.h"
 #include "autoflight/vnav_speed_values.h"
 #include "base/countdown.h"
@@ -362,6 +363,9 @@ void mode_selection() {
 }
 
 void route_tracking() {
+    const FlightPlanLeg* head = active_route_first_leg();
+    if (g_active_route == 0 || head == nullptr || head->type != kLegHold || head->hold == nullptr)
+        g_lnav_hold_phase = g_lnav_hold_flag_a = g_lnav_hold_flag_b = g_lnav_hold_flag_c = 0;
     if (!running() || g_active_route == 0) return;
     if (tok(kTokOnGround) == 1.0) {
         flight_phase_update();

@@ -8,6 +8,7 @@
 #include "autoflight/guidance_steps.h"
 #include "autoflight/nav_sources.h"
 #include "autoflight/pitch_laws.h"
+#include "autoflight/vnav.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/mcp/mcp_modes.h"
 #include "controls/systems_panels/levers.h"
@@ -344,7 +345,9 @@ void afds_pitch_modes() {
     case kPitchAltHold: alt_hold(); break;
     case kPitchVs: vertical_speed(); break;
     case kPitchLvlChg: level_change(); break;
-    case kPitchVnav: break;   // VNAV's own guidance flies it
+    case kPitchVnav:
+        if (!g_on_ground[g_ap_side == 1 ? 1 : 0]) vnav_engage_and_targets();
+        break;
     case kPitchApp: approach(); break;
     case kPitchHold: cws_pitch(); break;
     case kPitchTakeoff: takeoff(); break;

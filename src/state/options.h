@@ -49,6 +49,7 @@ struct Options {
     uint8_t BankLimitBelow200ft;    // HDG SEL and CWS bank limit below 200 ft: 15 degrees when set, else 8
     uint8_t CWSDeactivatedOnApp;    // a pilot override in a dual-channel approach drops both channels
     uint8_t TakeoffHeadingSelect;   // the takeoff roll mode becomes HDG SEL at 400 ft
+    uint8_t ResetPERF;              // the end-of-flight reset clears the PERF INIT data too
     uint8_t OATstyle;               // 1: the probe heat switches act as OFF/ON, without AUTO; no automatic takeoff OAT
     uint8_t EngineBump;             // the bump takeoff thrust may be selected
     uint8_t STDfix;                 // only two FIX INFO records

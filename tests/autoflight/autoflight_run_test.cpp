@@ -1,6 +1,7 @@
 // The autoflight scenario through jexa-sim: the crew readies the aircraft so that CMD A engages, and the
 // MCP's V/S and LVL CHG climbs capture and hold their altitudes with the autothrottle holding the speed.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -13,7 +14,7 @@ namespace {
 
 struct Row {
     int frame;
-    double alt, ias, vs;
+    double alt, ias, vs, hdg_mag, bank;
 };
 
 std::vector<Row> trace_rows(const std::string& trace) {
@@ -33,7 +34,8 @@ std::vector<Row> trace_rows(const std::string& trace) {
         for (std::string c; std::getline(r, c, ',');) cells.push_back(c);
         if (cells.size() <= static_cast<size_t>(column["vs_fpm"])) continue;
         rows.push_back(Row{std::stoi(cells[0]), std::stod(cells[column["alt_ft"]]), std::stod(cells[column["ias_kt"]]),
-                           std::stod(cells[column["vs_fpm"]])});
+                           std::stod(cells[column["vs_fpm"]]), std::stod(cells[column["hdg_mag"]]),
+                           std::stod(cells[column["bank"]])});
     }
     return rows;
 }
@@ -56,12 +58,12 @@ class AutoflightRun : public SimRun {};
 
 TEST_F(AutoflightRun, VerticalSpeedAndLevelChangeClimbsCaptureAndHold) {
     std::string trace = "--trace '" + (tmp / "trace.csv").string() + "'";
-    ASSERT_EQ(run_file(source / "data/scenarios/autoflight.txt", 7300, "--companion " + trace), 0);
+    ASSERT_EQ(run_file(source / "data/scenarios/autoflight.txt", 9200, "--companion " + trace), 0);
     int first_elevator = first_key_frame(log(), 65694);
     EXPECT_GE(first_elevator, 230) << "CMD A engaged by the MCP, flying the elevator from then on";
     EXPECT_LE(first_elevator, 232);
     std::vector<Row> rows = trace_rows(sim_run::read_file(tmp / "trace.csv"));
-    ASSERT_GE(rows.size(), 7200u);
+    ASSERT_GE(rows.size(), 9100u);
     auto window = [&](int from, int to, auto&& check) {
         for (const Row& r : rows)
             if (r.frame >= from && r.frame < to) check(r);
@@ -86,4 +88,16 @@ TEST_F(AutoflightRun, VerticalSpeedAndLevelChangeClimbsCaptureAndHold) {
         EXPECT_NEAR(r.alt, 12000, 50) << r.frame;
         EXPECT_NEAR(r.ias, 250, 5) << r.frame;
     });
+    // HDG SEL from frame 7410, 090 to 180 with the selector at 25 degrees: the bank stays within a degree of
+    // the limit and the heading passes 180 by less than 2 degrees, then holds it.
+    double most_bank = 0, overshoot = -180;
+    window(7300, 7410, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 90, 3) << r.frame; });
+    window(7410, 9200, [&](const Row& r) {
+        most_bank = std::max(most_bank, std::fabs(r.bank));
+        overshoot = std::max(overshoot, std::remainder(r.hdg_mag - 180, 360.0));
+    });
+    EXPECT_LE(most_bank, 26.0);
+    EXPECT_GT(most_bank, 20.0);
+    EXPECT_LT(overshoot, 2.0);
+    window(8800, 9200, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 180, 1) << r.frame; });
 }

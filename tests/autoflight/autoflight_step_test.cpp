@@ -18,6 +18,7 @@
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "fmc/core/fmc_cdu.h"
+#include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "sim/key_event_ids.h"
@@ -25,6 +26,7 @@
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
 #include "support/mcp_fixture.h"
+#include "support/route_fixture.h"
 #include "state/options.h"
 #include "surveillance/speed_limits.h"
 #include "systems/air_ground.h"
@@ -396,9 +398,27 @@ TEST_F(Step, VnavIdleRetardStepsTheLeversTowardIdle) {
     g_at_arm_switch = 1;
     g_fd_switch[0] = 1;   // VNAV stays with a flight director
     g_afds_pitch_mode = kPitchVnav;
+    // VNAV's own conditions hold: a descent on the speed far above the MCP altitude, idle thrust wanted.
+    g_cost_index = 50;
+    g_cruise_alt = 35000;
+    g_gross_weight = 65000;
+    g_flight_phase = 4;
+    g_mcp_altitude = g_target_altitude = 3000;
+    g_phase_speed_lower = 200;
+    g_phase_speed_upper = 320;
+    for (int s = 0; s < 2; ++s) {
+        g_adiru[s].ias = 280;
+        g_adiru[s].altitude = 10000;
+        g_radio_altitude[s] = 9000;
+        g_radio_altimeter_valid[s] = 1;
+    }
+    route_fixture::route(route_fixture::make_leg("FROM", 47.0, -122.1), {route_fixture::make_leg("A", 47.0, -121.0)});
+    g_route_heads[0]->flt_phase = 3;
     auto enter = [] {
         g_at_mode = kAtVnav;
         g_vnav_thr_mode = 3;
+        g_vnav_thr_state = 3;   // idle thrust reached: the autothrottle's own retard is done
+        g_at_aux_timer = -1;
         g_at_armed = 1;
         g_idle_descent_flag = 1;
         g_fmc_failed[0] = g_fmc_failed[1] = 1;   // the target speed stays as set
@@ -442,6 +462,7 @@ TEST_F(Step, VnavIdleRetardStepsTheLeversTowardIdle) {
     g_on_ground[0] = 1;
     update(1);
     EXPECT_EQ(g_idle_descent_flag, 0) << "on the ground";
+    leg_list_free(0);
 }
 
 // An engine that has run for 36 to 49 frames, just started, trips the A/T ARM switch and ends its modes.

@@ -17,12 +17,14 @@ double heading_error(double target, double heading) { return std::remainder(head
 
 class RollLaws : public ReadyAircraft {
 protected:
-    // CMD A in HDG SEL, the heading law flying toward the heading within the limit.
-    void heading_select(double heading, double limit) {
+    // CMD A in HDG SEL on the MCP heading, the bank angle selector at the limit (10 to 30 degrees): the lateral
+    // mode logic flies the heading law.
+    void heading_select(int32_t heading, int limit) {
         ctl_mcp_cmd_a_press(0, 0);
         ASSERT_EQ(g_ap_cmd_a, 1);
+        ctl_mcp_heading_set(heading);
+        Bank_Limit_Selector_Status = static_cast<uint8_t>((limit - 10) / 5);
         g_afds_roll_mode = kRollHdgSel;
-        lateral_law = [heading, limit] { roll_cmd_heading_select(heading, limit); };
     }
 
     // Flies for the seconds; the largest bank magnitude on the way.
@@ -46,8 +48,7 @@ protected:
     void cws_roll_to(double bank) {
         ctl_mcp_cws_a_press(0, 0);
         ASSERT_EQ(g_ap_cws_a, 1);
-        g_afds_roll_mode = kRollHold;
-        lateral_law = [] { roll_cmd_wheel_steering(); };
+        g_afds_roll_mode = kRollHold;   // the lateral mode logic flies control wheel steering
         for (int i = 0; i < 18 * 30 && bank_deg() < bank; ++i) {
             pilot_wheel(3);
             g_pilot_roll_input = 7;   // the wheel held beyond the override threshold

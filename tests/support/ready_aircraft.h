@@ -44,6 +44,8 @@ protected:
     // Runs after each update, where the lateral mode logic calls its law.
     std::function<void()> lateral_law;
     double altitude_ref_m = 0.0;
+    // The NAV receivers' station positions the simulator reports (the VOR's, for the radio modes).
+    SimLatLonAlt nav_station[2]{};
 
     void SetUp() override {
         ImportTable.entries[0].table = &sim.api;
@@ -116,6 +118,8 @@ protected:
         SimConnectAircraftData d{};
         d.rotation_x = -model.state().q;   // nose down positive
         d.rotation_z = -model.state().p;
+        d.vor[0] = nav_station[0];
+        d.vor[1] = nav_station[1];
         std::strncpy(d.title, "Jexa 737-8", sizeof d.title - 1);
         sim.deliver_object_data(0, &d, sizeof d);
     }

@@ -1,0 +1,124 @@
+#include <cmath>
+#include <mutex>
+
+#include "autoflight/autoflight.h"
+#include "autoflight/guidance_steps.h"
+#include "autoflight/lnav.h"
+#include "base/state_lock.h"
+#include "controls/mcp/mcp_knobs.h"
+#include "fmc/core/distance_to_go.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/path_deviations.h"
+#include "fmc/core/route_markers.h"
+#include "fmc/route/route_list.h"
+#include "fmc/route/route_mod.h"
+#include "fmc/route/route_path.h"
+#include "fmc/route/route_path_state.h"
+#include "fmc/route/route_records.h"
+#include "sim/module_context.h"
+#include "sim/sim_mirror.h"
+#include "state/options.h"
+#include "systems/irs_model.h"
+
+namespace {
+
+double command_altitude() { return g_indicated_altitude[g_ap_channel == kFccMasterB ? 1 : 0].value; }
+
+bool thrust_reduction_reached() {
+    if (THR_REDUCTION == 1) return tok(kTokFlapLeft) < 410;
+    if (THR_REDUCTION == 5) return tok(kTokFlapLeft) < 2049;
+    return tok(kTokRadioHeight) > THR_REDUCTION;
+}
+
+bool top_of_descent_reached() {
+    if (g_departure_flag || !latlon_valid(&g_td_marker.position)) return false;
+    return gc_distance_nm(&g_position, &g_td_marker.position) <= cruise_altitude_factor() && vnav_path_deviation() > -1000;
+}
+
+void reset_guidance_states() {
+    g_vnav_path_dev = -100000;
+    g_xtk_error = -100000;
+    g_fix_distance = g_fix_distance_prev = g_dme_distance = 100000;
+    g_approach_trim_sum = 0;
+    g_elevator_cmd = 0;
+    g_elevator_hold_frames = -1;
+    g_toga_timer = -1;
+    g_flight_flag = 0;
+    g_flight_phase = 1;
+    g_ga_active = g_ga_full_thrust = 0;
+    g_ga_phase = g_retard_state = 0;
+    g_at_retard = g_vnav_level = 0;
+    g_vnav_thr_mode = g_vnav_thr_state = g_vnav_pitch_kind = 0;
+    g_idle_descent_flag = 0;
+    g_approach_state = g_approach_state_prev = 0;
+    g_lvl_chg_small = g_alt_hold_captured = 0;
+    g_alt_capture_state = 0;
+    g_alt_hold_sel_flag = g_pitch7_flag = g_speed_reversion_flag = g_vnav_target_changed = g_ap_stable_hold = 0;
+    g_vnav_speed_dev_counter = g_vnav_idle_counter = 0;
+    g_alt_acq_timer = -1;
+    g_lnav_hold_phase = g_lnav_hold_flag_a = g_lnav_hold_flag_b = g_lnav_hold_flag_c = 0;
+    g_hdg_sel_turn_dir = 0;
+    g_lnav_forced_turn = g_lnav_capture_pending = 0;
+}
+
+void reset_route() {
+    if (g_active_route == 1 || g_active_route == 2) {
+        // The render thread builds the path from the lists under the state lock.
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        route_clear(g_active_route);
+    }
+    route_markers_clear();
+    g_active_route = 0;
+    for (double& o : g_route_offset) o = 0;
+    g_vnav_restriction_timer = -1;
+}
+
+void reset_perf() {
+    g_gross_weight = g_mod_gross_weight = -1;
+    g_zfw = g_mod_zfw = -1;
+    g_fuel_reserves = g_fuel_reserves_mod = -1;
+    g_cost_index = g_cost_index_mod = -1;
+    g_cruise_alt = g_cruise_alt_mod = -1000;
+    g_isa_dev = g_isa_dev_mod = -1000;
+    g_descent_isa_dev = g_descent_isa_dev_mod = -1000;
+    g_perf_cruise_wind_dir = g_perf_cruise_wind_dir_mod = -1;
+    g_perf_cruise_wind_speed = g_perf_cruise_wind_speed_mod = -1;
+    g_transition_altitude = g_transition_level = 18000;
+    g_mod_pending = 0;
+}
+
+void end_of_flight_reset() {
+    reset_guidance_states();
+    reset_route();
+    if (g_options.ResetPERF) reset_perf();
+    THR_REDUCTION = 1500;
+    g_clb_speed_mode[0] = g_crz_speed_mode[0] = 1;
+}
+
+}  // namespace
+
+void flight_phase_update() {
+    const TokenVar* ground = token_record(kTokOnGround);
+    double on = ground ? ground->value.n : tok(kTokOnGround);
+    double before = ground ? ground->previous.n : on;
+    if (on != 0 && g_flight_phase != 4) g_flight_phase = 1;
+    if (on != 1) {
+        if (g_flight_phase == 1 && thrust_reduction_reached()) {
+            g_flight_phase = 2;
+            if (g_options.AutoThrustReduction) g_climb_thrust_request = 1;
+        }
+        if ((g_flight_phase == 1 || g_flight_phase == 2) && g_cruise_alt > 0 &&
+            std::abs(g_capture_altitude - g_cruise_alt) <= 50 && command_altitude() >= g_cruise_alt - 100) {
+            g_flight_phase = 3;
+            if (g_clb_speed_mode[0] >= 6 && g_clb_speed_mode[0] <= 8) g_crz_speed_mode[0] = g_clb_speed_mode[0];
+        }
+        if (g_flight_phase >= 1 && g_flight_phase <= 3 && top_of_descent_reached()) {
+            g_flight_phase = 4;
+            g_vnav_speed_dev_counter = 18;
+            g_fmc_recompute[0] = g_fmc_recompute[1] = 1;
+        }
+    }
+    double gs = tok(kTokGroundSpeed);
+    if (on != 0 && gs <= 20 && g_flight_flag) end_of_flight_reset();
+    if (g_flight_phase == 4 && before != 0 && on == 0) g_flight_phase = 1;
+}

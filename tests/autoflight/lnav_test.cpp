@@ -1,0 +1,308 @@
+// LNAV steering, the leg tracking and sequencing of the active route, and the flight phase, one update at a time.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+#include "autoflight/autoflight.h"
+#include "autoflight/guidance_steps.h"
+#include "autoflight/lnav.h"
+#include "cdu/screen/cdu_messages.h"
+#include "controls/mcp/mcp_knobs.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/route_markers.h"
+#include "fmc/route/route_legs.h"
+#include "fmc/route/route_list.h"
+#include "fmc/route/route_path_state.h"
+#include "sim/key_event_ids.h"
+#include "sim/module_context.h"
+#include "support/airborne_fixture.h"
+#include "support/route_fixture.h"
+
+namespace {
+
+bool has_message(int cdu, const char* text) {
+    for (int c = 0; c < kCduMessageClasses; ++c)
+        for (int i = 0; i < g_cdu_message_counts[cdu][c] && i < kCduMessagesPerClass; ++i)
+            if (std::strcmp(g_cdu_messages[cdu][c][i], text) == 0) return true;
+    return false;
+}
+
+class Lnav : public Airborne {
+protected:
+    void SetUp() override {
+        Airborne::SetUp();
+        g_position = LatLon{47.0, -122.0};
+        g_irs_heading = g_irs_track = 90;
+        for (double& h : g_hist_heading) h = 90;
+        set_token(kTokGroundSpeed, 300);
+        g_flight_phase = 2;
+    }
+    void TearDown() override {
+        leg_list_free(0);
+        g_active_route = 0;
+    }
+
+    static FlightPlanLeg* make_leg(const char* name, double lat, double lon) {
+        return route_fixture::make_leg(name, lat, lon);
+    }
+    static void route(FlightPlanLeg* from, std::initializer_list<FlightPlanLeg*> legs) {
+        route_fixture::route(from, legs);
+    }
+};
+
+TEST_F(Lnav, NoRouteRevertsToHeadingSelectOnTheCurrentHeading) {
+    g_irs_heading = 123.7;
+    g_afds_roll_armed = 0;
+    lnav_path_steering(0);
+    EXPECT_EQ(g_mcp_heading, 124);
+    EXPECT_EQ(last_of(key_event::kApHeadingSet), 124);
+    EXPECT_EQ(g_afds_roll_armed, kRollHdgSel);
+    EXPECT_EQ(g_fma_roll_mode, 1);
+    EXPECT_FALSE(has_message(0, "DISCONTINUITY"));
+}
+
+TEST_F(Lnav, FirstLegDiscontinuityPostsOnBothCdus) {
+    FlightPlanLeg* gap = make_leg("", kUnsetCoord, kUnsetCoord);
+    gap->type = kLegDiscontinuity;
+    route(make_leg("FROM", 47.0, -122.1), {gap, make_leg("NEXT", 47.0, -121.0)});
+    lnav_path_steering(0);
+    EXPECT_TRUE(has_message(0, "DISCONTINUITY"));
+    EXPECT_TRUE(has_message(1, "DISCONTINUITY"));
+    EXPECT_EQ(g_fma_roll_mode, 1);
+}
+
+// Turning left onto a course behind the aircraft, the left turn holds even though the right one is shorter,
+// until 90 degrees or less remain.
+TEST_F(Lnav, ForcedLeftTurnHoldsUntilNinetyDegreesRemain) {
+    LatLon a{47.0, -122.0};
+    LatLon b = gc_destination(&a, 270, 10);   // the course 270 (true; the variation here is small)
+    g_lnav_forced_turn = 1;
+    g_irs_track = 80;   // 190 left to go, 170 right
+    lnav_turn_direction_hold(&a, &b, kTurnLeft, 25);
+    EXPECT_EQ(g_lnav_forced_turn, 1);
+    EXPECT_GT(g_fd_roll_command, 0) << "a left bank";
+    EXPECT_EQ(g_fma_roll_mode, 3);
+    g_irs_track = 350;   // 80 left to go
+    lnav_turn_direction_hold(&a, &b, kTurnLeft, 25);
+    EXPECT_EQ(g_lnav_forced_turn, 0);
+}
+
+TEST_F(Lnav, BankLimitOnStraightsAndInTurns) {
+    FlightPlanLeg* leg = make_leg("ARC", 47.0, -121.8);
+    route(make_leg("FROM", 47.0, -122.2), {leg});
+    g_afds_roll_mode = kRollLnav;
+    g_active_leg = leg;
+    g_active_segment = 0;
+    leg->segment_count[0] = 2;
+    leg->segments[0][0] = kClearedSegment;
+    leg->segments[0][0].lat = 47.0;
+    leg->segments[0][0].lon = -122.0;
+    EXPECT_EQ(lnav_bank_command(), 25) << "a straight element";
+    PathSegment& arc = leg->segments[0][1];
+    arc = kClearedSegment;
+    LatLon centre{47.05, -121.95};
+    arc.centre_lat = centre.lat;
+    arc.centre_lon = centre.lon;
+    arc.radius = 3;
+    arc.course = 0;
+    arc.turn_dir = kTurnLeft;
+    LatLon end = gc_destination(&centre, 90, 3);
+    arc.lat = end.lat;
+    arc.lon = end.lon;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int i = 0; i < 500; ++i) {
+        g_position = gc_destination(&centre, u(rng) * 360, 1 + u(rng) * 6);
+        g_irs_track = u(rng) * 360;
+        g_xtk_error = (u(rng) - 0.5) * 4;
+        arc.turn_dir = u(rng) < 0.5 ? kTurnLeft : kTurnRight;
+        set_token(kTokTurnRate, (u(rng) - 0.5) * 2 * 3 * 65536.0 / 360);
+        set_token(kTokWindSpeed, u(rng) * 60);
+        set_token(kTokWindDirection, u(rng) * 360);
+        double b = lnav_bank_command();
+        ASSERT_GE(b, 10);
+        ASSERT_LE(b, 32);
+    }
+    g_active_segment = 7;   // beyond the set's count: no element
+    EXPECT_EQ(lnav_bank_command(), 25);
+    g_active_leg = nullptr;
+}
+
+TEST_F(Lnav, ReferencePointStaysWithinNineTenthsOfTheSegment) {
+    LatLon u{47.0, -122.0};
+    LatLon v = gc_destination(&u, 90, 0.3);
+    for (double beyond : {0.0, 0.2, 0.5, 3.0}) {
+        LatLon p = gc_destination(&u, 90, beyond);
+        LatLon r = lnav_reference_point(&u, &v, &p);
+        EXPECT_LE(gc_distance_nm(&u, &r), 0.27 + 1e-6) << beyond;
+    }
+}
+
+// The last fix of the route, passed abeam: within 0.5 NM at once, within 1 NM once the distance grows.
+TEST_F(Lnav, LastFixSequencesAbeam) {
+    struct {
+        double abeam;
+        bool first_update, second_update;
+    } cases[] = {{0.4, true, true}, {0.8, false, true}, {1.2, false, false}};
+    for (const auto& c : cases) {
+        LatLon fix{47.0, -121.9};
+        FlightPlanLeg* last = make_leg("LAST", fix.lat, fix.lon);
+        route(make_leg("FROM", 47.0, -122.2), {last});
+        g_fix_distance = 100000;
+        LatLon abeam = gc_destination(&fix, 0, c.abeam);
+        g_position = gc_destination(&abeam, 270, 0.05);
+        lnav_track_leg();
+        EXPECT_EQ(g_route_heads[0] == nullptr, c.first_update) << c.abeam;
+        g_position = gc_destination(&abeam, 90, 0.3);
+        lnav_track_leg();
+        EXPECT_EQ(g_route_heads[0] == nullptr, c.second_update) << c.abeam;
+        leg_list_free(0);
+    }
+}
+
+// A climb to 3000 ft ends 10 ft short, or 100 ft short while climbing under 2000 ft/min.
+TEST_F(Lnav, AltitudeLegSequencesNearItsAltitude) {
+    struct {
+        double altitude, vs;
+        bool done;
+    } cases[] = {{2991, 3000, true}, {2985, 3000, false}, {2901, 1500, true}, {2901, 2500, false}, {3050, 3000, true}};
+    for (const auto& c : cases) {
+        FlightPlanLeg* ca = make_leg("(3000)", 47.0, -121.5);
+        ca->condition_point = 1;
+        ca->condition = 1;
+        ca->condition_alt = 3000;
+        ca->course = 90;
+        route(make_leg("FROM", 47.0, -122.5), {ca, make_leg("NEXT", 47.0, -121.0)});
+        g_indicated_altitude[0].value = c.altitude;
+        vertical_speed(c.vs);
+        lnav_track_leg();
+        EXPECT_EQ(g_route_heads[0] != ca, c.done) << c.altitude << " ft at " << c.vs;
+        leg_list_free(0);
+    }
+}
+
+TEST_F(Lnav, DepartureRunwayRebuildsTheCruiseAltitude) {
+    FlightPlanLeg* rwy = make_leg("RW16L", 47.0, -122.0);
+    rwy->type = kLegRunway;
+    FlightPlanLeg* a = make_leg("A", 47.0, -121.8);
+    a->alt_kind = 2;
+    a->alt2 = 5000;
+    FlightPlanLeg* b = make_leg("B", 47.0, -121.6);
+    b->alt_kind = 2;
+    b->alt2 = 9000;
+    FlightPlanLeg* low = make_leg("C", 47.0, -121.4);
+    low->alt_kind = 1;
+    low->alt1 = 500;   // at or below, already below the aircraft
+    route(make_leg("FROM", 47.0, -122.1), {rwy, a, b, low});
+    g_indicated_altitude[0].value = 1000;
+    g_mcp_altitude = 7000;
+    g_cruise_alt = 35000;
+    lnav_sequence_leg();
+    EXPECT_EQ(g_from_legs[0], rwy);
+    EXPECT_EQ(g_route_heads[0], a);
+    EXPECT_EQ(g_cruise_alt, 9000);
+    EXPECT_EQ(low->alt_kind, 0);
+    EXPECT_EQ(g_departure_flag, 1);
+    EXPECT_EQ(g_flight_phase, 1);
+}
+
+TEST_F(Lnav, EndOfRouteOnlyAboveOneHundredFeet) {
+    for (double ra : {90.0, 150.0}) {
+        for (int c = 0; c < 2; ++c) g_cdu_message_counts[c][0] = 0;
+        g_radio_altitude[0] = g_radio_altitude[1] = ra;
+        route(make_leg("FROM", 47.0, -122.1), {make_leg("LAST", 47.0, -122.0)});
+        lnav_sequence_leg();
+        EXPECT_EQ(g_route_heads[0], nullptr);
+        EXPECT_EQ(has_message(0, "END OF ROUTE"), ra > 100) << ra;
+        EXPECT_EQ(has_message(1, "END OF ROUTE"), ra > 100) << ra;
+        leg_list_free(0);
+    }
+}
+
+TEST_F(Lnav, HoldIsLeftOnlyOnItsExitRequest) {
+    FlightPlanLeg* hold = make_leg("HOLD", 47.0, -122.0);
+    hold->type = kLegHold;
+    hold->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
+    route(make_leg("FROM", 47.0, -122.1), {hold, make_leg("NEXT", 47.0, -121.0)});
+    g_position = LatLon{47.0, -122.0};
+    lnav_track_leg();
+    lnav_sequence_leg();
+    EXPECT_EQ(g_route_heads[0], hold);
+    g_hold_exit_armed[0] = 1;
+    lnav_sequence_leg();
+    EXPECT_EQ(g_from_legs[0], hold);
+    EXPECT_EQ(g_hold_exit_armed[0], 0);
+}
+
+// Sequencing frees the old FROM leg: a pointer kept into it is cleared, never left dangling.
+TEST_F(Lnav, SequencingClearsPointersIntoTheFreedLeg) {
+    FlightPlanLeg* from = make_leg("FROM", 47.0, -122.1);
+    FlightPlanLeg* first = make_leg("A", 47.0, -122.0);
+    route(from, {first, make_leg("B", 47.0, -121.0)});
+    FlightPlanLeg* kept = from;
+    route_leg_pointer_register(&kept);
+    lnav_sequence_leg();
+    EXPECT_EQ(kept, nullptr);
+    EXPECT_EQ(g_from_legs[0], first);
+    route_leg_pointer_unregister(&kept);
+}
+
+class FlightPhase : public Lnav {};
+
+TEST_F(FlightPhase, ClimbAtTheThrustReductionHeight) {
+    THR_REDUCTION = 1500;
+    g_flight_phase = 1;
+    hold_token(kTokOnGround, 0);
+    set_token(kTokRadioHeight, 1400);
+    flight_phase_update();
+    EXPECT_EQ(g_flight_phase, 1);
+    set_token(kTokRadioHeight, 1501);
+    flight_phase_update();
+    EXPECT_EQ(g_flight_phase, 2);
+}
+
+TEST_F(FlightPhase, DescentNearTheTopOfDescent) {
+    g_flight_phase = 3;
+    g_departure_flag = 0;
+    g_cruise_alt = 35000;
+    g_indicated_altitude[0].value = 35000;
+    hold_token(kTokOnGround, 0);
+    g_position = LatLon{47.0, -122.0};
+    route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -121.0)});
+    for (double d : {0.2, 0.14}) {
+        g_td_marker.position = gc_destination(&g_position, 90, d);
+        flight_phase_update();
+        EXPECT_EQ(g_flight_phase, d < 0.15 ? 4 : 3) << d;
+    }
+}
+
+TEST_F(FlightPhase, TouchAndGoAndTheEndOfFlightReset) {
+    g_flight_phase = 4;
+    hold_token(kTokOnGround, 1);
+    flight_phase_update();
+    EXPECT_EQ(g_flight_phase, 4);
+    set_token(kTokOnGround, 0);
+    flight_phase_update();
+    EXPECT_EQ(g_flight_phase, 1) << "lift-off after the touchdown";
+
+    g_flight_phase = 4;
+    g_flight_flag = 1;
+    g_active_route = 1;
+    g_lnav_forced_turn = 1;
+    hold_token(kTokOnGround, 1);
+    set_token(kTokGroundSpeed, 40);
+    flight_phase_update();
+    EXPECT_EQ(g_active_route, 1);
+    set_token(kTokGroundSpeed, 15);
+    flight_phase_update();
+    EXPECT_EQ(g_flight_phase, 1);
+    EXPECT_EQ(g_active_route, 0);
+    EXPECT_EQ(g_flight_flag, 0);
+    EXPECT_EQ(g_lnav_forced_turn, 0);
+    g_flight_phase = 3;
+    flight_phase_update();
+    EXPECT_EQ(g_flight_phase, 1) << "on the ground the phase is the takeoff's";
+}
+
+}  // namespace
