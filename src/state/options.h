@@ -84,6 +84,7 @@ struct Options {
     uint8_t LandingAltitudeReferenceBar;
     uint8_t InhibitGW;              // an unset PERF INIT gross weight shows dashes, not boxes
     uint8_t AutoRadioTuning;        // NAV STATUS marks automatically tuned receivers "A"
+    uint8_t AutoSetTrim;            // TAKEOFF REF sets the stabilizer to its computed takeoff trim
 };
 
 extern Options g_options;

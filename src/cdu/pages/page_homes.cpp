@@ -7,4 +7,3 @@ void cdu_page_legs(int32_t) {}
 void cdu_page_hold(int32_t) {}
 void cdu_page_progress(int32_t) {}
 void cdu_page_menu(int32_t) {}
-void cdu_page_n1_limit(int32_t) {}

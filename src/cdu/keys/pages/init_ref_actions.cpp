@@ -7,6 +7,9 @@
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/keys/pending_entry.h"
+#include "cdu/keys/pages/perf_init_actions.h"
+#include "cdu/keys/pages/takeoff_ref_actions.h"
+#include "cdu/pages/init_ref_subpages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "navdb/nav_tables.h"
 #include "systems/air_ground.h"
@@ -95,6 +98,10 @@ void init_ref_line_select(uint32_t cdu, int32_t key) {
     switch (subpage(cdu)) {
     case kIndex: index_page(cdu, key); break;
     case kIdent: ident_page(cdu, key); break;
+    case kPagePerfInit: perf_init_line_select(cdu, key); break;
+    case kPagePerfLimits: perf_limits_line_select(cdu, key); break;
+    case kPageTakeoff1: takeoff_ref1_line_select(cdu, key); break;
+    case kPageTakeoff2: takeoff_ref2_line_select(cdu, key); break;
     default: break;
     }
 }
