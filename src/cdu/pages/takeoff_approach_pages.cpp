@@ -333,7 +333,8 @@ void takeoff_ref_page_2(int32_t cdu) {
     } else {
         page_put(cdu, "--.-%/", 4, 0);
     }
-    int32_t heading = departure_runway_heading(page_shown_route(cdu));
+    bool entered = g_rw_heading_auto == 0 && g_rw_heading >= 0;
+    int32_t heading = entered ? g_rw_heading : departure_runway_heading(page_shown_route(cdu));
     if (heading >= 0) page_putf_right(cdu, 4, 8, kLarge, kCduWhite, "%03d", heading);
     else page_put_right(cdu, "---", 4, 8);
     page_degree(cdu, 4, 9);
