@@ -48,16 +48,6 @@ void in_flight(int32_t cdu) {
     else if (CLB_N1_Reduces_select_SEL == 2) page_put(cdu, "<SEL>", 12, 12);
 }
 
-const char* takeoff_title(bool reduced) {
-    switch (g_to_n1_select) {
-    case 0: return reduced ? "RED TO N1" : "TO N1";
-    case 1: return reduced ? "RED TO-1 N1" : "TO-1 N1";
-    case 2: return reduced ? "RED TO-2 N1" : "TO-2 N1";
-    case 3: return "TO-B N1";
-    default: return nullptr;
-    }
-}
-
 void sel_oat_row(int32_t cdu) {
     bool sel_set = g_assumed_temp != kNoTemperature;
     if (sel_set) page_putf_right(cdu, 2, 3, kLarge, kCduWhite, "%.0f", shown_temperature(g_assumed_temp));
@@ -76,7 +66,7 @@ void sel_oat_row(int32_t cdu) {
 
 void preflight(int32_t cdu) {
     page_put(cdu, " SEL/OAT", 1, 0, kSmall);
-    if (const char* title = takeoff_title(g_assumed_temp != kNoTemperature)) page_put_right(cdu, title, 1, 23, kSmall);
+    if (const char* title = takeoff_n1_title(g_to_n1_select, g_assumed_temp != kNoTemperature)) page_put_right(cdu, title, 1, 23, kSmall);
     sel_oat_row(cdu);
     limit_pair(cdu, 2, g_n1_limit);
     int32_t rating = g_engine_rating >= 0 && g_engine_rating <= 2 ? g_engine_rating : 0;
@@ -105,6 +95,16 @@ void preflight(int32_t cdu) {
 }
 
 }  // namespace
+
+const char* takeoff_n1_title(int32_t selection, bool reduced) {
+    switch (selection) {
+    case 0: return reduced ? "RED TO N1" : "TO N1";
+    case 1: return reduced ? "RED TO-1 N1" : "TO-1 N1";
+    case 2: return reduced ? "RED TO-2 N1" : "TO-2 N1";
+    case 3: return "TO-B N1";
+    default: return nullptr;
+    }
+}
 
 void cdu_page_n1_limit(int32_t cdu) {
     if (g_cdu_subpage[cdu][kCduGroupN1Limit] != 0) return;

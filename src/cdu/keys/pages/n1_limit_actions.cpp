@@ -13,13 +13,6 @@ namespace {
 
 constexpr int32_t kPerfInit = 5, kTakeoff1 = 7;
 
-bool row_starts(uint32_t cdu, int32_t row, const char* text) {
-    return std::strncmp(g_cdu_text[cdu][row], text, std::strlen(text)) == 0;
-}
-bool row_ends(uint32_t cdu, int32_t row, const char* text) {
-    size_t n = std::strlen(text);
-    return std::memcmp(&g_cdu_text[cdu][row][kCduColumns - n], text, n) == 0;
-}
 
 void show_init_ref(uint32_t cdu, int32_t subpage) {
     g_cdu_page_group[cdu] = kCduGroupInitRef;
@@ -58,18 +51,18 @@ void preflight(uint32_t cdu, int32_t key) {
     case kLsk3L:
     case kLsk4L: takeoff_rating(cdu, key - kLsk2L); break;
     case kLsk5L:
-        if (row_starts(cdu, 10, "<TO")) takeoff_rating(cdu, 3);
+        if (cdu_row_starts(cdu, 10, "<TO")) takeoff_rating(cdu, 3);
         break;
     case kLsk6L:
-        if (row_starts(cdu, 12, "<PERF INIT")) show_init_ref(cdu, kPerfInit);
+        if (cdu_row_starts(cdu, 12, "<PERF INIT")) show_init_ref(cdu, kPerfInit);
         break;
     case kLsk2R:
     case kLsk3R:
     case kLsk4R:
-        if (row_ends(cdu, 4, "LB>")) CLB_N1_Reduces_select_SEL = static_cast<uint8_t>(key - kLsk2R);
+        if (cdu_row_ends(cdu, 4, "LB>")) CLB_N1_Reduces_select_SEL = static_cast<uint8_t>(key - kLsk2R);
         break;
     case kLsk6R:
-        if (row_ends(cdu, 12, "FF>")) show_init_ref(cdu, kTakeoff1);
+        if (cdu_row_ends(cdu, 12, "FF>")) show_init_ref(cdu, kTakeoff1);
         break;
     default: break;
     }
@@ -83,10 +76,10 @@ void in_flight(uint32_t cdu, int32_t key) {
     case kLsk4L:
     case kLsk5L: g_n1_limit_manual = key - kLsk1L; break;
     case kLsk6L:
-        if (row_starts(cdu, 12, "<CLB-1")) in_flight_derate(cdu, 1);
+        if (cdu_row_starts(cdu, 12, "<CLB-1")) in_flight_derate(cdu, 1);
         break;
     case kLsk6R:
-        if (row_ends(cdu, 12, "-2>")) in_flight_derate(cdu, 2);
+        if (cdu_row_ends(cdu, 12, "-2>")) in_flight_derate(cdu, 2);
         break;
     default: break;
     }

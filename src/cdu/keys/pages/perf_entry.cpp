@@ -98,6 +98,15 @@ bool entry_cruise_altitude(const char* text, int32_t* feet) {
     return true;
 }
 
+bool cdu_row_starts(uint32_t cdu, int32_t row, const char* text) {
+    return std::strncmp(g_cdu_text[cdu][row], text, std::strlen(text)) == 0;
+}
+
+bool cdu_row_ends(uint32_t cdu, int32_t row, const char* text) {
+    size_t n = std::strlen(text);
+    return n <= kCduColumns && std::memcmp(&g_cdu_text[cdu][row][kCduColumns - n], text, n) == 0;
+}
+
 bool fahrenheit_display() { return g_options.UNIT != 0 && g_options.UNIT_OAT == 0; }
 double fahrenheit_to_celsius(double f) { return (f - 32.0) * 5.0 / 9.0; }
 

@@ -20,6 +20,10 @@ bool entry_temperature(const char* text, bool suffix, double* value, char* unit)
 // Cruise-altitude forms: DDDDD and DDDD feet; FLDDD, FLDD, FLD, DDD, DD and D hundreds of feet.
 bool entry_cruise_altitude(const char* text, int32_t* feet);
 
+// The CDU's last composed row begins, or ends at column 23, with the text.
+bool cdu_row_starts(uint32_t cdu, int32_t row, const char* text);
+bool cdu_row_ends(uint32_t cdu, int32_t row, const char* text);
+
 // Temperatures are shown and typed in Fahrenheit with UNIT 1 and UNIT_OAT 0.
 bool fahrenheit_display();
 double fahrenheit_to_celsius(double f);

@@ -335,9 +335,8 @@ void transition_altitude(uint32_t cdu, char* pad) {
 
 // 6L on both pages: "<INDEX" or "<ERASE".
 void index_or_erase(uint32_t cdu) {
-    const char* row = g_cdu_text[cdu][12];
-    if (std::strncmp(row, "<IN", 3) == 0) g_cdu_subpage[cdu][kCduGroupInitRef] = kSubIndex;
-    else if (std::strncmp(row, "<ER", 3) == 0) mod_end_group1(0);
+    if (cdu_row_starts(cdu, 12, "<IN")) g_cdu_subpage[cdu][kCduGroupInitRef] = kSubIndex;
+    else if (cdu_row_starts(cdu, 12, "<ER")) mod_end_group1(0);
 }
 
 // PERF LIMITS: phase 0 climb, 1 cruise, 2 descent; a minimum or a maximum limit.

@@ -38,13 +38,6 @@ void invalid(uint32_t cdu) { scratchpad_message_add(static_cast<int32_t>(cdu), 1
 void predictions_anew() { g_pred_request = g_pred_rebuild = 1; }
 int32_t& init_ref_subpage(uint32_t cdu) { return g_cdu_subpage[cdu][kCduGroupInitRef]; }
 
-bool row_starts(uint32_t cdu, int32_t row, const char* text) {
-    return std::strncmp(g_cdu_text[cdu][row], text, std::strlen(text)) == 0;
-}
-bool row_ends(uint32_t cdu, int32_t row, const char* text) {
-    size_t n = std::strlen(text);
-    return std::memcmp(&g_cdu_text[cdu][row][kCduColumns - n], text, n) == 0;
-}
 
 void flaps(uint32_t cdu, char* pad) {
     if (entry_is_delete(pad)) {
@@ -210,7 +203,7 @@ void takeoff_height(uint32_t cdu, char* pad, int32_t which, int32_t lowest) {
 }
 
 void restore_altitude(uint32_t cdu, char* pad) {
-    if (!row_ends(cdu, 9, "ORE")) return;
+    if (!cdu_row_ends(cdu, 9, "ORE")) return;
     if (entry_is_delete(pad)) return scratchpad_message_add(static_cast<int32_t>(cdu), 1, "INVALID DELETE");
     if (pad[0] == '\0') return;
     int32_t feet = 0;
@@ -238,23 +231,23 @@ void takeoff_ref1_line_select(uint32_t cdu, int32_t key) {
     case kLsk1L: flaps(cdu, pad); break;
     case kLsk3L: takeoff_cg(cdu, pad); break;
     case kLsk4L:
-        if (row_starts(cdu, 8, "<PO")) init_ref_subpage(cdu) = kSubPosInit;
+        if (cdu_row_starts(cdu, 8, "<PO")) init_ref_subpage(cdu) = kSubPosInit;
         break;
     case kLsk5L:
-        if (row_starts(cdu, 10, "<PE")) init_ref_subpage(cdu) = kSubPerfInit;
+        if (cdu_row_starts(cdu, 10, "<PE")) init_ref_subpage(cdu) = kSubPerfInit;
         break;
     case kLsk6L: init_ref_subpage(cdu) = kSubIndex; break;
     case kLsk1R: v_speed(cdu, pad, g_v1, g_v1_set); break;
     case kLsk2R: v_speed(cdu, pad, g_vr, g_vr_set); break;
     case kLsk3R: v_speed(cdu, pad, g_v2, g_v2_set); break;
     case kLsk4R:
-        if (row_ends(cdu, 8, "TE>")) {
+        if (cdu_row_ends(cdu, 8, "TE>")) {
             g_cdu_page_group[cdu] = kCduGroupRte;
             g_cdu_subpage[cdu][kCduGroupRte] = 0;
         }
         break;
     case kLsk5R:
-        if (row_ends(cdu, 10, "RE>")) departure(cdu);
+        if (cdu_row_ends(cdu, 10, "RE>")) departure(cdu);
         break;
     default: break;
     }
@@ -274,7 +267,7 @@ void takeoff_ref2_line_select(uint32_t cdu, int32_t key) {
     case kLsk2R: sel_oat_entry(static_cast<int32_t>(cdu), true); break;
     case kLsk5R: restore_altitude(cdu, pad); break;
     case kLsk6R:
-        if (row_ends(cdu, 12, "OFF")) g_cutback_armed = g_cutback_armed ? 0 : 1;
+        if (cdu_row_ends(cdu, 12, "OFF")) g_cutback_armed = g_cutback_armed ? 0 : 1;
         break;
     default: break;
     }
