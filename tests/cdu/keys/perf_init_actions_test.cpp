@@ -322,6 +322,17 @@ TEST_F(PerfInitKeys, ALimitCrossesNeitherTheActiveNorTheModifiedOpposite) {
     clear_messages();
     perf_limits("340", left(2));
     EXPECT_DOUBLE_EQ(g_perf_limits_speeds_mod.min_cas[0], 340.0);
+    // Nor does a restored default: a maximum of 340 under a minimum of 345.
+    erase();
+    perf_limits("350", right(3));
+    mod_end_group1(1);
+    perf_limits("345", left(3));
+    mod_end_group1(1);
+    ASSERT_DOUBLE_EQ(g_perf_limits_speeds.min_cas[1], 345.0);
+    perf_limits("DELETE", right(3));
+    EXPECT_EQ(message(1), "INVALID DELETE");
+    EXPECT_DOUBLE_EQ(g_perf_limits_speeds.max_cas[1], 350.0);
+    EXPECT_EQ(g_mod_pending, 0);
 }
 
 TEST_F(PerfInitKeys, DeleteRestoresTheDefaultsShownSmall) {

@@ -346,20 +346,6 @@ void speed_limit(uint32_t cdu, char* pad, int32_t phase, bool maximum) {
     double& mod_mach = maximum ? m.max_mach[phase] : m.min_mach[phase];
     uint8_t& cas_mark = maximum ? m.max_cas_mark[phase] : m.min_cas_mark[phase];
     uint8_t& mach_mark = maximum ? m.max_mach_mark[phase] : m.min_mach_mark[phase];
-    if (entry_is_delete(pad)) {
-        always_mod(cdu);
-        mod_cas = maximum ? 340.0 : 100.0;
-        mod_mach = maximum ? 0.82 : 0.4;
-        cas_mark = mach_mark = 1;
-        pad[0] = '\0';
-        return;
-    }
-    if (pad[0] == '\0') return;
-    char cas_text[kScratchpadSize], mach_text[kScratchpadSize];
-    split_slash_entry(pad, cas_text, mach_text, 0);
-    static constexpr const char* kMach[] = {"D.DDD", "D.DD", "D.D", ".DDD", ".DD", ".D", nullptr};
-    bool has_cas = cas_text[0] != '\0', has_mach = mach_text[0] != '\0';
-    double cas = std::strtod(cas_text, nullptr), mach = std::strtod(mach_text, nullptr);
     const PerfLimitSpeeds& a = g_perf_limits_speeds;
     // The opposite limit, active and (while pending) modified: a limit crosses neither.
     const double opposite_cas[2] = {maximum ? a.min_cas[phase] : a.max_cas[phase],
@@ -371,6 +357,25 @@ void speed_limit(uint32_t cdu, char* pad, int32_t phase, bool maximum) {
             if (maximum ? v < opposite[i] : v > opposite[i]) return true;
         return false;
     };
+    if (entry_is_delete(pad)) {
+        // The defaults, unless one would cross the opposite limit: a maximum of 340 under an entered minimum
+        // of 345 would leave the phase without a speed between them.
+        double cas = maximum ? 340.0 : 100.0, mach = maximum ? 0.82 : 0.4;
+        if (crosses(cas, opposite_cas) || crosses(mach, opposite_mach))
+            return scratchpad_message_add(static_cast<int32_t>(cdu), 1, "INVALID DELETE");
+        always_mod(cdu);
+        mod_cas = cas;
+        mod_mach = mach;
+        cas_mark = mach_mark = 1;
+        pad[0] = '\0';
+        return;
+    }
+    if (pad[0] == '\0') return;
+    char cas_text[kScratchpadSize], mach_text[kScratchpadSize];
+    split_slash_entry(pad, cas_text, mach_text, 0);
+    static constexpr const char* kMach[] = {"D.DDD", "D.DD", "D.D", ".DDD", ".DD", ".D", nullptr};
+    bool has_cas = cas_text[0] != '\0', has_mach = mach_text[0] != '\0';
+    double cas = std::strtod(cas_text, nullptr), mach = std::strtod(mach_text, nullptr);
     if (has_cas && (!entry_form(cas_text, "DDD") || cas < (maximum ? 200.0 : 100.0) || cas > 350.0 ||
                     crosses(cas, opposite_cas)))
         return invalid(cdu);
