@@ -197,7 +197,7 @@ TEST_F(PerfInitKeys, TransitionAltitudeBeginsTheModificationOnlyWhenAccepted) {
         const char* entry;
         int32_t feet;   // -1 refused
     } cases[] = {{"180", 18000}, {"FL18", 1800}, {"4500", 4500}, {"45", 4500}, {"450", -1}, {"45000", -1},
-                 {"DELETE", -1}, {"1", -1}};
+                 {"DELETE", -1}, {"1", -1}, {"FL449", 44900}, {"FL450", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         erase();

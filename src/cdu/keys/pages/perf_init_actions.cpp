@@ -327,7 +327,8 @@ void transition_altitude(uint32_t cdu, char* pad) {
     if (entry_form(pad, "DD") || (entry_form(pad, "DDD") && value < 450)) feet = value * 100;
     else if (entry_form(pad, "DDDD") || (entry_form(pad, "DDDDD") && value < 45000)) feet = value;
     else if (entry_any_form(pad, kLevels)) feet = std::atoi(pad + 2) * 100;
-    if (feet < 0) return invalid(cdu);
+    // A flight level is held below 45000 ft as the other forms are.
+    if (feet < 0 || feet >= 45000) return invalid(cdu);
     always_mod(cdu);
     g_transition_altitude_mod = feet;
     pad[0] = '\0';
