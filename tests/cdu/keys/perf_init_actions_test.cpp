@@ -109,6 +109,11 @@ TEST_F(PerfInitKeys, PlanAndFuel) {
     EXPECT_DOUBLE_EQ(g_perf_plan_fuel, -1.0) << "no plan with an engine running";
     EXPECT_DOUBLE_EQ(g_mod_fuel, 20000.0);
     set_token(kTokEngine2Running, 0.0);
+    // One half wrong: neither is written.
+    erase();
+    perf_init("12.5/2X", left(2));
+    expect_refused("12.5/2X");
+    EXPECT_DOUBLE_EQ(g_perf_plan_fuel, -1.0);
     for (uint8_t unit : {0, 1}) {
         erase();
         g_options.UNIT = unit;
