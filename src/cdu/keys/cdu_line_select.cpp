@@ -6,8 +6,10 @@
 #include "cdu/keys/cdu_key_common.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/line_select.h"
+#include "cdu/keys/pages/fix_info_actions.h"
 #include "cdu/keys/pages/init_ref_actions.h"
 #include "cdu/keys/pages/n1_limit_actions.h"
+#include "cdu/keys/pages/progress_actions.h"
 #include "cdu/screen/cdu_screen.h"
 
 namespace {
@@ -38,18 +40,18 @@ constexpr uint16_t kKeyGroups[12] = {
 
 // The page actions of each group that has them.
 constexpr GroupActions kGroupActions[kCduPageGroups] = {
-    init_ref_line_select,   // 0 INIT/REF
-    nullptr,                // 1 RTE
-    nullptr,                // 2 DEP/ARR
-    nullptr,                // 3 ATC
-    nullptr,                // 4 CLB/CRZ/DES
-    nullptr,                // 5 FIX INFO
-    nullptr,                // 6 LEGS
-    nullptr,                // 7 HOLD
-    nullptr,                // 8 FMC COMM
-    nullptr,                // 9 PROGRESS
-    nullptr,                // 10 MENU
-    n1_limit_line_select,   // 11 N1 LIMIT
+    init_ref_line_select,   // INIT/REF
+    nullptr,                // RTE
+    nullptr,                // DEP/ARR
+    nullptr,                // ATC
+    nullptr,                // CLB/CRZ/DES
+    fix_info_line_select,   // FIX INFO
+    nullptr,                // LEGS
+    nullptr,                // HOLD
+    nullptr,                // FMC COMM
+    progress_line_select,   // PROGRESS
+    nullptr,                // MENU
+    n1_limit_line_select,   // N1 LIMIT
 };
 
 void handle(uint32_t cdu, int32_t key) {

@@ -2,8 +2,6 @@
 #include "cdu/pages/cdu_pages.h"
 
 void cdu_page_vnav(int32_t) {}
-void cdu_page_fix_info(int32_t) {}
 void cdu_page_legs(int32_t) {}
 void cdu_page_hold(int32_t) {}
-void cdu_page_progress(int32_t) {}
 void cdu_page_menu(int32_t) {}
