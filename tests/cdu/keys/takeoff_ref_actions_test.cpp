@@ -3,6 +3,7 @@
 #include "cdu/keys/pages/takeoff_ref_actions.h"
 #include "cdu/pages/init_ref_subpages.h"
 #include "fmc/route/dep_arr.h"
+#include "navdb/procedure_reader.h"
 #include "perf_entry_rig.h"
 #include "sim/key_event_ids.h"
 #include "systems/flight_controls.h"
@@ -244,12 +245,14 @@ TEST_F(TakeoffRefKeys, PromptsFollowTheirRows) {
     std::strcpy(g_origin_idents[0], "");
     append_leg(kRte1, "SEA", kLegUnset);
     page1("", right(5));
+    procedure_loaders_join();
     EXPECT_EQ(g_cdu_page_group[0], kCduGroupDepArr);
     EXPECT_EQ(g_cdu_subpage[0][kCduGroupDepArr], 0);
     // With an origin it opens DEPARTURES of the route shown.
     std::strcpy(g_origin_idents[0], "KSEA");
     g_dep_arr_mode[0] = kArrRte1Dest;
     page1("", right(5));
+    procedure_loaders_join();
     EXPECT_EQ(g_cdu_subpage[0][kCduGroupDepArr], 1);
     EXPECT_EQ(g_dep_arr_mode[0], kDepRte1);
     EXPECT_EQ(g_dep_arr_page[0], 1);
