@@ -2,6 +2,4 @@
 #include "cdu/pages/cdu_pages.h"
 
 void cdu_page_vnav(int32_t) {}
-void cdu_page_legs(int32_t) {}
-void cdu_page_hold(int32_t) {}
 void cdu_page_menu(int32_t) {}
