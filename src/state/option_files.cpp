@@ -36,6 +36,7 @@ Options option_defaults() {
     o.WithVnavAlt = 1;
     o.AutoFlightLandingAltitude = 1;
     o.WithIAN = 1;
+    o.AutoSetTrim = 1;
     return o;
 }
 

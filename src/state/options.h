@@ -94,6 +94,7 @@ struct Options {
     uint8_t PauseBeforeFuelLow;
     int32_t PauseBeforeTD_Distance;           // NM before the top of descent
     int32_t PauseBeforeFuelLow_Kg;
+    uint8_t AutoSetTrim;            // TAKEOFF REF sets the stabilizer to its computed takeoff trim
 };
 
 extern Options g_options;

@@ -221,7 +221,7 @@ TEST_F(PlanFuel, OnTheGroundOnlyWithTheOption) {
     g_gross_weight = 62000.0;
     g_fuel_reserves = 2000.0;
     g_cost_index = 30;
-    g_plan_fuel = 9000.0;
+    g_perf_plan_fuel = 9000.0;
     token_record(kTokOnGround)->value.n = 1.0;
     const struct {
         uint8_t option;
@@ -233,7 +233,7 @@ TEST_F(PlanFuel, OnTheGroundOnlyWithTheOption) {
         EXPECT_DOUBLE_EQ(g_prediction_context.weight, c.weight) << int(c.option);
     }
     g_options.PlanFuel = 0;
-    g_plan_fuel = -1.0;
+    g_perf_plan_fuel = -1.0;
     g_active_route = 0;
     g_gross_weight = -1.0;
     g_fuel_reserves = -1.0;

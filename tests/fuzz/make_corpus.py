@@ -117,6 +117,14 @@ def main():
     put("legs_entries", "direct_abeam", press(0x15) + press(0x00, b"EEE") + press(0x18) + press(0x08, b"ABC") +
         press(0x0c) + press(0x12))
 
+    # Performance entries: a key byte (its value / 12 picks the page, the rest the key) and the scratchpad text.
+    put("perf_entries", "perf_init", press(0, b"150/25") + press(1, b"12.5/20") + press(2, b"60.0") +
+        press(3, b"3.0") + press(4, b"30") + press(6, b"FL350") + press(7, b"270/") + press(8, b"-9F") +
+        press(9, b"-40F") + press(10, b"FL18") + press(65) + press(11))
+    put("perf_entries", "limits_takeoff", press(13, b"250/.720") + press(19, b"200") + press(12, b"5") +
+        press(24, b"25") + press(26, b"25.5") + press(30, b"145") + press(36, b"270/X5") + press(37, b"U1.5/275") +
+        press(39, b"01000") + press(43, b"50/25") + press(48, b"40/15") + press(50) + press(63) + press(48, b"DELETE"))
+
     # SimConnect: length (u16), message (size, version, id, ...).
     def sc(body_id, body):
         m = struct.pack("<III", 12 + len(body), 4, body_id) + body

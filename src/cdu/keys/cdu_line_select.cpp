@@ -10,6 +10,7 @@
 #include "cdu/keys/pages/hold_actions.h"
 #include "cdu/keys/pages/init_ref_actions.h"
 #include "cdu/keys/pages/legs_actions.h"
+#include "cdu/keys/pages/n1_limit_actions.h"
 #include "cdu/keys/pages/progress_actions.h"
 #include "cdu/screen/cdu_screen.h"
 
@@ -51,6 +52,8 @@ constexpr GroupActions kGroupActions[kCduPageGroups] = {
     hold_line_select,       // HOLD
     nullptr,                // FMC COMM
     progress_line_select,   // PROGRESS
+    nullptr,                // MENU
+    n1_limit_line_select,   // N1 LIMIT
 };
 
 void handle(uint32_t cdu, int32_t key) {

@@ -14,3 +14,7 @@ void cdu_page_hold(int32_t cdu);
 void cdu_page_progress(int32_t cdu);
 void cdu_page_menu(int32_t cdu);
 void cdu_page_n1_limit(int32_t cdu);
+
+// The takeoff N1 title of N1 LIMIT and TAKEOFF REF by the takeoff thrust selection ("TO N1", "RED TO-1 N1",
+// "TO-B N1" reduced or not); null for a selection outside 0..3.
+const char* takeoff_n1_title(int32_t selection, bool reduced);

@@ -3,4 +3,3 @@
 
 void cdu_page_vnav(int32_t) {}
 void cdu_page_menu(int32_t) {}
-void cdu_page_n1_limit(int32_t) {}

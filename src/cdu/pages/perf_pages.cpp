@@ -55,7 +55,7 @@ void fuel_rows(int32_t cdu, bool mod) {
     char text[32];
     if (g_options.PlanFuel) {
         page_put(cdu, " PLAN/FUEL", 3, 0, kSmall);
-        if (g_plan_fuel > 0.0) page_putf_right(cdu, 4, 4, kLarge, kCduWhite, "%.1f", thousands(g_plan_fuel));
+        if (g_perf_plan_fuel > 0.0) page_putf_right(cdu, 4, 4, kLarge, kCduWhite, "%.1f", thousands(g_perf_plan_fuel));
         else page_put_right(cdu, "---.-", 4, 4);
         page_put(cdu, "/", 4, 5);
         if (fuel >= 0.0) page_putf_right(cdu, 4, 9, kLarge, kCduWhite, "%.1f", thousands(fuel));

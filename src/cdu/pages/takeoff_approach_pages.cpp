@@ -6,6 +6,7 @@
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/runway_condition.h"
 #include "cdu/keys/vnav_entries.h"
+#include "cdu/pages/cdu_pages.h"
 #include "cdu/pages/init_ref_subpages.h"
 #include "cdu/pages/page_draw.h"
 #include "cdu/pages/page_entries.h"
@@ -41,16 +42,6 @@ void v_speed(int32_t cdu, const char* label, int32_t row, double value, uint8_t 
         page_putf_right(cdu, row, 23, entered ? kLarge : kSmall, kCduWhite, "%.0f", value);
     else
         page_put_right(cdu, "---", row, 23);
-}
-
-const char* thrust_label(bool reduced) {
-    switch (g_to_n1_select) {
-    case 0: return reduced ? " RED TO N1" : " TO N1";
-    case 1: return reduced ? " RED TO-1 N1" : " TO-1 N1";
-    case 2: return reduced ? " RED TO-2 N1" : " TO-2 N1";
-    case 3: return " TO-B N1";
-    default: return nullptr;
-    }
 }
 
 bool departure_prompt(int32_t cdu) {
@@ -274,7 +265,7 @@ void takeoff_ref_page_1(int32_t cdu) {
     if (TO_FLAP != -1) page_putf_right(cdu, 2, 1, kLarge, kCduWhite, "%d", TO_FLAP);
     else page_boxes(cdu, 2, 0, 2);
     page_degree(cdu, 2, 2);
-    if (const char* label = thrust_label(g_assumed_temp != -100.0)) page_put(cdu, label, 3, 0, kSmall);
+    if (const char* label = takeoff_n1_title(g_to_n1_select, g_assumed_temp != -100.0)) page_putf(cdu, 3, 0, kSmall, kCduWhite, " %s", label);
     if (g_n1_limit[0] > 0.0 && g_n1_limit[1] > 0.0) {
         page_putf_right(cdu, 4, 4, kLarge, kCduWhite, "%.1f", g_n1_limit[0]);
         page_putf_right(cdu, 4, 10, kLarge, kCduWhite, "%.1f", g_n1_limit[1]);
@@ -333,7 +324,8 @@ void takeoff_ref_page_2(int32_t cdu) {
     } else {
         page_put(cdu, "--.-%/", 4, 0);
     }
-    int32_t heading = departure_runway_heading(page_shown_route(cdu));
+    bool entered = g_rw_heading_auto == 0 && g_rw_heading >= 0;
+    int32_t heading = entered ? g_rw_heading : departure_runway_heading(page_shown_route(cdu));
     if (heading >= 0) page_putf_right(cdu, 4, 8, kLarge, kCduWhite, "%03d", heading);
     else page_put_right(cdu, "---", 4, 8);
     page_degree(cdu, 4, 9);

@@ -22,7 +22,7 @@ int32_t g_fuel_flow_timer[2] = {-1, -1};
 int32_t g_fuel_correction_timer = kFuelCorrectionFrames;
 uint8_t g_fuel_source_sensed = 1;
 uint8_t g_takeoff_oat_auto = 1;
-double g_plan_fuel = -1.0;
+double g_perf_plan_fuel = -1.0;
 double g_gross_weight_page = -1.0;
 uint8_t g_gross_weight_page_follow = 1;
 
@@ -121,7 +121,7 @@ void fmc_fuel_weight_update() {
             g_mod_fuel = g_fuel_total_kg + g_fuel_aux_mod;
         if (g_mod_zfw != -1.0 && g_mod_fuel != -1.0) g_mod_gross_weight = g_mod_zfw + g_mod_fuel;
     }
-    if ((fuel_flow_pph(0) != 0.0 || fuel_flow_pph(1) != 0.0) && g_plan_fuel > 0.0) g_plan_fuel = -1.0;
+    if ((fuel_flow_pph(0) != 0.0 || fuel_flow_pph(1) != 0.0) && g_perf_plan_fuel > 0.0) g_perf_plan_fuel = -1.0;
     if (g_cruise_cg_default) g_cruise_cg = 100.0 * tok(kTokCenterOfGravity);
     if (g_cruise_cg_default_mod) g_cruise_cg_mod = 100.0 * tok(kTokCenterOfGravity);
 

@@ -11,7 +11,7 @@ extern int32_t g_fuel_flow_timer[2];   // frames the integration runs on after t
 extern int32_t g_fuel_correction_timer;   // frames to the next pull toward the simulator's fuel
 extern uint8_t g_fuel_source_sensed;   // 1 the FMC fuel is the totalizer, 0 the calculated fuel
 extern uint8_t g_takeoff_oat_auto;     // 1 while the takeoff OAT (fmc_values.h) is the simulator's, not an entry
-extern double g_plan_fuel;             // PERF INIT planned fuel; -1 none
+extern double g_perf_plan_fuel;             // PERF INIT planned fuel; -1 none
 extern double g_gross_weight_page;     // the gross weight as the INIT/REF page holds it
 extern uint8_t g_gross_weight_page_follow;
 

@@ -49,6 +49,8 @@ N1SetSelection g_n1_set_selection = {2, {0.0, 0.0, 0.0}};
 double g_takeoff_cg = -1.0;
 int32_t g_rw_wind_dir = -1, g_rw_wind_speed = -1;
 double g_rw_slope;
+int32_t g_rw_heading = -1;
+uint8_t g_rw_heading_auto = 1;
 int32_t g_rw_cond;
 int32_t g_accel_ht = 1500;
 
@@ -323,8 +325,11 @@ void takeoff_speeds_update() {
     if (!airborne() && g_gross_weight != -1.0 && TO_FLAP != -1) {
         double wind = 0.0;
         int32_t slot = g_active_route == 2 ? 2 : 0;
-        if (g_rw_wind_dir >= 0 && g_rw_wind_speed >= 0)
-            wind = g_rw_wind_speed * std::cos((g_rw_wind_dir - g_origin_runway_data[slot].runway.heading) * kPi / 180.0);
+        if (g_rw_wind_dir >= 0 && g_rw_wind_speed >= 0) {
+            double heading = g_rw_heading_auto || g_rw_heading < 0 ? g_origin_runway_data[slot].runway.heading
+                                                                   : g_rw_heading;
+            wind = g_rw_wind_speed * std::cos((g_rw_wind_dir - heading) * kPi / 180.0);
+        }
         double t = g_takeoff_oat > -1000.0 ? g_takeoff_oat : oat();
         double v[3];
         for (int s = 0; s < 3; ++s) {

@@ -35,5 +35,7 @@ extern N1SetSelection g_n1_set_selection;
 extern double g_takeoff_cg;            // percent; -1 unset
 extern int32_t g_rw_wind_dir, g_rw_wind_speed;   // -1 unset
 extern double g_rw_slope;              // percent
+extern int32_t g_rw_heading;           // entered runway heading, degrees; -1 none
+extern uint8_t g_rw_heading_auto;      // 1: the heading is the departure runway's, 0: entered
 extern int32_t g_rw_cond;              // 0 DRY, 1 WET, 2 SK-R
 extern int32_t g_accel_ht;             // feet above ground

@@ -426,8 +426,8 @@ bool predictions_run() {
         return false;
     s.cruise_altitude = g_cruise_alt;
     const bool on_ground = g_tok_on_ground.value.n != 0.0;
-    s.weight = g_options.PlanFuel && g_plan_fuel > 0.0 && on_ground && g_te_flap_left == 0.0 && g_te_flap_right == 0.0
-                   ? g_zfw + g_plan_fuel
+    s.weight = g_options.PlanFuel && g_perf_plan_fuel > 0.0 && on_ground && g_te_flap_left == 0.0 && g_te_flap_right == 0.0
+                   ? g_zfw + g_perf_plan_fuel
                    : g_gross_weight;
     const double cas = g_tok_cas.value.n;
     if (on_ground)

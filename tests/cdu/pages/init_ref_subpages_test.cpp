@@ -185,7 +185,7 @@ TEST_F(InitRefSubpages, PerfInitValues) {
     EXPECT_EQ(cells(0, 4, 0, 7), " 12.3MAN");
     EXPECT_EQ(cells(0, 10, 0, 2), "000");
     g_options.PlanFuel = 1;
-    g_plan_fuel = -1.0;
+    g_perf_plan_fuel = -1.0;
     compose(0, kCduGroupInitRef, kPagePerfInit);
     EXPECT_EQ(cells(0, 4, 0, 12), "---.-/12.4MAN");
     // A pending modification shows the modified copy under "MOD".
