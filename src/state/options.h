@@ -83,7 +83,9 @@ struct Options {
     uint8_t SpeedBug_80;            // the 80 kt bug before the takeoff roll
     uint8_t LandingAltitudeReferenceBar;
     uint8_t InhibitGW;              // an unset PERF INIT gross weight shows dashes, not boxes
-    uint8_t AutoRadioTuning;        // NAV STATUS marks automatically tuned receivers "A"
+    uint8_t AutoRadioTuning;        // the FMC tunes the NAV receivers itself; NAV STATUS marks them "A"
+    uint8_t ACARSWeather;           // the winds' uplink source: 0 the weather program's connector, 1 its
+                                    // flight-plan export file, 2 the module's own wind file
 };
 
 extern Options g_options;
