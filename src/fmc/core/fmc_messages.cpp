@@ -35,15 +35,7 @@
 #include "systems/failures.h"
 #include "systems/irs_model.h"
 
-FmcMessageState g_fmc_msg = [] {
-    FmcMessageState s{};
-    s.unable_next_alt_count = 37;
-    s.insufficient_fuel_count = s.using_rsv_fuel_count = s.thrust_required_count = s.drag_required_count = 90;
-    s.above_max_cert_count = s.vref_count = 91;
-    s.unable_crz_alt_count = 270;
-    s.fuel_disagree_count = 18;
-    return s;
-}();
+FmcMessageState g_fmc_msg;
 
 void fmc_message_post(int32_t message_class, const char* text) {
     for (int32_t cdu = 0; cdu < 2; ++cdu) scratchpad_message_add(cdu, message_class, text);
@@ -63,15 +55,15 @@ void fmc_message_keep(uint8_t& posted, bool condition, int32_t message_class, co
     }
 }
 
-void fmc_message_timed(uint8_t& posted, int32_t& countdown, int32_t frames, bool condition, int32_t message_class,
+void fmc_message_timed(uint8_t& posted, int32_t& held, int32_t frames, bool condition, int32_t message_class,
                        const char* text) {
     if (!condition) {
-        countdown = frames;
+        held = 0;
         fmc_message_keep(posted, false, message_class, text);
         return;
     }
-    if (countdown > 0) --countdown;
-    if (countdown == 0) fmc_message_keep(posted, true, message_class, text);
+    if (held < frames) ++held;
+    if (held == frames) fmc_message_keep(posted, true, message_class, text);
 }
 
 namespace {
@@ -303,12 +295,7 @@ void fmc_messages_update() {
         int32_t tc = g_tc_marker.time, td = g_td_marker.time;
         crz_terms = end && ((tc > 0 && td > 0 && td <= tc + 60) || (tc < 0 && td > 0) || td == -10000);
     }
-    if (!crz_terms) {
-        m.unable_crz_alt_count = 270;
-        fmc_message_keep(m.unable_crz_alt, false, 2, "UNABLE CRZ ALT");
-    } else if (--m.unable_crz_alt_count < 0) {
-        fmc_message_keep(m.unable_crz_alt, true, 2, "UNABLE CRZ ALT");
-    }
+    fmc_message_timed(m.unable_crz_alt, m.unable_crz_alt_count, 272, crz_terms, 2, "UNABLE CRZ ALT");
 
     // The RNP alert: once the timer has run out with the ANP above the RNP, airborne with a position.
     fmc_message_keep(m.rnp_alert, air && latlon_valid(&g_position) && g_anp > g_rnp && g_rnp_alert_timer == -1, 0,
@@ -334,10 +321,12 @@ void fmc_messages_update() {
 
     if (g_frame_count >= 21) {
         double diff = std::fabs(g_totalizer_fuel - g_calc_fuel);
+        // Posted after 19 frames 450 or more apart, taken back only below 300.
         if (diff >= 450.0) {
-            if (--m.fuel_disagree_count < 0) fmc_message_keep(m.fuel_disagree, true, 0, "FUEL DISAGREE");
+            if (m.fuel_disagree_count < 19 && ++m.fuel_disagree_count == 19)
+                fmc_message_keep(m.fuel_disagree, true, 0, "FUEL DISAGREE");
         } else {
-            m.fuel_disagree_count = 18;
+            m.fuel_disagree_count = 0;
             if (diff < 300.0) fmc_message_keep(m.fuel_disagree, false, 0, "FUEL DISAGREE");
         }
         g_fmc_fuel_disagree = m.fuel_disagree;

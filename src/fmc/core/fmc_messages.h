@@ -8,12 +8,12 @@ void fmc_message_post(int32_t message_class, const char* text);
 void fmc_message_take_back(int32_t message_class, const char* text);
 // Posts once when the condition becomes true, takes back once when it ends; the flag is the posted flag.
 void fmc_message_keep(uint8_t& posted, bool condition, int32_t message_class, const char* text);
-// As fmc_message_keep once the condition has held for `frames` consecutive calls (a countdown from `frames`,
-// restarted whenever the condition is false).
-void fmc_message_timed(uint8_t& posted, int32_t& countdown, int32_t frames, bool condition, int32_t message_class,
+// As fmc_message_keep once the condition has held for `frames` consecutive calls (`held` counts them and
+// restarts whenever the condition is false).
+void fmc_message_timed(uint8_t& posted, int32_t& held, int32_t frames, bool condition, int32_t message_class,
                        const char* text);
 
-// Posted flags and countdowns of the messages, in the order they are evaluated.
+// Posted flags and frame counts of the messages, in the order they are evaluated.
 struct FmcMessageState {
     uint8_t unable_next_alt, next_alt_miss;
     int32_t unable_next_alt_count;
