@@ -16,13 +16,6 @@
 
 DestinationWeather g_dest_weather[2];
 
-// What the query needs, copied on the simulator thread.
-struct DestWeatherJob {
-    char ident[2][5];
-    LatLon threshold[2];
-    LatLon aircraft;
-};
-
 namespace {
 
 plat::Thread g_query_thread;
