@@ -3,7 +3,9 @@
 #include "advisory_fixture.h"
 #include "controls/radios/nav_panel_records.h"
 #include "fmc/core/radio_autotune.h"
+#include "cdu/pages/page_entries.h"
 #include "sim/key_event_ids.h"
+#include "systems/nd_nearby.h"
 
 namespace {
 
@@ -129,6 +131,48 @@ TEST_F(RadioAutotune, NothingWithoutTheOptionOrBeforeFrame11) {
     g_frame_count = 10;
     radio_autotune_update();
     EXPECT_TRUE(events().empty());
+}
+
+// The nearest VOR that is neither inhibited, nor on a localizer frequency, nor on either receiver already.
+TEST_F(RadioAutotune, RetuneToTheNearestUsableVor) {
+    struct Station {
+        const char* ident;
+        const char* freq;
+        double lat;
+    } stations[] = {
+        {"LOC", "109.30", 47.01},   // a localizer frequency
+        {"INH", "112.00", 47.02},   // inhibited on NAV OPTIONS
+        {"TWO", "116.20", 47.03},   // NAV 2 has it
+        {"SEA", "116.80", 47.20},
+        {"FAR", "113.40", 47.50},
+    };
+    g_nd_far_navaids.count = 0;
+    for (const Station& st : stations) {
+        NavaidRecord& r = g_nd_far_navaids.entries[g_nd_far_navaids.count++];
+        r = NavaidRecord{};
+        std::strcpy(r.ident, st.ident);
+        std::strcpy(r.type, "VOR");
+        std::strcpy(r.freq, st.freq);
+        r.position = LatLon{st.lat, -122.0};
+    }
+    std::strcpy(g_nav_inhibit_idents[2], "INH");
+    NAV2_ActiveFreq = 0x1620;
+    NAV_1_Actice_Freq_Type = kNavVor;
+    g_nav_autotune_state[0] = 1;
+    g_nav_retune_request[0] = 1;
+    set_token(kTokNav1GsFlag, 0.0);
+    set_token(kTokNav1Code, 0.0);
+    radio_autotune_update();
+    using E = std::vector<std::pair<uint32_t, uint32_t>>;
+    EXPECT_EQ(events(), (E{{65708u, 0x1680u}}));
+    EXPECT_EQ(g_nav_retune_request[0], 0);
+    sim.key_events.clear();
+    g_nav_retune_request[0] = 1;
+    g_afds_pitch_mode = kPitchApp;
+    radio_autotune_update();
+    EXPECT_TRUE(events().empty()) << "not on the approach";
+    g_nd_far_navaids.count = 0;
+    g_nav_inhibit_idents[2][0] = '\0';
 }
 
 }  // namespace

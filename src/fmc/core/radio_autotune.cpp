@@ -250,10 +250,11 @@ void radio_autotune_update() {
                 if (g_course_autoset[n] && g_approach_course <= 360) mcp_course(n) = g_approach_course;
             }
         }
-        // Otherwise the nearest VOR, unless an approach mode flies.
+        // Otherwise the nearest VOR while the receiver is on a VOR frequency, unless an approach mode flies.
+        bool on_vor = (n == 0 ? NAV_1_Actice_Freq_Type : NAV_2_Actice_Freq_Type) == kNavVor;
         bool approach_mode = g_afds_pitch_mode == kPitchApp || g_afds_roll_mode == kRollVorLoc ||
                              g_afds_roll_mode == kRollAppLoc;
-        if (g_nav_retune_request[n] && g_nav_tune_kind[n] == 2 && !approach_mode) {
+        if (g_nav_retune_request[n] && on_vor && !approach_mode) {
             bool at_once = tok(kTokNav1GsFlag) == 0.0 && (static_cast<int32_t>(tok(kTokNav1Code)) & 0x80) == 0;
             bool allowed = at_once || tok(kTokRadioHeight) >= 2500.0 || tok(kTokFlapHandle) < 0.0;
             if (allowed && tune_nearest_vor(n)) tuned = true;
