@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "advisory_fixture.h"
+#include "controls/systems_panels/irs_panel.h"
 #include "perf/airspeed.h"
 
 namespace {
@@ -239,6 +240,33 @@ TEST_F(CruiseRta, ApproachFlagNearTheFirstApproachLeg) {
     g_position = LatLon{48.0, -122.0};
     approach_flags_update();
     EXPECT_EQ(g_on_approach, 0) << "60 NM away";
+}
+
+// The display test of the left IRS: stages 1, 2 and 3 of both pairs as the timers run from 270 and 216, held
+// at 5, and idle once the selector leaves TEST.
+TEST_F(CruiseRta, IrsTestStagesFromTheirTimers) {
+    DSPL_SEL_Switch_Status = 0;
+    SYS_DSPL_Switch_Status = 0;
+    g_irs_test_count[0] = 270;
+    g_irs_display_test_count[0] = 216;
+    g_irs_display_test_timer = -1;
+    struct Stage {
+        int frames, first, second;
+    } stages[] = {{1, 1, 1}, {35, 1, 1}, {1, 2, 2}, {90, 2, 3}, {500, 3, 3}};
+    for (const Stage& st : stages) {
+        for (int i = 0; i < st.frames; ++i) approach_flags_update();
+        EXPECT_EQ(g_irs_test_state[0], st.first) << g_irs_test_count[0];
+        EXPECT_EQ(g_irs_display_test[0], st.second) << g_irs_display_test_count[0];
+    }
+    EXPECT_EQ(g_irs_test_count[0], 5);
+    EXPECT_EQ(g_irs_test_state[1], 0) << "the right IRS is not tested";
+    EXPECT_LE(g_irs_display_test_timer, 180);
+    EXPECT_GE(g_irs_display_test_timer, 0) << "started when the second stage reached 3";
+    DSPL_SEL_Switch_Status = 1;
+    approach_flags_update();
+    EXPECT_EQ(g_irs_test_count[0], -1);
+    EXPECT_EQ(g_irs_test_state[0], 0);
+    EXPECT_EQ(g_irs_display_test[0], 0);
 }
 
 }  // namespace

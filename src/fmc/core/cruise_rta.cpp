@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_modes.h"
@@ -10,6 +11,7 @@
 #include "cdu/pages/page_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/active_route.h"
+#include "controls/systems_panels/irs_panel.h"
 #include "fmc/core/fmc_messages.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
@@ -291,7 +293,47 @@ bool has_route_end(const FlightPlanLeg* leg) {
 
 }  // namespace
 
+namespace {
+
+// A test timer runs down to 5 while its condition holds and is idle (-1) otherwise.
+void test_timer(int32_t& t, bool condition) {
+    if (t < 0) return;
+    if (!condition) t = -1;
+    else if (t > 5) --t;
+}
+
+bool cdu_on_init_ref(std::initializer_list<int32_t> subpages) {
+    for (int32_t cdu = 0; cdu < 2; ++cdu) {
+        if (g_cdu_page_group[cdu] != 0) continue;
+        for (int32_t s : subpages)
+            if (g_cdu_subpage[cdu][0] == s) return true;
+    }
+    return false;
+}
+
+// The IRS test timers turned into the stages the displays show.
+void irs_test_indicators() {
+    bool test = DSPL_SEL_Switch_Status == 0;
+    bool left = test && SYS_DSPL_Switch_Status == 0, right = test && SYS_DSPL_Switch_Status == 1;
+    double gs = g_tok_ground_speed.value.n;
+    test_timer(g_irs_test_count[0], (cdu_on_init_ref({23, 24, 25}) && g_irs_state[0] != 7 && gs < 20.0) || left);
+    test_timer(g_irs_test_count[1], right);
+    test_timer(g_irs_display_test_count[0], (cdu_on_init_ref({26, 27}) && gs < 30.0) || left);
+    test_timer(g_irs_display_test_count[1], right);
+    for (int32_t i = 0; i < 2; ++i) {
+        int32_t t = g_irs_test_count[i];
+        g_irs_test_state[i] = t < 0 ? 0 : t >= 234 ? 1 : t >= 90 ? 2 : 3;
+        t = g_irs_display_test_count[i];
+        int32_t stage = t < 0 ? 0 : t >= 180 ? 1 : t >= 90 ? 2 : 3;
+        if (stage == 3 && g_irs_display_test[i] != 3) g_irs_display_test_timer = 180;
+        g_irs_display_test[i] = stage;
+    }
+}
+
+}  // namespace
+
 void approach_flags_update() {
+    irs_test_indicators();
     int32_t list = route_list_of(g_active_route, 0);
     const FlightPlanLeg* first = list >= 0 ? g_route_heads[list] : nullptr;
     double radio_alt = tok(kTokRadioHeight);
