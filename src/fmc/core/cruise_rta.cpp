@@ -16,6 +16,7 @@
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/prediction_wind.h"
+#include "fmc/core/trajectory.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_path.h"
 #include "fmc/route/route_rnp.h"
@@ -336,6 +337,8 @@ void approach_flags_update() {
     irs_test_indicators();
     int32_t list = route_list_of(g_active_route, 0);
     const FlightPlanLeg* first = list >= 0 ? g_route_heads[list] : nullptr;
+    // Without a route to capture the predictions choose their phase freely again.
+    if (!first) g_path_capture_flag = 0;
     double radio_alt = tok(kTokRadioHeight);
     if (g_on_approach) {
         bool keep = !g_on_ground[0] && g_flight_phase >= 4 && first && has_route_end(first);
