@@ -41,13 +41,6 @@ Receiver receiver(int32_t n, bool counts) {
     return r;
 }
 
-const ProcedureLeg* route_approach() {
-    int32_t base = (g_active_route - 1) * 10;
-    if (base < 0 || base > 10) return nullptr;
-    if (g_selected_procedures[base + 8][0]) return g_selected_procedures[base + 8][0];
-    return g_selected_procedures[base + 4][0];
-}
-
 // The receivers of a kind the expected setting names: frequencies unless it is "000.00", GLS channels unless
 // it is "00000".
 bool compared(const Receiver& r, const char* expected) {
@@ -64,39 +57,18 @@ void approach_tune_check() {
     int32_t capt = VHF_NAV_Switch_Status == 2 ? 1 : 0;
     int32_t fo = VHF_NAV_Switch_Status == 0 ? 0 : 1;
     Receiver sides[2] = {receiver(capt, formed && g_ap_cmd_a), receiver(fo, formed && g_ap_cmd_b)};
-    const ProcedureLeg* app = route_approach();
+    const ProcedureLeg* app = route_selected_approach(true);
     bool qualifies = (g_active_route == 1 || g_active_route == 2) && app && landing_aid_approach(app->name);
     bool in_air = g_tok_on_ground.value.n == 0.0;
-    bool course_error = false;
-    if (qualifies && in_air && expected[0]) {
-        bool disagree = false;
-        for (const Receiver& r : sides)
-            if (compared(r, expected) && std::strcmp(r.text, expected) != 0) disagree = true;
-        if (disagree) {
-            if (!g_tune_disagree_shown) {
-                g_tune_disagree_shown = 1;
-                fmc_message_post(0, kTuneDisagree);
-            }
-        } else if (g_tune_disagree_shown) {
-            g_tune_disagree_shown = 0;
-            fmc_message_take_back(0, kTuneDisagree);
-        }
-        if (g_approach_course <= 360)
-            for (const Receiver& r : sides)
-                if (compared(r, expected) && r.course != g_approach_course) course_error = true;
-    } else if (g_tune_disagree_shown) {
-        g_tune_disagree_shown = 0;
-        fmc_message_take_back(0, kTuneDisagree);
+    bool checked = qualifies && in_air && expected[0];
+    bool disagree = false, course_error = false;
+    for (const Receiver& r : sides) {
+        if (!checked || !compared(r, expected)) continue;
+        if (std::strcmp(r.text, expected) != 0) disagree = true;
+        if (g_approach_course <= 360 && r.course != g_approach_course) course_error = true;
     }
-    if (course_error) {
-        if (!g_crs_error_shown) {
-            g_crs_error_shown = 1;
-            fmc_message_post(0, kCrsError);
-        }
-    } else if (g_crs_error_shown) {
-        g_crs_error_shown = 0;
-        fmc_message_take_back(0, kCrsError);
-    }
+    fmc_message_keep(g_tune_disagree_shown, disagree, 0, kTuneDisagree);
+    fmc_message_keep(g_crs_error_shown, course_error, 0, kCrsError);
 }
 
 void approach_tune_check_step() {

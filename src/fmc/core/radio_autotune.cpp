@@ -81,13 +81,6 @@ bool tune_text(int32_t n, const char* text, bool allow_adf) {
     return true;
 }
 
-const ProcedureLeg* selected_approach() {
-    int32_t base = (g_active_route - 1) * 10;
-    if (base < 0 || base > 10) return nullptr;
-    if (g_selected_procedures[base + 4][0]) return g_selected_procedures[base + 4][0];
-    return g_selected_procedures[base + 8][0];
-}
-
 bool list_has_route_end(const FlightPlanLeg* leg) {
     for (; leg; leg = leg->next)
         if (leg->map || leg->type == kLegRunway) return true;
@@ -187,6 +180,15 @@ bool landing_aid_approach(const char* name) {
     return std::strchr("IGLXJB", name[0]) && all_digits(name + 1, 2);
 }
 
+const ProcedureLeg* route_selected_approach(bool destination_first) {
+    int32_t base = (g_active_route - 1) * 10;
+    if (base < 0 || base > 10) return nullptr;
+    const ProcedureLeg* origin = g_selected_procedures[base + 4][0];
+    const ProcedureLeg* destination = g_selected_procedures[base + 8][0];
+    if (destination_first) return destination ? destination : origin;
+    return origin ? origin : destination;
+}
+
 void nav_frequency_text(uint32_t bcd, char* out, int32_t size) {
     std::snprintf(out, static_cast<size_t>(size), "1%u%u.%u%u", (bcd >> 12) & 15, (bcd >> 8) & 15, (bcd >> 4) & 15,
                   bcd & 15);
@@ -238,7 +240,7 @@ void radio_autotune_update() {
                 mcp_course(n) = first->radial;
         }
         // The approach's localizer or GLS channel once the approach is near.
-        const ProcedureLeg* app = selected_approach();
+        const ProcedureLeg* app = route_selected_approach(false);
         LatLon first_pos = first ? LatLon{first->lat, first->lon} : LatLon{kUnsetCoord, kUnsetCoord};
         bool near = (g_dist_to_runway >= 0.0 && g_dist_to_runway <= 150.0) ||
                     (g_td_marker.distance_from_aircraft >= 0.0 && g_td_marker.distance_from_aircraft <= 50.0) ||

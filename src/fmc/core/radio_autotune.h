@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+struct ProcedureLeg;
+
 extern int32_t g_nav_manual_timer[2];    // frames without a station before a hand-tuned receiver is auto again
 extern int32_t g_nav_retune_timer[2];    // ticks of the simulation rate to the next VOR retune
 extern uint8_t g_nav_retune_request[2];
@@ -20,5 +22,7 @@ bool gls_channel_text(const char* text);
 int64_t adf_frequency_bcd(const char* text);
 // An approach flown on a localizer or GLS: "I25R", "ILS25", "GLS" ...
 bool landing_aid_approach(const char* name);
+// The active route's selected approach at its origin or its destination, the one named first when both are.
+const ProcedureLeg* route_selected_approach(bool destination_first);
 // The NAV receiver's active frequency as "1ab.cd".
 void nav_frequency_text(uint32_t bcd, char* out, int32_t size);
