@@ -160,4 +160,17 @@ TEST_F(FmcMessages, AutoflightMessagesLeaveWhenTheirCauseEnds) {
     EXPECT_TRUE(messages(1, 2).empty());
 }
 
+TEST_F(FmcMessages, IrsPromptsFollowEitherIrs) {
+    g_irs_enter_ppos_shown[1] = 1;
+    g_irs_excessive_motion_shown[0] = 1;
+    run(1);
+    EXPECT_TRUE(shown("ENTER IRS POSITION", 0));
+    EXPECT_TRUE(shown("IRS MOTION", 0));
+    g_irs_enter_ppos_shown[1] = 0;
+    g_irs_excessive_motion_shown[0] = 0;
+    run(1);
+    EXPECT_TRUE(messages(0, 0).empty());
+    EXPECT_TRUE(messages(1, 0).empty());
+}
+
 }  // namespace

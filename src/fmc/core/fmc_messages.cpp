@@ -301,6 +301,10 @@ void fmc_messages_update() {
     fmc_message_keep(m.rnp_alert, air && latlon_valid(&g_position) && g_anp > g_rnp && g_rnp_alert_timer == -1, 0,
                      "UNABLE REQD NAV PREF-RNP");
 
+    // The IRS's own alignment prompts, repeated for the crew on the CDUs.
+    fmc_message_keep(m.enter_irs_pos, g_irs_enter_ppos_shown[0] || g_irs_enter_ppos_shown[1], 0, "ENTER IRS POSITION");
+    fmc_message_keep(m.irs_motion, g_irs_excessive_motion_shown[0] || g_irs_excessive_motion_shown[1], 0, "IRS MOTION");
+
     bool tai = Eng_1_AntiIce_Switch_Status || Eng_2_AntiIce_Switch_Status || Wing_AntiIce_Switch_Status;
     fmc_message_keep(m.tai_on, tai && g_tat[0] > 10.0, 2, "TAI ON ABOVE 10 C");
 
