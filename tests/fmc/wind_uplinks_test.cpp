@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "advisory_fixture.h"
+#include "base/state_lock.h"
 #include "fmc/core/dest_weather.h"
 #include "fmc/core/weather_file.h"
 #include "fmc/core/wind_uplinks.h"
@@ -248,7 +250,10 @@ TEST_F(WindUplinks, OwnFileUplinkFromRequestToLoad) {
     frames(125);
     EXPECT_EQ(g_crz_wind_status[0], 1);
     frames(1);
-    EXPECT_NE(g_crz_wind_status[0], 1) << "the reader starts 126 frames after the request";
+    {
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        EXPECT_NE(g_crz_wind_status[0], 1) << "the reader starts 126 frames after the request";
+    }
     EXPECT_FALSE(wind_uplink_request(0, 0)) << "refused while the uplink runs";
     wait_readers();
     EXPECT_EQ(g_crz_wind_status[0], 3);

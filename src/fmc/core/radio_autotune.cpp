@@ -89,6 +89,7 @@ bool list_has_route_end(const FlightPlanLeg* leg) {
 
 bool localizer_frequency(const char* freq) {
     double f = std::atof(freq);
+    if (!(f >= 108.0 && f <= 111.95)) return false;
     int32_t tenths = static_cast<int32_t>(std::lround(f * 10.0)) % 10;
     return f >= 108.0 && f <= 111.95 && tenths % 2 == 1;
 }
@@ -133,7 +134,7 @@ int32_t nav_frequency_bcd(const char* text) {
     if (!text || !text[0] || std::strlen(text) > 7) return -1;
     char* end = nullptr;
     double mhz = std::strtod(text, &end);
-    if (end == text || *end != '\0') return -1;
+    if (end == text || *end != '\0' || !(mhz > 100.0 && mhz < 200.0)) return -1;
     long hundredths = std::lround(mhz * 100.0);
     if (hundredths < 10800 || hundredths >= 11800) return -1;
     int32_t v = static_cast<int32_t>(hundredths - 10000);

@@ -188,6 +188,7 @@ int32_t bracket(const WindRecord* r, double alt, int32_t limit, double* f) {
 
 bool wind_uplink_request(int32_t cdu, int32_t kind) {
     if (cdu < 0 || cdu > 1 || kind < 0 || kind > 1) return false;
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     int32_t s = status(kind)[cdu];
     if (s >= 1 && s <= 3) return false;
     if (kind == 1 && g_cruise_alt <= 0 && g_options.ACARSWeather != 0) return false;
@@ -209,7 +210,9 @@ bool wind_uplink_request(int32_t cdu, int32_t kind) {
 }
 
 bool wind_uplink_load(int32_t cdu, int32_t kind) {
-    if (cdu < 0 || cdu > 1 || kind < 0 || kind > 1 || status(kind)[cdu] != 4) return false;
+    if (cdu < 0 || cdu > 1 || kind < 0 || kind > 1) return false;
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    if (status(kind)[cdu] != 4) return false;
     // Not while a new reception is being read.
     if (g_readers[kind].running.load()) return false;
     status(kind)[cdu] = 5;
@@ -292,15 +295,20 @@ void cruise_winds_apply(int32_t cdu) {
         int32_t j = bracket(r, cruise, r->level_count - 1, &f);
         const WindLevel& lo = r->levels[j - 1];
         const WindLevel& hi = r->levels[j];
+        // A level without its wind read gives the leg nothing.
+        if (lo.wind_dir == -1000.0 || hi.wind_dir == -1000.0 || lo.wind_speed == -1000.0 || hi.wind_speed == -1000.0)
+            continue;
         LegWeather& w = l->weather[0];
         w.alt = g_cruise_alt;
         w.wind_dir = static_cast<int16_t>(wind_direction_between(lo.wind_dir, hi.wind_dir, f));
         double speed = lo.wind_speed + (hi.wind_speed - lo.wind_speed) * f;
         w.wind_speed = static_cast<int16_t>(std::fmax(0.0, std::fmin(speed, 999.0)));
         w.manual = 1;
-        l->alt_of_oat = g_cruise_alt;
-        l->alt_ota = static_cast<int32_t>(lo.temperature + (hi.temperature - lo.temperature) * f);
-        l->manual_oat = 1;
+        if (lo.temperature != -1000.0 && hi.temperature != -1000.0) {
+            l->alt_of_oat = g_cruise_alt;
+            l->alt_ota = static_cast<int32_t>(lo.temperature + (hi.temperature - lo.temperature) * f);
+            l->manual_oat = 1;
+        }
         l->mod_wind = 1;
         for (int32_t k = 0; k < 3; ++k) l->mod_weather[0][k] = 1;
     }
@@ -359,6 +367,7 @@ void descent_forecasts_apply(int32_t cdu) {
         if (h <= 0) continue;
         double f = 0.0;
         int32_t j = bracket(td, h, 11, &f);
+        if (!level_used(apt, j)) continue;
         double ts, tdir, as, adir;
         const WindLevel &t1 = td->levels[j], &t0 = td->levels[j - 1];
         const WindLevel &a1 = apt->levels[j], &a0 = apt->levels[j - 1];
