@@ -6,7 +6,9 @@
 #include "cdu/keys/cdu_key_common.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/line_select.h"
+#include "cdu/keys/pages/fix_info_actions.h"
 #include "cdu/keys/pages/init_ref_actions.h"
+#include "cdu/keys/pages/progress_actions.h"
 #include "cdu/screen/cdu_screen.h"
 
 namespace {
@@ -36,7 +38,18 @@ constexpr uint16_t kKeyGroups[12] = {
 };
 
 // The page actions of each group that has them.
-constexpr GroupActions kGroupActions[kCduPageGroups] = {init_ref_line_select};
+constexpr GroupActions kGroupActions[kCduPageGroups] = {
+    init_ref_line_select,   // INIT/REF
+    nullptr,                // RTE
+    nullptr,                // DEP/ARR
+    nullptr,                // ATC
+    nullptr,                // CLB/CRZ/DES
+    fix_info_line_select,   // FIX INFO
+    nullptr,                // LEGS
+    nullptr,                // HOLD
+    nullptr,                // FMC COMM
+    progress_line_select,   // PROGRESS
+};
 
 void handle(uint32_t cdu, int32_t key) {
     if (cdu > 1) return;
