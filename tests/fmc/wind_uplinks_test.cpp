@@ -151,33 +151,34 @@ TEST_F(WindUplinks, ExportFileRecords) {
 
     const WindRecord* a = list;
     EXPECT_EQ(a->level_count, 10);
-    EXPECT_EQ(a->levels[0].alt, 6000);
-    EXPECT_EQ(a->levels[9].alt, 49000);
-    EXPECT_EQ(a->levels[10].alt, -1000);
-    EXPECT_EQ(a->levels[9].wind_dir, 315.0);
-    EXPECT_EQ(a->levels[9].wind_speed, 49.0);
-    EXPECT_EQ(a->levels[9].temperature, -9.0);
+    EXPECT_EQ(+a->levels[0].alt, 6000);
+    EXPECT_EQ(+a->levels[9].alt, 49000);
+    EXPECT_EQ(+a->levels[10].alt, -1000);
+    EXPECT_EQ(+a->levels[9].wind_dir, 315.0);
+    EXPECT_EQ(+a->levels[9].wind_speed, 49.0);
+    EXPECT_EQ(+a->levels[9].temperature, -9.0);
     const WindRecord* b = a->next;
     EXPECT_EQ(b->level_count, 12);
-    EXPECT_EQ(b->levels[0].alt, 3000);
-    EXPECT_EQ(b->levels[11].alt, 56000);
-    EXPECT_EQ(b->levels[11].temperature, 4.0);
+    EXPECT_EQ(+b->levels[0].alt, 3000);
+    EXPECT_EQ(+b->levels[11].alt, 56000);
+    EXPECT_EQ(+b->levels[11].temperature, 4.0);
 
+    // Read by value: the levels are packed as the connector lays them out.
     const WindLevel* c = b->next->levels;
     struct Expected {
         double dir, speed, temp;
     } cases[] = {{270, 45, -12}, {270, 50, -13}, {-1000, 55, 14}, {280, 55, 0}, {290, 65, -5}, {300, 70, -6},
                  {310, 75, -7}};
     for (size_t k = 0; k < std::size(cases); ++k) {
-        EXPECT_EQ(c[k].wind_dir, cases[k].dir) << "WPTC level " << k;
-        EXPECT_EQ(c[k].wind_speed, cases[k].speed) << "WPTC level " << k;
-        EXPECT_EQ(c[k].temperature, cases[k].temp) << "WPTC level " << k;
+        EXPECT_EQ(+c[k].wind_dir, cases[k].dir) << "WPTC level " << k;
+        EXPECT_EQ(+c[k].wind_speed, cases[k].speed) << "WPTC level " << k;
+        EXPECT_EQ(+c[k].temperature, cases[k].temp) << "WPTC level " << k;
     }
     const WindRecord* g = list;
     while (g->next) g = g->next;
     EXPECT_EQ(g->level_count, 10);
-    EXPECT_EQ(g->levels[0].wind_speed, 30.0);
-    EXPECT_EQ(g->levels[9].wind_speed, 39.0);
+    EXPECT_EQ(+g->levels[0].wind_speed, 30.0);
+    EXPECT_EQ(+g->levels[9].wind_speed, 39.0);
 
     WindRecord* small_chunks = parse_text(text, 8, 7);
     int n = 0;
@@ -360,9 +361,9 @@ TEST_F(WindUplinks, ConnectorUplinkAndItsFailure) {
     EXPECT_EQ(names, (std::vector<std::string>{"ALPHA", "CHARL", "KSEA"}));
     ASSERT_NE(g_uplink_winds, nullptr);
     EXPECT_EQ(g_uplink_winds->level_count, 4);
-    EXPECT_EQ(g_uplink_winds->levels[0].alt, 24000);
-    EXPECT_EQ(g_uplink_winds->levels[3].wind_speed, 36.0);
-    EXPECT_EQ(g_uplink_winds->levels[3].pressure, 0.0);
+    EXPECT_EQ(+g_uplink_winds->levels[0].alt, 24000);
+    EXPECT_EQ(+g_uplink_winds->levels[3].wind_speed, 36.0);
+    EXPECT_EQ(+g_uplink_winds->levels[3].pressure, 0.0);
 
     g_crz_wind_status[0] = g_crz_wind_status[1] = 0;
     g_connector_fails = true;
@@ -389,7 +390,7 @@ TEST_F(WindUplinks, DestinationWeatherStatusesAndItsNextQuery) {
     EXPECT_EQ(g_dest_weather[0].temperature, -40.0);
     EXPECT_EQ(g_dest_weather[1].status, 2) << "no destination on RTE 2";
     EXPECT_EQ(g_dest_weather[1].valid, 0);
-    EXPECT_EQ(g_last_requests[1].lat, 45.0) << "asked at the aircraft";
+    EXPECT_EQ(+g_last_requests[1].lat, 45.0) << "asked at the aircraft";
     EXPECT_EQ(g_dest_weather_timer, 16200);
     g_connector_fails = true;
     dest_weather_query(&job);
