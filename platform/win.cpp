@@ -455,6 +455,12 @@ std::string documents_folder() {
     return std::string(home ? home : ".") + "/Documents";
 }
 
+std::string appdata_folder() {
+    if (const char* d = std::getenv("JEXA_APPDATA"); d && *d) return d;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/AppData/Roaming";
+}
+
 std::u16string documents_folder_w() {
     std::string s = documents_folder();
     return std::u16string(s.begin(), s.end());

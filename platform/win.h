@@ -91,6 +91,8 @@ void remove_file_mapping(const char* name);
 // back into file functions).
 std::string documents_folder();
 std::u16string documents_folder_w();
+// The user's application-data folder: $JEXA_APPDATA, else $HOME/AppData/Roaming.
+std::string appdata_folder();
 
 // Profile functions with Windows semantics: section and key case-insensitive, value trimmed of spaces and
 // one pair of surrounding quotes, the default when missing, the result bounded by the buffer.

@@ -1,6 +1,8 @@
 #include "systems/morse_ident.h"
 #include "systems/nd_nearby.h"
 #include "frame/shutdown.h"
+#include "fmc/core/dest_weather.h"
+#include "fmc/core/wind_uplinks.h"
 
 #include <cstdio>
 #include <cstring>
@@ -77,6 +79,8 @@ void module_shutdown() {
         g_sound_start_thread = nullptr;
     }
     nd_airport_filter_join();
+    wind_uplinks_shutdown();
+    dest_weather_shutdown();
     if (g_map_count_thread) {
         join_releasing_state_lock(g_map_count_thread);
         g_map_count_thread = nullptr;

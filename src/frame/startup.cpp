@@ -29,6 +29,8 @@
 #include "surveillance/surveillance.h"
 #include "state/options.h"
 #include "fmc/core/fmc_work_reset.h"
+#include "fmc/core/approach_tune_check.h"
+#include "controls/mcp/mcp_modes.h"
 #include "systems/system_steps.h"
 
 
@@ -93,6 +95,7 @@ void module_startup() {
     startup_further_resets();
     reset_fmc_work_records();
     dep_arr_startup();
+    mcp_set_app_armed_hook(approach_tune_check);
     plat::set_timer(g_sim_hwnd, 502, 1000, tcas_timer_tick);
     plat::set_timer(g_sim_hwnd, 501, 250, sdk_timer_tick);
     dem_open_tiles();

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "links/pushback_records.h"
+
 #include "links/co_route.h"
 #include "state/options.h"
 #include "state/state_files.h"
@@ -40,19 +42,8 @@ struct ManagerOptions {
 };
 static_assert(sizeof(ManagerOptions) <= kMgrOptionsSize);
 
-struct PushbackRecord {
-    double distance;
-    int32_t kind;
-    int32_t turn;
-    int32_t sim_state;   // 3 = no pushback
-    uint8_t reserved[4];
-};
-static_assert(sizeof(PushbackRecord) == 24);
 
 extern int32_t g_options_variant;        // the option record's variant copy
-extern PushbackRecord g_pushback;
-extern double g_pushback_start[2];       // latitude, longitude where the pushback began
-extern double g_pushback_distance;
 extern uint8_t g_ground_locked;          // 1 while the aircraft may not take ground items
 extern LoadRequest g_load_request;       // the last load handed to a loading thread
 extern int32_t g_cdu_rte_page_route;     // 0 the first CDU's RTE pages show RTE 1, 1 RTE 2

@@ -75,7 +75,7 @@ double cruise_limit(int32_t engine, double altitude_ft, double airspeed_kt, doub
         case 8: mach = g_crz_eo_mach[0]; break;
         case 5: {
             // The RTA's true airspeed as a Mach number at the cruise altitude's standard temperature.
-            mach = g_rta_tas[0] / (38.967854 * std::sqrt(isa_deviation_base_c(ac) + 273.15));
+            mach = g_rta_speed[0] / (38.967854 * std::sqrt(isa_deviation_base_c(ac) + 273.15));
             if (mach > 0.999) mach = 0.999;
             break;
         }

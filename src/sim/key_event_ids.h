@@ -228,6 +228,9 @@ inline constexpr uint32_t kSimGpwsOff = 66721;
 // ---- Ground handling
 inline constexpr uint32_t kPushbackStart = 66483;
 inline constexpr uint32_t kPushbackStop = 66533;
+// The tug turns the tail left or right (sent after kPushbackStart twice).
+inline constexpr uint32_t kPushbackTurnLeft = 65538;
+inline constexpr uint32_t kPushbackTurnRight = 65539;
 
 // ---- Audio selections the audio panels keep in step
 inline constexpr uint32_t kCom1ReceiveSelect = 66463;

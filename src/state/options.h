@@ -86,7 +86,7 @@ struct Options {
     uint8_t SpeedBug_80;            // the 80 kt bug before the takeoff roll
     uint8_t LandingAltitudeReferenceBar;
     uint8_t InhibitGW;              // an unset PERF INIT gross weight shows dashes, not boxes
-    uint8_t AutoRadioTuning;        // NAV STATUS marks automatically tuned receivers "A"
+    uint8_t AutoRadioTuning;        // the FMC tunes the NAV receivers itself; NAV STATUS marks them "A"
     uint8_t ATDisengageLightSpeedDeviation;   // the A/T disconnect light flashes on an airspeed deviation
     uint8_t IntelligentCruiseAccelRate;       // 2, 4 or 8: the rate a stable cruise steps up to (8 flies 4)
     uint8_t PauseBeforeTD;
@@ -94,6 +94,8 @@ struct Options {
     uint8_t PauseBeforeFuelLow;
     int32_t PauseBeforeTD_Distance;           // NM before the top of descent
     int32_t PauseBeforeFuelLow_Kg;
+    uint8_t ACARSWeather;           // the winds' uplink source: 0 the weather program's connector, 1 its
+                                    // flight-plan export file, 2 the module's own wind file
     uint8_t AutoSetTrim;            // TAKEOFF REF sets the stabilizer to its computed takeoff trim
 };
 

@@ -16,10 +16,7 @@ void tcas_frame_update() {}
 void gpws_update() { gpws_panel_step(); }
 void airport_map_update() {}
 void terrain_frame_update() {}
-void wxr_update() {}
 
-void wxr_link_start() {}
-void wxr_link_stop() {}
 void dem_open_tiles() {}
 void dem_close_tiles() {}
 void tcas_timer_tick(plat::Window, uint32_t, uintptr_t, uint32_t) {}

@@ -183,6 +183,12 @@ def main():
     put("png", "grey_alpha_3x2", png(3, 2, 4, 2))
     put("png", "rgb_5x4", png(5, 4, 2, 3))
     put("png", "map_route_clipped", read(os.path.join(ROOT, "tests", "fixtures", "displays", "map_route_clipped.png")))
+
+    # Weather files: the export fixture in 128-byte chunks with its header, and the demo's own file in 7-byte ones.
+    weather = os.path.join(ROOT, "tests", "fixtures", "fmc", "weather")
+    put("weather_file", "export_header", bytes([127 << 1 | 1]) + read(os.path.join(weather, "export.txt")))
+    put("weather_file", "own_small_chunks", bytes([6 << 1]) +
+        read(os.path.join(weather, "Jexa", "wx", "currentflightplanwx.txt")))
     return 0
 
 

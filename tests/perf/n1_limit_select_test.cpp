@@ -187,7 +187,7 @@ TEST_F(N1Select, CruiseNeverAboveClimbLessOne) {
                     g_crz_sel_mach[0] = 0.79;
                     g_crz_eo_speed[0] = 250;
                     g_econ_cruise[0] = 0.78;
-                    g_rta_tas[0] = 450;
+                    g_rta_speed[0] = 450;
                     const double oat = isa_deviation_base_c(alt);
                     double n = normal(alt, v, oat, 2);
                     EXPECT_EQ(g_n1_limit_mode, 10);

@@ -68,14 +68,14 @@ void remove_from_both(int32_t message_class, const char* text) { scratchpad_mess
 
 void uplink_messages_clear() {
     for (int32_t c = 0; c < 2; ++c) {
-        if (g_crz_wind_uplink_state[c] == 6) {
+        if (g_crz_wind_status[c] == 6) {
             remove_from_both(0, "CRZ WIND UPLINK READY");
-            g_crz_wind_uplink_state[c] = 0;
+            g_crz_wind_status[c] = 0;
         }
-        if (g_des_wind_uplink_state[c] == 6) {
+        if (g_des_fcst_status[c] == 6) {
             remove_from_both(0, "FORECASTS UPLINK READY");
             remove_from_both(0, "DESCENT FORECASTS UPLINK");
-            g_des_wind_uplink_state[c] = 0;
+            g_des_fcst_status[c] = 0;
         }
     }
     char text[kCduMessageText];

@@ -73,7 +73,7 @@ void bottom_rows(int32_t cdu, int32_t route, bool active, bool modified) {
         page_put(cdu, "LEGS>", 12, 19);
         return;
     }
-    int32_t state = g_crz_wind_uplink_state[cdu];
+    int32_t state = g_crz_wind_status[cdu];
     page_put(cdu, "-------------------", 11, 0);
     page_put(cdu, "WINDS", 11, 19, kSmall);
     page_put(cdu, state == 4 ? "<LOAD" : modified ? "<ERASE" : "<LEGS", 12, 0);

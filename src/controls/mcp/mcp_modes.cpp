@@ -235,6 +235,8 @@ bool app_may_act() {
     return director && g_app_guidance_kind[s] != 0 && g_app_guidance_valid[s] != 0;
 }
 
+void (*g_app_armed_hook)() = nullptr;
+
 void app_action() {
     if (!app_may_act()) return;
     g_app_button_timer = 6;
@@ -724,8 +726,12 @@ void ctl_mcp_lvl_chg_press(uint8_t play, int32_t release) {
 }
 
 void ctl_mcp_app_press(uint8_t play, int32_t release) {
-    if (mode_button(kMcpApp, play, release) && mcp_gate()) app_action();
+    if (!mode_button(kMcpApp, play, release) || !mcp_gate()) return;
+    app_action();
+    if (g_afds_pitch_armed == kPitchApp && g_app_armed_hook) g_app_armed_hook();
 }
+
+void mcp_set_app_armed_hook(void (*hook)()) { g_app_armed_hook = hook; }
 
 void ctl_mcp_alt_hld_press(uint8_t play, int32_t release) {
     if (mode_button(kMcpAltHld, play, release) && mcp_gate()) alt_hld_action();

@@ -43,3 +43,5 @@ void dual_drop(int32_t reason);
 bool leave_go_around_roll();
 // Posts a message in the class on both CDUs.
 void post_message(const char* text, int32_t message_class = 0);
+// Run when an APP press leaves the approach armed: the FMC's approach tune check, registered at start-up.
+void mcp_set_app_armed_hook(void (*hook)());

@@ -144,7 +144,7 @@ double Schedule::climb_mode(int32_t m, double sel_cas, double sel_mach_v, double
 double Schedule::climb() const {
     const int32_t m = g_clb_speed_mode[c2];
     double v = climb_mode(m, g_clb_sel_speed[c2], g_clb_sel_mach[c2], g_clb_eo_speed[c2], g_clb_eo_mach[c2],
-                          g_rta_tas[c2], kClimbCodes, false, 0.0);
+                          g_rta_speed[c2], kClimbCodes, false, 0.0);
     if (m == 0 || m == 1 || m == 4 || m == 5 || m == 6 || m == 10) v = pass_limits(v, 0);
     v = constraint(1, v);
 
@@ -190,7 +190,7 @@ double Schedule::level_cruise(bool* limited) const {
     }
     case 5: {
         const double kelvin = isa_deviation_base_c(altitude) + 273.15;
-        return set(std::min(g_rta_tas[c3] / (38.967854 * std::sqrt(kelvin)), 0.999), 39);
+        return set(std::min(g_rta_speed[c3] / (38.967854 * std::sqrt(kelvin)), 0.999), 39);
     }
     case 6: return set(g_eo_crz_speed, 40);
     case 7: return set(g_crz_eo_speed[c3], 41);
@@ -221,14 +221,14 @@ double Schedule::cruise() const {
     if (kind == 1) {
         const int32_t m = g_crz_clb_speed_mode[c3];
         v = climb_mode(m, g_crz_sel_speed[c3], g_crz_sel_mach[c3], g_crz_eo_speed[c3], g_crz_eo_mach[c3],
-                       g_rta_tas[c3], kCruiseClimbCodes, true, econ);
+                       g_rta_speed[c3], kCruiseClimbCodes, true, econ);
         limited = m == 0 || m == 1 || m == 4 || m == 5 || m == 6 || m == 10;
     } else if (kind == 2) {
         const int32_t m = g_crz_des_speed_mode[c3];
         switch (m) {
         case 2: v = set(g_crz_sel_speed[c3], 35); break;
         case 3: v = set(sel_mach(g_crz_sel_mach[c3]), 36); break;
-        case 4: v = set(cas_of_tas(g_rta_tas[c3]), 39); break;
+        case 4: v = set(cas_of_tas(g_rta_speed[c3]), 39); break;
         case 5: v = pair(g_crz_sel_speed[c3], g_crz_sel_mach[c3], 35); break;
         default: v = econ_cruise_target(econ, 31); break;
         }
@@ -322,7 +322,7 @@ double Schedule::descent() const {
         switch (m) {
         case 2: v = set(g_des_sel_speed[c4], 59); break;
         case 3: v = set(sel_mach(g_des_sel_mach[c4]), 60); break;
-        case 4: v = set(cas_of_tas(g_rta_tas[c4]), 63); break;
+        case 4: v = set(cas_of_tas(g_rta_speed[c4]), 63); break;
         case 5: v = pair(g_des_sel_speed[c4], g_des_sel_mach[c4], 61); break;
         default: {
             const double cas = pred ? speed_by_alt_weight(g_cost_index, weight_kg) : g_econ_speed_ref[c4];

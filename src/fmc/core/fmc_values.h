@@ -107,8 +107,8 @@ extern int32_t g_rta_check_timer;
 // The destination weather query's countdown; 0 asks for a new query.
 extern int32_t g_dest_weather_timer;
 // The wind uplinks per CDU: 0 idle, 1..4 request running, 4..5 data ready to load, 6 loaded, waiting for EXEC.
-extern int32_t g_crz_wind_uplink_state[2];
-extern int32_t g_des_wind_uplink_state[2];
+extern int32_t g_crz_wind_status[2];
+extern int32_t g_des_fcst_status[2];
 // Takeoff thrust cutback armed, and its disarm message shown once.
 extern uint8_t g_cutback_armed, g_cutback_msg_shown;
 // The prediction schedule's hand-over.
@@ -135,4 +135,4 @@ extern int32_t RESTORE_ALT;               // quiet-climb restore height, ft abov
 extern double g_takeoff_oat;              // deg C; -1000 none
 extern double g_lrc_mach;                 // long-range cruise Mach
 extern double g_eo_crz_speed;             // engine-out cruise CAS, kt
-extern double g_rta_tas[2];               // true airspeed (kt) that meets the RTA
+extern double g_rta_speed[2];               // true airspeed (kt) that meets the RTA

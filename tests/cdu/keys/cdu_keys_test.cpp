@@ -13,6 +13,7 @@
 #include "support/sound_recorder/sound_recorder.h"
 #include "systems/electrical.h"
 #include "systems/electrical_ids.h"
+#include "systems/fuel.h"
 
 namespace {
 
@@ -157,9 +158,11 @@ protected:
     void SetUp() override {
         CduKeys::SetUp();
         g_options.CDUstyle = 1;
+        g_fqis_powered = 1;   // a fuel total, so that no VERIFY GW AND FUEL takes the CLR presses
     }
     void TearDown() override {
         g_options.CDUstyle = 0;
+        g_fqis_powered = 0;
         CduKeys::TearDown();
     }
 };

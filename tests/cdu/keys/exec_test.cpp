@@ -160,13 +160,13 @@ TEST_F(Exec, CruiseWindUplinkText) {
     scratchpad_message_add(0, 0, "CRZ WIND FL350 UPLINK");
     scratchpad_message_add(1, 0, "CRZ WIND FL350 UPLINK");
     scratchpad_message_add(1, 0, "CRZ WIND UPLINK READY");
-    g_crz_wind_uplink_state[1] = 6;
-    g_des_wind_uplink_state[0] = 5;
+    g_crz_wind_status[1] = 6;
+    g_des_fcst_status[0] = 5;
     exec(0);
     EXPECT_EQ(g_cdu_message_counts[0][0], 0);
     EXPECT_EQ(g_cdu_message_counts[1][0], 0) << "the other CDU's uplink, loaded, is executed too";
-    EXPECT_EQ(g_crz_wind_uplink_state[1], 0);
-    EXPECT_EQ(g_des_wind_uplink_state[0], 5) << "not loaded yet";
+    EXPECT_EQ(g_crz_wind_status[1], 0);
+    EXPECT_EQ(g_des_fcst_status[0], 5) << "not loaded yet";
 }
 
 // The descent group ends before its DES NOW, and the performance group after it: a cruise-altitude entry in

@@ -14,6 +14,7 @@
 #include "page_fixture.h"
 #include "screen_golden.h"
 #include "support/demo_route.h"
+#include "systems/fuel.h"
 
 namespace {
 
@@ -26,11 +27,13 @@ protected:
         saved_fuel_auto_ = g_fuel_auto;
         g_fuel_auto = 0;
         g_fmc_fuel = 8000.0;
+        g_fqis_powered = 1;   // a fuel total, so that no VERIFY GW AND FUEL stands on the scratchpad line
         g_cdu_page_group[0] = kCduGroupInitRef;
         g_options.ACARS = 0;
     }
     void TearDown() override {
         g_fuel_auto = saved_fuel_auto_;
+        g_fqis_powered = 0;
         demo_route_clear();
         PageTest::TearDown();
     }

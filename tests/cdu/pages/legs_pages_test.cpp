@@ -43,7 +43,7 @@ protected:
         g_position = kUnsetPosition;
         g_approach_vref = -1;
         g_options.ACARS = 0;
-        g_crz_wind_uplink_state[0] = 0;
+        g_crz_wind_status[0] = 0;
         g_hold_exit_armed[0] = g_hold_exit_armed[1] = 0;
         g_dest_marker.fuel = -1.0;
         for (int t : {kTokZuluHour, kTokZuluMinute, kTokZuluSecond}) set_token(t, 0.0);
@@ -277,7 +277,7 @@ TEST_F(RteDataPage, EtasAndWinds) {
     EXPECT_EQ(colours(0, 10, 16, 23), "00060044") << "only the speed is marked";
     EXPECT_EQ(row(0, 11), "-------------------WINDS");
     EXPECT_EQ(row(0, 12), "<LEGS           REQUEST>");
-    g_crz_wind_uplink_state[0] = 4;
+    g_crz_wind_status[0] = 4;
     data(1);
     EXPECT_EQ(row(0, 12), "<LOAD           REQUEST ");
     EXPECT_EQ(colours(0, 12, 16, 22), "4444444");

@@ -1,0 +1,14 @@
+// The FMC's cruise step states, the required time of arrival, the phase-reset countdown, the approach flag
+// and the PERF INIT completeness, kept by the FMC step (fmc_steps.h runs them). Records only besides the
+// two speed helpers the RTA uses.
+#pragma once
+#include <cstdint>
+
+extern int32_t g_phase_reset_timer;   // frames until the flight phase returns to 1; -1 idle
+extern uint8_t g_on_approach;         // the aircraft flies the approach
+extern double g_rta_time_a[2];        // s to the RTA fix at the cruise maximum speed; per set
+extern double g_rta_time_b[2];        // ... at the cruise minimum speed
+extern int32_t g_rta_result;          // last RTA check: 1 unachievable, 0 achievable
+
+// True airspeed (kt) of a Mach number at a pressure altitude in the standard atmosphere.
+double rta_mach_tas(double mach, double altitude_ft);

@@ -1,0 +1,356 @@
+#include "fmc/core/fmc_messages.h"
+#include "fmc/core/fmc_steps.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "animation/animation.h"
+#include "autoflight/autoflight.h"
+#include "autoflight/autoflight_modes.h"
+#include "base/geodesy.h"
+#include "cdu/keys/vnav_entries.h"
+#include "cdu/screen/cdu_messages.h"
+#include "controls/fmc_source_switch.h"
+#include "controls/mcp/active_route.h"
+#include "controls/mcp/mcp_knobs.h"
+#include "controls/scratchpad_messages.h"
+#include "controls/systems_panels/anti_ice_panel.h"
+#include "fmc/core/cruise_rta.h"
+#include "fmc/core/fmc_cdu.h"
+#include "fmc/core/fmc_fuel.h"
+#include "fmc/core/fmc_fuel_messages.h"
+#include "fmc/core/fmc_perf_values.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/route_markers.h"
+#include "fmc/route/route_list.h"
+#include "fmc/route/route_rnp.h"
+#include "perf/airspeed.h"
+#include "sim/module_context.h"
+#include "sim/sim_mirror.h"
+#include "sim/sim_position.h"
+#include "state/options.h"
+#include "systems/air_ground.h"
+#include "systems/failures.h"
+#include "systems/irs_model.h"
+
+FmcMessageState g_fmc_msg;
+
+void fmc_message_post(int32_t message_class, const char* text) {
+    for (int32_t cdu = 0; cdu < 2; ++cdu) scratchpad_message_add(cdu, message_class, text);
+}
+
+void fmc_message_take_back(int32_t message_class, const char* text) {
+    scratchpad_message_remove(0, message_class, text);
+}
+
+void fmc_message_keep(uint8_t& posted, bool condition, int32_t message_class, const char* text) {
+    if (condition && !posted) {
+        posted = 1;
+        fmc_message_post(message_class, text);
+    } else if (!condition && posted) {
+        posted = 0;
+        fmc_message_take_back(message_class, text);
+    }
+}
+
+void fmc_message_timed(uint8_t& posted, int32_t& held, int32_t frames, bool condition, int32_t message_class,
+                       const char* text) {
+    if (!condition) {
+        held = 0;
+        fmc_message_keep(posted, false, message_class, text);
+        return;
+    }
+    if (held < frames) ++held;
+    if (held == frames) fmc_message_keep(posted, true, message_class, text);
+}
+
+namespace {
+
+FmcMessageState& m = g_fmc_msg;
+
+int32_t master() { return g_ap_side == 1 ? 1 : 0; }
+bool airborne() { return !g_on_ground[master()]; }
+double master_altitude() { return g_indicated_altitude[master()].value; }
+bool perf_complete() {
+    return g_gross_weight > 0.0 && g_fuel_reserves >= 0.0 && g_cost_index >= 0 && g_cruise_alt > 0;
+}
+bool latlon_valid_leg(const FlightPlanLeg* leg) {
+    LatLon p{leg->lat, leg->lon};
+    return latlon_valid(&p);
+}
+int32_t active_list() { return route_list_of(g_active_route, 0); }
+const FlightPlanLeg* active_first() {
+    int32_t list = active_list();
+    return list < 0 ? nullptr : g_route_heads[list];
+}
+bool route_usable() {
+    if (g_active_route != 1 && g_active_route != 2) return false;
+    if (g_rte_activate_pending[g_active_route - 1]) return false;
+    return !(g_fmc_failed[0] && g_fmc_failed[1]);
+}
+bool vnav() { return g_afds_pitch_mode == kPitchVnav; }
+
+// Rounds halves away from zero.
+int32_t round_half_away(double v) { return static_cast<int32_t>(v < 0 ? v - 0.5 : v + 0.5); }
+
+// "FL%03d" above the limit, else feet to tens.
+void altitude_text(char* out, size_t size, int32_t alt, bool flight_level) {
+    if (flight_level) {
+        int32_t fl = round_half_away(alt / 100.0);
+        if (fl < 0) std::snprintf(out, size, "-FL%03d", -fl);
+        else std::snprintf(out, size, "FL%03d", fl);
+    } else {
+        std::snprintf(out, size, "%d", round_half_away(alt / 10.0) * 10);
+    }
+}
+
+// The miss indication of the first constrained leg, with hysteresis.
+bool next_altitude_miss() {
+    const FlightPlanLeg* leg = active_first();
+    while (leg && (leg->alt_kind < 1 || leg->alt_kind > 4)) leg = leg->next;
+    if (!leg) return false;
+    double p = leg->pred_alt, a1 = leg->alt1, a2 = leg->alt2;
+    bool miss = m.next_alt_miss;
+    switch (leg->alt_kind) {
+        case 1:
+            if (p > a1 + 500) miss = true;
+            else if (p < a1 + 200) miss = false;
+            break;
+        case 2:
+            if (p < a2 - 500) miss = true;
+            else if (p > a2 - 200) miss = false;
+            break;
+        case 3:
+            if (p < a2 - 500 || p > a1 + 500) miss = true;
+            else if (p > a2 + 200 && p < a1 - 200) miss = false;
+            break;
+        case 4:
+            if (std::fabs(p - a1) > 500) miss = true;
+            else if (std::fabs(p - a1) < 200) miss = false;
+            break;
+    }
+    return miss;
+}
+
+bool arrival_selected() {
+    int32_t r = g_active_route - 1;
+    if (r < 0 || r > 1) return false;
+    int32_t base = r * 10;
+    for (int32_t k : {2, 4, 6, 8})
+        if (g_selected_procedures[base + k][0]) return true;
+    return g_vfr_runway_index[r][0][0] >= 0 || g_vfr_runway_index[r][1][0] >= 0;
+}
+
+void cruise_altitude_raise() {
+    const FlightPlanLeg* first = active_first();
+    if (!perf_complete() || !first || g_flight_phase >= 4) {
+        return;
+    }
+    int32_t highest = -1000000;
+    const FlightPlanLeg* runway = nullptr;
+    for (const FlightPlanLeg* leg = first; leg; leg = leg->next) {
+        if (leg->alt_kind == 2 || leg->alt_kind == 3) highest = std::max(highest, leg->alt2);
+        if (leg->alt_kind == 4) highest = std::max(highest, leg->alt1);
+        if (leg->type == kLegRunway) {
+            runway = leg;
+            break;
+        }
+    }
+    bool above = highest > g_cruise_alt - 1000 && highest != -1000000;
+    if (!above && m.crz_alt_changed) {
+        for (int32_t cdu = 0; cdu < 2; ++cdu) {
+            for (int32_t i = g_cdu_message_counts[cdu][0] - 1; i >= 0; --i) {
+                const char* t = g_cdu_messages[cdu][0][i];
+                if (std::strlen(t) > 20 && std::strncmp(t, "CRZ ALT CHANGED TO", 18) == 0) {
+                    char copy[kCduMessageText];
+                    std::memcpy(copy, t, sizeof copy);
+                    fmc_message_take_back(0, copy);
+                }
+            }
+        }
+        m.crz_alt_changed = 0;
+    }
+    if (!runway || !runway->next || highest <= g_cruise_alt || m.crz_alt_changed) return;
+    g_cruise_alt = highest;
+    if (g_mod_pending || g_mod_group2_pending || g_mod_group3_pending) g_cruise_alt_mod = highest;
+    const FlightPlanLeg* after = runway->next;
+    bool fl = (after->flt_phase == 3 || after->waypoint_type >= kWptStar) ? highest >= g_transition_level
+                                                                         : highest > g_transition_altitude;
+    char alt[12], text[32];
+    altitude_text(alt, sizeof alt, highest, fl);
+    std::snprintf(text, sizeof text, "CRZ ALT CHANGED TO %s", alt);
+    fmc_message_post(0, text);
+    m.crz_alt_changed = 1;
+}
+
+// The maximum altitude as shown, read back as a number.
+int32_t max_alt_shown(char* text, size_t size) {
+    altitude_text(text, size, g_max_alt, g_max_alt > g_transition_altitude);
+    if (text[0] == 'F') return std::atoi(text + 2) * 100;
+    return std::atoi(text);
+}
+
+double target_cas() {
+    double t = g_fmc_target_speed;
+    if (t > 1.0) return t;
+    return airspeed_tas_to_cas(t, g_tok_altitude.value.n, 0.0, 0, 0.0, 0, 1, 0.0);
+}
+
+
+}  // namespace
+
+void fmc_messages_update() {
+    bool air = airborne();
+    const FlightPlanLeg* first = active_first();
+    bool complete = perf_complete();
+    bool usable = route_usable();
+
+    m.next_alt_miss = next_altitude_miss();
+    fmc_message_timed(m.unable_next_alt, m.unable_next_alt_count, 37,
+                      m.next_alt_miss && complete && vnav() && air && usable, 2, "UNABLE NEXT ALTITUDE");
+
+    // The autoflight posts these; they leave here.
+    if (!first || latlon_valid_leg(first)) fmc_message_take_back(0, "DISCONTINUITY");
+    if (first) fmc_message_take_back(0, "NO ACTIVE ROUTE");
+    if (g_cost_index >= 0 && g_cruise_alt > 0 && g_gross_weight > 0.0) fmc_message_take_back(0, "PERF/VNAV UNAVAILABLE");
+
+    bool td_ahead = latlon_valid(&g_td_marker.position) && g_td_marker.distance_from_aircraft >= 0.0 &&
+                    g_td_marker.distance_from_aircraft <= 5.0;
+    fmc_message_keep(m.reset_mcp_alt,
+                     air && vnav() && td_ahead && g_mcp_altitude >= g_cruise_alt - 1000 && g_flight_phase <= 3 &&
+                         (master_altitude() >= 7000.0 || arrival_selected()),
+                     0, "RESET MCP ALT");
+
+    bool dest_known = latlon_valid(&g_dest_threshold);
+    double dest_fuel = g_dest_marker.fuel;
+    bool low = g_options.UNIT == 1 ? dest_fuel / 0.45359237 < 2000.0 : dest_fuel < 900.0;
+    bool fuel_terms = complete && usable && dest_known && first;
+    fmc_message_timed(m.insufficient_fuel, m.insufficient_fuel_count, 90, fuel_terms && low, 0, "INSUFFICIENT FUEL");
+    fmc_message_timed(m.using_rsv_fuel, m.using_rsv_fuel_count, 90,
+                      fuel_terms && g_fuel_reserves > dest_fuel && !m.insufficient_fuel, 0, "USING RSV FUEL");
+    g_fmc_insufficient_fuel = m.insufficient_fuel;
+    g_fmc_using_rsv_fuel = m.using_rsv_fuel;
+
+    if (g_rta_fix[0][0] == '\0') fmc_message_keep(m.rta_unachievable, false, 0, "RTA UNACHIEVABLE");
+    else if (g_rta_check_timer == 0) fmc_message_keep(m.rta_unachievable, g_rta_result == 1, 0, "RTA UNACHIEVABLE");
+
+    if (g_afds_roll_mode == kRollLnav) fmc_message_take_back(2, "NOT ON INTERCEPT HEADING");
+
+    double alt = master_altitude();
+    double lo = std::min<double>(g_mcp_altitude, g_cruise_alt), hi = std::max<double>(g_mcp_altitude, g_cruise_alt);
+    fmc_message_keep(m.check_alt_tgt,
+                     air && vnav() && g_flight_phase == 3 && g_cruise_alt != g_mcp_altitude && alt > lo + 200.0 &&
+                         alt < hi - 200.0,
+                     0, "CHECK ALT TGT");
+
+    fmc_message_keep(m.gps_invalid[0], g_fail_gps_1 != 0, 0, "GPS-L INVALID");
+    double cas = g_tok_cas.value.n;
+    if (cas < g_phase_speed_upper + 10.0 && cas > g_phase_speed_lower - 10.0) fmc_message_take_back(0, "OVERSPEED DISCONNECT");
+    fmc_message_keep(m.gps_invalid[1], g_fail_gps_2 != 0, 0, "GPS-R INVALID");
+
+    double target = target_cas();
+    if (!air || !vnav() || cas >= target - 15.0) {
+        fmc_message_timed(m.thrust_required, m.thrust_required_count, 90, false, 0, "THRUST REQUIRED");
+    } else {
+        fmc_message_timed(m.thrust_required, m.thrust_required_count, 90, m.thrust_required || g_speed_trend < -0.2, 0,
+                          "THRUST REQUIRED");
+    }
+
+    bool fuel_invalid = g_totalizer_fuel < 0.0 && g_calc_fuel < 0.0;
+    bool vref_excuse = g_flight_phase >= 4 && g_approach_vref >= 0;
+    if (g_frame_count >= 11)
+        fmc_message_keep(m.verify_gw_fuel, fuel_invalid && m.fuel_invalid_before && !vref_excuse, 0, "VERIFY GW AND FUEL");
+    else
+        fmc_message_keep(m.verify_gw_fuel, false, 0, "VERIFY GW AND FUEL");
+    m.fuel_invalid_before = fuel_invalid;
+
+    fmc_message_timed(m.above_max_cert, m.above_max_cert_count, 91, alt >= 41000.0, 2, "ABOVE MAX CERT ALT");
+
+    bool ra_valid = g_radio_altitude[master()] > -1000.0 && g_radio_altitude[master()] < 2500.0;
+    fmc_message_timed(m.vref_not_selected, m.vref_count, 91,
+                      ra_valid && air && g_afds_pitch_mode == kPitchApp && g_gear_pos_nose > 50.0 &&
+                          tok(kTokFlapLeft) >= 4096.0 && g_approach_vref < 0,
+                      2, "APPRCH VREF NOT SELECTED");
+
+    bool idle = g_thrust_lever_pos_1 < 0.1 && g_thrust_lever_pos_2 < 0.1;
+    double over = cas - target;
+    double m82 = airspeed_tas_to_cas(0.82, g_tok_altitude.value.n, 0.0, 0, 0.0, 0, 1, 0.0);
+    bool drag = air && vnav() && idle &&
+                ((over > 10.0 && g_speed_trend > 0.1) || (over > 15.0 && g_speed_trend > -0.1) ||
+                 cas > std::min(340.0, m82) - 5.0);
+    if (!air || over <= 5.0) drag = false;
+    else if (!drag && m.drag_required) drag = true;   // held until the speed is back within 5 kt
+    fmc_message_timed(m.drag_required, m.drag_required_count, 90, drag, 2, "DRAG REQUIRED");
+
+    bool shift = latlon_valid(&g_position) && latlon_valid(&g_sim_position) &&
+                 gc_distance_nm(&g_position, &g_sim_position) >= 50.0;
+    fmc_message_keep(m.pos_shift, shift, 2, "POS SHIFT OVER 50NM");
+
+    bool crz_terms = false;
+    if (complete && first && g_flight_phase <= 2) {
+        bool end = false;
+        for (const FlightPlanLeg* l = first; l && !end; l = l->next) end = l->map || l->type == kLegRunway;
+        int32_t tc = g_tc_marker.time, td = g_td_marker.time;
+        crz_terms = end && ((tc > 0 && td > 0 && td <= tc + 60) || (tc < 0 && td > 0) || td == -10000);
+    }
+    fmc_message_timed(m.unable_crz_alt, m.unable_crz_alt_count, 272, crz_terms, 2, "UNABLE CRZ ALT");
+
+    // The RNP alert: once the timer has run out with the ANP above the RNP, airborne with a position.
+    fmc_message_keep(m.rnp_alert, air && latlon_valid(&g_position) && g_anp > g_rnp && g_rnp_alert_timer == -1, 0,
+                     "UNABLE REQD NAV PREF-RNP");
+
+    // The IRS's own alignment prompts, repeated for the crew on the CDUs.
+    fmc_message_keep(m.enter_irs_pos, g_irs_enter_ppos_shown[0] || g_irs_enter_ppos_shown[1], 0, "ENTER IRS POSITION");
+    fmc_message_keep(m.irs_motion, g_irs_excessive_motion_shown[0] || g_irs_excessive_motion_shown[1], 0, "IRS MOTION");
+
+    bool tai = Eng_1_AntiIce_Switch_Status || Eng_2_AntiIce_Switch_Status || Wing_AntiIce_Switch_Status;
+    fmc_message_keep(m.tai_on, tai && g_tat[0] > 10.0, 2, "TAI ON ABOVE 10 C");
+
+    // A failure of a powered FMC; an FMC without power is not reported here.
+    bool failed1 = g_fmc_failed[0] && g_fmc_powered[0], failed2 = g_fmc_failed[1] && g_fmc_powered[1];
+    bool serving_two = FMC_Switch_Status == 2;
+    bool single = serving_two ? (failed1 && !g_fmc_failed[1]) : (failed2 && !g_fmc_failed[0]);
+    if (single) fmc_message_keep(m.single_fmc, true, 0, "SINGLE FMC OPERATION");
+    else if (!g_fmc_failed[0] && !g_fmc_failed[1]) fmc_message_keep(m.single_fmc, false, 0, "SINGLE FMC OPERATION");
+
+    cruise_altitude_raise();
+
+    if (g_cutback_armed || !first) fmc_message_take_back(0, "CUTBACK DISARMED");
+    bool cutback_broken = g_gross_weight <= 0.0 || g_cruise_alt <= 0 || (g_fmc_failed[0] && g_fmc_failed[1]) ||
+                          g_cutback_n1 <= 0.0;
+    fmc_message_keep(m.cutback_unavailable, g_options.QuietClimb && g_cutback_armed && cutback_broken, 0,
+                     "CUTBACK UNAVAILABLE");
+
+    if (g_frame_count >= 21) {
+        double diff = std::fabs(g_totalizer_fuel - g_calc_fuel);
+        // Posted after 19 frames 450 or more apart, taken back only below 300.
+        if (diff >= 450.0) {
+            if (m.fuel_disagree_count < 19 && ++m.fuel_disagree_count == 19)
+                fmc_message_keep(m.fuel_disagree, true, 0, "FUEL DISAGREE");
+        } else {
+            m.fuel_disagree_count = 0;
+            if (diff < 300.0) fmc_message_keep(m.fuel_disagree, false, 0, "FUEL DISAGREE");
+        }
+        g_fmc_fuel_disagree = m.fuel_disagree;
+    }
+
+    bool no_flow = tok(kTokEngine1Running) == 0.0 && tok(kTokEngine2Running) == 0.0;
+    fmc_message_keep(m.oat_disagree,
+                     g_takeoff_oat > -1000.0 && !g_takeoff_oat_auto &&
+                         std::fabs(g_takeoff_oat - g_tok_oat.value.n) >= 6.0 && g_on_ground[0] && no_flow,
+                     0, "OAT DISAGREE - DELETED");
+
+    char text[25];
+    int32_t shown = g_max_alt > 0 ? max_alt_shown(text, sizeof text) : 0;
+    bool max_cond = g_max_alt > 0 && g_cruise_alt > 0 && g_cruise_alt > shown;
+    if (max_cond && !m.max_alt) {
+        std::snprintf(m.max_alt_text, sizeof m.max_alt_text, "MAX ALT %s", text);
+        fmc_message_post(2, m.max_alt_text);
+        m.max_alt = 1;
+    } else if (!max_cond && m.max_alt) {
+        fmc_message_take_back(2, m.max_alt_text);
+        m.max_alt = 0;
+    }
+}

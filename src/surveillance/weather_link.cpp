@@ -1,0 +1,64 @@
+#include "surveillance/weather_link.h"
+#include "surveillance/surveillance.h"
+
+#include <string>
+
+#include "fmc/core/dest_weather.h"
+#include "fmc/core/fmc_values.h"
+#include "platform/win.h"
+
+void* g_weather_dll;
+uint8_t g_wxr_active;
+int32_t g_forecast_delay = 1800;
+
+namespace {
+
+constexpr const char* kConnector = "as_connect_v5.dll";
+constexpr int32_t kQueryPeriod = 16200;
+constexpr int32_t kHoldFrames = 1800;
+
+}  // namespace
+
+void* weather_connector_proc(const char* name) {
+    return g_weather_dll ? plat::get_proc_address(g_weather_dll, name) : nullptr;
+}
+
+bool weather_connector_active() {
+    using IsActive = const uint8_t* (*)();
+    auto is_active = reinterpret_cast<IsActive>(weather_connector_proc("isActive"));
+    if (!is_active) return false;
+    const uint8_t* flag = is_active();
+    return flag && *flag != 0;
+}
+
+void wxr_link_start() {
+    if (g_weather_dll) return;
+    g_weather_dll = plat::get_module_handle(kConnector);
+    if (!g_weather_dll) {
+        std::string path = plat::documents_folder() + "\\Prepar3D v5 Add-ons\\ActiveSkyP5\\as_connect_v5.dll";
+        g_weather_dll = plat::get_module_handle(path.c_str());
+    }
+}
+
+void wxr_link_stop() { g_weather_dll = nullptr; }
+
+void wxr_update() {
+    g_wxr_active = weather_connector_active() ? 1 : 0;
+    bool live = g_weather_dll && g_wxr_active;
+    if (g_forecast_delay >= 0) --g_forecast_delay;
+    if (g_forecast_delay > 0) {
+        g_dest_weather_timer = live ? 0 : kHoldFrames;
+        return;
+    }
+    if (!live) {
+        g_dest_weather_timer = kHoldFrames;
+        return;
+    }
+    if (g_dest_weather_timer < 0) {
+        g_dest_weather_timer = kQueryPeriod;
+    } else if (g_dest_weather_timer > 0) {
+        --g_dest_weather_timer;
+    } else if (dest_weather_start()) {
+        g_dest_weather_timer = kQueryPeriod;
+    }
+}
