@@ -6,7 +6,9 @@
 #include "cdu/keys/cdu_key_common.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/line_select.h"
+#include "cdu/keys/pages/dep_arr_actions.h"
 #include "cdu/keys/pages/init_ref_actions.h"
+#include "cdu/keys/pages/rte_actions.h"
 #include "cdu/screen/cdu_screen.h"
 
 namespace {
@@ -36,7 +38,7 @@ constexpr uint16_t kKeyGroups[12] = {
 };
 
 // The page actions of each group that has them.
-constexpr GroupActions kGroupActions[kCduPageGroups] = {init_ref_line_select};
+constexpr GroupActions kGroupActions[kCduPageGroups] = {init_ref_line_select, rte_line_select, dep_arr_line_select};
 
 void handle(uint32_t cdu, int32_t key) {
     if (cdu > 1) return;

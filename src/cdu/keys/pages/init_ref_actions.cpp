@@ -7,6 +7,9 @@
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/keys/pending_entry.h"
+#include "cdu/keys/pages/offset_actions.h"
+#include "cdu/keys/pages/pos_actions.h"
+#include "cdu/pages/init_ref_subpages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "navdb/nav_tables.h"
 #include "systems/air_ground.h"
@@ -95,6 +98,10 @@ void init_ref_line_select(uint32_t cdu, int32_t key) {
     switch (subpage(cdu)) {
     case kIndex: index_page(cdu, key); break;
     case kIdent: ident_page(cdu, key); break;
+    case kPagePosInit: pos_init_line_select(cdu, key); break;
+    case kPagePosRef: pos_ref_line_select(cdu, key); break;
+    case kPagePosShift: pos_shift_line_select(cdu, key); break;
+    case kPageOffset: lateral_offset_line_select(cdu, key); break;
     default: break;
     }
 }
