@@ -74,7 +74,9 @@ TEST_F(AirportSupp, GatesFollowTheLookupRule) {
         EXPECT_NEAR(p.lon, c.lon, 1e-9) << c.gate;
     }
     LatLon p = kUnsetPosition;
-    EXPECT_EQ(supp_gate("KPDX", "A1", &p), kSuppGateMissing) << "a file without the section";
+    EXPECT_EQ(supp_gate("KPDX", "A1", &p), kSuppGateMissing);
+    EXPECT_EQ(supp_gate("KPDX", "P1", &p), kSuppGateFound) << "lines that end in LF alone";
+    EXPECT_NEAR(p.lat, 45.589, 1e-9);
     EXPECT_EQ(supp_gate("", "A1", &p), kSuppGateMissing);
 }
 

@@ -233,13 +233,7 @@ void from_leg_at_runway(int32_t slot, const char* designator) {
         position = g_position;
         course = gc_initial_course(&g_position, &first_at) + magvar_at(&g_position);
     }
-    leg_init(from, true);
-    from->is_departure_runway = 1;
-    from->leg_type = 1;
-    from->type = kLegFix;
-    from->lat = position.lat;
-    from->lon = position.lon;
-    from->course = course;
+    from_leg_place(from, position.lat, position.lon, course, true);
 }
 
 void runway(uint32_t cdu) {
