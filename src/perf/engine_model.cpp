@@ -77,50 +77,59 @@ double mach_of(double airspeed_kt, double altitude_ft, double temperature_c, int
                                use_pressure, 1, weight_lb);
 }
 
-// Steps 1 to 6 of the lever model: the N1 demand for the lever at the condition, and the Mach number.
-struct Demand {
-    double demand;
+// Steps 1 to 6 of the lever model. Everything but the lever's table row depends on the condition alone, so a
+// search over the lever computes it once.
+struct LeverCondition {
+    double a;     // the pressure-altitude blend of the demand rows
     double mach;
 };
-Demand lever_demand(double lever, double h, double airspeed_kt, double p16, int32_t use_pressure, double t,
-                    int32_t temperature_given, double weight_lb) {
+LeverCondition lever_condition(double h, double airspeed_kt, double p16, int32_t use_pressure, double t,
+                               int32_t temperature_given, double weight_lb) {
     double p = use_pressure != 0 ? p16 / 16.0 : isa_pressure_hpa(h);
     double hp = (1.0 - std::pow(p / 1013.25, 0.190284)) * 145366.45;
     double delta = h < kTropopause ? std::pow((288.15 - hp * 0.65 * 0.3047999 / 100.0) / 288.15, 5.25587611327852)
                                    : 0.22336087 * std::exp((hp - 36089.24) / -20805.825);
-    double a = (1.0 / delta - 1.0) / 4.3839;
+    return {(1.0 / delta - 1.0) / 4.3839, mach_of(airspeed_kt, h, t, temperature_given, p16, use_pressure, weight_lb)};
+}
+
+// The N1 demand for the lever at the condition.
+double lever_demand(const LeverCondition& c, double lever) {
     TableSegment s = table_segment(kLeverAxis, 8, std::fabs(lever));
     auto at = [&](int row) { return table_lerp(kLeverDemand[row][s.k], kLeverDemand[row][s.k + 1], s.f); };
-    double d0 = at(0) + (at(1) - at(0)) * a;
-    double d8 = at(2) + (at(3) - at(2)) * a;
-    double m = mach_of(airspeed_kt, h, t, temperature_given, p16, use_pressure, weight_lb);
-    return {d0 + (d8 - d0) * m / 0.8, m};
+    double d0 = at(0) + (at(1) - at(0)) * c.a;
+    double d8 = at(2) + (at(3) - at(2)) * c.a;
+    return d0 + (d8 - d0) * c.mach / 0.8;
 }
 
 double total_temperature_ratio(double mach, double t) { return (1.0 + 0.2 * mach * mach) * (t + 273.15) / 288.15; }
 
 // The condition of the thrust and drag terms: Mach from the given temperature and pressure, the standard
-// pressure ratio of the altitude.
+// pressure ratio of the altitude, and what the N1 does not change (a thrust match holds it still).
 struct ThrustCondition {
     double mach;
     double delta_t;
-    double theta_t;
-    double r;
+    double root;            // of the total temperature ratio
+    double inlet_velocity;  // true airspeed of the drag term
+    TableSegment thrust_mach;
+    TableSegment drag_mach;
 };
 ThrustCondition thrust_condition(double h, double airspeed_kt, double t, double p16, double weight_lb) {
     double m = mach_of(airspeed_kt, h, t, 1, usable_pressure_16th(p16, h), 1, weight_lb);
     double q = 1.0 + 0.2 * m * m;
     double r = h < kTropopause ? 1.0 - h / 145442.0 : 0.751865;
-    return {m, standard_pressure_ratio(h) * std::pow(q, 3.5), q * (t + 273.15) / 288.15, r};
+    double theta_t = q * (t + 273.15) / 288.15;
+    return {m,
+            standard_pressure_ratio(h) * std::pow(q, 3.5),
+            std::sqrt(theta_t),
+            std::sqrt(r * 518.67 / 1.8) * m * 38.967854,
+            table_segment(kThrustMach, 5, m),
+            table_segment(kRamDragMach, 3, m)};
 }
 
 double ram_drag(const ThrustCondition& c, double n1_model) {
-    double root = std::sqrt(c.theta_t);
-    double corrected = n1_model / root;
-    double flow = table_lookup_2d(kRamDragFlow, 20, table_segment(kRamDragMach, 3, c.mach),
-                                  table_segment(kN1Axis, 20, corrected));
-    double v = std::sqrt(c.r * 518.67 / 1.8) * c.mach * 38.967854;
-    return v * flow / root * c.delta_t * g_inlet_area * 1.852 / 3.6 / 9.8;
+    double corrected = n1_model / c.root;
+    double flow = table_lookup_2d(kRamDragFlow, 20, c.drag_mach, table_segment(kN1Axis, 20, corrected));
+    return c.inlet_velocity * flow / c.root * c.delta_t * g_inlet_area * 1.852 / 3.6 / 9.8;
 }
 
 }  // namespace
@@ -146,20 +155,48 @@ double n2_display_curve(double x) {
     return x;
 }
 
+namespace {
+
+// The lever model's N1 at a condition computed once: the search loops below hold the condition still.
+struct N1Condition {
+    LeverCondition lever;
+    double h;
+    double temperature_ratio_root;
+    TableSegment corrected_mach;
+};
+N1Condition n1_condition(double h, double airspeed_kt, double p16, int32_t use_pressure, double t,
+                         int32_t temperature_given, double weight_lb) {
+    if (use_pressure != 0) p16 = usable_pressure_16th(p16, h);
+    LeverCondition c = lever_condition(h, airspeed_kt, p16, use_pressure, t, temperature_given, weight_lb);
+    double temperature = temperature_given != 0 ? t : standard_temperature_c(h);
+    return {c, h, std::sqrt(total_temperature_ratio(c.mach, temperature)), table_segment(kCorrectedMach, 3, c.mach)};
+}
+
+double n1_at(const N1Condition& c, double lever) {
+    double corrected =
+        std::max(0.0, table_lookup_2d(kCorrectedN1, 13, c.corrected_mach,
+                                      table_segment(kDemandAxis, 13, lever_demand(c.lever, lever))));
+    return n1_altitude_curve_a(corrected * c.temperature_ratio_root, c.h);
+}
+
+double net_thrust_at(const ThrustCondition& c, double n1, double h) {
+    double n1u = n1_altitude_curve_b(n1, h);
+    double corrected = n1u / c.root;
+    double coefficient = table_lookup_2d(kThrustCoefficient, 20, c.thrust_mach, table_segment(kN1Axis, 20, corrected));
+    return coefficient * g_static_thrust * c.delta_t - ram_drag(c, n1u);
+}
+
+}  // namespace
+
 double engine_n1_from_lever(double lever, double h, double airspeed_kt, double p16, int32_t use_pressure, double t,
                             int32_t temperature_given, double weight_lb) {
-    if (use_pressure != 0) p16 = usable_pressure_16th(p16, h);
-    Demand d = lever_demand(lever, h, airspeed_kt, p16, use_pressure, t, temperature_given, weight_lb);
-    double corrected = std::max(0.0, table_lookup_2d(kCorrectedN1, 13, table_segment(kCorrectedMach, 3, d.mach),
-                                                     table_segment(kDemandAxis, 13, d.demand)));
-    double temperature = temperature_given != 0 ? t : standard_temperature_c(h);
-    return n1_altitude_curve_a(corrected * std::sqrt(total_temperature_ratio(d.mach, temperature)), h);
+    return n1_at(n1_condition(h, airspeed_kt, p16, use_pressure, t, temperature_given, weight_lb), lever);
 }
 
 double engine_n1_from_lever_shaped(double lever, double h, double airspeed_kt, double p16, double t,
                                    double weight_lb) {
-    Demand d = lever_demand(lever, h, airspeed_kt, usable_pressure_16th(p16, h), 1, t, 1, weight_lb);
-    double e = d.demand * std::sqrt(total_temperature_ratio(d.mach, t));
+    LeverCondition c = lever_condition(h, airspeed_kt, usable_pressure_16th(p16, h), 1, t, 1, weight_lb);
+    double e = lever_demand(c, lever) * std::sqrt(total_temperature_ratio(c.mach, t));
     if (e < 60.0) return (1.0 + 0.19 * e / 60.0) * e;
     if (e < 85.0) return e * (1.19 - 0.19 * (e - 60.0) / 25.0);
     return e;
@@ -170,12 +207,7 @@ double engine_ram_drag(double n1_model, double h, double airspeed_kt, double t, 
 }
 
 double engine_net_thrust(double n1, double h, double airspeed_kt, double t, double p16, double weight_lb) {
-    double n1u = n1_altitude_curve_b(n1, h);
-    ThrustCondition c = thrust_condition(h, airspeed_kt, t, p16, weight_lb);
-    double corrected = n1u / std::sqrt(c.theta_t);
-    double coefficient = table_lookup_2d(kThrustCoefficient, 20, table_segment(kThrustMach, 5, c.mach),
-                                         table_segment(kN1Axis, 20, corrected));
-    return coefficient * g_static_thrust * c.delta_t - ram_drag(c, n1u);
+    return net_thrust_at(thrust_condition(h, airspeed_kt, t, p16, weight_lb), n1, h);
 }
 
 double engine_fuel_flow(double n1, double h, double airspeed_kt, double t, double p16, double weight_lb) {
@@ -183,10 +215,11 @@ double engine_fuel_flow(double n1, double h, double airspeed_kt, double t, doubl
 }
 
 double lever_for_target_n1(double target_n1, double h, double airspeed_kt, double p16, double t, double weight_lb) {
+    N1Condition c = n1_condition(h, airspeed_kt, p16, 1, t, 1, weight_lb);
     double low = 0.0, high = 1.0;
     for (int i = 0; i < 10; ++i) {
         double mid = (low + high) / 2.0;
-        if (engine_n1_from_lever(mid, h, airspeed_kt, p16, 1, t, 1, weight_lb) >= target_n1)
+        if (n1_at(c, mid) >= target_n1)
             high = mid;
         else
             low = mid;
@@ -198,15 +231,15 @@ double lever_for_thrust(double required_thrust, double h, double airspeed_kt, do
                         double t, int32_t temperature_given, double weight_lb) {
     double temperature = temperature_given == 1 ? t : standard_temperature_c(h);
     double pressure = use_pressure != 0 ? usable_pressure_16th(p16, h) : standard_pressure_ratio(h) * 1013.25 * 16.0;
+    N1Condition lever = n1_condition(h, airspeed_kt, p16, use_pressure, t, temperature_given, weight_lb);
+    ThrustCondition thrust = thrust_condition(h, airspeed_kt, temperature, pressure, weight_lb);
     double low = 0.0, high = 1.0;
     for (int i = 0; i < 10; ++i) {
         double mid = (low + high) / 2.0;
-        double n1 = engine_n1_from_lever(mid, h, airspeed_kt, p16, use_pressure, t, temperature_given, weight_lb);
-        if (engine_net_thrust(n1, h, airspeed_kt, temperature, pressure, weight_lb) >= required_thrust)
+        if (net_thrust_at(thrust, n1_at(lever, mid), h) >= required_thrust)
             high = mid;
         else
             low = mid;
     }
-    return engine_n1_from_lever((low + high) / 2.0, h, airspeed_kt, p16, use_pressure, t, temperature_given,
-                                weight_lb);
+    return n1_at(lever, (low + high) / 2.0);
 }

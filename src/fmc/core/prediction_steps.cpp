@@ -46,21 +46,10 @@ double rate_limited_n1(double n1, const S& previous, int32_t dt) {
     return std::clamp(n1, previous.engine_n1 - limit, previous.engine_n1 + limit);
 }
 
-// N1 of the lever that gives total thrust T: ten halvings of the lever between 0 and 1.
+// N1 of the lever that gives total thrust T, each engine half of it.
 template <class S>
 void match_thrust(S& s, const Air& a, double total) {
-    double low = 0.0, high = 1.0, mid = 0.5;
-    for (int i = 0; i < 10; ++i) {
-        mid = (low + high) * 0.5;
-        const double n1 =
-            engine_n1_from_lever(mid, s.altitude, s.speed, a.pressure16, 1, s.temperature, 1, a.weight_lb);
-        if (net_thrust(s, a, n1) < total * 0.5)
-            low = mid;
-        else
-            high = mid;
-    }
-    mid = (low + high) * 0.5;
-    s.engine_n1 = engine_n1_from_lever(mid, s.altitude, s.speed, a.pressure16, 1, s.temperature, 1, a.weight_lb);
+    s.engine_n1 = lever_for_thrust(total * 0.5, s.altitude, s.speed, a.pressure16, 1, s.temperature, 1, a.weight_lb);
     s.thrust = total;
 }
 
