@@ -1,5 +1,4 @@
 #include "entry_rig.h"
-#include "navdb/procedure_reader.h"
 
 namespace {
 
@@ -9,10 +8,6 @@ protected:
         EntryRig::SetUp();
         show(0, kCduGroupDepArr, 0);
         show(1, kCduGroupDepArr, 0);
-    }
-    void TearDown() override {
-        procedure_loaders_join();
-        EntryRig::TearDown();
     }
     static int32_t runway_count() {
         int32_t n = 0;
@@ -36,7 +31,9 @@ TEST_F(DepArrActions, IndexPromptsActOnlyWhereTheyAreShown) {
         enter(0, "", c.key);
         EXPECT_EQ(g_cdu_subpage[0][kCduGroupDepArr], c.subpage) << c.key;
         EXPECT_EQ(g_dep_arr_mode[0], c.mode) << c.key;
-        if (c.mode >= 0) EXPECT_EQ(g_dep_arr_page[0], 1) << c.key;
+        if (c.mode >= 0) {
+            EXPECT_EQ(g_dep_arr_page[0], 1) << c.key;
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "fmc/route/rte_edits.h"
 #include "links/co_route.h"
 #include "navdb/loaders.h"
+#include "navdb/procedure_reader.h"
 #include "sim/sim_mirror.h"
 #include "support/cdu_rig.h"
 #include "support/navdb_test_util.h"
@@ -53,6 +54,11 @@ protected:
         std::memset(g_other_airport_idents, 0, sizeof g_other_airport_idents);
         clear_messages();
         token_record(kTokOnGround)->value.n = 1.0;
+    }
+    // RTE COPY and the other airports start procedure loads of their own.
+    void TearDown() override {
+        procedure_loaders_join();
+        CduRig::TearDown();
     }
 
     static void clear_messages() {
