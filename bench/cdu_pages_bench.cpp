@@ -1,5 +1,5 @@
-// Cost of composing each CDU page of the route and reference groups: one frame of CDU 1 with the page shown
-// (target under 50 us a page), DEPARTURES and ARRIVALS walking 200-entry procedure lists.
+// Cost of composing each CDU page of the route, reference, FIX INFO and PROGRESS groups: one frame of CDU 1
+// with the page shown (target under 50 us a page, 20 us for FIX INFO and PROGRESS), DEPARTURES and ARRIVALS walking 200-entry procedure lists.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cdu/keys/cdu_page_state.h"
 #include "cdu/screen/cdu_compose.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/route/dep_arr.h"
@@ -16,6 +17,7 @@
 #include "fmc/route/rte_edits.h"
 #include "navdb/procedures.h"
 #include "support/procedure_entries.h"
+#include "systems/fmc_work_records.h"
 
 namespace {
 
@@ -91,6 +93,36 @@ static void BM_CduPage(benchmark::State& state) {
 BENCHMARK(BM_CduPage)->ArgsProduct({{kCduGroupRte}, {0, 1}});
 BENCHMARK(BM_CduPage)->ArgsProduct({{kCduGroupInitRef}, benchmark::CreateDenseRange(2, 16, 1)});
 BENCHMARK(BM_CduPage)->Args({kCduGroupDepArr, 0});
+// PROGRESS 1/5, 2/5 and FUEL PROGRESS.
+BENCHMARK(BM_CduPage)->ArgsProduct({{kCduGroupProgress}, {0, 1, 4}});
+
+// FIX INFO with a fix and its three lines and abeam point computed (target under 20 us).
+static void BM_CduFixInfo(benchmark::State& state) {
+    FixInfoRecord& r = g_fix_info[0];
+    fix_info_record_reset(&r);
+    std::strcpy(r.ident, "SEA");
+    std::strcpy(r.name, "SEA");
+    r.position = {47.43, -122.3};
+    r.bearing = 123.0;
+    r.distance = 45.0;
+    for (int k = 0; k < 3; ++k) {
+        FixCrossing& c = k < 2 ? r.entries[k] : r.abeam;
+        c.radial = 90.0 * k;
+        c.distance = 10.0 * (k + 1);
+        c.eta = 600 * (k + 1);
+        c.dist_to_go = 50.0 * (k + 1);
+        c.pred_alt = 12000 + 1000 * k;
+    }
+    g_fix_abeam_shown[0] = 1;
+    g_fix_page[0] = 1;
+    for (auto _ : state) {
+        compose(kCduGroupFixInfo, 0);
+        benchmark::DoNotOptimize(g_cdu_text[0][4][0]);
+    }
+    fix_info_record_reset(&r);
+    g_fix_abeam_shown[0] = 0;
+}
+BENCHMARK(BM_CduFixInfo);
 
 // Page 5 of each, so that the walk passes most of the lists; arg 1: SID or STAR chosen.
 static void BM_CduDepartures(benchmark::State& state) {

@@ -113,8 +113,7 @@ struct ThrustCondition {
     TableSegment thrust_mach;
     TableSegment drag_mach;
 };
-ThrustCondition thrust_condition(double h, double airspeed_kt, double t, double p16, double weight_lb) {
-    double m = mach_of(airspeed_kt, h, t, 1, usable_pressure_16th(p16, h), 1, weight_lb);
+ThrustCondition thrust_condition_at(double h, double t, double m) {
     double q = 1.0 + 0.2 * m * m;
     double r = h < kTropopause ? 1.0 - h / 145442.0 : 0.751865;
     double theta_t = q * (t + 273.15) / 288.15;
@@ -124,6 +123,10 @@ ThrustCondition thrust_condition(double h, double airspeed_kt, double t, double 
             std::sqrt(r * 518.67 / 1.8) * m * 38.967854,
             table_segment(kThrustMach, 5, m),
             table_segment(kRamDragMach, 3, m)};
+}
+
+ThrustCondition thrust_condition(double h, double airspeed_kt, double t, double p16, double weight_lb) {
+    return thrust_condition_at(h, t, mach_of(airspeed_kt, h, t, 1, usable_pressure_16th(p16, h), 1, weight_lb));
 }
 
 double ram_drag(const ThrustCondition& c, double n1_model) {
@@ -232,7 +235,10 @@ double lever_for_thrust(double required_thrust, double h, double airspeed_kt, do
     double temperature = temperature_given == 1 ? t : standard_temperature_c(h);
     double pressure = use_pressure != 0 ? usable_pressure_16th(p16, h) : standard_pressure_ratio(h) * 1013.25 * 16.0;
     N1Condition lever = n1_condition(h, airspeed_kt, p16, use_pressure, t, temperature_given, weight_lb);
-    ThrustCondition thrust = thrust_condition(h, airspeed_kt, temperature, pressure, weight_lb);
+    // With the sensed pressure and the given temperature both terms see the same Mach number.
+    ThrustCondition thrust = use_pressure != 0 && temperature_given == 1
+                                 ? thrust_condition_at(h, temperature, lever.lever.mach)
+                                 : thrust_condition(h, airspeed_kt, temperature, pressure, weight_lb);
     double low = 0.0, high = 1.0;
     for (int i = 0; i < 10; ++i) {
         double mid = (low + high) / 2.0;

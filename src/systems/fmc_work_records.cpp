@@ -3,6 +3,8 @@
 #include <cstring>
 
 FixInfoRecord g_fix_info[kFixInfoRecords];
+uint8_t g_fix_abeam_shown[kFixInfoRecords];
+int32_t g_fix_abeam_delay[kFixInfoRecords] = {-1, -1, -1, -1, -1, -1};
 
 void fix_crossing_reset(FixCrossing* c) {
     c->position = kUnsetPosition;

@@ -38,6 +38,10 @@ struct FixInfoRecord {
 };
 
 extern FixInfoRecord g_fix_info[kFixInfoRecords];
+// The ABEAM line selected on the record's page, and the FMC updates before the map draws its point (counted
+// down while not negative; drawn at 0 or less).
+extern uint8_t g_fix_abeam_shown[kFixInfoRecords];
+extern int32_t g_fix_abeam_delay[kFixInfoRecords];
 
 void fix_crossing_reset(FixCrossing* c);
 void fix_info_record_reset(FixInfoRecord* r);

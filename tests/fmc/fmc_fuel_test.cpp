@@ -76,6 +76,13 @@ TEST_F(FmcFuel, AirborneBurnScalesWithTheSimulationRate) {
     }
 }
 
+TEST_F(FmcFuel, TheCalculatedFuelNeverFallsBelowZero) {
+    g_fuel_at_start = 10.0;   // less than the burn below
+    set_flow(2400, 2400);
+    run(1800);
+    EXPECT_DOUBLE_EQ(g_calc_fuel, 0.0);
+}
+
 TEST_F(FmcFuel, NothingBurnsWhilePausedOrSlewing) {
     set_flow(2400, 2400);
     run(10);

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "cdu/keys/nav_data_entry.h"
 #include "cdu/screen/cdu_screen.h"
 #include "demo_navdata.h"
 #include "fmc/route/select_desired.h"
@@ -135,12 +136,12 @@ TEST_F(SelectDesired, PlacesByKindSourceAndTheNavDataPagesRunway) {
     // SUPP NAV DATA with runway 27: one candidate per runway-27 record of each airport.
     g_cdu_page_group[0] = kCduGroupInitRef;
     g_cdu_subpage[0][kCduGroupInitRef] = 15;
-    std::snprintf(g_ref_nav_runway[0], sizeof g_ref_nav_runway[0], "27");
+    std::snprintf(g_nav_data_view[0].runway_ident, sizeof g_nav_data_view[0].runway_ident, "27");
     ASSERT_TRUE(find_place_by_ident(0, "KXYZ", kUnsetPosition, kSelectAirport, 0));
     ASSERT_EQ(g_select_count[0], 2);
     EXPECT_EQ(c(0).elevation, 420);
     EXPECT_NEAR(c(1).position.lat, 47.5, 1e-9);
-    std::snprintf(g_ref_nav_runway[0], sizeof g_ref_nav_runway[0], "36");
+    std::snprintf(g_nav_data_view[0].runway_ident, sizeof g_nav_data_view[0].runway_ident, "36");
     EXPECT_FALSE(find_place_by_ident(0, "KXYZ", kUnsetPosition, kSelectAirport, 0));
     g_cdu_subpage[0][kCduGroupInitRef] = 11;   // not a nav data page: the runway is not looked at
     ASSERT_TRUE(find_place_by_ident(0, "KXYZ", kUnsetPosition, kSelectAirport, 0));
@@ -152,7 +153,7 @@ TEST_F(SelectDesired, TheRunwayLoopStopsAt300) {
     for (int i = 0; i < 320; ++i) runway("KBIG", "27", i, 9000);
     g_cdu_page_group[1] = kCduGroupInitRef;
     g_cdu_subpage[1][kCduGroupInitRef] = 10;
-    std::snprintf(g_ref_nav_runway[1], sizeof g_ref_nav_runway[1], "27");
+    std::snprintf(g_nav_data_view[1].runway_ident, sizeof g_nav_data_view[1].runway_ident, "27");
     ASSERT_TRUE(find_place_by_ident(1, "KBIG", kUnsetPosition, kSelectAirport, -1));
     EXPECT_EQ(g_select_count[1], kSelectCapacity);
 }

@@ -7,7 +7,9 @@
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/pages/dep_arr_actions.h"
+#include "cdu/keys/pages/fix_info_actions.h"
 #include "cdu/keys/pages/init_ref_actions.h"
+#include "cdu/keys/pages/progress_actions.h"
 #include "cdu/keys/pages/rte_actions.h"
 #include "cdu/screen/cdu_screen.h"
 
@@ -38,7 +40,18 @@ constexpr uint16_t kKeyGroups[12] = {
 };
 
 // The page actions of each group that has them.
-constexpr GroupActions kGroupActions[kCduPageGroups] = {init_ref_line_select, rte_line_select, dep_arr_line_select};
+constexpr GroupActions kGroupActions[kCduPageGroups] = {
+    init_ref_line_select,   // INIT/REF
+    rte_line_select,        // RTE
+    dep_arr_line_select,    // DEP/ARR
+    nullptr,                // ATC
+    nullptr,                // CLB/CRZ/DES
+    fix_info_line_select,   // FIX INFO
+    nullptr,                // LEGS
+    nullptr,                // HOLD
+    nullptr,                // FMC COMM
+    progress_line_select,   // PROGRESS
+};
 
 void handle(uint32_t cdu, int32_t key) {
     if (cdu > 1) return;

@@ -1,4 +1,4 @@
-// The NAV OPTIONS page's updating flags and the crew's RNP entry flag. Records only.
+// The NAV OPTIONS page's updating flags and the crew's RNP entries. Records only.
 #pragma once
 #include <cstdint>
 
@@ -6,3 +6,5 @@ extern uint8_t g_gps_update;        // GPS updating allowed
 extern uint8_t g_vor_update_flag;   // the crew inhibits VOR updating
 extern uint8_t g_dme_update_flag;   // the crew inhibits DME updating
 extern uint8_t g_rnp_manual;        // the crew entered the RNP
+extern double g_vert_rnp_ft;        // vertical RNP, feet
+extern uint8_t g_vert_rnp_manual;   // the crew entered the vertical RNP

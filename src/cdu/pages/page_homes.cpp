@@ -2,9 +2,7 @@
 #include "cdu/pages/cdu_pages.h"
 
 void cdu_page_vnav(int32_t) {}
-void cdu_page_fix_info(int32_t) {}
 void cdu_page_legs(int32_t) {}
 void cdu_page_hold(int32_t) {}
-void cdu_page_progress(int32_t) {}
 void cdu_page_menu(int32_t) {}
 void cdu_page_n1_limit(int32_t) {}

@@ -9,5 +9,4 @@ int32_t g_cdu_page_group[2];
 int32_t g_cdu_subpage[2][kCduPageGroups];
 char g_scratchpad[2][kScratchpadSize];
 int32_t g_ident_page[2] = {1, 1};
-char g_ref_nav_runway[2][6];
 uint8_t g_rte_shows_rte1[2] = {1, 1};

@@ -60,7 +60,5 @@ extern int32_t g_cdu_page_group[2];
 extern int32_t g_cdu_subpage[2][kCduPageGroups];   // per CDU and page group; CLB/CRZ/DES: 1 CRZ, 4 DES
 extern char g_scratchpad[2][kScratchpadSize];
 extern int32_t g_ident_page[2];   // IDENT page 1 or 2
-// The runway designator entered on REF NAV DATA or SUPP NAV DATA; the RTE, LEGS and related pages show RTE 1
-// (else RTE 2).
-extern char g_ref_nav_runway[2][6];
+// The RTE, LEGS and related pages show RTE 1 (else RTE 2).
 extern uint8_t g_rte_shows_rte1[2];

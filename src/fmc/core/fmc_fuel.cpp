@@ -1,5 +1,6 @@
 #include "fmc/core/fmc_fuel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cdu/screen/cdu_screen.h"
@@ -55,7 +56,8 @@ void integrate_fuel() {
     double used = 0.0;
     for (double u : g_fmc_fuel_used)
         if (u >= 0.0) used += u;
-    g_calc_fuel = g_fuel_at_start - used;
+    // More burnt than there was at the start would read as negative fuel on board.
+    g_calc_fuel = std::max(0.0, g_fuel_at_start - used);
 }
 
 void correct_toward_sim() {
@@ -68,7 +70,7 @@ void correct_toward_sim() {
         double used = 0.0;
         for (double u : g_fmc_fuel_used)
             if (u >= 0.0) used += u;
-        g_calc_fuel = g_fuel_at_start - used;
+        g_calc_fuel = std::max(0.0, g_fuel_at_start - used);
     }
     g_fuel_correction_timer = kFuelCorrectionFrames;
 }

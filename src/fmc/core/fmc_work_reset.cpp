@@ -30,6 +30,10 @@ void reset_fmc_work_records() {
     std::memset(g_cdu_lsk_text, 0, sizeof g_cdu_lsk_text);
     std::memset(g_refuel_tanks, 0, sizeof g_refuel_tanks);
     for (FixInfoRecord& r : g_fix_info) fix_info_record_reset(&r);
+    for (int i = 0; i < kFixInfoRecords; ++i) {
+        g_fix_abeam_shown[i] = 0;
+        g_fix_abeam_delay[i] = -1;
+    }
     // The CDU message lists are left alone: the loaders before this post their faults there.
     // The list counts stay: the FMC step resets them when it rebuilds its predictions.
     for (int slot = 0; slot < kRouteSlots; ++slot)

@@ -286,6 +286,8 @@ void fix_info_upkeep() {
         if (g_fix_info[i].ident[0] && s_fix_info_cycle == 36 * i && !fix_info_abeam_point(i))
             g_fix_info[i].crossing_found = 0;
     if (--s_fix_info_cycle < -1) s_fix_info_cycle = 216;
+    for (int32_t& delay : g_fix_abeam_delay)
+        if (delay >= 0) --delay;
     if (--s_fix_info_refresh > 0) return;
     s_fix_info_refresh = 9;
     if (!valid(g_position)) return;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cdu/keys/nav_data_entry.h"
 #include "cdu/screen/cdu_screen.h"
 #include "navdb/nav_tables.h"
 #include "sim/magvar.h"
@@ -17,9 +18,6 @@ SelectAnchor g_select_anchor[2];
 char g_entered_ident[2][kEnteredIdentSize];
 
 namespace {
-
-constexpr int32_t kSubpageRefNavData = 10;
-constexpr int32_t kSubpageSuppNavData = 15;
 
 template <size_t N>
 void copy_text(char (&dst)[N], const char* src) {
@@ -101,7 +99,8 @@ struct Search {
         if (g_cdu_page_group[cdu] != kCduGroupInitRef) return nullptr;
         int32_t sub = g_cdu_subpage[cdu][kCduGroupInitRef];
         if (sub != kSubpageRefNavData && sub != kSubpageSuppNavData) return nullptr;
-        return g_ref_nav_runway[cdu][0] ? g_ref_nav_runway[cdu] : nullptr;
+        const char* runway = g_nav_data_view[cdu].runway_ident;
+        return runway[0] ? runway : nullptr;
     }
 
     static void set_runway_data(SelectCandidate* c, const RunwayRecord* first) {

@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include "base/entry_formats.h"
+#include "cdu/keys/nav_data_entry.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/scratchpad_messages.h"
+#include "fmc/route/fix_info_entry.h"
 #include "fmc/route/holds.h"
 #include "fmc/route/legs_edits.h"
 #include "fmc/route/route_legs.h"
@@ -108,6 +110,28 @@ void hold_place_bearing(int32_t cdu, LatLon place) {
     hold_at_prompt(cdu);
 }
 
+// REF NAV DATA (origin 1) or SUPP NAV DATA (25) shows the chosen candidate.
+void nav_data_choice(int32_t cdu, const SelectCandidate& c, int32_t origin) {
+    NavDataView& v = g_nav_data_view[cdu];
+    v.latitude = c.position.lat;
+    v.longitude = c.position.lon;
+    v.shown_kind = static_cast<uint8_t>(c.kind);
+    v.magvar = c.magvar;
+    switch (c.kind) {
+    case kSelectAirport:
+        v.elevation = c.elevation;
+        copy_text(v.airport_ident, c.ident);
+        break;
+    case kSelectNavaid:
+        copy_text(v.frequency, c.frequency);
+        copy_text(v.navaid_ident, c.ident);
+        break;
+    case kSelectFix: copy_text(v.wpt_ident, c.ident); break;
+    default: break;
+    }
+    g_cdu_subpage[cdu][kCduGroupInitRef] = origin == kSelectForSuppNav ? kSubpageSuppNavData : kSubpageRefNavData;
+}
+
 }  // namespace
 
 void select_desired_choice(int32_t cdu, int32_t key) {
@@ -116,7 +140,13 @@ void select_desired_choice(int32_t cdu, int32_t key) {
     if (c < 0 || c >= g_select_count[cdu] || c >= kSelectCapacity) return;
     const LatLon chosen = g_select_candidates[cdu][c].position;
     switch (g_select_origin[cdu]) {
+    case kSelectForRefNav:
+    case kSelectForSuppNav: nav_data_choice(cdu, g_select_candidates[cdu][c], g_select_origin[cdu]); break;
     case kSelectForRte: rte_choice(cdu, c); break;
+    case kSelectForFixInfoIdent:
+    case kSelectForFixInfoPlaceBearing:
+    case kSelectForFixInfoCrossFirst:
+    case kSelectForFixInfoCrossSecond: fix_info_choice(cdu, g_select_candidates[cdu][c], g_select_origin[cdu]); break;
     case kSelectForLegsIdent:
         legs_insert(cdu, g_entry_name[cdu], chosen);
         show_legs(cdu);

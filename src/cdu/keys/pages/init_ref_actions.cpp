@@ -6,19 +6,23 @@
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/nav_data_entry.h"
+#include "cdu/keys/pages/nav_data_actions.h"
 #include "cdu/keys/pending_entry.h"
 #include "cdu/keys/pages/offset_actions.h"
 #include "cdu/keys/pages/pos_actions.h"
 #include "cdu/pages/init_ref_subpages.h"
 #include "cdu/screen/cdu_screen.h"
+#include "fmc/route/select_desired.h"
+#include "fmc/route/select_desired_choice.h"
 #include "navdb/nav_tables.h"
 #include "systems/air_ground.h"
 
 namespace {
 
 enum InitRefSub : int32_t {
-    kIndex = 0, kIdent = 1, kPosInit = 2, kPerfInit = 5, kTakeoff1 = 7, kLateralOffset = 9, kRefNavData = 10,
-    kNavStatus = 12, kApproachRef = 14, kSuppNavData = 15, kMaintBite = 18, kDebugIndex = 20,
+    kIndex = 0, kIdent = 1, kPosInit = 2, kPerfInit = 5, kTakeoff1 = 7, kLateralOffset = 9,
+    kNavStatus = 12, kNavOptions = 13, kApproachRef = 14, kNavSummary = 16, kMaintBite = 18,
+    kDebugIndex = 20,
 };
 
 int32_t& subpage(uint32_t cdu) { return g_cdu_subpage[cdu][kCduGroupInitRef]; }
@@ -40,10 +44,10 @@ void nav_data(uint32_t cdu) {
                               : 0;
     char* pad = g_scratchpad[cdu];
     if (g_on_ground[cdu] && std::strcmp(pad, "SUPP") == 0) {
-        subpage(cdu) = kSuppNavData;
+        subpage(cdu) = kSubpageSuppNavData;
         pad[0] = '\0';
     } else {
-        subpage(cdu) = kRefNavData;
+        subpage(cdu) = kSubpageRefNavData;
     }
     cdu_pending_entry_reset(static_cast<int32_t>(cdu));
     g_pending_entry_ready[cdu] = 0;
@@ -102,6 +106,12 @@ void init_ref_line_select(uint32_t cdu, int32_t key) {
     case kPagePosRef: pos_ref_line_select(cdu, key); break;
     case kPagePosShift: pos_shift_line_select(cdu, key); break;
     case kPageOffset: lateral_offset_line_select(cdu, key); break;
+    case kSubpageRefNavData: nav_data_line_select(cdu, key, false); break;
+    case kSubpageSuppNavData: nav_data_line_select(cdu, key, true); break;
+    case kSubpageSelectDesired: select_desired_choice(static_cast<int32_t>(cdu), key); break;
+    case kNavSummary: nav_summary_line_select(cdu, key); break;
+    case kNavStatus: nav_status_line_select(cdu, key); break;
+    case kNavOptions: nav_options_line_select(cdu, key); break;
     default: break;
     }
 }

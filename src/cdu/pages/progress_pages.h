@@ -1,0 +1,16 @@
+// What the five PROGRESS pages share: the time of day, ETAs, distance, fuel and altitude texts.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// UTC seconds of the day from the simulator's clock.
+int32_t progress_time_of_day();
+// "%02d%02d" of the time of day t (seconds, taken modulo a day) right-aligned at the column, a small "Z" after.
+void progress_eta(int32_t cdu, int32_t row, int32_t last_column, int64_t t);
+// "%.1f", or "%.0f" once that is longer than three characters.
+void progress_distance_text(double nm, char* out, size_t size);
+// Thousands of kilograms, or of pounds with UNIT 1, "%.1f".
+void progress_fuel_text(double kg, char* out, size_t size);
+// A flight level above the transition altitude (at or above the transition level in descent), else feet to
+// the nearest 10.
+void progress_altitude_text(int32_t feet, bool descent, char* out, size_t size);
