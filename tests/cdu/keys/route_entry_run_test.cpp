@@ -27,7 +27,7 @@ TEST_F(SimRun, DemoEntersTheRouteAndTheSupplementalTransitionAltitudeWins) {
                        "--companion --dump-sdk '" + (tmp / "sdk.bin").string() + "'"),
               0);
     std::string rte = read_file(tmp / "out/CDU1_00234.txt");
-    std::string pos = read_file(tmp / "out/CDU1_00249.txt");
+    std::string pos = read_file(tmp / "out/CDU1_00218.txt");
     ASSERT_EQ(rte.size(), 42u * 25u);
     ASSERT_EQ(pos.size(), 42u * 25u);
     EXPECT_EQ(text_row(rte, 0), "  ACT RTE 1         1/3 ");
