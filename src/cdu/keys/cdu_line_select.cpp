@@ -8,7 +8,9 @@
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/pages/dep_arr_actions.h"
 #include "cdu/keys/pages/fix_info_actions.h"
+#include "cdu/keys/pages/hold_actions.h"
 #include "cdu/keys/pages/init_ref_actions.h"
+#include "cdu/keys/pages/legs_actions.h"
 #include "cdu/keys/pages/progress_actions.h"
 #include "cdu/keys/pages/rte_actions.h"
 #include "cdu/screen/cdu_screen.h"
@@ -47,8 +49,8 @@ constexpr GroupActions kGroupActions[kCduPageGroups] = {
     nullptr,                // ATC
     nullptr,                // CLB/CRZ/DES
     fix_info_line_select,   // FIX INFO
-    nullptr,                // LEGS
-    nullptr,                // HOLD
+    legs_line_select,       // LEGS: RTE LEGS, RTE DATA
+    hold_line_select,       // HOLD
     nullptr,                // FMC COMM
     progress_line_select,   // PROGRESS
 };

@@ -2,7 +2,5 @@
 #include "cdu/pages/cdu_pages.h"
 
 void cdu_page_vnav(int32_t) {}
-void cdu_page_legs(int32_t) {}
-void cdu_page_hold(int32_t) {}
 void cdu_page_menu(int32_t) {}
 void cdu_page_n1_limit(int32_t) {}

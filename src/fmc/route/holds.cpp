@@ -134,8 +134,13 @@ void hold_at_prompt(int32_t cdu) {
     g_cdu_subpage[cdu][kCduGroupLegs] = 0;
     g_legs_hold_at_prompt[cdu] = 1;
     g_hold_at_pending[cdu] = 1;
-    std::snprintf(g_scratchpad[cdu], kScratchpadSize, "HOLD AT %.16s", g_hold_ident[cdu]);
+    hold_at_text(cdu, g_scratchpad[cdu], kScratchpadSize);
     g_cdu_msg_shown[cdu] = 0;
+}
+
+void hold_at_text(int32_t cdu, char* out, int32_t size) {
+    if (cdu < 0 || cdu > 1 || out == nullptr || size <= 0) return;
+    std::snprintf(out, static_cast<size_t>(size), "HOLD AT %.*s", kScratchpadSize - 9, g_hold_ident[cdu]);
 }
 
 int32_t hold_at_entry(int32_t cdu, const char* e) {

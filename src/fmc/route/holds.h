@@ -37,6 +37,8 @@ int32_t hold_route_list(int32_t cdu);
 int32_t hold_at_entry(int32_t cdu, const char* entry);
 // The LEGS page with "HOLD AT ..." of g_hold_ident in the scratchpad, waiting for a line.
 void hold_at_prompt(int32_t cdu);
+// That scratchpad text, cut to the scratchpad's 24 characters as the LEGS lines compare it.
+void hold_at_text(int32_t cdu, char* out, int32_t size);
 // A hold at the ident (the reference leg's own fix when its name matches, else a new fix at the position in
 // front of it; appended with no reference leg).
 void hold_insert(int32_t cdu, int32_t list, FlightPlanLeg* reference, const char* ident, LatLon position);

@@ -55,6 +55,18 @@ uint8_t page_count(int32_t lines) { return static_cast<uint8_t>(lines < 12 ? 1 :
 }  // namespace
 
 bool is_digit_char(char c) { return c >= '0' && c <= '9'; }
+
+bool entry_all_digits(const char* s, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (!is_digit_char(s[i])) return false;
+    return true;
+}
+
+int32_t entry_digits_value(const char* s, size_t n) {
+    int32_t v = 0;
+    for (size_t i = 0; i < n; ++i) v = v * 10 + (s[i] - '0');
+    return v;
+}
 bool is_upper_char(char c) { return c >= 'A' && c <= 'Z'; }
 
 void format_altitude_fl(int32_t altitude, char* text, size_t size, int32_t use_level) {

@@ -7,6 +7,9 @@
 
 bool is_digit_char(char c);
 bool is_upper_char(char c);
+// The first n characters of the entry are digits; their value as a whole number.
+bool entry_all_digits(const char* s, size_t n);
+int32_t entry_digits_value(const char* s, size_t n);
 // Feet to the nearest 10, or a flight level above the transition altitude (use_level 0) or at or above the
 // transition level (use_level non-zero). The buffer takes at least 8 characters.
 void format_altitude_fl(int32_t altitude, char* text, size_t size, int32_t use_level);
