@@ -13,7 +13,12 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/transponder_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "controls/display_controls.h"
 #include "displays/pfd/pfd.h"
+#include "displays/pfd/pfd_records.h"
+#include "hud/hgs_data.h"
+#include "systems/efis_clocks.h"
+#include "systems/speedbrake.h"
 #include "fmc/core/fmc_values.h"
 #include "state/option_files.h"
 #include "surveillance/speed_limits.h"
@@ -349,7 +354,9 @@ BENCHMARK(BM_NdApproachHalf)->Unit(benchmark::kMillisecond);
 
 // ---- The PFD ---------------------------------------------------------------------------------------------
 // Target: draw_pfd of format 2 with every instrument element active (flight director, flight path vector, AOA
-// dial, barber poles, speed bugs, drums, vertical speed) at 700 x 525 on one core: at most 4 ms; also format 3.
+// dial, barber poles, speed bugs, drums, vertical speed, heading scale, approach scales and source block, FMA
+// boxes, both radio blocks, a warning) at 700 x 525 on one core: at most 4 ms; also format 3.
+// draw_flight_info_panel with the chronograph and the HGS field: under 0.5 ms.
 namespace {
 
 void busy_pfd() {
@@ -407,6 +414,43 @@ void busy_pfd() {
     g_tcas_test_timer = 100;
     if (TokenVar* t = token_record(kTokMach)) t->value.n = 0.41;
     if (TokenVar* t = token_record(kTokAoa)) t->value.n = 0.07;
+
+    // Heading, flags, an ILS approach on NAV 1, the mode annunciations boxed, VOR and ADF blocks, a warning.
+    for (int s = 0; s < 2; ++s) {
+        g_pfd_heading[s] = 247.3;
+        g_radio_altimeter_valid[s] = 1;
+        g_radio_altitude[s] = 1180;
+        g_deu_ready[s] = 1;
+        g_loc_scale[s] = g_gs_scale[s] = g_loc_source[s] = g_gs_source[s] = 1;
+        g_adiru[s].air_data_valid = 1;
+        g_vor_status[s] = 3;
+        g_vor_test_timer[s] = -1;
+        g_adf_status[s] = 3;
+    }
+    g_pfd_track = 245.1;
+    g_mcp_heading = 250;
+    g_lnav_hdg_display_timer = 100;
+    g_heading_is_magnetic = 1;
+    g_ias_disagree = 1;
+    g_options.RisingRunway = 1;
+    g_efis_vor_adf_l[0] = 0;
+    g_efis_vor_adf_r[0] = 2;
+    VHF_NAV_Switch_Status = 1;
+    for (const auto& t : {std::pair{kTokNav1Frequency, 0x1090}, {kTokNav1Code, 0x81}, {kTokNav1GsFlag, 1},
+                          {kTokNav1Signal, 1}, {kTokNav1Needle, 30}, {kTokNav1GsNeedle, -20},
+                          {kTokNav2Frequency, 0x1390}, {kTokNav2Code, 1}, {kTokDme1Distance, 12.4},
+                          {kTokDme2Distance, 33.1}, {kTokMarker, 1}, {kTokTick18, 15}, {kTokGroundSpeed, 180},
+                          {kTokWindDirection, 200}, {kTokWindSpeed, 25}})
+        if (TokenVar* r = token_record(t.first)) r->value.n = t.second;
+    g_ap_cmd_a = 1;
+    const int32_t codes[kFmaColumns] = {5, 1, 2, 0, 0, 1};
+    for (int c = 0; c < kFmaColumns; ++c) {
+        g_fma_shown.code[c] = codes[c];
+        g_fma_shown.box[c] = 90;
+    }
+    g_lateral_mode = 1;
+    g_pitch_mode = 1;
+    g_speedbrake_alert = 1;
 }
 
 void BM_Pfd(benchmark::State& state) {
@@ -416,5 +460,18 @@ void BM_Pfd(benchmark::State& state) {
     for (auto _ : state) draw_pfd(c.g, 0, 0, 0, 0, 0, format);
 }
 BENCHMARK(BM_Pfd)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_FlightInfoPanel(benchmark::State& state) {
+    Canvas700 c;
+    busy_pfd();
+    g_options.EnableHUD = 1;
+    g_hgs.ann_aiii = g_hgs.ann_flare = g_hgs.ann_ro_arm = g_hgs.ann_no_aiii = g_hgs.ann_apch_warn = 1;
+    for (int32_t& t : g_hgs_box_timers) t = 50;
+    g_chrono_state[0] = 1;
+    g_chrono_elapsed[0] = 18 * 125;
+    g_et_elapsed[0] = 18 * 4000;
+    for (auto _ : state) draw_flight_info_panel(c.g, 1, 0, 1);
+}
+BENCHMARK(BM_FlightInfoPanel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

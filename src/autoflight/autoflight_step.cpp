@@ -526,11 +526,6 @@ void afds_record_histories() {
     push(g_hist_load, tok(kTokLoadFactor) - 1.0 / std::cos(signed_angle(g_adiru[0].bank) / kRadToDeg));
 }
 
-void update_alert_annunciators() {
-    alert_annunciator_timers();
-    fmc_alert_reset_step();
-}
-
 void autoflight_update() {
     snapshot();                                           // 1
     mcp_course_sync();                                    // 2

@@ -7,6 +7,7 @@
 #include "systems/electrical_step.h"
 #include "systems/failure_scheduler.h"
 #include "controls/panel_switches.h"
+#include "displays/pfd/pfd_display_data.h"
 #include "efb/efb.h"
 #include "fmc/core/fmc.h"
 #include "fmc/path/runway_lookup.h"
@@ -156,6 +157,7 @@ constexpr ChainStep kChain[] = {
     // The route's computed approach, which the annunciations' approach sources read next.
     {"route_runway_lookup", [] { g_ian_available = route_runway_lookup() ? 1 : 0; }},
     {"update_pfd_nd_annunciations", update_pfd_nd_annunciations},
+    {"update_pfd_display_data", update_pfd_display_data},
     {"update_nd_nearby_airports", update_nd_nearby_airports},
     {"update_engine_indication_timers", update_engine_indication_timers},
     {"update_fire_panel", update_fire_panel},

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "animation/animation.h"
+#include "autoflight/cruise_automation.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/ground_items.h"
 #include "controls/systems_panels/lights_panel.h"
@@ -95,6 +96,13 @@ void apply_options() {
     g_options_variant = incoming.variant;
     g_options = incoming.options;
     if (!before.SingleEFIS && g_options.SingleEFIS) single_efis_sync(0);
+    // Cruise acceleration switched off while it runs faster: the rate steps back to 1.
+    if (before.IntelligentCruiseAccelMode == 1 && g_options.IntelligentCruiseAccelMode == 0 && g_sim_rate > 1.0 &&
+        static_cast<int32_t>(g_sim_rate) != 1) {
+        g_sim_rate_target = 1;
+        g_sim_rate_request = 1;
+        g_sim_rate_step_timer = -1;
+    }
     if (before.SoundVolumeCockpitBackground != g_options.SoundVolumeCockpitBackground ||
         before.SoundVolumePanelAural != g_options.SoundVolumePanelAural ||
         before.SoundVolumeMisc != g_options.SoundVolumeMisc)

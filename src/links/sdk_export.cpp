@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "autoflight/alert_annunciators.h"
 #include "autoflight/autoflight.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
@@ -27,6 +28,7 @@
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "systems/gear.h"
 #include "systems/hydraulics.h"
+#include "controls/mcp/mcp_engage.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel.h"
@@ -364,6 +366,16 @@ void fill_displays_and_warnings(SdkStateBlock& b) {
 void fill_autoflight(SdkStateBlock& b) {
     static_assert(sizeof b.autoflight_indications == sizeof g_mcp_windows);
     std::memcpy(b.autoflight_indications, &g_mcp_windows, sizeof g_mcp_windows);
+    // The alert lights as the crew sees them, then their test switches and press-to-reset buttons.
+    for (int s = 0; s < 2; ++s) {
+        b.alert_annunciators[0][s] = g_ap_light_out[s];
+        b.alert_annunciators[1][s] = g_at_light_out[s];
+        b.alert_annunciators[2][s] = g_fmc_light_out[s];
+        b.alert_annunciators[3][s] = g_afs_test_switch[s];
+        b.alert_annunciators[4][s] = static_cast<uint8_t>((g_ap_reset_light[s].pressed ? 1 : 0) |
+                                                          (g_at_reset_light[s].pressed ? 2 : 0) |
+                                                          (g_fmc_alert_reset[s].pressed ? 4 : 0));
+    }
 }
 
 void fill_cdus(SdkStateBlock& b) {

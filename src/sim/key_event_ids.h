@@ -241,4 +241,9 @@ inline constexpr uint32_t kAdf2IdentOn = 66558;
 inline constexpr uint32_t kAdf2IdentOff = 66557;
 inline constexpr uint32_t kMarkerSoundSet = 66478;         // value 1 on, 0 off
 
+// ---- Simulation rate and pause
+inline constexpr uint32_t kSimRateIncrease = 65789;        // one simulator step up, value 0
+inline constexpr uint32_t kSimRateDecrease = 65790;        // one simulator step down, value 0
+inline constexpr uint32_t kPauseSet = 65794;               // value 1 pauses
+
 }  // namespace key_event

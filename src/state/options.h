@@ -72,6 +72,8 @@ struct Options {
     uint8_t NPS;                    // navigation performance scales
     uint8_t ExpandedLocalizerLOC;
     uint8_t AttitudeComparatorFlashing;
+    uint8_t RisingRunway;           // the PFD's runway symbol rises with the radio altitude below 200 ft
+    uint8_t EnableHUD;              // the flight information panel shows the HGS field
     uint8_t IntelligentLVLCHG;      // LVL CHG flies a change within 1100 ft at 400 ft/min
     uint8_t CaptureGS;              // the glide slope captures before the localizer
     uint8_t WithLNAVArmed;          // LNAV may be armed on the ground
@@ -84,6 +86,13 @@ struct Options {
     uint8_t LandingAltitudeReferenceBar;
     uint8_t InhibitGW;              // an unset PERF INIT gross weight shows dashes, not boxes
     uint8_t AutoRadioTuning;        // NAV STATUS marks automatically tuned receivers "A"
+    uint8_t ATDisengageLightSpeedDeviation;   // the A/T disconnect light flashes on an airspeed deviation
+    uint8_t IntelligentCruiseAccelRate;       // 2, 4 or 8: the rate a stable cruise steps up to (8 flies 4)
+    uint8_t PauseBeforeTD;
+    uint8_t AutoFuelBalance;                  // in cruise the pump switches follow the tanks holding fuel
+    uint8_t PauseBeforeFuelLow;
+    int32_t PauseBeforeTD_Distance;           // NM before the top of descent
+    int32_t PauseBeforeFuelLow_Kg;
 };
 
 extern Options g_options;

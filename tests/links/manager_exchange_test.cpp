@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "animation/animation.h"
+#include "autoflight/cruise_automation.h"
 #include "controls/ground_items.h"
 #include "controls/panel_switches.h"
 #include "frame/gauge_table.h"
@@ -224,4 +225,35 @@ TEST_F(ManagerExchange, NoBlockNoAction) {
     shared_block_close(kBlockManager);
     manager_exchange();
     EXPECT_TRUE(state_file_calls().empty());
+}
+
+TEST_F(ManagerExchange, CruiseAccelerationSwitchedOffAboveRateOneAsksForRateOne) {
+    struct Case {
+        double rate;
+        uint8_t before, after;
+        uint8_t request;
+    };
+    for (const Case& c : {Case{2.0, 1, 0, 1}, Case{1.5, 1, 0, 0}, Case{2.0, 1, 1, 0}, Case{4.0, 0, 0, 0}}) {
+        SCOPED_TRACE(c.rate);
+        g_options.IntelligentCruiseAccelMode = c.before;
+        g_sim_rate = c.rate;
+        g_sim_rate_request = 0;
+        g_sim_rate_target = 4;
+        g_sim_rate_step_timer = 5;
+        ManagerOptions o{};
+        std::memcpy(&o, view + kMgrOptions, sizeof o);
+        o.options = g_options;
+        o.options.IntelligentCruiseAccelMode = c.after;
+        std::memcpy(view + kMgrOptions, &o, sizeof o);
+        set_i32(kMgrOptionsChanged, 1);
+        manager_exchange();
+        EXPECT_EQ(g_sim_rate_request, c.request);
+        if (c.request) {
+            EXPECT_EQ(g_sim_rate_target, 1);
+            EXPECT_EQ(g_sim_rate_step_timer, -1);
+        }
+    }
+    g_options.IntelligentCruiseAccelMode = 0;
+    g_sim_rate = 1.0;
+    g_sim_rate_request = 0;
 }

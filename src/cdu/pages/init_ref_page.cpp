@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cdu/pages/cdu_pages.h"
+#include "cdu/pages/developer_pages.h"
 #include "cdu/pages/init_ref_subpages.h"
 #include "cdu/screen/cdu_compose.h"
 #include "navdb/database_load.h"
@@ -114,6 +115,7 @@ void subpage(int32_t cdu, int32_t page) {
     case kPageApproachRef: approach_ref_page(cdu); break;
     case kPageSuppNavData: nav_data_page(cdu, true); break;
     case kPageNavSummary: nav_summary_page(cdu); break;
+    case 20: case 21: case 22: case 23: case 24: case 25: case 26: developer_page(cdu, page); break;
     default: break;
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/calendar.h"
 #include "cdu/pages/init_ref_subpages.h"
 #include "cdu/pages/page_draw.h"
 #include "cdu/pages/page_entries.h"
@@ -24,25 +25,6 @@ bool either_irs(int32_t state) { return g_irs_state[0] == state || g_irs_state[1
 bool aligning(int32_t side) { return g_irs_state[side] >= 1 && g_irs_state[side] <= 5; }
 bool irs_wants_position(int32_t side) { return irs_state_in(side, 1, 2, 4); }
 bool irs_holds_position(int32_t side) { return irs_state_in(side, 3, 5); }
-
-// Month (1..12, 0 for a day outside the year) and day of month of a day of the year counted from 1.
-void month_and_day(int32_t year, int32_t day_of_year, int32_t* month, int32_t* day) {
-    static constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    *month = 0;
-    *day = 0;
-    int32_t d = day_of_year;
-    if (d < 1) return;
-    for (int32_t m = 0; m < 12; ++m) {
-        int32_t n = kDays[m] + (m == 1 && leap ? 1 : 0);
-        if (d <= n) {
-            *month = m + 1;
-            *day = d;
-            return;
-        }
-        d -= n;
-    }
-}
 
 void set_irs_pos_boxes(int32_t cdu) {
     page_boxes(cdu, 8, 6, 3);

@@ -557,6 +557,8 @@ int32_t autopilot_engage_check(int32_t kind, int32_t channel) {
     return 0;
 }
 
+bool dual_channel_power() { return dual_power(); }
+
 void ctl_mcp_cmd_a_press(uint8_t play, int32_t release) { cmd_press(0, play, release); }
 void ctl_mcp_cmd_b_press(uint8_t play, int32_t release) { cmd_press(1, play, release); }
 void ctl_mcp_cws_a_press(uint8_t play, int32_t release) { cws_press(0, play, release); }
@@ -651,7 +653,9 @@ void ctl_afs_test_set(uint8_t play, int32_t side, int32_t position) {
 
 void ctl_ap_reset_light_press(uint8_t play, int32_t side, int32_t release) {
     if (side < 0 || side > 1 || !reset_light_press(g_ap_reset_light[side], play, release)) return;
-    g_ap_disc_warning[0] = g_ap_disc_warning[1] = 0;
+    // The red flashing of a disconnect stays until the aural's play ends; the warning step puts it out.
+    for (uint8_t& light : g_ap_disc_warning)
+        if (light != 2) light = 0;
     g_ap_disc_aural = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "autoflight/autoflight.h"
 #include "base/geodesy.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -64,7 +65,7 @@ void chord(const Frame& f, double r, double a1, double a2) {
 double pointer_angle(const Frame& f) { return f.heading_up ? 0.0 : g_drift_angle; }
 
 void dashed_heading_line(const Frame& f, double b) {
-    if (g_hdg_line_timer <= 0) return;
+    if (g_lnav_hdg_display_timer <= 0) return;
     const gfx::PointF p = f.at(f.R, b);
     gfx::draw_line(f.g, f.magenta_dashed, f.cx, f.cy, p.x, p.y);
 }

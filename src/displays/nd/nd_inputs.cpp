@@ -1,6 +1,5 @@
 #include "displays/nd/nd_inputs.h"
 
-int32_t g_hdg_line_timer;
 uint8_t g_thrust_lever_low[2];
 
 int32_t g_gpws_alert = -1;

@@ -8,7 +8,6 @@
 #include "base/geodesy.h"
 #include "controls/fmc_source_switch.h"
 
-extern int32_t g_hdg_line_timer;           // updates the selected-heading line stays
 extern uint8_t g_thrust_lever_low[2];
 
 // GPWS: alert 0 windshear warning, 3 terrain warning, 6 terrain caution; -1 none.

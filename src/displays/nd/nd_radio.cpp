@@ -10,6 +10,7 @@
 #include "controls/panel_switches.h"
 #include "controls/radios/adf_panel.h"
 #include "controls/radios/nav_panel.h"
+#include "displays/du_radio_texts.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/nd/nd_inputs.h"
 #include "fmc/core/fmc_cdu.h"
@@ -50,13 +51,12 @@ struct Receiver {
     bool test_shows() const { return timer >= 343 && timer <= 702; }
 };
 
-uint32_t word(double v) { return std::isfinite(v) && v >= 0.0 && v < 4294967296.0 ? uint32_t(v) : 0u; }
 
 Receiver nav_receiver(int32_t n) {
     Receiver r{};
     r.n = n;
     const bool one = n == 0;
-    r.freq = word(tok(one ? kTokNav1Frequency : kTokNav2Frequency));
+    r.freq = du_token_word(tok(one ? kTokNav1Frequency : kTokNav2Frequency));
     const TokenVar* ident = token_record(one ? kTokNav1Ident : kTokNav2Ident);
     narrow_text(ident ? ident->value.s : nullptr, r.ident, sizeof r.ident);
     r.signal = tok(one ? kTokNav1Signal : kTokNav2Signal);
@@ -64,8 +64,8 @@ Receiver nav_receiver(int32_t n) {
     const double course = tok(one ? kTokNav1Course : kTokNav2Course);
     r.course = std::isfinite(course) && std::fabs(course) < 1e6 ? int32_t(course) : 0;
     r.needle = tok(one ? kTokNav1Needle : kTokNav2Needle);
-    r.sign_word = word(tok(one ? kTokNav1Flags : kTokNav2Flags));
-    r.code = word(tok(one ? kTokNav1Code : kTokNav2Code));
+    r.sign_word = du_token_word(tok(one ? kTokNav1Flags : kTokNav2Flags));
+    r.code = du_token_word(tok(one ? kTokNav1Code : kTokNav2Code));
     r.gs_needle = tok(one ? kTokNav1GsNeedle : kTokNav2GsNeedle);
     r.gs_available = tok(one ? kTokNav1GsFlag : kTokNav2GsFlag);
     r.to_from = g_nav_tofrom[n];   // 1 TO, 2 FROM
@@ -78,20 +78,6 @@ Receiver nav_receiver(int32_t n) {
     return r;
 }
 
-void nav_freq_text(uint32_t bcd, char* out, size_t size) {
-    std::snprintf(out, size, "1%u%u.%u%u", bcd >> 12 & 0xF, bcd >> 8 & 0xF, bcd >> 4 & 0xF, bcd & 0xF);
-}
-
-void adf_freq_text(int32_t n, char* out, size_t size) {
-    if (n == 0) {
-        const uint32_t f = word(tok(kTokAdf1Frequency)), ext = word(tok(kTokAdf1ExtendedFrequency));
-        std::snprintf(out, size, "%u%u%u%u.%u", ext >> 8 & 0xF, f >> 8 & 0xF, f >> 4 & 0xF, f & 0xF, ext & 0xF);
-    } else {
-        const uint8_t* d = g_adf_freq_digits[1];
-        std::snprintf(out, size, "%u%u%u%u.%u", d[0], d[1], d[2], d[3], d[4]);
-    }
-}
-
 void distance_text(double nm, double whole_from, char* out, size_t size) {
     std::snprintf(out, size, nm >= whole_from ? "%.0f" : "%.1f", nm);
 }
@@ -99,7 +85,7 @@ void distance_text(double nm, double whole_from, char* out, size_t size) {
 // A station the lists know as DME only shows no bearing.
 bool dme_only(const Receiver& r) {
     char freq[16];
-    nav_freq_text(r.freq, freq, sizeof freq);
+    du_nav_freq_text(r.freq, freq, sizeof freq);
     for (const NdList<NavaidRecord>* list : {&g_nd_far_navaids, &g_nd_near_navaids}) {
         const int32_t count = list->count < kNdListCapacity ? list->count : kNdListCapacity;
         for (int32_t i = 0; i < count; ++i) {
@@ -378,7 +364,7 @@ void source_block(const Frame& f, int32_t code, int32_t vcode) {
     const Receiver r = nav_receiver(n);
     const bool app = f.mode == kApp, gls_code = code == 4 || code == 5;
     char freq[16], gls[16], line[32];
-    nav_freq_text(r.freq, freq, sizeof freq);
+    du_nav_freq_text(r.freq, freq, sizeof freq);
     narrow_text(g_gls_channel[n], gls, sizeof gls);
     const bool dashed = (!app && (r.ils || !r.receiving() || r.localizer_bit())) || (app && !r.localizer_bit());
     if (app && r.ils && (r.ident[0] == '\0' || g_loc_flag[f.nav_side]))
@@ -478,7 +464,7 @@ void corner_block(const Frame& f, int32_t pointer) {
             else if (r.signal != 0.0 && r.ident[0])
                 std::snprintf(line, sizeof line, "%s", r.ident);
             else
-                nav_freq_text(r.freq, line, sizeof line);
+                du_nav_freq_text(r.freq, line, sizeof line);
             f.text(line, 10.8f, ox + 8, v + 506, gfx::kAlignLeftBottom, kPalGreen);
         }
         if (dme_failed(n)) {
@@ -500,19 +486,12 @@ void corner_block(const Frame& f, int32_t pointer) {
         }
         f.text(name, 10.8f, ox + 8, v + 494, gfx::kAlignLeftBottom, kPalCyan);
         char ident[16];
-        double signal;
-        if (n == 0) {
-            const TokenVar* t = token_record(kTokAdf1Ident);
-            narrow_text(t ? t->value.s : nullptr, ident, sizeof ident);
-            signal = tok(kTokAdf1Signal);
-        } else {
-            narrow_text16(g_adf_ident, ident, sizeof ident);
-            signal = g_adf_signal;
-        }
+        double signal = 0.0;
+        du_adf_ident(n, ident, sizeof ident, &signal);
         if (signal != 0.0 && ident[0])
             std::snprintf(line, sizeof line, "%s", ident);
         else
-            adf_freq_text(n, line, sizeof line);
+            du_adf_freq_text(n, line, sizeof line);
         f.text(line, 10.8f, ox + 8, v + 506, gfx::kAlignLeftBottom, kPalCyan);
     }
 }

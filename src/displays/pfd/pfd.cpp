@@ -18,11 +18,6 @@ MapLayerShape pfd_map_layer_shape(const PfdKit& k) {
     const float left = k.unit == 1 ? 235.0f : 0.0f;
     return {k.x0 + 230.0f, 480.0f, 120.0f, 180.0f, 180.0f, false, 0.0f, 0.0f, left, left + 465.0f};
 }
-void pfd_draw_heading(PfdKit&, const PfdSources&) {}
-void pfd_draw_approach_information(PfdKit&, const PfdSources&) {}
-void pfd_draw_mode_annunciations(PfdKit&, const PfdSources&) {}
-void pfd_draw_radio_blocks(PfdKit&, const PfdSources&) {}
-void pfd_draw_warnings(PfdKit&, const PfdSources&) {}
 
 }  // namespace
 
@@ -51,7 +46,5 @@ void draw_pfd(plat::gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t s
     pfd_draw_mode_annunciations(k, p);
     pfd_draw_radio_blocks(k, p);
     pfd_draw_warnings(k, p);
+    if (format == 3) pfd_draw_info_strip(k, p);
 }
-
-// The half keeps the unit's background until the flight information panel draws.
-void draw_flight_info_panel(plat::gfx::Graphics, int32_t, int32_t, int32_t) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "controls/fmc_source_switch.h"
 #include "controls/mcp/efis_panel.h"
 #include "displays/du_map_layers.h"
@@ -55,6 +56,7 @@ PfdSources pfd_sources(int32_t unit, int32_t panel_side, int32_t source_side, in
     const int32_t irs = p.irs_mode;
     const bool irs_ok = irs == 4 || irs == 5 || irs == 6 || (irs == 7 && g_irs_att_timer[p.s3] <= 0);
     p.attitude_valid = finite && irs_ok && g_irs_test_state[p.s3] != 2 && tok(kTokAttitudeFailure) == 0.0;
+    p.tick = saturate_to_i32(std::trunc(g_tok_tick18.value.n));
     return p;
 }
 

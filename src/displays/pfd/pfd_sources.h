@@ -20,6 +20,7 @@ struct PfdSources {
     double bank_raw;       // unrounded, -180..180
     double pitch;          // positive nose down
     bool attitude_valid;
+    int32_t tick;          // the 18 Hz tick counter as the flash clock
 };
 
 PfdSources pfd_sources(int32_t unit, int32_t panel_side, int32_t source_side, int32_t irs_side, int32_t half,

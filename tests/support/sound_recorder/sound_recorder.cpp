@@ -5,6 +5,7 @@
 
 std::vector<SoundRequest> g_sound_requests;
 std::map<std::string, int32_t> g_sound_volumes;
+std::map<std::string, uint32_t> g_sound_positions;
 
 void sound_play(const char* event_word, uint8_t play_flag) { g_sound_requests.push_back({event_word, play_flag}); }
 void sound_play_looping(const char* event_word, uint8_t play_flag) { sound_play(event_word, play_flag); }
@@ -22,7 +23,10 @@ std::string slot_word(int32_t slot) {
 void sound_play_slot(int32_t slot, uint8_t play_flag) { g_sound_requests.push_back({slot_word(slot), play_flag}); }
 void sound_play_slot_looping(int32_t slot, uint8_t play_flag) { sound_play_slot(slot, play_flag); }
 void sound_stop_slot(int32_t slot) { g_sound_requests.push_back({"stop " + slot_word(slot), 0}); }
-uint32_t sound_slot_position(int32_t) { return 0; }
+uint32_t sound_slot_position(int32_t slot) {
+    auto it = g_sound_positions.find(slot_word(slot));
+    return it == g_sound_positions.end() ? 0 : it->second;
+}
 void sound_set_slot_volume(int32_t, int32_t) {}
 
 std::vector<std::string> sound_words() {

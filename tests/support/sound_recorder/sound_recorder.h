@@ -14,6 +14,8 @@ struct SoundRequest {
 extern std::vector<SoundRequest> g_sound_requests;
 // The last volume asked for each sound, hundredths of a decibel.
 extern std::map<std::string, int32_t> g_sound_volumes;
+// The play position a test gives a sound (non-zero: still playing); 0 for every other.
+extern std::map<std::string, uint32_t> g_sound_positions;
 
 // The words asked for, in order (whatever the play flag); a sound played by slot counts by its word.
 std::vector<std::string> sound_words();

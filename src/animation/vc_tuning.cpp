@@ -1,0 +1,5 @@
+#include "animation/vc_tuning.h"
+
+double g_vc_yoke_damper = 0.92;
+double g_flap_lever_test = -1.0;
+double g_flap_detent_test = -1.0;

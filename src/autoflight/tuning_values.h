@@ -1,0 +1,11 @@
+// The autoflight's developer tuning: which law test the CDU's test pages show and run, and the tuning values
+// those pages show and set beside the laws' own gains.
+#pragma once
+#include <cstdint>
+
+extern int32_t g_roll_test_page_mode;    // the roll test page open: 2 heading hold, 7 DME arc
+extern int32_t g_pitch_test_page_mode;   // the pitch test page open: 1 pitch hold, 2 speed on pitch
+extern int32_t g_pitch_tuning_mode;      // the pitch test selected to run; nothing selects one
+extern double g_gain_bank_integral;      // "K_Hbi"
+extern double g_tune_dme_arc_distance;   // NM, the DME arc test distance
+extern int32_t g_tune_condition;         // the speed-on-pitch test's condition

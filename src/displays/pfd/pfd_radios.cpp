@@ -1,0 +1,165 @@
+// The VOR or ADF blocks in the PFD's lower corners, the ground speed, true airspeed and wind block, and the
+// one warning message below the attitude indicator.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "controls/mcp/efis_panel.h"
+#include "controls/radios/nav_panel.h"
+#include "displays/nd/nd_inputs.h"
+#include "displays/du_radio_texts.h"
+#include "displays/pfd/pfd_elements.h"
+#include "displays/pfd/pfd_receivers.h"
+#include "displays/pfd/pfd_records.h"
+#include "sim/sim_mirror.h"
+#include "sim/token_ids.h"
+#include "systems/irs_model.h"
+#include "systems/nav_radios.h"
+#include "controls/warning_panel.h"
+#include "systems/pfd_source_records.h"
+#include "systems/speedbrake.h"
+
+namespace gfx = plat::gfx;
+
+namespace {
+
+constexpr uint8_t kSelectVor = 0, kSelectAdf = 2;
+
+double wrap_360(double a) {
+    a = std::fmod(a, 360.0);
+    return a < 0.0 ? a + 360.0 : a;
+}
+
+void small_flag(PfdKit& k, float x, float y, const char* s, float tx, float ty) {
+    k.flag_box(x, y, 37, 14);
+    k.text(s, kFont10_8, tx, ty, gfx::kAlignCentre, kBrushAmber);
+}
+
+void vor_block(PfdKit& k, float bx, int32_t n) {
+    k.fill_rect(kBrushBackground, bx, 480, 50, 45);
+    const PfdNavReceiver r = pfd_nav_receiver(n);
+    const char* name = n == 0 ? "VOR 1" : "VOR 2";
+    char line[32];
+    if (r.status == 0 || r.test_timer > 702) {
+        small_flag(k, bx + 5, 487, name, bx + 24, 495);
+    } else if (r.status == 3 && r.test_timer <= 0) {
+        k.text(name, kFont10_8, bx + 3, 494, gfx::kAlignLeftBottom, kBrushGreen);
+        if (r.ils)
+            std::snprintf(line, sizeof line, "------");
+        else if (r.signal != 0.0 && r.ident[0])
+            std::snprintf(line, sizeof line, "%s", r.ident);
+        else
+            du_nav_freq_text(r.freq, line, sizeof line);
+        k.text(line, kFont10_8, bx + 3, 506, gfx::kAlignLeftBottom, kBrushGreen);
+    }
+    if (pfd_dme_failed(n)) {
+        small_flag(k, bx + 5, 507, n == 0 ? "DME 1" : "DME 2", bx + 24, 515);
+        return;
+    }
+    k.text("DME", kFont9_5, bx + 3, 518, gfx::kAlignLeftBottom, kBrushGreen);
+    if (pfd_dme_dashed() || !r.dme_bit() || !std::isfinite(r.dme))
+        std::snprintf(line, sizeof line, "---");
+    else
+        std::snprintf(line, sizeof line, r.dme < 99.95 ? "%.1f" : "%.0f", std::min(r.dme, 1e6));
+    k.text(line, kFont10_8, bx + 46, 519, gfx::kAlignRightBottom, kBrushGreen);
+}
+
+void adf_block(PfdKit& k, float bx, int32_t n) {
+    k.fill_rect(kBrushBackground, bx, 480, 50, 30);
+    const char* name = n == 0 ? "ADF 1" : "ADF 2";
+    if (g_adf_status[n] == 0 || (!g_adf_status_flag[n] && g_adf_start_timer[n] > 720)) {
+        small_flag(k, bx + 5, 487, name, bx + 24, 495);
+        return;
+    }
+    k.text(name, kFont10_8, bx + 3, 494, gfx::kAlignLeftBottom, kBrushCyan);
+    char ident[16], line[32];
+    double signal = 0.0;
+    du_adf_ident(n, ident, sizeof ident, &signal);
+    if (signal != 0.0 && ident[0])
+        std::snprintf(line, sizeof line, "%s", ident);
+    else
+        du_adf_freq_text(n, line, sizeof line);
+    k.text(line, kFont10_8, bx + 3, 506, gfx::kAlignLeftBottom, kBrushCyan);
+}
+
+void corner_block(PfdKit& k, const PfdSources& p, bool left) {
+    const uint8_t choice = (left ? g_efis_vor_adf_l : g_efis_vor_adf_r)[p.s1];
+    const float bx = left ? k.x0 + (k.format == 3 ? 85.0f : 5.0f) : k.x0 + (k.format == 3 ? 380.0f : 410.0f);
+    const uint8_t sw = VHF_NAV_Switch_Status;
+    if (choice == kSelectVor)
+        vor_block(k, bx, left ? (sw == 2 ? 1 : 0) : (sw == 0 ? 0 : 1));
+    else if (choice == kSelectAdf)
+        adf_block(k, bx, left ? 0 : 1);
+}
+
+double true_airspeed(const PfdSources& p) {
+    if (g_air_data_status[p.s3] == 3) return 170.0;
+    const double tas = std::sqrt(tok(kTokOutsideAirTemp) + 273.15) * tok(kTokMach) * 38.967854;
+    return std::isfinite(tas) ? std::clamp(tas, 0.0, 999.0) : 0.0;
+}
+
+void speed_and_wind(PfdKit& k, const PfdSources& p) {
+    if (p.irs_mode != 6) return;
+    const float bx = k.x0 + (k.format == 3 ? 85.0f : 5.0f), y = k.y0 + 352;
+    if (!g_adiru[p.s3].air_data_valid) return;
+    char s[16];
+    k.fill_rect(kBrushBackground, bx, k.y0 + 339, 78, 13);
+    const double gs = tok(kTokGroundSpeed);
+    std::snprintf(s, sizeof s, "%.0f", std::isfinite(gs) ? std::clamp(gs, 0.0, 999.0) : 0.0);
+    k.text("GS", kFont9_5, bx + 1, y, gfx::kAlignLeftBottom, kBrushWhite);
+    k.text(s, kFont10_8, bx + 37, y + 1, gfx::kAlignRightBottom, kBrushWhite);
+    const double tas = true_airspeed(p);
+    std::snprintf(s, sizeof s, "%.0f", tas);
+    k.text("TAS", kFont9_5, bx + 41, y, gfx::kAlignLeftBottom, kBrushWhite);
+    k.text(s, kFont10_8, bx + 78, y + 1, gfx::kAlignRightBottom, kBrushWhite);
+    const double heading = g_pfd_heading[p.pilot];
+    if (!(tas > 101.0) || !std::isfinite(heading) || heading < 0.0) return;
+    const double wind = tok(kTokWindDirection) - g_tok_heading.value.n, speed = tok(kTokWindSpeed);
+    if (!std::isfinite(wind) || !std::isfinite(speed)) return;
+    const double w = wrap_360(wind);
+    std::snprintf(s, sizeof s, "%03.0f", w);
+    k.text(s, kFont10_8, bx + 24, y + 13, gfx::kAlignRightBottom, kBrushWhite);
+    k.text("/", kFont10_8, bx + 28, y + 13, gfx::kAlignCentreBottom, kBrushWhite);
+    std::snprintf(s, sizeof s, "%.0f", std::clamp(speed, 0.0, 999.0));
+    k.text(s, kFont10_8, bx + 32, y + 13, gfx::kAlignLeftBottom, kBrushWhite);
+    gfx::translate_transform(k.g, bx + 20, k.y0 + 379);
+    k.fill_rect(kBrushBackground, -14, -14, 28, 28);
+    gfx::rotate_transform(k.g, float(w - heading));
+    k.line(kPenWhite, 0, -10, 0, 10);
+    k.line(kPenWhite, 0, 11, -3, 7);
+    k.line(kPenWhite, 0, 11, 3, 7);
+    k.rescale();
+}
+
+}  // namespace
+
+void pfd_draw_radio_blocks(PfdKit& k, const PfdSources& p) {
+    corner_block(k, p, true);
+    corner_block(k, p, false);
+    speed_and_wind(k, p);
+}
+
+void pfd_draw_warnings(PfdKit& k, const PfdSources&) {
+    const int32_t alert = g_gpws_alert, phase = g_gpws_test_phase;
+    const bool test = g_gpws_test_timer > 0;
+    const bool pull_up = (alert >= 1 && alert <= 5) || (alert >= 8 && alert <= 11) ||
+                         (test && ((phase >= 200001 && phase <= 419999) || (phase >= 1200001 && phase <= 1749999)));
+    const bool shear_test = test && phase >= 420001 && phase <= 1199999;
+    const char* text = nullptr;
+    PfdBrush colour = kBrushRed;
+    if (pull_up) {
+        text = "PULL UP";
+    } else if (alert == 0 || g_pws_level != 0 || shear_test) {
+        text = "WINDSHEAR";
+        if (!(alert == 0 || g_pws_level == 2 || shear_test)) colour = kBrushAmber;
+    } else if (g_speedbrake_alert) {
+        text = "SPEEDBRAKE";
+    } else if (g_max_reverse_alert) {
+        text = "MAX REVERSE";
+    } else if (g_go_around_alert) {
+        text = "GO AROUND";
+    }
+    if (!text) return;
+    k.fill_rect(kBrushBackground, int32_t(k.xc - 57), int32_t(k.y0 + 260), 114, 20);
+    k.text(text, kFont16_2, k.xc + 1, k.y0 + 271, gfx::kAlignCentre, colour);
+}

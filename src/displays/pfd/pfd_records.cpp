@@ -1,0 +1,24 @@
+#include "displays/pfd/pfd_records.h"
+
+double g_pfd_heading[2] = {-1.0, -1.0};
+double g_pfd_track;
+int32_t g_tru_box_timer;
+int32_t g_vpath_alert_timer = -1;
+FmaShown g_fma_shown;
+
+uint8_t g_aoa_disagree;
+uint8_t g_pitch_comparator, g_roll_comparator;
+int32_t g_pitch_comparator_flash, g_roll_comparator_flash;
+
+uint8_t g_dev_alert[2];
+uint8_t g_expanded_loc[2];
+int32_t g_ils_tuned_ok = 1, g_ils_course_ok = 1;
+int32_t g_ra_box[2];
+
+double g_vpath_deviation = kNoVpathDeviation;
+double g_vertical_rnp = 400.0;
+
+uint8_t g_clock_failed[2];
+int32_t g_hgs_box_timers[kHgsBoxCount];
+
+uint8_t g_max_reverse_alert, g_go_around_alert;

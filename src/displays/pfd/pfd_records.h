@@ -1,0 +1,47 @@
+// What the PFD reads that no other step keeps yet, and what its display-data step prepares: the heading scale's
+// heading, track and TRU box, the latched mode annunciations with their box timers, the approach comparison
+// states, the VNAV path alert, the flight information panel's clock flags and HGS boxes, and the runway
+// awareness calls. Records only. Per-side arrays: 0 captain (units 0 and 1), 1 first officer.
+#pragma once
+#include <cstdint>
+
+// Written by the display-data step.
+extern double g_pfd_heading[2];          // degrees 0..360; -1 invalid
+extern double g_pfd_track;               // degrees 0..360
+extern int32_t g_tru_box_timer;          // frames the box around TRU stays after a change to true
+extern int32_t g_vpath_alert_timer;      // frames; 360 while the path deviation is inside the ANP bars
+
+// The mode annunciations as shown: each copies its autoflight code once per frame, and a change to a code
+// other than 0 boxes it for 180 frames.
+enum FmaColumn : int32_t { kFmaAt, kFmaRoll, kFmaPitch, kFmaCwsRoll, kFmaCwsPitch, kFmaApStatus, kFmaColumns };
+struct FmaShown {
+    int32_t code[kFmaColumns];
+    int32_t box[kFmaColumns];
+};
+extern FmaShown g_fma_shown;
+constexpr int32_t kFmaBoxFrames = 180;
+
+// Comparison flags and their flash timers (negative steady, 0 hidden, positive flashing).
+extern uint8_t g_aoa_disagree;
+extern uint8_t g_pitch_comparator, g_roll_comparator;
+extern int32_t g_pitch_comparator_flash, g_roll_comparator_flash;
+
+// Approach presentation states, per NAV receiver flag.
+extern uint8_t g_dev_alert[2];           // deviation alert: amber dots, flashing pointer
+extern uint8_t g_expanded_loc[2];        // expanded localizer scale
+extern int32_t g_ils_tuned_ok, g_ils_course_ok;   // above 0 while the tuned approach agrees
+extern int32_t g_ra_box[2];              // frames the radio altitude box stays
+
+// The FMC's vertical path: deviation in feet (-100000 none) and the vertical RNP in feet.
+constexpr double kNoVpathDeviation = -100000.0;
+extern double g_vpath_deviation;
+extern double g_vertical_rnp;
+
+// The flight information panel: the two clock failure flags and the HGS annunciation box timers.
+extern uint8_t g_clock_failed[2];
+enum HgsBox : int32_t { kHgsBoxAiii, kHgsBoxFlare, kHgsBoxRollout, kHgsBoxApchWarn, kHgsBoxToWarn, kHgsBoxFail,
+                        kHgsBoxCount };
+extern int32_t g_hgs_box_timers[kHgsBoxCount];
+
+// Runway awareness calls shown on the PFD.
+extern uint8_t g_max_reverse_alert, g_go_around_alert;

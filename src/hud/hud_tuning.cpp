@@ -1,0 +1,9 @@
+#include "hud/hud_tuning.h"
+
+int32_t g_hud_x_adjust = 0;
+int32_t g_hud_y_adjust = 160;
+double g_hud_pitch_adjust = 0.0;
+double g_hud_view_distance_test = 0.0;
+double g_hud_alt_adjust = 1.0;
+double g_hud_runway_scale = 1.0;
+double g_hud_pitch_adjust_test = 1.0;

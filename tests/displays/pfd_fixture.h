@@ -1,0 +1,256 @@
+// The PFD tests' canvas: unit 0 in level flight at 10000 ft and 250 kt with every source valid, and
+// look-ups over what one draw_pfd call drew.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "displays/pfd/pfd.h"
+
+#include "autoflight/autoflight.h"
+#include "autoflight/fd_command_records.h"
+#include "cdu/keys/vnav_entries.h"
+#include "controls/du_page_items.h"
+#include "controls/mcp/efis_panel.h"
+#include "controls/mcp/mcp_knobs.h"
+#include "controls/radios/transponder_panel.h"
+#include "controls/systems_panels/levers.h"
+#include "displays/display_unit.h"
+#include "displays/du_frame_renderer.h"
+#include "displays/du_map_layers.h"
+#include "displays/du_surface_state.h"
+#include "displays/pfd/pfd_kit.h"
+#include "displays/pfd/pfd_sources.h"
+#include "fmc/core/fmc_cdu.h"
+#include "fmc/core/fmc_values.h"
+#include "frame/graphics_state.h"
+#include "perf/vref.h"
+#include "perf/wind_components.h"
+#include "sim/module_context.h"
+#include "sim/sim_mirror.h"
+#include "state/option_files.h"
+#include "state/options.h"
+#include "support/golden.h"
+#include "surveillance/alert_table.h"
+#include "surveillance/attitude_alert_records.h"
+#include "surveillance/map_picture_records.h"
+#include "surveillance/speed_limits.h"
+#include "systems/air_ground.h"
+#include "systems/flaps.h"
+#include "systems/irs_model.h"
+#include "systems/map_display_records.h"
+#include "systems/pfd_nd_annunciations.h"
+#include "systems/pfd_source_records.h"
+#include "systems/radio_panels.h"
+#include "controls/display_controls.h"
+#include "controls/systems_panels/irs_panel.h"
+#include "controls/warning_panel.h"
+#include "displays/nd/nd_inputs.h"
+#include "displays/pfd/pfd_records.h"
+#include "systems/efis_clocks.h"
+#include "systems/nav_radios.h"
+#include "systems/speedbrake.h"
+#include "sim/token_ids.h"
+#include "display_drawing.h"
+
+namespace pfd_test {
+
+using namespace drawing;
+namespace gfx = plat::gfx;
+
+
+// Level at 10000 ft and 250 kt climbing 1500 ft/min, both IRSs navigating, every source valid.
+// Heading 123 on both sides, no approach source, radio altimeters valid above 2500 ft, both display units
+// ready, the VOR/ADF selectors off, no mode annunciated and no warning.
+inline void pfd_instruments_resting() {
+    for (int s = 0; s < 2; ++s) {
+        g_pfd_heading[s] = 123;
+        g_deu_ready[s] = 1;
+        g_radio_altimeter_valid[s] = 1;
+        g_radio_altitude[s] = 10000;
+        g_ra_box[s] = 0;
+        g_efis_vor_adf_l[s] = g_efis_vor_adf_r[s] = 1;
+        g_loc_scale[s] = g_gs_scale[s] = g_loc_source[s] = g_gs_source[s] = g_loc_flag[s] = g_gs_flag[s] = 0;
+        g_approach_receiver[s] = 0;
+        g_dev_alert[s] = g_expanded_loc[s] = 0;
+        g_clock_failed[s] = 0;
+        g_et_elapsed[s] = 0;
+        g_chrono_state[s] = 0;
+        g_chrono_elapsed[s] = 0;
+    }
+    g_pfd_track = 125;
+    g_heading_is_magnetic = 1;
+    g_tru_box_timer = 0;
+    g_lnav_hdg_display_timer = -1;
+    g_mcp_heading = 130;
+    Source_Switch_Status = 1;
+    IRS_Switch_Status = 1;
+    VHF_NAV_Switch_Status = 1;
+    g_aoa_disagree = g_ias_disagree = g_alt_disagree = 0;
+    g_pitch_comparator = g_roll_comparator = 0;
+    g_pitch_comparator_flash = g_roll_comparator_flash = -1;
+    g_ils_tuned_ok = g_ils_course_ok = 1;
+    g_vpath_deviation = kNoVpathDeviation;
+    g_vertical_rnp = 400;
+    g_vpath_alert_timer = -1;
+    g_fma_shown = FmaShown{};
+    g_lateral_mode = g_pitch_mode = 0;
+    g_gpws_alert = 14;
+    g_gpws_test_timer = -1;
+    g_gpws_test_phase = 0;
+    g_pws_level = 0;
+    g_speedbrake_alert = g_max_reverse_alert = g_go_around_alert = 0;
+    set_token(kTokMarker, 0);
+    set_token(kTokTick18, 0);
+    set_token(kTokZuluHour, 9);
+    set_token(kTokZuluMinute, 41);
+    set_token(kTokZuluSecond, 7);
+}
+
+inline void level_flight() {
+    set_option_defaults();
+    for (int s = 0; s < 2; ++s) {
+        g_bank_deg[s] = {0, 0};
+        g_pitch_deg[s] = {0, 0};
+        g_irs_state[s] = 6;
+        g_irs_att_timer[s] = -1;
+        g_irs_test_state[s] = 0;
+        g_air_data_status[s] = 0;
+        g_adr_airspeed_valid[s] = g_adr_altitude_valid[s] = 1;
+        g_irs_vs_valid[s] = 1;
+        g_adc_cas[s] = 250;
+        g_indicated_altitude[s] = {10000, 10000};
+        g_efis_panel_ok[s] = 1;
+        g_fcc_available[s] = 1;
+        g_fd_pitch_ok[s] = g_fd_roll_ok[s] = 0;
+        g_on_ground[s] = 0;
+        g_aoa_failed[s] = 0;
+        g_stall_warn_valid[s] = 1;
+        g_mach_above_04[s] = 0;
+        g_spd_lim[s] = -1;
+        g_efis_mins_mode[s] = 0;
+        g_efis_baro_mins_shown[s] = g_efis_radio_mins_shown[s] = 0;
+        g_efis_baro_std[s] = 0;
+        g_efis_baro_units[s] = 0;
+        g_kohlsman_hg[s] = 29.92;
+        g_kohlsman_mb[s] = 1013;
+        g_tcas_ra_vs_limits[s] = kNoVsLimit;
+        g_alt_alert_state[s] = 0;
+        g_fmc_failed[s] = 0;
+        for (int n = 0; n < 2; ++n) {
+            g_baro_mins_alert[s][n] = g_radio_mins_alert[s][n] = 0;
+            g_baro_mins_alert_timer[s][n] = g_radio_mins_alert_timer[s][n] = -1;
+        }
+    }
+    EFIS_1_FPV = EFIS_2_FPV = EFIS_1_MTRS = EFIS_2_MTRS = 0;
+    g_pfd_map_mode[0] = g_pfd_map_mode[1] = 0;
+    g_total_vertical_speed = 1500;
+    set_token(kTokAttitudeFailure, 0);
+    set_token(kTokSlipBall, 0);
+    set_token(kTokMach, 0.45);
+    set_token(kTokAoa, 0.05);
+    set_token(kTokAoaMargin, 10 * 32767.0 / 12.0);
+    g_tok_oat.value.n = -5;
+    g_mcp_powered = 1;
+    g_mcp_ias_mach = 1;
+    g_mcp_speed = 250;
+    g_mcp_altitude = 12000;
+    g_mcp_vs_window_open = 0;
+    g_bank_upset = 0;
+    g_tcas_failed = 0;
+    g_tcas_mode = 0;
+    g_tcas_test_timer = -1;
+    g_gpws_alert_state = 14;
+    g_speed_limits = SpeedLimits{};
+    g_speed_trend_shown = 0;
+    g_afds_pitch_mode = kPitchNone;
+    g_afds_roll_mode = kRollNone;
+    g_afds_land_stage = 0;
+    g_ap_cmd_a = g_ap_cmd_b = g_ap_cws_a = g_ap_cws_b = 0;
+    g_drift_angle = 0;
+    g_flight_path_angle = 0;
+    g_te_flap_left = g_te_flap_right = 0;
+    g_ground_latch_c = 0;
+    g_flap_lever = 0;
+    g_flaps_up_latch = g_takeoff_latch = g_prestart_latch = 0;
+    g_v1 = g_vr = g_v2 = -1;
+    g_v1_set = g_vr_set = g_v2_set = 0;
+    g_gross_weight = -1;
+    g_approach_vref = -1;
+    g_vref_flap = -1;
+    g_spd_ref_mode = kSpdRefAuto;
+    g_spd_ref_v1 = g_spd_ref_vr = g_spd_ref_wt_kg = g_spd_ref_vref = g_spd_ref_marker = -1;
+    g_landing_field_elevation = -1000;
+    g_baro_transition_alert[0] = g_baro_transition_alert[1] = 0;
+    pfd_instruments_resting();
+}
+
+inline bool near(float a, double b, double tol = 0.05) { return std::fabs(a - b) <= tol; }
+
+// Drawing calls of a kind in a colour with a vertex at (x, y).
+inline int count_at(const std::vector<DrawRecord>& rs, const std::string& op, uint32_t argb, double x, double y,
+             double tol = 0.05) {
+    int n = 0;
+    for (const DrawRecord& r : rs) {
+        if (r.op != op || r.argb != argb) continue;
+        for (const gfx::PointF& p : r.points)
+            if (near(p.x, x, tol) && near(p.y, y, tol)) {
+                ++n;
+                break;
+            }
+    }
+    return n;
+}
+// A line in a colour from (x1, y1) to (x2, y2), either way round.
+inline bool has_line(const std::vector<DrawRecord>& rs, uint32_t argb, double x1, double y1, double x2, double y2) {
+    for (const DrawRecord& r : rs) {
+        if (r.op != "line" || r.argb != argb || r.points.size() < 2) continue;
+        const gfx::PointF a = r.points.front(), b = r.points.back();
+        if ((near(a.x, x1) && near(a.y, y1) && near(b.x, x2) && near(b.y, y2)) ||
+            (near(a.x, x2) && near(a.y, y2) && near(b.x, x1) && near(b.y, y1)))
+            return true;
+    }
+    return false;
+}
+// The texts drawn at an anchor x, top to bottom by anchor y.
+inline std::vector<std::pair<float, std::string>> column(const std::vector<DrawRecord>& rs, double x, uint32_t argb) {
+    std::vector<std::pair<float, std::string>> out;
+    for (const DrawRecord& r : rs)
+        if (r.op == "text" && r.argb == argb && !r.points.empty() && near(r.points[0].x, x))
+            out.push_back({r.points[0].y, r.text});
+    std::sort(out.begin(), out.end());
+    return out;
+}
+inline std::string texts_of(const std::vector<std::pair<float, std::string>>& c) {
+    std::string s;
+    for (const auto& e : c) s += (s.empty() ? "" : ",") + e.second;
+    return s;
+}
+inline bool text_at(const std::vector<DrawRecord>& rs, const std::string& text, double x, double y) {
+    for (const DrawRecord* r : texts(rs, text))
+        if (near(r->points[0].x, x) && near(r->points[0].y, y)) return true;
+    return false;
+}
+
+class Pfd : public Canvas {
+protected:
+    void SetUp() override {
+        Canvas::SetUp();
+        level_flight();
+    }
+    // Unit 0, left half, wide format unless told otherwise: x0 = 0, y0 = 0, xc = 230, yc = 168.
+    std::vector<DrawRecord> draw(int32_t format = 2, int32_t half = 0, int32_t unit = 0) {
+        take();
+        draw_pfd(g, unit, 0, 0, 0, half, format);
+        return take();
+    }
+    uint32_t white() const { return colour(1); }
+    uint32_t amber() const { return colour(2); }
+    uint32_t green() const { return colour(9); }
+    uint32_t red() const { return colour(10); }
+    uint32_t magenta() const { return colour(8); }
+};
+
+}  // namespace pfd_test
