@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Writes the demo region's navigation data (Seattle and Portland) into the embedded add-on tree.
+"""Writes the demo region's navigation data (Seattle and Portland) into the embedded add-on tree, with the
+two airports' supplement files.
 
 Airports, runways and navaids are cut out of the public-domain OurAirports files of the shared world
 database; the fixes, airways and procedures are our own, laid out around them. The output is committed;
@@ -208,6 +209,25 @@ def procedures():
     ])
 
 
+# The airport supplement files: transition altitude and level 18000 ft, and gates along the terminals (the
+# demo aircraft parks at KSEA A2).
+GATES = {
+    'KSEA': [('A1', 47.4431, -122.3013), ('A2', 47.4436, -122.3016), ('A3', 47.4441, -122.3019),
+             ('B1', 47.4448, -122.3022), ('B2', 47.4453, -122.3025), ('N1', 47.4475, -122.3030),
+             ('S1', 47.4402, -122.2998)],
+    'KPDX': [('C1', 45.5893, -122.5925), ('C2', 45.5898, -122.5920), ('D1', 45.5880, -122.5935),
+             ('E1', 45.5905, -122.5950)],
+}
+
+
+def supp_files():
+    for airport, gates in sorted(GATES.items()):
+        write('Permanent/Supp/%s.supp' % airport,
+              ['; %s.supp, demo airport supplement made for this project' % airport,
+               '[Transition_Altitude]', 'Altitude=18000', '', '[Transition_Level]', 'Altitude=18000', '', '[Gate]'] +
+              ['%s=%.4f,%.4f' % g for g in gates])
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--world', default=os.path.join(HERE, '..', '..', 'shared', 'data', 'world-navdata'))
@@ -225,6 +245,7 @@ def main():
         rte += ['%s %d %s %.6f %.6f' % (name, (i + 1) * 10, p, pos(p)[0], pos(p)[1]) for i, p in enumerate(points)]
     write('Permanent/wpNavRTE.txt', rte)
     procedures()
+    supp_files()
 
 
 if __name__ == '__main__':

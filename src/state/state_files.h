@@ -6,8 +6,8 @@ extern uint8_t g_trim_from_state;   // the loaded state supplied the stabiliser 
 
 // Modes: 0 ".Save", 1 ".Route" of RTE 1, 2 ".Route" of RTE 2, 3 ".PNL".
 void save_state_file(const char* name, int32_t mode);
-// A file that cannot be opened changes nothing.
-void load_state_file(const char* name, int32_t mode);
+// A file that cannot be opened changes nothing and gives 0; a loaded one not 0.
+int32_t load_state_file(const char* name, int32_t mode);
 void apply_cold_dark_state();
 void apply_engines_running_state();
 

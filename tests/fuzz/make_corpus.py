@@ -180,6 +180,10 @@ def main():
         rows = b"".join(b"\x00" + bytes((x * 40 + y * 7) % 256 for x in range(width * channels)) for y in range(height))
         header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
         return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+    supp = os.path.join(ROOT, "tests", "fixtures", "cdu", "navdata")
+    put("airport_supp", "ksea_both", read(os.path.join(supp, "Permanent", "Supp", "KSEA.supp")) + b"\0" +
+        read(os.path.join(supp, "Supplemental", "Supp", "KSEA.supp")))
+    put("airport_supp", "lf_only", b"[Transition_Altitude]\nAltitude=18000\n[Gate]\nA1=47.44,-122.30\n")
     put("png", "grey_alpha_3x2", png(3, 2, 4, 2))
     put("png", "rgb_5x4", png(5, 4, 2, 3))
     put("png", "map_route_clipped", read(os.path.join(ROOT, "tests", "fixtures", "displays", "map_route_clipped.png")))

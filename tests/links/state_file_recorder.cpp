@@ -21,7 +21,10 @@ void clear_state_file_calls() {
 }
 
 void save_state_file(const char* name, int32_t mode) { record('s', name, mode); }
-void load_state_file(const char* name, int32_t mode) { record('l', name, mode); }
+int32_t load_state_file(const char* name, int32_t mode) {
+    record('l', name, mode);
+    return 1;
+}
 int32_t load_state_thread(LoadRequest request) {
     record('t', request.name, request.mode);
     return 0;

@@ -6,12 +6,14 @@
 #include "cdu/keys/cdu_key_common.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/line_select.h"
+#include "cdu/keys/pages/dep_arr_actions.h"
 #include "cdu/keys/pages/fix_info_actions.h"
 #include "cdu/keys/pages/hold_actions.h"
 #include "cdu/keys/pages/init_ref_actions.h"
 #include "cdu/keys/pages/legs_actions.h"
 #include "cdu/keys/pages/n1_limit_actions.h"
 #include "cdu/keys/pages/progress_actions.h"
+#include "cdu/keys/pages/rte_actions.h"
 #include "cdu/screen/cdu_screen.h"
 
 namespace {
@@ -43,8 +45,8 @@ constexpr uint16_t kKeyGroups[12] = {
 // The page actions of each group that has them.
 constexpr GroupActions kGroupActions[kCduPageGroups] = {
     init_ref_line_select,   // INIT/REF
-    nullptr,                // RTE
-    nullptr,                // DEP/ARR
+    rte_line_select,        // RTE
+    dep_arr_line_select,    // DEP/ARR
     nullptr,                // ATC
     nullptr,                // CLB/CRZ/DES
     fix_info_line_select,   // FIX INFO

@@ -5,7 +5,7 @@ char g_ref_airport[5];
 char g_ref_airport_pos_text[25];
 char g_gate[6];
 char g_gate_pos_text[25];
-int32_t g_utc_manual;
+int32_t g_manual_utc_offset;
 char g_nav_inhibit_idents[4][6];
 uint8_t g_takeoff_heights_entered[3];
 int32_t g_landing_flap = -1;

@@ -49,7 +49,7 @@ void ident_line(int32_t cdu, int32_t row, const char* ident, const char* positio
 }
 
 void clock_rows(int32_t cdu) {
-    page_put(cdu, g_utc_manual || (g_gps_invalid[0] && g_gps_invalid[1]) ? "UTC(MAN)" : "UTC(GPS)", 9, 0, kSmall);
+    page_put(cdu, g_manual_utc_offset || (g_gps_invalid[0] && g_gps_invalid[1]) ? "UTC(MAN)" : "UTC(GPS)", 9, 0, kSmall);
     page_putf(cdu, 10, 0, kLarge, kCduWhite, "%02.0f%02.0f.%d", tok(kTokZuluHour), tok(kTokZuluMinute),
               static_cast<int>(tok(kTokZuluSecond) / 6.0));
     page_put(cdu, "Z", 10, 6, kSmall);

@@ -109,7 +109,8 @@ void menu_step() {
 
 bool anything_pending() {
     return g_mod_pending || g_mod_group2_pending || g_mod_group3_pending || g_mod_group4_pending ||
-           g_rte1_mod_pending || g_rte2_mod_pending;
+           g_rte1_mod_pending || g_rte2_mod_pending || g_activate_exec_pending || g_rte_activate_pending[0] ||
+           g_rte_activate_pending[1];
 }
 
 void lamps_step() {

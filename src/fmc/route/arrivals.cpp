@@ -8,6 +8,7 @@
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/scratchpad_messages.h"
+#include "fmc/route/airport_runways.h"
 #include "fmc/route/dep_arr_common.h"
 #include "fmc/route/dep_arr_counts.h"
 #include "fmc/route/procedure_legs.h"
@@ -118,52 +119,17 @@ bool runway_ident(const char* n) {
     return len == 4 || std::strchr("CLRT", n[4]) != nullptr;
 }
 
-RunwayRecord emptied_runway() {
-    RunwayRecord r{};
-    r.length_ft = r.heading = -1;
-    r.threshold = kUnsetPosition;
-    r.ils_course = r.ils2_course = -1;
-    r.elevation_ft = -1000;
-    return r;
-}
-
-const AirportRecord* airport_of(const char* ident) {
-    for (int32_t i = 0; i < g_airport_count; ++i)
-        if (text_is(g_airports[i].ident, ident)) return &g_airports[i];
-    return nullptr;
-}
-
 // The route turned back to its origin: the destination becomes the origin, its runways rebuilt and sorted, its
 // arrival choices dropped; the destination runway data moves to the airport too, so that the predictions fly
 // to it.
 void return_to_origin(int32_t cdu, int32_t mode) {
     int32_t route = dep_arr_route(mode);
     int32_t slot = route_state_slot(route, route_current_state(route));
-    if (!airport_of(g_dest_idents[slot])) return;
+    if (!airport_find(g_dest_idents[slot])) return;
     DepArrEdit e = dep_arr_edit_begin(cdu, route);
     std::memcpy(g_dest_idents[e.slot], g_origin_idents[e.slot], sizeof g_dest_idents[e.slot]);
-    RunwayRecord* list = g_dest_runways[e.slot];
-    for (int32_t i = 0; i < kRouteRunwayListSize; ++i) list[i] = emptied_runway();
-    int32_t n = 0;
-    for (int32_t i = 0; i < g_runway_count; ++i) {
-        const RunwayRecord& r = g_runways[i];
-        if (!text_is(r.airport_ident, g_dest_idents[e.slot])) continue;
-        int32_t j = 0;
-        while (j < n && !text_is(list[j].designator, r.designator)) ++j;
-        if (j < n) {
-            std::memcpy(list[j].ils2_freq, r.ils_freq, sizeof r.ils_freq);
-            list[j].ils2_course = r.ils_course;
-        } else if (n < kRouteRunwayListSize) {
-            list[n++] = r;
-        }
-    }
-    for (int32_t i = 1; i < n; ++i)
-        for (int32_t j = i; j > 0 && std::strcmp(list[j - 1].designator, list[j].designator) > 0; --j) {
-            RunwayRecord t = list[j];
-            list[j] = list[j - 1];
-            list[j - 1] = t;
-        }
-    if (const AirportRecord* a = airport_of(g_dest_idents[e.slot])) {
+    airport_runway_list_fill(g_dest_runways[e.slot], g_dest_idents[e.slot], true);
+    if (const AirportRecord* a = airport_find(g_dest_idents[e.slot])) {
         g_dest_runway_data[e.slot].airport_lat = a->position.lat;
         g_dest_runway_data[e.slot].airport_lon = a->position.lon;
     }

@@ -265,12 +265,17 @@ void from_leg_update(int32_t list) {
             course = magnetic_course(&ac, &f);
         }
     }
+    from_leg_place(from, position.lat, position.lon, course, at_runway);
+}
+
+void from_leg_place(FlightPlanLeg* from, double lat, double lon, double course, bool at_runway) {
+    if (from == nullptr) return;
     leg_init(from, true);
     from->is_departure_runway = at_runway ? 1 : 0;
     from->leg_type = 1;
     from->type = kLegFix;
-    from->lat = position.lat;
-    from->lon = position.lon;
+    from->lat = lat;
+    from->lon = lon;
     from->course = course;
 }
 

@@ -6,6 +6,8 @@ void route_tidy(int32_t list);
 // The list's FROM leg, made as an unset fix when it has none; null only when no memory is left.
 struct FlightPlanLeg;
 FlightPlanLeg* ensure_from_leg(int32_t list);
+// The FROM leg made afresh as a fix at the position with the course, marked as placed at the runway or not.
+void from_leg_place(FlightPlanLeg* from, double lat, double lon, double course, bool at_runway);
 // The FROM leg at the departure runway on the ground with a runway chosen, else at the present position.
 void from_leg_update(int32_t list);
 // The FROM leg on the entered course (g_direct_to_course) to the first fix, at the aircraft's distance.

@@ -44,7 +44,7 @@ protected:
         g_radio_position = kUnsetPosition;
         g_irs_att_heading = -1.0;
         g_ref_airport[0] = g_gate[0] = '\0';
-        g_utc_manual = 0;
+        g_manual_utc_offset = 0;
     }
 };
 

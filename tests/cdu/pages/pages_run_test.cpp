@@ -27,10 +27,11 @@ TEST_F(SimRun, DemoOpensPositionRouteAndDepArrPages) {
     EXPECT_EQ(text_row(pos, 10), "1700.2Z         JUN21/26");   // the simulator's clock, 12.7 s after 1700Z
     EXPECT_EQ(text_row(pos, 12), "<INDEX            ROUTE>");
     EXPECT_EQ(text_row(pos, 8 + 28), "000000555655050555565505");   // the position entry's boxes
-    EXPECT_EQ(text_row(rte, 0), "      RTE 1         1/2 ");
-    EXPECT_EQ(text_row(rte, 28).substr(6, 5), "22222");          // an inactive route's title in cyan
-    EXPECT_EQ(text_row(rte, 12), "<RTE 2                  ");
+    EXPECT_EQ(text_row(rte, 0), "  ACT RTE 1         1/3 ");   // the route entered before
+    EXPECT_EQ(text_row(rte, 28).substr(2, 9), "000000000");      // an active route's title in white
+    EXPECT_EQ(text_row(rte, 12), "<RTE 2        PERF INIT>");
     EXPECT_EQ(text_row(index, 0), "      DEP/ARR INDEX     ");
+    EXPECT_EQ(text_row(index, 2), "<DEP      KSEA      ARR>");
     EXPECT_EQ(text_row(index, 11), "<DEP     OTHER      ARR>");
     for (int f : {228, 234, 240})
         EXPECT_TRUE(std::filesystem::exists(tmp / ("out/CDU1_IFR_CAPT_IFR_f00" + std::to_string(f) + ".png"))) << f;

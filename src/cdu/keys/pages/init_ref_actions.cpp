@@ -11,6 +11,8 @@
 #include "cdu/keys/pending_entry.h"
 #include "cdu/keys/pages/perf_init_actions.h"
 #include "cdu/keys/pages/takeoff_ref_actions.h"
+#include "cdu/keys/pages/offset_actions.h"
+#include "cdu/keys/pages/pos_actions.h"
 #include "cdu/pages/init_ref_subpages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/route/select_desired.h"
@@ -107,6 +109,10 @@ void init_ref_line_select(uint32_t cdu, int32_t key) {
     case kPagePerfLimits: perf_limits_line_select(cdu, key); break;
     case kPageTakeoff1: takeoff_ref1_line_select(cdu, key); break;
     case kPageTakeoff2: takeoff_ref2_line_select(cdu, key); break;
+    case kPagePosInit: pos_init_line_select(cdu, key); break;
+    case kPagePosRef: pos_ref_line_select(cdu, key); break;
+    case kPagePosShift: pos_shift_line_select(cdu, key); break;
+    case kPageOffset: lateral_offset_line_select(cdu, key); break;
     case kSubpageRefNavData: nav_data_line_select(cdu, key, false); break;
     case kSubpageSuppNavData: nav_data_line_select(cdu, key, true); break;
     case kSubpageSelectDesired: select_desired_choice(static_cast<int32_t>(cdu), key); break;
