@@ -7,6 +7,7 @@ char g_gate[6];
 char g_gate_pos_text[25];
 int32_t g_manual_utc_offset;
 char g_nav_inhibit_idents[4][6];
+LatLon g_nav_inhibit_position[4] = {kUnsetPosition, kUnsetPosition, kUnsetPosition, kUnsetPosition};
 uint8_t g_takeoff_heights_entered[3];
 int32_t g_landing_flap = -1;
 uint8_t g_wind_corr_entered;

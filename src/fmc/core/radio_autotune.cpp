@@ -94,9 +94,13 @@ bool localizer_frequency(const char* freq) {
     return f >= 108.0 && f <= 111.95 && tenths % 2 == 1;
 }
 
+// An inhibit names one station: its ident at its position.
 bool inhibited(const NavaidRecord& n) {
-    for (const char* id : g_nav_inhibit_idents)
-        if (id[0] && std::strcmp(id, n.ident) == 0) return true;
+    for (int i = 0; i < 4; ++i)
+        if (g_nav_inhibit_idents[i][0] && std::strcmp(g_nav_inhibit_idents[i], n.ident) == 0 &&
+            std::fabs(g_nav_inhibit_position[i].lat - n.position.lat) <= 0.01 &&
+            std::fabs(g_nav_inhibit_position[i].lon - n.position.lon) <= 0.01)
+            return true;
     return false;
 }
 
@@ -193,6 +197,14 @@ const ProcedureLeg* route_selected_approach(bool destination_first) {
 void nav_frequency_text(uint32_t bcd, char* out, int32_t size) {
     std::snprintf(out, static_cast<size_t>(size), "1%u%u.%u%u", (bcd >> 12) & 15, (bcd >> 8) & 15, (bcd >> 4) & 15,
                   bcd & 15);
+}
+
+void nav_inhibit_set(int32_t slot, const char* ident, LatLon position) {
+    if (slot < 0 || slot > 3) return;
+    std::snprintf(g_nav_inhibit_idents[slot], sizeof g_nav_inhibit_idents[slot], "%s", ident);
+    g_nav_inhibit_position[slot] = position;
+    for (int32_t n = 0; n < 2; ++n)
+        if (g_nav_autotune_state[n] == 1) g_nav_retune_timer[n] = 0;
 }
 
 void radio_autotune_update() {

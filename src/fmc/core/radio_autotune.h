@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "base/geodesy.h"
+
 struct ProcedureLeg;
 
 extern int32_t g_nav_manual_timer[2];    // frames without a station before a hand-tuned receiver is auto again
@@ -26,3 +28,5 @@ bool landing_aid_approach(const char* name);
 const ProcedureLeg* route_selected_approach(bool destination_first);
 // The NAV receiver's active frequency as "1ab.cd".
 void nav_frequency_text(uint32_t bcd, char* out, int32_t size);
+// A NAV OPTIONS inhibit slot (0..3) takes the station; every receiver tuning itself looks for a station anew.
+void nav_inhibit_set(int32_t slot, const char* ident, LatLon position);

@@ -12,9 +12,10 @@ constexpr int kEnteredIdentSize = 25;
 
 enum SelectKind : int32_t { kSelectAirport = 1, kSelectNavaid = 2, kSelectFix = 3 };
 
-// The INIT/REF sub-pages of REF NAV DATA, the SELECT DESIRED page and SUPP NAV DATA.
+// The INIT/REF sub-pages of REF NAV DATA, the SELECT DESIRED page, NAV OPTIONS and SUPP NAV DATA.
 constexpr int32_t kSubpageRefNavData = 10;
 constexpr int32_t kSubpageSelectDesired = 11;
+constexpr int32_t kSubpageNavOptions = 13;
 constexpr int32_t kSubpageSuppNavData = 15;
 
 // What a choice on the SELECT DESIRED page finishes (g_select_origin).

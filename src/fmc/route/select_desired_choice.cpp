@@ -8,6 +8,7 @@
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/scratchpad_messages.h"
+#include "fmc/core/radio_autotune.h"
 #include "fmc/route/fix_info_entry.h"
 #include "fmc/route/holds.h"
 #include "fmc/route/legs_edits.h"
@@ -143,6 +144,13 @@ void select_desired_choice(int32_t cdu, int32_t key) {
     case kSelectForRefNav:
     case kSelectForSuppNav: nav_data_choice(cdu, g_select_candidates[cdu][c], g_select_origin[cdu]); break;
     case kSelectForRte: rte_choice(cdu, c); break;
+    case kSelectForInhibit1:
+    case kSelectForInhibit1 + 1:
+    case kSelectForInhibit1 + 2:
+    case kSelectForInhibit4:
+        nav_inhibit_set(g_select_origin[cdu] - kSelectForInhibit1, g_select_candidates[cdu][c].ident, chosen);
+        g_cdu_subpage[cdu][kCduGroupInitRef] = kSubpageNavOptions;
+        break;
     case kSelectForFixInfoIdent:
     case kSelectForFixInfoPlaceBearing:
     case kSelectForFixInfoCrossFirst:

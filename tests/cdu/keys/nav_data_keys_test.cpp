@@ -6,6 +6,10 @@
 #include "cdu/keys/nav_options.h"
 #include "cdu/keys/pages/nav_data_actions.h"
 #include "cdu/keys/pending_entry.h"
+#include "cdu/pages/page_entries.h"
+#include "controls/mcp/mcp_knobs.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/radio_autotune.h"
 #include "cdu/screen/cdu_messages.h"
 #include "fmc/route/select_desired.h"
 #include "navdb/nav_tables.h"
@@ -14,6 +18,8 @@
 #include "systems/irs_model.h"
 
 namespace {
+
+constexpr int32_t kNavStatusPage = 12, kNavOptionsPage = 13;
 
 class NavDataKeys : public CduRig {
 protected:
@@ -249,6 +255,75 @@ TEST_F(NavDataKeys, SummaryAndOptionsPrompts) {
     EXPECT_NE(g_gps_update, gps);
     select_key(kRigLsk1L + 5);
     EXPECT_EQ(subpage(), 0);
+}
+
+TEST_F(NavDataKeys, NavStatusTunesByFrequencyCourseOrIdent) {
+    navaid("SEA");                       // VORD 116.80
+    NavaidRecord& dme = g_navaids[g_navaid_count++];
+    dme = {};
+    std::strcpy(dme.ident, "DMX");
+    std::strcpy(dme.type, "DME");
+    std::strcpy(dme.freq, "113.00");
+    dme.position = {47.4, -122.3};
+    struct Case {
+        const char* entry;
+        int32_t key;
+        int64_t bcd;          // -1: refused
+        const char* message;
+    } cases[] = {
+        {"113.45", kRigLsk1L, 0x1345, ""},         {"113", kRigLsk1L, 0x1300, ""},
+        {"109.1", kRigLsk1L, 0x0910, ""},          {"117.95", kRigLsk1R, 0x1795, ""},
+        {"SEA", kRigLsk1R, 0x1680, ""},            {"118.00", kRigLsk1L, -1, "INVALID ENTRY"},
+        {"107.95", kRigLsk1L, -1, "INVALID ENTRY"}, {"113.45/361", kRigLsk1L, -1, "INVALID ENTRY"},
+        {"DMX", kRigLsk1L, -1, "NOT IN DATA BASE"}, {"SEATT", kRigLsk1L, -1, "NOT IN DATA BASE"},
+    };
+    for (const Case& c : cases) {
+        show(kNavStatusPage);
+        sim.key_events.clear();
+        g_cdu_message_counts[0][1] = 0;
+        g_nav_tuning_echo[0] = g_nav_tuning_echo[1] = 0;
+        enter(c.entry, c.key);
+        int32_t side = c.key == kRigLsk1L ? 0 : 1;
+        if (c.bcd < 0) {
+            EXPECT_EQ(last_message(), c.message) << c.entry;
+            EXPECT_TRUE(sim.key_events.empty()) << c.entry;
+            continue;
+        }
+        ASSERT_EQ(sim.key_events.size(), 1u) << c.entry;
+        EXPECT_EQ(sim.key_events[0].id, side == 0 ? 65708u : 65709u) << c.entry;
+        EXPECT_EQ(sim.key_events[0].value, static_cast<uint32_t>(c.bcd)) << c.entry;
+        EXPECT_EQ(g_nav_tuning_echo[side], 1) << "the module's own tuning is no pilot tuning";
+        EXPECT_EQ(g_nav_autotune_state[side], 0) << c.entry;
+    }
+    enter("113.45/360", kRigLsk1L);
+    EXPECT_EQ(g_mcp_course_1, 360);
+    g_nav_autotune_state[0] = g_nav_autotune_state[1] = 0;
+    enter("DELETE", kRigLsk1R);
+    EXPECT_EQ(g_nav_autotune_state[1], 1);
+    EXPECT_EQ(g_nav_retune_request[1], 1);
+    EXPECT_EQ(g_nav_autotune_state[0], 0) << "DELETE on 1R frees only the right receiver";
+}
+
+TEST_F(NavDataKeys, NavOptionsInhibitAStationChosenAmongItsNamesakes) {
+    navaid("SEA");
+    navaid("SEA");
+    g_navaids[1].position = {10.0, 10.0};
+    g_nav_autotune_state[0] = 1;
+    g_nav_autotune_state[1] = 0;
+    g_nav_retune_timer[0] = g_nav_retune_timer[1] = 500;
+    show(kNavOptionsPage);
+    enter("SEA", kRigLsk1L + 1);   // VOR INHIBIT left
+    ASSERT_EQ(subpage(), kSubpageSelectDesired);
+    select_key(kRigLsk1L + 1);      // the farther one
+    EXPECT_EQ(subpage(), kNavOptionsPage);
+    EXPECT_STREQ(g_nav_inhibit_idents[2], "SEA");
+    EXPECT_DOUBLE_EQ(g_nav_inhibit_position[2].lat, 10.0);
+    EXPECT_EQ(g_nav_retune_timer[0], 0) << "the receiver tuning itself looks again";
+    EXPECT_EQ(g_nav_retune_timer[1], 500);
+    enter("DELETE", kRigLsk1L + 1);
+    EXPECT_STREQ(g_nav_inhibit_idents[2], "");
+    enter("XYZ", kRigLsk1L);
+    EXPECT_EQ(last_message(), "NOT IN DATA BASE");
 }
 
 }  // namespace

@@ -18,10 +18,15 @@
 #include "cdu/keys/pending_entry.h"
 #include "cdu/pages/page_entries.h"
 #include "cdu/screen/cdu_screen.h"
+#include "controls/mcp/mcp_knobs.h"
 #include "controls/scratchpad_messages.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/radio_autotune.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/select_desired.h"
 #include "navdb/nav_tables.h"
+#include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/magvar.h"
 #include "systems/irs_model.h"
 
@@ -321,6 +326,93 @@ bool airport_remains(const char* ident) {
     return false;
 }
 
+// 1dd.dd, 1dd.d or 1dd with its two digits after the 1 from 08 to 17; the BCD of the frequency, -1 for none.
+int32_t tuning_frequency(const char* s) {
+    size_t n = std::strlen(s);
+    bool form = (n == 3 || n == 5 || n == 6) && s[0] == '1' && all_digits(s, 3) &&
+                (n == 3 || (s[3] == '.' && all_digits(s + 4, n - 4)));
+    int32_t band = form ? (s[1] - '0') * 10 + (s[2] - '0') : 0;
+    return band >= 8 && band <= 17 ? nav_frequency_bcd(s) : -1;
+}
+
+// The nearest VOR bearing the ident; its frequency's BCD, -1 for none.
+int32_t vor_frequency(const char* ident) {
+    if (!latlon_valid(&g_position)) return -1;
+    const NavaidRecord* best = nullptr;
+    double best_nm = 20000.0;
+    for (int32_t i = 0; i < g_navaid_count; ++i) {
+        const NavaidRecord& n = g_navaids[i];
+        if (std::strcmp(n.ident, ident) != 0 || std::strncmp(n.type, "VOR", 3) != 0) continue;
+        double d = gc_distance_nm(&g_position, &n.position);
+        if (d < best_nm) {
+            best_nm = d;
+            best = &n;
+        }
+    }
+    return best ? nav_frequency_bcd(best->freq) : -1;
+}
+
+// NAV STATUS 1L or 1R: the receiver tuned by frequency (with a course) or by a VOR's ident, or handed back
+// to the FMC's tuning.
+void tune_receiver(uint32_t cdu, int32_t side) {
+    const char* s = pad(cdu);
+    if (!s[0]) return;
+    if (is_delete(cdu)) {
+        g_nav_autotune_state[side] = 1;
+        g_nav_retune_request[side] = 1;
+        g_nav_tuning_changed[side] = 0;
+        clear_pad(cdu);
+        return;
+    }
+    char frequency[kScratchpadSize] = {}, course[kScratchpadSize] = {};
+    split_slash_entry(s, frequency, course, 0);
+    int32_t bcd = tuning_frequency(frequency);
+    int32_t new_course = -1;
+    if (bcd >= 0 && std::strchr(s, '/')) {
+        if (std::strlen(course) != 3 || !all_digits(course, 3)) {
+            bcd = -1;
+        } else if ((new_course = std::atoi(course)) > 360) {
+            invalid_entry(cdu);
+            return;
+        }
+    }
+    if (bcd < 0 && !std::strchr(s, '/') && std::strlen(s) <= 4) bcd = vor_frequency(s);
+    if (bcd < 0) {
+        bool letters = false;
+        for (const char* c = s; *c; ++c) letters = letters || std::isupper(static_cast<unsigned char>(*c));
+        letters ? not_in_database(cdu) : invalid_entry(cdu);
+        return;
+    }
+    g_nav_tuning_echo[side] = 1;
+    trigger_key_event(side == 0 ? key_event::kNav1Set : key_event::kNav2Set, static_cast<uint32_t>(bcd));
+    g_nav_autotune_state[side] = 0;
+    g_nav_tuning_changed[side] = 1;
+    if (new_course >= 0) (side == 0 ? g_mcp_course_1 : g_mcp_course_2) = new_course;
+    clear_pad(cdu);
+}
+
+// A NAV OPTIONS inhibit slot: the station by its ident, chosen on SELECT DESIRED when there are several.
+void inhibit(uint32_t cdu, int32_t slot) {
+    if (!pad(cdu)[0]) return;
+    if (is_delete(cdu)) {
+        g_nav_inhibit_idents[slot][0] = '\0';
+        g_nav_inhibit_position[slot] = kUnsetPosition;
+        clear_pad(cdu);
+        return;
+    }
+    if (!find_place_by_ident(static_cast<int32_t>(cdu), pad(cdu), g_position, kSelectNavaid, -1)) {
+        not_in_database(cdu);
+        return;
+    }
+    if (g_select_count[cdu] > 1) {
+        clear_pad(cdu);
+        select_desired_open(static_cast<int32_t>(cdu), kSelectForInhibit1 + slot);
+        return;
+    }
+    nav_inhibit_set(slot, pad(cdu), g_select_candidates[cdu][0].position);
+    clear_pad(cdu);
+}
+
 }  // namespace
 
 void nav_data_delete_supplemental(int32_t cdu) {
@@ -387,6 +479,8 @@ void nav_summary_line_select(uint32_t cdu, int32_t key) {
 
 void nav_status_line_select(uint32_t cdu, int32_t key) {
     if (cdu > 1) return;
+    if (key == kLsk1L) tune_receiver(cdu, 0);
+    if (key == kLsk1R) tune_receiver(cdu, 1);
     if (key == kLsk6L) subpage(cdu) = kIndex;
     if (key == kLsk6R) subpage(cdu) = kPosShift;
 }
@@ -394,6 +488,10 @@ void nav_status_line_select(uint32_t cdu, int32_t key) {
 void nav_options_line_select(uint32_t cdu, int32_t key) {
     if (cdu > 1) return;
     switch (key) {
+    case kLsk1L: inhibit(cdu, 0); break;
+    case kLsk1R: inhibit(cdu, 1); break;
+    case kLsk2L: inhibit(cdu, 2); break;
+    case kLsk2R: inhibit(cdu, 3); break;
     case kLsk3L: g_dme_update_flag ^= 1; break;
     case kLsk4L: g_vor_update_flag ^= 1; break;
     case kLsk3R: g_gps_update ^= 1; break;
