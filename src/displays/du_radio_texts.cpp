@@ -34,3 +34,12 @@ void du_adf_ident(int32_t n, char* out, size_t size, double* signal) {
         *signal = g_adf_signal;
     }
 }
+
+void du_vor_block_text(bool ils, double signal, const char* ident, uint32_t bcd, char* out, size_t size) {
+    if (ils)
+        std::snprintf(out, size, "------");
+    else if (signal != 0.0 && ident[0])
+        std::snprintf(out, size, "%s", ident);
+    else
+        du_nav_freq_text(bcd, out, size);
+}

@@ -156,6 +156,7 @@ TEST_F(RadioAutotune, RetuneToTheNearestUsableVor) {
         r.position = LatLon{st.lat, -122.0};
     }
     std::strcpy(g_nav_inhibit_idents[2], "INH");
+    g_nav_inhibit_position[2] = {47.02, -122.0};
     NAV2_ActiveFreq = 0x1620;
     NAV_1_Actice_Freq_Type = kNavVor;
     g_nav_autotune_state[0] = 1;
@@ -167,12 +168,20 @@ TEST_F(RadioAutotune, RetuneToTheNearestUsableVor) {
     EXPECT_EQ(events(), (E{{65708u, 0x1680u}}));
     EXPECT_EQ(g_nav_retune_request[0], 0);
     sim.key_events.clear();
+    // An inhibit names one station: a namesake elsewhere is tuned.
+    g_nav_inhibit_position[2] = {48.0, -122.0};
+    NAV_1_Actice_Freq_Type = kNavVor;
+    g_nav_retune_request[0] = 1;
+    radio_autotune_update();
+    EXPECT_EQ(events(), (E{{65708u, 0x1200u}}));
+    sim.key_events.clear();
     g_nav_retune_request[0] = 1;
     g_afds_pitch_mode = kPitchApp;
     radio_autotune_update();
     EXPECT_TRUE(events().empty()) << "not on the approach";
     g_nd_far_navaids.count = 0;
     g_nav_inhibit_idents[2][0] = '\0';
+    g_nav_inhibit_position[2] = kUnsetPosition;
 }
 
 }  // namespace

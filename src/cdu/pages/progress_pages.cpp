@@ -8,12 +8,14 @@
 #include "base/numeric.h"
 #include "base/units.h"
 #include "cdu/pages/cdu_pages.h"
+#include "cdu/pages/legs_columns.h"
 #include "cdu/pages/page_draw.h"
 #include "cdu/pages/page_entries.h"
 #include "cdu/pages/page_route.h"
 #include "cdu/pages/progress_pages.h"
 #include "cdu/keys/nav_options.h"
 #include "fmc/core/fmc_fuel.h"
+#include "fmc/core/fmc_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"
 #include "fmc/route/route_list.h"
@@ -81,9 +83,8 @@ void from_row(int32_t cdu, const FlightPlanLeg* from) {
     if (!from || !from->name1[0]) return;
     page_putf(cdu, 2, 0, kLarge, kCduWhite, "%.9s", from->name1);
     char text[16];
-    bool descent = from->flt_phase == 3 || from->waypoint_type > 2;
     if (from->pred_alt != -1000) {
-        progress_altitude_text(from->pred_alt, descent, text, sizeof text);
+        legs_altitude_text(from, from->pred_alt, text, sizeof text);
         page_put_right(cdu, text, 2, 12);
     }
     if (from->pred_time >= 0) progress_eta(cdu, 2, 17, from->pred_time);
@@ -142,7 +143,8 @@ void vertical_event(int32_t cdu) {
 
 void fuel_quantity(int32_t cdu) {
     page_put_right(cdu, "FUEL QTY", 9, 23, kSmall);
-    if (g_fmc_fuel > 0.0) {
+    // While "VERIFY GW AND FUEL" stands the FMC's fuel is not to be trusted.
+    if (g_fmc_fuel > 0.0 && !g_fmc_msg.verify_gw_fuel) {
         double value = g_options.UNIT == 1 ? g_fmc_fuel / kKgPerPound : g_fmc_fuel;
         page_putf_right(cdu, 10, 23, kLarge, kCduWhite, "%.1f", std::trunc(value / 100.0) / 10.0);
     } else {
@@ -301,16 +303,6 @@ void progress_distance_text(double nm, char* out, size_t size) {
 
 void progress_fuel_text(double kg, char* out, size_t size) {
     std::snprintf(out, size, "%.1f", (g_options.UNIT == 1 ? kg / kKgPerPound : kg) / 1000.0);
-}
-
-void progress_altitude_text(int32_t feet, bool descent, char* out, size_t size) {
-    bool level = descent ? feet >= g_transition_level : feet > g_transition_altitude;
-    if (level) {
-        int32_t fl = static_cast<int32_t>(std::fabs(feet) / 100.0 + 0.5);
-        std::snprintf(out, size, feet < 0 ? "-FL%03d" : "FL%03d", fl);
-    } else {
-        std::snprintf(out, size, "%d", static_cast<int32_t>(std::round(feet / 10.0)) * 10);
-    }
 }
 
 void cdu_page_progress(int32_t cdu) {

@@ -1,4 +1,4 @@
-// What the five PROGRESS pages share: the time of day, ETAs, distance, fuel and altitude texts.
+// What the five PROGRESS pages share: the time of day, ETAs, distance and fuel texts.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,3 @@ void progress_eta(int32_t cdu, int32_t row, int32_t last_column, int64_t t);
 void progress_distance_text(double nm, char* out, size_t size);
 // Thousands of kilograms, or of pounds with UNIT 1, "%.1f".
 void progress_fuel_text(double kg, char* out, size_t size);
-// A flight level above the transition altitude (at or above the transition level in descent), else feet to
-// the nearest 10.
-void progress_altitude_text(int32_t feet, bool descent, char* out, size_t size);

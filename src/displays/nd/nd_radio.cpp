@@ -459,12 +459,7 @@ void corner_block(const Frame& f, int32_t pointer) {
             f.flag(ox + 10, v + 486, 37, 14, name, 10.8f, ox + 29, v + 494);
         } else if (r.receiving()) {
             f.text(name, 10.8f, ox + 8, v + 494, gfx::kAlignLeftBottom, kPalGreen);
-            if (r.ils)
-                std::snprintf(line, sizeof line, "------");
-            else if (r.signal != 0.0 && r.ident[0])
-                std::snprintf(line, sizeof line, "%s", r.ident);
-            else
-                du_nav_freq_text(r.freq, line, sizeof line);
+            du_vor_block_text(r.ils, r.signal, r.ident, r.freq, line, sizeof line);
             f.text(line, 10.8f, ox + 8, v + 506, gfx::kAlignLeftBottom, kPalGreen);
         }
         if (dme_failed(n)) {

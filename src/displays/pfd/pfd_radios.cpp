@@ -44,12 +44,7 @@ void vor_block(PfdKit& k, float bx, int32_t n) {
         small_flag(k, bx + 5, 487, name, bx + 24, 495);
     } else if (r.status == 3 && r.test_timer <= 0) {
         k.text(name, kFont10_8, bx + 3, 494, gfx::kAlignLeftBottom, kBrushGreen);
-        if (r.ils)
-            std::snprintf(line, sizeof line, "------");
-        else if (r.signal != 0.0 && r.ident[0])
-            std::snprintf(line, sizeof line, "%s", r.ident);
-        else
-            du_nav_freq_text(r.freq, line, sizeof line);
+        du_vor_block_text(r.ils, r.signal, r.ident, r.freq, line, sizeof line);
         k.text(line, kFont10_8, bx + 3, 506, gfx::kAlignLeftBottom, kBrushGreen);
     }
     if (pfd_dme_failed(n)) {

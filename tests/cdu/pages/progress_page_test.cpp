@@ -5,6 +5,7 @@
 #include "cdu/pages/progress_pages.h"
 #include "cdu/keys/nav_options.h"
 #include "fmc/core/fmc_fuel.h"
+#include "fmc/core/fmc_messages.h"
 #include "fmc/core/route_markers.h"
 #include "page_fixture.h"
 #include "perf/wind_components.h"
@@ -52,16 +53,6 @@ TEST_F(ProgressPage, TextForms) {
     g_options.UNIT = 1;
     progress_fuel_text(12345.0, text, sizeof text);
     EXPECT_STREQ(text, "27.2");
-    g_transition_altitude = 18000;
-    g_transition_level = 18000;
-    progress_altitude_text(35000, false, text, sizeof text);
-    EXPECT_STREQ(text, "FL350");
-    progress_altitude_text(12345, false, text, sizeof text);
-    EXPECT_STREQ(text, "12350");
-    progress_altitude_text(18000, true, text, sizeof text);
-    EXPECT_STREQ(text, "FL180") << "in descent the transition level is already a level";
-    progress_altitude_text(18000, false, text, sizeof text);
-    EXPECT_STREQ(text, "18000");
 }
 
 TEST_F(ProgressPage, PageOneRoutesAndTimes) {
@@ -91,6 +82,10 @@ TEST_F(ProgressPage, PageOneRoutesAndTimes) {
     g_fmc_fuel = 12345.0;
     compose(0, kCduGroupProgress, 0);
     EXPECT_EQ(cells(0, 10, 20, 23), "12.3");
+    g_fmc_msg.verify_gw_fuel = 1;
+    compose(0, kCduGroupProgress, 0);
+    EXPECT_EQ(cells(0, 10, 20, 23), "--.-") << "not while the fuel wants verifying";
+    g_fmc_msg.verify_gw_fuel = 0;
 }
 
 TEST_F(ProgressPage, PageTwoWindsAndAirData) {
