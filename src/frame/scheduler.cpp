@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "animation/animation_step.h"
+#include "autoflight/autoflight.h"
 #include "autoflight/autoflight_step.h"
+#include "autoflight/autoland_alerts.h"
 #include "systems/electrical_step.h"
 #include "systems/failure_scheduler.h"
 #include "controls/panel_switches.h"
@@ -155,7 +157,13 @@ constexpr ChainStep kChain[] = {
     {"update_transponder_tcas", update_transponder_tcas},
     {"update_oxygen", update_oxygen},
     // The route's computed approach, which the annunciations' approach sources read next.
-    {"route_runway_lookup", [] { g_ian_available = route_runway_lookup() ? 1 : 0; }},
+    // With the approach lookup the autoland annunciation becomes the displayed one that the PFD and the
+    // engage and disengage rules read.
+    {"route_runway_lookup",
+     [] {
+         g_ian_available = route_runway_lookup() ? 1 : 0;
+         g_autoland_fma_shown = g_autoland_fma;
+     }},
     {"update_pfd_nd_annunciations", update_pfd_nd_annunciations},
     {"update_pfd_display_data", update_pfd_display_data},
     {"update_nd_nearby_airports", update_nd_nearby_airports},

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "animation/animation.h"
+#include "autoflight/autoflight.h"
+#include "autoflight/autoland_alerts.h"
 #include "controls/panel_switches.h"
 #include "frame/first_update.h"
 #include "frame/scheduler.h"
@@ -87,6 +89,17 @@ TEST_F(SchedulerTest, ChainRunsInItsFixedOrderEveryUpdate) {
     g_chain_observer = nullptr;
     ASSERT_EQ(g_steps.size(), std::size(expected));
     for (size_t i = 0; i < g_steps.size(); ++i) EXPECT_EQ(g_steps[i], expected[i]) << "step " << i + 1;
+}
+
+// The annunciation the autoflight computed this update is the one displayed, and read by the engage rules.
+TEST_F(SchedulerTest, TheAutolandAnnunciationIsDisplayedAsTheAutoflightLeftIt) {
+    g_chain_observer = [](const char* step) {
+        if (std::strcmp(step, "route_runway_lookup") == 0) g_autoland_fma = 6;
+    };
+    update(system);
+    g_chain_observer = nullptr;
+    EXPECT_EQ(g_autoland_fma_shown, 6);
+    g_autoland_fma = g_autoland_fma_shown = 0;
 }
 
 TEST_F(SchedulerTest, FrameCountStandsStillWhilePausedStalledSlewingOrOnAnOldTick) {

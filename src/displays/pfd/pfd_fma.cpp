@@ -1,29 +1,13 @@
 // The flight mode annunciations along the top of the PFD: autothrottle, roll and pitch columns from the
 // latched codes, the armed modes beneath, the autopilot status and the CWS annunciations.
 #include "autoflight/autoflight.h"
+#include "autoflight/fma_texts.h"
 #include "displays/pfd/pfd_elements.h"
 #include "displays/pfd/pfd_records.h"
 
 namespace gfx = plat::gfx;
 
 namespace {
-
-const char* text_of(const char* const* table, int32_t count, int32_t code) {
-    return code >= 1 && code <= count ? table[code - 1] : "";
-}
-
-constexpr const char* kAtTexts[] = {"N1", "GA", "RETARD", "FMC SPD", "MCP SPD", "THR HLD", "ARM", "TEST"};
-constexpr const char* kRollTexts[] = {"HDG SEL", "VOR/LOC", "LNAV", "FAC", "B/CRS", "ROLLOUT"};
-constexpr const char* kArmedRollTexts[] = {"VOR/LOC", "LNAV",         "FAC",      "B/CRS",      "ROLLOUT",
-                                           "LNAV",    "LNAV VOR/LOC", "LNAV FAC", "LNAV B/CRS", "LNAV ROLLOUT"};
-constexpr const char* kPitchTexts[] = {"TO/GA",   "V/S",   "ALT ACQ", "ALT HOLD", "VNAV SPD", "VNAV PTH",
-                                       "MCP SPD", "G/S",   "FLARE",   "VNAV ALT", "G/P"};
-constexpr const char* kArmedPitchTexts[] = {"G/S", "V/S", "G/S V/S", "FLARE", "G/P", "VNAV"};
-
-template <size_t N>
-const char* text_of(const char* const (&table)[N], int32_t code) {
-    return text_of(table, int32_t(N), code);
-}
 
 void status_box(PfdKit& k, PfdPen pen, float x, float y, float w, float h) {
     if (g_fma_shown.box[kFmaApStatus] > 0) k.rect(pen, x, y, w, h);
@@ -106,19 +90,19 @@ void pfd_draw_mode_annunciations(PfdKit& k, const PfdSources& p) {
 
     if (f.box[kFmaAt] > 0) k.rect(kPenGreen, xc - 96, 2, 56, 13.5f);
     const int32_t at = f.code[kFmaAt];
-    k.text(text_of(kAtTexts, at), kFont12_6, xc - 67, 10, gfx::kAlignCentre, at == 7 ? kBrushWhite : kBrushGreen);
+    k.text(fma_at_text(at), kFont12_6, xc - 67, 10, gfx::kAlignCentre, at == 7 ? kBrushWhite : kBrushGreen);
 
     const bool engaged = g_ap_cmd_a || g_ap_cmd_b || g_ap_cws_a || g_ap_cws_b;
     if (engaged || g_fd_roll_ok[p.pilot]) {
         if (f.box[kFmaRoll] > 0) k.rect(kPenGreen, xc - 32, 2, 64, 13.5f);
-        k.text(text_of(kRollTexts, f.code[kFmaRoll]), kFont12_6, xc, 10, gfx::kAlignCentre, kBrushGreen);
-        k.text(text_of(kArmedRollTexts, g_lateral_mode), kFont9_5, xc, 23, gfx::kAlignCentre, kBrushWhite);
+        k.text(fma_roll_text(f.code[kFmaRoll]), kFont12_6, xc, 10, gfx::kAlignCentre, kBrushGreen);
+        k.text(fma_roll_armed_text(g_lateral_mode), kFont9_5, xc, 23, gfx::kAlignCentre, kBrushWhite);
     }
     const bool pitch = engaged || g_fd_pitch_ok[p.pilot];
     if (pitch) {
         if (f.box[kFmaPitch] > 0) k.rect(kPenGreen, xc + 39, 2, 64, 13.5f);
-        k.text(text_of(kPitchTexts, f.code[kFmaPitch]), kFont12_6, xc + 71, 10, gfx::kAlignCentre, kBrushGreen);
-        k.text(text_of(kArmedPitchTexts, g_pitch_mode), kFont9_5, xc + 70, 23, gfx::kAlignCentre, kBrushWhite);
+        k.text(fma_pitch_text(f.code[kFmaPitch]), kFont12_6, xc + 71, 10, gfx::kAlignCentre, kBrushGreen);
+        k.text(fma_pitch_armed_text(g_pitch_mode), kFont9_5, xc + 70, 23, gfx::kAlignCentre, kBrushWhite);
     }
     autopilot_status(k, p);
     if (pitch) cws(k);
