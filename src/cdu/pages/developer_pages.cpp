@@ -6,6 +6,7 @@
 
 #include "animation/vc_tuning.h"
 #include "autoflight/autoflight.h"
+#include "autoflight/course_laws.h"
 #include "autoflight/tuning_values.h"
 #include "base/geodesy.h"
 #include "cdu/keys/cdu_page_state.h"
@@ -143,7 +144,10 @@ void roll_test_page(int32_t cdu) {
         right_value(cdu, 7, "K_Hbi", field(v, "%.5f", g_gain_bank_integral));
     } else if (mode == 7) {
         text(cdu, "DME ARC TEST", 0, 3);
+        left_value(cdu, 3, "K_Parc", field(v, "%.1f", g_gain_arc));
         left_value(cdu, 5, "DME", field(v, "%.1f", g_tune_dme_arc_distance));
+        right_value(cdu, 1, "DMEARC_Delta", field(v, "%.2f", g_arc_offset));
+        right_value(cdu, 3, "Delta_Debug", field(v, "%.3f", g_arc_offset_override));
         const LatLon fix = g_fix_info[0].position;
         if (latlon_valid(&fix) && latlon_valid(&g_position))
             left_value(cdu, 7, "NOW", field(v, "%.3f", gc_distance_nm(&fix, &g_position)));

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/course_laws.h"
 #include "autoflight/tuning_values.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/line_select.h"
@@ -156,6 +157,21 @@ TEST_F(DeveloperPages, RollTestKeysSwitchTheTestAndActOnlyInTheirMode) {
     EXPECT_EQ(g_gain_bank_integral, integral);
     lsk(23, kLsk3L, "12.5");
     EXPECT_EQ(g_tune_dme_arc_distance, 12.5);
+    // The arc law's gain and the offset flown instead of its tables, beside the offset it last took.
+    const double gain = g_gain_arc, override_nm = g_arc_offset_override;
+    lsk(23, kLsk2L, "3.5");
+    lsk(23, kLsk2R, "-0.125");
+    EXPECT_EQ(g_gain_arc, 3.5);
+    EXPECT_EQ(g_arc_offset_override, -0.125);
+    g_arc_offset = -0.03;
+    compose(0, kCduGroupInitRef, 23);
+    EXPECT_EQ(at(3).substr(0, 6), "K_Parc");
+    EXPECT_EQ(at(4).substr(0, 3), "3.5");
+    EXPECT_EQ(at(2).substr(19), "-0.03");
+    EXPECT_EQ(at(4).substr(18), "-0.125");
+    g_gain_arc = gain;
+    g_arc_offset_override = override_nm;
+    g_arc_offset = 0.0;
     g_roll_test_page_mode = 2;
     lsk(23, kLsk4R, "0.5");
     EXPECT_EQ(g_gain_bank_integral, 0.5);

@@ -6,6 +6,7 @@
 
 #include "animation/vc_tuning.h"
 #include "autoflight/autoflight.h"
+#include "autoflight/course_laws.h"
 #include "autoflight/tuning_values.h"
 #include "cdu/keys/line_select.h"
 #include "cdu/screen/cdu_screen.h"
@@ -153,6 +154,10 @@ void roll_test(uint32_t cdu, int32_t key) {
         case kLsk4R: store_any(cdu, g_gain_bank_integral); break;
         default: break;
         }
+    } else if (mode == 7 && key == kLsk2L) {
+        store_any(cdu, g_gain_arc);
+    } else if (mode == 7 && key == kLsk1R + 1) {
+        store_any(cdu, g_arc_offset_override);
     } else if (mode == 7 && key == kLsk3L) {
         store_any(cdu, g_tune_dme_arc_distance);
     }
