@@ -87,21 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 3; ++i) route_insert_entered_waypoint(0, names[i], {46.0 + 0.2 * i, -121.0}, 99, 0, 0);
     g_rte_shows_rte1[0] = 1;
 
-    size_t i = 0;
-    int presses = 0;
-    while (i < size && presses++ < 64) {
-        uint8_t key = data[i++];
-        char text[64];
-        size_t n = 0;
-        while (i < size && data[i] != '\n') {
-            if (n + 1 < sizeof text) text[n++] = static_cast<char>(data[i]);
-            ++i;
-        }
-        ++i;
-        text[n] = '\0';
+    fuzz::for_each_press(data, size, 64, [](uint8_t key, const char* text) {
         press(key, text);
         check_lists();
-    }
+    });
     for (int32_t list = 0; list < kRouteLists; ++list) leg_list_free(list);
     fuzz::end_module_input();
     return 0;

@@ -76,21 +76,10 @@ void press(uint8_t byte, const char* text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::begin_module_input(false);
     g_on_ground[0] = g_on_ground[1] = 1;
-    size_t i = 0;
-    int presses = 0;
-    while (i < size && presses++ < 64) {
-        uint8_t key = data[i++];
-        char text[64];
-        size_t n = 0;
-        while (i < size && data[i] != '\n') {
-            if (n + 1 < sizeof text) text[n++] = static_cast<char>(data[i]);
-            ++i;
-        }
-        ++i;
-        text[n] = '\0';
+    fuzz::for_each_press(data, size, 64, [](uint8_t key, const char* text) {
         press(key, text);
         check_values();
-    }
+    });
     fuzz::end_module_input();
     return 0;
 }

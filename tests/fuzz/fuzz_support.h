@@ -31,6 +31,26 @@ namespace fuzz {
 void save_module_state(const void* probe);
 void restore_module_state();
 
+// The key presses of an input: a key byte, then its scratchpad text up to the next newline (cut to 63
+// characters), at most `most` of them; each handed to `press(key, text)`.
+template <class Press>
+void for_each_press(const uint8_t* data, size_t size, int most, Press press) {
+    size_t i = 0;
+    int presses = 0;
+    while (i < size && presses++ < most) {
+        uint8_t key = data[i++];
+        char text[64];
+        size_t n = 0;
+        while (i < size && data[i] != '\n') {
+            if (n + 1 < sizeof text) text[n++] = static_cast<char>(data[i]);
+            ++i;
+        }
+        ++i;
+        text[n] = '\0';
+        press(key, text);
+    }
+}
+
 // A fresh folder under /dev/shm (else /tmp) for this process, removed at exit.
 const std::string& scratch_dir();
 // Writes bytes to dir/relative (Windows or POSIX separators), making folders.
