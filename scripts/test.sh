@@ -21,12 +21,13 @@ done
 [ -z "$fuzz_seconds" ] && fuzz_only=0
 
 bash scripts/bootstrap.sh
-jobs=$(nproc)
+# JEXA_JOBS caps the build and test jobs on a shared machine.
+jobs=${JEXA_JOBS:-$(nproc)}
 
 run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@"
-  ninja -C "$dir"
+  ninja -C "$dir" -j "$jobs"
   (cd "$dir" && ctest -j "$jobs" --output-on-failure)
 }
 
