@@ -2,4 +2,3 @@
 #include "cdu/pages/cdu_pages.h"
 
 void cdu_page_vnav(int32_t) {}
-void cdu_page_menu(int32_t) {}
