@@ -105,3 +105,42 @@ void BM_DeleteAllSupplementalFixes(benchmark::State& state) {
 BENCHMARK(BM_DeleteAllSupplementalFixes)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// DELETE ALL of 100 Supplemental airports with two runways each, after the world's: their runways go, every
+// other runway's airport is looked up among those that remain.
+void BM_DeleteAllSupplementalAirports(benchmark::State& state) {
+    if (!load_world()) {
+        state.SkipWithError("the shared world database is not on this machine");
+        return;
+    }
+    constexpr int32_t kAirports = 100;
+    const int32_t airports = g_airport_count, runways = g_runway_count;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_airport_count = airports;
+        g_runway_count = runways;
+        for (int32_t i = 0; i < kAirports; ++i) {
+            AirportRecord& a = g_airports[g_airport_count++];
+            a = {};
+            a.source = kSourceSupplemental;
+            std::snprintf(a.ident, sizeof a.ident, "ZZ%02d", i);
+            for (const char* designator : {"09", "27"}) {
+                RunwayRecord& r = g_runways[g_runway_count++];
+                r = {};
+                std::snprintf(r.airport_ident, sizeof r.airport_ident, "%s", a.ident);
+                std::snprintf(r.designator, sizeof r.designator, "%s", designator);
+            }
+        }
+        g_supp_airport_count = kAirports;
+        g_cdu_message_counts[0][2] = 0;
+        state.ResumeTiming();
+        nav_data_delete_supplemental(0);
+    }
+    if (g_airport_count != airports || g_runway_count != runways) state.SkipWithError("the tables were not restored");
+    state.counters["runways"] = runways;
+}
+BENCHMARK(BM_DeleteAllSupplementalAirports)->Unit(benchmark::kMillisecond);
+
+}  // namespace
