@@ -1,11 +1,11 @@
 // REF NAV DATA over the world database (9,237 airports, 10,899 navaids, 105,447 fixes): a search from the
 // page's keys, target at most 1 ms on the simulator's thread; DELETE ALL of 1,000 Supplemental fixes in that
 // table, target at most 5 ms, with the fixes read after the Permanent ones (as the loader reads them) and
-// spread through the table (every fix after the first one moves).
+// spread through the table (every fix after the first one moves); and DELETE ALL of Supplemental airports,
+// whose runways go with them.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,32 +14,13 @@
 #include "cdu/keys/pages/nav_data_actions.h"
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
-#include "navdb/loaders.h"
 #include "navdb/nav_tables.h"
 #include "support/navdb_test_util.h"
 #include "systems/irs_model.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int32_t kSuppFixes = 1000;
-
-bool load_world() {
-    static int loaded = -1;
-    if (loaded >= 0) return loaded == 1;
-    loaded = 0;
-    std::string world = world_dir();
-    if (world.empty()) return false;
-    static TempDir root;
-    fs::create_directories(root.path + "/navdata");
-    fs::create_directory_symlink(world + "/Permanent", root.path + "/navdata/Permanent");
-    set_navdata_root(root.path);
-    clear_runway_table();
-    loaded = load_wpnav_fixes(1) && load_wpnav_runways(1) && load_airports_list(1) && load_wpnav_navaids(1);
-    g_position = {47.449, -122.309};
-    return loaded == 1;
-}
 
 // The ident on its line: a fix found several times, a fix in no table (5 letters begin a waypoint), an
 // airport and a navaid.
@@ -50,11 +31,12 @@ struct Search {
 const Search kSearches[] = {{"ALDER", kLsk1L}, {"NONE9", kLsk1L}, {"KSEA", kLsk2L}, {"SEA", kLsk1R}};
 
 void BM_RefNavDataSearch(benchmark::State& state) {
-    if (!load_world()) {
+    if (!load_world_tables()) {
         state.SkipWithError("the shared world database is not on this machine");
         return;
     }
     const Search& s = kSearches[state.range(0)];
+    g_position = {47.449, -122.309};
     for (auto _ : state) {
         g_nav_data_view[0] = {};
         g_pending_entry[0] = {};
@@ -77,7 +59,7 @@ FixRecord supp_fix(int32_t n) {
 
 // range(0): 0 the Supplemental fixes after the world's, 1 one every hundred or so through the table.
 void BM_DeleteAllSupplementalFixes(benchmark::State& state) {
-    if (!load_world()) {
+    if (!load_world_tables()) {
         state.SkipWithError("the shared world database is not on this machine");
         return;
     }
@@ -111,7 +93,7 @@ namespace {
 // DELETE ALL of 100 Supplemental airports with two runways each, after the world's: their runways go, every
 // other runway's airport is looked up among those that remain.
 void BM_DeleteAllSupplementalAirports(benchmark::State& state) {
-    if (!load_world()) {
+    if (!load_world_tables()) {
         state.SkipWithError("the shared world database is not on this machine");
         return;
     }

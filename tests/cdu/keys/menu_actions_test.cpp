@@ -6,9 +6,9 @@
 #include "cdu/screen/cdu_messages.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/route/rte_edits.h"
-#include "hud/hgs_data.h"
 #include "state/options.h"
 #include "support/cdu_rig.h"
+#include "support/hgs_state.h"
 
 namespace {
 
@@ -18,35 +18,18 @@ enum Key : int32_t { k1L = 0, k2L, k3L, k4L, k5L, k6L, k1R, k2R, k3R, k4R, k5R, 
 class MenuKeys : public CduRig {
 protected:
     Options saved_options_ = g_options;
-    HgsData saved_hgs_ = g_hgs;
 
     void SetUp() override {
         CduRig::SetUp();
         g_options.UNIT = 1;
         g_options.EnableHUD = 1;
-        g_hgs.on_ground = 1;
-        g_hgs.ias_kt = 0;
-        g_hgs.clr_selected = g_hgs.test_active = 0;
-        g_hgs_available = 1;
-        g_hgs_runway_length_ft = 9843;
-        g_hgs_runway_elevation_ft = 433;
-        g_hgs_gs_angle_deg = 3.0f;
-        g_hgs_length_entered = g_hgs_elevation_entered = g_hgs_gs_angle_entered = 0;
-        g_hgs_display_test = 0;
-        g_hgs_test_state = 0;
-        g_hgs_selected_mode = g_hgs_armed_mode = 0;
-        g_aiii_engage_countdown = -1;
-        g_aiii_ils_ok = g_aiii_approach_ok = g_aiii_armed = 0;
+        hgs_state_reset();
         std::memset(g_cdu_message_counts, 0, sizeof g_cdu_message_counts);
         g_scratchpad[0][0] = '\0';
     }
     void TearDown() override {
         g_options = saved_options_;
-        g_hgs = saved_hgs_;
-        g_hgs_available = 0;
-        g_aiii_engage_countdown = -1;
-        g_aiii_ils_ok = g_aiii_approach_ok = g_aiii_armed = 0;
-        g_hgs_selected_mode = g_hgs_armed_mode = 0;
+        hgs_state_reset(0);
         CduRig::TearDown();
     }
     // The entry on key 0..11 of the group-10 sub-page, as the CDU showed it.

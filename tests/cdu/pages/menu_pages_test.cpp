@@ -4,9 +4,9 @@
 
 #include "cdu/keys/cdu_page_state.h"
 #include "fmc/core/fmc_cdu.h"
-#include "hud/hgs_data.h"
 #include "page_fixture.h"
 #include "screen_golden.h"
+#include "support/hgs_state.h"
 
 namespace {
 
@@ -14,8 +14,6 @@ constexpr int32_t kMenu = 0, kHgsData = 1, kHgsModes = 2, kSimMenu = 3, kSave = 
 
 class MenuPages : public PageTest {
 protected:
-    HgsData saved_hgs_ = g_hgs;
-
     void SetUp() override {
         PageTest::SetUp();
         g_fmc_failed[0] = g_fmc_failed[1] = 0;
@@ -23,24 +21,11 @@ protected:
         g_options.ACARS = 1;
         g_options.EnableHUD = 1;
         g_options.UNIT = 1;
-        g_hgs.mode = 0;
-        g_hgs.clr_selected = g_hgs.test_active = 0;
-        g_hgs_available = 1;
-        g_hgs_runway_length_ft = 9843;
-        g_hgs_runway_elevation_ft = 433;
-        g_hgs_gs_angle_deg = 3.0f;
-        g_hgs_length_entered = g_hgs_elevation_entered = g_hgs_gs_angle_entered = 0;
-        g_hgs_selected_mode = 0;
-        g_aiii_engage_countdown = -1;
-        g_aiii_ils_ok = g_aiii_approach_ok = g_aiii_conditions_ok = g_aiii_armed = 0;
+        hgs_state_reset();
         g_menu_page[0] = 1;
     }
     void TearDown() override {
-        g_fmc_failed[0] = 0;
-        g_hgs = saved_hgs_;
-        g_hgs_available = 0;
-        g_aiii_engage_countdown = -1;
-        g_aiii_ils_ok = g_aiii_approach_ok = g_aiii_conditions_ok = g_aiii_armed = 0;
+        hgs_state_reset(0);
         PageTest::TearDown();
     }
     static std::string blank() { return std::string(24, ' '); }

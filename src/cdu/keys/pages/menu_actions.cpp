@@ -57,18 +57,27 @@ bool read_gs_angle(const char* text, double* angle) {
     return true;
 }
 
-void runway_length(uint32_t cdu) {
+// DELETE hands the value back to the HGS's own; an empty scratchpad takes the value as the page shows it.
+// True when the press was either.
+bool delete_or_recall(uint32_t cdu, uint8_t& entered, const char* shown) {
     if (pad_is_delete(cdu)) {
-        g_hgs_length_entered = 0;
+        entered = 0;
         pad_clear(cdu);
-        return;
+        return true;
     }
-    if (pad_empty(cdu)) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", hgs_length_shown());
-        pad_copy(cdu, text);
-        return;
-    }
+    if (!pad_empty(cdu)) return false;
+    pad_copy(cdu, shown);
+    return true;
+}
+
+bool delete_or_recall(uint32_t cdu, uint8_t& entered, int32_t shown) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", shown);
+    return delete_or_recall(cdu, entered, text);
+}
+
+void runway_length(uint32_t cdu) {
+    if (delete_or_recall(cdu, g_hgs_length_entered, hgs_length_shown())) return;
     int64_t v = 0;
     if (!read_whole(pad_of(cdu), false, &v)) return entry_error(cdu, "*INVALID LENGTH*");
     double feet = g_options.UNIT ? static_cast<double>(v) : v * kFeetPerMetre;
@@ -79,17 +88,7 @@ void runway_length(uint32_t cdu) {
 }
 
 void runway_elevation(uint32_t cdu) {
-    if (pad_is_delete(cdu)) {
-        g_hgs_elevation_entered = 0;
-        pad_clear(cdu);
-        return;
-    }
-    if (pad_empty(cdu)) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", g_hgs_runway_elevation_ft);
-        pad_copy(cdu, text);
-        return;
-    }
+    if (delete_or_recall(cdu, g_hgs_elevation_entered, g_hgs_runway_elevation_ft)) return;
     int64_t v = 0;
     if (!read_whole(pad_of(cdu), true, &v) || v < kMinElevationFt || v > kMaxElevationFt)
         return entry_error(cdu, "*INVALID ELEVATION*");
@@ -100,18 +99,10 @@ void runway_elevation(uint32_t cdu) {
 
 // The empty scratchpad takes the angle as the page shows it, "-d.dd" in columns 1 to 5 of row 6.
 void gs_angle(uint32_t cdu) {
-    if (pad_is_delete(cdu)) {
-        g_hgs_gs_angle_entered = 0;
-        pad_clear(cdu);
-        return;
-    }
-    if (pad_empty(cdu)) {
-        const char* shown = g_cdu_text[cdu][6];
-        char text[8];
-        std::snprintf(text, sizeof text, "-%c.%c%c", shown[2], shown[4], shown[5]);
-        pad_copy(cdu, text);
-        return;
-    }
+    const char* row = g_cdu_text[cdu][6];
+    char shown[8];
+    std::snprintf(shown, sizeof shown, "-%c.%c%c", row[2], row[4], row[5]);
+    if (delete_or_recall(cdu, g_hgs_gs_angle_entered, shown)) return;
     double angle = 0;
     if (!read_gs_angle(pad_of(cdu), &angle) || angle <= 0 || angle > kMaxGsAngle)
         return entry_error(cdu, "*INVALID G/S*");
