@@ -9,6 +9,7 @@
 #include "autoflight/autoflight.h"
 #include "base/geodesy.h"
 #include "base/countdown.h"
+#include "base/hysteresis.h"
 #include "base/numeric.h"
 #include "base/units.h"
 #include "cdu/keys/nav_options.h"
@@ -212,8 +213,7 @@ void minimums_alerts() {
 
 void latches() {
     const double wind = tok(kTokWindSpeed);
-    if (wind >= 6.0) g_wind_shown = 1;
-    else if (wind < 4.0) g_wind_shown = 0;
+    hysteresis(g_wind_shown, wind >= 6.0, wind < 4.0);
 
     if (!g_adr_unpowered[0] && !g_adr_unpowered[1]) {
         g_adr_loss_timer = 180;
@@ -226,8 +226,8 @@ void latches() {
     const bool airborne = tok(kTokOnGround) == 0.0;
     const bool lift_off = airborne && g_sim_on_ground_prev;
     g_sim_on_ground_prev = !airborne;
-    if (lift_off || (!airborne && tok(kTokAirspeed) < 60.0)) g_flaps_up_airborne = 0;
-    else if (airborne && g_te_flap_left == 0.0) g_flaps_up_airborne = 1;
+    hysteresis(g_flaps_up_airborne, !lift_off && airborne && g_te_flap_left == 0.0,
+               lift_off || (!airborne && tok(kTokAirspeed) < 60.0));
 
     // The takeoff latches end when the flaps first retract, when the handle is up, or once a VREF is chosen.
     const double handle = tok(kTokFlapHandle);
@@ -247,13 +247,11 @@ void latches() {
         else g_att_compare_timer[n] = kTimerIdle;
     }
     for (int n = 0; n < 2; ++n) {
-        if (g_irs_nav[n] && g_adiru[n].mach >= 0.4) g_mach_above_04[n] = 1;
-        else if (!g_irs_nav[n] || g_adiru[n].mach < 0.38) g_mach_above_04[n] = 0;
+        hysteresis(g_mach_above_04[n], g_irs_nav[n] && g_adiru[n].mach >= 0.4, !g_irs_nav[n] || g_adiru[n].mach < 0.38);
     }
     // The speed change over ten seconds at the present acceleration, knots.
     const double trend = std::fabs(g_accel_long * 0.3048 * 3.6 / 1.852 * 10.0);
-    if (trend > 4.5) g_speed_trend_shown = 1;
-    else if (trend < 3.5) g_speed_trend_shown = 0;
+    hysteresis(g_speed_trend_shown, trend > 4.5, trend < 3.5);
 
     // A difference held for 90 updates; a smaller one restarts the count.
     auto disagree = [](uint8_t& flag, int32_t& timer, bool differs) {
