@@ -260,7 +260,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             target += extension * sign;
             s = true;
         }
-        carried_bank = bank_for(a);
+        if (shape.course_leg) carried_bank = bank_for(a);  // only a course leg's on-line arc carries it
         if (s && (right ? xq < 0.0 : xq > 0.0) && position_valid(i) &&
             intercept_left(q, i) < 0.0 && std::fabs(turn_angle(a, l.k, j)) < 10.0) {
             write(codes.captured, q, a, vq, true);
