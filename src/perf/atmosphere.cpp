@@ -1,7 +1,8 @@
 #include "perf/atmosphere.h"
 
 #include <cmath>
-#include <limits>
+
+#include "base/last_answer.h"
 
 double CRZ_OAT_delta = -1000.0;
 double g_des_forecast_isa_dev = -1000.0;
@@ -12,18 +13,6 @@ constexpr double kSeaLevelKelvin = 518.67 / 1.8;
 constexpr double kCelsiusOffset = 273.15;
 constexpr double kModelOffsetC = 0.73;
 constexpr double kUnsetDeviation = -1000.0;
-
-// A prediction step converts the same altitude and pressure several times over (airspeeds, the engine
-// condition, the drag): each thread keeps the last answer of these pure laws.
-template <double (*Law)(double)>
-double remembered(double x) {
-    thread_local double last_in = std::numeric_limits<double>::quiet_NaN(), last_out = 0.0;
-    if (!(x == last_in)) {
-        last_out = Law(x);
-        last_in = x;
-    }
-    return last_out;
-}
 
 double pressure_law_hpa(double altitude_ft) {
     if (altitude_ft < kTropopauseFt) return kIsaSeaLevelHpa * std::pow(1.0 - altitude_ft / 145442.0, 5.255876);
@@ -40,7 +29,7 @@ double isa_temperature_ratio(double altitude_ft) {
     return altitude_ft < kTropopauseFt ? 1.0 - altitude_ft / 145442.0 : 0.751865;
 }
 
-double isa_pressure_hpa(double altitude_ft) { return remembered<pressure_law_hpa>(altitude_ft); }
+double isa_pressure_hpa(double altitude_ft) { return last_answer<pressure_law_hpa>(altitude_ft); }
 
 double isa_deviation_base_c(double altitude_ft) {
     return isa_temperature_ratio(altitude_ft) * kSeaLevelKelvin - kCelsiusOffset;
@@ -48,7 +37,7 @@ double isa_deviation_base_c(double altitude_ft) {
 
 double isa_temperature_c(double altitude_ft) { return isa_deviation_base_c(altitude_ft) + kModelOffsetC; }
 
-double pressure_altitude_from_hpa(double pressure_hpa) { return remembered<pressure_altitude_law>(pressure_hpa); }
+double pressure_altitude_from_hpa(double pressure_hpa) { return last_answer<pressure_altitude_law>(pressure_hpa); }
 
 // Bisection of the pressure law, 12 halvings between -2000 and 50000 ft: the last midpoint is the answer.
 double pressure_altitude_from_static(double static_psi) {

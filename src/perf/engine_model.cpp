@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/last_answer.h"
 #include "perf/airspeed.h"
 #include "perf/atmosphere.h"
 #include "perf/table_lookup.h"
@@ -82,10 +83,15 @@ double standard_temperature_c(double altitude_ft) {
     return r * 518.67 / 1.8 - 273.15;
 }
 
-double standard_pressure_ratio(double altitude_ft) {
+double pressure_ratio_law(double altitude_ft) {
     if (altitude_ft < kTropopause) return std::pow(1.0 - altitude_ft / 145442.0, 5.255876);
     return 0.223361 * std::exp((kTropopause - altitude_ft) / 20806.0);
 }
+double standard_pressure_ratio(double altitude_ft) { return last_answer<pressure_ratio_law>(altitude_ft); }
+
+// The lever model's pressure ratio of a pressure altitude, by the law of the aircraft's altitude band.
+double lower_delta_law(double hp) { return std::pow((288.15 - hp * 0.65 * 0.3047999 / 100.0) / 288.15, 5.25587611327852); }
+double upper_delta_law(double hp) { return 0.22336087 * std::exp((hp - 36089.24) / -20805.825); }
 
 double mach_of(double airspeed_kt, double altitude_ft, double temperature_c, int32_t temperature_given,
                double pressure_16th_hpa, int32_t use_pressure, double weight_lb) {
@@ -103,8 +109,7 @@ LeverCondition lever_condition(double h, double airspeed_kt, double p16, int32_t
                                int32_t temperature_given, double weight_lb) {
     double p = use_pressure != 0 ? p16 / 16.0 : isa_pressure_hpa(h);
     double hp = pressure_altitude_from_hpa(p);
-    double delta = h < kTropopause ? std::pow((288.15 - hp * 0.65 * 0.3047999 / 100.0) / 288.15, 5.25587611327852)
-                                   : 0.22336087 * std::exp((hp - 36089.24) / -20805.825);
+    double delta = h < kTropopause ? last_answer<lower_delta_law>(hp) : last_answer<upper_delta_law>(hp);
     return {(1.0 / delta - 1.0) / 4.3839, mach_of(airspeed_kt, h, t, temperature_given, p16, use_pressure, weight_lb)};
 }
 
