@@ -129,9 +129,12 @@ TEST_F(FmcSim, DemoPredictsTheClimbMeetingTheDescentBeforeLewis) {
             after_runway = true;
             continue;
         }
-        if (after_runway) EXPECT_EQ(l.speed, "---") << l.ident << " after the runway";
-        else EXPECT_GT(std::atoi(l.speed.c_str()), 100) << l.ident;
-        if (!after_runway) EXPECT_GT(l.altitude, 0) << l.ident;
+        if (after_runway) {
+            EXPECT_EQ(l.speed, "---") << l.ident << " after the runway";
+        } else {
+            EXPECT_GT(std::atoi(l.speed.c_str()), 100) << l.ident;
+            EXPECT_GT(l.altitude, 0) << l.ident;
+        }
     }
     EXPECT_TRUE(after_runway);
 }
