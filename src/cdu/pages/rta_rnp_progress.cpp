@@ -159,8 +159,12 @@ void rta_window(int32_t cdu, int32_t set, bool air) {
     }
     page_put(cdu, label, 9, 0, kSmall);
     const int64_t now = progress_time_of_day();
-    if (label[0] == 'F') clock_seconds(cdu, 10, 6, now + static_cast<int64_t>(g_rta_time_a[set]));
-    if (label[23] == 'T') clock_seconds(cdu, 10, 22, now + static_cast<int64_t>(g_rta_time_b[set]));
+    // A flight time over a ground speed near zero is no arrival time.
+    auto usable = [](double t) { return std::isfinite(t) && std::fabs(t) < 1e9; };
+    if (label[0] == 'F' && usable(g_rta_time_a[set]))
+        clock_seconds(cdu, 10, 6, now + static_cast<int64_t>(g_rta_time_a[set]));
+    if (label[23] == 'T' && usable(g_rta_time_b[set]))
+        clock_seconds(cdu, 10, 22, now + static_cast<int64_t>(g_rta_time_b[set]));
 }
 
 }  // namespace

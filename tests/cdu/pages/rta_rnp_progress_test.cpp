@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "autoflight/autoflight.h"
@@ -149,6 +150,12 @@ TEST_F(RtaRnpPage, RtaOnTheGroundKeepsTheTimesAndNamesTheWindowByMode) {
         EXPECT_EQ(cells(0, 4, 0, 11), std::string(12, ' '));
         EXPECT_EQ(row(0, 6), "                1200:00Z");
     }
+    g_rta_time_a[0] = 1e300;   // a wind that leaves almost no ground speed
+    g_rta_time_b[0] = std::numeric_limits<double>::infinity();
+    rta(0, "BRAVO", 45000, 0);
+    compose(0, kCduGroupProgress, 2);
+    EXPECT_EQ(row(0, 9), "FIRST--RTA WINDOW---LAST");
+    EXPECT_EQ(row(0, 10), std::string(24, ' ')) << "no arrival time from such a flight time";
 }
 
 TEST_F(RtaRnpPage, RtaTitleAndMarksFollowTheModification) {
