@@ -101,6 +101,8 @@ static void BM_VnavCrz(benchmark::State& state) {
     g_dest_marker.fuel = 5000.0;
     g_step_climb_markers[0].distance_from_aircraft = 200.0;
     g_step_climb_markers[0].time = 1500;
+    compose(1);
+    if (!std::strchr(g_cdu_text[0][8], '%')) state.SkipWithError("the step-climb saving is not shown");
     for (auto _ : state) {
         compose(1);
         benchmark::DoNotOptimize(g_cdu_text[0][8][0]);
