@@ -314,15 +314,13 @@ void turbulence_n1(int32_t cdu) {
     page_putf_right(cdu, 6, 11, kLarge, kCduWhite, "%.1f%%", n);
 }
 
-double con_n1() { return g_n1_con[g_eng_out_side == 1 ? 1 : 0]; }
-
 void crz_left(int32_t cdu, int32_t mode, int32_t i) {
     if (mode == 5) {
         page_put(cdu, " TIME ERROR", 5, 0, kSmall);
         vnav_rta_status(cdu, 6, i, 10, 0);
     } else if (mode >= 6 && mode <= 8) {
         page_put(cdu, " CON N1", 5, 0, kSmall);
-        page_putf_right(cdu, 6, 5, kLarge, kCduWhite, "%.1f%%", con_n1());
+        page_putf_right(cdu, 6, 5, kLarge, kCduWhite, "%.1f%%", vnav_con_n1());
     } else if (mode >= 0 && mode <= 4) {
         turbulence_n1(cdu);
     }
@@ -342,29 +340,6 @@ void crz_left(int32_t cdu, int32_t mode, int32_t i) {
     if (mode != 1) page_put(cdu, "<ECON", 10, 0);
     if (mode != 4) page_put(cdu, "<LRC", 12, 0);
     page_dashes(cdu, 9);
-}
-
-// The climb restriction as CLB shows it, with the cruise copy's MOD test.
-void crz_clb_restriction(int32_t cdu, int32_t i) {
-    page_put(cdu, " SPD REST", 5, 0, kSmall);
-    const int32_t r = vnav_reason();
-    if (r >= 46 && r <= 54) {
-        page_putf(cdu, 6, 0, kLarge, kCduMagenta, "%.0f/FLAPS", vnav_target());
-        return;
-    }
-    int32_t k = g_mod_group2_pending == 1 || g_mod_group3_pending == 1 ? 1 : 0;
-    bool changed = i == 1 && (g_clb_restr_speed[1] != g_clb_restr_speed[0] || g_clb_restr_alt[1] != g_clb_restr_alt[0]);
-    if (g_clb_restr_alt[k] < 1) {
-        page_put(cdu, "---/-----", 6, 0, kLarge, changed ? kCduReverse : kCduWhite);
-        return;
-    }
-    char alt[16];
-    altitude_text(g_clb_restr_alt[k], alt, sizeof alt, 0);
-    int32_t colour = changed ? kCduReverse : r == 45 ? kCduMagenta : kCduWhite;
-    if (g_clb_restr_speed[k] == -1)
-        page_putf(cdu, 6, 0, kLarge, colour, "---/%s", alt);
-    else
-        page_putf(cdu, 6, 0, kLarge, colour, "%d/%s", g_clb_restr_speed[k], alt);
 }
 
 void crz_des_restriction(int32_t cdu, int32_t i) {
@@ -478,17 +453,9 @@ void cruise_page(int32_t cdu, int32_t page) {
         if (eo) {
             page_dashes(cdu, 7);
             page_put(cdu, "<LT ENG OUT", 8, 0, kLarge, g_eng_out_side == 1 ? kCduReverse : kCduWhite);
-            page_put_right(cdu, "MAX ALT", 1, 23, kSmall);
-            char text[16];
-            if (vnav_perf_complete() && g_max_alt >= 0) {
-                altitude_text(g_max_alt, text, sizeof text, 0);
-                page_put_right(cdu, text, 2, 23);
-            }
-            page_put_right(cdu, "CON N1", 3, 23, kSmall);
-            if (con_n1() >= 0.0) page_putf_right(cdu, 4, 23, kLarge, kCduWhite, "%.1f", con_n1());
-            page_put_right(cdu, "RT ENG OUT>", 8, 23, kLarge, g_eng_out_side == 2 ? kCduReverse : kCduWhite);
+            vnav_engine_out_right(cdu);
         } else {
-            crz_clb_restriction(cdu, i);
+            vnav_climb_restriction(cdu, 46, 54, 45, i == 1, false);
             page_put(cdu, "------------", 7, 0);
             if (mode != 1) page_put(cdu, "<ECON", 8, 0);
             if (mode == 10) {

@@ -74,6 +74,14 @@ bool vnav_pair_shows_cas(int32_t cas, double mach);
 void vnav_cruise_alt_line(int32_t cdu, int32_t altitude_ft);
 // Row 10 "ENG OUT>" / "ALL ENG>" and row 12 "ERASE>" / "RTA>".
 void vnav_bottom_prompts(int32_t cdu, bool engine_out, bool mod);
+// " SPD REST" and the climb restriction: the flap limit flown (reasons flaps_first..flaps_last), else the
+// restriction, reverse video while mod and changed, magenta for the restriction reason.
+void vnav_climb_restriction(int32_t cdu, int32_t flaps_first, int32_t flaps_last, int32_t restriction_reason,
+                            bool mod, bool speed_unset_below_one);
+// The CON N1 of the engine still running (percent; below 0 none).
+double vnav_con_n1();
+// The engine-out right side of CLB and CRZ CLB: MAX ALT, CON N1 and "RT ENG OUT>".
+void vnav_engine_out_right(int32_t cdu);
 // The wind line of rows 5 and 6 from the cruise copy's entered wind, else the sensed wind.
 void vnav_wind_line(int32_t cdu, int32_t set);
 

@@ -290,6 +290,48 @@ void vnav_wind_line(int32_t cdu, int32_t set) {
     page_putf_right(cdu, 6, 23, kLarge, kCduWhite, "%.0f", speed);
 }
 
+void vnav_climb_restriction(int32_t cdu, int32_t flaps_first, int32_t flaps_last, int32_t restriction_reason,
+                            bool mod, bool speed_unset_below_one) {
+    page_put(cdu, " SPD REST", 5, 0, kSmall);
+    const int32_t r = vnav_reason();
+    if (r >= flaps_first && r <= flaps_last) {
+        page_putf(cdu, 6, 0, kLarge, kCduMagenta, "%.0f/FLAPS", vnav_target());
+        return;
+    }
+    // A pending cruise copy carries the climb restriction too.
+    int32_t k = g_mod_group2_pending == 1 || g_mod_group3_pending == 1 ? 1 : 0;
+    bool changed =
+        mod && (g_clb_restr_speed[1] != g_clb_restr_speed[0] || g_clb_restr_alt[1] != g_clb_restr_alt[0]);
+    if (g_clb_restr_alt[k] < 1) {
+        page_put(cdu, "---/-----", 6, 0, kLarge, changed ? kCduReverse : kCduWhite);
+        return;
+    }
+    char alt[16];
+    format_altitude_fl(g_clb_restr_alt[k], alt, sizeof alt, 0);
+    int32_t colour = changed ? kCduReverse : r == restriction_reason ? kCduMagenta : kCduWhite;
+    bool no_speed = speed_unset_below_one ? g_clb_restr_speed[k] < 1 : g_clb_restr_speed[k] == -1;
+    if (no_speed)
+        page_putf(cdu, 6, 0, kLarge, colour, "---/%s", alt);
+    else
+        page_putf(cdu, 6, 0, kLarge, colour, "%d/%s", g_clb_restr_speed[k], alt);
+}
+
+// The continuous rating of the engine still running.
+double vnav_con_n1() { return g_n1_con[g_eng_out_side == 1 ? 1 : 0]; }
+
+void vnav_engine_out_right(int32_t cdu) {
+    page_put_right(cdu, "MAX ALT", 1, 23, kSmall);
+    if (vnav_perf_complete() && g_max_alt >= 0) {
+        char text[16];
+        format_altitude_fl(g_max_alt, text, sizeof text, 0);
+        page_put_right(cdu, text, 2, 23);
+    }
+    page_put_right(cdu, "CON N1", 3, 23, kSmall);
+    double con = vnav_con_n1();
+    if (con >= 0.0) page_putf_right(cdu, 4, 23, kLarge, kCduWhite, "%.1f", con);
+    page_put_right(cdu, "RT ENG OUT>", 8, 23, kLarge, g_eng_out_side == 2 ? kCduReverse : kCduWhite);
+}
+
 // ---- CLB
 
 namespace {
@@ -421,43 +463,6 @@ void clb_speed_row(int32_t cdu, int32_t mode, int32_t i, bool mod) {
     page_put(cdu, s.text[0], 4, 0, kLarge, colour);
 }
 
-void clb_restriction(int32_t cdu) {
-    page_put(cdu, " SPD REST", 5, 0, kSmall);
-    const int32_t r = vnav_reason();
-    if (r >= 20 && r <= 28) {
-        page_putf(cdu, 6, 0, kLarge, kCduMagenta, "%.0f/FLAPS", vnav_target());
-        return;
-    }
-    int32_t k = g_mod_group2_pending == 1 || g_mod_group3_pending == 1 ? 1 : 0;
-    bool changed = g_mod_group2_pending == 1 &&
-                   (g_clb_restr_speed[1] != g_clb_restr_speed[0] || g_clb_restr_alt[1] != g_clb_restr_alt[0]);
-    if (g_clb_restr_alt[k] < 1) {
-        page_put(cdu, "---/-----", 6, 0, kLarge, changed ? kCduReverse : kCduWhite);
-        return;
-    }
-    char alt[16];
-    format_altitude_fl(g_clb_restr_alt[k], alt, sizeof alt, 0);
-    int32_t colour = changed ? kCduReverse : r == 19 ? kCduMagenta : kCduWhite;
-    if (g_clb_restr_speed[k] < 1)
-        page_putf(cdu, 6, 0, kLarge, colour, "---/%s", alt);
-    else
-        page_putf(cdu, 6, 0, kLarge, colour, "%d/%s", g_clb_restr_speed[k], alt);
-}
-
-void clb_engine_out_right(int32_t cdu) {
-    page_put_right(cdu, "MAX ALT", 1, 23, kSmall);
-    if (vnav_perf_complete() && g_max_alt >= 0) {
-        char text[16];
-        format_altitude_fl(g_max_alt, text, sizeof text, 0);
-        page_put_right(cdu, text, 2, 23);
-    }
-    page_put_right(cdu, "CON N1", 3, 23, kSmall);
-    // The continuous rating of the engine still running.
-    double con = g_n1_con[g_eng_out_side == 1 ? 1 : 0];
-    if (con >= 0.0) page_putf_right(cdu, 4, 23, kLarge, kCduWhite, "%.1f", con);
-    page_put_right(cdu, "RT ENG OUT>", 8, 23, kLarge, g_eng_out_side == 2 ? kCduReverse : kCduWhite);
-}
-
 const char* n1_label() {
     double height = g_tok_altitude.value.n - g_ground_elevation_ft;
     if (g_flight_phase == 2 && RESTORE_ALT > height && g_options.QuietClimb && g_cutback_armed && g_cutback_n1 > 0.0)
@@ -537,9 +542,9 @@ void vnav_page_clb(int32_t cdu) {
     if (engine_out) {
         page_dashes(cdu, 7);
         page_put(cdu, "<LT ENG OUT", 8, 0, kLarge, g_eng_out_side == 1 ? kCduReverse : kCduWhite);
-        clb_engine_out_right(cdu);
+        vnav_engine_out_right(cdu);
     } else {
-        clb_restriction(cdu);
+        vnav_climb_restriction(cdu, 20, 28, 19, g_mod_group2_pending == 1, true);
         page_put(cdu, "------------", 7, 0);
         if (mode != 1) page_put(cdu, "<ECON", 8, 0);
         if (mode != 4) page_put(cdu, "<MAX RATE", 10, 0);

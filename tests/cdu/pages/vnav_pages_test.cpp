@@ -276,6 +276,29 @@ TEST_F(VnavPages, ClbTopOfClimbDistance) {
     }
 }
 
+TEST_F(VnavPages, ClbEngineOut) {
+    g_clb_speed_mode[0] = 8;
+    g_clb_eo_mach[0] = 0.7;
+    g_fmc_speed_reason = 9;
+    g_eng_out_side = 1;
+    g_max_alt = 25000;
+    g_n1_con[0] = 96.0;
+    g_n1_con[1] = 97.5;
+    page(kClb);
+    EXPECT_EQ(cells(0, 0, 6, 16), "ENG OUT CLB");
+    EXPECT_EQ(cells(0, 3, 0, 11), " ENG OUT SPD");
+    EXPECT_EQ(cells(0, 4, 0, 3), ".700");
+    EXPECT_EQ(colours(0, 4, 0, 3), "3333");
+    EXPECT_EQ(row(0, 7), std::string(24, '-'));
+    EXPECT_EQ(cells(0, 8, 0, 10), "<LT ENG OUT");
+    EXPECT_EQ(colours(0, 8, 0, 10), "44444444444");
+    EXPECT_EQ(cells(0, 2, 19, 23), "FL250");
+    EXPECT_EQ(cells(0, 4, 20, 23), "97.5") << "the CON N1 of the right engine, still running";
+    EXPECT_EQ(cells(0, 10, 16, 23), "ALL ENG>");
+    EXPECT_EQ(row(0, 12), std::string(24, ' ')) << "no RTA with an engine out";
+    g_eng_out_side = 0;
+}
+
 // ---- CRZ, CRZ CLB, CRZ DES
 
 TEST_F(VnavPages, CrzEconFlown) {
@@ -369,6 +392,33 @@ TEST_F(VnavPages, CrzDesPairAndReducedPages) {
         EXPECT_EQ(colours(0, 2, 0, 4), "55555") << sub;
         for (int32_t r = 3; r <= 12; ++r) EXPECT_EQ(row(0, r), std::string(24, ' ')) << sub << " " << r;
     }
+}
+
+TEST_F(VnavPages, CrzClbRestrictionAndClimbSaving) {
+    g_flight_phase = 3;
+    g_active_route = 1;
+    leg("ALPHA", 47.5, -122.0, 2);
+    g_crz_clb_speed_mode[0] = g_crz_clb_speed_mode[1] = 1;
+    g_crz_step_start_alt = 31000;
+    marker(g_td_marker, 400.0, 3000);
+    g_td_marker.position = {50.0, -122.0};
+    marker(g_dest_marker, 500.0, 4000);
+    g_dest_marker.position = {51.0, -122.0};
+    marker(g_route_markers[0], 20.0, 240);
+    g_route_markers[0].altitude = 35000;
+    g_mod_group3_pending = 1;
+    g_clb_restr_speed[1] = -1;
+    g_clb_restr_alt[1] = 12000;
+    page(2);
+    EXPECT_EQ(cells(0, 0, 2, 17), "MOD ECON CRZ CLB");
+    EXPECT_EQ(cells(0, 0, 20, 22), "1/3");
+    EXPECT_EQ(cells(0, 6, 0, 8), "---/12000") << "the cruise copy's climb restriction, changed";
+    EXPECT_EQ(colours(0, 6, 0, 8), "444444444");
+    EXPECT_EQ(cells(0, 3, 15, 23), " TO FL350");
+    EXPECT_EQ(cells(0, 4, 10, 23), "1204.0Z/  20NM");
+    EXPECT_EQ(cells(0, 7, 16, 23), " SAVINGS");
+    EXPECT_NE(cells(0, 8, 17, 23).find('%'), std::string::npos) << "FL310 to FL350 saves fuel";
+    EXPECT_EQ(cells(0, 12, 18, 23), "ERASE>");
 }
 
 // ---- DES and DES FORECASTS
