@@ -309,22 +309,23 @@ void isa_line(int32_t cdu, int32_t i) {
 }
 
 void forecast_row(int32_t cdu, int32_t row, const DesForecast& f, bool mod) {
-    const bool alt_mark = mod && f.marks[0];
-    const bool wind_mark = mod && f.marks[1];
+    const bool dir_mark = mod && f.wind_dir_modified;
+    const bool speed_mark = mod && f.wind_speed_modified;
     char text[16];
     level_text(f.alt, text, sizeof text);
-    page_put(cdu, text, row, 0, kLarge, alt_mark ? kCduReverse : kCduWhite);
+    page_put(cdu, text, row, 0, kLarge, mod && f.altitude_modified ? kCduReverse : kCduWhite);
     page_put_right(cdu, "KT", row, 23, kSmall);
-    const int32_t colour = wind_mark ? kCduReverse : kCduWhite;
+    const int32_t dir_colour = dir_mark ? kCduReverse : kCduWhite;
+    const int32_t speed_colour = speed_mark ? kCduReverse : kCduWhite;
     if (f.wind_dir < 0 || f.wind_speed < 0) {
-        page_put_right(cdu, "---", row, 16, kLarge, colour);
-        page_put_right(cdu, "---", row, 21, kLarge, colour);
+        page_put_right(cdu, "---", row, 16, kLarge, dir_colour);
+        page_put_right(cdu, "---", row, 21, kLarge, speed_colour);
     } else {
-        page_putf_right(cdu, row, 21, kLarge, colour, "%d", f.wind_speed);
-        page_putf_right(cdu, row, 16, kLarge, colour, "%03d", f.wind_dir);
+        page_putf_right(cdu, row, 21, kLarge, speed_colour, "%d", f.wind_speed);
+        page_putf_right(cdu, row, 16, kLarge, dir_colour, "%03d", f.wind_dir);
     }
-    page_put_right(cdu, " ", row, 17, kLarge, wind_mark ? kCduReverseDegree : kCduDegree);
-    page_put_right(cdu, "/", row, 18, kLarge, wind_mark ? kCduReverse : kCduWhite);
+    page_put_right(cdu, " ", row, 17, kLarge, dir_mark ? kCduReverseDegree : kCduDegree);
+    page_put_right(cdu, "/", row, 18, kLarge, dir_mark && speed_mark ? kCduReverse : kCduWhite);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ protected:
         }
         g_descent_isa_dev = g_descent_isa_dev_mod = -1000.0;
         for (DesForecast* list : {g_des_forecasts, g_des_forecasts_mod})
-            for (int32_t k = 0; k < 3; ++k) list[k] = {-1000, -1, -1, {0, 0}};
+            for (int32_t k = 0; k < 3; ++k) list[k] = {-1000, -1, -1, 0, 0, 0};
         g_des_fcst_status[0] = 0;
         g_fmc_speed_reason = 0;
         g_fmc_target_speed = 280.0;
@@ -491,8 +491,8 @@ TEST_F(VnavPages, DesBottomPrompt) {
 }
 
 TEST_F(VnavPages, ForecastsGolden) {
-    g_des_forecasts[0] = {10000, 250, 30, {0, 0}};
-    g_des_forecasts[1] = {24000, -1, -1, {0, 0}};
+    g_des_forecasts[0] = {10000, 250, 30, 0, 0, 0};
+    g_des_forecasts[1] = {24000, -1, -1, 0, 0, 0};
     g_descent_isa_dev = 10.0;
     g_tai_alt[0][0] = 12000;
     g_options.ACARS = 1;
@@ -512,7 +512,8 @@ TEST_F(VnavPages, ForecastsGolden) {
 
 TEST_F(VnavPages, ForecastsModMarks) {
     g_mod_group4_pending = 1;
-    g_des_forecasts_mod[0] = {24000, 270, 35, {1, 1}};
+    g_des_forecasts_mod[0] = {10000, 250, 30, 0, 0, 1};
+    g_des_forecasts_mod[1] = {24000, 270, 35, 1, 1, 1};
     g_tai_alt[0][0] = 12000;
     g_tai_alt[0][1] = 14000;
     g_tai_alt[1][0] = g_tai_alt[1][1] = 8000;
@@ -521,6 +522,8 @@ TEST_F(VnavPages, ForecastsModMarks) {
     EXPECT_EQ(colours(0, 6, 0, 4), "44444");
     EXPECT_EQ(cells(0, 6, 14, 21), "270 / 35");
     EXPECT_EQ(colours(0, 6, 14, 21), "44474044");
+    EXPECT_EQ(colours(0, 8, 0, 4), "00000");
+    EXPECT_EQ(colours(0, 8, 14, 21), "00060044") << "only the speed changed: the slash stays white";
     EXPECT_EQ(cells(0, 2, 13, 23), "14000/ 8000");
     EXPECT_EQ(colours(0, 2, 13, 23), "44444000000") << "only the changed ON altitude is marked";
     EXPECT_EQ(cells(0, 12, 18, 23), "ERASE>");
