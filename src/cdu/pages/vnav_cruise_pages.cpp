@@ -320,7 +320,7 @@ void crz_left(int32_t cdu, int32_t mode, int32_t i) {
         vnav_rta_status(cdu, 6, i, 10, 0);
     } else if (mode >= 6 && mode <= 8) {
         page_put(cdu, " CON N1", 5, 0, kSmall);
-        page_putf_right(cdu, 6, 5, kLarge, kCduWhite, "%.1f%%", vnav_con_n1());
+        if (vnav_con_n1() >= 0.0) page_putf_right(cdu, 6, 5, kLarge, kCduWhite, "%.1f%%", vnav_con_n1());
     } else if (mode >= 0 && mode <= 4) {
         turbulence_n1(cdu);
     }

@@ -325,6 +325,29 @@ TEST_F(VnavPages, CrzModMach) {
     EXPECT_EQ(colours(0, 4, 0, 3), "4444");
 }
 
+TEST_F(VnavPages, CrzEngineOutMach) {
+    g_flight_phase = 3;
+    g_crz_speed_mode[0] = 8;
+    g_crz_eo_mach[0] = 0.72;
+    g_n1_con[0] = g_n1_con[1] = -1.0;
+    struct Case {
+        int32_t reason;
+        const char* colours;
+    } cases[] = {{42, "3333"}, {36, "0000"}};
+    for (const Case& c : cases) {
+        g_fmc_speed_reason = c.reason;
+        page(kCrz);
+        EXPECT_EQ(cells(0, 0, 2, 16), "ACT ENG OUT CRZ");
+        EXPECT_EQ(cells(0, 4, 0, 3), ".720");
+        EXPECT_EQ(colours(0, 4, 0, 3), c.colours) << c.reason;
+    }
+    EXPECT_EQ(cells(0, 5, 0, 6), " CON N1");
+    EXPECT_EQ(row(0, 6), std::string(24, ' ')) << "no CON N1 computed: nothing, not a negative figure";
+    g_n1_con[0] = 95.0;
+    page(kCrz);
+    EXPECT_EQ(cells(0, 6, 0, 5), " 95.0%");
+}
+
 TEST_F(VnavPages, CrzGoldenAltitudesAndSavings) {
     g_flight_phase = 3;
     g_active_route = 1;
