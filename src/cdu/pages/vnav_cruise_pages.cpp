@@ -451,9 +451,7 @@ void cruise_page(int32_t cdu, int32_t page) {
     }
     if (page == kCrzClb) {
         if (eo) {
-            page_dashes(cdu, 7);
-            page_put(cdu, "<LT ENG OUT", 8, 0, kLarge, g_eng_out_side == 1 ? kCduReverse : kCduWhite);
-            vnav_engine_out_right(cdu);
+            vnav_engine_out_sides(cdu);
         } else {
             vnav_climb_restriction(cdu, 46, 54, 45, i == 1, false);
             page_put(cdu, "------------", 7, 0);

@@ -80,8 +80,8 @@ void vnav_climb_restriction(int32_t cdu, int32_t flaps_first, int32_t flaps_last
                             bool mod, bool speed_unset_below_one);
 // The CON N1 of the engine still running (percent; below 0 none).
 double vnav_con_n1();
-// The engine-out right side of CLB and CRZ CLB: MAX ALT, CON N1 and "RT ENG OUT>".
-void vnav_engine_out_right(int32_t cdu);
+// The engine-out lines of CLB and CRZ CLB: the side prompts below a line of dashes, MAX ALT and CON N1.
+void vnav_engine_out_sides(int32_t cdu);
 // The wind line of rows 5 and 6 from the cruise copy's entered wind, else the sensed wind.
 void vnav_wind_line(int32_t cdu, int32_t set);
 

@@ -319,7 +319,9 @@ void vnav_climb_restriction(int32_t cdu, int32_t flaps_first, int32_t flaps_last
 // The continuous rating of the engine still running.
 double vnav_con_n1() { return g_n1_con[g_eng_out_side == 1 ? 1 : 0]; }
 
-void vnav_engine_out_right(int32_t cdu) {
+void vnav_engine_out_sides(int32_t cdu) {
+    page_dashes(cdu, 7);
+    page_put(cdu, "<LT ENG OUT", 8, 0, kLarge, g_eng_out_side == 1 ? kCduReverse : kCduWhite);
     page_put_right(cdu, "MAX ALT", 1, 23, kSmall);
     if (vnav_perf_complete() && g_max_alt >= 0) {
         char text[16];
@@ -540,9 +542,7 @@ void vnav_page_clb(int32_t cdu) {
     page_put(cdu, engine_out ? " ENG OUT SPD" : " TGT SPD", 3, 0, kSmall);
     clb_speed_row(cdu, mode, i, mod);
     if (engine_out) {
-        page_dashes(cdu, 7);
-        page_put(cdu, "<LT ENG OUT", 8, 0, kLarge, g_eng_out_side == 1 ? kCduReverse : kCduWhite);
-        vnav_engine_out_right(cdu);
+        vnav_engine_out_sides(cdu);
     } else {
         vnav_climb_restriction(cdu, 20, 28, 19, g_mod_group2_pending == 1, true);
         page_put(cdu, "------------", 7, 0);
