@@ -172,7 +172,11 @@ const EntryCase kEntries[] = {
     {"restriction altitude above 45000", fresh, kVnavClb, "240/46000", L3, "INVALID ENTRY", nullptr},
     {"descent restriction altitude alone", fresh, kVnavDes, "/FL120", L3, "",
      [] { return g_speed_restriction[1] == g_speed_restriction[0] && g_speed_restriction_alt[1] == 12000; }},
-    {"forecast 10000", fresh, kVnavDesForecasts, "10000", L3, "", [] { return g_des_forecasts_mod[0].alt == 10000; }},
+    {"forecast 10000", fresh, kVnavDesForecasts, "10000", L3, "",
+     [] {
+         const DesForecast& f = g_des_forecasts_mod[0];
+         return f.alt == 10000 && f.altitude_modified && !f.wind_dir_modified && !f.wind_speed_modified;
+     }},
     {"forecast FL240 on line 2", nullptr, kVnavDesForecasts, "FL240", L4, "",
      [] { return g_des_forecasts_mod[0].alt == 10000 && g_des_forecasts_mod[1].alt == 24000; }},
     {"forecast 5000 goes first", nullptr, kVnavDesForecasts, "050", L3, "",
@@ -182,7 +186,11 @@ const EntryCase kEntries[] = {
     {"forecast wind speed alone before a wind", [] { g_des_forecasts[0].alt = 24000; }, kVnavDesForecasts, "/40", R3,
      "INVALID ENTRY", nullptr},
     {"forecast wind", nullptr, kVnavDesForecasts, "270/35", R3, "",
-     [] { return g_des_forecasts_mod[0].wind_dir == 270 && g_des_forecasts_mod[0].wind_speed == 35; }},
+     [] {
+         const DesForecast& f = g_des_forecasts_mod[0];
+         return f.wind_dir == 270 && f.wind_speed == 35 && f.wind_dir_modified && f.wind_speed_modified &&
+                !f.altitude_modified;
+     }},
     {"forecast wind speed alone", nullptr, kVnavDesForecasts, "/40", R3, "",
      [] { return g_des_forecasts_mod[0].wind_dir == 270 && g_des_forecasts_mod[0].wind_speed == 40; }},
     {"forecast wind with a malformed direction", nullptr, kVnavDesForecasts, "27X/45", R3, "INVALID ENTRY", nullptr},
