@@ -106,6 +106,13 @@ protected:
         m.distance_from_aircraft = distance;
         m.time = time;
     }
+    // T/D 400 NM and the destination 500 NM ahead, both placed.
+    static void far_descent() {
+        marker(g_td_marker, 400.0, 3000);
+        g_td_marker.position = {50.0, -122.0};
+        marker(g_dest_marker, 500.0, 4000);
+        g_dest_marker.position = {51.0, -122.0};
+    }
 };
 
 // ---- CLB
@@ -356,10 +363,7 @@ TEST_F(VnavPages, CrzGoldenAltitudesAndSavings) {
     g_max_alt = 41000;
     g_opt_alt = 35000;
     g_step_altitude[0] = 39000;
-    marker(g_td_marker, 400.0, 3000);
-    g_td_marker.position = {50.0, -122.0};
-    marker(g_dest_marker, 500.0, 4000);
-    g_dest_marker.position = {51.0, -122.0};
+    far_descent();
     g_dest_marker.fuel = 5400.0;
     page(kCrz);
     EXPECT_TRUE(cdu_golden::matches(0, "vnav_crz_econ"));
@@ -423,10 +427,7 @@ TEST_F(VnavPages, CrzClbRestrictionAndClimbSaving) {
     leg("ALPHA", 47.5, -122.0, 2);
     g_crz_clb_speed_mode[0] = g_crz_clb_speed_mode[1] = 1;
     g_crz_step_start_alt = 31000;
-    marker(g_td_marker, 400.0, 3000);
-    g_td_marker.position = {50.0, -122.0};
-    marker(g_dest_marker, 500.0, 4000);
-    g_dest_marker.position = {51.0, -122.0};
+    far_descent();
     marker(g_route_markers[0], 20.0, 240);
     g_route_markers[0].altitude = 35000;
     g_mod_group3_pending = 1;
