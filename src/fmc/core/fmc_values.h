@@ -81,7 +81,8 @@ struct DesForecast {
     int32_t alt;                                    // feet; -1000
     int32_t wind_dir;                               // -1
     int32_t wind_speed;                             // -1
-    uint8_t marks[2];
+    // Set in the MOD copy for what changed since the modification began.
+    uint8_t altitude_modified, wind_dir_modified, wind_speed_modified;
 };
 extern DesForecast g_des_forecasts[3], g_des_forecasts_mod[3];
 extern int32_t g_tai_alt[2][2];                     // TAI on, off altitudes; -1000

@@ -160,6 +160,8 @@ void rta_reset_mod() {
 
 bool engine_out_mode(int32_t mode) { return mode >= 6 && mode <= 8; }
 
+void forecast_marks_clear(DesForecast& f) { f.altitude_modified = f.wind_dir_modified = f.wind_speed_modified = 0; }
+
 template <typename T>
 void to_mod(T (&pair)[2]) {
     pair[1] = pair[0];
@@ -513,7 +515,7 @@ void mod_begin_group4(int32_t cdu) {
     rta_to_mod();
     for (int32_t i = 0; i < 3; ++i) {
         g_des_forecasts_mod[i] = g_des_forecasts[i];
-        g_des_forecasts_mod[i].marks[0] = g_des_forecasts_mod[i].marks[1] = 0;
+        forecast_marks_clear(g_des_forecasts_mod[i]);
     }
     for (auto& tai : g_tai_alt) tai[1] = tai[0];
     g_descent_isa_dev_mod = g_descent_isa_dev;
@@ -532,7 +534,7 @@ void mod_end_group4(int32_t mode) {
         rta_to_active();
         for (int32_t i = 0; i < 3; ++i) {
             g_des_forecasts[i] = g_des_forecasts_mod[i];
-            g_des_forecasts[i].marks[0] = g_des_forecasts[i].marks[1] = 0;
+            forecast_marks_clear(g_des_forecasts[i]);
         }
         for (auto& tai : g_tai_alt) tai[0] = tai[1];
         g_descent_isa_dev = g_descent_isa_dev_mod;
@@ -546,7 +548,7 @@ void mod_end_group4(int32_t mode) {
     g_des_sel_mach[1] = -1.0;
     g_des_sel_speed[1] = g_speed_restriction[1] = g_speed_restriction_alt[1] = -1;
     rta_reset_mod();
-    for (DesForecast& f : g_des_forecasts_mod) f = {-1000, -1, -1, {0, 0}};
+    for (DesForecast& f : g_des_forecasts_mod) f = {-1000, -1, -1, 0, 0, 0};
     for (auto& tai : g_tai_alt) tai[1] = -1000;
     g_descent_isa_dev_mod = -1000.0;
     g_des_now_pending[1] = 0;
