@@ -347,7 +347,7 @@ void mode_selection() {
     bool none = !anything_engaged();
     if (none && !g_fd_pitch_ok[0] && !g_fd_pitch_ok[1]) {
         g_cws_pitch_ref = -law_pitch();
-        g_pitch_fma = kPitchFmaNone;
+        g_fma_pitch_mode = kPitchFmaNone;
         g_pitch_mode = kArmedPitchNone;
     } else {
         afds_pitch_modes();

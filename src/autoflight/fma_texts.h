@@ -5,6 +5,6 @@
 const char* fma_at_text(int32_t code);           // g_fma_at_mode
 const char* fma_roll_text(int32_t code);         // g_fma_roll_mode
 const char* fma_roll_armed_text(int32_t code);   // g_lateral_mode
-const char* fma_pitch_text(int32_t code);        // g_pitch_fma
+const char* fma_pitch_text(int32_t code);        // g_fma_pitch_mode
 const char* fma_pitch_armed_text(int32_t code);  // g_pitch_mode
 const char* fma_autoland_text(int32_t code);     // g_autoland_fma

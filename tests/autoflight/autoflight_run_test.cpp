@@ -89,12 +89,14 @@ TEST_F(AutoflightRun, VerticalSpeedAndLevelChangeClimbsCaptureAndHold) {
         EXPECT_NEAR(r.ias, 250, 5) << r.frame;
     });
     // HDG SEL from frame 7410, 090 to 180 with the selector at 25 degrees: the bank stays within a degree of
-    // the limit and the heading passes 180 by less than 2 degrees, then holds it.
+    // the limit and the heading passes 180 by less than 2 degrees, then holds it; ALT HOLD keeps 12,000 ft
+    // through the turn.
     double most_bank = 0, overshoot = -180;
     window(7300, 7410, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 90, 3) << r.frame; });
     window(7410, 9200, [&](const Row& r) {
         most_bank = std::max(most_bank, std::fabs(r.bank));
         overshoot = std::max(overshoot, std::remainder(r.hdg_mag - 180, 360.0));
+        EXPECT_NEAR(r.alt, 12000, 100) << r.frame;
     });
     EXPECT_LE(most_bank, 26.0);
     EXPECT_GT(most_bank, 20.0);
