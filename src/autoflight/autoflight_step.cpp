@@ -7,6 +7,7 @@
 
 #include "autoflight/autoflight_air.h"
 #include "autoflight/engage_rules.h"
+#include "autoflight/fma_texts.h"
 #include "autoflight/guidance_steps.h"
 #include "autoflight/lnav.h"
 #include "autoflight/mcp_housekeeping.h"
@@ -577,4 +578,5 @@ void autoflight_update() {
     altitude_alert_update();                              // 43
     glide_slope_selection_check();                        // 44
     mcp_panel_update();                                   // 45
+    fma_report_changes();
 }
