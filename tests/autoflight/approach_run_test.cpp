@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,25 +23,10 @@ struct Row {
 };
 
 std::vector<Row> trace_rows(const std::string& trace) {
-    std::istringstream in(trace);
-    std::string line;
-    std::getline(in, line);
-    std::map<std::string, size_t> column;
-    {
-        std::istringstream h(line);
-        std::string name;
-        for (size_t i = 0; std::getline(h, name, ','); ++i) column[name] = i;
-    }
     std::vector<Row> rows;
-    while (std::getline(in, line)) {
-        std::vector<std::string> c;
-        std::istringstream r(line);
-        for (std::string cell; std::getline(r, cell, ',');) c.push_back(cell);
-        if (c.size() <= column["on_ground"]) continue;
-        auto num = [&](const char* name) { return std::stod(c[column[name]]); };
-        rows.push_back(Row{std::stoi(c[0]), num("lat"), num("lon"), num("alt_ft"), num("agl_ft"), num("vs_fpm"),
-                           num("gs_kt"), num("on_ground") != 0});
-    }
+    for (auto& r : sim_run::trace_rows(trace))
+        rows.push_back(Row{static_cast<int>(r["frame"]), r["lat"], r["lon"], r["alt_ft"], r["agl_ft"], r["vs_fpm"],
+                           r["gs_kt"], r["on_ground"] != 0});
     return rows;
 }
 

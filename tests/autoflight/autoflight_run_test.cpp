@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,25 +17,9 @@ struct Row {
 };
 
 std::vector<Row> trace_rows(const std::string& trace) {
-    std::istringstream in(trace);
-    std::string line;
-    std::getline(in, line);
-    std::map<std::string, int> column;
-    {
-        std::istringstream h(line);
-        std::string name;
-        for (int i = 0; std::getline(h, name, ','); ++i) column[name] = i;
-    }
     std::vector<Row> rows;
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::istringstream r(line);
-        for (std::string c; std::getline(r, c, ',');) cells.push_back(c);
-        if (cells.size() <= static_cast<size_t>(column["vs_fpm"])) continue;
-        rows.push_back(Row{std::stoi(cells[0]), std::stod(cells[column["alt_ft"]]), std::stod(cells[column["ias_kt"]]),
-                           std::stod(cells[column["vs_fpm"]]), std::stod(cells[column["hdg_mag"]]),
-                           std::stod(cells[column["bank"]])});
-    }
+    for (auto& r : sim_run::trace_rows(trace))
+        rows.push_back(Row{static_cast<int>(r["frame"]), r["alt_ft"], r["ias_kt"], r["vs_fpm"], r["hdg_mag"], r["bank"]});
     return rows;
 }
 
