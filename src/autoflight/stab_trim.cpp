@@ -8,6 +8,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_air.h"
 #include "autoflight/guidance_steps.h"
+#include "base/hysteresis.h"
 #include "controls/keys/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -36,12 +37,6 @@ void send_trim_axis(double trim) {
     if (std::isfinite(v))
         trigger_key_event(key_event::kElevatorTrimAxisSet,
                           static_cast<uint32_t>(static_cast<int32_t>(std::clamp(v, -16383.0, 16383.0))));
-}
-
-// Sets at the upper test, clears at the lower, otherwise keeps.
-void hysteresis(uint8_t& flag, bool set, bool clear) {
-    if (set) flag = 1;
-    else if (clear) flag = 0;
 }
 
 double previous_height() {
