@@ -181,6 +181,7 @@ TEST_F(NdMap, SymbolPassesAndTheirLimit) {
              g_nd_near_navaids.entries[0] = navaid("BFI", "VOR", "116.80", "L", ahead(3));
              g_nd_near_navaids.count = 1;
              tune_nav1("", kVorFreq, 0);
+             g_nav1_course_line = 1;   // but no station found for it
          },
          0, 0, 1, 0, false},
         {"STA off: only the tuned navaid",
@@ -214,7 +215,8 @@ TEST_F(NdMap, SymbolPassesAndTheirLimit) {
         SCOPED_TRACE(c.what);
         Restore local;
         local.keep_all(EFIS_1_ND_STA, EFIS_1_ND_WPT, EFIS_1_ND_ARPT, EFIS_1_ND_Range, g_position, g_token_vars,
-                       g_nd_far_navaids.count, g_nd_near_navaids.count, g_nd_fixes.count, g_nd_airports.count);
+                       g_nd_far_navaids.count, g_nd_near_navaids.count, g_nd_fixes.count, g_nd_airports.count,
+                       g_nav1_course_line);
         c.set();
         const auto rs = nd();
         EXPECT_EQ(outlines(rs, cyan, 3), c.cyan_triangles);
@@ -222,6 +224,8 @@ TEST_F(NdMap, SymbolPassesAndTheirLimit) {
         EXPECT_EQ(outlines(rs, green, 6) + outlines(rs, green, 12), c.green_symbols);
         EXPECT_EQ(circles(rs, cyan, 14), c.airports);
         EXPECT_EQ(has_text(rs, "EXCESS DATA"), c.excess);
+        EXPECT_EQ(dashed_lines(rs, green), 0);
+        EXPECT_EQ(text_in(rs, "MAP", colour(kPalAmber)), !latlon_valid(&g_position));
     }
 }
 
@@ -638,6 +642,12 @@ TEST_F(NdMap, VsdWindowAndCorridor) {
     EFIS_1_VSD = 1;
     g_vsd_band[0] = VsdBand{};
     auto rs = nd();
+    bool window = false;
+    for (const DrawRecord* r : ops(rs, "fill_rectangle", colour(kPalBackground))) {
+        const Box b = box(*r);
+        window |= b.left == 0 && b.top == 375 && b.width() == 700 && b.height() == 150;
+    }
+    EXPECT_TRUE(window);
     EXPECT_FLOAT_EQ(g_vsd_band[0].x, 1);
     EXPECT_FLOAT_EQ(g_vsd_band[0].y, 376);
     EXPECT_FLOAT_EQ(g_vsd_band[0].width, 698);
@@ -665,6 +675,37 @@ TEST_F(NdMap, VsdWindowAndCorridor) {
     g_nd_mode[0] = 3;   // PLAN
     nd();
     EXPECT_FLOAT_EQ(g_vsd_band[0].width, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace nd_test;
+
+TEST_F(NdMap, GoldenMapWithSymbolsAndTraffic) {
+    EFIS_1_ND_STA = EFIS_1_ND_WPT = EFIS_1_ND_ARPT = EFIS_1_TFC = EFIS_1_ND_POS = 1;
+    g_options.TCASRangeRing = g_options.NPS = 1;
+    g_nd_far_navaids.entries[0] = navaid("SEA", "VORD", "116.80", "H", ahead(6, 20));
+    g_nd_far_navaids.entries[1] = navaid("PAE", "VOR", "110.60", "H", ahead(8, 340));
+    g_nd_far_navaids.count = 2;
+    g_nd_near_navaids.entries[0] = navaid("BF", "NDB", "362.0", "N", ahead(4, 300));
+    g_nd_near_navaids.count = 1;
+    g_nd_fixes.entries[0] = NdFix{"ALKIA", ahead(5, 355)};
+    g_nd_fixes.count = 1;
+    g_nd_airports.entries[0] = AirportRecord{0, "KBFI", ahead(7, 5)};
+    g_nd_airports.count = 1;
+    tune_nav1("SEA");
+    for (int i = 0; i < kTrackPoints; ++i) g_track_points[i] = gc_destination(&kHere, 357.0 + i * 0.3, i * 250.0 / 3600.0);
+    g_gps_position[0] = g_gps_position[1] = g_irs_position[0] = ahead(0.3, 90);
+    g_gps_invalid[0] = g_gps_invalid[1] = 0;
+    g_rnp = 1.0;
+    g_anp = 0.12;
+    g_xtk_error = 0.3;
+    traffic({target(5, 800, 3, 600), target(3, -1200, 1), target(2.5, 300, 2, -700), target(7, 0, 4)});
+    nd(4);
+    g_traffic = nullptr;
+    EXPECT_TRUE(golden::matches(dc, "nd_map_symbols_traffic", golden::Tolerance{16, 400}));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ public:
     }
 
     bool limit_hit() const { return count_ >= kSymbolLimit; }
-    MapStations stations;
+    MapStations stations{};
 
 private:
     static int32_t bounded(int32_t count) { return count < 0 ? 0 : count > kNdListCapacity ? kNdListCapacity : count; }
