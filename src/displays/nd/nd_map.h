@@ -22,6 +22,20 @@ void draw_vsd_window(Frame& f);
 
 // Shared by the map elements.
 void map_clip(const Frame& f);
+
+// A dashed pen of the palette entry, 1.75 wide, for one element's drawing.
+class DashedPen {
+public:
+    DashedPen(const Frame& f, int32_t entry, float on, float off);
+    ~DashedPen();
+    DashedPen(const DashedPen&) = delete;
+    DashedPen& operator=(const DashedPen&) = delete;
+    plat::gfx::Pen get() const { return pen_; }
+
+private:
+    plat::gfx::Pen pen_;
+};
+
 // The NAV receiver (0, 1) that feeds a side of the ND map (0 left, 1 right) after the transfer switch.
 int32_t map_receiver(int32_t side);
 // The navaid outline of a symbol class (2 with its three inner lines, 4 without) about (x, y).

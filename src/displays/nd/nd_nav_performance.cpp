@@ -132,14 +132,12 @@ void corridor_lines(const Frame& f) {
     double k = finite_or(g_bank_deg[f.irs].value, 0.0);
     if (k > 180.0) k -= 360.0;
     if (!std::isfinite(p)) return;
-    gfx::Pen pen = gfx::pen_create(f.kit->colour(kPalCyan), 1.75f);
-    const float dashes[] = {8.0f, 8.0f};
-    gfx::pen_set_dash(pen, dashes, 2);
+    const DashedPen dashed(f, kPalCyan, 8, 8);
+    const gfx::Pen pen = dashed.get();
     const double f1 = (a + std::min(0.0, k)) * kPi / 180.0, f2 = (a + std::max(0.0, k)) * kPi / 180.0;
     const float px = float(p);
     gfx::draw_line(f.g, pen, f.cx + px, f.cy, f.cx + px - f.R * float(std::sin(f1)), f.cy - f.R * float(std::cos(f1)));
     gfx::draw_line(f.g, pen, f.cx - px, f.cy, f.cx - px - f.R * float(std::sin(f2)), f.cy - f.R * float(std::cos(f2)));
-    gfx::pen_delete(pen);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ public:
     }
 
     void navaids(const NdList<NavaidRecord>& list, bool low) {
-        const int32_t n = list.count < 0 ? 0 : list.count > kNdListCapacity ? kNdListCapacity : list.count;
+        const int32_t n = bounded(list.count);
         for (int32_t i = 0; i < n; ++i) navaid(list.entries[i], low);
     }
 
@@ -228,6 +228,13 @@ void navaid_outline(const Frame& f, int32_t entry, float x, float y, bool inner_
     f.line(entry, x + 2.8f, y - 4, x + 5.4f, y);
     f.line(entry, x + 2.8f, y + 4.2f, x - 2.8f, y + 4.2f);
 }
+
+DashedPen::DashedPen(const Frame& f, int32_t entry, float on, float off)
+    : pen_(gfx::pen_create(f.kit->colour(entry), 1.75f)) {
+    const float dashes[] = {on, off};
+    gfx::pen_set_dash(pen_, dashes, 2);
+}
+DashedPen::~DashedPen() { gfx::pen_delete(pen_); }
 
 bool in_map_window(const Frame& f, MapPoint p) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;

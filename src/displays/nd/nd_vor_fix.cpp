@@ -29,22 +29,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A green dashed pen of the frame's width for this call.
-class DashedPen {
-public:
-    DashedPen(const Frame& f, int32_t entry, float on, float off) : pen_(gfx::pen_create(f.kit->colour(entry), 1.75f)) {
-        const float dashes[] = {on, off};
-        gfx::pen_set_dash(pen_, dashes, 2);
-    }
-    ~DashedPen() { gfx::pen_delete(pen_); }
-    DashedPen(const DashedPen&) = delete;
-    DashedPen& operator=(const DashedPen&) = delete;
-    gfx::Pen get() const { return pen_; }
-
-private:
-    gfx::Pen pen_;
-};
-
 bool strictly_right(double a) { return a > 0.0 && a < 180.0; }
 
 gfx::PointF along(MapPoint from, double length, double angle) {
