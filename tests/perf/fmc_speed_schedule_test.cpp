@@ -79,6 +79,26 @@ TEST_F(Schedule, OutsideTheFlightPhasesNothing) {
     }
 }
 
+// The pages name the speed flown by the live schedule's reason; predictions and checks of the MOD copies
+// must not overwrite it.
+TEST_F(Schedule, OnlyTheLiveScheduleKeepsItsReason) {
+    g_clb_speed_mode[0] = 2;
+    g_clb_sel_speed[0] = 270;
+    int32_t reason = 0;
+    live(2, 10000, 10000, &reason);
+    EXPECT_EQ(reason, 5);
+    EXPECT_EQ(g_fmc_speed_reason, 5);
+    g_clb_speed_mode[1] = 3;
+    g_clb_sel_mach[1] = 0.7;
+    g_mod_group2_pending = 1;
+    for (int32_t mode : {1, 2}) {
+        fmc_speed_schedule(0, nullptr, kKg, 2, 35000, 10000, 10000, kOat, p16(10000), 1, 0.0, mode, 0, &reason);
+        EXPECT_EQ(g_fmc_speed_reason, 5) << mode;
+    }
+    live(0, 10000, 10000, &reason);
+    EXPECT_EQ(g_fmc_speed_reason, 0) << "no phase, no speed flown";
+}
+
 TEST_F(Schedule, ClimbSelectionsLimitsAndPlacards) {
     struct Case {
         const char* what;

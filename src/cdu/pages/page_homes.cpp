@@ -1,5 +1,4 @@
 // Renderers of the page groups that draw no page: their screens show only the scratchpad line.
 #include "cdu/pages/cdu_pages.h"
 
-void cdu_page_vnav(int32_t) {}
 void cdu_page_menu(int32_t) {}
