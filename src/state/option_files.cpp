@@ -37,6 +37,32 @@ Options option_defaults() {
     o.AutoFlightLandingAltitude = 1;
     o.WithIAN = 1;
     o.AutoSetTrim = 1;
+    o.JoystickSensitivity = 1400;
+    o.CaptainSeatForwardPos = 7;
+    o.FOSeatForwardPos = 7;
+    o.CantDelAppAltConstraint = 1;
+    o.InhibitJoystick = 1;
+    o.RisingRunway = 1;
+    o.LandingAltitudeReferenceBar = 1;
+    o.PLI = 1;
+    o.NPS = 1;
+    o.SpeedBug_80 = 1;
+    o.VSI_TCAS = 1;
+    o.AttitudeComparatorFlashing = 1;
+    o.AOA = 1;
+    o.RangeArcs = 1;
+    o.ResetPERF = 1;
+    o.PlanFuel = 1;
+    o.ACARS = 1;
+    o.IRU_Alignment_FullTime = 1;
+    o.IRS_Second = 30;
+    o.AutoOffTaxiLlight = 1;
+    o.LandingLlightAlternateFlash = 1;
+    o.EnableHUD = 1;
+    o.IntelligentCruiseAccelRate = 4;
+    o.PauseBeforeTD_Distance = 10;
+    o.PauseBeforeFuelLow_Kg = 1000;
+    o.SingleEFIS = 1;
     return o;
 }
 
