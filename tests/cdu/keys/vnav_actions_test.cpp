@@ -6,6 +6,7 @@
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_winds.h"
+#include "navdb/procedures.h"
 #include "perf_entry_rig.h"
 
 namespace {
@@ -254,6 +255,37 @@ TEST_F(VnavKeys, ErasePromptEndsOnlyItsGroup) {
     EXPECT_EQ(g_mod_group2_pending, 0);
     EXPECT_EQ(g_mod_group4_pending, 1);
     EXPECT_EQ(g_clb_speed_mode[0], 1);
+}
+
+TEST_F(VnavKeys, DeleteOnClb1RTakesTheFirstClimbConstraintIntoTheModification) {
+    double lat = 47.0;
+    for (const char* name : {"AAA", "BBB", "CCC"}) {
+        FlightPlanLeg* leg = append_leg(kRte1, name);
+        leg->lat = lat += 0.2;
+        leg->lon = -122.0;
+        leg->flt_phase = 1;
+        std::snprintf(leg->key, sizeof leg->key, "%s+1", name);
+    }
+    FlightPlanLeg* bbb = g_route_heads[kRte1]->next;
+    bbb->alt_kind = kAltAtOrAbove;
+    bbb->alt2 = 8000;
+    bbb->speed_constraint = 1;
+    bbb->speed_kt = 250;
+    bbb->next->alt_kind = kAltAt;
+    g_active_route = 1;
+    vnav(kVnavClb, "DELETE", R1);
+    ASSERT_EQ(g_rte1_mod_pending, 1);
+    const FlightPlanLeg* mod = g_route_heads[kRte1Mod]->next;
+    EXPECT_EQ(mod->alt_kind, kAltNone);
+    EXPECT_EQ(mod->alt2, -1000);
+    EXPECT_EQ(mod->speed_constraint, 0);
+    EXPECT_EQ(mod->mod_alt, 1);
+    EXPECT_EQ(mod->mod_speed, 1);
+    EXPECT_EQ(mod->next->alt_kind, kAltAt) << "only the first";
+    EXPECT_EQ(bbb->alt_kind, kAltAtOrAbove) << "the active route waits for EXEC";
+    EXPECT_EQ(pad(), "");
+    g_active_route = 0;
+    g_rte1_mod_pending = 0;
 }
 
 }  // namespace
