@@ -49,7 +49,7 @@ protected:
         for (int i = 0; i < 2; ++i) {
             g_clb_speed_mode[i] = g_crz_speed_mode[i] = g_crz_clb_speed_mode[i] = g_crz_des_speed_mode[i] = 0;
             g_des_speed_mode[i] = 0;
-            g_crz_phase_kind[i] = 0;
+            g_crz_step_state[i] = 0;
             g_clb_restr_alt[i] = g_speed_restriction_alt[i] = -1;
         }
         g_gross_weight = kKg;

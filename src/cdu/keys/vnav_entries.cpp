@@ -1,6 +1,5 @@
 #include "cdu/keys/vnav_entries.h"
 
-int32_t g_crz_phase_kind[2];
 double ACCEL_HT_EO = 1000.0;
 int32_t g_approach_vref = -1;
 int32_t g_wind_corr = 5;

@@ -214,7 +214,7 @@ double Schedule::hold_constraint(double v, int32_t cas_code) const {
 }
 
 double Schedule::cruise() const {
-    const int32_t kind = pred ? 0 : g_crz_phase_kind[c3];
+    const int32_t kind = pred ? 0 : g_crz_step_state[c3];
     const double econ = pred ? econ_speed_mach(g_cost_index, weight_kg, cruise_alt, 1) : g_econ_cruise[c3];
     double v;
     bool limited;

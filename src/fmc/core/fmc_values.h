@@ -66,7 +66,6 @@ extern int32_t g_crz_sel_speed[2];
 extern double g_crz_sel_mach[2];
 extern int32_t g_crz_eo_speed[2];
 extern double g_crz_eo_mach[2];
-extern int32_t g_crz_step_size[2];                  // feet; -1000
 extern int32_t g_crz_wind_entries[2][4];            // estimated direction, speed, actual direction, speed; -1
 extern int32_t g_crz_step_start_alt;
 

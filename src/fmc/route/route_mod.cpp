@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "cdu/keys/vnav_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/scratchpad_messages.h"
 #include "controls/systems_panels/air_systems_panel.h"
@@ -421,7 +422,7 @@ void mod_begin_group3(int32_t cdu) {
     to_mod(g_crz_sel_mach);
     to_mod(g_crz_eo_speed);
     to_mod(g_crz_eo_mach);
-    to_mod(g_crz_step_size);
+    to_mod(g_step_altitude);
     to_mod(g_clb_restr_speed);
     to_mod(g_clb_restr_alt);
     to_mod(g_speed_restriction);
@@ -464,7 +465,7 @@ void mod_end_group3(int32_t mode) {
         int32_t new_step = g_crz_step_state[1];
         if (new_step != g_crz_step_state[0] && (new_step == 1 || new_step == 2))
             g_crz_step_start_alt = static_cast<int32_t>(g_indicated_altitude[0].value);
-        bool changed = g_cruise_alt_mod != g_cruise_alt || g_crz_step_size[1] != g_crz_step_size[0];
+        bool changed = g_cruise_alt_mod != g_cruise_alt || g_step_altitude[1] != g_step_altitude[0];
         g_cruise_alt = g_cruise_alt_mod;
         to_active(g_crz_step_state);
         to_active(g_crz_speed_mode);
@@ -474,7 +475,7 @@ void mod_end_group3(int32_t mode) {
         to_active(g_crz_sel_mach);
         to_active(g_crz_eo_speed);
         to_active(g_crz_eo_mach);
-        to_active(g_crz_step_size);
+        to_active(g_step_altitude);
         to_active(g_clb_restr_speed);
         to_active(g_clb_restr_alt);
         to_active(g_speed_restriction);
@@ -494,7 +495,7 @@ void mod_end_group3(int32_t mode) {
     g_crz_step_state[1] = -1;
     g_crz_speed_mode[1] = g_crz_clb_speed_mode[1] = g_crz_des_speed_mode[1] = 0;
     g_crz_sel_speed[1] = g_crz_eo_speed[1] = -1;
-    g_crz_step_size[1] = -1000;
+    g_step_altitude[1] = -1000;
     g_clb_restr_speed[1] = g_clb_restr_alt[1] = g_speed_restriction[1] = g_speed_restriction_alt[1] = -1;
     rta_reset_mod();
     for (int32_t& w : g_crz_wind_entries[1]) w = -1;

@@ -6,6 +6,7 @@
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_winds.h"
+#include "navdb/procedures.h"
 #include "perf_entry_rig.h"
 
 namespace {
@@ -42,6 +43,8 @@ protected:
         g_max_alt = -1000;
         g_descent_isa_dev = -1000.0;
         g_des_now_pending[0] = 0;
+        g_step_altitude[0] = -1000;
+        g_crz_wind_entries[0][0] = g_crz_wind_entries[0][1] = -1;
         g_descend_now_request = 0;
         for (DesForecast& f : g_des_forecasts) f = {-1000, -1, -1, 0, 0, 0};
         g_cdu_exec_lit[0] = 0;
@@ -123,7 +126,7 @@ void engine_out() { g_clb_speed_mode[0] = 6; }
 void max_fl374() { g_max_alt = 37420; }
 void cruise_phase() { g_flight_phase = 3; }
 
-constexpr int32_t L1 = 0, L2 = 1, L3 = 2, L4 = 3, R2 = 7, R3 = 8, R6 = 11;
+constexpr int32_t L1 = 0, L2 = 1, L3 = 2, L4 = 3, R1 = 6, R2 = 7, R3 = 8, R6 = 11;
 
 const EntryCase kEntries[] = {
     {"CLB pair", fresh, kVnavClb, "250/.78", L2, "",
@@ -162,6 +165,11 @@ const EntryCase kEntries[] = {
     {"CRZ ALT above MAX", max_fl374, kVnavCrz, "37500", L1, "MAX ALT FL374", nullptr},
     {"CRZ ALT at MAX", max_fl374, kVnavCrz, "37400", L1, "", [] { return g_cruise_alt_mod == 37400; }},
     {"CRZ ALT DELETE with complete data", fresh, kVnavCrz, "DELETE", L1, "INVALID DELETE", nullptr},
+    {"STEP", fresh, kVnavCrz, "FL390", R1, "", [] { return g_step_altitude[1] == 39000 && g_step_altitude[0] == -1000; }},
+    {"STEP at the cruise altitude", fresh, kVnavCrz, "350", R1, "INVALID ENTRY", nullptr},
+    {"cruise wind", fresh, kVnavCrz, "270/45", R3, "",
+     [] { return g_crz_wind_entries[1][0] == 270 && g_crz_wind_entries[1][1] == 45; }},
+    {"cruise wind of two digits", fresh, kVnavCrz, "27/45", R3, "INVALID ENTRY", nullptr},
     {"restriction", fresh, kVnavClb, "240/10000", L3, "",
      [] { return g_clb_restr_speed[1] == 240 && g_clb_restr_alt[1] == 10000; }},
     {"restriction altitude alone", nullptr, kVnavClb, "/FL120", L3, "",
@@ -247,6 +255,37 @@ TEST_F(VnavKeys, ErasePromptEndsOnlyItsGroup) {
     EXPECT_EQ(g_mod_group2_pending, 0);
     EXPECT_EQ(g_mod_group4_pending, 1);
     EXPECT_EQ(g_clb_speed_mode[0], 1);
+}
+
+TEST_F(VnavKeys, DeleteOnClb1RTakesTheFirstClimbConstraintIntoTheModification) {
+    double lat = 47.0;
+    for (const char* name : {"AAA", "BBB", "CCC"}) {
+        FlightPlanLeg* leg = append_leg(kRte1, name);
+        leg->lat = lat += 0.2;
+        leg->lon = -122.0;
+        leg->flt_phase = 1;
+        std::snprintf(leg->key, sizeof leg->key, "%s+1", name);
+    }
+    FlightPlanLeg* bbb = g_route_heads[kRte1]->next;
+    bbb->alt_kind = kAltAtOrAbove;
+    bbb->alt2 = 8000;
+    bbb->speed_constraint = 1;
+    bbb->speed_kt = 250;
+    bbb->next->alt_kind = kAltAt;
+    g_active_route = 1;
+    vnav(kVnavClb, "DELETE", R1);
+    ASSERT_EQ(g_rte1_mod_pending, 1);
+    const FlightPlanLeg* mod = g_route_heads[kRte1Mod]->next;
+    EXPECT_EQ(mod->alt_kind, kAltNone);
+    EXPECT_EQ(mod->alt2, -1000);
+    EXPECT_EQ(mod->speed_constraint, 0);
+    EXPECT_EQ(mod->mod_alt, 1);
+    EXPECT_EQ(mod->mod_speed, 1);
+    EXPECT_EQ(mod->next->alt_kind, kAltAt) << "only the first";
+    EXPECT_EQ(bbb->alt_kind, kAltAtOrAbove) << "the active route waits for EXEC";
+    EXPECT_EQ(pad(), "");
+    g_active_route = 0;
+    g_rte1_mod_pending = 0;
 }
 
 }  // namespace

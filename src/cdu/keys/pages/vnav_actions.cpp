@@ -12,6 +12,7 @@
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/pages/page_action_common.h"
 #include "cdu/keys/pages/perf_entry.h"
+#include "cdu/keys/vnav_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
@@ -401,11 +402,11 @@ void step_altitude(uint32_t cdu) {
     if (!(g_flight_phase < 4 || g_mod_group3_pending) || !row_ends(cdu, 1, "TEP") || pad_empty(cdu)) return;
     if (pad_is_delete(cdu)) {
         if (g_mod_group3_pending) {
-            if (g_crz_step_size[1] != kNoAltitude) g_crz_step_size[1] = kNoAltitude;
+            if (g_step_altitude[1] != kNoAltitude) g_step_altitude[1] = kNoAltitude;
         } else {
-            if (g_crz_step_size[0] == kNoAltitude) return;
+            if (g_step_altitude[0] == kNoAltitude) return;
             mod_begin_group3(static_cast<int32_t>(cdu));
-            g_crz_step_size[1] = kNoAltitude;
+            g_step_altitude[1] = kNoAltitude;
         }
         pad_clear(cdu);
         return;
@@ -413,7 +414,7 @@ void step_altitude(uint32_t cdu) {
     int32_t feet = 0;
     if (!entry_cruise_altitude(pad_of(cdu), &feet) || feet <= current_cruise_alt()) return invalid_entry(cdu);
     begin_group(cdu, 3);
-    g_crz_step_size[1] = feet;
+    g_step_altitude[1] = feet;
     pad_clear(cdu);
 }
 
