@@ -37,6 +37,7 @@ Options option_defaults() {
     o.AutoFlightLandingAltitude = 1;
     o.WithIAN = 1;
     o.AutoSetTrim = 1;
+    o.GoAroundRouteLine = 1;
     return o;
 }
 

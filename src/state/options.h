@@ -79,6 +79,7 @@ struct Options {
     uint8_t CaptureGS;              // the glide slope captures before the localizer
     uint8_t WithLNAVArmed;          // LNAV may be armed on the ground
     uint8_t RangeArcs;              // the expanded ND shows three range arcs with TFC instead of the track marks
+    uint8_t GoAroundRouteLine;      // the maps draw the missed approach after the runway in cyan 7-2
     uint8_t FD;                     // 1 split-axis flight director bars, 0 the integrated cue
     uint8_t PLI;                    // the pitch limit indicator also flaps up at low speed
     uint8_t AOA;                    // 1: the angle-of-attack dial
