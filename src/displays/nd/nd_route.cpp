@@ -51,6 +51,7 @@ public:
     Collector(const RouteView& v, const RouteLook& l, std::vector<RouteItem>* out) : view_(v), look_(l), out_(out) {
         projection_.project = project;
         projection_.nm_to_pixels = nm_to_pixels;
+        for (Projected& r : recent_) r = {LatLon{kUnsetCoord, kUnsetCoord}, {}};
     }
 
     void lists() {
@@ -100,14 +101,29 @@ private:
     PathProjection projection_{};
     int64_t now_ = route_utc_now();
 
+    // Each element's end starts the next element and the next leg: the last two points are kept, the
+    // projection being the same for the whole gathering.
+    struct Projected {
+        LatLon at;
+        ScreenPoint p;
+    };
+    static inline thread_local Projected recent_[2];
+    static inline thread_local int32_t recent_next_ = 0;
     static ScreenPoint project(int32_t unit, int32_t side, int32_t half, int32_t format, LatLon p) {
+        for (const Projected& r : recent_)
+            if (r.at.lat == p.lat && r.at.lon == p.lon) return r.p;
         const MapPoint m = nd_project_position_plan(unit, side, half, format, p);
+        recent_[recent_next_] = {p, {m.x, m.y}};
+        recent_next_ ^= 1;
         return {m.x, m.y};
     }
     static double nm_to_pixels(int32_t unit, double nm, int32_t side, int32_t format) {
         return nd_nm_to_pixels(unit, nm, side, format);
     }
-    MapPoint place(LatLon p) const { return nd_project_position_plan(view_.unit, view_.panel, view_.half, view_.format, p); }
+    MapPoint place(LatLon p) const {
+        const ScreenPoint s = project(view_.unit, view_.panel, view_.half, view_.format, p);
+        return {s.x, s.y};
+    }
 
     bool shown(const MapPoint& p, double half_size) const {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
