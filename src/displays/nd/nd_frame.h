@@ -65,5 +65,8 @@ double normalise_360(double deg);
 // Text safe to draw: at most 15 bytes, anything but printable ASCII as '?'.
 void narrow_text(const char* in, char* out, int32_t out_size);
 void narrow_text16(const char16_t* in, char* out, int32_t out_size);
+// The bearing (degrees from the aircraft's heading) and colour of bearing pointer 1 or 2 of a control-panel
+// side: false when its selection gives no pointer.
+bool pointer_bearing(int32_t panel, int32_t pointer, double* bearing, int32_t* entry);
 
 }  // namespace nd
