@@ -406,7 +406,7 @@ void busy_pfd() {
     g_speed_trend_shown = 1;
     g_accel_long = -1.5;
     g_gross_weight = 62000;
-    g_flaps_up_latch = 1;
+    g_flaps_up_airborne = 1;
     g_flap_lever = 4;
     g_approach_vref = 140;
     g_vref_flap = 30;

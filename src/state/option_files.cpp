@@ -31,6 +31,7 @@ Options option_defaults() {
     o.QuietClimb = 1;
     o.ND_AirportFilter = 1;
     o.ND_AirportFilterDistance = 5000;
+    o.TCASRangeRing = 1;
     o.FD = 1;
     o.FailOperatrionalAutoland = 1;
     o.WithVnavAlt = 1;

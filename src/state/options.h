@@ -71,6 +71,8 @@ struct Options {
     uint8_t ND_AirportFilter;       // 1: the ND shows only airports with a runway longer than the distance
     int32_t ND_AirportFilterDistance;   // feet
     uint8_t NPS;                    // navigation performance scales
+    uint8_t TCASRangeRing;          // the ND's 3 NM ring of traffic marks
+    uint8_t ND_AllTCAS;             // the ND shows traffic at any relative altitude
     uint8_t ExpandedLocalizerLOC;
     uint8_t AttitudeComparatorFlashing;
     uint8_t RisingRunway;           // the PFD's runway symbol rises with the radio altitude below 200 ft

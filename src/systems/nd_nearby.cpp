@@ -6,11 +6,15 @@
 #include <unordered_map>
 
 #include "base/geodesy.h"
+#include "base/hysteresis.h"
 #include "base/numeric.h"
+#include "base/units.h"
 #include "controls/mcp/efis_panel.h"
+#include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/adf_panel.h"
 #include "controls/radios/nav_panel.h"
 #include "controls/systems_panels/irs_panel.h"
+#include "perf/airspeed.h"
 #include "perf/wind_components.h"
 #include "platform/win.h"
 #include "sim/module_context.h"
@@ -35,6 +39,7 @@ int32_t g_nd_filter_distance_seen;
 uint8_t g_nd_mode_mismatch[2];
 double g_nav_needle_jitter[2];
 double g_adf_needle_jitter[2];
+uint8_t g_speed_deviation_latch[2];
 
 namespace {
 
@@ -357,10 +362,30 @@ void nd_airport_filter_join() {
     g_filter_job.thread = nullptr;
 }
 
+// The MCP speed as a calibrated airspeed: a Mach window is converted at the present altitude and air.
+double selected_cas() {
+    if (g_mcp_ias_mach) return g_mcp_speed;
+    return airspeed_tas_to_cas(g_mcp_speed / 1000.0, tok(kTokAltitude), tok(kTokOutsideAirTemp), 1,
+                               tok(kTokStaticPressure), 1, 1, g_gross_weight_kg / kKgPerPound);
+}
+
+void speed_deviation_latches() {
+    for (int side = 0; side < 2; ++side) {
+        const int irs = irs_of(side);
+        if (!g_adr_airspeed_valid[irs] || g_irs_state[irs] != 6) {
+            g_speed_deviation_latch[side] = 0;
+            continue;
+        }
+        const double deviation = std::fabs(g_adc_cas[irs] - selected_cas());
+        hysteresis(g_speed_deviation_latch[side], deviation >= 10.0, deviation <= 5.0);
+    }
+}
+
 void nd_nearby_step() {
     nd_headings();
     nearby_lists();
     mode_mismatch();
     needle_jitter();
+    speed_deviation_latches();
     for (int side = 0; side < 2; ++side) g_nd_mode_prev[side] = g_nd_mode[side];
 }

@@ -34,6 +34,7 @@ extern int32_t g_nd_filter_distance_seen;
 extern uint8_t g_nd_mode_mismatch[2];
 extern double g_nav_needle_jitter[2];
 extern double g_adf_needle_jitter[2];
+extern uint8_t g_speed_deviation_latch[2];   // the airspeed 10 kt or more off the MCP speed, until within 5
 
 // The mark that lets the ND show an airport: the last byte of its ident field. Any thread.
 bool nd_airport_marked(const AirportRecord& a);

@@ -1,24 +1,38 @@
 #include "systems/pfd_nd_annunciations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
+#include "autoflight/autoflight.h"
 #include "base/geodesy.h"
 #include "base/countdown.h"
+#include "base/hysteresis.h"
 #include "base/numeric.h"
+#include "base/units.h"
+#include "cdu/keys/nav_options.h"
+#include "cdu/keys/vnav_entries.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/nav_panel.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "fmc/core/fmc_cdu.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/core/path_deviation_records.h"
+#include "fmc/path/runway_lookup_records.h"
 #include "fmc/route/route_list.h"
+#include "fmc/route/route_path_state.h"
 #include "fmc/route/route_records.h"
+#include "fmc/route/route_rnp.h"
+#include "hud/hgs_data.h"
 #include "sim/sim_mirror.h"
 #include "sim/token_ids.h"
 #include "state/options.h"
+#include "sim/sim_state.h"
 #include "systems/air_ground.h"
+#include "systems/flaps.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
@@ -28,6 +42,7 @@ double g_landing_field_elevation = -1000.0;
 uint8_t g_baro_mins_alert[2][2], g_radio_mins_alert[2][2];
 int32_t g_baro_mins_alert_timer[2][2] = {{-1, -1}, {-1, -1}}, g_radio_mins_alert_timer[2][2] = {{-1, -1}, {-1, -1}};
 uint8_t g_wind_shown;
+uint8_t g_flaps_up_airborne, g_ground_latch_a, g_ground_latch_b;
 uint8_t g_ground_latch_c;
 uint8_t g_mach_above_04[2];
 uint8_t g_speed_trend_shown;
@@ -35,7 +50,10 @@ int32_t g_adr_loss_timer = 180;
 uint8_t g_adr_loss_latch;
 uint8_t g_ias_disagree, g_alt_disagree;
 int32_t g_ra_2500_timer[2] = {-1, -1};
+int32_t g_att_compare_timer[2] = {-1, -1};
 uint8_t g_ian_available;
+uint8_t g_nps_active;
+int32_t g_nps_lateral_timer = -1, g_nps_vertical_timer = -1;
 uint8_t g_approach_receiver[2];
 uint8_t g_loc_scale[2], g_gs_scale[2];
 uint8_t g_loc_source[2], g_gs_source[2];
@@ -43,15 +61,24 @@ uint8_t g_loc_flag[2], g_gs_flag[2];
 double g_loc_alert_deviation[2], g_gs_alert_deviation[2];
 uint8_t g_loc_alert_deviation_exists[2], g_gs_alert_deviation_exists[2];
 int32_t g_nav_freq_disagree_timer = 1080, g_nav_course_disagree_timer = 1080;
+uint8_t g_course_alert[2];
+int32_t g_excess_test_timer = -1;
+uint8_t g_loc_excess[2], g_gs_excess[2];
+uint8_t g_transition_reminder[2];
 
 namespace {
 
 constexpr double kTestDeflection = 60.0;
+constexpr double kUnmeasured = -100000.0;   // a deviation or cross-track never measured
 
 // Last update's values the edges are taken from.
 double g_baro_prev[2], g_radio_prev[2] = {-1e9, -1e9};
 int32_t g_ias_disagree_timer = 90, g_alt_disagree_timer = 90;
 uint8_t g_map_in_pfd_seen[2];
+double g_flap_handle_prev;
+bool g_sim_on_ground_prev = true;
+double g_radio_height_prev = -1e9;
+bool g_loc_alert_is_test[2];     // this update's lateral value is the NAV TEST deflection
 
 // ---- map heading
 
@@ -186,8 +213,7 @@ void minimums_alerts() {
 
 void latches() {
     const double wind = tok(kTokWindSpeed);
-    if (wind >= 6.0) g_wind_shown = 1;
-    else if (wind < 4.0) g_wind_shown = 0;
+    hysteresis(g_wind_shown, wind >= 6.0, wind < 4.0);
 
     if (!g_adr_unpowered[0] && !g_adr_unpowered[1]) {
         g_adr_loss_timer = 180;
@@ -197,16 +223,35 @@ void latches() {
     }
     if (g_adr_loss_timer < 0 && g_radio_altitude[0] > 400.0 && g_radio_altitude[1] > 400.0) g_adr_loss_latch = 1;
 
+    const bool airborne = tok(kTokOnGround) == 0.0;
+    const bool lift_off = airborne && g_sim_on_ground_prev;
+    g_sim_on_ground_prev = !airborne;
+    hysteresis(g_flaps_up_airborne, !lift_off && airborne && g_te_flap_left == 0.0,
+               lift_off || (!airborne && tok(kTokAirspeed) < 60.0));
+
+    // The takeoff latches end when the flaps first retract, when the handle is up, or once a VREF is chosen.
+    const double handle = tok(kTokFlapHandle);
+    const bool both_ground = g_on_ground[0] && g_on_ground[1];
+    const bool takeoff_over = handle < g_flap_handle_prev || std::trunc(handle) == 0.0 || g_approach_vref >= 0;
+    g_flap_handle_prev = handle;
+    if (both_ground) g_ground_latch_a = 1;
+    else if (takeoff_over) g_ground_latch_a = 0;
+    if (both_ground && tok(kTokGroundSpeed) < 20.0) g_ground_latch_b = 1;
+    else if (!both_ground && takeoff_over) g_ground_latch_b = 0;
     if (g_on_ground[0] || g_on_ground[1]) g_ground_latch_c = 1;
     else g_ground_latch_c = 0;
+
+    const uint8_t comparators[2] = {g_hgs.pitch_disagree, g_hgs.roll_disagree};
     for (int n = 0; n < 2; ++n) {
-        if (g_irs_nav[n] && g_adiru[n].mach >= 0.4) g_mach_above_04[n] = 1;
-        else if (!g_irs_nav[n] || g_adiru[n].mach < 0.38) g_mach_above_04[n] = 0;
+        if (comparators[n] && g_options.AttitudeComparatorFlashing) countdown_step(g_att_compare_timer[n]);
+        else g_att_compare_timer[n] = kTimerIdle;
+    }
+    for (int n = 0; n < 2; ++n) {
+        hysteresis(g_mach_above_04[n], g_irs_nav[n] && g_adiru[n].mach >= 0.4, !g_irs_nav[n] || g_adiru[n].mach < 0.38);
     }
     // The speed change over ten seconds at the present acceleration, knots.
     const double trend = std::fabs(g_accel_long * 0.3048 * 3.6 / 1.852 * 10.0);
-    if (trend > 4.5) g_speed_trend_shown = 1;
-    else if (trend < 3.5) g_speed_trend_shown = 0;
+    hysteresis(g_speed_trend_shown, trend > 4.5, trend < 3.5);
 
     // A difference held for 90 updates; a smaller one restarts the count.
     auto disagree = [](uint8_t& flag, int32_t& timer, bool differs) {
@@ -260,15 +305,21 @@ bool test_deflection(int r, double& value) {
 void deviation_values(int side, int r) {
     g_loc_alert_deviation_exists[side] = g_gs_alert_deviation_exists[side] = 0;
     g_loc_alert_deviation[side] = g_gs_alert_deviation[side] = 0.0;
+    g_loc_alert_is_test[side] = false;
     const uint8_t ls = g_loc_source[side], gs = g_gs_source[side];
     if ((ls == 1 || ls == 3) && !g_loc_flag[side]) {
         double v;
-        if (!test_deflection(r, v)) {
+        if (test_deflection(r, v)) {
+            g_loc_alert_is_test[side] = true;
+        } else {
             v = tok(r == 0 ? kTokNav1Needle : kTokNav2Needle);
             const uint32_t flags = static_cast<uint32_t>(saturate_to_i32(tok(r == 0 ? kTokNav1Flags : kTokNav2Flags)));
             if (flags & 4u) v = -v;
         }
         g_loc_alert_deviation[side] = v;
+        g_loc_alert_deviation_exists[side] = 1;
+    } else if (ls == 2 && !g_loc_flag[side] && g_ian_cross_track != kUnmeasured) {
+        g_loc_alert_deviation[side] = g_ian_lateral_dev_scaled;
         g_loc_alert_deviation_exists[side] = 1;
     }
     if ((gs == 1 || gs == 3) && !g_gs_flag[side]) {
@@ -281,7 +332,19 @@ void deviation_values(int side, int r) {
             g_gs_alert_deviation_exists[side] = 1;
         }
         if (g_gs_alert_deviation_exists[side]) g_gs_alert_deviation[side] = v;
+    } else if (gs == 2 && !g_gs_flag[side] && g_ian_vertical_dev_ft != kUnmeasured) {
+        g_gs_alert_deviation[side] = g_ian_vertical_dev_scaled;
+        g_gs_alert_deviation_exists[side] = 1;
     }
+}
+
+// Off the localizer and glide slope (VNAV, or HDG SEL, LNAV, takeoff and go-around roll) the deviation
+// scales show navigation performance instead.
+bool performance_scale() {
+    if (!g_nps_active) return false;
+    const int32_t roll = g_afds_roll_mode;
+    return g_afds_pitch_mode == kPitchVnav || roll == kRollHdgSel || roll == kRollLnav || roll == kRollTakeoff ||
+           roll == kRollGoAround;
 }
 
 void approach_sources() {
@@ -291,9 +354,10 @@ void approach_sources() {
         const bool rx = receiving(r);
         const bool fmc = g_options.WithIAN && g_ian_available;
         const uint8_t radio_kind = active_type(r) == kNavGls ? 3 : 1;
-        g_gs_scale[side] = rx || fmc ? 1 : 0;
+        const uint8_t scale = performance_scale() ? 2 : (rx || fmc ? 1 : 0);
+        g_gs_scale[side] = scale;
         g_gs_source[side] = rx && g_route_app_flag ? radio_kind : (fmc ? 2 : 0);
-        g_loc_scale[side] = rx || fmc ? 1 : 0;
+        g_loc_scale[side] = scale;
         g_loc_source[side] = rx ? radio_kind : (fmc ? 2 : 0);
         if (rx) g_approach_receiver[side] = static_cast<uint8_t>(r);
         const bool test_flag = g_mmr_test_timer[r] > 602;
@@ -333,6 +397,107 @@ void nav_agreement() {
     else if (g_nav_course_disagree_timer >= 0) --g_nav_course_disagree_timer;
 }
 
+// ---- navigation performance
+
+void nps_active() {
+    g_nps_active = g_options.NPS && std::fabs(g_xtk_error) <= 1.0 && std::fabs(g_xtk_error) <= 2.0 * g_rnp;
+}
+
+// A performance deviation inside what the actual performance leaves of the scale keeps its timer full;
+// outside, the timer runs out. The required performance is tested above the actual one before it divides.
+void nps_timer(int32_t& timer, bool scaled, double deviation, double required, double actual) {
+    if (scaled && required > actual) {
+        const double limit = 50.0 - std::fmin(50.0, 50.0 * actual / required);
+        const double shown = std::fmin(std::fabs(std::clamp(deviation, -99.99, 99.99) / required * 57.0), 50.0);
+        if (limit > shown) {
+            timer = 360;
+            return;
+        }
+    }
+    countdown_step(timer);
+}
+
+void nps_timers() {
+    const bool lateral = g_loc_scale[0] == 2 || g_loc_scale[1] == 2;
+    const bool vertical = g_gs_scale[0] == 2 || g_gs_scale[1] == 2;
+    nps_timer(g_nps_lateral_timer, lateral && g_xtk_error != kUnmeasured, g_xtk_error, g_rnp, g_anp);
+    nps_timer(g_nps_vertical_timer, vertical && g_vnav_path_dev != kUnmeasured && g_flight_phase > 3,
+              g_vnav_path_dev, g_vert_rnp_ft, g_vertical_anp);
+}
+
+// ---- localizer course alignment
+
+void course_alerts() {
+    const int32_t roll = g_afds_roll_mode;
+    const bool localizer = !g_options.ExpandedLocalizerLOC || roll == kRollVorLoc || roll == kRollAppLoc;
+    const bool stopped = tok(kTokGroundSpeed) < 30.0 && !g_sim_paused && !g_slew_active;
+    for (int side = 0; side < 2; ++side) {
+        const int irs = irs_of(side);
+        uint8_t& alert = g_course_alert[side];
+        if (!g_loc_alert_deviation_exists[side] || !g_irs_nav[irs] || g_irs_test_state[irs] == 2) {
+            alert = 0;
+            continue;
+        }
+        if (!localizer || (g_radio_altimeter_valid[irs] && g_radio_altitude[irs] > 200.0) || stopped) {
+            alert = 0;
+            continue;
+        }
+        const int32_t course = g_approach_receiver[side] == 0 ? g_mcp_course_1 : g_mcp_course_2;
+        if (!g_loc_alert_is_test[side] && std::fabs(g_loc_alert_deviation[side]) < 31.75 &&
+            std::cos(deg_to_rad(course - g_irs_track)) > std::cos(deg_to_rad(5.0)))
+            alert = 1;
+    }
+}
+
+// ---- excessive deviation
+
+void excess_alerts() {
+    const int32_t roll = g_afds_roll_mode;
+    const double height = tok(kTokRadioHeight);
+    if (g_afds_pitch_mode == kPitchApp || roll == kRollVorLoc || roll == kRollAppLoc) {
+        if (g_radio_height_prev > 1500.0 && height <= 1500.0) g_excess_test_timer = 36;
+        else countdown_step(g_excess_test_timer);
+    } else {
+        g_excess_test_timer = kTimerIdle;
+    }
+    g_radio_height_prev = height;
+    const bool test = g_excess_test_timer >= 0;
+    const bool engaged = g_ap_cmd_a || g_ap_cmd_b || g_ap_cws_a || g_ap_cws_b;
+    const bool flare = g_approach_state == 3 || g_approach_state == 4;
+    for (int side = 0; side < 2; ++side) {
+        const int s = irs_of(side);
+        const double ra = g_radio_altitude[s];
+        const bool low = g_radio_altimeter_valid[s] && !g_on_ground[side];
+        const bool gs_band = low && ra > 50.0 && ra < 200.0;
+        const bool loc_band = gs_band || (low && ra >= 50.0 && ra <= 1000.0 && roll == kRollLnav && flare);
+        const bool gs = (gs_band && g_gs_alert_deviation_exists[side] && std::fabs(g_gs_alert_deviation[side]) > 100.0);
+        const bool loc =
+            (loc_band && g_loc_alert_deviation_exists[side] && std::fabs(g_loc_alert_deviation[side]) > 100.0);
+        g_gs_excess[side] = engaged && (gs || test);
+        g_loc_excess[side] = engaged && (loc || test);
+    }
+}
+
+// ---- transition reminder
+
+void transition_reminders() {
+    const bool climbing = g_flight_phase < 4;
+    for (int side = 0; side < 2; ++side) {
+        const int s = irs_of(side);
+        const double alt = g_adiru[s].altitude;
+        bool due = false;
+        if (g_adr_altitude_valid[s]) {
+            if (g_efis_baro_std[side])
+                due = climbing ? alt <= g_transition_altitude - 300.0 && g_mcp_altitude < g_transition_altitude
+                               : alt <= g_transition_level - 300.0;
+            else
+                due = climbing ? alt >= g_transition_altitude + 300.0
+                               : alt >= g_transition_level + 300.0 && g_transition_level < g_mcp_altitude;
+        }
+        g_transition_reminder[side] = due;
+    }
+}
+
 }  // namespace
 
 void update_pfd_nd_annunciations() {
@@ -341,6 +506,11 @@ void update_pfd_nd_annunciations() {
     landing_field_elevation();
     minimums_alerts();
     latches();
+    nps_active();
     approach_sources();
+    nps_timers();
+    course_alerts();
     nav_agreement();
+    excess_alerts();
+    transition_reminders();
 }

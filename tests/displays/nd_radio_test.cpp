@@ -170,12 +170,12 @@ TEST_F(NdApproach, SourceBlockTexts) {
 // The FMC's final approach course as the lateral source: the landing aid's ident, course, runway and distance.
 TEST_F(NdApproach, FinalApproachCourseBlock) {
     Restore keep;
-    keep.keep_all(g_approach_ident, g_fac_course, g_approach_runway, g_approach_runway_dist);
+    keep.keep_all(g_approach_ident, g_ian_final_course, g_ian_runway_name, g_ian_distance);
     g_loc_source[0] = 2;
     std::strcpy(g_approach_ident, "ISNQ");
-    g_fac_course = 165.0;
-    std::strcpy(g_approach_runway, "16L");
-    g_approach_runway_dist = 8.26;
+    g_ian_final_course = 165.0;
+    std::strcpy(g_ian_runway_name, "16L");
+    g_ian_distance = 8.26;
     auto rs = nd(5);
     for (auto [text, x, y] : {std::tuple{"FMC L", 290, 35}, {"ISNQ", 298, 35}, {"165", 319, 49}, {"RW16L", 298, 61},
                               {"8.3", 322, 62}})

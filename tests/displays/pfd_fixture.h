@@ -26,6 +26,7 @@
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
 #include "frame/graphics_state.h"
+#include "hud/hgs_data.h"
 #include "perf/vref.h"
 #include "perf/wind_components.h"
 #include "sim/module_context.h"
@@ -74,7 +75,7 @@ inline void pfd_instruments_resting() {
         g_efis_vor_adf_l[s] = g_efis_vor_adf_r[s] = 1;
         g_loc_scale[s] = g_gs_scale[s] = g_loc_source[s] = g_gs_source[s] = g_loc_flag[s] = g_gs_flag[s] = 0;
         g_approach_receiver[s] = 0;
-        g_dev_alert[s] = g_expanded_loc[s] = 0;
+        g_gs_excess[s] = g_loc_excess[s] = g_course_alert[s] = 0;
         g_clock_failed[s] = 0;
         g_et_elapsed[s] = 0;
         g_chrono_state[s] = 0;
@@ -89,9 +90,9 @@ inline void pfd_instruments_resting() {
     IRS_Switch_Status = 1;
     VHF_NAV_Switch_Status = 1;
     g_aoa_disagree = g_ias_disagree = g_alt_disagree = 0;
-    g_pitch_comparator = g_roll_comparator = 0;
-    g_pitch_comparator_flash = g_roll_comparator_flash = -1;
-    g_ils_tuned_ok = g_ils_course_ok = 1;
+    g_hgs.pitch_disagree = g_hgs.roll_disagree = 0;
+    g_att_compare_timer[0] = g_att_compare_timer[1] = -1;
+    g_nav_freq_disagree_timer = g_nav_course_disagree_timer = 1080;
     g_vpath_deviation = kNoVpathDeviation;
     g_vertical_rnp = 400;
     g_vpath_alert_timer = -1;
@@ -174,7 +175,7 @@ inline void level_flight() {
     g_te_flap_left = g_te_flap_right = 0;
     g_ground_latch_c = 0;
     g_flap_lever = 0;
-    g_flaps_up_latch = g_takeoff_latch = g_prestart_latch = 0;
+    g_flaps_up_airborne = g_ground_latch_a = g_ground_latch_b = 0;
     g_v1 = g_vr = g_v2 = -1;
     g_v1_set = g_vr_set = g_v2_set = 0;
     g_gross_weight = -1;
@@ -183,7 +184,7 @@ inline void level_flight() {
     g_spd_ref_mode = kSpdRefAuto;
     g_spd_ref_v1 = g_spd_ref_vr = g_spd_ref_wt_kg = g_spd_ref_vref = g_spd_ref_marker = -1;
     g_landing_field_elevation = -1000;
-    g_baro_transition_alert[0] = g_baro_transition_alert[1] = 0;
+    g_transition_reminder[0] = g_transition_reminder[1] = 0;
     pfd_instruments_resting();
 }
 

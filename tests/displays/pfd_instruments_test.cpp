@@ -193,9 +193,9 @@ TEST_F(PfdInstruments, ComparisonAndSwitchFlags) {
 }
 
 TEST_F(PfdInstruments, PitchComparatorFlashesFiveTicksOnFiveOff) {
-    g_pitch_comparator = 1;
+    g_hgs.pitch_disagree = 1;
     g_options.AttitudeComparatorFlashing = 1;
-    g_pitch_comparator_flash = 40;
+    g_att_compare_timer[0] = 40;
     std::string seen;
     for (int tick = 0; tick < 10; ++tick) {
         set_token(kTokTick18, tick);
@@ -210,11 +210,11 @@ TEST_F(PfdInstruments, PitchComparatorFlashesFiveTicksOnFiveOff) {
     set_token(kTokTick18, 2);   // an off phase
     for (const auto& c : steady) {
         g_options.AttitudeComparatorFlashing = c.option;
-        g_pitch_comparator_flash = c.timer;
+        g_att_compare_timer[0] = c.timer;
         EXPECT_EQ(text_at(draw(), "PITCH", kXc - 50, 255), c.shown) << int(c.option) << " " << c.timer;
     }
-    g_roll_comparator = 1;
-    g_roll_comparator_flash = -1;
+    g_hgs.roll_disagree = 1;
+    g_att_compare_timer[1] = -1;
     EXPECT_TRUE(text_at(draw(), "ROLL", kXc + 50, 255));
 }
 
@@ -275,7 +275,7 @@ TEST_F(PfdInstruments, SourceBlockIdentFrequencyCourseAndDme) {
     EXPECT_EQ(count_at(rs, "rectangle", amber(), 152, 52), 1);
     // A frequency or course that disagrees is amber and struck through.
     g_dme_inop[0] = 0;
-    g_ils_tuned_ok = 0;
+    g_nav_freq_disagree_timer = -1;
     rs = draw();
     const DrawRecord* a = text_record(rs, "IBFI");
     ASSERT_NE(a, nullptr);
@@ -284,7 +284,7 @@ TEST_F(PfdInstruments, SourceBlockIdentFrequencyCourseAndDme) {
     // Non-printable bytes of an ident become '?', and a long one is cut to 15 characters.
     static char odd[] = "AB\x01\xff" "CDEFGHIJKLMNOPQRS";
     if (TokenVar* t = token_record(kTokNav1Ident)) t->value.s = odd;
-    g_ils_tuned_ok = 1;
+    g_nav_freq_disagree_timer = 1080;
     EXPECT_TRUE(has_text(draw(), "AB??CDEFGHIJKLM"));
     if (TokenVar* t = token_record(kTokNav1Ident)) t->value.s = nullptr;
 }
@@ -311,9 +311,9 @@ TEST_F(PfdInstruments, DeviationPointersAndNavTest) {
         EXPECT_EQ(count_at(rs, "fill_polygon", magenta(), 330, kYc + c.v / 119 * 60 - 9, 0.01), 1) << c.test;
         EXPECT_EQ(count_at(rs, "fill_polygon", magenta(), kXc + c.l / 127 * 60, 323 - 6, 0.01), 1) << c.test;
     }
-    // The deviation alert turns the marks amber and flashes the pointers.
+    // The excessive-deviation alerts turn the marks amber and flash the pointers.
     g_nav_dev_test[0] = -1;
-    g_dev_alert[0] = 1;
+    g_gs_excess[0] = g_loc_excess[0] = 1;
     set_token(kTokTick18, 3);
     rs = draw();
     EXPECT_EQ(count(rs, "fill_polygon", magenta()), 0);
@@ -321,7 +321,7 @@ TEST_F(PfdInstruments, DeviationPointersAndNavTest) {
     set_token(kTokTick18, 7);
     EXPECT_EQ(count(draw(), "fill_polygon", magenta()), 2);
     // A failed glide slope: the flag, no pointer.
-    g_dev_alert[0] = 0;
+    g_gs_excess[0] = g_loc_excess[0] = 0;
     g_gs_flag[0] = 1;
     rs = draw();
     EXPECT_TRUE(text_at(rs, "G", 331, 240) && text_at(rs, "/", 331, 253) && text_at(rs, "S", 331, 266));
@@ -413,7 +413,7 @@ TEST_F(PfdInstruments, MarkerBeacons) {
 TEST_F(PfdInstruments, AbsurdSourceValuesStayOnTheGlass) {
     ils(NAN, 1e300);
     g_gs_source[0] = 2;
-    g_gp_deviation = -1e300;
+    g_ian_vertical_dev_scaled = -1e300;
     g_pfd_track = NAN;
     g_radio_altitude[0] = -INFINITY;
     g_efis_vor_adf_l[0] = 0;

@@ -112,7 +112,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     g_adiru[0].altitude_valid = 1;
     gfx::Graphics wg = gfx::graphics_from_dc(g_du_mem_dc[1].dc);
     auto pixel = [&](int x, int y) { return gfx::dc_pixel(g_du_mem_dc[1].dc, x, y); };
-    // Unit 1, right half, wide: the map circle about (465, 480), radius 120.
+    // Unit 1, right half, wide: the map circle about (465, 480), radius 120; probed beside its track line.
     const struct {
         uint8_t map_mode;
         double angle;
@@ -125,7 +125,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
         u.terrain_new_picture = 1;
         draw_pfd(wg, 1, 0, 0, 0, 1, 2);
         if (c.map_mode) {
-            EXPECT_EQ(pixel(465, 420), c.inside) << c.angle;
+            EXPECT_EQ(pixel(470, 440), c.inside) << c.angle;
             EXPECT_EQ(pixel(330, 470), colour(0, 1)) << "outside the half disc, above its diameter";
             EXPECT_EQ(u.terrain_new_picture, 0);
         } else {
@@ -141,7 +141,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     g_display_settle[0] = -14;
     gfx::fill_rect(g_du_mem_dc[1].dc, 0, 0, 700, 525, colour(0, 1));
     draw_pfd(wg, 1, 0, 0, 0, 1, 2);
-    EXPECT_EQ(pixel(465, 420), colour(0, 1));
+    EXPECT_EQ(pixel(470, 440), colour(0, 1));
     g_display_settle[0] = -19;
     g_efis_terr[0] = 0;
     g_efis_wxr[0] = 1;
@@ -156,7 +156,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     u.wxr_release = u.wxr_new_picture = 0;
     gfx::fill_rect(g_du_mem_dc[1].dc, 0, 0, 700, 525, kOld);
     draw_pfd(wg, 1, 0, 0, 0, 1, 2);
-    EXPECT_EQ(pixel(465, 420), 0xFF000000u);
+    EXPECT_EQ(pixel(470, 440), 0xFF000000u);
     g_efis_wxr[0] = 0;
     g_wxr_on[0] = 0;
     du_release_wxr_layers(1);
@@ -469,7 +469,7 @@ TEST_F(Pfd, TakeoffSpeedBugs) {
 
 TEST_F(Pfd, FlapBugsGiveWayToTheReferenceSpeed) {
     g_gross_weight = 60000;
-    g_flaps_up_latch = 1;
+    g_flaps_up_airborne = 1;
     g_flap_lever = 3;   // flaps 5: bugs 1 and 5
     g_adc_cas[0] = 170;
     g_indicated_altitude[0] = {3000, 3000};
@@ -505,10 +505,10 @@ TEST_F(Pfd, ReferenceSpeedAndSpdRefTexts) {
     g_variant = 1;
     // V2 + 15 after the takeoff, the 80 kt bug before it, the speed-limit flag.
     g_approach_vref = -1;
-    g_takeoff_latch = 1;
+    g_ground_latch_a = 1;
     g_v2 = 150;
     g_v2_set = 1;
-    g_prestart_latch = 1;
+    g_ground_latch_b = 1;
     g_options.SpeedBug_80 = 1;
     g_spd_lim[0] = 0;
     g_adc_cas[0] = 120;
@@ -516,7 +516,7 @@ TEST_F(Pfd, ReferenceSpeedAndSpdRefTexts) {
     EXPECT_EQ(count_at(rs, "fill_polygon", white(), 126, 168 - 45 * 2, 0.01), 1);
     EXPECT_EQ(count_at(rs, "fill_polygon", white(), 123, 168 + 40 * 2, 0.01), 1);
     EXPECT_TRUE(text_at(rs, "SPD", 140, 62) && text_at(rs, "LIM", 140, 72));
-    g_takeoff_latch = g_prestart_latch = 0;
+    g_ground_latch_a = g_ground_latch_b = 0;
 
     const struct {
         uint8_t mode;
@@ -625,7 +625,7 @@ TEST_F(Pfd, BarometricSettingAndMetres) {
         g_efis_baro_units[0] = c.hpa;
         g_efis_baro_preselect_on[0] = c.preselect;
         g_efis_baro_preselect[0] = 30.01;
-        g_baro_transition_alert[0] = c.alert;
+        g_transition_reminder[0] = c.alert;
         auto rs = draw();
         const uint32_t want = c.argb == 0 ? green() : c.argb == 1 ? amber() : white();
         const DrawRecord* v = text_record(rs, c.value);

@@ -51,7 +51,7 @@ TEST_F(FmcSim, DemoRunsTheSameTwiceAndExportsTheTransitionAltitudes) {
     ASSERT_EQ(run_demo(1, 320), 0);
     ASSERT_EQ(run_demo(2, 320), 0);
     std::string first = read_file(log(1));
-    EXPECT_NE(first.find("send failure 81 mode 1 timer 0 active 1"), std::string::npos);
+    EXPECT_NE(first.find("send failure 79 mode 1 timer -1 active 1"), std::string::npos);
     EXPECT_EQ(first, read_file(log(2)));
     std::string blocks = read_file(sdk(1));
     ASSERT_EQ(blocks.size(), 3240u + 168u + 16u + 48u);

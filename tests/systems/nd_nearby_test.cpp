@@ -4,10 +4,13 @@
 #include <filesystem>
 
 #include "controls/mcp/efis_panel.h"
+#include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/nav_panel.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "navdb/loaders.h"
+#include "perf/airspeed.h"
 #include "perf/wind_components.h"
+#include "sim/token_ids.h"
 #include "state/options.h"
 #include "support/navdb_test_util.h"
 #include "systems/irs_model.h"
@@ -141,6 +144,39 @@ TEST_F(NdNearbyTest, TheHeadingReferenceAddsTheDriftWhenTrackUp) {
 }
 
 // On the world database the latitude shortcut drops nothing a plain scan would keep.
+TEST_F(NdNearbyTest, TheSpeedDeviationLatchSetsAtTenKnotsOffAndClearsWithinFive) {
+    IRS_Switch_Status = 1;
+    g_adr_airspeed_valid[0] = 1;
+    g_irs_state[0] = 6;
+    g_mcp_ias_mach = 1;
+    g_mcp_speed = 250;
+    struct Case {
+        double cas;
+        uint8_t latch;
+    };
+    for (const Case c : {Case{259, 0}, Case{260, 1}, Case{256, 1}, Case{255, 0}, Case{241, 0}, Case{240, 1}}) {
+        g_adc_cas[0] = c.cas;
+        nd_nearby_step();
+        EXPECT_EQ(g_speed_deviation_latch[0], c.latch) << c.cas;
+    }
+    // A Mach window is compared as the calibrated airspeed it gives here and now.
+    set_token(kTokAltitude, 35000);
+    set_token(kTokOutsideAirTemp, -54);
+    set_token(kTokStaticPressure, 238.4 * 16);
+    g_mcp_ias_mach = 0;
+    g_mcp_speed = 780;
+    const double cas = airspeed_tas_to_cas(0.78, 35000, -54, 1, 238.4 * 16, 1, 1, g_gross_weight_kg / 0.45359237);
+    g_adc_cas[0] = cas + 2;
+    nd_nearby_step();
+    EXPECT_EQ(g_speed_deviation_latch[0], 0);
+    g_adc_cas[0] = cas + 12;
+    nd_nearby_step();
+    EXPECT_EQ(g_speed_deviation_latch[0], 1);
+    g_irs_state[0] = 5;   // no navigating IRS: cleared
+    nd_nearby_step();
+    EXPECT_EQ(g_speed_deviation_latch[0], 0);
+}
+
 TEST_F(NdNearbyTest, OnTheWorldDatabaseTheListsEqualAFullScan) {
     const std::string world = world_dir();
     if (world.empty()) GTEST_SKIP() << "the shared world database is not on this machine";

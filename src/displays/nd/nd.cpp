@@ -14,6 +14,7 @@
 #include "displays/map_geometry.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/nd/nd_inputs.h"
+#include "displays/nd/nd_map.h"
 #include "displays/nd/nd_route.h"
 #include "perf/wind_components.h"
 #include "sim/magvar.h"
@@ -267,12 +268,19 @@ void draw_nd(gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_s
     gfx::set_clip_rect(g, f.format == 4 ? 0.0f : f.x0, 0, f.width(), 525);
     draw_compass(f);
     // The map's symbols, VOR lines, traffic, position aids and route draw here under the map clip.
+    const MapStations stations = draw_map_symbols(f);
+    draw_vor_lines(f, stations);
+    draw_fix_info(f);
+    draw_traffic(f);
+    draw_position_aids(f);
     draw_route(f);
     gfx::reset_clip(g);
     if (f.format == 5) gfx::set_clip_rect(g, f.x0, 0, 350, 525);
     draw_radio_graphics(f);
     draw_radio_blocks(f);
     // The navigation performance scales and the VSD place themselves here.
+    draw_nav_performance(f);
+    draw_vsd_window(f);
     draw_alert_text(f);
     draw_annunciations(f);
     gfx::reset_clip(g);

@@ -22,9 +22,6 @@ uint8_t g_tcas_low_alt;
 
 uint8_t g_unable_rnp_alert;
 uint8_t g_efis_nav_disagree[2];
-double g_fac_course, g_fac_deviation, g_gp_deviation;
-char g_approach_runway[8];
-double g_approach_runway_dist = -1.0;
 
 double g_vor1_bearing_base, g_vor2_bearing_base, g_adf1_bearing_base, g_adf2_bearing_base;
 int32_t g_nav_dev_test[2];

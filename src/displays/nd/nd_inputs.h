@@ -7,6 +7,7 @@
 
 #include "base/geodesy.h"
 #include "controls/fmc_source_switch.h"
+#include "fmc/path/runway_lookup_records.h"
 
 extern uint8_t g_thrust_lever_low[2];
 
@@ -33,9 +34,6 @@ extern uint8_t g_tcas_low_alt;
 // FMC.
 extern uint8_t g_unable_rnp_alert;
 extern uint8_t g_efis_nav_disagree[2];
-extern double g_fac_course, g_fac_deviation, g_gp_deviation;
-extern char g_approach_runway[8];
-extern double g_approach_runway_dist;      // NM
 
 // Radios: the first terms of the four bearings (the mirror's token terms are added), the deviation self-test
 // values and inhibits, the ADF start, and the GLS channel texts.

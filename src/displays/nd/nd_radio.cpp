@@ -205,7 +205,7 @@ void bearing_pointer(const Frame& f, int32_t pointer) {
 }
 
 int32_t selected_course(const Frame& f, int32_t code) {
-    if (code == 3) return int32_t(std::lround(std::isfinite(g_fac_course) ? g_fac_course : 0.0));
+    if (code == 3) return int32_t(std::lround(std::isfinite(g_ian_final_course) ? g_ian_final_course : 0.0));
     int32_t n = source_of(code);
     if (n < 0) n = pilot_receiver(f);
     return nav_receiver(n).course;
@@ -260,7 +260,7 @@ bool lateral_deflection(const Frame& f, int32_t code, double* d) {
         if (p.test_shows()) return *d = 0.0, true;
         if (p.timer < 343) return false;
     }
-    if (code == 3) return *d = g_fac_deviation / -3.2 * 1.25, std::isfinite(*d);
+    if (code == 3) return *d = g_ian_lateral_dev_scaled / -3.2 * 1.25, std::isfinite(*d);
     for (int32_t n = 0; n < 2; ++n) {
         if (source_of(code) != n) continue;
         const Receiver r = nav_receiver(n);
@@ -305,7 +305,7 @@ void glide_slope(const Frame& f, int32_t vcode) {
             shown = r.signal != 0.0 && r.gs_available != 0.0 && !invalid;
         }
     } else if (vcode == 3) {
-        m = g_gp_deviation;
+        m = g_ian_vertical_dev_scaled;
         shown = !invalid;
     }
     if (!shown || !std::isfinite(m)) return;
@@ -358,14 +358,14 @@ void source_block(const Frame& f, int32_t code, int32_t vcode) {
         narrow_text(g_approach_ident, ident, sizeof ident);
         f.text(failed ? "----" : ident, 12.6f, L + 298, 35, gfx::kAlignLeftBottom, kPalWhite);
         f.text("CRS", 9.5f, L + 298, 48, gfx::kAlignLeftBottom, kPalWhite);
-        std::snprintf(buf, sizeof buf, "%03.0f", g_fac_course);
+        std::snprintf(buf, sizeof buf, "%03.0f", g_ian_final_course);
         f.text(failed ? "----" : buf, 12.6f, L + 319, 49, gfx::kAlignLeftBottom, kPalWhite);
         char runway[16];
-        narrow_text(g_approach_runway, runway, sizeof runway);
+        narrow_text(g_ian_runway_name, runway, sizeof runway);
         std::snprintf(buf, sizeof buf, "RW%s", runway);
         f.text(failed ? "----" : buf, 9.5f, L + 298, 61, gfx::kAlignLeftBottom, kPalWhite);
         char dist[16] = "---";
-        if (!failed && g_approach_runway_dist > 0.0) distance_text(g_approach_runway_dist, 99.95, dist, sizeof dist);
+        if (!failed && g_ian_distance > 0.0) distance_text(g_ian_distance, 99.95, dist, sizeof dist);
         f.text(dist, 12.6f, L + 322, 62, gfx::kAlignLeftBottom, kPalWhite);
         return;
     }

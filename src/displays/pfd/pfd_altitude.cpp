@@ -242,7 +242,7 @@ void altitude_readout(PfdKit& k, const PfdSources& p) {
 
 void baro_setting(PfdKit& k, const PfdSources& p) {
     const float x0 = k.x0, y0 = k.y0;
-    const bool alert = g_baro_transition_alert[p.s1] != 0, hpa = g_efis_baro_units[p.s1] != 0;
+    const bool alert = g_transition_reminder[p.s1] != 0, hpa = g_efis_baro_units[p.s1] != 0;
     const PfdBrush colour = alert ? kBrushAmber : kBrushGreen;
     char s[24];
     if (g_efis_baro_std[p.s1]) {

@@ -32,8 +32,8 @@ struct Approach {
     uint8_t vmode, vsource, vinvalid;
     uint8_t lmode, lsource, linvalid;
     PfdNavReceiver rx;         // the receiver the approach uses
-    bool alert;
-    bool alert_shown;          // a flashing pointer's on phase
+    bool valert, lalert;       // excessive deviation: amber marks, flashing pointer
+    bool valert_shown, lalert_shown;   // a flashing pointer's on phase
 };
 
 Approach approach_of(const PfdSources& p) {
@@ -46,8 +46,11 @@ Approach approach_of(const PfdSources& p) {
     a.lsource = g_loc_source[a.n];
     a.linvalid = g_loc_flag[a.n];
     a.rx = pfd_nav_receiver(g_approach_receiver[a.n] ? 1 : 0);
-    a.alert = g_dev_alert[a.n] != 0;
-    a.alert_shown = !a.alert || p.tick % 10 >= 5;
+    a.valert = g_gs_excess[a.n] != 0;
+    a.lalert = g_loc_excess[a.n] != 0;
+    const bool on_phase = p.tick % 10 >= 5;
+    a.valert_shown = !a.valert || on_phase;
+    a.lalert_shown = !a.lalert || on_phase;
     return a;
 }
 
@@ -61,7 +64,7 @@ bool bounded(double* d) {
 // The vertical deviation in scale units; false when no pointer shows.
 bool vertical_deviation(const Approach& a, double* d) {
     if (a.vinvalid) return false;
-    if (a.vsource == 2) return *d = g_gp_deviation, bounded(d);
+    if (a.vsource == 2) return *d = g_ian_vertical_dev_scaled, bounded(d);
     if (a.vsource != 1 && a.vsource != 3) return false;
     if (a.rx.test_deflection(50.0, d)) return true;
     if (a.rx.signal == 0.0 || a.rx.gs_flag == 0.0) return false;
@@ -70,7 +73,7 @@ bool vertical_deviation(const Approach& a, double* d) {
 
 bool lateral_deviation(const Approach& a, double* d) {
     if (a.linvalid) return false;
-    if (a.lsource == 2) return *d = g_fac_deviation, bounded(d);
+    if (a.lsource == 2) return *d = g_ian_lateral_dev_scaled, bounded(d);
     if (a.lsource != 1 && a.lsource != 3) return false;
     if (a.rx.test_deflection(53.0, d)) return true;
     if (a.rx.signal == 0.0 || !a.rx.localizer_bit()) return false;
@@ -109,7 +112,7 @@ void vnav_path(PfdKit& k, const Approach& a, double d, bool has_d) {
         if (std::fabs(v) < 50.0) k.fill(kBrushMagenta, tri, 3);
         k.outline(kPenMagenta, tri, 3);
     }
-    if (has_d && a.alert_shown) diamond(k, false, x0 + 330, float(yc + d / 119.0 * 60.0), 5, 8, kPenWhite);
+    if (has_d && a.valert_shown) diamond(k, false, x0 + 330, float(yc + d / 119.0 * 60.0), 5, 8, kPenWhite);
 }
 
 void vertical_scale(PfdKit& k, const Approach& a) {
@@ -124,14 +127,14 @@ void vertical_scale(PfdKit& k, const Approach& a) {
         return;
     }
     if (a.vmode != 1 || !source_ok) return;
-    if (has_d && a.alert_shown) {
+    if (has_d && a.valert_shown) {
         const float y = float(yc + d / 119.0 * 60.0);
         if (std::fabs(d) < 118.0)
             diamond(k, true, x0 + 330, y, 6, 9, kPenMagenta);
         else
             diamond(k, false, x0 + 330, y, 5, 8, kPenMagenta);
     }
-    const PfdPen marks = a.alert ? kPenAmber : kPenWhite;
+    const PfdPen marks = a.valert ? kPenAmber : kPenWhite;
     for (float y : {yc - 53, yc - 28, yc + 22, yc + 47}) gfx::draw_ellipse(k.g, k.pen(marks), x0 + 327, y, 6, 6);
     k.line(marks, x0 + 323, yc, x0 + 337, yc);
 }
@@ -152,15 +155,15 @@ void rising_runway(PfdKit& k, const PfdSources& p, double offset) {
 void lateral_scale(PfdKit& k, const PfdSources& p, const Approach& a) {
     if (a.lmode == 0) return;
     const float xc = k.xc, y0 = k.y0;
-    const bool expanded = g_expanded_loc[a.n] && g_options.ExpandedLocalizerLOC;
+    const bool expanded = g_course_alert[a.n] && g_options.ExpandedLocalizerLOC;
     double v = 0.0;
     if (a.lsource != 0 && !a.linvalid && lateral_deviation(a, &v)) {
         double x = v / 127.0 * 60.0;
         if (expanded) x = std::clamp(x * 4.0, -50.0, 50.0);
-        if (a.alert_shown) diamond(k, std::fabs(v) < 126.0, float(xc + x), y0 + 323, 9, 6, kPenMagenta);
+        if (a.lalert_shown) diamond(k, std::fabs(v) < 126.0, float(xc + x), y0 + 323, 9, 6, kPenMagenta);
         rising_runway(k, p, v / 127.0 * 60.0);
     }
-    const PfdPen marks = a.alert ? kPenAmber : kPenWhite;
+    const PfdPen marks = a.lalert ? kPenAmber : kPenWhite;
     if (expanded) {
         k.rect(marks, xc - 53, y0 + 319, 6, 8);
         k.rect(marks, xc + 47, y0 + 319, 6, 8);
@@ -199,7 +202,7 @@ void source_block(PfdKit& k, const Approach& a) {
     const bool fmc = a.lsource == 2;
     if (fmc) {
         nd::narrow_text(g_approach_ident, line1, sizeof line1);
-        std::snprintf(course, sizeof course, "/%03.0f", std::isfinite(g_fac_course) ? g_fac_course : 0.0);
+        std::snprintf(course, sizeof course, "/%03.0f", std::isfinite(g_ian_final_course) ? g_ian_final_course : 0.0);
     } else {
         if (a.rx.signal != 0.0 && a.rx.ident[0] && !a.linvalid)
             std::snprintf(line1, sizeof line1, "%s", a.rx.ident);
@@ -210,16 +213,16 @@ void source_block(PfdKit& k, const Approach& a) {
         std::snprintf(course, sizeof course, "/%03d", a.rx.course);
     }
     const float ax = x0 + 150, ay = y0 + 40;
-    const gfx::SizeF sa = source_text(k, line1, ax, ay, g_ils_tuned_ok > 0, 0);
-    const bool course_ok = g_ils_course_ok > 0;
+    const gfx::SizeF sa = source_text(k, line1, ax, ay, g_nav_freq_disagree_timer > 0, 0);
+    const bool course_ok = g_nav_course_disagree_timer > 0;
     source_text(k, course, ax + sa.width - 2, ay, course_ok, 5);
     gfx::draw_ellipse(k.g, k.pen(course_ok ? kPenWhiteThin : kPenAmberThin), ax + sa.width - 2 + 24, ay, 4, 4);
 
     char line2[40];
     if (fmc) {
         char runway[16];
-        nd::narrow_text(g_approach_runway, runway, sizeof runway);
-        std::snprintf(line2, sizeof line2, "RW%s %.1f", runway, g_approach_runway_dist);
+        nd::narrow_text(g_ian_runway_name, runway, sizeof runway);
+        std::snprintf(line2, sizeof line2, "RW%s %.1f", runway, g_ian_distance);
         k.text(line2, kFont9_5, x0 + 150, y0 + 52, gfx::kAlignLeftTop, kBrushWhite);
     } else if (pfd_dme_failed(a.rx.n)) {
         k.flag_box(x0 + 152, y0 + 52, 19, 12);

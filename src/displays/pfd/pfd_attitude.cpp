@@ -18,6 +18,7 @@
 #include "systems/air_ground.h"
 #include "systems/flaps.h"
 #include "systems/irs_model.h"
+#include "systems/pfd_nd_annunciations.h"
 #include "systems/pfd_source_records.h"
 #include "systems/radio_panels.h"
 
@@ -276,7 +277,7 @@ void aoa_dial(PfdKit& k, const PfdSources& p) {
     if (g_on_ground[p.s2] && g_tok_ground_speed.value.n < 80.0) a = 0.0;
     const gfx::PointF needle = dial_point(cx, cy, 20, 135.0 - 9.0 * a);
     k.line(kPenWhite, cx, cy, needle.x, needle.y);
-    if (g_flaps_up_latch == 1) gfx::draw_arc(k.g, k.pen(kPenGreen), cx - 23, cy - 24, 46, 48, -25, 40);
+    if (g_flaps_up_airborne == 1) gfx::draw_arc(k.g, k.pen(kPenGreen), cx - 23, cy - 24, 46, 48, -25, 40);
     const double margin = std::isfinite(stall_margin()) ? stall_margin() : 0.0;
     const double m = std::clamp(margin * 0.92 + a - 1.0, -6.0, 21.0);
     const gfx::PointF s0 = dial_point(cx, cy, 20, 135.0 - 9.0 * m), s1 = dial_point(cx, cy, 27, 135.0 - 9.0 * m);

@@ -6,6 +6,7 @@
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/systems_panels/irs_panel.h"
+#include "hud/hgs_data.h"
 #include "displays/nd/nd_inputs.h"
 #include "displays/pfd/pfd_elements.h"
 #include "displays/pfd/pfd_records.h"
@@ -152,9 +153,9 @@ void flags(PfdKit& k, const PfdSources& p) {
     if (IRS_Switch_Status != 1) pair(k, "INSTR", "SWITCH", x0 + 332, y0 + 320, gfx::kAlignCentre);
     if (g_ias_disagree) pair(k, "IAS", "DISAGREE", x0 + 87, y0 + 280, gfx::kAlignLeftMiddle);
     if (g_alt_disagree) pair(k, "ALT", "DISAGREE", x0 + 346, y0 + 280, gfx::kAlignLeftMiddle);
-    if (g_pitch_comparator && comparator_shown(g_pitch_comparator_flash, p.tick))
+    if (g_hgs.pitch_disagree && comparator_shown(g_att_compare_timer[0], p.tick))
         k.text("PITCH", kFont12_6, xc - 50, y0 + 255, gfx::kAlignCentre, kBrushAmber);
-    if (g_roll_comparator && comparator_shown(g_roll_comparator_flash, p.tick))
+    if (g_hgs.roll_disagree && comparator_shown(g_att_compare_timer[1], p.tick))
         k.text("ROLL", kFont12_6, xc + 50, y0 + 255, gfx::kAlignCentre, kBrushAmber);
 }
 

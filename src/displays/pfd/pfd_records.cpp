@@ -7,12 +7,7 @@ int32_t g_vpath_alert_timer = -1;
 FmaShown g_fma_shown;
 
 uint8_t g_aoa_disagree;
-uint8_t g_pitch_comparator, g_roll_comparator;
-int32_t g_pitch_comparator_flash, g_roll_comparator_flash;
 
-uint8_t g_dev_alert[2];
-uint8_t g_expanded_loc[2];
-int32_t g_ils_tuned_ok = 1, g_ils_course_ok = 1;
 int32_t g_ra_box[2];
 
 double g_vpath_deviation = kNoVpathDeviation;

@@ -21,15 +21,7 @@ struct FmaShown {
 extern FmaShown g_fma_shown;
 constexpr int32_t kFmaBoxFrames = 180;
 
-// Comparison flags and their flash timers (negative steady, 0 hidden, positive flashing).
 extern uint8_t g_aoa_disagree;
-extern uint8_t g_pitch_comparator, g_roll_comparator;
-extern int32_t g_pitch_comparator_flash, g_roll_comparator_flash;
-
-// Approach presentation states, per NAV receiver flag.
-extern uint8_t g_dev_alert[2];           // deviation alert: amber dots, flashing pointer
-extern uint8_t g_expanded_loc[2];        // expanded localizer scale
-extern int32_t g_ils_tuned_ok, g_ils_course_ok;   // above 0 while the tuned approach agrees
 extern int32_t g_ra_box[2];              // frames the radio altitude box stays
 
 // The FMC's vertical path: deviation in feet (-100000 none) and the vertical RNP in feet.

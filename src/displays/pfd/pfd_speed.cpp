@@ -177,13 +177,13 @@ void flap_bugs(const Tape& t) {
         line_bug(t, fm, s);
     };
     const int32_t detent = g_flap_lever;
-    if (g_flaps_up_latch) {
+    if (g_flaps_up_airborne) {
         static constexpr int32_t kPairs[7][2] = {{0, 0}, {1, 0}, {1, 2}, {1, 5}, {1, 10}, {5, 15}, {15, 25}};
         if (detent >= 1 && detent <= 6)
             for (int32_t flap : kPairs[detent])
                 if (flap) bug(flap, false);
     } else {
-        const bool takeoff_v2 = g_takeoff_latch && v2_known();
+        const bool takeoff_v2 = g_ground_latch_a && v2_known();
         if (detent >= 1 && detent <= 3) bug(1, true);
         if ((detent == 4 || detent == 5) && !(takeoff_v2 && TO_FLAP == 5)) bug(5, true);
         if (detent == 6 && !(takeoff_v2 && TO_FLAP == 15)) bug(15, true);
@@ -201,7 +201,7 @@ void flap_bugs(const Tape& t) {
 void speed_bugs(const Tape& t, int32_t state) {
     PfdKit& k = t.k;
     flap_bugs(t);
-    if (g_takeoff_latch && v2_known()) white_bug(t, g_v2 + 15, true);
+    if (g_ground_latch_a && v2_known()) white_bug(t, g_v2 + 15, true);
     if (state == 3) line_bug(t, g_v1, "V1");
     if (state == 3 || state == 1) {
         const float yr = t.y(g_vr);
@@ -213,7 +213,7 @@ void speed_bugs(const Tape& t, int32_t state) {
                 k.text("VR", kFont9_5, k.x0 + 135, yr, gfx::kAlignLeftMiddle, kBrushGreen);
         }
     }
-    if (g_prestart_latch && g_options.SpeedBug_80) white_bug(t, 80);
+    if (g_ground_latch_b && g_options.SpeedBug_80) white_bug(t, 80);
     const double ref = reference_speed();
     if (ref > 0) {
         if (t.y(ref) > k.y0 + 283)
