@@ -14,6 +14,8 @@
 #include "pfd_fixture.h"
 #include "support/path_layout.h"
 #include "support/route_fixture.h"
+#include "animation/animation.h"
+#include "surveillance/traffic_records.h"
 #include "systems/nav_radios.h"
 #include "systems/nd_nearby.h"
 
@@ -304,6 +306,106 @@ TEST_F(PfdMap, BearingPointerAtEightTenths) {
     g_nd_mode[0] = 3;   // none in PLAN
     rs = map();
     EXPECT_FALSE(has_line(rs, green(), kCx + kR + 3.2, kCy, kCx + kR - 28, kCy));
+}
+
+// Targets linked in list order, north of the aircraft at the given distance (NM) and relative altitude (ft).
+struct Traffic {
+    TrafficTarget t[4] = {};
+    int n = 0;
+    void add(int32_t cls, double nm, double relative, double vs = 0, const char* name = "ABC123") {
+        TrafficTarget& x = t[n];
+        const LatLon p = gc_destination(&kHere, 0, nm);
+        x.latitude = p.lat;
+        x.longitude = p.lon;
+        x.altitude = float(10000 + relative);
+        x.threat_class = cls;
+        x.vertical_speed = vs;
+        std::strncpy(x.callsign, name, sizeof x.callsign);
+        if (n > 0) t[n - 1].next = &x;
+        ++n;
+        g_traffic = &t[0];
+    }
+};
+
+class PfdMapTraffic : public PfdMap {
+protected:
+    void SetUp() override {
+        PfdMap::SetUp();
+        set_token(kTokAltitude, 10000);
+        g_tcas_mode = 2;
+        g_tcas_alert_level = 0;
+        g_gear_pos_nose = 0;
+        g_xpdr_failed[0] = g_xpdr_failed[1] = 0;
+        Transponder_TCAS_Airspace_Selector_Status = 1;
+        EFIS_1_TFC = 1;
+    }
+    void TearDown() override {
+        g_traffic = nullptr;
+        PfdMap::TearDown();
+    }
+};
+
+TEST_F(PfdMapTraffic, TagsSymbolsAndOffscale) {
+    struct Case {
+        int32_t cls;
+        double nm, relative, vs;
+        const char* tag;   // "" no symbol
+        bool offscale;
+    };
+    const Case cases[] = {
+        {kTrafficOther, 5, 49, 0, " 00", false},     {kTrafficOther, 5, 51, 0, " +01", false},
+        {kTrafficProximate, 5, -49, 0, " 00", false}, {kTrafficAdvisory, 5, -450, 500, " -05", false},
+        {kTrafficResolution, 25, 300, 0, "", true},   {kTrafficOther, 25, 300, 0, "", false},
+        {kTrafficOther, 5, 2701, 0, "", false},       // beyond the window of selector 1
+    };
+    for (const Case& c : cases) {
+        Traffic tr;
+        tr.add(c.cls, c.nm, c.relative, c.vs);
+        const auto rs = map();
+        const MapPoint p = nd_project_position_plan(1, 0, 1, 2, LatLon{tr.t[0].latitude, tr.t[0].longitude});
+        if (c.tag[0]) {
+            const double dy = c.relative >= 50 ? -14 : 16;
+            EXPECT_TRUE(text_at(rs, c.tag, p.x, p.y + dy)) << c.tag;
+        }
+        EXPECT_EQ(has_text(rs, "OFFSCALE"), c.offscale) << c.cls << " " << c.nm;
+        if (c.offscale) EXPECT_EQ(text_record(rs, "OFFSCALE")->argb, red());
+        EXPECT_EQ(has_line(rs, colour(2), p.x + 14, p.y - 6, p.x + 14, p.y + 6), c.vs >= 500) << c.cls;
+    }
+}
+
+TEST_F(PfdMapTraffic, GearDownBelowTheAircraftListsInsteadOfDrawing) {
+    g_gear_pos_nose = 100;
+    Traffic tr;
+    tr.add(kTrafficResolution, 4, -600);
+    tr.add(kTrafficAdvisory, 3, -300, -700);
+    tr.add(kTrafficAdvisory, 6, -500, 0, "IFR6000");   // the test target stays a symbol
+    auto rs = map();
+    EXPECT_TRUE(text_at(rs, "RA 4.0 -06", kOx + 453, 440));
+    EXPECT_TRUE(text_at(rs, "TA 3.0 -03", kOx + 453, 450));
+    EXPECT_TRUE(has_line(rs, amber(), kOx + 458, 451, kOx + 458, 459));   // its descent arrow
+    EXPECT_FALSE(has_text(rs, "TA 6.0 -05"));
+    EXPECT_EQ(count(rs, "fill_rectangle", red()), 0);
+    EXPECT_EQ(count(rs, "fill_ellipse", amber()), 1);
+    g_tcas_low_alt = 1;   // below 1000 ft: the RA neither drawn nor listed, the TA listed
+    rs = map();
+    EXPECT_FALSE(has_text(rs, "RA 4.0 -06"));
+    EXPECT_TRUE(text_at(rs, "TA 3.0 -03", kOx + 453, 440));
+}
+
+TEST_F(PfdMapTraffic, TrafficFlagAndTheTestPattern) {
+    Traffic tr;
+    tr.add(kTrafficAdvisory, 5, 300);
+    g_tcas_alert_level = 3;
+    auto rs = map();
+    EXPECT_TRUE(text_at(rs, "TRAFFIC", kOx + 463, 430));
+    EXPECT_EQ(text_record(rs, "TRAFFIC")->argb, amber());
+    g_traffic = nullptr;
+    g_tcas_test_timer = 20;
+    rs = map();
+    EXPECT_EQ(text_record(rs, "TRAFFIC")->argb, red());
+    for (const char* s : {"+02", "-02", "+10", "-10"}) EXPECT_TRUE(has_text(rs, std::string(" ") + s)) << s;
+    g_irs_state[0] = 5;   // no test pattern without navigation
+    EXPECT_FALSE(has_text(map(), " +02"));
 }
 
 TEST_F(PfdMap, GoldenWithItsMapArea) {

@@ -12,6 +12,7 @@
 #include "controls/radios/transponder_panel.h"
 #include "controls/radios/wxr_panel.h"
 #include "controls/warning_panel.h"
+#include "animation/animation.h"
 #include "autoflight/autoflight.h"
 #include "displays/du_draw_kit.h"
 #include "displays/du_map_layers.h"
@@ -29,6 +30,7 @@
 #include "sim/token_ids.h"
 #include "state/options.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/traffic_records.h"
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
@@ -554,6 +556,154 @@ void route(const Area& a) {
     nd::route_scene_draw(a.kit, scene, nd::kPfdRouteLook);
 }
 
+
+// ---- Traffic, at the ND's symbol sizes with the PFD's font and places ----
+
+int32_t class_colour(int32_t cls) { return cls == kTrafficResolution ? kPalRed : cls == kTrafficAdvisory ? kPalAmber : kPalWhite; }
+
+int32_t relative_hundreds(double altitude, double own) {
+    const double n = std::round((altitude - own) / 100.0);
+    return n > 999.0 ? 999 : n < -999.0 ? -999 : int32_t(n);
+}
+
+void tag_text(int32_t n, char* out, size_t size) {
+    if (n > 0) std::snprintf(out, size, " +%02d", n);
+    else if (n < 0) std::snprintf(out, size, " -%02d", -n);
+    else std::snprintf(out, size, " %s", "00");
+}
+
+// The targets in list order, a damaged list ending the walk; targets without a finite position skipped.
+template <typename Visit>
+void each_target(Visit visit) {
+    int32_t n = 0;
+    for (const TrafficTarget* t = g_traffic; t && n < kTrafficMaxTargets; t = t->next, ++n) {
+        LatLon p{t->latitude, t->longitude};
+        if (latlon_valid(&p) && std::isfinite(t->altitude) && std::isfinite(t->vertical_speed)) visit(*t);
+    }
+}
+
+// Below the aircraft with the gear out: a text line instead of a symbol, except the test target.
+bool listed_instead(const TrafficTarget& t, double own) {
+    char name[sizeof t.callsign + 1];
+    std::memcpy(name, t.callsign, sizeof t.callsign);
+    name[sizeof t.callsign] = '\0';
+    return g_gear_pos_nose > 10.0 && double(t.altitude) < own && std::strcmp(name, "IFR6000") != 0;
+}
+
+bool altitude_window(double d) {
+    if (g_options.ND_AllTCAS) return true;
+    switch (Transponder_TCAS_Airspace_Selector_Status) {
+        case 1: return d >= -2700.0 && d <= 2700.0;
+        case 2: return d >= -8700.0 && d <= 2700.0;
+        case 0: return d >= -2700.0 && d <= 8700.0;
+        default: return true;
+    }
+}
+
+void vertical_arrow(const Area& a, int32_t entry, double vs, float x, float top, float bottom, float half, float head) {
+    if (!(vs >= 500.0 || vs <= -500.0)) return;
+    a.line(entry, x, top, x, bottom);
+    const gfx::PointF climb[] = {{x - half, top + head}, {x, top}, {x + half, top + head}};
+    const gfx::PointF descend[] = {{x - half, bottom - head}, {x, bottom}, {x + half, bottom - head}};
+    gfx::draw_lines(a.g, a.kit.pen(entry), vs >= 500.0 ? climb : descend, 3);
+}
+
+void traffic_symbol(const Area& a, int32_t cls, int32_t n, double vs, float x, float y) {
+    const int32_t entry = class_colour(cls);
+    switch (cls) {
+        case kTrafficOther: {
+            const gfx::PointF d[] = {{x, y - 6}, {x + 5, y}, {x, y + 6}, {x - 5, y}};
+            gfx::draw_polygon(a.g, a.kit.pen(kPalWhite), d, 4);
+            break;
+        }
+        case kTrafficProximate: {
+            const gfx::PointF d[] = {{x, y - 7}, {x + 6, y}, {x, y + 7}, {x - 6, y}};
+            gfx::fill_polygon(a.g, a.kit.brush(kPalWhite), d, 4);
+            break;
+        }
+        case kTrafficAdvisory: gfx::fill_ellipse(a.g, a.kit.brush(kPalAmber), x - 6, y - 6, 12, 12); break;
+        case kTrafficResolution: a.fill_rect(kPalRed, x - 6, y - 6, 12, 12); break;
+        default: return;
+    }
+    char tag[8];
+    tag_text(n, tag, sizeof tag);
+    a.text(tag, 9.5f, x, n > 0 ? y - 14 : y + 16, gfx::kAlignCentre, entry);
+    vertical_arrow(a, entry, vs, x + 14, y - 6, y + 6, 4, 3);
+}
+
+void traffic_flag(const Area& a) {
+    if (g_tcas_failed) return;
+    int32_t entry = -1;
+    if (g_tcas_alert_level == 4 || g_tcas_test_timer >= 0) entry = kPalRed;
+    else if (g_tcas_alert_level == 3) entry = kPalAmber;
+    if (entry < 0) return;
+    a.right_boxed("TRAFFIC", a.ox + 420, 428, 42, 430, entry);
+}
+
+void advisory_list(const Area& a, double own) {
+    if (g_tcas_test_timer >= 0 || !g_traffic || g_tcas_failed || g_irs_state[0] != 6) return;
+    LatLon pos = g_position;
+    int32_t k = 0;
+    for (const int32_t cls : {int32_t(kTrafficResolution), int32_t(kTrafficAdvisory)}) {
+        if (cls == kTrafficResolution && g_tcas_low_alt) continue;
+        each_target([&](const TrafficTarget& t) {
+            if (t.threat_class != cls || !listed_instead(t, own)) return;
+            LatLon at{t.latitude, t.longitude};
+            const double nm = latlon_valid(&pos) ? gc_distance_nm(&pos, &at) : 0.0;
+            char tag[8], text[32];
+            tag_text(relative_hundreds(t.altitude, own), tag, sizeof tag);
+            std::snprintf(text, sizeof text, "%s %.1f%s", cls == kTrafficResolution ? "RA" : "TA",
+                          std::isfinite(nm) && nm < 9999.0 ? nm : 9999.0, tag);
+            const float y = 440.0f + 10.0f * float(k++);
+            const int32_t entry = class_colour(cls);
+            a.text(text, 9.5f, a.ox + 453, y, gfx::kAlignRightTop, entry);
+            vertical_arrow(a, entry, t.vertical_speed, a.ox + 458, y + 1, y + 9, 3, 2);
+        });
+    }
+}
+
+void traffic_symbols(const Area& a, double own) {
+    if (g_tcas_test_timer >= 0 || !g_traffic || g_tcas_mode == 0 || g_irs_state[0] != 6) return;
+    if (g_xpdr_failed[Transponder_Selector_Status == 1 ? 1 : 0]) return;
+    const bool all = selected(a.panel, EFIS_1_TFC, EFIS_2_TFC);
+    each_target([&](const TrafficTarget& t) {
+        if (!altitude_window(double(t.altitude) - own)) return;
+        const int32_t cls = t.threat_class;
+        if (!all && cls <= kTrafficProximate) return;
+        const MapPoint p = a.project(LatLon{t.latitude, t.longitude});
+        const bool on_map = std::isfinite(p.x) && std::isfinite(p.y) && p.y >= 350.0 && p.y <= 535.0 &&
+                            p.x >= a.ox - 10.0 && p.x <= a.ox + 475.0;
+        if (!on_map) {
+            if (cls == kTrafficAdvisory || cls == kTrafficResolution)
+                a.right_boxed("OFFSCALE", a.ox + 416, 418, 46, 420, class_colour(cls));
+            return;
+        }
+        if (listed_instead(t, own)) return;
+        traffic_symbol(a, cls, relative_hundreds(t.altitude, own), t.vertical_speed, float(p.x), float(p.y));
+    });
+}
+
+// The four intruders of the TCAS self test about the aircraft.
+void tcas_test_pattern(const Area& a) {
+    if (g_tcas_test_timer < 0 || g_tcas_failed || a.irs_mode != kNavigating || !a.position_ok) return;
+    LatLon pos = g_position;
+    auto place = [&](double offset, double nm) {
+        double course = a.heading + offset;
+        if (g_heading_is_magnetic) course -= magvar_at(&pos);
+        return a.project(gc_destination(&pos, course, nm));
+    };
+    struct Intruder {
+        double offset, nm;
+        int32_t cls, hundreds;
+        double vs;
+    };
+    for (const Intruder& i : {Intruder{90, 2, kTrafficResolution, 2, 0}, Intruder{-90, 2, kTrafficAdvisory, -2, 600},
+                              Intruder{-30, 3.6, kTrafficOther, 10, 0}, Intruder{30, 3.6, kTrafficProximate, -10, -600}}) {
+        const MapPoint p = place(i.offset, i.nm);
+        if (std::isfinite(p.x) && std::isfinite(p.y)) traffic_symbol(a, i.cls, i.hundreds, i.vs, float(p.x), float(p.y));
+    }
+}
+
 }  // namespace
 
 void pfd_map_eta_text(int64_t now_seconds, int32_t predicted_time, char* out, int32_t size) {
@@ -601,9 +751,14 @@ void pfd_draw_map_area(PfdKit& k, const PfdSources& p) {
         active_waypoint(a);
         map_options(a);
         tcas_rows(a);
+        tcas_test_pattern(a);
         terrain_rows(a);
         radar_rows(a);
+        traffic_flag(a);
+        const double own = tok(kTokAltitude);
+        if (std::isfinite(own)) advisory_list(a, own);
         a.map_clip();
+        if (std::isfinite(own)) traffic_symbols(a, own);
         route(a);
         gfx::reset_clip(a.g);
         a.compass_clip();
