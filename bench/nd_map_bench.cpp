@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "cdu/screen/cdu_screen.h"
@@ -23,6 +22,7 @@
 #include "fmc/route/route_records.h"
 #include "frame/graphics_state.h"
 #include "navdb/loaders.h"
+#include "world_navdata.h"
 #include "navdb/procedures.h"
 #include "platform/gfx.h"
 #include "sim/module_context.h"
@@ -37,27 +37,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
-bool load_world() {
-    static int loaded = -1;
-    if (loaded >= 0) return loaded == 1;
-    loaded = 0;
-    for (const char* up : {"/..", "/../.."}) {
-        const std::string d = std::string(JEXA_SOURCE_DIR) + up + "/shared/data/world-navdata/Permanent";
-        if (!fs::exists(d + "/wpNavFIX.txt")) continue;
-        const std::string r = (fs::temp_directory_path() / "nd_map_bench_root").string();
-        fs::create_directories(r + "/navdata");
-        std::error_code ec;
-        fs::remove(r + "/navdata/Permanent", ec);
-        fs::create_directory_symlink(d, r + "/navdata/Permanent");
-        std::snprintf(g_navdata_root, sizeof g_navdata_root, "%s", r.c_str());
-        clear_runway_table();
-        loaded = load_wpnav_fixes(1) && load_wpnav_runways(1) && load_airports_list(1) && load_wpnav_navaids(1);
-        break;
-    }
-    return loaded == 1;
-}
+bool load_world() { return load_world_navdata("nd_map_bench_root"); }
 
 // 100 legs with constraints and times: along the way, 4 NM apart and turning a little at each, from the
 // aircraft on (some 10 in view at 40 NM); or crossing the map back and forth, every leg within 40 NM.

@@ -5,27 +5,17 @@
 #include <cstdint>
 
 #include "platform/gfx.h"
+#include "snapshot_pixels.h"
 #include "support/sim_run.h"
 
 namespace {
 
 namespace gfx = plat::gfx;
-
-// The element is 696 x 521 for the 700 x 525 frame.
-uint32_t frame_pixel(gfx::Dc dc, double x, double y) {
-    return gfx::dc_pixel(dc, int32_t(x * 696 / 700), int32_t(y * 521 / 525));
-}
+using snapshot::count;
 
 bool magentaish(uint32_t argb) {
     const int r = argb >> 16 & 0xFF, g = argb >> 8 & 0xFF, b = argb & 0xFF;
     return r > 150 && b > 150 && g < 150;
-}
-
-int count(gfx::Dc dc, double x0, double y0, double w, double h, bool (*test)(uint32_t)) {
-    int n = 0;
-    for (double y = y0; y < y0 + h; ++y)
-        for (double x = x0; x < x0 + w; ++x) n += test(frame_pixel(dc, x, y));
-    return n;
 }
 
 }  // namespace

@@ -159,6 +159,14 @@ void pointer_shape(const Frame& f, int32_t pointer, int32_t entry) {
 
 }  // namespace
 
+const FlightPlanLeg* active_waypoint() {
+    if (g_active_route != 1 && g_active_route != 2) return nullptr;
+    const FlightPlanLeg* leg = g_route_heads[g_active_route == 1 ? kRte1 : kRte2];
+    if (!leg) return nullptr;
+    LatLon p{leg->lat, leg->lon};
+    return latlon_valid(&p) ? leg : nullptr;
+}
+
 bool pointer_bearing(int32_t panel, int32_t pointer, double* bearing_out, int32_t* entry_out) {
     const int32_t idx = pointer - 1;
     const uint8_t choice = (pointer == 1 ? g_efis_vor_adf_l : g_efis_vor_adf_r)[panel == 1 ? 1 : 0];
@@ -420,14 +428,6 @@ void symbol_flags(const Frame& f, int32_t vcode) {
         f.text("/", 12.6f, L + 323, v + 372, gfx::kAlignCentre, kPalAmber);
         f.text(g_gs_source[f.nav_side] == 2 ? "P" : "S", 12.6f, L + 323, v + 385, gfx::kAlignCentre, kPalAmber);
     }
-}
-
-const FlightPlanLeg* active_waypoint() {
-    if (g_active_route != 1 && g_active_route != 2) return nullptr;
-    const FlightPlanLeg* leg = g_route_heads[g_active_route == 1 ? kRte1 : kRte2];
-    if (!leg) return nullptr;
-    LatLon p{leg->lat, leg->lon};
-    return latlon_valid(&p) ? leg : nullptr;
 }
 
 double utc_seconds() { return tok(kTokZuluHour) * 3600.0 + tok(kTokZuluMinute) * 60.0 + tok(kTokZuluSecond); }

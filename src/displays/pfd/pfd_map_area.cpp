@@ -16,6 +16,7 @@
 #include "autoflight/autoflight.h"
 #include "displays/du_draw_kit.h"
 #include "displays/du_map_layers.h"
+#include "displays/du_pws_icon.h"
 #include "displays/du_radio_texts.h"
 #include "displays/map_geometry.h"
 #include "displays/nd/nd_frame.h"
@@ -104,65 +105,15 @@ struct Area {
     MapPoint project(LatLon p) const { return nd_project_position_plan(unit, panel, half, format, p); }
 };
 
-bool radio_altitude(double* feet) {
-    for (int s = 0; s < 2; ++s)
-        if (g_radio_altimeter_valid[s] && g_deu_ready[s]) {
-            *feet = g_tok_radio_altitude.value.n;
-            return true;
-        }
-    return false;
-}
-
-void add_arc(gfx::Path p, float cx, float cy, double r, double start, double sweep) {
-    const float rf = float(r);
-    gfx::path_add_arc(p, cx - rf, cy - rf, 2 * rf, 2 * rf, float(start), float(sweep));
-}
-
 void pws_icon(const Area& a) {
     LatLon pos = g_position, event = g_pws_position;
     if (!latlon_valid(&pos) || !latlon_valid(&event) || !g_wxr_source_active || g_wxr_test_state != 0) return;
     if (g_pws_level <= 0) return;
     double ra = 0.0;
-    const bool low = radio_altitude(&ra) && ra < 1200.0;
+    const bool low = du_radio_altitude(&ra) && ra < 1200.0;
     if (!(g_efis_wxr[a.panel] || g_on_ground[a.source] || low)) return;
-    const double d = gc_distance_nm(&pos, &event);
-    const double er = g_pws_range_m / 1852.0;
-    double b = gc_initial_course(&pos, &event);
-    // The map is magnetic only while the headings are.
-    if (g_heading_is_magnetic) b += magvar_at(&pos);
-    const double h = std::sin(er / d) * 180.0 / kPi;
-    if (!(d > 0.0) || !std::isfinite(h) || !std::isfinite(b)) return;
-    const MapPoint ac = nd_project_position(a.unit, a.panel, a.half, a.format, pos);
-    const float x = float(ac.x), y = float(ac.y);
-    const double d1 = nd_nm_to_pixels(a.unit, d, a.panel, a.format), d2 = nd_nm_to_pixels(a.unit, er, a.panel, a.format);
-    const double base = b - 90.0 - a.heading;
-    const float left = a.unit == 1 ? 235.0f : 0.0f, width = a.unit == 1 ? 465.0f : 700.0f;
-
-    gfx::Path bands = gfx::path_create();
-    for (double start : {base - h, base + h - 2.0}) {
-        gfx::path_start_figure(bands);
-        add_arc(bands, x, y, a.r, start, 2.0);
-        add_arc(bands, x, y, d1 + d2, start + 2.0, -2.0);
-        gfx::path_close_figure(bands);
-    }
-    gfx::set_clip_path(a.g, bands);
-    a.fill_rect(kPalAmber, left, 0, width, 525);
-    gfx::reset_clip(a.g);
-    gfx::path_delete(bands);
-
-    gfx::Path icon = gfx::path_create();
-    add_arc(icon, x, y, std::max(1.0, d1 + d2), base - h, 2 * h);
-    add_arc(icon, x, y, std::max(1.0, d1 - 0.95 * d2), base + h, -2 * h);
-    gfx::path_close_figure(icon);
-    gfx::set_clip_path(a.g, icon);
-    constexpr double kRings[] = {1.0, 0.8, 0.65, 0.45, 0.3, 0.1, -0.05, -0.25, -0.4, -0.6, -0.75, -0.95};
-    for (int i = 0; i < 12; ++i) {
-        const float rr = float(d1 + kRings[i] * d2);
-        if (rr > 0.0f)
-            gfx::fill_ellipse(a.g, a.kit.brush(i % 2 == 0 ? kPalRed : kPalBackground), x - rr, y - rr, 2 * rr, 2 * rr);
-    }
-    gfx::reset_clip(a.g);
-    gfx::path_delete(icon);
+    du_draw_pws_icon(a.kit, a.unit, a.panel, a.half, a.format, a.heading, a.r, a.unit == 1 ? 235.0f : 0.0f,
+                     a.unit == 1 ? 465.0f : 700.0f);
 }
 
 void windshear_text(const Area& a) {
@@ -395,16 +346,8 @@ void selected_heading_readout(const Area& a) {
     if (g_tru_box_timer > 0) gfx::draw_rectangle(a.g, a.kit.pen(kPalWhite), a.cx + 25, 506, 19, 12);
 }
 
-const FlightPlanLeg* active_leg() {
-    if (g_active_route != 1 && g_active_route != 2) return nullptr;
-    const FlightPlanLeg* leg = g_route_heads[g_active_route == 1 ? kRte1 : kRte2];
-    if (!leg) return nullptr;
-    LatLon p{leg->lat, leg->lon};
-    return latlon_valid(&p) ? leg : nullptr;
-}
-
 void active_waypoint(const Area& a) {
-    const FlightPlanLeg* leg = g_fmc_failed[a.fmc] || !a.position_ok ? nullptr : active_leg();
+    const FlightPlanLeg* leg = g_fmc_failed[a.fmc] || !a.position_ok ? nullptr : nd::active_waypoint();
     char time[16] = "------", dist[16] = "---";
     if (leg) {
         char name[16];
@@ -458,22 +401,6 @@ void tcas_rows(const Area& a) {
     a.boxed("FAIL", 470, kPalAmber);
 }
 
-bool peak_text(double feet, char* out, size_t size) {
-    if (!std::isfinite(feet) || std::trunc(feet) < -49999.0 || std::trunc(feet) > 49999.0) return false;
-    const double hundreds = feet / 100.0, whole = std::trunc(hundreds);
-    std::snprintf(out, size, "%03d", int(whole) + (hundreds - whole > 0.5 ? 1 : 0));
-    return true;
-}
-
-int32_t peak_colour(double e) {
-    const int s = g_adiru[0].altitude_valid ? 0 : g_adiru[1].altitude_valid ? 1 : -1;
-    if (s < 0) return kPalGreen;
-    const double alt = g_adiru[s].altitude;
-    if (e < alt - 1000.0 || (e < alt - 500.0 && g_gear_down_for_terrain == 0) || (e < alt - 250.0 && g_gear_down_for_terrain == 1))
-        return kPalGreen;
-    return e < alt + 2000.0 ? kPalAmber : kPalRed;
-}
-
 void terrain_rows(const Area& a) {
     if (a.irs_mode != kNavigating || g_terrain_fail || !a.position_ok) {
         a.boxed("TERR FAIL", 360, kPalAmber);
@@ -487,8 +414,8 @@ void terrain_rows(const Area& a) {
             if (g_gpws_test_timer < 0) {
                 char s[16];
                 const double high = g_terrain_peak_high[a.panel], low = g_terrain_peak_low[a.panel];
-                if (peak_text(high, s, sizeof s)) a.boxed(s, 440, peak_colour(high));
-                if (peak_text(low, s, sizeof s)) a.boxed(s, 450, peak_colour(low));
+                if (nd::peak_text(high, s, sizeof s)) a.boxed(s, 440, nd::peak_colour(high));
+                if (nd::peak_text(low, s, sizeof s)) a.boxed(s, 450, nd::peak_colour(low));
             }
         }
         return;
