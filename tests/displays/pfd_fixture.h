@@ -112,6 +112,10 @@ inline void pfd_instruments_resting() {
 
 inline void level_flight() {
     set_option_defaults();
+    // The goldens are drawn with the optional elements off; their own tests switch each on.
+    g_options.RisingRunway = g_options.LandingAltitudeReferenceBar = g_options.PLI = g_options.NPS = 0;
+    g_options.SpeedBug_80 = g_options.VSI_TCAS = g_options.AttitudeComparatorFlashing = g_options.AOA = 0;
+    g_options.RangeArcs = g_options.EnableHUD = g_options.ACARS = 0;
     for (int s = 0; s < 2; ++s) {
         g_bank_deg[s] = {0, 0};
         g_pitch_deg[s] = {0, 0};

@@ -27,6 +27,15 @@ TEST(OptionDefaults, TheOnesThatStartOn) {
         {"FD", g_options.FD},
     };
     for (const Case& c : cases) EXPECT_EQ(c.value, 1) << c.name;
+    for (const Case& c : {Case{"PlanFuel", g_options.PlanFuel}, Case{"ACARS", g_options.ACARS},
+                          Case{"EnableHUD", g_options.EnableHUD}, Case{"NPS", g_options.NPS},
+                          Case{"SingleEFIS", g_options.SingleEFIS}, Case{"ResetPERF", g_options.ResetPERF}})
+        EXPECT_EQ(c.value, 1) << c.name;
+    EXPECT_EQ(g_options.JoystickSensitivity, 1400);
+    EXPECT_EQ(g_options.IRS_Second, 30);
+    EXPECT_EQ(g_options.IntelligentCruiseAccelRate, 4);
+    EXPECT_EQ(g_options.PauseBeforeTD_Distance, 10);
+    EXPECT_EQ(g_options.PauseBeforeFuelLow_Kg, 1000);
     EXPECT_EQ(g_options.IntelligentLVLCHG, 0);
     EXPECT_EQ(g_options.TakeoffHeadingSelect, 0);
     EXPECT_EQ(g_options.AutoRadioTuning, 0);

@@ -34,6 +34,7 @@ protected:
     void SetUp() override {
         StepTest::SetUp();
         g_sim_rate = 1.0;
+        g_options.IRU_Alignment_FullTime = 0;   // the realistic alignment times
         place(47.45, -122.31);
     }
     static void place(double lat, double lon) {

@@ -31,6 +31,7 @@ protected:
 };
 
 TEST_F(Lights, LandingWithTaxiLightsGiveTheSimulatorItsTaxiLightOnly) {
+    g_options.AutoOffTaxiLlight = g_options.LandingLlightAlternateFlash = 0;
     Landing_Light_1_Switch_Status = Landing_Light_2_Switch_Status = 2;
     Taxi_Light_Switch_Status = 1;
     set_token(kTokLandingLights, 1.0);

@@ -103,6 +103,7 @@ TEST_F(LegsKeys, InterceptCourse) {
 }
 
 TEST_F(LegsKeys, ActivateAndRouteData) {
+    g_options.ACARS = 0;   // RTE DATA's 6L is <RTE 1 LEGS, not the uplink's LOAD
     five_legs(kRte1);
     five_legs(kRte2);
     g_active_route = 1;

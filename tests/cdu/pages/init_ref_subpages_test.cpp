@@ -169,6 +169,7 @@ TEST_F(InitRefSubpages, PerfInitValues) {
     g_tc_oat = -50.0;
     g_transition_altitude = 18000;
     g_perf_init_complete = 0;
+    g_options.PlanFuel = 0;
     compose(0, kCduGroupInitRef, kPagePerfInit);
     EXPECT_TRUE(cdu_golden::matches(0, "perf_init_pounds"));
     EXPECT_EQ(cells(0, 2, 0, 4), "154.3");

@@ -116,6 +116,7 @@ TEST_F(Efis, BaroKnobWithStdShownStartsThePreselectionOnly) {
 }
 
 TEST_F(Efis, FirstOfficersBaroKnobInInchesSetsBothAltimetersUnderBothOn2) {
+    g_options.SingleEFIS = 0;
     Control_Panel_Switch_Status = 2;
     ctl_efis_baro_inc(1, 1);
     ASSERT_EQ(sim.key_events.size(), 2u);
@@ -165,6 +166,7 @@ TEST_F(Efis, RangeChangeTimerRunsOutInTheNavigationStep) {
 }
 
 TEST(SingleEfisSync, CopiesOnlyWithTheOptionAndAPoweredSource) {
+    g_options.SingleEFIS = 0;
     g_efis_radio_mins[1] = 200;
     g_efis_baro_preselect[1] = 29.5;
     g_efis_baro_units[1] = 1;

@@ -49,6 +49,7 @@ TEST_F(RtpPanel, InnerKnobWalksTheChannelNames) {
 }
 
 TEST_F(RtpPanel, OuterKnobStopsAndDataWithAcars) {
+    g_options.ACARS = 0;
     set_token(617, 0x3650);   // 136.50
     ctl_rtp_freq_whole_inc(1, 0);
     EXPECT_TRUE(sent(66371).empty());

@@ -10,6 +10,7 @@
 #include "support/controls_fixture.h"
 #include "controls/keys/sim_key_events.h"
 #include "support/sound_recorder/sound_recorder.h"
+#include "state/options.h"
 #include "systems/electrical.h"
 #include "systems/apu.h"
 #include "systems/engines.h"
@@ -100,6 +101,7 @@ TEST_F(Dispatcher, GearFireAndLightsThroughTheirCommands) {
     EXPECT_EQ(g_gear_lever, 1);
     dispatch_control_command(747, 1.0, 0.0, 0);  // locked APU handle
     EXPECT_EQ(APU_Fire_Switch_Status, 0);
+    g_options.LandingLlightAlternateFlash = 0;
     dispatch_control_command(12, 1.0, 1.0, 0);  // landing light middle position without its option
     EXPECT_EQ(Landing_Light_1_Switch_Status, 0);
     dispatch_control_command(32, 1.0, 1.0, 0);  // position light: 1 is OFF

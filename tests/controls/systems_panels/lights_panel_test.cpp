@@ -9,6 +9,7 @@ namespace {
 class LightsPanel : public ControlsTest {};
 
 TEST_F(LightsPanel, LandingLightsTwoOrThreePositions) {
+    g_options.LandingLlightAlternateFlash = 0;
     ctl_landing_light_1_set(1, 1);
     EXPECT_EQ(Landing_Light_1_Switch_Status, 0);
     ctl_landing_light_1_inc(1);

@@ -37,6 +37,7 @@ TEST_F(PanelCommands, ToggleSetIdsActOnlyOnAChangeAndTakeNaNAsOn) {
 }
 
 TEST_F(PanelCommands, LightsIdsReachTheirHandlers) {
+    g_options.LandingLlightAlternateFlash = 0;
     lights_panel_command(12, 1, 1.0, 0);  // the middle position without its option
     EXPECT_EQ(Landing_Light_1_Switch_Status, 0);
     lights_panel_command(14, 1, 0, 0);
