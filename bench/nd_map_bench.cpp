@@ -1,7 +1,7 @@
 // The maps with their content at 700 x 525 on one core. Targets: draw_nd of the full-width MAP at 40 NM over
-// KSEA with STA, WPT and ARPT on the world database's nearby lists, a 100-leg active route with an offset and a
-// modification, at most 4 ms; the route layer's gathering, which holds the state lock, under 0.2 ms; draw_pfd
-// of the wide PFD with its map area at most 4 ms.
+// KSEA with STA, WPT and ARPT on the world database's nearby lists, a 100-leg active route with an offset and
+// a modification and 30 traffic targets, at most 4 ms; the route layer's gathering, which holds the state
+// lock, under 0.2 ms; draw_pfd of the wide PFD with its map area at most 4 ms.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -31,6 +31,8 @@
 #include "state/options.h"
 #include "support/path_layout.h"
 #include "support/route_fixture.h"
+#include "surveillance/traffic_records.h"
+#include "systems/radio_panels.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
 #include "systems/nd_nearby.h"
@@ -73,6 +75,28 @@ void build_route(int32_t list, const LatLon& here, bool all_on_map) {
     }
 }
 
+// 30 targets about the aircraft within 30 NM, of every threat class, some climbing or descending.
+TrafficTarget g_bench_targets[30];
+
+void build_traffic(const LatLon& here) {
+    for (int k = 0; k < 30; ++k) {
+        TrafficTarget& t = g_bench_targets[k];
+        const LatLon p = gc_destination(&here, k * 47 % 360, 1.0 + k % 10 * 3.0);
+        t = TrafficTarget{};
+        t.latitude = p.lat;
+        t.longitude = p.lon;
+        t.altitude = float(10000 + (k % 7 - 3) * 400);
+        t.threat_class = 1 + k % 4;
+        t.vertical_speed = (k % 3 - 1) * 800.0;
+        std::snprintf(t.callsign, sizeof t.callsign, "TGT%02d", k);
+        t.next = k + 1 < 30 ? &g_bench_targets[k + 1] : nullptr;
+    }
+    g_traffic = &g_bench_targets[0];
+    g_tcas_mode = 2;
+    g_tcas_alert_level = 4;
+    if (TokenVar* r = token_record(kTokAltitude)) r->value.n = 10000;
+}
+
 struct MapScene {
     plat::gfx::Dc dc;
     plat::gfx::Graphics g;
@@ -112,9 +136,11 @@ struct MapScene {
         g_rte1_mod_pending = 1;
         g_route_offset[0] = 2.0;
         g_route_offset[1] = 3.0;   // the modification changed the offset: the whole MOD path draws
+        build_traffic(ksea);
         ok = true;
     }
     ~MapScene() {
+        g_traffic = nullptr;
         for (int l = 0; l < kRouteLists; ++l) leg_list_free(l);
         plat::gfx::graphics_delete(g);
         plat::gfx::delete_dc(dc);
