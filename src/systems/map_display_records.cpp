@@ -1,5 +1,5 @@
 #include "systems/map_display_records.h"
 
 double g_map_heading[2];
-uint8_t g_heading_is_magnetic;
+uint8_t g_heading_is_magnetic = 1;   // no heading reference switch is fitted: the reference stays magnetic
 uint8_t g_pfd_map_mode[2];
