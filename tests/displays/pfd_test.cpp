@@ -112,7 +112,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     g_adiru[0].altitude_valid = 1;
     gfx::Graphics wg = gfx::graphics_from_dc(g_du_mem_dc[1].dc);
     auto pixel = [&](int x, int y) { return gfx::dc_pixel(g_du_mem_dc[1].dc, x, y); };
-    // Unit 1, right half, wide: the map circle about (465, 480), radius 120.
+    // Unit 1, right half, wide: the map circle about (465, 480), radius 120; probed beside its track line.
     const struct {
         uint8_t map_mode;
         double angle;
@@ -125,7 +125,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
         u.terrain_new_picture = 1;
         draw_pfd(wg, 1, 0, 0, 0, 1, 2);
         if (c.map_mode) {
-            EXPECT_EQ(pixel(465, 420), c.inside) << c.angle;
+            EXPECT_EQ(pixel(470, 440), c.inside) << c.angle;
             EXPECT_EQ(pixel(330, 470), colour(0, 1)) << "outside the half disc, above its diameter";
             EXPECT_EQ(u.terrain_new_picture, 0);
         } else {
@@ -141,7 +141,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     g_display_settle[0] = -14;
     gfx::fill_rect(g_du_mem_dc[1].dc, 0, 0, 700, 525, colour(0, 1));
     draw_pfd(wg, 1, 0, 0, 0, 1, 2);
-    EXPECT_EQ(pixel(465, 420), colour(0, 1));
+    EXPECT_EQ(pixel(470, 440), colour(0, 1));
     g_display_settle[0] = -19;
     g_efis_terr[0] = 0;
     g_efis_wxr[0] = 1;
@@ -156,7 +156,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     u.wxr_release = u.wxr_new_picture = 0;
     gfx::fill_rect(g_du_mem_dc[1].dc, 0, 0, 700, 525, kOld);
     draw_pfd(wg, 1, 0, 0, 0, 1, 2);
-    EXPECT_EQ(pixel(465, 420), 0xFF000000u);
+    EXPECT_EQ(pixel(470, 440), 0xFF000000u);
     g_efis_wxr[0] = 0;
     g_wxr_on[0] = 0;
     du_release_wxr_layers(1);
