@@ -174,9 +174,9 @@ BENCHMARK(BM_RouteLayerGathering)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
 void BM_DrawPfdWithMapArea(benchmark::State& state) {
     MapScene scene(state, false);
     if (!scene.ok) return;
-    g_pfd_map_mode[0] = 1;
+    g_map_in_pfd[0] = 1;
     for (auto _ : state) draw_pfd(scene.g, 1, 0, 0, 0, 1, 2);
-    g_pfd_map_mode[0] = 0;
+    g_map_in_pfd[0] = 0;
 }
 BENCHMARK(BM_DrawPfdWithMapArea)->Unit(benchmark::kMillisecond);
 

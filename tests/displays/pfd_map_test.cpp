@@ -40,7 +40,7 @@ class PfdMap : public Pfd {
 protected:
     void SetUp() override {
         Pfd::SetUp();
-        g_pfd_map_mode[0] = 1;
+        g_map_in_pfd[0] = 1;
         g_position = kHere;
         g_map_heading[0] = 0;
         g_nd_mode[0] = 2;
@@ -76,8 +76,8 @@ TEST_F(PfdMap, ShownOnTheOutboardUnitWhileItsInboardUnitHasNoNd) {
             g_display_units[0].format[h] = c.inboard[h];
             g_display_units[1].format[h] = c.outboard[h];
         }
-        du_pfd_map_mode_update();
-        EXPECT_EQ(g_pfd_map_mode[0], c.map);
+        du_map_in_pfd_update();
+        EXPECT_EQ(g_map_in_pfd[0], c.map);
         const auto rs = map();
         EXPECT_EQ(count_at(rs, "polygon", white(), kCx - 8, 502), c.map == 1 ? 1 : 0);   // the aircraft symbol
         EXPECT_EQ(text_at(rs, "------", kOx + 453, 365), c.map == 1);   // no active waypoint

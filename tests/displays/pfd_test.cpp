@@ -120,7 +120,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     } cases[] = {{1, -90, kOld}, {1, 90, kNew}, {0, 90, 0}};
     for (const auto& c : cases) {
         gfx::fill_rect(g_du_mem_dc[1].dc, 0, 0, 700, 525, colour(0, 1));
-        g_pfd_map_mode[0] = c.map_mode;
+        g_map_in_pfd[0] = c.map_mode;
         u.terrain_layer_angle = c.angle;
         u.terrain_new_picture = 1;
         draw_pfd(wg, 1, 0, 0, 0, 1, 2);
@@ -137,7 +137,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     }
     // Within 24 updates of a map change nothing composes; the weather's base is a plain copy, so its black
     // replaces what lay under it.
-    g_pfd_map_mode[0] = 1;
+    g_map_in_pfd[0] = 1;
     g_display_settle[0] = -14;
     gfx::fill_rect(g_du_mem_dc[1].dc, 0, 0, 700, 525, colour(0, 1));
     draw_pfd(wg, 1, 0, 0, 0, 1, 2);
@@ -163,7 +163,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
 
     gfx::graphics_delete(wg);
     g_graphics_started = 0;
-    g_pfd_map_mode[0] = 0;
+    g_map_in_pfd[0] = 0;
     g_position = position;
     g_efis_terr[0] = terr;
     g_adiru[0].altitude_valid = altitude_valid;

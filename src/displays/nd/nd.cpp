@@ -104,7 +104,7 @@ bool layer_mode_allows(const Frame& f) {
 }
 
 void compose_layers(const Frame& f) {
-    if (g_pfd_map_mode[f.pilot] || !layer_mode_allows(f)) return;
+    if (g_map_in_pfd[f.pilot] || !layer_mode_allows(f)) return;
     const MapLayerShape shape = layer_shape(f);
     if (du_map_layer_wanted(kMapLayerTerrain, f.panel, f.irs))
         du_compose_map_layer(f.g, f.unit, kMapLayerTerrain, shape, false);
@@ -136,7 +136,7 @@ void draw_windshear(const Frame& f) {
 }
 
 void hand_over_layers(const Frame& f) {
-    if (g_pfd_map_mode[f.pilot]) return;
+    if (g_map_in_pfd[f.pilot]) return;
     du_hand_over_map_layer(f.unit, kMapLayerTerrain, f.pilot);
     du_hand_over_map_layer(f.unit, kMapLayerWeather, f.pilot);
 }
