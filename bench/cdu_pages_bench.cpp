@@ -10,6 +10,7 @@
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/screen/cdu_compose.h"
 #include "cdu/screen/cdu_screen.h"
+#include "fmc/core/fmc_values.h"
 #include "fmc/route/dep_arr.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_list.h"
@@ -17,6 +18,8 @@
 #include "fmc/route/rte_edits.h"
 #include "navdb/procedures.h"
 #include "support/procedure_entries.h"
+#include "systems/air_ground.h"
+#include "systems/irs_model.h"
 #include "systems/fmc_work_records.h"
 
 namespace {
@@ -95,6 +98,44 @@ BENCHMARK(BM_CduPage)->ArgsProduct({{kCduGroupInitRef}, benchmark::CreateDenseRa
 BENCHMARK(BM_CduPage)->Args({kCduGroupDepArr, 0});
 // PROGRESS 1/5, 2/5 and FUEL PROGRESS.
 BENCHMARK(BM_CduPage)->ArgsProduct({{kCduGroupProgress}, {0, 1, 4}});
+
+// RTA PROGRESS and RNP PROGRESS in flight on a 100-leg active RTE 1 whose last leg is the RTA waypoint, so
+// that the page walks and measures the whole route (target under 20 us).
+static void BM_CduRtaRnpProgress(benchmark::State& state) {
+    leg_list_free(kRte1);
+    FlightPlanLeg* last = nullptr;
+    for (int32_t i = 0; i < 100; ++i) {
+        auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
+        leg_init(leg, true);
+        std::snprintf(leg->name1, sizeof leg->name1, "WP%03d", i);
+        std::snprintf(leg->name, sizeof leg->name, "WP%03d", i);
+        leg->type = kLegFix;
+        leg->lat = 47.0 + i * 0.1;
+        leg->lon = -122.0;
+        leg->path_dist = 6.0;
+        leg->pred_time = 60 * i;
+        leg->prev = last;
+        if (last) last->next = leg;
+        else g_route_heads[kRte1] = leg;
+        last = leg;
+    }
+    g_active_route = 1;
+    g_on_ground[0] = g_on_ground[1] = 0;
+    g_flight_phase = 3;
+    g_position = {46.9, -122.0};
+    std::strcpy(g_rta_fix[0], last->name);
+    std::strcpy(g_rta_fix2[0], last->name1);
+    g_rta_time[0] = 50000;
+    g_rta_kind[0] = 0;
+    for (auto _ : state) {
+        compose(kCduGroupProgress, static_cast<int32_t>(state.range(0)));
+        benchmark::DoNotOptimize(g_cdu_text[0][8][0]);
+    }
+    g_rta_fix[0][0] = g_rta_fix2[0][0] = '\0';
+    g_active_route = 0;
+    leg_list_free(kRte1);
+}
+BENCHMARK(BM_CduRtaRnpProgress)->Arg(2)->Arg(3);
 
 // FIX INFO with a fix and its three lines and abeam point computed (target under 20 us).
 static void BM_CduFixInfo(benchmark::State& state) {

@@ -163,7 +163,7 @@ void BM_SweepUpdatesAndSurfacePass(benchmark::State& state) {
     UnitAt700 unit;
     for (auto _ : state) {
         du_create_surfaces_pass();
-        du_pfd_map_mode_update();
+        du_map_in_pfd_update();
         for (DisplayUnit& u : g_display_units) du_sweep_update(&u);
     }
 }

@@ -114,9 +114,9 @@ BENCHMARK(BM_HoldPage);
 // Arg: the phase (2 the leg's cruise wind, 3 between descent forecasts).
 static void BM_PredictionWindAtLeg(benchmark::State& state) {
     long_route();
-    g_des_forecasts[0] = {10000, 90, 40, {0, 0}};
-    g_des_forecasts[1] = {20000, 180, 60, {0, 0}};
-    g_des_forecasts[2] = {30000, 270, 80, {0, 0}};
+    g_des_forecasts[0] = {10000, 90, 40, 0, 0, 0};
+    g_des_forecasts[1] = {20000, 180, 60, 0, 0, 0};
+    g_des_forecasts[2] = {30000, 270, 80, 0, 0, 0};
     const FlightPlanLeg* leg = g_route_heads[kRte1]->next->next;
     int32_t phase = static_cast<int32_t>(state.range(0));
     double d = 0.0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "navdb/loaders.h"
+#include "world_navdata.h"
 #include "sim/module_context.h"
 #include "state/options.h"
 #include "systems/gls_receiver.h"
@@ -19,25 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool load_world() {
-    static int loaded = -1;
-    if (loaded >= 0) return loaded == 1;
-    loaded = 0;
-    for (const char* up : {"/..", "/../.."}) {
-        const std::string d = std::string(JEXA_SOURCE_DIR) + up + "/shared/data/world-navdata/Permanent";
-        if (!fs::exists(d + "/wpNavFIX.txt")) continue;
-        const std::string r = (fs::temp_directory_path() / "nd_lists_bench_root").string();
-        fs::create_directories(r + "/navdata");
-        std::error_code ec;
-        fs::remove(r + "/navdata/Permanent", ec);
-        fs::create_directory_symlink(d, r + "/navdata/Permanent");
-        std::snprintf(g_navdata_root, sizeof g_navdata_root, "%s", r.c_str());
-        clear_runway_table();
-        loaded = load_wpnav_fixes(1) && load_wpnav_runways(1) && load_airports_list(1) && load_wpnav_navaids(1);
-        break;
-    }
-    return loaded == 1;
-}
+bool load_world() { return load_world_navdata("nd_lists_bench_root"); }
 
 // Seattle: a dense area of fixes and airports. The filter job has run (every airport marked), so the step
 // starts none.

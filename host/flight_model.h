@@ -81,6 +81,14 @@ struct State {
     double marker_sound = 0.0;
 };
 
+// The attitude rates seen along the body axes, rad/s, in the simulator's signs: X pitch (nose down positive),
+// Y yaw (nose right), Z roll (left wing down). In a bank the turn has a pitch part: a level turn reads a steady
+// nose-up body rate and no pitch change in the horizontal frame.
+struct BodyRates {
+    double x, y, z;
+};
+BodyRates body_rates(const State& s);
+
 struct Environment {
     double wind_from_deg = 0.0, wind_kt = 0.0;
     double isa_dev = 0.0;

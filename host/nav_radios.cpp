@@ -21,6 +21,9 @@ constexpr double kCdiFullScale = 127.0;
 constexpr double kGsNeedleFullScale = 119.0;
 constexpr double kLocSectorDeg = 35.0;   // front course only: no back course
 constexpr double kGsSectorDeg = 8.0;
+// Near its antenna the glide slope is received off the sector too: over the touchdown zone, where the flare
+// floats past the antenna abeam the runway, the receiver keeps its signal.
+constexpr double kGsNearFieldNm = 0.5;
 constexpr double kAntennaFt = 10.0;      // above the ground the heights stand for, so that both ends see a horizon
 constexpr double kMinAltFt = -5000.0, kMaxAltFt = 1.0e6;   // beyond: not a position a receiver can be at
 constexpr size_t kMaxStations = 20000;
@@ -261,7 +264,8 @@ NavReceiverOut nav_receiver_sample(const NavReceiver& rx, const NavAircraft& ac)
                 Station beam = *gs;
                 beam.course_true = primary->course_true;
                 double gs_dist;
-                if (received(*gs, ac, &gs_dist) && std::fabs(off_approach(beam, ac)) <= kGsSectorDeg) {
+                if (received(*gs, ac, &gs_dist) &&
+                    (std::fabs(off_approach(beam, ac)) <= kGsSectorDeg || gs_dist <= kGsNearFieldNm)) {
                     out.has_gs = true;
                     double above = deg(std::atan2(ac.alt_ft - gs->elev_ft, gs_dist * kFtPerNm)) - gs->angle_deg;
                     out.gs_dev = -scaled(above, kGsFullScaleDeg, kGsNeedleFullScale);

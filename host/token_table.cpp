@@ -156,6 +156,12 @@ const size_t kTokenTableSize = sizeof kTokenTable / sizeof kTokenTable[0];
 
 namespace fm {
 
+BodyRates body_rates(const State& s) {
+    double cos_phi = std::cos(s.phi), sin_phi = std::sin(s.phi), cos_theta = std::cos(s.theta);
+    return BodyRates{-(s.q * cos_phi + s.turn_rate * cos_theta * sin_phi),
+                     s.turn_rate * cos_theta * cos_phi - s.q * sin_phi, -s.p};
+}
+
 void FlightModel::publish(OutputSink& sink) const {
     for (size_t i = 0; i < kTokenTableSize; ++i) {
         const TokenRow& r = kTokenTable[i];
@@ -180,12 +186,11 @@ void FlightModel::publish(OutputSink& sink) const {
     sink.simvar("AIRCRAFT WIND X", "Knots", wx);
     sink.simvar("AIRCRAFT WIND Y", "Knots", 0.0);
     sink.simvar("AIRCRAFT WIND Z", "Knots", wz);
-    // Body rates: X pitch (nose down positive, as the simulator reports it beside its nose-down pitch), Y yaw (nose right), Z roll in the bank token's sense (left wing down), as
-    // the module's roll laws damp it.
     sink.aircraft_var("ACCELERATION BODY Z", "feet per second squared", 0, s.accel_long / kFt);
-    sink.simvar("ROTATION VELOCITY BODY X", "radian per second", -s.q);
-    sink.simvar("ROTATION VELOCITY BODY Y", "radian per second", s.turn_rate * std::cos(s.phi));
-    sink.simvar("ROTATION VELOCITY BODY Z", "radian per second", -s.p);
+    BodyRates rates = body_rates(s);
+    sink.simvar("ROTATION VELOCITY BODY X", "radian per second", rates.x);
+    sink.simvar("ROTATION VELOCITY BODY Y", "radian per second", rates.y);
+    sink.simvar("ROTATION VELOCITY BODY Z", "radian per second", rates.z);
     sink.simvar("STEER INPUT CONTROL", "Percent over 100", s.steering);
     // The tank levels as fractions of each tank, read back by the module's fuel and APU steps.
     sink.simvar("FUEL TANK CENTER LEVEL", "percent over 100", tank_level(*this, 2) / 8388608.0);

@@ -33,7 +33,7 @@ double g_afds_vs_command;
 int32_t g_vnav_state;
 int32_t g_takeoff_phase;
 int32_t g_approach_kind;
-int32_t g_pitch_fma;
+int32_t g_fma_pitch_mode;
 int32_t g_pitch_mode;
 int32_t g_lateral_mode;
 int32_t g_app_substate;

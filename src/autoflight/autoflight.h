@@ -46,7 +46,7 @@ extern double g_afds_vs_command;
 extern int32_t g_vnav_state;
 extern int32_t g_takeoff_phase;
 extern int32_t g_approach_kind;
-extern int32_t g_pitch_fma;          // PitchFma
+extern int32_t g_fma_pitch_mode;     // PitchFma
 extern int32_t g_pitch_mode;         // ArmedPitch
 extern int32_t g_lateral_mode;       // ArmedRoll
 extern int32_t g_app_substate;

@@ -73,7 +73,7 @@ enum TrimDisengage : int32_t {
     kTrimSwitchNoseUp = 1417,
 };
 
-// The engaged pitch annunciation (g_pitch_fma).
+// The engaged pitch annunciation (g_fma_pitch_mode).
 enum PitchFma : int32_t {
     kPitchFmaNone = 0,
     kPitchFmaToga = 1,

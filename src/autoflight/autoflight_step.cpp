@@ -7,6 +7,7 @@
 
 #include "autoflight/autoflight_air.h"
 #include "autoflight/engage_rules.h"
+#include "autoflight/fma_texts.h"
 #include "autoflight/guidance_steps.h"
 #include "autoflight/lnav.h"
 #include "autoflight/mcp_housekeeping.h"
@@ -347,7 +348,7 @@ void mode_selection() {
     bool none = !anything_engaged();
     if (none && !g_fd_pitch_ok[0] && !g_fd_pitch_ok[1]) {
         g_cws_pitch_ref = -law_pitch();
-        g_pitch_fma = kPitchFmaNone;
+        g_fma_pitch_mode = kPitchFmaNone;
         g_pitch_mode = kArmedPitchNone;
     } else {
         afds_pitch_modes();
@@ -577,4 +578,5 @@ void autoflight_update() {
     altitude_alert_update();                              // 43
     glide_slope_selection_check();                        // 44
     mcp_panel_update();                                   // 45
+    fma_report_changes();
 }

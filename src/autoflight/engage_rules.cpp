@@ -53,11 +53,11 @@ void cws_altitude_capture() {
     g_alt_hold_captured = 1;
     if (std::fabs(g_hist_fpa[0]) <= 0.4) {
         g_alt_capture_state = 2;
-        g_pitch_fma = kPitchFmaAltHold;
+        g_fma_pitch_mode = kPitchFmaAltHold;
     } else if (g_alt_capture_state != 2) {
         g_alt_capture_state = 1;
         g_alt_acq_timer = 0;
-        g_pitch_fma = kPitchFmaAltAcq;
+        g_fma_pitch_mode = kPitchFmaAltAcq;
     }
 }
 
@@ -155,7 +155,7 @@ void dual_cmd_reduction() {
     if (g_fma_roll_mode == 2 || g_fma_roll_mode == 4) return;
     int32_t armed = g_lateral_mode;
     if (armed == 1 || armed == 3 || armed == 7 || armed == 8) return;
-    if (g_pitch_fma == kPitchFmaGs || g_pitch_fma == kPitchFmaGp) return;
+    if (g_fma_pitch_mode == kPitchFmaGs || g_fma_pitch_mode == kPitchFmaGp) return;
     if (g_pitch_mode == kArmedGs || g_pitch_mode == kArmedGp) return;
     if (g_ap_channel == kFccMasterB) {
         g_ap_cmd_a = 0;

@@ -81,7 +81,7 @@ int32_t fd_roll_check(int32_t side) {
     if (localizer_mode() && no_approach_receiver(side)) return 6;
     if (localizer_mode() && !g_radio_altimeter_valid[side]) return 7;
     if (vor_mode() && receiver_is_localizer(r)) return 8;
-    if (mode == kRollAppLoc && g_pitch_fma == kPitchFmaFlare) return 9;
+    if (mode == kRollAppLoc && g_fma_pitch_mode == kPitchFmaFlare) return 9;
     const int irs = channel_irs(side);
     if ((mode == kRollHdgSel || mode == kRollTakeoff || takeoff) && (!irs_navigating(irs) || !g_irs_nav[irs]))
         return 10;
@@ -118,7 +118,7 @@ int32_t fd_pitch_check(int32_t side) {
         if (g_speed_limits.max_speed > 0 && cas > g_speed_limits.max_speed && alt > ref + 200) return 8;
     }
     if (mode == kPitchVnav && fmc_of_source_failed()) return 10;
-    if (mode == kPitchApp && g_pitch_fma == kPitchFmaFlare) return 11;
+    if (mode == kPitchApp && g_fma_pitch_mode == kPitchFmaFlare) return 11;
     if (mode == kPitchVnav && g_fd_bus_transfer_flag[side] && g_radio_altitude[side] > 800) return 12;
     if (mode == kPitchVnav && cross_side_invalid(side)) return 13;
     if (!irs_navigating(irs)) return 14;

@@ -6,6 +6,7 @@
 #include "autoflight/lnav.h"
 #include "base/state_lock.h"
 #include "controls/mcp/mcp_knobs.h"
+#include "fmc/core/cruise_rta.h"
 #include "fmc/core/distance_to_go.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
@@ -43,6 +44,7 @@ void reset_guidance_states() {
     g_elevator_cmd = 0;
     g_elevator_hold_frames = -1;
     g_toga_timer = -1;
+    g_phase_reset_timer = kPhaseResetFrames;
     g_flight_flag = 0;
     g_flight_phase = 1;
     g_ga_active = g_ga_full_thrust = 0;

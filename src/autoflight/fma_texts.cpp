@@ -1,5 +1,13 @@
 #include "autoflight/fma_texts.h"
 
+#include <string>
+
+#include "autoflight/autoflight.h"
+#include "autoflight/autoland_alerts.h"
+#include "platform/diag.h"
+
+int32_t g_fma_reported[6];
+
 namespace {
 
 template <int N>
@@ -25,3 +33,23 @@ const char* fma_roll_armed_text(int32_t code) { return pick(kRollArmed, code); }
 const char* fma_pitch_text(int32_t code) { return pick(kPitch, code); }
 const char* fma_pitch_armed_text(int32_t code) { return pick(kPitchArmed, code); }
 const char* fma_autoland_text(int32_t code) { return pick(kAutoland, code); }
+
+void fma_report_changes() {
+    struct Column {
+        const char* name;
+        int32_t code;
+        const char* (*text)(int32_t);
+    };
+    const Column columns[6] = {
+        {"A/T", g_fma_at_mode, fma_at_text},           {"roll", g_fma_roll_mode, fma_roll_text},
+        {"roll armed", g_lateral_mode, fma_roll_armed_text}, {"pitch", g_fma_pitch_mode, fma_pitch_text},
+        {"pitch armed", g_pitch_mode, fma_pitch_armed_text}, {"autoland", g_autoland_fma, fma_autoland_text},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const Column& c = columns[i];
+        if (c.code == g_fma_reported[i]) continue;
+        g_fma_reported[i] = c.code;
+        const char* text = c.text(c.code);
+        if (*text) plat::report_pilot_message("FMA", (std::string(c.name) + " " + text).c_str());
+    }
+}

@@ -13,6 +13,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/scratchpad_messages.h"
 #include "controls/systems_panels/air_systems_panel.h"
+#include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_work.h"
@@ -267,6 +268,7 @@ void rebuild_cruise_altitude(int32_t list) {
         }
     }
     if (g_mod_pending || g_rte1_mod_pending || g_rte2_mod_pending) g_cruise_alt_mod = cruise;
+    g_phase_reset_timer = kPhaseResetFrames;
     if (g_route_heads[list] != nullptr) {
         g_departure_flag = 1;
         g_departure_countdown = 1080;

@@ -28,7 +28,11 @@ int32_t listened_receiver(int32_t side) {
     return side;
 }
 
-uint32_t frequency_bcd(int32_t r) { return static_cast<uint32_t>(tok(r == 0 ? kTokNav1Frequency : kTokNav2Frequency)); }
+// The simulator's active frequency as BCD; anything else (NaN from outside included) is no frequency.
+uint32_t frequency_bcd(int32_t r) {
+    double f = tok(r == 0 ? kTokNav1Frequency : kTokNav2Frequency);
+    return f >= 0 && f <= 0xFFFF ? static_cast<uint32_t>(f) : 0;
+}
 
 bool idents_equal() {
     const TokenVar* a = token_record(kTokNav1Ident);

@@ -53,10 +53,10 @@ void capture_entry(int32_t altitude, bool keep_holding, bool annunciate = true) 
         if (keep_holding && g_alt_capture_state == 2) return;
         g_alt_capture_state = 1;
         g_alt_acq_timer = 0;
-        if (annunciate) g_pitch_fma = kPitchFmaAltAcq;
+        if (annunciate) g_fma_pitch_mode = kPitchFmaAltAcq;
     } else {
         g_alt_capture_state = 2;
-        if (annunciate) g_pitch_fma = kPitchFmaAltHold;
+        if (annunciate) g_fma_pitch_mode = kPitchFmaAltHold;
     }
 }
 
@@ -89,7 +89,7 @@ void alt_hold() {
             g_vnav_submode = 44;
         }
         if (g_alt_capture_state == 1) {
-            g_pitch_fma = kPitchFmaAltAcq;
+            g_fma_pitch_mode = kPitchFmaAltAcq;
             if (std::fabs(gamma()) < kLevel) {
                 if (++g_alt_acq_timer > 53) {
                     g_alt_capture_state = 2;
@@ -101,7 +101,7 @@ void alt_hold() {
             return;
         }
     }
-    g_pitch_fma = kPitchFmaAltHold;
+    g_fma_pitch_mode = kPitchFmaAltHold;
 }
 
 void vertical_speed() {
@@ -113,7 +113,7 @@ void vertical_speed() {
         return;
     }
     fd(2, vs);
-    g_pitch_fma = kPitchFmaVs;
+    g_fma_pitch_mode = kPitchFmaVs;
     g_alt_capture_state = 1;
     g_vnav_submode = 45;
 }
@@ -143,7 +143,7 @@ void level_change() {
         else fd(6, (g_n1_limit[0] + g_n1_limit[1]) / 2, 1);
     }
     g_alt_capture_state = 1;
-    g_pitch_fma = kPitchFmaMcpSpd;
+    g_fma_pitch_mode = kPitchFmaMcpSpd;
 }
 
 // The computed glide path is not flown to the ground by the autopilot.
@@ -159,7 +159,7 @@ void drop_both_cmd(int32_t reason) {
 }
 
 void revert_to_alt_hold() {
-    g_pitch_fma = kPitchFmaNone;
+    g_fma_pitch_mode = kPitchFmaNone;
     fd(2, 0);
     g_afds_pitch_mode = kPitchAltHold;
     g_afds_pitch_armed = 0;
@@ -182,7 +182,7 @@ void approach() {
         g_approach_state = pitch_cmd_path(approach_source());
     }
     if (g_on_ground[side] || g_approach_state == 4) {
-        g_pitch_fma = kPitchFmaNone;
+        g_fma_pitch_mode = kPitchFmaNone;
         if (g_approach_state == 4) fd(3, 0);
         return;
     }
@@ -195,14 +195,14 @@ void approach() {
     switch (g_approach_state) {
     case 1:
         fd(2, 0);
-        g_pitch_fma = kPitchFmaAltHold;
+        g_fma_pitch_mode = kPitchFmaAltHold;
         g_pitch_mode = source == 3 ? kArmedGp : kArmedGs;
         break;
     case 2: {
         double angle = source == 3 ? g_ian_glide_angle : g_gs_angle[source - 1];
         double dev = source == 3 ? g_ian_vertical_dev_deg : g_gs_deviation[source - 1];
         fd(4, ra_ok && ra > 200 ? angle - 5 * dev : angle);
-        g_pitch_fma = source == 3 ? kPitchFmaGp : kPitchFmaGs;
+        g_fma_pitch_mode = source == 3 ? kPitchFmaGp : kPitchFmaGs;
         if (source == 3 && ra_ok && ra < 50) drop_both_cmd(1000);
         bool autoland = g_options.FailOperatrionalAutoland ? g_autoland_fma_shown == 6 : dual;
         if (ra_ok && ra < 1500 && autoland) g_pitch_mode = kArmedFlare;
@@ -210,10 +210,10 @@ void approach() {
     }
     case 3:
         if (g_autoland_fma_shown == 6 || g_autoland_fma_shown == 7 || dual)
-            g_pitch_fma = kPitchFmaFlare;
+            g_fma_pitch_mode = kPitchFmaFlare;
         else
-            g_pitch_fma = source == 3 ? kPitchFmaGp : kPitchFmaGs;
-        if (g_pitch_fma == kPitchFmaGp && ra_ok && ra < 50) drop_both_cmd(1001);
+            g_fma_pitch_mode = source == 3 ? kPitchFmaGp : kPitchFmaGs;
+        if (g_fma_pitch_mode == kPitchFmaGp && ra_ok && ra < 50) drop_both_cmd(1001);
         fd(3, law_pitch());
         break;
     default:
@@ -232,7 +232,7 @@ bool cws_capture_test() {
 void cws_pitch() {
     g_pitch_mode = kArmedPitchNone;
     g_fma_cws_p = 1;
-    g_pitch_fma = kPitchFmaNone;
+    g_fma_pitch_mode = kPitchFmaNone;
     if (!in_air_both()) {
         fd(3, 0);
         return;
@@ -249,7 +249,7 @@ void cws_pitch() {
 }
 
 void takeoff() {
-    g_pitch_fma = kPitchFmaToga;
+    g_fma_pitch_mode = kPitchFmaToga;
     const AdiruAirData& a = side_air();
     if (!in_air_both()) {
         if (a.ias < 60) {
@@ -315,7 +315,7 @@ double go_around_speed() {
 
 void go_around() {
     if (g_ga_phase == 0) return;
-    g_pitch_fma = kPitchFmaToga;
+    g_fma_pitch_mode = kPitchFmaToga;
     double target = go_around_speed();
     if (g_ga_phase == 1) {
         double pitch = engine_out() ? 13 : 15;
@@ -353,7 +353,7 @@ void afds_pitch_modes() {
     case kPitchTakeoff: takeoff(); break;
     case kPitchGoAround: go_around(); break;
     default:
-        g_pitch_fma = kPitchFmaNone;
+        g_fma_pitch_mode = kPitchFmaNone;
         fd(3, 0);
         break;
     }

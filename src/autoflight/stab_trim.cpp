@@ -8,6 +8,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_air.h"
 #include "autoflight/guidance_steps.h"
+#include "base/hysteresis.h"
 #include "controls/keys/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -38,12 +39,6 @@ void send_trim_axis(double trim) {
                           static_cast<uint32_t>(static_cast<int32_t>(std::clamp(v, -16383.0, 16383.0))));
 }
 
-// Sets at the upper test, clears at the lower, otherwise keeps.
-void hysteresis(uint8_t& flag, bool set, bool clear) {
-    if (set) flag = 1;
-    else if (clear) flag = 0;
-}
-
 double previous_height() {
     const TokenVar* t = token_record(kTokRadioHeight);
     return t ? t->previous.n : 0;
@@ -63,15 +58,15 @@ void ap_pitch_trim() {
     double e = std::fabs(g_elevator_cmd);
     double b = std::fabs(law_bank());
     double d = std::fabs(g_adiru[law_side()].altitude - g_mcp_altitude);
-    bool alt_hold_shown = g_pitch_fma == kPitchFmaAltHold;
+    bool alt_hold_shown = g_fma_pitch_mode == kPitchFmaAltHold;
     hysteresis(g_mistrim_alt, e > 1.0 && alt_hold_shown && d < 50 && b < 10,
                e < 0.5 || !alt_hold_shown || d >= 50 || b >= 10);
     hysteresis(g_mistrim_small, e > 5 && b < 10, e < 2.5 || b >= 10);
     hysteresis(g_mistrim_medium, e > 10 && b < 20, e < 5 || b >= 20);
     hysteresis(g_mistrim_large, e > 15, e < 10);
     double height = tok(kTokRadioHeight);
-    hysteresis(g_mistrim_capture, e > 1 && g_pitch_fma > 0 && d < 2000 && height > 800 && b < 10,
-               e < 0.5 || g_pitch_fma == 0 || d >= 2000 || (height <= 800 && b >= 10));
+    hysteresis(g_mistrim_capture, e > 1 && g_fma_pitch_mode > 0 && d < 2000 && height > 800 && b < 10,
+               e < 0.5 || g_fma_pitch_mode == 0 || d >= 2000 || (height <= 800 && b >= 10));
     bool any = g_mistrim_alt || g_mistrim_small || g_mistrim_medium || g_mistrim_large || g_mistrim_capture;
     g_trim_needed = any && !g_approach_trim_active && g_stab_trim_elec_ok;
     if (g_elevator_hold_frames < 0) g_elevator_hold_frames = 90;
@@ -118,7 +113,7 @@ void approach_nose_up_trim() {
     if (!running() || !stab_in_range()) return;
     g_approach_trim_sum += 0.015;
     send_trim_axis(tok(kTokElevatorTrim) + 0.015);
-    if (g_approach_trim_sum >= 0.75 - 1e-9 || g_on_ground[0] || g_on_ground[1] || g_pitch_fma == kPitchFmaFlare)
+    if (g_approach_trim_sum >= 0.75 - 1e-9 || g_on_ground[0] || g_on_ground[1] || g_fma_pitch_mode == kPitchFmaFlare)
         g_approach_trim_active = 0;
 }
 

@@ -137,12 +137,12 @@ void revert(int32_t captured_submode, int32_t capturing_submode) {
     if (g_alt_hold_captured) {
         g_vnav_submode = captured_submode;
         g_alt_capture_state = 2;
-        g_pitch_fma = kPitchFmaAltHold;
+        g_fma_pitch_mode = kPitchFmaAltHold;
     } else {
         g_vnav_submode = capturing_submode;
         g_alt_capture_state = 1;
         g_alt_acq_timer = 0;
-        g_pitch_fma = kPitchFmaAltAcq;
+        g_fma_pitch_mode = kPitchFmaAltAcq;
     }
     bool cruise = g_flight_phase == 3;
     if (cruise && g_target_altitude != g_cruise_alt) {
@@ -202,14 +202,14 @@ void speed_window() {
 void level_annunciation(bool mcp_cap) {
     g_vnav_level = 1;
     if (!mcp_cap) {
-        g_pitch_fma = kPitchFmaVnavPth;
+        g_fma_pitch_mode = kPitchFmaVnavPth;
         return;
     }
     g_vnav_alt_latch = 0;
     if (g_options.WithVnavAlt)
-        g_pitch_fma = kPitchFmaVnavAlt;
+        g_fma_pitch_mode = kPitchFmaVnavAlt;
     else
-        g_pitch_fma = std::fabs(g_flight_path_angle) <= kLevel ? kPitchFmaAltHold : kPitchFmaAltAcq;
+        g_fma_pitch_mode = std::fabs(g_flight_path_angle) <= kLevel ? kPitchFmaAltHold : kPitchFmaAltAcq;
 }
 
 void capture(int32_t target, bool mcp_cap) {
@@ -278,7 +278,7 @@ void vnav_engage_and_targets() {
                 capture(target, true);
             } else {
                 if (alt_capture_start(target, -1000)) g_vnav_alt_latch = 0;
-                g_pitch_fma = kPitchFmaVnavPth;
+                g_fma_pitch_mode = kPitchFmaVnavPth;
                 fd(2, -1000);
             }
             g_vnav_level = 1;
@@ -304,7 +304,7 @@ void vnav_engage_and_targets() {
         g_vnav_level = 1;
         if (alt_capture_start(target, -1000)) g_vnav_alt_latch = 0;
         g_vnav_thr_state = 4;
-        g_pitch_fma = kPitchFmaVnavPth;
+        g_fma_pitch_mode = kPitchFmaVnavPth;
         fd(2, -1000);
         return;
     }
@@ -335,7 +335,7 @@ void vnav_engage_and_targets() {
                 fd(6, (tok(kTokEngine1N1) + tok(kTokEngine2N1)) / 2, 3);
                 start_retard();
             }
-            g_pitch_fma = kPitchFmaVnavSpd;
+            g_fma_pitch_mode = kPitchFmaVnavSpd;
             return;
         }
         g_vnav_target_changed = 1;
@@ -357,7 +357,7 @@ void vnav_engage_and_targets() {
     g_alt_capture_state = 1;
     g_vnav_level = 0;
     pitch_cmd_vnav_path();
-    g_pitch_fma = kPitchFmaVnavPth;
+    g_fma_pitch_mode = kPitchFmaVnavPth;
     if (alt <= target) {
         g_vnav_thr_mode = 1;
         g_vnav_thr_state = 1;

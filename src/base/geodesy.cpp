@@ -40,25 +40,46 @@ Vec3 course_direction(const LatLon* p, double true_course) {
                 std::cos(c) * north.z};
 }
 
-double gc_distance_nm(const LatLon* a, const LatLon* b) {
-    double fa = rad(a->lat), fb = rad(b->lat), dl = rad(a->lon) - rad(b->lon);
+namespace {
+
+// The distance in radians from the latitudes' sines and cosines, which the course needs as well: each is
+// taken once.
+struct Ends {
+    double fa, fb, sa, ca, sb, cb;
+};
+Ends ends_of(const LatLon* a, const LatLon* b) {
+    double fa = rad(a->lat), fb = rad(b->lat);
+    return {fa, fb, std::sin(fa), std::cos(fa), std::sin(fb), std::cos(fb)};
+}
+
+// The arc as NM; dl is a's longitude less b's, in radians.
+double distance_nm(const LatLon* a, const LatLon* b, const Ends& e, double dl, double* sin_dl) {
     double c;
     if (std::fabs(a->lat - b->lat) < 0.0015 && std::fabs(a->lon - b->lon) < 0.0015) {
-        double sl = std::sin(dl / 2.0), sf = std::sin((fa - fb) / 2.0);
-        c = 2.0 * safe_asin(std::sqrt(std::cos(fb) * std::cos(fa) * sl * sl + sf * sf));
+        double sl = std::sin(dl / 2.0), sf = std::sin((e.fa - e.fb) / 2.0);
+        c = 2.0 * safe_asin(std::sqrt(e.cb * e.ca * sl * sl + sf * sf));
+        if (sin_dl) *sin_dl = std::sin(dl);
     } else {
-        c = safe_acos(std::cos(fb) * std::cos(fa) * std::cos(dl) + std::sin(fb) * std::sin(fa));
+        double cdl = std::cos(dl);
+        if (sin_dl) *sin_dl = std::sin(dl);
+        c = safe_acos(e.cb * e.ca * cdl + e.sb * e.sa);
     }
     return c * kNmPerRad;
 }
 
+}  // namespace
+
+double gc_distance_nm(const LatLon* a, const LatLon* b) {
+    return distance_nm(a, b, ends_of(a, b), rad(a->lon) - rad(b->lon), nullptr);
+}
+
 double gc_initial_course(const LatLon* from, const LatLon* to) {
     if (std::fabs(from->lat) > 89.9999) return from->lat > 0.0 ? 180.0 : 360.0;
-    double d = gc_distance_nm(from, to) / kNmPerRad;
+    Ends e = ends_of(from, to);
+    double s = 0.0;
+    double d = distance_nm(from, to, e, rad(from->lon) - rad(to->lon), &s) / kNmPerRad;
     if (d <= 1e-8) return 0.0;
-    double fa = rad(from->lat), fb = rad(to->lat);
-    double s = std::sin(rad(from->lon) - rad(to->lon));
-    double x = clamp_unit((std::sin(fb) - std::sin(fa) * std::cos(d)) / (std::sin(d) * std::cos(fa)));
+    double x = clamp_unit((e.sb - e.sa * std::cos(d)) / (std::sin(d) * e.ca));
     double c = s < 0.0 ? std::acos(x) : 2.0 * kPi - std::acos(x);
     return deg(c);
 }

@@ -137,9 +137,9 @@ void restart_sweeps(int unit) {
 void engine_transfer_sweeps() {
     if (g_display_units[0].format[1] == 5) restart_sweeps(0);
     if (g_display_units[2].format[0] == 5) restart_sweeps(2);
-    if (g_pfd_map_mode[0] && g_display_units[0].format[0] == 0 && g_display_units[0].format[1] == 0)
+    if (g_map_in_pfd[0] && g_display_units[0].format[0] == 0 && g_display_units[0].format[1] == 0)
         restart_sweeps(1);
-    if (g_pfd_map_mode[1] && g_display_units[2].format[0] == 0 && g_display_units[2].format[1] == 0)
+    if (g_map_in_pfd[1] && g_display_units[2].format[0] == 0 && g_display_units[2].format[1] == 0)
         restart_sweeps(3);
 }
 

@@ -95,7 +95,7 @@ void clear_wxr_rows(uint8_t (*planes)[kWxrPlaneSize][kWxrPlaneSize], int32_t row
 bool du_is_map_unit(int32_t unit) {
     if (unit < 0 || unit > 3) return false;
     bool outboard = unit == 1 || unit == 3;
-    return (g_pfd_map_mode[unit_side(unit)] != 0) == outboard;
+    return (g_map_in_pfd[unit_side(unit)] != 0) == outboard;
 }
 
 void du_restart_terrain_sweep(int32_t unit) {

@@ -156,13 +156,13 @@ void du_sweep_update(DisplayUnit* unit) {
     wxr_sweep(*unit, side);
 }
 
-void du_pfd_map_mode_update() {
+void du_map_in_pfd_update() {
     for (int side = 0; side < 2; ++side) {
         const DisplayUnit& inboard = g_display_units[side == 0 ? 0 : 2];
         const DisplayUnit& outboard = g_display_units[side == 0 ? 1 : 3];
         bool wide_pfd_inside = outboard.format[side == 0 ? 1 : 0] == 2;
         bool inboard_nd = inboard.format[0] == 5 || inboard.format[1] == 5;
-        g_pfd_map_mode[side] = wide_pfd_inside && !inboard_nd ? 1 : 0;
+        g_map_in_pfd[side] = wide_pfd_inside && !inboard_nd ? 1 : 0;
     }
 }
 

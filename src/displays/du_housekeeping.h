@@ -9,7 +9,7 @@ void du_brightness_down(DisplayUnit* unit);
 // transfer switches, and on its side's map unit the terrain and weather sweeps.
 void du_sweep_update(DisplayUnit* unit);
 // Per side, whether the wide PFD carries the map because the inboard unit shows no ND; once per update.
-void du_pfd_map_mode_update();
+void du_map_in_pfd_update();
 void du_mark_gdi_rebuild(DisplayUnit* unit);
 // Whether the terrain or the weather sweep has reached its end.
 uint8_t du_terrain_sweep_done(const DisplayUnit* unit);

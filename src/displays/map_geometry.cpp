@@ -38,7 +38,7 @@ Layout layout(int32_t mode, int32_t format, bool centred, bool vsd, bool pfd_map
 }
 
 bool pfd_map_flag(int32_t unit) {
-    return (unit == 1 && g_pfd_map_mode[0]) || (unit == 3 && g_pfd_map_mode[1]);
+    return (unit == 1 && g_map_in_pfd[0]) || (unit == 3 && g_map_in_pfd[1]);
 }
 
 double unit_x_offset(int32_t unit, int32_t half, int32_t format, bool pfd_map) {

@@ -29,7 +29,7 @@ bool display_path_rebuild_step() {
     if (!rebuild_asked() || g_frame_count <= 10) return false;
     if (g_from_refresh_request && g_from_ppos_request) active_from_leg_refresh();
     LatLon position = g_position;
-    if (latlon_valid(&position) && g_irs_heading >= 0.0) conditional_leg_endpoints();
+    if (latlon_valid(&position) && g_irs_heading >= 0.0) update_nav_position_data();
     build_lateral_path(0);
     build_lateral_path(1);
     for (int32_t list = 0; list < kRouteLists; ++list) offset_waypoints_build(list);

@@ -171,7 +171,7 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
     case plat::kServicePreUpdate:
         module_frame_update();
         if (g_graphics_started) du_create_surfaces_pass();
-        du_pfd_map_mode_update();
+        du_map_in_pfd_update();
         for (DisplayUnit& unit : g_display_units) du_sweep_update(&unit);
         du_sample_visibility();
         break;

@@ -35,6 +35,7 @@
 #include "systems/air_ground.h"
 #include "systems/air_ground_step.h"
 #include "systems/comm_radios.h"
+#include "systems/nav_autotune.h"
 #include "systems/pfd_nd_annunciations.h"
 #include "systems/system_steps.h"
 
@@ -164,6 +165,7 @@ constexpr ChainStep kChain[] = {
          g_ian_available = route_runway_lookup() ? 1 : 0;
          g_autoland_fma_shown = g_autoland_fma;
      }},
+    {"update_nav_autotune", update_nav_autotune},
     {"update_pfd_nd_annunciations", update_pfd_nd_annunciations},
     {"update_pfd_display_data", update_pfd_display_data},
     {"update_nd_nearby_airports", update_nd_nearby_airports},

@@ -27,7 +27,6 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 
-int32_t g_options_variant = 0;
 PushbackRecord g_pushback = {0.0, 0, 0, 3, {}};
 double g_pushback_start[2] = {-200.0, -200.0};
 double g_pushback_distance = 0.0;
@@ -89,12 +88,11 @@ bool refuse_ground_request() {
 }
 
 void apply_options() {
-    ManagerOptions incoming;
+    Options incoming;
     std::memcpy(&incoming, image(kMgrOptions), sizeof incoming);
     Options before = g_options;
-    incoming.options.MuteOnLostFocus = before.MuteOnLostFocus;
-    g_options_variant = incoming.variant;
-    g_options = incoming.options;
+    incoming.MuteOnLostFocus = before.MuteOnLostFocus;
+    g_options = incoming;
     if (!before.SingleEFIS && g_options.SingleEFIS) single_efis_sync(0);
     // Cruise acceleration switched off while it runs faster: the rate steps back to 1.
     if (before.IntelligentCruiseAccelMode == 1 && g_options.IntelligentCruiseAccelMode == 0 && g_sim_rate > 1.0 &&
@@ -111,11 +109,7 @@ void apply_options() {
 }
 
 void publish_options() {
-    ManagerOptions out;
-    std::memset(&out, 0, sizeof out);
-    out.variant = g_options_variant;
-    out.options = g_options;
-    std::memcpy(image(kMgrOptions), &out, sizeof out);
+    std::memcpy(image(kMgrOptions), &g_options, sizeof g_options);
 }
 
 std::atomic<uint8_t> g_loader_stop{0};

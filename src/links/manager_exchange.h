@@ -35,15 +35,8 @@ constexpr size_t kGroundEquipment = 584;      // 11 int32
 constexpr size_t kGroundGearPins = 628;       // 3 bytes, then the fourth ground byte
 constexpr size_t kGroundLocked = 645;
 
-// The options as the block carries them: the variant copy, then the option record.
-struct ManagerOptions {
-    int32_t variant;
-    Options options;
-};
-static_assert(sizeof(ManagerOptions) <= kMgrOptionsSize);
+static_assert(sizeof(Options) == kMgrOptionsSize);
 
-
-extern int32_t g_options_variant;        // the option record's variant copy
 extern uint8_t g_ground_locked;          // 1 while the aircraft may not take ground items
 extern LoadRequest g_load_request;       // the last load handed to a loading thread
 extern int32_t g_cdu_rte_page_route;     // 0 the first CDU's RTE pages show RTE 1, 1 RTE 2

@@ -1,5 +1,6 @@
 #include "navdb/magnetic_courses.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/numeric.h"
@@ -42,7 +43,7 @@ double intersection_score(const LatLon* a, double course_a, const LatLon* b, dou
 
 }  // namespace
 
-LatLon course_intersection(const LatLon* a, double course_a, const LatLon* b, double course_b) {
+LatLon course_intersection_trig(const LatLon* a, double course_a, const LatLon* b, double course_b) {
     course_a = normalise_angle_360(course_a);
     course_b = normalise_angle_360(course_b);
     LatLon p1 = course_intersection_solve(a, course_a, b, course_b);
@@ -58,4 +59,57 @@ LatLon course_intersection(const LatLon* a, double course_a, const LatLon* b, do
     if (v1) return p1;
     if (v2) return p2;
     return unset_with(p1.lat);
+}
+
+namespace {
+
+struct Frame {
+    Vec3 up, north, east;
+};
+Frame frame_at(const LatLon* p) {
+    double f = rad(p->lat), l = rad(p->lon);
+    double sf = std::sin(f), cf = std::cos(f), sl = std::sin(l), cl = std::cos(l);
+    return {{cf * cl, cf * sl, sf}, {-sf * cl, -sf * sl, cf}, {-sl, cl, 0.0}};
+}
+Vec3 along(const Frame& f, double true_course) {
+    double c = rad(true_course), sc = std::sin(c), cc = std::cos(c);
+    return {cc * f.north.x + sc * f.east.x, cc * f.north.y + sc * f.east.y, cc * f.north.z};
+}
+double length(Vec3 v) { return std::sqrt(dot(v, v)); }
+
+}  // namespace
+
+// The two great circles meet where their normals' cross product points. The spherical-trigonometry form
+// decides the geometries this one cannot tell apart from rounding: a course almost along the line between
+// the points, points almost together, lines almost parallel, a crossing almost at either point, and the
+// polar regions. Elsewhere it gives that form's answers within about 1,000 NM, at a fraction of the cost;
+// farther off that form's arcsines fold its answer back (to a point on neither course, or an invalid
+// longitude past the antimeridian), where this one keeps the crossing.
+LatLon course_intersection(const LatLon* a, double course_a, const LatLon* b, double course_b) {
+    if (!latlon_valid(a) || !latlon_valid(b) || std::fabs(a->lat) > 60.0 || std::fabs(b->lat) > 60.0)
+        return course_intersection_trig(a, course_a, b, course_b);
+    double ta = normalise_angle_360(course_a) - magvar_at(a), tb = normalise_angle_360(course_b) - magvar_at(b);
+    Frame fa = frame_at(a), fb = frame_at(b);
+    Vec3 da = along(fa, ta), db = along(fb, tb);
+    Vec3 normal = cross(fa.up, fb.up);  // left of the way from a to b; its length is the sine of a-b
+    double separation = length(normal);
+    if (!(separation >= 1e-7)) return course_intersection_trig(a, course_a, b, course_b);
+    // Each course's sine off the line a-b; the other form measures these angles to about 1e-9 / separation.
+    double margin = 1e-5 + 1e-9 / separation;
+    double side_a = -dot(da, normal) / separation, side_b = -dot(db, normal) / separation;
+    if (!(std::fabs(side_a) >= margin) || !(std::fabs(side_b) >= margin))
+        return course_intersection_trig(a, course_a, b, course_b);
+    if (side_a * side_b < 0.0) return unset_with(kIsectDiverge);
+    Vec3 m = cross(cross(fa.up, da), cross(fb.up, db));
+    double ml = length(m);
+    if (!(ml >= 1e-3)) return course_intersection_trig(a, course_a, b, course_b);
+    Vec3 p{m.x / ml, m.y / ml, m.z / ml};
+    if (dot(p, da) < 0.0) p = Vec3{-p.x, -p.y, -p.z};
+    double sa = std::atan2(dot(p, da), dot(p, fa.up));  // along each course to the crossing, radians
+    double sb = std::atan2(dot(p, db), dot(p, fb.up));
+    if (!(sa >= 1e-7 && std::fabs(sb) >= 1e-7 && std::fabs(sb) <= kPi - 1e-7))
+        return course_intersection_trig(a, course_a, b, course_b);
+    // Ahead on both courses, within a quarter circle of one point, as the other form finds them.
+    if (sb < 0.0 || std::min(sa, sb) > kPi / 2.0) return unset_with(kIsectNotAhead);
+    return LatLon{deg(std::atan2(p.z, std::sqrt(p.x * p.x + p.y * p.y))), deg(std::atan2(p.y, p.x))};
 }

@@ -56,6 +56,9 @@ double interpolate(const double* const tables[3][2], const double* axis, int col
     return table_lerp(by_temperature[0], by_temperature[1], band.f);
 }
 
+double tas_to_cas(double tas_kt, double altitude_ft, double temperature_c, int32_t temperature_given, double p16,
+                  int32_t use_pressure, int32_t mach_input, double weight_lb);
+
 }  // namespace
 
 double airspeed_cas_to_tas(double cas_kt, double altitude_ft, double temperature_c, int32_t temperature_given,
@@ -68,7 +71,32 @@ double airspeed_cas_to_tas(double cas_kt, double altitude_ft, double temperature
 
 double airspeed_tas_to_cas(double tas_kt, double altitude_ft, double temperature_c, int32_t temperature_given,
                            double p16, int32_t use_pressure, int32_t mach_input, double weight_lb) {
+    // The path builder's turn radii and banks ask the same conversion probe after probe: each thread keeps
+    // the last answer.
+    struct Last {
+        double tas, altitude, temperature, p16, weight;
+        int32_t temperature_given, use_pressure, mach_input;
+        double cas;
+        bool valid;
+    };
+    thread_local Last last{};
+    if (last.valid && last.tas == tas_kt && last.altitude == altitude_ft && last.temperature == temperature_c &&
+        last.p16 == p16 && last.weight == weight_lb && last.temperature_given == temperature_given &&
+        last.use_pressure == use_pressure && last.mach_input == mach_input)
+        return last.cas;
+    double cas = tas_to_cas(tas_kt, altitude_ft, temperature_c, temperature_given, p16, use_pressure, mach_input,
+                            weight_lb);
+    last = {tas_kt, altitude_ft, temperature_c, p16, weight_lb, temperature_given, use_pressure, mach_input, cas, true};
+    return cas;
+}
+
+namespace {
+
+double tas_to_cas(double tas_kt, double altitude_ft, double temperature_c, int32_t temperature_given, double p16,
+                  int32_t use_pressure, int32_t mach_input, double weight_lb) {
     AirData air = air_data(altitude_ft, temperature_c, temperature_given, p16, use_pressure);
     double tas = mach_input == 1 ? tas_kt * speed_of_sound_kt(air) : tas_kt;
     return interpolate(kTasToCas, kTasAxis, kTasAxisCount, air, tas, weight_lb, 0.0);
 }
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/last_answer.h"
+
 double CRZ_OAT_delta = -1000.0;
 double g_des_forecast_isa_dev = -1000.0;
 
@@ -12,16 +14,22 @@ constexpr double kCelsiusOffset = 273.15;
 constexpr double kModelOffsetC = 0.73;
 constexpr double kUnsetDeviation = -1000.0;
 
+double pressure_law_hpa(double altitude_ft) {
+    if (altitude_ft < kTropopauseFt) return kIsaSeaLevelHpa * std::pow(1.0 - altitude_ft / 145442.0, 5.255876);
+    return kIsaSeaLevelHpa * 0.223361 * std::exp((kTropopauseFt - altitude_ft) / 20806.0);
+}
+
+double pressure_altitude_law(double pressure_hpa) {
+    return (1.0 - std::pow(pressure_hpa / kIsaSeaLevelHpa, 0.190284)) * 145366.45;
+}
+
 }  // namespace
 
 double isa_temperature_ratio(double altitude_ft) {
     return altitude_ft < kTropopauseFt ? 1.0 - altitude_ft / 145442.0 : 0.751865;
 }
 
-double isa_pressure_hpa(double altitude_ft) {
-    if (altitude_ft < kTropopauseFt) return kIsaSeaLevelHpa * std::pow(1.0 - altitude_ft / 145442.0, 5.255876);
-    return kIsaSeaLevelHpa * 0.223361 * std::exp((kTropopauseFt - altitude_ft) / 20806.0);
-}
+double isa_pressure_hpa(double altitude_ft) { return last_answer<pressure_law_hpa>(altitude_ft); }
 
 double isa_deviation_base_c(double altitude_ft) {
     return isa_temperature_ratio(altitude_ft) * kSeaLevelKelvin - kCelsiusOffset;
@@ -29,9 +37,7 @@ double isa_deviation_base_c(double altitude_ft) {
 
 double isa_temperature_c(double altitude_ft) { return isa_deviation_base_c(altitude_ft) + kModelOffsetC; }
 
-double pressure_altitude_from_hpa(double pressure_hpa) {
-    return (1.0 - std::pow(pressure_hpa / kIsaSeaLevelHpa, 0.190284)) * 145366.45;
-}
+double pressure_altitude_from_hpa(double pressure_hpa) { return last_answer<pressure_altitude_law>(pressure_hpa); }
 
 // Bisection of the pressure law, 12 halvings between -2000 and 50000 ft: the last midpoint is the answer.
 double pressure_altitude_from_static(double static_psi) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/last_answer.h"
 #include "perf/airspeed.h"
 #include "perf/atmosphere.h"
 #include "perf/table_lookup.h"
@@ -54,6 +55,22 @@ constexpr double kRamDragFlow[3 * 20] = {
 constexpr double kTropopause = 36089.0;
 constexpr double kShapingAltitude = 35000.0;
 
+// The lookup convention's segment on an ascending axis, found by halving instead of walking: the lever
+// searches read the long N1 and demand axes twenty times a thrust match.
+TableSegment ascending_segment(const double* x, int n, double v) {
+    int k = 0;
+    if (v >= x[1]) {  // NaN stays on the first segment, as the walk leaves it
+        int low = 1, high = n - 2;
+        while (low < high) {
+            int mid = (low + high + 1) / 2;
+            if (v >= x[mid]) low = mid;
+            else high = mid - 1;
+        }
+        k = low;
+    }
+    return {k, (v - x[k]) / (x[k + 1] - x[k])};
+}
+
 // A static pressure the simulator has not filled yet (0, negative or NaN) would give an absurd or NaN pressure
 // ratio, and a NaN lever limit that never clamps: the altitude's standard pressure stands in for it.
 double usable_pressure_16th(double pressure_16th_hpa, double altitude_ft) {
@@ -66,10 +83,15 @@ double standard_temperature_c(double altitude_ft) {
     return r * 518.67 / 1.8 - 273.15;
 }
 
-double standard_pressure_ratio(double altitude_ft) {
+double pressure_ratio_law(double altitude_ft) {
     if (altitude_ft < kTropopause) return std::pow(1.0 - altitude_ft / 145442.0, 5.255876);
     return 0.223361 * std::exp((kTropopause - altitude_ft) / 20806.0);
 }
+double standard_pressure_ratio(double altitude_ft) { return last_answer<pressure_ratio_law>(altitude_ft); }
+
+// The lever model's pressure ratio of a pressure altitude, by the law of the aircraft's altitude band.
+double lower_delta_law(double hp) { return std::pow((288.15 - hp * 0.65 * 0.3047999 / 100.0) / 288.15, 5.25587611327852); }
+double upper_delta_law(double hp) { return 0.22336087 * std::exp((hp - 36089.24) / -20805.825); }
 
 double mach_of(double airspeed_kt, double altitude_ft, double temperature_c, int32_t temperature_given,
                double pressure_16th_hpa, int32_t use_pressure, double weight_lb) {
@@ -86,9 +108,8 @@ struct LeverCondition {
 LeverCondition lever_condition(double h, double airspeed_kt, double p16, int32_t use_pressure, double t,
                                int32_t temperature_given, double weight_lb) {
     double p = use_pressure != 0 ? p16 / 16.0 : isa_pressure_hpa(h);
-    double hp = (1.0 - std::pow(p / 1013.25, 0.190284)) * 145366.45;
-    double delta = h < kTropopause ? std::pow((288.15 - hp * 0.65 * 0.3047999 / 100.0) / 288.15, 5.25587611327852)
-                                   : 0.22336087 * std::exp((hp - 36089.24) / -20805.825);
+    double hp = pressure_altitude_from_hpa(p);
+    double delta = h < kTropopause ? last_answer<lower_delta_law>(hp) : last_answer<upper_delta_law>(hp);
     return {(1.0 / delta - 1.0) / 4.3839, mach_of(airspeed_kt, h, t, temperature_given, p16, use_pressure, weight_lb)};
 }
 
@@ -129,10 +150,14 @@ ThrustCondition thrust_condition(double h, double airspeed_kt, double t, double 
     return thrust_condition_at(h, t, mach_of(airspeed_kt, h, t, 1, usable_pressure_16th(p16, h), 1, weight_lb));
 }
 
-double ram_drag(const ThrustCondition& c, double n1_model) {
-    double corrected = n1_model / c.root;
-    double flow = table_lookup_2d(kRamDragFlow, 20, c.drag_mach, table_segment(kN1Axis, 20, corrected));
+// The drag term at the corrected N1's place on its axis.
+double ram_drag_at(const ThrustCondition& c, TableSegment corrected_n1) {
+    double flow = table_lookup_2d(kRamDragFlow, 20, c.drag_mach, corrected_n1);
     return c.inlet_velocity * flow / c.root * c.delta_t * g_inlet_area * 1.852 / 3.6 / 9.8;
+}
+
+double ram_drag(const ThrustCondition& c, double n1_model) {
+    return ram_drag_at(c, table_segment(kN1Axis, 20, n1_model / c.root));
 }
 
 }  // namespace
@@ -178,15 +203,16 @@ N1Condition n1_condition(double h, double airspeed_kt, double p16, int32_t use_p
 double n1_at(const N1Condition& c, double lever) {
     double corrected =
         std::max(0.0, table_lookup_2d(kCorrectedN1, 13, c.corrected_mach,
-                                      table_segment(kDemandAxis, 13, lever_demand(c.lever, lever))));
+                                      ascending_segment(kDemandAxis, 13, lever_demand(c.lever, lever))));
     return n1_altitude_curve_a(corrected * c.temperature_ratio_root, c.h);
 }
 
 double net_thrust_at(const ThrustCondition& c, double n1, double h) {
     double n1u = n1_altitude_curve_b(n1, h);
-    double corrected = n1u / c.root;
-    double coefficient = table_lookup_2d(kThrustCoefficient, 20, c.thrust_mach, table_segment(kN1Axis, 20, corrected));
-    return coefficient * g_static_thrust * c.delta_t - ram_drag(c, n1u);
+    // Both terms read the N1 axis at the same corrected N1.
+    TableSegment corrected = ascending_segment(kN1Axis, 20, n1u / c.root);
+    double coefficient = table_lookup_2d(kThrustCoefficient, 20, c.thrust_mach, corrected);
+    return coefficient * g_static_thrust * c.delta_t - ram_drag_at(c, corrected);
 }
 
 }  // namespace

@@ -1,30 +1,14 @@
 #include "perf/table_lookup.h"
 
-TableSegment table_segment(const double* x, int n, double v) {
-    int k = 0;
-    while (k < n - 2 && v >= x[k + 1]) ++k;
-    return {k, (v - x[k]) / (x[k + 1] - x[k])};
-}
-
 TableSegment table_segment_desc(const double* x, int n, double v) {
     int k = 0;
     while (k < n - 2 && v <= x[k + 1]) ++k;
     return {k, (v - x[k]) / (x[k + 1] - x[k])};
 }
 
-double table_lerp(double a, double b, double f) { return a + f * (b - a); }
-
 double table_lookup_1d(const double* x, const double* y, int n, double v) {
     TableSegment s = table_segment(x, n, v);
     return table_lerp(y[s.k], y[s.k + 1], s.f);
-}
-
-double table_lookup_2d(const double* values, int columns, TableSegment row, TableSegment column, double add) {
-    const double* lo = values + row.k * columns + column.k;
-    const double* hi = lo + columns;
-    double a = table_lerp(lo[0] + add, lo[1] + add, column.f);
-    double b = table_lerp(hi[0] + add, hi[1] + add, column.f);
-    return table_lerp(a, b, row.f);
 }
 
 TemperatureBand temperature_band(double isa_deviation) {

@@ -42,6 +42,10 @@ double factor_plane(int alt, TableSegment speed, TableSegment change) {
 
 }  // namespace
 
+namespace {
+double turn_radius_now(int32_t kind, double track_change, double altitude_ft, double tas_kt);
+}  // namespace
+
 double turn_bank_angle(double track_change, double cas_kt, double altitude_ft) {
     double e = std::fabs(track_change);
     if (!std::isfinite(e)) e = 0.0;
@@ -74,6 +78,25 @@ double turn_radius_factor(int32_t kind, double course_change, double altitude_ft
 }
 
 double turn_radius(int32_t kind, double track_change, double altitude_ft, double tas_kt) {
+    // A path build asks the same radius over and over (anticipations clamp their turns to 10 and 135
+    // degrees): each thread keeps the last answer, with the weight it was found for.
+    struct Last {
+        int32_t kind;
+        double change, altitude, tas, weight, radius;
+        bool valid;
+    };
+    thread_local Last last{};
+    if (last.valid && last.kind == kind && last.change == track_change && last.altitude == altitude_ft &&
+        last.tas == tas_kt && last.weight == g_gross_weight_kg)
+        return last.radius;
+    double radius = turn_radius_now(kind, track_change, altitude_ft, tas_kt);
+    last = {kind, track_change, altitude_ft, tas_kt, g_gross_weight_kg, radius, true};
+    return radius;
+}
+
+namespace {
+
+double turn_radius_now(int32_t kind, double track_change, double altitude_ft, double tas_kt) {
     double e = std::clamp(std::fabs(track_change), 10.0, 180.0);
     if (!std::isfinite(e)) e = 10.0;
     double v = std::max(tas_kt * 1852.0 / 3600.0, 30.0);
@@ -82,3 +105,5 @@ double turn_radius(int32_t kind, double track_change, double altitude_ft, double
     double bank = std::max(turn_bank_angle(e, cas, altitude_ft), 0.017453292519943295);
     return v * v / 9.8 / std::tan(bank) / 1852.0 * turn_radius_factor(kind, e, altitude_ft, tas_kt);
 }
+
+}  // namespace

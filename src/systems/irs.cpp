@@ -375,6 +375,9 @@ void validity() {
         a.altitude_valid = a.air_data_valid && g_adr_altitude_valid[i];
         a.ias_valid = a.mach_valid = a.air_data_valid && g_adr_airspeed_valid[i];
     }
+    // Each side's instruments may be used while the unit the IRS transfer switch gives it has air data.
+    g_side_instrument_ok[0] = g_adiru[IRS_Switch_Status == 2 ? 1 : 0].air_data_valid;
+    g_side_instrument_ok[1] = g_adiru[IRS_Switch_Status == 0 ? 0 : 1].air_data_valid;
 }
 
 // Vertical ANP: by altitude, widened by manoeuvring.

@@ -2,4 +2,4 @@
 
 double g_map_heading[2];
 uint8_t g_heading_is_magnetic = 1;   // no heading reference switch is fitted: the reference stays magnetic
-uint8_t g_pfd_map_mode[2];
+uint8_t g_map_in_pfd[2];

@@ -243,7 +243,7 @@ bool track_up(int side) {
     case 0: return true;
     case 2: {
         const uint8_t mode = shown_mode(side);
-        return mode == 2 || mode == 3 || g_pfd_map_mode[0] != 0;
+        return mode == 2 || mode == 3 || g_map_in_pfd[0] != 0;
     }
     default: return false;
     }

@@ -111,8 +111,8 @@ void map_headings() {
 // layer starts afresh on the unit that now shows it.
 void map_moves() {
     for (int side = 0; side < 2; ++side) {
-        if (g_pfd_map_mode[side] == g_map_in_pfd_seen[side]) continue;
-        g_map_in_pfd_seen[side] = g_pfd_map_mode[side];
+        if (g_map_in_pfd[side] == g_map_in_pfd_seen[side]) continue;
+        g_map_in_pfd_seen[side] = g_map_in_pfd[side];
         if (g_efis_terr[side] && g_efis_panel_ok[side]) {
             efis_terr_toggle(side);
             single_efis_sync(side);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,25 +17,9 @@ struct Row {
 };
 
 std::vector<Row> trace_rows(const std::string& trace) {
-    std::istringstream in(trace);
-    std::string line;
-    std::getline(in, line);
-    std::map<std::string, int> column;
-    {
-        std::istringstream h(line);
-        std::string name;
-        for (int i = 0; std::getline(h, name, ','); ++i) column[name] = i;
-    }
     std::vector<Row> rows;
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::istringstream r(line);
-        for (std::string c; std::getline(r, c, ',');) cells.push_back(c);
-        if (cells.size() <= static_cast<size_t>(column["vs_fpm"])) continue;
-        rows.push_back(Row{std::stoi(cells[0]), std::stod(cells[column["alt_ft"]]), std::stod(cells[column["ias_kt"]]),
-                           std::stod(cells[column["vs_fpm"]]), std::stod(cells[column["hdg_mag"]]),
-                           std::stod(cells[column["bank"]])});
-    }
+    for (auto& r : sim_run::trace_rows(trace))
+        rows.push_back(Row{static_cast<int>(r["frame"]), r["alt_ft"], r["ias_kt"], r["vs_fpm"], r["hdg_mag"], r["bank"]});
     return rows;
 }
 
@@ -89,12 +72,14 @@ TEST_F(AutoflightRun, VerticalSpeedAndLevelChangeClimbsCaptureAndHold) {
         EXPECT_NEAR(r.ias, 250, 5) << r.frame;
     });
     // HDG SEL from frame 7410, 090 to 180 with the selector at 25 degrees: the bank stays within a degree of
-    // the limit and the heading passes 180 by less than 2 degrees, then holds it.
+    // the limit and the heading passes 180 by less than 2 degrees, then holds it; ALT HOLD keeps 12,000 ft
+    // through the turn.
     double most_bank = 0, overshoot = -180;
     window(7300, 7410, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 90, 3) << r.frame; });
     window(7410, 9200, [&](const Row& r) {
         most_bank = std::max(most_bank, std::fabs(r.bank));
         overshoot = std::max(overshoot, std::remainder(r.hdg_mag - 180, 360.0));
+        EXPECT_NEAR(r.alt, 12000, 100) << r.frame;
     });
     EXPECT_LE(most_bank, 26.0);
     EXPECT_GT(most_bank, 20.0);

@@ -9,6 +9,7 @@
 #include "autoflight/lnav.h"
 #include "cdu/screen/cdu_messages.h"
 #include "controls/mcp/mcp_knobs.h"
+#include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"
 #include "fmc/route/route_legs.h"
@@ -205,6 +206,7 @@ TEST_F(Lnav, DepartureRunwayRebuildsTheCruiseAltitude) {
     EXPECT_EQ(low->alt_kind, 0);
     EXPECT_EQ(g_departure_flag, 1);
     EXPECT_EQ(g_flight_phase, 1);
+    EXPECT_EQ(g_phase_reset_timer, 18) << "the FMC core's phase reset";
 }
 
 TEST_F(Lnav, EndOfRouteOnlyAboveOneHundredFeet) {
@@ -294,9 +296,11 @@ TEST_F(FlightPhase, TouchAndGoAndTheEndOfFlightReset) {
     set_token(kTokGroundSpeed, 40);
     flight_phase_update();
     EXPECT_EQ(g_active_route, 1);
+    g_phase_reset_timer = -1;
     set_token(kTokGroundSpeed, 15);
     flight_phase_update();
     EXPECT_EQ(g_flight_phase, 1);
+    EXPECT_EQ(g_phase_reset_timer, 18) << "the FMC core's phase reset";
     EXPECT_EQ(g_active_route, 0);
     EXPECT_EQ(g_flight_flag, 0);
     EXPECT_EQ(g_lnav_forced_turn, 0);

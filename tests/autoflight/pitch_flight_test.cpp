@@ -56,8 +56,8 @@ TEST_F(PitchFlight, VerticalSpeedClimbCapturesAndHolds) {
             vs_low = std::min(vs_low, model.vs_fpm());
             vs_high = std::max(vs_high, model.vs_fpm());
         }
-        if (acq < 0 && g_pitch_fma == kPitchFmaAltAcq) acq = i;
-        if (hold < 0 && g_pitch_fma == kPitchFmaAltHold) hold = i;
+        if (acq < 0 && g_fma_pitch_mode == kPitchFmaAltAcq) acq = i;
+        if (hold < 0 && g_fma_pitch_mode == kPitchFmaAltHold) hold = i;
         highest = std::max(highest, altitude_ft());
     }
     EXPECT_GT(vs_low, 1400);
@@ -80,7 +80,7 @@ TEST_F(PitchFlight, VerticalSpeedClimbCapturesAndHolds) {
     EXPECT_LT(hi_speed, 255);
     EXPECT_GT(lo_speed, 245);
     EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
-    EXPECT_EQ(g_pitch_fma, kPitchFmaAltHold);
+    EXPECT_EQ(g_fma_pitch_mode, kPitchFmaAltHold);
 }
 
 // LVL CHG climbs at the MCP speed on the N1 limit and levels at the MCP altitude.
@@ -100,7 +100,7 @@ TEST_F(PitchFlight, LevelChangeClimbsAtSpeedOnN1) {
             hi = std::max(hi, ias());
             climb = std::max(climb, model.vs_fpm());
             EXPECT_EQ(g_fma_at_mode, 1) << "N1";
-            EXPECT_EQ(g_pitch_fma, kPitchFmaMcpSpd);
+            EXPECT_EQ(g_fma_pitch_mode, kPitchFmaMcpSpd);
         }
         if (g_afds_pitch_mode == kPitchAltHold) captured = i;
     }
@@ -111,6 +111,29 @@ TEST_F(PitchFlight, LevelChangeClimbsAtSpeedOnN1) {
     frame(18 * 60);
     EXPECT_NEAR(altitude_ft(), 9000, 50);
     EXPECT_NEAR(ias(), 250, 5);
+}
+
+// ALT HOLD through 90-degree HDG SEL turns, right and then left, at the 25-degree bank limit: the turn's body
+// pitch rate is no pitch change, so the altitude stays within 100 ft.
+TEST_F(PitchFlight, AltitudeHoldThroughTurnsAtTwentyFiveDegreesOfBank) {
+    start_airborne(10000, 250, 90);
+    engage(250, 10000, 90);
+    ctl_mcp_alt_hld_press(0, 0);
+    frame(18 * 30);
+    ASSERT_EQ(g_afds_pitch_mode, kPitchAltHold);
+    for (double to : {180.0, 90.0}) {
+        lateral_law = [to] { roll_cmd_heading_select(to, 25); };
+        double lo = 1e9, hi = -1e9, bank = 0;
+        for (int i = 0; i < 18 * 90; ++i) {
+            frame();
+            lo = std::min(lo, altitude_ft());
+            hi = std::max(hi, altitude_ft());
+            bank = std::max(bank, std::fabs(bank_deg()));
+        }
+        EXPECT_GT(bank, 20) << to;
+        EXPECT_GT(lo, 9900) << to;
+        EXPECT_LT(hi, 10100) << to;
+    }
 }
 
 namespace {
@@ -144,8 +167,7 @@ protected:
         sim.fly_frame();
         receiver();
         SimConnectAircraftData d{};
-        d.rotation_x = -model.state().q;
-        d.rotation_z = -model.state().p;
+        body_rates_into(d);
         d.gs1 = SimLatLonAlt{kAntennaLat, kAntennaLon, 0};
         d.vor[0] = SimLatLonAlt{kAntennaLat - 1.5 / 60, kAntennaLon, 0};
         d.raw_glide_slope1 = 3.0;   // the simulator's sign: the module turns it into the descending -3

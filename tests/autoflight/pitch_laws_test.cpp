@@ -277,13 +277,13 @@ TEST_F(Laws, ApproachTrimBelow450Feet) {
     for (const Case& c : cases) {
         sim.key_events.clear();
         g_afds_pitch_mode = kPitchApp;
-        g_pitch_fma = kPitchFmaGs;
+        g_fma_pitch_mode = kPitchFmaGs;
         g_approach_trim_active = 0;
         hold_token(kTokRadioHeight, 500);
         approach_nose_up_trim();
         set_token(kTokRadioHeight, 440);
         for (int i = 1; i <= 80; ++i) {
-            if (i == c.end_at) g_pitch_fma = kPitchFmaFlare;
+            if (i == c.end_at) g_fma_pitch_mode = kPitchFmaFlare;
             approach_nose_up_trim();
             hold_token(kTokRadioHeight, 440);
         }

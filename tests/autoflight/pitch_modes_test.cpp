@@ -51,7 +51,7 @@ TEST_F(Modes, VsDescentCapturesThenHoldsAfter54LevelFrames) {
     g_flight_path_angle = -4;
     afds_pitch_modes();
     EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
-    EXPECT_EQ(g_pitch_fma, kPitchFmaAltAcq);
+    EXPECT_EQ(g_fma_pitch_mode, kPitchFmaAltAcq);
     EXPECT_EQ(g_at_mode, kAtSpeed);
     EXPECT_EQ(g_capture_altitude, 8000);
     g_flight_path_angle = 0.3;
@@ -60,7 +60,7 @@ TEST_F(Modes, VsDescentCapturesThenHoldsAfter54LevelFrames) {
     afds_pitch_modes();
     EXPECT_EQ(g_alt_capture_state, 2);
     afds_pitch_modes();
-    EXPECT_EQ(g_pitch_fma, kPitchFmaAltHold);
+    EXPECT_EQ(g_fma_pitch_mode, kPitchFmaAltHold);
 }
 
 // With the option, LVL CHG toward an altitude 1000 ft away flies 400 ft/min on the flight director.
@@ -76,7 +76,7 @@ TEST_F(Modes, IntelligentLevelChangeFliesFourHundredFeetPerMinute) {
         g_mcp_altitude = 10000 + dir * 1000;
         afds_pitch_modes();
         EXPECT_NEAR(g_fd_pitch_target, dir * 400 / 500.0, 1e-12) << dir;
-        EXPECT_EQ(g_pitch_fma, kPitchFmaMcpSpd);
+        EXPECT_EQ(g_fma_pitch_mode, kPitchFmaMcpSpd);
     }
     g_options.IntelligentLVLCHG = 0;
     g_mcp_altitude = 11000;

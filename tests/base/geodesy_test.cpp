@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "base/geodesy.h"
 #include "navdb/magnetic_courses.h"
+#include "sim/magvar.h"
 
 namespace {
 
@@ -77,6 +81,73 @@ TEST(Geodesy, CourseIntersectionCodes) {
     LatLon x = course_intersection(&a, 45.0, &b, 315.0);
     EXPECT_NEAR(x.lat, 0.5, 1e-3);
     EXPECT_NEAR(x.lon, 0.5, 1e-3);
+}
+
+// The vector form over a sweep of pairs of points and courses, 0.05 NM to 600 NM apart, with and without a
+// magnetic variation: every answer of its own lies ahead on both courses, and is the spherical-trigonometry form's
+// wherever that form finds one within 1,000 NM (within its rounding on courses near north); where neither
+// answers, the codes agree. That form's other answers lie on neither course (its arcsines fold back).
+TEST(Geodesy, CourseIntersectionFormsAgree) {
+    std::vector<float> kept(&g_magvar_grid[0][0], &g_magvar_grid[0][0] + kMagvarColumns * kMagvarRows);
+    struct Failure {
+        LatLon a, b;
+        double ca, cb;
+        LatLon fast, trig;
+    };
+    std::vector<Failure> failures;
+    int answers = 0, far_answers = 0, cases = 0, mismatches = 0;
+    // Ahead of the point on its course and within 2 cm of the course's great circle.
+    auto on_course = [](const LatLon* from, double magnetic, LatLon x) {
+        Vec3 u = unit_vector(from), d = course_direction(from, magnetic - magvar_at(from)), v = unit_vector(&x);
+        return dot(v, d) > 0.0 && std::fabs(dot(v, cross(u, d))) * 3437.7468 < 1e-5;
+    };
+    for (bool variation : {false, true}) {
+        for (int j = 0; j < kMagvarColumns; ++j)
+            for (int i = 0; i < kMagvarRows; ++i) g_magvar_grid[j][i] = variation ? -15.0f + 0.05f * (i + j % 40) : 0.0f;
+        for (LatLon a : {P(47.4, -122.3), P(0.0, 10.0), P(-33.9, 151.2), P(70.0, 179.9)}) {
+            for (double separation : {0.05, 0.5, 5.0, 60.0, 600.0}) {
+                for (double bearing = 3.0; bearing < 360.0; bearing += 37.0) {
+                    LatLon b = gc_destination(&a, bearing, separation);
+                    for (double ca = 0.0; ca < 360.0; ca += 23.0) {
+                        for (double cb = 1.0; cb < 360.0; cb += 29.0) {
+                            LatLon fast = course_intersection(&a, ca, &b, cb);
+                            LatLon trig = course_intersection_trig(&a, ca, &b, cb);
+                            ++cases;
+                            bool valid = latlon_valid(&fast), same;
+                            auto near = [&](LatLon x) {
+                                return std::min(gc_distance_nm(&a, &x), gc_distance_nm(&b, &x)) < 1000.0;
+                            };
+                            // The other form's answer, when it lies ahead on both courses within 1,000 NM.
+                            bool trig_right = latlon_valid(&trig) && near(trig) && on_course(&a, ca, trig) &&
+                                              on_course(&b, cb, trig);
+                            if (fast.lat == trig.lat && fast.lon == trig.lon) {
+                                same = true;  // the geometries this form leaves to the other
+                            } else if (valid) {
+                                same = on_course(&a, ca, fast) && on_course(&b, cb, fast);
+                                if (trig_right) same = same && gc_distance_nm(&fast, &trig) < 1e-5;
+                                ++(near(fast) ? answers : far_answers);
+                            } else if (latlon_valid(&trig)) {
+                                same = !trig_right;
+                            } else {
+                                same = fast.lat == trig.lat && fast.lon == trig.lon;
+                            }
+                            if (same) continue;
+                            ++mismatches;
+                            if (failures.size() < 5) failures.push_back({a, b, ca, cb, fast, trig});
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::memcpy(g_magvar_grid, kept.data(), sizeof g_magvar_grid);
+    for (const Failure& f : failures)
+        ADD_FAILURE() << "a " << f.a.lat << "," << f.a.lon << " b " << f.b.lat << "," << f.b.lon << " courses "
+                      << f.ca << " " << f.cb << ": vector " << f.fast.lat << "," << f.fast.lon << " trig "
+                      << f.trig.lat << "," << f.trig.lon;
+    EXPECT_EQ(mismatches, 0) << "of " << cases;
+    EXPECT_GT(answers, cases / 10);
+    EXPECT_GT(far_answers, 0);
 }
 
 TEST(Geodesy, CourseCircleIntersection) {

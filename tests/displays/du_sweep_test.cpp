@@ -18,7 +18,7 @@ namespace {
 
 void update(int n = 1) {
     for (int i = 0; i < n; ++i) {
-        du_pfd_map_mode_update();
+        du_map_in_pfd_update();
         for (DisplayUnit& u : g_display_units) du_sweep_update(&u);
     }
 }
@@ -49,16 +49,16 @@ TEST(DuSweeps, SideSelectorsFollowTheTransferSwitches) {
 
 TEST(DuSweeps, TheWidePfdCarriesTheMapWhenTheInboardUnitShowsNoNd) {
     update();
-    EXPECT_EQ(g_pfd_map_mode[0], 0);   // 5/6 inboard
-    EXPECT_EQ(g_pfd_map_mode[1], 0);
+    EXPECT_EQ(g_map_in_pfd[0], 0);   // 5/6 inboard
+    EXPECT_EQ(g_map_in_pfd[1], 0);
     g_display_units[0].format[0] = 6;
     g_display_units[0].format[1] = 6;
     g_display_units[2].format[0] = 0;
     g_display_units[2].format[1] = 0;
     g_display_units[3].format[0] = 3;   // not the wide PFD
     update();
-    EXPECT_EQ(g_pfd_map_mode[0], 1);
-    EXPECT_EQ(g_pfd_map_mode[1], 0);
+    EXPECT_EQ(g_map_in_pfd[0], 1);
+    EXPECT_EQ(g_map_in_pfd[1], 0);
     EXPECT_FALSE(du_is_map_unit(0));
     EXPECT_TRUE(du_is_map_unit(1));
     EXPECT_TRUE(du_is_map_unit(2));

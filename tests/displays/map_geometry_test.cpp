@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         for (int s = 0; s < 2; ++s) {
             g_nd_mode[s] = 0;
-            g_pfd_map_mode[s] = 0;
+            g_map_in_pfd[s] = 0;
             g_map_heading[s] = 0.0;
             g_legs_page[s] = 1;
             g_plan_step[s] = 0;
@@ -93,7 +93,7 @@ TEST_F(MapGeometry, ProjectionByModeHalfAndRange) {
 
 TEST_F(MapGeometry, PfdMapUsesTwentyMilesOverItsRadiusWhateverTheSelector) {
     place_aircraft(kAircraft, 0.0);
-    g_pfd_map_mode[0] = 1;
+    g_map_in_pfd[0] = 1;
     EFIS_1_ND_Range = 7;
     EFIS_1_full_compass_rose = 1;
     LatLon twenty_ahead = ahead(kAircraft, 0.0, 20.0);

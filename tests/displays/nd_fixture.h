@@ -93,7 +93,7 @@ inline void keep_nd_inputs(Restore& r) {
                g_nav_loc_inhibit, g_nav_gs_inhibit, g_loc_source, g_gs_source, g_loc_flag, g_gs_flag,
                g_approach_receiver, g_dme_test_display, g_dme_inop, ADF_1_Mode_Switch_Status,
                ADF_2_Mode_Switch_Status, g_adf_signal, g_adf_radial, g_adf_ident, g_nd_far_navaids.count,
-               g_nd_near_navaids.count, g_route_heads, g_pfd_map_mode);
+               g_nd_near_navaids.count, g_route_heads, g_map_in_pfd);
 }
 
 // The unit's work surface on the canvas, terrain layer and picture buffers of the frame's size, graphics up.
@@ -123,7 +123,7 @@ protected:
         g_irs_display_test[0] = g_irs_display_test[1] = 0;
         g_irs_att_heading = -1.0;
         g_position = kHere;
-        g_pfd_map_mode[0] = g_pfd_map_mode[1] = 0;
+        g_map_in_pfd[0] = g_map_in_pfd[1] = 0;
         g_heading_is_magnetic = 0;
         g_map_heading[0] = 357.0;
         g_nd_mode[0] = 2;

@@ -124,7 +124,7 @@ TEST_F(Nd, HeadingBoxWithoutNavigationData) {
     const DrawRecord* flag = text_record(rs, "TRK");
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->argb, colour(kPalAmber));
-    EXPECT_EQ(drawing::count(rs, "rectangle", colour(kPalAmber)), 1);
+    EXPECT_EQ(drawing::count(rs, "rectangle", colour(kPalAmber)), 2);   // with the MAP flag
     g_irs_test_state[0] = 3;   // the ADIRU test shows the map as navigating
     EXPECT_TRUE(has_text_at(nd(), "357", 350, 35));
 }

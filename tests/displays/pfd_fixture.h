@@ -150,7 +150,7 @@ inline void level_flight() {
         }
     }
     EFIS_1_FPV = EFIS_2_FPV = EFIS_1_MTRS = EFIS_2_MTRS = 0;
-    g_pfd_map_mode[0] = g_pfd_map_mode[1] = 0;
+    g_map_in_pfd[0] = g_map_in_pfd[1] = 0;
     g_total_vertical_speed = 1500;
     set_token(kTokAttitudeFailure, 0);
     set_token(kTokSlipBall, 0);

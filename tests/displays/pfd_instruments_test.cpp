@@ -142,7 +142,7 @@ TEST_F(PfdInstruments, McpUnpoweredAndInvalidHeading) {
         EXPECT_EQ(count_at(rs, "fill_rectangle", colour(4), kXc - 118, 352), 0) << h;
     }
     // The map on the PFD replaces the scale, flag included.
-    g_pfd_map_mode[0] = 1;
+    g_map_in_pfd[0] = 1;
     EXPECT_FALSE(has_text(draw(), "HDG"));
 }
 

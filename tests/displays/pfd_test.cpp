@@ -112,7 +112,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     g_adiru[0].altitude_valid = 1;
     gfx::Graphics wg = gfx::graphics_from_dc(g_du_mem_dc[1].dc);
     auto pixel = [&](int x, int y) { return gfx::dc_pixel(g_du_mem_dc[1].dc, x, y); };
-    // Unit 1, right half, wide: the map circle about (465, 480), radius 120.
+    // Unit 1, right half, wide: the map circle about (465, 480), radius 120; probed beside its track line.
     const struct {
         uint8_t map_mode;
         double angle;
@@ -120,12 +120,12 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     } cases[] = {{1, -90, kOld}, {1, 90, kNew}, {0, 90, 0}};
     for (const auto& c : cases) {
         gfx::fill_rect(g_du_mem_dc[1].dc, 0, 0, 700, 525, colour(0, 1));
-        g_pfd_map_mode[0] = c.map_mode;
+        g_map_in_pfd[0] = c.map_mode;
         u.terrain_layer_angle = c.angle;
         u.terrain_new_picture = 1;
         draw_pfd(wg, 1, 0, 0, 0, 1, 2);
         if (c.map_mode) {
-            EXPECT_EQ(pixel(465, 420), c.inside) << c.angle;
+            EXPECT_EQ(pixel(470, 440), c.inside) << c.angle;
             EXPECT_EQ(pixel(330, 470), colour(0, 1)) << "outside the half disc, above its diameter";
             EXPECT_EQ(u.terrain_new_picture, 0);
         } else {
@@ -137,11 +137,11 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     }
     // Within 24 updates of a map change nothing composes; the weather's base is a plain copy, so its black
     // replaces what lay under it.
-    g_pfd_map_mode[0] = 1;
+    g_map_in_pfd[0] = 1;
     g_display_settle[0] = -14;
     gfx::fill_rect(g_du_mem_dc[1].dc, 0, 0, 700, 525, colour(0, 1));
     draw_pfd(wg, 1, 0, 0, 0, 1, 2);
-    EXPECT_EQ(pixel(465, 420), colour(0, 1));
+    EXPECT_EQ(pixel(470, 440), colour(0, 1));
     g_display_settle[0] = -19;
     g_efis_terr[0] = 0;
     g_efis_wxr[0] = 1;
@@ -156,14 +156,14 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     u.wxr_release = u.wxr_new_picture = 0;
     gfx::fill_rect(g_du_mem_dc[1].dc, 0, 0, 700, 525, kOld);
     draw_pfd(wg, 1, 0, 0, 0, 1, 2);
-    EXPECT_EQ(pixel(465, 420), 0xFF000000u);
+    EXPECT_EQ(pixel(470, 440), 0xFF000000u);
     g_efis_wxr[0] = 0;
     g_wxr_on[0] = 0;
     du_release_wxr_layers(1);
 
     gfx::graphics_delete(wg);
     g_graphics_started = 0;
-    g_pfd_map_mode[0] = 0;
+    g_map_in_pfd[0] = 0;
     g_position = position;
     g_efis_terr[0] = terr;
     g_adiru[0].altitude_valid = altitude_valid;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/sim_run.h"
 
@@ -61,6 +62,81 @@ TEST_F(FmcSim, DemoRunsTheSameTwiceAndExportsTheTransitionAltitudes) {
     EXPECT_EQ(altitude, 18000);
     EXPECT_EQ(level, 18000);
     EXPECT_EQ(blocks, read_file(sdk(2)));
+}
+
+// The 14 text rows of a CDU screen the run wrote.
+std::vector<std::string> cdu_rows(const fs::path& file) {
+    std::istringstream in(read_file(file));
+    std::vector<std::string> rows;
+    for (std::string line; rows.size() < 14 && std::getline(in, line);) rows.push_back(line);
+    return rows;
+}
+
+// A LEGS line's ident, speed field ("250B", "277", "---") and altitude ("FL241", " 9350", "10000A": feet,
+// -1 for dashes or none).
+struct LegsLine {
+    std::string ident, speed;
+    int altitude;
+};
+LegsLine legs_line(const std::string& row) {
+    LegsLine l{row.substr(0, row.find(' ')), "", -1};
+    size_t slash = row.rfind('/');
+    if (slash == std::string::npos) return l;
+    size_t start = row.rfind(' ', slash);
+    l.speed = row.substr(start == std::string::npos ? 0 : start + 1, slash - (start == std::string::npos ? 0 : start + 1));
+    std::string a = row.substr(slash + 1);
+    a.erase(0, a.find_first_not_of(' '));
+    if (a.rfind("FL", 0) == 0) l.altitude = std::atoi(a.c_str() + 2) * 100;
+    else if (!a.empty() && a[0] != '-') l.altitude = std::atoi(a.c_str());
+    return l;
+}
+
+// In the air south of KSEA at 5,000 ft the route cannot reach FL350: the climb meets the descent path
+// before LEWIS (the predicted altitudes rise to CHEHA and fall from there), every leg to the runway has its
+// prediction and the missed approach none; and FMC L fails near the end.
+TEST_F(FmcSim, DemoPredictsTheClimbMeetingTheDescentBeforeLewis) {
+    ASSERT_EQ(run_demo(1, 845), 0);
+    EXPECT_NE(read_file(log(1)).find("send failure 81 mode 1 timer 0 active 1"), std::string::npos);
+    std::vector<std::string> progress = cdu_rows(tmp / "out" / "CDU1_00604.txt");
+    ASSERT_EQ(progress.size(), 14u);
+    EXPECT_NE(progress[0].find("PROGRESS"), std::string::npos);
+    EXPECT_NE(progress[13].find("UNABLE CRZ ALT"), std::string::npos);
+    std::vector<LegsLine> legs;
+    for (const char* page : {"CDU1_00610.txt", "CDU1_00616.txt", "CDU1_00622.txt"}) {
+        std::vector<std::string> rows = cdu_rows(tmp / "out" / page);
+        ASSERT_EQ(rows.size(), 14u) << page;
+        EXPECT_NE(rows[0].find("ACT RTE 1 LEGS"), std::string::npos) << page;
+        for (int r = 2; r <= 8; r += 2) {
+            LegsLine l = legs_line(rows[r]);
+            if (!l.ident.empty() && l.ident[0] != '-') legs.push_back(l);
+        }
+    }
+    auto altitude = [&](const std::string& ident) {
+        for (const LegsLine& l : legs)
+            if (l.ident == ident) return l.altitude;
+        ADD_FAILURE() << ident << " not on the LEGS pages";
+        return -1;
+    };
+    int cheha = altitude("CHEHA"), lewis = altitude("LEWIS");
+    EXPECT_GT(cheha, lewis);
+    EXPECT_GT(lewis, 10000);
+    EXPECT_LE(lewis, 19200);
+    EXPECT_LT(cheha, 35000);
+    // Predicted speeds on every leg before the runway, none after it.
+    bool after_runway = false;
+    for (const LegsLine& l : legs) {
+        if (l.ident == "RW10R") {
+            after_runway = true;
+            continue;
+        }
+        if (after_runway) {
+            EXPECT_EQ(l.speed, "---") << l.ident << " after the runway";
+        } else {
+            EXPECT_GT(std::atoi(l.speed.c_str()), 100) << l.ident;
+            EXPECT_GT(l.altitude, 0) << l.ident;
+        }
+    }
+    EXPECT_TRUE(after_runway);
 }
 
 }  // namespace

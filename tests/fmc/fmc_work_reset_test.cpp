@@ -22,7 +22,7 @@ TEST(FmcWorkReset, EmptiesRunwaysIdentsMarkersRefuelAndForecastsButKeepsTheLoade
     std::strcpy(g_cdu_messages[1][2][0], "CHECK ALT TGT");
     g_cdu_message_counts[1][2] = 1;
     for (DesForecast* list : {g_des_forecasts, g_des_forecasts_mod})
-        for (int i = 0; i < 3; ++i) list[i] = DesForecast{24000 + i, 270, 40, {1, 1}};
+        for (int i = 0; i < 3; ++i) list[i] = DesForecast{24000 + i, 270, 40, 1, 1, 1};
     g_refuel_tanks[2].auto_state = 1;
     g_refuel_tanks[2].preselect_kg = 4000;
     g_td_marker.position = {47.0, -122.0};
@@ -64,7 +64,7 @@ TEST(FmcWorkReset, EmptiesRunwaysIdentsMarkersRefuelAndForecastsButKeepsTheLoade
             EXPECT_EQ(list[i].alt, -1000) << i;
             EXPECT_EQ(list[i].wind_dir, -1) << i;
             EXPECT_EQ(list[i].wind_speed, -1) << i;
-            EXPECT_EQ(list[i].marks[0] | list[i].marks[1], 0) << i;
+            EXPECT_EQ(list[i].altitude_modified | list[i].wind_dir_modified | list[i].wind_speed_modified, 0) << i;
         }
     }
 }

@@ -47,7 +47,10 @@ TEST_F(LegsEdits, DeleteMakesADiscontinuityButNotOfTheFirstLeg) {
 TEST_F(LegsEdits, DirectToOnTheActiveRoute) {
     six_legs();
     g_active_route = 1;
+    g_direct_to_pending = g_intc_course_default = 0;
     EXPECT_EQ(left(0, "CCC"), kLegsDone);
+    EXPECT_EQ(g_direct_to_pending, 1) << "the DIRECT TO's prompts wait for EXEC";
+    EXPECT_EQ(g_intc_course_default, 1);
     EXPECT_EQ(names(kRte1), "AAA BBB CCC DDD EEE FFF") << "the active route changes only with EXEC";
     EXPECT_EQ(names(kRte1Mod), "CCC DDD EEE FFF");
     EXPECT_TRUE(links_consistent(kRte1Mod));
@@ -67,7 +70,9 @@ TEST_F(LegsEdits, DirectToOnTheActiveRoute) {
 
 TEST_F(LegsEdits, BringingUpALaterWaypoint) {
     six_legs();
+    g_direct_to_pending = 0;
     EXPECT_EQ(left(1, "DDD"), kLegsDone);
+    EXPECT_EQ(g_direct_to_pending, 0) << "not a DIRECT TO";
     EXPECT_EQ(names(kRte1), "AAA DDD EEE FFF");
     const FlightPlanLeg* aaa = nth(kRte1, 0);
     const FlightPlanLeg* ddd = nth(kRte1, 1);

@@ -4,7 +4,10 @@
 
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_work.h"
+#include "fmc/path/lateral_path.h"
+#include "fmc/path/path_elements.h"
 #include "fmc/route/route_path.h"
+#include "fmc/route/route_tidy.h"
 #include "route_fixture.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
@@ -214,6 +217,69 @@ TEST_F(PathWorkRoute, DirectToKeepsTheFromLegAtTheAircraft) {
     EXPECT_EQ(from->leg_type, 1);
     EXPECT_EQ(g_route_heads[kRte1]->leg_type, 1);
     EXPECT_EQ(g_direct_to_course, 10.0);
+}
+
+// The active route without a FROM leg gets one where it is flown from: in the air at the aircraft on its
+// heading with element 1000, from which the path resumes; on the ground at the runway threshold within 10 NM,
+// else at the aircraft. A FROM leg with a position, or no valid position or heading, leaves things alone.
+TEST_F(PathWorkRoute, TheNavigationDataStepGivesTheActiveRouteItsFromLeg) {
+    const struct {
+        const char* name;
+        bool air, from_before;
+        LatLon aircraft;
+        double heading;
+        bool made;
+        LatLon at;
+        double course;
+        uint8_t runway;
+        int32_t elements;
+    } cases[] = {
+        {"in the air", true, false, {47.2, -122.1}, 200.0, true, {47.2, -122.1}, 200.0, 0, 1},
+        {"near the runway", false, false, {47.05, -122.0}, 90.0, true, {47.0, -122.0}, 0.0, 1, 0},
+        {"far from it", false, false, {47.3, -121.5}, 90.0, true, {47.3, -121.5}, 90.0, 0, 0},
+        {"one kept", true, true, {47.2, -122.1}, 200.0, true, {46.5, -122.5}, 10.0, 0, 0},
+        {"no heading", true, false, {47.2, -122.1}, -1.0, false, {}, 0.0, 0, 0},
+        {"no position", true, false, kUnsetPosition, 200.0, false, {}, 0.0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        add(kRte1, "AAA", 47.5, -122.2);
+        add(kRte1, "BBB", 47.9, -122.4);
+        if (c.from_before) {
+            FlightPlanLeg* f = ensure_from_leg(kRte1);
+            f->lat = 46.5, f->lon = -122.5, f->course = 10.0;
+        }
+        g_tok_on_ground.value.n = c.air ? 0 : 1;
+        g_tok_cas.value.n = c.air ? 250 : 0;
+        g_position = c.aircraft;
+        g_irs_heading = c.heading;
+        update_nav_position_data();
+        const FlightPlanLeg* from = g_from_legs[kRte1];
+        ASSERT_EQ(from != nullptr, c.made) << c.name;
+        if (from) {
+            EXPECT_EQ(from->lat, c.at.lat) << c.name;
+            EXPECT_EQ(from->lon, c.at.lon) << c.name;
+            EXPECT_EQ(from->course, c.course) << c.name;
+            EXPECT_EQ(from->is_departure_runway, c.runway) << c.name;
+            ASSERT_EQ(from->segment_count[0], c.elements) << c.name;
+        }
+        if (c.elements == 1) {
+            const PathSegment& e = from->segments[0][0];
+            EXPECT_EQ(e.code, 1000) << c.name;
+            EXPECT_EQ(e.state, 10) << c.name;
+            EXPECT_EQ(e.radius, 0.0) << c.name;
+            EXPECT_EQ(e.course, c.heading) << c.name;
+            EXPECT_EQ(element_end(e).lat, c.aircraft.lat) << c.name;
+            EXPECT_EQ(from->leg_type, 1) << c.name;
+            EXPECT_EQ(from->cross_this_point, 1) << c.name;
+            EXPECT_EQ(from->speed_kt, 250) << c.name;
+            build_lateral_path(0);
+            EXPECT_EQ(from->segments[0][0].code, 1000) << "the build resumes from it";
+            const PathSegment& first = g_route_heads[kRte1]->segments[0][0];
+            EXPECT_LT(nm(element_end(first), c.aircraft), 1e-9) << "the first leg starts at the aircraft";
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "advisory_fixture.h"
+#include "cdu/keys/nav_options.h"
 #include "controls/radios/nav_panel_records.h"
 #include "fmc/core/radio_autotune.h"
 #include "cdu/pages/page_entries.h"
@@ -175,6 +176,23 @@ TEST_F(RadioAutotune, RetuneToTheNearestUsableVor) {
     radio_autotune_update();
     EXPECT_EQ(events(), (E{{65708u, 0x1200u}}));
     sim.key_events.clear();
+    // Both VOR and DME updating inhibited on NAV OPTIONS: no VOR is sought; either one alone still allows it.
+    struct Switches {
+        uint8_t vor, dme;
+        bool tunes;
+    } switches[] = {{1, 1, false}, {1, 0, true}, {0, 1, true}};
+    for (const Switches& sw : switches) {
+        g_vor_update_flag = sw.vor;
+        g_dme_update_flag = sw.dme;
+        NAV1_ActiveFreq = 0x1080;
+        NAV_1_Actice_Freq_Type = kNavVor;
+        g_nav_retune_request[0] = 1;
+        radio_autotune_update();
+        EXPECT_EQ(events().size(), sw.tunes ? 1u : 0u) << int(sw.vor) << int(sw.dme);
+        EXPECT_EQ(g_nav_retune_request[0], sw.tunes ? 0 : 1);
+        sim.key_events.clear();
+    }
+    g_vor_update_flag = g_dme_update_flag = 0;
     g_nav_retune_request[0] = 1;
     g_afds_pitch_mode = kPitchApp;
     radio_autotune_update();

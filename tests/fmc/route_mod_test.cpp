@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cdu/screen/cdu_messages.h"
+#include "cdu/keys/vnav_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_mod.h"
@@ -194,13 +195,13 @@ TEST_F(RouteMod, BeginWhilePendingKeepsTheEdits) {
     EXPECT_EQ(g_clb_sel_speed[0], 280);
     EXPECT_EQ(g_clb_sel_speed[1], -1);
 
-    g_crz_step_size[0] = 2000;
+    g_step_altitude[0] = 2000;
     mod_begin_group3(0);
-    g_crz_step_size[1] = 4000;
+    g_step_altitude[1] = 4000;
     mod_begin_group3(0);
-    EXPECT_EQ(g_crz_step_size[1], 4000);
+    EXPECT_EQ(g_step_altitude[1], 4000);
     mod_end_group3(1);
-    EXPECT_EQ(g_crz_step_size[0], 4000);
+    EXPECT_EQ(g_step_altitude[0], 4000);
 
     g_des_sel_speed[0] = 290;
     mod_begin_group4(0);

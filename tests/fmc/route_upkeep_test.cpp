@@ -133,4 +133,32 @@ TEST_F(Upkeep, MarkerTimersCountDownToIdle) {
     g_td_marker.display_timer = -1;
 }
 
+// Each route's offset start and end names are checked against its own list, by display name or ident; the
+// modification's names wait for EXEC.
+TEST_F(Upkeep, OffsetNamesGoWithTheirLegs) {
+    FlightPlanLeg* shown = add(kRte1, "SEA", 47.4, -122.3);
+    std::strcpy(shown->name1, "SEA/270");
+    add(kRte1, "OLM", 46.9, -122.9);
+    add(kRte2, "BTG", 45.7, -122.6);
+    const struct {
+        int32_t slot;
+        const char *start, *end;
+        bool start_kept, end_kept;
+    } cases[] = {
+        {0, "OLM", "SEA/270", true, true},   // ident and display name
+        {0, "BTG", "LEWIS", false, false},   // BTG is RTE 2's, LEWIS nobody's
+        {2, "BTG", "OLM", true, false},      // RTE 2 against its own list
+        {1, "LEWIS", "BTG", true, true},     // RTE 1 MOD: left to EXEC
+        {3, "LEWIS", "", true, true},
+    };
+    for (const auto& c : cases) {
+        std::strcpy(g_offset_start[c.slot], c.start);
+        std::strcpy(g_offset_end[c.slot], c.end);
+        init_ref_names_upkeep();
+        EXPECT_STREQ(g_offset_start[c.slot], c.start_kept ? c.start : "") << c.slot << " " << c.start;
+        EXPECT_STREQ(g_offset_end[c.slot], c.end_kept ? c.end : "") << c.slot << " " << c.end;
+        g_offset_start[c.slot][0] = g_offset_end[c.slot][0] = '\0';
+    }
+}
+
 }  // namespace

@@ -30,7 +30,7 @@ protected:
         g_perf_cruise_wind_dir = g_perf_cruise_wind_speed = -1;
         g_mod_group4_pending = 0;
         for (DesForecast* list : {g_des_forecasts, g_des_forecasts_mod})
-            for (int i = 0; i < 3; ++i) list[i] = DesForecast{-1000, -1, -1, {0, 0}};
+            for (int i = 0; i < 3; ++i) list[i] = DesForecast{-1000, -1, -1, 0, 0, 0};
         std::memset(g_cdu_message_counts, 0, sizeof g_cdu_message_counts);
         sensed(0.0, 0.0);
     }
@@ -143,7 +143,7 @@ TEST_F(RouteWinds, ForecastListKeepsAltitudeOrder) {
     forecast_list_insert(30000);
     forecast_list_insert(20000);
     EXPECT_EQ(alts(g_des_forecasts), "10000 20000 30000");
-    EXPECT_EQ(g_des_forecasts[0].marks[0], 0) << "no marks in the active list";
+    EXPECT_EQ(g_des_forecasts[0].altitude_modified, 0) << "no marks in the active list";
     forecast_list_insert(35000);
     EXPECT_EQ(alts(g_des_forecasts), "10000 20000 30000") << "a full list takes nothing above its last";
     g_des_forecasts[1].wind_dir = 270;
@@ -164,7 +164,7 @@ TEST_F(RouteWinds, ForecastListKeepsAltitudeOrder) {
     g_mod_group4_pending = 1;
     forecast_list_insert(15000);
     EXPECT_EQ(alts(g_des_forecasts_mod), "15000 -1000 -1000");
-    EXPECT_EQ(g_des_forecasts_mod[0].marks[0], 1);
+    EXPECT_EQ(g_des_forecasts_mod[0].altitude_modified, 1);
     EXPECT_EQ(alts(g_des_forecasts), "10000 10000 -1000");
 }
 

@@ -117,7 +117,7 @@ protected:
         g_uplink_winds = nullptr;
         plat::register_loaded_module("as_connect_v5.dll", nullptr, nullptr);
         g_weather_dll = nullptr;
-        for (DesForecast& f : g_des_forecasts_mod) f = DesForecast{-1000, -1, -1, {0, 0}};
+        for (DesForecast& f : g_des_forecasts_mod) f = DesForecast{-1000, -1, -1, 0, 0, 0};
         AdvisoryTest::TearDown();
     }
     static void wait_readers() {

@@ -76,7 +76,7 @@ TEST_F(SchedulerTest, ChainRunsInItsFixedOrderEveryUpdate) {
         "update_fire_protection", "update_nav_radios", "update_irs", "update_wind_components",
         "update_alert_annunciators", "autoflight_update", "update_fmc", "update_adf_panel_display",
         "update_nav_freq_types", "update_transponder_tcas", "update_oxygen", "route_runway_lookup",
-        "update_pfd_nd_annunciations", "update_pfd_display_data", "update_nd_nearby_airports",
+        "update_nav_autotune", "update_pfd_nd_annunciations", "update_pfd_display_data", "update_nd_nearby_airports",
         "update_engine_indication_timers",
         "update_fire_panel", "alerts_update", "tcas_frame_update", "gpws_update", "airport_map_update",
         "exterior_animation_update", "terrain_frame_update", "vc_update", "wxr_update", "isfd_update",

@@ -132,6 +132,15 @@ def main():
     put("menu_entries", "modes_menu", press(25) + press(27) + press(40) + press(27) + press(41) + press(27) +
         press(24) + press(29) + press(44) + press(0) + press(4) + press(5))
 
+    # VNAV and APPROACH REF entries: a key byte (its value / 12 picks the page, the rest the key) and the text.
+    put("vnav_entries", "climb_cruise", press(1, b"250/.78") + press(2, b"240/10000") + press(2, b"/FL120") +
+        press(0, b"FL370") + press(13, b".78") + press(18, b"FL390") + press(20, b"270/45") + press(103) +
+        press(25, b"/.79") + press(37, b".78/280") + press(38, b"2405/10000") + press(104))
+    put("vnav_entries", "forecasts_approach", press(62, b"FL240") + press(63, b"10000") + press(68, b"270/35") +
+        press(69, b"/40") + press(68, b"270/4X") + press(60, b"FL180") + press(66, b"25/FL200") +
+        press(67, b"27F") + press(63, b"DELETE") + press(72, b"66.5") + press(78) + press(78, b"15/116") +
+        press(81, b"+20") + press(80, b"/110") + press(90))
+
     # SimConnect: length (u16), message (size, version, id, ...).
     def sc(body_id, body):
         m = struct.pack("<III", 12 + len(body), 4, body_id) + body

@@ -49,6 +49,17 @@ Flight level_at(double alt_ft, double kias, double heading = 0.0) {
 
 double heading_change(double from, double to) { return std::remainder(to - from, 360.0); }
 
+// The body rates the model publishes, in the simulator's signs.
+struct BodyRates : fm::OutputSink {
+    double x = 0.0, y = 0.0;
+    void token(int32_t, double) override {}
+    void aircraft_var(const char*, const char*, int32_t, double) override {}
+    void simvar(const char* name, const char*, double value) override {
+        if (std::string(name) == "ROTATION VELOCITY BODY X") x = value;
+        if (std::string(name) == "ROTATION VELOCITY BODY Y") y = value;
+    }
+};
+
 // A 25-degree bank held by the host pilot: g tan(bank) / V, with the altitude held.
 TEST(FlightModelTurn, RateAtTwentyFiveDegreesOfBank) {
     struct Case {
@@ -79,6 +90,14 @@ TEST(FlightModelTurn, RateAtTwentyFiveDegreesOfBank) {
         }
         // The bank token reads left wing down positive, the turn-rate token right positive.
         EXPECT_GT(f.model.state().turn_rate, 0.0);
+        // Level in the turn: the body reads the turn's nose-up part (X nose down positive) and its yaw part,
+        // which cancel in the horizontal frame (the bank left wing down positive, as the autopilot reads it).
+        BodyRates b;
+        f.model.publish(b);
+        double omega = rate * kDeg, phi = -f.model.state().phi;
+        EXPECT_NEAR(b.x, -omega * std::sin(25 * kDeg), 0.1 * omega) << c.alt_ft;
+        EXPECT_NEAR(b.y, omega * std::cos(25 * kDeg), 0.1 * omega) << c.alt_ft;
+        EXPECT_NEAR(std::cos(phi) * b.x - std::sin(phi) * b.y, 0.0, 0.05 * omega) << c.alt_ft;
     }
 }
 

@@ -72,6 +72,16 @@ TEST(NavRadios, Ksea16LTenMilesOutThreeHundredFeetHigh) {
     EXPECT_NEAR(o.gs_dev, -above / 0.7 * 119.0, 0.05);   // above the path: needle down
     EXPECT_NEAR(o.dme_nm, 10.0, 0.03);
     EXPECT_NEAR(o.dme_nm, std::hypot(10.0 * kFtPerNm, alt - o.gs_alt_ft) / kFtPerNm, 0.003);
+    // Over the runway the glide slope stays received a little past its antenna, where a flare floats, and is
+    // lost farther down the runway.
+    struct Past {
+        double nm;
+        bool has_gs;
+    };
+    for (Past c : {Past{0.1, true}, Past{0.4, true}, Past{0.8, false}}) {
+        Point q = destination(probe.gs_lat, probe.gs_lon, probe.loc_course_deg, c.nm);
+        EXPECT_EQ(nav_receiver_sample({110.30, 0.0}, at(q, probe.gs_alt_ft + 5.0, 15.5)).has_gs, c.has_gs) << c.nm;
+    }
 }
 
 TEST(NavRadios, LocalizerAndGlideSlopeAcrossTheAntimeridian) {

@@ -6,16 +6,15 @@
 #include <cstdint>
 
 #include "platform/gfx.h"
+#include "snapshot_pixels.h"
 #include "support/sim_run.h"
 
 namespace {
 
 namespace gfx = plat::gfx;
 
-// The element is 696 x 521 for the 700 x 525 frame.
-uint32_t frame_pixel(gfx::Dc dc, double x, double y) {
-    return gfx::dc_pixel(dc, int32_t(x * 696 / 700), int32_t(y * 521 / 525));
-}
+using snapshot::count;
+using snapshot::frame_pixel;
 
 bool whitish(uint32_t argb) { return (argb >> 16 & 0xFF) > 180 && (argb >> 8 & 0xFF) > 180 && (argb & 0xFF) > 180; }
 bool greenish(uint32_t argb) { return (argb >> 8 & 0xFF) > 150 && (argb >> 16 & 0xFF) < 120 && (argb & 0xFF) < 80; }
@@ -27,13 +26,6 @@ bool near(gfx::Dc dc, double x, double y, Test test) {
         for (double dx = -2; dx <= 2; dx += 0.5)
             if (test(frame_pixel(dc, x + dx, y + dy))) return true;
     return false;
-}
-
-int count(gfx::Dc dc, double x0, double y0, double w, double h, bool (*test)(uint32_t)) {
-    int n = 0;
-    for (double y = y0; y < y0 + h; ++y)
-        for (double x = x0; x < x0 + w; ++x) n += test(frame_pixel(dc, x, y));
-    return n;
 }
 
 }  // namespace

@@ -60,17 +60,18 @@ protected:
 }  // namespace
 
 TEST_F(ManagerExchange, OptionsThenRequestTakeTwoUpdates) {
-    ManagerOptions o{};
+    Options o{};
     std::memcpy(&o, view + kMgrOptions, sizeof o);
-    o.options.ACARS = 1;
-    o.options.MuteOnLostFocus = 0;
+    g_options.ACARS = 1;
+    o.ACARS = 0;
+    o.MuteOnLostFocus = 0;
     g_options.MuteOnLostFocus = 1;
     std::memcpy(view + kMgrOptions, &o, sizeof o);
     set_i32(kMgrOptionsChanged, 1);
     request(2, "Saved");
 
     manager_exchange();
-    EXPECT_EQ(g_options.ACARS, 1);
+    EXPECT_EQ(g_options.ACARS, 0);
     EXPECT_EQ(g_options.MuteOnLostFocus, 1);   // the module keeps its own
     EXPECT_EQ(i32(kMgrOptionsChanged), 0);
     EXPECT_EQ(i32(kMgrRequest), 2);
@@ -240,10 +241,8 @@ TEST_F(ManagerExchange, CruiseAccelerationSwitchedOffAboveRateOneAsksForRateOne)
         g_sim_rate_request = 0;
         g_sim_rate_target = 4;
         g_sim_rate_step_timer = 5;
-        ManagerOptions o{};
-        std::memcpy(&o, view + kMgrOptions, sizeof o);
-        o.options = g_options;
-        o.options.IntelligentCruiseAccelMode = c.after;
+        Options o = g_options;
+        o.IntelligentCruiseAccelMode = c.after;
         std::memcpy(view + kMgrOptions, &o, sizeof o);
         set_i32(kMgrOptionsChanged, 1);
         manager_exchange();

@@ -49,7 +49,7 @@ protected:
         for (int i = 0; i < 2; ++i) {
             g_clb_speed_mode[i] = g_crz_speed_mode[i] = g_crz_clb_speed_mode[i] = g_crz_des_speed_mode[i] = 0;
             g_des_speed_mode[i] = 0;
-            g_crz_phase_kind[i] = 0;
+            g_crz_step_state[i] = 0;
             g_clb_restr_alt[i] = g_speed_restriction_alt[i] = -1;
         }
         g_gross_weight = kKg;
@@ -77,6 +77,26 @@ TEST_F(Schedule, OutsideTheFlightPhasesNothing) {
         EXPECT_EQ(live(phase, 10000, 10000, &reason), 0.0) << phase;
         EXPECT_EQ(reason, 0) << phase;
     }
+}
+
+// The pages name the speed flown by the live schedule's reason; predictions and checks of the MOD copies
+// must not overwrite it.
+TEST_F(Schedule, OnlyTheLiveScheduleKeepsItsReason) {
+    g_clb_speed_mode[0] = 2;
+    g_clb_sel_speed[0] = 270;
+    int32_t reason = 0;
+    live(2, 10000, 10000, &reason);
+    EXPECT_EQ(reason, 5);
+    EXPECT_EQ(g_fmc_speed_reason, 5);
+    g_clb_speed_mode[1] = 3;
+    g_clb_sel_mach[1] = 0.7;
+    g_mod_group2_pending = 1;
+    for (int32_t mode : {1, 2}) {
+        fmc_speed_schedule(0, nullptr, kKg, 2, 35000, 10000, 10000, kOat, p16(10000), 1, 0.0, mode, 0, &reason);
+        EXPECT_EQ(g_fmc_speed_reason, 5) << mode;
+    }
+    live(0, 10000, 10000, &reason);
+    EXPECT_EQ(g_fmc_speed_reason, 0) << "no phase, no speed flown";
 }
 
 TEST_F(Schedule, ClimbSelectionsLimitsAndPlacards) {

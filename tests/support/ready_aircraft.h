@@ -112,16 +112,21 @@ protected:
         }
     }
 
-    // The simulator's data definition 0: body rates (roll left wing down positive, as the host reports it) and
-    // the title.
+    // The simulator's data definition 0: the body rates as the host reports them, and the title.
     void report_simconnect() {
         SimConnectAircraftData d{};
-        d.rotation_x = -model.state().q;   // nose down positive
-        d.rotation_z = -model.state().p;
+        body_rates_into(d);
         d.vor[0] = nav_station[0];
         d.vor[1] = nav_station[1];
         std::strncpy(d.title, "Jexa 737-8", sizeof d.title - 1);
         sim.deliver_object_data(0, &d, sizeof d);
+    }
+
+    void body_rates_into(SimConnectAircraftData& d) const {
+        fm::BodyRates r = fm::body_rates(model.state());
+        d.rotation_x = r.x;
+        d.rotation_y = r.y;
+        d.rotation_z = r.z;
     }
 
     void altitude_hold() {

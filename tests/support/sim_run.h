@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace sim_run {
 
@@ -20,6 +22,26 @@ inline std::string read_file(const fs::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The rows of a --trace file, each the row's numbers by the header's column names; a short row is skipped.
+inline std::vector<std::map<std::string, double>> trace_rows(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    std::vector<std::string> names;
+    if (std::getline(in, line)) {
+        std::istringstream h(line);
+        for (std::string name; std::getline(h, name, ',');) names.push_back(name);
+    }
+    std::vector<std::map<std::string, double>> rows;
+    while (std::getline(in, line)) {
+        std::map<std::string, double> row;
+        std::istringstream r(line);
+        size_t i = 0;
+        for (std::string cell; i < names.size() && std::getline(r, cell, ','); ++i) row[names[i]] = std::stod(cell);
+        if (i == names.size()) rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 }  // namespace sim_run

@@ -352,6 +352,17 @@ TEST_F(Irs, AirDataUnitsCarryTheSimulatorsAirDataAndAttitude) {
     EXPECT_FALSE(g_adiru[0].air_data_valid || g_adiru[0].altitude_valid) << "ADR 1 without power";
     EXPECT_TRUE(g_adiru[1].air_data_valid && g_adiru[1].altitude_valid);
     EXPECT_FALSE(g_adiru[1].ias_valid || g_adiru[1].mach_valid) << "airspeed failed";
+    // Each side's instruments follow the unit the transfer switch gives it.
+    const struct {
+        uint8_t transfer, ok[2];
+    } sides[] = {{1, {0, 1}}, {2, {1, 1}}, {0, {0, 0}}};
+    for (const auto& c : sides) {
+        IRS_Switch_Status = c.transfer;
+        run(1);
+        EXPECT_EQ(g_side_instrument_ok[0], c.ok[0]) << int(c.transfer);
+        EXPECT_EQ(g_side_instrument_ok[1], c.ok[1]) << int(c.transfer);
+    }
+    IRS_Switch_Status = 1;
     g_circuit_breakers[kBrkAdr1Primary] = g_circuit_breakers[kBrkAdr1Alternate] = 1;
     set_token(kTokAirspeedFailure, 0.0);
     g_total_vertical_speed = 0.0;

@@ -177,7 +177,7 @@ TEST_F(PfdNdTest, AMapThatMovesToThePfdHasItsTerrainSwitchedOffAndBackOnAfterSix
     g_efis_terr[0] = 1;
     g_efis_wxr[0] = 0;
     update_pfd_nd_annunciations();
-    g_pfd_map_mode[0] = 1;   // the captain's inboard unit no longer shows an ND
+    g_map_in_pfd[0] = 1;   // the captain's inboard unit no longer shows an ND
     update_pfd_nd_annunciations();
     EXPECT_EQ(g_efis_terr[0], 0);
     EXPECT_EQ(g_terr_retoggle_timer[0], 5);   // set to 6 and counted in the same update
@@ -186,7 +186,7 @@ TEST_F(PfdNdTest, AMapThatMovesToThePfdHasItsTerrainSwitchedOffAndBackOnAfterSix
     update_pfd_nd_annunciations();
     EXPECT_EQ(g_efis_terr[0], 1);
     EXPECT_TRUE(du_layer_refresh_requested(&g_display_units[1]));   // on the unit that shows it now
-    g_pfd_map_mode[0] = 0;
+    g_map_in_pfd[0] = 0;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "cdu/keys/pages/n1_limit_actions.h"
 #include "cdu/keys/pages/progress_actions.h"
 #include "cdu/keys/pages/rte_actions.h"
+#include "cdu/keys/pages/vnav_actions.h"
 #include "cdu/screen/cdu_screen.h"
 
 namespace {
@@ -49,7 +50,7 @@ constexpr GroupActions kGroupActions[kCduPageGroups] = {
     rte_line_select,        // RTE
     dep_arr_line_select,    // DEP/ARR
     nullptr,                // ATC
-    nullptr,                // CLB/CRZ/DES
+    vnav_line_select,       // CLB/CRZ/DES
     fix_info_line_select,   // FIX INFO
     legs_line_select,       // LEGS: RTE LEGS, RTE DATA
     hold_line_select,       // HOLD

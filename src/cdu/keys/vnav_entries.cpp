@@ -1,7 +1,9 @@
 #include "cdu/keys/vnav_entries.h"
 
-int32_t g_crz_phase_kind[2];
 double ACCEL_HT_EO = 1000.0;
 int32_t g_approach_vref = -1;
 int32_t g_wind_corr = 5;
 int32_t g_step_altitude[2] = {-1000, -1000};
+double g_approach_gross_weight;
+uint8_t g_approach_gw_follow = 1;
+uint8_t g_approach_flap_marks[3];

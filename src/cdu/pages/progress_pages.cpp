@@ -309,6 +309,8 @@ void cdu_page_progress(int32_t cdu) {
     switch (g_cdu_subpage[cdu][kCduGroupProgress]) {
     case 0: progress_1(cdu); break;
     case 1: progress_2(cdu); break;
+    case 2: rta_progress_page(cdu); break;
+    case 3: rnp_progress_page(cdu); break;
     case 4: fuel_progress(cdu); break;
     default: break;
     }

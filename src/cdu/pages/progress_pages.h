@@ -11,3 +11,8 @@ void progress_eta(int32_t cdu, int32_t row, int32_t last_column, int64_t t);
 void progress_distance_text(double nm, char* out, size_t size);
 // Thousands of kilograms, or of pounds with UNIT 1, "%.1f".
 void progress_fuel_text(double kg, char* out, size_t size);
+// The RTA set the pages show and the keys write: 1 (MOD) while the climb, cruise or descent group is open.
+int32_t progress_rta_shown_set();
+// RTA PROGRESS 3/5 and RNP PROGRESS 4/5.
+void rta_progress_page(int32_t cdu);
+void rnp_progress_page(int32_t cdu);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cdu/keys/cdu_page_state.h"
+#include "cdu/keys/pages/approach_ref_actions.h"
 #include "cdu/keys/runway_condition.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/pages/cdu_pages.h"
@@ -19,7 +20,6 @@
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
 #include "navdb/procedures.h"
-#include "perf/vref.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
 
@@ -198,10 +198,10 @@ bool glide_slope_line_applies(int32_t route) {
 
 void approach_page_1(int32_t cdu) {
     page_put(cdu, " GROSS WT", 1, 0, kSmall);
-    // The landing weight is the FMC's own figure: always its default, drawn small.
-    double gw = g_gross_weight;
+    // The FMC's own weight is drawn small, an entered one large.
+    double gw = g_approach_gross_weight;
     if (gw > 0.0) {
-        page_putf(cdu, 2, 0, kSmall, kCduWhite, "%.1f",
+        page_putf(cdu, 2, 0, g_approach_gw_follow ? kSmall : kLarge, kCduWhite, "%.1f",
                   g_options.UNIT != 0 ? gw / 1000.0 / kKgPerPound : gw / 1000.0);
     } else {
         page_boxes(cdu, 2, 0, 3);
@@ -224,8 +224,8 @@ void approach_page_1(int32_t cdu) {
         static constexpr int32_t kFlaps[3] = {15, 30, 40};
         for (int32_t i = 0; i < 3; ++i) {
             int32_t row = 2 + 2 * i;
-            int32_t vref = static_cast<int32_t>(vref_current_gw(kFlaps[i], g_dest_elevation) + 0.5);
-            int32_t size = g_landing_flap == kFlaps[i] ? kLarge : kSmall;
+            int32_t vref = approach_vref(kFlaps[i]);
+            int32_t size = g_approach_flap_marks[i] ? kLarge : kSmall;
             page_putf_right(cdu, row, 14, kLarge, kCduWhite, "%d", kFlaps[i]);
             page_degree(cdu, row, 15);
             page_putf_right(cdu, row, 21, size, kCduWhite, "%d", vref);

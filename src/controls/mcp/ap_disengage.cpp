@@ -145,7 +145,7 @@ void rule_24(int side) {
 bool rule_25() {
     if (g_afds_roll_mode != kRollAppLoc || g_afds_pitch_mode != kPitchApp || !g_ap_cmd_a || !g_ap_cmd_b) return false;
     if (!g_options.FailOperatrionalAutoland || !both_radio_valid_between(150, 350)) return false;
-    if (g_pitch_fma == kPitchFmaFlare || g_pitch_mode == kArmedFlare) return false;
+    if (g_fma_pitch_mode == kPitchFmaFlare || g_pitch_mode == kArmedFlare) return false;
     drop_all(25);
     g_afds_roll_mode = kRollNone;
     g_afds_pitch_mode = kPitchNone;
@@ -196,7 +196,7 @@ void rule_30() {
 }
 
 bool rule_31() {
-    if (g_pitch_fma != kPitchFmaFlare || !g_ap_cmd_a || !g_ap_cmd_b) return false;
+    if (g_fma_pitch_mode != kPitchFmaFlare || !g_ap_cmd_a || !g_ap_cmd_b) return false;
     if (g_radio_altimeter_valid[0] || g_radio_altimeter_valid[1]) return false;
     g_afds_pitch_mode = kPitchNone;
     g_afds_roll_mode = kRollNone;

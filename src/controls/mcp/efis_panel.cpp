@@ -102,7 +102,7 @@ bool powered(int side) { return g_efis_panel_ok[side] == 1; }
 DisplayUnit* inboard_unit(int side) { return &g_display_units[side == 0 ? 0 : 2]; }
 DisplayUnit* nd_unit(int side) {
     int base = side == 0 ? 0 : 2;
-    return &g_display_units[base + (g_pfd_map_mode[side] ? 1 : 0)];
+    return &g_display_units[base + (g_map_in_pfd[side] ? 1 : 0)];
 }
 
 void toggle(uint8_t& b) { b = b ? 0 : 1; }

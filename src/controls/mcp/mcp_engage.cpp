@@ -436,7 +436,7 @@ bool is_go_around(int p) {
 void go_around_action(int p) {
     bool setup = false;
     bool dual_flare = g_ap_cmd_a && g_ap_cmd_b &&
-                      ((g_pitch_fma == kPitchFmaGs && g_pitch_mode == kArmedFlare) || g_pitch_fma == kPitchFmaFlare ||
+                      ((g_fma_pitch_mode == kPitchFmaGs && g_pitch_mode == kArmedFlare) || g_fma_pitch_mode == kPitchFmaFlare ||
                        !g_ga_thrust_flag);
     if (dual_flare) {
         if (!side_in_air(p)) {

@@ -244,7 +244,7 @@ void altitude_knob(uint8_t play, uint8_t send_flag, int direction) {
 double vs_clamp(double vs) { return vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs; }
 
 bool vs_allowed_in_approach() {
-    return (g_approach_kind == 2 || g_approach_kind == 4) && g_pitch_fma != kPitchFmaGs && g_pitch_fma != kPitchFmaGp;
+    return (g_approach_kind == 2 || g_approach_kind == 4) && g_fma_pitch_mode != kPitchFmaGs && g_fma_pitch_mode != kPitchFmaGp;
 }
 
 void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {

@@ -11,9 +11,12 @@
 #include "controls/mcp/efis_selections.h"
 #include "controls/warning_panel.h"
 #include "displays/du_map_layers.h"
+#include "displays/du_pws_icon.h"
 #include "displays/map_geometry.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/nd/nd_inputs.h"
+#include "displays/nd/nd_map.h"
+#include "displays/nd/nd_route.h"
 #include "perf/wind_components.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
@@ -101,7 +104,7 @@ bool layer_mode_allows(const Frame& f) {
 }
 
 void compose_layers(const Frame& f) {
-    if (g_pfd_map_mode[f.pilot] || !layer_mode_allows(f)) return;
+    if (g_map_in_pfd[f.pilot] || !layer_mode_allows(f)) return;
     const MapLayerShape shape = layer_shape(f);
     if (du_map_layer_wanted(kMapLayerTerrain, f.panel, f.irs))
         du_compose_map_layer(f.g, f.unit, kMapLayerTerrain, shape, false);
@@ -110,69 +113,17 @@ void compose_layers(const Frame& f) {
     f.kit->rescale();
 }
 
-// The radio altitude of the first altimeter whose data and display side are good; false when none.
-bool radio_altitude(double* feet) {
-    for (int s = 0; s < 2; ++s)
-        if (g_radio_altimeter_valid[s] && g_deu_ready[s]) {
-            *feet = g_tok_radio_altitude.value.n;
-            return true;
-        }
-    return false;
-}
-
-void add_arc(gfx::Path p, float cx, float cy, double r, double start, double sweep) {
-    const float rf = float(r);
-    gfx::path_add_arc(p, cx - rf, cy - rf, 2 * rf, 2 * rf, float(start), float(sweep));
-}
-
 void draw_pws_icon(const Frame& f) {
     LatLon pos = g_position, event = g_pws_position;
     if (!latlon_valid(&pos) || !latlon_valid(&event) || !g_wxr_source_active) return;
     const bool on_ground = g_on_ground[f.source] != 0;
     double ra = 0.0;
-    const bool low = !on_ground && radio_altitude(&ra) && ra < 1200.0;
+    const bool low = !on_ground && du_radio_altitude(&ra) && ra < 1200.0;
     const bool ground_thrust = on_ground && !g_thrust_lever_low[0] && !g_thrust_lever_low[1];
     if (!(g_efis_wxr[f.panel] || low || ground_thrust)) return;
     if (!layer_mode_allows(f) || g_pws_level <= 0 || g_wxr_test_state != 0) return;
-
-    const double d = gc_distance_nm(&pos, &event);
-    const double r = g_pws_range_m / 1852.0;
-    double b = gc_initial_course(&pos, &event);
-    if (g_heading_is_magnetic) b += magvar_at(&pos);
-    const double h = std::sin(r / d) * 180.0 / kPi;
-    // An event at the aircraft has no bearing and no half angle.
-    if (!(d > 0.0) || !std::isfinite(h) || !std::isfinite(b)) return;
-    const MapPoint ac = nd_project_position(f.unit, f.panel, f.half, f.format, pos);
-    const float x = float(ac.x), y = float(ac.y);
-    const double d1 = nd_nm_to_pixels(f.unit, d, f.panel, f.format);
-    const double d2 = nd_nm_to_pixels(f.unit, r, f.panel, f.format);
-    const double a = b - 90.0 - f.map_heading;
-    const float left = f.format == 4 ? 0.0f : f.x0, w = f.width();
-
-    gfx::Path bands = gfx::path_create();
-    for (double start : {a - h, a + h - 2.0}) {
-        gfx::path_start_figure(bands);
-        add_arc(bands, x, y, f.R, start, 2.0);
-        add_arc(bands, x, y, d1 + d2, start + 2.0, -2.0);
-        gfx::path_close_figure(bands);
-    }
-    gfx::set_clip_path(f.g, bands);
-    gfx::fill_rectangle(f.g, f.kit->brush(kPalAmber), left, 0, w, 525);
-    gfx::reset_clip(f.g);
-    gfx::path_delete(bands);
-
-    gfx::Path icon = gfx::path_create();
-    add_arc(icon, x, y, std::max(1.0, d1 + d2), a - h, 2 * h);
-    add_arc(icon, x, y, std::max(1.0, d1 - 0.95 * d2), a + h, -2 * h);
-    gfx::path_close_figure(icon);
-    gfx::set_clip_path(f.g, icon);
-    constexpr double kRings[] = {1.0, 0.8, 0.65, 0.45, 0.3, 0.1, -0.05, -0.25, -0.4, -0.6, -0.75, -0.95};
-    for (int i = 0; i < 12; ++i) {
-        const float rr = float(d1 + kRings[i] * d2);
-        if (rr > 0.0f) gfx::fill_ellipse(f.g, f.kit->brush(i % 2 == 0 ? kPalRed : kPalBackground), x - rr, y - rr, 2 * rr, 2 * rr);
-    }
-    gfx::reset_clip(f.g);
-    gfx::path_delete(icon);
+    du_draw_pws_icon(*f.kit, f.unit, f.panel, f.half, f.format, f.map_heading, f.R, f.format == 4 ? 0.0f : f.x0,
+                     f.width());
 }
 
 void draw_windshear(const Frame& f) {
@@ -185,7 +136,7 @@ void draw_windshear(const Frame& f) {
 }
 
 void hand_over_layers(const Frame& f) {
-    if (g_pfd_map_mode[f.pilot]) return;
+    if (g_map_in_pfd[f.pilot]) return;
     du_hand_over_map_layer(f.unit, kMapLayerTerrain, f.pilot);
     du_hand_over_map_layer(f.unit, kMapLayerWeather, f.pilot);
 }
@@ -266,11 +217,19 @@ void draw_nd(gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_s
     gfx::set_clip_rect(g, f.format == 4 ? 0.0f : f.x0, 0, f.width(), 525);
     draw_compass(f);
     // The map's symbols, VOR lines, traffic, position aids and route draw here under the map clip.
+    const MapStations stations = draw_map_symbols(f);
+    draw_vor_lines(f, stations);
+    draw_fix_info(f);
+    draw_traffic(f);
+    draw_position_aids(f);
+    draw_route(f);
     gfx::reset_clip(g);
     if (f.format == 5) gfx::set_clip_rect(g, f.x0, 0, 350, 525);
     draw_radio_graphics(f);
     draw_radio_blocks(f);
     // The navigation performance scales and the VSD place themselves here.
+    draw_nav_performance(f);
+    draw_vsd_window(f);
     draw_alert_text(f);
     draw_annunciations(f);
     gfx::reset_clip(g);

@@ -23,6 +23,22 @@ namespace gfx = plat::gfx;
 
 namespace nd {
 
+bool peak_text(double feet, char* out, size_t size) {
+    if (!std::isfinite(feet) || std::trunc(feet) < -49999.0 || std::trunc(feet) > 49999.0) return false;
+    const double hundreds = feet / 100.0, whole = std::floor(hundreds);
+    std::snprintf(out, size, "%03d", int(whole) + (hundreds - whole > 0.5 ? 1 : 0));
+    return true;
+}
+
+int32_t peak_colour(double e) {
+    const int s = g_adiru[0].altitude_valid ? 0 : g_adiru[1].altitude_valid ? 1 : -1;
+    if (s < 0) return kPalGreen;
+    const double a = g_adiru[s].altitude;
+    if (e < a - 1000.0 || (e < a - 500.0 && g_gear_down_for_terrain == 0) || (e < a - 250.0 && g_gear_down_for_terrain == 1))
+        return kPalGreen;
+    return e < a + 2000.0 ? kPalAmber : kPalRed;
+}
+
 namespace {
 
 struct Column {
@@ -132,23 +148,6 @@ void tcas_state(const Frame& f, const Column& c) {
         f.boxed("TCAS", 12.6f, x, y1, kPalAmber);
         f.boxed("FAIL", 12.6f, x, y2, kPalAmber);
     }
-}
-
-// A peak elevation in hundreds of feet, a fraction above one half rounding up; false beyond five digits.
-bool peak_text(double feet, char* out, size_t size) {
-    if (!std::isfinite(feet) || std::trunc(feet) < -49999.0 || std::trunc(feet) > 49999.0) return false;
-    const double hundreds = feet / 100.0, whole = std::floor(hundreds);
-    std::snprintf(out, size, "%03d", int(whole) + (hundreds - whole > 0.5 ? 1 : 0));
-    return true;
-}
-
-int32_t peak_colour(double e) {
-    const int s = g_adiru[0].altitude_valid ? 0 : g_adiru[1].altitude_valid ? 1 : -1;
-    if (s < 0) return kPalGreen;
-    const double a = g_adiru[s].altitude;
-    if (e < a - 1000.0 || (e < a - 500.0 && g_gear_down_for_terrain == 0) || (e < a - 250.0 && g_gear_down_for_terrain == 1))
-        return kPalGreen;
-    return e < a + 2000.0 ? kPalAmber : kPalRed;
 }
 
 void terrain_state(const Frame& f, const Column& c) {

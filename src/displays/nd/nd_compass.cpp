@@ -9,6 +9,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "displays/map_geometry.h"
 #include "displays/nd/nd_frame.h"
+#include "displays/nd/nd_map.h"
 #include "displays/nd/nd_inputs.h"
 #include "perf/wind_components.h"
 #include "sim/sim_mirror.h"
@@ -286,6 +287,8 @@ void range_box(const Frame& f) {
         f.text(label, 12.6f, x0 + 113, 47, gfx::kAlignCentre, kPalWhite);
 }
 
+}  // namespace
+
 void map_clip(const Frame& f) {
     const float top = f.cy - f.R, s = f.vsd_shift;
     if (f.format == 4) {
@@ -305,8 +308,6 @@ void map_clip(const Frame& f) {
         gfx::path_delete(p);
     }
 }
-
-}  // namespace
 
 void draw_compass(Frame& f) {
     if (f.kind == kKindPlan)

@@ -1,10 +1,13 @@
 // What one ND drawing call shares between its elements: the sides, the layout, the values prepared once, and
 // the drawing resources made from the unit's palette for this call. Coordinates are frame units, absolute.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "displays/du_draw_kit.h"
 #include "platform/gfx.h"
+
+struct FlightPlanLeg;
 
 namespace nd {
 
@@ -65,5 +68,14 @@ double normalise_360(double deg);
 // Text safe to draw: at most 15 bytes, anything but printable ASCII as '?'.
 void narrow_text(const char* in, char* out, int32_t out_size);
 void narrow_text16(const char16_t* in, char* out, int32_t out_size);
+// The bearing (degrees from the aircraft's heading) and colour of bearing pointer 1 or 2 of a control-panel
+// side: false when its selection gives no pointer.
+bool pointer_bearing(int32_t panel, int32_t pointer, double* bearing, int32_t* entry);
+// A terrain peak in hundreds of feet, a fraction above one half rounding up; false beyond five digits.
+bool peak_text(double feet, char* out, size_t size);
+// Its colour against the aircraft's altitude: green well below, amber near, red 2000 ft above or more.
+int32_t peak_colour(double feet);
+// The head leg of the active route when it has a position, else null.
+const FlightPlanLeg* active_waypoint();
 
 }  // namespace nd

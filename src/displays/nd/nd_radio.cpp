@@ -157,35 +157,56 @@ void pointer_shape(const Frame& f, int32_t pointer, int32_t entry) {
     }
 }
 
-void bearing_pointer(const Frame& f, int32_t pointer) {
+}  // namespace
+
+const FlightPlanLeg* active_waypoint() {
+    if (g_active_route != 1 && g_active_route != 2) return nullptr;
+    const FlightPlanLeg* leg = g_route_heads[g_active_route == 1 ? kRte1 : kRte2];
+    if (!leg) return nullptr;
+    LatLon p{leg->lat, leg->lon};
+    return latlon_valid(&p) ? leg : nullptr;
+}
+
+bool pointer_bearing(int32_t panel, int32_t pointer, double* bearing_out, int32_t* entry_out) {
     const int32_t idx = pointer - 1;
-    const uint8_t choice = (pointer == 1 ? g_efis_vor_adf_l : g_efis_vor_adf_r)[f.panel];
+    const uint8_t choice = (pointer == 1 ? g_efis_vor_adf_l : g_efis_vor_adf_r)[panel == 1 ? 1 : 0];
     double bearing = -10000.0, signal = 0.0;
     int32_t entry = kPalGreen;
     if (choice == kPointerVor) {
         const uint8_t sw = VHF_NAV_Switch_Status;
         const int32_t n = pointer == 1 ? (sw == 2 ? 1 : 0) : (sw == 0 ? 0 : 1);
         const Receiver r = nav_receiver(n);
-        if (!usable_for_bearing(r)) return;
+        if (!usable_for_bearing(r)) return false;
         bearing = r.bearing;
         signal = r.signal;
     } else if (choice == kPointerAdf) {
         entry = kPalCyan;
-        if (g_adf_status[idx] == 0) return;
+        if (g_adf_status[idx] == 0) return false;
         const int32_t timer = g_adf_start_timer[idx];
-        if (!g_adf_status_flag[idx] && timer > 684) return;
+        if (!g_adf_status_flag[idx] && timer > 684) return false;
         if (!g_adf_status_flag[idx] && timer >= 1) {
             bearing = 135.0;   // parked while the receiver starts
             signal = 1.0;
         } else {
-            if ((idx == 0 ? ADF_1_Mode_Switch_Status : ADF_2_Mode_Switch_Status) != 0) return;
+            if ((idx == 0 ? ADF_1_Mode_Switch_Status : ADF_2_Mode_Switch_Status) != 0) return false;
             bearing = idx == 0 ? g_adf1_bearing_base + tok(kTokAdf1Bearing) : g_adf2_bearing_base + g_adf_radial;
             signal = idx == 0 ? tok(kTokAdf1Signal) : double(g_adf_signal);
         }
     } else {
-        return;
+        return false;
     }
-    if (bearing == -10000.0 || signal == 0.0 || !std::isfinite(bearing)) return;
+    if (bearing == -10000.0 || signal == 0.0 || !std::isfinite(bearing)) return false;
+    *bearing_out = bearing;
+    *entry_out = entry;
+    return true;
+}
+
+namespace {
+
+void bearing_pointer(const Frame& f, int32_t pointer) {
+    double bearing = 0.0;
+    int32_t entry = kPalGreen;
+    if (!pointer_bearing(f.panel, pointer, &bearing, &entry)) return;
     rotate_about_centre(f, bearing - drift_correction(f));
     pointer_shape(f, pointer, entry);
     f.kit->rescale();
@@ -407,14 +428,6 @@ void symbol_flags(const Frame& f, int32_t vcode) {
         f.text("/", 12.6f, L + 323, v + 372, gfx::kAlignCentre, kPalAmber);
         f.text(g_gs_source[f.nav_side] == 2 ? "P" : "S", 12.6f, L + 323, v + 385, gfx::kAlignCentre, kPalAmber);
     }
-}
-
-const FlightPlanLeg* active_waypoint() {
-    if (g_active_route != 1 && g_active_route != 2) return nullptr;
-    const FlightPlanLeg* leg = g_route_heads[g_active_route == 1 ? kRte1 : kRte2];
-    if (!leg) return nullptr;
-    LatLon p{leg->lat, leg->lon};
-    return latlon_valid(&p) ? leg : nullptr;
 }
 
 double utc_seconds() { return tok(kTokZuluHour) * 3600.0 + tok(kTokZuluMinute) * 60.0 + tok(kTokZuluSecond); }

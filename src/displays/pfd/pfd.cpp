@@ -6,11 +6,10 @@
 #include "displays/du_map_layers.h"
 #include "displays/pfd/pfd_elements.h"
 #include "displays/pfd/pfd_kit.h"
+#include "displays/pfd/pfd_map_area.h"
 #include "displays/pfd/pfd_sources.h"
 
 namespace {
-
-void pfd_draw_map_area(PfdKit&, const PfdSources&) {}
 
 // The map area's circle in the upper half of its disc; the newer picture's sector is bounded by the PFD's
 // 465 units. Both bases are plain copies, so the weather replaces the terrain where both compose.

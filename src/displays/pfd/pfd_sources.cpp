@@ -46,7 +46,7 @@ PfdSources pfd_sources(int32_t unit, int32_t panel_side, int32_t source_side, in
         p.speed = 137.0;
     }
     p.irs_mode = du_effective_irs_mode(p.s3);
-    p.map_mode = g_pfd_map_mode[p.pilot] != 0;
+    p.map_mode = g_map_in_pfd[p.pilot] != 0;
 
     const double bank = g_bank_deg[p.s3].value, pitch = g_pitch_deg[p.s3].value;
     const bool finite = std::isfinite(bank) && std::isfinite(pitch);

@@ -8,6 +8,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_modes.h"
 #include "base/geodesy.h"
+#include "cdu/keys/pages/pos_reference.h"
 #include "cdu/pages/page_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/active_route.h"
@@ -367,6 +368,7 @@ void page_selection_upkeep() {
         g_ref_airport_pos_text[0] = '\0';
         g_gate[0] = '\0';
         g_gate_pos_text[0] = '\0';
+        g_ref_airport_pos = g_gate_pos = kUnsetPosition;
     }
     int32_t state = g_mod_group3_pending ? g_crz_step_state[1] : g_crz_step_state[0];
     static int32_t shown_state[2];

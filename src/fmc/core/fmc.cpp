@@ -236,6 +236,7 @@ void update_fmc() {
     radio_autotune_update();
     if (static_cast<int32_t>(g_tok_tick18.value.n) % 18 == 0) rnp_update();
     takeoff_page_upkeep();
+    approach_weight_upkeep();
     page_selection_upkeep();
     runway_data_update();
     route_markers_update();

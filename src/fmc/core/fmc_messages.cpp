@@ -10,6 +10,8 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_modes.h"
 #include "base/geodesy.h"
+#include "cdu/pages/page_entries.h"
+#include "cdu/keys/pages/pos_reference.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/screen/cdu_messages.h"
 #include "controls/fmc_source_switch.h"
@@ -192,6 +194,38 @@ int32_t max_alt_shown(char* text, size_t size) {
     return std::atoi(text);
 }
 
+// The last leg of the active route that has both its own and its offset position: where the offset ends.
+const FlightPlanLeg* offset_end_leg() {
+    const int32_t slot = route_slot_of(active_list());
+    if (slot < 0 || g_route_offset[slot] == 0.0) return nullptr;
+    const FlightPlanLeg* end = nullptr;
+    for (const FlightPlanLeg* leg = active_first(); leg; leg = leg->next) {
+        LatLon offset{leg->offset_lat, leg->offset_lon};
+        if (latlon_valid_leg(leg) && latlon_valid(&offset)) end = leg;
+    }
+    return end;
+}
+
+void end_of_offset(bool air) {
+    const FlightPlanLeg* end = offset_end_leg();
+    if (!air || (end && end->pred_time > 150) || (!end && g_afds_roll_mode == kRollLnav))
+        fmc_message_keep(m.end_of_offset, false, 0, "END OF OFFSET");
+    else if (end && end->pred_time >= 0 && end->pred_time <= 119)
+        fmc_message_keep(m.end_of_offset, true, 0, "END OF OFFSET");
+}
+
+// On the ground, an IRS navigating 4 NM or more from the POS INIT reference: the gate when one is entered,
+// else the airport.
+bool irs_far_from_reference() {
+    if (!g_ref_airport[0]) return false;
+    const LatLon ref = g_gate[0] && latlon_valid(&g_gate_pos) ? g_gate_pos : g_ref_airport_pos;
+    if (!latlon_valid(&ref)) return false;
+    for (int32_t i = 0; i < 2; ++i)
+        if (g_irs_state[i] == 6 && latlon_valid(&g_irs_position[i]) && gc_distance_nm(&g_irs_position[i], &ref) >= 4.0)
+            return true;
+    return false;
+}
+
 double target_cas() {
     double t = g_fmc_target_speed;
     if (t > 1.0) return t;
@@ -244,6 +278,7 @@ void fmc_messages_update() {
                      air && vnav() && g_flight_phase == 3 && g_cruise_alt != g_mcp_altitude && alt > lo + 200.0 &&
                          alt < hi - 200.0,
                      0, "CHECK ALT TGT");
+    end_of_offset(air);
 
     fmc_message_keep(m.gps_invalid[0], g_fail_gps_1 != 0, 0, "GPS-L INVALID");
     double cas = g_tok_cas.value.n;
@@ -287,6 +322,7 @@ void fmc_messages_update() {
     bool shift = latlon_valid(&g_position) && latlon_valid(&g_sim_position) &&
                  gc_distance_nm(&g_position, &g_sim_position) >= 50.0;
     fmc_message_keep(m.pos_shift, shift, 2, "POS SHIFT OVER 50NM");
+    fmc_message_keep(m.verify_position, !air && irs_far_from_reference(), 0, "VERIFY POSITION");
 
     bool crz_terms = false;
     if (complete && first && g_flight_phase <= 2) {

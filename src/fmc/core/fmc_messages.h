@@ -24,6 +24,7 @@ struct FmcMessageState {
     int32_t using_rsv_fuel_count;
     uint8_t rta_unachievable;
     uint8_t check_alt_tgt;
+    uint8_t end_of_offset;
     uint8_t gps_invalid[2];
     uint8_t thrust_required;
     int32_t thrust_required_count;

@@ -214,7 +214,7 @@ double Schedule::hold_constraint(double v, int32_t cas_code) const {
 }
 
 double Schedule::cruise() const {
-    const int32_t kind = pred ? 0 : g_crz_phase_kind[c3];
+    const int32_t kind = pred ? 0 : g_crz_step_state[c3];
     const double econ = pred ? econ_speed_mach(g_cost_index, weight_kg, cruise_alt, 1) : g_econ_cruise[c3];
     double v;
     bool limited;
@@ -393,7 +393,10 @@ double fmc_speed_schedule(int32_t route, const FlightPlanLeg* first_leg, double 
                           double pressure_16th_hpa, int32_t use_pressure, double wind_kt, int32_t mode,
                           int32_t prediction_variant, int32_t* reason) {
     *reason = 0;
-    if (phase < 1 || phase > 5) return 0.0;
+    if (phase < 1 || phase > 5) {
+        if (mode == 0) g_fmc_speed_reason = 0;
+        return 0.0;
+    }
     // A route index outside the four lists reads as an empty route.
     if (route < 0 || route >= kRouteLists) first_leg = nullptr;
     Schedule s{};
@@ -417,7 +420,8 @@ double fmc_speed_schedule(int32_t route, const FlightPlanLeg* first_leg, double 
     s.c3 = mod && g_mod_group3_pending;
     s.c4 = mod && g_mod_group4_pending;
     s.cruise_alt = s.live ? g_cruise_alt : cruise_alt;
-    if (phase <= 2) return s.climb();
-    if (phase == 3) return s.cruise();
-    return s.descent();
+    const double v = phase <= 2 ? s.climb() : phase == 3 ? s.cruise() : s.descent();
+    // The pages name the speed flown by the live schedule's reason.
+    if (s.live) g_fmc_speed_reason = *reason;
+    return v;
 }

@@ -14,6 +14,7 @@ void init_ref_names_upkeep();
 void takeoff_speeds_update();
 void radio_autotune_update();
 void takeoff_page_upkeep();
+void approach_weight_upkeep();        // APPROACH REF's gross weight follows the FMC's
 void page_selection_upkeep();
 void runway_data_update();
 void route_markers_update();

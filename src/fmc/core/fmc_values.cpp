@@ -50,7 +50,6 @@ int32_t g_crz_sel_speed[2] = {-1, -1};
 double g_crz_sel_mach[2] = {-1.0, -1.0};
 int32_t g_crz_eo_speed[2] = {-1, -1};
 double g_crz_eo_mach[2] = {-1.0, -1.0};
-int32_t g_crz_step_size[2] = {-1000, -1000};
 int32_t g_crz_wind_entries[2][4] = {{-1, -1, -1, -1}, {-1, -1, -1, -1}};
 int32_t g_crz_step_start_alt;
 

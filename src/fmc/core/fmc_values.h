@@ -66,7 +66,6 @@ extern int32_t g_crz_sel_speed[2];
 extern double g_crz_sel_mach[2];
 extern int32_t g_crz_eo_speed[2];
 extern double g_crz_eo_mach[2];
-extern int32_t g_crz_step_size[2];                  // feet; -1000
 extern int32_t g_crz_wind_entries[2][4];            // estimated direction, speed, actual direction, speed; -1
 extern int32_t g_crz_step_start_alt;
 
@@ -81,7 +80,8 @@ struct DesForecast {
     int32_t alt;                                    // feet; -1000
     int32_t wind_dir;                               // -1
     int32_t wind_speed;                             // -1
-    uint8_t marks[2];
+    // Set in the MOD copy for what changed since the modification began.
+    uint8_t altitude_modified, wind_dir_modified, wind_speed_modified;
 };
 extern DesForecast g_des_forecasts[3], g_des_forecasts_mod[3];
 extern int32_t g_tai_alt[2][2];                     // TAI on, off altitudes; -1000

@@ -16,7 +16,7 @@
 namespace {
 
 void reset_forecasts(DesForecast* list) {
-    for (int i = 0; i < 3; ++i) list[i] = DesForecast{-1000, -1, -1, {0, 0}};
+    for (int i = 0; i < 3; ++i) list[i] = DesForecast{-1000, -1, -1, 0, 0, 0};
 }
 
 }  // namespace

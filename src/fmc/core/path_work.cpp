@@ -8,6 +8,7 @@
 #include "controls/mcp/active_route.h"
 #include "fmc/core/fmc_perf.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/path/path_elements.h"
 #include "perf/econ_speeds.h"
 #include "perf/fmc_lookups.h"
 #include "fmc/route/route_legs.h"
@@ -232,6 +233,14 @@ Start next_start(const FlightPlanLeg* leg, Start s) {
     return s;
 }
 
+// A FROM leg at the aircraft keeps its speed and altitude as the path's start.
+void take_aircraft_speed_and_altitude(FlightPlanLeg* from) {
+    double ias = g_tok_cas.value.n, alt = g_tok_altitude.value.n;
+    from->speed_kt = static_cast<int32_t>(ias + 0.5);
+    from->pred_speed = ias + 0.5;
+    from->alt1 = from->pred_alt = static_cast<int32_t>(alt + 0.5);
+}
+
 }  // namespace
 
 double lift_off_distance(double runway_ft, double v2) {
@@ -257,16 +266,45 @@ void active_from_leg_refresh() {
         from->lat = g_position.lat;
         from->lon = g_position.lon;
         from->course = g_irs_track;
-        double ias = g_tok_cas.value.n, alt = g_tok_altitude.value.n;
-        from->speed_kt = static_cast<int32_t>(ias + 0.5);
-        from->pred_speed = ias + 0.5;
-        from->alt1 = from->pred_alt = static_cast<int32_t>(alt + 0.5);
+        take_aircraft_speed_and_altitude(from);
         from->leg_type = 1;
     }
     if (FlightPlanLeg* first = g_route_heads[list]) {
         first->leg_type = 1;
         g_direct_to_course = first->course;
     }
+}
+
+void update_nav_position_data() {
+    if (!valid(g_position) || !(g_irs_heading >= 0.0)) return;
+    if (g_active_route == 1 || g_active_route == 2) {
+        const int32_t list = g_active_route - 1;
+        FlightPlanLeg* from = g_from_legs[list];
+        // An active route without a FROM leg, or with one that lost its position, is flown from here: in
+        // the air from the aircraft on its heading, the path resuming from element 1000 there; on the
+        // ground from the departure runway's threshold when the aircraft is within 10 NM of it.
+        if (g_route_heads[list] && (!from || !valid(leg_pos(from))) && (from = ensure_from_leg(list))) {
+            leg_init(from, true);
+            from->type = kLegFix;
+            from->leg_type = 1;
+            from->cross_this_point = 1;
+            from->lat = g_position.lat;
+            from->lon = g_position.lon;
+            from->course = g_irs_heading;
+            const RunwayRecord& rwy = g_origin_runway_data[route_slot_of(list)].runway;
+            if (!on_ground()) {
+                take_aircraft_speed_and_altitude(from);
+                path_add_element(0, list, from, 0, 1000, 1, g_position, g_irs_heading, magvar_at(&g_position), 0.0,
+                                 0.0, kUnsetPosition, 10, 0, from->pred_speed);
+            } else if (valid(rwy.threshold) && dist(g_position, rwy.threshold) < 10.0) {
+                from->lat = rwy.threshold.lat;
+                from->lon = rwy.threshold.lon;
+                from->course = rwy.heading;
+                from->is_departure_runway = 1;
+            }
+        }
+    }
+    conditional_leg_endpoints();
 }
 
 void conditional_leg_endpoints() {

@@ -6,6 +6,9 @@ struct FlightPlanLeg;
 
 // During a direct-to the active route's FROM leg follows the aircraft.
 void active_from_leg_refresh();
+// The navigation data step before each path build, with a valid position and heading: the active route's
+// missing FROM leg, then the end points of the condition-terminated legs.
+void update_nav_position_data();
 // The end points of the condition-terminated legs.
 void conditional_leg_endpoints();
 void offset_waypoints_build(int32_t list);

@@ -10,6 +10,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_modes.h"
 #include "base/geodesy.h"
+#include "cdu/keys/nav_options.h"
 #include "cdu/pages/page_entries.h"
 #include "controls/mcp/active_route.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -269,7 +270,9 @@ void radio_autotune_update() {
         bool on_vor = (n == 0 ? NAV_1_Actice_Freq_Type : NAV_2_Actice_Freq_Type) == kNavVor;
         bool approach_mode = g_afds_pitch_mode == kPitchApp || g_afds_roll_mode == kRollVorLoc ||
                              g_afds_roll_mode == kRollAppLoc;
-        if (g_nav_retune_request[n] && on_vor && !approach_mode) {
+        // With both VOR and DME updating inhibited on NAV OPTIONS a VOR serves no position: none is sought.
+        bool updating = !(g_vor_update_flag && g_dme_update_flag);
+        if (g_nav_retune_request[n] && on_vor && !approach_mode && updating) {
             bool at_once = tok(kTokNav1GsFlag) == 0.0 && (static_cast<int32_t>(tok(kTokNav1Code)) & 0x80) == 0;
             bool allowed = at_once || tok(kTokRadioHeight) >= 2500.0 || tok(kTokFlapHandle) < 0.0;
             if (allowed && tune_nearest_vor(n)) tuned = true;

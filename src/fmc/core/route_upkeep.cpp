@@ -300,6 +300,21 @@ void fix_info_upkeep() {
     fix_info_update();
 }
 
+void init_ref_names_upkeep() {
+    // The offset's start and end names of each route, shown on the LATERAL OFFSET page, go once no leg of
+    // the route's own list bears them as its name or ident; the modification's are checked at EXEC.
+    auto named = [](int32_t list, const char* text) {
+        for (const FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next)
+            if (std::strcmp(leg->name1, text) == 0 || std::strcmp(leg->name, text) == 0) return true;
+        return false;
+    };
+    for (int32_t list : {kRte1, kRte2}) {
+        const int32_t slot = list * 2;
+        for (char* name : {g_offset_start[slot], g_offset_end[slot]})
+            if (name[0] && !named(list, name)) name[0] = '\0';
+    }
+}
+
 void route_markers_update() {
     speed_markers_update();
     if (g_frame_count >= 11) runway_marker_update();

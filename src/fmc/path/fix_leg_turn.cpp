@@ -72,6 +72,7 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, k.speed, 0));
     if (!std::isfinite(longest)) return k;
     k.reach = longest * 1.001 + 0.3 + 1e-6;
+    k.fix_vector = unit_vector(&fix);
     // The course onto the next leg, where neither the point nor its course changes it.
     bool direct = c->cross_this_point || !n || n->type == kLegDiscontinuity ||
                   (!n->condition_point && !position_valid(path_leg_position(n, set)));
@@ -90,9 +91,18 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
 
 bool FixLegCapture::at(LatLon point, double course, double magvar_value) const {
     if (reach >= 0.0) {
-        LatLon fix = path_leg_position(c, set);
-        double d = dist(point, fix);
-        bool ahead = std::cos(rad(crs(point, fix) - line)) > std::cos(rad(89.0));
+        // Both tests below leave a margin far above the rounding of this vector form of the distance and
+        // of the course to the fix: the full test decides every point near their edges.
+        double f = rad(point.lat), l = rad(point.lon), sf = std::sin(f), cf = std::cos(f), sl = std::sin(l),
+               cl = std::cos(l);
+        Vec3 u{cf * cl, cf * sl, sf}, north{-sf * cl, -sf * sl, cf}, east{-sl, cl, 0.0};
+        Vec3 w = cross(u, fix_vector);
+        double d = std::atan2(std::sqrt(dot(w, w)), dot(u, fix_vector)) * 180.0 * 60.0 / kPi;
+        // The way to the fix at the point against the line's course turned to the point's north.
+        double lr = rad(line);
+        double to_north = dot(fix_vector, north), to_east = dot(fix_vector, east);
+        double across = std::hypot(to_north, to_east);
+        bool ahead = across > 0.0 && (to_north * std::cos(lr) + to_east * std::sin(lr)) / across > std::cos(rad(89.0));
         if (ahead && d > reach) return false;
         if (ahead && outbound >= 0.0 && d > 0.3) {
             double t = norm360(course - magvar_value);
@@ -260,7 +270,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             target += extension * sign;
             s = true;
         }
-        carried_bank = bank_for(a);
+        if (shape.course_leg) carried_bank = bank_for(a);  // only a course leg's on-line arc carries it
         if (s && (right ? xq < 0.0 : xq > 0.0) && position_valid(i) &&
             intercept_left(q, i) < 0.0 && std::fabs(turn_angle(a, l.k, j)) < 10.0) {
             write(codes.captured, q, a, vq, true);

@@ -34,6 +34,8 @@ struct FixLegCapture {
     double line;    // true course of the leg line (an arc's tangent) at the fix
     double outbound;   // true course onto the next leg when no point changes it; -1 none
     double inbound;    // true course into the fix the test turns from onto the next leg
+    // The fix as a unit vector, for the distance and side of the quick test at every probe.
+    Vec3 fix_vector{0.0, 0.0, 0.0};
     bool at(LatLon point, double course, double magvar) const;
 };
 FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference);

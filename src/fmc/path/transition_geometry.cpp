@@ -313,14 +313,18 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
             if (passed_in_turn(j)) return x >= 0.0 ? kTurnRight : kTurnLeft;
         }
         if (!natural) return kTurnLeft;
-        double r = turn_radius(0, g, altitude_ft, speed_kt);
-        LatLon c1 = dest(position, course + 90.0, r);
-        LatLon q1 = dest(c1, course + 2.5 - 90.0, r);
-        LatLon c2 = dest(position, course - 90.0, r);
-        LatLon q2 = dest(c2, course - 2.5 + 90.0, r);
+        // A left probe must close on the line's course at least as well as a right one before its place
+        // on the circle is worth finding.
         double a1 = turn_angle(course + 2.5, k, 0), a2 = turn_angle(course - 2.5, k, 0);
-        double x1 = cross_track(origin, k, q1), x2 = cross_track(origin, k, q2);
-        if (std::cos(rad(a2)) >= std::cos(rad(a1)) && std::fabs(x2) <= std::fabs(x1)) return kTurnLeft;
+        if (std::cos(rad(a2)) >= std::cos(rad(a1))) {
+            double r = turn_radius(0, g, altitude_ft, speed_kt);
+            LatLon c1 = dest(position, course + 90.0, r);
+            LatLon q1 = dest(c1, course + 2.5 - 90.0, r);
+            LatLon c2 = dest(position, course - 90.0, r);
+            LatLon q2 = dest(c2, course - 2.5 + 90.0, r);
+            double x1 = cross_track(origin, k, q1), x2 = cross_track(origin, k, q2);
+            if (std::fabs(x2) <= std::fabs(x1)) return kTurnLeft;
+        }
     }
     if ((natural && c->turn_dir != kTurnLeft && c->turn_dir != kTurnRight) || c->turn_dir == kTurnRight)
         return kTurnRight;

@@ -89,6 +89,13 @@ void direct_to_from_aircraft(int32_t list) {
     g_from_refresh_request = 1;
 }
 
+// A DIRECT TO in a modification offers its INTC CRS (the former course, by default) and its ABEAM PTS and RTE
+// COPY prompts until EXEC or ERASE.
+void direct_to_prompts() {
+    g_direct_to_pending = 1;
+    g_intc_course_default = 1;
+}
+
 double course_from_aircraft(const FlightPlanLeg* to) { return legs_magnetic_course(g_position, position_of(to)); }
 
 // A waypoint already in the route entered at the line of W (P the shown leg before it).
@@ -102,6 +109,7 @@ int32_t bring_up(int32_t list, int32_t line, FlightPlanLeg* w, FlightPlanLeg* p,
         w->course = c;
         direct_to_from_aircraft(list);
         w->mod_inserted = 1;
+        direct_to_prompts();
         return kLegsDone;
     }
     // The legs from P's successor up to T go, shown or not.
@@ -119,7 +127,10 @@ int32_t bring_up(int32_t list, int32_t line, FlightPlanLeg* w, FlightPlanLeg* p,
         t->prev = nullptr;
         g_route_heads[list] = t;
         direct_to_from_aircraft(list);
-        if (mod) t->mod_inserted = 1;
+        if (mod) {
+            t->mod_inserted = 1;
+            direct_to_prompts();
+        }
     } else if (mod) {
         t->mod_inserted = 1;
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "cdu/keys/vnav_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/scratchpad_messages.h"
 #include "controls/systems_panels/air_systems_panel.h"
@@ -159,6 +160,8 @@ void rta_reset_mod() {
 }
 
 bool engine_out_mode(int32_t mode) { return mode >= 6 && mode <= 8; }
+
+void forecast_marks_clear(DesForecast& f) { f.altitude_modified = f.wind_dir_modified = f.wind_speed_modified = 0; }
 
 template <typename T>
 void to_mod(T (&pair)[2]) {
@@ -419,7 +422,7 @@ void mod_begin_group3(int32_t cdu) {
     to_mod(g_crz_sel_mach);
     to_mod(g_crz_eo_speed);
     to_mod(g_crz_eo_mach);
-    to_mod(g_crz_step_size);
+    to_mod(g_step_altitude);
     to_mod(g_clb_restr_speed);
     to_mod(g_clb_restr_alt);
     to_mod(g_speed_restriction);
@@ -462,7 +465,7 @@ void mod_end_group3(int32_t mode) {
         int32_t new_step = g_crz_step_state[1];
         if (new_step != g_crz_step_state[0] && (new_step == 1 || new_step == 2))
             g_crz_step_start_alt = static_cast<int32_t>(g_indicated_altitude[0].value);
-        bool changed = g_cruise_alt_mod != g_cruise_alt || g_crz_step_size[1] != g_crz_step_size[0];
+        bool changed = g_cruise_alt_mod != g_cruise_alt || g_step_altitude[1] != g_step_altitude[0];
         g_cruise_alt = g_cruise_alt_mod;
         to_active(g_crz_step_state);
         to_active(g_crz_speed_mode);
@@ -472,7 +475,7 @@ void mod_end_group3(int32_t mode) {
         to_active(g_crz_sel_mach);
         to_active(g_crz_eo_speed);
         to_active(g_crz_eo_mach);
-        to_active(g_crz_step_size);
+        to_active(g_step_altitude);
         to_active(g_clb_restr_speed);
         to_active(g_clb_restr_alt);
         to_active(g_speed_restriction);
@@ -492,7 +495,7 @@ void mod_end_group3(int32_t mode) {
     g_crz_step_state[1] = -1;
     g_crz_speed_mode[1] = g_crz_clb_speed_mode[1] = g_crz_des_speed_mode[1] = 0;
     g_crz_sel_speed[1] = g_crz_eo_speed[1] = -1;
-    g_crz_step_size[1] = -1000;
+    g_step_altitude[1] = -1000;
     g_clb_restr_speed[1] = g_clb_restr_alt[1] = g_speed_restriction[1] = g_speed_restriction_alt[1] = -1;
     rta_reset_mod();
     for (int32_t& w : g_crz_wind_entries[1]) w = -1;
@@ -513,7 +516,7 @@ void mod_begin_group4(int32_t cdu) {
     rta_to_mod();
     for (int32_t i = 0; i < 3; ++i) {
         g_des_forecasts_mod[i] = g_des_forecasts[i];
-        g_des_forecasts_mod[i].marks[0] = g_des_forecasts_mod[i].marks[1] = 0;
+        forecast_marks_clear(g_des_forecasts_mod[i]);
     }
     for (auto& tai : g_tai_alt) tai[1] = tai[0];
     g_descent_isa_dev_mod = g_descent_isa_dev;
@@ -532,7 +535,7 @@ void mod_end_group4(int32_t mode) {
         rta_to_active();
         for (int32_t i = 0; i < 3; ++i) {
             g_des_forecasts[i] = g_des_forecasts_mod[i];
-            g_des_forecasts[i].marks[0] = g_des_forecasts[i].marks[1] = 0;
+            forecast_marks_clear(g_des_forecasts[i]);
         }
         for (auto& tai : g_tai_alt) tai[0] = tai[1];
         g_descent_isa_dev = g_descent_isa_dev_mod;
@@ -546,7 +549,7 @@ void mod_end_group4(int32_t mode) {
     g_des_sel_mach[1] = -1.0;
     g_des_sel_speed[1] = g_speed_restriction[1] = g_speed_restriction_alt[1] = -1;
     rta_reset_mod();
-    for (DesForecast& f : g_des_forecasts_mod) f = {-1000, -1, -1, {0, 0}};
+    for (DesForecast& f : g_des_forecasts_mod) f = {-1000, -1, -1, 0, 0, 0};
     for (auto& tai : g_tai_alt) tai[1] = -1000;
     g_descent_isa_dev_mod = -1000.0;
     g_des_now_pending[1] = 0;

@@ -88,7 +88,7 @@ void forecast_list_insert(int32_t altitude) {
             for (int k = 2; k > i; --k) set_wind(list[k], list[k - 1]);
         list[i].alt = altitude;
         list[i].wind_dir = list[i].wind_speed = -1;
-        if (list == g_des_forecasts_mod) list[i].marks[0] = 1;
+        if (list == g_des_forecasts_mod) list[i].altitude_modified = 1;
         return;
     }
 }

@@ -1,7 +1,9 @@
 // The flight directors' validity and bars, the MCP switch lights and the FMA texts.
+#include <string>
 #include <vector>
 
 #include "autoflight/fma_texts.h"
+#include "platform/diag.h"
 #include "autoflight/annunciation/annunciation_fixture.h"
 
 namespace {
@@ -202,4 +204,34 @@ TEST_F(FdLights, EveryCodeHasItsTextAndCodesOutsideATableAreBlank) {
         {fma_autoland_text, 5, "AUTOPILOT"}, {fma_autoland_text, 6, "LAND 3"}, {fma_autoland_text, 8, "NO AUTOLAND"},
     };
     for (const Case& c : cases) EXPECT_STREQ(c.text(c.code), c.expected) << c.code;
+}
+
+// The crew's view of the changes: a column that changes to a shown text is reported once, in the order of the
+// updates; an unchanged or blanked column is not.
+TEST(FmaReport, EachChangeToAShownTextOnceInOrder) {
+    const size_t before = plat::pilot_messages().size();
+    struct Update {
+        int32_t at, roll, pitch, pitch_armed;
+    };
+    const Update updates[] = {
+        {5, 1, 4, 0},   // MCP SPD, HDG SEL, ALT HOLD
+        {5, 1, 4, 0},   // nothing changed
+        {5, 2, 4, 1},   // VOR/LOC, armed G/S
+        {5, 2, 8, 0},   // G/S; the armed column blanks
+        {3, 0, 9, 0},   // RETARD, FLARE; the roll column blanks
+        {99, 0, 9, 0},  // a code outside the table shows nothing
+    };
+    for (const Update& u : updates) {
+        g_fma_at_mode = u.at;
+        g_fma_roll_mode = u.roll;
+        g_fma_pitch_mode = u.pitch;
+        g_pitch_mode = u.pitch_armed;
+        fma_report_changes();
+    }
+    std::vector<std::string> all = plat::pilot_messages();
+    std::vector<std::string> got(all.begin() + static_cast<long>(before), all.end());
+    const std::vector<std::string> expected = {"FMA: A/T MCP SPD", "FMA: roll HDG SEL",       "FMA: pitch ALT HOLD",
+                                               "FMA: roll VOR/LOC", "FMA: pitch armed G/S", "FMA: pitch G/S",
+                                               "FMA: A/T RETARD",   "FMA: pitch FLARE"};
+    EXPECT_EQ(got, expected);
 }

@@ -341,8 +341,10 @@ TEST_F(InitRefSubpages, ApproachRefRunwayAndAid) {
     std::strcpy(g_approach_ident, "IPDX");
     g_options.WithIAN = 1;
     g_approach_gs[0] = 1;
-    g_gross_weight = 62000.0;
+    g_gross_weight = g_approach_gross_weight = 62000.0;
+    g_approach_gw_follow = 1;
     g_landing_flap = 30;
+    g_approach_flap_marks[1] = 1;
     g_approach_vref = 141;
     g_wind_corr = 5;
     g_approach_ref_page[0] = 1;
@@ -371,6 +373,7 @@ TEST_F(InitRefSubpages, ApproachRefRunwayAndAid) {
     g_approach_ref_page[0] = 2;
     compose(0, kCduGroupInitRef, kPageApproachRef);
     EXPECT_EQ(row(0, 12), "<INDEX    <ACT>    POOR>");
+    g_approach_flap_marks[1] = 0;
 }
 
 TEST_F(InitRefSubpages, LateralOffset) {

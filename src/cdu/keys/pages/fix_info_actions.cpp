@@ -41,7 +41,10 @@ void emptied(FixCrossing& c) {
     c.position = keep;
 }
 
+// The new line's crossing is searched at once, so that the prediction run it asks for finds its leg and gives
+// its ETA, rather than the run after the next periodic search.
 void predict() {
+    fix_info_update();
     g_pred_request = 1;
     g_pred_rebuild = 0;
 }

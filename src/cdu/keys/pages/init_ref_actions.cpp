@@ -6,6 +6,7 @@
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/nav_data_entry.h"
+#include "cdu/keys/pages/approach_ref_actions.h"
 #include "cdu/keys/pages/developer_actions.h"
 #include "cdu/keys/pages/nav_data_actions.h"
 #include "cdu/keys/pending_entry.h"
@@ -119,6 +120,7 @@ void init_ref_line_select(uint32_t cdu, int32_t key) {
     case kNavSummary: nav_summary_line_select(cdu, key); break;
     case kNavStatus: nav_status_line_select(cdu, key); break;
     case kNavOptions: nav_options_line_select(cdu, key); break;
+    case kApproachRef: approach_ref_line_select(cdu, key); break;
     case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 29:
         developer_line_select(cdu, subpage(cdu), key);
         break;

@@ -15,6 +15,7 @@
 #include "controls/scratchpad_messages.h"
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/wind_uplinks.h"
 #include "fmc/route/abeam_points.h"
 #include "fmc/route/holds.h"
 #include "fmc/route/leg_constraints.h"
@@ -36,6 +37,7 @@
 namespace {
 
 constexpr double kDefaultRnp = 2.0;
+constexpr int32_t kCruiseWinds = 0;   // the wind uplink kind
 constexpr double kPposHoldOffsetNm = 0.001;
 
 int32_t shown_route(uint32_t cdu) { return g_rte_shows_rte1[cdu] ? 1 : 2; }
@@ -292,6 +294,7 @@ void rte_data_page(uint32_t cdu, int32_t key) {
         if (shows(cdu, 12, 0, "<LE")) g_cdu_subpage[cdu][kCduGroupLegs] = 0;
         else if (shows(cdu, 12, 0, "<ERA")) erase(cdu);
         else if (shows(cdu, 12, 0, "<RTE ")) switch_route(cdu);
+        else if (shows(cdu, 12, 0, "<LO")) wind_uplink_load(static_cast<int32_t>(cdu), kCruiseWinds);
     } else if (key >= kLsk1R && key <= kLsk5R) {
         int32_t line = key - kLsk1R;
         if (pad(cdu)[0] && g_cdu_text[cdu][2 + 2 * line][23] != ' ')
@@ -299,6 +302,8 @@ void rte_data_page(uint32_t cdu, int32_t key) {
     } else if (key == kLsk6R && prompt_right(cdu, 12, 20, "EGS")) {
         g_legs_page[cdu] = 1;
         g_cdu_subpage[cdu][kCduGroupLegs] = 0;
+    } else if (key == kLsk6R && prompt_right(cdu, 12, 19, "UEST")) {
+        wind_uplink_request(static_cast<int32_t>(cdu), kCruiseWinds);
     }
 }
 

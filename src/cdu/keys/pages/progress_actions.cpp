@@ -1,19 +1,25 @@
 #include "cdu/keys/pages/progress_actions.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/nav_options.h"
+#include "cdu/pages/init_ref_subpages.h"
+#include "cdu/pages/progress_pages.h"
 #include "cdu/screen/cdu_screen.h"
+#include "controls/mcp/active_route.h"
 #include "controls/scratchpad_messages.h"
 #include "fmc/core/fmc_fuel.h"
+#include "fmc/core/fmc_values.h"
+#include "fmc/route/route_list.h"
+#include "fmc/route/route_mod.h"
 #include "fmc/route/route_rnp.h"
 
 namespace {
 
 enum ProgressPage : int32_t { kProgress1 = 0, kRtaProgress = 2, kRnpProgress = 3, kFuelProgress = 4 };
-constexpr int32_t kInitRefNavStatus = 12;
 constexpr double kDefaultRnp = 2.0, kDefaultVertRnp = 400.0;
 
 char* pad(uint32_t cdu) { return g_scratchpad[cdu]; }
@@ -73,6 +79,110 @@ void vert_rnp_entry(uint32_t cdu) {
     pad(cdu)[0] = '\0';
 }
 
+// ---- RTA PROGRESS
+
+// The MOD group of the present flight phase, opened unless it already is.
+void open_phase_group(uint32_t cdu) {
+    const int32_t c = static_cast<int32_t>(cdu);
+    switch (g_flight_phase) {
+    case 1:
+    case 2: mod_begin_group2(c); break;
+    case 3: mod_begin_group3(c); break;
+    case 4:
+    case 5: mod_begin_group4(c); break;
+    default: break;
+    }
+}
+
+// The active route's list (its MOD copy while that is pending); null without an active route.
+const FlightPlanLeg* active_route_head(bool* found) {
+    *found = g_active_route == 1 || g_active_route == 2;
+    if (!*found) return nullptr;
+    const bool pending = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    return g_route_heads[route_list_of(g_active_route, pending ? 1 : 0)];
+}
+
+const FlightPlanLeg* leg_by_ident(const FlightPlanLeg* leg, const char* ident) {
+    if (!ident[0]) return nullptr;
+    for (; leg; leg = leg->next)
+        if (leg->name[0] && std::strcmp(leg->name, ident) == 0) return leg;
+    return nullptr;
+}
+
+// The RTA at the leg: now plus its predicted time to go, unset while it has no prediction.
+int32_t rta_at(const FlightPlanLeg* leg) { return leg->pred_time >= 0 ? progress_time_of_day() + leg->pred_time : -1; }
+
+void rta_waypoint_entry(uint32_t cdu) {
+    bool active = false;
+    const FlightPlanLeg* head = active_route_head(&active);
+    if (!pad(cdu)[0] || !active) return;
+    if (is_delete(cdu)) {
+        open_phase_group(cdu);
+        g_rta_fix[1][0] = g_rta_fix2[1][0] = '\0';
+        g_rta_time[1] = g_rta_kind[1] = -1;
+    } else {
+        const FlightPlanLeg* leg = leg_by_ident(head, pad(cdu));
+        if (!leg) {
+            scratchpad_message_add(static_cast<int32_t>(cdu), 1, "NOT IN FLIGHT PLAN");
+            return;
+        }
+        open_phase_group(cdu);
+        const int32_t set = progress_rta_shown_set();
+        std::snprintf(g_rta_fix2[set], sizeof g_rta_fix2[set], "%s", leg->name1);
+        std::snprintf(g_rta_fix[set], sizeof g_rta_fix[set], "%s", leg->name);
+        g_rta_kind[set] = 0;
+        g_rta_time[set] = rta_at(leg);
+    }
+    pad(cdu)[0] = '\0';
+}
+
+// HHMMSS, HHMM.T or HHMM, each optionally followed by A (mode 1) or B (mode 2); false for any other text or
+// a clock value out of range.
+bool rta_time_form(const char* s, int32_t* seconds, int32_t* mode) {
+    size_t n = std::strlen(s);
+    *mode = 0;
+    if (n && (s[n - 1] == 'A' || s[n - 1] == 'B')) {
+        *mode = s[n - 1] == 'A' ? 1 : 2;
+        --n;
+    }
+    for (size_t i = 0; i < 4; ++i)
+        if (i >= n || !digit(s[i])) return false;
+    int32_t sec = 0;
+    if (n == 6 && digit(s[4]) && digit(s[5])) sec = (s[4] - '0') * 10 + (s[5] - '0');
+    else if (n == 6 && s[4] == '.' && digit(s[5])) sec = (s[5] - '0') * 6;
+    else if (n != 4) return false;
+    const int32_t h = (s[0] - '0') * 10 + (s[1] - '0'), m = (s[2] - '0') * 10 + (s[3] - '0');
+    // The clock's own ranges, as the other time entries check them.
+    if (h > 23 || m > 59 || sec > 59) return false;
+    *seconds = h * 3600 + m * 60 + sec;
+    return true;
+}
+
+void rta_time_entry(uint32_t cdu) {
+    bool active = false;
+    const FlightPlanLeg* head = active_route_head(&active);
+    if (!pad(cdu)[0] || !active) return;
+    if (is_delete(cdu)) {
+        open_phase_group(cdu);
+        const int32_t set = progress_rta_shown_set();
+        const FlightPlanLeg* leg = leg_by_ident(head, g_rta_fix[set]);
+        g_rta_time[set] = leg ? rta_at(leg) : -1;
+        g_rta_kind[set] = 0;
+    } else {
+        if (!g_rta_fix[progress_rta_shown_set()][0]) return;
+        int32_t seconds = 0, mode = 0;
+        if (!rta_time_form(pad(cdu), &seconds, &mode)) {
+            invalid_entry(cdu);
+            return;
+        }
+        open_phase_group(cdu);
+        const int32_t set = progress_rta_shown_set();
+        g_rta_time[set] = seconds;
+        g_rta_kind[set] = mode;
+    }
+    pad(cdu)[0] = '\0';
+}
+
 bool row_ends_with(uint32_t cdu, int32_t row, const char* text) {
     size_t n = std::strlen(text);
     return std::memcmp(&g_cdu_text[cdu][row][kCduColumns - n], text, n) == 0;
@@ -86,7 +196,15 @@ void progress_line_select(uint32_t cdu, int32_t key) {
     case kProgress1:
         if (key == kLsk6R && row_ends_with(cdu, 12, "US>")) {
             g_cdu_page_group[cdu] = kCduGroupInitRef;
-            g_cdu_subpage[cdu][kCduGroupInitRef] = kInitRefNavStatus;
+            g_cdu_subpage[cdu][kCduGroupInitRef] = kPageNavStatus;
+        }
+        break;
+    case kRtaProgress:
+        if (key == kLsk1L) rta_waypoint_entry(cdu);
+        if (key == kLsk1R) rta_time_entry(cdu);
+        if (key == kLsk6L) {
+            g_cdu_page_group[cdu] = kCduGroupInitRef;
+            g_cdu_subpage[cdu][kCduGroupInitRef] = kPagePerfLimits;
         }
         break;
     case kRnpProgress:

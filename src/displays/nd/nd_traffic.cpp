@@ -1,0 +1,171 @@
+// The TCAS picture of the ND: TRAFFIC, the list of advisories whose symbols the gear-down rule hides, the
+// traffic symbols with relative altitude tags and vertical speed arrows, and OFFSCALE.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "animation/animation.h"
+#include "controls/mcp/efis_panel.h"
+#include "controls/radios/transponder_panel.h"
+#include "displays/nd/nd_inputs.h"
+#include "displays/nd/nd_map.h"
+#include "sim/sim_mirror.h"
+#include "sim/token_ids.h"
+#include "state/options.h"
+#include "surveillance/traffic_records.h"
+#include "systems/irs_model.h"
+#include "systems/radio_panels.h"
+
+namespace gfx = plat::gfx;
+
+namespace nd {
+
+namespace {
+
+int32_t class_colour(int32_t cls) { return cls == kTrafficResolution ? kPalRed : cls == kTrafficAdvisory ? kPalAmber : kPalWhite; }
+
+// Hundreds of feet above the aircraft, rounded half away from zero, held within three digits.
+int32_t relative_hundreds(const TrafficTarget& t, double own) {
+    const double n = std::round((double(t.altitude) - own) / 100.0);
+    return n > 999.0 ? 999 : n < -999.0 ? -999 : int32_t(n);
+}
+
+void tag_text(int32_t n, char* out, size_t size) {
+    if (n > 0) std::snprintf(out, size, " +%02d", n);
+    else if (n < 0) std::snprintf(out, size, " -%02d", -n);
+    else std::snprintf(out, size, " %s", "00");
+}
+
+bool finite_target(const TrafficTarget& t) {
+    LatLon p{t.latitude, t.longitude};
+    return latlon_valid(&p) && std::isfinite(t.altitude) && std::isfinite(t.vertical_speed);
+}
+
+// Below the aircraft with the gear down: listed as text instead of drawn, except the test target.
+bool suppressed(const TrafficTarget& t, double own) {
+    static const char kTestTarget[8] = {'I', 'F', 'R', '6', '0', '0', '0', '\0'};
+    return g_gear_pos_nose > 10.0 && own > double(t.altitude) && std::memcmp(t.callsign, kTestTarget, 8) != 0;
+}
+
+bool in_window(double d) {
+    if (g_options.ND_AllTCAS) return true;
+    switch (Transponder_TCAS_Airspace_Selector_Status) {
+        case 0: return d >= -2700.0 && d <= 8700.0;
+        case 1: return d >= -2700.0 && d <= 2700.0;
+        case 2: return d >= -8700.0 && d <= 2700.0;
+        default: return true;
+    }
+}
+
+// The targets in list order; a damaged list (a loop, or more than the table holds) ends the walk.
+template <typename Visit>
+void each_target(Visit visit) {
+    int32_t n = 0;
+    for (const TrafficTarget* t = g_traffic; t && n < kTrafficMaxTargets; t = t->next, ++n)
+        if (finite_target(*t)) visit(*t);
+}
+
+void vertical_arrow(const Frame& f, int32_t entry, double vs, float x, float top, float bottom, float half) {
+    if (!(vs >= 500.0 || vs <= -500.0)) return;
+    f.line(entry, x, top, x, bottom);
+    const gfx::PointF climb[] = {{x - half, top + 3}, {x, top}, {x + half, top + 3}};
+    const gfx::PointF descend[] = {{x - half, bottom - 3}, {x, bottom}, {x + half, bottom - 3}};
+    f.open_lines(entry, vs >= 500.0 ? climb : descend, 3);
+}
+
+void traffic_flag(const Frame& f, float base) {
+    if (g_tcas_failed) return;
+    int32_t entry = -1;
+    if (g_tcas_alert_level == 4 || g_tcas_test_timer >= 0) entry = kPalRed;
+    else if (g_tcas_alert_level == 3) entry = kPalAmber;
+    if (entry < 0) return;
+    f.fill_rect(kPalBackground, base + 301, 218, 43, 13);
+    f.text("TRAFFIC", 10.8f, base + 345, 220, gfx::kAlignRightTop, entry);
+}
+
+void advisory_list(const Frame& f, float base, double own) {
+    LatLon pos = g_position;
+    int32_t row = 0;
+    for (const int32_t cls : {int32_t(kTrafficResolution), int32_t(kTrafficAdvisory)}) {
+        if (cls == kTrafficResolution && g_tcas_low_alt) continue;
+        each_target([&](const TrafficTarget& t) {
+            if (t.threat_class != cls || !suppressed(t, own)) return;
+            LatLon at{t.latitude, t.longitude};
+            const double nm = latlon_valid(&pos) ? gc_distance_nm(&pos, &at) : 0.0;
+            char tag[8], text[32];
+            tag_text(relative_hundreds(t, own), tag, sizeof tag);
+            std::snprintf(text, sizeof text, "%s %.1f%s", cls == kTrafficResolution ? "RA" : "TA",
+                          std::isfinite(nm) && nm < 9999.0 ? nm : 9999.0, tag);
+            const float y = 234.0f + 14.0f * float(row++);
+            const int32_t entry = class_colour(cls);
+            f.text(text, 10.8f, base + 338, y, gfx::kAlignRightTop, entry);
+            const float x = base + 340;
+            vertical_arrow(f, entry, t.vertical_speed, x, y, y + 10, 3);
+        });
+    }
+}
+
+void symbol(const Frame& f, const TrafficTarget& t, double own, float x, float y) {
+    const int32_t cls = t.threat_class, entry = class_colour(cls);
+    switch (cls) {
+        case kTrafficOther: {
+            const gfx::PointF d[] = {{x, y - 6}, {x + 5, y}, {x, y + 6}, {x - 5, y}};
+            f.outline(kPalWhite, d, 4);
+            break;
+        }
+        case kTrafficProximate: {
+            const gfx::PointF d[] = {{x, y - 7}, {x + 6, y}, {x, y + 7}, {x - 6, y}};
+            f.fill(kPalWhite, d, 4);
+            break;
+        }
+        case kTrafficAdvisory:
+            gfx::fill_ellipse(f.g, f.kit->brush(kPalAmber), x - 6, y - 6, 12, 12);
+            break;
+        case kTrafficResolution:
+            f.fill_rect(kPalRed, x - 6, y - 6, 12, 12);
+            break;
+        default:
+            return;
+    }
+    const int32_t n = relative_hundreds(t, own);
+    char tag[8];
+    tag_text(n, tag, sizeof tag);
+    f.text(tag, 9.5f, x, n > 0 ? y - 14 : y + 16, gfx::kAlignCentre, entry);
+    vertical_arrow(f, entry, t.vertical_speed, x + 14, y - 6, y + 6, 4);
+}
+
+void symbols(const Frame& f, float base, double own) {
+    const uint8_t xpdr = Transponder_Selector_Status == 1 ? 1 : 0;
+    if (g_tcas_mode == 0 || g_xpdr_failed[xpdr]) return;
+    const bool all = (f.panel == 0 ? EFIS_1_TFC : EFIS_2_TFC) != 0;
+    each_target([&](const TrafficTarget& t) {
+        if (!in_window(double(t.altitude) - own)) return;
+        const int32_t cls = t.threat_class;
+        if (!all && (cls == kTrafficOther || cls == kTrafficProximate)) return;
+        const MapPoint p = nd_project_position_plan(f.unit, f.panel, f.half, f.format, LatLon{t.latitude, t.longitude});
+        if (!in_map_window(f, p)) {
+            if (cls == kTrafficAdvisory || cls == kTrafficResolution) {
+                f.fill_rect(kPalBackground, base + 286, 204, 58, 13);
+                f.text("OFFSCALE", 10.8f, base + 345, 206, gfx::kAlignRightTop, class_colour(cls));
+            }
+            return;
+        }
+        if (suppressed(t, own)) return;
+        symbol(f, t, own, float(p.x), float(p.y));
+    });
+}
+
+}  // namespace
+
+void draw_traffic(Frame& f) {
+    const float base = f.format == 4 ? 350.0f : f.x0;
+    traffic_flag(f, base);
+    if (g_tcas_test_timer >= 0) return;
+    if (!g_traffic || !f.map_or_expanded() || g_irs_state[0] != 6) return;
+    const double own = tok(kTokAltitude);
+    if (!std::isfinite(own)) return;
+    if (!g_tcas_failed) advisory_list(f, base, own);
+    symbols(f, base, own);
+}
+
+}  // namespace nd

@@ -1,0 +1,34 @@
+// The demo's VNAV entries inside jexa-sim: in flight the captain's CLB target speed 250/.78 waits in the climb
+// modification, and the DES FORECASTS line FL240 with 270/35 is active after EXEC.
+#include <string>
+
+#include "support/sim_run.h"
+
+namespace {
+
+using sim_run::read_file;
+
+// Rows 0..13 text, 14..27 size, 28..41 colour, 25 bytes a row.
+std::string text_row(const std::string& screen, int row) {
+    return screen.substr(static_cast<size_t>(row) * 25, 24);
+}
+std::string colour_row(const std::string& screen, int row) { return text_row(screen, 28 + row); }
+
+TEST_F(SimRun, DemoPlansTheClimbSpeedAndADescentForecast) {
+    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 375, "--companion"), 0);
+    std::string clb = read_file(tmp / "out/CDU1_00345.txt");
+    std::string crz = read_file(tmp / "out/CDU1_00350.txt");
+    std::string forecasts = read_file(tmp / "out/CDU1_00370.txt");
+    ASSERT_EQ(clb.size(), 42u * 25u);
+    ASSERT_EQ(crz.size(), 42u * 25u);
+    ASSERT_EQ(forecasts.size(), 42u * 25u);
+    EXPECT_EQ(text_row(clb, 4).substr(0, 8), "250/.780");
+    EXPECT_EQ(colour_row(clb, 4).substr(0, 8), "44444444") << "the entered pair, modified";
+    EXPECT_EQ(text_row(clb, 12).substr(18), "ERASE>");
+    EXPECT_EQ(text_row(crz, 0).substr(6, 3), "CRZ");
+    EXPECT_EQ(text_row(forecasts, 0), "      DES FORECASTS 1/1 ") << "executed: no MOD";
+    EXPECT_EQ(text_row(forecasts, 6), "FL240         270 / 35KT");
+    EXPECT_EQ(text_row(forecasts, 8).substr(0, 5), "-----");
+}
+
+}  // namespace
