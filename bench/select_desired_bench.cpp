@@ -4,38 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "fmc/route/select_desired.h"
-#include "navdb/loaders.h"
 #include "navdb/nav_tables.h"
 #include "support/navdb_test_util.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Idents of each kind: an airport, a navaid, a fix found several times, and one in no table.
 const char* kIdents[] = {"KSEA", "SEA", "ALDER", "NONE9"};
 
-bool load_world() {
-    static int loaded = -1;
-    if (loaded >= 0) return loaded == 1;
-    loaded = 0;
-    std::string world = world_dir();
-    if (world.empty()) return false;
-    static TempDir root;
-    fs::create_directories(root.path + "/navdata");
-    fs::create_directory_symlink(world + "/Permanent", root.path + "/navdata/Permanent");
-    set_navdata_root(root.path);
-    clear_runway_table();
-    loaded = load_wpnav_fixes(1) && load_wpnav_runways(1) && load_airports_list(1) && load_wpnav_navaids(1);
-    return loaded == 1;
-}
-
 void BM_FindWaypointByIdent(benchmark::State& state) {
-    if (!load_world()) {
+    if (!load_world_tables()) {
         state.SkipWithError("the shared world database is not on this machine");
         return;
     }
@@ -48,7 +29,7 @@ BENCHMARK(BM_FindWaypointByIdent)->DenseRange(0, 3)->Unit(benchmark::kMicrosecon
 
 // The floor: the three tables' idents compared and the matches counted.
 void BM_BareIdentScan(benchmark::State& state) {
-    if (!load_world()) {
+    if (!load_world_tables()) {
         state.SkipWithError("the shared world database is not on this machine");
         return;
     }

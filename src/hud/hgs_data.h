@@ -182,3 +182,25 @@ struct HgsData {
 
 extern HgsData g_hgs;
 extern HgsData g_hgs_previous;
+
+// The runway data the HGS uses, kept in step with the active route while the pilot's entered flag is clear
+// (the CDU's HGS DATA page sets the values with their flags; DELETE clears a flag).
+extern int32_t g_hgs_runway_length_ft;
+extern int32_t g_hgs_runway_elevation_ft;
+extern float g_hgs_gs_angle_deg;   // positive
+extern uint8_t g_hgs_length_entered;
+extern uint8_t g_hgs_elevation_entered;
+extern uint8_t g_hgs_gs_angle_entered;
+extern uint8_t g_hgs_available;      // powered and not failed: the HGS pages show and take values only then
+extern uint8_t g_hgs_display_test;   // the CDU's HGS display test is on
+extern int32_t g_hgs_test_state;     // the HGS control panel's test state; 2 holds the HGS TEST key
+
+// The mode choice: 0 PRI, 2 AIII, 4 IMC, 5 VMC, selected on the CDU's HGS MODES page and, for AIII, by the
+// mode logic; the armed (next) mode in the same codes.
+extern int32_t g_hgs_selected_mode;
+extern int32_t g_hgs_armed_mode;
+extern uint8_t g_aiii_armed;
+extern int32_t g_aiii_engage_countdown;   // 90 from the AIII key, -1 idle
+extern uint8_t g_aiii_conditions_ok;      // this update's AIII checks
+extern uint8_t g_aiii_approach_ok;
+extern uint8_t g_aiii_ils_ok;             // AIII may be armed

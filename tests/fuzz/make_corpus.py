@@ -125,6 +125,13 @@ def main():
         press(24, b"25") + press(26, b"25.5") + press(30, b"145") + press(36, b"270/X5") + press(37, b"U1.5/275") +
         press(39, b"01000") + press(43, b"50/25") + press(48, b"40/15") + press(50) + press(63) + press(48, b"DELETE"))
 
+    # MENU entries: a key byte (its value / 12 picks the page, the rest the key) and the scratchpad text.
+    put("menu_entries", "hgs_data", press(12, b"3000") + press(13, b"-50") + press(14, b"-3.00") + press(36) +
+        press(12) + press(14) + press(12, b"2500A") + press(13, b"+") + press(14, b".5") + press(16) + press(23) +
+        press(12, b"DELETE") + press(17))
+    put("menu_entries", "modes_menu", press(25) + press(27) + press(40) + press(27) + press(41) + press(27) +
+        press(24) + press(29) + press(44) + press(0) + press(4) + press(5))
+
     # VNAV and APPROACH REF entries: a key byte (its value / 12 picks the page, the rest the key) and the text.
     put("vnav_entries", "climb_cruise", press(1, b"250/.78") + press(2, b"240/10000") + press(2, b"/FL120") +
         press(0, b"FL370") + press(13, b".78") + press(18, b"FL390") + press(20, b"270/45") + press(103) +

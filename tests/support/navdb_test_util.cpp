@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "frame/startup.h"
+#include "navdb/loaders.h"
 #include "sim/module_context.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +62,21 @@ std::string world_dir() {
         if (fs::exists(d + "/Permanent/wpNavFIX.txt")) return d;
     }
     return "";
+}
+
+bool load_world_tables() {
+    static int loaded = -1;
+    if (loaded >= 0) return loaded == 1;
+    loaded = 0;
+    std::string world = world_dir();
+    if (world.empty()) return false;
+    static TempDir root;
+    fs::create_directories(root.path + "/navdata");
+    fs::create_directory_symlink(world + "/Permanent", root.path + "/navdata/Permanent");
+    set_navdata_root(root.path);
+    clear_runway_table();
+    loaded = load_wpnav_fixes(1) && load_wpnav_runways(1) && load_airports_list(1) && load_wpnav_navaids(1);
+    return loaded == 1;
 }
 
 std::string generated_magdec() {

@@ -19,6 +19,9 @@ std::string source_dir();
 std::string fixture_dir();
 // The shared world database, or "" when it is not on this machine.
 std::string world_dir();
+// Its Permanent fixes, runways, airports and navaids loaded into the tables, once per process (from a data root
+// linking to it); false when it is not on this machine or does not load.
+bool load_world_tables();
 // Generates the variation grid once per build tree; "" when python is missing.
 std::string generated_magdec();
 // Makes `dir` the working directory with the grid at the simulator's place inside it.

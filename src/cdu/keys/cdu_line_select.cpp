@@ -11,6 +11,7 @@
 #include "cdu/keys/pages/hold_actions.h"
 #include "cdu/keys/pages/init_ref_actions.h"
 #include "cdu/keys/pages/legs_actions.h"
+#include "cdu/keys/pages/menu_actions.h"
 #include "cdu/keys/pages/n1_limit_actions.h"
 #include "cdu/keys/pages/progress_actions.h"
 #include "cdu/keys/pages/rte_actions.h"
@@ -55,7 +56,7 @@ constexpr GroupActions kGroupActions[kCduPageGroups] = {
     hold_line_select,       // HOLD
     nullptr,                // FMC COMM
     progress_line_select,   // PROGRESS
-    nullptr,                // MENU
+    menu_line_select,       // MENU: MENU, HGS DATA, HGS MODES
     n1_limit_line_select,   // N1 LIMIT
 };
 

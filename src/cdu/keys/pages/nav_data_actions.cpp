@@ -3,11 +3,13 @@
 // and that EXEC stores.
 #include "cdu/keys/pages/nav_data_actions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "base/entry_formats.h"
 #include "base/state_lock.h"
@@ -320,10 +322,24 @@ int32_t compact(Record* table, int32_t& count, Keep keep) {
 
 bool supplemental_source(uint8_t source) { return source != kSourcePermanent && source != kSourcePilot; }
 
-bool airport_remains(const char* ident) {
-    for (int32_t i = 0; i < g_airport_count; ++i)
-        if (!std::strcmp(g_airports[i].ident, ident)) return true;
-    return false;
+// An ident of up to 8 characters as one number: equal idents, equal numbers.
+template <size_t N>
+uint64_t ident_key(const char (&ident)[N]) {
+    static_assert(N <= 8);
+    uint64_t key = 0;
+    for (size_t i = 0; i < N && ident[i]; ++i) key |= static_cast<uint64_t>(static_cast<uint8_t>(ident[i])) << (56 - 8 * i);
+    return key;
+}
+
+// Keeps the runways whose airport ident one of the remaining airports carries. The idents are sorted once, so a
+// world-size table is looked through in about a millisecond rather than runways times airports.
+void keep_runways_of_remaining_airports() {
+    std::vector<uint64_t> idents(static_cast<size_t>(g_airport_count));
+    for (int32_t i = 0; i < g_airport_count; ++i) idents[static_cast<size_t>(i)] = ident_key(g_airports[i].ident);
+    std::sort(idents.begin(), idents.end());
+    compact(g_runways, g_runway_count, [&](const RunwayRecord& r) {
+        return std::binary_search(idents.begin(), idents.end(), ident_key(r.airport_ident));
+    });
 }
 
 // 1dd.dd, 1dd.d or 1dd with its two digits after the 1 from 08 to 17; the BCD of the frequency, -1 for none.
@@ -431,8 +447,7 @@ void nav_data_delete_supplemental(int32_t cdu) {
         removed += n;
         // The removed airports' runways go with them; a runway whose airport ident another entry still
         // carries (the pilot's own airport's "00", a Permanent airport) stays.
-        if (n > 0)
-            compact(g_runways, g_runway_count, [](const RunwayRecord& r) { return airport_remains(r.airport_ident); });
+        if (n > 0) keep_runways_of_remaining_airports();
     }
     if (g_supp_fix_count > 0) {
         int32_t n = compact(g_fixes, g_fix_count, [](const FixRecord& r) { return !supplemental_source(r.source); });

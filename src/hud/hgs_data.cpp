@@ -1,0 +1,20 @@
+#include "hud/hgs_data.h"
+
+int32_t g_hgs_runway_length_ft;
+int32_t g_hgs_runway_elevation_ft;
+float g_hgs_gs_angle_deg;
+uint8_t g_hgs_length_entered;
+uint8_t g_hgs_elevation_entered;
+uint8_t g_hgs_gs_angle_entered;
+uint8_t g_hgs_available;
+uint8_t g_hgs_display_test;
+int32_t g_hgs_test_state;
+
+int32_t g_hgs_selected_mode;
+int32_t g_hgs_armed_mode;
+uint8_t g_aiii_armed;
+// Idle from load: a running countdown shows AIII as the mode in use.
+int32_t g_aiii_engage_countdown = -1;
+uint8_t g_aiii_conditions_ok;
+uint8_t g_aiii_approach_ok;
+uint8_t g_aiii_ils_ok;
