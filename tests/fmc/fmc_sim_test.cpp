@@ -91,16 +91,18 @@ LegsLine legs_line(const std::string& row) {
     return l;
 }
 
-// In the air south of KSEA at 5,000 ft the route cannot reach FL350: the climb meets the descent path
-// before LEWIS (the predicted altitudes rise to CHEHA and fall from there), every leg to the runway has its
-// prediction and the missed approach none; and FMC L fails near the end.
+// In the air south of KSEA at 5,000 ft, direct to LEWIS past the abeam points, the route cannot reach FL350:
+// the climb meets the descent path before LEWIS (the predicted altitudes rise to CHE01, CHEHA's abeam point,
+// and fall from there), so PROGRESS has no top of climb to show; every leg to the runway has its prediction
+// and the missed approach none; and FMC L fails near the end.
 TEST_F(FmcSim, DemoPredictsTheClimbMeetingTheDescentBeforeLewis) {
     ASSERT_EQ(run_demo(1, 845), 0);
     EXPECT_NE(read_file(log(1)).find("send failure 81 mode 1 timer 0 active 1"), std::string::npos);
     std::vector<std::string> progress = cdu_rows(tmp / "out" / "CDU1_00604.txt");
     ASSERT_EQ(progress.size(), 14u);
     EXPECT_NE(progress[0].find("PROGRESS"), std::string::npos);
-    EXPECT_NE(progress[13].find("UNABLE CRZ ALT"), std::string::npos);
+    EXPECT_NE(progress[9].find("TO T/C"), std::string::npos);
+    EXPECT_EQ(progress[10].find("NM"), std::string::npos);   // the cleared marker gives no distance
     std::vector<LegsLine> legs;
     for (const char* page : {"CDU1_00610.txt", "CDU1_00616.txt", "CDU1_00622.txt"}) {
         std::vector<std::string> rows = cdu_rows(tmp / "out" / page);
@@ -117,7 +119,7 @@ TEST_F(FmcSim, DemoPredictsTheClimbMeetingTheDescentBeforeLewis) {
         ADD_FAILURE() << ident << " not on the LEGS pages";
         return -1;
     };
-    int cheha = altitude("CHEHA"), lewis = altitude("LEWIS");
+    int cheha = altitude("CHE01"), lewis = altitude("LEWIS");
     EXPECT_GT(cheha, lewis);
     EXPECT_GT(lewis, 10000);
     EXPECT_LE(lewis, 19200);

@@ -98,6 +98,7 @@ void from_row(int32_t cdu, const FlightPlanLeg* from) {
 void event_row(int32_t cdu, int32_t time, double distance) {
     if (time >= 0) progress_eta(cdu, 10, 3, time + progress_time_of_day());
     page_put(cdu, "/", 10, 5);
+    if (distance < 0.0) return;   // a cleared marker: the climb met the descent, or no prediction yet
     char text[16];
     progress_distance_text(distance, text, sizeof text);
     page_put_right(cdu, text, 10, 8);

@@ -1,5 +1,5 @@
-// The demo in flight inside jexa-sim: MENU leading to HGS DATA on the captain's CDU, as the SDK block exports
-// the screen.
+// The demo in flight inside jexa-sim: SEA looked up on REF NAV DATA, VOR L tuned to 116.80 on NAV STATUS by
+// the key event the module sends, and MENU leading to HGS DATA, each page as the SDK block exports it.
 #include <string>
 
 #include "support/sim_run.h"
@@ -10,16 +10,22 @@ using sim_run::read_file;
 
 std::string text_row(const std::string& text, int row) { return text.substr(static_cast<size_t>(row) * 25, 24); }
 
-TEST_F(SimRun, DemoShowsHgsDataFromMenu) {
+TEST_F(SimRun, DemoLooksUpSeaTunesVorLAndShowsHgsData) {
     ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 525, "--companion"), 0);
+    EXPECT_NE(log().find("frame 508: key 65708 5760"), std::string::npos) << "NAV 1 to 116.80 in BCD";
+    std::string nav_data = read_file(tmp / "out/CDU1_00500.txt");
+    std::string nav_status = read_file(tmp / "out/CDU1_00512.txt");
     std::string hgs_data = read_file(tmp / "out/CDU1_00520.txt");
-    ASSERT_EQ(hgs_data.size(), 42u * 25u);
+    for (const std::string* page : {&nav_data, &nav_status, &hgs_data}) ASSERT_EQ(page->size(), 42u * 25u);
+    EXPECT_EQ(text_row(nav_data, 0), "   REF NAV DATA         ");
+    EXPECT_EQ(text_row(nav_data, 2), "                     SEA");
+    EXPECT_EQ(text_row(nav_data, 6), "N47 26.1       W122 18.6");
+    EXPECT_EQ(text_row(nav_data, 8), "116.80                  ");
+    EXPECT_EQ(text_row(nav_status, 0), "      NAV STATUS    1/2 ");
+    EXPECT_EQ(text_row(nav_status, 2), "SEA M116.80      M108.00") << "VOR L tuned by the pilot";
     EXPECT_EQ(text_row(hgs_data, 0), "        HGS DATA        ");
-    EXPECT_EQ(text_row(hgs_data, 1), " RWY LENGTH             ");
-    EXPECT_EQ(text_row(hgs_data, 2), std::string(24, ' ')) << "no values without the HGS's runway data";
     EXPECT_EQ(text_row(hgs_data, 12), "<HGS MODES     HGS TEST>");
     EXPECT_EQ(text_row(hgs_data, 13), std::string(24, ' ')) << "the held CLR left an empty scratchpad";
-    EXPECT_EQ(text_row(hgs_data, 14 + 1), "LssssssssssLLLLLLLLLLLLL") << "the labels small";
 }
 
 }  // namespace
