@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "autoflight/autoflight.h"
 #include "base/geodesy.h"
@@ -15,6 +16,7 @@
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
+#include "fmc/core/speed_schedule_values.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_path.h"
@@ -104,8 +106,25 @@ void time_error(int32_t cdu, const FlightPlanLeg* leg, int32_t set) {
     page_putf_right(cdu, 4, 23, kLarge, kCduWhite, "%02d:%02d", e / 60, e % 60);
 }
 
+bool reason_in(std::initializer_list<int32_t> codes) {
+    for (int32_t c : codes)
+        if (g_fmc_speed_reason == c) return true;
+    return false;
+}
+
+// A flap manoeuvre speed is flown: the restriction line shows it instead of the phase's restriction.
+bool flap_speed_reason() {
+    const int32_t r = g_fmc_speed_reason;
+    return (r >= 20 && r <= 28) || (r >= 47 && r <= 54) || (r >= 70 && r <= 79);
+}
+
 void speed_restriction(int32_t cdu, int32_t set, bool differs_shown) {
     char alt[16], text[32];
+    if (flap_speed_reason()) {
+        std::snprintf(text, sizeof text, "%.0f/FLAPS", g_fmc_target_speed);
+        page_put(cdu, text, 6, 0, kLarge, kCduMagenta);
+        return;
+    }
     if (g_flight_phase >= 1 && g_flight_phase <= 3) {
         const bool differs = differs_shown && (g_clb_restr_speed[1] != g_clb_restr_speed[0] ||
                                                g_clb_restr_alt[1] != g_clb_restr_alt[0]);
@@ -113,7 +132,8 @@ void speed_restriction(int32_t cdu, int32_t set, bool differs_shown) {
         if (a > 0 && tok(kTokAltitude) < a) {
             format_altitude_fl(a, alt, sizeof alt, 0);
             std::snprintf(text, sizeof text, "%d/%s", g_clb_restr_speed[set], alt);
-            page_put(cdu, text, 6, 0, kLarge, differs ? kCduReverse : kCduWhite);
+            page_put(cdu, text, 6, 0, kLarge,
+                     differs ? kCduReverse : (reason_in({19, 45}) ? kCduMagenta : kCduWhite));
         } else {
             page_put(cdu, "---/-----", 6, 0, kLarge, differs ? kCduReverse : kCduWhite);
         }
@@ -126,7 +146,7 @@ void speed_restriction(int32_t cdu, int32_t set, bool differs_shown) {
         } else {
             format_altitude_fl(a, alt, sizeof alt, 1);
             std::snprintf(text, sizeof text, "%d/%s", g_speed_restriction[set], alt);
-            page_put(cdu, text, 6, 0, kLarge, differs ? kCduReverse : kCduWhite);
+            page_put(cdu, text, 6, 0, kLarge, differs ? kCduReverse : (reason_in({69}) ? kCduMagenta : kCduWhite));
         }
     }
 }
@@ -206,8 +226,9 @@ void rta_progress_page(int32_t cdu) {
     if (air) {
         page_put(cdu, " RTA SPD", 3, 0, kSmall);
         const double v = g_fmc_target_speed;
-        if (v < 1.0) page_putf(cdu, 4, 0, kLarge, kCduWhite, ".%.0f", v * 1000.0);
-        else page_putf(cdu, 4, 0, kLarge, kCduWhite, "%.0f", v);
+        const int32_t colour = reason_in({12, 13, 39, 63, 64}) ? kCduMagenta : kCduWhite;
+        if (v < 1.0) page_putf(cdu, 4, 0, kLarge, colour, ".%.0f", v * 1000.0);
+        else page_putf(cdu, 4, 0, kLarge, colour, "%.0f", v);
         page_put(cdu, " SPD REST", 5, 0, kSmall);
         speed_restriction(cdu, set, mod);
     }

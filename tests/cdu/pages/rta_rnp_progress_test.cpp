@@ -7,6 +7,7 @@
 #include "cdu/pages/progress_pages.h"
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/path_deviations.h"
+#include "fmc/core/speed_schedule_values.h"
 #include "fmc/route/route_path_state.h"
 #include "fmc/route/route_rnp.h"
 #include "navdb/procedures.h"
@@ -207,6 +208,38 @@ TEST_F(RtaRnpPage, RtaSpeedRestrictionByPhase) {
     compose(0, kCduGroupProgress, 2);
     EXPECT_EQ(cells(0, 6, 0, 8), "---/-----");
     EXPECT_EQ(colours(0, 6, 0, 8), "444444444") << "the MOD restriction was deleted";
+}
+
+TEST_F(RtaRnpPage, RtaSpeedColoursFollowTheReasonOfTheSpeedFlown) {
+    airborne(true);
+    leg("BRAVO", 48.0, -122.0, 30.0);
+    rta(0, "BRAVO", 45000, 0);
+    set_token(kTokAltitude, 8000);
+    g_clb_restr_speed[0] = 250;
+    g_clb_restr_alt[0] = 10000;
+    g_speed_restriction[0] = 240;
+    g_speed_restriction_alt[0] = 19000;
+    g_fmc_target_speed = 210.0;
+    struct Case {
+        int32_t phase, reason;
+        const char* speed_colour;
+        const char* restriction;
+        const char* restriction_colour;
+    } cases[] = {
+        {3, 12, "333", "250/10000", "000000000"}, {3, 64, "333", "250/10000", "000000000"},
+        {3, 19, "000", "250/10000", "333333333"}, {2, 45, "000", "250/10000", "333333333"},
+        {4, 69, "000", "240/FL190", "333333333"}, {4, 19, "000", "240/FL190", "000000000"},
+        {3, 22, "000", "210/FLAPS", "333333333"}, {4, 75, "000", "210/FLAPS", "333333333"},
+        {3, 0, "000", "250/10000", "000000000"},
+    };
+    for (const Case& c : cases) {
+        g_flight_phase = c.phase;
+        g_fmc_speed_reason = c.reason;
+        compose(0, kCduGroupProgress, 2);
+        EXPECT_EQ(colours(0, 4, 0, 2), c.speed_colour) << c.reason;
+        EXPECT_EQ(cells(0, 6, 0, 8), c.restriction) << c.reason;
+        EXPECT_EQ(colours(0, 6, 0, 8), c.restriction_colour) << c.reason;
+    }
 }
 
 TEST_F(RtaRnpPage, RnpPageWithAndWithoutNps) {
