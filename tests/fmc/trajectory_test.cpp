@@ -10,6 +10,7 @@
 #include "fmc/core/trajectory_run.h"
 #include "fmc/route/route_path.h"
 #include "fmc/route/route_path_state.h"
+#include "perf/vref.h"
 #include "route_fixture.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
@@ -85,6 +86,22 @@ TEST_F(DescentPath, WithoutARunwayLegItStartsBeyondTheLastLegAtTheDestination) {
     EXPECT_DOUBLE_EQ(g_vertical_path[0].altitude, 500.0);
     EXPECT_NEAR(g_vertical_path[0].distance_to_go, 130.0, 1e-6);
     EXPECT_EQ(leg(2)->vpath_valid, 1) << "the last leg is reached from beyond it";
+}
+
+TEST_F(DescentPath, WithoutAVrefTheEndSpeedIsFlapsFortyForTheApproachWeight) {
+    route({40, 80, 120});
+    g_approach_vref = -1;
+    g_wind_corr = 5;
+    double result = 0.0;
+    g_approach_gross_weight = 52000.0;
+    run(35000, 3, &result);
+    ASSERT_GT(g_trajectory_count, 0);
+    const double end_alt = g_trajectory[0].altitude;
+    EXPECT_DOUBLE_EQ(g_trajectory[0].speed, vref_lookup(52000.0, 40, end_alt) + 5);
+    g_approach_gross_weight = 0.0;   // none: the weight the run arrives with
+    run(35000, 3, &result);
+    EXPECT_DOUBLE_EQ(g_trajectory[0].speed, vref_lookup(g_trajectory[0].weight, 40, end_alt) + 5);
+    EXPECT_GT(g_trajectory[0].speed, vref_lookup(52000.0, 40, end_alt) + 5) << "heavier than the entered weight";
 }
 
 TEST_F(DescentPath, AnAtOrBelowConstraintWellUnderThePathRestartsIt) {

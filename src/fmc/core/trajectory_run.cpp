@@ -353,7 +353,9 @@ bool trajectory_integrate(int32_t route, const FlightPlanLeg* start_leg, double 
     } else if (g_approach_vref >= 0) {
         w.speed = g_approach_vref + g_wind_corr;
     } else {
-        const double kg = gross_weight_kg == -1.0 ? g_gross_weight_kg : w.weight;
+        const double kg = g_approach_gross_weight > 0.0 ? g_approach_gross_weight
+                          : gross_weight_kg == -1.0      ? g_gross_weight_kg
+                                                         : w.weight;
         w.speed = vref_lookup(kg, 40, end_alt) + g_wind_corr;
     }
     w.target_speed = w.scheduled_speed = w.speed;
