@@ -67,6 +67,18 @@ protected:
         g_rta_kind[set] = mode;
     }
     static void airborne(bool air) { g_on_ground[0] = g_on_ground[1] = air ? 0 : 1; }
+    // In flight at 8000 ft toward the RTA waypoint BRAVO, under a 250/10000 climb and a 240/FL190 descent
+    // restriction.
+    static void below_the_climb_restriction() {
+        airborne(true);
+        leg("BRAVO", 48.0, -122.0, 30.0);
+        rta(0, "BRAVO", 45000, 0);
+        set_token(kTokAltitude, 8000);
+        g_clb_restr_speed[0] = 250;
+        g_clb_restr_alt[0] = 10000;
+        g_speed_restriction[0] = 240;
+        g_speed_restriction_alt[0] = 19000;
+    }
 };
 
 TEST_F(RtaRnpPage, RtaPageWithoutWaypointShowsOnlyItsFrame) {
@@ -184,14 +196,7 @@ TEST_F(RtaRnpPage, RtaTitleAndMarksFollowTheModification) {
 }
 
 TEST_F(RtaRnpPage, RtaSpeedRestrictionByPhase) {
-    airborne(true);
-    leg("BRAVO", 48.0, -122.0, 30.0);
-    rta(0, "BRAVO", 45000, 0);
-    set_token(kTokAltitude, 8000);
-    g_clb_restr_speed[0] = 250;
-    g_clb_restr_alt[0] = 10000;
-    g_speed_restriction[0] = 240;
-    g_speed_restriction_alt[0] = 19000;
+    below_the_climb_restriction();
     struct Case {
         int32_t phase;
         const char* text;
@@ -211,14 +216,7 @@ TEST_F(RtaRnpPage, RtaSpeedRestrictionByPhase) {
 }
 
 TEST_F(RtaRnpPage, RtaSpeedColoursFollowTheReasonOfTheSpeedFlown) {
-    airborne(true);
-    leg("BRAVO", 48.0, -122.0, 30.0);
-    rta(0, "BRAVO", 45000, 0);
-    set_token(kTokAltitude, 8000);
-    g_clb_restr_speed[0] = 250;
-    g_clb_restr_alt[0] = 10000;
-    g_speed_restriction[0] = 240;
-    g_speed_restriction_alt[0] = 19000;
+    below_the_climb_restriction();
     g_fmc_target_speed = 210.0;
     struct Case {
         int32_t phase, reason;
