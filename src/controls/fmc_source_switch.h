@@ -1,5 +1,13 @@
-// The FMC source select switch, by its save key: which FMC each side's displays show.
+// The FMC source select switch, by its save key: which FMC each side's displays show and which one serves both
+// CDUs.
 #pragma once
 #include <cstdint>
 
 extern uint8_t FMC_Switch_Status;   // 0 both on left, 1 normal, 2 both on right
+
+void ctl_fmc_source_dec(uint8_t play);
+void ctl_fmc_source_inc(uint8_t play);
+void ctl_fmc_source_set(uint8_t play, int32_t value);
+
+// One FMC serves both CDUs: the right one only with the switch at BOTH ON R.
+inline int32_t cdu_serving_fmc() { return FMC_Switch_Status == 2 ? 1 : 0; }

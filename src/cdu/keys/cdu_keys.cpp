@@ -11,6 +11,7 @@
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
+#include "controls/fmc_source_switch.h"
 #include "controls/scratchpad_messages.h"
 #include "displays/display_unit.h"
 #include "displays/du_housekeeping.h"
@@ -87,8 +88,9 @@ void brt_rocker(uint8_t play, int32_t cdu, int32_t event, uint8_t position) {
 
 bool cdu_index_valid(int32_t cdu) { return static_cast<uint32_t>(cdu) <= 1; }
 
-// The cockpit has no FMC source selector: the left FMC serves both CDUs.
-bool cdu_served(int32_t cdu) { return !g_display_units[kCduUnitFirst + cdu].blank && !g_fmc_failed[0]; }
+bool cdu_served(int32_t cdu) {
+    return !g_display_units[kCduUnitFirst + cdu].blank && !g_fmc_failed[cdu_serving_fmc()];
+}
 
 bool cdu_key_press(int32_t cdu, int32_t key, uint8_t play, int32_t event, uint8_t queued) {
     if (event != 0) {

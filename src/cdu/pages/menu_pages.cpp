@@ -6,6 +6,7 @@
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/pages/cdu_pages.h"
 #include "cdu/pages/page_draw.h"
+#include "controls/fmc_source_switch.h"
 #include "fmc/core/fmc_cdu.h"
 #include "hud/hgs_data.h"
 #include "state/options.h"
@@ -19,8 +20,7 @@ int32_t value_size(uint8_t entered) { return entered ? kLarge : kSmall; }
 
 void menu_page(int32_t cdu) {
     page_put(cdu, "MENU", 0, 10);
-    // The left FMC serves both CDUs, as the key actions' serving test has it.
-    if (!g_fmc_failed[0]) {
+    if (!g_fmc_failed[cdu_serving_fmc()]) {
         page_put(cdu, "<FMC", 2, 0);
         if (!g_cdu_menu_return[cdu]) page_put(cdu, "<ACT>", 2, 8);
     }

@@ -8,6 +8,7 @@
 #include "cdu/screen/cdu_messages.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
+#include "controls/fmc_source_switch.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_position.h"
 #include "base/geodesy.h"
@@ -516,6 +517,9 @@ void irs_panel_command(int32_t id, double play_field, double value, double) {
         case 992: return ctl_irs_transfer_dec(play);
         case 993: return ctl_irs_transfer_inc(play);
         case 994: return ctl_irs_transfer_set(play, v);
+        case 995: return ctl_fmc_source_dec(play);
+        case 996: return ctl_fmc_source_inc(play);
+        case 997: return ctl_fmc_source_set(play, v);
         case 998: return ctl_irs_dspl_brt_dec(play);
         case 999: return ctl_irs_dspl_brt_inc(play);
         case 1000: return ctl_irs_dspl_sel_dec(play);

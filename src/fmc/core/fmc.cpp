@@ -7,6 +7,7 @@
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
+#include "controls/fmc_source_switch.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_steps.h"
@@ -42,9 +43,6 @@ constexpr int32_t kCduBreaker[2] = {kBrkCdu1, kBrkCdu2};
 constexpr const char* kReleaseClick = "CDUKeyRelease";
 
 uint8_t key_play(int32_t cdu, int32_t key) { return g_cdu_key_play[cdu][key]; }
-
-// The FMC that serves both CDUs: the cockpit has no FMC source selector, so FMC 1.
-int32_t serving_fmc() { return 0; }
 
 bool window_visible(uint32_t ident) {
     plat::GaugeApi* api = g_panels;
@@ -90,7 +88,7 @@ void power_step() {
 }
 
 void menu_step() {
-    bool failed = g_fmc_failed[serving_fmc()] != 0;
+    bool failed = g_fmc_failed[cdu_serving_fmc()] != 0;
     for (int32_t cdu = 0; cdu < 2; ++cdu) {
         if (g_frame_count >= kMenuFirstFrame && failed) {
             g_cdu_page_group[cdu] = kCduGroupMenu;
@@ -117,7 +115,7 @@ void lamps_step() {
     uint8_t test = Lights_Test_Status == 0;
     uint8_t lit = Lights_Test_Status == 1 ? 2 : 1;
     auto show = [&](bool on) -> uint8_t { return test ? 2 : (on ? lit : 0); };
-    bool fmc_failed = g_fmc_failed[serving_fmc()] != 0;
+    bool fmc_failed = g_fmc_failed[cdu_serving_fmc()] != 0;
     for (int32_t cdu = 0; cdu < 2; ++cdu) {
         if (g_cdu_unavailable[cdu]) {
             g_cdu_lamp_msg[cdu] = g_cdu_lamp_exec[cdu] = g_cdu_lamp_upper_left[cdu] = 0;

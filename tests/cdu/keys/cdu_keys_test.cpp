@@ -7,6 +7,7 @@
 #include "cdu/screen/cdu_messages.h"
 #include "controls/scratchpad_messages.h"
 #include "displays/display_unit.h"
+#include "controls/fmc_source_switch.h"
 #include "fmc/core/fmc_cdu.h"
 #include "state/options.h"
 #include "support/cdu_rig.h"
@@ -132,7 +133,15 @@ TEST_F(CduKeys, UnservedCdusOnlyClick) {
     type(0, "D");
     EXPECT_STREQ(g_scratchpad[0], "AB");
     EXPECT_EQ(clicks(), 4);
+    FMC_Switch_Status = 2;   // both CDUs on the right FMC
+    type(0, "E");
+    EXPECT_STREQ(g_scratchpad[0], "ABE");
     g_fmc_failed[0] = 0;
+    g_fmc_failed[1] = 1;
+    type(0, "F");
+    EXPECT_STREQ(g_scratchpad[0], "ABE");
+    FMC_Switch_Status = 1;
+    g_fmc_failed[1] = 0;
     size_t requests = g_sound_requests.size();
     cdu_key_a(1, 2, 0, 0);
     cdu_key_clr(1, 2, 0, 0);

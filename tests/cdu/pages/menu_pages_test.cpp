@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cdu/keys/cdu_page_state.h"
+#include "controls/fmc_source_switch.h"
 #include "fmc/core/fmc_cdu.h"
 #include "page_fixture.h"
 #include "screen_golden.h"
@@ -56,6 +57,23 @@ TEST_F(MenuPages, MenuLinesFollowTheServingFmcTheOptionsAndTheActiveSystem) {
         EXPECT_EQ(row(0, 6), padded("<DFDAU"));
         EXPECT_EQ(row(0, 12), padded("                   HOLD>"));
     }
+}
+
+// The source switch at BOTH ON R hands both CDUs to the right FMC; any other position to the left one.
+TEST_F(MenuPages, TheFmcLineFollowsTheSourceSwitch) {
+    struct Case {
+        uint8_t source, left_failed, right_failed;
+        bool shown;
+    };
+    const Case cases[] = {{0, 0, 1, true}, {1, 0, 1, true}, {1, 1, 0, false}, {2, 1, 0, true}, {2, 0, 1, false}};
+    for (const Case& c : cases) {
+        FMC_Switch_Status = c.source;
+        g_fmc_failed[0] = c.left_failed;
+        g_fmc_failed[1] = c.right_failed;
+        compose(0, kCduGroupMenu, kMenu);
+        EXPECT_EQ(row(0, 2).rfind("<FMC", 0) == 0, c.shown) << int(c.source) << int(c.left_failed);
+    }
+    FMC_Switch_Status = 1;
 }
 
 TEST_F(MenuPages, MenuWithTheFmcActive) {

@@ -4,6 +4,8 @@
 
 #include "autoflight/autoflight.h"
 #include "cdu/screen/cdu_messages.h"
+#include "controls/bus/panel_commands.h"
+#include "controls/fmc_source_switch.h"
 #include "support/panel_fixture.h"
 #include "sim/sim_position.h"
 #include "state/options.h"
@@ -174,4 +176,21 @@ TEST_F(IrsPanel, TransferLeavingNormalFlagsTheFlightDirectorsThatAreOn) {
     EXPECT_EQ(g_fd_source_changed[1], 0);
     ctl_irs_transfer_set(1, 0);
     EXPECT_EQ(g_fd_source_changed[1], 1);
+}
+
+// The FMC source selector shares the panel's command range: steps stop at the ends, a set outside 0..2 is ignored.
+TEST_F(IrsPanel, FmcSourceSelectorCommands) {
+    FMC_Switch_Status = 1;
+    irs_panel_command(995, 1, 0, 0);
+    EXPECT_EQ(FMC_Switch_Status, 0);
+    irs_panel_command(995, 1, 0, 0);
+    EXPECT_EQ(FMC_Switch_Status, 0);
+    irs_panel_command(997, 1, 2.0, 0);
+    EXPECT_EQ(FMC_Switch_Status, 2);
+    irs_panel_command(996, 1, 0, 0);
+    EXPECT_EQ(FMC_Switch_Status, 2);
+    irs_panel_command(997, 1, 3.0, 0);
+    EXPECT_EQ(FMC_Switch_Status, 2);
+    irs_panel_command(995, 1, 0, 0);
+    EXPECT_EQ(FMC_Switch_Status, 1);
 }
