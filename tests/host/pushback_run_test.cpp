@@ -1,8 +1,13 @@
-// The manager program's pushback flown by the module and the host's flight model together: the manager asks,
-// the module starts the tug, the FMC steers and stops it by the distance the aircraft has moved, and the tug
-// moves the aircraft.
+// The manager program's pushback: in-process, the module and the host's flight model together (the manager
+// asks, the module starts the tug, the FMC steers and stops it by the distance the aircraft has moved, the
+// tug moves the aircraft), and through jexa-sim on the pushback scenario.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "animation/animation.h"
@@ -12,6 +17,7 @@
 #include "links/pushback_records.h"
 #include "links/shared_blocks.h"
 #include "support/ready_aircraft.h"
+#include "support/sim_run.h"
 
 namespace {
 
@@ -79,6 +85,21 @@ protected:
     }
 };
 
+class PushbackRun : public SimRun {};
+
+// The tug's key events as the log has them, "frame N: key ID VALUE", in order.
+std::vector<std::pair<int, uint32_t>> tug_keys(const std::string& log) {
+    std::vector<std::pair<int, uint32_t>> out;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        int frame = 0;
+        unsigned id = 0;
+        if (std::sscanf(line.c_str(), "frame %d: key %u", &frame, &id) != 2) continue;
+        if (id == 66483 || id == 66533 || id == 65538 || id == 65539) out.emplace_back(frame, id);
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST_F(PushbackLoop, ThirtyMetresStraightStopsAtThirtyMetres) {
@@ -116,4 +137,44 @@ TEST_F(PushbackLoop, FifteenMetresTailLeftTurnsAtTheLeadAndStopsAtTheAngle) {
     EXPECT_EQ(model.ground_speed(), 0.0);
     EXPECT_NEAR(behind(), 15.5, 1.0) << "about 15 m back";
     EXPECT_NEAR(to_left(), 12.0, 1.5) << "the tail swung left on the tug's radius";
+}
+
+// The pushback scenario through jexa-sim: the manager's starts call the tug, which pushes the aircraft tail
+// first at its pace with the heading held, and the pushbacks end by the manager's stops at the latest.
+TEST_F(PushbackRun, TheManagersPushbacksMoveTheAircraftTailFirst) {
+    std::string trace = "--trace '" + (tmp / "trace.csv").string() + "'";
+    ASSERT_EQ(run_file(source / "data/scenarios/pushback.txt", 1400, "--companion " + trace), 0);
+    std::vector<std::pair<int, uint32_t>> keys = tug_keys(log());
+    ASSERT_GE(keys.size(), 4u);
+    EXPECT_EQ(keys.front(), std::make_pair(200, 66483u)) << "the first start";
+    auto second = std::find(keys.begin(), keys.end(), std::make_pair(820, 66483u));
+    ASSERT_NE(second, keys.end()) << "the second start";
+    ASSERT_GT(second, keys.begin() + 1);
+    EXPECT_EQ((second - 1)->second, 66533u);
+    EXPECT_LE((second - 1)->first, 800) << "the first pushback ended by the manager's stop";
+    EXPECT_EQ(keys.back().second, 66533u);
+    EXPECT_LE(keys.back().first, 1300);
+
+    std::vector<std::map<std::string, double>> rows = sim_run::trace_rows(sim_run::read_file(tmp / "trace.csv"));
+    ASSERT_GE(rows.size(), 1390u);
+    const auto& gate = rows[0];
+    for (const auto& r : rows) {
+        int frame = static_cast<int>(r.at("frame"));
+        if (frame > 240 && frame < 780) {
+            EXPECT_NEAR(r.at("gs_kt"), 1.94, 0.01) << frame;   // 1 m/s
+            EXPECT_DOUBLE_EQ(r.at("hdg_true"), 160.0) << frame;
+        }
+        if (frame != 819) continue;
+        // Behind the gate (the aircraft faces 160): north-north-west of it, on the line.
+        constexpr double kD = 3.14159265358979323846 / 180.0, kR = 6371008.8;
+        double north = (r.at("lat") - gate.at("lat")) * kD * kR;
+        double east = (r.at("lon") - gate.at("lon")) * kD * kR * std::cos(gate.at("lat") * kD);
+        double behind = -(north * std::cos(160 * kD) + east * std::sin(160 * kD));
+        double aside = -north * std::sin(160 * kD) + east * std::cos(160 * kD);
+        EXPECT_GT(behind, 29.5);
+        EXPECT_LT(behind, 34.0);
+        EXPECT_NEAR(aside, 0.0, 0.1);
+    }
+    EXPECT_EQ(rows.back().at("gs_kt"), 0.0);
+    EXPECT_EQ(rows.back().at("on_ground"), 1.0);
 }
