@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -336,4 +337,166 @@ TEST(GfxFonts, PrivateFilesReadBackTheirFamilyNames) {
     EXPECT_EQ(font_family_name(dejavu), "DejaVu Sans");
     font_family_delete(dejavu);
     EXPECT_EQ(font_family_installed("No Such Family 737"), nullptr);
+}
+
+namespace {
+
+// A scene of every kind of call a deferred object keeps, with its pens, brushes, font and path deleted as soon
+// as they were used.
+void deferred_scene(Graphics g, Dc texture) {
+    FontFamily sans = font_family_generic_sans();
+    Font font = font_create(sans, 14);
+    font_family_delete(sans);
+    Pen pen = pen_create(kWhite, 1.75f);
+    Pen dashed = pen_create(kRed, 2.0f);
+    const float dash[] = {4, 3};
+    pen_set_dash(dashed, dash, 2);
+    Brush blue = brush_solid(kBlue), tiles = brush_texture(texture);
+    graphics_clear(g, kBlack);
+    set_clip_rect(g, 10, 10.5f, 170, 170);
+    const PointF star[] = {{60, 20}, {64, 36}, {80, 40}, {64, 44}, {60, 60}, {56, 44}, {40, 40}, {56, 36}};
+    draw_polygon(g, pen, star, 8);
+    draw_line(g, dashed, 0, 100, 200, 120);
+    fill_rectangle(g, tiles, 120, 20, 30, 30);
+    translate_transform(g, 100, 100);
+    rotate_transform(g, 30);
+    draw_ellipse(g, pen, -20, -10, 40, 20);
+    draw_string(g, "FL350", font, 0, 30, kAlignCentre, blue);
+    reset_transform(g);
+    Path p = path_create();
+    path_add_ellipse(p, 20, 120, 60, 60);
+    set_clip_path(g, p);
+    path_delete(p);
+    fill_rectangle(g, blue, 0, 0, 200, 200);
+    reset_clip(g);
+    draw_arc(g, pen, 100, 100, 90, 90, 200, 100);
+    draw_line(g, nullptr, 0, 0, 10, 10);   // fails, and is recorded as failing
+    pen_delete(pen);
+    pen_delete(dashed);
+    brush_delete(blue);
+    brush_delete(tiles);
+    font_delete(font);
+}
+
+bool same_records(const std::vector<DrawRecord>& a, const std::vector<DrawRecord>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const DrawRecord &x = a[i], &y = b[i];
+        if (x.op != y.op || x.ok != y.ok || x.argb != y.argb || x.width != y.width || x.dash != y.dash ||
+            x.text != y.text || x.align != y.align || x.points.size() != y.points.size())
+            return false;
+        for (size_t k = 0; k < x.points.size(); ++k)
+            if (x.points[k].x != y.points[k].x || x.points[k].y != y.points[k].y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// What a deferred object kept draws at the replay exactly as the calls drawn at once, pixel for pixel and in
+// the recording, though its tools are gone; until then the target is untouched.
+TEST(GfxDeferred, ReplayDrawsAndRecordsAsTheCallsWould) {
+    Dc texture = create_surface_dc(4, 4);
+    fill_rect(texture, 0, 0, 2, 2, kRed);
+    Canvas direct, later;
+    dc_start_recording(direct.dc);
+    dc_start_recording(later.dc);
+    deferred_scene(direct.g, texture);
+    Graphics d = graphics_deferred(later.g);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(graphics_deferred(later.g), nullptr);   // one at a time
+    deferred_scene(d, texture);
+    EXPECT_TRUE(dc_take_records(later.dc).empty());
+    int32_t stride = 0;
+    const uint32_t* untouched = dc_pixels(texture, &stride);   // another context: nothing replays
+    EXPECT_NE(untouched, nullptr);
+    ASSERT_TRUE(graphics_replay(d));
+    graphics_delete(d);
+    EXPECT_TRUE(same_records(dc_take_records(direct.dc), dc_take_records(later.dc)));
+    int differing = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) differing += direct.at(x, y) != later.at(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(later.at(5, 5), kBlack);   // cleared, outside the clip of what followed
+    // The target carries on from where the calls left its transform and clip.
+    Brush white = brush_solid(kWhite);
+    EXPECT_TRUE(fill_rectangle(later.g, white, 0, 0, 4, 4));
+    EXPECT_EQ(later.at(1, 1), kWhite);
+    brush_delete(white);
+    delete_dc(texture);
+}
+
+// Anything that reads or writes the target's bitmap first draws what was kept, so the order holds; deleting
+// the object drops what it still keeps.
+TEST(GfxDeferred, CopiesAndReadsSeeWhatWasKeptFirst) {
+    Brush red = brush_solid(kRed), blue = brush_solid(kBlue);
+    {
+        Canvas c;
+        Graphics d = graphics_deferred(c.g);
+        fill_rectangle(d, red, 0, 0, 10, 10);
+        EXPECT_EQ(c.at(5, 5), kRed);   // the read replays
+        Dc other = create_surface_dc(10, 10);
+        fill_rect(other, 0, 0, 10, 10, kBlue);
+        fill_rectangle(d, red, 20, 0, 10, 10);
+        bit_blt(c.dc, 20, 0, 5, 10, other, 0, 0);   // over the kept red: the red first, the copy after
+        EXPECT_EQ(c.at(22, 5), kBlue);
+        EXPECT_EQ(c.at(27, 5), kRed);
+        fill_rectangle(d, blue, 40, 0, 10, 10);
+        fill_rectangle(c.g, red, 40, 0, 5, 10);   // the target itself draws after what was kept
+        EXPECT_EQ(c.at(42, 5), kRed);
+        EXPECT_EQ(c.at(47, 5), kBlue);
+        fill_rectangle(d, red, 60, 0, 10, 10);
+        graphics_delete(d);
+        EXPECT_EQ(c.at(65, 5), 0u);
+        delete_dc(other);
+    }
+    brush_delete(red);
+    brush_delete(blue);
+}
+
+// Closed outlines are filled as their stroke's ring where that ring is the stroke, and stroked otherwise: either
+// way the pixels are those of the stroke to within the rounding of an edge's coverage.
+TEST(GfxStroke, OutlinesDrawAsTheirStroke) {
+    struct Case {
+        const char* name;
+        std::vector<PointF> points;
+    } cases[] = {
+        {"triangle", {{50.3f, 40.6f}, {57.3f, 52.6f}, {43.3f, 52.6f}}},
+        {"star", {{60, 20}, {62.25f, 27.75f}, {70, 30}, {62.25f, 32.25f}, {60, 40}, {57.75f, 32.25f}, {50, 30},
+                  {57.75f, 27.75f}}},
+        {"hexagon", {{95.8f, 94}, {104.2f, 94}, {108.1f, 100}, {104.2f, 106.3f}, {95.8f, 106.3f}, {91.9f, 100}}},
+        {"spike", {{20, 20}, {120, 22}, {20, 24}}},       // beyond the ring's joins: stroked
+        {"narrow", {{20, 20}, {21, 20}, {21, 60}, {20, 60}}},   // edges shorter than the width: stroked
+        {"crossed", {{20, 20}, {60, 60}, {60, 20}, {20, 60}}},  // not simple: stroked
+    };
+    for (const Case& c : cases) {
+        Canvas ours;
+        Pen pen = pen_create(kWhite, 1.75f);
+        ASSERT_TRUE(draw_polygon(ours.g, pen, c.points.data(), int32_t(c.points.size()))) << c.name;
+        pen_delete(pen);
+        cairo_surface_t* ref = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+        cairo_t* cr = cairo_create(ref);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_set_line_width(cr, 1.75);
+        cairo_set_miter_limit(cr, 10.0);
+        for (size_t i = 0; i < c.points.size(); ++i)
+            (i ? cairo_line_to : cairo_move_to)(cr, c.points[i].x, c.points[i].y);
+        cairo_close_path(cr);
+        cairo_stroke(cr);
+        cairo_surface_flush(ref);
+        const uint8_t* px = cairo_image_surface_get_data(ref);
+        const int stride = cairo_image_surface_get_stride(ref);
+        int worst = 0, inked = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const uint32_t want = *reinterpret_cast<const uint32_t*>(px + y * stride + x * 4);
+                const int a = int(want >> 24), b = int(ours.at(x, y) >> 24);
+                worst = std::max(worst, std::abs(a - b));
+                inked += a > 0;
+            }
+        EXPECT_LE(worst, 16) << c.name;
+        EXPECT_GT(inked, 20) << c.name;
+        cairo_destroy(cr);
+        cairo_surface_destroy(ref);
+    }
 }
