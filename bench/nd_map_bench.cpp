@@ -1,8 +1,7 @@
 // The maps with their content at 700 x 525 on one core. Targets: draw_nd of the full-width MAP at 40 NM over
 // KSEA with STA, WPT and ARPT on the world database's nearby lists, a 100-leg active route with an offset and
 // a modification and 30 traffic targets, at most 4 ms; the route layer's gathering, which holds the state
-// lock, under 0.2 ms; draw_pfd of the wide PFD with its map area at most 4 ms. Both hold the lock only while
-// their shapes are laid out (the *UnderTheLock cases).
+// lock, under 0.2 ms; draw_pfd of the wide PFD with its map area at most 4 ms.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -172,19 +171,6 @@ void BM_RouteLayerGathering(benchmark::State& state) {
 }
 BENCHMARK(BM_RouteLayerGathering)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// What draw_nd holds the state lock for: the elements reading the records and laying out their shapes on a
-// deferred drawing object (given one, draw_nd draws on it as it is); the drawing follows outside the lock.
-void BM_DrawNdUnderTheLock(benchmark::State& state) {
-    MapScene scene(state, false);
-    if (!scene.ok) return;
-    for (auto _ : state) {
-        plat::gfx::Graphics d = plat::gfx::graphics_deferred(scene.g);
-        draw_nd(d, 0, 0, 0, 0, 0, 4);
-        plat::gfx::graphics_delete(d);
-    }
-}
-BENCHMARK(BM_DrawNdUnderTheLock)->Unit(benchmark::kMillisecond);
-
 void BM_DrawPfdWithMapArea(benchmark::State& state) {
     MapScene scene(state, false);
     if (!scene.ok) return;
@@ -193,18 +179,5 @@ void BM_DrawPfdWithMapArea(benchmark::State& state) {
     g_map_in_pfd[0] = 0;
 }
 BENCHMARK(BM_DrawPfdWithMapArea)->Unit(benchmark::kMillisecond);
-
-void BM_DrawPfdUnderTheLock(benchmark::State& state) {
-    MapScene scene(state, false);
-    if (!scene.ok) return;
-    g_map_in_pfd[0] = 1;
-    for (auto _ : state) {
-        plat::gfx::Graphics d = plat::gfx::graphics_deferred(scene.g);
-        draw_pfd(d, 1, 0, 0, 0, 1, 2);
-        plat::gfx::graphics_delete(d);
-    }
-    g_map_in_pfd[0] = 0;
-}
-BENCHMARK(BM_DrawPfdUnderTheLock)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -51,7 +51,6 @@ Object create_compatible_bitmap(Dc, int32_t width, int32_t height) { return new_
 
 Object select_object(Dc dc, Object object) {
     if (!dc || !object || (object->selected && object != dc->bitmap)) return nullptr;
-    flush_deferred(dc);
     ObjectRec* previous = dc->bitmap;
     previous->selected = false;
     object->selected = true;
@@ -102,7 +101,6 @@ int32_t dc_height(Dc dc) { return dc ? cairo_image_surface_get_height(dc->bitmap
 
 uint32_t* dc_pixels(Dc dc, int32_t* stride) {
     if (!dc) return nullptr;
-    flush_deferred(dc);
     cairo_surface_flush(dc->bitmap->surface);
     if (stride) *stride = cairo_image_surface_get_stride(dc->bitmap->surface);
     return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(dc->bitmap->surface));
@@ -116,8 +114,6 @@ uint32_t dc_pixel(Dc dc, int32_t x, int32_t y) {
 }
 
 bool bit_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx, int32_t sy) {
-    flush_deferred(destination);
-    flush_deferred(source);
     bool ok = destination && source && w > 0 && h > 0;
     record_blit(destination, "bit_blt", ok, x, y, w, h, 0);
     if (!ok) return false;
@@ -133,8 +129,6 @@ bool bit_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc sour
 
 bool stretch_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx, int32_t sy,
                  int32_t sw, int32_t sh) {
-    flush_deferred(destination);
-    flush_deferred(source);
     bool ok = destination && source && w > 0 && h > 0 && sw > 0 && sh > 0;
     record_blit(destination, "stretch_blt", ok, x, y, w, h, 0);
     if (!ok) return false;
@@ -155,8 +149,6 @@ bool stretch_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc 
 
 bool transparent_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx,
                      int32_t sy, uint32_t key_rgb) {
-    flush_deferred(destination);
-    flush_deferred(source);
     bool ok = destination && source && w > 0 && h > 0;
     record_blit(destination, "transparent_blt", ok, x, y, w, h, key_rgb);
     if (!ok) return false;
@@ -182,7 +174,6 @@ bool transparent_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h,
 }
 
 bool fill_rect(Dc dc, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb) {
-    flush_deferred(dc);
     bool ok = dc && w > 0 && h > 0;
     record_blit(dc, "fill_rect", ok, x, y, w, h, argb);
     if (!ok) return false;
@@ -197,7 +188,6 @@ bool fill_rect(Dc dc, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb)
 
 bool write_png(Dc dc, const char* path) {
     if (!dc || !path) return false;
-    flush_deferred(dc);
     return cairo_surface_write_to_png(dc->bitmap->surface, path) == CAIRO_STATUS_SUCCESS;
 }
 

@@ -139,16 +139,6 @@ bool draw_string(Graphics g, const char* text, Font font, float x, float y, int3
 bool draw_string_utf16(Graphics g, const char16_t* text, Font font, float x, float y, int32_t align, Brush brush);
 SizeF measure_string(Graphics g, const char* text, Font font);
 
-// ---- Deferred drawing ----------------------------------------------------------------------------------
-// A drawing object that keeps the calls made on it instead of drawing them: its transform, clip and text
-// measures answer at once, and `graphics_replay` draws what it kept onto `target`, in order, as the calls
-// would have drawn (and recorded) there, leaving the target's transform and clip where the calls left them.
-// It keeps its own copies of the pens, brushes, fonts and paths it was given, so those may go before the
-// replay. Until it is deleted, anything that draws on, copies into or reads the target's bitmap replays what
-// was kept first. Null when the target has one already. Deleting it drops what was not replayed.
-Graphics graphics_deferred(Graphics target);
-bool graphics_replay(Graphics deferred);
-
 // ---- Recording ---------------------------------------------------------------------------------------
 // A context can log every drawing call made on it (and every copy into it): what was asked, where it lands
 // in device pixels, and whether it drew. The drawing itself still happens.

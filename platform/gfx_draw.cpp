@@ -7,6 +7,17 @@
 
 namespace plat::gfx {
 
+struct PenRec {
+    uint32_t argb;
+    float width;
+    std::vector<float> dash;
+};
+
+struct BrushRec {
+    uint32_t argb;
+    cairo_surface_t* tile;   // null for a solid brush
+};
+
 struct RegionRec {
     float x, y, w, h;
     std::vector<Segment> xor_segments;
@@ -77,80 +88,6 @@ void set_brush_source(cairo_t* cr, Brush brush) {
 }
 
 uint32_t brush_colour(Brush brush) { return brush ? brush->argb : 0; }
-
-// ---- Deferred drawing ----
-
-struct DeferredCall {
-    enum Kind : uint8_t { kStroke, kFill, kText, kClear, kClipRect, kClipPath, kResetClip } kind;
-    const char* op;
-    bool ok;
-    bool has_tool = false;   // the pen, brush or path was given
-    bool has_font = false, given = false;
-    cairo_matrix_t world;
-    std::vector<Segment> segments;
-    PenRec pen{};
-    BrushRec brush{};
-    FontRec font{};
-    std::string utf8, recorded;
-    float x = 0, y = 0, w = 0, h = 0;
-    int32_t align = 0;
-    uint32_t argb = 0;
-};
-
-namespace {
-
-DeferredCall& keep(Graphics g, DeferredCall::Kind kind, const char* op, bool ok) {
-    g->calls->push_back(DeferredCall{kind, op, ok});
-    DeferredCall& c = g->calls->back();
-    c.world = g->world;
-    return c;
-}
-
-void keep_brush(DeferredCall& c, Brush brush) {
-    c.brush = *brush;
-    if (c.brush.tile) cairo_surface_reference(c.brush.tile);
-}
-
-void release(DeferredCall& c) {
-    if (c.brush.tile) cairo_surface_destroy(c.brush.tile);
-    if (c.font.cairo_face) cairo_font_face_destroy(c.font.cairo_face);
-    c.brush.tile = nullptr;
-    c.font.cairo_face = nullptr;
-}
-
-}  // namespace
-
-bool defer_stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& segments, bool ok) {
-    DeferredCall& c = keep(g, DeferredCall::kStroke, op, ok);
-    c.segments = segments;
-    c.has_tool = pen != nullptr;
-    if (pen) c.pen = *pen;
-    return ok && pen;
-}
-
-bool defer_fill(Graphics g, const char* op, Brush brush, const std::vector<Segment>& segments, bool ok) {
-    DeferredCall& c = keep(g, DeferredCall::kFill, op, ok);
-    c.segments = segments;
-    c.has_tool = brush != nullptr;
-    if (brush) keep_brush(c, brush);
-    return ok && brush;
-}
-
-bool defer_text(Graphics g, const std::string& utf8, bool given, const std::string& recorded, Font font, float x,
-                float y, int32_t align, Brush brush) {
-    const bool ok = given && font && brush && std::isfinite(x) && std::isfinite(y) && align >= 0 && align <= 8;
-    DeferredCall& c = keep(g, DeferredCall::kText, "text", ok);
-    c.utf8 = utf8, c.recorded = recorded, c.given = given;
-    c.x = x, c.y = y, c.align = align;
-    c.has_font = font != nullptr;
-    if (font) {
-        c.font = *font;
-        cairo_font_face_reference(c.font.cairo_face);
-    }
-    c.has_tool = brush != nullptr;
-    if (brush) keep_brush(c, brush);
-    return ok;
-}
 
 namespace {
 
@@ -266,8 +203,6 @@ double seg_distance_sq(const double* a, const double* b, const double* c, const 
 }
 
 bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& segments, bool ok) {
-    if (g && g->calls) return defer_stroke(g, op, pen, segments, ok);
-    if (g) flush_deferred(g->dc);
     ok = ok && g && pen;
     record_shape(g, op, ok, segments, pen ? pen->argb : 0, pen);
     if (!ok) return false;
@@ -302,8 +237,6 @@ bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& seg
 
 
 bool fill(Graphics g, const char* op, Brush brush, const std::vector<Segment>& segments, bool ok) {
-    if (g && g->calls) return defer_fill(g, op, brush, segments, ok);
-    if (g) flush_deferred(g->dc);
     ok = ok && g && brush;
     record_shape(g, op, ok, segments, brush ? brush->argb : 0, nullptr);
     if (!ok) return false;
@@ -338,7 +271,6 @@ bool arc_ok(float x, float y, float w, float h, float start, float sweep) {
 
 Graphics graphics_from_dc(Dc dc) {
     if (!dc) return nullptr;
-    flush_deferred(dc);
     Graphics g = new GraphicsRec{dc, cairo_create(dc->bitmap->surface), {}, {}, false};
     cairo_matrix_init_identity(&g->world);
     return g;
@@ -346,26 +278,12 @@ Graphics graphics_from_dc(Dc dc) {
 
 void graphics_delete(Graphics g) {
     if (!g) return;
-    if (g->calls) {
-        for (DeferredCall& c : *g->calls) release(c);
-        delete g->calls;
-        if (g->dc->deferred == g) g->dc->deferred = nullptr;
-        cairo_destroy(g->cr);
-        delete g;
-        return;
-    }
     cairo_destroy(g->cr);
     cairo_surface_flush(g->dc->bitmap->surface);
     delete g;
 }
 
 bool graphics_clear(Graphics g, uint32_t argb) {
-    if (g && g->calls) {
-        DeferredCall& c = keep(g, DeferredCall::kClear, "clear", true);
-        c.argb = argb;
-        return true;
-    }
-    if (g) flush_deferred(g->dc);
     DrawRecord* r = record(g ? g->dc : nullptr, "clear", g != nullptr);
     if (r) r->argb = argb;
     if (!g) return false;
@@ -439,12 +357,7 @@ bool set_clip_rect(Graphics g, float x, float y, float w, float h) {
     bool ok = g && finite(x) && finite(y) && finite(w) && finite(h) && w >= 0.0f && h >= 0.0f;
     std::vector<Segment> s;
     if (ok) append_rectangle(&s, x, y, w, h);
-    if (g && g->calls) {
-        DeferredCall& c = keep(g, DeferredCall::kClipRect, "clip_rect", ok);
-        c.x = x, c.y = y, c.w = w, c.h = h;
-    } else {
-        record_shape(g, "clip_rect", ok, s, 0, nullptr);
-    }
+    record_shape(g, "clip_rect", ok, s, 0, nullptr);
     if (!ok) return false;
     g->clip = to_device(g, s);
     // An empty clip still clips everything away.
@@ -455,13 +368,7 @@ bool set_clip_rect(Graphics g, float x, float y, float w, float h) {
 
 bool set_clip_path(Graphics g, Path path) {
     bool ok = g && path && !path->segments.empty();
-    if (g && g->calls) {
-        DeferredCall& c = keep(g, DeferredCall::kClipPath, "clip_path", ok);
-        c.has_tool = path != nullptr;
-        if (path) c.segments = path->segments;
-    } else {
-        record_shape(g, "clip_path", ok, ok ? path->segments : std::vector<Segment>{}, 0, nullptr);
-    }
+    record_shape(g, "clip_path", ok, ok ? path->segments : std::vector<Segment>{}, 0, nullptr);
     if (!ok) return false;
     g->clip = to_device(g, path->segments);
     clip_changed(g);
@@ -470,8 +377,7 @@ bool set_clip_path(Graphics g, Path path) {
 
 bool reset_clip(Graphics g) {
     if (!g) return false;
-    if (g->calls) keep(g, DeferredCall::kResetClip, "reset_clip", true);
-    else record(g->dc, "reset_clip", true);
+    record(g->dc, "reset_clip", true);
     g->clip.clear();
     clip_changed(g);
     return true;
@@ -496,7 +402,6 @@ Brush brush_solid(uint32_t argb) { return new BrushRec{argb, nullptr}; }
 
 Brush brush_texture(Dc tile) {
     if (!tile) return nullptr;
-    flush_deferred(tile);
     int32_t w = dc_width(tile), h = dc_height(tile);
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(copy);
@@ -612,54 +517,6 @@ bool fill_region(Graphics g, Brush brush, Region region) {
         s.insert(s.end(), region->xor_segments.begin(), region->xor_segments.end());
     }
     return fill(g, "fill_region", brush, s, region != nullptr);
-}
-
-Graphics graphics_deferred(Graphics target) {
-    if (!target || target->calls || target->dc->deferred) return nullptr;
-    // Text is measured on a context of its own; nothing is drawn on it.
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    Graphics d = new GraphicsRec{target->dc, cairo_create(scratch), target->world, target->clip, false, target,
-                                 new std::vector<DeferredCall>};
-    cairo_surface_destroy(scratch);
-    target->dc->deferred = d;
-    return d;
-}
-
-bool graphics_replay(Graphics d) {
-    if (!d || !d->calls) return false;
-    Graphics t = d->target;
-    std::vector<DeferredCall> calls;
-    calls.swap(*d->calls);
-    // The target draws for itself now: its own calls must not wait on this replay.
-    Dc dc = t->dc;
-    dc->deferred = nullptr;
-    for (DeferredCall& c : calls) {
-        t->world = c.world;
-        switch (c.kind) {
-            case DeferredCall::kStroke: stroke(t, c.op, c.has_tool ? &c.pen : nullptr, c.segments, c.ok); break;
-            case DeferredCall::kFill: fill(t, c.op, c.has_tool ? &c.brush : nullptr, c.segments, c.ok); break;
-            case DeferredCall::kText:
-                draw_utf8(t, c.utf8, c.given, c.recorded, c.has_font ? &c.font : nullptr, c.x, c.y, c.align,
-                          c.has_tool ? &c.brush : nullptr);
-                break;
-            case DeferredCall::kClear: graphics_clear(t, c.argb); break;
-            case DeferredCall::kClipRect: set_clip_rect(t, c.x, c.y, c.w, c.h); break;
-            case DeferredCall::kClipPath: {
-                PathRec path{c.segments, false};
-                set_clip_path(t, c.has_tool ? &path : nullptr);
-                break;
-            }
-            case DeferredCall::kResetClip: reset_clip(t); break;
-        }
-        release(c);
-    }
-    t->world = d->world;
-    dc->deferred = d;
-    return true;
-}
-
-void flush_deferred(Dc dc) {
-    if (dc && dc->deferred) graphics_replay(dc->deferred);
 }
 
 }  // namespace plat::gfx

@@ -19,11 +19,7 @@ struct DcRec {
     ObjectRec* stock;      // the 1x1 bitmap a new context starts with
     ObjectRec* surface;    // the bitmap of a surface context; nobody else holds it while it is selected
     std::unique_ptr<std::vector<DrawRecord>> records;   // null unless recording
-    GraphicsRec* deferred = nullptr;   // a deferred drawing object whose calls wait to be drawn here
 };
-
-// Draws what a deferred drawing object keeps for the context, before anything else reads or writes its bitmap.
-void flush_deferred(Dc dc);
 
 inline void set_source_argb(cairo_t* cr, uint32_t argb) {
     cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0, (argb & 0xff) / 255.0,

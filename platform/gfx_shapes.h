@@ -3,7 +3,6 @@
 #pragma once
 #include <cairo.h>
 
-#include <string>
 #include <vector>
 
 #include "platform/gfx_internal.h"
@@ -21,43 +20,13 @@ struct PathRec {
     bool figure_open;   // the next addition joins the current figure with a line
 };
 
-struct PenRec {
-    uint32_t argb;
-    float width;
-    std::vector<float> dash;
-};
-
-struct BrushRec {
-    uint32_t argb;
-    cairo_surface_t* tile;   // null for a solid brush
-};
-
-struct FontRec {
-    cairo_font_face_t* cairo_face;   // a reference of its own
-    std::string family;
-    float size;
-};
-
-struct DeferredCall;
-
 struct GraphicsRec {
     Dc dc;
     cairo_t* cr;
     cairo_matrix_t world;
     std::vector<Segment> clip;   // device pixels, even-odd; empty: no clip
     bool clip_applied;           // the cairo context holds `clip` (set again only after a change)
-    // A deferred object: the object it draws onto at the replay, and the calls kept until then.
-    Graphics target = nullptr;
-    std::vector<DeferredCall>* calls = nullptr;
 };
-
-// Deferred objects keep their calls instead of drawing; each returns true when it kept the call.
-bool defer_stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& segments, bool ok);
-bool defer_fill(Graphics g, const char* op, Brush brush, const std::vector<Segment>& segments, bool ok);
-bool defer_text(Graphics g, const std::string& utf8, bool given, const std::string& recorded, Font font, float x,
-                float y, int32_t align, Brush brush);
-bool draw_utf8(Graphics g, const std::string& utf8, bool given, const std::string& recorded, Font font, float x,
-               float y, int32_t align, Brush brush);
 
 // The arc of the ellipse in the box from `start` sweeping `sweep` degrees (clockwise on screen), as cubic
 // curves. With `join` the arc starts with a line from the current point, else with a move.

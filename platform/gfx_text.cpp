@@ -20,6 +20,12 @@ struct FontFamilyRec {
     std::string name;
 };
 
+struct FontRec {
+    cairo_font_face_t* cairo_face;   // a reference of its own
+    std::string family;
+    float size;
+};
+
 namespace {
 
 std::mutex g_ft_mutex;   // FreeType's library object is not safe for concurrent face loading
@@ -176,10 +182,11 @@ PointF text_origin(cairo_t* cr, const char* text, float x, float y, int32_t alig
 
 }  // namespace
 
+namespace {
+
 // `recorded` is what the recording keeps of the text, as the caller gave it.
 bool draw_utf8(Graphics g, const std::string& utf8, bool given, const std::string& recorded, Font font, float x,
                float y, int32_t align, Brush brush) {
-    if (g && g->calls) return defer_text(g, utf8, given, recorded, font, x, y, align, brush);
     bool ok = g && given && font && brush && std::isfinite(x) && std::isfinite(y) && align >= 0 && align <= 8;
     DrawRecord* r = record(g ? g->dc : nullptr, "text", ok);
     if (r) {
@@ -199,8 +206,6 @@ bool draw_utf8(Graphics g, const std::string& utf8, bool given, const std::strin
     cairo_show_text(cr, utf8.c_str());
     return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
 }
-
-namespace {
 
 // UTF-16 as the wide-text calls take it; a lone surrogate becomes U+FFFD.
 std::string utf16_to_utf8(const char16_t* text) {

@@ -196,11 +196,6 @@ void Frame::flag(float x, float y, float w, float h, const char* s, float em, fl
     text(s, em, tx, ty, gfx::kAlignCentre, kPalAmber);
 }
 
-namespace {
-void draw_nd_elements(gfx::Graphics g, int32_t unit, int32_t panel, int32_t source, int32_t irs, int32_t half,
-                      int32_t format);
-}  // namespace
-
 }  // namespace nd
 
 void draw_nd(gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_side, int32_t irs_side, int32_t half,
@@ -209,24 +204,7 @@ void draw_nd(gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_s
     if (unit < 0 || unit > 3 || !g || (format != 4 && format != 5)) return;
     const int32_t panel = clamp_side(panel_side), source = clamp_side(source_side), irs = clamp_side(irs_side);
     // The systems' records change on the simulator's thread; the state lock keeps the picture of one moment.
-    // It is held while the elements read them and lay out their shapes, which wait to be drawn until it is
-    // released (the drawing is most of the time).
-    const gfx::Graphics deferred = gfx::graphics_deferred(g);
-    {
-        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        draw_nd_elements(deferred ? deferred : g, unit, panel, source, irs, half, format);
-    }
-    if (deferred) {
-        gfx::graphics_replay(deferred);
-        gfx::graphics_delete(deferred);
-    }
-}
-
-namespace nd {
-namespace {
-
-void draw_nd_elements(gfx::Graphics g, int32_t unit, int32_t panel, int32_t source, int32_t irs, int32_t half,
-                      int32_t format) {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     DuDrawKit kit(g, unit, 0);
     Frame f = prepare(&kit, unit, panel, source, irs, half == 1 ? 1 : 0, format);
     const float dashes[] = {5.0f, 5.0f};
@@ -258,6 +236,3 @@ void draw_nd_elements(gfx::Graphics g, int32_t unit, int32_t panel, int32_t sour
     hand_over_layers(f);
     gfx::pen_delete(f.magenta_dashed);
 }
-
-}  // namespace
-}  // namespace nd

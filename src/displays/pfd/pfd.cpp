@@ -18,31 +18,13 @@ MapLayerShape pfd_map_layer_shape(const PfdKit& k) {
     return {k.x0 + 230.0f, 480.0f, 120.0f, 180.0f, 180.0f, false, 0.0f, 0.0f, left, left + 465.0f};
 }
 
-void draw_pfd_elements(plat::gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_side,
-                       int32_t irs_side, int32_t half, int32_t format);
-
 }  // namespace
 
 void draw_pfd(plat::gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_side, int32_t irs_side,
               int32_t half, int32_t format) {
     if (!g || unit < 0 || unit > 3 || (format != 2 && format != 3)) return;
     // The records change on the simulator's thread; the state lock keeps the picture to one update's values.
-    // It is held while the elements read them and lay out their shapes, which are drawn once it is released.
-    const plat::gfx::Graphics deferred = plat::gfx::graphics_deferred(g);
-    {
-        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        draw_pfd_elements(deferred ? deferred : g, unit, panel_side, source_side, irs_side, half, format);
-    }
-    if (deferred) {
-        plat::gfx::graphics_replay(deferred);
-        plat::gfx::graphics_delete(deferred);
-    }
-}
-
-namespace {
-
-void draw_pfd_elements(plat::gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_side,
-                       int32_t irs_side, int32_t half, int32_t format) {
+    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     const PfdSources p = pfd_sources(unit, panel_side, source_side, irs_side, half, format);
     PfdKit k(g, unit, format, half);
     if (p.map_mode) {
@@ -65,5 +47,3 @@ void draw_pfd_elements(plat::gfx::Graphics g, int32_t unit, int32_t panel_side, 
     pfd_draw_warnings(k, p);
     if (format == 3) pfd_draw_info_strip(k, p);
 }
-
-}  // namespace
