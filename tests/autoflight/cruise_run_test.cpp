@@ -1,7 +1,5 @@
 // The cruise scenario through jexa-sim: a stable LNAV/VNAV cruise with the acceleration option steps the
 // simulation rate up once, the module pauses before the top of descent, and a descent brings the rate back.
-#include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,23 +7,7 @@
 
 namespace {
 
-struct Key {
-    int frame;
-    unsigned id;
-    long long value;
-};
-
-// The key events of the log, "frame N: key ID VALUE", in order.
-std::vector<Key> key_log(const std::string& log) {
-    std::vector<Key> out;
-    std::istringstream in(log);
-    std::string line;
-    while (std::getline(in, line)) {
-        Key k{};
-        if (std::sscanf(line.c_str(), "frame %d: key %u %lld", &k.frame, &k.id, &k.value) == 3) out.push_back(k);
-    }
-    return out;
-}
+using Key = sim_run::KeyLine;
 
 std::vector<Key> only(const std::vector<Key>& keys, unsigned id) {
     std::vector<Key> out;
@@ -41,7 +23,7 @@ class CruiseRun : public SimRun {};
 TEST_F(CruiseRun, AStableCruiseDoublesTheRatePausesBeforeTheDescentAndADescentEndsIt) {
     std::string trace = "--trace '" + (tmp / "trace.csv").string() + "'";
     ASSERT_EQ(run_file(source / "data/scenarios/cruise.txt", 1800, "--companion " + trace), 0);
-    const std::vector<Key> keys = key_log(log());
+    const std::vector<Key> keys = sim_run::key_lines(log());
     const std::vector<Key> up = only(keys, 65789), down = only(keys, 65790), pause = only(keys, 65794);
     // One step up: the module reads rate 2 back from the simulator (token 336 at 512) and stops stepping.
     ASSERT_EQ(up.size(), 1u);
