@@ -113,13 +113,51 @@ LeverCondition lever_condition(double h, double airspeed_kt, double p16, int32_t
     return {(1.0 / delta - 1.0) / 4.3839, mach_of(airspeed_kt, h, t, temperature_given, p16, use_pressure, weight_lb)};
 }
 
-// The N1 demand for the lever at the condition.
-double lever_demand(const LeverCondition& c, double lever) {
-    TableSegment s = table_segment(kLeverAxis, 8, std::fabs(lever));
-    auto at = [&](int row) { return table_lerp(kLeverDemand[row][s.k], kLeverDemand[row][s.k + 1], s.f); };
-    double d0 = at(0) + (at(1) - at(0)) * c.a;
-    double d8 = at(2) + (at(3) - at(2)) * c.a;
+// The demand rows at a lever: the Mach 0 and Mach 0.8 rows at sea level and the steps to altitude factor 1.
+struct LeverRows {
+    double mach0, mach0_step, mach8, mach8_step;
+};
+constexpr LeverRows lever_rows(double lever) {
+    TableSegment s = table_segment(kLeverAxis, 8, lever < 0.0 ? -lever : lever);
+    double at[4];
+    for (int row = 0; row < 4; ++row) at[row] = table_lerp(kLeverDemand[row][s.k], kLeverDemand[row][s.k + 1], s.f);
+    return {at[0], at[1] - at[0], at[2], at[3] - at[2]};
+}
+
+double lever_demand_of_rows(const LeverCondition& c, const LeverRows& r) {
+    double d0 = r.mach0 + r.mach0_step * c.a;
+    double d8 = r.mach8 + r.mach8_step * c.a;
     return d0 + (d8 - d0) * c.mach / 0.8;
+}
+
+// The N1 demand for the lever at the condition.
+double lever_demand(const LeverCondition& c, double lever) { return lever_demand_of_rows(c, lever_rows(lever)); }
+
+// The lever searches halve [0, 1] ten times and end on the middle of the last interval, so they only ever try
+// multiples of 1/2048: their rows are read from a table built once.
+constexpr int kSearchSteps = 2048;
+struct SearchRows {
+    LeverRows at[kSearchSteps + 1];
+};
+constexpr SearchRows search_rows() {
+    SearchRows t{};
+    for (int i = 0; i <= kSearchSteps; ++i) t.at[i] = lever_rows(static_cast<double>(i) / kSearchSteps);
+    return t;
+}
+constexpr SearchRows kSearchRows = search_rows();
+
+// The halving shared by the searches: at_least(step) tells whether the lever step / 2048 reaches the target.
+template <class AtLeast>
+int lever_search(AtLeast at_least) {
+    int low = 0, high = kSearchSteps;
+    for (int i = 0; i < 10; ++i) {
+        int mid = (low + high) / 2;
+        if (at_least(mid))
+            high = mid;
+        else
+            low = mid;
+    }
+    return (low + high) / 2;
 }
 
 double total_temperature_ratio(double mach, double t) { return (1.0 + 0.2 * mach * mach) * (t + 273.15) / 288.15; }
@@ -200,11 +238,17 @@ N1Condition n1_condition(double h, double airspeed_kt, double p16, int32_t use_p
     return {c, h, std::sqrt(total_temperature_ratio(c.mach, temperature)), table_segment(kCorrectedMach, 3, c.mach)};
 }
 
-double n1_at(const N1Condition& c, double lever) {
+double n1_of_demand(const N1Condition& c, double demand) {
     double corrected =
-        std::max(0.0, table_lookup_2d(kCorrectedN1, 13, c.corrected_mach,
-                                      ascending_segment(kDemandAxis, 13, lever_demand(c.lever, lever))));
+        std::max(0.0, table_lookup_2d(kCorrectedN1, 13, c.corrected_mach, ascending_segment(kDemandAxis, 13, demand)));
     return n1_altitude_curve_a(corrected * c.temperature_ratio_root, c.h);
+}
+
+double n1_at(const N1Condition& c, double lever) { return n1_of_demand(c, lever_demand(c.lever, lever)); }
+
+// The N1 at the lever step / 2048.
+double n1_at_step(const N1Condition& c, int step) {
+    return n1_of_demand(c, lever_demand_of_rows(c.lever, kSearchRows.at[step]));
 }
 
 double net_thrust_at(const ThrustCondition& c, double n1, double h) {
@@ -245,15 +289,7 @@ double engine_fuel_flow(double n1, double h, double airspeed_kt, double t, doubl
 
 double lever_for_target_n1(double target_n1, double h, double airspeed_kt, double p16, double t, double weight_lb) {
     N1Condition c = n1_condition(h, airspeed_kt, p16, 1, t, 1, weight_lb);
-    double low = 0.0, high = 1.0;
-    for (int i = 0; i < 10; ++i) {
-        double mid = (low + high) / 2.0;
-        if (n1_at(c, mid) >= target_n1)
-            high = mid;
-        else
-            low = mid;
-    }
-    return (low + high) / 2.0;
+    return lever_search([&](int step) { return n1_at_step(c, step) >= target_n1; }) / double(kSearchSteps);
 }
 
 double lever_for_thrust(double required_thrust, double h, double airspeed_kt, double p16, int32_t use_pressure,
@@ -265,13 +301,7 @@ double lever_for_thrust(double required_thrust, double h, double airspeed_kt, do
     ThrustCondition thrust = use_pressure != 0 && temperature_given == 1
                                  ? thrust_condition_at(h, temperature, lever.lever.mach)
                                  : thrust_condition(h, airspeed_kt, temperature, pressure, weight_lb);
-    double low = 0.0, high = 1.0;
-    for (int i = 0; i < 10; ++i) {
-        double mid = (low + high) / 2.0;
-        if (net_thrust_at(thrust, n1_at(lever, mid), h) >= required_thrust)
-            high = mid;
-        else
-            low = mid;
-    }
-    return n1_at(lever, (low + high) / 2.0);
+    const int step =
+        lever_search([&](int step) { return net_thrust_at(thrust, n1_at_step(lever, step), h) >= required_thrust; });
+    return n1_at_step(lever, step);
 }
