@@ -83,11 +83,6 @@ double standard_temperature_c(double altitude_ft) {
     return r * 518.67 / 1.8 - 273.15;
 }
 
-double pressure_ratio_law(double altitude_ft) {
-    if (altitude_ft < kTropopause) return std::pow(1.0 - altitude_ft / 145442.0, 5.255876);
-    return 0.223361 * std::exp((kTropopause - altitude_ft) / 20806.0);
-}
-double standard_pressure_ratio(double altitude_ft) { return last_answer<pressure_ratio_law>(altitude_ft); }
 
 // The lever model's pressure ratio of a pressure altitude, by the law of the aircraft's altitude band.
 double lower_delta_law(double hp) { return std::pow((288.15 - hp * 0.65 * 0.3047999 / 100.0) / 288.15, 5.25587611327852); }
@@ -172,12 +167,16 @@ struct ThrustCondition {
     TableSegment thrust_mach;
     TableSegment drag_mach;
 };
+// The total over the static pressure at a Mach number's 1 + 0.2 M^2: a step asks it of one Mach number for its
+// thrust and again for its thrust match.
+double total_pressure_law(double q) { return std::pow(q, 3.5); }
+
 ThrustCondition thrust_condition_at(double h, double t, double m) {
     double q = 1.0 + 0.2 * m * m;
     double r = h < kTropopause ? 1.0 - h / 145442.0 : 0.751865;
     double theta_t = q * (t + 273.15) / 288.15;
     return {m,
-            standard_pressure_ratio(h) * std::pow(q, 3.5),
+            isa_pressure_ratio(h) * last_answer<total_pressure_law>(q),
             std::sqrt(theta_t),
             std::sqrt(r * 518.67 / 1.8) * m * 38.967854,
             table_segment(kThrustMach, 5, m),
@@ -295,7 +294,7 @@ double lever_for_target_n1(double target_n1, double h, double airspeed_kt, doubl
 double lever_for_thrust(double required_thrust, double h, double airspeed_kt, double p16, int32_t use_pressure,
                         double t, int32_t temperature_given, double weight_lb) {
     double temperature = temperature_given == 1 ? t : standard_temperature_c(h);
-    double pressure = use_pressure != 0 ? usable_pressure_16th(p16, h) : standard_pressure_ratio(h) * 1013.25 * 16.0;
+    double pressure = use_pressure != 0 ? usable_pressure_16th(p16, h) : isa_pressure_ratio(h) * 1013.25 * 16.0;
     N1Condition lever = n1_condition(h, airspeed_kt, p16, use_pressure, t, temperature_given, weight_lb);
     // With the sensed pressure and the given temperature both terms see the same Mach number.
     ThrustCondition thrust = use_pressure != 0 && temperature_given == 1
