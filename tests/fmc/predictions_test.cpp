@@ -2,6 +2,9 @@
 #include <cstring>
 #include <string>
 
+#include "autoflight/autoflight.h"
+#include "autoflight/autoflight_modes.h"
+#include "cdu/screen/cdu_screen.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_steps.h"
@@ -235,6 +238,44 @@ TEST_F(DemoRoute, TheStepClimbListStopsAtTwentyMarkers) {
     EXPECT_EQ(std::memcmp(&last, &g_step_climb_markers[kRouteMarkerListSize - 1], sizeof last), 0);
     EXPECT_DOUBLE_EQ(s.cruise_altitude, 30000.0) << "the step altitude is flown all the same";
     g_step_climb_count = 0;
+}
+
+// A top of descent found behind switches the flight phase to descent and the CLB/CRZ/DES pages to DES, but
+// leaves the autothrottle in its mode: no autothrottle law knows a mode the predictions could set.
+TEST_F(DemoRoute, ATopOfDescentBehindSwitchesToDescentAndLeavesTheAutothrottleMode) {
+    ASSERT_GT(cycle(), 0);
+    const struct {
+        int32_t flight_phase, pitch_mode;
+        bool switches;
+    } cases[] = {{3, kPitchVnav, true}, {1, kPitchGoAround, false}};
+    for (const auto& c : cases) {
+        g_flight_phase = c.flight_phase;
+        g_afds_pitch_mode = c.pitch_mode;
+        g_at_mode = kAtVnav;
+        g_descend_now_request = 1;
+        g_indicated_altitude[0].value = g_cruise_alt;
+        g_pred_rebuild = 0;
+        g_td_marker.time = 1234;
+        g_cdu_page_group[0] = kCduGroupVnav;
+        g_cdu_page_group[1] = kCduGroupLegs;
+        g_cdu_subpage[0][kCduGroupVnav] = g_cdu_subpage[1][kCduGroupVnav] = 1;
+        ASSERT_TRUE(predictions_run()) << c.flight_phase;
+        EXPECT_EQ(g_prediction_context.phase, 3) << c.flight_phase;
+        EXPECT_EQ(g_td_marker.time, -10000) << c.flight_phase;
+        EXPECT_EQ(g_at_mode, kAtVnav) << c.flight_phase;
+        EXPECT_EQ(g_flight_phase, c.switches ? 4 : c.flight_phase);
+        EXPECT_EQ(g_cdu_subpage[0][kCduGroupVnav], c.switches ? 4 : 1) << "the CDU on the group shows DES";
+        EXPECT_EQ(g_cdu_subpage[1][kCduGroupVnav], 1) << "a CDU on another group keeps its sub-page";
+        EXPECT_EQ(g_pred_rebuild, c.switches ? 1 : 0) << c.flight_phase;
+    }
+    g_descend_now_request = 0;
+    g_flight_phase = 0;
+    g_afds_pitch_mode = 0;
+    g_at_mode = 0;
+    g_indicated_altitude[0].value = 0.0;
+    g_cdu_page_group[0] = g_cdu_page_group[1] = 0;
+    g_cdu_subpage[0][kCduGroupVnav] = g_cdu_subpage[1][kCduGroupVnav] = 0;
+    g_pred_rebuild = 0;
 }
 
 }  // namespace
