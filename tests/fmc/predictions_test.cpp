@@ -86,6 +86,27 @@ TEST_F(DemoRoute, OneCycleFliesTheRouteToTheRunway) {
     EXPECT_EQ(g_dest_marker.time, leg_named("RW10R")->pred_time);
 }
 
+// Legs past the missed-approach point lose what an earlier cycle, on another route shape, predicted for them.
+TEST_F(DemoRoute, TheCycleClearsEarlierPredictionsPastTheMissedApproachPoint) {
+    FlightPlanLeg* map = nullptr;
+    for (FlightPlanLeg* l = g_route_heads[0]; l && !map; l = l->next)
+        if (l->map) map = l;
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->next, nullptr) << "the demo's missed approach follows the runway";
+    for (FlightPlanLeg* l = map->next; l; l = l->next) {
+        l->pred_alt = 4000;
+        l->pred_time = 900;
+        l->pred_fuel = 3000.0;
+    }
+    ASSERT_GT(cycle(), 0);
+    EXPECT_NE(map->pred_alt, -1000) << "the runway itself is predicted";
+    for (const FlightPlanLeg* l = map->next; l; l = l->next) {
+        EXPECT_EQ(l->pred_alt, -1000) << l->name;
+        EXPECT_EQ(l->pred_time, -1) << l->name;
+        EXPECT_EQ(l->pred_fuel, -1.0) << l->name;
+    }
+}
+
 TEST_F(DemoRoute, LegsShowKnotsBelowTheCrossoverAndMachAbove) {
     ASSERT_TRUE(predictions_run());
     PredictionContext& s = g_prediction_context;
