@@ -83,7 +83,6 @@ double standard_temperature_c(double altitude_ft) {
     return r * 518.67 / 1.8 - 273.15;
 }
 
-
 // The lever model's pressure ratio of a pressure altitude, by the law of the aircraft's altitude band.
 double lower_delta_law(double hp) { return std::pow((288.15 - hp * 0.65 * 0.3047999 / 100.0) / 288.15, 5.25587611327852); }
 double upper_delta_law(double hp) { return 0.22336087 * std::exp((hp - 36089.24) / -20805.825); }
