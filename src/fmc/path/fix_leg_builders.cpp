@@ -176,7 +176,8 @@ bool line_to_fix(int32_t set, int32_t list, FlightPlanLeg* c, double altitude_ft
         if (arc_next && std::fabs(u) < 10.0) b = to_fix - 0.01;
         // Nothing (or a few feet) left before the turn: no element.
         if (!(b > kNothingLeftNm)) return true;
-        if (std::cos(rad(crs(run->pos, l.fix) - crs(l.s, l.fix))) <= std::cos(rad(91.0))) return true;
+        // The line's course is the one from its start to the fix.
+        if (std::cos(rad(crs(run->pos, l.fix) - l.course)) <= std::cos(rad(91.0))) return true;
         end = dest(l.fix, crs(l.fix, l.s), to_fix - b);
         l.course = crs(end, l.fix);
         l.vs = magvar(end);
