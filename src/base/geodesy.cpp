@@ -85,11 +85,21 @@ double gc_initial_course(const LatLon* from, const LatLon* to) {
 }
 
 LatLon gc_destination(const LatLon* start, double true_course, double distance_nm) {
+    return gc_destination(gc_fan(start, distance_nm), true_course);
+}
+
+GcFan gc_fan(const LatLon* start, double distance_nm) {
     double d = distance_nm * kPi / 10800.0;
-    double fa = rad(start->lat), th = rad(true_course);
-    double f = safe_asin(std::sin(fa) * std::cos(d) + std::cos(fa) * std::sin(d) * std::cos(th));
-    double w = -rad(start->lon);
-    double w2 = wrap_pi(w - safe_asin(std::sin(th) * std::sin(d) / std::cos(f)));
+    double fa = rad(start->lat);
+    double sd = std::sin(d);
+    return GcFan{-rad(start->lon), std::sin(fa) * std::cos(d), std::cos(fa) * sd, sd};
+}
+
+LatLon gc_destination(const GcFan& fan, double true_course) {
+    double th = rad(true_course);
+    double f = safe_asin(fan.sin_lat_cos_d + fan.cos_lat_sin_d * std::cos(th));
+    double w = fan.lon_w;
+    double w2 = wrap_pi(w - safe_asin(std::sin(th) * fan.sin_d / std::cos(f)));
     double lon = -deg(w2);
     if (lon > 180.0) lon -= 360.0;
     else if (lon < -180.0) lon += 360.0;

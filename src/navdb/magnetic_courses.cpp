@@ -26,12 +26,14 @@ LatLon solve(const LatLon* a, double course_a, double va, const LatLon* b, doubl
     double d12 = gc_distance_nm(a, b) / kNmPerRad;
     double c12 = rad(c_ab), c21 = rad(c_ba);
     double a1 = wrap_pi(t1 - c12), a2 = wrap_pi(c21 - t2);
-    if (std::sin(a1) == 0.0 && std::sin(a2) == 0.0) return unset_with(kIsectBothOnLine);
-    if (std::sin(a1) * std::sin(a2) < 0.0) return unset_with(kIsectDiverge);
+    const double side1 = std::sin(a1), side2 = std::sin(a2);
+    if (side1 == 0.0 && side2 == 0.0) return unset_with(kIsectBothOnLine);
+    if (side1 * side2 < 0.0) return unset_with(kIsectDiverge);
     a1 = std::fabs(a1);
     a2 = std::fabs(a2);
-    double a3 = safe_acos(std::sin(a1) * std::sin(a2) * std::cos(d12) - std::cos(a1) * std::cos(a2));
-    double d13 = safe_asin(std::sin(d12) * std::sin(a2) / std::sin(a3));
+    const double s2 = std::sin(a2);
+    double a3 = safe_acos(std::sin(a1) * s2 * std::cos(d12) - std::cos(a1) * std::cos(a2));
+    double d13 = safe_asin(std::sin(d12) * s2 / std::sin(a3));
     double fa = rad(a->lat);
     double f3 = safe_asin(std::sin(fa) * std::cos(d13) + std::cos(fa) * std::sin(d13) * std::cos(t1));
     double l3 = wrap_pi(rad(a->lon) + safe_asin(std::sin(t1) * std::sin(d13) / std::cos(f3)));

@@ -212,10 +212,13 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     if (!right && c0 < target) c0 += 360.0;
     double r = turn_radius(0, std::fabs(turn_angle(c0, l.k, j)), altitude_ft, speed_kt);
     LatLon z = dest(run->pos, c0 + 90.0 * sign, r);
+    const GcFan about_centre = gc_fan(&z, r);
     double a = right ? std::min(target, c0 + kProbeStep) : std::max(target, c0 - kProbeStep);
     double previous_distance = -1.0;
     bool approaching = false;
-    double carried_bank = 0.0;
+    // The course of the last probe a course leg's on-line arc takes its bank from, none before the first.
+    double carried_course = 0.0;
+    bool carried = false;
     auto bank_for = [&](double course_true) {
         double turn = turn_angle(c0, course_true, j);
         return shape.course_leg ? prev_leg_bank(list, turn, temperature_c, p)
@@ -223,7 +226,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     };
     auto write = [&](int32_t code, LatLon q, double course_true, double vq, bool banked) {
         double bank = banked ? bank_for(course_true) : 0.0;
-        if (!banked && shape.course_leg && code == codes.on_line) bank = carried_bank;
+        if (!banked && shape.course_leg && code == codes.on_line) bank = carried ? bank_for(carried_course) : 0.0;
         double course = norm360(course_true + vq);
         path_append_arc(set, list, c, run, code, q, course, vq, bank, r, z, shape.own_state, j, speed_kt);
         run->pos = q;
@@ -237,7 +240,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     const CrossTrackLine across(l.origin, l.k);
     InterceptLine intercepts = intercept_line(l.origin, l.fix);
     for (int step = 0; step < kTurnProbes; ++step) {
-        LatLon q = dest(z, a - 90.0 * sign, r);
+        LatLon q = gc_destination(about_centre, a - 90.0 * sign);
         double vq = magvar(q);
         double mc = a + vq;
         const PointTrig qt = point_trig(q);
@@ -292,7 +295,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             target += extension * sign;
             s = true;
         }
-        if (shape.course_leg) carried_bank = bank_for(a);  // only a course leg's on-line arc carries it
+        if (shape.course_leg) carried_course = a, carried = true;  // only a course leg's on-line arc carries it
         if (s && (right ? xq < 0.0 : xq > 0.0) && position_valid(i) &&
             intercept_left(q, i) < 0.0 && std::fabs(turn_angle(a, l.k, j)) < 10.0) {
             write(codes.captured, q, a, vq, true);

@@ -325,34 +325,44 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     auto passed_in_turn = [&](LatLon at) { return !beyond_turn() && position_valid(at) && anticipation(at) < 0.0; };
     bool natural = (x > 0.1 && big <= g && g <= 180.0) || (x < -0.1 && -big <= g && g <= 180.0) ||
                    (std::fabs(x) <= 0.1 && g > 0.0);
+    // Off to the left of the line (or no cross-track at all) a turn already passed the line turns left, as
+    // every answer below but the last: the tests are asked in the order that decides soonest.
+    const bool left_of_line = !(x >= 0.0);
     if (c->turn_dir == kTurnLeft) {
         if (x < 0.0 && g > -big) return kTurnRight;
-    } else if (c->turn_dir == kTurnRight) {
-        if (x > 0.0 && g < big) return kTurnLeft;
-    } else {
-        if (!beyond_turn()) {
-            LatLon j = intercept();
-            if (!position_valid(j)) j = course_intersection(ray->get(), line.fix_ray);
-            if (passed_in_turn(j)) return x >= 0.0 ? kTurnRight : kTurnLeft;
-        }
-        if (!natural) return kTurnLeft;
-        // A left probe must close on the line's course at least as well as a right one before its place
-        // on the circle is worth finding.
-        double a1 = turn_angle(course + 2.5, k, 0), a2 = turn_angle(course - 2.5, k, 0);
-        if (std::cos(rad(a2)) >= std::cos(rad(a1))) {
-            double r = turn_radius(0, g, altitude_ft, speed_kt);
-            LatLon c1 = dest(position, course + 90.0, r);
-            LatLon q1 = dest(c1, course + 2.5 - 90.0, r);
-            LatLon c2 = dest(position, course - 90.0, r);
-            LatLon q2 = dest(c2, course - 2.5 + 90.0, r);
-            double x1 = cross_track(origin, k, q1), x2 = cross_track(origin, k, q2);
-            if (std::fabs(x2) <= std::fabs(x1)) return kTurnLeft;
-        }
+        if (left_of_line) return kTurnLeft;
+        return passed_in_turn(intercept()) ? kTurnRight : kTurnLeft;
     }
-    if ((natural && c->turn_dir != kTurnLeft && c->turn_dir != kTurnRight) || c->turn_dir == kTurnRight)
-        return kTurnRight;
-    if (!beyond_turn() && passed_in_turn(intercept())) return x >= 0.0 ? kTurnRight : kTurnLeft;
-    return kTurnLeft;
+    if (c->turn_dir == kTurnRight) return x > 0.0 && g < big ? kTurnLeft : kTurnRight;
+    // The intercept with the line, else with the line's reverse from the fix, already passed in the turn.
+    auto passed_line = [&]() {
+        if (beyond_turn()) return false;
+        LatLon j = intercept();
+        if (!position_valid(j)) j = course_intersection(ray->get(), line.fix_ray);
+        return passed_in_turn(j);
+    };
+    // A left probe must close on the line's course at least as well as a right one before its place on the
+    // circle is worth finding.
+    double a1 = turn_angle(course + 2.5, k, 0), a2 = turn_angle(course - 2.5, k, 0);
+    const bool left_closes = std::cos(rad(a2)) >= std::cos(rad(a1));
+    auto left_probe_nearer = [&]() {
+        double r = turn_radius(0, g, altitude_ft, speed_kt);
+        const GcFan beside = gc_fan(&position, r);
+        LatLon c1 = gc_destination(beside, course + 90.0);
+        LatLon q1 = dest(c1, course + 2.5 - 90.0, r);
+        LatLon c2 = gc_destination(beside, course - 90.0);
+        LatLon q2 = dest(c2, course - 2.5 + 90.0, r);
+        double x1 = cross_track(origin, k, q1), x2 = cross_track(origin, k, q2);
+        return std::fabs(x2) <= std::fabs(x1);
+    };
+    if (left_of_line) {
+        if (!natural || (left_closes && left_probe_nearer())) return kTurnLeft;
+        return passed_line() ? kTurnLeft : kTurnRight;
+    }
+    if (natural && !left_closes) return kTurnRight;
+    if (passed_line()) return kTurnRight;
+    if (!natural || left_probe_nearer()) return kTurnLeft;
+    return kTurnRight;
 }
 
 LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course) {
