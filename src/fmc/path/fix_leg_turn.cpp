@@ -73,6 +73,7 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     if (!std::isfinite(longest)) return k;
     k.reach = longest * 1.001 + 0.3 + 1e-6;
     k.fix_vector = unit_vector(&fix);
+    k.reach_cos = std::cos(std::min(k.reach / 60.0, 180.0) * kPi / 180.0);
     k.line_cos = std::cos(rad(k.line));
     k.line_sin = std::sin(rad(k.line));
     // The course onto the next leg, where neither the point nor its course changes it.
@@ -108,12 +109,15 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
         // of the course to the fix: the full test decides every point near their edges.
         const double sf = pt.sf, cf = pt.cf, sl = pt.sl, cl = pt.cl;
         Vec3 u{cf * cl, cf * sl, sf}, north{-sf * cl, -sf * sl, cf}, east{-sl, cl, 0.0};
-        Vec3 w = cross(u, fix_vector);
-        double d = std::atan2(std::sqrt(dot(w, w)), dot(u, fix_vector)) * 180.0 * 60.0 / kPi;
         // The way to the fix at the point against the line's course turned to the point's north.
         double to_north = dot(fix_vector, north), to_east = dot(fix_vector, east);
         double across = std::hypot(to_north, to_east);
         bool ahead = across > 0.0 && (to_north * line_cos + to_east * line_sin) / across > std::cos(rad(89.0));
+        // Farther than the reach: its cosine is the cheaper measure, the distance is taken only when needed.
+        double to_fix_cos = dot(u, fix_vector);
+        if (ahead && to_fix_cos < reach_cos) return false;
+        Vec3 w = cross(u, fix_vector);
+        double d = ahead ? std::atan2(std::sqrt(dot(w, w)), to_fix_cos) * 180.0 * 60.0 / kPi : 0.0;
         if (ahead && d > reach) return false;
         if (ahead && outbound >= 0.0 && d > 0.3) {
             double t = norm360(course - magvar_value);
@@ -239,6 +243,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     };
     const CrossTrackLine across(l.origin, l.k);
     InterceptLine intercepts = intercept_line(l.origin, l.fix);
+    const GcEnd fix_end = gc_end(&l.fix);
     for (int step = 0; step < kTurnProbes; ++step) {
         LatLon q = gc_destination(about_centre, a - 90.0 * sign);
         double vq = magvar(q);
@@ -271,7 +276,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             run->state = (right ? xq < 0.0 : xq >= 0.0) ? shape.intercept_state : shape.own_state;
             return false;
         }
-        double to_fix = dist(q, l.fix);
+        double to_fix = gc_distance_nm(&q, fix_end);
         if (previous_distance >= 0.0) {
             if (to_fix < previous_distance) approaching = true;
             else if (approaching && to_fix < 0.6) {

@@ -38,6 +38,7 @@ struct FixLegCapture {
     // The fix as a unit vector, for the distance and side of the quick test at every probe.
     Vec3 fix_vector{0.0, 0.0, 0.0};
     double line_cos = 1.0, line_sin = 0.0;   // of the line's course
+    double reach_cos = -1.0;                 // of the reach's arc
     bool at(LatLon point, double course, double magvar) const;
     bool at(const path::PointTrig& point, double course, double magvar) const;
 };

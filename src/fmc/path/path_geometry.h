@@ -25,6 +25,11 @@ inline LatLon dest(LatLon a, double true_course, double nm) { return gc_destinat
 inline double cross_track(LatLon o, double k, LatLon q) {
     return std::asin(clamp_unit(std::sin(rad(crs(o, q) - k)) * std::sin(rad(dist(o, q) / 60.0)))) * 180.0 * 60.0 / kPi;
 }
+// The same from an origin made ready for many points.
+inline double cross_track(const GcEnd& o, double k, LatLon q) {
+    return std::asin(clamp_unit(std::sin(rad(gc_initial_course(o, &q) - k)) * std::sin(rad(gc_distance_nm(o, &q) / 60.0)))) *
+           180.0 * 60.0 / kPi;
+}
 
 // A point with the sines and cosines of its latitude and longitude, for the tests of one probe that each
 // need them.

@@ -274,7 +274,7 @@ double arc_entry_anticipation(int32_t list, const FlightPlanLeg* leg, double cou
 }
 
 JoinLine join_line(int32_t set, const FlightPlanLeg* c, LatLon origin, double k) {
-    JoinLine line{origin, k, course_ray(&origin, k + magvar(origin)), {}};
+    JoinLine line{origin, k, course_ray(&origin, k + magvar(origin)), {}, gc_end(&origin)};
     if (c) {
         LatLon fix = pos_of(c, set);
         line.fix_ray = course_ray(&fix, crs(fix, origin) + magvar(fix));
@@ -300,7 +300,7 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
         if (code == 5000 || code == 5002) return kTurnLeft;
         if (code == 5001 || code == 5003) return kTurnRight;
     }
-    const LatLon origin = line.origin, position = ray->point();
+    const LatLon position = ray->point();
     const double k = line.k;
     double big = c->leg_type == 2 ? 89.0 : 45.0;
     // The intercept of the course with the line, found once when first asked.
@@ -325,8 +325,8 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     auto passed_in_turn = [&](LatLon at) { return !beyond_turn() && position_valid(at) && anticipation(at) < 0.0; };
     bool natural = (x > 0.1 && big <= g && g <= 180.0) || (x < -0.1 && -big <= g && g <= 180.0) ||
                    (std::fabs(x) <= 0.1 && g > 0.0);
-    // Off to the left of the line (or no cross-track at all) a turn already passed the line turns left, as
-    // every answer below but the last: the tests are asked in the order that decides soonest.
+    // Left of the line (or with no cross-track) a line already passed in the turn answers left, as most tests
+    // do: the tests are asked in the order that decides soonest, each only where it can change the answer.
     const bool left_of_line = !(x >= 0.0);
     if (c->turn_dir == kTurnLeft) {
         if (x < 0.0 && g > -big) return kTurnRight;
@@ -343,8 +343,10 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     };
     // A left probe must close on the line's course at least as well as a right one before its place on the
     // circle is worth finding.
-    double a1 = turn_angle(course + 2.5, k, 0), a2 = turn_angle(course - 2.5, k, 0);
-    const bool left_closes = std::cos(rad(a2)) >= std::cos(rad(a1));
+    auto left_closes = [&]() {
+        double a1 = turn_angle(course + 2.5, k, 0), a2 = turn_angle(course - 2.5, k, 0);
+        return std::cos(rad(a2)) >= std::cos(rad(a1));
+    };
     auto left_probe_nearer = [&]() {
         double r = turn_radius(0, g, altitude_ft, speed_kt);
         const GcFan beside = gc_fan(&position, r);
@@ -352,15 +354,16 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
         LatLon q1 = dest(c1, course + 2.5 - 90.0, r);
         LatLon c2 = gc_destination(beside, course - 90.0);
         LatLon q2 = dest(c2, course - 2.5 + 90.0, r);
-        double x1 = cross_track(origin, k, q1), x2 = cross_track(origin, k, q2);
+        double x1 = cross_track(line.origin_end, k, q1), x2 = cross_track(line.origin_end, k, q2);
         return std::fabs(x2) <= std::fabs(x1);
     };
     if (left_of_line) {
-        if (!natural || (left_closes && left_probe_nearer())) return kTurnLeft;
+        if (!natural || (left_closes() && left_probe_nearer())) return kTurnLeft;
         return passed_line() ? kTurnLeft : kTurnRight;
     }
-    if (natural && !left_closes) return kTurnRight;
+    if (natural && !left_closes()) return kTurnRight;
     if (passed_line()) return kTurnRight;
+    // Where the turn is natural the left probe is known to close at least as well here.
     if (!natural || left_probe_nearer()) return kTurnLeft;
     return kTurnRight;
 }

@@ -66,6 +66,7 @@ struct JoinLine {
     LatLon origin;
     double k;
     CourseRay origin_ray, fix_ray;   // the line's course from the origin, the reverse course from the fix
+    GcEnd origin_end;
 };
 JoinLine join_line(int32_t set, const FlightPlanLeg* leg, LatLon origin, double k);
 // The same answer as above for the position (its ray on the magnetic form of the true course).
