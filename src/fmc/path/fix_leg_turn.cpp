@@ -55,7 +55,20 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     const FlightPlanLeg* n = k.n;
     int32_t kind = c->leg_type;
     bool line_kind = kind == 0 || ((kind == 2 || arc_kind(c)) && !c->cross_this_point);
-    if (!line_kind || c->condition_point || c->type == kLegHold || !position_valid(fix) || arc_kind(n)) return k;
+    if (!line_kind || c->condition_point || c->type == kLegHold || !position_valid(fix)) return k;
+    if (arc_kind(n)) {
+        // Onto an arc the leg finishes near its fix, or where the turn onto the arc's circle begins: no
+        // farther from the circle than the largest turn anticipates.
+        LatLon centre = effective_centre(n);
+        if (!position_valid(centre) || !(n->dist > 0.0)) return k;
+        double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, k.speed, 0));
+        if (!std::isfinite(longest)) return k;
+        k.arc_reach = longest * 1.001 + 0.3 + 1e-6;
+        k.arc_centre = unit_vector(&centre);
+        k.arc_radius = n->dist;
+        k.fix_vector = unit_vector(&fix);
+        return k;
+    }
     // The line the test measures a passed fix on: from the reference point or the previous fix, an arc's
     // tangent at its fix.
     if (arc_kind(c)) {
@@ -93,7 +106,7 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
 }
 
 bool FixLegCapture::at(LatLon point, double course, double magvar_value) const {
-    if (reach < 0.0) {
+    if (reach < 0.0 && arc_reach < 0.0) {
         double remaining;
         int32_t reason;
         return leg_transition_geometry(set, list, p, c, n, course, magvar_value, point, c->pred_alt, speed,
@@ -104,6 +117,15 @@ bool FixLegCapture::at(LatLon point, double course, double magvar_value) const {
 
 bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) const {
     const LatLon point = pt.p;
+    if (arc_reach >= 0.0) {
+        // The vector form of the distances: the reach leaves a margin far above its rounding.
+        Vec3 u{pt.cf * pt.cl, pt.cf * pt.sl, pt.sf};
+        auto nm_to = [&](Vec3 v) {
+            Vec3 w = cross(u, v);
+            return std::atan2(std::sqrt(dot(w, w)), dot(u, v)) * 180.0 * 60.0 / kPi;
+        };
+        if (nm_to(fix_vector) > arc_reach && std::fabs(nm_to(arc_centre) - arc_radius) > arc_reach) return false;
+    }
     if (reach >= 0.0) {
         // Both tests below leave a margin far above the rounding of this vector form of the distance and
         // of the course to the fix: the full test decides every point near their edges.

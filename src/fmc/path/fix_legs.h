@@ -39,6 +39,11 @@ struct FixLegCapture {
     Vec3 fix_vector{0.0, 0.0, 0.0};
     double line_cos = 1.0, line_sin = 0.0;   // of the line's course
     double reach_cos = -1.0;                 // of the reach's arc
+    // An arc next: a point farther than this from both the fix and the arc's circle cannot finish the leg
+    // (negative: always asked). The circle's centre as a unit vector and its radius.
+    double arc_reach = -1.0;
+    Vec3 arc_centre{0.0, 0.0, 0.0};
+    double arc_radius = 0.0;
     bool at(LatLon point, double course, double magvar) const;
     bool at(const path::PointTrig& point, double course, double magvar) const;
 };
