@@ -1,7 +1,7 @@
 // Cost of one lateral path rebuild after an FMC step: the nominal and offset sets of RTE 1 (40 legs: SID,
 // airways, STAR and approach), its MOD copy and a 20-leg RTE 2; the same with every kind of leg in RTE 1
-// (direct, course, arc and manual legs and two holds); and the cost per leg of each kind. The target is
-// under 1 ms for the rebuild; the route runway lookup, once per update, under 5 us.
+// (direct, course, DME arc, radius-to-fix and manual legs and two holds); and the cost per leg of each kind.
+// The target is under 1 ms for the rebuild; the route runway lookup, once per update, under 5 us.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -63,15 +63,17 @@ FlightPlanLeg* hold_at(int32_t list, const FlightPlanLeg* fix, double inbound) {
     return h;
 }
 
-// A DME arc of 8 NM about a point east of the previous fix, from its 270 radial to its 180 radial (left).
-FlightPlanLeg* arc_after(int32_t list, int i, const FlightPlanLeg* from) {
+// A DME arc (kind 3) of 8 NM about a point east of the previous fix, from its 270 radial to its 180 radial
+// (left); a radius-to-fix leg (kind 4) of 4 NM the same way.
+FlightPlanLeg* arc_after(int32_t list, int i, const FlightPlanLeg* from, int32_t kind = 3) {
+    double radius = kind == 4 ? 4.0 : 8.0;
     LatLon start{from->lat, from->lon};
-    LatLon centre = gc_destination(&start, 90.0, 8.0);
-    LatLon end = gc_destination(&centre, 180.0, 8.0);
-    FlightPlanLeg* a = append(list, i, end.lat, end.lon, 3);
+    LatLon centre = gc_destination(&start, 90.0, radius);
+    LatLon end = gc_destination(&centre, 180.0, radius);
+    FlightPlanLeg* a = append(list, i, end.lat, end.lon, kind);
     a->center_lat = centre.lat;
     a->center_lon = centre.lon;
-    a->dist = 8.0;
+    a->dist = radius;
     a->turn_dir = 1;
     return a;
 }
@@ -91,6 +93,7 @@ void make_every_kind_route(int32_t list, int legs) {
     for (int i = 0; i < legs; ++i) {
         double lat = 47.4 - i * 0.12, lon = -122.3 + ((i % 3) - 1) * 0.15;
         switch (i % 10) {
+        case 0: arc_after(list, i, append(list, i, lat, lon, 0), 4); ++i; break;
         case 2: hold_at(list, append(list, i, lat, lon, 0), 180.0); break;
         case 4: append(list, i, lat, lon, 1); break;
         case 6: arc_after(list, i, append(list, i, lat, lon, 0)); ++i; break;
@@ -100,12 +103,14 @@ void make_every_kind_route(int32_t list, int legs) {
     }
 }
 
-// Twenty legs of one kind (arcs and manual legs each with the fix or course leg they need before or after).
+// Twenty legs of one kind (arcs and manual legs each with the fix or course leg they need before or after;
+// holds each after a fix leg).
 void make_kind_route(int32_t list, int kind) {
     for (int i = 0; i < 20; ++i) {
         double lat = 47.4 - i * 0.12, lon = -122.3 + ((i % 3) - 1) * 0.15;
         switch (kind) {
-        case 3: arc_after(list, i, append(list, i, lat, lon, 0)); break;
+        case 3:
+        case 4: arc_after(list, i, append(list, i, lat, lon, 0), kind); break;
         case 5: manual_then_course(list, i, lat, lon); break;
         case 6: hold_at(list, append(list, i, lat, lon, 0), 180.0); break;
         default: append(list, i, lat, lon, kind)->heading = kind == 2 ? 190 + (i % 3) * 10 : -1; break;
@@ -141,18 +146,19 @@ static void BM_LateralPathRebuild(benchmark::State& state) {
         build_lateral_path(0);
         build_lateral_path(1);
     }
-    int elements = 0;
+    int legs = 0, elements = 0;
     for (int32_t list = 0; list < kRouteLists; ++list)
-        for (FlightPlanLeg* l = g_route_heads[list]; l; l = l->next) elements += l->segment_count[0];
-    state.counters["legs"] = 100;
+        for (FlightPlanLeg* l = g_route_heads[list]; l; l = l->next) ++legs, elements += l->segment_count[0];
+    state.counters["legs"] = legs;
     state.counters["elements"] = elements;
     state.counters["s_per_leg"] =
-        benchmark::Counter(100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(legs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LateralPathRebuild)->Unit(benchmark::kMicrosecond)->ArgName("every_kind")->Arg(0)->Arg(1);
 
 // The nominal build of one list of twenty legs of a kind: 0 fix, 1 direct, 2 course (10 to 30 degrees off the
-// line from the fix before), 3 fix leg + arc, 5 manual + course, 6 fix leg + hold; per leg.
+// line from the fix before), 3 fix leg + DME arc, 4 fix leg + radius to fix, 5 manual + course, 6 fix leg +
+// hold; per leg of the list.
 static void BM_LateralPathPerLegByKind(benchmark::State& state) {
     g_zfw = 60000;
     g_gross_weight_kg = 65000;
@@ -162,11 +168,11 @@ static void BM_LateralPathPerLegByKind(benchmark::State& state) {
     for (FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next) ++legs;
     for (auto _ : state) build_lateral_path(0);
     state.counters["legs"] = legs;
-    state.counters["us_per_leg"] = benchmark::Counter(legs * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                                       benchmark::Counter::kInvert);
+    state.counters["s_per_leg"] =
+        benchmark::Counter(legs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     for (int32_t list = 0; list < kRouteLists; ++list) leg_list_free(list);
 }
-BENCHMARK(BM_LateralPathPerLegByKind)->Unit(benchmark::kMicrosecond)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(6);
+BENCHMARK(BM_LateralPathPerLegByKind)->Unit(benchmark::kMicrosecond)->ArgName("kind")->DenseRange(0, 6);
 
 static void BM_RouteRunwayLookup(benchmark::State& state) {
     g_options.WithIAN = 1;

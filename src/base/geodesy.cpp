@@ -73,23 +73,64 @@ double gc_distance_nm(const LatLon* a, const LatLon* b) {
     return distance_nm(a, b, ends_of(a, b), rad(a->lon) - rad(b->lon), nullptr);
 }
 
-double gc_initial_course(const LatLon* from, const LatLon* to) {
-    if (std::fabs(from->lat) > 89.9999) return from->lat > 0.0 ? 180.0 : 360.0;
-    Ends e = ends_of(from, to);
+namespace {
+
+double initial_course(const LatLon* from, const LatLon* to, const Ends& e, double dl) {
     double s = 0.0;
-    double d = distance_nm(from, to, e, rad(from->lon) - rad(to->lon), &s) / kNmPerRad;
+    double d = distance_nm(from, to, e, dl, &s) / kNmPerRad;
     if (d <= 1e-8) return 0.0;
     double x = clamp_unit((e.sb - e.sa * std::cos(d)) / (std::sin(d) * e.ca));
     double c = s < 0.0 ? std::acos(x) : 2.0 * kPi - std::acos(x);
     return deg(c);
 }
 
+}  // namespace
+
+double gc_initial_course(const LatLon* from, const LatLon* to) {
+    if (std::fabs(from->lat) > 89.9999) return from->lat > 0.0 ? 180.0 : 360.0;
+    return initial_course(from, to, ends_of(from, to), rad(from->lon) - rad(to->lon));
+}
+
+GcEnd gc_end(const LatLon* p) {
+    double f = rad(p->lat);
+    return GcEnd{*p, f, std::sin(f), std::cos(f), rad(p->lon)};
+}
+
+double gc_distance_nm(const LatLon* a, const GcEnd& b) {
+    double fa = rad(a->lat);
+    return distance_nm(a, &b.p, Ends{fa, b.lat, std::sin(fa), std::cos(fa), b.sin_lat, b.cos_lat},
+                       rad(a->lon) - b.lon, nullptr);
+}
+
+double gc_distance_nm(const GcEnd& a, const LatLon* b) {
+    double fb = rad(b->lat);
+    return distance_nm(&a.p, b, Ends{a.lat, fb, a.sin_lat, a.cos_lat, std::sin(fb), std::cos(fb)},
+                       a.lon - rad(b->lon), nullptr);
+}
+
+double gc_initial_course(const GcEnd& from, const LatLon* to) {
+    if (std::fabs(from.p.lat) > 89.9999) return from.p.lat > 0.0 ? 180.0 : 360.0;
+    double fb = rad(to->lat);
+    return initial_course(&from.p, to, Ends{from.lat, fb, from.sin_lat, from.cos_lat, std::sin(fb), std::cos(fb)},
+                          from.lon - rad(to->lon));
+}
+
 LatLon gc_destination(const LatLon* start, double true_course, double distance_nm) {
+    return gc_destination(gc_fan(start, distance_nm), true_course);
+}
+
+GcFan gc_fan(const LatLon* start, double distance_nm) {
     double d = distance_nm * kPi / 10800.0;
-    double fa = rad(start->lat), th = rad(true_course);
-    double f = safe_asin(std::sin(fa) * std::cos(d) + std::cos(fa) * std::sin(d) * std::cos(th));
-    double w = -rad(start->lon);
-    double w2 = wrap_pi(w - safe_asin(std::sin(th) * std::sin(d) / std::cos(f)));
+    double fa = rad(start->lat);
+    double sd = std::sin(d);
+    return GcFan{-rad(start->lon), std::sin(fa) * std::cos(d), std::cos(fa) * sd, sd};
+}
+
+LatLon gc_destination(const GcFan& fan, double true_course) {
+    double th = rad(true_course);
+    double f = safe_asin(fan.sin_lat_cos_d + fan.cos_lat_sin_d * std::cos(th));
+    double w = fan.lon_w;
+    double w2 = wrap_pi(w - safe_asin(std::sin(th) * fan.sin_d / std::cos(f)));
     double lon = -deg(w2);
     if (lon > 180.0) lon -= 360.0;
     else if (lon < -180.0) lon += 360.0;

@@ -36,7 +36,27 @@ inline Vec3 cross(Vec3 a, Vec3 b) {
 double gc_distance_nm(const LatLon* a, const LatLon* b);
 // Initial true course in (0, 360]; 0 for coincident points.
 double gc_initial_course(const LatLon* from, const LatLon* to);
+// One end of many distances and courses (a line's origin, a leg's fix): its terms found once. Each answer is
+// that of the form above.
+struct GcEnd {
+    LatLon p;
+    double lat, sin_lat, cos_lat, lon;   // radians and their sines and cosines
+};
+GcEnd gc_end(const LatLon* p);
+double gc_distance_nm(const LatLon* a, const GcEnd& b);
+double gc_distance_nm(const GcEnd& a, const LatLon* b);
+double gc_initial_course(const GcEnd& from, const LatLon* to);
 LatLon gc_destination(const LatLon* start, double true_course, double distance_nm);
+// Points at one distance from one start on many courses (the probes of a turn about its centre): the terms
+// of the start and the distance found once. Each point is gc_destination's answer.
+struct GcFan {
+    double lon_w;          // the start's longitude, radians, west positive
+    double sin_lat_cos_d;  // the start's sine of latitude times the distance's cosine
+    double cos_lat_sin_d;
+    double sin_d;
+};
+GcFan gc_fan(const LatLon* start, double distance_nm);
+LatLon gc_destination(const GcFan& fan, double true_course);
 // Both ends included; NaN fails.
 inline bool latlon_valid(const LatLon* p) {
     return p->lat >= -90.0 && p->lat <= 90.0 && p->lon >= -180.0 && p->lon <= 180.0;

@@ -105,9 +105,10 @@ bool path_arc_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c
     LatLon q = run->pos;
     double k = b;
     bool joins = false;
+    const GcFan about_centre = gc_fan(&centre, radius);
     for (int i = 0; i < kProbes && k != end && !joins; ++i) {
         k = right ? std::min(end, k + 2.5) : std::max(end, k - 2.5);
-        q = dest(centre, k - 90.0 * sign, radius);
+        q = gc_destination(about_centre, k - 90.0 * sign);
         LatLon y = meets_circle(a, q, k);
         if (!position_valid(y)) continue;
         double g = dist(q, y);
@@ -215,8 +216,9 @@ bool path_arc_to_fix(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg*
         FixLegCapture cap = fix_leg_capture(set, list, p, c, kUnsetPosition);
         if (right && w < e) w += 360.0;
         if (!right && w > e) w -= 360.0;
+        const GcFan about_centre = gc_fan(&a.k, a.r);
         for (int i = 0; i < kProbes && (right ? e < w : e > w); ++i) {
-            LatLon probe = dest(a.k, e - 90.0 * sign, a.r);
+            LatLon probe = gc_destination(about_centre, e - 90.0 * sign);
             if (cap.at(probe, run->magvar + e, run->magvar)) {
                 double vp = magvar(probe);
                 double course = norm360(vp + e);

@@ -50,13 +50,14 @@ bool path_direct_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg
     bool handed_over = false;
     for (int pass = 0; pass < 2; ++pass) {
         LatLon k = dest(run->pos, t0 + 90.0 * sign, r);
+        const GcFan about_centre = gc_fan(&k, r);
         bool inside = dist(k, fix) < r;
         bool restart = false;
         g = t;
         for (int i = 0; i < kProbes && g != h; ++i) {
             g = right ? std::min(h, g + kDirectStep) : std::max(h, g - kDirectStep);
             double turned = (g - t) * sign;   // the turn so far, a full circle at h
-            LatLon q = dest(k, g - 90.0 * sign, r);
+            LatLon q = gc_destination(about_centre, g - 90.0 * sign);
             double vq = magvar(q);
             double to_fix = crs(q, fix);
             auto write = [&](int32_t code) {

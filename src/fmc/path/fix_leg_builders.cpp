@@ -125,10 +125,11 @@ bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlan
             out_of_reach = std::fabs(turn_angle(cap.line, crs(k, l.fix), 0)) + spread < 89.0;
         }
     }
+    const GcFan about_centre = gc_fan(&k, r);
     for (int i = 0; i < kArcProbes && !out_of_reach; ++i) {
         double probe_track = l0 + (right ? step : -step) * i;
         if (right ? !(probe_track < l.course) : !(probe_track > l.course)) break;
-        LatLon q = dest(k, probe_track + (right ? -90.0 : 90.0), r);
+        LatLon q = gc_destination(about_centre, probe_track + (right ? -90.0 : 90.0));
         if (!cap.at(q, run->magvar + probe_track, run->magvar)) continue;
         double vq = magvar(q);
         double course = norm360(vq + probe_track);
@@ -176,7 +177,8 @@ bool line_to_fix(int32_t set, int32_t list, FlightPlanLeg* c, double altitude_ft
         if (arc_next && std::fabs(u) < 10.0) b = to_fix - 0.01;
         // Nothing (or a few feet) left before the turn: no element.
         if (!(b > kNothingLeftNm)) return true;
-        if (std::cos(rad(crs(run->pos, l.fix) - crs(l.s, l.fix))) <= std::cos(rad(91.0))) return true;
+        // The line's course is the one from its start to the fix.
+        if (std::cos(rad(crs(run->pos, l.fix) - l.course)) <= std::cos(rad(91.0))) return true;
         end = dest(l.fix, crs(l.fix, l.s), to_fix - b);
         l.course = crs(end, l.fix);
         l.vs = magvar(end);

@@ -55,7 +55,20 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     const FlightPlanLeg* n = k.n;
     int32_t kind = c->leg_type;
     bool line_kind = kind == 0 || ((kind == 2 || arc_kind(c)) && !c->cross_this_point);
-    if (!line_kind || c->condition_point || c->type == kLegHold || !position_valid(fix) || arc_kind(n)) return k;
+    if (!line_kind || c->condition_point || c->type == kLegHold || !position_valid(fix)) return k;
+    if (arc_kind(n)) {
+        // Onto an arc the leg finishes near its fix, or where the turn onto the arc's circle begins: no
+        // farther from the circle than the largest turn anticipates.
+        LatLon centre = effective_centre(n);
+        if (!position_valid(centre) || !(n->dist > 0.0)) return k;
+        double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, k.speed, 0));
+        if (!std::isfinite(longest)) return k;
+        k.arc_reach = longest * 1.001 + 0.3 + 1e-6;
+        k.arc_centre = unit_vector(&centre);
+        k.arc_radius = n->dist;
+        k.fix_vector = unit_vector(&fix);
+        return k;
+    }
     // The line the test measures a passed fix on: from the reference point or the previous fix, an arc's
     // tangent at its fix.
     if (arc_kind(c)) {
@@ -73,6 +86,9 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     if (!std::isfinite(longest)) return k;
     k.reach = longest * 1.001 + 0.3 + 1e-6;
     k.fix_vector = unit_vector(&fix);
+    k.reach_cos = std::cos(std::min(k.reach / 60.0, 180.0) * kPi / 180.0);
+    k.line_cos = std::cos(rad(k.line));
+    k.line_sin = std::sin(rad(k.line));
     // The course onto the next leg, where neither the point nor its course changes it.
     bool direct = c->cross_this_point || !n || n->type == kLegDiscontinuity ||
                   (!n->condition_point && !position_valid(path_leg_position(n, set)));
@@ -90,19 +106,40 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
 }
 
 bool FixLegCapture::at(LatLon point, double course, double magvar_value) const {
+    if (reach < 0.0 && arc_reach < 0.0) {
+        double remaining;
+        int32_t reason;
+        return leg_transition_geometry(set, list, p, c, n, course, magvar_value, point, c->pred_alt, speed,
+                                       &remaining, reference, &reason, 0);
+    }
+    return at(point_trig(point), course, magvar_value);
+}
+
+bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) const {
+    const LatLon point = pt.p;
+    if (arc_reach >= 0.0) {
+        // The vector form of the distances: the reach leaves a margin far above its rounding.
+        Vec3 u{pt.cf * pt.cl, pt.cf * pt.sl, pt.sf};
+        auto nm_to = [&](Vec3 v) {
+            Vec3 w = cross(u, v);
+            return std::atan2(std::sqrt(dot(w, w)), dot(u, v)) * 180.0 * 60.0 / kPi;
+        };
+        if (nm_to(fix_vector) > arc_reach && std::fabs(nm_to(arc_centre) - arc_radius) > arc_reach) return false;
+    }
     if (reach >= 0.0) {
         // Both tests below leave a margin far above the rounding of this vector form of the distance and
         // of the course to the fix: the full test decides every point near their edges.
-        double f = rad(point.lat), l = rad(point.lon), sf = std::sin(f), cf = std::cos(f), sl = std::sin(l),
-               cl = std::cos(l);
+        const double sf = pt.sf, cf = pt.cf, sl = pt.sl, cl = pt.cl;
         Vec3 u{cf * cl, cf * sl, sf}, north{-sf * cl, -sf * sl, cf}, east{-sl, cl, 0.0};
-        Vec3 w = cross(u, fix_vector);
-        double d = std::atan2(std::sqrt(dot(w, w)), dot(u, fix_vector)) * 180.0 * 60.0 / kPi;
         // The way to the fix at the point against the line's course turned to the point's north.
-        double lr = rad(line);
         double to_north = dot(fix_vector, north), to_east = dot(fix_vector, east);
         double across = std::hypot(to_north, to_east);
-        bool ahead = across > 0.0 && (to_north * std::cos(lr) + to_east * std::sin(lr)) / across > std::cos(rad(89.0));
+        bool ahead = across > 0.0 && (to_north * line_cos + to_east * line_sin) / across > std::cos(rad(89.0));
+        // Farther than the reach: its cosine is the cheaper measure, the distance is taken only when needed.
+        double to_fix_cos = dot(u, fix_vector);
+        if (ahead && to_fix_cos < reach_cos) return false;
+        Vec3 w = cross(u, fix_vector);
+        double d = ahead ? std::atan2(std::sqrt(dot(w, w)), to_fix_cos) * 180.0 * 60.0 / kPi : 0.0;
         if (ahead && d > reach) return false;
         if (ahead && outbound >= 0.0 && d > 0.3) {
             double t = norm360(course - magvar_value);
@@ -150,13 +187,18 @@ bool path_fix_leg_entry(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanL
     bool limited = false;
     double e = leg_entry_course(set, 0, list, c, altitude_ft, speed_kt, run->course, run->pos, &limited);
     double u = turn_angle(run->course - run->magvar, e - l.m, c->turn_dir);
+    // The intercept turn needs a turn it can fly and the intercept where it fits; else the joining turn.
+    if (limited || !(std::fabs(u) <= 135.0)) {
+        run->state = 1;
+        return false;
+    }
     LatLon i = course_line_intercept(run, l.origin, l.fix, run->pos, run->course);
     double d = -10000.0;
     if (position_valid(i)) {
         double s = (u >= 0.0) == (x >= 0.0) ? 1.0 : -1.0;
         d = turn_anticipation_distance(s * dist(run->pos, i), u, altitude_ft, speed_kt, 0);
     }
-    run->state = std::fabs(d) < 0.1 && !limited && std::fabs(u) <= 135.0 ? 3 : 1;
+    run->state = std::fabs(d) < 0.1 ? 3 : 1;
     return false;
 }
 
@@ -180,7 +222,10 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     double rc = run->course - run->magvar;
     double x0 = cross_track(l.origin, l.k, run->pos);
     double g0 = turn_angle(rc, l.k, c->turn_dir);
-    int32_t j = turn_direction_to_join(set, p, c, run->count, x0, g0, altitude_ft, speed_kt, l.origin, run->pos, rc, l.k);
+    // The line as every probe asks it: for its cross-track, its intercepts and the direction to join it.
+    const JoinLine join = join_line(set, c, l.origin, l.k);
+    LazyCourseRay start(run->pos, rc + magvar(run->pos));
+    int32_t j = turn_direction_to_join(set, p, c, run->count, x0, g0, altitude_ft, speed_kt, join, &start, rc);
     if (j != kTurnRight && j != kTurnLeft) return false;
     const bool right = j == kTurnRight;
     const TurnCodes& codes = right ? shape.right : shape.left;
@@ -193,10 +238,13 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     if (!right && c0 < target) c0 += 360.0;
     double r = turn_radius(0, std::fabs(turn_angle(c0, l.k, j)), altitude_ft, speed_kt);
     LatLon z = dest(run->pos, c0 + 90.0 * sign, r);
+    const GcFan about_centre = gc_fan(&z, r);
     double a = right ? std::min(target, c0 + kProbeStep) : std::max(target, c0 - kProbeStep);
     double previous_distance = -1.0;
     bool approaching = false;
-    double carried_bank = 0.0;
+    // The course of the last probe a course leg's on-line arc takes its bank from, none before the first.
+    double carried_course = 0.0;
+    bool carried = false;
     auto bank_for = [&](double course_true) {
         double turn = turn_angle(c0, course_true, j);
         return shape.course_leg ? prev_leg_bank(list, turn, temperature_c, p)
@@ -204,7 +252,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     };
     auto write = [&](int32_t code, LatLon q, double course_true, double vq, bool banked) {
         double bank = banked ? bank_for(course_true) : 0.0;
-        if (!banked && shape.course_leg && code == codes.on_line) bank = carried_bank;
+        if (!banked && shape.course_leg && code == codes.on_line) bank = carried ? bank_for(carried_course) : 0.0;
         double course = norm360(course_true + vq);
         path_append_arc(set, list, c, run, code, q, course, vq, bank, r, z, shape.own_state, j, speed_kt);
         run->pos = q;
@@ -216,13 +264,17 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
         return turn_anticipation_distance(dist(q, i), turn_angle(a, l.k, away), altitude_ft, speed_kt, 0);
     };
     const CrossTrackLine across(l.origin, l.k);
+    InterceptLine intercepts = intercept_line(l.origin, l.fix);
+    const GcEnd fix_end = gc_end(&l.fix);
     for (int step = 0; step < kTurnProbes; ++step) {
-        LatLon q = dest(z, a - 90.0 * sign, r);
+        LatLon q = gc_destination(about_centre, a - 90.0 * sign);
         double vq = magvar(q);
         double mc = a + vq;
-        double xq = across(q);
+        const PointTrig qt = point_trig(q);
+        LazyCourseRay ray(q, mc);
+        double xq = across(qt);
         double gq = turn_angle(a, l.k, c->turn_dir);
-        if (capture.at(q, mc, vq)) {
+        if (capture.at(qt, mc, vq)) {
             write(codes.transition, q, a, vq, true);
             return true;
         }
@@ -235,18 +287,18 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
         }
         // The intercept of the probe's course with the line counts only within 10 degrees of the line.
         bool near_line = std::fabs(gq) < 10.0 || std::fabs(turn_angle(a, l.k, j)) < 10.0;
-        LatLon i = near_line ? course_line_intercept(l.origin, l.fix, q, mc) : kUnsetPosition;
+        LatLon i = near_line ? course_line_intercept(&intercepts, &ray) : kUnsetPosition;
         if (position_valid(i) && std::fabs(gq) < 10.0 && intercept_left(q, i) <= 0.30000000000000004) {
             write(codes.intercept, q, a, vq, false);
             run->state = shape.intercept_state;
             return false;
         }
-        if (turn_direction_to_join(set, p, c, run->count, xq, gq, altitude_ft, speed_kt, l.origin, q, a, l.k) == away) {
+        if (turn_direction_to_join(set, p, c, run->count, xq, gq, altitude_ft, speed_kt, join, &ray, a) == away) {
             write(codes.reverse, q, a, vq, false);
             run->state = (right ? xq < 0.0 : xq >= 0.0) ? shape.intercept_state : shape.own_state;
             return false;
         }
-        double to_fix = dist(q, l.fix);
+        double to_fix = gc_distance_nm(&q, fix_end);
         if (previous_distance >= 0.0) {
             if (to_fix < previous_distance) approaching = true;
             else if (approaching && to_fix < 0.6) {
@@ -270,7 +322,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             target += extension * sign;
             s = true;
         }
-        if (shape.course_leg) carried_bank = bank_for(a);  // only a course leg's on-line arc carries it
+        if (shape.course_leg) carried_course = a, carried = true;  // only a course leg's on-line arc carries it
         if (s && (right ? xq < 0.0 : xq > 0.0) && position_valid(i) &&
             intercept_left(q, i) < 0.0 && std::fabs(turn_angle(a, l.k, j)) < 10.0) {
             write(codes.captured, q, a, vq, true);
@@ -282,7 +334,8 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
         if (shape.course_leg && next == target) a = target;
         if (a == target) {
             // The turn has reached its target course: straight on from here, or on round to the leg course.
-            LatLon it = course_line_intercept(l.origin, l.fix, q, target + vq);
+            LazyCourseRay on_target(q, target + vq);
+            LatLon it = course_line_intercept(&intercepts, &on_target);
             double along = position_valid(it)
                                ? turn_anticipation_distance(dist(q, it), turn_angle(target, l.k, s ? away : j),
                                                             altitude_ft, speed_kt, 0)

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "fmc/path/path_elements.h"
+#include "fmc/path/path_geometry.h"
 
 bool path_fix_leg_entry(int32_t set, int32_t list, FlightPlanLeg* prev, FlightPlanLeg* leg, double altitude_ft,
                         double speed_kt, PathRun* run);
@@ -36,7 +37,15 @@ struct FixLegCapture {
     double inbound;    // true course into the fix the test turns from onto the next leg
     // The fix as a unit vector, for the distance and side of the quick test at every probe.
     Vec3 fix_vector{0.0, 0.0, 0.0};
+    double line_cos = 1.0, line_sin = 0.0;   // of the line's course
+    double reach_cos = -1.0;                 // of the reach's arc
+    // An arc next: a point farther than this from both the fix and the arc's circle cannot finish the leg
+    // (negative: always asked). The circle's centre as a unit vector and its radius.
+    double arc_reach = -1.0;
+    Vec3 arc_centre{0.0, 0.0, 0.0};
+    double arc_radius = 0.0;
     bool at(LatLon point, double course, double magvar) const;
+    bool at(const path::PointTrig& point, double course, double magvar) const;
 };
 FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference);
 // Radians for a turn of that size at the speed (true, kt) and altitude; the altitude of the table blend is the

@@ -25,6 +25,22 @@ inline LatLon dest(LatLon a, double true_course, double nm) { return gc_destinat
 inline double cross_track(LatLon o, double k, LatLon q) {
     return std::asin(clamp_unit(std::sin(rad(crs(o, q) - k)) * std::sin(rad(dist(o, q) / 60.0)))) * 180.0 * 60.0 / kPi;
 }
+// The same from an origin made ready for many points.
+inline double cross_track(const GcEnd& o, double k, LatLon q) {
+    return std::asin(clamp_unit(std::sin(rad(gc_initial_course(o, &q) - k)) * std::sin(rad(gc_distance_nm(o, &q) / 60.0)))) *
+           180.0 * 60.0 / kPi;
+}
+
+// A point with the sines and cosines of its latitude and longitude, for the tests of one probe that each
+// need them.
+struct PointTrig {
+    LatLon p;
+    double sf, cf, sl, cl;
+};
+inline PointTrig point_trig(LatLon p) {
+    double f = rad(p.lat), l = rad(p.lon);
+    return {p, std::sin(f), std::cos(f), std::sin(l), std::cos(l)};
+}
 
 // The cross-track of many points from one great circle: its pole taken once, each point then needing one
 // position vector. Agrees with cross_track to rounding.
@@ -42,9 +58,9 @@ struct CrossTrackLine {
         nz = dx * py - dy * px;
     }
     // NM right (positive) of the line.
-    double operator()(LatLon q) const {
-        double f = rad(q.lat), l = rad(q.lon), cf = std::cos(f);
-        double s = nx * cf * std::cos(l) + ny * cf * std::sin(l) + nz * std::sin(f);
+    double operator()(LatLon q) const { return (*this)(point_trig(q)); }
+    double operator()(const PointTrig& q) const {
+        double s = nx * q.cf * q.cl + ny * q.cf * q.sl + nz * q.sf;
         return std::asin(clamp_unit(s)) * 180.0 * 60.0 / kPi;
     }
 };

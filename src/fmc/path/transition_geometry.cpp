@@ -273,22 +273,41 @@ double arc_entry_anticipation(int32_t list, const FlightPlanLeg* leg, double cou
     return std::fabs(turn_anticipation_distance(0.0, change, altitude_ft, speed_kt, 0));
 }
 
+JoinLine join_line(int32_t set, const FlightPlanLeg* c, LatLon origin, double k) {
+    JoinLine line{origin, k, course_ray(&origin, k + magvar(origin)), {}, gc_end(&origin)};
+    if (c) {
+        LatLon fix = pos_of(c, set);
+        line.fix_ray = course_ray(&fix, crs(fix, origin) + magvar(fix));
+    }
+    return line;
+}
+
 int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c, int32_t count, double x,
                                double g, double altitude_ft, double speed_kt, LatLon origin, LatLon position,
                                double course, double k) {
+    if (!p || !c || set < 0 || set > 1) return 0;
+    LazyCourseRay ray(position, course + magvar(position));
+    return turn_direction_to_join(set, p, c, count, x, g, altitude_ft, speed_kt, join_line(set, c, origin, k), &ray,
+                                  course);
+}
+
+int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c, int32_t count, double x,
+                               double g, double altitude_ft, double speed_kt, const JoinLine& line,
+                               LazyCourseRay* ray, double course) {
     if (!p || !c || set < 0 || set > 1) return 0;
     if (count > 1 && count <= kPathElements) {
         int32_t code = c->segments[set][count - 1].code;
         if (code == 5000 || code == 5002) return kTurnLeft;
         if (code == 5001 || code == 5003) return kTurnRight;
     }
+    const LatLon position = ray->point();
+    const double k = line.k;
     double big = c->leg_type == 2 ? 89.0 : 45.0;
-    LatLon fix = pos_of(c, set);
     // The intercept of the course with the line, found once when first asked.
     LatLon i_found = kUnsetPosition;
     bool i_done = false;
     auto intercept = [&]() {
-        if (!i_done) i_found = course_intersection(&position, course + magvar(position), &origin, k + magvar(origin));
+        if (!i_done) i_found = course_intersection(ray->get(), line.origin_ray);
         i_done = true;
         return i_found;
     };
@@ -296,49 +315,78 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
         return turn_anticipation_distance(dist(position, at), g, altitude_ft, speed_kt, 1);
     };
     // Every intercept lies on the line, so no nearer than the cross-track: farther off than the turn's
-    // anticipation, the anticipation to it cannot be negative and it need not be found.
-    const bool beyond_turn = std::fabs(x) > -turn_anticipation_distance(0.0, g, altitude_ft, speed_kt, 1) + 1e-6;
-    auto passed_in_turn = [&](LatLon at) { return !beyond_turn && position_valid(at) && anticipation(at) < 0.0; };
+    // anticipation, the anticipation to it cannot be negative and it need not be found. Asked only where it
+    // decides.
+    int8_t beyond = -1;
+    auto beyond_turn = [&]() {
+        if (beyond < 0) beyond = std::fabs(x) > -turn_anticipation_distance(0.0, g, altitude_ft, speed_kt, 1) + 1e-6;
+        return beyond == 1;
+    };
+    auto passed_in_turn = [&](LatLon at) { return !beyond_turn() && position_valid(at) && anticipation(at) < 0.0; };
     bool natural = (x > 0.1 && big <= g && g <= 180.0) || (x < -0.1 && -big <= g && g <= 180.0) ||
                    (std::fabs(x) <= 0.1 && g > 0.0);
+    // Left of the line (or with no cross-track) a line already passed in the turn answers left, as most tests
+    // do: the tests are asked in the order that decides soonest, each only where it can change the answer.
+    const bool left_of_line = !(x >= 0.0);
     if (c->turn_dir == kTurnLeft) {
         if (x < 0.0 && g > -big) return kTurnRight;
-    } else if (c->turn_dir == kTurnRight) {
-        if (x > 0.0 && g < big) return kTurnLeft;
-    } else {
-        if (!beyond_turn) {
-            LatLon j = intercept();
-            if (!position_valid(j))
-                j = course_intersection(&position, course + magvar(position), &fix, crs(fix, origin) + magvar(fix));
-            if (passed_in_turn(j)) return x >= 0.0 ? kTurnRight : kTurnLeft;
-        }
-        if (!natural) return kTurnLeft;
-        // A left probe must close on the line's course at least as well as a right one before its place
-        // on the circle is worth finding.
-        double a1 = turn_angle(course + 2.5, k, 0), a2 = turn_angle(course - 2.5, k, 0);
-        if (std::cos(rad(a2)) >= std::cos(rad(a1))) {
-            double r = turn_radius(0, g, altitude_ft, speed_kt);
-            LatLon c1 = dest(position, course + 90.0, r);
-            LatLon q1 = dest(c1, course + 2.5 - 90.0, r);
-            LatLon c2 = dest(position, course - 90.0, r);
-            LatLon q2 = dest(c2, course - 2.5 + 90.0, r);
-            double x1 = cross_track(origin, k, q1), x2 = cross_track(origin, k, q2);
-            if (std::fabs(x2) <= std::fabs(x1)) return kTurnLeft;
-        }
+        if (left_of_line) return kTurnLeft;
+        return passed_in_turn(intercept()) ? kTurnRight : kTurnLeft;
     }
-    if ((natural && c->turn_dir != kTurnLeft && c->turn_dir != kTurnRight) || c->turn_dir == kTurnRight)
-        return kTurnRight;
-    if (!beyond_turn && passed_in_turn(intercept())) return x >= 0.0 ? kTurnRight : kTurnLeft;
-    return kTurnLeft;
+    if (c->turn_dir == kTurnRight) return x > 0.0 && g < big ? kTurnLeft : kTurnRight;
+    // The intercept with the line, else with the line's reverse from the fix, already passed in the turn.
+    auto passed_line = [&]() {
+        if (beyond_turn()) return false;
+        LatLon j = intercept();
+        if (!position_valid(j)) j = course_intersection(ray->get(), line.fix_ray);
+        return passed_in_turn(j);
+    };
+    // A left probe must close on the line's course at least as well as a right one before its place on the
+    // circle is worth finding.
+    auto left_closes = [&]() {
+        double a1 = turn_angle(course + 2.5, k, 0), a2 = turn_angle(course - 2.5, k, 0);
+        return std::cos(rad(a2)) >= std::cos(rad(a1));
+    };
+    auto left_probe_nearer = [&]() {
+        double r = turn_radius(0, g, altitude_ft, speed_kt);
+        const GcFan beside = gc_fan(&position, r);
+        LatLon c1 = gc_destination(beside, course + 90.0);
+        LatLon q1 = dest(c1, course + 2.5 - 90.0, r);
+        LatLon c2 = gc_destination(beside, course - 90.0);
+        LatLon q2 = dest(c2, course - 2.5 + 90.0, r);
+        double x1 = cross_track(line.origin_end, k, q1), x2 = cross_track(line.origin_end, k, q2);
+        return std::fabs(x2) <= std::fabs(x1);
+    };
+    if (left_of_line) {
+        if (!natural || (left_closes() && left_probe_nearer())) return kTurnLeft;
+        return passed_line() ? kTurnLeft : kTurnRight;
+    }
+    if (natural && !left_closes()) return kTurnRight;
+    if (passed_line()) return kTurnRight;
+    // Where the turn is natural the left probe is known to close at least as well here.
+    if (!natural || left_probe_nearer()) return kTurnLeft;
+    return kTurnRight;
 }
 
 LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course) {
+    LazyCourseRay from(c, course);
+    InterceptLine line = intercept_line(a, b);
+    return course_line_intercept(&line, &from);
+}
+
+InterceptLine intercept_line(LatLon a, LatLon b) {
     double ab = mag_crs(a, b), ba = mag_crs(b, a);
-    LatLon i = course_intersection(&c, course, &a, ab);
+    return {b, ba, course_ray(&a, ab), {}, {}};
+}
+
+LatLon course_line_intercept(InterceptLine* line, LazyCourseRay* from) {
+    LatLon i = course_intersection(from->get(), line->a_ab);
     if (position_valid(i)) return i;
-    i = course_intersection(&c, course, &b, ba);
+    if (!line->b_made) line->b_ba = course_ray(&line->b, line->ba), line->b_made = true;
+    i = course_intersection(from->get(), line->b_ba);
     if (position_valid(i)) return i;
-    return course_intersection(&c, course, &a, ba);
+    if (!line->a_made) line->a_ba = course_ray(line->a_ab, line->ba), line->a_made = true;
+    return course_intersection(from->get(), line->a_ba);
 }
 
 LatLon course_line_intercept(PathRun* run, LatLon a, LatLon b, LatLon c, double course) {

@@ -5,6 +5,7 @@
 
 #include "base/geodesy.h"
 #include "fmc/route/route_list.h"
+#include "navdb/magnetic_courses.h"
 
 // Reason codes of leg_transition_geometry: 101..114 the leg is finished, 115 it goes on.
 enum LegTransition : int32_t {
@@ -44,8 +45,46 @@ double arc_entry_anticipation(int32_t list, const FlightPlanLeg* leg, double cou
 int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* prev, const FlightPlanLeg* leg, int32_t count,
                                double x, double g, double altitude_ft, double speed_kt, LatLon origin,
                                LatLon position, double course, double k);
+// A magnetic course from a point, made ready only when first asked for.
+class LazyCourseRay {
+public:
+    LazyCourseRay(LatLon point, double course) : point_(point), course_(course) {}
+    LatLon point() const { return point_; }
+    const CourseRay& get() {
+        if (!made_) ray_ = course_ray(&point_, course_), made_ = true;
+        return ray_;
+    }
+
+private:
+    LatLon point_;
+    double course_;
+    bool made_ = false;
+    CourseRay ray_{};
+};
+// The line a turn joins, made ready for turn_direction_to_join at many positions along the turn.
+struct JoinLine {
+    LatLon origin;
+    double k;
+    CourseRay origin_ray, fix_ray;   // the line's course from the origin, the reverse course from the fix
+    GcEnd origin_end;
+};
+JoinLine join_line(int32_t set, const FlightPlanLeg* leg, LatLon origin, double k);
+// The same answer as above for the position (its ray on the magnetic form of the true course).
+int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* prev, const FlightPlanLeg* leg, int32_t count,
+                               double x, double g, double altitude_ft, double speed_kt, const JoinLine& line,
+                               LazyCourseRay* position, double course);
 // Where the line from c on the magnetic course meets the line through a and b (tried from a, then b).
 LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course);
+// The line through a and b made ready for many intercepts: the three tries' rays, the later two made when
+// first needed.
+struct InterceptLine {
+    LatLon b;
+    double ba;
+    CourseRay a_ab, b_ba, a_ba;
+    bool b_made = false, a_made = false;
+};
+InterceptLine intercept_line(LatLon a, LatLon b);
+LatLon course_line_intercept(InterceptLine* line, LazyCourseRay* from);
 struct PathRun;
 // The same, remembered in the run for the next call with the same points and course.
 LatLon course_line_intercept(PathRun* run, LatLon a, LatLon b, LatLon c, double course);
