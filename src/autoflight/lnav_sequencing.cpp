@@ -16,7 +16,7 @@
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
-#include "fmc/core/fmc_work_reset.h"
+#include "fmc/core/path_deviation_records.h"
 #include "fmc/core/path_work.h"
 #include "fmc/path/transition_geometry.h"
 #include "fmc/route/route_legs.h"
@@ -318,7 +318,7 @@ void sequence_tail(int32_t list) {
 
 void lnav_sequence_leg() {
     g_fix_distance = g_fix_distance_prev = g_dme_distance = kFar;
-    g_fmc_settle_countdown = kFmcSettleFrames;
+    g_vnav_dev_settle = kFmcSettleFrames;
     g_lnav_capture_pending = 0;
     int32_t list = lnav_route_list();
     if (list < 0) return;

@@ -19,6 +19,7 @@
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/fmc_work_reset.h"
+#include "fmc/core/path_deviation_records.h"
 #include "fmc/core/route_markers.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_list.h"
@@ -291,10 +292,10 @@ TEST_F(Lnav, SequencingAppliesTheDeferredSpeedToTheNewFirstLeg) {
             next->speed_kind = 1;
         }
         route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -122.0), next});
-        g_fmc_settle_countdown = -1;
+        g_vnav_dev_settle = -1;
         lnav_sequence_leg();
         ASSERT_EQ(g_route_heads[0], next) << c.what;
-        EXPECT_EQ(g_fmc_settle_countdown, 1620) << c.what;
+        EXPECT_EQ(g_vnav_dev_settle, 1620) << c.what << ": the deviation display settles slowly";
         EXPECT_EQ(next->speed_constraint, c.constraint) << c.what;
         EXPECT_EQ(next->speed_in_knots, c.in_knots) << c.what;
         EXPECT_EQ(next->speed_kt, c.kt) << c.what;
@@ -304,24 +305,21 @@ TEST_F(Lnav, SequencingAppliesTheDeferredSpeedToTheNewFirstLeg) {
     }
 }
 
-// The FMC core runs the settling and departure countdowns down and drops the departure flag once the route
-// has no first leg left.
-TEST_F(Lnav, FmcCountdownsAndTheDepartureFlag) {
+// The FMC core runs the departure countdown down and drops the departure flag once the route has no first leg
+// left.
+TEST_F(Lnav, FmcDepartureCountdownAndFlag) {
     route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -122.0)});
     g_active_route = 1;
     g_departure_flag = 1;
     g_departure_countdown = 2;
-    g_fmc_settle_countdown = 1620;
-    fmc_guidance_countdowns();
+    fmc_departure_countdown();
     EXPECT_EQ(g_departure_countdown, 1);
-    EXPECT_EQ(g_fmc_settle_countdown, 1619);
     EXPECT_EQ(g_departure_flag, 1) << "a first leg is left";
     leg_list_free(0);
-    fmc_guidance_countdowns();
-    fmc_guidance_countdowns();
+    fmc_departure_countdown();
+    fmc_departure_countdown();
     EXPECT_EQ(g_departure_countdown, -1);
     EXPECT_EQ(g_departure_flag, 0);
-    g_fmc_settle_countdown = -1;
 }
 
 class FlightPhase : public Lnav {

@@ -241,7 +241,7 @@ void update_fmc() {
     route_markers_update();
     prediction_schedule();
     phase_reset_countdown();
-    fmc_guidance_countdowns();
+    fmc_departure_countdown();
     for (int32_t list = 0; list < kRouteLists; ++list) route_tidy(list);
     approach_flags_update();
     pushback_steering();

@@ -1,5 +1,5 @@
 // The start-up reset of the FMC's route-dependent work records to their empty values, the page defaults of a
-// new flight, and the FMC core's guidance countdowns.
+// new flight, and the FMC core's departure countdown.
 #include <cstring>
 
 #include "fmc/core/fmc_work_reset.h"
@@ -19,8 +19,6 @@
 #include "cdu/pages/page_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/route/route_list.h"
-
-int32_t g_fmc_settle_countdown = kTimerIdle;
 
 namespace {
 
@@ -73,8 +71,7 @@ void fmc_defaults_restore() {
     g_nav_autotune_state[0] = g_nav_autotune_state[1] = 1;
 }
 
-void fmc_guidance_countdowns() {
-    countdown_step(g_fmc_settle_countdown);
+void fmc_departure_countdown() {
     countdown_step(g_departure_countdown);
     bool route = g_active_route == 1 || g_active_route == 2;
     if (!route || g_route_heads[g_active_route - 1] == nullptr) g_departure_flag = 0;
