@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_route.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/screen/cdu_compose.h"
 #include "cdu/screen/cdu_screen.h"
@@ -105,19 +106,9 @@ static void BM_CduRtaRnpProgress(benchmark::State& state) {
     leg_list_free(kRte1);
     FlightPlanLeg* last = nullptr;
     for (int32_t i = 0; i < 100; ++i) {
-        auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
-        leg_init(leg, true);
-        std::snprintf(leg->name1, sizeof leg->name1, "WP%03d", i);
-        std::snprintf(leg->name, sizeof leg->name, "WP%03d", i);
-        leg->type = kLegFix;
-        leg->lat = 47.0 + i * 0.1;
-        leg->lon = -122.0;
+        FlightPlanLeg* leg = bench_append_leg(kRte1, last, i, 47.0 + i * 0.1, -122.0);
         leg->path_dist = 6.0;
         leg->pred_time = 60 * i;
-        leg->prev = last;
-        if (last) last->next = leg;
-        else g_route_heads[kRte1] = leg;
-        last = leg;
     }
     g_active_route = 1;
     g_on_ground[0] = g_on_ground[1] = 0;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench_route.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/screen/cdu_compose.h"
 #include "cdu/screen/cdu_screen.h"
@@ -32,17 +33,12 @@ void long_route() {
     leg_list_free(kRte1);
     FlightPlanLeg* last = nullptr;
     for (int32_t i = 0; i < 100; ++i) {
-        auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
-        leg_init(leg, true);
-        std::snprintf(leg->name1, sizeof leg->name1, "WP%03d", i);
-        std::snprintf(leg->name, sizeof leg->name, "WP%03d", i);
+        FlightPlanLeg* leg = bench_append_leg(kRte1, last, i, 40.0 + 0.1 * i, -122.0);
         leg->type = i % 10 == 9 ? kLegHold : kLegFix;
         if (leg->type == kLegHold) {
             leg->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
             *leg->hold = HoldRecord{"NE", 45.0, 225.0, "R", 1.0, -1.0, 0.0, 600, 3600, -1};
         }
-        leg->lat = 40.0 + 0.1 * i;
-        leg->lon = -122.0;
         leg->course = 10.0;
         leg->path_dist = 6.0;
         leg->flt_phase = i < 10 ? 1 : i < 80 ? 2 : 3;
@@ -53,10 +49,6 @@ void long_route() {
         leg->speed_constraint = 1;
         leg->pred_time = 60 * i;
         leg->weather[0] = {-1000, 270, 45, -1000, static_cast<uint8_t>(i % 7 == 0)};
-        leg->prev = last;
-        if (last) last->next = leg;
-        else g_route_heads[kRte1] = leg;
-        last = leg;
     }
     g_active_route = 1;
     g_rte_shows_rte1[0] = 1;

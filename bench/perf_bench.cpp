@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "fmc/core/fmc_perf_values.h"
+#include "base/units.h"
 #include "fmc/core/fmc_speed_schedule.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/atmosphere.h"
@@ -37,7 +38,7 @@ void setup(int32_t selection, int32_t to_select = 0, double radio = 5000) {
     THR_REDUCTION = 1500;
     g_options.AutoThrustReduction = 1;
     g_tok_radio_altitude.value.n = radio;
-    g_gross_weight_kg = kWeightLb * 0.45359237;
+    g_gross_weight_kg = kWeightLb * kKgPerPound;
     g_cruise_alt = 35000;
     g_crz_speed_mode[0] = 1;
     g_econ_cruise[0] = 0.78;

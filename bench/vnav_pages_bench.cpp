@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bench_route.h"
 #include "autoflight/autoflight.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/screen/cdu_compose.h"
@@ -31,21 +32,12 @@ void hundred_legs(int32_t phase) {
     leg_list_free(kRte1);
     FlightPlanLeg* last = nullptr;
     for (int32_t i = 0; i < 100; ++i) {
-        auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
-        leg_init(leg, true);
-        std::snprintf(leg->name1, sizeof leg->name1, "WP%03d", i);
-        std::snprintf(leg->name, sizeof leg->name, "WP%03d", i);
+        FlightPlanLeg* leg = bench_append_leg(kRte1, last, i, 40.0 + 0.1 * i, -122.0);
         std::strcpy(leg->route_name, "DIRECT");
         leg->type = i == 99 ? kLegRunway : kLegFix;
-        leg->lat = 40.0 + 0.1 * i;
-        leg->lon = -122.0;
         leg->flt_phase = phase;
         leg->pred_alt = 10000 + 100 * i;
         leg->pred_time = 60 * i;
-        leg->prev = last;
-        if (last) last->next = leg;
-        else g_route_heads[kRte1] = leg;
-        last = leg;
     }
     last->prev->alt_kind = kAltAtOrBelow;
     last->prev->alt1 = 11000;

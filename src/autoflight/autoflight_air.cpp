@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "autoflight/autoflight.h"
+#include "base/units.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "perf/airspeed.h"
 #include "sim/sim_mirror.h"
@@ -11,10 +12,9 @@
 #include "systems/irs_model.h"
 
 namespace {
-constexpr double kLbPerKg = 1.0 / 0.45359237;
 }
 
-double gross_weight_lb() { return g_gross_weight_kg * kLbPerKg; }
+double gross_weight_lb() { return g_gross_weight_kg * kPoundsPerKg; }
 
 double cas_to_mach(double cas_kt) {
     return airspeed_cas_to_tas(cas_kt, tok(kTokAltitude), tok(kTokOutsideAirTemp), 1, tok(kTokStaticPressure), 1, 1,

@@ -4,6 +4,7 @@
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kFeetPerMetre = 3.28084;
 inline constexpr double kKgPerPound = 0.45359237;
+inline constexpr double kPoundsPerKg = 1.0 / kKgPerPound;
 inline constexpr double kPoundsPerKgRounded = 2.20462;   // the factor the thrust tables were made with
 inline constexpr double kFeetPerNm = 6076.11568;
 inline constexpr double kMetresPerFoot = 0.3048;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/countdown.h"
+#include "base/units.h"
 #include "controls/electrical/electrical_panel.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/fire_panel.h"
@@ -73,7 +74,7 @@ uint8_t lit_lamp(bool cond, int light) {
     return 0;
 }
 
-double tank_kg(int32_t token) { return tok(token) * tok(kTokFuelWeightPerGallon) * 0.45359237; }
+double tank_kg(int32_t token) { return tok(token) * tok(kTokFuelWeightPerGallon) * kKgPerPound; }
 
 // A quantity counts when it is a number in 0..100000 (the tank's capacity at most); anything else, a text
 // that is not a number among them, leaves the tank as it is.

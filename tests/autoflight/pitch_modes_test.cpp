@@ -6,6 +6,7 @@
 #include "autoflight/guidance_steps.h"
 #include "autoflight/nav_sources.h"
 #include "autoflight/pitch_laws.h"
+#include "base/units.h"
 #include "cdu/screen/cdu_messages.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/systems_panels/levers.h"
@@ -207,7 +208,7 @@ TEST_F(Modes, SpeedErrorAboveFiveKnotsTakesTheQuadraticTerm) {
         double error = i == 0 ? 4 : 8;
         g_adiru[0].ias = 250 + error;
         fill(g_hist_speed[0], 250 + error);
-        double lever = lever_for_target_n1(70, 10000, 250, 697.0 * 16, -4.8, g_gross_weight_kg / 0.45359237);
+        double lever = lever_for_target_n1(70, 10000, 250, 697.0 * 16, -4.8, g_gross_weight_kg / kKgPerPound);
         hold_token(kTokThrottle1, lever);
         hold_token(kTokThrottle2, lever);
         sim.key_events.clear();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "cdu/keys/nav_options.h"
+#include "base/units.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route.h"
@@ -36,8 +37,8 @@ TEST_F(Crossover, BisectionEndsAndTheUnsetCase) {
     // result is where the tables' Mach of the CAS meets the target, within the bisection's 22 ft.
     double h = crossover_altitude_search(0);
     EXPECT_NEAR(h, 32460, 1000);
-    EXPECT_LT(airspeed_cas_to_tas(280, h - 22, 0, 0, 0, 0, 1, 60000 / 0.45359237), 0.78);
-    EXPECT_GT(airspeed_cas_to_tas(280, h + 22, 0, 0, 0, 0, 1, 60000 / 0.45359237), 0.78);
+    EXPECT_LT(airspeed_cas_to_tas(280, h - 22, 0, 0, 0, 0, 1, 60000 / kKgPerPound), 0.78);
+    EXPECT_GT(airspeed_cas_to_tas(280, h + 22, 0, 0, 0, 0, 1, 60000 / kKgPerPound), 0.78);
     g_econ_climb[0] = 2.0;                                   // above the CAS's Mach everywhere
     EXPECT_NEAR(crossover_altitude_search(0), 45000 - 45000.0 / 2048, 1e-9);
     g_econ_climb[0] = 0.0;

@@ -6,6 +6,7 @@
 #include "animation/animation.h"
 #include "autoflight/autoflight.h"
 #include "autoflight/autoland_alerts.h"
+#include "base/units.h"
 #include "controls/panel_switches.h"
 #include "frame/first_update.h"
 #include "frame/scheduler.h"
@@ -157,7 +158,7 @@ TEST_F(SchedulerTest, TakeoffTrimInTheFirstTenFramesOnly) {
     EXPECT_EQ(key_events_with_id(kTrimSet), 10u);
     // The 737-8's TO trim at flap 0, in units of the 17.1-unit scale, sent as ((2 L t - L) / L) x -16383 with
     // t = (T + 0.2) / 17.1 and the limit L = 15, truncated.
-    double trim = takeoff_stab_trim(150000.0 * 0.45359237, 25.0, 0, 0, nullptr, nullptr);
+    double trim = takeoff_stab_trim(150000.0 * kKgPerPound, 25.0, 0, 0, nullptr, nullptr);
     EXPECT_GT(trim, 3.0);
     EXPECT_LT(trim, 8.5);
     double expected = ((2 * 15.0 * ((trim + 0.2) / 17.1) - 15.0) / 15.0) * -16383.0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/flight_model.h"
+#include "base/units.h"
 #include "host/flight_trace.h"
 #include "host/host_pilot.h"
 #include "host/magvar_grid.h"
@@ -432,7 +433,7 @@ TEST(FlightModelFakeSim, KeyEventsInOutputsOut) {
     EXPECT_EQ(sim.tokens[1], 36.0);
     EXPECT_LT(sim.tokens[79], 0.0);                     // rolling right: the bank token goes negative
     EXPECT_NEAR(sim.tokens[73], model.state().alt_m, 1e-9);
-    EXPECT_NEAR(sim.aircraft_vars["TOTAL WEIGHT|Pounds|0"], model.total_weight_kg() / 0.45359237, 1e-6);
+    EXPECT_NEAR(sim.aircraft_vars["TOTAL WEIGHT|Pounds|0"], model.total_weight_kg() / kKgPerPound, 1e-6);
     EXPECT_EQ(sim.aircraft_vars["GEAR ANIMATION POSITION|keyframe|1"], 0.0);   // up in the air
 }
 

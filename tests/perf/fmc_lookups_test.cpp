@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fmc/core/fmc_values.h"
+#include "base/units.h"
 #include "perf/fmc_lookups.h"
 #include "sim/aircraft_config.h"
 #include "sim/module_context.h"
@@ -59,8 +60,7 @@ TEST_F(Lookups, LrcMachTellingRowsAndLimits) {
 }
 
 TEST_F(Lookups, HoldingSpeedWeightAndAltitudeSources) {
-    constexpr double kExactLb = 0.45359237;
-    g_gross_weight = 150000 * kExactLb;
+    g_gross_weight = 150000 * kKgPerPound;
     EXPECT_NEAR(perf_lookup_gw_alt(20000), 222, 1e-9);
     EXPECT_NEAR(perf_lookup_gw_alt(41000), 230, 1e-9);
     g_tok_altitude.value.n = 30000;
@@ -68,9 +68,9 @@ TEST_F(Lookups, HoldingSpeedWeightAndAltitudeSources) {
     EXPECT_NEAR(perf_lookup_gw_alt(-5000), 226, 1e-9);
     // No FMC gross weight: the simulator's.
     g_gross_weight = 0.0;
-    g_gross_weight_kg = 180000 * kExactLb;
+    g_gross_weight_kg = 180000 * kKgPerPound;
     EXPECT_NEAR(perf_lookup_gw_alt(30000), 249, 1e-9);
-    g_gross_weight_kg = 90000 * kExactLb;
+    g_gross_weight_kg = 90000 * kKgPerPound;
     EXPECT_NEAR(perf_lookup_gw_alt(1500), 179, 1e-9);
 }
 

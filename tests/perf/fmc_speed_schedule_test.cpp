@@ -4,6 +4,7 @@
 
 #include "autoflight/autoflight.h"
 #include "autoflight/vnav_speed_values.h"
+#include "base/units.h"
 #include "cdu/keys/vnav_entries.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/systems_panels/levers.h"
@@ -66,7 +67,7 @@ protected:
     }
     static double p16(double alt) { return isa_pressure_hpa(alt) * 16.0; }
     static double cas_of(double mach, double alt) {
-        return airspeed_tas_to_cas(mach, alt, kOat, 1, p16(alt), 1, 1, kKg / 0.45359237);
+        return airspeed_tas_to_cas(mach, alt, kOat, 1, p16(alt), 1, 1, kKg / kKgPerPound);
     }
     PerfLimitSpeeds saved_limits_{};
 };
@@ -232,7 +233,7 @@ TEST_F(Schedule, PredictionsComputeTheirSpeedsAfresh) {
     EXPECT_EQ(reason, 1);
     g_clb_speed_mode[0] = 4;
     EXPECT_NEAR(fmc_speed_schedule(0, nullptr, kKg, 2, 35000, 20000, 20000, kOat, p, 1, 0.0, 2, 0, &reason),
-                max_rate_climb_speed(kKg / 0.45359237), 1e-9);
+                max_rate_climb_speed(kKg / kKgPerPound), 1e-9);
     EXPECT_EQ(reason, 3);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fmc/core/fmc_perf_values.h"
+#include "base/units.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/atmosphere.h"
 #include "perf/n1_limit_select.h"
@@ -37,7 +38,7 @@ protected:
         g_cutback_n1 = 0.0;
         g_cutback_armed = 0;
         g_cruise_alt = 0;
-        g_gross_weight_kg = kLb * 0.45359237;
+        g_gross_weight_kg = kLb * kKgPerPound;
     }
     static double normal(double alt, double v = 150, double oat = 15, int32_t phase = 1) {
         return n1_limit_select(0, phase, 0, alt, v, oat, p16(alt), 0, kLb);

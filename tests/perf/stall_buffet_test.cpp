@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "perf/airspeed.h"
+#include "base/units.h"
 #include "perf/atmosphere.h"
 #include "perf/perf_tables.h"
 #include "perf/stall_buffet.h"
@@ -10,14 +11,13 @@
 
 namespace {
 
-constexpr double kKgPerLb = 0.45359237;
 
 class StallBuffet : public ::testing::Test {
 protected:
     void SetUp() override {
         g_variant = 1;
         g_te_flap_left = 0.0;
-        g_gross_weight_kg = 100000.0 * kKgPerLb;
+        g_gross_weight_kg = 100000.0 * kKgPerPound;
         g_tok_oat.value.n = -56.5;
         set_pressure_altitude(41000.0);
     }
@@ -28,7 +28,7 @@ protected:
     }
     static double cas(double mach) {
         return airspeed_tas_to_cas(mach, 41000.0, g_tok_oat.value.n, 1, tok(kTokStaticPressure), 1, 1,
-                                   g_gross_weight_kg / kKgPerLb);
+                                   g_gross_weight_kg / kKgPerPound);
     }
 };
 
@@ -39,7 +39,7 @@ TEST_F(StallBuffet, StallSpeedByFlapAndWeight) {
                  {0, 70000, 122.5}, {0, 180000, 177}, {200, 80000, 84}};
     for (const Case& c : cases) {
         g_te_flap_left = c.flap;
-        g_gross_weight_kg = c.weight_lb * kKgPerLb;
+        g_gross_weight_kg = c.weight_lb * kKgPerPound;
         EXPECT_NEAR(stall_speed_lookup(), c.kt, 1e-9) << c.flap << " " << c.weight_lb;
     }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "perf/turn_performance.h"
+#include "base/units.h"
 #include "perf/airspeed.h"
 #include "sim/sim_mirror.h"
 #include "support/generated_source.h"
@@ -63,7 +64,7 @@ TEST(TurnPerformance, RadiusFactorTable) {
 TEST(TurnPerformance, RadiusFromSpeedAndBank) {
     g_gross_weight_kg = 60000;
     double tas = 300, h = 20000, change = 60;
-    double cas = airspeed_tas_to_cas(tas, h, 0, 0, 0, 0, 0, 60000 / 0.45359237);
+    double cas = airspeed_tas_to_cas(tas, h, 0, 0, 0, 0, 0, 60000 / kKgPerPound);
     double v = tas * 1852 / 3600;
     double expected = v * v / 9.8 / std::tan(turn_bank_angle(change, cas, h)) / 1852 * turn_radius_factor(0, change, h, tas);
     EXPECT_NEAR(turn_radius(0, change, h, tas), expected, 1e-12);

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "controls/panel_switches.h"
+#include "base/units.h"
 #include "sim/altimeter_mirror.h"
 #include "sim/gear_position.h"
 #include "sim/sim_position.h"
@@ -153,7 +154,7 @@ TEST_F(MirrorTest, FuelWeightsAndTheFmcFuelOnBoard) {
     sim.tokens[303] = 1000;
     read();
     fmc_fuel_quantity_check();
-    EXPECT_NEAR(g_fuel_weight_kg[1], 2000 * 6.7 * 0.45359237, 1e-6);
+    EXPECT_NEAR(g_fuel_weight_kg[1], 2000 * 6.7 * kKgPerPound, 1e-6);
     EXPECT_DOUBLE_EQ(g_fuel_qty_1, g_fuel_weight_kg[1]);
     EXPECT_DOUBLE_EQ(g_fmc_fuel_entry[0], -1.0);
     EXPECT_DOUBLE_EQ(g_fmc_fuel_on_board, 12100.0);   // 3039 + 6078 + 3039 truncated to tens, then hundreds

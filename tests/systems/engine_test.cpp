@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "autoflight/autoflight.h"
+#include "base/units.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "fmc/core/fmc_values.h"
@@ -171,7 +172,7 @@ TEST_F(EngineTest, EecChannelsAndModes) {
 
 TEST_F(EngineTest, NormalModeLimitIsTheLargerOfN1CapAnd103) {
     set_token(kTokEngine1N2, 60.0);
-    const double h = 10000.0, p = isa_pressure_hpa(h) * 16.0, w = 60000.0 / 0.45359237;
+    const double h = 10000.0, p = isa_pressure_hpa(h) * 16.0, w = 60000.0 / kKgPerPound;
     g_tok_altitude.value.n = h;
     g_tok_cas.value.n = 250.0;
     set_token(kTokStaticPressure, p);
@@ -205,7 +206,7 @@ TEST_F(EngineTest, NormalModeLimitIsTheLargerOfN1CapAnd103) {
 TEST_F(EngineTest, FuelUsedCountsTicksAndResets) {
     set_token(kTokEngine1Running, 1.0);
     g_eec_normal[0] = 1;
-    set_token(kTokEngine1FuelFlow, 3600.0 * 18.0 / 0.45359237);   // one kilogram a tick
+    set_token(kTokEngine1FuelFlow, 3600.0 * 18.0 / kKgPerPound);   // one kilogram a tick
     set_token_pair(kTokTick18, 10.0, 12.0);
     update_engine_state();
     EXPECT_NEAR(g_fuel_used[0], 2.0, 1e-9);

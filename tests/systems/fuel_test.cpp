@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls/systems_panels/fuel_panel.h"
+#include "base/units.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "frame/gauge_table.h"
 #include "sim/gauge_api.h"
@@ -42,7 +43,7 @@ protected:
         StepTest::TearDown();
     }
 
-    static void tank_kg(int32_t token, double kg) { set_token(token, kg / 0.45359237 / 6.7); }
+    static void tank_kg(int32_t token, double kg) { set_token(token, kg / kKgPerPound / 6.7); }
     void write_config(const std::string& text) const { write_raw(dir.path, "Config.ini", text); }
     std::string config() const {
         std::ifstream in(dir.path + "/Config.ini");

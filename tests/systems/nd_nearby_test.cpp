@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/units.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/nav_panel.h"
@@ -165,7 +166,7 @@ TEST_F(NdNearbyTest, TheSpeedDeviationLatchSetsAtTenKnotsOffAndClearsWithinFive)
     set_token(kTokStaticPressure, 238.4 * 16);
     g_mcp_ias_mach = 0;
     g_mcp_speed = 780;
-    const double cas = airspeed_tas_to_cas(0.78, 35000, -54, 1, 238.4 * 16, 1, 1, g_gross_weight_kg / 0.45359237);
+    const double cas = airspeed_tas_to_cas(0.78, 35000, -54, 1, 238.4 * 16, 1, 1, g_gross_weight_kg / kKgPerPound);
     g_adc_cas[0] = cas + 2;
     nd_nearby_step();
     EXPECT_EQ(g_speed_deviation_latch[0], 0);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cdu/pages/cdu_pages.h"
+#include "base/units.h"
 #include "cdu/pages/legs_columns.h"
 #include "cdu/pages/page_draw.h"
 #include "cdu/pages/page_route.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int32_t kDay = 86400;
-constexpr double kKgPerPound = 0.45359237;
 constexpr int32_t kMaxHoldsForNext = 4;
 
 int32_t mag(bool active) { return active ? kCduMagenta : kCduWhite; }

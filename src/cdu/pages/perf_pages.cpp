@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cdu/pages/init_ref_subpages.h"
+#include "base/units.h"
 #include "cdu/pages/page_draw.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_values.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kKgPerPound = 0.45359237;
 
 // Thousands of the display unit: tonnes, or thousands of pounds with UNIT 1.
 double display_units(double kg) { return g_options.UNIT == 1 ? kg / kKgPerPound : kg; }

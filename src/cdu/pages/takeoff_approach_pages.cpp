@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cdu/keys/cdu_page_state.h"
+#include "base/units.h"
 #include "cdu/keys/pages/approach_ref_actions.h"
 #include "cdu/keys/runway_condition.h"
 #include "cdu/keys/vnav_entries.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr double kKgPerPound = 0.45359237;
 constexpr double kFeetToMetres = 0.3048;
 
 bool fahrenheit() { return g_options.UNIT != 0 && g_options.UNIT_OAT == 0; }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/units.h"
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/scratchpad_messages.h"
@@ -27,7 +28,6 @@ constexpr int32_t kMaxSpeed = 400;
 constexpr int32_t kCruisePhase = 2;
 constexpr int32_t kDescentSchedule = 4;
 constexpr double kCheckAltitude = 30000.0;
-constexpr double kKgPerLb = 0.45359237;
 
 
 bool all_digits(const char* s, int n) {
@@ -176,7 +176,7 @@ bool cruise_speed_ok(int32_t list, const Speed& sp) {
     double v = fmc_speed_schedule(route, g_route_heads[list], g_gross_weight, kDescentSchedule, g_cruise_alt,
                                   kCheckAltitude, kCheckAltitude, oat, 0.0, 0, 0.0, 1, 0, &reason);
     if (v < 1.0)
-        v = airspeed_tas_to_cas(v, g_tok_altitude.value.n, oat, 1, 0, 0, 1, g_gross_weight_kg / kKgPerLb);
+        v = airspeed_tas_to_cas(v, g_tok_altitude.value.n, oat, 1, 0, 0, 1, g_gross_weight_kg / kKgPerPound);
     return sp.kt <= static_cast<int32_t>(v + 0.5);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/units.h"
 #include "cdu/keys/nav_options.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
@@ -21,7 +22,6 @@ int32_t g_climb_crossover_alt = 26000, g_descent_crossover_alt = 26000;
 
 namespace {
 
-constexpr double kKgPerPound = 0.45359237;
 constexpr int32_t kNoLandingAltitude = -10000;
 // A route's procedure kinds in g_selected_procedures (ten per route).
 constexpr int32_t kProcedureKindsPerRoute = 10;

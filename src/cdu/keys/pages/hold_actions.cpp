@@ -9,6 +9,7 @@
 
 #include "base/entry_formats.h"
 #include "base/numeric.h"
+#include "base/units.h"
 #include "cdu/keys/line_select.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/scratchpad_messages.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr double kMinLegTas = 150.0;
-constexpr double kKgPerPound = 0.45359237;
 
 // The hold a key edits: the HOLD page's hold in the list edits go to, and whether this key began that
 // list's modification.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/entry_formats.h"
+#include "base/units.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/scratchpad_messages.h"
 #include "fmc/core/fmc_fuel.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kKgPerPound = 0.45359237;
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 

@@ -9,6 +9,7 @@
 
 #include "autoflight/autoflight.h"
 #include "base/entry_formats.h"
+#include "base/units.h"
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/pages/page_action_common.h"
 #include "cdu/keys/pages/perf_entry.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr double kLbPerKg = 1.0 / 0.45359237;
 constexpr int32_t kRtaProgress = 2;
 constexpr int32_t kNone = -1;
 constexpr int32_t kNoAltitude = -1000;
@@ -236,7 +236,7 @@ bool cruise_mach_thrust_ok(double mach) {
     const double altitude = g_cruise_alt;
     const double deviation = g_isa_dev == kNoDeviation ? 0.0 : g_isa_dev;
     const double temperature = isa_temperature_c(altitude) + deviation;
-    const double weight = g_gross_weight_kg * kLbPerKg;
+    const double weight = g_gross_weight_kg * kPoundsPerKg;
     const double pressure16 = 16.0 * isa_pressure_hpa(altitude);
     const double cas = airspeed_tas_to_cas(mach, altitude, temperature, 1, 0.0, 0, 1, weight);
     const double drag = perf_table_weight_speed_alt(altitude, cas, weight, 0, 0.0);
@@ -499,7 +499,7 @@ void clb_page(uint32_t cdu, int32_t key) {
         break;
     case kLsk6L:
         if (!row_begins(cdu, 12, "<MA")) break;
-        if (g_gross_weight > 0.0) g_max_angle_speed = speed_by_weight_t(g_gross_weight * kLbPerKg);
+        if (g_gross_weight > 0.0) g_max_angle_speed = speed_by_weight_t(g_gross_weight * kPoundsPerKg);
         set_mode(cdu, 2, g_clb_speed_mode, 5);
         break;
     case kLsk1R: delete_first_climb_constraint(cdu); break;
