@@ -1,7 +1,7 @@
 // The FMC step on the demo route with every advisory step at work (auto-tuning with a VOR search due, the
-// approach tune check with its message shown, an uplink counting down, a pushback under way), in frames that
-// start or continue no prediction cycle (target 0.1 ms); a 200-waypoint weather file read through its parser
-// (target 2 ms).
+// approach tune check with its message shown, an uplink counting down, a pushback under way; with burning 1
+// both engines burning in flight against the fuel check's engine model), in frames that start or continue no
+// prediction cycle (target 0.1 ms); a 200-waypoint weather file read through its parser (target 2 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,7 +19,9 @@
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
+#include "sim/token_ids.h"
 #include "support/demo_route.h"
+#include "systems/air_ground.h"
 #include "systems/electrical_step.h"
 
 namespace {
@@ -41,6 +43,11 @@ void BM_UpdateFmcAllAdvisorySteps(benchmark::State& state) {
     g_pushback.distance = 30.0;
     g_pushback_state = 0;
     g_crz_wind_status[0] = 1;
+    if (state.range(0) != 0) {
+        g_on_ground[0] = g_on_ground[1] = 0;
+        for (int32_t token : {kTokEngine1FuelFlow, kTokEngine2FuelFlow}) token_record(token)->value.n = 2400.0;
+        for (int32_t token : {kTokEngine1N1, kTokEngine2N1}) token_record(token)->value.n = 86.0;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         while (prediction_due()) {
@@ -59,9 +66,11 @@ void BM_UpdateFmcAllAdvisorySteps(benchmark::State& state) {
     g_pushback_start[0] = g_pushback_start[1] = -200.0;
     g_crz_wind_status[0] = 0;
     g_crz_wind_request_timer[0] = -1;
+    for (int32_t token : {kTokEngine1FuelFlow, kTokEngine2FuelFlow, kTokEngine1N1, kTokEngine2N1})
+        token_record(token)->value.n = 0.0;
     demo_route_clear();
 }
-BENCHMARK(BM_UpdateFmcAllAdvisorySteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateFmcAllAdvisorySteps)->ArgName("burning")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 std::string weather_file(int waypoints) {
     std::string text;

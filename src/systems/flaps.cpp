@@ -1,6 +1,7 @@
 #include "systems/flaps.h"
 
 double g_te_flap_left, g_te_flap_right;
+double g_buffet_margin_speed;
 double g_le_flap_left, g_le_flap_right;
 double g_le_slat_left, g_le_slat_right;
 double g_le_flap_left_goal, g_le_flap_right_goal, g_le_slat_left_goal, g_le_slat_right_goal;

@@ -6,6 +6,8 @@
 extern double g_te_flap_left, g_te_flap_right;   // 0..200; detents 0, 20, 40, 60, 80, 100, 120, 160, 200
 extern double g_le_flap_left, g_le_flap_right;   // 0 retracted .. 100 extended
 extern double g_le_slat_left, g_le_slat_right;   // 0 retracted, 50 extended, 100 fully extended
+// The speed (kt) at or below which the clean wing comes near its buffet; 0 none.
+extern double g_buffet_margin_speed;
 extern double g_le_flap_left_goal, g_le_flap_right_goal, g_le_slat_left_goal, g_le_slat_right_goal;
 extern int32_t g_flap_mode;             // 0 none, 1 alternate, 2 asymmetry lock-out, 3..7 load relief 1..5, 10 normal
 extern int32_t g_flap_relief_level;     // 0..5

@@ -2,7 +2,11 @@
 #include <cstring>
 
 #include "advisory_fixture.h"
+#include "cdu/keys/cdu_page_state.h"
 #include "controls/systems_panels/irs_panel.h"
+#include "fmc/core/path_deviation_records.h"
+#include "fmc/core/trajectory.h"
+#include "fmc/route/legs_edits.h"
 #include "perf/airspeed.h"
 
 namespace {
@@ -267,6 +271,69 @@ TEST_F(CruiseRta, IrsTestStagesFromTheirTimers) {
     EXPECT_EQ(g_irs_test_count[0], -1);
     EXPECT_EQ(g_irs_test_state[0], 0);
     EXPECT_EQ(g_irs_display_test[0], 0);
+}
+
+// Off the path the capture holds while the path settles; it ends once the countdown is below 1, and at once
+// without a route.
+TEST_F(CruiseRta, PathCaptureHeldUntilThePathHasSettled) {
+    add(0, "AAA", 47.0, -122.0);
+    g_path_capture_flag = 1;
+    g_fmc_settle_countdown = 3;
+    g_vnav_path_dev = 300.0;
+    approach_flags_update();
+    approach_flags_update();
+    EXPECT_EQ(g_path_capture_flag, 1) << "countdown at 1";
+    approach_flags_update();
+    EXPECT_EQ(g_path_capture_flag, 0);
+    approach_flags_update();
+    approach_flags_update();
+    EXPECT_EQ(g_fmc_settle_countdown, -1) << "stops at -1";
+
+    g_path_capture_flag = 1;
+    g_vnav_path_dev = 20.0;   // on the path: the flag stays, settled or not
+    approach_flags_update();
+    EXPECT_EQ(g_path_capture_flag, 1);
+    g_fmc_settle_countdown = kSettleFrames;
+    g_active_route = 0;
+    approach_flags_update();
+    EXPECT_EQ(g_path_capture_flag, 0) << "no active route";
+    g_vnav_path_dev = -100000.0;
+}
+
+// The line copied into the scratchpad lasts on the RTE and LEGS pages only; its LEGS line and page on the
+// LEGS page only.
+TEST_F(CruiseRta, CopiedLineClearedOffItsPages) {
+    struct Case {
+        int32_t group, subpage;
+        bool leg_kept, line_kept;
+    } cases[] = {
+        {kCduGroupLegs, 0, true, true},
+        {kCduGroupRte, 0, true, false},
+        {kCduGroupLegs, 1, false, false},   // RTE DATA
+        {kCduGroupRte, 1, false, false},
+        {kCduGroupHold, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        for (int32_t cdu = 0; cdu < 2; ++cdu) {
+            std::strcpy(g_copied_leg[cdu].key, "AAA");
+            g_cdu_copied_line[cdu] = 2;
+            g_cdu_copied_page[cdu] = 1;
+        }
+        g_cdu_page_group[1] = c.group;
+        g_cdu_subpage[1][c.group] = c.subpage;
+        g_cdu_page_group[0] = kCduGroupLegs;
+        g_cdu_subpage[0][kCduGroupLegs] = 0;
+        page_selection_upkeep();
+        EXPECT_EQ(g_copied_leg[1].key[0] != '\0', c.leg_kept) << c.group << "/" << c.subpage;
+        EXPECT_EQ(g_cdu_copied_line[1] == 2 && g_cdu_copied_page[1] == 1, c.line_kept) << c.group << "/" << c.subpage;
+        EXPECT_STREQ(g_copied_leg[0].key, "AAA") << "the other CDU keeps its own";
+        g_cdu_subpage[1][c.group] = 0;
+    }
+    for (int32_t cdu = 0; cdu < 2; ++cdu) {
+        g_copied_leg[cdu] = CopiedLeg{};
+        g_cdu_copied_line[cdu] = g_cdu_copied_page[cdu] = -1;
+        g_cdu_page_group[cdu] = 0;
+    }
 }
 
 }  // namespace

@@ -116,6 +116,27 @@ TEST_F(FmcFuel, CorrectionMovesSixtyPercentTowardTheSimulatorsFuel) {
     EXPECT_DOUBLE_EQ(g_calc_fuel, now);
 }
 
+// Shortly after the start an engine has burnt less than its share of the pull; with one engine running it
+// alone carries it.
+TEST_F(FmcFuel, CorrectionMovesSixtyPercentWhateverTheEnginesHaveBurnt) {
+    for (double flow2 : {2400.0, 0.0}) {
+        SetUp();
+        set_flow(2400, flow2);
+        run(100);
+        double calc = g_calc_fuel;
+        double burn = (2400 + flow2) * 0.45359237 / 3600 / 18 * 1.3;
+        g_fuel_correction_timer = 1;
+        g_fuel_total_kg = calc + 500.0;
+        fmc_fuel_weight_update();
+        double burned = calc - burn;
+        double pulled = burned + 0.6 * (g_fuel_total_kg - burned);
+        EXPECT_NEAR(g_calc_fuel, pulled, 1e-6) << flow2;
+        run(10);
+        EXPECT_NEAR(g_calc_fuel, pulled - 10 * burn, 1e-6) << "burning on";
+        EXPECT_GE(g_fmc_fuel_used[0], 0.0);
+    }
+}
+
 TEST_F(FmcFuel, EngineTwoShutdownInFlightKeepsEngineOnesBurn) {
     set_flow(2400, 2400);
     run(100);

@@ -1,6 +1,9 @@
 #include "advisory_fixture.h"
 #include "fmc/core/fmc_fuel_messages.h"
 #include "fmc/route/route_rnp.h"
+#include "sim/token_ids.h"
+#include "surveillance/speed_limits.h"
+#include "systems/flaps.h"
 
 namespace {
 
@@ -171,6 +174,33 @@ TEST_F(FmcMessages, IrsPromptsFollowEitherIrs) {
     run(1);
     EXPECT_TRUE(messages(0, 0).empty());
     EXPECT_TRUE(messages(1, 0).empty());
+}
+
+TEST_F(FmcMessages, BuffetAlertAtTheMarginWithACleanWingInFlight) {
+    struct Case {
+        double cas, margin, min_speed, slat, on_ground;
+        bool posted;
+    } cases[] = {
+        {240.0, 240.0, 210.0, 0.0, 0.0, true},    // at the margin; the next case takes it back
+        {241.0, 240.0, 210.0, 0.0, 0.0, false},
+        {230.0, 0.0, 210.0, 0.0, 0.0, false},     // no margin speed
+        {230.0, 240.0, -1.0, 0.0, 0.0, false},    // no minimum-speed reference
+        {230.0, 240.0, 210.0, 50.0, 0.0, false},  // a slat out
+        {230.0, 240.0, 210.0, 0.0, 1.0, false},   // the simulator on the ground
+    };
+    g_te_flap_left = g_te_flap_right = g_le_flap_left = g_le_flap_right = g_le_slat_left = 0.0;
+    for (const Case& c : cases) {
+        g_tok_cas.value.n = c.cas;
+        g_buffet_margin_speed = c.margin;
+        g_speed_limits.min_maneuver = c.min_speed;
+        g_le_slat_right = c.slat;
+        set_token(kTokOnGround, c.on_ground);
+        run(1);
+        EXPECT_EQ(shown("BUFFET ALERT", 2), c.posted) << c.cas << " " << c.margin << " " << c.min_speed;
+    }
+    g_buffet_margin_speed = 0.0;
+    g_speed_limits.min_maneuver = -1.0;
+    g_le_slat_right = 0.0;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_modes.h"
 #include "base/geodesy.h"
+#include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/pages/pos_reference.h"
 #include "cdu/pages/page_entries.h"
 #include "cdu/screen/cdu_screen.h"
@@ -17,7 +18,9 @@
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/prediction_wind.h"
+#include "fmc/core/path_deviation_records.h"
 #include "fmc/core/trajectory.h"
+#include "fmc/route/legs_edits.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_path.h"
 #include "fmc/route/route_rnp.h"
@@ -33,6 +36,7 @@
 
 int32_t g_phase_reset_timer = -1;
 uint8_t g_on_approach;
+int32_t g_fmc_settle_countdown = -1;
 double g_rta_time_a[2], g_rta_time_b[2];
 int32_t g_rta_result;
 
@@ -338,8 +342,10 @@ void approach_flags_update() {
     irs_test_indicators();
     int32_t list = route_list_of(g_active_route, 0);
     const FlightPlanLeg* first = list >= 0 ? g_route_heads[list] : nullptr;
-    // Without a route to capture the predictions choose their phase freely again.
-    if (!first) g_path_capture_flag = 0;
+    // Without a route to capture, or once the path has settled with the aircraft still off it, the
+    // predictions choose their phase freely again.
+    if (g_fmc_settle_countdown >= 0) --g_fmc_settle_countdown;
+    if (!first || (g_vnav_path_dev > 20.0 && g_fmc_settle_countdown < 1)) g_path_capture_flag = 0;
     double radio_alt = tok(kTokRadioHeight);
     if (g_on_approach) {
         bool keep = !g_on_ground[0] && g_flight_phase >= 4 && first && has_route_end(first);
@@ -369,6 +375,15 @@ void page_selection_upkeep() {
         g_gate[0] = '\0';
         g_gate_pos_text[0] = '\0';
         g_ref_airport_pos = g_gate_pos = kUnsetPosition;
+    }
+    // A line copied into the scratchpad belongs to the page it was copied from: the copied leg to the RTE and
+    // LEGS pages, its LEGS line and page to the LEGS page.
+    for (int32_t cdu = 0; cdu < 2; ++cdu) {
+        int32_t group = g_cdu_page_group[cdu];
+        bool legs = group == kCduGroupLegs && g_cdu_subpage[cdu][kCduGroupLegs] == 0;
+        bool rte = group == kCduGroupRte && g_cdu_subpage[cdu][kCduGroupRte] == 0;
+        if (!legs && !rte) g_copied_leg[cdu] = CopiedLeg{};
+        if (!legs) g_cdu_copied_line[cdu] = g_cdu_copied_page[cdu] = -1;
     }
     int32_t state = g_mod_group3_pending ? g_crz_step_state[1] : g_crz_step_state[0];
     static int32_t shown_state[2];

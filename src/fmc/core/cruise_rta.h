@@ -6,6 +6,10 @@
 
 extern int32_t g_phase_reset_timer;   // frames until the flight phase returns to 1; -1 idle
 extern uint8_t g_on_approach;         // the aircraft flies the approach
+// Frames the path-capture flag (trajectory.h) settles after the leg sequencing restarts it at
+// kSettleFrames; -1 idle.
+extern int32_t g_fmc_settle_countdown;
+constexpr int32_t kSettleFrames = 1620;
 extern double g_rta_time_a[2];        // s to the RTA fix at the cruise maximum speed; per set
 extern double g_rta_time_b[2];        // ... at the cruise minimum speed
 extern int32_t g_rta_result;          // last RTA check: 1 unachievable, 0 achievable

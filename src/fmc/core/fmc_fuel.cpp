@@ -65,8 +65,10 @@ void correct_toward_sim() {
     if (g_fuel_correction_timer > 0) return;
     double diff = g_fuel_total_kg - g_calc_fuel;
     if (std::fabs(diff) > 100.0) {
-        // Each engine's share moves the calculated fuel 60 % of the way.
-        for (double& u : g_fmc_fuel_used) u -= 0.3 * diff;
+        // The calculated fuel moves 60 % of the way through its start, so that the engines' used fuel stays
+        // what they burnt: a used value pulled below 0 would drop out of the sum, and an engine that has not
+        // run would take no share.
+        g_fuel_at_start += 0.6 * diff;
         double used = 0.0;
         for (double u : g_fmc_fuel_used)
             if (u >= 0.0) used += u;

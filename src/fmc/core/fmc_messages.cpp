@@ -33,8 +33,10 @@
 #include "sim/sim_mirror.h"
 #include "sim/sim_position.h"
 #include "state/options.h"
+#include "surveillance/speed_limits.h"
 #include "systems/air_ground.h"
 #include "systems/failures.h"
+#include "systems/flaps.h"
 #include "systems/irs_model.h"
 
 FmcMessageState g_fmc_msg;
@@ -309,6 +311,8 @@ void fmc_messages_update() {
                           tok(kTokFlapLeft) >= 4096.0 && g_approach_vref < 0,
                       2, "APPRCH VREF NOT SELECTED");
 
+    fmc_fuel_drop_message();
+
     bool idle = g_thrust_lever_pos_1 < 0.1 && g_thrust_lever_pos_2 < 0.1;
     double over = cas - target;
     double m82 = airspeed_tas_to_cas(0.82, g_tok_altitude.value.n, 0.0, 0, 0.0, 0, 1, 0.0);
@@ -377,6 +381,13 @@ void fmc_messages_update() {
                      g_takeoff_oat > -1000.0 && !g_takeoff_oat_auto &&
                          std::fabs(g_takeoff_oat - g_tok_oat.value.n) >= 6.0 && g_on_ground[0] && no_flow,
                      0, "OAT DISAGREE - DELETED");
+
+    bool clean = g_te_flap_left == 0.0 && g_te_flap_right == 0.0 && g_le_flap_left == 0.0 && g_le_flap_right == 0.0 &&
+                 g_le_slat_left == 0.0 && g_le_slat_right == 0.0;
+    fmc_message_keep(m.buffet_alert,
+                     tok(kTokOnGround) == 0.0 && g_speed_limits.min_maneuver > 0.0 && g_buffet_margin_speed > 0.0 &&
+                         cas <= g_buffet_margin_speed && clean,
+                     2, "BUFFET ALERT");
 
     char text[25];
     int32_t shown = g_max_alt > 0 ? max_alt_shown(text, sizeof text) : 0;

@@ -33,6 +33,8 @@ struct FmcMessageState {
     int32_t above_max_cert_count;
     uint8_t vref_not_selected;
     int32_t vref_count;
+    uint8_t check_fuel, fuel_seen;
+    double fuel_before;   // the FMC fuel a frame earlier; -1 while it was typed or unset
     uint8_t drag_required;
     int32_t drag_required_count;
     uint8_t pos_shift;
