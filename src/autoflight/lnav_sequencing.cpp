@@ -46,7 +46,6 @@ namespace {
 
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kFar = 100000;
-constexpr int32_t kFmcSettleFrames = 1620;
 
 double fold360(double d) { return std::isfinite(d) ? normalise_angle_360(d) : 0.0; }
 double angle_between(double a, double b) { return std::fabs(signed_angle(a - b)); }
@@ -318,7 +317,9 @@ void sequence_tail(int32_t list) {
 
 void lnav_sequence_leg() {
     g_fix_distance = g_fix_distance_prev = g_dme_distance = kFar;
-    g_vnav_dev_settle = kFmcSettleFrames;
+    // The FMC's path capture and its deviation display settle afresh on the new leg.
+    g_fmc_settle_countdown = kSettleFrames;
+    g_vnav_dev_settle = kSettleFrames;
     g_lnav_capture_pending = 0;
     int32_t list = lnav_route_list();
     if (list < 0) return;

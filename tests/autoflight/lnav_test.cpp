@@ -292,9 +292,10 @@ TEST_F(Lnav, SequencingAppliesTheDeferredSpeedToTheNewFirstLeg) {
             next->speed_kind = 1;
         }
         route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -122.0), next});
-        g_vnav_dev_settle = -1;
+        g_vnav_dev_settle = g_fmc_settle_countdown = -1;
         lnav_sequence_leg();
         ASSERT_EQ(g_route_heads[0], next) << c.what;
+        EXPECT_EQ(g_fmc_settle_countdown, 1620) << c.what << ": the path capture settles afresh";
         EXPECT_EQ(g_vnav_dev_settle, 1620) << c.what << ": the deviation display settles slowly";
         EXPECT_EQ(next->speed_constraint, c.constraint) << c.what;
         EXPECT_EQ(next->speed_in_knots, c.in_knots) << c.what;
