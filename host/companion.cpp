@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/sim_aircraft.h"
 #include "platform/win.h"
 
 namespace host {
@@ -43,6 +44,7 @@ constexpr size_t kFailures = 429452;
 constexpr size_t kFailureEntrySize = 104;
 constexpr size_t kFailuresChanged = 441004;
 constexpr size_t kPushback = 441008;
+constexpr size_t kPushbackSimState = 441024;
 constexpr size_t kPushbackRequest = 441032;
 constexpr size_t kSdkRecordSizes[4] = {3240, 168, 16, 48};
 
@@ -112,6 +114,8 @@ void companion_manager_ground_item(int32_t item, int32_t state) {
 
 void companion_manager_pushback(int32_t request, double distance) {
     companion_manager_write(kPushback, &distance, sizeof distance);
+    // The manager reads the simulator's pushback state when it asks: a start only while no tug pushes.
+    write_i32(kPushbackSimState, aircraft().state().pushback);
     write_i32(kPushbackRequest, request);
 }
 

@@ -14,7 +14,9 @@ void companion_remove_blocks();
 // blocks); false when the range lies outside the record.
 bool companion_manager_write(size_t offset, const void* bytes, size_t size);
 // Sets a request with its name, a failure countdown, a key assignment, a ground item or a pushback, each
-// with its changed flag, as the manager program does.
+// with its changed flag, as the manager program does. A pushback carries the simulator's tug state along; its
+// kind and turn angle are the manager's fields at 441016 and 441020 (manager_write), written in the request's
+// frame: on a frame without a request the module publishes its own copy of the record over them.
 void companion_manager_request(int32_t request, const std::string& name);
 void companion_manager_failure(int32_t index, int32_t seconds);
 void companion_manager_key(int32_t command, int32_t virtual_key, int32_t modifiers);

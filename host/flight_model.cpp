@@ -27,6 +27,11 @@ constexpr double kWheelbase = 15.6;          // m
 constexpr double kMaxSteerDeg = 70.0;
 constexpr double kMinSpeed = 1.0;            // m/s, the least speed any division uses
 constexpr double kHardTouchdownFpm = -600.0;
+// The pushback tug: a walking pace backwards, taken up and given off gently, and a tight turn of the tail.
+constexpr double kTugSpeed = 1.0;            // m/s
+constexpr double kTugAccel = 0.5;            // m/s2
+constexpr double kTugTurnRadius = 12.0;      // m
+constexpr int kPushbackNone = 3;
 
 double axis_clamp(double v) { return std::clamp(v, -kAxisMax, kAxisMax); }
 double wrap_pi2(double a) {
@@ -167,6 +172,7 @@ void FlightModel::place(double lat, double lon, double alt_ft, double heading_de
     s_.alt_m = std::max(alt_ft * kFt, s_.ground_elev_m);
     s_.on_ground = on_ground || s_.alt_m <= s_.ground_elev_m;
     s_.phi = s_.p = s_.q = s_.gamma = 0.0;
+    s_.pushback = kPushbackNone;
     s_.elevator = s_.elevator_cmd = s_.aileron = s_.aileron_cmd = s_.rudder = s_.rudder_cmd = 0.0;
     if (s_.on_ground) {
         s_.alt_m = s_.ground_elev_m;
@@ -305,6 +311,12 @@ bool FlightModel::key_event(uint32_t id, int32_t value) {
     case 66070: s_.yaw_damper = false; return true;
     case 65793: s_.yaw_damper = !s_.yaw_damper; return true;
     case 66818: s_.steering = axis_clamp(v) / kAxisMax; return true;
+    // The tug: its key toggles it (it comes pushing straight), the stop ends it, the turn keys steer it.
+    case 66483: s_.pushback = s_.pushback == kPushbackNone && s_.on_ground ? 0 : kPushbackNone; return true;
+    case 66533: s_.pushback = kPushbackNone; return true;
+    case 65538: case 65539:
+        if (s_.pushback != kPushbackNone) s_.pushback = id == 65538 ? 1 : 2;
+        return true;
     case 66042: s_.ap_heading = v; return true;
     case 66124: s_.ap_altitude = v; return true;
     case 66037: case 66038: s_.ap_speed = v; return true;
@@ -433,7 +445,19 @@ void FlightModel::substep(double dt) {
     lift = n_limited * w;
     s.load_factor = n_limited;
 
-    if (s.on_ground) {
+    if (s.on_ground && (s.pushback != kPushbackNone || s.tas < 0.0)) {
+        // Behind the tug the speed state runs negative: the aircraft moves tail first along its heading.
+        double target = s.pushback != kPushbackNone ? -kTugSpeed : 0.0;
+        s.tas += std::clamp(target - s.tas, -kTugAccel * dt, kTugAccel * dt);
+        // With the tail swinging left the nose comes round to the right.
+        double side = s.pushback == 1 ? 1.0 : s.pushback == 2 ? -1.0 : 0.0;
+        s.turn_rate = side * std::fabs(s.tas) / kTugTurnRadius;
+        s.track = wrap_pi2(s.track + s.turn_rate * dt);
+        s.phi = s.p = s.q = s.gamma = 0.0;
+        s.theta = 0.0;
+        s.strut = std::clamp((w - lift) / w, 0.0, 1.0);
+        vertical_speed_ = 0.0;
+    } else if (s.on_ground) {
         double normal = std::max(0.0, w - lift * std::cos(s.phi));
         double brake = std::max({s.brake_left, s.brake_right, s.parking_brake ? 1.0 : 0.0});
         double mu = 0.015 + 0.45 * brake;

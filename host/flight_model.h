@@ -65,6 +65,8 @@ struct State {
     bool parking_brake = false;
     bool yaw_damper = false;            // the simulator's own, which the aircraft's takes the place of
     double steering = 0.0;              // -1..1
+    // The simulator's pushback tug: 0 pushing straight, 1 turning the tail left, 2 right, 3 none.
+    int pushback = 3;
     bool on_ground = true;
     double ground_elev_m = 0.0;
     double strut = 0.0;                 // 0..1 compression with the load on the wheels

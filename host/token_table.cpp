@@ -192,6 +192,7 @@ void FlightModel::publish(OutputSink& sink) const {
     sink.simvar("ROTATION VELOCITY BODY Y", "radian per second", rates.y);
     sink.simvar("ROTATION VELOCITY BODY Z", "radian per second", rates.z);
     sink.simvar("STEER INPUT CONTROL", "Percent over 100", s.steering);
+    sink.aircraft_var("PUSHBACK STATE", "Enum", 0, s.pushback);
     // The tank levels as fractions of each tank, read back by the module's fuel and APU steps.
     sink.simvar("FUEL TANK CENTER LEVEL", "percent over 100", tank_level(*this, 2) / 8388608.0);
     sink.simvar("FUEL TANK LEFT MAIN LEVEL", "percent over 100", tank_level(*this, 0) / 8388608.0);

@@ -56,18 +56,23 @@ void ensure_usable(Graphics g) {
     if (cairo_status(g->cr) == CAIRO_STATUS_SUCCESS) return;
     cairo_destroy(g->cr);
     g->cr = cairo_create(g->dc->bitmap->surface);
+    clip_changed(g);
 }
 
 void apply_state(Graphics g) {
     ensure_usable(g);
     cairo_t* cr = g->cr;
     cairo_new_path(cr);
-    cairo_identity_matrix(cr);
-    cairo_reset_clip(cr);
-    if (!g->clip.empty()) {
-        replay(cr, g->clip);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_clip(cr);
+    // Setting a clip again makes cairo build it again for the next drawing; most calls share one.
+    if (!g->clip_applied) {
+        cairo_identity_matrix(cr);
+        cairo_reset_clip(cr);
+        if (!g->clip.empty()) {
+            replay(cr, g->clip);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_clip(cr);
+        }
+        g->clip_applied = true;
     }
     cairo_set_matrix(cr, &g->world);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -102,14 +107,115 @@ void record_shape(Graphics g, const char* op, bool ok, const std::vector<Segment
     }
 }
 
+// cairo's stroker is slow on closed figures (some 5 us for a symbol's outline, a third of a map's drawing), while
+// filling is fast. A closed polygon whose miter-joined stroke is exactly the ring between its two offset
+// polygons is filled as that ring instead: simple, every edge longer than what the joins at its ends take of
+// it, non-adjacent edges well apart, no join near the miter limit. Anything else goes to the stroker.
+constexpr int kMaxRingPoints = 16;
+
+double seg_distance_sq(const double* a, const double* b, const double* c, const double* d);
+double point_seg_distance_sq(const double* q, const double* a, const double* b);
+
+bool stroke_ring(cairo_t* cr, const std::vector<Segment>& segments, double h) {
+    if (segments.size() < 4 || segments.size() > kMaxRingPoints + 1 || segments.front().kind != kSegMove ||
+        segments.back().kind != kSegClose)
+        return false;
+    double p[kMaxRingPoints][2];
+    int n = 0;
+    for (size_t i = 0; i + 1 < segments.size(); ++i) {
+        if (i > 0 && segments[i].kind != kSegLine) return false;
+        const double x = segments[i].p[0].x, y = segments[i].p[0].y;
+        if (n > 0 && x == p[n - 1][0] && y == p[n - 1][1]) continue;
+        p[n][0] = x, p[n][1] = y, ++n;
+    }
+    while (n > 0 && p[n - 1][0] == p[0][0] && p[n - 1][1] == p[0][1]) --n;
+    if (n < 3) return false;
+    double d[kMaxRingPoints][2], len[kMaxRingPoints];
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        const double dx = p[j][0] - p[i][0], dy = p[j][1] - p[i][1];
+        len[i] = std::sqrt(dx * dx + dy * dy);
+        if (!(len[i] > 4.0 * h)) return false;
+        d[i][0] = dx / len[i], d[i][1] = dy / len[i];
+    }
+    // Per vertex: the offset of both sides, its miter length in offsets, and how far along its edges the inner
+    // side's join reaches.
+    double m[kMaxRingPoints][2], ratio[kMaxRingPoints], reach[kMaxRingPoints];
+    for (int i = 0; i < n; ++i) {
+        const double* a = d[(i + n - 1) % n];
+        const double* b = d[i];
+        const double k = a[0] * b[0] + a[1] * b[1], c = a[0] * b[1] - a[1] * b[0];
+        if (k < -0.9) return false;   // sharp: near the miter limit, or a spike
+        m[i][0] = h * (-a[1] - b[1]) / (1.0 + k), m[i][1] = h * (a[0] + b[0]) / (1.0 + k);
+        ratio[i] = std::sqrt(m[i][0] * m[i][0] + m[i][1] * m[i][1]) / h;
+        reach[i] = h * std::fabs(c) / (1.0 + k);
+    }
+    for (int i = 0; i < n; ++i)
+        if (reach[i] + reach[(i + 1) % n] > len[i]) return false;
+    // The pieces of non-adjacent edges stay apart (each edge's band, and the miter at each end within its
+    // length of the vertex), so that neither ring crosses itself.
+    constexpr double kMargin = 0.5;
+    const auto far = [&](double dist_sq, double reach_sum) {
+        const double r = reach_sum + kMargin;
+        return dist_sq > r * r;
+    };
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            const int i1 = (i + 1) % n, j1 = (j + 1) % n;
+            if (!far(seg_distance_sq(p[i], p[i1], p[j], p[j1]), 2.0 * h)) return false;
+            for (int v : {i, i1}) {
+                if (!far(point_seg_distance_sq(p[v], p[j], p[j1]), h * (ratio[v] + 1.0))) return false;
+                for (int w : {j, j1}) {
+                    const double dx = p[v][0] - p[w][0], dy = p[v][1] - p[w][1];
+                    if (!far(dx * dx + dy * dy, h * (ratio[v] + ratio[w]))) return false;
+                }
+            }
+            for (int w : {j, j1})
+                if (!far(point_seg_distance_sq(p[w], p[i], p[i1]), h * (ratio[w] + 1.0))) return false;
+        }
+    for (int side = 0; side < 2; ++side) {
+        const double s = side == 0 ? 1.0 : -1.0;
+        cairo_move_to(cr, p[0][0] + s * m[0][0], p[0][1] + s * m[0][1]);
+        for (int i = 1; i < n; ++i) cairo_line_to(cr, p[i][0] + s * m[i][0], p[i][1] + s * m[i][1]);
+        cairo_close_path(cr);
+    }
+    return true;
+}
+
+double point_seg_distance_sq(const double* q, const double* a, const double* b) {
+    const double dx = b[0] - a[0], dy = b[1] - a[1], l = dx * dx + dy * dy;
+    double t = l > 0.0 ? ((q[0] - a[0]) * dx + (q[1] - a[1]) * dy) / l : 0.0;
+    t = t < 0.0 ? 0.0 : t > 1.0 ? 1.0 : t;
+    const double ex = a[0] + t * dx - q[0], ey = a[1] + t * dy - q[1];
+    return ex * ex + ey * ey;
+}
+
+// Squared distance of two segments; 0 when they cross.
+double seg_distance_sq(const double* a, const double* b, const double* c, const double* d) {
+    const auto orient = [](const double* o, const double* u, const double* v) {
+        return (u[0] - o[0]) * (v[1] - o[1]) - (u[1] - o[1]) * (v[0] - o[0]);
+    };
+    const double o1 = orient(a, b, c), o2 = orient(a, b, d), o3 = orient(c, d, a), o4 = orient(c, d, b);
+    if (((o1 > 0) != (o2 > 0)) && ((o3 > 0) != (o4 > 0))) return 0.0;
+    return std::fmin(std::fmin(point_seg_distance_sq(a, c, d), point_seg_distance_sq(b, c, d)),
+                     std::fmin(point_seg_distance_sq(c, a, b), point_seg_distance_sq(d, a, b)));
+}
+
 bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& segments, bool ok) {
     ok = ok && g && pen;
     record_shape(g, op, ok, segments, pen ? pen->argb : 0, pen);
     if (!ok) return false;
     apply_state(g);
     cairo_t* cr = g->cr;
-    replay(cr, segments);
     set_source_argb(cr, pen->argb);
+    if (pen->width > 0.0f && pen->dash.empty() && stroke_ring(cr, segments, pen->width / 2.0)) {
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+        return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    }
+    cairo_new_path(cr);
+    replay(cr, segments);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     cairo_set_miter_limit(cr, 10.0);
@@ -165,7 +271,7 @@ bool arc_ok(float x, float y, float w, float h, float start, float sweep) {
 
 Graphics graphics_from_dc(Dc dc) {
     if (!dc) return nullptr;
-    Graphics g = new GraphicsRec{dc, cairo_create(dc->bitmap->surface), {}, {}};
+    Graphics g = new GraphicsRec{dc, cairo_create(dc->bitmap->surface), {}, {}, false};
     cairo_matrix_init_identity(&g->world);
     return g;
 }
@@ -186,6 +292,7 @@ bool graphics_clear(Graphics g, uint32_t argb) {
     cairo_new_path(cr);
     cairo_identity_matrix(cr);
     cairo_reset_clip(cr);
+    clip_changed(g);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     set_source_argb(cr, argb);
     cairo_paint(cr);
@@ -255,6 +362,7 @@ bool set_clip_rect(Graphics g, float x, float y, float w, float h) {
     g->clip = to_device(g, s);
     // An empty clip still clips everything away.
     if (g->clip.empty()) g->clip.push_back(Segment{kSegMove, {}});
+    clip_changed(g);
     return true;
 }
 
@@ -263,6 +371,7 @@ bool set_clip_path(Graphics g, Path path) {
     record_shape(g, "clip_path", ok, ok ? path->segments : std::vector<Segment>{}, 0, nullptr);
     if (!ok) return false;
     g->clip = to_device(g, path->segments);
+    clip_changed(g);
     return true;
 }
 
@@ -270,6 +379,7 @@ bool reset_clip(Graphics g) {
     if (!g) return false;
     record(g->dc, "reset_clip", true);
     g->clip.clear();
+    clip_changed(g);
     return true;
 }
 

@@ -25,6 +25,7 @@ struct GraphicsRec {
     cairo_t* cr;
     cairo_matrix_t world;
     std::vector<Segment> clip;   // device pixels, even-odd; empty: no clip
+    bool clip_applied;           // the cairo context holds `clip` (set again only after a change)
 };
 
 // The arc of the ellipse in the box from `start` sweeping `sweep` degrees (clockwise on screen), as cubic
@@ -34,6 +35,8 @@ void append_rectangle(std::vector<Segment>* s, float x, float y, float w, float 
 
 // A context in an error state is replaced by a fresh one (cairo would otherwise stop drawing on it).
 void ensure_usable(Graphics g);
+// The clip changed: the next drawing call sets it on the cairo context again.
+inline void clip_changed(Graphics g) { g->clip_applied = false; }
 // Clip and world transform onto the cairo context, an empty path, normal compositing.
 void apply_state(Graphics g);
 void set_brush_source(cairo_t* cr, Brush brush);

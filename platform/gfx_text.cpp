@@ -113,9 +113,18 @@ FontFamily font_family_installed(const char* name) {
 }
 
 FontFamily font_family_generic_sans() {
-    FcPattern* p = FcPatternCreate();
-    FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    return family_from_pattern(p, nullptr);
+    // The match reads the font configuration (milliseconds); renderers fall back to it for every font they make
+    // when a private family is missing, so it is made once and shared.
+    static std::mutex mutex;
+    static FontFamily shared = nullptr;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!shared) {
+        FcPattern* p = FcPatternCreate();
+        FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+        shared = family_from_pattern(p, nullptr);
+        if (!shared) return nullptr;
+    }
+    return new FontFamilyRec{cairo_font_face_reference(shared->cairo_face), shared->name};
 }
 
 void font_family_delete(FontFamily family) {

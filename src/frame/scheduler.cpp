@@ -68,14 +68,18 @@ void frame_staging(int32_t n) {
     if (n > 10) touchdown_latch_update(paused_or_slewing());
 }
 
+// The counters run on the ground only and start again at each touchdown: the autothrottle's rules tell an
+// engine just started, or a touchdown two seconds ago, from a long run by them, and its landing retard,
+// set in the air, would otherwise end in the next frame. The flight flag sees the counts the take-off run
+// left, in the first frame in the air.
 void count_engine_runs() {
     constexpr int32_t kRunningTokens[2] = {kTokEngine1Running, kTokEngine2Running};
+    const bool airborne = tok(kTokOnGround) == 0.0;
+    if (airborne && g_engine_run_counter[0] > 10 && g_engine_run_counter[1] > 10) g_flight_flag = 1;
     for (int e = 0; e < 2; ++e) {
         int32_t& n = g_engine_run_counter[e];
-        n = tok(kRunningTokens[e]) != 0.0 ? (n < INT32_MAX ? n + 1 : n) : 0;
+        n = tok(kRunningTokens[e]) != 0.0 && !airborne ? (n < INT32_MAX ? n + 1 : n) : 0;
     }
-    if (!g_on_ground[0] && !g_on_ground[1] && g_engine_run_counter[0] > 10 && g_engine_run_counter[1] > 10)
-        g_flight_flag = 1;
 }
 
 void count_frame() {

@@ -1,6 +1,7 @@
 #include "perf/airspeed.h"
 
 #include <cmath>
+#include <limits>
 
 #include "perf/airspeed_tables.h"
 #include "perf/atmosphere.h"
@@ -64,8 +65,22 @@ double tas_to_cas(double tas_kt, double altitude_ft, double temperature_c, int32
 double airspeed_cas_to_tas(double cas_kt, double altitude_ft, double temperature_c, int32_t temperature_given,
                            double p16, int32_t use_pressure, int32_t mach_result, double weight_lb) {
     AirData air = air_data(altitude_ft, temperature_c, temperature_given, p16, use_pressure);
-    double correction = table_lookup_1d(kCorrectionAlt, kCorrectionKt, 6, altitude_ft);
-    double tas = interpolate(kCasToTas, kCasAxis, kCasAxisCount, air, cas_kt, weight_lb, correction);
+    // A prediction step asks its speed for the true airspeed and, with the sensed pressure of the same
+    // altitude, for the Mach number of the thrust terms: each thread keeps the last true airspeed.
+    struct Last {
+        double cas, altitude, pressure_altitude, isa_deviation, weight;
+        double tas;
+    };
+    thread_local Last last{std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0, 0.0, 0.0, 0.0};
+    double tas;
+    if (last.cas == cas_kt && last.altitude == altitude_ft && last.pressure_altitude == air.pressure_altitude &&
+        last.isa_deviation == air.isa_deviation && last.weight == weight_lb) {
+        tas = last.tas;
+    } else {
+        double correction = table_lookup_1d(kCorrectionAlt, kCorrectionKt, 6, altitude_ft);
+        tas = interpolate(kCasToTas, kCasAxis, kCasAxisCount, air, cas_kt, weight_lb, correction);
+        last = {cas_kt, altitude_ft, air.pressure_altitude, air.isa_deviation, weight_lb, tas};
+    }
     return mach_result != 0 ? tas / speed_of_sound_kt(air) : tas;
 }
 

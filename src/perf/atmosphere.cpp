@@ -14,9 +14,11 @@ constexpr double kCelsiusOffset = 273.15;
 constexpr double kModelOffsetC = 0.73;
 constexpr double kUnsetDeviation = -1000.0;
 
-double pressure_law_hpa(double altitude_ft) {
-    if (altitude_ft < kTropopauseFt) return kIsaSeaLevelHpa * std::pow(1.0 - altitude_ft / 145442.0, 5.255876);
-    return kIsaSeaLevelHpa * 0.223361 * std::exp((kTropopauseFt - altitude_ft) / 20806.0);
+// The power (troposphere) or the exponential (above) of the pressure law, which the pressure and the pressure
+// ratio both scale: one computation serves the two.
+double pressure_law_term(double altitude_ft) {
+    if (altitude_ft < kTropopauseFt) return std::pow(1.0 - altitude_ft / 145442.0, 5.255876);
+    return std::exp((kTropopauseFt - altitude_ft) / 20806.0);
 }
 
 double pressure_altitude_law(double pressure_hpa) {
@@ -29,7 +31,15 @@ double isa_temperature_ratio(double altitude_ft) {
     return altitude_ft < kTropopauseFt ? 1.0 - altitude_ft / 145442.0 : 0.751865;
 }
 
-double isa_pressure_hpa(double altitude_ft) { return last_answer<pressure_law_hpa>(altitude_ft); }
+double isa_pressure_hpa(double altitude_ft) {
+    const double term = last_answer<pressure_law_term>(altitude_ft);
+    return altitude_ft < kTropopauseFt ? kIsaSeaLevelHpa * term : kIsaSeaLevelHpa * 0.223361 * term;
+}
+
+double isa_pressure_ratio(double altitude_ft) {
+    const double term = last_answer<pressure_law_term>(altitude_ft);
+    return altitude_ft < kTropopauseFt ? term : 0.223361 * term;
+}
 
 double isa_deviation_base_c(double altitude_ft) {
     return isa_temperature_ratio(altitude_ft) * kSeaLevelKelvin - kCelsiusOffset;

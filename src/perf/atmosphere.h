@@ -11,6 +11,8 @@ constexpr double kTropopauseFt = 36089.0;
 // Temperature ratio to sea level: linear in the troposphere, constant above the tropopause.
 double isa_temperature_ratio(double altitude_ft);
 double isa_pressure_hpa(double altitude_ft);
+// The pressure over the sea-level pressure.
+double isa_pressure_ratio(double altitude_ft);
 // Includes the model's 0.73 deg C offset (15.73 at sea level).
 double isa_temperature_c(double altitude_ft);
 // Standard temperature without the offset: the base of every ISA deviation.

@@ -83,12 +83,6 @@ double standard_temperature_c(double altitude_ft) {
     return r * 518.67 / 1.8 - 273.15;
 }
 
-double pressure_ratio_law(double altitude_ft) {
-    if (altitude_ft < kTropopause) return std::pow(1.0 - altitude_ft / 145442.0, 5.255876);
-    return 0.223361 * std::exp((kTropopause - altitude_ft) / 20806.0);
-}
-double standard_pressure_ratio(double altitude_ft) { return last_answer<pressure_ratio_law>(altitude_ft); }
-
 // The lever model's pressure ratio of a pressure altitude, by the law of the aircraft's altitude band.
 double lower_delta_law(double hp) { return std::pow((288.15 - hp * 0.65 * 0.3047999 / 100.0) / 288.15, 5.25587611327852); }
 double upper_delta_law(double hp) { return 0.22336087 * std::exp((hp - 36089.24) / -20805.825); }
@@ -113,13 +107,51 @@ LeverCondition lever_condition(double h, double airspeed_kt, double p16, int32_t
     return {(1.0 / delta - 1.0) / 4.3839, mach_of(airspeed_kt, h, t, temperature_given, p16, use_pressure, weight_lb)};
 }
 
-// The N1 demand for the lever at the condition.
-double lever_demand(const LeverCondition& c, double lever) {
-    TableSegment s = table_segment(kLeverAxis, 8, std::fabs(lever));
-    auto at = [&](int row) { return table_lerp(kLeverDemand[row][s.k], kLeverDemand[row][s.k + 1], s.f); };
-    double d0 = at(0) + (at(1) - at(0)) * c.a;
-    double d8 = at(2) + (at(3) - at(2)) * c.a;
+// The demand rows at a lever: the Mach 0 and Mach 0.8 rows at sea level and the steps to altitude factor 1.
+struct LeverRows {
+    double mach0, mach0_step, mach8, mach8_step;
+};
+constexpr LeverRows lever_rows(double lever) {
+    TableSegment s = table_segment(kLeverAxis, 8, lever < 0.0 ? -lever : lever);
+    double at[4];
+    for (int row = 0; row < 4; ++row) at[row] = table_lerp(kLeverDemand[row][s.k], kLeverDemand[row][s.k + 1], s.f);
+    return {at[0], at[1] - at[0], at[2], at[3] - at[2]};
+}
+
+double lever_demand_of_rows(const LeverCondition& c, const LeverRows& r) {
+    double d0 = r.mach0 + r.mach0_step * c.a;
+    double d8 = r.mach8 + r.mach8_step * c.a;
     return d0 + (d8 - d0) * c.mach / 0.8;
+}
+
+// The N1 demand for the lever at the condition.
+double lever_demand(const LeverCondition& c, double lever) { return lever_demand_of_rows(c, lever_rows(lever)); }
+
+// The lever searches halve [0, 1] ten times and end on the middle of the last interval, so they only ever try
+// multiples of 1/2048: their rows are read from a table built once.
+constexpr int kSearchSteps = 2048;
+struct SearchRows {
+    LeverRows at[kSearchSteps + 1];
+};
+constexpr SearchRows search_rows() {
+    SearchRows t{};
+    for (int i = 0; i <= kSearchSteps; ++i) t.at[i] = lever_rows(static_cast<double>(i) / kSearchSteps);
+    return t;
+}
+constexpr SearchRows kSearchRows = search_rows();
+
+// The halving shared by the searches: at_least(step) tells whether the lever step / 2048 reaches the target.
+template <class AtLeast>
+int lever_search(AtLeast at_least) {
+    int low = 0, high = kSearchSteps;
+    for (int i = 0; i < 10; ++i) {
+        int mid = (low + high) / 2;
+        if (at_least(mid))
+            high = mid;
+        else
+            low = mid;
+    }
+    return (low + high) / 2;
 }
 
 double total_temperature_ratio(double mach, double t) { return (1.0 + 0.2 * mach * mach) * (t + 273.15) / 288.15; }
@@ -134,12 +166,16 @@ struct ThrustCondition {
     TableSegment thrust_mach;
     TableSegment drag_mach;
 };
+// The total over the static pressure at a Mach number's 1 + 0.2 M^2: a step asks it of one Mach number for its
+// thrust and again for its thrust match.
+double total_pressure_law(double q) { return std::pow(q, 3.5); }
+
 ThrustCondition thrust_condition_at(double h, double t, double m) {
     double q = 1.0 + 0.2 * m * m;
     double r = h < kTropopause ? 1.0 - h / 145442.0 : 0.751865;
     double theta_t = q * (t + 273.15) / 288.15;
     return {m,
-            standard_pressure_ratio(h) * std::pow(q, 3.5),
+            isa_pressure_ratio(h) * last_answer<total_pressure_law>(q),
             std::sqrt(theta_t),
             std::sqrt(r * 518.67 / 1.8) * m * 38.967854,
             table_segment(kThrustMach, 5, m),
@@ -200,11 +236,17 @@ N1Condition n1_condition(double h, double airspeed_kt, double p16, int32_t use_p
     return {c, h, std::sqrt(total_temperature_ratio(c.mach, temperature)), table_segment(kCorrectedMach, 3, c.mach)};
 }
 
-double n1_at(const N1Condition& c, double lever) {
+double n1_of_demand(const N1Condition& c, double demand) {
     double corrected =
-        std::max(0.0, table_lookup_2d(kCorrectedN1, 13, c.corrected_mach,
-                                      ascending_segment(kDemandAxis, 13, lever_demand(c.lever, lever))));
+        std::max(0.0, table_lookup_2d(kCorrectedN1, 13, c.corrected_mach, ascending_segment(kDemandAxis, 13, demand)));
     return n1_altitude_curve_a(corrected * c.temperature_ratio_root, c.h);
+}
+
+double n1_at(const N1Condition& c, double lever) { return n1_of_demand(c, lever_demand(c.lever, lever)); }
+
+// The N1 at the lever step / 2048.
+double n1_at_step(const N1Condition& c, int step) {
+    return n1_of_demand(c, lever_demand_of_rows(c.lever, kSearchRows.at[step]));
 }
 
 double net_thrust_at(const ThrustCondition& c, double n1, double h) {
@@ -245,33 +287,19 @@ double engine_fuel_flow(double n1, double h, double airspeed_kt, double t, doubl
 
 double lever_for_target_n1(double target_n1, double h, double airspeed_kt, double p16, double t, double weight_lb) {
     N1Condition c = n1_condition(h, airspeed_kt, p16, 1, t, 1, weight_lb);
-    double low = 0.0, high = 1.0;
-    for (int i = 0; i < 10; ++i) {
-        double mid = (low + high) / 2.0;
-        if (n1_at(c, mid) >= target_n1)
-            high = mid;
-        else
-            low = mid;
-    }
-    return (low + high) / 2.0;
+    return lever_search([&](int step) { return n1_at_step(c, step) >= target_n1; }) / double(kSearchSteps);
 }
 
 double lever_for_thrust(double required_thrust, double h, double airspeed_kt, double p16, int32_t use_pressure,
                         double t, int32_t temperature_given, double weight_lb) {
     double temperature = temperature_given == 1 ? t : standard_temperature_c(h);
-    double pressure = use_pressure != 0 ? usable_pressure_16th(p16, h) : standard_pressure_ratio(h) * 1013.25 * 16.0;
+    double pressure = use_pressure != 0 ? usable_pressure_16th(p16, h) : isa_pressure_ratio(h) * 1013.25 * 16.0;
     N1Condition lever = n1_condition(h, airspeed_kt, p16, use_pressure, t, temperature_given, weight_lb);
     // With the sensed pressure and the given temperature both terms see the same Mach number.
     ThrustCondition thrust = use_pressure != 0 && temperature_given == 1
                                  ? thrust_condition_at(h, temperature, lever.lever.mach)
                                  : thrust_condition(h, airspeed_kt, temperature, pressure, weight_lb);
-    double low = 0.0, high = 1.0;
-    for (int i = 0; i < 10; ++i) {
-        double mid = (low + high) / 2.0;
-        if (net_thrust_at(thrust, n1_at(lever, mid), h) >= required_thrust)
-            high = mid;
-        else
-            low = mid;
-    }
-    return n1_at(lever, (low + high) / 2.0);
+    const int step =
+        lever_search([&](int step) { return net_thrust_at(thrust, n1_at_step(lever, step), h) >= required_thrust; });
+    return n1_at_step(lever, step);
 }

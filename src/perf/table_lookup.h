@@ -9,7 +9,7 @@ struct TableSegment {
 
 // k counts the breakpoints x[1]..x[n-2] that are at most v; a value on a breakpoint starts its segment.
 // Inline: the engine and performance searches call these thousands of times a prediction step.
-inline TableSegment table_segment(const double* x, int n, double v) {
+constexpr TableSegment table_segment(const double* x, int n, double v) {
     int k = 0;
     while (k < n - 2 && v >= x[k + 1]) ++k;
     return {k, (v - x[k]) / (x[k + 1] - x[k])};
@@ -17,7 +17,7 @@ inline TableSegment table_segment(const double* x, int n, double v) {
 // The mirror rule for an axis stored in descending order: k counts the breakpoints x[1]..x[n-2] that are at
 // least v.
 TableSegment table_segment_desc(const double* x, int n, double v);
-inline double table_lerp(double a, double b, double f) { return a + f * (b - a); }
+constexpr double table_lerp(double a, double b, double f) { return a + f * (b - a); }
 double table_lookup_1d(const double* x, const double* y, int n, double v);
 // Row-major values (column index fastest): the column axis first in both bracketing rows, then the rows.
 inline double table_lookup_2d(const double* values, int columns, TableSegment row, TableSegment column,

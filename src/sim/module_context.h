@@ -11,11 +11,11 @@ extern int32_t g_variant;        // 0 737-7, 1 737-8, 2 737-8200, 3 737-9, 4 737
 
 extern int32_t g_frame_count;    // counted frames; advances only on a new tick, not paused, stalled or slewing
 extern int32_t g_update_count;   // active updates, counted up to 100
-extern uint8_t g_sim_stalled;
-// Counted frames each engine has run without a stop (0 while stopped), so that "just started" and "running
-// for a while" can be told apart; the flight flag is set once airborne with both engines running.
+extern uint8_t g_sim_stalled;    // the simulator's tick stood still over the last two samples
+// Counted frames each engine has run on the ground without a stop (0 while stopped and in the air), so that
+// "just started" or "just touched down" and "running for a while" can be told apart.
 extern int32_t g_engine_run_counter[2];
-extern uint8_t g_flight_flag;    // the simulator's tick stood still over the last two samples
+extern uint8_t g_flight_flag;    // airborne with both engines running, until the end-of-flight reset
 
 extern uint8_t g_module_started;
 extern uint8_t g_started_airborne;

@@ -219,17 +219,32 @@ TEST_F(Nd, CornerDmeBlankedByEitherDmeState) {
     EXPECT_TRUE(has_text_at(nd(4), "DME 1", 29, 513));
 }
 
-TEST_F(Nd, ActiveWaypointBlock) {
+// The active route's head leg, 12.34 NM east of the aircraft.
+class NdActiveWaypoint : public Nd {
+protected:
+    void SetUp() override {
+        Nd::SetUp();
+        std::strcpy(leg.name, "ALPSE");
+        std::strcpy(leg.name1, "ALPSE");
+        const LatLon ahead = gc_destination(&kHere, 90.0, 12.34);
+        leg.lat = ahead.lat;
+        leg.lon = ahead.lon;
+        saved_ = g_route_heads[kRte1];
+        g_route_heads[kRte1] = &leg;
+        g_active_route = 1;
+    }
+    void TearDown() override {
+        g_route_heads[kRte1] = saved_;
+        Nd::TearDown();
+    }
     FlightPlanLeg leg{};
-    std::strcpy(leg.name, "ALPSE");
-    std::strcpy(leg.name1, "ALPSE");
-    const LatLon ahead = gc_destination(&kHere, 90.0, 12.34);
-    leg.lat = ahead.lat;
-    leg.lon = ahead.lon;
+
+private:
+    FlightPlanLeg* saved_ = nullptr;
+};
+
+TEST_F(NdActiveWaypoint, ActiveWaypointBlock) {
     leg.pred_time = 0;
-    FlightPlanLeg* saved = g_route_heads[kRte1];
-    g_route_heads[kRte1] = &leg;
-    g_active_route = 1;
     drawing::set_token(kTokZuluHour, 23);
     drawing::set_token(kTokZuluMinute, 59);
     drawing::set_token(kTokZuluSecond, 57);
@@ -241,7 +256,23 @@ TEST_F(Nd, ActiveWaypointBlock) {
     rs = nd(4);
     EXPECT_FALSE(has_text(rs, "ALPSE"));
     for (const char* s : {"------", "Z", "---", "NM"}) EXPECT_TRUE(has_text(rs, s)) << s;
-    g_route_heads[kRte1] = saved;
+}
+
+// The predicted time at the active waypoint loses whole days: midnight itself reads 2400, a second later 0000,
+// and a time days ahead never gives three-digit hours.
+TEST_F(NdActiveWaypoint, TimeReducedByWholeDays) {
+    drawing::set_token(kTokZuluHour, 0);
+    drawing::set_token(kTokZuluMinute, 0);
+    drawing::set_token(kTokZuluSecond, 0);
+    const struct {
+        int32_t predicted;
+        const char* shown;
+    } cases[] = {{86399, "2359.9"}, {86400, "2400.0"}, {86401, "0000.0"}, {2 * 86400 + 3600, "0100.0"},
+                 {3 * 86400 + 3660, "0101.0"}, {2000000000, "0333.3"}};
+    for (const auto& c : cases) {
+        leg.pred_time = c.predicted;
+        EXPECT_TRUE(has_text_at(nd(4), c.shown, 688, 48)) << c.predicted;
+    }
 }
 
 }  // namespace

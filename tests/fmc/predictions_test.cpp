@@ -2,6 +2,9 @@
 #include <cstring>
 #include <string>
 
+#include "autoflight/autoflight.h"
+#include "autoflight/autoflight_modes.h"
+#include "cdu/screen/cdu_screen.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_steps.h"
@@ -81,6 +84,27 @@ TEST_F(DemoRoute, OneCycleFliesTheRouteToTheRunway) {
         after_runway = after_runway || l->type == kLegRunway;
     }
     EXPECT_EQ(g_dest_marker.time, leg_named("RW10R")->pred_time);
+}
+
+// Legs past the missed-approach point lose what an earlier cycle, on another route shape, predicted for them.
+TEST_F(DemoRoute, TheCycleClearsEarlierPredictionsPastTheMissedApproachPoint) {
+    FlightPlanLeg* map = nullptr;
+    for (FlightPlanLeg* l = g_route_heads[0]; l && !map; l = l->next)
+        if (l->map) map = l;
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->next, nullptr) << "the demo's missed approach follows the runway";
+    for (FlightPlanLeg* l = map->next; l; l = l->next) {
+        l->pred_alt = 4000;
+        l->pred_time = 900;
+        l->pred_fuel = 3000.0;
+    }
+    ASSERT_GT(cycle(), 0);
+    EXPECT_NE(map->pred_alt, -1000) << "the runway itself is predicted";
+    for (const FlightPlanLeg* l = map->next; l; l = l->next) {
+        EXPECT_EQ(l->pred_alt, -1000) << l->name;
+        EXPECT_EQ(l->pred_time, -1) << l->name;
+        EXPECT_EQ(l->pred_fuel, -1.0) << l->name;
+    }
 }
 
 TEST_F(DemoRoute, LegsShowKnotsBelowTheCrossoverAndMachAbove) {
@@ -235,6 +259,44 @@ TEST_F(DemoRoute, TheStepClimbListStopsAtTwentyMarkers) {
     EXPECT_EQ(std::memcmp(&last, &g_step_climb_markers[kRouteMarkerListSize - 1], sizeof last), 0);
     EXPECT_DOUBLE_EQ(s.cruise_altitude, 30000.0) << "the step altitude is flown all the same";
     g_step_climb_count = 0;
+}
+
+// A top of descent found behind switches the flight phase to descent and the CLB/CRZ/DES pages to DES, but
+// leaves the autothrottle in its mode: no autothrottle law knows a mode the predictions could set.
+TEST_F(DemoRoute, ATopOfDescentBehindSwitchesToDescentAndLeavesTheAutothrottleMode) {
+    ASSERT_GT(cycle(), 0);
+    const struct {
+        int32_t flight_phase, pitch_mode;
+        bool switches;
+    } cases[] = {{3, kPitchVnav, true}, {1, kPitchGoAround, false}};
+    for (const auto& c : cases) {
+        g_flight_phase = c.flight_phase;
+        g_afds_pitch_mode = c.pitch_mode;
+        g_at_mode = kAtVnav;
+        g_descend_now_request = 1;
+        g_indicated_altitude[0].value = g_cruise_alt;
+        g_pred_rebuild = 0;
+        g_td_marker.time = 1234;
+        g_cdu_page_group[0] = kCduGroupVnav;
+        g_cdu_page_group[1] = kCduGroupLegs;
+        g_cdu_subpage[0][kCduGroupVnav] = g_cdu_subpage[1][kCduGroupVnav] = 1;
+        ASSERT_TRUE(predictions_run()) << c.flight_phase;
+        EXPECT_EQ(g_prediction_context.phase, 3) << c.flight_phase;
+        EXPECT_EQ(g_td_marker.time, -10000) << c.flight_phase;
+        EXPECT_EQ(g_at_mode, kAtVnav) << c.flight_phase;
+        EXPECT_EQ(g_flight_phase, c.switches ? 4 : c.flight_phase);
+        EXPECT_EQ(g_cdu_subpage[0][kCduGroupVnav], c.switches ? 4 : 1) << "the CDU on the group shows DES";
+        EXPECT_EQ(g_cdu_subpage[1][kCduGroupVnav], 1) << "a CDU on another group keeps its sub-page";
+        EXPECT_EQ(g_pred_rebuild, c.switches ? 1 : 0) << c.flight_phase;
+    }
+    g_descend_now_request = 0;
+    g_flight_phase = 0;
+    g_afds_pitch_mode = 0;
+    g_at_mode = 0;
+    g_indicated_altitude[0].value = 0.0;
+    g_cdu_page_group[0] = g_cdu_page_group[1] = 0;
+    g_cdu_subpage[0][kCduGroupVnav] = g_cdu_subpage[1][kCduGroupVnav] = 0;
+    g_pred_rebuild = 0;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "base/geodesy.h"
 #include "fmc/core/pushback_steering.h"
 #include "links/pushback_records.h"
+#include "sim/sim_mirror.h"
+#include "sim/token_ids.h"
 
 namespace {
 
@@ -14,7 +16,8 @@ protected:
         g_pushback_start[1] = -122.0;
         g_pushback = PushbackRecord{};
         g_pushback_state = 0;
-        g_tok_heading.value.n = 90.0;
+        token_record(kTokPlaneHeading)->value.n = 90.0;
+        g_tok_heading.value.n = 15.0;   // the magnetic variation
     }
     void TearDown() override {
         g_pushback_start[0] = g_pushback_start[1] = -200.0;
@@ -66,10 +69,13 @@ TEST_F(Pushback, LeftTurnBeginsAtTheLeadAndEndsAtTheAngle) {
     EXPECT_DOUBLE_EQ(g_pushback_start_heading, 90.0);
     sim.key_events.clear();
     g_pushback_state = 1;   // the tug turns
-    g_tok_heading.value.n = 20.0;
+    token_record(kTokPlaneHeading)->value.n = 20.0;
     pushback_steering();
     EXPECT_TRUE(ids().empty()) << "70 degrees turned";
     g_tok_heading.value.n = 0.0;
+    pushback_steering();
+    EXPECT_TRUE(ids().empty()) << "the magnetic variation is no heading";
+    token_record(kTokPlaneHeading)->value.n = 0.0;
     pushback_steering();
     EXPECT_EQ(ids(), (std::vector<uint32_t>{66533u}));
 }

@@ -323,3 +323,20 @@ TEST_F(SchedulerTest, EngineRunCountersAndTheFlightFlag) {
     EXPECT_EQ(g_engine_run_counter[0], 0);
     EXPECT_EQ(g_flight_flag, 1) << "kept until the end of the flight";
 }
+
+// In the air the counters rest at 0; a touchdown starts them again, so that "two seconds on the ground"
+// reads as it does after an engine start.
+TEST_F(SchedulerTest, EngineRunCountersRestInTheAirAndRestartAtTheTouchdown) {
+    sim.tokens[131] = sim.tokens[166] = 1.0;
+    update(system, 20);
+    ASSERT_EQ(g_engine_run_counter[0], 20);
+    sim.tokens[60] = 0.0;
+    update(system, 50);
+    EXPECT_EQ(g_engine_run_counter[0], 0);
+    EXPECT_EQ(g_engine_run_counter[1], 0);
+    EXPECT_EQ(g_flight_flag, 1) << "the take-off run's counts, seen at the lift-off";
+    sim.tokens[60] = 1.0;
+    update(system, 36);
+    EXPECT_EQ(g_engine_run_counter[0], 36);
+    EXPECT_EQ(g_engine_run_counter[1], 36);
+}

@@ -507,3 +507,76 @@ TEST(FlightModelMagvar, FromTheSimulatorsGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Metres the aircraft moved from a point, along a bearing (true degrees) and across it (positive to the right).
+struct Moved {
+    double along, across;
+};
+Moved moved_from(const fm::FlightModel& m, double lat0, double lon0, double bearing) {
+    constexpr double kR = 6371008.8;
+    double north = (m.state().lat_deg - lat0) * kDeg * kR;
+    double east = (m.state().lon_deg - lon0) * kDeg * kR * std::cos(lat0 * kDeg);
+    double b = bearing * kDeg;
+    return {north * std::cos(b) + east * std::sin(b), -north * std::sin(b) + east * std::cos(b)};
+}
+
+}  // namespace
+
+// The simulator's tug: its key brings it pushing the aircraft tail first along the heading at a walking pace,
+// the stop key ends it, and the aircraft comes to rest behind it; the tokens follow.
+TEST(FlightModelPushback, TheTugPushesTailFirstAtItsSpeedAndStops) {
+    fake::Sim sim;
+    Flight f = parked();
+    f.model.set_engines(false);
+    sim.flight_model = &f.model;
+    const double lat0 = f.model.state().lat_deg, lon0 = f.model.state().lon_deg;
+    sim.fly_frame();
+    EXPECT_EQ(sim.aircraft_vars["PUSHBACK STATE|Enum|0"], 3.0);
+    f.model.key_event(66483, 1);
+    for (int i = 0; i < 18 * 20; ++i) sim.fly_frame();
+    EXPECT_EQ(sim.aircraft_vars["PUSHBACK STATE|Enum|0"], 0.0);
+    EXPECT_NEAR(sim.tokens[832], 1.0, 1e-9);     // ground speed, m/s
+    EXPECT_DOUBLE_EQ(sim.tokens[86], 160.0);     // the heading holds
+    Moved m = moved_from(f.model, lat0, lon0, 340.0);
+    EXPECT_NEAR(m.along, 19.0, 0.1);             // 20 s at 1 m/s, less the metre taking up the speed
+    EXPECT_NEAR(m.across, 0.0, 0.01);
+    EXPECT_NEAR(sim.tokens[71], f.model.state().lat_deg * 40007000.0 / 360.0, 1e-6);
+
+    f.model.key_event(66533, 1);
+    for (int i = 0; i < 18 * 10; ++i) sim.fly_frame();
+    EXPECT_EQ(sim.aircraft_vars["PUSHBACK STATE|Enum|0"], 3.0);
+    EXPECT_EQ(sim.tokens[832], 0.0);
+    EXPECT_NEAR(moved_from(f.model, lat0, lon0, 340.0).along, 20.0, 0.1) << "a metre to come to rest";
+    EXPECT_TRUE(f.model.state().on_ground);
+}
+
+// The turn keys swing the tail while the tug pushes (tail left: the nose comes round to the right) at the
+// tug's radius; without a tug they do nothing, and the tug's own key sends it away again.
+TEST(FlightModelPushback, TurnKeysSwingTheTailAndTheTugKeyToggles) {
+    struct Case {
+        uint32_t key;
+        int state;
+        double turn_deg;   // in 10 s at 1 m/s on a 12 m radius
+    } cases[] = {{65538, 1, 47.75}, {65539, 2, -47.75}};
+    for (const Case& c : cases) {
+        Flight f = parked();
+        f.model.set_engines(false);
+        f.model.key_event(c.key, 1);
+        EXPECT_EQ(f.model.state().pushback, 3) << "no tug to steer";
+        f.model.key_event(66483, 1);
+        f.run(2);   // up to speed
+        f.model.key_event(c.key, 1);
+        EXPECT_EQ(f.model.state().pushback, c.state);
+        f.run(10);
+        EXPECT_NEAR(heading_change(160.0, f.model.heading_true_deg()), c.turn_deg, 0.3) << c.key;
+        f.model.key_event(66483, 1);
+        EXPECT_EQ(f.model.state().pushback, 3) << "toggled away";
+        f.run(5);
+        EXPECT_EQ(f.model.ground_speed(), 0.0);
+    }
+    Flight air = level_at(5000, 250);
+    air.model.key_event(66483, 1);
+    EXPECT_EQ(air.model.state().pushback, 3) << "no tug in the air";
+}

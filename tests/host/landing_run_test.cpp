@@ -16,22 +16,8 @@ namespace {
 
 using sim_run::read_file;
 
-struct KeyLine {
-    int frame;
-    unsigned id;
-    long long value;
-};
-
-std::vector<KeyLine> key_lines(const std::string& log) {
-    std::vector<KeyLine> out;
-    std::istringstream in(log);
-    std::string line;
-    while (std::getline(in, line)) {
-        KeyLine k{};
-        if (std::sscanf(line.c_str(), "frame %d: key %u %lld", &k.frame, &k.id, &k.value) == 3) out.push_back(k);
-    }
-    return out;
-}
+using sim_run::KeyLine;
+using sim_run::key_lines;
 
 // The first frame of the trace on the ground after the given frame, or -1.
 int touchdown_frame(const std::string& trace, int after) {

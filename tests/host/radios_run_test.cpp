@@ -36,26 +36,6 @@ TEST_F(RadiosRun, TuningPanelOneTunesAndSwapsCom1AndTheTransponderTellsTheIpcLin
     EXPECT_NE(l.find("ipc write 0x7B91 1 = 1"), std::string::npos);   // standby on the ground
 }
 
-// 16-bit stereo PCM of a WAV file, the left channel.
-std::vector<int16_t> left_channel(const std::string& wav) {
-    std::vector<int16_t> out;
-    size_t at = 12;
-    while (at + 8 <= wav.size()) {
-        uint32_t size;
-        std::memcpy(&size, wav.data() + at + 4, 4);
-        if (wav.compare(at, 4, "data") == 0) {
-            for (size_t i = at + 8; i + 4 <= wav.size() && i < at + 8 + size; i += 4) {
-                int16_t v;
-                std::memcpy(&v, wav.data() + i, 2);
-                out.push_back(v);
-            }
-            break;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return out;
-}
-
 // The Morse tone's power in 20 ms windows.
 std::vector<double> tone_power(const std::vector<int16_t>& pcm, double hz) {
     const size_t window = 882;
@@ -84,7 +64,7 @@ TEST_F(RadiosRun, TheTunedStationsIdentSoundsInMorseUntilItsVorFails) {
                   "--audio-out '" + (tmp / "cockpit.wav").string() + "' --sim-dir '" +
                       (source / "data/Simulator").string() + "'"),
               0);
-    const std::vector<int16_t> pcm = left_channel(read_file(tmp / "cockpit.wav"));
+    const std::vector<int16_t> pcm = sim_run::wav_left_channel(read_file(tmp / "cockpit.wav"));
     const std::vector<double> power = tone_power(pcm, 1020.0);
     ASSERT_GT(power.size(), 1000u);
     // A window of the tone itself: far above its neighbours, unlike the cockpit's other sounds.

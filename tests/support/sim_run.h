@@ -5,7 +5,10 @@
 
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -42,6 +45,48 @@ inline std::vector<std::map<std::string, double>> trace_rows(const std::string& 
         if (i == names.size()) rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// The key events of a jexa-sim log, "frame N: key ID VALUE", in order.
+struct KeyLine {
+    int frame;
+    unsigned id;
+    long long value;
+};
+
+inline std::vector<KeyLine> key_lines(const std::string& log) {
+    std::vector<KeyLine> out;
+    std::istringstream in(log);
+    std::string line;
+    while (std::getline(in, line)) {
+        KeyLine k{};
+        if (std::sscanf(line.c_str(), "frame %d: key %u %lld", &k.frame, &k.id, &k.value) == 3) out.push_back(k);
+    }
+    return out;
+}
+
+// The first channel of a 16-bit PCM WAV file as --audio-out writes it.
+inline std::vector<int16_t> wav_left_channel(const std::string& wav) {
+    std::vector<int16_t> out;
+    if (wav.size() < 44) return out;
+    uint16_t channels;
+    std::memcpy(&channels, wav.data() + 22, 2);
+    if (channels == 0) return out;
+    size_t at = 12;
+    while (at + 8 <= wav.size()) {
+        uint32_t size;
+        std::memcpy(&size, wav.data() + at + 4, 4);
+        if (wav.compare(at, 4, "data") == 0) {
+            for (size_t i = at + 8; i + 2u * channels <= wav.size() && i < at + 8 + size; i += 2u * channels) {
+                int16_t v;
+                std::memcpy(&v, wav.data() + i, 2);
+                out.push_back(v);
+            }
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return out;
 }
 
 }  // namespace sim_run

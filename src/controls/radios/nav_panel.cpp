@@ -183,7 +183,11 @@ void transfer(int32_t side) {
         active_gls(side) = std::atoi(candidate);
         return;
     }
-    trigger_key_event(kEventNavSet[side], bcd_of(freq_text_hundredths(candidate)));
+    const uint32_t bcd = bcd_of(freq_text_hundredths(candidate));
+    trigger_key_event(kEventNavSet[side], bcd);
+    // The simulator's receiver follows the event; the active record follows at once, as the autotuning's
+    // does, for the readers that compare the two receivers' tunings in this frame.
+    active_freq(side) = bcd;
 }
 
 void clear_key(int32_t side) {

@@ -13,6 +13,7 @@
 #include "displays/du_radio_texts.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/nd/nd_inputs.h"
+#include "displays/nd/nd_route.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/route/dep_arr.h"
 #include "fmc/route/route_list.h"
@@ -430,8 +431,6 @@ void symbol_flags(const Frame& f, int32_t vcode) {
     }
 }
 
-double utc_seconds() { return tok(kTokZuluHour) * 3600.0 + tok(kTokZuluMinute) * 60.0 + tok(kTokZuluSecond); }
-
 void waypoint_block(const Frame& f) {
     if (f.mode != kMap && f.mode != kPlan) return;
     const float L = f.right;
@@ -444,10 +443,9 @@ void waypoint_block(const Frame& f) {
         narrow_text(leg->name1[0] ? leg->name1 : leg->name, name, sizeof name);
         f.text(name, 12.6f, L + 343, 35, gfx::kAlignRightBottom, kPalMagenta);
         if (leg->pred_time >= 0) {
-            double t = leg->pred_time + utc_seconds();
-            if (t > 86400.0) t -= 86400.0;
-            const int32_t s = std::isfinite(t) && t >= 0 && t < 864000.0 ? int32_t(t) : 0;
-            std::snprintf(time, sizeof time, "%02d%02d.%d", s / 3600 % 100, s / 60 % 60, s % 60 / 6);
+            // Whole days off, as the route's labels: 86400 reads "2400", a later time never three-digit hours.
+            const int64_t s = route_clock_seconds(int64_t{leg->pred_time} + route_utc_now());
+            std::snprintf(time, sizeof time, "%02d%02d.%d", int(s / 3600), int(s / 60 % 60), int(s % 60 / 6));
         }
         const LatLon wpt{leg->lat, leg->lon};
         distance_text(gc_distance_nm(&pos, &wpt), 100.0, dist, sizeof dist);

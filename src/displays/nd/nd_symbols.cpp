@@ -79,6 +79,7 @@ public:
     SymbolPass(Frame& f) : f_(f) {
         for (int side = 0; side < 2; ++side) tuned_[side] = tuned_station(side);
         sta_ = selected(f.panel, EFIS_1_ND_STA, EFIS_2_ND_STA);
+        reach_lat_ = map_reach_degrees();
     }
 
     void navaids(const NdList<NavaidRecord>& list, bool low) {
@@ -121,8 +122,23 @@ public:
 private:
     static int32_t bounded(int32_t count) { return count < 0 ? 0 : count > kNdListCapacity ? kNdListCapacity : count; }
 
+    // In MAP the map centres on the aircraft: a point farther north or south than the window's farthest corner
+    // is off the map (the distance is never shorter than the difference in latitude), without projecting it.
+    double map_reach_degrees() {
+        centre_ = g_position;
+        if (f_.mode != kMap || !latlon_valid(&centre_)) return 1e9;
+        const MapPoint c = nd_project_position_plan(f_.unit, f_.panel, f_.half, f_.format, centre_);
+        const double per_nm = nd_nm_to_pixels(f_.unit, 1.0, f_.panel, f_.format);
+        if (!std::isfinite(c.x) || !std::isfinite(c.y) || !(per_nm > 0.0)) return 1e9;
+        const double left = f_.format == 5 ? f_.x0 - 10.0 : -10.0, right = f_.format == 5 ? f_.x0 + 360.0 : 710.0;
+        const double dx = std::fmax(std::fabs(left - c.x), std::fabs(right - c.x));
+        const double dy = std::fmax(std::fabs(f_.cy - f_.R - 10.0 - c.y), std::fabs(535.0 - c.y));
+        return std::hypot(dx, dy) / per_nm / 60.0 * 1.01 + 0.01;
+    }
+    bool surely_off_map(LatLon position) const { return std::fabs(position.lat - centre_.lat) > reach_lat_; }
+
     bool visible(LatLon position, MapPoint* p) const {
-        if (!latlon_valid(&position)) return false;
+        if (!latlon_valid(&position) || surely_off_map(position)) return false;
         *p = nd_project_position_plan(f_.unit, f_.panel, f_.half, f_.format, position);
         return in_map_window(f_, *p);
     }
@@ -152,13 +168,15 @@ private:
         const int32_t side = tuned_side(ident, freq, low, &found);
         const bool tuned = side >= 0;
         if (!latlon_valid(&e.position)) return;
-        const MapPoint p = nd_project_position_plan(f_.unit, f_.panel, f_.half, f_.format, e.position);
+        MapPoint p{};
         // The station counts as found off the map too: its VOR lines still reach the aircraft.
         if (found) {
+            p = nd_project_position_plan(f_.unit, f_.panel, f_.half, f_.format, e.position);
             stations.found[side] = true;
             stations.point[side] = p;
         }
         if (!tuned && !(sta_ && !limit_hit())) return;
+        if (!found && !visible(e.position, &p)) return;
         if (!in_map_window(f_, p)) return;
         if (!tuned && e.class_letter[0] == 'N') return;
         const int32_t entry = tuned ? kPalGreen : kPalCyan;
@@ -191,6 +209,8 @@ private:
     Frame& f_;
     Tuned tuned_[2];
     bool sta_;
+    LatLon centre_{};
+    double reach_lat_ = 1e9;
     int32_t count_ = 0;
 };
 

@@ -104,8 +104,12 @@ void thrust_step(S* s, const S* previous, int32_t dt) {
     } else {
         kind = b.too_fast ? kIdle : kClimb;
     }
+    // Within 1,000 ft below the target the backward member blends the thrust and matches the lever again:
+    // the first match's N1 would be overwritten unread, so only its thrust is kept.
+    const bool blend = backward && b.descending && s->altitude > s->target_altitude - 1000.0;
     if (kind == kMatched) {
-        match_thrust(*s, a, matched);
+        if (blend) s->thrust = matched;
+        else match_thrust(*s, a, matched);
     } else {
         double n1 = kind == kIdle
                         ? engine_n1_from_lever(0.01, s->altitude, s->speed, a.pressure16, 1, s->temperature, 1,
@@ -115,7 +119,7 @@ void thrust_step(S* s, const S* previous, int32_t dt) {
         s->engine_n1 = rate_limited_n1(n1, *previous, dt);
         s->thrust = 2.0 * net_thrust(*s, a, s->engine_n1);
     }
-    if (backward && b.descending && s->altitude > s->target_altitude - 1000.0) {
+    if (blend) {
         const double f = (s->altitude - (s->target_altitude - 1000.0)) / 1000.0;
         const double k = on_path ? 0.3 : 0.25;
         match_thrust(*s, a, s->thrust + (std::max(s->thrust, k * s->drag) - s->thrust) * f);

@@ -123,11 +123,14 @@ void step_climb_check(PredictionContext& s, const PredictionContext& p, int32_t*
 }
 
 void fix_info_crossings(const PredictionContext& s, const PredictionContext& p, bool leg_changed, int records) {
+    if (!s.leg) return;
+    const char* key = s.leg->key;
     for (int r = 0; r < records; ++r) {
         FixInfoRecord& rec = g_fix_info[r];
         for (int e = 0; e <= kFixInfoEntries; ++e) {
             FixCrossing& c = e < kFixInfoEntries ? rec.entries[e] : rec.abeam;
-            if (c.route != s.route || !s.leg || std::strcmp(c.leg_key, s.leg->key) != 0) continue;
+            // Every step asks every crossing: most keys differ, or are empty, from their first letter.
+            if (c.route != s.route || c.leg_key[0] != key[0] || std::strcmp(c.leg_key, key) != 0) continue;
             if (c.dist_to_leg_end >= s.leg_distance_to_go && (p.leg_distance_to_go > c.dist_to_leg_end || leg_changed)) {
                 c.eta = s.elapsed;
                 c.pred_alt = static_cast<int32_t>(std::lround(s.altitude));

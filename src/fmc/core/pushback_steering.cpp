@@ -9,6 +9,7 @@
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_position.h"
+#include "sim/token_ids.h"
 
 double g_pushback_start_heading;
 
@@ -32,7 +33,8 @@ void pushback_steering() {
     }
     if (mode != 1 && mode != 2) return;
     constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
-    double heading = g_tok_heading.value.n;
+    // The aircraft's own heading: token 82 carries the magnetic variation.
+    double heading = tok(kTokPlaneHeading);
     if (g_pushback_state == 0) {
         if (d - g_pushback_distance > pushback_turn_lead(d)) return;
         trigger_key_event(key_event::kPushbackStart, 1);

@@ -86,6 +86,30 @@ TEST_F(NavPanel, TransferRefusals) {
     EXPECT_EQ(NAV_2_Actice_Freq_Type, kNavIls);
 }
 
+// The active frequency is what the approach checks compare between the receivers: each side's transfer
+// makes it the frequency it sends, and a second transfer swaps it back into the standby.
+TEST_F(NavPanel, TransferSetsTheActiveFrequencyTheApproachChecksCompare) {
+    struct Case { int32_t side, type; const char* keys; uint32_t bcd; const char* standby; };
+    const Case cases[] = {
+        {0, kNavIls, "11030", 0x1030, "110.80"},   // a typed ILS; the old active, VOR 110.80, to the standby
+        {1, kNavIls, "10950", 0x0950, "110.80"},
+        {1, kNavVor, "11680", 0x1680, "109.50"},   // the ILS made active before goes back to standby
+        {0, kNavVor, "", 0x1080, "110.30"},        // the stored standby, VOR 110.80 from the first transfer
+    };
+    for (const Case& c : cases) {
+        NAV_Standby_Freq_Type[c.side] = c.type;
+        type(c.side, c.keys);
+        ctl_nav_transfer_press(1, c.side, 0);
+        ctl_nav_transfer_press(1, c.side, 1);
+        for (int i = 0; i < 13; ++i) nav_panel_step();
+        EXPECT_EQ(c.side == 0 ? NAV1_ActiveFreq : NAV2_ActiveFreq, c.bcd) << c.keys;
+        EXPECT_EQ(sent(c.side == 0 ? 65708 : 65709).back(), c.bcd) << c.keys;
+        const bool ils = NAV_Standby_Freq_Type[c.side] == kNavIls;
+        EXPECT_STREQ(ils ? NAV_Standby_Freq_ILS[c.side] : NAV_Standby_Freq_VOR[c.side], c.standby) << c.keys;
+    }
+    EXPECT_NE(NAV1_ActiveFreq, NAV2_ActiveFreq) << "the receivers tuned apart read apart";
+}
+
 TEST_F(NavPanel, GlsTransferAndModeCycle) {
     NAV_Standby_Freq_Type[0] = kNavGls;
     std::snprintf(NAV_Standby_ID_GLS[0], 6, "25000");

@@ -1,0 +1,53 @@
+// The cruise scenario through jexa-sim: a stable LNAV/VNAV cruise with the acceleration option steps the
+// simulation rate up once, the module pauses before the top of descent, and a descent brings the rate back.
+#include <string>
+#include <vector>
+
+#include "support/sim_run.h"
+
+namespace {
+
+using Key = sim_run::KeyLine;
+
+std::vector<Key> only(const std::vector<Key>& keys, unsigned id) {
+    std::vector<Key> out;
+    for (const Key& k : keys)
+        if (k.id == id) out.push_back(k);
+    return out;
+}
+
+class CruiseRun : public SimRun {};
+
+}  // namespace
+
+TEST_F(CruiseRun, AStableCruiseDoublesTheRatePausesBeforeTheDescentAndADescentEndsIt) {
+    std::string trace = "--trace '" + (tmp / "trace.csv").string() + "'";
+    ASSERT_EQ(run_file(source / "data/scenarios/cruise.txt", 1800, "--companion " + trace), 0);
+    const std::vector<Key> keys = sim_run::key_lines(log());
+    const std::vector<Key> up = only(keys, 65789), down = only(keys, 65790), pause = only(keys, 65794);
+    // One step up: the module reads rate 2 back from the simulator (token 336 at 512) and stops stepping.
+    ASSERT_EQ(up.size(), 1u);
+    EXPECT_EQ(up[0].value, 0);
+    EXPECT_GT(up[0].frame, 251 + 90) << "not before the cruise has been stable for 90 frames";
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(down[0].value, 0);
+    EXPECT_GE(down[0].frame, 1552) << "the stable cruise ends with the V/S descent";
+    EXPECT_LE(down[0].frame, 1560);
+    ASSERT_EQ(pause.size(), 1u);
+    EXPECT_EQ(pause[0].value, 1);
+    EXPECT_GT(pause[0].frame, up[0].frame) << "100 NM before the top of descent, in the accelerated cruise";
+    EXPECT_LT(pause[0].frame, 1500) << "before the pilot resumes";
+
+    bool stepped = false, paused = false;
+    for (auto& r : sim_run::trace_rows(sim_run::read_file(tmp / "trace.csv"))) {
+        const int frame = static_cast<int>(r["frame"]);
+        const double expected = frame <= up[0].frame || frame > down[0].frame ? 1.0 : 2.0;
+        if (frame <= up[0].frame + 1 || (frame > down[0].frame && frame <= down[0].frame + 1)) continue;
+        EXPECT_EQ(r["rate"], expected) << frame;
+        stepped = stepped || r["rate"] == 2.0;
+        const bool should_pause = frame > pause[0].frame && frame < 1500;
+        EXPECT_EQ(r["paused"] != 0, should_pause) << frame;
+        paused = paused || should_pause;
+    }
+    EXPECT_TRUE(stepped && paused);
+}

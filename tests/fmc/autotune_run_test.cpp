@@ -1,0 +1,44 @@
+// The FMC's radio auto-tuning through jexa-sim: the demo's first frames with the manager's AutoRadioTuning on.
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/sim_run.h"
+
+namespace {
+
+class AutotuneRun : public SimRun {};
+
+// The NAV frequency key events of the log, "frame N: key ID VALUE", in order.
+std::vector<std::pair<int, std::pair<unsigned, unsigned>>> nav_keys(const std::string& log) {
+    std::vector<std::pair<int, std::pair<unsigned, unsigned>>> out;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        int frame = 0;
+        unsigned id = 0, value = 0;
+        if (std::sscanf(line.c_str(), "frame %d: key %u %u", &frame, &id, &value) != 3) continue;
+        if (id == 65708 || id == 65709) out.push_back({frame, {id, value}});
+    }
+    return out;
+}
+
+}  // namespace
+
+// NAV 2, never tuned by hand, receives no station at the gate: 270 frames after the FMC's tuning starts (frame
+// 11) it returns to auto and the FMC tunes it to the nearest VOR, SEA on 116.80 (BCD 0x1680).
+TEST_F(AutotuneRun, NavTwoReturnsToAutoAndIsTunedToTheNearestVor) {
+    std::string scenario = sim_run::read_file(source / "data/scenarios/demo.txt");
+    scenario += "at 5 manager_write 427633 u8 1    # AutoRadioTuning\nat 5 manager_write 427672 i32 1\n";
+    ASSERT_EQ(run(scenario, 290, "--companion"), 0);
+    std::vector<std::pair<int, std::pair<unsigned, unsigned>>> keys = nav_keys(log());
+    std::vector<std::pair<int, std::pair<unsigned, unsigned>>> nav2;
+    for (const auto& k : keys)
+        if (k.second.first == 65709 && k.first > 1) nav2.push_back(k);
+    ASSERT_FALSE(nav2.empty());
+    EXPECT_EQ(nav2.front().first, 281);
+    EXPECT_EQ(nav2.front().second.second, 0x1680u);
+    for (const auto& k : keys)
+        if (k.second.first == 65708) EXPECT_EQ(k.first, 40) << "NAV 1 stays as the pilot tuned it, receiving SEA";
+}
