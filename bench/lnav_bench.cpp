@@ -1,6 +1,6 @@
 // Cost of an update's guidance on a 40-leg active route: the LNAV bank limit, the lateral mode logic flying
-// LNAV along the first leg's path, the leg tracking and VNAV's target walk and guidance in the climb. The
-// target is under 30 us.
+// LNAV along the first leg's path (or round a hold at its fix), the leg tracking and VNAV's target walk and
+// guidance in the climb. The target is under 30 us.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -63,8 +63,8 @@ void route_of_40_legs() {
     g_active_route = 1;
 }
 
-void BM_LateralGuidance40Legs(benchmark::State& state) {
-    fake::Sim sim;
+// The aircraft 6 NM along the first leg in the climb, LNAV engaged: the first leg a fix, or a hold at it.
+void guidance_setup(fake::Sim& sim, bool hold_first) {
     ImportTable.entries[0].table = &sim.api;
     g_on_ground[0] = g_on_ground[1] = 0;
     g_ap_cmd_a = 1;
@@ -95,6 +95,18 @@ void BM_LateralGuidance40Legs(benchmark::State& state) {
     g_route_heads[0]->next->next->alt_kind = 1;   // an at-or-below ahead
     g_route_heads[0]->next->next->alt1 = 24000;
     g_flight_phase = 2;
+    if (hold_first) {
+        FlightPlanLeg* hold = g_route_heads[0];
+        hold->type = kLegHold;
+        hold->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
+        hold->hold->inbound_crs = 80;
+        hold->hold->dir[0] = 'R';
+        hold->hold->leg_time = 1;
+        hold->hold->leg_dist = 4;
+    }
+}
+
+void guidance_updates(benchmark::State& state, fake::Sim& sim) {
     for (auto _ : state) {
         vnav_engage_and_targets();
         g_lnav_bank_filtered = 0.01 * lnav_bank_command() + 0.99 * g_lnav_bank_filtered;
@@ -108,6 +120,19 @@ void BM_LateralGuidance40Legs(benchmark::State& state) {
     leg_list_free(0);
     g_active_route = 0;
 }
+
+void BM_LateralGuidance40Legs(benchmark::State& state) {
+    fake::Sim sim;
+    guidance_setup(sim, false);
+    guidance_updates(state, sim);
+}
 BENCHMARK(BM_LateralGuidance40Legs);
+
+void BM_HoldGuidance40Legs(benchmark::State& state) {
+    fake::Sim sim;
+    guidance_setup(sim, true);
+    guidance_updates(state, sim);
+}
+BENCHMARK(BM_HoldGuidance40Legs);
 
 }  // namespace

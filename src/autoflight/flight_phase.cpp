@@ -2,13 +2,17 @@
 #include <mutex>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/autoland_alerts.h"
 #include "autoflight/guidance_steps.h"
 #include "autoflight/lnav.h"
+#include "autoflight/vnav.h"
 #include "base/state_lock.h"
+#include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/distance_to_go.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/fmc_work_reset.h"
 #include "fmc/core/path_deviations.h"
 #include "fmc/core/route_markers.h"
 #include "fmc/route/route_list.h"
@@ -16,12 +20,31 @@
 #include "fmc/route/route_path.h"
 #include "fmc/route/route_path_state.h"
 #include "fmc/route/route_records.h"
+#include "perf/n1_limit_select.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
 
 namespace {
+
+constexpr int32_t kPhaseCruise = 3;
+constexpr int32_t kPhaseDescent = 4;
+constexpr int32_t kCrzSubpage = 1;
+constexpr int32_t kDesSubpage = 4;
+constexpr int32_t kN1LimitCruise = 4;   // the N1 limit selection outside takeoff: 3 CLB, 4 CRZ
+constexpr int32_t kN1ModeTakeoff = 1;   // the thrust limit modes: 1 TO, 11 G/A
+constexpr int32_t kN1ModeGoAround = 11;
+constexpr double kTaxiSpeed = 20;       // kt
+
+// The CLB/CRZ/DES page a CDU shows follows the phase: sub-pages `from` to `to` become `sub`.
+void vnav_pages_follow(int32_t from, int32_t to, int32_t sub) {
+    for (int32_t cdu = 0; cdu < 2; ++cdu) {
+        if (g_cdu_page_group[cdu] != kCduGroupVnav) continue;
+        int32_t& shown = g_cdu_subpage[cdu][kCduGroupVnav];
+        if (shown >= from && shown <= to) shown = sub;
+    }
+}
 
 double command_altitude() { return g_indicated_altitude[g_ap_channel == kFccMasterB ? 1 : 0].value; }
 
@@ -48,6 +71,7 @@ void reset_guidance_states() {
     g_flight_flag = 0;
     g_flight_phase = 1;
     g_ga_active = g_ga_full_thrust = 0;
+    g_toga_thrust_state = g_takeoff_phase = 0;
     g_ga_phase = g_retard_state = 0;
     g_at_retard = g_vnav_level = 0;
     g_vnav_thr_mode = g_vnav_thr_state = g_vnav_pitch_kind = 0;
@@ -56,6 +80,7 @@ void reset_guidance_states() {
     g_lvl_chg_small = g_alt_hold_captured = 0;
     g_alt_capture_state = 0;
     g_alt_hold_sel_flag = g_pitch7_flag = g_speed_reversion_flag = g_vnav_target_changed = g_ap_stable_hold = 0;
+    g_dual_approach_ok = 0;
     g_vnav_speed_dev_counter = g_vnav_idle_counter = 0;
     g_alt_acq_timer = -1;
     g_lnav_hold_phase = g_lnav_hold_flag_a = g_lnav_hold_flag_b = g_lnav_hold_flag_c = 0;
@@ -72,7 +97,9 @@ void reset_route() {
     route_markers_clear();
     g_active_route = 0;
     for (double& o : g_route_offset) o = 0;
+    g_descend_now_request = 0;
     g_vnav_restriction_timer = -1;
+    g_descent_floor_alt = 0;
 }
 
 void reset_perf() {
@@ -93,8 +120,7 @@ void end_of_flight_reset() {
     reset_guidance_states();
     reset_route();
     if (g_options.ResetPERF) reset_perf();
-    THR_REDUCTION = 1500;
-    g_clb_speed_mode[0] = g_crz_speed_mode[0] = 1;
+    fmc_defaults_restore();
 }
 
 }  // namespace
@@ -111,16 +137,26 @@ void flight_phase_update() {
         }
         if ((g_flight_phase == 1 || g_flight_phase == 2) && g_cruise_alt > 0 &&
             std::abs(g_capture_altitude - g_cruise_alt) <= 50 && command_altitude() >= g_cruise_alt - 100) {
-            g_flight_phase = 3;
+            g_flight_phase = kPhaseCruise;
+            g_n1_limit_sel = kN1LimitCruise;
+            vnav_pages_follow(0, 0, kCrzSubpage);
             if (g_clb_speed_mode[0] >= 6 && g_clb_speed_mode[0] <= 8) g_crz_speed_mode[0] = g_clb_speed_mode[0];
         }
         if (g_flight_phase >= 1 && g_flight_phase <= 3 && top_of_descent_reached()) {
-            g_flight_phase = 4;
+            g_flight_phase = kPhaseDescent;
             g_vnav_speed_dev_counter = 18;
             g_fmc_recompute[0] = g_fmc_recompute[1] = 1;
+            vnav_pages_follow(0, 3, kDesSubpage);
         }
     }
-    double gs = tok(kTokGroundSpeed);
-    if (on != 0 && gs <= 20 && g_flight_flag) end_of_flight_reset();
-    if (g_flight_phase == 4 && before != 0 && on == 0) g_flight_phase = 1;
+    const TokenVar* speed = token_record(kTokGroundSpeed);
+    double gs = speed ? speed->value.n : tok(kTokGroundSpeed);
+    double gs_before = speed ? speed->previous.n : gs;
+    if (on != 0) {
+        // G/A holds its limit until something else is chosen; slowing to taxi speed gives takeoff back.
+        if (gs_before >= kTaxiSpeed && gs < kTaxiSpeed && g_n1_limit_mode == kN1ModeGoAround)
+            g_n1_limit_mode = kN1ModeTakeoff;
+        if (gs <= kTaxiSpeed && g_flight_flag) end_of_flight_reset();
+    }
+    if (g_flight_phase == kPhaseDescent && before != 0 && on == 0) g_flight_phase = 1;
 }

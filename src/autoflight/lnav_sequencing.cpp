@@ -16,6 +16,7 @@
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/path_deviation_records.h"
 #include "fmc/core/path_work.h"
 #include "fmc/path/transition_geometry.h"
 #include "fmc/route/route_legs.h"
@@ -225,6 +226,22 @@ void departure_runway_cleanup(int32_t list, bool mod) {
     g_vfr_runway_index[list][0][0] = -1;
 }
 
+// The speed in force at the new first leg becomes its own constraint, once, unless the leg is a takeoff leg.
+// Legs carry neither a speed ceiling nor a speed-limit index of their own, so nothing holds it back.
+void apply_deferred_speed(FlightPlanLeg* leg) {
+    if (leg == nullptr || leg->speed_constraint || !(leg->speed_in_force > 0) || leg->flt_phase == 1) return;
+    const double v = leg->speed_in_force;
+    leg->speed_kind = leg->speed_in_force_kind;
+    leg->speed_constraint = 1;
+    if (v < 1) {
+        leg->speed_mach = v;
+        leg->speed_in_knots = 0;
+    } else {
+        leg->speed_kt = saturate_to_i32(v);
+        leg->speed_in_knots = 1;
+    }
+}
+
 void drop_invalid_head(int32_t list) {
     while (FlightPlanLeg* head = g_route_heads[list]) {
         if (head->type == kLegDiscontinuity || position_valid(head)) break;
@@ -300,6 +317,9 @@ void sequence_tail(int32_t list) {
 
 void lnav_sequence_leg() {
     g_fix_distance = g_fix_distance_prev = g_dme_distance = kFar;
+    // The FMC's path capture and its deviation display settle afresh on the new leg.
+    g_fmc_settle_countdown = kSettleFrames;
+    g_vnav_dev_settle = kSettleFrames;
     g_lnav_capture_pending = 0;
     int32_t list = lnav_route_list();
     if (list < 0) return;
@@ -322,6 +342,7 @@ void lnav_sequence_leg() {
         if (first->type == kLegRunway) departure_runway_cleanup(list, mod);
         FlightPlanLeg* next = g_route_heads[list];
         g_lnav_forced_turn = next != nullptr && next->turn_dir != 0 && (next->leg_type <= 2 || next->condition_point) ? 1 : 0;
+        apply_deferred_speed(next);
         int32_t slot = list * 2;
         if (g_route_offset[slot] != 0) {
             LatLon no{next ? next->offset_lat : kUnsetCoord, next ? next->offset_lon : kUnsetCoord};

@@ -22,7 +22,6 @@
 #include "systems/nav_radios.h"
 
 uint8_t g_overspeed_reported;
-uint8_t g_early_descent;
 int32_t g_descent_floor_alt;
 
 namespace {
@@ -272,7 +271,7 @@ void vnav_engage_and_targets() {
         return;
     }
     int32_t target = t.altitude;
-    if (g_early_descent && descending) {
+    if (g_descend_now_request && descending) {
         if (g_vnav_path_dev < 20 || g_vnav_restriction_timer >= 0) {
             if (alt <= target + 100) {
                 capture(target, true);
@@ -283,7 +282,7 @@ void vnav_engage_and_targets() {
             }
             g_vnav_level = 1;
         } else if (g_target_altitude != g_cruise_alt) {
-            g_early_descent = 0;
+            g_descend_now_request = 0;
         }
         g_vnav_thr_state = 4;
         return;

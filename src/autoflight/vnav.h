@@ -6,7 +6,6 @@
 struct FlightPlanLeg;
 
 extern uint8_t g_overspeed_reported;   // "OVERSPEED DISCONNECT" was posted; the FMC clears it
-extern uint8_t g_early_descent;        // a descent begun early (a descent modification's EXEC, ALT INTV)
 extern int32_t g_descent_floor_alt;    // feet, the FMC's floor of an at-or-below descent target
 
 struct VnavTarget {

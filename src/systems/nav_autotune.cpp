@@ -5,6 +5,7 @@
 #include "controls/mcp/efis_panel.h"
 #include "controls/radios/nav_panel.h"
 #include "controls/radios/nav_panel_records.h"
+#include "fmc/route/route_list.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "systems/nav_radios.h"
@@ -22,6 +23,14 @@ int32_t listened_receiver(int32_t side) {
     if (VHF_NAV_Switch_Status == 0) return 0;
     if (VHF_NAV_Switch_Status == 2) return 1;
     return side;
+}
+
+// The active route's arrival runway counts once an approach or a runway-only arrival has picked it (kinds 3
+// to 6) and it has a threshold; the first runway of a destination alone is no approach runway.
+bool route_approach_runway_resolved() {
+    if (g_active_route != 1 && g_active_route != 2) return false;
+    const RouteRunwayData& d = g_dest_runway_data[(g_active_route - 1) * 2];
+    return d.kind >= 3 && d.kind <= 6 && latlon_valid(&d.runway.threshold);
 }
 
 }  // namespace
@@ -47,4 +56,5 @@ void update_nav_autotune() {
         g_app_guidance_kind[side] = kind;
         g_app_guidance_valid[side] = valid ? 1 : 0;
     }
+    g_route_approach_ready = route_approach_runway_resolved() ? 1 : 0;
 }

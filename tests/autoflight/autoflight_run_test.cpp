@@ -60,29 +60,30 @@ TEST_F(AutoflightRun, VerticalSpeedAndLevelChangeClimbsCaptureAndHold) {
         EXPECT_NEAR(r.alt, 10000, 50) << r.frame;
         EXPECT_NEAR(r.ias, 250, 5) << r.frame;
     });
-    // LVL CHG to 12,000 ft from frame 5610: a thrust climb at the MCP speed, levelling at the altitude.
-    double climb = 0;
-    window(5700, 6400, [&](const Row& r) {
-        EXPECT_NEAR(r.ias, 250, 5) << r.frame;
-        climb = std::max(climb, r.vs);
-    });
-    EXPECT_GT(climb, 2000);
-    window(6900, 7300, [](const Row& r) {
-        EXPECT_NEAR(r.alt, 12000, 50) << r.frame;
-        EXPECT_NEAR(r.ias, 250, 5) << r.frame;
-    });
-    // HDG SEL from frame 7410, 090 to 180 with the selector at 25 degrees: the bank stays within a degree of
-    // the limit and the heading passes 180 by less than 2 degrees, then holds it; ALT HOLD keeps 12,000 ft
-    // through the turn.
+    // HDG SEL from frame 5610, 090 to 180 with the selector at 25 degrees: the bank stays within a degree of
+    // the limit and the heading passes 180 by less than 2 degrees, then holds it; ALT HOLD keeps 10,000 ft
+    // and the autothrottle 250 kt through the turn.
     double most_bank = 0, overshoot = -180;
-    window(7300, 7410, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 90, 3) << r.frame; });
-    window(7410, 9200, [&](const Row& r) {
+    window(5500, 5610, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 90, 3) << r.frame; });
+    window(5610, 7400, [&](const Row& r) {
         most_bank = std::max(most_bank, std::fabs(r.bank));
         overshoot = std::max(overshoot, std::remainder(r.hdg_mag - 180, 360.0));
-        EXPECT_NEAR(r.alt, 12000, 100) << r.frame;
+        EXPECT_NEAR(r.alt, 10000, 100) << r.frame;
+        EXPECT_NEAR(r.ias, 250, 5) << r.frame;
     });
     EXPECT_LE(most_bank, 26.0);
     EXPECT_GT(most_bank, 20.0);
     EXPECT_LT(overshoot, 2.0);
-    window(8800, 9200, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 180, 1) << r.frame; });
+    window(7000, 7400, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 180, 1) << r.frame; });
+    // LVL CHG to 12,000 ft from frame 7410: a thrust climb at the MCP speed, levelling at the altitude.
+    double climb = 0;
+    window(7500, 8200, [&](const Row& r) {
+        EXPECT_NEAR(r.ias, 250, 5) << r.frame;
+        climb = std::max(climb, r.vs);
+    });
+    EXPECT_GT(climb, 2000);
+    window(8700, 9100, [](const Row& r) {
+        EXPECT_NEAR(r.alt, 12000, 50) << r.frame;
+        EXPECT_NEAR(r.ias, 250, 5) << r.frame;
+    });
 }

@@ -5,16 +5,28 @@
 #include <random>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/autoland_alerts.h"
 #include "autoflight/guidance_steps.h"
 #include "autoflight/lnav.h"
+#include "autoflight/vnav.h"
+#include "cdu/keys/nav_options.h"
+#include "cdu/keys/vnav_entries.h"
+#include "cdu/pages/page_entries.h"
 #include "cdu/screen/cdu_messages.h"
+#include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "fmc/core/cruise_rta.h"
+#include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/fmc_work_reset.h"
+#include "fmc/core/path_deviation_records.h"
 #include "fmc/core/route_markers.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_path_state.h"
+#include "fmc/route/route_rnp.h"
+#include "perf/n1_limit_select.h"
+#include "state/options.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "support/airborne_fixture.h"
@@ -250,7 +262,198 @@ TEST_F(Lnav, SequencingClearsPointersIntoTheFreedLeg) {
     route_leg_pointer_unregister(&kept);
 }
 
-class FlightPhase : public Lnav {};
+// The speed in force at the new first leg becomes its own constraint when it is sequenced to: knots or Mach,
+// never over the leg's own constraint, never on a takeoff leg.
+TEST_F(Lnav, SequencingAppliesTheDeferredSpeedToTheNewFirstLeg) {
+    struct {
+        const char* what;
+        double in_force;
+        int32_t kind;
+        int32_t phase;
+        int32_t own_kt;   // the leg's own constraint in knots; 0 none
+        uint8_t constraint, in_knots;
+        int32_t kt;
+        double mach;
+    } cases[] = {
+        {"knots", 250.0, 3, 3, 0, 1, 1, 250, -1},
+        {"Mach", 0.78, 1, 2, 0, 1, 0, -1, 0.78},
+        {"takeoff leg", 250.0, 3, 1, 0, 0, 1, -1, -1},
+        {"none in force", 0.0, 0, 3, 0, 0, 1, -1, -1},
+        {"own constraint", 250.0, 3, 3, 230, 1, 1, 230, -1},
+    };
+    for (const auto& c : cases) {
+        FlightPlanLeg* next = make_leg("B", 47.0, -121.0);
+        next->speed_in_force = c.in_force;
+        next->speed_in_force_kind = c.kind;
+        next->flt_phase = c.phase;
+        if (c.own_kt) {
+            next->speed_constraint = 1;
+            next->speed_kt = c.own_kt;
+            next->speed_kind = 1;
+        }
+        route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -122.0), next});
+        g_vnav_dev_settle = g_fmc_settle_countdown = -1;
+        lnav_sequence_leg();
+        ASSERT_EQ(g_route_heads[0], next) << c.what;
+        EXPECT_EQ(g_fmc_settle_countdown, 1620) << c.what << ": the path capture settles afresh";
+        EXPECT_EQ(g_vnav_dev_settle, 1620) << c.what << ": the deviation display settles slowly";
+        EXPECT_EQ(next->speed_constraint, c.constraint) << c.what;
+        EXPECT_EQ(next->speed_in_knots, c.in_knots) << c.what;
+        EXPECT_EQ(next->speed_kt, c.kt) << c.what;
+        EXPECT_DOUBLE_EQ(next->speed_mach, c.mach) << c.what;
+        if (c.constraint && !c.own_kt) EXPECT_EQ(next->speed_kind, c.kind) << c.what;
+        leg_list_free(0);
+    }
+}
+
+// The FMC core runs the departure countdown down and drops the departure flag once the route has no first leg
+// left.
+TEST_F(Lnav, FmcDepartureCountdownAndFlag) {
+    route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -122.0)});
+    g_active_route = 1;
+    g_departure_flag = 1;
+    g_departure_countdown = 2;
+    fmc_departure_countdown();
+    EXPECT_EQ(g_departure_countdown, 1);
+    EXPECT_EQ(g_departure_flag, 1) << "a first leg is left";
+    leg_list_free(0);
+    fmc_departure_countdown();
+    fmc_departure_countdown();
+    EXPECT_EQ(g_departure_countdown, -1);
+    EXPECT_EQ(g_departure_flag, 0);
+}
+
+class FlightPhase : public Lnav {
+protected:
+    void TearDown() override {
+        for (int c = 0; c < 2; ++c) g_cdu_page_group[c] = 0;
+        Lnav::TearDown();
+    }
+    static void show_vnav_page(int32_t cdu, int32_t group, int32_t sub) {
+        g_cdu_page_group[cdu] = group;
+        g_cdu_subpage[cdu][kCduGroupVnav] = sub;
+    }
+};
+
+// Reaching the cruise altitude selects the cruise N1 limit and turns a shown CLB page into CRZ.
+TEST_F(FlightPhase, CruiseSelectsTheCruiseLimitAndPage) {
+    g_flight_phase = 2;
+    g_cruise_alt = 12000;
+    g_capture_altitude = 12000;
+    g_indicated_altitude[0].value = 11950;
+    g_n1_limit_sel = 3;
+    g_clb_speed_mode[0] = 7;
+    g_td_marker.position = kUnsetPosition;
+    hold_token(kTokOnGround, 0);
+    show_vnav_page(0, kCduGroupVnav, 0);
+    show_vnav_page(1, kCduGroupRte, 0);
+    flight_phase_update();
+    EXPECT_EQ(g_flight_phase, 3);
+    EXPECT_EQ(g_n1_limit_sel, 4);
+    EXPECT_EQ(g_cdu_subpage[0][kCduGroupVnav], 1);
+    EXPECT_EQ(g_cdu_subpage[1][kCduGroupVnav], 0) << "a CDU on another page keeps its CLB sub-page";
+    EXPECT_EQ(g_crz_speed_mode[0], 7) << "the engine-out climb carries into the cruise";
+    g_clb_speed_mode[0] = g_crz_speed_mode[0] = 1;
+}
+
+// The top of descent turns a shown CLB, CRZ or lower page into DES; a page past DES stays.
+TEST_F(FlightPhase, DescentTurnsTheShownPageIntoDes) {
+    struct {
+        int32_t group, sub, expected;
+    } cases[] = {{kCduGroupVnav, 1, 4}, {kCduGroupVnav, 3, 4}, {kCduGroupVnav, 5, 5}, {kCduGroupRte, 1, 1}};
+    g_departure_flag = 0;
+    g_cruise_alt = 35000;
+    g_indicated_altitude[0].value = 35000;
+    hold_token(kTokOnGround, 0);
+    g_position = LatLon{47.0, -122.0};
+    route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -121.0)});
+    g_td_marker.position = gc_destination(&g_position, 90, 0.05);
+    for (const auto& c : cases) {
+        g_flight_phase = 3;
+        show_vnav_page(0, c.group, c.sub);
+        flight_phase_update();
+        EXPECT_EQ(g_flight_phase, 4);
+        EXPECT_EQ(g_cdu_subpage[0][kCduGroupVnav], c.expected) << c.group << "/" << c.sub;
+    }
+    g_td_marker.position = kUnsetPosition;
+}
+
+// On the ground, slowing through 20 kt gives the takeoff limit back after a go-around limit.
+TEST_F(FlightPhase, GoAroundLimitReturnsToTakeoffAtTaxiSpeed) {
+    struct {
+        double on_ground, before, now;
+        int32_t mode, expected;
+    } cases[] = {{1, 25, 15, 11, 1}, {1, 20, 19.9, 11, 1}, {1, 15, 10, 11, 11}, {1, 25, 20, 11, 11},
+                 {1, 25, 15, 7, 7},  {0, 25, 15, 11, 11}};
+    g_flight_flag = 0;
+    for (const auto& c : cases) {
+        g_flight_phase = 1;
+        hold_token(kTokOnGround, c.on_ground);
+        set_token(kTokGroundSpeed, c.before);
+        set_token(kTokGroundSpeed, c.now);
+        g_n1_limit_mode = c.mode;
+        flight_phase_update();
+        EXPECT_EQ(g_n1_limit_mode, c.expected) << c.on_ground << ": " << c.before << " -> " << c.now;
+    }
+    g_n1_limit_mode = 0;
+}
+
+// The end of a flight returns the FMC's pages to a new flight's defaults; the PERF entries only with ResetPERF.
+TEST_F(FlightPhase, EndOfFlightRestoresTheFmcDefaults) {
+    const double eo_start = ACCEL_HT_EO;
+    for (uint8_t reset_perf : {0, 1}) {
+        g_options.ResetPERF = reset_perf;
+        THR_REDUCTION = 800;
+        g_accel_ht = 1000;
+        ACCEL_HT_EO = 900;
+        for (uint8_t& e : g_takeoff_heights_entered) e = 1;
+        RESTORE_ALT = 2000;
+        g_rnp_manual = 1;
+        g_rnp = 0.3;
+        g_n1_limit_sel = 4;
+        g_clb_speed_mode[0] = g_crz_speed_mode[0] = 7;
+        std::strcpy(g_ref_airport, "KSEA");
+        std::strcpy(g_gate, "A1");
+        std::strcpy(g_offset_start[0], "ABC");
+        g_nav_autotune_state[0] = g_nav_autotune_state[1] = 0;
+        g_descend_now_request = 1;
+        g_vnav_restriction_timer = 100;
+        g_descent_floor_alt = 5000;
+        g_takeoff_phase = 4;
+        g_toga_thrust_state = 3;
+        g_dual_approach_ok = 1;
+        g_cruise_alt = 35000;
+        g_flight_flag = 1;
+        hold_token(kTokOnGround, 1);
+        hold_token(kTokGroundSpeed, 10);
+        flight_phase_update();
+        EXPECT_EQ(g_flight_flag, 0);
+        EXPECT_EQ(THR_REDUCTION, 1500);
+        EXPECT_EQ(g_accel_ht, 1500);
+        EXPECT_EQ(ACCEL_HT_EO, 1500);
+        for (uint8_t e : g_takeoff_heights_entered) EXPECT_EQ(e, 0);
+        EXPECT_EQ(RESTORE_ALT, 3000);
+        EXPECT_EQ(g_rnp_manual, 0);
+        EXPECT_EQ(g_rnp, 2.0);
+        EXPECT_EQ(g_n1_limit_sel, 3);
+        EXPECT_EQ(g_clb_speed_mode[0], 1);
+        EXPECT_EQ(g_crz_speed_mode[0], 1);
+        EXPECT_STREQ(g_ref_airport, "");
+        EXPECT_STREQ(g_gate, "");
+        EXPECT_STREQ(g_offset_start[0], "");
+        EXPECT_EQ(g_nav_autotune_state[0], 1);
+        EXPECT_EQ(g_nav_autotune_state[1], 1);
+        EXPECT_EQ(g_descend_now_request, 0);
+        EXPECT_EQ(g_vnav_restriction_timer, -1);
+        EXPECT_EQ(g_descent_floor_alt, 0);
+        EXPECT_EQ(g_takeoff_phase, 0);
+        EXPECT_EQ(g_toga_thrust_state, 0);
+        EXPECT_EQ(g_dual_approach_ok, 0);
+        EXPECT_EQ(g_cruise_alt, reset_perf ? -1000 : 35000) << "ResetPERF " << int(reset_perf);
+    }
+    g_options.ResetPERF = 0;
+    ACCEL_HT_EO = eo_start;
+}
 
 TEST_F(FlightPhase, ClimbAtTheThrustReductionHeight) {
     THR_REDUCTION = 1500;

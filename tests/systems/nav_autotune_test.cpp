@@ -4,6 +4,7 @@
 
 #include "controls/mcp/efis_panel.h"
 #include "controls/radios/nav_panel_records.h"
+#include "fmc/route/route_list.h"
 #include "state/options.h"
 #include "systems/nav_autotune.h"
 #include "systems/nav_radios.h"
@@ -22,6 +23,8 @@ protected:
         for (int r = 0; r < 2; ++r) g_loc_invalid[r] = g_mmr_unavailable[r] = 0;
     }
     void TearDown() override {
+        g_active_route = 0;
+        for (RouteRunwayData& d : g_dest_runway_data) d = kNoRouteRunwayData;
         g_options.WithIAN = 0;
         g_ian_available = 0;
         StepTest::TearDown();
@@ -70,6 +73,39 @@ TEST_F(NavAutotuneTest, KindAndValidityBySideFromTheListenedReceiver) {
             EXPECT_EQ(g_app_guidance_kind[s], c.kind[s]) << c.what << ", side " << s;
             EXPECT_EQ(g_app_guidance_valid[s], c.valid[s]) << c.what << ", side " << s;
         }
+    }
+}
+
+// The approach-runway flag follows the active route's arrival record: an approach or a runway-only arrival
+// with a threshold; a destination's first runway, another route's record or no active route give none.
+TEST_F(NavAutotuneTest, ApproachRunwayFlagFollowsTheActiveRoutesArrivalRecord) {
+    struct Case {
+        const char* what;
+        int32_t active_route;
+        int32_t slot;       // the record filled
+        int32_t kind;
+        double lat;
+        uint8_t ready;
+    };
+    const Case cases[] = {
+        {"destination approach", 1, 0, 5, 47.46, 1},
+        {"origin approach", 1, 0, 3, 47.46, 1},
+        {"runway-only arrival", 2, 2, 6, 47.46, 1},
+        {"origin runway-only arrival", 2, 2, 4, 47.46, 1},
+        {"first destination runway only", 1, 0, 0, 47.46, 0},
+        {"approach without a threshold", 1, 0, 5, kUnsetCoord, 0},
+        {"the other route's approach", 1, 2, 5, 47.46, 0},
+        {"the MOD copy's approach", 1, 1, 5, 47.46, 0},
+        {"no active route", 0, 0, 5, 47.46, 0},
+    };
+    for (const Case& c : cases) {
+        for (RouteRunwayData& d : g_dest_runway_data) d = kNoRouteRunwayData;
+        g_active_route = c.active_route;
+        g_dest_runway_data[c.slot].kind = c.kind;
+        g_dest_runway_data[c.slot].runway.threshold = {c.lat, -122.31};
+        g_route_approach_ready = 1 - c.ready;
+        update_nav_autotune();
+        EXPECT_EQ(g_route_approach_ready, c.ready) << c.what;
     }
 }
 

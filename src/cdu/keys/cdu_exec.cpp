@@ -2,6 +2,7 @@
 // depend on them brought up to date. The dispatcher only asks for it; the FMC step runs it.
 #include <cstdio>
 
+#include "autoflight/autoflight.h"
 #include "cdu/keys/cdu_key_common.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/cdu_page_state.h"
@@ -41,7 +42,7 @@ void des_now() {
     for (int32_t c = 0; c < 2; ++c)
         if (g_cdu_page_group[c] == kCduGroupVnav) g_cdu_subpage[c][kCduGroupVnav] = kDesSubpage;
     g_descend_now_request = 1;
-    g_descent_timer = kEarlyDescentCountdown;
+    g_vnav_restriction_timer = kEarlyDescentCountdown;
     set_predictions();
 }
 

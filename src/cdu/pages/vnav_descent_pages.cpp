@@ -269,7 +269,7 @@ void des_right(int32_t cdu, int32_t mode, int32_t i, bool mod, const VnavConstra
     waypoint_altitude(cdu);
     if (mod)
         page_put_right(cdu, "ERASE>", 12, 23);
-    else if (g_early_descent || g_flight_phase != 3)
+    else if (g_descend_now_request || g_flight_phase != 3)
         page_put_right(cdu, "RTA>", 12, 23);
     else
         page_put_right(cdu, "DES NOW>", 12, 23);

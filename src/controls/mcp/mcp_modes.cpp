@@ -549,7 +549,7 @@ void descend_now() {
     g_descend_now_request = 1;
     for (int cdu = 0; cdu < 2; ++cdu)
         if (g_cdu_page_group[cdu] == kCduGroupVnav) g_cdu_subpage[cdu][kCduGroupVnav] = 4;
-    g_descent_timer = 270;
+    g_vnav_restriction_timer = 270;
     recompute();
 }
 

@@ -12,6 +12,7 @@
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/fmc_work_reset.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_derived.h"
 #include "fmc/route/route_tidy.h"
@@ -240,6 +241,7 @@ void update_fmc() {
     route_markers_update();
     prediction_schedule();
     phase_reset_countdown();
+    fmc_departure_countdown();
     for (int32_t list = 0; list < kRouteLists; ++list) route_tidy(list);
     approach_flags_update();
     pushback_steering();

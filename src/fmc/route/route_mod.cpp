@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "autoflight/autoflight.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/scratchpad_messages.h"
@@ -130,7 +131,7 @@ void common_exec_steps() {
     if (g_phase_to_cruise && g_flight_phase > 3) {
         g_flight_phase = 3;
         g_descend_now_request = 0;
-        g_descent_timer = -1;
+        g_vnav_restriction_timer = -1;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "autoflight/autoflight.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/nav_data_entry.h"
@@ -179,7 +180,7 @@ TEST_F(Exec, GroupsEndInTheirOrder) {
     g_des_now_pending[1] = 1;
     cdu_key_exec(1, 0, 0);
     EXPECT_EQ(g_flight_phase, 4);
-    EXPECT_EQ(g_descent_timer, 270);
+    EXPECT_EQ(g_vnav_restriction_timer, 270);
     EXPECT_EQ(g_descend_now_request, 1);
     EXPECT_EQ(g_cdu_subpage[1][kCduGroupVnav], 4) << "the other CDU's VNAV page shows DES";
     EXPECT_EQ(g_des_now_pending[0], 0);
@@ -211,7 +212,7 @@ TEST_F(Exec, PerformanceGroupAfterDesNow) {
     g_phase_to_cruise = 1;
     exec(0);
     EXPECT_EQ(g_flight_phase, 3) << "DES NOW, then the cruise-altitude entry";
-    EXPECT_EQ(g_descent_timer, -1);
+    EXPECT_EQ(g_vnav_restriction_timer, -1);
     EXPECT_EQ(g_mod_pending, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "autoflight/autoflight.h"
 #include "autoflight/vnav.h"
+#include "fmc/core/fmc_values.h"
 #include "base/geodesy.h"
 #include "cdu/keys/vnav_entries.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -79,7 +80,7 @@ protected:
         g_crz_step_start_alt = 0;
         g_vnav_path_dev_display = -100000.0;
         g_flight_path_angle = 0.0;
-        g_early_descent = 0;
+        g_descend_now_request = 0;
         g_spd_intv = 0;
         g_mcp_ias_mach = 1;
         route_markers_clear();
@@ -507,7 +508,7 @@ TEST_F(VnavPages, DesBottomPrompt) {
     } cases[] = {{3, 0, 0, "DES NOW>"}, {4, 0, 0, "    RTA>"}, {3, 1, 0, "    RTA>"}, {3, 0, 1, "  ERASE>"}};
     for (const Case& c : cases) {
         g_flight_phase = c.phase;
-        g_early_descent = c.early;
+        g_descend_now_request = c.early;
         g_mod_group4_pending = c.mod;
         page(kDes);
         EXPECT_EQ(cells(0, 12, 16, 23), c.prompt) << c.phase << c.early << c.mod;

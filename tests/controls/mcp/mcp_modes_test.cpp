@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "autoflight/autoflight.h"
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -240,7 +241,7 @@ TEST_F(AltIntv, InCruiseNearTheTopOfDescentDescendsNow) {
     ctl_mcp_alt_intv_press(1, 0);
     EXPECT_EQ(g_flight_phase, 4);
     EXPECT_EQ(g_descend_now_request, 1);
-    EXPECT_EQ(g_descent_timer, 270);
+    EXPECT_EQ(g_vnav_restriction_timer, 270);
     EXPECT_EQ(g_cdu_subpage[0][4], 4);
     EXPECT_EQ(g_cdu_subpage[1][4], 0);
     g_td_marker.position = {-200.0, -200.0};
