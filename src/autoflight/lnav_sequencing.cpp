@@ -16,6 +16,7 @@
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/trajectory.h"
 #include "fmc/core/path_deviation_records.h"
 #include "fmc/core/path_work.h"
 #include "fmc/path/transition_geometry.h"
@@ -318,6 +319,7 @@ void sequence_tail(int32_t list) {
 void lnav_sequence_leg() {
     g_fix_distance = g_fix_distance_prev = g_dme_distance = kFar;
     // The FMC's path capture and its deviation display settle afresh on the new leg.
+    g_path_capture_flag = 1;
     g_fmc_settle_countdown = kSettleFrames;
     g_vnav_dev_settle = kSettleFrames;
     g_lnav_capture_pending = 0;
@@ -326,7 +328,7 @@ void lnav_sequence_leg() {
     // The render thread builds the path from these lists under the state lock.
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     FlightPlanLeg* first = g_route_heads[list];
-    if (first != nullptr && (first->map || first->type == kLegRunway)) g_fmc_approach_flag = 0;
+    if (first != nullptr && (first->map || first->type == kLegRunway)) g_on_approach = 0;
     if (first != nullptr) {
         if (is_hold(first) && !g_hold_exit_armed[0]) {
             lnav_leg_transition_steer(first, 1, tok(kTokAltitude), std::min(tok(kTokGroundSpeed), 999.0), 0);

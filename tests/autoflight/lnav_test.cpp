@@ -15,6 +15,7 @@
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs.h"
+#include "fmc/core/trajectory.h"
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
@@ -293,8 +294,10 @@ TEST_F(Lnav, SequencingAppliesTheDeferredSpeedToTheNewFirstLeg) {
         }
         route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -122.0), next});
         g_vnav_dev_settle = g_fmc_settle_countdown = -1;
+        g_path_capture_flag = 0;
         lnav_sequence_leg();
         ASSERT_EQ(g_route_heads[0], next) << c.what;
+        EXPECT_EQ(g_path_capture_flag, 1) << c.what;
         EXPECT_EQ(g_fmc_settle_countdown, 1620) << c.what << ": the path capture settles afresh";
         EXPECT_EQ(g_vnav_dev_settle, 1620) << c.what << ": the deviation display settles slowly";
         EXPECT_EQ(next->speed_constraint, c.constraint) << c.what;

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "advisory_fixture.h"
+#include "fmc/core/rta_speed.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "fmc/core/path_deviation_records.h"

@@ -23,6 +23,7 @@
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
 #include "fmc/core/fmc_perf_values.h"
+#include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"
@@ -599,7 +600,7 @@ void ctl_toga_2_press(uint8_t play, int32_t release) { toga_press(1, play, relea
 void afds_toga_engage() {
     if (g_toga_timer >= 0) return;
     g_toga_timer = 4;
-    g_fmc_approach_flag = 0;
+    g_on_approach = 0;
     g_flight_phase = 1;
     int p = g_ap_side == 1 ? 1 : 0;
     if (is_go_around(p))

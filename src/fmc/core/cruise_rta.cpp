@@ -1,4 +1,5 @@
 #include "fmc/core/cruise_rta.h"
+#include "fmc/core/rta_speed.h"
 #include "fmc/core/fmc_steps.h"
 
 #include <cmath>
@@ -344,7 +345,7 @@ void approach_flags_update() {
     const FlightPlanLeg* first = list >= 0 ? g_route_heads[list] : nullptr;
     // Without a route to capture, or once the path has settled with the aircraft still off it, the
     // predictions choose their phase freely again.
-    if (g_fmc_settle_countdown >= 0) --g_fmc_settle_countdown;
+    timer_run_out(g_fmc_settle_countdown);
     if (!first || (g_vnav_path_dev > 20.0 && g_fmc_settle_countdown < 1)) g_path_capture_flag = 0;
     double radio_alt = tok(kTokRadioHeight);
     if (g_on_approach) {

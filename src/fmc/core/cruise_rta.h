@@ -1,6 +1,5 @@
 // The FMC's cruise step states, the required time of arrival, the phase-reset countdown, the approach flag
-// and the PERF INIT completeness, kept by the FMC step (fmc_steps.h runs them). Records only besides the
-// two speed helpers the RTA uses.
+// and the PERF INIT completeness, kept by the FMC step (fmc_steps.h runs them). Records only.
 #pragma once
 #include <cstdint>
 
@@ -13,6 +12,3 @@ constexpr int32_t kSettleFrames = 1620;
 extern double g_rta_time_a[2];        // s to the RTA fix at the cruise maximum speed; per set
 extern double g_rta_time_b[2];        // ... at the cruise minimum speed
 extern int32_t g_rta_result;          // last RTA check: 1 unachievable, 0 achievable
-
-// True airspeed (kt) of a Mach number at a pressure altitude in the standard atmosphere.
-double rta_mach_tas(double mach, double altitude_ft);

@@ -70,14 +70,12 @@ uint8_t g_course_autoset[2];
 int32_t g_nav_autotune_state[2];
 uint8_t CLB_N1_select_SEL;
 uint8_t CLB_N1_Reduces_select_SEL;
-uint8_t g_fmc_approach_flag;
 double g_dest_ref_elevation = -1000.0;
 double g_sim_ground_elevation;
 uint8_t g_nav_tuning_flag[2];
 uint8_t g_nav_tuning_changed[2];
 uint8_t g_nav_tuning_echo[2];
 uint8_t g_descend_now_request;
-int32_t g_descent_timer = -1;
 
 int32_t g_rta_check_timer = -1;
 int32_t g_dest_weather_timer = -1;
