@@ -9,6 +9,7 @@
 #include "autoflight/nav_sources.h"
 #include "autoflight/roll_laws.h"
 #include "base/numeric.h"
+#include "base/units.h"
 #include "controls/keys/axis_shaping.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "fmc/path/runway_lookup.h"
@@ -35,8 +36,6 @@ namespace {
 
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kTurnRateUnit = 360.0 / 65536.0;   // token 70's unit, degrees per second
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kMetresPerNm = 1852.0;
 
 double clamp(double v, double limit) { return v < -limit ? -limit : v > limit ? limit : v; }
 double fold360(double d) { return std::isfinite(d) ? normalise_angle_360(d) : 0.0; }

@@ -9,6 +9,7 @@
 #include "autoflight/lnav.h"
 #include "autoflight/roll_laws.h"
 #include "base/numeric.h"
+#include "base/units.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/scratchpad_messages.h"
 #include "fmc/core/fmc_values.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kTurnRateUnit = 360.0 / 65536.0;
-constexpr double kPi = 3.14159265358979323846;
 
 double fold360(double d) { return std::isfinite(d) ? normalise_angle_360(d) : 0.0; }
 double sim_variation() { return tok(kTokHeading); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/geodesy.h"
+#include "base/units.h"
 #include "displays/map_geometry.h"
 #include "displays/nd/nd_inputs.h"
 #include "sim/magvar.h"
@@ -16,7 +17,6 @@ namespace gfx = plat::gfx;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 void add_arc(gfx::Path p, float cx, float cy, double r, double start, double sweep) {
     const float rf = float(r);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/units.h"
 #include "perf/atmosphere.h"
 #include "perf/engine_model.h"
 #include "perf/n1_limits.h"
@@ -23,7 +24,6 @@ constexpr double kAntiIceOatAxis[4] = {0, 5, 10, 15};
 constexpr double kAntiIceCorrection[2][4] = {{-0.1, -0.1, -0.65, -0.65}, {-0.1, -0.1, -0.75, -0.75}};
 constexpr double kLandingWindAxis[3] = {-10, 0, 10};
 constexpr double kLandingWindCorrection[3] = {-7.6, 0.0, 1.5};
-constexpr double kKgPerLb = 0.45359237;
 
 // Trilinear over [altitude][weight (descending)][depth] planes of the contaminant tables.
 double contaminant_lookup(const double* t, bool nine, double altitude_ft, double w, double depth_mm) {
@@ -97,7 +97,7 @@ double efb_takeoff_field_length(double weight_kg, double altitude_ft, double oat
 
     const double temp = isa_temperature_c(altitude_ft);
     const double p16 = isa_pressure_hpa(altitude_ft) * 16.0;
-    const double lb = weight_kg / kKgPerLb;
+    const double lb = weight_kg / kKgPerPound;
     int32_t code = 0;
     char text[kPerfMessageSize] = "";
     auto thrust = [&](int32_t flag, double assumed, int32_t sel) {

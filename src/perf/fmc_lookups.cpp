@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/units.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/perf_tables.h"
 #include "perf/table_lookup.h"
@@ -88,7 +89,7 @@ double perf_lookup_gw_alt(double altitude_ft) {
     if (altitude_ft <= -1000.0) altitude_ft = g_tok_altitude.value.n;
     const double kg = g_gross_weight > 0.0 ? g_gross_weight : g_gross_weight_kg;
     // Unlike the other lookups, the holding table takes the exact pound.
-    return table_lookup_2d(kHoldingSpeed, kHoldAlts, table_segment(kHoldWeightAxis, kHoldWeights, kg / 0.45359237 / 1000.0),
+    return table_lookup_2d(kHoldingSpeed, kHoldAlts, table_segment(kHoldWeightAxis, kHoldWeights, kg / kKgPerPound / 1000.0),
                            table_segment(kHoldAltAxis, kHoldAlts, altitude_ft));
 }
 

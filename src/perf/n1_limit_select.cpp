@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/units.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/airspeed.h"
@@ -21,7 +22,6 @@ int32_t g_n1_limit_mode;
 
 namespace {
 
-constexpr double kLbPerKg = 1.0 / 0.45359237;
 
 // N1 at the middle of the lever bracket left after ten halvings toward the thrust.
 template <class N1, class Thrust>
@@ -56,7 +56,7 @@ double climb_limit(int32_t engine, double altitude_ft, double airspeed_kt, doubl
 
 double cruise_limit(int32_t engine, double altitude_ft, double airspeed_kt, double oat_c, double p16, double weight_lb,
                     bool query) {
-    const double w = query ? weight_lb : g_gross_weight_kg * kLbPerKg;
+    const double w = query ? weight_lb : g_gross_weight_kg * kPoundsPerKg;
     const double half_drag = perf_table_weight_speed_alt(altitude_ft, airspeed_kt, w, 0, 0.0) / 2.0;
     double now = n1_for_thrust(
         half_drag, [&](double lever) { return engine_n1_from_lever(lever, altitude_ft, airspeed_kt, p16, 1, oat_c, 1, w); },

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/units.h"
 #include "perf/airspeed.h"
 #include "perf/perf_tables.h"
 #include "perf/table_lookup.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kLbPerKg = 1.0 / 0.45359237;
 
 constexpr double kStallFlaps[4] = {0, 60, 100, 160};
 constexpr double kStallWeights[6] = {80000, 100000, 120000, 140000, 160000, 175000};
@@ -64,7 +64,7 @@ const BuffetSet* buffet_set() {
     }
 }
 
-double weight_lb() { return g_gross_weight_kg * kLbPerKg; }
+double weight_lb() { return g_gross_weight_kg * kPoundsPerKg; }
 
 double mach_to_cas(double mach, double altitude_ft) {
     return airspeed_tas_to_cas(mach, altitude_ft, g_tok_oat.value.n, 1, tok(kTokStaticPressure), 1, 1, weight_lb());

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/units.h"
 #include "perf/airspeed.h"
 #include "perf/table_lookup.h"
 #include "sim/sim_mirror.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kKgPerPound = 0.45359237;
 
 constexpr double kFactorChange[3] = {45, 90, 135};
 constexpr double kFactorSpeed[4] = {150, 200, 300, 400};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/geodesy.h"
+#include "base/units.h"
 #include "perf/table_lookup.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_position.h"
@@ -16,7 +17,6 @@ int32_t g_wind_source_low;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kDeg = kPi / 180.0;
 
 constexpr double kSpeedBreaks[] = {0, 50, 100, 200, 400};

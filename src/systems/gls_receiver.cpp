@@ -8,6 +8,7 @@
 
 #include "base/geodesy.h"
 #include "base/numeric.h"
+#include "base/units.h"
 #include "controls/radios/nav_panel_records.h"
 #include "sim/magvar.h"
 #include "sim/module_context.h"
@@ -25,7 +26,6 @@ GlsReceiverOutput g_gls_output[2];
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kFtPerM = 3.28084;
 constexpr double kMPerNm = 1852.0;
 constexpr double kFtPerNm = 6076.11568;

@@ -7,6 +7,7 @@
 #include "base/countdown.h"
 #include "base/geodesy.h"
 #include "base/numeric.h"
+#include "base/units.h"
 #include "cdu/keys/nav_options.h"
 #include "controls/electrical/power_gate.h"
 #include "controls/systems_panels/irs_panel.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kDeg = kPi / 180.0;
 constexpr int32_t kGpsMemoryUpdates = 64800;   // an hour of GPS memory
 constexpr double kGpsAccuracy = 0.018;         // NM

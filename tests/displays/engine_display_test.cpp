@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "autoflight/autoland_alerts.h"
+#include "base/units.h"
 #include "controls/display_controls.h"
 #include "controls/du_page_items.h"
 #include "controls/systems_panels/engine_apu_panel.h"
@@ -337,7 +338,7 @@ TEST_F(EngineDisplay, FuelFlowDigits) {
     for (const DrawRecord& r : rs) digits += r.op == "text" && r.font_size == 16.2f && r.points[0].y == 270.0f;
     EXPECT_EQ(digits, 0);
     g_fuel_flow_switch = 2;   // USED held: fuel used per engine
-    g_fuel_used[0] = 1234.0 * 0.45359237;
+    g_fuel_used[0] = 1234.0 * kKgPerPound;
     rs = draw();
     EXPECT_TRUE(has_text(rs, "USED"));
     EXPECT_TRUE(has_text(rs, "1.23"));

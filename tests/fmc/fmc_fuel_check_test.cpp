@@ -1,4 +1,5 @@
 #include "advisory_fixture.h"
+#include "base/units.h"
 #include "fmc/core/fmc_fuel_messages.h"
 #include "sim/token_ids.h"
 #include "systems/fuel.h"
@@ -47,7 +48,7 @@ protected:
     // One frame of flight: the tanks lose the engines' flow, the FMC fuel follows, the check runs.
     static void fly(int frames) {
         for (int i = 0; i < frames; ++i) {
-            double kg = kFlowPph * 0.45359237 / 3600.0 / 18.0 * g_sim_rate;
+            double kg = kFlowPph * kKgPerPound / 3600.0 / 18.0 * g_sim_rate;
             if (tok(kTokEngine1FuelFlow) > 0.0) g_fuel_weight_kg[1] -= kg;
             if (tok(kTokEngine2FuelFlow) > 0.0) g_fuel_weight_kg[2] -= kg;
             g_fuel_total_kg = g_fuel_weight_kg[0] + g_fuel_weight_kg[1] + g_fuel_weight_kg[2];

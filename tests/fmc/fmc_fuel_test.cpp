@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fmc/core/fmc_fuel.h"
+#include "base/units.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
 #include "sim/sim_mirror.h"
@@ -103,7 +104,7 @@ TEST_F(FmcFuel, CorrectionMovesSixtyPercentTowardTheSimulatorsFuel) {
     g_fuel_correction_timer = 1;
     g_fuel_total_kg = calc - 1000.0;
     fmc_fuel_weight_update();
-    double burned = calc - 2 * 2400 * 0.45359237 / 3600 / 18 * 1.3;   // this frame's burn comes first
+    double burned = calc - 2 * 2400 * kKgPerPound / 3600 / 18 * 1.3;   // this frame's burn comes first
     EXPECT_NEAR(g_calc_fuel, burned + 0.6 * (g_fuel_total_kg - burned), 1e-6);
     EXPECT_EQ(g_fuel_correction_timer, kFuelCorrectionFrames);
     // Within 100 of the simulator nothing moves.
@@ -124,7 +125,7 @@ TEST_F(FmcFuel, CorrectionMovesSixtyPercentWhateverTheEnginesHaveBurnt) {
         set_flow(2400, flow2);
         run(100);
         double calc = g_calc_fuel;
-        double burn = (2400 + flow2) * 0.45359237 / 3600 / 18 * 1.3;
+        double burn = (2400 + flow2) * kKgPerPound / 3600 / 18 * 1.3;
         g_fuel_correction_timer = 1;
         g_fuel_total_kg = calc + 500.0;
         fmc_fuel_weight_update();

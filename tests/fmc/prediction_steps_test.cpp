@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fmc/core/fmc_values.h"
+#include "base/units.h"
 #include "fmc/core/prediction_steps.h"
 #include "fmc/core/trajectory.h"
 #include "perf/airspeed.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kLbPerKg = 1.0 / 0.45359237;
 
 // A state at the altitude and speed with the temperature, true airspeed and drag the predictions give it.
 template <class S>
@@ -20,9 +20,9 @@ S state_at(double altitude, double speed, double weight = 65000.0) {
     s.altitude = s.target_altitude = altitude;
     s.speed = s.target_speed = speed;
     s.temperature = isa_temperature_c(altitude);
-    s.tas = airspeed_cas_to_tas(speed, altitude, s.temperature, 1, 0.0, 0, 0, weight * kLbPerKg);
+    s.tas = airspeed_cas_to_tas(speed, altitude, s.temperature, 1, 0.0, 0, 0, weight * kPoundsPerKg);
     s.weight = weight;
-    s.drag = perf_table_weight_speed_alt(altitude, speed, weight * kLbPerKg, altitude < 1500.0, 0.0);
+    s.drag = perf_table_weight_speed_alt(altitude, speed, weight * kPoundsPerKg, altitude < 1500.0, 0.0);
     s.phase = 2;
     return s;
 }

@@ -6,6 +6,7 @@
 
 #include "autoflight/autoflight.h"
 #include "autoflight/vnav.h"
+#include "base/units.h"
 #include "cdu/pages/legs_columns.h"
 #include "cdu/pages/page_draw.h"
 #include "cdu/pages/vnav_page_parts.h"
@@ -25,8 +26,7 @@
 namespace {
 
 constexpr double kNoDeviation = -100000.0;
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kFeetPerNm = 6076.12;
+constexpr double kFeetPerNmRounded = 6076.12;   // the rounded factor the path angle is computed with
 // Feet per minute of climb or descent per knot of true airspeed along a one-radian path.
 constexpr double kFpmPerKnot = 1.0 / 0.00988120950323974;
 
@@ -228,7 +228,7 @@ bool vertical_bearing(const VnavConstraint& next, const FlightPlanLeg* ed, doubl
         return false;
     }
     if (altitude < -999.0) return false;
-    *degrees = std::atan2(altitude - g_tok_altitude.value.n, distance * kFeetPerNm) * 180.0 / kPi;
+    *degrees = std::atan2(altitude - g_tok_altitude.value.n, distance * kFeetPerNmRounded) * 180.0 / kPi;
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "autoflight/autoland_alerts.h"
 #include "base/state_lock.h"
+#include "base/units.h"
 #include "controls/display_controls.h"
 #include "controls/du_page_items.h"
 #include "controls/systems_panels/anti_ice_panel.h"
@@ -34,7 +35,6 @@ namespace gfx = plat::gfx;
 
 namespace {
 
-constexpr double kKgPerLb = 0.45359237;
 constexpr float kSmall = 9.5f, kMedium = 10.8f, kLarge = 12.6f, kAutoland = 13.5f, kDigits = 16.2f;
 constexpr int32_t kRightMid = gfx::kAlignRightMiddle, kLeftMid = gfx::kAlignLeftMiddle, kMid = gfx::kAlignCentre;
 
@@ -73,7 +73,7 @@ Engine engine_values(int e) {
     v.vib_ok = std::isfinite(v.vib);
     v.commanded = engine_n1_from_lever(g_thrust_lever_fwd[e], g_tok_altitude.value.n, g_tok_cas.value.n,
                                        tok(kTokStaticPressure), 1, g_tok_oat.value.n, 1,
-                                       g_gross_weight_kg / kKgPerLb);
+                                       g_gross_weight_kg / kKgPerPound);
     v.valid = g_eec_powered[e] != 0;
     v.burning = tok(one ? kTokEngine1Running : kTokEngine2Running) != 0.0;
     v.starter = tok(one ? kTokEngine1Starter : kTokEngine2Starter) != 0.0;
@@ -297,14 +297,14 @@ void draw_fuel_flow(DuDrawKit& k, const Engine& v) {
     }
     double value;
     if (held) {
-        value = g_fuel_used[e] / (g_options.UNIT ? kKgPerLb : 1.0) / 1000.0;
+        value = g_fuel_used[e] / (g_options.UNIT ? kKgPerPound : 1.0) / 1000.0;
     } else {
         double f = tok(e == 0 ? kTokEngine1FuelFlow : kTokEngine2FuelFlow);
         if (f != -1000.0) {
             const double n1 = tok(e == 0 ? kTokEngine1N1 : kTokEngine2N1);
             f = std::max(0.0, v.flutter / (300.0 - 150.0 * (n1 - 20.0) / 80.0) * 250.0 + f);
         }
-        if (!g_options.UNIT) f *= kKgPerLb;
+        if (!g_options.UNIT) f *= kKgPerPound;
         value = f / 1000.0;
     }
     if (!v.valid || !std::isfinite(value) || value < 0.0 || g_eec_delay_36[e] >= 1) return;

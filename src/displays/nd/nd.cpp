@@ -7,6 +7,7 @@
 
 #include "base/geodesy.h"
 #include "base/state_lock.h"
+#include "base/units.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/efis_selections.h"
 #include "controls/warning_panel.h"
@@ -33,7 +34,6 @@ namespace nd {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 int32_t clamp_side(int32_t s) { return s < 0 ? 0 : s > 1 ? 1 : s; }
 

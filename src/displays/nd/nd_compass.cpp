@@ -5,6 +5,7 @@
 
 #include "autoflight/autoflight.h"
 #include "base/geodesy.h"
+#include "base/units.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "displays/map_geometry.h"
@@ -25,7 +26,6 @@ namespace nd {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kHalfRange[] = {"0.25", "0.5", "1", "2.5", "5", "10", "20", "40", "80", "160", "320"};
 constexpr const char* kQuarterRange[] = {"0.12", "0.25", "0.5", "1", "2.5", "5", "10", "20", "40", "80", "160"};
 constexpr const char* kRangeBox[] = {"0.5", "1", "2.5", "5", "10", "20", "40", "80", "160", "320", "640"};

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "displays/nd/nd_map.h"
+#include "base/units.h"
 #include "displays/pfd/pfd_records.h"
 #include "displays/vsd.h"
 #include "fmc/core/fmc_cdu.h"
@@ -25,7 +26,6 @@ namespace nd {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "controls/mcp/efis_panel.h"
+#include "base/units.h"
 #include "controls/radios/nav_panel.h"
 #include "displays/du_radio_texts.h"
 #include "displays/nd/nd_map.h"
@@ -27,7 +28,6 @@ namespace nd {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 bool strictly_right(double a) { return a > 0.0 && a < 180.0; }
 

@@ -6,6 +6,7 @@
 #include "autoflight/autoflight.h"
 #include "base/numeric.h"
 #include "autoflight/fd_command_records.h"
+#include "base/units.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/radios/transponder_panel.h"
 #include "displays/du_draw_kit.h"
@@ -27,7 +28,6 @@ namespace gfx = plat::gfx;
 namespace {
 
 constexpr float kPerDegree = 3.5f;
-constexpr double kPi = 3.14159265358979323846;
 constexpr int32_t kGpwsBankAngle = 13;
 
 float clampf(double v, double lo, double hi) { return static_cast<float>(std::clamp(v, lo, hi)); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "autoflight/autoflight.h"
+#include "base/units.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/systems_panels/irs_panel.h"
@@ -19,7 +20,6 @@ namespace gfx = plat::gfx;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 double wrap_360(double a) {
     a = std::fmod(a, 360.0);

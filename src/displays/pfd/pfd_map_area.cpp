@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/geodesy.h"
+#include "base/units.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/efis_selections.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -43,7 +44,6 @@ namespace gfx = plat::gfx;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int32_t kNavigating = 6;
 constexpr int32_t kSymbolLimit = 256;
 

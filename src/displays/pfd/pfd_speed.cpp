@@ -4,6 +4,7 @@
 
 #include "autoflight/autoflight.h"
 #include "base/numeric.h"
+#include "base/units.h"
 #include "cdu/keys/vnav_entries.h"
 #include "controls/du_page_items.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -26,7 +27,6 @@ namespace gfx = plat::gfx;
 
 namespace {
 
-constexpr double kKgPerLb = 0.45359237;
 
 struct Tape {
     PfdKit& k;
@@ -95,7 +95,7 @@ void scale(const Tape& t) {
 double selected_speed_kt() {
     if (g_mcp_ias_mach) return g_mcp_speed;
     const double cas = airspeed_tas_to_cas(g_mcp_speed / 1000.0, g_tok_altitude.value.n, g_tok_oat.value.n, 1,
-                                           tok(kTokStaticPressure), 1, 1, g_gross_weight_kg / kKgPerLb);
+                                           tok(kTokStaticPressure), 1, 1, g_gross_weight_kg / kKgPerPound);
     return std::min(cas, 400.0);
 }
 
@@ -327,7 +327,7 @@ void reference_texts(const Tape& t, int32_t state, bool tape_shown) {
     case kSpdRefVr: label = "VR"; value(g_spd_ref_vr); invalid = !both_ground; break;
     case kSpdRefWt: {
         label = g_options.UNIT == 0 ? "WT KGS" : "WT LBS";
-        const double wt = g_options.UNIT == 0 ? g_spd_ref_wt_kg : g_spd_ref_wt_kg / kKgPerLb;
+        const double wt = g_options.UNIT == 0 ? g_spd_ref_wt_kg : g_spd_ref_wt_kg / kKgPerPound;
         if (g_spd_ref_wt_kg <= 0)
             std::snprintf(s, sizeof s, "---");
         else

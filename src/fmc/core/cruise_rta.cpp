@@ -1,4 +1,5 @@
 #include "fmc/core/cruise_rta.h"
+#include "base/units.h"
 #include "fmc/core/rta_speed.h"
 #include "fmc/core/fmc_steps.h"
 
@@ -43,7 +44,6 @@ int32_t g_rta_result;
 
 namespace {
 
-constexpr double kKgPerPound = 0.45359237;
 constexpr int32_t kSecondsPerDay = 86400;
 
 double master_altitude() { return g_indicated_altitude[g_ap_side == 1 ? 1 : 0].value; }

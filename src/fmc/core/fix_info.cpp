@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "base/units.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_path.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kEndSlackNm = 0.02;
 constexpr double kMinFromFixNm = 0.01;
 constexpr double kMaxRadialNm = 512.0;

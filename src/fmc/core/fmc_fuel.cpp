@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/units.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
@@ -28,7 +29,6 @@ uint8_t g_gross_weight_page_follow = 1;
 
 namespace {
 
-constexpr double kKgPerPound = 0.45359237;
 constexpr int32_t kInitRefGrossWeightPage = 14;
 // The mirror's tanks run centre, left, right; the indication's failures main 1, main 2, centre.
 constexpr int kFailOfTank[3] = {2, 0, 1};

@@ -1,6 +1,7 @@
 #include "fmc/core/fmc_fuel_messages.h"
 
 #include "autoflight/autoflight.h"
+#include "base/units.h"
 #include "fmc/core/fmc_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/engine_model.h"
@@ -12,7 +13,6 @@ uint8_t g_fmc_fuel_disagree, g_fmc_using_rsv_fuel, g_fmc_insufficient_fuel;
 
 namespace {
 
-constexpr double kKgPerPound = 0.45359237;
 constexpr double kFramesPerSecond = 18.0;
 
 int32_t master() { return g_ap_side == 1 ? 1 : 0; }

@@ -1,4 +1,5 @@
 #include "fmc/core/fmc_messages.h"
+#include "base/units.h"
 #include "fmc/core/fmc_steps.h"
 
 #include <cmath>
@@ -261,7 +262,7 @@ void fmc_messages_update() {
 
     bool dest_known = latlon_valid(&g_dest_threshold);
     double dest_fuel = g_dest_marker.fuel;
-    bool low = g_options.UNIT == 1 ? dest_fuel / 0.45359237 < 2000.0 : dest_fuel < 900.0;
+    bool low = g_options.UNIT == 1 ? dest_fuel / kKgPerPound < 2000.0 : dest_fuel < 900.0;
     bool fuel_terms = complete && usable && dest_known && first;
     fmc_message_timed(m.insufficient_fuel, m.insufficient_fuel_count, 90, fuel_terms && low, 0, "INSUFFICIENT FUEL");
     fmc_message_timed(m.using_rsv_fuel, m.using_rsv_fuel_count, 90,

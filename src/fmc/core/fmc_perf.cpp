@@ -1,4 +1,5 @@
 #include "fmc/core/fmc_perf.h"
+#include "base/units.h"
 #include "fmc/core/fmc_steps.h"
 
 #include <algorithm>
@@ -56,8 +57,6 @@ int32_t g_accel_ht = 1500;
 
 namespace {
 
-constexpr double kKgPerPound = 0.45359237;
-constexpr double kPi = 3.14159265358979323846;
 
 bool both_fmcs_failed() { return g_fmc_failed[0] && g_fmc_failed[1]; }
 bool engine_out_mode(int32_t mode) { return mode >= 6 && mode <= 8; }

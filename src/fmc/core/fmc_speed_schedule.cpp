@@ -6,6 +6,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/vnav_speed_values.h"
 #include "base/geodesy.h"
+#include "base/units.h"
 #include "cdu/keys/vnav_entries.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/systems_panels/levers.h"
@@ -48,7 +49,7 @@ struct Schedule {
     int c1, c2, c3, c4;   // copy per MOD group: 0 active, 1 modification
     int32_t cruise_alt;
 
-    double lb() const { return weight_kg / 0.45359237; }
+    double lb() const { return weight_kg / kKgPerPound; }
     double cas_of(double mach) const {
         return airspeed_tas_to_cas(mach, altitude, oat, 1, pressure, use_pressure, 1, lb());
     }

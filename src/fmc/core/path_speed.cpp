@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "fmc/core/fmc_values.h"
+#include "base/units.h"
 #include "fmc/core/path_work.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr double kKgPerPound = 0.45359237;
 constexpr double kFloorKt = 30.0;
 
 bool hold_with_record(const FlightPlanLeg* leg) { return leg->type == kLegHold && leg->hold; }

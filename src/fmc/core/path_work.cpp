@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "animation/animation.h"
+#include "base/units.h"
 #include "controls/mcp/active_route.h"
 #include "fmc/core/fmc_perf.h"
 #include "fmc/core/fmc_values.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kKgPerPound = 0.45359237;
 constexpr double kNmPerFoot = 0.3048 / 1852.0;
 constexpr double kMaxBisectorTurn = 135.0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/units.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/trajectory.h"
 #include "perf/airspeed.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kLbPerKg = 1.0 / 0.45359237;
 constexpr double kFpmPerKnotGradient = 101.26859466666666;
 constexpr double kMinFuelFlow = 887.0;
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
@@ -30,7 +30,7 @@ Air air_of(const S& s) {
     a.pressure16 = isa_pressure_hpa(s.altitude) * 16.0;
     a.theta = isa_temperature_ratio(s.altitude);
     a.mach = s.tas / (38.967854 * std::sqrt(a.theta * 518.67 / 1.8));
-    a.weight_lb = s.weight * kLbPerKg;
+    a.weight_lb = s.weight * kPoundsPerKg;
     return a;
 }
 
@@ -158,7 +158,7 @@ void state_step(double floor_altitude, S* s, const S* previous, int32_t dt) {
         } else {
             const bool slower = backward ? s->speed >= previous->speed : s->speed <= previous->speed;
             mode = slower ? 9 : 10;
-            acc = sign_rule((s->thrust - s->drag) * 0.45359237 * 9.8 / s->weight * 3.6 / 1.852, !b.too_fast);
+            acc = sign_rule((s->thrust - s->drag) * kKgPerPound * 9.8 / s->weight * 3.6 / 1.852, !b.too_fast);
             if (acc < 0.0) acc = std::max(acc, -1.3);
             if (mode == 9) acc = std::max(acc * 1.4, -1.3);
         }
@@ -231,7 +231,7 @@ void state_step(double floor_altitude, S* s, const S* previous, int32_t dt) {
     if (passes(old_speed, s->speed, s->target_speed)) s->speed = s->target_speed;
     if (passes(old_alt, s->altitude, s->target_altitude)) s->altitude = s->target_altitude;
     s->fuel_flow = std::max(g_fuel_flow_scalar * g_tsfc * s->thrust * 0.5, kMinFuelFlow);
-    const double burnt = dt * s->fuel_flow / 3600.0 * 0.45359237 * 2.0;
+    const double burnt = dt * s->fuel_flow / 3600.0 * kKgPerPound * 2.0;
     s->weight = backward ? s->weight + burnt : std::max(s->weight - burnt, g_zfw);
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "autoflight/autoflight.h"
+#include "base/units.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/distance_to_go.h"
 #include "fmc/core/fmc_fuel.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr double kLbPerKg = 1.0 / 0.45359237;
 constexpr int32_t kStepsPerCall = 50;
 constexpr int32_t kMarkerTimer = 180;
 
@@ -171,7 +171,7 @@ void one_step(PredictionContext& s, int records, bool* leg_changed, int32_t* ste
     s.reference_elevation = rwy.runway.elevation_ft == -1000 ? 0 : rwy.runway.elevation_ft;
     s.height = static_cast<int32_t>(std::lround(s.altitude - s.reference_elevation));
     s.temperature = step_temperature(s);
-    const double lb = s.weight * kLbPerKg;
+    const double lb = s.weight * kPoundsPerKg;
     s.tas = airspeed_cas_to_tas(s.speed, s.altitude, s.temperature, 1, 0.0, 0, 0, lb);
     s.wind = prediction_wind_at_leg(s.leg, s.distance_flown, s.altitude, s.reference_elevation, s.phase);
     int32_t code = 0;
@@ -350,7 +350,7 @@ void prediction_leg_passage(PredictionContext* s, const PredictionContext* p) {
     if (!g->speed_constraint) {
         g->speed_in_knots = 1;
         g->speed_kt = static_cast<int32_t>(m);
-        double mach = airspeed_cas_to_tas(g->speed_kt, s->altitude, s->temperature, 1, 0.0, 0, 1, s->weight * kLbPerKg);
+        double mach = airspeed_cas_to_tas(g->speed_kt, s->altitude, s->temperature, 1, 0.0, 0, 1, s->weight * kPoundsPerKg);
         if (s->scheduled_speed <= 1.0 && std::fabs(mach - s->scheduled_speed) <= 0.002) mach = s->scheduled_speed;
         const bool high = s->phase == 3 ? s->altitude >= g_descent_crossover_alt
                                         : s->altitude >= 26000.0 || s->altitude >= g_climb_crossover_alt;

@@ -1,5 +1,6 @@
 #include "fmc/core/speed_constraint.h"
 
+#include "base/units.h"
 #include "fmc/route/route_list.h"
 #include "perf/airspeed.h"
 
@@ -44,7 +45,7 @@ double next_speed_constraint(int32_t route, const FlightPlanLeg* leg, int32_t ba
                              double altitude_ft, double temperature_c, double pressure_16th_hpa, int32_t use_pressure,
                              double weight_kg, int32_t* reason) {
     if (route < 0 || route >= kRouteLists || !leg || !g_route_heads[route]) return speed;
-    const Air air{altitude_ft, temperature_c, pressure_16th_hpa, use_pressure, weight_kg / 0.45359237};
+    const Air air{altitude_ft, temperature_c, pressure_16th_hpa, use_pressure, weight_kg / kKgPerPound};
     const double limit_kt = air.cas(speed);
     const int32_t knots_code = mode <= 1 ? 14 : mode == 2 ? 43 : 67;
     auto result = [&](double value) {

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "base/state_lock.h"
+#include "base/units.h"
 #include "cdu/keys/vnav_entries.h"
 #include "fmc/core/distance_to_go.h"
 #include "fmc/core/fmc_speed_schedule.h"
@@ -35,7 +36,6 @@ uint8_t g_path_capture_flag;
 
 namespace {
 
-constexpr double kLbPerKg = 1.0 / 0.45359237;
 constexpr double kFtPerNm = 1852.0 * 3.28084;
 constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
 constexpr int32_t kMaxSteps = 2000;
@@ -139,7 +139,7 @@ enum class Outcome { kContinue, kTopOfDescent, kAtAircraft, kCapped };
 Outcome step(TrajectoryPoint& w, const FlightPlanLeg* leg, bool speed_restart) {
     const int32_t dt = w.leg_remaining > 1.0 ? 5 : 2;
     const TrajectoryPoint previous = w;
-    const double lb = w.weight * kLbPerKg;
+    const double lb = w.weight * kPoundsPerKg;
     w.temperature = temperature_at_altitude(w.phase, w.altitude);
     w.tas = airspeed_cas_to_tas(w.speed, w.altitude, w.temperature, 1, 0.0, 0, 0, lb);
     w.wind = prediction_wind_at_leg(leg, w.distance_to_go, w.altitude, s_run.end_alt, 3);

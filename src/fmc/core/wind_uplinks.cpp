@@ -1,4 +1,5 @@
 #include "fmc/core/wind_uplinks.h"
+#include "base/units.h"
 #include "fmc/core/fmc_steps.h"
 
 #include <atomic>
@@ -32,7 +33,6 @@ WindRecord* g_uplink_winds;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int32_t kBatch = 10;
 constexpr int32_t kChunk = 8192;
 

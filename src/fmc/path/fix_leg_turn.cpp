@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "fmc/core/fmc_values.h"
+#include "base/units.h"
 #include "fmc/core/path_work.h"
 #include "fmc/path/fix_legs.h"
 #include "fmc/path/line_shapes.h"
@@ -17,7 +18,6 @@ using namespace path;
 
 namespace {
 
-constexpr double kKgPerPound = 0.45359237;
 constexpr int kTurnProbes = 144;
 constexpr double kProbeStep = 2.5;
 

@@ -1,10 +1,10 @@
+#include "base/units.h"
 #include "fmc/path/path_elements.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 bool set_ok(int32_t set) { return set == 0 || set == 1; }
 

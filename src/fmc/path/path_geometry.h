@@ -5,13 +5,13 @@
 
 #include "base/geodesy.h"
 #include "base/numeric.h"
+#include "base/units.h"
 #include "fmc/path/path_elements.h"
 #include "fmc/route/route_list.h"
 #include "sim/magvar.h"
 
 namespace path {
 
-constexpr double kPi = 3.14159265358979323846;
 inline double rad(double deg) { return deg * kPi / 180.0; }
 inline double deg(double r) { return r * 180.0 / kPi; }
 inline double norm360(double a) { return normalise_angle_360(a); }

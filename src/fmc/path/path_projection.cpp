@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "base/units.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // The screen direction from the centre to the point.
 double screen_angle(ScreenPoint c, ScreenPoint p) {

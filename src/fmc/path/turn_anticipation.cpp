@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/units.h"
 #include "perf/turn_performance.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // A change too small to fly as a turn counts as 10 degrees of its sign; one sharper than 135 as 135.
 double anticipated_change(double change) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/units.h"
 #include "fmc/core/path_work.h"
 #include "perf/turn_performance.h"
 #include "fmc/route/route_path_state.h"
@@ -21,7 +22,6 @@ double g_dist_to_active_wpt;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 LatLon leg_pos(const FlightPlanLeg* leg) { return LatLon{leg->lat, leg->lon}; }
 LatLon seg_pos(const PathSegment& s) { return LatLon{s.lat, s.lon}; }
