@@ -75,9 +75,11 @@ double gc_distance_nm(const LatLon* a, const LatLon* b) {
 
 namespace {
 
-double initial_course(const LatLon* from, const LatLon* to, const Ends& e, double dl) {
+double initial_course(const LatLon* from, const LatLon* to, const Ends& e, double dl, double* nm = nullptr) {
     double s = 0.0;
-    double d = distance_nm(from, to, e, dl, &s) / kNmPerRad;
+    double d_nm = distance_nm(from, to, e, dl, &s);
+    if (nm) *nm = d_nm;
+    double d = d_nm / kNmPerRad;
     if (d <= 1e-8) return 0.0;
     double x = clamp_unit((e.sb - e.sa * std::cos(d)) / (std::sin(d) * e.ca));
     double c = s < 0.0 ? std::acos(x) : 2.0 * kPi - std::acos(x);
@@ -89,6 +91,14 @@ double initial_course(const LatLon* from, const LatLon* to, const Ends& e, doubl
 double gc_initial_course(const LatLon* from, const LatLon* to) {
     if (std::fabs(from->lat) > 89.9999) return from->lat > 0.0 ? 180.0 : 360.0;
     return initial_course(from, to, ends_of(from, to), rad(from->lon) - rad(to->lon));
+}
+
+double gc_initial_course(const LatLon* from, const LatLon* to, double* distance) {
+    if (std::fabs(from->lat) > 89.9999) {
+        *distance = gc_distance_nm(from, to);
+        return from->lat > 0.0 ? 180.0 : 360.0;
+    }
+    return initial_course(from, to, ends_of(from, to), rad(from->lon) - rad(to->lon), distance);
 }
 
 GcEnd gc_end(const LatLon* p) {
@@ -115,6 +125,16 @@ double gc_initial_course(const GcEnd& from, const LatLon* to) {
                           from.lon - rad(to->lon));
 }
 
+double gc_initial_course(const GcEnd& from, const LatLon* to, double* distance) {
+    if (std::fabs(from.p.lat) > 89.9999) {
+        *distance = gc_distance_nm(from, to);
+        return from.p.lat > 0.0 ? 180.0 : 360.0;
+    }
+    double fb = rad(to->lat);
+    return initial_course(&from.p, to, Ends{from.lat, fb, from.sin_lat, from.cos_lat, std::sin(fb), std::cos(fb)},
+                          from.lon - rad(to->lon), distance);
+}
+
 LatLon gc_destination(const LatLon* start, double true_course, double distance_nm) {
     return gc_destination(gc_fan(start, distance_nm), true_course);
 }
@@ -135,6 +155,29 @@ LatLon gc_destination(const GcFan& fan, double true_course) {
     if (lon > 180.0) lon -= 360.0;
     else if (lon < -180.0) lon += 360.0;
     return LatLon{deg(f), lon};
+}
+
+GcFanPoints gc_fan_points(const LatLon* start, double distance_nm) {
+    double l = rad(start->lon);
+    return GcFanPoints{gc_fan(start, distance_nm), std::sin(l), std::cos(l)};
+}
+
+GcPoint gc_destination(const GcFanPoints& points, double true_course) {
+    // The steps of gc_destination, with the sines and cosines its arcsines leave behind.
+    const GcFan& fan = points.fan;
+    double th = rad(true_course);
+    double sf = clamp_unit(fan.sin_lat_cos_d + fan.cos_lat_sin_d * std::cos(th));
+    double f = std::asin(sf);
+    double cf = std::cos(f);
+    double sd = clamp_unit(std::sin(th) * fan.sin_d / cf);
+    double w2 = wrap_pi(fan.lon_w - std::asin(sd));
+    double lon = -deg(w2);
+    if (lon > 180.0) lon -= 360.0;
+    else if (lon < -180.0) lon += 360.0;
+    // The longitude is the start's moved east by the arcsine's angle.
+    double cd = std::sqrt(1.0 - sd * sd);
+    return GcPoint{LatLon{deg(f), lon}, sf, cf, points.sin_lon * cd + points.cos_lon * sd,
+                   points.cos_lon * cd - points.sin_lon * sd};
 }
 
 double gc_along_track(const LatLon* a, const LatLon* b, const LatLon* p) {

@@ -46,6 +46,10 @@ GcEnd gc_end(const LatLon* p);
 double gc_distance_nm(const LatLon* a, const GcEnd& b);
 double gc_distance_nm(const GcEnd& a, const LatLon* b);
 double gc_initial_course(const GcEnd& from, const LatLon* to);
+// The course and, through distance_nm, the distance of one pair of points: the course's terms give the
+// distance as well. Each answer is bit for bit that of the forms above.
+double gc_initial_course(const LatLon* from, const LatLon* to, double* distance_nm);
+double gc_initial_course(const GcEnd& from, const LatLon* to, double* distance_nm);
 LatLon gc_destination(const LatLon* start, double true_course, double distance_nm);
 // Points at one distance from one start on many courses (the probes of a turn about its centre): the terms
 // of the start and the distance found once. Each point is gc_destination's answer.
@@ -57,6 +61,20 @@ struct GcFan {
 };
 GcFan gc_fan(const LatLon* start, double distance_nm);
 LatLon gc_destination(const GcFan& fan, double true_course);
+// A point with the sines and cosines of its latitude and longitude, for the several tests of one point
+// that each need them.
+struct GcPoint {
+    LatLon p;
+    double sin_lat, cos_lat, sin_lon, cos_lon;
+};
+// A fan whose points come with their sines and cosines, taken from the construction rather than found anew:
+// the point is gc_destination's to the bit, its terms agree with those of its own angles to rounding.
+struct GcFanPoints {
+    GcFan fan;
+    double sin_lon, cos_lon;   // of the start's longitude
+};
+GcFanPoints gc_fan_points(const LatLon* start, double distance_nm);
+GcPoint gc_destination(const GcFanPoints& fan, double true_course);
 // Both ends included; NaN fails.
 inline bool latlon_valid(const LatLon* p) {
     return p->lat >= -90.0 && p->lat <= 90.0 && p->lon >= -180.0 && p->lon <= 180.0;

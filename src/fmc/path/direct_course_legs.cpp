@@ -50,14 +50,15 @@ bool path_direct_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg
     bool handed_over = false;
     for (int pass = 0; pass < 2; ++pass) {
         LatLon k = dest(run->pos, t0 + 90.0 * sign, r);
-        const GcFan about_centre = gc_fan(&k, r);
+        const GcFanPoints about_centre = gc_fan_points(&k, r);
         bool inside = dist(k, fix) < r;
         bool restart = false;
         g = t;
         for (int i = 0; i < kProbes && g != h; ++i) {
             g = right ? std::min(h, g + kDirectStep) : std::max(h, g - kDirectStep);
             double turned = (g - t) * sign;   // the turn so far, a full circle at h
-            LatLon q = gc_destination(about_centre, g - 90.0 * sign);
+            const PointTrig qt = gc_destination(about_centre, g - 90.0 * sign);
+            const LatLon q = qt.p;
             double vq = magvar(q);
             double to_fix = crs(q, fix);
             auto write = [&](int32_t code) {
@@ -68,7 +69,7 @@ bool path_direct_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg
                 run->course = course;
                 run->magvar = vq;
             };
-            bool yes = cap.at(q, run->magvar + g, run->magvar);
+            bool yes = cap.at(qt, run->magvar + g, run->magvar);
             // Captured with the fix behind and the next leg ahead: the fix was passed in the turn.
             bool passed = yes && next_known && std::cos(rad(g - to_next)) > kCos90 &&
                           std::cos(rad(g - to_fix)) < kCos90 && std::cos(rad(to_fix - crs(q, np))) < kCos90;

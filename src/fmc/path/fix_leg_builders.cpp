@@ -125,12 +125,13 @@ bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlan
             out_of_reach = std::fabs(turn_angle(cap.line, crs(k, l.fix), 0)) + spread < 89.0;
         }
     }
-    const GcFan about_centre = gc_fan(&k, r);
+    const GcFanPoints about_centre = gc_fan_points(&k, r);
     for (int i = 0; i < kArcProbes && !out_of_reach; ++i) {
         double probe_track = l0 + (right ? step : -step) * i;
         if (right ? !(probe_track < l.course) : !(probe_track > l.course)) break;
-        LatLon q = gc_destination(about_centre, probe_track + (right ? -90.0 : 90.0));
-        if (!cap.at(q, run->magvar + probe_track, run->magvar)) continue;
+        const PointTrig qt = gc_destination(about_centre, probe_track + (right ? -90.0 : 90.0));
+        const LatLon q = qt.p;
+        if (!cap.at(qt, run->magvar + probe_track, run->magvar)) continue;
         double vq = magvar(q);
         double course = norm360(vq + probe_track);
         double b = bank(turn_angle(track, probe_track, dir), right || !shape.prev_cas_bank);

@@ -119,7 +119,7 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
     const LatLon point = pt.p;
     if (arc_reach >= 0.0) {
         // The vector form of the distances: the reach leaves a margin far above its rounding.
-        Vec3 u{pt.cf * pt.cl, pt.cf * pt.sl, pt.sf};
+        Vec3 u{pt.cos_lat * pt.cos_lon, pt.cos_lat * pt.sin_lon, pt.sin_lat};
         auto nm_to = [&](Vec3 v) {
             Vec3 w = cross(u, v);
             return std::atan2(std::sqrt(dot(w, w)), dot(u, v)) * 180.0 * 60.0 / kPi;
@@ -129,7 +129,7 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
     if (reach >= 0.0) {
         // Both tests below leave a margin far above the rounding of this vector form of the distance and
         // of the course to the fix: the full test decides every point near their edges.
-        const double sf = pt.sf, cf = pt.cf, sl = pt.sl, cl = pt.cl;
+        const double sf = pt.sin_lat, cf = pt.cos_lat, sl = pt.sin_lon, cl = pt.cos_lon;
         Vec3 u{cf * cl, cf * sl, sf}, north{-sf * cl, -sf * sl, cf}, east{-sl, cl, 0.0};
         // The way to the fix at the point against the line's course turned to the point's north.
         double to_north = dot(fix_vector, north), to_east = dot(fix_vector, east);
@@ -238,7 +238,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     if (!right && c0 < target) c0 += 360.0;
     double r = turn_radius(0, std::fabs(turn_angle(c0, l.k, j)), altitude_ft, speed_kt);
     LatLon z = dest(run->pos, c0 + 90.0 * sign, r);
-    const GcFan about_centre = gc_fan(&z, r);
+    const GcFanPoints about_centre = gc_fan_points(&z, r);
     double a = right ? std::min(target, c0 + kProbeStep) : std::max(target, c0 - kProbeStep);
     double previous_distance = -1.0;
     bool approaching = false;
@@ -267,10 +267,10 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     InterceptLine intercepts = intercept_line(l.origin, l.fix);
     const GcEnd fix_end = gc_end(&l.fix);
     for (int step = 0; step < kTurnProbes; ++step) {
-        LatLon q = gc_destination(about_centre, a - 90.0 * sign);
+        const PointTrig qt = gc_destination(about_centre, a - 90.0 * sign);
+        const LatLon q = qt.p;
         double vq = magvar(q);
         double mc = a + vq;
-        const PointTrig qt = point_trig(q);
         LazyCourseRay ray(q, mc);
         double xq = across(qt);
         double gq = turn_angle(a, l.k, c->turn_dir);

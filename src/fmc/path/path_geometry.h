@@ -23,20 +23,19 @@ inline double mag_crs(LatLon a, LatLon b) { return crs(a, b) + magvar(a); }
 inline LatLon dest(LatLon a, double true_course, double nm) { return gc_destination(&a, true_course, nm); }
 // NM right (positive) of the great circle from o along the true course k.
 inline double cross_track(LatLon o, double k, LatLon q) {
-    return std::asin(clamp_unit(std::sin(rad(crs(o, q) - k)) * std::sin(rad(dist(o, q) / 60.0)))) * 180.0 * 60.0 / kPi;
+    double d = 0.0;
+    double c = gc_initial_course(&o, &q, &d);
+    return std::asin(clamp_unit(std::sin(rad(c - k)) * std::sin(rad(d / 60.0)))) * 180.0 * 60.0 / kPi;
 }
 // The same from an origin made ready for many points.
 inline double cross_track(const GcEnd& o, double k, LatLon q) {
-    return std::asin(clamp_unit(std::sin(rad(gc_initial_course(o, &q) - k)) * std::sin(rad(gc_distance_nm(o, &q) / 60.0)))) *
-           180.0 * 60.0 / kPi;
+    double d = 0.0;
+    double c = gc_initial_course(o, &q, &d);
+    return std::asin(clamp_unit(std::sin(rad(c - k)) * std::sin(rad(d / 60.0)))) * 180.0 * 60.0 / kPi;
 }
 
-// A point with the sines and cosines of its latitude and longitude, for the tests of one probe that each
-// need them.
-struct PointTrig {
-    LatLon p;
-    double sf, cf, sl, cl;
-};
+// A point with the sines and cosines of its latitude and longitude.
+using PointTrig = GcPoint;
 inline PointTrig point_trig(LatLon p) {
     double f = rad(p.lat), l = rad(p.lon);
     return {p, std::sin(f), std::cos(f), std::sin(l), std::cos(l)};
@@ -60,7 +59,7 @@ struct CrossTrackLine {
     // NM right (positive) of the line.
     double operator()(LatLon q) const { return (*this)(point_trig(q)); }
     double operator()(const PointTrig& q) const {
-        double s = nx * q.cf * q.cl + ny * q.cf * q.sl + nz * q.sf;
+        double s = nx * q.cos_lat * q.cos_lon + ny * q.cos_lat * q.sin_lon + nz * q.sin_lat;
         return std::asin(clamp_unit(s)) * 180.0 * 60.0 / kPi;
     }
 };
