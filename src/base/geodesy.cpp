@@ -180,6 +180,11 @@ GcPoint gc_destination(const GcFanPoints& points, double true_course) {
                    points.cos_lon * cd - points.sin_lon * sd};
 }
 
+double gc_distance_nm(Vec3 a, Vec3 b) {
+    Vec3 w = cross(a, b);
+    return std::atan2(std::sqrt(dot(w, w)), dot(a, b)) * 180.0 * 60.0 / kPi;
+}
+
 double gc_along_track(const LatLon* a, const LatLon* b, const LatLon* p) {
     double dap = gc_distance_nm(a, p) / kNmPerRad;
     double cap = rad(gc_initial_course(a, p)), cab = rad(gc_initial_course(a, b));

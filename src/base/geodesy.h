@@ -75,6 +75,9 @@ struct GcFanPoints {
 };
 GcFanPoints gc_fan_points(const LatLon* start, double distance_nm);
 GcPoint gc_destination(const GcFanPoints& fan, double true_course);
+inline Vec3 unit_vector(const GcPoint& p) { return Vec3{p.cos_lat * p.cos_lon, p.cos_lat * p.sin_lon, p.sin_lat}; }
+// NM between two points as unit vectors: gc_distance_nm's answer to rounding, at any distance.
+double gc_distance_nm(Vec3 a, Vec3 b);
 // Both ends included; NaN fails.
 inline bool latlon_valid(const LatLon* p) {
     return p->lat >= -90.0 && p->lat <= 90.0 && p->lon >= -180.0 && p->lon <= 180.0;

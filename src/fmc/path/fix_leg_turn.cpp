@@ -119,12 +119,9 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
     const LatLon point = pt.p;
     if (arc_reach >= 0.0) {
         // The vector form of the distances: the reach leaves a margin far above its rounding.
-        Vec3 u{pt.cos_lat * pt.cos_lon, pt.cos_lat * pt.sin_lon, pt.sin_lat};
-        auto nm_to = [&](Vec3 v) {
-            Vec3 w = cross(u, v);
-            return std::atan2(std::sqrt(dot(w, w)), dot(u, v)) * 180.0 * 60.0 / kPi;
-        };
-        if (nm_to(fix_vector) > arc_reach && std::fabs(nm_to(arc_centre) - arc_radius) > arc_reach) return false;
+        Vec3 u = unit_vector(pt);
+        if (gc_distance_nm(u, fix_vector) > arc_reach && std::fabs(gc_distance_nm(u, arc_centre) - arc_radius) > arc_reach)
+            return false;
     }
     if (reach >= 0.0) {
         // Both tests below leave a margin far above the rounding of this vector form of the distance and
@@ -265,7 +262,8 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     };
     const CrossTrackLine across(l.origin, l.k);
     InterceptLine intercepts = intercept_line(l.origin, l.fix);
-    const GcEnd fix_end = gc_end(&l.fix);
+    // The distance to the fix only tells the closest approach: the vector form serves.
+    const Vec3 fix_vector = unit_vector(&l.fix);
     for (int step = 0; step < kTurnProbes; ++step) {
         const PointTrig qt = gc_destination(about_centre, a - 90.0 * sign);
         const LatLon q = qt.p;
@@ -298,7 +296,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             run->state = (right ? xq < 0.0 : xq >= 0.0) ? shape.intercept_state : shape.own_state;
             return false;
         }
-        double to_fix = gc_distance_nm(&q, fix_end);
+        double to_fix = gc_distance_nm(unit_vector(qt), fix_vector);
         if (previous_distance >= 0.0) {
             if (to_fix < previous_distance) approaching = true;
             else if (approaching && to_fix < 0.6) {
