@@ -63,9 +63,10 @@ bool line_track_to_turn(int32_t set, int32_t list, FlightPlanLeg* c, double alti
     double change = turn_angle(track, l.course, 0);
     // No crossing with the line at all: the straight part is measured to the fix.
     if (!position_valid(g)) g = l.fix;
-    double n = turn_anticipation_distance(dist(run->pos, g), change, altitude_ft, speed_kt, 0);
+    const double to_g = dist(run->pos, g);
+    double n = turn_anticipation_distance(to_g, change, altitude_ft, speed_kt, 0);
     if (n > 0.0) {
-        LatLon t = dest(g, crs(g, run->pos), dist(g, run->pos) - n);
+        LatLon t = dest(g, crs(g, run->pos), to_g - n);
         bool first = cap.at(t, run->course, run->magvar);
         if (first) {
             double upper = n, lower = 0.0;
@@ -98,7 +99,8 @@ bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlan
         return false;
     }
     if (shape.snap_to_start && dist(g, l.s) < 0.1) g = l.s;
-    double d = dist(run->pos, g);
+    double d = 0.0;
+    const double to_g = crs(run->pos, g, &d);
     double r = d / std::fabs(std::tan(rad(e / 2.0)));
     // A track along the line or against it has no finite intercept radius: the leg's own turn radius at the
     // least, 100 NM at the most.
@@ -106,7 +108,7 @@ bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlan
         r = std::clamp(std::isfinite(r) ? r : kMaxInterceptRadius,
                        std::min(turn_radius(0, std::fabs(e), altitude_ft, speed_kt), kMaxInterceptRadius),
                        kMaxInterceptRadius);
-    LatLon k = dest(run->pos, crs(run->pos, g) + (right ? 90.0 : -90.0), r);
+    LatLon k = dest(run->pos, to_g + (right ? 90.0 : -90.0), r);
     double l0 = track;
     if (right && l.course < l0) l0 -= 360.0;
     if (!right && l.course > l0) l0 += 360.0;
@@ -118,11 +120,12 @@ bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlan
     // Every probe lies within r of the centre: with the fix well ahead of all of them none can be captured.
     bool out_of_reach = false;
     if (cap.reach >= 0.0) {
-        double to_fix = dist(k, l.fix);
+        double to_fix = 0.0;
+        const double centre_to_fix = crs(k, l.fix, &to_fix);
         if (to_fix - r > cap.reach) {
             // The bearing to the fix moves by the angle the arc subtends there and by the meridians' convergence.
             double spread = deg(std::asin(std::min(1.0, r / (to_fix - r)))) + r / 60.0 * std::tan(rad(std::fabs(k.lat))) + 0.5;
-            out_of_reach = std::fabs(turn_angle(cap.line, crs(k, l.fix), 0)) + spread < 89.0;
+            out_of_reach = std::fabs(turn_angle(cap.line, centre_to_fix, 0)) + spread < 89.0;
         }
     }
     const GcFanPoints about_centre = gc_fan_points(&k, r);
@@ -173,13 +176,14 @@ bool line_to_fix(int32_t set, int32_t list, FlightPlanLeg* c, double altitude_ft
         int32_t dir = arc_next ? 0 : n->turn_dir;
         LatLon varied = shape.next_leg_variation ? path_leg_position(n, set) : l.fix;
         double u = std::clamp(turn_angle(l.course, x - magvar(varied), dir), -shape.limit, shape.limit);
-        double to_fix = dist(run->pos, l.fix);
+        double to_fix = 0.0;
+        const double run_to_fix = crs(run->pos, l.fix, &to_fix);
         double b = turn_anticipation_distance(to_fix, u, altitude_ft, speed_kt, 0);
         if (arc_next && std::fabs(u) < 10.0) b = to_fix - 0.01;
         // Nothing (or a few feet) left before the turn: no element.
         if (!(b > kNothingLeftNm)) return true;
         // The line's course is the one from its start to the fix.
-        if (std::cos(rad(crs(run->pos, l.fix) - l.course)) <= std::cos(rad(91.0))) return true;
+        if (std::cos(rad(run_to_fix - l.course)) <= std::cos(rad(91.0))) return true;
         end = dest(l.fix, crs(l.fix, l.s), to_fix - b);
         l.course = crs(end, l.fix);
         l.vs = magvar(end);

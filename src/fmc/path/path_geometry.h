@@ -17,6 +17,8 @@ inline double deg(double r) { return r * 180.0 / kPi; }
 inline double norm360(double a) { return normalise_angle_360(a); }
 inline double dist(LatLon a, LatLon b) { return gc_distance_nm(&a, &b); }
 inline double crs(LatLon a, LatLon b) { return gc_initial_course(&a, &b); }
+// The course from a to b, with the distance between them in nm.
+inline double crs(LatLon a, LatLon b, double* nm) { return gc_initial_course(&a, &b, nm); }
 inline double magvar(LatLon p) { return magvar_at(&p); }
 // The magnetic course from a to b, made with the variation at a.
 inline double mag_crs(LatLon a, LatLon b) { return crs(a, b) + magvar(a); }
