@@ -379,8 +379,25 @@ InterceptLine intercept_line(LatLon a, LatLon b) {
     return {b, ba, course_ray(&a, ab), {}, {}};
 }
 
+namespace {
+
+// The course from the ray's point runs along the great circle through the line's start (to within the
+// margin under which the vector form hands the crossing to the trigonometric one), and the line does not:
+// the crossing is the line's start, which the later tries find from the fix without the costlier form.
+bool aims_along_start(const CourseRay& from, const CourseRay& start) {
+    if (!from.vector_form || !start.vector_form) return false;
+    Vec3 normal = cross(from.up, start.up);
+    double separation = std::sqrt(dot(normal, normal));
+    if (!(separation >= 1e-7)) return false;
+    double margin = 1e-5 + 1e-9 / separation;
+    double side_from = -dot(from.along, normal) / separation, side_start = -dot(start.along, normal) / separation;
+    return !(std::fabs(side_from) >= margin) && std::fabs(side_start) >= margin;
+}
+
+}  // namespace
+
 LatLon course_line_intercept(InterceptLine* line, LazyCourseRay* from) {
-    LatLon i = course_intersection(from->get(), line->a_ab);
+    LatLon i = aims_along_start(from->get(), line->a_ab) ? kUnsetPosition : course_intersection(from->get(), line->a_ab);
     if (position_valid(i)) return i;
     if (!line->b_made) line->b_ba = course_ray(&line->b, line->ba), line->b_made = true;
     i = course_intersection(from->get(), line->b_ba);
