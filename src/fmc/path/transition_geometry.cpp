@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "fmc/path/path_geometry.h"
 #include "fmc/path/turn_anticipation.h"
@@ -275,12 +276,52 @@ double arc_entry_anticipation(int32_t list, const FlightPlanLeg* leg, double cou
 
 JoinLine join_line(int32_t set, const FlightPlanLeg* c, LatLon origin, double k) {
     JoinLine line{origin, k, course_ray(&origin, k + magvar(origin)), {}, gc_end(&origin)};
+    const CrossTrackLine across(origin, k);
+    line.pole = Vec3{across.nx, across.ny, across.nz};
+    line.origin_vector = unit_vector(&origin);
     if (c) {
         LatLon fix = pos_of(c, set);
         line.fix_ray = course_ray(&fix, crs(fix, origin) + magvar(fix));
     }
     return line;
 }
+
+namespace {
+
+const double kCosProbe = std::cos(rad(2.5)), kSinProbe = std::sin(rad(2.5));
+
+// Whether the probe 2.5 degrees into a left turn of radius r ends nearer the line than the one into a right
+// turn, as the points about each turn's centre on the centre's own bearings: 1 yes, 0 no, -1 too close to tell
+// here, where only the full form answers.
+int quick_left_nearer(const JoinLine& line, LatLon position, double course, double r) {
+    double f = rad(position.lat), l = rad(position.lon), c = rad(course), rho = r * kPi / 10800.0;
+    double sf = std::sin(f), cf = std::cos(f), sl = std::sin(l), cl = std::cos(l);
+    double sc = std::sin(c), cc = std::cos(c), sr = std::sin(rho), cr = std::cos(rho);
+    const Vec3 p{cf * cl, cf * sl, sf}, north{-sf * cl, -sf * sl, cf}, east{-sl, cl, 0.0};
+    const Vec3 right{-sc * north.x + cc * east.x, -sc * north.y + cc * east.y, -sc * north.z};
+    // The point at r from the centre on the centre's bearing whose cosine and sine are given.
+    auto probe = [&](double side, double cos_b, double sin_b) {
+        Vec3 k{p.x * cr + side * right.x * sr, p.y * cr + side * right.y * sr, p.z * cr + side * right.z * sr};
+        double ck = std::sqrt(k.x * k.x + k.y * k.y);
+        if (!(ck > 1e-9)) return std::numeric_limits<double>::quiet_NaN();
+        double skf = k.z, clk = k.x / ck, slk = k.y / ck;
+        Vec3 kn{-skf * clk, -skf * slk, ck}, ke{-slk, clk, 0.0};
+        Vec3 q{k.x * cr + sr * (cos_b * kn.x + sin_b * ke.x), k.y * cr + sr * (cos_b * kn.y + sin_b * ke.y),
+               k.z * cr + sr * (cos_b * kn.z + sin_b * ke.z)};
+        return std::fabs(dot(q, line.pole));
+    };
+    // Bearings course + 2.5 - 90 about the right centre and course - 2.5 + 90 about the left one.
+    double s1 = probe(1.0, sc * kCosProbe + cc * kSinProbe, -(cc * kCosProbe - sc * kSinProbe));
+    double s2 = probe(-1.0, -(sc * kCosProbe - cc * kSinProbe), cc * kCosProbe + sc * kSinProbe);
+    // Far above the rounding of both forms: the full one's courses lose digits near north and south, the more
+    // the farther the point is from the origin.
+    Vec3 w = cross(line.origin_vector, p);
+    double margin = 1e-9 + 8e-8 * std::sqrt(dot(w, w));
+    if (!(std::fabs(s2 - s1) > margin)) return -1;
+    return s2 < s1 ? 1 : 0;
+}
+
+}  // namespace
 
 int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c, int32_t count, double x,
                                double g, double altitude_ft, double speed_kt, LatLon origin, LatLon position,
@@ -349,6 +390,8 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     };
     auto left_probe_nearer = [&]() {
         double r = turn_radius(0, g, altitude_ft, speed_kt);
+        int quick = quick_left_nearer(line, position, course, r);
+        if (quick >= 0) return quick == 1;
         const GcFan beside = gc_fan(&position, r);
         LatLon c1 = gc_destination(beside, course + 90.0);
         LatLon q1 = dest(c1, course + 2.5 - 90.0, r);

@@ -67,6 +67,8 @@ struct JoinLine {
     double k;
     CourseRay origin_ray, fix_ray;   // the line's course from the origin, the reverse course from the fix
     GcEnd origin_end;
+    // The line's pole to the right of its course and the origin, as unit vectors, for the quick side tests.
+    Vec3 pole{0.0, 0.0, 0.0}, origin_vector{0.0, 0.0, 0.0};
 };
 JoinLine join_line(int32_t set, const FlightPlanLeg* leg, LatLon origin, double k);
 // The same answer as above for the position (its ray on the magnetic form of the true course).
