@@ -62,6 +62,30 @@ bool inbound_course(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c,
     return std::isfinite(*out);
 }
 
+// A course leg's published line: through its fix on its heading made true with the variation given, as its
+// true course at the fix and the fix's terms. The probes of a turn ask it of one leg over and over: each
+// thread keeps the last answer, keyed by all it is made from.
+struct PublishedLine {
+    double course;
+    GcEnd fix;
+};
+const PublishedLine& published_line(LatLon fix, double heading, double variation) {
+    thread_local struct {
+        LatLon fix;
+        double heading, variation;
+        PublishedLine line;
+        bool valid;
+    } last{};
+    if (!(last.valid && last.fix.lat == fix.lat && last.fix.lon == fix.lon && last.heading == heading &&
+          last.variation == variation)) {
+        LatLon b = dest(fix, heading - variation, 5.0);
+        last.fix = fix, last.heading = heading, last.variation = variation;
+        last.line = PublishedLine{crs(fix, b), gc_end(&fix)};
+        last.valid = true;
+    }
+    return last.line;
+}
+
 bool finish(int32_t* reason, int32_t code) {
     *reason = code;
     return code != kTransitionGoesOn;
@@ -232,15 +256,16 @@ double leg_entry_course(int32_t set, int32_t aircraft, int32_t list, const Fligh
             else result = n->course;
         } else if (n->leg_type == 2) {
             LatLon s = pred && position_valid(pos_of(pred, set)) ? pos_of(pred, set) : position;
-            LatLon b = dest(np, n->heading - magvar(s), 5.0);
-            double line = crs(np, b);
-            double x1 = cross_track(np, line, position);
+            const double vs = magvar(s);
+            const PublishedLine& published = published_line(np, n->heading, vs);
+            double line = published.course;
+            double x1 = cross_track(published.fix, line, position);
             double turn = turn_angle(course, n->heading, n->turn_dir);
             double change = x1 >= 0.0 ? turn - 89.0 : turn + 89.0;
             double candidate = course + change;
             double run = std::fabs(turn_anticipation_distance(0.0, change, altitude_ft, speed_kt, aircraft));
-            LatLon y = dest(s, candidate - magvar(s), run);
-            double x2 = cross_track(np, line, y);
+            LatLon y = dest(s, candidate - vs, run);
+            double x2 = cross_track(published.fix, line, y);
             bool same_side = (x1 >= 0.0) == (x2 >= 0.0);
             result = same_side && std::fabs(x2) < std::fabs(x1) ? candidate : n->heading;
             limit = 179.0;
