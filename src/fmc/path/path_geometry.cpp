@@ -2,6 +2,23 @@
 
 namespace path {
 
+double fixed_crs(LatLon a, LatLon b) {
+    struct Entry {
+        LatLon a, b;
+        double course;
+        bool valid;
+    };
+    constexpr int kEntries = 4;
+    thread_local Entry last[kEntries] = {};
+    thread_local int next = 0;
+    for (const Entry& e : last)
+        if (e.valid && same_bits(e.a, a) && same_bits(e.b, b)) return e.course;
+    Entry& e = last[next];
+    next = (next + 1) % kEntries;
+    e = Entry{a, b, crs(a, b), true};
+    return e.course;
+}
+
 LatLon course_line_origin(LatLon fix, double heading, double back) {
     // Four corrections bring the magnetic course from the point to the fix onto the heading.
     double c = 0.0;

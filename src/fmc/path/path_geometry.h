@@ -1,5 +1,6 @@
 // Small geometry and leg helpers the path builders share.
 #pragma once
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -19,6 +20,12 @@ inline double dist(LatLon a, LatLon b) { return gc_distance_nm(&a, &b); }
 inline double crs(LatLon a, LatLon b) { return gc_initial_course(&a, &b); }
 // The course from a to b, with the distance between them in nm.
 inline double crs(LatLon a, LatLon b, double* nm) { return gc_initial_course(&a, &b, nm); }
+// The same point to the bit (a signed zero or a NaN is told apart), for the kept answers of pure forms.
+inline bool same_bits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+inline bool same_bits(LatLon a, LatLon b) { return same_bits(a.lat, b.lat) && same_bits(a.lon, b.lon); }
+// crs between points that stay put through a build (fixes, a leg's nominal positions), which the tests of
+// every probe ask again: each thread keeps the last few answers, keyed by both points.
+double fixed_crs(LatLon a, LatLon b);
 inline double magvar(LatLon p) { return magvar_at(&p); }
 // The magnetic course from a to b, made with the variation at a.
 inline double mag_crs(LatLon a, LatLon b) { return crs(a, b) + magvar(a); }

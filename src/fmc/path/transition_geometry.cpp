@@ -25,9 +25,8 @@ double arc_tangent_at(LatLon centre, LatLon point, int32_t turn_dir) {
 }
 
 // The fix passed abeam: the course to it 91 degrees or more off the line while flying within 90 of inbound.
-bool passed_abeam(LatLon position, LatLon fix, double line_course, double track, double inbound) {
-    return std::cos(rad(crs(position, fix) - line_course)) <= std::cos(rad(91.0)) &&
-           std::cos(rad(track - inbound)) > 0.0;
+bool passed_abeam(double to_fix, double line_course, double track, double inbound) {
+    return std::cos(rad(to_fix - line_course)) <= std::cos(rad(91.0)) && std::cos(rad(track - inbound)) > 0.0;
 }
 
 // C's inbound course (true) at its fix; false when the leg has none to give.
@@ -42,13 +41,13 @@ bool inbound_course(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c,
     } else if (hold_with_record(c)) {
         v = c->hold->inbound_crs;
     } else if (c->leg_type == 0) {
-        if (position_valid(reference)) v = crs(reference, fix);
-        else if (p && position_valid(r)) v = crs(r, fix);
+        if (position_valid(reference)) v = fixed_crs(reference, fix);
+        else if (p && position_valid(r)) v = fixed_crs(r, fix);
         else v = c->course - magvar(fix);
     } else if (c->leg_type == 1) {
-        v = position_valid(reference) ? crs(reference, fix) : crs(position, fix);
+        v = position_valid(reference) ? fixed_crs(reference, fix) : crs(position, fix);
     } else if (c->leg_type == 2) {
-        if (position_valid(reference)) v = crs(reference, fix);
+        if (position_valid(reference)) v = fixed_crs(reference, fix);
         else if (p && position_valid(r)) v = c->heading - magvar(r);
         else v = crs(course_line_origin(fix, c->heading, 50.0), fix);
     } else if (arc_kind(c)) {
@@ -76,8 +75,7 @@ const PublishedLine& published_line(LatLon fix, double heading, double variation
         PublishedLine line;
         bool valid;
     } last{};
-    if (!(last.valid && last.fix.lat == fix.lat && last.fix.lon == fix.lon && last.heading == heading &&
-          last.variation == variation)) {
+    if (!(last.valid && same_bits(last.fix, fix) && same_bits(last.heading, heading) && same_bits(last.variation, variation))) {
         LatLon b = dest(fix, heading - variation, 5.0);
         last.fix = fix, last.heading = heading, last.variation = variation;
         last.line = PublishedLine{crs(fix, b), gc_end(&fix)};
@@ -109,8 +107,11 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
     bool direct = c->cross_this_point || !n || n->type == kLegDiscontinuity ||
                   (!n->condition_point && !position_valid(pos_of(n, set))) ||
                   (hold_with_record(n) && dist(pos_of(n, set), fix) < 0.1) || (arc_kind(c) && arc_kind(n));
+    // The distance to the fix and the course to it, from one set of terms.
+    double d = 0.0;
+    const double to_fix = crs(position, fix, &d);
     if (direct) {
-        *remaining_nm = dist(position, fix);
+        *remaining_nm = d;
         if (*remaining_nm <= 0.3) return finish(reason, kTransitionDirect);
     }
     LatLon r = previous_point(p, set);
@@ -124,7 +125,6 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
         if (e == kNoCourse || !std::isfinite(e)) return finish(reason, kTransitionGoesOn);
         cout = norm360(e - magvar(fix));
     }
-    double d = dist(position, fix);
     if (n && arc_kind(n)) {
         double xtk = std::fabs(g_xtk_error);
         double m = aircraft == 1 ? std::min(xtk, 0.15) : 0.0;
@@ -170,7 +170,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
         double x = 0.0;
         if (p && c->leg_type <= 2) {
             LatLon pn = nominal_position(p), cn = nominal_position(c);
-            x = cross_track(pn, crs(pn, cn), position);
+            x = cross_track(pn, fixed_crs(pn, cn), position);
         }
         double a = turn_angle(t, cin, 0);
         *remaining_nm = left;
@@ -179,7 +179,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
             return finish(reason, kTransitionFlyBy);
     } else {
         *remaining_nm = d;
-        if (std::cos(rad(t - cin)) >= std::cos(rad(45.0)) && std::cos(rad(crs(position, fix) - cin)) <= 0.0)
+        if (std::cos(rad(t - cin)) >= std::cos(rad(45.0)) && std::cos(rad(to_fix - cin)) <= 0.0)
             return finish(reason, kTransitionFlyOverPassed);
     }
     // Passing tests by the leg's own kind.
@@ -188,17 +188,17 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
         case 0:
             if (hold_at_previous) break;
             if (position_valid(reference)) {
-                if (passed_abeam(position, fix, crs(reference, fix), t, cin))
+                if (passed_abeam(to_fix, fixed_crs(reference, fix), t, cin))
                     return finish(reason, kTransitionAbeamReference);
             } else if (p && position_valid(r)) {
-                if (passed_abeam(position, fix, crs(r, fix), t, cin)) return finish(reason, kTransitionAbeamPrevious);
+                if (passed_abeam(to_fix, fixed_crs(r, fix), t, cin)) return finish(reason, kTransitionAbeamPrevious);
             }
             break;
         case 1:
             if (hold_at_previous || !n || !position_valid(pos_of(n, set))) break;
             {
                 LatLon np = pos_of(n, set);
-                double a = crs(fix, np), b = crs(position, fix);
+                double a = fixed_crs(fix, np), b = to_fix;
                 if (std::cos(rad(t - a)) > 0.0 && std::cos(rad(b - t)) < 0.0 &&
                     std::cos(rad(b - crs(position, np))) < 0.0)
                     return finish(reason, kTransitionDirectPassed);
@@ -209,7 +209,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
             LatLon x = position_valid(reference) ? reference
                        : p && position_valid(r)  ? r
                                                  : course_line_origin(fix, c->heading, 50.0);
-            if (position_valid(r) && position_valid(x) && passed_abeam(position, fix, crs(x, fix), t, cin))
+            if (position_valid(r) && position_valid(x) && passed_abeam(to_fix, fixed_crs(x, fix), t, cin))
                 return finish(reason, kTransitionCoursePassed);
             break;
         }
@@ -217,7 +217,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
         case 4: {
             LatLon centre = effective_centre(c);
             if (position_valid(centre) && c->dist > 0.0 &&
-                passed_abeam(position, fix, arc_tangent_at(centre, fix, c->turn_dir), t, cin))
+                passed_abeam(to_fix, arc_tangent_at(centre, fix, c->turn_dir), t, cin))
                 return finish(reason, c->leg_type == 3 ? kTransitionArc3Passed : kTransitionArc4Passed);
             break;
         }
