@@ -24,4 +24,21 @@ TEST(CrossTrackLine, AgreesWithTheCourseAndDistanceForm) {
     }
 }
 
+// The kept courses between fixed points answer for their own points only: more pairs than are kept, asked
+// twice over in turn, each pair also reversed, and a signed zero told apart from zero.
+TEST(FixedCourses, AreTheCoursesOfTheirOwnPoints) {
+    const LatLon points[] = {{47.0, -122.0}, {47.2, -121.9}, {46.5, -121.0}, {47.001, -122.5},
+                             {-33.9, 151.2}, {78.0, 15.0},   {0.0, 0.0},     {-0.0, -0.0}, {0.5, 0.5}};
+    for (int round = 0; round < 2; ++round) {
+        for (const LatLon& a : points) {
+            for (const LatLon& b : points) {
+                EXPECT_EQ(path::fixed_crs(a, b), path::crs(a, b)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
+                EXPECT_EQ(path::fixed_crs(b, a), path::crs(b, a)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
+            }
+        }
+    }
+    EXPECT_FALSE(path::same_bits(LatLon{0.0, 0.0}, LatLon{-0.0, 0.0}));
+    EXPECT_TRUE(path::same_bits(LatLon{47.0, -122.0}, LatLon{47.0, -122.0}));
+}
+
 }  // namespace

@@ -142,6 +142,24 @@ TEST_F(Transition, InterceptAngleAndLineIntercept) {
     EXPECT_FALSE(latlon_valid(&i) && latlon_valid(&(i = course_line_intercept(a, b, side, 90))));
 }
 
+// A track aimed at the line's start (as when a fly-by turn onto the leg begins on the leg before) meets the
+// line at its start (to a few tens of feet, as the trigonometric form finds it on courses due north and south),
+// however the line leaves it.
+TEST_F(Transition, ATrackAimedAtTheLineStartMeetsItThere) {
+    const LatLon a{47.0, -122.0};
+    for (double inbound : {0.0, 137.0, 180.0, 250.0}) {
+        for (double turn : {-135.0, -60.0, -20.0, -2.0, 15.0, 45.0, 90.0, 120.0}) {
+            LatLon b = ahead(a, inbound + turn, 20.0);
+            for (double back : {0.4, 4.0}) {
+                LatLon from = ahead(a, inbound + 180.0, back);
+                LatLon i = course_line_intercept(a, b, from, gc_initial_course(&from, &a));
+                ASSERT_TRUE(latlon_valid(&i)) << inbound << " " << turn << " " << back;
+                EXPECT_LT(nm(i, a), 0.01) << inbound << " " << turn << " " << back;
+            }
+        }
+    }
+}
+
 TEST_F(Transition, ARecordedJoiningDirectionHolds) {
     // Well right of the line and parallel to it the geometry turns left; a recorded direction wins.
     LatLon q = ahead(at(p), 90, 3);

@@ -319,6 +319,8 @@ const double kCosProbe = std::cos(rad(2.5)), kSinProbe = std::sin(rad(2.5));
 // turn, as the points about each turn's centre on the centre's own bearings: 1 yes, 0 no, -1 too close to tell
 // here, where only the full form answers.
 int quick_left_nearer(const JoinLine& line, LatLon position, double course, double r) {
+    // Near a pole the full form's longitudes fold over and only it can answer as it does.
+    if (!(std::fabs(position.lat) <= 85.0)) return -1;
     double f = rad(position.lat), l = rad(position.lon), c = rad(course), rho = r * kPi / 10800.0;
     double sf = std::sin(f), cf = std::cos(f), sl = std::sin(l), cl = std::cos(l);
     double sc = std::sin(c), cc = std::cos(c), sr = std::sin(rho), cr = std::cos(rho);
@@ -449,23 +451,26 @@ InterceptLine intercept_line(LatLon a, LatLon b) {
 
 namespace {
 
-// The course from the ray's point runs along the great circle through the line's start (to within the
-// margin under which the vector form hands the crossing to the trigonometric one), and the line does not:
-// the crossing is the line's start, which the later tries find from the fix without the costlier form.
-bool aims_along_start(const CourseRay& from, const CourseRay& start) {
+// The course from the ray's point heads for the line's start along the great circle through it (to within
+// the margin under which the vector form hands the crossing to the trigonometric one), and the line leaves
+// the start well off that circle: the crossing is the start, which the try from the fix finds cleanly
+// without the costlier form.
+constexpr double kClearlyOff = 0.087;   // the sine of 5 degrees
+
+bool aims_at_start(const CourseRay& from, const CourseRay& start) {
     if (!from.vector_form || !start.vector_form) return false;
     Vec3 normal = cross(from.up, start.up);
     double separation = std::sqrt(dot(normal, normal));
-    if (!(separation >= 1e-7)) return false;
+    if (!(separation >= 1e-7) || !(dot(from.along, start.up) > 0.0)) return false;
     double margin = 1e-5 + 1e-9 / separation;
     double side_from = -dot(from.along, normal) / separation, side_start = -dot(start.along, normal) / separation;
-    return !(std::fabs(side_from) >= margin) && std::fabs(side_start) >= margin;
+    return !(std::fabs(side_from) >= margin) && std::fabs(side_start) >= kClearlyOff;
 }
 
 }  // namespace
 
 LatLon course_line_intercept(InterceptLine* line, LazyCourseRay* from) {
-    LatLon i = aims_along_start(from->get(), line->a_ab) ? kUnsetPosition : course_intersection(from->get(), line->a_ab);
+    LatLon i = aims_at_start(from->get(), line->a_ab) ? kUnsetPosition : course_intersection(from->get(), line->a_ab);
     if (position_valid(i)) return i;
     if (!line->b_made) line->b_ba = course_ray(&line->b, line->ba), line->b_made = true;
     i = course_intersection(from->get(), line->b_ba);
