@@ -37,7 +37,7 @@ bool path_direct_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg
     const FlightPlanLeg* n = cap.n;
     LatLon np = n ? path_leg_position(n, set) : kUnsetPosition;
     bool next_known = n && position_valid(np);
-    double to_next = next_known ? crs(fix, np) : 0.0;
+    double to_next = next_known ? fixed_crs(fix, np) : 0.0;
     double j = crs(run->pos, fix);
     double t0 = run->course - run->magvar;
     const bool right = turn_angle(t0, j, c->turn_dir) > 0.0;

@@ -43,7 +43,7 @@ FixLegCapture capture_for(int32_t set, int32_t list, FlightPlanLeg* p, FlightPla
 
 }  // namespace
 
-LegLine leg_line_from(LatLon s, LatLon fix) { return LegLine{s, fix, magvar(s), crs(s, fix)}; }
+LegLine leg_line_from(LatLon s, LatLon fix) { return LegLine{s, fix, magvar(s), fixed_crs(s, fix)}; }
 
 bool ends_at_fix(int32_t set, const FlightPlanLeg* c, const FlightPlanLeg* n) {
     return c->cross_this_point || !n || n->type == kLegDiscontinuity ||
@@ -184,7 +184,7 @@ bool line_to_fix(int32_t set, int32_t list, FlightPlanLeg* c, double altitude_ft
         if (!(b > kNothingLeftNm)) return true;
         // The line's course is the one from its start to the fix.
         if (std::cos(rad(run_to_fix - l.course)) <= std::cos(rad(91.0))) return true;
-        end = dest(l.fix, crs(l.fix, l.s), to_fix - b);
+        end = dest(l.fix, fixed_crs(l.fix, l.s), to_fix - b);
         l.course = crs(end, l.fix);
         l.vs = magvar(end);
     }
@@ -194,7 +194,7 @@ bool line_to_fix(int32_t set, int32_t list, FlightPlanLeg* c, double altitude_ft
     run->magvar = l.vs;
     run->course = course;
     if (hold_next && n && position_valid(path_leg_position(n, set)))
-        run->course = norm360(crs(l.fix, path_leg_position(n, set)) + magvar(l.fix));
+        run->course = norm360(fixed_crs(l.fix, path_leg_position(n, set)) + magvar(l.fix));
     return true;
 }
 
@@ -205,7 +205,7 @@ bool path_fix_track_to_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightP
     LatLon g = course_intersection(&run->pos, run->course, &l.s, l.vs + l.course);
     if (!position_valid(g)) {
         double back = std::clamp(5.0 * dist(l.s, l.fix), 10.0, 50.0);
-        LatLon e = dest(l.s, crs(l.fix, l.s), back);
+        LatLon e = dest(l.s, fixed_crs(l.fix, l.s), back);
         g = course_intersection(&run->pos, run->course, &e, crs(e, l.s) + magvar(e));
     }
     return line_track_to_turn(set, list, c, altitude_ft, speed_kt, run, l, g, capture_for(set, list, p, c, run), 18,

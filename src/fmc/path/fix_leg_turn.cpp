@@ -33,7 +33,7 @@ FixLine leg_line(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c, co
     if (manual_termination(p) && position_valid(run->manual[0])) l.origin = run->manual[0];
     else if (turn_builder && p->is_departure_runway) l.origin = element_end(p->segments[set][1]);
     else l.origin = path_leg_position(p, set);
-    l.k = crs(l.origin, l.fix);
+    l.k = fixed_crs(l.origin, l.fix);
     l.m = magvar(l.origin);
     return l;
 }
@@ -74,11 +74,11 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     if (arc_kind(c)) {
         LatLon centre = effective_centre(c);
         if (!position_valid(centre) || !(c->dist > 0.0)) return k;
-        k.line = crs(centre, fix) + (c->turn_dir == kTurnLeft ? -90.0 : 90.0);
+        k.line = fixed_crs(centre, fix) + (c->turn_dir == kTurnLeft ? -90.0 : 90.0);
     } else if (position_valid(reference)) {
-        k.line = crs(reference, fix);
+        k.line = fixed_crs(reference, fix);
     } else if (p && position_valid(r)) {
-        k.line = crs(r, fix);
+        k.line = fixed_crs(r, fix);
     } else {
         return k;
     }

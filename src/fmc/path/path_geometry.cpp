@@ -8,7 +8,7 @@ double fixed_crs(LatLon a, LatLon b) {
         double course;
         bool valid;
     };
-    constexpr int kEntries = 4;
+    constexpr int kEntries = 8;
     thread_local Entry last[kEntries] = {};
     thread_local int next = 0;
     for (const Entry& e : last)

@@ -21,7 +21,7 @@ LatLon pos_of(const FlightPlanLeg* leg, int32_t set) { return path_leg_position(
 
 // The tangent (true) of the leg's arc where it passes the point.
 double arc_tangent_at(LatLon centre, LatLon point, int32_t turn_dir) {
-    return crs(centre, point) + (turn_dir == kTurnLeft ? -90.0 : 90.0);
+    return fixed_crs(centre, point) + (turn_dir == kTurnLeft ? -90.0 : 90.0);
 }
 
 // The fix passed abeam: the course to it 91 degrees or more off the line while flying within 90 of inbound.
@@ -246,13 +246,13 @@ double leg_entry_course(int32_t set, int32_t aircraft, int32_t list, const Fligh
         LatLon np = pos_of(n, set);
         if (arc_kind(n) && n->prev && position_valid(nominal_position(n->prev)) && position_valid(centre)) {
             LatLon s = nominal_position(n->prev);
-            result = crs(centre, s) + magvar(s) + (n->turn_dir == kTurnLeft ? -90.0 : 90.0);
+            result = fixed_crs(centre, s) + magvar(s) + (n->turn_dir == kTurnLeft ? -90.0 : 90.0);
         } else if (!position_valid(np) || n->leg_type < 0 || n->leg_type > 4) {
             return course;
         } else if (n->leg_type <= 1) {
             LatLon pp = pos_of(pred, set);
-            if (pred && position_valid(pp)) result = mag_crs(pp, np);
-            else if (n->next && position_valid(pos_of(n->next, set))) result = mag_crs(np, pos_of(n->next, set));
+            if (pred && position_valid(pp)) result = fixed_crs(pp, np) + magvar(pp);
+            else if (n->next && position_valid(pos_of(n->next, set))) result = fixed_crs(np, pos_of(n->next, set)) + magvar(np);
             else result = n->course;
         } else if (n->leg_type == 2) {
             LatLon s = pred && position_valid(pos_of(pred, set)) ? pos_of(pred, set) : position;
@@ -272,7 +272,7 @@ double leg_entry_course(int32_t set, int32_t aircraft, int32_t list, const Fligh
         } else {
             LatLon c = effective_centre(n);
             LatLon s = pred && position_valid(pos_of(pred, set)) ? pos_of(pred, set) : position;
-            double base = position_valid(c) && n->dist > 0.0 && position_valid(s) ? crs(c, s) + magvar(c) : course;
+            double base = position_valid(c) && n->dist > 0.0 && position_valid(s) ? fixed_crs(c, s) + magvar(c) : course;
             result = base + (n->turn_dir == kTurnLeft ? -90.0 : 90.0);
         }
     }
@@ -306,7 +306,7 @@ JoinLine join_line(int32_t set, const FlightPlanLeg* c, LatLon origin, double k)
     line.origin_vector = unit_vector(&origin);
     if (c) {
         LatLon fix = pos_of(c, set);
-        line.fix_ray = course_ray(&fix, crs(fix, origin) + magvar(fix));
+        line.fix_ray = course_ray(&fix, fixed_crs(fix, origin) + magvar(fix));
     }
     return line;
 }
@@ -445,7 +445,7 @@ LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course) {
 }
 
 InterceptLine intercept_line(LatLon a, LatLon b) {
-    double ab = mag_crs(a, b), ba = mag_crs(b, a);
+    double ab = fixed_crs(a, b) + magvar(a), ba = fixed_crs(b, a) + magvar(b);
     return {b, ba, course_ray(&a, ab), {}, {}};
 }
 
@@ -491,9 +491,9 @@ LatLon course_line_intercept(PathRun* run, LatLon a, LatLon b, LatLon c, double 
 
 double intercept_angle(LatLon a, LatLon b, LatLon c, double course, int32_t direction) {
     if (!position_valid(a) || !position_valid(b)) return 89.0;
-    double k = mag_crs(a, b);
+    double k = fixed_crs(a, b) + magvar(a);
     LatLon i1 = course_intersection(&a, k, &c, course);
-    LatLon i2 = course_intersection(&b, mag_crs(b, a), &c, course);
+    LatLon i2 = course_intersection(&b, fixed_crs(b, a) + magvar(b), &c, course);
     if (!position_valid(i1) || !position_valid(i2)) return 89.0;
     double v = std::fabs(turn_angle(course, k, direction));
     return v >= 45.0 ? std::min(v, 89.0) : 89.0;
