@@ -181,12 +181,12 @@ PointF text_origin(const cairo_font_extents_t& fe, double width, float x, float 
 }
 
 // ---- Glyph runs ------------------------------------------------------------------------------------
-// Turning a text into glyphs (a character lookup in the face for each) and measuring it cost more than
-// drawing the glyphs, and the displays draw the same few hundred texts every frame. A run is what cairo's
-// own text drawing computes from a text in one scaled font: the glyphs and each one's advance. Drawn at
-// the same origin with the advances added in the same order, the glyphs land where cairo's text drawing
-// puts them, to the bit. A scaled font stands for its face, size, transform and options, and a run holds
-// a reference to it, so the font cannot go and another take its address while the run is kept.
+// Turning a text into glyphs (a character lookup in the face for each), twice, and measuring it took a
+// third of each text's time, and the displays draw the same few hundred texts every frame. A run is what
+// cairo's own text drawing computes from a text in one scaled font: the glyphs and each one's advance.
+// Placed from the same origin with the advances added in the same order, the glyphs land where cairo's
+// text drawing puts them, to the bit. A scaled font stands for its face, size, transform and options, and
+// a run holds a reference to it, so the font cannot go and another take its address while the run is kept.
 //
 // Only axis-aligned transforms are kept: a rotated text turns with the aircraft, so every frame would
 // bring new scaled fonts to pin and runs that are never drawn again.
