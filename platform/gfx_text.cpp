@@ -392,10 +392,6 @@ bool draw_utf8(Graphics g, const std::string& utf8, const char* recorded, Font f
     return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
 }
 
-}  // namespace
-
-namespace {
-
 // UTF-16 as the wide-text calls take it; a lone surrogate becomes U+FFFD.
 std::string utf16_to_utf8(const char16_t* text) {
     std::string out;
