@@ -27,6 +27,12 @@ struct Walk {
     int32_t set, list;
     PathRun run;
     double altitude = 0.0, speed = 30.0, temperature = 15.0;
+    // The last nearer-leg answer: the walk asks it again from where the run has not moved.
+    struct Nearer {
+        LatLon pos = kUnsetPosition;
+        const FlightPlanLeg *p = nullptr, *l = nullptr;
+        bool answer = false;
+    } nearer;
 };
 
 // The speed, altitude and temperature of the nearer of the leg and the previous one.
@@ -37,11 +43,14 @@ void evaluate_at(Walk* w, const FlightPlanLeg* ref) {
     w->speed = leg_predicted_speed(w->list, ref, w->temperature, 0.0, 0, 1);
 }
 
-bool nearer_leg(const Walk& w, const FlightPlanLeg* p, const FlightPlanLeg* l) {
+bool nearer_leg(Walk& w, const FlightPlanLeg* p, const FlightPlanLeg* l) {
     LatLon lp = path_leg_position(l, w.set);
     if (!position_valid(lp) || !position_valid(w.run.pos)) return false;
     if (!p) return true;
-    return dist(w.run.pos, lp) < dist(w.run.pos, path_leg_position(p, w.set));
+    Walk::Nearer& n = w.nearer;
+    if (n.p == p && n.l == l && n.pos.lat == w.run.pos.lat && n.pos.lon == w.run.pos.lon) return n.answer;
+    n = {w.run.pos, p, l, dist(w.run.pos, lp) < dist(w.run.pos, path_leg_position(p, w.set))};
+    return n.answer;
 }
 
 void reset_run(PathRun* run) {
