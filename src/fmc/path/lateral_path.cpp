@@ -130,7 +130,8 @@ void set_fix_courses(FlightPlanLeg* l, LatLon from, LatLon lp) {
         return;
     }
     l->true_course = crs(from, lp);
-    l->course = l->heading >= 0.0 && (!l->prev || l->condition_point) ? l->heading : norm360(mag_crs(from, lp));
+    l->course = l->heading >= 0.0 && (!l->prev || l->condition_point) ? l->heading
+                                                                      : norm360(l->true_course + magvar(from));
 }
 
 // Up to six builder calls from the state the entry chose; the speed follows the leg once the path is nearer
