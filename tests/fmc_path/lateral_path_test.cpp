@@ -193,7 +193,7 @@ TEST_F(LateralPath, FallbackElementsOfTheOtherKindsAfterADiscontinuity) {
 }
 
 // The leg before an arc turns onto the arc's circle: a new route's first build lays it as every rebuild
-// does, the legs' arc centres not yet found by an earlier build.
+// does, before an earlier build has taken the arc's centre.
 TEST_F(LateralPath, ANewRoutesFirstBuildIsItsRebuild) {
     load("ksea_arcs.txt");
     g_tok_on_ground.value.n = 0;
@@ -208,10 +208,12 @@ TEST_F(LateralPath, ANewRoutesFirstBuildIsItsRebuild) {
         ASSERT_EQ(static_cast<size_t>(l->segment_count[0]), first[i].size()) << path_codes(l);
         for (int k = 0; k < l->segment_count[0]; ++k) EXPECT_TRUE(same(l->segments[0][k], first[i][k])) << k;
     }
-    // Each arc is flown about its published centre, from a turn onto its circle.
+    // Both arcs are flown about their published centres.
     for (const char* name : {"ARC8", "RFEND"}) {
         const FlightPlanLeg* arc = find(kRte1, name);
         EXPECT_EQ(last(arc).radius, arc->dist) << name << " " << path_codes(arc);
+        EXPECT_EQ(last(arc).centre_lat, arc->center_lat) << name;
+        EXPECT_EQ(last(arc).centre_lon, arc->center_lon) << name;
     }
 }
 
