@@ -384,6 +384,9 @@ void build_lateral_path(int32_t set) {
         walk_list(&w);
         speed = w.speed;
     }
+    // A hold's size depends on how far along the route it lies: measure this build's legs first, or a new
+    // route's first build would size its holds on lengths of nothing.
+    from_leg_path_lengths();
     for (int32_t list = 0; list < kRouteLists; ++list)
         if (list_in_set(set, list)) hold_pass(set, list);
     from_leg_path_lengths();
