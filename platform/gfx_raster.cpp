@@ -1,0 +1,261 @@
+#include "platform/gfx_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat::gfx {
+
+namespace {
+
+// Without SSE4.1 the library's floor and ceil are calls; these are the same on the values used here.
+inline int32_t ifloor(double v) {
+    const int32_t i = int32_t(v);
+    return i - (v < i);
+}
+inline int32_t iceil(double v) {
+    const int32_t i = int32_t(v);
+    return i + (v > i);
+}
+
+// x * a / 255 rounded, as the compositing library does it.
+inline uint32_t mul8(uint32_t x, uint32_t a) {
+    const uint32_t t = x * a + 0x80;
+    return ((t >> 8) + t) >> 8;
+}
+
+// Two channels at once (0x00ff00ff lanes) times a / 255.
+inline uint32_t mul8x2(uint32_t x, uint32_t a) {
+    uint32_t t = (x & 0x00ff00ffu) * a + 0x00800080u;
+    t = ((t >> 8) & 0x00ff00ffu) + t;
+    return (t >> 8) & 0x00ff00ffu;
+}
+
+inline uint32_t scale_pixel(uint32_t p, uint32_t a) { return mul8x2(p, a) | (mul8x2(p >> 8, a) << 8); }
+
+// Area sums of one figure set over its box: each edge adds, to the cells of each row it crosses, the signed
+// part of the row's height it spans times the part of the cell to its right; a running sum along the row
+// then gives each pixel's covered area.
+class Accumulator {
+public:
+    Accumulator(float* cells, int32_t stride, int32_t width, int32_t height, int32_t* row_min, int32_t* row_max,
+                bool exact)
+        : a_(cells), stride_(stride), w_(width), h_(height), lo_(row_min), hi_(row_max), exact_(exact) {}
+
+    // An edge in box coordinates; parts above, below or beside the box are clipped or pressed onto its sides.
+    void edge(double x0, double y0, double x1, double y1) {
+        if (y0 == y1) return;
+        double dir = 1.0;
+        if (y0 > y1) std::swap(x0, x1), std::swap(y0, y1), dir = -1.0;
+        if (y1 <= 0.0 || y0 >= h_) return;
+        const double dxdy = (x1 - x0) / (y1 - y0);
+        if (y0 < 0.0) x0 -= y0 * dxdy, y0 = 0.0;
+        if (y1 > h_) x1 -= (y1 - h_) * dxdy, y1 = h_;
+        // Left of the box an edge still counts for every pixel to its right: that part moves onto the left
+        // side. Right of it, it moves onto the right side, where nothing is read.
+        double cut[2];
+        int32_t cuts = 0;
+        if (x0 != x1)
+            for (double side : {0.0, double(w_)}) {
+                const double ym = y0 + (side - x0) / dxdy;
+                if (ym > y0 && ym < y1) cut[cuts++] = ym;
+            }
+        if (cuts == 2 && cut[1] < cut[0]) std::swap(cut[0], cut[1]);
+        for (int32_t k = 0; k < cuts; ++k) {
+            const double xm = x0 + (cut[k] - y0) * dxdy;
+            segment(x0, y0, xm, cut[k], dir);
+            x0 = xm, y0 = cut[k];
+        }
+        segment(x0, y0, x1, y1, dir);
+    }
+
+private:
+    double clamp_x(double x) const { return x < 0.0 ? 0.0 : x > w_ ? double(w_) : x; }
+
+    void segment(double x0, double y0, double x1, double y1, double dir) {
+        x0 = clamp_x(x0), x1 = clamp_x(x1);
+        if (y1 <= y0) return;
+        const double dxdy = (x1 - x0) / (y1 - y0);
+        const int32_t first = std::max(0, ifloor(y0));
+        const int32_t last = std::min(h_, iceil(y1));
+        for (int32_t y = first; y < last; ++y) {
+            const double top = std::max(double(y), y0), bottom = std::min(double(y + 1), y1);
+            if (exact_ || (top == y && bottom == y + 1))
+                whole_row(y, x0 + (top - y0) * dxdy, x0 + (bottom - y0) * dxdy, dir * (bottom - top));
+            else
+                sampled_row(y, x0, y0, y1, dxdy, dir);
+        }
+    }
+
+    // Where an edge ends within a row, the row is taken as kSubRows lines of samples across it (as cairo
+    // does), so that corners come out as cairo draws them.
+    static constexpr int32_t kSubRows = 15;
+    void sampled_row(int32_t y, double x0, double y0, double y1, double dxdy, double dir) {
+        // The samples at the middle of each line: those from the edge's top down to before its bottom.
+        const int32_t from = std::max(y * kSubRows, iceil(y0 * kSubRows - 0.5));
+        const int32_t to = std::min((y + 1) * kSubRows, iceil(y1 * kSubRows - 0.5));
+        float* row = a_ + size_t(y) * stride_;
+        const float d = float(dir / kSubRows);
+        for (int32_t k = from; k < to; ++k) {
+            const double x = clamp_x(x0 + ((k + 0.5) / kSubRows - y0) * dxdy);
+            const int32_t i = ifloor(x);
+            const float f = float(x - i);
+            row[i] += d - d * f;
+            row[i + 1] += d * f;
+            note(y, i, i + 1);
+        }
+    }
+
+    // The exact area to the right of the edge's piece in the row, `d` its signed height.
+    void whole_row(int32_t y, double x, double xnext, double height) {
+        const float d = float(height);
+        float* row = a_ + size_t(y) * stride_;
+        const double xa = std::min(x, xnext), xb = std::max(x, xnext);
+        const int32_t ia = ifloor(xa), ib = iceil(xb);
+        const double xa_floor = ia, xb_ceil = ib;
+        if (ib <= ia + 1) {
+            const float xmf = float(0.5 * (x + xnext) - xa_floor);
+            row[ia] += d - d * xmf;
+            row[ia + 1] += d * xmf;
+            note(y, ia, ia + 1);
+            return;
+        }
+        const double s = 1.0 / (xb - xa);
+        const double xaf = xa - xa_floor;
+        const double a0 = 0.5 * s * (1.0 - xaf) * (1.0 - xaf);
+        const double xbf = xb - xb_ceil + 1.0;
+        const double am = 0.5 * s * xbf * xbf;
+        row[ia] += float(d * a0);
+        if (ib == ia + 2) {
+            row[ia + 1] += float(d * (1.0 - a0 - am));
+        } else {
+            const double a1 = s * (1.5 - xaf);
+            row[ia + 1] += float(d * (a1 - a0));
+            for (int32_t i = ia + 2; i < ib - 1; ++i) row[i] += float(d * s);
+            const double a2 = a1 + (ib - ia - 3) * s;
+            row[ib - 1] += float(d * (1.0 - a2 - am));
+        }
+        row[ib] += float(d * am);
+        note(y, ia, ib);
+    }
+
+    void note(int32_t y, int32_t lo, int32_t hi) {
+        lo_[y] = std::min(lo_[y], lo);
+        hi_[y] = std::max(hi_[y], hi);
+    }
+
+    float* a_;
+    int32_t stride_, w_, h_;
+    int32_t* lo_;
+    int32_t* hi_;
+    bool exact_;   // boxes: cairo covers them by their exact area, corners too
+};
+
+double cross(const DevicePoint& o, const DevicePoint& a, const DevicePoint& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool on_segment(const DevicePoint& p, const DevicePoint& a, const DevicePoint& b) {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+
+bool segments_meet(const DevicePoint& a, const DevicePoint& b, const DevicePoint& c, const DevicePoint& d) {
+    const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    return (d1 == 0 && on_segment(a, c, d)) || (d2 == 0 && on_segment(b, c, d)) ||
+           (d3 == 0 && on_segment(c, a, b)) || (d4 == 0 && on_segment(d, a, b));
+}
+
+}  // namespace
+
+bool simple_polygon(const DevicePoint* p, int32_t n) {
+    if (n < 3) return false;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t i1 = (i + 1) % n;
+        if (p[i].x == p[i1].x && p[i].y == p[i1].y) return false;
+        for (int32_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            if (segments_meet(p[i], p[i1], p[j], p[(j + 1) % n])) return false;
+        }
+    }
+    return true;
+}
+
+bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures, uint32_t argb) {
+    if (!g->clip_is_box) return false;
+    cairo_surface_t* surface = g->dc->bitmap->surface;
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
+    int32_t total = 0;
+    double x_lo = INFINITY, y_lo = INFINITY, x_hi = -INFINITY, y_hi = -INFINITY;
+    for (int32_t f = 0; f < figures; ++f) total += counts[f];
+    for (int32_t i = 0; i < total; ++i) {
+        if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return false;
+        x_lo = std::min(x_lo, points[i].x), x_hi = std::max(x_hi, points[i].x);
+        y_lo = std::min(y_lo, points[i].y), y_hi = std::max(y_hi, points[i].y);
+    }
+    if (total == 0) return true;
+    // Far outside any bitmap cairo clips the figure first.
+    constexpr double kLimit = 1 << 24;
+    if (!(x_lo > -kLimit && y_lo > -kLimit && x_hi < kLimit && y_hi < kLimit)) return false;
+    const int32_t sw = cairo_image_surface_get_width(surface), sh = cairo_image_surface_get_height(surface);
+    const int32_t bx0 = std::max({ifloor(x_lo), g->clip_box[0], 0});
+    const int32_t by0 = std::max({ifloor(y_lo), g->clip_box[1], 0});
+    const int32_t bx1 = std::min({iceil(x_hi) + 1, g->clip_box[2], sw});
+    const int32_t by1 = std::min({iceil(y_hi) + 1, g->clip_box[3], sh});
+    if (bx1 <= bx0 || by1 <= by0) return true;
+    const int32_t w = bx1 - bx0, h = by1 - by0, stride = w + 2;
+    const size_t need = size_t(stride) * h;
+    if (g->cover.size() < need) g->cover.assign(need, 0.0f);
+    if (g->cover_rows.size() < 2 * size_t(h)) g->cover_rows.resize(2 * size_t(h));
+    int32_t* lo = g->cover_rows.data();
+    int32_t* hi = lo + h;
+    std::fill(lo, lo + h, INT32_MAX);
+    std::fill(hi, hi + h, -1);
+    bool boxes = true;
+    for (int32_t f = 0, at = 0; f < figures && boxes; at += counts[f], ++f)
+        for (int32_t i = 0, n = counts[f]; i < n && boxes; ++i) {
+            const DevicePoint& a = points[at + i];
+            const DevicePoint& b = points[at + (i + 1) % n];
+            boxes = a.x == b.x || a.y == b.y;
+        }
+    Accumulator acc(g->cover.data(), stride, w, h, lo, hi, boxes);
+    const DevicePoint* p = points;
+    for (int32_t f = 0; f < figures; p += counts[f], ++f)
+        for (int32_t i = 0, n = counts[f]; i < n; ++i) {
+            const DevicePoint& a = p[i];
+            const DevicePoint& b = p[(i + 1) % n];
+            acc.edge(a.x - bx0, a.y - by0, b.x - bx0, b.y - by0);
+        }
+
+    const uint32_t alpha = argb >> 24;
+    const uint32_t colour = alpha << 24 | mul8((argb >> 16) & 0xff, alpha) << 16 | mul8((argb >> 8) & 0xff, alpha) << 8 |
+                            mul8(argb & 0xff, alpha);
+    cairo_surface_flush(surface);
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+    const int32_t pitch = cairo_image_surface_get_stride(surface) / 4;
+    for (int32_t y = 0; y < h; ++y) {
+        if (hi[y] < 0) continue;
+        float* row = g->cover.data() + size_t(y) * stride;
+        uint32_t* out = pixels + size_t(by0 + y) * pitch + bx0;
+        float sum = 0.0f;
+        const int32_t end = std::min(hi[y], stride - 1);
+        for (int32_t x = lo[y]; x <= end; ++x) {
+            sum += row[x];
+            row[x] = 0.0f;
+            if (x >= w) continue;
+            const float c = std::fabs(sum);
+            if (c < 0.5f / 255.0f) continue;
+            const uint32_t m = c >= 1.0f ? 255u : uint32_t(c * 255.0f + 0.5f);
+            if (m == 255 && alpha == 255) {
+                out[x] = colour;
+                continue;
+            }
+            const uint32_t s = m == 255 ? colour : scale_pixel(colour, m);
+            out[x] = s + scale_pixel(out[x], 255 - (s >> 24));
+        }
+    }
+    cairo_surface_mark_dirty_rectangle(surface, bx0, by0, w, h);
+    return true;
+}
+
+}  // namespace plat::gfx
