@@ -1,6 +1,7 @@
 #include "platform/gfx_raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace plat::gfx {
@@ -38,8 +39,9 @@ inline uint32_t scale_pixel(uint32_t p, uint32_t a) { return mul8x2(p, a) | (mul
 class Accumulator {
 public:
     Accumulator(float* cells, int32_t stride, int32_t width, int32_t height, int32_t* row_min, int32_t* row_max,
-                bool exact)
-        : a_(cells), stride_(stride), w_(width), h_(height), lo_(row_min), hi_(row_max), exact_(exact) {}
+                uint64_t* blocks, int32_t block_shift, bool exact)
+        : a_(cells), stride_(stride), w_(width), h_(height), lo_(row_min), hi_(row_max), blocks_(blocks),
+          shift_(block_shift), exact_(exact) {}
 
     // An edge in box coordinates; parts above, below or beside the box are clipped or pressed onto its sides.
     void edge(double x0, double y0, double x1, double y1) {
@@ -71,37 +73,35 @@ public:
 private:
     double clamp_x(double x) const { return x < 0.0 ? 0.0 : x > w_ ? double(w_) : x; }
 
+    // Where an edge ends within a row, cairo takes the row as kSubRows lines of samples at their middles;
+    // the edge then counts from the first line whose middle it reaches to the last before its end. Snapping
+    // its ends to those lines' bounds and taking the exact area gives the same up to where a line of samples
+    // crosses a pixel's side. Boxes cairo covers by their exact area.
+    static constexpr int32_t kSubRows = 15;
     void segment(double x0, double y0, double x1, double y1, double dir) {
         x0 = clamp_x(x0), x1 = clamp_x(x1);
         if (y1 <= y0) return;
+        if (exact_) return rows(x0, y0, x1, y1, dir);
+        const double top = iceil(y0 * kSubRows - 0.5) / double(kSubRows);
+        const double bottom = iceil(y1 * kSubRows - 0.5) / double(kSubRows);
+        if (bottom <= top) return;
+        // Outside its own ends the edge goes on straight down.
+        const double dxdy = (x1 - x0) / (y1 - y0);
+        double xa = x0, ya = y0, xb = x1, yb = y1;
+        if (top < y0) rows(x0, top, x0, y0, dir);
+        else xa = x0 + (top - y0) * dxdy, ya = top;
+        if (bottom > y1) rows(x1, y1, x1, bottom, dir);
+        else xb = x0 + (bottom - y0) * dxdy, yb = bottom;
+        if (yb > ya) rows(xa, ya, xb, yb, dir);
+    }
+
+    void rows(double x0, double y0, double x1, double y1, double dir) {
         const double dxdy = (x1 - x0) / (y1 - y0);
         const int32_t first = std::max(0, ifloor(y0));
         const int32_t last = std::min(h_, iceil(y1));
         for (int32_t y = first; y < last; ++y) {
             const double top = std::max(double(y), y0), bottom = std::min(double(y + 1), y1);
-            if (exact_ || (top == y && bottom == y + 1))
-                whole_row(y, x0 + (top - y0) * dxdy, x0 + (bottom - y0) * dxdy, dir * (bottom - top));
-            else
-                sampled_row(y, x0, y0, y1, dxdy, dir);
-        }
-    }
-
-    // Where an edge ends within a row, the row is taken as kSubRows lines of samples across it (as cairo
-    // does), so that corners come out as cairo draws them.
-    static constexpr int32_t kSubRows = 15;
-    void sampled_row(int32_t y, double x0, double y0, double y1, double dxdy, double dir) {
-        // The samples at the middle of each line: those from the edge's top down to before its bottom.
-        const int32_t from = std::max(y * kSubRows, iceil(y0 * kSubRows - 0.5));
-        const int32_t to = std::min((y + 1) * kSubRows, iceil(y1 * kSubRows - 0.5));
-        float* row = a_ + size_t(y) * stride_;
-        const float d = float(dir / kSubRows);
-        for (int32_t k = from; k < to; ++k) {
-            const double x = clamp_x(x0 + ((k + 0.5) / kSubRows - y0) * dxdy);
-            const int32_t i = ifloor(x);
-            const float f = float(x - i);
-            row[i] += d - d * f;
-            row[i + 1] += d * f;
-            note(y, i, i + 1);
+            whole_row(y, x0 + (top - y0) * dxdy, x0 + (bottom - y0) * dxdy, dir * (bottom - top));
         }
     }
 
@@ -141,12 +141,16 @@ private:
     void note(int32_t y, int32_t lo, int32_t hi) {
         lo_[y] = std::min(lo_[y], lo);
         hi_[y] = std::max(hi_[y], hi);
+        const int32_t a = lo >> shift_, b = hi >> shift_;
+        blocks_[y] |= (~uint64_t(0) >> (63 - (b - a))) << a;
     }
 
     float* a_;
     int32_t stride_, w_, h_;
     int32_t* lo_;
     int32_t* hi_;
+    uint64_t* blocks_;   // per row, the blocks of 1 << shift_ cells that hold sums
+    int32_t shift_;
     bool exact_;   // boxes: cairo covers them by their exact area, corners too
 };
 
@@ -207,10 +211,16 @@ bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, i
     const size_t need = size_t(stride) * h;
     if (g->cover.size() < need) g->cover.assign(need, 0.0f);
     if (g->cover_rows.size() < 2 * size_t(h)) g->cover_rows.resize(2 * size_t(h));
+    if (g->cover_blocks.size() < size_t(h)) g->cover_blocks.resize(size_t(h));
     int32_t* lo = g->cover_rows.data();
     int32_t* hi = lo + h;
+    uint64_t* blocks = g->cover_blocks.data();
     std::fill(lo, lo + h, INT32_MAX);
     std::fill(hi, hi + h, -1);
+    std::fill(blocks, blocks + h, uint64_t(0));
+    // Blocks of cells that no edge touched are skipped whole, or filled whole inside a figure.
+    int32_t shift = 5;
+    while (((stride - 1) >> shift) >= 64) ++shift;
     bool boxes = true;
     for (int32_t f = 0, at = 0; f < figures && boxes; at += counts[f], ++f)
         for (int32_t i = 0, n = counts[f]; i < n && boxes; ++i) {
@@ -218,7 +228,17 @@ bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, i
             const DevicePoint& b = points[at + (i + 1) % n];
             boxes = a.x == b.x || a.y == b.y;
         }
-    Accumulator acc(g->cover.data(), stride, w, h, lo, hi, boxes);
+    // The pixels underneath are mostly out of the near caches by now; asking for them before summing the
+    // edges lets the two overlap (reading them was the larger part of the time).
+    cairo_surface_flush(surface);
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+    const int32_t pitch = cairo_image_surface_get_stride(surface) / 4;
+    constexpr int32_t kPrefetchLines = 256;
+    const int32_t lines_per_row = (bx1 - 1) / 16 - bx0 / 16 + 1;
+    if (int64_t(lines_per_row) * h <= kPrefetchLines)
+        for (int32_t y = by0; y < by1; ++y)
+            for (int32_t x = bx0 & ~15; x < bx1; x += 16) __builtin_prefetch(pixels + size_t(y) * pitch + x, 1);
+    Accumulator acc(g->cover.data(), stride, w, h, lo, hi, blocks, shift, boxes);
     const DevicePoint* p = points;
     for (int32_t f = 0; f < figures; p += counts[f], ++f)
         for (int32_t i = 0, n = counts[f]; i < n; ++i) {
@@ -230,28 +250,40 @@ bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, i
     const uint32_t alpha = argb >> 24;
     const uint32_t colour = alpha << 24 | mul8((argb >> 16) & 0xff, alpha) << 16 | mul8((argb >> 8) & 0xff, alpha) << 8 |
                             mul8(argb & 0xff, alpha);
-    cairo_surface_flush(surface);
-    uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
-    const int32_t pitch = cairo_image_surface_get_stride(surface) / 4;
+    const auto put = [&](uint32_t* px, float sum) {
+        const float c = std::fabs(sum);
+        if (c < 0.5f / 255.0f) return;
+        const uint32_t m = c >= 1.0f ? 255u : uint32_t(c * 255.0f + 0.5f);
+        if (m == 255 && alpha == 255) {
+            *px = colour;
+            return;
+        }
+        const uint32_t s = m == 255 ? colour : scale_pixel(colour, m);
+        *px = s + scale_pixel(*px, 255 - (s >> 24));
+    };
+    const bool prefetched = int64_t(lines_per_row) * h <= kPrefetchLines;
     for (int32_t y = 0; y < h; ++y) {
+        if (!prefetched && y + 2 < h)
+            for (uint64_t b = blocks[y + 2]; b; b &= b - 1)
+                for (int32_t x = std::countr_zero(b) << shift; x < std::min(w, (std::countr_zero(b) + 1) << shift); x += 16)
+                    __builtin_prefetch(pixels + size_t(by0 + y + 2) * pitch + bx0 + x, 1);
         if (hi[y] < 0) continue;
         float* row = g->cover.data() + size_t(y) * stride;
         uint32_t* out = pixels + size_t(by0 + y) * pitch + bx0;
         float sum = 0.0f;
         const int32_t end = std::min(hi[y], stride - 1);
-        for (int32_t x = lo[y]; x <= end; ++x) {
-            sum += row[x];
-            row[x] = 0.0f;
-            if (x >= w) continue;
-            const float c = std::fabs(sum);
-            if (c < 0.5f / 255.0f) continue;
-            const uint32_t m = c >= 1.0f ? 255u : uint32_t(c * 255.0f + 0.5f);
-            if (m == 255 && alpha == 255) {
-                out[x] = colour;
+        for (int32_t b = lo[y] >> shift; b <= end >> shift; ++b) {
+            const int32_t from = std::max(lo[y], b << shift), to = std::min(end, ((b + 1) << shift) - 1);
+            if (!(blocks[y] >> b & 1)) {
+                if (std::fabs(sum) < 0.5f / 255.0f) continue;
+                for (int32_t x = from; x <= std::min(to, w - 1); ++x) put(out + x, sum);
                 continue;
             }
-            const uint32_t s = m == 255 ? colour : scale_pixel(colour, m);
-            out[x] = s + scale_pixel(out[x], 255 - (s >> 24));
+            for (int32_t x = from; x <= to; ++x) {
+                sum += row[x];
+                row[x] = 0.0f;
+                if (x < w) put(out + x, sum);
+            }
         }
     }
     cairo_surface_mark_dirty_rectangle(surface, bx0, by0, w, h);
