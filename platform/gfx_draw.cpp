@@ -429,7 +429,7 @@ bool arc_ok(float x, float y, float w, float h, float start, float sweep) {
 
 Graphics graphics_from_dc(Dc dc) {
     if (!dc) return nullptr;
-    Graphics g = new GraphicsRec{dc, cairo_create(dc->bitmap->surface), {}, {}, false, true, {0, 0, 0, 0}, {}, {}, {}};
+    Graphics g = new GraphicsRec{dc, cairo_create(dc->bitmap->surface), {}, {}, false, true, {0, 0, 0, 0}, {}, {}};
     clear_clip_box(g);
     cairo_matrix_init_identity(&g->world);
     return g;

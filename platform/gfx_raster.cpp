@@ -1,7 +1,6 @@
 #include "platform/gfx_raster.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace plat::gfx {
@@ -38,10 +37,12 @@ inline uint32_t scale_pixel(uint32_t p, uint32_t a) { return mul8x2(p, a) | (mul
 // then gives each pixel's covered area.
 class Accumulator {
 public:
-    Accumulator(float* cells, int32_t stride, int32_t width, int32_t height, int32_t* row_min, int32_t* row_max,
-                uint64_t* blocks, int32_t block_shift, bool exact)
-        : a_(cells), stride_(stride), w_(width), h_(height), lo_(row_min), hi_(row_max), blocks_(blocks),
-          shift_(block_shift), exact_(exact) {}
+    // Each row keeps up to kSpans runs of cells that hold sums; the cells between them are skipped, or filled
+    // whole inside a figure.
+    static constexpr int32_t kSpans = 4;
+    Accumulator(float* cells, int32_t stride, int32_t width, int32_t height, int32_t* spans, int32_t* counts,
+                bool exact)
+        : a_(cells), stride_(stride), w_(width), h_(height), spans_(spans), counts_(counts), exact_(exact) {}
 
     // An edge in box coordinates; parts above, below or beside the box are clipped or pressed onto its sides.
     void edge(double x0, double y0, double x1, double y1) {
@@ -139,18 +140,30 @@ private:
     }
 
     void note(int32_t y, int32_t lo, int32_t hi) {
-        lo_[y] = std::min(lo_[y], lo);
-        hi_[y] = std::max(hi_[y], hi);
-        const int32_t a = lo >> shift_, b = hi >> shift_;
-        blocks_[y] |= (~uint64_t(0) >> (63 - (b - a))) << a;
+        constexpr int32_t kGap = 8;
+        int32_t* s = spans_ + size_t(y) * 2 * kSpans;
+        int32_t& n = counts_[y];
+        int32_t best = 0, growth = INT32_MAX;
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t a = s[2 * i], b = s[2 * i + 1];
+            if (lo <= b + kGap && hi >= a - kGap) {
+                s[2 * i] = std::min(a, lo), s[2 * i + 1] = std::max(b, hi);
+                return;
+            }
+            const int32_t grow = std::max(b, hi) - std::min(a, lo) - (b - a);
+            if (grow < growth) growth = grow, best = i;
+        }
+        if (n < kSpans) {
+            s[2 * n] = lo, s[2 * n + 1] = hi, ++n;
+            return;
+        }
+        s[2 * best] = std::min(s[2 * best], lo), s[2 * best + 1] = std::max(s[2 * best + 1], hi);
     }
 
     float* a_;
     int32_t stride_, w_, h_;
-    int32_t* lo_;
-    int32_t* hi_;
-    uint64_t* blocks_;   // per row, the blocks of 1 << shift_ cells that hold sums
-    int32_t shift_;
+    int32_t* spans_;    // per row, kSpans pairs of first and last cell
+    int32_t* counts_;   // per row, the pairs in use
     bool exact_;   // boxes: cairo covers them by their exact area, corners too
 };
 
@@ -210,17 +223,11 @@ bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, i
     const int32_t w = bx1 - bx0, h = by1 - by0, stride = w + 2;
     const size_t need = size_t(stride) * h;
     if (g->cover.size() < need) g->cover.assign(need, 0.0f);
-    if (g->cover_rows.size() < 2 * size_t(h)) g->cover_rows.resize(2 * size_t(h));
-    if (g->cover_blocks.size() < size_t(h)) g->cover_blocks.resize(size_t(h));
-    int32_t* lo = g->cover_rows.data();
-    int32_t* hi = lo + h;
-    uint64_t* blocks = g->cover_blocks.data();
-    std::fill(lo, lo + h, INT32_MAX);
-    std::fill(hi, hi + h, -1);
-    std::fill(blocks, blocks + h, uint64_t(0));
-    // Blocks of cells that no edge touched are skipped whole, or filled whole inside a figure.
-    int32_t shift = 5;
-    while (((stride - 1) >> shift) >= 64) ++shift;
+    constexpr int32_t kSpans = Accumulator::kSpans;
+    if (g->cover_rows.size() < (2 * kSpans + 1) * size_t(h)) g->cover_rows.resize((2 * kSpans + 1) * size_t(h));
+    int32_t* spans = g->cover_rows.data();
+    int32_t* used = spans + 2 * kSpans * size_t(h);
+    std::fill(used, used + h, 0);
     bool boxes = true;
     for (int32_t f = 0, at = 0; f < figures && boxes; at += counts[f], ++f)
         for (int32_t i = 0, n = counts[f]; i < n && boxes; ++i) {
@@ -238,7 +245,7 @@ bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, i
     if (int64_t(lines_per_row) * h <= kPrefetchLines)
         for (int32_t y = by0; y < by1; ++y)
             for (int32_t x = bx0 & ~15; x < bx1; x += 16) __builtin_prefetch(pixels + size_t(y) * pitch + x, 1);
-    Accumulator acc(g->cover.data(), stride, w, h, lo, hi, blocks, shift, boxes);
+    Accumulator acc(g->cover.data(), stride, w, h, spans, used, boxes);
     const DevicePoint* p = points;
     for (int32_t f = 0; f < figures; p += counts[f], ++f)
         for (int32_t i = 0, n = counts[f]; i < n; ++i) {
@@ -263,27 +270,32 @@ bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, i
     };
     const bool prefetched = int64_t(lines_per_row) * h <= kPrefetchLines;
     for (int32_t y = 0; y < h; ++y) {
-        if (!prefetched && y + 2 < h)
-            for (uint64_t b = blocks[y + 2]; b; b &= b - 1)
-                for (int32_t x = std::countr_zero(b) << shift; x < std::min(w, (std::countr_zero(b) + 1) << shift); x += 16)
+        if (!prefetched && y + 2 < h) {
+            const int32_t* ahead = spans + size_t(y + 2) * 2 * kSpans;
+            for (int32_t i = 0; i < used[y + 2]; ++i)
+                for (int32_t x = ahead[2 * i]; x <= std::min(ahead[2 * i + 1], w - 1); x += 16)
                     __builtin_prefetch(pixels + size_t(by0 + y + 2) * pitch + bx0 + x, 1);
-        if (hi[y] < 0) continue;
+        }
+        const int32_t n = used[y];
+        if (n == 0) continue;
+        int32_t* s = spans + size_t(y) * 2 * kSpans;
+        for (int32_t i = 1; i < n; ++i)
+            for (int32_t j = i; j > 0 && s[2 * j] < s[2 * j - 2]; --j)
+                std::swap(s[2 * j], s[2 * j - 2]), std::swap(s[2 * j + 1], s[2 * j - 1]);
         float* row = g->cover.data() + size_t(y) * stride;
         uint32_t* out = pixels + size_t(by0 + y) * pitch + bx0;
         float sum = 0.0f;
-        const int32_t end = std::min(hi[y], stride - 1);
-        for (int32_t b = lo[y] >> shift; b <= end >> shift; ++b) {
-            const int32_t from = std::max(lo[y], b << shift), to = std::min(end, ((b + 1) << shift) - 1);
-            if (!(blocks[y] >> b & 1)) {
-                if (std::fabs(sum) < 0.5f / 255.0f) continue;
-                for (int32_t x = from; x <= std::min(to, w - 1); ++x) put(out + x, sum);
-                continue;
-            }
+        int32_t next = 0;   // the first cell not yet done
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t from = std::max(s[2 * i], next), to = std::min(s[2 * i + 1], stride - 1);
+            if (std::fabs(sum) >= 0.5f / 255.0f)
+                for (int32_t x = next; x < std::min(from, w); ++x) put(out + x, sum);
             for (int32_t x = from; x <= to; ++x) {
                 sum += row[x];
                 row[x] = 0.0f;
                 if (x < w) put(out + x, sum);
             }
+            next = std::max(next, to + 1);
         }
     }
     cairo_surface_mark_dirty_rectangle(surface, bx0, by0, w, h);

@@ -32,8 +32,7 @@ struct GraphicsRec {
     bool clip_is_box = true;
     int32_t clip_box[4] = {INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
     std::vector<float> cover;    // raster_fill's area sums; all zero between calls
-    std::vector<int32_t> cover_rows;   // and each row's first and last cell touched
-    std::vector<uint64_t> cover_blocks;   // and its blocks of cells touched
+    std::vector<int32_t> cover_rows;   // and each row's runs of cells touched
 };
 
 // The arc of the ellipse in the box from `start` sweeping `sweep` degrees (clockwise on screen), as cubic
