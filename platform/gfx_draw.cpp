@@ -314,6 +314,38 @@ bool stroke_circle(Graphics g, const std::vector<Segment>& segments, PointF cent
     return raster_fill(g, band.data(), &all, 1, argb);
 }
 
+// One straight piece with a dashed pen: each dash from the start on is the rectangle along its stretch.
+bool dashed_line(Graphics g, const std::vector<Segment>& segments, const PenRec& pen) {
+    constexpr int32_t kMaxDashes = 128;
+    if (segments.size() != 2 || segments[0].kind != kSegMove || segments[1].kind != kSegLine) return false;
+    const double x0 = segments[0].p[0].x, y0 = segments[0].p[0].y;
+    const double dx = segments[1].p[0].x - x0, dy = segments[1].p[0].y - y0, len = std::sqrt(dx * dx + dy * dy);
+    if (!(len > 0.0)) return false;
+    const double h = pen.width / 2.0, ux = dx / len, uy = dy / len, nx = -uy * h, ny = ux * h;
+    DevicePoint quads[4 * kMaxDashes];
+    int32_t counts[kMaxDashes];
+    int32_t n = 0;
+    double at = 0.0;
+    for (size_t k = 0; at < len; k = (k + 1) % pen.dash.size()) {
+        const double step = double(pen.dash[k]) * pen.width;
+        if (k % 2 == 0) {
+            if (n == kMaxDashes) return false;
+            const double a = at, b = std::fmin(at + step, len);
+            const PointF c[4] = {{float(x0 + ux * a + nx), float(y0 + uy * a + ny)},
+                                 {float(x0 + ux * b + nx), float(y0 + uy * b + ny)},
+                                 {float(x0 + ux * b - nx), float(y0 + uy * b - ny)},
+                                 {float(x0 + ux * a - nx), float(y0 + uy * a - ny)}};
+            for (int i = 0; i < 4; ++i) {
+                const PointF q = transform_point(g, c[i]);
+                quads[4 * n + i] = DevicePoint{q.x, q.y};
+            }
+            counts[n++] = 4;
+        }
+        at += step;
+    }
+    return raster_fill(g, quads, counts, n, pen.argb);
+}
+
 bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& segments, bool ok,
             const PointF* circle_centre = nullptr) {
     ok = ok && g && pen;
@@ -322,6 +354,7 @@ bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& seg
     if (circle_centre && pen->width > 0.0f && pen->dash.empty() &&
         stroke_circle(g, segments, *circle_centre, pen->width / 2.0, pen->argb))
         return true;
+    if (pen->width > 0.0f && !pen->dash.empty() && dashed_line(g, segments, *pen)) return true;
     if (pen->width > 0.0f && pen->dash.empty()) {
         DevicePoint ring[2 * kMaxRingPoints];
         const double h = pen->width / 2.0;

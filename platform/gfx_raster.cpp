@@ -228,13 +228,20 @@ bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, i
     int32_t* spans = g->cover_rows.data();
     int32_t* used = spans + 2 * kSpans * size_t(h);
     std::fill(used, used + h, 0);
-    bool boxes = true;
-    for (int32_t f = 0, at = 0; f < figures && boxes; at += counts[f], ++f)
-        for (int32_t i = 0, n = counts[f]; i < n && boxes; ++i) {
+    // Boxes cairo covers by their exact area. Other figures it samples in lines across each row, which the
+    // area matches only while no edge runs flatter than kSteep pixels across per pixel down: flatter edges
+    // (lines at shallow angles, the tops of circles) stay with cairo.
+    constexpr double kSteep = 0.6;
+    bool boxes = true, steep = true;
+    for (int32_t f = 0, at = 0; f < figures && steep; at += counts[f], ++f)
+        for (int32_t i = 0, n = counts[f]; i < n && steep; ++i) {
             const DevicePoint& a = points[at + i];
             const DevicePoint& b = points[at + (i + 1) % n];
-            boxes = a.x == b.x || a.y == b.y;
+            const double dx = std::fabs(b.x - a.x), dy = std::fabs(b.y - a.y);
+            boxes = boxes && (dx == 0.0 || dy == 0.0);
+            steep = dy == 0.0 || dx <= kSteep * dy;
         }
+    if (!steep) return false;
     // The pixels underneath are mostly out of the near caches by now; asking for them before summing the
     // edges lets the two overlap (reading them was the larger part of the time).
     cairo_surface_flush(surface);
