@@ -242,78 +242,6 @@ bool straight_line(const std::vector<Segment>& segments, double h, DevicePoint* 
     return true;
 }
 
-// The curve flattened as cairo does it: halved until both inner control points lie within the tolerance of
-// the chord; the end points of the pieces go to `out`.
-void flatten(const DevicePoint& a, const DevicePoint& b, const DevicePoint& c, const DevicePoint& d,
-             std::vector<DevicePoint>* out, int depth = 0) {
-    constexpr double kToleranceSq = 0.1 * 0.1;
-    const auto error_sq = [&](const DevicePoint& q) {
-        double qx = q.x - a.x, qy = q.y - a.y;
-        const double dx = d.x - a.x, dy = d.y - a.y, v = dx * dx + dy * dy;
-        if (v > 0.0) {
-            const double u = qx * dx + qy * dy;
-            if (u >= v) qx -= dx, qy -= dy;
-            else if (u > 0.0) qx -= u / v * dx, qy -= u / v * dy;
-        }
-        return qx * qx + qy * qy;
-    };
-    if (depth >= 16 || std::fmax(error_sq(b), error_sq(c)) < kToleranceSq) {
-        out->push_back(d);
-        return;
-    }
-    const auto mid = [](const DevicePoint& p, const DevicePoint& q) { return DevicePoint{(p.x + q.x) / 2, (p.y + q.y) / 2}; };
-    const DevicePoint ab = mid(a, b), bc = mid(b, c), cd = mid(c, d), abc = mid(ab, bc), bcd = mid(bc, cd);
-    const DevicePoint m = mid(abc, bcd);
-    flatten(a, ab, abc, m, out, depth + 1);
-    flatten(m, bcd, cd, d, out, depth + 1);
-}
-
-// A circle or an arc of one with a solid pen: the band between the curve's points, flattened on the device,
-// moved out and in along the radius in world units (butt ends are radial), filled without cairo.
-bool stroke_circle(Graphics g, const std::vector<Segment>& segments, PointF centre, double h, uint32_t argb) {
-    cairo_matrix_t inverse = g->world;
-    if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return false;
-    const bool closed = segments.back().kind == kSegClose;
-    thread_local std::vector<DevicePoint> line, band;
-    line.clear();
-    const auto device = [&](PointF p) {
-        double x = p.x, y = p.y;
-        cairo_matrix_transform_point(&g->world, &x, &y);
-        return DevicePoint{x, y};
-    };
-    DevicePoint at{};
-    for (const Segment& s : segments) {
-        if (s.kind == kSegMove) {
-            if (!line.empty()) return false;
-            at = device(s.p[0]);
-            line.push_back(at);
-        } else if (s.kind == kSegCurve) {
-            const DevicePoint b = device(s.p[0]), c = device(s.p[1]), d = device(s.p[2]);
-            flatten(at, b, c, d, &line);
-            at = d;
-        } else if (s.kind != kSegClose) {
-            return false;
-        }
-    }
-    if (closed && line.size() > 1) line.pop_back();
-    if (line.size() < 2) return false;
-    const size_t n = line.size();
-    band.resize(2 * n);
-    for (size_t i = 0; i < n; ++i) {
-        double x = line[i].x, y = line[i].y;
-        cairo_matrix_transform_point(&inverse, &x, &y);
-        const double dx = x - centre.x, dy = y - centre.y, r = std::sqrt(dx * dx + dy * dy);
-        if (!(r > 2.0 * h)) return false;
-        const double ux = dx / r * h, uy = dy / r * h;
-        band[i] = device(PointF{float(x + ux), float(y + uy)});
-        band[2 * n - 1 - i] = device(PointF{float(x - ux), float(y - uy)});
-    }
-    const int32_t counts[2] = {int32_t(n), int32_t(n)};
-    if (closed) return raster_fill(g, band.data(), counts, 2, argb);
-    const int32_t all = int32_t(2 * n);
-    return raster_fill(g, band.data(), &all, 1, argb);
-}
-
 // One straight piece with a dashed pen: each dash from the start on is the rectangle along its stretch.
 bool dashed_line(Graphics g, const std::vector<Segment>& segments, const PenRec& pen) {
     constexpr int32_t kMaxDashes = 128;
@@ -346,14 +274,10 @@ bool dashed_line(Graphics g, const std::vector<Segment>& segments, const PenRec&
     return raster_fill(g, quads, counts, n, pen.argb);
 }
 
-bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& segments, bool ok,
-            const PointF* circle_centre = nullptr) {
+bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& segments, bool ok) {
     ok = ok && g && pen;
     record_shape(g, op, ok, segments, pen ? pen->argb : 0, pen);
     if (!ok) return false;
-    if (circle_centre && pen->width > 0.0f && pen->dash.empty() &&
-        stroke_circle(g, segments, *circle_centre, pen->width / 2.0, pen->argb))
-        return true;
     if (pen->width > 0.0f && !pen->dash.empty() && dashed_line(g, segments, *pen)) return true;
     if (pen->width > 0.0f && pen->dash.empty()) {
         DevicePoint ring[2 * kMaxRingPoints];
@@ -653,8 +577,7 @@ bool draw_ellipse(Graphics g, Pen pen, float x, float y, float w, float h) {
     std::vector<Segment> s;
     bool ok = finite_box(x, y, w, h);
     if (ok) append_arc(&s, x, y, w, h, 0.0f, 360.0f, false), s.push_back(Segment{kSegClose, {}});
-    const PointF centre{x + w / 2, y + h / 2};
-    return stroke(g, "ellipse", pen, s, ok, w == h ? &centre : nullptr);
+    return stroke(g, "ellipse", pen, s, ok);
 }
 
 bool fill_ellipse(Graphics g, Brush brush, float x, float y, float w, float h) {
@@ -668,8 +591,7 @@ bool draw_arc(Graphics g, Pen pen, float x, float y, float w, float h, float sta
     std::vector<Segment> s;
     bool ok = arc_ok(x, y, w, h, start, sweep);
     if (ok) append_arc(&s, x, y, w, h, start, sweep, false);
-    const PointF centre{x + w / 2, y + h / 2};
-    return stroke(g, "arc", pen, s, ok, w == h && std::fabs(sweep) < 360.0f ? &centre : nullptr);
+    return stroke(g, "arc", pen, s, ok);
 }
 
 bool draw_pie(Graphics g, Pen pen, float x, float y, float w, float h, float start, float sweep) {
