@@ -229,9 +229,9 @@ bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, i
     int32_t* used = spans + 2 * kSpans * size_t(h);
     std::fill(used, used + h, 0);
     // Boxes cairo covers by their exact area. Other figures it samples in lines across each row, which the
-    // area matches only while no edge runs flatter than kSteep pixels across per pixel down: flatter edges
-    // (lines at shallow angles, the tops of circles) stay with cairo.
-    constexpr double kSteep = 0.6;
+    // area matches to a few levels only while no edge runs flatter than kSteep pixels across per pixel down:
+    // flatter edges (lines at shallow angles, the tops of circles) stay with cairo.
+    constexpr double kSteep = 2.0;
     bool boxes = true, steep = true;
     for (int32_t f = 0, at = 0; f < figures && steep; at += counts[f], ++f)
         for (int32_t i = 0, n = counts[f]; i < n && steep; ++i) {
