@@ -200,7 +200,8 @@ bool simple_polygon(const DevicePoint* p, int32_t n) {
 
 bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures, uint32_t argb) {
     if (!g->clip_is_box) return false;
-    cairo_surface_t* surface = g->dc->bitmap->surface;
+    ensure_usable(g);
+    cairo_surface_t* surface = cairo_get_target(g->cr);   // where cairo draws for this object
     if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
     int32_t total = 0;
     double x_lo = INFINITY, y_lo = INFINITY, x_hi = -INFINITY, y_hi = -INFINITY;
