@@ -156,6 +156,19 @@ static void BM_LateralPathRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_LateralPathRebuild)->Unit(benchmark::kMicrosecond)->ArgName("every_kind")->Arg(0)->Arg(1);
 
+// The same rebuild as in flight, the gross weight burning off between steps: no turn radius kept from the
+// build before serves the next.
+static void BM_LateralPathRebuildWeightVaries(benchmark::State& state) {
+    Routes routes(state.range(0) != 0);
+    for (auto _ : state) {
+        g_gross_weight_kg -= 0.5;
+        build_lateral_path(0);
+        build_lateral_path(1);
+    }
+    g_gross_weight_kg = 65000;
+}
+BENCHMARK(BM_LateralPathRebuildWeightVaries)->Unit(benchmark::kMicrosecond)->ArgName("every_kind")->Arg(0)->Arg(1);
+
 // The nominal build of one list of twenty legs of a kind: 0 fix, 1 direct, 2 course (10 to 30 degrees off the
 // line from the fix before), 3 fix leg + DME arc, 4 fix leg + radius to fix, 5 manual + course, 6 fix leg +
 // hold; per leg of the list.

@@ -6,8 +6,12 @@
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/gfx_shapes.h"
 #include "platform/diag.h"
@@ -168,42 +172,223 @@ void select_font(cairo_t* cr, Font font) {
     cairo_set_font_size(cr, font->size);
 }
 
-// Left edge and baseline of the text for an anchor at (x, y), in world units.
-PointF text_origin(cairo_t* cr, const char* text, float x, float y, int32_t align) {
-    cairo_font_extents_t fe;
-    cairo_text_extents_t te;
-    cairo_font_extents(cr, &fe);
-    cairo_text_extents(cr, text, &te);
-    double w = te.x_advance, h = fe.ascent + fe.descent;
-    double left = x - w * (align % 3) / 2.0;
+// Left edge and baseline of a text `width` wide for an anchor at (x, y), in world units.
+PointF text_origin(const cairo_font_extents_t& fe, double width, float x, float y, int32_t align) {
+    double h = fe.ascent + fe.descent;
+    double left = x - width * (align % 3) / 2.0;
     double top = y - h * (align / 3) / 2.0;
     return PointF{float(left), float(top + fe.ascent)};
 }
 
-}  // namespace
+// ---- Glyph runs ------------------------------------------------------------------------------------
+// Turning a text into glyphs (a character lookup in the face for each), twice, and measuring it took a
+// third of each text's time, and the displays draw the same few hundred texts every frame. A run is what
+// cairo's own text drawing computes from a text in one scaled font: the glyphs and each one's advance.
+// Placed from the same origin with the advances added in the same order, the glyphs land where cairo's
+// text drawing puts them, to the bit. A scaled font stands for its face, size, transform and options, and
+// a run holds a reference to it, so the font cannot go and another take its address while the run is kept.
+//
+// Only axis-aligned transforms are kept: a rotated text turns with the aircraft, so every frame would
+// bring new scaled fonts to pin and runs that are never drawn again.
 
-namespace {
+constexpr size_t kRunMaxBytes = 64;          // longer texts are turned into glyphs each time
+constexpr size_t kRunsPerGeneration = 2048;  // the two generations hold at most twice this
+
+struct RunGlyph {
+    unsigned long index;
+    double x_advance, y_advance;
+};
+
+struct ScaledFontRef {
+    cairo_scaled_font_t* font;
+    explicit ScaledFontRef(cairo_scaled_font_t* f) : font(cairo_scaled_font_reference(f)) {}
+    ScaledFontRef(ScaledFontRef&& o) noexcept : font(o.font) { o.font = nullptr; }
+    ScaledFontRef(const ScaledFontRef&) = delete;
+    ScaledFontRef& operator=(const ScaledFontRef&) = delete;
+    ScaledFontRef& operator=(ScaledFontRef&&) = delete;
+    ~ScaledFontRef() {
+        if (font) cairo_scaled_font_destroy(font);
+    }
+};
+
+struct RunKey {
+    cairo_scaled_font_t* font;
+    std::string text;
+};
+struct RunKeyView {
+    cairo_scaled_font_t* font;
+    std::string_view text;
+};
+
+struct Run {
+    ScaledFontRef hold;
+    std::vector<RunGlyph> glyphs;
+    double width;   // as cairo measures the text: the advances summed from 0 in order
+};
+
+struct RunKeyHash {
+    using is_transparent = void;
+    size_t operator()(const RunKeyView& k) const {
+        return std::hash<std::string_view>()(k.text) ^ (std::hash<const void*>()(k.font) * 0x9E3779B97F4A7C15ull);
+    }
+    size_t operator()(const RunKey& k) const { return (*this)(RunKeyView{k.font, k.text}); }
+};
+struct RunKeyEqual {
+    using is_transparent = void;
+    static RunKeyView view(const RunKey& k) { return RunKeyView{k.font, k.text}; }
+    static RunKeyView view(const RunKeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        RunKeyView x = view(a), y = view(b);
+        return x.font == y.font && x.text == y.text;
+    }
+};
+
+using RunMap = std::unordered_map<RunKey, Run, RunKeyHash, RunKeyEqual>;
+
+// What a caller takes out of the cache.
+struct RunCopy {
+    RunGlyph glyphs[kRunMaxBytes];
+    int count;
+    double width;
+};
+
+// Shared by every thread that draws or measures; runs are copied out under the lock. Two generations: a run
+// found in the older one moves to the newer; when the newer is full the older is dropped, and its runs
+// release their fonts after the lock is given back.
+class RunCache {
+public:
+    bool find(cairo_scaled_font_t* font, std::string_view text, RunCopy* out) {
+        RunMap retired;
+        std::lock_guard<std::mutex> lock(mutex_);
+        const RunKeyView key{font, text};
+        auto it = current_.find(key);
+        if (it == current_.end()) {
+            auto old = previous_.find(key);
+            if (old == previous_.end()) return false;
+            auto node = previous_.extract(old);
+            if (current_.size() >= kRunsPerGeneration) retired = rotate();
+            it = current_.insert(std::move(node)).position;
+        }
+        const Run& run = it->second;
+        out->count = int(run.glyphs.size());
+        std::copy(run.glyphs.begin(), run.glyphs.end(), out->glyphs);
+        out->width = run.width;
+        return true;
+    }
+
+    void insert(cairo_scaled_font_t* font, std::string_view text, std::vector<RunGlyph> glyphs, double width) {
+        RunMap retired;
+        std::lock_guard<std::mutex> lock(mutex_);
+        const RunKeyView key{font, text};
+        if (current_.find(key) != current_.end()) return;
+        if (auto old = previous_.find(key); old != previous_.end()) previous_.erase(old);
+        if (current_.size() >= kRunsPerGeneration) retired = rotate();
+        current_.emplace(RunKey{font, std::string(text)}, Run{ScaledFontRef(font), std::move(glyphs), width});
+    }
+
+private:
+    RunMap rotate() {
+        RunMap retired = std::move(previous_);
+        previous_ = std::move(current_);
+        current_ = RunMap();
+        return retired;
+    }
+
+    std::mutex mutex_;
+    RunMap current_, previous_;
+};
+
+// Never destroyed: a thread may still draw while the program's statics go.
+RunCache& run_cache() {
+    static RunCache* cache = new RunCache;
+    return *cache;
+}
+
+bool keeps_runs(cairo_scaled_font_t* font, size_t bytes) {
+    if (bytes > kRunMaxBytes || cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) return false;
+    cairo_matrix_t ctm;
+    cairo_scaled_font_get_ctm(font, &ctm);
+    return ctm.xy == 0.0 && ctm.yx == 0.0;
+}
+
+// The run as cairo's text drawing makes it: the glyphs, each one's advance, and the width its extents give.
+bool make_run(cairo_scaled_font_t* font, const std::string& utf8, RunCopy* out) {
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(font, 0.0, 0.0, utf8.data(), int(utf8.size()), &glyphs, &count, nullptr,
+                                         nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
+        return false;
+    bool ok = count <= int(kRunMaxBytes);
+    double x = 0.0;
+    for (int i = 0; ok && i < count; ++i) {
+        cairo_glyph_t one{glyphs[i].index, 0.0, 0.0};
+        cairo_text_extents_t e;
+        cairo_scaled_font_glyph_extents(font, &one, 1, &e);
+        out->glyphs[i] = RunGlyph{glyphs[i].index, e.x_advance, e.y_advance};
+        x += e.x_advance;
+    }
+    cairo_glyph_free(glyphs);
+    if (!ok || cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) return false;
+    out->count = count;
+    out->width = x;
+    run_cache().insert(font, utf8, std::vector<RunGlyph>(out->glyphs, out->glyphs + count), x);
+    return true;
+}
+
+// The held run of the text in the context's font, or a new one kept for next time; false when the text is
+// not kept (too long, turned, or the font failed).
+bool run_of(cairo_t* cr, const std::string& utf8, RunCopy* out) {
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+    if (!keeps_runs(font, utf8.size())) return false;
+    return run_cache().find(font, utf8, out) || make_run(font, utf8, out);
+}
+
+// The width of the text in the context's font, as cairo's text extents give it.
+double text_width(cairo_t* cr, const std::string& utf8, const RunCopy* run) {
+    if (run) return run->width;
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, utf8.c_str(), &te);
+    return te.x_advance;
+}
 
 // `recorded` is what the recording keeps of the text, as the caller gave it.
-bool draw_utf8(Graphics g, const std::string& utf8, bool given, const std::string& recorded, Font font, float x,
-               float y, int32_t align, Brush brush) {
-    bool ok = g && given && font && brush && std::isfinite(x) && std::isfinite(y) && align >= 0 && align <= 8;
+bool draw_utf8(Graphics g, const std::string& utf8, const char* recorded, Font font, float x, float y,
+               int32_t align, Brush brush) {
+    bool ok = g && recorded && font && brush && std::isfinite(x) && std::isfinite(y) && align >= 0 && align <= 8;
     DrawRecord* r = record(g ? g->dc : nullptr, "text", ok);
     if (r) {
         r->points.push_back(transform_point(g, PointF{x, y}));
         r->argb = brush_colour(brush);
         if (font) r->font_family = font->family, r->font_size = font->size;
         r->align = align;
-        r->text = recorded;
+        if (recorded) r->text = recorded;
     }
     if (!ok) return false;
     apply_state(g);
     cairo_t* cr = g->cr;
     select_font(cr, font);
-    PointF o = text_origin(cr, utf8.c_str(), x, y, align);
+    RunCopy run;
+    const bool held = run_of(cr, utf8, &run);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    PointF o = text_origin(fe, text_width(cr, utf8, held ? &run : nullptr), x, y, align);
     cairo_move_to(cr, o.x, o.y);
     set_brush_source(cr, brush);
-    cairo_show_text(cr, utf8.c_str());
+    if (!held) {
+        cairo_show_text(cr, utf8.c_str());
+        return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    }
+    // The origin cairo's text drawing starts from: the point as the path keeps it, back in world units.
+    double gx, gy;
+    cairo_get_current_point(cr, &gx, &gy);
+    cairo_glyph_t glyphs[kRunMaxBytes];
+    for (int i = 0; i < run.count; ++i) {
+        glyphs[i] = cairo_glyph_t{run.glyphs[i].index, gx, gy};
+        gx += run.glyphs[i].x_advance;
+        gy += run.glyphs[i].y_advance;
+    }
+    if (run.count > 0) cairo_show_glyphs(cr, glyphs, run.count);
     return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
 }
 
@@ -241,12 +426,12 @@ std::string utf16_to_utf8(const char16_t* text) {
 
 bool draw_string(Graphics g, const char* text, Font font, float x, float y, int32_t align, Brush brush) {
     std::string utf8 = text ? to_utf8(text) : std::string();
-    return draw_utf8(g, utf8, text != nullptr, text ? std::string(text) : std::string(), font, x, y, align, brush);
+    return draw_utf8(g, utf8, text, font, x, y, align, brush);
 }
 
 bool draw_string_utf16(Graphics g, const char16_t* text, Font font, float x, float y, int32_t align, Brush brush) {
     std::string utf8 = text ? utf16_to_utf8(text) : std::string();
-    return draw_utf8(g, utf8, text != nullptr, utf8, font, x, y, align, brush);
+    return draw_utf8(g, utf8, text ? utf8.c_str() : nullptr, font, x, y, align, brush);
 }
 
 SizeF measure_string(Graphics g, const char* text, Font font) {
@@ -255,13 +440,17 @@ SizeF measure_string(Graphics g, const char* text, Font font) {
     cairo_t* cr = g->cr;
     cairo_save(cr);
     cairo_identity_matrix(cr);
+    // A point left by an earlier drawing would move where cairo measures from.
+    cairo_new_path(cr);
     select_font(cr, font);
+    const std::string utf8 = to_utf8(text);
+    RunCopy run;
+    const bool held = run_of(cr, utf8, &run);
     cairo_font_extents_t fe;
-    cairo_text_extents_t te;
     cairo_font_extents(cr, &fe);
-    cairo_text_extents(cr, to_utf8(text).c_str(), &te);
+    const double width = text_width(cr, utf8, held ? &run : nullptr);
     cairo_restore(cr);
-    return SizeF{float(te.x_advance), float(fe.ascent + fe.descent)};
+    return SizeF{float(width), float(fe.ascent + fe.descent)};
 }
 
 }  // namespace plat::gfx

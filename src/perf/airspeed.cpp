@@ -1,6 +1,8 @@
 #include "perf/airspeed.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "perf/airspeed_tables.h"
@@ -36,6 +38,9 @@ AirData air_data(double altitude_ft, double temperature_c, int32_t temperature_g
     return {h, d};
 }
 
+// Keys of the kept answers match bit for bit (a signed zero or a NaN too).
+bool same_bits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+
 double speed_of_sound_kt(const AirData& air) {
     double kelvin = isa_temperature_c(air.pressure_altitude) + air.isa_deviation + 273.15;
     return kSoundSpeedAt0C * std::sqrt(kelvin / 273.15);
@@ -64,9 +69,24 @@ double tas_to_cas(double tas_kt, double altitude_ft, double temperature_c, int32
 
 double airspeed_cas_to_tas(double cas_kt, double altitude_ft, double temperature_c, int32_t temperature_given,
                            double p16, int32_t use_pressure, int32_t mach_result, double weight_lb) {
-    AirData air = air_data(altitude_ft, temperature_c, temperature_given, p16, use_pressure);
     // A prediction step asks its speed for the true airspeed and, with the sensed pressure of the same
-    // altitude, for the Mach number of the thrust terms: each thread keeps the last true airspeed.
+    // altitude, for the Mach number of the thrust terms; a path build asks each leg's speed again and again:
+    // each thread keeps the last air data and the last true airspeed.
+    struct LastAir {
+        double altitude, temperature, p16;
+        int32_t temperature_given, use_pressure;
+        AirData air;
+    };
+    thread_local LastAir last_air{0.0, 0.0, 0.0, 0, 0, {}};
+    thread_local bool has_air = false;
+    if (!(has_air && same_bits(last_air.altitude, altitude_ft) && same_bits(last_air.temperature, temperature_c) &&
+          same_bits(last_air.p16, p16) && last_air.temperature_given == temperature_given &&
+          last_air.use_pressure == use_pressure)) {
+        has_air = true;
+        last_air = {altitude_ft, temperature_c, p16, temperature_given, use_pressure,
+                    air_data(altitude_ft, temperature_c, temperature_given, p16, use_pressure)};
+    }
+    const AirData air = last_air.air;
     struct Last {
         double cas, altitude, pressure_altitude, isa_deviation, weight;
         double tas;

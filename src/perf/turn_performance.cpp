@@ -39,70 +39,123 @@ double factor_plane(int alt, TableSegment speed, TableSegment change) {
     return table_lookup_2d(&kFactor[alt][0][0], 3, speed, change);
 }
 
-}  // namespace
+// The bank table's terms of one airspeed and altitude, for the bank of any track change.
+struct BankAir {
+    TableSegment speed;
+    double altitude;
+};
 
-namespace {
-double turn_radius_now(int32_t kind, double track_change, double altitude_ft, double tas_kt);
-}  // namespace
+BankAir bank_air(double cas_kt, double altitude_ft) {
+    double v = std::clamp(std::isfinite(cas_kt) ? cas_kt : 150.0, 150.0, 300.0);
+    double h = std::clamp(std::isfinite(altitude_ft) ? altitude_ft : 1000.0, 1000.0, 30000.0);
+    return {table_segment(kTurnBankSpeedAxis, kTurnBankSpeeds, v), h};
+}
 
-double turn_bank_angle(double track_change, double cas_kt, double altitude_ft) {
+double bank_at(const BankAir& air, double track_change) {
     double e = std::fabs(track_change);
     if (!std::isfinite(e)) e = 0.0;
     if (e >= 360.0) e = std::fmod(e, 360.0);
     e = std::min(e, 180.0);
-    double v = std::clamp(std::isfinite(cas_kt) ? cas_kt : 150.0, 150.0, 300.0);
-    double h = std::clamp(std::isfinite(altitude_ft) ? altitude_ft : 1000.0, 1000.0, 30000.0);
-    TableSegment s = table_segment(kTurnBankSpeedAxis, kTurnBankSpeeds, v);
     TableSegment c = table_segment(kTurnBankChangeAxis, kTurnBankChanges, e);
     double low, high;
-    bank_planes(s, c, &low, &high);
-    double deg = low + (high - low) * (h - 1000.0) / 29000.0;
+    bank_planes(air.speed, c, &low, &high);
+    double deg = low + (high - low) * (air.altitude - 1000.0) / 29000.0;
     return deg / 180.0 * kPi;
 }
 
-double turn_radius_factor(int32_t kind, double course_change, double altitude_ft, double tas_kt) {
-    double c = std::clamp(std::fabs(course_change), 45.0, 135.0);
+// The radius factor table's terms of one altitude and true airspeed.
+struct FactorAir {
+    TableSegment speed;
+    int plane;
+    double f;
+};
+
+FactorAir factor_air(double altitude_ft, double tas_kt) {
     double v = std::clamp(tas_kt, 150.0, 400.0);
     double h = std::clamp(altitude_ft, 2000.0, 30000.0);
-    if (!std::isfinite(c)) c = 45.0;
     if (!std::isfinite(v)) v = 150.0;
     if (!std::isfinite(h)) h = 2000.0;
-    TableSegment cs = table_segment(kFactorChange, 3, c);
-    TableSegment ss = table_segment(kFactorSpeed, 4, v);
     int a = h < 15000.0 ? 0 : 1;
-    double f = (h - kFactorAlt[a]) / (kFactorAlt[a + 1] - kFactorAlt[a]);
-    double lo = factor_plane(a, ss, cs), hi = factor_plane(a + 1, ss, cs);
-    double result = lo + (hi - lo) * f;
+    return {table_segment(kFactorSpeed, 4, v), a, (h - kFactorAlt[a]) / (kFactorAlt[a + 1] - kFactorAlt[a])};
+}
+
+double factor_at(const FactorAir& air, int32_t kind, double course_change) {
+    double c = std::clamp(std::fabs(course_change), 45.0, 135.0);
+    if (!std::isfinite(c)) c = 45.0;
+    TableSegment cs = table_segment(kFactorChange, 3, c);
+    double lo = factor_plane(air.plane, air.speed, cs), hi = factor_plane(air.plane + 1, air.speed, cs);
+    double result = lo + (hi - lo) * air.f;
     return kind == 1 ? result * 1.1 : result;
 }
 
-double turn_radius(int32_t kind, double track_change, double altitude_ft, double tas_kt) {
-    // A path build asks the same radius over and over (anticipations clamp their turns to 10 and 135
-    // degrees): each thread keeps the last answer, with the weight it was found for.
-    struct Last {
-        int32_t kind;
-        double change, altitude, tas, weight, radius;
-        bool valid;
-    };
-    thread_local Last last{};
-    if (last.valid && last.kind == kind && last.change == track_change && last.altitude == altitude_ft &&
-        last.tas == tas_kt && last.weight == g_gross_weight_kg)
-        return last.radius;
-    double radius = turn_radius_now(kind, track_change, altitude_ft, tas_kt);
-    last = {kind, track_change, altitude_ft, tas_kt, g_gross_weight_kg, radius, true};
-    return radius;
+// Everything of a turn radius but the track change, for one true airspeed, altitude and weight, with the last
+// radii asked of it.
+struct RadiusAir {
+    double tas = 0.0, altitude = 0.0, weight = 0.0;
+    bool valid = false;
+    double v = 0.0;   // m/s
+    BankAir bank{};
+    FactorAir factor{};
+    struct Radius {
+        int32_t kind = -1;
+        double change = 0.0, radius = 0.0;
+    } radii[4];
+    int next = 0;
+};
+
+RadiusAir radius_air(double tas_kt, double altitude_ft, double weight_kg) {
+    RadiusAir air;
+    air.tas = tas_kt;
+    air.altitude = altitude_ft;
+    air.weight = weight_kg;
+    air.valid = true;
+    air.v = std::max(tas_kt * 1852.0 / 3600.0, 30.0);
+    if (!std::isfinite(air.v)) air.v = 30.0;
+    double cas = airspeed_tas_to_cas(tas_kt, altitude_ft, 0.0, 0, 0.0, 0, 0, weight_kg / kKgPerPound);
+    air.bank = bank_air(cas, altitude_ft);
+    air.factor = factor_air(altitude_ft, tas_kt);
+    return air;
 }
 
-namespace {
-
-double turn_radius_now(int32_t kind, double track_change, double altitude_ft, double tas_kt) {
-    double e = std::clamp(std::fabs(track_change), 10.0, 180.0);
-    if (!std::isfinite(e)) e = 10.0;
-    double v = std::max(tas_kt * 1852.0 / 3600.0, 30.0);
-    if (!std::isfinite(v)) v = 30.0;
-    double cas = airspeed_tas_to_cas(tas_kt, altitude_ft, 0.0, 0, 0.0, 0, 0, g_gross_weight_kg / kKgPerPound);
-    double bank = std::max(turn_bank_angle(e, cas, altitude_ft), 0.017453292519943295);
-    return v * v / 9.8 / std::tan(bank) / 1852.0 * turn_radius_factor(kind, e, altitude_ft, tas_kt);
+// e: the track change held to 10..180 degrees.
+double radius_at(const RadiusAir& air, int32_t kind, double e) {
+    double bank = std::max(bank_at(air.bank, e), 0.017453292519943295);
+    return air.v * air.v / 9.8 / std::tan(bank) / 1852.0 * factor_at(air.factor, kind, e);
 }
 
 }  // namespace
+
+double turn_bank_angle(double track_change, double cas_kt, double altitude_ft) {
+    return bank_at(bank_air(cas_kt, altitude_ft), track_change);
+}
+
+double turn_radius_factor(int32_t kind, double course_change, double altitude_ft, double tas_kt) {
+    return factor_at(factor_air(altitude_ft, tas_kt), kind, course_change);
+}
+
+double turn_radius(int32_t kind, double track_change, double altitude_ft, double tas_kt) {
+    // A path build asks radii of a few speeds and altitudes (the leg's and the previous one's) over and over,
+    // many of them for the changes its anticipations clamp to (10 and 135 degrees): each thread keeps the
+    // terms of the last two speeds and altitudes, each with its last four radii.
+    thread_local RadiusAir airs[2];
+    thread_local int older = 0;
+    double e = std::clamp(std::fabs(track_change), 10.0, 180.0);
+    if (!std::isfinite(e)) e = 10.0;
+    double weight = g_gross_weight_kg;
+    int slot = -1;
+    for (int i = 0; i < 2; ++i)
+        if (airs[i].valid && airs[i].tas == tas_kt && airs[i].altitude == altitude_ft && airs[i].weight == weight)
+            slot = i;
+    if (slot < 0) {
+        slot = older;
+        airs[slot] = radius_air(tas_kt, altitude_ft, weight);
+    }
+    older = 1 - slot;
+    RadiusAir& air = airs[slot];
+    for (const RadiusAir::Radius& r : air.radii)
+        if (r.kind == kind && r.change == e) return r.radius;
+    double radius = radius_at(air, kind, e);
+    air.radii[air.next] = {kind, e, radius};
+    air.next = (air.next + 1) % 4;
+    return radius;
+}

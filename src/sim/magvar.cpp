@@ -41,14 +41,15 @@ void load_magvar_grid() {
 double magvar_at(const LatLon* p) {
     double lat = p->lat, lon = p->lon;
     if (!(lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0)) return 0.0;
-    double ry = std::trunc(lat + 90.0);
-    double fy = lat + 90.0 - ry;
-    int i = static_cast<int>(ry);
+    // In range, the integer conversions truncate as trunc does (no library calls on this hot path).
+    int i = static_cast<int>(lat + 90.0);
+    double fy = lat + 90.0 - i;
     if (i > kMagvarRows - 2) i = kMagvarRows - 2;
-    int j = static_cast<int>(std::trunc(lon)) + (lon < 0.0 ? 360 : 0);
+    int whole = static_cast<int>(lon);
+    int j = whole + (lon < 0.0 ? 360 : 0);
     if (j > 359) j = 0;
     int k = lon < 0.0 ? (j == 0 ? 359 : j - 1) : (j == 359 ? 0 : j + 1);
-    double fx = std::fabs(lon) - std::trunc(std::fabs(lon));
+    double fx = std::fabs(lon) - std::abs(whole);
     const float* cj = g_magvar_grid[j];
     const float* ck = g_magvar_grid[k];
     double near = cj[i] + (static_cast<double>(cj[i + 1]) - cj[i]) * fy;

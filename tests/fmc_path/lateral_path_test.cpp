@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "displays/render_thread.h"
 #include "fmc/core/fmc.h"
@@ -188,6 +189,31 @@ TEST_F(LateralPath, FallbackElementsOfTheOtherKindsAfterADiscontinuity) {
         EXPECT_EQ(leg->segments[0][0].code, c.code);
         EXPECT_LT(nm(end_of(leg->segments[0][0]), at(leg)), 1e-9);
         leg_list_free(kRte1);
+    }
+}
+
+// The leg before an arc turns onto the arc's circle: a new route's first build lays it as every rebuild
+// does, before an earlier build has taken the arc's centre.
+TEST_F(LateralPath, ANewRoutesFirstBuildIsItsRebuild) {
+    load("ksea_arcs.txt");
+    g_tok_on_ground.value.n = 0;
+    build_lateral_path(0);
+    std::vector<std::vector<PathSegment>> first;
+    for (const FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next)
+        first.emplace_back(l->segments[0], l->segments[0] + l->segment_count[0]);
+    build_lateral_path(0);
+    size_t i = 0;
+    for (const FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next, ++i) {
+        SCOPED_TRACE(l->name);
+        ASSERT_EQ(static_cast<size_t>(l->segment_count[0]), first[i].size()) << path_codes(l);
+        for (int k = 0; k < l->segment_count[0]; ++k) EXPECT_TRUE(same(l->segments[0][k], first[i][k])) << k;
+    }
+    // Both arcs are flown about their published centres.
+    for (const char* name : {"ARC8", "RFEND"}) {
+        const FlightPlanLeg* arc = find(kRte1, name);
+        EXPECT_EQ(last(arc).radius, arc->dist) << name << " " << path_codes(arc);
+        EXPECT_EQ(last(arc).centre_lat, arc->center_lat) << name;
+        EXPECT_EQ(last(arc).centre_lon, arc->center_lon) << name;
     }
 }
 

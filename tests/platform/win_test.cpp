@@ -124,6 +124,8 @@ TEST(Timers, FireOnTheManualClockAtTheirPeriod) {
 }
 
 TEST(Timers, ATimerCanKillItself) {
+    g_timer_times.clear();
+    g_self_kill_fires = 0;
     plat::use_manual_clock(true);
     plat::Window w = plat::create_window("FS98MAIN", nullptr);
     plat::set_timer(w, 500, 100, self_killing_timer);

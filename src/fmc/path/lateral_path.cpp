@@ -27,21 +27,34 @@ struct Walk {
     int32_t set, list;
     PathRun run;
     double altitude = 0.0, speed = 30.0, temperature = 15.0;
+    const FlightPlanLeg* evaluated = nullptr;   // the leg the speed, altitude and temperature are of
+    // The last nearer-leg answer: the walk asks it again from where the run has not moved.
+    struct Nearer {
+        LatLon pos = kUnsetPosition;
+        const FlightPlanLeg *p = nullptr, *l = nullptr;
+        bool answer = false;
+    } nearer;
 };
 
 // The speed, altitude and temperature of the nearer of the leg and the previous one.
 void evaluate_at(Walk* w, const FlightPlanLeg* ref) {
-    if (!ref) return;
+    if (!ref || ref == w->evaluated) return;
+    w->evaluated = ref;
     w->altitude = ref->pred_alt;
     w->temperature = temperature_at_altitude(ref->flt_phase, w->altitude);
     w->speed = leg_predicted_speed(w->list, ref, w->temperature, 0.0, 0, 1);
 }
 
-bool nearer_leg(const Walk& w, const FlightPlanLeg* p, const FlightPlanLeg* l) {
+bool nearer_leg(Walk& w, const FlightPlanLeg* p, const FlightPlanLeg* l) {
     LatLon lp = path_leg_position(l, w.set);
     if (!position_valid(lp) || !position_valid(w.run.pos)) return false;
     if (!p) return true;
-    return dist(w.run.pos, lp) < dist(w.run.pos, path_leg_position(p, w.set));
+    Walk::Nearer& n = w.nearer;
+    if (n.p == p && n.l == l && n.pos.lat == w.run.pos.lat && n.pos.lon == w.run.pos.lon) return n.answer;
+    const GcEnd from = gc_end(&w.run.pos);
+    LatLon pp = path_leg_position(p, w.set);
+    n = {w.run.pos, p, l, gc_distance_nm(from, &lp) < gc_distance_nm(from, &pp)};
+    return n.answer;
 }
 
 void reset_run(PathRun* run) {
@@ -117,7 +130,8 @@ void set_fix_courses(FlightPlanLeg* l, LatLon from, LatLon lp) {
         return;
     }
     l->true_course = crs(from, lp);
-    l->course = l->heading >= 0.0 && (!l->prev || l->condition_point) ? l->heading : norm360(mag_crs(from, lp));
+    l->course = l->heading >= 0.0 && (!l->prev || l->condition_point) ? l->heading
+                                                                      : norm360(l->true_course + magvar(from));
 }
 
 // Up to six builder calls from the state the entry chose; the speed follows the leg once the path is nearer
@@ -209,16 +223,20 @@ bool build_course_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
 using ArcBuilder = bool (*)(int32_t, int32_t, FlightPlanLeg*, FlightPlanLeg*, double, double, double, double, double*,
                             PathRun*);
 
-void build_arc_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
-    int32_t set = w->set;
-    LatLon lp = path_leg_position(l, set);
-    // The arc's centre: the published one, else the navaid's.
+// The arc's centre: the published one, else the navaid's. Taken for every arc of the list before the walk:
+// the leg before an arc builds its turn onto the arc's circle.
+void take_arc_centre(FlightPlanLeg* l) {
     LatLon centre{l->center_lat, l->center_lon}, reference{l->ref_lat, l->ref_lon};
     if (position_valid(centre) || position_valid(reference)) {
         LatLon c = position_valid(centre) ? centre : reference;
         l->work_lat = c.lat;
         l->work_lon = c.lon;
     }
+}
+
+void build_arc_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
+    int32_t set = w->set;
+    LatLon lp = path_leg_position(l, set);
     bool usable = p && position_valid(w->run.pos) && position_valid(lp) && position_valid(effective_centre(l)) &&
                   l->dist > 0.0;
     if (!usable) {
@@ -244,6 +262,8 @@ void walk_list(Walk* w) {
     FlightPlanLeg* f = g_from_legs[list];
     FlightPlanLeg* head = g_route_heads[list];
     if (!head) return;
+    for (FlightPlanLeg* l = head; l; l = l->next)
+        if (arc_kind(l)) take_arc_centre(l);
     FlightPlanLeg* p = nullptr;
     FlightPlanLeg* first = head;
     reset_run(&w->run);
@@ -364,6 +384,9 @@ void build_lateral_path(int32_t set) {
         walk_list(&w);
         speed = w.speed;
     }
+    // A hold's size depends on how far along the route it lies: measure this build's legs first, or a new
+    // route's first build would size its holds on lengths of nothing.
+    from_leg_path_lengths();
     for (int32_t list = 0; list < kRouteLists; ++list)
         if (list_in_set(set, list)) hold_pass(set, list);
     from_leg_path_lengths();

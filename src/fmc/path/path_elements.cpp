@@ -5,7 +5,6 @@
 
 namespace {
 
-
 bool set_ok(int32_t set) { return set == 0 || set == 1; }
 
 }  // namespace
@@ -44,7 +43,8 @@ void path_add_element(int32_t set, int32_t list, FlightPlanLeg* leg, int32_t ind
         bool arc = position_valid(centre) && radius > 0.0;
         double s = 0.0;
         if (arc) {
-            s = gc_initial_course(&centre, &end) - gc_initial_course(&centre, &a);
+            const GcEnd about = gc_end(&centre);
+            s = gc_initial_course(about, &end) - gc_initial_course(about, &a);
             while (s <= -180.0) s += 360.0;
             while (s > 180.0) s -= 360.0;
             if (!(std::fabs(s) >= 0.2)) {
