@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/gfx_internal.h"
+#include "platform/gfx_raster.h"
 #include "platform/gfx_shapes.h"
 
 namespace plat::gfx {
@@ -48,6 +49,30 @@ void replay(cairo_t* cr, const std::vector<Segment>& segments) {
 }
 
 
+// Whether the clip just set is a box on whole device pixels (a rectangle under a scale and shift).
+void note_clip_box(Graphics g) {
+    const std::vector<Segment>& c = g->clip;
+    g->clip_is_box = false;
+    if (c.size() != 5 || c[0].kind != kSegMove || c[4].kind != kSegClose) return;
+    for (int i = 1; i < 4; ++i)
+        if (c[i].kind != kSegLine) return;
+    float x0 = c[0].p[0].x, y0 = c[0].p[0].y, x1 = x0, y1 = y0;
+    for (int i = 0; i < 4; ++i) {
+        const PointF a = c[i].p[0], b = c[(i + 1) % 4].p[0];
+        if (a.x != b.x && a.y != b.y) return;
+        if (a.x != std::round(a.x) || a.y != std::round(a.y)) return;
+        x0 = std::fmin(x0, a.x), y0 = std::fmin(y0, a.y), x1 = std::fmax(x1, a.x), y1 = std::fmax(y1, a.y);
+    }
+    if (std::fabs(x0) > 1e8f || std::fabs(y0) > 1e8f || std::fabs(x1) > 1e8f || std::fabs(y1) > 1e8f) return;
+    g->clip_box[0] = int32_t(x0), g->clip_box[1] = int32_t(y0), g->clip_box[2] = int32_t(x1), g->clip_box[3] = int32_t(y1);
+    g->clip_is_box = true;
+}
+
+void clear_clip_box(Graphics g) {
+    g->clip_is_box = true;
+    g->clip_box[0] = g->clip_box[1] = INT32_MIN / 2;
+    g->clip_box[2] = g->clip_box[3] = INT32_MAX / 2;
+}
 
 }  // namespace
 
@@ -116,26 +141,29 @@ constexpr int kMaxRingPoints = 16;
 double seg_distance_sq(const double* a, const double* b, const double* c, const double* d);
 double point_seg_distance_sq(const double* q, const double* a, const double* b);
 
-bool stroke_ring(cairo_t* cr, const std::vector<Segment>& segments, double h) {
+// The ring's two sides into `out` (world units; the second side runs the other way round, so that the ring is
+// where the winding is not zero as well as where it is odd); the number of points of each side, 0 when the
+// figure is not such a polygon.
+int stroke_ring(const std::vector<Segment>& segments, double h, DevicePoint* out) {
     if (segments.size() < 4 || segments.size() > kMaxRingPoints + 1 || segments.front().kind != kSegMove ||
         segments.back().kind != kSegClose)
-        return false;
+        return 0;
     double p[kMaxRingPoints][2];
     int n = 0;
     for (size_t i = 0; i + 1 < segments.size(); ++i) {
-        if (i > 0 && segments[i].kind != kSegLine) return false;
+        if (i > 0 && segments[i].kind != kSegLine) return 0;
         const double x = segments[i].p[0].x, y = segments[i].p[0].y;
         if (n > 0 && x == p[n - 1][0] && y == p[n - 1][1]) continue;
         p[n][0] = x, p[n][1] = y, ++n;
     }
     while (n > 0 && p[n - 1][0] == p[0][0] && p[n - 1][1] == p[0][1]) --n;
-    if (n < 3) return false;
+    if (n < 3) return 0;
     double d[kMaxRingPoints][2], len[kMaxRingPoints];
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
         const double dx = p[j][0] - p[i][0], dy = p[j][1] - p[i][1];
         len[i] = std::sqrt(dx * dx + dy * dy);
-        if (!(len[i] > 4.0 * h)) return false;
+        if (!(len[i] > 4.0 * h)) return 0;
         d[i][0] = dx / len[i], d[i][1] = dy / len[i];
     }
     // Per vertex: the offset of both sides, its miter length in offsets, and how far along its edges the inner
@@ -145,13 +173,13 @@ bool stroke_ring(cairo_t* cr, const std::vector<Segment>& segments, double h) {
         const double* a = d[(i + n - 1) % n];
         const double* b = d[i];
         const double k = a[0] * b[0] + a[1] * b[1], c = a[0] * b[1] - a[1] * b[0];
-        if (k < -0.9) return false;   // sharp: near the miter limit, or a spike
+        if (k < -0.9) return 0;   // sharp: near the miter limit, or a spike
         m[i][0] = h * (-a[1] - b[1]) / (1.0 + k), m[i][1] = h * (a[0] + b[0]) / (1.0 + k);
         ratio[i] = std::sqrt(m[i][0] * m[i][0] + m[i][1] * m[i][1]) / h;
         reach[i] = h * std::fabs(c) / (1.0 + k);
     }
     for (int i = 0; i < n; ++i)
-        if (reach[i] + reach[(i + 1) % n] > len[i]) return false;
+        if (reach[i] + reach[(i + 1) % n] > len[i]) return 0;
     // The pieces of non-adjacent edges stay apart (each edge's band, and the miter at each end within its
     // length of the vertex), so that neither ring crosses itself.
     constexpr double kMargin = 0.5;
@@ -163,24 +191,22 @@ bool stroke_ring(cairo_t* cr, const std::vector<Segment>& segments, double h) {
         for (int j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1) continue;
             const int i1 = (i + 1) % n, j1 = (j + 1) % n;
-            if (!far(seg_distance_sq(p[i], p[i1], p[j], p[j1]), 2.0 * h)) return false;
+            if (!far(seg_distance_sq(p[i], p[i1], p[j], p[j1]), 2.0 * h)) return 0;
             for (int v : {i, i1}) {
-                if (!far(point_seg_distance_sq(p[v], p[j], p[j1]), h * (ratio[v] + 1.0))) return false;
+                if (!far(point_seg_distance_sq(p[v], p[j], p[j1]), h * (ratio[v] + 1.0))) return 0;
                 for (int w : {j, j1}) {
                     const double dx = p[v][0] - p[w][0], dy = p[v][1] - p[w][1];
-                    if (!far(dx * dx + dy * dy, h * (ratio[v] + ratio[w]))) return false;
+                    if (!far(dx * dx + dy * dy, h * (ratio[v] + ratio[w]))) return 0;
                 }
             }
             for (int w : {j, j1})
-                if (!far(point_seg_distance_sq(p[w], p[i], p[i1]), h * (ratio[w] + 1.0))) return false;
+                if (!far(point_seg_distance_sq(p[w], p[i], p[i1]), h * (ratio[w] + 1.0))) return 0;
         }
-    for (int side = 0; side < 2; ++side) {
-        const double s = side == 0 ? 1.0 : -1.0;
-        cairo_move_to(cr, p[0][0] + s * m[0][0], p[0][1] + s * m[0][1]);
-        for (int i = 1; i < n; ++i) cairo_line_to(cr, p[i][0] + s * m[i][0], p[i][1] + s * m[i][1]);
-        cairo_close_path(cr);
+    for (int i = 0; i < n; ++i) {
+        out[i] = DevicePoint{p[i][0] + m[i][0], p[i][1] + m[i][1]};
+        out[2 * n - 1 - i] = DevicePoint{p[i][0] - m[i][0], p[i][1] - m[i][1]};
     }
-    return true;
+    return n;
 }
 
 double point_seg_distance_sq(const double* q, const double* a, const double* b) {
@@ -202,19 +228,88 @@ double seg_distance_sq(const double* a, const double* b, const double* c, const 
                      std::fmin(point_seg_distance_sq(c, a, b), point_seg_distance_sq(d, a, b)));
 }
 
+// One straight piece with butt ends is the rectangle along it, half the pen's width either side.
+bool straight_line(const std::vector<Segment>& segments, double h, DevicePoint* out) {
+    if (segments.size() != 2 || segments[0].kind != kSegMove || segments[1].kind != kSegLine) return false;
+    const double x0 = segments[0].p[0].x, y0 = segments[0].p[0].y, x1 = segments[1].p[0].x, y1 = segments[1].p[0].y;
+    const double dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+    if (!(len > 0.0)) return false;
+    const double nx = -dy / len * h, ny = dx / len * h;
+    out[0] = {x0 + nx, y0 + ny};
+    out[1] = {x1 + nx, y1 + ny};
+    out[2] = {x1 - nx, y1 - ny};
+    out[3] = {x0 - nx, y0 - ny};
+    return true;
+}
+
+// One straight piece with a dashed pen: each dash from the start on is the rectangle along its stretch.
+bool dashed_line(Graphics g, const std::vector<Segment>& segments, const PenRec& pen) {
+    constexpr int32_t kMaxDashes = 128;
+    if (segments.size() != 2 || segments[0].kind != kSegMove || segments[1].kind != kSegLine) return false;
+    const double x0 = segments[0].p[0].x, y0 = segments[0].p[0].y;
+    const double dx = segments[1].p[0].x - x0, dy = segments[1].p[0].y - y0, len = std::sqrt(dx * dx + dy * dy);
+    if (!(len > 0.0)) return false;
+    const double h = pen.width / 2.0, ux = dx / len, uy = dy / len, nx = -uy * h, ny = ux * h;
+    DevicePoint quads[4 * kMaxDashes];
+    int32_t counts[kMaxDashes];
+    int32_t n = 0;
+    double at = 0.0;
+    for (size_t k = 0; at < len; k = (k + 1) % pen.dash.size()) {
+        const double step = double(pen.dash[k]) * pen.width;
+        if (k % 2 == 0) {
+            if (n == kMaxDashes) return false;
+            const double a = at, b = std::fmin(at + step, len);
+            const PointF c[4] = {{float(x0 + ux * a + nx), float(y0 + uy * a + ny)},
+                                 {float(x0 + ux * b + nx), float(y0 + uy * b + ny)},
+                                 {float(x0 + ux * b - nx), float(y0 + uy * b - ny)},
+                                 {float(x0 + ux * a - nx), float(y0 + uy * a - ny)}};
+            for (int i = 0; i < 4; ++i) {
+                const PointF q = transform_point(g, c[i]);
+                quads[4 * n + i] = DevicePoint{q.x, q.y};
+            }
+            counts[n++] = 4;
+        }
+        at += step;
+    }
+    return raster_fill(g, quads, counts, n, pen.argb);
+}
+
 bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& segments, bool ok) {
     ok = ok && g && pen;
     record_shape(g, op, ok, segments, pen ? pen->argb : 0, pen);
     if (!ok) return false;
+    if (pen->width > 0.0f && !pen->dash.empty() && dashed_line(g, segments, *pen)) return true;
+    if (pen->width > 0.0f && pen->dash.empty()) {
+        DevicePoint ring[2 * kMaxRingPoints];
+        const double h = pen->width / 2.0;
+        int n = stroke_ring(segments, h, ring);
+        int32_t counts[2] = {n, n};
+        int32_t figures = 2;
+        if (n == 0 && straight_line(segments, h, ring)) n = 4, counts[0] = 4, figures = 1;
+        if (n > 0) {
+            DevicePoint device[2 * kMaxRingPoints];
+            const int32_t total = figures == 2 ? 2 * n : n;
+            for (int32_t i = 0; i < total; ++i) {
+                const PointF q = transform_point(g, PointF{float(ring[i].x), float(ring[i].y)});
+                device[i] = DevicePoint{q.x, q.y};
+            }
+            if (raster_fill(g, device, counts, figures, pen->argb)) return true;
+            apply_state(g);
+            cairo_t* cr = g->cr;
+            set_source_argb(cr, pen->argb);
+            for (int32_t f = 0, at = 0; f < figures; at += counts[f], ++f) {
+                cairo_move_to(cr, ring[at].x, ring[at].y);
+                for (int32_t i = 1; i < counts[f]; ++i) cairo_line_to(cr, ring[at + i].x, ring[at + i].y);
+                cairo_close_path(cr);
+            }
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_fill(cr);
+            return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+        }
+    }
     apply_state(g);
     cairo_t* cr = g->cr;
     set_source_argb(cr, pen->argb);
-    if (pen->width > 0.0f && pen->dash.empty() && stroke_ring(cr, segments, pen->width / 2.0)) {
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_fill(cr);
-        return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-    }
-    cairo_new_path(cr);
     replay(cr, segments);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
@@ -236,10 +331,30 @@ bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& seg
 }
 
 
+// One straight-edged figure that does not cross itself, filled without cairo; false when it is anything else.
+bool fill_simple(Graphics g, const std::vector<Segment>& segments, uint32_t argb) {
+    constexpr size_t kMaxPoints = 32;
+    if (segments.size() < 3 || segments.size() > kMaxPoints + 1 || segments[0].kind != kSegMove) return false;
+    DevicePoint p[kMaxPoints];
+    int32_t n = 0;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const Segment& s = segments[i];
+        if (s.kind == kSegClose && i + 1 == segments.size()) break;
+        if (s.kind != (i == 0 ? kSegMove : kSegLine)) return false;
+        const PointF q = transform_point(g, s.p[0]);
+        if (n > 0 && q.x == p[n - 1].x && q.y == p[n - 1].y) continue;
+        p[n++] = DevicePoint{q.x, q.y};
+    }
+    while (n > 1 && p[n - 1].x == p[0].x && p[n - 1].y == p[0].y) --n;
+    if (!simple_polygon(p, n)) return false;
+    return raster_fill(g, p, &n, 1, argb);
+}
+
 bool fill(Graphics g, const char* op, Brush brush, const std::vector<Segment>& segments, bool ok) {
     ok = ok && g && brush;
     record_shape(g, op, ok, segments, brush ? brush->argb : 0, nullptr);
     if (!ok) return false;
+    if (!brush->tile && fill_simple(g, segments, brush->argb)) return true;
     apply_state(g);
     cairo_t* cr = g->cr;
     replay(cr, segments);
@@ -271,7 +386,8 @@ bool arc_ok(float x, float y, float w, float h, float start, float sweep) {
 
 Graphics graphics_from_dc(Dc dc) {
     if (!dc) return nullptr;
-    Graphics g = new GraphicsRec{dc, cairo_create(dc->bitmap->surface), {}, {}, false};
+    Graphics g = new GraphicsRec{dc, cairo_create(dc->bitmap->surface), {}, {}, false, true, {0, 0, 0, 0}, {}, {}};
+    clear_clip_box(g);
     cairo_matrix_init_identity(&g->world);
     return g;
 }
@@ -353,6 +469,7 @@ std::vector<Segment> to_device(Graphics g, const std::vector<Segment>& segments)
 }
 }  // namespace
 
+
 bool set_clip_rect(Graphics g, float x, float y, float w, float h) {
     bool ok = g && finite(x) && finite(y) && finite(w) && finite(h) && w >= 0.0f && h >= 0.0f;
     std::vector<Segment> s;
@@ -362,6 +479,7 @@ bool set_clip_rect(Graphics g, float x, float y, float w, float h) {
     g->clip = to_device(g, s);
     // An empty clip still clips everything away.
     if (g->clip.empty()) g->clip.push_back(Segment{kSegMove, {}});
+    note_clip_box(g);
     clip_changed(g);
     return true;
 }
@@ -371,6 +489,7 @@ bool set_clip_path(Graphics g, Path path) {
     record_shape(g, "clip_path", ok, ok ? path->segments : std::vector<Segment>{}, 0, nullptr);
     if (!ok) return false;
     g->clip = to_device(g, path->segments);
+    g->clip_is_box = false;
     clip_changed(g);
     return true;
 }
@@ -379,6 +498,7 @@ bool reset_clip(Graphics g) {
     if (!g) return false;
     record(g->dc, "reset_clip", true);
     g->clip.clear();
+    clear_clip_box(g);
     clip_changed(g);
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <climits>
 #include <vector>
 
 #include "platform/gfx_internal.h"
@@ -26,6 +27,12 @@ struct GraphicsRec {
     cairo_matrix_t world;
     std::vector<Segment> clip;   // device pixels, even-odd; empty: no clip
     bool clip_applied;           // the cairo context holds `clip` (set again only after a change)
+    // The clip as a box of whole device pixels (x0, y0, x1, y1), when it is one (or there is none: the box is
+    // unbounded); false for any other clip.
+    bool clip_is_box = true;
+    int32_t clip_box[4] = {INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
+    std::vector<float> cover;    // raster_fill's area sums; all zero between calls
+    std::vector<int32_t> cover_rows;   // and each row's runs of cells touched
 };
 
 // The arc of the ellipse in the box from `start` sweeping `sweep` degrees (clockwise on screen), as cubic

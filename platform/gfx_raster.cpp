@@ -1,0 +1,313 @@
+#include "platform/gfx_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat::gfx {
+
+namespace {
+
+// Without SSE4.1 the library's floor and ceil are calls; these are the same on the values used here.
+inline int32_t ifloor(double v) {
+    const int32_t i = int32_t(v);
+    return i - (v < i);
+}
+inline int32_t iceil(double v) {
+    const int32_t i = int32_t(v);
+    return i + (v > i);
+}
+
+// x * a / 255 rounded, as the compositing library does it.
+inline uint32_t mul8(uint32_t x, uint32_t a) {
+    const uint32_t t = x * a + 0x80;
+    return ((t >> 8) + t) >> 8;
+}
+
+// Two channels at once (0x00ff00ff lanes) times a / 255.
+inline uint32_t mul8x2(uint32_t x, uint32_t a) {
+    uint32_t t = (x & 0x00ff00ffu) * a + 0x00800080u;
+    t = ((t >> 8) & 0x00ff00ffu) + t;
+    return (t >> 8) & 0x00ff00ffu;
+}
+
+inline uint32_t scale_pixel(uint32_t p, uint32_t a) { return mul8x2(p, a) | (mul8x2(p >> 8, a) << 8); }
+
+// Area sums of one figure set over its box: each edge adds, to the cells of each row it crosses, the signed
+// part of the row's height it spans times the part of the cell to its right; a running sum along the row
+// then gives each pixel's covered area.
+class Accumulator {
+public:
+    // Each row keeps up to kSpans runs of cells that hold sums; the cells between them are skipped, or filled
+    // whole inside a figure.
+    static constexpr int32_t kSpans = 4;
+    Accumulator(float* cells, int32_t stride, int32_t width, int32_t height, int32_t* spans, int32_t* counts,
+                bool exact)
+        : a_(cells), stride_(stride), w_(width), h_(height), spans_(spans), counts_(counts), exact_(exact) {}
+
+    // An edge in box coordinates; parts above, below or beside the box are clipped or pressed onto its sides.
+    void edge(double x0, double y0, double x1, double y1) {
+        if (y0 == y1) return;
+        double dir = 1.0;
+        if (y0 > y1) std::swap(x0, x1), std::swap(y0, y1), dir = -1.0;
+        if (y1 <= 0.0 || y0 >= h_) return;
+        const double dxdy = (x1 - x0) / (y1 - y0);
+        if (y0 < 0.0) x0 -= y0 * dxdy, y0 = 0.0;
+        if (y1 > h_) x1 -= (y1 - h_) * dxdy, y1 = h_;
+        // Left of the box an edge still counts for every pixel to its right: that part moves onto the left
+        // side. Right of it, it moves onto the right side, where nothing is read.
+        double cut[2];
+        int32_t cuts = 0;
+        if (x0 != x1)
+            for (double side : {0.0, double(w_)}) {
+                const double ym = y0 + (side - x0) / dxdy;
+                if (ym > y0 && ym < y1) cut[cuts++] = ym;
+            }
+        if (cuts == 2 && cut[1] < cut[0]) std::swap(cut[0], cut[1]);
+        for (int32_t k = 0; k < cuts; ++k) {
+            const double xm = x0 + (cut[k] - y0) * dxdy;
+            segment(x0, y0, xm, cut[k], dir);
+            x0 = xm, y0 = cut[k];
+        }
+        segment(x0, y0, x1, y1, dir);
+    }
+
+private:
+    double clamp_x(double x) const { return x < 0.0 ? 0.0 : x > w_ ? double(w_) : x; }
+
+    // Where an edge ends within a row, cairo takes the row as kSubRows lines of samples at their middles;
+    // the edge then counts from the first line whose middle it reaches to the last before its end. Snapping
+    // its ends to those lines' bounds and taking the exact area gives the same up to where a line of samples
+    // crosses a pixel's side. Boxes cairo covers by their exact area.
+    static constexpr int32_t kSubRows = 15;
+    void segment(double x0, double y0, double x1, double y1, double dir) {
+        x0 = clamp_x(x0), x1 = clamp_x(x1);
+        if (y1 <= y0) return;
+        if (exact_) return rows(x0, y0, x1, y1, dir);
+        const double top = iceil(y0 * kSubRows - 0.5) / double(kSubRows);
+        const double bottom = iceil(y1 * kSubRows - 0.5) / double(kSubRows);
+        if (bottom <= top) return;
+        // Outside its own ends the edge goes on straight down.
+        const double dxdy = (x1 - x0) / (y1 - y0);
+        double xa = x0, ya = y0, xb = x1, yb = y1;
+        if (top < y0) rows(x0, top, x0, y0, dir);
+        else xa = x0 + (top - y0) * dxdy, ya = top;
+        if (bottom > y1) rows(x1, y1, x1, bottom, dir);
+        else xb = x0 + (bottom - y0) * dxdy, yb = bottom;
+        if (yb > ya) rows(xa, ya, xb, yb, dir);
+    }
+
+    void rows(double x0, double y0, double x1, double y1, double dir) {
+        const double dxdy = (x1 - x0) / (y1 - y0);
+        const int32_t first = std::max(0, ifloor(y0));
+        const int32_t last = std::min(h_, iceil(y1));
+        for (int32_t y = first; y < last; ++y) {
+            const double top = std::max(double(y), y0), bottom = std::min(double(y + 1), y1);
+            whole_row(y, x0 + (top - y0) * dxdy, x0 + (bottom - y0) * dxdy, dir * (bottom - top));
+        }
+    }
+
+    // The exact area to the right of the edge's piece in the row, `d` its signed height.
+    void whole_row(int32_t y, double x, double xnext, double height) {
+        const float d = float(height);
+        float* row = a_ + size_t(y) * stride_;
+        const double xa = std::min(x, xnext), xb = std::max(x, xnext);
+        const int32_t ia = ifloor(xa), ib = iceil(xb);
+        const double xa_floor = ia, xb_ceil = ib;
+        if (ib <= ia + 1) {
+            const float xmf = float(0.5 * (x + xnext) - xa_floor);
+            row[ia] += d - d * xmf;
+            row[ia + 1] += d * xmf;
+            note(y, ia, ia + 1);
+            return;
+        }
+        const double s = 1.0 / (xb - xa);
+        const double xaf = xa - xa_floor;
+        const double a0 = 0.5 * s * (1.0 - xaf) * (1.0 - xaf);
+        const double xbf = xb - xb_ceil + 1.0;
+        const double am = 0.5 * s * xbf * xbf;
+        row[ia] += float(d * a0);
+        if (ib == ia + 2) {
+            row[ia + 1] += float(d * (1.0 - a0 - am));
+        } else {
+            const double a1 = s * (1.5 - xaf);
+            row[ia + 1] += float(d * (a1 - a0));
+            for (int32_t i = ia + 2; i < ib - 1; ++i) row[i] += float(d * s);
+            const double a2 = a1 + (ib - ia - 3) * s;
+            row[ib - 1] += float(d * (1.0 - a2 - am));
+        }
+        row[ib] += float(d * am);
+        note(y, ia, ib);
+    }
+
+    void note(int32_t y, int32_t lo, int32_t hi) {
+        constexpr int32_t kGap = 8;
+        int32_t* s = spans_ + size_t(y) * 2 * kSpans;
+        int32_t& n = counts_[y];
+        int32_t best = 0, growth = INT32_MAX;
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t a = s[2 * i], b = s[2 * i + 1];
+            if (lo <= b + kGap && hi >= a - kGap) {
+                s[2 * i] = std::min(a, lo), s[2 * i + 1] = std::max(b, hi);
+                return;
+            }
+            const int32_t grow = std::max(b, hi) - std::min(a, lo) - (b - a);
+            if (grow < growth) growth = grow, best = i;
+        }
+        if (n < kSpans) {
+            s[2 * n] = lo, s[2 * n + 1] = hi, ++n;
+            return;
+        }
+        s[2 * best] = std::min(s[2 * best], lo), s[2 * best + 1] = std::max(s[2 * best + 1], hi);
+    }
+
+    float* a_;
+    int32_t stride_, w_, h_;
+    int32_t* spans_;    // per row, kSpans pairs of first and last cell
+    int32_t* counts_;   // per row, the pairs in use
+    bool exact_;   // boxes: cairo covers them by their exact area, corners too
+};
+
+double cross(const DevicePoint& o, const DevicePoint& a, const DevicePoint& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool on_segment(const DevicePoint& p, const DevicePoint& a, const DevicePoint& b) {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+
+bool segments_meet(const DevicePoint& a, const DevicePoint& b, const DevicePoint& c, const DevicePoint& d) {
+    const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    return (d1 == 0 && on_segment(a, c, d)) || (d2 == 0 && on_segment(b, c, d)) ||
+           (d3 == 0 && on_segment(c, a, b)) || (d4 == 0 && on_segment(d, a, b));
+}
+
+}  // namespace
+
+bool simple_polygon(const DevicePoint* p, int32_t n) {
+    if (n < 3) return false;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t i1 = (i + 1) % n;
+        if (p[i].x == p[i1].x && p[i].y == p[i1].y) return false;
+        for (int32_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            if (segments_meet(p[i], p[i1], p[j], p[(j + 1) % n])) return false;
+        }
+    }
+    return true;
+}
+
+bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures, uint32_t argb) {
+    if (!g->clip_is_box) return false;
+    ensure_usable(g);
+    cairo_surface_t* surface = cairo_get_target(g->cr);   // where cairo draws for this object
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
+    int32_t total = 0;
+    double x_lo = INFINITY, y_lo = INFINITY, x_hi = -INFINITY, y_hi = -INFINITY;
+    for (int32_t f = 0; f < figures; ++f) total += counts[f];
+    for (int32_t i = 0; i < total; ++i) {
+        if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return false;
+        x_lo = std::min(x_lo, points[i].x), x_hi = std::max(x_hi, points[i].x);
+        y_lo = std::min(y_lo, points[i].y), y_hi = std::max(y_hi, points[i].y);
+    }
+    if (total == 0) return true;
+    // Far outside any bitmap cairo clips the figure first.
+    constexpr double kLimit = 1 << 24;
+    if (!(x_lo > -kLimit && y_lo > -kLimit && x_hi < kLimit && y_hi < kLimit)) return false;
+    const int32_t sw = cairo_image_surface_get_width(surface), sh = cairo_image_surface_get_height(surface);
+    const int32_t bx0 = std::max({ifloor(x_lo), g->clip_box[0], 0});
+    const int32_t by0 = std::max({ifloor(y_lo), g->clip_box[1], 0});
+    const int32_t bx1 = std::min({iceil(x_hi) + 1, g->clip_box[2], sw});
+    const int32_t by1 = std::min({iceil(y_hi) + 1, g->clip_box[3], sh});
+    if (bx1 <= bx0 || by1 <= by0) return true;
+    const int32_t w = bx1 - bx0, h = by1 - by0, stride = w + 2;
+    const size_t need = size_t(stride) * h;
+    if (g->cover.size() < need) g->cover.assign(need, 0.0f);
+    constexpr int32_t kSpans = Accumulator::kSpans;
+    if (g->cover_rows.size() < (2 * kSpans + 1) * size_t(h)) g->cover_rows.resize((2 * kSpans + 1) * size_t(h));
+    int32_t* spans = g->cover_rows.data();
+    int32_t* used = spans + 2 * kSpans * size_t(h);
+    std::fill(used, used + h, 0);
+    // Boxes cairo covers by their exact area. Other figures it samples in lines across each row, which the
+    // area matches to a few levels only while no edge runs flatter than kSteep pixels across per pixel down:
+    // flatter edges (lines at shallow angles, the tops of circles) stay with cairo.
+    constexpr double kSteep = 2.0;
+    bool boxes = true, steep = true;
+    for (int32_t f = 0, at = 0; f < figures && steep; at += counts[f], ++f)
+        for (int32_t i = 0, n = counts[f]; i < n && steep; ++i) {
+            const DevicePoint& a = points[at + i];
+            const DevicePoint& b = points[at + (i + 1) % n];
+            const double dx = std::fabs(b.x - a.x), dy = std::fabs(b.y - a.y);
+            boxes = boxes && (dx == 0.0 || dy == 0.0);
+            steep = dy == 0.0 || dx <= kSteep * dy;
+        }
+    if (!steep) return false;
+    // The pixels underneath are mostly out of the near caches by now; asking for them before summing the
+    // edges lets the two overlap (reading them was the larger part of the time).
+    cairo_surface_flush(surface);
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+    const int32_t pitch = cairo_image_surface_get_stride(surface) / 4;
+    constexpr int32_t kPrefetchLines = 256;
+    const int32_t lines_per_row = (bx1 - 1) / 16 - bx0 / 16 + 1;
+    if (int64_t(lines_per_row) * h <= kPrefetchLines)
+        for (int32_t y = by0; y < by1; ++y)
+            for (int32_t x = bx0 & ~15; x < bx1; x += 16) __builtin_prefetch(pixels + size_t(y) * pitch + x, 1);
+    Accumulator acc(g->cover.data(), stride, w, h, spans, used, boxes);
+    const DevicePoint* p = points;
+    for (int32_t f = 0; f < figures; p += counts[f], ++f)
+        for (int32_t i = 0, n = counts[f]; i < n; ++i) {
+            const DevicePoint& a = p[i];
+            const DevicePoint& b = p[(i + 1) % n];
+            acc.edge(a.x - bx0, a.y - by0, b.x - bx0, b.y - by0);
+        }
+
+    const uint32_t alpha = argb >> 24;
+    const uint32_t colour = alpha << 24 | mul8((argb >> 16) & 0xff, alpha) << 16 | mul8((argb >> 8) & 0xff, alpha) << 8 |
+                            mul8(argb & 0xff, alpha);
+    const auto put = [&](uint32_t* px, float sum) {
+        const float c = std::fabs(sum);
+        if (c < 0.5f / 255.0f) return;
+        const uint32_t m = c >= 1.0f ? 255u : uint32_t(c * 255.0f + 0.5f);
+        if (m == 255 && alpha == 255) {
+            *px = colour;
+            return;
+        }
+        const uint32_t s = m == 255 ? colour : scale_pixel(colour, m);
+        *px = s + scale_pixel(*px, 255 - (s >> 24));
+    };
+    const bool prefetched = int64_t(lines_per_row) * h <= kPrefetchLines;
+    for (int32_t y = 0; y < h; ++y) {
+        if (!prefetched && y + 2 < h) {
+            const int32_t* ahead = spans + size_t(y + 2) * 2 * kSpans;
+            for (int32_t i = 0; i < used[y + 2]; ++i)
+                for (int32_t x = ahead[2 * i]; x <= std::min(ahead[2 * i + 1], w - 1); x += 16)
+                    __builtin_prefetch(pixels + size_t(by0 + y + 2) * pitch + bx0 + x, 1);
+        }
+        const int32_t n = used[y];
+        if (n == 0) continue;
+        int32_t* s = spans + size_t(y) * 2 * kSpans;
+        for (int32_t i = 1; i < n; ++i)
+            for (int32_t j = i; j > 0 && s[2 * j] < s[2 * j - 2]; --j)
+                std::swap(s[2 * j], s[2 * j - 2]), std::swap(s[2 * j + 1], s[2 * j - 1]);
+        float* row = g->cover.data() + size_t(y) * stride;
+        uint32_t* out = pixels + size_t(by0 + y) * pitch + bx0;
+        float sum = 0.0f;
+        int32_t next = 0;   // the first cell not yet done
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t from = std::max(s[2 * i], next), to = std::min(s[2 * i + 1], stride - 1);
+            if (std::fabs(sum) >= 0.5f / 255.0f)
+                for (int32_t x = next; x < std::min(from, w); ++x) put(out + x, sum);
+            for (int32_t x = from; x <= to; ++x) {
+                sum += row[x];
+                row[x] = 0.0f;
+                if (x < w) put(out + x, sum);
+            }
+            next = std::max(next, to + 1);
+        }
+    }
+    cairo_surface_mark_dirty_rectangle(surface, bx0, by0, w, h);
+    return true;
+}
+
+}  // namespace plat::gfx

@@ -1,0 +1,24 @@
+// Anti-aliased filling of straight-edged figures straight into a context's pixels, for the many small shapes
+// of a map (symbol outlines, short lines) where cairo's per-call work costs far more than the pixels.
+#pragma once
+#include <cstdint>
+
+#include "platform/gfx_shapes.h"
+
+namespace plat::gfx {
+
+struct DevicePoint {
+    double x, y;
+};
+
+// Fills the closed figures (device pixels; `counts` points each) with the solid colour over what is there,
+// each pixel by the exact area it covers. The figures must not overlap except where one lies wholly inside
+// another drawn the other way round (a ring): the covered area is where the winding is not zero. False, with
+// nothing drawn, when the context cannot take it this way (a clip that is not a whole-pixel box, a figure too
+// large or not finite); the caller then draws through cairo.
+bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures, uint32_t argb);
+
+// Whether a closed figure is simple: no two edges meet except neighbours at their shared vertex.
+bool simple_polygon(const DevicePoint* points, int32_t count);
+
+}  // namespace plat::gfx
