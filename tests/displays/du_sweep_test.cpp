@@ -2,6 +2,10 @@
 // and the resize of a unit's surfaces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
+
 #include "controls/display_unit_controls.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/systems_panels/irs_panel.h"
@@ -23,9 +27,43 @@ void update(int n = 1) {
     }
 }
 
+// Each case leaves the units, the switches and the sweep records as it found them: the cases change formats
+// and map units that the next one's expectations rest on.
+class DuSweeps : public testing::Test {
+protected:
+    void SetUp() override {
+        std::copy(std::begin(g_display_units), std::end(g_display_units), std::begin(units_));
+        switches_[0] = Source_Switch_Status;
+        switches_[1] = IRS_Switch_Status;
+        switches_[2] = Control_Panel_Switch_Status;
+        std::copy(std::begin(g_terrain_resample), std::end(g_terrain_resample), std::begin(resample_));
+        std::copy(std::begin(g_terrain_state), std::end(g_terrain_state), std::begin(state_));
+        std::copy(std::begin(g_map_in_pfd), std::end(g_map_in_pfd), std::begin(map_in_pfd_));
+        paused_ = g_sim_paused;
+    }
+    void TearDown() override {
+        std::copy(std::begin(units_), std::end(units_), std::begin(g_display_units));
+        Source_Switch_Status = switches_[0];
+        IRS_Switch_Status = switches_[1];
+        Control_Panel_Switch_Status = switches_[2];
+        std::copy(std::begin(resample_), std::end(resample_), std::begin(g_terrain_resample));
+        std::copy(std::begin(state_), std::end(state_), std::begin(g_terrain_state));
+        std::copy(std::begin(map_in_pfd_), std::end(map_in_pfd_), std::begin(g_map_in_pfd));
+        g_sim_paused = paused_;
+    }
+
+private:
+    DisplayUnit units_[kDisplayUnitCount];
+    std::remove_cvref_t<decltype(Source_Switch_Status)> switches_[3] = {};
+    std::remove_cvref_t<decltype(g_terrain_resample[0])> resample_[std::size(g_terrain_resample)] = {};
+    std::remove_cvref_t<decltype(g_terrain_state[0])> state_[std::size(g_terrain_state)] = {};
+    std::remove_cvref_t<decltype(g_map_in_pfd[0])> map_in_pfd_[std::size(g_map_in_pfd)] = {};
+    std::remove_cvref_t<decltype(g_sim_paused)> paused_{};
+};
+
 }  // namespace
 
-TEST(DuSweeps, SideSelectorsFollowTheTransferSwitches) {
+TEST_F(DuSweeps, SideSelectorsFollowTheTransferSwitches) {
     // Switch 0: both on the captain's side, 2: both on the first officer's.
     const int32_t cases[][3] = {{0, 0, 0}, {1, 0, 1}, {2, 1, 1}};
     for (const auto& c : cases) {
@@ -47,7 +85,7 @@ TEST(DuSweeps, SideSelectorsFollowTheTransferSwitches) {
     EXPECT_EQ(g_display_units[6].irs_side[0], 0);
 }
 
-TEST(DuSweeps, TheWidePfdCarriesTheMapWhenTheInboardUnitShowsNoNd) {
+TEST_F(DuSweeps, TheWidePfdCarriesTheMapWhenTheInboardUnitShowsNoNd) {
     update();
     EXPECT_EQ(g_map_in_pfd[0], 0);   // 5/6 inboard
     EXPECT_EQ(g_map_in_pfd[1], 0);
@@ -65,7 +103,7 @@ TEST(DuSweeps, TheWidePfdCarriesTheMapWhenTheInboardUnitShowsNoNd) {
     EXPECT_FALSE(du_is_map_unit(4));
 }
 
-TEST(DuSweeps, TerrainSweepWaitsForDataThenRunsBackAndForth) {
+TEST_F(DuSweeps, TerrainSweepWaitsForDataThenRunsBackAndForth) {
     DisplayUnit& u = g_display_units[0];
     g_terrain_grid[0][3][4].shown.height = 1234;
     du_restart_terrain_sweep(0);
@@ -104,7 +142,7 @@ TEST(DuSweeps, TerrainSweepWaitsForDataThenRunsBackAndForth) {
     EXPECT_EQ(u.terrain_sweep_done, 1) << "done one update after reaching the end";
 }
 
-TEST(DuSweeps, RestartOffTheMapUnitNeitherResamplesNorClears) {
+TEST_F(DuSweeps, RestartOffTheMapUnitNeitherResamplesNorClears) {
     g_terrain_grid[0][0][0].shown.height = 55;
     g_terrain_resample[0] = 0;
     g_terrain_state[0] = 2;
@@ -125,7 +163,7 @@ TEST(DuSweeps, RestartOffTheMapUnitNeitherResamplesNorClears) {
     du_restart_wxr_sweep(9);   // no such unit: nothing
 }
 
-TEST(DuSweeps, WeatherSweepTakesThePictureOnlyWhenTheRadarCanShow) {
+TEST_F(DuSweeps, WeatherSweepTakesThePictureOnlyWhenTheRadarCanShow) {
     DisplayUnit& u = g_display_units[2];
     du_restart_wxr_sweep(2);
     update();
