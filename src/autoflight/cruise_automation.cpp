@@ -40,7 +40,13 @@ namespace {
 constexpr int32_t kConditionFrames = 90;
 constexpr int32_t kStalledStepLimit = 10;
 
-RouteMarker g_td_previous = {.route = -1};
+RouteMarker unset_marker() {
+    RouteMarker m{};
+    m.route = -1;
+    return m;
+}
+
+RouteMarker g_td_previous = unset_marker();
 double g_fuel_previous = -1;
 int32_t g_rate_at_last_step = -1;
 
