@@ -5,7 +5,7 @@
 
 #include "base/units.h"
 
-double normalise_angle_360(double x) {
+double normalise_angle_360_wrapped(double x) {
     if (!std::isfinite(x)) return x;
     // Whole turns go at once: a huge angle must not loop for each of them.
     if (x >= 360.0 * 4 || x < -360.0 * 4) x = std::fmod(x, 360.0);
@@ -19,12 +19,6 @@ int32_t saturate_to_i32(double v, int32_t nan_value) {
     if (v >= 2147483647.0) return 2147483647;
     if (v <= -2147483648.0) return -2147483647 - 1;
     return static_cast<int32_t>(v);
-}
-
-double clamp_unit(double x) {
-    if (x > 1.0) return 1.0;
-    if (x < -1.0) return -1.0;
-    return x;
 }
 
 double safe_acos(double x) { return std::acos(clamp_unit(x)); }

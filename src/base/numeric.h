@@ -2,8 +2,12 @@
 #pragma once
 #include <cstdint>
 
-// Wraps into [0, 360); infinities and NaN come back unchanged.
-double normalise_angle_360(double angle);
+// Wraps into [0, 360); infinities and NaN come back unchanged. The out-of-range case is out of line: most angles
+// asked are in range already.
+double normalise_angle_360_wrapped(double angle);
+inline double normalise_angle_360(double angle) {
+    return angle >= 0.0 && angle < 360.0 ? angle : normalise_angle_360_wrapped(angle);
+}
 // A double truncated toward zero and saturated at the int32 limits; NaN gives nan_value. A plain conversion of
 // an out-of-range double is undefined.
 int32_t saturate_to_i32(double v, int32_t nan_value = 0);
@@ -12,7 +16,7 @@ int32_t clamp_to_i32(int64_t v);
 // The double truncated toward zero is an int32 (false for NaN and values beyond the range).
 bool fits_i32(double v);
 // Rounding can carry a cosine or sine a hair outside [-1, 1]: clamped first; NaN passes through.
-double clamp_unit(double x);
+inline double clamp_unit(double x) { return x > 1.0 ? 1.0 : x < -1.0 ? -1.0 : x; }
 double safe_acos(double x);
 double safe_asin(double x);
 // Moves a value toward the target by the step and never past it.
