@@ -20,6 +20,14 @@ namespace {
 
 constexpr int kTurnProbes = 144;
 constexpr double kProbeStep = 2.5;
+const double kCos89Squared = std::cos(89.0 * kPi / 180.0) * std::cos(89.0 * kPi / 180.0);
+// The squared chord of 0.6 NM: chords order points by distance as the arcs do, without an arctangent.
+const double kChord06Squared = 4.0 * std::sin(0.6 / 120.0 * kPi / 180.0) * std::sin(0.6 / 120.0 * kPi / 180.0);
+
+double chord_squared(Vec3 a, Vec3 b) {
+    double x = a.x - b.x, y = a.y - b.y, z = a.z - b.z;
+    return x * x + y * y + z * z;
+}
 
 // The line the leg is flown on: from the origin along the true course k to the fix, variation m at the origin.
 struct FixLine {
@@ -130,8 +138,9 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
         Vec3 u{cf * cl, cf * sl, sf}, north{-sf * cl, -sf * sl, cf}, east{-sl, cl, 0.0};
         // The way to the fix at the point against the line's course turned to the point's north.
         double to_north = dot(fix_vector, north), to_east = dot(fix_vector, east);
-        double across = std::hypot(to_north, to_east);
-        bool ahead = across > 0.0 && (to_north * line_cos + to_east * line_sin) / across > std::cos(rad(89.0));
+        double across = to_north * to_north + to_east * to_east;   // squared
+        double along = to_north * line_cos + to_east * line_sin;
+        bool ahead = across > 0.0 && along > 0.0 && along * along > kCos89Squared * across;
         // Farther than the reach: its cosine is the cheaper measure, the distance is taken only when needed.
         double to_fix_cos = dot(u, fix_vector);
         if (ahead && to_fix_cos < reach_cos) return false;
@@ -237,7 +246,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     LatLon z = dest(run->pos, c0 + 90.0 * sign, r);
     const GcFanPoints about_centre = gc_fan_points(&z, r);
     double a = right ? std::min(target, c0 + kProbeStep) : std::max(target, c0 - kProbeStep);
-    double previous_distance = -1.0;
+    double previous_chord = -1.0;
     bool approaching = false;
     // The course of the last probe a course leg's on-line arc takes its bank from, none before the first.
     double carried_course = 0.0;
@@ -262,7 +271,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     };
     const CrossTrackLine across(l.origin, l.k);
     InterceptLine intercepts = intercept_line(l.origin, l.fix);
-    // The distance to the fix only tells the closest approach: the vector form serves.
+    // The distance to the fix only tells the closest approach: the squared chord serves.
     const Vec3 fix_vector = unit_vector(&l.fix);
     for (int step = 0; step < kTurnProbes; ++step) {
         const PointTrig qt = gc_destination(about_centre, a - 90.0 * sign);
@@ -296,15 +305,15 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             run->state = (right ? xq < 0.0 : xq >= 0.0) ? shape.intercept_state : shape.own_state;
             return false;
         }
-        double to_fix = gc_distance_nm(unit_vector(qt), fix_vector);
-        if (previous_distance >= 0.0) {
-            if (to_fix < previous_distance) approaching = true;
-            else if (approaching && to_fix < 0.6) {
+        double chord = chord_squared(unit_vector(qt), fix_vector);
+        if (previous_chord >= 0.0) {
+            if (chord < previous_chord) approaching = true;
+            else if (approaching && chord < kChord06Squared) {
                 write(codes.closest, q, a, vq, false);
                 return true;
             }
         }
-        previous_distance = to_fix;
+        previous_chord = chord;
         bool beyond = right ? xq > 0.0 : xq < 0.0;
         if (beyond && (right ? x0 < 0.0 : x0 > 0.0)) {
             // A course line crossed from the wrong side cannot be joined: nothing of this turn is kept.
