@@ -266,8 +266,8 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
         run->magvar = vq;
     };
     // The anticipation still to go before turning onto the line at its intercept.
-    auto intercept_left = [&](LatLon q, LatLon i) {
-        return turn_anticipation_distance(dist(q, i), turn_angle(a, l.k, away), altitude_ft, speed_kt, 0);
+    auto intercept_left = [&](LazyCourseRay* q, LatLon i) {
+        return turn_anticipation_distance(q->distance_to(i), turn_angle(a, l.k, away), altitude_ft, speed_kt, 0);
     };
     const CrossTrackLine across(l.origin, l.k);
     InterceptLine intercepts = intercept_line(l.origin, l.fix);
@@ -295,7 +295,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
         // The intercept of the probe's course with the line counts only within 10 degrees of the line.
         bool near_line = std::fabs(gq) < 10.0 || std::fabs(turn_angle(a, l.k, j)) < 10.0;
         LatLon i = near_line ? course_line_intercept(&intercepts, &ray) : kUnsetPosition;
-        if (position_valid(i) && std::fabs(gq) < 10.0 && intercept_left(q, i) <= 0.30000000000000004) {
+        if (position_valid(i) && std::fabs(gq) < 10.0 && intercept_left(&ray, i) <= 0.30000000000000004) {
             write(codes.intercept, q, a, vq, false);
             run->state = shape.intercept_state;
             return false;
@@ -331,7 +331,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
         }
         if (shape.course_leg) carried_course = a, carried = true;  // only a course leg's on-line arc carries it
         if (s && (right ? xq < 0.0 : xq > 0.0) && position_valid(i) &&
-            intercept_left(q, i) < 0.0 && std::fabs(turn_angle(a, l.k, j)) < 10.0) {
+            intercept_left(&ray, i) < 0.0 && std::fabs(turn_angle(a, l.k, j)) < 10.0) {
             write(codes.captured, q, a, vq, true);
             run->state = shape.intercept_state;
             return false;

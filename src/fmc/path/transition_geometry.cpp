@@ -375,12 +375,12 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     LatLon i_found = kUnsetPosition;
     bool i_done = false;
     auto intercept = [&]() {
-        if (!i_done) i_found = course_intersection(ray->get(), line.origin_ray);
+        if (!i_done) i_found = ray->meet(line.origin_ray);
         i_done = true;
         return i_found;
     };
     auto anticipation = [&](LatLon at) {
-        return turn_anticipation_distance(dist(position, at), g, altitude_ft, speed_kt, 1);
+        return turn_anticipation_distance(ray->distance_to(at), g, altitude_ft, speed_kt, 1);
     };
     // Every intercept lies on the line, so no nearer than the cross-track: farther off than the turn's
     // anticipation, the anticipation to it cannot be negative and it need not be found. Asked only where it
@@ -470,7 +470,7 @@ bool aims_at_start(const CourseRay& from, const CourseRay& start) {
 }  // namespace
 
 LatLon course_line_intercept(InterceptLine* line, LazyCourseRay* from) {
-    LatLon i = aims_at_start(from->get(), line->a_ab) ? kUnsetPosition : course_intersection(from->get(), line->a_ab);
+    LatLon i = aims_at_start(from->get(), line->a_ab) ? kUnsetPosition : from->meet(line->a_ab);
     if (position_valid(i)) return i;
     if (!line->b_made) line->b_ba = course_ray(&line->b, line->ba), line->b_made = true;
     i = course_intersection(from->get(), line->b_ba);
