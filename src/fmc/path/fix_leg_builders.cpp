@@ -146,7 +146,7 @@ bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlan
         return true;
     }
     // The tangent point on the line, as far past the intercept as the turn began before it.
-    LatLon far = dest(l.s, l.course, std::max(dist(l.s, l.fix), dist(l.s, g)) + 50.0);
+    LatLon far = dest(l.s, l.course, std::max(fixed_dist(l.s, l.fix), dist(l.s, g)) + 50.0);
     LatLon o = dest(g, crs(g, far), d);
     double course = norm360(l.vs + l.course);
     double b = bank(e, !shape.prev_cas_bank);
@@ -204,7 +204,7 @@ bool path_fix_track_to_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightP
     LegLine l = line_start(set, p, c, run, false);
     LatLon g = course_intersection(&run->pos, run->course, &l.s, l.vs + l.course);
     if (!position_valid(g)) {
-        double back = std::clamp(5.0 * dist(l.s, l.fix), 10.0, 50.0);
+        double back = std::clamp(5.0 * fixed_dist(l.s, l.fix), 10.0, 50.0);
         LatLon e = dest(l.s, fixed_crs(l.fix, l.s), back);
         g = course_intersection(&run->pos, run->course, &e, crs(e, l.s) + magvar(e));
     }

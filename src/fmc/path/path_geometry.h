@@ -26,6 +26,8 @@ inline bool same_bits(LatLon a, LatLon b) { return same_bits(a.lat, b.lat) && sa
 // crs between points that stay put through a build (fixes, a leg's nominal positions), which the tests of
 // every probe ask again: each thread keeps the last few answers, keyed by both points.
 double fixed_crs(LatLon a, LatLon b);
+// dist between such points, kept with their fixed_crs.
+double fixed_dist(LatLon a, LatLon b);
 inline double magvar(LatLon p) { return magvar_at(&p); }
 // The magnetic course from a to b, made with the variation at a.
 inline double mag_crs(LatLon a, LatLon b) { return crs(a, b) + magvar(a); }
