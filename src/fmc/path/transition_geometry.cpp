@@ -445,8 +445,8 @@ LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course) {
 }
 
 InterceptLine intercept_line(LatLon a, LatLon b) {
-    double ab = fixed_crs(a, b) + magvar(a), ba = fixed_crs(b, a) + magvar(b);
-    return {b, ba, course_ray(&a, ab), {}, {}};
+    double ab = fixed_crs(a, b) + magvar(a);
+    return {b, 0.0, course_ray(&a, ab), {}, {}};
 }
 
 namespace {
@@ -472,6 +472,7 @@ bool aims_at_start(const CourseRay& from, const CourseRay& start) {
 LatLon course_line_intercept(InterceptLine* line, LazyCourseRay* from) {
     LatLon i = aims_at_start(from->get(), line->a_ab) ? kUnsetPosition : from->meet(line->a_ab);
     if (position_valid(i)) return i;
+    if (!line->ba_made) line->ba = fixed_crs(line->b, line->a_ab.point) + magvar(line->b), line->ba_made = true;
     if (!line->b_made) line->b_ba = course_ray(&line->b, line->ba), line->b_made = true;
     i = course_intersection(from->get(), line->b_ba);
     if (position_valid(i)) return i;

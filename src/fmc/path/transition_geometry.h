@@ -103,13 +103,13 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* prev, const Fli
                                LazyCourseRay* position, double course);
 // Where the line from c on the magnetic course meets the line through a and b (tried from a, then b).
 LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course);
-// The line through a and b made ready for many intercepts: the three tries' rays, the later two made when
-// first needed.
+// The line through a and b made ready for many intercepts: the three tries' rays, the later two (and the
+// reverse course they share) made when first needed.
 struct InterceptLine {
     LatLon b;
     double ba;
     CourseRay a_ab, b_ba, a_ba;
-    bool b_made = false, a_made = false;
+    bool ba_made = false, b_made = false, a_made = false;
 };
 InterceptLine intercept_line(LatLon a, LatLon b);
 LatLon course_line_intercept(InterceptLine* line, LazyCourseRay* from);
