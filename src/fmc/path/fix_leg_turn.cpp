@@ -278,7 +278,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
         const LatLon q = qt.p;
         double vq = magvar(q);
         double mc = a + vq;
-        LazyCourseRay ray(q, mc);
+        LazyCourseRay ray(qt, mc);
         double xq = across(qt);
         double gq = turn_angle(a, l.k, c->turn_dir);
         if (capture.at(qt, mc, vq)) {

@@ -318,11 +318,17 @@ const double kCosProbe = std::cos(rad(2.5)), kSinProbe = std::sin(rad(2.5));
 // Whether the probe 2.5 degrees into a left turn of radius r ends nearer the line than the one into a right
 // turn, as the points about each turn's centre on the centre's own bearings: 1 yes, 0 no, -1 too close to tell
 // here, where only the full form answers.
-int quick_left_nearer(const JoinLine& line, LatLon position, double course, double r) {
+int quick_left_nearer(const JoinLine& line, LatLon position, const GcPoint* trig, double course, double r) {
     // Near a pole the full form's longitudes fold over and only it can answer as it does.
     if (!(std::fabs(position.lat) <= 85.0)) return -1;
-    double f = rad(position.lat), l = rad(position.lon), c = rad(course), rho = r * kPi / 10800.0;
-    double sf = std::sin(f), cf = std::cos(f), sl = std::sin(l), cl = std::cos(l);
+    double c = rad(course), rho = r * kPi / 10800.0;
+    double sf, cf, sl, cl;
+    if (trig) {
+        sf = trig->sin_lat, cf = trig->cos_lat, sl = trig->sin_lon, cl = trig->cos_lon;
+    } else {
+        double f = rad(position.lat), l = rad(position.lon);
+        sf = std::sin(f), cf = std::cos(f), sl = std::sin(l), cl = std::cos(l);
+    }
     double sc = std::sin(c), cc = std::cos(c), sr = std::sin(rho), cr = std::cos(rho);
     const Vec3 p{cf * cl, cf * sl, sf}, north{-sf * cl, -sf * sl, cf}, east{-sl, cl, 0.0};
     const Vec3 right{-sc * north.x + cc * east.x, -sc * north.y + cc * east.y, -sc * north.z};
@@ -417,7 +423,7 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     };
     auto left_probe_nearer = [&]() {
         double r = turn_radius(0, g, altitude_ft, speed_kt);
-        int quick = quick_left_nearer(line, position, course, r);
+        int quick = quick_left_nearer(line, position, ray->trig(), course, r);
         if (quick >= 0) return quick == 1;
         const GcFan beside = gc_fan(&position, r);
         LatLon c1 = gc_destination(beside, course + 90.0);

@@ -50,7 +50,10 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* prev, const Fli
 class LazyCourseRay {
 public:
     LazyCourseRay(LatLon point, double course) : point_(point), course_(course) {}
+    // A point whose sines and cosines are known already (a probe's): the quick tests take them.
+    LazyCourseRay(const GcPoint& point, double course) : point_(point.p), course_(course), trig_(&point) {}
     LatLon point() const { return point_; }
+    const GcPoint* trig() const { return trig_; }
     const CourseRay& get() {
         if (!made_) ray_ = course_ray(&point_, course_), made_ = true;
         return ray_;
@@ -78,6 +81,7 @@ private:
     static bool same_bits(LatLon a, LatLon b) { return same_bits(a.lat, b.lat) && same_bits(a.lon, b.lon); }
     LatLon point_;
     double course_;
+    const GcPoint* trig_ = nullptr;
     bool made_ = false;
     CourseRay ray_{};
     LatLon met_{}, met_point_{};
