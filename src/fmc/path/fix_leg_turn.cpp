@@ -292,10 +292,22 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             run->state = shape.line_state;
             return false;
         }
+        // The turn to the line's course and the anticipation left at the intercept, each found once when
+        // first asked.
+        double gj = 0.0, left = 0.0;
+        bool gj_made = false, left_made = false;
+        auto turn_to_line = [&]() {
+            if (!gj_made) gj = turn_angle(a, l.k, j), gj_made = true;
+            return gj;
+        };
         // The intercept of the probe's course with the line counts only within 10 degrees of the line.
-        bool near_line = std::fabs(gq) < 10.0 || std::fabs(turn_angle(a, l.k, j)) < 10.0;
+        bool near_line = std::fabs(gq) < 10.0 || std::fabs(turn_to_line()) < 10.0;
         LatLon i = near_line ? course_line_intercept(&intercepts, &ray) : kUnsetPosition;
-        if (position_valid(i) && std::fabs(gq) < 10.0 && intercept_left(&ray, i) <= 0.30000000000000004) {
+        auto left_at_intercept = [&]() {
+            if (!left_made) left = intercept_left(&ray, i), left_made = true;
+            return left;
+        };
+        if (position_valid(i) && std::fabs(gq) < 10.0 && left_at_intercept() <= 0.30000000000000004) {
             write(codes.intercept, q, a, vq, false);
             run->state = shape.intercept_state;
             return false;
@@ -330,8 +342,8 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             s = true;
         }
         if (shape.course_leg) carried_course = a, carried = true;  // only a course leg's on-line arc carries it
-        if (s && (right ? xq < 0.0 : xq > 0.0) && position_valid(i) &&
-            intercept_left(&ray, i) < 0.0 && std::fabs(turn_angle(a, l.k, j)) < 10.0) {
+        if (s && (right ? xq < 0.0 : xq > 0.0) && position_valid(i) && left_at_intercept() < 0.0 &&
+            std::fabs(turn_to_line()) < 10.0) {
             write(codes.captured, q, a, vq, true);
             run->state = shape.intercept_state;
             return false;
