@@ -117,17 +117,8 @@ bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlan
         return tas_bank ? fix_leg_bank(turn, speed_kt, altitude_ft, temperature_c, p)
                         : prev_leg_bank(list, turn, temperature_c, p);
     };
-    // Every probe lies within r of the centre: with the fix well ahead of all of them none can be captured.
-    bool out_of_reach = false;
-    if (cap.reach >= 0.0) {
-        double to_fix = 0.0;
-        const double centre_to_fix = crs(k, l.fix, &to_fix);
-        if (to_fix - r > cap.reach) {
-            // The bearing to the fix moves by the angle the arc subtends there and by the meridians' convergence.
-            double spread = deg(std::asin(std::min(1.0, r / (to_fix - r)))) + r / 60.0 * std::tan(rad(std::fabs(k.lat))) + 0.5;
-            out_of_reach = std::fabs(turn_angle(cap.line, centre_to_fix, 0)) + spread < 89.0;
-        }
-    }
+    // Every probe lies within r of the centre.
+    const bool out_of_reach = cap.none_within(k, r);
     const GcFanPoints about_centre = gc_fan_points(&k, r);
     for (int i = 0; i < kArcProbes && !out_of_reach; ++i) {
         double probe_track = l0 + (right ? step : -step) * i;

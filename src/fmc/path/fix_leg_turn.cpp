@@ -161,6 +161,16 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
                                    reference, &reason, 0);
 }
 
+bool FixLegCapture::none_within(LatLon centre, double r) const {
+    if (!(reach >= 0.0)) return false;
+    double to_fix = 0.0;
+    const double centre_to_fix = crs(centre, path_leg_position(c, set), &to_fix);
+    if (!(to_fix - r > reach)) return false;
+    // The bearing to the fix moves by the angle the circle subtends there and by the meridians' convergence.
+    double spread = deg(std::asin(std::min(1.0, r / (to_fix - r)))) + r / 60.0 * std::tan(rad(std::fabs(centre.lat))) + 0.5;
+    return std::fabs(turn_angle(line, centre_to_fix, 0)) + spread < 89.0;
+}
+
 double fix_leg_bank(double turn_deg, double speed_kt, double altitude_ft, double temperature_c,
                     const FlightPlanLeg* prev) {
     double cas = airspeed_tas_to_cas(speed_kt, altitude_ft, temperature_c, 1, 0.0, 0, 0, g_gross_weight_kg / kKgPerPound);
@@ -245,6 +255,8 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     double r = turn_radius(0, std::fabs(turn_angle(c0, l.k, j)), altitude_ft, speed_kt);
     LatLon z = dest(run->pos, c0 + 90.0 * sign, r);
     const GcFanPoints about_centre = gc_fan_points(&z, r);
+    // Every probe lies on the circle of r about z.
+    const bool never_captured = capture.none_within(z, r);
     double a = right ? std::min(target, c0 + kProbeStep) : std::max(target, c0 - kProbeStep);
     double previous_chord = -1.0;
     bool approaching = false;
@@ -281,7 +293,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
         LazyCourseRay ray(qt, mc);
         double xq = across(qt);
         double gq = turn_angle(a, l.k, c->turn_dir);
-        if (capture.at(qt, mc, vq)) {
+        if (!never_captured && capture.at(qt, mc, vq)) {
             write(codes.transition, q, a, vq, true);
             return true;
         }
