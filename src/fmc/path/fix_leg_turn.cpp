@@ -150,7 +150,7 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
         if (ahead && outbound >= 0.0 && d > 0.3) {
             double t = norm360(course - magvar_value);
             double turn = n ? turn_angle(t, outbound, n->turn_dir) : 0.0;
-            if (std::cos(rad(inbound - t)) < std::cos(rad(90.0))) turn = 0.0;
+            if (cos_below(inbound - t, 90.0)) turn = 0.0;
             double anticipation = -turn_anticipation_distance(0.0, turn, c->pred_alt, speed, 0);
             if (d > anticipation * 1.001 + 0.3 + 1e-6) return false;
         }

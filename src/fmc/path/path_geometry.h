@@ -52,6 +52,19 @@ inline PointTrig point_trig(LatLon p) {
     return {p, std::sin(f), std::cos(f), std::sin(l), std::cos(l)};
 }
 
+// cos(rad(x)) < cos(rad(y)) without the cosines where the angles, folded into [0, 180], tell: away from the
+// ends, where the cosine flattens, and further apart than its rounding can blur.
+inline bool cos_below(double x, double y) {
+    auto fold = [](double a) {
+        a = std::fabs(a);
+        if (!(a <= 360.0)) return -1.0;
+        return a > 180.0 ? 360.0 - a : a;
+    };
+    double fx = fold(x), fy = fold(y);
+    if (fx >= 0.01 && fy >= 0.01 && fx <= 179.99 && fy <= 179.99 && std::fabs(fx - fy) > 1e-9) return fx > fy;
+    return std::cos(rad(x)) < std::cos(rad(y));
+}
+
 // The cross-track of many points from one great circle: its pole taken once, each point then needing one
 // position vector. Agrees with cross_track to rounding.
 struct CrossTrackLine {

@@ -26,7 +26,7 @@ double arc_tangent_at(LatLon centre, LatLon point, int32_t turn_dir) {
 
 // The fix passed abeam: the course to it 91 degrees or more off the line while flying within 90 of inbound.
 bool passed_abeam(double to_fix, double line_course, double track, double inbound) {
-    return std::cos(rad(to_fix - line_course)) <= std::cos(rad(91.0)) && std::cos(rad(track - inbound)) > 0.0;
+    return !cos_below(91.0, to_fix - line_course) && std::cos(rad(track - inbound)) > 0.0;
 }
 
 // C's inbound course (true) at its fix; false when the leg has none to give.
@@ -155,7 +155,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
     }
     if (!c->cross_this_point) {
         double turn = n ? turn_angle(t, cout, n->turn_dir) : 0.0;
-        if (std::cos(rad(cin - t)) < std::cos(rad(90.0))) turn = 0.0;
+        if (cos_below(cin - t, 90.0)) turn = 0.0;
         double radius = 0.0;
         double left = turn_anticipation_with_radius(d, turn, altitude_ft, speed_kt, aircraft, &radius);
         if (arc_kind(c) && n && left < 0.0) {
@@ -419,7 +419,7 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     // circle is worth finding.
     auto left_closes = [&]() {
         double a1 = turn_angle(course + 2.5, k, 0), a2 = turn_angle(course - 2.5, k, 0);
-        return std::cos(rad(a2)) >= std::cos(rad(a1));
+        return !cos_below(a2, a1);
     };
     auto left_probe_nearer = [&]() {
         double r = turn_radius(0, g, altitude_ft, speed_kt);
