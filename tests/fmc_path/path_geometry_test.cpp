@@ -45,11 +45,12 @@ TEST(FixedCourses, AreTheCoursesOfTheirOwnPoints) {
     EXPECT_TRUE(path::same_bits(LatLon{47.0, -122.0}, LatLon{47.0, -122.0}));
 }
 
-// The cosine comparison from the angles answers as the cosines do: at the ends of the half turn where the
-// cosine flattens, across a full turn and beyond, at ties and a hair either side of them, and for NaN.
+// The cosine comparisons from the angles answer as the cosines do: at the ends of the half turn where the
+// cosine flattens, about the right angle, across a full turn and beyond, at ties and a hair either side of
+// them, and for NaN.
 TEST(CosineComparison, AnswersAsTheCosines) {
     const double angles[] = {0.0,   -0.0,   1e-12, 0.005, 0.01,  0.0100000001, 2.5,    -2.5000000000001, 45.0,
-                             89.99999999999, 90.0, 90.00000000001, 91.0, -91.0, 179.99, 179.995, 180.0,
+                             89.99999999999, 90.0, 90.00000000001, 90.000000000000014, 91.0, -91.0, 179.99, 179.995, 180.0,
                              -180.0, 269.0, 270.0, 359.9999, 360.0, 360.5, -725.0, 1e9,
                              std::numeric_limits<double>::quiet_NaN()};
     for (double x : angles)
@@ -57,6 +58,14 @@ TEST(CosineComparison, AnswersAsTheCosines) {
             for (double t : {0.0, 1e-10, -1e-10, 2e-9, -2e-9, 3.7})
                 EXPECT_EQ(path::cos_below(x + t, y), std::cos(path::rad(x + t)) < std::cos(path::rad(y)))
                     << x + t << " " << y;
+    for (double x : angles) {
+        for (double t : {0.0, 1e-10, -1e-10, 2e-9, -2e-9, 3.7}) {
+            double c = std::cos(path::rad(x + t)), s = path::cos_sign(x + t);
+            EXPECT_EQ(s > 0.0, c > 0.0) << x + t;
+            EXPECT_EQ(s < 0.0, c < 0.0) << x + t;
+            EXPECT_EQ(s <= 0.0, c <= 0.0) << x + t;
+        }
+    }
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ bool path_fix_leg_entry(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanL
     FixLine l = leg_line(set, p, c, run, false);
     double x = cross_track(l.origin, l.k, run->pos);
     double a = run->state == 0 ? 0.0 : turn_angle(run->course - run->magvar, l.k, c->turn_dir);
-    if (std::cos(rad(a)) > std::cos(rad(10.0)) && std::fabs(x) < 0.1) {
+    if (cos_below(10.0, a) && std::fabs(x) < 0.1) {
         run->magvar = l.m;
         run->course = norm360(l.m + l.k);
         run->state = 4;

@@ -54,15 +54,21 @@ inline PointTrig point_trig(LatLon p) {
 
 // cos(rad(x)) < cos(rad(y)) without the cosines where the angles, folded into [0, 180], tell: away from the
 // ends, where the cosine flattens, and further apart than its rounding can blur.
+inline double fold_half_turn(double a) {
+    a = std::fabs(a);
+    if (!(a <= 360.0)) return -1.0;
+    return a > 180.0 ? 360.0 - a : a;
+}
 inline bool cos_below(double x, double y) {
-    auto fold = [](double a) {
-        a = std::fabs(a);
-        if (!(a <= 360.0)) return -1.0;
-        return a > 180.0 ? 360.0 - a : a;
-    };
-    double fx = fold(x), fy = fold(y);
+    double fx = fold_half_turn(x), fy = fold_half_turn(y);
     if (fx >= 0.01 && fy >= 0.01 && fx <= 179.99 && fy <= 179.99 && std::fabs(fx - fy) > 1e-9) return fx > fy;
     return std::cos(rad(x)) < std::cos(rad(y));
+}
+// A number of the sign of cos(rad(x)), told the same way (the cosine itself where the angle cannot tell).
+inline double cos_sign(double x) {
+    double f = fold_half_turn(x);
+    if (f >= 0.0 && std::fabs(f - 90.0) > 1e-9) return f < 90.0 ? 1.0 : -1.0;
+    return std::cos(rad(x));
 }
 
 // The cross-track of many points from one great circle: its pole taken once, each point then needing one

@@ -26,7 +26,7 @@ double arc_tangent_at(LatLon centre, LatLon point, int32_t turn_dir) {
 
 // The fix passed abeam: the course to it 91 degrees or more off the line while flying within 90 of inbound.
 bool passed_abeam(double to_fix, double line_course, double track, double inbound) {
-    return !cos_below(91.0, to_fix - line_course) && std::cos(rad(track - inbound)) > 0.0;
+    return !cos_below(91.0, to_fix - line_course) && cos_sign(track - inbound) > 0.0;
 }
 
 // C's inbound course (true) at its fix; false when the leg has none to give.
@@ -179,7 +179,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
             return finish(reason, kTransitionFlyBy);
     } else {
         *remaining_nm = d;
-        if (std::cos(rad(t - cin)) >= std::cos(rad(45.0)) && std::cos(rad(to_fix - cin)) <= 0.0)
+        if (!cos_below(t - cin, 45.0) && cos_sign(to_fix - cin) <= 0.0)
             return finish(reason, kTransitionFlyOverPassed);
     }
     // Passing tests by the leg's own kind.
@@ -199,8 +199,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
             {
                 LatLon np = pos_of(n, set);
                 double a = fixed_crs(fix, np), b = to_fix;
-                if (std::cos(rad(t - a)) > 0.0 && std::cos(rad(b - t)) < 0.0 &&
-                    std::cos(rad(b - crs(position, np))) < 0.0)
+                if (cos_sign(t - a) > 0.0 && cos_sign(b - t) < 0.0 && cos_sign(b - crs(position, np)) < 0.0)
                     return finish(reason, kTransitionDirectPassed);
             }
             break;
