@@ -58,6 +58,11 @@ TEST(CosineComparison, AnswersAsTheCosines) {
             for (double t : {0.0, 1e-10, -1e-10, 2e-9, -2e-9, 3.7})
                 EXPECT_EQ(path::cos_below(x + t, y), std::cos(path::rad(x + t)) < std::cos(path::rad(y)))
                     << x + t << " " << y;
+    for (double x : angles)
+        for (double y : angles)
+            for (double t : {0.0, 1e-10, -2e-9, 3.7})
+                EXPECT_EQ(path::cos_at_most(x + t, y), std::cos(path::rad(x + t)) <= std::cos(path::rad(y)))
+                    << x + t << " " << y;
     for (double x : angles) {
         for (double t : {0.0, 1e-10, -1e-10, 2e-9, -2e-9, 3.7}) {
             double c = std::cos(path::rad(x + t)), s = path::cos_sign(x + t);

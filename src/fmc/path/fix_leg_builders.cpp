@@ -174,7 +174,7 @@ bool line_to_fix(int32_t set, int32_t list, FlightPlanLeg* c, double altitude_ft
         // Nothing (or a few feet) left before the turn: no element.
         if (!(b > kNothingLeftNm)) return true;
         // The line's course is the one from its start to the fix.
-        if (!cos_below(91.0, run_to_fix - l.course)) return true;
+        if (cos_at_most(run_to_fix - l.course, 91.0)) return true;
         end = dest(l.fix, fixed_crs(l.fix, l.s), to_fix - b);
         l.course = crs(end, l.fix);
         l.vs = magvar(end);

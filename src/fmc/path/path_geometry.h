@@ -59,10 +59,20 @@ inline double fold_half_turn(double a) {
     if (!(a <= 360.0)) return -1.0;
     return a > 180.0 ? 360.0 - a : a;
 }
-inline bool cos_below(double x, double y) {
+// 1 the angles tell cos(rad(x)) < cos(rad(y)), 0 they tell the opposite, -1 they cannot.
+inline int cos_order(double x, double y) {
     double fx = fold_half_turn(x), fy = fold_half_turn(y);
     if (fx >= 0.01 && fy >= 0.01 && fx <= 179.99 && fy <= 179.99 && std::fabs(fx - fy) > 1e-9) return fx > fy;
-    return std::cos(rad(x)) < std::cos(rad(y));
+    return -1;
+}
+inline bool cos_below(double x, double y) {
+    int order = cos_order(x, y);
+    return order >= 0 ? order == 1 : std::cos(rad(x)) < std::cos(rad(y));
+}
+// cos(rad(x)) <= cos(rad(y)) the same way.
+inline bool cos_at_most(double x, double y) {
+    int order = cos_order(x, y);
+    return order >= 0 ? order == 1 : std::cos(rad(x)) <= std::cos(rad(y));
 }
 // A number of the sign of cos(rad(x)), told the same way (the cosine itself where the angle cannot tell).
 inline double cos_sign(double x) {

@@ -26,7 +26,7 @@ double arc_tangent_at(LatLon centre, LatLon point, int32_t turn_dir) {
 
 // The fix passed abeam: the course to it 91 degrees or more off the line while flying within 90 of inbound.
 bool passed_abeam(double to_fix, double line_course, double track, double inbound) {
-    return !cos_below(91.0, to_fix - line_course) && cos_sign(track - inbound) > 0.0;
+    return cos_at_most(to_fix - line_course, 91.0) && cos_sign(track - inbound) > 0.0;
 }
 
 // C's inbound course (true) at its fix; false when the leg has none to give.
@@ -179,7 +179,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
             return finish(reason, kTransitionFlyBy);
     } else {
         *remaining_nm = d;
-        if (!cos_below(t - cin, 45.0) && cos_sign(to_fix - cin) <= 0.0)
+        if (cos_at_most(45.0, t - cin) && cos_sign(to_fix - cin) <= 0.0)
             return finish(reason, kTransitionFlyOverPassed);
     }
     // Passing tests by the leg's own kind.
@@ -418,7 +418,7 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     // circle is worth finding.
     auto left_closes = [&]() {
         double a1 = turn_angle(course + 2.5, k, 0), a2 = turn_angle(course - 2.5, k, 0);
-        return !cos_below(a2, a1);
+        return cos_at_most(a1, a2);
     };
     auto left_probe_nearer = [&]() {
         double r = turn_radius(0, g, altitude_ft, speed_kt);
