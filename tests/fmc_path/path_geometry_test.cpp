@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "fmc/path/path_geometry.h"
 
 namespace {
@@ -34,11 +37,40 @@ TEST(FixedCourses, AreTheCoursesOfTheirOwnPoints) {
             for (const LatLon& b : points) {
                 EXPECT_EQ(path::fixed_crs(a, b), path::crs(a, b)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
                 EXPECT_EQ(path::fixed_crs(b, a), path::crs(b, a)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
+                EXPECT_EQ(path::fixed_dist(a, b), path::dist(a, b)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
             }
         }
     }
     EXPECT_FALSE(path::same_bits(LatLon{0.0, 0.0}, LatLon{-0.0, 0.0}));
     EXPECT_TRUE(path::same_bits(LatLon{47.0, -122.0}, LatLon{47.0, -122.0}));
+}
+
+// The cosine comparisons from the angles answer as the cosines do: at the ends of the half turn where the
+// cosine flattens, about the right angle, across a full turn and beyond, at ties and a hair either side of
+// them, and for NaN.
+TEST(CosineComparison, AnswersAsTheCosines) {
+    const double angles[] = {0.0,   -0.0,   1e-12, 0.005, 0.01,  0.0100000001, 2.5,    -2.5000000000001, 45.0,
+                             89.99999999999, 90.0, 90.00000000001, 90.000000000000014, 91.0, -91.0, 179.99, 179.995, 180.0,
+                             -180.0, 269.0, 270.0, 359.9999, 360.0, 360.5, -725.0, 1e9,
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (double x : angles)
+        for (double y : angles)
+            for (double t : {0.0, 1e-10, -1e-10, 2e-9, -2e-9, 3.7})
+                EXPECT_EQ(path::cos_below(x + t, y), std::cos(path::rad(x + t)) < std::cos(path::rad(y)))
+                    << x + t << " " << y;
+    for (double x : angles)
+        for (double y : angles)
+            for (double t : {0.0, 1e-10, -2e-9, 3.7})
+                EXPECT_EQ(path::cos_at_most(x + t, y), std::cos(path::rad(x + t)) <= std::cos(path::rad(y)))
+                    << x + t << " " << y;
+    for (double x : angles) {
+        for (double t : {0.0, 1e-10, -1e-10, 2e-9, -2e-9, 3.7}) {
+            double c = std::cos(path::rad(x + t)), s = path::cos_sign(x + t);
+            EXPECT_EQ(s > 0.0, c > 0.0) << x + t;
+            EXPECT_EQ(s < 0.0, c < 0.0) << x + t;
+            EXPECT_EQ(s <= 0.0, c <= 0.0) << x + t;
+        }
+    }
 }
 
 }  // namespace

@@ -404,8 +404,46 @@ TEST_F(PathTest, TheCaptureShortcutNeverChangesTheAnswer) {
                                                 kUnsetPosition, &code, 0);
             ASSERT_EQ(k.at(q, course, 0), full) << trial << " " << code;
         }
+        // A circle the capture rules out holds no point it captures.
+        for (int i = 0; i < 20; ++i) {
+            LatLon centre{47 + u(rng) * 0.8 - 0.4, -122 + u(rng) * 0.8 - 0.4};
+            double r = 0.5 + u(rng) * 4;
+            if (!k.none_within(centre, r)) continue;
+            for (double bearing = 0; bearing < 360; bearing += 7.5) {
+                LatLon q = ahead(centre, bearing, r);
+                double course = u(rng) * 360;
+                ASSERT_FALSE(k.at(q, course, 0)) << trial << " " << bearing;
+            }
+        }
         leg_list_free(kRte1);
     }
+}
+
+TEST_F(PathTest, AProbeJoinsTheLineTheWayItsPlainPointDoes) {
+    // Points on turn circles about random centres, with the sines and cosines their construction leaves: the
+    // joining direction from them is the one from the bare positions.
+    std::mt19937 rng(2);
+    std::uniform_real_distribution<double> u(0, 1);
+    FlightPlanLeg* p = add(kRte1, fix_leg("P", 47, -122));
+    FlightPlanLeg* c = add(kRte1, fix_leg("C", 47.3, -121.8));
+    LatLon origin = at(p), to = at(c);
+    double k = gc_initial_course(&origin, &to);
+    const JoinLine line = join_line(0, c, origin, k);
+    int lefts = 0, rights = 0;
+    for (int i = 0; i < 400; ++i) {
+        LatLon centre{47 + u(rng) * 0.4 - 0.2, -122 + u(rng) * 0.4 - 0.1};
+        double r = 0.5 + u(rng) * 3;
+        const GcFanPoints fan = gc_fan_points(&centre, r);
+        GcPoint q = gc_destination(fan, u(rng) * 360);
+        double course = u(rng) * 360, mc = course + magvar_at(&q.p);
+        double x = path::cross_track(origin, k, q.p), g = turn_angle(course, k, 0);
+        LazyCourseRay probe(q, mc), plain(q.p, mc);
+        int32_t from_probe = turn_direction_to_join(0, p, c, 1, x, g, 3000, 250, line, &probe, course);
+        ASSERT_EQ(from_probe, turn_direction_to_join(0, p, c, 1, x, g, 3000, 250, line, &plain, course)) << i;
+        (from_probe == kTurnLeft ? lefts : rights)++;
+    }
+    EXPECT_GT(lefts, 50);
+    EXPECT_GT(rights, 50);
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kProbes = 144;
 constexpr double kDirectStep = 10.0;
-const double kCos90 = std::cos(rad(90.0));
-const double kCos45 = std::cos(rad(45.0));
 
 // The course line of a course leg: from x to the fix.
 LegLine course_line(int32_t set, const FlightPlanLeg* c, LatLon x) {
@@ -71,8 +69,8 @@ bool path_direct_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg
             };
             bool yes = cap.at(qt, run->magvar + g, run->magvar);
             // Captured with the fix behind and the next leg ahead: the fix was passed in the turn.
-            bool passed = yes && next_known && std::cos(rad(g - to_next)) > kCos90 &&
-                          std::cos(rad(g - to_fix)) < kCos90 && std::cos(rad(to_fix - crs(q, np))) < kCos90;
+            bool passed = yes && next_known && cos_below(90.0, g - to_next) && cos_below(g - to_fix, 90.0) &&
+                          cos_below(to_fix - crs(q, np), 90.0);
             if (passed && pass == 0) {
                 double r2 = turn_radius(0, std::fabs(turn_angle(t, to_next, dir)), altitude_ft, speed_kt);
                 if (r > r2) {
@@ -84,7 +82,7 @@ bool path_direct_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg
                     write(24);
                     return true;
                 }
-            } else if (right && yes && (passed || std::cos(rad(g - to_fix)) > kCos45)) {
+            } else if (right && yes && (passed || cos_below(45.0, g - to_fix))) {
                 write(24);
                 return true;
             }
@@ -127,7 +125,7 @@ bool path_course_leg_entry(int32_t set, int32_t list, FlightPlanLeg* p, FlightPl
     double track = run->course - run->magvar;
     double xtk = cross_track(l.s, l.course, run->pos);
     double a = run->state == 0 ? 0.0 : turn_angle(track, l.course, c->turn_dir);
-    if (std::cos(rad(a)) > std::cos(rad(10.0)) && std::fabs(xtk) < 0.1) {
+    if (cos_below(10.0, a) && std::fabs(xtk) < 0.1) {
         run->course = norm360(l.vs + l.course);
         run->magvar = l.vs;
         run->state = 10;

@@ -117,17 +117,8 @@ bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlan
         return tas_bank ? fix_leg_bank(turn, speed_kt, altitude_ft, temperature_c, p)
                         : prev_leg_bank(list, turn, temperature_c, p);
     };
-    // Every probe lies within r of the centre: with the fix well ahead of all of them none can be captured.
-    bool out_of_reach = false;
-    if (cap.reach >= 0.0) {
-        double to_fix = 0.0;
-        const double centre_to_fix = crs(k, l.fix, &to_fix);
-        if (to_fix - r > cap.reach) {
-            // The bearing to the fix moves by the angle the arc subtends there and by the meridians' convergence.
-            double spread = deg(std::asin(std::min(1.0, r / (to_fix - r)))) + r / 60.0 * std::tan(rad(std::fabs(k.lat))) + 0.5;
-            out_of_reach = std::fabs(turn_angle(cap.line, centre_to_fix, 0)) + spread < 89.0;
-        }
-    }
+    // Every probe lies within r of the centre.
+    const bool out_of_reach = cap.none_within(k, r);
     const GcFanPoints about_centre = gc_fan_points(&k, r);
     for (int i = 0; i < kArcProbes && !out_of_reach; ++i) {
         double probe_track = l0 + (right ? step : -step) * i;
@@ -146,7 +137,7 @@ bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlan
         return true;
     }
     // The tangent point on the line, as far past the intercept as the turn began before it.
-    LatLon far = dest(l.s, l.course, std::max(dist(l.s, l.fix), dist(l.s, g)) + 50.0);
+    LatLon far = dest(l.s, l.course, std::max(fixed_dist(l.s, l.fix), dist(l.s, g)) + 50.0);
     LatLon o = dest(g, crs(g, far), d);
     double course = norm360(l.vs + l.course);
     double b = bank(e, !shape.prev_cas_bank);
@@ -183,7 +174,7 @@ bool line_to_fix(int32_t set, int32_t list, FlightPlanLeg* c, double altitude_ft
         // Nothing (or a few feet) left before the turn: no element.
         if (!(b > kNothingLeftNm)) return true;
         // The line's course is the one from its start to the fix.
-        if (std::cos(rad(run_to_fix - l.course)) <= std::cos(rad(91.0))) return true;
+        if (cos_at_most(run_to_fix - l.course, 91.0)) return true;
         end = dest(l.fix, fixed_crs(l.fix, l.s), to_fix - b);
         l.course = crs(end, l.fix);
         l.vs = magvar(end);
@@ -204,7 +195,7 @@ bool path_fix_track_to_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightP
     LegLine l = line_start(set, p, c, run, false);
     LatLon g = course_intersection(&run->pos, run->course, &l.s, l.vs + l.course);
     if (!position_valid(g)) {
-        double back = std::clamp(5.0 * dist(l.s, l.fix), 10.0, 50.0);
+        double back = std::clamp(5.0 * fixed_dist(l.s, l.fix), 10.0, 50.0);
         LatLon e = dest(l.s, fixed_crs(l.fix, l.s), back);
         g = course_intersection(&run->pos, run->course, &e, crs(e, l.s) + magvar(e));
     }

@@ -20,6 +20,14 @@ namespace {
 
 constexpr int kTurnProbes = 144;
 constexpr double kProbeStep = 2.5;
+const double kCos89Squared = std::cos(89.0 * kPi / 180.0) * std::cos(89.0 * kPi / 180.0);
+// The squared chord of 0.6 NM: chords order points by distance as the arcs do, without an arctangent.
+const double kChord06Squared = 4.0 * std::sin(0.6 / 120.0 * kPi / 180.0) * std::sin(0.6 / 120.0 * kPi / 180.0);
+
+double chord_squared(Vec3 a, Vec3 b) {
+    double x = a.x - b.x, y = a.y - b.y, z = a.z - b.z;
+    return x * x + y * y + z * z;
+}
 
 // The line the leg is flown on: from the origin along the true course k to the fix, variation m at the origin.
 struct FixLine {
@@ -130,8 +138,9 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
         Vec3 u{cf * cl, cf * sl, sf}, north{-sf * cl, -sf * sl, cf}, east{-sl, cl, 0.0};
         // The way to the fix at the point against the line's course turned to the point's north.
         double to_north = dot(fix_vector, north), to_east = dot(fix_vector, east);
-        double across = std::hypot(to_north, to_east);
-        bool ahead = across > 0.0 && (to_north * line_cos + to_east * line_sin) / across > std::cos(rad(89.0));
+        double across = to_north * to_north + to_east * to_east;   // squared
+        double along = to_north * line_cos + to_east * line_sin;
+        bool ahead = across > 0.0 && along > 0.0 && along * along > kCos89Squared * across;
         // Farther than the reach: its cosine is the cheaper measure, the distance is taken only when needed.
         double to_fix_cos = dot(u, fix_vector);
         if (ahead && to_fix_cos < reach_cos) return false;
@@ -141,7 +150,7 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
         if (ahead && outbound >= 0.0 && d > 0.3) {
             double t = norm360(course - magvar_value);
             double turn = n ? turn_angle(t, outbound, n->turn_dir) : 0.0;
-            if (std::cos(rad(inbound - t)) < std::cos(rad(90.0))) turn = 0.0;
+            if (cos_below(inbound - t, 90.0)) turn = 0.0;
             double anticipation = -turn_anticipation_distance(0.0, turn, c->pred_alt, speed, 0);
             if (d > anticipation * 1.001 + 0.3 + 1e-6) return false;
         }
@@ -150,6 +159,16 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
     int32_t reason;
     return leg_transition_geometry(set, list, p, c, n, course, magvar_value, point, c->pred_alt, speed, &remaining,
                                    reference, &reason, 0);
+}
+
+bool FixLegCapture::none_within(LatLon centre, double r) const {
+    if (!(reach >= 0.0)) return false;
+    double to_fix = 0.0;
+    const double centre_to_fix = crs(centre, path_leg_position(c, set), &to_fix);
+    if (!(to_fix - r > reach)) return false;
+    // The bearing to the fix moves by the angle the circle subtends there and by the meridians' convergence.
+    double spread = deg(std::asin(std::min(1.0, r / (to_fix - r)))) + r / 60.0 * std::tan(rad(std::fabs(centre.lat))) + 0.5;
+    return std::fabs(turn_angle(line, centre_to_fix, 0)) + spread < 89.0;
 }
 
 double fix_leg_bank(double turn_deg, double speed_kt, double altitude_ft, double temperature_c,
@@ -175,7 +194,7 @@ bool path_fix_leg_entry(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanL
     FixLine l = leg_line(set, p, c, run, false);
     double x = cross_track(l.origin, l.k, run->pos);
     double a = run->state == 0 ? 0.0 : turn_angle(run->course - run->magvar, l.k, c->turn_dir);
-    if (std::cos(rad(a)) > std::cos(rad(10.0)) && std::fabs(x) < 0.1) {
+    if (cos_below(10.0, a) && std::fabs(x) < 0.1) {
         run->magvar = l.m;
         run->course = norm360(l.m + l.k);
         run->state = 4;
@@ -236,8 +255,10 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     double r = turn_radius(0, std::fabs(turn_angle(c0, l.k, j)), altitude_ft, speed_kt);
     LatLon z = dest(run->pos, c0 + 90.0 * sign, r);
     const GcFanPoints about_centre = gc_fan_points(&z, r);
+    // Every probe lies on the circle of r about z.
+    const bool never_captured = capture.none_within(z, r);
     double a = right ? std::min(target, c0 + kProbeStep) : std::max(target, c0 - kProbeStep);
-    double previous_distance = -1.0;
+    double previous_chord = -1.0;
     bool approaching = false;
     // The course of the last probe a course leg's on-line arc takes its bank from, none before the first.
     double carried_course = 0.0;
@@ -257,22 +278,22 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
         run->magvar = vq;
     };
     // The anticipation still to go before turning onto the line at its intercept.
-    auto intercept_left = [&](LatLon q, LatLon i) {
-        return turn_anticipation_distance(dist(q, i), turn_angle(a, l.k, away), altitude_ft, speed_kt, 0);
+    auto intercept_left = [&](LazyCourseRay* q, LatLon i) {
+        return turn_anticipation_distance(q->distance_to(i), turn_angle(a, l.k, away), altitude_ft, speed_kt, 0);
     };
     const CrossTrackLine across(l.origin, l.k);
     InterceptLine intercepts = intercept_line(l.origin, l.fix);
-    // The distance to the fix only tells the closest approach: the vector form serves.
+    // The distance to the fix only tells the closest approach: the squared chord serves.
     const Vec3 fix_vector = unit_vector(&l.fix);
     for (int step = 0; step < kTurnProbes; ++step) {
         const PointTrig qt = gc_destination(about_centre, a - 90.0 * sign);
         const LatLon q = qt.p;
         double vq = magvar(q);
         double mc = a + vq;
-        LazyCourseRay ray(q, mc);
+        LazyCourseRay ray(qt, mc);
         double xq = across(qt);
         double gq = turn_angle(a, l.k, c->turn_dir);
-        if (capture.at(qt, mc, vq)) {
+        if (!never_captured && capture.at(qt, mc, vq)) {
             write(codes.transition, q, a, vq, true);
             return true;
         }
@@ -283,10 +304,22 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             run->state = shape.line_state;
             return false;
         }
+        // The turn to the line's course and the anticipation left at the intercept, each found once when
+        // first asked.
+        double gj = 0.0, left = 0.0;
+        bool gj_made = false, left_made = false;
+        auto turn_to_line = [&]() {
+            if (!gj_made) gj = turn_angle(a, l.k, j), gj_made = true;
+            return gj;
+        };
         // The intercept of the probe's course with the line counts only within 10 degrees of the line.
-        bool near_line = std::fabs(gq) < 10.0 || std::fabs(turn_angle(a, l.k, j)) < 10.0;
+        bool near_line = std::fabs(gq) < 10.0 || std::fabs(turn_to_line()) < 10.0;
         LatLon i = near_line ? course_line_intercept(&intercepts, &ray) : kUnsetPosition;
-        if (position_valid(i) && std::fabs(gq) < 10.0 && intercept_left(q, i) <= 0.30000000000000004) {
+        auto left_at_intercept = [&]() {
+            if (!left_made) left = intercept_left(&ray, i), left_made = true;
+            return left;
+        };
+        if (position_valid(i) && std::fabs(gq) < 10.0 && left_at_intercept() <= 0.30000000000000004) {
             write(codes.intercept, q, a, vq, false);
             run->state = shape.intercept_state;
             return false;
@@ -296,15 +329,15 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             run->state = (right ? xq < 0.0 : xq >= 0.0) ? shape.intercept_state : shape.own_state;
             return false;
         }
-        double to_fix = gc_distance_nm(unit_vector(qt), fix_vector);
-        if (previous_distance >= 0.0) {
-            if (to_fix < previous_distance) approaching = true;
-            else if (approaching && to_fix < 0.6) {
+        double chord = chord_squared(unit_vector(qt), fix_vector);
+        if (previous_chord >= 0.0) {
+            if (chord < previous_chord) approaching = true;
+            else if (approaching && chord < kChord06Squared) {
                 write(codes.closest, q, a, vq, false);
                 return true;
             }
         }
-        previous_distance = to_fix;
+        previous_chord = chord;
         bool beyond = right ? xq > 0.0 : xq < 0.0;
         if (beyond && (right ? x0 < 0.0 : x0 > 0.0)) {
             // A course line crossed from the wrong side cannot be joined: nothing of this turn is kept.
@@ -321,8 +354,8 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             s = true;
         }
         if (shape.course_leg) carried_course = a, carried = true;  // only a course leg's on-line arc carries it
-        if (s && (right ? xq < 0.0 : xq > 0.0) && position_valid(i) &&
-            intercept_left(q, i) < 0.0 && std::fabs(turn_angle(a, l.k, j)) < 10.0) {
+        if (s && (right ? xq < 0.0 : xq > 0.0) && position_valid(i) && left_at_intercept() < 0.0 &&
+            std::fabs(turn_to_line()) < 10.0) {
             write(codes.captured, q, a, vq, true);
             run->state = shape.intercept_state;
             return false;

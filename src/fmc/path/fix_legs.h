@@ -46,6 +46,8 @@ struct FixLegCapture {
     double arc_radius = 0.0;
     bool at(LatLon point, double course, double magvar) const;
     bool at(const path::PointTrig& point, double course, double magvar) const;
+    // No point within r of the centre can finish the leg: the fix lies well ahead of all of them.
+    bool none_within(LatLon centre, double r) const;
 };
 FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference);
 // Radians for a turn of that size at the speed (true, kt) and altitude; the altitude of the table blend is the

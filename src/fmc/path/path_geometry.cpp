@@ -2,22 +2,34 @@
 
 namespace path {
 
-double fixed_crs(LatLon a, LatLon b) {
-    struct Entry {
-        LatLon a, b;
-        double course;
-        bool valid;
-    };
+namespace {
+
+// The course and distance from a to b, kept together: the course's terms give the distance as well.
+struct FixedPair {
+    LatLon a, b;
+    double course, nm;
+    bool valid;
+};
+
+const FixedPair& fixed_pair(LatLon a, LatLon b) {
     constexpr int kEntries = 8;
-    thread_local Entry last[kEntries] = {};
+    thread_local FixedPair last[kEntries] = {};
     thread_local int next = 0;
-    for (const Entry& e : last)
-        if (e.valid && same_bits(e.a, a) && same_bits(e.b, b)) return e.course;
-    Entry& e = last[next];
+    for (const FixedPair& e : last)
+        if (e.valid && same_bits(e.a, a) && same_bits(e.b, b)) return e;
+    FixedPair& e = last[next];
     next = (next + 1) % kEntries;
-    e = Entry{a, b, crs(a, b), true};
-    return e.course;
+    double nm = 0.0;
+    double course = crs(a, b, &nm);
+    e = FixedPair{a, b, course, nm, true};
+    return e;
 }
+
+}  // namespace
+
+double fixed_crs(LatLon a, LatLon b) { return fixed_pair(a, b).course; }
+
+double fixed_dist(LatLon a, LatLon b) { return fixed_pair(a, b).nm; }
 
 LatLon course_line_origin(LatLon fix, double heading, double back) {
     // Four corrections bring the magnetic course from the point to the fix onto the heading.

@@ -26,6 +26,8 @@ inline bool same_bits(LatLon a, LatLon b) { return same_bits(a.lat, b.lat) && sa
 // crs between points that stay put through a build (fixes, a leg's nominal positions), which the tests of
 // every probe ask again: each thread keeps the last few answers, keyed by both points.
 double fixed_crs(LatLon a, LatLon b);
+// dist between such points, kept with their fixed_crs.
+double fixed_dist(LatLon a, LatLon b);
 inline double magvar(LatLon p) { return magvar_at(&p); }
 // The magnetic course from a to b, made with the variation at a.
 inline double mag_crs(LatLon a, LatLon b) { return crs(a, b) + magvar(a); }
@@ -48,6 +50,35 @@ using PointTrig = GcPoint;
 inline PointTrig point_trig(LatLon p) {
     double f = rad(p.lat), l = rad(p.lon);
     return {p, std::sin(f), std::cos(f), std::sin(l), std::cos(l)};
+}
+
+// cos(rad(x)) < cos(rad(y)) without the cosines where the angles, folded into [0, 180], tell: away from the
+// ends, where the cosine flattens, and further apart than its rounding can blur.
+inline double fold_half_turn(double a) {
+    a = std::fabs(a);
+    if (!(a <= 360.0)) return -1.0;
+    return a > 180.0 ? 360.0 - a : a;
+}
+// 1 the angles tell cos(rad(x)) < cos(rad(y)), 0 they tell the opposite, -1 they cannot.
+inline int cos_order(double x, double y) {
+    double fx = fold_half_turn(x), fy = fold_half_turn(y);
+    if (fx >= 0.01 && fy >= 0.01 && fx <= 179.99 && fy <= 179.99 && std::fabs(fx - fy) > 1e-9) return fx > fy;
+    return -1;
+}
+inline bool cos_below(double x, double y) {
+    int order = cos_order(x, y);
+    return order >= 0 ? order == 1 : std::cos(rad(x)) < std::cos(rad(y));
+}
+// cos(rad(x)) <= cos(rad(y)) the same way.
+inline bool cos_at_most(double x, double y) {
+    int order = cos_order(x, y);
+    return order >= 0 ? order == 1 : std::cos(rad(x)) <= std::cos(rad(y));
+}
+// A number of the sign of cos(rad(x)), told the same way (the cosine itself where the angle cannot tell).
+inline double cos_sign(double x) {
+    double f = fold_half_turn(x);
+    if (f >= 0.0 && std::fabs(f - 90.0) > 1e-9) return f < 90.0 ? 1.0 : -1.0;
+    return std::cos(rad(x));
 }
 
 // The cross-track of many points from one great circle: its pole taken once, each point then needing one

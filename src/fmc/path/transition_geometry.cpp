@@ -26,7 +26,7 @@ double arc_tangent_at(LatLon centre, LatLon point, int32_t turn_dir) {
 
 // The fix passed abeam: the course to it 91 degrees or more off the line while flying within 90 of inbound.
 bool passed_abeam(double to_fix, double line_course, double track, double inbound) {
-    return std::cos(rad(to_fix - line_course)) <= std::cos(rad(91.0)) && std::cos(rad(track - inbound)) > 0.0;
+    return cos_at_most(to_fix - line_course, 91.0) && cos_sign(track - inbound) > 0.0;
 }
 
 // C's inbound course (true) at its fix; false when the leg has none to give.
@@ -155,7 +155,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
     }
     if (!c->cross_this_point) {
         double turn = n ? turn_angle(t, cout, n->turn_dir) : 0.0;
-        if (std::cos(rad(cin - t)) < std::cos(rad(90.0))) turn = 0.0;
+        if (cos_below(cin - t, 90.0)) turn = 0.0;
         double radius = 0.0;
         double left = turn_anticipation_with_radius(d, turn, altitude_ft, speed_kt, aircraft, &radius);
         if (arc_kind(c) && n && left < 0.0) {
@@ -179,7 +179,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
             return finish(reason, kTransitionFlyBy);
     } else {
         *remaining_nm = d;
-        if (std::cos(rad(t - cin)) >= std::cos(rad(45.0)) && std::cos(rad(to_fix - cin)) <= 0.0)
+        if (cos_at_most(45.0, t - cin) && cos_sign(to_fix - cin) <= 0.0)
             return finish(reason, kTransitionFlyOverPassed);
     }
     // Passing tests by the leg's own kind.
@@ -199,8 +199,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
             {
                 LatLon np = pos_of(n, set);
                 double a = fixed_crs(fix, np), b = to_fix;
-                if (std::cos(rad(t - a)) > 0.0 && std::cos(rad(b - t)) < 0.0 &&
-                    std::cos(rad(b - crs(position, np))) < 0.0)
+                if (cos_sign(t - a) > 0.0 && cos_sign(b - t) < 0.0 && cos_sign(b - crs(position, np)) < 0.0)
                     return finish(reason, kTransitionDirectPassed);
             }
             break;
@@ -318,11 +317,17 @@ const double kCosProbe = std::cos(rad(2.5)), kSinProbe = std::sin(rad(2.5));
 // Whether the probe 2.5 degrees into a left turn of radius r ends nearer the line than the one into a right
 // turn, as the points about each turn's centre on the centre's own bearings: 1 yes, 0 no, -1 too close to tell
 // here, where only the full form answers.
-int quick_left_nearer(const JoinLine& line, LatLon position, double course, double r) {
+int quick_left_nearer(const JoinLine& line, LatLon position, const GcPoint* trig, double course, double r) {
     // Near a pole the full form's longitudes fold over and only it can answer as it does.
     if (!(std::fabs(position.lat) <= 85.0)) return -1;
-    double f = rad(position.lat), l = rad(position.lon), c = rad(course), rho = r * kPi / 10800.0;
-    double sf = std::sin(f), cf = std::cos(f), sl = std::sin(l), cl = std::cos(l);
+    double c = rad(course), rho = r * kPi / 10800.0;
+    double sf, cf, sl, cl;
+    if (trig) {
+        sf = trig->sin_lat, cf = trig->cos_lat, sl = trig->sin_lon, cl = trig->cos_lon;
+    } else {
+        double f = rad(position.lat), l = rad(position.lon);
+        sf = std::sin(f), cf = std::cos(f), sl = std::sin(l), cl = std::cos(l);
+    }
     double sc = std::sin(c), cc = std::cos(c), sr = std::sin(rho), cr = std::cos(rho);
     const Vec3 p{cf * cl, cf * sl, sf}, north{-sf * cl, -sf * sl, cf}, east{-sl, cl, 0.0};
     const Vec3 right{-sc * north.x + cc * east.x, -sc * north.y + cc * east.y, -sc * north.z};
@@ -375,12 +380,12 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     LatLon i_found = kUnsetPosition;
     bool i_done = false;
     auto intercept = [&]() {
-        if (!i_done) i_found = course_intersection(ray->get(), line.origin_ray);
+        if (!i_done) i_found = ray->meet(line.origin_ray);
         i_done = true;
         return i_found;
     };
     auto anticipation = [&](LatLon at) {
-        return turn_anticipation_distance(dist(position, at), g, altitude_ft, speed_kt, 1);
+        return turn_anticipation_distance(ray->distance_to(at), g, altitude_ft, speed_kt, 1);
     };
     // Every intercept lies on the line, so no nearer than the cross-track: farther off than the turn's
     // anticipation, the anticipation to it cannot be negative and it need not be found. Asked only where it
@@ -413,11 +418,11 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     // circle is worth finding.
     auto left_closes = [&]() {
         double a1 = turn_angle(course + 2.5, k, 0), a2 = turn_angle(course - 2.5, k, 0);
-        return std::cos(rad(a2)) >= std::cos(rad(a1));
+        return cos_at_most(a1, a2);
     };
     auto left_probe_nearer = [&]() {
         double r = turn_radius(0, g, altitude_ft, speed_kt);
-        int quick = quick_left_nearer(line, position, course, r);
+        int quick = quick_left_nearer(line, position, ray->trig(), course, r);
         if (quick >= 0) return quick == 1;
         const GcFan beside = gc_fan(&position, r);
         LatLon c1 = gc_destination(beside, course + 90.0);
@@ -445,8 +450,8 @@ LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course) {
 }
 
 InterceptLine intercept_line(LatLon a, LatLon b) {
-    double ab = fixed_crs(a, b) + magvar(a), ba = fixed_crs(b, a) + magvar(b);
-    return {b, ba, course_ray(&a, ab), {}, {}};
+    double ab = fixed_crs(a, b) + magvar(a);
+    return {b, 0.0, course_ray(&a, ab), {}, {}};
 }
 
 namespace {
@@ -470,8 +475,9 @@ bool aims_at_start(const CourseRay& from, const CourseRay& start) {
 }  // namespace
 
 LatLon course_line_intercept(InterceptLine* line, LazyCourseRay* from) {
-    LatLon i = aims_at_start(from->get(), line->a_ab) ? kUnsetPosition : course_intersection(from->get(), line->a_ab);
+    LatLon i = aims_at_start(from->get(), line->a_ab) ? kUnsetPosition : from->meet(line->a_ab);
     if (position_valid(i)) return i;
+    if (!line->ba_made) line->ba = fixed_crs(line->b, line->a_ab.point) + magvar(line->b), line->ba_made = true;
     if (!line->b_made) line->b_ba = course_ray(&line->b, line->ba), line->b_made = true;
     i = course_intersection(from->get(), line->b_ba);
     if (position_valid(i)) return i;

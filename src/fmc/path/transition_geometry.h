@@ -1,6 +1,7 @@
 // Where a leg of the path ends and how the next one is joined: shared by the path builders and LNAV. Pure:
 // they read the legs they are given and write only through their outputs; callable from any thread.
 #pragma once
+#include <bit>
 #include <cstdint>
 
 #include "base/geodesy.h"
@@ -49,17 +50,46 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* prev, const Fli
 class LazyCourseRay {
 public:
     LazyCourseRay(LatLon point, double course) : point_(point), course_(course) {}
+    // A point whose sines and cosines are known already (a probe's): the quick tests take them.
+    LazyCourseRay(const GcPoint& point, double course) : point_(point.p), course_(course), trig_(&point) {}
     LatLon point() const { return point_; }
+    const GcPoint* trig() const { return trig_; }
     const CourseRay& get() {
         if (!made_) ray_ = course_ray(&point_, course_), made_ = true;
         return ray_;
     }
+    // Where the ray meets another, and the distance from the point to a place: the probe's tests ask both
+    // of the line it joins again, so the last answer of each is kept (a ray is made from its point and course
+    // alone).
+    LatLon meet(const CourseRay& other) {
+        if (!(met_made_ && same_bits(met_point_, other.point) && same_bits(met_course_, other.course))) {
+            met_ = course_intersection(get(), other);
+            met_point_ = other.point, met_course_ = other.course, met_made_ = true;
+        }
+        return met_;
+    }
+    double distance_to(LatLon at) {
+        if (!(distance_made_ && same_bits(distance_at_, at))) {
+            distance_ = gc_distance_nm(&point_, &at);
+            distance_at_ = at, distance_made_ = true;
+        }
+        return distance_;
+    }
 
 private:
+    static bool same_bits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+    static bool same_bits(LatLon a, LatLon b) { return same_bits(a.lat, b.lat) && same_bits(a.lon, b.lon); }
     LatLon point_;
     double course_;
+    const GcPoint* trig_ = nullptr;
     bool made_ = false;
     CourseRay ray_{};
+    LatLon met_{}, met_point_{};
+    double met_course_ = 0.0;
+    bool met_made_ = false;
+    LatLon distance_at_{};
+    double distance_ = 0.0;
+    bool distance_made_ = false;
 };
 // The line a turn joins, made ready for turn_direction_to_join at many positions along the turn.
 struct JoinLine {
@@ -77,13 +107,13 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* prev, const Fli
                                LazyCourseRay* position, double course);
 // Where the line from c on the magnetic course meets the line through a and b (tried from a, then b).
 LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course);
-// The line through a and b made ready for many intercepts: the three tries' rays, the later two made when
-// first needed.
+// The line through a and b made ready for many intercepts: the three tries' rays, the later two (and the
+// reverse course they share) made when first needed.
 struct InterceptLine {
     LatLon b;
     double ba;
     CourseRay a_ab, b_ba, a_ba;
-    bool b_made = false, a_made = false;
+    bool ba_made = false, b_made = false, a_made = false;
 };
 InterceptLine intercept_line(LatLon a, LatLon b);
 LatLon course_line_intercept(InterceptLine* line, LazyCourseRay* from);
