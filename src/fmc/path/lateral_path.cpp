@@ -139,7 +139,7 @@ void set_fix_courses(FlightPlanLeg* l, LatLon from, LatLon lp) {
 template <typename Call>
 void iterate(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l, int32_t last_state, Call call) {
     for (int i = 0; i < kIterations; ++i) {
-        if (nearer_leg(*w, p, l) || w->run.state == last_state) evaluate_at(w, l);
+        if (w->run.state == last_state || nearer_leg(*w, p, l)) evaluate_at(w, l);
         if (call(w->run.state)) return;
     }
 }
@@ -288,7 +288,7 @@ void walk_list(Walk* w) {
         }
     }
     for (FlightPlanLeg* l = first; l; l = l->next) {
-        evaluate_at(w, nearer_leg(*w, p, l) || !p ? l : p);
+        evaluate_at(w, !p || nearer_leg(*w, p, l) ? l : p);
         w->run.count = 0;
         bool no_fix = !l->condition_point && !position_valid(path_leg_position(l, set));
         if (l->type == kLegHold || !l->name[0] || no_fix) {
