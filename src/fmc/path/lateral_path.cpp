@@ -129,7 +129,8 @@ void set_fix_courses(FlightPlanLeg* l, LatLon from, LatLon lp) {
         l->course = l->true_course = -1.0;
         return;
     }
-    l->true_course = crs(from, lp);
+    // The leg's builders ask the same course from the fix before.
+    l->true_course = fixed_crs(from, lp);
     l->course = l->heading >= 0.0 && (!l->prev || l->condition_point) ? l->heading
                                                                       : norm360(l->true_course + magvar(from));
 }
