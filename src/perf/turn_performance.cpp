@@ -138,16 +138,25 @@ RadiusAir radius_air(double tas_kt, double altitude_ft, double weight_kg) {
     return air;
 }
 
-// e: the track change held to 10..180 degrees.
-const RadiusAir::Radius& radius_terms(RadiusAir& air, double e) {
-    for (const RadiusAir::Radius& r : air.radii)
-        if (r.change == e) return r;
+// The terms of a radius not kept: out of line, so that a kept one costs little more than its search.
+[[gnu::noinline]] const RadiusAir::Radius& new_radius_terms(RadiusAir& air, double e) {
     double bank = std::max(bank_in_range(air.bank, e), 0.017453292519943295);
     double factor = e <= 45.0 ? air.factor_low : e >= 135.0 ? air.factor_high : factor_base(air.factor, e);
     RadiusAir::Radius& r = air.radii[air.next];
     r = {e, air.speed_term / std::tan(bank) / 1852.0, factor};
-    air.next = (air.next + 1) % 4;
+    air.next = (air.next + 1) & 3;
     return r;
+}
+
+// e: the track change held to 10..180 degrees.
+const RadiusAir::Radius& radius_terms(RadiusAir& air, double e) {
+    for (const RadiusAir::Radius& r : air.radii)
+        if (r.change == e) return r;
+    return new_radius_terms(air, e);
+}
+
+[[gnu::noinline]] void set_air(RadiusAir& air, double tas_kt, double altitude_ft, double weight_kg) {
+    air = radius_air(tas_kt, altitude_ft, weight_kg);
 }
 
 }  // namespace
@@ -174,7 +183,7 @@ double turn_radius(int32_t kind, double track_change, double altitude_ft, double
     };
     if (!same(airs[last])) {
         last = 1 - last;
-        if (!same(airs[last])) airs[last] = radius_air(tas_kt, altitude_ft, weight);
+        if (!same(airs[last])) set_air(airs[last], tas_kt, altitude_ft, weight);
     }
     const RadiusAir::Radius& r = radius_terms(airs[last], e);
     return r.bank_term * with_kind(kind, r.factor);
