@@ -365,6 +365,14 @@ void hold_pass(int32_t set, int32_t list) {
 
 bool list_in_set(int32_t set, int32_t list) { return set == 0 || g_route_offset[route_slot_of(list)] != 0.0; }
 
+bool holds_in_set(int32_t set) {
+    for (int32_t list = 0; list < kRouteLists; ++list)
+        if (list_in_set(set, list))
+            for (const FlightPlanLeg* l = g_route_heads[list]; l; l = l->next)
+                if (hold_with_record(l)) return true;
+    return false;
+}
+
 }  // namespace
 
 double lift_off_point_distance(double runway_ft, double v2) {
@@ -386,9 +394,11 @@ void build_lateral_path(int32_t set) {
         speed = w.speed;
     }
     // A hold's size depends on how far along the route it lies: measure this build's legs first, or a new
-    // route's first build would size its holds on lengths of nothing.
-    from_leg_path_lengths();
-    for (int32_t list = 0; list < kRouteLists; ++list)
-        if (list_in_set(set, list)) hold_pass(set, list);
+    // route's first build would size its holds on lengths of nothing. Without holds the one measure serves.
+    if (holds_in_set(set)) {
+        from_leg_path_lengths();
+        for (int32_t list = 0; list < kRouteLists; ++list)
+            if (list_in_set(set, list)) hold_pass(set, list);
+    }
     from_leg_path_lengths();
 }
