@@ -51,16 +51,27 @@ BankAir bank_air(double cas_kt, double altitude_ft) {
     return {table_segment(kTurnBankSpeedAxis, kTurnBankSpeeds, v), h};
 }
 
+// The change axis' segment of a change in 0..180: found from its tens, then set right against the axis.
+TableSegment change_segment(double e) {
+    int k = e < 20.0 ? 0 : e >= 100.0 ? 9 : static_cast<int>(e * 0.1) - 1;
+    if (k > 0 && e < kTurnBankChangeAxis[k]) --k;
+    else if (k < kTurnBankChanges - 2 && e >= kTurnBankChangeAxis[k + 1]) ++k;
+    return {k, (e - kTurnBankChangeAxis[k]) / (kTurnBankChangeAxis[k + 1] - kTurnBankChangeAxis[k])};
+}
+
+// e: the track change held to 0..180 degrees.
+double bank_in_range(const BankAir& air, double e) {
+    double low, high;
+    bank_planes(air.speed, change_segment(e), &low, &high);
+    double deg = low + (high - low) * (air.altitude - 1000.0) / 29000.0;
+    return deg / 180.0 * kPi;
+}
+
 double bank_at(const BankAir& air, double track_change) {
     double e = std::fabs(track_change);
     if (!std::isfinite(e)) e = 0.0;
     if (e >= 360.0) e = std::fmod(e, 360.0);
-    e = std::min(e, 180.0);
-    TableSegment c = table_segment(kTurnBankChangeAxis, kTurnBankChanges, e);
-    double low, high;
-    bank_planes(air.speed, c, &low, &high);
-    double deg = low + (high - low) * (air.altitude - 1000.0) / 29000.0;
-    return deg / 180.0 * kPi;
+    return bank_in_range(air, std::min(e, 180.0));
 }
 
 // The radius factor table's terms of one altitude and true airspeed.
@@ -79,26 +90,33 @@ FactorAir factor_air(double altitude_ft, double tas_kt) {
     return {table_segment(kFactorSpeed, 4, v), a, (h - kFactorAlt[a]) / (kFactorAlt[a + 1] - kFactorAlt[a])};
 }
 
+// c: the course change held to 45..135 degrees; the factor before the turn-point geometry's 10 %.
+double factor_base(const FactorAir& air, double c) {
+    TableSegment cs = table_segment(kFactorChange, 3, c);
+    double lo = factor_plane(air.plane, air.speed, cs), hi = factor_plane(air.plane + 1, air.speed, cs);
+    return lo + (hi - lo) * air.f;
+}
+
+double with_kind(int32_t kind, double factor) { return kind == 1 ? factor * 1.1 : factor; }
+
 double factor_at(const FactorAir& air, int32_t kind, double course_change) {
     double c = std::clamp(std::fabs(course_change), 45.0, 135.0);
     if (!std::isfinite(c)) c = 45.0;
-    TableSegment cs = table_segment(kFactorChange, 3, c);
-    double lo = factor_plane(air.plane, air.speed, cs), hi = factor_plane(air.plane + 1, air.speed, cs);
-    double result = lo + (hi - lo) * air.f;
-    return kind == 1 ? result * 1.1 : result;
+    return with_kind(kind, factor_base(air, c));
 }
 
 // Everything of a turn radius but the track change, for one true airspeed, altitude and weight, with the last
-// radii asked of it.
+// radii asked of it. A radius is the speed term over the bank's tangent, times the factor of the turn's kind:
+// both kinds share the rest.
 struct RadiusAir {
     double tas = 0.0, altitude = 0.0, weight = 0.0;
     bool valid = false;
-    double v = 0.0;   // m/s
+    double speed_term = 0.0;   // v²/g, v in m/s
     BankAir bank{};
     FactorAir factor{};
+    double factor_low = 0.0, factor_high = 0.0;   // the factors of changes up to 45 and from 135 degrees
     struct Radius {
-        int32_t kind = -1;
-        double change = 0.0, radius = 0.0;
+        double change = -1.0, bank_term = 0.0, factor = 0.0;
     } radii[4];
     int next = 0;
 };
@@ -109,18 +127,36 @@ RadiusAir radius_air(double tas_kt, double altitude_ft, double weight_kg) {
     air.altitude = altitude_ft;
     air.weight = weight_kg;
     air.valid = true;
-    air.v = std::max(tas_kt * 1852.0 / 3600.0, 30.0);
-    if (!std::isfinite(air.v)) air.v = 30.0;
+    double v = std::max(tas_kt * 1852.0 / 3600.0, 30.0);
+    if (!std::isfinite(v)) v = 30.0;
+    air.speed_term = v * v / 9.8;
     double cas = airspeed_tas_to_cas(tas_kt, altitude_ft, 0.0, 0, 0.0, 0, 0, weight_kg / kKgPerPound);
     air.bank = bank_air(cas, altitude_ft);
     air.factor = factor_air(altitude_ft, tas_kt);
+    air.factor_low = factor_base(air.factor, 45.0);
+    air.factor_high = factor_base(air.factor, 135.0);
     return air;
 }
 
+// The terms of a radius not kept: out of line, so that a kept one costs little more than its search.
+[[gnu::noinline]] const RadiusAir::Radius& new_radius_terms(RadiusAir& air, double e) {
+    double bank = std::max(bank_in_range(air.bank, e), 0.017453292519943295);
+    double factor = e <= 45.0 ? air.factor_low : e >= 135.0 ? air.factor_high : factor_base(air.factor, e);
+    RadiusAir::Radius& r = air.radii[air.next];
+    r = {e, air.speed_term / std::tan(bank) / 1852.0, factor};
+    air.next = (air.next + 1) & 3;
+    return r;
+}
+
 // e: the track change held to 10..180 degrees.
-double radius_at(const RadiusAir& air, int32_t kind, double e) {
-    double bank = std::max(bank_at(air.bank, e), 0.017453292519943295);
-    return air.v * air.v / 9.8 / std::tan(bank) / 1852.0 * factor_at(air.factor, kind, e);
+const RadiusAir::Radius& radius_terms(RadiusAir& air, double e) {
+    for (const RadiusAir::Radius& r : air.radii)
+        if (r.change == e) return r;
+    return new_radius_terms(air, e);
+}
+
+[[gnu::noinline]] void set_air(RadiusAir& air, double tas_kt, double altitude_ft, double weight_kg) {
+    air = radius_air(tas_kt, altitude_ft, weight_kg);
 }
 
 }  // namespace
@@ -138,24 +174,17 @@ double turn_radius(int32_t kind, double track_change, double altitude_ft, double
     // many of them for the changes its anticipations clamp to (10 and 135 degrees): each thread keeps the
     // terms of the last two speeds and altitudes, each with its last four radii.
     thread_local RadiusAir airs[2];
-    thread_local int older = 0;
+    thread_local int last = 0;
     double e = std::clamp(std::fabs(track_change), 10.0, 180.0);
     if (!std::isfinite(e)) e = 10.0;
     double weight = g_gross_weight_kg;
-    int slot = -1;
-    for (int i = 0; i < 2; ++i)
-        if (airs[i].valid && airs[i].tas == tas_kt && airs[i].altitude == altitude_ft && airs[i].weight == weight)
-            slot = i;
-    if (slot < 0) {
-        slot = older;
-        airs[slot] = radius_air(tas_kt, altitude_ft, weight);
+    auto same = [&](const RadiusAir& a) {
+        return a.valid && a.tas == tas_kt && a.altitude == altitude_ft && a.weight == weight;
+    };
+    if (!same(airs[last])) {
+        last = 1 - last;
+        if (!same(airs[last])) set_air(airs[last], tas_kt, altitude_ft, weight);
     }
-    older = 1 - slot;
-    RadiusAir& air = airs[slot];
-    for (const RadiusAir::Radius& r : air.radii)
-        if (r.kind == kind && r.change == e) return r.radius;
-    double radius = radius_at(air, kind, e);
-    air.radii[air.next] = {kind, e, radius};
-    air.next = (air.next + 1) % 4;
-    return radius;
+    const RadiusAir::Radius& r = radius_terms(airs[last], e);
+    return r.bank_term * with_kind(kind, r.factor);
 }

@@ -179,9 +179,11 @@ bool path_arc_intercept(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanL
     double h = t0;
     if (right && d < h) h -= 360.0;
     if (!right && d > h) h += 360.0;
+    const GcFanPoints about_v = gc_fan_points(&v, t);
     for (int i = 0; i < kProbes && (right ? h < d : h > d); ++i, h += right ? 10.0 : -10.0) {
-        LatLon probe = dest(v, h + (right ? -90.0 : 90.0), t);
-        if (!cap.at(probe, run->magvar + h, run->magvar)) continue;
+        const GcPoint pt = gc_destination(about_v, h + (right ? -90.0 : 90.0));
+        const LatLon probe = pt.p;
+        if (!cap.at(pt, run->magvar + h, run->magvar)) continue;
         double vp = magvar(probe);
         double course = norm360(vp + h);
         double bank = prev_leg_bank(list, turn_angle(t0, h, 0), temperature_c, p);
@@ -216,10 +218,11 @@ bool path_arc_to_fix(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg*
         FixLegCapture cap = fix_leg_capture(set, list, p, c, kUnsetPosition);
         if (right && w < e) w += 360.0;
         if (!right && w > e) w -= 360.0;
-        const GcFan about_centre = gc_fan(&a.k, a.r);
+        const GcFanPoints about_centre = gc_fan_points(&a.k, a.r);
         for (int i = 0; i < kProbes && (right ? e < w : e > w); ++i) {
-            LatLon probe = gc_destination(about_centre, e - 90.0 * sign);
-            if (cap.at(probe, run->magvar + e, run->magvar)) {
+            const GcPoint pt = gc_destination(about_centre, e - 90.0 * sign);
+            const LatLon probe = pt.p;
+            if (cap.at(pt, run->magvar + e, run->magvar)) {
                 double vp = magvar(probe);
                 double course = norm360(vp + e);
                 double bank = prev_leg_bank(list, turn_angle(track, e, dir), temperature_c, p);

@@ -129,7 +129,8 @@ void set_fix_courses(FlightPlanLeg* l, LatLon from, LatLon lp) {
         l->course = l->true_course = -1.0;
         return;
     }
-    l->true_course = crs(from, lp);
+    // The leg's builders ask the same course from the fix before.
+    l->true_course = fixed_crs(from, lp);
     l->course = l->heading >= 0.0 && (!l->prev || l->condition_point) ? l->heading
                                                                       : norm360(l->true_course + magvar(from));
 }
@@ -139,7 +140,7 @@ void set_fix_courses(FlightPlanLeg* l, LatLon from, LatLon lp) {
 template <typename Call>
 void iterate(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l, int32_t last_state, Call call) {
     for (int i = 0; i < kIterations; ++i) {
-        if (nearer_leg(*w, p, l) || w->run.state == last_state) evaluate_at(w, l);
+        if (w->run.state == last_state || nearer_leg(*w, p, l)) evaluate_at(w, l);
         if (call(w->run.state)) return;
     }
 }
@@ -288,7 +289,7 @@ void walk_list(Walk* w) {
         }
     }
     for (FlightPlanLeg* l = first; l; l = l->next) {
-        evaluate_at(w, nearer_leg(*w, p, l) || !p ? l : p);
+        evaluate_at(w, !p || nearer_leg(*w, p, l) ? l : p);
         w->run.count = 0;
         bool no_fix = !l->condition_point && !position_valid(path_leg_position(l, set));
         if (l->type == kLegHold || !l->name[0] || no_fix) {
@@ -364,6 +365,14 @@ void hold_pass(int32_t set, int32_t list) {
 
 bool list_in_set(int32_t set, int32_t list) { return set == 0 || g_route_offset[route_slot_of(list)] != 0.0; }
 
+bool holds_in_set(int32_t set) {
+    for (int32_t list = 0; list < kRouteLists; ++list)
+        if (list_in_set(set, list))
+            for (const FlightPlanLeg* l = g_route_heads[list]; l; l = l->next)
+                if (hold_with_record(l)) return true;
+    return false;
+}
+
 }  // namespace
 
 double lift_off_point_distance(double runway_ft, double v2) {
@@ -385,9 +394,11 @@ void build_lateral_path(int32_t set) {
         speed = w.speed;
     }
     // A hold's size depends on how far along the route it lies: measure this build's legs first, or a new
-    // route's first build would size its holds on lengths of nothing.
-    from_leg_path_lengths();
-    for (int32_t list = 0; list < kRouteLists; ++list)
-        if (list_in_set(set, list)) hold_pass(set, list);
+    // route's first build would size its holds on lengths of nothing. Without holds the one measure serves.
+    if (holds_in_set(set)) {
+        from_leg_path_lengths();
+        for (int32_t list = 0; list < kRouteLists; ++list)
+            if (list_in_set(set, list)) hold_pass(set, list);
+    }
     from_leg_path_lengths();
 }
