@@ -105,18 +105,24 @@ private:
     // Each line of samples whose middle the edge reaches, up to but not at its end, adds a line's height at
     // the edge's crossing of that middle.
     void samples(double x0, double y0, double x1, double y1, double dir) {
-        const double dxdy = (x1 - x0) / (y1 - y0);
+        const double dxdy = (x1 - x0) / (y1 - y0), step = dxdy / kSubRows;
         const float d = float(dir / kSubRows);
-        for (int32_t j = iceil(y0 * kSubRows - 0.5);; ++j) {
-            const double yc = (j + 0.5) / kSubRows;
-            if (yc >= y1) break;
-            const double x = x0 + (yc - y0) * dxdy;
-            const int32_t ix = ifloor(x), y = j / kSubRows;
-            const float f = float(x - ix);
+        int32_t j = iceil(y0 * kSubRows - 0.5);
+        const int32_t last = iceil(y1 * kSubRows - 0.5);   // the first line it does not reach
+        double x = x0 + ((j + 0.5) / kSubRows - y0) * dxdy;
+        while (j < last) {
+            const int32_t y = j / kSubRows, row_end = std::min(last, (y + 1) * kSubRows);
             float* row = a_ + size_t(y) * stride_;
-            row[ix] += d - d * f;
-            row[ix + 1] += d * f;
-            note(y, ix, ix + 1);
+            int32_t lo = INT32_MAX, hi = INT32_MIN;
+            for (; j < row_end; ++j, x += step) {
+                const double xc = clamp_x(x);
+                const int32_t ix = ifloor(xc);
+                const float f = float(xc - ix);
+                row[ix] += d - d * f;
+                row[ix + 1] += d * f;
+                lo = std::min(lo, ix), hi = std::max(hi, ix + 1);
+            }
+            note(y, lo, hi);
         }
     }
 
