@@ -9,6 +9,9 @@ namespace plat::gfx {
 
 namespace {
 
+// Far outside any bitmap cairo clips a figure before it fills it.
+constexpr double kLimit = 1 << 24;
+
 // Without SSE4.1 the library's floor and ceil are calls; these are the same on the values used here.
 inline int32_t ifloor(double v) {
     const int32_t i = int32_t(v);
@@ -245,8 +248,6 @@ bool fill_figures(Graphics g, const DevicePoint* points, const int32_t* counts, 
         y_lo = std::min(y_lo, points[i].y), y_hi = std::max(y_hi, points[i].y);
     }
     if (total == 0) return true;
-    // Far outside any bitmap cairo clips the figure first.
-    constexpr double kLimit = 1 << 24;
     if (!(x_lo > -kLimit && y_lo > -kLimit && x_hi < kLimit && y_hi < kLimit)) return false;
     const int32_t sw = cairo_image_surface_get_width(surface), sh = cairo_image_surface_get_height(surface);
     const int32_t bx0 = std::max({ifloor(x_lo), g->clip_box[0], 0});
@@ -356,7 +357,13 @@ struct CurvePoint {
 constexpr double kTolerance = 0.1;   // cairo's default, in device pixels
 constexpr int32_t kMaxCurvePoints = 256;
 
-Fixed to_fixed(double x, double y) { return Fixed{std::llround(x * 256.0), std::llround(y * 256.0)}; }
+int64_t round_fixed(double v) {
+    const double t = v * 256.0;
+    const int64_t i = int64_t(t);
+    const double f = t - double(i);
+    return i + (f >= 0.5) - (f <= -0.5);
+}
+Fixed to_fixed(double x, double y) { return Fixed{round_fixed(x), round_fixed(y)}; }
 Fixed half_way(Fixed a, Fixed b) { return Fixed{a.x + ((b.x - a.x) >> 1), a.y + ((b.y - a.y) >> 1)}; }
 
 // The larger squared distance of the two control points from the chord (from its nearer end beyond it).
@@ -415,6 +422,7 @@ bool raster_curves(Graphics g, const PointF* knots, int32_t count, bool closed, 
         if (!std::isfinite(x) || !std::isfinite(y)) return false;
         x_lo = std::min(x_lo, x), x_hi = std::max(x_hi, x), y_lo = std::min(y_lo, y), y_hi = std::max(y_hi, y);
     }
+    if (!(x_lo > -kLimit && y_lo > -kLimit && x_hi < kLimit && y_hi < kLimit)) return false;
     if (!(x_hi - x_lo <= kMaxExtent && y_hi - y_lo <= kMaxExtent)) return false;
     CurvePoint pts[kMaxCurvePoints + 1];
     int32_t n = 0;

@@ -176,6 +176,8 @@ TEST(GfxRaster, OtherCurvesStayWithCairo) {
     const std::vector<PointF> small = arc_knots(10, 10, 14, 14, 0, 360), part = arc_knots(10, 10, 14, 14, 0, 200);
     EXPECT_FALSE(curves(pair.gf, arc_knots(10, 10, 60, 60, 0, 360), true, 0.5, 0xFFFFFFFF));
     EXPECT_FALSE(curves(pair.gf, small, true, 1.5, 0xFFFFFFFF));
+    EXPECT_FALSE(curves(pair.gf, arc_knots(1e30f, 10, 14, 14, 0, 360), true, 0.5, 0xFFFFFFFF));
+    EXPECT_FALSE(curves(pair.gf, arc_knots(NAN, 10, 14, 14, 0, 360), true, 0.5, 0xFFFFFFFF));
     EXPECT_FALSE(curves(pair.gf, std::vector<PointF>(small.begin(), small.end() - 1), true, 0.0, 0xFFFFFFFF));
     // A closed arc that is not a whole turn has a corner where it closes, which cairo's pen joins.
     EXPECT_FALSE(curves(pair.gf, part, true, 0.5, 0xFFFFFFFF));
