@@ -307,6 +307,7 @@ bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& seg
             return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
         }
     }
+    if (pen->width > 0.0f && pen->dash.empty() && raster_curve_figure(g, segments, pen->width / 2.0, pen->argb)) return true;
     apply_state(g);
     cairo_t* cr = g->cr;
     set_source_argb(cr, pen->argb);
@@ -355,6 +356,7 @@ bool fill(Graphics g, const char* op, Brush brush, const std::vector<Segment>& s
     record_shape(g, op, ok, segments, brush ? brush->argb : 0, nullptr);
     if (!ok) return false;
     if (!brush->tile && fill_simple(g, segments, brush->argb)) return true;
+    if (!brush->tile && raster_curve_figure(g, segments, 0.0, brush->argb)) return true;
     apply_state(g);
     cairo_t* cr = g->cr;
     replay(cr, segments);

@@ -1,11 +1,16 @@
 #include "platform/gfx_raster.h"
 
+#include "platform/gfx_shapes.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace plat::gfx {
 
 namespace {
+
+// Far outside any bitmap cairo clips a figure before it fills it.
+constexpr double kLimit = 1 << 24;
 
 // Without SSE4.1 the library's floor and ceil are calls; these are the same on the values used here.
 inline int32_t ifloor(double v) {
@@ -40,9 +45,12 @@ public:
     // Each row keeps up to kSpans runs of cells that hold sums; the cells between them are skipped, or filled
     // whole inside a figure.
     static constexpr int32_t kSpans = 4;
+    // How an edge's coverage is taken: boxes cairo covers by their exact area; straight-edged figures by the
+    // exact area of the edge snapped to cairo's lines of samples; curves on those lines themselves.
+    enum Mode { kExact, kSnapped, kSampled };
     Accumulator(float* cells, int32_t stride, int32_t width, int32_t height, int32_t* spans, int32_t* counts,
-                bool exact)
-        : a_(cells), stride_(stride), w_(width), h_(height), spans_(spans), counts_(counts), exact_(exact) {}
+                Mode mode)
+        : a_(cells), stride_(stride), w_(width), h_(height), spans_(spans), counts_(counts), mode_(mode) {}
 
     // An edge in box coordinates; parts above, below or beside the box are clipped or pressed onto its sides.
     void edge(double x0, double y0, double x1, double y1) {
@@ -82,7 +90,8 @@ private:
     void segment(double x0, double y0, double x1, double y1, double dir) {
         x0 = clamp_x(x0), x1 = clamp_x(x1);
         if (y1 <= y0) return;
-        if (exact_) return rows(x0, y0, x1, y1, dir);
+        if (mode_ == kExact) return rows(x0, y0, x1, y1, dir);
+        if (mode_ == kSampled) return samples(x0, y0, x1, y1, dir);
         const double top = iceil(y0 * kSubRows - 0.5) / double(kSubRows);
         const double bottom = iceil(y1 * kSubRows - 0.5) / double(kSubRows);
         if (bottom <= top) return;
@@ -94,6 +103,30 @@ private:
         if (bottom > y1) rows(x1, y1, x1, bottom, dir);
         else xb = x0 + (bottom - y0) * dxdy, yb = bottom;
         if (yb > ya) rows(xa, ya, xb, yb, dir);
+    }
+
+    // Each line of samples whose middle the edge reaches, up to but not at its end, adds a line's height at
+    // the edge's crossing of that middle.
+    void samples(double x0, double y0, double x1, double y1, double dir) {
+        const double dxdy = (x1 - x0) / (y1 - y0), step = dxdy / kSubRows;
+        const float d = float(dir / kSubRows);
+        int32_t j = iceil(y0 * kSubRows - 0.5);
+        const int32_t last = iceil(y1 * kSubRows - 0.5);   // the first line it does not reach
+        double x = x0 + ((j + 0.5) / kSubRows - y0) * dxdy;
+        while (j < last) {
+            const int32_t y = j / kSubRows, row_end = std::min(last, (y + 1) * kSubRows);
+            float* row = a_ + size_t(y) * stride_;
+            int32_t lo = INT32_MAX, hi = INT32_MIN;
+            for (; j < row_end; ++j, x += step) {
+                const double xc = clamp_x(x);
+                const int32_t ix = ifloor(xc);
+                const float f = float(xc - ix);
+                row[ix] += d - d * f;
+                row[ix + 1] += d * f;
+                lo = std::min(lo, ix), hi = std::max(hi, ix + 1);
+            }
+            note(y, lo, hi);
+        }
     }
 
     void rows(double x0, double y0, double x1, double y1, double dir) {
@@ -164,7 +197,7 @@ private:
     int32_t stride_, w_, h_;
     int32_t* spans_;    // per row, kSpans pairs of first and last cell
     int32_t* counts_;   // per row, the pairs in use
-    bool exact_;   // boxes: cairo covers them by their exact area, corners too
+    Mode mode_;
 };
 
 double cross(const DevicePoint& o, const DevicePoint& a, const DevicePoint& b) {
@@ -198,7 +231,10 @@ bool simple_polygon(const DevicePoint* p, int32_t n) {
     return true;
 }
 
-bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures, uint32_t argb) {
+namespace {
+
+bool fill_figures(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures, uint32_t argb,
+                  bool sampled) {
     if (!g->clip_is_box) return false;
     ensure_usable(g);
     cairo_surface_t* surface = cairo_get_target(g->cr);   // where cairo draws for this object
@@ -212,8 +248,6 @@ bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, i
         y_lo = std::min(y_lo, points[i].y), y_hi = std::max(y_hi, points[i].y);
     }
     if (total == 0) return true;
-    // Far outside any bitmap cairo clips the figure first.
-    constexpr double kLimit = 1 << 24;
     if (!(x_lo > -kLimit && y_lo > -kLimit && x_hi < kLimit && y_hi < kLimit)) return false;
     const int32_t sw = cairo_image_surface_get_width(surface), sh = cairo_image_surface_get_height(surface);
     const int32_t bx0 = std::max({ifloor(x_lo), g->clip_box[0], 0});
@@ -233,8 +267,8 @@ bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, i
     // area matches to a few levels only while no edge runs flatter than kSteep pixels across per pixel down:
     // flatter edges (lines at shallow angles, the tops of circles) stay with cairo.
     constexpr double kSteep = 2.0;
-    bool boxes = true, steep = true;
-    for (int32_t f = 0, at = 0; f < figures && steep; at += counts[f], ++f)
+    bool boxes = !sampled, steep = true;
+    for (int32_t f = 0, at = 0; f < figures && steep && !sampled; at += counts[f], ++f)
         for (int32_t i = 0, n = counts[f]; i < n && steep; ++i) {
             const DevicePoint& a = points[at + i];
             const DevicePoint& b = points[at + (i + 1) % n];
@@ -253,7 +287,8 @@ bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, i
     if (int64_t(lines_per_row) * h <= kPrefetchLines)
         for (int32_t y = by0; y < by1; ++y)
             for (int32_t x = bx0 & ~15; x < bx1; x += 16) __builtin_prefetch(pixels + size_t(y) * pitch + x, 1);
-    Accumulator acc(g->cover.data(), stride, w, h, spans, used, boxes);
+    Accumulator acc(g->cover.data(), stride, w, h, spans, used,
+                    sampled ? Accumulator::kSampled : boxes ? Accumulator::kExact : Accumulator::kSnapped);
     const DevicePoint* p = points;
     for (int32_t f = 0; f < figures; p += counts[f], ++f)
         for (int32_t i = 0, n = counts[f]; i < n; ++i) {
@@ -308,6 +343,122 @@ bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, i
     }
     cairo_surface_mark_dirty_rectangle(surface, bx0, by0, w, h);
     return true;
+}
+
+// Cairo's curves: device coordinates in 1/256 pixel, halved (rounding down) until the control points lie
+// within its tolerance of the chord; each piece then gives its start and the direction there.
+struct Fixed {
+    int64_t x, y;
+};
+struct CurvePoint {
+    Fixed p, dir;
+};
+
+constexpr double kTolerance = 0.1;   // cairo's default, in device pixels
+constexpr int32_t kMaxCurvePoints = 256;
+
+int64_t round_fixed(double v) {
+    const double t = v * 256.0;
+    const int64_t i = int64_t(t);
+    const double f = t - double(i);
+    return i + (f >= 0.5) - (f <= -0.5);
+}
+Fixed to_fixed(double x, double y) { return Fixed{round_fixed(x), round_fixed(y)}; }
+Fixed half_way(Fixed a, Fixed b) { return Fixed{a.x + ((b.x - a.x) >> 1), a.y + ((b.y - a.y) >> 1)}; }
+
+// The larger squared distance of the two control points from the chord (from its nearer end beyond it).
+double flatness(const Fixed* k) {
+    const double dx = (k[3].x - k[0].x) / 256.0, dy = (k[3].y - k[0].y) / 256.0, v = dx * dx + dy * dy;
+    double worst = 0.0;
+    for (int i : {1, 2}) {
+        double ex = (k[i].x - k[0].x) / 256.0, ey = (k[i].y - k[0].y) / 256.0;
+        if (v > 0.0) {
+            const double u = ex * dx + ey * dy;
+            if (u >= v) ex -= dx, ey -= dy;
+            else if (u > 0.0) ex -= u / v * dx, ey -= u / v * dy;
+        }
+        worst = std::max(worst, ex * ex + ey * ey);
+    }
+    return worst;
+}
+
+Fixed direction(Fixed from, Fixed a, Fixed b, Fixed c) {
+    for (Fixed t : {a, b, c})
+        if (t.x != from.x || t.y != from.y) return Fixed{t.x - from.x, t.y - from.y};
+    return Fixed{0, 0};
+}
+
+bool cut_curve(const Fixed* k, CurvePoint* out, int32_t* n, int depth) {
+    if (flatness(k) < kTolerance * kTolerance || depth > 16) {
+        if (*n == kMaxCurvePoints) return false;
+        out[(*n)++] = CurvePoint{k[0], direction(k[0], k[1], k[2], k[3])};
+        return true;
+    }
+    const Fixed ab = half_way(k[0], k[1]), bc = half_way(k[1], k[2]), cd = half_way(k[2], k[3]);
+    const Fixed abc = half_way(ab, bc), bcd = half_way(bc, cd), m = half_way(abc, bcd);
+    const Fixed first[4] = {k[0], ab, abc, m}, second[4] = {m, bcd, cd, k[3]};
+    return cut_curve(first, out, n, depth + 1) && cut_curve(second, out, n, depth + 1);
+}
+
+}  // namespace
+
+bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures, uint32_t argb) {
+    return fill_figures(g, points, counts, figures, argb, false);
+}
+
+bool raster_curves(Graphics g, const PointF* knots, int32_t count, bool closed, double half_width, uint32_t argb) {
+    // Beyond this size cairo takes rows that no line ends in as a whole, in a way the sampling does not match.
+    constexpr double kMaxExtent = 15.0, kMaxHalfWidth = 1.0;
+    if (!g || !knots || count < 4 || (count - 1) % 3 != 0) return false;
+    const cairo_matrix_t& m = g->world;
+    if (m.xx != m.yy || m.xy != -m.yx) return false;   // the pen stays round only under a similarity
+    const double scale = std::sqrt(m.xx * m.yy - m.xy * m.yx), h = half_width * scale;
+    if (!(h <= kMaxHalfWidth)) return false;
+    double x_lo = INFINITY, y_lo = INFINITY, x_hi = -INFINITY, y_hi = -INFINITY;
+    Fixed k[4];
+    for (int32_t i = 0; i < count; ++i) {
+        double x = knots[i].x, y = knots[i].y;
+        cairo_matrix_transform_point(&m, &x, &y);
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        x_lo = std::min(x_lo, x), x_hi = std::max(x_hi, x), y_lo = std::min(y_lo, y), y_hi = std::max(y_hi, y);
+    }
+    if (!(x_lo > -kLimit && y_lo > -kLimit && x_hi < kLimit && y_hi < kLimit)) return false;
+    if (!(x_hi - x_lo <= kMaxExtent && y_hi - y_lo <= kMaxExtent)) return false;
+    CurvePoint pts[kMaxCurvePoints + 1];
+    int32_t n = 0;
+    for (int32_t i = 0; i + 3 < count; i += 3) {
+        for (int j = 0; j < 4; ++j) {
+            double x = knots[i + j].x, y = knots[i + j].y;
+            cairo_matrix_transform_point(&m, &x, &y);
+            k[j] = to_fixed(x, y);
+        }
+        if (!cut_curve(k, pts, &n, 0)) return false;
+    }
+    const Fixed at = k[3];
+    // An open figure ends on its last point, in the direction it arrives there.
+    const bool ends_at_start = at.x == pts[0].p.x && at.y == pts[0].p.y;
+    if (closed && !ends_at_start && h > 0.0) return false;   // a corner where it closes: cairo joins it
+    if (!closed || !ends_at_start) {
+        const Fixed d = direction(at, k[2], k[1], k[0]);
+        pts[n++] = CurvePoint{at, Fixed{-d.x, -d.y}};
+    }
+    DevicePoint ring[2 * (kMaxCurvePoints + 1)];
+    if (h <= 0.0) {
+        for (int32_t i = 0; i < n; ++i) ring[i] = DevicePoint{pts[i].p.x / 256.0, pts[i].p.y / 256.0};
+        return fill_figures(g, ring, &n, 1, argb, true);
+    }
+    // Both sides of the pen along the curve, the second one backwards: a ring when the figure is closed,
+    // else one outline whose ends are the butt ends.
+    for (int32_t i = 0; i < n; ++i) {
+        const double tx = double(pts[i].dir.x), ty = double(pts[i].dir.y), len = std::sqrt(tx * tx + ty * ty);
+        if (!(len > 0.0)) return false;
+        const double nx = -ty / len * h, ny = tx / len * h, px = pts[i].p.x / 256.0, py = pts[i].p.y / 256.0;
+        const Fixed a = to_fixed(px + nx, py + ny), b = to_fixed(px - nx, py - ny);
+        ring[i] = DevicePoint{a.x / 256.0, a.y / 256.0};
+        ring[2 * n - 1 - i] = DevicePoint{b.x / 256.0, b.y / 256.0};
+    }
+    const int32_t counts[2] = {closed ? n : 2 * n, n};
+    return fill_figures(g, ring, counts, closed ? 2 : 1, argb, true);
 }
 
 }  // namespace plat::gfx

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/gfx_shapes.h"
+#include "platform/gfx.h"
 
 namespace plat::gfx {
 
@@ -17,6 +17,14 @@ struct DevicePoint {
 // nothing drawn, when the context cannot take it this way (a clip that is not a whole-pixel box, a figure too
 // large or not finite); the caller then draws through cairo.
 bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures, uint32_t argb);
+
+// A small circle, ellipse or arc (one run of cubic curves in world units: the start, then three points per
+// curve; `closed` when it ends where it starts) filled, or stroked solid with butt ends when `half_width`
+// (world units) is above zero, with the pixels cairo gives it: the curves are cut into lines where cairo's
+// own cutting cuts them, and the lines' coverage is taken on cairo's lines of samples. False, with nothing
+// drawn, for anything else (a transform that is not a similarity, a wide pen, a figure too large for the
+// sampling to match); the caller then draws through cairo.
+bool raster_curves(Graphics g, const PointF* knots, int32_t count, bool closed, double half_width, uint32_t argb);
 
 // Whether a closed figure is simple: no two edges meet except neighbours at their shared vertex.
 bool simple_polygon(const DevicePoint* points, int32_t count);

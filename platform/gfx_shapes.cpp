@@ -1,5 +1,7 @@
 #include "platform/gfx_shapes.h"
 
+#include "platform/gfx_raster.h"
+
 #include <cmath>
 
 namespace plat::gfx {
@@ -52,6 +54,21 @@ void append_rectangle(std::vector<Segment>* s, float x, float y, float w, float 
     s->push_back(Segment{kSegLine, {PointF{x + w, y + h}, {}, {}}});
     s->push_back(Segment{kSegLine, {PointF{x, y + h}, {}, {}}});
     s->push_back(Segment{kSegClose, {}});
+}
+
+bool raster_curve_figure(Graphics g, const std::vector<Segment>& segments, double half_width, uint32_t argb) {
+    constexpr size_t kMaxCurves = 8;
+    size_t end = segments.size();
+    const bool closed = end > 0 && segments[end - 1].kind == kSegClose;
+    if (closed) --end;
+    if (end < 2 || end > kMaxCurves + 1 || segments[0].kind != kSegMove) return false;
+    PointF knots[1 + 3 * kMaxCurves];
+    knots[0] = segments[0].p[0];
+    for (size_t i = 1; i < end; ++i) {
+        if (segments[i].kind != kSegCurve) return false;
+        for (int j = 0; j < 3; ++j) knots[3 * i - 2 + j] = segments[i].p[j];
+    }
+    return raster_curves(g, knots, int32_t(1 + 3 * (end - 1)), closed, half_width, argb);
 }
 
 Path path_create() { return new PathRec{{}, false}; }

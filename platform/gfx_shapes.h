@@ -40,6 +40,9 @@ struct GraphicsRec {
 void append_arc(std::vector<Segment>* s, float x, float y, float w, float h, float start, float sweep, bool join);
 void append_rectangle(std::vector<Segment>* s, float x, float y, float w, float h);
 
+// A figure of a move and curves (closed or not) through raster_curves; false for any other figure.
+bool raster_curve_figure(Graphics g, const std::vector<Segment>& segments, double half_width, uint32_t argb);
+
 // A context in an error state is replaced by a fresh one (cairo would otherwise stop drawing on it).
 void ensure_usable(Graphics g);
 // The clip changed: the next drawing call sets it on the cairo context again.
