@@ -113,6 +113,7 @@ void set_brush_source(cairo_t* cr, Brush brush) {
 }
 
 uint32_t brush_colour(Brush brush) { return brush ? brush->argb : 0; }
+bool brush_is_solid(Brush brush) { return brush && !brush->tile; }
 
 namespace {
 

@@ -33,4 +33,7 @@ inline DrawRecord* record(Dc dc, const char* op, bool ok) {
     return &dc->records->back();
 }
 
+// Whether the brush is one solid colour (not a texture).
+bool brush_is_solid(Brush brush);
+
 }  // namespace plat::gfx
