@@ -324,9 +324,12 @@ bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& seg
     cairo_set_miter_limit(cr, 10.0);
     if (pen->width > 0.0f) {
         cairo_set_line_width(cr, pen->width);
-        std::vector<double> dash(pen->dash.begin(), pen->dash.end());
-        for (double& d : dash) d *= pen->width;
-        cairo_set_dash(cr, dash.data(), static_cast<int>(dash.size()), 0.0);
+        constexpr size_t kFewDashes = 16;
+        double few[kFewDashes];
+        std::vector<double> many(pen->dash.size() > kFewDashes ? pen->dash.size() : 0);
+        double* dash = many.empty() ? few : many.data();
+        for (size_t i = 0; i < pen->dash.size(); ++i) dash[i] = double(pen->dash[i]) * pen->width;
+        cairo_set_dash(cr, dash, static_cast<int>(pen->dash.size()), 0.0);
     } else {
         // A zero-width pen draws one device pixel wide whatever the transform.
         cairo_identity_matrix(cr);
@@ -372,8 +375,16 @@ bool fill(Graphics g, const char* op, Brush brush, const std::vector<Segment>& s
     return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
 }
 
-std::vector<Segment> polyline(const PointF* p, int32_t n, bool close) {
-    std::vector<Segment> s;
+// The outline of one drawing call, in a buffer each thread keeps, so that a call allocates nothing once the
+// buffer has grown; good until the thread's next call.
+std::vector<Segment>& scratch() {
+    thread_local std::vector<Segment> s;
+    s.clear();
+    return s;
+}
+
+const std::vector<Segment>& polyline(const PointF* p, int32_t n, bool close) {
+    std::vector<Segment>& s = scratch();
     for (int32_t i = 0; i < n; ++i) s.push_back(Segment{i == 0 ? kSegMove : kSegLine, {p[i], {}, {}}});
     if (close) s.push_back(Segment{kSegClose, {}});
     return s;
@@ -549,33 +560,33 @@ void brush_delete(Brush brush) {
 bool draw_line(Graphics g, Pen pen, float x1, float y1, float x2, float y2) {
     PointF p[2] = {{x1, y1}, {x2, y2}};
     bool ok = finite_points(p, 2, 2);
-    return stroke(g, "line", pen, ok ? polyline(p, 2, false) : std::vector<Segment>{}, ok);
+    return stroke(g, "line", pen, ok ? polyline(p, 2, false) : scratch(), ok);
 }
 
 bool draw_lines(Graphics g, Pen pen, const PointF* points, int32_t count) {
     bool ok = finite_points(points, count, 2);
-    return stroke(g, "lines", pen, ok ? polyline(points, count, false) : std::vector<Segment>{}, ok);
+    return stroke(g, "lines", pen, ok ? polyline(points, count, false) : scratch(), ok);
 }
 
 bool draw_polygon(Graphics g, Pen pen, const PointF* points, int32_t count) {
     bool ok = finite_points(points, count, 2);
-    return stroke(g, "polygon", pen, ok ? polyline(points, count, true) : std::vector<Segment>{}, ok);
+    return stroke(g, "polygon", pen, ok ? polyline(points, count, true) : scratch(), ok);
 }
 
 bool fill_polygon(Graphics g, Brush brush, const PointF* points, int32_t count) {
     bool ok = finite_points(points, count, 3);
-    return fill(g, "fill_polygon", brush, ok ? polyline(points, count, true) : std::vector<Segment>{}, ok);
+    return fill(g, "fill_polygon", brush, ok ? polyline(points, count, true) : scratch(), ok);
 }
 
 bool draw_rectangle(Graphics g, Pen pen, float x, float y, float w, float h) {
-    std::vector<Segment> s;
+    std::vector<Segment>& s = scratch();
     bool ok = finite_box(x, y, w, h);
     if (ok) append_rectangle(&s, x, y, w, h);
     return stroke(g, "rectangle", pen, s, ok);
 }
 
 bool fill_rectangle(Graphics g, Brush brush, float x, float y, float w, float h) {
-    std::vector<Segment> s;
+    std::vector<Segment>& s = scratch();
     bool ok = finite_box(x, y, w, h);
     if (ok) append_rectangle(&s, x, y, w, h);
     return fill(g, "fill_rectangle", brush, s, ok);

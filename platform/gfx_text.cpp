@@ -634,8 +634,8 @@ bool draw_utf8(Graphics g, const std::string& utf8, const char* recorded, Font f
     cairo_font_extents(cr, &fe);
     PointF o = text_origin(fe, text_width(cr, utf8, held ? &run : nullptr), x, y, align);
     cairo_move_to(cr, o.x, o.y);
-    set_brush_source(cr, brush);
     if (!held) {
+        set_brush_source(cr, brush);
         cairo_show_text(cr, utf8.c_str());
         return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     }
@@ -650,6 +650,7 @@ bool draw_utf8(Graphics g, const std::string& utf8, const char* recorded, Font f
     }
     if (brush_is_solid(brush) && lay_glyphs(g, cairo_get_scaled_font(cr), glyphs, run.count, brush_colour(brush)))
         return true;
+    set_brush_source(cr, brush);
     if (run.count > 0) cairo_show_glyphs(cr, glyphs, run.count);
     return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
 }
