@@ -258,9 +258,20 @@ struct RunCopy {
     double width;
 };
 
-// Shared by every thread that draws or measures; runs are copied out under the lock. Two generations: a run
-// found in the older one moves to the newer; when the newer is full the older is dropped, and its runs
-// release their fonts after the lock is given back.
+// Two generations of kept entries: one found in the older moves to the newer; when the newer is full the older
+// is dropped, handed back so that its entries release their fonts after the lock is given back.
+template <class Map>
+struct Generations {
+    Map current, previous;
+    Map rotate() {
+        Map retired = std::move(previous);
+        previous = std::move(current);
+        current = Map();
+        return retired;
+    }
+};
+
+// Shared by every thread that draws or measures; runs are copied out under the lock.
 class RunCache {
 public:
     bool find(cairo_scaled_font_t* font, std::string_view text, RunCopy* out) {
@@ -293,15 +304,12 @@ public:
     }
 
 private:
-    RunMap rotate() {
-        RunMap retired = std::move(previous_);
-        previous_ = std::move(current_);
-        current_ = RunMap();
-        return retired;
-    }
+    RunMap rotate() { return kept_.rotate(); }
 
     std::mutex mutex_;
-    RunMap current_, previous_;
+    Generations<RunMap> kept_;
+    RunMap& current_ = kept_.current;
+    RunMap& previous_ = kept_.previous;
 };
 
 // Never destroyed: a thread may still draw while the program's statics go.
@@ -470,14 +478,12 @@ public:
     }
 
 private:
-    MaskMap rotate() {
-        MaskMap retired = std::move(previous_);
-        previous_ = std::move(current_);
-        current_ = MaskMap();
-        return retired;
-    }
+    MaskMap rotate() { return kept_.rotate(); }
+
     std::mutex mutex_;
-    MaskMap current_, previous_;
+    Generations<MaskMap> kept_;
+    MaskMap& current_ = kept_.current;
+    MaskMap& previous_ = kept_.previous;
 };
 
 MaskCache& mask_cache() {
@@ -485,17 +491,7 @@ MaskCache& mask_cache() {
     return *cache;
 }
 
-inline uint32_t mul8(uint32_t x, uint32_t a) {
-    const uint32_t t = x * a + 0x80;
-    return ((t >> 8) + t) >> 8;
-}
-inline uint32_t mul8x2(uint32_t x, uint32_t a) {
-    uint32_t t = (x & 0x00ff00ffu) * a + 0x00800080u;
-    t = ((t >> 8) & 0x00ff00ffu) + t;
-    return (t >> 8) & 0x00ff00ffu;
-}
-inline uint32_t scale_pixel(uint32_t p, uint32_t a) { return mul8x2(p, a) | (mul8x2(p >> 8, a) << 8); }
-// Eight 16-bit channels times eight others / 255, rounded as mul8 does.
+// Eight 16-bit channels times eight others / 255, rounded as mul_un8 does.
 inline __m128i mul_un8x8(__m128i x, __m128i a) {
     const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80));
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
@@ -528,8 +524,7 @@ bool lay_glyphs(Graphics g, cairo_scaled_font_t* font, const cairo_glyph_t* glyp
     uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
     const int32_t pitch = cairo_image_surface_get_stride(surface) / 4;
     const uint32_t alpha = argb >> 24;
-    const uint32_t colour = alpha << 24 | mul8((argb >> 16) & 0xff, alpha) << 16 |
-                            mul8((argb >> 8) & 0xff, alpha) << 8 | mul8(argb & 0xff, alpha);
+    const uint32_t colour = premultiplied(argb);
     const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int32_t(colour)), _mm_setzero_si128());
     // The colour through `w` x `h` coverage values (`pitch` apart, from column `column` of their rows) onto the
     // pixels from (x, y) on. A row's last values are read in fours past `w` (the rows are padded with no
@@ -566,8 +561,8 @@ bool lay_glyphs(Graphics g, cairo_scaled_font_t* font, const cairo_glyph_t* glyp
                     out[i] = colour;
                     continue;
                 }
-                const uint32_t s = m[i] == 255 ? colour : scale_pixel(colour, m[i]);
-                out[i] = s + scale_pixel(out[i], 255 - (s >> 24));
+                const uint32_t s = m[i] == 255 ? colour : scale_un8x4(colour, m[i]);
+                out[i] = s + scale_un8x4(out[i], 255 - (s >> 24));
             }
         }
     };
