@@ -497,6 +497,59 @@ inline __m128i mul_un8x8(__m128i x, __m128i a) {
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
 
+// Where lay_glyphs composites: the pixels, their row pitch in pixels, the right end of the box it may write,
+// and the premultiplied colour.
+struct Target {
+    uint32_t* pixels;
+    int32_t pitch, right;
+    uint32_t colour;
+};
+
+// The colour through `w` x `h` coverage values (`m_pitch` apart, from column `column` of their rows) onto the
+// pixels from (x, y) on. A row's last values are read in fours past `w` (the rows are padded with no coverage,
+// which leaves a pixel as it is) while they stay within the row and the pixels within the box. Like cairo's own
+// pixel loops, unchecked by the thread checker, which would multiply the time of every text.
+__attribute__((no_sanitize("thread"))) void composite_coverage(const Target& t, const uint8_t* m, int32_t m_pitch,
+                                                              int32_t column, int32_t x, int32_t y, int32_t w,
+                                                              int32_t h) {
+    const uint32_t colour = t.colour, alpha = colour >> 24;
+    const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int32_t(colour)), _mm_setzero_si128());
+    const int32_t up = (w + 3) & ~3;
+    const int32_t fours = x + up <= t.right && column + up <= m_pitch ? up : w & ~3;
+    m += column;
+    for (int32_t row = 0; row < h; ++row, m += m_pitch) {
+        uint32_t* out = t.pixels + size_t(y + row) * t.pitch + x;
+        int32_t i = 0;
+        for (; i < fours; i += 4) {
+            uint32_t four;
+            std::memcpy(&four, m + i, 4);
+            if (four == 0) continue;
+            __m128i* at = reinterpret_cast<__m128i*>(out + i);
+            const __m128i d = _mm_loadu_si128(at);
+            const __m128i cover = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int32_t(four)), _mm_setzero_si128());
+            // Each pixel's coverage across its four channels.
+            const __m128i c4 = _mm_unpacklo_epi16(cover, cover);
+            const __m128i lo_m = _mm_unpacklo_epi32(c4, c4), hi_m = _mm_unpackhi_epi32(c4, c4);
+            const __m128i lo_s = mul_un8x8(colour16, lo_m), hi_s = mul_un8x8(colour16, hi_m);
+            const __m128i k255 = _mm_set1_epi16(255);
+            const __m128i lo_inv = _mm_sub_epi16(k255, _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo_s, 0xFF), 0xFF));
+            const __m128i hi_inv = _mm_sub_epi16(k255, _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi_s, 0xFF), 0xFF));
+            const __m128i lo = _mm_add_epi16(lo_s, mul_un8x8(_mm_unpacklo_epi8(d, _mm_setzero_si128()), lo_inv));
+            const __m128i hi = _mm_add_epi16(hi_s, mul_un8x8(_mm_unpackhi_epi8(d, _mm_setzero_si128()), hi_inv));
+            _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+        }
+        for (; i < w; ++i) {
+            if (m[i] == 0) continue;
+            if (m[i] == 255 && alpha == 255) {
+                out[i] = colour;
+                continue;
+            }
+            const uint32_t s = m[i] == 255 ? colour : scale_un8x4(colour, m[i]);
+            out[i] = s + scale_un8x4(out[i], 255 - (s >> 24));
+        }
+    }
+}
+
 // The glyphs (world units) in the solid colour; false, with nothing drawn, when cairo must draw them.
 bool lay_glyphs(Graphics g, cairo_scaled_font_t* font, const cairo_glyph_t* glyphs, int count, uint32_t argb) {
     if (!g->clip_is_box) return false;
@@ -523,49 +576,10 @@ bool lay_glyphs(Graphics g, cairo_scaled_font_t* font, const cairo_glyph_t* glyp
     cairo_surface_flush(surface);
     uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
     const int32_t pitch = cairo_image_surface_get_stride(surface) / 4;
-    const uint32_t alpha = argb >> 24;
     const uint32_t colour = premultiplied(argb);
-    const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int32_t(colour)), _mm_setzero_si128());
-    // The colour through `w` x `h` coverage values (`pitch` apart, from column `column` of their rows) onto the
-    // pixels from (x, y) on. A row's last values are read in fours past `w` (the rows are padded with no
-    // coverage, which leaves a pixel as it is) while they stay within the row and the pixels within the box.
+    const Target target{pixels, pitch, bx1, colour};
     const auto composite = [&](const uint8_t* m, int32_t m_pitch, int32_t column, int32_t x, int32_t y, int32_t w,
-                               int32_t h) {
-        const int32_t up = (w + 3) & ~3;
-        const int32_t fours = x + up <= bx1 && column + up <= m_pitch ? up : w & ~3;
-        m += column;
-        for (int32_t row = 0; row < h; ++row, m += m_pitch) {
-            uint32_t* out = pixels + size_t(y + row) * pitch + x;
-            int32_t i = 0;
-            for (; i < fours; i += 4) {
-                uint32_t four;
-                std::memcpy(&four, m + i, 4);
-                if (four == 0) continue;
-                __m128i* at = reinterpret_cast<__m128i*>(out + i);
-                const __m128i d = _mm_loadu_si128(at);
-                const __m128i cover = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int32_t(four)), _mm_setzero_si128());
-                // Each pixel's coverage across its four channels.
-                const __m128i c4 = _mm_unpacklo_epi16(cover, cover);
-                const __m128i lo_m = _mm_unpacklo_epi32(c4, c4), hi_m = _mm_unpackhi_epi32(c4, c4);
-                const __m128i lo_s = mul_un8x8(colour16, lo_m), hi_s = mul_un8x8(colour16, hi_m);
-                const __m128i k255 = _mm_set1_epi16(255);
-                const __m128i lo_inv = _mm_sub_epi16(k255, _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo_s, 0xFF), 0xFF));
-                const __m128i hi_inv = _mm_sub_epi16(k255, _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi_s, 0xFF), 0xFF));
-                const __m128i lo = _mm_add_epi16(lo_s, mul_un8x8(_mm_unpacklo_epi8(d, _mm_setzero_si128()), lo_inv));
-                const __m128i hi = _mm_add_epi16(hi_s, mul_un8x8(_mm_unpackhi_epi8(d, _mm_setzero_si128()), hi_inv));
-                _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
-            }
-            for (; i < w; ++i) {
-                if (m[i] == 0) continue;
-                if (m[i] == 255 && alpha == 255) {
-                    out[i] = colour;
-                    continue;
-                }
-                const uint32_t s = m[i] == 255 ? colour : scale_un8x4(colour, m[i]);
-                out[i] = s + scale_un8x4(out[i], 255 - (s >> 24));
-            }
-        }
-    };
+                               int32_t h) { composite_coverage(target, m, m_pitch, column, x, y, w, h); };
     const auto cut = [&](int i, int32_t* xa, int32_t* ya, int32_t* xb, int32_t* yb) {
         *xa = std::max(px[i], bx0), *ya = std::max(py[i], by0);
         *xb = std::min(px[i] + masks[i]->width, bx1), *yb = std::min(py[i] + masks[i]->height, by1);
