@@ -148,14 +148,29 @@ struct MapScene {
 };
 
 void BM_DrawNdMap40WithRoute(benchmark::State& state) {
-    MapScene scene(state, state.range(0) != 0);
+    MapScene scene(state, state.range(0) == 1);
     if (!scene.ok) return;
-    for (auto _ : state) draw_nd(scene.g, 0, 0, 0, 0, 0, 4);
+    // What changes from frame to frame in flight, so that nothing kept across frames stands in for the work.
+    const bool moving = state.range(0) == 2;
+    const LatLon start = g_position;
+    const auto heading = g_map_heading[0];
+    int k = 0;
+    for (auto _ : state) {
+        if (moving) {
+            k = (k + 1) % 200;
+            g_map_heading[0] = heading + 0.1 * k;
+            g_position = LatLon{start.lat + 3e-5 * k, start.lon + 1e-5 * k};
+        }
+        draw_nd(scene.g, 0, 0, 0, 0, 0, 4);
+    }
+    g_position = start;
+    g_map_heading[0] = heading;
     state.counters["fixes"] = g_nd_fixes.count;
     state.counters["airports"] = g_nd_airports.count;
 }
-// 0 the route along its way, 1 every leg on the map.
-BENCHMARK(BM_DrawNdMap40WithRoute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// 0 the route along its way, 1 every leg on the map, 2 as 0 with the heading turning 0.1 degree and the
+// aircraft moving some 3 m each frame.
+BENCHMARK(BM_DrawNdMap40WithRoute)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // What the render thread holds the state lock for in the route layer.
 void BM_RouteLayerGathering(benchmark::State& state) {

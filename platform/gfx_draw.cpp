@@ -113,6 +113,7 @@ void set_brush_source(cairo_t* cr, Brush brush) {
 }
 
 uint32_t brush_colour(Brush brush) { return brush ? brush->argb : 0; }
+bool brush_is_solid(Brush brush) { return brush && !brush->tile; }
 
 namespace {
 
@@ -132,34 +133,37 @@ void record_shape(Graphics g, const char* op, bool ok, const std::vector<Segment
     }
 }
 
-// cairo's stroker is slow on closed figures (some 5 us for a symbol's outline, a third of a map's drawing), while
-// filling is fast. A closed polygon whose miter-joined stroke is exactly the ring between its two offset
-// polygons is filled as that ring instead: simple, every edge longer than what the joins at its ends take of
-// it, non-adjacent edges well apart, no join near the miter limit. Anything else goes to the stroker.
+// cairo's stroker is slow (some 5 us for a symbol's outline, a third of a map's drawing), while filling is fast.
+// A polygon or an open polyline of a few points whose miter-joined, butt-ended stroke is exactly the area
+// between its two offset lines is filled as that area instead: every edge longer than what the joins at its
+// ends take of it, non-adjacent edges well apart, no join near the miter limit. Anything else goes to the
+// stroker.
 constexpr int kMaxRingPoints = 16;
 
 double seg_distance_sq(const double* a, const double* b, const double* c, const double* d);
 double point_seg_distance_sq(const double* q, const double* a, const double* b);
 
-// The ring's two sides into `out` (world units; the second side runs the other way round, so that the ring is
-// where the winding is not zero as well as where it is odd); the number of points of each side, 0 when the
-// figure is not such a polygon.
-int stroke_ring(const std::vector<Segment>& segments, double h, DevicePoint* out) {
-    if (segments.size() < 4 || segments.size() > kMaxRingPoints + 1 || segments.front().kind != kSegMove ||
-        segments.back().kind != kSegClose)
-        return 0;
+// The stroke's outline into `out` (world units) and its figures' point counts into `counts`; the number of
+// figures, 0 when the figure is not such a shape. A closed polygon gives the ring between its two offset
+// polygons, the second running the other way round, so that the ring is where the winding is not zero as
+// well as where it is odd; an open polyline gives one figure, along one side and back along the other.
+int stroke_outline(const std::vector<Segment>& segments, double h, DevicePoint* out, int32_t* counts) {
+    const bool closed = !segments.empty() && segments.back().kind == kSegClose;
+    const size_t points = segments.size() - (closed ? 1 : 0);
+    if (points < 3 || points > kMaxRingPoints || segments.front().kind != kSegMove) return 0;
     double p[kMaxRingPoints][2];
     int n = 0;
-    for (size_t i = 0; i + 1 < segments.size(); ++i) {
+    for (size_t i = 0; i < points; ++i) {
         if (i > 0 && segments[i].kind != kSegLine) return 0;
         const double x = segments[i].p[0].x, y = segments[i].p[0].y;
         if (n > 0 && x == p[n - 1][0] && y == p[n - 1][1]) continue;
         p[n][0] = x, p[n][1] = y, ++n;
     }
-    while (n > 0 && p[n - 1][0] == p[0][0] && p[n - 1][1] == p[0][1]) --n;
+    while (closed && n > 0 && p[n - 1][0] == p[0][0] && p[n - 1][1] == p[0][1]) --n;
     if (n < 3) return 0;
+    const int edges = closed ? n : n - 1;
     double d[kMaxRingPoints][2], len[kMaxRingPoints];
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < edges; ++i) {
         const int j = (i + 1) % n;
         const double dx = p[j][0] - p[i][0], dy = p[j][1] - p[i][1];
         len[i] = std::sqrt(dx * dx + dy * dy);
@@ -167,29 +171,29 @@ int stroke_ring(const std::vector<Segment>& segments, double h, DevicePoint* out
         d[i][0] = dx / len[i], d[i][1] = dy / len[i];
     }
     // Per vertex: the offset of both sides, its miter length in offsets, and how far along its edges the inner
-    // side's join reaches.
+    // side's join reaches. An open end has no join: its offset is square to its edge.
     double m[kMaxRingPoints][2], ratio[kMaxRingPoints], reach[kMaxRingPoints];
     for (int i = 0; i < n; ++i) {
-        const double* a = d[(i + n - 1) % n];
-        const double* b = d[i];
+        const double* a = d[closed || i > 0 ? (i + n - 1) % n : 0];
+        const double* b = d[closed || i < n - 1 ? i : n - 2];
         const double k = a[0] * b[0] + a[1] * b[1], c = a[0] * b[1] - a[1] * b[0];
         if (k < -0.9) return 0;   // sharp: near the miter limit, or a spike
         m[i][0] = h * (-a[1] - b[1]) / (1.0 + k), m[i][1] = h * (a[0] + b[0]) / (1.0 + k);
         ratio[i] = std::sqrt(m[i][0] * m[i][0] + m[i][1] * m[i][1]) / h;
         reach[i] = h * std::fabs(c) / (1.0 + k);
     }
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < edges; ++i)
         if (reach[i] + reach[(i + 1) % n] > len[i]) return 0;
     // The pieces of non-adjacent edges stay apart (each edge's band, and the miter at each end within its
-    // length of the vertex), so that neither ring crosses itself.
+    // length of the vertex), so that the outline does not cross itself.
     constexpr double kMargin = 0.5;
     const auto far = [&](double dist_sq, double reach_sum) {
         const double r = reach_sum + kMargin;
         return dist_sq > r * r;
     };
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 2; j < n; ++j) {
-            if (i == 0 && j == n - 1) continue;
+    for (int i = 0; i < edges; ++i)
+        for (int j = i + 2; j < edges; ++j) {
+            if (closed && i == 0 && j == n - 1) continue;
             const int i1 = (i + 1) % n, j1 = (j + 1) % n;
             if (!far(seg_distance_sq(p[i], p[i1], p[j], p[j1]), 2.0 * h)) return 0;
             for (int v : {i, i1}) {
@@ -206,7 +210,12 @@ int stroke_ring(const std::vector<Segment>& segments, double h, DevicePoint* out
         out[i] = DevicePoint{p[i][0] + m[i][0], p[i][1] + m[i][1]};
         out[2 * n - 1 - i] = DevicePoint{p[i][0] - m[i][0], p[i][1] - m[i][1]};
     }
-    return n;
+    if (!closed) {
+        counts[0] = 2 * n;
+        return 1;
+    }
+    counts[0] = counts[1] = n;
+    return 2;
 }
 
 double point_seg_distance_sq(const double* q, const double* a, const double* b) {
@@ -282,13 +291,12 @@ bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& seg
     if (pen->width > 0.0f && pen->dash.empty()) {
         DevicePoint ring[2 * kMaxRingPoints];
         const double h = pen->width / 2.0;
-        int n = stroke_ring(segments, h, ring);
-        int32_t counts[2] = {n, n};
-        int32_t figures = 2;
-        if (n == 0 && straight_line(segments, h, ring)) n = 4, counts[0] = 4, figures = 1;
-        if (n > 0) {
+        int32_t counts[2] = {0, 0};
+        int32_t figures = stroke_outline(segments, h, ring, counts);
+        if (figures == 0 && straight_line(segments, h, ring)) counts[0] = 4, figures = 1;
+        if (figures > 0) {
             DevicePoint device[2 * kMaxRingPoints];
-            const int32_t total = figures == 2 ? 2 * n : n;
+            const int32_t total = counts[0] + (figures == 2 ? counts[1] : 0);
             for (int32_t i = 0; i < total; ++i) {
                 const PointF q = transform_point(g, PointF{float(ring[i].x), float(ring[i].y)});
                 device[i] = DevicePoint{q.x, q.y};
@@ -317,9 +325,12 @@ bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& seg
     cairo_set_miter_limit(cr, 10.0);
     if (pen->width > 0.0f) {
         cairo_set_line_width(cr, pen->width);
-        std::vector<double> dash(pen->dash.begin(), pen->dash.end());
-        for (double& d : dash) d *= pen->width;
-        cairo_set_dash(cr, dash.data(), static_cast<int>(dash.size()), 0.0);
+        constexpr size_t kFewDashes = 16;
+        double few[kFewDashes];
+        std::vector<double> many(pen->dash.size() > kFewDashes ? pen->dash.size() : 0);
+        double* dash = many.empty() ? few : many.data();
+        for (size_t i = 0; i < pen->dash.size(); ++i) dash[i] = double(pen->dash[i]) * pen->width;
+        cairo_set_dash(cr, dash, static_cast<int>(pen->dash.size()), 0.0);
     } else {
         // A zero-width pen draws one device pixel wide whatever the transform.
         cairo_identity_matrix(cr);
@@ -366,8 +377,16 @@ bool fill(Graphics g, const char* op, Brush brush, const std::vector<Segment>& s
     return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
 }
 
-std::vector<Segment> polyline(const PointF* p, int32_t n, bool close) {
-    std::vector<Segment> s;
+// The outline of one drawing call, in a buffer each thread keeps, so that a call allocates nothing once the
+// buffer has grown; good until the thread's next call.
+std::vector<Segment>& scratch() {
+    thread_local std::vector<Segment> s;
+    s.clear();
+    return s;
+}
+
+const std::vector<Segment>& polyline(const PointF* p, int32_t n, bool close) {
+    std::vector<Segment>& s = scratch();
     for (int32_t i = 0; i < n; ++i) s.push_back(Segment{i == 0 ? kSegMove : kSegLine, {p[i], {}, {}}});
     if (close) s.push_back(Segment{kSegClose, {}});
     return s;
@@ -543,33 +562,33 @@ void brush_delete(Brush brush) {
 bool draw_line(Graphics g, Pen pen, float x1, float y1, float x2, float y2) {
     PointF p[2] = {{x1, y1}, {x2, y2}};
     bool ok = finite_points(p, 2, 2);
-    return stroke(g, "line", pen, ok ? polyline(p, 2, false) : std::vector<Segment>{}, ok);
+    return stroke(g, "line", pen, ok ? polyline(p, 2, false) : scratch(), ok);
 }
 
 bool draw_lines(Graphics g, Pen pen, const PointF* points, int32_t count) {
     bool ok = finite_points(points, count, 2);
-    return stroke(g, "lines", pen, ok ? polyline(points, count, false) : std::vector<Segment>{}, ok);
+    return stroke(g, "lines", pen, ok ? polyline(points, count, false) : scratch(), ok);
 }
 
 bool draw_polygon(Graphics g, Pen pen, const PointF* points, int32_t count) {
     bool ok = finite_points(points, count, 2);
-    return stroke(g, "polygon", pen, ok ? polyline(points, count, true) : std::vector<Segment>{}, ok);
+    return stroke(g, "polygon", pen, ok ? polyline(points, count, true) : scratch(), ok);
 }
 
 bool fill_polygon(Graphics g, Brush brush, const PointF* points, int32_t count) {
     bool ok = finite_points(points, count, 3);
-    return fill(g, "fill_polygon", brush, ok ? polyline(points, count, true) : std::vector<Segment>{}, ok);
+    return fill(g, "fill_polygon", brush, ok ? polyline(points, count, true) : scratch(), ok);
 }
 
 bool draw_rectangle(Graphics g, Pen pen, float x, float y, float w, float h) {
-    std::vector<Segment> s;
+    std::vector<Segment>& s = scratch();
     bool ok = finite_box(x, y, w, h);
     if (ok) append_rectangle(&s, x, y, w, h);
     return stroke(g, "rectangle", pen, s, ok);
 }
 
 bool fill_rectangle(Graphics g, Brush brush, float x, float y, float w, float h) {
-    std::vector<Segment> s;
+    std::vector<Segment>& s = scratch();
     bool ok = finite_box(x, y, w, h);
     if (ok) append_rectangle(&s, x, y, w, h);
     return fill(g, "fill_rectangle", brush, s, ok);

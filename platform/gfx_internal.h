@@ -33,4 +33,28 @@ inline DrawRecord* record(Dc dc, const char* op, bool ok) {
     return &dc->records->back();
 }
 
+// x * a / 255 rounded, as the compositing library does it.
+inline uint32_t mul_un8(uint32_t x, uint32_t a) {
+    const uint32_t t = x * a + 0x80;
+    return ((t >> 8) + t) >> 8;
+}
+// A premultiplied pixel's four channels times a / 255, each rounded as mul_un8 does.
+inline uint32_t scale_un8x4(uint32_t p, uint32_t a) {
+    const auto two = [a](uint32_t x) {
+        uint32_t t = (x & 0x00ff00ffu) * a + 0x00800080u;
+        t = ((t >> 8) & 0x00ff00ffu) + t;
+        return (t >> 8) & 0x00ff00ffu;
+    };
+    return two(p) | (two(p >> 8) << 8);
+}
+// A colour as a premultiplied pixel.
+inline uint32_t premultiplied(uint32_t argb) {
+    const uint32_t alpha = argb >> 24;
+    return alpha << 24 | mul_un8((argb >> 16) & 0xff, alpha) << 16 | mul_un8((argb >> 8) & 0xff, alpha) << 8 |
+           mul_un8(argb & 0xff, alpha);
+}
+
+// Whether the brush is one solid colour (not a texture).
+bool brush_is_solid(Brush brush);
+
 }  // namespace plat::gfx

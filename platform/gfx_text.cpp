@@ -6,8 +6,12 @@
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +19,7 @@
 
 #include "platform/gfx_shapes.h"
 #include "platform/diag.h"
+#include "platform/gfx_internal.h"
 #include "platform/paths.h"
 
 namespace plat::gfx {
@@ -253,9 +258,20 @@ struct RunCopy {
     double width;
 };
 
-// Shared by every thread that draws or measures; runs are copied out under the lock. Two generations: a run
-// found in the older one moves to the newer; when the newer is full the older is dropped, and its runs
-// release their fonts after the lock is given back.
+// Two generations of kept entries: one found in the older moves to the newer; when the newer is full the older
+// is dropped, handed back so that its entries release their fonts after the lock is given back.
+template <class Map>
+struct Generations {
+    Map current, previous;
+    Map rotate() {
+        Map retired = std::move(previous);
+        previous = std::move(current);
+        current = Map();
+        return retired;
+    }
+};
+
+// Shared by every thread that draws or measures; runs are copied out under the lock.
 class RunCache {
 public:
     bool find(cairo_scaled_font_t* font, std::string_view text, RunCopy* out) {
@@ -288,15 +304,12 @@ public:
     }
 
 private:
-    RunMap rotate() {
-        RunMap retired = std::move(previous_);
-        previous_ = std::move(current_);
-        current_ = RunMap();
-        return retired;
-    }
+    RunMap rotate() { return kept_.rotate(); }
 
     std::mutex mutex_;
-    RunMap current_, previous_;
+    Generations<RunMap> kept_;
+    RunMap& current_ = kept_.current;
+    RunMap& previous_ = kept_.previous;
 };
 
 // Never destroyed: a thread may still draw while the program's statics go.
@@ -352,6 +365,262 @@ double text_width(cairo_t* cr, const std::string& utf8, const RunCopy* run) {
     return te.x_advance;
 }
 
+// ---- Glyph masks ------------------------------------------------------------------------------------
+// cairo's text drawing spends most of its time per call (some 10 us) rather than per pixel. With a solid
+// colour under a box clip of whole pixels, the glyphs are laid here instead, as cairo's image backend lays
+// them: each glyph's coverage image placed at its origin rounded to whole device pixels, the images of one
+// text added (saturating) into one mask, and the colour composited through the mask over the pixels with
+// the compositing library's rounding. The images are cairo's own, drawn once per glyph and scaled font
+// (white on a clear 8-bit surface gives the coverage itself) and kept like the runs.
+
+constexpr size_t kMasksPerGeneration = 4096;
+
+struct GlyphMask {
+    ScaledFontRef hold;
+    int32_t left, top;   // of the image, from the glyph's origin on whole pixels
+    int32_t width, height;
+    int32_t pitch;       // the width rounded up to four, the rows padded with no coverage
+    std::vector<uint8_t> coverage;
+};
+using MaskPtr = std::shared_ptr<const GlyphMask>;
+
+struct MaskKey {
+    cairo_scaled_font_t* font;
+    unsigned long index;
+    bool operator==(const MaskKey& o) const { return font == o.font && index == o.index; }
+};
+struct MaskKeyHash {
+    size_t operator()(const MaskKey& k) const {
+        return std::hash<const void*>()(k.font) * 0x9E3779B97F4A7C15ull ^ std::hash<unsigned long>()(k.index);
+    }
+};
+using MaskMap = std::unordered_map<MaskKey, MaskPtr, MaskKeyHash>;
+
+// The coverage image of one glyph as cairo draws it on an image surface at a whole-pixel origin; null when
+// cairo would not draw it through the same scaled font.
+MaskPtr render_mask(cairo_scaled_font_t* font, unsigned long index) {
+    cairo_matrix_t ctm;
+    cairo_scaled_font_get_ctm(font, &ctm);
+    ctm.x0 = ctm.y0 = 0.0;
+    cairo_glyph_t at_zero{index, 0.0, 0.0};
+    cairo_text_extents_t e;
+    cairo_scaled_font_glyph_extents(font, &at_zero, 1, &e);
+    double x0 = e.x_bearing, y0 = e.y_bearing, x1 = e.x_bearing + e.width, y1 = e.y_bearing + e.height;
+    cairo_matrix_transform_point(&ctm, &x0, &y0);
+    cairo_matrix_transform_point(&ctm, &x1, &y1);
+    constexpr int32_t kPad = 3;
+    const int32_t left = int32_t(std::floor(std::min(x0, x1))) - kPad, top = int32_t(std::floor(std::min(y0, y1))) - kPad;
+    const int32_t w = int32_t(std::ceil(std::max(x0, x1))) + kPad - left;
+    const int32_t h = int32_t(std::ceil(std::max(y0, y1))) + kPad - top;
+    if (!(w > 0 && h > 0 && w <= 512 && h <= 512)) return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_matrix(cr, &ctm);
+    cairo_set_scaled_font(cr, font);
+    bool same = cairo_get_scaled_font(cr) == font;
+    // The origin on the pixel (-left, -top), in the font's user units.
+    cairo_matrix_t inverse = ctm;
+    double ux = -left, uy = -top;
+    if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) same = false;
+    cairo_matrix_transform_point(&inverse, &ux, &uy);
+    cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 1.0);
+    cairo_glyph_t glyph{index, ux, uy};
+    if (same) cairo_show_glyphs(cr, &glyph, 1);
+    same = same && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    MaskPtr mask;
+    if (same && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        // Down to the pixels it covers (none for a space).
+        const uint8_t* data = cairo_image_surface_get_data(surface);
+        const int32_t stride = cairo_image_surface_get_stride(surface);
+        int32_t cx0 = w, cy0 = h, cx1 = 0, cy1 = 0;
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x)
+                if (data[size_t(y) * stride + x])
+                    cx0 = std::min(cx0, x), cy0 = std::min(cy0, y), cx1 = std::max(cx1, x + 1), cy1 = std::max(cy1, y + 1);
+        if (cx1 <= cx0) cx0 = cy0 = cx1 = cy1 = 0;
+        const int32_t cw = cx1 - cx0;
+        auto m = std::make_shared<GlyphMask>(GlyphMask{ScaledFontRef(font), left + cx0, top + cy0, cw, cy1 - cy0, (cw + 3) & ~3, {}});
+        m->coverage.assign(size_t(m->pitch) * m->height, 0);
+        for (int32_t y = cy0; y < cy1; ++y)
+            std::copy(data + size_t(y) * stride + cx0, data + size_t(y) * stride + cx1, &m->coverage[size_t(y - cy0) * m->pitch]);
+        mask = std::move(m);
+    }
+    cairo_surface_destroy(surface);
+    return mask;
+}
+
+// Shared like the run cache, in two generations; a caller keeps what it took while it draws.
+class MaskCache {
+public:
+    MaskPtr get(cairo_scaled_font_t* font, unsigned long index) {
+        const MaskKey key{font, index};
+        {
+            MaskMap retired;
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (auto it = current_.find(key); it != current_.end()) return it->second;
+            if (auto old = previous_.find(key); old != previous_.end()) {
+                MaskPtr m = old->second;
+                previous_.erase(old);
+                if (current_.size() >= kMasksPerGeneration) retired = rotate();
+                current_.emplace(key, m);
+                return m;
+            }
+        }
+        MaskPtr m = render_mask(font, index);
+        if (!m) return nullptr;
+        MaskMap retired;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (current_.size() >= kMasksPerGeneration) retired = rotate();
+        current_.emplace(key, m);
+        return m;
+    }
+
+private:
+    MaskMap rotate() { return kept_.rotate(); }
+
+    std::mutex mutex_;
+    Generations<MaskMap> kept_;
+    MaskMap& current_ = kept_.current;
+    MaskMap& previous_ = kept_.previous;
+};
+
+MaskCache& mask_cache() {
+    static MaskCache* cache = new MaskCache;
+    return *cache;
+}
+
+// Eight 16-bit channels times eight others / 255, rounded as mul_un8 does.
+inline __m128i mul_un8x8(__m128i x, __m128i a) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Where lay_glyphs composites: the pixels, their row pitch in pixels, the right end of the box it may write,
+// and the premultiplied colour.
+struct Target {
+    uint32_t* pixels;
+    int32_t pitch, right;
+    uint32_t colour;
+};
+
+// The colour through `w` x `h` coverage values (`m_pitch` apart, from column `column` of their rows) onto the
+// pixels from (x, y) on. A row's last values are read in fours past `w` (the rows are padded with no coverage,
+// which leaves a pixel as it is) while they stay within the row and the pixels within the box. Like cairo's own
+// pixel loops, unchecked by the thread checker, which would multiply the time of every text.
+__attribute__((no_sanitize("thread"))) void composite_coverage(const Target& t, const uint8_t* m, int32_t m_pitch,
+                                                              int32_t column, int32_t x, int32_t y, int32_t w,
+                                                              int32_t h) {
+    const uint32_t colour = t.colour, alpha = colour >> 24;
+    const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int32_t(colour)), _mm_setzero_si128());
+    const int32_t up = (w + 3) & ~3;
+    const int32_t fours = x + up <= t.right && column + up <= m_pitch ? up : w & ~3;
+    m += column;
+    for (int32_t row = 0; row < h; ++row, m += m_pitch) {
+        uint32_t* out = t.pixels + size_t(y + row) * t.pitch + x;
+        int32_t i = 0;
+        for (; i < fours; i += 4) {
+            uint32_t four;
+            std::memcpy(&four, m + i, 4);
+            if (four == 0) continue;
+            __m128i* at = reinterpret_cast<__m128i*>(out + i);
+            const __m128i d = _mm_loadu_si128(at);
+            const __m128i cover = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int32_t(four)), _mm_setzero_si128());
+            // Each pixel's coverage across its four channels.
+            const __m128i c4 = _mm_unpacklo_epi16(cover, cover);
+            const __m128i lo_m = _mm_unpacklo_epi32(c4, c4), hi_m = _mm_unpackhi_epi32(c4, c4);
+            const __m128i lo_s = mul_un8x8(colour16, lo_m), hi_s = mul_un8x8(colour16, hi_m);
+            const __m128i k255 = _mm_set1_epi16(255);
+            const __m128i lo_inv = _mm_sub_epi16(k255, _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo_s, 0xFF), 0xFF));
+            const __m128i hi_inv = _mm_sub_epi16(k255, _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi_s, 0xFF), 0xFF));
+            const __m128i lo = _mm_add_epi16(lo_s, mul_un8x8(_mm_unpacklo_epi8(d, _mm_setzero_si128()), lo_inv));
+            const __m128i hi = _mm_add_epi16(hi_s, mul_un8x8(_mm_unpackhi_epi8(d, _mm_setzero_si128()), hi_inv));
+            _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+        }
+        for (; i < w; ++i) {
+            if (m[i] == 0) continue;
+            if (m[i] == 255 && alpha == 255) {
+                out[i] = colour;
+                continue;
+            }
+            const uint32_t s = m[i] == 255 ? colour : scale_un8x4(colour, m[i]);
+            out[i] = s + scale_un8x4(out[i], 255 - (s >> 24));
+        }
+    }
+}
+
+// The glyphs (world units) in the solid colour; false, with nothing drawn, when cairo must draw them.
+bool lay_glyphs(Graphics g, cairo_scaled_font_t* font, const cairo_glyph_t* glyphs, int count, uint32_t argb) {
+    if (!g->clip_is_box) return false;
+    cairo_surface_t* surface = cairo_get_target(g->cr);
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
+    MaskPtr masks[kRunMaxBytes];
+    int32_t px[kRunMaxBytes], py[kRunMaxBytes];
+    int32_t x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+    for (int i = 0; i < count; ++i) {
+        double x = glyphs[i].x, y = glyphs[i].y;
+        cairo_matrix_transform_point(&g->world, &x, &y);
+        if (!(std::fabs(x) < 1e7 && std::fabs(y) < 1e7)) return false;
+        masks[i] = mask_cache().get(font, glyphs[i].index);
+        if (!masks[i]) return false;
+        px[i] = int32_t(std::floor(x + 0.5)) + masks[i]->left;
+        py[i] = int32_t(std::floor(y + 0.5)) + masks[i]->top;
+        x0 = std::min(x0, px[i]), y0 = std::min(y0, py[i]);
+        x1 = std::max(x1, px[i] + masks[i]->width), y1 = std::max(y1, py[i] + masks[i]->height);
+    }
+    const int32_t sw = cairo_image_surface_get_width(surface), sh = cairo_image_surface_get_height(surface);
+    const int32_t bx0 = std::max({x0, g->clip_box[0], 0}), by0 = std::max({y0, g->clip_box[1], 0});
+    const int32_t bx1 = std::min({x1, g->clip_box[2], sw}), by1 = std::min({y1, g->clip_box[3], sh});
+    if (count == 0 || bx1 <= bx0 || by1 <= by0) return true;
+    cairo_surface_flush(surface);
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+    const int32_t pitch = cairo_image_surface_get_stride(surface) / 4;
+    const uint32_t colour = premultiplied(argb);
+    const Target target{pixels, pitch, bx1, colour};
+    const auto composite = [&](const uint8_t* m, int32_t m_pitch, int32_t column, int32_t x, int32_t y, int32_t w,
+                               int32_t h) { composite_coverage(target, m, m_pitch, column, x, y, w, h); };
+    const auto cut = [&](int i, int32_t* xa, int32_t* ya, int32_t* xb, int32_t* yb) {
+        *xa = std::max(px[i], bx0), *ya = std::max(py[i], by0);
+        *xb = std::min(px[i] + masks[i]->width, bx1), *yb = std::min(py[i] + masks[i]->height, by1);
+        return *xa < *xb && *ya < *yb;
+    };
+    // Glyphs whose images do not overlap go straight onto the pixels, each on its own; that is the same as
+    // through the summed mask.
+    bool apart = true;
+    for (int i = 0; i < count && apart; ++i)
+        for (int j = i + 1; j < count && apart; ++j)
+            apart = px[i] + masks[i]->width <= px[j] || px[j] + masks[j]->width <= px[i] ||
+                    py[i] + masks[i]->height <= py[j] || py[j] + masks[j]->height <= py[i];
+    int32_t xa, ya, xb, yb;
+    if (apart) {
+        for (int i = 0; i < count; ++i)
+            if (cut(i, &xa, &ya, &xb, &yb))
+                composite(&masks[i]->coverage[size_t(ya - py[i]) * masks[i]->pitch], masks[i]->pitch, xa - px[i], xa,
+                          ya, xb - xa, yb - ya);
+        cairo_surface_mark_dirty_rectangle(surface, bx0, by0, bx1 - bx0, by1 - by0);
+        return true;
+    }
+    const int32_t w = bx1 - bx0, h = by1 - by0, sum_pitch = (w + 3) & ~3;
+    thread_local std::vector<uint8_t> sum;
+    sum.assign(size_t(sum_pitch) * h, 0);
+    for (int i = 0; i < count; ++i) {
+        if (!cut(i, &xa, &ya, &xb, &yb)) continue;
+        const GlyphMask& m = *masks[i];
+        for (int32_t y = ya; y < yb; ++y) {
+            const uint8_t* from = &m.coverage[size_t(y - py[i]) * m.pitch + (xa - px[i])];
+            uint8_t* to = &sum[size_t(y - by0) * sum_pitch + (xa - bx0)];
+            for (int32_t x = 0; x < xb - xa; ++x) {
+                const uint32_t v = uint32_t(to[x]) + from[x];
+                to[x] = uint8_t(v > 255 ? 255 : v);
+            }
+        }
+    }
+    composite(sum.data(), sum_pitch, 0, bx0, by0, w, h);
+    cairo_surface_mark_dirty_rectangle(surface, bx0, by0, w, h);
+    return true;
+}
+
 // `recorded` is what the recording keeps of the text, as the caller gave it.
 bool draw_utf8(Graphics g, const std::string& utf8, const char* recorded, Font font, float x, float y,
                int32_t align, Brush brush) {
@@ -374,8 +643,8 @@ bool draw_utf8(Graphics g, const std::string& utf8, const char* recorded, Font f
     cairo_font_extents(cr, &fe);
     PointF o = text_origin(fe, text_width(cr, utf8, held ? &run : nullptr), x, y, align);
     cairo_move_to(cr, o.x, o.y);
-    set_brush_source(cr, brush);
     if (!held) {
+        set_brush_source(cr, brush);
         cairo_show_text(cr, utf8.c_str());
         return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     }
@@ -388,6 +657,9 @@ bool draw_utf8(Graphics g, const std::string& utf8, const char* recorded, Font f
         gx += run.glyphs[i].x_advance;
         gy += run.glyphs[i].y_advance;
     }
+    if (brush_is_solid(brush) && lay_glyphs(g, cairo_get_scaled_font(cr), glyphs, run.count, brush_colour(brush)))
+        return true;
+    set_brush_source(cr, brush);
     if (run.count > 0) cairo_show_glyphs(cr, glyphs, run.count);
     return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
 }

@@ -55,8 +55,11 @@ Layout side_layout(int32_t side, int32_t format, bool pfd_map) {
 void polar(const LatLon& from, const LatLon& to, double* distance, double* bearing) {
     *distance = *bearing = 0.0;
     if (!latlon_valid(&from) || !latlon_valid(&to)) return;
-    *distance = gc_distance_nm(&from, &to);
-    *bearing = gc_initial_course(&from, &to);
+    // A map places every symbol from one reference: its terms are found once while it stays the same.
+    thread_local LatLon last{NAN, NAN};
+    thread_local GcEnd end;
+    if (std::memcmp(&last, &from, sizeof last) != 0) end = gc_end(&from), last = from;
+    *bearing = gc_initial_course(end, &to, distance);
     if (g_heading_is_magnetic) *bearing += magvar_at(&from);
 }
 

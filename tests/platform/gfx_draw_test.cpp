@@ -337,3 +337,51 @@ TEST(GfxFonts, PrivateFilesReadBackTheirFamilyNames) {
     font_family_delete(dejavu);
     EXPECT_EQ(font_family_installed("No Such Family 737"), nullptr);
 }
+
+// Polygons and open polylines of a few points are filled as their outline rather than stroked by cairo; a dashed pen whose
+// first dash outruns the figure leaves them to cairo's stroker, which must give the same picture but for a few
+// levels on the edges. Figures the outline cannot stand for (a spike, a join folding back, edges too short)
+// still draw.
+TEST(GfxStroke, OutlinesMatchCairosStroke) {
+    const PointF chevron[] = {{20.5f, 30}, {28.5f, 36}, {36.5f, 30}};
+    const PointF open_box[] = {{15, 20}, {15, 60}, {90, 60}, {90, 20}};
+    const PointF zigzag[] = {{10, 70}, {30, 45}, {50, 72}, {70, 44}, {95, 75}};
+    const PointF spike[] = {{20, 20}, {80, 22}, {20, 24}};
+    const PointF short_edges[] = {{40, 40}, {41, 41}, {42, 40}};
+    const PointF fold[] = {{20, 50}, {60, 50}, {60, 52}, {21, 53}};
+    const PointF triangle[] = {{40, 30}, {47.3f, 42}, {33, 42.5f}};
+    struct Case {
+        const char* name;
+        const PointF* p;
+        int n;
+        bool closed;
+    } cases[] = {{"chevron", chevron, 3, false}, {"open box", open_box, 4, false}, {"zigzag", zigzag, 5, false},
+                 {"spike", spike, 3, false},     {"short edges", short_edges, 3, false}, {"fold", fold, 4, false},
+                 {"triangle", triangle, 3, true}, {"closed zigzag", zigzag, 5, true}};
+    for (const Case& k : cases)
+        for (float width : {1.75f, 3.0f}) {
+            Canvas fast, slow;
+            for (Canvas* c : {&fast, &slow}) graphics_clear(c->g, 0xFF303030);
+            const float unbroken[] = {1000, 1};
+            for (Canvas* c : {&fast, &slow}) {
+                set_clip_rect(c->g, 5, 5, 110, 90);
+                Pen pen = pen_create(0xFF00FFFF, width);
+                if (c == &slow) pen_set_dash(pen, unbroken, 2);
+                EXPECT_TRUE(k.closed ? draw_polygon(c->g, pen, k.p, k.n) : draw_lines(c->g, pen, k.p, k.n)) << k.name;
+                pen_delete(pen);
+            }
+            int largest = 0, over_eight = 0, inked = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 120; ++x) {
+                    const uint32_t p = fast.at(x, y), q = slow.at(x, y);
+                    int most = 0;
+                    for (int s = 0; s < 32; s += 8) most = std::max(most, std::abs(int(p >> s & 255) - int(q >> s & 255)));
+                    largest = std::max(largest, most);
+                    over_eight += most > 8;
+                    inked += q != 0xFF303030u;
+                }
+            EXPECT_GT(inked, 10) << k.name;
+            EXPECT_LE(largest, 16) << k.name << " " << width;
+            EXPECT_LE(over_eight, inked / 20) << k.name << " " << width;
+        }
+}

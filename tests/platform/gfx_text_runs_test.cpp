@@ -173,3 +173,40 @@ TEST(GfxTextRuns, ThreadsShareKeptTexts) {
     EXPECT_EQ(last[0], reference);
     EXPECT_EQ(last[1], reference);
 }
+
+// Kept texts in a solid colour over other pixels, cut by a clip box of whole pixels: the same pixels as cairo
+// gives under that box as a clip path, which cairo draws itself, for opaque and translucent colours.
+TEST(GfxTextRuns, KeptTextsBlendAndClipAsCairoDoes) {
+    Fonts fonts;
+    ASSERT_NE(fonts.sans, nullptr);
+    Font font = fonts.add(fonts.sans, 14.4f);
+    const Look looks[] = {kPlain, {0.8f, 0.8f, 0.3f, 0.45f}};
+    for (uint32_t colour : {0xFF00FFFFu, 0x80FF00FFu, 0x40FFFFFFu})
+        for (const Look& look : looks) {
+            std::vector<uint32_t> picture[2];
+            for (int cairo_draws = 0; cairo_draws < 2; ++cairo_draws) {
+                Canvas c;
+                graphics_clear(c.g, 0xFF405060);
+                translate_transform(c.g, look.dx, look.dy);
+                scale_transform(c.g, look.sx, look.sy);
+                Brush under = brush_solid(0xC0A03010), brush = brush_solid(colour);
+                fill_rectangle(c.g, under, 40, 20, 200, 30);
+                if (cairo_draws) {
+                    Path box = path_create();
+                    path_add_rectangle(box, 12, 18, 300, 36);
+                    set_clip_path(c.g, box);
+                    path_delete(box);
+                } else {
+                    set_clip_rect(c.g, 12, 18, 300, 36);
+                }
+                // Across the clip's left, top and bottom sides, over the two colours, and inside it.
+                for (const char* text : {"WXYZ 270\xB0", "KSEA", "gjpq", "ABC"})
+                    for (float x : {4.6f, 150.3f})
+                        for (float y : {12.2f, 30.5f, 47.0f}) EXPECT_TRUE(draw_string(c.g, text, font, x, y, 0, brush));
+                brush_delete(under);
+                brush_delete(brush);
+                picture[cairo_draws] = c.pixels();
+            }
+            EXPECT_EQ(picture[0], picture[1]) << std::hex << colour << " scale " << look.sx;
+        }
+}

@@ -1,5 +1,6 @@
 #include "displays/pfd/pfd_map_area.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -253,6 +254,7 @@ public:
         const int32_t n = g_nd_airports.count < 0 ? 0 : g_nd_airports.count > kNdListCapacity ? kNdListCapacity : g_nd_airports.count;
         for (int32_t i = 0; i < n && !limit_hit(); ++i) {
             const AirportRecord& e = g_nd_airports.entries[i];
+            if (surely_beyond(e.position, 475)) continue;
             const MapPoint p = a_.project(e.position);
             if (!in_window(p, 475)) continue;
             char ident[16];
@@ -299,6 +301,17 @@ private:
         return false;
     }
 
+    // Whether the point lies surely beyond the window of `right`: farther north or south of the aircraft than
+    // twice the reach of the window's farthest corner from the centre (a great circle is never shorter than its
+    // difference of latitude). The lists hold many points far off this small map, each costly to project.
+    bool surely_beyond(const LatLon& at, float right) const {
+        if (!a_.position_ok || !latlon_valid(&at) || !latlon_valid(&g_position)) return false;
+        const double across = std::max(double(a_.cx) - (a_.ox - 10.0), double(a_.ox) + right - a_.cx);
+        const double down = std::max(double(a_.cy) - 350.0, 535.0 - a_.cy);
+        const double reach_nm = std::hypot(across, down) / nd_nm_to_pixels(a_.unit, 1.0, a_.panel, a_.format);
+        return std::fabs(at.lat - g_position.lat) * 60.0 > 2.0 * reach_nm + 5.0;
+    }
+
     bool in_window(const MapPoint& p, float right) const {
         return std::isfinite(p.x) && std::isfinite(p.y) && p.y >= 350.0 && p.y <= 535.0 && p.x >= a_.ox - 10.0 &&
                p.x <= a_.ox + right;
@@ -324,6 +337,7 @@ private:
     }
 
     void waypoint(const char* field, size_t n, const LatLon& at) {
+        if (surely_beyond(at, 475)) return;
         const MapPoint p = a_.project(at);
         if (!in_window(p, 475)) return;
         char name[16];
