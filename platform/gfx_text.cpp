@@ -261,18 +261,21 @@ struct RunCopy {
 // Two generations of kept entries: one found in the older moves to the newer; when the newer is full the older
 // is dropped, handed back so that its entries release their fonts after the lock is given back.
 template <class Map>
-struct Generations {
-    Map current, previous;
+class Generations {
+protected:
     Map rotate() {
-        Map retired = std::move(previous);
-        previous = std::move(current);
-        current = Map();
+        Map retired = std::move(previous_);
+        previous_ = std::move(current_);
+        current_ = Map();
         return retired;
     }
+
+    std::mutex mutex_;
+    Map current_, previous_;
 };
 
 // Shared by every thread that draws or measures; runs are copied out under the lock.
-class RunCache {
+class RunCache : Generations<RunMap> {
 public:
     bool find(cairo_scaled_font_t* font, std::string_view text, RunCopy* out) {
         RunMap retired;
@@ -302,14 +305,6 @@ public:
         if (current_.size() >= kRunsPerGeneration) retired = rotate();
         current_.emplace(RunKey{font, std::string(text)}, Run{ScaledFontRef(font), std::move(glyphs), width});
     }
-
-private:
-    RunMap rotate() { return kept_.rotate(); }
-
-    std::mutex mutex_;
-    Generations<RunMap> kept_;
-    RunMap& current_ = kept_.current;
-    RunMap& previous_ = kept_.previous;
 };
 
 // Never destroyed: a thread may still draw while the program's statics go.
@@ -452,7 +447,7 @@ MaskPtr render_mask(cairo_scaled_font_t* font, unsigned long index) {
 }
 
 // Shared like the run cache, in two generations; a caller keeps what it took while it draws.
-class MaskCache {
+class MaskCache : Generations<MaskMap> {
 public:
     MaskPtr get(cairo_scaled_font_t* font, unsigned long index) {
         const MaskKey key{font, index};
@@ -476,14 +471,6 @@ public:
         current_.emplace(key, m);
         return m;
     }
-
-private:
-    MaskMap rotate() { return kept_.rotate(); }
-
-    std::mutex mutex_;
-    Generations<MaskMap> kept_;
-    MaskMap& current_ = kept_.current;
-    MaskMap& previous_ = kept_.previous;
 };
 
 MaskCache& mask_cache() {
