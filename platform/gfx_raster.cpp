@@ -1,5 +1,6 @@
 #include "platform/gfx_raster.h"
 
+#include "platform/gfx_internal.h"
 #include "platform/gfx_shapes.h"
 
 #include <algorithm>
@@ -21,21 +22,6 @@ inline int32_t iceil(double v) {
     const int32_t i = int32_t(v);
     return i + (v > i);
 }
-
-// x * a / 255 rounded, as the compositing library does it.
-inline uint32_t mul8(uint32_t x, uint32_t a) {
-    const uint32_t t = x * a + 0x80;
-    return ((t >> 8) + t) >> 8;
-}
-
-// Two channels at once (0x00ff00ff lanes) times a / 255.
-inline uint32_t mul8x2(uint32_t x, uint32_t a) {
-    uint32_t t = (x & 0x00ff00ffu) * a + 0x00800080u;
-    t = ((t >> 8) & 0x00ff00ffu) + t;
-    return (t >> 8) & 0x00ff00ffu;
-}
-
-inline uint32_t scale_pixel(uint32_t p, uint32_t a) { return mul8x2(p, a) | (mul8x2(p >> 8, a) << 8); }
 
 // Area sums of one figure set over its box: each edge adds, to the cells of each row it crosses, the signed
 // part of the row's height it spans times the part of the cell to its right; a running sum along the row
@@ -298,8 +284,7 @@ bool fill_figures(Graphics g, const DevicePoint* points, const int32_t* counts, 
         }
 
     const uint32_t alpha = argb >> 24;
-    const uint32_t colour = alpha << 24 | mul8((argb >> 16) & 0xff, alpha) << 16 | mul8((argb >> 8) & 0xff, alpha) << 8 |
-                            mul8(argb & 0xff, alpha);
+    const uint32_t colour = premultiplied(argb);
     const auto put = [&](uint32_t* px, float sum) {
         const float c = std::fabs(sum);
         if (c < 0.5f / 255.0f) return;
@@ -308,8 +293,8 @@ bool fill_figures(Graphics g, const DevicePoint* points, const int32_t* counts, 
             *px = colour;
             return;
         }
-        const uint32_t s = m == 255 ? colour : scale_pixel(colour, m);
-        *px = s + scale_pixel(*px, 255 - (s >> 24));
+        const uint32_t s = m == 255 ? colour : scale_un8x4(colour, m);
+        *px = s + scale_un8x4(*px, 255 - (s >> 24));
     };
     const bool prefetched = int64_t(lines_per_row) * h <= kPrefetchLines;
     for (int32_t y = 0; y < h; ++y) {
