@@ -31,7 +31,6 @@ namespace {
 
 constexpr double kFtPerNm = 6076.11568;
 
-bool cmd() { return g_ap_cmd_a || g_ap_cmd_b; }
 bool any_channel() { return g_ap_cmd_a || g_ap_cmd_b || g_ap_cws_a || g_ap_cws_b; }
 int side() { return g_ap_side == 1 ? 1 : 0; }
 const AdiruAirData& side_air() { return g_adiru[law_side()]; }
