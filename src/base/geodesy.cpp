@@ -27,9 +27,63 @@ LatLon to_latlon(Vec3 v) { return LatLon{deg(std::atan2(v.z, std::sqrt(v.x * v.x
 
 }  // namespace
 
+namespace gc_memo {
+
+thread_local constinit uint64_t t_generation = 0;
+
+}  // namespace gc_memo
+
+namespace {
+
+using gc_memo::bits;
+
+thread_local constinit uint64_t t_last_generation = 0;
+thread_local constinit int t_depth = 0;
+
+// The sines and cosines of angles in degrees: the points' latitudes and longitudes come again and again.
+using TrigTable = gc_memo::Table<1, SinCos>;
+thread_local constinit TrigTable t_trig{};
+
+SinCos sin_cos_found(double degrees) {
+    double f = rad(degrees);
+    return SinCos{std::sin(f), std::cos(f)};
+}
+
+[[gnu::noinline]] SinCos sin_cos_made(TrigTable::Entry& e, uint64_t generation, const uint64_t (&k)[1],
+                                      double degrees) {
+    e.value = sin_cos_found(degrees);
+    TrigTable::keep(e, generation, k);
+    return e.value;
+}
+
+SinCos sin_cos_kept(double degrees, uint64_t generation) {
+    const uint64_t k[1] = {bits(degrees)};
+    TrigTable::Entry& e = t_trig.slot(k);
+    if (TrigTable::holds(e, generation, k)) return e.value;
+    return sin_cos_made(e, generation, k, degrees);
+}
+
+SinCos sin_cos(double degrees) {
+    const uint64_t generation = gc_memo::t_generation;
+    if (generation == 0) return sin_cos_found(degrees);
+    return sin_cos_kept(degrees, generation);
+}
+
+}  // namespace
+
+GcMemoScope::GcMemoScope() {
+    if (t_depth++ == 0) gc_memo::t_generation = ++t_last_generation;
+}
+
+GcMemoScope::~GcMemoScope() {
+    if (--t_depth == 0) gc_memo::t_generation = 0;
+}
+
+SinCos gc_sin_cos(double degrees) { return sin_cos(degrees); }
+
 Vec3 unit_vector(const LatLon* p) {
-    double f = rad(p->lat), l = rad(p->lon);
-    return Vec3{std::cos(f) * std::cos(l), std::cos(f) * std::sin(l), std::sin(f)};
+    SinCos f = sin_cos(p->lat), l = sin_cos(p->lon);
+    return Vec3{f.cos * l.cos, f.cos * l.sin, f.sin};
 }
 
 Vec3 course_direction(const LatLon* p, double true_course) {
@@ -51,6 +105,10 @@ Ends ends_of(const LatLon* a, const LatLon* b) {
     double fa = rad(a->lat), fb = rad(b->lat);
     return {fa, fb, std::sin(fa), std::cos(fa), std::sin(fb), std::cos(fb)};
 }
+Ends ends_kept(const LatLon* a, const LatLon* b, uint64_t generation) {
+    SinCos ta = sin_cos_kept(a->lat, generation), tb = sin_cos_kept(b->lat, generation);
+    return {rad(a->lat), rad(b->lat), ta.sin, ta.cos, tb.sin, tb.cos};
+}
 
 // The arc as NM; dl is a's longitude less b's, in radians.
 double distance_nm(const LatLon* a, const LatLon* b, const Ends& e, double dl, double* sin_dl) {
@@ -69,8 +127,57 @@ double distance_nm(const LatLon* a, const LatLon* b, const Ends& e, double dl, d
 
 }  // namespace
 
+namespace {
+
+// The courses and distances between two points, by both points' bits (the GcEnd forms' answers are the
+// same). An entry made by a distance has no course.
+struct PairAnswer {
+    double course, distance;
+    bool has_course;
+};
+using PairTable = gc_memo::Table<4, PairAnswer>;
+thread_local constinit PairTable t_pairs{};
+
+PairTable::Entry& pair_slot(uint64_t (&k)[4], const LatLon* a, const LatLon* b) {
+    k[0] = bits(a->lat), k[1] = bits(a->lon), k[2] = bits(b->lat), k[3] = bits(b->lon);
+    return t_pairs.slot(k);
+}
+
+// The ends of a and b, from a GcEnd's terms where one is given.
+Ends kept_ends(const LatLon* a, const LatLon* b, const GcEnd* ea, const GcEnd* eb, uint64_t generation) {
+    if (ea) {
+        SinCos t = sin_cos_kept(b->lat, generation);
+        return {ea->lat, rad(b->lat), ea->sin_lat, ea->cos_lat, t.sin, t.cos};
+    }
+    if (eb) {
+        SinCos t = sin_cos_kept(a->lat, generation);
+        return {rad(a->lat), eb->lat, t.sin, t.cos, eb->sin_lat, eb->cos_lat};
+    }
+    return ends_kept(a, b, generation);
+}
+
+[[gnu::noinline]] double distance_made(PairTable::Entry& e, uint64_t generation, const uint64_t (&k)[4],
+                                       const LatLon* a, const LatLon* b, const GcEnd* ea, const GcEnd* eb) {
+    double dl = (ea ? ea->lon : rad(a->lon)) - (eb ? eb->lon : rad(b->lon));
+    double d = distance_nm(a, b, kept_ends(a, b, ea, eb, generation), dl, nullptr);
+    e.value = PairAnswer{0.0, d, false};
+    PairTable::keep(e, generation, k);
+    return d;
+}
+
+double distance_kept(const LatLon* a, const LatLon* b, const GcEnd* ea, const GcEnd* eb, uint64_t generation) {
+    uint64_t k[4];
+    PairTable::Entry& e = pair_slot(k, a, b);
+    if (PairTable::holds(e, generation, k)) return e.value.distance;
+    return distance_made(e, generation, k, a, b, ea, eb);
+}
+
+}  // namespace
+
 double gc_distance_nm(const LatLon* a, const LatLon* b) {
-    return distance_nm(a, b, ends_of(a, b), rad(a->lon) - rad(b->lon), nullptr);
+    const uint64_t generation = gc_memo::t_generation;
+    if (generation == 0) return distance_nm(a, b, ends_of(a, b), rad(a->lon) - rad(b->lon), nullptr);
+    return distance_kept(a, b, nullptr, nullptr, generation);
 }
 
 namespace {
@@ -86,11 +193,35 @@ double initial_course(const LatLon* from, const LatLon* to, const Ends& e, doubl
     return deg(c);
 }
 
+// Off the poles, from a GcEnd's terms where one is given; the distance is kept with the course.
+[[gnu::noinline]] double course_made(PairTable::Entry& e, uint64_t generation, const uint64_t (&k)[4],
+                                     const LatLon* from, const LatLon* to, const GcEnd* end, double* distance) {
+    double dl = (end ? end->lon : rad(from->lon)) - rad(to->lon);
+    double d = 0.0;
+    double c = initial_course(from, to, kept_ends(from, to, end, nullptr, generation), dl, &d);
+    e.value = PairAnswer{c, d, true};
+    PairTable::keep(e, generation, k);
+    if (distance) *distance = d;
+    return c;
+}
+
+double course_kept(const LatLon* from, const LatLon* to, const GcEnd* end, double* distance, uint64_t generation) {
+    uint64_t k[4];
+    PairTable::Entry& e = pair_slot(k, from, to);
+    if (PairTable::holds(e, generation, k) && e.value.has_course) {
+        if (distance) *distance = e.value.distance;
+        return e.value.course;
+    }
+    return course_made(e, generation, k, from, to, end, distance);
+}
+
 }  // namespace
 
 double gc_initial_course(const LatLon* from, const LatLon* to) {
     if (std::fabs(from->lat) > 89.9999) return from->lat > 0.0 ? 180.0 : 360.0;
-    return initial_course(from, to, ends_of(from, to), rad(from->lon) - rad(to->lon));
+    const uint64_t generation = gc_memo::t_generation;
+    if (generation == 0) return initial_course(from, to, ends_of(from, to), rad(from->lon) - rad(to->lon));
+    return course_kept(from, to, nullptr, nullptr, generation);
 }
 
 double gc_initial_course(const LatLon* from, const LatLon* to, double* distance) {
@@ -98,31 +229,47 @@ double gc_initial_course(const LatLon* from, const LatLon* to, double* distance)
         *distance = gc_distance_nm(from, to);
         return from->lat > 0.0 ? 180.0 : 360.0;
     }
-    return initial_course(from, to, ends_of(from, to), rad(from->lon) - rad(to->lon), distance);
+    const uint64_t generation = gc_memo::t_generation;
+    if (generation == 0)
+        return initial_course(from, to, ends_of(from, to), rad(from->lon) - rad(to->lon), distance);
+    return course_kept(from, to, nullptr, distance, generation);
 }
 
 GcEnd gc_end(const LatLon* p) {
-    double f = rad(p->lat);
-    return GcEnd{*p, f, std::sin(f), std::cos(f), rad(p->lon)};
+    SinCos t = sin_cos(p->lat);
+    return GcEnd{*p, rad(p->lat), t.sin, t.cos, rad(p->lon)};
 }
 
 double gc_distance_nm(const LatLon* a, const GcEnd& b) {
-    double fa = rad(a->lat);
-    return distance_nm(a, &b.p, Ends{fa, b.lat, std::sin(fa), std::cos(fa), b.sin_lat, b.cos_lat},
-                       rad(a->lon) - b.lon, nullptr);
+    const uint64_t generation = gc_memo::t_generation;
+    if (generation == 0) {
+        double fa = rad(a->lat);
+        return distance_nm(a, &b.p, Ends{fa, b.lat, std::sin(fa), std::cos(fa), b.sin_lat, b.cos_lat},
+                           rad(a->lon) - b.lon, nullptr);
+    }
+    return distance_kept(a, &b.p, nullptr, &b, generation);
 }
 
 double gc_distance_nm(const GcEnd& a, const LatLon* b) {
-    double fb = rad(b->lat);
-    return distance_nm(&a.p, b, Ends{a.lat, fb, a.sin_lat, a.cos_lat, std::sin(fb), std::cos(fb)},
-                       a.lon - rad(b->lon), nullptr);
+    const uint64_t generation = gc_memo::t_generation;
+    if (generation == 0) {
+        double fb = rad(b->lat);
+        return distance_nm(&a.p, b, Ends{a.lat, fb, a.sin_lat, a.cos_lat, std::sin(fb), std::cos(fb)},
+                           a.lon - rad(b->lon), nullptr);
+    }
+    return distance_kept(&a.p, b, &a, nullptr, generation);
 }
 
 double gc_initial_course(const GcEnd& from, const LatLon* to) {
     if (std::fabs(from.p.lat) > 89.9999) return from.p.lat > 0.0 ? 180.0 : 360.0;
-    double fb = rad(to->lat);
-    return initial_course(&from.p, to, Ends{from.lat, fb, from.sin_lat, from.cos_lat, std::sin(fb), std::cos(fb)},
-                          from.lon - rad(to->lon));
+    const uint64_t generation = gc_memo::t_generation;
+    if (generation == 0) {
+        double fb = rad(to->lat);
+        return initial_course(&from.p, to,
+                              Ends{from.lat, fb, from.sin_lat, from.cos_lat, std::sin(fb), std::cos(fb)},
+                              from.lon - rad(to->lon));
+    }
+    return course_kept(&from.p, to, &from, nullptr, generation);
 }
 
 double gc_initial_course(const GcEnd& from, const LatLon* to, double* distance) {
@@ -130,20 +277,45 @@ double gc_initial_course(const GcEnd& from, const LatLon* to, double* distance) 
         *distance = gc_distance_nm(from, to);
         return from.p.lat > 0.0 ? 180.0 : 360.0;
     }
-    double fb = rad(to->lat);
-    return initial_course(&from.p, to, Ends{from.lat, fb, from.sin_lat, from.cos_lat, std::sin(fb), std::cos(fb)},
-                          from.lon - rad(to->lon), distance);
+    const uint64_t generation = gc_memo::t_generation;
+    if (generation == 0) {
+        double fb = rad(to->lat);
+        return initial_course(&from.p, to,
+                              Ends{from.lat, fb, from.sin_lat, from.cos_lat, std::sin(fb), std::cos(fb)},
+                              from.lon - rad(to->lon), distance);
+    }
+    return course_kept(&from.p, to, &from, distance, generation);
 }
 
+namespace {
+
+// Destinations by the bits of the start, the course and the distance.
+using DestinationTable = gc_memo::Table<4, LatLon>;
+thread_local constinit DestinationTable t_destinations{};
+
+[[gnu::noinline]] LatLon destination_made(DestinationTable::Entry& e, uint64_t generation, const uint64_t (&k)[4],
+                                          const LatLon* start, double true_course, double distance_nm) {
+    e.value = gc_destination(gc_fan(start, distance_nm), true_course);
+    DestinationTable::keep(e, generation, k);
+    return e.value;
+}
+
+}  // namespace
+
 LatLon gc_destination(const LatLon* start, double true_course, double distance_nm) {
-    return gc_destination(gc_fan(start, distance_nm), true_course);
+    const uint64_t generation = gc_memo::t_generation;
+    if (generation == 0) return gc_destination(gc_fan(start, distance_nm), true_course);
+    const uint64_t k[4] = {bits(start->lat), bits(start->lon), bits(true_course), bits(distance_nm)};
+    DestinationTable::Entry& e = t_destinations.slot(k);
+    if (DestinationTable::holds(e, generation, k)) return e.value;
+    return destination_made(e, generation, k, start, true_course, distance_nm);
 }
 
 GcFan gc_fan(const LatLon* start, double distance_nm) {
     double d = distance_nm * kPi / 10800.0;
-    double fa = rad(start->lat);
+    SinCos fa = sin_cos(start->lat);
     double sd = std::sin(d);
-    return GcFan{-rad(start->lon), std::sin(fa) * std::cos(d), std::cos(fa) * sd, sd};
+    return GcFan{-rad(start->lon), fa.sin * std::cos(d), fa.cos * sd, sd};
 }
 
 LatLon gc_destination(const GcFan& fan, double true_course) {
@@ -158,8 +330,8 @@ LatLon gc_destination(const GcFan& fan, double true_course) {
 }
 
 GcFanPoints gc_fan_points(const LatLon* start, double distance_nm) {
-    double l = rad(start->lon);
-    return GcFanPoints{gc_fan(start, distance_nm), std::sin(l), std::cos(l)};
+    SinCos l = sin_cos(start->lon);
+    return GcFanPoints{gc_fan(start, distance_nm), l.sin, l.cos};
 }
 
 GcPoint gc_destination(const GcFanPoints& points, double true_course) {

@@ -1,6 +1,8 @@
-// Great-circle geodesy on a spherical earth: pure functions, no state, callable from any thread.
+// Great-circle geodesy on a spherical earth: pure functions, callable from any thread. Their only state is
+// what a GcMemoScope keeps on its own thread while it is open (below); with none open nothing is kept.
 // Angles in degrees, distances in NM (one NM is one minute of arc).
 #pragma once
+#include <bit>
 #include <cstdint>
 
 struct LatLon {
@@ -32,6 +34,56 @@ inline double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline Vec3 cross(Vec3 a, Vec3 b) {
     return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
+
+// While one is open on a thread, that thread keeps the answers of the geodesy here (courses, distances,
+// destinations, the sines and cosines of the points' angles) and of the magnetic courses and variations
+// built on it, by the exact bits of what they are asked, and gives them again for the same bits: a path
+// build asks the same of the same fixes many times over, and each answer is the one found anew. Scopes
+// nest; nothing kept is given once the outermost has closed.
+class GcMemoScope {
+public:
+    GcMemoScope();
+    ~GcMemoScope();
+    GcMemoScope(const GcMemoScope&) = delete;
+    GcMemoScope& operator=(const GcMemoScope&) = delete;
+};
+
+namespace gc_memo {
+
+// This thread's open scope, or 0 when none is: entries made under another are empty.
+extern thread_local constinit uint64_t t_generation;
+
+inline uint64_t bits(double x) { return std::bit_cast<uint64_t>(x); }
+
+// Answers by the bits of N doubles, one entry to a slot: a new answer takes the place of the one before.
+template <int N, class V, int SlotBits = 8>
+struct Table {
+    struct Entry {
+        uint64_t key[N];
+        uint64_t generation;
+        V value;
+    };
+    Entry entries[1 << SlotBits];
+
+    Entry& slot(const uint64_t (&k)[N]) {
+        constexpr uint64_t kMix[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                                      0xD6E8FEB86659FD93ull};
+        uint64_t h = k[0] * kMix[0];
+        for (int i = 1; i < N; ++i) h += k[i] * kMix[i % 4];
+        return entries[h >> (64 - SlotBits)];
+    }
+    static bool holds(const Entry& e, uint64_t generation, const uint64_t (&k)[N]) {
+        uint64_t differ = e.generation ^ generation;
+        for (int i = 0; i < N; ++i) differ |= e.key[i] ^ k[i];
+        return differ == 0;
+    }
+    static void keep(Entry& e, uint64_t generation, const uint64_t (&k)[N]) {
+        for (int i = 0; i < N; ++i) e.key[i] = k[i];
+        e.generation = generation;
+    }
+};
+
+}  // namespace gc_memo
 
 double gc_distance_nm(const LatLon* a, const LatLon* b);
 // Initial true course in (0, 360]; 0 for coincident points.
@@ -78,6 +130,11 @@ GcPoint gc_destination(const GcFanPoints& fan, double true_course);
 inline Vec3 unit_vector(const GcPoint& p) { return Vec3{p.cos_lat * p.cos_lon, p.cos_lat * p.sin_lon, p.sin_lat}; }
 // NM between two points as unit vectors: gc_distance_nm's answer to rounding, at any distance.
 double gc_distance_nm(Vec3 a, Vec3 b);
+// The sine and cosine of an angle in degrees: std::sin and std::cos of deg_to_rad of it, to the bit.
+struct SinCos {
+    double sin, cos;
+};
+SinCos gc_sin_cos(double degrees);
 // Both ends included; NaN fails.
 inline bool latlon_valid(const LatLon* p) {
     return p->lat >= -90.0 && p->lat <= 90.0 && p->lon >= -180.0 && p->lon <= 180.0;
