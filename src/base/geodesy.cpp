@@ -1,6 +1,7 @@
 #include "base/geodesy.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "base/numeric.h"
 #include "base/units.h"
@@ -29,7 +30,17 @@ LatLon to_latlon(Vec3 v) { return LatLon{deg(std::atan2(v.z, std::sqrt(v.x * v.x
 
 namespace gc_memo {
 
-thread_local constinit uint64_t t_generation = 0;
+thread_local constinit Open t_open [[gnu::tls_model("initial-exec")]] = {};
+
+using Find = void* (*)();
+constinit Find g_finds[kMaxTables] = {};
+constinit int g_tables = 0;
+
+int enrol(void* (*find)()) {
+    if (g_tables == kMaxTables) std::abort();
+    g_finds[g_tables] = find;
+    return g_tables++;
+}
 
 }  // namespace gc_memo
 
@@ -41,42 +52,49 @@ thread_local constinit uint64_t t_last_generation = 0;
 thread_local constinit int t_depth = 0;
 
 // The sines and cosines of angles in degrees: the points' latitudes and longitudes come again and again.
-using TrigTable = gc_memo::Table<1, SinCos>;
+using TrigTable = gc_memo::Table<1, SinCos, 8>;
 thread_local constinit TrigTable t_trig{};
+const int kTrigPlace = gc_memo::enrol([]() -> void* { return &t_trig; });
 
 SinCos sin_cos_found(double degrees) {
     double f = rad(degrees);
     return SinCos{std::sin(f), std::cos(f)};
 }
 
-[[gnu::noinline]] SinCos sin_cos_made(TrigTable::Entry& e, uint64_t generation, const uint64_t (&k)[1],
-                                      double degrees) {
-    e.value = sin_cos_found(degrees);
-    TrigTable::keep(e, generation, k);
-    return e.value;
-}
-
-SinCos sin_cos_kept(double degrees, uint64_t generation) {
+// The hit paths are inline and the rest out of line, so that a hit costs no more than its lookup.
+[[gnu::noinline]] SinCos sin_cos_made(TrigTable::Entry* set, uint64_t generation, double degrees) {
     const uint64_t k[1] = {bits(degrees)};
-    TrigTable::Entry& e = t_trig.slot(k);
-    if (TrigTable::holds(e, generation, k)) return e.value;
-    return sin_cos_made(e, generation, k, degrees);
+    SinCos t = sin_cos_found(degrees);
+    TrigTable::room(set, generation, k).value = t;
+    return t;
 }
 
-SinCos sin_cos(double degrees) {
-    const uint64_t generation = gc_memo::t_generation;
-    if (generation == 0) return sin_cos_found(degrees);
+[[gnu::always_inline]] inline SinCos sin_cos_kept(double degrees, uint64_t generation) {
+    const uint64_t k[1] = {bits(degrees)};
+    TrigTable::Entry* set = TrigTable::open(kTrigPlace).set(k);
+    if (const TrigTable::Entry* e = TrigTable::find(set, generation, k)) return e->value;
+    return sin_cos_made(set, generation, degrees);
+}
+
+[[gnu::noinline]] SinCos sin_cos_plain(double degrees) { return sin_cos_found(degrees); }
+
+[[gnu::always_inline]] inline SinCos sin_cos(double degrees) {
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return sin_cos_plain(degrees);
     return sin_cos_kept(degrees, generation);
 }
 
 }  // namespace
 
 GcMemoScope::GcMemoScope() {
-    if (t_depth++ == 0) gc_memo::t_generation = ++t_last_generation;
+    if (t_depth++ != 0) return;
+    gc_memo::Open& open = gc_memo::t_open;
+    for (int i = 0; i < gc_memo::g_tables; ++i) open.tables[i] = gc_memo::g_finds[i]();
+    open.generation = ++t_last_generation;
 }
 
 GcMemoScope::~GcMemoScope() {
-    if (--t_depth == 0) gc_memo::t_generation = 0;
+    if (--t_depth == 0) gc_memo::t_open.generation = 0;
 }
 
 SinCos gc_sin_cos(double degrees) { return sin_cos(degrees); }
@@ -135,12 +153,12 @@ struct PairAnswer {
     double course, distance;
     bool has_course;
 };
-using PairTable = gc_memo::Table<4, PairAnswer>;
+using PairTable = gc_memo::Table<4, PairAnswer, 9>;
 thread_local constinit PairTable t_pairs{};
+const int kPairPlace = gc_memo::enrol([]() -> void* { return &t_pairs; });
 
-PairTable::Entry& pair_slot(uint64_t (&k)[4], const LatLon* a, const LatLon* b) {
+void pair_key(uint64_t (&k)[4], const LatLon* a, const LatLon* b) {
     k[0] = bits(a->lat), k[1] = bits(a->lon), k[2] = bits(b->lat), k[3] = bits(b->lon);
-    return t_pairs.slot(k);
 }
 
 // The ends of a and b, from a GcEnd's terms where one is given.
@@ -156,27 +174,34 @@ Ends kept_ends(const LatLon* a, const LatLon* b, const GcEnd* ea, const GcEnd* e
     return ends_kept(a, b, generation);
 }
 
-[[gnu::noinline]] double distance_made(PairTable::Entry& e, uint64_t generation, const uint64_t (&k)[4],
-                                       const LatLon* a, const LatLon* b, const GcEnd* ea, const GcEnd* eb) {
+[[gnu::noinline]] double distance_made(PairTable::Entry* set, uint64_t generation, const LatLon* a, const LatLon* b,
+                                       const GcEnd* ea, const GcEnd* eb) {
+    uint64_t k[4];
+    pair_key(k, a, b);
     double dl = (ea ? ea->lon : rad(a->lon)) - (eb ? eb->lon : rad(b->lon));
     double d = distance_nm(a, b, kept_ends(a, b, ea, eb, generation), dl, nullptr);
-    e.value = PairAnswer{0.0, d, false};
-    PairTable::keep(e, generation, k);
+    PairTable::room(set, generation, k).value = PairAnswer{0.0, d, false};
     return d;
 }
 
-double distance_kept(const LatLon* a, const LatLon* b, const GcEnd* ea, const GcEnd* eb, uint64_t generation) {
+[[gnu::always_inline]] inline double distance_kept(const LatLon* a, const LatLon* b, const GcEnd* ea,
+                                                   const GcEnd* eb, uint64_t generation) {
     uint64_t k[4];
-    PairTable::Entry& e = pair_slot(k, a, b);
-    if (PairTable::holds(e, generation, k)) return e.value.distance;
-    return distance_made(e, generation, k, a, b, ea, eb);
+    pair_key(k, a, b);
+    PairTable::Entry* set = PairTable::open(kPairPlace).set(k);
+    if (const PairTable::Entry* e = PairTable::find(set, generation, k)) return e->value.distance;
+    return distance_made(set, generation, a, b, ea, eb);
+}
+
+[[gnu::noinline]] double distance_plain(const LatLon* a, const LatLon* b) {
+    return distance_nm(a, b, ends_of(a, b), rad(a->lon) - rad(b->lon), nullptr);
 }
 
 }  // namespace
 
 double gc_distance_nm(const LatLon* a, const LatLon* b) {
-    const uint64_t generation = gc_memo::t_generation;
-    if (generation == 0) return distance_nm(a, b, ends_of(a, b), rad(a->lon) - rad(b->lon), nullptr);
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return distance_plain(a, b);
     return distance_kept(a, b, nullptr, nullptr, generation);
 }
 
@@ -194,33 +219,60 @@ double initial_course(const LatLon* from, const LatLon* to, const Ends& e, doubl
 }
 
 // Off the poles, from a GcEnd's terms where one is given; the distance is kept with the course.
-[[gnu::noinline]] double course_made(PairTable::Entry& e, uint64_t generation, const uint64_t (&k)[4],
+// Into the entry that has the pair's distance alone, if there is one.
+[[gnu::noinline]] double course_made(PairTable::Entry* set, PairTable::Entry* found, uint64_t generation,
                                      const LatLon* from, const LatLon* to, const GcEnd* end, double* distance) {
+    uint64_t k[4];
+    pair_key(k, from, to);
     double dl = (end ? end->lon : rad(from->lon)) - rad(to->lon);
     double d = 0.0;
     double c = initial_course(from, to, kept_ends(from, to, end, nullptr, generation), dl, &d);
-    e.value = PairAnswer{c, d, true};
-    PairTable::keep(e, generation, k);
+    (found ? *found : PairTable::room(set, generation, k)).value = PairAnswer{c, d, true};
     if (distance) *distance = d;
     return c;
 }
 
-double course_kept(const LatLon* from, const LatLon* to, const GcEnd* end, double* distance, uint64_t generation) {
+[[gnu::always_inline]] inline double course_kept(const LatLon* from, const LatLon* to, const GcEnd* end,
+                                                 double* distance, uint64_t generation) {
     uint64_t k[4];
-    PairTable::Entry& e = pair_slot(k, from, to);
-    if (PairTable::holds(e, generation, k) && e.value.has_course) {
-        if (distance) *distance = e.value.distance;
-        return e.value.course;
+    pair_key(k, from, to);
+    PairTable::Entry* set = PairTable::open(kPairPlace).set(k);
+    PairTable::Entry* e = PairTable::find(set, generation, k);
+    if (e && e->value.has_course) {
+        if (distance) *distance = e->value.distance;
+        return e->value.course;
     }
-    return course_made(e, generation, k, from, to, end, distance);
+    return course_made(set, e, generation, from, to, end, distance);
+}
+
+[[gnu::noinline]] double course_plain(const LatLon* from, const LatLon* to, double* distance) {
+    return initial_course(from, to, ends_of(from, to), rad(from->lon) - rad(to->lon), distance);
+}
+
+[[gnu::noinline]] double course_plain(const GcEnd& from, const LatLon* to, double* distance) {
+    double fb = rad(to->lat);
+    return initial_course(&from.p, to, Ends{from.lat, fb, from.sin_lat, from.cos_lat, std::sin(fb), std::cos(fb)},
+                          from.lon - rad(to->lon), distance);
+}
+
+[[gnu::noinline]] double distance_plain(const LatLon* a, const GcEnd& b) {
+    double fa = rad(a->lat);
+    return distance_nm(a, &b.p, Ends{fa, b.lat, std::sin(fa), std::cos(fa), b.sin_lat, b.cos_lat},
+                       rad(a->lon) - b.lon, nullptr);
+}
+
+[[gnu::noinline]] double distance_plain(const GcEnd& a, const LatLon* b) {
+    double fb = rad(b->lat);
+    return distance_nm(&a.p, b, Ends{a.lat, fb, a.sin_lat, a.cos_lat, std::sin(fb), std::cos(fb)},
+                       a.lon - rad(b->lon), nullptr);
 }
 
 }  // namespace
 
 double gc_initial_course(const LatLon* from, const LatLon* to) {
     if (std::fabs(from->lat) > 89.9999) return from->lat > 0.0 ? 180.0 : 360.0;
-    const uint64_t generation = gc_memo::t_generation;
-    if (generation == 0) return initial_course(from, to, ends_of(from, to), rad(from->lon) - rad(to->lon));
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return course_plain(from, to, nullptr);
     return course_kept(from, to, nullptr, nullptr, generation);
 }
 
@@ -229,9 +281,8 @@ double gc_initial_course(const LatLon* from, const LatLon* to, double* distance)
         *distance = gc_distance_nm(from, to);
         return from->lat > 0.0 ? 180.0 : 360.0;
     }
-    const uint64_t generation = gc_memo::t_generation;
-    if (generation == 0)
-        return initial_course(from, to, ends_of(from, to), rad(from->lon) - rad(to->lon), distance);
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return course_plain(from, to, distance);
     return course_kept(from, to, nullptr, distance, generation);
 }
 
@@ -241,34 +292,21 @@ GcEnd gc_end(const LatLon* p) {
 }
 
 double gc_distance_nm(const LatLon* a, const GcEnd& b) {
-    const uint64_t generation = gc_memo::t_generation;
-    if (generation == 0) {
-        double fa = rad(a->lat);
-        return distance_nm(a, &b.p, Ends{fa, b.lat, std::sin(fa), std::cos(fa), b.sin_lat, b.cos_lat},
-                           rad(a->lon) - b.lon, nullptr);
-    }
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return distance_plain(a, b);
     return distance_kept(a, &b.p, nullptr, &b, generation);
 }
 
 double gc_distance_nm(const GcEnd& a, const LatLon* b) {
-    const uint64_t generation = gc_memo::t_generation;
-    if (generation == 0) {
-        double fb = rad(b->lat);
-        return distance_nm(&a.p, b, Ends{a.lat, fb, a.sin_lat, a.cos_lat, std::sin(fb), std::cos(fb)},
-                           a.lon - rad(b->lon), nullptr);
-    }
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return distance_plain(a, b);
     return distance_kept(&a.p, b, &a, nullptr, generation);
 }
 
 double gc_initial_course(const GcEnd& from, const LatLon* to) {
     if (std::fabs(from.p.lat) > 89.9999) return from.p.lat > 0.0 ? 180.0 : 360.0;
-    const uint64_t generation = gc_memo::t_generation;
-    if (generation == 0) {
-        double fb = rad(to->lat);
-        return initial_course(&from.p, to,
-                              Ends{from.lat, fb, from.sin_lat, from.cos_lat, std::sin(fb), std::cos(fb)},
-                              from.lon - rad(to->lon));
-    }
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return course_plain(from, to, nullptr);
     return course_kept(&from.p, to, &from, nullptr, generation);
 }
 
@@ -277,38 +315,39 @@ double gc_initial_course(const GcEnd& from, const LatLon* to, double* distance) 
         *distance = gc_distance_nm(from, to);
         return from.p.lat > 0.0 ? 180.0 : 360.0;
     }
-    const uint64_t generation = gc_memo::t_generation;
-    if (generation == 0) {
-        double fb = rad(to->lat);
-        return initial_course(&from.p, to,
-                              Ends{from.lat, fb, from.sin_lat, from.cos_lat, std::sin(fb), std::cos(fb)},
-                              from.lon - rad(to->lon), distance);
-    }
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return course_plain(from, to, distance);
     return course_kept(&from.p, to, &from, distance, generation);
 }
 
 namespace {
 
 // Destinations by the bits of the start, the course and the distance.
-using DestinationTable = gc_memo::Table<4, LatLon>;
+using DestinationTable = gc_memo::Table<4, LatLon, 8>;
 thread_local constinit DestinationTable t_destinations{};
+const int kDestinationPlace = gc_memo::enrol([]() -> void* { return &t_destinations; });
 
-[[gnu::noinline]] LatLon destination_made(DestinationTable::Entry& e, uint64_t generation, const uint64_t (&k)[4],
-                                          const LatLon* start, double true_course, double distance_nm) {
-    e.value = gc_destination(gc_fan(start, distance_nm), true_course);
-    DestinationTable::keep(e, generation, k);
-    return e.value;
+[[gnu::noinline]] LatLon destination_made(DestinationTable::Entry* set, uint64_t generation, const LatLon* start,
+                                          double true_course, double distance_nm) {
+    const uint64_t k[4] = {bits(start->lat), bits(start->lon), bits(true_course), bits(distance_nm)};
+    LatLon p = gc_destination(gc_fan(start, distance_nm), true_course);
+    DestinationTable::room(set, generation, k).value = p;
+    return p;
+}
+
+[[gnu::noinline]] LatLon destination_plain(const LatLon* start, double true_course, double distance_nm) {
+    return gc_destination(gc_fan(start, distance_nm), true_course);
 }
 
 }  // namespace
 
 LatLon gc_destination(const LatLon* start, double true_course, double distance_nm) {
-    const uint64_t generation = gc_memo::t_generation;
-    if (generation == 0) return gc_destination(gc_fan(start, distance_nm), true_course);
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return destination_plain(start, true_course, distance_nm);
     const uint64_t k[4] = {bits(start->lat), bits(start->lon), bits(true_course), bits(distance_nm)};
-    DestinationTable::Entry& e = t_destinations.slot(k);
-    if (DestinationTable::holds(e, generation, k)) return e.value;
-    return destination_made(e, generation, k, start, true_course, distance_nm);
+    DestinationTable::Entry* set = DestinationTable::open(kDestinationPlace).set(k);
+    if (const DestinationTable::Entry* e = DestinationTable::find(set, generation, k)) return e->value;
+    return destination_made(set, generation, start, true_course, distance_nm);
 }
 
 GcFan gc_fan(const LatLon* start, double distance_nm) {

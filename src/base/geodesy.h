@@ -50,36 +50,57 @@ public:
 
 namespace gc_memo {
 
-// This thread's open scope, or 0 when none is: entries made under another are empty.
-extern thread_local constinit uint64_t t_generation;
+// A thread's open scope and where its tables are. Small and in the initial block, so that a lookup costs
+// no call to find it; the tables themselves are found once, when the outermost scope opens.
+constexpr int kMaxTables = 8;
+struct Open {
+    uint64_t generation;   // 0 when none is open: entries made under another are empty
+    void* tables[kMaxTables];
+};
+extern thread_local constinit Open t_open [[gnu::tls_model("initial-exec")]];
+// A table's place among them, given the function that finds this thread's; called before main.
+int enrol(void* (*find)());
 
 inline uint64_t bits(double x) { return std::bit_cast<uint64_t>(x); }
 
-// Answers by the bits of N doubles, one entry to a slot: a new answer takes the place of the one before.
-template <int N, class V, int SlotBits = 8>
+// Answers by the bits of N doubles, two entries to a set: a new answer takes the place of the older.
+template <int N, class V, int SetBits>
 struct Table {
     struct Entry {
         uint64_t key[N];
         uint64_t generation;
         V value;
     };
-    Entry entries[1 << SlotBits];
+    Entry entries[2 << SetBits];
 
-    Entry& slot(const uint64_t (&k)[N]) {
+    // This thread's, while a scope is open on it.
+    static Table& open(int place) { return *static_cast<Table*>(t_open.tables[place]); }
+
+    // The two entries the key's answer may be in.
+    Entry* set(const uint64_t (&k)[N]) {
         constexpr uint64_t kMix[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
                                       0xD6E8FEB86659FD93ull};
         uint64_t h = k[0] * kMix[0];
         for (int i = 1; i < N; ++i) h += k[i] * kMix[i % 4];
-        return entries[h >> (64 - SlotBits)];
+        return &entries[2 * (h >> (64 - SetBits))];
     }
     static bool holds(const Entry& e, uint64_t generation, const uint64_t (&k)[N]) {
         uint64_t differ = e.generation ^ generation;
         for (int i = 0; i < N; ++i) differ |= e.key[i] ^ k[i];
         return differ == 0;
     }
-    static void keep(Entry& e, uint64_t generation, const uint64_t (&k)[N]) {
-        for (int i = 0; i < N; ++i) e.key[i] = k[i];
-        e.generation = generation;
+    // The entry holding the key's answer of this generation, or null.
+    static Entry* find(Entry* set, uint64_t generation, const uint64_t (&k)[N]) {
+        if (holds(set[0], generation, k)) return &set[0];
+        if (holds(set[1], generation, k)) return &set[1];
+        return nullptr;
+    }
+    // The entry for a new answer of the key, its value left to the caller: the newer of the set stays.
+    static Entry& room(Entry* set, uint64_t generation, const uint64_t (&k)[N]) {
+        if (set[0].generation == generation) set[1] = set[0];
+        for (int i = 0; i < N; ++i) set[0].key[i] = k[i];
+        set[0].generation = generation;
+        return set[0];
     }
 };
 

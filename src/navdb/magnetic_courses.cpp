@@ -89,7 +89,7 @@ Vec3 along(const CourseRay& f, double true_course) {
 }
 double length(Vec3 v) { return std::sqrt(dot(v, v)); }
 
-CourseRay ray_made(const LatLon* p, double course) {
+[[gnu::noinline]] CourseRay ray_made(const LatLon* p, double course) {
     CourseRay r{*p, course, {}, {}, {}, {}, latlon_valid(p) && std::fabs(p->lat) <= 60.0};
     if (!r.vector_form) return r;
     frame_at(p, &r);
@@ -100,22 +100,26 @@ CourseRay ray_made(const LatLon* p, double course) {
 // The rays of the geodesy's open scope, by the bits of the point and the course.
 using RayTable = gc_memo::Table<3, CourseRay, 7>;
 thread_local constinit RayTable t_rays{};
+const int kRayPlace = gc_memo::enrol([]() -> void* { return &t_rays; });
 
-[[gnu::noinline]] void keep_ray(RayTable::Entry& e, uint64_t generation, const uint64_t (&k)[3], const LatLon* p,
-                                double course) {
-    e.value = ray_made(p, course);
-    RayTable::keep(e, generation, k);
+[[gnu::noinline]] const CourseRay& keep_ray(RayTable::Entry* set, uint64_t generation, const LatLon* p,
+                                            double course) {
+    const uint64_t k[3] = {gc_memo::bits(p->lat), gc_memo::bits(p->lon), gc_memo::bits(course)};
+    CourseRay r = ray_made(p, course);
+    RayTable::Entry& e = RayTable::room(set, generation, k);
+    e.value = r;
+    return e.value;
 }
 
 }  // namespace
 
 CourseRay course_ray(const LatLon* p, double course) {
-    const uint64_t generation = gc_memo::t_generation;
+    const uint64_t generation = gc_memo::t_open.generation;
     if (generation == 0) return ray_made(p, course);
     const uint64_t k[3] = {gc_memo::bits(p->lat), gc_memo::bits(p->lon), gc_memo::bits(course)};
-    RayTable::Entry& e = t_rays.slot(k);
-    if (!RayTable::holds(e, generation, k)) keep_ray(e, generation, k, p, course);
-    return e.value;
+    RayTable::Entry* set = RayTable::open(kRayPlace).set(k);
+    if (const RayTable::Entry* e = RayTable::find(set, generation, k)) return e->value;
+    return keep_ray(set, generation, p, course);
 }
 
 CourseRay course_ray(const CourseRay& at, double course) {
