@@ -30,7 +30,7 @@ LatLon to_latlon(Vec3 v) { return LatLon{deg(std::atan2(v.z, std::sqrt(v.x * v.x
 
 namespace gc_memo {
 
-thread_local constinit Open t_open [[gnu::tls_model("initial-exec")]] = {};
+thread_local constinit Open t_open = {};
 
 using Find = void* (*)();
 constinit Find g_finds[kMaxTables] = {};

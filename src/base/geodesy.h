@@ -50,14 +50,14 @@ public:
 
 namespace gc_memo {
 
-// A thread's open scope and where its tables are. Small and in the initial block, so that a lookup costs
-// no call to find it; the tables themselves are found once, when the outermost scope opens.
+// A thread's open scope and where its tables are: one thread-local access finds both, the tables found
+// once, when the outermost scope opens.
 constexpr int kMaxTables = 8;
 struct Open {
     uint64_t generation;   // 0 when none is open: entries made under another are empty
     void* tables[kMaxTables];
 };
-extern thread_local constinit Open t_open [[gnu::tls_model("initial-exec")]];
+extern thread_local constinit Open t_open;
 // A table's place among them, given the function that finds this thread's; called before main.
 int enrol(void* (*find)());
 
