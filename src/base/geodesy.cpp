@@ -220,8 +220,9 @@ double initial_course(const LatLon* from, const LatLon* to, const Ends& e, doubl
 
 // Off the poles, from a GcEnd's terms where one is given; the distance is kept with the course.
 // Into the entry that has the pair's distance alone, if there is one.
-[[gnu::noinline]] double course_made(PairTable::Entry* set, PairTable::Entry* found, uint64_t generation,
-                                     const LatLon* from, const LatLon* to, const GcEnd* end, double* distance) {
+[[gnu::noinline]] double course_made(PairTable::Entry* set, PairTable::Entry* found, const LatLon* from,
+                                     const LatLon* to, const GcEnd* end, double* distance) {
+    const uint64_t generation = gc_memo::t_open.generation;
     uint64_t k[4];
     pair_key(k, from, to);
     double dl = (end ? end->lon : rad(from->lon)) - rad(to->lon);
@@ -242,7 +243,7 @@ double initial_course(const LatLon* from, const LatLon* to, const Ends& e, doubl
         if (distance) *distance = e->value.distance;
         return e->value.course;
     }
-    return course_made(set, e, generation, from, to, end, distance);
+    return course_made(set, e, from, to, end, distance);
 }
 
 [[gnu::noinline]] double course_plain(const LatLon* from, const LatLon* to, double* distance) {

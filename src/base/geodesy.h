@@ -78,8 +78,7 @@ struct Table {
 
     // The two entries the key's answer may be in.
     Entry* set(const uint64_t (&k)[N]) {
-        constexpr uint64_t kMix[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
-                                      0xD6E8FEB86659FD93ull};
+        constexpr uint64_t kMix[4] = {0x1E3779B1, 0x05EBCA77, 0x42B2AE3D, 0x27D4EB2F};   // each one instruction
         uint64_t h = k[0] * kMix[0];
         for (int i = 1; i < N; ++i) h += k[i] * kMix[i % 4];
         return &entries[2 * (h >> (64 - SetBits))];
