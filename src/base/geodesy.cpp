@@ -32,9 +32,13 @@ namespace gc_memo {
 
 thread_local constinit Open t_open = {};
 
+namespace {
+
 using Find = void* (*)();
 constinit Find g_finds[kMaxTables] = {};
 constinit int g_tables = 0;
+
+}  // namespace
 
 int enrol(void* (*find)()) {
     if (g_tables == kMaxTables) std::abort();
@@ -218,8 +222,8 @@ double initial_course(const LatLon* from, const LatLon* to, const Ends& e, doubl
     return deg(c);
 }
 
-// Off the poles, from a GcEnd's terms where one is given; the distance is kept with the course.
-// Into the entry that has the pair's distance alone, if there is one.
+// Off the poles, from a GcEnd's terms where one is given. The distance is kept with the course, in the entry
+// that has the pair's distance alone if there is one.
 [[gnu::noinline]] double course_made(PairTable::Entry* set, PairTable::Entry* found, const LatLon* from,
                                      const LatLon* to, const GcEnd* end, double* distance) {
     const uint64_t generation = gc_memo::t_open.generation;
