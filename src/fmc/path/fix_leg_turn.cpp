@@ -107,10 +107,30 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
         k.outbound = k.inbound;
     } else if ((n->condition_point || n->leg_type == 0 || n->leg_type == 1) && pred && pred->course >= 0.0 &&
                pred->course <= 360.0) {
-        double e = leg_entry_course(set, 0, list, n, c->pred_alt, k.speed, 0.0, fix, nullptr);
-        k.outbound = norm360(e - magvar(fix));
+        // Most captures never ask it: found when a point first needs it.
+        k.outbound_pending = true;
     }
     return k;
+}
+
+double FixLegCapture::outbound_course() const {
+    if (outbound_pending) {
+        LatLon fix = path_leg_position(c, set);
+        double e = leg_entry_course(set, 0, list, n, c->pred_alt, speed, 0.0, fix, nullptr);
+        outbound = norm360(e - magvar(fix));
+        outbound_pending = false;
+    }
+    return outbound;
+}
+
+double FixLegCapture::anticipation_for(double turn) const {
+    // Every turn of zero anticipates alike: the points the inbound course turns away from ask it most.
+    if (turn != 0.0) return -turn_anticipation_distance(0.0, turn, c->pred_alt, speed, 0);
+    if (!zero_turn_made) {
+        zero_turn_anticipation = -turn_anticipation_distance(0.0, 0.0, c->pred_alt, speed, 0);
+        zero_turn_made = true;
+    }
+    return zero_turn_anticipation;
 }
 
 bool FixLegCapture::at(LatLon point, double course, double magvar_value) const {
@@ -147,12 +167,11 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
         Vec3 w = cross(u, fix_vector);
         double d = ahead ? std::atan2(std::sqrt(dot(w, w)), to_fix_cos) * 180.0 * 60.0 / kPi : 0.0;
         if (ahead && d > reach) return false;
-        if (ahead && outbound >= 0.0 && d > 0.3) {
+        if (ahead && d > 0.3 && outbound_course() >= 0.0) {
             double t = norm360(course - magvar_value);
-            double turn = n ? turn_angle(t, outbound, n->turn_dir) : 0.0;
-            if (cos_below(inbound - t, 90.0)) turn = 0.0;
-            double anticipation = -turn_anticipation_distance(0.0, turn, c->pred_alt, speed, 0);
-            if (d > anticipation * 1.001 + 0.3 + 1e-6) return false;
+            // A point turned away from the inbound course by 90 degrees or more anticipates no turn.
+            double turn = n && !cos_below(inbound - t, 90.0) ? turn_angle(t, outbound, n->turn_dir) : 0.0;
+            if (d > anticipation_for(turn) * 1.001 + 0.3 + 1e-6) return false;
         }
     }
     double remaining;
@@ -193,8 +212,10 @@ bool path_fix_leg_entry(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanL
     }
     FixLine l = leg_line(set, p, c, run, false);
     double x = cross_track(l.origin, l.k, run->pos);
-    double a = run->state == 0 ? 0.0 : turn_angle(run->course - run->magvar, l.k, c->turn_dir);
-    if (cos_below(10.0, a) && std::fabs(x) < 0.1) {
+    auto along_line = [&]() {
+        return run->state == 0 || cos_below(10.0, turn_angle(run->course - run->magvar, l.k, c->turn_dir));
+    };
+    if (std::fabs(x) < 0.1 && along_line()) {
         run->magvar = l.m;
         run->course = norm360(l.m + l.k);
         run->state = 4;
@@ -313,7 +334,10 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             return gj;
         };
         // The intercept of the probe's course with the line counts only within 10 degrees of the line.
-        bool near_line = std::fabs(gq) < 10.0 || std::fabs(turn_to_line()) < 10.0;
+        // The shortest angle far from 10 degrees decides without the directed one: each is the other within 10
+        // degrees, and farther off the directed turn is never the shorter.
+        bool near_line = std::fabs(gq) < 10.0 ||
+                         (!(c->turn_dir <= 0 && std::fabs(gq) >= 10.0 + 1e-6) && std::fabs(turn_to_line()) < 10.0);
         LatLon i = near_line ? course_line_intercept(&intercepts, &ray) : kUnsetPosition;
         auto left_at_intercept = [&]() {
             if (!left_made) left = intercept_left(&ray, i), left_made = true;

@@ -33,7 +33,8 @@ struct FixLegCapture {
     double speed;
     double reach;   // NM from the fix within which the test is asked; negative: always
     double line;    // true course of the leg line (an arc's tangent) at the fix
-    double outbound;   // true course onto the next leg when no point changes it; -1 none
+    // True course onto the next leg when no point changes it; -1 none. Pending: not yet found.
+    mutable double outbound;
     double inbound;    // true course into the fix the test turns from onto the next leg
     // The fix as a unit vector, for the distance and side of the quick test at every probe.
     Vec3 fix_vector{0.0, 0.0, 0.0};
@@ -44,6 +45,12 @@ struct FixLegCapture {
     double arc_reach = -1.0;
     Vec3 arc_centre{0.0, 0.0, 0.0};
     double arc_radius = 0.0;
+    mutable bool outbound_pending = false;
+    mutable bool zero_turn_made = false;
+    mutable double zero_turn_anticipation = 0.0;
+    double outbound_course() const;
+    // NM the turn onto the next leg anticipates at the leg's altitude and speed.
+    double anticipation_for(double turn) const;
     bool at(LatLon point, double course, double magvar) const;
     bool at(const path::PointTrig& point, double course, double magvar) const;
     // No point within r of the centre can finish the leg: the fix lies well ahead of all of them.
