@@ -167,11 +167,19 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
         Vec3 w = cross(u, fix_vector);
         double d = ahead ? std::atan2(std::sqrt(dot(w, w)), to_fix_cos) * 180.0 * 60.0 / kPi : 0.0;
         if (ahead && d > reach) return false;
-        if (ahead && d > 0.3 && outbound_course() >= 0.0) {
-            double t = norm360(course - magvar_value);
-            // A point turned away from the inbound course by 90 degrees or more anticipates no turn.
-            double turn = n && !cos_below(inbound - t, 90.0) ? turn_angle(t, outbound, n->turn_dir) : 0.0;
-            if (d > anticipation_for(turn) * 1.001 + 0.3 + 1e-6) return false;
+        if (ahead && d > 0.3 + 1e-6) {
+            // Ahead of the fix and beyond a direct finish only the fly-by turn can end the leg (an overflown
+            // fix is not yet passed): within 45 degrees of the inbound course and within the turn's
+            // anticipation. Where the next leg's entry course depends on no point, the full test turns onto
+            // the same course: its inbound course, outbound course and anticipation are these to the bit.
+            if (c->cross_this_point) return false;
+            const double t = norm360(course - magvar_value);
+            if (!(std::fabs(turn_angle(t, inbound, 0)) <= 45.0)) return false;
+            if (outbound_course() >= 0.0) {
+                // A point turned away from the inbound course by 90 degrees or more anticipates no turn.
+                double turn = n && !cos_below(inbound - t, 90.0) ? turn_angle(t, outbound, n->turn_dir) : 0.0;
+                if (d > anticipation_for(turn) + 1e-6) return false;
+            }
         }
     }
     double remaining;
