@@ -424,7 +424,7 @@ TEST_F(PathTest, TheCaptureShortcutHoldsNearTheFix) {
     // and course legs, flown from the previous fix or a reference point, over or by the fix, with variation.
     std::mt19937 rng(3);
     std::uniform_real_distribution<double> u(0, 1);
-    int captured = 0, passed = 0;
+    int captured = 0, passed = 0, ruled_out = 0;
     for (int trial = 0; trial < 160; ++trial) {
         FlightPlanLeg* p = add(kRte1, fix_leg("P", 47, -122));
         FlightPlanLeg* c = add(kRte1, fix_leg("C", 47.2 + u(rng) * 0.2, -122 + u(rng) * 0.4 - 0.2));
@@ -453,11 +453,26 @@ TEST_F(PathTest, TheCaptureShortcutHoldsNearTheFix) {
             captured += full;
             passed += full && code != kTransitionFlyBy;
         }
+        // Circles with the fix ahead of every point: a course the capture rules out there finishes nowhere on them.
+        for (int i = 0; i < 20; ++i) {
+            LatLon centre = ahead(at(c), u(rng) * 360, u(rng) * k.reach * 2);
+            double r = i % 2 ? 0.02 + u(rng) * 0.2 : 0.3 + u(rng) * 3;
+            if (!(k.clear_ahead(centre, r) >= 0.0)) continue;
+            ASSERT_GT(k.clear_ahead(centre, r), 0.3) << trial;
+            for (double bearing = 0; bearing < 360; bearing += 7.5) {
+                LatLon q = ahead(centre, bearing, r * u(rng));
+                double course = u(rng) * 360, variation = u(rng) * 30 - 15;
+                if (!k.fly_by_ruled_out(course, variation)) continue;
+                ASSERT_FALSE(k.at(q, course, variation)) << trial << " " << bearing;
+                ++ruled_out;
+            }
+        }
         leg_list_free(kRte1);
     }
     // Both the fly-by turn and the other finishes were met.
     EXPECT_GT(captured - passed, 100);
     EXPECT_GT(passed, 100);
+    EXPECT_GT(ruled_out, 1000);
 }
 
 TEST_F(PathTest, AProbeJoinsTheLineTheWayItsPlainPointDoes) {

@@ -123,11 +123,14 @@ bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlan
                         : prev_leg_bank(list, turn, temperature_c, p);
     };
     // Every probe lies within r of the centre.
-    const bool out_of_reach = cap.none_within(k, r);
+    const double clear = cap.clear_ahead(k, r);
+    const bool out_of_reach = clear > cap.reach;
     const GcFanPoints about_centre = out_of_reach ? GcFanPoints{} : gc_fan_points(&k, r);
     for (int i = 0; i < kArcProbes && !out_of_reach; ++i) {
         double probe_track = l0 + (right ? step : -step) * i;
         if (right ? !(probe_track < l.course) : !(probe_track > l.course)) break;
+        // Ahead of the fix the probe's course alone may rule it out, before its place is found.
+        if (clear >= 0.0 && cap.fly_by_ruled_out(run->magvar + probe_track, run->magvar)) continue;
         const PointTrig qt = gc_destination(about_centre, probe_track + (right ? -90.0 : 90.0));
         const LatLon q = qt.p;
         if (!cap.at(qt, run->magvar + probe_track, run->magvar)) continue;

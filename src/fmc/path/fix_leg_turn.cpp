@@ -172,9 +172,8 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
             // fix is not yet passed): within 45 degrees of the inbound course and within the turn's
             // anticipation. Where the next leg's entry course depends on no point, the full test turns onto
             // the same course: its inbound course, outbound course and anticipation are these to the bit.
-            if (c->cross_this_point) return false;
+            if (fly_by_ruled_out(course, magvar_value)) return false;
             const double t = norm360(course - magvar_value);
-            if (!(std::fabs(turn_angle(t, inbound, 0)) <= 45.0)) return false;
             if (outbound_course() >= 0.0) {
                 // A point turned away from the inbound course by 90 degrees or more anticipates no turn.
                 double turn = n && !cos_below(inbound - t, 90.0) ? turn_angle(t, outbound, n->turn_dir) : 0.0;
@@ -188,14 +187,21 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
                                    reference, &reason, 0);
 }
 
-bool FixLegCapture::none_within(LatLon centre, double r) const {
-    if (!(reach >= 0.0)) return false;
+bool FixLegCapture::fly_by_ruled_out(double course, double magvar_value) const {
+    return reach >= 0.0 &&
+           (c->cross_this_point || !(std::fabs(turn_angle(norm360(course - magvar_value), inbound, 0)) <= 45.0));
+}
+
+double FixLegCapture::clear_ahead(LatLon centre, double r) const {
+    if (!(reach >= 0.0)) return -1.0;
     double to_fix = 0.0;
     const double centre_to_fix = crs(centre, path_leg_position(c, set), &to_fix);
-    if (!(to_fix - r > reach)) return false;
+    // Beyond a direct finish with a margin far above the rounding of the distances.
+    const double least = to_fix - r;
+    if (!(least > 0.3 + 2e-6)) return -1.0;
     // The bearing to the fix moves by the angle the circle subtends there and by the meridians' convergence.
-    double spread = deg(std::asin(std::min(1.0, r / (to_fix - r)))) + r / 60.0 * std::tan(rad(std::fabs(centre.lat))) + 0.5;
-    return std::fabs(turn_angle(line, centre_to_fix, 0)) + spread < 89.0;
+    double spread = deg(std::asin(std::min(1.0, r / least))) + r / 60.0 * std::tan(rad(std::fabs(centre.lat))) + 0.5;
+    return std::fabs(turn_angle(line, centre_to_fix, 0)) + spread < 89.0 ? least : -1.0;
 }
 
 double fix_leg_bank(double turn_deg, double speed_kt, double altitude_ft, double temperature_c,
@@ -285,7 +291,8 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     LatLon z = dest(run->pos, c0 + 90.0 * sign, r);
     const GcFanPoints about_centre = gc_fan_points(&z, r);
     // Every probe lies on the circle of r about z.
-    const bool never_captured = capture.none_within(z, r);
+    const double clear = capture.clear_ahead(z, r);
+    const bool never_captured = clear > capture.reach;
     double a = right ? std::min(target, c0 + kProbeStep) : std::max(target, c0 - kProbeStep);
     double previous_chord = -1.0;
     bool approaching = false;
@@ -322,7 +329,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
         LazyCourseRay ray(qt, mc);
         double xq = across(qt);
         double gq = turn_angle(a, l.k, c->turn_dir);
-        if (!never_captured && capture.at(qt, mc, vq)) {
+        if (!never_captured && !(clear >= 0.0 && capture.fly_by_ruled_out(mc, vq)) && capture.at(qt, mc, vq)) {
             write(codes.transition, q, a, vq, true);
             return true;
         }

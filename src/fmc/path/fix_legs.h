@@ -53,8 +53,14 @@ struct FixLegCapture {
     double anticipation_for(double turn) const;
     bool at(LatLon point, double course, double magvar) const;
     bool at(const path::PointTrig& point, double course, double magvar) const;
+    // Of the points within r of the centre: the least distance to the fix when it lies ahead of every one and
+    // beyond a direct finish; else -1.
+    double clear_ahead(LatLon centre, double r) const;
     // No point within r of the centre can finish the leg: the fix lies well ahead of all of them.
-    bool none_within(LatLon centre, double r) const;
+    bool none_within(LatLon centre, double r) const { return clear_ahead(centre, r) > reach; }
+    // A point the fix lies ahead of, beyond a direct finish, cannot finish the leg flying the course: the fix is
+    // flown over, or the course is more than 45 degrees off the inbound one.
+    bool fly_by_ruled_out(double course, double magvar) const;
 };
 FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference);
 // Radians for a turn of that size at the speed (true, kt) and altitude; the altitude of the table blend is the
