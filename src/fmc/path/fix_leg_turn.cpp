@@ -170,13 +170,21 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
         if (ahead && d > 0.3 + 1e-6) {
             // Ahead of the fix and beyond a direct finish only the fly-by turn can end the leg (an overflown
             // fix is not yet passed): within 45 degrees of the inbound course and within the turn's
-            // anticipation. Where the next leg's entry course depends on no point, the full test turns onto
-            // the same course: its inbound course, outbound course and anticipation are these to the bit.
+            // anticipation. The inbound course, the course onto the next leg and the anticipation are the
+            // full test's own to the bit.
             if (fly_by_ruled_out(course, magvar_value)) return false;
             const double t = norm360(course - magvar_value);
-            if (outbound_course() >= 0.0) {
+            // The course onto the next leg: the one every point shares, else this point's own where it is cheap
+            // to find (-1: neither flown direct nor shared).
+            double onto = outbound_course();
+            if (onto == -1.0 && n && (n->condition_point || n->leg_type == 0 || n->leg_type == 1)) {
+                bool limited = false;
+                double e = leg_entry_course(set, 0, list, n, c->pred_alt, speed, course, point, &limited);
+                if (std::isfinite(e) && e >= 0.0) onto = norm360(e - magvar(path_leg_position(c, set)));
+            }
+            if (onto >= 0.0) {
                 // A point turned away from the inbound course by 90 degrees or more anticipates no turn.
-                double turn = n && !cos_below(inbound - t, 90.0) ? turn_angle(t, outbound, n->turn_dir) : 0.0;
+                double turn = n && !cos_below(inbound - t, 90.0) ? turn_angle(t, onto, n->turn_dir) : 0.0;
                 if (d > anticipation_for(turn) + 1e-6) return false;
             }
         }
