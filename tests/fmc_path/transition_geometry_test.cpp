@@ -420,8 +420,9 @@ TEST_F(PathTest, TheCaptureShortcutNeverChangesTheAnswer) {
 }
 
 TEST_F(PathTest, TheCaptureShortcutHoldsNearTheFix) {
-    // Points within the turn's reach of the fix, where the quick test decides by the fly-by turn alone: fix
-    // and course legs, flown from the previous fix or a reference point, over or by the fix, with variation.
+    // Points within the turn's reach of the fix, where the quick test decides by the fly-by turn alone: fix,
+    // direct and course legs, flown from the previous fix or a reference point, over or by the fix, with
+    // variation.
     std::mt19937 rng(3);
     std::uniform_real_distribution<double> u(0, 1);
     int captured = 0, passed = 0, ruled_out = 0;
@@ -429,22 +430,25 @@ TEST_F(PathTest, TheCaptureShortcutHoldsNearTheFix) {
         FlightPlanLeg* p = add(kRte1, fix_leg("P", 47, -122));
         FlightPlanLeg* c = add(kRte1, fix_leg("C", 47.2 + u(rng) * 0.2, -122 + u(rng) * 0.4 - 0.2));
         FlightPlanLeg* n = add(kRte1, fix_leg("N", 47 + u(rng) - 0.5, -122 + u(rng) - 0.5));
-        c->leg_type = u(rng) < 0.3 ? 2 : 0;
+        double kind = u(rng);
+        c->leg_type = kind < 0.3 ? 2 : kind < 0.5 ? 1 : 0;
         c->heading = u(rng) * 360;
         c->pred_alt = static_cast<int32_t>(u(rng) * 30000);
         c->pred_speed = 150 + u(rng) * 300;
-        c->cross_this_point = c->leg_type == 0 && u(rng) < 0.2;
+        c->cross_this_point = c->leg_type != 2 && u(rng) < 0.2;
         c->course = u(rng) < 0.1 ? -1 : u(rng) * 360;
         n->turn_dir = static_cast<int32_t>(u(rng) * 3);
         n->leg_type = static_cast<int32_t>(u(rng) * 3);
         n->heading = u(rng) * 360;
         n->condition_point = u(rng) < 0.15;
         n->course = u(rng) * 360;
-        LatLon reference = u(rng) < 0.3 ? LatLon{47 + u(rng) * 0.1, -122 + u(rng) * 0.1} : kUnsetPosition;
+        LatLon reference =
+            c->leg_type != 1 && u(rng) < 0.3 ? LatLon{47 + u(rng) * 0.1, -122 + u(rng) * 0.1} : kUnsetPosition;
         FixLegCapture k = fix_leg_capture(0, kRte1, p, c, reference);
-        ASSERT_GE(k.reach, 0.0) << trial;
+        ASSERT_TRUE(c->leg_type == 1 ? k.straight_at_fix : k.reach >= 0.0) << trial;
+        const double reach = c->leg_type == 1 ? k.direct_reach() : k.reach;
         for (int i = 0; i < 400; ++i) {
-            LatLon q = ahead(at(c), u(rng) * 360, u(rng) * k.reach * 1.2);
+            LatLon q = ahead(at(c), u(rng) * 360, u(rng) * reach * 1.2);
             double course = u(rng) * 360, variation = u(rng) * 30 - 15, remaining;
             int32_t code;
             bool full = leg_transition_geometry(0, kRte1, p, c, n, course, variation, q, c->pred_alt, k.speed,
@@ -455,7 +459,7 @@ TEST_F(PathTest, TheCaptureShortcutHoldsNearTheFix) {
         }
         // Circles with the fix ahead of every point: a course the capture rules out there finishes nowhere on them.
         for (int i = 0; i < 20; ++i) {
-            LatLon centre = ahead(at(c), u(rng) * 360, u(rng) * k.reach * 2);
+            LatLon centre = ahead(at(c), u(rng) * 360, u(rng) * reach * 2);
             double r = i % 2 ? 0.02 + u(rng) * 0.2 : 0.3 + u(rng) * 3;
             if (!(k.clear_ahead(centre, r) >= 0.0)) continue;
             ASSERT_GT(k.clear_ahead(centre, r), 0.3) << trial;

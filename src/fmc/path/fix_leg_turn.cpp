@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "fmc/core/fmc_values.h"
 #include "base/units.h"
@@ -20,7 +21,9 @@ namespace {
 
 constexpr int kTurnProbes = 144;
 constexpr double kProbeStep = 2.5;
-const double kCos89Squared = std::cos(89.0 * kPi / 180.0) * std::cos(89.0 * kPi / 180.0);
+const double kCos89 = std::cos(89.0 * kPi / 180.0), kCos46 = std::cos(46.0 * kPi / 180.0);
+const double kCos89Squared = kCos89 * kCos89;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The squared chord of 0.6 NM: chords order points by distance as the arcs do, without an arctangent.
 const double kChord06Squared = 4.0 * std::sin(0.6 / 120.0 * kPi / 180.0) * std::sin(0.6 / 120.0 * kPi / 180.0);
 
@@ -63,6 +66,12 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     const FlightPlanLeg* n = k.n;
     int32_t kind = c->leg_type;
     bool line_kind = kind == 0 || ((kind == 2 || arc_kind(c)) && !c->cross_this_point);
+    if (kind == 1 && !c->condition_point && c->type != kLegHold && position_valid(fix) && !arc_kind(n) &&
+        !position_valid(reference)) {
+        k.straight_at_fix = true;
+        k.fix_vector = unit_vector(&fix);
+        return k;
+    }
     if (!line_kind || c->condition_point || c->type == kLegHold || !position_valid(fix)) return k;
     if (arc_kind(n)) {
         // Onto an arc the leg finishes near its fix, or where the turn onto the arc's circle begins: no
@@ -133,8 +142,16 @@ double FixLegCapture::anticipation_for(double turn) const {
     return zero_turn_anticipation;
 }
 
+double FixLegCapture::direct_reach() const {
+    if (!(straight_reach >= 0.0)) {
+        double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, speed, 0));
+        straight_reach = std::isfinite(longest) ? longest * 1.001 + 0.3 + 1e-6 : kInfinity;
+    }
+    return straight_reach;
+}
+
 bool FixLegCapture::at(LatLon point, double course, double magvar_value) const {
-    if (reach < 0.0 && arc_reach < 0.0) {
+    if (reach < 0.0 && arc_reach < 0.0 && !straight_at_fix) {
         double remaining;
         int32_t reason;
         return leg_transition_geometry(set, list, p, c, n, course, magvar_value, point, c->pred_alt, speed,
@@ -150,6 +167,22 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
         Vec3 u = unit_vector(pt);
         if (gc_distance_nm(u, fix_vector) > arc_reach && std::fabs(gc_distance_nm(u, arc_centre) - arc_radius) > arc_reach)
             return false;
+    }
+    if (straight_at_fix) {
+        // Flown straight at the fix, the leg's inbound course is the course to it. Beyond a direct finish the
+        // fix is passed only more than 90 degrees off the track, and the fly-by turn begins within 45 degrees
+        // of it and within reach: a degree of margin each, far above the rounding of this vector form.
+        const double sf = pt.sin_lat, cf = pt.cos_lat, sl = pt.sin_lon, cl = pt.cos_lon;
+        Vec3 u{cf * cl, cf * sl, sf}, north{-sf * cl, -sf * sl, cf}, east{-sl, cl, 0.0};
+        double to_north = dot(fix_vector, north), to_east = dot(fix_vector, east);
+        double across = to_north * to_north + to_east * to_east;
+        Vec3 w = cross(u, fix_vector);
+        double d = std::atan2(std::sqrt(dot(w, w)), dot(u, fix_vector)) * 180.0 * 60.0 / kPi;
+        if (d > 0.3 + 1e-6 && across > 0.0) {
+            double track = rad(norm360(course - magvar_value));
+            double off = (to_north * std::cos(track) + to_east * std::sin(track)) / std::sqrt(across);
+            if (off > kCos89 && (c->cross_this_point || off < kCos46 || d > direct_reach())) return false;
+        }
     }
     if (reach >= 0.0) {
         // Both tests below leave a margin far above the rounding of this vector form of the distance and

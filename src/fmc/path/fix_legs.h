@@ -45,6 +45,11 @@ struct FixLegCapture {
     double arc_reach = -1.0;
     Vec3 arc_centre{0.0, 0.0, 0.0};
     double arc_radius = 0.0;
+    // A direct leg flown straight at its fix from where the path is: the test's inbound course is the course
+    // to the fix, the reach (that of the largest turn) found when first asked.
+    bool straight_at_fix = false;
+    mutable double straight_reach = -1.0;
+    double direct_reach() const;
     mutable bool outbound_pending = false;
     mutable bool zero_turn_made = false;
     mutable double zero_turn_anticipation = 0.0;
