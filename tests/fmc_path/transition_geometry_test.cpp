@@ -420,9 +420,9 @@ TEST_F(PathTest, TheCaptureShortcutNeverChangesTheAnswer) {
 }
 
 TEST_F(PathTest, TheCaptureShortcutHoldsNearTheFix) {
-    // Points within the turn's reach of the fix, where the quick test decides by the fly-by turn alone: fix,
-    // direct and course legs, flown from the previous fix or a reference point, over or by the fix, with
-    // variation.
+    // Points within the turn's reach of the fix, where the quick test decides by the turn onto the next leg
+    // alone: fix, direct and course legs, flown from the previous fix or a reference point, over or by the fix,
+    // with variation, onto fix, course and arc legs.
     std::mt19937 rng(3);
     std::uniform_real_distribution<double> u(0, 1);
     int captured = 0, passed = 0, ruled_out = 0;
@@ -430,8 +430,10 @@ TEST_F(PathTest, TheCaptureShortcutHoldsNearTheFix) {
         FlightPlanLeg* p = add(kRte1, fix_leg("P", 47, -122));
         FlightPlanLeg* c = add(kRte1, fix_leg("C", 47.2 + u(rng) * 0.2, -122 + u(rng) * 0.4 - 0.2));
         FlightPlanLeg* n = add(kRte1, fix_leg("N", 47 + u(rng) - 0.5, -122 + u(rng) - 0.5));
+        // A quarter of the next legs are arcs whose circle passes near the fix.
+        const bool arc_next = u(rng) < 0.25;
         double kind = u(rng);
-        c->leg_type = kind < 0.3 ? 2 : kind < 0.5 ? 1 : 0;
+        c->leg_type = kind < 0.3 ? 2 : kind < 0.5 && !arc_next ? 1 : 0;
         c->heading = u(rng) * 360;
         c->pred_alt = static_cast<int32_t>(u(rng) * 30000);
         c->pred_speed = 150 + u(rng) * 300;
@@ -442,11 +444,19 @@ TEST_F(PathTest, TheCaptureShortcutHoldsNearTheFix) {
         n->heading = u(rng) * 360;
         n->condition_point = u(rng) < 0.15;
         n->course = u(rng) * 360;
+        if (arc_next) {
+            n->leg_type = u(rng) < 0.5 ? 3 : 4;
+            n->dist = 1 + u(rng) * 7;
+            n->turn_dir = u(rng) < 0.5 ? kTurnLeft : kTurnRight;
+            LatLon centre = ahead(at(c), u(rng) * 360, n->dist * (0.5 + u(rng)));
+            n->work_lat = n->center_lat = centre.lat;
+            n->work_lon = n->center_lon = centre.lon;
+        }
         LatLon reference =
             c->leg_type != 1 && u(rng) < 0.3 ? LatLon{47 + u(rng) * 0.1, -122 + u(rng) * 0.1} : kUnsetPosition;
         FixLegCapture k = fix_leg_capture(0, kRte1, p, c, reference);
-        ASSERT_TRUE(c->leg_type == 1 ? k.straight_at_fix : k.reach >= 0.0) << trial;
-        const double reach = c->leg_type == 1 ? k.direct_reach() : k.reach;
+        ASSERT_TRUE(arc_next ? k.arc_reach >= 0.0 : c->leg_type == 1 ? k.straight_at_fix : k.reach >= 0.0) << trial;
+        const double reach = arc_next ? k.arc_reach : c->leg_type == 1 ? k.direct_reach() : k.reach;
         for (int i = 0; i < 400; ++i) {
             LatLon q = ahead(at(c), u(rng) * 360, u(rng) * reach * 1.2);
             double course = u(rng) * 360, variation = u(rng) * 30 - 15, remaining;

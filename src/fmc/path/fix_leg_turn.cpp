@@ -81,6 +81,8 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
         double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, k.speed, 0));
         if (!std::isfinite(longest)) return k;
         k.arc_reach = longest * 1.001 + 0.3 + 1e-6;
+        k.arc_joined = !(c->cross_this_point || n->type == kLegDiscontinuity || arc_kind(c) ||
+                         (!n->condition_point && !position_valid(path_leg_position(n, set))));
         k.arc_centre = unit_vector(&centre);
         k.arc_radius = n->dist;
         k.fix_vector = unit_vector(&fix);
@@ -165,8 +167,19 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
     if (arc_reach >= 0.0) {
         // The vector form of the distances: the reach leaves a margin far above its rounding.
         Vec3 u = unit_vector(pt);
-        if (gc_distance_nm(u, fix_vector) > arc_reach && std::fabs(gc_distance_nm(u, arc_centre) - arc_radius) > arc_reach)
-            return false;
+        const double to_fix = gc_distance_nm(u, fix_vector), to_circle = std::fabs(gc_distance_nm(u, arc_centre) - arc_radius);
+        if (to_fix > arc_reach && to_circle > arc_reach) return false;
+        if (arc_joined && to_fix > 0.3 + 1e-6) {
+            // The turn onto the arc begins within its anticipation of the fix or of the course's meeting with
+            // the circle, which lies on the circle to the rounding of its form: far under the margins.
+            bool limited = false;
+            double e = leg_entry_course(set, 0, list, n, c->pred_alt, speed, course, pt.p, &limited);
+            if (std::isfinite(e) && e >= 0.0) {
+                double onto = norm360(e - magvar(path_leg_position(c, set)));
+                double turn = turn_angle(norm360(course - magvar_value), onto, n->turn_dir);
+                if (std::min(to_fix, to_circle - 0.01) > anticipation_for(turn) + 1e-4) return false;
+            }
+        }
     }
     if (straight_at_fix) {
         // Flown straight at the fix, the leg's inbound course is the course to it. Beyond a direct finish the

@@ -45,6 +45,7 @@ struct FixLegCapture {
     double arc_reach = -1.0;
     Vec3 arc_centre{0.0, 0.0, 0.0};
     double arc_radius = 0.0;
+    bool arc_joined = false;   // the arc is joined by a turn short of the fix (else flown direct to the fix)
     // A direct leg flown straight at its fix from where the path is: the test's inbound course is the course
     // to the fix, the reach (that of the largest turn) found when first asked.
     bool straight_at_fix = false;
