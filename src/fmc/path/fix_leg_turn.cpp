@@ -248,14 +248,20 @@ bool FixLegCapture::fly_by_ruled_out(double course, double magvar_value) const {
 
 double FixLegCapture::clear_ahead(LatLon centre, double r) const {
     if (!(reach >= 0.0)) return -1.0;
-    double to_fix = 0.0;
-    const double centre_to_fix = crs(centre, path_leg_position(c, set), &to_fix);
+    // The vector forms of the distance and the course to the fix, as the quick test takes them.
+    const PointTrig ct = point_trig(centre);
+    const double sf = ct.sin_lat, cf = ct.cos_lat, sl = ct.sin_lon, cl = ct.cos_lon;
+    Vec3 u{cf * cl, cf * sl, sf}, north{-sf * cl, -sf * sl, cf}, east{-sl, cl, 0.0};
     // Beyond a direct finish with a margin far above the rounding of the distances.
-    const double least = to_fix - r;
+    const double least = gc_distance_nm(u, fix_vector) - r;
     if (!(least > 0.3 + 2e-6)) return -1.0;
     // The bearing to the fix moves by the angle the circle subtends there and by the meridians' convergence.
     double spread = deg(std::asin(std::min(1.0, r / least))) + r / 60.0 * std::tan(rad(std::fabs(centre.lat))) + 0.5;
-    return std::fabs(turn_angle(line, centre_to_fix, 0)) + spread < 89.0 ? least : -1.0;
+    double limit = 89.0 - spread;
+    double to_north = dot(fix_vector, north), to_east = dot(fix_vector, east);
+    double across = to_north * to_north + to_east * to_east;
+    double along = to_north * line_cos + to_east * line_sin;
+    return limit > 0.0 && across > 0.0 && along > std::cos(rad(limit)) * std::sqrt(across) ? least : -1.0;
 }
 
 double fix_leg_bank(double turn_deg, double speed_kt, double altitude_ft, double temperature_c,
