@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "fmc/path/path_geometry.h"
 
