@@ -4,6 +4,7 @@
 #include <random>
 
 #include "fmc/path/fix_legs.h"
+#include "fmc/path/path_geometry.h"
 #include "fmc/path/transition_geometry.h"
 #include "fmc/path/turn_anticipation.h"
 #include "fmc/route/route_path_state.h"
@@ -158,6 +159,26 @@ TEST_F(Transition, ATrackAimedAtTheLineStartMeetsItThere) {
             }
         }
     }
+}
+
+// The lines kept between intercepts answer for their own points only: more lines than are kept, each asked
+// from positions on both sides and twice over in turn, as a line made afresh answers.
+TEST_F(Transition, KeptInterceptLinesAnswerAsFreshOnes) {
+    auto fresh = [](LatLon a, LatLon b, LatLon c, double course) {
+        LazyCourseRay from(c, course);
+        InterceptLine line = intercept_line(a, b);
+        return course_line_intercept(&line, &from);
+    };
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 150; ++i) {
+            LatLon a{47.4 - (i % 50) * 0.12, -122.3 + (i % 7) * 0.05}, b = ahead(a, i * 17.0, 8.0 + i % 5);
+            for (double side : {-1.0, 1.0}) {
+                LatLon c = ahead(a, i * 17.0 + 90.0 * side, 3.0);
+                double course = i * 17.0 + 180.0 - 60.0 * side;
+                LatLon kept = course_line_intercept(a, b, c, course), made = fresh(a, b, c, course);
+                EXPECT_TRUE(path::same_bits(kept, made) || (std::isnan(kept.lat) && std::isnan(made.lat))) << i << " " << side;
+            }
+        }
 }
 
 TEST_F(Transition, ARecordedJoiningDirectionHolds) {

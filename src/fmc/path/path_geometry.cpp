@@ -17,11 +17,7 @@ const FixedPair& fixed_pair(LatLon a, LatLon b) {
     constexpr int kSlots = 256;
     thread_local FixedPair kept[kSlots][2] = {};
     thread_local uint8_t newer[kSlots] = {};
-    uint64_t h = std::bit_cast<uint64_t>(a.lat) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint64_t>(a.lon);
-    h = h * 0xC2B2AE3D27D4EB4Full ^ std::bit_cast<uint64_t>(b.lat);
-    h = h * 0x165667B19E3779F9ull ^ std::bit_cast<uint64_t>(b.lon);
-    h *= 0x9E3779B97F4A7C15ull;
-    const int slot = static_cast<int>(h >> 56);
+    const int slot = static_cast<int>(points_hash(a, b) >> 56);
     FixedPair* pair = kept[slot];
     const int n = newer[slot];
     auto holds = [&](const FixedPair& e) { return e.valid && same_bits(e.a, a) && same_bits(e.b, b); };

@@ -448,10 +448,28 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     return kTurnRight;
 }
 
+namespace {
+
+// The line through a and b as made for course_line_intercept: the builders ask a leg's line again from each
+// position they join it from, so each thread keeps 64 lines, one to a slot their points choose. All a line
+// makes when first asked comes of its two points alone.
+InterceptLine& kept_intercept_line(LatLon a, LatLon b) {
+    struct Kept {
+        LatLon a, b;
+        bool valid;
+        InterceptLine line;
+    };
+    thread_local Kept kept[64] = {};
+    Kept& k = kept[points_hash(a, b) >> 58];
+    if (!(k.valid && same_bits(k.a, a) && same_bits(k.b, b))) k = Kept{a, b, true, intercept_line(a, b)};
+    return k.line;
+}
+
+}  // namespace
+
 LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course) {
     LazyCourseRay from(c, course);
-    InterceptLine line = intercept_line(a, b);
-    return course_line_intercept(&line, &from);
+    return course_line_intercept(&kept_intercept_line(a, b), &from);
 }
 
 InterceptLine intercept_line(LatLon a, LatLon b) {
