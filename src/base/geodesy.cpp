@@ -1,6 +1,7 @@
 #include "base/geodesy.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "base/numeric.h"
 #include "base/units.h"
@@ -27,9 +28,84 @@ LatLon to_latlon(Vec3 v) { return LatLon{deg(std::atan2(v.z, std::sqrt(v.x * v.x
 
 }  // namespace
 
+namespace gc_memo {
+
+thread_local constinit Open t_open = {};
+
+namespace {
+
+using Find = void* (*)();
+constinit Find g_finds[kMaxTables] = {};
+constinit int g_tables = 0;
+
+}  // namespace
+
+int enrol(void* (*find)()) {
+    if (g_tables == kMaxTables) std::abort();
+    g_finds[g_tables] = find;
+    return g_tables++;
+}
+
+}  // namespace gc_memo
+
+namespace {
+
+using gc_memo::bits;
+
+thread_local constinit uint64_t t_last_generation = 0;
+thread_local constinit int t_depth = 0;
+
+// The sines and cosines of angles in degrees: the points' latitudes and longitudes come again and again.
+using TrigTable = gc_memo::Table<1, SinCos, 8>;
+thread_local constinit TrigTable t_trig{};
+const int kTrigPlace = gc_memo::enrol([]() -> void* { return &t_trig; });
+
+SinCos sin_cos_found(double degrees) {
+    double f = rad(degrees);
+    return SinCos{std::sin(f), std::cos(f)};
+}
+
+// The hit paths are inline and the rest out of line, so that a hit costs no more than its lookup.
+[[gnu::noinline]] SinCos sin_cos_made(TrigTable::Entry* set, uint64_t generation, double degrees) {
+    const uint64_t k[1] = {bits(degrees)};
+    SinCos t = sin_cos_found(degrees);
+    TrigTable::room(set, generation, k).value = t;
+    return t;
+}
+
+[[gnu::always_inline]] inline SinCos sin_cos_kept(double degrees, uint64_t generation) {
+    const uint64_t k[1] = {bits(degrees)};
+    TrigTable::Entry* set = TrigTable::open(kTrigPlace).set(k);
+    if (const TrigTable::Entry* e = TrigTable::find(set, generation, k)) return e->value;
+    return sin_cos_made(set, generation, degrees);
+}
+
+[[gnu::noinline]] SinCos sin_cos_plain(double degrees) { return sin_cos_found(degrees); }
+
+[[gnu::always_inline]] inline SinCos sin_cos(double degrees) {
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return sin_cos_plain(degrees);
+    return sin_cos_kept(degrees, generation);
+}
+
+}  // namespace
+
+GcMemoScope::GcMemoScope() {
+    if (t_depth++ != 0) return;
+    gc_memo::Open& open = gc_memo::t_open;
+    for (int i = 0; i < gc_memo::g_tables; ++i) open.tables[i] = gc_memo::g_finds[i]();
+    open.generation = ++t_last_generation;
+}
+
+GcMemoScope::~GcMemoScope() {
+    if (--t_depth == 0) gc_memo::t_open.generation = 0;
+}
+
+SinCos gc_sin_cos(double degrees) { return sin_cos(degrees); }
+
 Vec3 unit_vector(const LatLon* p) {
-    double f = rad(p->lat), l = rad(p->lon);
-    return Vec3{std::cos(f) * std::cos(l), std::cos(f) * std::sin(l), std::sin(f)};
+    SinCos f = sin_cos(p->lat), l = sin_cos(p->lon);
+    return Vec3{f.cos * l.cos, f.cos * l.sin, f.sin};
 }
 
 Vec3 course_direction(const LatLon* p, double true_course) {
@@ -51,6 +127,10 @@ Ends ends_of(const LatLon* a, const LatLon* b) {
     double fa = rad(a->lat), fb = rad(b->lat);
     return {fa, fb, std::sin(fa), std::cos(fa), std::sin(fb), std::cos(fb)};
 }
+Ends ends_kept(const LatLon* a, const LatLon* b, uint64_t generation) {
+    SinCos ta = sin_cos_kept(a->lat, generation), tb = sin_cos_kept(b->lat, generation);
+    return {rad(a->lat), rad(b->lat), ta.sin, ta.cos, tb.sin, tb.cos};
+}
 
 // The arc as NM; dl is a's longitude less b's, in radians.
 double distance_nm(const LatLon* a, const LatLon* b, const Ends& e, double dl, double* sin_dl) {
@@ -69,8 +149,64 @@ double distance_nm(const LatLon* a, const LatLon* b, const Ends& e, double dl, d
 
 }  // namespace
 
-double gc_distance_nm(const LatLon* a, const LatLon* b) {
+namespace {
+
+// The courses and distances between two points, by both points' bits (the GcEnd forms' answers are the
+// same). An entry made by a distance has no course.
+struct PairAnswer {
+    double course, distance;
+    bool has_course;
+};
+using PairTable = gc_memo::Table<4, PairAnswer, 9>;
+thread_local constinit PairTable t_pairs{};
+const int kPairPlace = gc_memo::enrol([]() -> void* { return &t_pairs; });
+
+void pair_key(uint64_t (&k)[4], const LatLon* a, const LatLon* b) {
+    k[0] = bits(a->lat), k[1] = bits(a->lon), k[2] = bits(b->lat), k[3] = bits(b->lon);
+}
+
+// The ends of a and b, from a GcEnd's terms where one is given.
+Ends kept_ends(const LatLon* a, const LatLon* b, const GcEnd* ea, const GcEnd* eb, uint64_t generation) {
+    if (ea) {
+        SinCos t = sin_cos_kept(b->lat, generation);
+        return {ea->lat, rad(b->lat), ea->sin_lat, ea->cos_lat, t.sin, t.cos};
+    }
+    if (eb) {
+        SinCos t = sin_cos_kept(a->lat, generation);
+        return {rad(a->lat), eb->lat, t.sin, t.cos, eb->sin_lat, eb->cos_lat};
+    }
+    return ends_kept(a, b, generation);
+}
+
+[[gnu::noinline]] double distance_made(PairTable::Entry* set, uint64_t generation, const LatLon* a, const LatLon* b,
+                                       const GcEnd* ea, const GcEnd* eb) {
+    uint64_t k[4];
+    pair_key(k, a, b);
+    double dl = (ea ? ea->lon : rad(a->lon)) - (eb ? eb->lon : rad(b->lon));
+    double d = distance_nm(a, b, kept_ends(a, b, ea, eb, generation), dl, nullptr);
+    PairTable::room(set, generation, k).value = PairAnswer{0.0, d, false};
+    return d;
+}
+
+[[gnu::always_inline]] inline double distance_kept(const LatLon* a, const LatLon* b, const GcEnd* ea,
+                                                   const GcEnd* eb, uint64_t generation) {
+    uint64_t k[4];
+    pair_key(k, a, b);
+    PairTable::Entry* set = PairTable::open(kPairPlace).set(k);
+    if (const PairTable::Entry* e = PairTable::find(set, generation, k)) return e->value.distance;
+    return distance_made(set, generation, a, b, ea, eb);
+}
+
+[[gnu::noinline]] double distance_plain(const LatLon* a, const LatLon* b) {
     return distance_nm(a, b, ends_of(a, b), rad(a->lon) - rad(b->lon), nullptr);
+}
+
+}  // namespace
+
+double gc_distance_nm(const LatLon* a, const LatLon* b) {
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return distance_plain(a, b);
+    return distance_kept(a, b, nullptr, nullptr, generation);
 }
 
 namespace {
@@ -86,11 +222,63 @@ double initial_course(const LatLon* from, const LatLon* to, const Ends& e, doubl
     return deg(c);
 }
 
+// Off the poles, from a GcEnd's terms where one is given. The distance is kept with the course, in the entry
+// that has the pair's distance alone if there is one.
+[[gnu::noinline]] double course_made(PairTable::Entry* set, PairTable::Entry* found, const LatLon* from,
+                                     const LatLon* to, const GcEnd* end, double* distance) {
+    const uint64_t generation = gc_memo::t_open.generation;
+    uint64_t k[4];
+    pair_key(k, from, to);
+    double dl = (end ? end->lon : rad(from->lon)) - rad(to->lon);
+    double d = 0.0;
+    double c = initial_course(from, to, kept_ends(from, to, end, nullptr, generation), dl, &d);
+    (found ? *found : PairTable::room(set, generation, k)).value = PairAnswer{c, d, true};
+    if (distance) *distance = d;
+    return c;
+}
+
+[[gnu::always_inline]] inline double course_kept(const LatLon* from, const LatLon* to, const GcEnd* end,
+                                                 double* distance, uint64_t generation) {
+    uint64_t k[4];
+    pair_key(k, from, to);
+    PairTable::Entry* set = PairTable::open(kPairPlace).set(k);
+    PairTable::Entry* e = PairTable::find(set, generation, k);
+    if (e && e->value.has_course) {
+        if (distance) *distance = e->value.distance;
+        return e->value.course;
+    }
+    return course_made(set, e, from, to, end, distance);
+}
+
+[[gnu::noinline]] double course_plain(const LatLon* from, const LatLon* to, double* distance) {
+    return initial_course(from, to, ends_of(from, to), rad(from->lon) - rad(to->lon), distance);
+}
+
+[[gnu::noinline]] double course_plain(const GcEnd& from, const LatLon* to, double* distance) {
+    double fb = rad(to->lat);
+    return initial_course(&from.p, to, Ends{from.lat, fb, from.sin_lat, from.cos_lat, std::sin(fb), std::cos(fb)},
+                          from.lon - rad(to->lon), distance);
+}
+
+[[gnu::noinline]] double distance_plain(const LatLon* a, const GcEnd& b) {
+    double fa = rad(a->lat);
+    return distance_nm(a, &b.p, Ends{fa, b.lat, std::sin(fa), std::cos(fa), b.sin_lat, b.cos_lat},
+                       rad(a->lon) - b.lon, nullptr);
+}
+
+[[gnu::noinline]] double distance_plain(const GcEnd& a, const LatLon* b) {
+    double fb = rad(b->lat);
+    return distance_nm(&a.p, b, Ends{a.lat, fb, a.sin_lat, a.cos_lat, std::sin(fb), std::cos(fb)},
+                       a.lon - rad(b->lon), nullptr);
+}
+
 }  // namespace
 
 double gc_initial_course(const LatLon* from, const LatLon* to) {
     if (std::fabs(from->lat) > 89.9999) return from->lat > 0.0 ? 180.0 : 360.0;
-    return initial_course(from, to, ends_of(from, to), rad(from->lon) - rad(to->lon));
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return course_plain(from, to, nullptr);
+    return course_kept(from, to, nullptr, nullptr, generation);
 }
 
 double gc_initial_course(const LatLon* from, const LatLon* to, double* distance) {
@@ -98,31 +286,33 @@ double gc_initial_course(const LatLon* from, const LatLon* to, double* distance)
         *distance = gc_distance_nm(from, to);
         return from->lat > 0.0 ? 180.0 : 360.0;
     }
-    return initial_course(from, to, ends_of(from, to), rad(from->lon) - rad(to->lon), distance);
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return course_plain(from, to, distance);
+    return course_kept(from, to, nullptr, distance, generation);
 }
 
 GcEnd gc_end(const LatLon* p) {
-    double f = rad(p->lat);
-    return GcEnd{*p, f, std::sin(f), std::cos(f), rad(p->lon)};
+    SinCos t = sin_cos(p->lat);
+    return GcEnd{*p, rad(p->lat), t.sin, t.cos, rad(p->lon)};
 }
 
 double gc_distance_nm(const LatLon* a, const GcEnd& b) {
-    double fa = rad(a->lat);
-    return distance_nm(a, &b.p, Ends{fa, b.lat, std::sin(fa), std::cos(fa), b.sin_lat, b.cos_lat},
-                       rad(a->lon) - b.lon, nullptr);
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return distance_plain(a, b);
+    return distance_kept(a, &b.p, nullptr, &b, generation);
 }
 
 double gc_distance_nm(const GcEnd& a, const LatLon* b) {
-    double fb = rad(b->lat);
-    return distance_nm(&a.p, b, Ends{a.lat, fb, a.sin_lat, a.cos_lat, std::sin(fb), std::cos(fb)},
-                       a.lon - rad(b->lon), nullptr);
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return distance_plain(a, b);
+    return distance_kept(&a.p, b, &a, nullptr, generation);
 }
 
 double gc_initial_course(const GcEnd& from, const LatLon* to) {
     if (std::fabs(from.p.lat) > 89.9999) return from.p.lat > 0.0 ? 180.0 : 360.0;
-    double fb = rad(to->lat);
-    return initial_course(&from.p, to, Ends{from.lat, fb, from.sin_lat, from.cos_lat, std::sin(fb), std::cos(fb)},
-                          from.lon - rad(to->lon));
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return course_plain(from, to, nullptr);
+    return course_kept(&from.p, to, &from, nullptr, generation);
 }
 
 double gc_initial_course(const GcEnd& from, const LatLon* to, double* distance) {
@@ -130,20 +320,46 @@ double gc_initial_course(const GcEnd& from, const LatLon* to, double* distance) 
         *distance = gc_distance_nm(from, to);
         return from.p.lat > 0.0 ? 180.0 : 360.0;
     }
-    double fb = rad(to->lat);
-    return initial_course(&from.p, to, Ends{from.lat, fb, from.sin_lat, from.cos_lat, std::sin(fb), std::cos(fb)},
-                          from.lon - rad(to->lon), distance);
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return course_plain(from, to, distance);
+    return course_kept(&from.p, to, &from, distance, generation);
 }
 
-LatLon gc_destination(const LatLon* start, double true_course, double distance_nm) {
+namespace {
+
+// Destinations by the bits of the start, the course and the distance.
+using DestinationTable = gc_memo::Table<4, LatLon, 8>;
+thread_local constinit DestinationTable t_destinations{};
+const int kDestinationPlace = gc_memo::enrol([]() -> void* { return &t_destinations; });
+
+[[gnu::noinline]] LatLon destination_made(DestinationTable::Entry* set, uint64_t generation, const LatLon* start,
+                                          double true_course, double distance_nm) {
+    const uint64_t k[4] = {bits(start->lat), bits(start->lon), bits(true_course), bits(distance_nm)};
+    LatLon p = gc_destination(gc_fan(start, distance_nm), true_course);
+    DestinationTable::room(set, generation, k).value = p;
+    return p;
+}
+
+[[gnu::noinline]] LatLon destination_plain(const LatLon* start, double true_course, double distance_nm) {
     return gc_destination(gc_fan(start, distance_nm), true_course);
+}
+
+}  // namespace
+
+LatLon gc_destination(const LatLon* start, double true_course, double distance_nm) {
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return destination_plain(start, true_course, distance_nm);
+    const uint64_t k[4] = {bits(start->lat), bits(start->lon), bits(true_course), bits(distance_nm)};
+    DestinationTable::Entry* set = DestinationTable::open(kDestinationPlace).set(k);
+    if (const DestinationTable::Entry* e = DestinationTable::find(set, generation, k)) return e->value;
+    return destination_made(set, generation, start, true_course, distance_nm);
 }
 
 GcFan gc_fan(const LatLon* start, double distance_nm) {
     double d = distance_nm * kPi / 10800.0;
-    double fa = rad(start->lat);
+    SinCos fa = sin_cos(start->lat);
     double sd = std::sin(d);
-    return GcFan{-rad(start->lon), std::sin(fa) * std::cos(d), std::cos(fa) * sd, sd};
+    return GcFan{-rad(start->lon), fa.sin * std::cos(d), fa.cos * sd, sd};
 }
 
 LatLon gc_destination(const GcFan& fan, double true_course) {
@@ -158,8 +374,8 @@ LatLon gc_destination(const GcFan& fan, double true_course) {
 }
 
 GcFanPoints gc_fan_points(const LatLon* start, double distance_nm) {
-    double l = rad(start->lon);
-    return GcFanPoints{gc_fan(start, distance_nm), std::sin(l), std::cos(l)};
+    SinCos l = sin_cos(start->lon);
+    return GcFanPoints{gc_fan(start, distance_nm), l.sin, l.cos};
 }
 
 GcPoint gc_destination(const GcFanPoints& points, double true_course) {

@@ -1,6 +1,8 @@
-// Great-circle geodesy on a spherical earth: pure functions, no state, callable from any thread.
+// Great-circle geodesy on a spherical earth: pure functions, callable from any thread. Their only state is
+// what a GcMemoScope keeps on its own thread while it is open (below); with none open nothing is kept.
 // Angles in degrees, distances in NM (one NM is one minute of arc).
 #pragma once
+#include <bit>
 #include <cstdint>
 
 struct LatLon {
@@ -32,6 +34,76 @@ inline double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline Vec3 cross(Vec3 a, Vec3 b) {
     return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
+
+// While one is open on a thread, that thread keeps the answers of the geodesy here (courses, distances,
+// destinations, the sines and cosines of the points' angles) and of the magnetic courses and variations
+// built on it, by the exact bits of what they are asked, and gives them again for the same bits: a path
+// build asks the same of the same fixes many times over, and each answer is the one found anew. Scopes
+// nest; nothing kept is given once the outermost has closed.
+class GcMemoScope {
+public:
+    GcMemoScope();
+    ~GcMemoScope();
+    GcMemoScope(const GcMemoScope&) = delete;
+    GcMemoScope& operator=(const GcMemoScope&) = delete;
+};
+
+namespace gc_memo {
+
+// A thread's open scope and where its tables are: one thread-local access finds both, the tables found
+// once, when the outermost scope opens.
+constexpr int kMaxTables = 8;
+struct Open {
+    uint64_t generation;   // 0 when none is open: entries made under another are empty
+    void* tables[kMaxTables];
+};
+extern thread_local constinit Open t_open;
+// A table's place among them, given the function that finds this thread's; called before main.
+int enrol(void* (*find)());
+
+inline uint64_t bits(double x) { return std::bit_cast<uint64_t>(x); }
+
+// Answers by the bits of N doubles, two entries to a set: a new answer takes the place of the older.
+template <int N, class V, int SetBits>
+struct Table {
+    struct Entry {
+        uint64_t key[N];
+        uint64_t generation;
+        V value;
+    };
+    Entry entries[2 << SetBits];
+
+    // This thread's, while a scope is open on it.
+    static Table& open(int place) { return *static_cast<Table*>(t_open.tables[place]); }
+
+    // The two entries the key's answer may be in.
+    Entry* set(const uint64_t (&k)[N]) {
+        constexpr uint64_t kMix[4] = {0x1E3779B1, 0x05EBCA77, 0x42B2AE3D, 0x27D4EB2F};   // each one instruction
+        uint64_t h = k[0] * kMix[0];
+        for (int i = 1; i < N; ++i) h += k[i] * kMix[i % 4];
+        return &entries[2 * (h >> (64 - SetBits))];
+    }
+    static bool holds(const Entry& e, uint64_t generation, const uint64_t (&k)[N]) {
+        uint64_t differ = e.generation ^ generation;
+        for (int i = 0; i < N; ++i) differ |= e.key[i] ^ k[i];
+        return differ == 0;
+    }
+    // The entry holding the key's answer of this generation, or null.
+    static Entry* find(Entry* set, uint64_t generation, const uint64_t (&k)[N]) {
+        if (holds(set[0], generation, k)) return &set[0];
+        if (holds(set[1], generation, k)) return &set[1];
+        return nullptr;
+    }
+    // The entry for a new answer of the key, its value left to the caller: the newer of the set stays.
+    static Entry& room(Entry* set, uint64_t generation, const uint64_t (&k)[N]) {
+        if (set[0].generation == generation) set[1] = set[0];
+        for (int i = 0; i < N; ++i) set[0].key[i] = k[i];
+        set[0].generation = generation;
+        return set[0];
+    }
+};
+
+}  // namespace gc_memo
 
 double gc_distance_nm(const LatLon* a, const LatLon* b);
 // Initial true course in (0, 360]; 0 for coincident points.
@@ -78,6 +150,11 @@ GcPoint gc_destination(const GcFanPoints& fan, double true_course);
 inline Vec3 unit_vector(const GcPoint& p) { return Vec3{p.cos_lat * p.cos_lon, p.cos_lat * p.sin_lon, p.sin_lat}; }
 // NM between two points as unit vectors: gc_distance_nm's answer to rounding, at any distance.
 double gc_distance_nm(Vec3 a, Vec3 b);
+// The sine and cosine of an angle in degrees: std::sin and std::cos of deg_to_rad of it, to the bit.
+struct SinCos {
+    double sin, cos;
+};
+SinCos gc_sin_cos(double degrees);
 // Both ends included; NaN fails.
 inline bool latlon_valid(const LatLon* p) {
     return p->lat >= -90.0 && p->lat <= 90.0 && p->lon >= -180.0 && p->lon <= 180.0;

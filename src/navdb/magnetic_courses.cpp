@@ -77,8 +77,8 @@ LatLon course_intersection_trig(const LatLon* a, double course_a, const LatLon* 
 namespace {
 
 void frame_at(const LatLon* p, CourseRay* r) {
-    double f = rad(p->lat), l = rad(p->lon);
-    double sf = std::sin(f), cf = std::cos(f), sl = std::sin(l), cl = std::cos(l);
+    const SinCos f = gc_sin_cos(p->lat), l = gc_sin_cos(p->lon);
+    double sf = f.sin, cf = f.cos, sl = l.sin, cl = l.cos;
     r->up = {cf * cl, cf * sl, sf};
     r->north = {-sf * cl, -sf * sl, cf};
     r->east = {-sl, cl, 0.0};
@@ -89,14 +89,37 @@ Vec3 along(const CourseRay& f, double true_course) {
 }
 double length(Vec3 v) { return std::sqrt(dot(v, v)); }
 
-}  // namespace
-
-CourseRay course_ray(const LatLon* p, double course) {
+[[gnu::noinline]] CourseRay ray_made(const LatLon* p, double course) {
     CourseRay r{*p, course, {}, {}, {}, {}, latlon_valid(p) && std::fabs(p->lat) <= 60.0};
     if (!r.vector_form) return r;
     frame_at(p, &r);
     r.along = along(r, normalise_angle_360(course) - magvar_at(p));
     return r;
+}
+
+// The rays of the geodesy's open scope, by the bits of the point and the course.
+using RayTable = gc_memo::Table<3, CourseRay, 7>;
+thread_local constinit RayTable t_rays{};
+const int kRayPlace = gc_memo::enrol([]() -> void* { return &t_rays; });
+
+[[gnu::noinline]] const CourseRay& keep_ray(RayTable::Entry* set, uint64_t generation, const LatLon* p,
+                                            double course) {
+    const uint64_t k[3] = {gc_memo::bits(p->lat), gc_memo::bits(p->lon), gc_memo::bits(course)};
+    CourseRay r = ray_made(p, course);
+    RayTable::Entry& e = RayTable::room(set, generation, k);
+    e.value = r;
+    return e.value;
+}
+
+}  // namespace
+
+CourseRay course_ray(const LatLon* p, double course) {
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return ray_made(p, course);
+    const uint64_t k[3] = {gc_memo::bits(p->lat), gc_memo::bits(p->lon), gc_memo::bits(course)};
+    RayTable::Entry* set = RayTable::open(kRayPlace).set(k);
+    if (const RayTable::Entry* e = RayTable::find(set, generation, k)) return e->value;
+    return keep_ray(set, generation, p, course);
 }
 
 CourseRay course_ray(const CourseRay& at, double course) {

@@ -1,7 +1,9 @@
 #include "perf/turn_performance.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 #include "base/units.h"
 #include "perf/airspeed.h"
@@ -60,7 +62,7 @@ TableSegment change_segment(double e) {
 }
 
 // e: the track change held to 0..180 degrees.
-double bank_in_range(const BankAir& air, double e) {
+[[gnu::always_inline]] inline double bank_in_range(const BankAir& air, double e) {
     double low, high;
     bank_planes(air.speed, change_segment(e), &low, &high);
     double deg = low + (high - low) * (air.altitude - 1000.0) / 29000.0;
@@ -115,6 +117,7 @@ struct RadiusAir {
     BankAir bank{};
     FactorAir factor{};
     double factor_low = 0.0, factor_high = 0.0;   // the factors of changes up to 45 and from 135 degrees
+    double factor_mid = -1.0;                       // of 90 degrees, found when a bound first asks it
     struct Radius {
         double change = -1.0, bank_term = 0.0, factor = 0.0;
     } radii[4];
@@ -148,15 +151,59 @@ RadiusAir radius_air(double tas_kt, double altitude_ft, double weight_kg) {
     return r;
 }
 
-// e: the track change held to 10..180 degrees.
-const RadiusAir::Radius& radius_terms(RadiusAir& air, double e) {
+// e: the track change held to 10..180 degrees; the kept terms of its radius, none when not kept.
+const RadiusAir::Radius* kept_radius(const RadiusAir& air, double e) {
     for (const RadiusAir::Radius& r : air.radii)
-        if (r.change == e) return r;
-    return new_radius_terms(air, e);
+        if (r.change == e) return &r;
+    return nullptr;
+}
+
+const RadiusAir::Radius& radius_terms(RadiusAir& air, double e) {
+    const RadiusAir::Radius* r = kept_radius(air, e);
+    return r ? *r : new_radius_terms(air, e);
 }
 
 [[gnu::noinline]] void set_air(RadiusAir& air, double tas_kt, double altitude_ft, double weight_kg) {
     air = radius_air(tas_kt, altitude_ft, weight_kg);
+}
+
+// A path build asks radii of a few dozen speeds and altitudes (a leg's, the previous one's, its capture's),
+// each over and over, and the offset set's build asks them all again: each thread keeps the terms of 128 of
+// them, two to a slot their bits choose, each with its last four radii, for the weight they were found at.
+[[gnu::always_inline]] inline RadiusAir& air_for(double tas_kt, double altitude_ft) {
+    constexpr int kSlots = 64;
+    thread_local RadiusAir airs[kSlots][2];
+    thread_local uint8_t newer[kSlots];
+    double weight = g_gross_weight_kg;
+    auto same = [&](const RadiusAir& a) {
+        return a.valid && a.tas == tas_kt && a.altitude == altitude_ft && a.weight == weight;
+    };
+    uint64_t h = std::bit_cast<uint64_t>(tas_kt) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint64_t>(altitude_ft);
+    h *= 0xC2B2AE3D27D4EB4Full;
+    int slot = static_cast<int>(h >> 58);
+    RadiusAir* pair = airs[slot];
+    int n = newer[slot];
+    if (same(pair[n])) return pair[n];
+    if (same(pair[1 - n])) return pair[1 - n];
+    newer[slot] = static_cast<uint8_t>(1 - n);
+    set_air(pair[1 - n], tas_kt, altitude_ft, weight);
+    return pair[1 - n];
+}
+
+double held_change(double track_change) {
+    double e = std::clamp(std::fabs(track_change), 10.0, 180.0);
+    return std::isfinite(e) ? e : 10.0;
+}
+
+double radius_of(int32_t kind, const RadiusAir::Radius& r) { return r.bank_term * with_kind(kind, r.factor); }
+
+// No smaller than the factor of a change in 10..180 degrees: in 45..135 it is linear in the change between
+// the ends of its half of the table.
+double factor_bound(RadiusAir& air, double e) {
+    if (e <= 45.0) return air.factor_low;
+    if (e >= 135.0) return air.factor_high;
+    if (air.factor_mid < 0.0) air.factor_mid = factor_base(air.factor, 90.0);
+    return std::max(e < 90.0 ? air.factor_low : air.factor_high, air.factor_mid);
 }
 
 }  // namespace
@@ -170,21 +217,20 @@ double turn_radius_factor(int32_t kind, double course_change, double altitude_ft
 }
 
 double turn_radius(int32_t kind, double track_change, double altitude_ft, double tas_kt) {
-    // A path build asks radii of a few speeds and altitudes (the leg's and the previous one's) over and over,
-    // many of them for the changes its anticipations clamp to (10 and 135 degrees): each thread keeps the
-    // terms of the last two speeds and altitudes, each with its last four radii.
-    thread_local RadiusAir airs[2];
-    thread_local int last = 0;
-    double e = std::clamp(std::fabs(track_change), 10.0, 180.0);
-    if (!std::isfinite(e)) e = 10.0;
-    double weight = g_gross_weight_kg;
-    auto same = [&](const RadiusAir& a) {
-        return a.valid && a.tas == tas_kt && a.altitude == altitude_ft && a.weight == weight;
-    };
-    if (!same(airs[last])) {
-        last = 1 - last;
-        if (!same(airs[last])) set_air(airs[last], tas_kt, altitude_ft, weight);
-    }
-    const RadiusAir::Radius& r = radius_terms(airs[last], e);
-    return r.bank_term * with_kind(kind, r.factor);
+    double e = held_change(track_change);
+    return radius_of(kind, radius_terms(air_for(tas_kt, altitude_ft), e));
+}
+
+double turn_radius_bound(int32_t kind, double track_change, double altitude_ft, double tas_kt) {
+    double e = held_change(track_change);
+    RadiusAir& air = air_for(tas_kt, altitude_ft);
+    if (const RadiusAir::Radius* r = kept_radius(air, e)) return radius_of(kind, *r);
+    // The bank as new_radius_terms finds it, its tangent bounded below: the bound stands off the radius' few
+    // roundings (and the tangent's ulp) by far more than they are.
+    double bank = std::max(bank_in_range(air.bank, e), 0.017453292519943295);
+    if (!(bank <= 0.6)) return std::numeric_limits<double>::infinity();
+    double tlo, thi;
+    tan_bounds(bank, &tlo, &thi);
+    double r = air.speed_term / tlo / 1852.0 * with_kind(kind, factor_bound(air, e)) * (1.0 + 1e-9);
+    return std::isfinite(r) ? r : std::numeric_limits<double>::infinity();
 }

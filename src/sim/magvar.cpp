@@ -38,7 +38,9 @@ void load_magvar_grid() {
     }
 }
 
-double magvar_at(const LatLon* p) {
+namespace {
+
+[[gnu::noinline]] double variation(const LatLon* p) {
     double lat = p->lat, lon = p->lon;
     if (!(lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0)) return 0.0;
     // In range, the integer conversions truncate as trunc does (no library calls on this hot path).
@@ -55,4 +57,27 @@ double magvar_at(const LatLon* p) {
     double near = cj[i] + (static_cast<double>(cj[i + 1]) - cj[i]) * fy;
     double far = ck[i] + (static_cast<double>(ck[i + 1]) - ck[i]) * fy;
     return -(near + (far - near) * fx);
+}
+
+// The variations of the geodesy's open scope, by the point's bits: the grid stays as it is meanwhile.
+using VariationTable = gc_memo::Table<2, double, 8>;
+thread_local constinit VariationTable t_variations{};
+const int kVariationPlace = gc_memo::enrol([]() -> void* { return &t_variations; });
+
+[[gnu::noinline]] double variation_made(VariationTable::Entry* set, uint64_t generation, const LatLon* p) {
+    const uint64_t k[2] = {gc_memo::bits(p->lat), gc_memo::bits(p->lon)};
+    double v = variation(p);
+    VariationTable::room(set, generation, k).value = v;
+    return v;
+}
+
+}  // namespace
+
+double magvar_at(const LatLon* p) {
+    const uint64_t generation = gc_memo::t_open.generation;
+    if (generation == 0) return variation(p);
+    const uint64_t k[2] = {gc_memo::bits(p->lat), gc_memo::bits(p->lon)};
+    VariationTable::Entry* set = VariationTable::open(kVariationPlace).set(k);
+    if (const VariationTable::Entry* e = VariationTable::find(set, generation, k)) return e->value;
+    return variation_made(set, generation, p);
 }

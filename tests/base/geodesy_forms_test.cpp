@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "base/geodesy.h"
+#include "navdb/magnetic_courses.h"
+#include "sim/magvar.h"
 
 namespace {
 
@@ -71,6 +78,100 @@ TEST(GeodesyForms, VectorDistanceIsTheGreatCircleDistance) {
     EXPECT_NEAR(u.x, v.x, 1e-15);
     EXPECT_NEAR(u.y, v.y, 1e-15);
     EXPECT_NEAR(u.z, v.z, 1e-15);
+}
+
+uint64_t bits(double x) { return std::bit_cast<uint64_t>(x); }
+
+// Every answer the scope keeps, asked of one pair of points.
+struct Answers {
+    uint64_t course, course_d, distance, end_course, end_course_d, end_distance, to_end_distance, destination[2],
+        ray_along, variation, sine;
+};
+Answers answers(const LatLon& a, const LatLon& b) {
+    Answers r{};
+    double d = 0.0, e = 0.0;
+    const GcEnd ea = gc_end(&a), eb = gc_end(&b);
+    r.distance = bits(gc_distance_nm(&a, &b));
+    r.course = bits(gc_initial_course(&a, &b));
+    r.course_d = bits(gc_initial_course(&a, &b, &d)) ^ bits(d);
+    r.end_course = bits(gc_initial_course(ea, &b));
+    r.end_course_d = bits(gc_initial_course(ea, &b, &e)) ^ bits(e);
+    r.end_distance = bits(gc_distance_nm(ea, &b));
+    r.to_end_distance = bits(gc_distance_nm(&a, eb));
+    const LatLon p = gc_destination(&a, b.lon, b.lat);
+    r.destination[0] = bits(p.lat), r.destination[1] = bits(p.lon);
+    r.ray_along = bits(course_ray(&a, b.lon).along.x);
+    r.variation = bits(magvar_at(&b));
+    r.sine = bits(gc_sin_cos(a.lat).sin) ^ bits(unit_vector(&b).y);
+    return r;
+}
+void expect_same(const Answers& x, const Answers& y, const char* what) {
+    EXPECT_EQ(x.distance, y.distance) << what;
+    EXPECT_EQ(x.course, y.course) << what;
+    EXPECT_EQ(x.course_d, y.course_d) << what;
+    EXPECT_EQ(x.end_course, y.end_course) << what;
+    EXPECT_EQ(x.end_course_d, y.end_course_d) << what;
+    EXPECT_EQ(x.end_distance, y.end_distance) << what;
+    EXPECT_EQ(x.to_end_distance, y.to_end_distance) << what;
+    EXPECT_EQ(x.destination[0], y.destination[0]) << what;
+    EXPECT_EQ(x.destination[1], y.destination[1]) << what;
+    EXPECT_EQ(x.ray_along, y.ray_along) << what;
+    EXPECT_EQ(x.variation, y.variation) << what;
+    EXPECT_EQ(x.sine, y.sine) << what;
+}
+
+// Pairs that differ from the first in one coordinate by one bit, and the pair the other way: a kept answer
+// given for any but its own points shows here.
+std::vector<std::pair<LatLon, LatLon>> neighbouring_pairs() {
+    const LatLon a{47.4, -122.3}, b{47.28, -122.15};
+    auto up = [](double x) { return std::nextafter(x, 1e9); };
+    return {{a, b}, {{up(a.lat), a.lon}, b}, {{a.lat, up(a.lon)}, b}, {a, {up(b.lat), b.lon}}, {a, {b.lat, up(b.lon)}},
+            {b, a}, {a, a}, {{89.99995, 10.0}, b}, {{10.0, 179.9}, {10.2, -179.5}}};
+}
+
+// Asked in a scope, first time or again, in any order, each answer is the one found with none open.
+TEST(GeodesyForms, KeptAnswersAreTheAnswersFoundAnew) {
+    const auto pairs = neighbouring_pairs();
+    std::vector<Answers> plain;
+    for (const auto& [a, b] : pairs) plain.push_back(answers(a, b));
+    const GcMemoScope scope;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < pairs.size(); ++i) expect_same(answers(pairs[i].first, pairs[i].second), plain[i], "in order");
+        for (size_t i = pairs.size(); i-- > 0;) expect_same(answers(pairs[i].first, pairs[i].second), plain[i], "reversed");
+    }
+}
+
+// The grid stands for any input a kept answer was made from: a scope keeps the variation while it is open,
+// a nested scope's closing leaves it kept, and a scope opened later finds the grid as it is then.
+TEST(GeodesyForms, NothingKeptOutlivesTheOutermostScope) {
+    std::vector<float> saved(&g_magvar_grid[0][0], &g_magvar_grid[0][0] + kMagvarColumns * kMagvarRows);
+    auto fill = [](float v) {
+        for (auto& column : g_magvar_grid)
+            for (float& x : column) x = v;
+    };
+    const LatLon p{10.5, 20.5};
+    fill(3.0f);
+    {
+        const GcMemoScope outer;
+        EXPECT_EQ(magvar_at(&p), -3.0);
+        {
+            const GcMemoScope inner;
+            fill(5.0f);
+            EXPECT_EQ(magvar_at(&p), -3.0);
+        }
+        EXPECT_EQ(magvar_at(&p), -3.0);
+    }
+    EXPECT_EQ(magvar_at(&p), -5.0);
+    {
+        const GcMemoScope again;
+        EXPECT_EQ(magvar_at(&p), -5.0);
+        fill(7.0f);
+    }
+    {
+        const GcMemoScope later;
+        EXPECT_EQ(magvar_at(&p), -7.0);
+    }
+    std::copy(saved.begin(), saved.end(), &g_magvar_grid[0][0]);
 }
 
 }  // namespace

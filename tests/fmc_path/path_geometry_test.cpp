@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "fmc/path/path_geometry.h"
 
@@ -41,6 +42,15 @@ TEST(FixedCourses, AreTheCoursesOfTheirOwnPoints) {
             }
         }
     }
+    // A route's worth of points: their pairs outnumber the kept ones, so slots are shared and given up.
+    std::vector<LatLon> route;
+    for (int i = 0; i < 36; ++i) route.push_back({47.4 - i * 0.12, -122.3 + ((i % 3) - 1) * 0.15});
+    for (int round = 0; round < 2; ++round)
+        for (const LatLon& a : route)
+            for (const LatLon& b : route) {
+                EXPECT_EQ(path::fixed_crs(a, b), path::crs(a, b)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
+                EXPECT_EQ(path::fixed_dist(a, b), path::dist(a, b)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
+            }
     EXPECT_FALSE(path::same_bits(LatLon{0.0, 0.0}, LatLon{-0.0, 0.0}));
     EXPECT_TRUE(path::same_bits(LatLon{47.0, -122.0}, LatLon{47.0, -122.0}));
 }

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "fmc/path/fix_legs.h"
+#include "fmc/path/path_geometry.h"
 #include "fmc/path/transition_geometry.h"
 #include "fmc/path/turn_anticipation.h"
 #include "fmc/route/route_path_state.h"
@@ -158,6 +159,26 @@ TEST_F(Transition, ATrackAimedAtTheLineStartMeetsItThere) {
             }
         }
     }
+}
+
+// The lines kept between intercepts answer for their own points only: more lines than are kept, each asked
+// from positions on both sides and twice over in turn, as a line made afresh answers.
+TEST_F(Transition, KeptInterceptLinesAnswerAsFreshOnes) {
+    auto fresh = [](LatLon a, LatLon b, LatLon c, double course) {
+        LazyCourseRay from(c, course);
+        InterceptLine line = intercept_line(a, b);
+        return course_line_intercept(&line, &from);
+    };
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 150; ++i) {
+            LatLon a{47.4 - (i % 50) * 0.12, -122.3 + (i % 7) * 0.05}, b = ahead(a, i * 17.0, 8.0 + i % 5);
+            for (double side : {-1.0, 1.0}) {
+                LatLon c = ahead(a, i * 17.0 + 90.0 * side, 3.0);
+                double course = i * 17.0 + 180.0 - 60.0 * side;
+                LatLon kept = course_line_intercept(a, b, c, course), made = fresh(a, b, c, course);
+                EXPECT_TRUE(path::same_bits(kept, made) || (std::isnan(kept.lat) && std::isnan(made.lat))) << i << " " << side;
+            }
+        }
 }
 
 TEST_F(Transition, ARecordedJoiningDirectionHolds) {
@@ -417,6 +438,76 @@ TEST_F(PathTest, TheCaptureShortcutNeverChangesTheAnswer) {
         }
         leg_list_free(kRte1);
     }
+}
+
+TEST_F(PathTest, TheCaptureShortcutHoldsNearTheFix) {
+    // Points within the turn's reach of the fix, where the quick test decides by the turn onto the next leg
+    // alone: fix, direct and course legs, flown from the previous fix or a reference point, over or by the fix,
+    // with variation, onto fix, course and arc legs.
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> u(0, 1);
+    int captured = 0, passed = 0, ruled_out = 0;
+    for (int trial = 0; trial < 160; ++trial) {
+        FlightPlanLeg* p = add(kRte1, fix_leg("P", 47, -122));
+        FlightPlanLeg* c = add(kRte1, fix_leg("C", 47.2 + u(rng) * 0.2, -122 + u(rng) * 0.4 - 0.2));
+        FlightPlanLeg* n = add(kRte1, fix_leg("N", 47 + u(rng) - 0.5, -122 + u(rng) - 0.5));
+        // A quarter of the next legs are arcs whose circle passes near the fix.
+        const bool arc_next = u(rng) < 0.25;
+        double kind = u(rng);
+        c->leg_type = kind < 0.3 ? 2 : kind < 0.5 && !arc_next ? 1 : 0;
+        c->heading = u(rng) * 360;
+        c->pred_alt = static_cast<int32_t>(u(rng) * 30000);
+        c->pred_speed = 150 + u(rng) * 300;
+        c->cross_this_point = c->leg_type != 2 && u(rng) < 0.2;
+        c->course = u(rng) < 0.1 ? -1 : u(rng) * 360;
+        n->turn_dir = static_cast<int32_t>(u(rng) * 3);
+        n->leg_type = static_cast<int32_t>(u(rng) * 3);
+        n->heading = u(rng) * 360;
+        n->condition_point = u(rng) < 0.15;
+        n->course = u(rng) * 360;
+        if (arc_next) {
+            n->leg_type = u(rng) < 0.5 ? 3 : 4;
+            n->dist = 1 + u(rng) * 7;
+            n->turn_dir = u(rng) < 0.5 ? kTurnLeft : kTurnRight;
+            LatLon centre = ahead(at(c), u(rng) * 360, n->dist * (0.5 + u(rng)));
+            n->work_lat = n->center_lat = centre.lat;
+            n->work_lon = n->center_lon = centre.lon;
+        }
+        LatLon reference =
+            c->leg_type != 1 && u(rng) < 0.3 ? LatLon{47 + u(rng) * 0.1, -122 + u(rng) * 0.1} : kUnsetPosition;
+        FixLegCapture k = fix_leg_capture(0, kRte1, p, c, reference);
+        ASSERT_TRUE(arc_next ? k.arc_reach >= 0.0 : c->leg_type == 1 ? k.straight_at_fix : k.reach >= 0.0) << trial;
+        const double reach = arc_next ? k.arc_reach : c->leg_type == 1 ? k.direct_reach() : k.reach;
+        for (int i = 0; i < 400; ++i) {
+            LatLon q = ahead(at(c), u(rng) * 360, u(rng) * reach * 1.2);
+            double course = u(rng) * 360, variation = u(rng) * 30 - 15, remaining;
+            int32_t code;
+            bool full = leg_transition_geometry(0, kRte1, p, c, n, course, variation, q, c->pred_alt, k.speed,
+                                                &remaining, reference, &code, 0);
+            ASSERT_EQ(k.at(q, course, variation), full) << trial << " " << i << " " << code;
+            captured += full;
+            passed += full && code != kTransitionFlyBy;
+        }
+        // Circles with the fix ahead of every point: a course the capture rules out there finishes nowhere on them.
+        for (int i = 0; i < 20; ++i) {
+            LatLon centre = ahead(at(c), u(rng) * 360, u(rng) * reach * 2);
+            double r = i % 2 ? 0.02 + u(rng) * 0.2 : 0.3 + u(rng) * 3;
+            if (!(k.clear_ahead(centre, r) >= 0.0)) continue;
+            ASSERT_GT(k.clear_ahead(centre, r), 0.3) << trial;
+            for (double bearing = 0; bearing < 360; bearing += 7.5) {
+                LatLon q = ahead(centre, bearing, r * u(rng));
+                double course = u(rng) * 360, variation = u(rng) * 30 - 15;
+                if (!k.fly_by_ruled_out(course, variation)) continue;
+                ASSERT_FALSE(k.at(q, course, variation)) << trial << " " << bearing;
+                ++ruled_out;
+            }
+        }
+        leg_list_free(kRte1);
+    }
+    // Both the fly-by turn and the other finishes were met.
+    EXPECT_GT(captured - passed, 100);
+    EXPECT_GT(passed, 100);
+    EXPECT_GT(ruled_out, 1000);
 }
 
 TEST_F(PathTest, AProbeJoinsTheLineTheWayItsPlainPointDoes) {

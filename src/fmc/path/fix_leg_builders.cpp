@@ -98,7 +98,12 @@ bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlan
         run->state = shape.no_intercept_state;
         return false;
     }
-    if (shape.snap_to_start && dist(g, l.s) < 0.1) g = l.s;
+    // The distance is the same to the bit either way: the snap's serves the tangent point below.
+    double start_to_g = -1.0;
+    if (shape.snap_to_start) {
+        start_to_g = dist(g, l.s);
+        if (start_to_g < 0.1) g = l.s, start_to_g = -1.0;
+    }
     double d = 0.0;
     const double to_g = crs(run->pos, g, &d);
     double r = d / std::fabs(std::tan(rad(e / 2.0)));
@@ -118,11 +123,14 @@ bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlan
                         : prev_leg_bank(list, turn, temperature_c, p);
     };
     // Every probe lies within r of the centre.
-    const bool out_of_reach = cap.none_within(k, r);
-    const GcFanPoints about_centre = gc_fan_points(&k, r);
+    const double clear = cap.clear_ahead(k, r);
+    const bool out_of_reach = clear > cap.reach;
+    const GcFanPoints about_centre = out_of_reach ? GcFanPoints{} : gc_fan_points(&k, r);
     for (int i = 0; i < kArcProbes && !out_of_reach; ++i) {
         double probe_track = l0 + (right ? step : -step) * i;
         if (right ? !(probe_track < l.course) : !(probe_track > l.course)) break;
+        // Ahead of the fix the probe's course alone may rule it out, before its place is found.
+        if (clear >= 0.0 && cap.fly_by_ruled_out(run->magvar + probe_track, run->magvar)) continue;
         const PointTrig qt = gc_destination(about_centre, probe_track + (right ? -90.0 : 90.0));
         const LatLon q = qt.p;
         if (!cap.at(qt, run->magvar + probe_track, run->magvar)) continue;
@@ -137,7 +145,8 @@ bool line_intercept_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlan
         return true;
     }
     // The tangent point on the line, as far past the intercept as the turn began before it.
-    LatLon far = dest(l.s, l.course, std::max(fixed_dist(l.s, l.fix), dist(l.s, g)) + 50.0);
+    if (!(start_to_g >= 0.0)) start_to_g = dist(l.s, g);
+    LatLon far = dest(l.s, l.course, std::max(fixed_dist(l.s, l.fix), start_to_g) + 50.0);
     LatLon o = dest(g, crs(g, far), d);
     double course = norm360(l.vs + l.course);
     double b = bank(e, !shape.prev_cas_bank);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "fmc/core/fmc_values.h"
 #include "base/units.h"
@@ -20,7 +21,9 @@ namespace {
 
 constexpr int kTurnProbes = 144;
 constexpr double kProbeStep = 2.5;
-const double kCos89Squared = std::cos(89.0 * kPi / 180.0) * std::cos(89.0 * kPi / 180.0);
+const double kCos89 = std::cos(89.0 * kPi / 180.0), kCos46 = std::cos(46.0 * kPi / 180.0);
+const double kCos89Squared = kCos89 * kCos89;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The squared chord of 0.6 NM: chords order points by distance as the arcs do, without an arctangent.
 const double kChord06Squared = 4.0 * std::sin(0.6 / 120.0 * kPi / 180.0) * std::sin(0.6 / 120.0 * kPi / 180.0);
 
@@ -63,6 +66,12 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     const FlightPlanLeg* n = k.n;
     int32_t kind = c->leg_type;
     bool line_kind = kind == 0 || ((kind == 2 || arc_kind(c)) && !c->cross_this_point);
+    if (kind == 1 && !c->condition_point && c->type != kLegHold && position_valid(fix) && !arc_kind(n) &&
+        !position_valid(reference)) {
+        k.straight_at_fix = true;
+        k.fix_vector = unit_vector(&fix);
+        return k;
+    }
     if (!line_kind || c->condition_point || c->type == kLegHold || !position_valid(fix)) return k;
     if (arc_kind(n)) {
         // Onto an arc the leg finishes near its fix, or where the turn onto the arc's circle begins: no
@@ -72,6 +81,8 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
         double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, k.speed, 0));
         if (!std::isfinite(longest)) return k;
         k.arc_reach = longest * 1.001 + 0.3 + 1e-6;
+        k.arc_joined = !(c->cross_this_point || n->type == kLegDiscontinuity || arc_kind(c) ||
+                         (!n->condition_point && !position_valid(path_leg_position(n, set))));
         k.arc_centre = unit_vector(&centre);
         k.arc_radius = n->dist;
         k.fix_vector = unit_vector(&fix);
@@ -107,14 +118,42 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
         k.outbound = k.inbound;
     } else if ((n->condition_point || n->leg_type == 0 || n->leg_type == 1) && pred && pred->course >= 0.0 &&
                pred->course <= 360.0) {
-        double e = leg_entry_course(set, 0, list, n, c->pred_alt, k.speed, 0.0, fix, nullptr);
-        k.outbound = norm360(e - magvar(fix));
+        // Most captures never ask it: found when a point first needs it.
+        k.outbound_pending = true;
     }
     return k;
 }
 
+double FixLegCapture::outbound_course() const {
+    if (outbound_pending) {
+        LatLon fix = path_leg_position(c, set);
+        double e = leg_entry_course(set, 0, list, n, c->pred_alt, speed, 0.0, fix, nullptr);
+        outbound = norm360(e - magvar(fix));
+        outbound_pending = false;
+    }
+    return outbound;
+}
+
+double FixLegCapture::anticipation_for(double turn) const {
+    // Every turn of zero anticipates alike: the points the inbound course turns away from ask it most.
+    if (turn != 0.0) return -turn_anticipation_distance(0.0, turn, c->pred_alt, speed, 0);
+    if (!zero_turn_made) {
+        zero_turn_anticipation = -turn_anticipation_distance(0.0, 0.0, c->pred_alt, speed, 0);
+        zero_turn_made = true;
+    }
+    return zero_turn_anticipation;
+}
+
+double FixLegCapture::direct_reach() const {
+    if (!(straight_reach >= 0.0)) {
+        double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, speed, 0));
+        straight_reach = std::isfinite(longest) ? longest * 1.001 + 0.3 + 1e-6 : kInfinity;
+    }
+    return straight_reach;
+}
+
 bool FixLegCapture::at(LatLon point, double course, double magvar_value) const {
-    if (reach < 0.0 && arc_reach < 0.0) {
+    if (reach < 0.0 && arc_reach < 0.0 && !straight_at_fix) {
         double remaining;
         int32_t reason;
         return leg_transition_geometry(set, list, p, c, n, course, magvar_value, point, c->pred_alt, speed,
@@ -128,8 +167,35 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
     if (arc_reach >= 0.0) {
         // The vector form of the distances: the reach leaves a margin far above its rounding.
         Vec3 u = unit_vector(pt);
-        if (gc_distance_nm(u, fix_vector) > arc_reach && std::fabs(gc_distance_nm(u, arc_centre) - arc_radius) > arc_reach)
-            return false;
+        const double to_fix = gc_distance_nm(u, fix_vector), to_circle = std::fabs(gc_distance_nm(u, arc_centre) - arc_radius);
+        if (to_fix > arc_reach && to_circle > arc_reach) return false;
+        if (arc_joined && to_fix > 0.3 + 1e-6) {
+            // The turn onto the arc begins within its anticipation of the fix or of the course's meeting with
+            // the circle, which lies on the circle to the rounding of its form: far under the margins.
+            bool limited = false;
+            double e = leg_entry_course(set, 0, list, n, c->pred_alt, speed, course, pt.p, &limited);
+            if (std::isfinite(e) && e >= 0.0) {
+                double onto = norm360(e - magvar(path_leg_position(c, set)));
+                double turn = turn_angle(norm360(course - magvar_value), onto, n->turn_dir);
+                if (std::min(to_fix, to_circle - 0.01) > anticipation_for(turn) + 1e-4) return false;
+            }
+        }
+    }
+    if (straight_at_fix) {
+        // Flown straight at the fix, the leg's inbound course is the course to it. Beyond a direct finish the
+        // fix is passed only more than 90 degrees off the track, and the fly-by turn begins within 45 degrees
+        // of it and within reach: a degree of margin each, far above the rounding of this vector form.
+        const double sf = pt.sin_lat, cf = pt.cos_lat, sl = pt.sin_lon, cl = pt.cos_lon;
+        Vec3 u{cf * cl, cf * sl, sf}, north{-sf * cl, -sf * sl, cf}, east{-sl, cl, 0.0};
+        double to_north = dot(fix_vector, north), to_east = dot(fix_vector, east);
+        double across = to_north * to_north + to_east * to_east;
+        Vec3 w = cross(u, fix_vector);
+        double d = std::atan2(std::sqrt(dot(w, w)), dot(u, fix_vector)) * 180.0 * 60.0 / kPi;
+        if (d > 0.3 + 1e-6 && across > 0.0) {
+            double track = rad(norm360(course - magvar_value));
+            double off = (to_north * std::cos(track) + to_east * std::sin(track)) / std::sqrt(across);
+            if (off > kCos89 && (c->cross_this_point || off < kCos46 || d > direct_reach())) return false;
+        }
     }
     if (reach >= 0.0) {
         // Both tests below leave a margin far above the rounding of this vector form of the distance and
@@ -147,12 +213,26 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
         Vec3 w = cross(u, fix_vector);
         double d = ahead ? std::atan2(std::sqrt(dot(w, w)), to_fix_cos) * 180.0 * 60.0 / kPi : 0.0;
         if (ahead && d > reach) return false;
-        if (ahead && outbound >= 0.0 && d > 0.3) {
-            double t = norm360(course - magvar_value);
-            double turn = n ? turn_angle(t, outbound, n->turn_dir) : 0.0;
-            if (cos_below(inbound - t, 90.0)) turn = 0.0;
-            double anticipation = -turn_anticipation_distance(0.0, turn, c->pred_alt, speed, 0);
-            if (d > anticipation * 1.001 + 0.3 + 1e-6) return false;
+        if (ahead && d > 0.3 + 1e-6) {
+            // Ahead of the fix and beyond a direct finish only the fly-by turn can end the leg (an overflown
+            // fix is not yet passed): within 45 degrees of the inbound course and within the turn's
+            // anticipation. The inbound course, the course onto the next leg and the anticipation are the
+            // full test's own to the bit.
+            if (fly_by_ruled_out(course, magvar_value)) return false;
+            const double t = norm360(course - magvar_value);
+            // The course onto the next leg: the one every point shares, else this point's own where it is cheap
+            // to find (-1: neither flown direct nor shared).
+            double onto = outbound_course();
+            if (onto == -1.0 && n && (n->condition_point || n->leg_type == 0 || n->leg_type == 1)) {
+                bool limited = false;
+                double e = leg_entry_course(set, 0, list, n, c->pred_alt, speed, course, point, &limited);
+                if (std::isfinite(e) && e >= 0.0) onto = norm360(e - magvar(path_leg_position(c, set)));
+            }
+            if (onto >= 0.0) {
+                // A point turned away from the inbound course by 90 degrees or more anticipates no turn.
+                double turn = n && !cos_below(inbound - t, 90.0) ? turn_angle(t, onto, n->turn_dir) : 0.0;
+                if (d > anticipation_for(turn) + 1e-6) return false;
+            }
         }
     }
     double remaining;
@@ -161,14 +241,27 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
                                    reference, &reason, 0);
 }
 
-bool FixLegCapture::none_within(LatLon centre, double r) const {
-    if (!(reach >= 0.0)) return false;
-    double to_fix = 0.0;
-    const double centre_to_fix = crs(centre, path_leg_position(c, set), &to_fix);
-    if (!(to_fix - r > reach)) return false;
+bool FixLegCapture::fly_by_ruled_out(double course, double magvar_value) const {
+    return reach >= 0.0 &&
+           (c->cross_this_point || !(std::fabs(turn_angle(norm360(course - magvar_value), inbound, 0)) <= 45.0));
+}
+
+double FixLegCapture::clear_ahead(LatLon centre, double r) const {
+    if (!(reach >= 0.0)) return -1.0;
+    // The vector forms of the distance and the course to the fix, as the quick test takes them.
+    const PointTrig ct = point_trig(centre);
+    const double sf = ct.sin_lat, cf = ct.cos_lat, sl = ct.sin_lon, cl = ct.cos_lon;
+    Vec3 u{cf * cl, cf * sl, sf}, north{-sf * cl, -sf * sl, cf}, east{-sl, cl, 0.0};
+    // Beyond a direct finish with a margin far above the rounding of the distances.
+    const double least = gc_distance_nm(u, fix_vector) - r;
+    if (!(least > 0.3 + 2e-6)) return -1.0;
     // The bearing to the fix moves by the angle the circle subtends there and by the meridians' convergence.
-    double spread = deg(std::asin(std::min(1.0, r / (to_fix - r)))) + r / 60.0 * std::tan(rad(std::fabs(centre.lat))) + 0.5;
-    return std::fabs(turn_angle(line, centre_to_fix, 0)) + spread < 89.0;
+    double spread = deg(std::asin(std::min(1.0, r / least))) + r / 60.0 * std::tan(rad(std::fabs(centre.lat))) + 0.5;
+    double limit = 89.0 - spread;
+    double to_north = dot(fix_vector, north), to_east = dot(fix_vector, east);
+    double across = to_north * to_north + to_east * to_east;
+    double along = to_north * line_cos + to_east * line_sin;
+    return limit > 0.0 && across > 0.0 && along > std::cos(rad(limit)) * std::sqrt(across) ? least : -1.0;
 }
 
 double fix_leg_bank(double turn_deg, double speed_kt, double altitude_ft, double temperature_c,
@@ -193,8 +286,10 @@ bool path_fix_leg_entry(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanL
     }
     FixLine l = leg_line(set, p, c, run, false);
     double x = cross_track(l.origin, l.k, run->pos);
-    double a = run->state == 0 ? 0.0 : turn_angle(run->course - run->magvar, l.k, c->turn_dir);
-    if (cos_below(10.0, a) && std::fabs(x) < 0.1) {
+    auto along_line = [&]() {
+        return run->state == 0 || cos_below(10.0, turn_angle(run->course - run->magvar, l.k, c->turn_dir));
+    };
+    if (std::fabs(x) < 0.1 && along_line()) {
         run->magvar = l.m;
         run->course = norm360(l.m + l.k);
         run->state = 4;
@@ -256,7 +351,8 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
     LatLon z = dest(run->pos, c0 + 90.0 * sign, r);
     const GcFanPoints about_centre = gc_fan_points(&z, r);
     // Every probe lies on the circle of r about z.
-    const bool never_captured = capture.none_within(z, r);
+    const double clear = capture.clear_ahead(z, r);
+    const bool never_captured = clear > capture.reach;
     double a = right ? std::min(target, c0 + kProbeStep) : std::max(target, c0 - kProbeStep);
     double previous_chord = -1.0;
     bool approaching = false;
@@ -293,7 +389,7 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
         LazyCourseRay ray(qt, mc);
         double xq = across(qt);
         double gq = turn_angle(a, l.k, c->turn_dir);
-        if (!never_captured && capture.at(qt, mc, vq)) {
+        if (!never_captured && !(clear >= 0.0 && capture.fly_by_ruled_out(mc, vq)) && capture.at(qt, mc, vq)) {
             write(codes.transition, q, a, vq, true);
             return true;
         }
@@ -313,7 +409,10 @@ bool join_turn(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, do
             return gj;
         };
         // The intercept of the probe's course with the line counts only within 10 degrees of the line.
-        bool near_line = std::fabs(gq) < 10.0 || std::fabs(turn_to_line()) < 10.0;
+        // The shortest angle far from 10 degrees decides without the directed one: each is the other within 10
+        // degrees, and farther off the directed turn is never the shorter.
+        bool near_line = std::fabs(gq) < 10.0 ||
+                         (!(c->turn_dir <= 0 && std::fabs(gq) >= 10.0 + 1e-6) && std::fabs(turn_to_line()) < 10.0);
         LatLon i = near_line ? course_line_intercept(&intercepts, &ray) : kUnsetPosition;
         auto left_at_intercept = [&]() {
             if (!left_made) left = intercept_left(&ray, i), left_made = true;

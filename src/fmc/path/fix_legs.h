@@ -33,7 +33,8 @@ struct FixLegCapture {
     double speed;
     double reach;   // NM from the fix within which the test is asked; negative: always
     double line;    // true course of the leg line (an arc's tangent) at the fix
-    double outbound;   // true course onto the next leg when no point changes it; -1 none
+    // True course onto the next leg when no point changes it; -1 none. Pending: not yet found.
+    mutable double outbound;
     double inbound;    // true course into the fix the test turns from onto the next leg
     // The fix as a unit vector, for the distance and side of the quick test at every probe.
     Vec3 fix_vector{0.0, 0.0, 0.0};
@@ -44,10 +45,28 @@ struct FixLegCapture {
     double arc_reach = -1.0;
     Vec3 arc_centre{0.0, 0.0, 0.0};
     double arc_radius = 0.0;
+    bool arc_joined = false;   // the arc is joined by a turn short of the fix (else flown direct to the fix)
+    // A direct leg flown straight at its fix from where the path is: the test's inbound course is the course
+    // to the fix, the reach (that of the largest turn) found when first asked.
+    bool straight_at_fix = false;
+    mutable double straight_reach = -1.0;
+    double direct_reach() const;
+    mutable bool outbound_pending = false;
+    mutable bool zero_turn_made = false;
+    mutable double zero_turn_anticipation = 0.0;
+    double outbound_course() const;
+    // NM the turn onto the next leg anticipates at the leg's altitude and speed.
+    double anticipation_for(double turn) const;
     bool at(LatLon point, double course, double magvar) const;
     bool at(const path::PointTrig& point, double course, double magvar) const;
+    // Of the points within r of the centre: the least distance to the fix when it lies ahead of every one and
+    // beyond a direct finish; else -1.
+    double clear_ahead(LatLon centre, double r) const;
     // No point within r of the centre can finish the leg: the fix lies well ahead of all of them.
-    bool none_within(LatLon centre, double r) const;
+    bool none_within(LatLon centre, double r) const { return clear_ahead(centre, r) > reach; }
+    // A point the fix lies ahead of, beyond a direct finish, cannot finish the leg flying the course: the fix is
+    // flown over, or the course is more than 45 degrees off the inbound one.
+    bool fly_by_ruled_out(double course, double magvar) const;
 };
 FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference);
 // Radians for a turn of that size at the speed (true, kt) and altitude; the altitude of the table blend is the

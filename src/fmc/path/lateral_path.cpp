@@ -385,6 +385,7 @@ double lift_off_point_distance(double runway_ft, double v2) {
 void build_lateral_path(int32_t set) {
     if (set != 0 && set != 1) return;
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    const GcMemoScope same_fixes;
     double speed = 30.0;
     for (int32_t list = 0; list < kRouteLists; ++list) {
         if (!list_in_set(set, list)) continue;

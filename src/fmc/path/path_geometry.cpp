@@ -11,14 +11,20 @@ struct FixedPair {
     bool valid;
 };
 
+// A build asks the pairs of a route's fixes and nominal positions, a few hundred of them, again at every probe
+// and again in the offset set's build: each thread keeps 512, two to a slot the points' bits choose.
 const FixedPair& fixed_pair(LatLon a, LatLon b) {
-    constexpr int kEntries = 8;
-    thread_local FixedPair last[kEntries] = {};
-    thread_local int next = 0;
-    for (const FixedPair& e : last)
-        if (e.valid && same_bits(e.a, a) && same_bits(e.b, b)) return e;
-    FixedPair& e = last[next];
-    next = (next + 1) % kEntries;
+    constexpr int kSlots = 256;
+    thread_local FixedPair kept[kSlots][2] = {};
+    thread_local uint8_t newer[kSlots] = {};
+    const int slot = static_cast<int>(points_hash(a, b) >> 56);
+    FixedPair* pair = kept[slot];
+    const int n = newer[slot];
+    auto holds = [&](const FixedPair& e) { return e.valid && same_bits(e.a, a) && same_bits(e.b, b); };
+    if (holds(pair[n])) return pair[n];
+    if (holds(pair[1 - n])) return pair[1 - n];
+    FixedPair& e = pair[1 - n];
+    newer[slot] = static_cast<uint8_t>(1 - n);
     double nm = 0.0;
     double course = crs(a, b, &nm);
     e = FixedPair{a, b, course, nm, true};

@@ -23,6 +23,13 @@ inline double crs(LatLon a, LatLon b, double* nm) { return gc_initial_course(&a,
 // The same point to the bit (a signed zero or a NaN is told apart), for the kept answers of pure forms.
 inline bool same_bits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 inline bool same_bits(LatLon a, LatLon b) { return same_bits(a.lat, b.lat) && same_bits(a.lon, b.lon); }
+// A hash of two points' bits, its top bits the best mixed: for the slots of kept answers keyed by points.
+inline uint64_t points_hash(LatLon a, LatLon b) {
+    uint64_t h = std::bit_cast<uint64_t>(a.lat) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint64_t>(a.lon);
+    h = h * 0xC2B2AE3D27D4EB4Full ^ std::bit_cast<uint64_t>(b.lat);
+    h = h * 0x165667B19E3779F9ull ^ std::bit_cast<uint64_t>(b.lon);
+    return h * 0x9E3779B97F4A7C15ull;
+}
 // crs between points that stay put through a build (fixes, a leg's nominal positions), which the tests of
 // every probe ask again: each thread keeps the last few answers, keyed by both points.
 double fixed_crs(LatLon a, LatLon b);

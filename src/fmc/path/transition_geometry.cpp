@@ -389,10 +389,15 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     };
     // Every intercept lies on the line, so no nearer than the cross-track: farther off than the turn's
     // anticipation, the anticipation to it cannot be negative and it need not be found. Asked only where it
-    // decides.
+    // decides; farther off than a bound of the anticipation it is decided without its tangents (adding the
+    // tolerance keeps the order). Nearer, the anticipation to the intercept wants the terms anyway.
     int8_t beyond = -1;
     auto beyond_turn = [&]() {
-        if (beyond < 0) beyond = std::fabs(x) > -turn_anticipation_distance(0.0, g, altitude_ft, speed_kt, 1) + 1e-6;
+        if (beyond < 0) {
+            const double off = std::fabs(x);
+            beyond = off > turn_anticipation_bound(g, altitude_ft, speed_kt, 1) + 1e-6 ||
+                     off > -turn_anticipation_distance(0.0, g, altitude_ft, speed_kt, 1) + 1e-6;
+        }
         return beyond == 1;
     };
     auto passed_in_turn = [&](LatLon at) { return !beyond_turn() && position_valid(at) && anticipation(at) < 0.0; };
@@ -443,10 +448,28 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     return kTurnRight;
 }
 
+namespace {
+
+// The line through a and b as made for course_line_intercept: the builders ask a leg's line again from each
+// position they join it from, so each thread keeps 64 lines, one to a slot their points choose. All a line
+// makes when first asked comes of its two points alone.
+InterceptLine& kept_intercept_line(LatLon a, LatLon b) {
+    struct Kept {
+        LatLon a, b;
+        bool valid;
+        InterceptLine line;
+    };
+    thread_local Kept kept[64] = {};
+    Kept& k = kept[points_hash(a, b) >> 58];
+    if (!(k.valid && same_bits(k.a, a) && same_bits(k.b, b))) k = Kept{a, b, true, intercept_line(a, b)};
+    return k.line;
+}
+
+}  // namespace
+
 LatLon course_line_intercept(LatLon a, LatLon b, LatLon c, double course) {
     LazyCourseRay from(c, course);
-    InterceptLine line = intercept_line(a, b);
-    return course_line_intercept(&line, &from);
+    return course_line_intercept(&kept_intercept_line(a, b), &from);
 }
 
 InterceptLine intercept_line(LatLon a, LatLon b) {
