@@ -50,13 +50,13 @@ int enrol(void* (*find)()) {
 
 namespace {
 
-using gc_memo::bits;
+
 
 thread_local constinit uint64_t t_last_generation = 0;
 thread_local constinit int t_depth = 0;
 
 // The sines and cosines of angles in degrees: the points' latitudes and longitudes come again and again.
-using TrigTable = gc_memo::Table<1, SinCos, 8>;
+using TrigTable = KeptAnswers<1, SinCos, 8>;
 thread_local constinit TrigTable t_trig{};
 const int kTrigPlace = gc_memo::enrol([]() -> void* { return &t_trig; });
 
@@ -67,15 +67,15 @@ SinCos sin_cos_found(double degrees) {
 
 // The hit paths are inline and the rest out of line, so that a hit costs no more than its lookup.
 [[gnu::noinline]] SinCos sin_cos_made(TrigTable::Entry* set, uint64_t generation, double degrees) {
-    const uint64_t k[1] = {bits(degrees)};
+    const uint64_t k[1] = {bits_of(degrees)};
     SinCos t = sin_cos_found(degrees);
     TrigTable::room(set, generation, k).value = t;
     return t;
 }
 
 [[gnu::always_inline]] inline SinCos sin_cos_kept(double degrees, uint64_t generation) {
-    const uint64_t k[1] = {bits(degrees)};
-    TrigTable::Entry* set = TrigTable::open(kTrigPlace).set(k);
+    const uint64_t k[1] = {bits_of(degrees)};
+    TrigTable::Entry* set = gc_memo::open_table<TrigTable>(kTrigPlace).set(k);
     if (const TrigTable::Entry* e = TrigTable::find(set, generation, k)) return e->value;
     return sin_cos_made(set, generation, degrees);
 }
@@ -157,12 +157,12 @@ struct PairAnswer {
     double course, distance;
     bool has_course;
 };
-using PairTable = gc_memo::Table<4, PairAnswer, 9>;
+using PairTable = KeptAnswers<4, PairAnswer, 9>;
 thread_local constinit PairTable t_pairs{};
 const int kPairPlace = gc_memo::enrol([]() -> void* { return &t_pairs; });
 
 void pair_key(uint64_t (&k)[4], const LatLon* a, const LatLon* b) {
-    k[0] = bits(a->lat), k[1] = bits(a->lon), k[2] = bits(b->lat), k[3] = bits(b->lon);
+    k[0] = bits_of(a->lat), k[1] = bits_of(a->lon), k[2] = bits_of(b->lat), k[3] = bits_of(b->lon);
 }
 
 // The ends of a and b, from a GcEnd's terms where one is given.
@@ -192,7 +192,7 @@ Ends kept_ends(const LatLon* a, const LatLon* b, const GcEnd* ea, const GcEnd* e
                                                    const GcEnd* eb, uint64_t generation) {
     uint64_t k[4];
     pair_key(k, a, b);
-    PairTable::Entry* set = PairTable::open(kPairPlace).set(k);
+    PairTable::Entry* set = gc_memo::open_table<PairTable>(kPairPlace).set(k);
     if (const PairTable::Entry* e = PairTable::find(set, generation, k)) return e->value.distance;
     return distance_made(set, generation, a, b, ea, eb);
 }
@@ -241,7 +241,7 @@ double initial_course(const LatLon* from, const LatLon* to, const Ends& e, doubl
                                                  double* distance, uint64_t generation) {
     uint64_t k[4];
     pair_key(k, from, to);
-    PairTable::Entry* set = PairTable::open(kPairPlace).set(k);
+    PairTable::Entry* set = gc_memo::open_table<PairTable>(kPairPlace).set(k);
     PairTable::Entry* e = PairTable::find(set, generation, k);
     if (e && e->value.has_course) {
         if (distance) *distance = e->value.distance;
@@ -328,13 +328,13 @@ double gc_initial_course(const GcEnd& from, const LatLon* to, double* distance) 
 namespace {
 
 // Destinations by the bits of the start, the course and the distance.
-using DestinationTable = gc_memo::Table<4, LatLon, 8>;
+using DestinationTable = KeptAnswers<4, LatLon, 8>;
 thread_local constinit DestinationTable t_destinations{};
 const int kDestinationPlace = gc_memo::enrol([]() -> void* { return &t_destinations; });
 
 [[gnu::noinline]] LatLon destination_made(DestinationTable::Entry* set, uint64_t generation, const LatLon* start,
                                           double true_course, double distance_nm) {
-    const uint64_t k[4] = {bits(start->lat), bits(start->lon), bits(true_course), bits(distance_nm)};
+    const uint64_t k[4] = {bits_of(start->lat), bits_of(start->lon), bits_of(true_course), bits_of(distance_nm)};
     LatLon p = gc_destination(gc_fan(start, distance_nm), true_course);
     DestinationTable::room(set, generation, k).value = p;
     return p;
@@ -349,8 +349,8 @@ const int kDestinationPlace = gc_memo::enrol([]() -> void* { return &t_destinati
 LatLon gc_destination(const LatLon* start, double true_course, double distance_nm) {
     const uint64_t generation = gc_memo::t_open.generation;
     if (generation == 0) return destination_plain(start, true_course, distance_nm);
-    const uint64_t k[4] = {bits(start->lat), bits(start->lon), bits(true_course), bits(distance_nm)};
-    DestinationTable::Entry* set = DestinationTable::open(kDestinationPlace).set(k);
+    const uint64_t k[4] = {bits_of(start->lat), bits_of(start->lon), bits_of(true_course), bits_of(distance_nm)};
+    DestinationTable::Entry* set = gc_memo::open_table<DestinationTable>(kDestinationPlace).set(k);
     if (const DestinationTable::Entry* e = DestinationTable::find(set, generation, k)) return e->value;
     return destination_made(set, generation, start, true_course, distance_nm);
 }

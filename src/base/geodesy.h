@@ -2,13 +2,16 @@
 // what a GcMemoScope keeps on its own thread while it is open (below); with none open nothing is kept.
 // Angles in degrees, distances in NM (one NM is one minute of arc).
 #pragma once
-#include <bit>
 #include <cstdint>
+
+#include "base/kept_answers.h"
 
 struct LatLon {
     double lat;
     double lon;
 };
+// The same point to the bit.
+inline bool same_bits(LatLon a, LatLon b) { return same_bits(a.lat, b.lat) && same_bits(a.lon, b.lon); }
 
 constexpr double kUnsetCoord = -200.0;
 constexpr LatLon kUnsetPosition{kUnsetCoord, kUnsetCoord};
@@ -61,47 +64,11 @@ extern thread_local constinit Open t_open;
 // A table's place among them, given the function that finds this thread's; called before main.
 int enrol(void* (*find)());
 
-inline uint64_t bits(double x) { return std::bit_cast<uint64_t>(x); }
-
-// Answers by the bits of N doubles, two entries to a set: a new answer takes the place of the older.
-template <int N, class V, int SetBits>
-struct Table {
-    struct Entry {
-        uint64_t key[N];
-        uint64_t generation;
-        V value;
-    };
-    Entry entries[2 << SetBits];
-
-    // This thread's, while a scope is open on it.
-    static Table& open(int place) { return *static_cast<Table*>(t_open.tables[place]); }
-
-    // The two entries the key's answer may be in.
-    Entry* set(const uint64_t (&k)[N]) {
-        constexpr uint64_t kMix[4] = {0x1E3779B1, 0x05EBCA77, 0x42B2AE3D, 0x27D4EB2F};   // each one instruction
-        uint64_t h = k[0] * kMix[0];
-        for (int i = 1; i < N; ++i) h += k[i] * kMix[i % 4];
-        return &entries[2 * (h >> (64 - SetBits))];
-    }
-    static bool holds(const Entry& e, uint64_t generation, const uint64_t (&k)[N]) {
-        uint64_t differ = e.generation ^ generation;
-        for (int i = 0; i < N; ++i) differ |= e.key[i] ^ k[i];
-        return differ == 0;
-    }
-    // The entry holding the key's answer of this generation, or null.
-    static Entry* find(Entry* set, uint64_t generation, const uint64_t (&k)[N]) {
-        if (holds(set[0], generation, k)) return &set[0];
-        if (holds(set[1], generation, k)) return &set[1];
-        return nullptr;
-    }
-    // The entry for a new answer of the key, its value left to the caller: the newer of the set stays.
-    static Entry& room(Entry* set, uint64_t generation, const uint64_t (&k)[N]) {
-        if (set[0].generation == generation) set[1] = set[0];
-        for (int i = 0; i < N; ++i) set[0].key[i] = k[i];
-        set[0].generation = generation;
-        return set[0];
-    }
-};
+// This thread's table at its place, while a scope is open on it.
+template <class Table>
+Table& open_table(int place) {
+    return *static_cast<Table*>(t_open.tables[place]);
+}
 
 }  // namespace gc_memo
 

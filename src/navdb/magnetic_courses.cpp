@@ -98,13 +98,13 @@ double length(Vec3 v) { return std::sqrt(dot(v, v)); }
 }
 
 // The rays of the geodesy's open scope, by the bits of the point and the course.
-using RayTable = gc_memo::Table<3, CourseRay, 7>;
+using RayTable = KeptAnswers<3, CourseRay, 7>;
 thread_local constinit RayTable t_rays{};
 const int kRayPlace = gc_memo::enrol([]() -> void* { return &t_rays; });
 
 [[gnu::noinline]] const CourseRay& keep_ray(RayTable::Entry* set, uint64_t generation, const LatLon* p,
                                             double course) {
-    const uint64_t k[3] = {gc_memo::bits(p->lat), gc_memo::bits(p->lon), gc_memo::bits(course)};
+    const uint64_t k[3] = {bits_of(p->lat), bits_of(p->lon), bits_of(course)};
     CourseRay r = ray_made(p, course);
     RayTable::Entry& e = RayTable::room(set, generation, k);
     e.value = r;
@@ -116,8 +116,8 @@ const int kRayPlace = gc_memo::enrol([]() -> void* { return &t_rays; });
 CourseRay course_ray(const LatLon* p, double course) {
     const uint64_t generation = gc_memo::t_open.generation;
     if (generation == 0) return ray_made(p, course);
-    const uint64_t k[3] = {gc_memo::bits(p->lat), gc_memo::bits(p->lon), gc_memo::bits(course)};
-    RayTable::Entry* set = RayTable::open(kRayPlace).set(k);
+    const uint64_t k[3] = {bits_of(p->lat), bits_of(p->lon), bits_of(course)};
+    RayTable::Entry* set = gc_memo::open_table<RayTable>(kRayPlace).set(k);
     if (const RayTable::Entry* e = RayTable::find(set, generation, k)) return e->value;
     return keep_ray(set, generation, p, course);
 }

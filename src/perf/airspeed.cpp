@@ -1,10 +1,10 @@
 #include "perf/airspeed.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "base/kept_answers.h"
 #include "perf/airspeed_tables.h"
 #include "perf/atmosphere.h"
 #include "perf/table_lookup.h"
@@ -37,9 +37,6 @@ AirData air_data(double altitude_ft, double temperature_c, int32_t temperature_g
     double d = temperature_given == 1 ? temperature_c - isa_deviation_base_c(h) : 0.0;
     return {h, d};
 }
-
-// Keys of the kept answers match bit for bit (a signed zero or a NaN too).
-bool same_bits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
 double speed_of_sound_kt(const AirData& air) {
     double kelvin = isa_temperature_c(air.pressure_altitude) + air.isa_deviation + 273.15;

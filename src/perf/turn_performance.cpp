@@ -1,10 +1,10 @@
 #include "perf/turn_performance.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 
+#include "base/kept_answers.h"
 #include "base/units.h"
 #include "perf/airspeed.h"
 #include "perf/table_lookup.h"
@@ -169,25 +169,19 @@ const RadiusAir::Radius& radius_terms(RadiusAir& air, double e) {
 
 // A path build asks radii of a few dozen speeds and altitudes (a leg's, the previous one's, its capture's),
 // each over and over, and the offset set's build asks them all again: each thread keeps the terms of 128 of
-// them, two to a slot their bits choose, each with its last four radii, for the weight they were found at.
+// them, two to a set their bits and the weight choose, each with its last four radii.
+using KeptAirs = KeptAnswers<3, RadiusAir, 6>;
+thread_local constinit KeptAirs t_airs{};
+constexpr uint64_t kAirsKept = 1;   // one generation throughout: the weight is part of the key
+
 [[gnu::always_inline]] inline RadiusAir& air_for(double tas_kt, double altitude_ft) {
-    constexpr int kSlots = 64;
-    thread_local RadiusAir airs[kSlots][2];
-    thread_local uint8_t newer[kSlots];
     double weight = g_gross_weight_kg;
-    auto same = [&](const RadiusAir& a) {
-        return a.valid && a.tas == tas_kt && a.altitude == altitude_ft && a.weight == weight;
-    };
-    uint64_t h = std::bit_cast<uint64_t>(tas_kt) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint64_t>(altitude_ft);
-    h *= 0xC2B2AE3D27D4EB4Full;
-    int slot = static_cast<int>(h >> 58);
-    RadiusAir* pair = airs[slot];
-    int n = newer[slot];
-    if (same(pair[n])) return pair[n];
-    if (same(pair[1 - n])) return pair[1 - n];
-    newer[slot] = static_cast<uint8_t>(1 - n);
-    set_air(pair[1 - n], tas_kt, altitude_ft, weight);
-    return pair[1 - n];
+    const uint64_t k[3] = {bits_of(tas_kt), bits_of(altitude_ft), bits_of(weight)};
+    KeptAirs::Entry* set = t_airs.set(k);
+    if (KeptAirs::Entry* e = KeptAirs::find(set, kAirsKept, k)) return e->value;
+    RadiusAir& air = KeptAirs::room(set, kAirsKept, k).value;
+    set_air(air, tas_kt, altitude_ft, weight);
+    return air;
 }
 
 double held_change(double track_change) {

@@ -60,12 +60,12 @@ namespace {
 }
 
 // The variations of the geodesy's open scope, by the point's bits: the grid stays as it is meanwhile.
-using VariationTable = gc_memo::Table<2, double, 8>;
+using VariationTable = KeptAnswers<2, double, 8>;
 thread_local constinit VariationTable t_variations{};
 const int kVariationPlace = gc_memo::enrol([]() -> void* { return &t_variations; });
 
 [[gnu::noinline]] double variation_made(VariationTable::Entry* set, uint64_t generation, const LatLon* p) {
-    const uint64_t k[2] = {gc_memo::bits(p->lat), gc_memo::bits(p->lon)};
+    const uint64_t k[2] = {bits_of(p->lat), bits_of(p->lon)};
     double v = variation(p);
     VariationTable::room(set, generation, k).value = v;
     return v;
@@ -76,8 +76,8 @@ const int kVariationPlace = gc_memo::enrol([]() -> void* { return &t_variations;
 double magvar_at(const LatLon* p) {
     const uint64_t generation = gc_memo::t_open.generation;
     if (generation == 0) return variation(p);
-    const uint64_t k[2] = {gc_memo::bits(p->lat), gc_memo::bits(p->lon)};
-    VariationTable::Entry* set = VariationTable::open(kVariationPlace).set(k);
+    const uint64_t k[2] = {bits_of(p->lat), bits_of(p->lon)};
+    VariationTable::Entry* set = gc_memo::open_table<VariationTable>(kVariationPlace).set(k);
     if (const VariationTable::Entry* e = VariationTable::find(set, generation, k)) return e->value;
     return variation_made(set, generation, p);
 }

@@ -28,31 +28,33 @@ TEST(CrossTrackLine, AgreesWithTheCourseAndDistanceForm) {
     }
 }
 
-// The kept courses between fixed points answer for their own points only: more pairs than are kept, asked
-// twice over in turn, each pair also reversed, and a signed zero told apart from zero.
+// Within a build the courses between fixed points come from the geodesy's kept answers, which answer for
+// their own points only: more pairs than are kept, asked twice over in turn, each pair also reversed, and a
+// signed zero told apart from zero, each as found with nothing kept.
 TEST(FixedCourses, AreTheCoursesOfTheirOwnPoints) {
     const LatLon points[] = {{47.0, -122.0}, {47.2, -121.9}, {46.5, -121.0}, {47.001, -122.5},
                              {-33.9, 151.2}, {78.0, 15.0},   {0.0, 0.0},     {-0.0, -0.0}, {0.5, 0.5}};
-    for (int round = 0; round < 2; ++round) {
-        for (const LatLon& a : points) {
-            for (const LatLon& b : points) {
-                EXPECT_EQ(path::fixed_crs(a, b), path::crs(a, b)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
-                EXPECT_EQ(path::fixed_crs(b, a), path::crs(b, a)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
-                EXPECT_EQ(path::fixed_dist(a, b), path::dist(a, b)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
-            }
-        }
-    }
-    // A route's worth of points: their pairs outnumber the kept ones, so slots are shared and given up.
-    std::vector<LatLon> route;
+    std::vector<LatLon> route(std::begin(points), std::end(points));
     for (int i = 0; i < 36; ++i) route.push_back({47.4 - i * 0.12, -122.3 + ((i % 3) - 1) * 0.15});
-    for (int round = 0; round < 2; ++round)
+    struct Expected {
+        double course, reverse, distance;
+    };
+    std::vector<Expected> expected;
+    for (const LatLon& a : route)
+        for (const LatLon& b : route) expected.push_back({path::crs(a, b), path::crs(b, a), path::dist(a, b)});
+    const GcMemoScope build;
+    for (int round = 0; round < 2; ++round) {
+        size_t i = 0;
         for (const LatLon& a : route)
             for (const LatLon& b : route) {
-                EXPECT_EQ(path::fixed_crs(a, b), path::crs(a, b)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
-                EXPECT_EQ(path::fixed_dist(a, b), path::dist(a, b)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
+                const Expected& e = expected[i++];
+                EXPECT_TRUE(same_bits(path::fixed_crs(a, b), e.course)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
+                EXPECT_TRUE(same_bits(path::fixed_crs(b, a), e.reverse)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
+                EXPECT_TRUE(same_bits(path::fixed_dist(a, b), e.distance)) << a.lat << "," << a.lon << " " << b.lat << "," << b.lon;
             }
-    EXPECT_FALSE(path::same_bits(LatLon{0.0, 0.0}, LatLon{-0.0, 0.0}));
-    EXPECT_TRUE(path::same_bits(LatLon{47.0, -122.0}, LatLon{47.0, -122.0}));
+    }
+    EXPECT_FALSE(same_bits(LatLon{0.0, 0.0}, LatLon{-0.0, 0.0}));
+    EXPECT_TRUE(same_bits(LatLon{47.0, -122.0}, LatLon{47.0, -122.0}));
 }
 
 // The cosine comparisons from the angles answer as the cosines do: at the ends of the half turn where the

@@ -176,7 +176,7 @@ TEST_F(Transition, KeptInterceptLinesAnswerAsFreshOnes) {
                 LatLon c = ahead(a, i * 17.0 + 90.0 * side, 3.0);
                 double course = i * 17.0 + 180.0 - 60.0 * side;
                 LatLon kept = course_line_intercept(a, b, c, course), made = fresh(a, b, c, course);
-                EXPECT_TRUE(path::same_bits(kept, made) || (std::isnan(kept.lat) && std::isnan(made.lat))) << i << " " << side;
+                EXPECT_TRUE(same_bits(kept, made) || (std::isnan(kept.lat) && std::isnan(made.lat))) << i << " " << side;
             }
         }
 }

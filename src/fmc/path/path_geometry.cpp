@@ -2,40 +2,14 @@
 
 namespace path {
 
-namespace {
+// Between points that stay put through a build the geodesy's kept answers serve.
+double fixed_crs(LatLon a, LatLon b) { return crs(a, b); }
 
-// The course and distance from a to b, kept together: the course's terms give the distance as well.
-struct FixedPair {
-    LatLon a, b;
-    double course, nm;
-    bool valid;
-};
-
-// A build asks the pairs of a route's fixes and nominal positions, a few hundred of them, again at every probe
-// and again in the offset set's build: each thread keeps 512, two to a slot the points' bits choose.
-const FixedPair& fixed_pair(LatLon a, LatLon b) {
-    constexpr int kSlots = 256;
-    thread_local FixedPair kept[kSlots][2] = {};
-    thread_local uint8_t newer[kSlots] = {};
-    const int slot = static_cast<int>(points_hash(a, b) >> 56);
-    FixedPair* pair = kept[slot];
-    const int n = newer[slot];
-    auto holds = [&](const FixedPair& e) { return e.valid && same_bits(e.a, a) && same_bits(e.b, b); };
-    if (holds(pair[n])) return pair[n];
-    if (holds(pair[1 - n])) return pair[1 - n];
-    FixedPair& e = pair[1 - n];
-    newer[slot] = static_cast<uint8_t>(1 - n);
+double fixed_dist(LatLon a, LatLon b) {
     double nm = 0.0;
-    double course = crs(a, b, &nm);
-    e = FixedPair{a, b, course, nm, true};
-    return e;
+    crs(a, b, &nm);
+    return nm;
 }
-
-}  // namespace
-
-double fixed_crs(LatLon a, LatLon b) { return fixed_pair(a, b).course; }
-
-double fixed_dist(LatLon a, LatLon b) { return fixed_pair(a, b).nm; }
 
 LatLon course_line_origin(LatLon fix, double heading, double back) {
     // Four corrections bring the magnetic course from the point to the fix onto the heading.

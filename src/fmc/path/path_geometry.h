@@ -1,6 +1,5 @@
 // Small geometry and leg helpers the path builders share.
 #pragma once
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -20,20 +19,9 @@ inline double dist(LatLon a, LatLon b) { return gc_distance_nm(&a, &b); }
 inline double crs(LatLon a, LatLon b) { return gc_initial_course(&a, &b); }
 // The course from a to b, with the distance between them in nm.
 inline double crs(LatLon a, LatLon b, double* nm) { return gc_initial_course(&a, &b, nm); }
-// The same point to the bit (a signed zero or a NaN is told apart), for the kept answers of pure forms.
-inline bool same_bits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
-inline bool same_bits(LatLon a, LatLon b) { return same_bits(a.lat, b.lat) && same_bits(a.lon, b.lon); }
-// A hash of two points' bits, its top bits the best mixed: for the slots of kept answers keyed by points.
-inline uint64_t points_hash(LatLon a, LatLon b) {
-    uint64_t h = std::bit_cast<uint64_t>(a.lat) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint64_t>(a.lon);
-    h = h * 0xC2B2AE3D27D4EB4Full ^ std::bit_cast<uint64_t>(b.lat);
-    h = h * 0x165667B19E3779F9ull ^ std::bit_cast<uint64_t>(b.lon);
-    return h * 0x9E3779B97F4A7C15ull;
-}
-// crs between points that stay put through a build (fixes, a leg's nominal positions), which the tests of
-// every probe ask again: each thread keeps the last few answers, keyed by both points.
+// crs and dist between points that stay put through a build (fixes, a leg's nominal positions), which the
+// tests of every probe ask again: the build's kept geodesy answers them.
 double fixed_crs(LatLon a, LatLon b);
-// dist between such points, kept with their fixed_crs.
 double fixed_dist(LatLon a, LatLon b);
 inline double magvar(LatLon p) { return magvar_at(&p); }
 // The magnetic course from a to b, made with the variation at a.

@@ -451,18 +451,19 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
 namespace {
 
 // The line through a and b as made for course_line_intercept: the builders ask a leg's line again from each
-// position they join it from, so each thread keeps 64 lines, one to a slot their points choose. All a line
+// position they join it from, so each thread keeps 64 lines, two to a set their points choose. All a line
 // makes when first asked comes of its two points alone.
+using KeptLines = KeptAnswers<4, InterceptLine, 5>;
+thread_local constinit KeptLines t_lines{};
+constexpr uint64_t kLinesKept = 1;   // one generation throughout: a line is its two points'
+
 InterceptLine& kept_intercept_line(LatLon a, LatLon b) {
-    struct Kept {
-        LatLon a, b;
-        bool valid;
-        InterceptLine line;
-    };
-    thread_local Kept kept[64] = {};
-    Kept& k = kept[points_hash(a, b) >> 58];
-    if (!(k.valid && same_bits(k.a, a) && same_bits(k.b, b))) k = Kept{a, b, true, intercept_line(a, b)};
-    return k.line;
+    const uint64_t k[4] = {bits_of(a.lat), bits_of(a.lon), bits_of(b.lat), bits_of(b.lon)};
+    KeptLines::Entry* set = t_lines.set(k);
+    if (KeptLines::Entry* e = KeptLines::find(set, kLinesKept, k)) return e->value;
+    InterceptLine& line = KeptLines::room(set, kLinesKept, k).value;
+    line = intercept_line(a, b);
+    return line;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Where a leg of the path ends and how the next one is joined: shared by the path builders and LNAV. Pure:
 // they read the legs they are given and write only through their outputs; callable from any thread.
 #pragma once
-#include <bit>
 #include <cstdint>
 
 #include "base/geodesy.h"
@@ -77,8 +76,6 @@ public:
     }
 
 private:
-    static bool same_bits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
-    static bool same_bits(LatLon a, LatLon b) { return same_bits(a.lat, b.lat) && same_bits(a.lon, b.lon); }
     LatLon point_;
     double course_;
     const GcPoint* trig_ = nullptr;
