@@ -24,8 +24,9 @@ constexpr int kIterations = 6;
 
 // The walk of one list in one set.
 struct Walk {
+    Walk(int32_t s, int32_t l) : set(s), list(l) {}
     int32_t set, list;
-    PathRun run;
+    PathRun run{};
     double altitude = 0.0, speed = 30.0, temperature = 15.0;
     const FlightPlanLeg* evaluated = nullptr;   // the leg the speed, altitude and temperature are of
     // The last nearer-leg answer: the walk asks it again from where the run has not moved.
@@ -351,7 +352,7 @@ void hold_pass(int32_t set, int32_t list) {
         LatLon hp = path_leg_position(l, set);
         clear_path_set(l, set);
         if (!position_valid(hp)) continue;
-        Walk w{set, list, {}};
+        Walk w(set, list);
         evaluate_at(&w, l);
         w.run.pos = hp;
         w.run.course = norm360(l->hold->inbound_crs);
@@ -389,7 +390,7 @@ void build_lateral_path(int32_t set) {
     double speed = 30.0;
     for (int32_t list = 0; list < kRouteLists; ++list) {
         if (!list_in_set(set, list)) continue;
-        Walk w{set, list, {}};
+        Walk w(set, list);
         w.speed = speed;
         walk_list(&w);
         speed = w.speed;
