@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "base/kept_answers.h"
 #include "base/units.h"
@@ -62,7 +61,7 @@ TableSegment change_segment(double e) {
 }
 
 // e: the track change held to 0..180 degrees.
-[[gnu::always_inline]] inline double bank_in_range(const BankAir& air, double e) {
+double bank_in_range(const BankAir& air, double e) {
     double low, high;
     bank_planes(air.speed, change_segment(e), &low, &high);
     double deg = low + (high - low) * (air.altitude - 1000.0) / 29000.0;
@@ -112,12 +111,10 @@ double factor_at(const FactorAir& air, int32_t kind, double course_change) {
 // both kinds share the rest.
 struct RadiusAir {
     double tas = 0.0, altitude = 0.0, weight = 0.0;
-    bool valid = false;
     double speed_term = 0.0;   // v²/g, v in m/s
     BankAir bank{};
     FactorAir factor{};
     double factor_low = 0.0, factor_high = 0.0;   // the factors of changes up to 45 and from 135 degrees
-    double factor_mid = -1.0;                       // of 90 degrees, found when a bound first asks it
     struct Radius {
         double change = -1.0, bank_term = 0.0, factor = 0.0;
     } radii[4];
@@ -129,7 +126,6 @@ RadiusAir radius_air(double tas_kt, double altitude_ft, double weight_kg) {
     air.tas = tas_kt;
     air.altitude = altitude_ft;
     air.weight = weight_kg;
-    air.valid = true;
     double v = std::max(tas_kt * 1852.0 / 3600.0, 30.0);
     if (!std::isfinite(v)) v = 30.0;
     air.speed_term = v * v / 9.8;
@@ -151,16 +147,11 @@ RadiusAir radius_air(double tas_kt, double altitude_ft, double weight_kg) {
     return r;
 }
 
-// e: the track change held to 10..180 degrees; the kept terms of its radius, none when not kept.
-const RadiusAir::Radius* kept_radius(const RadiusAir& air, double e) {
-    for (const RadiusAir::Radius& r : air.radii)
-        if (r.change == e) return &r;
-    return nullptr;
-}
-
+// e: the track change held to 10..180 degrees.
 const RadiusAir::Radius& radius_terms(RadiusAir& air, double e) {
-    const RadiusAir::Radius* r = kept_radius(air, e);
-    return r ? *r : new_radius_terms(air, e);
+    for (const RadiusAir::Radius& r : air.radii)
+        if (r.change == e) return r;
+    return new_radius_terms(air, e);
 }
 
 [[gnu::noinline]] void set_air(RadiusAir& air, double tas_kt, double altitude_ft, double weight_kg) {
@@ -191,15 +182,6 @@ double held_change(double track_change) {
 
 double radius_of(int32_t kind, const RadiusAir::Radius& r) { return r.bank_term * with_kind(kind, r.factor); }
 
-// No smaller than the factor of a change in 10..180 degrees: in 45..135 it is linear in the change between
-// the ends of its half of the table.
-double factor_bound(RadiusAir& air, double e) {
-    if (e <= 45.0) return air.factor_low;
-    if (e >= 135.0) return air.factor_high;
-    if (air.factor_mid < 0.0) air.factor_mid = factor_base(air.factor, 90.0);
-    return std::max(e < 90.0 ? air.factor_low : air.factor_high, air.factor_mid);
-}
-
 }  // namespace
 
 double turn_bank_angle(double track_change, double cas_kt, double altitude_ft) {
@@ -213,18 +195,4 @@ double turn_radius_factor(int32_t kind, double course_change, double altitude_ft
 double turn_radius(int32_t kind, double track_change, double altitude_ft, double tas_kt) {
     double e = held_change(track_change);
     return radius_of(kind, radius_terms(air_for(tas_kt, altitude_ft), e));
-}
-
-double turn_radius_bound(int32_t kind, double track_change, double altitude_ft, double tas_kt) {
-    double e = held_change(track_change);
-    RadiusAir& air = air_for(tas_kt, altitude_ft);
-    if (const RadiusAir::Radius* r = kept_radius(air, e)) return radius_of(kind, *r);
-    // The bank as new_radius_terms finds it, its tangent bounded below: the bound stands off the radius' few
-    // roundings (and the tangent's ulp) by far more than they are.
-    double bank = std::max(bank_in_range(air.bank, e), 0.017453292519943295);
-    if (!(bank <= 0.6)) return std::numeric_limits<double>::infinity();
-    double tlo, thi;
-    tan_bounds(bank, &tlo, &thi);
-    double r = air.speed_term / tlo / 1852.0 * with_kind(kind, factor_bound(air, e)) * (1.0 + 1e-9);
-    return std::isfinite(r) ? r : std::numeric_limits<double>::infinity();
 }

@@ -46,20 +46,4 @@ TEST(TurnAnticipation, RadiusComesFromTheTurnPerformance) {
     EXPECT_TRUE(std::isfinite(turn_anticipation_distance(3, std::nan(""), 5000, 250, 0)));
 }
 
-TEST(TurnAnticipation, BoundIsNeverBelowTheAnticipation) {
-    g_gross_weight_kg = 64000;
-    const double changes[] = {-170, -135, -90.5, -44, -10, -3, 0, 7, 10, 10.01, 23.7, 45, 61, 90, 118.2, 135, 200};
-    for (int32_t flag = 0; flag <= 1; ++flag)
-        for (double speed : {10.0, 160.0, 250.0, 310.0, 470.0})
-            for (double altitude : {1500.0, 9000.0, 24000.0, 39000.0})
-                for (double change : changes) {
-                    // Fresh terms first, then the kept ones.
-                    double bound = turn_anticipation_bound(change + 1e-7 * speed, altitude, speed, flag);
-                    double a = -turn_anticipation_distance(0.0, change + 1e-7 * speed, altitude, speed, flag);
-                    EXPECT_GE(bound, a) << flag << " " << speed << " " << altitude << " " << change;
-                    EXPECT_LE(bound, a * 1.06) << flag << " " << speed << " " << altitude << " " << change;
-                    EXPECT_GE(turn_anticipation_bound(change + 1e-7 * speed, altitude, speed, flag), a);
-                }
-}
-
 }  // namespace

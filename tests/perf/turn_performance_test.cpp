@@ -77,16 +77,6 @@ TEST(TurnPerformance, RadiusFromSpeedAndBank) {
     EXPECT_TRUE(std::isfinite(turn_radius(0, std::nan(""), h, std::nan(""))));
 }
 
-TEST(TurnPerformance, TangentBoundsHoldTheTangentClosely) {
-    for (int i = 0; i <= 6000; ++i) {
-        double x = i * 1e-4, lo, hi;
-        tan_bounds(x, &lo, &hi);
-        EXPECT_LE(lo, std::tan(x)) << x;
-        EXPECT_GE(hi, std::tan(x)) << x;
-        EXPECT_LE(hi - lo, 1e-3 * std::tan(x)) << x;
-    }
-}
-
 // The radius of every kind, change, speed and altitude from the formula, with no kept terms between them.
 double radius_from_terms(int32_t kind, double change, double h, double tas) {
     double cas = airspeed_tas_to_cas(tas, h, 0, 0, 0, 0, 0, g_gross_weight_kg / kKgPerPound);
@@ -94,24 +84,6 @@ double radius_from_terms(int32_t kind, double change, double h, double tas) {
     double e = std::clamp(std::fabs(change), 10.0, 180.0);
     double bank = std::max(turn_bank_angle(e, cas, h), 0.017453292519943295);
     return v * v / 9.8 / std::tan(bank) / 1852 * turn_radius_factor(kind, e, h, tas);
-}
-
-TEST(TurnPerformance, RadiusBoundIsNeverBelowTheRadius) {
-    g_gross_weight_kg = 62000;
-    const double changes[] = {-180, -100, -44.9, -10, 0, 12.5, 37.3, 45, 45.1, 67.5, 89.9, 90, 90.1, 134.9, 135, 170, 250};
-    const double speeds[] = {20, 150, 231.7, 320, 480};
-    const double altitudes[] = {0, 2000, 14999, 15000, 27500, 41000};
-    for (int32_t kind = 0; kind <= 1; ++kind)
-        for (double tas : speeds)
-            for (double h : altitudes)
-                for (double change : changes) {
-                    double bound = turn_radius_bound(kind, change, h, tas);   // before the radius is kept
-                    double r = turn_radius(kind, change, h, tas);
-                    EXPECT_GE(bound, r) << kind << " " << change << " " << h << " " << tas;
-                    EXPECT_LE(bound, r * 1.06) << kind << " " << change << " " << h << " " << tas;
-                    EXPECT_EQ(turn_radius_bound(kind, change, h, tas), r);   // kept: the radius itself
-                }
-    EXPECT_GE(turn_radius_bound(0, std::nan(""), 5000, std::nan("")), turn_radius(0, std::nan(""), 5000, std::nan("")));
 }
 
 TEST(TurnPerformance, KeptRadiiServeManyAirsAndFollowTheWeight) {

@@ -389,15 +389,10 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     };
     // Every intercept lies on the line, so no nearer than the cross-track: farther off than the turn's
     // anticipation, the anticipation to it cannot be negative and it need not be found. Asked only where it
-    // decides; farther off than a bound of the anticipation it is decided without its tangents (adding the
-    // tolerance keeps the order). Nearer, the anticipation to the intercept wants the terms anyway.
+    // decides.
     int8_t beyond = -1;
     auto beyond_turn = [&]() {
-        if (beyond < 0) {
-            const double off = std::fabs(x);
-            beyond = off > turn_anticipation_bound(g, altitude_ft, speed_kt, 1) + 1e-6 ||
-                     off > -turn_anticipation_distance(0.0, g, altitude_ft, speed_kt, 1) + 1e-6;
-        }
+        if (beyond < 0) beyond = std::fabs(x) > -turn_anticipation_distance(0.0, g, altitude_ft, speed_kt, 1) + 1e-6;
         return beyond == 1;
     };
     auto passed_in_turn = [&](LatLon at) { return !beyond_turn() && position_valid(at) && anticipation(at) < 0.0; };

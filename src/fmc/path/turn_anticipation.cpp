@@ -19,31 +19,15 @@ double anticipated_change(double change) {
 
 // tan(c/2), c in degrees. Anticipations clamp most changes to 10 or 135 degrees: each thread keeps the last
 // answer for each of those sizes and for the rest.
-struct LastTan {
-    double c = std::numeric_limits<double>::quiet_NaN(), t = 0.0;
-};
-LastTan& last_tan(double c) {
-    thread_local LastTan last[3];
-    double m = std::fabs(c);
-    return last[m == 10.0 ? 0 : m == 135.0 ? 1 : 2];
-}
-
-double half_angle(double c) { return c / 2.0 * kPi / 180.0; }
-
 double half_change_tan(double c) {
-    LastTan& l = last_tan(c);
-    if (!(l.c == c)) l = {c, std::tan(half_angle(c))};
+    struct Last {
+        double c = std::numeric_limits<double>::quiet_NaN(), t = 0.0;
+    };
+    thread_local Last last[3];
+    double m = std::fabs(c);
+    Last& l = last[m == 10.0 ? 0 : m == 135.0 ? 1 : 2];
+    if (!(l.c == c)) l = {c, std::tan(c / 2.0 * kPi / 180.0)};
     return l.t;
-}
-
-// No smaller than |tan(c/2)|, c held to 10..135 degrees: the quarter angle's tangent u bounded and doubled, as
-// 2u/(1-u²) grows with u below 1. Exact where the tangent is kept.
-double half_change_tan_bound(double c) {
-    const LastTan& l = last_tan(c);
-    if (l.c == c) return std::fabs(l.t);
-    double ulo, uhi;
-    tan_bounds(std::fabs(half_angle(c)) * 0.5, &ulo, &uhi);
-    return 2.0 * uhi / (1.0 - uhi * uhi);
 }
 
 double radius_for(double c, double altitude_ft, double speed_kt, int32_t radius_flag) {
@@ -64,11 +48,4 @@ double turn_anticipation_with_radius(double distance_nm, double course_change, d
     double c = anticipated_change(course_change);
     if (*radius_nm == 0.0) *radius_nm = radius_for(c, altitude_ft, speed_kt, radius_flag);
     return distance_nm - std::fabs(*radius_nm * half_change_tan(c));
-}
-
-double turn_anticipation_bound(double course_change, double altitude_ft, double speed_kt, int32_t radius_flag) {
-    double c = anticipated_change(course_change);
-    double r = turn_radius_bound(radius_flag, std::fabs(c), altitude_ft, std::max(speed_kt, 30.0));
-    // Far above the rounding of the tangent's bound and the tangent's ulp.
-    return r * half_change_tan_bound(c) * (1.0 + 1e-9);
 }

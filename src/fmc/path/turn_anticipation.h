@@ -10,6 +10,3 @@ double turn_anticipation_distance(double distance_nm, double course_change, doub
 // The same with a radius the caller keeps: computed and stored when it is exactly 0, else used as it is.
 double turn_anticipation_with_radius(double distance_nm, double course_change, double altitude_ft, double speed_kt,
                                      int32_t radius_flag, double* radius_nm);
-// No smaller than the anticipation |R·tan(c/2)| turn_anticipation_distance takes off, found without a tangent
-// where the terms are not kept (the anticipation itself where both are); infinite when none can be given.
-double turn_anticipation_bound(double course_change, double altitude_ft, double speed_kt, int32_t radius_flag);
