@@ -1,4 +1,5 @@
 #include "autoflight/alert_annunciators.h"
+#include "base/load_values.h"
 
 #include <cmath>
 
@@ -241,3 +242,6 @@ void altitude_alert_update() {
         }
     }
 }
+
+LOAD_VALUES(g_afds_annunciator_power, g_ap_disc_hold, g_ap_light_out, g_at_light_out, g_at_speed_alert,
+            g_fmc_alert_latch, g_fmc_light_out)

@@ -1,4 +1,5 @@
 #include "autoflight/autoland_alerts.h"
+#include "base/load_values.h"
 
 #include <cmath>
 #include <cstring>
@@ -176,3 +177,6 @@ void glide_slope_selection_check() {
     for (const ProcedureLeg* p : {g_selected_procedures[base + 4][0], g_selected_procedures[base + 8][0]})
         if (p != nullptr && p->name[0] != '\0' && !approach_needs_glideslope(p->name)) g_approach_gs[0] = 1;
 }
+
+LOAD_VALUES(g_autoland_available, g_autoland_fma, g_autoland_status, g_dual_approach_ok, g_land2_alert,
+            g_no_autoland_alert)

@@ -1,4 +1,5 @@
 #include "autoflight/course_laws.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -288,13 +289,17 @@ double rudder_rollout_gain(double ground_speed, bool on_ground, double radio_alt
     return nose_gear <= 100 ? g * 2.5 : g;
 }
 
+// The ground speed of the last rollout update, for the deceleration term.
+namespace {
+double g_rollout_previous_speed = 0;
+}  // namespace
+
 void rudder_cmd_rollout(double heading, double xtk) {
-    static double previous_speed = 0;
     double y = clamp(xtk * kMetresPerNm, 15);
     double e = clamp(signed_angle(heading - g_irs_heading) / update_rate(), 5);
     double gs = tok(kTokGroundSpeed);
-    double before = previous_speed;
-    previous_speed = gs;
+    double before = g_rollout_previous_speed;
+    g_rollout_previous_speed = gs;
     if (!cmd_engaged() || !running() || gs <= 1) return;
     double f = std::clamp(gs, 30.0, 125.0);
     double g = rudder_rollout_gain(gs, tok(kTokOnGround) != 0, g_radio_altitude[side()], g_gear_pos_nose);
@@ -309,3 +314,4 @@ void rudder_cmd_rollout(double heading, double xtk) {
     g_fd_roll_command = std::fabs(r) / 30 * 10;
 }
 
+LOAD_VALUES(g_align_drift_class, g_arc_offset, g_arc_offset_override, g_gain_arc, g_rollout_previous_speed)

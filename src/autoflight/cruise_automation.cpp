@@ -1,4 +1,5 @@
 #include "autoflight/cruise_automation.h"
+#include "base/load_values.h"
 
 #include <cmath>
 
@@ -257,3 +258,7 @@ void cruise_automation_update() {
     pause_before_tod();
     pause_before_fuel_low();
 }
+
+LOAD_VALUES(g_accel_active_2, g_accel_active_4, g_accel_lockout, g_cruise_stable, g_cruise_stable_timer,
+            g_fuel_previous, g_fuel_pump_timer, g_pause_fuel_lockout, g_pause_td_lockout, g_rate_at_last_step,
+            g_sim_rate_request, g_sim_rate_stalled_steps, g_sim_rate_step_timer, g_sim_rate_target, g_td_previous)

@@ -1,4 +1,5 @@
 #include "autoflight/fd_checks.h"
+#include "base/load_values.h"
 
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_air.h"
@@ -231,3 +232,5 @@ void mcp_switch_lights() {
     set_light(g_at_arm_light, at_arm);
     for (int s = 0; s < 2; ++s) set_light(g_fd_master_light[s], master[s]);
 }
+
+LOAD_VALUES(g_at_arm_light, g_fd_gs_timer, g_fd_master_light, g_fd_pitch_bar, g_fd_roll_bar)

@@ -1,4 +1,5 @@
 #include "autoflight/fma_texts.h"
+#include "base/load_values.h"
 
 #include <string>
 
@@ -53,3 +54,5 @@ void fma_report_changes() {
         if (*text) plat::report_pilot_message("FMA", (std::string(c.name) + " " + text).c_str());
     }
 }
+
+LOAD_VALUES(g_fma_reported)

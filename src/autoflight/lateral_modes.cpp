@@ -1,4 +1,5 @@
 #include "autoflight/lateral_modes.h"
+#include "base/load_values.h"
 
 #include <cctype>
 #include <initializer_list>
@@ -187,3 +188,5 @@ void afds_lateral_modes() {
     bool held = g_afds_roll_mode == kRollHold && (g_ap_cmd_a || g_ap_cmd_b || g_fd_roll_ok[0] || g_fd_roll_ok[1]);
     if (!cws && !held) g_roll_hold_heading = g_irs_heading;
 }
+
+LOAD_VALUES(g_cws_roll_active)

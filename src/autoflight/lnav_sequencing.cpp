@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "base/load_values.h"
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -415,3 +416,6 @@ void lnav_track_leg() {
     }
     if (done) lnav_sequence_leg();
 }
+
+LOAD_VALUES(g_departure_countdown, g_departure_flag, g_dme_distance, g_fix_distance, g_fix_distance_prev,
+            g_lnav_hold_flag_a, g_lnav_hold_flag_b, g_lnav_hold_flag_c, g_lnav_hold_phase)

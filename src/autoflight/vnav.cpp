@@ -1,4 +1,5 @@
 #include "autoflight/vnav.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -365,3 +366,5 @@ void vnav_engage_and_targets() {
         start_retard();
     }
 }
+
+LOAD_VALUES(g_descent_floor_alt, g_overspeed_reported)

@@ -1,4 +1,5 @@
 #include "base/geodesy.h"
+#include "base/load_values.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,5 @@
 #include "base/state_lock.h"
+#include "base/load_values.h"
 
 std::recursive_mutex g_state_mutex;
 
@@ -7,3 +8,5 @@ void join_releasing_state_lock(plat::Thread thread) {
     plat::thread_join(thread);
     g_state_mutex.lock();
 }
+
+LOAD_VALUES(g_state_mutex)

@@ -1,4 +1,5 @@
 #include "controls/cdu_key_commands.h"
+#include "base/load_values.h"
 
 #include "cdu/keys/cdu_keys.h"
 #include "controls/bus/command_bus.h"
@@ -142,3 +143,6 @@ void cdu_keys_command(int32_t id, double play, double value, double) {
     int32_t offset = id - kCduKeyIdFirst;
     cdu_key_command(offset / kCduKeyIdStride, offset % kCduKeyIdStride, command_play_flag(play), value);
 }
+
+LOAD_VALUES(g_cdu_brightness, g_cdu_exec_pending, g_cdu_exec_play, g_cdu_key_count, g_cdu_key_delay,
+            g_cdu_key_observer, g_cdu_key_play, g_cdu_key_queue, g_cdu_key_queue_fresh)

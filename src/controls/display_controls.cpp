@@ -1,4 +1,5 @@
 #include "controls/display_controls.h"
+#include "base/load_values.h"
 
 #include <utility>
 
@@ -381,3 +382,14 @@ void display_controls_command(int32_t id, double play_field, double value, doubl
         default: return;
     }
 }
+
+LOAD_VALUES(AFDS_Flood_Panel_Light_Switch_Status, CAPT_Display_Selector_Switch_Status,
+            CAPT_INBD_Brightness_Switch_Status, CAPT_INBD_RADAR_Brightness_Switch_Status,
+            CAPT_OUTBD_Brightness_Switch_Status, CAPT_OUTBD_RADAR_Brightness_Switch_Status,
+            CAPT_SELECTOR_Outer_Status, FO_Display_Selector_Switch_Status, FO_INBD_Brightness_Switch_Status,
+            FO_INBD_RADAR_Brightness_Switch_Status, FO_OUTBD_Brightness_Switch_Status,
+            FO_OUTBD_RADAR_Brightness_Switch_Status, FO_SELECTOR_Outer_Status, Flight_Recorder_Switch_Status,
+            Main_Background_Panel_Light_Switch_Status, g_autoland_alert_pending, g_autoland_cancel_recall,
+            g_autoland_recall_timer, g_chrono_button, g_chrono_elapsed, g_chrono_state, g_eng_tfr_button,
+            g_flight_recorder_guard, g_flight_recorder_position, g_mfd_cr_button, g_mfd_eng_button,
+            g_mfd_info_button, g_mfd_sys_button, g_selector_inner, g_selector_inner_anim, g_selector_sel)

@@ -1,4 +1,5 @@
 #include "controls/du_page_items.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <atomic>
@@ -235,3 +236,7 @@ void du_page_air_ground_resets() {
     if (!g_on_ground[0] || !g_on_ground[1]) g_spd_ref_v1 = g_spd_ref_vr = -1;
     if (g_on_ground[0] || g_on_ground[1]) g_spd_ref_vref = -1;
 }
+
+LOAD_VALUES(g_n1_both_edit, g_n1_eng1_edit, g_n1_eng2_edit, g_n1_set_both, g_n1_set_eng1, g_n1_set_eng2,
+            g_n1_set_mode, g_spd_marker_edit, g_spd_ref_marker, g_spd_ref_mode, g_spd_ref_v1, g_spd_ref_vr,
+            g_spd_ref_vref, g_spd_ref_wt_kg, g_spd_v1_edit, g_spd_vr_edit, g_spd_vref_edit, g_spd_wt_edit)

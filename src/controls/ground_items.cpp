@@ -1,4 +1,5 @@
 #include "controls/ground_items.h"
+#include "base/load_values.h"
 
 #include "animation/animation.h"
 #include "controls/panel_switches.h"
@@ -82,3 +83,5 @@ void ground_toggle_gear_pin(int32_t pin) {
     p.shown = p.fitted;
     p.timer = 0.0;
 }
+
+LOAD_VALUES(g_gear_pins, g_ground_covers, g_ground_equipment, g_service_doors)

@@ -1,4 +1,5 @@
 #include "controls/warning_panel.h"
+#include "base/load_values.h"
 
 #include "controls/bus/command_values.h"
 #include "controls/systems_panels/fuel_panel.h"
@@ -351,3 +352,7 @@ void warning_panel_command(int32_t id, double play_field, double value, double v
         default: return;
     }
 }
+
+LOAD_VALUES(g_awm_return_click, g_awm_return_timer, g_awm_test_switch, g_fire_warn_light, g_gpws_inhibit,
+            g_gpws_test_button, g_gpws_test_play, g_gpws_test_timer, g_gs_inhibit_button, g_mach_airspeed_test,
+            g_master_caution_light, g_recall_button, g_recall_display_timer, g_stall_test, g_warning_lights)

@@ -1,4 +1,5 @@
 #include "displays/dot_textures.h"
+#include "base/load_values.h"
 
 #include "frame/graphics_state.h"
 #include "platform/win.h"
@@ -109,3 +110,5 @@ void dot_texture_build(DotTexture* texture) {
     texture->brush = plat::gfx::brush_texture(texture->dc);
     plat::gfx::brush_delete(dots);
 }
+
+LOAD_VALUES(g_dot_positions_high, g_dot_positions_low, g_dot_textures, s_dot_texture_lifetime)

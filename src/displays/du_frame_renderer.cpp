@@ -1,4 +1,5 @@
 #include "displays/du_frame_renderer.h"
+#include "base/load_values.h"
 
 #include <atomic>
 #include <cmath>
@@ -275,3 +276,5 @@ void display_render_pass(void (*idle)()) {
         }
     }
 }
+
+LOAD_VALUES(g_du_render_observer, g_du_window_open, g_frames_drawn)

@@ -1,4 +1,5 @@
 #include "displays/du_housekeeping.h"
+#include "base/load_values.h"
 #include "displays/display_unit.h"
 
 #include <algorithm>
@@ -182,3 +183,5 @@ uint8_t du_wxr_sweep_done(const DisplayUnit* unit) { return unit->wxr_sweep_done
 
 DisplayUnit g_display_units[kDisplayUnitCount] = {initial_unit(0), initial_unit(1), initial_unit(2), initial_unit(3),
                                                   initial_unit(4), initial_unit(5), initial_unit(6)};
+
+LOAD_VALUES(g_display_units)

@@ -1,4 +1,5 @@
 #include "displays/du_map_layers.h"
+#include "base/load_values.h"
 
 #include <atomic>
 #include <cmath>
@@ -194,3 +195,5 @@ bool du_release_map_layer_when_idle(int32_t unit, int32_t layer) {
         du_release_wxr_layers(unit);
     return true;
 }
+
+LOAD_VALUES(g_display_settle, g_terr_inhibit_switch, g_terrain_fail)

@@ -1,4 +1,5 @@
 #include "displays/hud_runway.h"
+#include "base/load_values.h"
 
 #include <cmath>
 
@@ -80,3 +81,5 @@ int32_t hud_project_points() {
     }
     return 1;
 }
+
+LOAD_VALUES(g_hud_runway_start_ft)

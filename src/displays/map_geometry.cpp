@@ -1,4 +1,5 @@
 #include "displays/map_geometry.h"
+#include "base/load_values.h"
 
 #include <cmath>
 #include <cstring>
@@ -195,3 +196,5 @@ bool point_on_canvas(const MapPoint* point, double half_size) {
     return !both_beyond(point->x - s, point->x + s, 0.0, kFrameWidth) &&
            !both_beyond(point->y - s, point->y + s, 0.0, kFrameHeight);
 }
+
+LOAD_VALUES(g_plan_step)

@@ -1,4 +1,5 @@
 #include "displays/render_thread.h"
+#include "base/load_values.h"
 
 #include "base/geodesy.h"
 #include "base/state_lock.h"
@@ -48,3 +49,5 @@ uint32_t display_render_thread(void*) {
     plat::set_frame_work_pending(nullptr);
     return 0;
 }
+
+LOAD_VALUES(g_render_thread_run)

@@ -1,4 +1,5 @@
 #include "displays/vsd.h"
+#include "base/load_values.h"
 
 VsdBand g_vsd_band[4];
 
@@ -9,3 +10,5 @@ void draw_vsd(plat::gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t s
     g_vsd_band[unit] = VsdBand{x, y, width, height, map_centre_y, panel_side, source_side, irs_side, format, half,
                                fmc_right};
 }
+
+LOAD_VALUES(g_vsd_band)

@@ -1,4 +1,5 @@
 #include "efb/efb_units.h"
+#include "base/load_values.h"
 
 EfbUnit g_efb_units[2] = {EfbUnit{0, 0, 0, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
                            EfbUnit{1, 0, 0, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
@@ -48,3 +49,5 @@ void efb_key_r5(int32_t, int32_t, int32_t) {}
 void efb_key_r6(int32_t, int32_t, int32_t) {}
 void efb_key_r7(int32_t, int32_t, int32_t) {}
 void efb_key_r8(int32_t, int32_t, int32_t) {}
+
+LOAD_VALUES(g_efb_cockpit_mode, g_efb_panel_lighting, g_efb_units)

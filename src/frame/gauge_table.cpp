@@ -1,4 +1,5 @@
 #include "frame/gauge_table.h"
+#include "base/load_values.h"
 
 #include <cstring>
 
@@ -182,3 +183,5 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
         break;
     }
 }
+
+LOAD_VALUES(g_gauge_headers, g_map_count_started, g_map_count_thread, s_library_lifetime)

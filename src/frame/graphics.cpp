@@ -1,4 +1,5 @@
 #include "frame/graphics.h"
+#include "base/load_values.h"
 
 #include <string>
 
@@ -113,3 +114,5 @@ void graphics_disconnect() {
     }
     if (g_graphics_started) stop_graphics();
 }
+
+LOAD_VALUES(g_font_families, g_graphics_started, g_threads)

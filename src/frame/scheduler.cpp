@@ -1,4 +1,5 @@
 #include "frame/scheduler.h"
+#include "base/load_values.h"
 
 #include <cstdint>
 
@@ -223,3 +224,5 @@ void module_frame_update() {
     plat::publish_counter("active_updates", g_active_updates);
     plat::publish_counter("frame_count", g_frame_count);
 }
+
+LOAD_VALUES(g_active_updates, g_chain_observer, g_frame_tick_ms, g_vc_refresh_armed, g_vc_refresh_countdown)

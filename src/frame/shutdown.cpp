@@ -23,6 +23,8 @@
 #include "controls/keys/sim_key_events.h"
 #include "sim/simconnect_link.h"
 #include "frame/startup.h"
+#include "sim/module_entry.h"
+#include "base/load_values.h"
 #include "platform/paths.h"
 #include "sound/sound_start.h"
 #include "state/option_files.h"
@@ -63,7 +65,7 @@ void save_livery_options() {
 
 }  // namespace
 
-void module_shutdown() {
+void module_threads_join() {
     manager_exchange_join_loader();
     // The procedure loaders publish their lists under the state lock, so they are joined with it released.
     g_state_mutex.unlock();
@@ -86,6 +88,10 @@ void module_shutdown() {
         g_map_count_thread = nullptr;
     }
     morse_ident_stop_all();
+}
+
+void module_shutdown() {
+    module_threads_join();
     sound_shutdown();
     efb_stop();
     manager_block_detach();
@@ -106,4 +112,11 @@ void module_shutdown() {
     if (g_state_loaded) save_livery_options();
     dem_close_tiles();
     wxr_link_stop();
+}
+
+void module_reset() {
+    ModuleEntry entry;
+    module_threads_join();
+    sound_shutdown();
+    load_values_restore();
 }

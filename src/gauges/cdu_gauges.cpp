@@ -1,4 +1,5 @@
 #include "gauges/cdu_gauges.h"
+#include "base/load_values.h"
 
 #include <utility>
 
@@ -233,3 +234,5 @@ void cdu_key_event(int32_t id, int32_t flags) {
 
 void cdu1_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) { cdu_gauge(gauge, service_id, 0); }
 void cdu2_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) { cdu_gauge(gauge, service_id, 1); }
+
+LOAD_VALUES(g_cdu_chains_built, g_cdu_elements, g_cdu_mouse_rects)

@@ -1,4 +1,5 @@
 #include "gauges/display_gauges.h"
+#include "base/load_values.h"
 
 #include <cstring>
 
@@ -87,3 +88,6 @@ void display_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintpt
     else
         paint_black(element);
 }
+
+LOAD_VALUES(g_display_elements, g_nd_capt_mouse_rects, g_nd_fo_mouse_rects, g_pfd_capt_mouse_rects,
+            g_pfd_fo_mouse_rects)

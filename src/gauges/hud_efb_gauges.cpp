@@ -1,4 +1,5 @@
 #include "gauges/hud_efb_gauges.h"
+#include "base/load_values.h"
 
 #include <atomic>
 
@@ -243,3 +244,7 @@ void efb2_screen_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_
     ModuleEntry entry;
     efb_screen_pre_draw(gauge, 1);
 }
+
+LOAD_VALUES(g_chains_linked, g_efb1_screen_mouse_rects, g_efb2_screen_mouse_rects, g_efb_bezel_elements,
+            g_efb_bezel_mouse_rects, g_efb_screen_elements, g_hud_drawn_latch, g_hud_elements,
+            g_screen_frame_elements)

@@ -1,4 +1,5 @@
 #include "gauges/isfd_gauge.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 
@@ -145,3 +146,5 @@ void isfd_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t
     else
         isfd_pre_draw(gauge);
 }
+
+LOAD_VALUES(g_isfd_chain_built, g_isfd_elements, g_isfd_mouse_rects)

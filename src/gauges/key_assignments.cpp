@@ -1,4 +1,5 @@
 #include "gauges/key_assignments.h"
+#include "base/load_values.h"
 
 #include <cstring>
 #include "controls/bus/command_bus.h"
@@ -24,3 +25,5 @@ bool key_command_repeats(int32_t id) {
         if (id >= r.first && id <= r.last) return true;
     return false;
 }
+
+LOAD_VALUES(g_key_assignments)

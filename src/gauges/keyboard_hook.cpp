@@ -1,4 +1,5 @@
 #include "gauges/keyboard_hook.h"
+#include "base/load_values.h"
 
 
 #include "cdu/cdu_lamps.h"
@@ -107,3 +108,5 @@ void install_keyboard_hook() {
     g_keyboard_hook = plat::set_windows_hook(plat::kHookKeyboard, keyboard_hook);
     if (g_keyboard_hook) g_keyboard_hook_installed = 1;
 }
+
+LOAD_VALUES(g_key_alt, g_key_ctrl, g_key_modifiers, g_key_shift, g_keyboard_hook, g_keyboard_hook_installed)

@@ -1,4 +1,5 @@
 #include "hud/hgs.h"
+#include "base/load_values.h"
 
 #include <cstring>
 
@@ -22,3 +23,5 @@ void hgs_reset_for_startup() {
     g_hgs.pitch_scale = 150.0;
     g_hgs.heading_coefficient = 0.99;
 }
+
+LOAD_VALUES(g_hgs, g_hgs_previous)

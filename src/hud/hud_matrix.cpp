@@ -1,4 +1,5 @@
 #include "hud/hud_matrix.h"
+#include "base/load_values.h"
 
 #include <cmath>
 
@@ -61,3 +62,5 @@ void hud_view_transform(HudPointSet* set) {
     view = matrix_multiply4(view, matrix_rotation_xyz(0.0, 0.0, -g_hud_view.c));
     hud_transform_points(set, view);
 }
+
+LOAD_VALUES(g_hud_runway_points, g_hud_view)

@@ -1,4 +1,5 @@
 #include "links/manager_exchange.h"
+#include "base/load_values.h"
 
 #include <chrono>
 #include <cstring>
@@ -311,3 +312,6 @@ void manager_block_detach() {
     }
     shared_block_close(kBlockManager);
 }
+
+LOAD_VALUES(g_cdu_rte_page_route, g_co_route_name, g_ground_locked, g_load_request, g_loader, g_loader_stop,
+            g_parking_brake_release_flag, g_pushback, g_pushback_distance, g_pushback_start, g_state_loading)

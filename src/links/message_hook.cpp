@@ -1,4 +1,5 @@
 #include "links/message_hook.h"
+#include "base/load_values.h"
 
 #include <cstring>
 
@@ -77,3 +78,5 @@ void install_message_hook() {
     if (g_callwndproc_hook) g_callwndproc_hook_installed = 1;
     failure_slots_reset();
 }
+
+LOAD_VALUES(g_callwndproc_hook, g_callwndproc_hook_installed)

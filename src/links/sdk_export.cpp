@@ -1,4 +1,5 @@
 #include "links/sdk_export.h"
+#include "base/load_values.h"
 
 #include <cmath>
 #include <cstring>
@@ -475,3 +476,6 @@ void sdk_blocks_detach() {
     }
     for (int id = kBlockSdk; id < kBlockCount; ++id) shared_block_close(static_cast<SharedBlockId>(id));
 }
+
+LOAD_VALUES(g_multicrew_record, g_p3dv5_record, g_qv_record, g_sdk_multicrew_local, g_sdk_p3dv5_local,
+            g_sdk_qv_local, g_sdk_record, g_tick_samples)

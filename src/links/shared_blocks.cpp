@@ -1,4 +1,5 @@
 #include "links/shared_blocks.h"
+#include "base/load_values.h"
 
 #include <cstring>
 
@@ -53,3 +54,5 @@ int32_t read_i32(const uint8_t* p) {
 }
 
 void write_i32(uint8_t* p, int32_t v) { std::memcpy(p, &v, sizeof v); }
+
+LOAD_VALUES(g_manager_image, g_manager_view, g_sdk_local, g_sdk_state, g_sdk_view, g_shared_blocks)

@@ -1,4 +1,5 @@
 #include "navdb/database_load.h"
+#include "base/load_values.h"
 
 #include <cstring>
 #include <string>
@@ -59,3 +60,4 @@ bool load_navigation_database() {
     return false;
 }
 
+LOAD_VALUES(g_cdu_co_data, g_cdu_database_ident, g_cdu_op_program, g_cdu_supp_data)

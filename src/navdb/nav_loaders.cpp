@@ -1,4 +1,5 @@
 #include <cstdio>
+#include "base/load_values.h"
 #include <cstdlib>
 #include <cstring>
 
@@ -369,3 +370,5 @@ bool load_egpws_obstacles() {
     TableLoad t{"EGPWS\\Obstacle.txt", &g_obstacle_count, nullptr, kObstacleCapacity, 61, true, decode_obstacle};
     return finish_load<ObstacleRecord>(run_load(&t, 1, true), g_obstacle_count, kObstacleCapacity);
 }
+
+LOAD_VALUES(g_point_pool, g_prev_airway_len, g_prev_airway_name)

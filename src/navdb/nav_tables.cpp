@@ -1,4 +1,5 @@
 #include "navdb/nav_tables.h"
+#include "base/load_values.h"
 
 AirwayRecord g_airways[kAirwayCapacity];
 FixRecord g_fixes[kFixCapacity];
@@ -15,3 +16,7 @@ int32_t g_airport_count, g_supp_airport_count;
 int32_t g_navaid_count, g_supp_navaid_count;
 int32_t g_gls_count, g_supp_gls_count;
 int32_t g_obstacle_count;
+
+LOAD_VALUES(g_airport_count, g_airports, g_airway_count, g_airways, g_fix_count, g_fixes, g_gls_approaches,
+            g_gls_count, g_navaid_count, g_navaids, g_obstacle_count, g_obstacles, g_runway_count, g_runways,
+            g_supp_airport_count, g_supp_airway_count, g_supp_fix_count, g_supp_gls_count, g_supp_navaid_count)

@@ -1,4 +1,5 @@
 #include "navdb/procedure_reader.h"
+#include "base/load_values.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -501,3 +502,6 @@ void procedure_loaders_join() {
         if (t) plat::thread_join(t);
     }
 }
+
+LOAD_VALUES(g_kind_load_mutex, g_load_end, g_loader_mutex, g_loader_slots, g_pending, g_pending_count,
+            g_request_serial)

@@ -1,4 +1,5 @@
 #include "navdb/procedures.h"
+#include "base/load_values.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -106,3 +107,5 @@ void procedure_release_retired(int32_t kind) {
     procedure_free_chain(g_retired_lists[kind]);
     g_retired_lists[kind] = nullptr;
 }
+
+LOAD_VALUES(g_load_tickets, g_procedure_lists, g_published_tickets, g_retired_lists)

@@ -1,4 +1,5 @@
 #include "perf/atmosphere.h"
+#include "base/load_values.h"
 
 #include <cmath>
 
@@ -73,3 +74,5 @@ double temperature_at_altitude(int selector, double altitude_ft) {
     }
     return deviation == kUnsetDeviation ? isa : isa + deviation;
 }
+
+LOAD_VALUES(CRZ_OAT_delta, g_des_forecast_isa_dev)

@@ -1,4 +1,5 @@
 #include "perf/n1_limit_select.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,3 +176,5 @@ double n1_limit_select(int32_t engine, int32_t phase_class, int32_t, double alti
     default: return 0.0;
     }
 }
+
+LOAD_VALUES(g_n1_limit_mode)

@@ -1,4 +1,5 @@
 #include "perf/wind_components.h"
+#include "base/load_values.h"
 
 #include <cmath>
 
@@ -69,3 +70,5 @@ double afds_authority_by_airspeed() { return table_lookup_1d(kSpeedBreaks, kAfds
 double surface_scale_by_airspeed_a() { return table_lookup_1d(kSpeedBreaks, kSurfaceScaleA, 5, g_tok_cas.value.n); }
 double surface_scale_by_airspeed_b() { return table_lookup_1d(kSpeedBreaks, kSurfaceScaleB, 5, g_tok_cas.value.n); }
 double bank_angle_factor(double angle_deg) { return table_lookup_1d(kBankBreaks, kBankFactor, 7, angle_deg * kDeg); }
+
+LOAD_VALUES(g_crosswind, g_drift_angle, g_wind_along_track, g_wind_source_low)

@@ -1,4 +1,5 @@
 #include "sim/aircraft_config.h"
+#include "base/load_values.h"
 
 #include <cmath>
 
@@ -33,3 +34,7 @@ double aileron_down_limit() { return positive_or(g_cfg_aileron_down_limit, 20.0)
 double elevator_up_limit() { return positive_or(g_cfg_elevator_up_limit, 22.5); }
 double elevator_down_limit() { return positive_or(g_cfg_elevator_down_limit, 19.5); }
 double rudder_limit() { return positive_or(g_cfg_rudder_limit, 26.0); }
+
+LOAD_VALUES(g_atc_id, g_cfg_aileron_down_limit, g_cfg_aileron_up_limit, g_cfg_elevator_down_limit,
+            g_cfg_elevator_trim_limit, g_cfg_elevator_up_limit, g_cfg_min_throttle_limit, g_cfg_rudder_limit,
+            g_engine_rating, g_fuel_flow_scalar, g_inlet_area, g_selcal, g_static_thrust, g_tsfc)

@@ -1,4 +1,5 @@
 #include "sim/ipc_link.h"
+#include "base/load_values.h"
 
 #include <cstdlib>
 
@@ -37,3 +38,5 @@ void ipc_frame_exchange() {
     g_sim_rate_token.value.n = std::abs(static_cast<int32_t>(g_ipc_rate_raw)) / 256.0;
     g_sim_rate = g_sim_rate_token.value.n;
 }
+
+LOAD_VALUES(g_ipc_rate_raw)

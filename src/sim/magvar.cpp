@@ -1,4 +1,5 @@
 #include "sim/magvar.h"
+#include "base/load_values.h"
 
 #include <cmath>
 #include <cstdint>
@@ -81,3 +82,5 @@ double magvar_at(const LatLon* p) {
     if (const VariationTable::Entry* e = VariationTable::find(set, generation, k)) return e->value;
     return variation_made(set, generation, p);
 }
+
+LOAD_VALUES(g_magvar_grid)

@@ -1,4 +1,5 @@
 #include "sim/registered_messages.h"
+#include "base/load_values.h"
 
 #include "platform/win.h"
 
@@ -13,3 +14,5 @@ void register_module_messages() {
     if (!g_msg_qv) g_msg_qv = plat::register_window_message("Jexa737VIZ_QV_MSG_GAU");
     if (!g_msg_multicrew) g_msg_multicrew = plat::register_window_message("Jexa737VIZ_MULTICREW_MSG_GAU");
 }
+
+LOAD_VALUES(g_msg_command, g_msg_failure, g_msg_multicrew, g_msg_qv)

@@ -1,4 +1,5 @@
 #include "sim/sim_mirror.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -607,3 +608,14 @@ void read_sim_variables() {
     step_misc();
     refresh_token(g_tok_elec_master_2);
 }
+
+LOAD_VALUES(g_accel_lat, g_accel_long, g_adc_cas, g_adf_frequency_bcd, g_adf_ident, g_adf_radial, g_adf_signal,
+            g_adf_sound, g_altimeter_mb_prev, g_bank_deg, g_clock_offset_s, g_cursor, g_engine_leak_factor,
+            g_fuel_qty_1, g_fuel_qty_2, g_fuel_qty_ctr, g_fuel_total_jumped, g_fuel_total_kg, g_fuel_weight_kg,
+            g_gross_weight_kg, g_ground_elevation_ft, g_indicated_altitude, g_nav_tofrom, g_pitch_deg,
+            g_pitot_held_altitude, g_pitot_held_cas, g_pushback_state, g_radio_altitude, g_radio_altitude_prev,
+            g_rudder_gain, g_sim_day, g_sim_month, g_sim_position_prev, g_sim_rate, g_sim_rate_token, g_speed_trend,
+            g_steering_smoothed, g_tat, g_thrust_lever_hold_count, g_thrust_lever_refresh_count, g_tok_altitude,
+            g_tok_cas, g_tok_elec_master_2, g_tok_eng1_n1, g_tok_eng1_n2, g_tok_eng2_n1, g_tok_eng2_n2,
+            g_tok_ground_speed, g_tok_heading, g_tok_oat, g_tok_on_ground, g_tok_radio_altitude, g_tok_tick18,
+            g_token_vars, g_total_vertical_speed, g_unlimited_fuel, g_wind_y_kt, g_wind_z_kt, s_token_table)

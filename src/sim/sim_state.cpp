@@ -1,4 +1,5 @@
 #include "sim/sim_state.h"
+#include "base/load_values.h"
 
 plat::sc::Connection g_simconnect = nullptr;
 uint8_t g_simconnect_open = 0;
@@ -32,3 +33,10 @@ double g_anim_engine_n1[2];
 uint8_t g_ipc_open = 0;
 uint8_t g_ipc_exchange_enabled = 0;
 uint8_t g_ipc_traffic_enabled = 0;
+
+LOAD_VALUES(g_anim_engine_n1, g_anim_engine_n1_id, g_anim_engine_rpm, g_anim_engine_rpm_id, g_com_active_mhz,
+            g_com_standby_mhz, g_fuel_tank_levels, g_gs_altitude_ft, g_gs_angle, g_gs_deviation, g_gs_latlon,
+            g_ipc_exchange_enabled, g_ipc_open, g_ipc_traffic_enabled, g_loc_course, g_rot_rate_x, g_rot_rate_y,
+            g_rot_rate_z, g_sim_atc_id, g_sim_paused, g_sim_title, g_simconnect, g_simconnect_data,
+            g_simconnect_open, g_simconnect_version, g_slew_active, g_sound_enabled, g_time_of_day, g_title_known,
+            g_vc_gear_pitch_id, g_view_changed, g_view_mode, g_view_mode_prev, g_vor_latlon)

@@ -1,4 +1,5 @@
 #include "sound/engine_sounds.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <climits>
@@ -257,3 +258,5 @@ void engine_sounds_update() {
     for (int e = 0; e < 2; ++e)
         for (EngineSoundNode* node = g_engine_sound_lists[e].load(); node; node = node->next) update_node(node, n1[e]);
 }
+
+LOAD_VALUES(g_engine_sound_lists, g_sound_service)

@@ -1,4 +1,5 @@
 #include "sound/sound_buffer.h"
+#include "base/load_values.h"
 
 #include "platform/diag.h"
 #include "sound/wave_file.h"
@@ -62,3 +63,5 @@ uint32_t sound_play_position(plat::audio::Buffer buffer) {
 void sound_set_volume(plat::audio::Buffer buffer, int32_t volume) {
     if (buffer) plat::audio::set_volume(buffer, volume);
 }
+
+LOAD_VALUES(g_dsound)

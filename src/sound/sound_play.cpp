@@ -1,4 +1,5 @@
 #include "sound/sound_play.h"
+#include "base/load_values.h"
 
 #include "sim/simconnect_link.h"
 #include "sound/sound_buffer.h"
@@ -41,3 +42,5 @@ void sound_stop_slot(int32_t slot) { sound_stop(sound_buffer(slot)); }
 uint32_t sound_slot_position(int32_t slot) { return sound_play_position(sound_buffer(slot)); }
 
 void sound_set_slot_volume(int32_t slot, int32_t volume) { sound_set_volume(sound_buffer(slot), volume); }
+
+LOAD_VALUES(g_sound_play_observer)

@@ -1,4 +1,5 @@
 #include "sound/sound_start.h"
+#include "base/load_values.h"
 
 #include "sim/aircraft_config.h"
 #include "sim/module_context.h"
@@ -49,3 +50,5 @@ void sound_shutdown() {
     g_sound_loads.store(0);
     g_sound_loads_completed = 0;
 }
+
+LOAD_VALUES(g_sound_loads_completed)

@@ -1,4 +1,5 @@
 #include "sound/sound_table.h"
+#include "base/load_values.h"
 
 #include <cstdio>
 #include <cstring>
@@ -511,3 +512,5 @@ void release_cockpit_sounds() {
     plat::audio::provider_release(provider);
     for (auto& buffer : g_sound_buffers) plat::audio::release(buffer.exchange(nullptr));
 }
+
+LOAD_VALUES(g_sound_buffers, g_sound_loads, g_sound_provider, g_sound_timer_id)

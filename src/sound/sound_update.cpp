@@ -1,4 +1,5 @@
 #include "sound/sound_update.h"
+#include "base/load_values.h"
 
 #include "base/numeric.h"
 
@@ -292,3 +293,6 @@ void sound_update(plat::Window, uint32_t, uintptr_t, uint32_t) {
     hydraulics_ext_update();
     if (g_sound_shut_down && g_sound_started) g_sound_shut_down = 0;
 }
+
+LOAD_VALUES(g_apu_sound_state, g_apu_start_resume_pos, g_apu_stop_resume_pos, g_hydraulics_ext_playing,
+            g_nose_gear_prev, g_sound_loops, g_sound_start_delay)

@@ -1,4 +1,5 @@
 #include "state/option_files.h"
+#include "base/load_values.h"
 #include "state/options.h"
 
 #include "sound/sound_volume.h"
@@ -126,3 +127,5 @@ void load_myconfig(const char*) {}
 void save_myconfig(const char*) {}
 
 Options g_options = option_defaults();
+
+LOAD_VALUES(g_options)

@@ -1,4 +1,5 @@
 #include "surveillance/alert_table.h"
+#include "base/load_values.h"
 
 AlertGroup g_alert_groups[kAlertGroupCount];
 uint8_t g_master_caution;
@@ -17,3 +18,8 @@ uint8_t g_gpws_test_cancel;
 int32_t g_gpws_test_hold = -1;
 int32_t g_gpws_test_timers[2] = {-1, -1};
 int32_t g_gpws_hold_counter = -1;
+
+LOAD_VALUES(g_alert_groups, g_apu_annunciation_timers, g_flight_control_pair, g_flight_control_source_flags,
+            g_fuel_pump_aft_running, g_fuel_pump_fwd_running, g_gpws_alert_state, g_gpws_hold_counter,
+            g_gpws_test_cancel, g_gpws_test_hold, g_gpws_test_state, g_gpws_test_timers, g_gs_inhibit,
+            g_irs_status_pair, g_master_caution, g_master_caution_second, g_nav_radio_pairs, g_recall_flags)

@@ -1,4 +1,5 @@
 #include "surveillance/map_pictures.h"
+#include "base/load_values.h"
 #include "surveillance/map_picture_records.h"
 
 int32_t g_terrain_state[2];
@@ -14,3 +15,6 @@ uint8_t g_wxr_on[2];
 void terrain_commit_samples(int32_t) {}
 void terrain_classify_cells() {}
 void wxr_copy_side(int32_t) {}
+
+LOAD_VALUES(g_terrain_grid, g_terrain_resample, g_terrain_sampling, g_terrain_state, g_wxr_on, g_wxr_planes,
+            g_wxr_source_active, g_wxr_test_state)

@@ -1,4 +1,5 @@
 #include "surveillance/surveillance.h"
+#include "base/load_values.h"
 
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/warning_panel.h"
@@ -35,3 +36,5 @@ uint32_t wxr_draw_thread(void*) {
 }
 
 int32_t g_gear_warning_state;
+
+LOAD_VALUES(g_airport_map_holdoff, g_gear_warning_state, g_terrain_thread_run, g_wxr_thread_run)

@@ -1,4 +1,5 @@
 #include "surveillance/traffic_records.h"
+#include "base/load_values.h"
 
 TrafficTarget* g_traffic = nullptr;
 int32_t g_tcas_alert_level = 0;
@@ -11,3 +12,5 @@ const bool track_points_unset = [] {
     return true;
 }();
 }  // namespace
+
+LOAD_VALUES(g_tcas_alert_level, g_track_points, g_traffic, track_points_unset)

@@ -1,4 +1,5 @@
 #include "surveillance/weather_link.h"
+#include "base/load_values.h"
 #include "surveillance/surveillance.h"
 
 #include <string>
@@ -62,3 +63,5 @@ void wxr_update() {
         g_dest_weather_timer = kQueryPeriod;
     }
 }
+
+LOAD_VALUES(g_forecast_delay, g_weather_dll, g_wxr_active)

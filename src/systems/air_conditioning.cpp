@@ -1,4 +1,5 @@
 #include "systems/air_conditioning.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -386,3 +387,13 @@ void update_air_conditioning() {
     lamps();
     format_altitude_windows();
 }
+
+LOAD_VALUES(g_air_temp_indicator, g_apu_bleed_supply, g_apu_bleed_valve_open, g_bleed_hp_stage, g_bleed_trip,
+            g_bleed_trip_prev, g_bleed_valve_open, g_bleed_valve_power, g_bleed_valve_shut, g_cond_bleed_trip_off,
+            g_cond_dual_bleed, g_cond_pack, g_cond_wing_body_ovht, g_cond_zone_temp, g_dual_bleed, g_duct_pressure,
+            g_duct_pressure_needle, g_duct_pressurized, g_eng_bleed_supply, g_ground_air_supply,
+            g_isolation_valve_open, g_lamp_bleed_trip_off, g_lamp_dual_bleed, g_lamp_pack, g_lamp_wing_body_ovht,
+            g_lamp_zone_temp, g_pack_auto_off, g_pack_auto_off_count, g_pack_control_power, g_pack_flow_mode,
+            g_pack_on, g_pack_outlet_temp, g_pack_trip, g_pack_valve_open, g_ram_door_position,
+            g_ram_door_unpowered, g_trim_air_on, g_trim_valve_active, g_zone_duct_ovht, g_zone_duct_temp,
+            g_zone_target_temp, g_zone_temp)

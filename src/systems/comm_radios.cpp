@@ -1,4 +1,5 @@
 #include "systems/comm_radios.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -376,3 +377,6 @@ void update_comm_radios() {
     selcal();
     if (g_frame_count > 20) gls_nearby_update();
 }
+
+LOAD_VALUES(g_comm_frequencies_set, g_hf_operating, g_rtp_display, g_rtp_lamps, g_rtp_power, g_vhf_noise_playing,
+            g_vhf_operating, g_vhf_status)

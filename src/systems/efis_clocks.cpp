@@ -1,4 +1,5 @@
 #include "systems/efis_clocks.h"
+#include "base/load_values.h"
 
 #include "controls/display_controls.h"
 #include "controls/electrical/power_gate.h"
@@ -96,3 +97,5 @@ void clocks_step() {
     }
     flight_recorder_guard_step();
 }
+
+LOAD_VALUES(g_egpws_level_prev, g_et_elapsed, g_et_state, g_et_stop_timer)

@@ -1,4 +1,5 @@
 #include "systems/elec_metering_step.h"
+#include "base/load_values.h"
 #include "systems/elec_metering.h"
 
 #include <algorithm>
@@ -318,3 +319,5 @@ void elec_metering_reset() {
     std::memset(g_elec_maint_text, ' ', 26);
     g_elec_maint_text[26] = 0;
 }
+
+LOAD_VALUES(g_elec_maint_text)

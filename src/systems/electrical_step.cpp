@@ -1,4 +1,5 @@
 #include "systems/lamp_level.h"
+#include "base/load_values.h"
 #include "systems/electrical_step.h"
 #include "systems/electrical.h"
 
@@ -526,3 +527,6 @@ void electrical_power_defaults() {
 }
 
 void electrical_power_off() { std::memset(g_bus_powered, 0, sizeof g_bus_powered); }
+
+LOAD_VALUES(g_cond_drive, g_cond_gen_off_bus, g_cond_source_off, g_cond_transfer_bus_off, g_gcu_on, g_gcu_power,
+            g_lamp_drive, g_lamp_gen_off_bus, g_lamp_source_off, g_lamp_transfer_bus_off)

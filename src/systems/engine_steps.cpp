@@ -1,5 +1,6 @@
 // The engine start, thrust lever and EEC, and engine state steps.
 #include <algorithm>
+#include "base/load_values.h"
 #include <cmath>
 
 #include "autoflight/autoflight.h"
@@ -779,3 +780,5 @@ void update_engine_indication_timers() {
     du_page_air_ground_resets();
     if (!g_deu_ready[0] && !g_deu_ready[1]) g_engine_exceedance_recorded = 1;
 }
+
+LOAD_VALUES(g_starter_sent)

@@ -1,4 +1,5 @@
 #include "systems/failure_scheduler.h"
+#include "base/load_values.h"
 #include "systems/failures.h"
 
 #include <cmath>
@@ -214,3 +215,24 @@ void manager_failure_exchange(uint8_t* entries, uint8_t request_flag) {
         std::memcpy(entry + kManagerFailureTimerOffset, &timer, sizeof timer);
     }
 }
+
+LOAD_VALUES(g_fail_adf_1, g_fail_adf_2, g_fail_apu_gen, g_fail_bleed_trip_1, g_fail_bleed_trip_2, g_fail_btb_1,
+            g_fail_btb_2, g_fail_capt_pitot_heat, g_fail_cowl_sov_1_closed, g_fail_cowl_sov_2_closed,
+            g_fail_crossfeed_open, g_fail_dpc_1, g_fail_dpc_2, g_fail_drive_1, g_fail_drive_2, g_fail_du_capt_inbd,
+            g_fail_du_capt_outbd, g_fail_du_fo_inbd, g_fail_du_fo_outbd, g_fail_duct_ovht_aft_pass,
+            g_fail_duct_ovht_cont_cab, g_fail_duct_ovht_fwd_pass, g_fail_edp_1, g_fail_edp_2, g_fail_eec_alt_1,
+            g_fail_eec_alt_2, g_fail_efis_cp_capt, g_fail_efis_cp_fo, g_fail_emdp_1, g_fail_emdp_2,
+            g_fail_emdp_ovht_1, g_fail_emdp_ovht_2, g_fail_eng_fuel_valve_open_1, g_fail_eng_fuel_valve_open_2,
+            g_fail_flameout_1, g_fail_flameout_2, g_fail_fmc_l, g_fail_fmc_r, g_fail_fuel_pump_aft_1,
+            g_fail_fuel_pump_aft_2, g_fail_fuel_pump_ctr_l, g_fail_fuel_pump_ctr_r, g_fail_fuel_pump_fwd_1,
+            g_fail_fuel_pump_fwd_2, g_fail_gen_1, g_fail_gen_2, g_fail_gps_1, g_fail_gps_2, g_fail_hf_1,
+            g_fail_hf_2, g_fail_high_vib_1, g_fail_high_vib_2, g_fail_hud, g_fail_hyd_qty_a, g_fail_hyd_qty_b,
+            g_fail_hyd_qty_stby, g_fail_ils_1, g_fail_ils_2, g_fail_irs_1, g_fail_irs_2, g_fail_isfd,
+            g_fail_isln_valve_closed, g_fail_isln_valve_open, g_fail_low_oil_press_1, g_fail_low_oil_press_2,
+            g_fail_oil_filter_1, g_fail_oil_filter_2, g_fail_pack_trip_1, g_fail_pack_trip_2,
+            g_fail_reverser_unlocked_1, g_fail_reverser_unlocked_2, g_fail_rtp_1, g_fail_rtp_2, g_fail_rtp_3,
+            g_fail_start_valve_open_1, g_fail_start_valve_open_2, g_fail_static_inverter, g_fail_stby_hyd_pump,
+            g_fail_tr_1, g_fail_tr_2, g_fail_tr_3, g_fail_vhf_1, g_fail_vhf_2, g_fail_vhf_3, g_fail_vor_1,
+            g_fail_vor_2, g_fail_window_heat_l_fwd, g_fail_window_heat_l_side, g_fail_window_heat_r_fwd,
+            g_fail_window_heat_r_side, g_fail_wing_ai_sov_l_closed, g_fail_wing_ai_sov_r_closed,
+            g_fail_wing_body_ovht_l, g_fail_wing_body_ovht_r)

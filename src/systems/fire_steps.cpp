@@ -1,5 +1,6 @@
 // The engine, APU and cargo fire protection steps: detection, extinguishing and the annunciators.
 #include <algorithm>
+#include "base/load_values.h"
 
 #include "controls/electrical/power_gate.h"
 #include "controls/systems_panels/engine_apu_panel.h"
@@ -202,3 +203,5 @@ void update_fire_protection() {
     const bool fault = test ? any_fault && !(lost[0] && lost[1]) : lost[0] != lost[1];
     g_cargo_detector_fault_light = lamp_level(power, fault || button_held(g_fire_lights[kDetectorFaultPress]));
 }
+
+LOAD_VALUES(g_squib_circuit_fault)

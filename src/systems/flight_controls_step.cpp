@@ -1,4 +1,5 @@
 #include "systems/flight_controls_step.h"
+#include "base/load_values.h"
 #include "systems/flight_controls.h"
 
 #include <algorithm>
@@ -258,3 +259,6 @@ void update_flight_controls() {
     stabilizer_trim();
     lamps();
 }
+
+LOAD_VALUES(g_trim_activity_history, g_trim_activity_index, g_trim_change_index, g_trim_changes, g_trim_have_prev,
+            g_trim_prev)

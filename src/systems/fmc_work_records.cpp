@@ -1,4 +1,5 @@
 #include "systems/fmc_work_records.h"
+#include "base/load_values.h"
 
 #include <cstring>
 
@@ -31,3 +32,5 @@ void fix_info_record_reset(FixInfoRecord* r) {
     for (FixCrossing& c : r->entries) fix_crossing_reset(&c);
     fix_crossing_reset(&r->abeam);
 }
+
+LOAD_VALUES(g_fix_abeam_delay, g_fix_abeam_shown, g_fix_info)

@@ -1,4 +1,5 @@
 #include "systems/gls_receiver.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -212,3 +213,6 @@ void gls_nearby_update() {
         if (g_mmr_unavailable[side]) o.in_coverage = o.loc_valid = 0;
     }
 }
+
+LOAD_VALUES(g_gls_nearby, g_gls_nearby_count, g_gls_output, g_gls_search_pending, g_gls_search_position,
+            g_gls_selected)

@@ -1,4 +1,5 @@
 #include "systems/ice_rain.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,3 +170,8 @@ void update_ice_rain() {
         g_window_ovht_light[w] = lamp_level(power, fail[w] || g_window_heat_test == 0);
     }
 }
+
+LOAD_VALUES(g_cowl_ai_timer, g_cowl_disagree_light, g_cowl_valve_light, g_cowl_valve_timer, g_eng_anti_ice_open,
+            g_eng_anti_ice_valve_pos, g_probe_light, g_probe_unheated, g_window_heat_power, g_window_heating,
+            g_window_on_light, g_window_ovht_light, g_wing_ai_interlock, g_wing_ai_takeoff_latch,
+            g_wing_ai_valve_pos, g_wing_anti_ice_on, g_wing_valve_light, g_wing_valve_timer)

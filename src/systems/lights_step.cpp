@@ -1,5 +1,6 @@
 // The passenger signs and lights steps.
 #include "systems/lights.h"
+#include "base/load_values.h"
 
 #include <cmath>
 
@@ -248,3 +249,5 @@ void update_lights() {
     cockpit_lighting();
     emergency_exit_lights();
 }
+
+LOAD_VALUES(g_beacon_was_lit, g_strobes_were_lit)

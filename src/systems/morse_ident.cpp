@@ -1,4 +1,5 @@
 #include "systems/morse_ident.h"
+#include "base/load_values.h"
 
 #include <cstring>
 
@@ -183,3 +184,5 @@ void morse_ident_step(int receiver, bool listened) {
 void morse_ident_stop_all() {
     for (MorseIdent& m : g_morse_idents) join_worker(m);
 }
+
+LOAD_VALUES(g_morse_idents, g_morse_sound)

@@ -1,4 +1,5 @@
 #include "systems/nd_nearby.h"
+#include "base/load_values.h"
 
 #include <cmath>
 #include <cstring>
@@ -389,3 +390,7 @@ void nd_nearby_step() {
     speed_deviation_latches();
     for (int side = 0; side < 2; ++side) g_nd_mode_prev[side] = g_nd_mode[side];
 }
+
+LOAD_VALUES(g_adf_needle_jitter, g_filter_job, g_nav_needle_jitter, g_nd_airports, g_nd_anchor_far,
+            g_nd_anchor_near, g_nd_far_navaids, g_nd_filter_distance_seen, g_nd_filter_seen, g_nd_fixes,
+            g_nd_heading, g_nd_mode_mismatch, g_nd_mode_prev, g_nd_near_navaids, g_speed_deviation_latch)

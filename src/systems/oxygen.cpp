@@ -1,4 +1,5 @@
 #include "systems/oxygen.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,3 +135,7 @@ void update_oxygen() {
     g_cond_pass_oxy = power && g_passenger_oxygen_deployed;
     g_lamp_pass_oxy = lamp_level(power, g_cond_pass_oxy || button_held(g_pass_oxy_light));
 }
+
+LOAD_VALUES(g_cond_pass_oxy, g_crew_flow_indicator, g_crew_flow_target, g_crew_oxygen_flow,
+            g_crew_oxygen_flow_level, g_crew_test_active, g_crew_test_hold, g_crew_test_prev, g_lamp_pass_oxy,
+            g_oxygen_flow_playing, g_oxygen_pressure, g_oxygen_pressure_shown, g_passenger_oxygen_deployed)

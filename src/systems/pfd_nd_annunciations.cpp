@@ -1,4 +1,5 @@
 #include "systems/pfd_nd_annunciations.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -514,3 +515,14 @@ void update_pfd_nd_annunciations() {
     excess_alerts();
     transition_reminders();
 }
+
+LOAD_VALUES(g_adr_loss_latch, g_adr_loss_timer, g_alt_disagree, g_alt_disagree_timer, g_approach_receiver,
+            g_att_compare_timer, g_baro_mins_alert, g_baro_mins_alert_timer, g_baro_prev, g_course_alert,
+            g_excess_test_timer, g_flap_handle_prev, g_flaps_up_airborne, g_ground_latch_a, g_ground_latch_b,
+            g_ground_latch_c, g_gs_alert_deviation, g_gs_alert_deviation_exists, g_gs_excess, g_gs_flag, g_gs_scale,
+            g_gs_source, g_ian_available, g_ias_disagree, g_ias_disagree_timer, g_landing_field_elevation,
+            g_loc_alert_deviation, g_loc_alert_deviation_exists, g_loc_alert_is_test, g_loc_excess, g_loc_flag,
+            g_loc_scale, g_loc_source, g_mach_above_04, g_map_in_pfd_seen, g_nav_course_disagree_timer,
+            g_nav_freq_disagree_timer, g_nps_active, g_nps_lateral_timer, g_nps_vertical_timer, g_ra_2500_timer,
+            g_radio_height_prev, g_radio_mins_alert, g_radio_mins_alert_timer, g_radio_prev, g_sim_on_ground_prev,
+            g_speed_trend_shown, g_terr_retoggle_timer, g_transition_reminder, g_wind_shown, g_wxr_retoggle_timer)

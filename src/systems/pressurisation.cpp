@@ -1,4 +1,5 @@
 #include "systems/pressurisation.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,12 +89,14 @@ bool held(int32_t& timer, bool condition) {
     return timer <= 0;
 }
 
+// Whether each spool was below takeoff power at the last update.
+bool g_press_low_n1 = true, g_press_low_n2 = true;
+
 void takeoff_detection() {
-    static bool low_n1 = true, low_n2 = true;
     if (!g_yd_computer_valid[0] && !g_yd_computer_valid[1]) {
         g_press_low_power_timer[0] = g_press_low_power_timer[1] = -1;
         g_press_takeoff_timer[0] = g_press_takeoff_timer[1] = 27;
-        low_n1 = low_n2 = true;
+        g_press_low_n1 = g_press_low_n2 = true;
         return;
     }
     const double n1[2] = {g_tok_eng1_n1.value.n, g_tok_eng2_n1.value.n};
@@ -104,14 +107,14 @@ void takeoff_detection() {
     else if (g_press_low_power_timer[0] >= 0) --g_press_low_power_timer[0];
     if (high_n2) g_press_low_power_timer[1] = 27;
     else if (g_press_low_power_timer[1] >= 0) --g_press_low_power_timer[1];
-    low_n1 = !high_n1 && g_press_low_power_timer[0] < 1;
-    low_n2 = !high_n2 && g_press_low_power_timer[1] < 1;
+    g_press_low_n1 = !high_n1 && g_press_low_power_timer[0] < 1;
+    g_press_low_n2 = !high_n2 && g_press_low_power_timer[1] < 1;
     const bool ground = g_on_ground[0] && g_on_ground[1];
-    if (!(ground && low_n1 && low_n2) && g_press_state != 0) {
+    if (!(ground && g_press_low_n1 && g_press_low_n2) && g_press_state != 0) {
         g_press_takeoff_timer[0] = g_press_takeoff_timer[1] = 27;
         return;
     }
-    if (ground && low_n1 && low_n2) g_press_state = 0;
+    if (ground && g_press_low_n1 && g_press_low_n2) g_press_state = 0;
     const bool c = held(g_press_takeoff_timer[0], n1[0] > 60.0 && n1[1] > 60.0);
     const bool d = held(g_press_takeoff_timer[1], n2[0] > 89.0 && n2[1] > 89.0);
     if (c && d) {
@@ -381,3 +384,11 @@ void update_equipment_cooling() {
              g_cooling_airflow_timer[i] < 1 && g_cooling_sensor_power[i], kLightCooling + i);
     g_lamp_cooling_aux = lamp_level(power, button_held(g_air_lights[kLightCooling + 2]));
 }
+
+LOAD_VALUES(g_cabin_altitude, g_cabin_diff, g_cabin_target_alt, g_cabin_target_psi, g_cabin_vs, g_cond_auto_fail,
+            g_cond_cooling_off, g_cond_high_alt_inop, g_cond_off_sched_descent, g_cooling_airflow_timer,
+            g_cooling_fan_on, g_cooling_sensor_power, g_flt_alt_digit, g_high_alt_landing_active, g_lamp_altn,
+            g_lamp_auto_fail, g_lamp_cooling_aux, g_lamp_cooling_off, g_lamp_manual, g_lamp_off_sched_descent,
+            g_land_alt_digit, g_outflow_indicator, g_press_auto_ch, g_press_land_ref, g_press_low_n1,
+            g_press_low_n2, g_press_low_power_timer, g_press_max_alt, g_press_rate_limit, g_press_return_timer,
+            g_press_state, g_press_takeoff_ref, g_press_takeoff_timer)

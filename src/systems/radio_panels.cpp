@@ -1,4 +1,5 @@
 #include "systems/radio_panels.h"
+#include "base/load_values.h"
 
 #include <cstdio>
 #include <cstring>
@@ -253,3 +254,6 @@ void transponder_tcas_step() {
     }
     code_window(selected);
 }
+
+LOAD_VALUES(g_adf_panel_display, g_nav_panel_display, g_tcas_failed, g_tcas_mode, g_xpdr_display, g_xpdr_fail_lamp,
+            g_xpdr_fail_shown, g_xpdr_failed)

@@ -1,4 +1,5 @@
 #include "systems/refuel.h"
+#include "base/load_values.h"
 
 RefuelTank g_refuel_tanks[kRefuelTanks];
 uint8_t g_refuel_door_open;
@@ -7,3 +8,6 @@ uint8_t g_refuel_power;
 uint8_t g_refuel_digits[kRefuelTanks][5];
 uint8_t g_refuel_digits_lit[kRefuelTanks];
 uint8_t g_refuel_valve_light[kRefuelTanks];
+
+LOAD_VALUES(g_refuel_digits, g_refuel_digits_lit, g_refuel_display_on, g_refuel_door_open, g_refuel_power,
+            g_refuel_tanks, g_refuel_valve_light)

@@ -1,4 +1,5 @@
 #include "systems/speedbrake.h"
+#include "base/load_values.h"
 
 #include "base/countdown.h"
 
@@ -14,3 +15,8 @@ uint8_t g_stab_out_of_trim_lamp;
 uint8_t g_speedbrake_disarm_echo;
 double g_rudder_trim_needle;
 uint8_t g_rudder_trim_off;
+
+LOAD_VALUES(g_rudder_trim_needle, g_rudder_trim_off, g_speedbrake_alert, g_speedbrake_alert_timer,
+            g_speedbrake_armed_cond, g_speedbrake_armed_lamp, g_speedbrake_auto_deployed, g_speedbrake_disarm_echo,
+            g_speedbrake_do_not_arm_lamp, g_speedbrakes_extended_lamp, g_spoiler_axis_cmd, g_spoiler_stow_timer,
+            g_stab_out_of_trim_lamp, g_tla30_timer, g_tla40_timer)

@@ -1,4 +1,5 @@
 #include "cdu/keys/pending_entry.h"
+#include "base/load_values.h"
 
 #include <cstdio>
 #include <cstring>
@@ -129,3 +130,5 @@ void cdu_pending_entry_store(int32_t cdu) {
     default: break;
     }
 }
+
+LOAD_VALUES(g_nav_data_view, g_pending_entry, g_pending_entry_ready, g_supp_data_present)

@@ -1,4 +1,5 @@
 #include "cdu/screen/cdu_compose.h"
+#include "base/load_values.h"
 
 #include <cstring>
 #include <mutex>
@@ -108,3 +109,5 @@ void cdu_compose_screen(plat::gfx::Graphics surface, int32_t cdu) {
     }
     if (!blank) cdu_draw_screen(surface, cdu);
 }
+
+LOAD_VALUES(g_work)

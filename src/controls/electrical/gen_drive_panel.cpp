@@ -1,4 +1,5 @@
 #include "controls/electrical/gen_drive_panel.h"
+#include "base/load_values.h"
 
 #include "controls/bus/command_values.h"
 #include "controls/control_models.h"
@@ -69,3 +70,5 @@ void gen_drive_panel_command(int32_t id, double play_field, double value, double
     if ((id - 649) % 2 == 0) return ctl_gen_drive_disconnect_click(play, side);
     ctl_gen_drive_disconnect_set(play, side, command_position(value), command_int(value2));
 }
+
+LOAD_VALUES(g_gen_drive_lever)

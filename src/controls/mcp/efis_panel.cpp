@@ -1,4 +1,5 @@
 #include "controls/mcp/efis_panel.h"
+#include "base/load_values.h"
 
 #include <climits>
 #include <initializer_list>
@@ -713,3 +714,17 @@ void single_efis_sync(int32_t side) {
     g_efis_baro_preselect_on[t] = g_efis_baro_preselect_on[s];
     g_efis_baro_preselect[t] = g_efis_baro_preselect[s];
 }
+
+LOAD_VALUES(Control_Panel_Switch_Status, EFIS_1_BARO_RADIO_Status, EFIS_1_Baro_Select_Status, EFIS_1_FPV,
+            EFIS_1_MTRS, EFIS_1_ND_ARPT, EFIS_1_ND_DATA, EFIS_1_ND_Mode_Status, EFIS_1_ND_POS, EFIS_1_ND_Range,
+            EFIS_1_ND_STA, EFIS_1_ND_WPT, EFIS_1_TFC, EFIS_1_VORADF_L_Status, EFIS_1_VORADF_R_Status, EFIS_1_VSD,
+            EFIS_1_full_compass_rose, EFIS_2_BARO_RADIO_Status, EFIS_2_Baro_Select_Status, EFIS_2_FPV, EFIS_2_MTRS,
+            EFIS_2_ND_ARPT, EFIS_2_ND_DATA, EFIS_2_ND_Mode_Status, EFIS_2_ND_POS, EFIS_2_ND_Range, EFIS_2_ND_STA,
+            EFIS_2_ND_WPT, EFIS_2_TFC, EFIS_2_VORADF_L_Status, EFIS_2_VORADF_R_Status, EFIS_2_VSD,
+            EFIS_2_full_compass_rose, Source_Switch_Status, VHF_NAV_Switch_Status, g_efis_anim, g_efis_baro_mins,
+            g_efis_baro_mins_shown, g_efis_baro_preselect, g_efis_baro_preselect_on, g_efis_baro_std,
+            g_efis_baro_std_button, g_efis_baro_units, g_efis_map_buttons, g_efis_mins_mode, g_efis_mins_rst,
+            g_efis_panel_ok, g_efis_radio_mins, g_efis_radio_mins_shown, g_efis_terr, g_efis_terr_button,
+            g_efis_vor_adf_l, g_efis_vor_adf_r, g_efis_wxr, g_efis_wxr_button, g_hud_brt_auto, g_hud_combiner,
+            g_kohlsman_hg, g_kohlsman_mb, g_mins_knob_counter, g_nd_mode, g_nd_mode_mismatch_timer,
+            g_nd_range_timer, g_wxr_running, g_wxr_start_flag, g_wxr_start_flag2, g_wxr_start_timer)

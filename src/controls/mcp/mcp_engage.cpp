@@ -1,4 +1,5 @@
 #include "animation/animation.h"
+#include "base/load_values.h"
 #include "controls/mcp/mcp_engage.h"
 
 #include <cmath>
@@ -687,3 +688,6 @@ void afds_trim_disengage(int32_t code) {
     g_af_last_action[0] = g_af_last_action[1] = code;
     for (int c = 0; c < 2; ++c) ap_cmd(c) = ap_cws(c) = 0;
 }
+
+LOAD_VALUES(g_afs_test_countdown, g_afs_test_play, g_afs_test_switch, g_afs_test_timer, g_ap_disengage_bar,
+            g_ap_reset_light, g_at_reset_light, g_stab_trim_light_test)

@@ -1,4 +1,5 @@
 #include "controls/mcp/mcp_knobs.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -400,3 +401,6 @@ void ctl_mcp_vs_step(int32_t amount) {
     g_mcp_vs = vs_clamp(g_mcp_vs + step);
     send(kEventVs, vs_truncated());
 }
+
+LOAD_VALUES(Bank_Limit_Selector_Status, g_hdg_sel_turn_dir, g_mcp_altitude, g_mcp_anim, g_mcp_course_1,
+            g_mcp_course_2, g_mcp_heading, g_mcp_ias_mach, g_mcp_speed, g_mcp_vs, g_mcp_vs_window_open)

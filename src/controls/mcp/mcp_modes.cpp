@@ -1,4 +1,5 @@
 #include "controls/mcp/mcp_modes.h"
+#include "base/load_values.h"
 #include "controls/systems_panels/irs_panel.h"
 
 #include <cmath>
@@ -764,3 +765,5 @@ void ctl_mcp_vor_loc_press(uint8_t play, int32_t release) {
 void ctl_mcp_hdg_sel_press(uint8_t play, int32_t release) {
     if (mode_button(kMcpHdgSel, play, release) && mcp_gate()) hdg_sel_action();
 }
+
+LOAD_VALUES(g_app_armed_hook, g_at_arm_switch)

@@ -1,4 +1,5 @@
 #include "controls/radios/acp_panel.h"
+#include "base/load_values.h"
 
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
@@ -187,3 +188,8 @@ void audio_panel_command(int32_t id, double play_field, double value, double) {
         default: return;
     }
 }
+
+LOAD_VALUES(ACP_AltNorm_Switch_Status, ACP_Filter_Switch_Status, ACP_RVC_Switch_Status,
+            ACP_Transmitter_Switch_Status, g_acp_attend_call, g_acp_ground_call, g_acp_mic_select, g_acp_powered,
+            g_acp_ptt, g_acp_ptt_spring, g_acp_receiver_lamp, g_acp_receiver_volume, g_acp_sat, g_comm_call_flag,
+            g_selcal_unpowered, g_service_interphone)

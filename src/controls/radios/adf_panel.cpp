@@ -1,4 +1,5 @@
 #include "controls/radios/adf_panel.h"
+#include "base/load_values.h"
 
 #include "systems/nav_radios.h"
 
@@ -115,3 +116,5 @@ void adf_panel_step() {
         latched_step(g_adf_test[s], nullptr);
     }
 }
+
+LOAD_VALUES(ADF_Mode_Switch_Status, ADF_Tone_Switch_Status, g_adf_freq_digits, g_adf_knob_anim, g_adf_test)

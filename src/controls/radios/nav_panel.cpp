@@ -1,4 +1,5 @@
 #include "controls/radios/nav_panel.h"
+#include "base/load_values.h"
 
 #include "systems/nav_radios.h"
 
@@ -289,3 +290,7 @@ void nav_panel_command(int32_t id, double play_field, double value, double) {
         default: return kDigits[k - 4](play, side, v);
     }
 }
+
+LOAD_VALUES(NAV1_ActiveFreq, NAV2_ActiveFreq, NAV_1_Actice_Freq_Type, NAV_1_Actice_ID_GLS, NAV_2_Actice_Freq_Type,
+            NAV_2_Actice_ID_GLS, NAV_Standby_Freq_ILS, NAV_Standby_Freq_Type, NAV_Standby_Freq_VOR,
+            NAV_Standby_ID_GLS, g_nav_entry, g_nav_entry_invalid, g_nav_keys, g_nav_panel_unpowered)

@@ -1,4 +1,5 @@
 #include "controls/radios/rtp_panel.h"
+#include "base/load_values.h"
 
 #include <cstdio>
 #include <utility>
@@ -318,3 +319,8 @@ void radio_tuning_panel_command(int32_t id, double play_field, double value, dou
     if (kPresses[k]) return kPresses[k](play, panel, command_int(value));
     kKnobs[k](play, panel);
 }
+
+LOAD_VALUES(HF_FREQ_Active, HF_FREQ_Standby, RTP_AM_Enable, RTP_RadioSelect, VHF3_ActiveFreq, VHF3_StandbyFreq,
+            g_rtp_buttons, g_rtp_hf_sens, g_rtp_hf_sens_anim, g_rtp_inner_anim, g_rtp_inner_detent,
+            g_rtp_knob_accel, g_rtp_off_armed, g_rtp_off_hold, g_rtp_operating, g_rtp_outer_anim,
+            g_rtp_outer_detent, g_rtp_switched_off, g_vhf_data_active, g_vhf_data_standby)

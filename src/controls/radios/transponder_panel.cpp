@@ -1,4 +1,5 @@
 #include "controls/radios/transponder_panel.h"
+#include "base/load_values.h"
 
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
@@ -133,3 +134,8 @@ void transponder_panel_step() {
 void transponder_startup_mode() {
     Transponder_Mode_Switch_Status = g_tok_on_ground.value.n == 0.0 ? 3 : 0;
 }
+
+LOAD_VALUES(Transponder_Alt_Source_Selector_Status, Transponder_Code, Transponder_Reply_Selector_Status,
+            Transponder_Selector_Status, Transponder_TCAS_Airspace_Selector_Status, g_tcas_powered,
+            g_tcas_test_timer, g_xpdr_clr, g_xpdr_entry, g_xpdr_ident, g_xpdr_inoperative, g_xpdr_keys,
+            g_xpdr_powered, g_xpdr_test, g_xpdr_test_timer)

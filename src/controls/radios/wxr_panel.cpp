@@ -1,4 +1,5 @@
 #include "controls/radios/wxr_panel.h"
+#include "base/load_values.h"
 
 #include "controls/control_models.h"
 #include "sound/sound_play.h"
@@ -71,3 +72,5 @@ void wxr_alt_set(int32_t side, double feet) {
     if (!valid_side(side) || g_wxr_mode[side] != 2 || !(feet >= 0.0 && feet <= kAltitudeTop)) return;
     g_wxr_altitude[side] = static_cast<int32_t>(feet / 1000.0 + 0.5) * 1000;
 }
+
+LOAD_VALUES(g_wxr_alt_anim, g_wxr_alt_detent, g_wxr_altitude, g_wxr_gain, g_wxr_mode, g_wxr_restart, g_wxr_system)

@@ -1,4 +1,5 @@
 #include "controls/systems_panels/air_systems_panel.h"
+#include "base/load_values.h"
 
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
@@ -368,3 +369,14 @@ void air_systems_panel_command(int32_t id, double play_field, double value, doub
         default: return;
     }
 }
+
+LOAD_VALUES(APU_Bleed_Air_Switch_Status, Air_Temperature_Source_Selector_Status, Engine_Bleed_Air_Switch_1_Status,
+            Engine_Bleed_Air_Switch_2_Status, Equipment_COOLING_EXHAUST_Switch_Status,
+            Equipment_COOLING_SUPPLY_Switch_Status, High_Altitude_Landing_Switch_Status,
+            Isolation_Valve_Switch_Status, Pack_Switch_1_Status, Pack_Switch_2_Status,
+            Pressurization_Mode_Selector_Status, RecircFan_Switch_1_Status, RecircFan_Switch_2_Status,
+            Temperature_Selector_Status, Trim_Air_Switch_Status, g_air_lights, g_air_test_button, g_alt_horn_cutout,
+            g_bleed_light_latch, g_bleed_trip_conditions, g_cabin_altitude_horn, g_flt_alt, g_flt_alt_accel,
+            g_flt_alt_anim, g_flt_alt_detent, g_land_alt, g_land_alt_accel, g_land_alt_anim, g_land_alt_detent,
+            g_outflow_valve, g_outflow_valve_spring, g_outflow_valve_switch, g_pack_light_latch,
+            g_pressurisation_channel_ok, g_trip_reset_button)

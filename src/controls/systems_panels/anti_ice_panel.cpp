@@ -1,4 +1,5 @@
 #include "controls/systems_panels/anti_ice_panel.h"
+#include "base/load_values.h"
 
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
@@ -133,3 +134,8 @@ void anti_ice_panel_command(int32_t id, double play_field, double value, double)
         default: return;
     }
 }
+
+LOAD_VALUES(Eng_1_AntiIce_Switch_Status, Eng_2_AntiIce_Switch_Status, Probe_Heat_Switch_1_Status,
+            Probe_Heat_Switch_2_Status, Window_Heat_Switch_Status, Wing_AntiIce_Switch_Status,
+            Wiper_L_Switch_Status, Wiper_R_Switch_Status, g_anti_ice_lights, g_tat_test, g_window_heat_test,
+            g_window_heat_test_spring, g_wiper_cycles)

@@ -1,4 +1,5 @@
 #include "controls/systems_panels/engine_apu_panel.h"
+#include "base/load_values.h"
 
 #include "autoflight/autoflight.h"
 #include "controls/bus/command_values.h"
@@ -422,3 +423,8 @@ void engine_apu_panel_command(int32_t id, double play_field, double value, doubl
         default: return;
     }
 }
+
+LOAD_VALUES(APU_Switch_Status, EEC_1_Switch_Status, EEC_2_Switch_Status, Engine_1_Start_Lever_Status,
+            Engine_1_Start_Switch_Status, Engine_2_Start_Lever_Status, Engine_2_Start_Switch_Status, g_apu_lights,
+            g_apu_start_spring, g_eec_guard, g_engine_lights, g_fuel_flow_reset_timer, g_fuel_flow_spring,
+            g_fuel_flow_switch, g_fuel_flow_used_timer, g_start_switch_play)

@@ -1,4 +1,5 @@
 #include "controls/systems_panels/fire_panel.h"
+#include "base/load_values.h"
 
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
@@ -441,3 +442,11 @@ void fire_panel_command(int32_t id, double play_field, double value, double valu
         default: return;
     }
 }
+
+LOAD_VALUES(AFT_Cargo_FIRE_Switch_Status, APU_Fire_Switch_Status, CARGO_FIRE_Discharge_Switch_Status,
+            DET_Select_1_Switch_Status, DET_Select_2_Switch_Status, Engine_1_Fire_Switch_Status,
+            Engine_2_Fire_Switch_Status, FWD_Cargo_FIRE_Switch_Status, OVHT_DET_1_Switch_Status,
+            OVHT_DET_2_Switch_Status, g_bell_cutout_pressed, g_bell_cutout_release, g_cargo_discharge_guard,
+            g_cargo_fire_test_pressed, g_cargo_fire_test_release, g_engine_fire_override,
+            g_engine_fire_override_release, g_ext_test_return, g_ext_test_switch, g_fire_lights, g_fire_test_return,
+            g_fire_test_switch)

@@ -1,4 +1,5 @@
 #include "controls/systems_panels/flight_control_panel.h"
+#include "base/load_values.h"
 
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
@@ -302,3 +303,10 @@ void flight_control_panel_command(int32_t id, double play_field, double value, d
         default: return;
     }
 }
+
+LOAD_VALUES(Altn_Flap_Master_Switch_Status, Elevator_Jam_Landing_Assist_Switch_Status,
+            Flight_Control_A_Switch_Status, Flight_Control_B_Switch_Status, Spoiler_A_Switch_Status,
+            Spoiler_B_Switch_Status, Stab_Trim_Backup_Switch_Status, Stab_Trim_Primary_Switch_Status,
+            Stabilizer_Trim_Override_Switch_Status, Yaw_Damper_Switch_Status, g_altn_flap_return_timer,
+            g_altn_flap_switch, g_flt_guards, g_flt_lights, g_le_devices_test, g_le_devices_test_release,
+            g_yaw_damper_play)

@@ -1,4 +1,5 @@
 #include "controls/systems_panels/fuel_panel.h"
+#include "base/load_values.h"
 
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
@@ -163,3 +164,8 @@ void fuel_panel_command(int32_t id, double play_field, double value, double) {
         default: return;
     }
 }
+
+LOAD_VALUES(Fuel_CENTER_L_Switch_Status, Fuel_CENTER_R_Switch_Status, Fuel_Crossfeed_Selector_Status,
+            Fuel_L_AFT_Switch_Status, Fuel_L_FWD_Switch_Status, Fuel_R_AFT_Switch_Status, Fuel_R_FWD_Switch_Status,
+            g_fuel_lights, g_refuel_mode_switch, g_refuel_mode_timer, g_refuel_switch_timer, g_refuel_valve_lights,
+            g_refuel_valve_switch)

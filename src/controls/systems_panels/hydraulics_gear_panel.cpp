@@ -1,4 +1,5 @@
 #include "controls/systems_panels/hydraulics_gear_panel.h"
+#include "base/load_values.h"
 
 #include <cmath>
 #include "controls/bus/command_values.h"
@@ -321,3 +322,9 @@ void hydraulics_gear_panel_command(int32_t id, double play_field, double value, 
         default: return;
     }
 }
+
+LOAD_VALUES(ELEC_1_HYD_Switch_Status, ELEC_2_HYD_Switch_Status, ENG_1_HYD_Switch_Status, ENG_2_HYD_Switch_Status,
+            Nose_Wheel_Steering_Switch_Status, g_autobrake_selector, g_gear_lights, g_gear_lock_override_pressed,
+            g_gear_lock_override_release, g_gear_warning_cutout_pressed, g_gear_warning_cutout_release,
+            g_hyd_lights, g_manual_gear_door, g_manual_gear_handle_request, g_nose_steering,
+            g_parking_brake_light_test_timer, g_parking_brake_play)

@@ -1,4 +1,5 @@
 #include "controls/systems_panels/irs_panel.h"
+#include "base/load_values.h"
 
 #include <cmath>
 #include <cstdio>
@@ -535,3 +536,8 @@ void irs_panel_command(int32_t id, double play_field, double value, double) {
         default: return;
     }
 }
+
+LOAD_VALUES(DSPL_SEL_Switch_Status, IRS_Mode_Switch_Status, IRS_Switch_Status, SYS_DSPL_Switch_Status,
+            g_fd_source_changed, g_fmc_alert_reset, g_irs_digit_keys, g_irs_dspl_brightness, g_irs_dspl_sel_spring,
+            g_irs_lights, g_isdu_clr_key, g_isdu_clr_light, g_isdu_ent_key, g_isdu_ent_light, g_isdu_entry,
+            g_isdu_entry_error, g_isdu_heading_mode, g_isdu_lat_typed, g_isdu_lon_typed, g_nav_source_lights)

@@ -1,4 +1,5 @@
 #include "controls/systems_panels/lights_panel.h"
+#include "base/load_values.h"
 
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
@@ -543,3 +544,18 @@ void lights_panel_command(int32_t id, double play_field, double value, double va
         default: return;
     }
 }
+
+LOAD_VALUES(Aft_Electronics_Flood_Light_Switch_Status, Aft_Electronics_Panel_Light_Switch_Status,
+            Anti_Collision_Light_Switch_Status, CAPT_Chart_Light_PushPull_Switch_Status,
+            CAPT_Main_Panel_Light_Switch_Status, CAPT_Map_Light_PushPull_Switch_Status, CB_Light_Control_Status,
+            Compass_Light_Switch_Status, Dome_Light_Switch_Status, Door_Lock_Selector_Status, ELT_Switch_Status,
+            Emergency_Light_Switch_Status, FO_Chart_Light_PushPull_Switch_Status, FO_Main_Panel_Light_Switch_Status,
+            FO_Map_Light_PushPull_Switch_Status, Fasten_Belts_Switch_Status, Landing_Light_1_Switch_Status,
+            Landing_Light_2_Switch_Status, Lights_Test_Status, Logo_Light_Switch_Status, No_Smoking_Switch_Status,
+            OVHT_Panel_Light_Control_Status, Oxygen_Switch_Status, Position_Light_Switch_Status,
+            Runway_Turnoff_Light_1_Switch_Status, Runway_Turnoff_Light_2_Switch_Status, Taxi_Light_Switch_Status,
+            Wheel_Well_Light_Switch_Status, Wing_Light_Switch_Status, g_attend_call, g_auto_unlk_light,
+            g_chart_light, g_crew_checklist_pos, g_crew_masks, g_door_lights, g_elt_guard, g_elt_light,
+            g_emergency_light_guard, g_emergency_light_position, g_ext_nose_gear_light, g_ext_pilot_call,
+            g_grd_call, g_lock_fail_light, g_map_light, g_not_armed_light, g_oxygen_guard, g_pass_oxy_light,
+            g_sun_visor)

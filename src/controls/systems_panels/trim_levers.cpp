@@ -1,4 +1,5 @@
 #include "controls/systems_panels/trim_levers.h"
+#include "base/load_values.h"
 
 #include "autoflight/autoflight.h"
 #include "controls/bus/command_values.h"
@@ -148,3 +149,6 @@ void trim_levers_command(int32_t id, double play_field, double value, double) {
         default: return;
     }
 }
+
+LOAD_VALUES(g_aileron_trim_return, g_aileron_trim_switch, g_rudder_trim_knob, g_rudder_trim_return,
+            g_wheel_trim_return)

@@ -1,6 +1,7 @@
 // The own-aircraft aids of the ND map: the trend vector of the next 30, 60 or 90 seconds, the GPS and IRS
 // position symbols, and the green arc where the MCP altitude will be reached.
 #include <cmath>
+#include "base/load_values.h"
 
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -106,3 +107,5 @@ void draw_position_aids(Frame& f) {
 }
 
 }  // namespace nd
+
+LOAD_VALUES(g_gps_installed)

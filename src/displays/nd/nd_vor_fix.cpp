@@ -2,6 +2,7 @@
 // the station) and the FIX INFO overlay: fix symbols, distance circles, radials to the frame's edge and the
 // course line.
 #include <algorithm>
+#include "base/load_values.h"
 #include <cmath>
 #include <cstdio>
 
@@ -183,3 +184,5 @@ void draw_fix_info(Frame& f) {
 }
 
 }  // namespace nd
+
+LOAD_VALUES(g_nav1_course_line, g_nav2_course_line)

@@ -1,4 +1,5 @@
 #include "displays/pfd/pfd_display_data.h"
+#include "base/load_values.h"
 
 #include <cmath>
 
@@ -68,3 +69,5 @@ void update_pfd_display_data() {
                                          g_autoland_fma_shown};
     pfd_fma_latch(source);
 }
+
+LOAD_VALUES(g_heading_was_magnetic)

@@ -1,4 +1,5 @@
 #include "displays/pfd/pfd_records.h"
+#include "base/load_values.h"
 
 double g_pfd_heading[2] = {-1.0, -1.0};
 double g_pfd_track;
@@ -17,3 +18,7 @@ uint8_t g_clock_failed[2];
 int32_t g_hgs_box_timers[kHgsBoxCount];
 
 uint8_t g_max_reverse_alert, g_go_around_alert;
+
+LOAD_VALUES(g_aoa_disagree, g_clock_failed, g_fma_shown, g_go_around_alert, g_hgs_box_timers, g_max_reverse_alert,
+            g_pfd_heading, g_pfd_track, g_ra_box, g_tru_box_timer, g_vertical_rnp, g_vpath_alert_timer,
+            g_vpath_deviation)

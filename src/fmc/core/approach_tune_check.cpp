@@ -1,4 +1,5 @@
 #include "fmc/core/approach_tune_check.h"
+#include "base/load_values.h"
 #include "fmc/core/fmc_steps.h"
 
 #include <cstdio>
@@ -76,3 +77,5 @@ void approach_tune_check_step() {
                     g_afds_roll_mode == kRollAppLoc || g_afds_roll_armed == kRollAppLoc;
     if (approach && (g_tune_disagree_shown || g_crs_error_shown)) approach_tune_check();
 }
+
+LOAD_VALUES(g_crs_error_shown, g_tune_disagree_shown)

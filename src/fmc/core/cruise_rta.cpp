@@ -1,4 +1,5 @@
 #include "fmc/core/cruise_rta.h"
+#include "base/load_values.h"
 #include "base/units.h"
 #include "fmc/core/rta_speed.h"
 #include "fmc/core/fmc_steps.h"
@@ -368,6 +369,11 @@ void approach_flags_update() {
     if (latlon_valid(&g_position) && latlon_valid(&fix) && gc_distance_nm(&g_position, &fix) < 2.0) g_on_approach = 1;
 }
 
+namespace {
+// The cruise step state each CDU last showed its page for.
+int32_t g_crz_shown_step_state[2];
+}  // namespace
+
 void page_selection_upkeep() {
     // Airborne, the POS INIT reference airport and gate no longer apply.
     if (!g_on_ground[0] && !g_on_ground[1]) {
@@ -387,7 +393,6 @@ void page_selection_upkeep() {
         if (!legs) g_cdu_copied_line[cdu] = g_cdu_copied_page[cdu] = -1;
     }
     int32_t state = g_mod_group3_pending ? g_crz_step_state[1] : g_crz_step_state[0];
-    static int32_t shown_state[2];
     for (int32_t cdu = 0; cdu < 2; ++cdu) {
         if (g_cdu_page_group[cdu] == 0 && (g_cdu_subpage[cdu][0] == 7 || g_cdu_subpage[cdu][0] == 8) &&
             !g_on_ground[g_ap_side == 1 ? 1 : 0] && g_flight_phase == 2) {
@@ -396,11 +401,14 @@ void page_selection_upkeep() {
         }
         if (g_cdu_page_group[cdu] != 4) continue;
         int32_t& sub = g_cdu_subpage[cdu][4];
-        if (state != shown_state[cdu]) {
+        if (state != g_crz_shown_step_state[cdu]) {
             if (state == 1 && sub != 2) sub = 2;
             if (state == 2) sub = 3;
         }
         if (state == 0 && (sub == 2 || sub == 3)) sub = 1;
     }
-    shown_state[0] = shown_state[1] = state;
+    g_crz_shown_step_state[0] = g_crz_shown_step_state[1] = state;
 }
+
+LOAD_VALUES(g_crz_shown_step_state, g_fmc_settle_countdown, g_on_approach, g_phase_reset_timer, g_rta_result,
+            g_rta_time_a, g_rta_time_b)

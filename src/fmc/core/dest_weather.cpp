@@ -1,4 +1,5 @@
 #include "fmc/core/dest_weather.h"
+#include "base/load_values.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -108,3 +109,5 @@ void dest_weather_shutdown() {
     join_releasing_state_lock(g_query_thread);
     g_query_thread = nullptr;
 }
+
+LOAD_VALUES(g_dest_weather, g_query_running, g_query_thread)

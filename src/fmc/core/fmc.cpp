@@ -1,4 +1,5 @@
 #include "fmc/core/fmc.h"
+#include "base/load_values.h"
 
 #include <cmath>
 
@@ -262,3 +263,8 @@ void send_takeoff_trim() {
     double value = trim_units_to_sim(trim) / elevator_trim_limit() * -16383.0;
     trigger_key_event(kEventElevatorTrimSet, static_cast<uint32_t>(saturate_to_i32(value)));
 }
+
+LOAD_VALUES(g_cdu_brt_play, g_cdu_brt_timer, g_cdu_clr_repeat, g_cdu_clr_seen, g_cdu_clr_still, g_cdu_key_down,
+            g_cdu_key_timer, g_cdu_last_page, g_cdu_last_subpage, g_cdu_menu_return, g_cdu_window_visible,
+            g_cdu_window_was_visible, g_fmc_failed, g_fmc_fuel_entry, g_fmc_fuel_on_board, g_fmc_powered,
+            g_path_rebuild, g_to_n1_select)

@@ -1,4 +1,5 @@
 #include "fmc/core/fmc_fuel.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,3 +137,7 @@ void fmc_fuel_weight_update() {
     if (g_gross_weight_page_follow) g_gross_weight_page = g_gross_weight;
     if (g_takeoff_oat_auto) g_takeoff_oat = g_options.OATstyle == 1 ? -1000.0 : g_tok_oat.value.n;
 }
+
+LOAD_VALUES(g_calc_fuel, g_fmc_fuel_used, g_fuel_at_start, g_fuel_correction_timer, g_fuel_flow_timer,
+            g_fuel_source_sensed, g_gross_weight_page, g_gross_weight_page_follow, g_perf_plan_fuel,
+            g_takeoff_oat_auto, g_totalizer_fuel)

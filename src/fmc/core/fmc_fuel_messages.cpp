@@ -1,4 +1,5 @@
 #include "fmc/core/fmc_fuel_messages.h"
+#include "base/load_values.h"
 
 #include "autoflight/autoflight.h"
 #include "base/units.h"
@@ -46,3 +47,5 @@ void fmc_fuel_drop_message() {
     m.fuel_before = g_fuel_auto ? now : -1.0;
     m.fuel_seen = 1;
 }
+
+LOAD_VALUES(g_fmc_fuel_disagree, g_fmc_insufficient_fuel, g_fmc_using_rsv_fuel)

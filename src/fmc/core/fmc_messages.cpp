@@ -1,4 +1,5 @@
 #include "fmc/core/fmc_messages.h"
+#include "base/load_values.h"
 #include "base/units.h"
 #include "fmc/core/fmc_steps.h"
 
@@ -402,3 +403,5 @@ void fmc_messages_update() {
         m.max_alt = 0;
     }
 }
+
+LOAD_VALUES(g_fmc_msg, m)

@@ -1,4 +1,5 @@
 #include "fmc/core/fmc_perf.h"
+#include "base/load_values.h"
 #include "base/units.h"
 #include "fmc/core/fmc_steps.h"
 
@@ -357,3 +358,10 @@ void takeoff_page_upkeep() {
         }
     }
 }
+
+LOAD_VALUES(g_accel_ht, g_assumed_temp, g_assumed_temp_timer, g_dest_elevation, g_econ_climb, g_econ_cruise,
+            g_econ_descent, g_econ_speed, g_econ_speed_ref, g_max_alt, g_max_alt_code, g_n1_climb, g_n1_climb_full,
+            g_n1_con, g_n1_ga, g_n1_level, g_n1_level_con, g_n1_limit, g_n1_limit_manual, g_n1_ref,
+            g_n1_set_selection, g_opt_alt, g_phase_speed_lower, g_phase_speed_upper, g_ref_speed_a, g_ref_speed_b,
+            g_rw_cond, g_rw_heading, g_rw_heading_auto, g_rw_slope, g_rw_wind_dir, g_rw_wind_speed, g_takeoff_cg,
+            g_takeoff_trim)

@@ -1,4 +1,5 @@
 #include "fmc/core/path_deviations.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,3 +197,5 @@ int32_t lnav_capture_check() {
     if (both || e < 3.0) return 1;
     return 3;
 }
+
+LOAD_VALUES(g_abeam_point, g_vnav_dev_settle, g_vnav_path_dev, g_vnav_path_dev_display)

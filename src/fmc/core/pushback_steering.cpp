@@ -1,4 +1,5 @@
 #include "fmc/core/pushback_steering.h"
+#include "base/load_values.h"
 #include "fmc/core/fmc_steps.h"
 
 #include <cmath>
@@ -46,3 +47,5 @@ void pushback_steering() {
             trigger_key_event(key_event::kPushbackStop, 1);
     }
 }
+
+LOAD_VALUES(g_pushback_start_heading)

@@ -1,4 +1,5 @@
 #include "fmc/core/radio_autotune.h"
+#include "base/load_values.h"
 #include "fmc/core/fmc_steps.h"
 
 #include <cctype>
@@ -280,3 +281,5 @@ void radio_autotune_update() {
     }
     if (!tuned) g_course_autoset[0] = g_course_autoset[1] = 1;
 }
+
+LOAD_VALUES(g_nav_manual_timer, g_nav_retune_request, g_nav_retune_timer, g_nav_tune_kind, g_nav_tuned_now)

@@ -1,6 +1,7 @@
 // The FMC step's route upkeep: hold leg lengths, the FIX INFO cadence, the markers kept on the path between
 // prediction cycles, the destination threshold, the prediction schedule and the path deviations.
 #include <algorithm>
+#include "base/load_values.h"
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -385,3 +386,5 @@ void path_values_update() {
         if (std::fabs(e - d) < 100.0) g_vnav_dev_settle = -1;
     }
 }
+
+LOAD_VALUES(s_fix_info_cycle, s_fix_info_refresh)

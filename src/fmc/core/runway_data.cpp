@@ -1,4 +1,5 @@
 #include "fmc/core/runway_data.h"
+#include "base/load_values.h"
 
 #include <cctype>
 #include <cstdio>
@@ -173,3 +174,5 @@ void runway_data_update() {
     g_landing_threshold[1] = threshold.lon;
     g_landing_course = course;
 }
+
+LOAD_VALUES(g_landing_airport, g_landing_course, g_landing_runway, g_landing_threshold)

@@ -1,4 +1,5 @@
 #include "fmc/core/trajectory_run.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -480,3 +481,7 @@ bool trajectory_integrate(int32_t route, const FlightPlanLeg* start_leg, double 
         }
     }
 }
+
+LOAD_VALUES(g_path_capture_flag, g_prediction_context, g_prediction_previous, g_trajectory, g_trajectory_count,
+            g_vertical_path, g_vertical_path_count, g_vertical_path_index, g_vnav_path_angle, g_vnav_path_mode,
+            s_cruise_for_target, s_run)

@@ -1,4 +1,5 @@
 #include "fmc/core/wind_uplinks.h"
+#include "base/load_values.h"
 #include "base/units.h"
 #include "fmc/core/fmc_steps.h"
 
@@ -488,3 +489,7 @@ void wind_uplinks_shutdown() {
     wind_list_free(g_uplink_winds);
     g_uplink_winds = nullptr;
 }
+
+LOAD_VALUES(g_crz_wind_load_timer, g_crz_wind_ok, g_crz_wind_request_timer, g_crz_wind_result_timer,
+            g_des_fcst_load_timer, g_des_fcst_ok, g_des_fcst_request_timer, g_des_fcst_result_timer, g_readers,
+            g_uplink_winds)

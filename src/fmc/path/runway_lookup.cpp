@@ -1,4 +1,5 @@
 #include "fmc/path/runway_lookup.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,3 +222,8 @@ bool route_runway_lookup() {
     if (g_tok_ground_speed.value.n < 80.0 || g_tok_radio_altitude.value.n > 200.0) return false;
     return placed && nav_test();
 }
+
+LOAD_VALUES(g_ian_approach_name, g_ian_cross_track, g_ian_distance, g_ian_far_point, g_ian_final_course,
+            g_ian_glide_angle, g_ian_lateral_dev_scaled, g_ian_path_altitude, g_ian_runway_name, g_ian_threshold,
+            g_ian_threshold_height, g_ian_vertical_dev_deg, g_ian_vertical_dev_ft, g_ian_vertical_dev_scaled,
+            g_threshold_base)

@@ -1,4 +1,5 @@
 #include "fmc/route/fix_info_entry.h"
+#include "base/load_values.h"
 
 #include <cctype>
 #include <cmath>
@@ -434,3 +435,6 @@ void fix_info_choice(int32_t cdu, const SelectCandidate& chosen, int32_t origin)
     g_pred_rebuild = 0;
     g_scratchpad[cdu][0] = '\0';
 }
+
+LOAD_VALUES(g_sel_bearing, g_sel_bearing2, g_sel_distance, g_sel_entry, g_sel_entry2, g_sel_ident, g_sel_ident2,
+            g_sel_ref1, g_sel_ref2)

@@ -1,4 +1,5 @@
 #include "fmc/route/holds.h"
+#include "base/load_values.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -312,3 +313,6 @@ void count_hold_legs(int32_t cdu) {
         if (leg->type == kLegHold) ++n;
     g_hold_count[cdu] = n;
 }
+
+LOAD_VALUES(g_hold_at_pending, g_hold_count, g_hold_ident, g_hold_page, g_hold_position, g_pbd_bearing,
+            g_pbd_distance, g_pbpb_bearing2, g_pbpb_ident1, g_pbpb_ident2, g_pbpb_pos1, g_pbpb_pos2)

@@ -1,4 +1,5 @@
 #include "fmc/route/legs_edits.h"
+#include "base/load_values.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -416,3 +417,6 @@ void rte_data_page_count(int32_t cdu) {
     int32_t n = shown_count(rte_shown_list(cdu));
     g_rte_data_page_count[cdu] = (n > 1 ? n - 1 : 0) / 5 + 1;
 }
+
+LOAD_VALUES(g_copied_leg, g_entry_reference, g_legs_hold_at_prompt, g_legs_page_count, g_rte_data_page_count,
+            g_temp_nav_count)

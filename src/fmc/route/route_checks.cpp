@@ -1,4 +1,5 @@
 #include "fmc/route/route_checks.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,3 +126,5 @@ void crz_alt_changed_message(int32_t cdu) {
     scratchpad_message_add(0, 0, text);
     scratchpad_message_add(1, 0, text);
 }
+
+LOAD_VALUES(g_navdb_summary_line_count, g_navdb_summary_lines, g_navdb_summary_page, g_navdb_summary_pages)

@@ -1,4 +1,5 @@
 #include "fmc/route/route_copy.h"
+#include "base/load_values.h"
 
 #include <cstring>
 #include <mutex>
@@ -82,3 +83,5 @@ void route_activate_copy(int32_t direction) {
     g_pending_choices[target - 1] = choices;
     g_pending_choices[target - 1].serial = procedure_request(target == 2 ? kRequestRoute2 : kRequestRoute1);
 }
+
+LOAD_VALUES(g_pending_choices)

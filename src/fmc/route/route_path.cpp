@@ -1,4 +1,5 @@
 #include "fmc/route/route_path.h"
+#include "base/load_values.h"
 
 #include <cctype>
 #include <cmath>
@@ -255,3 +256,5 @@ void leg_reset_predictions(int32_t, FlightPlanLeg* leg) {
         default: break;
     }
 }
+
+LOAD_VALUES(g_active_leg, g_active_segment, g_dist_to_active_wpt, g_lnav_list, g_segment_remaining, g_xtk_error)

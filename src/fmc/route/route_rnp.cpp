@@ -1,4 +1,5 @@
 #include "fmc/route/route_derived.h"
+#include "base/load_values.h"
 
 #include <cmath>
 
@@ -125,3 +126,6 @@ int32_t rnp_update() {
     }
     return g_rnp_alert_timer;
 }
+
+LOAD_VALUES(g_climb_crossover_alt, g_descent_crossover_alt, g_landing_altitude, g_rnp, g_rnp_alert_delay,
+            g_rnp_alert_timer)

@@ -1,4 +1,5 @@
 #include "fmc/route/rte_edits.h"
+#include "base/load_values.h"
 
 #include <cmath>
 #include <cstdio>
@@ -480,3 +481,5 @@ int32_t rte_lsk_right(int32_t cdu, int32_t key) {
     copy_text(g_entered_ident[cdu], entry);
     return kRteDone;
 }
+
+LOAD_VALUES(g_legs_page, g_legs_step_line, g_rte_page, g_rte_page_count)

@@ -1,4 +1,5 @@
 #include "fmc/route/select_desired.h"
+#include "base/load_values.h"
 
 #include <cstdio>
 #include <cstring>
@@ -162,3 +163,6 @@ bool find_place_by_ident(int32_t cdu, const char* ident, LatLon reference, int32
     if (kinds == kSelectFix || kinds == 4) s.fixes();
     return s.finish();
 }
+
+LOAD_VALUES(g_entered_ident, g_select_anchor, g_select_candidates, g_select_count, g_select_origin, g_select_page,
+            g_select_page_count)

@@ -1,4 +1,5 @@
 #include "fmc/route/waypoint_entry.h"
+#include "base/load_values.h"
 
 #include <cstdio>
 #include <cstring>
@@ -217,3 +218,6 @@ int32_t parse_waypoint_entry(int32_t cdu, const char* text, LatLon* reference, i
     if (crossing_form(text, &x)) return crossing(cdu, x, *reference, opened);
     return kEntryInvalid;
 }
+
+LOAD_VALUES(g_entry_bearing, g_entry_bearing2, g_entry_distance, g_entry_line, g_entry_name, g_entry_page_follow,
+            g_entry_place2, g_entry_place2_position, g_entry_position, g_entry_text, g_entry_text2)

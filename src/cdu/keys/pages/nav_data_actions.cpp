@@ -2,6 +2,7 @@
 // begins a pilot entry that always continues on REF NAV DATA, where its position and elevation are typed,
 // and that EXEC stores.
 #include "cdu/keys/pages/nav_data_actions.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cctype>
@@ -514,3 +515,5 @@ void nav_options_line_select(uint32_t cdu, int32_t key) {
     default: break;
     }
 }
+
+LOAD_VALUES(g_nav_summary_from_supp)

@@ -1,6 +1,7 @@
 // The position pages' keys: the reference airport and gate with the supplement files' gate positions, the
 // IRS heading and position entries, the manual UTC, the copies of every source's position, and the RNP.
 #include "cdu/keys/pages/pos_actions.h"
+#include "base/load_values.h"
 
 #include <cmath>
 #include <cstring>
@@ -278,3 +279,5 @@ void pos_shift_line_select(uint32_t cdu, int32_t key) {
     else if (key == kLsk6L) index_prompt(cdu);
     else if (key == kLsk5R) g_cdu_subpage[cdu][kCduGroupInitRef] = kSubNavStatus;
 }
+
+LOAD_VALUES(g_gate_pos, g_ref_airport_pos)
