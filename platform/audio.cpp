@@ -491,4 +491,19 @@ uint64_t mixed_frames() {
     return s_mixed_frames;
 }
 
+void reset() {
+    close_sink();
+    std::lock_guard<std::mutex> guard(s_lock);
+    for (BufferRec* b : s_buffers) delete b;
+    s_buffers.clear();
+    for (EngineSoundRec* s : s_engine_sounds) delete s;
+    s_engine_sounds.clear();
+    s_device_available = true;
+    s_calls.clear();
+    s_resources.clear();
+    s_sound_numbers = 0;
+    s_advanced_ms = 0;
+    s_mixed_frames = 0;
+}
+
 }  // namespace plat::audio

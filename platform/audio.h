@@ -133,4 +133,7 @@ void advance(uint32_t ms);
 void close_sink();
 uint64_t mixed_frames();
 
+// As a new process finds it: no buffer, engine sound, recorded call, resource or sink, the device available.
+void reset();
+
 }  // namespace plat::audio

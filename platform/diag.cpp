@@ -62,4 +62,11 @@ std::vector<std::string> pilot_messages() {
     return messages();
 }
 
+void diag_reset() {
+    std::lock_guard<std::mutex> lock(g_lock);
+    counters().clear();
+    files().clear();
+    messages().clear();
+}
+
 }  // namespace plat

@@ -25,4 +25,7 @@ std::vector<FileReport> file_reports();
 void report_pilot_message(const char* where, const char* text);
 std::vector<std::string> pilot_messages();   // "WHERE: TEXT", in order
 
+// Forgets every counter, file report and pilot message, as a new process starts.
+void diag_reset();
+
 }  // namespace plat

@@ -66,4 +66,9 @@ void close() {
     g_queue.clear();
 }
 
+void reset() {
+    g_open = false;
+    g_queue.clear();
+}
+
 }  // namespace plat::ipc

@@ -20,5 +20,7 @@ public:
     virtual void on_close() {}
 };
 void register_server(Server* server);
+// No link open and nothing queued, as a new process starts; the server stays registered.
+void reset();
 
 }  // namespace plat::ipc

@@ -83,4 +83,9 @@ bool deliver(const Recv* message, uint32_t size) {
     return true;
 }
 
+void reset() {
+    delete g_open;
+    g_open = nullptr;
+}
+
 }  // namespace plat::sc

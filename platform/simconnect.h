@@ -105,6 +105,8 @@ public:
     virtual void on_dispatch_registered() {}
 };
 void register_server(Server* server);   // null removes it; open fails while none is registered
+// No client open, as a new process starts; the server stays registered.
+void reset();
 // Delivers a message to the open connection's dispatch procedure; false when none is open or registered.
 bool deliver(const Recv* message, uint32_t size);
 

@@ -468,6 +468,10 @@ std::u16string documents_folder_w() {
 
 }  // namespace plat
 
+#include "platform/audio.h"
+#include "platform/diag.h"
+#include "platform/ipc.h"
+#include "platform/simconnect.h"
 #include "platform/paths.h"
 
 namespace plat {
@@ -786,6 +790,31 @@ void* this_module_handle(const void* address_inside) {
     Dl_info info{};
     if (!dladdr(address_inside, &info)) return nullptr;
     return info.dli_fbase;
+}
+
+void process_reset() {
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        for (WindowRec* w : windows()) delete w;
+        windows().clear();
+        for (HookRec* h : hooks()) delete h;
+        hooks().clear();
+        timers().clear();
+    }
+    g_manual_clock = false;
+    g_manual_ms = 0;
+    g_message_box = default_message_box;
+    g_rand_state = 1;
+    std::memset(g_key_down, 0, sizeof g_key_down);
+    g_frame_work_pending = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_profile_mutex);
+        g_profile_cache = ProfileCache{};
+    }
+    diag_reset();
+    audio::reset();
+    sc::reset();
+    ipc::reset();
 }
 
 }  // namespace plat

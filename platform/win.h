@@ -129,4 +129,10 @@ void* get_proc_address(void* module, const char* name);
 void register_loaded_module(const char* name, void* handle, void* (*lookup)(const char* proc_name));
 void* this_module_handle(const void* address_inside);
 
+// The stand-in's state as a new simulator process finds it: no window, hook or timer, the real clock, the default
+// message box, the C runtime's first seed, no key down, no profile file kept, no frame work registered, and the
+// diagnostics and the sound device as new. For a host that starts the module again in one process (the tests);
+// the caller has stopped the module's threads.
+void process_reset();
+
 }  // namespace plat

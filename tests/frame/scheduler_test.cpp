@@ -40,6 +40,7 @@ protected:
 
     void SetUp() override {
         FrameTest::SetUp();
+        g_steps.clear();
         sim.tokens[60] = 1.0;   // on the ground
         call(system, 0);        // start-up
     }

@@ -1,5 +1,7 @@
 #include "state_file_recorder.h"
 
+#include <gtest/gtest.h>
+
 #include "state/state_files.h"
 
 namespace {
@@ -19,6 +21,14 @@ void clear_state_file_calls() {
     std::lock_guard<std::mutex> lock(g_calls_mutex);
     g_calls.clear();
 }
+
+namespace {
+// Each test sees only the calls it caused.
+class FreshCalls : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { clear_state_file_calls(); }
+};
+const bool g_fresh_calls_listening = (::testing::UnitTest::GetInstance()->listeners().Append(new FreshCalls), true);
+}  // namespace
 
 void save_state_file(const char* name, int32_t mode) { record('s', name, mode); }
 int32_t load_state_file(const char* name, int32_t mode) {

@@ -48,6 +48,7 @@ intptr_t window_proc(plat::Window, uint32_t msg, uintptr_t, intptr_t) {
 }
 
 TEST(CallWindowHook, SeesASentMessageBeforeTheWindowProcedure) {
+    g_seen.clear();
     plat::Window w = plat::create_window("FS98MAIN", window_proc);
     ASSERT_EQ(plat::find_window("fs98main", nullptr), w);
     g_first_hook = plat::set_windows_hook(plat::kHookCallWndProc, first_hook);
@@ -97,6 +98,7 @@ void self_killing_timer(plat::Window window, uint32_t, uintptr_t id, uint32_t) {
 }
 
 TEST(Timers, FireOnTheManualClockAtTheirPeriod) {
+    g_timer_times.clear();
     plat::use_manual_clock(true);
     g_timer_window = plat::create_window("FS98MAIN", nullptr);
     uint32_t t0 = plat::get_tick_count();

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "frame/shutdown.h"
+#include "platform/win.h"
 
 namespace {
 
 class FreshModule : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { module_reset(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        module_reset();
+        plat::process_reset();
+    }
 };
 
 const bool g_fresh_module_listening =

@@ -1,5 +1,7 @@
 #include "support/sound_recorder/sound_recorder.h"
 
+#include <gtest/gtest.h>
+
 #include "sound/sound_play.h"
 #include "sound/sound_table.h"
 
@@ -40,3 +42,17 @@ int sound_requests(const char* word, uint8_t play_flag) {
     for (const SoundRequest& r : g_sound_requests) n += r.word == word && r.play_flag == play_flag;
     return n;
 }
+
+namespace {
+// Each test sees only the requests it caused.
+class FreshRecorder : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        g_sound_requests.clear();
+        g_sound_volumes.clear();
+        g_sound_positions.clear();
+        g_sound_play_observer = nullptr;
+    }
+};
+const bool g_fresh_recorder_listening =
+    (::testing::UnitTest::GetInstance()->listeners().Append(new FreshRecorder), true);
+}  // namespace
