@@ -52,6 +52,7 @@ int g_runs = 0;
 void count_run(int32_t, int32_t, uint8_t) { ++g_runs; }
 
 TEST_F(LineSelect, ElevenPressesInOneStepRunTen) {
+    g_runs = 0;
     g_cdu_key_observer = count_run;
     for (int i = 0; i < 11; ++i) press(0, kRigLsk1R + 1 + i % 3);
     EXPECT_EQ(g_cdu_key_queue[0][9], id(0, kRigLsk1R + 1)) << "the tenth is the last kept";
