@@ -21,6 +21,7 @@ OWN = {"base/load_values.cpp"}
 EXEMPT = {
     "Linkage": "the gauge table the simulator reads; constant in use",
     "ImportTable": "where the simulator stores its gauge API table before the module runs",
+    "g_module": "the library's handle, which the load itself reports (dll_main) whichever unit starts first",
     "gc_memo::g_finds": "the kept-answer tables that other units enrol while the library loads",
     "gc_memo::g_tables": "the count of those tables",
 }

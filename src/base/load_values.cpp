@@ -51,6 +51,27 @@ void add_release(void (*release)()) {
     g_releases[g_release_count++] = release;
 }
 
+std::string name_of(const Entry& e) {
+    std::string list = e.names, name;
+    int place = 0;
+    for (char c : list) {
+        if (c == ',') {
+            if (place++ == e.place) break;
+            name.clear();
+        } else if (c != ' ' && c != '\n') {
+            name += c;
+        }
+    }
+    return name;
+}
+
+std::vector<std::string> changed_records() {
+    std::vector<std::string> out;
+    for (Entry* e = g_entries; e; e = e->next)
+        if (!e->unchanged()) out.push_back(name_of(*e));
+    return out;
+}
+
 }  // namespace load_values
 
 void load_values_restore() {

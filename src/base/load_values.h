@@ -14,7 +14,9 @@
 #include <mutex>
 #include <shared_mutex>
 #include <thread>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace load_values {
 
@@ -23,7 +25,11 @@ public:
     Entry();
     virtual ~Entry() = default;
     virtual void restore() = 0;
+    // Whether the record still holds its kept value; records of types without a byte image answer true.
+    virtual bool unchanged() const = 0;
     Entry* next = nullptr;
+    const char* names = "";   // the unit's list as written, and this record's place in it
+    int place = 0;
 };
 
 // Records whose load value is all zero bytes keep no copy: only the pages written since are cleared again.
@@ -37,9 +43,9 @@ template <typename T>
 struct is_atomic<std::atomic<T>> : std::true_type {};
 
 // Locks guard records and threads run on them: neither holds a value of its own (the module joins its threads
-// before the values go back).
+// before the values go back). An object with no member is there for its construction and destruction alone.
 template <typename T>
-inline constexpr bool holds_no_value_v = std::is_same_v<T, std::thread> ||
+inline constexpr bool holds_no_value_v = std::is_empty_v<T> || std::is_same_v<T, std::thread> ||
     std::is_same_v<T, std::mutex> || std::is_same_v<T, std::recursive_mutex> ||
     std::is_same_v<T, std::shared_mutex> || std::is_same_v<T, std::condition_variable> ||
     std::is_same_v<T, std::condition_variable_any> || std::is_same_v<T, std::once_flag>;
@@ -64,9 +70,18 @@ public:
                 bytes_ = std::make_unique<unsigned char[]>(sizeof(T));
                 std::memcpy(bytes_.get(), &record_, sizeof(T));
             }
-        } else {
+        } else if constexpr (std::is_array_v<T>) {
             kept_ = std::make_unique<Box>();
             assign(kept_->value, record_);
+        } else {
+            kept_ = std::make_unique<Box>(Box{record_});
+        }
+    }
+    bool unchanged() const override {
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            return bytes_ ? std::memcmp(bytes_.get(), &record_, sizeof(T)) == 0 : all_zero(&record_, sizeof(T));
+        } else {
+            return true;
         }
     }
     void restore() override {
@@ -90,20 +105,27 @@ private:
 };
 
 template <typename T>
-void keep(T& record) {
+void keep(T& record, const char* names, int place) {
     if constexpr (std::is_const_v<T> || holds_no_value_v<std::remove_all_extents_t<T>>) {
         return;
     } else {
-        new Record<T>(record);   // lives as long as the library
+        Entry* e = new Record<T>(record);   // lives as long as the library
+        e->names = names;
+        e->place = place;
     }
 }
 
 struct Keeper {
     template <typename... T>
-    explicit Keeper(T&... records) {
-        (keep(records), ...);
+    explicit Keeper(const char* names, T&... records) {
+        int place = 0;
+        (keep(records, names, place++), ...);
     }
 };
+
+// The records whose bytes differ from their kept values, by name. Right after the library's load it names the
+// records that a unit's initialisation wrote after their own unit kept them, which the reset would undo.
+std::vector<std::string> changed_records();
 struct ReleaseKeeper {
     explicit ReleaseKeeper(void (*release)()) { add_release(release); }
 };
@@ -118,7 +140,7 @@ void load_values_restore();
 #define LOAD_VALUES_CAT(a, b) LOAD_VALUES_CAT2(a, b)
 #define LOAD_VALUES(...)                                                                                     \
     namespace {                                                                                              \
-    const ::load_values::Keeper LOAD_VALUES_CAT(load_values_keeper_, __COUNTER__){__VA_ARGS__};                 \
+    const ::load_values::Keeper LOAD_VALUES_CAT(load_values_keeper_, __COUNTER__){#__VA_ARGS__, __VA_ARGS__};                 \
     }
 #define LOAD_VALUES_RELEASE(fn)                                                                              \
     namespace {                                                                                              \

@@ -19,5 +19,5 @@ char g_navdata_root[kPathSize];
 char16_t g_addon_dir_w[kPathSize];
 
 LOAD_VALUES(g_addon_dir, g_addon_dir_w, g_addon_root, g_cockpit_mode, g_engine_run_counter, g_flight_flag,
-            g_frame_count, g_module, g_module_started, g_navdata_root, g_sim_hwnd, g_sim_stalled,
-            g_started_airborne, g_state_loaded, g_update_count, g_variant)
+            g_frame_count, g_module_started, g_navdata_root, g_sim_hwnd, g_sim_stalled, g_started_airborne,
+            g_state_loaded, g_update_count, g_variant)
