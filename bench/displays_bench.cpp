@@ -1,5 +1,6 @@
 // The display units' costs: the colour-keyed layer copy of a whole 700 x 525 frame (against a copy tested
-// pixel by pixel, as it was written before), and one map projection (target under 0.5 us); then the render
+// pixel by pixel, as it was written before), the frame's background fill (against the area sums it went through
+// before), and one map projection (target under 0.5 us); then the render
 // thread's frame of one unit, the per-update housekeeping and the hand-over.
 #include <benchmark/benchmark.h>
 
@@ -42,6 +43,7 @@
 #include "gauges/panel_gauges.h"
 #include "platform/gauge.h"
 #include "platform/gfx.h"
+#include "platform/gfx_raster.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "systems/engines.h"
@@ -112,6 +114,36 @@ static void BM_TransparentBltFramePixelLoop(benchmark::State& state) {
     delete_dc(frame);
 }
 BENCHMARK(BM_TransparentBltFramePixelLoop)->Unit(benchmark::kMillisecond);
+
+// A unit's background: a whole-frame rectangle on whole pixels, by rows, against the same box through the
+// per-pixel area sums (how every rectangle was filled before). Argument: the colour's alpha.
+static void BM_FillRectangleFrame(benchmark::State& state) {
+    Dc frame = create_surface_dc(kW, kH);
+    Graphics g = graphics_from_dc(frame);
+    Brush brush = brush_solid(uint32_t(state.range(0)) << 24 | 0x102030u);
+    for (auto _ : state) {
+        fill_rectangle(g, brush, 0, 0, float(kW), float(kH));
+        benchmark::DoNotOptimize(dc_pixel(frame, 1, 1));
+    }
+    brush_delete(brush);
+    graphics_delete(g);
+    delete_dc(frame);
+}
+BENCHMARK(BM_FillRectangleFrame)->Arg(255)->Arg(128)->Unit(benchmark::kMicrosecond);
+
+static void BM_FillRectangleFrameByArea(benchmark::State& state) {
+    Dc frame = create_surface_dc(kW, kH);
+    Graphics g = graphics_from_dc(frame);
+    const plat::gfx::DevicePoint box[4] = {{0, 0}, {kW, 0}, {kW, kH}, {0, kH}};
+    const int32_t count = 4;
+    for (auto _ : state) {
+        plat::gfx::raster_fill_by_area(g, box, &count, 1, uint32_t(state.range(0)) << 24 | 0x102030u);
+        benchmark::DoNotOptimize(dc_pixel(frame, 1, 1));
+    }
+    graphics_delete(g);
+    delete_dc(frame);
+}
+BENCHMARK(BM_FillRectangleFrameByArea)->Arg(255)->Arg(128)->Unit(benchmark::kMicrosecond);
 
 static void BM_NdProjectPosition(benchmark::State& state) {
     g_position = LatLon{47.45, -122.30};

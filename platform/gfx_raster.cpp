@@ -385,9 +385,68 @@ bool cut_curve(const Fixed* k, CurvePoint* out, int32_t* n, int depth) {
     return cut_curve(first, out, n, depth + 1) && cut_curve(second, out, n, depth + 1);
 }
 
+// Whether the figure is a box whose sides lie on whole device pixels; its corners into `box` (x0, y0, x1, y1).
+bool whole_pixel_box(const DevicePoint* p, int32_t count, double* box) {
+    if (count != 4) return false;
+    const auto whole = [](double v) { return v > -kLimit && v < kLimit && v == double(int32_t(v)); };
+    for (int32_t i = 0; i < 4; ++i)
+        if (!whole(p[i].x) || !whole(p[i].y)) return false;
+    const double x0 = std::min(p[0].x, p[2].x), x1 = std::max(p[0].x, p[2].x);
+    const double y0 = std::min(p[0].y, p[2].y), y1 = std::max(p[0].y, p[2].y);
+    if (!(x0 < x1 && y0 < y1)) return false;
+    // The first and third points opposite corners, the second and fourth the other two: each a corner sharing
+    // one side with the first, so that every side runs along an axis.
+    if (p[0].x == p[2].x || p[0].y == p[2].y) return false;
+    for (int32_t i : {1, 3}) {
+        if (!((p[i].x == x0 || p[i].x == x1) && (p[i].y == y0 || p[i].y == y1))) return false;
+        if ((p[i].x == p[0].x) == (p[i].y == p[0].y)) return false;
+    }
+    if (p[1].x == p[3].x) return false;
+    box[0] = x0, box[1] = y0, box[2] = x1, box[3] = y1;
+    return true;
+}
+
+// A box of whole pixels covers each pixel inside it wholly and none outside, so the area sums would give every
+// pixel inside full coverage: the rows are filled with the colour over what is there, as `put` does at full
+// coverage, without summing anything.
+bool fill_box(Graphics g, const double* box, uint32_t argb) {
+    if (!g->clip_is_box) return false;
+    ensure_usable(g);
+    cairo_surface_t* surface = cairo_get_target(g->cr);
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
+    const int32_t sw = cairo_image_surface_get_width(surface), sh = cairo_image_surface_get_height(surface);
+    const int32_t x0 = std::max({int32_t(box[0]), g->clip_box[0], 0});
+    const int32_t y0 = std::max({int32_t(box[1]), g->clip_box[1], 0});
+    const int32_t x1 = std::min({int32_t(box[2]), g->clip_box[2], sw});
+    const int32_t y1 = std::min({int32_t(box[3]), g->clip_box[3], sh});
+    const uint32_t alpha = argb >> 24;
+    if (x1 <= x0 || y1 <= y0 || alpha == 0) return true;   // a transparent colour over anything leaves it
+    cairo_surface_flush(surface);
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+    const int32_t pitch = cairo_image_surface_get_stride(surface) / 4, w = x1 - x0;
+    const uint32_t colour = premultiplied(argb), keep = 255 - alpha;
+    for (int32_t y = y0; y < y1; ++y) {
+        uint32_t* row = pixels + size_t(y) * pitch + x0;
+        if (alpha == 255) {
+            std::fill_n(row, w, colour);
+        } else {
+            for (int32_t x = 0; x < w; ++x) row[x] = colour + scale_un8x4(row[x], keep);
+        }
+    }
+    cairo_surface_mark_dirty_rectangle(surface, x0, y0, w, y1 - y0);
+    return true;
+}
+
 }  // namespace
 
 bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures, uint32_t argb) {
+    double box[4];
+    if (figures == 1 && whole_pixel_box(points, counts[0], box)) return fill_box(g, box, argb);
+    return fill_figures(g, points, counts, figures, argb, false);
+}
+
+bool raster_fill_by_area(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures,
+                         uint32_t argb) {
     return fill_figures(g, points, counts, figures, argb, false);
 }
 

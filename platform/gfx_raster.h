@@ -16,7 +16,12 @@ struct DevicePoint {
 // another drawn the other way round (a ring): the covered area is where the winding is not zero. False, with
 // nothing drawn, when the context cannot take it this way (a clip that is not a whole-pixel box, a figure too
 // large or not finite); the caller then draws through cairo.
+// A box whose sides lie on whole pixels (a background, a panel) fills by rows, with the same pixels.
 bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures, uint32_t argb);
+// raster_fill with every figure through the per-pixel area sums, boxes of whole pixels too: what the rows of
+// such a box must match.
+bool raster_fill_by_area(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures,
+                         uint32_t argb);
 
 // A small circle, ellipse or arc (one run of cubic curves in world units: the start, then three points per
 // curve; `closed` when it ends where it starts) filled, or stroked solid with butt ends when `half_width`

@@ -85,7 +85,19 @@ struct UnitFrame {
     int32_t format[2], sub_page[2], panel_side[2], source_side[2], irs_side[2];
     int32_t width, height;
     uint32_t background, divider;
+    int32_t tick;
 };
+
+// The CDU keys act on what the screen shows (g_cdu_text), so each CDU's screen is composed once a tick at the
+// CDU's place in the pass whether or not a panel shows it (a CDU being drawn composes it as it draws): else the
+// flight would depend on which gauges the panel holds. The tick each was last composed for.
+int32_t g_cdu_composed_tick[2] = {INT32_MIN, INT32_MIN};
+
+void cdu_text_upkeep(int32_t cdu, int32_t tick) {
+    if (g_cdu_composed_tick[cdu] == tick) return;
+    cdu_compose_screen(nullptr, cdu);
+    g_cdu_composed_tick[cdu] = tick;
+}
 
 void observe(const char* renderer, int32_t u, int32_t half, int32_t format) {
     if (g_du_render_observer) g_du_render_observer(renderer, u, half, format);
@@ -133,6 +145,7 @@ void draw_half(gfx::Graphics g, int32_t u, const UnitFrame& f, int32_t h, int32_
         if (u == 4 || u == 5) {
             observe("cdu_compose_screen", u, h, format);
             cdu_compose_screen(g, u - 4);
+            g_cdu_composed_tick[u - 4] = f.tick;
         }
         break;
     case kFormatIsfd:
@@ -245,6 +258,7 @@ void render_display_unit(int32_t u) {
         f.height = g_du_height[u];
         f.background = du_palette_argb(du.palette[0]);
         f.divider = du_palette_argb(du.palette[4]);
+        f.tick = saturate_to_i32(g_tok_tick18.value.n);
         busy.store(1);
     }
     // The work surface is this thread's until the frame is handed over.
@@ -262,14 +276,17 @@ void display_render_pass(void (*idle)()) {
     for (int32_t u = 0; u < kDisplayUnitCount; ++u) {
         if (!g_render_thread_run) return;
         bool due;
+        int32_t tick;
         {
             std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
             due = unit_due(u);
+            tick = saturate_to_i32(g_tok_tick18.value.n);
         }
         if (due) {
             render_display_unit(u);
             std::atomic_ref<int32_t>(g_display_units[u].frame_ready).store(1);
         }
+        if (u == 4 || u == 5) cdu_text_upkeep(u - 4, tick);
         for (int32_t ms = 0; ms < pause && g_render_thread_run;) {
             if (idle) idle();
             if (plat::sleep_or_frame_work(1)) ++ms;
