@@ -294,4 +294,23 @@ void display_render_pass(void (*idle)()) {
     }
 }
 
-LOAD_VALUES(g_du_render_observer, g_du_window_open, g_frames_drawn)
+namespace {
+// The units' drawing surfaces hold the drawing layer's bitmaps: a reset hands them back before the records clear.
+void surfaces_release() {
+    auto each = [](DuSurface* s, size_t n) {
+        for (size_t i = 0; i < n; ++i) du_surface_release(&s[i]);
+    };
+    each(g_du_mem_dc, std::size(g_du_mem_dc));
+    each(g_du_display_dc, std::size(g_du_display_dc));
+    each(g_du_terrain_scratch_dc, std::size(g_du_terrain_scratch_dc));
+    each(g_du_wxr_scratch_dc, std::size(g_du_wxr_scratch_dc));
+    each(&g_terrain_layer_dc[0][0], sizeof g_terrain_layer_dc / sizeof(DuSurface));
+    each(&g_terrain_picture_dc[0][0], sizeof g_terrain_picture_dc / sizeof(DuSurface));
+    each(&g_wxr_layer_dc[0][0], sizeof g_wxr_layer_dc / sizeof(DuSurface));
+    each(&g_wxr_picture_dc[0][0], sizeof g_wxr_picture_dc / sizeof(DuSurface));
+}
+}  // namespace
+
+LOAD_VALUES_RELEASE(surfaces_release)
+
+LOAD_VALUES(g_cdu_composed_tick, g_du_render_observer, g_du_window_open, g_frames_drawn)

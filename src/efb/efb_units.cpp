@@ -50,4 +50,11 @@ void efb_key_r6(int32_t, int32_t, int32_t) {}
 void efb_key_r7(int32_t, int32_t, int32_t) {}
 void efb_key_r8(int32_t, int32_t, int32_t) {}
 
+namespace {
+void efb_surfaces_release() {
+    for (EfbUnit& u : g_efb_units) efb_unit_delete_surfaces(&u);
+}
+}  // namespace
+
+LOAD_VALUES_RELEASE(efb_surfaces_release)
 LOAD_VALUES(g_efb_cockpit_mode, g_efb_panel_lighting, g_efb_units)

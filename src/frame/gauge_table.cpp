@@ -1,5 +1,4 @@
 #include "frame/gauge_table.h"
-#include "base/load_values.h"
 
 #include <cstring>
 

@@ -371,4 +371,16 @@ bool load_egpws_obstacles() {
     return finish_load<ObstacleRecord>(run_load(&t, 1, true), g_obstacle_count, kObstacleCapacity);
 }
 
+namespace {
+void point_blocks_release() {
+    for (AirwayPointBlock* b = g_point_pool.first; b;) {
+        AirwayPointBlock* next = b->next;
+        std::free(b);
+        b = next;
+    }
+    g_point_pool = AirwayPointPool{};
+}
+}  // namespace
+
+LOAD_VALUES_RELEASE(point_blocks_release)
 LOAD_VALUES(g_point_pool, g_prev_airway_len, g_prev_airway_name)

@@ -320,4 +320,5 @@ void elec_metering_reset() {
     g_elec_maint_text[26] = 0;
 }
 
+LOAD_VALUES_RELEASE(discard_faults)
 LOAD_VALUES(g_elec_maint_text)

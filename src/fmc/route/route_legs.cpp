@@ -338,6 +338,15 @@ void procedure_list_free_kind(int32_t kind) {
     procedure_release_retired(kind);
 }
 
+namespace {
+// The route lists and the loaded procedures are heap chains: a reset frees them before their heads go back.
+void route_lists_release() {
+    for (int32_t list = 0; list < kRouteLists; ++list) leg_list_free(list);
+    for (int32_t kind = 0; kind < kProcedureKinds; ++kind) procedure_list_free_kind(kind);
+}
+}  // namespace
+
+LOAD_VALUES_RELEASE(route_lists_release)
 LOAD_VALUES(g_active_route, g_approach_gs, g_cdu_exec_lit, g_dep_runway, g_dest_runway_data, g_direct_to_course,
             g_from_legs, g_from_ppos_request, g_from_refresh_request, g_hold_exit_armed, g_offset_end,
             g_offset_start, g_origin_runway_data, g_route_heads, g_route_offset, g_selected_procedures, g_vfr_fpa,
