@@ -1,4 +1,5 @@
 #include "frame/gauge_table.h"
+#include "base/load_values.h"
 
 #include <cstring>
 
