@@ -115,4 +115,5 @@ void graphics_disconnect() {
     if (g_graphics_started) stop_graphics();
 }
 
+LOAD_VALUES_RELEASE(stop_graphics)
 LOAD_VALUES(g_font_families, g_graphics_started, g_threads)

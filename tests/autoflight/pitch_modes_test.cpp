@@ -21,6 +21,7 @@
 #include "state/options.h"
 #include "support/airborne_fixture.h"
 #include "systems/engines.h"
+#include "support/borrowed_legs.h"
 
 namespace {
 
@@ -238,6 +239,7 @@ TEST_F(Modes, VnavWithoutCostIndexIsRefusedOnBothCdus) {
 
 TEST_F(Modes, VnavBelow400FeetStaysPendingThenEngages) {
     FlightPlanLeg leg{};
+    BorrowedLegs borrowed;
     leg.lat = 47.0;
     leg.lon = -122.0;
     g_route_heads[0] = &leg;
@@ -359,6 +361,7 @@ TEST_F(Modes, AutothrottleRequests) {
 // LNAV armed until the capture.
 TEST_F(Modes, LnavOffTheRouteByHeading) {
     FlightPlanLeg leg{};
+    BorrowedLegs borrowed;
     leg.lat = 47.5;
     leg.lon = -122.3;
     g_route_heads[0] = &leg;

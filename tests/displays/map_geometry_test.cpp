@@ -13,6 +13,7 @@
 #include "state/options.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
+#include "support/borrowed_legs.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ TEST_F(MapGeometry, PlanCentresOnTheStepWaypointSkippingUnnamedAirwayLegs) {
     g_nd_mode[0] = 3;
     EFIS_1_ND_Range = 4;   // 5 NM in PLAN's half table
     FlightPlanLeg legs[6]{};
+    BorrowedLegs borrowed;
     const LatLon at[6] = {{0, 0}, {47.0, -122.0}, {0, 0}, {47.5, -121.5}, {48.0, -121.0}, {0, 0}};
     const char* names[6] = {"", "ALPHA", "", "BRAVO", "CHARL", ""};
     for (int i = 0; i < 6; ++i) {

@@ -131,12 +131,22 @@ void give_unit_element(int u, plat::gfx::Dc element) {
     g_du_height[u] = 30;
 }
 
+// A gauge element's surface, as the simulator's side makes and deletes it.
+struct SimElement {
+    plat::gfx::Dc dc = plat::gfx::create_surface_dc(40, 30);
+    SimElement() = default;
+    SimElement(const SimElement&) = delete;
+    SimElement& operator=(const SimElement&) = delete;
+    ~SimElement() { plat::gfx::delete_dc(dc); }
+};
+
 }  // namespace
 
 TEST_F(FrameTest, SurfacePassServesOneUnitPerUpdate) {
     plat::GaugeHeader g = system_instance("NORMAL_8");
     call(g, plat::kServicePreInitialize);
-    plat::gfx::Dc element = plat::gfx::create_surface_dc(40, 30);
+    SimElement sim_element;
+    plat::gfx::Dc element = sim_element.dc;
     for (int u = 0; u < kDisplayUnitCount; ++u) give_unit_element(u, element);
     for (int n = 1; n <= kDisplayUnitCount; ++n) {
         update(g);
@@ -155,7 +165,8 @@ TEST_F(FrameTest, SurfacePassServesOneUnitPerUpdate) {
 TEST_F(FrameTest, RecreationDelayHoldsAUnitForSixUpdates) {
     plat::GaugeHeader g = system_instance("NORMAL_8");
     call(g, plat::kServicePreInitialize);
-    plat::gfx::Dc element = plat::gfx::create_surface_dc(40, 30);
+    SimElement sim_element;
+    plat::gfx::Dc element = sim_element.dc;
     give_unit_element(0, element);
     g_display_units[0].rebuild_hold = 5;
     for (int n = 1; n <= 6; ++n) {
@@ -169,7 +180,8 @@ TEST_F(FrameTest, RecreationDelayHoldsAUnitForSixUpdates) {
 
 TEST_F(FrameTest, NoSurfacesWhileGraphicsIsStopped) {
     plat::GaugeHeader g = system_instance("NORMAL_8");
-    plat::gfx::Dc element = plat::gfx::create_surface_dc(40, 30);
+    SimElement sim_element;
+    plat::gfx::Dc element = sim_element.dc;
     give_unit_element(0, element);
     update(g, 3);
     EXPECT_EQ(g_du_gdi_state[0], 0);

@@ -25,6 +25,7 @@
 #include "sim/sim_mirror.h"
 #include "systems/flaps.h"
 #include "systems/irs_model.h"
+#include "support/borrowed_legs.h"
 
 namespace {
 
@@ -239,6 +240,7 @@ TEST_F(Schedule, PredictionsComputeTheirSpeedsAfresh) {
 
 TEST_F(Schedule, HoldConstraintAndRouteIndexOutsideTheLists) {
     static FlightPlanLeg hold{};
+    BorrowedLegs borrowed;
     hold.type = kLegHold;
     hold.lat = 47.0;
     hold.lon = -122.0;
@@ -295,6 +297,7 @@ TEST_F(Schedule, DescentTakesTheDescentPathsSpeedAtTheAircraft) {
 
 TEST_F(Schedule, TheDescentPathHonoursTheConstraintsItStillReaches) {
     FlightPlanLeg legs[3]{};
+    BorrowedLegs borrowed;
     for (int i = 0; i < 3; ++i) {
         legs[i].type = kLegStar;
         legs[i].lat = 46.0;
@@ -346,6 +349,7 @@ TEST_F(Schedule, TheRestrictionMarkerSetsTheMargin) {
 
 TEST(SpeedConstraint, KindsAgainstTheCandidate) {
     static FlightPlanLeg a{}, b{};
+    BorrowedLegs borrowed;
     a.next = &b;
     b.prev = &a;
     for (FlightPlanLeg* l : {&a, &b}) l->flt_phase = 3;

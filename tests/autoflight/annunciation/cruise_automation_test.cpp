@@ -4,12 +4,14 @@
 #include "controls/systems_panels/fuel_panel.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
+#include "support/borrowed_legs.h"
 
 namespace {
 
 class Cruise : public Annunciation {
 protected:
     FlightPlanLeg legs[2]{};
+    BorrowedLegs borrowed;
     bool rate_follows = true;
 
     void SetUp() override {

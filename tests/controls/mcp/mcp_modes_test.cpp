@@ -15,10 +15,12 @@
 #include "fmc/route/route_records.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
+#include "support/borrowed_legs.h"
 
 class Modes : public McpTest {
 protected:
     FlightPlanLeg leg{};
+    BorrowedLegs borrowed;
 
     void SetUp() override {
         McpTest::SetUp();
