@@ -111,7 +111,9 @@ void BM_DeleteAllSupplementalAirports(benchmark::State& state) {
             for (const char* designator : {"09", "27"}) {
                 RunwayRecord& r = g_runways[g_runway_count++];
                 r = {};
-                std::snprintf(r.airport_ident, sizeof r.airport_ident, "%s", a.ident);
+                // A runway keeps five characters of its airport's ident, more than an airport's four.
+                std::snprintf(r.airport_ident, sizeof r.airport_ident, "%.*s",
+                              static_cast<int>(sizeof r.airport_ident - 1), a.ident);
                 std::snprintf(r.designator, sizeof r.designator, "%s", designator);
             }
         }

@@ -37,7 +37,7 @@ double flap_raw(const FlightModel& m) {
 }
 }  // namespace
 
-#define FM [](const FlightModel& m) -> double
+#define FM []([[maybe_unused]] const FlightModel& m) -> double
 const TokenRow kTokenTable[] = {
     {2, "ground elevation", "m x 256", "flight model", FM { return st(m).ground_elev_m * 256.0; }},
     {24, "NAV 1 active frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return st(m).nav_freq_bcd[0]; }},

@@ -478,7 +478,9 @@ TEST_F(Step, AutothrottleSwitchTripsWhileAnEngineIsStarting) {
         g_engine_run_counter[1] = c.counter;
         update(1);
         EXPECT_EQ(g_at_arm_switch, c.tripped ? 0 : 1) << c.counter;
-        if (c.tripped) EXPECT_EQ(g_at_mode, kAtNone) << c.counter;
+        if (c.tripped) {
+            EXPECT_EQ(g_at_mode, kAtNone) << c.counter;
+        }
     }
 }
 

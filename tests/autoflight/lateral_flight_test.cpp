@@ -80,7 +80,9 @@ TEST_P(VorCapture, RadialCapturedAndTracked) {
     for (int i = 0; i < 18 * 300; ++i) {
         frame();
         if (g_afds_roll_mode == kRollVorLoc && engaged_at < 0) engaged_at = i;
-        if (engaged_at >= 0) ASSERT_EQ(g_afds_roll_mode, kRollVorLoc) << "frame " << i;
+        if (engaged_at >= 0) {
+            ASSERT_EQ(g_afds_roll_mode, kRollVorLoc) << "frame " << i;
+        }
         double x = cross_track_nm(0);
         most_bank = std::max(most_bank, std::fabs(bank_deg()));
         if (!captured && std::fabs(x) < 0.1) captured = true;
@@ -94,7 +96,9 @@ TEST_P(VorCapture, RadialCapturedAndTracked) {
     EXPECT_LT(worst_after, 0.2);
     EXPECT_LE(most_bank, 26.0);
     EXPECT_EQ(g_fma_roll_mode, 2);
-    if (GetParam() > 2) EXPECT_GT(engaged_at, 18 * 10) << "armed first, outside the window";
+    if (GetParam() > 2) {
+        EXPECT_GT(engaged_at, 18 * 10) << "armed first, outside the window";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Offset, VorCapture, ::testing::Values(1.5, 3.0));

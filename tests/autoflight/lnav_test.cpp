@@ -304,7 +304,9 @@ TEST_F(Lnav, SequencingAppliesTheDeferredSpeedToTheNewFirstLeg) {
         EXPECT_EQ(next->speed_in_knots, c.in_knots) << c.what;
         EXPECT_EQ(next->speed_kt, c.kt) << c.what;
         EXPECT_DOUBLE_EQ(next->speed_mach, c.mach) << c.what;
-        if (c.constraint && !c.own_kt) EXPECT_EQ(next->speed_kind, c.kind) << c.what;
+        if (c.constraint && !c.own_kt) {
+            EXPECT_EQ(next->speed_kind, c.kind) << c.what;
+        }
         leg_list_free(0);
     }
 }

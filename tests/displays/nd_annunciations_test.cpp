@@ -25,7 +25,9 @@ TEST_F(Nd, ColumnMovesWithTheVsdAndTheLayout) {
         EFIS_1_full_compass_rose = c.centred;
         auto rs = nd(4);
         EXPECT_TRUE(has_text_at(rs, "ARPT", 8, c.arpt_y)) << int(c.mode) << int(c.vsd) << int(c.centred);
-        if (c.mode != 3) EXPECT_TRUE(has_text_at(rs, "TERR FAIL", 8, c.terr_y)) << int(c.vsd) << int(c.centred);
+        if (c.mode != 3) {
+            EXPECT_TRUE(has_text_at(rs, "TERR FAIL", 8, c.terr_y)) << int(c.vsd) << int(c.centred);
+        }
     }
     g_terrain_fail = 0;
 }

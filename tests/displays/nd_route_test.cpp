@@ -165,7 +165,9 @@ TEST_F(NdRoute, LabelsCarryConstraintsAndTimes) {
         const DrawRecord* name = text_record(rs, c.name);
         ASSERT_NE(name, nullptr) << c.name;
         const float x = name->points[0].x, y = name->points[0].y;
-        if (c.constraint[0]) EXPECT_TRUE(has_text_at(rs, c.constraint, x, y + 12)) << c.constraint;
+        if (c.constraint[0]) {
+            EXPECT_TRUE(has_text_at(rs, c.constraint, x, y + 12)) << c.constraint;
+        }
         if (c.time[0]) {
             EXPECT_TRUE(has_text_at(rs, c.time, x, y + (c.constraint[0] ? 24 : 12))) << c.time;
         } else {

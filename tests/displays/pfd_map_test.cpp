@@ -368,7 +368,9 @@ TEST_F(PfdMapTraffic, TagsSymbolsAndOffscale) {
             EXPECT_TRUE(text_at(rs, c.tag, p.x, p.y + dy)) << c.tag;
         }
         EXPECT_EQ(has_text(rs, "OFFSCALE"), c.offscale) << c.cls << " " << c.nm;
-        if (c.offscale) EXPECT_EQ(text_record(rs, "OFFSCALE")->argb, red());
+        if (c.offscale) {
+            EXPECT_EQ(text_record(rs, "OFFSCALE")->argb, red());
+        }
         EXPECT_EQ(has_line(rs, colour(2), p.x + 14, p.y - 6, p.x + 14, p.y + 6), c.vs >= 500) << c.cls;
     }
 }

@@ -40,5 +40,7 @@ TEST_F(AutotuneRun, NavTwoReturnsToAutoAndIsTunedToTheNearestVor) {
     EXPECT_EQ(nav2.front().first, 281);
     EXPECT_EQ(nav2.front().second.second, 0x1680u);
     for (const auto& k : keys)
-        if (k.second.first == 65708) EXPECT_EQ(k.first, 40) << "NAV 1 stays as the pilot tuned it, receiving SEA";
+        if (k.second.first == 65708) {
+            EXPECT_EQ(k.first, 40) << "NAV 1 stays as the pilot tuned it, receiving SEA";
+        }
 }

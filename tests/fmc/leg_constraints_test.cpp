@@ -76,8 +76,12 @@ TEST_F(LegConstraints, EntryForms) {
         EXPECT_EQ(leg->alt1, c.alt1);
         EXPECT_EQ(leg->alt2, c.alt2);
         EXPECT_EQ(leg->speed_constraint, c.speed_kt >= 0 || c.mach >= 0 ? 1 : 0);
-        if (c.speed_kt >= 0) EXPECT_EQ(leg->speed_kt, c.speed_kt);
-        if (c.mach >= 0) EXPECT_DOUBLE_EQ(leg->speed_mach, c.mach);
+        if (c.speed_kt >= 0) {
+            EXPECT_EQ(leg->speed_kt, c.speed_kt);
+        }
+        if (c.mach >= 0) {
+            EXPECT_DOUBLE_EQ(leg->speed_mach, c.mach);
+        }
         EXPECT_EQ(has_message(0, "ALT CONSTRAINT BBB"), c.result == kConstraintNothing);
     }
 }

@@ -146,7 +146,7 @@ TEST(EntryChecks, SummaryPagesByLineCount) {
         for (int i = 0; i < records; ++i) {
             g_fixes[i] = {};
             g_fixes[i].source = 1;
-            std::snprintf(g_fixes[i].ident, sizeof g_fixes[i].ident, "F%03d", i);
+            std::snprintf(g_fixes[i].ident, sizeof g_fixes[i].ident, "F%03d", i % 1000);
         }
         g_fix_count = records;
         g_navdb_summary_page[0][1] = 2;

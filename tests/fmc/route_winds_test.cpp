@@ -180,14 +180,14 @@ TEST_F(RouteWinds, PredictionWindAlongTheLeg) {
     FlightPlanLeg* leg = add(kRte1, "CR1", 47.0, -122.0);
     leg->course = 90.0;
     // Winds from the east half must not be mirrored: 090/40 on both forecasts is a headwind on course 090.
-    forecasts({{10000, 90, 40, {}}, {30000, 90, 40, {}}});
+    forecasts({{10000, 90, 40, 0, 0, 0}, {30000, 90, 40, 0, 0, 0}});
     EXPECT_NEAR(prediction_wind_at_leg(leg, 100, 20000, 0, 3), -40.0, 1e-9);
-    forecasts({{10000, 45, 20, {}}, {30000, 135, 60, {}}});
+    forecasts({{10000, 45, 20, 0, 0, 0}, {30000, 135, 60, 0, 0, 0}});
     EXPECT_NEAR(prediction_wind_at_leg(leg, 100, 20000, 0, 3), -40.0, 1e-9) << "mean speed, from 090 between";
     // Below the lowest forecast (045/20) its speed fades to nothing at the reference elevation.
     EXPECT_NEAR(prediction_wind_at_leg(leg, 100, 6000, 2000, 3), -20.0 * 4000 / 8000 * std::sqrt(0.5), 1e-9);
     // An altitude without its wind is not a forecast: one forecast left, used above it too.
-    forecasts({{10000, 270, 30, {}}, {30000, -1, -1, {}}});
+    forecasts({{10000, 270, 30, 0, 0, 0}, {30000, -1, -1, 0, 0, 0}});
     EXPECT_NEAR(prediction_wind_at_leg(leg, 100, 25000, 0, 3), 30.0, 1e-9);
     // At the aircraft the sensed wind alone (true, like the course), forecasts or not.
     sensed(270.0, 25.0);

@@ -197,7 +197,9 @@ TEST_F(SelectDesired, AWorldFixIdentFoundSeveralTimesComesNearestFirstFromKsea) 
     for (int i = 0; i < g_select_count[0]; ++i) {
         EXPECT_STREQ(c(i).ident, most.c_str());
         EXPECT_NEAR(c(i).distance, gc_distance_nm(&ksea, &c(i).position), 1e-9);
-        if (i) EXPECT_LE(c(i - 1).distance, c(i).distance);
+        if (i) {
+            EXPECT_LE(c(i - 1).distance, c(i).distance);
+        }
     }
 }
 

@@ -52,7 +52,7 @@ protected:
         FlightPlanLeg* last = nullptr;
         int i = 0;
         for (double nm : at) {
-            char name[8];
+            char name[16];
             std::snprintf(name, sizeof name, "W%d", i++);
             last = add(0, name, kLat - nm / 60.0, kLon, kLegFix, kWptStar);
             last->cross_this_point = 1;
@@ -168,7 +168,9 @@ TEST_F(DescentPath, TheRestrictionCapsEveryTargetBelowItsAltitude) {
     int capped = 0;
     for (int32_t i = 1; i < g_trajectory_count; ++i) {
         const TrajectoryPoint& p = g_trajectory[i];
-        if (p.altitude < 10000.0) EXPECT_LE(p.target_speed, 240.0) << i;
+        if (p.altitude < 10000.0) {
+            EXPECT_LE(p.target_speed, 240.0) << i;
+        }
         capped += p.speed_code == 69;
         EXPECT_EQ(p.speed_retries, 0) << "250 kt there is above the restriction: not honoured";
     }

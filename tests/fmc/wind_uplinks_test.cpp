@@ -376,6 +376,20 @@ TEST_F(WindUplinks, ConnectorUplinkAndItsFailure) {
     EXPECT_FALSE(wind_uplink_request(1, 0)) << "an inactive weather program";
 }
 
+TEST_F(WindUplinks, ConnectorRecordKeepsTheLegsWholeShownName) {
+    g_options.ACARSWeather = 0;
+    connector();
+    // The longest shown name: the loaded winds find their leg by it whole.
+    const std::string longest(sizeof(FlightPlanLeg::name1) - 1, 'W');
+    FlightPlanLeg* leg = add(0, longest.c_str(), 47.0, -122.0);
+    leg->flt_phase = 2;
+    ASSERT_EQ(std::string(leg->name1), longest);
+    ASSERT_TRUE(wind_uplink_request(0, 0));
+    wait_readers();
+    ASSERT_NE(g_uplink_winds, nullptr);
+    EXPECT_EQ(std::string(g_uplink_winds->name), longest);
+}
+
 TEST_F(WindUplinks, DestinationWeatherStatusesAndItsNextQuery) {
     connector();
     DestWeatherJob job{};

@@ -101,7 +101,9 @@ TEST_F(RunwayLookup, DeviationsSaturateAndStayFiniteAbeamTheThreshold) {
         SCOPED_TRACE(c.out + c.right);
         EXPECT_TRUE(std::isfinite(g_ian_vertical_dev_deg));
         EXPECT_TRUE(std::isfinite(g_ian_lateral_dev_scaled));
-        if (c.vertical != 0) EXPECT_EQ(g_ian_vertical_dev_scaled, c.vertical);
+        if (c.vertical != 0) {
+            EXPECT_EQ(g_ian_vertical_dev_scaled, c.vertical);
+        }
         EXPECT_NEAR(g_ian_lateral_dev_scaled, c.lateral, 0.5);
     }
 }

@@ -10,7 +10,7 @@
 #include "platform/win.h"
 
 namespace fake {
-struct Sim;
+class Sim;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);

@@ -94,8 +94,12 @@ TEST(EngineModel, IndicationCurves) {
         {88.0, 41000.0, 88.0, 88.0},
     };
     for (const CurveCase& c : cases) {
-        if (!std::isnan(c.a)) EXPECT_NEAR(n1_altitude_curve_a(c.in, c.altitude), c.a, 1e-9) << c.in;
-        if (!std::isnan(c.b)) EXPECT_NEAR(n1_altitude_curve_b(c.in, c.altitude), c.b, 1e-9) << c.in;
+        if (!std::isnan(c.a)) {
+            EXPECT_NEAR(n1_altitude_curve_a(c.in, c.altitude), c.a, 1e-9) << c.in;
+        }
+        if (!std::isnan(c.b)) {
+            EXPECT_NEAR(n1_altitude_curve_b(c.in, c.altitude), c.b, 1e-9) << c.in;
+        }
     }
     // Curve a's high-altitude segment from 37.5 to 40 falls (kept as the engine shows it).
     EXPECT_GT(n1_altitude_curve_a(37.5, 35000.0), n1_altitude_curve_a(39.0, 35000.0));

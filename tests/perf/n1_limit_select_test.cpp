@@ -84,7 +84,9 @@ TEST_F(N1Select, TakeoffModesBySelection) {
         g_assumed_temp = c.assumed;
         double n = normal(0, 0);
         EXPECT_EQ(g_n1_limit_mode, c.mode) << c.selection << " " << c.assumed;
-        if (c.selection != 3) EXPECT_DOUBLE_EQ(n, takeoff_table(0, 0, 15));
+        if (c.selection != 3) {
+            EXPECT_DOUBLE_EQ(n, takeoff_table(0, 0, 15));
+        }
     }
 }
 

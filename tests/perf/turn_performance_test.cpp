@@ -40,9 +40,15 @@ TEST(TurnPerformance, BankTableGrowsWithSpeedTrackChangeAndAltitude) {
         for (int s = 0; s < kTurnBankSpeeds; ++s)
             for (int c = 0; c < kTurnBankChanges; ++c) {
                 double v = kTurnBankTable[p][s][c];
-                if (s > 0) EXPECT_GE(v, kTurnBankTable[p][s - 1][c]) << p << s << c;
-                if (c > 0) EXPECT_GE(v, kTurnBankTable[p][s][c - 1]) << p << s << c;
-                if (p == 1) EXPECT_GE(v, kTurnBankTable[0][s][c]) << s << c;
+                if (s > 0) {
+                    EXPECT_GE(v, kTurnBankTable[p][s - 1][c]) << p << s << c;
+                }
+                if (c > 0) {
+                    EXPECT_GE(v, kTurnBankTable[p][s][c - 1]) << p << s << c;
+                }
+                if (p == 1) {
+                    EXPECT_GE(v, kTurnBankTable[0][s][c]) << s << c;
+                }
             }
 }
 

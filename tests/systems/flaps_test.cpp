@@ -54,7 +54,9 @@ TEST_F(FlapsTest, DriveRatesBetweenDetents) {
         flaps_at(targets[c.from]);
         g_flap_lever = c.to;
         const int n = updates_to(targets[c.to]);
-        if (c.updates) EXPECT_NEAR(n, c.updates, 1) << int(c.from) << " to " << int(c.to);
+        if (c.updates) {
+            EXPECT_NEAR(n, c.updates, 1) << int(c.from) << " to " << int(c.to);
+        }
         EXPECT_EQ(g_te_flap_left, targets[c.to]);
         EXPECT_EQ(g_flap_mode, 10);
     }

@@ -115,8 +115,12 @@ TEST_F(NavReceiversTest, DmeTestShowsItsSecondPhaseThenItsLastThirtySix) {
         run();
         phase2 += g_dme_test_display[0] == 2;
         phase1 += g_dme_test_display[0] == 1;
-        if (g_dme_test_timer[0] == 37) EXPECT_EQ(g_dme_test_display[0], 2);
-        if (g_dme_test_timer[0] == 36) EXPECT_EQ(g_dme_test_display[0], 1);
+        if (g_dme_test_timer[0] == 37) {
+            EXPECT_EQ(g_dme_test_display[0], 2);
+        }
+        if (g_dme_test_timer[0] == 36) {
+            EXPECT_EQ(g_dme_test_display[0], 1);
+        }
     }
     EXPECT_EQ(phase2, 719);   // 755 .. 37 after the press's 756
     EXPECT_EQ(phase1, 36);

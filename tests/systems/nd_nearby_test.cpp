@@ -206,7 +206,9 @@ TEST_F(NdNearbyTest, OnTheWorldDatabaseTheListsEqualAFullScan) {
         for (int32_t i = 0; i < g_airport_count && airports < kNdListCapacity; ++i)
             airports += gc_distance_nm(&here, &g_airports[i].position) < 670.0;
         // A list of 800 or more is trimmed to 320 NM by the settling updates.
-        if (airports < 800) EXPECT_EQ(airports, g_nd_airports.count);
+        if (airports < 800) {
+            EXPECT_EQ(airports, g_nd_airports.count);
+        }
         int32_t far = 0;
         for (int32_t i = 0; i < g_navaid_count; ++i) {
             const NavaidRecord& n = g_navaids[i];
@@ -214,7 +216,9 @@ TEST_F(NdNearbyTest, OnTheWorldDatabaseTheListsEqualAFullScan) {
                               (n.class_letter[0] == 'H' || n.class_letter[0] == 'U');
             far += kind && gc_distance_nm(&here, &n.position) < 670.0;
         }
-        if (far < 800) EXPECT_EQ(far, g_nd_far_navaids.count);
+        if (far < 800) {
+            EXPECT_EQ(far, g_nd_far_navaids.count);
+        }
     }
 }
 

@@ -133,7 +133,9 @@ TEST_F(PfdNdTest, TheNavTestDeflectsTheApproachNeedleThenFlagsIt) {
         EXPECT_EQ(g_loc_flag[0], c.flag);
         EXPECT_EQ(g_gs_flag[0], c.flag);
         EXPECT_EQ(g_loc_alert_deviation_exists[0], c.exists);
-        if (c.exists) EXPECT_EQ(g_loc_alert_deviation[0], c.value);
+        if (c.exists) {
+            EXPECT_EQ(g_loc_alert_deviation[0], c.value);
+        }
     }
     g_route_app_flag = 0;   // no approach in the route: no radio glideslope source
     NAV_1_Actice_Freq_Type = kNavGls;

@@ -124,7 +124,9 @@ TEST_F(Refuel, AutomaticFillStopsAbovePreselect) {
         update_fuel_tanks();
         g_fuel_weight_kg[0] = g_fuel_tank_levels[0] * kCenterTankCapacityKg;   // as the simulator reports it
         ++updates;
-        if (t.auto_state == 1) EXPECT_LE(t.quantity_kg, 5000.0) << updates;
+        if (t.auto_state == 1) {
+            EXPECT_LE(t.quantity_kg, 5000.0) << updates;
+        }
     }
     EXPECT_EQ(t.auto_state, 0);
     EXPECT_GT(t.quantity_kg, 5000.0);

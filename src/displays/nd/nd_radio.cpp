@@ -31,7 +31,8 @@ namespace nd {
 
 namespace {
 
-constexpr int32_t kPointerVor = 0, kPointerOff = 1, kPointerAdf = 2;
+// Off is named with the others, though only they are ever tested for.
+[[maybe_unused]] constexpr int32_t kPointerVor = 0, kPointerOff = 1, kPointerAdf = 2;
 
 struct Receiver {
     int32_t n;   // 0 receiver 1, 1 receiver 2

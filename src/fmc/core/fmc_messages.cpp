@@ -391,7 +391,8 @@ void fmc_messages_update() {
                          cas <= g_buffet_margin_speed && clean,
                      2, "BUFFET ALERT");
 
-    char text[25];
+    // At most 13 characters ("-FL" and ten digits); sized so the message never cuts it.
+    char text[sizeof m.max_alt_text - (sizeof "MAX ALT " - 1)];
     int32_t shown = g_max_alt > 0 ? max_alt_shown(text, sizeof text) : 0;
     bool max_cond = g_max_alt > 0 && g_cruise_alt > 0 && g_cruise_alt > shown;
     if (max_cond && !m.max_alt) {

@@ -34,7 +34,7 @@ void wind_uplinks_shutdown();
 // Thread-side work, public for the readers' tests: fills a list from the connector or the file and publishes
 // it with the kind's status and result countdown.
 struct UplinkLeg {
-    char name[16];
+    char name[kWindNameSize];  // a leg's whole shown name, so that its record is found by it
     double lat, lon;
 };
 struct UplinkJob {

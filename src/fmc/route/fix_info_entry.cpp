@@ -39,6 +39,8 @@ namespace {
 // The page shows at most nine characters of a name.
 constexpr size_t kShownNameMost = 9;
 constexpr size_t kIdentSearchMost = 5;
+// A crossing's part: an ident and three bearing digits.
+constexpr int kCrossingPartMost = kIdentSearchMost + 3;
 constexpr int32_t kKindAirport = 0, kKindWaypoint = 5, kKindPlaceBearing = 6, kKindCrossing = 7, kKindPosition = 8;
 
 enum Outcome { kAccepted, kRefused, kNotFound, kChoosing };
@@ -242,7 +244,9 @@ bool crossing_part(const char* part, char (&ident)[8], int32_t* bearing) {
 Outcome crossing_fix(int32_t cdu, int32_t list, NewFix& f) {
     LatLon x = course_intersection(&g_sel_ref1[cdu], g_sel_bearing[cdu], &g_sel_ref2[cdu], g_sel_bearing2[cdu]);
     if (!latlon_valid(&x)) return kNotFound;
-    std::snprintf(f.entry, sizeof f.entry, "%.12s/%.12s", g_sel_entry[cdu], g_sel_entry2[cdu]);
+    static_assert(sizeof f.entry > 2 * kCrossingPartMost + 1, "a crossing's entry is kept whole");
+    std::snprintf(f.entry, sizeof f.entry, "%.*s/%.*s", kCrossingPartMost, g_sel_entry[cdu], kCrossingPartMost,
+                  g_sel_entry2[cdu]);
     name_of(f, f.entry, list);
     f.position = x;
     f.kind = kKindCrossing;

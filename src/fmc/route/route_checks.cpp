@@ -120,8 +120,9 @@ void crz_alt_changed_message(int32_t cdu) {
         if (leg->alt_kind == 4) c = std::max(c, leg->alt1);
     }
     if (c <= cruise) return;
-    char alt[16], text[32];
+    char alt[16];
     format_altitude_fl(c, alt, sizeof alt, 0);
+    char text[sizeof "CRZ ALT CHANGED TO " - 1 + sizeof alt];
     std::snprintf(text, sizeof text, "CRZ ALT CHANGED TO %s", alt);
     scratchpad_message_add(0, 0, text);
     scratchpad_message_add(1, 0, text);

@@ -24,9 +24,9 @@ int32_t g_climb_crossover_alt = 26000, g_descent_crossover_alt = 26000;
 namespace {
 
 constexpr int32_t kNoLandingAltitude = -10000;
-// A route's procedure kinds in g_selected_procedures (ten per route).
+// A route's procedure kinds in g_selected_procedures (ten per route), all named though not all asked for.
 constexpr int32_t kProcedureKindsPerRoute = 10;
-constexpr int32_t kOriginStar = 2, kOriginAppr = 4, kDestStar = 6, kDestAppr = 8;
+[[maybe_unused]] constexpr int32_t kOriginStar = 2, kOriginAppr = 4, kDestStar = 6, kDestAppr = 8;
 
 bool chosen(int32_t route, int32_t kind) {
     return g_selected_procedures[(route - 1) * kProcedureKindsPerRoute + kind][0] != nullptr;

@@ -165,8 +165,12 @@ TEST_F(FdLights, ChecksReportTheFirstFailingCondition) {
         g_afds_pitch_mode = c.pitch;
         g_fd_source_changed[0] = 0;
         c.arrange();
-        if (c.roll_code >= 0) EXPECT_EQ(fd_roll_check(0), c.roll_code);
-        if (c.pitch_code >= 0) EXPECT_EQ(fd_pitch_check(0), c.pitch_code);
+        if (c.roll_code >= 0) {
+            EXPECT_EQ(fd_roll_check(0), c.roll_code);
+        }
+        if (c.pitch_code >= 0) {
+            EXPECT_EQ(fd_pitch_check(0), c.pitch_code);
+        }
     }
     g_irs_state[0] = 6;
     g_fd_source_changed[0] = 0;

@@ -72,7 +72,9 @@ TEST_F(ApproachRefKeys, Entries) {
         approach(c.entry, c.key);
         EXPECT_EQ(message(1), c.accepted ? "" : "INVALID ENTRY");
         EXPECT_EQ(pad(), c.accepted ? "" : c.entry);
-        if (c.accepted) EXPECT_TRUE(c.check());
+        if (c.accepted) {
+            EXPECT_TRUE(c.check());
+        }
     }
 }
 

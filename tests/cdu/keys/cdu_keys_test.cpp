@@ -88,7 +88,9 @@ TEST_F(CduKeys, ScratchpadEditing) {
         EXPECT_STREQ(g_scratchpad[0], c.after) << c.name;
         EXPECT_EQ(clicks(), c.clicks) << c.name;
         EXPECT_EQ(g_cdu_message_counts[0][1], c.messages_left) << c.name;
-        if (c.message && c.messages_left) EXPECT_EQ(g_cdu_msg_shown[0], 0) << c.name << ": the message is no longer shown";
+        if (c.message && c.messages_left) {
+            EXPECT_EQ(g_cdu_msg_shown[0], 0) << c.name << ": the message is no longer shown";
+        }
     }
 }
 

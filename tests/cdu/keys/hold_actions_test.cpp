@@ -34,8 +34,9 @@ TEST_F(HoldKeys, QuadrantAndRadial) {
     struct Case {
         const char* text;
         const char* message;   // null: taken
-        double radial, inbound;
-        const char* quad;
+        // What a taken entry holds; a refused one has none.
+        double radial = 0, inbound = 0;
+        const char* quad = nullptr;
     } cases[] = {
         {"NE/045", nullptr, 45, 225, "NE"}, {"/045", nullptr, 45, 225, "NE"}, {"S/360", nullptr, 0, 180, "N"},
         {"/338", nullptr, 338, 158, "N"},   {"/337", nullptr, 337, 157, "NW"},

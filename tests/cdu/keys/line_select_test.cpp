@@ -80,8 +80,12 @@ TEST_F(LineSelect, IndexPromptsOpenTheirPages) {
         show_index(0);
         select(0, c.key);
         EXPECT_EQ(subpage(), c.subpage) << "key " << c.key;
-        if (c.subpage == 1 || c.subpage == 2) EXPECT_EQ(g_ident_page[0], 1);
-        if (c.subpage == 14) EXPECT_EQ(g_approach_ref_page[0], 1);
+        if (c.subpage == 1 || c.subpage == 2) {
+            EXPECT_EQ(g_ident_page[0], 1);
+        }
+        if (c.subpage == 14) {
+            EXPECT_EQ(g_approach_ref_page[0], 1);
+        }
     }
     g_on_ground[1] = 0;
     show_index(0);

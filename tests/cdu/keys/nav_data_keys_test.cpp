@@ -202,7 +202,9 @@ TEST_F(NavDataKeys, FrequencyAndElevationForms) {
         g_cdu_message_counts[0][1] = 0;
         enter(c.entry, kRigLsk1R + 3);
         EXPECT_EQ(g_pending_entry[0].elevation, c.stored) << c.entry;
-        if (c.stored == -1000) EXPECT_EQ(last_message(), "INVALID ENTRY") << c.entry;
+        if (c.stored == -1000) {
+            EXPECT_EQ(last_message(), "INVALID ENTRY") << c.entry;
+        }
     }
 }
 

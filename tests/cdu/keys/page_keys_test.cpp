@@ -70,7 +70,9 @@ TEST_F(PageKeys, InitRefChoosesByIrsAndAirGround) {
         tap(0, kRigInitRef);
         EXPECT_EQ(g_cdu_page_group[0], kCduGroupInitRef) << c.name;
         EXPECT_EQ(subpage(), c.subpage) << c.name;
-        if (c.subpage == 14) EXPECT_EQ(g_approach_ref_page[0], 1) << c.name;
+        if (c.subpage == 14) {
+            EXPECT_EQ(g_approach_ref_page[0], 1) << c.name;
+        }
     }
 }
 

@@ -223,9 +223,12 @@ TEST_F(VnavKeys, Entries) {
         const bool accepted = c.message[0] == '\0';
         EXPECT_EQ(message(accepted ? 1 : std::string(c.message).rfind("MAX", 0) == 0 ? 2 : 1), c.message);
         EXPECT_EQ(pad(), accepted ? "" : c.entry);
-        if (accepted) EXPECT_TRUE(c.check());
-        else if (c.setup) EXPECT_FALSE(g_mod_group2_pending || g_mod_group3_pending || g_mod_group4_pending)
-            << "a refused entry begins no modification";
+        if (accepted) {
+            EXPECT_TRUE(c.check());
+        } else if (c.setup) {
+            EXPECT_FALSE(g_mod_group2_pending || g_mod_group3_pending || g_mod_group4_pending)
+                << "a refused entry begins no modification";
+        }
     }
 }
 

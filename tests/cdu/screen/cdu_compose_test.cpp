@@ -57,9 +57,13 @@ TEST(CduCompose, ScratchpadLineShowsTheEntryOrTheMessageByPriority) {
             bool degree = j == c.degree_column;
             EXPECT_EQ(g_cdu_colour[1][13][j], degree ? 6 : 0) << c.name << " column " << j;
             EXPECT_EQ(g_cdu_size[1][13][j], 0) << c.name;
-            if (j > static_cast<int>(n)) EXPECT_EQ(g_cdu_text[1][13][j], ' ') << c.name;
+            if (j > static_cast<int>(n)) {
+                EXPECT_EQ(g_cdu_text[1][13][j], ' ') << c.name;
+            }
         }
-        if (c.degree_column >= 0) EXPECT_EQ(g_cdu_text[1][13][c.degree_column], ' ');
+        if (c.degree_column >= 0) {
+            EXPECT_EQ(g_cdu_text[1][13][c.degree_column], ' ');
+        }
         EXPECT_EQ(g_cdu_text[1][13][24], '\0');
     }
 }

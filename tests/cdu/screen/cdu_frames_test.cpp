@@ -33,7 +33,9 @@ TEST_F(CduFrames, TheGaugeShowsWholeScreensWhileMessagesComeAndGo) {
             ModuleEntry entry;   // as a key handler reads the screen
             std::string title(g_cdu_text[0][0], 24);
             // Before the first frame the planes are zero; after it every read finds a whole screen.
-            if (title[0] != '\0') ASSERT_EQ(title, kIndexTitle);
+            if (title[0] != '\0') {
+                ASSERT_EQ(title, kIndexTitle);
+            }
             if (i % 2)
                 scratchpad_message_add(0, 1, "INVALID ENTRY");
             else
