@@ -64,6 +64,7 @@ std::string trace_state(const std::string& trace, int row) {
 }
 
 TEST_F(HostRunTest, TheAircraftFliesTheScenarioAndTheTraceRecordsIt) {
+    panel = sim_run::kSystemOnly;   // the trace and the log only
     // The module sets its trim over the first frames: the aircraft is placed after them.
     const std::string scenario =
         "at 0 token 60 1.0\n"

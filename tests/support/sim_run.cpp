@@ -71,6 +71,13 @@ void append_line(const fs::path& file, const std::string& line) {
     ::close(fd);
 }
 
+// The frames a finished run reports in its summary, or -1.
+int64_t frames_run(const std::string& summary) {
+    const std::string label = "frames run";
+    const size_t at = summary.find(label);
+    return at == std::string::npos ? -1 : std::atoll(summary.c_str() + at + label.size());
+}
+
 std::string first_line(const std::string& scenario) { return scenario.substr(0, scenario.find('\n')); }
 
 // Runs jexa-sim into the folder; its exit status, its standard error kept beside the log.
@@ -129,15 +136,27 @@ Shared make_shared_run(const Spec& spec) {
         const auto start = std::chrono::steady_clock::now();
         const int status = run_into(partial, spec, panel);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        char line[512];
+        std::snprintf(line, sizeof line, "%s shared %6d frames %7.1f s status %d panel %s: %s", key.hex().c_str(),
+                      spec.frames, seconds, status, spec.panel.c_str(), first_line(spec.scenario).c_str());
+        append_line(kRuns / "runs.log", line);
+        // A signal stops jexa-sim early with status 0, or kills it (the shell's status above 128): not the
+        // run's result, so nothing is published and the next test to ask runs it again. A failure jexa-sim
+        // reports is the run's own, published for every test that asks.
+        const int64_t ran = frames_run(read_file(partial / "stdout.txt"));
+        if (status < 0 || status > 128 || (status == 0 && ran != spec.frames)) {
+            run.status = status == 0 ? -1 : status;
+            run.problem = "jexa-sim was stopped (status " + std::to_string(status) + ", " + std::to_string(ran) +
+                          " of " + std::to_string(spec.frames) + " frames) in " + partial.string();
+            ::flock(lock, LOCK_UN);
+            ::close(lock);
+            return run;
+        }
         std::ofstream(partial / "status") << status << "\n";
         std::ofstream(partial / "key.txt") << "frames " << spec.frames << "\nargs " << spec.args << "\npanel "
                                            << spec.panel << "\nscenario " << first_line(spec.scenario) << "\n";
         fs::rename(partial, run.dir, ec);
         if (ec) run.problem = "cannot publish " + run.dir.string() + ": " + ec.message();
-        char line[512];
-        std::snprintf(line, sizeof line, "%s shared %6d frames %7.1f s status %d panel %s: %s", key.hex().c_str(),
-                      spec.frames, seconds, status, spec.panel.c_str(), first_line(spec.scenario).c_str());
-        append_line(kRuns / "runs.log", line);
     }
     ::flock(lock, LOCK_UN);
     ::close(lock);

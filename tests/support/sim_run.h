@@ -129,8 +129,9 @@ std::string log_until(const std::string& log, int frame);
 // The demo's runs, each shared by every check that reads it. The flight: every page, snapshot and log line of
 // the demo to the FMC failure, with the manager's blocks.
 inline Spec demo_flight() { return {scenario_file("demo.txt"), 845, "--companion"}; }
-// Without the manager's blocks the aircraft stays on its battery: no ground power.
-inline Spec demo_on_battery() { return {scenario_file("demo.txt"), 400, ""}; }
+// Without the manager's blocks the aircraft stays on its battery: no ground power. Its checks read the key
+// events of the log, which are the same without the display units (only the mouse lines tell of them).
+inline Spec demo_on_battery() { return {scenario_file("demo.txt"), 400, "", kSystemOnly}; }
 // The SDK blocks are dumped at the end of a run: a check of them at a frame has a run ending there.
 inline Spec demo_with_sdk_at(int frames) { return {scenario_file("demo.txt"), frames, "--companion --dump-sdk '@RUN@/sdk.bin'"}; }
 
@@ -153,6 +154,7 @@ class SimRun : public ::testing::Test {
 protected:
     std::filesystem::path tmp;
     std::filesystem::path source = JEXA_SOURCE_DIR;
+    std::string panel = "panel_2d.cfg";   // under data/panels
 
     void SetUp() override {
         char tmpl[] = "/tmp/jexa_sim_run_XXXXXX";
@@ -166,7 +168,7 @@ protected:
     int run_file(const std::filesystem::path& scenario, int frames, const std::string& extra = "") {
         std::filesystem::path sim = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "jexa-sim";
         std::ostringstream cmd;
-        cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels/panel_2d.cfg").string()
+        cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels" / panel).string()
             << "' --scenario '" << scenario.string() << "' --frames " << frames << " " << extra << " --documents '"
             << (tmp / "Documents").string() << "' --log '" << (tmp / "sim.log").string() << "' --out '"
             << (tmp / "out").string() << "' > /dev/null 2>&1";
