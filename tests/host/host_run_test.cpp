@@ -119,7 +119,8 @@ const sim_run::Shared& with_sdk(const std::string& scenario, int frames) {
 // block has the pump lights of unpowered pumps and the gear down and locked.
 TEST_F(HostRunTest, AFailedVorIsDetunedAndTheGearLampsReachTheSdkBlock) {
     // NAV 1 on a VOR (112.30): only a VOR frequency is detuned.
-    const sim_run::Shared& run = with_sdk("at 0 token 60 1.0\nat 0 key-event 65708 4656\nat 30 failure 79 1 -1 1\n", 60);
+    const sim_run::Shared& run =
+        with_sdk("at 0 token 60 1.0\nat 0 key-event 65708 4656\nat 30 failure 79 1 -1 1\n", 60);
     ASSERT_EQ(run.status, 0) << run.problem;
     std::string log = run.log();
     EXPECT_EQ(count_of(log, "key 65708 2048"), 1u);

@@ -54,8 +54,9 @@ TEST(LightsRun, DoorLampsNeedTheGearPositionSensing) {
         "at 21 send 669 1 2 1\n"
         "at 20 var \"EXIT CONTROL\" Bool 0 1\n";
     for (const bool failed : {false, true}) {
-        const sim_run::Shared& run = sim_run::shared_run({parked + (failed ? "at 60 failure 109 1 -1 1\n" : ""), 120,
-                                                          "--companion --dump-sdk '@RUN@/sdk.bin'", sim_run::kSystemOnly});
+        const std::string scenario = parked + (failed ? "at 60 failure 109 1 -1 1\n" : "");
+        const sim_run::Shared& run =
+            sim_run::shared_run({scenario, 120, "--companion --dump-sdk '@RUN@/sdk.bin'", sim_run::kSystemOnly});
         ASSERT_EQ(run.status, 0) << run.problem;
         const std::string sdk = run.file("sdk.bin");
         ASSERT_GT(sdk.size(), 46u);

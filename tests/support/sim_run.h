@@ -133,7 +133,9 @@ inline Spec demo_flight() { return {scenario_file("demo.txt"), 845, "--companion
 // events of the log, which are the same without the display units (only the mouse lines tell of them).
 inline Spec demo_on_battery() { return {scenario_file("demo.txt"), 400, "", kSystemOnly}; }
 // The SDK blocks are dumped at the end of a run: a check of them at a frame has a run ending there.
-inline Spec demo_with_sdk_at(int frames) { return {scenario_file("demo.txt"), frames, "--companion --dump-sdk '@RUN@/sdk.bin'"}; }
+inline Spec demo_with_sdk_at(int frames) {
+    return {scenario_file("demo.txt"), frames, "--companion --dump-sdk '@RUN@/sdk.bin'"};
+}
 
 // The DISENGAGE bar scenario with its SDK blocks and trace, which the panels' comparison reads too.
 inline Spec disengage_at(int frames, const char* panel) {
