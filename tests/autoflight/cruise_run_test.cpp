@@ -19,8 +19,9 @@ std::vector<Key> only(const std::vector<Key>& keys, unsigned id) {
 }  // namespace
 
 TEST(CruiseRun, AStableCruiseDoublesTheRatePausesBeforeTheDescentAndADescentEndsIt) {
-    const sim_run::Shared& run =
-        sim_run::shared_run({sim_run::scenario_file("cruise.txt"), 1800, "--companion --trace '@RUN@/trace.csv'"});
+    // LNAV needs the path rebuilt between frames, which the render thread does: the CDU's panel keeps it.
+    const sim_run::Shared& run = sim_run::shared_run(
+        {sim_run::scenario_file("cruise.txt"), 1800, "--companion --trace '@RUN@/trace.csv'", sim_run::kCduOnly});
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::vector<Key> keys = sim_run::key_lines(run.log());
     const std::vector<Key> up = only(keys, 65789), down = only(keys, 65790), pause = only(keys, 65794);

@@ -29,7 +29,7 @@ std::vector<std::pair<int, std::pair<unsigned, unsigned>>> nav_keys(const std::s
 TEST(AutotuneRun, NavTwoReturnsToAutoAndIsTunedToTheNearestVor) {
     std::string scenario = sim_run::scenario_file("demo.txt");
     scenario += "at 5 manager_write 427633 u8 1    # AutoRadioTuning\nat 5 manager_write 427672 i32 1\n";
-    const sim_run::Shared& run = sim_run::shared_run({scenario, 290, "--companion"});
+    const sim_run::Shared& run = sim_run::shared_run({scenario, 290, "--companion", sim_run::kCduOnly});
     ASSERT_EQ(run.status, 0) << run.problem;
     std::vector<std::pair<int, std::pair<unsigned, unsigned>>> keys = nav_keys(run.log());
     std::vector<std::pair<int, std::pair<unsigned, unsigned>>> nav2;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/sim_run.h"
@@ -45,7 +46,7 @@ protected:
         fs::copy(source / "data/Documents", docs, fs::copy_options::recursive);
         fs::path sim = fs::read_symlink("/proc/self/exe").parent_path() / "jexa-sim";
         std::ostringstream cmd;
-        cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels/panel_2d.cfg").string()
+        cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels" / sim_run::kCduOnly).string()
             << "' --scenario '" << (source / "data/scenarios/demo.txt").string() << "' --frames " << frames
             << " --companion --documents '" << docs.string() << "' --log '" << log(n).string() << "' --out '"
             << (tmp / "out").string() << "' --dump-sdk '" << sdk(n).string()
@@ -60,11 +61,14 @@ protected:
     fs::path sdk(int n) const { return tmp / ("sdk" + std::to_string(n) + ".bin"); }
 };
 
-// The shared run and one of this test's own.
+// The shared run and one of this test's own, side by side.
 TEST_F(FmcSim, DemoRunsTheSameTwiceAndExportsTheTransitionAltitudes) {
+    int own = -1;
+    std::thread second([&] { own = run_demo(2, 320); });
     const sim_run::Shared& shared = sim_run::shared_run(sim_run::demo_with_sdk_at(320));
+    second.join();
     ASSERT_EQ(shared.status, 0) << shared.problem;
-    ASSERT_EQ(run_demo(2, 320), 0);
+    ASSERT_EQ(own, 0);
     // The snapshot lines name the output folder, each run's own.
     std::string first = without(shared.log(), (shared.ran_in / "out").string());
     EXPECT_NE(first.find("send failure 79 mode 1 timer -1 active 1"), std::string::npos);

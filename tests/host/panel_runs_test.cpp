@@ -2,8 +2,12 @@
 // display text: the module's log, the flight, the cockpit sound and the SDK blocks do not depend on what is
 // drawn. The CDU screens
 // in the SDK block are the exception: a drawn CDU composes them, so checks of them stay on a panel with the CDU.
+// A panel of the CDU alone keeps the render thread, which rebuilds the FMC's path between frames: LNAV flies
+// there as on the 2-D panel, and the CDU's text is the same.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "support/sim_run.h"
@@ -32,6 +36,44 @@ TEST(ScenarioPanels, TheLogTraceSoundAndSdkBlocksAreTheSameWithoutDisplayUnits) 
     ASSERT_EQ(other.size(), sdk.size());
     EXPECT_EQ(sdk.substr(0, kCduScreens), other.substr(0, kCduScreens));
     EXPECT_EQ(sdk.substr(kCduScreensEnd), other.substr(kCduScreensEnd));
+}
+
+// The log with the run's folder named alike and without the lines of the windows, mouse rectangles and
+// snapshots of display units that a panel may lack.
+std::string without_display_units(const sim_run::Shared& run) {
+    std::istringstream in(run.log());
+    std::string out;
+    const std::string folder = run.ran_in.string();
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(": window ") != std::string::npos || line.find(": mouse ") != std::string::npos ||
+            line.find(": snapshot ") != std::string::npos)
+            continue;
+        for (size_t at = line.find(folder); at != std::string::npos; at = line.find(folder, at))
+            line.replace(at, folder.size(), "<run>");
+        out += line + "\n";
+    }
+    return out;
+}
+
+// The demo flight routes, plans and flies LNAV past the abeam points with its CDU pages written as text.
+TEST(ScenarioPanels, TheDemoFlightsLogAndCduTextsAreTheSameOnTheCdusPanel) {
+    const sim_run::Shared& drawn = sim_run::shared_run(sim_run::demo_flight());
+    sim_run::Spec spec = sim_run::demo_flight();
+    spec.panel = sim_run::kCduOnly;
+    const sim_run::Shared& cdu = sim_run::shared_run(spec);
+    ASSERT_EQ(drawn.status, 0) << drawn.problem;
+    ASSERT_EQ(cdu.status, 0) << cdu.problem;
+    const std::string log = without_display_units(drawn);
+    ASSERT_NE(log.find("send failure 81 mode 1 timer 0 active 1"), std::string::npos) << "the flight ran to its end";
+    EXPECT_EQ(log, without_display_units(cdu));
+    int texts = 0;
+    for (const auto& e : std::filesystem::directory_iterator(drawn.dir / "out")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("CDU", 0) != 0 || e.path().extension() != ".txt") continue;
+        ++texts;
+        EXPECT_EQ(drawn.file("out/" + name), cdu.file("out/" + name)) << name;
+    }
+    EXPECT_EQ(texts, 22) << "each cdu-text line before the end of the flight";
 }
 
 }  // namespace

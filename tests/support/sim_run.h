@@ -119,6 +119,9 @@ const Shared& shared_run(const Spec& spec);
 // The panel of the System gauge alone, for runs whose checks read no pixels and no display text: nothing is
 // drawn, so they run several times faster.
 inline constexpr const char* kSystemOnly = "panel_system_only.cfg";
+// The System gauge and the captain's CDU: the render thread runs, so the FMC's path is rebuilt between frames as
+// on the 2-D panel (LNAV flies the same), and the CDU's screens are composed, at the cost of the CDU's drawing.
+inline constexpr const char* kCduOnly = "panel_cdu_only.cfg";
 
 // The text of data/scenarios/NAME.
 std::string scenario_file(const std::string& name);
@@ -132,9 +135,10 @@ inline Spec demo_flight() { return {scenario_file("demo.txt"), 845, "--companion
 // Without the manager's blocks the aircraft stays on its battery: no ground power. Its checks read the key
 // events of the log, which are the same without the display units (only the mouse lines tell of them).
 inline Spec demo_on_battery() { return {scenario_file("demo.txt"), 400, "", kSystemOnly}; }
-// The SDK blocks are dumped at the end of a run: a check of them at a frame has a run ending there.
+// The SDK blocks are dumped at the end of a run: a check of them at a frame has a run ending there. Their checks
+// read the CDU's text and screens, and the SDK blocks, which are the same on the CDU's panel.
 inline Spec demo_with_sdk_at(int frames) {
-    return {scenario_file("demo.txt"), frames, "--companion --dump-sdk '@RUN@/sdk.bin'"};
+    return {scenario_file("demo.txt"), frames, "--companion --dump-sdk '@RUN@/sdk.bin'", kCduOnly};
 }
 
 // The DISENGAGE bar scenario with its SDK blocks and trace, which the panels' comparison reads too.
