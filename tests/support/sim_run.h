@@ -122,6 +122,8 @@ inline constexpr const char* kSystemOnly = "panel_system_only.cfg";
 // The System gauge and the captain's CDU: the render thread runs, so the FMC's path is rebuilt between frames as
 // on the 2-D panel (LNAV flies the same), and the CDU's screens are composed, at the cost of the CDU's drawing.
 inline constexpr const char* kCduOnly = "panel_cdu_only.cfg";
+// The captain's ND and CDU 1 and the ND pop-ups, the units the demo's pictures and text come from.
+inline constexpr const char* kNdCdu = "panel_nd_cdu.cfg";
 
 // The text of data/scenarios/NAME.
 std::string scenario_file(const std::string& name);
@@ -129,9 +131,9 @@ std::string scenario_file(const std::string& name);
 // The log's lines of frames up to the given one: what a run of that many frames would have logged by then.
 std::string log_until(const std::string& log, int frame);
 
-// The demo's runs, each shared by every check that reads it. The flight: every page, snapshot and log line of
+// The demo's runs, each shared by every check that reads it. The flight: every page, ND snapshot and log line of
 // the demo to the FMC failure, with the manager's blocks.
-inline Spec demo_flight() { return {scenario_file("demo.txt"), 845, "--companion"}; }
+inline Spec demo_flight() { return {scenario_file("demo.txt"), 845, "--companion", kNdCdu}; }
 // Without the manager's blocks the aircraft stays on its battery: no ground power. Its checks read the key
 // events of the log, which are the same without the display units (only the mouse lines tell of them).
 inline Spec demo_on_battery() { return {scenario_file("demo.txt"), 400, "", kSystemOnly}; }
