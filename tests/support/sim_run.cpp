@@ -101,7 +101,7 @@ int run_into(const fs::path& dir, const Spec& spec, const fs::path& panel) {
 Shared make_shared_run(const Spec& spec) {
     const fs::path panel = kSource / "data/panels" / spec.panel;
     Hash key;
-    key.add("shared run 1");
+    key.add("shared run 1");   // a new number when the way a run is made changes, so old folders go unread
     key.add(spec.scenario);
     key.add(std::to_string(spec.frames));
     key.add(spec.args);

@@ -97,10 +97,12 @@ inline std::vector<int16_t> wav_left_channel(const std::string& wav) {
 // the build tree, the others (and later processes) read its folder. The outputs are shared, so a test that
 // changes a file works on its own copy.
 struct Spec {
-    std::string scenario;                 // the scenario's text
-    int frames = 60;
-    std::string args;                     // more jexa-sim arguments; @RUN@ stands for the run's folder
-    std::string panel = "panel_2d.cfg";   // under data/panels
+    Spec(std::string text, int frame_count = 60, std::string more = "", std::string panel_file = "panel_2d.cfg")
+        : scenario(std::move(text)), frames(frame_count), args(std::move(more)), panel(std::move(panel_file)) {}
+    std::string scenario;   // the scenario's text
+    int frames;
+    std::string args;       // more jexa-sim arguments; @RUN@ stands for the run's folder
+    std::string panel;      // under data/panels
     // Files written into the run's Documents copy before it starts, by path relative to Documents.
     std::vector<std::pair<std::string, std::string>> documents;
 };
