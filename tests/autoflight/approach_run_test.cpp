@@ -49,20 +49,19 @@ double cross_track_ft(const Row& r) {
     return (r.lon - kCentreLon) * std::cos(r.lat * 3.14159265358979 / 180) * 60 * kFtPerNm;
 }
 
-class ApproachRun : public SimRun {};
-
 }  // namespace
 
-TEST_F(ApproachRun, DualChannelIlsCapturesFlaresLandsAndRollsOutOnTheCentreline) {
-    std::string trace = "--trace '" + (tmp / "trace.csv").string() + "'";
-    ASSERT_EQ(run_file(source / "data/scenarios/approach.txt", 6400, "--companion " + trace), 0);
+TEST(ApproachRun, DualChannelIlsCapturesFlaresLandsAndRollsOutOnTheCentreline) {
+    const sim_run::Shared& run = sim_run::shared_run(
+        {sim_run::scenario_file("approach.txt"), 6400, "--companion --trace '@RUN@/trace.csv'", sim_run::kSystemOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
 
     // Each annunciation once, in the order the approach makes them.
     const char* const order[] = {"A/T MCP SPD",      "roll HDG SEL",    "pitch ALT HOLD", "roll armed VOR/LOC",
                                  "pitch armed G/S",  "roll VOR/LOC",    "pitch G/S",      "autoland LAND 3",
                                  "pitch armed FLARE", "roll armed ROLLOUT", "pitch FLARE", "A/T RETARD",
                                  "roll ROLLOUT"};
-    std::vector<std::pair<int, std::string>> fma = fma_log(log());
+    std::vector<std::pair<int, std::string>> fma = fma_log(run.log());
     int last = -1, flare = -1, rollout = -1;
     for (const char* text : order) {
         auto it = std::find_if(fma.begin(), fma.end(), [&](const auto& m) { return m.second == text; });
@@ -75,7 +74,7 @@ TEST_F(ApproachRun, DualChannelIlsCapturesFlaresLandsAndRollsOutOnTheCentreline)
     }
     EXPECT_EQ(fma.back().second, "roll ROLLOUT") << "nothing changes after the rollout engages";
 
-    std::vector<Row> rows = trace_rows(sim_run::read_file(tmp / "trace.csv"));
+    std::vector<Row> rows = trace_rows(run.file("trace.csv"));
     ASSERT_GE(rows.size(), 6300u);
     auto capture = std::find_if(fma.begin(), fma.end(), [](const auto& m) { return m.second == "roll VOR/LOC"; });
     // The localizer from the east: crossed once, overshot by less than 0.05 NM, then held.

@@ -1,5 +1,6 @@
-// The autoflight scenario through jexa-sim: the crew readies the aircraft so that CMD A engages, and the
-// MCP's V/S and LVL CHG climbs capture and hold their altitudes with the autothrottle holding the speed.
+// The autoflight scenario through jexa-sim in two runs: the crew readies the aircraft so that CMD A engages,
+// and the MCP's V/S climb captures and holds 10,000 ft; from there HDG SEL turns within the bank limit and
+// LVL CHG climbs and holds 12,000 ft, the autothrottle holding the speed throughout.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -35,37 +36,50 @@ int first_key_frame(const std::string& log, unsigned id) {
     return -1;
 }
 
-class AutoflightRun : public SimRun {};
+// A window of the trace's rows, frames from..to.
+template <typename Check>
+void window(const std::vector<Row>& rows, int from, int to, Check&& check) {
+    for (const Row& r : rows)
+        if (r.frame >= from && r.frame < to) check(r);
+}
 
 }  // namespace
 
-TEST_F(AutoflightRun, VerticalSpeedAndLevelChangeClimbsCaptureAndHold) {
-    std::string trace = "--trace '" + (tmp / "trace.csv").string() + "'";
-    ASSERT_EQ(run_file(source / "data/scenarios/autoflight.txt", 9200, "--companion " + trace), 0);
-    int first_elevator = first_key_frame(log(), 65694);
+// The climb: autoflight.txt to the end of the hold at 10,000 ft, before its turn.
+TEST(AutoflightRun, VerticalSpeedClimbCapturesAndHolds) {
+    const sim_run::Shared& run = sim_run::shared_run({sim_run::scenario_file("autoflight.txt"), 5600,
+                                                      "--companion --trace '@RUN@/trace.csv'", sim_run::kSystemOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
+    int first_elevator = first_key_frame(run.log(), 65694);
     EXPECT_GE(first_elevator, 230) << "CMD A engaged by the MCP, flying the elevator from then on";
     EXPECT_LE(first_elevator, 232);
-    std::vector<Row> rows = trace_rows(sim_run::read_file(tmp / "trace.csv"));
-    ASSERT_GE(rows.size(), 9100u);
-    auto window = [&](int from, int to, auto&& check) {
-        for (const Row& r : rows)
-            if (r.frame >= from && r.frame < to) check(r);
-    };
+    std::vector<Row> rows = trace_rows(run.file("trace.csv"));
+    ASSERT_GE(rows.size(), 5590u);
     // V/S +1500 from frame 245: the vertical speed after 30 s, the capture without overshoot, the hold.
-    window(245 + 540, 3500, [](const Row& r) { EXPECT_NEAR(r.vs, 1500, 100) << r.frame; });
+    window(rows, 245 + 540, 3500, [](const Row& r) { EXPECT_NEAR(r.vs, 1500, 100) << r.frame; });
     double highest = 0;
-    window(245, 5600, [&](const Row& r) { highest = std::max(highest, r.alt); });
+    window(rows, 245, 5600, [&](const Row& r) { highest = std::max(highest, r.alt); });
     EXPECT_LT(highest, 10100);
-    window(4500, 4500 + 18 * 60, [](const Row& r) {
+    window(rows, 4500, 4500 + 18 * 60, [](const Row& r) {
         EXPECT_NEAR(r.alt, 10000, 50) << r.frame;
         EXPECT_NEAR(r.ias, 250, 5) << r.frame;
     });
-    // HDG SEL from frame 5610, 090 to 180 with the selector at 25 degrees: the bank stays within a degree of
-    // the limit and the heading passes 180 by less than 2 degrees, then holds it; ALT HOLD keeps 10,000 ft
-    // and the autothrottle 250 kt through the turn.
+}
+
+// The turn and the level change from 10,000 ft: autoflight_turn.txt, HDG SEL at 810 and LVL CHG at 2610.
+TEST(AutoflightRun, HeadingSelectTurnsAndLevelChangeClimbs) {
+    const sim_run::Shared& run = sim_run::shared_run({sim_run::scenario_file("autoflight_turn.txt"), 4400,
+                                                      "--companion --trace '@RUN@/trace.csv'", sim_run::kSystemOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::vector<Row> rows = trace_rows(run.file("trace.csv"));
+    ASSERT_GE(rows.size(), 4390u);
+    constexpr int kHdgSel = 810, kLvlChg = 2610;
+    // HDG SEL from 090 to 180 with the selector at 25 degrees: the bank stays within a degree of the limit and
+    // the heading passes 180 by less than 2 degrees, then holds it; ALT HOLD keeps 10,000 ft and the
+    // autothrottle 250 kt through the turn.
     double most_bank = 0, overshoot = -180;
-    window(5500, 5610, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 90, 3) << r.frame; });
-    window(5610, 7400, [&](const Row& r) {
+    window(rows, kHdgSel - 110, kHdgSel, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 90, 3) << r.frame; });
+    window(rows, kHdgSel, kLvlChg - 10, [&](const Row& r) {
         most_bank = std::max(most_bank, std::fabs(r.bank));
         overshoot = std::max(overshoot, std::remainder(r.hdg_mag - 180, 360.0));
         EXPECT_NEAR(r.alt, 10000, 100) << r.frame;
@@ -74,15 +88,15 @@ TEST_F(AutoflightRun, VerticalSpeedAndLevelChangeClimbsCaptureAndHold) {
     EXPECT_LE(most_bank, 26.0);
     EXPECT_GT(most_bank, 20.0);
     EXPECT_LT(overshoot, 2.0);
-    window(7000, 7400, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 180, 1) << r.frame; });
-    // LVL CHG to 12,000 ft from frame 7410: a thrust climb at the MCP speed, levelling at the altitude.
+    window(rows, kLvlChg - 410, kLvlChg - 10, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 180, 1) << r.frame; });
+    // LVL CHG to 12,000 ft: a thrust climb at the MCP speed, levelling at the altitude.
     double climb = 0;
-    window(7500, 8200, [&](const Row& r) {
+    window(rows, kLvlChg + 90, kLvlChg + 790, [&](const Row& r) {
         EXPECT_NEAR(r.ias, 250, 5) << r.frame;
         climb = std::max(climb, r.vs);
     });
     EXPECT_GT(climb, 2000);
-    window(8700, 9100, [](const Row& r) {
+    window(rows, kLvlChg + 1290, kLvlChg + 1690, [](const Row& r) {
         EXPECT_NEAR(r.alt, 12000, 50) << r.frame;
         EXPECT_NEAR(r.ias, 250, 5) << r.frame;
     });

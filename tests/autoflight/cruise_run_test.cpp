@@ -16,14 +16,14 @@ std::vector<Key> only(const std::vector<Key>& keys, unsigned id) {
     return out;
 }
 
-class CruiseRun : public SimRun {};
-
 }  // namespace
 
-TEST_F(CruiseRun, AStableCruiseDoublesTheRatePausesBeforeTheDescentAndADescentEndsIt) {
-    std::string trace = "--trace '" + (tmp / "trace.csv").string() + "'";
-    ASSERT_EQ(run_file(source / "data/scenarios/cruise.txt", 1800, "--companion " + trace), 0);
-    const std::vector<Key> keys = sim_run::key_lines(log());
+TEST(CruiseRun, AStableCruiseDoublesTheRatePausesBeforeTheDescentAndADescentEndsIt) {
+    // LNAV needs the path rebuilt between frames, which the render thread does: the CDU's panel keeps it.
+    const sim_run::Shared& run = sim_run::shared_run(
+        {sim_run::scenario_file("cruise.txt"), 1800, "--companion --trace '@RUN@/trace.csv'", sim_run::kCduOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::vector<Key> keys = sim_run::key_lines(run.log());
     const std::vector<Key> up = only(keys, 65789), down = only(keys, 65790), pause = only(keys, 65794);
     // One step up: the module reads rate 2 back from the simulator (token 336 at 512) and stops stepping.
     ASSERT_EQ(up.size(), 1u);
@@ -39,7 +39,7 @@ TEST_F(CruiseRun, AStableCruiseDoublesTheRatePausesBeforeTheDescentAndADescentEn
     EXPECT_LT(pause[0].frame, 1500) << "before the pilot resumes";
 
     bool stepped = false, paused = false;
-    for (auto& r : sim_run::trace_rows(sim_run::read_file(tmp / "trace.csv"))) {
+    for (auto& r : sim_run::trace_rows(run.file("trace.csv"))) {
         const int frame = static_cast<int>(r["frame"]);
         const double expected = frame <= up[0].frame || frame > down[0].frame ? 1.0 : 2.0;
         if (frame <= up[0].frame + 1 || (frame > down[0].frame && frame <= down[0].frame + 1)) continue;

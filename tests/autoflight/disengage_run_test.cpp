@@ -11,17 +11,6 @@
 
 namespace {
 
-// Readied at the gate, in the air at 5000 ft with CMD A; the bar pulled down at frame 300.
-constexpr const char* kScenario =
-    "at 0 token 60 1.0\nat 0 token 336 256\nat 0 title \"Jexa 737-8\"\nat 0 simvar \"UNLIMITED FUEL\" bool 1\n"
-    "at 0 weight 65000\nat 0 elevation 433\nat 0 place 47.4436 -122.3016 433 160 0 ground\nat 0 engines 1\n"
-    "at 2 send 710 1 1 0\nat 2 send 712 1 1 0\n"
-    "at 5 manager_write 427636 u8 2\nat 5 manager_write 427640 i32 5\nat 5 manager_write 427672 i32 1\n"
-    "at 20 send 668 1 0 0\nat 21 send 669 1 2 1\nat 30 send 654 1 0 0\nat 30 send 657 1 0 0\n"
-    "at 40 send 1007 1 2 0\nat 40 send 1010 1 2 0\nat 60 send 249 1 1 0\nat 60 send 251 1 1 0\n"
-    "at 200 place 47.20 -122.31 5000 105 250 air\nat 201 send 1352 1 0 0\n"
-    "at 230 send 244 1 0 0\nat 231 send 244 1 1 0\n"
-    "at 300 send 253 1 1 0\n";
 constexpr size_t kApLights = 290;   // captain, first officer
 
 // The wailer's tone power over a stretch of seconds.
@@ -38,27 +27,25 @@ double tone_power(const std::vector<int16_t>& pcm, uint32_t rate, double hz, dou
     return (s1 * s1 + s2 * s2 - k * s1 * s2) / static_cast<double>(b - a);
 }
 
-class DisengageRun : public SimRun {};
-
 }  // namespace
 
-TEST_F(DisengageRun, TheBarDropsCmdAWithTheWailerAndTheFlashingLights) {
-    const std::string wav = (tmp / "cockpit.wav").string(), sdk = (tmp / "sdk.bin").string();
+TEST(DisengageRun, TheBarDropsCmdAWithTheWailerAndTheFlashingLights) {
     // Two runs ending five frames apart: the lights flash on the tick, lit in one and dark in the other.
+    const sim_run::Shared* runs[2];
     uint8_t lights[2][2];
     for (int run = 0; run < 2; ++run) {
         const int frames = 400 + 5 * run;
-        std::string extra = "--companion --dump-sdk '" + sdk + "'";
-        if (run == 0) extra += " --audio-out '" + wav + "'";
-        ASSERT_EQ(this->run(kScenario, frames, extra), 0);
-        const std::string block = sim_run::read_file(sdk);
+        const sim_run::Spec spec = sim_run::disengage_at(frames, sim_run::kSystemOnly);
+        runs[run] = &sim_run::shared_run(run == 0 ? sim_run::with_audio(spec) : spec);
+        ASSERT_EQ(runs[run]->status, 0) << runs[run]->problem;
+        const std::string block = runs[run]->file("sdk.bin");
         ASSERT_GE(block.size(), kApLights + 2);
         lights[run][0] = static_cast<uint8_t>(block[kApLights]);
         lights[run][1] = static_cast<uint8_t>(block[kApLights + 1]);
     }
     // CMD A flies the elevator up to the drop and not after it.
     int last_elevator = -1;
-    for (const sim_run::KeyLine& k : sim_run::key_lines(log()))
+    for (const sim_run::KeyLine& k : sim_run::key_lines(runs[1]->log()))
         if (k.id == 65694) last_elevator = k.frame;
     EXPECT_EQ(last_elevator, 299) << "CMD A dropped at the bar";
     for (int side = 0; side < 2; ++side) {
@@ -66,7 +53,7 @@ TEST_F(DisengageRun, TheBarDropsCmdAWithTheWailerAndTheFlashingLights) {
         EXPECT_GT(std::max(lights[0][side], lights[1][side]), 0) << side;
     }
 
-    const std::string file = sim_run::read_file(wav);
+    const std::string file = runs[0]->file("cockpit.wav");
     ASSERT_GE(file.size(), 44u);
     uint32_t rate;
     std::memcpy(&rate, file.data() + 24, 4);

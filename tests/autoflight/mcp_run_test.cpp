@@ -8,16 +8,15 @@
 
 namespace {
 
-class McpRun : public SimRun {
+class McpRun : public ::testing::Test {
 protected:
-    std::string run_scenario(const std::filesystem::path& scenario, int frames, const std::string& extra = "") {
-        EXPECT_EQ(run_file(scenario, frames, extra), 0);
-        return log();
-    }
+    // The run's log; its folder in `run`.
     std::string run_text(const std::string& text, int frames, const std::string& extra = "") {
-        EXPECT_EQ(run(text, frames, extra), 0);
-        return log();
+        run = &sim_run::shared_run({text, frames, extra, sim_run::kSystemOnly});
+        EXPECT_EQ(run->status, 0) << run->problem;
+        return run->log();
     }
+    const sim_run::Shared* run = nullptr;
 
     // "frame N: key ID VALUE" lines of one event.
     static std::vector<std::pair<int, int>> keys(const std::string& log, int id) {
@@ -33,7 +32,9 @@ protected:
 
 // On the ground at the gate the MCP has no power yet: its speed goes to 100 once, and the simulator holds it.
 TEST_F(McpRun, UnpoweredMcpSetsTheSimulatorsSpeedOnce) {
-    std::string log = run_scenario(source / "data/scenarios/demo.txt", 400);
+    const sim_run::Shared& demo = sim_run::shared_run(sim_run::demo_on_battery());
+    ASSERT_EQ(demo.status, 0) << demo.problem;
+    std::string log = sim_run::log_until(demo.log(), 400);
     auto speeds = keys(log, 66037);
     ASSERT_EQ(speeds.size(), 1u);
     EXPECT_EQ(speeds[0].second, 100);
@@ -58,7 +59,6 @@ TEST_F(McpRun, PoweredKnobsSendTheirValues) {
 
 // Climbing through 26,000 ft at 280 KIAS the window changes to Mach 180 updates later.
 TEST_F(McpRun, ClimbThrough26000FeetChangesToMach) {
-    std::string trace = "--trace '" + (tmp / "trace.csv").string() + "'";
     std::string log = run_text(
         "at 0 token 336 256\n"
         "at 0 title \"Jexa 737-8 Charter Colours\"\n"
@@ -68,8 +68,8 @@ TEST_F(McpRun, ClimbThrough26000FeetChangesToMach) {
         "at 20 place 47.20 -122.31 25850 340 280 air\n"   // trimmed again after the module's takeoff trim
         "at 40 send 215 1 1 280\n"                         // the MCP speed at 280 kt
         "at 41 fly pitch 3.5\n",
-        800, trace);
-    std::istringstream rows(sim_run::read_file(tmp / "trace.csv"));
+        800, "--trace '@RUN@/trace.csv'");
+    std::istringstream rows(run->file("trace.csv"));
     std::string row;
     std::getline(rows, row);
     int crossing = -1;

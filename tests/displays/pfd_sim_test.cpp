@@ -9,14 +9,25 @@
 
 namespace gfx = plat::gfx;
 
-TEST_F(SimRun, PfdInARightTurnShowsGroundHighOnTheRight) {
-    const std::string scenario =
-        "at 0 title \"Jexa 737-8 Charter Colours\"\n"
-        "at 10 place 47.20 -122.31 5000 340 250 air\n"
-        "at 10 fly bank 25\n"
-        "at 300 snapshot PFD_CAPT\n";
-    ASSERT_EQ(run(scenario, 302), 0);
-    gfx::Dc png = gfx::create_dc_from_png((tmp / "out/PFD_CAPT_CAPT_IFR_f00300.png").c_str());
+namespace {
+
+// A 25-degree right turn at 5000 ft, the captain's PFD written at 200 and 300; the snapshot at 200 leaves the
+// one at 300 as it was without it.
+const sim_run::Shared& right_turn() {
+    return sim_run::shared_run({"at 0 title \"Jexa 737-8 Charter Colours\"\n"
+                                "at 10 place 47.20 -122.31 5000 340 250 air\n"
+                                "at 10 fly bank 25\n"
+                                "at 200 snapshot PFD_CAPT\n"
+                                "at 300 snapshot PFD_CAPT\n",
+                                302});
+}
+
+}  // namespace
+
+TEST(SimRun, PfdInARightTurnShowsGroundHighOnTheRight) {
+    const sim_run::Shared& run = right_turn();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    gfx::Dc png = gfx::create_dc_from_png((run.dir / "out/PFD_CAPT_CAPT_IFR_f00300.png").c_str());
     ASSERT_NE(png, nullptr);
     // The wide PFD in the right half of the 700 x 525 frame (xc = 465, yc = 168), scaled to the element.
     const double sx = gfx::dc_width(png) / 700.0, sy = gfx::dc_height(png) / 525.0;
@@ -35,16 +46,11 @@ TEST_F(SimRun, PfdInARightTurnShowsGroundHighOnTheRight) {
 
 // The flight information panel beside the captain's wide PFD in the Charter livery, and the heading scale
 // turning with the aircraft between two snapshots.
-TEST_F(SimRun, InformationPanelAndHeadingScaleInATurn) {
-    const std::string scenario =
-        "at 0 title \"Jexa 737-8 Charter Colours\"\n"
-        "at 10 place 47.20 -122.31 5000 340 250 air\n"
-        "at 10 fly bank 25\n"
-        "at 200 snapshot PFD_CAPT\n"
-        "at 300 snapshot PFD_CAPT\n";
-    ASSERT_EQ(run(scenario, 302), 0);
-    gfx::Dc a = gfx::create_dc_from_png((tmp / "out/PFD_CAPT_CAPT_IFR_f00200.png").c_str());
-    gfx::Dc b = gfx::create_dc_from_png((tmp / "out/PFD_CAPT_CAPT_IFR_f00300.png").c_str());
+TEST(SimRun, InformationPanelAndHeadingScaleInATurn) {
+    const sim_run::Shared& run = right_turn();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    gfx::Dc a = gfx::create_dc_from_png((run.dir / "out/PFD_CAPT_CAPT_IFR_f00200.png").c_str());
+    gfx::Dc b = gfx::create_dc_from_png((run.dir / "out/PFD_CAPT_CAPT_IFR_f00300.png").c_str());
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     const double sx = gfx::dc_width(b) / 700.0, sy = gfx::dc_height(b) / 525.0;

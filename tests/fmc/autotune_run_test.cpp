@@ -9,8 +9,6 @@
 
 namespace {
 
-class AutotuneRun : public SimRun {};
-
 // The NAV frequency key events of the log, "frame N: key ID VALUE", in order.
 std::vector<std::pair<int, std::pair<unsigned, unsigned>>> nav_keys(const std::string& log) {
     std::vector<std::pair<int, std::pair<unsigned, unsigned>>> out;
@@ -28,11 +26,12 @@ std::vector<std::pair<int, std::pair<unsigned, unsigned>>> nav_keys(const std::s
 
 // NAV 2, never tuned by hand, receives no station at the gate: 270 frames after the FMC's tuning starts (frame
 // 11) it returns to auto and the FMC tunes it to the nearest VOR, SEA on 116.80 (BCD 0x1680).
-TEST_F(AutotuneRun, NavTwoReturnsToAutoAndIsTunedToTheNearestVor) {
-    std::string scenario = sim_run::read_file(source / "data/scenarios/demo.txt");
+TEST(AutotuneRun, NavTwoReturnsToAutoAndIsTunedToTheNearestVor) {
+    std::string scenario = sim_run::scenario_file("demo.txt");
     scenario += "at 5 manager_write 427633 u8 1    # AutoRadioTuning\nat 5 manager_write 427672 i32 1\n";
-    ASSERT_EQ(run(scenario, 290, "--companion"), 0);
-    std::vector<std::pair<int, std::pair<unsigned, unsigned>>> keys = nav_keys(log());
+    const sim_run::Shared& run = sim_run::shared_run({scenario, 290, "--companion", sim_run::kCduOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::vector<std::pair<int, std::pair<unsigned, unsigned>>> keys = nav_keys(run.log());
     std::vector<std::pair<int, std::pair<unsigned, unsigned>>> nav2;
     for (const auto& k : keys)
         if (k.second.first == 65709 && k.first > 1) nav2.push_back(k);

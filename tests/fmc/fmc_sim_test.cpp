@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/sim_run.h"
@@ -19,6 +21,12 @@ namespace fs = std::filesystem;
 namespace {
 
 using sim_run::read_file;
+
+std::string without(std::string text, const std::string& folder) {
+    for (size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+        text.replace(at, folder.size(), "<out>");
+    return text;
+}
 
 class FmcSim : public ::testing::Test {
 protected:
@@ -31,30 +39,41 @@ protected:
     }
     void TearDown() override { fs::remove_all(tmp); }
 
-    // The demo's first frames in a fresh copy of the Documents tree; the log and the SDK blocks by run number.
+    // The demo's first frames in a fresh copy of the Documents tree, a run of this test's own beside the shared
+    // one; the log and the SDK blocks by run number.
     int run_demo(int n, int frames) {
         fs::path docs = tmp / ("Documents" + std::to_string(n));
         fs::copy(source / "data/Documents", docs, fs::copy_options::recursive);
         fs::path sim = fs::read_symlink("/proc/self/exe").parent_path() / "jexa-sim";
         std::ostringstream cmd;
-        cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels/panel_2d.cfg").string()
+        cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels" / sim_run::kCduOnly).string()
             << "' --scenario '" << (source / "data/scenarios/demo.txt").string() << "' --frames " << frames
             << " --companion --documents '" << docs.string() << "' --log '" << log(n).string() << "' --out '"
             << (tmp / "out").string() << "' --dump-sdk '" << sdk(n).string()
             << "' > /dev/null 2>&1";
-        return std::system(cmd.str().c_str());
+        const auto start = std::chrono::steady_clock::now();
+        const int status = std::system(cmd.str().c_str());
+        sim_run::note_private_run("demo.txt", frames,
+                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return status;
     }
     fs::path log(int n) const { return tmp / ("sim" + std::to_string(n) + ".log"); }
     fs::path sdk(int n) const { return tmp / ("sdk" + std::to_string(n) + ".bin"); }
 };
 
+// The shared run and one of this test's own, side by side.
 TEST_F(FmcSim, DemoRunsTheSameTwiceAndExportsTheTransitionAltitudes) {
-    ASSERT_EQ(run_demo(1, 320), 0);
-    ASSERT_EQ(run_demo(2, 320), 0);
-    std::string first = read_file(log(1));
+    int own = -1;
+    std::thread second([&] { own = run_demo(2, 320); });
+    const sim_run::Shared& shared = sim_run::shared_run(sim_run::demo_with_sdk_at(320));
+    second.join();
+    ASSERT_EQ(shared.status, 0) << shared.problem;
+    ASSERT_EQ(own, 0);
+    // The snapshot lines name the output folder, each run's own.
+    std::string first = without(shared.log(), (shared.ran_in / "out").string());
     EXPECT_NE(first.find("send failure 79 mode 1 timer -1 active 1"), std::string::npos);
-    EXPECT_EQ(first, read_file(log(2)));
-    std::string blocks = read_file(sdk(1));
+    EXPECT_EQ(first, without(read_file(log(2)), (tmp / "out").string()));
+    std::string blocks = shared.file("sdk.bin");
     ASSERT_EQ(blocks.size(), 3240u + 168u + 16u + 48u);
     int32_t altitude = 0, level = 0;
     std::memcpy(&altitude, blocks.data() + blocks.size() - 48 + 32, 4);
@@ -96,16 +115,17 @@ LegsLine legs_line(const std::string& row) {
 // and fall from there), so PROGRESS has no top of climb to show; every leg to the runway has its prediction
 // and the missed approach none; and FMC L fails near the end.
 TEST_F(FmcSim, DemoPredictsTheClimbMeetingTheDescentBeforeLewis) {
-    ASSERT_EQ(run_demo(1, 845), 0);
-    EXPECT_NE(read_file(log(1)).find("send failure 81 mode 1 timer 0 active 1"), std::string::npos);
-    std::vector<std::string> progress = cdu_rows(tmp / "out" / "CDU1_00604.txt");
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    EXPECT_NE(run.log().find("send failure 81 mode 1 timer 0 active 1"), std::string::npos);
+    std::vector<std::string> progress = cdu_rows(run.dir / "out" / "CDU1_00604.txt");
     ASSERT_EQ(progress.size(), 14u);
     EXPECT_NE(progress[0].find("PROGRESS"), std::string::npos);
     EXPECT_NE(progress[9].find("TO T/C"), std::string::npos);
     EXPECT_EQ(progress[10].find("NM"), std::string::npos);   // the cleared marker gives no distance
     std::vector<LegsLine> legs;
     for (const char* page : {"CDU1_00610.txt", "CDU1_00616.txt", "CDU1_00622.txt"}) {
-        std::vector<std::string> rows = cdu_rows(tmp / "out" / page);
+        std::vector<std::string> rows = cdu_rows(run.dir / "out" / page);
         ASSERT_EQ(rows.size(), 14u) << page;
         EXPECT_NE(rows[0].find("ACT RTE 1 LEGS"), std::string::npos) << page;
         for (int r = 2; r <= 8; r += 2) {

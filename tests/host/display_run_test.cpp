@@ -26,20 +26,21 @@ int64_t drawn_pixels(plat::gfx::Dc dc, int32_t x0, int32_t y0, int32_t w, int32_
 
 }  // namespace
 
-TEST_F(SimRun, DemoLowerPageMouseAndEngineDisplay) {
-    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 360, "--companion"), 0);
-    const std::string text = log();
+TEST(SimRun, DemoLowerPageMouseAndEngineDisplay) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string text = sim_run::log_until(run.log(), 360);
     EXPECT_NE(text.find("frame 355: window 10220 visible 0"), std::string::npos);
 
     // BOTH selected: its face green under the cursor (the element is 696 x 521 for the 700 x 525 frame).
-    plat::gfx::Dc fo = plat::gfx::create_dc_from_png((tmp / "out/ND_FO_POPUP_f00350.png").c_str());
+    plat::gfx::Dc fo = plat::gfx::create_dc_from_png((run.dir / "out/ND_FO_POPUP_f00350.png").c_str());
     ASSERT_NE(fo, nullptr);
     EXPECT_TRUE(greenish(plat::gfx::dc_pixel(fo, 35 * 696 / 700, 166 * 521 / 525)));
     EXPECT_FALSE(greenish(plat::gfx::dc_pixel(fo, 35 * 696 / 700, 212 * 521 / 525)));   // ENG 1 stays grey
     plat::gfx::delete_dc(fo);
 
     // The captain's right half: the two N1 dials and the fuel box are drawn.
-    plat::gfx::Dc capt = plat::gfx::create_dc_from_png((tmp / "out/ND_CAPT_POPUP_f00350.png").c_str());
+    plat::gfx::Dc capt = plat::gfx::create_dc_from_png((run.dir / "out/ND_CAPT_POPUP_f00350.png").c_str());
     ASSERT_NE(capt, nullptr);
     for (int e = 0; e < 2; ++e) EXPECT_GT(drawn_pixels(capt, 355 + 94 * e, 30, 85, 70), 500) << e;
     EXPECT_GT(drawn_pixels(capt, 535, 435, 155, 50), 300);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -115,7 +116,11 @@ protected:
             << "' --sim-dir '" << sim.string() << "' --log '" << (tmp / "sim.log").string() << "' --out '"
             << (tmp / "out").string() << "' " << extra << " > '" << (tmp / "stdout.txt").string() << "' 2> '"
             << (tmp / "stderr.txt").string() << "'";
-        return std::system(cmd.str().c_str());
+        const auto start = std::chrono::steady_clock::now();
+        const int status = std::system(cmd.str().c_str());
+        sim_run::note_private_run("file reports", 60,
+                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return status;
     }
 };
 

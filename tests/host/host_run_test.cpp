@@ -64,6 +64,7 @@ std::string trace_state(const std::string& trace, int row) {
 }
 
 TEST_F(HostRunTest, TheAircraftFliesTheScenarioAndTheTraceRecordsIt) {
+    panel = sim_run::kSystemOnly;   // the trace and the log only
     // The module sets its trim over the first frames: the aircraft is placed after them.
     const std::string scenario =
         "at 0 token 60 1.0\n"
@@ -109,19 +110,23 @@ size_t count_of(const std::string& text, const std::string& what) {
     return n;
 }
 
+// A shared run of the scenario with the manager's blocks and their SDK dump, nothing drawn.
+const sim_run::Shared& with_sdk(const std::string& scenario, int frames) {
+    return sim_run::shared_run({scenario, frames, "--companion --dump-sdk '@RUN@/sdk.bin'", sim_run::kSystemOnly});
+}
+
 // Parked on the battery alone: a VOR 1 failure detunes NAV 1 once (its standby already on 108.00), and the SDK
 // block has the pump lights of unpowered pumps and the gear down and locked.
 TEST_F(HostRunTest, AFailedVorIsDetunedAndTheGearLampsReachTheSdkBlock) {
-    const std::string dump = (tmp / "sdk.bin").string();
     // NAV 1 on a VOR (112.30): only a VOR frequency is detuned.
-    ASSERT_EQ(run("at 0 token 60 1.0\nat 0 key-event 65708 4656\nat 30 failure 79 1 -1 1\n", 60,
-                  "--companion --dump-sdk '" + dump + "'"),
-              0);
-    std::string log = read_file(tmp / "sim.log");
+    const sim_run::Shared& run =
+        with_sdk("at 0 token 60 1.0\nat 0 key-event 65708 4656\nat 30 failure 79 1 -1 1\n", 60);
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::string log = run.log();
     EXPECT_EQ(count_of(log, "key 65708 2048"), 1u);
     EXPECT_NE(log.find("frame 30: key 65708 2048"), std::string::npos);
     EXPECT_EQ(count_of(log, "key 66447"), 0u);
-    std::string sdk = read_file(dump);
+    std::string sdk = run.file("sdk.bin");
     ASSERT_GE(sdk.size(), 3178u);
     const std::string hyd = sdk.substr(3158, 6), gear = sdk.substr(3164, 6), gear2 = sdk.substr(3173, 5);
     EXPECT_EQ(hyd, std::string("\x02\x02\x02\x02\x00\x00", 6));    // the four LOW PRESSURE lights
@@ -132,12 +137,12 @@ TEST_F(HostRunTest, AFailedVorIsDetunedAndTheGearLampsReachTheSdkBlock) {
 // A scenario's gear position holds for its frame over the flight model's: the left leg short of down and
 // locked loses its green lamps and lights its red one.
 TEST_F(HostRunTest, AScenarioGearPositionReachesTheGearStep) {
-    const std::string dump = (tmp / "sdk.bin").string();
     const std::string scenario = "at 0 token 60 1.0\n"
                                  "at 59 var \"GEAR ANIMATION POSITION\" keyframe 1 50\n"
                                  "at 60 var \"GEAR ANIMATION POSITION\" keyframe 1 50\n";
-    ASSERT_EQ(run(scenario, 60, "--companion --dump-sdk '" + dump + "'"), 0);
-    std::string sdk = read_file(dump);
+    const sim_run::Shared& run = with_sdk(scenario, 60);
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::string sdk = run.file("sdk.bin");
     ASSERT_GE(sdk.size(), 3178u);
     EXPECT_EQ(sdk.substr(3164, 6), std::string("\x00\x02\x02\x00\x00\x02", 6));
     EXPECT_EQ(sdk.substr(3173, 3), std::string("\x00\x02\x02", 3));   // the second system's left green
@@ -146,16 +151,16 @@ TEST_F(HostRunTest, AScenarioGearPositionReachesTheGearStep) {
 // The APU started on the simulator's unlimited fuel shows FAULT while it spools below 30 % and runs on, and
 // the fire test lights the fire panel.
 TEST_F(HostRunTest, ApuStartAndFireTestReachTheSdkBlock) {
-    const std::string dump = (tmp / "sdk.bin").string();
     const std::string scenario = "at 0 token 60 1.0\n"
                                  "at 0 simvar \"UNLIMITED FUEL\" bool 1\n"
                                  "at 20 send 725 1 2 0\n"
                                  "at 300 send 746 1 2 0\n";
-    ASSERT_EQ(run(scenario, 305, "--companion --dump-sdk '" + dump + "'"), 0);
-    std::string log = read_file(tmp / "sim.log");
+    const sim_run::Shared& run = with_sdk(scenario, 305);
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::string log = run.log();
     EXPECT_NE(log.find("frame 20: key 66704 0"), std::string::npos);
     EXPECT_EQ(count_of(log, "key 66705"), 0u) << "the unlimited fuel keeps it running";
-    std::string sdk = read_file(dump);
+    std::string sdk = run.file("sdk.bin");
     ASSERT_GE(sdk.size(), 725u);
     EXPECT_EQ(sdk.substr(700, 4), std::string("\x00\x00\x02\x00", 4));   // FAULT of DOOR, LOW OIL, FAULT, OVER SPEED
     EXPECT_EQ(static_cast<uint8_t>(sdk[705]) % 3, 2);                          // the APU fire switch lit
@@ -170,16 +175,16 @@ TEST_F(HostRunTest, ApuStartAndFireTestReachTheSdkBlock) {
 // The simulator reports engine 2 on fire: the pulled handle rotated left fires the left bottle, the
 // extinguisher event puts the simulator's fire out, and the handle's light goes dark.
 TEST_F(HostRunTest, ExtinguisherPutsOutTheSimulatorsEngineFire) {
-    const std::string dump = (tmp / "sdk.bin").string();
     const std::string scenario = "at 0 token 60 1.0\n"
                                  "at 0 token 888 1\n"
                                  "at 30 send 755 1 0 0\n"
                                  "at 40 send 756 1 0 0\n";
-    ASSERT_EQ(run(scenario, 240, "--companion --dump-sdk '" + dump + "'"), 0);
-    std::string log = read_file(tmp / "sim.log");
+    const sim_run::Shared& run = with_sdk(scenario, 240);
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::string log = run.log();
     EXPECT_EQ(count_of(log, "key 66708 12"), 1u);
     EXPECT_EQ(count_of(log, "key 66708"), 1u);
-    std::string sdk = read_file(dump);
+    std::string sdk = run.file("sdk.bin");
     ASSERT_GE(sdk.size(), 725u);
     EXPECT_EQ(static_cast<uint8_t>(sdk[707]), 6) << "rotated left, dark";
 }

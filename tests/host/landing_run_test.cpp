@@ -14,8 +14,6 @@
 
 namespace {
 
-using sim_run::read_file;
-
 using sim_run::KeyLine;
 using sim_run::key_lines;
 
@@ -43,13 +41,12 @@ int touchdown_frame(const std::string& trace, int after) {
     return -1;
 }
 
-class LandingRun : public SimRun {};
-
-TEST_F(LandingRun, FlapsInFlightAndTheAutobrakeFromTheFifthGroundUpdate) {
-    const std::string trace_path = (tmp / "trace.csv").string();
-    ASSERT_EQ(run_file(source / "data/scenarios/landing.txt", 1000, "--trace '" + trace_path + "'"), 0);
-    const std::vector<KeyLine> keys = key_lines(log());
-    const int touchdown = touchdown_frame(read_file(trace_path), 700);
+TEST(LandingRun, FlapsInFlightAndTheAutobrakeFromTheFifthGroundUpdate) {
+    const sim_run::Shared& run = sim_run::shared_run(
+        {sim_run::scenario_file("landing.txt"), 1000, "--trace '@RUN@/trace.csv'", sim_run::kSystemOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::vector<KeyLine> keys = key_lines(run.log());
+    const int touchdown = touchdown_frame(run.file("trace.csv"), 700);
     ASSERT_GT(touchdown, 700);
 
     int flaps_30 = -1, first_brake = -1, deploy = -1;
@@ -77,11 +74,13 @@ TEST_F(LandingRun, FlapsInFlightAndTheAutobrakeFromTheFifthGroundUpdate) {
 
 // The aircraft's yaw damper takes the place of the simulator's: a simulator yaw damper switched on is
 // switched off once, and the host follows.
-TEST_F(LandingRun, TheSimulatorsYawDamperIsSwitchedOff) {
-    ASSERT_EQ(run("at 0 token 60 1.0\nat 50 key-event 66069 0\n", 70), 0);
+TEST(LandingRun, TheSimulatorsYawDamperIsSwitchedOff) {
+    const sim_run::Shared& run =
+        sim_run::shared_run({"at 0 token 60 1.0\nat 50 key-event 66069 0\n", 70, "", sim_run::kSystemOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
     size_t offs = 0;
     int frame = -1;
-    for (const KeyLine& k : key_lines(log()))
+    for (const KeyLine& k : key_lines(run.log()))
         if (k.id == 66071 && k.value == 0) ++offs, frame = k.frame;
     EXPECT_EQ(offs, 1u);
     EXPECT_GE(frame, 50);
@@ -89,10 +88,11 @@ TEST_F(LandingRun, TheSimulatorsYawDamperIsSwitchedOff) {
 
 // The demo sets the parking brake at frame 30 (option ParkingBrake off): the simulator's parking brake is
 // brought into line once.
-TEST_F(LandingRun, TheDemosParkingBrakeReachesTheSimulatorOnce) {
-    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 80, "--companion"), 0);
+TEST(LandingRun, TheDemosParkingBrakeReachesTheSimulatorOnce) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
     std::vector<int> frames;
-    for (const KeyLine& k : key_lines(log()))
+    for (const KeyLine& k : key_lines(sim_run::log_until(run.log(), 80)))
         if (k.id == 65752) frames.push_back(k.frame);
     EXPECT_EQ(frames, std::vector<int>{30});
 }

@@ -8,26 +8,22 @@
 
 namespace {
 
-using sim_run::read_file;
-
 size_t count_of(const std::string& text, const std::string& what) {
     size_t n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
 }
 
-class LightsRun : public SimRun {};
-
 // The demo starts with the simulator's strobes on: at frame 5 the position switch takes STROBE & STEADY,
 // and the strobes, unpowered on the battery, are switched off in the simulator once.
-TEST_F(LightsRun, DemoStrobesAtFrameFive) {
-    const std::string dump = (tmp / "sdk.bin").string();
-    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 40, "--companion --dump-sdk '" + dump + "'"), 0);
-    const std::string text = log();
+TEST(LightsRun, DemoStrobesAtFrameFive) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_with_sdk_at(40));
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string text = run.log();
     EXPECT_EQ(count_of(text, "frame 5: key 66054 0\n"), 1u);
     EXPECT_EQ(count_of(text, "key 66054"), 1u);
     EXPECT_EQ(count_of(text, "key 66377 1"), 1u) << "token 622 follows";
-    const std::string sdk = read_file(dump);
+    const std::string sdk = run.file("sdk.bin");
     ASSERT_GT(sdk.size(), 46u);
     EXPECT_EQ(sdk[20], 0) << "STROBE & STEADY";
     for (int b = 33; b <= 46; ++b) EXPECT_EQ(sdk[b], 0) << "door lamp " << b - 33;
@@ -35,21 +31,21 @@ TEST_F(LightsRun, DemoStrobesAtFrameFive) {
 
 // Without the speed brake's power the spoilers the pilot raised in the simulator are driven down once, and
 // the simulator's own arming is undone once.
-TEST_F(LightsRun, SpoilerHandleAndArmingFollowTheModule) {
-    ASSERT_EQ(run("at 0 token 60 1\n"
-                  "at 0 place 47.4436 -122.3016 433 270 0 ground\n"
-                  "at 20 key-event 66382 16383\n"
-                  "at 30 token 324 1\n",
-                  60),
-              0);
-    const std::string text = log();
+TEST(LightsRun, SpoilerHandleAndArmingFollowTheModule) {
+    const sim_run::Shared& run = sim_run::shared_run({"at 0 token 60 1\n"
+                                                      "at 0 place 47.4436 -122.3016 433 270 0 ground\n"
+                                                      "at 20 key-event 66382 16383\n"
+                                                      "at 30 token 324 1\n",
+                                                      60, "", sim_run::kSystemOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string text = run.log();
     EXPECT_EQ(count_of(text, "key 66382 -16383"), 1u);
     EXPECT_EQ(count_of(text, "key 66067 1"), 1u);
 }
 
 // Parked with the parking brake on battery power, the forward entry door the simulator opens lights its lamp
 // (SDK byte 33) while the gear position sensing has power; its failure darkens every door lamp.
-TEST_F(LightsRun, DoorLampsNeedTheGearPositionSensing) {
+TEST(LightsRun, DoorLampsNeedTheGearPositionSensing) {
     const std::string parked =
         "at 0 token 60 1\n"
         "at 0 place 47.4436 -122.3016 433 270 0 ground\n"
@@ -57,10 +53,12 @@ TEST_F(LightsRun, DoorLampsNeedTheGearPositionSensing) {
         "at 20 send 668 1 0 0\n"
         "at 21 send 669 1 2 1\n"
         "at 20 var \"EXIT CONTROL\" Bool 0 1\n";
-    const std::string dump = "--companion --dump-sdk '" + (tmp / "sdk.bin").string() + "'";
     for (const bool failed : {false, true}) {
-        ASSERT_EQ(run(parked + (failed ? "at 60 failure 109 1 -1 1\n" : ""), 120, dump), 0);
-        const std::string sdk = read_file(tmp / "sdk.bin");
+        const std::string scenario = parked + (failed ? "at 60 failure 109 1 -1 1\n" : "");
+        const sim_run::Shared& run =
+            sim_run::shared_run({scenario, 120, "--companion --dump-sdk '@RUN@/sdk.bin'", sim_run::kSystemOnly});
+        ASSERT_EQ(run.status, 0) << run.problem;
+        const std::string sdk = run.file("sdk.bin");
         ASSERT_GT(sdk.size(), 46u);
         EXPECT_EQ(sdk[33], failed ? 0 : 2) << "FWD ENTRY";
         for (int b = 34; b <= 46; ++b) EXPECT_EQ(sdk[b], 0) << "door lamp " << b - 33;

@@ -20,9 +20,10 @@ bool magentaish(uint32_t argb) {
 
 }  // namespace
 
-TEST_F(SimRun, DemoCaptainNdShowsTheActiveRouteAt40Nm) {
-    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 725, "--companion"), 0);
-    gfx::Dc a = gfx::create_dc_from_png((tmp / "out/ND_CAPT_CAPT_IFR_f00720.png").c_str());
+TEST(SimRun, DemoCaptainNdShowsTheActiveRouteAt40Nm) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    gfx::Dc a = gfx::create_dc_from_png((run.dir / "out/ND_CAPT_CAPT_IFR_f00720.png").c_str());
     ASSERT_NE(a, nullptr);
     // The path into the active waypoint and its star, left of the heading and course lines.
     EXPECT_GT(count(a, 60, 380, 95, 70, magentaish), 40);

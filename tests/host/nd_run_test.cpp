@@ -30,10 +30,11 @@ bool near(gfx::Dc dc, double x, double y, Test test) {
 
 }  // namespace
 
-TEST_F(SimRun, DemoCaptainNdInTheTurn) {
-    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 650, "--companion"), 0);
-    gfx::Dc a = gfx::create_dc_from_png((tmp / "out/ND_CAPT_CAPT_IFR_f00500.png").c_str());
-    gfx::Dc b = gfx::create_dc_from_png((tmp / "out/ND_CAPT_CAPT_IFR_f00640.png").c_str());
+TEST(SimRun, DemoCaptainNdInTheTurn) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    gfx::Dc a = gfx::create_dc_from_png((run.dir / "out/ND_CAPT_CAPT_IFR_f00500.png").c_str());
+    gfx::Dc b = gfx::create_dc_from_png((run.dir / "out/ND_CAPT_CAPT_IFR_f00640.png").c_str());
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     for (double deg : {-25.0, -12.0, 17.0, 26.0}) {   // the arc of radius 361 about (175, 445), clear of ticks

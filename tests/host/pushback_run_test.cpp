@@ -85,8 +85,6 @@ protected:
     }
 };
 
-class PushbackRun : public SimRun {};
-
 // The tug's key events as the log has them, "frame N: key ID VALUE", in order.
 std::vector<std::pair<int, uint32_t>> tug_keys(const std::string& log) {
     std::vector<std::pair<int, uint32_t>> out;
@@ -141,10 +139,11 @@ TEST_F(PushbackLoop, FifteenMetresTailLeftTurnsAtTheLeadAndStopsAtTheAngle) {
 
 // The pushback scenario through jexa-sim: the manager's starts call the tug, which pushes the aircraft tail
 // first at its pace with the heading held, and the pushbacks end by the manager's stops at the latest.
-TEST_F(PushbackRun, TheManagersPushbacksMoveTheAircraftTailFirst) {
-    std::string trace = "--trace '" + (tmp / "trace.csv").string() + "'";
-    ASSERT_EQ(run_file(source / "data/scenarios/pushback.txt", 1400, "--companion " + trace), 0);
-    std::vector<std::pair<int, uint32_t>> keys = tug_keys(log());
+TEST(PushbackRun, TheManagersPushbacksMoveTheAircraftTailFirst) {
+    const sim_run::Shared& run = sim_run::shared_run(
+        {sim_run::scenario_file("pushback.txt"), 1400, "--companion --trace '@RUN@/trace.csv'", sim_run::kSystemOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::vector<std::pair<int, uint32_t>> keys = tug_keys(run.log());
     ASSERT_GE(keys.size(), 4u);
     EXPECT_EQ(keys.front(), std::make_pair(200, 66483u)) << "the first start";
     auto second = std::find(keys.begin(), keys.end(), std::make_pair(820, 66483u));
@@ -155,7 +154,7 @@ TEST_F(PushbackRun, TheManagersPushbacksMoveTheAircraftTailFirst) {
     EXPECT_EQ(keys.back().second, 66533u);
     EXPECT_LE(keys.back().first, 1300);
 
-    std::vector<std::map<std::string, double>> rows = sim_run::trace_rows(sim_run::read_file(tmp / "trace.csv"));
+    std::vector<std::map<std::string, double>> rows = sim_run::trace_rows(run.file("trace.csv"));
     ASSERT_GE(rows.size(), 1390u);
     const auto& gate = rows[0];
     for (const auto& r : rows) {

@@ -12,15 +12,11 @@
 
 namespace {
 
-using sim_run::read_file;
-
-class RadiosRun : public SimRun {};
-
 constexpr const char* kPowered = "at 0 token 60 1.0\n"
                                  "at 20 send 668 1 0 0\n"    // battery guard open
                                  "at 21 send 669 1 2 1\n";   // battery ON
 
-TEST_F(RadiosRun, TuningPanelOneTunesAndSwapsCom1AndTheTransponderTellsTheIpcLink) {
+TEST(RadiosRun, TuningPanelOneTunesAndSwapsCom1AndTheTransponderTellsTheIpcLink) {
     const std::string scenario = std::string(kPowered) +
                                  "at 0 simvar \"COM STANDBY FREQUENCY:1\" Hz 121500000\n"
                                  "at 0 token 617 8528\n"     // COM 1 standby 121.50 as BCD
@@ -28,8 +24,9 @@ TEST_F(RadiosRun, TuningPanelOneTunesAndSwapsCom1AndTheTransponderTellsTheIpcLin
                                  "at 45 send 284 1 0 0\n"    // inner knob up
                                  "at 50 send 282 1 0 0\n"    // TFR
                                  "at 51 send 282 1 1 0\n";
-    ASSERT_EQ(run(scenario, 60), 0);
-    const std::string l = log();
+    const sim_run::Shared& run = sim_run::shared_run({scenario, 60, "", sim_run::kSystemOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string l = run.log();
     EXPECT_NE(l.find("frame 40: key 66371 8784"), std::string::npos) << "122.50 as the standby";
     EXPECT_NE(l.find("frame 45: key 67363 "), std::string::npos);
     EXPECT_NE(l.find("frame 50: key 66372 1"), std::string::npos);
@@ -53,18 +50,18 @@ std::vector<double> tone_power(const std::vector<int16_t>& pcm, double hz) {
     return power;
 }
 
-TEST_F(RadiosRun, TheTunedStationsIdentSoundsInMorseUntilItsVorFails) {
+TEST(RadiosRun, TheTunedStationsIdentSoundsInMorseUntilItsVorFails) {
     // The aircraft named, so that the cockpit sounds load; the Morse samples are in the simulator's folder.
     const std::string scenario = std::string(kPowered) + "at 0 title \"Jexa 737-8 Charter Colours\"\n" +
                                  "at 0 elevation 433\nat 0 place 47.4436 -122.3016 433 270 0 ground\n" +
                                  "at 40 key-event 65708 5760\n"   // NAV 1 to SEA, 116.80
                                  "at 40 send 595 1 1 0\n"         // ACP 3 listens to NAV 1
                                  "at 300 failure 79 1 -1 1\n";    // VOR 1 fails
-    ASSERT_EQ(run(scenario, 500,
-                  "--audio-out '" + (tmp / "cockpit.wav").string() + "' --sim-dir '" +
-                      (source / "data/Simulator").string() + "'"),
-              0);
-    const std::vector<int16_t> pcm = sim_run::wav_left_channel(read_file(tmp / "cockpit.wav"));
+    const std::string simulator = std::string(JEXA_SOURCE_DIR) + "/data/Simulator";
+    const sim_run::Shared& run = sim_run::shared_run(
+        {scenario, 500, "--audio-out '@RUN@/cockpit.wav' --sim-dir '" + simulator + "'", sim_run::kSystemOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::vector<int16_t> pcm = sim_run::wav_left_channel(run.file("cockpit.wav"));
     const std::vector<double> power = tone_power(pcm, 1020.0);
     ASSERT_GT(power.size(), 1000u);
     // A window of the tone itself: far above its neighbours, unlike the cockpit's other sounds.

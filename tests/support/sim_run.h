@@ -1,10 +1,13 @@
-// jexa-sim run on a scenario in a fresh temporary folder with a copy of the demo's Documents tree, the way the
-// simulator and outside programs would drive the module; the log and the other outputs stay in that folder.
+// jexa-sim runs on scenarios, the way the simulator and outside programs would drive the module: shared runs
+// (sim_run::shared_run) that every test asking for the same inputs reads, and SimRun's private run in a fresh
+// temporary folder with a copy of the demo's Documents tree, for a test that changes the files or needs a run
+// of its own.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sim_run {
@@ -89,12 +93,78 @@ inline std::vector<int16_t> wav_left_channel(const std::string& wav) {
     return out;
 }
 
+// One jexa-sim run shared by every test program that asks for the same inputs: the first to ask runs it under
+// the build tree, the others (and later processes) read its folder. The outputs are shared, so a test that
+// changes a file works on its own copy.
+struct Spec {
+    Spec(std::string text, int frame_count = 60, std::string more = "", std::string panel_file = "panel_2d.cfg")
+        : scenario(std::move(text)), frames(frame_count), args(std::move(more)), panel(std::move(panel_file)) {}
+    std::string scenario;   // the scenario's text
+    int frames;
+    std::string args;       // more jexa-sim arguments; @RUN@ stands for the run's folder
+    std::string panel;      // under data/panels
+    // Files written into the run's Documents copy before it starts, by path relative to Documents.
+    std::vector<std::pair<std::string, std::string>> documents;
+};
+
+struct Shared {
+    fs::path dir;          // sim.log, out/, Documents/ and the files @RUN@ arguments named
+    fs::path ran_in;       // the folder it ran in before it was published, as the log's paths name it
+    int status = -1;       // jexa-sim's exit status; -1 when it could not be started
+    std::string problem;   // what went wrong, for the failure message
+    std::string log() const { return read_file(dir / "sim.log"); }
+    std::string file(const std::string& relative) const { return read_file(dir / relative); }
+};
+
+const Shared& shared_run(const Spec& spec);
+
+// The panel of the System gauge alone, for runs whose checks read no pixels and no display text: nothing is
+// drawn, so they run several times faster.
+inline constexpr const char* kSystemOnly = "panel_system_only.cfg";
+// The System gauge and the captain's CDU: the render thread runs, so the FMC's path is rebuilt between frames as
+// on the 2-D panel (LNAV flies the same), and the CDU's screens are composed, at the cost of the CDU's drawing.
+inline constexpr const char* kCduOnly = "panel_cdu_only.cfg";
+// The captain's ND and CDU 1 and the ND pop-ups, the units the demo's pictures and text come from.
+inline constexpr const char* kNdCdu = "panel_nd_cdu.cfg";
+
+// The text of data/scenarios/NAME.
+std::string scenario_file(const std::string& name);
+
+// The log's lines of frames up to the given one: what a run of that many frames would have logged by then.
+std::string log_until(const std::string& log, int frame);
+
+// The demo's runs, each shared by every check that reads it. The flight: every page, ND snapshot and log line of
+// the demo to the FMC failure, with the manager's blocks.
+inline Spec demo_flight() { return {scenario_file("demo.txt"), 845, "--companion", kNdCdu}; }
+// Without the manager's blocks the aircraft stays on its battery: no ground power. Its checks read the key
+// events of the log, which are the same without the display units (only the mouse lines tell of them).
+inline Spec demo_on_battery() { return {scenario_file("demo.txt"), 400, "", kSystemOnly}; }
+// The SDK blocks are dumped at the end of a run: a check of them at a frame has a run ending there. Their checks
+// read the CDU's text and screens, and the SDK blocks, which are the same on the CDU's panel.
+inline Spec demo_with_sdk_at(int frames) {
+    return {scenario_file("demo.txt"), frames, "--companion --dump-sdk '@RUN@/sdk.bin'", kCduOnly};
+}
+
+// The DISENGAGE bar scenario with its SDK blocks and trace, which the panels' comparison reads too.
+inline Spec disengage_at(int frames, const char* panel) {
+    return {scenario_file("disengage.txt"), frames, "--companion --dump-sdk '@RUN@/sdk.bin' --trace '@RUN@/trace.csv'",
+            panel};
+}
+inline Spec with_audio(Spec spec) {
+    spec.args += " --audio-out '@RUN@/cockpit.wav'";
+    return spec;
+}
+
+// Counts a private jexa-sim run beside the shared ones, for the runs' record.
+void note_private_run(const std::string& what, int frames, double seconds);
+
 }  // namespace sim_run
 
 class SimRun : public ::testing::Test {
 protected:
     std::filesystem::path tmp;
     std::filesystem::path source = JEXA_SOURCE_DIR;
+    std::string panel = "panel_2d.cfg";   // under data/panels
 
     void SetUp() override {
         char tmpl[] = "/tmp/jexa_sim_run_XXXXXX";
@@ -108,11 +178,15 @@ protected:
     int run_file(const std::filesystem::path& scenario, int frames, const std::string& extra = "") {
         std::filesystem::path sim = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "jexa-sim";
         std::ostringstream cmd;
-        cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels/panel_2d.cfg").string()
+        cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels" / panel).string()
             << "' --scenario '" << scenario.string() << "' --frames " << frames << " " << extra << " --documents '"
             << (tmp / "Documents").string() << "' --log '" << (tmp / "sim.log").string() << "' --out '"
             << (tmp / "out").string() << "' > /dev/null 2>&1";
-        return std::system(cmd.str().c_str());
+        const auto start = std::chrono::steady_clock::now();
+        const int status = std::system(cmd.str().c_str());
+        sim_run::note_private_run(scenario.filename().string(), frames,
+                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return status;
     }
     // The same with the scenario's text.
     int run(const std::string& scenario_text, int frames = 60, const std::string& extra = "") {

@@ -7,13 +7,12 @@
 
 namespace {
 
-using sim_run::read_file;
-
 std::string text_row(const std::string& screen, int row) { return screen.substr(static_cast<size_t>(row) * 25, 24); }
 
-TEST_F(SimRun, DemoDirectToLewisWithAbeamPoints) {
-    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 580, "--companion"), 0);
-    std::string legs = read_file(tmp / "out/CDU1_00572.txt");
+TEST(SimRun, DemoDirectToLewisWithAbeamPoints) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::string legs = run.file("out/CDU1_00572.txt");
     ASSERT_EQ(legs.size(), 42u * 25u);
     EXPECT_EQ(text_row(legs, 0).substr(0, 17), "  ACT RTE 1 LEGS ") << "executed: no MOD left";
     // The bypassed fixes' abeam points (three letters of the fix and a number) lead to LEWIS; the fixes of the

@@ -6,16 +6,15 @@
 
 namespace {
 
-using sim_run::read_file;
-
 std::string text_row(const std::string& text, int row) { return text.substr(static_cast<size_t>(row) * 25, 24); }
 
-TEST_F(SimRun, DemoLooksUpSeaTunesVorLAndShowsHgsData) {
-    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 525, "--companion"), 0);
-    EXPECT_NE(log().find("frame 508: key 65708 5760"), std::string::npos) << "NAV 1 to 116.80 in BCD";
-    std::string nav_data = read_file(tmp / "out/CDU1_00500.txt");
-    std::string nav_status = read_file(tmp / "out/CDU1_00512.txt");
-    std::string hgs_data = read_file(tmp / "out/CDU1_00520.txt");
+TEST(SimRun, DemoLooksUpSeaTunesVorLAndShowsHgsData) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    EXPECT_NE(run.log().find("frame 508: key 65708 5760"), std::string::npos) << "NAV 1 to 116.80 in BCD";
+    std::string nav_data = run.file("out/CDU1_00500.txt");
+    std::string nav_status = run.file("out/CDU1_00512.txt");
+    std::string hgs_data = run.file("out/CDU1_00520.txt");
     for (const std::string* page : {&nav_data, &nav_status, &hgs_data}) ASSERT_EQ(page->size(), 42u * 25u);
     EXPECT_EQ(text_row(nav_data, 0), "   REF NAV DATA         ");
     EXPECT_EQ(text_row(nav_data, 2), "                     SEA");

@@ -7,15 +7,14 @@
 
 namespace {
 
-using sim_run::read_file;
-
 std::string text_row(const std::string& screen, int row) { return screen.substr(static_cast<size_t>(row) * 25, 24); }
 std::string colour_row(const std::string& screen, int row) { return text_row(screen, 28 + row); }
 
-TEST_F(SimRun, DemoFixInfoCrossingAndProgressInFlight) {
-    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 450, "--companion"), 0);
-    std::string fix = read_file(tmp / "out/CDU1_00440.txt");
-    std::string prog = read_file(tmp / "out/CDU1_00446.txt");
+TEST(SimRun, DemoFixInfoCrossingAndProgressInFlight) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::string fix = run.file("out/CDU1_00440.txt");
+    std::string prog = run.file("out/CDU1_00446.txt");
     ASSERT_EQ(fix.size(), 42u * 25u);
     ASSERT_EQ(prog.size(), 42u * 25u);
     EXPECT_EQ(text_row(fix, 0), "      FIX INFO      1/6 ");

@@ -2,14 +2,11 @@
 // airport and gate on POS INIT, and the transition altitude from a Supplemental airport file, as the SDK
 // block exports it.
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "support/sim_run.h"
 
 namespace {
-
-using sim_run::read_file;
 
 std::string text_row(const std::string& text, int row) { return text.substr(static_cast<size_t>(row) * 25, 24); }
 
@@ -19,15 +16,14 @@ int32_t at(const std::string& bytes, size_t offset) {
     return v;
 }
 
-TEST_F(SimRun, DemoEntersTheRouteAndTheSupplementalTransitionAltitudeWins) {
-    std::filesystem::create_directories(tmp / "Documents/Prepar3D v5 Add-ons/JexaData/navdata/Supplemental/Supp");
-    std::ofstream(tmp / "Documents/Prepar3D v5 Add-ons/JexaData/navdata/Supplemental/Supp/KSEA.supp", std::ios::binary)
-        << "[Transition_Altitude]\r\nAltitude=6000\r\n";
-    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 250,
-                       "--companion --dump-sdk '" + (tmp / "sdk.bin").string() + "'"),
-              0);
-    std::string rte = read_file(tmp / "out/CDU1_00234.txt");
-    std::string pos = read_file(tmp / "out/CDU1_00218.txt");
+TEST(SimRun, DemoEntersTheRouteAndTheSupplementalTransitionAltitudeWins) {
+    sim_run::Spec spec = sim_run::demo_with_sdk_at(250);
+    spec.documents.emplace_back("Prepar3D v5 Add-ons/JexaData/navdata/Supplemental/Supp/KSEA.supp",
+                                "[Transition_Altitude]\r\nAltitude=6000\r\n");
+    const sim_run::Shared& run = sim_run::shared_run(spec);
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::string rte = run.file("out/CDU1_00234.txt");
+    std::string pos = run.file("out/CDU1_00218.txt");
     ASSERT_EQ(rte.size(), 42u * 25u);
     ASSERT_EQ(pos.size(), 42u * 25u);
     EXPECT_EQ(text_row(rte, 0), "  ACT RTE 1         1/3 ");
@@ -35,7 +31,7 @@ TEST_F(SimRun, DemoEntersTheRouteAndTheSupplementalTransitionAltitudeWins) {
     EXPECT_EQ(text_row(rte, 6), "16L                     ");
     EXPECT_EQ(text_row(pos, 4), "KSEA  N47 26.9 W122 18.6");
     EXPECT_EQ(text_row(pos, 6), "A2    N47 26.6 W122 18.1");
-    std::string sdk = read_file(tmp / "sdk.bin");
+    std::string sdk = run.file("sdk.bin");
     ASSERT_EQ(sdk.size(), 3240u + 168u + 16u + 48u);
     EXPECT_EQ(at(sdk, sdk.size() - 48 + 32), 6000) << "KSEA's Supplemental transition altitude";
     EXPECT_EQ(at(sdk, sdk.size() - 48 + 36), 18000) << "KPDX's transition level";

@@ -6,19 +6,18 @@
 
 namespace {
 
-using sim_run::read_file;
-
 // Rows 0..13 text, 14..27 size, 28..41 colour, 25 bytes a row.
 std::string text_row(const std::string& screen, int row) {
     return screen.substr(static_cast<size_t>(row) * 25, 24);
 }
 std::string colour_row(const std::string& screen, int row) { return text_row(screen, 28 + row); }
 
-TEST_F(SimRun, DemoPlansTheClimbSpeedAndADescentForecast) {
-    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 375, "--companion"), 0);
-    std::string clb = read_file(tmp / "out/CDU1_00345.txt");
-    std::string crz = read_file(tmp / "out/CDU1_00350.txt");
-    std::string forecasts = read_file(tmp / "out/CDU1_00370.txt");
+TEST(SimRun, DemoPlansTheClimbSpeedAndADescentForecast) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::string clb = run.file("out/CDU1_00345.txt");
+    std::string crz = run.file("out/CDU1_00350.txt");
+    std::string forecasts = run.file("out/CDU1_00370.txt");
     ASSERT_EQ(clb.size(), 42u * 25u);
     ASSERT_EQ(crz.size(), 42u * 25u);
     ASSERT_EQ(forecasts.size(), 42u * 25u);

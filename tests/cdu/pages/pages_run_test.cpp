@@ -8,17 +8,14 @@
 
 namespace {
 
-using sim_run::read_file;
-
 std::string text_row(const std::string& text, int row) { return text.substr(static_cast<size_t>(row) * 25, 24); }
 
-TEST_F(SimRun, DemoOpensPositionRouteAndDepArrPages) {
-    ASSERT_EQ(run_file(source / "data/scenarios/demo.txt", 242,
-                       "--companion --dump-sdk '" + (tmp / "sdk.bin").string() + "'"),
-              0);
-    std::string pos = read_file(tmp / "out/CDU1_00228.txt");
-    std::string rte = read_file(tmp / "out/CDU1_00234.txt");
-    std::string index = read_file(tmp / "out/CDU1_00240.txt");
+TEST(SimRun, DemoOpensPositionRouteAndDepArrPages) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_with_sdk_at(242));
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::string pos = run.file("out/CDU1_00228.txt");
+    std::string rte = run.file("out/CDU1_00234.txt");
+    std::string index = run.file("out/CDU1_00240.txt");
     ASSERT_EQ(pos.size(), 42u * 25u);
     ASSERT_EQ(rte.size(), 42u * 25u);
     ASSERT_EQ(index.size(), 42u * 25u);
@@ -34,9 +31,9 @@ TEST_F(SimRun, DemoOpensPositionRouteAndDepArrPages) {
     EXPECT_EQ(text_row(index, 2), "<DEP      KSEA      ARR>");
     EXPECT_EQ(text_row(index, 11), "<DEP     OTHER      ARR>");
     for (int f : {228, 234, 240})
-        EXPECT_TRUE(std::filesystem::exists(tmp / ("out/CDU1_IFR_CAPT_IFR_f00" + std::to_string(f) + ".png"))) << f;
+        EXPECT_TRUE(std::filesystem::exists(run.dir / ("out/CDU1_IFR_CAPT_IFR_f00" + std::to_string(f) + ".png"))) << f;
     // The SDK block's CDU 1 rows (24 bytes each from offset 1068) hold the same text at the end of the run.
-    std::string sdk = read_file(tmp / "sdk.bin");
+    std::string sdk = run.file("sdk.bin");
     ASSERT_GE(sdk.size(), 1068u + 14 * 24);
     for (int r = 0; r < 13; ++r) EXPECT_EQ(sdk.substr(1068 + 24 * r, 24), text_row(index, r)) << r;
 }

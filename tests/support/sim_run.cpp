@@ -1,0 +1,203 @@
+// The shared jexa-sim runs: one folder a key under ${JEXA_BINARY_DIR}/scenario_runs, made under a file lock and
+// published by renaming a finished folder, so that parallel test processes wait for one run and a killed run
+// leaves only a partial folder, which the next holder of the lock clears.
+#include "support/sim_run.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace sim_run {
+
+namespace {
+
+const fs::path kSource = JEXA_SOURCE_DIR;
+const fs::path kRuns = fs::path(JEXA_BINARY_DIR) / "scenario_runs";
+
+struct Hash {
+    uint64_t h = 1469598103934665603ull;
+    void add(const std::string& text) {
+        for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+        // The length ends each field, so that no two splits of the same bytes hash alike.
+        for (size_t n = text.size(), i = 0; i < 8; ++i, n >>= 8) h = (h ^ (n & 0xFF)) * 1099511628211ull;
+    }
+    std::string hex() const {
+        char out[17];
+        std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+        return out;
+    }
+};
+
+// A file's identity: its size and modification time, which a rebuild or a regenerated file changes.
+std::string identity(const fs::path& p) {
+    struct stat st{};
+    if (::stat(p.c_str(), &st) != 0) return p.string() + " absent";
+    return p.string() + " " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+}
+
+// The Documents tree every run copies: its files' names and identities, in name order.
+const std::string& documents_identity() {
+    static const std::string text = [] {
+        std::vector<std::string> files;
+        for (auto& e : fs::recursive_directory_iterator(kSource / "data/Documents"))
+            if (e.is_regular_file()) files.push_back(identity(e.path()));
+        std::sort(files.begin(), files.end());
+        std::string all;
+        for (const std::string& f : files) all += f + "\n";
+        return all;
+    }();
+    return text;
+}
+
+fs::path program_dir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+std::string replace_all(std::string text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+void append_line(const fs::path& file, const std::string& line) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0) return;
+    const std::string text = line + "\n";
+    (void)!::write(fd, text.data(), text.size());   // one write with O_APPEND: whole lines from every process
+    ::close(fd);
+}
+
+// The frames a finished run reports in its summary, or -1.
+int64_t frames_run(const std::string& summary) {
+    const std::string label = "frames run";
+    const size_t at = summary.find(label);
+    return at == std::string::npos ? -1 : std::atoll(summary.c_str() + at + label.size());
+}
+
+std::string first_line(const std::string& scenario) { return scenario.substr(0, scenario.find('\n')); }
+
+// Runs jexa-sim into the folder; its exit status, its standard error kept beside the log.
+int run_into(const fs::path& dir, const Spec& spec, const fs::path& panel) {
+    fs::copy(kSource / "data/Documents", dir / "Documents", fs::copy_options::recursive);
+    for (const auto& [relative, bytes] : spec.documents) {
+        fs::create_directories((dir / "Documents" / relative).parent_path());
+        std::ofstream(dir / "Documents" / relative, std::ios::binary) << bytes;
+    }
+    std::ofstream(dir / "scenario.txt", std::ios::binary) << spec.scenario;
+    std::ostringstream cmd;
+    cmd << "'" << (program_dir() / "jexa-sim").string() << "' --panel '" << panel.string() << "' --scenario '"
+        << (dir / "scenario.txt").string() << "' --frames " << spec.frames << " "
+        << replace_all(spec.args, "@RUN@", dir.string()) << " --documents '" << (dir / "Documents").string()
+        << "' --log '" << (dir / "sim.log").string() << "' --out '" << (dir / "out").string() << "' > '"
+        << (dir / "stdout.txt").string() << "' 2> '" << (dir / "stderr.txt").string() << "'";
+    const int status = std::system(cmd.str().c_str());
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Shared make_shared_run(const Spec& spec) {
+    const fs::path panel = kSource / "data/panels" / spec.panel;
+    Hash key;
+    key.add("shared run 1");   // a new number when the way a run is made changes, so old folders go unread
+    key.add(spec.scenario);
+    key.add(std::to_string(spec.frames));
+    key.add(spec.args);
+    key.add(spec.panel);
+    key.add(read_file(panel));
+    for (const auto& [relative, bytes] : spec.documents) {
+        key.add(relative);
+        key.add(bytes);
+    }
+    key.add(identity(program_dir() / "jexa-sim"));
+    key.add(identity(program_dir() / "libjexa737viz.so"));
+    key.add(documents_identity());
+
+    Shared run;
+    run.dir = kRuns / key.hex();
+    run.ran_in = kRuns / (key.hex() + ".partial");
+    std::error_code ec;
+    fs::create_directories(kRuns, ec);
+    const fs::path lock_path = kRuns / (key.hex() + ".lock");
+    const int lock = ::open(lock_path.c_str(), O_RDWR | O_CREAT, 0644);
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
+        run.problem = "cannot lock " + lock_path.string();
+        if (lock >= 0) ::close(lock);
+        return run;
+    }
+    const fs::path status_file = run.dir / "status";
+    if (!fs::exists(status_file)) {
+        // Under the lock a partial folder can only be a killed run's.
+        const fs::path& partial = run.ran_in;
+        fs::remove_all(partial, ec);
+        fs::create_directories(partial);
+        const auto start = std::chrono::steady_clock::now();
+        const int status = run_into(partial, spec, panel);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        char line[512];
+        std::snprintf(line, sizeof line, "%s shared %6d frames %7.1f s status %d panel %s: %s", key.hex().c_str(),
+                      spec.frames, seconds, status, spec.panel.c_str(), first_line(spec.scenario).c_str());
+        append_line(kRuns / "runs.log", line);
+        // A signal stops jexa-sim early with status 0, or kills it (the shell's status above 128): not the
+        // run's result, so nothing is published and the next test to ask runs it again. A failure jexa-sim
+        // reports is the run's own, published for every test that asks.
+        const int64_t ran = frames_run(read_file(partial / "stdout.txt"));
+        if (status < 0 || status > 128 || (status == 0 && ran != spec.frames)) {
+            run.status = status == 0 ? -1 : status;
+            run.problem = "jexa-sim was stopped (status " + std::to_string(status) + ", " + std::to_string(ran) +
+                          " of " + std::to_string(spec.frames) + " frames) in " + partial.string();
+            ::flock(lock, LOCK_UN);
+            ::close(lock);
+            return run;
+        }
+        std::ofstream(partial / "status") << status << "\n";
+        std::ofstream(partial / "key.txt") << "frames " << spec.frames << "\nargs " << spec.args << "\npanel "
+                                           << spec.panel << "\nscenario " << first_line(spec.scenario) << "\n";
+        fs::rename(partial, run.dir, ec);
+        if (ec) run.problem = "cannot publish " + run.dir.string() + ": " + ec.message();
+    }
+    ::flock(lock, LOCK_UN);
+    ::close(lock);
+    std::istringstream(read_file(status_file)) >> run.status;
+    if (run.status != 0 && run.problem.empty())
+        run.problem = "jexa-sim exited with " + std::to_string(run.status) + " in " + run.dir.string() + ": " +
+                      read_file(run.dir / "stderr.txt");
+    return run;
+}
+
+}  // namespace
+
+const Shared& shared_run(const Spec& spec) {
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<Shared>> done;
+    std::string id = spec.scenario + '\0' + std::to_string(spec.frames) + '\0' + spec.args + '\0' + spec.panel;
+    for (const auto& [relative, bytes] : spec.documents) id += '\0' + relative + '\0' + bytes;
+    std::lock_guard<std::mutex> hold(mutex);
+    std::unique_ptr<Shared>& run = done[id];
+    if (!run) run = std::make_unique<Shared>(make_shared_run(spec));
+    return *run;
+}
+
+std::string scenario_file(const std::string& name) { return read_file(kSource / "data/scenarios" / name); }
+
+std::string log_until(const std::string& log, int frame) {
+    std::istringstream in(log);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        int at = 0;
+        if (std::sscanf(line.c_str(), "frame %d:", &at) == 1 && at <= frame) out += line + "\n";
+    }
+    return out;
+}
+
+void note_private_run(const std::string& what, int frames, double seconds) {
+    std::error_code ec;
+    fs::create_directories(kRuns, ec);
+    char line[512];
+    std::snprintf(line, sizeof line, "%-16s private %5d frames %7.1f s: %s", "-", frames, seconds, what.c_str());
+    append_line(kRuns / "runs.log", line);
+}
+
+}  // namespace sim_run
