@@ -9,6 +9,8 @@
 
 #include "support/sim_run.h"
 
+namespace autoflight_run_test {
+
 namespace {
 
 struct Row {
@@ -87,3 +89,5 @@ TEST_F(AutoflightRun, VerticalSpeedAndLevelChangeClimbsCaptureAndHold) {
         EXPECT_NEAR(r.ias, 250, 5) << r.frame;
     });
 }
+
+}  // namespace autoflight_run_test

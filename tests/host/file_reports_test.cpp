@@ -18,6 +18,8 @@
 
 namespace fs = std::filesystem;
 
+namespace file_reports_test {
+
 namespace {
 
 using sim_run::read_file;
@@ -210,3 +212,5 @@ TEST_F(HostFileReports, MessageBoxLoggedAndNonFiniteValuesSent) {
 }
 
 }  // namespace
+
+}  // namespace file_reports_test

@@ -6,6 +6,8 @@
 
 #include "support/sim_run.h"
 
+namespace lights_run_test {
+
 namespace {
 
 using sim_run::read_file;
@@ -68,3 +70,5 @@ TEST_F(LightsRun, DoorLampsNeedTheGearPositionSensing) {
 }
 
 }  // namespace
+
+}  // namespace lights_run_test

@@ -4,6 +4,8 @@
 
 #include "support/sim_run.h"
 
+namespace menu_demo_run_test {
+
 namespace {
 
 using sim_run::read_file;
@@ -29,3 +31,5 @@ TEST_F(SimRun, DemoLooksUpSeaTunesVorLAndShowsHgsData) {
 }
 
 }  // namespace
+
+}  // namespace menu_demo_run_test

@@ -5,6 +5,8 @@
 
 #include "support/sim_run.h"
 
+namespace progress_run_test {
+
 namespace {
 
 using sim_run::read_file;
@@ -33,3 +35,5 @@ TEST_F(SimRun, DemoFixInfoCrossingAndProgressInFlight) {
 }
 
 }  // namespace
+
+}  // namespace progress_run_test

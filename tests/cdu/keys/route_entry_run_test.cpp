@@ -7,6 +7,8 @@
 
 #include "support/sim_run.h"
 
+namespace route_entry_run_test {
+
 namespace {
 
 using sim_run::read_file;
@@ -42,3 +44,5 @@ TEST_F(SimRun, DemoEntersTheRouteAndTheSupplementalTransitionAltitudeWins) {
 }
 
 }  // namespace
+
+}  // namespace route_entry_run_test

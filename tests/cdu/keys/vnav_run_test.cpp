@@ -4,6 +4,8 @@
 
 #include "support/sim_run.h"
 
+namespace vnav_run_test {
+
 namespace {
 
 using sim_run::read_file;
@@ -32,3 +34,5 @@ TEST_F(SimRun, DemoPlansTheClimbSpeedAndADescentForecast) {
 }
 
 }  // namespace
+
+}  // namespace vnav_run_test

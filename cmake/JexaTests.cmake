@@ -1,0 +1,57 @@
+# Registers a GoogleTest program with ctest as a few processes instead of one per test: the program's tests
+# are split into shards (GTEST_TOTAL_SHARDS/GTEST_SHARD_INDEX, which deal the tests out in turn, so the long
+# tests of one fixture land in different shards). The list of tests is taken after every link; the entries
+# are made from it when ctest starts.
+#
+#   jexa_add_gtest(TARGET SOURCES files... [SHARDS n] [ENVIRONMENT VAR=value...])
+#
+# SHARDS defaults to one per JEXA_TESTS_PER_SHARD tests, at most JEXA_MAX_SHARDS.
+# A shard holding a test of a source that starts threads (JEXA_THREAD_MARKERS) is labelled `threads`; every
+# entry is labelled with its program's name. With the program in JEXA_SHUFFLE (or JEXA_SHUFFLE "all"), every
+# shard runs its tests twice in random orders: a test that leaves state behind for another fails there.
+
+set(JEXA_TESTS_PER_SHARD 40 CACHE STRING "Tests per ctest entry when a program gives no SHARDS")
+set(JEXA_MAX_SHARDS 8 CACHE STRING "Most ctest entries for one test program without SHARDS")
+set(JEXA_SHUFFLE "" CACHE STRING
+    "Test programs whose entries run --gtest_shuffle --gtest_repeat=2 (\"all\": every program)")
+
+# What in a test source means its tests start threads: the module's gauge callbacks (render, loading and map
+# threads), the fixtures driving them, the simulator stand-in's runs, the manual clock, the loaders.
+set(JEXA_THREAD_MARKERS
+  "fake_sim[.]h|gauge_table[.]h|_fixture[.]h|ready_aircraft[.]h|cdu_rig[.]h|render_thread|sim_run[.]h"
+  "generated_source[.]h|procedure_reader|manager_exchange|wind_uplinks|dest_weather|morse_ident|nd_nearby"
+  "scheduler[.]h|graphics[.]h|thread_start|std::thread|std::async|std::jthread|manual_clock|advance_clock"
+  "Linkage|loaders[.]h|navdb_test_util[.]h|companion[.]h|platform/win[.]h|jexa-sim")
+list(JOIN JEXA_THREAD_MARKERS "|" JEXA_THREAD_MARKERS)
+
+set(JEXA_TESTS_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(jexa_add_gtest target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "SOURCES;ENVIRONMENT")
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/gtest_entries)
+  set(list_file ${dir}/${target}_list.cmake)
+  set(include_file ${dir}/${target}_include.cmake)
+  set(shuffle OFF)
+  if("all" IN_LIST JEXA_SHUFFLE OR target IN_LIST JEXA_SHUFFLE)
+    set(shuffle ON)
+  endif()
+  list(JOIN arg_SOURCES "|" sources)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${target}> -DOUT=${list_file} "-DSOURCES=${sources}"
+            "-DMARKERS=${JEXA_THREAD_MARKERS}" -P ${JEXA_TESTS_MODULE_DIR}/JexaGtestList.cmake
+    BYPRODUCTS ${list_file}
+    VERBATIM)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(jexa_target ${target})
+set(jexa_exe \"$<TARGET_FILE:${target}>\")
+set(jexa_list_file \"${list_file}\")
+set(jexa_shards \"${arg_SHARDS}\")
+set(jexa_per_shard ${JEXA_TESTS_PER_SHARD})
+set(jexa_max_shards ${JEXA_MAX_SHARDS})
+set(jexa_shuffle ${shuffle})
+set(jexa_environment \"${arg_ENVIRONMENT}\")
+set(jexa_workdir \"${CMAKE_CURRENT_BINARY_DIR}\")
+include(\"${JEXA_TESTS_MODULE_DIR}/JexaGtestEntries.cmake\")
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
