@@ -1,4 +1,5 @@
-# After a test program links: lists its tests into OUT (cmake -DEXE= -DOUT= -DSOURCES=a|b -DMARKERS=regex -P).
+# After a test program links: lists its tests into OUT
+# (cmake -DEXE= -DOUT= -DSOURCES=a|b -DMARKERS=regex -DRUN_MARKERS=regex -P).
 cmake_policy(SET CMP0057 NEW)
 # Also names the fixtures of the sources that start threads, read here rather than at configure time so
 # that an edited test is read again whenever its program is rebuilt.
@@ -23,18 +24,28 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 # A parameterised fixture is listed as Prefix/Fixture or Fixture/N: the bare fixture name is what the source has.
+# The fixtures of sources that run the simulator stand-in (RUN_MARKERS) are named apart: each of their tests
+# takes long enough to be an entry of its own.
 string(REPLACE "|" ";" sources "${SOURCES}")
 set(thread_fixtures "")
+set(run_fixtures "")
 foreach(src IN LISTS sources)
   file(READ "${src}" text)
   if(text MATCHES "${MARKERS}")
     string(REGEX MATCHALL "(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\([ \t\r\n]*[A-Za-z_0-9]+" hits "${text}")
+    set(fixtures "")
     foreach(h IN LISTS hits)
       string(REGEX REPLACE ".*\\([ \t\r\n]*" "" fixture "${h}")
-      list(APPEND thread_fixtures "${fixture}")
+      list(APPEND fixtures "${fixture}")
     endforeach()
+    list(APPEND thread_fixtures ${fixtures})
+    if(text MATCHES "${RUN_MARKERS}")
+      list(APPEND run_fixtures ${fixtures})
+    endif()
   endif()
 endforeach()
 list(REMOVE_DUPLICATES thread_fixtures)
-file(WRITE "${OUT}.tmp" "set(jexa_tests \"${tests}\")\nset(jexa_thread_fixtures \"${thread_fixtures}\")\n")
+list(REMOVE_DUPLICATES run_fixtures)
+file(WRITE "${OUT}.tmp" "set(jexa_tests \"${tests}\")\nset(jexa_thread_fixtures \"${thread_fixtures}\")
+set(jexa_run_fixtures \"${run_fixtures}\")\n")
 file(RENAME "${OUT}.tmp" "${OUT}")
