@@ -87,8 +87,18 @@ suite() {
 slowest() {
   echo "ten slowest of $1:"
   sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) [ .*]*[A-Za-z* ]+ +([0-9.]+) sec$/\2 \1/p' "$logs/$1.log" |
-    sort -rn | head -n 10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
+    sort -rn | awk 'NR <= 10 { printf "  %8.2f s  %s\n", $1, $2 }'
 }
+
+# A stage left running when the script stops (a failure, an interrupt) is stopped with it.
+stop_lanes() {
+  local p
+  for p in $(jobs -pr); do
+    pkill -TERM -P "$p" 2>/dev/null || true
+    kill "$p" 2>/dev/null || true
+  done
+}
+trap stop_lanes EXIT
 
 failed=0
 plain_args=(-DJEXA_SHUFFLE="$shuffle")
