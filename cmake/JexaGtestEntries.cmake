@@ -1,7 +1,7 @@
 # Read by ctest (through TEST_INCLUDE_FILES) with the jexa_* variables of one program set: adds its entries.
 # Each test that runs the simulator stand-in is an entry of its own (labels threads, runs). The others run one
-# fixture per entry, or, with the program shuffled, in shards; the tests of fixtures that start threads are
-# kept apart from the rest (label threads), so that `ctest -L threads` runs exactly the tests that start them.
+# fixture per entry (label threads when the fixture starts threads, so that `ctest -L threads` runs exactly
+# the tests that start them), or, with the program shuffled, all in one process.
 cmake_policy(PUSH)
 cmake_policy(SET CMP0057 NEW)
 if(NOT EXISTS "${jexa_list_file}")
@@ -86,33 +86,29 @@ if(NOT jexa_shuffle)
   return()
 endif()
 
-# Shuffled: the program's tests are dealt into shards (GTEST_TOTAL_SHARDS/GTEST_SHARD_INDEX deal them out in
-# turn, so each shard mixes every fixture) and each shard runs its tests twice, each time in a new order.
-# kind: "" or "threads"; filter: the --gtest_filter value; count: its tests.
-function(jexa_shards kind filter count)
-  if(count EQUAL 0)
-    return()
-  endif()
+# Shuffled: the program's tests other than the runs in one process (or SHARDS processes: GTEST_TOTAL_SHARDS
+# and GTEST_SHARD_INDEX deal the tests out in turn, so each shard still mixes every fixture), twice, each time
+# in a new order.
+math(EXPR count "${threads_count} + ${plain_count}")
+if(count GREATER 0)
   set(shards "${jexa_shards}")
-  if(NOT shards)
-    math(EXPR shards "(${count} + ${jexa_per_shard} - 1) / ${jexa_per_shard}")
-    if(shards GREATER jexa_max_shards)
-      set(shards ${jexa_max_shards})
-    endif()
+  if(NOT shards OR shards GREATER count)
+    set(shards 1)
   endif()
-  if(shards GREATER count)
-    set(shards ${count})
+  set(labels ${jexa_target})
+  if(threads_count GREATER 0)
+    list(APPEND labels threads)
   endif()
-  set(labels ${jexa_target} ${kind})
-  set(prefix ${jexa_target}/shuffled)
-  if(kind)
-    set(prefix ${prefix}/${kind})
+  set(filter "*")
+  if(run_tests)
+    list(JOIN run_tests ":" filter)
+    set(filter "-${filter}")
   endif()
   math(EXPR last "${shards} - 1")
   foreach(s RANGE ${last})
-    set(name ${prefix})
+    set(name ${jexa_target}/shuffled)
     if(shards GREATER 1)
-      set(name ${prefix}/${s})
+      set(name ${name}/${s})
     endif()
     add_test("${name}" "${jexa_exe}" "--gtest_filter=${filter}" --gtest_shuffle --gtest_repeat=2)
     set_tests_properties("${name}" PROPERTIES
@@ -121,21 +117,5 @@ function(jexa_shards kind filter count)
       LABELS "${labels}"
       COST ${count})
   endforeach()
-endfunction()
-
-# The plain shards run what neither of the others does.
-set(exclude ${run_tests})
-list(APPEND exclude ${threads_fixtures})
-list(TRANSFORM threads_fixtures APPEND ".*" OUTPUT_VARIABLE threaded_filter)
-list(JOIN threaded_filter ":" threaded_filter)
-if(exclude)
-  list(TRANSFORM exclude REPLACE "^([^.]+)$" "\\1.*")
 endif()
-list(JOIN exclude ":" exclude_filter)
-set(plain_filter "*")
-if(exclude_filter)
-  set(plain_filter "-${exclude_filter}")
-endif()
-jexa_shards(threads "${threaded_filter}" ${threads_count})
-jexa_shards("" "${plain_filter}" ${plain_count})
 cmake_policy(POP)

@@ -8,19 +8,16 @@
 #
 # The tests of sources that start threads (JEXA_THREAD_MARKERS) are labelled `threads`, the run tests also
 # `runs`; every entry is labelled with its program's name. With the program in JEXA_SHUFFLE (or JEXA_SHUFFLE
-# "all"), its tests other than the runs are dealt into shards instead (SHARDS, by default one per
-# JEXA_TESTS_PER_SHARD tests, at most JEXA_MAX_SHARDS) and each shard runs them twice in random orders: a test
-# that leaves state behind for another fails there.
+# "all"), its tests other than the runs are one entry instead (or SHARDS entries, each dealt a share of every
+# fixture's tests) that runs them twice in random orders: a test that leaves state behind for another fails.
 
-set(JEXA_TESTS_PER_SHARD 40 CACHE STRING "Tests per ctest entry when a program gives no SHARDS")
-set(JEXA_MAX_SHARDS 8 CACHE STRING "Most ctest entries for one test program without SHARDS")
 # Until every test starts from the module's whole default state, the tests of these programs may depend on
-# running in a fresh process: each is an entry of its own.
+# running in a fresh process: each is an entry of its own. (Not a cache entry: a shortened list takes effect
+# in existing build folders too.)
 set(JEXA_TESTS_ALONE
   test_autoflight test_cdu_keys test_cdu_screen test_controls test_controls_bus test_controls_electrical
   test_controls_keys test_controls_mcp test_controls_radios test_controls_systems_panels test_fmc test_frame
-  test_gauges test_links test_sim test_sound test_systems
-  CACHE STRING "Test programs whose tests each run in a process of their own")
+  test_gauges test_links test_sim test_sound test_systems)
 set(JEXA_SHUFFLE "" CACHE STRING
     "Test programs whose entries run --gtest_shuffle --gtest_repeat=2 (\"all\": every program)")
 
@@ -64,8 +61,6 @@ function(jexa_add_gtest target)
 set(jexa_exe \"$<TARGET_FILE:${target}>\")
 set(jexa_list_file \"${list_file}\")
 set(jexa_shards \"${arg_SHARDS}\")
-set(jexa_per_shard ${JEXA_TESTS_PER_SHARD})
-set(jexa_max_shards ${JEXA_MAX_SHARDS})
 set(jexa_shuffle ${shuffle})
 set(jexa_alone ${alone})
 set(jexa_environment \"${arg_ENVIRONMENT}\")
