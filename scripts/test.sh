@@ -6,7 +6,7 @@
 # in build/logs/.
 #
 # JEXA_JOBS caps the build and test jobs together (default: all cores). The sanitizer builds compile while
-# the plain suite runs, and their suites run side by side, each with a share of JEXA_JOBS.
+# the plain suite runs; their suites and the fuzzing then run side by side, each with a share of JEXA_JOBS.
 # JEXA_SHUFFLE: 1 (default) runs the programs in SHUFFLED (those whose tests start from the module's default
 # state) twice in random orders, within the plain suite's own entries; "all" does so for every program; 0 for
 # none.
@@ -118,25 +118,38 @@ if [ "$fuzz_only" -eq 0 ]; then
     # The plain suite's long runs leave cores free: the sanitizer builds take them meanwhile.
     stage suite-test suite build/test "$rest" & plain=$!
     { stage build-asan build build/asan "$half" "${asan_args[@]}" &&
-      stage build-tsan build build/tsan "$half" "${tsan_args[@]}" &&
-      if [ -n "$fuzz_seconds" ]; then stage build-fuzz env JEXA_JOBS="$half" bash scripts/fuzz.sh --build-only; fi
-    } & builds=$!
+      stage build-tsan build build/tsan "$half" "${tsan_args[@]}"; } & builds=$!
     wait $plain || failed=1
     slowest suite-test
     wait $builds || exit 1
+    # Side by side, the sanitizer suites and the fuzzing (its clang build, then the runs) share the jobs.
+    share=$jobs
+    if [ -n "$fuzz_seconds" ]; then
+      fuzz_jobs=$(( jobs / 3 > 1 ? jobs / 3 : 1 ))
+      share=$(( jobs - fuzz_jobs > 1 ? jobs - fuzz_jobs : 1 ))
+      { stage build-fuzz env JEXA_JOBS="$fuzz_jobs" bash scripts/fuzz.sh --build-only &&
+        stage fuzz env JEXA_JOBS="$fuzz_jobs" bash scripts/fuzz.sh "$fuzz_seconds"; } & fuzzing=$!
+    fi
+    asan_jobs=$(( share > 1 ? share / 2 : 1 ))
+    tsan_jobs=$(( share - asan_jobs > 1 ? share - asan_jobs : 1 ))
+    stage suite-asan suite build/asan "$asan_jobs" & asan=$!
     # ThreadSanitizer runs only the tests that start threads (the render, loading and map threads, the
     # loaders, the manual clock, jexa-sim runs): the others are single-threaded, where it finds nothing.
-    stage suite-asan suite build/asan "$half" & asan=$!
-    stage suite-tsan suite build/tsan "$rest" -L threads & tsan=$!
+    stage suite-tsan suite build/tsan "$tsan_jobs" -L threads & tsan=$!
     wait $asan || failed=1
     wait $tsan || failed=1
     slowest suite-asan
     slowest suite-tsan
+    if [ -n "$fuzz_seconds" ]; then
+      wait $fuzzing || failed=1
+      cat "$logs/fuzz.log" 2>/dev/null || true
+      fuzz_seconds=""
+    fi
   fi
 fi
 if [ -n "$fuzz_seconds" ]; then
   stage fuzz env JEXA_JOBS="$jobs" bash scripts/fuzz.sh "$fuzz_seconds" || failed=1
-  cat "$logs/fuzz.log"
+  cat "$logs/fuzz.log" 2>/dev/null || true
 fi
 printf '%-14s %5d s\n' total $(( $(date +%s) - t_all )) | tee -a "$times"
 echo "test.sh: stage times"
