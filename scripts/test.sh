@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Checks the module's layers, builds and runs every test; with --sanitize also an AddressSanitizer/UBSan
-# build and a ThreadSanitizer build; with --fuzz SECONDS (alone: only that; with --sanitize: after those)
-# builds the libFuzzer targets with clang in build/fuzz and runs each for that long. Non-zero on any failure
+# build and a ThreadSanitizer build; with --fuzz SECONDS (alone: only that; with --sanitize: beside their
+# suites) builds the libFuzzer targets with clang in build/fuzz and runs each for that long. Non-zero on any failure
 # or finding. Prints each stage's wall time and each suite's ten slowest tests; the stages' whole output is
 # in build/logs/.
 #
 # JEXA_JOBS caps the build and test jobs together (default: all cores). The sanitizer builds compile while
 # the plain suite runs; their suites and the fuzzing then run side by side, each with a share of JEXA_JOBS.
-# JEXA_SHUFFLE: 1 (default) runs the programs in SHUFFLED (those whose tests start from the module's default
-# state) twice in random orders, within the plain suite's own entries; "all" does so for every program; 0 for
-# none.
+# JEXA_SHUFFLE: 1 (default) runs each program in SHUFFLED (those whose tests start from the module's default
+# state) as one process, twice in random orders, in place of its per-fixture entries: a test that leaves
+# state behind for another fails. "all" does so for every program, 0 for none. Only the plain suite does:
+# the sanitizer suites would take twice as long for no finding of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
