@@ -131,7 +131,8 @@ if [ "$fuzz_only" -eq 0 ]; then
       { stage build-fuzz env JEXA_JOBS="$fuzz_jobs" bash scripts/fuzz.sh --build-only &&
         stage fuzz env JEXA_JOBS="$fuzz_jobs" bash scripts/fuzz.sh "$fuzz_seconds"; } & fuzzing=$!
     fi
-    asan_jobs=$(( share > 1 ? share / 2 : 1 ))
+    # ThreadSanitizer slows the runs about twice as much as AddressSanitizer: its suite takes the larger share.
+    asan_jobs=$(( share > 2 ? share / 3 : 1 ))
     tsan_jobs=$(( share - asan_jobs > 1 ? share - asan_jobs : 1 ))
     stage suite-asan suite build/asan "$asan_jobs" & asan=$!
     # ThreadSanitizer runs only the tests that start threads (the render, loading and map threads, the
