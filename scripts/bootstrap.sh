@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs on a Debian machine the packages the build, the tests and the demo need; does nothing when all
-# are there. Later needs go into PACKAGES, nowhere else.
+# are there. Later needs go into PACKAGES, nowhere else. The sample data (fonts, sounds, magnetic variation
+# grid) is made by the build itself.
 set -euo pipefail
 
 PACKAGES=(
-  g++ cmake ninja-build pkg-config ccache
+  g++ cmake ninja-build pkg-config ccache lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
   python3-fonttools sox
@@ -24,9 +25,3 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Sample data that is made, not committed: the private fonts, the cockpit sounds and the magnetic variation grid.
-cd "$(dirname "$0")/.."
-/usr/bin/python3 scripts/make_fonts.py
-/usr/bin/python3 scripts/make_sounds.py
-magdec=data/Simulator/Scenery/BASE/Scenery/magdec.bgl
-[ -f "$magdec" ] || /usr/bin/python3 scripts/gen_magdec.py --out "$magdec"

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (build/fuzz) and runs each for SECONDS, FUZZ_JOBS at a time
-# (default 4). Each target grows its own corpus in build/fuzz/corpus/NAME from the seeds in
-# tests/fuzz/corpus/NAME (and, for the navigation readers, cuts of the shared world database when it is
-# there); a crash or broken check is written to build/fuzz/findings/NAME/ and fails the run.
+# (default 4; --build-only: only the build). Each target grows its own corpus in build/fuzz/corpus/NAME from
+# the seeds in tests/fuzz/corpus/NAME (and, for the navigation readers, cuts of the shared world database
+# when it is there); a crash or broken check is written to build/fuzz/findings/NAME/ and fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:?usage: fuzz.sh SECONDS [TARGET...]}
+seconds=${1:?usage: fuzz.sh SECONDS [TARGET...] | fuzz.sh --build-only}
 shift
+# JEXA_JOBS caps the build's jobs and the targets run at once.
+cap=${JEXA_JOBS:-$(nproc)}
 jobs=${FUZZ_JOBS:-4}
+[ "$jobs" -gt "$cap" ] && jobs=$cap
 out=$PWD/build/fuzz
 
 CC=clang CXX=clang++ cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DJEXA_FUZZ=ON -DJEXA_TESTS=OFF -DJEXA_BENCH=OFF >/dev/null
-ninja -C "$out" -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))"
+ninja -C "$out" -j "$cap"
+[ "$seconds" = --build-only ] && exit 0
+[[ "$seconds" =~ ^[0-9]+$ ]] || { echo "fuzz.sh: SECONDS must be a number" >&2; exit 2; }
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -9,6 +9,8 @@
 
 #include "support/sim_run.h"
 
+namespace approach_run_test {
+
 namespace {
 
 constexpr double kCentreLon = -122.307999;   // the localizer's course, true 180
@@ -111,3 +113,5 @@ TEST(ApproachRun, DualChannelIlsCapturesFlaresLandsAndRollsOutOnTheCentreline) {
     EXPECT_LT(rows.back().gs, 1);
     EXPECT_GT(rows.back().lat, kRunwayEndLat);
 }
+
+}  // namespace approach_run_test

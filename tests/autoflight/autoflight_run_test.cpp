@@ -10,6 +10,8 @@
 
 #include "support/sim_run.h"
 
+namespace autoflight_run_test {
+
 namespace {
 
 struct Row {
@@ -101,3 +103,5 @@ TEST(AutoflightRun, HeadingSelectTurnsAndLevelChangeClimbs) {
         EXPECT_NEAR(r.ias, 250, 5) << r.frame;
     });
 }
+
+}  // namespace autoflight_run_test

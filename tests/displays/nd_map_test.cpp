@@ -21,6 +21,8 @@
 #include "systems/air_ground.h"
 #include "systems/fmc_work_records.h"
 
+namespace nd_map_test {
+
 namespace {
 
 using namespace nd_test;
@@ -709,3 +711,5 @@ TEST_F(NdMap, GoldenMapWithSymbolsAndTraffic) {
 }
 
 }  // namespace
+
+}  // namespace nd_map_test

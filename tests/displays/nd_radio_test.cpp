@@ -8,6 +8,8 @@
 
 #include "fmc/route/dep_arr.h"
 
+namespace nd_radio_test {
+
 namespace {
 
 using namespace nd_test;
@@ -302,3 +304,5 @@ TEST_F(Nd, IdentsNarrowedToPlainText) {
 }
 
 }  // namespace
+
+}  // namespace nd_radio_test

@@ -18,6 +18,8 @@
 
 using namespace pfd_test;
 
+namespace pfd_instruments_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -882,3 +884,5 @@ TEST_F(InfoPanel, GoldenIlsApproachBesideThePanel) {
     EXPECT_TRUE(golden::matches(dc, "pfd_ils_approach_unit1", golden::Tolerance{16, 400}));
     if (TokenVar* t = token_record(kTokNav1Ident)) t->value.s = nullptr;
 }
+
+}  // namespace pfd_instruments_test

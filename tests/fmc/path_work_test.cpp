@@ -14,6 +14,8 @@
 #include "support/path_layout.h"
 #include "systems/irs_model.h"
 
+namespace path_work_test {
+
 namespace {
 
 double nm(LatLon a, LatLon b) { return gc_distance_nm(&a, &b); }
@@ -283,3 +285,5 @@ TEST_F(PathWorkRoute, TheNavigationDataStepGivesTheActiveRouteItsFromLeg) {
 }
 
 }  // namespace
+
+}  // namespace path_work_test

@@ -8,6 +8,8 @@
 #include "support/path_layout.h"
 #include "systems/irs_model.h"
 
+namespace route_path_test {
+
 namespace {
 
 LatLon pos(const FlightPlanLeg* leg) { return {leg->lat, leg->lon}; }
@@ -233,3 +235,5 @@ TEST_F(RoutePath, PredictedSpeedHeldToTheConstraint) {
 }
 
 }  // namespace
+
+}  // namespace route_path_test

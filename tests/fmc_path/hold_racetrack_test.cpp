@@ -8,6 +8,8 @@
 #include "path_fixture.h"
 #include "perf/turn_performance.h"
 
+namespace hold_racetrack_test {
+
 namespace {
 
 double nm(LatLon a, LatLon b) { return gc_distance_nm(&a, &b); }
@@ -83,3 +85,5 @@ TEST_F(HoldRacetrack, FarAheadTheLegTimeAtTheSpeedNearItTheComputedDistanceAndTh
 }
 
 }  // namespace
+
+}  // namespace hold_racetrack_test

@@ -15,6 +15,8 @@
 #include "path_fixture.h"
 #include "path_svg.h"
 
+namespace kind_fixtures_test {
+
 namespace {
 
 LatLon end_of(const PathSegment& e) { return {e.lat, e.lon}; }
@@ -176,3 +178,5 @@ TEST_F(SplicedProcedures, KseaDepartureAndArrivalBecomeContinuousPaths) {
 }
 
 }  // namespace
+
+}  // namespace kind_fixtures_test

@@ -11,6 +11,8 @@
 #include "path_fixture.h"
 #include "perf/turn_performance.h"
 
+namespace kind_legs_test {
+
 namespace {
 
 constexpr LatLon kOrigin{47.0, -122.0};
@@ -299,3 +301,5 @@ TEST_F(KindLegs, AManualLegFliesItsHeadingAndHandsTheNextLegItsInboundLine) {
 }
 
 }  // namespace
+
+}  // namespace kind_legs_test

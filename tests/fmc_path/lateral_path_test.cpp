@@ -15,6 +15,8 @@
 #include "perf/turn_performance.h"
 #include "sim/module_context.h"
 
+namespace lateral_path_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -267,3 +269,5 @@ TEST_F(LateralPath, PredictedSpeedIsTheFloorAfterTheRunwayOrTheMissedApproachPoi
 }
 
 }  // namespace
+
+}  // namespace lateral_path_test

@@ -9,6 +9,8 @@
 #include "state/options.h"
 #include "systems/irs_model.h"
 
+namespace runway_lookup_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -206,3 +208,5 @@ TEST_F(RunwayLookup, VfrApproachNamesAndAngles) {
 }
 
 }  // namespace
+
+}  // namespace runway_lookup_test

@@ -11,6 +11,8 @@
 #include "path_fixture.h"
 #include "perf/turn_performance.h"
 
+namespace transition_geometry_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -538,3 +540,5 @@ TEST_F(PathTest, AProbeJoinsTheLineTheWayItsPlainPointDoes) {
 }
 
 }  // namespace
+
+}  // namespace transition_geometry_test

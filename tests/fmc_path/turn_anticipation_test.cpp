@@ -6,6 +6,8 @@
 #include "perf/turn_performance.h"
 #include "sim/sim_mirror.h"
 
+namespace turn_anticipation_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -47,3 +49,5 @@ TEST(TurnAnticipation, RadiusComesFromTheTurnPerformance) {
 }
 
 }  // namespace
+
+}  // namespace turn_anticipation_test

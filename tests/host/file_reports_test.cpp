@@ -19,6 +19,8 @@
 
 namespace fs = std::filesystem;
 
+namespace file_reports_test {
+
 namespace {
 
 using sim_run::read_file;
@@ -215,3 +217,5 @@ TEST_F(HostFileReports, MessageBoxLoggedAndNonFiniteValuesSent) {
 }
 
 }  // namespace
+
+}  // namespace file_reports_test

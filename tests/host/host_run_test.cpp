@@ -15,6 +15,8 @@
 
 namespace fs = std::filesystem;
 
+namespace host_run_test {
+
 namespace {
 
 using sim_run::read_file;
@@ -278,3 +280,5 @@ TEST_F(HostRunTest, EachSeenUnitIsDrawnOnceATickAndTwoRunsGiveTheSamePictures) {
     ASSERT_EQ(run(scenario, 40), 0);
     for (const auto& [name, bytes] : first) EXPECT_EQ(read_file(tmp / "out" / name), bytes) << name;
 }
+
+}  // namespace host_run_test

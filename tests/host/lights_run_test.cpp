@@ -6,6 +6,8 @@
 
 #include "support/sim_run.h"
 
+namespace lights_run_test {
+
 namespace {
 
 size_t count_of(const std::string& text, const std::string& what) {
@@ -66,3 +68,5 @@ TEST(LightsRun, DoorLampsNeedTheGearPositionSensing) {
 }
 
 }  // namespace
+
+}  // namespace lights_run_test

@@ -5,6 +5,8 @@
 #include "perf/perf_tables.h"
 #include "sim/aircraft_config.h"
 
+namespace econ_speeds_test {
+
 namespace {
 
 // The ECON tables count 0.45359 kg per pound.
@@ -110,3 +112,5 @@ TEST_F(Econ, SelectByType) {
 }
 
 }  // namespace
+
+}  // namespace econ_speeds_test

@@ -7,6 +7,8 @@
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 
+namespace fmc_lookups_test {
+
 namespace {
 
 double kg(double thousand_lb) { return thousand_lb * 1000.0 * 0.45359; }
@@ -139,3 +141,5 @@ TEST_F(Lookups, TurbulenceN1ByVariant) {
 }
 
 }  // namespace
+
+}  // namespace fmc_lookups_test

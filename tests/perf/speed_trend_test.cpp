@@ -6,6 +6,8 @@
 
 #include "sim/sim_mirror.h"
 
+namespace speed_trend_test {
+
 namespace {
 void set_token(int32_t id, double v) { token_record(id)->value.n = v; }
 }  // namespace
@@ -43,3 +45,5 @@ TEST(PerfGradient, ZeroStepAndSymmetry) {
     EXPECT_EQ(perf_gradient(10000, 250, 0), 0.0);
     EXPECT_DOUBLE_EQ(perf_gradient(10000, 250, -1000), -perf_gradient(10000, 250, 1000));
 }
+
+}  // namespace speed_trend_test

@@ -9,6 +9,8 @@
 #include "sim/sim_state.h"
 #include "systems/irs_model.h"
 
+namespace wind_components_test {
+
 namespace {
 
 void set_token(int32_t id, double v) { token_record(id)->value.n = v; }
@@ -95,3 +97,5 @@ TEST_F(Wind, GainFactorsExtrapolateAlongTheirLastSegment) {
     EXPECT_NEAR(bank_angle_factor(60.0), 1.0, 1e-12);
     EXPECT_NEAR(bank_angle_factor(0.0), 0.9, 1e-12);
 }
+
+}  // namespace wind_components_test

@@ -10,6 +10,8 @@
 
 using namespace plat::gfx;
 
+namespace gfx_draw_test {
+
 namespace {
 
 constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
@@ -385,3 +387,5 @@ TEST(GfxStroke, OutlinesMatchCairosStroke) {
             EXPECT_LE(over_eight, inked / 20) << k.name << " " << width;
         }
 }
+
+}  // namespace gfx_draw_test

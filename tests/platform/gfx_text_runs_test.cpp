@@ -15,6 +15,8 @@
 
 using namespace plat::gfx;
 
+namespace gfx_text_runs_test {
+
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
@@ -210,3 +212,5 @@ TEST(GfxTextRuns, KeptTextsBlendAndClipAsCairoDoes) {
             EXPECT_EQ(picture[0], picture[1]) << std::hex << colour << " scale " << look.sx;
         }
 }
+
+}  // namespace gfx_text_runs_test

@@ -17,6 +17,8 @@
 #include "systems/irs_model.h"
 #include "systems/nd_nearby.h"
 
+namespace nd_nearby_test {
+
 namespace {
 
 constexpr LatLon kHere{47.0, -122.0};
@@ -223,3 +225,5 @@ TEST_F(NdNearbyTest, OnTheWorldDatabaseTheListsEqualAFullScan) {
 }
 
 }  // namespace
+
+}  // namespace nd_nearby_test

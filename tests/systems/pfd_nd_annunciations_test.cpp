@@ -25,6 +25,8 @@
 #include "systems/nav_radios.h"
 #include "systems/pfd_nd_annunciations.h"
 
+namespace pfd_nd_annunciations_test {
+
 namespace {
 
 constexpr LatLon kHere{47.0, -122.0};
@@ -419,3 +421,5 @@ TEST_F(PfdNdTest, TheTransitionReminderAsksForTheSettingThatTheAltitudeNeeds) {
     update_pfd_nd_annunciations();
     EXPECT_EQ(g_transition_reminder[0], 0);
 }
+
+}  // namespace pfd_nd_annunciations_test

@@ -4,6 +4,8 @@
 
 #include "support/sim_run.h"
 
+namespace menu_demo_run_test {
+
 namespace {
 
 std::string text_row(const std::string& text, int row) { return text.substr(static_cast<size_t>(row) * 25, 24); }
@@ -28,3 +30,5 @@ TEST(SimRun, DemoLooksUpSeaTunesVorLAndShowsHgsData) {
 }
 
 }  // namespace
+
+}  // namespace menu_demo_run_test

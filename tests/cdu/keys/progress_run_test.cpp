@@ -5,6 +5,8 @@
 
 #include "support/sim_run.h"
 
+namespace progress_run_test {
+
 namespace {
 
 std::string text_row(const std::string& screen, int row) { return screen.substr(static_cast<size_t>(row) * 25, 24); }
@@ -32,3 +34,5 @@ TEST(SimRun, DemoFixInfoCrossingAndProgressInFlight) {
 }
 
 }  // namespace
+
+}  // namespace progress_run_test

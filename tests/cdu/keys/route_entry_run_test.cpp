@@ -6,6 +6,8 @@
 
 #include "support/sim_run.h"
 
+namespace route_entry_run_test {
+
 namespace {
 
 std::string text_row(const std::string& text, int row) { return text.substr(static_cast<size_t>(row) * 25, 24); }
@@ -38,3 +40,5 @@ TEST(SimRun, DemoEntersTheRouteAndTheSupplementalTransitionAltitudeWins) {
 }
 
 }  // namespace
+
+}  // namespace route_entry_run_test

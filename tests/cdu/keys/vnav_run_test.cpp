@@ -4,6 +4,8 @@
 
 #include "support/sim_run.h"
 
+namespace vnav_run_test {
+
 namespace {
 
 // Rows 0..13 text, 14..27 size, 28..41 colour, 25 bytes a row.
@@ -31,3 +33,5 @@ TEST(SimRun, DemoPlansTheClimbSpeedAndADescentForecast) {
 }
 
 }  // namespace
+
+}  // namespace vnav_run_test

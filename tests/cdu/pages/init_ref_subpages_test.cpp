@@ -23,6 +23,8 @@
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
 
+namespace init_ref_subpages_test {
+
 namespace {
 
 void set_token(int32_t token, double value) { token_record(token)->value.n = value; }
@@ -543,3 +545,5 @@ TEST_F(InitRefSubpages, NavOptions) {
 }
 
 }  // namespace
+
+}  // namespace init_ref_subpages_test

@@ -19,6 +19,8 @@
 #include "sim/token_ids.h"
 #include "systems/irs_model.h"
 
+namespace legs_pages_test {
+
 namespace {
 
 void set_token(int32_t token, double value) { token_record(token)->value.n = value; }
@@ -380,3 +382,5 @@ TEST_F(HoldPage, PromptsByHoldCountAndRouteState) {
 }
 
 }  // namespace
+
+}  // namespace legs_pages_test

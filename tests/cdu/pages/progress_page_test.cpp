@@ -13,6 +13,8 @@
 #include "systems/apu.h"
 #include "systems/irs_model.h"
 
+namespace progress_page_test {
+
 namespace {
 
 void set_token(int32_t token, double value) { token_record(token)->value.n = value; }
@@ -122,3 +124,5 @@ TEST_F(ProgressPage, FuelProgressShowsBothQuantitiesAndTheSource) {
 }
 
 }  // namespace
+
+}  // namespace progress_page_test

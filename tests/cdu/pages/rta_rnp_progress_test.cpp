@@ -16,6 +16,8 @@
 #include "sim/token_ids.h"
 #include "systems/irs_model.h"
 
+namespace rta_rnp_progress_test {
+
 namespace {
 
 void set_token(int32_t token, double value) { token_record(token)->value.n = value; }
@@ -297,3 +299,5 @@ TEST_F(RtaRnpPage, RnpCrossTrackAndActiveLegForms) {
 }
 
 }  // namespace
+
+}  // namespace rta_rnp_progress_test

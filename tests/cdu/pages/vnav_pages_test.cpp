@@ -20,6 +20,8 @@
 #include "sim/token_ids.h"
 #include "systems/irs_model.h"
 
+namespace vnav_pages_test {
+
 namespace {
 
 constexpr int32_t kClb = 0, kCrz = 1, kCrzDes = 3, kDes = 4, kForecasts = 5;
@@ -555,3 +557,5 @@ TEST_F(VnavPages, ForecastsModMarks) {
 }
 
 }  // namespace
+
+}  // namespace vnav_pages_test

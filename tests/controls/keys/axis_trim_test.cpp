@@ -15,6 +15,8 @@
 #include "systems/flight_controls.h"
 #include "controls/panel_switches.h"
 
+namespace axis_trim_test {
+
 using AxisTrim = McpTest;
 
 namespace {
@@ -145,3 +147,5 @@ TEST_F(AxisTrim, ElectricTrimInsideTheBandPressesTheCaptainsWheelSwitchSilently)
     EXPECT_EQ(g_af_auto_trim, 0);
     EXPECT_EQ(g_af_last_action[0], 1417);
 }
+
+}  // namespace axis_trim_test

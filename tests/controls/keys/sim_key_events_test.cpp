@@ -23,6 +23,8 @@
 #include "controls/keys/key_event_records.h"
 #include "host/flight_model.h"
 
+namespace sim_key_events_test {
+
 using SimKeys = McpTest;
 
 namespace {
@@ -371,3 +373,5 @@ TEST_F(SimKeys, AnswersReachTheSimulatorAndComeBackOnce) {
     EXPECT_EQ(model.state().ap_master, 0.0);
     EXPECT_EQ(g_at_arm_switch, armed);
 }
+
+}  // namespace sim_key_events_test

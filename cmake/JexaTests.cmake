@@ -1,0 +1,71 @@
+# Registers a GoogleTest program with ctest as a few hundred processes in all instead of one per test: one
+# entry per fixture, and one per test that runs the simulator stand-in (seconds to minutes each), with a cost
+# that has ctest start those before the short ones, so that the longest run, not an entry queued behind it,
+# sets the suite's wall time. The list of tests is taken after every link; the entries are made from it when
+# ctest starts (cmake/JexaGtestEntries.cmake).
+#
+#   jexa_add_gtest(TARGET SOURCES files... [SHARDS n] [ENVIRONMENT VAR=value...])
+#
+# The tests of sources that start threads (JEXA_THREAD_MARKERS) are labelled `threads`, the run tests also
+# `runs`; every entry is labelled with its program's name. With the program in JEXA_SHUFFLE (or JEXA_SHUFFLE
+# "all"), its tests other than the runs are one entry instead (or SHARDS entries, each dealt a share of every
+# fixture's tests) that runs them twice in random orders: a test that leaves state behind for another fails.
+
+# Until every test starts from the module's whole default state, the tests of these programs may depend on
+# running in a fresh process: each is an entry of its own. (Not a cache entry: a shortened list takes effect
+# in existing build folders too.)
+set(JEXA_TESTS_ALONE
+  test_autoflight test_cdu_keys test_cdu_screen test_controls test_controls_bus test_controls_electrical
+  test_controls_keys test_controls_mcp test_controls_radios test_controls_systems_panels test_fmc test_frame
+  test_gauges test_links test_sim test_sound test_systems)
+set(JEXA_SHUFFLE "" CACHE STRING
+    "Test programs whose entries run --gtest_shuffle --gtest_repeat=2 (\"all\": every program)")
+
+# What in a test source means its tests start threads: the module's gauge callbacks (render, loading and map
+# threads), the fixtures driving them, the simulator stand-in's runs, the manual clock, the loaders.
+set(JEXA_THREAD_MARKERS
+  "fake_sim[.]h|gauge_table[.]h|_fixture[.]h|ready_aircraft[.]h|cdu_rig[.]h|render_thread|sim_run[.]h"
+  "generated_source[.]h|procedure_reader|manager_exchange|wind_uplinks|dest_weather|morse_ident|nd_nearby"
+  "scheduler[.]h|graphics[.]h|thread_start|std::thread|std::async|std::jthread|manual_clock|advance_clock"
+  "Linkage|loaders[.]h|navdb_test_util[.]h|companion[.]h|platform/win[.]h|jexa-sim")
+list(JOIN JEXA_THREAD_MARKERS "|" JEXA_THREAD_MARKERS)
+# What means a source's tests run jexa-sim: seconds to minutes each, so each is an entry of its own, started first.
+set(JEXA_RUN_MARKERS "sim_run[.]h|generated_source[.]h")
+
+set(JEXA_TESTS_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(jexa_add_gtest target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "SOURCES;ENVIRONMENT")
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/gtest_entries)
+  set(list_file ${dir}/${target}_list.cmake)
+  set(include_file ${dir}/${target}_include.cmake)
+  set(alone OFF)
+  if(target IN_LIST JEXA_TESTS_ALONE)
+    set(alone ON)
+  endif()
+  set(shuffle OFF)
+  if("all" IN_LIST JEXA_SHUFFLE OR target IN_LIST JEXA_SHUFFLE)
+    set(shuffle ON)
+  endif()
+  list(JOIN arg_SOURCES "|" sources)
+  add_custom_command(OUTPUT ${list_file}
+    COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${target}> -DOUT=${list_file} "-DSOURCES=${sources}"
+            "-DMARKERS=${JEXA_THREAD_MARKERS}" "-DRUN_MARKERS=${JEXA_RUN_MARKERS}"
+            -P ${JEXA_TESTS_MODULE_DIR}/JexaGtestList.cmake
+    DEPENDS ${target} ${arg_SOURCES} ${JEXA_TESTS_MODULE_DIR}/JexaGtestList.cmake
+    COMMENT "Listing the tests of ${target}"
+    VERBATIM)
+  add_custom_target(${target}_list ALL DEPENDS ${list_file})
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(jexa_target ${target})
+set(jexa_exe \"$<TARGET_FILE:${target}>\")
+set(jexa_list_file \"${list_file}\")
+set(jexa_shards \"${arg_SHARDS}\")
+set(jexa_shuffle ${shuffle})
+set(jexa_alone ${alone})
+set(jexa_environment \"${arg_ENVIRONMENT}\")
+set(jexa_workdir \"${CMAKE_CURRENT_BINARY_DIR}\")
+include(\"${JEXA_TESTS_MODULE_DIR}/JexaGtestEntries.cmake\")
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()

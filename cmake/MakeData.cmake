@@ -1,0 +1,27 @@
+# Runs one of the sample data makers for the build: cmake -DOUTPUTS=a|b|... -DDEPENDS=x|y|... -DSTAMP=file
+# -DCOMMAND=prog|arg|... -P MakeData.cmake
+# Several build folders share the made files in data/: when every output is already newer than every input,
+# another folder made them and they are left alone (rewriting a font under a running test would break it).
+string(REPLACE "|" ";" outputs "${OUTPUTS}")
+string(REPLACE "|" ";" depends "${DEPENDS}")
+string(REPLACE "|" ";" command "${COMMAND}")
+set(fresh TRUE)
+foreach(o ${outputs})
+  if(NOT EXISTS "${o}")
+    set(fresh FALSE)
+    break()
+  endif()
+  foreach(d ${depends})
+    if("${d}" IS_NEWER_THAN "${o}")
+      set(fresh FALSE)
+      break()
+    endif()
+  endforeach()
+endforeach()
+if(NOT fresh)
+  execute_process(COMMAND ${command} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${command} failed (${rc})")
+  endif()
+endif()
+file(TOUCH "${STAMP}")
