@@ -58,24 +58,15 @@ foreach(t IN LISTS run_tests)
 endforeach()
 
 if(NOT jexa_shuffle)
-  # One entry per fixture: its tests run in their written order, apart from every other fixture's; or, for a
-  # program whose tests still each need a fresh process, one per test.
+  # One entry per fixture: its tests run in their written order, apart from every other fixture's.
   foreach(kind threads plain)
-    set(groups ${${kind}_fixtures})
-    if(jexa_alone)
-      set(groups ${${kind}_tests})
-    endif()
-    foreach(group IN LISTS groups)
+    foreach(group IN LISTS ${kind}_fixtures)
       set(name "${jexa_target}/${group}")
       set(labels ${jexa_target})
       if(kind STREQUAL "threads")
         list(APPEND labels threads)
       endif()
-      set(filter "${group}")
-      if(NOT jexa_alone)
-        set(filter "${group}.*")
-      endif()
-      add_test("${name}" "${jexa_exe}" "--gtest_filter=${filter}")
+      add_test("${name}" "${jexa_exe}" "--gtest_filter=${group}.*")
       set_tests_properties("${name}" PROPERTIES
         ENVIRONMENT "${jexa_environment}"
         WORKING_DIRECTORY "${jexa_workdir}"
@@ -86,24 +77,21 @@ if(NOT jexa_shuffle)
   return()
 endif()
 
-# Shuffled: the program's tests other than the runs in one process (or SHARDS processes: GTEST_TOTAL_SHARDS
-# and GTEST_SHARD_INDEX deal the tests out in turn, so each shard still mixes every fixture), twice, each time
-# in a new order.
-math(EXPR count "${threads_count} + ${plain_count}")
+# Shuffled: the whole program in one process (or SHARDS processes: GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX
+# deal the tests out in turn, so each shard still mixes every fixture), twice, each time in a new order. Its
+# runs are entries of their own as well, started first: the shuffled process reads the outputs they share.
+list(LENGTH run_tests run_count)
+math(EXPR count "${threads_count} + ${plain_count} + ${run_count}")
 if(count GREATER 0)
   set(shards "${jexa_shards}")
   if(NOT shards OR shards GREATER count)
     set(shards 1)
   endif()
   set(labels ${jexa_target})
-  if(threads_count GREATER 0)
+  if(threads_count GREATER 0 OR run_count GREATER 0)
     list(APPEND labels threads)
   endif()
   set(filter "*")
-  if(run_tests)
-    list(JOIN run_tests ":" filter)
-    set(filter "-${filter}")
-  endif()
   math(EXPR last "${shards} - 1")
   foreach(s RANGE ${last})
     set(name ${jexa_target}/shuffled)

@@ -8,16 +8,9 @@
 #
 # The tests of sources that start threads (JEXA_THREAD_MARKERS) are labelled `threads`, the run tests also
 # `runs`; every entry is labelled with its program's name. With the program in JEXA_SHUFFLE (or JEXA_SHUFFLE
-# "all"), its tests other than the runs are one entry instead (or SHARDS entries, each dealt a share of every
-# fixture's tests) that runs them twice in random orders: a test that leaves state behind for another fails.
+# "all"), the whole program is one entry instead of its fixtures' (or SHARDS entries, each dealt a share of
+# every fixture's tests) that runs it twice in random orders: a test that leaves state behind for another fails.
 
-# Until every test starts from the module's whole default state, the tests of these programs may depend on
-# running in a fresh process: each is an entry of its own. (Not a cache entry: a shortened list takes effect
-# in existing build folders too.)
-set(JEXA_TESTS_ALONE
-  test_autoflight test_cdu_keys test_cdu_screen test_controls test_controls_bus test_controls_electrical
-  test_controls_keys test_controls_mcp test_controls_radios test_controls_systems_panels test_fmc test_frame
-  test_gauges test_links test_sim test_sound test_systems)
 set(JEXA_SHUFFLE "" CACHE STRING
     "Test programs whose entries run --gtest_shuffle --gtest_repeat=2 (\"all\": every program)")
 
@@ -39,10 +32,6 @@ function(jexa_add_gtest target)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/gtest_entries)
   set(list_file ${dir}/${target}_list.cmake)
   set(include_file ${dir}/${target}_include.cmake)
-  set(alone OFF)
-  if(target IN_LIST JEXA_TESTS_ALONE)
-    set(alone ON)
-  endif()
   set(shuffle OFF)
   if("all" IN_LIST JEXA_SHUFFLE OR target IN_LIST JEXA_SHUFFLE)
     set(shuffle ON)
@@ -62,7 +51,6 @@ set(jexa_exe \"$<TARGET_FILE:${target}>\")
 set(jexa_list_file \"${list_file}\")
 set(jexa_shards \"${arg_SHARDS}\")
 set(jexa_shuffle ${shuffle})
-set(jexa_alone ${alone})
 set(jexa_environment \"${arg_ENVIRONMENT}\")
 set(jexa_workdir \"${CMAKE_CURRENT_BINARY_DIR}\")
 include(\"${JEXA_TESTS_MODULE_DIR}/JexaGtestEntries.cmake\")

@@ -7,10 +7,10 @@
 #
 # JEXA_JOBS caps the build and test jobs together (default: all cores). The sanitizer builds compile while
 # the plain suite runs; their suites and the fuzzing then run side by side, each with a share of JEXA_JOBS.
-# JEXA_SHUFFLE: 1 (default) runs each program in SHUFFLED (those whose tests start from the module's default
-# state) as one process, twice in random orders, in place of its per-fixture entries: a test that leaves
-# state behind for another fails. "all" does so for every program, 0 for none. Only the plain suite does:
-# the sanitizer suites would take twice as long for no finding of their own.
+# JEXA_SHUFFLE: 1 (default) runs each program's tests other than the simulator runs as one process, twice
+# in random orders, in place of its per-fixture entries: every test starts from the module's whole default
+# state, and one that leaves state behind for another fails. 0 keeps the per-fixture entries. Only the plain
+# suite does: the sanitizer suites would take twice as long for no finding of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,11 +33,9 @@ jobs=${JEXA_JOBS:-$(nproc)}
 half=$(( jobs > 1 ? jobs / 2 : 1 ))
 rest=$(( jobs - half > 0 ? jobs - half : 1 ))
 
-SHUFFLED="test_base;test_perf;test_navdb;test_fmc_path;test_state;test_hud"
 case "${JEXA_SHUFFLE:-1}" in
   0|off|OFF) shuffle="" ;;
-  all) shuffle=all ;;
-  *) shuffle=$SHUFFLED ;;
+  *) shuffle=all ;;
 esac
 
 logs=$PWD/build/logs
@@ -102,9 +100,9 @@ stop_lanes() {
 trap stop_lanes EXIT
 
 failed=0
-plain_args=(-DJEXA_SHUFFLE="$shuffle")
-asan_args=(-DJEXA_SANITIZE=ON -DJEXA_BENCH=OFF -DJEXA_SHUFFLE=)
-tsan_args=(-DJEXA_TSAN=ON -DJEXA_BENCH=OFF -DJEXA_SHUFFLE=)
+plain_args=(-DJEXA_WERROR=ON -DJEXA_SHUFFLE="$shuffle")
+asan_args=(-DJEXA_WERROR=ON -DJEXA_SANITIZE=ON -DJEXA_BENCH=OFF -DJEXA_SHUFFLE=)
+tsan_args=(-DJEXA_WERROR=ON -DJEXA_TSAN=ON -DJEXA_BENCH=OFF -DJEXA_SHUFFLE=)
 # A test that ends without the module's shutdown leaves its threads unjoined on purpose; races and
 # use-after-free are what this build looks for.
 export TSAN_OPTIONS="report_thread_leaks=0 halt_on_error=1"
@@ -112,6 +110,8 @@ export TSAN_OPTIONS="report_thread_leaks=0 halt_on_error=1"
 if [ "$fuzz_only" -eq 0 ]; then
   stage layers python3 scripts/check_layers.py || failed=1
   stage build-test build build/test "$jobs" "${plain_args[@]}" || exit 1
+  # Every record the built module defines must be kept for its reset.
+  stage load-values python3 scripts/check_load_values.py build/test || failed=1
   if [ "$sanitize" -eq 0 ]; then
     stage suite-test suite build/test "$jobs" || failed=1
     slowest suite-test
