@@ -309,7 +309,7 @@ void deviation_values(int side, int r) {
     g_loc_alert_is_test[side] = false;
     const uint8_t ls = g_loc_source[side], gs = g_gs_source[side];
     if ((ls == 1 || ls == 3) && !g_loc_flag[side]) {
-        double v;
+        double v = 0.0;
         if (test_deflection(r, v)) {
             g_loc_alert_is_test[side] = true;
         } else {

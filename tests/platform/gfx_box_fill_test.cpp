@@ -11,15 +11,15 @@ using namespace plat::gfx;
 
 namespace {
 
-constexpr int32_t kWidth = 64, kHeight = 48;
+constexpr int32_t kBoxWidth = 64, kBoxHeight = 48;
 
 // Premultiplied pixels of every kind (transparent, opaque, partly covered) so that the blend is tried on each.
-void paint_content(Dc dc) {
+void paint_box_content(Dc dc) {
     int32_t stride = 0;
     uint32_t* p = dc_pixels(dc, &stride);
     uint32_t seed = 12345;
-    for (int32_t y = 0; y < kHeight; ++y)
-        for (int32_t x = 0; x < kWidth; ++x) {
+    for (int32_t y = 0; y < kBoxHeight; ++y)
+        for (int32_t x = 0; x < kBoxWidth; ++x) {
             seed = seed * 1103515245u + 12345u;
             const uint32_t r = seed >> 8;
             const uint32_t a = (x + y) % 7 == 0 ? 0 : (x + y) % 5 == 0 ? 255 : r & 0xff;
@@ -30,9 +30,9 @@ void paint_content(Dc dc) {
 }
 
 // Where the two bitmaps differ first, or empty.
-std::string first_difference(Dc a, Dc b) {
-    for (int32_t y = 0; y < kHeight; ++y)
-        for (int32_t x = 0; x < kWidth; ++x)
+std::string first_box_difference(Dc a, Dc b) {
+    for (int32_t y = 0; y < kBoxHeight; ++y)
+        for (int32_t x = 0; x < kBoxWidth; ++x)
             if (dc_pixel(a, x, y) != dc_pixel(b, x, y)) {
                 char text[96];
                 std::snprintf(text, sizeof text, "(%d, %d): %08x against %08x", x, y, dc_pixel(a, x, y),
@@ -42,7 +42,7 @@ std::string first_difference(Dc a, Dc b) {
     return {};
 }
 
-struct Setting {
+struct BoxSetting {
     const char* name;
     float x, y, w, h;
     float dx = 0.0f, dy = 0.0f, scale = 1.0f;   // the world transform
@@ -52,13 +52,13 @@ struct Setting {
 
 // Two bitmaps with the same content and the same transform and clip: one filled through fill_rectangle,
 // which takes the rows for a box of whole pixels, the other through the area sums with the same corners.
-struct Pair {
-    Dc rows = create_surface_dc(kWidth, kHeight);
-    Dc sums = create_surface_dc(kWidth, kHeight);
+struct BoxPair {
+    Dc rows = create_surface_dc(kBoxWidth, kBoxHeight);
+    Dc sums = create_surface_dc(kBoxWidth, kBoxHeight);
     Graphics gr, gs;
-    explicit Pair(const Setting& s) {
-        paint_content(rows);
-        paint_content(sums);
+    explicit BoxPair(const BoxSetting& s) {
+        paint_box_content(rows);
+        paint_box_content(sums);
         gr = graphics_from_dc(rows);
         gs = graphics_from_dc(sums);
         for (Graphics g : {gr, gs}) {
@@ -67,7 +67,7 @@ struct Pair {
             if (s.clip) set_clip_rect(g, s.cx, s.cy, s.cw, s.ch);
         }
     }
-    ~Pair() {
+    ~BoxPair() {
         graphics_delete(gr);
         graphics_delete(gs);
         delete_dc(rows);
@@ -82,8 +82,8 @@ struct Pair {
 }  // namespace
 
 TEST(GfxBoxFill, RectanglesMatchTheAreaSumsByteForByte) {
-    const Setting settings[] = {
-        {"the whole bitmap", 0, 0, kWidth, kHeight},
+    const BoxSetting settings[] = {
+        {"the whole bitmap", 0, 0, kBoxWidth, kBoxHeight},
         {"inside", 5, 7, 20, 11},
         {"one pixel", 9, 9, 1, 1},
         {"over the top left corner", -5, -3, 20, 11},
@@ -96,17 +96,17 @@ TEST(GfxBoxFill, RectanglesMatchTheAreaSumsByteForByte) {
         {"under a half-pixel shift", 5, 7, 20, 11, 0.5f, 0},
         {"whole pixels under a scale", 3, 2, 10, 9, 0, 0, 2.0f},
         {"fractions under a scale", 3, 2, 10, 9, 0, 0, 1.5f},
-        {"in a whole-pixel clip", 0, 0, kWidth, kHeight, 0, 0, 1, true, 10, 12, 30, 20},
+        {"in a whole-pixel clip", 0, 0, kBoxWidth, kBoxHeight, 0, 0, 1, true, 10, 12, 30, 20},
         {"across a whole-pixel clip", 20, 5, 30, 30, 0, 0, 1, true, 10, 12, 30, 20},
         {"beside a whole-pixel clip", 45, 5, 10, 10, 0, 0, 1, true, 10, 12, 30, 20},
         {"fractions in a whole-pixel clip", 12.3f, 13.6f, 20, 7, 0, 0, 1, true, 10, 12, 30, 20},
         {"shifted with its clip", 2, 3, 20, 20, 4, 5, 1, true, 0, 0, 12, 10},
     };
     const uint32_t colours[] = {0x00000000, 0x01ffffff, 0x80204060, 0xc8ff8000, 0xfe123456, 0xff000000, 0xff2a5c9e};
-    for (const Setting& s : settings)
+    for (const BoxSetting& s : settings)
         for (uint32_t argb : colours) {
             SCOPED_TRACE(std::string(s.name) + " in colour " + std::to_string(argb));
-            Pair pair(s);
+            BoxPair pair(s);
             Brush brush = brush_solid(argb);
             EXPECT_TRUE(fill_rectangle(pair.gr, brush, s.x, s.y, s.w, s.h));
             brush_delete(brush);
@@ -114,7 +114,7 @@ TEST(GfxBoxFill, RectanglesMatchTheAreaSumsByteForByte) {
                                             pair.corner(s.x + s.w, s.y + s.h), pair.corner(s.x, s.y + s.h)};
             const int32_t count = 4;
             ASSERT_TRUE(raster_fill_by_area(pair.gs, corners, &count, 1, argb));
-            EXPECT_EQ(first_difference(pair.rows, pair.sums), "");
+            EXPECT_EQ(first_box_difference(pair.rows, pair.sums), "");
         }
 }
 
@@ -136,19 +136,19 @@ TEST(GfxBoxFill, OnlyATrueBoxTakesTheRows) {
     for (const Case& c : cases)
         for (uint32_t argb : {0xff3366ccu, 0x7f3366ccu}) {
             SCOPED_TRACE(std::string(c.name) + " in colour " + std::to_string(argb));
-            Pair pair(Setting{"", 0, 0, 1, 1});
+            BoxPair pair(BoxSetting{"", 0, 0, 1, 1});
             const int32_t count = 4;
             EXPECT_TRUE(raster_fill(pair.gr, c.p, &count, 1, argb));
             EXPECT_TRUE(raster_fill_by_area(pair.gs, c.p, &count, 1, argb));
-            EXPECT_EQ(first_difference(pair.rows, pair.sums), "");
+            EXPECT_EQ(first_box_difference(pair.rows, pair.sums), "");
         }
     // A clip of fractional pixels is cairo's: the rows must not ignore it by filling anyway.
-    Pair pair(Setting{"", 0, 0, 1, 1, 0, 0, 1, true, 10.5f, 10, 20, 20});
-    Dc before = create_surface_dc(kWidth, kHeight);
-    paint_content(before);
-    const DevicePoint box[4] = {{0, 0}, {kWidth, 0}, {kWidth, kHeight}, {0, kHeight}};
+    BoxPair pair(BoxSetting{"", 0, 0, 1, 1, 0, 0, 1, true, 10.5f, 10, 20, 20});
+    Dc before = create_surface_dc(kBoxWidth, kBoxHeight);
+    paint_box_content(before);
+    const DevicePoint box[4] = {{0, 0}, {kBoxWidth, 0}, {kBoxWidth, kBoxHeight}, {0, kBoxHeight}};
     const int32_t count = 4;
     EXPECT_FALSE(raster_fill(pair.gr, box, &count, 1, 0xff00ff00));
-    EXPECT_EQ(first_difference(pair.rows, before), "");
+    EXPECT_EQ(first_box_difference(pair.rows, before), "");
     delete_dc(before);
 }

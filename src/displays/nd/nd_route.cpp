@@ -256,7 +256,7 @@ private:
         text(label, x, y, gfx::kAlignLeftTop, colour);
         const bool data = (view_.panel == 1 ? EFIS_2_ND_DATA : EFIS_1_ND_DATA) != 0;
         if (leg->alt_kind != kAltNone && leg->condition_point != 1 && (magenta || data)) {
-            char constraint[24];
+            char constraint[40];
             constraint_text(leg, constraint, sizeof constraint);
             if (constraint[0]) {
                 y += 12.0f * s;

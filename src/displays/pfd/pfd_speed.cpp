@@ -281,7 +281,7 @@ void selected_speed_readout(PfdKit& k) {
 void mach_readout(PfdKit& k, const PfdSources& p) {
     if (!g_mach_above_04[p.s3] || !std::isfinite(p.mach)) return;
     const int32_t m = std::min(999, static_cast<int32_t>(std::lround(std::clamp(p.mach, 0.0, 1.0) * 1000.0)));
-    char s[8];
+    char s[16];
     std::snprintf(s, sizeof s, ".%03d", m);
     k.text(s, kFont14_4, k.x0 + 123, k.y0 + 320, gfx::kAlignRightBottom, kBrushWhite);
 }

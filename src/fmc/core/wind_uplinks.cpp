@@ -240,7 +240,7 @@ void wind_uplink_timers() {
             g_crz_wind_status[0] = g_crz_wind_status[1] = 6;
             cruise_winds_apply(i);
             fmc_message_take_back(0, "CRZ WIND UPLINK LOADING");
-            char alt[12], text[32];
+            char alt[16], text[40];
             cruise_alt_text(alt, sizeof alt);
             std::snprintf(text, sizeof text, "CRZ WIND %s UPLINK", alt);
             fmc_message_post(0, text);

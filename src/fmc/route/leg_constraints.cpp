@@ -270,9 +270,12 @@ void pad_altitude(char* alt, size_t size) {
         else if (n == 1 || (n == 2 && !is_digit_char(alt[1])))
             pad = "000";
     }
-    char t[32];
-    std::snprintf(t, sizeof t, "%s%s", pad, alt);
-    std::snprintf(alt, size, "%s", t);
+    char t[48];
+    std::snprintf(t, sizeof t, "%s%.40s", pad, alt);
+    if (!size) return;
+    const size_t kept = strnlen(t, size - 1);
+    std::memcpy(alt, t, kept);
+    alt[kept] = '\0';
 }
 
 void copy_constraint(int32_t cdu, const FlightPlanLeg* leg) {

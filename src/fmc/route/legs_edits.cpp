@@ -32,9 +32,12 @@ namespace {
 constexpr int kPartSize = 9;   // place and value parts of a route-relative entry
 constexpr int kPilotFixIdent = 5;
 
+// The field keeps what fits of the text, always terminated.
 template <size_t N>
 void copy_text(char (&dst)[N], const char* src) {
-    std::snprintf(dst, N, "%s", src ? src : "");
+    const size_t n = src ? strnlen(src, N - 1) : 0;
+    if (n) std::memcpy(dst, src, n);
+    dst[n] = '\0';
 }
 
 bool is_mod_list(int32_t list) { return list >= kRte1Mod; }

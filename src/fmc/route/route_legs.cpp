@@ -80,9 +80,12 @@ void unset_segments(FlightPlanLeg* leg) {
         for (PathSegment& s : set) s = kClearedSegment;
 }
 
+// The field keeps what fits of the text, always terminated.
 template <size_t N>
 void copy_text(char (&dst)[N], const char* src) {
-    std::snprintf(dst, N, "%s", src ? src : "");
+    const size_t n = src ? strnlen(src, N - 1) : 0;
+    if (n) std::memcpy(dst, src, n);
+    dst[n] = '\0';
 }
 
 }  // namespace

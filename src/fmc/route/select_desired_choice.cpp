@@ -24,9 +24,12 @@ namespace {
 
 constexpr int32_t kRows = 6;
 
+// The field keeps what fits of the text, always terminated.
 template <size_t N>
 void copy_text(char (&dst)[N], const char* src) {
-    std::snprintf(dst, N, "%s", src ? src : "");
+    const size_t n = src ? strnlen(src, N - 1) : 0;
+    if (n) std::memcpy(dst, src, n);
+    dst[n] = '\0';
 }
 
 void invalid_entry(int32_t cdu) { scratchpad_message_add(cdu, 1, "INVALID ENTRY"); }

@@ -106,7 +106,7 @@ void flap_and_speed(uint32_t cdu) {
 void wind_correction(uint32_t cdu) {
     if (pad_empty(cdu)) {
         if (g_wind_corr < 0) return;
-        char text[8];
+        char text[12];
         std::snprintf(text, sizeof text, "%d", g_wind_corr);
         return pad_copy(cdu, text);
     }
