@@ -324,7 +324,7 @@ void deviation_values(int side, int r) {
         g_loc_alert_deviation_exists[side] = 1;
     }
     if ((gs == 1 || gs == 3) && !g_gs_flag[side]) {
-        double v;
+        double v = 0.0;
         if (test_deflection(r, v)) {
             g_gs_alert_deviation_exists[side] = 1;
         } else if (tok(r == 0 ? kTokNav1GsFlag : kTokNav2GsFlag) != 0.0 &&

@@ -145,7 +145,10 @@ private:
         RouteItem& it = add(RouteItem::kText, colour, 0, 0.0f);
         it.v[0] = x, it.v[1] = y;
         it.align = align;
-        std::snprintf(it.text, sizeof it.text, "%s", s);
+        // The item keeps what fits of the text (every label the map draws does).
+        const size_t n = strnlen(s, sizeof it.text - 1);
+        std::memcpy(it.text, s, n);
+        it.text[n] = '\0';
     }
     void circle(MapPoint p, float diameter, uint8_t colour, float width) {
         RouteItem& it = add(RouteItem::kCircle, colour, kPatternSolid, width);
