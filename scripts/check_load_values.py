@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
 """Fails when a unit of the module defines a writable record (file-scope or class-static, named or not) that its
-LOAD_VALUES(...) list does not name, or names one it does not define: the whole-module reset would leave that
-record as the last flight left it. Reads the symbols of the built objects (nm), so every kind of record counts.
+LOAD_VALUES(...) list does not name: the whole-module reset would leave that record as the last flight left it. Reads the symbols of the built objects (nm), so every kind of record counts.
 
   check_load_values.py BUILD_DIR            check
-  check_load_values.py BUILD_DIR --write    rewrite each unit's list to what its object defines
+  check_load_values.py BUILD_DIR --write    add to each unit's list what its object defines and the list lacks
 
 Function-local statics cannot be named from outside their function and fail the check: give them file scope.
 Thread-local records are the kept answers of pure functions (base/kept_answers.h) and stay out."""
@@ -135,16 +134,15 @@ def main():
                 faults.append(f"src/{rel}: function-local static record {s}: give it file scope and list it")
             with open(src) as fh:
                 have = listed(fh.read())
+            missing = [n for n in names if n not in have]
+            # A listed name the object lacks is left alone: an optimising build folds constants and drops
+            # records nothing uses, and a name that no longer exists fails the unit's compilation anyway.
             if write:
-                if sorted(set(have)) != names:
-                    rewrite(src, names)
+                if missing:
+                    rewrite(src, sorted(set(have) | set(names)))
                 continue
-            for n in names:
-                if n not in have:
-                    faults.append(f"src/{rel}: record {n} is missing from its LOAD_VALUES list")
-            for n in have:
-                if n not in names:
-                    faults.append(f"src/{rel}: LOAD_VALUES names {n}, which the unit does not define")
+            for n in missing:
+                faults.append(f"src/{rel}: record {n} is missing from its LOAD_VALUES list")
     for line in faults:
         print(line)
     if faults:

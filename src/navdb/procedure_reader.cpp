@@ -197,7 +197,8 @@ ProcedureLeg* read_entry(IniNode* doc, const char* entry, const LoadContext* ctx
     ProcedureLeg* first = nullptr;
     ProcedureLeg* last = nullptr;
     for (int32_t i = 0; i < kMaxLegs; ++i) {
-        char section[kIniFieldSize + 8], v[kIniFieldSize];
+        // The entry name, a dot and any leg number.
+        char section[kIniFieldSize + 16], v[kIniFieldSize];
         std::snprintf(section, sizeof section, "%s.%d", entry, i);
         get(doc, section, "Leg", "", v);
         if (!v[0]) break;

@@ -125,7 +125,7 @@ bool landing_map_refine(const char* airport, const char* runway, LatLon* thresho
     if (!plat::file_exists(path)) return false;   // most airports have none: no section is asked for
     bool matched = false;
     for (int32_t k = 0; k < kMapSections; ++k) {
-        char section[16], id[17], position_text[64];
+        char section[24], id[17], position_text[64];
         std::snprintf(section, sizeof section, "Runway.%d", k);
         bool primary = true;
         plat::get_private_profile_string(section, "PrimaryID", "", id, sizeof id, path);
