@@ -38,6 +38,7 @@ const CommandSpec kScenarioCommands[] = {
     {"cdu-key", kCmdCduKey, "iw"},
     {"cdu-type", kCmdCduType, "iq"},
     {"cdu-text", kCmdCduText, "i"},
+    {"sdk-dump", kCmdSdkDump, ""},
     {"place", kCmdPlace, "nnnnnw"},
     {"weight", kCmdWeight, "n"},
     {"wind", kCmdWind, "nn"},

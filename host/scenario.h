@@ -40,6 +40,7 @@ enum ScenarioKind : int32_t {
     kCmdCduKey,   // cdu-key CDU NAME           (pressed, released the next frame; EXEC, INIT_REF, LSK1L, ...)
     kCmdCduType,  // cdu-type CDU "TEXT"        (each character pressed and released)
     kCmdCduText,  // cdu-text CDU               (the screen from the SDK block into CDU<n>_<frame>.txt; --companion)
+    kCmdSdkDump,  // sdk-dump                   (the four SDK blocks as --dump-sdk writes them, into SDK_<frame>.bin)
     // The flight model.
     kCmdPlace,     // place LAT LON ALT HDG KIAS ground|air  (feet, true degrees; in the air trimmed level)
     kCmdWeight,    // weight KG

@@ -281,6 +281,17 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
         if (!write_cdu_text(static_cast<int32_t>(a[0].number)))
             std::fprintf(stderr, "jexa-sim: line %d: no CDU screen to write (the SDK block needs --companion)\n", cmd.line);
         break;
+    case kCmdSdkDump: {
+        // Named by the frame, in the output folder: a scenario names no path of its own.
+        char name[32];
+        std::snprintf(name, sizeof name, "/SDK_%05" PRId64 ".bin", g_sim.frame);
+        std::string path = g_sim.out_dir + name;
+        if (companion_dump_sdk(path.c_str()))
+            sim_log("sdk-dump %s", path.c_str());
+        else
+            std::fprintf(stderr, "jexa-sim: line %d: no SDK blocks to write (they need --companion)\n", cmd.line);
+        break;
+    }
     case kCmdPlace:
         aircraft_place(a[0].number, a[1].number, a[2].number, a[3].number, a[4].number, a[5].text == "ground");
         break;

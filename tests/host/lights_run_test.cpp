@@ -19,13 +19,13 @@ size_t count_of(const std::string& text, const std::string& what) {
 // The demo starts with the simulator's strobes on: at frame 5 the position switch takes STROBE & STEADY,
 // and the strobes, unpowered on the battery, are switched off in the simulator once.
 TEST(LightsRun, DemoStrobesAtFrameFive) {
-    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_with_sdk_at(40));
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
     ASSERT_EQ(run.status, 0) << run.problem;
-    const std::string text = run.log();
+    const std::string text = sim_run::log_until(run.log(), 40);
     EXPECT_EQ(count_of(text, "frame 5: key 66054 0\n"), 1u);
     EXPECT_EQ(count_of(text, "key 66054"), 1u);
     EXPECT_EQ(count_of(text, "key 66377 1"), 1u) << "token 622 follows";
-    const std::string sdk = run.file("sdk.bin");
+    const std::string sdk = run.file(sim_run::sdk_after(40));
     ASSERT_GT(sdk.size(), 46u);
     EXPECT_EQ(sdk[20], 0) << "STROBE & STEADY";
     for (int b = 33; b <= 46; ++b) EXPECT_EQ(sdk[b], 0) << "door lamp " << b - 33;

@@ -200,3 +200,14 @@ TEST(Scenario, CduKeyNames) {
     for (const char* bad : {"", "-", "/", "BRT", "LSK0L", "LSK1X", "exec"})
         EXPECT_FALSE(host::cdu_key_offset_of(bad, &offset)) << bad;
 }
+
+// The dump is named by its frame in the output folder: the command takes no path, and no argument at all.
+TEST(Scenario, SdkDumpTakesNoArgument) {
+    std::vector<ScenarioCommand> cmds;
+    ParseError e;
+    ASSERT_TRUE(host::parse_scenario("at 3 sdk-dump\n", &cmds, &e)) << e.message;
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(cmds[0].kind, host::kCmdSdkDump);
+    EXPECT_TRUE(cmds[0].args.empty());
+    EXPECT_FALSE(host::parse_scenario("at 3 sdk-dump \"/tmp/elsewhere.bin\"\n", &cmds, &e));
+}

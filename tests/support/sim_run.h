@@ -135,7 +135,17 @@ std::string log_until(const std::string& log, int frame);
 
 // The demo's runs, each shared by every check that reads it. The flight: every page, ND snapshot and log line of
 // the demo to the FMC failure, with the manager's blocks.
-inline Spec demo_flight() { return {scenario_file("demo.txt"), 845, "--companion", kNdCdu}; }
+// The SDK blocks are written at the frames the checks read them (sdk_after).
+inline Spec demo_flight() {
+    return {scenario_file("demo.txt") + "at 41 sdk-dump\nat 243 sdk-dump\n", 845, "--companion", kNdCdu};
+}
+// The SDK blocks a run's sdk-dump wrote as a run of that many frames would end with them: the command at the
+// next frame acts before that frame's update.
+inline std::string sdk_after(int frames) {
+    char name[32];
+    std::snprintf(name, sizeof name, "out/SDK_%05d.bin", frames + 1);
+    return name;
+}
 // Without the manager's blocks the aircraft stays on its battery: no ground power. Its checks read the key
 // events of the log, which are the same without the display units (only the mouse lines tell of them).
 inline Spec demo_on_battery() { return {scenario_file("demo.txt"), 400, "", kSystemOnly}; }

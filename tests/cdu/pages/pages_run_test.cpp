@@ -11,7 +11,7 @@ namespace {
 std::string text_row(const std::string& text, int row) { return text.substr(static_cast<size_t>(row) * 25, 24); }
 
 TEST(SimRun, DemoOpensPositionRouteAndDepArrPages) {
-    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_with_sdk_at(242));
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
     ASSERT_EQ(run.status, 0) << run.problem;
     std::string pos = run.file("out/CDU1_00228.txt");
     std::string rte = run.file("out/CDU1_00234.txt");
@@ -33,7 +33,7 @@ TEST(SimRun, DemoOpensPositionRouteAndDepArrPages) {
     for (int f : {228, 234, 240})
         EXPECT_TRUE(std::filesystem::exists(run.dir / ("out/CDU1_IFR_CAPT_IFR_f00" + std::to_string(f) + ".png"))) << f;
     // The SDK block's CDU 1 rows (24 bytes each from offset 1068) hold the same text at the end of the run.
-    std::string sdk = run.file("sdk.bin");
+    std::string sdk = run.file(sim_run::sdk_after(242));
     ASSERT_GE(sdk.size(), 1068u + 14 * 24);
     for (int r = 0; r < 13; ++r) EXPECT_EQ(sdk.substr(1068 + 24 * r, 24), text_row(index, r)) << r;
 }
