@@ -10,6 +10,7 @@ PACKAGES=(
   libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
   python3-fonttools sox
   clang libclang-rt-dev
+  python3-clang libclang1
 )
 
 missing=()
