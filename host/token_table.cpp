@@ -100,6 +100,8 @@ const TokenRow kTokenTable[] = {
     {342, "static pressure", "1/16 hPa", "flight model", FM { return m.air().pressure_pa / 100.0 * 16.0; }},
     {343, "wind speed", "knots", "flight model", FM { return m.environment().wind_kt; }},
     {344, "wind direction (from, true)", "degrees", "flight model", FM { return m.environment().wind_from_deg; }},
+    {350, "total air temperature", "degrees C / 256", "flight model",
+     FM { return (m.air().temperature_k * (1.0 + 0.2 * m.mach() * m.mach()) - 273.15) / 256.0; }},
     {351, "load factor", "g x 624", "flight model", FM { return st(m).load_factor * 624.0; }},
     {556, "vertical speed", "feet per second", "flight model", FM { return m.vs_fpm() / 60.0; }},
     {558, "engine 1 thrust lever", "-1..1", "flight model", FM { return st(m).engine[0].lever; }},

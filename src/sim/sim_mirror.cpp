@@ -55,7 +55,7 @@ const int32_t kTokenRefreshOrder[kTokenRefreshCount] = {
     kTokNav1GsNeedle, kTokNav2GsNeedle, kTokLoadFactor, kTokAdf1Frequency, kTokAdf1ExtendedFrequency, kTokAdf1Ident,
     kTokAdf1Bearing, kTokAdf1Signal, kTokTransponderCode, kTokSlipBall, kTokNav1Ident, kTokNav2Ident,
     kTokDme1Distance, kTokDme2Distance, kTokNav1Code, kTokNav2Code, kTokVor1Bearing, kTokVor2Bearing, kTokZuluHour,
-    kTokZuluMinute, kTokZuluSecond, kTokZuluYear, kTokZuluDayOfYear, kTokClockYear, kTokUnread4, kTokUnread350,
+    kTokZuluMinute, kTokZuluSecond, kTokZuluYear, kTokZuluDayOfYear, kTokClockYear, kTokUnread4, kTokTotalAirTemp,
     kTokEngine1Vibration, kTokEngine1OilTemp, kTokEngine1OilPressure, kTokEngine1OilQuantity, kTokEngine2Vibration,
     kTokEngine2OilTemp, kTokEngine2OilPressure, kTokEngine2OilQuantity, kTokAnswered991, kTokAoaMargin,
     kTokStallWarning, kTokMarker, kTokAoa, kTokApVerticalSpeed, kTokUnread103, kTokApGuard, kTokGroundAltitude,
@@ -488,7 +488,10 @@ void step_clock() {
     }
     day_of_year_to_date(static_cast<int32_t>(year.value.n), static_cast<int32_t>(day.value.n), &g_sim_month, &g_sim_day);
     refresh_n(2);   // kTokClockYear, kTokUnread4
-    refresh().value.n *= 256.0;   // kTokUnread350
+    TokenVar& tat = refresh();   // kTokTotalAirTemp
+    tat.value.n *= 256.0;
+    // Each display side's TAT comes through its own air data, lost with that side's radio-altitude source.
+    for (int s = 0; s < 2; ++s) g_tat[s] = g_radio_altimeter_valid[s] ? tat.value.n : -1000.0;
 }
 
 void step_engine_indications() {
