@@ -376,7 +376,6 @@ void rephase_active_route() {
 
 void go_around_setup(bool reset_air_frames, bool go_around_modes) {
     if (CLB_N1_select_SEL != 0) CLB_N1_select_SEL = 1;
-    g_ga_full_thrust = 1;
     g_ga_timer = 3240;
     g_toga_thrust_state = 4;
     if (g_at_mode == kAtToga) {
@@ -435,7 +434,8 @@ bool is_go_around(int p) {
     return g_ground_frames[p] < 36 && g_ground_frames[p] != -1;
 }
 
-void go_around_action(int p) {
+// True when the press set the go-around up.
+bool go_around_action(int p) {
     bool setup = false;
     bool dual_flare = g_ap_cmd_a && g_ap_cmd_b &&
                       ((g_fma_pitch_mode == kPitchFmaGs && g_pitch_mode == kArmedFlare) || g_fma_pitch_mode == kPitchFmaFlare ||
@@ -483,6 +483,7 @@ void go_around_action(int p) {
         ap_disconnect_reason(c) = kDiscTogaSingleCmd;
     }
     if (setup) replan_cruise_altitude();
+    return setup;
 }
 
 void toga_press(int n, uint8_t play, int32_t release) {
@@ -604,10 +605,14 @@ void afds_toga_engage() {
     g_on_approach = 0;
     g_flight_phase = 1;
     int p = g_ap_side == 1 ? 1 : 0;
-    if (is_go_around(p))
-        go_around_action(p);
-    else
+    if (!is_go_around(p)) {
         takeoff_action(p);
+        return;
+    }
+    // The first press gives the reduced go-around thrust; a press in a go-around already flown asks for full.
+    const bool again = g_ga_active && g_at_mode == kAtToga;
+    if (go_around_action(p)) g_ga_active = 1;
+    if (again) g_ga_full_thrust = 1;
 }
 
 void ctl_ap_disconnect_press(int32_t side, uint8_t play, int32_t release) {
