@@ -25,6 +25,7 @@
 #include "sound/sound_volume.h"
 #include "systems/failure_scheduler.h"
 #include "systems/irs_model.h"
+#include "systems/oxygen.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 
@@ -197,6 +198,7 @@ void apply_ground() {
         g_gear_pins[k].shown = pin;
         g_gear_pins[k].timer = 0.0;
     }
+    g_oxygen_pressure = 1850.0;   // the ground crew refills the crew oxygen
     Oxygen_Switch_Status = 0;
     write_i32(image(kMgrGroundStatus), 0);
 }

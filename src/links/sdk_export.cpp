@@ -17,6 +17,7 @@
 #include "controls/electrical/electrical_panel.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/fire_panel.h"
+#include "systems/air_conditioning.h"
 #include "systems/apu.h"
 #include "systems/brakes.h"
 #include "systems/doors.h"
@@ -49,6 +50,8 @@
 #include "fmc/core/fmc_values.h"
 #include "sim/sim_mirror.h"
 #include "systems/irs_model.h"
+#include "systems/oxygen.h"
+#include "systems/pressurisation.h"
 #include "state/options.h"
 #include "sim/module_entry.h"
 #include "base/numeric.h"
@@ -121,6 +124,7 @@ void fill_lights(SdkStateBlock& b) {
     b.panel_lights[1] = FO_Main_Panel_Light_Switch_Status;
     b.panel_lights[4] = Aft_Electronics_Flood_Light_Switch_Status;
     b.panel_lights[5] = Aft_Electronics_Panel_Light_Switch_Status;
+    b.aural_value = g_oxygen_pressure;
     b.oxygen = Oxygen_Switch_Status;
     b.elt = ELT_Switch_Status;
     b.cb_light = CB_Light_Control_Status;
@@ -230,8 +234,29 @@ void fill_air(SdkStateBlock& b) {
     b.engine_bleeds[1] = Engine_Bleed_Air_Switch_2_Status;
     b.apu_bleed = APU_Bleed_Air_Switch_Status;
     b.isolation_valve = Isolation_Valve_Switch_Status;
+    b.air_cond_value = g_air_temp_indicator;
+    std::memcpy(b.zone_values, g_lamp_zone_temp, sizeof b.zone_values);
+    b.air_cond_indication = g_lamp_dual_bleed;
+    b.air_cond_pair[0] = g_duct_pressure_needle[0];
+    b.air_cond_pair[1] = g_duct_pressure_needle[1];
+    b.air_cond_indication_2 = g_trim_air_on;
+    const uint8_t* const air_pairs[3] = {g_lamp_bleed_trip_off, g_lamp_wing_body_ovht, g_lamp_pack};
+    for (int k = 0; k < 3; ++k) std::memcpy(b.air_cond_arrays[k], air_pairs[k], 2);
+    b.press_indications[0] = g_lamp_auto_fail;
+    b.press_indications[1] = g_lamp_altn;
+    b.press_indications[2] = g_lamp_manual;
+    b.press_indications[3] = g_lamp_off_sched_descent;
+    std::memcpy(b.air_cond_indications_3, g_flt_alt_digit, sizeof b.air_cond_indications_3);
+    std::memcpy(b.air_cond_indications_4, g_land_alt_digit, sizeof b.air_cond_indications_4);
     b.flt_alt_counter = g_flt_alt_detent;
     b.land_alt_counter = g_land_alt_detent;
+    b.press_value = g_outflow_indicator;
+    b.cooling_indications[0] = g_lamp_cooling_off[0];
+    b.cooling_indications[1] = g_lamp_cooling_off[1];
+    b.cooling_indications[2] = g_lamp_cooling_aux;
+    b.press_values[0] = g_cabin_altitude;
+    b.press_values[1] = g_cabin_vs;
+    b.press_values[2] = g_cabin_diff;
     b.outflow_switch = g_outflow_valve_switch;
     b.press_mode = Pressurization_Mode_Selector_Status;
     b.cooling_supply = Equipment_COOLING_SUPPLY_Switch_Status;

@@ -22,7 +22,7 @@ double g_crew_flow_target[4], g_crew_flow_indicator[4];
 uint8_t g_crew_oxygen_flow;
 double g_crew_oxygen_flow_level;
 uint8_t g_oxygen_flow_playing;
-double g_oxygen_pressure;
+double g_oxygen_pressure = 1850.0;   // psi, a full crew bottle
 double g_oxygen_pressure_shown;
 uint8_t g_passenger_oxygen_deployed;
 uint8_t g_lamp_pass_oxy, g_cond_pass_oxy;
