@@ -20,21 +20,21 @@ struct Row {
     bool on_ground;
 };
 
-class GoAroundRun : public SimRun {};
-
 }  // namespace
 
-TEST_F(GoAroundRun, TogaInLand3GivesGoAroundThrustAClimbAndTheMcpAltitude) {
-    std::string trace = "--trace '" + (tmp / "trace.csv").string() + "'";
-    ASSERT_EQ(run_file(source / "data/scenarios/go_around.txt", kFrames, "--companion " + trace), 0);
+// Its checks read the log and the trace only: the System gauge alone flies it.
+TEST(GoAroundRun, TogaInLand3GivesGoAroundThrustAClimbAndTheMcpAltitude) {
+    const sim_run::Shared& run = sim_run::shared_run(
+        {sim_run::scenario_file("go_around.txt"), kFrames, "--companion --trace '@RUN@/trace.csv'", sim_run::kSystemOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
 
-    const std::string log_text = log();
+    const std::string log_text = run.log();
     EXPECT_NE(log_text.find("pilot message FMA: autoland LAND 3"), std::string::npos);
     EXPECT_NE(log_text.find("pilot message FMA: pitch TO/GA"), std::string::npos);
     EXPECT_NE(log_text.find("pilot message FMA: A/T GA"), std::string::npos);
 
     std::vector<Row> rows;
-    for (auto& r : sim_run::trace_rows(sim_run::read_file(tmp / "trace.csv")))
+    for (auto& r : sim_run::trace_rows(run.file("trace.csv")))
         rows.push_back(Row{static_cast<int>(r["frame"]), r["alt_ft"], r["agl_ft"], r["vs_fpm"], r["pitch"],
                            (r["n1_1"] + r["n1_2"]) / 2, r["on_ground"] != 0});
     ASSERT_GE(rows.size(), static_cast<size_t>(kFrames - 100));
