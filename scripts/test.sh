@@ -112,6 +112,8 @@ if [ "$fuzz_only" -eq 0 ]; then
   stage build-test build build/test "$jobs" "${plain_args[@]}" || exit 1
   # Every record the built module defines must be kept for its reset.
   stage load-values python3 scripts/check_load_values.py build/test || failed=1
+  # Every record the module reads has a writer in the module or the host.
+  stage writers /usr/bin/python3 scripts/check_writers.py --build build/test --jobs "$jobs" || failed=1
   if [ "$sanitize" -eq 0 ]; then
     stage suite-test suite build/test "$jobs" || failed=1
     slowest suite-test

@@ -35,8 +35,8 @@ TEST(DisengageRun, TheBarDropsCmdAWithTheWailerAndTheFlashingLights) {
     uint8_t lights[2][2];
     for (int run = 0; run < 2; ++run) {
         const int frames = 400 + 5 * run;
-        const sim_run::Spec spec = sim_run::disengage_at(frames, sim_run::kSystemOnly);
-        runs[run] = &sim_run::shared_run(run == 0 ? sim_run::with_audio(spec) : spec);
+        const sim_run::RunInputs inputs = sim_run::disengage_at(frames, sim_run::kSystemOnly);
+        runs[run] = &sim_run::shared_run(run == 0 ? sim_run::with_audio(inputs) : inputs);
         ASSERT_EQ(runs[run]->status, 0) << runs[run]->problem;
         const std::string block = runs[run]->file("sdk.bin");
         ASSERT_GE(block.size(), kApLights + 2);

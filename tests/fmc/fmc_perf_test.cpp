@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "autoflight/autoflight_modes.h"
+#include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_perf.h"
+#include "fmc/core/fmc_perf_values.h"
+#include "fmc/core/fmc_steps.h"
+#include "fmc/core/fmc_values.h"
 
 namespace {
 
@@ -116,3 +120,26 @@ TEST(FmcPerf, TakeoffSpeedsAreStoredInAscendingOrder) {
 }
 
 }  // namespace
+
+// The EEC's N1 values follow the FMC: the selected limit, the derated climb (CLB-2 lowers the EEC's ceiling),
+// and with both FMCs failed the EEC keeps what it had.
+TEST(FmcPerfEec, TheEecsN1ValuesFollowTheLimitAndTheClimbDerate) {
+    CLB_N1_Reduces_select_SEL = 0;
+    thrust_limits_update();
+    const FmcN1Values full = g_fmc_n1_values[0];
+    EXPECT_EQ(full.selected, g_n1_limit[0]);
+    EXPECT_EQ(full.climb, g_n1_climb[0]);
+    EXPECT_GT(full.climb, 0.0);
+    EXPECT_GT(full.con_ga, 0.0);
+    CLB_N1_Reduces_select_SEL = 2;
+    thrust_limits_update();
+    EXPECT_NEAR(g_fmc_n1_values[0].climb, full.climb - 6.0, 1e-9) << "CLB-2 below 10,000 ft";
+    EXPECT_NEAR(g_fmc_n1_values[1].climb, g_n1_climb[1], 1e-9);
+
+    const FmcN1Values derated = g_fmc_n1_values[0];
+    g_fmc_failed[0] = g_fmc_failed[1] = 1;
+    CLB_N1_Reduces_select_SEL = 0;
+    thrust_limits_update();
+    EXPECT_EQ(g_fmc_n1_values[0].climb, derated.climb);
+    EXPECT_EQ(g_fmc_n1_values[0].selected, derated.selected);
+}

@@ -83,10 +83,10 @@ int frame_of(const std::string& name) {
 // The demo flight on its units' panel writes the 2-D panel's ND pictures, CDU text and log up to frame 400.
 TEST(ScenarioPanels, TheDemoFlightOnItsUnitsIsThe2dPanelsUpToFrame400) {
     const sim_run::Shared& units = sim_run::shared_run(sim_run::demo_flight());
-    sim_run::Spec spec = sim_run::demo_flight();
-    spec.frames = 400;
-    spec.panel = "panel_2d.cfg";
-    const sim_run::Shared& drawn = sim_run::shared_run(spec);
+    sim_run::RunInputs inputs = sim_run::demo_flight();
+    inputs.frames = 400;
+    inputs.panel = "panel_2d.cfg";
+    const sim_run::Shared& drawn = sim_run::shared_run(inputs);
     ASSERT_EQ(units.status, 0) << units.problem;
     ASSERT_EQ(drawn.status, 0) << drawn.problem;
     std::set<std::string> compared;
@@ -112,9 +112,9 @@ TEST(ScenarioPanels, TheDemoFlightOnItsUnitsIsThe2dPanelsUpToFrame400) {
 // same on the CDU's panel.
 TEST(ScenarioPanels, TheDemoFlightsLogAndCduTextsAreTheSameOnTheCdusPanel) {
     const sim_run::Shared& drawn = sim_run::shared_run(sim_run::demo_flight());
-    sim_run::Spec spec = sim_run::demo_flight();
-    spec.panel = sim_run::kCduOnly;
-    const sim_run::Shared& cdu = sim_run::shared_run(spec);
+    sim_run::RunInputs inputs = sim_run::demo_flight();
+    inputs.panel = sim_run::kCduOnly;
+    const sim_run::Shared& cdu = sim_run::shared_run(inputs);
     ASSERT_EQ(drawn.status, 0) << drawn.problem;
     ASSERT_EQ(cdu.status, 0) << cdu.problem;
     const std::string log = without_display_units(drawn);

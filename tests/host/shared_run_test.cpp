@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 const std::string kShort = "at 0 token 60 1.0   # the shared runs' own test\nat 2 key-event 66069 0\n";
 
 TEST(SharedRun, TheSameInputsShareAFolderAndEachChangedInputHasItsOwn) {
-    const sim_run::Spec base{kShort, 4, "", sim_run::kSystemOnly};
-    sim_run::Spec more_frames = base, other_args = base, other_panel = base, with_file = base, other_text = base;
+    const sim_run::RunInputs base{kShort, 4, "", sim_run::kSystemOnly};
+    sim_run::RunInputs more_frames = base, other_args = base, other_panel = base, with_file = base, other_text = base;
     more_frames.frames = 5;
     other_args.args = "--dump-sdk '@RUN@/sdk.bin' --companion";
     other_panel.panel = "panel_2d.cfg";
@@ -26,14 +26,14 @@ TEST(SharedRun, TheSameInputsShareAFolderAndEachChangedInputHasItsOwn) {
     const sim_run::Shared& first = sim_run::shared_run(base);
     ASSERT_EQ(first.status, 0) << first.problem;
     EXPECT_EQ(&sim_run::shared_run(base), &first);
-    EXPECT_EQ(sim_run::shared_run(sim_run::Spec(base)).dir, first.dir) << "a copy of the inputs";
+    EXPECT_EQ(sim_run::shared_run(sim_run::RunInputs(base)).dir, first.dir) << "a copy of the inputs";
     EXPECT_TRUE(fs::exists(first.dir / "status"));
     EXPECT_FALSE(fs::exists(first.ran_in)) << "published by renaming its whole folder";
     EXPECT_NE(first.log().find("frame 2: "), std::string::npos);
     EXPECT_EQ(first.log().find("frame 5: "), std::string::npos);
 
     std::set<fs::path> folders{first.dir};
-    for (const sim_run::Spec* changed : {&more_frames, &other_args, &other_panel, &with_file, &other_text}) {
+    for (const sim_run::RunInputs* changed : {&more_frames, &other_args, &other_panel, &with_file, &other_text}) {
         const sim_run::Shared& run = sim_run::shared_run(*changed);
         ASSERT_EQ(run.status, 0) << run.problem;
         EXPECT_TRUE(folders.insert(run.dir).second) << run.dir;
@@ -45,7 +45,7 @@ TEST(SharedRun, TheSameInputsShareAFolderAndEachChangedInputHasItsOwn) {
 }
 
 TEST(SharedRun, AFailedRunIsReportedToEveryTestThatAsks) {
-    const sim_run::Spec broken{kShort + "at 3 no-such-command 1\n", 4, "", sim_run::kSystemOnly};
+    const sim_run::RunInputs broken{kShort + "at 3 no-such-command 1\n", 4, "", sim_run::kSystemOnly};
     const sim_run::Shared& run = sim_run::shared_run(broken);
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.problem.find("no-such-command"), std::string::npos) << run.problem;

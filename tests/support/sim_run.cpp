@@ -81,33 +81,33 @@ int64_t frames_run(const std::string& summary) {
 std::string first_line(const std::string& scenario) { return scenario.substr(0, scenario.find('\n')); }
 
 // Runs jexa-sim into the folder; its exit status, its standard error kept beside the log.
-int run_into(const fs::path& dir, const Spec& spec, const fs::path& panel) {
+int run_into(const fs::path& dir, const RunInputs& inputs, const fs::path& panel) {
     fs::copy(kSource / "data/Documents", dir / "Documents", fs::copy_options::recursive);
-    for (const auto& [relative, bytes] : spec.documents) {
+    for (const auto& [relative, bytes] : inputs.documents) {
         fs::create_directories((dir / "Documents" / relative).parent_path());
         std::ofstream(dir / "Documents" / relative, std::ios::binary) << bytes;
     }
-    std::ofstream(dir / "scenario.txt", std::ios::binary) << spec.scenario;
+    std::ofstream(dir / "scenario.txt", std::ios::binary) << inputs.scenario;
     std::ostringstream cmd;
     cmd << "'" << (program_dir() / "jexa-sim").string() << "' --panel '" << panel.string() << "' --scenario '"
-        << (dir / "scenario.txt").string() << "' --frames " << spec.frames << " "
-        << replace_all(spec.args, "@RUN@", dir.string()) << " --documents '" << (dir / "Documents").string()
+        << (dir / "scenario.txt").string() << "' --frames " << inputs.frames << " "
+        << replace_all(inputs.args, "@RUN@", dir.string()) << " --documents '" << (dir / "Documents").string()
         << "' --log '" << (dir / "sim.log").string() << "' --out '" << (dir / "out").string() << "' > '"
         << (dir / "stdout.txt").string() << "' 2> '" << (dir / "stderr.txt").string() << "'";
     const int status = std::system(cmd.str().c_str());
     return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-Shared make_shared_run(const Spec& spec) {
-    const fs::path panel = kSource / "data/panels" / spec.panel;
+Shared make_shared_run(const RunInputs& inputs) {
+    const fs::path panel = kSource / "data/panels" / inputs.panel;
     Hash key;
     key.add("shared run 1");   // a new number when the way a run is made changes, so old folders go unread
-    key.add(spec.scenario);
-    key.add(std::to_string(spec.frames));
-    key.add(spec.args);
-    key.add(spec.panel);
+    key.add(inputs.scenario);
+    key.add(std::to_string(inputs.frames));
+    key.add(inputs.args);
+    key.add(inputs.panel);
     key.add(read_file(panel));
-    for (const auto& [relative, bytes] : spec.documents) {
+    for (const auto& [relative, bytes] : inputs.documents) {
         key.add(relative);
         key.add(bytes);
     }
@@ -134,27 +134,27 @@ Shared make_shared_run(const Spec& spec) {
         fs::remove_all(partial, ec);
         fs::create_directories(partial);
         const auto start = std::chrono::steady_clock::now();
-        const int status = run_into(partial, spec, panel);
+        const int status = run_into(partial, inputs, panel);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         char line[512];
         std::snprintf(line, sizeof line, "%s shared %6d frames %7.1f s status %d panel %s: %s", key.hex().c_str(),
-                      spec.frames, seconds, status, spec.panel.c_str(), first_line(spec.scenario).c_str());
+                      inputs.frames, seconds, status, inputs.panel.c_str(), first_line(inputs.scenario).c_str());
         append_line(kRuns / "runs.log", line);
         // A signal stops jexa-sim early with status 0, or kills it (the shell's status above 128): not the
         // run's result, so nothing is published and the next test to ask runs it again. A failure jexa-sim
         // reports is the run's own, published for every test that asks.
         const int64_t ran = frames_run(read_file(partial / "stdout.txt"));
-        if (status < 0 || status > 128 || (status == 0 && ran != spec.frames)) {
+        if (status < 0 || status > 128 || (status == 0 && ran != inputs.frames)) {
             run.status = status == 0 ? -1 : status;
             run.problem = "jexa-sim was stopped (status " + std::to_string(status) + ", " + std::to_string(ran) +
-                          " of " + std::to_string(spec.frames) + " frames) in " + partial.string();
+                          " of " + std::to_string(inputs.frames) + " frames) in " + partial.string();
             ::flock(lock, LOCK_UN);
             ::close(lock);
             return run;
         }
         std::ofstream(partial / "status") << status << "\n";
-        std::ofstream(partial / "key.txt") << "frames " << spec.frames << "\nargs " << spec.args << "\npanel "
-                                           << spec.panel << "\nscenario " << first_line(spec.scenario) << "\n";
+        std::ofstream(partial / "key.txt") << "frames " << inputs.frames << "\nargs " << inputs.args << "\npanel "
+                                           << inputs.panel << "\nscenario " << first_line(inputs.scenario) << "\n";
         fs::rename(partial, run.dir, ec);
         if (ec) run.problem = "cannot publish " + run.dir.string() + ": " + ec.message();
     }
@@ -169,14 +169,14 @@ Shared make_shared_run(const Spec& spec) {
 
 }  // namespace
 
-const Shared& shared_run(const Spec& spec) {
+const Shared& shared_run(const RunInputs& inputs) {
     static std::mutex mutex;
     static std::map<std::string, std::unique_ptr<Shared>> done;
-    std::string id = spec.scenario + '\0' + std::to_string(spec.frames) + '\0' + spec.args + '\0' + spec.panel;
-    for (const auto& [relative, bytes] : spec.documents) id += '\0' + relative + '\0' + bytes;
+    std::string id = inputs.scenario + '\0' + std::to_string(inputs.frames) + '\0' + inputs.args + '\0' + inputs.panel;
+    for (const auto& [relative, bytes] : inputs.documents) id += '\0' + relative + '\0' + bytes;
     std::lock_guard<std::mutex> hold(mutex);
     std::unique_ptr<Shared>& run = done[id];
-    if (!run) run = std::make_unique<Shared>(make_shared_run(spec));
+    if (!run) run = std::make_unique<Shared>(make_shared_run(inputs));
     return *run;
 }
 

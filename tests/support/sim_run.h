@@ -96,8 +96,8 @@ inline std::vector<int16_t> wav_left_channel(const std::string& wav) {
 // One jexa-sim run shared by every test program that asks for the same inputs: the first to ask runs it under
 // the build tree, the others (and later processes) read its folder. The outputs are shared, so a test that
 // changes a file works on its own copy.
-struct Spec {
-    Spec(std::string text, int frame_count = 60, std::string more = "", std::string panel_file = "panel_2d.cfg")
+struct RunInputs {
+    RunInputs(std::string text, int frame_count = 60, std::string more = "", std::string panel_file = "panel_2d.cfg")
         : scenario(std::move(text)), frames(frame_count), args(std::move(more)), panel(std::move(panel_file)) {}
     std::string scenario;   // the scenario's text
     int frames;
@@ -116,7 +116,7 @@ struct Shared {
     std::string file(const std::string& relative) const { return read_file(dir / relative); }
 };
 
-const Shared& shared_run(const Spec& spec);
+const Shared& shared_run(const RunInputs& inputs);
 
 // The panel of the System gauge alone, for runs whose checks read no pixels and no display text: nothing is
 // drawn, so they run several times faster.
@@ -136,7 +136,7 @@ std::string log_until(const std::string& log, int frame);
 // The demo's runs, each shared by every check that reads it. The flight: every page, ND snapshot and log line of
 // the demo to the FMC failure, with the manager's blocks.
 // The SDK blocks are written at the frames the checks read them (sdk_after).
-inline Spec demo_flight() {
+inline RunInputs demo_flight() {
     return {scenario_file("demo.txt") + "at 41 sdk-dump\nat 243 sdk-dump\n", 845, "--companion", kNdCdu};
 }
 // The SDK blocks a run's sdk-dump wrote as a run of that many frames would end with them: the command at the
@@ -148,21 +148,21 @@ inline std::string sdk_after(int frames) {
 }
 // Without the manager's blocks the aircraft stays on its battery: no ground power. Its checks read the key
 // events of the log, which are the same without the display units (only the mouse lines tell of them).
-inline Spec demo_on_battery() { return {scenario_file("demo.txt"), 400, "", kSystemOnly}; }
+inline RunInputs demo_on_battery() { return {scenario_file("demo.txt"), 400, "", kSystemOnly}; }
 // The SDK blocks are dumped at the end of a run: a check of them at a frame has a run ending there. Their checks
 // read the CDU's text and screens, and the SDK blocks, which are the same on the CDU's panel.
-inline Spec demo_with_sdk_at(int frames) {
+inline RunInputs demo_with_sdk_at(int frames) {
     return {scenario_file("demo.txt"), frames, "--companion --dump-sdk '@RUN@/sdk.bin'", kCduOnly};
 }
 
 // The DISENGAGE bar scenario with its SDK blocks and trace, which the panels' comparison reads too.
-inline Spec disengage_at(int frames, const char* panel) {
+inline RunInputs disengage_at(int frames, const char* panel) {
     return {scenario_file("disengage.txt"), frames, "--companion --dump-sdk '@RUN@/sdk.bin' --trace '@RUN@/trace.csv'",
             panel};
 }
-inline Spec with_audio(Spec spec) {
-    spec.args += " --audio-out '@RUN@/cockpit.wav'";
-    return spec;
+inline RunInputs with_audio(RunInputs inputs) {
+    inputs.args += " --audio-out '@RUN@/cockpit.wav'";
+    return inputs;
 }
 
 // Counts a private jexa-sim run beside the shared ones, for the runs' record.
