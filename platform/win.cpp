@@ -748,10 +748,17 @@ bool wait_frame_work(uint32_t timeout_ms) {
             g_clock.work_wanted = owed;
             if (owed) g_clock.cv.notify_all();
         }
-        if (!owed) return true;
+        if (!owed) break;
         if (std::chrono::steady_clock::now() >= end) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+    // The work is done once the thread that served it sleeps again: until then it runs beside the next frame,
+    // and an advance of the clock would not wait for it.
+    std::unique_lock<std::mutex> lock(g_clock.mutex);
+    return g_clock.cv.wait_until(lock, end, [] {
+        const ClockThread* t = g_clock.work_thread;
+        return t == nullptr || t->sleeping || t->joining;
+    });
 }
 
 void crt_srand(uint32_t seed) { g_rand_state = seed; }

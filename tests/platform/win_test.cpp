@@ -242,6 +242,7 @@ std::atomic<int> g_steps{0};
 std::atomic<bool> g_stepping{false};
 std::atomic<int> g_early_wakes{0};
 std::atomic<bool> g_registered{false};
+std::atomic<bool> g_finished_work{false};
 
 // Counts 1 ms steps of the clock, as the render thread's pauses take them.
 uint32_t step_counter(void*) {
@@ -259,7 +260,12 @@ uint32_t work_server(void*) {
     plat::set_frame_work_pending(steps_owed);
     g_registered = true;
     while (g_stepping) {
-        if (g_steps < 0) g_steps = 0;
+        if (g_steps < 0) {
+            // What follows the owed part of the work still runs before the next frame.
+            g_steps = 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            g_finished_work = true;
+        }
         if (!plat::sleep_or_frame_work(100)) ++g_early_wakes;
     }
     plat::set_frame_work_pending(nullptr);
@@ -294,8 +300,10 @@ TEST(ManualClock, TheWaitForFrameWorkWakesTheThreadThatOwesIt) {
     while (!g_registered) std::this_thread::yield();
     plat::advance_clock(10);   // asleep until its 100 ms have passed on the clock
     g_steps = -1;
+    g_finished_work = false;
     EXPECT_TRUE(plat::wait_frame_work(5000));
     EXPECT_EQ(g_steps.load(), 0);
+    EXPECT_TRUE(g_finished_work.load()) << "the wait ends when the thread sleeps again";
     EXPECT_EQ(g_early_wakes.load(), 1);
     g_stepping = false;
     plat::thread_join(t);
