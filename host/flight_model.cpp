@@ -25,6 +25,17 @@ constexpr double kPitchDamping = 0.8;
 constexpr double kRollLag = 0.3;             // s
 constexpr double kWheelbase = 15.6;          // m
 constexpr double kMaxSteerDeg = 70.0;
+// The rudder in the air: the sideslip it holds per degree (a full rudder some twelve degrees), reached with
+// the yaw's own lag, and the side force of the sideslip, which bends the air path toward the nose.
+constexpr double kSideslipPerRudder = 0.45;
+constexpr double kYawLag = 1.2;              // s
+constexpr double kSideForcePerRad = 0.6;     // side-force coefficient per radian of sideslip
+// The rudder on the wheels: the pedals turn the nose wheel a few degrees, and at speed the rudder's own
+// yaw (full rudder at the reference speed) does the steering that the tyres, near their grip, cannot.
+constexpr double kPedalSteerDeg = 7.0;
+constexpr double kRudderYawRateDeg = 3.0;    // deg/s at full rudder and the reference speed
+constexpr double kRudderReferenceSpeed = 65.0;   // m/s
+constexpr double kNoseWheelMaxSideAccel = 2.5;   // m/s2, the nose wheel's grip
 constexpr double kMinSpeed = 1.0;            // m/s, the least speed any division uses
 constexpr double kHardTouchdownFpm = -600.0;
 // The pushback tug: a walking pace backwards, taken up and given off gently, and a tight turn of the tail.
@@ -107,7 +118,16 @@ double FlightModel::mach() const { return airspeed_of(s_, env_) / air().sound_sp
 double FlightModel::vs_fpm() const { return vertical_speed_ / kFt * 60.0; }
 double FlightModel::alpha_deg() const { return (s_.on_ground ? s_.theta : s_.theta - s_.gamma) / kDeg; }
 double FlightModel::total_weight_kg() const { return s_.mass_kg; }
-double FlightModel::heading_true_deg() const { return wrap_pi2(s_.track) / kDeg; }
+double FlightModel::heading_true_deg() const { return wrap_pi2(s_.track + s_.sideslip) / kDeg; }
+
+double FlightModel::ground_track_deg() const {
+    if (s_.on_ground) return heading_true_deg();
+    double from = env_.wind_from_deg * kDeg, w = env_.wind_kt * kKt;
+    double h = s_.tas * std::cos(s_.gamma);
+    double vn = h * std::cos(s_.track) - w * std::cos(from), ve = h * std::sin(s_.track) - w * std::sin(from);
+    if (vn == 0.0 && ve == 0.0) return heading_true_deg();
+    return wrap_pi2(std::atan2(ve, vn)) / kDeg;
+}
 double FlightModel::height_agl_ft() const { return std::max(0.0, s_.alt_m - s_.ground_elev_m) / kFt; }
 
 double FlightModel::ground_speed() const {
@@ -171,7 +191,7 @@ void FlightModel::place(double lat, double lon, double alt_ft, double heading_de
     s_.track = wrap_pi2(heading_deg * kDeg);
     s_.alt_m = std::max(alt_ft * kFt, s_.ground_elev_m);
     s_.on_ground = on_ground || s_.alt_m <= s_.ground_elev_m;
-    s_.phi = s_.p = s_.q = s_.gamma = 0.0;
+    s_.phi = s_.p = s_.q = s_.gamma = s_.sideslip = 0.0;
     s_.pushback = kPushbackNone;
     s_.elevator = s_.elevator_cmd = s_.aileron = s_.aileron_cmd = s_.rudder = s_.rudder_cmd = 0.0;
     if (s_.on_ground) {
@@ -375,7 +395,7 @@ void FlightModel::frame() {
     const double tas_before = s_.tas;
     for (int i = 0; i < n; ++i) substep(dt / n);
     s_.accel_long = dt > 0.0 ? (s_.tas - tas_before) / dt : 0.0;
-    const double check[] = {s_.lat_deg, s_.lon_deg, s_.alt_m, s_.tas, s_.gamma, s_.track, s_.theta, s_.phi,
+    const double check[] = {s_.lat_deg, s_.lon_deg, s_.alt_m, s_.tas, s_.gamma, s_.track, s_.sideslip, s_.theta, s_.phi,
                             s_.q, s_.p, s_.mass_kg, s_.engine[0].n1, s_.engine[1].n1, vertical_speed_};
     for (double c : check)
         if (!std::isfinite(c)) {
@@ -466,8 +486,17 @@ void FlightModel::substep(double dt) {
         s.tas = std::max(0.0, s.tas + accel * dt);
         // Held at rest while the brakes and friction outweigh the thrust.
         if (s.tas == 0.0 && thrust < mu * normal) s.tas = 0.0;
-        double steer = s.steering * kMaxSteerDeg * kDeg * std::clamp(1.0 - s.tas / 40.0, 0.1, 1.0);
-        s.turn_rate = s.tas * std::tan(std::clamp(steer, -1.4, 1.4)) / kWheelbase;
+        const double rudder_frac = std::clamp(s.rudder / lim_.rudder, -1.0, 1.0);
+        double steer = s.steering * kMaxSteerDeg * kDeg * std::clamp(1.0 - s.tas / 40.0, 0.1, 1.0) +
+                       rudder_frac * kPedalSteerDeg * kDeg;
+        double wheel_rate = s.tas * std::tan(std::clamp(steer, -1.4, 1.4)) / kWheelbase;
+        // Past its grip the nose wheel slides: the turn it gives is what the side force of the tyre allows.
+        if (s.tas > kMinSpeed) {
+            double grip_rate = kNoseWheelMaxSideAccel / s.tas;
+            wheel_rate = std::clamp(wheel_rate, -grip_rate, grip_rate);
+        }
+        double rudder_q = std::min(1.5, airspeed * airspeed / (kRudderReferenceSpeed * kRudderReferenceSpeed));
+        s.turn_rate = wheel_rate + rudder_frac * kRudderYawRateDeg * kDeg * rudder_q;
         s.track = wrap_pi2(s.track + s.turn_rate * dt);
         s.phi += (0.0 - s.phi) * (1.0 - std::exp(-dt / 0.5));
         s.p = 0.0;
@@ -484,6 +513,7 @@ void FlightModel::substep(double dt) {
             s.on_ground = false;
             s.tas = airspeed;
             s.strut = 0.0;
+            s.sideslip = 0.0;
         }
     } else {
         s.phi = std::clamp(s.phi + s.p * dt, -80.0 * kDeg, 80.0 * kDeg);
@@ -491,7 +521,13 @@ void FlightModel::substep(double dt) {
         double vdot = (thrust * std::cos(alpha) - ae.drag) / s.mass_kg - kG * std::sin(s.gamma);
         double gdot = (lift * std::cos(s.phi) + thrust * std::sin(alpha) - w * std::cos(s.gamma)) / (s.mass_kg * v);
         double cos_g = std::max(0.1, std::cos(s.gamma));
-        s.turn_rate = (lift + thrust * std::sin(alpha)) * std::sin(s.phi) / (s.mass_kg * v * cos_g);
+        // The rudder yaws the nose off the air path; the sideslip's side force turns the path after it.
+        double sideslip_target = kSideslipPerRudder * s.rudder * kDeg;
+        double sideslip_rate = (sideslip_target - s.sideslip) * (1.0 - std::exp(-dt / kYawLag)) / dt;
+        s.sideslip += sideslip_rate * dt;
+        double side_force = 0.5 * a.density * v * v * type_.wing_area * kSideForcePerRad * s.sideslip;
+        s.turn_rate = ((lift + thrust * std::sin(alpha)) * std::sin(s.phi) + side_force * std::cos(s.phi)) /
+                      (s.mass_kg * v * cos_g);
         s.tas = std::max(0.0, s.tas + vdot * dt);
         s.gamma = std::clamp(s.gamma + gdot * dt, -kPi / 2.0 + 0.01, kPi / 2.0 - 0.01);
         s.track = wrap_pi2(s.track + s.turn_rate * dt);
@@ -531,7 +567,9 @@ void FlightModel::substep(double dt) {
         s.phi = 0.0;
         s.p = 0.0;
         vertical_speed_ = 0.0;
-        // The speed state becomes the speed over the ground along the heading.
+        // The wheels take the heading: the speed state becomes the speed over the ground along it.
+        s.track = wrap_pi2(s.track + s.sideslip);
+        s.sideslip = 0.0;
         s.tas = std::max(0.0, s.tas - headwind(env_, s.track));
     }
     s.alt_m = std::max(s.alt_m, s.ground_elev_m);

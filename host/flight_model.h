@@ -43,7 +43,8 @@ struct State {
     double tas = 0.0;                   // m/s along the air path
     double accel_long = 0.0;            // m/s2 along the path over the last frame, negative slowing
     double gamma = 0.0;                 // flight path angle, rad
-    double track = 0.0;                 // air track = heading, true, rad
+    double track = 0.0;                 // air track, true, rad; on the wheels the heading
+    double sideslip = 0.0;              // rad, the nose right of the air track: the rudder's yaw in the air
     double theta = 0.0;                 // pitch, nose up, rad
     double phi = 0.0;                   // bank, right wing down, rad
     double q = 0.0, p = 0.0;            // pitch and roll rates, rad/s
@@ -146,6 +147,7 @@ public:
     double total_weight_kg() const;
     double ground_speed() const;        // m/s
     double heading_true_deg() const;
+    double ground_track_deg() const;    // true, the heading while the aircraft stands
     double height_agl_ft() const;
     // The lever (both engines) that gives this total thrust here (at this Mach), running engines assumed.
     double lever_for_thrust(double newtons) const { return lever_for_thrust(newtons, mach()); }

@@ -25,7 +25,7 @@ std::string trace_row(int64_t frame, const FlightModel& m) {
                   "%lld,%.7f,%.7f,%.2f,%.2f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.2f,%.2f,%.2f,%.4f,%.1f,%.3f,%.3f,%.3f,%.3f,"
                   "%.3f,%.4f,%.4f,%.2f,%.2f,%.0f,%.0f,%.2f,%.1f,%.3f,%d,%.2f,%d",
                   static_cast<long long>(frame), s.lat_deg, s.lon_deg, s.alt_m / kFt, m.height_agl_ft(),
-                  m.heading_true_deg(), mag, m.heading_true_deg(), s.theta / kDeg, s.phi / kDeg, m.alpha_deg(),
+                  m.heading_true_deg(), mag, m.ground_track_deg(), s.theta / kDeg, s.phi / kDeg, m.alpha_deg(),
                   m.ias_kt(), (s.on_ground ? m.ground_speed() : s.tas) / kKt, m.ground_speed() / kKt, m.mach(),
                   m.vs_fpm(), s.load_factor, s.elevator, s.aileron, s.rudder, s.trim_deg, s.engine[0].lever,
                   s.engine[1].lever, s.engine[0].n1, s.engine[1].n1, s.engine[0].thrust_n / kLbf,

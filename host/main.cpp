@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/aircraft_title.h"
 #include "host/companion.h"
 #include "host/file_reports.h"
 #include "host/sim_aircraft.h"
@@ -221,6 +222,14 @@ int main(int argc, char** argv) {
     for (const host::PanelWindow& w : panel.windows)
         if (!w.virtual_cockpit) host::g_sim.windows.push_back(host::WindowState{w.ident, w.visible});
     host::flight_model_init(plat::documents_folder());
+    // The simulator always names the aircraft it loaded; a scenario's title command names another.
+    const std::string title = host::aircraft_cfg_title(plat::documents_folder(), host::panel_aircraft_folder(panel));
+    if (!title.empty()) {
+        host::SimValue v{};
+        v.is_text = true;
+        v.text = title;
+        host::g_sim.simvars[host::simvar_key("TITLE", "")] = v;
+    }
     if (!paths.trace.empty() && !host::flight_trace_open(paths.trace.c_str())) {
         plat::destroy_window(window);
         host::links_stop();

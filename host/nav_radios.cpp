@@ -19,7 +19,7 @@ constexpr double kLocFullScaleDeg = 2.5;
 constexpr double kGsFullScaleDeg = 0.7;
 constexpr double kCdiFullScale = 127.0;
 constexpr double kGsNeedleFullScale = 119.0;
-constexpr double kLocSectorDeg = 35.0;   // front course only: no back course
+constexpr double kLocSectorDeg = 35.0;   // each side of the front course and of the back course
 constexpr double kGsSectorDeg = 8.0;
 // Near its antenna the glide slope is received off the sector too: over the touchdown zone, where the flare
 // floats past the antenna abeam the runway, the receiver keeps its signal.
@@ -90,6 +90,11 @@ bool received(const Station& s, const NavAircraft& ac, double* dist) {
 // Degrees of the aircraft off the approach as seen from an ILS antenna, positive left of the inbound course.
 double off_approach(const Station& s, const NavAircraft& ac) {
     return wrap180(course_true(s.lat, s.lon, ac.lat_deg, ac.lon_deg) - (s.course_true + 180.0));
+}
+
+// The same beyond the antenna, on the back course: positive clockwise of the front course, seen from the antenna.
+double off_back_course(const Station& s, const NavAircraft& ac) {
+    return wrap180(course_true(s.lat, s.lon, ac.lat_deg, ac.lon_deg) - s.course_true);
 }
 
 double scaled(double deg_off, double full_scale_deg, double full_scale) {
@@ -231,7 +236,9 @@ NavReceiverOut nav_receiver_sample(const NavReceiver& rx, const NavAircraft& ac)
     for (const Station& s : g_stations) {
         if (s.channel != channel || (s.kind != Kind::Vor && s.kind != Kind::Loc)) continue;
         if (!received(s, ac, &dist)) continue;
-        if (s.kind == Kind::Loc && std::fabs(off_approach(s, ac)) > kLocSectorDeg) continue;
+        if (s.kind == Kind::Loc && std::fabs(off_approach(s, ac)) > kLocSectorDeg &&
+            std::fabs(off_back_course(s, ac)) > kLocSectorDeg)
+            continue;
         if (!primary || dist < best) primary = &s, best = dist;
     }
     const Station* dme = nullptr;
@@ -244,6 +251,7 @@ NavReceiverOut nav_receiver_sample(const NavReceiver& rx, const NavAircraft& ac)
         double var = std::isfinite(primary->var_deg) ? primary->var_deg
                      : std::isfinite(ac.magvar_deg)  ? ac.magvar_deg
                                                      : 0.0;
+        out.var_deg = var;
         out.radial_deg = wrap360(course_true(primary->lat, primary->lon, ac.lat_deg, ac.lon_deg) - var);
         if (primary->kind == Kind::Vor) {
             double obs = std::isfinite(rx.obs_deg) ? rx.obs_deg : 0.0;
@@ -255,8 +263,13 @@ NavReceiverOut nav_receiver_sample(const NavReceiver& rx, const NavAircraft& ac)
         } else {
             out.has_loc = true;
             out.loc_course_deg = primary->course_true;
-            out.cdi = scaled(off_approach(*primary, ac), kLocFullScaleDeg, kCdiFullScale);
-            if (const Station* gs = find(Kind::Gs, channel, primary->ident)) {
+            out.back_course = std::fabs(off_approach(*primary, ac)) > kLocSectorDeg;
+            // On the back course the needle still shows the front course: an aircraft clockwise of it, to the
+            // right of a pilot on the front course, reads as right of course.
+            out.cdi = out.back_course ? -scaled(off_back_course(*primary, ac), kLocFullScaleDeg, kCdiFullScale)
+                                      : scaled(off_approach(*primary, ac), kLocFullScaleDeg, kCdiFullScale);
+            const Station* gs = out.back_course ? nullptr : find(Kind::Gs, channel, primary->ident);
+            if (gs) { = find(Kind::Gs, channel, primary->ident)) {
                 out.gs_lat = gs->lat;
                 out.gs_lon = gs->lon;
                 out.gs_alt_ft = gs->elev_ft;
@@ -268,7 +281,7 @@ NavReceiverOut nav_receiver_sample(const NavReceiver& rx, const NavAircraft& ac)
                     (std::fabs(off_approach(beam, ac)) <= kGsSectorDeg || gs_dist <= kGsNearFieldNm)) {
                     out.has_gs = true;
                     double above = deg(std::atan2(ac.alt_ft - gs->elev_ft, gs_dist * kFtPerNm)) - gs->angle_deg;
-                    out.gs_dev = -scaled(above, kGsFullScaleDeg, kGsNeedleFullScale);
+                    out.gs_dev = scaled(above, kGsFullScaleDeg, kGsNeedleFullScale);
                 }
             }
         }

@@ -3,11 +3,14 @@
 // Sign conventions (as the simulator reports them to the module):
 // - cdi: +127 needle full right, the course lies to the right (fly right); VOR full scale 10 degrees, localizer
 //   2.5 degrees.
-// - gs_dev: the glide-slope needle, positive when the aircraft is below the path (needle up, fly up); full scale
-//   0.7 degrees at 119, the needle's travel as the module reads it.
+// - gs_dev: the glide-slope needle, positive when the aircraft is above the path (needle down, fly down); full
+//   scale 0.7 degrees at 119, the needle's travel as the module reads it.
+// - back_course: the aircraft is in the localizer's back-course sector; the needle then keeps the front course's
+//   sense (reversed to the pilot flying the back course), and no glide slope is received.
 // - radial_deg: magnetic bearing from the station to the aircraft, with the station's variation (the aircraft's
 //   where the station gives none). loc_course_deg: the localizer's front course, true (the module subtracts the
-//   variation). gs_angle_deg: the glide path's angle, positive.
+//   variation). gs_angle_deg: the glide path's angle, positive. var_deg: the variation the radial was taken
+//   with, east positive.
 // - station_*: the VOR or localizer antenna; gs_*: the glide-slope antenna (altitude in feet).
 #pragma once
 
@@ -16,8 +19,8 @@
 
 struct NavAircraft { double lat_deg, lon_deg, alt_ft, heading_true_deg, magvar_deg; };
 struct NavReceiver { double freq_mhz; double obs_deg; };  // tuned frequency and the OBS course
-struct NavReceiverOut { bool signal, has_loc, has_gs, has_dme; double cdi /*-127..127*/, gs_dev /*-127..127*/, dme_nm,
-    radial_deg, loc_course_deg, gs_angle_deg; double station_lat, station_lon, station_alt_ft, gs_lat, gs_lon, gs_alt_ft;
+struct NavReceiverOut { bool signal, has_loc, has_gs, has_dme, back_course; double cdi /*-127..127*/,
+    gs_dev /*-127..127*/, dme_nm, radial_deg, var_deg, loc_course_deg, gs_angle_deg; double station_lat, station_lon, station_alt_ft, gs_lat, gs_lon, gs_alt_ft;
     char ident[8]; };
 
 // Replaces the stations with those of the file; false, with no stations, when it is missing or malformed.

@@ -93,6 +93,12 @@ void publish_radios(const fm::FlightModel& m) {
     const fm::State& s = m.state();
     NavAircraft ac{s.lat_deg, s.lon_deg, s.alt_m / 0.3048, m.heading_true_deg(), m.environment().magvar_deg};
     const int32_t cdi[2] = {40, 50}, gs_flag[2] = {44, 53}, code[2] = {46, 55}, ident[2] = {47, 56}, signal[2] = {49, 58};
+    const int32_t radial[2] = {25, 28}, dme[2] = {31, 35}, gs_needle[2] = {41, 882}, flags[2] = {42, 51},
+                  var[2] = {48, 57};
+    constexpr double kCircle = 65536.0 / 360.0;
+    // Back-course flags: bit 0 a back course exists, bit 1 a localizer is tuned, bit 2 flying its back course,
+    // bit 7 the station is received.
+    constexpr uint32_t kBcAvailable = 1, kBcLocalizer = 2, kBcOnBackCourse = 4, kBcActive = 128;
     for (int r = 0; r < 2; ++r) {
         NavReceiver rx{bcd_mhz(s.nav_freq_bcd[r]), s.obs[r]};
         NavReceiverOut out = nav_receiver_sample(rx, ac);
@@ -101,6 +107,15 @@ void publish_radios(const fm::FlightModel& m) {
         g_sim.tokens[cdi[r]] = on ? std::clamp(finite(out.cdi), -127.0, 127.0) : 0.0;
         g_sim.tokens[gs_flag[r]] = on && out.has_gs ? 1.0 : 0.0;
         g_sim.tokens[signal[r]] = on ? 256.0 : 0.0;
+        g_sim.tokens[radial[r]] = on ? finite(out.radial_deg) * kCircle : 0.0;
+        g_sim.tokens[var[r]] = on ? finite(out.var_deg) * kCircle : 0.0;
+        // A DME alone on the frequency ranges without a VOR or localizer to receive.
+        g_sim.tokens[dme[r]] = out.has_dme ? finite(out.dme_nm) : 0.0;
+        g_sim.tokens[gs_needle[r]] = on && out.has_gs ? std::clamp(finite(out.gs_dev), -127.0, 127.0) : 0.0;
+        uint32_t bc = 0;
+        if (on && out.has_loc) bc = kBcAvailable | kBcLocalizer | kBcActive | (out.back_course ? kBcOnBackCourse : 0);
+        else if (on) bc = kBcActive;
+        g_sim.tokens[flags[r]] = static_cast<double>(bc);
         g_sim.tokens[code[r]] = on ? (out.has_loc ? 128.0 : 0.0) + (out.has_dme ? 1.0 : 0.0) + (out.has_gs ? 2.0 : 0.0) : 0.0;
         char id[9] = {};
         if (on) std::snprintf(id, sizeof id, "%.7s", out.ident);

@@ -1,6 +1,8 @@
 #include "host/sim_loop.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +32,19 @@ constexpr int64_t kProgressEvery = 1000;
 constexpr uint32_t kFrameWorkTimeoutMs = 5000;   // the module's threads owe a frame at most this much real time
 
 volatile std::sig_atomic_t g_stop = 0;
+
+// The levers as a joystick's throttle axes move them: one axis event per engine, which the simulator and the
+// module's throttle handler both see. Reverse has no forward axis: the simulator's levers take it directly.
+constexpr uint32_t kEventThrottleAxis[2] = {66420, 66423};
+void throttle_levers(double lever) {
+    if (!std::isfinite(lever)) return;
+    if (lever < 0.0) {
+        aircraft().set_throttle(lever);
+        return;
+    }
+    const double axis = std::round(std::min(lever, 1.0) * 32766.0 - 16383.0);
+    for (uint32_t id : kEventThrottleAxis) send_key_event(id, static_cast<uint32_t>(static_cast<int32_t>(axis)));
+}
 
 SimValue value_of(const std::vector<ScenarioArg>& args, size_t first) {
     SimValue v{};
@@ -314,7 +329,7 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
         aircraft_fly(a[0].text, a.size() > 1 ? a[1].number : 0.0);
         break;
     case kCmdThrottle:
-        aircraft().set_throttle(a[0].number);
+        throttle_levers(a[0].number);
         break;
     default:
         break;

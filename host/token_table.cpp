@@ -42,18 +42,28 @@ const TokenRow kTokenTable[] = {
     {2, "ground elevation", "m x 256", "flight model", FM { return st(m).ground_elev_m * 256.0; }},
     {24, "NAV 1 active frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return st(m).nav_freq_bcd[0]; }},
     {27, "NAV 2 active frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return st(m).nav_freq_bcd[1]; }},
+    {25, "NAV 1 radial, magnetic", "65536 a full circle", "NAV radios", nullptr},
+    {28, "NAV 2 radial, magnetic", "65536 a full circle", "NAV radios", nullptr},
+    {31, "DME 1 distance", "nautical miles, slant", "NAV radios", nullptr},
+    {35, "DME 2 distance", "nautical miles, slant", "NAV radios", nullptr},
     {40, "NAV 1 course deviation", "-127..127", "NAV radios", nullptr},
+    {41, "NAV 1 glide-slope needle", "-119..119, positive above the path", "NAV radios", nullptr},
+    {42, "NAV 1 back-course flags", "bit 0 available, 1 localizer, 2 on the back course, 7 active", "NAV radios", nullptr},
     {44, "NAV 1 glide-slope flag", "non-zero valid", "NAV radios", nullptr},
     {45, "NAV 1 OBS", "degrees", "flight model", FM { return st(m).obs[0]; }},
     {46, "NAV 1 code flags", "bit 7 localizer, bit 0 DME, bit 1 glide slope", "NAV radios", nullptr},
     {47, "NAV 1 identifier", "wide text", "NAV radios", nullptr},
+    {48, "NAV 1 station variation", "65536 a full circle, east positive", "NAV radios", nullptr},
     {49, "NAV 1 signal", "0 none, 256 received", "NAV radios", nullptr},
+    {51, "NAV 2 back-course flags", "bit 0 available, 1 localizer, 2 on the back course, 7 active", "NAV radios", nullptr},
     {50, "NAV 2 course deviation", "-127..127", "NAV radios", nullptr},
     {53, "NAV 2 glide-slope flag", "non-zero valid", "NAV radios", nullptr},
     {54, "NAV 2 OBS", "degrees", "flight model", FM { return st(m).obs[1]; }},
     {55, "NAV 2 code flags", "bit 7 localizer, bit 0 DME, bit 1 glide slope", "NAV radios", nullptr},
     {56, "NAV 2 identifier", "wide text", "NAV radios", nullptr},
+    {57, "NAV 2 station variation", "65536 a full circle, east positive", "NAV radios", nullptr},
     {58, "NAV 2 signal", "0 none, 256 received", "NAV radios", nullptr},
+    {882, "NAV 2 glide-slope needle", "-119..119, positive above the path", "NAV radios", nullptr},
     {60, "on ground", "0 airborne, 1 on the wheels", "flight model", FM { return st(m).on_ground ? 1.0 : 0.0; }},
     {61, "indicated airspeed", "knots", "flight model", FM { return m.ias_kt(); }},
     {64, "Mach", "Mach x 65536 / 3.2", "flight model", FM { return m.mach() * 65536.0 / 3.2; }},
@@ -180,9 +190,10 @@ void FlightModel::publish(OutputSink& sink) const {
     // Above 100 the strut compresses with the load on its wheel.
     for (int g = 0; g < 3; ++g)
         sink.aircraft_var("GEAR ANIMATION POSITION", "keyframe", g, s.gear_pos[g] + (s.on_ground ? 100.0 * s.strut : 0.0));
-    // The wind along the body: Z towards the nose, X to the right wing, Y up (knots, the air's motion).
-    double to = (env_.wind_from_deg + 180.0) * kDeg - s.track;
-    double wz = env_.wind_kt * std::cos(to), wx = env_.wind_kt * std::sin(to);
+    // The wind along the body as the simulator gives it: the side it comes from, Z from the nose (a headwind
+    // positive), X from the right wing, Y from below (knots).
+    double from = env_.wind_from_deg * kDeg - heading_true_deg() * kDeg;
+    double wz = env_.wind_kt * std::cos(from), wx = env_.wind_kt * std::sin(from);
     sink.aircraft_var("AIRCRAFT WIND Z", "Knots", 0, wz);
     sink.aircraft_var("AIRCRAFT WIND Y", "Knots", 0, 0.0);
     sink.simvar("AIRCRAFT WIND X", "Knots", wx);
