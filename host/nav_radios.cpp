@@ -269,7 +269,7 @@ NavReceiverOut nav_receiver_sample(const NavReceiver& rx, const NavAircraft& ac)
             out.cdi = out.back_course ? -scaled(off_back_course(*primary, ac), kLocFullScaleDeg, kCdiFullScale)
                                       : scaled(off_approach(*primary, ac), kLocFullScaleDeg, kCdiFullScale);
             const Station* gs = out.back_course ? nullptr : find(Kind::Gs, channel, primary->ident);
-            if (gs) { = find(Kind::Gs, channel, primary->ident)) {
+            if (gs) {
                 out.gs_lat = gs->lat;
                 out.gs_lon = gs->lon;
                 out.gs_alt_ft = gs->elev_ft;

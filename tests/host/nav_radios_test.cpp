@@ -69,7 +69,7 @@ TEST(NavRadios, Ksea16LTenMilesOutThreeHundredFeetHigh) {
     double dist = distance_nm({o.gs_lat, o.gs_lon}, p);
     double above = std::atan((alt - o.gs_alt_ft) / (dist * kFtPerNm)) * 180.0 / kPi - o.gs_angle_deg;
     EXPECT_NEAR(above, 0.282, 0.002);
-    EXPECT_NEAR(o.gs_dev, -above / 0.7 * 119.0, 0.05);   // above the path: needle down
+    EXPECT_NEAR(o.gs_dev, above / 0.7 * 119.0, 0.05);   // above the path: needle down, positive
     EXPECT_NEAR(o.dme_nm, 10.0, 0.03);
     EXPECT_NEAR(o.dme_nm, std::hypot(10.0 * kFtPerNm, alt - o.gs_alt_ft) / kFtPerNm, 0.003);
     // Over the runway the glide slope stays received a little past its antenna, where a flare floats, and is
@@ -90,8 +90,8 @@ TEST(NavRadios, LocalizerAndGlideSlopeAcrossTheAntimeridian) {
     struct Case { double side_deg, height_deg; double cdi, gs; };
     const Case cases[] = {
         {0.0, 3.0, 0.0, 0.0},      {1.0, 3.0, 50.8, 0.0},      {-1.0, 3.0, -50.8, 0.0},
-        {4.0, 3.0, 127.0, 0.0},    {0.0, 2.65, 0.0, 59.5},     {0.0, 2.0, 0.0, 119.0},
-        {0.0, 3.35, 0.0, -59.5},   {0.0, 4.5, 0.0, -119.0},
+        {4.0, 3.0, 127.0, 0.0},    {0.0, 2.65, 0.0, -59.5},    {0.0, 2.0, 0.0, -119.0},
+        {0.0, 3.35, 0.0, 59.5},    {0.0, 4.5, 0.0, 119.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << c.side_deg << " height " << c.height_deg);
@@ -110,9 +110,20 @@ TEST(NavRadios, LocalizerAndGlideSlopeAcrossTheAntimeridian) {
         }
         EXPECT_NEAR(o.dme_nm, std::hypot(gs_dist * kFtPerNm, alt) / kFtPerNm, 0.01);
     }
-    // Outside the front sector and behind the localizer: nothing; the glide slope only within its beam.
+    // Outside both sectors: nothing; the glide slope only within its beam.
     EXPECT_FALSE(nav_receiver_sample({109.90, 0.0}, at(destination(0.0, 179.95, 90.0 - 40.0, 10.0), 3000)).signal);
-    EXPECT_FALSE(nav_receiver_sample({109.90, 0.0}, at(destination(0.0, 179.95, 270.0, 5.0), 3000)).signal);
+    EXPECT_FALSE(nav_receiver_sample({109.90, 0.0}, at(destination(0.0, 179.95, 0.0, 10.0), 3000)).signal);
+    // Beyond the antenna, on the back course: received without a glide slope, the needle keeping the front
+    // course's sense (north of the westbound course reads as right of it, needle left).
+    struct Back { double bearing, cdi; };
+    for (Back b : {Back{270.0, 0.0}, Back{271.0, -50.8}, Back{269.0, 50.8}, Back{300.0, -127.0}}) {
+        SCOPED_TRACE(testing::Message() << "back course, bearing " << b.bearing);
+        NavReceiverOut back = nav_receiver_sample({109.90, 0.0}, at(destination(0.0, 179.95, b.bearing, 5.0), 3000));
+        EXPECT_TRUE(back.signal && back.has_loc && back.back_course);
+        EXPECT_FALSE(back.has_gs);
+        EXPECT_NEAR(back.cdi, b.cdi, 0.3);
+    }
+    EXPECT_FALSE(nav_receiver_sample({109.90, 0.0}, at(destination(0.0, 179.95, 90.0, 10.0), 3000)).back_course);
     NavReceiverOut wide = nav_receiver_sample({109.90, 0.0}, at(destination(0.0, 179.95, 90.0 + 20.0, 10.0), 3000));
     EXPECT_TRUE(wide.signal && wide.has_loc);
     EXPECT_FALSE(wide.has_gs);
@@ -135,6 +146,7 @@ TEST(NavRadios, VorRadialToFromAndCdi) {
         EXPECT_FALSE(o.has_loc || o.has_gs);
         EXPECT_STREQ(o.ident, "ABC");
         EXPECT_NEAR(o.radial_deg, 90.0, 0.01);
+        EXPECT_DOUBLE_EQ(o.var_deg, 5.0) << "the station's own, not the aircraft's";
         EXPECT_NEAR(o.cdi, c.cdi, 0.05);
         EXPECT_EQ(nav_vor_to_from(o.radial_deg, c.obs), c.to_from);
         EXPECT_NEAR(o.dme_nm, std::hypot(20.0, 10000.0 / kFtPerNm), 0.01);
