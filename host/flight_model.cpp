@@ -486,7 +486,8 @@ void FlightModel::substep(double dt) {
         s.tas = std::max(0.0, s.tas + accel * dt);
         // Held at rest while the brakes and friction outweigh the thrust.
         if (s.tas == 0.0 && thrust < mu * normal) s.tas = 0.0;
-        const double rudder_frac = std::clamp(s.rudder / lim_.rudder, -1.0, 1.0);
+        // The rudder axis, as the module's laws command it, is positive to the left.
+        const double rudder_frac = -std::clamp(s.rudder / lim_.rudder, -1.0, 1.0);
         double steer = s.steering * kMaxSteerDeg * kDeg * std::clamp(1.0 - s.tas / 40.0, 0.1, 1.0) +
                        rudder_frac * kPedalSteerDeg * kDeg;
         double wheel_rate = s.tas * std::tan(std::clamp(steer, -1.4, 1.4)) / kWheelbase;
@@ -522,7 +523,7 @@ void FlightModel::substep(double dt) {
         double gdot = (lift * std::cos(s.phi) + thrust * std::sin(alpha) - w * std::cos(s.gamma)) / (s.mass_kg * v);
         double cos_g = std::max(0.1, std::cos(s.gamma));
         // The rudder yaws the nose off the air path; the sideslip's side force turns the path after it.
-        double sideslip_target = kSideslipPerRudder * s.rudder * kDeg;
+        double sideslip_target = -kSideslipPerRudder * s.rudder * kDeg;   // positive rudder yaws left
         double sideslip_rate = (sideslip_target - s.sideslip) * (1.0 - std::exp(-dt / kYawLag)) / dt;
         s.sideslip += sideslip_rate * dt;
         double side_force = 0.5 * a.density * v * v * type_.wing_area * kSideForcePerRad * s.sideslip;
