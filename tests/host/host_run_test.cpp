@@ -38,10 +38,15 @@ TEST_F(HostRunTest, LiveryByUiTypeGetsItsOptionFileNamedAtShutdown) {
     EXPECT_NE(read_file(tmp / "out/summary.txt").find("messages sent     6"), std::string::npos);
 }
 
-TEST_F(HostRunTest, NoTitleLeavesTheAircraftConfigurationAlone) {
-    std::string before = cfg();
+// The simulator always names the aircraft: without a title command the host gives the panel's first livery,
+// so the first update's set-up (the magnetic variation grid, the livery's options) runs.
+TEST_F(HostRunTest, WithoutATitleThePanelsFirstLiveryIsSetUp) {
+    std::string expected = cfg();
+    const std::string after = "description=\"Jexa 737-8, house livery\"\r\n";
+    ASSERT_NE(expected.find(after), std::string::npos);
+    expected.insert(expected.find(after) + after.size(), "MyConfig=Jexa_737_8_0\r\n");
     ASSERT_EQ(run("at 0 token 60 1.0\n"), 0);
-    EXPECT_EQ(cfg(), before);
+    EXPECT_EQ(cfg(), expected);
 }
 
 // The columns of one trace row, by the header's names.

@@ -32,7 +32,9 @@ TEST(Rudder, YawsTheNoseInTheAirAndSteersOnTheWheels) {
         const double turn = std::remainder(m.heading_true_deg() - 180.0, 360.0);
         EXPECT_GT(turn, c.min_turn_deg);
         EXPECT_LT(turn, c.max_turn_deg);
-        if (!c.ground) EXPECT_NEAR(m.state().track, track, 5.0 * 3.14159265 / 180) << "the path bends less than the nose";
+        if (!c.ground) {
+            EXPECT_NEAR(m.state().track, track, 5.0 * 3.14159265 / 180) << "the path bends less than the nose";
+        }
     }
 }
 

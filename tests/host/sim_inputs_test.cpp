@@ -15,15 +15,15 @@
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
+constexpr double kRad = 3.14159265358979323846 / 180.0;   // per degree
 constexpr double kCircle = 65536.0 / 360.0;
 constexpr double kSeaLat = 47.435398, kSeaLon = -122.309998, kSeaVar = 19.001;   // the station file's SEA VOR
 constexpr double kDmeLat = 47.435700, kDmeLon = -122.310000;
 
 double gc_nm(double lat1, double lon1, double lat2, double lon2) {
-    double dlat = (lat2 - lat1) * kDeg, dlon = (lon2 - lon1) * kDeg;
+    double dlat = (lat2 - lat1) * kRad, dlon = (lon2 - lon1) * kRad;
     double a = std::sin(dlat / 2) * std::sin(dlat / 2) +
-               std::cos(lat1 * kDeg) * std::cos(lat2 * kDeg) * std::sin(dlon / 2) * std::sin(dlon / 2);
+               std::cos(lat1 * kRad) * std::cos(lat2 * kRad) * std::sin(dlon / 2) * std::sin(dlon / 2);
     return 2.0 * std::asin(std::sqrt(a)) * 10800.0 / 3.14159265358979323846;
 }
 
@@ -42,16 +42,16 @@ TEST(SimInputs, VorRadialVariationAndDmeFromTheTunedStation) {
     struct Case { double true_bearing, nm, alt_ft; };
     for (Case c : {Case{90.0, 12.0, 5000.0}, Case{200.0, 30.0, 9000.0}, Case{340.0, 5.0, 3000.0}}) {
         SCOPED_TRACE(testing::Message() << "bearing " << c.true_bearing << " at " << c.nm << " NM");
-        const double b = c.true_bearing * kDeg, r = c.nm / 60.0;
-        const double lat = kSeaLat + r * std::cos(b), lon = kSeaLon + r * std::sin(b) / std::cos(kSeaLat * kDeg);
+        const double b = c.true_bearing * kRad, r = c.nm / 60.0;
+        const double lat = kSeaLat + r * std::cos(b), lon = kSeaLon + r * std::sin(b) / std::cos(kSeaLat * kRad);
         host::aircraft_place(lat, lon, c.alt_ft, 0.0, 250.0, false);
         host::send_key_event(65708, 0x1680);
         host::flight_model_step();
         const fm::State& s = host::aircraft().state();
         ASSERT_EQ(tok(49), 256.0);
         EXPECT_NEAR(tok(48) / kCircle, kSeaVar, 1e-6);
-        const double dn = (s.lat_deg - kSeaLat) * 60.0, de = (s.lon_deg - kSeaLon) * 60.0 * std::cos(kSeaLat * kDeg);
-        double magnetic = std::fmod(std::atan2(de, dn) / kDeg - kSeaVar + 720.0, 360.0);
+        const double dn = (s.lat_deg - kSeaLat) * 60.0, de = (s.lon_deg - kSeaLon) * 60.0 * std::cos(kSeaLat * kRad);
+        double magnetic = std::fmod(std::atan2(de, dn) / kRad - kSeaVar + 720.0, 360.0);
         double radial = tok(25) / kCircle;
         EXPECT_NEAR(std::remainder(radial - magnetic, 360.0), 0.0, 0.3);
         EXPECT_NEAR(tok(31), gc_nm(s.lat_deg, s.lon_deg, kDmeLat, kDmeLon), 0.2);
@@ -76,13 +76,15 @@ TEST(SimInputs, GlideSlopeNeedleAndBackCourseFlags) {
         SCOPED_TRACE(testing::Message() << c.above_ft << " ft above the path");
         const double lat = gs_lat + 10.0 / 60.0;
         const double along_ft = gc_nm(lat, lon, gs_lat, lon) * 6076.11568;
-        host::aircraft_place(lat, lon, gs_elev + along_ft * std::tan(3.0 * kDeg) + c.above_ft, 180.0, 160.0, false);
+        host::aircraft_place(lat, lon, gs_elev + along_ft * std::tan(3.0 * kRad) + c.above_ft, 180.0, 160.0, false);
         host::flight_model_step();
         ASSERT_NE(tok(53), 0.0);
         const double needle = tok(882);
-        if (c.above_ft > 0) EXPECT_GT(needle, 0.0);
-        if (c.above_ft < 0) EXPECT_LT(needle, 0.0);
-        if (c.above_ft == 0) EXPECT_NEAR(needle, 0.0, 2.0);
+        if (c.above_ft == 0) {
+            EXPECT_NEAR(needle, 0.0, 2.0);
+        } else {
+            EXPECT_EQ(needle > 0.0, c.above_ft > 0) << needle;
+        }
         EXPECT_EQ(std::fabs(needle) <= 90.0, c.in_window) << needle;
         EXPECT_EQ(tok(51), 1.0 + 2.0 + 128.0) << "a localizer, its back course available, the front course flown";
     }
