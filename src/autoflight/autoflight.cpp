@@ -38,8 +38,6 @@ int32_t g_fma_pitch_mode;
 int32_t g_pitch_mode;
 int32_t g_lateral_mode;
 int32_t g_app_substate;
-int32_t g_afds_status;
-int32_t g_af_mode_code;
 uint8_t g_lnav_allowed_in_ga;
 int32_t g_speed_sync_timer = -1;
 int32_t g_lnav_hdg_display_timer = -1;
@@ -200,8 +198,8 @@ double g_approach_trim_sum;
 double g_touchdown_trim_saved;
 uint8_t g_touchdown_trim_armed;
 
-LOAD_VALUES(g_af_auto_trim, g_af_last_action, g_af_mode_code, g_afds_cws_flag, g_afds_pitch_armed,
-            g_afds_pitch_mode, g_afds_roll_armed, g_afds_roll_mode, g_afds_status, g_afds_tuning_mode,
+LOAD_VALUES(g_af_auto_trim, g_af_last_action, g_afds_cws_flag, g_afds_pitch_armed,
+            g_afds_pitch_mode, g_afds_roll_armed, g_afds_roll_mode, g_afds_tuning_mode,
             g_afds_vs_command, g_afds_warn_inhibit_a, g_afds_warn_inhibit_b, g_aileron_axis_sent, g_aileron_command,
             g_aileron_rate_limit, g_alt_acq_timer, g_alt_alert_knob_timer, g_alt_alert_state, g_alt_capture_state,
             g_alt_hld_pressed, g_alt_hold_captured, g_alt_hold_sel_flag, g_ap_bus_transfer_drop, g_ap_channel,

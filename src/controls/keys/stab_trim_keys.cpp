@@ -53,7 +53,7 @@ bool trim_autopilot_disengage(const SimKeyEvent& e) {
     double elevator = tok(kTokElevator);
     if (g_trim_motion_timer >= 0) return false;
     if (!ap_engaged() && std::fabs(elevator) <= 3) return false;
-    if (cmd_engaged() && (g_af_mode_code == 6 || g_af_mode_code == 7)) return false;
+    if (cmd_engaged() && autoland_shown()) return false;
     if (ap_engaged()) {
         afds_trim_disengage(elevator > 0 ? kTrimEventElevatorUp : kTrimEventElevatorDown);
         return false;

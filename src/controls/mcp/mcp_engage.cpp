@@ -327,7 +327,7 @@ void takeoff_action(int p) {
     double cas = tok(kTokAirspeed);
     if (side_in_air(p)) {
         if (cas <= 80 || side_radio(p) >= 2000 || g_air_frames[p] >= 2700) return;
-    } else if (cmd_engaged() && (g_afds_status == 6 || g_afds_status == 7)) {
+    } else if (cmd_engaged() && autoland_shown()) {
         return;
     }
     bool was_toga_thrust = g_at_mode == kAtToga;
@@ -415,7 +415,7 @@ void replan_cruise_altitude() {
     if (FlightPlanLeg* leg = active_route_first_leg())
         for (; leg != nullptr; leg = leg->next) u = std::fmax(u, leg_constraint_altitude(leg));
     if (g_dest_ref_elevation == -1000) {
-        u = std::trunc(g_sim_ground_elevation + 0.5) + 1500;
+        u = std::trunc(g_ground_elevation_ft + 0.5) + 1500;
     } else if (g_dest_ref_elevation + 1500 > u) {
         u = std::trunc(g_dest_ref_elevation + 0.5) + 1500;
     }
@@ -685,7 +685,7 @@ void alert_annunciator_timers() {
 void stab_trim_light_test_timer() { momentary_step(g_stab_trim_light_test, "Button"); }
 
 void afds_trim_disengage(int32_t code) {
-    if (cmd_engaged() && (g_af_mode_code == 6 || g_af_mode_code == 7)) return;
+    if (cmd_engaged() && autoland_shown()) return;
     if (ap_engaged()) {
         if (!g_afds_warn_inhibit_a) g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
         start_aural();

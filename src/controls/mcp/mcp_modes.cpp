@@ -613,6 +613,8 @@ int32_t& ap_disconnect_reason(int channel) {
 bool ap_engaged() { return g_ap_cmd_a || g_ap_cmd_b || g_ap_cws_a || g_ap_cws_b; }
 bool cmd_engaged() { return g_ap_cmd_a || g_ap_cmd_b; }
 
+bool autoland_shown() { return g_autoland_fma_shown == 6 || g_autoland_fma_shown == 7; }
+
 void afds_resync(bool mode_test) {
     if (g_pitch_button_flag || !cmd_engaged()) return;
     if (mode_test && (g_afds_pitch_mode == kPitchNone || g_afds_pitch_mode == kPitchHold)) return;

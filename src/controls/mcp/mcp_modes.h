@@ -30,6 +30,8 @@ uint8_t& ap_cws(int channel);
 int32_t& ap_disconnect_reason(int channel);
 bool ap_engaged();      // CMD A, CWS A, CMD B or CWS B
 bool cmd_engaged();     // CMD A or CMD B
+// LAND 3 or LAND 2 shown: an autoland in progress, which trim events and the TO/GA rules leave engaged.
+bool autoland_shown();
 // Starts a pitch resync; with mode_test the pitch mode must be neither 0 nor 6.
 void afds_resync(bool mode_test);
 // The captain's radio altitude when valid with the captain's instruments usable, else the first officer's.

@@ -130,9 +130,26 @@ TEST_F(AxisTrim, TrimEventDisengagesTheAutopilot) {
     EXPECT_EQ(g_ap_disc_aural, 1);
 
     g_ap_cmd_b = 1;
-    g_af_mode_code = 6;   // kept engaged
+    g_autoland_fma_shown = 6;   // LAND 3: kept engaged
     key(65615, 0);
     EXPECT_EQ(g_ap_cmd_b, 1);
+}
+
+// Only an autoland shown (LAND 3 or LAND 2) keeps CMD against a trim event; CMD, FD, SINGLE CH, AUTOPILOT
+// and NO AUTOLAND do not.
+TEST_F(AxisTrim, TrimEventKeepsCmdOnlyInAnAutolandAsShown) {
+    struct Case {
+        int32_t annunciation;
+        bool kept;
+    };
+    for (Case c : {Case{0, false}, Case{1, false}, Case{5, false}, Case{6, true}, Case{7, true}, Case{8, false}}) {
+        g_ap_cmd_a = 1;
+        g_autoland_fma_shown = c.annunciation;
+        g_trim_motion_timer = -1;
+        g_trim_units = 5.0;
+        key(65615, 0);
+        EXPECT_EQ(g_ap_cmd_a, c.kept ? 1 : 0) << c.annunciation;
+    }
 }
 
 TEST_F(AxisTrim, ElectricTrimInsideTheBandPressesTheCaptainsWheelSwitchSilently) {

@@ -49,7 +49,7 @@ TEST_F(TrimPanel, WheelTrimSendsWithinItsWindowAndDisengagesTheAutopilot) {
 
 TEST_F(TrimPanel, WheelTrimInApproachModesKeepsTheAutopilot) {
     g_ap_cmd_b = 1;
-    g_af_mode_code = 6;
+    g_autoland_fma_shown = 6;   // LAND 3
     g_af_last_action[0] = 5;
     ctl_stab_trim_nose_up(1, 0, 1, 0);
     EXPECT_EQ(g_ap_cmd_b, 1);
