@@ -72,7 +72,6 @@ int32_t g_nav_autotune_state[2];
 uint8_t CLB_N1_select_SEL;
 uint8_t CLB_N1_Reduces_select_SEL;
 double g_dest_ref_elevation = -1000.0;
-double g_sim_ground_elevation;
 uint8_t g_nav_tuning_flag[2];
 uint8_t g_nav_tuning_changed[2];
 uint8_t g_nav_tuning_echo[2];
@@ -118,6 +117,6 @@ LOAD_VALUES(CLB_N1_Reduces_select_SEL, CLB_N1_select_SEL, RESTORE_ALT, THR_REDUC
             g_phase_to_cruise, g_pred_countdown, g_pred_frame_counter, g_pred_hold_request, g_pred_in_progress,
             g_pred_rebuild, g_pred_request, g_pred_retry_count, g_rta_check_timer, g_rta_fix, g_rta_fix2,
             g_rta_kind, g_rta_speed, g_rta_time, g_rta_tolerance, g_rta_tolerance_mark, g_rta_tolerance_mark_mod,
-            g_rta_tolerance_mod, g_sim_ground_elevation, g_speed_restriction, g_speed_restriction_alt, g_tai_alt,
+            g_rta_tolerance_mod, g_speed_restriction, g_speed_restriction_alt, g_tai_alt,
             g_takeoff_oat, g_tc_oat, g_transition_altitude_mod, g_v1, g_v1_set, g_v2, g_v2_set, g_vr, g_vr_set,
             g_zfw)

@@ -94,7 +94,6 @@ extern int32_t g_nav_autotune_state[2];  // 1 auto-tuned
 extern uint8_t CLB_N1_select_SEL;
 extern uint8_t CLB_N1_Reduces_select_SEL;
 extern double g_dest_ref_elevation;   // feet; -1000 unset
-extern double g_sim_ground_elevation; // feet
 extern uint8_t g_nav_tuning_flag[2];  // the FMC's radio tuning of NAV 1 and NAV 2
 extern uint8_t g_nav_tuning_changed[2];
 extern uint8_t g_nav_tuning_echo[2];  // set by the FMC when it tunes

@@ -123,6 +123,22 @@ TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCrui
     EXPECT_EQ(g_cruise_alt, 6500);
 }
 
+// Without a destination elevation the go-around replans cruise 1500 ft above the ground the simulator reports.
+TEST_F(Engage, TogaOnApproachWithoutDestinationReplansCruiseAboveTheGround) {
+    g_air_frames[0] = 3000;
+    g_radio_altitude[0] = 1500;
+    g_radio_altimeter_valid[0] = 1;
+    g_te_flap_left = 15;
+    g_ap_cmd_a = 1;
+    g_mcp_altitude = 3000;
+    g_dest_ref_elevation = -1000;
+    g_ground_elevation_ft = 1234.4;
+    afds_toga_engage();
+    EXPECT_EQ(g_afds_pitch_mode, 8);
+    EXPECT_EQ(g_cruise_alt, 2700);
+    g_ground_elevation_ft = 0.0;
+}
+
 TEST_F(Engage, AtDisconnectDropsTheSwitchThenASecondPressCancelsTheWarning) {
     g_at_armed = 1;
     g_at_arm_switch = 1;
