@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "animation/animation.h"
+#include "cdu/pages/page_entries.h"
 #include "sim/magvar.h"
 #include "sim/altimeter_mirror.h"
 #include "sim/aircraft_config.h"
@@ -139,7 +140,6 @@ double g_ground_elevation_ft = 0.0;
 double g_rudder_gain = 1.0;
 double g_engine_leak_factor[2] = {1.0, 1.0};
 int32_t g_sim_month = 1, g_sim_day = 1;
-double g_clock_offset_s = 0.0;
 int32_t g_thrust_lever_refresh_count[2] = {-1, -1};
 int32_t g_thrust_lever_hold_count[2] = {-1, -1};
 
@@ -472,8 +472,9 @@ void step_clock() {
     TokenVar& seconds = refresh();
     TokenVar& year = refresh();
     TokenVar& day = refresh();
-    if (g_clock_offset_s != 0.0) {
-        double total = hours.value.n * 3600.0 + minutes.value.n * 60.0 + seconds.value.n + g_clock_offset_s;
+    // The crew's manual UTC on the POS INIT page moves the clock the whole module reads.
+    if (g_manual_utc_offset != 0) {
+        double total = hours.value.n * 3600.0 + minutes.value.n * 60.0 + seconds.value.n + g_manual_utc_offset;
         int64_t whole = static_cast<int64_t>(std::floor(total + 0.5));
         int64_t days = whole >= 0 ? whole / 86400 : -((-whole + 86399) / 86400);
         int64_t in_day = whole - days * 86400;
@@ -613,7 +614,7 @@ void read_sim_variables() {
 }
 
 LOAD_VALUES(g_accel_lat, g_accel_long, g_adc_cas, g_adf_frequency_bcd, g_adf_ident, g_adf_radial, g_adf_signal,
-            g_adf_sound, g_altimeter_mb_prev, g_bank_deg, g_clock_offset_s, g_cursor, g_engine_leak_factor,
+            g_adf_sound, g_altimeter_mb_prev, g_bank_deg, g_cursor, g_engine_leak_factor,
             g_fuel_qty_1, g_fuel_qty_2, g_fuel_qty_ctr, g_fuel_total_jumped, g_fuel_total_kg, g_fuel_weight_kg,
             g_gross_weight_kg, g_ground_elevation_ft, g_indicated_altitude, g_nav_tofrom, g_pitch_deg,
             g_pitot_held_altitude, g_pitot_held_cas, g_pushback_state, g_radio_altitude, g_radio_altitude_prev,

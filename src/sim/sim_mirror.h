@@ -74,7 +74,6 @@ extern double g_ground_elevation_ft;
 extern double g_rudder_gain;
 extern double g_engine_leak_factor[2];
 extern int32_t g_sim_month, g_sim_day;
-extern double g_clock_offset_s;           // 0 none
 
 // Set by the thrust lever commands and the key-event handler: the second records of kTokThrottle1 and kTokThrottle2
 // refresh while their refresh counter is 0 or more, the third records while their hold counter is negative.

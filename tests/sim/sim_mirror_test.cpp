@@ -10,6 +10,7 @@
 #include "sim/ipc_link.h"
 #include "frame/scheduler.h"
 #include "sim/module_context.h"
+#include "cdu/pages/page_entries.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "support/links_fixture.h"
@@ -181,10 +182,10 @@ TEST_F(MirrorTest, DayOfYearWithGregorianLeapYears) {
 TEST_F(MirrorTest, ClockOffsetPastMidnightWrapsTheHoursAndCarriesTheDate) {
     sim.tokens[6] = 23;
     sim.tokens[7] = 30;
-    sim.tokens[5] = 10;
+    sim.tokens[5] = 9.6;   // the sum is taken to whole seconds
     sim.tokens[9] = 2023;
     sim.tokens[8] = 365;
-    g_clock_offset_s = 3600.4;
+    g_manual_utc_offset = 3600;
     read();
     EXPECT_DOUBLE_EQ(tok(6), 0.0);
     EXPECT_DOUBLE_EQ(tok(7), 30.0);
@@ -195,7 +196,7 @@ TEST_F(MirrorTest, ClockOffsetPastMidnightWrapsTheHoursAndCarriesTheDate) {
     sim.tokens[6] = 0;
     sim.tokens[7] = 0;
     sim.tokens[8] = 1;
-    g_clock_offset_s = -1800;
+    g_manual_utc_offset = -1800;
     read();
     EXPECT_DOUBLE_EQ(tok(6), 23.0);
     EXPECT_DOUBLE_EQ(tok(7), 30.0);
