@@ -580,9 +580,16 @@ void day_of_year_to_date(int32_t year, int32_t day_of_year, int32_t* month, int3
     *day = d;
 }
 
+namespace {
+bool text_token(int32_t id) { return id == kTokAdf1Ident || id == kTokNav1Ident || id == kTokNav2Ident; }
+}  // namespace
+
+// A number the simulator gives as infinite or not a number keeps the last good one: no reader can hold it, and
+// the next finite value takes over again.
 void refresh_token(TokenVar& var) {
     var.previous = var.value;
     if (g_panels && g_panels->refresh_token) g_panels->refresh_token(&var);
+    if (!text_token(var.id) && !std::isfinite(var.value.n)) var.value = var.previous;
 }
 
 void read_sim_variables() {
