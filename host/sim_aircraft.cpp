@@ -149,8 +149,12 @@ void publish_radios(const fm::FlightModel& m) {
 // The simulator's clock: every run starts at the same UTC moment and moves with the 18 Hz tick, so a scenario
 // sees the same times every run.
 constexpr int kClockYear = 2026, kClockDayOfYear = 172, kClockStartSecond = 17 * 3600;
+// The host's own count of ticks: a scenario's tick token holds for its frame and moves neither the count nor
+// the clock.
+int64_t g_ticks = 0;
 void publish_clock() {
-    const int64_t seconds = kClockStartSecond + static_cast<int64_t>(g_sim.tokens[kTokenTick18] / 18.0);
+    g_sim.tokens[kTokenTick18] = static_cast<double>(g_ticks);
+    const int64_t seconds = kClockStartSecond + g_ticks / 18;
     const int64_t days = seconds / 86400, of_day = seconds % 86400;
     g_sim.tokens[3] = g_sim.tokens[9] = kClockYear;
     g_sim.tokens[8] = static_cast<double>(kClockDayOfYear + days);
@@ -186,12 +190,12 @@ void flight_model_init(const std::string& documents_dir, const char* stations) {
         sim_log("no NAV stations from %s: %s", stations, why.c_str());
         plat::report_bad_file(stations, why.c_str());
     }
-    g_sim.tokens[kTokenTick18] = 0.0;
+    g_ticks = 0;
     publish();
 }
 
 void flight_model_step() {
-    g_sim.tokens[kTokenTick18] += 1.0;
+    ++g_ticks;
     Aircraft& a = *g_aircraft;
     for (const fm::AxisEvent& e : a.pilot.frame(a.model)) send_key_event(e.id, static_cast<uint32_t>(e.value));
     a.model.frame();

@@ -21,6 +21,14 @@ int32_t saturate_to_i32(double v, int32_t nan_value) {
     return static_cast<int32_t>(v);
 }
 
+int64_t saturate_to_i64(double v, int64_t nan_value) {
+    if (std::isnan(v)) return nan_value;
+    // 2^63 is the first double past the range; every double below it converts.
+    if (v >= 9223372036854775808.0) return INT64_MAX;
+    if (v <= -9223372036854775808.0) return INT64_MIN;
+    return static_cast<int64_t>(v);
+}
+
 double safe_acos(double x) { return std::acos(clamp_unit(x)); }
 double safe_asin(double x) { return std::asin(clamp_unit(x)); }
 double wrap_pi(double x) { return std::fmod(x + kPi, 2.0 * kPi) - kPi; }

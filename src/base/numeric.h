@@ -11,6 +11,8 @@ inline double normalise_angle_360(double angle) {
 // A double truncated toward zero and saturated at the int32 limits; NaN gives nan_value. A plain conversion of
 // an out-of-range double is undefined.
 int32_t saturate_to_i32(double v, int32_t nan_value = 0);
+// The same within the int64 limits.
+int64_t saturate_to_i64(double v, int64_t nan_value = 0);
 // A wide integer held within the int32 range.
 int32_t clamp_to_i32(int64_t v);
 // The double truncated toward zero is an int32 (false for NaN and values beyond the range).

@@ -96,10 +96,13 @@ void publish(SharedBlockId id, uint8_t* local, const void* record, size_t size, 
     copy_fields(view, local, size, pads...);
 }
 
+// The tick as a 32-bit counter gives it: past 2^31 (years of ticks) it wraps and goes on moving, so the stall
+// test still sees a running simulator.
 int32_t tick_now() {
-    double t = g_tok_tick18.value.n;
-    if (!fits_i32(t)) return 0;
-    return static_cast<int32_t>(t);
+    const double t = g_tok_tick18.value.n;
+    if (!std::isfinite(t)) return g_tick_samples[2];
+    const double wrapped = std::fmod(std::trunc(t), 4294967296.0);
+    return static_cast<int32_t>(static_cast<uint32_t>(wrapped < 0.0 ? wrapped + 4294967296.0 : wrapped));
 }
 
 void fill_lights(SdkStateBlock& b) {

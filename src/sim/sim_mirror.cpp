@@ -334,7 +334,7 @@ void step_attitude_and_controls() {
     refresh().value.n *= kRadToDeg;   // kTokAileronTrim
     refresh().value.n *= kRadToDeg;   // kTokRudderTrim
     refresh_n(34);   // kTokEngine1AntiIce .. kTokAdf1IdentAudio
-    g_adf_sound = static_cast<int32_t>(avar("ADF SOUND", "Bool", 2));
+    g_adf_sound = saturate_to_i32(avar("ADF SOUND", "Bool", 2));
     refresh_n(3);   // kTokMarkerAudio, kTokEngine1Fire, kTokEngine2Fire
     for (int i = 0; i < 4; ++i) {
         g_altimeter_mb_prev[i] = g_altimeter_mb[i];
@@ -355,7 +355,7 @@ void step_position() {
 
 uint8_t gls_side(int s) { return s == 0 ? NAV_1_Actice_Freq_Type : NAV_2_Actice_Freq_Type; }
 
-int32_t bcd_token(int32_t token) { return static_cast<int32_t>(tok(token)); }
+int32_t bcd_token(int32_t token) { return saturate_to_i32(tok(token)); }
 
 void step_nav_signals() {
     TokenVar* signal[2] = {&refresh(), &refresh()};   // kTokNav1Signal, kTokNav2Signal
@@ -381,7 +381,7 @@ void step_nav_signals() {
         const GlsReceiverOutput& gls = g_gls_output[s];
         if (gls_side(s) == 0) {
             course[s]->value.n = gls.loc_deviation;
-            flags[s]->value.n = static_cast<double>(static_cast<int32_t>(flags[s]->value.n) & ~4);
+            flags[s]->value.n = static_cast<double>(saturate_to_i32(flags[s]->value.n) & ~4);
             gs_flag[s]->value.n = gls.in_coverage ? 1.0 : 0.0;
         } else if (f.gs_failed[s]) {
             gs_flag[s]->value.n = 0.0;
@@ -399,7 +399,7 @@ bool adf_mode_blocks(uint8_t mode) { return mode == 1 || mode == 2; }
 void step_adf() {
     const MirrorInputs& f = g_mirror_inputs;
     refresh_n(2);   // kTokAdf1Frequency, kTokAdf1ExtendedFrequency
-    g_adf_frequency_bcd = static_cast<int32_t>(avar("ADF ACTIVE FREQUENCY", "Frequency BCD32", 2));
+    g_adf_frequency_bcd = saturate_to_i32(avar("ADF ACTIVE FREQUENCY", "Frequency BCD32", 2));
     TokenVar& ident1 = refresh();   // kTokAdf1Ident
     if (f.adf_failed) ident1.value.s = kBlankText;
     const char* text = "";
@@ -414,7 +414,7 @@ void step_adf() {
     if (adf_mode_blocks(ADF_2_Mode_Switch_Status) || f.adf_unavailable[1]) g_adf_radial = -10000.0;
     TokenVar& signal1 = refresh();   // kTokAdf1Signal
     if (f.adf_unavailable[0] || ADF_1_Mode_Switch_Status == 2 || f.adf_failed) signal1.value.n = 0.0;
-    g_adf_signal = static_cast<int32_t>(avar("ADF SIGNAL", "Number", 2));
+    g_adf_signal = saturate_to_i32(avar("ADF SIGNAL", "Number", 2));
     if (f.adf_unavailable[1] || ADF_2_Mode_Switch_Status == 2 || f.adf_failed) g_adf_signal = 0;
     refresh();   // kTokTransponderCode
 }
@@ -462,7 +462,7 @@ void step_nav_idents() {
         if (signal[s]->value.n == 0.0 || !valid) continue;
         bearing[s]->value.n -= tok(radial_token[s]) - magvar_at(&station);
     }
-    for (int s = 0; s < 2; ++s) g_nav_tofrom[s] = static_cast<int32_t>(avar("NAV TOFROM", "Enum", s + 1));
+    for (int s = 0; s < 2; ++s) g_nav_tofrom[s] = saturate_to_i32(avar("NAV TOFROM", "Enum", s + 1));
 }
 
 // Hours wrap at midnight and carry into the day of the year (and the year past its last day).
@@ -474,20 +474,23 @@ void step_clock() {
     TokenVar& day = refresh();
     // The crew's manual UTC on the POS INIT page moves the clock the whole module reads.
     if (g_manual_utc_offset != 0) {
-        double total = hours.value.n * 3600.0 + minutes.value.n * 60.0 + seconds.value.n + g_manual_utc_offset;
-        int64_t whole = static_cast<int64_t>(std::floor(total + 0.5));
+        // Each field within its clock's range, so the day count below stays small.
+        double total = std::clamp(hours.value.n, 0.0, 23.0) * 3600.0 + std::clamp(minutes.value.n, 0.0, 59.0) * 60.0 +
+                       std::clamp(seconds.value.n, 0.0, 60.0) + g_manual_utc_offset;
+        int64_t whole = saturate_to_i64(std::floor(total + 0.5));
         int64_t days = whole >= 0 ? whole / 86400 : -((-whole + 86399) / 86400);
         int64_t in_day = whole - days * 86400;
         hours.value.n = static_cast<double>(in_day / 3600);
         minutes.value.n = static_cast<double>(in_day / 60 % 60);
         seconds.value.n = static_cast<double>(in_day % 60);
-        int32_t y = static_cast<int32_t>(year.value.n), d = static_cast<int32_t>(day.value.n) + static_cast<int32_t>(days);
+        int32_t y = std::clamp(saturate_to_i32(year.value.n), 1, 9999);
+        int32_t d = std::clamp(saturate_to_i32(day.value.n), 1, 366) + clamp_to_i32(days);
         while (d > (is_leap_year(y) ? 366 : 365)) d -= is_leap_year(y++) ? 366 : 365;
         while (d < 1) d += is_leap_year(--y) ? 366 : 365;
         year.value.n = y;
         day.value.n = d;
     }
-    day_of_year_to_date(static_cast<int32_t>(year.value.n), static_cast<int32_t>(day.value.n), &g_sim_month, &g_sim_day);
+    day_of_year_to_date(saturate_to_i32(year.value.n), saturate_to_i32(day.value.n), &g_sim_month, &g_sim_day);
     refresh_n(2);   // kTokClockYear, kTokUnread4
     TokenVar& tat = refresh();   // kTokTotalAirTemp
     tat.value.n *= 256.0;
@@ -535,7 +538,7 @@ void step_misc() {
     refresh_n(10);   // kTokEngine1Thrust .. kTokUnread337
     bool pushback_blocked = g_tok_on_ground.value.n == 0.0 || tok(kTokThrottle1) > 0.1 || tok(kTokThrottle2) > 0.1 ||
                             g_towing_lever_pos < 5.0;
-    g_pushback_state = pushback_blocked ? 4 : static_cast<int32_t>(avar("PUSHBACK STATE", "Enum", 0));
+    g_pushback_state = pushback_blocked ? 4 : saturate_to_i32(avar("PUSHBACK STATE", "Enum", 0));
     double per_gallon = tok(kTokFuelWeightPerGallon);
     for (int i = 0; i < 3; ++i) refresh().value.n *= per_gallon * kKgPerPound;   // the three tank capacities
     refresh_n(4);   // kTokGroundSpeedHold, kTokUnread993, kTokUnread135, kTokUnread170
@@ -581,9 +584,16 @@ void day_of_year_to_date(int32_t year, int32_t day_of_year, int32_t* month, int3
     *day = d;
 }
 
+namespace {
+bool text_token(int32_t id) { return id == kTokAdf1Ident || id == kTokNav1Ident || id == kTokNav2Ident; }
+}  // namespace
+
+// A number the simulator gives as infinite or not a number keeps the last good one: no reader can hold it, and
+// the next finite value takes over again.
 void refresh_token(TokenVar& var) {
     var.previous = var.value;
     if (g_panels && g_panels->refresh_token) g_panels->refresh_token(&var);
+    if (!text_token(var.id) && !std::isfinite(var.value.n)) var.value = var.previous;
 }
 
 void read_sim_variables() {

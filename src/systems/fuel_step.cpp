@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/countdown.h"
+#include "base/numeric.h"
 #include "base/units.h"
 #include "controls/electrical/electrical_panel.h"
 #include "controls/systems_panels/engine_apu_panel.h"
@@ -103,7 +104,7 @@ void centre_pumps(double qc) {
 }
 
 void nearly_empty_flicker(double qc) {
-    const int tick = static_cast<int>(tok(kTokTick18));
+    const int64_t tick = saturate_to_i64(tok(kTokTick18));
     if (!(qc > 10.0 && qc < 28.0)) return;
     const int n = static_cast<int>(20.0 - (qc - 10.0) / 18.0 * 18.0);
     if (n <= 0) return;
@@ -133,9 +134,9 @@ void feed_tanks() {
     if (g_feed_sync_timer > 0)
         --g_feed_sync_timer;
     else
-        g_feed_sync_timer = g_sim_rate > 0.0 ? static_cast<int32_t>(36.0 / g_sim_rate) : 36;
+        g_feed_sync_timer = g_sim_rate > 0.0 ? saturate_to_i32(36.0 / g_sim_rate) : 36;
     for (int e = 0; e < 2; ++e) {
-        const int32_t selector = static_cast<int32_t>(tok(kSelectorToken[e]));
+        const int32_t selector = saturate_to_i32(tok(kSelectorToken[e]));
         const int feed = g_engine_feed_tank[e];
         if ((selector == 6 && feed != kTankCentre) || (selector == 2 && feed != kTankLeft) ||
             (selector == 3 && feed != kTankRight))
@@ -144,7 +145,7 @@ void feed_tanks() {
     if (g_frame_count <= 10 || g_feed_sync_timer != 0) return;
     for (int e = 0; e < 2; ++e) {
         const int32_t code = kSelectorCode[g_engine_feed_tank[e]];
-        if (static_cast<int32_t>(tok(kSelectorToken[e])) != code) trigger_key_event(kSelectorEvent[e], code);
+        if (saturate_to_i32(tok(kSelectorToken[e])) != code) trigger_key_event(kSelectorEvent[e], code);
     }
 }
 
@@ -230,7 +231,7 @@ void valve_lamps() {
 }
 
 void pressure_lamps(double qc) {
-    const int tick = static_cast<int>(tok(kTokTick18));
+    const int64_t tick = saturate_to_i64(tok(kTokTick18));
     auto centre = [&](int side, bool breaker, bool failed, uint8_t sw, bool on) {
         if (breaker && !failed && qc > 10.0 && qc < 28.0 && sw == 1) return tick % 18 < g_ctr_lowp_flicker[side];
         if (!on) return sw == 1;

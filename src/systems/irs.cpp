@@ -405,7 +405,7 @@ void position_differences(double k) {
     }
     const LatLon* sources[kSensorCount] = {&g_gps_mean_position, &g_irs_mean_position, &g_irs_position[0],
                                            &g_irs_position[1], &g_radio_position};
-    const bool refresh = static_cast<int64_t>(g_tok_tick18.value.n) % 18 == 0;
+    const bool refresh = saturate_to_i64(g_tok_tick18.value.n) % 18 == 0;
     for (int s = 0; s < kSensorCount; ++s) {
         const LatLon& p = *sources[s];
         if (!valid(p)) {
@@ -469,7 +469,7 @@ uint8_t recall_light(uint8_t& latch, bool a, bool b, bool power, bool press) {
 
 void mode_select_unit_lights() {
     const bool power = elec_powered(kBrkIrsModeSelectUnit, kBusBatterySection871);
-    const bool blink_on = static_cast<int64_t>(g_tok_tick18.value.n) % 10 > 5;
+    const bool blink_on = saturate_to_i64(g_tok_tick18.value.n) % 10 > 5;
     for (int i = 0; i < 2; ++i) {
         const int32_t state = g_irs_state[i], test = g_irs_test_state[i];
         const bool on = power && supplied(i);
@@ -720,7 +720,7 @@ void irs_update() {
             if (i == shown_irs()) irs_keypad_clear();
         }
     }
-    if (g_gps_memory_timer >= 0) g_gps_memory_timer -= static_cast<int32_t>(std::max(0.0, g_sim_rate));
+    if (g_gps_memory_timer >= 0) g_gps_memory_timer -= saturate_to_i32(std::max(0.0, g_sim_rate));
     for (int i = 0; i < 2; ++i) {
         if (g_irs_state[i] == 0) {
             if (g_irs_shutdown_timer[i] >= 0) --g_irs_shutdown_timer[i];

@@ -1,6 +1,7 @@
 // The passenger signs and lights steps.
 #include "systems/lights.h"
 #include "base/load_values.h"
+#include "base/numeric.h"
 
 #include <cmath>
 
@@ -94,7 +95,7 @@ void landing_and_taxi_lights() {
         if (Landing_Light_1_Switch_Status == 1) Landing_Light_1_Switch_Status = 2;
         if (Landing_Light_2_Switch_Status == 1) Landing_Light_2_Switch_Status = 2;
     }
-    const int32_t t = static_cast<int32_t>(static_cast<int64_t>(g_tok_tick18.value.n) % 48);
+    const int32_t t = static_cast<int32_t>(saturate_to_i64(g_tok_tick18.value.n) % 48);
     const bool flash_l = t < 4, flash_r = t >= 24 && t <= 27;
     const bool left = powered(kBrkLandingTaxiLightsL, kBusXfer1Section791);
     const bool right = powered(kBrkLandingTaxiLightsR, kBusXfer2Section866);

@@ -79,6 +79,14 @@ TEST_F(Pfd, AirDataSourceValues) {
     g_total_vertical_speed = 1e300;
     rs = draw();
     EXPECT_GT(count(rs, "text", white()), 20);
+
+    // A pitch beyond any attitude draws the scale of the nearest one, +90 or -90, with its labels (the scale
+    // ends at 80 nose down).
+    for (double pitch : {1e308, -1e308, 1e10}) {
+        for (int s = 0; s < 2; ++s) g_pitch_deg[s] = {pitch, pitch};
+        EXPECT_EQ(pfd_sources(0, 0, 0, 0, 0, 2).pitch, pitch > 0 ? 90.0 : -90.0) << pitch;
+        EXPECT_TRUE(has_text(draw(), pitch > 0 ? "90" : "80")) << pitch;
+    }
 }
 
 namespace {

@@ -19,19 +19,7 @@ namespace {
 
 constexpr size_t kCduScreens = 1068, kCduScreensEnd = 1068 + 2 * 336;   // both CDUs' rows of 24 bytes
 
-// The first line where two logs differ, with both versions; empty when they are the same.
-std::string first_difference(const std::string& a, const std::string& b) {
-    std::istringstream in_a(a), in_b(b);
-    std::string line_a, line_b;
-    for (int n = 1;; ++n) {
-        const bool more_a = static_cast<bool>(std::getline(in_a, line_a));
-        const bool more_b = static_cast<bool>(std::getline(in_b, line_b));
-        if (!more_a && !more_b) return "";
-        if (more_a != more_b || line_a != line_b)
-            return "line " + std::to_string(n) + ": " + (more_a ? line_a : "(end)") + " / " +
-                   (more_b ? line_b : "(end)");
-    }
-}
+using sim_run::first_difference;
 
 TEST(ScenarioPanels, TheLogTraceSoundAndSdkBlocksAreTheSameWithoutDisplayUnits) {
     // The System panel's run is the one DisengageRun reads.

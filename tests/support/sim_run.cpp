@@ -182,6 +182,19 @@ const Shared& shared_run(const RunInputs& inputs) {
 
 std::string scenario_file(const std::string& name) { return read_file(kSource / "data/scenarios" / name); }
 
+std::string first_difference(const std::string& a, const std::string& b) {
+    std::istringstream in_a(a), in_b(b);
+    std::string line_a, line_b;
+    for (int n = 1;; ++n) {
+        const bool more_a = static_cast<bool>(std::getline(in_a, line_a));
+        const bool more_b = static_cast<bool>(std::getline(in_b, line_b));
+        if (!more_a && !more_b) return "";
+        if (more_a != more_b || line_a != line_b)
+            return "line " + std::to_string(n) + ": " + (more_a ? line_a : "(end)") + " / " +
+                   (more_b ? line_b : "(end)");
+    }
+}
+
 std::string log_until(const std::string& log, int frame) {
     std::istringstream in(log);
     std::string out;

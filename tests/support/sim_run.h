@@ -132,6 +132,8 @@ std::string scenario_file(const std::string& name);
 
 // The log's lines of frames up to the given one: what a run of that many frames would have logged by then.
 std::string log_until(const std::string& log, int frame);
+// The first line where two texts differ, with both versions; empty when they are the same.
+std::string first_difference(const std::string& a, const std::string& b);
 
 // The demo's runs, each shared by every check that reads it. The flight: every page, ND snapshot and log line of
 // the demo to the FMC failure, with the manager's blocks.

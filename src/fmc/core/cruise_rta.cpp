@@ -1,10 +1,12 @@
 #include "fmc/core/cruise_rta.h"
 #include "base/load_values.h"
+#include "base/numeric.h"
 #include "base/units.h"
 #include "fmc/core/rta_speed.h"
 #include "fmc/core/fmc_steps.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -131,8 +133,9 @@ FlightPlanLeg* rta_leg(int32_t list, int32_t set, double* distance) {
 }
 
 int32_t clock_seconds() {
-    return static_cast<int32_t>(tok(kTokZuluHour)) * 3600 + static_cast<int32_t>(tok(kTokZuluMinute)) * 60 +
-           static_cast<int32_t>(tok(kTokZuluSecond));
+    // Each field within its clock's range, so the sum stays an int.
+    return std::clamp(saturate_to_i32(tok(kTokZuluHour)), 0, 23) * 3600 +
+           std::clamp(saturate_to_i32(tok(kTokZuluMinute)), 0, 59) * 60 + std::clamp(saturate_to_i32(tok(kTokZuluSecond)), 0, 59);
 }
 
 // Seconds from now to the RTA; an RTA more than 12 hours behind the clock is the next day's, so one just after
@@ -239,7 +242,7 @@ void cruise_descent_states_update() {
 
 void rta_update() {
     const TokenVar* sec = token_record(kTokZuluSecond);
-    bool new_second = sec && static_cast<int32_t>(sec->value.n) != static_cast<int32_t>(sec->previous.n);
+    bool new_second = sec && saturate_to_i32(sec->value.n) != saturate_to_i32(sec->previous.n);
     if (perf_entries_complete() && g_active_route != 0) {
         int32_t list = active_walk_list();
         rta_set(list, 0, new_second);

@@ -234,7 +234,7 @@ void update_fmc() {
     init_ref_names_upkeep();
     takeoff_speeds_update();
     radio_autotune_update();
-    if (static_cast<int32_t>(g_tok_tick18.value.n) % 18 == 0) rnp_update();
+    if (saturate_to_i64(g_tok_tick18.value.n) % 18 == 0) rnp_update();
     takeoff_page_upkeep();
     approach_weight_upkeep();
     page_selection_upkeep();
