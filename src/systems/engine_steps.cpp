@@ -8,6 +8,7 @@
 #include "base/countdown.h"
 #include "base/units.h"
 #include "controls/du_page_items.h"
+#include "controls/keys/throttle_keys.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/fire_panel.h"
 #include "controls/systems_panels/lights_panel.h"
@@ -40,7 +41,6 @@ namespace {
 
 constexpr uint8_t kGnd = 0, kOff = 1, kCont = 2, kFlt = 3;
 constexpr uint32_t kStarterEvent[2] = {key_event::kEngine1Starter, key_event::kEngine2Starter};
-constexpr uint32_t kThrottleEvent[2] = {key_event::kThrottle1Set, key_event::kThrottle2Set};
 
 uint8_t* const kStartSwitch[2] = {&Engine_1_Start_Switch_Status, &Engine_2_Start_Switch_Status};
 uint8_t* const kStartLever[2] = {&Engine_1_Start_Lever_Status, &Engine_2_Start_Lever_Status};
@@ -236,7 +236,9 @@ void throttle_clamp(int e) {
     g_throttle_clamped[e] = 1;
     g_throttle_cmd[e] = static_cast<int32_t>(max * 16384.0 - 10.0);
     g_thrust_lever_fwd[e] = g_throttle_cmd[e] / (max * 16384.0);
-    trigger_key_event(kThrottleEvent[e], static_cast<uint32_t>(g_throttle_cmd[e]));
+    // As the module's own lever: taken for a pilot's, the key-event handler would scale it into the lever's
+    // range once more, pulling the lever below the limit, and end the autothrottle's takeoff hold.
+    throttle_send_own_lever(e, g_throttle_cmd[e]);
     TokenVar* token = token_record(kThrottleToken[e]);
     token->value.n = token->previous.n = max;
 }

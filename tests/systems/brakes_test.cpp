@@ -1,6 +1,7 @@
 #include "step_fixture.h"
 
 #include "cdu/keys/runway_condition.h"
+#include "controls/keys/sim_key_events.h"
 #include "controls/panel_switches.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/systems_panels/levers.h"
@@ -149,6 +150,113 @@ TEST_F(AutobrakeTest, ServoActsEveryFourthCall) {
     for (int i = 0; i < 8; ++i) autobrake_servo(-4.0);
     EXPECT_EQ(events(kLeftBrakeAxis), 2u);
     EXPECT_EQ(g_brake_cmd, 1000);
+}
+
+// The pilot's levers reach the autobrake as the simulator sends them: through the key-event handler, whose
+// answers come back to it, and the engine step's lever angle. The test sets no lever record itself.
+class ThrottleAutobrakeTest : public AutobrakeTest {
+protected:
+    struct Event {
+        uint32_t id;
+        int32_t v;
+    };
+    void SetUp() override {
+        AutobrakeTest::SetUp();
+        sim.key_handler = handle_sim_key_event;
+        g_lever_max[0] = g_lever_max[1] = 1.0;   // unrestricted: the lever is the fraction of its range
+    }
+    static void levers(std::initializer_list<Event> events) {
+        for (const Event& e : events) handle_sim_key_event(e.id, static_cast<uint32_t>(e.v), nullptr);
+    }
+    static void update(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            update_engine_state();
+            update_autobrake();
+        }
+    }
+    void arm_rto() {
+        set_token(kTokGroundSpeed, 0);
+        levers({{kThrottlesAxis, -16383}});
+        select(1);
+        select(0);
+        update(24);
+        ASSERT_EQ(g_rto_state, 1);
+        sim.key_events.clear();
+    }
+};
+
+constexpr int32_t kAxisIdle = -16383;
+constexpr int32_t kAxis80 = 9830;   // 80 % of the lever's travel as a lever axis: 72 degrees
+
+TEST_F(ThrottleAutobrakeTest, RtoBrakesWhenThePilotsLeversComeBackToIdleAbove88Knots) {
+    struct Case {
+        const char* what;
+        std::initializer_list<Event> advance, retard;
+        double simulator_lever;   // where the simulator's own lever steps put it, below 0 when none
+        bool brakes;
+    };
+    const Case cases[] = {
+        {"both levers' axis", {{kThrottlesAxis, kAxis80}}, {{kThrottlesAxis, kAxisIdle}}, -1, true},
+        {"each lever's axis", {{kThrottle1Axis, kAxis80}, {kThrottle2Axis, kAxis80}},
+         {{kThrottle1Axis, kAxisIdle}, {kThrottle2Axis, kAxisIdle}}, -1, true},
+        {"each lever set", {{kThrottle1Set, 13106}, {kThrottle2Set, 13106}},
+         {{kThrottle1Set, 0}, {kThrottle2Set, 0}}, -1, true},
+        {"full forward, then the axis", {{kThrottlesFull, 0}}, {{kThrottlesAxis, kAxisIdle}}, -1, true},
+        {"the simulator's own lever step", {{kThrottlesAxis, kAxis80}}, {{kThrottlesOtherMoves[0], 0}}, 0.0, true},
+        {"one lever left forward", {{kThrottlesAxis, kAxis80}}, {{kThrottle1Axis, kAxisIdle}}, -1, false},
+    };
+    for (const Case& c : cases) {
+        arm_rto();
+        set_token(kTokGroundSpeed, 95);
+        levers(c.advance);
+        update();
+        EXPECT_GT(g_thrust_lever_angle[0], 44.0) << c.what;
+        EXPECT_GT(g_thrust_lever_angle[1], 44.0) << c.what;
+        EXPECT_EQ(g_rto_state, 1) << c.what << ": a takeoff roll with thrust is not rejected";
+        EXPECT_EQ(events(kLeftBrakeAxis, 16000), 0u) << c.what;
+
+        if (c.simulator_lever >= 0) sim.tokens[kTokThrottle1] = sim.tokens[kTokThrottle2] = c.simulator_lever;
+        levers(c.retard);
+        update();
+        EXPECT_EQ(g_rto_state, c.brakes ? 2 : 1) << c.what;
+        EXPECT_EQ(events(kLeftBrakeAxis, 16000), c.brakes ? 1u : 0u) << c.what;
+        EXPECT_EQ(events(kRightBrakeAxis, 16000), c.brakes ? 1u : 0u) << c.what;
+        if (!c.brakes) continue;
+        // Thrust again ends the rejected takeoff with DISARM.
+        levers(c.advance);
+        update();
+        EXPECT_EQ(g_rto_state, 0) << c.what;
+        EXPECT_EQ(g_autobrake_disarm, 1) << c.what;
+    }
+}
+
+// Braking after touchdown, a thrust lever advanced: just after touchdown a go-around re-arms without DISARM;
+// later thrust held past 54 updates from the first one off idle disarms.
+TEST_F(ThrottleAutobrakeTest, LandingAutobrakeTakesThrustFromThePilotsLever) {
+    struct Case {
+        int32_t ground_frames;
+        int updates;
+        int state;
+        uint8_t disarm;
+    };
+    const Case cases[] = {{30, 1, 1, 0}, {200, 55, 2, 0}, {200, 56, 0, 1}};
+    for (const Case& c : cases) {
+        g_on_ground[0] = g_on_ground[1] = 0;
+        select(1);
+        levers({{kThrottlesAxis, kAxisIdle}});
+        update();
+        select(4);
+        ASSERT_EQ(g_landing_autobrake_state, 1);
+        g_on_ground[0] = g_on_ground[1] = 1;
+        set_token(kTokGroundSpeed, 130);
+        update(5);
+        ASSERT_EQ(g_landing_autobrake_state, 2);
+        g_ground_frames[0] = c.ground_frames;
+        levers({{kThrottle1Axis, kAxis80}});
+        update(c.updates);
+        EXPECT_EQ(g_landing_autobrake_state, c.state) << c.ground_frames << " " << c.updates;
+        EXPECT_EQ(g_autobrake_disarm, c.disarm) << c.ground_frames << " " << c.updates;
+    }
 }
 
 class ParkingBrakeTest : public AutobrakeTest {

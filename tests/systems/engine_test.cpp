@@ -6,6 +6,8 @@
 
 #include "autoflight/autoflight.h"
 #include "base/units.h"
+#include "controls/keys/key_event_records.h"
+#include "controls/keys/sim_key_events.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "fmc/core/fmc_values.h"
@@ -13,6 +15,7 @@
 #include "perf/atmosphere.h"
 #include "perf/engine_model.h"
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sound/sound_update.h"
@@ -201,6 +204,39 @@ TEST_F(EngineTest, NormalModeLimitIsTheLargerOfN1CapAnd103) {
     update_engine_thrust();
     EXPECT_EQ(g_eec_mode[0], 2);
     EXPECT_DOUBLE_EQ(g_lever_max[0], lever_for_target_n1(std::min(cap, 93.0), h, 250.0, p, -5.0, w));
+}
+
+// The module's own lever events come back through its key-event handler: the limit's clamp is taken as the
+// echo it is (not scaled into the lever's range once more, nor ending the takeoff hold), and the lever the
+// autothrottle drives gives the lever angle.
+TEST_F(EngineTest, TheModulesOwnLeverEventsComeBackAsTheLeverAngle) {
+    sim.key_handler = handle_sim_key_event;
+    set_token(kTokEngine1N2, 60.0);
+    g_tok_altitude.value.n = 10000.0;
+    g_tok_cas.value.n = 250.0;
+    set_token(kTokStaticPressure, isa_pressure_hpa(10000.0) * 16.0);
+    update_engine_thrust();
+    const double max = g_lever_max[0];
+    ASSERT_GT(max, 0.0);
+    ASSERT_LT(max, 1.0);
+    g_takeoff_hold = 1;
+    set_token(kTokThrottle1, 1.0);
+    update_engine_thrust();
+    ASSERT_EQ(sim.key_events.size(), 1u) << "the clamp alone, no answer to it";
+    EXPECT_EQ(g_throttle_echo[0], 0);
+    EXPECT_EQ(g_takeoff_hold, 1);
+    update_engine_state();
+    EXPECT_NEAR(g_thrust_lever_angle[0], 84.0, 0.1);
+    EXPECT_EQ(g_tla_below_64[0], 0);
+
+    // The autothrottle's command, sent with both its echo flags, to a quarter of the lever's range.
+    g_lever_max[0] = 1.0;
+    g_throttle_echo[0] = g_throttle_echo_second[0] = 1;
+    sim.api.trigger_key_event(key_event::kThrottle1Set, 4096);
+    update_engine_state();
+    EXPECT_NEAR(g_thrust_lever_angle[0], 26.0 + 58.0 * 4096 / 16383.0, 1e-9);
+    EXPECT_EQ(g_tla_below_44[0], 1);
+    EXPECT_EQ(g_throttle_echo_second[0], 1) << "kept for the autothrottle's next event";
 }
 
 TEST_F(EngineTest, FuelUsedCountsTicksAndResets) {

@@ -1,6 +1,7 @@
 // The speed brake step: the spoiler axis, the automatic deployment and stowing, and the rudder trim indicator.
 #include <gtest/gtest.h>
 
+#include "controls/keys/sim_key_events.h"
 #include "controls/systems_panels/levers.h"
 #include "sim/gear_position.h"
 #include "sim/key_event_ids.h"
@@ -135,6 +136,79 @@ TEST_F(SpeedBrake, RejectedTakeoffDeploysUnarmed) {
         g_reverse_lever[1] = c.reverse_right;
         step();
         EXPECT_EQ(g_speedbrake_auto_deployed, 0) << c.knots << " " << int(c.failure) << " " << c.reverse_right;
+    }
+}
+
+// The thrust levers as the pilot's throttle moves them: key events through the module's handler, the lever
+// angle from the engine step.
+class SpeedBrakeLevers : public SpeedBrake {
+protected:
+    void SetUp() override {
+        SpeedBrake::SetUp();
+        sim.key_handler = handle_sim_key_event;
+        g_lever_max[0] = g_lever_max[1] = 1.0;
+    }
+    // Both levers at a fraction of their travel, engine 2's through its own axis when it differs.
+    static void levers(double first, double second) {
+        auto axis = [](double f) { return static_cast<uint32_t>(static_cast<int32_t>(f * 32766.0 - 16383.0)); };
+        handle_sim_key_event(key_event::kThrottlesAxis, axis(first), nullptr);
+        if (second != first) handle_sim_key_event(key_event::kThrottle2Axis, axis(second), nullptr);
+        update_engine_state();
+    }
+};
+
+// Lever angles 26 + 58 x travel: 0.4 is 49 degrees, 0.45 is 52.1, 0.5 is 55, 0.8 is 72.4.
+TEST_F(SpeedBrakeLevers, LandingDeploymentAndStowingFollowThePilotsLevers) {
+    struct Case {
+        double first, second;
+        bool deploys;
+    };
+    for (const Case& c : {Case{0.0, 0.0, true}, Case{0.0, 0.45, true}, Case{0.0, 0.5, false}, Case{0.8, 0.8, false}}) {
+        airborne(2000.0);
+        g_speedbrake_lever = 35;
+        g_speedbrake_armed = 1;
+        g_speedbrake_auto_deployed = 0;
+        levers(c.first, c.second);
+        step();
+        touchdown(140.0);
+        step();
+        EXPECT_EQ(g_speedbrake_auto_deployed, c.deploys ? 1 : 0) << c.first << " " << c.second;
+        EXPECT_EQ(g_speedbrake_lever, c.deploys ? 224 : 35) << c.first << " " << c.second;
+    }
+
+    // Deployed at idle: a lever below 53 degrees leaves them out, one past it stows them.
+    struct Stow {
+        double lever;
+        bool stows;
+    };
+    for (const Stow& c : {Stow{0.45, false}, Stow{0.5, true}}) {
+        touchdown(140.0);
+        levers(0.0, 0.0);
+        g_speedbrake_lever = 224;
+        g_speedbrake_armed = 0;
+        g_speedbrake_auto_deployed = 1;
+        levers(0.0, c.lever);
+        EXPECT_EQ(step(), c.stows ? -16383 : 16383) << c.lever;   // else the lever's own full travel
+        EXPECT_EQ(g_speedbrake_lever, c.stows ? 0 : 224) << c.lever;
+        EXPECT_EQ(g_speedbrake_auto_deployed, c.stows ? 0 : 1) << c.lever;
+    }
+}
+
+// A rejected takeoff: the reverse levers pulled with the thrust levers back below 44 degrees deploy them.
+TEST_F(SpeedBrakeLevers, RejectedTakeoffDeploysOnlyWithTheLeversBack) {
+    struct Case {
+        double lever;
+        bool deploys;
+    };
+    for (const Case& c : {Case{0.8, false}, Case{0.3, true}, Case{0.35, false}, Case{0.0, true}}) {
+        touchdown(100.0);
+        g_speedbrake_lever = 0;
+        g_speedbrake_auto_deployed = 0;
+        g_reverse_lever[0] = g_reverse_lever[1] = 0.0;   // up, the forward levers would be held at idle
+        levers(c.lever, c.lever);
+        g_reverse_lever[0] = g_reverse_lever[1] = 0.5;
+        step();
+        EXPECT_EQ(g_speedbrake_auto_deployed, c.deploys ? 1 : 0) << c.lever;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "controls/keys/key_event_records.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "autoflight/autoflight.h"
 #include "base/numeric.h"
@@ -59,6 +60,19 @@ double throttle_lever_max(int engine) {
 
 namespace {
 
+// The cockpit lever stands where its fraction of the range puts it; the engine step turns that into the lever
+// angle the brakes, the autobrake and the speed brake read. A lever in reverse is at the forward idle stop.
+void set_forward_lever(int engine, double fraction) {
+    if (std::isfinite(fraction)) g_thrust_lever_fwd[engine] = std::clamp(fraction, 0.0, 1.0);
+}
+
+// The lever's fraction of its range [idle, max]; NaN when the range is empty.
+double range_fraction(int engine, double lever) {
+    double idle = throttle_lever_idle(engine);
+    double span = throttle_lever_max(engine) - idle;
+    return span != 0 ? (lever - idle) / span : std::nan("");
+}
+
 void set_lever(int engine, double fraction) {
     double idle = throttle_lever_idle(engine);
     double max = throttle_lever_max(engine);
@@ -66,15 +80,21 @@ void set_lever(int engine, double fraction) {
     double lever = std::min(max, idle + (max - idle) * fraction);
     if (TokenVar* r = lever_record(engine, 1)) r->value.n = r->previous.n = lever;
     answer_key_event(g_throttle_echo[engine], throttle_set(engine), saturate_to_i32(lever * kAxis));
+    set_forward_lever(engine, fraction);   // after the answer's echo, which carries the lever rounded to the axis
 }
 
 void record_lever_fraction(int engine, double lever) {
-    double idle = throttle_lever_idle(engine);
-    double span = throttle_lever_max(engine) - idle;
-    if (span != 0) g_lever_fraction[engine] = (lever - idle) / span;
+    double fraction = range_fraction(engine, lever);
+    if (std::isnan(fraction)) return;
+    g_lever_fraction[engine] = fraction;
+    set_forward_lever(engine, fraction);
 }
 
 }  // namespace
+
+void throttle_send_own_lever(int engine, int32_t value) {
+    answer_key_event(g_throttle_echo[engine], throttle_set(engine), value);
+}
 
 bool throttle_inhibit_key_event(const SimKeyEvent& e) {
     if (!g_options.InhibitThrottle || g_at_mode <= kAtArmed) return false;
@@ -105,7 +125,11 @@ void throttle_key_event(int engine, const SimKeyEvent& e) {
         return;
     }
     if (e.id == own) {
-        if (take_key_echo(g_throttle_echo[engine]) || take_key_echo(g_throttle_echo_second[engine])) return;
+        // The module's own lever: an answer here, the autothrottle's drive or the thrust limit's clamp.
+        if (take_key_echo(g_throttle_echo[engine]) || take_key_echo(g_throttle_echo_second[engine])) {
+            set_forward_lever(engine, range_fraction(engine, e.axis_fraction()));
+            return;
+        }
         g_takeoff_hold = 0;
         set_lever(engine, e.axis_fraction());
         return;
