@@ -6,6 +6,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_modes.h"
 #include "base/countdown.h"
+#include "base/numeric.h"
 #include "base/units.h"
 #include "controls/du_page_items.h"
 #include "controls/keys/throttle_keys.h"
@@ -234,7 +235,7 @@ void throttle_clamp(int e) {
     const double max = g_lever_max[e];
     if (!(max > 0.0) || !(tok(kThrottleToken[e]) > max + 0.001)) return;
     g_throttle_clamped[e] = 1;
-    g_throttle_cmd[e] = static_cast<int32_t>(max * 16384.0 - 10.0);
+    g_throttle_cmd[e] = saturate_to_i32(max * 16384.0 - 10.0);
     g_thrust_lever_fwd[e] = g_throttle_cmd[e] / (max * 16384.0);
     // As the module's own lever: taken for a pilot's, the key-event handler would scale it into the lever's
     // range once more, pulling the lever below the limit, and end the autothrottle's takeoff hold.
@@ -524,7 +525,7 @@ void update_engine_state() {
             }
         }
     }
-    const int32_t tick_count = static_cast<int32_t>(tok(kTokTick18));
+    const int64_t tick_count = saturate_to_i64(tok(kTokTick18));
     for (int e = 0; e < 2; ++e) {
         g_oil_filter_bypass[e] = (e == 0 ? g_fail_oil_filter_1 : g_fail_oil_filter_2) && running(e);
         // The start progress and the slow settling stand still in pause and slew.
@@ -622,7 +623,7 @@ void update_engine_state() {
     }
     if (g_frame_count <= 10) return;
     for (int e = 0; e < 2; ++e) {
-        const int egt = static_cast<int>(egt_c(e));
+        const int egt = saturate_to_i32(egt_c(e));
         if (tok(kRunningToken[e]) == 1.0)
             g_egt_shutdown_timer[e] = 90;
         else
@@ -718,7 +719,7 @@ void update_engine_indication_timers() {
         if (!running(e) || g_flight_phase >= 2)
             inhibit = -100;
         else if (inhibit >= 0)
-            inhibit -= static_cast<int32_t>(g_sim_rate);
+            inhibit -= saturate_to_i32(g_sim_rate);
 
         if (!g_eec_powered[e]) {
             g_eec_delay_36[e] = 36;
