@@ -143,7 +143,7 @@ void clear_fake_sim_records() {
 
 plat::Window sim_window() { return g_sim ? g_sim->window : nullptr; }
 
-const fake::Sim* fake_sim() { return g_sim; }
+fake::Sim* fake_sim() { return g_sim; }
 
 void begin_module_input(bool companion_blocks) {
     static bool started = false;

@@ -64,7 +64,7 @@ void start_module(bool companion_blocks);
 void clear_fake_sim_records();
 plat::Window sim_window();
 // The fake simulator the started module talks to (null before start_module).
-const fake::Sim* fake_sim();
+fake::Sim* fake_sim();
 
 // For the targets that drive the started module: the first call starts it and saves its state; every call
 // puts that state back and empties the fake simulator's records. end_module_input waits for the loading

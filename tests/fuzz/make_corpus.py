@@ -108,6 +108,21 @@ def main():
     put("key_events", "gear_brakes", key(66079, 0) + key(65700, 1) + key(66387, 16383) + key(65752, 0))
     put("key_events", "axes", key(65764, 16383) + key(66818, -16383) + key(65611, 1) + key(65608, 1))
 
+    # Simulator values: an op byte (0 token: id u16 then a value; 1 aircraft variable: its number then a value;
+    # 2 a frame), a value as a kind byte (0..7 nan, inf, -inf, 1e308, -1e308, 2^32, -2^31-1, 0; below 128 the
+    # next byte as a small number; else a raw double).
+    def tok(i, kind, extra=b""):
+        return b"\x00" + struct.pack("<H", i) + bytes([kind]) + extra
+    def avar_value(n, kind):
+        return b"\x01" + bytes([n, kind])
+    frames = b"\x02" * 3
+    put("sim_values", "tick", frames + tok(1, 1) + frames + tok(1, 0) + frames + tok(1, 3) + frames + tok(1, 5) + frames)
+    put("sim_values", "clock_radios", frames + b"".join(tok(i, 0) for i in (5, 8, 9, 24, 27)) + frames +
+        b"".join(tok(i, 3) for i in (5, 8, 9, 24, 27, 77)) + frames + b"".join(tok(i, 4) for i in (77, 635, 978)) + frames)
+    put("sim_values", "fuel_power_vars", b"".join(tok(i, 0) for i in (635, 654, 978)) + frames +
+        b"".join(avar_value(n, 0) for n in (2, 4, 5, 13, 14)) + frames + b"".join(avar_value(n, 3) for n in range(17)) +
+        frames + tok(77, 200, struct.pack("<d", 12.5)) + frames)
+
     # LEGS entries: a key byte (its value / 4 picks the press, the rest the line) and the scratchpad text.
     def press(key_byte, text=b""):
         return bytes([key_byte]) + text + b"\n"

@@ -1,0 +1,97 @@
+// What the simulator gives the module each frame: token values, aircraft variables and frames, any of them
+// finite, not a number, infinite or huge. No sanitizer report; whatever the input left behind, a run of good
+// frames after it counts every frame again, and what the module sends the simulator is finite.
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "frame/gauge_table.h"
+#include "fuzz_support.h"
+#include "platform/gauge.h"
+#include "platform/win.h"
+#include "sim/module_context.h"
+#include "support/fake_sim.h"
+
+namespace {
+
+struct VarName {
+    const char* name;
+    const char* units;
+    int index;
+};
+// The aircraft variables the mirror reads.
+constexpr VarName kVars[] = {
+    {"ACCELERATION BODY X", "feet per second squared", 0}, {"ACCELERATION BODY Z", "feet per second squared", 0},
+    {"ADF ACTIVE FREQUENCY", "Frequency BCD32", 2},       {"ADF RADIAL", "Degrees", 2},
+    {"ADF SIGNAL", "Number", 2},                          {"ADF SOUND", "Bool", 2},
+    {"AIRCRAFT WIND Y", "Knots", 0},                      {"AIRCRAFT WIND Z", "Knots", 0},
+    {"EXIT CONTROL", "Bool", 0},                          {"GEAR ANIMATION POSITION", "keyframe", 0},
+    {"Indicated Altitude", "feet", 1},                    {"KOHLSMAN SETTING HG", "inHg ", 1},
+    {"KOHLSMAN SETTING MB", "Millibars", 1},              {"NAV TOFROM", "Enum", 1},
+    {"NAV TOFROM", "Enum", 2},                            {"PUSHBACK STATE", "Enum", 0},
+    {"TOTAL WEIGHT", "Pounds", 0},
+};
+
+double value_of(fuzz::Reader& in) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double special[] = {std::nan(""), inf, -inf, 1e308, -1e308, 4294967296.0, -2147483649.0, 0.0};
+    const uint8_t kind = in.byte();
+    if (kind < 8) return special[kind];
+    if (kind < 128) return static_cast<double>(static_cast<int8_t>(in.byte()));
+    double raw = 0.0;
+    in.take(&raw, sizeof raw);
+    return raw;
+}
+
+plat::GaugeHeader g_system;
+
+// A frame as the simulator runs one, its clock and the module's timers (the stall watch among them) included.
+void frame(fake::Sim& sim) {
+    sim.tick();
+    plat::advance_clock(55);
+    plat::run_due_timers();
+    g_system.gauge_callback(&g_system, plat::kServicePreUpdate, 0);
+    g_system.gauge_callback(&g_system, plat::kServicePreDraw, 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    plat::use_manual_clock(true);
+    fuzz::begin_module_input(false);
+    fake::Sim& sim = *fuzz::fake_sim();
+    g_system = *Linkage.gauges[0];
+    g_system.parameters = "NORMAL_8";
+    const auto tokens = sim.tokens;
+    const auto vars = sim.aircraft_vars;
+    fuzz::Reader in{data, size};
+    int frames = 0;
+    while (in.left > 0 && frames < 200) {
+        const uint8_t op = in.byte();
+        if (op % 3 == 0) {
+            uint16_t id = 0;
+            in.take(&id, 2);
+            sim.tokens[id % 1024] = value_of(in);
+        } else if (op % 3 == 1) {
+            const VarName& v = kVars[in.byte() % (sizeof kVars / sizeof kVars[0])];
+            sim.set_aircraft_var(v.name, v.units, v.index, value_of(in));
+        } else {
+            frame(sim);
+            ++frames;
+        }
+    }
+    // Good values again, the tick going on from a finite one the input left (a simulator that has run for
+    // years): after one frame every frame counts.
+    const double tick = sim.tokens[1];
+    sim.tokens = tokens;
+    sim.aircraft_vars = vars;
+    if (std::isfinite(tick) && std::fabs(tick) < 1e15) sim.tokens[1] = tick;
+    frame(sim);
+    const int32_t counted = g_frame_count;
+    for (int i = 0; i < 20; ++i) frame(sim);
+    FUZZ_CHECK(g_frame_count == counted + 20);
+    for (size_t i = 0; i < sim.set_data.size(); ++i)
+        if (sim.set_data[i].bytes.size() == sizeof(double)) FUZZ_CHECK(std::isfinite(sim.set_data[i].as_double()));
+    fuzz::end_module_input();
+    return 0;
+}
