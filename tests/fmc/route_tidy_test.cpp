@@ -180,7 +180,7 @@ TEST_F(DemoData, SeattleToPortlandMeetsAtLewisAndAtTheApproachFix) {
     EXPECT_EQ(lewis_count, 1) << names(0);
     EXPECT_EQ(lewis->waypoint_type, kWptEnRoute);
     EXPECT_EQ(lewis->first_star_point, 1);
-    EXPECT_EQ(lewis->alt_kind, star->alt_type) << "FL190B as the STAR has it";
+    EXPECT_EQ(lewis->alt_kind, kAltAtOrBelow) << "FL190B as the STAR has it";
     EXPECT_EQ(lewis->alt1, 19000);
     EXPECT_EQ(pdxif_count, 1) << names(0);
     EXPECT_TRUE(links_consistent(0));
