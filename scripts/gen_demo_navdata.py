@@ -12,10 +12,13 @@ import argparse
 import math
 import os
 
+from gen_nav_stations import ILS
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, '..', 'data', 'Documents', 'Prepar3D v5 Add-ons', 'JexaData', 'navdata')
 BOX = (45.0, 48.6, -124.0, -121.0)   # lat min, lat max, lon min, lon max
 MAGVAR_EAST = 15.5                   # about right for the region; headings in the files are magnetic
+STATIONS = os.path.join(HERE, '..', 'data', 'Simulator', 'nav_stations.txt')
 
 
 def inside(lat, lon):
@@ -44,16 +47,43 @@ def data_lines(path):
                 yield raw
 
 
+# The ILS of the demo's approaches as the host's receivers have them (data/Simulator/nav_stations.txt, written by
+# gen_nav_stations.py): by runway, the localizer's ident, frequency, position and true course.
+def ils_stations():
+    locs = {}
+    with open(STATIONS) as f:
+        for line in f:
+            w = line.split()
+            if len(w) >= 8 and w[0] == 'LOC':
+                locs[w[1]] = (w[2], float(w[3]), float(w[4]), float(w[7]))
+    return {airport + rw: (ident,) + locs[ident] for airport, rw, ident, _ in ILS}
+
+
+# A runway end with its ILS: the frequency and the magnetic localizer course in columns 60-68.
+def with_ils(line, ils):
+    _, mhz, _, _, true_course = ils
+    course = int(math.floor(true_course - MAGVAR_EAST + 0.5)) % 360
+    return line[:60] + '%6s%03d' % (mhz, course) + line[69:]
+
+
+def ils_navaid_line(key, ils):
+    ident, mhz, lat, lon, _ = ils
+    return '%-24s%-4s %-4s%10.6f%11.6f%6sT' % ('%s ILS %s' % (key[:4], key[4:]), ident, 'ILSD', lat, lon, mhz)
+
+
 def cut_world(world):
     perm = os.path.join(world, 'Permanent')
     airports = [l for l in data_lines(os.path.join(perm, 'airports.dat')) if inside(float(l[4:14]), float(l[14:25]))]
     idents = {l[0:4] for l in airports}
+    ils = ils_stations()
     runways = [l for l in data_lines(os.path.join(perm, 'wpNavAPT.txt')) if l[24:28] in idents]
+    runways = [with_ils(l, ils[l[24:31].strip()]) if l[24:31].strip() in ils else l for l in runways]
     navaids = [l for l in data_lines(os.path.join(perm, 'wpNavAID.txt')) if inside(float(l[33:43]), float(l[43:54]))]
+    navaids = sorted(navaids + [ils_navaid_line(k, v) for k, v in ils.items()], key=lambda l: (l[24:28], l[29:33]))
     head = '; %s, demo region cut from OurAirports data (public domain)'
     write('Permanent/airports.dat', [head % 'airports.dat'] + airports)
-    write('Permanent/wpNavAPT.txt', [head % 'wpNavAPT.txt' + '; headings magnetic'] + runways)
-    write('Permanent/wpNavAID.txt', [head % 'wpNavAID.txt'] + navaids)
+    write('Permanent/wpNavAPT.txt', [head % 'wpNavAPT.txt' + '; headings magnetic; ILS as nav_stations.txt'] + runways)
+    write('Permanent/wpNavAID.txt', [head % 'wpNavAID.txt' + '; ILS as nav_stations.txt'] + navaids)
     return {l[24:28] + l[28:31].strip(): l for l in runways}
 
 

@@ -280,13 +280,19 @@ void procedure_parse_speed(const char* text, ProcedureLeg* leg) {
 void procedure_parse_altitude(const char* text, int32_t* type, int32_t* upper, int32_t* lower) {
     *type = kAltNone;
     *upper = *lower = -1000;
+    // A flight level becomes feet in place, so that the letter after it ("FL190B") still tells its kind.
     char t[kIniFieldSize];
-    copy_text(t, sizeof t, text);
-    if (std::strlen(t) > 2 && t[0] == 'F' && t[1] == 'L') {
-        for (char* c = t; *c; ++c)
-            if (*c == 'F' || *c == 'L') *c = '0';
-        std::snprintf(t, sizeof t, "%lld", static_cast<long long>(text_to_int32(t)) * 100);
+    size_t n = 0;
+    for (const char* c = text; *c && n + 1 < sizeof t;) {
+        if (c[0] == 'F' && c[1] == 'L' && c[2] >= '0' && c[2] <= '9') {
+            c += 2;
+            while (*c >= '0' && *c <= '9' && n + 1 < sizeof t) t[n++] = *c++;
+            for (int zeros = 0; zeros < 2 && n + 1 < sizeof t; ++zeros) t[n++] = '0';
+        } else {
+            t[n++] = *c++;
+        }
     }
+    t[n] = 0;
     int32_t number = -1000;   // unset until the first digit
     bool seen_a = false, seen_b = false;
     for (const char* c = t; *c; ++c) {

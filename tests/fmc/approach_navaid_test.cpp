@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dep_arr_fixture.h"
 #include "fmc/route/approach_navaid.h"
@@ -72,6 +74,13 @@ TEST_F(LandingAid, IlsOfTheWorldRunwayFile) {
     LatLon threshold{};
     for (int32_t i = 0; g_dest_runways[0][i].designator[0]; ++i)
         if (!std::strcmp(g_dest_runways[0][i].designator, "16L")) threshold = g_dest_runways[0][i].threshold;
+    // The demo's own localizer of 16L has the world file's frequency: it stays out of this search.
+    std::vector<std::pair<NavaidRecord*, NavaidRecord>> hidden;
+    for (int32_t i = 0; i < g_navaid_count; ++i) {
+        if (std::strcmp(g_navaids[i].freq, "110.30") != 0) continue;
+        hidden.emplace_back(&g_navaids[i], g_navaids[i]);
+        g_navaids[i].freq[0] = '\0';
+    }
     struct Case { double nm; const char* ident; } cases[] = {{12.0, "ISNQ"}, {25.0, "KEEP"}};
     for (auto c : cases) {
         set_aid("KEEP", "KEEP", 7);
@@ -87,6 +96,7 @@ TEST_F(LandingAid, IlsOfTheWorldRunwayFile) {
         EXPECT_EQ(g_approach_course, 165);
         EXPECT_STREQ(g_approach_ident, c.ident) << c.nm << " NM: an ident only from a navaid on it within 20 NM";
     }
+    for (auto& h : hidden) *h.first = h.second;
 }
 
 TEST_F(LandingAid, BackCoursesUseTheReciprocalRunway) {

@@ -22,14 +22,30 @@ std::vector<std::pair<int, std::pair<unsigned, unsigned>>> nav_keys(const std::s
     return out;
 }
 
+constexpr const char* kRunwayFile = "Prepar3D v5 Add-ons/JexaData/navdata/Permanent/wpNavAPT.txt";
+
+// The demo's runway file with no ILS on any runway: columns 60-65 "000.00", 66-68 "000".
+std::string runways_without_ils() {
+    std::istringstream in(sim_run::read_file(std::string(JEXA_SOURCE_DIR) + "/data/Documents/" + kRunwayFile));
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() > 69 && line[0] != ';') line.replace(60, 9, "000.00000");
+        out += line + "\n";
+    }
+    return out;
+}
+
 }  // namespace
 
 // NAV 2, never tuned by hand, receives no station at the gate: 270 frames after the FMC's tuning starts (frame
-// 11) it returns to auto and the FMC tunes it to the nearest VOR, SEA on 116.80 (BCD 0x1680).
+// 11) it returns to auto and, the approach's runway having no ILS in this database, the FMC tunes it to the
+// nearest VOR, SEA on 116.80 (BCD 0x1680).
 TEST(AutotuneRun, NavTwoReturnsToAutoAndIsTunedToTheNearestVor) {
     std::string scenario = sim_run::scenario_file("demo.txt");
     scenario += "at 5 manager_write 427633 u8 1    # AutoRadioTuning\nat 5 manager_write 427672 i32 1\n";
-    const sim_run::Shared& run = sim_run::shared_run({scenario, 290, "--companion", sim_run::kCduOnly});
+    sim_run::RunInputs inputs{scenario, 290, "--companion", sim_run::kCduOnly};
+    inputs.documents.emplace_back(kRunwayFile, runways_without_ils());
+    const sim_run::Shared& run = sim_run::shared_run(inputs);
     ASSERT_EQ(run.status, 0) << run.problem;
     std::vector<std::pair<int, std::pair<unsigned, unsigned>>> keys = nav_keys(run.log());
     std::vector<std::pair<int, std::pair<unsigned, unsigned>>> nav2;

@@ -12,6 +12,7 @@
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_perf.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/route/rte_edits.h"
 #include "route_fixture.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
@@ -215,6 +216,30 @@ TEST_F(FmcStep, EveryStepTidiesAllFourLists) {
     }
     step();
     for (int32_t list = 0; list < kRouteLists; ++list) EXPECT_EQ(names(list), "AAA") << list;
+}
+
+// The entry runs from the key queue and the same step tidies the list: the fix the line began with stays behind
+// the discontinuity that the entry put in front of it.
+TEST_F(FmcStep, APositionEnteredOnTheFirstRteLineKeepsThatLinesFix) {
+    FlightPlanLeg* fix = add(0, "PDXIF", 45.6481, -122.8072);
+    std::snprintf(fix->route_name, sizeof fix->route_name, "DIRECT");
+    add(0, "PDXFA", 45.6216, -122.7144, kLegApproach, kWptApproach);
+    add(0, "RW10R", 45.5952, -122.6215, kLegRunway, kWptApproach);
+    g_active_route = 0;
+    g_rte_shows_rte1[0] = 1;
+    g_cdu_page_group[0] = kCduGroupRte;
+    g_cdu_subpage[0][kCduGroupRte] = 1;
+    g_rte_page[0] = 2;
+    std::snprintf(g_scratchpad[0], sizeof g_scratchpad[0], "N46W123");
+    queue(0, kCduKeyIdFirst + 60 + 6, 1);   // LSK 1R
+    g_cdu_key_delay[0] = 1;
+    step();
+    step();
+    EXPECT_EQ(names(0), "WPT01 - PDXIF PDXFA RW10R");
+    EXPECT_STREQ(g_scratchpad[0], "");
+    EXPECT_TRUE(links_consistent(0));
+    g_cdu_page_group[0] = 0;
+    g_rte_page[0] = 1;
 }
 
 TEST_F(FmcStep, TheStepKeepsTheFuelWeightAndTheN1References) {

@@ -32,6 +32,12 @@ TEST_F(RouteTidy, ThePartsOfARouteMeetAsOneLeg) {
         {"only discontinuities", [] { disco(0), disco(0), disco(0); }, "", [] {}},
         {"three positionless legs in a row keep the first and third",
          [] { add(0, "XXX"), add(0, "YYY"), add(0, "ZZZ"), add(0, "WWW", 46, -122); }, "XXX ZZZ WWW", [] {}},
+        {"an unset leg keeps its place behind a discontinuity while it has its fix",
+         [] { add(0, "NEW", 46, -123), disco(0), add(0, "OLD", 45.65, -122.81, kLegUnset), add(0, "END", 45.6, -122.7); },
+         "NEW - OLD END", [] {}},
+        {"an unset leg without a position goes behind a discontinuity",
+         [] { add(0, "NEW", 46, -123), disco(0), add(0, "OLD", -200, -200, kLegUnset), add(0, "END", 45.6, -122.7); },
+         "NEW - END", [] {}},
         {"a SID ending at the first airway fix",
          [] {
              add(0, "TACOM", 47.25, -122.45, kLegSid, kWptSid);
@@ -174,7 +180,7 @@ TEST_F(DemoData, SeattleToPortlandMeetsAtLewisAndAtTheApproachFix) {
     EXPECT_EQ(lewis_count, 1) << names(0);
     EXPECT_EQ(lewis->waypoint_type, kWptEnRoute);
     EXPECT_EQ(lewis->first_star_point, 1);
-    EXPECT_EQ(lewis->alt_kind, star->alt_type) << "FL190B as the STAR has it";
+    EXPECT_EQ(lewis->alt_kind, kAltAtOrBelow) << "FL190B as the STAR has it";
     EXPECT_EQ(lewis->alt1, 19000);
     EXPECT_EQ(pdxif_count, 1) << names(0);
     EXPECT_TRUE(links_consistent(0));

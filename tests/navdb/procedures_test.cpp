@@ -438,7 +438,10 @@ TEST(ProcedureText, AltitudeAndSpeedConstraints) {
     } alts[] = {{"FL120", kAltAt, 12000, -1000},        {"5000A", kAltAtOrAbove, -1000, 5000},
                 {"5000B", kAltAtOrBelow, 5000, -1000},  {"15000B10000A", kAltWindow, 15000, 10000},
                 {"10000A15000B", kAltWindow, 15000, 10000}, {"", kAltNone, -1000, -1000},
-                {"3000", kAltAt, 3000, -1000},          {"S", kAltAt, 0, -1000}};
+                {"3000", kAltAt, 3000, -1000},          {"S", kAltAt, 0, -1000},
+                {"FL190B", kAltAtOrBelow, 19000, -1000}, {"FL190A", kAltAtOrAbove, -1000, 19000},
+                {"FL240BFL190A", kAltWindow, 24000, 19000}, {"FL240B15000A", kAltWindow, 24000, 15000},
+                {"FL050", kAltAt, 5000, -1000}};
     for (auto& a : alts) {
         int32_t type, upper, lower;
         procedure_parse_altitude(a.text, &type, &upper, &lower);

@@ -87,7 +87,9 @@ void from_row(int32_t cdu, const FlightPlanLeg* from) {
         legs_altitude_text(from, from->pred_alt, text, sizeof text);
         page_put_right(cdu, text, 2, 12);
     }
-    if (from->pred_time >= 0) progress_eta(cdu, 2, 17, from->pred_time);
+    // The ATA is the clock time the leg sequenced at; a FROM leg laid at the aircraft or the runway was never
+    // passed and keeps none. Its time to go is what the last prediction had left, not a time of day.
+    if (from->pred_clock > 0) progress_eta(cdu, 2, 17, from->pred_clock);
     if (from->pred_fuel > 0.0) {
         progress_fuel_text(from->pred_fuel, text, sizeof text);
         page_put_right(cdu, text, 2, 23);

@@ -147,11 +147,17 @@ LatLon dest_threshold() {
     return kUnsetPosition;
 }
 
+// The way to the active waypoint as the LEGS and PROGRESS pages give it: straight from the aircraft.
+double to_active_waypoint(const FlightPlanLeg* first) {
+    const LatLon at{first->lat, first->lon};
+    return valid(g_position) && valid(at) ? gc_distance_nm(&g_position, &at) : 0.0;
+}
+
 double dist_to_runway() {
     const int32_t list = active_list();
     if (list < 0 || !g_route_heads[list])
         return valid(g_position) && valid(g_dest_threshold) ? gc_distance_nm(&g_position, &g_dest_threshold) : 0.0;
-    double sum = 0.0;
+    double sum = to_active_waypoint(g_route_heads[list]);
     const FlightPlanLeg* last_valid = nullptr;
     for (const FlightPlanLeg* l = g_route_heads[list]; l; l = l->next) {
         if (l != g_route_heads[list]) sum += l->path_dist;

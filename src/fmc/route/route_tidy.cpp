@@ -22,9 +22,9 @@ bool has_position(const FlightPlanLeg* leg) {
     LatLon p = pos(leg);
     return latlon_valid(&p);
 }
-bool positionless(const FlightPlanLeg* leg) {
-    return leg->type == kLegDiscontinuity || leg->type == kLegUnset || !has_position(leg);
-}
+// An unset leg that still has its fix (the old first leg behind a waypoint entered in front of it) is kept:
+// only a leg with nowhere to be is collapsed into its neighbour.
+bool positionless(const FlightPlanLeg* leg) { return leg->type == kLegDiscontinuity || !has_position(leg); }
 bool same_place(const FlightPlanLeg* a, const FlightPlanLeg* b) {
     if (!has_position(a) || !has_position(b)) return false;
     LatLon pa = pos(a), pb = pos(b);

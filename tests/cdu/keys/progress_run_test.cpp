@@ -2,6 +2,7 @@
 // the CDU's screen text shows them.
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "support/sim_run.h"
 
@@ -31,6 +32,62 @@ TEST(SimRun, DemoFixInfoCrossingAndProgressInFlight) {
     EXPECT_EQ(colour_row(prog, 4).substr(0, 5), "33333") << "the TO waypoint in magenta";
     EXPECT_EQ(text_row(prog, 7).substr(0, 4), "DEST");
     EXPECT_EQ(text_row(prog, 8).substr(0, 4), "KPDX");
+}
+
+// Minutes of the day of an "HHMMZ" time ending in the given column; -1 when there is none.
+int clock_minutes(const std::string& row, int last_column) {
+    std::smatch m;
+    std::string cell = row.substr(static_cast<size_t>(last_column) - 3, 5);
+    if (!std::regex_match(cell, m, std::regex(R"((\d\d)(\d\d)Z)"))) return -1;
+    return std::stoi(m[1]) * 60 + std::stoi(m[2]);
+}
+
+TEST(SimRun, DemoProgressShowsWhenTheFromWaypointWasPassed) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::string prog = run.file("out/CDU1_00446.txt");
+    ASSERT_EQ(prog.size(), 42u * 25u);
+    // The departure's first leg sequenced once the aircraft was placed in the air, seconds before the page.
+    const int ata = clock_minutes(text_row(prog, 2), 17);
+    const int eta = clock_minutes(text_row(prog, 4), 17);
+    ASSERT_GE(ata, 0) << text_row(prog, 2);
+    ASSERT_GE(eta, 0) << text_row(prog, 4);
+    EXPECT_LE(ata, eta) << text_row(prog, 2) << " / " << text_row(prog, 4);
+    EXPECT_GE(ata, eta - 3) << text_row(prog, 2) << " / " << text_row(prog, 4);
+}
+
+// The distances of the LEGS lines up to the runway, each in the label row above its leg.
+double legs_distance_to_runway(const std::vector<std::string>& pages, bool* reached) {
+    double sum = 0.0;
+    for (const std::string& page : pages) {
+        for (int row = 2; row <= 8; row += 2) {
+            std::smatch m;
+            std::string label = text_row(page, row - 1);
+            if (std::regex_search(label, m, std::regex(R"(([\d.]+)NM)"))) sum += std::stod(m[1]);
+            if (text_row(page, row).rfind("RW", 0) == 0) {
+                *reached = true;
+                return sum;
+            }
+        }
+    }
+    return sum;
+}
+
+TEST(SimRun, DemoProgressDestinationDistanceIsTheLegsSum) {
+    const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::string prog = run.file("out/CDU1_00604.txt");
+    std::vector<std::string> legs = {run.file("out/CDU1_00610.txt"), run.file("out/CDU1_00616.txt"),
+                                     run.file("out/CDU1_00622.txt")};
+    ASSERT_EQ(prog.size(), 42u * 25u);
+    for (const std::string& page : legs) ASSERT_EQ(page.size(), 42u * 25u);
+    bool reached = false;
+    const double sum = legs_distance_to_runway(legs, &reached);
+    ASSERT_TRUE(reached) << "the runway on the LEGS pages";
+    std::smatch m;
+    std::string dest = text_row(prog, 8);
+    ASSERT_TRUE(std::regex_match(dest, m, std::regex(R"(KPDX +(\d+) .*)"))) << dest;
+    EXPECT_NEAR(std::stod(m[1]), sum, 1.0) << "the active leg's distance to go included";
 }
 
 }  // namespace
