@@ -28,9 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (host::kScenarioCommands[k].kind == c.kind) command = &host::kScenarioCommands[k];
         FUZZ_CHECK(command != nullptr);
         size_t want = std::strlen(command->pattern);
-        // 'V' takes one or three numbers.
+        // 'V' takes one or three numbers; a last 'o' may be left out.
         bool position = want > 0 && command->pattern[want - 1] == 'V';
-        FUZZ_CHECK(c.args.size() == want || (position && c.args.size() == want + 2));
+        bool optional = want > 0 && command->pattern[want - 1] == 'o';
+        FUZZ_CHECK(c.args.size() == want || (position && c.args.size() == want + 2) ||
+                   (optional && c.args.size() == want - 1));
         for (size_t a = 0; a < want && a < c.args.size(); ++a) {
             char p = command->pattern[a];
             if (p == 'q') FUZZ_CHECK(c.args[a].is_text);

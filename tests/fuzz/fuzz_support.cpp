@@ -11,6 +11,7 @@
 #include "frame/startup.h"
 #include "links/manager_exchange.h"
 #include "navdb/procedure_reader.h"
+#include "systems/nd_nearby.h"
 #include "platform/gauge.h"
 #include "support/fake_sim.h"
 
@@ -159,6 +160,7 @@ void begin_module_input(bool companion_blocks) {
 void end_module_input() {
     manager_exchange_join_loader();
     procedure_loaders_join();
+    nd_airport_filter_join();
 }
 
 bool Reader::take(void* out, size_t n) {

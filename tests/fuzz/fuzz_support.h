@@ -68,7 +68,7 @@ fake::Sim* fake_sim();
 
 // For the targets that drive the started module: the first call starts it and saves its state; every call
 // puts that state back and empties the fake simulator's records. end_module_input waits for the loading
-// threads an input may have started, so that nothing runs on while the state is put back.
+// and filtering threads an input may have started, so that nothing runs on while the state is put back.
 void begin_module_input(bool companion_blocks);
 void end_module_input();
 

@@ -2,6 +2,7 @@
 // prediction cycles, the destination threshold, the prediction schedule and the path deviations.
 #include <algorithm>
 #include "base/load_values.h"
+#include "base/numeric.h"
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -331,7 +332,7 @@ void route_markers_update() {
 
 void prediction_schedule() {
     schedule_step();
-    if (static_cast<int64_t>(g_tok_tick18.value.n) % 6 == 0) markers_reevaluate();
+    if (saturate_to_i64(g_tok_tick18.value.n) % 6 == 0) markers_reevaluate();
     for (int32_t route = 1; route <= 2; ++route) {
         if (predictions_possible(route)) continue;
         for (int32_t state = 0; state < 2; ++state) {
