@@ -1,6 +1,7 @@
 #include "host/flight_model.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace fm {
@@ -50,6 +51,16 @@ double wrap_pi2(double a) {
     return a < 0 ? a + 2.0 * kPi : a;
 }
 // Value in fraction of the travel from an axis running -16383..16383 over 0..1.
+// The four BCD digits of 1xx.xx (the leading 1 implied) in Hz; -1 when a digit is not decimal.
+double com_hz_of_bcd(uint32_t bcd) {
+    double mhz = 100.0, scale = 10.0;
+    for (int shift = 12; shift >= 0; shift -= 4, scale /= 10.0) {
+        const uint32_t d = (bcd >> shift) & 15;
+        if (d > 9) return -1.0;
+        mhz += d * scale;
+    }
+    return std::round(mhz * 100.0) * 10000.0;
+}
 double axis_fraction(int32_t v) { return std::clamp((axis_clamp(v) + kAxisMax) / (2.0 * kAxisMax), 0.0, 1.0); }
 
 }  // namespace
@@ -347,6 +358,16 @@ bool FlightModel::key_event(uint32_t id, int32_t value) {
     case 65717: s_.obs[1] = std::fmod(std::fmod(v, 360.0) + 360.0, 360.0); return true;
     case 65708: s_.nav_freq_bcd[0] = static_cast<double>(value & 0xFFFF); return true;
     case 65709: s_.nav_freq_bcd[1] = static_cast<double>(value & 0xFFFF); return true;
+    // The COM standby frequencies as four BCD digits or in Hz; the swap exchanges the pair.
+    case 66371: case 66443: {
+        const double hz = com_hz_of_bcd(value & 0xFFFF);
+        if (hz > 0.0) s_.com_standby_hz[id == 66371 ? 0 : 1] = hz;
+        return true;
+    }
+    case 67363: case 67364:
+        if (value >= 118000000 && value < 137000000) s_.com_standby_hz[id == 67363 ? 0 : 1] = value;
+        return true;
+    case 66372: case 66444: std::swap(s_.com_active_hz[id == 66372 ? 0 : 1], s_.com_standby_hz[id == 66372 ? 0 : 1]); return true;
     case 66447: s_.nav_standby_bcd[0] = static_cast<double>(value & 0xFFFF); return true;
     case 66451: s_.nav_standby_bcd[1] = static_cast<double>(value & 0xFFFF); return true;
     case 66463: s_.com_receive[0] = 1.0; s_.com_receive[1] = 0.0; return true;

@@ -76,6 +76,9 @@ struct State {
     double obs[2] = {0.0, 0.0};
     double nav_freq_bcd[2] = {0x1090, 0x1090};
     double nav_standby_bcd[2] = {0x0800, 0x0800};
+    // The COM frequencies in Hz (8.33 kHz channels); the tokens give them in 10 kHz BCD.
+    double com_active_hz[2] = {122800000.0, 122800000.0};
+    double com_standby_hz[2] = {118000000.0, 118000000.0};
     // The simulator's audio selections: COM receive, receive both, the NAV, ADF 1 and marker idents.
     double com_receive[2] = {1.0, 0.0};
     double com_receive_both = 0.0;

@@ -18,8 +18,7 @@ constexpr const char* kPowered = "at 0 token 60 1.0\n"
 
 TEST(RadiosRun, TuningPanelOneTunesAndSwapsCom1AndTheTransponderTellsTheIpcLink) {
     const std::string scenario = std::string(kPowered) +
-                                 "at 0 simvar \"COM STANDBY FREQUENCY:1\" Hz 121500000\n"
-                                 "at 0 token 617 8528\n"     // COM 1 standby 121.50 as BCD
+                                 "at 0 key-event 66371 8528\n"   // COM 1 standby 121.50 as BCD
                                  "at 40 send 286 1 0 0\n"    // RTP 1 outer knob up
                                  "at 45 send 284 1 0 0\n"    // inner knob up
                                  "at 50 send 282 1 0 0\n"    // TFR
@@ -28,7 +27,8 @@ TEST(RadiosRun, TuningPanelOneTunesAndSwapsCom1AndTheTransponderTellsTheIpcLink)
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::string l = run.log();
     EXPECT_NE(l.find("frame 40: key 66371 8784"), std::string::npos) << "122.50 as the standby";
-    EXPECT_NE(l.find("frame 45: key 67363 "), std::string::npos);
+    // The simulator took each: the next step starts from the frequency the last one set.
+    EXPECT_NE(l.find("frame 45: key 67363 122505000"), std::string::npos) << "one 8.33 kHz channel up";
     EXPECT_NE(l.find("frame 50: key 66372 1"), std::string::npos);
     EXPECT_NE(l.find("ipc write 0x7B91 1 = 1"), std::string::npos);   // standby on the ground
 }

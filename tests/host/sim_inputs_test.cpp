@@ -140,3 +140,34 @@ TEST(SimInputs, TheTitleOfThePanelsAircraft) {
 }
 
 }  // namespace
+
+namespace {
+
+// The COM radios as the simulator keeps them: the standby set by BCD digits or in Hz, the swap, and the active
+// and standby frequencies given back as BCD tokens (10 kHz) and Hz variables.
+TEST(SimInputs, ComTuningReachesTheTokensAndVariables) {
+    init_stations();
+    auto hz = [](const char* name) { return host::g_sim.simvars[host::simvar_key(name, "Hz")].n[0]; };
+    struct Case { uint32_t event, value; double token_617, token_23, token_871, standby1_hz; };
+    const Case cases[] = {
+        {66371, 0x2150, 0x2150, 0x2280, 0x1800, 121500000},   // COM 1 standby 121.50
+        {67363, 121505000, 0x2150, 0x2280, 0x1800, 121505000}, // one 8.33 kHz channel up
+        {66372, 1, 0x2280, 0x2150, 0x1800, 122800000},         // the swap
+        {66443, 0x1975, 0x2280, 0x2150, 0x1975, 122800000},    // COM 2 standby 119.75
+        {66371, 0x1A00, 0x2280, 0x2150, 0x1975, 122800000},    // not decimal: kept
+        {67363, 99000000, 0x2280, 0x2150, 0x1975, 122800000},  // outside the band: kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "event " << c.event << " value " << c.value);
+        host::send_key_event(c.event, c.value);
+        host::flight_model_step();
+        EXPECT_EQ(tok(617), c.token_617);
+        EXPECT_EQ(tok(23), c.token_23);
+        EXPECT_EQ(tok(871), c.token_871);
+        EXPECT_EQ(tok(870), 0x2280);
+        EXPECT_EQ(hz("COM STANDBY FREQUENCY:1"), c.standby1_hz);
+    }
+    EXPECT_EQ(hz("COM ACTIVE FREQUENCY:1"), 121505000.0);
+}
+
+}  // namespace
