@@ -292,6 +292,12 @@ void display_render_pass(void (*idle)()) {
             if (plat::sleep_or_frame_work(1)) ++ms;
         }
     }
+    // With no pause between units the pass still gives up the processor once: a loop that never sleeps would
+    // spin while no unit is due, and on the manual clock it would run beside the frames.
+    if (pause == 0 && g_render_thread_run) {
+        if (idle) idle();
+        plat::sleep_or_frame_work(1);
+    }
 }
 
 namespace {

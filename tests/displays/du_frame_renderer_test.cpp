@@ -13,6 +13,7 @@
 #include "sim/gauge_api.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
+#include "state/options.h"
 #include "support/fake_sim.h"
 
 namespace {
@@ -48,6 +49,25 @@ TEST(RenderPause, FollowsScreenFps) {
     const int32_t cases[][2] = {{0, 10}, {50, 7}, {100, 4}, {158, 1}, {159, 0}, {200, 0}, {-100, 10},
                                 {-1000000000, 10}, {2147483647, 0}};
     for (const auto& c : cases) EXPECT_EQ(render_pause_ms(c[0]), c[1]) << c[0];
+}
+
+namespace {
+int g_idle_calls = 0;
+}  // namespace
+
+// The pass serves the path rebuild in its pauses; without a pause between units it still pauses once, so the
+// thread neither spins nor keeps the rebuild waiting.
+TEST_F(FrameRenderer, APassWithoutPausesBetweenUnitsStillPausesOnce) {
+    const struct {
+        int32_t fps;
+        int idle_calls;
+    } cases[] = {{200, 1}, {159, 1}, {158, 7}};
+    for (const auto& c : cases) {
+        g_options.ScreenFPS = c.fps;
+        g_idle_calls = 0;
+        display_render_pass([] { ++g_idle_calls; });
+        EXPECT_EQ(g_idle_calls, c.idle_calls) << c.fps;
+    }
 }
 
 TEST_F(FrameRenderer, VisibilityComesFromTheUnitsWindows) {
