@@ -247,6 +247,7 @@ int main(int argc, char** argv) {
         host::module_unload();
     } else {
         frames = host::run_frames(host::LoopSettings{options.frames, options.realtime}, scenario);
+        if (host::frames_stalled()) rc = 1;
         if (!paths.dump_sdk.empty() && !host::companion_dump_sdk(paths.dump_sdk.c_str()))
             std::fprintf(stderr, "jexa-sim: cannot write the SDK dump %s\n", paths.dump_sdk.c_str());
         host::module_unload();

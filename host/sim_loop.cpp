@@ -29,9 +29,10 @@ namespace {
 
 constexpr int64_t kFrameRate = 18;
 constexpr int64_t kProgressEvery = 1000;
-constexpr uint32_t kFrameWorkTimeoutMs = 5000;   // the module's threads owe a frame at most this much real time
+constexpr uint32_t kFrameWorkTimeoutMs = 30000;   // the module's threads owe a frame at most this much real time
 
 volatile std::sig_atomic_t g_stop = 0;
+bool g_frames_stalled = false;
 
 // The levers as a joystick's throttle axes move them: one axis event per engine, which the simulator and the
 // module's throttle handler both see. Reverse has no forward axis: the simulator's levers take it directly.
@@ -338,6 +339,21 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
 
 void request_stop() { g_stop = 1; }
 
+namespace {
+// A headless frame whose threads did not finish in time: going on would make the run depend on the machine's
+// load, so it ends there and says why.
+int64_t stalled(int64_t frame, const char* what) {
+    sim_log("frame %lld: %s after %u s: the run stops", static_cast<long long>(frame), what, kFrameWorkTimeoutMs / 1000);
+    std::fprintf(stderr, "jexa-sim: frame %lld: %s after %u s\n", static_cast<long long>(frame), what,
+                 kFrameWorkTimeoutMs / 1000);
+    g_frames_stalled = true;
+    module_service(plat::kServiceDisconnect);
+    return frame;
+}
+}  // namespace
+
+bool frames_stalled() { return g_frames_stalled; }
+
 int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioCommand>& scenario) {
     size_t next = 0;
     g_sim.frame = 0;
@@ -352,14 +368,15 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
         flight_model_step();
         if (settings.realtime)
             std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1000000 / kFrameRate));
-        else
-            plat::advance_clock(frame_ms(frame));
+        else if (!plat::advance_clock(frame_ms(frame)))
+            return stalled(frame, "a module thread did not sleep again");
         plat::audio::advance(frame_ms(frame));
         sc_deliver_frame();
         plat::run_due_timers();
         module_service(plat::kServicePreUpdate);
         module_service(plat::kServicePreDraw);
-        if (!settings.realtime) plat::wait_frame_work(kFrameWorkTimeoutMs);
+        if (!settings.realtime && !plat::wait_frame_work(kFrameWorkTimeoutMs))
+            return stalled(frame, "the module's frame work was still owed");
         log_new_reports();
         if (frame % kProgressEvery == 0)
             std::fprintf(stderr, "jexa-sim: frame %lld of %lld\n", static_cast<long long>(frame),

@@ -21,5 +21,7 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
 
 // Set from a signal handler: the loop ends after the current frame and shuts the module down as usual.
 void request_stop();
+// The last run_frames ended early because the module's threads did not finish a frame's work in time.
+bool frames_stalled();
 
 }  // namespace host

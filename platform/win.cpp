@@ -328,7 +328,7 @@ struct ClockShared {
 };
 ClockShared& g_clock = *new ClockShared;
 thread_local ClockThread* t_clock_thread = nullptr;
-constexpr auto kAdvanceTimeout = std::chrono::seconds(5);   // a thread stuck elsewhere does not hang the host
+constexpr auto kAdvanceTimeout = std::chrono::seconds(30);   // a thread stuck elsewhere does not hang the host
 
 bool reached(uint32_t wake) { return static_cast<int32_t>(g_manual_ms.load() - wake) >= 0; }
 
@@ -376,14 +376,14 @@ void clock_thread_ended(ClockThread* t) {
 
 }  // namespace
 
-void advance_clock(uint32_t ms) {
+bool advance_clock(uint32_t ms) {
     std::unique_lock<std::mutex> lock(g_clock.mutex);
     g_manual_ms += ms;
-    if (!g_manual_clock.load()) return;
+    if (!g_manual_clock.load()) return true;
     for (ClockThread* t : g_clock.threads)
         if (t->sleeping && reached(t->wake)) t->owed = true;
     g_clock.cv.notify_all();
-    g_clock.cv.wait_for(lock, kAdvanceTimeout, [] { return !someone_owed(); });
+    return g_clock.cv.wait_for(lock, kAdvanceTimeout, [] { return !someone_owed(); });
 }
 
 int32_t message_box(Window, const char* text, const char* caption, uint32_t flags) {

@@ -65,11 +65,11 @@ bool timer_exists(Window window, uintptr_t id);
 // Milliseconds since start. A manual clock (for headless and test runs) only moves by advance_clock. On it a
 // thread started through thread_start sleeps until the clock reaches its wake time (its last wake time plus
 // the pause), and advance_clock returns once every such thread it woke, or that started since, sleeps past the
-// new time or has ended (at most 5 s of real time); a thread being joined no longer sleeps. Other threads sleep
-// in real time.
+// new time or has ended; false when one still ran after 30 s of real time (a run that goes on then no longer
+// repeats). A thread being joined no longer sleeps. Other threads sleep in real time.
 uint32_t get_tick_count();
 void use_manual_clock(bool manual);
-void advance_clock(uint32_t ms);
+bool advance_clock(uint32_t ms);
 
 // Modal message box; the simulator's side decides how it is shown.
 constexpr uint32_t kMbIconError = 0x10;
