@@ -925,6 +925,7 @@ LDG_REF_F30 = {  # [runway][autobrake]
     2: [[2725, 2935, 3140], None, None, [2825, 3045, 3255]],
 }
 LDG_WET_F30_MAX = [1595, 1715, 1835]
+LDG_WET_F40_AB2 = [1809, 1941, 2055]
 LDG_REF_F15_MAX = {0: [1545, 1645, 1735]}
 LDG_TYPICAL = {  # flap 15 A/B MAX per runway: elevation, wind, temperature, speed, reverser
     0: [[0, 360, 415], [-70, 0, 235], [45, 0, -45], [0, 85, 170], [0, 5, 10]],
@@ -958,12 +959,21 @@ def ldg_reference():
         scale = [sum(out[0][f][a]) / sum(dry30[a]) for a in range(4)]
         out[2][f] = [[round(v * scale[a]) for v in c30[a]] for a in range(4)]
     out[1][1][0] = list(LDG_WET_F30_MAX)
-    out[1][2][2] = [1809, 1941, 2055]        # wet flap 40 A/B 2
+    out[1][2][2] = list(LDG_WET_F40_AB2)
+    # At A/B 2 the autobrake's deceleration, not the runway's friction, sets the distance: the manual's wet row
+    # bounds the dry one (the contaminated rows keep the flap factor).
+    out[0][2][2] = [min(d, w) for d, w in zip(out[0][2][2], LDG_WET_F40_AB2)]
     out[2][1] = [list(r) for r in c30]
     for rw in range(3):
         for f in range(3):
             for row in out[rw][f]:
                 check(row[0] < row[1] < row[2], "landing distance grows with weight")
+            for a in range(3):
+                check(all(m <= n for m, n in zip(out[rw][f][a], out[rw][f][a + 1])),
+                      "landing distance grows from A/B MAX through 3 and 2 to 1")
+    for f in range(3):
+        for a in range(4):
+            check(all(d <= w for d, w in zip(out[0][f][a], out[1][f][a])), "a wet runway is no shorter than a dry one")
     return out
 
 

@@ -131,7 +131,7 @@ void update_ice_rain() {
     const int probe_breaker[8] = {kBrkCaptPitotHeat, kBrkProbeHeatA2, kBrkProbeHeatA3, kBrkProbeHeatA4, kBrkProbeHeatB1, kBrkProbeHeatB2, kBrkProbeHeatB3, kBrkProbeHeatB4};
     bool heated[8];
     for (int p = 0; p < 8; ++p) {
-        const int bus = p == 0 ? kBusAcStandby : p < 4 ? kBusXfer1Section792 : kBusXfer2Section866;
+        const int bus = p == 0 ? kBusAcStandby : p < 4 ? kBusXfer1Section791 : kBusXfer2Section866;
         g_probe_unheated[p] = !(elec_powered(probe_breaker[p], bus) && pitot_ok && !(p == 0 && g_fail_capt_pitot_heat));
         const bool side_a = p < 4;
         const uint8_t sw = side_a ? Probe_Heat_Switch_1_Status : Probe_Heat_Switch_2_Status;

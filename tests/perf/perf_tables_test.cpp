@@ -46,4 +46,18 @@ TEST(PerfTables, TellingRowsStandWhereTheLayoutSays) {
     for (int i = 0; i < kMaxTempOats * kToAlts; ++i) ASSERT_EQ(kHighestAssumedValid[i], 1) << i;
 }
 
+// The reference landing distances [runway dry, wet, contaminated][flap 15, 30, 40][A/B MAX, 3, 2, 1][weight].
+TEST(PerfTables, LandingDistancesGrowFromDryToWetAndFromAutobrakeMaxToOne) {
+    auto at = [](int runway, int flap, int autobrake, int weight) {
+        return kEfbLandingNormal[((runway * 3 + flap) * 4 + autobrake) * 3 + weight];
+    };
+    for (int flap = 0; flap < 3; ++flap)
+        for (int w = 0; w < 3; ++w) {
+            for (int ab = 0; ab < 4; ++ab) EXPECT_LE(at(0, flap, ab, w), at(1, flap, ab, w)) << flap << " " << ab << " " << w;
+            for (int runway = 0; runway < 3; ++runway)
+                for (int ab = 0; ab < 3; ++ab)
+                    EXPECT_LE(at(runway, flap, ab, w), at(runway, flap, ab + 1, w)) << runway << " " << flap << " " << ab;
+        }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "state/options.h"
 #include "support/sound_recorder/sound_recorder.h"
 #include "systems/air_conditioning.h"
+#include "systems/electrical_ids.h"
 #include "systems/engines.h"
 #include "systems/ice_rain.h"
 #include "systems/nav_radios.h"
@@ -93,6 +94,29 @@ TEST_F(Ice, AutoProbeLightsGoOutWhenAnEngineRuns) {
     run(update_ice_rain, 1);
     for (uint8_t l : g_probe_light) EXPECT_EQ(l, 0);
     EXPECT_EQ(sent(key_event::kPitotHeatSet).back(), 1u);
+}
+
+TEST_F(Ice, EachProbeHeaterHasItsOwnBus) {
+    Probe_Heat_Switch_1_Status = Probe_Heat_Switch_2_Status = 1;
+    struct Case {
+        int bus;
+        uint8_t unheated[8];
+    } cases[] = {
+        {kBusAcStandby, {1, 0, 0, 0, 0, 0, 0, 0}},
+        {kBusXfer1Section791, {0, 1, 1, 1, 0, 0, 0, 0}},
+        {kBusXfer1Section792, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {kBusXfer2Section866, {0, 0, 0, 0, 1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bus);
+        g_bus_powered[c.bus] = 0;
+        run(update_ice_rain, 1);
+        for (int p = 0; p < 8; ++p) {
+            EXPECT_EQ(g_probe_unheated[p], c.unheated[p]) << "probe " << p;
+            EXPECT_EQ(g_probe_light[p] != 0, c.unheated[p] != 0) << "probe " << p;
+        }
+        g_bus_powered[c.bus] = 1;
+    }
 }
 
 TEST_F(Ice, WithTheOffOnStyleTheSwitchAtAutoIsOff) {

@@ -247,7 +247,7 @@ void approach_page_1(int32_t cdu) {
 }
 
 void approach_page_2(int32_t cdu) {
-    page_put_right(cdu, "RWY COND", 0, 22, kSmall);
+    page_put_right(cdu, "RWY COND", 1, 23, kSmall);   // the label over its prompts, clear of the title
     static constexpr const char* kPrompts[6] = {"DRY>", "GOOD>", "GOOD-MED>", "MED>", "MED-POOR>", "POOR>"};
     for (int32_t i = 0; i < 6; ++i) page_put_right(cdu, kPrompts[i], 2 + 2 * i, 23);
     if (g_runway_condition >= 0 && g_runway_condition <= 5)

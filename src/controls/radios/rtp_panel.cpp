@@ -84,6 +84,8 @@ int steps_for(int32_t panel, bool outer) {
     return c < 4 ? 1 : (c < 8 ? 2 : 4);
 }
 
+constexpr int kVhfLowestMhz = 118, kVhfHighestMhz = 136;
+
 // One whole-megahertz step of a VHF radio at mhz (118..136), with the DATA position beyond the stops.
 // Returns the new megahertz.
 int vhf_whole_step(int mhz_hundredths_f, int mhz, int dir, uint8_t& data) {
@@ -104,7 +106,13 @@ void sim_vhf_whole(int radio, int steps, int dir) {
     int mhz = 100 + 10 * ((bcd >> 12) & 15) + ((bcd >> 8) & 15);
     int fraction = static_cast<int>(((bcd >> 4) & 15) * 10 + (bcd & 15));
     int start = mhz;
-    for (int i = 0; i < steps; ++i)
+    int i = 0;
+    // A standby the simulator set outside the COM band: the first step takes it to the nearer band edge.
+    if (mhz < kVhfLowestMhz || mhz > kVhfHighestMhz) {
+        mhz = mhz < kVhfLowestMhz ? kVhfLowestMhz : kVhfHighestMhz;
+        ++i;
+    }
+    for (; i < steps; ++i)
         mhz = vhf_whole_step(mhz * 100 + fraction, mhz, dir, g_vhf_data_standby[radio]);
     if (mhz == start) return;
     uint32_t packed = static_cast<uint32_t>(((mhz - 100) / 10) << 12 | ((mhz - 100) % 10) << 8) | (bcd & 0xFF);

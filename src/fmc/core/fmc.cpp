@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "cdu/cdu_lamps.h"
+#include "cdu/keys/nav_data_entry.h"
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
@@ -107,8 +108,9 @@ void menu_step() {
     }
 }
 
-bool anything_pending() {
-    return g_mod_pending || g_mod_group2_pending || g_mod_group3_pending || g_mod_group4_pending ||
+// A complete NAV DATA entry waits for its own CDU's EXEC, like a modification.
+bool anything_pending(int32_t cdu) {
+    return g_pending_entry_ready[cdu] || g_mod_pending || g_mod_group2_pending || g_mod_group3_pending || g_mod_group4_pending ||
            g_rte1_mod_pending || g_rte2_mod_pending || g_activate_exec_pending || g_rte_activate_pending[0] ||
            g_rte_activate_pending[1];
 }
@@ -125,7 +127,7 @@ void lamps_step() {
         } else {
             bool msg = false;
             for (int32_t c = 0; c < kCduMessageClasses; ++c) msg = msg || g_cdu_message_counts[cdu][c] > 0;
-            if (!anything_pending()) g_cdu_exec_lit[cdu] = 0;
+            if (!anything_pending(cdu)) g_cdu_exec_lit[cdu] = 0;
             bool offset = (g_active_route == 1 || g_active_route == 2) && g_route_offset[(g_active_route - 1) * 2] != 0.0;
             g_cdu_lamp_msg[cdu] = show(msg);
             g_cdu_lamp_exec[cdu] = show(g_cdu_exec_lit[cdu] != 0);

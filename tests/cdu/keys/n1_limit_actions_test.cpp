@@ -1,6 +1,10 @@
 #include "perf_entry_rig.h"
 #include "cdu/keys/pages/perf_entry.h"
 
+#include <cstdlib>
+
+#include "sim/aircraft_config.h"
+
 namespace {
 
 class N1LimitKeys : public PerfEntryRig {
@@ -58,9 +62,27 @@ TEST_F(N1LimitKeys, SelOatEntry) {
     EXPECT_EQ(message(0), "TAKEOFF SPEEDS DELETED");
 }
 
-TEST_F(N1LimitKeys, AnAssumedTemperatureOutsideTheTablesIsRefused) {
-    key("-40", left(1));
-    EXPECT_EQ(message(1), "INVALID ENTRY") << "below the lowest assumed temperature";
+TEST_F(N1LimitKeys, AnAssumedTemperatureIsRefusedOnlyPastTheHighest) {
+    const double full = takeoff_n1_now(0, kNoTemperature);
+    for (const char* sel : {"-50", "-40", "15"}) {
+        SCOPED_TRACE(sel);
+        clear_messages();
+        g_assumed_temp = kNoTemperature;
+        key(sel, left(1));
+        EXPECT_EQ(message(1), "") << "flat rated up to the lowest assumed temperature";
+        EXPECT_DOUBLE_EQ(g_assumed_temp, std::atof(sel));
+        EXPECT_GE(takeoff_n1_now(0, g_assumed_temp), full) << "no reduction below the lowest";
+    }
+    double highest = 0.0;
+    int32_t code = 0;
+    char text[64] = "";
+    takeoff_temp_limit(g_engine_rating, 0, 0.0, 15.0, &highest, nullptr, &code, text);
+    ASSERT_LT(highest, 84.0);
+    char past[8];
+    std::snprintf(past, sizeof past, "%d", static_cast<int>(highest) + 1);
+    g_assumed_temp = kNoTemperature;
+    key(past, left(1));
+    EXPECT_EQ(message(1), "INVALID ENTRY") << "past the largest reduction allowed";
     EXPECT_DOUBLE_EQ(g_assumed_temp, kNoTemperature);
 }
 

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "cdu/cdu_lamps.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/keys/nav_options.h"
@@ -142,6 +143,25 @@ TEST_F(NavDataKeys, IdentsFoundNowhereBeginAnEntryOnRefNavData) {
     enter("DELETE", kRigLsk1L);
     EXPECT_EQ(g_nav_data_view[0].shown_kind, kPendingNone);
     EXPECT_EQ(g_pending_entry[0].ident[0], '\0');
+}
+
+TEST_F(NavDataKeys, ACompleteEntryKeepsItsExecLampUntilExec) {
+    g_cdu_exec_lit[1] = 0;
+    show(kSubpageRefNavData);
+    enter("ABCDE", kRigLsk1L);
+    enter("N4730.0", kRigLsk1L + 2);
+    EXPECT_EQ(g_cdu_lamp_exec[0], 0) << "a waypoint without longitude is not complete";
+    enter("W12200.0", kRigLsk1R + 2);
+    ASSERT_EQ(g_pending_entry_ready[0], 1);
+    step(5);
+    EXPECT_EQ(g_cdu_exec_lit[0], 1) << "the FMC steps after the entry keep it lit";
+    EXPECT_NE(g_cdu_lamp_exec[0], 0);
+    EXPECT_EQ(g_cdu_lamp_exec[1], 0) << "the other CDU has nothing to execute";
+    tap(0, kRigExec);
+    step(2);
+    EXPECT_EQ(g_pending_entry_ready[0], 0);
+    EXPECT_EQ(g_cdu_lamp_exec[0], 0) << "EXEC stores the entry and puts the lamp out";
+    EXPECT_EQ(g_fix_count, 1) << "the waypoint is in the database";
 }
 
 TEST_F(NavDataKeys, RunwaysByDesignatorAtTheShownAirportOrBegun) {

@@ -150,6 +150,25 @@ TEST_F(PerfInitKeys, CruiseAltitudeFormsAndTheMaximum) {
     EXPECT_EQ(g_cruise_alt_mod, 37800);
 }
 
+TEST_F(PerfInitKeys, WithoutAWeightTheCeilingHoldsTheCruiseAltitude) {
+    struct Case {
+        const char* entry;
+        int32_t feet;   // -1000 refused
+    } cases[] = {{"FL410", 41000}, {"41000", 41000}, {"FL411", -1000}, {"FL500", -1000}, {"99999", -1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        erase();
+        perf_init(c.entry, right(1));
+        EXPECT_EQ(g_cruise_alt_mod, c.feet);
+        EXPECT_EQ(message(2), c.feet == -1000 ? "MAX ALT FL410" : "");
+        EXPECT_EQ(pad(), c.feet == -1000 ? c.entry : "");
+    }
+    erase();
+    perf_init("FL410", right(1));
+    compose(0);
+    EXPECT_NE(row(0, 2).find("FL410"), std::string::npos) << row(0, 2);
+}
+
 TEST_F(PerfInitKeys, CruiseWindHalves) {
     struct Case {
         const char* entry;

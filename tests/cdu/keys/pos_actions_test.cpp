@@ -149,8 +149,16 @@ TEST_F(PosActions, UtcEntries) {
     EXPECT_EQ(g_manual_utc_offset, 0);
     enter(0, "2359", k5L);
     EXPECT_EQ(g_manual_utc_offset, 23 * 3600 + 59 * 60 - 36000);
+    // The mirror shows the moved clock; a second entry is still taken against the simulator's own 1000Z.
+    set_token(kTokZuluHour, 23);
+    set_token(kTokZuluMinute, 59);
     enter(0, "1230.5", k5L);
     EXPECT_EQ(g_manual_utc_offset, 12 * 3600 + 30 * 60 + 30 - 36000);
+    set_token(kTokZuluHour, 12);
+    set_token(kTokZuluMinute, 30);
+    set_token(kTokZuluSecond, 30);
+    enter(0, "0930", k5L);
+    EXPECT_EQ(g_manual_utc_offset, 9 * 3600 + 30 * 60 - 36000) << "an offset behind the simulator's clock";
     enter(0, "DELETE", k5L);
     EXPECT_EQ(g_manual_utc_offset, 0);
 }

@@ -375,6 +375,8 @@ TEST_F(InitRefSubpages, ApproachRefRunwayAndAid) {
     g_approach_ref_page[0] = 2;
     compose(0, kCduGroupInitRef, kPageApproachRef);
     EXPECT_EQ(row(0, 12), "<INDEX    <ACT>    POOR>");
+    EXPECT_EQ(row(0, 0), "      APPROACH REF  2/2 ") << "the title and page number whole";
+    EXPECT_EQ(row(0, 1), "                RWY COND");
     g_approach_flap_marks[1] = 0;
 }
 

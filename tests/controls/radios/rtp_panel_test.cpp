@@ -77,6 +77,36 @@ TEST_F(RtpPanel, OuterKnobStopsAndDataWithAcars) {
     EXPECT_EQ(g_vhf_data_standby[0], 1);
 }
 
+TEST_F(RtpPanel, OuterKnobBringsAStandbyOutsideTheBandToItsNearerEdge) {
+    g_options.ACARS = 0;
+    struct Case {
+        uint32_t bcd;   // the simulator's standby
+        int dir;
+        int32_t accel;
+        uint32_t sent;   // the standby the knob sends; 0 none
+    } cases[] = {
+        {0x0100, +1, -1, 0x1800},   // 101.00 up: 118.00, never 102
+        {0x0100, -1, -1, 0x1800},   // 101.00 down: 118.00, not 100
+        {0x0150, +1, 5, 0x1950},    // fast: 118 then 119, the tens of kilohertz kept
+        {0x1790, -1, -1, 0x1890},   // 117.90
+        {0x9999, -1, -1, 0x3699},   // 199.99 down: 136.99
+        {0x9999, +1, -1, 0x3699},
+        {0x3700, -1, 5, 0x3500},    // 137.00 fast down: 136 then 135
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bcd);
+        set_token(617, c.bcd);
+        g_rtp_knob_accel[0] = c.accel;
+        g_vhf_data_standby[0] = 0;
+        sim.key_events.clear();
+        if (c.dir > 0)
+            ctl_rtp_freq_whole_inc(1, 0);
+        else
+            ctl_rtp_freq_whole_dec(1, 0);
+        EXPECT_EQ(sent(66371), std::vector<uint32_t>{c.sent});
+    }
+}
+
 TEST_F(RtpPanel, OuterKnobCarriesIntoTheTensOnVhf2) {
     set_token(871, 0x2995);   // 129.95
     RTP_RadioSelect[1] = 1;

@@ -1,5 +1,6 @@
 #include "cdu/keys/pages/perf_entry.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -124,8 +125,14 @@ void takeoff_speeds_reset(int32_t cdu) {
 
 double takeoff_n1_now(int32_t selection, double assumed_c) { return takeoff_table(selection, kNoTemperature, assumed_c); }
 
+// Up to the lowest assumed temperature the engine is flat rated: a SEL there takes the full rated thrust, so
+// only one past the highest, beyond the largest reduction allowed, is refused.
 double assumed_temperature_allowed(double candidate_c) {
-    return takeoff_table(g_to_n1_select, candidate_c, g_assumed_temp);
+    int32_t code = 0;
+    char text[kPerfMessageSize] = "";
+    double lowest = takeoff_temp_limit(g_engine_rating, g_to_n1_select, g_tok_altitude.value.n, takeoff_oat_or_sim(),
+                                       nullptr, nullptr, &code, text);
+    return takeoff_table(g_to_n1_select, std::max(candidate_c, lowest), g_assumed_temp);
 }
 
 double climb_n1_now() {

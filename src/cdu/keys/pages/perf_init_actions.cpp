@@ -239,13 +239,15 @@ void cruise_altitude(uint32_t cdu, char* pad) {
     int32_t feet = 0;
     if (!entry_cruise_altitude(pad, &feet)) return invalid(cdu);
     always_mod(cdu);
+    // Without a weight to find the maximum by, the certified ceiling still holds.
     int32_t m = max_altitude_now();
+    if (m == -1000 || m > kMaxAltitudeCap) m = kMaxAltitudeCap;
     char text[16];
     format_altitude_fl(m, text, sizeof text, 0);
     int32_t limit = std::strncmp(text, "FL", 2) == 0    ? std::atoi(text + 2) * 100
                     : std::strncmp(text, "-FL", 3) == 0 ? -std::atoi(text + 3) * 100
                                                         : std::atoi(text);
-    if (m == -1000 || (m > 0 && feet <= limit)) {
+    if (m > 0 && feet <= limit) {
         g_cruise_alt_mod = feet;
         g_phase_to_cruise = 1;
         pad[0] = '\0';

@@ -184,7 +184,10 @@ void utc(uint32_t cdu) {
     bool form = (n == 4 && digits(entry, 4)) || (n == 6 && digits(entry, 4) && entry[4] == '.' && is_digit(entry[5]));
     if (!form || number(entry, 2) > 23 || number(entry + 2, 2) > 59) return invalid_entry(cdu);
     int32_t tenths = n == 6 ? entry[5] - '0' : 0;
-    g_manual_utc_offset = number(entry, 2) * 3600 + number(entry + 2, 2) * 60 + 6 * tenths - clock_seconds();
+    // The clock tokens already carry the offset in force: the simulator's own time is what they show without it.
+    constexpr int32_t kDay = 86400;
+    int32_t sim_clock = ((clock_seconds() - g_manual_utc_offset) % kDay + kDay) % kDay;
+    g_manual_utc_offset = number(entry, 2) * 3600 + number(entry + 2, 2) * 60 + 6 * tenths - sim_clock;
     pad_clear(cdu);
 }
 
