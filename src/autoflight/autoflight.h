@@ -45,7 +45,6 @@ extern int32_t g_ap_side;          // 0 or 1: the side whose sensors the autofli
 extern double g_afds_vs_command;
 extern int32_t g_vnav_state;
 extern int32_t g_takeoff_phase;
-extern int32_t g_approach_kind;
 extern int32_t g_fma_pitch_mode;     // PitchFma
 extern int32_t g_pitch_mode;         // ArmedPitch
 extern int32_t g_lateral_mode;       // ArmedRoll
@@ -252,3 +251,4 @@ extern uint8_t g_approach_trim_active;
 extern double g_approach_trim_sum;      // stabilizer units trimmed so far
 extern double g_touchdown_trim_saved;
 extern uint8_t g_touchdown_trim_armed;
+

@@ -64,7 +64,7 @@ void armed_annunciation() {
     g_vnav_pitch_kind = 0;
     int32_t a = g_afds_pitch_armed;
     if (a == kPitchApp)
-        g_pitch_mode = g_approach_kind == 2 ? kArmedGp : kArmedGs;
+        g_pitch_mode = g_app_guidance_kind[g_ap_side == 1 ? 1 : 0] == kGuidanceIan ? kArmedGp : kArmedGs;
     else if (a == kPitchVs || g_alt_hold_sel_flag)
         g_pitch_mode = kArmedVs;
     else if (a == kPitchVnav)

@@ -26,6 +26,7 @@
 #include "systems/failures.h"
 #include "systems/irs_model.h"
 #include "systems/lamp_level.h"
+#include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
 
 namespace {
@@ -752,6 +753,8 @@ void irs_update() {
     irs_positions();
     fmc_position(k);
     heading_and_track();
+    // Where the IRS gives true headings (the polar regions) every map and heading scale turns to true with it.
+    g_heading_is_magnetic = g_irs_heading_good;
     validity();
     position_differences(k);
     mode_select_unit_lights();

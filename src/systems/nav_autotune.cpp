@@ -40,17 +40,17 @@ void update_nav_autotune() {
         int32_t r = listened_receiver(side);
         uint8_t type = r == 0 ? NAV_1_Actice_Freq_Type : NAV_2_Actice_Freq_Type;
         uint32_t bcd = active_bcd(r);
-        int32_t kind = 0;
+        int32_t kind = kGuidanceNone;
         bool valid = false;
         if (type == kNavGls) {
             // The GLS guidance is the module's own: it needs the receiver, not its ILS part.
-            kind = 3;
+            kind = kGuidanceGls;
             valid = !g_mmr_unavailable[r];
         } else if (bcd_is_ils(bcd)) {
-            kind = 1;
+            kind = kGuidanceIls;
             valid = !g_loc_invalid[r];
         } else if (g_options.WithIAN && g_ian_available) {
-            kind = 2;
+            kind = kGuidanceIan;
             valid = true;
         }
         g_app_guidance_kind[side] = kind;

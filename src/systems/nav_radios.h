@@ -31,7 +31,8 @@ extern int32_t g_gls_selected[2];      // index into g_gls_nearby of each side's
 extern GlsReceiverOutput g_gls_output[2];
 
 // Approach guidance step.
-extern int32_t g_app_guidance_kind[2];    // 0 none, 1 ILS, 2 IAN, 3 GLS
+enum AppGuidanceKind : int32_t { kGuidanceNone = 0, kGuidanceIls = 1, kGuidanceIan = 2, kGuidanceGls = 3 };
+extern int32_t g_app_guidance_kind[2];    // AppGuidanceKind
 extern uint8_t g_app_guidance_valid[2];
 extern uint8_t g_route_approach_ready;
 

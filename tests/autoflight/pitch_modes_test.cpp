@@ -9,6 +9,9 @@
 #include "base/units.h"
 #include "cdu/screen/cdu_messages.h"
 #include "controls/mcp/efis_panel.h"
+#include "controls/mcp/mcp_knobs.h"
+#include "controls/radios/nav_panel.h"
+#include "controls/radios/nav_panel_records.h"
 #include "controls/systems_panels/levers.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
@@ -21,6 +24,9 @@
 #include "state/options.h"
 #include "support/airborne_fixture.h"
 #include "systems/engines.h"
+#include "systems/nav_autotune.h"
+#include "systems/nav_radios.h"
+#include "systems/pfd_nd_annunciations.h"
 #include "support/borrowed_legs.h"
 
 namespace {
@@ -396,4 +402,35 @@ TEST_F(Modes, LnavOffTheRouteByHeading) {
     lnav_vnav_engage_checks();
     EXPECT_EQ(g_afds_roll_mode, kRollLnav);
     g_route_heads[0] = nullptr;
+}
+
+// The approach guidance that the NAV step finds on the listened receiver decides the armed glide annunciation
+// and whether the V/S wheel may leave APP: on the FMC's final approach course G/P is armed and V/S may be
+// flown down to it; on an ILS G/S is armed and APP stays.
+TEST_F(Modes, ApproachGuidanceGivesTheArmedGlideAndTheVsWheelInApp) {
+    g_options.WithIAN = 1;
+    g_ian_available = 1;
+    VHF_NAV_Switch_Status = 1;
+    NAV_1_Actice_Freq_Type = NAV_2_Actice_Freq_Type = kNavVor;
+    const struct {
+        double bcd;   // both receivers' active frequency
+        int32_t armed, after_wheel;
+    } cases[] = {{0x1030, kArmedGs, kPitchApp}, {0x1500, kArmedGp, kPitchVs}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bcd);
+        token_record(kTokNav1Frequency)->value.n = token_record(kTokNav2Frequency)->value.n = c.bcd;
+        update_nav_autotune();
+        g_afds_pitch_mode = kPitchApp;
+        g_afds_pitch_armed = kPitchApp;
+        g_fma_pitch_mode = 0;
+        afds_pitch_modes();
+        EXPECT_EQ(g_pitch_mode, c.armed);
+        g_afds_pitch_mode = kPitchApp;
+        g_afds_pitch_armed = kPitchApp;
+        g_fma_pitch_mode = 0;
+        g_alt_hold_sel_flag = 1;
+        ctl_mcp_vs_inc(0, 0);
+        EXPECT_EQ(g_afds_pitch_mode, c.after_wheel);
+        g_alt_hold_sel_flag = 0;
+    }
 }

@@ -2,6 +2,9 @@
 // compared with their fixtures.
 #include "nd_fixture.h"
 
+#include "controls/radios/nav_panel_records.h"
+#include "systems/system_steps.h"
+
 namespace {
 
 using namespace nd_test;
@@ -121,8 +124,14 @@ TEST_F(Nd, TerrainPeaksRoundAndColourAgainstTheAltitude) {
 }
 
 TEST_F(Nd, CentreMessagePriority) {
+    // A localizer frequency on NAV 1 with the captain's ND in VOR mode disagrees once the navigation step has
+    // seen it for 90 updates.
     g_nd_mode[0] = 1;
-    g_efis_nav_disagree[0] = 1;
+    NAV_1_Actice_Freq_Type = kNavIls;
+    token_record(kTokNav1Frequency)->value.n = 0x1030;
+    for (int i = 0; i < 90; ++i) update_nd_nearby_airports();
+    EXPECT_FALSE(has_text(nd(4), "EFIS MODE/NAV FREQ DISAGREE"));
+    update_nd_nearby_airports();
     EXPECT_TRUE(has_text_at(nd(4), "EFIS MODE/NAV FREQ DISAGREE", 350, 220));
     g_unable_rnp_alert = 1;
     auto rs = nd(4);

@@ -86,7 +86,7 @@ inline void keep_nd_inputs(Restore& r) {
     r.keep_all(g_gpws_alert, g_gpws_test_timer, g_gpws_test_phase, g_gpws_alert_obstacle, g_pws_level,
                g_pws_position, g_pws_range_m, g_wxr_source_active, g_wxr_on, g_tcas_test_timer, g_tcas_failed,
                g_tcas_available, g_tcas_mode, g_xpdr_mode, g_fmc_failed, g_active_route, VHF_NAV_Switch_Status,
-               g_display_settle, g_terr_inhibit_switch, g_unable_rnp_alert, g_efis_nav_disagree, g_graphics_started,
+               g_display_settle, g_terr_inhibit_switch, g_unable_rnp_alert, g_nd_mode_mismatch, g_graphics_started,
                g_terrain_fail, g_terrain_peak_high, g_terrain_peak_low, g_gear_down_for_terrain,
                g_short_runway_alert_2, g_on_taxiway_alert, FMC_Switch_Status, g_gls_channel, g_display_units);
     r.keep_all(g_vor_status, g_vor_test_timer, g_adf_status, g_adf_status_flag, g_adf_start_timer, g_nav_dev_test,
@@ -157,7 +157,7 @@ protected:
         g_display_settle[0] = -19;
         g_terr_inhibit_switch = 2;
         g_unable_rnp_alert = 0;
-        g_efis_nav_disagree[0] = 0;
+        g_nd_mode_mismatch[0] = 0;
         for (int n = 0; n < 2; ++n) {
             g_vor_status[n] = 3;
             g_vor_test_timer[n] = -1;

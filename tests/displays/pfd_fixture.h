@@ -29,6 +29,7 @@
 #include "hud/hgs_data.h"
 #include "perf/vref.h"
 #include "perf/wind_components.h"
+#include "sim/altimeter_mirror.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "state/option_files.h"
@@ -122,7 +123,7 @@ inline void level_flight() {
         g_irs_state[s] = 6;
         g_irs_att_timer[s] = -1;
         g_irs_test_state[s] = 0;
-        g_air_data_status[s] = 0;
+        g_irs_display_test[s] = 0;
         g_adr_airspeed_valid[s] = g_adr_altitude_valid[s] = 1;
         g_irs_vs_valid[s] = 1;
         g_adc_cas[s] = 250;
@@ -139,8 +140,8 @@ inline void level_flight() {
         g_efis_baro_mins_shown[s] = g_efis_radio_mins_shown[s] = 0;
         g_efis_baro_std[s] = 0;
         g_efis_baro_units[s] = 0;
-        g_kohlsman_hg[s] = 29.92;
-        g_kohlsman_mb[s] = 1013;
+        g_altimeter_inhg[s + 1] = 29.92;
+        g_altimeter_mb[s + 1] = 1013;
         g_tcas_ra_vs_limits[s] = kNoVsLimit;
         g_alt_alert_state[s] = 0;
         g_fmc_failed[s] = 0;

@@ -57,7 +57,7 @@ TEST_F(Pfd, AirDataSourceValues) {
     for (const auto& c : cases) {
         g_adc_cas[0] = c.cas;
         set_token(kTokMach, c.mach);
-        g_air_data_status[0] = c.status;
+        g_irs_display_test[0] = c.status;
         const PfdSources p = pfd_sources(0, 0, 0, 0, 0, 2);
         EXPECT_EQ(p.speed, c.speed) << c.cas;
         EXPECT_EQ(p.speed_valid, c.speed_valid) << c.cas;
@@ -66,7 +66,7 @@ TEST_F(Pfd, AirDataSourceValues) {
     // An invalid tape shows the SPD flag; the selected speed above stays.
     g_adc_cas[0] = 250;
     set_token(kTokMach, 0.84);
-    g_air_data_status[0] = 0;
+    g_irs_display_test[0] = 0;
     auto rs = draw();
     EXPECT_TRUE(text_at(rs, "S", 105, 155) && text_at(rs, "P", 105, 168) && text_at(rs, "D", 105, 181));
     EXPECT_TRUE(has_text(rs, "250"));

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "cdu/keys/nav_options.h"
 #include "base/units.h"
@@ -11,7 +12,9 @@
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
-#include "systems/nearby_stations.h"
+#include "sim/module_context.h"
+#include "systems/nd_nearby.h"
+#include "systems/system_steps.h"
 
 namespace {
 
@@ -64,7 +67,6 @@ protected:
         g_rnp_manual = 0;
         g_rnp_alert_timer = 10;
         g_anp = 0.05;
-        g_nearby_count1 = g_nearby_count2 = 0;
     }
     void TearDown() override {
         g_active_route = 0;
@@ -130,12 +132,28 @@ TEST_F(RouteValues, RnpOceanicCruiseFarFromEveryStation) {
     rnp_update();
     EXPECT_DOUBLE_EQ(g_rnp, 12.0);
     EXPECT_EQ(g_rnp_alert_delay, 60);
-    g_nearby_list2[0].position = gc_destination(&g_position, 90.0, 100.0);
-    g_nearby_count2 = 1;
+    // A high VOR 100 NM away, once the ND step has taken it into its navaid list, ends the oceanic case.
+    const int32_t navaids = g_navaid_count;
+    const NavaidRecord kept = g_navaids[0];
+    NavaidRecord& vor = g_navaids[0];
+    vor = NavaidRecord{};
+    std::strcpy(vor.ident, "OCV");
+    std::strcpy(vor.type, "VOR");
+    std::strcpy(vor.class_letter, "H");
+    vor.position = gc_destination(&g_position, 90.0, 100.0);
+    g_navaid_count = 1;
+    g_frame_count = 100;
+    for (int i = 0; i < 3; ++i) {
+        update_nd_nearby_airports();
+        nd_airport_filter_join();
+    }
+    ASSERT_EQ(g_nd_far_navaids.count, 1);
     rnp_update();
     EXPECT_DOUBLE_EQ(g_rnp, 2.0);
     EXPECT_EQ(g_rnp_alert_delay, 30);
-    g_nearby_count2 = 0;
+    g_navaids[0] = kept;
+    g_navaid_count = navaids;
+    g_nd_far_navaids.count = 0;
     g_flight_phase = 2;
     rnp_update();
     EXPECT_DOUBLE_EQ(g_rnp, 2.0);

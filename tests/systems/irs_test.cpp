@@ -12,6 +12,9 @@
 #include "cdu/keys/nav_options.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "controls/systems_panels/lights_panel.h"
+#include "displays/pfd/pfd_display_data.h"
+#include "displays/pfd/pfd_records.h"
+#include "displays/pfd/pfd_sources.h"
 #include "perf/wind_components.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
@@ -26,6 +29,7 @@
 #include "systems/electrical_ids.h"
 #include "systems/failures.h"
 #include "systems/irs_model.h"
+#include "systems/map_display_records.h"
 
 namespace {
 
@@ -286,6 +290,59 @@ TEST_F(Irs, SelfTestPhasesAndWhoseTestGoesOn) {
             EXPECT_EQ(g_irs_test_state[1], 0);
             EXPECT_EQ(g_irs_test_count[1], -1);
         }
+    }
+}
+
+// The self-test's display phase is what the captain's PFD shows of that IRS's air data: its last phase holds
+// the tapes at 137 kt and 10000 ft, the earlier ones leave them alone.
+TEST_F(Irs, SelfTestsLastPhaseHoldsThePfdsAirData) {
+    g_on_ground[0] = g_on_ground[1] = 1;
+    g_adc_cas[0] = 180.0;
+    g_indicated_altitude[0] = {2500, 2500};
+    SYS_DSPL_Switch_Status = 0;
+    DSPL_SEL_Switch_Status = 1;
+    ctl_irs_dspl_sel_dec(0);
+    const struct {
+        int after;   // updates since TEST
+        int32_t phase;
+        double speed, altitude;
+    } cases[] = {{1, 1, 180, 2500}, {60, 2, 180, 2500}, {140, 3, 137, 10000}};
+    int done = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        run(c.after - done);
+        done = c.after;
+        ASSERT_EQ(g_irs_display_test[0], c.phase);
+        const PfdSources p = pfd_sources(0, 0, 0, 0, 0, 2);
+        EXPECT_EQ(p.speed, c.speed);
+        EXPECT_EQ(p.altitude, c.altitude);
+    }
+}
+
+// Beyond 82 degrees of latitude the IRS heading is true, and the displays' heading reference turns to TRU with
+// the PFD's box around it; back south it is magnetic again.
+TEST_F(Irs, HeadingReferenceTurnsTrueInThePolarRegions) {
+    g_irs_state[0] = g_irs_state[1] = 6;
+    set_token(kTokPlaneHeading, 100.0);
+    set_token(kTokTrueHeading, 120.0);
+    const struct {
+        double lat;
+        uint8_t magnetic;
+        double heading;
+        bool tru_box;
+    } cases[] = {{47.45, 1, 100.0, false}, {85.0, 0, 120.0, true}, {47.45, 1, 100.0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lat);
+        place(c.lat, -122.31);
+        run(2);
+        update_pfd_display_data();
+        ASSERT_NEAR(g_position.lat, c.lat, 0.1);
+        EXPECT_EQ(g_heading_is_magnetic, c.magnetic);
+        EXPECT_NEAR(g_irs_heading, c.heading, 1e-9);
+        EXPECT_EQ(g_tru_box_timer > 0, c.tru_box);
+        for (int i = 0; i < 200; ++i) update_pfd_display_data();   // the box goes; the reference stays
+        EXPECT_EQ(g_tru_box_timer, 0);
+        EXPECT_EQ(g_heading_is_magnetic, c.magnetic);
     }
 }
 

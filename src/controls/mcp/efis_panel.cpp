@@ -7,6 +7,7 @@
 #include "controls/bus/command_bus.h"
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
+#include "sim/altimeter_mirror.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -60,9 +61,6 @@ double g_hud_combiner;
 int32_t g_nd_mode_mismatch_timer[2] = {-1, -1};
 int32_t g_nd_range_timer[2] = {-1, -1};
 int32_t g_mins_knob_counter[2] = {-1, -1};
-
-double g_kohlsman_mb[3] = {1013.25, 1013.25, 1013.25};
-double g_kohlsman_hg[3] = {29.92, 29.92, 29.92};
 
 uint8_t g_wxr_running;
 uint8_t g_wxr_start_flag;
@@ -225,7 +223,7 @@ void altimeter_step(int side, int direction) {
     int other = 1 - side;
     bool both = other_side_controlled(side);
     if (g_efis_baro_units[side] == 1) {
-        double hpa = g_kohlsman_mb[altimeter_of(side) - 1] + direction;
+        double hpa = g_altimeter_mb[altimeter_of(side)] + direction;
         simconnect_set_data(side == 0 ? 4 : 5, hpa);
         if (both) simconnect_set_data(other == 0 ? 4 : 5, hpa);
         return;
@@ -454,10 +452,10 @@ void ctl_efis_baro_std_press(uint8_t play, int32_t side, int32_t release) {
             }
         } else {
             trigger_key_event(key_event::kKohlsmanStd, static_cast<uint32_t>(altimeter_of(side)));
-            g_efis_baro_preselect[side] = g_kohlsman_hg[altimeter_of(side) - 1];
+            g_efis_baro_preselect[side] = g_altimeter_inhg[altimeter_of(side)];
             if (both) {
                 trigger_key_event(key_event::kKohlsmanStd, static_cast<uint32_t>(altimeter_of(other)));
-                g_efis_baro_preselect[side] = g_kohlsman_hg[altimeter_of(other) - 1];
+                g_efis_baro_preselect[side] = g_altimeter_inhg[altimeter_of(other)];
             }
         }
         g_efis_baro_preselect_on[side] = 0;
@@ -574,7 +572,7 @@ void ctl_hud_combiner_move() {
 void efis_control_panel_copy(int32_t from) {
     int s = from == 1 ? 1 : 0;
     int t = 1 - s;
-    simconnect_set_data(t == 1 ? 5 : 4, g_kohlsman_mb[s]);
+    simconnect_set_data(t == 1 ? 5 : 4, g_altimeter_mb[altimeter_of(s)]);
     g_efis_radio_mins_shown[t] = g_efis_radio_mins_shown[s];
     g_efis_baro_mins_shown[t] = g_efis_baro_mins_shown[s];
     g_efis_radio_mins[t] = g_efis_radio_mins[s];
@@ -726,5 +724,5 @@ LOAD_VALUES(Control_Panel_Switch_Status, EFIS_1_BARO_RADIO_Status, EFIS_1_Baro_S
             g_efis_baro_std_button, g_efis_baro_units, g_efis_map_buttons, g_efis_mins_mode, g_efis_mins_rst,
             g_efis_panel_ok, g_efis_radio_mins, g_efis_radio_mins_shown, g_efis_terr, g_efis_terr_button,
             g_efis_vor_adf_l, g_efis_vor_adf_r, g_efis_wxr, g_efis_wxr_button, g_hud_brt_auto, g_hud_combiner,
-            g_kohlsman_hg, g_kohlsman_mb, g_mins_knob_counter, g_nd_mode, g_nd_mode_mismatch_timer,
+            g_mins_knob_counter, g_nd_mode, g_nd_mode_mismatch_timer,
             g_nd_range_timer, g_wxr_running, g_wxr_start_flag, g_wxr_start_flag2, g_wxr_start_timer)

@@ -51,10 +51,6 @@ extern int32_t g_nd_mode_mismatch_timer[2];
 extern int32_t g_nd_range_timer[2];
 extern int32_t g_mins_knob_counter[2];
 
-// The simulator's altimeter settings 1..3 as SimConnect reports them (hPa and inHg).
-extern double g_kohlsman_mb[3];
-extern double g_kohlsman_hg[3];
-
 // Weather radar start sequence requested by WXR (owned by the radar).
 extern uint8_t g_wxr_running;
 extern uint8_t g_wxr_start_flag;

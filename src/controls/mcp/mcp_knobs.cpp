@@ -19,6 +19,7 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "systems/air_ground.h"
+#include "systems/nav_radios.h"
 #include "systems/irs_model.h"
 #include "base/units.h"
 
@@ -245,7 +246,9 @@ void altitude_knob(uint8_t play, uint8_t send_flag, int direction) {
 double vs_clamp(double vs) { return vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs; }
 
 bool vs_allowed_in_approach() {
-    return (g_approach_kind == 2 || g_approach_kind == 4) && g_fma_pitch_mode != kPitchFmaGs && g_fma_pitch_mode != kPitchFmaGp;
+    // V/S stays open in an approach on the FMC's final approach course until its glide path captures.
+    return g_app_guidance_kind[g_ap_side == 1 ? 1 : 0] == kGuidanceIan && g_fma_pitch_mode != kPitchFmaGs &&
+           g_fma_pitch_mode != kPitchFmaGp;
 }
 
 void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {

@@ -54,7 +54,9 @@ bool side_level() { return std::fabs(side_adiru().vertical_speed * 60.0) <= 500.
 bool both_on_ground() { return g_on_ground[0] != 0 && g_on_ground[1] != 0; }
 
 bool vs_allowed_in_approach() {
-    return (g_approach_kind == 2 || g_approach_kind == 4) && g_fma_pitch_mode != kPitchFmaGs && g_fma_pitch_mode != kPitchFmaGp;
+    // V/S stays open in an approach on the FMC's final approach course until its glide path captures.
+    return g_app_guidance_kind[g_ap_side == 1 ? 1 : 0] == kGuidanceIan && g_fma_pitch_mode != kPitchFmaGs &&
+           g_fma_pitch_mode != kPitchFmaGp;
 }
 
 bool n1_limits_positive() { return g_n1_ref[0] > 0 && g_n1_ref[1] > 0; }

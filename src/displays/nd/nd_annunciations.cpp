@@ -17,6 +17,7 @@
 #include "surveillance/map_picture_records.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
+#include "systems/nd_nearby.h"
 #include "systems/radio_panels.h"
 
 namespace gfx = plat::gfx;
@@ -199,7 +200,7 @@ void failures(const Frame& f, const Column& c) {
 
 void centre_message(const Frame& f) {
     const char* s = g_unable_rnp_alert                                                        ? "UNABLE REQD NAV PERF-RNP"
-                    : (f.mode == kApp || f.mode == kVor) && g_efis_nav_disagree[f.panel] ? "EFIS MODE/NAV FREQ DISAGREE"
+                    : (f.mode == kApp || f.mode == kVor) && g_nd_mode_mismatch[f.panel] ? "EFIS MODE/NAV FREQ DISAGREE"
                                                                                           : nullptr;
     if (s) f.text(s, 12.6f, f.cx, f.cy - (f.centred ? 70.0f : 200.0f), gfx::kAlignCentre, kPalAmber);
 }

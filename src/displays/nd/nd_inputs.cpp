@@ -22,7 +22,6 @@ uint8_t g_xpdr_mode = 1;
 uint8_t g_tcas_low_alt;
 
 uint8_t g_unable_rnp_alert;
-uint8_t g_efis_nav_disagree[2];
 
 double g_vor1_bearing_base, g_vor2_bearing_base, g_adf1_bearing_base, g_adf2_bearing_base;
 int32_t g_nav_dev_test[2];
@@ -31,7 +30,7 @@ uint8_t g_adf_status_flag[2];
 int32_t g_adf_start_timer[2];
 char g_gls_channel[2][6] = {"21172", "21172"};
 
-LOAD_VALUES(g_adf1_bearing_base, g_adf2_bearing_base, g_adf_start_timer, g_adf_status_flag, g_efis_nav_disagree,
+LOAD_VALUES(g_adf1_bearing_base, g_adf2_bearing_base, g_adf_start_timer, g_adf_status_flag,
             g_gear_down_for_terrain, g_gls_channel, g_gpws_alert, g_gpws_alert_obstacle, g_gpws_test_phase,
             g_nav_dev_test, g_nav_gs_inhibit, g_nav_loc_inhibit, g_on_taxiway_alert, g_pws_fault_count, g_pws_level,
             g_pws_position, g_pws_range_m, g_short_runway_alert, g_short_runway_alert_2, g_tcas_available,

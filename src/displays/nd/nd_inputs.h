@@ -33,7 +33,6 @@ extern uint8_t g_tcas_low_alt;
 
 // FMC.
 extern uint8_t g_unable_rnp_alert;
-extern uint8_t g_efis_nav_disagree[2];
 
 // Radios: the first terms of the four bearings (the mirror's token terms are added), the deviation self-test
 // values and inhibits, the ADF start, and the GLS channel texts.

@@ -9,6 +9,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/transponder_panel.h"
 #include "displays/pfd/pfd_elements.h"
+#include "sim/altimeter_mirror.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "surveillance/attitude_alert_records.h"
@@ -262,11 +263,11 @@ void baro_setting(PfdKit& k, const PfdSources& p) {
         return;
     }
     if (hpa) {
-        std::snprintf(s, sizeof s, "%.0f", g_kohlsman_mb[p.s1]);
+        std::snprintf(s, sizeof s, "%.0f", g_altimeter_mb[p.s1 + 1]);
         k.text(s, kFont10_8, x0 + 379, y0 + 313, gfx::kAlignRightMiddle, colour);
         k.text("HPA", kFont9_5, x0 + 378, y0 + 314, gfx::kAlignLeftMiddle, colour);
     } else {
-        std::snprintf(s, sizeof s, "%.2f", g_kohlsman_hg[p.s1]);
+        std::snprintf(s, sizeof s, "%.2f", g_altimeter_inhg[p.s1 + 1]);
         k.text(s, kFont10_8, x0 + 385, y0 + 313, gfx::kAlignRightMiddle, colour);
         k.text("IN", kFont9_5, x0 + 383, y0 + 314, gfx::kAlignLeftMiddle, colour);
     }

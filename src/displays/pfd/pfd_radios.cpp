@@ -88,7 +88,7 @@ void corner_block(PfdKit& k, const PfdSources& p, bool left) {
 }
 
 double true_airspeed(const PfdSources& p) {
-    if (g_air_data_status[p.s3] == 3) return 170.0;
+    if (g_irs_display_test[p.s3] == 3) return 170.0;
     const double tas = std::sqrt(tok(kTokOutsideAirTemp) + 273.15) * tok(kTokMach) * 38.967854;
     return std::isfinite(tas) ? std::clamp(tas, 0.0, 999.0) : 0.0;
 }

@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "base/units.h"
 #include "cdu/keys/nav_options.h"
@@ -13,7 +14,7 @@
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
-#include "systems/nearby_stations.h"
+#include "systems/nd_nearby.h"
 
 double g_rnp;
 int32_t g_rnp_alert_delay = 10;
@@ -34,15 +35,15 @@ bool chosen(int32_t route, int32_t kind) {
 bool vfr_at(int32_t route, int end) { return g_vfr_runway_index[route - 1][end][0] >= 0; }
 int32_t slot_of(int32_t route) { return route == 2 ? 2 : 0; }
 
+// The nearest station is sought in the navigation displays' navaid lists, which the ND step keeps around the
+// aircraft, not in the whole database.
 double nearest_station_nm() {
     double d = 10000.0;
     if (!latlon_valid(&g_position)) return d;
-    auto scan = [&](const NearbyStation* list, int32_t count) {
-        for (int32_t i = 0; i < count && i < kNearbyListSize; ++i)
-            if (latlon_valid(&list[i].position)) d = std::fmin(d, gc_distance_nm(&g_position, &list[i].position));
-    };
-    scan(g_nearby_list1, g_nearby_count1);
-    scan(g_nearby_list2, g_nearby_count2);
+    for (const NdList<NavaidRecord>* list : {&g_nd_far_navaids, &g_nd_near_navaids})
+        for (int32_t i = 0; i < list->count && i < kNdListCapacity; ++i)
+            if (latlon_valid(&list->entries[i].position))
+                d = std::fmin(d, gc_distance_nm(&g_position, &list->entries[i].position));
     return d;
 }
 

@@ -3,6 +3,8 @@
 #include "displays/display_unit.h"
 #include "support/mcp_fixture.h"
 #include "controls/display_unit_controls.h"
+#include "sim/sim_mirror.h"
+#include "sim/simconnect_link.h"
 #include "state/options.h"
 #include "systems/nav_radios.h"
 
@@ -182,4 +184,50 @@ TEST(SingleEfisSync, CopiesOnlyWithTheOptionAndAPoweredSource) {
     EXPECT_EQ(g_efis_radio_mins[0], 200);
     EXPECT_EQ(g_efis_baro_preselect[0], 29.5);
     EXPECT_EQ(g_efis_baro_units[0], 1);
+}
+
+// The knob in hPa and the STD button start from the side's own altimeter setting as the simulator reports it
+// in the mirror's refresh, not from a standard setting.
+TEST_F(Efis, BaroKnobAndStdStartFromTheSimulatorsSettingOfTheSidesAltimeter) {
+    const double mb[4] = {1000.0, 1021.0, 998.0, 1005.0}, inhg[4] = {29.50, 30.15, 29.47, 29.68};
+    for (int i = 0; i < 4; ++i) {
+        sim.set_aircraft_var("KOHLSMAN SETTING MB", "Millibars", i, mb[i]);
+        sim.set_aircraft_var("KOHLSMAN SETTING HG", "inHg ", i, inhg[i]);
+    }
+    read_sim_variables();
+    simconnect_open_link();
+    g_options.SingleEFIS = 0;
+    Control_Panel_Switch_Status = 1;
+    const struct {
+        int side, direction;
+        uint32_t definition;
+        double hpa;
+    } knobs[] = {{0, 1, 4, 1022.0}, {0, -1, 4, 1020.0}, {1, 1, 5, 999.0}, {1, -1, 5, 997.0}};
+    for (const auto& c : knobs) {
+        SCOPED_TRACE(c.side * 10 + c.direction);
+        g_efis_baro_units[c.side] = 1;
+        sim.set_data.clear();
+        (c.direction > 0 ? ctl_efis_baro_inc : ctl_efis_baro_dec)(0, c.side);
+        ASSERT_EQ(sim.set_data.size(), 1u);
+        EXPECT_EQ(sim.set_data[0].define_id, c.definition);
+        EXPECT_DOUBLE_EQ(sim.set_data[0].as_double(), c.hpa);
+        g_efis_baro_units[c.side] = 0;
+    }
+    const struct {
+        int side;
+        uint32_t definition;
+        double preselect;
+    } stds[] = {{0, 7, 30.15}, {1, 8, 29.47}};
+    for (const auto& c : stds) {
+        SCOPED_TRACE(c.side);
+        ctl_efis_baro_std_press(0, c.side, 0);   // into STD: the present setting is kept as the preselection
+        ctl_efis_baro_std_press(0, c.side, 1);
+        EXPECT_DOUBLE_EQ(g_efis_baro_preselect[c.side], c.preselect);
+        sim.set_data.clear();
+        ctl_efis_baro_std_press(0, c.side, 0);   // out of STD: the altimeter takes it back
+        ctl_efis_baro_std_press(0, c.side, 1);
+        ASSERT_EQ(sim.set_data.size(), 1u);
+        EXPECT_EQ(sim.set_data[0].define_id, c.definition);
+        EXPECT_DOUBLE_EQ(sim.set_data[0].as_double(), c.preselect);
+    }
 }
