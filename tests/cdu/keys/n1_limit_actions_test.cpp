@@ -78,7 +78,7 @@ TEST_F(N1LimitKeys, AnAssumedTemperatureIsRefusedOnlyPastTheHighest) {
     char text[64] = "";
     takeoff_temp_limit(g_engine_rating, 0, 0.0, 15.0, &highest, nullptr, &code, text);
     ASSERT_LT(highest, 84.0);
-    char past[8];
+    char past[16];
     std::snprintf(past, sizeof past, "%d", static_cast<int>(highest) + 1);
     g_assumed_temp = kNoTemperature;
     key(past, left(1));
