@@ -8,6 +8,8 @@
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
+#include "perf/n1_limit_select.h"
+#include "sim/sim_mirror.h"
 
 namespace {
 
@@ -122,15 +124,28 @@ TEST(FmcPerf, TakeoffSpeedsAreStoredInAscendingOrder) {
 }  // namespace
 
 // The EEC's N1 values follow the FMC: the selected limit, the derated climb (CLB-2 lowers the EEC's ceiling),
-// and with both FMCs failed the EEC keeps what it had.
+// the CON or go-around rating only while it is the limit in force, and with both FMCs failed the EEC keeps what
+// it had.
 TEST(FmcPerfEec, TheEecsN1ValuesFollowTheLimitAndTheClimbDerate) {
+    g_tok_radio_altitude.value.n = 3000.0;   // above the thrust reduction: no takeoff limit
+    g_climb_thrust_request = 1;
+    g_n1_limit_manual = kN1Con;
+    thrust_limits_update();
+    EXPECT_EQ(g_n1_limit_mode, 12);
+    EXPECT_GT(g_fmc_n1_values[0].con_ga, 0.0);
+    EXPECT_EQ(g_fmc_n1_values[0].con_ga, g_n1_con[0]);
+    EXPECT_EQ(g_fmc_n1_values[1].con_ga, g_n1_con[1]);
+    g_n1_limit_manual = kN1Ga;
+    thrust_limits_update();
+    EXPECT_EQ(g_fmc_n1_values[0].con_ga, g_n1_ga[0]);
+    g_n1_limit_manual = kN1Clb;
     CLB_N1_Reduces_select_SEL = 0;
     thrust_limits_update();
     const FmcN1Values full = g_fmc_n1_values[0];
     EXPECT_EQ(full.selected, g_n1_limit[0]);
     EXPECT_EQ(full.climb, g_n1_climb[0]);
     EXPECT_GT(full.climb, 0.0);
-    EXPECT_GT(full.con_ga, 0.0);
+    EXPECT_EQ(full.con_ga, 0.0) << "CON is not offered in the climb: it would hide the derate";
     CLB_N1_Reduces_select_SEL = 2;
     thrust_limits_update();
     EXPECT_NEAR(g_fmc_n1_values[0].climb, full.climb - 6.0, 1e-9) << "CLB-2 below 10,000 ft";

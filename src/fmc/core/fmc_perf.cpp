@@ -282,14 +282,16 @@ void thrust_limits_update() {
         g_n1_climb_full[e] = climb_n1_table(e, h, v, oat(), p, w);
         g_n1_climb[e] = derated_climb_n1(g_n1_climb_full[e], CLB_N1_Reduces_select_SEL, h);
     }
-    // What the EEC allows: the selected limit and each rating's; with both FMCs failed it keeps its own.
+    // What the EEC allows: the selected limit and each rating's; with both FMCs failed it keeps its own. The
+    // CON or go-around rating is set only while it is the limit in force: it lies above every climb rating, so
+    // offered always it would be the EEC's ceiling and a climb derate would never lower it.
     if (!both_fmcs_failed()) {
         double t = g_flight_phase == 1 && g_takeoff_oat > -1000.0 ? g_takeoff_oat : oat();
         for (int e = 0; e < 2; ++e) {
             FmcN1Values& f = g_fmc_n1_values[e];
             f.selected = g_n1_limit[e];
             f.cruise = n1_limit_select(e, 2, 0, h, v, t, p, 1, w);
-            f.con_ga = g_n1_limit_mode == 11 ? g_n1_ga[e] : g_n1_con[e];
+            f.con_ga = g_n1_limit_mode == 11 ? g_n1_ga[e] : g_n1_limit_mode == 12 ? g_n1_con[e] : 0.0;
             f.climb = g_n1_climb[e];
         }
     }
