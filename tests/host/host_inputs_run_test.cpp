@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/geodesy.h"
 #include "platform/gfx.h"
 #include "support/sim_run.h"
 
@@ -21,8 +22,6 @@ namespace host_inputs_run_test {
 namespace {
 
 namespace gfx = plat::gfx;
-
-constexpr double kPi = 3.14159265358979323846;
 
 sim_run::RunInputs inputs_run() {
     return {sim_run::scenario_file("host_inputs.txt"), 201, "--companion --trace '@RUN@/trace.csv'", "panel_2d.cfg"};
@@ -34,14 +33,6 @@ const std::map<std::string, double>* trace_at(const std::vector<std::map<std::st
     for (const auto& r : rows)
         if (r.at("frame") == frame) return &r;
     return nullptr;
-}
-
-double gc_nm(double lat1, double lon1, double lat2, double lon2) {
-    const double k = kPi / 180.0;
-    const double dlat = (lat2 - lat1) * k, dlon = (lon2 - lon1) * k;
-    const double a = std::sin(dlat / 2) * std::sin(dlat / 2) +
-                     std::cos(lat1 * k) * std::cos(lat2 * k) * std::sin(dlon / 2) * std::sin(dlon / 2);
-    return 2.0 * std::asin(std::sqrt(a)) * 10800.0 / kPi;
 }
 
 // The station file's DME of that ident: false when it has none.
@@ -125,9 +116,9 @@ TEST(SimRun, HostDmeDistanceOnThePfdAndNd) {
     const auto rows = sim_run::trace_rows(run.file("trace.csv"));
     const auto* at = trace_at(rows, 158);
     ASSERT_NE(at, nullptr);
-    double lat, lon;
-    ASSERT_TRUE(dme_position("SEA", &lat, &lon));
-    const double expected = gc_nm(at->at("lat"), at->at("lon"), lat, lon);
+    LatLon station{}, aircraft{at->at("lat"), at->at("lon")};
+    ASSERT_TRUE(dme_position("SEA", &station.lat, &station.lon));
+    const double expected = gc_distance_nm(&aircraft, &station);
     ASSERT_GT(expected, 10.0) << "placed well away from the station";
 
     struct Case {
