@@ -17,7 +17,6 @@
 namespace gfx = plat::gfx;
 
 uint8_t g_terrain_fail;
-uint8_t g_terr_inhibit_switch = 2;
 int32_t g_display_settle[2] = {-19, -19};
 
 namespace {
@@ -119,7 +118,7 @@ bool du_map_layer_wanted(int32_t layer, int32_t panel_side, int32_t irs_side) {
         g_irs_test_state[s] == 2 || g_display_settle[p] > -15)
         return false;
     if (layer == kMapLayerTerrain) {
-        const bool selected = g_efis_terr[p] && g_terr_inhibit_switch == 2;
+        const bool selected = g_efis_terr[p] && g_gpws_inhibit[kInhibitTerr].lever == 2;
         const bool self_test = g_gpws_test_timer >= 1 && g_gpws_test_timer <= 683;
         return !g_terrain_fail && g_adiru[s].altitude_valid && (selected || self_test);
     }
@@ -196,4 +195,4 @@ bool du_release_map_layer_when_idle(int32_t unit, int32_t layer) {
     return true;
 }
 
-LOAD_VALUES(g_display_settle, g_terr_inhibit_switch, g_terrain_fail)
+LOAD_VALUES(g_display_settle, g_terrain_fail)

@@ -163,13 +163,13 @@ TEST_F(MapLayers, DataAndSelectionsThatAllowALayer) {
     g_position = LatLon{47.0, -122.0};
     g_adiru[0].altitude_valid = 1;
     g_efis_terr[0] = 1;
-    g_terr_inhibit_switch = 2;
+    g_gpws_inhibit[kInhibitTerr].lever = 2;
     g_display_settle[0] = -15;
     EXPECT_TRUE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
     g_display_settle[0] = -14;
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
     g_display_settle[0] = -19;
-    g_terr_inhibit_switch = 1;
+    g_gpws_inhibit[kInhibitTerr].lever = 1;
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
     g_efis_terr[0] = 0;
     g_gpws_test_timer = 500;   // the self-test's picture without TERR
@@ -178,7 +178,7 @@ TEST_F(MapLayers, DataAndSelectionsThatAllowALayer) {
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
     g_gpws_test_timer = 0;
     g_efis_terr[0] = 1;
-    g_terr_inhibit_switch = 2;
+    g_gpws_inhibit[kInhibitTerr].lever = 2;
     g_irs_state[0] = 7;
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
     g_irs_test_state[0] = 3;   // the ADIRU test shows the map as navigating

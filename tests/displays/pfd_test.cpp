@@ -1,5 +1,6 @@
 // The primary flight display as drawn on the recording backend: the frame's placement and source values, the
 // attitude sphere and its cues, the speed tape and its bugs, the altitude tape and the vertical speed scale.
+#include "controls/warning_panel.h"
 #include "pfd_fixture.h"
 
 using namespace pfd_test;
@@ -114,7 +115,7 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     g_graphics_started = 1;
     g_position = LatLon{47.2, -122.3};
     g_efis_terr[0] = 1;
-    g_terr_inhibit_switch = 2;
+    g_gpws_inhibit[kInhibitTerr].lever = 2;
     g_terrain_fail = 0;
     g_display_settle[0] = -19;
     g_adiru[0].altitude_valid = 1;
