@@ -61,7 +61,6 @@ WAITING = {
     "g_des_forecast_isa_dev": "owed by the CDU entry handling, whose writer is not built yet",
     "g_descent_floor_alt": "no writer is given: read as its default",
     "g_dest_ref_elevation": "owed by the FMC's computations, whose writer is not built yet",
-    "g_display_settle": "owed by the cockpit controls, whose writer is not built yet",
     "g_efb_cockpit_mode": "written by the electronic flight bag, not built yet",
     "g_efb_panel_lighting": "written by the electronic flight bag, not built yet",
     "g_egpws_level": "written by the warnings and surveillance logic, not built yet",

@@ -189,7 +189,7 @@ TEST_F(NdLayers, NoLayerWhenCentredApproachPlanOrUnsettled) {
         gfx::graphics_clear(g, colour(kPalBackground));
         g_nd_mode[0] = c.mode;
         EFIS_1_full_compass_rose = c.centred;
-        g_display_settle[0] = c.settle;
+        g_nd_range_timer[0] = c.settle;
         nd(5);
         EXPECT_NE(at(100, 300), 0xFF00FF00u) << int(c.mode);
         EXPECT_NE(at(100, 300), 0xFFFF0000u) << int(c.mode);
@@ -197,7 +197,7 @@ TEST_F(NdLayers, NoLayerWhenCentredApproachPlanOrUnsettled) {
     // The GPWS self-test shows its picture without TERR, and no TERR text.
     g_nd_mode[0] = 2;
     EFIS_1_full_compass_rose = 0;
-    g_display_settle[0] = -19;
+    g_nd_range_timer[0] = -19;
     g_efis_terr[0] = 0;
     g_gpws_test_timer = 500;
     g_gpws_test_phase = 2400000;
