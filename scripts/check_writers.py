@@ -124,7 +124,6 @@ WAITING = {
     "g_rudder_command": "owed by the aircraft systems' steps, whose writer is not built yet",
     "g_rudder_limit_active": "owed by the aircraft systems' steps, whose writer is not built yet",
     "g_rudder_limiter": "owed by the aircraft systems' steps, whose writer is not built yet",
-    "g_sdk_panel_lighting": "owed by the module's links, whose writer is not built yet",
     "g_sel_wpt_page_count": "owed by the CDU entry handling, whose writer is not built yet",
     "g_short_runway_alert": "written by the warnings and surveillance logic, not built yet",
     "g_short_runway_alert_2": "written by the warnings and surveillance logic, not built yet",
