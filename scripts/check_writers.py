@@ -38,7 +38,6 @@ WAITING = {
     "g_aiii_ils_ok": "written by the head-up guidance computer, not built yet",
     "g_aileron_pos_l": "written by the virtual cockpit and exterior animation, not built yet",
     "g_aileron_pos_r": "written by the virtual cockpit and exterior animation, not built yet",
-    "g_airgnd_disagree": "owed by the aircraft systems' steps, whose writer is not built yet",
     "g_aoa_disagree": "owed by the aircraft systems' steps, whose writer is not built yet",
     "g_aoa_failed": "owed by the aircraft systems' steps, whose writer is not built yet",
     "g_app_substate": "owed by the autoflight step, whose writer is not built yet",
