@@ -109,7 +109,6 @@ WAITING = {
     "g_nav_loc_inhibit": "owed by the aircraft systems' steps, whose writer is not built yet",
     "g_nav_radio_pairs": "no writer is given: read as its default",
     "g_on_taxiway_alert": "written by the warnings and surveillance logic, not built yet",
-    "g_pitch7_flag": "owed by the cockpit controls, whose writer is not built yet",
     "g_pitch_tuning_mode": "owed by the CDU entry handling, whose writer is not built yet",
     "g_pws_fault_count": "written by the warnings and surveillance logic, not built yet",
     "g_pws_level": "written by the warnings and surveillance logic, not built yet",
