@@ -329,7 +329,7 @@ struct NdScene {
         g_adiru[0].altitude_valid = g_adiru[0].air_data_valid = 1;
         g_efis_terr[0] = g_efis_wxr[0] = 1;
         g_wxr_on[0] = g_wxr_on[1] = 1;
-        g_display_settle[0] = -19;
+        g_nd_range_timer[0] = -19;
         g_wxr_source_active = 1;
         g_pws_level = 2;
         g_pws_position = gc_destination(&g_position, 10.0, 3.0);

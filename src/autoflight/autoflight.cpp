@@ -181,7 +181,6 @@ int32_t g_vnav_pitch_kind;
 uint8_t g_lvl_chg_small;
 uint8_t g_flare_flag;
 uint8_t g_fma_cws_p;
-uint8_t g_pitch7_flag;
 uint8_t g_toga_takeoff_flag;
 
 int32_t g_retard_state;
@@ -227,7 +226,7 @@ LOAD_VALUES(g_af_auto_trim, g_af_last_action, g_afds_cws_flag, g_afds_pitch_arme
             g_loc_capture_kind, g_lvl_chg_direction, g_lvl_chg_small, g_mcp_alt_intv, g_mcp_alt_knob_timer,
             g_mcp_buttons, g_mcp_changeover, g_mcp_changeover_dir, g_mcp_changeover_timer, g_mcp_powered,
             g_mcp_spd_intv, g_mcp_speed_limit_flag, g_mcp_speed_window_open, g_mcp_windows, g_mistrim_alt,
-            g_mistrim_capture, g_mistrim_large, g_mistrim_medium, g_mistrim_small, g_pitch7_flag,
+            g_mistrim_capture, g_mistrim_large, g_mistrim_medium, g_mistrim_small,
             g_pitch_button_flag, g_pitch_button_timer, g_pitch_mode, g_retard_state, g_roll_base_limit,
             g_roll_hold_heading, g_roll_weight_factor, g_route_go_around, g_spd_intv, g_speed_reversion_flag,
             g_speed_sync_timer, g_stable_hold_delay, g_takeoff_hold, g_takeoff_phase, g_takeoff_speed_selected,

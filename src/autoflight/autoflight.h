@@ -35,7 +35,7 @@ extern int32_t g_app_button_timer;
 extern int32_t g_vnav_restriction_timer;   // ALT INTV and the route code
 extern uint8_t g_ga_full_thrust;
 extern int32_t g_toga_thrust_state;
-extern uint8_t g_takeoff_speed_selected;
+extern uint8_t g_takeoff_speed_selected;   // the MCP speed was changed in the takeoff's speed phase, in the air
 extern uint8_t g_pitch_button_flag;
 extern int32_t g_pitch_button_timer;
 extern int32_t g_alt_alert_state[2];
@@ -234,8 +234,7 @@ extern int32_t g_vnav_pitch_kind;       // 1 VNAV speed, 2 VNAV path, this updat
 extern uint8_t g_lvl_chg_small;         // LVL CHG toward an altitude within 1100 ft
 extern uint8_t g_flare_flag;
 extern uint8_t g_fma_cws_p;             // CWS P annunciated
-extern uint8_t g_pitch7_flag;
-extern uint8_t g_toga_takeoff_flag;     // a TO/GA takeoff: LNAV engages above 400 ft instead of 50           // the MCP speed was changed in the takeoff's speed phase
+extern uint8_t g_toga_takeoff_flag;     // a TO/GA takeoff: LNAV engages above 400 ft instead of 50
 
 // ---- Autothrottle.
 extern int32_t g_retard_state;          // 0 none, 1 retarding, 2 levers at idle

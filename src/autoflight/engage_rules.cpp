@@ -117,6 +117,7 @@ void toga_latches_and_400ft_rules() {
         g_toga_pitch_latch = g_toga_roll_latch = 0;
     }
     if (g_afds_pitch_mode != kPitchAltHold) g_alt_hold_sel_flag = 0;
+    if (g_afds_pitch_mode != kPitchTakeoff) g_takeoff_speed_selected = 0;
     if ((up && ((p != kPitchNone && p != kPitchTakeoff) || engaged)) || (!fd_on && !g_toga_pitch_latch && low)) {
         g_fd_takeoff[0] = g_fd_takeoff[1] = 0;
         if (g_afds_pitch_mode == kPitchTakeoff) g_afds_pitch_mode = kPitchNone;

@@ -79,7 +79,7 @@ void reset_guidance_states() {
     g_approach_state = g_approach_state_prev = 0;
     g_lvl_chg_small = g_alt_hold_captured = 0;
     g_alt_capture_state = 0;
-    g_alt_hold_sel_flag = g_pitch7_flag = g_speed_reversion_flag = g_vnav_target_changed = g_ap_stable_hold = 0;
+    g_alt_hold_sel_flag = g_takeoff_speed_selected = g_speed_reversion_flag = g_vnav_target_changed = g_ap_stable_hold = 0;
     g_dual_approach_ok = 0;
     g_vnav_speed_dev_counter = g_vnav_idle_counter = 0;
     g_alt_acq_timer = -1;

@@ -267,7 +267,7 @@ void takeoff() {
         } else {
             double target;
             double s = g_v2_set ? g_v2 : -1;
-            if (g_pitch7_flag) target = mcp_speed_kt();
+            if (g_takeoff_speed_selected) target = mcp_speed_kt();
             else if (!engine_out()) target = mcp_speed_kt() + 20;
             else if (s <= 100) target = 180;
             else target = a.ias < s ? s : std::min(a.ias, s + 20);

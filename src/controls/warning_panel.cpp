@@ -6,6 +6,7 @@
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
 #include "surveillance/alert_table.h"
+#include "systems/fuel.h"
 #include "autoflight/autoflight.h"
 #include "controls/electrical/power_gate.h"
 
@@ -58,8 +59,8 @@ bool raise(uint8_t& flag, bool condition) {
 
 // Exactly one of a tank's two pumps runs.
 bool one_pump(int tank, uint8_t aft_switch, uint8_t fwd_switch, bool aft_only) {
-    bool aft = g_fuel_pump_aft_running[tank] && aft_switch;
-    bool fwd = g_fuel_pump_fwd_running[tank] && fwd_switch;
+    bool aft = (tank == 0 ? g_l_aft_pump_on : g_r_aft_pump_on) && aft_switch;
+    bool fwd = (tank == 0 ? g_l_fwd_pump_on : g_r_fwd_pump_on) && fwd_switch;
     return aft_only ? (aft && !fwd) : (fwd && !aft);
 }
 

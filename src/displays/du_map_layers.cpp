@@ -17,8 +17,6 @@
 namespace gfx = plat::gfx;
 
 uint8_t g_terrain_fail;
-uint8_t g_terr_inhibit_switch = 2;
-int32_t g_display_settle[2] = {-19, -19};
 
 namespace {
 
@@ -116,10 +114,10 @@ bool du_map_layer_wanted(int32_t layer, int32_t panel_side, int32_t irs_side) {
     const int32_t p = panel_side == 1 ? 1 : 0, s = irs_side == 1 ? 1 : 0;
     LatLon position = g_position;
     if (!g_graphics_started || du_effective_irs_mode(s) != kNavigating || !latlon_valid(&position) ||
-        g_irs_test_state[s] == 2 || g_display_settle[p] > -15)
+        g_irs_test_state[s] == 2 || g_nd_range_timer[p] > -15)
         return false;
     if (layer == kMapLayerTerrain) {
-        const bool selected = g_efis_terr[p] && g_terr_inhibit_switch == 2;
+        const bool selected = g_efis_terr[p] && g_gpws_inhibit[kInhibitTerr].lever == 2;
         const bool self_test = g_gpws_test_timer >= 1 && g_gpws_test_timer <= 683;
         return !g_terrain_fail && g_adiru[s].altitude_valid && (selected || self_test);
     }
@@ -196,4 +194,4 @@ bool du_release_map_layer_when_idle(int32_t unit, int32_t layer) {
     return true;
 }
 
-LOAD_VALUES(g_display_settle, g_terr_inhibit_switch, g_terrain_fail)
+LOAD_VALUES(g_terrain_fail)

@@ -11,8 +11,6 @@ enum MapLayer : int32_t { kMapLayerTerrain = 0, kMapLayerWeather = 1 };
 
 // Inputs of the layers that no other step keeps yet, per side where indexed.
 extern uint8_t g_terrain_fail;           // the terrain database or its computer failed
-extern uint8_t g_terr_inhibit_switch;    // 1 INHIBIT, 2 normal
-extern int32_t g_display_settle[2];      // per control-panel side: 9 at a map change, down to -19 each update
 
 // Where the pictures show, in the 700 x 525 frame. The base picture keeps the figure and everything below cy;
 // the band above cy outside it becomes background. The newer picture shows in the swept sector of the circle,

@@ -8,6 +8,7 @@
 #include "gauges/panel_gauges.h"
 #include "hud/hgs_data.h"
 #include "hud/hud_state.h"
+#include "links/sdk_export.h"
 #include "systems/panel_lighting.h"
 #include "sim/module_entry.h"
 

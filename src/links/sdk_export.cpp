@@ -36,6 +36,7 @@
 #include "controls/systems_panels/lights_panel.h"
 #include "controls/radios/nav_panel.h"
 #include "systems/comm_radios.h"
+#include "systems/panel_lighting.h"
 #include "systems/radio_panels.h"
 #include "controls/panel_switches.h"
 #include "controls/radios/rtp_panel.h"
@@ -60,6 +61,7 @@ SdkStateBlock g_sdk_record;
 uint8_t g_sdk_p3dv5_local[sizeof(SdkP3dv5Block)];
 uint8_t g_sdk_qv_local[sizeof(SdkQvBlock)];
 uint8_t g_sdk_multicrew_local[sizeof(SdkMulticrewBlock)];
+int32_t g_sdk_panel_lighting;
 
 namespace {
 
@@ -464,6 +466,9 @@ void sdk_export_state() {
     std::memcpy(g_sdk_state, &g_sdk_record, sizeof g_sdk_record);
     publish(kBlockSdk, g_sdk_local, g_sdk_state, sizeof g_sdk_record, kStatePadding);
 
+    // The screen frame's bezel follows the state as this block carries it to the simulator's own panel.
+    g_p3dv5_record.lighting_state = g_gauge_lighting_mode;
+    g_sdk_panel_lighting = g_p3dv5_record.lighting_state;
     g_p3dv5_record.option_air_stair = g_options.AirStair;
     g_p3dv5_record.option_high_altitude_landing = g_options.HighAltitudeLandingSwitch;
     g_p3dv5_record.irs_value = g_isdu_brightness;
@@ -506,4 +511,4 @@ void sdk_blocks_detach() {
 }
 
 LOAD_VALUES(g_multicrew_record, g_p3dv5_record, g_qv_record, g_sdk_multicrew_local, g_sdk_p3dv5_local,
-            g_sdk_qv_local, g_sdk_record, g_tick_samples)
+            g_sdk_panel_lighting, g_sdk_qv_local, g_sdk_record, g_tick_samples)

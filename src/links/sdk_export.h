@@ -6,6 +6,7 @@
 #include "platform/win.h"
 
 extern SdkStateBlock g_sdk_record;            // the state block as the last export filled it
+extern int32_t g_sdk_panel_lighting;           // the panel lighting as last copied into the simulator-version block
 extern uint8_t g_sdk_p3dv5_local[sizeof(SdkP3dv5Block)];
 extern uint8_t g_sdk_qv_local[sizeof(SdkQvBlock)];
 extern uint8_t g_sdk_multicrew_local[sizeof(SdkMulticrewBlock)];

@@ -32,7 +32,6 @@ extern uint8_t g_recall_flags[kRecallFlagCount];
 extern uint8_t g_irs_status_pair[2];
 extern uint8_t g_nav_radio_pairs[2][2];
 extern uint8_t g_flight_control_pair[2];
-extern uint8_t g_fuel_pump_aft_running[2], g_fuel_pump_fwd_running[2];   // tank 1, tank 2
 extern uint8_t g_flight_control_source_flags[2];
 extern int32_t g_apu_annunciation_timers[3];   // the APU step's; MASTER CAUTION sets them to -1
 extern int32_t g_gear_warning_state;  // landing gear warning: 0 none, 1 or 2 active (the cutout silences 1)

@@ -489,7 +489,7 @@ void update_engine_thrust() {
     }
     g_reverser_light[0] = g_reverser_light[1] = g_eng_control_light[0] = g_eng_control_light[1] = 0;
     g_rev_inflight_light = g_airgnd_light = 0;
-    g_rev_inflight = 0;
+    g_rev_inflight = g_airgnd_disagree = 0;
     for (int e = 0; e < 2; ++e) {
         eec_switch_light(e);
         reverser_lights(e);
@@ -498,7 +498,11 @@ void update_engine_thrust() {
         g_rev_inflight = !either_on_ground() && deu_available() && (g_reverse_lever[0] > 0.0 || g_reverse_lever[1] > 0.0);
         g_rev_inflight_light = panel_light(g_rev_inflight, g_engine_lights[4]);
     }
-    if (engine_light_power(1)) g_airgnd_light = panel_light(g_airgnd_disagree, g_engine_lights[5]);
+    if (engine_light_power(1)) {
+        // The two air/ground systems report as one; a split between them is what the light tells of.
+        g_airgnd_disagree = g_on_ground[0] != g_on_ground[1];
+        g_airgnd_light = panel_light(g_airgnd_disagree, g_engine_lights[5]);
+    }
 }
 
 void update_engine_state() {

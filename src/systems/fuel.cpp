@@ -2,7 +2,6 @@
 #include "base/load_values.h"
 
 uint8_t g_crossfeed_failed_closed;
-uint8_t g_crossfeed_failed_open;
 int32_t g_crossfeed_transit = -1;
 
 double g_ctr_pump_pressure[2];
@@ -40,7 +39,7 @@ uint8_t g_lamp_r_aft_low_press, g_cond_r_aft_low_press;
 
 LOAD_VALUES(g_cond_ctr_l_low_press, g_cond_ctr_r_low_press, g_cond_eng_valve, g_cond_filter_bypass,
             g_cond_l_aft_low_press, g_cond_l_fwd_low_press, g_cond_r_aft_low_press, g_cond_r_fwd_low_press,
-            g_cond_spar_valve, g_cond_xfeed_valve, g_crossfeed_failed_closed, g_crossfeed_failed_open,
+            g_cond_spar_valve, g_cond_xfeed_valve, g_crossfeed_failed_closed,
             g_crossfeed_transit, g_crossfeed_valve_open, g_ctr_l_pump_on, g_ctr_lowp_flicker,
             g_ctr_lowp_start_timer, g_ctr_pump_pressure, g_ctr_r_pump_on, g_eng_valve_delay, g_engine_feed_tank,
             g_feed_sync_timer, g_fqis_powered, g_fuel_config, g_fuel_file_delay, g_fuel_file_done, g_fuel_imbalance,

@@ -9,7 +9,6 @@ constexpr double kCenterTankCapacityKg = 12990.0;
 
 // The controls' crossfeed selector records.
 extern uint8_t g_crossfeed_failed_closed;
-extern uint8_t g_crossfeed_failed_open;
 extern int32_t g_crossfeed_transit;   // 18 from the selector, -1 idle
 
 extern double g_ctr_pump_pressure[2];   // 0..1

@@ -2,7 +2,6 @@
 #include "base/load_values.h"
 
 int32_t g_gauge_lighting_mode = 0;
-int32_t g_sdk_panel_lighting = 0;
 
 double g_overhead_panel_light[6];
 double g_cb_panel_light;
@@ -22,4 +21,4 @@ uint8_t g_standby_lighting[2];
 LOAD_VALUES(g_afds_flood_light, g_afds_flood_light_raw, g_aft_electronics_flood_light, g_aft_electronics_light,
             g_background_light, g_background_light_raw, g_capt_panel_light, g_cb_panel_light, g_chart_light_level,
             g_compass_light, g_dome_light, g_fo_panel_light, g_gauge_lighting_mode, g_lighting_knob_light,
-            g_map_light_level, g_overhead_panel_light, g_sdk_panel_lighting, g_standby_lighting)
+            g_map_light_level, g_overhead_panel_light, g_standby_lighting)

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 extern int32_t g_gauge_lighting_mode;
-extern int32_t g_sdk_panel_lighting;   // the value as last copied into the simulator-version export block
 
 extern double g_overhead_panel_light[6];
 extern double g_cb_panel_light;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "autoflight/autothrottle.h"
+#include "autoflight/engage_rules.h"
 #include "autoflight/guidance_steps.h"
 #include "autoflight/nav_sources.h"
 #include "autoflight/pitch_laws.h"
@@ -241,6 +242,46 @@ TEST_F(Modes, VnavWithoutCostIndexIsRefusedOnBothCdus) {
     EXPECT_TRUE(shown_on_both("PERF/VNAV UNAVAILABLE"));
     EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
     EXPECT_EQ(g_afds_pitch_armed, 0);
+}
+
+// In the takeoff's speed phase the flight director flies the MCP speed + 20 kt, or the MCP speed itself once the
+// pilot has set one in the air; each case from the state the one before it left.
+TEST_F(Modes, TakeoffSpeedPhaseFliesTheSpeedThePilotSets) {
+    g_mcp_powered = 1;
+    g_fcc_available[0] = 1;
+    g_mcp_speed_window_open = 1;
+    g_mcp_ias_mach = 1;
+    g_mcp_speed = 150;
+    g_afds_pitch_mode = kPitchTakeoff;
+    g_takeoff_phase = 4;
+    ASSERT_NE(token_record(kTokEngine1Running)->value.n * token_record(kTokEngine2Running)->value.n, 0.0);
+    g_ap_cmd_a = 0;   // the flight director alone, as after liftoff
+    token_record(kTokAirspeed)->value.n = 168;   // within 5 kt of the speeds flown: the target tells them apart
+    for (double a : {160.0, 165.0, 170.0})
+        for (double b : {165.0, 170.0, 185.0})
+            if (a < b) ASSERT_NE(fd_pitch_target(1, a, 0), fd_pitch_target(1, b, 0)) << a << " " << b;
+    struct Case {
+        const char* name;
+        void (*act)();
+        double flown;   // knots
+    } cases[] = {
+        {"as set", [] {}, 170},
+        {"speed set", [] { ctl_mcp_speed_set(1, 165); }, 165},
+        {"the pitch mode left and taken again", [] {
+             g_afds_pitch_mode = kPitchVs;
+             toga_latches_and_400ft_rules();
+             g_afds_pitch_mode = kPitchTakeoff;
+             g_takeoff_phase = 4;
+         }, 185},
+        {"speed set again", [] { ctl_mcp_speed_set(1, 160); }, 160},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        afds_pitch_modes();
+        EXPECT_EQ(g_afds_pitch_mode, kPitchTakeoff);
+        EXPECT_DOUBLE_EQ(g_fd_pitch_target, fd_pitch_target(1, c.flown, 0));
+    }
 }
 
 TEST_F(Modes, VnavBelow400FeetStaysPendingThenEngages) {

@@ -3,7 +3,11 @@
 #include "controls/bus/command_bus.h"
 #include "support/panel_fixture.h"
 #include "surveillance/alert_table.h"
+#include "controls/systems_panels/fuel_panel.h"
+#include "sim/token_ids.h"
 #include "systems/electrical.h"
+#include "systems/electrical_ids.h"
+#include "systems/system_steps.h"
 #include "autoflight/autoflight.h"
 
 namespace {
@@ -67,6 +71,39 @@ TEST_F(WarningPanel, RecallShowsAcknowledgedAlertsAgain) {
     EXPECT_EQ(g_master_caution, 1);
     updates(alerts_panel_step, 12);
     EXPECT_EQ(g_recall_button[0].state, 0);
+}
+
+// The recall's one-pump annunciators follow the boost pumps the fuel step runs from the panel's switches.
+TEST_F(WarningPanel, RecallFindsATankFedByOnePump) {
+    power_alerts();
+    for (int b : {kBrkFuelPumpFwd1, kBrkFuelPumpAft1, kBrkFuelPumpFwd2, kBrkFuelPumpAft2}) g_circuit_breakers[b] = 1;
+    g_bus_powered[kBusXfer1Section792] = g_bus_powered[kBusXfer2Section867] = 1;
+    set_token(kTokFuelWeightPerGallon, 6.7);
+    set_token(kTokFuelQuantityLeft, 1000);
+    set_token(kTokFuelQuantityRight, 1000);
+    struct Case {
+        const char* name;
+        int32_t l_aft, l_fwd, r_aft, r_fwd;
+        int flag;   // the recall flag raised, -1 none
+    } cases[] = {
+        {"left aft alone", 1, 0, 0, 0, 6},   {"left forward alone", 0, 1, 0, 0, 7},
+        {"right aft alone", 0, 0, 1, 0, 8},  {"right forward alone", 0, 0, 0, 1, 9},
+        {"both left", 1, 1, 0, 0, -1},       {"none", 0, 0, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctl_fuel_pump_l_aft_set(0, c.l_aft);
+        ctl_fuel_pump_l_fwd_set(0, c.l_fwd);
+        ctl_fuel_pump_r_aft_set(0, c.r_aft);
+        ctl_fuel_pump_r_fwd_set(0, c.r_fwd);
+        update_fuel_system();
+        for (uint8_t& f : g_recall_flags) f = 0;
+        g_master_caution = 0;
+        ctl_annunciator_recall_press(0, 0, 0);
+        ctl_annunciator_recall_press(0, 0, 1);
+        for (int f = 6; f <= 9; ++f) EXPECT_EQ(g_recall_flags[f], f == c.flag) << f;
+        EXPECT_EQ(g_master_caution, c.flag >= 0);
+    }
 }
 
 TEST_F(WarningPanel, GpwsInhibitGuardOpensThenMoves) {

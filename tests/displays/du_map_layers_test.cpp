@@ -14,6 +14,9 @@
 #include "frame/graphics_state.h"
 #include "platform/gfx.h"
 #include "surveillance/map_picture_records.h"
+#include "systems/efis_clocks.h"
+#include "systems/electrical.h"
+#include "systems/electrical_ids.h"
 #include "systems/irs_model.h"
 #include "nd_fixture.h"
 
@@ -156,6 +159,31 @@ TEST_F(MapLayers, HandOverTakesThePairWithTheSweepOfTheMoment) {
     g_graphics_started = 0;
 }
 
+// A turn of the range knob holds the layers back for 24 updates of the EFIS panels' step, the ND's picture
+// settling at the new range first.
+TEST_F(MapLayers, ARangeChangeHoldsTheLayersBack) {
+    g_graphics_started = 1;
+    g_irs_state[0] = 6;
+    g_position = LatLon{47.0, -122.0};
+    g_adiru[0].altitude_valid = 1;
+    g_efis_terr[0] = 1;
+    g_circuit_breakers[kBrkEfisPanel1] = 1;
+    g_bus_powered[kBusDcStandbySection881] = 1;
+    auto updates = [](int n) {
+        for (int i = 0; i < n; ++i) efis_panels_step();
+    };
+    updates(18);   // the first updates after loading
+    EXPECT_TRUE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
+    for (auto turn : {ctl_efis_nd_range_inc, ctl_efis_nd_range_dec}) {
+        turn(0, 0);
+        updates(23);
+        EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
+        updates(1);
+        EXPECT_TRUE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
+    }
+    g_graphics_started = 0;
+}
+
 TEST_F(MapLayers, DataAndSelectionsThatAllowALayer) {
     g_graphics_started = 1;
     g_irs_state[0] = 6;
@@ -163,13 +191,13 @@ TEST_F(MapLayers, DataAndSelectionsThatAllowALayer) {
     g_position = LatLon{47.0, -122.0};
     g_adiru[0].altitude_valid = 1;
     g_efis_terr[0] = 1;
-    g_terr_inhibit_switch = 2;
-    g_display_settle[0] = -15;
+    g_gpws_inhibit[kInhibitTerr].lever = 2;
+    g_nd_range_timer[0] = -15;
     EXPECT_TRUE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
-    g_display_settle[0] = -14;
+    g_nd_range_timer[0] = -14;
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
-    g_display_settle[0] = -19;
-    g_terr_inhibit_switch = 1;
+    g_nd_range_timer[0] = -19;
+    g_gpws_inhibit[kInhibitTerr].lever = 1;
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
     g_efis_terr[0] = 0;
     g_gpws_test_timer = 500;   // the self-test's picture without TERR
@@ -178,7 +206,7 @@ TEST_F(MapLayers, DataAndSelectionsThatAllowALayer) {
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
     g_gpws_test_timer = 0;
     g_efis_terr[0] = 1;
-    g_terr_inhibit_switch = 2;
+    g_gpws_inhibit[kInhibitTerr].lever = 2;
     g_irs_state[0] = 7;
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
     g_irs_test_state[0] = 3;   // the ADIRU test shows the map as navigating

@@ -54,7 +54,7 @@ TEST_F(Nd, TcasStates) {
         SCOPED_TRACE(testing::Message() << int(c.mode) << int(c.tfc) << int(c.xpdr) << " " << c.test_timer << " " << c.irs);
         g_tcas_mode = c.mode;
         EFIS_1_TFC = c.tfc;
-        g_xpdr_mode = c.xpdr;
+        Transponder_Reply_Selector_Status = c.xpdr;
         g_tcas_test_timer = c.test_timer;
         g_irs_state[0] = c.irs;
         auto rs = nd(4);
@@ -114,13 +114,48 @@ TEST_F(Nd, TerrainPeaksRoundAndColourAgainstTheAltitude) {
         EXPECT_EQ(r->argb, colour(c.entry)) << c.peak;
         EXPECT_EQ(text_at_x(rs, "600", 7), nullptr);
     }
-    g_gear_down_for_terrain = 1;   // the green band then reaches 250 ft below the aircraft
+    g_gear_lever = 1;   // the green band then reaches 250 ft below the aircraft
     g_terrain_peak_high[0] = 4600;
     auto rs = nd(4);
     EXPECT_EQ(text_at_x(rs, "046", 7)->argb, colour(kPalGreen));
-    g_gear_down_for_terrain = 0;
+    g_gear_lever = 0;
     g_efis_terr[0] = 0;
     g_adiru[0].altitude_valid = 0;
+}
+
+// The transponder's reply selector, the GPWS TERR INHIBIT switch and the gear lever reach the ND through the
+// cockpit controls that move them, each case from the state the one before it left.
+TEST_F(Nd, CockpitControlsReachTheAnnunciations) {
+    g_efis_terr[0] = 1;
+    g_adiru[0].altitude_valid = 1;
+    g_adiru[0].altitude = 5000;
+    g_terrain_peak_high[0] = 4600;   // amber within 500 ft below the aircraft, green with the gear down
+    g_terrain_peak_low[0] = 60000;
+    struct Case {
+        const char* name;
+        void (*act)();
+        bool tcas_off, terr_inhibit;
+        int32_t peak;   // the peak's colour entry; -1 not shown
+    } cases[] = {
+        {"as set", [] {}, false, false, kPalAmber},
+        {"reply selector to standby", [] { ctl_xpdr_reply_dec(0); }, true, false, kPalAmber},
+        {"reply selector back", [] { ctl_xpdr_reply_inc(0); }, false, false, kPalAmber},
+        {"TERR INHIBIT guard opened", [] { ctl_gpws_terr_inhibit_toggle(0); }, false, false, kPalAmber},
+        {"TERR INHIBIT", [] { ctl_gpws_terr_inhibit_toggle(0); }, false, true, -1},
+        {"TERR NORMAL again", [] { ctl_gpws_terr_inhibit_toggle(0); }, false, false, kPalAmber},
+        {"gear lever down", [] { ctl_gear_lever_toggle(0); }, false, false, kPalGreen},
+        {"gear lever up", [] { ctl_gear_lever_toggle(0); }, false, false, kPalAmber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        auto rs = nd(4);
+        EXPECT_EQ(text_at_x(rs, "TCAS", 8) != nullptr && text_at_x(rs, "OFF", 8) != nullptr, c.tcas_off);
+        EXPECT_EQ(has_text(rs, "TERR INHIBIT"), c.terr_inhibit);
+        const DrawRecord* peak = text_at_x(rs, "046", 7);
+        ASSERT_EQ(peak != nullptr, c.peak >= 0);
+        if (peak) EXPECT_EQ(peak->argb, colour(c.peak));
+    }
 }
 
 TEST_F(Nd, CentreMessagePriority) {

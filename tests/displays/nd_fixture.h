@@ -13,6 +13,8 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/panel_switches.h"
 #include "controls/radios/transponder_panel.h"
+#include "controls/systems_panels/hydraulics_gear_panel.h"
+#include "controls/systems_panels/levers.h"
 #include "controls/warning_panel.h"
 #include "display_drawing.h"
 #include "displays/du_draw_kit.h"
@@ -85,9 +87,9 @@ inline void keep_nd_inputs(Restore& r) {
                g_efis_vor_adf_r, g_options, g_drift_angle, g_mcp_heading, g_adiru, g_token_vars, g_wind_shown);
     r.keep_all(g_gpws_alert, g_gpws_test_timer, g_gpws_test_phase, g_gpws_alert_obstacle, g_pws_level,
                g_pws_position, g_pws_range_m, g_wxr_source_active, g_wxr_on, g_tcas_test_timer, g_tcas_failed,
-               g_tcas_available, g_tcas_mode, g_xpdr_mode, g_fmc_failed, g_active_route, VHF_NAV_Switch_Status,
-               g_display_settle, g_terr_inhibit_switch, g_unable_rnp_alert, g_nd_mode_mismatch, g_graphics_started,
-               g_terrain_fail, g_terrain_peak_high, g_terrain_peak_low, g_gear_down_for_terrain,
+               g_tcas_available, g_tcas_mode, Transponder_Reply_Selector_Status, g_fmc_failed, g_active_route,
+               VHF_NAV_Switch_Status, g_nd_range_timer, g_gpws_inhibit, g_unable_rnp_alert, g_nd_mode_mismatch,
+               g_graphics_started, g_terrain_fail, g_terrain_peak_high, g_terrain_peak_low, g_gear_lever,
                g_short_runway_alert_2, g_on_taxiway_alert, FMC_Switch_Status, g_gls_channel, g_display_units);
     r.keep_all(g_vor_status, g_vor_test_timer, g_adf_status, g_adf_status_flag, g_adf_start_timer, g_nav_dev_test,
                g_nav_loc_inhibit, g_nav_gs_inhibit, g_loc_source, g_gs_source, g_loc_flag, g_gs_flag,
@@ -150,12 +152,13 @@ protected:
         g_tcas_failed = 0;
         g_tcas_available = 1;
         g_tcas_mode = 2;
-        g_xpdr_mode = 1;
+        Transponder_Reply_Selector_Status = 1;
         g_fmc_failed[0] = g_fmc_failed[1] = 0;
         g_active_route = 0;
         VHF_NAV_Switch_Status = 1;
-        g_display_settle[0] = -19;
-        g_terr_inhibit_switch = 2;
+        g_nd_range_timer[0] = -19;
+        g_gpws_inhibit[kInhibitTerr].lever = 2;
+        g_gear_lever = 0;   // in the air, gear up
         g_unable_rnp_alert = 0;
         g_nd_mode_mismatch[0] = 0;
         for (int n = 0; n < 2; ++n) {

@@ -1,6 +1,10 @@
 // The navigation display as one drawing call makes it: compass and heading box, speeds, terrain and weather
 // layers with the windshear icon, bearing pointers and deviation, the data blocks and the left column.
 #include "nd_fixture.h"
+#include "sim/module_context.h"
+#include "systems/air_ground.h"
+#include "systems/engines.h"
+#include "systems/system_steps.h"
 
 namespace {
 
@@ -185,7 +189,7 @@ TEST_F(NdLayers, NoLayerWhenCentredApproachPlanOrUnsettled) {
         gfx::graphics_clear(g, colour(kPalBackground));
         g_nd_mode[0] = c.mode;
         EFIS_1_full_compass_rose = c.centred;
-        g_display_settle[0] = c.settle;
+        g_nd_range_timer[0] = c.settle;
         nd(5);
         EXPECT_NE(at(100, 300), 0xFF00FF00u) << int(c.mode);
         EXPECT_NE(at(100, 300), 0xFFFF0000u) << int(c.mode);
@@ -193,7 +197,7 @@ TEST_F(NdLayers, NoLayerWhenCentredApproachPlanOrUnsettled) {
     // The GPWS self-test shows its picture without TERR, and no TERR text.
     g_nd_mode[0] = 2;
     EFIS_1_full_compass_rose = 0;
-    g_display_settle[0] = -19;
+    g_nd_range_timer[0] = -19;
     g_efis_terr[0] = 0;
     g_gpws_test_timer = 500;
     g_gpws_test_phase = 2400000;
@@ -240,6 +244,31 @@ TEST_F(Nd, WindshearIconSpansItsHalfAngleAheadOfTheAircraft) {
     EXPECT_EQ(drawing::count(rs, "fill_ellipse", colour(kPalRed)), 0);
     g_wxr_source_active = 0;
     g_efis_wxr[0] = 0;
+    g_pws_position = LatLon{-200, -200};
+}
+
+// On the ground without WXR selected, the icon shows once the engine step finds both levers at 64 degrees or
+// more.
+TEST_F(Nd, WindshearIconOnTheGroundWithBothLeversAdvanced) {
+    g_map_heading[0] = 0;
+    g_wxr_source_active = 1;
+    g_pws_level = 1;
+    g_pws_position = gc_destination(&kHere, 0.0, 2.0);
+    g_pws_range_m = 926.0;
+    g_on_ground[0] = g_on_ground[1] = 1;
+    g_frame_count = 100;   // past the first frames, where the levers are taken from the simulator
+    struct Case {
+        double lever1, lever2;   // forward lever fractions: 26 degrees at idle, 84 full forward
+        bool icon;
+    } cases[] = {{0.0, 0.0, false}, {1.0, 0.0, false}, {0.7, 0.7, true}, {0.6, 0.7, false}, {1.0, 1.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lever1 << " " << c.lever2);
+        g_thrust_lever_fwd[0] = c.lever1;
+        g_thrust_lever_fwd[1] = c.lever2;
+        update_engine_state();
+        EXPECT_EQ(drawing::count(nd(), "fill_ellipse", colour(kPalRed)) > 0, c.icon);
+    }
+    g_wxr_source_active = 0;
     g_pws_position = LatLon{-200, -200};
 }
 

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "controls/mcp/efis_panel.h"
+#include "controls/radios/transponder_panel.h"
+#include "controls/warning_panel.h"
 #include "displays/du_housekeeping.h"
 #include "displays/map_geometry.h"
 #include "displays/pfd/pfd_map_area.h"
@@ -16,6 +18,7 @@
 #include "support/route_fixture.h"
 #include "animation/animation.h"
 #include "surveillance/traffic_records.h"
+#include "systems/engines.h"
 #include "systems/nav_radios.h"
 #include "systems/nd_nearby.h"
 
@@ -49,9 +52,9 @@ protected:
         g_mcp_heading = 30;
         g_active_route = 0;
         g_tcas_available = 1;
-        g_xpdr_mode = 1;
+        Transponder_Reply_Selector_Status = 1;
         g_tcas_low_alt = 0;
-        g_terr_inhibit_switch = 2;
+        g_gpws_inhibit[kInhibitTerr].lever = 2;
         for (RouteMarker* m : {&g_tc_marker, &g_td_marker, &g_dest_marker}) m->position = LatLon{-200, -200};
         for (RouteMarker& m : g_step_climb_markers) m.position = LatLon{-200, -200};
         g_speed_marker_count = 0;
@@ -239,9 +242,9 @@ TEST_F(PfdMap, AnnunciationColumnRows) {
     }
     g_tcas_mode = 2;
     EFIS_1_TFC = 0;
-    g_xpdr_mode = 0;
+    Transponder_Reply_Selector_Status = 0;
     EXPECT_EQ(texts_of(column(map(), kOx + 7, amber())), "TCAS,OFF");
-    g_xpdr_mode = 1;
+    Transponder_Reply_Selector_Status = 1;
     g_tcas_failed = 1;
     EXPECT_EQ(texts_of(column(map(), kOx + 7, amber())), "TCAS,FAIL");
     g_tcas_failed = 0;
@@ -256,7 +259,7 @@ TEST_F(PfdMap, PredictiveWindshearOnTheGroundWithTheLeversLow) {
     g_pws_level = 2;
     g_pws_position = gc_destination(&kHere, 10, 3);
     g_pws_range_m = 900;
-    g_thrust_lever_low[0] = g_thrust_lever_low[1] = 1;
+    g_tla_below_64[0] = g_tla_below_64[1] = 1;
     auto rs = map();
     EXPECT_GT(count(rs, "fill_ellipse", red()), 0);
     EXPECT_TRUE(text_at(rs, "WINDSHEAR", kOx + 463, 410));

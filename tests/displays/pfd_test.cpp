@@ -1,5 +1,7 @@
 // The primary flight display as drawn on the recording backend: the frame's placement and source values, the
 // attitude sphere and its cues, the speed tape and its bugs, the altitude tape and the vertical speed scale.
+#include "controls/mcp/efis_panel.h"
+#include "controls/warning_panel.h"
 #include "pfd_fixture.h"
 
 using namespace pfd_test;
@@ -114,9 +116,9 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     g_graphics_started = 1;
     g_position = LatLon{47.2, -122.3};
     g_efis_terr[0] = 1;
-    g_terr_inhibit_switch = 2;
+    g_gpws_inhibit[kInhibitTerr].lever = 2;
     g_terrain_fail = 0;
-    g_display_settle[0] = -19;
+    g_nd_range_timer[0] = -19;
     g_adiru[0].altitude_valid = 1;
     gfx::Graphics wg = gfx::graphics_from_dc(g_du_mem_dc[1].dc);
     auto pixel = [&](int x, int y) { return gfx::dc_pixel(g_du_mem_dc[1].dc, x, y); };
@@ -146,11 +148,11 @@ TEST_F(Pfd, MapModeComposesTheLayersInTheMapHalfDisc) {
     // Within 24 updates of a map change nothing composes; the weather's base is a plain copy, so its black
     // replaces what lay under it.
     g_map_in_pfd[0] = 1;
-    g_display_settle[0] = -14;
+    g_nd_range_timer[0] = -14;
     gfx::fill_rect(g_du_mem_dc[1].dc, 0, 0, 700, 525, colour(0, 1));
     draw_pfd(wg, 1, 0, 0, 0, 1, 2);
     EXPECT_EQ(pixel(470, 440), colour(0, 1));
-    g_display_settle[0] = -19;
+    g_nd_range_timer[0] = -19;
     g_efis_terr[0] = 0;
     g_efis_wxr[0] = 1;
     g_wxr_on[0] = 1;

@@ -4,7 +4,14 @@
 #include "hud/hgs_data.h"
 #include "hud/hud_state.h"
 #include "state/options.h"
+#include "links/sdk_export.h"
+#include "sim/module_context.h"
+#include "sim/sim_mirror.h"
+#include "sim/token_ids.h"
+#include "systems/electrical.h"
+#include "systems/electrical_ids.h"
 #include "systems/panel_lighting.h"
+#include "systems/system_steps.h"
 
 namespace {
 
@@ -56,6 +63,27 @@ TEST_F(HudEfb, BezelsShowOneOfThreeBitmaps) {
             EXPECT_EQ(frame.hidden(i), i != k.shown) << k.lighting;
             EXPECT_EQ(efb.hidden(i), i != k.shown) << k.lighting;
         }
+    }
+}
+
+// The screen frame's bezel follows the lights step's panel lighting as the SDK export hands it on.
+TEST_F(HudEfb, ScreenFrameFollowsThePanelLightsThroughTheExport) {
+    struct Case {
+        const char* name;
+        uint8_t powered;
+        double panel_lights;   // the simulator's panel-lights token
+        int shown;
+    } cases[] = {{"no panel power", 0, 1.0, 0}, {"powered, lights off", 1, 0.0, 2}, {"powered, lights on", 1, 1.0, 1}};
+    g_frame_count = 100;   // past the first updates, where the lights step waits for the simulator
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Instance frame("ScreenFrame", nullptr);
+        g_bus_powered[kBusDc1] = k.powered;
+        token_record(kTokPanelLights)->value.n = k.panel_lights;
+        update_lights();
+        sdk_export_state();
+        frame.pre_update();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(frame.hidden(i), i != k.shown) << i;
     }
 }
 

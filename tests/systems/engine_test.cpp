@@ -345,6 +345,23 @@ TEST_F(EngineTest, ReverseThrottleNeverRaisesTheResponseAlert) {
 
 namespace {
 
+// The AIR/GND light tells of the two air/ground systems reporting apart.
+TEST_F(EngineTest, AirGroundLightShowsTheTwoSystemsApart) {
+    Lights_Test_Status = 1;
+    struct Case {
+        uint8_t system1, system2;   // 1 ground
+        uint8_t disagree, light;
+    } cases[] = {{1, 1, 0, 0}, {0, 0, 0, 0}, {1, 0, 1, 2}, {0, 1, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.system1) << int(c.system2));
+        g_on_ground[0] = c.system1;
+        g_on_ground[1] = c.system2;
+        update_engine_thrust();
+        EXPECT_EQ(g_airgnd_disagree, c.disagree);
+        EXPECT_EQ(g_airgnd_light, c.light);
+    }
+}
+
 TEST_F(EngineTest, EecAlternateLightAndReverserDisagreement) {
     Lights_Test_Status = 1;
     set_token(kTokEngine1N2, 60.0);

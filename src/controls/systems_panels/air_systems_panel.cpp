@@ -27,7 +27,6 @@ int32_t g_flt_alt_accel = 1, g_land_alt_accel = 1;
 uint8_t g_flt_alt_detent, g_land_alt_detent;
 uint8_t g_flt_alt_anim, g_land_alt_anim;
 double g_outflow_valve;
-uint8_t g_pressurisation_channel_ok[2] = {1, 1};
 
 uint8_t g_outflow_valve_switch = 1;
 SpringReturn g_outflow_valve_spring;
@@ -67,9 +66,10 @@ AltitudeKnob land_alt_knob() {
             50, -1000, 14000, "PressurisationLandingAltKnob_Rotate"};
 }
 
+// An automatic channel of the controller takes the knobs; channel 1 may fail, channel 2 has no failure of its own.
 bool pressurisation_powered() {
-    return (elec_powered(kBrkPressurisation1, kBusDc1Section763) && g_pressurisation_channel_ok[0]) ||
-           (elec_powered(kBrkPressurisation2, kBusDc2Section797) && g_pressurisation_channel_ok[1]);
+    return (elec_powered(kBrkPressurisation1, kBusDc1Section763) && !g_fail_press_auto_ch1) ||
+           elec_powered(kBrkPressurisation2, kBusDc2Section797);
 }
 
 // One click; true when the altitude was changed (the knob's system powered).
@@ -379,4 +379,4 @@ LOAD_VALUES(APU_Bleed_Air_Switch_Status, Air_Temperature_Source_Selector_Status,
             g_bleed_light_latch, g_bleed_trip_conditions, g_cabin_altitude_horn, g_flt_alt, g_flt_alt_accel,
             g_flt_alt_anim, g_flt_alt_detent, g_land_alt, g_land_alt_accel, g_land_alt_anim, g_land_alt_detent,
             g_outflow_valve, g_outflow_valve_spring, g_outflow_valve_switch, g_pack_light_latch,
-            g_pressurisation_channel_ok, g_trip_reset_button)
+            g_trip_reset_button)

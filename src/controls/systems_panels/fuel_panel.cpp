@@ -5,6 +5,7 @@
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
+#include "systems/failures.h"
 #include "systems/fuel.h"
 
 uint8_t Fuel_Crossfeed_Selector_Status = 0;
@@ -46,7 +47,7 @@ void ctl_fuel_crossfeed_toggle(uint8_t play) {
     sound_play("FuelCrossfeedSwitch", play);
     Fuel_Crossfeed_Selector_Status ^= 1;
     const bool powered = g_circuit_breakers[kBrkCrossfeedValve] && g_bus_powered[kBusBatterySection871];
-    if (powered && !g_crossfeed_failed_closed && !g_crossfeed_failed_open) g_crossfeed_transit = 18;
+    if (powered && !g_crossfeed_failed_closed && !g_fail_crossfeed_open) g_crossfeed_transit = 18;
 }
 
 void ctl_fuel_pump_toggle(uint8_t play, int32_t pump) {

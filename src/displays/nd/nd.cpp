@@ -24,6 +24,7 @@
 #include "sim/token_ids.h"
 #include "surveillance/map_picture_records.h"
 #include "systems/air_ground.h"
+#include "systems/engines.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
@@ -119,7 +120,7 @@ void draw_pws_icon(const Frame& f) {
     const bool on_ground = g_on_ground[f.source] != 0;
     double ra = 0.0;
     const bool low = !on_ground && du_radio_altitude(&ra) && ra < 1200.0;
-    const bool ground_thrust = on_ground && !g_thrust_lever_low[0] && !g_thrust_lever_low[1];
+    const bool ground_thrust = on_ground && !g_tla_below_64[0] && !g_tla_below_64[1];
     if (!(g_efis_wxr[f.panel] || low || ground_thrust)) return;
     if (!layer_mode_allows(f) || g_pws_level <= 0 || g_wxr_test_state != 0) return;
     du_draw_pws_icon(*f.kit, f.unit, f.panel, f.half, f.format, f.map_heading, f.R, f.format == 4 ? 0.0f : f.x0,

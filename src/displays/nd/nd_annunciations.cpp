@@ -6,6 +6,7 @@
 #include "base/geodesy.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/radios/transponder_panel.h"
+#include "controls/systems_panels/levers.h"
 #include "controls/radios/wxr_panel.h"
 #include "controls/warning_panel.h"
 #include "displays/du_map_layers.h"
@@ -35,7 +36,7 @@ int32_t peak_colour(double e) {
     const int s = g_adiru[0].altitude_valid ? 0 : g_adiru[1].altitude_valid ? 1 : -1;
     if (s < 0) return kPalGreen;
     const double a = g_adiru[s].altitude;
-    if (e < a - 1000.0 || (e < a - 500.0 && g_gear_down_for_terrain == 0) || (e < a - 250.0 && g_gear_down_for_terrain == 1))
+    if (e < a - 1000.0 || (e < a - 500.0 && g_gear_lever == 0) || (e < a - 250.0 && g_gear_lever == 1))
         return kPalGreen;
     return e < a + 2000.0 ? kPalAmber : kPalRed;
 }
@@ -133,7 +134,7 @@ void tcas_state(const Frame& f, const Column& c) {
         return;
     }
     if (!test && !g_tcas_failed && f.irs_mode == kNavigating && g_tcas_available) {
-        if (g_xpdr_mode == 0 || (tfc && g_tcas_mode == 0 && moe)) {
+        if (Transponder_Reply_Selector_Status == 0 || (tfc && g_tcas_mode == 0 && moe)) {
             f.boxed("TCAS", 12.6f, x, y1, kPalAmber);
             f.boxed("OFF", 12.6f, x, y2, kPalAmber);
         } else if (g_tcas_mode > 0) {
@@ -160,7 +161,7 @@ void terrain_state(const Frame& f, const Column& c) {
         return;
     }
     if (g_gpws_test_timer <= 0) {
-        if (g_terr_inhibit_switch == 1) {
+        if (g_gpws_inhibit[kInhibitTerr].lever == 1) {
             f.boxed("TERR INHIBIT", 12.6f, f.x0 + 8, c.b2 + 225, kPalAmber);
         } else if (f.irs_mode == kNavigating && pos_ok && g_efis_terr[f.panel] && moe && f.adiru != 2) {
             f.boxed("TERR", 12.6f, f.x0 + 7, c.b + 411, kPalCyan, -1);

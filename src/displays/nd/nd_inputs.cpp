@@ -1,13 +1,11 @@
 #include "displays/nd/nd_inputs.h"
 #include "base/load_values.h"
 
-uint8_t g_thrust_lever_low[2];
 
 int32_t g_gpws_alert = -1;
 uint8_t g_gpws_alert_obstacle;
 int32_t g_gpws_test_phase;
 double g_terrain_peak_high[2], g_terrain_peak_low[2];
-uint8_t g_gear_down_for_terrain;
 int32_t g_pws_level;
 LatLon g_pws_position = {-200.0, -200.0};
 double g_pws_range_m;
@@ -18,7 +16,6 @@ uint8_t g_wxr_control = 1;
 int32_t g_wxr_tilt[2];
 uint8_t g_wxr_test_flag;
 uint8_t g_tcas_available = 1;
-uint8_t g_xpdr_mode = 1;
 uint8_t g_tcas_low_alt;
 
 uint8_t g_unable_rnp_alert;
@@ -31,8 +28,8 @@ int32_t g_adf_start_timer[2];
 char g_gls_channel[2][6] = {"21172", "21172"};
 
 LOAD_VALUES(g_adf1_bearing_base, g_adf2_bearing_base, g_adf_start_timer, g_adf_status_flag,
-            g_gear_down_for_terrain, g_gls_channel, g_gpws_alert, g_gpws_alert_obstacle, g_gpws_test_phase,
+            g_gls_channel, g_gpws_alert, g_gpws_alert_obstacle, g_gpws_test_phase,
             g_nav_dev_test, g_nav_gs_inhibit, g_nav_loc_inhibit, g_on_taxiway_alert, g_pws_fault_count, g_pws_level,
             g_pws_position, g_pws_range_m, g_short_runway_alert, g_short_runway_alert_2, g_tcas_available,
-            g_tcas_low_alt, g_terrain_peak_high, g_terrain_peak_low, g_thrust_lever_low, g_unable_rnp_alert,
-            g_vor1_bearing_base, g_vor2_bearing_base, g_wxr_control, g_wxr_test_flag, g_wxr_tilt, g_xpdr_mode)
+            g_tcas_low_alt, g_terrain_peak_high, g_terrain_peak_low, g_unable_rnp_alert,
+            g_vor1_bearing_base, g_vor2_bearing_base, g_wxr_control, g_wxr_test_flag, g_wxr_tilt)

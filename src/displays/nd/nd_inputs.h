@@ -9,14 +9,12 @@
 #include "controls/fmc_source_switch.h"
 #include "fmc/path/runway_lookup_records.h"
 
-extern uint8_t g_thrust_lever_low[2];
 
 // GPWS: alert 0 windshear warning, 3 terrain warning, 6 terrain caution; -1 none.
 extern int32_t g_gpws_alert;
 extern uint8_t g_gpws_alert_obstacle;
 extern int32_t g_gpws_test_phase;          // progress of the self-test
 extern double g_terrain_peak_high[2], g_terrain_peak_low[2];   // feet, per control-panel side
-extern uint8_t g_gear_down_for_terrain;
 extern int32_t g_pws_level;                // 0 none, 1 caution, 2 warning
 extern LatLon g_pws_position;              // the windshear event; -200 none
 extern double g_pws_range_m;               // its radius, metres
@@ -28,7 +26,6 @@ extern uint8_t g_wxr_control;              // 0 TEST
 extern int32_t g_wxr_tilt[2];              // thousandths of a degree
 extern uint8_t g_wxr_test_flag;            // TEST rather than FAIL
 extern uint8_t g_tcas_available;
-extern uint8_t g_xpdr_mode;                // 0 transponder in standby
 extern uint8_t g_tcas_low_alt;
 
 // FMC.

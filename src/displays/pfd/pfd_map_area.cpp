@@ -402,7 +402,7 @@ void tcas_rows(const Area& a) {
     }
     if (!g_tcas_failed && a.irs_mode == kNavigating && g_tcas_available) {
         const bool tfc = selected(a.panel, EFIS_1_TFC, EFIS_2_TFC);
-        if (g_xpdr_mode == 0 || (tfc && g_tcas_mode == 0 && a.mode_rule())) {
+        if (Transponder_Reply_Selector_Status == 0 || (tfc && g_tcas_mode == 0 && a.mode_rule())) {
             a.boxed("TCAS", 460, kPalAmber);
             a.boxed("OFF", 470, kPalAmber);
         } else if (g_tcas_mode > 0) {
@@ -421,7 +421,7 @@ void terrain_rows(const Area& a) {
         return;
     }
     if (g_gpws_test_timer < 1) {
-        if (g_terr_inhibit_switch == 1) {
+        if (g_gpws_inhibit[kInhibitTerr].lever == 1) {
             a.boxed("TERR INHIBIT", 370, kPalAmber);
         } else if (g_efis_terr[a.panel] && a.adiru != 2) {
             a.boxed("TERR", 430, kPalCyan);

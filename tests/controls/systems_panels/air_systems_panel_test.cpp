@@ -4,6 +4,7 @@
 #include "support/panel_fixture.h"
 #include "state/options.h"
 #include "systems/electrical.h"
+#include "systems/failure_scheduler.h"
 #include "systems/failures.h"
 #include "systems/irs_model.h"
 
@@ -44,6 +45,28 @@ TEST_F(AirSystems, KnobsOnlyTurnWithoutAPoweredChannel) {
     EXPECT_EQ(g_flt_alt_detent, 1);
     ctl_flt_alt_set(30000);
     EXPECT_EQ(g_flt_alt, 32000);
+}
+
+// The knobs act through either automatic channel; channel 1 failed leaves them to channel 2.
+TEST_F(AirSystems, KnobsFollowTheAutomaticChannels) {
+    struct Case {
+        const char* name;
+        uint8_t ch1_failed, ch2_powered;
+        bool acts;
+    } cases[] = {
+        {"channel 1", 0, 0, true},
+        {"channel 1 failed", 1, 0, false},
+        {"channel 1 failed, channel 2", 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_failure_active(2, c.ch1_failed);   // Pressurization Auto Fail Channel 1
+        g_circuit_breakers[374] = c.ch2_powered;
+        g_bus_powered[40] = c.ch2_powered;
+        g_flt_alt = 32000;
+        ctl_flt_alt_set(30000);
+        EXPECT_EQ(g_flt_alt, c.acts ? 30000 : 32000);
+    }
 }
 
 TEST_F(AirSystems, LandingAltitudeAndSets) {

@@ -1,6 +1,7 @@
 #include "controls/systems_panels/fuel_panel.h"
 #include "support/controls_fixture.h"
 #include "systems/electrical.h"
+#include "systems/failure_scheduler.h"
 #include "systems/system_steps.h"
 #include "systems/fuel.h"
 
@@ -25,7 +26,7 @@ TEST_F(FuelPanel, CrossfeedToggleStartsTheTransitOnlyWhenPoweredAndNotFailed) {
         g_circuit_breakers[196] = c.powered;
         g_bus_powered[32] = 1;
         g_crossfeed_failed_closed = c.failed_closed;
-        g_crossfeed_failed_open = c.failed_open;
+        set_failure_active(91, c.failed_open);   // Cross Feed Valve Stuck - Open Position
         g_crossfeed_transit = 5;
         const uint8_t before = Fuel_Crossfeed_Selector_Status;
         ctl_fuel_crossfeed_toggle(1);
