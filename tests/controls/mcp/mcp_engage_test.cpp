@@ -119,7 +119,7 @@ TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCrui
     EXPECT_EQ(g_ap_disconnect_reason_a, 1413);
     EXPECT_EQ(g_ap_disc_warning[1], 2);
     EXPECT_EQ(g_toga_pressed, 1);
-    EXPECT_EQ(g_ga_timer, 3240);
+    EXPECT_EQ(g_toga_countdown, 3240);
     EXPECT_EQ(g_cruise_alt, 6500);
 }
 
