@@ -15,6 +15,7 @@
 #include "systems/electrical_ids.h"
 #include "systems/electrical.h"
 #include "autoflight/autoflight.h"
+#include "autoflight/vnav_speed_values.h"
 #include "autoflight/autoflight_step.h"
 #include "systems/flaps.h"
 #include "systems/irs_model.h"
