@@ -355,7 +355,8 @@ bool lnav_on_approach() {
     const FlightPlanLeg* head = active_route_first_leg();
     const bool mod_pending = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
     if (head == nullptr || mod_pending || !leg_position_valid(head, active_route_slot())) return false;
-    if (g_on_ground[g_ap_side == 1 ? 1 : 0] || tok(kTokEngine1Running) == 0 || tok(kTokEngine2Running) == 0) return false;
+    if (g_on_ground[g_ap_side == 1 ? 1 : 0]) return false;
+    if (tok(kTokEngine1Running) == 0 || tok(kTokEngine2Running) == 0) return false;
     const bool approach = head->waypoint_type > kWptStarTransition || head->type == kLegRunwayExtension ||
                           head->map || head->missed_approach;
     if (!approach) return false;
