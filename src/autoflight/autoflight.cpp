@@ -73,7 +73,6 @@ int32_t g_toga_timer = -1;
 uint8_t g_toga_inhibit[2];
 uint8_t g_toga_switch_failed[2];
 uint8_t g_at_disc_switch_failed[2];
-int32_t g_ga_timer = -1;
 uint8_t g_ga_thrust_flag;
 uint8_t g_ga_lnav;
 uint8_t g_route_go_around;
@@ -109,7 +108,6 @@ int32_t g_ap_engage_timer[2] = {63, 63};
 uint8_t g_ap_hyd_ok[2];
 double g_fmc_target_speed;
 double g_lnav_bank_filtered = 25.0;
-int32_t g_toga_height_timer = -1;
 uint8_t g_at_retard;
 uint8_t g_lnav_forced_turn;
 uint8_t g_toga_pitch_latch, g_toga_roll_latch;
@@ -216,7 +214,7 @@ LOAD_VALUES(g_af_auto_trim, g_af_last_action, g_afds_cws_flag, g_afds_pitch_arme
             g_fd_available, g_fd_bus_transfer_flag, g_fd_guidance, g_fd_latch, g_fd_pitch_ok, g_fd_pitch_reason,
             g_fd_pitch_target, g_fd_roll_command, g_fd_roll_ok, g_fd_roll_reason, g_fd_switch, g_fd_takeoff,
             g_flare_flag, g_fma_at_mode, g_fma_cws_p, g_fma_pitch_mode, g_fma_roll_mode, g_fmc_mcp_speed,
-            g_fmc_target_speed, g_ga_active, g_ga_full_thrust, g_ga_lnav, g_ga_phase, g_ga_thrust_flag, g_ga_timer,
+            g_fmc_target_speed, g_ga_active, g_ga_full_thrust, g_ga_lnav, g_ga_phase, g_ga_thrust_flag,
             g_gain_bank, g_gain_heading, g_gain_heading_integral, g_gain_roll_rate, g_gain_turn_rate,
             g_heading_law_position_sign, g_hist_altitude, g_hist_bank, g_hist_fpa, g_hist_heading, g_hist_load,
             g_hist_pitch, g_hist_sim_altitude, g_hist_speed, g_hud_mode, g_idle_descent_flag, g_k_pd, g_k_pi,
@@ -232,7 +230,7 @@ LOAD_VALUES(g_af_auto_trim, g_af_last_action, g_afds_cws_flag, g_afds_pitch_arme
             g_speed_sync_timer, g_stable_hold_delay, g_takeoff_hold, g_takeoff_phase, g_takeoff_speed_selected,
             g_target_altitude, g_throttle_echo_second, g_thrust_event_flags, g_thrust_event_flags_seen,
             g_thrust_lever_cmd_1, g_thrust_lever_cmd_2, g_thrust_lever_pos_1, g_thrust_lever_pos_2,
-            g_toga_height_timer, g_toga_inhibit, g_toga_pitch_latch, g_toga_pressed, g_toga_roll_latch,
+            g_toga_inhibit, g_toga_pitch_latch, g_toga_pressed, g_toga_roll_latch,
             g_toga_switch, g_toga_switch_failed, g_toga_takeoff_flag, g_toga_thrust_state, g_toga_timer,
             g_touchdown_trim_armed, g_touchdown_trim_saved, g_trim_needed, g_vnav_alt_latch, g_vnav_idle_counter,
             g_vnav_level, g_vnav_pitch_kind, g_vnav_reference, g_vnav_restriction_timer, g_vnav_speed_dev_counter,

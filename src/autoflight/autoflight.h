@@ -93,7 +93,6 @@ extern int32_t g_toga_timer;              // TO/GA acts only while negative
 extern uint8_t g_toga_inhibit[2];
 extern uint8_t g_toga_switch_failed[2];
 extern uint8_t g_at_disc_switch_failed[2];
-extern int32_t g_ga_timer;
 extern uint8_t g_ga_thrust_flag;
 extern uint8_t g_ga_lnav;
 extern uint8_t g_route_go_around;
@@ -141,7 +140,6 @@ extern int32_t g_ap_engage_timer[2];    // 63 while the channel is off, then cou
 extern uint8_t g_ap_hyd_ok[2];          // engaged with its hydraulic system pressurised
 extern double g_fmc_target_speed;       // CAS in knots, or Mach when 1.0 or less
 extern double g_lnav_bank_filtered;
-extern int32_t g_toga_height_timer;
 extern uint8_t g_at_retard;
 extern uint8_t g_lnav_forced_turn;
 extern uint8_t g_toga_pitch_latch, g_toga_roll_latch;

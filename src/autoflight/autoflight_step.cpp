@@ -7,6 +7,8 @@
 
 #include "autoflight/autoflight_air.h"
 #include "autoflight/engage_rules.h"
+#include "autoflight/fd_checks.h"
+#include "autoflight/fd_command_records.h"
 #include "autoflight/fma_texts.h"
 #include "autoflight/guidance_steps.h"
 #include "autoflight/lnav.h"
@@ -27,6 +29,7 @@
 #include "fmc/core/fmc_speed_schedule.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
+#include "fmc/route/route_records.h"
 #include "perf/engine_model.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
@@ -67,9 +70,9 @@ void snapshot() {
     g_ap_cws_b_prev = g_ap_cws_b;
 }
 
-void toga_height_timer() {
-    if (g_toga_height_timer >= 0) --g_toga_height_timer;
-    if (tok(kTokRadioHeight) >= 2000) g_toga_height_timer = -1;
+void toga_countdown() {
+    if (g_toga_countdown >= 0) --g_toga_countdown;
+    if (tok(kTokRadioHeight) >= 2000) g_toga_countdown = -1;
 }
 
 void fcc_power() {
@@ -284,6 +287,8 @@ void fd_validity() {
         g_fd_pitch_reason[side] = fd_pitch_check(side);
         g_fd_roll_ok[side] = g_fd_roll_reason[side] == 0;
         g_fd_pitch_ok[side] = g_fd_pitch_reason[side] == 0;
+        g_fd_available[2 * side] = g_fd_roll_ok[side];
+        g_fd_available[2 * side + 1] = g_fd_pitch_ok[side];
     }
     toga_latches_and_400ft_rules();
     cws_override_thresholds();
@@ -308,7 +313,8 @@ int route_index() {
 }
 
 void fmc_target_speed() {
-    if (g_fmc_failed[0] && g_fmc_failed[1]) return;
+    g_fmc_avail = g_fmc_failed[0] && g_fmc_failed[1] ? 0 : 1;
+    if (!g_fmc_avail) return;
     int side = g_ap_channel == kFccMasterB ? 1 : 0;
     // The takeoff speed the schedule flies from on the ground.
     g_mcp_speed_held = g_mcp_speed;
@@ -343,8 +349,26 @@ void remap_roll_armed(bool lnav_on_approach) {
         c = c == kArmedLnavOnly ? kArmedRollNone : c - 6 + (c >= kArmedLnavFac ? 1 : 0);
 }
 
+// LNAV may arm with a go-around only on the approach of a route that goes on into its missed approach.
+bool lnav_on_approach() {
+    if (!g_options.TOGAtoLNAVGoAroundRollMode || g_flight_phase <= 3) return false;
+    const FlightPlanLeg* head = active_route_first_leg();
+    const bool mod_pending = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    if (head == nullptr || mod_pending || !leg_position_valid(head, active_route_slot())) return false;
+    if (g_on_ground[g_ap_side == 1 ? 1 : 0]) return false;
+    if (tok(kTokEngine1Running) == 0 || tok(kTokEngine2Running) == 0) return false;
+    const bool approach = head->waypoint_type > kWptStarTransition || head->type == kLegRunwayExtension ||
+                          head->map || head->missed_approach;
+    if (!approach) return false;
+    for (const FlightPlanLeg* leg = head; leg != nullptr; leg = leg->next)
+        if (leg->missed_approach) return true;
+    return false;
+}
+
 void mode_selection() {
+    g_lnav_allowed_in_ga = 0;
     if (!(g_fcc_available[0] || (g_fcc_available[1] && g_mcp_powered))) return;
+    g_lnav_allowed_in_ga = lnav_on_approach() ? 1 : 0;
     bool none = !anything_engaged();
     if (none && !g_fd_pitch_ok[0] && !g_fd_pitch_ok[1]) {
         g_cws_pitch_ref = -law_pitch();
@@ -360,7 +384,16 @@ void mode_selection() {
         afds_lateral_modes();
     }
     fd_bar_smoothing();
-    remap_roll_armed(false);
+    remap_roll_armed(g_lnav_allowed_in_ga != 0);
+}
+
+// What the displays and the MCP handlers read of this update's modes.
+void publish_mode_values() {
+    g_fd_pitch_cmd = g_fd_pitch_bar;
+    g_afds_land_stage = static_cast<uint8_t>(g_approach_state);
+    g_app_substate = g_approach_state;
+    // VNAV's own level-off annunciation (ALT ACQ, ALT HOLD, VNAV ALT), 0 outside VNAV.
+    g_vnav_state = g_afds_pitch_mode == kPitchVnav ? g_fma_pitch_mode : 0;
 }
 
 void route_tracking() {
@@ -374,6 +407,13 @@ void route_tracking() {
     }
     lnav_track_leg();
     if (running()) flight_phase_update();
+}
+
+// LNAV is in the hold once it has classified its entry into the head leg's racetrack.
+void hold_state() {
+    const FlightPlanLeg* head = active_route_first_leg();
+    g_in_hold = g_active_route != 0 && head != nullptr && head->type == kLegHold && head->hold != nullptr &&
+                g_afds_roll_mode == kRollLnav && g_lnav_hold_phase != 0;
 }
 
 double weight_lb() { return g_gross_weight_kg / kKgPerPound; }
@@ -477,6 +517,8 @@ void vnav_target_altitude() {
     g_target_altitude = g_mcp_altitude;
 }
 
+void publish_target_altitude() { g_af_target_alt = g_target_altitude; }
+
 void lnav_capture() {
     int r = route_index();
     if (g_lnav_capture_pending == 1)
@@ -535,12 +577,13 @@ void autoflight_update() {
     snapshot();                                           // 1
     mcp_course_sync();                                    // 2
     mcp_timers();                                         // 3
-    toga_height_timer();                                  // 4
+    toga_countdown();                                     // 4
     mcp_altitude_to_scratchpad();                         // 5
     fcc_power();                                          // 6
     panel_power();                                        // 7
     simulator_autopilot_guard();                          // 9 (8, the route index, is taken where used)
     afds_record_histories();                              // 10
+    g_afds_vs_command = g_flight_path_angle;              // the slope the MCP's ALT HOLD levels by
     mcp_ias_mach_changeover();                            // 11
     autothrottle_arm();                                   // 12
     retard_flag();                                        // 13
@@ -564,7 +607,9 @@ void autoflight_update() {
     mcp_switch_lights();                                  // 29
     if (g_afds_roll_armed != 2) g_ga_lnav = 0;            // 30
     mode_selection();                                     // 31
+    publish_mode_values();
     route_tracking();                                     // 32
+    hold_state();
     approach_monitoring();                                // 33
     ap_disconnect_warning();                              // 34
     vnav_descent_monitor();                               // 35
@@ -572,6 +617,7 @@ void autoflight_update() {
     dual_cmd_reduction();                                 // 37
     vnav_idle_retard();                                   // 38
     vnav_target_altitude();                               // 39
+    publish_target_altitude();
     lnav_capture();                                       // 40
     autoland_availability();                              // 41
     end_of_update_timers();                               // 42

@@ -9,4 +9,7 @@ extern uint8_t g_in_hold;               // LNAV is flying the hold
 // flies the MCP speed while the FMC is available.
 extern uint8_t g_fmc_avail;
 extern int32_t g_mcp_speed_held;        // the MCP speed kept from before takeoff (kt, or Mach x 1000)
-extern int32_t g_toga_countdown;        // 3240 from a TO/GA engage below 2000 ft radio height; -1 at or above
+// Set by a go-around, counted down each update below 2000 ft radio height, -1 at or above: while it runs the
+// speed schedule leaves the approach speeds alone.
+extern int32_t g_toga_countdown;
+constexpr int32_t kTogaCountdownStart = 3240;   // three minutes

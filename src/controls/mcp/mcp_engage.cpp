@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/vnav_speed_values.h"
 #include "controls/electrical/electrical_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/mcp/mcp_modes.h"
@@ -376,7 +377,7 @@ void rephase_active_route() {
 
 void go_around_setup(bool reset_air_frames, bool go_around_modes) {
     if (CLB_N1_select_SEL != 0) CLB_N1_select_SEL = 1;
-    g_ga_timer = 3240;
+    g_toga_countdown = kTogaCountdownStart;
     g_toga_thrust_state = 4;
     if (g_at_mode == kAtToga) {
         takeoff_thrust_reset();

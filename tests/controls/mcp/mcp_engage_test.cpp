@@ -15,6 +15,7 @@
 #include "systems/electrical_ids.h"
 #include "systems/electrical.h"
 #include "autoflight/autoflight.h"
+#include "autoflight/vnav_speed_values.h"
 #include "autoflight/autoflight_step.h"
 #include "systems/flaps.h"
 #include "systems/irs_model.h"
@@ -119,7 +120,7 @@ TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCrui
     EXPECT_EQ(g_ap_disconnect_reason_a, 1413);
     EXPECT_EQ(g_ap_disc_warning[1], 2);
     EXPECT_EQ(g_toga_pressed, 1);
-    EXPECT_EQ(g_ga_timer, 3240);
+    EXPECT_EQ(g_toga_countdown, 3240);
     EXPECT_EQ(g_cruise_alt, 6500);
 }
 
