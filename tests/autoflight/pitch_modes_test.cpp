@@ -259,7 +259,9 @@ TEST_F(Modes, TakeoffSpeedPhaseFliesTheSpeedThePilotSets) {
     token_record(kTokAirspeed)->value.n = 168;   // within 5 kt of the speeds flown: the target tells them apart
     for (double a : {160.0, 165.0, 170.0})
         for (double b : {165.0, 170.0, 185.0})
-            if (a < b) ASSERT_NE(fd_pitch_target(1, a, 0), fd_pitch_target(1, b, 0)) << a << " " << b;
+            if (a < b) {
+                ASSERT_NE(fd_pitch_target(1, a, 0), fd_pitch_target(1, b, 0)) << a << " " << b;
+            }
     struct Case {
         const char* name;
         void (*act)();

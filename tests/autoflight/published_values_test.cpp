@@ -199,7 +199,9 @@ TEST_F(Published, SpeedInterventionNeedsAWorkingFmc) {
         g_fmc_target_speed = 0;
         update();
         EXPECT_EQ(g_fmc_avail, c.available);
-        if (c.available) EXPECT_DOUBLE_EQ(g_fmc_target_speed, 237) << int(c.failed_l) << int(c.failed_r);
+        if (c.available) {
+            EXPECT_DOUBLE_EQ(g_fmc_target_speed, 237) << int(c.failed_l) << int(c.failed_r);
+        }
     }
 }
 
@@ -228,7 +230,9 @@ TEST_F(Published, InTheHoldOnceLnavHasItsEntry) {
         g_lnav_hold_phase = 1;
         update();
         EXPECT_EQ(g_in_hold != 0, c.in_hold && g_lnav_hold_phase != 0) << c.roll_mode;
-        if (c.in_hold) EXPECT_NE(g_lnav_hold_phase, 0) << "LNAV keeps its entry";
+        if (c.in_hold) {
+            EXPECT_NE(g_lnav_hold_phase, 0) << "LNAV keeps its entry";
+        }
     }
 }
 

@@ -154,7 +154,9 @@ TEST_F(Nd, CockpitControlsReachTheAnnunciations) {
         EXPECT_EQ(has_text(rs, "TERR INHIBIT"), c.terr_inhibit);
         const DrawRecord* peak = text_at_x(rs, "046", 7);
         ASSERT_EQ(peak != nullptr, c.peak >= 0);
-        if (peak) EXPECT_EQ(peak->argb, colour(c.peak));
+        if (peak) {
+            EXPECT_EQ(peak->argb, colour(c.peak));
+        }
     }
 }
 
