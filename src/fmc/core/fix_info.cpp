@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/held_apart.h"
 #include "base/numeric.h"
 #include "base/units.h"
 #include "fmc/route/route_legs.h"
@@ -69,9 +70,11 @@ bool segment_of(const FlightPlanLeg* leg, int k, Segment* s) {
     return true;
 }
 
+const HeldApart<std::vector<PathPiece>> g_path_pieces;
+
 // The usable legs' segments with both ends valid; the same store serves every run on the main thread.
 const std::vector<PathPiece>& path_pieces(int32_t list) {
-    static std::vector<PathPiece> pieces;
+    std::vector<PathPiece>& pieces = *g_path_pieces;
     pieces.clear();
     for (FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next) {
         if (!leg_counted(leg)) continue;

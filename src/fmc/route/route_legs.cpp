@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/held_apart.h"
 #include "base/state_lock.h"
 #include "navdb/procedures.h"
 #include "platform/win.h"
@@ -36,10 +37,9 @@ uint8_t g_hold_exit_armed[2];
 
 namespace {
 
-std::vector<FlightPlanLeg**>& pointer_slots() {
-    static std::vector<FlightPlanLeg**> slots;
-    return slots;
-}
+const HeldApart<std::vector<FlightPlanLeg**>> g_pointer_slots;
+
+std::vector<FlightPlanLeg**>& pointer_slots() { return *g_pointer_slots; }
 
 bool list_ok(int32_t list) { return list >= 0 && list < kRouteLists; }
 
