@@ -4,8 +4,11 @@
 // more, so that the process frees it twice at exit.
 #pragma once
 
+// What the load values (load_values.h) leave alone: the store is not one of the records they give back.
+struct HeldApartTag {};
+
 template <typename T>
-class HeldApart {
+class HeldApart : public HeldApartTag {
 public:
     HeldApart() : value_(new T()) {}
     ~HeldApart() { delete value_; }

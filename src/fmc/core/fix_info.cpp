@@ -1,4 +1,5 @@
 #include "fmc/core/fix_info.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -350,3 +351,5 @@ void fix_info_update() {
         }
     }
 }
+
+LOAD_VALUES(g_path_pieces)
