@@ -125,7 +125,10 @@ FontFamily font_family_from_file(const char* windows_path) {
     std::lock_guard<std::mutex> lock(g_ft_mutex);
     if (!g_ft && FT_Init_FreeType(&g_ft)) return nullptr;
     FT_Face face = nullptr;
-    if (FT_New_Face(g_ft, path.c_str(), 0, &face)) {
+    // A cut or shifted file may still open, with no glyphs, no character map or no readable family name.
+    bool opened = !FT_New_Face(g_ft, path.c_str(), 0, &face);
+    if (!opened || face->num_glyphs <= 0 || !face->charmap || sfnt_family_name(face).empty()) {
+        if (opened) FT_Done_Face(face);
         report_bad_file(windows_path, file_exists(windows_path) ? "not a font file" : "missing");
         return nullptr;
     }
