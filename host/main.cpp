@@ -260,6 +260,8 @@ int main(int argc, char** argv) {
     host::flight_trace_close();
     if (rc == 0) {
         print_summary(stdout, frames);
+        // Out before the exit handlers run: a leak report there ends the process without flushing.
+        std::fflush(stdout);
         write_summary_file(paths.out_dir, frames);
     }
     plat::audio::close_sink();

@@ -27,12 +27,14 @@ namespace plat::gfx {
 struct FontFamilyRec {
     cairo_font_face_t* cairo_face;
     std::string name;
+    bool from_config;   // matched through fontconfig's configuration
 };
 
 struct FontRec {
     cairo_font_face_t* cairo_face;   // a reference of its own
     std::string family;
     float size;
+    bool from_config;
 };
 
 namespace {
@@ -67,6 +69,31 @@ void release_face(void* face) {
     FT_Done_Face(static_cast<FT_Face>(face));
 }
 
+// fontconfig's configuration is loaded by the first match and kept until the last family or font made through
+// it goes: then the shared fallback goes too and the configuration is released, which would otherwise stay
+// allocated for the life of the process. A later match loads it again. The lock also keeps a match from
+// running while the configuration is released.
+std::mutex g_config_mutex;
+int64_t g_config_users = 0;
+FontFamilyRec* g_generic_sans = nullptr;
+
+void config_user_added() {
+    std::lock_guard<std::mutex> lock(g_config_mutex);
+    ++g_config_users;
+}
+
+void config_user_gone() {
+    std::lock_guard<std::mutex> lock(g_config_mutex);
+    if (--g_config_users > 0) return;
+    if (g_generic_sans) {
+        cairo_font_face_destroy(g_generic_sans->cairo_face);
+        delete g_generic_sans;
+        g_generic_sans = nullptr;
+    }
+    FcFini();
+}
+
+// Called with g_config_mutex held.
 FontFamily family_from_pattern(FcPattern* wanted, const char* exact_name) {
     FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
     FcDefaultSubstitute(wanted);
@@ -87,7 +114,7 @@ FontFamily family_from_pattern(FcPattern* wanted, const char* exact_name) {
         cairo_font_face_destroy(cf);
         return nullptr;
     }
-    return new FontFamilyRec{cf, name};
+    return new FontFamilyRec{cf, name, true};
 }
 
 }  // namespace
@@ -98,7 +125,10 @@ FontFamily font_family_from_file(const char* windows_path) {
     std::lock_guard<std::mutex> lock(g_ft_mutex);
     if (!g_ft && FT_Init_FreeType(&g_ft)) return nullptr;
     FT_Face face = nullptr;
-    if (FT_New_Face(g_ft, path.c_str(), 0, &face)) {
+    // A cut or shifted file may still open, with no glyphs, no character map or no readable family name.
+    bool opened = !FT_New_Face(g_ft, path.c_str(), 0, &face);
+    if (!opened || face->num_glyphs <= 0 || !face->charmap || sfnt_family_name(face).empty()) {
+        if (opened) FT_Done_Face(face);
         report_bad_file(windows_path, file_exists(windows_path) ? "not a font file" : "missing");
         return nullptr;
     }
@@ -111,48 +141,55 @@ FontFamily font_family_from_file(const char* windows_path) {
         FT_Done_Face(face);
         return nullptr;
     }
-    return new FontFamilyRec{cf, sfnt_family_name(face)};
+    return new FontFamilyRec{cf, sfnt_family_name(face), false};
 }
 
 FontFamily font_family_installed(const char* name) {
     if (!name || !*name) return nullptr;
     FcPattern* p = FcPatternCreate();
     FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
-    return family_from_pattern(p, name);
+    std::lock_guard<std::mutex> lock(g_config_mutex);
+    FontFamily family = family_from_pattern(p, name);
+    if (family) ++g_config_users;
+    return family;
 }
 
 FontFamily font_family_generic_sans() {
     // The match reads the font configuration (milliseconds); renderers fall back to it for every font they make
     // when a private family is missing, so it is made once and shared.
-    static std::mutex mutex;
-    static FontFamily shared = nullptr;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!shared) {
+    std::lock_guard<std::mutex> lock(g_config_mutex);
+    if (!g_generic_sans) {
         FcPattern* p = FcPatternCreate();
         FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-        shared = family_from_pattern(p, nullptr);
-        if (!shared) return nullptr;
+        g_generic_sans = family_from_pattern(p, nullptr);
+        if (!g_generic_sans) return nullptr;
     }
-    return new FontFamilyRec{cairo_font_face_reference(shared->cairo_face), shared->name};
+    ++g_config_users;
+    return new FontFamilyRec{cairo_font_face_reference(g_generic_sans->cairo_face), g_generic_sans->name, true};
 }
 
 void font_family_delete(FontFamily family) {
     if (!family) return;
+    bool from_config = family->from_config;
     cairo_font_face_destroy(family->cairo_face);
     delete family;
+    if (from_config) config_user_gone();
 }
 
 std::string font_family_name(FontFamily family) { return family ? family->name : std::string(); }
 
 Font font_create(FontFamily family, float em_pixels) {
     if (!family || !std::isfinite(em_pixels) || em_pixels <= 0.0f) return nullptr;
-    return new FontRec{cairo_font_face_reference(family->cairo_face), family->name, em_pixels};
+    if (family->from_config) config_user_added();
+    return new FontRec{cairo_font_face_reference(family->cairo_face), family->name, em_pixels, family->from_config};
 }
 
 void font_delete(Font font) {
     if (!font) return;
+    bool from_config = font->from_config;
     cairo_font_face_destroy(font->cairo_face);
     delete font;
+    if (from_config) config_user_gone();
 }
 
 namespace {

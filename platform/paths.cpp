@@ -92,6 +92,12 @@ bool file_exists(const char* windows_path) {
     return ::stat(native_path(windows_path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool file_empty(const char* windows_path) {
+    if (!windows_path || !*windows_path) return false;
+    struct stat st {};
+    return ::stat(native_path(windows_path).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
 bool make_directories(const char* windows_path) {
     if (!windows_path) return false;
     std::string p = native_path(windows_path);

@@ -11,6 +11,7 @@ std::string native_path(std::string_view windows_path);
 // A file that cannot be opened is reported (diag.h).
 FILE* open_file(const char* windows_path, const char* mode);
 bool file_exists(const char* windows_path);
+bool file_empty(const char* windows_path);   // a regular file of no bytes
 bool make_directories(const char* windows_path);
 // Replaces the file's contents with `bytes` in one step: they go to a temporary file in the same folder, which
 // is then renamed over the file, so a failure part-way leaves the old file whole. A new file is created; an

@@ -50,7 +50,18 @@ READ_FILES = [
     ("Documents", f"{MODULE_DIR}/Fonts/Jexa737VIZ_DU.ttf"),
     ("Simulator", "Scenery/BASE/Scenery/magdec.bgl"),
     ("Simulator", "nav_stations.txt"),
+    ("Documents", f"{NAV}/Permanent/SID/KSEA.sid"),
+    ("Documents", f"{NAV}/Permanent/SID/KSEA.sidtrs"),
+    ("Documents", f"{NAV}/Permanent/STAR/KPDX.star"),
+    ("Documents", f"{NAV}/Permanent/STAR/KPDX.app"),
+    ("Documents", f"{NAV}/Permanent/STAR/KSEA.app"),
+    ("Documents", f"{NAV}/Permanent/Supp/KSEA.supp"),
+    ("Documents", f"{NAV}/MAP/KPDX.map"),
+    ("Documents", FUEL_FILE),
+    ("Simulator", "Jexa/wx/currentflightplanwx.txt"),
 ]
+# Files an airport or a flight may lack: their removal is no fault to name.
+OPTIONAL = {f"{NAV}/MAP/KPDX.map", "Jexa/wx/currentflightplanwx.txt"}
 SAMPLE_SOUNDS = [
     ("Documents", f"{MODULE_DIR}/Sound/Switches/Jexa737VIZ_ACPMicPush.wav"),
     ("Documents", f"{MODULE_DIR}/Sound/EGPWS/Jexa737VIZ_BankAngle.wav"),
@@ -65,12 +76,27 @@ QUICK = [
     ("Documents", f"{MODULE_DIR}/Sound/Switches/Jexa737VIZ_ACPMicPush.wav", "nul"),
     ("Simulator", "Scenery/BASE/Scenery/magdec.bgl", "empty"),
     ("Simulator", "nav_stations.txt", "garbage"),
+    ("Documents", f"{NAV}/Permanent/SID/KSEA.sid", "empty"),
+    ("Documents", FUEL_FILE, "garbage"),
 ]
 
 SCENARIO = """at 0 token 60 1.0
 at 0 token 336 256
 at 0 title "Jexa 737-8 Charter Colours"
+at 2 send 668 1 0 0
+at 3 send 669 1 2 1
 at 10 view 2
+at 10 cdu-key 1 RTE
+at 12 cdu-type 1 "KSEA"
+at 12 cdu-key 1 LSK1L
+at 14 cdu-type 1 "KPDX"
+at 14 cdu-key 1 LSK1R
+at 18 cdu-key 1 LSK6R
+at 20 cdu-key 1 EXEC
+at 22 cdu-key 1 DEP_ARR
+at 24 cdu-key 1 LSK1L
+at 28 cdu-key 1 DEP_ARR
+at 30 cdu-key 1 LSK2R
 at 60 send 20 1 0 0
 """
 FRAMES = 80
@@ -190,7 +216,7 @@ def run_case(args, folder, rel, how, index):
         label = "<Documents>/" if folder == "Documents" else "<simulator>/"
         reports = named_reports(out)
         named = [r for r in reports if r.startswith(label + rel + ":")]
-        if how in MUST_BE_NAMED and not named:
+        if how in MUST_BE_NAMED and not named and not (how == "remove" and rel in OPTIONAL):
             failures.append("not named in the summary")
         detail = named[0][len(label + rel) + 2 :] if named else "not named"
         if failures and args.keep:

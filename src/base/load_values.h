@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/held_apart.h"
+
 namespace load_values {
 
 class Entry {
@@ -48,7 +50,8 @@ template <typename T>
 inline constexpr bool holds_no_value_v = std::is_empty_v<T> || std::is_same_v<T, std::thread> ||
     std::is_same_v<T, std::mutex> || std::is_same_v<T, std::recursive_mutex> ||
     std::is_same_v<T, std::shared_mutex> || std::is_same_v<T, std::condition_variable> ||
-    std::is_same_v<T, std::condition_variable_any> || std::is_same_v<T, std::once_flag>;
+    std::is_same_v<T, std::condition_variable_any> || std::is_same_v<T, std::once_flag> ||
+    std::is_base_of_v<HeldApartTag, T>;
 
 template <typename T>
 void assign(T& to, const T& from) {

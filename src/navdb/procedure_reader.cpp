@@ -16,6 +16,7 @@
 #include "navdb/nav_tables.h"
 #include "navdb/num_conv.h"
 #include "navdb/procedure_builder.h"
+#include "platform/diag.h"
 #include "platform/win.h"
 #include "base/numeric.h"
 
@@ -222,7 +223,7 @@ bool read_pass(const char* folder, const LoadContext* ctx, bool supplemental, Pr
     char path[kPathSize + 96];
     std::snprintf(path, sizeof path, "%s\\navdata\\%s\\%s\\%s.%s", g_navdata_root, folder, kf.folder, ctx->airport,
                   kf.extension);
-    IniNode* doc = ini_doc_load(path);
+    IniNode* doc = ini_doc_load_needed(path);
     // Approaches are named and sorted by their cockpit names.
     bool approaches = ctx->kind % 10 == 4 || ctx->kind % 10 == 8;
     bool any = false;
@@ -230,9 +231,17 @@ bool read_pass(const char* folder, const LoadContext* ctx, bool supplemental, Pr
         char key[32], entry[kIniFieldSize];
         std::snprintf(key, sizeof key, "Procedure.%d", e);
         get(doc, "list", key, "", entry);
-        if (!entry[0]) break;
+        if (!entry[0]) {
+            if (e == 0 && doc) plat::report_bad_file(path, "[list] names no Procedure.0");
+            break;
+        }
         ProcedureLeg* first = read_entry(doc, entry, ctx);
-        if (!first) continue;
+        if (!first) {
+            char why[kIniFieldSize + 64];
+            std::snprintf(why, sizeof why, "[list] %s: no [%s.0] with a Leg", key, entry);
+            plat::report_bad_file(path, why);
+            continue;
+        }
         if (approaches) {
             approach_display_name(*head, first->name, first->display_name);
             for (ProcedureLeg* leg = first->next_leg; leg; leg = leg->next_leg)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/diag.h"
 #include "platform/paths.h"
 
 namespace {
@@ -150,6 +151,13 @@ IniNode* ini_doc_load(const char* path) {
     doc = parse_line(doc, line, len, section, &have_section);
     std::fclose(f);
     return doc;
+}
+
+IniNode* ini_doc_load_needed(const char* path) {
+    IniNode* doc = ini_doc_load(path);
+    if (doc || !plat::file_exists(path)) return doc;
+    plat::report_bad_file(path, plat::file_empty(path) ? "empty" : "no [section] with a key");
+    return nullptr;
 }
 
 void ini_doc_get(const char* section, const char* key, char* out, const char* fallback, IniNode* doc) {

@@ -17,6 +17,9 @@ struct IniNode {
 int32_t str_compare_nocase(const char* a, const char* b);
 
 IniNode* ini_doc_load(const char* path);
+// The same for a file its reader needs: one that is there but gives no "[section]" with a key is reported
+// (a missing one is reported by the open).
+IniNode* ini_doc_load_needed(const char* path);
 // `out` must hold the longer of a value (255 bytes) and the default.
 void ini_doc_get(const char* section, const char* key, char* out, const char* fallback, IniNode* doc);
 IniNode* ini_doc_set(const char* section, const char* key, const char* value, IniNode* doc);

@@ -13,6 +13,8 @@
 #include "controls/systems_panels/fire_panel.h"
 #include "controls/systems_panels/fuel_panel.h"
 #include "controls/systems_panels/lights_panel.h"
+#include "platform/diag.h"
+#include "platform/paths.h"
 #include "platform/win.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
@@ -304,7 +306,14 @@ void fuel_file_apply() {
     char path[kPathSize + 16];
     std::snprintf(path, sizeof path, "%s\\Config.ini", g_addon_dir);
     char text[256];
-    plat::get_private_profile_string(section, "LoadFuel", "0", text, sizeof text, path);
+    plat::get_private_profile_string(section, "LoadFuel", "", text, sizeof text, path);
+    if (!text[0]) {
+        // The file holds the fuel to load and the flag that asks for it; without the flag it is of no use.
+        char why[64];
+        std::snprintf(why, sizeof why, "[%s] LoadFuel is missing", section);
+        plat::report_bad_file(path, !plat::file_exists(path) ? "missing" : plat::file_empty(path) ? "empty" : why);
+        return;
+    }
     if (std::strtol(text, nullptr, 10) != 1) return;
     plat::write_private_profile_string(section, "LoadFuel", "0", path);
     struct Tank {
@@ -317,13 +326,25 @@ void fuel_file_apply() {
                                        {"Tank_Main_2", kMainTankCapacityKg, 3}};
     double kg[3];
     bool given[3];
+    char why[64];
     for (int i = 0; i < 3; ++i) {
-        plat::get_private_profile_string(section, kTanks[i].key, "-1", text, sizeof text, path);
+        plat::get_private_profile_string(section, kTanks[i].key, "", text, sizeof text, path);
         given[i] = tank_value(text, &kg[i]);
+        if (given[i] || !text[0]) continue;
+        std::snprintf(why, sizeof why, "[%s] %s: not a mass of 0 to 100000 kg", section, kTanks[i].key);
+        plat::report_bad_file(path, why);
     }
     plat::get_private_profile_string(section, "SeatMap", "", text, sizeof text, path);
+    bool seat_map_known = !text[0];
     for (int m = 0; m < 4; ++m)
-        if (std::strcmp(text, kSeatMaps[m]) == 0) g_seat_map = m;
+        if (std::strcmp(text, kSeatMaps[m]) == 0) {
+            g_seat_map = m;
+            seat_map_known = true;
+        }
+    if (!seat_map_known) {
+        std::snprintf(why, sizeof why, "[%s] SeatMap: not a known seat map", section);
+        plat::report_bad_file(path, why);
+    }
     for (int i = 0; i < 3; ++i)
         if (given[i]) simconnect_set_data(kTanks[i].definition, std::min(kg[i], kTanks[i].capacity) / kTanks[i].capacity);
 }

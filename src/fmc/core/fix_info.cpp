@@ -1,10 +1,12 @@
 #include "fmc/core/fix_info.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "base/held_apart.h"
 #include "base/numeric.h"
 #include "base/units.h"
 #include "fmc/route/route_legs.h"
@@ -69,9 +71,11 @@ bool segment_of(const FlightPlanLeg* leg, int k, Segment* s) {
     return true;
 }
 
+const HeldApart<std::vector<PathPiece>> g_path_pieces;
+
 // The usable legs' segments with both ends valid; the same store serves every run on the main thread.
 const std::vector<PathPiece>& path_pieces(int32_t list) {
-    static std::vector<PathPiece> pieces;
+    std::vector<PathPiece>& pieces = *g_path_pieces;
     pieces.clear();
     for (FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next) {
         if (!leg_counted(leg)) continue;
@@ -347,3 +351,5 @@ void fix_info_update() {
         }
     }
 }
+
+LOAD_VALUES(g_path_pieces)

@@ -9,6 +9,7 @@
 #include "base/numeric.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/route/dep_arr_common.h"
+#include "platform/diag.h"
 #include "platform/paths.h"
 #include "platform/win.h"
 #include "sim/magvar.h"
@@ -124,11 +125,13 @@ bool landing_map_refine(const char* airport, const char* runway, LatLon* thresho
     std::snprintf(path, sizeof path, "%s\\navdata\\MAP\\%s.map", g_navdata_root, airport);
     if (!plat::file_exists(path)) return false;   // most airports have none: no section is asked for
     bool matched = false;
+    bool any_runway = false;
     for (int32_t k = 0; k < kMapSections; ++k) {
         char section[24], id[17], position_text[64];
         std::snprintf(section, sizeof section, "Runway.%d", k);
         bool primary = true;
         plat::get_private_profile_string(section, "PrimaryID", "", id, sizeof id, path);
+        any_runway = any_runway || id[0];
         if (!text_is(id, runway)) {
             primary = false;
             plat::get_private_profile_string(section, "SecondaryID", "", id, sizeof id, path);
@@ -136,7 +139,12 @@ bool landing_map_refine(const char* airport, const char* runway, LatLon* thresho
         }
         plat::get_private_profile_string(section, "Position", "-200,-200", position_text, sizeof position_text, path);
         LatLon centre{};
-        if (!parse_position(position_text, &centre)) continue;
+        if (!parse_position(position_text, &centre)) {
+            char why[96];
+            std::snprintf(why, sizeof why, "[%s] Position: not a latitude,longitude position", section);
+            plat::report_bad_file(path, why);
+            continue;
+        }
         double heading = key_number(section, "Heading", path);
         double length = key_number(section, "Length", path);
         double offset = key_number(section, primary ? "PrimaryOffset" : "SecondaryOffset", path);
@@ -148,6 +156,7 @@ bool landing_map_refine(const char* airport, const char* runway, LatLon* thresho
         *course = normalise_angle_360(c);
         matched = true;
     }
+    if (!any_runway) plat::report_bad_file(path, plat::file_empty(path) ? "empty" : "no [Runway.N] section with a PrimaryID");
     return matched;
 }
 

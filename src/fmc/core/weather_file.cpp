@@ -78,7 +78,10 @@ void read_name(const char* s, int32_t len, WindRecord* r) {
 void keep_record(WeatherFileParser* p) {
     WindRecord& r = p->pending;
     const int32_t* alts = r.level_count == 10 ? kAlt10 : r.level_count == 12 ? kAlt12 : nullptr;
-    if (!alts || p->record_bad) return;
+    if (!alts || p->record_bad) {
+        if (!p->dropped_line) p->dropped_line = p->record_line;
+        return;
+    }
     for (int32_t k = 0; k < r.level_count; ++k) r.levels[k].alt = alts[k];
     for (int32_t k = r.level_count; k < kWindLevels; ++k) r.levels[k] = WindLevel{-1000, 0.0, 0.0, -1000.0, -1000.0};
     auto* rec = static_cast<WindRecord*>(std::calloc(1, sizeof(WindRecord)));
@@ -100,6 +103,7 @@ void end_line(WeatherFileParser* p) {
     if (p->lines_seen++ < p->header_lines) return;
     if (!p->have_first) {
         std::memset(&p->pending, 0, sizeof p->pending);
+        p->record_line = p->lines_seen;
         p->record_bad = bad;
         if (!bad) {
             read_name(p->line, len, &p->pending);

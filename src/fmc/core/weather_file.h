@@ -19,6 +19,8 @@ struct WeatherFileParser {
     WindRecord* head;
     WindRecord* tail;
     int32_t lines_seen;
+    int32_t record_line;    // line number of the pending record's first line
+    int32_t dropped_line;   // of the first record dropped, 0 while none is
 };
 
 void weather_file_begin(WeatherFileParser* p, int32_t header_lines);

@@ -21,6 +21,7 @@
 #include "fmc/core/weather_file.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_mod.h"
+#include "platform/diag.h"
 #include "platform/paths.h"
 #include "platform/win.h"
 #include "state/options.h"
@@ -444,18 +445,31 @@ void wind_uplink_read(UplinkJob* job) {
     publish(job, head, ok);
 }
 
+// A file that gave no record, or dropped one, is named with the first line the reader could not use.
+void report_weather_file(const std::string& path, const WeatherFileParser* parser, const WindRecord* list) {
+    char why[80];
+    if (parser->dropped_line)
+        std::snprintf(why, sizeof why, "line %d: not a waypoint's 10 or 12 wind levels", parser->dropped_line);
+    else if (!list)
+        std::snprintf(why, sizeof why, "%s", parser->lines_seen == 0 ? "empty" : "no waypoint record");
+    else return;
+    plat::report_bad_file(path.c_str(), why);
+}
+
 void wind_file_read(UplinkJob* job) {
     FILE* f = nullptr;
+    std::string path;
     if (job->source == 1) {
         // The export of the weather program under the application-data folder, of either of its versions.
         for (const char* sub : {"\\HiFi\\AS_P3Dv4\\Weather\\activeflightplanwx.txt",
                                 "\\HiFi\\AS16_P3Dv4\\Weather\\activeflightplanwx.txt"}) {
-            std::string path = plat::appdata_folder() + sub;
+            path = plat::appdata_folder() + sub;
             if (plat::file_exists(path.c_str())) f = plat::open_file(path.c_str(), "rb");
             if (f) break;
         }
     } else if (plat::file_exists(".\\Jexa\\wx\\currentflightplanwx.txt")) {
-        f = plat::open_file(".\\Jexa\\wx\\currentflightplanwx.txt", "rb");
+        path = ".\\Jexa\\wx\\currentflightplanwx.txt";
+        f = plat::open_file(path.c_str(), "rb");
     }
     if (!f) {
         publish(job, nullptr, false);
@@ -473,6 +487,7 @@ void wind_file_read(UplinkJob* job) {
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) weather_file_feed(parser, chunk, n);
     std::fclose(f);
     WindRecord* list = weather_file_end(parser);
+    report_weather_file(path, parser, list);
     std::free(parser);
     publish(job, list, true);
 }

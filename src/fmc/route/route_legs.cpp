@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/held_apart.h"
 #include "base/state_lock.h"
 #include "navdb/procedures.h"
 #include "platform/win.h"
@@ -36,10 +37,9 @@ uint8_t g_hold_exit_armed[2];
 
 namespace {
 
-std::vector<FlightPlanLeg**>& pointer_slots() {
-    static std::vector<FlightPlanLeg**> slots;
-    return slots;
-}
+const HeldApart<std::vector<FlightPlanLeg**>> g_pointer_slots;
+
+std::vector<FlightPlanLeg**>& pointer_slots() { return *g_pointer_slots; }
 
 bool list_ok(int32_t list) { return list >= 0 && list < kRouteLists; }
 
@@ -350,7 +350,8 @@ void route_lists_release() {
 }  // namespace
 
 LOAD_VALUES_RELEASE(route_lists_release)
+
 LOAD_VALUES(g_active_route, g_approach_gs, g_cdu_exec_lit, g_dep_runway, g_dest_runway_data, g_direct_to_course,
             g_from_legs, g_from_ppos_request, g_from_refresh_request, g_hold_exit_armed, g_offset_end,
-            g_offset_start, g_origin_runway_data, g_route_heads, g_route_offset, g_selected_procedures, g_vfr_fpa,
-            g_vfr_runway_index, g_vfr_rwy_ext)
+            g_offset_start, g_origin_runway_data, g_pointer_slots, g_route_heads, g_route_offset,
+            g_selected_procedures, g_vfr_fpa, g_vfr_runway_index, g_vfr_rwy_ext)

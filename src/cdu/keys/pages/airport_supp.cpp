@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "fmc/route/route_records.h"
+#include "platform/diag.h"
 #include "sim/module_context.h"
 #include "state/ini_doc.h"
 
@@ -15,15 +16,26 @@ const char* const kFolders[2] = {"Permanent", "Supplemental"};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+void supp_path(const char* airport, int folder, char (&path)[kPathSize + 64]) {
+    std::snprintf(path, sizeof path, "%s\\navdata\\%s\\Supp\\%s.supp", g_navdata_root, kFolders[folder], airport);
+}
+
 // The value of the key in one of the airport's files; empty when the file, the section or the key is missing.
 void read_value(const char* airport, int folder, const char* section, const char* key, char (&out)[kIniFieldSize]) {
     out[0] = '\0';
     char path[kPathSize + 64];
-    std::snprintf(path, sizeof path, "%s\\navdata\\%s\\Supp\\%s.supp", g_navdata_root, kFolders[folder], airport);
-    IniNode* doc = ini_doc_load(path);
+    supp_path(airport, folder, path);
+    IniNode* doc = ini_doc_load_needed(path);
     if (!doc) return;
     ini_doc_get(section, key, out, "", doc);
     ini_doc_close(path, doc, 0);
+}
+
+void report_value(const char* airport, int folder, const char* section, const char* key, const char* what) {
+    char path[kPathSize + 64], why[2 * kIniFieldSize];
+    supp_path(airport, folder, path);
+    std::snprintf(why, sizeof why, "[%s] %s: not %s", section, key, what);
+    plat::report_bad_file(path, why);
 }
 
 // An optional sign and the leading digits; the rest is ignored. A value without a digit there is no number.
@@ -93,6 +105,7 @@ bool supp_altitude(const char* airport, const char* section, int32_t* feet) {
         char text[kIniFieldSize];
         read_value(airport, folder, section, "Altitude", text);
         judged[folder] = read_altitude(text, &value[folder]);
+        if (judged[folder] == kInvalid) report_value(airport, folder, section, "Altitude", "an altitude of 0 to 41000 ft");
     }
     for (int folder : {1, 0})
         if (judged[folder] == kValid) {
@@ -114,6 +127,7 @@ SuppGate supp_gate(const char* airport, const char* gate, LatLon* position) {
         char text[kIniFieldSize];
         read_value(airport, folder, "Gate", gate, text);
         judged[folder] = read_gate(text, &found[folder]);
+        if (judged[folder] == kInvalid) report_value(airport, folder, "Gate", gate, "a latitude,longitude position");
     }
     for (int folder : {1, 0})
         if (judged[folder] == kValid) {
