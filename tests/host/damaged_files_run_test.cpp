@@ -70,8 +70,10 @@ TEST(DamagedFiles, EachIsNamedWithItsReasonOnce) {
         const std::string line = "    <Documents>/" + d.path + ": " + d.why + "\n";
         const size_t at = summary.find(line);
         EXPECT_NE(at, std::string::npos) << d.path << "\n" << summary;
-        if (at != std::string::npos)
-            EXPECT_EQ(summary.find("<Documents>/" + d.path + ":", at + line.size()), std::string::npos) << "named twice: " << d.path;
+        if (at != std::string::npos) {
+            EXPECT_EQ(summary.find("<Documents>/" + d.path + ":", at + line.size()), std::string::npos)
+                << "named twice: " << d.path;
+        }
     }
 }
 
