@@ -99,14 +99,14 @@ TEST_F(Nd, TrackLineMarkIsLabelledWithItsDistance) {
         uint8_t centred;
         uint8_t range;
         const char *label, *wrong;
-    } cases[] = {{1, 6, "10", "20"}, {1, 4, "2.5", "5"}, {1, 0, "0.12", "0.25"}, {0, 6, "20", "10"},
-                 {0, 4, "5", "2.5"}};
+        double nm;   // where the mark stands
+    } cases[] = {{1, 6, "10", "20", 10}, {1, 4, "2.5", "5", 2.5}, {1, 0, "0.12", "0.25", 0.125},
+                 {0, 6, "20", "10", 20}, {0, 4, "5", "2.5", 5}};
     for (const Case& c : cases) {
         EFIS_1_full_compass_rose = c.centred;
         EFIS_1_ND_Range = c.range;
         auto rs = nd();
-        const double nm = std::stod(c.label);
-        const double r = nd_nm_to_pixels(0, nm, 0, 4);
+        const double r = nd_nm_to_pixels(0, c.nm, 0, 4);
         // Centred: the label right of the chord's end at (t + 4), 8 units left; expanded: at (t - 2.5).
         const gfx::PointF at = c.centred ? polar(350, 272, r, 4.0) : polar(350, 420, r, -2.5);
         const float x = c.centred ? at.x - 8 : at.x;
