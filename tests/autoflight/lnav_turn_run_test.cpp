@@ -91,7 +91,9 @@ TEST(LnavTurnRun, FlyByTurnFollowsItsArcAndRollsOutOntoTheCourse) {
     for (size_t i = 0; i < track.size(); ++i) {
         EXPECT_LE(banks[i], 30.5) << frames[i];
         if (dot(track[i], out) > lead + 1) out_bound = true;
-        if (out_bound) EXPECT_LT(std::fabs(cross(out, track[i])), 0.1) << frames[i];
+        if (out_bound) {
+            EXPECT_LT(std::fabs(cross(out, track[i])), 0.1) << frames[i];
+        }
         if (dot(track[i], in) > -lead && dot(track[i], out) < lead) on_arc.push_back(banks[i]);
     }
     EXPECT_TRUE(out_bound);
