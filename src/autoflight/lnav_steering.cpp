@@ -28,6 +28,7 @@ namespace {
 
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kTurnRateUnit = 360.0 / 65536.0;
+constexpr double kGravity = 9.80665;
 
 double fold360(double d) { return std::isfinite(d) ? normalise_angle_360(d) : 0.0; }
 double sim_variation() { return tok(kTokHeading); }
@@ -214,6 +215,40 @@ Segment fix_leg(const FlightPlanLeg* leg, int32_t set, const Segment& from_to_le
     return from_to_leg;
 }
 
+// The turn element the aircraft is on, when the first leg is the one whose elements it is flying.
+const PathSegment* turn_element(const FlightPlanLeg* leg, int32_t set) {
+    if (leg != g_active_leg) return nullptr;
+    const PathSegment* e = lnav_element(leg, set, g_active_segment + 1);
+    return e != nullptr && is_arc(e) && (e->turn_dir == kTurnLeft || e->turn_dir == kTurnRight) ? e : nullptr;
+}
+
+// Flies the turn element's arc on the bank it needs at the ground speed, corrected by the distance from the
+// arc and the rate at which that distance changes: the heading law through a line ahead would hold a heading
+// error, and with it too little bank, for the whole turn and leave the aircraft inside the arc at its end.
+void fly_turn(const PathSegment* e) {
+    constexpr double kBankPerNm = 110, kBankPerNmPerSecond = 1700, kMostCorrection = 10;
+    const double side = e->turn_dir == kTurnLeft ? 1 : -1;   // positive bank is left wing down
+    LatLon c{e->centre_lat, e->centre_lon};
+    double gs = std::max(tok(kTokGroundSpeed), 100.0);
+    double v = gs * 1852 / 3600, radius_m = e->radius * 1852;
+    double needed = std::atan(v * v / (kGravity * radius_m)) * 180 / kPi;
+    double off = gc_distance_nm(&g_position, &c) - e->radius;   // positive outside
+    double tangent = gc_initial_course(&g_position, &c) + 90 * side;
+    double track_true = g_irs_track + sim_variation();
+    double widening = side * gs / 3600 * std::sin(signed_angle(track_true - tangent) * kDegToRad);
+    double correction = std::clamp(kBankPerNm * off + kBankPerNmPerSecond * widening, -kMostCorrection,
+                                   kMostCorrection);
+    // The roll-out starts before the arc's end by the turn made while the bank comes off, at about 4 degrees
+    // per second, so that the track meets the exit course as the wings come level.
+    double remaining = side * signed_angle(track_true - (e->course - e->magvar));
+    double rate = kGravity * std::tan(needed * kDegToRad) / v / kDegToRad;
+    double rollout = std::max(rate * needed / 8, 0.5);
+    if (remaining < rollout) needed *= std::max(remaining, 0.0) / rollout;
+    double limit = std::min(std::max(g_lnav_bank_filtered, 25.0), 30.0);
+    roll_cmd_bank(side * std::max(needed + correction, 0.0), limit);
+    g_fma_roll_mode = 3;
+}
+
 void heading_leg(const FlightPlanLeg* leg) {
     double target = leg->course - g_drift_angle;
     if (g_lnav_forced_turn) {
@@ -368,7 +403,13 @@ void lnav_path_steering(int32_t side) {
     case 1:
         if (direct_leg(leg, set, from_to_leg, &s)) return;
         break;
-    case 2: s = course_leg(leg, set, from_to_leg); break;
+    case 2:
+        if (const PathSegment* turn = turn_element(leg, set)) {
+            fly_turn(turn);
+            return;
+        }
+        s = course_leg(leg, set, from_to_leg);
+        break;
     case 3:
     case 4: {
         LatLon c{leg->center_lat, leg->center_lon};
@@ -386,6 +427,10 @@ void lnav_path_steering(int32_t side) {
     default:
         lnav_turn_direction_hold(&from_to_leg.u, &from_to_leg.v, leg->turn_dir, g_lnav_bank_filtered);
         if (g_lnav_forced_turn) return;
+        if (const PathSegment* turn = turn_element(leg, set)) {
+            fly_turn(turn);
+            return;
+        }
         s = fix_leg(leg, set, from_to_leg);
         break;
     }

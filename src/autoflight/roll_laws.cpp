@@ -7,6 +7,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_air.h"
 #include "base/numeric.h"
+#include "base/units.h"
 #include "controls/keys/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -24,6 +25,9 @@
 namespace {
 
 constexpr double kTurnRateUnit = 360.0 / 65536.0;   // token 70's unit, degrees per second
+constexpr double kKnotToMs = 1852.0 / 3600.0;
+constexpr double kGravity = 9.80665;
+constexpr double kHeadingCloseSeconds = 4.0;       // the heading error's time constant near the target
 
 double clamp(double v, double limit) { return v < -limit ? -limit : v > limit ? limit : v; }
 
@@ -64,14 +68,19 @@ void send_aileron(int32_t value) {
 
 bool steepens(double q, double bank) { return (q > 0 && bank > 0) || (q < 0 && bank <= 0); }
 
-// The heading law's feed-forward bank: the heading error's term, thrust asymmetry, fuel imbalance and
-// rudder, within 0.975 of the bank limit.
-double feed_forward(double h, double limit, double k) {
-    double w = clamp(h, 10), b = std::fabs(limit) / 2, aw = std::fabs(w);
-    double magnitude = aw < 5 ? b * aw / 5 : b + (aw - 5) / 5 * (20 - b);
-    double mach = std::clamp(tok(kTokMach), 0.3, 0.6);
-    double c = magnitude * (0.2 + (mach - 0.3) / 0.3 * 0.8);
-    if (w > 0) c = -c;
+// The bank (degrees, positive left) that turns at the given rate (degrees per second, positive right) at the
+// ground speed.
+double bank_for_turn_rate(double rate) {
+    double v = std::max(tok(kTokGroundSpeed), 100.0) * kKnotToMs;
+    return -std::atan(rate * kPi / 180 * v / kGravity) * 180 / kPi;
+}
+
+// The heading law's feed-forward bank: the bank that closes the heading error at a fixed time constant, so
+// that the roll-out starts where the turn rate at the bank flown still leaves it time, with thrust
+// asymmetry, fuel imbalance and rudder, within 0.975 of the bank limit. A term scaled from the bank limit
+// alone asks for too little bank in the last degrees of the turn, and the heading then creeps in.
+double feed_forward(double h, double k) {
+    double c = bank_for_turn_rate(clamp(h, 30) / kHeadingCloseSeconds);
     double t = clamp((tok(kTokEngine2Thrust) - tok(kTokEngine1Thrust)) * 16.1 / 10000, 25);
     c += -2 * t / 25;
     double f = clamp((tok(kTokFuelQuantityRight) - tok(kTokFuelQuantityLeft)) * tok(kTokFuelWeightPerGallon) * 19 /
@@ -82,8 +91,39 @@ double feed_forward(double h, double limit, double k) {
     return clamp(c, 0.975 * k);
 }
 
+// Moves the aileron from where it stands by the increment q (degrees), within the output limit and never
+// steepening the bank beyond the limit k; the increment it made.
+double move_aileron(double q, double bank, double k, double out, bool on_ground) {
+    q = clamp(q, out);
+    double ab = std::fabs(bank);
+    if (ab > k && steepens(q, bank)) q = (bank > 0 ? -1 : 1) * (ab - k) * 5;
+    double margin = std::fabs(k - ab);
+    if (margin < 0.5) {
+        if (steepens(q, bank)) q = 0;
+    } else if (margin < 1) {
+        if (steepens(q, bank)) q *= 0.1 + 0.9 * 2 * (margin - 0.5);
+    } else {
+        q = clamp(q, out);
+    }
+    double increment = q / aileron_increment_factor(mean_aileron());
+    double u = g_heading_law_position_sign * tok(kTokAileron) + increment;
+    bool flies = any_channel() || g_afds_tuning_mode != 0;
+    if (flies && running() && !on_ground) send_aileron(axis_shape(u, 30.0, 30.0));
+    return increment;
+}
+
 }  // namespace
 
+void roll_cmd_bank(double commanded, double limit) {
+    double rate = update_rate();
+    double k = std::fabs(limit);
+    double target = clamp(std::isfinite(commanded) ? commanded : 0.0, k);
+    double bank = law_bank();
+    bool on_ground = tok(kTokOnGround) == 1.0;
+    double q = clamp(target - bank, 5) * g_gain_bank * 2.5 / rate + g_rot_rate_z * g_gain_roll_rate / rate;
+    move_aileron(q, bank, k, g_aileron_rate_limit, on_ground);
+    g_fd_roll_command = tok(kTokOnGround) == 0 ? target : 0.0;
+}
 
 void aileron_cmd(double commanded) {
     double bank = law_bank();
@@ -117,7 +157,7 @@ void roll_cmd_heading_select(double heading, double limit) {
     bool on_ground = tok(kTokOnGround) == 1.0;
     double bank = law_bank();
 
-    double c = feed_forward(h, limit, k);
+    double c = feed_forward(h, k);
     g_fd_roll_command = tok(kTokOnGround) == 0 ? c : 0.0;
 
     double e_gain = g_gain_roll_rate / rate, hg = g_gain_heading / rate, ig = g_gain_heading_integral / rate;
@@ -154,22 +194,8 @@ void roll_cmd_heading_select(double heading, double limit) {
     }
 
     double q = ce * m + g_rot_rate_z * e_gain - clamp(s, 5) * ig - hg * clamp(h, 20) - r * d;
-    q = clamp(q, out);
+    double increment = move_aileron(q, bank, k, out, on_ground);
     double ab = std::fabs(bank);
-    if (ab > k && steepens(q, bank)) q = (bank > 0 ? -1 : 1) * (ab - k) * 5;
-    double margin = std::fabs(k - ab);
-    if (margin < 0.5) {
-        if (steepens(q, bank)) q = 0;
-    } else if (margin < 1) {
-        if (steepens(q, bank)) q *= 0.1 + 0.9 * 2 * (margin - 0.5);
-    } else {
-        q = clamp(q, out);
-    }
-
-    double increment = q / aileron_increment_factor(mean_aileron());
-    double u = g_heading_law_position_sign * tok(kTokAileron) + increment;
-    bool flies = any_channel() || g_afds_tuning_mode != 0;
-    if (flies && running() && !on_ground) send_aileron(axis_shape(u, 30.0, 30.0));
 
     double command = 0;
     if (tok(kTokOnGround) == 0) {

@@ -13,7 +13,9 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
 #include "fmc/core/route_markers.h"
+#include "fmc/core/trajectory.h"
 #include "fmc/route/route_list.h"
+#include "fmc/route/route_path_state.h"
 #include "navdb/procedures.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
@@ -312,9 +314,12 @@ void vnav_engage_and_targets() {
         capture(target, mcp_cap);
         return;
     }
-    bool runway_marker = latlon_valid(&g_dest_marker.position);
+    // A route without a destination runway still has the descent path the FMC computed back from its end:
+    // only with neither is there no path to fly.
+    bool path = latlon_valid(&g_dest_marker.position) || g_vertical_path_count >= 2;
+    bool runway_variant = g_active_leg != nullptr && g_active_leg->type == kLegMissedApproach;
     bool speed_guidance = !descending || (alt < target && g_vnav_submode >= 28 && g_vnav_submode <= 33) ||
-                          !runway_marker || (g_spd_intv && tok(kTokFlapHandle) == 0);
+                          !path || (g_spd_intv && tok(kTokFlapHandle) == 0 && !runway_variant);
     if (speed_guidance) {
         g_vnav_pitch_kind = 1;
         int32_t variant = target < alt ? 3 : (phase == 1 || (phase == 2 && alt < 10000)) ? 1 : 0;

@@ -79,15 +79,15 @@ TEST(ApproachRun, DualChannelIlsCapturesFlaresLandsAndRollsOutOnTheCentreline) {
     std::vector<Row> rows = trace_rows(run.file("trace.csv"));
     ASSERT_GE(rows.size(), 6300u);
     auto capture = std::find_if(fma.begin(), fma.end(), [](const auto& m) { return m.second == "roll VOR/LOC"; });
-    // The localizer from the east: crossed once, overshot by less than 0.05 NM, then held.
-    int crossed = -1;
+    // The localizer from the east: reached (within 30 ft, or crossed), overshot by less than 0.05 NM, then held.
+    int reached = -1;
     double overshoot = 0;
     for (const Row& r : rows) {
         if (r.frame < capture->first) continue;
-        if (crossed < 0 && cross_track_ft(r) < 0) crossed = r.frame;
-        if (crossed >= 0) overshoot = std::max(overshoot, -cross_track_ft(r));
+        if (reached < 0 && cross_track_ft(r) < 30) reached = r.frame;
+        if (reached >= 0) overshoot = std::max(overshoot, -cross_track_ft(r));
     }
-    ASSERT_GT(crossed, 0);
+    ASSERT_GT(reached, 0);
     EXPECT_LT(overshoot, 0.05 * kFtPerNm);
     // The glide slope from its capture down to 200 ft within a tenth of a degree.
     auto glide = std::find_if(fma.begin(), fma.end(), [](const auto& m) { return m.second == "pitch G/S"; });

@@ -90,6 +90,19 @@ TEST(AutoflightRun, HeadingSelectTurnsAndLevelChangeClimbs) {
     EXPECT_LE(most_bank, 26.0);
     EXPECT_GT(most_bank, 20.0);
     EXPECT_LT(overshoot, 2.0);
+    // The roll-out: from 3 degrees before the heading to within half a degree of it for good takes at most
+    // 5 s, and it does not pass the heading by more than a quarter of a degree.
+    int near = -1, settled = -1;
+    window(rows, kHdgSel, kLvlChg - 10, [&](const Row& r) {
+        const double e = std::remainder(r.hdg_mag - 180, 360.0);
+        if (near < 0 && e > -3) near = r.frame;
+        if (near >= 0 && std::fabs(e) > 0.5) settled = -1;
+        else if (near >= 0 && settled < 0) settled = r.frame;
+    });
+    ASSERT_GE(near, 0);
+    ASSERT_GE(settled, 0);
+    EXPECT_LE(settled - near, 5 * 18) << "from frame " << near;
+    EXPECT_LT(overshoot, 0.25);
     window(rows, kLvlChg - 410, kLvlChg - 10, [](const Row& r) { EXPECT_NEAR(r.hdg_mag, 180, 1) << r.frame; });
     // LVL CHG to 12,000 ft: a thrust climb at the MCP speed, levelling at the altitude.
     double climb = 0;

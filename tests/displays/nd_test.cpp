@@ -95,6 +95,35 @@ TEST_F(Nd, RangeArcsReplaceTheTrackMarksWithTraffic) {
     EXPECT_EQ(arcs_and_label(&arcs, &label), 1);
 }
 
+// The mark on the track line is labelled with the distance it stands at: half the map's radius, which is the
+// whole range on the expanded map and half of it on the centred one.
+TEST_F(Nd, TrackLineMarkIsLabelledWithItsDistance) {
+    g_map_heading[0] = 0;
+    struct Case {
+        uint8_t centred;
+        uint8_t range;
+        const char *label, *wrong;
+        double nm;   // where the mark stands
+    } cases[] = {{1, 6, "10", "20", 10}, {1, 4, "2.5", "5", 2.5}, {1, 0, "0.12", "0.25", 0.125},
+                 {0, 6, "20", "10", 20}, {0, 4, "5", "2.5", 5}};
+    for (const Case& c : cases) {
+        EFIS_1_full_compass_rose = c.centred;
+        EFIS_1_ND_Range = c.range;
+        auto rs = nd();
+        const double r = nd_nm_to_pixels(0, c.nm, 0, 4);
+        // Centred: the label right of the chord's end at (t + 4), 8 units left; expanded: at (t - 2.5).
+        const gfx::PointF at = c.centred ? polar(350, 272, r, 4.0) : polar(350, 420, r, -2.5);
+        const float x = c.centred ? at.x - 8 : at.x;
+        EXPECT_TRUE(has_text_at(rs, c.label, x, at.y)) << int(c.centred) << " range " << int(c.range);
+        EXPECT_FALSE(has_text_at(rs, c.wrong, x, at.y)) << int(c.centred) << " range " << int(c.range);
+        if (c.centred) {   // the same label behind the aircraft
+            EXPECT_TRUE(has_text_at(rs, c.label, 350 - 8 - float(r * std::sin(-4.0 * kPi / 180)),
+                                    272 + float(r * std::cos(4.0 * kPi / 180))))
+                << int(c.range);
+        }
+    }
+}
+
 TEST_F(Nd, TrueAirspeedAndWindReadouts) {
     const double per_mach = 38.967854 * std::sqrt(288.15);
     g_wind_shown = 1;

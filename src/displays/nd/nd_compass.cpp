@@ -181,7 +181,8 @@ void centred_rose(const Frame& f) {
         radial_tick(f, R, 0.35 * R, t + 180);
         chord(f, R / 2, t - 4, t + 4);
         chord(f, R / 2, t + 176, t + 184);
-        if (const char* label = range_label(kHalfRange, f.range)) {
+        // The centred map's rose stands at half the selected range, so its inner mark is at a quarter of it.
+        if (const char* label = range_label(kQuarterRange, f.range)) {
             const gfx::PointF p = f.at(R / 2, t + 4);
             f.text(label, 10.8f, p.x - 8, p.y, gfx::kAlignRightMiddle, kPalWhite);
             f.text(label, 10.8f, float(f.cx - 8 - (R / 2) * std::sin((t - 4) * kPi / 180)),
