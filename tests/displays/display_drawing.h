@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "displays/du_surface_state.h"
 #include "platform/gfx.h"
 #include "sim/sim_mirror.h"
+#include "systems/electrical.h"
 
 namespace drawing {
 
@@ -41,6 +43,12 @@ protected:
 
 inline void set_token(int32_t token, double value) {
     if (TokenVar* t = token_record(token)) t->value.n = value;
+}
+
+// Every bus powered and every breaker closed, for the receivers' steps that count the self-tests shown.
+inline void power_every_bus() {
+    std::memset(g_bus_powered, 1, sizeof g_bus_powered);
+    std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
 }
 
 inline std::vector<const DrawRecord*> texts(const std::vector<DrawRecord>& rs, const std::string& text) {

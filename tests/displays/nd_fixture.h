@@ -91,7 +91,7 @@ inline void keep_nd_inputs(Restore& r) {
                VHF_NAV_Switch_Status, g_nd_range_timer, g_gpws_inhibit, g_unable_rnp_alert, g_nd_mode_mismatch,
                g_graphics_started, g_terrain_fail, g_terrain_peak_high, g_terrain_peak_low, g_gear_lever,
                g_short_runway_alert_2, g_on_taxiway_alert, FMC_Switch_Status, g_gls_channel, g_display_units);
-    r.keep_all(g_vor_status, g_vor_test_timer, g_adf_status, g_adf_status_flag, g_adf_start_timer, g_nav_dev_test,
+    r.keep_all(g_vor_status, g_vor_test_timer, g_adf_status, g_adf_status_flag, g_adf_test_timer, g_mmr_test_timer,
                g_nav_loc_inhibit, g_nav_gs_inhibit, g_loc_source, g_gs_source, g_loc_flag, g_gs_flag,
                g_approach_receiver, g_dme_test_display, g_dme_inop, ADF_1_Mode_Switch_Status,
                ADF_2_Mode_Switch_Status, g_adf_signal, g_adf_radial, g_adf_ident, g_nd_far_navaids.count,
@@ -166,8 +166,7 @@ protected:
             g_vor_test_timer[n] = -1;
             g_adf_status[n] = 0;
             g_adf_status_flag[n] = 0;
-            g_adf_start_timer[n] = 0;
-            g_nav_dev_test[n] = 0;
+            g_adf_test_timer[n] = g_mmr_test_timer[n] = -1;
             g_nav_loc_inhibit[n] = g_nav_gs_inhibit[n] = 0;
             g_loc_source[n] = g_gs_source[n] = 0;
             g_loc_flag[n] = g_gs_flag[n] = 0;

@@ -1,12 +1,16 @@
 // The ND's radio navigation: which receiver feeds each bearing pointer and when none shows, the deviation bar
 // and glide slope pointer at their limits, and the source, waypoint and station blocks.
+#include <cmath>
 #include <cstring>
 
 #include "nd_fixture.h"
 
 #include <tuple>
 
+#include "controls/radios/adf_panel.h"
+#include "controls/radios/nav_panel.h"
 #include "fmc/route/dep_arr.h"
+#include "systems/nav_receivers.h"
 
 namespace nd_radio_test {
 
@@ -65,19 +69,26 @@ TEST_F(NdRadio, VorPointerOnlyFromAUsableStation) {
     EXPECT_EQ(pointer2(nd(), green), nullptr);
 }
 
-TEST_F(NdRadio, AdfPointerThroughItsStart) {
+// ADF TEST pressed and counted by the ADF step: no pointer, then the pointer parked, then the bearing again.
+TEST_F(NdRadio, AdfPointerThroughItsTest) {
     g_efis_vor_adf_r[0] = 2;
-    g_adf_status[1] = 3;
     g_adf_signal = 1;
     g_adf_radial = 200;
+    drawing::power_every_bus();
+    adf_receivers_step();
+    ASSERT_EQ(g_adf_status[1], 3);
+    ctl_adf_test_press(1, 1, 0);
+    ASSERT_EQ(g_adf_test_timer[1], 756);
     const uint32_t cyan = colour(kPalCyan);
     struct Case {
         int32_t timer;
         uint8_t mode_switch;
         double angle;   // -1: no pointer
-    } cases[] = {{721, 0, -1}, {700, 0, -1}, {685, 0, -1}, {684, 0, 135}, {1, 0, 135}, {0, 0, 200}, {0, 1, -1}};
+    } cases[] = {{756, 0, -1}, {721, 0, -1}, {700, 0, -1}, {685, 0, -1}, {684, 0, 135}, {1, 0, 135},
+                 {0, 0, 200},  {0, 1, -1},   {-1, 0, 200}};
     for (const Case& c : cases) {
-        g_adf_start_timer[1] = c.timer;
+        while (g_adf_test_timer[1] > c.timer) adf_receivers_step();
+        ASSERT_EQ(g_adf_test_timer[1], c.timer);
         ADF_2_Mode_Switch_Status = c.mode_switch;
         auto rs = nd();
         const DrawRecord* p = pointer2(rs, cyan);
@@ -89,7 +100,6 @@ TEST_F(NdRadio, AdfPointerThroughItsStart) {
         }
     }
     g_adf_status[1] = 0;   // not powered
-    g_adf_start_timer[1] = 0;
     EXPECT_EQ(pointer2(nd(), cyan), nullptr);
 }
 
@@ -122,6 +132,53 @@ TEST_F(NdApproach, DeviationBarFilledWithinScaleHollowBeyond) {
         double x = 0;
         for (const gfx::PointF& p : bar->points) x += p.x;
         EXPECT_NEAR(x / bar->points.size() - 175, needle / 3.2 * 1.25, 0.01) << needle;
+    }
+}
+
+// The bar's offset from the centre and the glide slope diamond's from the scale's centre; NaN when not drawn.
+std::pair<double, double> deflections(const std::vector<DrawRecord>& rs, uint32_t magenta) {
+    double bar = NAN, diamond = NAN;
+    for (const DrawRecord& r : rs) {
+        if (r.argb != magenta) continue;
+        if (r.op == "fill_rectangle" || r.op == "rectangle") {
+            bar = 0;
+            for (const gfx::PointF& p : r.points) bar += p.x;
+            bar = bar / r.points.size() - 175;
+        } else if ((r.op == "fill_polygon" || r.op == "polygon") && r.points.size() == 4) {
+            diamond = r.points[0].y - 272.0;
+        }
+    }
+    return {bar, diamond};
+}
+
+// NAV TEST pressed on the localizer's frequency and counted by the receivers' step: no deviations for its first
+// ten updates, the bar and the diamond deflected one way and then the other, then the receiver's own needles.
+TEST_F(NdApproach, NavTestDeflectionsThroughItsPhases) {
+    const uint32_t magenta = colour(kPalMagenta);
+    drawing::set_token(kTokNav1Needle, 32);
+    drawing::set_token(kTokNav1GsNeedle, 30);
+    NAV1_ActiveFreq = kIlsFreq;
+    drawing::power_every_bus();
+    ctl_nav_test_press(1, 0, 0);
+    ASSERT_EQ(g_mmr_test_timer[0], 612);
+    const double own_bar = 32 / 3.2 * 1.25, own_diamond = 30 / 119.0 * 72.0, test = 60 / 119.0 * 72.0;
+    const struct {
+        int32_t timer;
+        double bar, diamond;
+    } cases[] = {{612, NAN, NAN},  {603, NAN, NAN},  {602, -25, -test},         {549, -25, -test},
+                 {548, 25, test},  {495, 25, test},  {494, own_bar, own_diamond}, {-1, own_bar, own_diamond}};
+    for (const auto& c : cases) {
+        while (g_mmr_test_timer[0] > c.timer) nav_receivers_step();
+        ASSERT_EQ(g_mmr_test_timer[0], c.timer);
+        const auto [bar, diamond] = deflections(nd(5), magenta);
+        if (std::isnan(c.bar))
+            EXPECT_TRUE(std::isnan(bar)) << c.timer;
+        else
+            EXPECT_NEAR(bar, c.bar, 0.01) << c.timer;
+        if (std::isnan(c.diamond))
+            EXPECT_TRUE(std::isnan(diamond)) << c.timer;
+        else
+            EXPECT_NEAR(diamond, c.diamond, 0.01) << c.timer;
     }
 }
 

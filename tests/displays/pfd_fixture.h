@@ -72,7 +72,7 @@ inline void pfd_instruments_resting() {
         g_deu_ready[s] = 1;
         g_radio_altimeter_valid[s] = 1;
         g_radio_altitude[s] = 10000;
-        g_ra_box[s] = 0;
+        g_ra_2500_timer[s] = -1;
         g_efis_vor_adf_l[s] = g_efis_vor_adf_r[s] = 1;
         g_loc_scale[s] = g_gs_scale[s] = g_loc_source[s] = g_gs_source[s] = g_loc_flag[s] = g_gs_flag[s] = 0;
         g_approach_receiver[s] = 0;

@@ -6,6 +6,7 @@
 #include "autoflight/autoflight.h"
 #include "cdu/pages/page_entries.h"
 #include "controls/radios/adf_panel.h"
+#include "controls/radios/nav_panel.h"
 #include "controls/radios/transponder_panel.h"
 #include "displays/pfd/pfd_display_data.h"
 #include "fmc/core/fmc_values.h"
@@ -14,6 +15,7 @@
 #include "fmc/route/route_rnp.h"
 #include "hud/hgs_data.h"
 #include "sim/aircraft_config.h"
+#include "systems/nav_receivers.h"
 #include "pfd_fixture.h"
 
 using namespace pfd_test;
@@ -53,7 +55,6 @@ protected:
         for (int n = 0; n < 2; ++n) {
             g_vor_status[n] = 3;
             g_vor_test_timer[n] = -1;
-            g_nav_dev_test[n] = -1;
             g_dme_test_display[n] = 0;
             g_dme_inop[n] = 0;
         }
@@ -302,19 +303,25 @@ TEST_F(PfdInstruments, DeviationPointersAndNavTest) {
     EXPECT_EQ(count_at(rs, "fill_polygon", magenta(), 330, kYc + 30 - 9), 1);
     EXPECT_EQ(count_at(rs, "fill_polygon", magenta(), kXc - 30, 323 - 6), 1);
     EXPECT_EQ(count(rs, "ellipse", white()) >= 8, true);
-    // The NAV test forces +-50 vertically and +-53 laterally on an ILS frequency.
+    // NAV TEST pressed on an ILS frequency, the receivers' step counting it: +-50 vertically and +-53 laterally
+    // in its two phases, the receiver's own deviations before and after them.
+    NAV1_ActiveFreq = 0x0990;
+    power_every_bus();
+    ctl_nav_test_press(1, 0, 0);
+    ASSERT_EQ(g_mmr_test_timer[0], 612);
     const struct {
-        int32_t test;
+        int32_t timer;
         double v, l;
-    } tests[] = {{495, 50, 53}, {548, 50, 53}, {549, -50, -53}, {602, -50, -53}};
+    } tests[] = {{603, 59.5, -63.5}, {602, -50, -53}, {549, -50, -53}, {548, 50, 53}, {495, 50, 53},
+                 {494, 59.5, -63.5}, {-1, 59.5, -63.5}};
     for (const auto& c : tests) {
-        g_nav_dev_test[0] = c.test;
+        while (g_mmr_test_timer[0] > c.timer) nav_receivers_step();
+        ASSERT_EQ(g_mmr_test_timer[0], c.timer);
         rs = draw();
-        EXPECT_EQ(count_at(rs, "fill_polygon", magenta(), 330, kYc + c.v / 119 * 60 - 9, 0.01), 1) << c.test;
-        EXPECT_EQ(count_at(rs, "fill_polygon", magenta(), kXc + c.l / 127 * 60, 323 - 6, 0.01), 1) << c.test;
+        EXPECT_EQ(count_at(rs, "fill_polygon", magenta(), 330, kYc + c.v / 119 * 60 - 9, 0.01), 1) << c.timer;
+        EXPECT_EQ(count_at(rs, "fill_polygon", magenta(), kXc + c.l / 127 * 60, 323 - 6, 0.01), 1) << c.timer;
     }
     // The excessive-deviation alerts turn the marks amber and flash the pointers.
-    g_nav_dev_test[0] = -1;
     g_gs_excess[0] = g_loc_excess[0] = 1;
     set_token(kTokTick18, 3);
     rs = draw();
@@ -393,6 +400,33 @@ TEST_F(PfdInstruments, RadioAltitudeSteps) {
     EXPECT_FALSE(has_text(rs, "RA"));
     g_radio_altimeter_valid[0] = 0;
     EXPECT_TRUE(text_at(draw(), "RA", kXc, 300));
+}
+
+// The annunciation step outlines the readout for 180 updates from the one where the radio altitude passes down
+// through 2500 ft (the mirror keeps the previous reading); a reading already below 2500 gets no outline.
+TEST_F(PfdInstruments, RadioAltitudeOutlineAfterPassingDownThrough2500) {
+    auto reading = [](double ra) {
+        for (int s = 0; s < 2; ++s) {
+            g_radio_altitude_prev[s] = g_radio_altitude[s];
+            g_radio_altitude[s] = ra;
+        }
+        update_pfd_nd_annunciations();
+    };
+    auto outlined = [&] { return count_at(draw(), "rectangle", white(), kXc - 22, 288) == 1; };
+    g_radio_altitude[0] = g_radio_altitude[1] = 2400;
+    reading(2390);
+    EXPECT_FALSE(outlined()) << "below 2500 without passing it";
+    reading(2600);
+    EXPECT_FALSE(outlined());
+    reading(2499);
+    EXPECT_TRUE(outlined());
+    for (int i = 0; i < 179; ++i) reading(2499 - i);
+    EXPECT_TRUE(outlined()) << "the 180th update";
+    reading(2300);
+    EXPECT_FALSE(outlined());
+    reading(2501);
+    reading(2500);
+    EXPECT_TRUE(outlined()) << "passing down again";
 }
 
 TEST_F(PfdInstruments, MarkerBeacons) {
@@ -578,7 +612,6 @@ TEST_F(PfdInstruments, AdfBlocks) {
     g_efis_vor_adf_l[0] = g_efis_vor_adf_r[0] = 2;
     g_adf_status[0] = g_adf_status[1] = 3;
     g_adf_status_flag[0] = g_adf_status_flag[1] = 0;
-    g_adf_start_timer[0] = g_adf_start_timer[1] = 0;
     set_token(kTokAdf1Frequency, 0x345);
     set_token(kTokAdf1ExtendedFrequency, 0x105);
     set_token(kTokAdf1Signal, 0);
@@ -590,10 +623,19 @@ TEST_F(PfdInstruments, AdfBlocks) {
     EXPECT_TRUE(text_at(rs, "1345.5", 8, 506));
     EXPECT_TRUE(text_at(rs, "0275.0", 413, 506));
     EXPECT_EQ(text_record(rs, "ADF 1")->argb, cyan());
-    g_adf_start_timer[0] = 721;
+    // ADF TEST, counted by the ADF step: the failure flag for its first 36 updates.
+    power_every_bus();
+    adf_receivers_step();
+    ctl_adf_test_press(1, 0, 0);
+    ASSERT_EQ(g_adf_test_timer[0], 756);
+    EXPECT_TRUE(text_at(draw(), "ADF 1", 29, 495));
+    while (g_adf_test_timer[0] > 721) adf_receivers_step();
     EXPECT_TRUE(text_at(draw(), "ADF 1", 29, 495));
     g_adf_status_flag[0] = 1;
     EXPECT_TRUE(text_at(draw(), "ADF 1", 8, 494));
+    g_adf_status_flag[0] = 0;
+    adf_receivers_step();
+    EXPECT_TRUE(text_at(draw(), "ADF 1", 8, 494)) << "at 720";
     g_adf_status[1] = 0;
     EXPECT_TRUE(text_at(draw(), "ADF 2", 434, 495));
 }

@@ -7,6 +7,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoland_alerts.h"
 #include "base/units.h"
+#include "controls/mcp/efis_panel.h"
 #include "controls/panel_switches.h"
 #include "frame/first_update.h"
 #include "frame/scheduler.h"
@@ -24,6 +25,7 @@
 #include "systems/electrical.h"
 #include "systems/brakes.h"
 #include "systems/engines.h"
+#include "systems/nd_nearby.h"
 
 namespace {
 
@@ -102,6 +104,18 @@ TEST_F(SchedulerTest, TheAutolandAnnunciationIsDisplayedAsTheAutoflightLeftIt) {
     g_chain_observer = nullptr;
     EXPECT_EQ(g_autoland_fma_shown, 6);
     g_autoland_fma = g_autoland_fma_shown = 0;
+}
+
+// At load both NDs stand in APP with no localizer tuned: the disagreement waits its 90 updates like any other.
+TEST_F(SchedulerTest, TheNdModeDisagreementFromLoadWaitsNinetyUpdates) {
+    ASSERT_EQ(g_nd_mode[0], 0);
+    ASSERT_EQ(g_nd_mode[1], 0);
+    update(system, 60);
+    EXPECT_EQ(g_nd_mode_mismatch[0], 0);
+    EXPECT_EQ(g_nd_mode_mismatch[1], 0);
+    update(system, 40);
+    EXPECT_EQ(g_nd_mode_mismatch[0], 1);
+    EXPECT_EQ(g_nd_mode_mismatch[1], 1);
 }
 
 TEST_F(SchedulerTest, FrameCountStandsStillWhilePausedStalledSlewingOrOnAnOldTick) {

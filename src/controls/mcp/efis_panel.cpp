@@ -58,7 +58,7 @@ uint8_t VHF_NAV_Switch_Status = 1;
 uint8_t g_hud_brt_auto;
 double g_hud_combiner;
 
-int32_t g_nd_mode_mismatch_timer[2] = {-1, -1};
+int32_t g_nd_mode_mismatch_timer[2] = {90, 90};
 int32_t g_nd_range_timer[2] = {-1, -1};
 int32_t g_mins_knob_counter[2] = {-1, -1};
 

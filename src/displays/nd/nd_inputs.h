@@ -31,11 +31,9 @@ extern uint8_t g_tcas_low_alt;
 // FMC.
 extern uint8_t g_unable_rnp_alert;
 
-// Radios: the first terms of the four bearings (the mirror's token terms are added), the deviation self-test
-// values and inhibits, the ADF start, and the GLS channel texts.
+// Radios: the first terms of the four bearings (the mirror's token terms are added), the inhibits of the NAV
+// TEST's deflections, the ADF's flag that shows its bearing during the ADF TEST, and the GLS channel texts.
 extern double g_vor1_bearing_base, g_vor2_bearing_base, g_adf1_bearing_base, g_adf2_bearing_base;
-extern int32_t g_nav_dev_test[2];
 extern uint8_t g_nav_loc_inhibit[2], g_nav_gs_inhibit[2];
 extern uint8_t g_adf_status_flag[2];
-extern int32_t g_adf_start_timer[2];
 extern char g_gls_channel[2][6];

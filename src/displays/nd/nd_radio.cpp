@@ -73,7 +73,7 @@ Receiver nav_receiver(int32_t n) {
     r.to_from = g_nav_tofrom[n];   // 1 TO, 2 FROM
     r.status = g_vor_status[n];
     r.timer = g_vor_test_timer[n];
-    r.dev_test = g_nav_dev_test[n];
+    r.dev_test = g_mmr_test_timer[n];
     r.loc_inhibit = g_nav_loc_inhibit[n] != 0;
     r.gs_inhibit = g_nav_gs_inhibit[n] != 0;
     r.ils = nav_freq_valid(r.freq, n);
@@ -184,10 +184,10 @@ bool pointer_bearing(int32_t panel, int32_t pointer, double* bearing_out, int32_
     } else if (choice == kPointerAdf) {
         entry = kPalCyan;
         if (g_adf_status[idx] == 0) return false;
-        const int32_t timer = g_adf_start_timer[idx];
+        const int32_t timer = g_adf_test_timer[idx];
         if (!g_adf_status_flag[idx] && timer > 684) return false;
         if (!g_adf_status_flag[idx] && timer >= 1) {
-            bearing = 135.0;   // parked while the receiver starts
+            bearing = 135.0;   // parked through the ADF TEST
             signal = 1.0;
         } else {
             if ((idx == 0 ? ADF_1_Mode_Switch_Status : ADF_2_Mode_Switch_Status) != 0) return false;
@@ -487,7 +487,7 @@ void corner_block(const Frame& f, int32_t pointer) {
         const int32_t n = pointer - 1;
         const char* name = n == 0 ? "ADF 1" : "ADF 2";
         f.fill_rect(kPalBackground, ox + 5, v + 480, 47, 26);
-        if (g_adf_status[n] == 0 || (!g_adf_status_flag[n] && g_adf_start_timer[n] > 720)) {
+        if (g_adf_status[n] == 0 || (!g_adf_status_flag[n] && g_adf_test_timer[n] > 720)) {
             f.flag(ox + 10, v + 486, 37, 14, name, 10.8f, ox + 29, v + 494);
             return;
         }

@@ -276,7 +276,7 @@ void radio_altitude(PfdKit& k, const PfdSources& p) {
     const double ra = g_radio_altitude[p.s2];
     if (!(ra <= 2500.0) || !std::isfinite(ra)) return;
     k.fill_rect(kBrushBackground, xc - 22, y0 + 288, 44, 20);
-    if (g_ra_box[p.s2] > 0) k.rect(kPenWhite, xc - 22, y0 + 288, 44, 20);
+    if (g_ra_2500_timer[p.s2] > 0) k.rect(kPenWhite, xc - 22, y0 + 288, 44, 20);
     const double step = ra > 500.0 ? 20.0 : ra > 100.0 ? 10.0 : 2.0;
     char s[16];
     std::snprintf(s, sizeof s, "%.0f", std::trunc(ra / step + 0.5) * step);

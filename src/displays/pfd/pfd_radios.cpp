@@ -62,7 +62,7 @@ void vor_block(PfdKit& k, float bx, int32_t n) {
 void adf_block(PfdKit& k, float bx, int32_t n) {
     k.fill_rect(kBrushBackground, bx, 480, 50, 30);
     const char* name = n == 0 ? "ADF 1" : "ADF 2";
-    if (g_adf_status[n] == 0 || (!g_adf_status_flag[n] && g_adf_start_timer[n] > 720)) {
+    if (g_adf_status[n] == 0 || (!g_adf_status_flag[n] && g_adf_test_timer[n] > 720)) {
         small_flag(k, bx + 5, 487, name, bx + 24, 495);
         return;
     }

@@ -35,7 +35,7 @@ PfdNavReceiver pfd_nav_receiver(int32_t n) {
     r.dme = tok(one ? kTokDme1Distance : kTokDme2Distance);
     r.status = g_vor_status[n];
     r.test_timer = g_vor_test_timer[n];
-    r.dev_test = g_nav_dev_test[n];
+    r.dev_test = g_mmr_test_timer[n];
     r.ils = nav_freq_valid(r.freq, n);
     return r;
 }

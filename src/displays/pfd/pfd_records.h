@@ -22,7 +22,6 @@ extern FmaShown g_fma_shown;
 constexpr int32_t kFmaBoxFrames = 180;
 
 extern uint8_t g_aoa_disagree;
-extern int32_t g_ra_box[2];              // frames the radio altitude box stays
 
 // The FMC's vertical path: deviation in feet (-100000 none) and the vertical RNP in feet.
 constexpr double kNoVpathDeviation = -100000.0;
