@@ -81,12 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     // Good values again, the tick going on from a finite one the input left (a simulator that has run for
-    // years): after one frame every frame counts.
+    // years): once the stall watch has sampled the moving tick (a quarter second), every frame counts.
     const double tick = sim.tokens[1];
     sim.tokens = tokens;
     sim.aircraft_vars = vars;
     if (std::isfinite(tick) && std::fabs(tick) < 1e15) sim.tokens[1] = tick;
     frame(sim);
+    for (int i = 0; i < 10 && g_sim_stalled; ++i) frame(sim);
+    FUZZ_CHECK(!g_sim_stalled);
     const int32_t counted = g_frame_count;
     for (int i = 0; i < 20; ++i) frame(sim);
     FUZZ_CHECK(g_frame_count == counted + 20);
