@@ -15,12 +15,12 @@ constexpr double kCentreLon = -122.307999;   // the localizer's course, true 180
 constexpr double kRunwayHeadingTrue = 180.0;
 constexpr double kFtPerNm = 6076.11568;
 
-class CrosswindRun : public SimRun {};
-
-TEST_F(CrosswindRun, TheRudderDecrabsAndHoldsTheCentreline) {
-    std::string scenario = sim_run::read_file(source / "data/scenarios/approach.txt") + "at 0 wind 270 15\n";
-    ASSERT_EQ(run(scenario, 6400, "--companion --trace '" + (tmp / "trace.csv").string() + "'"), 0);
-    const auto rows = sim_run::trace_rows(sim_run::read_file(tmp / "trace.csv"));
+// The flight reads no pixels: the System gauge alone.
+TEST(CrosswindRun, TheRudderDecrabsAndHoldsTheCentreline) {
+    const sim_run::Shared& run = sim_run::shared_run({sim_run::scenario_file("approach.txt") + "at 0 wind 270 15\n", 6400,
+                                                      "--companion --trace '@RUN@/trace.csv'", sim_run::kSystemOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const auto rows = sim_run::trace_rows(run.file("trace.csv"));
     ASSERT_GE(rows.size(), 6300u);
     auto airborne = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.at("frame") > 950 && r.at("on_ground") == 0; });
     ASSERT_NE(airborne, rows.end());
