@@ -254,11 +254,12 @@ void radio_autotune_update() {
     bool tuned = false;
     for (int32_t n = 0; n < 2; ++n) {
         if (g_nav_autotune_state[n] != 1 || !receiver_tunable(n)) continue;
+        bool held = false;   // on the route's navaid or the approach's aid, tuned now or before
         // The route's reference navaid while LNAV flies it.
         if (g_afds_roll_mode == kRollLnav && first &&
             ((first->condition_point && first->condition == 2 && first->radial >= 0) || first->leg_type == 3) &&
             first->frequence[0]) {
-            if (tune_text(n, first->frequence, true)) tuned = true;
+            if (tune_text(n, first->frequence, true)) tuned = held = true;
             if (first->condition == 2 && first->radial >= 0 && first->dist <= 0.0 && g_course_autoset[n])
                 mcp_course(n) = first->radial;
         }
@@ -271,12 +272,14 @@ void radio_autotune_update() {
         if (app && landing_aid_approach(app->name) && g_approach_freq_text[0] && first && list_has_route_end(first) &&
             latlon_valid(&first_pos) && near) {
             if (tune_text(n, g_approach_freq_text, false)) {
-                tuned = true;
+                tuned = held = true;
                 if (g_course_autoset[n] && g_approach_course <= 360) mcp_course(n) = g_approach_course;
             }
         }
-        // Otherwise the nearest VOR once the FMC has set a frequency itself, unless an approach mode flies.
-        bool fmc_tuned = g_nav_tune_kind[n] == 2;
+        // Otherwise the nearest VOR once the FMC has set a frequency itself, unless an approach mode flies. A
+        // receiver held on the route's or the approach's aid keeps it: the search would replace that frequency
+        // in the frame it was set.
+        bool fmc_tuned = g_nav_tune_kind[n] == 2 && !held;
         bool approach_mode = g_afds_pitch_mode == kPitchApp || g_afds_roll_mode == kRollVorLoc ||
                              g_afds_roll_mode == kRollAppLoc;
         // With both VOR and DME updating inhibited on NAV OPTIONS a VOR serves no position: none is sought.
