@@ -339,7 +339,11 @@ void lnav_sequence_leg() {
         g_hold_exit_armed[0] = 0;
         bool mod = (list == 0 ? g_rte1_mod_pending : g_rte2_mod_pending) != 0;
         FlightPlanLeg* copy = mod ? g_route_heads[list + 2] : nullptr;
-        if (copy != nullptr && std::strcmp(copy->name1, first->name1) == 0) advance(list + 2);
+        // The copy's FROM leg is the one the MOD pages show, and EXEC makes it the route's: it keeps the passage.
+        if (copy != nullptr && std::strcmp(copy->name1, first->name1) == 0) {
+            advance(list + 2);
+            record_passage(copy);
+        }
         advance(list);
         record_passage(first);
         if (first->type == kLegRunway) departure_runway_cleanup(list, mod);

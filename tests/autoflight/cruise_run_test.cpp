@@ -51,3 +51,20 @@ TEST(CruiseRun, AStableCruiseDoublesTheRatePausesBeforeTheDescentAndADescentEnds
     }
     EXPECT_TRUE(stepped && paused);
 }
+
+// Level at FL200 after DIRECT TO SEA: the prediction cycle that follows the route change gives SEA the altitude
+// the aircraft holds, rather than smoothing toward it from what the old route had predicted there.
+TEST(CruiseRun, TheLegsAfterADirectToArePredictedAtTheCruiseAltitude) {
+    const sim_run::Shared& run = sim_run::shared_run(
+        {sim_run::scenario_file("cruise.txt"), 1800, "--companion --trace '@RUN@/trace.csv'", sim_run::kCduOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
+    for (const char* name : {"out/CDU1_00400.txt", "out/CDU1_01000.txt"}) {
+        const std::string legs = run.file(name);
+        ASSERT_EQ(legs.size(), 42u * 25u) << name;
+        const std::string sea = legs.substr(2 * 25, 24);
+        EXPECT_EQ(legs.substr(0, 24).substr(2, 15), "ACT RTE 1 LEGS ") << name;
+        EXPECT_EQ(sea.substr(0, 4), "SEA ") << name;
+        EXPECT_EQ(sea.substr(18, 5), "FL200") << name << ": " << sea;
+    }
+}
+

@@ -24,6 +24,7 @@
 #include "fmc/core/route_markers.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_list.h"
+#include "fmc/route/route_mod.h"
 #include "fmc/route/route_path_state.h"
 #include "fmc/route/route_rnp.h"
 #include "perf/n1_limit_select.h"
@@ -261,6 +262,32 @@ TEST_F(Lnav, SequencingClearsPointersIntoTheFreedLeg) {
     EXPECT_EQ(kept, nullptr);
     EXPECT_EQ(g_from_legs[0], first);
     route_leg_pointer_unregister(&kept);
+}
+
+// With a modification pending, the copy follows the route: its new FROM leg records the passage as the
+// route's does, for the MOD pages and for the route EXEC makes of it.
+TEST_F(Lnav, SequencingRecordsThePassageInTheModCopyToo) {
+    route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -122.0), make_leg("B", 47.0, -121.0)});
+    route_mod_begin(0, 1);
+    ASSERT_NE(g_route_heads[2], nullptr);
+    ASSERT_EQ(g_rte1_mod_pending, 1);
+    set_token(kTokZuluHour, 14);
+    set_token(kTokZuluMinute, 25);
+    set_token(kTokZuluSecond, 30);
+    g_indicated_altitude[0].value = 12345.6;
+    g_fmc_fuel = 8000.0;
+    lnav_sequence_leg();
+    for (int32_t list : {0, 2}) {
+        const FlightPlanLeg* from = g_from_legs[list];
+        ASSERT_NE(from, nullptr) << list;
+        EXPECT_STREQ(from->name1, "A") << list;
+        EXPECT_EQ(from->pred_clock, 14 * 3600 + 25 * 60 + 30) << list;
+        EXPECT_EQ(from->alt1, 12345) << list;
+        EXPECT_EQ(from->pred_fuel, 8000.0) << list;
+        ASSERT_NE(g_route_heads[list], nullptr) << list;
+        EXPECT_STREQ(g_route_heads[list]->name1, "B") << list;
+    }
+    route_execute_mod(1, 0);
 }
 
 // The speed in force at the new first leg becomes its own constraint when it is sequenced to: knots or Mach,

@@ -38,9 +38,11 @@ std::string runways_without_ils() {
 }  // namespace
 
 // NAV 2, never tuned by hand, receives no station at the gate: 270 frames after the FMC's tuning starts (frame
-// 11) it returns to auto and, the approach's runway having no ILS in this database, the FMC tunes it to the
-// nearest VOR, SEA on 116.80 (BCD 0x1680).
-TEST(AutotuneRun, NavTwoReturnsToAutoAndIsTunedToTheNearestVor) {
+// 11) it returns to auto. On ground power its receiver has none, and one without power goes back to the dead
+// frequency at once: the FMC sends it nothing (a frequency would come back as a hand tuning, and the receiver
+// would be tuned again every 271 frames). Nor does it seek the nearest VOR, SEA on 116.80, for a receiver whose
+// frequency the FMC never set: the approach's runway has no ILS in this database.
+TEST(AutotuneRun, AnUnpoweredNavTwoIsNotTuned) {
     std::string scenario = sim_run::scenario_file("demo.txt");
     scenario += "at 5 manager_write 427633 u8 1    # AutoRadioTuning\nat 5 manager_write 427672 i32 1\n";
     sim_run::RunInputs inputs{scenario, 290, "--companion", sim_run::kCduOnly};
@@ -48,14 +50,14 @@ TEST(AutotuneRun, NavTwoReturnsToAutoAndIsTunedToTheNearestVor) {
     const sim_run::Shared& run = sim_run::shared_run(inputs);
     ASSERT_EQ(run.status, 0) << run.problem;
     std::vector<std::pair<int, std::pair<unsigned, unsigned>>> keys = nav_keys(run.log());
-    std::vector<std::pair<int, std::pair<unsigned, unsigned>>> nav2;
-    for (const auto& k : keys)
-        if (k.second.first == 65709 && k.first > 1) nav2.push_back(k);
-    ASSERT_FALSE(nav2.empty());
-    EXPECT_EQ(nav2.front().first, 281);
-    EXPECT_EQ(nav2.front().second.second, 0x1680u);
-    for (const auto& k : keys)
-        if (k.second.first == 65708) {
+    bool nav1_tuned = false;
+    for (const auto& k : keys) {
+        if (k.second.first == 65709) {
+            EXPECT_LE(k.first, 1) << "NAV 2 tuned at frame " << k.first << " with " << std::hex << k.second.second;
+        } else {
             EXPECT_EQ(k.first, 40) << "NAV 1 stays as the pilot tuned it, receiving SEA";
+            nav1_tuned = true;
         }
+    }
+    EXPECT_TRUE(nav1_tuned) << "the pilot's tuning is in the log";
 }

@@ -2,10 +2,12 @@
 
 #include "advisory_fixture.h"
 #include "cdu/keys/nav_options.h"
+#include "controls/radios/nav_panel.h"
 #include "controls/radios/nav_panel_records.h"
 #include "fmc/core/radio_autotune.h"
 #include "cdu/pages/page_entries.h"
 #include "sim/key_event_ids.h"
+#include "systems/nav_radios.h"
 #include "systems/nd_nearby.h"
 
 namespace {
@@ -22,6 +24,9 @@ protected:
             g_nav_retune_request[n] = 0;
             g_nav_tune_kind[n] = 1;
             g_nav_tuning_changed[n] = 0;
+            g_vor_status[n] = 3;
+            g_mmr_state[n] = 3;
+            g_nav_panel_unpowered[n] = 0;
         }
         NAV1_ActiveFreq = NAV2_ActiveFreq = 0x1080;
         set_token(kTokNav1Signal, 1.0);
@@ -159,19 +164,22 @@ TEST_F(RadioAutotune, RetuneToTheNearestUsableVor) {
     std::strcpy(g_nav_inhibit_idents[2], "INH");
     g_nav_inhibit_position[2] = {47.02, -122.0};
     NAV2_ActiveFreq = 0x1620;
-    NAV_1_Actice_Freq_Type = kNavVor;
     g_nav_autotune_state[0] = 1;
     g_nav_retune_request[0] = 1;
     set_token(kTokNav1GsFlag, 0.0);
     set_token(kTokNav1Code, 0.0);
-    radio_autotune_update();
     using E = std::vector<std::pair<uint32_t, uint32_t>>;
+    // The search follows a frequency the FMC set itself; a receiver still on its own VOR is left alone.
+    radio_autotune_update();
+    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(g_nav_retune_request[0], 1);
+    g_nav_tune_kind[0] = 2;
+    radio_autotune_update();
     EXPECT_EQ(events(), (E{{65708u, 0x1680u}}));
     EXPECT_EQ(g_nav_retune_request[0], 0);
     sim.key_events.clear();
     // An inhibit names one station: a namesake elsewhere is tuned.
     g_nav_inhibit_position[2] = {48.0, -122.0};
-    NAV_1_Actice_Freq_Type = kNavVor;
     g_nav_retune_request[0] = 1;
     radio_autotune_update();
     EXPECT_EQ(events(), (E{{65708u, 0x1200u}}));
@@ -185,7 +193,6 @@ TEST_F(RadioAutotune, RetuneToTheNearestUsableVor) {
         g_vor_update_flag = sw.vor;
         g_dme_update_flag = sw.dme;
         NAV1_ActiveFreq = 0x1080;
-        NAV_1_Actice_Freq_Type = kNavVor;
         g_nav_retune_request[0] = 1;
         radio_autotune_update();
         EXPECT_EQ(events().size(), sw.tunes ? 1u : 0u) << int(sw.vor) << int(sw.dme);
@@ -197,9 +204,49 @@ TEST_F(RadioAutotune, RetuneToTheNearestUsableVor) {
     g_afds_pitch_mode = kPitchApp;
     radio_autotune_update();
     EXPECT_TRUE(events().empty()) << "not on the approach";
+    g_afds_pitch_mode = 0;
+    // A receiver held on the route's navaid keeps it: the due search finds nothing to replace it with.
+    navaid_leg("115.80");
+    NAV1_ActiveFreq = 0x1580;
+    g_nav_retune_request[0] = 1;
+    radio_autotune_update();
+    EXPECT_TRUE(events().empty()) << "held on the route's navaid";
+    EXPECT_EQ(g_nav_retune_request[0], 1);
+    g_afds_pitch_mode = kPitchApp;
     g_nd_far_navaids.count = 0;
     g_nav_inhibit_idents[2][0] = '\0';
     g_nav_inhibit_position[2] = kUnsetPosition;
+}
+
+// A receiver that cannot take a frequency (no power, failed, its control panel dead) goes back to the dead
+// frequency at once: the FMC sends it nothing, and tunes it as soon as it works again.
+TEST_F(RadioAutotune, AReceiverThatCannotTakeAFrequencyIsNotTuned) {
+    navaid_leg("115.80");
+    struct Case {
+        const char* what;
+        int32_t vor_status, mmr_state;
+        uint8_t panel_unpowered;
+    } cases[] = {
+        {"VOR receiver unpowered", 1, 3, 0},
+        {"VOR receiver failed", 0, 3, 0},
+        {"MMR unpowered", 3, 0, 0},
+        {"control panel dead", 3, 3, 1},
+    };
+    for (const Case& c : cases) {
+        g_nav_autotune_state[1] = 1;
+        g_nav_tune_kind[1] = 1;
+        g_vor_status[1] = c.vor_status;
+        g_mmr_state[1] = c.mmr_state;
+        g_nav_panel_unpowered[1] = c.panel_unpowered;
+        radio_autotune_update();
+        EXPECT_TRUE(events().empty()) << c.what;
+        EXPECT_EQ(g_nav_tune_kind[1], 1) << c.what;
+    }
+    g_vor_status[1] = g_mmr_state[1] = 3;
+    g_nav_panel_unpowered[1] = 0;
+    radio_autotune_update();
+    using E = std::vector<std::pair<uint32_t, uint32_t>>;
+    EXPECT_EQ(events(), (E{{65709u, 0x1580u}}));
 }
 
 }  // namespace

@@ -161,6 +161,19 @@ TEST_F(RoutePath, DistanceToTheActiveWaypoint) {
     g_xtk_error = 4.0;
     EXPECT_NEAR(dist_to_active_wpt(), std::sqrt(16.0 + (3.0 + rest) * (3.0 + rest)), 1e-9);
     g_xtk_error = -100000.0;
+    // The first estimate of the active segment is not tested for being abeam: past its end (a negative
+    // remaining distance) or before its start (more than its length) the aircraft is off the path, and the
+    // distance is the direct one; within 0.02 NM of either end it still counts.
+    const double length = a->segments[0][1].length;
+    struct Case {
+        double remaining;
+        bool on_path;
+    } cases[] = {{-10.8, false}, {-0.03, false}, {-0.01, true}, {length + 0.01, true}, {length + 0.5, false}};
+    for (const Case& c : cases) {
+        g_segment_remaining = c.remaining;
+        const double expected = c.on_path ? c.remaining + rest : nm(g_position, pos(a));
+        EXPECT_NEAR(dist_to_active_wpt(), expected, 1e-9) << c.remaining;
+    }
 }
 
 TEST(RouteMarkers, InitAndClearGiveTheUnsetValues) {

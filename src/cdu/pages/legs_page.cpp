@@ -50,13 +50,18 @@ Shown shown(int32_t cdu) {
     return s;
 }
 
-bool is_disco(const FlightPlanLeg* leg) { return leg && leg->type == kLegDiscontinuity; }
-bool vectors_leg(const FlightPlanLeg* leg) { return leg->condition_point && leg->condition == 4; }
-bool altitude_terminated(const FlightPlanLeg* leg) { return leg->condition_point && leg->condition == 1; }
 bool position_ok(double lat, double lon) {
     LatLon p{lat, lon};
     return latlon_valid(&p);
 }
+bool is_disco(const FlightPlanLeg* leg) { return leg && leg->type == kLegDiscontinuity; }
+// An unset leg breaks the route only while it has no place: the TO-column entry on an RTE line keeps the fix it
+// displaced as an unset leg at its own position, which the path flies through.
+bool breaks_route(const FlightPlanLeg* leg) {
+    return leg && (leg->type == kLegDiscontinuity || (leg->type == kLegUnset && !position_ok(leg->lat, leg->lon)));
+}
+bool vectors_leg(const FlightPlanLeg* leg) { return leg->condition_point && leg->condition == 4; }
+bool altitude_terminated(const FlightPlanLeg* leg) { return leg->condition_point && leg->condition == 1; }
 
 // The leg whose altitude the FMC is flying to (magenta): by flight phase from the head of the list.
 const FlightPlanLeg* altitude_target(const FlightPlanLeg* head) {
@@ -127,7 +132,7 @@ void label_right(int32_t cdu, const FlightPlanLeg* leg, int32_t row, const Shown
         page_degree(cdu, row, 23, kSmall);
     }
     if (position_ok(leg->lat, leg->lon)) {
-        if (prev && (prev->type == kLegDiscontinuity || prev->type == kLegUnset)) {
+        if (breaks_route(prev)) {
             page_put(cdu, "-- ROUTE DISCONTINUITY -", row, 0, kSmall);
         } else if (leg->type != kLegHold && !vectors_leg(leg) && leg->leg_type != 7) {
             double d = leg->path_dist;

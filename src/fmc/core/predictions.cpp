@@ -1,4 +1,5 @@
 #include "fmc/core/predictions.h"
+#include "base/load_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "cdu/keys/vnav_entries.h"
 #include "fmc/route/route_derived.h"
 #include "fmc/route/route_legs.h"
+#include "fmc/route/route_mod.h"
 #include "fmc/route/route_path.h"
 #include "perf/airspeed.h"
 #include "perf/atmosphere.h"
@@ -33,6 +35,9 @@
 #include "systems/flaps.h"
 #include "systems/fmc_work_records.h"
 #include "systems/irs_model.h"
+
+uint8_t g_pred_cycle_fresh;
+uint32_t g_pred_route_seen;
 
 namespace {
 
@@ -346,7 +351,8 @@ void prediction_leg_passage(PredictionContext* s, const PredictionContext* p) {
         m += (g->vpath_speed - m) * blend;
         a += (g->vpath_alt - a) * blend;
     }
-    g->pred_speed = g->pred_speed <= 0.0 ? m : 0.7 * g->pred_speed + 0.3 * m;
+    const bool fresh = g_pred_cycle_fresh != 0;
+    g->pred_speed = fresh || g->pred_speed <= 0.0 ? m : 0.7 * g->pred_speed + 0.3 * m;
     if (!g->speed_constraint) {
         g->speed_in_knots = 1;
         g->speed_kt = static_cast<int32_t>(m);
@@ -359,7 +365,7 @@ void prediction_leg_passage(PredictionContext* s, const PredictionContext* p) {
             g->speed_mach = mach;
         }
     }
-    g->pred_alt = g->pred_alt <= -1000 ? static_cast<int32_t>(std::lround(a))
+    g->pred_alt = fresh || g->pred_alt <= -1000 ? static_cast<int32_t>(std::lround(a))
                                        : static_cast<int32_t>(0.7 * g->pred_alt + 0.3 * a);
     if (g->alt_kind == 0) g->alt1 = static_cast<int32_t>(std::lround(a));
     if (g->alt_kind == 5 && g->alt1 > s->cruise_altitude) {
@@ -495,6 +501,8 @@ bool predictions_run() {
     }
     g_route_marker_count = g_step_descent_count = 0;
     g_prediction_previous = s;
+    g_pred_cycle_fresh = g_route_exec_count != g_pred_route_seen;
+    g_pred_route_seen = g_route_exec_count;
     return true;
 }
 
@@ -546,3 +554,5 @@ void predictions_markers() {
         }
     }
 }
+
+LOAD_VALUES(g_pred_cycle_fresh, g_pred_route_seen)

@@ -7,6 +7,11 @@
 
 struct PredictionContext;
 
+// The cycle in progress started after a route modification was executed: its leg predictions replace the
+// earlier ones instead of being smoothed toward them. g_pred_route_seen is the execution count it started at.
+extern uint8_t g_pred_cycle_fresh;
+extern uint32_t g_pred_route_seen;
+
 // Top of climb, top of descent, the destination runway, the marker lists and the approach reference.
 void prediction_markers_reset();
 // The step points, level-offs and speed changes after a new cruise altitude or step size.

@@ -15,6 +15,7 @@
 #include "cdu/pages/page_entries.h"
 #include "controls/mcp/active_route.h"
 #include "controls/mcp/mcp_knobs.h"
+#include "controls/radios/nav_panel.h"
 #include "controls/radios/nav_panel_records.h"
 #include "displays/nd/nd_inputs.h"
 #include "fmc/core/fmc_values.h"
@@ -28,6 +29,7 @@
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 #include "systems/nd_nearby.h"
 
 int32_t g_nav_manual_timer[2] = {270, 270};
@@ -81,6 +83,12 @@ bool tune_text(int32_t n, const char* text, bool allow_adf) {
     if (adf < 0) return false;
     trigger_key_event(kAdfSet[n], static_cast<uint32_t>(adf));
     return true;
+}
+
+// A receiver without power, failed, or behind a dead control panel puts itself back on the dead frequency at
+// once: a frequency sent to it would only come back as a hand tuning.
+bool receiver_tunable(int32_t n) {
+    return g_vor_status[n] == 3 && g_mmr_state[n] == 3 && !g_nav_panel_unpowered[n];
 }
 
 bool list_has_route_end(const FlightPlanLeg* leg) {
@@ -245,12 +253,13 @@ void radio_autotune_update() {
     const FlightPlanLeg* first = list >= 0 ? g_route_heads[list] : nullptr;
     bool tuned = false;
     for (int32_t n = 0; n < 2; ++n) {
-        if (g_nav_autotune_state[n] != 1) continue;
+        if (g_nav_autotune_state[n] != 1 || !receiver_tunable(n)) continue;
+        bool held = false;   // on the route's navaid or the approach's aid, tuned now or before
         // The route's reference navaid while LNAV flies it.
         if (g_afds_roll_mode == kRollLnav && first &&
             ((first->condition_point && first->condition == 2 && first->radial >= 0) || first->leg_type == 3) &&
             first->frequence[0]) {
-            if (tune_text(n, first->frequence, true)) tuned = true;
+            if (tune_text(n, first->frequence, true)) tuned = held = true;
             if (first->condition == 2 && first->radial >= 0 && first->dist <= 0.0 && g_course_autoset[n])
                 mcp_course(n) = first->radial;
         }
@@ -263,17 +272,19 @@ void radio_autotune_update() {
         if (app && landing_aid_approach(app->name) && g_approach_freq_text[0] && first && list_has_route_end(first) &&
             latlon_valid(&first_pos) && near) {
             if (tune_text(n, g_approach_freq_text, false)) {
-                tuned = true;
+                tuned = held = true;
                 if (g_course_autoset[n] && g_approach_course <= 360) mcp_course(n) = g_approach_course;
             }
         }
-        // Otherwise the nearest VOR while the receiver is on a VOR frequency, unless an approach mode flies.
-        bool on_vor = (n == 0 ? NAV_1_Actice_Freq_Type : NAV_2_Actice_Freq_Type) == kNavVor;
+        // Otherwise the nearest VOR once the FMC has set a frequency itself, unless an approach mode flies. A
+        // receiver held on the route's or the approach's aid keeps it: the search would replace that frequency
+        // in the frame it was set.
+        bool fmc_tuned = g_nav_tune_kind[n] == 2 && !held;
         bool approach_mode = g_afds_pitch_mode == kPitchApp || g_afds_roll_mode == kRollVorLoc ||
                              g_afds_roll_mode == kRollAppLoc;
         // With both VOR and DME updating inhibited on NAV OPTIONS a VOR serves no position: none is sought.
         bool updating = !(g_vor_update_flag && g_dme_update_flag);
-        if (g_nav_retune_request[n] && on_vor && !approach_mode && updating) {
+        if (g_nav_retune_request[n] && fmc_tuned && !approach_mode && updating) {
             bool at_once = tok(kTokNav1GsFlag) == 0.0 && (static_cast<int32_t>(tok(kTokNav1Code)) & 0x80) == 0;
             bool allowed = at_once || tok(kTokRadioHeight) >= 2500.0 || tok(kTokFlapHandle) < 0.0;
             if (allowed && tune_nearest_vor(n)) tuned = true;

@@ -1,4 +1,5 @@
 #include "fmc/route/route_mod.h"
+#include "base/load_values.h"
 
 #include <cstring>
 
@@ -15,6 +16,8 @@
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "systems/air_ground.h"
+
+uint32_t g_route_exec_count;
 
 namespace {
 
@@ -211,6 +214,7 @@ void route_execute_mod(int32_t route, int32_t mode) {
     int32_t active = route_list_of(route, 0), mod = route_list_of(route, 1);
     int32_t sa = route_slot_of(active), sm = route_slot_of(mod);
     if (exec) {
+        ++g_route_exec_count;
         offset_check(active, mod, sa, sm);
         leg_list_copy(active, mod);
         clear_mod_marks(g_route_heads[active]);
@@ -556,3 +560,5 @@ void mod_end_group4(int32_t mode) {
     g_des_now_pending[1] = 0;
     g_mod_group4_pending = 0;
 }
+
+LOAD_VALUES(g_route_exec_count)

@@ -3,6 +3,10 @@
 #pragma once
 #include <cstdint>
 
+// Counts the modifications executed into an active route: a prediction cycle that starts after one drops the
+// legs' earlier predictions instead of smoothing toward them.
+extern uint32_t g_route_exec_count;
+
 // Copies a route slot's airports, runway lists, departure runway and runway data into another slot.
 void route_slot_ends_copy(int32_t to, int32_t from);
 // Makes the route's MOD list and MOD slot from the active ones (route 1 or 2).

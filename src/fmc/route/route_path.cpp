@@ -23,6 +23,8 @@ double g_dist_to_active_wpt;
 
 namespace {
 
+// The 0.02 NM the path deviations allow beyond either end of a segment.
+constexpr double kAbeamSlackNm = 0.02;
 
 LatLon leg_pos(const FlightPlanLeg* leg) { return LatLon{leg->lat, leg->lon}; }
 LatLon seg_pos(const PathSegment& s) { return LatLon{s.lat, s.lon}; }
@@ -130,6 +132,12 @@ double dist_to_active_wpt() {
     int k = g_active_segment + 1;
     double r = g_segment_remaining;
     bool on_path = false;
+    // The first estimate of the active segment is kept without testing that the aircraft is abeam it: beyond
+    // its end the remaining distance is negative (before its start, above its length), and the path's lengths
+    // ahead say nothing of the way to the waypoint.
+    if (active && k >= 1 && k < seg_count(active) &&
+        (r < -kAbeamSlackNm || r > active->segments[0][k].length + kAbeamSlackNm))
+        active = nullptr;
     if (active && active == from && k < seg_count(from)) {
         r += valid_lengths_from(from, k + 1);
         if (first) r += valid_lengths_from(first, 1);

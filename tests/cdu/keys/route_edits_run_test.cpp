@@ -50,6 +50,9 @@ TEST(SimRun, APositionOnTheFirstRteLineGoesInFrontOfItsFix) {
     EXPECT_EQ(text_row(legs, 5), "-- ROUTE DISCONTINUITY -");
     EXPECT_EQ(text_row(legs, 6).substr(0, 6), "PDXIF ");
     EXPECT_EQ(text_row(legs, 8).substr(0, 6), "PDXFA ");
+    // PDXIF stays a fix of the path, in its place: no discontinuity after it, and PDXFA's distance from it.
+    EXPECT_NE(text_row(legs, 7), "-- ROUTE DISCONTINUITY -");
+    EXPECT_NE(text_row(legs, 7).substr(0, 15).find("NM"), std::string::npos) << text_row(legs, 7);
 }
 
 TEST(SimRun, TheApproachRunwaysIlsIsSelectedAndAutoTuned) {
