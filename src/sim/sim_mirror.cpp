@@ -586,14 +586,35 @@ void day_of_year_to_date(int32_t year, int32_t day_of_year, int32_t* month, int3
 
 namespace {
 bool text_token(int32_t id) { return id == kTokAdf1Ident || id == kTokNav1Ident || id == kTokNav2Ident; }
+
+// What the readers of these tokens can hold: the clock's fields, the frequencies' four BCD digits, the tank
+// selectors' codes and an attitude.
+struct TokenRange {
+    int32_t id;
+    double low, high;
+};
+constexpr TokenRange kTokenRanges[] = {
+    {kTokClockYear, 0, 9999},      {kTokZuluSecond, 0, 60},         {kTokZuluHour, 0, 23},
+    {kTokZuluMinute, 0, 59},       {kTokZuluDayOfYear, 1, 366},     {kTokZuluYear, 0, 9999},
+    {kTokCom1Frequency, 0, 0xFFFF}, {kTokNav1Frequency, 0, 0xFFFF}, {kTokNav2Frequency, 0, 0xFFFF},
+    {kTokCom1Standby, 0, 0xFFFF},  {kTokCom2Frequency, 0, 0xFFFF},  {kTokCom2Standby, 0, 0xFFFF},
+    {kTokEngine1TankSelector, 0, 255}, {kTokEngine2TankSelector, 0, 255}, {kTokPitch, -180, 180},
+};
+
+bool holds(int32_t id, double v) {
+    if (!std::isfinite(v)) return false;
+    for (const TokenRange& r : kTokenRanges)
+        if (r.id == id) return v >= r.low && v <= r.high;
+    return true;
+}
 }  // namespace
 
-// A number the simulator gives as infinite or not a number keeps the last good one: no reader can hold it, and
-// the next finite value takes over again.
+// A number the simulator gives as infinite, not a number, or beyond what its readers hold keeps the last good
+// one, and the next good value takes over again.
 void refresh_token(TokenVar& var) {
     var.previous = var.value;
     if (g_panels && g_panels->refresh_token) g_panels->refresh_token(&var);
-    if (!text_token(var.id) && !std::isfinite(var.value.n)) var.value = var.previous;
+    if (!text_token(var.id) && !holds(var.id, var.value.n)) var.value = var.previous;
 }
 
 void read_sim_variables() {

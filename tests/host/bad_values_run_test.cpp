@@ -39,6 +39,13 @@ TEST(BadSimulatorValues, NonFiniteTokensAndTicksNoCounterHoldsChangeNothing) {
     // Not a number where the clock, the radios' frequencies, the fuel and the electrical readers convert.
     for (int id : {5, 8, 9, 24, 27, 635, 654, 978}) inputs.scenario += "at 110 token " + std::to_string(id) + " nan\n";
     for (int id : {5, 8, 9, 24, 27, 635, 654, 978}) inputs.scenario += "at 111 token " + std::to_string(id) + " -inf\n";
+    // Beyond any integer where the clock, the radios and the attitude convert.
+    for (int id : {5, 8, 9, 24, 27, 77}) inputs.scenario += "at 112 token " + std::to_string(id) + " 1e308\n";
+    for (int id : {5, 8, 9, 24, 27, 77}) inputs.scenario += "at 113 token " + std::to_string(id) + " -1e308\n";
+    // Aircraft variables the mirror converts to integers.
+    for (const char* v : {"\"ADF ACTIVE FREQUENCY\" \"Frequency BCD32\" 2", "\"ADF SIGNAL\" Number 2",
+                          "\"ADF SOUND\" Bool 2", "\"NAV TOFROM\" Enum 1", "\"NAV TOFROM\" Enum 2"})
+        inputs.scenario += std::string("at 114 var ") + v + " nan\n";
     const sim_run::Shared& bad = sim_run::shared_run(inputs);
     ASSERT_EQ(good.status, 0) << good.problem;
     ASSERT_EQ(bad.status, 0) << bad.problem;
