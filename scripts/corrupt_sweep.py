@@ -58,10 +58,10 @@ READ_FILES = [
     ("Documents", f"{NAV}/Permanent/Supp/KSEA.supp"),
     ("Documents", f"{NAV}/MAP/KPDX.map"),
     ("Documents", FUEL_FILE),
-    ("Simulator", "Jexa/wx/currentflightplanwx.txt"),
 ]
-# Files an airport or a flight may lack: their removal is no fault to name.
-OPTIONAL = {f"{NAV}/MAP/KPDX.map", "Jexa/wx/currentflightplanwx.txt"}
+# Files an airport or a flight may lack: their removal is no fault to name. (The weather file is read only by a
+# wind uplink, which the sweep's short run does not ask for.)
+OPTIONAL = {f"{NAV}/MAP/KPDX.map"}
 SAMPLE_SOUNDS = [
     ("Documents", f"{MODULE_DIR}/Sound/Switches/Jexa737VIZ_ACPMicPush.wav"),
     ("Documents", f"{MODULE_DIR}/Sound/EGPWS/Jexa737VIZ_BankAngle.wav"),
