@@ -501,7 +501,7 @@ TEST_F(Pfd, FlapBugsGiveWayToTheReferenceSpeed) {
 TEST_F(Pfd, ReferenceSpeedAndSpdRefTexts) {
     g_adc_cas[0] = 200;
     g_approach_vref = 60;   // far below the tape: only the label at the foot
-    g_vref_flap = 30;
+    g_landing_flap = 30;
     auto rs = draw();
     EXPECT_TRUE(text_at(rs, "REF", 135, 283));
     EXPECT_FALSE(text_at(rs, "REF", 135, 168 + 280));
