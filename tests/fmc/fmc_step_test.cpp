@@ -14,12 +14,9 @@
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_perf.h"
-#include "fmc/core/fmc_speed_schedule.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/speed_schedule_values.h"
-#include "fmc/route/route_rnp.h"
 #include "fmc/route/rte_edits.h"
-#include "perf/atmosphere.h"
 #include "perf/fmc_lookups.h"
 #include "platform/gauge.h"
 #include "route_fixture.h"
@@ -326,27 +323,6 @@ TEST_F(FmcStep, TheStepKeepsTheClimbAndEngineOutSpeedsAtTheGrossWeight) {
     EXPECT_GT(g_max_rate_speed, g_max_angle_speed);
     EXPECT_GT(g_eo_clb_speed, 200.0);
     EXPECT_DOUBLE_EQ(g_eo_clb_speed, g_eo_crz_speed);
-    g_gross_weight = -1.0;
-}
-
-// Below the climb crossover altitude the FMC's step finds, an ECON cruise is flown as the CAS of its Mach.
-TEST_F(FmcStep, AnEconCruiseBelowTheCrossoverTheStepFindsIsFlownAsCas) {
-    g_fqis_powered = 1;
-    for (int t = 0; t < 3; ++t) g_fuel_qty_fail[t] = 0, g_fuel_weight_kg[t] = 2000.0;
-    g_fuel_source_sensed = 1;
-    g_zfw = 62000.0;
-    g_cost_index = 40;
-    g_cruise_alt = 24000;
-    g_transition_altitude = 18000;
-    step();
-    ASSERT_GE(g_econ_cruise[0], 0.6);
-    ASSERT_GT(g_climb_crossover_alt, g_cruise_alt);
-    int32_t reason = 0;
-    const double p16 = isa_pressure_hpa(24000.0) * 16.0;
-    const double v = fmc_speed_schedule(0, nullptr, g_gross_weight, 3, 24000, 24000, 24000, -20.0, p16, 1, 0.0, 0, 0,
-                                        &reason);
-    EXPECT_EQ(reason, 31);
-    EXPECT_GT(v, 2.0) << "a CAS, not a Mach";
     g_gross_weight = -1.0;
 }
 

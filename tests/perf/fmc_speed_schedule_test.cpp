@@ -16,7 +16,6 @@
 #include "fmc/core/speed_constraint.h"
 #include "fmc/core/speed_schedule_values.h"
 #include "fmc/route/route_list.h"
-#include "fmc/route/route_rnp.h"
 #include "perf/airspeed.h"
 #include "perf/atmosphere.h"
 #include "perf/econ_speeds.h"
@@ -167,11 +166,11 @@ TEST_F(Schedule, ClimbBelowTheAccelerationHeightAndRestriction) {
 TEST_F(Schedule, EconCruiseBelowTheCrossoverFliesTheCasOfItsMach) {
     g_cruise_alt = 25000;
     g_econ_cruise[0] = 0.72;
-    g_climb_crossover_alt = 27000;
+    g_crossover_alt = 27000;
     int32_t reason = 0;
     EXPECT_NEAR(live(3, 25000, 25000, &reason), cas_of(0.72, 25000), 1e-9);
     EXPECT_EQ(reason, 31);
-    g_climb_crossover_alt = 24000;   // above the crossover: the Mach
+    g_crossover_alt = 24000;   // above the crossover: the Mach
     EXPECT_NEAR(live(3, 25000, 25000, &reason), 0.72, 1e-9);
     EXPECT_EQ(reason, 32);
 }

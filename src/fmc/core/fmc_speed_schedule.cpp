@@ -18,7 +18,6 @@
 #include "fmc/core/speed_constraint.h"
 #include "fmc/core/speed_schedule_values.h"
 #include "fmc/route/route_list.h"
-#include "fmc/route/route_rnp.h"
 #include "perf/airspeed.h"
 #include "perf/atmosphere.h"
 #include "perf/econ_speeds.h"
@@ -172,7 +171,7 @@ double Schedule::climb() const {
 }
 
 double Schedule::econ_cruise_target(double mach, int32_t cas_code) const {
-    const bool as_cas = (cruise_alt < 26000 && cruise_alt < g_climb_crossover_alt) || mach < 0.6 ||
+    const bool as_cas = (cruise_alt < 26000 && cruise_alt < g_crossover_alt) || mach < 0.6 ||
                         cruise_alt < g_transition_altitude;
     if (!as_cas) return set(mach, cas_code + 1);
     return set(airspeed_tas_to_cas(mach, cruise_alt, oat, 1, pressure, use_pressure, 1, lb()), cas_code);
@@ -186,7 +185,7 @@ double Schedule::level_cruise(bool* limited) const {
     case 3: return set(sel_mach(g_crz_sel_mach[c3]), 36);
     case 4: {
         const double mach = pred ? perf_lookup_int_weight(weight_kg, cruise_alt) : g_lrc_mach;
-        if ((cruise_alt < 26000 && cruise_alt < g_climb_crossover_alt) || mach < 0.6)
+        if ((cruise_alt < 26000 && cruise_alt < g_crossover_alt) || mach < 0.6)
             return set(airspeed_tas_to_cas(mach, cruise_alt, oat, 1, pressure, use_pressure, 1, lb()), 37);
         return set(mach, 38);
     }
