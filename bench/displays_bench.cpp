@@ -11,6 +11,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/fd_command_records.h"
 #include "cdu/keys/vnav_entries.h"
+#include "cdu/pages/page_entries.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/transponder_panel.h"
 #include "controls/systems_panels/levers.h"
@@ -441,7 +442,7 @@ void busy_pfd() {
     g_flaps_up_airborne = 1;
     g_flap_lever = 4;
     g_approach_vref = 140;
-    g_vref_flap = 30;
+    g_landing_flap = 30;
     g_landing_field_elevation = 9500;
     g_tcas_test_timer = 100;
     if (TokenVar* t = token_record(kTokMach)) t->value.n = 0.41;

@@ -1,12 +1,9 @@
 #include "perf/atmosphere.h"
-#include "base/load_values.h"
 
 #include <cmath>
 
 #include "base/last_answer.h"
-
-double CRZ_OAT_delta = -1000.0;
-double g_des_forecast_isa_dev = -1000.0;
+#include "fmc/core/fmc_values.h"
 
 namespace {
 
@@ -68,11 +65,10 @@ double temperature_at_altitude(int selector, double altitude_ft) {
     double isa = isa_temperature_c(altitude_ft);
     double deviation = kUnsetDeviation;
     switch (selector) {
-    case 2: deviation = CRZ_OAT_delta; break;
-    case 3: deviation = g_des_forecast_isa_dev; break;
+    case 2: deviation = g_isa_dev; break;
+    case 3: deviation = g_descent_isa_dev; break;
     default: break;
     }
     return deviation == kUnsetDeviation ? isa : isa + deviation;
 }
 
-LOAD_VALUES(CRZ_OAT_delta, g_des_forecast_isa_dev)

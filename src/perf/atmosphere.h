@@ -1,10 +1,6 @@
 // The standard atmosphere of the performance model (feet, hPa, deg C).
 #pragma once
 
-// Kept by the FMC's PERF INIT cruise entry and DES FORECASTS page; -1000 while unset.
-extern double CRZ_OAT_delta;
-extern double g_des_forecast_isa_dev;
-
 constexpr double kIsaSeaLevelHpa = 1013.25;
 constexpr double kTropopauseFt = 36089.0;
 
@@ -19,5 +15,5 @@ double isa_temperature_c(double altitude_ft);
 double isa_deviation_base_c(double altitude_ft);
 double pressure_altitude_from_hpa(double pressure_hpa);
 double pressure_altitude_from_static(double static_psi);
-// Selector 2 adds the cruise deviation, 3 the descent-forecast deviation, when set.
+// Selector 2 adds the PERF INIT cruise ISA deviation, 3 the DES FORECASTS one, when entered.
 double temperature_at_altitude(int selector, double altitude_ft);

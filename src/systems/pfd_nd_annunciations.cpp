@@ -357,7 +357,8 @@ void approach_sources() {
         const uint8_t radio_kind = active_type(r) == kNavGls ? 3 : 1;
         const uint8_t scale = performance_scale() ? 2 : (rx || fmc ? 1 : 0);
         g_gs_scale[side] = scale;
-        g_gs_source[side] = rx && g_route_app_flag ? radio_kind : (fmc ? 2 : 0);
+        // G/S OFF on the approach pages flies the approach on the FMC's path, whatever the receiver gives.
+        g_gs_source[side] = rx && g_approach_gs[0] ? radio_kind : (fmc ? 2 : 0);
         g_loc_scale[side] = scale;
         g_loc_source[side] = rx ? radio_kind : (fmc ? 2 : 0);
         if (rx) g_approach_receiver[side] = static_cast<uint8_t>(r);

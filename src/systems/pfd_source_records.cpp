@@ -3,6 +3,5 @@
 
 uint8_t g_aoa_failed[2] = {0, 0};
 uint8_t g_stall_warn_valid[2] = {1, 1};
-int32_t g_vref_flap = -1;
 
-LOAD_VALUES(g_aoa_failed, g_stall_warn_valid, g_vref_flap)
+LOAD_VALUES(g_aoa_failed, g_stall_warn_valid)

@@ -5,4 +5,3 @@
 
 extern uint8_t g_aoa_failed[2];       // angle-of-attack data failed
 extern uint8_t g_stall_warn_valid[2]; // stall warning data valid
-extern int32_t g_vref_flap;           // the landing flap of the selected VREF; negative none

@@ -3,6 +3,10 @@
 #include "nd_fixture.h"
 
 #include "controls/radios/nav_panel_records.h"
+#include "fmc/core/fmc_steps.h"
+#include "fmc/route/route_rnp.h"
+#include "systems/air_ground.h"
+#include "systems/irs_model.h"
 #include "systems/system_steps.h"
 
 namespace {
@@ -170,13 +174,31 @@ TEST_F(Nd, CentreMessagePriority) {
     EXPECT_FALSE(has_text(nd(4), "EFIS MODE/NAV FREQ DISAGREE"));
     update_nd_nearby_airports();
     EXPECT_TRUE(has_text_at(nd(4), "EFIS MODE/NAV FREQ DISAGREE", 350, 220));
-    g_unable_rnp_alert = 1;
+    g_fmc_msg.rnp_alert = 1;
     auto rs = nd(4);
     EXPECT_TRUE(has_text_at(rs, "UNABLE REQD NAV PERF-RNP", 350, 220));
     EXPECT_FALSE(has_text(rs, "EFIS MODE/NAV FREQ DISAGREE"));
     g_nd_mode[0] = 2;   // the disagreement belongs to APP and VOR
-    g_unable_rnp_alert = 0;
+    g_fmc_msg.rnp_alert = 0;
     EXPECT_FALSE(has_text(nd(4), "EFIS MODE/NAV FREQ DISAGREE"));
+}
+
+// The FMC raises UNABLE REQD NAV PERF-RNP once the ANP has stayed above the RNP for the alert's delay in the
+// air; the ND centres it while the FMC keeps the message and drops it with the message.
+TEST_F(Nd, TheFmcsRnpAlertIsCentredWhileTheFmcKeepsIt) {
+    g_nd_mode[0] = 1;
+    g_on_ground[0] = g_on_ground[1] = 0;
+    g_rnp = 1.0;
+    g_rnp_alert_timer = -1;
+    const struct {
+        double anp;
+        bool shown;
+    } cases[] = {{0.5, false}, {1.5, true}, {0.9, false}};
+    for (const auto& c : cases) {
+        g_anp = c.anp;
+        fmc_messages_update();
+        EXPECT_EQ(has_text_at(nd(4), "UNABLE REQD NAV PERF-RNP", 350, 220), c.shown) << c.anp;
+    }
 }
 
 TEST_F(Nd, RunwayAwarenessAndFmcSource) {

@@ -23,6 +23,7 @@
 #include "displays/nd/nd.h"
 #include "displays/nd/nd_inputs.h"
 #include "fmc/core/fmc_cdu.h"
+#include "fmc/core/fmc_messages.h"
 #include "fmc/route/route_list.h"
 #include "frame/graphics_state.h"
 #include "perf/wind_components.h"
@@ -88,7 +89,7 @@ inline void keep_nd_inputs(Restore& r) {
     r.keep_all(g_gpws_alert, g_gpws_test_timer, g_gpws_test_phase, g_gpws_alert_obstacle, g_pws_level,
                g_pws_position, g_pws_range_m, g_wxr_source_active, g_wxr_on, g_tcas_test_timer, g_tcas_failed,
                g_tcas_available, g_tcas_mode, Transponder_Reply_Selector_Status, g_fmc_failed, g_active_route,
-               VHF_NAV_Switch_Status, g_nd_range_timer, g_gpws_inhibit, g_unable_rnp_alert, g_nd_mode_mismatch,
+               VHF_NAV_Switch_Status, g_nd_range_timer, g_gpws_inhibit, g_fmc_msg.rnp_alert, g_nd_mode_mismatch,
                g_graphics_started, g_terrain_fail, g_terrain_peak_high, g_terrain_peak_low, g_gear_lever,
                g_short_runway_alert_2, g_on_taxiway_alert, FMC_Switch_Status, g_gls_channel, g_display_units);
     r.keep_all(g_vor_status, g_vor_test_timer, g_adf_status, g_adf_status_flag, g_adf_test_timer, g_mmr_test_timer,
@@ -159,7 +160,7 @@ protected:
         g_nd_range_timer[0] = -19;
         g_gpws_inhibit[kInhibitTerr].lever = 2;
         g_gear_lever = 0;   // in the air, gear up
-        g_unable_rnp_alert = 0;
+        g_fmc_msg.rnp_alert = 0;
         g_nd_mode_mismatch[0] = 0;
         for (int n = 0; n < 2; ++n) {
             g_vor_status[n] = 3;

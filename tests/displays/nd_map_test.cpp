@@ -6,12 +6,14 @@
 #include "nd_fixture.h"
 
 #include "animation/animation.h"
+#include "cdu/keys/nav_options.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "displays/nd/nd_map_inputs.h"
 #include "displays/pfd/pfd_records.h"
 #include "displays/vsd.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/path_deviation_records.h"
 #include "fmc/route/route_path_state.h"
 #include "fmc/route/route_records.h"
 #include "fmc/route/route_rnp.h"
@@ -93,8 +95,8 @@ protected:
         restore_.keep_all(g_nd_far_navaids.entries, g_nd_near_navaids.entries, g_nd_fixes.entries, g_nd_fixes.count,
                           g_nd_airports.entries, g_nd_airports.count, g_traffic, g_tcas_alert_level, g_track_points,
                           g_fix_info, g_fix_abeam_shown, g_fix_abeam_delay, EFIS_1_ND_POS, g_vsd_band, g_gps_installed,
-                          g_gps_position, g_gps_invalid, g_irs_position, g_rnp, g_anp, g_xtk_error, g_vpath_deviation);
-        restore_.keep_all(g_vertical_rnp, g_vertical_anp, g_flight_phase, g_gear_pos_nose, g_vor_latlon,
+                          g_gps_position, g_gps_invalid, g_irs_position, g_rnp, g_anp, g_xtk_error, g_vnav_path_dev_display);
+        restore_.keep_all(g_vert_rnp_ft, g_vertical_anp, g_flight_phase, g_gear_pos_nose, g_vor_latlon,
                           g_nav1_course_line, g_nav2_course_line, Transponder_Selector_Status,
                           Transponder_TCAS_Airspace_Selector_Status, g_xpdr_failed, g_tcas_low_alt, g_on_ground,
                           g_adr_altitude_valid, g_adr_airspeed_valid, g_irs_vs_valid, g_indicated_altitude,
@@ -115,7 +117,7 @@ protected:
         Transponder_TCAS_Airspace_Selector_Status = 0;
         g_xpdr_failed[0] = g_xpdr_failed[1] = 0;
         g_xtk_error = -100000;
-        g_vpath_deviation = kNoVpathDeviation;
+        g_vnav_path_dev_display = kNoVpathDeviation;
         g_flight_phase = 2;
         drawing::set_token(kTokAltitude, 10000);
     }
@@ -623,7 +625,7 @@ TEST_F(NdMap, VerticalPathIndicator) {
     const Case cases[] = {{900, "900", 471, 461}, {-200, "200", 360, 415 - 23}, {20, nullptr, 0, 415 + 2.3f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.deviation);
-        g_vpath_deviation = c.deviation;
+        g_vnav_path_dev_display = c.deviation;
         const auto rs = nd();
         if (c.text) {
             EXPECT_TRUE(has_text_at(rs, c.text, 525 + 148, c.text_y));

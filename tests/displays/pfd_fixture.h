@@ -11,7 +11,9 @@
 
 #include "autoflight/autoflight.h"
 #include "autoflight/fd_command_records.h"
+#include "cdu/keys/nav_options.h"
 #include "cdu/keys/vnav_entries.h"
+#include "cdu/pages/page_entries.h"
 #include "controls/du_page_items.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -25,6 +27,7 @@
 #include "displays/pfd/pfd_sources.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/path_deviation_records.h"
 #include "frame/graphics_state.h"
 #include "hud/hgs_data.h"
 #include "perf/vref.h"
@@ -94,8 +97,8 @@ inline void pfd_instruments_resting() {
     g_hgs.pitch_disagree = g_hgs.roll_disagree = 0;
     g_att_compare_timer[0] = g_att_compare_timer[1] = -1;
     g_nav_freq_disagree_timer = g_nav_course_disagree_timer = 1080;
-    g_vpath_deviation = kNoVpathDeviation;
-    g_vertical_rnp = 400;
+    g_vnav_path_dev_display = kNoVpathDeviation;
+    g_vert_rnp_ft = 400;
     g_vpath_alert_timer = -1;
     g_fma_shown = FmaShown{};
     g_lateral_mode = g_pitch_mode = 0;
@@ -185,7 +188,7 @@ inline void level_flight() {
     g_v1_set = g_vr_set = g_v2_set = 0;
     g_gross_weight = -1;
     g_approach_vref = -1;
-    g_vref_flap = -1;
+    g_landing_flap = -1;
     g_spd_ref_mode = kSpdRefAuto;
     g_spd_ref_v1 = g_spd_ref_vr = g_spd_ref_wt_kg = g_spd_ref_vref = g_spd_ref_marker = -1;
     g_landing_field_elevation = -1000;

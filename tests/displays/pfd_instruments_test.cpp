@@ -339,11 +339,11 @@ TEST_F(PfdInstruments, DeviationPointersAndNavTest) {
 
 TEST_F(PfdInstruments, VnavPathBarsAndPointer) {
     g_gs_scale[0] = 2;
-    g_vertical_rnp = 400;
+    g_vert_rnp_ft = 400;
     g_vertical_anp = 80;   // bars of 10
     g_rnp = 1;
     g_flight_phase = 4;
-    g_vpath_deviation = 200;   // 25 below
+    g_vnav_path_dev_display = 200;   // 25 below
     g_vpath_alert_timer = 360;
     auto rs = draw();
     EXPECT_TRUE(has_line(rs, white(), 324, kYc - 55, 324, kYc - 40));
@@ -357,7 +357,7 @@ TEST_F(PfdInstruments, VnavPathBarsAndPointer) {
     g_vpath_alert_timer = 99;
     EXPECT_EQ(count_at(draw(), "fill_polygon", magenta(), 326, kYc + 25), 1);
     // Beyond the scale: an outline at 50; out of descent neither bars nor pointer.
-    g_vpath_deviation = 4000;
+    g_vnav_path_dev_display = 4000;
     rs = draw();
     EXPECT_EQ(count_at(rs, "polygon", magenta(), 326, kYc + 50), 1);
     EXPECT_EQ(count_at(rs, "fill_polygon", magenta(), 326, kYc + 50), 0);
@@ -730,20 +730,20 @@ TEST_F(PfdInstruments, DataStepHeadingPerSideAndTruBox) {
 }
 
 TEST_F(PfdInstruments, DataStepVpathAlertTimer) {
-    g_vertical_rnp = 400;
+    g_vert_rnp_ft = 400;
     g_vertical_anp = 80;            // ANP bar 10: inside while the deviation bar is below 40
-    g_vpath_deviation = 300;        // bar 37.5
+    g_vnav_path_dev_display = 300;        // bar 37.5
     g_vpath_alert_timer = 5;
     update_pfd_display_data();
     EXPECT_EQ(g_vpath_alert_timer, 360);
-    g_vpath_deviation = 330;        // bar 41.25
+    g_vnav_path_dev_display = 330;        // bar 41.25
     update_pfd_display_data();
     EXPECT_EQ(g_vpath_alert_timer, 359);
     g_vpath_alert_timer = 0;
     update_pfd_display_data();
     update_pfd_display_data();
     EXPECT_EQ(g_vpath_alert_timer, -1);
-    g_vpath_deviation = kNoVpathDeviation;
+    g_vnav_path_dev_display = kNoVpathDeviation;
     g_vpath_alert_timer = 10;
     update_pfd_display_data();
     EXPECT_EQ(g_vpath_alert_timer, 9);

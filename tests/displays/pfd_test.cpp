@@ -4,6 +4,13 @@
 #include "controls/warning_panel.h"
 #include "pfd_fixture.h"
 
+#include <cstdio>
+
+#include "cdu/keys/cdu_page_state.h"
+#include "cdu/keys/pages/approach_ref_actions.h"
+#include "cdu/screen/cdu_compose.h"
+#include "cdu/screen/cdu_screen.h"
+
 using namespace pfd_test;
 
 // ---- Frame -----------------------------------------------------------------------------------------------
@@ -498,10 +505,30 @@ TEST_F(Pfd, FlapBugsGiveWayToTheReferenceSpeed) {
     }
 }
 
+// The reference speed below the tape names what the crew selected on APPROACH REF: flap and VREF, or the VREF
+// alone when no flap goes with it.
+TEST_F(Pfd, TheReferenceSpeedNamesTheFlapAndVrefOfApproachRef) {
+    g_adc_cas[0] = 200;
+    g_approach_gross_weight = -1.0;
+    g_approach_ref_page[0] = 1;
+    g_cdu_page_group[0] = kCduGroupInitRef;
+    g_cdu_subpage[0][kCduGroupInitRef] = 14;   // APPROACH REF, as the key reads it
+    const struct {
+        const char* entry;   // on the FLAP/SPD line (4R)
+        const char* shown;
+    } cases[] = {{"30/150", "30/150"}, {"/145", "30/145"}, {"15/160", "15/160"}};
+    for (const auto& c : cases) {
+        cdu_compose_screen(nullptr, 0);
+        std::snprintf(g_scratchpad[0], kScratchpadSize, "%s", c.entry);
+        approach_ref_line_select(0, 9);
+        EXPECT_TRUE(text_at(draw(), c.shown, 135, 293)) << c.entry;
+    }
+}
+
 TEST_F(Pfd, ReferenceSpeedAndSpdRefTexts) {
     g_adc_cas[0] = 200;
     g_approach_vref = 60;   // far below the tape: only the label at the foot
-    g_vref_flap = 30;
+    g_landing_flap = 30;
     auto rs = draw();
     EXPECT_TRUE(text_at(rs, "REF", 135, 283));
     EXPECT_FALSE(text_at(rs, "REF", 135, 168 + 280));

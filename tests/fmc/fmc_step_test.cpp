@@ -1,18 +1,24 @@
 #include <cstring>
 #include <vector>
 
+#include "base/units.h"
 #include "cdu/cdu_lamps.h"
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
+#include "controls/du_page_items.h"
 #include "controls/systems_panels/lights_panel.h"
+#include "displays/display_unit.h"
 #include "displays/render_thread.h"
 #include "fmc/core/fmc.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_perf.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/speed_schedule_values.h"
 #include "fmc/route/rte_edits.h"
+#include "perf/fmc_lookups.h"
+#include "platform/gauge.h"
 #include "route_fixture.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
@@ -247,7 +253,8 @@ TEST_F(FmcStep, TheStepKeepsTheFuelWeightAndTheN1References) {
     for (int t = 0; t < 3; ++t) g_fuel_qty_fail[t] = 0, g_fuel_weight_kg[t] = 2000.0;
     g_fuel_source_sensed = 1;
     g_zfw = 50000.0;
-    g_n1_set_selection = {3, {95.0, 0.0, 0.0}};
+    g_n1_set_mode = kN1SetBoth;
+    g_n1_set_both = 95.0;
     step();
     EXPECT_DOUBLE_EQ(g_totalizer_fuel, 6000.0);
     EXPECT_DOUBLE_EQ(g_gross_weight, 56000.0);
@@ -258,7 +265,64 @@ TEST_F(FmcStep, TheStepKeepsTheFuelWeightAndTheN1References) {
     g_fuel_weight_kg[0] = 0.0;
     step();
     EXPECT_DOUBLE_EQ(g_gross_weight, 56000.0);
-    g_n1_set_selection = {2, {0.0, 0.0, 0.0}};
+    g_n1_set_mode = kN1SetAuto;
+    g_n1_set_both = -1.0;
+    g_gross_weight = -1.0;
+}
+
+// The N1 SET page of a display unit, clicked and turned as the pilot does: the FMC's next step flies the set N1
+// on the engines it names and the FMC's own limit on the others.
+TEST_F(FmcStep, TheN1SetPageSelectsTheReferenceOfEachEngine) {
+    DisplayUnit& du = g_display_units[0];
+    du.format[0] = 7;
+    du.sub_page[0] = 2;
+    auto act = [&](int32_t item, uint32_t flags) {
+        du.page_item[0] = item;
+        ASSERT_TRUE(du_page_item_action(0, 0, 2, flags));
+    };
+    step();
+    const double limit[2] = {g_n1_limit[0], g_n1_limit[1]};
+    struct Case {
+        const char* what;
+        int32_t mode_item, box_item;   // the selection clicked; its box, clicked then turned up twice (0 none)
+        bool eng1_set, eng2_set;
+    } cases[] = {
+        {"BOTH", 2, 3, true, true},
+        {"ENG 1", 5, 6, true, false},
+        {"ENG 2", 8, 9, false, true},
+        {"AUTO", 1, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        act(c.mode_item, plat::kMouseLeftSingle);
+        double set = -1.0;
+        if (c.box_item) {
+            act(c.box_item, plat::kMouseLeftSingle);   // the box opens for its edit
+            act(c.box_item + 1, plat::kMouseWheelUp);   // an unset box starts from the FMC's limit
+            act(c.box_item + 1, plat::kMouseWheelUp);
+            set = c.box_item == 3 ? g_n1_set_both : c.box_item == 6 ? g_n1_set_eng1 : g_n1_set_eng2;
+            ASSERT_GT(set, 0.0);
+        }
+        step();
+        EXPECT_DOUBLE_EQ(g_n1_ref[0], c.eng1_set ? set : limit[0]);
+        EXPECT_DOUBLE_EQ(g_n1_ref[1], c.eng2_set ? set : limit[1]);
+    }
+}
+
+// The climb and engine-out speeds the CLB and CRZ pages offer come from the FMC's step at its gross weight.
+TEST_F(FmcStep, TheStepKeepsTheClimbAndEngineOutSpeedsAtTheGrossWeight) {
+    g_fqis_powered = 1;
+    for (int t = 0; t < 3; ++t) g_fuel_qty_fail[t] = 0, g_fuel_weight_kg[t] = 2000.0;
+    g_fuel_source_sensed = 1;
+    g_zfw = 62000.0;
+    step();
+    ASSERT_DOUBLE_EQ(g_gross_weight, 68000.0);
+    const double lb = 68000.0 / kKgPerPound;
+    EXPECT_DOUBLE_EQ(g_max_rate_speed, max_rate_climb_speed(lb));
+    EXPECT_DOUBLE_EQ(g_max_angle_speed, speed_by_weight_t(lb));
+    EXPECT_GT(g_max_rate_speed, g_max_angle_speed);
+    EXPECT_GT(g_eo_clb_speed, 200.0);
+    EXPECT_DOUBLE_EQ(g_eo_clb_speed, g_eo_crz_speed);
     g_gross_weight = -1.0;
 }
 

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "cdu/keys/nav_options.h"
+#include "displays/pfd/pfd_display_data.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
@@ -99,6 +101,44 @@ TEST_F(Upkeep, TheDeviationsFollowTheRawValueAtTheirRates) {
     path_values_update();
     EXPECT_EQ(g_xtk_error, -100000.0);
     EXPECT_EQ(g_dist_to_active_wpt, 0.0);
+}
+
+// The PFD's VNAV path alert weighs the deviation the FMC step smooths for the displays against the vertical
+// RNP in force: inside the ANP bars the alert holds at 360 frames, outside it runs down.
+TEST_F(Upkeep, ThePathAlertWeighsTheDisplayedDeviationAgainstTheVerticalRnp) {
+    FlightPlanLeg* a = add(0, "AAA", 46.9, -122.0);
+    lay_segments(a, {{47.0, -122.0}, {46.9, -122.0}});
+    g_active_route = 1;
+    g_position = {46.95, -122.0};
+    g_cruise_alt = 35000;
+    g_vertical_path_count = 3;
+    for (int i = 0; i < 3; ++i) {
+        g_vertical_path[i] = TrajectoryPoint{};
+        std::strcpy(g_vertical_path[i].key, a->key);
+        g_vertical_path[i].leg_flown = i * 2.0;
+        g_vertical_path[i].altitude = 10000.0;
+    }
+    g_indicated_altitude[0].value = 10300.0;   // 300 ft above the path
+    const double rnp = g_vert_rnp_ft, anp = g_vertical_anp;
+    g_vertical_anp = 50.0;
+    const struct {
+        double vertical_rnp;
+        bool inside;   // bar 300 x 50 / RNP below 50 less the ANP bar
+    } cases[] = {{400.0, true}, {250.0, false}, {1000.0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vertical_rnp);
+        g_vnav_path_dev = g_vnav_path_dev_display = -100000.0;
+        g_vnav_dev_settle = 0;
+        g_vert_rnp_ft = c.vertical_rnp;
+        g_vpath_alert_timer = 100;
+        path_values_update();
+        ASSERT_NEAR(g_vnav_path_dev_display, 300.0, 1e-9);
+        update_pfd_display_data();
+        EXPECT_EQ(g_vpath_alert_timer, c.inside ? 360 : 99);
+    }
+    g_vert_rnp_ft = rnp;
+    g_vertical_anp = anp;
+    g_vpath_alert_timer = -1;
 }
 
 TEST_F(Upkeep, LegsAfterTheMissedApproachPointAreMarkedAndLoseTheirPredictions) {

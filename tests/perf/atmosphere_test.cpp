@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fmc/core/fmc_values.h"
 #include "perf/atmosphere.h"
 #include "perf/table_lookup.h"
 
@@ -76,8 +77,8 @@ TEST(Atmosphere, TemperatureAtAltitudeAddsOnlyASetDeviationOfItsSelector) {
         {0, 10, 10, isa},
     };
     for (const Case& c : cases) {
-        CRZ_OAT_delta = c.cruise;
-        g_des_forecast_isa_dev = c.descent;
+        g_isa_dev = c.cruise;
+        g_descent_isa_dev = c.descent;
         EXPECT_DOUBLE_EQ(temperature_at_altitude(c.selector, 20000), c.expect) << c.selector;
     }
 }

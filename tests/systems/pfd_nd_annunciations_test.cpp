@@ -118,7 +118,7 @@ TEST_F(PfdNdTest, TheNavTestDeflectsTheApproachNeedleThenFlagsIt) {
     set_token(kTokNav1Frequency, 0x0930);
     set_token(kTokNav1Signal, 1);
     set_token(kTokNav1Needle, 7.0);
-    g_route_app_flag = 1;
+    ASSERT_EQ(g_approach_gs[0], 1);   // G/S ON until the pilot turns it off
     struct Case {
         int32_t timer;
         bool exists;
@@ -139,7 +139,7 @@ TEST_F(PfdNdTest, TheNavTestDeflectsTheApproachNeedleThenFlagsIt) {
             EXPECT_EQ(g_loc_alert_deviation[0], c.value);
         }
     }
-    g_route_app_flag = 0;   // no approach in the route: no radio glideslope source
+    g_approach_gs[0] = 0;   // G/S OFF: no radio glideslope source
     NAV_1_Actice_Freq_Type = kNavGls;
     update_pfd_nd_annunciations();
     EXPECT_EQ(g_gs_source[0], 0);
@@ -290,7 +290,6 @@ protected:
         set_token(kTokNav1Signal, 1);
         set_token(kTokNav1GsFlag, 1);
         set_token(kTokGroundSpeed, 140);
-        g_route_app_flag = 1;
         g_mmr_test_timer[0] = g_mmr_test_timer[1] = -1;
         for (int i = 0; i < 2; ++i) {
             g_irs_nav[i] = 1;

@@ -15,6 +15,7 @@
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_records.h"
 #include "fmc/route/rte_edits.h"
+#include "fmc/route/select_desired.h"
 #include "navdb/procedure_reader.h"
 #include "state/options.h"
 #include "systems/air_ground.h"
@@ -120,7 +121,7 @@ void step_init_ref(int32_t cdu, bool forward) {
     case kPerfLimits: sub = kPerfInit; break;
     case kTakeoff1: sub = kTakeoff2; break;
     case kTakeoff2: sub = kTakeoff1; break;
-    case kSelWpt: step(g_sel_wpt_page[cdu], g_sel_wpt_page_count[cdu], forward); break;
+    case kSelWpt: step(g_select_page[cdu], g_select_page_count[cdu], forward); break;
     case kNavStatus: sub = kNavOptions; break;
     case kNavOptions: sub = kNavStatus; break;
     case kApproachRef: step(g_approach_ref_page[cdu], 2, forward); break;

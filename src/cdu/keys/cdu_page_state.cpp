@@ -2,8 +2,6 @@
 #include "base/load_values.h"
 
 int32_t g_approach_ref_page[2] = {1, 1};
-int32_t g_sel_wpt_page[2] = {1, 1};
-int32_t g_sel_wpt_page_count[2] = {1, 1};
 int32_t g_debug_page[2] = {1, 1};
 int32_t g_menu_page[2] = {1, 1};
 int32_t g_fix_page[2] = {1, 1};
@@ -16,5 +14,4 @@ uint8_t g_rte_copy_done[2];
 uint8_t g_abeam_pts_done[2];
 
 LOAD_VALUES(g_abeam_pts_done, g_approach_ref_page, g_cdu_copied_line, g_cdu_copied_page, g_debug_page,
-            g_dep_arr_rwy_style, g_fix_page, g_legs_data_page, g_menu_page, g_nav_summary_half, g_rte_copy_done,
-            g_sel_wpt_page, g_sel_wpt_page_count)
+            g_dep_arr_rwy_style, g_fix_page, g_legs_data_page, g_menu_page, g_nav_summary_half, g_rte_copy_done)

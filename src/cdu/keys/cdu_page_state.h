@@ -8,8 +8,6 @@
 #include "fmc/route/route_list.h"
 
 extern int32_t g_approach_ref_page[2];        // 1..2
-extern int32_t g_sel_wpt_page[2];             // SEL DESIRED WPT, 1..g_sel_wpt_page_count
-extern int32_t g_sel_wpt_page_count[2];
 extern int32_t g_debug_page[2];               // the developer page, 1..3
 extern int32_t g_menu_page[2];                // the simulator menu, 1..2
 extern int32_t g_fix_page[2];                 // 1..6, 1..2 with STDfix

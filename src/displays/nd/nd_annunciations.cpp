@@ -14,6 +14,7 @@
 #include "displays/nd/nd_frame.h"
 #include "displays/nd/nd_inputs.h"
 #include "fmc/core/fmc_cdu.h"
+#include "fmc/core/fmc_messages.h"
 #include "sim/magvar.h"
 #include "surveillance/map_picture_records.h"
 #include "systems/irs_model.h"
@@ -200,7 +201,7 @@ void failures(const Frame& f, const Column& c) {
 }
 
 void centre_message(const Frame& f) {
-    const char* s = g_unable_rnp_alert                                                        ? "UNABLE REQD NAV PERF-RNP"
+    const char* s = g_fmc_msg.rnp_alert                                                       ? "UNABLE REQD NAV PERF-RNP"
                     : (f.mode == kApp || f.mode == kVor) && g_nd_mode_mismatch[f.panel] ? "EFIS MODE/NAV FREQ DISAGREE"
                                                                                           : nullptr;
     if (s) f.text(s, 12.6f, f.cx, f.cy - (f.centred ? 70.0f : 200.0f), gfx::kAlignCentre, kPalAmber);

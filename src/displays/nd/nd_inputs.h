@@ -28,9 +28,6 @@ extern uint8_t g_wxr_test_flag;            // TEST rather than FAIL
 extern uint8_t g_tcas_available;
 extern uint8_t g_tcas_low_alt;
 
-// FMC.
-extern uint8_t g_unable_rnp_alert;
-
 // Radios: the first terms of the four bearings (the mirror's token terms are added), the inhibits of the NAV
 // TEST's deflections, the ADF's flag that shows its bearing during the ADF TEST, and the GLS channel texts.
 extern double g_vor1_bearing_base, g_vor2_bearing_base, g_adf1_bearing_base, g_adf2_bearing_base;

@@ -7,11 +7,13 @@
 
 #include "displays/nd/nd_map.h"
 #include "base/units.h"
+#include "cdu/keys/nav_options.h"
 #include "displays/pfd/pfd_records.h"
 #include "displays/vsd.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/path_deviation_records.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_path_state.h"
 #include "fmc/route/route_records.h"
@@ -71,7 +73,7 @@ void vertical_path(const Frame& f) {
         for (int i = 0; i < 3; ++i) f.text(letters[i], 12.6f, L + 323, v + 359 + 13.0f * float(i), gfx::kAlignCentre, kPalAmber);
         return;
     }
-    const double D = g_vpath_deviation;
+    const double D = g_vnav_path_dev_display;
     if (f.irs_mode != kNavigating || g_flight_phase <= 3 || D == kNoVpathDeviation || !std::isfinite(D)) return;
     const float X = f.cx + (f.format == 4 ? 175.0f : 0.0f);
     const gfx::PointF scale[] = {{X + 145, v + 369}, {X + 150, v + 369}, {X + 150, v + 461}, {X + 145, v + 461}};
@@ -86,7 +88,7 @@ void vertical_path(const Frame& f) {
         f.text(text, 9.5f, X + 148, v + 360, gfx::kAlignCentre, kPalWhite);
     }
     float y = v + 415 + float(std::clamp(D, -700.0, 700.0) / 400.0 * 46.0);
-    const double vrnp = finite_or(g_vertical_rnp, 0.0), vanp = finite_or(g_vertical_anp, 0.0);
+    const double vrnp = finite_or(g_vert_rnp_ft, 0.0), vanp = finite_or(g_vertical_anp, 0.0);
     if (g_options.NPS) {
         const float h = float(std::clamp(vrnp, 0.0, 1e4) * 0.115);
         gfx::set_clip_rect(f.g, X + 145, v + 369, 13, 92);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "cdu/keys/nav_options.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/nd/nd_inputs.h"
 #include "displays/du_radio_texts.h"
@@ -13,6 +14,7 @@
 #include "displays/pfd/pfd_receivers.h"
 #include "displays/pfd/pfd_records.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/path_deviation_records.h"
 #include "fmc/route/dep_arr.h"
 #include "fmc/route/route_rnp.h"
 #include "sim/sim_mirror.h"
@@ -91,9 +93,9 @@ void diamond(PfdKit& k, bool fill, float x, float y, float hw, float hh, PfdPen 
 
 void vnav_path(PfdKit& k, const Approach& a, double d, bool has_d) {
     const float x0 = k.x0, yc = k.yc;
-    const double scale = g_vertical_rnp > 0.0 && std::isfinite(g_vertical_rnp) ? 50.0 / g_vertical_rnp : 0.0;
+    const double scale = g_vert_rnp_ft > 0.0 && std::isfinite(g_vert_rnp_ft) ? 50.0 / g_vert_rnp_ft : 0.0;
     const bool descent = g_flight_phase >= 4;
-    const bool path = g_vpath_deviation != kNoVpathDeviation && std::isfinite(g_vpath_deviation);
+    const bool path = g_vnav_path_dev_display != kNoVpathDeviation && std::isfinite(g_vnav_path_dev_display);
     if (descent) {
         double b = g_rnp == 0.0 ? 0.0 : std::min(g_vertical_anp * scale, 50.0);
         if (!std::isfinite(b)) b = 0.0;
@@ -106,7 +108,7 @@ void vnav_path(PfdKit& k, const Approach& a, double d, bool has_d) {
     k.line(kPenWhite, x0 + 323, yc, x0 + 337, yc);
     const int32_t t = g_vpath_alert_timer;
     if (descent && path && (t <= 0 || t >= 180 || t % 8 < 4)) {
-        const double v = std::clamp(g_vpath_deviation * scale, -50.0, 50.0);
+        const double v = std::clamp(g_vnav_path_dev_display * scale, -50.0, 50.0);
         const float y = float(yc + v);
         const gfx::PointF tri[] = {{x0 + 326, y}, {x0 + 336, y - 4}, {x0 + 336, y + 4}};
         if (std::fabs(v) < 50.0) k.fill(kBrushMagenta, tri, 3);

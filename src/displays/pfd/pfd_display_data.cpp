@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "autoflight/autoflight.h"
+#include "cdu/keys/nav_options.h"
 #include "controls/systems_panels/irs_panel.h"
+#include "fmc/core/path_deviation_records.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
 
@@ -23,10 +25,10 @@ bool irs_gives_heading(int32_t irs) {
 }
 
 void vpath_alert() {
-    const double rnp = g_vertical_rnp;
+    const double rnp = g_vert_rnp_ft;
     bool inside = false;
-    if (rnp > 0.0 && std::isfinite(rnp) && g_vpath_deviation != kNoVpathDeviation && rnp > g_vertical_anp) {
-        const double bar = std::fmin(std::fabs(g_vpath_deviation) * 50.0 / rnp, 50.0);
+    if (rnp > 0.0 && std::isfinite(rnp) && g_vnav_path_dev_display != kNoVpathDeviation && rnp > g_vertical_anp) {
+        const double bar = std::fmin(std::fabs(g_vnav_path_dev_display) * 50.0 / rnp, 50.0);
         const double anp = std::fmin(g_vertical_anp * 50.0 / rnp, 50.0);
         inside = bar < 50.0 - anp;
     }

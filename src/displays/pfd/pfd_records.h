@@ -23,11 +23,6 @@ constexpr int32_t kFmaBoxFrames = 180;
 
 extern uint8_t g_aoa_disagree;
 
-// The FMC's vertical path: deviation in feet (-100000 none) and the vertical RNP in feet.
-constexpr double kNoVpathDeviation = -100000.0;
-extern double g_vpath_deviation;
-extern double g_vertical_rnp;
-
 // The flight information panel: the two clock failure flags and the HGS annunciation box timers.
 extern uint8_t g_clock_failed[2];
 enum HgsBox : int32_t { kHgsBoxAiii, kHgsBoxFlare, kHgsBoxRollout, kHgsBoxApchWarn, kHgsBoxToWarn, kHgsBoxFail,

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "base/units.h"
 #include "cdu/keys/vnav_entries.h"
+#include "cdu/pages/page_entries.h"
 #include "controls/du_page_items.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/systems_panels/levers.h"
@@ -297,8 +298,8 @@ void reference_texts(const Tape& t, int32_t state, bool tape_shown) {
     PfdKit& k = t.k;
     char s[32];
     if (g_spd_ref_mode == kSpdRefAuto && g_approach_vref >= 0) {
-        if (g_vref_flap >= 0)
-            std::snprintf(s, sizeof s, "%d/%d", g_vref_flap, g_approach_vref);
+        if (g_landing_flap >= 0)
+            std::snprintf(s, sizeof s, "%d/%d", g_landing_flap, g_approach_vref);
         else
             std::snprintf(s, sizeof s, "%d", g_approach_vref);
         below_text(k, s, k.y0 + 293);

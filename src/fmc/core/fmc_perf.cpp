@@ -9,11 +9,13 @@
 #include "animation/animation.h"
 #include "autoflight/autoflight.h"
 #include "base/numeric.h"
+#include "controls/du_page_items.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/scratchpad_messages.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/speed_schedule_values.h"
 #include "perf/econ_speeds.h"
 #include "perf/fmc_lookups.h"
 #include "fmc/route/route_list.h"
@@ -38,7 +40,6 @@ double g_n1_climb[2], g_n1_climb_full[2];
 double g_n1_level, g_n1_level_con;
 double g_n1_ref[2];
 double g_econ_speed[2], g_econ_climb[2], g_econ_cruise[2], g_econ_speed_ref[2], g_econ_descent[2];
-double g_ref_speed_a, g_ref_speed_b;
 double g_phase_speed_lower, g_phase_speed_upper;
 int32_t g_max_alt = -1000;
 int32_t g_opt_alt = -1000;
@@ -47,7 +48,6 @@ int32_t g_dest_elevation;
 double g_takeoff_trim;
 double g_assumed_temp = -100.0;
 int32_t g_assumed_temp_timer = 36;
-N1SetSelection g_n1_set_selection = {2, {0.0, 0.0, 0.0}};
 double g_takeoff_cg = -1.0;
 int32_t g_rw_wind_dir = -1, g_rw_wind_speed = -1;
 double g_rw_slope;
@@ -179,11 +179,11 @@ void altitudes() {
     }
 }
 
-int32_t destination_elevation() {
+// The first destination runway's elevation of the active route (RTE 1 without one); -1000 none.
+int32_t destination_runway_elevation() {
     int32_t slot = g_active_route == 2 ? 2 : 0;
-    if (!g_dest_idents[slot][0]) return 0;
-    int32_t e = g_dest_runways[slot][0].elevation_ft;
-    return e <= -1000 ? 0 : e;
+    if (!g_dest_idents[slot][0]) return -1000;
+    return std::max(g_dest_runways[slot][0].elevation_ft, -1000);
 }
 
 }  // namespace
@@ -233,17 +233,10 @@ void n1_references(const N1SetSelection& set, const double limit[2], double out[
     }
 }
 
-bool reference_speeds(double weight_lb, double* speed_a, double* speed_b) {
-    static constexpr double kW[7] = {94, 100, 120, 140, 160, 180, 190};
-    static constexpr double kA[7] = {228, 231, 241, 250, 260, 269, 274};
-    static constexpr double kB[7] = {182, 186, 198, 215, 230, 243, 249};
+bool reference_speeds(double weight_lb, double* max_rate, double* max_angle) {
     if (weight_lb <= 0) return false;
-    double w = weight_lb / 1000.0;
-    int k = 0;   // segment k..k+1: the first upper weight of 100..180 not below w
-    while (k < 5 && kW[k + 1] < w) ++k;
-    double f = (w - kW[k]) / (kW[k + 1] - kW[k]);
-    *speed_a = kA[k] + f * (kA[k + 1] - kA[k]);
-    *speed_b = kB[k] + f * (kB[k + 1] - kB[k]);
+    *max_rate = max_rate_climb_speed(weight_lb);
+    *max_angle = speed_by_weight_t(weight_lb);
     return true;
 }
 
@@ -304,11 +297,12 @@ void thrust_limits_update() {
         g_assumed_temp = -100.0;
     if (g_flight_phase == 1) g_climb_thrust_request = 0;
     if (g_flight_phase >= 3) g_climb_thrust_request = 1;
-    n1_references(g_n1_set_selection, g_n1_limit, g_n1_ref);
+    const N1SetSelection set{g_n1_set_mode, {g_n1_set_both, g_n1_set_eng1, g_n1_set_eng2}};
+    n1_references(set, g_n1_limit, g_n1_ref);
 }
 
 void perf_speeds_update() {
-    if (reference_speeds(g_gross_weight / kKgPerPound, &g_ref_speed_a, &g_ref_speed_b) && g_cruise_alt > 0)
+    if (reference_speeds(g_gross_weight / kKgPerPound, &g_max_rate_speed, &g_max_angle_speed) && g_cruise_alt > 0)
         g_lrc_mach = perf_lookup_int_weight(g_gross_weight, g_cruise_alt);
     econ_set(0, g_cost_index, g_gross_weight, g_cruise_alt);
     bool mod_set = g_cost_index_mod >= 0 && g_mod_gross_weight > 0 && g_cruise_alt_mod > 0;
@@ -322,9 +316,12 @@ void perf_speeds_update() {
         g_econ_descent[1] = g_econ_descent[0];
     }
     phase_speed_window();
-    if (g_gross_weight > 0) g_eo_crz_speed = perf_lookup_weight_alt(g_gross_weight, altitude());
+    // One engine-out speed for the CLB and CRZ pages alike.
+    if (g_gross_weight > 0) g_eo_crz_speed = g_eo_clb_speed = perf_lookup_weight_alt(g_gross_weight, altitude());
     altitudes();
-    g_dest_elevation = destination_elevation();
+    const int32_t elevation = destination_runway_elevation();
+    g_dest_ref_elevation = elevation;
+    g_dest_elevation = elevation <= -1000 ? 0 : elevation;
     g_takeoff_trim = g_takeoff_cg != -1.0 && g_gross_weight != -1.0 && TO_FLAP != -1
                          ? takeoff_stab_trim(g_gross_weight, g_takeoff_cg, g_to_n1_select, TO_FLAP, nullptr, nullptr)
                          : 0.0;
@@ -375,6 +372,6 @@ void takeoff_page_upkeep() {
 LOAD_VALUES(g_accel_ht, g_assumed_temp, g_assumed_temp_timer, g_dest_elevation, g_econ_climb, g_econ_cruise,
             g_econ_descent, g_econ_speed, g_econ_speed_ref, g_max_alt, g_max_alt_code, g_n1_climb, g_n1_climb_full,
             g_n1_con, g_n1_ga, g_n1_level, g_n1_level_con, g_n1_limit, g_n1_limit_manual, g_n1_ref,
-            g_n1_set_selection, g_opt_alt, g_phase_speed_lower, g_phase_speed_upper, g_ref_speed_a, g_ref_speed_b,
+            g_opt_alt, g_phase_speed_lower, g_phase_speed_upper,
             g_rw_cond, g_rw_heading, g_rw_heading_auto, g_rw_slope, g_rw_wind_dir, g_rw_wind_speed, g_takeoff_cg,
             g_takeoff_trim)

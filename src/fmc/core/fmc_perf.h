@@ -22,8 +22,8 @@ double climb_energy_factor(double mach, double oat_c, double altitude_ft);
 // The first derate takes 3 % off, the second 6 %, below 10,000 ft, washed out linearly to 15,000 ft.
 double derated_climb_n1(double climb_n1, int32_t derate, double altitude_ft);
 void n1_references(const N1SetSelection& set, const double limit[2], double out[2]);
-// Weight in pounds; false (and nothing written) at 0 or less.
-bool reference_speeds(double weight_lb, double* speed_a, double* speed_b);
+// The MAX RATE and MAX ANGLE climb speeds; weight in pounds; false (and nothing written) at 0 or less.
+bool reference_speeds(double weight_lb, double* max_rate, double* max_angle);
 // A lookup's result cut to whole feet and capped at 41,000.
 int32_t max_altitude_store(double lookup_ft);
 void sort_takeoff_speeds(double v[3]);

@@ -16,7 +16,6 @@ extern double g_n1_level, g_n1_level_con;
 extern double g_n1_ref[2];             // what the autothrottle, engine display and MCP fly to
 // ECON speeds [0 active, 1 MOD]: climb CAS and Mach, cruise Mach, descent CAS and Mach.
 extern double g_econ_speed[2], g_econ_climb[2], g_econ_cruise[2], g_econ_speed_ref[2], g_econ_descent[2];
-extern double g_ref_speed_a, g_ref_speed_b;
 extern double g_phase_speed_lower, g_phase_speed_upper;
 extern int32_t g_max_alt;              // -1000 none
 extern int32_t g_opt_alt;              // -1000 none
@@ -25,12 +24,12 @@ extern int32_t g_dest_elevation;
 extern double g_takeoff_trim;
 extern double g_assumed_temp;          // -100 none
 extern int32_t g_assumed_temp_timer;
-// The N1 / SPD REF SET selection: 0 ENG 2, 1 ENG 1, 2 AUTO, 3 BOTH, with the BOTH, ENG 1, ENG 2 values.
+// The N1 SET selection of the display units' N1 / SPD REF page (N1SetMode: 0 ENG 2, 1 ENG 1, 2 AUTO, 3 BOTH)
+// with its BOTH, ENG 1, ENG 2 values.
 struct N1SetSelection {
     uint8_t selection;
     double value[3];                   // 0 or less unset
 };
-extern N1SetSelection g_n1_set_selection;
 // TAKEOFF REF entries the takeoff values read.
 extern double g_takeoff_cg;            // percent; -1 unset
 extern int32_t g_rw_wind_dir, g_rw_wind_speed;   // -1 unset

@@ -16,9 +16,8 @@ uint8_t g_rte_activate_pending[2];
 uint8_t g_direct_to_pending;
 uint8_t g_intc_course_default;
 uint8_t g_activate_exec_pending;
-uint8_t g_route_app_flag;
 
 LOAD_VALUES(g_activate_exec_pending, g_dest_idents, g_dest_runways, g_direct_to_pending, g_intc_course_default,
-            g_intercept_pending, g_origin_idents, g_origin_runways, g_other_airport_idents, g_route_app_flag,
+            g_intercept_pending, g_origin_idents, g_origin_runways, g_other_airport_idents,
             g_rte1_mod_pending, g_rte2_mod_pending, g_rte_activate_pending, g_rte_copy_flag, g_transition_altitude,
             g_transition_level)

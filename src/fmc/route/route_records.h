@@ -27,5 +27,3 @@ extern uint8_t g_rte_activate_pending[2];
 extern uint8_t g_direct_to_pending;
 extern uint8_t g_intc_course_default;
 extern uint8_t g_activate_exec_pending;
-// The active route has an approach: set and cleared by route activation; gates the radio glideslope source.
-extern uint8_t g_route_app_flag;

@@ -1,7 +1,17 @@
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "cdu/keys/cdu_page_state.h"
+#include "controls/mcp/efis_panel.h"
+#include "controls/radios/nav_panel_records.h"
+#include "fmc/route/route_list.h"
+#include "fmc/route/route_records.h"
+#include "navdb/procedures.h"
+#include "systems/electrical.h"
+#include "systems/pfd_nd_annunciations.h"
+#include "systems/irs_model.h"
+#include "systems/nav_radios.h"
 #include "cdu/keys/pages/approach_ref_actions.h"
 #include "cdu/keys/runway_condition.h"
 #include "cdu/keys/vnav_entries.h"
@@ -123,6 +133,43 @@ TEST_F(ApproachRefKeys, PageTwoSetsTheRunwayCondition) {
         approach("", right(n));
         EXPECT_EQ(g_runway_condition, n - 1);
     }
+}
+
+// With the FMC's own approach guidance, the G/S prompt of a localizer approach chooses what the PFD and ND take
+// their glideslope from: G/S ON the receiver's, G/S OFF not the receiver's (the FMC's path where it has one).
+TEST_F(ApproachRefKeys, TheGlideSlopePromptChoosesTheDisplaysGlideslopeSource) {
+    g_options.WithIAN = 1;
+    g_active_route = 1;
+    std::strcpy(g_dest_idents[0], "KSEA");
+    ProcedureLeg ils{};
+    std::strcpy(ils.name, "ILS16R");
+    std::strcpy(ils.transition, "16R");
+    g_selected_procedures[8][0] = &ils;
+    std::memset(g_bus_powered, 1, sizeof g_bus_powered);
+    std::memset(g_circuit_breakers, 1, sizeof g_circuit_breakers);
+    g_deu_ready[0] = g_deu_ready[1] = 1;
+    g_efis_panel_ok[0] = g_efis_panel_ok[1] = 1;
+    NAV_1_Actice_Freq_Type = kNavIls;
+    VHF_NAV_Switch_Status = 1;
+    Source_Switch_Status = 1;
+    set_token(kTokNav1Frequency, 0x0930);
+    set_token(kTokNav1Signal, 1);
+    update_pfd_nd_annunciations();
+    ASSERT_EQ(g_gs_source[0], 1) << "G/S ON: the ILS receiver";
+    const struct {
+        const char* shown;
+        uint8_t source;
+    } cases[] = {{"OFF", 0}, {"ON", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        approach("", left(5));
+        compose(0);
+        EXPECT_NE(row(0, 10).find(c.shown), std::string::npos) << row(0, 10);
+        update_pfd_nd_annunciations();
+        EXPECT_EQ(g_gs_source[0], c.source);
+        EXPECT_EQ(g_loc_source[0], 1) << "the localizer stays the receiver's";
+    }
+    g_selected_procedures[8][0] = nullptr;
 }
 
 }  // namespace

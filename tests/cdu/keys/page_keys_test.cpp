@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <string>
+
 #include "cdu/keys/cdu_page_state.h"
 #include "fmc/route/holds.h"
 #include "fmc/route/legs_edits.h"
@@ -7,6 +10,8 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_records.h"
 #include "fmc/route/rte_edits.h"
+#include "fmc/route/select_desired.h"
+#include "navdb/nav_tables.h"
 #include "navdb/procedure_reader.h"
 #include "state/options.h"
 #include "support/cdu_rig.h"
@@ -190,6 +195,33 @@ TEST_F(PageKeys, InitRefPagesStepInTheirPairsAndRings) {
     g_cdu_subpage[0][kCduGroupProgress] = 4;
     tap(0, kRigNextPage);
     EXPECT_EQ(subpage(), 0);
+}
+
+// SEL DESIRED WPT steps through the pages of the search that showed it, both ways round, and shows each.
+TEST_F(PageKeys, SelDesiredWptStepsThroughTheSearchsPages) {
+    g_fix_count = 0;
+    for (int i = 0; i < 13; ++i) {
+        FixRecord& f = g_fixes[g_fix_count++];
+        f = {};
+        std::snprintf(f.ident, sizeof f.ident, "SEVEN");
+        f.position = {47.0 + i * 0.1, -122.0};
+    }
+    ASSERT_TRUE(find_waypoint_by_ident(0, "SEVEN", LatLon{47.0, -122.0}));
+    ASSERT_EQ(g_select_page_count[0], 3);
+    g_select_page[0] = 1;
+    g_cdu_page_group[0] = kCduGroupInitRef;
+    g_cdu_subpage[0][kCduGroupInitRef] = 11;
+    const struct {
+        int32_t key, page;
+    } cases[] = {{kRigNextPage, 2}, {kRigNextPage, 3}, {kRigNextPage, 1}, {kRigPrevPage, 3}, {kRigPrevPage, 2}};
+    for (const auto& c : cases) {
+        tap(0, c.key);
+        EXPECT_EQ(g_select_page[0], c.page);
+        compose(0);
+        char title[8];
+        std::snprintf(title, sizeof title, "%d/3", c.page);
+        EXPECT_NE(row(0, 0).find(title), std::string::npos) << row(0, 0);
+    }
 }
 
 TEST_F(PageKeys, AnUnservedCduOnlyClicks) {

@@ -7,6 +7,7 @@
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_winds.h"
 #include "navdb/procedures.h"
+#include "perf/atmosphere.h"
 #include "perf_entry_rig.h"
 
 namespace {
@@ -240,6 +241,32 @@ TEST_F(VnavKeys, DesNowExecutesIntoTheDescent) {
     EXPECT_EQ(g_flight_phase, 4);
     EXPECT_EQ(g_cdu_subpage[0][kCduGroupVnav], kVnavDes);
     EXPECT_EQ(g_mod_group4_pending, 0);
+}
+
+// The ISA deviations entered on PERF INIT (cruise) and DES FORECASTS (descent), once executed, warm or cool the
+// temperatures the FMC's paths and predictions take for legs of that phase.
+TEST_F(VnavKeys, TheEnteredIsaDeviationsReachThePhasesTemperatures) {
+    const double isa = isa_temperature_c(20000.0);
+    const struct {
+        const char* what;
+        int32_t group, subpage;
+        const char* entry;
+        int32_t key;
+        int selector;
+        double deviation;
+    } cases[] = {
+        {"DES FORECASTS", kCduGroupVnav, kVnavDesForecasts, "12", kRigLsk1R + 1, 3, 12.0},
+        {"PERF INIT", kCduGroupInitRef, 5, "-7", kRigLsk1R + 2, 2, -7.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(temperature_at_altitude(c.selector, 20000.0), isa);
+        enter(c.group, c.subpage, c.entry, c.key);
+        tap(0, kRigExec);
+        step();
+        EXPECT_DOUBLE_EQ(temperature_at_altitude(c.selector, 20000.0), isa + c.deviation);
+        EXPECT_DOUBLE_EQ(temperature_at_altitude(1, 20000.0), isa) << "another phase keeps the standard";
+    }
 }
 
 TEST_F(VnavKeys, CruiseMachBeyondTheThrustIsRefused) {

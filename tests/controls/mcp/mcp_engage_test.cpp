@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "controls/mcp/mcp_engage.h"
 
 #include "controls/mcp/mcp_knobs.h"
@@ -6,7 +8,10 @@
 #include "controls/systems_panels/irs_panel.h"
 #include "controls/panel_switches.h"
 #include "controls/systems_panels/trim_levers.h"
+#include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/route/route_list.h"
+#include "fmc/route/route_records.h"
 #include "frame/scheduler.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
@@ -138,6 +143,34 @@ TEST_F(Engage, TogaOnApproachWithoutDestinationReplansCruiseAboveTheGround) {
     EXPECT_EQ(g_afds_pitch_mode, 8);
     EXPECT_EQ(g_cruise_alt, 2700);
     g_ground_elevation_ft = 0.0;
+}
+
+// The FMC step keeps the active route's destination elevation for the go-around: the replanned cruise altitude
+// clears it by 1500 ft, and without a destination clears the simulator's ground instead.
+TEST_F(Engage, TogaReplansCruiseAboveTheDestinationTheFmcKeeps) {
+    const struct {
+        const char* destination;
+        int32_t runway_elevation;
+        int32_t cruise;
+    } cases[] = {{"KDEN", 5434, 6900}, {"", 5434, 2700}, {"KSEA", 0, 3000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.destination);
+        g_active_route = 1;
+        std::snprintf(g_dest_idents[0], sizeof g_dest_idents[0], "%s", c.destination);
+        g_dest_runways[0][0].elevation_ft = c.runway_elevation;
+        perf_speeds_update();
+        g_air_frames[0] = 3000;
+        g_radio_altitude[0] = 1500;
+        g_radio_altimeter_valid[0] = 1;
+        g_te_flap_left = 15;
+        g_mcp_altitude = 3000;
+        g_ground_elevation_ft = 1234.4;
+        g_toga_timer = -1;   // each case a first press
+        g_at_mode = 0;
+        g_ga_active = 0;
+        afds_toga_engage();
+        EXPECT_EQ(g_cruise_alt, c.cruise);
+    }
 }
 
 TEST_F(Engage, AtDisconnectDropsTheSwitchThenASecondPressCancelsTheWarning) {
