@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "fmc/core/weather_file.h"
 #include "fmc/core/wind_uplinks.h"
 #include "fmc/route/route_mod.h"
+#include "platform/diag.h"
 #include "platform/win.h"
 #include "support/navdb_test_util.h"
 #include "surveillance/surveillance.h"
@@ -293,6 +295,41 @@ TEST_F(WindUplinks, MissingFileReportsInvalid) {
     frames(180);
     EXPECT_EQ(g_crz_wind_status[1], 0);
     EXPECT_TRUE(shown("INVALID CRZ WIND UPLINK", 2));
+}
+
+// A weather file the reader cannot use is named: empty, or without a waypoint record it can read.
+TEST_F(WindUplinks, ADamagedWeatherFileIsNamed) {
+    g_options.ACARSWeather = 2;
+    struct Case {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"", "empty"},
+        {"ALPHA 1 2 3\n", "no waypoint record"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        char templ[] = "/tmp/jexa_wx_XXXXXX";
+        const std::string dir = mkdtemp(templ);
+        std::filesystem::create_directories(dir + "/Jexa/wx");
+        std::ofstream(dir + "/Jexa/wx/currentflightplanwx.txt", std::ios::binary) << c.text;
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+        plat::diag_reset();
+        cruise_route();
+        ASSERT_TRUE(wind_uplink_request(0, 0));
+        frames(126);
+        wait_readers();
+        bool named = false;
+        for (const plat::FileReport& r : plat::file_reports())
+            named = named || (r.path.find("currentflightplanwx.txt") != std::string::npos && r.why == c.why);
+        std::string seen;
+        for (const plat::FileReport& r : plat::file_reports()) seen += r.path + ": " + r.why + "\n";
+        EXPECT_TRUE(named) << seen;
+        ASSERT_EQ(chdir(cwd.c_str()), 0);
+        std::filesystem::remove_all(dir);
+        frames(180);
+        SetUp();
+    }
 }
 
 TEST_F(WindUplinks, ForecastReportWaitsForTheCruiseUplink) {
