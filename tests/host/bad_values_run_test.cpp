@@ -31,8 +31,9 @@ std::string log_of(const sim_run::Shared& run) {
 }
 
 TEST(BadSimulatorValues, NonFiniteTokensAndTicksNoCounterHoldsChangeNothing) {
-    const sim_run::Shared& good = sim_run::shared_run(sim_run::demo_with_sdk_at(320));
-    sim_run::RunInputs inputs = sim_run::demo_with_sdk_at(320);
+    // The demo to its end on the units its pictures come from.
+    const sim_run::Shared& good = sim_run::shared_run(sim_run::demo_flight());
+    sim_run::RunInputs inputs = sim_run::demo_flight();
     // Infinite, not a number, beyond any counter, and past 2^32 (a simulator running for years).
     inputs.scenario += "at 48 token 1 inf\nat 60 token 1 nan\nat 72 token 1 1e308\nat 84 token 1 -1e308\n"
                        "at 96 token 1 4294967296\nat 97 token 1 4294967297\n";
@@ -54,15 +55,16 @@ TEST(BadSimulatorValues, NonFiniteTokensAndTicksNoCounterHoldsChangeNothing) {
     const std::vector<long> counted_good = summary_numbers(good_summary, "counted frames");
     ASSERT_EQ(counted.size(), 1u) << bad_summary;
     ASSERT_EQ(counted_good.size(), 1u) << good_summary;
-    EXPECT_GT(counted_good[0], 250);
+    EXPECT_GT(counted_good[0], 800);
     // Each bad tick may cost its own frame, no more.
     EXPECT_GE(counted[0], counted_good[0] - 6);
     const std::vector<long> drawn = summary_numbers(bad_summary, "unit frames drawn");
     const std::vector<long> drawn_good = summary_numbers(good_summary, "unit frames drawn");
     ASSERT_EQ(drawn.size(), 7u) << bad_summary;
     ASSERT_EQ(drawn_good.size(), 7u) << good_summary;
-    EXPECT_GT(drawn_good[4], 250) << "the captain's CDU draws";
-    EXPECT_GE(drawn[4], drawn_good[4] - 6);
+    EXPECT_GT(drawn_good[0], 800) << "the captain's ND draws";
+    EXPECT_GT(drawn_good[4], 800) << "the captain's CDU draws";
+    for (size_t u = 0; u < drawn.size(); ++u) EXPECT_GE(drawn[u], drawn_good[u] - 6) << "unit " << u;
     // Nothing else the module does changes.
     EXPECT_EQ(sim_run::first_difference(log_of(bad), log_of(good)), "");
 }
