@@ -85,7 +85,6 @@ WAITING = {
     "g_lever_recording": "no writer is given: the engine state step names no condition for it",
     "g_lighting_knobs": "written by the virtual cockpit and exterior animation, not built yet",
     "g_max_reverse_alert": "written by the warnings and surveillance logic, not built yet",
-    "g_mirror_inputs": "owed by the aircraft systems' steps, whose writer is not built yet",
     "g_morse_sound": "the Morse player's own state, changed through its member calls",
     "g_nav1_course_line": "no writer is given: read as its default",
     "g_nav2_course_line": "no writer is given: read as its default",

@@ -22,8 +22,11 @@
 #include "systems/engine_indications.h"
 #include "systems/engines.h"
 #include "controls/panel_switches.h"
+#include "controls/systems_panels/levers.h"
 #include "systems/doors.h"
-#include "systems/mirror_inputs.h"
+#include "systems/flight_controls.h"
+#include "systems/gear.h"
+#include "systems/ice_rain.h"
 #include "systems/nav_radios.h"
 #include "controls/radios/nav_panel_records.h"
 #include "base/units.h"
@@ -189,7 +192,6 @@ void step_engines() {
     for (int e = 0; e < 2; ++e) {
         TokenVar& n1 = g_token_vars[first + e];
         refresh_token(n1);
-        n1.value.n *= 1.0 - g_mirror_inputs.n1_failure_factor[e];
         engine_start_indication(e);
     }
     for (int e = 0; e < 2; ++e) {
@@ -219,7 +221,7 @@ void step_airspeed() {
     double raw = in_slew() ? before : cas.value.n;
     cas.value.n = std::min(0.8 * before + 0.2 * raw, 999.0);
     for (int s = 0; s < 2; ++s) {
-        if (g_mirror_inputs.pitot_blocked[s]) {
+        if (g_pitot_blocked[s]) {
             g_adc_cas[s] = g_pitot_held_cas[s] + pitot_blocked_delta(g_tok_altitude.value.n - g_pitot_held_altitude[s]);
             continue;
         }
@@ -298,15 +300,14 @@ void step_gear() {
     g_sim_gear_nose_prev = g_gear_position[0];
     for (int g = 0; g < 3; ++g) {
         double position = avar("GEAR ANIMATION POSITION", "keyframe", g);
-        if (g_mirror_inputs.gear_leg_hold[g] && g_gear_position[g] <= 99.0) {
-            if (g_mirror_inputs.gear_manual_extension && g_mirror_inputs.gear_uplock_released[g])
-                g_gear_position[g] += 0.5;
+        if (g_gear_leg_held[g] && g_gear_position[g] <= 99.0) {
+            if (g_manual_extension_active && g_uplock_released[g]) g_gear_position[g] += 0.5;
         } else {
             g_gear_position[g] = position;
         }
         if (g_gear_position[g] > 99.95 && g_gear_position[g] < 100.0) g_gear_position[g] = 100.0;
     }
-    g_steering_smoothed = 0.15 * g_mirror_inputs.steering_input + 0.85 * g_steering_smoothed;
+    g_steering_smoothed = 0.15 * (g_tiller_angle + g_steer_angle) + 0.85 * g_steering_smoothed;
 }
 
 void step_attitude_and_controls() {
@@ -354,18 +355,21 @@ void step_position() {
 }
 
 uint8_t gls_side(int s) { return s == 0 ? NAV_1_Actice_Freq_Type : NAV_2_Actice_Freq_Type; }
+bool vor_failed(int s) { return (s == 0 ? g_fail_vor_1 : g_fail_vor_2) != 0; }
+bool ils_failed(int s) { return (s == 0 ? g_fail_ils_1 : g_fail_ils_2) != 0; }
+// Each receiver's own failure blanks its ident and signal; the other ADF keeps working.
+bool adf_failed(int s) { return (s == 0 ? g_fail_adf_1 : g_fail_adf_2) != 0; }
 
 int32_t bcd_token(int32_t token) { return saturate_to_i32(tok(token)); }
 
 void step_nav_signals() {
     TokenVar* signal[2] = {&refresh(), &refresh()};   // kTokNav1Signal, kTokNav2Signal
     const int32_t freq_token[2] = {kTokNav1Frequency, kTokNav2Frequency};
-    const MirrorInputs& f = g_mirror_inputs;
     for (int s = 0; s < 2; ++s) {
         bool loc = is_localizer_bcd(bcd_token(freq_token[s]));
-        bool both_ils = f.ils_receiver_failed[s][0] && f.ils_receiver_failed[s][1];
+        bool both_ils = g_loc_invalid[s] && g_gs_invalid[s];
         if (gls_side(s) != 0) {
-            if (((f.nav_failed[s] || f.vor_receiver_failed[s]) && !loc) || (both_ils && loc)) signal[s]->value.n = 0.0;
+            if (((vor_failed(s) || g_vor_inop[s]) && !loc) || (both_ils && loc)) signal[s]->value.n = 0.0;
             continue;
         }
         signal[s]->value.n = g_gls_selected[s] >= 0 && g_gls_output[s].in_coverage && !both_ils ? 256.0 : 0.0;
@@ -383,10 +387,10 @@ void step_nav_signals() {
             course[s]->value.n = gls.loc_deviation;
             flags[s]->value.n = static_cast<double>(saturate_to_i32(flags[s]->value.n) & ~4);
             gs_flag[s]->value.n = gls.in_coverage ? 1.0 : 0.0;
-        } else if (f.gs_failed[s]) {
+        } else if (ils_failed(s)) {
             gs_flag[s]->value.n = 0.0;
         }
-        if (f.gs_receiver_failed[s]) gs_flag[s]->value.n = 0.0;
+        if (g_gs_invalid[s]) gs_flag[s]->value.n = 0.0;
     }
     TokenVar* gs_needle[2] = {&refresh(), &refresh()};   // kTokNav1GsNeedle, kTokNav2GsNeedle
     for (int s = 0; s < 2; ++s)
@@ -397,25 +401,24 @@ void step_nav_signals() {
 bool adf_mode_blocks(uint8_t mode) { return mode == 1 || mode == 2; }
 
 void step_adf() {
-    const MirrorInputs& f = g_mirror_inputs;
     refresh_n(2);   // kTokAdf1Frequency, kTokAdf1ExtendedFrequency
     g_adf_frequency_bcd = saturate_to_i32(avar("ADF ACTIVE FREQUENCY", "Frequency BCD32", 2));
     TokenVar& ident1 = refresh();   // kTokAdf1Ident
-    if (f.adf_failed) ident1.value.s = kBlankText;
+    if (adf_failed(0)) ident1.value.s = kBlankText;
     const char* text = "";
     if (g_panels && g_panels->execute_calculator_code)
         g_panels->execute_calculator_code("(A:ADF IDENT:2, String)", nullptr, nullptr, &text);
     std::memset(g_adf_ident, 0, sizeof g_adf_ident);
-    for (size_t i = 0; !f.adf_failed && text && text[i] && i + 1 < sizeof g_adf_ident / sizeof g_adf_ident[0]; ++i)
+    for (size_t i = 0; !adf_failed(1) && text && text[i] && i + 1 < sizeof g_adf_ident / sizeof g_adf_ident[0]; ++i)
         g_adf_ident[i] = static_cast<unsigned char>(text[i]);
     TokenVar& radial1 = refresh();   // kTokAdf1Bearing
-    if (adf_mode_blocks(ADF_1_Mode_Switch_Status) || f.adf_unavailable[0]) radial1.value.n = -10000.0;
+    if (adf_mode_blocks(ADF_1_Mode_Switch_Status) || g_adf_inop[0]) radial1.value.n = -10000.0;
     g_adf_radial = avar("ADF RADIAL", "Degrees", 2);
-    if (adf_mode_blocks(ADF_2_Mode_Switch_Status) || f.adf_unavailable[1]) g_adf_radial = -10000.0;
+    if (adf_mode_blocks(ADF_2_Mode_Switch_Status) || g_adf_inop[1]) g_adf_radial = -10000.0;
     TokenVar& signal1 = refresh();   // kTokAdf1Signal
-    if (f.adf_unavailable[0] || ADF_1_Mode_Switch_Status == 2 || f.adf_failed) signal1.value.n = 0.0;
+    if (g_adf_inop[0] || ADF_1_Mode_Switch_Status == 2 || adf_failed(0)) signal1.value.n = 0.0;
     g_adf_signal = saturate_to_i32(avar("ADF SIGNAL", "Number", 2));
-    if (f.adf_unavailable[1] || ADF_2_Mode_Switch_Status == 2 || f.adf_failed) g_adf_signal = 0;
+    if (g_adf_inop[1] || ADF_2_Mode_Switch_Status == 2 || adf_failed(1)) g_adf_signal = 0;
     refresh();   // kTokTransponderCode
 }
 
@@ -423,7 +426,8 @@ void step_exits_and_needle() {
     const int door[4] = {0, 4, 10, 11};
     for (int i = 0; i < 4; ++i) g_doors[door[i]].open = avar("EXIT CONTROL", "Bool", i) != 0.0;
     TokenVar& needle = refresh();   // kTokSlipBall
-    if (!g_mirror_inputs.needle_damping) return;
+    // The yaw damper keeps the ball near the centre; only the rudder and uneven thrust still move it.
+    if (!g_yaw_damper_engaged) return;
     double r = g_cfg_rudder_limit;
     double by_rudder = r > 0.0 ? 0.2 + 0.8 * std::min(r, std::fabs(tok(kTokRudder))) / r : 0.2;
     double by_engines = 0.2 + 0.8 * std::min(std::fabs(tok(kTokEngine1Thrust) - tok(kTokEngine2Thrust)), 5000.0) / 5000.0;
@@ -502,13 +506,13 @@ void step_engine_indications() {
     const int32_t n2_token[2] = {kTokEngine1N2, kTokEngine2N2};
     const int32_t leak_failure[2] = {46, 47};
     for (int e = 0; e < 2; ++e) {
-        double k = g_mirror_inputs.engine_failure_blend[e];
+        double k = g_high_vib_level[e];
         TokenVar& first = refresh();
         first.value.n = (4.0 - 3.0 * k) * 0.0375 * first.value.n + 4.0 * k;
         refresh();
         TokenVar& quantity = refresh();
         double change = quantity.value.n - quantity.previous.n;
-        if (std::fabs(change) > 0.01 && g_frame_count > 10 && g_mirror_inputs.engine_turning[e]) {
+        if (std::fabs(change) > 0.01 && g_frame_count > 10 && g_engine_turning[e]) {
             double n2 = std::clamp(tok(n2_token[e]), 25.0, 65.0);
             double q = (n2 - 25.0) / 40.0 * 0.074;
             quantity.value.n = quantity.previous.n + std::clamp(change, -144.0 * (0.075 - q), 144.0 * (q + 0.001));
@@ -531,7 +535,7 @@ void step_misc() {
     if (g_tok_on_ground.value.n != 0.0) t349.value.n = 32767.0;
     refresh();   // kTokStallWarning
     TokenVar& t354 = refresh();
-    int32_t test = g_mirror_inputs.nav_test_countdown[0];
+    int32_t test = g_vor_test_timer[0];
     if (test >= 649 && test <= 701) t354.value.n = 4.0;
     refresh_n(4);   // kTokAoa, kTokApVerticalSpeed, kTokUnread103, kTokApGuard
     g_ground_elevation_ft = refresh().value.n * kFeetPerMetre / 256.0;   // kTokGroundAltitude

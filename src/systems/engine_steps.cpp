@@ -531,6 +531,7 @@ void update_engine_state() {
     }
     const int64_t tick_count = saturate_to_i64(tok(kTokTick18));
     for (int e = 0; e < 2; ++e) {
+        g_engine_turning[e] = running(e) || tok(kStarterToken[e]) != 0.0;
         g_oil_filter_bypass[e] = (e == 0 ? g_fail_oil_filter_1 : g_fail_oil_filter_2) && running(e);
         // The start progress and the slow settling stand still in pause and slew.
         if (paused_or_slewing()) continue;

@@ -70,6 +70,7 @@ uint8_t g_eng_run_signal[2];
 int32_t g_eng_random_target[2];
 double g_eng_random_offset[2];
 double g_high_vib_level[2];
+uint8_t g_engine_turning[2];
 uint8_t g_oil_filter_bypass[2];
 uint8_t g_egt_exceed[2], g_egt_exceed_latched[2], g_egt_exceed_shown[2];
 uint8_t g_egt_redline[2];
@@ -108,7 +109,7 @@ LOAD_VALUES(g_airgnd_disagree, g_airgnd_light, g_alert_eng_response, g_alert_low
             g_eng_fuel_valve_transit, g_eng_random_offset, g_eng_random_target, g_eng_response_timer,
             g_eng_run_delay, g_eng_run_signal, g_eng_stabilising, g_eng_stable_timer, g_engine_exceedance_recorded,
             g_engine_full_forward_lever, g_engine_idle_lever, g_engine_secondary_shown, g_engine_start_flag,
-            g_engine_start_indication, g_engine_start_timer, g_ff_blend, g_ff_ground_factor, g_ff_start_ind,
+            g_engine_start_indication, g_engine_start_timer, g_engine_turning, g_ff_blend, g_ff_ground_factor, g_ff_start_ind,
             g_fuel_used, g_fwd_lever_usable, g_high_vib_level, g_hot_start_flag, g_ind_blend, g_latch_eng_response,
             g_latch_low_oil, g_latch_oil_bypass, g_latch_start_valve, g_lever_max, g_lever_min_fraction,
             g_lever_recording, g_lightoff_window, g_n1_exceed, g_n1_exceed_latched, g_n1_exceed_shown, g_n1_ind,

@@ -75,7 +75,8 @@ extern double g_oil_qty_offset[2];       // quarts, -3 stopped .. -8 running; th
 extern uint8_t g_eng_run_signal[2];
 extern int32_t g_eng_random_target[2];
 extern double g_eng_random_offset[2];
-extern double g_high_vib_level[2];
+extern double g_high_vib_level[2];         // 0..1, blended into the vibration the mirror shows
+extern uint8_t g_engine_turning[2];         // running or on its starter: the oil pressure follows N2
 extern uint8_t g_oil_filter_bypass[2];
 extern uint8_t g_egt_exceed[2], g_egt_exceed_latched[2], g_egt_exceed_shown[2];
 extern uint8_t g_egt_redline[2];

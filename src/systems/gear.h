@@ -20,6 +20,7 @@ extern double g_manual_gear_door_pos;         // access door 0..100
 extern uint8_t g_manual_extension_active;
 extern double g_manual_gear_handle_pos[3];    // nose, left, right: 0..100
 extern uint8_t g_uplock_released[3];
+extern uint8_t g_gear_leg_held[3];          // the leg falls free: its position is the module's, not the simulator's
 extern uint8_t g_manual_ext_handle_was_down;  // the simulator's handle was down as the extension began
 
 // Brake temperatures on the 0..9.9 scale, two brakes per main gear; the states (left 1, left 2, right 1,

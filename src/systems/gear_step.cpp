@@ -125,10 +125,13 @@ void hydraulic_source() {
     g_gear_hyd_source_b = transfer_1 || transfer_2;
 }
 
+// A falling leg is the module's: the mirror stops taking the simulator's position for it until it is down.
 void free_fall_to_simulator() {
-    if (gear_hydraulic_pressure() || sim_on_ground_exactly() || !g_manual_extension_active) return;
-    for (int g = 0; g < 3; ++g)
-        if (g_gear_position[g] < 100.0 && g_uplock_released[g]) simconnect_set_data(kSetDataGear[g], pos(g) / 100.0);
+    const bool falling = !gear_hydraulic_pressure() && !sim_on_ground_exactly() && g_manual_extension_active;
+    for (int g = 0; g < 3; ++g) {
+        g_gear_leg_held[g] = falling && g_gear_position[g] < 100.0 && g_uplock_released[g];
+        if (g_gear_leg_held[g]) simconnect_set_data(kSetDataGear[g], pos(g) / 100.0);
+    }
 }
 
 void manual_extension() {

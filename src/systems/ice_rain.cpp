@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "controls/electrical/power_gate.h"
+#include "controls/ground_items.h"
 #include "controls/systems_panels/anti_ice_panel.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
@@ -29,6 +30,7 @@ uint8_t g_wing_ai_interlock[2];
 uint8_t g_window_heat_power[2];
 uint8_t g_window_heating[4];
 uint8_t g_probe_unheated[8];
+uint8_t g_pitot_blocked[2];
 int32_t g_cowl_valve_timer[2] = {108, 108}, g_cowl_ai_timer[2] = {54, 54}, g_wing_valve_timer[2] = {108, 108};
 uint8_t g_cowl_valve_light[2], g_cowl_disagree_light[2], g_wing_valve_light[2];
 uint8_t g_window_on_light[4], g_window_ovht_light[4], g_probe_light[8];
@@ -128,6 +130,8 @@ void update_ice_rain() {
                              g_eng_anti_ice_valve_pos[1] >= 90;
 
     const bool pitot_ok = tok(kTokPitotFailure) == 0.0;
+    constexpr int kPitotCover[2] = {0, 3};   // COVER_L_PITOT, COVER_R_PITOT
+    for (int s = 0; s < 2; ++s) g_pitot_blocked[s] = g_ground_equipment[kPitotCover[s]] != 0;
     const int probe_breaker[8] = {kBrkCaptPitotHeat, kBrkProbeHeatA2, kBrkProbeHeatA3, kBrkProbeHeatA4, kBrkProbeHeatB1, kBrkProbeHeatB2, kBrkProbeHeatB3, kBrkProbeHeatB4};
     bool heated[8];
     for (int p = 0; p < 8; ++p) {
@@ -172,6 +176,6 @@ void update_ice_rain() {
 }
 
 LOAD_VALUES(g_cowl_ai_timer, g_cowl_disagree_light, g_cowl_valve_light, g_cowl_valve_timer, g_eng_anti_ice_open,
-            g_eng_anti_ice_valve_pos, g_probe_light, g_probe_unheated, g_window_heat_power, g_window_heating,
+            g_eng_anti_ice_valve_pos, g_pitot_blocked, g_probe_light, g_probe_unheated, g_window_heat_power, g_window_heating,
             g_window_on_light, g_window_ovht_light, g_wing_ai_interlock, g_wing_ai_takeoff_latch,
             g_wing_ai_valve_pos, g_wing_anti_ice_on, g_wing_valve_light, g_wing_valve_timer)

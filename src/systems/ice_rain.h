@@ -12,6 +12,9 @@ extern uint8_t g_wing_ai_interlock[2];
 extern uint8_t g_window_heat_power[2];        // left and right power groups
 extern uint8_t g_window_heating[4];
 extern uint8_t g_probe_unheated[8];           // 0..3 switch 1's side (0 the captain's pitot), 4..7 switch 2's
+// The captain's and the first officer's pitot probes blocked (their covers fitted): each side's air data holds
+// the airspeed it had, moved only by the altitude change.
+extern uint8_t g_pitot_blocked[2];
 extern int32_t g_cowl_valve_timer[2], g_cowl_ai_timer[2], g_wing_valve_timer[2];
 
 // Lights: 0 dark, 1 dim, 2 bright.

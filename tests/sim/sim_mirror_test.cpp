@@ -15,7 +15,9 @@
 #include "sim/simconnect_link.h"
 #include "support/links_fixture.h"
 #include "systems/doors.h"
-#include "systems/mirror_inputs.h"
+#include "systems/failures.h"
+#include "systems/gear.h"
+#include "systems/ice_rain.h"
 #include "controls/radios/nav_panel_records.h"
 #include "systems/nav_radios.h"
 
@@ -73,7 +75,7 @@ TEST_F(MirrorTest, BlockedPitotFollowsTheAltitudeChange) {
     sim.tokens[61] = 250;
     sim.tokens[73] = 10000 / 3.28084;
     read(80);
-    g_mirror_inputs.pitot_blocked[0] = 1;
+    g_pitot_blocked[0] = 1;
     sim.tokens[73] = 20000 / 3.28084;
     read();
     EXPECT_NEAR(g_adc_cas[0], 330.0, 1e-3);
@@ -215,11 +217,11 @@ TEST_F(MirrorTest, LocalizerFrequenciesAndFailedReceivers) {
     sim.tokens[24] = 0x0910;   // 109.10, a localizer
     sim.tokens[27] = 0x1300;   // 113.00, a VOR
     sim.tokens[49] = sim.tokens[58] = 256;
-    g_mirror_inputs.vor_receiver_failed[0] = g_mirror_inputs.vor_receiver_failed[1] = 1;
+    g_vor_inop[0] = g_vor_inop[1] = 1;
     read(2);
     EXPECT_DOUBLE_EQ(tok(49), 256.0);
     EXPECT_DOUBLE_EQ(tok(58), 0.0);
-    g_mirror_inputs.ils_receiver_failed[0][0] = g_mirror_inputs.ils_receiver_failed[0][1] = 1;
+    g_loc_invalid[0] = g_gs_invalid[0] = 1;
     read();
     EXPECT_DOUBLE_EQ(tok(49), 0.0);
 }
@@ -238,7 +240,7 @@ TEST_F(MirrorTest, AdfBlankedByItsSelectorsAndFailure) {
     EXPECT_DOUBLE_EQ(tok(39), -10000.0);
     EXPECT_DOUBLE_EQ(tok(20), 0.0);
     EXPECT_DOUBLE_EQ(g_adf_radial, -10000.0);
-    g_mirror_inputs.adf_failed = 1;
+    g_fail_adf_2 = 1;
     read();
     EXPECT_EQ(g_adf_ident[0], 0);
 }
@@ -255,9 +257,9 @@ TEST_F(MirrorTest, GearPositionsExitsAndPushback) {
     EXPECT_EQ(g_doors[10].open, 1);
     EXPECT_EQ(g_doors[0].open, 0);
     EXPECT_EQ(g_pushback_state, 4);   // towing lever not engaged
-    g_mirror_inputs.gear_leg_hold[2] = 1;
-    g_mirror_inputs.gear_manual_extension = 1;
-    g_mirror_inputs.gear_uplock_released[2] = 1;
+    g_gear_leg_held[2] = 1;
+    g_manual_extension_active = 1;
+    g_uplock_released[2] = 1;
     sim.set_aircraft_var("GEAR ANIMATION POSITION", "keyframe", 2, 0);
     read();
     EXPECT_DOUBLE_EQ(g_gear_position[2], 50.5);

@@ -129,6 +129,10 @@ TEST_F(GearTest, ManualExtensionFreeFallsTheLegsIntoTheSimulator) {
     run(10);
     EXPECT_NEAR(g_gear_pos_left, 4.0, 0.41);
     EXPECT_DOUBLE_EQ(g_gear_pos_nose, 0.0);
+    // Only the released leg is the module's while it falls.
+    EXPECT_EQ(g_gear_leg_held[1], 1);
+    EXPECT_EQ(g_gear_leg_held[0], 0);
+    EXPECT_EQ(g_gear_leg_held[2], 0);
     ASSERT_FALSE(sim.set_data.empty());
     EXPECT_EQ(sim.set_data.back().define_id, 22u);
     EXPECT_NEAR(sim.set_data.back().as_double(), g_gear_pos_left / 100.0, 0.0041);
