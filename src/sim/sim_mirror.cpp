@@ -174,10 +174,13 @@ void refresh_n(int n) {
     while (n-- > 0) refresh();
 }
 
-double avar(const char* name, const char* units, int32_t index) {
+// An aircraft variable; one the simulator gives as infinite or not a number keeps the last good value.
+double avar(const char* name, const char* units, int32_t index, double last) {
     if (!g_panels || !g_panels->aircraft_varget || !g_panels->get_aircraft_var_enum || !g_panels->get_units_enum)
         return 0.0;
-    return g_panels->aircraft_varget(g_panels->get_aircraft_var_enum(name), g_panels->get_units_enum(units), index);
+    const double v =
+        g_panels->aircraft_varget(g_panels->get_aircraft_var_enum(name), g_panels->get_units_enum(units), index);
+    return std::isfinite(v) ? v : last;
 }
 
 bool in_slew() { return g_slew_active != 0; }
@@ -233,7 +236,7 @@ void step_airspeed() {
 
 void step_weights_and_rate() {
     refresh_n(2);   // kTokOutsideAirTemp, kTokStaticPressure
-    g_gross_weight_kg = avar("TOTAL WEIGHT", "Pounds", 0) * kKgPerPound;
+    g_gross_weight_kg = avar("TOTAL WEIGHT", "Pounds", 0, g_gross_weight_kg / kKgPerPound) * kKgPerPound;
     TokenVar& rate = g_ipc_exchange_enabled ? take() : refresh();
     if (!g_ipc_exchange_enabled) {
         rate.value.n /= 256.0;
@@ -247,7 +250,7 @@ void step_weights_and_rate() {
     g_total_vertical_speed = vs.value.n;
     for (int i = 0; i < 4; ++i) {
         g_indicated_altitude[i].previous = g_indicated_altitude[i].value;
-        g_indicated_altitude[i].value = avar("Indicated Altitude", "feet", i);
+        g_indicated_altitude[i].value = avar("Indicated Altitude", "feet", i, g_indicated_altitude[i].value);
     }
     g_indicated_altitude[3].value *= 1.005;
 }
@@ -299,7 +302,7 @@ void step_speed_trend() {
 void step_gear() {
     g_sim_gear_nose_prev = g_gear_position[0];
     for (int g = 0; g < 3; ++g) {
-        double position = avar("GEAR ANIMATION POSITION", "keyframe", g);
+        double position = avar("GEAR ANIMATION POSITION", "keyframe", g, g_gear_position[g]);
         if (g_gear_leg_held[g] && g_gear_position[g] <= 99.0) {
             if (g_manual_extension_active && g_uplock_released[g]) g_gear_position[g] += 0.5;
         } else {
@@ -318,10 +321,10 @@ void step_attitude_and_controls() {
         g_bank_deg[s] = {bank.value.n, g_bank_deg[s].value};
         g_pitch_deg[s] = {tok(kTokPitch), g_pitch_deg[s].value};
     }
-    g_wind_y_kt = avar("AIRCRAFT WIND Y", "Knots", 0);
-    g_wind_z_kt = avar("AIRCRAFT WIND Z", "Knots", 0);
-    g_accel_long = avar("ACCELERATION BODY Z", "feet per second squared", 0);
-    g_accel_lat = avar("ACCELERATION BODY X", "feet per second squared", 0);
+    g_wind_y_kt = avar("AIRCRAFT WIND Y", "Knots", 0, g_wind_y_kt);
+    g_wind_z_kt = avar("AIRCRAFT WIND Z", "Knots", 0, g_wind_z_kt);
+    g_accel_long = avar("ACCELERATION BODY Z", "feet per second squared", 0, g_accel_long);
+    g_accel_lat = avar("ACCELERATION BODY X", "feet per second squared", 0, g_accel_lat);
     refresh_n(2);   // kTokParkingBrake, kTokYawDamper
     refresh().value.n *= kRadToDeg;   // kTokElevatorTrim
     refresh().value.n *= kRadToDeg;   // kTokAileron
@@ -335,12 +338,12 @@ void step_attitude_and_controls() {
     refresh().value.n *= kRadToDeg;   // kTokAileronTrim
     refresh().value.n *= kRadToDeg;   // kTokRudderTrim
     refresh_n(34);   // kTokEngine1AntiIce .. kTokAdf1IdentAudio
-    g_adf_sound = saturate_to_i32(avar("ADF SOUND", "Bool", 2));
+    g_adf_sound = saturate_to_i32(avar("ADF SOUND", "Bool", 2, g_adf_sound));
     refresh_n(3);   // kTokMarkerAudio, kTokEngine1Fire, kTokEngine2Fire
     for (int i = 0; i < 4; ++i) {
         g_altimeter_mb_prev[i] = g_altimeter_mb[i];
-        g_altimeter_mb[i] = avar("KOHLSMAN SETTING MB", "Millibars", i);
-        g_altimeter_inhg[i] = avar("KOHLSMAN SETTING HG", "inHg ", i);
+        g_altimeter_mb[i] = avar("KOHLSMAN SETTING MB", "Millibars", i, g_altimeter_mb[i]);
+        g_altimeter_inhg[i] = avar("KOHLSMAN SETTING HG", "inHg ", i, g_altimeter_inhg[i]);
     }
 }
 
@@ -402,7 +405,7 @@ bool adf_mode_blocks(uint8_t mode) { return mode == 1 || mode == 2; }
 
 void step_adf() {
     refresh_n(2);   // kTokAdf1Frequency, kTokAdf1ExtendedFrequency
-    g_adf_frequency_bcd = saturate_to_i32(avar("ADF ACTIVE FREQUENCY", "Frequency BCD32", 2));
+    g_adf_frequency_bcd = saturate_to_i32(avar("ADF ACTIVE FREQUENCY", "Frequency BCD32", 2, g_adf_frequency_bcd));
     TokenVar& ident1 = refresh();   // kTokAdf1Ident
     if (adf_failed(0)) ident1.value.s = kBlankText;
     const char* text = "";
@@ -413,18 +416,18 @@ void step_adf() {
         g_adf_ident[i] = static_cast<unsigned char>(text[i]);
     TokenVar& radial1 = refresh();   // kTokAdf1Bearing
     if (adf_mode_blocks(ADF_1_Mode_Switch_Status) || g_adf_inop[0]) radial1.value.n = -10000.0;
-    g_adf_radial = avar("ADF RADIAL", "Degrees", 2);
+    g_adf_radial = avar("ADF RADIAL", "Degrees", 2, g_adf_radial);
     if (adf_mode_blocks(ADF_2_Mode_Switch_Status) || g_adf_inop[1]) g_adf_radial = -10000.0;
     TokenVar& signal1 = refresh();   // kTokAdf1Signal
     if (g_adf_inop[0] || ADF_1_Mode_Switch_Status == 2 || adf_failed(0)) signal1.value.n = 0.0;
-    g_adf_signal = saturate_to_i32(avar("ADF SIGNAL", "Number", 2));
+    g_adf_signal = saturate_to_i32(avar("ADF SIGNAL", "Number", 2, g_adf_signal));
     if (g_adf_inop[1] || ADF_2_Mode_Switch_Status == 2 || adf_failed(1)) g_adf_signal = 0;
     refresh();   // kTokTransponderCode
 }
 
 void step_exits_and_needle() {
     const int door[4] = {0, 4, 10, 11};
-    for (int i = 0; i < 4; ++i) g_doors[door[i]].open = avar("EXIT CONTROL", "Bool", i) != 0.0;
+    for (int i = 0; i < 4; ++i) g_doors[door[i]].open = avar("EXIT CONTROL", "Bool", i, g_doors[door[i]].open) != 0.0;
     TokenVar& needle = refresh();   // kTokSlipBall
     // The yaw damper keeps the ball near the centre; only the rudder and uneven thrust still move it.
     if (!g_yaw_damper_engaged) return;
@@ -466,7 +469,7 @@ void step_nav_idents() {
         if (signal[s]->value.n == 0.0 || !valid) continue;
         bearing[s]->value.n -= tok(radial_token[s]) - magvar_at(&station);
     }
-    for (int s = 0; s < 2; ++s) g_nav_tofrom[s] = saturate_to_i32(avar("NAV TOFROM", "Enum", s + 1));
+    for (int s = 0; s < 2; ++s) g_nav_tofrom[s] = saturate_to_i32(avar("NAV TOFROM", "Enum", s + 1, g_nav_tofrom[s]));
 }
 
 // Hours wrap at midnight and carry into the day of the year (and the year past its last day).
@@ -542,7 +545,7 @@ void step_misc() {
     refresh_n(10);   // kTokEngine1Thrust .. kTokUnread337
     bool pushback_blocked = g_tok_on_ground.value.n == 0.0 || tok(kTokThrottle1) > 0.1 || tok(kTokThrottle2) > 0.1 ||
                             g_towing_lever_pos < 5.0;
-    g_pushback_state = pushback_blocked ? 4 : saturate_to_i32(avar("PUSHBACK STATE", "Enum", 0));
+    g_pushback_state = pushback_blocked ? 4 : saturate_to_i32(avar("PUSHBACK STATE", "Enum", 0, g_pushback_state));
     double per_gallon = tok(kTokFuelWeightPerGallon);
     for (int i = 0; i < 3; ++i) refresh().value.n *= per_gallon * kKgPerPound;   // the three tank capacities
     refresh_n(4);   // kTokGroundSpeedHold, kTokUnread993, kTokUnread135, kTokUnread170

@@ -133,6 +133,45 @@ TEST_F(MirrorTest, UnitConversions) {
     EXPECT_DOUBLE_EQ(g_altimeter_inhg[1], 29.92);
 }
 
+// A token or aircraft variable the simulator gives as not a number, infinite or beyond its readers keeps the
+// last good value; the next good one takes over.
+TEST_F(MirrorTest, BadValuesKeepTheLastGoodOne) {
+    const double inf = std::numeric_limits<double>::infinity();
+    sim.tokens[24] = 0x1680;   // NAV 1 on 116.80
+    sim.tokens[7] = 30;        // UTC minutes
+    sim.set_aircraft_var("AIRCRAFT WIND Z", "Knots", 0, 12.0);
+    sim.set_aircraft_var("ADF SIGNAL", "Number", 2, 1.0);
+    sim.set_aircraft_var("NAV TOFROM", "Enum", 1, 2.0);
+    read();
+    for (double bad : {std::nan(""), inf, -inf}) {
+        SCOPED_TRACE(bad);
+        sim.tokens[24] = bad;
+        sim.tokens[7] = bad;
+        sim.set_aircraft_var("AIRCRAFT WIND Z", "Knots", 0, bad);
+        sim.set_aircraft_var("ADF SIGNAL", "Number", 2, bad);
+        sim.set_aircraft_var("NAV TOFROM", "Enum", 1, bad);
+        read();
+        EXPECT_EQ(tok(24), 0x1680);
+        EXPECT_EQ(tok(7), 30);
+        EXPECT_EQ(g_wind_z_kt, 12.0);
+        EXPECT_EQ(g_adf_signal, 1);
+        EXPECT_EQ(g_nav_tofrom[0], 2);
+    }
+    // Finite but beyond what the readers hold: a frequency past four BCD digits, a minute past the hour.
+    sim.tokens[24] = 1e308;
+    sim.tokens[7] = 75;
+    read();
+    EXPECT_EQ(tok(24), 0x1680);
+    EXPECT_EQ(tok(7), 30);
+    sim.tokens[24] = 0x1030;
+    sim.tokens[7] = 31;
+    sim.set_aircraft_var("AIRCRAFT WIND Z", "Knots", 0, -5.0);
+    read();
+    EXPECT_EQ(tok(24), 0x1030);
+    EXPECT_EQ(tok(7), 31);
+    EXPECT_EQ(g_wind_z_kt, -5.0);
+}
+
 TEST_F(MirrorTest, GroundSpeedIsZeroWhileToken992IsSet) {
     sim.tokens[832] = 10;
     sim.tokens[992] = 1;
