@@ -58,10 +58,10 @@ READ_FILES = [
     ("Documents", f"{NAV}/Permanent/Supp/KSEA.supp"),
     ("Documents", f"{NAV}/MAP/KPDX.map"),
     ("Documents", FUEL_FILE),
+    ("Simulator", "Jexa/wx/currentflightplanwx.txt"),
 ]
-# Files an airport or a flight may lack: their removal is no fault to name. (The weather file is read only by a
-# wind uplink, which the sweep's short run does not ask for.)
-OPTIONAL = {f"{NAV}/MAP/KPDX.map"}
+# Files an airport or a flight may lack: their removal is no fault to name.
+OPTIONAL = {f"{NAV}/MAP/KPDX.map", "Jexa/wx/currentflightplanwx.txt"}
 SAMPLE_SOUNDS = [
     ("Documents", f"{MODULE_DIR}/Sound/Switches/Jexa737VIZ_ACPMicPush.wav"),
     ("Documents", f"{MODULE_DIR}/Sound/EGPWS/Jexa737VIZ_BankAngle.wav"),
@@ -97,9 +97,19 @@ at 22 cdu-key 1 DEP_ARR
 at 24 cdu-key 1 LSK1L
 at 28 cdu-key 1 DEP_ARR
 at 30 cdu-key 1 LSK2R
+at 5 manager_write 427635 u8 2
+at 5 manager_write 427672 i32 1
+at 34 cdu-key 1 LEGS
+at 36 cdu-type 1 "SEA"
+at 36 cdu-key 1 LSK1L
+at 38 cdu-key 1 EXEC
+at 40 cdu-key 1 LSK6R
+at 42 cdu-key 1 LSK6R
 at 60 send 20 1 0 0
 """
-FRAMES = 80
+# SEA on the route and its cruise winds asked for on RTE DATA at frame 42: the weather file is read 126 frames
+# later.
+FRAMES = 200
 TIMEOUT = 300
 SANITIZER_WORDS = ("AddressSanitizer", "LeakSanitizer", "ThreadSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
 MUST_BE_NAMED = ("remove", "empty")
