@@ -595,7 +595,7 @@ namespace {
 bool text_token(int32_t id) { return id == kTokAdf1Ident || id == kTokNav1Ident || id == kTokNav2Ident; }
 
 // What the readers of these tokens can hold: the clock's fields, the frequencies' four BCD digits, the tank
-// selectors' codes and an attitude.
+// selectors' and the NAV receivers' code and flag words, and an attitude.
 struct TokenRange {
     int32_t id;
     double low, high;
@@ -606,6 +606,8 @@ constexpr TokenRange kTokenRanges[] = {
     {kTokCom1Frequency, 0, 0xFFFF}, {kTokNav1Frequency, 0, 0xFFFF}, {kTokNav2Frequency, 0, 0xFFFF},
     {kTokCom1Standby, 0, 0xFFFF},  {kTokCom2Frequency, 0, 0xFFFF},  {kTokCom2Standby, 0, 0xFFFF},
     {kTokEngine1TankSelector, 0, 255}, {kTokEngine2TankSelector, 0, 255}, {kTokPitch, -180, 180},
+    {kTokNav1Code, 0, 0xFFFF},     {kTokNav2Code, 0, 0xFFFF},       {kTokNav1Flags, 0, 0xFFFF},
+    {kTokNav2Flags, 0, 0xFFFF},
 };
 
 bool holds(int32_t id, double v) {

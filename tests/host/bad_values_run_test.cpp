@@ -41,8 +41,8 @@ TEST(BadSimulatorValues, NonFiniteTokensAndTicksNoCounterHoldsChangeNothing) {
     for (int id : {5, 8, 9, 24, 27, 635, 654, 978}) inputs.scenario += "at 110 token " + std::to_string(id) + " nan\n";
     for (int id : {5, 8, 9, 24, 27, 635, 654, 978}) inputs.scenario += "at 111 token " + std::to_string(id) + " -inf\n";
     // Beyond any integer where the clock, the radios and the attitude convert.
-    for (int id : {5, 8, 9, 24, 27, 77}) inputs.scenario += "at 112 token " + std::to_string(id) + " 1e308\n";
-    for (int id : {5, 8, 9, 24, 27, 77}) inputs.scenario += "at 113 token " + std::to_string(id) + " -1e308\n";
+    for (int id : {5, 8, 9, 24, 27, 42, 46, 51, 55, 77}) inputs.scenario += "at 112 token " + std::to_string(id) + " 1e308\n";
+    for (int id : {5, 8, 9, 24, 27, 42, 46, 51, 55, 77}) inputs.scenario += "at 113 token " + std::to_string(id) + " -1e308\n";
     // Aircraft variables the mirror converts to integers.
     for (const char* v : {"\"ADF ACTIVE FREQUENCY\" \"Frequency BCD32\" 2", "\"ADF SIGNAL\" Number 2",
                           "\"ADF SOUND\" Bool 2", "\"NAV TOFROM\" Enum 1", "\"NAV TOFROM\" Enum 2"})
