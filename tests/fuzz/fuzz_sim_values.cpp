@@ -1,6 +1,7 @@
 // What the simulator gives the module each frame: token values, aircraft variables and frames, any of them
 // finite, not a number, infinite or huge. No sanitizer report; whatever the input left behind, a run of good
 // frames after it counts every frame again, and what the module sends the simulator is finite.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -66,26 +67,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto vars = sim.aircraft_vars;
     fuzz::Reader in{data, size};
     int frames = 0;
+    // The highest usable tick the input gave or reached: the good frames go on past it.
+    double highest = sim.tokens[1];
+    auto note_tick = [&] {
+        const double t = sim.tokens[1];
+        if (std::isfinite(t) && std::fabs(t) < 1e15) highest = std::max(highest, t);
+    };
     while (in.left > 0 && frames < 200) {
         const uint8_t op = in.byte();
         if (op % 3 == 0) {
             uint16_t id = 0;
             in.take(&id, 2);
             sim.tokens[id % 1024] = value_of(in);
+            note_tick();
         } else if (op % 3 == 1) {
             const VarName& v = kVars[in.byte() % (sizeof kVars / sizeof kVars[0])];
             sim.set_aircraft_var(v.name, v.units, v.index, value_of(in));
         } else {
             frame(sim);
             ++frames;
+            note_tick();
         }
     }
-    // Good values again, the tick going on from a finite one the input left (a simulator that has run for
+    // Good values again, the tick going on beyond any the input gave (past 2^32 for a simulator that has run for
     // years): once the stall watch has sampled the moving tick (a quarter second), every frame counts.
-    const double tick = sim.tokens[1];
     sim.tokens = tokens;
     sim.aircraft_vars = vars;
-    if (std::isfinite(tick) && std::fabs(tick) < 1e15) sim.tokens[1] = tick;
+    sim.tokens[1] = highest + 1000.0;
     frame(sim);
     for (int i = 0; i < 10 && g_sim_stalled; ++i) frame(sim);
     FUZZ_CHECK(!g_sim_stalled);
