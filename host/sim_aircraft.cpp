@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "host/aircraft_title.h"
 #include "host/flight_trace.h"
 #include "host/gauge_api.h"
 #include "host/host_pilot.h"
@@ -49,36 +50,21 @@ fm::SurfaceLimits read_limits(const std::string& documents_dir) {
     fm::SurfaceLimits l;
     if (documents_dir.empty()) return l;
     std::string text;
-    std::string path = documents_dir + "/Prepar3D v5 Add-ons/Jexa737VIZ/SimObjects/Airplanes/Jexa 737-VIZ8/aircraft.cfg";
-    if (!read_text_file(path.c_str(), &text)) return l;
-    bool in_section = false;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line[0] == '[') {
-            in_section = upper(line) == "[AIRPLANE_GEOMETRY]";
-            continue;
-        }
-        size_t eq = line.find('=');
-        if (!in_section || eq == std::string::npos) continue;
-        std::string key = upper(line.substr(0, eq));
-        double v = 0.0;
-        std::string value = line.substr(eq + 1);
+    if (!read_text_file(aircraft_cfg_path(documents_dir, "Jexa 737-VIZ8").c_str(), &text)) return l;
+    for_each_cfg_entry(text, [&](const std::string& section, const std::string& key, std::string value) {
+        if (section != "[AIRPLANE_GEOMETRY]") return;
         size_t cut = value.find_first_of(" \t;");
         if (cut != std::string::npos) value.resize(cut);
+        double v = 0.0;
         // A limit must be a positive number: the axis curve divides by it.
-        if (!parse_number(value, &v) || !(v > 0.0) || v > 90.0) continue;
+        if (!parse_number(value, &v) || !(v > 0.0) || v > 90.0) return;
         if (key == "AILERON_UP_LIMIT") l.aileron_up = v;
         else if (key == "AILERON_DOWN_LIMIT") l.aileron_down = v;
         else if (key == "ELEVATOR_UP_LIMIT") l.elevator_up = v;
         else if (key == "ELEVATOR_DOWN_LIMIT") l.elevator_down = v;
         else if (key == "RUDDER_LIMIT") l.rudder = v;
         else if (key == "ELEVATOR_TRIM_LIMIT") l.elevator_trim = v;
-    }
+    });
     return l;
 }
 
