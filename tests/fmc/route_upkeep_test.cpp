@@ -20,6 +20,22 @@ namespace {
 
 class Upkeep : public RouteTest {
 protected:
+    // The aircraft halfway along the active route's one leg, whose published vertical path is level at
+    // 10,000 ft in three points.
+    void on_a_level_path() {
+        FlightPlanLeg* a = add(0, "AAA", 46.9, -122.0);
+        lay_segments(a, {{47.0, -122.0}, {46.9, -122.0}});
+        g_active_route = 1;
+        g_position = {46.95, -122.0};
+        g_cruise_alt = 35000;
+        g_vertical_path_count = 3;
+        for (int i = 0; i < 3; ++i) {
+            g_vertical_path[i] = TrajectoryPoint{};
+            std::strcpy(g_vertical_path[i].key, a->key);
+            g_vertical_path[i].leg_flown = i * 2.0;
+            g_vertical_path[i].altitude = 10000.0;
+        }
+    }
     void TearDown() override {
         RouteTest::TearDown();
         g_active_route = 0;
@@ -68,18 +84,7 @@ TEST_F(Upkeep, FixInfoChecksTwoRecordsWithStdFix) {
 }
 
 TEST_F(Upkeep, TheDeviationsFollowTheRawValueAtTheirRates) {
-    FlightPlanLeg* a = add(0, "AAA", 46.9, -122.0);
-    lay_segments(a, {{47.0, -122.0}, {46.9, -122.0}});
-    g_active_route = 1;
-    g_position = {46.95, -122.0};
-    g_cruise_alt = 35000;
-    g_vertical_path_count = 3;
-    for (int i = 0; i < 3; ++i) {
-        g_vertical_path[i] = TrajectoryPoint{};
-        std::strcpy(g_vertical_path[i].key, a->key);
-        g_vertical_path[i].leg_flown = i * 2.0;
-        g_vertical_path[i].altitude = 10000.0;
-    }
+    on_a_level_path();
     g_indicated_altitude[0].value = 10100.0;   // 100 ft above the path
     g_vnav_path_dev = g_vnav_path_dev_display = 0.0;
     g_vnav_dev_settle = 0;
@@ -106,18 +111,7 @@ TEST_F(Upkeep, TheDeviationsFollowTheRawValueAtTheirRates) {
 // The PFD's VNAV path alert weighs the deviation the FMC step smooths for the displays against the vertical
 // RNP in force: inside the ANP bars the alert holds at 360 frames, outside it runs down.
 TEST_F(Upkeep, ThePathAlertWeighsTheDisplayedDeviationAgainstTheVerticalRnp) {
-    FlightPlanLeg* a = add(0, "AAA", 46.9, -122.0);
-    lay_segments(a, {{47.0, -122.0}, {46.9, -122.0}});
-    g_active_route = 1;
-    g_position = {46.95, -122.0};
-    g_cruise_alt = 35000;
-    g_vertical_path_count = 3;
-    for (int i = 0; i < 3; ++i) {
-        g_vertical_path[i] = TrajectoryPoint{};
-        std::strcpy(g_vertical_path[i].key, a->key);
-        g_vertical_path[i].leg_flown = i * 2.0;
-        g_vertical_path[i].altitude = 10000.0;
-    }
+    on_a_level_path();
     g_indicated_altitude[0].value = 10300.0;   // 300 ft above the path
     const double rnp = g_vert_rnp_ft, anp = g_vertical_anp;
     g_vertical_anp = 50.0;
