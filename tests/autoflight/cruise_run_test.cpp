@@ -60,8 +60,8 @@ TEST(CruiseRun, TheLegsAfterADirectToArePredictedAtTheCruiseAltitude) {
     ASSERT_EQ(run.status, 0) << run.problem;
     for (const char* name : {"out/CDU1_00400.txt", "out/CDU1_01000.txt"}) {
         const std::string legs = run.file(name);
-        ASSERT_EQ(legs.size(), 42u * 25u) << name;
-        const std::string sea = legs.substr(2 * 25, 24);
+        ASSERT_EQ(legs.size(), sim_run::kCduTextBytes) << name;
+        const std::string sea = sim_run::cdu_row(legs, 2);
         EXPECT_EQ(legs.substr(0, 24).substr(2, 15), "ACT RTE 1 LEGS ") << name;
         EXPECT_EQ(sea.substr(0, 4), "SEA ") << name;
         EXPECT_EQ(sea.substr(18, 5), "FL200") << name << ": " << sea;

@@ -27,7 +27,6 @@ sim_run::RunInputs inputs_run() {
     return {sim_run::scenario_file("host_inputs.txt"), 201, "--companion --trace '@RUN@/trace.csv'", "panel_2d.cfg"};
 }
 
-std::string text_row(const std::string& screen, int row) { return screen.substr(static_cast<size_t>(row) * 25, 24); }
 
 const std::map<std::string, double>* trace_at(const std::vector<std::map<std::string, double>>& rows, int frame) {
     for (const auto& r : rows)
@@ -158,11 +157,11 @@ TEST(SimRun, HostWindOnTheNoseIsAHeadwindFromBothSources) {
         char name[32];
         std::snprintf(name, sizeof name, "out/CDU1_%05d.txt", c.frame);
         const std::string screen = run.file(name);
-        ASSERT_EQ(screen.size(), 42u * 25u) << name;
-        EXPECT_EQ(text_row(screen, 0), "           PROGRESS 2/5 ") << c.frame;
-        EXPECT_EQ(text_row(screen, 1), " HEADWIND      CROSSWIND") << c.frame;
-        EXPECT_EQ(text_row(screen, 2).substr(0, 5), "30KT ") << c.frame;
-        EXPECT_EQ(text_row(screen, 2).substr(19), "  0KT") << c.frame << ": no crosswind";
+        ASSERT_EQ(screen.size(), sim_run::kCduTextBytes) << name;
+        EXPECT_EQ(sim_run::cdu_row(screen, 0), "           PROGRESS 2/5 ") << c.frame;
+        EXPECT_EQ(sim_run::cdu_row(screen, 1), " HEADWIND      CROSSWIND") << c.frame;
+        EXPECT_EQ(sim_run::cdu_row(screen, 2).substr(0, 5), "30KT ") << c.frame;
+        EXPECT_EQ(sim_run::cdu_row(screen, 2).substr(19), "  0KT") << c.frame << ": no crosswind";
     }
 }
 
@@ -172,15 +171,15 @@ TEST(SimRun, HostClimbDerateLowersTheEecMaximum) {
     const sim_run::Shared& run = sim_run::shared_run(inputs_run());
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::string before = run.file("out/CDU1_00175.txt"), after = run.file("out/CDU1_00185.txt");
-    ASSERT_EQ(before.size(), 42u * 25u);
-    ASSERT_EQ(after.size(), 42u * 25u);
-    EXPECT_EQ(text_row(before, 0), "      N1 LIMIT      1/1 ");
+    ASSERT_EQ(before.size(), sim_run::kCduTextBytes);
+    ASSERT_EQ(after.size(), sim_run::kCduTextBytes);
+    EXPECT_EQ(sim_run::cdu_row(before, 0), "      N1 LIMIT      1/1 ");
     double clb[2][2];
-    ASSERT_EQ(std::sscanf(text_row(before, 8).c_str(), "<CLB %lf/ %lf", &clb[0][0], &clb[0][1]), 2) << text_row(before, 8);
-    ASSERT_EQ(std::sscanf(text_row(after, 8).c_str(), "<CLB %lf/ %lf", &clb[1][0], &clb[1][1]), 2) << text_row(after, 8);
+    ASSERT_EQ(std::sscanf(sim_run::cdu_row(before, 8).c_str(), "<CLB %lf/ %lf", &clb[0][0], &clb[0][1]), 2) << sim_run::cdu_row(before, 8);
+    ASSERT_EQ(std::sscanf(sim_run::cdu_row(after, 8).c_str(), "<CLB %lf/ %lf", &clb[1][0], &clb[1][1]), 2) << sim_run::cdu_row(after, 8);
     for (int e = 0; e < 2; ++e) EXPECT_NEAR(clb[1][e], clb[0][e] - 6.0, 0.11) << e;
-    EXPECT_EQ(text_row(before, 12), "<CLB-1            CLB-2>");
-    EXPECT_EQ(text_row(after, 12), "<CLB-1      <SEL> CLB-2>");
+    EXPECT_EQ(sim_run::cdu_row(before, 12), "<CLB-1            CLB-2>");
+    EXPECT_EQ(sim_run::cdu_row(after, 12), "<CLB-1      <SEL> CLB-2>");
 
     // Each lever's set events from the module after the throttles went full forward: the stop at the EEC's
     // maximum, then the lower one after CLB-2, and nothing else; the lever stays at the lower stop.

@@ -244,7 +244,7 @@ TEST_F(HostRunTest, CduKeysTypeAndTheScreenIsWrittenAsText) {
         EXPECT_EQ(static_cast<uint8_t>(sdk[869]), 20) << "CDU 2 already at the brightest";
         EXPECT_TRUE(fs::exists(tmp / "out/CDU1_Standard_f00032.png"));
     }
-    ASSERT_EQ(texts[0].size(), 42u * 25u);
+    ASSERT_EQ(texts[0].size(), sim_run::kCduTextBytes);
     EXPECT_EQ(texts[0].substr(13 * 25, 25), "KSE" + std::string(21, ' ') + "\n");
     EXPECT_EQ(texts[0].substr(0, 25), "      PERF INIT     1/2 \n");   // INIT REF on the ground: PERF INIT
     EXPECT_EQ(texts[0].substr(14 * 25, 25), std::string(20, 'L') + "sssL\n");

@@ -127,6 +127,10 @@ inline constexpr const char* kCduOnly = "panel_cdu_only.cfg";
 // The captain's ND and CDU 1 and the ND pop-ups, the units the demo's pictures and text come from.
 inline constexpr const char* kNdCdu = "panel_nd_cdu.cfg";
 
+// A cdu-text file: rows 0..13 the text, 14..27 the sizes, 28..41 the colours, 24 characters and a line end a row.
+inline constexpr size_t kCduTextBytes = 42 * 25;
+inline std::string cdu_row(const std::string& screen, int row) { return screen.substr(static_cast<size_t>(row) * 25, 24); }
+
 // The text of data/scenarios/NAME.
 std::string scenario_file(const std::string& name);
 

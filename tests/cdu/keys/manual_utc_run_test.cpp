@@ -8,7 +8,6 @@ namespace manual_utc_run_test {
 
 namespace {
 
-std::string text_row(const std::string& text, int row) { return text.substr(static_cast<size_t>(row) * 25, 24); }
 
 sim_run::RunInputs manual_utc_run() {
     return {"at 0 token 60 1.0\n"
@@ -38,11 +37,11 @@ TEST(SimRun, ManualUtcEntriesSetTheClockShownEachTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         std::string pos = run.file(c.file);
-        ASSERT_EQ(pos.size(), 42u * 25u);
-        EXPECT_EQ(text_row(pos, 0), "      POS INIT      1/3 ");
-        EXPECT_EQ(text_row(pos, 9).substr(0, 8), "UTC(MAN)");
-        EXPECT_EQ(text_row(pos, 10).substr(0, 7), c.clock) << "the simulator's clock is at 1700Z";
-        EXPECT_EQ(text_row(pos, 10).substr(16), "JUN21/26");
+        ASSERT_EQ(pos.size(), sim_run::kCduTextBytes);
+        EXPECT_EQ(sim_run::cdu_row(pos, 0), "      POS INIT      1/3 ");
+        EXPECT_EQ(sim_run::cdu_row(pos, 9).substr(0, 8), "UTC(MAN)");
+        EXPECT_EQ(sim_run::cdu_row(pos, 10).substr(0, 7), c.clock) << "the simulator's clock is at 1700Z";
+        EXPECT_EQ(sim_run::cdu_row(pos, 10).substr(16), "JUN21/26");
     }
 }
 
@@ -50,10 +49,10 @@ TEST(SimRun, ApproachRefSecondPageKeepsItsTitle) {
     const sim_run::Shared& run = sim_run::shared_run(manual_utc_run());
     ASSERT_EQ(run.status, 0) << run.problem;
     std::string page = run.file("out/CDU1_00040.txt");
-    ASSERT_EQ(page.size(), 42u * 25u);
-    EXPECT_EQ(text_row(page, 0), "      APPROACH REF  2/2 ");
-    EXPECT_EQ(text_row(page, 1), "                RWY COND");
-    EXPECT_EQ(text_row(page, 2), "                    DRY>");
+    ASSERT_EQ(page.size(), sim_run::kCduTextBytes);
+    EXPECT_EQ(sim_run::cdu_row(page, 0), "      APPROACH REF  2/2 ");
+    EXPECT_EQ(sim_run::cdu_row(page, 1), "                RWY COND");
+    EXPECT_EQ(sim_run::cdu_row(page, 2), "                    DRY>");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@ namespace menu_demo_run_test {
 
 namespace {
 
-std::string text_row(const std::string& text, int row) { return text.substr(static_cast<size_t>(row) * 25, 24); }
 
 TEST(SimRun, DemoLooksUpSeaTunesVorLAndShowsHgsData) {
     const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
@@ -17,16 +16,16 @@ TEST(SimRun, DemoLooksUpSeaTunesVorLAndShowsHgsData) {
     std::string nav_data = run.file("out/CDU1_00500.txt");
     std::string nav_status = run.file("out/CDU1_00512.txt");
     std::string hgs_data = run.file("out/CDU1_00520.txt");
-    for (const std::string* page : {&nav_data, &nav_status, &hgs_data}) ASSERT_EQ(page->size(), 42u * 25u);
-    EXPECT_EQ(text_row(nav_data, 0), "   REF NAV DATA         ");
-    EXPECT_EQ(text_row(nav_data, 2), "                     SEA");
-    EXPECT_EQ(text_row(nav_data, 6), "N47 26.1       W122 18.6");
-    EXPECT_EQ(text_row(nav_data, 8), "116.80                  ");
-    EXPECT_EQ(text_row(nav_status, 0), "      NAV STATUS    1/2 ");
-    EXPECT_EQ(text_row(nav_status, 2), "SEA M116.80      M108.00") << "VOR L tuned by the pilot";
-    EXPECT_EQ(text_row(hgs_data, 0), "        HGS DATA        ");
-    EXPECT_EQ(text_row(hgs_data, 12), "<HGS MODES     HGS TEST>");
-    EXPECT_EQ(text_row(hgs_data, 13), std::string(24, ' ')) << "the held CLR left an empty scratchpad";
+    for (const std::string* page : {&nav_data, &nav_status, &hgs_data}) ASSERT_EQ(page->size(), sim_run::kCduTextBytes);
+    EXPECT_EQ(sim_run::cdu_row(nav_data, 0), "   REF NAV DATA         ");
+    EXPECT_EQ(sim_run::cdu_row(nav_data, 2), "                     SEA");
+    EXPECT_EQ(sim_run::cdu_row(nav_data, 6), "N47 26.1       W122 18.6");
+    EXPECT_EQ(sim_run::cdu_row(nav_data, 8), "116.80                  ");
+    EXPECT_EQ(sim_run::cdu_row(nav_status, 0), "      NAV STATUS    1/2 ");
+    EXPECT_EQ(sim_run::cdu_row(nav_status, 2), "SEA M116.80      M108.00") << "VOR L tuned by the pilot";
+    EXPECT_EQ(sim_run::cdu_row(hgs_data, 0), "        HGS DATA        ");
+    EXPECT_EQ(sim_run::cdu_row(hgs_data, 12), "<HGS MODES     HGS TEST>");
+    EXPECT_EQ(sim_run::cdu_row(hgs_data, 13), std::string(24, ' ')) << "the held CLR left an empty scratchpad";
 }
 
 }  // namespace

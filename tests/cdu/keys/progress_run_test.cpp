@@ -10,28 +10,27 @@ namespace progress_run_test {
 
 namespace {
 
-std::string text_row(const std::string& screen, int row) { return screen.substr(static_cast<size_t>(row) * 25, 24); }
-std::string colour_row(const std::string& screen, int row) { return text_row(screen, 28 + row); }
+std::string colour_row(const std::string& screen, int row) { return sim_run::cdu_row(screen, 28 + row); }
 
 TEST(SimRun, DemoFixInfoCrossingAndProgressInFlight) {
     const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
     ASSERT_EQ(run.status, 0) << run.problem;
     std::string fix = run.file("out/CDU1_00440.txt");
     std::string prog = run.file("out/CDU1_00446.txt");
-    ASSERT_EQ(fix.size(), 42u * 25u);
-    ASSERT_EQ(prog.size(), 42u * 25u);
-    EXPECT_EQ(text_row(fix, 0), "      FIX INFO      1/6 ");
-    EXPECT_EQ(text_row(fix, 2).substr(0, 4), "SEA ");
-    EXPECT_EQ(text_row(fix, 4).substr(0, 4), "090/");
+    ASSERT_EQ(fix.size(), sim_run::kCduTextBytes);
+    ASSERT_EQ(prog.size(), sim_run::kCduTextBytes);
+    EXPECT_EQ(sim_run::cdu_row(fix, 0), "      FIX INFO      1/6 ");
+    EXPECT_EQ(sim_run::cdu_row(fix, 2).substr(0, 4), "SEA ");
+    EXPECT_EQ(sim_run::cdu_row(fix, 4).substr(0, 4), "090/");
     // The ring's line: the radial it crosses at, 25 NM, the crossing's ETA to the tenth of a minute and its DTG,
     // both from the entry's own prediction run.
-    EXPECT_TRUE(std::regex_match(text_row(fix, 6), std::regex(R"(\d{3}/25  \d{4}\.\d +\d+ .*)"))) << text_row(fix, 6);
-    EXPECT_EQ(text_row(prog, 0), "           PROGRESS 1/5 ");
-    std::string to = text_row(prog, 4);
+    EXPECT_TRUE(std::regex_match(sim_run::cdu_row(fix, 6), std::regex(R"(\d{3}/25  \d{4}\.\d +\d+ .*)"))) << sim_run::cdu_row(fix, 6);
+    EXPECT_EQ(sim_run::cdu_row(prog, 0), "           PROGRESS 1/5 ");
+    std::string to = sim_run::cdu_row(prog, 4);
     EXPECT_TRUE(std::regex_match(to, std::regex(R"([A-Z]{5}    +\d+\.?\d* \d{4}Z .*)"))) << to;
     EXPECT_EQ(colour_row(prog, 4).substr(0, 5), "33333") << "the TO waypoint in magenta";
-    EXPECT_EQ(text_row(prog, 7).substr(0, 4), "DEST");
-    EXPECT_EQ(text_row(prog, 8).substr(0, 4), "KPDX");
+    EXPECT_EQ(sim_run::cdu_row(prog, 7).substr(0, 4), "DEST");
+    EXPECT_EQ(sim_run::cdu_row(prog, 8).substr(0, 4), "KPDX");
 }
 
 // Minutes of the day of an "HHMMZ" time ending in the given column; -1 when there is none.
@@ -46,14 +45,14 @@ TEST(SimRun, DemoProgressShowsWhenTheFromWaypointWasPassed) {
     const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
     ASSERT_EQ(run.status, 0) << run.problem;
     std::string prog = run.file("out/CDU1_00446.txt");
-    ASSERT_EQ(prog.size(), 42u * 25u);
+    ASSERT_EQ(prog.size(), sim_run::kCduTextBytes);
     // The departure's first leg sequenced once the aircraft was placed in the air, seconds before the page.
-    const int ata = clock_minutes(text_row(prog, 2), 17);
-    const int eta = clock_minutes(text_row(prog, 4), 17);
-    ASSERT_GE(ata, 0) << text_row(prog, 2);
-    ASSERT_GE(eta, 0) << text_row(prog, 4);
-    EXPECT_LE(ata, eta) << text_row(prog, 2) << " / " << text_row(prog, 4);
-    EXPECT_GE(ata, eta - 3) << text_row(prog, 2) << " / " << text_row(prog, 4);
+    const int ata = clock_minutes(sim_run::cdu_row(prog, 2), 17);
+    const int eta = clock_minutes(sim_run::cdu_row(prog, 4), 17);
+    ASSERT_GE(ata, 0) << sim_run::cdu_row(prog, 2);
+    ASSERT_GE(eta, 0) << sim_run::cdu_row(prog, 4);
+    EXPECT_LE(ata, eta) << sim_run::cdu_row(prog, 2) << " / " << sim_run::cdu_row(prog, 4);
+    EXPECT_GE(ata, eta - 3) << sim_run::cdu_row(prog, 2) << " / " << sim_run::cdu_row(prog, 4);
 }
 
 // The distances of the LEGS lines up to the runway, each in the label row above its leg.
@@ -62,9 +61,9 @@ double legs_distance_to_runway(const std::vector<std::string>& pages, bool* reac
     for (const std::string& page : pages) {
         for (int row = 2; row <= 8; row += 2) {
             std::smatch m;
-            std::string label = text_row(page, row - 1);
+            std::string label = sim_run::cdu_row(page, row - 1);
             if (std::regex_search(label, m, std::regex(R"(([\d.]+)NM)"))) sum += std::stod(m[1]);
-            if (text_row(page, row).rfind("RW", 0) == 0) {
+            if (sim_run::cdu_row(page, row).rfind("RW", 0) == 0) {
                 *reached = true;
                 return sum;
             }
@@ -79,13 +78,13 @@ TEST(SimRun, DemoProgressDestinationDistanceIsTheLegsSum) {
     std::string prog = run.file("out/CDU1_00604.txt");
     std::vector<std::string> legs = {run.file("out/CDU1_00610.txt"), run.file("out/CDU1_00616.txt"),
                                      run.file("out/CDU1_00622.txt")};
-    ASSERT_EQ(prog.size(), 42u * 25u);
-    for (const std::string& page : legs) ASSERT_EQ(page.size(), 42u * 25u);
+    ASSERT_EQ(prog.size(), sim_run::kCduTextBytes);
+    for (const std::string& page : legs) ASSERT_EQ(page.size(), sim_run::kCduTextBytes);
     bool reached = false;
     const double sum = legs_distance_to_runway(legs, &reached);
     ASSERT_TRUE(reached) << "the runway on the LEGS pages";
     std::smatch m;
-    std::string dest = text_row(prog, 8);
+    std::string dest = sim_run::cdu_row(prog, 8);
     ASSERT_TRUE(std::regex_match(dest, m, std::regex(R"(KPDX +(\d+) .*)"))) << dest;
     EXPECT_NEAR(std::stod(m[1]), sum, 1.0) << "the active leg's distance to go included";
 }

@@ -10,7 +10,6 @@ namespace route_entry_run_test {
 
 namespace {
 
-std::string text_row(const std::string& text, int row) { return text.substr(static_cast<size_t>(row) * 25, 24); }
 
 int32_t at(const std::string& bytes, size_t offset) {
     int32_t v = 0;
@@ -26,13 +25,13 @@ TEST(SimRun, DemoEntersTheRouteAndTheSupplementalTransitionAltitudeWins) {
     ASSERT_EQ(run.status, 0) << run.problem;
     std::string rte = run.file("out/CDU1_00234.txt");
     std::string pos = run.file("out/CDU1_00218.txt");
-    ASSERT_EQ(rte.size(), 42u * 25u);
-    ASSERT_EQ(pos.size(), 42u * 25u);
-    EXPECT_EQ(text_row(rte, 0), "  ACT RTE 1         1/3 ");
-    EXPECT_EQ(text_row(rte, 2), "KSEA                KPDX");
-    EXPECT_EQ(text_row(rte, 6), "16L                     ");
-    EXPECT_EQ(text_row(pos, 4), "KSEA  N47 26.9 W122 18.6");
-    EXPECT_EQ(text_row(pos, 6), "A2    N47 26.6 W122 18.1");
+    ASSERT_EQ(rte.size(), sim_run::kCduTextBytes);
+    ASSERT_EQ(pos.size(), sim_run::kCduTextBytes);
+    EXPECT_EQ(sim_run::cdu_row(rte, 0), "  ACT RTE 1         1/3 ");
+    EXPECT_EQ(sim_run::cdu_row(rte, 2), "KSEA                KPDX");
+    EXPECT_EQ(sim_run::cdu_row(rte, 6), "16L                     ");
+    EXPECT_EQ(sim_run::cdu_row(pos, 4), "KSEA  N47 26.9 W122 18.6");
+    EXPECT_EQ(sim_run::cdu_row(pos, 6), "A2    N47 26.6 W122 18.1");
     std::string sdk = run.file("sdk.bin");
     ASSERT_EQ(sdk.size(), 3240u + 168u + 16u + 48u);
     EXPECT_EQ(at(sdk, sdk.size() - 48 + 32), 6000) << "KSEA's Supplemental transition altitude";

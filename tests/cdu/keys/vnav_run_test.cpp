@@ -8,11 +8,8 @@ namespace vnav_run_test {
 
 namespace {
 
-// Rows 0..13 text, 14..27 size, 28..41 colour, 25 bytes a row.
-std::string text_row(const std::string& screen, int row) {
-    return screen.substr(static_cast<size_t>(row) * 25, 24);
-}
-std::string colour_row(const std::string& screen, int row) { return text_row(screen, 28 + row); }
+// A row's colours, which follow its text and sizes.
+std::string colour_row(const std::string& screen, int row) { return sim_run::cdu_row(screen, 28 + row); }
 
 TEST(SimRun, DemoPlansTheClimbSpeedAndADescentForecast) {
     const sim_run::Shared& run = sim_run::shared_run(sim_run::demo_flight());
@@ -20,16 +17,16 @@ TEST(SimRun, DemoPlansTheClimbSpeedAndADescentForecast) {
     std::string clb = run.file("out/CDU1_00345.txt");
     std::string crz = run.file("out/CDU1_00350.txt");
     std::string forecasts = run.file("out/CDU1_00370.txt");
-    ASSERT_EQ(clb.size(), 42u * 25u);
-    ASSERT_EQ(crz.size(), 42u * 25u);
-    ASSERT_EQ(forecasts.size(), 42u * 25u);
-    EXPECT_EQ(text_row(clb, 4).substr(0, 8), "250/.780");
+    ASSERT_EQ(clb.size(), sim_run::kCduTextBytes);
+    ASSERT_EQ(crz.size(), sim_run::kCduTextBytes);
+    ASSERT_EQ(forecasts.size(), sim_run::kCduTextBytes);
+    EXPECT_EQ(sim_run::cdu_row(clb, 4).substr(0, 8), "250/.780");
     EXPECT_EQ(colour_row(clb, 4).substr(0, 8), "44444444") << "the entered pair, modified";
-    EXPECT_EQ(text_row(clb, 12).substr(18), "ERASE>");
-    EXPECT_EQ(text_row(crz, 0).substr(6, 3), "CRZ");
-    EXPECT_EQ(text_row(forecasts, 0), "      DES FORECASTS 1/1 ") << "executed: no MOD";
-    EXPECT_EQ(text_row(forecasts, 6), "FL240         270 / 35KT");
-    EXPECT_EQ(text_row(forecasts, 8).substr(0, 5), "-----");
+    EXPECT_EQ(sim_run::cdu_row(clb, 12).substr(18), "ERASE>");
+    EXPECT_EQ(sim_run::cdu_row(crz, 0).substr(6, 3), "CRZ");
+    EXPECT_EQ(sim_run::cdu_row(forecasts, 0), "      DES FORECASTS 1/1 ") << "executed: no MOD";
+    EXPECT_EQ(sim_run::cdu_row(forecasts, 6), "FL240         270 / 35KT");
+    EXPECT_EQ(sim_run::cdu_row(forecasts, 8).substr(0, 5), "-----");
 }
 
 }  // namespace
