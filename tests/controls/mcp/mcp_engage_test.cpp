@@ -30,6 +30,17 @@
 
 using Engage = McpTest;
 
+namespace {
+// In the air on an approach at 1500 ft above the ground, flaps 15, the MCP altitude at 3000 ft.
+void on_an_approach_at_1500_ft() {
+    g_air_frames[0] = 3000;
+    g_radio_altitude[0] = 1500;
+    g_radio_altimeter_valid[0] = 1;
+    g_te_flap_left = 15;
+    g_mcp_altitude = 3000;
+}
+}  // namespace
+
 TEST_F(Engage, CmdAEngagedDropsCmdBAndDoesNotBreakADualPair) {
     g_ap_cmd_b = 1;
     g_ap_channel = 2;
@@ -109,12 +120,8 @@ TEST_F(Engage, TogaTwiceWithinFourUpdatesActsOnce) {
 }
 
 TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCruise) {
-    g_air_frames[0] = 3000;
-    g_radio_altitude[0] = 1500;
-    g_radio_altimeter_valid[0] = 1;
-    g_te_flap_left = 15;
+    on_an_approach_at_1500_ft();
     g_ap_cmd_a = 1;
-    g_mcp_altitude = 3000;
     g_dest_ref_elevation = 5000;
     afds_toga_engage();
     EXPECT_EQ(g_afds_pitch_mode, 8);
@@ -131,12 +138,8 @@ TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCrui
 
 // Without a destination elevation the go-around replans cruise 1500 ft above the ground the simulator reports.
 TEST_F(Engage, TogaOnApproachWithoutDestinationReplansCruiseAboveTheGround) {
-    g_air_frames[0] = 3000;
-    g_radio_altitude[0] = 1500;
-    g_radio_altimeter_valid[0] = 1;
-    g_te_flap_left = 15;
+    on_an_approach_at_1500_ft();
     g_ap_cmd_a = 1;
-    g_mcp_altitude = 3000;
     g_dest_ref_elevation = -1000;
     g_ground_elevation_ft = 1234.4;
     afds_toga_engage();
@@ -159,11 +162,7 @@ TEST_F(Engage, TogaReplansCruiseAboveTheDestinationTheFmcKeeps) {
         std::snprintf(g_dest_idents[0], sizeof g_dest_idents[0], "%s", c.destination);
         g_dest_runways[0][0].elevation_ft = c.runway_elevation;
         perf_speeds_update();
-        g_air_frames[0] = 3000;
-        g_radio_altitude[0] = 1500;
-        g_radio_altimeter_valid[0] = 1;
-        g_te_flap_left = 15;
-        g_mcp_altitude = 3000;
+        on_an_approach_at_1500_ft();
         g_ground_elevation_ft = 1234.4;
         g_toga_timer = -1;   // each case a first press
         g_at_mode = 0;
