@@ -51,19 +51,21 @@ double wrap_pi2(double a) {
     return a < 0 ? a + 2.0 * kPi : a;
 }
 // Value in fraction of the travel from an axis running -16383..16383 over 0..1.
-// The four BCD digits of 1xx.xx (the leading 1 implied) in Hz; -1 when a digit is not decimal.
-double com_hz_of_bcd(uint32_t bcd) {
-    double mhz = 100.0, scale = 10.0;
-    for (int shift = 12; shift >= 0; shift -= 4, scale /= 10.0) {
-        const uint32_t d = (bcd >> shift) & 15;
-        if (d > 9) return -1.0;
-        mhz += d * scale;
-    }
-    return std::round(mhz * 100.0) * 10000.0;
-}
 double axis_fraction(int32_t v) { return std::clamp((axis_clamp(v) + kAxisMax) / (2.0 * kAxisMax), 0.0, 1.0); }
 
 }  // namespace
+
+double bcd_mhz(uint32_t bcd) {
+    const uint32_t d3 = (bcd >> 12) & 15, d2 = (bcd >> 8) & 15, d1 = (bcd >> 4) & 15, d0 = bcd & 15;
+    if (d3 > 9 || d2 > 9 || d1 > 9 || d0 > 9) return -1.0;
+    return 100.0 + d3 * 10 + d2 + d1 / 10.0 + d0 / 100.0;
+}
+
+double bcd_of_hz(double hz) {
+    uint32_t digits = static_cast<uint32_t>(std::clamp(hz / 10000.0, 10000.0, 19999.0)) - 10000, bcd = 0;
+    for (int shift = 0; shift < 16; shift += 4, digits /= 10) bcd |= (digits % 10) << shift;
+    return static_cast<double>(bcd);
+}
 
 double axis_to_degrees(double axis, double p, double n) {
     if (!std::isfinite(axis)) return 0.0;
@@ -360,8 +362,8 @@ bool FlightModel::key_event(uint32_t id, int32_t value) {
     case 65709: s_.nav_freq_bcd[1] = static_cast<double>(value & 0xFFFF); return true;
     // The COM standby frequencies as four BCD digits or in Hz; the swap exchanges the pair.
     case 66371: case 66443: {
-        const double hz = com_hz_of_bcd(value & 0xFFFF);
-        if (hz > 0.0) s_.com_standby_hz[id == 66371 ? 0 : 1] = hz;
+        const double mhz = bcd_mhz(value & 0xFFFF);
+        if (mhz > 0.0) s_.com_standby_hz[id == 66371 ? 0 : 1] = std::round(mhz * 100.0) * 10000.0;
         return true;
     }
     case 67363: case 67364:

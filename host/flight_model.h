@@ -95,6 +95,11 @@ struct BodyRates {
 };
 BodyRates body_rates(const State& s);
 
+// A radio frequency as the simulator's tokens and events carry it: the four BCD digits of 1xx.xx, the leading 1
+// implied. In MHz, -1 when a digit is not decimal; and from Hz, in 10 kHz steps within 100.00..199.99.
+double bcd_mhz(uint32_t bcd);
+double bcd_of_hz(double hz);
+
 struct Environment {
     double wind_from_deg = 0.0, wind_kt = 0.0;
     double isa_dev = 0.0;

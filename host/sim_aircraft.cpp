@@ -68,13 +68,6 @@ fm::SurfaceLimits read_limits(const std::string& documents_dir) {
     return l;
 }
 
-// 1xx.xx from the four BCD digits with the leading 1 implied.
-double bcd_mhz(double bcd) {
-    uint32_t b = static_cast<uint32_t>(bcd) & 0xFFFF;
-    int d3 = (b >> 12) & 15, d2 = (b >> 8) & 15, d1 = (b >> 4) & 15, d0 = b & 15;
-    return 100.0 + d3 * 10 + d2 + d1 / 10.0 + d0 / 100.0;
-}
-
 void publish_radios(const fm::FlightModel& m) {
     const fm::State& s = m.state();
     NavAircraft ac{s.lat_deg, s.lon_deg, s.alt_m / 0.3048, m.heading_true_deg(), m.environment().magvar_deg};
@@ -86,7 +79,7 @@ void publish_radios(const fm::FlightModel& m) {
     // bit 7 the station is received.
     constexpr uint32_t kBcAvailable = 1, kBcLocalizer = 2, kBcOnBackCourse = 4, kBcActive = 128;
     for (int r = 0; r < 2; ++r) {
-        NavReceiver rx{bcd_mhz(s.nav_freq_bcd[r]), s.obs[r]};
+        NavReceiver rx{fm::bcd_mhz(static_cast<uint32_t>(s.nav_freq_bcd[r]) & 0xFFFF), s.obs[r]};
         NavReceiverOut out = nav_receiver_sample(rx, ac);
         bool on = out.signal;
         auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };

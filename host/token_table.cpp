@@ -32,12 +32,6 @@ double flap_handle(const FlightModel& m) {
     const int detents = static_cast<int>(m.type().flap_count) - 1;
     return detents > 0 ? st(m).flap_detent * 16384.0 / detents : 0.0;
 }
-// A frequency in Hz as the four BCD digits of 1xx.xx after the leading 1, in 10 kHz steps.
-double com_bcd(double hz) {
-    uint32_t digits = static_cast<uint32_t>(std::clamp(hz / 10000.0, 10000.0, 19999.0)) - 10000, bcd = 0;
-    for (int shift = 0; shift < 16; shift += 4, digits /= 10) bcd |= (digits % 10) << shift;
-    return static_cast<double>(bcd);
-}
 double flap_raw(const FlightModel& m) {
     const AircraftType& t = m.type();
     return std::clamp(st(m).flap_deg / t.flaps[t.flap_count - 1].degrees, 0.0, 1.0) * 16383.0;
@@ -47,10 +41,10 @@ double flap_raw(const FlightModel& m) {
 #define FM []([[maybe_unused]] const FlightModel& m) -> double
 const TokenRow kTokenTable[] = {
     {2, "ground elevation", "m x 256", "flight model", FM { return st(m).ground_elev_m * 256.0; }},
-    {23, "COM 1 active frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return com_bcd(st(m).com_active_hz[0]); }},
-    {617, "COM 1 standby frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return com_bcd(st(m).com_standby_hz[0]); }},
-    {870, "COM 2 active frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return com_bcd(st(m).com_active_hz[1]); }},
-    {871, "COM 2 standby frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return com_bcd(st(m).com_standby_hz[1]); }},
+    {23, "COM 1 active frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return bcd_of_hz(st(m).com_active_hz[0]); }},
+    {617, "COM 1 standby frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return bcd_of_hz(st(m).com_standby_hz[0]); }},
+    {870, "COM 2 active frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return bcd_of_hz(st(m).com_active_hz[1]); }},
+    {871, "COM 2 standby frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return bcd_of_hz(st(m).com_standby_hz[1]); }},
     {24, "NAV 1 active frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return st(m).nav_freq_bcd[0]; }},
     {27, "NAV 2 active frequency", "BCD of 1xx.xx, leading 1 implied", "flight model", FM { return st(m).nav_freq_bcd[1]; }},
     {25, "NAV 1 radial, magnetic", "65536 a full circle", "NAV radios", nullptr},
