@@ -136,6 +136,661 @@ WAITING = {
     "g_wxr_tilt": "written by the warnings and surveillance logic, not built yet",
 }
 
+# Records that two subsystems write, each in its own folder, with the reason.
+SHARED = {
+}
+
+# Records still written from outside their owner's folder (owner <- the other writers), to move behind the owner's
+# operations or into the folder that writes them. The list only shrinks.
+MOVING = {
+    "g_exterior_items",  # animation <- links, systems
+    "g_flap_detent_test",  # animation <- cdu
+    "g_flap_lever_test",  # animation <- cdu
+    "g_vc_yoke_damper",  # animation <- cdu
+    "g_af_auto_trim",  # autoflight <- controls
+    "g_af_last_action",  # autoflight <- controls
+    "g_afds_cws_flag",  # autoflight <- controls
+    "g_afds_pitch_armed",  # autoflight <- controls
+    "g_afds_pitch_mode",  # autoflight <- controls
+    "g_afds_roll_armed",  # autoflight <- controls
+    "g_afds_roll_mode",  # autoflight <- controls
+    "g_afds_tuning_mode",  # autoflight <- cdu
+    "g_alt_acq_timer",  # autoflight <- controls
+    "g_alt_alert_knob_timer",  # autoflight <- controls
+    "g_alt_alert_state",  # autoflight <- controls
+    "g_alt_capture_state",  # autoflight <- controls
+    "g_alt_hld_pressed",  # autoflight <- controls
+    "g_alt_hold_captured",  # autoflight <- controls
+    "g_alt_hold_sel_flag",  # autoflight <- controls
+    "g_ap_bus_transfer_drop",  # autoflight <- controls, systems
+    "g_ap_channel",  # autoflight <- controls
+    "g_ap_cmd_a",  # autoflight <- controls
+    "g_ap_cmd_b",  # autoflight <- controls
+    "g_ap_cws_a",  # autoflight <- controls
+    "g_ap_cws_b",  # autoflight <- controls
+    "g_ap_disc_aural",  # autoflight <- controls
+    "g_ap_disc_button",  # autoflight <- controls
+    "g_ap_disc_request",  # autoflight <- controls
+    "g_ap_disc_request_timer",  # autoflight <- controls
+    "g_ap_disc_timer",  # autoflight <- controls
+    "g_ap_disc_warning",  # autoflight <- controls
+    "g_ap_disconnect_reason_a",  # autoflight <- controls
+    "g_ap_disconnect_reason_b",  # autoflight <- controls
+    "g_ap_engage_latch",  # autoflight <- controls
+    "g_ap_inhibit_result",  # autoflight <- controls
+    "g_app_button_timer",  # autoflight <- controls
+    "g_arc_offset_override",  # autoflight <- cdu
+    "g_at_arm_hold_timer",  # autoflight <- controls
+    "g_at_disc_button",  # autoflight <- controls
+    "g_at_disc_warning",  # autoflight <- controls
+    "g_at_mode",  # autoflight <- controls
+    "g_at_mode_request",  # autoflight <- controls
+    "g_autoland_fma_shown",  # autoflight <- frame
+    "g_capture_altitude",  # autoflight <- controls
+    "g_climb_mode_selected",  # autoflight <- controls
+    "g_crz_alt_highlight_timer",  # autoflight <- controls
+    "g_cws_held_bank",  # autoflight <- controls
+    "g_cws_pitch_ref",  # autoflight <- controls
+    "g_cws_pitch_ref2",  # autoflight <- controls
+    "g_cws_roll_state",  # autoflight <- controls
+    "g_departure_countdown",  # autoflight <- fmc
+    "g_departure_flag",  # autoflight <- fmc
+    "g_fd_bus_transfer_flag",  # autoflight <- systems
+    "g_fd_guidance",  # autoflight <- controls
+    "g_fd_latch",  # autoflight <- controls
+    "g_fd_switch",  # autoflight <- controls
+    "g_fd_takeoff",  # autoflight <- controls
+    "g_ga_active",  # autoflight <- controls
+    "g_ga_full_thrust",  # autoflight <- controls
+    "g_ga_lnav",  # autoflight <- controls
+    "g_ga_phase",  # autoflight <- controls
+    "g_ga_thrust_flag",  # autoflight <- controls
+    "g_gain_arc",  # autoflight <- cdu
+    "g_gain_bank",  # autoflight <- cdu
+    "g_gain_bank_integral",  # autoflight <- cdu
+    "g_gain_heading",  # autoflight <- cdu
+    "g_gain_heading_integral",  # autoflight <- cdu
+    "g_gain_roll_rate",  # autoflight <- cdu
+    "g_gain_turn_rate",  # autoflight <- cdu
+    "g_hud_mode",  # autoflight <- controls
+    "g_k_pd",  # autoflight <- cdu
+    "g_k_pi",  # autoflight <- cdu
+    "g_k_pp",  # autoflight <- cdu
+    "g_k_pvpd",  # autoflight <- cdu
+    "g_k_pvpi",  # autoflight <- cdu
+    "g_k_pvpp",  # autoflight <- cdu
+    "g_k_pvvp",  # autoflight <- cdu
+    "g_knob_accel_altitude",  # autoflight <- controls
+    "g_knob_accel_course",  # autoflight <- controls
+    "g_knob_accel_heading",  # autoflight <- controls
+    "g_knob_accel_speed",  # autoflight <- controls
+    "g_knob_accel_vs",  # autoflight <- controls
+    "g_lnav_hdg_display_timer",  # autoflight <- controls
+    "g_lvl_chg_direction",  # autoflight <- controls
+    "g_mcp_alt_intv",  # autoflight <- controls
+    "g_mcp_alt_knob_timer",  # autoflight <- controls
+    "g_mcp_buttons",  # autoflight <- controls
+    "g_mcp_changeover",  # autoflight <- controls
+    "g_mcp_spd_intv",  # autoflight <- controls
+    "g_pitch_button_flag",  # autoflight <- controls
+    "g_pitch_button_timer",  # autoflight <- controls
+    "g_pitch_test_page_mode",  # autoflight <- cdu
+    "g_roll_base_limit",  # autoflight <- cdu
+    "g_roll_hold_heading",  # autoflight <- controls
+    "g_roll_test_page_mode",  # autoflight <- cdu
+    "g_roll_weight_factor",  # autoflight <- cdu
+    "g_route_go_around",  # autoflight <- controls
+    "g_sim_rate_request",  # autoflight <- links
+    "g_sim_rate_step_timer",  # autoflight <- links
+    "g_sim_rate_target",  # autoflight <- links
+    "g_spd_intv",  # autoflight <- controls
+    "g_speed_sync_timer",  # autoflight <- controls
+    "g_takeoff_hold",  # autoflight <- controls
+    "g_takeoff_phase",  # autoflight <- controls
+    "g_takeoff_speed_selected",  # autoflight <- controls
+    "g_target_altitude",  # autoflight <- controls
+    "g_throttle_echo_second",  # autoflight <- controls
+    "g_toga_countdown",  # autoflight <- controls
+    "g_toga_pressed",  # autoflight <- controls
+    "g_toga_switch",  # autoflight <- controls
+    "g_toga_thrust_state",  # autoflight <- controls
+    "g_toga_timer",  # autoflight <- controls
+    "g_tune_condition",  # autoflight <- cdu
+    "g_tune_dme_arc_distance",  # autoflight <- cdu
+    "g_vnav_reference",  # autoflight <- controls
+    "g_vnav_restriction_timer",  # autoflight <- cdu, controls, fmc
+    "g_state_mutex",  # base <- autoflight, cdu, displays, fmc, frame, links, navdb, sim, sound, systems
+    "g_approach_gross_weight",  # cdu <- fmc
+    "g_approach_gw_follow",  # cdu <- fmc
+    "g_cdu_blank_timer",  # cdu <- fmc
+    "g_cdu_brt_rocker",  # cdu <- fmc, gauges
+    "g_cdu_copied_line",  # cdu <- fmc
+    "g_cdu_copied_page",  # cdu <- fmc
+    "g_cdu_keyboard_mode",  # cdu <- fmc, gauges
+    "g_cdu_lamp_exec",  # cdu <- fmc, gauges
+    "g_cdu_lamp_fail",  # cdu <- fmc, gauges
+    "g_cdu_lamp_kbd",  # cdu <- fmc, gauges
+    "g_cdu_lamp_msg",  # cdu <- fmc, gauges
+    "g_cdu_lamp_ofst",  # cdu <- fmc, gauges
+    "g_cdu_lamp_upper_left",  # cdu <- fmc, gauges
+    "g_cdu_lsk_text",  # cdu <- fmc
+    "g_cdu_message_counts",  # cdu <- controls
+    "g_cdu_messages",  # cdu <- controls
+    "g_cdu_msg_lamp",  # cdu <- autoflight, controls
+    "g_cdu_msg_shown",  # cdu <- autoflight, controls, fmc
+    "g_cdu_page_group",  # cdu <- fmc
+    "g_cdu_subpage",  # cdu <- autoflight, controls, fmc
+    "g_cdu_text",  # cdu <- fmc
+    "g_cdu_unavailable",  # cdu <- fmc
+    "g_gate",  # cdu <- fmc
+    "g_gate_pos",  # cdu <- fmc
+    "g_gate_pos_text",  # cdu <- fmc
+    "g_nav_data_view",  # cdu <- fmc
+    "g_nav_inhibit_idents",  # cdu <- fmc
+    "g_nav_inhibit_position",  # cdu <- fmc
+    "g_ref_airport",  # cdu <- fmc
+    "g_ref_airport_pos",  # cdu <- fmc
+    "g_ref_airport_pos_text",  # cdu <- fmc
+    "g_rnp_manual",  # cdu <- fmc
+    "g_scratchpad",  # cdu <- autoflight, controls, fmc
+    "g_step_altitude",  # cdu <- fmc
+    "g_takeoff_heights_entered",  # cdu <- fmc
+    "g_acp_powered",  # controls <- systems
+    "g_acp_receiver_lamp",  # controls <- systems
+    "g_afs_test_countdown",  # controls <- autoflight
+    "g_apu_gen_selected",  # controls <- systems
+    "g_apu_gen_switch",  # controls <- systems
+    "g_apu_gen_switch_timer",  # controls <- systems
+    "g_at_arm_switch",  # controls <- autoflight
+    "g_autoland_alert_pending",  # controls <- autoflight
+    "g_autoland_cancel_recall",  # controls <- autoflight
+    "g_autoland_recall_timer",  # controls <- autoflight
+    "g_battery_guard_timer",  # controls <- systems
+    "g_bus_transfer_guard_timer",  # controls <- systems
+    "g_cdu_brightness",  # controls <- cdu
+    "g_cdu_exec_pending",  # controls <- fmc
+    "g_cdu_key_count",  # controls <- cdu, fmc
+    "g_cdu_key_delay",  # controls <- cdu, fmc
+    "g_cdu_key_play",  # controls <- cdu
+    "g_cdu_key_queue",  # controls <- cdu, fmc
+    "g_cdu_key_queue_fresh",  # controls <- cdu, fmc
+    "g_chrono_elapsed",  # controls <- systems
+    "g_chrono_state",  # controls <- systems
+    "g_comm_call_flag",  # controls <- systems
+    "g_crew_masks",  # controls <- links
+    "g_door_lights",  # controls <- systems
+    "g_drive_disc_guard",  # controls <- systems
+    "g_drive_disc_timer",  # controls <- systems
+    "g_efis_baro_mins_shown",  # controls <- systems
+    "g_efis_panel_ok",  # controls <- systems
+    "g_efis_radio_mins_shown",  # controls <- systems
+    "g_elec_maint_button",  # controls <- systems
+    "g_elec_maint_timer",  # controls <- systems
+    "g_flap_lever",  # controls <- systems
+    "g_flt_alt",  # controls <- autoflight, fmc
+    "g_gear_lever",  # controls <- systems
+    "g_gear_pins",  # controls <- links
+    "g_gear_set_echo",  # controls <- systems
+    "g_gen_switch",  # controls <- systems
+    "g_gen_switch_timer",  # controls <- systems
+    "g_grd_power_switch",  # controls <- systems
+    "g_grd_power_timer",  # controls <- systems
+    "g_ground_covers",  # controls <- links
+    "g_ground_equipment",  # controls <- links
+    "g_hdg_sel_turn_dir",  # controls <- autoflight
+    "g_isdu_clr_light",  # controls <- systems
+    "g_isdu_ent_light",  # controls <- systems
+    "g_isdu_entry_error",  # controls <- systems
+    "g_land_alt",  # controls <- systems
+    "g_lever_fraction",  # controls <- autoflight
+    "g_light_key_echo",  # controls <- systems
+    "g_manual_gear_handle_request",  # controls <- systems
+    "g_mcp_course_1",  # controls <- autoflight, cdu, fmc
+    "g_mcp_course_2",  # controls <- autoflight, cdu, fmc
+    "g_mcp_heading",  # controls <- autoflight
+    "g_mcp_ias_mach",  # controls <- autoflight
+    "g_mcp_speed",  # controls <- autoflight
+    "g_mcp_vs",  # controls <- autoflight
+    "g_mcp_vs_window_open",  # controls <- autoflight
+    "g_nav_entry",  # controls <- systems
+    "g_nav_entry_invalid",  # controls <- systems
+    "g_nav_panel_unpowered",  # controls <- systems
+    "g_nd_mode_mismatch_timer",  # controls <- systems
+    "g_outflow_valve",  # controls <- systems
+    "g_parking_brake_echo",  # controls <- systems
+    "g_pilot_pitch_input",  # controls <- autoflight
+    "g_pilot_roll_input",  # controls <- autoflight
+    "g_press_apu_gen_off_bus",  # controls <- systems
+    "g_press_bat_discharge",  # controls <- systems
+    "g_press_drive",  # controls <- systems
+    "g_press_elec",  # controls <- systems
+    "g_press_gen_off_bus",  # controls <- systems
+    "g_press_grd_power_avail",  # controls <- systems
+    "g_press_source_off",  # controls <- systems
+    "g_press_stby_pwr_off",  # controls <- systems
+    "g_press_tr_unit",  # controls <- systems
+    "g_press_transfer_bus_off",  # controls <- systems
+    "g_refuel_valve_switch",  # controls <- systems
+    "g_rtp_operating",  # controls <- systems
+    "g_selcal_unpowered",  # controls <- systems
+    "g_service_doors",  # controls <- systems
+    "g_speedbrake_armed",  # controls <- systems
+    "g_speedbrake_lever",  # controls <- systems
+    "g_standby_guard_timer",  # controls <- systems
+    "g_steer_echo",  # controls <- systems
+    "g_tcas_powered",  # controls <- systems
+    "g_tcas_test_timer",  # controls <- systems
+    "g_throttle_echo",  # controls <- autoflight
+    "g_vhf_data_standby",  # controls <- systems
+    "g_xpdr_inoperative",  # controls <- systems
+    "g_xpdr_powered",  # controls <- systems
+    "g_xpdr_test_timer",  # controls <- systems
+    "g_yaw_damper_echo",  # controls <- systems
+    "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
+    "g_dot_textures",  # displays <- frame
+    "g_du_display_dc",  # displays <- gauges
+    "g_du_element_dc",  # displays <- gauges
+    "g_du_gdi_state",  # displays <- frame, gauges
+    "g_du_height",  # displays <- gauges
+    "g_du_mem_dc",  # displays <- gauges
+    "g_du_terrain_layers_made",  # displays <- gauges
+    "g_du_terrain_scratch_dc",  # displays <- gauges
+    "g_du_width",  # displays <- gauges
+    "g_du_wxr_layers_made",  # displays <- gauges
+    "g_du_wxr_scratch_dc",  # displays <- gauges
+    "g_gls_channel",  # displays <- fmc
+    "g_mins_display_latch",  # displays <- controls
+    "g_nd_plan_centre_index",  # displays <- controls
+    "g_plan_step",  # displays <- cdu
+    "g_render_thread_run",  # displays <- frame
+    "g_terrain_layer_dc",  # displays <- gauges
+    "g_terrain_picture_dc",  # displays <- gauges
+    "g_wxr_layer_dc",  # displays <- gauges
+    "g_wxr_picture_dc",  # displays <- gauges
+    "g_efb_units",  # efb <- gauges
+    "g_accel_ht",  # fmc <- cdu
+    "g_activate_exec_pending",  # fmc <- cdu
+    "g_active_route",  # fmc <- autoflight, cdu, links
+    "g_approach_gs",  # fmc <- autoflight, cdu
+    "g_assumed_temp",  # fmc <- cdu, controls
+    "g_cdu_brt_play",  # fmc <- cdu
+    "g_cdu_brt_timer",  # fmc <- cdu
+    "g_cdu_clr_repeat",  # fmc <- cdu
+    "g_cdu_exec_lit",  # fmc <- cdu
+    "g_cdu_key_down",  # fmc <- cdu
+    "g_cdu_key_timer",  # fmc <- cdu
+    "g_clb_eo_mach",  # fmc <- cdu
+    "g_clb_eo_speed",  # fmc <- cdu
+    "g_clb_restr_alt",  # fmc <- cdu
+    "g_clb_restr_speed",  # fmc <- cdu
+    "g_clb_sel_mach",  # fmc <- cdu
+    "g_clb_sel_speed",  # fmc <- cdu
+    "g_clb_speed_mode",  # fmc <- cdu
+    "g_climb_thrust_request",  # fmc <- autoflight
+    "g_copied_leg",  # fmc <- cdu
+    "g_cost_index",  # fmc <- autoflight, cdu
+    "g_cost_index_mod",  # fmc <- autoflight, cdu
+    "g_course_autoset",  # fmc <- controls
+    "g_cruise_alt",  # fmc <- autoflight, controls
+    "g_cruise_alt_mod",  # fmc <- autoflight, cdu, controls
+    "g_cruise_cg_default_mod",  # fmc <- cdu
+    "g_cruise_cg_mod",  # fmc <- cdu
+    "g_crz_clb_speed_mode",  # fmc <- cdu
+    "g_crz_des_speed_mode",  # fmc <- cdu
+    "g_crz_eo_mach",  # fmc <- cdu
+    "g_crz_eo_speed",  # fmc <- cdu
+    "g_crz_sel_mach",  # fmc <- cdu
+    "g_crz_sel_speed",  # fmc <- cdu
+    "g_crz_speed_mode",  # fmc <- autoflight, cdu
+    "g_crz_wind_entries",  # fmc <- cdu
+    "g_crz_wind_status",  # fmc <- cdu
+    "g_cutback_armed",  # fmc <- cdu
+    "g_dep_arr_flags",  # fmc <- cdu
+    "g_dep_arr_mode",  # fmc <- cdu
+    "g_dep_arr_page",  # fmc <- cdu
+    "g_dep_runway",  # fmc <- cdu
+    "g_des_fcst_status",  # fmc <- cdu
+    "g_des_forecasts_mod",  # fmc <- cdu
+    "g_des_now_pending",  # fmc <- cdu
+    "g_des_sel_mach",  # fmc <- cdu
+    "g_des_sel_speed",  # fmc <- cdu
+    "g_des_speed_mode",  # fmc <- cdu
+    "g_descend_now_request",  # fmc <- autoflight, cdu, controls
+    "g_descent_isa_dev",  # fmc <- autoflight
+    "g_descent_isa_dev_mod",  # fmc <- autoflight, cdu
+    "g_dest_idents",  # fmc <- cdu
+    "g_dest_runway_data",  # fmc <- cdu, displays
+    "g_dest_runways",  # fmc <- cdu, displays
+    "g_dest_weather_timer",  # fmc <- surveillance
+    "g_direct_to_course",  # fmc <- cdu
+    "g_direct_to_pending",  # fmc <- cdu
+    "g_eng_out_side",  # fmc <- cdu
+    "g_flight_phase",  # fmc <- autoflight, cdu, controls, links
+    "g_fmc_recompute",  # fmc <- autoflight, controls
+    "g_fmc_settle_countdown",  # fmc <- autoflight
+    "g_from_legs",  # fmc <- autoflight, cdu, controls
+    "g_fuel_auto_mod",  # fmc <- cdu
+    "g_fuel_aux_mod",  # fmc <- cdu
+    "g_fuel_reserves",  # fmc <- autoflight, cdu
+    "g_fuel_reserves_mod",  # fmc <- autoflight, cdu
+    "g_fuel_source_sensed",  # fmc <- cdu
+    "g_gross_weight",  # fmc <- autoflight, cdu
+    "g_hold_at_pending",  # fmc <- cdu
+    "g_hold_exit_armed",  # fmc <- autoflight, cdu
+    "g_hold_page",  # fmc <- cdu
+    "g_intc_course_default",  # fmc <- cdu
+    "g_isa_dev",  # fmc <- autoflight, cdu
+    "g_isa_dev_mod",  # fmc <- autoflight, cdu
+    "g_legs_hold_at_prompt",  # fmc <- cdu
+    "g_legs_page",  # fmc <- cdu
+    "g_max_angle_speed",  # fmc <- cdu
+    "g_mod_fuel",  # fmc <- cdu
+    "g_mod_gross_weight",  # fmc <- autoflight, cdu
+    "g_mod_pending",  # fmc <- autoflight
+    "g_mod_tc_oat",  # fmc <- cdu
+    "g_mod_zfw",  # fmc <- autoflight, cdu
+    "g_n1_climb",  # fmc <- cdu
+    "g_n1_con",  # fmc <- cdu
+    "g_n1_ga",  # fmc <- cdu
+    "g_n1_limit_manual",  # fmc <- cdu
+    "g_n1_limit_sel",  # fmc <- autoflight
+    "g_nav_autotune_state",  # fmc <- cdu
+    "g_nav_retune_request",  # fmc <- cdu
+    "g_nav_tuning_changed",  # fmc <- cdu, controls
+    "g_nav_tuning_echo",  # fmc <- cdu, controls
+    "g_nav_tuning_flag",  # fmc <- controls
+    "g_navdb_summary_page",  # fmc <- cdu
+    "g_offset_end",  # fmc <- cdu
+    "g_offset_start",  # fmc <- cdu
+    "g_on_approach",  # fmc <- autoflight, controls
+    "g_origin_idents",  # fmc <- cdu
+    "g_origin_runway_data",  # fmc <- cdu, displays
+    "g_origin_runways",  # fmc <- cdu, displays
+    "g_other_airport_idents",  # fmc <- cdu
+    "g_other_runways",  # fmc <- cdu
+    "g_path_capture_flag",  # fmc <- autoflight
+    "g_path_rebuild",  # fmc <- displays
+    "g_perf_cruise_wind_dir",  # fmc <- autoflight, cdu
+    "g_perf_cruise_wind_dir_mod",  # fmc <- autoflight, cdu
+    "g_perf_cruise_wind_speed",  # fmc <- autoflight, cdu
+    "g_perf_cruise_wind_speed_mod",  # fmc <- autoflight, cdu
+    "g_perf_limits_speeds_mod",  # fmc <- cdu
+    "g_perf_plan_fuel",  # fmc <- cdu
+    "g_phase_reset_timer",  # fmc <- autoflight
+    "g_phase_to_cruise",  # fmc <- cdu
+    "g_pred_rebuild",  # fmc <- cdu
+    "g_pred_request",  # fmc <- cdu
+    "g_rnp",  # fmc <- cdu
+    "g_route_heads",  # fmc <- autoflight, cdu, controls
+    "g_route_offset",  # fmc <- autoflight, cdu
+    "g_rta_fix",  # fmc <- cdu
+    "g_rta_fix2",  # fmc <- cdu
+    "g_rta_kind",  # fmc <- cdu
+    "g_rta_time",  # fmc <- cdu
+    "g_rta_tolerance_mark_mod",  # fmc <- cdu
+    "g_rta_tolerance_mod",  # fmc <- cdu
+    "g_rte_activate_pending",  # fmc <- cdu
+    "g_rte_page",  # fmc <- cdu
+    "g_rw_cond",  # fmc <- cdu
+    "g_rw_heading",  # fmc <- cdu
+    "g_rw_heading_auto",  # fmc <- cdu
+    "g_rw_slope",  # fmc <- cdu
+    "g_rw_wind_dir",  # fmc <- cdu
+    "g_rw_wind_speed",  # fmc <- cdu
+    "g_select_page",  # fmc <- cdu
+    "g_selected_procedures",  # fmc <- autoflight, cdu
+    "g_speed_restriction",  # fmc <- cdu
+    "g_speed_restriction_alt",  # fmc <- cdu
+    "g_tai_alt",  # fmc <- cdu
+    "g_takeoff_cg",  # fmc <- cdu
+    "g_takeoff_oat",  # fmc <- cdu
+    "g_takeoff_oat_auto",  # fmc <- cdu
+    "g_takeoff_trim",  # fmc <- cdu
+    "g_tc_oat",  # fmc <- cdu
+    "g_to_n1_select",  # fmc <- cdu, controls
+    "g_transition_altitude",  # fmc <- autoflight, cdu
+    "g_transition_altitude_mod",  # fmc <- cdu
+    "g_transition_level",  # fmc <- autoflight, cdu
+    "g_v1",  # fmc <- cdu
+    "g_v1_set",  # fmc <- cdu
+    "g_v2",  # fmc <- cdu
+    "g_v2_set",  # fmc <- cdu
+    "g_vfr_runway_index",  # fmc <- autoflight, cdu
+    "g_vnav_dev_settle",  # fmc <- autoflight
+    "g_vnav_path_dev",  # fmc <- autoflight
+    "g_vr",  # fmc <- cdu
+    "g_vr_set",  # fmc <- cdu
+    "g_xtk_error",  # fmc <- autoflight
+    "g_zfw",  # fmc <- autoflight, cdu
+    "g_font_families",  # frame <- displays
+    "g_cdu_elements",  # gauges <- frame
+    "g_cdu_mouse_rects",  # gauges <- frame
+    "g_display_elements",  # gauges <- frame
+    "g_efb1_screen_mouse_rects",  # gauges <- frame
+    "g_efb2_screen_mouse_rects",  # gauges <- frame
+    "g_efb_bezel_elements",  # gauges <- frame
+    "g_efb_bezel_mouse_rects",  # gauges <- frame
+    "g_efb_screen_elements",  # gauges <- frame
+    "g_hud_elements",  # gauges <- frame
+    "g_isfd_elements",  # gauges <- frame
+    "g_isfd_mouse_rects",  # gauges <- frame
+    "g_key_assignments",  # gauges <- links
+    "g_keyboard_hook",  # gauges <- frame
+    "g_keyboard_hook_installed",  # gauges <- frame
+    "g_nd_capt_mouse_rects",  # gauges <- frame
+    "g_nd_fo_mouse_rects",  # gauges <- frame
+    "g_pfd_capt_mouse_rects",  # gauges <- frame
+    "g_pfd_fo_mouse_rects",  # gauges <- frame
+    "g_screen_frame_elements",  # gauges <- frame
+    "g_aiii_armed",  # hud <- cdu
+    "g_aiii_engage_countdown",  # hud <- cdu
+    "g_hgs",  # hud <- cdu
+    "g_hgs_armed_mode",  # hud <- cdu
+    "g_hgs_display_test",  # hud <- cdu
+    "g_hgs_elevation_entered",  # hud <- cdu
+    "g_hgs_gs_angle_deg",  # hud <- cdu
+    "g_hgs_gs_angle_entered",  # hud <- cdu
+    "g_hgs_length_entered",  # hud <- cdu
+    "g_hgs_runway_elevation_ft",  # hud <- cdu
+    "g_hgs_runway_length_ft",  # hud <- cdu
+    "g_hgs_selected_mode",  # hud <- cdu
+    "g_hud_alt_adjust",  # hud <- cdu
+    "g_hud_pitch_adjust",  # hud <- cdu
+    "g_hud_pitch_adjust_test",  # hud <- cdu
+    "g_hud_runway_points",  # hud <- displays
+    "g_hud_runway_scale",  # hud <- cdu
+    "g_hud_view",  # hud <- displays
+    "g_hud_view_distance_test",  # hud <- cdu
+    "g_hud_x_adjust",  # hud <- cdu
+    "g_hud_y_adjust",  # hud <- cdu
+    "g_isfd",  # hud <- controls
+    "g_callwndproc_hook",  # links <- frame
+    "g_callwndproc_hook_installed",  # links <- frame
+    "g_co_route_name",  # links <- cdu
+    "g_pushback_distance",  # links <- fmc
+    "g_airport_count",  # navdb <- cdu
+    "g_airports",  # navdb <- cdu, systems
+    "g_cdu_database_ident",  # navdb <- cdu
+    "g_cdu_op_program",  # navdb <- cdu
+    "g_cdu_supp_data",  # navdb <- cdu
+    "g_fix_count",  # navdb <- cdu, fmc
+    "g_fixes",  # navdb <- cdu, fmc
+    "g_gls_approaches",  # navdb <- systems
+    "g_navaid_count",  # navdb <- cdu
+    "g_navaids",  # navdb <- cdu
+    "g_procedure_lists",  # navdb <- fmc
+    "g_runway_count",  # navdb <- cdu
+    "g_runways",  # navdb <- cdu
+    "g_supp_airport_count",  # navdb <- cdu
+    "g_supp_fix_count",  # navdb <- cdu
+    "g_supp_navaid_count",  # navdb <- cdu
+    "g_n1_limit_mode",  # perf <- autoflight, fmc
+    "g_addon_dir",  # sim <- frame, sound, systems
+    "g_addon_dir_w",  # sim <- frame
+    "g_addon_root",  # sim <- frame
+    "g_atc_id",  # sim <- frame
+    "g_cfg_aileron_down_limit",  # sim <- frame
+    "g_cfg_aileron_up_limit",  # sim <- frame
+    "g_cfg_elevator_down_limit",  # sim <- frame
+    "g_cfg_elevator_trim_limit",  # sim <- frame
+    "g_cfg_elevator_up_limit",  # sim <- frame
+    "g_cfg_min_throttle_limit",  # sim <- frame
+    "g_cfg_rudder_limit",  # sim <- frame
+    "g_cockpit_mode",  # sim <- frame
+    "g_engine_rating",  # sim <- frame
+    "g_engine_run_counter",  # sim <- frame
+    "g_flight_flag",  # sim <- autoflight, frame
+    "g_frame_count",  # sim <- frame
+    "g_fuel_flow_scalar",  # sim <- frame
+    "g_fuel_tank_levels",  # sim <- systems
+    "g_inlet_area",  # sim <- frame
+    "g_module",  # sim <- frame
+    "g_module_started",  # sim <- frame
+    "g_navdata_root",  # sim <- cdu, fmc, frame, navdb, systems
+    "g_selcal",  # sim <- frame
+    "g_sim_hwnd",  # sim <- controls, frame, sound
+    "g_sim_stalled",  # sim <- links
+    "g_sim_title",  # sim <- frame
+    "g_started_airborne",  # sim <- frame
+    "g_state_loaded",  # sim <- frame
+    "g_static_thrust",  # sim <- frame
+    "g_thrust_lever_hold_count",  # sim <- controls
+    "g_thrust_lever_refresh_count",  # sim <- controls
+    "g_tok_on_ground",  # sim <- frame
+    "g_tsfc",  # sim <- frame
+    "g_update_count",  # sim <- frame
+    "g_variant",  # sim <- frame
+    "g_sound_start_thread",  # sound <- frame
+    "g_sound_started",  # sound <- frame
+    "g_options",  # state <- links
+    "g_airport_map_holdoff",  # surveillance <- frame
+    "g_alert_groups",  # surveillance <- controls
+    "g_apu_annunciation_timers",  # surveillance <- controls
+    "g_flight_control_pair",  # surveillance <- systems
+    "g_gpws_hold_counter",  # surveillance <- controls
+    "g_gpws_test_cancel",  # surveillance <- controls
+    "g_gpws_test_hold",  # surveillance <- controls
+    "g_gpws_test_state",  # surveillance <- controls
+    "g_gpws_test_timers",  # surveillance <- controls
+    "g_gs_inhibit",  # surveillance <- controls
+    "g_master_caution",  # surveillance <- controls
+    "g_master_caution_second",  # surveillance <- controls
+    "g_recall_flags",  # surveillance <- controls
+    "g_terrain_grid",  # surveillance <- controls
+    "g_terrain_resample",  # surveillance <- controls
+    "g_terrain_state",  # surveillance <- controls, displays
+    "g_terrain_thread_run",  # surveillance <- frame
+    "g_wxr_planes",  # surveillance <- controls
+    "g_wxr_thread_run",  # surveillance <- frame
+    "g_adf_test_timer",  # systems <- controls
+    "g_air_frames",  # systems <- controls
+    "g_apu_bottle_available",  # systems <- controls
+    "g_apu_bottle_charge",  # systems <- controls
+    "g_apu_cooldown_timer",  # systems <- controls
+    "g_apu_discharge_timer",  # systems <- controls
+    "g_apu_egt_peak_armed",  # systems <- controls
+    "g_apu_low_oil_window",  # systems <- controls
+    "g_apu_start_delay",  # systems <- controls
+    "g_apu_state",  # systems <- controls
+    "g_autobrake_disarm",  # systems <- controls
+    "g_autobrake_disarm_timer",  # systems <- controls
+    "g_autobrake_ground_timer",  # systems <- controls
+    "g_bleed_trip",  # systems <- controls
+    "g_brake_axis_left",  # systems <- controls
+    "g_brake_axis_right",  # systems <- controls
+    "g_brake_echo_left",  # systems <- controls
+    "g_brake_echo_right",  # systems <- controls
+    "g_cargo_bottle_available",  # systems <- controls
+    "g_cargo_bottle_charge",  # systems <- controls
+    "g_crossfeed_transit",  # systems <- controls
+    "g_dme_test_timer",  # systems <- controls
+    "g_doors",  # systems <- controls, sim
+    "g_drive_connected",  # systems <- controls
+    "g_elec_fault_cursor",  # systems <- controls
+    "g_elec_maint_countdown",  # systems <- controls
+    "g_elec_maint_hold",  # systems <- controls
+    "g_elec_maint_press_timer",  # systems <- controls
+    "g_elec_maint_state",  # systems <- controls
+    "g_eng_discharge_count",  # systems <- controls
+    "g_eng_discharge_timer",  # systems <- controls
+    "g_eng_fuel_valve_open",  # systems <- controls
+    "g_eng_fuel_valve_transit",  # systems <- controls
+    "g_engine_bottle_available",  # systems <- controls
+    "g_engine_bottle_charge",  # systems <- controls
+    "g_engine_secondary_shown",  # systems <- controls
+    "g_engine_start_timer",  # systems <- controls
+    "g_et_elapsed",  # systems <- cdu
+    "g_et_state",  # systems <- cdu
+    "g_fail_btb_1",  # systems <- controls
+    "g_fail_btb_2",  # systems <- controls
+    "g_fail_gen_1",  # systems <- controls
+    "g_fail_gen_2",  # systems <- controls
+    "g_fix_abeam_delay",  # systems <- cdu, fmc
+    "g_fix_abeam_shown",  # systems <- cdu, fmc
+    "g_fix_info",  # systems <- cdu, fmc
+    "g_ian_available",  # systems <- frame
+    "g_irs_align_fault_shown",  # systems <- cdu, controls
+    "g_irs_align_light",  # systems <- links
+    "g_irs_align_timer",  # systems <- controls
+    "g_irs_att_heading",  # systems <- cdu, controls
+    "g_irs_att_heading_offset",  # systems <- cdu, controls
+    "g_irs_att_select_delay",  # systems <- controls
+    "g_irs_dc_fail_light",  # systems <- links
+    "g_irs_display_test",  # systems <- fmc
+    "g_irs_display_test_count",  # systems <- controls, fmc
+    "g_irs_display_test_timer",  # systems <- fmc
+    "g_irs_drift_course",  # systems <- cdu, controls
+    "g_irs_drift_dist",  # systems <- cdu, controls
+    "g_irs_fault_light",  # systems <- links
+    "g_irs_fault_state",  # systems <- cdu
+    "g_irs_heading_entry_timer",  # systems <- cdu, controls
+    "g_irs_lat_entered",  # systems <- cdu, controls
+    "g_irs_lon_entered",  # systems <- cdu, controls
+    "g_irs_messages",  # systems <- controls
+    "g_irs_motion_timer",  # systems <- controls
+    "g_irs_msg_count",  # systems <- controls
+    "g_irs_msg_cursor",  # systems <- controls
+    "g_irs_on_dc_light",  # systems <- links
+    "g_irs_position",  # systems <- cdu, controls
+    "g_irs_power_up_delay",  # systems <- controls
+    "g_irs_shutdown_timer",  # systems <- controls
+    "g_irs_state",  # systems <- cdu, controls
+    "g_irs_test_count",  # systems <- controls, fmc
+    "g_irs_test_state",  # systems <- fmc
+    "g_isdu_clr_cue",  # systems <- controls
+    "g_lamp_bleed_trip_off",  # systems <- links
+    "g_lamp_pack",  # systems <- links
+    "g_lamp_wing_body_ovht",  # systems <- links
+    "g_landing_autobrake_state",  # systems <- controls
+    "g_map_in_pfd",  # systems <- displays
+    "g_mins_knob_speed",  # systems <- controls
+    "g_mmr_test_timer",  # systems <- controls
+    "g_nav_display_state",  # systems <- controls
+    "g_nd_far_navaids",  # systems <- displays, fmc
+    "g_nd_near_navaids",  # systems <- displays, fmc
+    "g_oxygen_pressure",  # systems <- links
+    "g_pack_trip",  # systems <- controls
+    "g_parking_brake_timer",  # systems <- controls
+    "g_press_state",  # systems <- autoflight, controls, fmc
+    "g_refuel_tanks",  # systems <- fmc
+    "g_rto_arm_timer",  # systems <- controls
+    "g_rto_state",  # systems <- controls
+    "g_spar_valve_open",  # systems <- controls
+    "g_spar_valve_transit",  # systems <- controls
+    "g_speedbrake_disarm_echo",  # systems <- controls
+    "g_start_switch_debounce",  # systems <- controls
+    "g_start_switch_eff",  # systems <- controls
+    "g_thrust_lever_fwd",  # systems <- autoflight, controls
+    "g_thrust_lever_manual_hold",  # systems <- controls
+    "g_trim_mode",  # systems <- controls
+    "g_trim_motion_timer",  # systems <- controls
+    "g_trim_wheel_motion",  # systems <- controls
+    "g_valve_recheck_timer",  # systems <- controls
+    "g_vor_test_timer",  # systems <- controls
+    "g_yaw_damper_trip_inhibit",  # systems <- controls
+    "g_zone_duct_ovht",  # systems <- controls
+}
+
 # Hooks through which tests watch the module; the running module leaves them empty.
 TEST_HOOKS = {
     "g_cdu_key_observer": "set by tests only",
@@ -383,7 +1038,9 @@ def scan_unit(job):
                     if not any(a <= off <= b for a, b in spans[real]):
                         use = classify(stack)
                         reset = bool(name and RESET_FUNCTION.search(name) and not NOT_RESET.search(name))
-                        uses[(real, off)] = (record_key(decl), use, reset, real.startswith(src_root))
+                        home = decl.canonical.location.file
+                        home = os.path.realpath(home.name) if home is not None else ""
+                        uses[(real, off)] = (record_key(decl), use, reset, real.startswith(src_root), home)
             elif child.kind == K.VAR_DECL and is_record(child) and child.type.kind == cindex.TypeKind.LVALUEREFERENCE:
                 # A reference record names storage the module refreshes under another record's name.
                 aliases.add(record_key(child))
@@ -394,12 +1051,36 @@ def scan_unit(job):
     return {"uses": [(k[0], k[1], *v) for k, v in uses.items()], "aliases": sorted(aliases)}
 
 
+def top_folder(path, src_root):
+    """The folder under src/ that a file lies in; None outside src/."""
+    if not path.startswith(src_root):
+        return None
+    rel = path[len(src_root):]
+    return rel.split(os.sep)[0] if os.sep in rel else None
+
+
+def foreign_writes(uses, src_root):
+    """Writes of each record from a folder of src/ other than the one that declares it: record -> {folder: [(file,
+    offset)]}, and each such record's owner folder. A reset counts: putting another folder's record back is changing it."""
+    out, owners = {}, {}
+    for (f, off), (rec, use, reset, in_src, home) in uses.items():
+        if use != "write" or not in_src:
+            continue
+        owner, here = top_folder(home, src_root), top_folder(f, src_root)
+        if owner is None or here is None or owner == here:
+            continue
+        out.setdefault(rec, {}).setdefault(here, []).append((f, off))
+        owners[rec] = owner
+    return out, owners
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--build", default=os.path.join(ROOT, "build/test"))
     ap.add_argument("--root", default=ROOT, help="the source tree (its src/ and host/)")
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     ap.add_argument("--verbose", action="store_true")
+    ap.add_argument("--owners", action="store_true", help="list every record written outside its owner's folder")
     ap.add_argument("--no-waiting", action="store_true", help="ignore the list of records waiting for a writer")
     opt = ap.parse_args()
 
@@ -433,10 +1114,10 @@ def main():
     uses, aliases = {}, set()
     for r in results:
         aliases.update(r["aliases"])
-        for f, off, rec, use, reset, in_src in r["uses"]:
-            uses[(f, off)] = (rec, use, reset, in_src)
+        for f, off, rec, use, reset, in_src, home in r["uses"]:
+            uses[(f, off)] = (rec, use, reset, in_src, home)
     read_at, written = {}, set()
-    for (f, off), (rec, use, reset, in_src) in uses.items():
+    for (f, off), (rec, use, reset, in_src, _) in uses.items():
         if use == "write" and not reset:
             written.add(rec)
         elif use == "read" and in_src:
@@ -457,7 +1138,27 @@ def main():
         for rec in sorted(waiting):
             print(f"waiting: {rec}: {waiting[rec]}")
         print(f"check_writers: {len(jobs)} units, {len(read_at)} records read, {len(written)} written")
-    return 1 if missing or stale else 0
+    foreign, owner_of = foreign_writes(uses, src_root)
+    owner_problems = 0
+    for rec in sorted(foreign):
+        if rec in SHARED or rec in MOVING:
+            continue
+        for folder, sites in sorted(foreign[rec].items()):
+            f, off = min(sites)
+            line = open(f, "rb").read()[:off].count(b"\n") + 1
+            print(f"{os.path.relpath(f, root)}:{line}: {rec} of {owner_of[rec]}/ is written from {folder}/")
+            owner_problems += 1
+    for rec in sorted(set(SHARED) | set(MOVING)):
+        if rec not in foreign:
+            print(f"check_writers: {rec} is listed as written from two folders, but only its owner writes it now: "
+                  "take it off the list")
+            owner_problems += 1
+    if opt.owners:
+        for rec in sorted(foreign):
+            print(f"foreign: {rec} ({owner_of[rec]}): " + ", ".join(f"{k} {len(v)}" for k, v in sorted(foreign[rec].items())))
+        print(f"check_writers: {len(foreign)} records written outside their owner's folder, "
+              f"{len(MOVING)} of them still to move")
+    return 1 if missing or stale or owner_problems else 0
 
 
 if __name__ == "__main__":
