@@ -1,6 +1,8 @@
 // Loading the world navigation database, next to reading the same bytes; geodesy and variation per call.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "frame/startup.h"
 #include "sim/module_context.h"
 #include "base/geodesy.h"
+#include "navdb/database_load.h"
 #include "navdb/loaders.h"
 #include "sim/magvar.h"
 
@@ -43,43 +46,63 @@ int64_t world_bytes() {
     return n;
 }
 
+// The floor: the same five files read in 8 KB chunks and nothing else.
+int64_t read_world_bytes() {
+    static char chunk[8192];
+    int64_t total = 0;
+    for (const char* f : kFiles) {
+        FILE* fp = std::fopen((world_root() + "/navdata/Permanent/" + f).c_str(), "rb");
+        if (!fp) continue;
+        size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, fp)) > 0) total += static_cast<int64_t>(n);
+        std::fclose(fp);
+    }
+    return total;
+}
+
+double seconds_since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The tables as the start-up loads them (arg 1: on threads where the machine has cores; 0: one after the
+// other), beside the floor measured in the same run. Aim: the threaded load within 5 times the read.
 void BM_LoadWorldPermanent(benchmark::State& state) {
     if (world_root().empty()) {
         state.SkipWithError("the shared world database is not on this machine");
         return;
     }
     std::snprintf(g_navdata_root, sizeof g_navdata_root, "%s", world_root().c_str());
+    const NavLoadThreads threads = state.range(0) ? NavLoadThreads::kByMachine : NavLoadThreads::kSequential;
+    std::vector<double> reads, loads;
     for (auto _ : state) {
-        bool ok = load_wpnav_fixes(1);
-        clear_runway_table();
-        ok &= load_wpnav_runways(1);
-        ok &= load_airports_list(1);
-        ok &= load_wpnav_navaids(1);
-        ok &= load_wpnav_airways(1);
+        auto t0 = std::chrono::steady_clock::now();
+        const bool ok = load_navigation_tables(threads);
+        loads.push_back(seconds_since(t0));
         if (!ok) state.SkipWithError("a load failed");
+        state.PauseTiming();
+        t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(read_world_bytes());
+        reads.push_back(seconds_since(t0));
+        state.ResumeTiming();
     }
+    std::sort(reads.begin(), reads.end());
+    std::sort(loads.begin(), loads.end());
+    const double ratio = loads[loads.size() / 2] / reads[reads.size() / 2];
+    state.counters["times_read"] = ratio;
+    char label[64];
+    std::snprintf(label, sizeof label, "%.1f times the read (aim 5)", ratio);
+    state.SetLabel(label);
     state.SetBytesProcessed(state.iterations() * world_bytes());
 }
-BENCHMARK(BM_LoadWorldPermanent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWorldPermanent)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// The floor: the same five files read in 8 KB chunks and nothing else.
+// The floor alone.
 void BM_ReadWorldBytes(benchmark::State& state) {
     if (world_root().empty()) {
         state.SkipWithError("the shared world database is not on this machine");
         return;
     }
-    static char chunk[8192];
-    for (auto _ : state) {
-        int64_t total = 0;
-        for (const char* f : kFiles) {
-            FILE* fp = std::fopen((world_root() + "/navdata/Permanent/" + f).c_str(), "rb");
-            if (!fp) continue;
-            size_t n;
-            while ((n = std::fread(chunk, 1, sizeof chunk, fp)) > 0) total += static_cast<int64_t>(n);
-            std::fclose(fp);
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(read_world_bytes());
     state.SetBytesProcessed(state.iterations() * world_bytes());
 }
 BENCHMARK(BM_ReadWorldBytes)->Unit(benchmark::kMillisecond);

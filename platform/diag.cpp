@@ -22,6 +22,7 @@ std::vector<std::string>& messages() {
     static std::vector<std::string> m;
     return m;
 }
+thread_local std::vector<FileReport>* t_held = nullptr;
 }  // namespace
 
 void publish_counter(const char* name, int64_t value) {
@@ -39,12 +40,22 @@ int64_t read_counter(const char* name, int64_t fallback) {
 
 void report_bad_file(const char* path, const char* why) {
     if (!path || !*path) return;
+    if (t_held) {
+        t_held->push_back(FileReport{path, why ? why : ""});
+        return;
+    }
     // Resolved before the lock: the name matching reads directories.
     std::string native = native_path(path);
     std::lock_guard<std::mutex> lock(g_lock);
     for (const FileReport& r : files())
         if (r.path == native) return;
     files().push_back(FileReport{native, why ? why : ""});
+}
+
+void hold_file_reports(std::vector<FileReport>* into) { t_held = into; }
+
+void make_file_reports(const std::vector<FileReport>& held) {
+    for (const FileReport& r : held) report_bad_file(r.path.c_str(), r.why.c_str());
 }
 
 std::vector<FileReport> file_reports() {

@@ -20,6 +20,11 @@ struct FileReport {
 void report_bad_file(const char* path, const char* why);
 // Every report so far, in the order first made.
 std::vector<FileReport> file_reports();
+// While `into` is set, this thread's file reports are kept there in order instead of made; null makes them at
+// once again. Work spread over threads holds its reports and makes them in its own order afterwards, so that
+// the list reads the same however the threads ran.
+void hold_file_reports(std::vector<FileReport>* into);
+void make_file_reports(const std::vector<FileReport>& held);
 
 // A message shown to the pilot outside a message box (a CDU scratchpad message), such as "CDU1".
 void report_pilot_message(const char* where, const char* text);
