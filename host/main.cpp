@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -104,6 +105,30 @@ intptr_t sim_window_proc(plat::Window, uint32_t, uintptr_t, intptr_t) { return 0
 
 void on_signal(int) { host::request_stop(); }
 
+// The pace against the simulator's and the module's update per frame; the render thread's drawing per unit, which
+// the module publishes as counters.
+void print_frame_costs(FILE* f, int64_t frames) {
+    const host::FrameCosts& c = host::frame_costs();
+    if (c.update_seconds.empty() || c.wall_seconds <= 0.0) return;
+    const double rate = static_cast<double>(frames) / c.wall_seconds;
+    std::fprintf(f, "  frames a second   %.1f (%.1f times the simulator's %d)\n", rate, rate / host::kFrameRate,
+                 static_cast<int>(host::kFrameRate));
+    std::vector<double> u = c.update_seconds;
+    std::sort(u.begin(), u.end());
+    const auto at = [&](double q) { return u[std::min(u.size() - 1, static_cast<size_t>(q * u.size()))] * 1e3; };
+    std::fprintf(f, "  module update     %.2f ms median, %.2f ms 99th percentile\n", at(0.5), at(0.99));
+    bool any = false;
+    for (int unit = 0; unit < 7; ++unit) {
+        const int64_t drawn = plat::read_counter(("du_frames_" + std::to_string(unit)).c_str(), 0);
+        const int64_t us = plat::read_counter(("du_draw_us_" + std::to_string(unit)).c_str(), -1);
+        if (drawn <= 0 || us < 0) continue;
+        if (!any) std::fprintf(f, "  unit draw time   ");
+        any = true;
+        std::fprintf(f, " %d:%.2f ms", unit, static_cast<double>(us) / 1e3 / static_cast<double>(drawn));
+    }
+    if (any) std::fprintf(f, "\n");
+}
+
 void print_summary(FILE* f, int64_t frames) {
     std::fprintf(f,
                  "jexa-sim summary\n"
@@ -125,6 +150,7 @@ void print_summary(FILE* f, int64_t frames) {
         std::fprintf(f, " %lld", static_cast<long long>(plat::read_counter(name.c_str(), 0)));
     }
     std::fprintf(f, "\n");
+    print_frame_costs(f, frames);
     host::print_file_reports(f);
 }
 

@@ -27,7 +27,6 @@ namespace host {
 
 namespace {
 
-constexpr int64_t kFrameRate = 18;
 constexpr int64_t kProgressEvery = 1000;
 constexpr uint32_t kFrameWorkTimeoutMs = 30000;   // the module's threads owe a frame at most this much real time
 
@@ -354,6 +353,15 @@ int64_t stalled(int64_t frame, const char* what) {
 
 bool frames_stalled() { return g_frames_stalled; }
 
+namespace {
+FrameCosts g_costs;
+double seconds_between(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+}  // namespace
+
+const FrameCosts& frame_costs() { return g_costs; }
+
 int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioCommand>& scenario) {
     size_t next = 0;
     g_sim.frame = 0;
@@ -361,6 +369,8 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
     module_service(plat::kServicePreInitialize);
     log_new_reports();
     auto start = std::chrono::steady_clock::now();
+    g_costs = FrameCosts{};
+    g_costs.update_seconds.reserve(static_cast<size_t>(settings.frames > 0 ? settings.frames : 0));
     int64_t frame = 0;
     while (frame < settings.frames && !g_stop) {
         g_sim.frame = ++frame;
@@ -373,8 +383,11 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
         plat::audio::advance(frame_ms(frame));
         sc_deliver_frame();
         plat::run_due_timers();
+        const auto update = std::chrono::steady_clock::now();
         module_service(plat::kServicePreUpdate);
         module_service(plat::kServicePreDraw);
+        g_costs.update_seconds.push_back(seconds_between(update, std::chrono::steady_clock::now()));
+        g_costs.wall_seconds = seconds_between(start, std::chrono::steady_clock::now());
         if (!settings.realtime && !plat::wait_frame_work(kFrameWorkTimeoutMs))
             return stalled(frame, "the module's frame work was still owed");
         log_new_reports();

@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -34,6 +35,10 @@ int64_t g_frames_drawn[kDisplayUnitCount];   // the render thread's own count, p
 constexpr const char* kFrameCounters[kDisplayUnitCount] = {"du_frames_0", "du_frames_1", "du_frames_2",
                                                            "du_frames_3", "du_frames_4", "du_frames_5",
                                                            "du_frames_6"};
+int64_t g_draw_us[kDisplayUnitCount];   // the render thread's drawing time per unit, for the same summary
+constexpr const char* kDrawCounters[kDisplayUnitCount] = {"du_draw_us_0", "du_draw_us_1", "du_draw_us_2",
+                                                          "du_draw_us_3", "du_draw_us_4", "du_draw_us_5",
+                                                          "du_draw_us_6"};
 
 enum Format : int32_t {
     kFormatInfo = 1, kFormatPfdWide = 2, kFormatPfd = 3, kFormatNdWhole = 4, kFormatNd = 5, kFormatEngine = 6,
@@ -264,8 +269,11 @@ void render_display_unit(int32_t u) {
     // The work surface is this thread's until the frame is handed over.
     gfx::Graphics g = gfx::graphics_from_dc(g_du_mem_dc[u].dc);
     if (g) {
+        const auto start = std::chrono::steady_clock::now();
         draw_unit(g, u, f);
         gfx::graphics_delete(g);
+        g_draw_us[u] += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+        plat::publish_counter(kDrawCounters[u], g_draw_us[u]);
         plat::publish_counter(kFrameCounters[u], ++g_frames_drawn[u]);
     }
     busy.store(0);
@@ -319,4 +327,4 @@ void surfaces_release() {
 
 LOAD_VALUES_RELEASE(surfaces_release)
 
-LOAD_VALUES(g_cdu_composed_tick, g_du_render_observer, g_du_window_open, g_frames_drawn)
+LOAD_VALUES(g_cdu_composed_tick, g_du_render_observer, g_draw_us, g_du_window_open, g_frames_drawn)

@@ -275,6 +275,21 @@ TEST_F(HostRunTest, EachSeenUnitIsDrawnOnceATickAndTwoRunsGiveTheSamePictures) {
         EXPECT_LE(frames[u], 39) << u << ": at most one a tick";
     }
     for (int u : {2, 3, 5}) EXPECT_EQ(frames[u], 0) << u;
+    // What the frames cost: the pace against the simulator's, the update's spread, and a time for each drawn
+    // unit only.
+    double rate = 0, ratio = 0, median = 0, p99 = 0;
+    ASSERT_EQ(std::sscanf(summary.c_str() + summary.find("frames a second"),
+                          "frames a second %lf (%lf times the simulator's 18)", &rate, &ratio), 2) << summary;
+    EXPECT_GT(rate, 0);
+    EXPECT_NEAR(ratio, rate / 18, 0.06);
+    ASSERT_EQ(std::sscanf(summary.c_str() + summary.find("module update"),
+                          "module update %lf ms median, %lf ms 99th percentile", &median, &p99), 2) << summary;
+    EXPECT_GT(median, 0);
+    EXPECT_GE(p99, median);
+    std::string draw = summary.substr(summary.find("unit draw time"));
+    draw = draw.substr(0, draw.find('\n'));
+    for (int u : {0, 1, 4, 6}) EXPECT_NE(draw.find(" " + std::to_string(u) + ":"), std::string::npos) << draw;
+    for (int u : {2, 3, 5}) EXPECT_EQ(draw.find(" " + std::to_string(u) + ":"), std::string::npos) << draw;
     std::map<std::string, std::string> first;
     for (auto& e : fs::directory_iterator(tmp / "out"))
         if (e.path().extension() == ".png") first[e.path().filename().string()] = read_file(e.path());
