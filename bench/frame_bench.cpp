@@ -1,7 +1,10 @@
 // Cost of one simulator update through the System gauge: the scheduler, the mirror and the whole chain.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+
 #include "frame/gauge_table.h"
+#include "platform/win.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "support/fake_sim.h"
@@ -19,3 +22,32 @@ static void BM_SystemPreUpdate(benchmark::State& state) {
     module_deinit();
 }
 BENCHMARK(BM_SystemPreUpdate);
+
+// The headless host's hand-over between frames when the module's render thread owes nothing: the clock's
+// advance and the wait for frame work, with the thread asleep past both. Aim: under 0.1 ms.
+namespace {
+std::atomic<bool> g_idle_stop{false};
+bool nothing_owed() { return false; }
+uint32_t idle_render_thread(void*) {
+    plat::set_frame_work_pending(nothing_owed);
+    while (!g_idle_stop.load()) plat::sleep_or_frame_work(60000);
+    plat::set_frame_work_pending(nullptr);
+    return 0;
+}
+}  // namespace
+
+static void BM_FrameHandOverNothingOwed(benchmark::State& state) {
+    plat::use_manual_clock(true);
+    g_idle_stop = false;
+    plat::Thread t = plat::thread_start(idle_render_thread, nullptr);
+    plat::advance_clock(1);   // until it sleeps
+    for (auto _ : state) {
+        if (!plat::advance_clock(55) || !plat::wait_frame_work(1000)) state.SkipWithError("the hand-over stalled");
+    }
+    g_idle_stop = true;
+    plat::advance_clock(120000);
+    plat::thread_join(t);
+    plat::use_manual_clock(false);
+    state.SetLabel("aim 0.1 ms");
+}
+BENCHMARK(BM_FrameHandOverNothingOwed)->Unit(benchmark::kMicrosecond);
