@@ -3,6 +3,7 @@
 
 #include "base/units.h"
 #include "cdu/cdu_lamps.h"
+#include "cdu/keys/cdu_key_state.h"
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
