@@ -23,6 +23,8 @@ LAYERS = [
 ALLOWED = {
     ("controls/cdu_key_commands.cpp", "cdu/keys/cdu_keys.h"):
         "the command bus runs the CDU's page and scratchpad keys at once; only line selects and EXEC wait",
+    ("fmc/core/fmc.cpp", "cdu/keys/cdu_key_step.h"):
+        "the FMC step runs the CDU keys first, on the FMC power the last frame left, before its own computations",
     ("sim/sim_mirror.cpp", "systems/engine_indications.h"):
         "the mirror shapes each engine's indications right after that engine's refresh, in its fixed order",
     ("sim/sim_mirror.cpp", "perf/speed_trend.h"):

@@ -262,17 +262,16 @@ MOVING = {
     "g_state_mutex",  # base <- autoflight, cdu, displays, fmc, frame, links, navdb, sim, sound, systems
     "g_approach_gross_weight",  # cdu <- fmc
     "g_approach_gw_follow",  # cdu <- fmc
-    "g_cdu_blank_timer",  # cdu <- fmc
-    "g_cdu_brt_rocker",  # cdu <- fmc, gauges
+    "g_cdu_brt_rocker",  # cdu <- gauges
     "g_cdu_copied_line",  # cdu <- fmc
     "g_cdu_copied_page",  # cdu <- fmc
-    "g_cdu_keyboard_mode",  # cdu <- fmc, gauges
-    "g_cdu_lamp_exec",  # cdu <- fmc, gauges
-    "g_cdu_lamp_fail",  # cdu <- fmc, gauges
-    "g_cdu_lamp_kbd",  # cdu <- fmc, gauges
-    "g_cdu_lamp_msg",  # cdu <- fmc, gauges
-    "g_cdu_lamp_ofst",  # cdu <- fmc, gauges
-    "g_cdu_lamp_upper_left",  # cdu <- fmc, gauges
+    "g_cdu_keyboard_mode",  # cdu <- gauges
+    "g_cdu_lamp_exec",  # cdu <- gauges
+    "g_cdu_lamp_fail",  # cdu <- gauges
+    "g_cdu_lamp_kbd",  # cdu <- gauges
+    "g_cdu_lamp_msg",  # cdu <- gauges
+    "g_cdu_lamp_ofst",  # cdu <- gauges
+    "g_cdu_lamp_upper_left",  # cdu <- gauges
     "g_cdu_lsk_text",  # cdu <- fmc
     "g_cdu_message_counts",  # cdu <- controls
     "g_cdu_messages",  # cdu <- controls
@@ -281,7 +280,6 @@ MOVING = {
     "g_cdu_page_group",  # cdu <- fmc
     "g_cdu_subpage",  # cdu <- autoflight, controls, fmc
     "g_cdu_text",  # cdu <- fmc
-    "g_cdu_unavailable",  # cdu <- fmc
     "g_gate",  # cdu <- fmc
     "g_gate_pos",  # cdu <- fmc
     "g_gate_pos_text",  # cdu <- fmc
@@ -308,12 +306,12 @@ MOVING = {
     "g_battery_guard_timer",  # controls <- systems
     "g_bus_transfer_guard_timer",  # controls <- systems
     "g_cdu_brightness",  # controls <- cdu
-    "g_cdu_exec_pending",  # controls <- fmc
-    "g_cdu_key_count",  # controls <- cdu, fmc
+    "g_cdu_exec_pending",  # controls <- cdu
+    "g_cdu_key_count",  # controls <- cdu
     "g_cdu_key_delay",  # controls <- cdu, fmc
     "g_cdu_key_play",  # controls <- cdu
-    "g_cdu_key_queue",  # controls <- cdu, fmc
-    "g_cdu_key_queue_fresh",  # controls <- cdu, fmc
+    "g_cdu_key_queue",  # controls <- cdu
+    "g_cdu_key_queue_fresh",  # controls <- cdu
     "g_chrono_elapsed",  # controls <- systems
     "g_chrono_state",  # controls <- systems
     "g_comm_call_flag",  # controls <- systems
@@ -413,12 +411,7 @@ MOVING = {
     "g_active_route",  # fmc <- autoflight, cdu, links
     "g_approach_gs",  # fmc <- autoflight, cdu
     "g_assumed_temp",  # fmc <- cdu, controls
-    "g_cdu_brt_play",  # fmc <- cdu
-    "g_cdu_brt_timer",  # fmc <- cdu
-    "g_cdu_clr_repeat",  # fmc <- cdu
     "g_cdu_exec_lit",  # fmc <- cdu
-    "g_cdu_key_down",  # fmc <- cdu
-    "g_cdu_key_timer",  # fmc <- cdu
     "g_clb_eo_mach",  # fmc <- cdu
     "g_clb_eo_speed",  # fmc <- cdu
     "g_clb_restr_alt",  # fmc <- cdu

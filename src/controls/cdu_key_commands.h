@@ -1,18 +1,14 @@
 // The CDU keys on the command bus: key queue, deferred EXEC and display brightness per CDU (0 CDU 1, 1 CDU 2),
-// written by the dispatcher and drained by the FMC step (g_cdu_exec_pending is the deferred EXEC).
+// written by the dispatcher and drained by the CDU step (g_cdu_exec_pending is the deferred EXEC).
 #pragma once
 #include <cstdint>
+
+#include "cdu/keys/cdu_key_state.h"   // the key index
 
 constexpr int32_t kCduKeyQueueSize = 10;
 constexpr int32_t kCduKeyIdFirst = 1149;   // CDU 1; CDU 2's ids are CDU 1's plus kCduKeyIdStride
 constexpr int32_t kCduKeyIdStride = 72;
 constexpr int32_t kCduKeySlots = 72;   // ids per CDU, the BRT rocker and the brightness set included
-
-// The CDU key index of the per-key arrays: 0..11 LSK 1L..6R, 12 INIT REF .. 25 NEXT PAGE, 26 EXEC, 27..36
-// digits, 37 point, 38 plus-minus, 39..64 A..Z, 65 SP, 66 DEL, 67 slash, 68 CLR. The BRT rocker has none.
-constexpr int kCduKeys = 69;
-constexpr int kCduKeyExec = 26;
-constexpr int kCduKeyClr = 68;
 
 extern int32_t g_cdu_key_queue[2][kCduKeyQueueSize];
 extern int32_t g_cdu_key_count[2];

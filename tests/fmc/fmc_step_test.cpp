@@ -3,6 +3,7 @@
 
 #include "base/units.h"
 #include "cdu/cdu_lamps.h"
+#include "cdu/keys/cdu_key_state.h"
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
@@ -172,6 +173,26 @@ TEST_F(FmcStep, FailedFmcSendsBothCdusToTheMenu) {
     EXPECT_EQ(g_fmc_failed[0], 1);
     EXPECT_EQ(g_cdu_unavailable[0], 1);
     g_bus_powered[kBusAcStandby] = 1;
+}
+
+// The keys run before the step takes the FMC power, so a key queued in the frame the serving FMC fails still acts,
+// while that frame's lamp and MENU page already show the failure; the next key is refused.
+TEST_F(FmcStep, QueuedKeysActOnThePowerTheLastFrameLeft) {
+    step();
+    ASSERT_EQ(g_fmc_failed[0], 0);
+    queue(0, 1167, 1);   // A
+    g_cdu_key_delay[0] = 1;
+    g_fail_fmc_l = 1;
+    step();
+    EXPECT_STREQ(g_scratchpad[0], "A");
+    EXPECT_EQ(g_fmc_failed[0], 1);
+    EXPECT_EQ(g_cdu_lamp_fail[0], 2);
+    EXPECT_EQ(g_cdu_page_group[0], kCduGroupMenu);
+    queue(0, 1168, 1);   // B
+    g_cdu_key_delay[0] = 1;
+    step();
+    EXPECT_STREQ(g_scratchpad[0], "A");
+    EXPECT_EQ(g_run.size(), 2u) << "both keys ran; only the first was served";
 }
 
 TEST_F(FmcStep, ClrReleaseClicks15FramesAfterTheRepeatStops) {

@@ -7,7 +7,7 @@
 #include "cdu/keys/pages/menu_actions.h"
 #include "cdu/screen/cdu_compose.h"
 #include "cdu/screen/cdu_screen.h"
-#include "fmc/core/fmc_cdu.h"
+#include "cdu/keys/cdu_key_state.h"
 #include "fuzz_support.h"
 #include "hud/hgs_data.h"
 #include "state/options.h"

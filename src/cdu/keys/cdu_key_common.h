@@ -1,5 +1,5 @@
 // What every CDU key action shares: the serving test, the press protocol with its click and key timer, the
-// CDUstyle queue and the line-copy reset. Keys by their key index (controls/cdu_key_commands.h).
+// CDUstyle queue and the line-copy reset. Keys by their key index (cdu/keys/cdu_key_state.h).
 #pragma once
 #include <cstdint>
 

@@ -5,6 +5,7 @@
 
 #include "cdu/cdu_lamps.h"
 #include "cdu/keys/cdu_key_common.h"
+#include "cdu/keys/cdu_key_state.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "fmc/route/holds.h"
 #include "fmc/route/legs_edits.h"

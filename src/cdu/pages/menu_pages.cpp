@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "base/units.h"
+#include "cdu/keys/cdu_key_state.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/pages/cdu_pages.h"
 #include "cdu/pages/page_draw.h"

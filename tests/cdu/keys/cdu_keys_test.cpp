@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "cdu/cdu_lamps.h"
+#include "cdu/keys/cdu_key_state.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/screen/cdu_messages.h"

@@ -2,6 +2,7 @@
 // metres and HGS MODES by the mode in use and the AIII state.
 #include <string>
 
+#include "cdu/keys/cdu_key_state.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "controls/fmc_source_switch.h"
 #include "fmc/core/fmc_cdu.h"

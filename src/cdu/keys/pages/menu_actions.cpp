@@ -6,7 +6,7 @@
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/pages/page_action_common.h"
 #include "cdu/pages/menu_pages.h"
-#include "fmc/core/fmc_cdu.h"
+#include "cdu/keys/cdu_key_state.h"
 #include "hud/hgs_data.h"
 #include "state/options.h"
 
