@@ -51,7 +51,6 @@ WAITING = {
     "g_cockpit_window": "written by the virtual cockpit and exterior animation, not built yet",
     "g_control_limit_flag": "no writer is given: read as its default",
     "g_crossfeed_failed_closed": "no writer is given: the failures hold the valve stuck open only",
-    "g_crossover_alt": "owed by the FMC's computations: the climb crossover, held back while a CAS cruise unsettles the stable cruise",
     "g_descent_floor_alt": "no writer is given: read as its default",
     "g_efb_cockpit_mode": "written by the electronic flight bag, not built yet",
     "g_efb_panel_lighting": "written by the electronic flight bag, not built yet",

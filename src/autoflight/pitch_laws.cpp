@@ -201,7 +201,9 @@ void pitch_cmd_alt_capture(int32_t target_alt) {
     Air a = air();
     double k = a.k, T = target_alt, h = a.h;
     double e = (h - T) / k;
-    double kf = 0.15 / k, kq = (1 + 0.35 * h / 30000) * (-0.375 / k), ka = 0.001 / k, kv = 0.02 / k,
+    // The pitch-rate term integrates into the elevator as an attitude gain: much above this it outruns the
+    // surface lag and the frame delay, and the hold rings at about 2 s on the elevator's rate limit.
+    double kf = 0.15 / k, kq = (1 + 0.35 * h / 30000) * (-0.15 / k), ka = 0.001 / k, kv = 0.02 / k,
            ki = 7.5e-6 / k;
     double s = clamp_abs(k * a.vs, 4000);
     double phi_abs = std::fabs(a.phi);

@@ -1,5 +1,6 @@
 // The cruise scenario through jexa-sim: a stable LNAV/VNAV cruise with the acceleration option steps the
 // simulation rate up once, the module pauses before the top of descent, and a descent brings the rate back.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,3 +69,30 @@ TEST(CruiseRun, TheLegsAfterADirectToArePredictedAtTheCruiseAltitude) {
     }
 }
 
+
+// FL200 lies far below the crossover of the ECON climb speeds: VNAV flies the cruise Mach as its CAS, and the
+// altitude hold keeps the level steady against the autothrottle's CAS at rate 1 and at rate 2 alike.
+TEST(CruiseRun, BelowTheCrossoverTheCruiseIsFlownAsACasOnASteadyLevel) {
+    const sim_run::Shared& run = sim_run::shared_run(
+        {sim_run::scenario_file("cruise.txt"), 1800, "--companion --trace '@RUN@/trace.csv'", sim_run::kCduOnly});
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::vector<Key> keys = sim_run::key_lines(run.log());
+    EXPECT_TRUE(only(keys, 66038).empty()) << "no Mach target below the crossover";
+    const std::vector<Key> cas = only(keys, 66037);
+    ASSERT_FALSE(cas.empty());
+    EXPECT_GE(cas.back().frame, 251) << "set by VNAV";
+    EXPECT_NEAR(static_cast<double>(cas.back().value), 300, 15) << "the CAS of the ECON Mach at FL200";
+
+    int rows = 0, at_rate_2 = 0;
+    for (auto& r : sim_run::trace_rows(run.file("trace.csv"))) {
+        const int frame = static_cast<int>(r["frame"]);
+        // From 150 frames after VNAV engaged to the V/S descent.
+        if (frame < 400 || frame >= 1550 || r["paused"] != 0) continue;
+        ++rows;
+        at_rate_2 += r["rate"] == 2.0;
+        EXPECT_LE(std::fabs(r["vs_fpm"]), 15) << frame;
+        EXPECT_LE(std::fabs(r["alt_ft"] - 20000), 10) << frame;
+    }
+    EXPECT_GT(rows, 800);
+    EXPECT_GT(at_rate_2, 150);
+}

@@ -1,7 +1,12 @@
-// The fly-by turn through jexa-sim: lnav_descent.txt flies DIRECT TO OLM from 8 NM east at 10,000 ft and
-// 250 KIAS, and LNAV turns 88 degrees left at OLM onto OLM-UBG.
+// The fly-by turn and the VNAV descent through jexa-sim: lnav_descent.txt flies DIRECT TO OLM from 8 NM east at
+// 10,000 ft and 250 KIAS, and LNAV turns 88 degrees left at OLM onto OLM-UBG; then, put 5 NM before the top of
+// descent, VNAV descends on the path of a route without a destination runway.
 #include <algorithm>
 #include <cmath>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "support/sim_run.h"
@@ -41,10 +46,12 @@ double off_path(Point p, Point in, Point out, double r) {
     return std::fabs(std::hypot(p.x - centre.x, p.y - centre.y) - r);
 }
 
+constexpr double kDescentPlaced = 3400;
+
 }  // namespace
 
 inline sim_run::RunInputs lnav_descent_run() {
-    return {sim_run::scenario_file("lnav_descent.txt"), 3400, "--companion --trace '@RUN@/trace.csv'",
+    return {sim_run::scenario_file("lnav_descent.txt"), 5400, "--companion --trace '@RUN@/trace.csv'",
             sim_run::kCduOnly};
 }
 
@@ -58,7 +65,8 @@ TEST(LnavTurnRun, FlyByTurnFollowsItsArcAndRollsOutOntoTheCourse) {
     double gs = 0;
     std::vector<int> frames;
     for (auto& r : sim_run::trace_rows(run.file("trace.csv"))) {
-        if (r["frame"] < 300) continue;   // LNAV engaged on the line to OLM
+        // LNAV engaged on the line to OLM, to the frame the host moves the aircraft on for the descent.
+        if (r["frame"] < 300 || r["frame"] >= kDescentPlaced) continue;
         track.push_back(flat(r["lat"], r["lon"]));
         banks.push_back(std::fabs(r["bank"]));
         gs = std::max(gs, r["gs_kt"]);
@@ -103,6 +111,77 @@ TEST(LnavTurnRun, FlyByTurnFollowsItsArcAndRollsOutOntoTheCourse) {
     const double v = gs * 1852 / 3600.0;
     EXPECT_NEAR(on_arc[on_arc.size() / 2], std::atan(v * v / (9.80665 * radius * 1852)) / kDeg, 1.5)
         << "radius " << radius;
+}
+
+namespace {
+
+// The number before "NM" on a CDU text row, or -1.
+double nm_on_row(const std::string& row) {
+    const size_t nm = row.find("NM");
+    if (nm == std::string::npos) return -1;
+    size_t start = nm;
+    while (start > 0 && (std::isdigit(static_cast<unsigned char>(row[start - 1])) || row[start - 1] == '.')) --start;
+    return start == nm ? -1 : std::atof(row.substr(start, nm - start).c_str());
+}
+
+}  // namespace
+
+// PROGRESS 1/5 counts the distance to T/D down at the ground speed, without a jump as the top of descent comes
+// near; the descent begins there; and the DES page's deviation from the path stays small all the way down.
+TEST(LnavDescentRun, WithoutADestinationRunwayTheDescentStartsAtTheTopOfDescentAndFollowsThePath) {
+    const sim_run::Shared& run = sim_run::shared_run(lnav_descent_run());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    auto rows = sim_run::trace_rows(run.file("trace.csv"));
+    // Along-track distance flown from a frame, NM, from the trace's ground speed; and the first frame descending.
+    auto flown_from = [&](int from, int to) {
+        double nm = 0;
+        for (auto& r : rows)
+            if (r["frame"] > from && r["frame"] <= to) nm += r["gs_kt"] / 3600 / 18;
+        return nm;
+    };
+    int descent = -1;
+    for (auto& r : rows)
+        if (r["frame"] > kDescentPlaced + 10 && r["vs_fpm"] < -300) {
+            descent = static_cast<int>(r["frame"]);
+            break;
+        }
+    ASSERT_GT(descent, 4500) << "level to the top of descent";
+
+    struct Sample {
+        int frame;
+        double td;
+    };
+    std::vector<Sample> td;
+    for (int frame = 4000; frame <= 4500; frame += 100) {
+        char name[32];
+        std::snprintf(name, sizeof name, "out/CDU1_%05d.txt", frame);
+        const std::string page = run.file(name);
+        ASSERT_EQ(page.size(), sim_run::kCduTextBytes) << name;
+        EXPECT_EQ(sim_run::cdu_row(page, 9).substr(0, 6), "TO T/D") << name;
+        td.push_back({frame, nm_on_row(sim_run::cdu_row(page, 10))});
+        ASSERT_GE(td.back().td, 0) << name << ": " << sim_run::cdu_row(page, 10);
+    }
+    for (size_t i = 1; i < td.size(); ++i)
+        EXPECT_NEAR(td[i - 1].td - td[i].td, flown_from(td[i - 1].frame, td[i].frame), 0.15)
+            << "from frame " << td[i - 1].frame << " to " << td[i].frame;
+    // The page's last distance is what the aircraft flies to the first frame of the descent.
+    EXPECT_NEAR(flown_from(td.back().frame, descent), td.back().td, 0.3) << "descent at frame " << descent;
+
+    for (int frame : {4800, 4950, 5100, 5250, 5400}) {
+        char name[32];
+        std::snprintf(name, sizeof name, "out/CDU1_%05d.txt", frame);
+        const std::string page = run.file(name);
+        ASSERT_EQ(page.size(), sim_run::kCduTextBytes) << name;
+        EXPECT_NE(sim_run::cdu_row(page, 0).find("PATH DES"), std::string::npos) << name << ": " << sim_run::cdu_row(page, 0);
+        EXPECT_EQ(sim_run::cdu_row(page, 7).substr(0, 9), " VERT DEV") << name;
+        const std::string dev = sim_run::cdu_row(page, 8).substr(0, 6);
+        EXPECT_LE(std::atoi(dev.c_str()), 150) << name << ": " << dev;
+        EXPECT_TRUE(dev.find("HI") != std::string::npos || dev.find("LO") != std::string::npos) << name << ": " << dev;
+    }
+    double last_alt = 0;
+    for (auto& r : rows)
+        if (r["frame"] == 5400) last_alt = r["alt_ft"];
+    EXPECT_LT(last_alt, 9000) << "descending on the path";
 }
 
 }  // namespace lnav_turn_run_test

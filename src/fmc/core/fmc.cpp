@@ -7,6 +7,7 @@
 #include "cdu/keys/cdu_key_step.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/speed_schedule_values.h"
 #include "fmc/core/fmc_work_reset.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_derived.h"
@@ -78,6 +79,7 @@ void update_fmc() {
     perf_init_completeness();
     g_climb_crossover_alt = static_cast<int32_t>(crossover_altitude_search(0));
     g_descent_crossover_alt = static_cast<int32_t>(crossover_altitude_search(1));
+    g_crossover_alt = g_climb_crossover_alt;
     wind_uplink_timers();
     fmc_messages_update();
     approach_tune_check_step();

@@ -464,7 +464,8 @@ bool predictions_run() {
     } else {
         behind = trajectory_integrate(list, g_route_heads[list], s.weight, s.altitude, s.cruise_altitude, mode, &result);
     }
-    const double d = result + 1.1;
+    // The top of descent is where the path begins: marked any later, the descent would start above the path.
+    const double d = result;
     auto cruise_step_of = [&] {
         return s.altitude < s.cruise_altitude - 200.0 ? 1 : s.altitude > s.cruise_altitude + 200.0 ? 2 : 0;
     };
@@ -491,7 +492,9 @@ bool predictions_run() {
             s.cruise_step = cruise_step_of();
             g_tc_marker.time = -10000;
         }
-        s.distance_to_td = d;
+        // A run that found the top of descent behind gave the height above the path, not a distance: with the
+        // path capture flag holding the phase, the top of descent is here, where the prediction places it.
+        s.distance_to_td = behind ? 0.0 : d;
     }
     if (g_step_climb_hold <= 0) {
         int32_t kept = 0;
