@@ -105,13 +105,28 @@ bool layer_mode_allows(const Frame& f) {
     return f.mode == kMap || ((f.mode == kApp || f.mode == kVor) && !f.centred);
 }
 
-void compose_layers(const Frame& f) {
-    if (g_map_in_pfd[f.pilot] || !layer_mode_allows(f)) return;
-    const MapLayerShape shape = layer_shape(f);
+// The layers the call composes, decided under the state lock; unmarked when not wanted.
+struct LayerTakes {
+    bool shown;
+    MapLayerCompose terrain, weather;
+};
+
+LayerTakes take_layers(const Frame& f) {
+    LayerTakes t{};
+    if (g_map_in_pfd[f.pilot] || !layer_mode_allows(f)) return t;
+    t.shown = true;
     if (du_map_layer_wanted(kMapLayerTerrain, f.panel, f.irs))
-        du_compose_map_layer(f.g, f.unit, kMapLayerTerrain, shape, false);
+        t.terrain = du_map_layer_compose_take(f.unit, kMapLayerTerrain);
     if (du_map_layer_wanted(kMapLayerWeather, f.panel, f.irs))
-        du_compose_map_layer(f.g, f.unit, kMapLayerWeather, shape, true);
+        t.weather = du_map_layer_compose_take(f.unit, kMapLayerWeather);
+    return t;
+}
+
+void compose_layers(const Frame& f, const LayerTakes& t) {
+    if (!t.shown) return;
+    const MapLayerShape shape = layer_shape(f);
+    du_map_layer_compose(f.g, t.terrain, shape, false);
+    du_map_layer_compose(f.g, t.weather, shape, true);
     f.kit->rescale();
 }
 
@@ -206,8 +221,9 @@ void draw_nd(gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_s
     if (unit < 0 || unit > 3 || !g || (format != 4 && format != 5)) return;
     const int32_t panel = clamp_side(panel_side), source = clamp_side(source_side), irs = clamp_side(irs_side);
     // The systems' records change on the simulator's thread: the call copies what it reads under the state
-    // lock and draws from the copy after. The layers' pictures are composed under it, as their sweeps and
-    // releases are decided there.
+    // lock and draws from the copy after. The layers are taken there too (their surfaces then stay until the
+    // compose clears its mark); a new picture's hand-over reads the producers' states, so it takes the lock
+    // again at the end.
     static thread_local DrawInputs in;
     std::unique_lock<std::recursive_mutex> lock(g_state_mutex);
     DuDrawKit kit(g, unit, 0);
@@ -215,12 +231,13 @@ void draw_nd(gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_s
     f.in = &in;
     draw_inputs_take(in, f);
     record_vsd_band(f);
-    compose_layers(f);
+    const LayerTakes layers = take_layers(f);
     lock.unlock();
     const float dashes[] = {5.0f, 5.0f};
     f.magenta_dashed = gfx::pen_create(kit.colour(kPalMagenta), 1.75f);
     gfx::pen_set_dash(f.magenta_dashed, dashes, 2);
 
+    compose_layers(f, layers);
     draw_pws_icon(f);
     draw_windshear(f);
     gfx::set_clip_rect(g, f.format == 4 ? 0.0f : f.x0, 0, f.width(), 525);
