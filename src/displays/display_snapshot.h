@@ -2,11 +2,10 @@
 // input struct, and the drawing that follows, outside the lock, reads only that copy. The simulator's update
 // then waits for a copy of a few kilobytes instead of a whole picture.
 //
-// A renderer lists its records once, as X(record) in a list macro, and gets the struct's members (each named
-// and typed as its record) and the copy from it:
-//     #define MY_RECORDS(X) X(g_a) X(g_b)
-//     struct MyRecords { MY_RECORDS(DISPLAY_SNAPSHOT_MEMBER) };
-//     void copy(MyRecords& s) { MY_RECORDS(DISPLAY_SNAPSHOT_COPY) }
+// A renderer lists its records once, one X(record) a line in a list file, and gets the struct's members (each
+// named and typed as its record) and the copy from it by including the list with X defined as
+// DISPLAY_SNAPSHOT_MEMBER in the struct and as DISPLAY_SNAPSHOT_COPY in the take (whose copy is named s). One
+// record a line keeps each read at its own place, where the writers' check looks for it.
 // Records that hold pointers into live storage (lists, token texts) are not copied this way: the renderer
 // copies the values it needs of them by hand.
 #pragma once

@@ -9,7 +9,9 @@
 namespace nd {
 
 void draw_inputs_take(DrawInputs& s, const Frame& f) {
-    ND_RECORDS(DISPLAY_SNAPSHOT_COPY)
+#define X DISPLAY_SNAPSHOT_COPY
+#include "displays/nd/nd_input_records.inc"
+#undef X
     s.tokens.take();
     s.view = map_view_take(f.unit, f.panel, f.half, f.format);
     s.vor_line_range_nm = nd_range_nm(f.panel, 1, 0);

@@ -53,33 +53,6 @@
 #include "systems/pfd_nd_annunciations.h"
 #include "systems/radio_panels.h"
 
-#define ND_RECORDS(X) \
-    X(ADF_1_Mode_Switch_Status) X(ADF_2_Mode_Switch_Status) X(EFIS_1_ND_ARPT) X(EFIS_1_ND_POS) X(EFIS_1_ND_STA) \
-    X(EFIS_1_ND_WPT) X(EFIS_1_TFC) X(EFIS_2_ND_ARPT) X(EFIS_2_ND_POS) X(EFIS_2_ND_STA) X(EFIS_2_ND_WPT) \
-    X(EFIS_2_TFC) X(FMC_Switch_Status) X(Transponder_Reply_Selector_Status) X(Transponder_Selector_Status) \
-    X(Transponder_TCAS_Airspace_Selector_Status) X(VHF_NAV_Switch_Status) X(g_active_route) X(g_adf1_bearing_base) \
-    X(g_adf2_bearing_base) X(g_adf_radial) X(g_adf_signal) X(g_adf_status) X(g_adf_status_flag) X(g_adf_test_timer) \
-    X(g_adiru) X(g_adr_airspeed_valid) X(g_adr_altitude_valid) X(g_anp) X(g_approach_ident) X(g_approach_receiver) \
-    X(g_bank_deg) X(g_dest_elevation) X(g_dest_runways) X(g_deu_ready) X(g_dme_inop) X(g_dme_test_display) \
-    X(g_drift_angle) X(g_efis_terr) X(g_efis_vor_adf_l) X(g_efis_vor_adf_r) X(g_efis_wxr) X(g_fix_abeam_delay) \
-    X(g_fix_abeam_shown) X(g_fix_info) X(g_flight_phase) X(g_fmc_failed) X(g_fmc_msg) X(g_gear_lever) \
-    X(g_gear_pos_nose) X(g_gls_channel) X(g_gps_installed) X(g_gps_invalid) X(g_gps_position) X(g_gpws_alert) \
-    X(g_gpws_alert_obstacle) X(g_gpws_inhibit) X(g_gpws_test_phase) X(g_gpws_test_timer) X(g_gs_flag) X(g_gs_source) \
-    X(g_heading_is_magnetic) X(g_ian_distance) X(g_ian_final_course) X(g_ian_lateral_dev_scaled) \
-    X(g_ian_runway_name) X(g_ian_vertical_dev_scaled) X(g_indicated_altitude) X(g_irs_att_heading) \
-    X(g_irs_att_timer) X(g_irs_display_test) X(g_irs_heading) X(g_irs_position) X(g_irs_state) X(g_irs_test_state) \
-    X(g_irs_track) X(g_irs_vs_valid) X(g_lnav_hdg_display_timer) X(g_loc_flag) X(g_loc_source) X(g_map_heading) \
-    X(g_map_in_pfd) X(g_mcp_altitude) X(g_mcp_heading) X(g_mmr_test_timer) X(g_nav1_course_line) \
-    X(g_nav2_course_line) X(g_nav_gs_inhibit) X(g_nav_loc_inhibit) X(g_nav_tofrom) X(g_nd_mode_mismatch) \
-    X(g_on_ground) X(g_on_taxiway_alert) X(g_options) X(g_origin_runways) X(g_pfd_track) X(g_position) \
-    X(g_pws_fault_count) X(g_pws_level) X(g_pws_position) X(g_pws_range_m) X(g_radio_altimeter_valid) X(g_rnp) \
-    X(g_short_runway_alert) X(g_short_runway_alert_2) X(g_tcas_alert_level) X(g_tcas_available) X(g_tcas_failed) \
-    X(g_tcas_low_alt) X(g_tcas_mode) X(g_tcas_test_timer) X(g_terrain_fail) X(g_terrain_peak_high) \
-    X(g_terrain_peak_low) X(g_tla_below_64) X(g_tok_heading) X(g_tok_radio_altitude) X(g_track_points) \
-    X(g_vert_rnp_ft) X(g_vertical_anp) X(g_vnav_path_dev_display) X(g_vor1_bearing_base) X(g_vor2_bearing_base) \
-    X(g_vor_latlon) X(g_vor_status) X(g_vor_test_timer) X(g_wind_shown) X(g_wxr_control) X(g_wxr_gain) X(g_wxr_mode) \
-    X(g_wxr_on) X(g_wxr_source_active) X(g_wxr_test_flag) X(g_wxr_test_state) X(g_wxr_tilt) X(g_xpdr_failed) \
-    X(g_xtk_error)
 
 namespace nd {
 
@@ -105,7 +78,9 @@ struct ActiveWaypoint {
 };
 
 struct DrawInputs {
-    ND_RECORDS(DISPLAY_SNAPSHOT_MEMBER)
+#define X DISPLAY_SNAPSHOT_MEMBER
+#include "displays/nd/nd_input_records.inc"
+#undef X
     TokenSnapshot tokens;
     MapView view;
     ListCopy<NdFix> fixes;

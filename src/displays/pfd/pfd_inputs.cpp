@@ -5,7 +5,9 @@
 #include "perf/vref.h"
 
 void pfd_inputs_take(PfdInputs& s, const PfdSources& p) {
-    PFD_RECORDS(DISPLAY_SNAPSHOT_COPY)
+#define X DISPLAY_SNAPSHOT_COPY
+#include "displays/pfd/pfd_input_records.inc"
+#undef X
     s.tokens.take();
     for (int32_t n = 0; n < 2; ++n) {
         s.nav[n] = pfd_nav_receiver(n);
