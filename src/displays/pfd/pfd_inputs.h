@@ -49,7 +49,6 @@
 #include "systems/radio_panels.h"
 #include "systems/speedbrake.h"
 
-
 // The flaps whose maneuver speeds the speed tape can mark.
 constexpr int32_t kPfdBugFlaps[] = {1, 2, 5, 10, 15, 25};
 constexpr int32_t kPfdBugFlapCount = 6;
