@@ -4,9 +4,14 @@
 // thread's frame of one unit, the per-update housekeeping and the hand-over.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "autoflight/autoflight.h"
 #include "autoflight/fd_command_records.h"
@@ -57,6 +62,7 @@
 #include "systems/pfd_nd_annunciations.h"
 #include "surveillance/map_picture_records.h"
 #include "base/geodesy.h"
+#include "base/state_lock.h"
 
 namespace {
 
@@ -506,5 +512,80 @@ void BM_FlightInfoPanel(benchmark::State& state) {
     for (auto _ : state) draw_flight_info_panel(c.g, 1, 0, 1);
 }
 BENCHMARK(BM_FlightInfoPanel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// ---- The state lock's longest hold during a draw ---------------------------------------------------------
+// The simulator's update waits while a renderer holds the state lock. A probe thread takes and releases the
+// lock in a loop beside the draws; the longest it waited within one draw is that draw's longest hold (plus
+// the probe's own scheduling). Counters: the median over the draws of that longest wait and the largest.
+// Target: under 50 us for the PFD (format 2, every element active) and the full-width MAP with both layers.
+namespace {
+
+class LockProbe {
+public:
+    LockProbe() : thread_([this] { probe(); }) {
+        while (!started_.load()) std::this_thread::yield();
+    }
+    ~LockProbe() {
+        run_.store(false);
+        thread_.join();
+    }
+    void reset() { longest_ns_.store(0); }
+    // The longest wait since the reset, once every wait that overlapped the draw has ended: the lock is not
+    // fair, and a draw that takes it again at once would otherwise leave the probe's wait to a later draw.
+    double longest_us() const {
+        const int64_t seen = taken_.load();
+        while (taken_.load() < seen + 2) std::this_thread::yield();
+        return double(longest_ns_.load()) / 1000.0;
+    }
+
+private:
+    void probe() {
+        using clock = std::chrono::steady_clock;
+        started_.store(true);
+        while (run_.load()) {
+            const auto asked = clock::now();
+            g_state_mutex.lock();
+            const auto taken = clock::now();
+            g_state_mutex.unlock();
+            taken_.fetch_add(1);
+            const int64_t waited = std::chrono::duration_cast<std::chrono::nanoseconds>(taken - asked).count();
+            if (waited > longest_ns_.load()) longest_ns_.store(waited);
+        }
+    }
+    std::atomic<bool> run_{true}, started_{false};
+    std::atomic<int64_t> longest_ns_{0}, taken_{0};
+    std::thread thread_;
+};
+
+template <class Draw>
+void measure_lock_hold(benchmark::State& state, Draw draw) {
+    LockProbe probe;
+    std::vector<double> holds;
+    for (auto _ : state) {
+        probe.reset();
+        draw();
+        holds.push_back(probe.longest_us());
+    }
+    if (holds.empty()) return;
+    std::sort(holds.begin(), holds.end());
+    state.counters["hold_median_us"] = holds[holds.size() / 2];
+    state.counters["hold_p99_us"] = holds[holds.size() * 99 / 100];
+    state.counters["hold_max_us"] = holds.back();
+}
+
+void BM_PfdStateLockHold(benchmark::State& state) {
+    Canvas700 c;
+    busy_pfd();
+    measure_lock_hold(state, [&] { draw_pfd(c.g, 0, 0, 0, 0, 0, 2); });
+}
+BENCHMARK(BM_PfdStateLockHold)->Unit(benchmark::kMillisecond);
+
+void BM_NdStateLockHold(benchmark::State& state) {
+    NdScene scene(true);
+    measure_lock_hold(state, [&] { draw_nd(scene.c.g, 0, 0, 0, 0, 0, 4); });
+}
+BENCHMARK(BM_NdStateLockHold)->Unit(benchmark::kMillisecond);
 
 }  // namespace

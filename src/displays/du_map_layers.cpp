@@ -126,40 +126,60 @@ bool du_map_layer_wanted(int32_t layer, int32_t panel_side, int32_t irs_side) {
 
 bool du_compose_map_layer(gfx::Graphics g, int32_t unit, int32_t layer, const MapLayerShape& shape,
                           bool keyed_base) {
-    if (!pilot_unit(unit) || !g) return false;
+    if (!g) return false;
+    return du_map_layer_compose(g, du_map_layer_compose_take(unit, layer), shape, keyed_base);
+}
+
+MapLayerCompose du_map_layer_compose_take(int32_t unit, int32_t layer) {
+    MapLayerCompose c{};
+    c.unit = unit;
+    c.layer = layer;
+    if (!pilot_unit(unit)) return c;
     LayerFields f = fields(unit, layer);
     // Marked before the release request is read: a release asked from now on waits for the flag.
     store<uint8_t>(f.copying, 1);
-    bool composed = false;
+    c.marked = true;
     // The surfaces are read only once no release can be under way.
-    gfx::Dc work = nullptr, scratch = nullptr;
-    if (!load(f.release) && f.state == 1 && (work = g_du_mem_dc[unit].dc) && (scratch = f.scratch.dc) &&
+    if (!load(f.release) && f.state == 1 && (c.work = g_du_mem_dc[unit].dc) && (c.scratch = f.scratch.dc) &&
         f.layer[0].dc && f.layer[1].dc) {
-        const int32_t w = g_du_width[unit], h = g_du_height[unit];
+        c.ready = true;
+        c.width = g_du_width[unit];
+        c.height = g_du_height[unit];
         const int base = load(f.generation[0]) >= load(f.generation[1]) ? 1 : 0;
-        const uint8_t dir = f.shown_dir;
-        const int32_t shift = dir == 0 ? 1 : 0;
+        c.base = f.layer[base].dc;
+        c.newer = f.layer[1 - base].dc;
+        c.dir = f.shown_dir;
+        c.angle = f.shown_angle;
+        c.background = du_palette_argb(g_display_units[unit].palette[0]);
+    }
+    return c;
+}
+
+bool du_map_layer_compose(gfx::Graphics g, const MapLayerCompose& c, const MapLayerShape& shape, bool keyed_base) {
+    if (!c.marked) return false;
+    if (c.ready) {
+        const int32_t w = c.width, h = c.height;
+        const int32_t shift = c.dir == 0 ? 1 : 0;
         if (keyed_base)
-            gfx::transparent_blt(work, shift, 0, w, h, f.layer[base].dc, 0, 0, 0x000000u);
+            gfx::transparent_blt(c.work, shift, 0, w, h, c.base, 0, 0, 0x000000u);
         else
-            gfx::bit_blt(work, shift, 0, w, h, f.layer[base].dc, 0, 0);
-        gfx::Brush background = gfx::brush_solid(du_palette_argb(g_display_units[unit].palette[0]));
+            gfx::bit_blt(c.work, shift, 0, w, h, c.base, 0, 0);
+        gfx::Brush background = gfx::brush_solid(c.background);
         fill_xor(g, background, 0, 0, 700, shape.cy, map_figure(shape));
         gfx::brush_delete(background);
 
-        gfx::bit_blt(scratch, 1 - shift, 0, w, h, f.layer[1 - base].dc, 0, 0);
-        gfx::Graphics sg = gfx::graphics_from_dc(scratch);
+        gfx::bit_blt(c.scratch, 1 - shift, 0, w, h, c.newer, 0, 0);
+        gfx::Graphics sg = gfx::graphics_from_dc(c.scratch);
         gfx::scale_transform(sg, float(w) / 700.0f, float(h) / 525.0f);
         gfx::Brush black = gfx::brush_solid(kBlack);
         fill_xor(sg, black, shape.area_left, 0, shape.area_right - shape.area_left, 525,
-                 swept_sector(shape, f.shown_angle, dir));
+                 swept_sector(shape, c.angle, c.dir));
         gfx::brush_delete(black);
         gfx::graphics_delete(sg);
-        gfx::transparent_blt(work, 0, 0, w, h, scratch, 0, 0, 0x000000u);
-        composed = true;
+        gfx::transparent_blt(c.work, 0, 0, w, h, c.scratch, 0, 0, 0x000000u);
     }
-    store<uint8_t>(f.copying, 0);
-    return composed;
+    store<uint8_t>(fields(c.unit, c.layer).copying, 0);
+    return c.ready;
 }
 
 void du_hand_over_map_layer(int32_t unit, int32_t layer, int32_t pilot_side) {

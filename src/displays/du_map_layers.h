@@ -34,6 +34,22 @@ bool du_map_layer_wanted(int32_t layer, int32_t panel_side, int32_t irs_side);
 // Returns whether it composed.
 bool du_compose_map_layer(plat::gfx::Graphics g, int32_t unit, int32_t layer, const MapLayerShape& shape,
                           bool keyed_base);
+// The same in two steps, for a renderer that draws outside the state lock: the take, under the lock, decides
+// whether the layer composes and marks its surfaces in use (a release asked meanwhile waits for the mark); the
+// compose, after, copies and clears the mark.
+struct MapLayerCompose {
+    int32_t unit, layer;
+    bool marked;   // the copying mark is set
+    bool ready;    // buffers ready and no release asked
+    plat::gfx::Dc work, scratch, base, newer;
+    int32_t width, height;
+    uint8_t dir;
+    double angle;
+    uint32_t background;   // the unit's background colour
+};
+MapLayerCompose du_map_layer_compose_take(int32_t unit, int32_t layer);
+bool du_map_layer_compose(plat::gfx::Graphics g, const MapLayerCompose& c, const MapLayerShape& shape,
+                          bool keyed_base);
 // Adopts a finished picture pair of the producer into the unit's layer buffers with the sweep of the moment.
 void du_hand_over_map_layer(int32_t unit, int32_t layer, int32_t pilot_side);
 // The producer's release of the unit's layer surfaces: only when asked and while no copy, picture or drawing

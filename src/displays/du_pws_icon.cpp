@@ -34,22 +34,27 @@ bool du_radio_altitude(double* feet) {
     return false;
 }
 
-void du_draw_pws_icon(DuDrawKit& kit, int32_t unit, int32_t panel, int32_t half, int32_t format, double map_heading,
-                      double outer_radius, float fill_left, float fill_width) {
-    LatLon pos = g_position, event = g_pws_position;
+PwsIcon du_pws_icon_take(int32_t unit, int32_t panel, int32_t half, int32_t format) {
+    return {map_view_take(unit, panel, half, format), g_position, g_pws_position, g_pws_range_m,
+            g_heading_is_magnetic != 0};
+}
+
+void du_draw_pws_icon(DuDrawKit& kit, const PwsIcon& pws, double map_heading, double outer_radius, float fill_left,
+                      float fill_width) {
+    LatLon pos = pws.position, event = pws.event;
     if (!latlon_valid(&pos) || !latlon_valid(&event)) return;
     const double d = gc_distance_nm(&pos, &event);
-    const double r = g_pws_range_m / 1852.0;
+    const double r = pws.range_m / 1852.0;
     double b = gc_initial_course(&pos, &event);
     // The map is magnetic only while the headings are.
-    if (g_heading_is_magnetic) b += magvar_at(&pos);
+    if (pws.magnetic) b += magvar_at(&pos);
     const double h = std::sin(r / d) * 180.0 / kPi;
     // An event at the aircraft has no bearing and no half angle.
     if (!(d > 0.0) || !std::isfinite(h) || !std::isfinite(b)) return;
-    const MapPoint ac = nd_project_position(unit, panel, half, format, pos);
+    const MapPoint ac = map_view_project(pws.view, pos);
     const float x = float(ac.x), y = float(ac.y);
-    const double d1 = nd_nm_to_pixels(unit, d, panel, format);
-    const double d2 = nd_nm_to_pixels(unit, r, panel, format);
+    const double d1 = map_view_nm_to_pixels(pws.view, d);
+    const double d2 = map_view_nm_to_pixels(pws.view, r);
     const double a = b - 90.0 - map_heading;
     gfx::Graphics g = kit.g;
 

@@ -53,7 +53,7 @@ Layout side_layout(int32_t side, int32_t format, bool pfd_map) {
 
 // Distance and bearing (true, or magnetic with the variation at the reference) of the point from the
 // reference; both 0 when either is invalid, so the point lands on the centre.
-void polar(const LatLon& from, const LatLon& to, double* distance, double* bearing) {
+void polar(const LatLon& from, const LatLon& to, bool magnetic, double* distance, double* bearing) {
     *distance = *bearing = 0.0;
     if (!latlon_valid(&from) || !latlon_valid(&to)) return;
     // A map places every symbol from one reference: its terms are found once while it stays the same.
@@ -61,7 +61,7 @@ void polar(const LatLon& from, const LatLon& to, double* distance, double* beari
     thread_local GcEnd end;
     if (std::memcmp(&last, &from, sizeof last) != 0) end = gc_end(&from), last = from;
     *bearing = gc_initial_course(end, &to, distance);
-    if (g_heading_is_magnetic) *bearing += magvar_at(&from);
+    if (magnetic) *bearing += magvar_at(&from);
 }
 
 MapPoint place(double x_offset, const Layout& l, double range, double distance, double bearing) {
@@ -131,10 +131,47 @@ double nd_range_nm(int32_t side, int32_t plan_half, int32_t pfd_map) {
     return half ? kHalfRange[index] : kFullRange[index];
 }
 
+MapView map_view_take(int32_t unit, int32_t side, int32_t half, int32_t format) {
+    MapView v{};
+    v.pfd_map = pfd_map_flag(unit);
+    v.plan = efis_nd_mode(side) == kModePlan;
+    v.x_offset = unit_x_offset(unit, half, format, v.pfd_map);
+    const Layout l = side_layout(side, format, v.pfd_map);
+    v.centre_x = l.x;
+    v.centre_y = l.y;
+    v.radius = l.radius;
+    v.range_nm = nd_range_nm(side, 0, v.pfd_map);
+    v.range_plan_nm = nd_range_nm(side, 1, v.pfd_map);
+    v.position = g_position;
+    v.plan_reference = g_position;
+    if (v.plan && !v.pfd_map) {
+        if (const FlightPlanLeg* leg = plan_centre_leg(side)) v.plan_reference = LatLon{leg->lat, leg->lon};
+    }
+    v.map_heading = g_map_heading[side == 1 ? 1 : 0];
+    v.magnetic = g_heading_is_magnetic != 0;
+    return v;
+}
+
+MapPoint map_view_project(const MapView& v, LatLon position) {
+    double distance, bearing;
+    polar(v.position, position, v.magnetic, &distance, &bearing);
+    if (!v.plan || v.pfd_map) bearing -= v.map_heading;
+    return place(v.x_offset, Layout{v.centre_x, v.centre_y, v.radius, 0}, v.range_nm, distance, bearing);
+}
+
+MapPoint map_view_project_plan(const MapView& v, LatLon position) {
+    double distance, bearing;
+    polar(v.plan_reference, position, v.magnetic, &distance, &bearing);
+    if (!v.plan) bearing -= v.map_heading;
+    return place(v.x_offset, Layout{v.centre_x, v.centre_y, v.radius, 0}, v.range_plan_nm, distance, bearing);
+}
+
+double map_view_nm_to_pixels(const MapView& v, double distance_nm) { return v.radius * distance_nm / v.range_plan_nm; }
+
 MapPoint nd_project_position(int32_t unit, int32_t side, int32_t half, int32_t format, LatLon position) {
     bool pfd_map = pfd_map_flag(unit);
     double distance, bearing;
-    polar(g_position, position, &distance, &bearing);
+    polar(g_position, position, g_heading_is_magnetic != 0, &distance, &bearing);
     if (efis_nd_mode(side) != kModePlan || pfd_map) bearing -= g_map_heading[side == 1 ? 1 : 0];
     return place(unit_x_offset(unit, half, format, pfd_map), side_layout(side, format, pfd_map),
                  nd_range_nm(side, 0, pfd_map), distance, bearing);
@@ -148,7 +185,7 @@ MapPoint nd_project_position_plan(int32_t unit, int32_t side, int32_t half, int3
         if (const FlightPlanLeg* leg = plan_centre_leg(side)) reference = LatLon{leg->lat, leg->lon};
     }
     double distance, bearing;
-    polar(reference, position, &distance, &bearing);
+    polar(reference, position, g_heading_is_magnetic != 0, &distance, &bearing);
     if (!plan) bearing -= g_map_heading[side == 1 ? 1 : 0];
     return place(unit_x_offset(unit, half, format, pfd_map), side_layout(side, format, pfd_map),
                  nd_range_nm(side, 1, pfd_map), distance, bearing);

@@ -32,6 +32,22 @@ MapPoint nd_project_position(int32_t unit, int32_t side, int32_t half, int32_t f
 // As above, but in PLAN north up about the LEGS page's STEP waypoint of the route the side's RTE pages show.
 MapPoint nd_project_position_plan(int32_t unit, int32_t side, int32_t half, int32_t format, LatLon position);
 double nd_nm_to_pixels(int32_t unit, double distance_nm, int32_t side, int32_t format);
+// The same three for one map, from what they read of the records, taken once (under the state lock when the
+// map is drawn outside it): the projections of the map are then the same numbers as the calls above give.
+struct MapView {
+    bool pfd_map, plan;
+    double x_offset;
+    int32_t centre_x, centre_y, radius;
+    double range_nm, range_plan_nm;   // nd_range_nm's without and with plan_half
+    LatLon position;                  // the aircraft's
+    LatLon plan_reference;            // the PLAN map's centre, else the aircraft's position
+    double map_heading;
+    bool magnetic;
+};
+MapView map_view_take(int32_t unit, int32_t side, int32_t half, int32_t format);
+MapPoint map_view_project(const MapView& v, LatLon position);
+MapPoint map_view_project_plan(const MapView& v, LatLon position);
+double map_view_nm_to_pixels(const MapView& v, double distance_nm);
 bool nd_heading_up(int32_t side, int32_t mode);
 // 4 for an ident starting with "D", 2 for another four-character one, else 3.
 int32_t ident_symbol_class(const char* ident);

@@ -14,6 +14,7 @@
 #include "displays/du_map_layers.h"
 #include "displays/du_pws_icon.h"
 #include "displays/map_geometry.h"
+#include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/nd/nd_inputs.h"
 #include "displays/nd/nd_map.h"
@@ -104,40 +105,55 @@ bool layer_mode_allows(const Frame& f) {
     return f.mode == kMap || ((f.mode == kApp || f.mode == kVor) && !f.centred);
 }
 
-void compose_layers(const Frame& f) {
-    if (g_map_in_pfd[f.pilot] || !layer_mode_allows(f)) return;
-    const MapLayerShape shape = layer_shape(f);
+// The layers the call composes, decided under the state lock; unmarked when not wanted.
+struct LayerTakes {
+    bool shown;
+    MapLayerCompose terrain, weather;
+};
+
+LayerTakes take_layers(const Frame& f) {
+    LayerTakes t{};
+    if (g_map_in_pfd[f.pilot] || !layer_mode_allows(f)) return t;
+    t.shown = true;
     if (du_map_layer_wanted(kMapLayerTerrain, f.panel, f.irs))
-        du_compose_map_layer(f.g, f.unit, kMapLayerTerrain, shape, false);
+        t.terrain = du_map_layer_compose_take(f.unit, kMapLayerTerrain);
     if (du_map_layer_wanted(kMapLayerWeather, f.panel, f.irs))
-        du_compose_map_layer(f.g, f.unit, kMapLayerWeather, shape, true);
+        t.weather = du_map_layer_compose_take(f.unit, kMapLayerWeather);
+    return t;
+}
+
+void compose_layers(const Frame& f, const LayerTakes& t) {
+    if (!t.shown) return;
+    const MapLayerShape shape = layer_shape(f);
+    du_map_layer_compose(f.g, t.terrain, shape, false);
+    du_map_layer_compose(f.g, t.weather, shape, true);
     f.kit->rescale();
 }
 
 void draw_pws_icon(const Frame& f) {
-    LatLon pos = g_position, event = g_pws_position;
-    if (!latlon_valid(&pos) || !latlon_valid(&event) || !g_wxr_source_active) return;
-    const bool on_ground = g_on_ground[f.source] != 0;
-    double ra = 0.0;
-    const bool low = !on_ground && du_radio_altitude(&ra) && ra < 1200.0;
-    const bool ground_thrust = on_ground && !g_tla_below_64[0] && !g_tla_below_64[1];
-    if (!(g_efis_wxr[f.panel] || low || ground_thrust)) return;
-    if (!layer_mode_allows(f) || g_pws_level <= 0 || g_wxr_test_state != 0) return;
-    du_draw_pws_icon(*f.kit, f.unit, f.panel, f.half, f.format, f.map_heading, f.R, f.format == 4 ? 0.0f : f.x0,
-                     f.width());
+    const DrawInputs& in = *f.in;
+    LatLon pos = in.g_position, event = in.g_pws_position;
+    if (!latlon_valid(&pos) || !latlon_valid(&event) || !in.g_wxr_source_active) return;
+    const bool on_ground = in.g_on_ground[f.source] != 0;
+    const bool low = !on_ground && in.radio_altitude_valid && in.radio_altitude < 1200.0;
+    const bool ground_thrust = on_ground && !in.g_tla_below_64[0] && !in.g_tla_below_64[1];
+    if (!(in.g_efis_wxr[f.panel] || low || ground_thrust)) return;
+    if (!layer_mode_allows(f) || in.g_pws_level <= 0 || in.g_wxr_test_state != 0) return;
+    du_draw_pws_icon(*f.kit, in.pws, f.map_heading, f.R, f.format == 4 ? 0.0f : f.x0, f.width());
 }
 
 void draw_windshear(const Frame& f) {
-    const bool test = g_gpws_test_timer > 0 && g_gpws_test_phase >= 420001 && g_gpws_test_phase <= 1199999;
-    if (!(g_gpws_alert == 0 || g_pws_level != 0 || test)) return;
+    const DrawInputs& in = *f.in;
+    const bool test = in.g_gpws_test_timer > 0 && in.g_gpws_test_phase >= 420001 && in.g_gpws_test_phase <= 1199999;
+    if (!(in.g_gpws_alert == 0 || in.g_pws_level != 0 || test)) return;
     const float base = f.format == 4 ? 350.0f : f.x0;
     f.fill_rect(kPalBackground, base + 280, 204, 64, 13);
-    const bool red = g_gpws_alert == 0 || g_pws_level == 2 || test;
+    const bool red = in.g_gpws_alert == 0 || in.g_pws_level == 2 || test;
     f.text("WINDSHEAR", 10.8f, base + 345, 206, gfx::kAlignRightTop, red ? kPalRed : kPalAmber);
 }
 
 void hand_over_layers(const Frame& f) {
-    if (g_map_in_pfd[f.pilot]) return;
+    if (f.in->g_map_in_pfd[f.pilot]) return;
     du_hand_over_map_layer(f.unit, kMapLayerTerrain, f.pilot);
     du_hand_over_map_layer(f.unit, kMapLayerWeather, f.pilot);
 }
@@ -204,15 +220,24 @@ void draw_nd(gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_s
     using namespace nd;
     if (unit < 0 || unit > 3 || !g || (format != 4 && format != 5)) return;
     const int32_t panel = clamp_side(panel_side), source = clamp_side(source_side), irs = clamp_side(irs_side);
-    // The systems' records change on the simulator's thread; the state lock keeps the picture of one moment.
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+    // The systems' records change on the simulator's thread: the call copies what it reads under the state
+    // lock and draws from the copy after. The layers are taken there too (their surfaces then stay until the
+    // compose clears its mark); a new picture's hand-over reads the producers' states, so it takes the lock
+    // again at the end.
+    static thread_local DrawInputs in;
+    std::unique_lock<std::recursive_mutex> lock(g_state_mutex);
     DuDrawKit kit(g, unit, 0);
     Frame f = prepare(&kit, unit, panel, source, irs, half == 1 ? 1 : 0, format);
+    f.in = &in;
+    draw_inputs_take(in, f);
+    record_vsd_band(f);
+    const LayerTakes layers = take_layers(f);
+    lock.unlock();
     const float dashes[] = {5.0f, 5.0f};
     f.magenta_dashed = gfx::pen_create(kit.colour(kPalMagenta), 1.75f);
     gfx::pen_set_dash(f.magenta_dashed, dashes, 2);
 
-    compose_layers(f);
+    compose_layers(f, layers);
     draw_pws_icon(f);
     draw_windshear(f);
     gfx::set_clip_rect(g, f.format == 4 ? 0.0f : f.x0, 0, f.width(), 525);
@@ -234,6 +259,8 @@ void draw_nd(gfx::Graphics g, int32_t unit, int32_t panel_side, int32_t source_s
     draw_alert_text(f);
     draw_annunciations(f);
     gfx::reset_clip(g);
+    lock.lock();
     hand_over_layers(f);
+    lock.unlock();
     gfx::pen_delete(f.magenta_dashed);
 }

@@ -11,6 +11,7 @@
 #include "controls/warning_panel.h"
 #include "displays/du_map_layers.h"
 #include "displays/map_geometry.h"
+#include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/nd/nd_inputs.h"
 #include "fmc/core/fmc_cdu.h"
@@ -33,14 +34,18 @@ bool peak_text(double feet, char* out, size_t size) {
     return true;
 }
 
-int32_t peak_colour(double e) {
-    const int s = g_adiru[0].altitude_valid ? 0 : g_adiru[1].altitude_valid ? 1 : -1;
+// The rule of peak_colour with the ADIRUs and the gear lever given, so the ND draws it from its copy.
+template <class Adirus>
+int32_t peak_colour_of(double e, const Adirus& adiru, uint8_t gear_lever) {
+    const int s = adiru[0].altitude_valid ? 0 : adiru[1].altitude_valid ? 1 : -1;
     if (s < 0) return kPalGreen;
-    const double a = g_adiru[s].altitude;
-    if (e < a - 1000.0 || (e < a - 500.0 && g_gear_lever == 0) || (e < a - 250.0 && g_gear_lever == 1))
+    const double a = adiru[s].altitude;
+    if (e < a - 1000.0 || (e < a - 500.0 && gear_lever == 0) || (e < a - 250.0 && gear_lever == 1))
         return kPalGreen;
     return e < a + 2000.0 ? kPalAmber : kPalRed;
 }
+
+int32_t peak_colour(double e) { return peak_colour_of(e, g_adiru, g_gear_lever); }
 
 namespace {
 
@@ -62,41 +67,45 @@ void alert_text(const Frame& f, const char* s, int32_t entry) {
 }
 
 void runway_awareness(const Frame& f) {
+    const DrawInputs& in = *f.in;
     if (!f.map_or_expanded()) return;
-    const char* s = g_on_taxiway_alert ? "ON TAXIWAY" : (g_short_runway_alert || g_short_runway_alert_2) ? "SHORT RUNWAY" : nullptr;
+    const char* s = in.g_on_taxiway_alert ? "ON TAXIWAY" : (in.g_short_runway_alert || in.g_short_runway_alert_2) ? "SHORT RUNWAY" : nullptr;
     if (s) f.text(s, 45.0f, f.cx, 262.5f, gfx::kAlignCentre, kPalAmber);
 }
 
 void map_options(const Frame& f, const Column& c) {
+    const DrawInputs& in = *f.in;
     if (f.mode != kMap && f.mode != kPlan) return;
     const float x = f.x0 + 8;
-    if (selected(f.panel, EFIS_1_ND_ARPT, EFIS_2_ND_ARPT)) f.boxed("ARPT", 9.5f, x, c.b + 380, kPalCyan, 1);
-    if (selected(f.panel, EFIS_1_ND_WPT, EFIS_2_ND_WPT)) f.boxed("WPT", 9.5f, x, c.b + 390, kPalCyan, 1);
-    if (selected(f.panel, EFIS_1_ND_STA, EFIS_2_ND_STA)) f.boxed("STA", 9.5f, x, c.b + 400, kPalCyan, 1);
+    if (selected(f.panel, in.EFIS_1_ND_ARPT, in.EFIS_2_ND_ARPT)) f.boxed("ARPT", 9.5f, x, c.b + 380, kPalCyan, 1);
+    if (selected(f.panel, in.EFIS_1_ND_WPT, in.EFIS_2_ND_WPT)) f.boxed("WPT", 9.5f, x, c.b + 390, kPalCyan, 1);
+    if (selected(f.panel, in.EFIS_1_ND_STA, in.EFIS_2_ND_STA)) f.boxed("STA", 9.5f, x, c.b + 400, kPalCyan, 1);
 }
 
 void radar_mode(const Frame& f, const Column& c) {
-    if (!g_efis_wxr[f.panel] || !f.map_or_expanded()) return;
+    const DrawInputs& in = *f.in;
+    if (!in.g_efis_wxr[f.panel] || !f.map_or_expanded()) return;
     const float x = f.x0 + 7;
-    const uint8_t mode = g_wxr_mode[f.panel];
-    const char* s = g_wxr_control == 0 ? "TEST" : mode == 1 ? "WX-A" : mode == 2 ? "WX-M" : "MAP";
+    const uint8_t mode = in.g_wxr_mode[f.panel];
+    const char* s = in.g_wxr_control == 0 ? "TEST" : mode == 1 ? "WX-A" : mode == 2 ? "WX-M" : "MAP";
     f.boxed(s, 12.6f, x, c.b + 411, kPalCyan);
     if (mode == 2) {
         char tilt[16];
-        std::snprintf(tilt, sizeof tilt, "%02.0fo", g_wxr_tilt[f.panel] / 1000.0);
+        std::snprintf(tilt, sizeof tilt, "%02.0fo", in.g_wxr_tilt[f.panel] / 1000.0);
         f.boxed(tilt, 12.6f, x, c.b + 425, kPalCyan);
     }
-    if (g_wxr_gain[f.panel] != 3) f.boxed("VAR", 12.6f, x, c.b + 439, kPalCyan);
+    if (in.g_wxr_gain[f.panel] != 3) f.boxed("VAR", 12.6f, x, c.b + 439, kPalCyan);
 }
 
 // The four intruders of the TCAS test around the aircraft, placed on the map by bearing and distance.
 void tcas_test_pattern(const Frame& f) {
-    LatLon pos = g_position;
+    const DrawInputs& in = *f.in;
+    LatLon pos = in.g_position;
     auto place = [&](double a, double d) {
         double bearing = f.map_heading + a;
-        if (g_heading_is_magnetic) bearing -= magvar_at(&pos);   // a true map needs no variation
+        if (in.g_heading_is_magnetic) bearing -= magvar_at(&pos);   // a true map needs no variation
         const LatLon p = gc_destination(&pos, bearing, d);
-        return nd_project_position_plan(f.unit, f.panel, f.half, f.format, p);
+        return map_view_project_plan(in.view, p);
     };
     MapPoint p = place(90, 2);
     float x = float(p.x), y = float(p.y);
@@ -125,22 +134,23 @@ void tcas_test_pattern(const Frame& f) {
 }
 
 void tcas_state(const Frame& f, const Column& c) {
+    const DrawInputs& in = *f.in;
     const float x = f.x0 + 8, y1 = c.b + 453, y2 = c.b + 467;
-    const bool test = g_tcas_test_timer >= 0, moe = f.map_or_expanded();
-    const bool tfc = selected(f.panel, EFIS_1_TFC, EFIS_2_TFC) != 0;
-    LatLon pos = g_position;
-    if (test && !g_tcas_failed) {
+    const bool test = in.g_tcas_test_timer >= 0, moe = f.map_or_expanded();
+    const bool tfc = selected(f.panel, in.EFIS_1_TFC, in.EFIS_2_TFC) != 0;
+    LatLon pos = in.g_position;
+    if (test && !in.g_tcas_failed) {
         f.boxed("TCAS TEST", 9.5f, x, y1, kPalCyan);
         if (f.irs_mode == kNavigating && latlon_valid(&pos) && moe) tcas_test_pattern(f);
         return;
     }
-    if (!test && !g_tcas_failed && f.irs_mode == kNavigating && g_tcas_available) {
-        if (Transponder_Reply_Selector_Status == 0 || (tfc && g_tcas_mode == 0 && moe)) {
+    if (!test && !in.g_tcas_failed && f.irs_mode == kNavigating && in.g_tcas_available) {
+        if (in.Transponder_Reply_Selector_Status == 0 || (tfc && in.g_tcas_mode == 0 && moe)) {
             f.boxed("TCAS", 12.6f, x, y1, kPalAmber);
             f.boxed("OFF", 12.6f, x, y2, kPalAmber);
-        } else if (g_tcas_mode > 0) {
+        } else if (in.g_tcas_mode > 0) {
             if (tfc && moe) f.boxed("TFC", 9.5f, x, y1, kPalCyan);
-            if (g_tcas_mode == 1 || g_tcas_low_alt) f.boxed("TA ONLY", 9.5f, x, y2, kPalCyan);
+            if (in.g_tcas_mode == 1 || in.g_tcas_low_alt) f.boxed("TA ONLY", 9.5f, x, y2, kPalCyan);
         }
         return;
     }
@@ -154,28 +164,29 @@ void tcas_state(const Frame& f, const Column& c) {
 }
 
 void terrain_state(const Frame& f, const Column& c) {
+    const DrawInputs& in = *f.in;
     const bool moe = f.map_or_expanded();
-    LatLon pos = g_position;
+    LatLon pos = in.g_position;
     const bool pos_ok = latlon_valid(&pos);
-    if (moe && (f.irs_mode != kNavigating || g_terrain_fail || !pos_ok)) {
+    if (moe && (f.irs_mode != kNavigating || in.g_terrain_fail || !pos_ok)) {
         f.boxed("TERR FAIL", 12.6f, f.x0 + 8, c.b2 + 225, kPalAmber);
         return;
     }
-    if (g_gpws_test_timer <= 0) {
-        if (g_gpws_inhibit[kInhibitTerr].lever == 1) {
+    if (in.g_gpws_test_timer <= 0) {
+        if (in.g_gpws_inhibit[kInhibitTerr].lever == 1) {
             f.boxed("TERR INHIBIT", 12.6f, f.x0 + 8, c.b2 + 225, kPalAmber);
-        } else if (f.irs_mode == kNavigating && pos_ok && g_efis_terr[f.panel] && moe && f.adiru != 2) {
+        } else if (f.irs_mode == kNavigating && pos_ok && in.g_efis_terr[f.panel] && moe && f.adiru != 2) {
             f.boxed("TERR", 12.6f, f.x0 + 7, c.b + 411, kPalCyan, -1);
-            if (g_gpws_test_timer < 0) {
+            if (in.g_gpws_test_timer < 0) {
                 char s[16];
-                const double high = g_terrain_peak_high[f.panel], low = g_terrain_peak_low[f.panel];
-                if (peak_text(high, s, sizeof s)) f.boxed(s, 12.6f, f.x0 + 7, c.b + 425, peak_colour(high), -1);
-                if (peak_text(low, s, sizeof s)) f.boxed(s, 12.6f, f.x0 + 7, c.b + 439, peak_colour(low), -1);
+                const double high = in.g_terrain_peak_high[f.panel], low = in.g_terrain_peak_low[f.panel];
+                if (peak_text(high, s, sizeof s)) f.boxed(s, 12.6f, f.x0 + 7, c.b + 425, peak_colour_of(high, in.g_adiru, in.g_gear_lever), -1);
+                if (peak_text(low, s, sizeof s)) f.boxed(s, 12.6f, f.x0 + 7, c.b + 439, peak_colour_of(low, in.g_adiru, in.g_gear_lever), -1);
             }
         }
         return;
     }
-    const int32_t p = g_gpws_test_phase;
+    const int32_t p = in.g_gpws_test_phase;
     if (p >= 200001 && p <= 1299999)
         f.boxed("TERR FAIL", 12.6f, f.x0 + 8, c.b2 + 225, kPalAmber);
     else if (p >= 1300001 && p <= 1699999)
@@ -191,18 +202,20 @@ void terrain_state(const Frame& f, const Column& c) {
 }
 
 void failures(const Frame& f, const Column& c) {
+    const DrawInputs& in = *f.in;
     if (!f.map_or_expanded()) return;
     const float x = f.x0 + 8;
-    if (g_pws_fault_count > 216) f.boxed("PWS FAIL", 12.6f, x, c.b2 + 211, kPalAmber);
-    if (g_wxr_test_state != 5) return;
+    if (in.g_pws_fault_count > 216) f.boxed("PWS FAIL", 12.6f, x, c.b2 + 211, kPalAmber);
+    if (in.g_wxr_test_state != 5) return;
     f.boxed("WXR", 12.6f, x, c.b + 339, kPalAmber);
-    f.boxed(g_wxr_test_flag ? "TEST" : "FAIL", 12.6f, x, c.b + 353, kPalAmber);
-    if (!g_wxr_on[0] || !g_wxr_on[1]) f.boxed("RT", 12.6f, x, c.b + 367, kPalAmber);
+    f.boxed(in.g_wxr_test_flag ? "TEST" : "FAIL", 12.6f, x, c.b + 353, kPalAmber);
+    if (!in.g_wxr_on[0] || !in.g_wxr_on[1]) f.boxed("RT", 12.6f, x, c.b + 367, kPalAmber);
 }
 
 void centre_message(const Frame& f) {
-    const char* s = g_fmc_msg.rnp_alert                                                       ? "UNABLE REQD NAV PERF-RNP"
-                    : (f.mode == kApp || f.mode == kVor) && g_nd_mode_mismatch[f.panel] ? "EFIS MODE/NAV FREQ DISAGREE"
+    const DrawInputs& in = *f.in;
+    const char* s = in.g_fmc_msg.rnp_alert                                                       ? "UNABLE REQD NAV PERF-RNP"
+                    : (f.mode == kApp || f.mode == kVor) && in.g_nd_mode_mismatch[f.panel] ? "EFIS MODE/NAV FREQ DISAGREE"
                                                                                           : nullptr;
     if (s) f.text(s, 12.6f, f.cx, f.cy - (f.centred ? 70.0f : 200.0f), gfx::kAlignCentre, kPalAmber);
 }
@@ -210,17 +223,19 @@ void centre_message(const Frame& f) {
 }  // namespace
 
 void draw_alert_text(Frame& f) {
-    if (g_gpws_alert == 3 || g_gpws_alert == 6)
-        alert_text(f, g_gpws_alert_obstacle ? "OBSTACLE" : "TERRAIN", g_gpws_alert == 3 ? kPalRed : kPalAmber);
+    const DrawInputs& in = *f.in;
+    if (in.g_gpws_alert == 3 || in.g_gpws_alert == 6)
+        alert_text(f, in.g_gpws_alert_obstacle ? "OBSTACLE" : "TERRAIN", in.g_gpws_alert == 3 ? kPalRed : kPalAmber);
 }
 
 void draw_annunciations(Frame& f) {
+    const DrawInputs& in = *f.in;
     const Column c = column(f);
     runway_awareness(f);
     map_options(f, c);
     radar_mode(f, c);
     tcas_state(f, c);
-    if ((f.mode == kMap || f.mode == kPlan) && !g_fmc_failed[f.fmc_right ? 1 : 0])
+    if ((f.mode == kMap || f.mode == kPlan) && !in.g_fmc_failed[f.fmc_right ? 1 : 0])
         f.boxed(f.fmc_right ? "FMC R" : "FMC L", 9.5f, f.cx - 100, f.vsd_shift + 508, kPalGreen, -1);
     terrain_state(f, c);
     failures(f, c);

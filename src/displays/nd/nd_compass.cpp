@@ -9,6 +9,7 @@
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "displays/map_geometry.h"
+#include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/nd/nd_map.h"
 #include "displays/nd/nd_inputs.h"
@@ -36,7 +37,7 @@ const char* range_label(const char* const* table, int32_t index) {
 
 double cos_deg(double a) { return std::cos(a * kPi / 180.0); }
 
-bool tfc_selected(int32_t panel) { return (panel == 0 ? EFIS_1_TFC : EFIS_2_TFC) != 0; }
+bool tfc_selected(const DrawInputs& in, int32_t panel) { return (panel == 0 ? in.EFIS_1_TFC : in.EFIS_2_TFC) != 0; }
 
 bool map_valid(const Frame& f) { return f.irs_mode == kNavigating && f.adiru != 2; }
 
@@ -63,15 +64,17 @@ void chord(const Frame& f, double r, double a1, double a2) {
     f.line(kPalWhite, p.x, p.y, q.x, q.y);
 }
 
-double pointer_angle(const Frame& f) { return f.heading_up ? 0.0 : g_drift_angle; }
+double pointer_angle(const Frame& f) { return f.heading_up ? 0.0 : f.in->g_drift_angle; }
 
 void dashed_heading_line(const Frame& f, double b) {
-    if (g_lnav_hdg_display_timer <= 0) return;
+    const DrawInputs& in = *f.in;
+    if (in.g_lnav_hdg_display_timer <= 0) return;
     const gfx::PointF p = f.at(f.R, b);
     gfx::draw_line(f.g, f.magenta_dashed, f.cx, f.cy, p.x, p.y);
 }
 
 void plan_rings(const Frame& f) {
+    const DrawInputs& in = *f.in;
     const float cx = f.cx, cy = f.cy, R = f.R;
     gfx::draw_ellipse(f.g, f.kit->pen(kPalWhite), cx - R, cy - R, 2 * R, 2 * R);
     gfx::draw_ellipse(f.g, f.kit->pen(kPalWhite), cx - R / 2, cy - R / 2, R, R);
@@ -92,9 +95,9 @@ void plan_rings(const Frame& f) {
         f.text(label, 10.8f, cx, cy + r, gfx::kAlignCentre, kPalWhite);
         f.text(label, 10.8f, cx, cy - r + 1, gfx::kAlignCentre, kPalWhite);
     }
-    LatLon pos = g_position;
+    LatLon pos = in.g_position;
     if (f.irs_mode != kNavigating || !latlon_valid(&pos) || std::fabs(pos.lat) > 82.0) return;
-    const MapPoint p = nd_project_position_plan(f.unit, f.panel, f.half, f.format, pos);
+    const MapPoint p = map_view_project_plan(in.view, pos);
     const double lo = f.format == 4 ? -10.0 : f.x0 - 10.0, hi = f.format == 4 ? 710.0 : f.x0 + 360.0;
     if (!(p.x >= lo && p.x <= hi && p.y >= cy - R - 10 && p.y <= 535)) return;
     static constexpr gfx::PointF kShape[] = {
@@ -102,21 +105,22 @@ void plan_rings(const Frame& f) {
         {6, 16.5f}, {0, 15}, {-6, 16.5f}, {-6, 13.5f}, {-3, 10.5f}, {-3, 1.5f}, {-6, 1.5f}, {-16.5f, 7.5f},
         {-16.5f, 4.5f}, {-3, -6}, {-3, -13.5f}};
     gfx::translate_transform(f.g, float(p.x), float(p.y));
-    gfx::rotate_transform(f.g, float(g_irs_track));
+    gfx::rotate_transform(f.g, float(in.g_irs_track));
     f.outline(kPalWhite, kShape, 20);
     f.kit->rescale();
 }
 
 void expanded_arc(const Frame& f) {
+    const DrawInputs& in = *f.in;
     const double t = f.track_angle;
     const float R = f.R;
-    const bool arcs = g_options.RangeArcs && tfc_selected(f.panel);
+    const bool arcs = in.g_options.RangeArcs && tfc_selected(in, f.panel);
     if (map_valid(f)) {
-        LatLon pos = g_position;
+        LatLon pos = in.g_position;
         const double seconds = f.range <= 4 ? 34.0 : f.range == 5 ? 64.0 : 94.0;
         double m = 0.0;
         if (latlon_valid(&pos) && f.gs_raw > 60.0)
-            m = std::fmin(R, nd_nm_to_pixels(f.unit, f.gs * seconds / 3600.0, f.panel, f.format));
+            m = std::fmin(R, map_view_nm_to_pixels(in.view, f.gs * seconds / 3600.0));
         radial_tick(f, m, R, t);
         if (!arcs) {
             chord(f, R / 4, t - 4.5, t + 4.5);
@@ -157,7 +161,7 @@ void expanded_arc(const Frame& f) {
         if (cos_deg(a - 5) > limit) radial_tick(f, R, R - 10, a - 5);
     }
     if (f.irs_mode == kNavigating) {
-        const double b = g_mcp_heading - f.map_heading;
+        const double b = in.g_mcp_heading - f.map_heading;
         if (!(f.vsd && !(cos_deg(b) > 0.5))) {
             auto outer = [&](double a) {
                 return gfx::PointF{float(f.cx + (R + 8) * std::sin(a * kPi / 180)), float(f.cy - (R + 10) * cos_deg(a))};
@@ -173,6 +177,7 @@ void expanded_arc(const Frame& f) {
 }
 
 void centred_rose(const Frame& f) {
+    const DrawInputs& in = *f.in;
     const double t = f.track_angle;
     const float R = f.R;
     const bool app_vor = f.mode == kApp || f.mode == kVor;
@@ -205,7 +210,7 @@ void centred_rose(const Frame& f) {
         }
     }
     if (f.irs_mode == kNavigating) {
-        const double b = g_mcp_heading - f.map_heading;
+        const double b = in.g_mcp_heading - f.map_heading;
         const gfx::PointF bug[] = {f.at(R, b - 3.5),  f.at(R, b + 3.5),     f.at(R + 8, b + 3.5),  f.at(R + 8, b + 2.55),
                                    f.at(R, b + 0.6),  f.at(R, b - 0.6),     f.at(R + 8, b - 2.55), f.at(R + 8, b - 3.5)};
         f.outline(kPalMagenta, bug, 8);
@@ -225,11 +230,12 @@ void centred_rose(const Frame& f) {
 }
 
 void heading_box(const Frame& f) {
+    const DrawInputs& in = *f.in;
     const float cx = f.cx, top = f.cy - f.R;
     const gfx::PointF box[] = {{cx - 18, top - 35}, {cx - 18, top - 15}, {cx + 18, top - 15}, {cx + 18, top - 35}};
     f.open_lines(kPalWhite, box, 4);
     const bool attitude_heading =
-        f.irs_mode == kAttitude && g_irs_att_heading != -1.0 && g_irs_att_timer[f.irs] <= 0 && f.adiru != 2;
+        f.irs_mode == kAttitude && in.g_irs_att_heading != -1.0 && in.g_irs_att_timer[f.irs] <= 0 && f.adiru != 2;
     const char* reference = f.heading_up ? "HDG" : "TRK";
     if (map_valid(f) || attitude_heading) {
         char s[16];
@@ -237,7 +243,7 @@ void heading_box(const Frame& f) {
         f.text(std::strcmp(s, "360") == 0 ? "000" : s, 16.2f, cx, top - 24, gfx::kAlignCentre, kPalWhite);
         f.text(reference, 10.8f, cx - 18, top - 28, gfx::kAlignRightTop, kPalGreen);
         if (f.mode == kMap) f.line(kPalWhite, cx, top - 13, cx, top);
-        f.text(g_heading_is_magnetic ? "MAG" : "TRU", 10.8f, cx + 19, top - 28, gfx::kAlignLeftTop, kPalGreen);
+        f.text(in.g_heading_is_magnetic ? "MAG" : "TRU", 10.8f, cx + 19, top - 28, gfx::kAlignLeftTop, kPalGreen);
     } else if (f.adiru != 2 && f.irs_mode != 0) {
         f.text("---", 16.2f, cx, top - 25, gfx::kAlignCentre, kPalWhite);
     } else {
@@ -247,6 +253,7 @@ void heading_box(const Frame& f) {
 }
 
 void speed_and_wind(const Frame& f) {
+    const DrawInputs& in = *f.in;
     const float x0 = f.x0;
     char s[16];
     if (map_valid(f)) {
@@ -255,24 +262,24 @@ void speed_and_wind(const Frame& f) {
         f.text(s, 12.6f, x0 + 46, 46, gfx::kAlignRightBottom, kPalWhite);
     }
     f.text("TAS", 9.5f, x0 + 47, 45, gfx::kAlignLeftBottom, kPalWhite);
-    const int32_t air = g_irs_display_test[f.irs];
+    const int32_t air = in.g_irs_display_test[f.irs];
     if (air != 2 && f.irs_mode == kNavigating && (f.tas > 100.0 || air == 3))
         std::snprintf(s, sizeof s, "%.0f", f.tas);
     else
         std::snprintf(s, sizeof s, "---");
     f.text(s, 12.6f, x0 + 92, 46, gfx::kAlignRightBottom, kPalWhite);
-    if (!(f.irs_mode == kNavigating && f.tas > 101.0 && g_wind_shown && f.adiru != 2)) return;
-    const double w = normalise_360(tok(kTokWindDirection) - g_tok_heading.value.n);
+    if (!(f.irs_mode == kNavigating && f.tas > 101.0 && in.g_wind_shown && f.adiru != 2)) return;
+    const double w = normalise_360(in.tok(kTokWindDirection) - in.g_tok_heading.value.n);
     std::snprintf(s, sizeof s, "%03.0f", w);
     f.text(s, 10.8f, x0 + 30, 46, gfx::kAlignRightTop, kPalWhite);
     gfx::draw_ellipse(f.g, f.kit->pen(kPalWhite), x0 + 30, 46, 3, 3);
     f.text("/", 10.8f, x0 + 32, 46, gfx::kAlignLeftTop, kPalWhite);
-    std::snprintf(s, sizeof s, "%.0f", tok(kTokWindSpeed));
+    std::snprintf(s, sizeof s, "%.0f", in.tok(kTokWindSpeed));
     f.text(s, 10.8f, x0 + 39, 46, gfx::kAlignLeftTop, kPalWhite);
     if (f.mode == kPlan) return;
     gfx::translate_transform(f.g, x0 + 25, 70);
     f.fill_rect(kPalBackground, -13, -13, 26, 26);
-    gfx::rotate_transform(f.g, float(w - g_irs_heading));
+    gfx::rotate_transform(f.g, float(w - in.g_irs_heading));
     f.line(kPalWhite, 0, -10, 0, 10);
     f.line(kPalWhite, 0, 11, -3, 7);
     f.line(kPalWhite, 0, 11, 3, 7);

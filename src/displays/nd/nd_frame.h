@@ -15,8 +15,11 @@ enum Mode : int32_t { kApp = 0, kVor = 1, kMap = 2, kPlan = 3 };
 enum Kind : int32_t { kKindPlan = 1, kKindExpanded = 2, kKindCentred = 3 };
 constexpr int32_t kNavigating = 6, kAttitude = 7;
 
+struct DrawInputs;
+
 struct Frame {
     DuDrawKit* kit;
+    const DrawInputs* in;   // the records copied for the call
     plat::gfx::Graphics g;
     plat::gfx::Pen magenta_dashed;
     int32_t unit, panel, source, irs, half, format;

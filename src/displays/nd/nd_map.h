@@ -6,6 +6,8 @@
 
 namespace nd {
 
+struct DrawInputs;
+
 // The stations of the two sides' tuned VORs as the symbol pass found them on the map (0 left, 1 right).
 struct MapStations {
     bool found[2];
@@ -19,6 +21,8 @@ void draw_traffic(Frame& f);
 void draw_position_aids(Frame& f);                  // trend vector, GPS and IRS symbols, altitude range arc
 void draw_nav_performance(Frame& f);                // RNP/ANP, cross-track error, vertical path indicator
 void draw_vsd_window(Frame& f);
+// The VSD's band for its renderer, written under the state lock before the ND draws.
+void record_vsd_band(const Frame& f);
 
 // Shared by the map elements.
 void map_clip(const Frame& f);
@@ -37,7 +41,7 @@ private:
 };
 
 // The NAV receiver (0, 1) that feeds a side of the ND map (0 left, 1 right) after the transfer switch.
-int32_t map_receiver(int32_t side);
+int32_t map_receiver(const DrawInputs& in, int32_t side);
 // The navaid outline of a symbol class (2 with its three inner lines, 4 without) about (x, y).
 void navaid_outline(const Frame& f, int32_t entry, float x, float y, bool inner_lines);
 // Whether a symbol at p is inside the map's visibility window of the half.

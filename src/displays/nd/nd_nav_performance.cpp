@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_map.h"
 #include "base/units.h"
 #include "cdu/keys/nav_options.h"
@@ -42,7 +43,8 @@ void value_pair(const Frame& f, const char* name, double value, float x, int32_t
 }
 
 void cross_track(const Frame& f) {
-    const double xtk = g_xtk_error;
+    const DrawInputs& in = *f.in;
+    const double xtk = in.g_xtk_error;
     if (f.mode != kMap || !(xtk > -99999.0)) return;
     const double e = std::clamp(xtk, -99.9, 99.9);
     char number[16], text[24];
@@ -54,8 +56,9 @@ void cross_track(const Frame& f) {
 }
 
 void lateral_performance(const Frame& f) {
-    if (f.irs_mode != kNavigating || !g_options.NPS || !f.map_or_expanded()) return;
-    const double rnp = finite_or(g_rnp, 0.0), anp = finite_or(g_anp, 0.0);
+    const DrawInputs& in = *f.in;
+    if (f.irs_mode != kNavigating || !in.g_options.NPS || !f.map_or_expanded()) return;
+    const double rnp = finite_or(in.g_rnp, 0.0), anp = finite_or(in.g_anp, 0.0);
     const int32_t entry = rnp <= anp ? kPalAmber : kPalGreen;
     value_pair(f, "RNP", rnp, f.cx - 20, entry);
     value_pair(f, "ANP", anp, f.cx + 20, entry);
@@ -63,9 +66,10 @@ void lateral_performance(const Frame& f) {
 }
 
 void vertical_path(const Frame& f) {
+    const DrawInputs& in = *f.in;
     if (f.mode != kMap) return;
     const float v = f.vsd_shift;
-    if (g_fmc_failed[f.fmc_right ? 1 : 0]) {
+    if (in.g_fmc_failed[f.fmc_right ? 1 : 0]) {
         const float L = f.right;
         f.fill_rect(kPalBackground, L + 315, v + 349, 15, 44);
         f.rect(kPalAmber, L + 315, v + 349, 15, 44);
@@ -73,8 +77,8 @@ void vertical_path(const Frame& f) {
         for (int i = 0; i < 3; ++i) f.text(letters[i], 12.6f, L + 323, v + 359 + 13.0f * float(i), gfx::kAlignCentre, kPalAmber);
         return;
     }
-    const double D = g_vnav_path_dev_display;
-    if (f.irs_mode != kNavigating || g_flight_phase <= 3 || D == kNoVpathDeviation || !std::isfinite(D)) return;
+    const double D = in.g_vnav_path_dev_display;
+    if (f.irs_mode != kNavigating || in.g_flight_phase <= 3 || D == kNoVpathDeviation || !std::isfinite(D)) return;
     const float X = f.cx + (f.format == 4 ? 175.0f : 0.0f);
     const gfx::PointF scale[] = {{X + 145, v + 369}, {X + 150, v + 369}, {X + 150, v + 461}, {X + 145, v + 461}};
     f.open_lines(kPalWhite, scale, 4);
@@ -88,8 +92,8 @@ void vertical_path(const Frame& f) {
         f.text(text, 9.5f, X + 148, v + 360, gfx::kAlignCentre, kPalWhite);
     }
     float y = v + 415 + float(std::clamp(D, -700.0, 700.0) / 400.0 * 46.0);
-    const double vrnp = finite_or(g_vert_rnp_ft, 0.0), vanp = finite_or(g_vertical_anp, 0.0);
-    if (g_options.NPS) {
+    const double vrnp = finite_or(in.g_vert_rnp_ft, 0.0), vanp = finite_or(in.g_vertical_anp, 0.0);
+    if (in.g_options.NPS) {
         const float h = float(std::clamp(vrnp, 0.0, 1e4) * 0.115);
         gfx::set_clip_rect(f.g, X + 145, v + 369, 13, 92);
         f.line(kPalMagenta, X + 157, y - h, X + 157, y + h);
@@ -101,7 +105,7 @@ void vertical_path(const Frame& f) {
     const gfx::PointF diamond[] = {{X + 151, y}, {X + 157, y - 4}, {X + 163, y}, {X + 157, y + 4}};
     f.fill(kPalBackground, diamond, 4);
     f.outline(kPalMagenta, diamond, 4);
-    if (!g_options.NPS) return;
+    if (!in.g_options.NPS) return;
     const int32_t entry = vrnp < vanp ? kPalAmber : kPalGreen;
     f.fill_rect(kPalBackground, X + 128, v + 389, 19, 22);
     f.fill_rect(kPalBackground, X + 128, v + 419, 19, 22);
@@ -115,12 +119,13 @@ void vertical_path(const Frame& f) {
 
 // Near the runway of the active route, low in a phase other than cruise: the swath lines would only clutter.
 bool near_runway_low(const Frame& f) {
-    if (g_flight_phase == 3) return false;
-    if (!(g_indicated_altitude[f.panel].value < double(g_dest_elevation) + 3000.0)) return false;
-    LatLon pos = g_position;
-    if (!latlon_valid(&pos) || (g_active_route != 1 && g_active_route != 2)) return false;
-    const int32_t slot = g_active_route == 1 ? 0 : 2;
-    for (const RunwayRecord* r : {&g_origin_runways[slot][0], &g_dest_runways[slot][0]}) {
+    const DrawInputs& in = *f.in;
+    if (in.g_flight_phase == 3) return false;
+    if (!(in.g_indicated_altitude[f.panel].value < double(in.g_dest_elevation) + 3000.0)) return false;
+    LatLon pos = in.g_position;
+    if (!latlon_valid(&pos) || (in.g_active_route != 1 && in.g_active_route != 2)) return false;
+    const int32_t slot = in.g_active_route == 1 ? 0 : 2;
+    for (const RunwayRecord* r : {&in.g_origin_runways[slot][0], &in.g_dest_runways[slot][0]}) {
         LatLon t = r->threshold;
         if (r->designator[0] && latlon_valid(&t) && gc_distance_nm(&pos, &t) <= 6.0) return true;
     }
@@ -128,10 +133,11 @@ bool near_runway_low(const Frame& f) {
 }
 
 void corridor_lines(const Frame& f) {
+    const DrawInputs& in = *f.in;
     if (f.irs_mode != kNavigating || near_runway_low(f)) return;
-    const double p = nd_nm_to_pixels(f.unit, 1.0, f.panel, f.format);
-    const double a = normalise_360(f.map_heading - g_pfd_track);
-    double k = finite_or(g_bank_deg[f.irs].value, 0.0);
+    const double p = map_view_nm_to_pixels(in.view, 1.0);
+    const double a = normalise_360(f.map_heading - in.g_pfd_track);
+    double k = finite_or(in.g_bank_deg[f.irs].value, 0.0);
     if (k > 180.0) k -= 360.0;
     if (!std::isfinite(p)) return;
     const DashedPen dashed(f, kPalCyan, 8, 8);
@@ -149,13 +155,18 @@ void draw_nav_performance(Frame& f) {
     vertical_path(f);
 }
 
+void record_vsd_band(const Frame& f) {
+    if (f.mode != kMap || !f.vsd) return;
+    const float l = f.format == 5 ? f.x0 : 0.0f, w = f.width();
+    draw_vsd(f.g, f.unit, f.panel, f.source, f.irs, f.fmc_right, f.format, f.half, l + 1, 376, w - 2, 148, f.cy);
+}
+
 void draw_vsd_window(Frame& f) {
     if (f.mode != kMap || !f.vsd) return;
     const float l = f.format == 5 ? f.x0 : 0.0f, w = f.width();
     f.fill_rect(kPalBackground, l, 375, w, 150);
     f.line(kPalBackground, l, 375, l + w, 375, 5.25f);
     f.line(kPalGrey, l, 375, l + w, 375, 3.5f);
-    draw_vsd(f.g, f.unit, f.panel, f.source, f.irs, f.fmc_right, f.format, f.half, l + 1, 376, w - 2, 148, f.cy);
     f.kit->rescale();
     corridor_lines(f);
 }

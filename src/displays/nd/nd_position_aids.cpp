@@ -5,6 +5,7 @@
 
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
+#include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_map.h"
 #include "displays/nd/nd_map_inputs.h"
 #include "sim/sim_mirror.h"
@@ -21,12 +22,13 @@ namespace nd {
 
 namespace {
 
-MapPoint project(const Frame& f, LatLon p) { return nd_project_position(f.unit, f.panel, f.half, f.format, p); }
+MapPoint project(const Frame& f, LatLon p) { return map_view_project(f.in->view, p); }
 
 bool finite_point(MapPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // Pieces of seconds 4-29, 34-59 and 64-89, as far as the range asks.
 void trend_vector(const Frame& f) {
+    const DrawInputs& in = *f.in;
     if (f.mode != kMap || f.irs_mode != kNavigating) return;
     const int32_t last = f.range <= 4 ? 30 : f.range == 5 ? 60 : 90;
     const gfx::Pen pen = f.kit->pen(kPalWhite);
@@ -38,7 +40,7 @@ void trend_vector(const Frame& f) {
             i += 4;
             move = true;
         }
-        LatLon a = g_track_points[i - 1], b = g_track_points[i];
+        LatLon a = in.g_track_points[i - 1], b = in.g_track_points[i];
         if (!latlon_valid(&a) || !latlon_valid(&b)) continue;
         const MapPoint p = project(f, b);
         if (!finite_point(p)) continue;
@@ -64,30 +66,32 @@ void irs_symbol(const Frame& f, MapPoint p) {
     for (const gfx::PointF& e : ends) f.line(kPalWhite, x, y, e.x, e.y);
 }
 
-bool gps_valid(int32_t n) {
-    LatLon p = g_gps_position[n];
-    return !g_gps_invalid[n] && latlon_valid(&p);
+bool gps_valid(const DrawInputs& in, int32_t n) {
+    LatLon p = in.g_gps_position[n];
+    return !in.g_gps_invalid[n] && latlon_valid(&p);
 }
 
 void position_symbols(const Frame& f) {
-    LatLon pos = g_position;
-    if (f.mode != kMap || (f.panel == 0 ? EFIS_1_ND_POS : EFIS_2_ND_POS) == 0 || !latlon_valid(&pos)) return;
-    if (g_gps_installed) {
-        if (gps_valid(0)) gps_symbol(f, project(f, g_gps_position[0]));
-        if (gps_valid(1) && !(gps_valid(0) && gc_distance_nm(&g_gps_position[0], &g_gps_position[1]) <= 0.015))
-            gps_symbol(f, project(f, g_gps_position[1]));
+    const DrawInputs& in = *f.in;
+    LatLon pos = in.g_position;
+    if (f.mode != kMap || (f.panel == 0 ? in.EFIS_1_ND_POS : in.EFIS_2_ND_POS) == 0 || !latlon_valid(&pos)) return;
+    if (in.g_gps_installed) {
+        if (gps_valid(in, 0)) gps_symbol(f, project(f, in.g_gps_position[0]));
+        if (gps_valid(in, 1) && !(gps_valid(in, 0) && gc_distance_nm(&in.g_gps_position[0], &in.g_gps_position[1]) <= 0.015))
+            gps_symbol(f, project(f, in.g_gps_position[1]));
     }
-    LatLon irs = g_irs_position[f.irs];
+    LatLon irs = in.g_irs_position[f.irs];
     if (f.irs_mode == kNavigating && f.adiru != 2 && latlon_valid(&irs)) irs_symbol(f, project(f, irs));
 }
 
 void altitude_arc(const Frame& f) {
-    LatLon pos = g_position;
+    const DrawInputs& in = *f.in;
+    LatLon pos = in.g_position;
     if (f.mode != kMap || f.irs_mode != kNavigating || f.adiru == 2 || !latlon_valid(&pos)) return;
     const int32_t s = f.source;
-    if (g_on_ground[s] || !g_adr_altitude_valid[s] || !g_irs_vs_valid[s] || !g_adr_airspeed_valid[s]) return;
-    const double vs = g_adiru[s].vertical_speed, vs_irs = g_adiru[f.irs].vertical_speed;
-    const double D = double(g_mcp_altitude) - g_indicated_altitude[f.panel].value;
+    if (in.g_on_ground[s] || !in.g_adr_altitude_valid[s] || !in.g_irs_vs_valid[s] || !in.g_adr_airspeed_valid[s]) return;
+    const double vs = in.g_adiru[s].vertical_speed, vs_irs = in.g_adiru[f.irs].vertical_speed;
+    const double D = double(in.g_mcp_altitude) - in.g_indicated_altitude[f.panel].value;
     if (!(std::fabs(vs) > 100.0) || !(std::fabs(D) > 200.0)) return;
     const bool toward = (D > 0.0 && vs_irs > 0.0) || (D < 0.0 && vs < 0.0);
     if (!toward) return;

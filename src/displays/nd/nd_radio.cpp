@@ -11,7 +11,9 @@
 #include "controls/radios/adf_panel.h"
 #include "controls/radios/nav_panel.h"
 #include "displays/du_radio_texts.h"
+#include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_frame.h"
+#include "displays/nd/nd_receiver.h"
 #include "displays/nd/nd_inputs.h"
 #include "displays/nd/nd_route.h"
 #include "fmc/core/fmc_cdu.h"
@@ -34,51 +36,8 @@ namespace {
 // Off is named with the others, though only they are ever tested for.
 [[maybe_unused]] constexpr int32_t kPointerVor = 0, kPointerOff = 1, kPointerAdf = 2;
 
-struct Receiver {
-    int32_t n;   // 0 receiver 1, 1 receiver 2
-    uint32_t freq;
-    char ident[16];
-    double signal, bearing;
-    int32_t course;
-    double needle;
-    uint32_t sign_word, code;
-    double gs_needle, gs_available;
-    int32_t to_from, status, timer, dev_test;
-    bool loc_inhibit, gs_inhibit, ils;
-
-    bool localizer_bit() const { return (code & 0x80u) != 0; }
-    bool dme_bit() const { return (code & 0x01u) != 0; }
-    bool receiving() const { return status == 3 && timer <= 0; }
-    bool available() const { return status != 0 && timer <= 702; }
-    bool test_shows() const { return timer >= 343 && timer <= 702; }
-};
 
 
-Receiver nav_receiver(int32_t n) {
-    Receiver r{};
-    r.n = n;
-    const bool one = n == 0;
-    r.freq = du_token_word(tok(one ? kTokNav1Frequency : kTokNav2Frequency));
-    const TokenVar* ident = token_record(one ? kTokNav1Ident : kTokNav2Ident);
-    narrow_text(ident ? ident->value.s : nullptr, r.ident, sizeof r.ident);
-    r.signal = tok(one ? kTokNav1Signal : kTokNav2Signal);
-    r.bearing = (one ? g_vor1_bearing_base : g_vor2_bearing_base) + tok(one ? kTokVor1Bearing : kTokVor2Bearing);
-    const double course = tok(one ? kTokNav1Course : kTokNav2Course);
-    r.course = std::isfinite(course) && std::fabs(course) < 1e6 ? int32_t(course) : 0;
-    r.needle = tok(one ? kTokNav1Needle : kTokNav2Needle);
-    r.sign_word = du_token_word(tok(one ? kTokNav1Flags : kTokNav2Flags));
-    r.code = du_token_word(tok(one ? kTokNav1Code : kTokNav2Code));
-    r.gs_needle = tok(one ? kTokNav1GsNeedle : kTokNav2GsNeedle);
-    r.gs_available = tok(one ? kTokNav1GsFlag : kTokNav2GsFlag);
-    r.to_from = g_nav_tofrom[n];   // 1 TO, 2 FROM
-    r.status = g_vor_status[n];
-    r.timer = g_vor_test_timer[n];
-    r.dev_test = g_mmr_test_timer[n];
-    r.loc_inhibit = g_nav_loc_inhibit[n] != 0;
-    r.gs_inhibit = g_nav_gs_inhibit[n] != 0;
-    r.ils = nav_freq_valid(r.freq, n);
-    return r;
-}
 
 void distance_text(double nm, double whole_from, char* out, size_t size) {
     std::snprintf(out, size, nm >= whole_from ? "%.0f" : "%.1f", nm);
@@ -104,33 +63,37 @@ bool usable_for_bearing(const Receiver& r) { return !r.ils && r.status == 3 && r
 
 // The receiver of the pilot's side after the VHF NAV transfer switch.
 int32_t pilot_receiver(const Frame& f) {
-    const uint8_t sw = VHF_NAV_Switch_Status;
+    const DrawInputs& in = *f.in;
+    const uint8_t sw = in.VHF_NAV_Switch_Status;
     return (f.pilot == 0 && sw == 2) || (f.pilot == 1 && sw != 0) ? 1 : 0;
 }
 
 // An approach source type (1 the receiver's own, 2 the FMC's, 3 GLS) as a code: 1 or 2, 3, 4 or 5 by receiver.
 int32_t approach_code(uint8_t type, const Frame& f) {
-    const int32_t rx = g_approach_receiver[f.nav_side] ? 1 : 0;
+    const DrawInputs& in = *f.in;
+    const int32_t rx = in.g_approach_receiver[f.nav_side] ? 1 : 0;
     return type == 1 ? 1 + rx : type == 3 ? 4 + rx : type == 2 ? 3 : 0;
 }
 
 int32_t lateral_code(const Frame& f) {
+    const DrawInputs& in = *f.in;
     if (f.mode == kVor) return pilot_receiver(f) + 1;
-    return f.mode == kApp ? approach_code(g_loc_source[f.nav_side], f) : 0;
+    return f.mode == kApp ? approach_code(in.g_loc_source[f.nav_side], f) : 0;
 }
 
-int32_t vertical_code(const Frame& f) { return f.mode == kApp ? approach_code(g_gs_source[f.nav_side], f) : 0; }
+int32_t vertical_code(const Frame& f) { return f.mode == kApp ? approach_code(f.in->g_gs_source[f.nav_side], f) : 0; }
 
 // The source receiver of a lateral or vertical code: 0 for codes 1 and 4, 1 for 2 and 5, -1 else.
 int32_t source_of(int32_t code) { return code == 1 || code == 4 ? 0 : code == 2 || code == 5 ? 1 : -1; }
 
 bool radio_gate(const Frame& f) {
+    const DrawInputs& in = *f.in;
     const bool attitude_heading =
-        f.irs_mode == kAttitude && g_irs_att_timer[f.irs] <= 0 && g_irs_att_heading != -1.0;
+        f.irs_mode == kAttitude && in.g_irs_att_timer[f.irs] <= 0 && in.g_irs_att_heading != -1.0;
     return (f.irs_mode == kNavigating || attitude_heading) && f.adiru != 2 && f.mode != kPlan;
 }
 
-double drift_correction(const Frame& f) { return f.heading_up ? 0.0 : g_drift_angle; }
+double drift_correction(const Frame& f) { return f.heading_up ? 0.0 : f.in->g_drift_angle; }
 
 void rotate_about_centre(const Frame& f, double angle) {
     gfx::translate_transform(f.g, f.cx, f.cy);
@@ -160,6 +123,32 @@ void pointer_shape(const Frame& f, int32_t pointer, int32_t entry) {
 }
 
 }  // namespace
+
+Receiver nav_receiver(int32_t n) {
+    Receiver r{};
+    r.n = n;
+    const bool one = n == 0;
+    r.freq = du_token_word(tok(one ? kTokNav1Frequency : kTokNav2Frequency));
+    const TokenVar* ident = token_record(one ? kTokNav1Ident : kTokNav2Ident);
+    narrow_text(ident ? ident->value.s : nullptr, r.ident, sizeof r.ident);
+    r.signal = tok(one ? kTokNav1Signal : kTokNav2Signal);
+    r.bearing = (one ? g_vor1_bearing_base : g_vor2_bearing_base) + tok(one ? kTokVor1Bearing : kTokVor2Bearing);
+    const double course = tok(one ? kTokNav1Course : kTokNav2Course);
+    r.course = std::isfinite(course) && std::fabs(course) < 1e6 ? int32_t(course) : 0;
+    r.needle = tok(one ? kTokNav1Needle : kTokNav2Needle);
+    r.sign_word = du_token_word(tok(one ? kTokNav1Flags : kTokNav2Flags));
+    r.code = du_token_word(tok(one ? kTokNav1Code : kTokNav2Code));
+    r.gs_needle = tok(one ? kTokNav1GsNeedle : kTokNav2GsNeedle);
+    r.gs_available = tok(one ? kTokNav1GsFlag : kTokNav2GsFlag);
+    r.to_from = g_nav_tofrom[n];   // 1 TO, 2 FROM
+    r.status = g_vor_status[n];
+    r.timer = g_vor_test_timer[n];
+    r.dev_test = g_mmr_test_timer[n];
+    r.loc_inhibit = g_nav_loc_inhibit[n] != 0;
+    r.gs_inhibit = g_nav_gs_inhibit[n] != 0;
+    r.ils = nav_freq_valid(r.freq, n);
+    return r;
+}
 
 const FlightPlanLeg* active_waypoint() {
     if (g_active_route != 1 && g_active_route != 2) return nullptr;
@@ -206,19 +195,23 @@ bool pointer_bearing(int32_t panel, int32_t pointer, double* bearing_out, int32_
 namespace {
 
 void bearing_pointer(const Frame& f, int32_t pointer) {
+    const DrawInputs& in = *f.in;
     double bearing = 0.0;
     int32_t entry = kPalGreen;
-    if (!pointer_bearing(f.panel, pointer, &bearing, &entry)) return;
+    if (!in.pointer[pointer - 1]) return;
+    bearing = in.pointer_bearing[pointer - 1];
+    entry = in.pointer_entry[pointer - 1];
     rotate_about_centre(f, bearing - drift_correction(f));
     pointer_shape(f, pointer, entry);
     f.kit->rescale();
 }
 
 int32_t selected_course(const Frame& f, int32_t code) {
-    if (code == 3) return int32_t(std::lround(std::isfinite(g_ian_final_course) ? g_ian_final_course : 0.0));
+    const DrawInputs& in = *f.in;
+    if (code == 3) return int32_t(std::lround(std::isfinite(in.g_ian_final_course) ? in.g_ian_final_course : 0.0));
     int32_t n = source_of(code);
     if (n < 0) n = pilot_receiver(f);
-    return nav_receiver(n).course;
+    return in.nav[n].course;
 }
 
 void course_pointer(const Frame& f) {
@@ -240,7 +233,8 @@ void course_pointer(const Frame& f) {
 }
 
 void to_from(const Frame& f, double course_angle) {
-    const Receiver r = nav_receiver(pilot_receiver(f));
+    const DrawInputs& in = *f.in;
+    const Receiver r = in.nav[pilot_receiver(f)];
     if (!(r.status == 3 && (r.timer <= 0 || r.test_shows()) && r.signal != 0.0 && !r.localizer_bit())) return;
     const char* s = r.to_from == 1 || r.test_shows() ? "TO" : r.to_from == 2 ? "FROM" : "";
     if (!f.centred) {
@@ -261,7 +255,8 @@ void to_from(const Frame& f, double course_angle) {
 
 // The lateral deflection in frame units; false when no bar shows.
 bool lateral_deflection(const Frame& f, int32_t code, double* d) {
-    const Receiver p = nav_receiver(pilot_receiver(f));
+    const DrawInputs& in = *f.in;
+    const Receiver p = in.nav[pilot_receiver(f)];
     if (f.mode == kApp && !p.loc_inhibit && p.ils) {
         if (p.dev_test >= 495 && p.dev_test <= 548) return *d = -25.0, true;
         if (p.dev_test >= 549 && p.dev_test <= 602) return *d = 25.0, true;
@@ -270,10 +265,10 @@ bool lateral_deflection(const Frame& f, int32_t code, double* d) {
         if (p.test_shows()) return *d = 0.0, true;
         if (p.timer < 343) return false;
     }
-    if (code == 3) return *d = g_ian_lateral_dev_scaled / -3.2 * 1.25, std::isfinite(*d);
+    if (code == 3) return *d = in.g_ian_lateral_dev_scaled / -3.2 * 1.25, std::isfinite(*d);
     for (int32_t n = 0; n < 2; ++n) {
         if (source_of(code) != n) continue;
-        const Receiver r = nav_receiver(n);
+        const Receiver r = in.nav[n];
         const bool valid = f.mode == kApp ? r.ils && !r.loc_inhibit && r.dev_test <= 602 && r.localizer_bit()
                                           : !r.ils && r.status == 3 && !r.localizer_bit();
         if (!valid || r.signal == 0.0) continue;
@@ -296,7 +291,8 @@ void deviation_bar(const Frame& f, int32_t code) {
 }
 
 void glide_slope(const Frame& f, int32_t vcode) {
-    if (vcode != 0 && g_gs_flag[f.nav_side]) return;
+    const DrawInputs& in = *f.in;
+    if (vcode != 0 && in.g_gs_flag[f.nav_side]) return;
     const float k = f.centred ? 173.0f : f.format == 5 ? 0.0f : f.vsd ? 135.0f : 150.0f;
     const float F = f.cy + k, L = f.right;
     f.fill_rect(kPalBackground, L + 323, F - 251, 14, 156);
@@ -304,9 +300,9 @@ void glide_slope(const Frame& f, int32_t vcode) {
     f.line(kPalWhite, L + 326, F - 173, L + 340, F - 173);
     double m = 0.0;
     bool shown = false;
-    const bool invalid = g_gs_flag[f.nav_side] != 0;
+    const bool invalid = in.g_gs_flag[f.nav_side] != 0;
     if (const int32_t n = source_of(vcode); n >= 0) {
-        const Receiver r = nav_receiver(n);
+        const Receiver r = in.nav[n];
         if (r.ils && !invalid && !r.gs_inhibit && r.dev_test >= 495) {
             shown = r.dev_test <= 602;
             m = r.dev_test <= 548 ? 60.0 : -60.0;
@@ -315,7 +311,7 @@ void glide_slope(const Frame& f, int32_t vcode) {
             shown = r.signal != 0.0 && r.gs_available != 0.0 && !invalid;
         }
     } else if (vcode == 3) {
-        m = g_ian_vertical_dev_scaled;
+        m = in.g_ian_vertical_dev_scaled;
         shown = !invalid;
     }
     if (!shown || !std::isfinite(m)) return;
@@ -331,8 +327,8 @@ void glide_slope(const Frame& f, int32_t vcode) {
 
 // ---- Blocks ----
 
-bool dme_failed(int32_t n) { return g_dme_test_display[n] == 1 || g_dme_inop[n] != 0; }
-bool dme_blanked() { return g_dme_test_display[0] == 2 || g_dme_test_display[1] != 0; }
+bool dme_failed(const DrawInputs& in, int32_t n) { return in.g_dme_test_display[n] == 1 || in.g_dme_inop[n] != 0; }
+bool dme_blanked(const DrawInputs& in) { return in.g_dme_test_display[0] == 2 || in.g_dme_test_display[1] != 0; }
 
 const char* app_label(const Frame& f, int32_t code, int32_t vcode, char* buf, size_t size) {
     const char lr = f.fmc_right ? 'R' : 'L';
@@ -358,24 +354,25 @@ const char* app_label(const Frame& f, int32_t code, int32_t vcode, char* buf, si
 }
 
 void source_block(const Frame& f, int32_t code, int32_t vcode) {
+    const DrawInputs& in = *f.in;
     if (f.mode != kApp && f.mode != kVor) return;
     const float L = f.right;
     char buf[32];
     if (code == 3) {
-        const bool failed = g_loc_flag[f.nav_side] != 0;
+        const bool failed = in.g_loc_flag[f.nav_side] != 0;
         f.text(f.fmc_right ? "FMC R" : "FMC L", 12.6f, L + 290, 35, gfx::kAlignRightBottom, kPalGreen);
         char ident[16];
-        narrow_text(g_approach_ident, ident, sizeof ident);
+        narrow_text(in.g_approach_ident, ident, sizeof ident);
         f.text(failed ? "----" : ident, 12.6f, L + 298, 35, gfx::kAlignLeftBottom, kPalWhite);
         f.text("CRS", 9.5f, L + 298, 48, gfx::kAlignLeftBottom, kPalWhite);
-        std::snprintf(buf, sizeof buf, "%03.0f", g_ian_final_course);
+        std::snprintf(buf, sizeof buf, "%03.0f", in.g_ian_final_course);
         f.text(failed ? "----" : buf, 12.6f, L + 319, 49, gfx::kAlignLeftBottom, kPalWhite);
         char runway[16];
-        narrow_text(g_ian_runway_name, runway, sizeof runway);
+        narrow_text(in.g_ian_runway_name, runway, sizeof runway);
         std::snprintf(buf, sizeof buf, "RW%s", runway);
         f.text(failed ? "----" : buf, 9.5f, L + 298, 61, gfx::kAlignLeftBottom, kPalWhite);
         char dist[16] = "---";
-        if (!failed && g_ian_distance > 0.0) distance_text(g_ian_distance, 99.95, dist, sizeof dist);
+        if (!failed && in.g_ian_distance > 0.0) distance_text(in.g_ian_distance, 99.95, dist, sizeof dist);
         f.text(dist, 12.6f, L + 322, 62, gfx::kAlignLeftBottom, kPalWhite);
         return;
     }
@@ -384,13 +381,13 @@ void source_block(const Frame& f, int32_t code, int32_t vcode) {
     const char* label = f.mode == kVor ? (code == 1 ? "VOR 1" : "VOR 2") : app_label(f, code, vcode, buf, sizeof buf);
     f.text(label, 12.6f, L + 290, 35, gfx::kAlignRightBottom, kPalGreen);
 
-    const Receiver r = nav_receiver(n);
+    const Receiver r = in.nav[n];
     const bool app = f.mode == kApp, gls_code = code == 4 || code == 5;
     char freq[16], gls[16], line[32];
     du_nav_freq_text(r.freq, freq, sizeof freq);
-    narrow_text(g_gls_channel[n], gls, sizeof gls);
+    narrow_text(in.g_gls_channel[n], gls, sizeof gls);
     const bool dashed = (!app && (r.ils || !r.receiving() || r.localizer_bit())) || (app && !r.localizer_bit());
-    if (app && r.ils && (r.ident[0] == '\0' || g_loc_flag[f.nav_side]))
+    if (app && r.ils && (r.ident[0] == '\0' || in.g_loc_flag[f.nav_side]))
         std::snprintf(line, sizeof line, "%s", gls_code ? gls : freq);
     else if (dashed)
         std::snprintf(line, sizeof line, "------");
@@ -402,42 +399,44 @@ void source_block(const Frame& f, int32_t code, int32_t vcode) {
     f.text("CRS", 9.5f, L + 298, 48, gfx::kAlignLeftBottom, kPalWhite);
     std::snprintf(buf, sizeof buf, "%03d", r.course);
     f.text(buf, 12.6f, L + 319, 49, gfx::kAlignLeftBottom, kPalWhite);
-    if (dme_failed(n)) {
+    if (dme_failed(in, n)) {
         f.flag(L + 298, 48, 41, 16, n == 0 ? "DME 1" : "DME 2", 12.6f, L + 319, 57);
         return;
     }
     f.text("DME", 9.5f, L + 298, 61, gfx::kAlignLeftBottom, kPalWhite);
     char dist[16] = "---";
-    const bool blank = dme_blanked() || dashed || (app && r.ils && r.ident[0] == '\0') || !r.dme_bit() ||
-                       g_dme_inop[n] != 0;
-    if (!blank) distance_text(tok(n == 0 ? kTokDme1Distance : kTokDme2Distance), 99.95, dist, sizeof dist);
+    const bool blank = dme_blanked(in) || dashed || (app && r.ils && r.ident[0] == '\0') || !r.dme_bit() ||
+                       in.g_dme_inop[n] != 0;
+    if (!blank) distance_text(in.tok(n == 0 ? kTokDme1Distance : kTokDme2Distance), 99.95, dist, sizeof dist);
     f.text(dist, 12.6f, L + 322, 62, gfx::kAlignLeftBottom, kPalWhite);
 }
 
 void symbol_flags(const Frame& f, int32_t vcode) {
+    const DrawInputs& in = *f.in;
     if ((f.mode != kApp && f.mode != kVor) || f.centred) return;
     const float cx = f.cx, cy = f.cy, L = f.right, v = f.vsd_shift;
-    if (f.mode == kApp && g_loc_flag[f.nav_side])
-        f.flag(cx - 15, cy + 30, 29, 17, g_loc_source[f.nav_side] == 2 ? "FAC" : "LOC", 12.6f, cx, cy + 40);
+    if (f.mode == kApp && in.g_loc_flag[f.nav_side])
+        f.flag(cx - 15, cy + 30, 29, 17, in.g_loc_source[f.nav_side] == 2 ? "FAC" : "LOC", 12.6f, cx, cy + 40);
     if (f.mode == kVor) {
-        const Receiver p = nav_receiver(pilot_receiver(f));
+        const Receiver p = in.nav[pilot_receiver(f)];
         if (p.status == 0 || p.timer >= 703) f.flag(cx - 21, cy + 30, 41, 17, p.n == 0 ? "VOR 1" : "VOR 2", 12.6f, cx, cy + 40);
     }
-    if (f.mode == kApp && vcode != 0 && g_gs_flag[f.nav_side]) {
+    if (f.mode == kApp && vcode != 0 && in.g_gs_flag[f.nav_side]) {
         f.fill_rect(kPalBackground, L + 315, v + 349, 15, 44);
         f.rect(kPalAmber, L + 315, v + 349, 15, 44);
         f.text("G", 12.6f, L + 323, v + 359, gfx::kAlignCentre, kPalAmber);
         f.text("/", 12.6f, L + 323, v + 372, gfx::kAlignCentre, kPalAmber);
-        f.text(g_gs_source[f.nav_side] == 2 ? "P" : "S", 12.6f, L + 323, v + 385, gfx::kAlignCentre, kPalAmber);
+        f.text(in.g_gs_source[f.nav_side] == 2 ? "P" : "S", 12.6f, L + 323, v + 385, gfx::kAlignCentre, kPalAmber);
     }
 }
 
 void waypoint_block(const Frame& f) {
+    const DrawInputs& in = *f.in;
     if (f.mode != kMap && f.mode != kPlan) return;
     const float L = f.right;
-    const FlightPlanLeg* leg = active_waypoint();
-    LatLon pos = g_position;
-    const bool shown = !g_fmc_failed[f.fmc_right ? 1 : 0] && leg && latlon_valid(&pos);
+    const ActiveWaypoint* leg = in.active.shown ? &in.active : nullptr;
+    LatLon pos = in.g_position;
+    const bool shown = !in.g_fmc_failed[f.fmc_right ? 1 : 0] && leg && latlon_valid(&pos);
     char time[16] = "------", dist[16] = "---";
     if (shown) {
         char name[16];
@@ -445,7 +444,7 @@ void waypoint_block(const Frame& f) {
         f.text(name, 12.6f, L + 343, 35, gfx::kAlignRightBottom, kPalMagenta);
         if (leg->pred_time >= 0) {
             // Whole days off, as the route's labels: 86400 reads "2400", a later time never three-digit hours.
-            const int64_t s = route_clock_seconds(int64_t{leg->pred_time} + route_utc_now());
+            const int64_t s = route_clock_seconds(int64_t{leg->pred_time} + in.utc_now);
             std::snprintf(time, sizeof time, "%02d%02d.%d", int(s / 3600), int(s / 60 % 60), int(s % 60 / 6));
         }
         const LatLon wpt{leg->lat, leg->lon};
@@ -458,14 +457,15 @@ void waypoint_block(const Frame& f) {
 }
 
 void corner_block(const Frame& f, int32_t pointer) {
-    const uint8_t choice = (pointer == 1 ? g_efis_vor_adf_l : g_efis_vor_adf_r)[f.panel];
+    const DrawInputs& in = *f.in;
+    const uint8_t choice = (pointer == 1 ? in.g_efis_vor_adf_l : in.g_efis_vor_adf_r)[f.panel];
     const float ox = pointer == 1 ? f.x0 : f.right + 291, v = f.vsd_shift;
     char line[32];
     if (choice == kPointerVor) {
         f.fill_rect(kPalBackground, ox + 5, v + 480, 51, 38);
-        const uint8_t sw = VHF_NAV_Switch_Status;
+        const uint8_t sw = in.VHF_NAV_Switch_Status;
         const int32_t n = pointer == 1 ? (sw == 2 ? 1 : 0) : (sw == 0 ? 0 : 1);
-        const Receiver r = nav_receiver(n);
+        const Receiver r = in.nav[n];
         const char* name = n == 0 ? "VOR 1" : "VOR 2";
         if (!r.available()) {
             f.flag(ox + 10, v + 486, 37, 14, name, 10.8f, ox + 29, v + 494);
@@ -474,31 +474,28 @@ void corner_block(const Frame& f, int32_t pointer) {
             du_vor_block_text(r.ils, r.signal, r.ident, r.freq, line, sizeof line);
             f.text(line, 10.8f, ox + 8, v + 506, gfx::kAlignLeftBottom, kPalGreen);
         }
-        if (dme_failed(n)) {
+        if (dme_failed(in, n)) {
             f.flag(ox + 10, v + 505, 37, 14, n == 0 ? "DME 1" : "DME 2", 10.8f, ox + 29, v + 513);
             return;
         }
         f.text("DME", 9.5f, ox + 8, v + 518, gfx::kAlignLeftBottom, kPalGreen);
         char dist[16] = "---";
-        if (!(dme_blanked() || !r.dme_bit() || r.ils || g_dme_inop[n]))
-            distance_text(tok(n == 0 ? kTokDme1Distance : kTokDme2Distance), 99.95, dist, sizeof dist);
+        if (!(dme_blanked(in) || !r.dme_bit() || r.ils || in.g_dme_inop[n]))
+            distance_text(in.tok(n == 0 ? kTokDme1Distance : kTokDme2Distance), 99.95, dist, sizeof dist);
         f.text(dist, 10.8f, ox + 51, v + 519, gfx::kAlignRightBottom, kPalGreen);
     } else if (choice == kPointerAdf) {
         const int32_t n = pointer - 1;
         const char* name = n == 0 ? "ADF 1" : "ADF 2";
         f.fill_rect(kPalBackground, ox + 5, v + 480, 47, 26);
-        if (g_adf_status[n] == 0 || (!g_adf_status_flag[n] && g_adf_test_timer[n] > 720)) {
+        if (in.g_adf_status[n] == 0 || (!in.g_adf_status_flag[n] && in.g_adf_test_timer[n] > 720)) {
             f.flag(ox + 10, v + 486, 37, 14, name, 10.8f, ox + 29, v + 494);
             return;
         }
         f.text(name, 10.8f, ox + 8, v + 494, gfx::kAlignLeftBottom, kPalCyan);
-        char ident[16];
-        double signal = 0.0;
-        du_adf_ident(n, ident, sizeof ident, &signal);
-        if (signal != 0.0 && ident[0])
-            std::snprintf(line, sizeof line, "%s", ident);
+        if (in.adf_signal[n] != 0.0 && in.adf_ident[n][0])
+            std::snprintf(line, sizeof line, "%s", in.adf_ident[n]);
         else
-            du_adf_freq_text(n, line, sizeof line);
+            std::snprintf(line, sizeof line, "%s", in.adf_freq[n]);
         f.text(line, 10.8f, ox + 8, v + 506, gfx::kAlignLeftBottom, kPalCyan);
     }
 }

@@ -11,6 +11,7 @@
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/efis_selections.h"
 #include "displays/map_geometry.h"
+#include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_frame.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/route_markers.h"
@@ -470,14 +471,25 @@ void route_scene_draw(DuDrawKit& kit, const std::vector<RouteItem>& scene, const
     }
 }
 
-void draw_route(Frame& f) {
-    const bool gate = !g_fmc_failed[f.fmc_right ? 1 : 0] && (f.mode == kMap || f.mode == kPlan) &&
-                      f.irs_mode == kNavigating && f.adiru != 2;
-    if (!gate) return;
+namespace {
+
+bool route_shown(const Frame& f, const uint8_t (&fmc_failed)[2]) {
+    return !fmc_failed[f.fmc_right ? 1 : 0] && (f.mode == kMap || f.mode == kPlan) && f.irs_mode == kNavigating &&
+           f.adiru != 2;
+}
+
+}  // namespace
+
+void collect_route(const Frame& f, std::vector<RouteItem>* scene) {
+    scene->clear();
+    if (!route_shown(f, g_fmc_failed)) return;
     const RouteView view{f.unit, f.panel, f.irs, f.half, f.format, true, true, false, 0.0f};
-    static thread_local std::vector<RouteItem> scene;
-    route_scene_collect(view, kNdRouteLook, &scene);
-    route_scene_draw(*f.kit, scene, kNdRouteLook);
+    route_scene_collect(view, kNdRouteLook, scene);
+}
+
+void draw_route(Frame& f) {
+    if (!route_shown(f, f.in->g_fmc_failed)) return;
+    route_scene_draw(*f.kit, f.in->route, kNdRouteLook);
 }
 
 }  // namespace nd

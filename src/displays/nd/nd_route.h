@@ -57,7 +57,8 @@ int64_t route_utc_now();
 void route_scene_collect(const RouteView& view, const RouteLook& look, std::vector<RouteItem>* scene);
 void route_scene_draw(DuDrawKit& kit, const std::vector<RouteItem>& scene, const RouteLook& look);
 
-// The ND's step.
+// The ND's step: the scene gathered under the state lock with the call's copy, then drawn from the copy.
+void collect_route(const Frame& f, std::vector<RouteItem>* scene);
 void draw_route(Frame& f);
 
 }  // namespace nd

@@ -8,6 +8,7 @@
 #include "controls/panel_switches.h"
 #include "displays/du_radio_texts.h"
 #include "displays/map_geometry.h"
+#include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_map.h"
 #include "fmc/core/fmc_cdu.h"
 #include "sim/sim_mirror.h"
@@ -31,16 +32,15 @@ struct Tuned {
     char ident[16];   // filled only while the receiver receives the station
 };
 
-Tuned tuned_station(int32_t side) {
+Tuned tuned_station(const DrawInputs& in, int32_t side) {
     Tuned t{};
-    const int32_t n = map_receiver(side);
+    const int32_t n = map_receiver(in, side);
     // Failed or without power: nothing is tuned on this side.
-    if (g_vor_status[n] == 0 || g_vor_status[n] == 1) return t;
-    du_nav_freq_text(du_token_word(tok(n == 0 ? kTokNav1Frequency : kTokNav2Frequency)), t.freq, sizeof t.freq);
-    const double signal = tok(n == 0 ? kTokNav1Signal : kTokNav2Signal);
-    if (signal != 0.0 && g_vor_status[n] == 3 && g_vor_test_timer[n] < 1) {
-        const TokenVar* ident = token_record(n == 0 ? kTokNav1Ident : kTokNav2Ident);
-        narrow_text(ident ? ident->value.s : nullptr, t.ident, sizeof t.ident);
+    if (in.g_vor_status[n] == 0 || in.g_vor_status[n] == 1) return t;
+    du_nav_freq_text(du_token_word(in.tok(n == 0 ? kTokNav1Frequency : kTokNav2Frequency)), t.freq, sizeof t.freq);
+    const double signal = in.tok(n == 0 ? kTokNav1Signal : kTokNav2Signal);
+    if (signal != 0.0 && in.g_vor_status[n] == 3 && in.g_vor_test_timer[n] < 1) {
+        std::memcpy(t.ident, in.nav[n].ident, sizeof t.ident);
     }
     return t;
 }
@@ -61,8 +61,9 @@ bool selected(int32_t panel, uint8_t captain, uint8_t first_officer) {
 }
 
 bool map_unavailable(const Frame& f) {
-    LatLon pos = g_position;
-    return f.irs_mode != kNavigating || !latlon_valid(&pos) || f.adiru == 2 || g_fmc_failed[f.fmc_right ? 1 : 0];
+    const DrawInputs& in = *f.in;
+    LatLon pos = in.g_position;
+    return f.irs_mode != kNavigating || !latlon_valid(&pos) || f.adiru == 2 || in.g_fmc_failed[f.fmc_right ? 1 : 0];
 }
 
 void map_flag(const Frame& f) {
@@ -76,22 +77,22 @@ void map_flag(const Frame& f) {
 
 class SymbolPass {
 public:
-    SymbolPass(Frame& f) : f_(f) {
-        for (int side = 0; side < 2; ++side) tuned_[side] = tuned_station(side);
-        sta_ = selected(f.panel, EFIS_1_ND_STA, EFIS_2_ND_STA);
+    SymbolPass(Frame& f) : f_(f), in(*f.in) {
+        for (int side = 0; side < 2; ++side) tuned_[side] = tuned_station(in, side);
+        sta_ = selected(f.panel, in.EFIS_1_ND_STA, in.EFIS_2_ND_STA);
         reach_lat_ = map_reach_degrees();
     }
 
-    void navaids(const NdList<NavaidRecord>& list, bool low) {
+    void navaids(const ListCopy<NavaidRecord>& list, bool low) {
         const int32_t n = bounded(list.count);
         for (int32_t i = 0; i < n; ++i) navaid(list.entries[i], low);
     }
 
     void waypoints() {
-        if (!selected(f_.panel, EFIS_1_ND_WPT, EFIS_2_ND_WPT) || f_.range > 6 || limit_hit()) return;
-        const int32_t fixes = bounded(g_nd_fixes.count);
-        for (int32_t i = 0; i < fixes && !limit_hit(); ++i) waypoint(g_nd_fixes.entries[i].ident, g_nd_fixes.entries[i].position);
-        for (const NdList<NavaidRecord>* list : {&g_nd_far_navaids, &g_nd_near_navaids}) {
+        if (!selected(f_.panel, in.EFIS_1_ND_WPT, in.EFIS_2_ND_WPT) || f_.range > 6 || limit_hit()) return;
+        const int32_t fixes = bounded(in.fixes.count);
+        for (int32_t i = 0; i < fixes && !limit_hit(); ++i) waypoint(in.fixes.entries[i].ident, in.fixes.entries[i].position);
+        for (const ListCopy<NavaidRecord>* list : {&in.far_navaids, &in.near_navaids}) {
             const int32_t n = bounded(list->count);
             for (int32_t i = 0; i < n && !limit_hit(); ++i) {
                 const NavaidRecord& e = list->entries[i];
@@ -101,10 +102,10 @@ public:
     }
 
     void airports() {
-        if (!selected(f_.panel, EFIS_1_ND_ARPT, EFIS_2_ND_ARPT)) return;
-        const int32_t n = bounded(g_nd_airports.count);
+        if (!selected(f_.panel, in.EFIS_1_ND_ARPT, in.EFIS_2_ND_ARPT)) return;
+        const int32_t n = bounded(in.airports.count);
         for (int32_t i = 0; i < n && !limit_hit(); ++i) {
-            const AirportRecord& a = g_nd_airports.entries[i];
+            const AirportRecord& a = in.airports.entries[i];
             MapPoint p;
             if (!visible(a.position, &p)) continue;
             const float x = float(p.x), y = float(p.y);
@@ -125,10 +126,10 @@ private:
     // In MAP the map centres on the aircraft: a point farther north or south than the window's farthest corner
     // is off the map (the distance is never shorter than the difference in latitude), without projecting it.
     double map_reach_degrees() {
-        centre_ = g_position;
+        centre_ = in.g_position;
         if (f_.mode != kMap || !latlon_valid(&centre_)) return 1e9;
-        const MapPoint c = nd_project_position_plan(f_.unit, f_.panel, f_.half, f_.format, centre_);
-        const double per_nm = nd_nm_to_pixels(f_.unit, 1.0, f_.panel, f_.format);
+        const MapPoint c = map_view_project_plan(in.view, centre_);
+        const double per_nm = map_view_nm_to_pixels(in.view, 1.0);
         if (!std::isfinite(c.x) || !std::isfinite(c.y) || !(per_nm > 0.0)) return 1e9;
         const double left = f_.format == 5 ? f_.x0 - 10.0 : -10.0, right = f_.format == 5 ? f_.x0 + 360.0 : 710.0;
         const double dx = std::fmax(std::fabs(left - c.x), std::fabs(right - c.x));
@@ -139,7 +140,7 @@ private:
 
     bool visible(LatLon position, MapPoint* p) const {
         if (!latlon_valid(&position) || surely_off_map(position)) return false;
-        *p = nd_project_position_plan(f_.unit, f_.panel, f_.half, f_.format, position);
+        *p = map_view_project_plan(in.view, position);
         return in_map_window(f_, *p);
     }
 
@@ -171,7 +172,7 @@ private:
         MapPoint p{};
         // The station counts as found off the map too: its VOR lines still reach the aircraft.
         if (found) {
-            p = nd_project_position_plan(f_.unit, f_.panel, f_.half, f_.format, e.position);
+            p = map_view_project_plan(in.view, e.position);
             stations.found[side] = true;
             stations.point[side] = p;
         }
@@ -207,6 +208,7 @@ private:
     }
 
     Frame& f_;
+    const DrawInputs& in;
     Tuned tuned_[2];
     bool sta_;
     LatLon centre_{};
@@ -215,9 +217,10 @@ private:
 };
 
 void tcas_range_ring(const Frame& f) {
-    if (!g_options.TCASRangeRing || f.range > 7 || f.irs_mode != kNavigating || !f.map_or_expanded()) return;
-    if (!selected(f.panel, EFIS_1_TFC, EFIS_2_TFC)) return;
-    const double r = nd_nm_to_pixels(f.unit, 3.0, f.panel, f.format);
+    const DrawInputs& in = *f.in;
+    if (!in.g_options.TCASRangeRing || f.range > 7 || f.irs_mode != kNavigating || !f.map_or_expanded()) return;
+    if (!selected(f.panel, in.EFIS_1_TFC, in.EFIS_2_TFC)) return;
+    const double r = map_view_nm_to_pixels(in.view, 3.0);
     if (!std::isfinite(r)) return;
     for (int k = 0; k < 12; ++k) {
         const gfx::PointF p = f.at(r, 30.0 * k);
@@ -232,8 +235,8 @@ void tcas_range_ring(const Frame& f) {
 
 }  // namespace
 
-int32_t map_receiver(int32_t side) {
-    const uint8_t sw = VHF_NAV_Switch_Status;
+int32_t map_receiver(const DrawInputs& in, int32_t side) {
+    const uint8_t sw = in.VHF_NAV_Switch_Status;
     return side == 0 ? (sw == 2 ? 1 : 0) : (sw == 0 ? 0 : 1);
 }
 
@@ -271,12 +274,13 @@ void turned_text(const Frame& f, const char* s, float x, float y, double angle, 
 }
 
 MapStations draw_map_symbols(Frame& f) {
+    const DrawInputs& in = *f.in;
     SymbolPass pass(f);
     if (map_unavailable(f)) {
         map_flag(f);
     } else if (f.mode == kMap || f.mode == kPlan) {
-        pass.navaids(g_nd_far_navaids, false);
-        pass.navaids(g_nd_near_navaids, true);
+        pass.navaids(in.far_navaids, false);
+        pass.navaids(in.near_navaids, true);
         pass.waypoints();
         if (!pass.limit_hit()) pass.airports();
     }

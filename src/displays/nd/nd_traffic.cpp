@@ -8,6 +8,7 @@
 #include "controls/mcp/efis_panel.h"
 #include "controls/radios/transponder_panel.h"
 #include "displays/nd/nd_inputs.h"
+#include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_map.h"
 #include "sim/sim_mirror.h"
 #include "sim/token_ids.h"
@@ -42,14 +43,14 @@ bool finite_target(const TrafficTarget& t) {
 }
 
 // Below the aircraft with the gear down: listed as text instead of drawn, except the test target.
-bool suppressed(const TrafficTarget& t, double own) {
+bool suppressed(const DrawInputs& in, const TrafficTarget& t, double own) {
     static const char kTestTarget[8] = {'I', 'F', 'R', '6', '0', '0', '0', '\0'};
-    return g_gear_pos_nose > 10.0 && own > double(t.altitude) && std::memcmp(t.callsign, kTestTarget, 8) != 0;
+    return in.g_gear_pos_nose > 10.0 && own > double(t.altitude) && std::memcmp(t.callsign, kTestTarget, 8) != 0;
 }
 
-bool in_window(double d) {
-    if (g_options.ND_AllTCAS) return true;
-    switch (Transponder_TCAS_Airspace_Selector_Status) {
+bool in_window(const DrawInputs& in, double d) {
+    if (in.g_options.ND_AllTCAS) return true;
+    switch (in.Transponder_TCAS_Airspace_Selector_Status) {
         case 0: return d >= -2700.0 && d <= 8700.0;
         case 1: return d >= -2700.0 && d <= 2700.0;
         case 2: return d >= -8700.0 && d <= 2700.0;
@@ -59,10 +60,10 @@ bool in_window(double d) {
 
 // The targets in list order; a damaged list (a loop, or more than the table holds) ends the walk.
 template <typename Visit>
-void each_target(Visit visit) {
+void each_target(const DrawInputs& in, Visit visit) {
     int32_t n = 0;
-    for (const TrafficTarget* t = g_traffic; t && n < kTrafficMaxTargets; t = t->next, ++n)
-        if (finite_target(*t)) visit(*t);
+    for (; n < in.traffic_count; ++n)
+        if (finite_target(in.traffic[n])) visit(in.traffic[n]);
 }
 
 void vertical_arrow(const Frame& f, int32_t entry, double vs, float x, float top, float bottom, float half) {
@@ -74,22 +75,24 @@ void vertical_arrow(const Frame& f, int32_t entry, double vs, float x, float top
 }
 
 void traffic_flag(const Frame& f, float base) {
-    if (g_tcas_failed) return;
+    const DrawInputs& in = *f.in;
+    if (in.g_tcas_failed) return;
     int32_t entry = -1;
-    if (g_tcas_alert_level == 4 || g_tcas_test_timer >= 0) entry = kPalRed;
-    else if (g_tcas_alert_level == 3) entry = kPalAmber;
+    if (in.g_tcas_alert_level == 4 || in.g_tcas_test_timer >= 0) entry = kPalRed;
+    else if (in.g_tcas_alert_level == 3) entry = kPalAmber;
     if (entry < 0) return;
     f.fill_rect(kPalBackground, base + 301, 218, 43, 13);
     f.text("TRAFFIC", 10.8f, base + 345, 220, gfx::kAlignRightTop, entry);
 }
 
 void advisory_list(const Frame& f, float base, double own) {
-    LatLon pos = g_position;
+    const DrawInputs& in = *f.in;
+    LatLon pos = in.g_position;
     int32_t row = 0;
     for (const int32_t cls : {int32_t(kTrafficResolution), int32_t(kTrafficAdvisory)}) {
-        if (cls == kTrafficResolution && g_tcas_low_alt) continue;
-        each_target([&](const TrafficTarget& t) {
-            if (t.threat_class != cls || !suppressed(t, own)) return;
+        if (cls == kTrafficResolution && in.g_tcas_low_alt) continue;
+        each_target(in, [&](const TrafficTarget& t) {
+            if (t.threat_class != cls || !suppressed(in, t, own)) return;
             LatLon at{t.latitude, t.longitude};
             const double nm = latlon_valid(&pos) ? gc_distance_nm(&pos, &at) : 0.0;
             char tag[8], text[32];
@@ -135,14 +138,15 @@ void symbol(const Frame& f, const TrafficTarget& t, double own, float x, float y
 }
 
 void symbols(const Frame& f, float base, double own) {
-    const uint8_t xpdr = Transponder_Selector_Status == 1 ? 1 : 0;
-    if (g_tcas_mode == 0 || g_xpdr_failed[xpdr]) return;
-    const bool all = (f.panel == 0 ? EFIS_1_TFC : EFIS_2_TFC) != 0;
-    each_target([&](const TrafficTarget& t) {
-        if (!in_window(double(t.altitude) - own)) return;
+    const DrawInputs& in = *f.in;
+    const uint8_t xpdr = in.Transponder_Selector_Status == 1 ? 1 : 0;
+    if (in.g_tcas_mode == 0 || in.g_xpdr_failed[xpdr]) return;
+    const bool all = (f.panel == 0 ? in.EFIS_1_TFC : in.EFIS_2_TFC) != 0;
+    each_target(in, [&](const TrafficTarget& t) {
+        if (!in_window(in, double(t.altitude) - own)) return;
         const int32_t cls = t.threat_class;
         if (!all && (cls == kTrafficOther || cls == kTrafficProximate)) return;
-        const MapPoint p = nd_project_position_plan(f.unit, f.panel, f.half, f.format, LatLon{t.latitude, t.longitude});
+        const MapPoint p = map_view_project_plan(in.view, LatLon{t.latitude, t.longitude});
         if (!in_map_window(f, p)) {
             if (cls == kTrafficAdvisory || cls == kTrafficResolution) {
                 f.fill_rect(kPalBackground, base + 286, 204, 58, 13);
@@ -150,7 +154,7 @@ void symbols(const Frame& f, float base, double own) {
             }
             return;
         }
-        if (suppressed(t, own)) return;
+        if (suppressed(in, t, own)) return;
         symbol(f, t, own, float(p.x), float(p.y));
     });
 }
@@ -158,13 +162,14 @@ void symbols(const Frame& f, float base, double own) {
 }  // namespace
 
 void draw_traffic(Frame& f) {
+    const DrawInputs& in = *f.in;
     const float base = f.format == 4 ? 350.0f : f.x0;
     traffic_flag(f, base);
-    if (g_tcas_test_timer >= 0) return;
-    if (!g_traffic || !f.map_or_expanded() || g_irs_state[0] != 6) return;
-    const double own = tok(kTokAltitude);
+    if (in.g_tcas_test_timer >= 0) return;
+    if (in.traffic_count == 0 || !f.map_or_expanded() || in.g_irs_state[0] != 6) return;
+    const double own = in.tok(kTokAltitude);
     if (!std::isfinite(own)) return;
-    if (!g_tcas_failed) advisory_list(f, base, own);
+    if (!in.g_tcas_failed) advisory_list(f, base, own);
     symbols(f, base, own);
 }
 

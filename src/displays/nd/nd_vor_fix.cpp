@@ -10,6 +10,7 @@
 #include "base/units.h"
 #include "controls/radios/nav_panel.h"
 #include "displays/du_radio_texts.h"
+#include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_map.h"
 #include "displays/nd/nd_map_inputs.h"
 #include "sim/magvar.h"
@@ -48,16 +49,16 @@ void line_label(const Frame& f, const char* s, MapPoint at, double a, bool forwa
 }
 
 void vor_side(const Frame& f, const gfx::Pen dashed, int32_t side, MapPoint station, MapPoint aircraft) {
-    const int32_t n = map_receiver(side);
-    if (g_vor_status[n] != 3) return;
+    const DrawInputs& in = *f.in;
+    const int32_t n = map_receiver(in, side);
+    if (in.g_vor_status[n] != 3) return;
     const bool one = n == 0;
-    const uint32_t freq = du_token_word(tok(one ? kTokNav1Frequency : kTokNav2Frequency));
-    if (nav_freq_valid(freq, n)) return;   // a localizer has no VOR lines
-    const double radial_units = tok(one ? kTokVor1Radial : kTokVor2Radial);
-    if (tok(one ? kTokNav1Signal : kTokNav2Signal) != 0.0 && std::isfinite(radial_units)) {
+    if (in.nav_ils[n]) return;   // a localizer has no VOR lines
+    const double radial_units = in.tok(one ? kTokVor1Radial : kTokVor2Radial);
+    if (in.tok(one ? kTokNav1Signal : kTokNav2Signal) != 0.0 && std::isfinite(radial_units)) {
         const double m = normalise_360(radial_units * 360.0 / 65536.0);
         const double a = normalise_360(m - f.map_heading);
-        if ((f.panel == 0 ? EFIS_1_ND_POS : EFIS_2_ND_POS) != 0) {
+        if ((f.panel == 0 ? in.EFIS_1_ND_POS : in.EFIS_2_ND_POS) != 0) {
             f.line(kPalGreen, float(aircraft.x), float(aircraft.y), float(station.x), float(station.y));
             char text[16];
             std::snprintf(text, sizeof text, "R-%03.0f", m);
@@ -66,16 +67,16 @@ void vor_side(const Frame& f, const gfx::Pen dashed, int32_t side, MapPoint stat
                         -1, right ? gfx::kAlignRightBottom : gfx::kAlignLeftBottom, kPalGreen);
         }
     }
-    if (!(one ? g_nav1_course_line : g_nav2_course_line)) return;
-    const double course_raw = tok(one ? kTokNav1Course : kTokNav2Course);
-    const double var = tok(one ? kTokVor1Var : kTokVor2Var);
+    if (!(one ? in.g_nav1_course_line : in.g_nav2_course_line)) return;
+    const double course_raw = in.tok(one ? kTokNav1Course : kTokNav2Course);
+    const double var = in.tok(one ? kTokVor1Var : kTokVor2Var);
     if (!std::isfinite(course_raw) || !std::isfinite(var) || std::fabs(course_raw) > 1e6) return;
     const double course = double(int32_t(course_raw));
-    LatLon at{g_vor_latlon[n][0], g_vor_latlon[n][1]};
+    LatLon at{in.g_vor_latlon[n][0], in.g_vor_latlon[n][1]};
     const double local = latlon_valid(&at) ? magvar_at(&at) : 0.0;
     const double g = normalise_360(course - (var - local));
     const double a = normalise_360(g - f.map_heading);
-    const double length = nd_nm_to_pixels(f.unit, 2.0 * nd_range_nm(f.panel, 1, 0), f.panel, f.format);
+    const double length = map_view_nm_to_pixels(in.view, 2.0 * in.vor_line_range_nm);
     if (!std::isfinite(length)) return;
     const double ahead = std::clamp(length, 400.0, 1000.0), behind = std::clamp(length, 400.0, 2500.0);
     char text[16];
@@ -90,7 +91,8 @@ void vor_side(const Frame& f, const gfx::Pen dashed, int32_t side, MapPoint stat
 }
 
 bool position_usable(const Frame& f) {
-    LatLon pos = g_position;
+    const DrawInputs& in = *f.in;
+    LatLon pos = in.g_position;
     return latlon_valid(&pos) && f.irs_mode == kNavigating && f.adiru != 2;
 }
 
@@ -104,7 +106,7 @@ void radial_label(const Frame& f, double radial, MapPoint p, MapPoint q) {
                 kPalGreen);
 }
 
-MapPoint project(const Frame& f, LatLon p) { return nd_project_position_plan(f.unit, f.panel, f.half, f.format, p); }
+MapPoint project(const Frame& f, LatLon p) { return map_view_project_plan(f.in->view, p); }
 
 void fix_symbol(const Frame& f, const FixInfoRecord& r, float x, float y) {
     gfx::draw_ellipse(f.g, f.kit->pen(kPalGreen), x - 13, y - 13, 26, 26);
@@ -127,7 +129,8 @@ void fix_symbol(const Frame& f, const FixInfoRecord& r, float x, float y) {
 }
 
 void fix_page(const Frame& f, const gfx::Pen dashed, int32_t page) {
-    const FixInfoRecord& r = g_fix_info[page];
+    const DrawInputs& in = *f.in;
+    const FixInfoRecord& r = in.g_fix_info[page];
     LatLon fix = r.position;
     if (!r.ident[0] || !latlon_valid(&fix)) return;
     const MapPoint F = project(f, fix);
@@ -137,7 +140,7 @@ void fix_page(const Frame& f, const gfx::Pen dashed, int32_t page) {
     const double variation = magvar_at(&fix);
     for (const FixCrossing& e : r.entries) {
         if (e.distance > 0.0 && e.distance_entered == 1) {
-            const double radius = nd_nm_to_pixels(f.unit, e.distance, f.panel, f.format);
+            const double radius = map_view_nm_to_pixels(in.view, e.distance);
             if (std::isfinite(radius) && radius < 1e5) {
                 const float rr = float(radius);
                 gfx::draw_ellipse(f.g, dashed, x - rr, y - rr, 2 * rr, 2 * rr);
@@ -156,8 +159,8 @@ void fix_page(const Frame& f, const gfx::Pen dashed, int32_t page) {
         }
     }
     const FixCrossing& line = r.abeam;
-    if (line.radial != -1.0 && line.distance > 0.01 && g_fix_abeam_shown[page] == 1 &&
-        g_fix_abeam_delay[page] <= 0) {
+    if (line.radial != -1.0 && line.distance > 0.01 && in.g_fix_abeam_shown[page] == 1 &&
+        in.g_fix_abeam_delay[page] <= 0) {
         const MapPoint Q = project(f, gc_destination(&fix, line.radial - variation, line.distance));
         if (std::isfinite(Q.x) && std::isfinite(Q.y)) {
             gfx::draw_line(f.g, dashed, x, y, float(Q.x), float(Q.y));
@@ -169,17 +172,19 @@ void fix_page(const Frame& f, const gfx::Pen dashed, int32_t page) {
 }  // namespace
 
 void draw_vor_lines(Frame& f, const MapStations& s) {
+    const DrawInputs& in = *f.in;
     if (f.mode != kMap || !position_usable(f)) return;
-    const MapPoint aircraft = nd_project_position(f.unit, f.panel, f.half, f.format, g_position);
+    const MapPoint aircraft = map_view_project(in.view, in.g_position);
     DashedPen dashed(f, kPalGreen, 5, 5);
     for (int32_t side = 0; side < 2; ++side)
         if (s.found[side]) vor_side(f, dashed.get(), side, s.point[side], aircraft);
 }
 
 void draw_fix_info(Frame& f) {
+    const DrawInputs& in = *f.in;
     if ((f.mode != kMap && f.mode != kPlan) || !position_usable(f)) return;
     DashedPen dashed(f, kPalGreen, 5, 5);
-    const int32_t pages = g_options.STDfix ? 2 : kFixInfoRecords;
+    const int32_t pages = in.g_options.STDfix ? 2 : kFixInfoRecords;
     for (int32_t page = 0; page < pages; ++page) fix_page(f, dashed.get(), page);
 }
 

@@ -9,6 +9,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/transponder_panel.h"
 #include "displays/pfd/pfd_elements.h"
+#include "displays/pfd/pfd_inputs.h"
 #include "sim/altimeter_mirror.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
@@ -30,10 +31,10 @@ struct Tape {
     float y(double h) const { return static_cast<float>(pfd_altitude_tape_y(h, p.altitude, k.y0)); }
 };
 
-bool panel_ok(const PfdSources& p) { return g_efis_panel_ok[p.s1] != 0; }
-bool mtrs(const PfdSources& p) { return (p.s1 == 0 ? EFIS_1_MTRS : EFIS_2_MTRS) != 0; }
-bool baro_mins_set(const PfdSources& p) { return g_efis_baro_mins_shown[p.s1] != 0; }
-bool radio_mins_set(const PfdSources& p) { return g_efis_radio_mins_shown[p.s1] != 0; }
+bool panel_ok(const PfdInputs& in, const PfdSources& p) { return in.g_efis_panel_ok[p.s1] != 0; }
+bool mtrs(const PfdInputs& in, const PfdSources& p) { return (p.s1 == 0 ? in.EFIS_1_MTRS : in.EFIS_2_MTRS) != 0; }
+bool baro_mins_set(const PfdInputs& in, const PfdSources& p) { return in.g_efis_baro_mins_shown[p.s1] != 0; }
+bool radio_mins_set(const PfdInputs& in, const PfdSources& p) { return in.g_efis_radio_mins_shown[p.s1] != 0; }
 
 void scale(const Tape& t) {
     PfdKit& k = t.k;
@@ -65,9 +66,10 @@ void scale(const Tape& t) {
 }
 
 void landing_altitude(const Tape& t) {
-    if (g_landing_field_elevation == -1000.0 || !std::isfinite(g_landing_field_elevation)) return;
+    const PfdInputs& in = t.k.in;
+    if (in.g_landing_field_elevation == -1000.0 || !std::isfinite(in.g_landing_field_elevation)) return;
     PfdKit& k = t.k;
-    const float x0 = k.x0, yl = t.y(g_landing_field_elevation);
+    const float x0 = k.x0, yl = t.y(in.g_landing_field_elevation);
     k.line(kPenAmber, x0 + 345, yl, x0 + 391, yl);
     k.line(kPenAmber, x0 + 345, yl + 16, x0 + 348, yl + 19);
     k.line(kPenAmber, x0 + 345, yl + 11, x0 + 353, yl + 19);
@@ -76,29 +78,31 @@ void landing_altitude(const Tape& t) {
     k.line(kPenAmber, x0 + 375, yl + 1, x0 + 390, yl + 16);
     k.line(kPenAmber, x0 + 380, yl + 1, x0 + 390, yl + 11);
     k.line(kPenAmber, x0 + 385, yl + 1, x0 + 390, yl + 6);
-    if (g_options.LandingAltitudeReferenceBar) {
-        const float y500 = t.y(g_landing_field_elevation + 500), y1000 = t.y(g_landing_field_elevation + 1000);
+    if (in.g_options.LandingAltitudeReferenceBar) {
+        const float y500 = t.y(in.g_landing_field_elevation + 500), y1000 = t.y(in.g_landing_field_elevation + 1000);
         k.line(kPenAmber, x0 + 345, yl, x0 + 345, y500);
         k.line(kPenWhite, x0 + 345, y500, x0 + 345, y1000);
     }
 }
 
 void baro_minimums_pointer(const Tape& t) {
+    const PfdInputs& in = t.k.in;
     const PfdSources& p = t.p;
-    if (!baro_mins_set(p)) return;
+    if (!baro_mins_set(in, p)) return;
     PfdKit& k = t.k;
-    const float x0 = k.x0, ym = t.y(g_efis_baro_mins[p.s1]);
-    const PfdPen pen = g_baro_mins_alert[p.s2][p.s1] ? kPenAmber : kPenGreen;
+    const float x0 = k.x0, ym = t.y(in.g_efis_baro_mins[p.s1]);
+    const PfdPen pen = in.g_baro_mins_alert[p.s2][p.s1] ? kPenAmber : kPenGreen;
     const gfx::PointF tri[3] = {{x0 + 345, ym}, {x0 + 340, ym - 5}, {x0 + 340, ym + 5}};
     k.outline(pen, tri, 3);
-    if (g_efis_mins_mode[p.s1] == 1) k.line(pen, x0 + 345, ym, x0 + 391, ym);
+    if (in.g_efis_mins_mode[p.s1] == 1) k.line(pen, x0 + 345, ym, x0 + 391, ym);
 }
 
 void selected_altitude_bug(const Tape& t) {
-    if (!g_mcp_powered) return;
+    const PfdInputs& in = t.k.in;
+    if (!in.g_mcp_powered) return;
     PfdKit& k = t.k;
     const float x0 = k.x0;
-    const float yb = static_cast<float>(std::clamp(168.0 + (t.p.altitude - g_mcp_altitude) * 0.3, 45.0, 291.0)) + k.y0;
+    const float yb = static_cast<float>(std::clamp(168.0 + (t.p.altitude - in.g_mcp_altitude) * 0.3, 45.0, 291.0)) + k.y0;
     const gfx::PointF bug[8] = {{x0 + 345, yb}, {x0 + 341, yb - 4}, {x0 + 341, yb - 17}, {x0 + 363, yb - 17},
                                 {x0 + 363, yb + 17}, {x0 + 341, yb + 17}, {x0 + 341, yb + 4}, {x0 + 345, yb}};
     k.outline(kPenMagenta, bug, 8);
@@ -114,26 +118,28 @@ void letter_flag(PfdKit& k, float x, float y, float w, float h, float tx, const 
 }
 
 void selected_altitude_readout(PfdKit& k, const PfdSources& p) {
-    if (!g_mcp_powered) return;
+    const PfdInputs& in = k.in;
+    if (!in.g_mcp_powered) return;
     const float x0 = k.x0, y0 = k.y0;
     k.fill_rect(kBrushBackground, x0 + 345, y0 + 18, 46, 20.5f);
     char s[24];
-    std::snprintf(s, sizeof s, "%03d", std::abs(g_mcp_altitude % 1000));
+    std::snprintf(s, sizeof s, "%03d", std::abs(in.g_mcp_altitude % 1000));
     k.text(s, kFont14_4, x0 + 363, y0 + 38.5f, gfx::kAlignLeftBottom, kBrushMagenta);
-    std::snprintf(s, sizeof s, "%d", g_mcp_altitude / 1000);
+    std::snprintf(s, sizeof s, "%d", in.g_mcp_altitude / 1000);
     k.text(s, kFont16_2, x0 + 368, y0 + 39, gfx::kAlignRightBottom, kBrushMagenta);
-    if (!mtrs(p)) return;
+    if (!mtrs(in, p)) return;
     k.fill_rect(kBrushBackground, x0 + 345, y0 + 3, 46, 15);
-    std::snprintf(s, sizeof s, "%.0f", std::trunc(g_mcp_altitude / kFeetPerMetre / 10.0 + 0.5) * 10.0);
+    std::snprintf(s, sizeof s, "%.0f", std::trunc(in.g_mcp_altitude / kFeetPerMetre / 10.0 + 0.5) * 10.0);
     k.text(s, kFont10_8, x0 + 380, y0 + 19, gfx::kAlignRightBottom, kBrushMagenta);
     k.text("M", kFont10_8, x0 + 379, y0 + 19, gfx::kAlignLeftBottom, kBrushCyan);
 }
 
 void minimums_readout(PfdKit& k, const PfdSources& p) {
-    const bool baro = g_efis_mins_mode[p.s1] == 1;
-    if (baro ? !baro_mins_set(p) : !radio_mins_set(p)) return;
-    const bool reached = baro ? g_baro_mins_alert[p.s2][p.s1] : g_radio_mins_alert[p.s2][p.s1];
-    const int32_t flash = baro ? g_baro_mins_alert_timer[p.s2][p.s1] : g_radio_mins_alert_timer[p.s2][p.s1];
+    const PfdInputs& in = k.in;
+    const bool baro = in.g_efis_mins_mode[p.s1] == 1;
+    if (baro ? !baro_mins_set(in, p) : !radio_mins_set(in, p)) return;
+    const bool reached = baro ? in.g_baro_mins_alert[p.s2][p.s1] : in.g_radio_mins_alert[p.s2][p.s1];
+    const int32_t flash = baro ? in.g_baro_mins_alert_timer[p.s2][p.s1] : in.g_radio_mins_alert_timer[p.s2][p.s1];
     const float x0 = k.x0, y0 = k.y0;
     PfdBrush colour = kBrushGreen;
     if (reached) {
@@ -142,7 +148,7 @@ void minimums_readout(PfdKit& k, const PfdSources& p) {
         colour = kBrushAmber;
     }
     char s[16];
-    std::snprintf(s, sizeof s, "%d", baro ? g_efis_baro_mins[p.s1] : g_efis_radio_mins[p.s1]);
+    std::snprintf(s, sizeof s, "%d", baro ? in.g_efis_baro_mins[p.s1] : in.g_efis_radio_mins[p.s1]);
     k.text(baro ? "BARO" : "RADIO", kFont9_5, x0 + 317, y0 + 286, gfx::kAlignRightBottom, colour);
     k.text(s, kFont10_8, x0 + 317, y0 + 300, gfx::kAlignRightBottom, colour);
 }
@@ -213,13 +219,14 @@ void altitude_drums(PfdKit& k, const PfdSources& p) {
 }
 
 void altitude_readout(PfdKit& k, const PfdSources& p) {
+    const PfdInputs& in = k.in;
     const float x0 = k.x0, y0 = k.y0;
     const gfx::PointF box[8] = {{x0 + 406, y0 + 151}, {x0 + 359, y0 + 151}, {x0 + 359, y0 + 161}, {x0 + 353, k.yc},
                                 {x0 + 359, y0 + 175}, {x0 + 359, y0 + 185}, {x0 + 406, y0 + 185}, {x0 + 406, y0 + 151}};
     k.fill(kBrushBackground, box, 8);
-    const int32_t alert = g_alt_alert_state[p.s3];
+    const int32_t alert = in.g_alt_alert_state[p.s3];
     if (alert == 2 || alert == 5) {
-        if (saturate_to_i32(std::trunc(g_tok_tick18.value.n)) % 12 > 5) {
+        if (saturate_to_i32(std::trunc(in.g_tok_tick18.value.n)) % 12 > 5) {
             k.outline(kPenAmberThick, box, 8);
             k.rect(kPenAmberThick, x0 + 343, y0 + 17, 50, 22.5f);
         }
@@ -232,7 +239,7 @@ void altitude_readout(PfdKit& k, const PfdSources& p) {
     k.clip_readout_window(box);
     altitude_drums(k, p);
     gfx::reset_clip(k.g);
-    if (!mtrs(p)) return;
+    if (!mtrs(in, p)) return;
     k.fill_rect(kBrushBackground, x0 + 360, y0 + 133, 43, 17);
     k.rect(kPenWhite, x0 + 360, y0 + 133, 43, 17);
     char s[24];
@@ -242,15 +249,16 @@ void altitude_readout(PfdKit& k, const PfdSources& p) {
 }
 
 void baro_setting(PfdKit& k, const PfdSources& p) {
+    const PfdInputs& in = k.in;
     const float x0 = k.x0, y0 = k.y0;
-    const bool alert = g_transition_reminder[p.s1] != 0, hpa = g_efis_baro_units[p.s1] != 0;
+    const bool alert = in.g_transition_reminder[p.s1] != 0, hpa = in.g_efis_baro_units[p.s1] != 0;
     const PfdBrush colour = alert ? kBrushAmber : kBrushGreen;
     char s[24];
-    if (g_efis_baro_std[p.s1]) {
+    if (in.g_efis_baro_std[p.s1]) {
         k.text("STD", kFont16_2, x0 + 368, y0 + 311, gfx::kAlignCentre, colour);
         if (alert) k.rect(kPenAmber, x0 + 351, y0 + 300, 32.5f, 19);
-        if (!g_efis_baro_preselect_on[p.s1]) return;
-        const double pre = g_efis_baro_preselect[p.s1];
+        if (!in.g_efis_baro_preselect_on[p.s1]) return;
+        const double pre = in.g_efis_baro_preselect[p.s1];
         if (hpa) {
             std::snprintf(s, sizeof s, "%.0f", pre / 0.02953);
             k.text(s, kFont9_5, x0 + 375, y0 + 326, gfx::kAlignRightMiddle, kBrushWhite);
@@ -263,11 +271,11 @@ void baro_setting(PfdKit& k, const PfdSources& p) {
         return;
     }
     if (hpa) {
-        std::snprintf(s, sizeof s, "%.0f", g_altimeter_mb[p.s1 + 1]);
+        std::snprintf(s, sizeof s, "%.0f", in.g_altimeter_mb[p.s1 + 1]);
         k.text(s, kFont10_8, x0 + 379, y0 + 313, gfx::kAlignRightMiddle, colour);
         k.text("HPA", kFont9_5, x0 + 378, y0 + 314, gfx::kAlignLeftMiddle, colour);
     } else {
-        std::snprintf(s, sizeof s, "%.2f", g_altimeter_inhg[p.s1 + 1]);
+        std::snprintf(s, sizeof s, "%.2f", in.g_altimeter_inhg[p.s1 + 1]);
         k.text(s, kFont10_8, x0 + 385, y0 + 313, gfx::kAlignRightMiddle, colour);
         k.text("IN", kFont9_5, x0 + 383, y0 + 314, gfx::kAlignLeftMiddle, colour);
     }
@@ -277,9 +285,10 @@ void baro_setting(PfdKit& k, const PfdSources& p) {
 // ---- Vertical speed.
 
 void vertical_speed(PfdKit& k, const PfdSources& p) {
+    const PfdInputs& in = k.in;
     const float x0 = k.x0, y0 = k.y0, yc = k.yc;
-    const double v = g_total_vertical_speed;
-    if (!g_irs_vs_valid[p.s3] || !std::isfinite(v)) {
+    const double v = in.g_total_vertical_speed;
+    if (!in.g_irs_vs_valid[p.s3] || !std::isfinite(v)) {
         k.flag_box(x0 + 410, y0 + 138.5f, 15, 57);
         const char* letters[4] = {"V", "E", "R", "T"};
         for (int i = 0; i < 4; ++i)
@@ -301,24 +310,24 @@ void vertical_speed(PfdKit& k, const PfdSources& p) {
     } labels[6] = {{"1", 132}, {"1", 204}, {"2", 106}, {"2", 230}, {"6", 88}, {"6", 248}};
     for (const auto& l : labels) k.text(l.text, kFont9_5, x0 + 411, y0 + l.y, gfx::kAlignRightMiddle, kBrushWhite);
 
-    const bool upset = g_bank_upset != 0;
-    double upper = g_tcas_ra_vs_limits[1], lower = g_tcas_ra_vs_limits[0];
-    if (g_tcas_test_timer >= 0) {
+    const bool upset = in.g_bank_upset != 0;
+    double upper = in.g_tcas_ra_vs_limits[1], lower = in.g_tcas_ra_vs_limits[0];
+    if (in.g_tcas_test_timer >= 0) {
         upper = 2000;
         lower = 0;
     }
-    if (g_tcas_failed || upset) upper = lower = kNoVsLimit;
+    if (in.g_tcas_failed || upset) upper = lower = kNoVsLimit;
     const double vc = std::clamp(v, -6000.0, 6000.0);
     const bool outside = (upper != kNoVsLimit && vc > upper) || (lower != kNoVsLimit && vc < lower);
-    if (g_options.VSI_TCAS && outside)
+    if (in.g_options.VSI_TCAS && outside)
         k.line(kPenRedThick, x0 + 413, y0 + static_cast<float>(pfd_vsi_y(vc)), x0 + 451, yc);
     else
         k.line(kPenWhiteMedium, x0 + 413, y0 + static_cast<float>(pfd_vsi_y(vc)), x0 + 451, yc);
-    if (g_mcp_vs_window_open && std::isfinite(g_mcp_vs)) {
-        const float yb = std::fabs(g_mcp_vs) > 6000 ? 0.0f : y0 + static_cast<float>(pfd_vsi_y(g_mcp_vs));
+    if (in.g_mcp_vs_window_open && std::isfinite(in.g_mcp_vs)) {
+        const float yb = std::fabs(in.g_mcp_vs) > 6000 ? 0.0f : y0 + static_cast<float>(pfd_vsi_y(in.g_mcp_vs));
         k.line(kPenMagentaMedium, x0 + 410, yb, x0 + 417, yb);
     }
-    if (g_options.VSI_TCAS && !upset) {
+    if (in.g_options.VSI_TCAS && !upset) {
         if (std::fabs(upper) <= 6000) k.line(kPenRedThick, x0 + 415, y0 + 81, x0 + 415, y0 + static_cast<float>(pfd_vsi_y(upper)));
         if (std::fabs(lower) <= 6000) k.line(kPenRedThick, x0 + 415, y0 + 255, x0 + 415, y0 + static_cast<float>(pfd_vsi_y(lower)));
     }
@@ -334,9 +343,10 @@ void vertical_speed(PfdKit& k, const PfdSources& p) {
 }  // namespace
 
 void pfd_draw_altitude(PfdKit& k, const PfdSources& p) {
+    const PfdInputs& in = k.in;
     const Tape t{k, p};
     const float x0 = k.x0, y0 = k.y0;
-    const bool panel = panel_ok(p), shown = panel && p.altitude_valid;
+    const bool panel = panel_ok(in, p), shown = panel && p.altitude_valid;
     if (shown) {
         gfx::set_clip_rect(k.g, x0 + 339, y0 + 45, 50, 246);
         const gfx::PointF back[4] = {{x0 + 345, y0 + 45}, {x0 + 393, y0 + 45}, {x0 + 393, y0 + 291}, {x0 + 345, y0 + 291}};
@@ -350,7 +360,7 @@ void pfd_draw_altitude(PfdKit& k, const PfdSources& p) {
         static const char* const kAlt[3] = {"A", "L", "T"};
         letter_flag(k, x0 + 361, y0 + 145, 15, 44, x0 + 369, kAlt, 3, y0 + 155, 13);
     }
-    if (g_landing_field_elevation == -1000.0) {
+    if (in.g_landing_field_elevation == -1000.0) {
         k.text("LDG", kFont9_5, x0 + 407, y0 + 280, gfx::kAlignCentre, kBrushAmber);
         k.text("ALT", kFont9_5, x0 + 407, y0 + 290, gfx::kAlignCentre, kBrushAmber);
     }

@@ -11,6 +11,7 @@
 #include "displays/nd/nd_inputs.h"
 #include "displays/du_radio_texts.h"
 #include "displays/pfd/pfd_elements.h"
+#include "displays/pfd/pfd_inputs.h"
 #include "displays/pfd/pfd_receivers.h"
 #include "displays/pfd/pfd_records.h"
 #include "fmc/core/fmc_values.h"
@@ -38,18 +39,18 @@ struct Approach {
     bool valert_shown, lalert_shown;   // a flashing pointer's on phase
 };
 
-Approach approach_of(const PfdSources& p) {
+Approach approach_of(const PfdInputs& in, const PfdSources& p) {
     Approach a{};
     a.n = p.nav_rx ? 1 : 0;
-    a.vmode = g_gs_scale[a.n];
-    a.vsource = g_gs_source[a.n];
-    a.vinvalid = g_gs_flag[a.n];
-    a.lmode = g_loc_scale[a.n];
-    a.lsource = g_loc_source[a.n];
-    a.linvalid = g_loc_flag[a.n];
-    a.rx = pfd_nav_receiver(g_approach_receiver[a.n] ? 1 : 0);
-    a.valert = g_gs_excess[a.n] != 0;
-    a.lalert = g_loc_excess[a.n] != 0;
+    a.vmode = in.g_gs_scale[a.n];
+    a.vsource = in.g_gs_source[a.n];
+    a.vinvalid = in.g_gs_flag[a.n];
+    a.lmode = in.g_loc_scale[a.n];
+    a.lsource = in.g_loc_source[a.n];
+    a.linvalid = in.g_loc_flag[a.n];
+    a.rx = in.nav[in.g_approach_receiver[a.n] ? 1 : 0];
+    a.valert = in.g_gs_excess[a.n] != 0;
+    a.lalert = in.g_loc_excess[a.n] != 0;
     const bool on_phase = p.tick % 10 >= 5;
     a.valert_shown = !a.valert || on_phase;
     a.lalert_shown = !a.lalert || on_phase;
@@ -64,18 +65,18 @@ bool bounded(double* d) {
 }
 
 // The vertical deviation in scale units; false when no pointer shows.
-bool vertical_deviation(const Approach& a, double* d) {
+bool vertical_deviation(const PfdInputs& in, const Approach& a, double* d) {
     if (a.vinvalid) return false;
-    if (a.vsource == 2) return *d = g_ian_vertical_dev_scaled, bounded(d);
+    if (a.vsource == 2) return *d = in.g_ian_vertical_dev_scaled, bounded(d);
     if (a.vsource != 1 && a.vsource != 3) return false;
     if (a.rx.test_deflection(50.0, d)) return true;
     if (a.rx.signal == 0.0 || a.rx.gs_flag == 0.0) return false;
     return *d = a.rx.gs_needle, bounded(d);
 }
 
-bool lateral_deviation(const Approach& a, double* d) {
+bool lateral_deviation(const PfdInputs& in, const Approach& a, double* d) {
     if (a.linvalid) return false;
-    if (a.lsource == 2) return *d = g_ian_lateral_dev_scaled, bounded(d);
+    if (a.lsource == 2) return *d = in.g_ian_lateral_dev_scaled, bounded(d);
     if (a.lsource != 1 && a.lsource != 3) return false;
     if (a.rx.test_deflection(53.0, d)) return true;
     if (a.rx.signal == 0.0 || !a.rx.localizer_bit()) return false;
@@ -92,23 +93,24 @@ void diamond(PfdKit& k, bool fill, float x, float y, float hw, float hh, PfdPen 
 }
 
 void vnav_path(PfdKit& k, const Approach& a, double d, bool has_d) {
+    const PfdInputs& in = k.in;
     const float x0 = k.x0, yc = k.yc;
-    const double scale = g_vert_rnp_ft > 0.0 && std::isfinite(g_vert_rnp_ft) ? 50.0 / g_vert_rnp_ft : 0.0;
-    const bool descent = g_flight_phase >= 4;
-    const bool path = g_vnav_path_dev_display != kNoVpathDeviation && std::isfinite(g_vnav_path_dev_display);
+    const double scale = in.g_vert_rnp_ft > 0.0 && std::isfinite(in.g_vert_rnp_ft) ? 50.0 / in.g_vert_rnp_ft : 0.0;
+    const bool descent = in.g_flight_phase >= 4;
+    const bool path = in.g_vnav_path_dev_display != kNoVpathDeviation && std::isfinite(in.g_vnav_path_dev_display);
     if (descent) {
-        double b = g_rnp == 0.0 ? 0.0 : std::min(g_vertical_anp * scale, 50.0);
+        double b = in.g_rnp == 0.0 ? 0.0 : std::min(in.g_vertical_anp * scale, 50.0);
         if (!std::isfinite(b)) b = 0.0;
-        const PfdPen bar = path && g_vpath_alert_timer < 180 ? kPenAmberThick : kPenWhiteThick;
+        const PfdPen bar = path && in.g_vpath_alert_timer < 180 ? kPenAmberThick : kPenWhiteThick;
         k.line(bar, x0 + 324, yc - 55, x0 + 324, float(yc - 50 + b));
         k.line(bar, x0 + 324, yc + 55, x0 + 324, float(yc + 50 - b));
     }
     k.line(kPenWhite, x0 + 322, yc - 50, x0 + 330, yc - 50);
     k.line(kPenWhite, x0 + 322, yc + 50, x0 + 330, yc + 50);
     k.line(kPenWhite, x0 + 323, yc, x0 + 337, yc);
-    const int32_t t = g_vpath_alert_timer;
+    const int32_t t = in.g_vpath_alert_timer;
     if (descent && path && (t <= 0 || t >= 180 || t % 8 < 4)) {
-        const double v = std::clamp(g_vnav_path_dev_display * scale, -50.0, 50.0);
+        const double v = std::clamp(in.g_vnav_path_dev_display * scale, -50.0, 50.0);
         const float y = float(yc + v);
         const gfx::PointF tri[] = {{x0 + 326, y}, {x0 + 336, y - 4}, {x0 + 336, y + 4}};
         if (std::fabs(v) < 50.0) k.fill(kBrushMagenta, tri, 3);
@@ -118,12 +120,13 @@ void vnav_path(PfdKit& k, const Approach& a, double d, bool has_d) {
 }
 
 void vertical_scale(PfdKit& k, const Approach& a) {
+    const PfdInputs& in = k.in;
     if (a.vmode == 0) return;
     const float x0 = k.x0, y0 = k.y0, yc = k.yc;
     const bool source_ok = a.vsource != 0 && !a.vinvalid;
     if (a.vmode == 2 || (a.vmode == 1 && source_ok)) k.fill_rect(kBrushDarkGreyHalf, x0 + 320, y0 + 104, 20, 128);
     double d = 0.0;
-    const bool has_d = vertical_deviation(a, &d);
+    const bool has_d = vertical_deviation(in, a, &d);
     if (a.vmode == 2) {
         vnav_path(k, a, d, has_d);
         return;
@@ -142,8 +145,9 @@ void vertical_scale(PfdKit& k, const Approach& a) {
 }
 
 void rising_runway(PfdKit& k, const PfdSources& p, double offset) {
-    if (!g_options.RisingRunway || !g_radio_altimeter_valid[p.s2]) return;
-    const double ra = g_radio_altitude[p.s2];
+    const PfdInputs& in = k.in;
+    if (!in.g_options.RisingRunway || !in.g_radio_altimeter_valid[p.s2]) return;
+    const double ra = in.g_radio_altitude[p.s2];
     if (!(ra < 2500.0)) return;
     const float xc = k.xc, d = float(offset);
     const float t = float(k.yc + 10 + std::clamp(ra, 0.0, 200.0) / 200.0 * 80.0);
@@ -155,11 +159,12 @@ void rising_runway(PfdKit& k, const PfdSources& p, double offset) {
 }
 
 void lateral_scale(PfdKit& k, const PfdSources& p, const Approach& a) {
+    const PfdInputs& in = k.in;
     if (a.lmode == 0) return;
     const float xc = k.xc, y0 = k.y0;
-    const bool expanded = g_course_alert[a.n] && g_options.ExpandedLocalizerLOC;
+    const bool expanded = in.g_course_alert[a.n] && in.g_options.ExpandedLocalizerLOC;
     double v = 0.0;
-    if (a.lsource != 0 && !a.linvalid && lateral_deviation(a, &v)) {
+    if (a.lsource != 0 && !a.linvalid && lateral_deviation(in, a, &v)) {
         double x = v / 127.0 * 60.0;
         if (expanded) x = std::clamp(x * 4.0, -50.0, 50.0);
         if (a.lalert_shown) diamond(k, std::fabs(v) < 126.0, float(xc + x), y0 + 323, 9, 6, kPenMagenta);
@@ -198,39 +203,40 @@ const char* lateral_label(const Approach& a) {
 }
 
 void source_block(PfdKit& k, const Approach& a) {
+    const PfdInputs& in = k.in;
     if (a.lsource == 0) return;
     const float x0 = k.x0, y0 = k.y0;
     char line1[32], course[16];
     const bool fmc = a.lsource == 2;
     if (fmc) {
-        nd::narrow_text(g_approach_ident, line1, sizeof line1);
-        std::snprintf(course, sizeof course, "/%03.0f", std::isfinite(g_ian_final_course) ? g_ian_final_course : 0.0);
+        nd::narrow_text(in.g_approach_ident, line1, sizeof line1);
+        std::snprintf(course, sizeof course, "/%03.0f", std::isfinite(in.g_ian_final_course) ? in.g_ian_final_course : 0.0);
     } else {
         if (a.rx.signal != 0.0 && a.rx.ident[0] && !a.linvalid)
             std::snprintf(line1, sizeof line1, "%s", a.rx.ident);
         else if (a.lsource == 1)
             du_nav_freq_text(a.rx.freq, line1, sizeof line1);
         else
-            nd::narrow_text(g_gls_channel[a.rx.n], line1, sizeof line1);
+            nd::narrow_text(in.g_gls_channel[a.rx.n], line1, sizeof line1);
         std::snprintf(course, sizeof course, "/%03d", a.rx.course);
     }
     const float ax = x0 + 150, ay = y0 + 40;
-    const gfx::SizeF sa = source_text(k, line1, ax, ay, g_nav_freq_disagree_timer > 0, 0);
-    const bool course_ok = g_nav_course_disagree_timer > 0;
+    const gfx::SizeF sa = source_text(k, line1, ax, ay, in.g_nav_freq_disagree_timer > 0, 0);
+    const bool course_ok = in.g_nav_course_disagree_timer > 0;
     source_text(k, course, ax + sa.width - 2, ay, course_ok, 5);
     gfx::draw_ellipse(k.g, k.pen(course_ok ? kPenWhiteThin : kPenAmberThin), ax + sa.width - 2 + 24, ay, 4, 4);
 
     char line2[40];
     if (fmc) {
         char runway[16];
-        nd::narrow_text(g_ian_runway_name, runway, sizeof runway);
-        std::snprintf(line2, sizeof line2, "RW%s %.1f", runway, g_ian_distance);
+        nd::narrow_text(in.g_ian_runway_name, runway, sizeof runway);
+        std::snprintf(line2, sizeof line2, "RW%s %.1f", runway, in.g_ian_distance);
         k.text(line2, kFont9_5, x0 + 150, y0 + 52, gfx::kAlignLeftTop, kBrushWhite);
-    } else if (pfd_dme_failed(a.rx.n)) {
+    } else if (in.dme_failed[a.rx.n]) {
         k.flag_box(x0 + 152, y0 + 52, 19, 12);
         k.text("DME", kFont9_5, x0 + 153, y0 + 53, gfx::kAlignLeftTop, kBrushAmber);
     } else {
-        if (pfd_dme_dashed() || !a.rx.dme_bit())
+        if (in.dme_dashed || !a.rx.dme_bit())
             std::snprintf(line2, sizeof line2, "DME ---");
         else
             std::snprintf(line2, sizeof line2, "DME %.1f", a.rx.dme);
@@ -269,16 +275,17 @@ void failure_flags(PfdKit& k, const Approach& a) {
 }
 
 void radio_altitude(PfdKit& k, const PfdSources& p) {
+    const PfdInputs& in = k.in;
     const float xc = k.xc, y0 = k.y0;
-    if (!g_radio_altimeter_valid[p.s2]) {
+    if (!in.g_radio_altimeter_valid[p.s2]) {
         k.flag_box(xc - 15, y0 + 290, 29, 18);
         k.text("RA", kFont12_6, xc, y0 + 300, gfx::kAlignCentre, kBrushAmber);
         return;
     }
-    const double ra = g_radio_altitude[p.s2];
+    const double ra = in.g_radio_altitude[p.s2];
     if (!(ra <= 2500.0) || !std::isfinite(ra)) return;
     k.fill_rect(kBrushBackground, xc - 22, y0 + 288, 44, 20);
-    if (g_ra_2500_timer[p.s2] > 0) k.rect(kPenWhite, xc - 22, y0 + 288, 44, 20);
+    if (in.g_ra_2500_timer[p.s2] > 0) k.rect(kPenWhite, xc - 22, y0 + 288, 44, 20);
     const double step = ra > 500.0 ? 20.0 : ra > 100.0 ? 10.0 : 2.0;
     char s[16];
     std::snprintf(s, sizeof s, "%.0f", std::trunc(ra / step + 0.5) * step);
@@ -286,7 +293,8 @@ void radio_altitude(PfdKit& k, const PfdSources& p) {
 }
 
 void marker_beacon(PfdKit& k, const PfdSources& p) {
-    const double m = tok(kTokMarker);
+    const PfdInputs& in = k.in;
+    const double m = in.tok(kTokMarker);
     const int32_t code = std::isfinite(m) && std::fabs(m) < 100.0 ? int32_t(m) : 0;
     if (code < 1 || code > 4 || (code < 4 && !(p.tick % 20 > 10))) return;
     static constexpr struct {
@@ -305,7 +313,8 @@ void marker_beacon(PfdKit& k, const PfdSources& p) {
 }  // namespace
 
 void pfd_draw_approach_information(PfdKit& k, const PfdSources& p) {
-    const Approach a = approach_of(p);
+    const PfdInputs& in = k.in;
+    const Approach a = approach_of(in, p);
     vertical_scale(k, a);
     lateral_scale(k, p, a);
     source_block(k, a);

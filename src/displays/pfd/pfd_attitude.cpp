@@ -11,6 +11,7 @@
 #include "controls/radios/transponder_panel.h"
 #include "displays/du_draw_kit.h"
 #include "displays/pfd/pfd_elements.h"
+#include "displays/pfd/pfd_inputs.h"
 #include "perf/wind_components.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
@@ -96,14 +97,15 @@ void pitch_scale(PfdKit& k, const PfdSources& p) {
 
 // Roll pointer and slip indicator, drawn rotated with the sphere.
 void roll_pointer(PfdKit& k, const PfdSources& p) {
-    const bool upset = g_bank_upset != 0;
-    const bool normal = std::fabs(p.bank) < 35.0 && g_gpws_alert_state != kGpwsBankAngle;
+    const PfdInputs& in = k.in;
+    const bool upset = in.g_bank_upset != 0;
+    const bool normal = std::fabs(p.bank) < 35.0 && in.g_gpws_alert_state != kGpwsBankAngle;
     const gfx::PointF tri[3] = {{-7, -75}, {7, -75}, {0, -84}};
     if (normal && !upset)
         k.outline(kPenWhite, tri, 3);
     else
         k.fill(upset ? kBrushRed : kBrushAmber, tri, 3);
-    const double ball = tok(kTokSlipBall);
+    const double ball = in.tok(kTokSlipBall);
     const float x = static_cast<float>(ball / 127.0 * 13.0 - 7.5);
     const PfdPen pen = upset ? kPenRed : normal ? kPenWhite : kPenAmber;
     const PfdBrush brush = upset ? kBrushRed : normal ? kBrushWhite : kBrushAmber;
@@ -111,15 +113,16 @@ void roll_pointer(PfdKit& k, const PfdSources& p) {
     k.rect(pen, x, -75, 15, 4);
 }
 
-double aoa_degrees() { return tok(kTokAoa) * 57.29577951308; }
-double stall_margin() { return tok(kTokAoaMargin) * 12.0 / 32767.0; }
-bool fd_source_valid(const PfdSources& p) { return g_fcc_available[p.pilot] != 0; }
-bool fpv_switch(const PfdSources& p) { return (p.s1 == 0 ? EFIS_1_FPV : EFIS_2_FPV) != 0; }
+double aoa_degrees(const PfdInputs& in) { return in.tok(kTokAoa) * 57.29577951308; }
+double stall_margin(const PfdInputs& in) { return in.tok(kTokAoaMargin) * 12.0 / 32767.0; }
+bool fd_source_valid(const PfdInputs& in, const PfdSources& p) { return in.g_fcc_available[p.pilot] != 0; }
+bool fpv_switch(const PfdInputs& in, const PfdSources& p) { return (p.s1 == 0 ? in.EFIS_1_FPV : in.EFIS_2_FPV) != 0; }
 
 void flight_path_vector(PfdKit& k, const PfdSources& p) {
-    if (!fpv_switch(p) || !fd_source_valid(p)) return;
-    const double l = std::clamp(g_drift_angle, -15.0, 15.0) * kPerDegree;
-    const double v = g_on_ground[p.s2] ? 0.0 : std::clamp(-g_flight_path_angle - p.pitch, -15.0, 15.0) * kPerDegree;
+    const PfdInputs& in = k.in;
+    if (!fpv_switch(in, p) || !fd_source_valid(in, p)) return;
+    const double l = std::clamp(in.g_drift_angle, -15.0, 15.0) * kPerDegree;
+    const double v = in.g_on_ground[p.s2] ? 0.0 : std::clamp(-in.g_flight_path_angle - p.pitch, -15.0, 15.0) * kPerDegree;
     if (!std::isfinite(l) || !std::isfinite(v)) return;
     const double r = std::hypot(l, v);
     double f = v > 0 ? std::atan(l / v) * 180.0 / kPi : v < 0 ? std::atan(l / v) * 180.0 / kPi + 180.0
@@ -132,16 +135,17 @@ void flight_path_vector(PfdKit& k, const PfdSources& p) {
     k.line(kPenWhite, k.xc + 17 + dx, k.yc + dy, k.xc + 6 + dx, k.yc + dy);
 }
 
-bool aoa_failed(const PfdSources& p) { return g_aoa_failed[p.s2] != 0 || !std::isfinite(aoa_degrees()); }
+bool aoa_failed(const PfdInputs& in, const PfdSources& p) { return in.g_aoa_failed[p.s2] != 0 || !std::isfinite(aoa_degrees(in)); }
 
 void pitch_limit(PfdKit& k, const PfdSources& p) {
-    const double margin = stall_margin();
-    if (aoa_failed(p) || !g_stall_warn_valid[p.s2] || !std::isfinite(margin)) return;
+    const PfdInputs& in = k.in;
+    const double margin = stall_margin(in);
+    if (aoa_failed(in, p) || !in.g_stall_warn_valid[p.s2] || !std::isfinite(margin)) return;
     const bool slow = p.speed_valid && (p.speed < 150.0 || (p.speed < 180.0 && margin < 7.0));
-    const bool flaps_out = std::max(g_te_flap_left, g_te_flap_right) > 0.0;
-    if (!flaps_out && !(slow && !g_on_ground[0] && g_options.PLI)) return;
+    const bool flaps_out = std::max(in.g_te_flap_left, in.g_te_flap_right) > 0.0;
+    if (!flaps_out && !(slow && !in.g_on_ground[0] && in.g_options.PLI)) return;
     const float y = k.yc - static_cast<float>(margin) * kPerDegree, xc = k.xc;
-    if (g_options.FD == 1) {
+    if (in.g_options.FD == 1) {
         for (float s : {-1.0f, 1.0f}) {
             k.line(kPenAmber, xc + s * 45, y, xc + s * 28, y);
             k.line(kPenAmber, xc + s * 28, y, xc + s * 28, y + 6);
@@ -157,25 +161,26 @@ void pitch_limit(PfdKit& k, const PfdSources& p) {
 }
 
 // The flight path angle that a vertical speed gives at the present true airspeed, radians.
-double vs_path_angle(double w) {
-    const double tas = tok(kTokMach) * 38.967854 * std::sqrt(g_tok_oat.value.n + 273.15);
+double vs_path_angle(const PfdInputs& in, double w) {
+    const double tas = in.tok(kTokMach) * 38.967854 * std::sqrt(in.g_tok_oat.value.n + 273.15);
     const double tas_fpm = tas * 1852.0 / 60.0 * 3.28084;
     if (!std::isfinite(tas_fpm) || tas_fpm == 0.0 || !std::isfinite(w)) return 0.0;
     return safe_asin(w / tas_fpm);   // beyond the airspeed the ratio holds at +-1
 }
 
 void tcas_zones(PfdKit& k, const PfdSources& p) {
-    const bool test = g_tcas_test_timer >= 0;
-    if (g_tcas_failed || g_bank_upset || !(g_tcas_mode == 2 || test)) return;
-    const double aoa = std::isfinite(tok(kTokAoa)) ? tok(kTokAoa) : 0.0;
+    const PfdInputs& in = k.in;
+    const bool test = in.g_tcas_test_timer >= 0;
+    if (in.g_tcas_failed || in.g_bank_upset || !(in.g_tcas_mode == 2 || test)) return;
+    const double aoa = std::isfinite(in.tok(kTokAoa)) ? in.tok(kTokAoa) : 0.0;
     auto offset = [&](double w) {
-        return static_cast<float>(((aoa + vs_path_angle(w)) / kPi * 180.0 + p.pitch) * kPerDegree);
+        return static_cast<float>(((aoa + vs_path_angle(in, w)) / kPi * 180.0 + p.pitch) * kPerDegree);
     };
     const float xc = k.xc, yc = k.yc, y0 = k.y0;
-    const double lower = g_tcas_ra_vs_limits[0], upper = g_tcas_ra_vs_limits[1];
+    const double lower = in.g_tcas_ra_vs_limits[0], upper = in.g_tcas_ra_vs_limits[1];
     if (test || upper != kNoVsLimit) {
         const float d = test ? 5 * kPerDegree : offset(upper);
-        if (g_options.FD == 1) {
+        if (in.g_options.FD == 1) {
             const gfx::PointF z[4] = {{xc - 55, y0 - 6 - d}, {xc - 20, yc - d}, {xc + 20, yc - d}, {xc + 55, y0 - 6 - d}};
             k.lines(kPenRed, z, 4);
         } else {
@@ -186,7 +191,7 @@ void tcas_zones(PfdKit& k, const PfdSources& p) {
     }
     if (test || lower != kNoVsLimit) {
         const float d = test ? 0 : offset(lower);
-        if (g_options.FD == 1) {
+        if (in.g_options.FD == 1) {
             const gfx::PointF z[4] = {{xc - 55, y0 + 342 - d}, {xc - 20, yc - d}, {xc + 20, yc - d},
                                       {xc + 55, y0 + 342 - d}};
             k.lines(kPenRed, z, 4);
@@ -212,8 +217,9 @@ void roll_scale_and_index(PfdKit& k) {
 }
 
 void aircraft_symbol(PfdKit& k) {
+    const PfdInputs& in = k.in;
     const float xc = k.xc, y0 = k.y0;
-    if (g_options.FD == 1) {
+    if (in.g_options.FD == 1) {
         const gfx::PointF left[6] = {{xc - 72, y0 + 165}, {xc - 34, y0 + 165}, {xc - 34, y0 + 177},
                                      {xc - 40, y0 + 177}, {xc - 40, y0 + 171}, {xc - 72, y0 + 171}};
         const gfx::PointF right[6] = {{xc + 35, y0 + 165}, {xc + 72, y0 + 165}, {xc + 72, y0 + 171},
@@ -232,17 +238,18 @@ void aircraft_symbol(PfdKit& k) {
 }
 
 void flight_director(PfdKit& k, const PfdSources& p) {
-    const int32_t style = g_options.FD;
-    const bool autoland_cut = g_afds_pitch_mode == kPitchApp && g_afds_land_stage == 3 && !g_options.FailOperatrionalAutoland;
-    const bool pitch_on = g_fd_pitch_ok[p.pilot] && g_afds_pitch_mode != kPitchNone;
-    const bool roll_on = g_fd_roll_ok[p.pilot] && g_afds_roll_mode != kRollNone;
+    const PfdInputs& in = k.in;
+    const int32_t style = in.g_options.FD;
+    const bool autoland_cut = in.g_afds_pitch_mode == kPitchApp && in.g_afds_land_stage == 3 && !in.g_options.FailOperatrionalAutoland;
+    const bool pitch_on = in.g_fd_pitch_ok[p.pilot] && in.g_afds_pitch_mode != kPitchNone;
+    const bool roll_on = in.g_fd_roll_ok[p.pilot] && in.g_afds_roll_mode != kRollNone;
     const bool allowed = style == 1 ? pitch_on || roll_on : style == 0 && pitch_on && roll_on;
-    if (!autoland_cut && !g_bank_upset && allowed) {
-        const bool ap = g_ap_cmd_a || g_ap_cmd_b || g_ap_cws_a || g_ap_cws_b;
-        const bool pitch_bar = pitch_on && (ap || g_afds_pitch_mode != kPitchHold);
-        const bool roll_bar = roll_on && (ap || g_afds_roll_mode != kRollHold);
-        const double pe = std::clamp(g_fd_pitch_cmd - g_flight_path_angle, -15.0, 15.0);
-        const double re = std::clamp((p.bank - g_fd_roll_command) / 2.5, -10.0, 10.0);
+    if (!autoland_cut && !in.g_bank_upset && allowed) {
+        const bool ap = in.g_ap_cmd_a || in.g_ap_cmd_b || in.g_ap_cws_a || in.g_ap_cws_b;
+        const bool pitch_bar = pitch_on && (ap || in.g_afds_pitch_mode != kPitchHold);
+        const bool roll_bar = roll_on && (ap || in.g_afds_roll_mode != kRollHold);
+        const double pe = std::clamp(in.g_fd_pitch_cmd - in.g_flight_path_angle, -15.0, 15.0);
+        const double re = std::clamp((p.bank - in.g_fd_roll_command) / 2.5, -10.0, 10.0);
         if (std::isfinite(pe) && std::isfinite(re)) {
             const float py = static_cast<float>(pe) * kPerDegree, rx = static_cast<float>(re) * kPerDegree;
             if (style == 1) {
@@ -265,20 +272,21 @@ void flight_director(PfdKit& k, const PfdSources& p) {
 }
 
 void aoa_dial(PfdKit& k, const PfdSources& p) {
-    if (g_options.AOA != 1) return;
+    const PfdInputs& in = k.in;
+    if (in.g_options.AOA != 1) return;
     const float cx = k.xc + 72.5f, cy = k.y0 + 55;
     gfx::draw_arc(k.g, k.pen(kPenWhite), cx - 20, cy - 20, 40, 40, -135, 225);
     for (double b : {-45.0, 0.0, 45.0, 90.0, 135.0, 180.0}) {
         const gfx::PointF a = dial_point(cx, cy, 15, b), e = dial_point(cx, cy, 20, b);
         k.line(kPenWhite, a.x, a.y, e.x, e.y);
     }
-    if (aoa_failed(p)) return;
-    double a = std::clamp(aoa_degrees(), -6.0, 21.0);
-    if (g_on_ground[p.s2] && g_tok_ground_speed.value.n < 80.0) a = 0.0;
+    if (aoa_failed(in, p)) return;
+    double a = std::clamp(aoa_degrees(in), -6.0, 21.0);
+    if (in.g_on_ground[p.s2] && in.g_tok_ground_speed.value.n < 80.0) a = 0.0;
     const gfx::PointF needle = dial_point(cx, cy, 20, 135.0 - 9.0 * a);
     k.line(kPenWhite, cx, cy, needle.x, needle.y);
-    if (g_flaps_up_airborne == 1) gfx::draw_arc(k.g, k.pen(kPenGreen), cx - 23, cy - 24, 46, 48, -25, 40);
-    const double margin = std::isfinite(stall_margin()) ? stall_margin() : 0.0;
+    if (in.g_flaps_up_airborne == 1) gfx::draw_arc(k.g, k.pen(kPenGreen), cx - 23, cy - 24, 46, 48, -25, 40);
+    const double margin = std::isfinite(stall_margin(in)) ? stall_margin(in) : 0.0;
     const double m = std::clamp(margin * 0.92 + a - 1.0, -6.0, 21.0);
     const gfx::PointF s0 = dial_point(cx, cy, 20, 135.0 - 9.0 * m), s1 = dial_point(cx, cy, 27, 135.0 - 9.0 * m);
     k.line(kPenRed, s0.x, s0.y, s1.x, s1.y);
@@ -290,7 +298,8 @@ void aoa_dial(PfdKit& k, const PfdSources& p) {
 }
 
 void recovery_arrow(PfdKit& k, const PfdSources& p) {
-    if (!g_bank_upset) return;
+    const PfdInputs& in = k.in;
+    if (!in.g_bank_upset) return;
     const bool left = p.bank_raw < 0;
     const float xh = k.xc + (left ? 10.0f : -10.0f), y0 = k.y0;
     const gfx::PointF head[5] = {{xh, y0 + 105}, {xh, y0 + 100}, {k.xc, y0 + 110}, {xh, y0 + 120}, {xh, y0 + 115}};
@@ -313,6 +322,7 @@ void flag(PfdKit& k, const char* text, float x, float y, float w, float tx, floa
 }  // namespace
 
 void pfd_draw_attitude(PfdKit& k, const PfdSources& p) {
+    const PfdInputs& in = k.in;
     if (!p.attitude_valid) {
         flag(k, "ATT", k.xc - 15, k.y0 + 130, 29, k.xc, k.y0 + 140);
     } else {
@@ -330,7 +340,7 @@ void pfd_draw_attitude(PfdKit& k, const PfdSources& p) {
     flight_director(k, p);
     aoa_dial(k, p);
     recovery_arrow(k, p);
-    const bool source = fd_source_valid(p);
-    if (fpv_switch(p) && !source) flag(k, "FPV", k.xc - 65, k.y0 + 120, 29, k.xc - 50, k.y0 + 130);
+    const bool source = fd_source_valid(in, p);
+    if (fpv_switch(in, p) && !source) flag(k, "FPV", k.xc - 65, k.y0 + 120, 29, k.xc - 50, k.y0 + 130);
     if (!source) flag(k, "FD", k.xc + 39, k.y0 + 120, 21, k.xc + 50, k.y0 + 130);
 }

@@ -3,6 +3,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/fma_texts.h"
 #include "displays/pfd/pfd_elements.h"
+#include "displays/pfd/pfd_inputs.h"
 #include "displays/pfd/pfd_records.h"
 
 namespace gfx = plat::gfx;
@@ -10,13 +11,15 @@ namespace gfx = plat::gfx;
 namespace {
 
 void status_box(PfdKit& k, PfdPen pen, float x, float y, float w, float h) {
-    if (g_fma_shown.box[kFmaApStatus] > 0) k.rect(pen, x, y, w, h);
+    const PfdInputs& in = k.in;
+    if (in.g_fma_shown.box[kFmaApStatus] > 0) k.rect(pen, x, y, w, h);
 }
 
 void autopilot_status(PfdKit& k, const PfdSources& p) {
+    const PfdInputs& in = k.in;
     const float xc = k.xc;
-    const int32_t code = g_fma_shown.code[kFmaApStatus];
-    const bool boxed = g_fma_shown.box[kFmaApStatus] > 0;
+    const int32_t code = in.g_fma_shown.code[kFmaApStatus];
+    const bool boxed = in.g_fma_shown.box[kFmaApStatus] > 0;
     switch (code) {
     case 1:
     case 2:
@@ -69,21 +72,23 @@ void autopilot_status(PfdKit& k, const PfdSources& p) {
 }
 
 void cws(PfdKit& k) {
+    const PfdInputs& in = k.in;
     const float xc = k.xc;
-    const int32_t rb = g_fma_shown.box[kFmaCwsRoll], pb = g_fma_shown.box[kFmaCwsPitch];
+    const int32_t rb = in.g_fma_shown.box[kFmaCwsRoll], pb = in.g_fma_shown.box[kFmaCwsPitch];
     if (rb > 0 && rb % 10 > 5) k.rect(kPenAmber, xc - 32.5f, 28, 30.5f, 11.5f);
-    if (g_fma_shown.code[kFmaCwsRoll] == 1)
+    if (in.g_fma_shown.code[kFmaCwsRoll] == 1)
         for (int i = 0; i < 2; ++i) k.text("CWS R", kFont9_5, xc - 17, 35, gfx::kAlignCentre, kBrushAmber);
     if (pb > 0 && pb % 10 > 5) k.rect(kPenAmber, xc + 1.5f, 28, 30.5f, 11.5f);
-    if (g_fma_shown.code[kFmaCwsPitch] == 1)
+    if (in.g_fma_shown.code[kFmaCwsPitch] == 1)
         for (int i = 0; i < 2; ++i) k.text("CWS P", kFont9_5, xc + 17, 35, gfx::kAlignCentre, kBrushAmber);
 }
 
 }  // namespace
 
 void pfd_draw_mode_annunciations(PfdKit& k, const PfdSources& p) {
+    const PfdInputs& in = k.in;
     const float xc = k.xc, y0 = k.y0;
-    const FmaShown& f = g_fma_shown;
+    const FmaShown& f = in.g_fma_shown;
     k.fill_rect(kBrushDarkGreyHalf, xc - 99, y0, 204, 27);
     k.line(kPenWhite, xc - 36, y0, xc - 35, y0 + 27);
     k.line(kPenWhite, xc + 36, y0, xc + 35, y0 + 27);
@@ -92,17 +97,17 @@ void pfd_draw_mode_annunciations(PfdKit& k, const PfdSources& p) {
     const int32_t at = f.code[kFmaAt];
     k.text(fma_at_text(at), kFont12_6, xc - 67, 10, gfx::kAlignCentre, at == 7 ? kBrushWhite : kBrushGreen);
 
-    const bool engaged = g_ap_cmd_a || g_ap_cmd_b || g_ap_cws_a || g_ap_cws_b;
-    if (engaged || g_fd_roll_ok[p.pilot]) {
+    const bool engaged = in.g_ap_cmd_a || in.g_ap_cmd_b || in.g_ap_cws_a || in.g_ap_cws_b;
+    if (engaged || in.g_fd_roll_ok[p.pilot]) {
         if (f.box[kFmaRoll] > 0) k.rect(kPenGreen, xc - 32, 2, 64, 13.5f);
         k.text(fma_roll_text(f.code[kFmaRoll]), kFont12_6, xc, 10, gfx::kAlignCentre, kBrushGreen);
-        k.text(fma_roll_armed_text(g_lateral_mode), kFont9_5, xc, 23, gfx::kAlignCentre, kBrushWhite);
+        k.text(fma_roll_armed_text(in.g_lateral_mode), kFont9_5, xc, 23, gfx::kAlignCentre, kBrushWhite);
     }
-    const bool pitch = engaged || g_fd_pitch_ok[p.pilot];
+    const bool pitch = engaged || in.g_fd_pitch_ok[p.pilot];
     if (pitch) {
         if (f.box[kFmaPitch] > 0) k.rect(kPenGreen, xc + 39, 2, 64, 13.5f);
         k.text(fma_pitch_text(f.code[kFmaPitch]), kFont12_6, xc + 71, 10, gfx::kAlignCentre, kBrushGreen);
-        k.text(fma_pitch_armed_text(g_pitch_mode), kFont9_5, xc + 70, 23, gfx::kAlignCentre, kBrushWhite);
+        k.text(fma_pitch_armed_text(in.g_pitch_mode), kFont9_5, xc + 70, 23, gfx::kAlignCentre, kBrushWhite);
     }
     autopilot_status(k, p);
     if (pitch) cws(k);

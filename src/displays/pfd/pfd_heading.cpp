@@ -10,6 +10,7 @@
 #include "hud/hgs_data.h"
 #include "displays/nd/nd_inputs.h"
 #include "displays/pfd/pfd_elements.h"
+#include "displays/pfd/pfd_inputs.h"
 #include "displays/pfd/pfd_records.h"
 #include "state/options.h"
 #include "systems/map_display_records.h"
@@ -68,24 +69,25 @@ void ticks_and_labels(PfdKit& k, double heading, float yc) {
 }
 
 void selected_heading(PfdKit& k, double heading, float yc) {
+    const PfdInputs& in = k.in;
     const float xc = k.xc, y0 = k.y0;
     if (k.format == 2)
         ring_clip(k, xc - 133, y0 + 337, 266);
     else
         arc_clip(k, xc - 133, y0 + 337, 266, 192, 156);
     gfx::translate_transform(k.g, xc, yc);
-    const double s = wrap_360(g_mcp_heading - heading);
+    const double s = wrap_360(in.g_mcp_heading - heading);
     gfx::rotate_transform(k.g, float(s));
     // Within 92 degrees of the pointer.
     if (std::cos(s * kPi / 180.0) >= std::cos(1.605702911834783)) {
         const gfx::PointF marker[] = {{0, -119}, {-6, -128}, {-9, -128}, {-9, -118}, {9, -118}, {9, -128}, {6, -128}};
         k.outline(kPenMagenta, marker, 7);
     }
-    if (g_lnav_hdg_display_timer > 0) k.line(kPenMagentaDashed, 0, 0, 0, -118);
+    if (in.g_lnav_hdg_display_timer > 0) k.line(kPenMagentaDashed, 0, 0, 0, -118);
     gfx::rotate_transform(k.g, float(-s));
     const gfx::PointF pointer[] = {{4, -127}, {-4, -127}, {0, -118}};
     k.outline(kPenWhite, pointer, 3);
-    const double track = std::isfinite(g_pfd_track) ? g_pfd_track : heading;
+    const double track = std::isfinite(in.g_pfd_track) ? in.g_pfd_track : heading;
     gfx::rotate_transform(k.g, float(track - heading));
     k.line(kPenWhite, 0, 0, 0, -118);
     k.rescale();
@@ -93,13 +95,14 @@ void selected_heading(PfdKit& k, double heading, float yc) {
     k.fill_rect(kBrushBackground, xc - 50, 504, 95, 16);
     k.text("SEL HDG", kFont9_5, xc - 7, 518, gfx::kAlignRightBottom, kBrushMagenta);
     char s3[16];
-    std::snprintf(s3, sizeof s3, "%03d", g_mcp_heading);
+    std::snprintf(s3, sizeof s3, "%03d", in.g_mcp_heading);
     k.text(s3, kFont12_6, xc - 5, 519, gfx::kAlignLeftBottom, kBrushMagenta);
 }
 
 void heading_scale(PfdKit& k, const PfdSources& p) {
+    const PfdInputs& in = k.in;
     const float xc = k.xc, y0 = k.y0;
-    const double heading = g_pfd_heading[p.pilot];
+    const double heading = in.g_pfd_heading[p.pilot];
     if (!std::isfinite(heading) || heading == -1.0) {
         k.flag_box(xc - 15, y0 + 347, 29, 18);
         k.text("HDG", kFont12_6, xc, y0 + 357, gfx::kAlignCentre, kBrushAmber);
@@ -113,13 +116,13 @@ void heading_scale(PfdKit& k, const PfdSources& p) {
     k.fill_rect(kBrushGrey, xc - 118, y0 + 352, 236, 138);
     ticks_and_labels(k, heading, yc);
     gfx::reset_clip(k.g);
-    if (g_mcp_powered)
+    if (in.g_mcp_powered)
         selected_heading(k, heading, yc);
     else
         k.fill_rect(kBrushBackground, xc - 45, 505, 90, 20);
-    const bool magnetic = g_heading_is_magnetic != 0;
+    const bool magnetic = in.g_heading_is_magnetic != 0;
     k.text(magnetic ? "MAG" : "TRU", kFont9_5, xc + 26, 518, gfx::kAlignLeftBottom, kBrushGreen);
-    if (!magnetic && g_tru_box_timer > 0) k.rect(kPenWhite, xc + 25, 506, 19, 12);
+    if (!magnetic && in.g_tru_box_timer > 0) k.rect(kPenWhite, xc + 25, 506, 19, 12);
 }
 
 void pair(PfdKit& k, const char* a, const char* b, float x, float y, int32_t align) {
@@ -128,34 +131,35 @@ void pair(PfdKit& k, const char* a, const char* b, float x, float y, int32_t ali
 }
 
 // Steady without the flashing option or once the timer has gone negative; flashing 5 ticks on, 5 off.
-bool comparator_shown(int32_t timer, int32_t tick) {
-    if (!g_options.AttitudeComparatorFlashing || timer < 0) return true;
+bool comparator_shown(const PfdInputs& in, int32_t timer, int32_t tick) {
+    if (!in.g_options.AttitudeComparatorFlashing || timer < 0) return true;
     return timer > 0 && tick % 10 >= 5;
 }
 
-const char* display_source_text() {
-    switch (Source_Switch_Status) {
+const char* display_source_text(const PfdInputs& in) {
+    switch (in.Source_Switch_Status) {
     case 0: return "DSPLY SOURCE 1";
     case 2: return "DSPLY SOURCE 2";
     default:
-        if (!g_deu_ready[0]) return "DSPLY SOURCE 1";
-        if (!g_deu_ready[1]) return "DSPLY SOURCE 2";
+        if (!in.g_deu_ready[0]) return "DSPLY SOURCE 1";
+        if (!in.g_deu_ready[1]) return "DSPLY SOURCE 2";
         return nullptr;
     }
 }
 
 void flags(PfdKit& k, const PfdSources& p) {
+    const PfdInputs& in = k.in;
     const float x0 = k.x0, y0 = k.y0, xc = k.xc;
-    if (g_aoa_disagree) pair(k, "AOA", "DISAGREE", x0 + 337, y0 + 300, gfx::kAlignRightMiddle);
-    if (const char* s = display_source_text())
+    if (in.g_aoa_disagree) pair(k, "AOA", "DISAGREE", x0 + 337, y0 + 300, gfx::kAlignRightMiddle);
+    if (const char* s = display_source_text(in))
         k.text(s, kFont9_5, x0 + 108, y0 + 330, gfx::kAlignCentre, kBrushAmber);
-    if (!g_efis_panel_ok[p.s1]) pair(k, "DISPLAYS", "CONTROL PANEL", x0 + 368, y0 + 300, gfx::kAlignCentre);
-    if (IRS_Switch_Status != 1) pair(k, "INSTR", "SWITCH", x0 + 332, y0 + 320, gfx::kAlignCentre);
-    if (g_ias_disagree) pair(k, "IAS", "DISAGREE", x0 + 87, y0 + 280, gfx::kAlignLeftMiddle);
-    if (g_alt_disagree) pair(k, "ALT", "DISAGREE", x0 + 346, y0 + 280, gfx::kAlignLeftMiddle);
-    if (g_hgs.pitch_disagree && comparator_shown(g_att_compare_timer[0], p.tick))
+    if (!in.g_efis_panel_ok[p.s1]) pair(k, "DISPLAYS", "CONTROL PANEL", x0 + 368, y0 + 300, gfx::kAlignCentre);
+    if (in.IRS_Switch_Status != 1) pair(k, "INSTR", "SWITCH", x0 + 332, y0 + 320, gfx::kAlignCentre);
+    if (in.g_ias_disagree) pair(k, "IAS", "DISAGREE", x0 + 87, y0 + 280, gfx::kAlignLeftMiddle);
+    if (in.g_alt_disagree) pair(k, "ALT", "DISAGREE", x0 + 346, y0 + 280, gfx::kAlignLeftMiddle);
+    if (in.g_hgs.pitch_disagree && comparator_shown(in, in.g_att_compare_timer[0], p.tick))
         k.text("PITCH", kFont12_6, xc - 50, y0 + 255, gfx::kAlignCentre, kBrushAmber);
-    if (g_hgs.roll_disagree && comparator_shown(g_att_compare_timer[1], p.tick))
+    if (in.g_hgs.roll_disagree && comparator_shown(in, in.g_att_compare_timer[1], p.tick))
         k.text("ROLL", kFont12_6, xc + 50, y0 + 255, gfx::kAlignCentre, kBrushAmber);
 }
 

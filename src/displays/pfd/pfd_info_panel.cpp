@@ -15,6 +15,8 @@
 #include "displays/nd/nd_frame.h"
 #include "displays/pfd/pfd.h"
 #include "displays/pfd/pfd_elements.h"
+#include "displays/pfd/pfd_info_texts.h"
+#include "displays/pfd/pfd_inputs.h"
 #include "displays/pfd/pfd_records.h"
 #include "fmc/route/route_list.h"
 #include "hud/hgs_data.h"
@@ -30,19 +32,14 @@ namespace {
 
 constexpr int32_t kPalDarkGrey = 5;
 
-// Every text of the panel, each formatted into its own bounded buffer whatever the tokens and records hold.
-struct InfoTexts {
-    char flight[16], xpdr[16], selcal[16], tail[16], time[24], date[24], elapsed[24], chrono[24];
-    bool chrono_running;
-    int32_t chrono_seconds;   // of the minute, for the hand
-};
-
 int32_t whole(double v) { return saturate_to_i32(std::trunc(v)); }
 
 // Frames at 18 per second to whole seconds, rounded; 0 when negative.
 int32_t frame_seconds(int32_t frames) { return frames < 0 ? 0 : int32_t(frames / 18.0 + 0.5); }
 
-InfoTexts info_texts(int32_t side) {
+}  // namespace
+
+InfoTexts pfd_info_texts(int32_t side) {
     InfoTexts t{};
     const int32_t route = g_active_route;
     if (route == 1 || route == 2) nd::narrow_text(g_flt_no[route - 1], t.flight, sizeof t.flight);
@@ -85,13 +82,7 @@ InfoTexts info_texts(int32_t side) {
     return t;
 }
 
-// The HGS annunciations: the centre column's three rows and the caution and warning of the right column.
-struct HgsTexts {
-    const char *row2, *caution, *warning;
-    bool aiii, ro_arm, row2_boxed, warning_boxed;
-};
-
-HgsTexts hgs_texts() {
+HgsTexts pfd_hgs_texts() {
     HgsTexts h{};
     const HgsData& d = g_hgs;
     const int32_t* b = g_hgs_box_timers;
@@ -118,8 +109,10 @@ HgsTexts hgs_texts() {
     return h;
 }
 
+namespace {
+
 void hgs_field(DuDrawKit& k, float u) {
-    const HgsTexts h = hgs_texts();
+    const HgsTexts h = pfd_hgs_texts();
     k.text("HGS", 9.5f, u + 6, 5, gfx::kAlignLeftTop, kPalCyan);
     k.fill_rect(kPalBackground, u + 6, 14, 129, 47);
     k.rect(kPalGrey149, u + 6, 14, 129, 47, 2.625f);
@@ -161,7 +154,7 @@ void draw_flight_info_panel(gfx::Graphics g, int32_t unit, int32_t source_side, 
     if (!g || unit < 0 || unit > 3) return;
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     const int32_t side = source_side == 1 ? 1 : 0;
-    const InfoTexts t = info_texts(side);
+    const InfoTexts t = pfd_info_texts(side);
     DuDrawKit k(g, unit, 0);
     const float u = half == 1 ? 465.0f : 0.0f, d = half == 1 ? 117.5f : 0.0f;
     k.fill_rect(kPalDarkGrey, u, 0, 235, 202);
@@ -204,7 +197,7 @@ void draw_flight_info_panel(gfx::Graphics g, int32_t unit, int32_t source_side, 
 
 void pfd_draw_info_strip(PfdKit& k, const PfdSources& p) {
     const float xc = k.xc;
-    const InfoTexts t = info_texts(p.s2);
+    const InfoTexts& t = k.in.info;
     k.fill_rect(kBrushBackground, p.half == 1 ? 350 : 0, 0, 350, k.y0);
     if (p.half == 0) {
         const struct {
@@ -218,17 +211,17 @@ void pfd_draw_info_strip(PfdKit& k, const PfdSources& p) {
             k.text(r.label, kFont9_5, xc + 5, r.y, gfx::kAlignLeftMiddle, kBrushCyan);
             k.text(r.value, r.font, xc + 42, r.y, gfx::kAlignLeftMiddle, kBrushWhite);
         }
-    } else if (g_options.EnableHUD) {
-        const HgsTexts h = hgs_texts();
+    } else if (k.in.g_options.EnableHUD) {
+        const HgsTexts& h = k.in.hgs;
         k.text("HGS", kFont9_5, xc - 35, 10, gfx::kAlignLeftMiddle, kBrushCyan);
         k.fill_rect(kBrushBackground, xc - 35, 25, 129, 47);
         if (h.aiii) {
             k.text("AIII", kFont10_8, xc - 1.5f, 34.5f, gfx::kAlignCentre, kBrushGreen);
-            if (g_hgs_box_timers[kHgsBoxAiii] > 0) k.rect(kPenGreen, xc - 34, 26, 62, 15);
+            if (k.in.g_hgs_box_timers[kHgsBoxAiii] > 0) k.rect(kPenGreen, xc - 34, 26, 62, 15);
         }
         if (h.row2) {
             k.text(h.row2, kFont10_8, xc - 1.5f, 49.5f, gfx::kAlignCentre, kBrushGreen);
-            if (g_hgs_box_timers[kHgsBoxFlare] > 0) k.rect(kPenGreen, xc - 34, 41, 62, 15);
+            if (k.in.g_hgs_box_timers[kHgsBoxFlare] > 0) k.rect(kPenGreen, xc - 34, 41, 62, 15);
         }
         if (h.ro_arm) k.text("RO ARM", kFont10_8, xc - 2.5f, 64.5f, gfx::kAlignCentre, kBrushWhite);
         if (h.caution) k.text(h.caution, kFont10_8, xc + 63, 49.5f, gfx::kAlignCentre, kBrushAmber);

@@ -6,6 +6,7 @@
 #include "displays/du_fonts.h"
 #include "displays/du_frame_renderer.h"
 #include "displays/du_surface_state.h"
+#include "displays/pfd/pfd_inputs.h"
 
 namespace gfx = plat::gfx;
 
@@ -48,11 +49,12 @@ constexpr FontStyle kFonts[kPfdFontCount] = {
 
 }  // namespace
 
-PfdKit::PfdKit(gfx::Graphics graphics, int32_t u, int32_t f, int32_t half) : g(graphics), unit(u), format(f) {
+PfdKit::PfdKit(gfx::Graphics graphics, const PfdInputs& inputs, int32_t u, int32_t f, int32_t half)
+    : g(graphics), in(inputs), unit(u), format(f) {
     pfd_origin(format, half, &x0, &y0);
     xc = x0 + 230.0f;
     yc = y0 + 168.0f;
-    const DisplayUnit& du = g_display_units[unit];
+    const DisplayUnit& du = in.g_display_units[unit];
     for (int i = 0; i < 11; ++i) colours_[i] = du_palette_argb(du.palette[i]) | 0xFF000000u;
     static constexpr float kDash[2] = {5.0f, 5.0f};
     for (int i = 0; i < kPfdPenCount; ++i) {
@@ -65,8 +67,8 @@ PfdKit::PfdKit(gfx::Graphics graphics, int32_t u, int32_t f, int32_t half) : g(g
         brushes_[i] = gfx::brush_solid(c);
     }
     for (int i = 0; i < kPfdFontCount; ++i) fonts_[i] = du_font_create(kFonts[i].family, kFonts[i].em);
-    sx_ = float(g_du_width[unit]) / 700.0f;
-    sy_ = float(g_du_height[unit]) / 525.0f;
+    sx_ = float(in.g_du_width[unit]) / 700.0f;
+    sy_ = float(in.g_du_height[unit]) / 525.0f;
     rescale();
 }
 

@@ -1,10 +1,12 @@
-// What one PFD call draws with: the PFD's origin in the unit's frame, the unit's palette of the moment, and
-// every pen, brush and font the elements name, made when the call starts and deleted when it ends. The world
-// transform is the unit's scale of the 700 x 525 frame while the kit lives.
+// What one PFD call draws with: the PFD's origin in the unit's frame, the records copied for the call, the unit's
+// palette of that copy, and every pen, brush and font the elements name, made when the call starts and deleted
+// when it ends. The world transform is the unit's scale of the 700 x 525 frame while the kit lives.
 #pragma once
 #include <cstdint>
 
 #include "platform/gfx.h"
+
+struct PfdInputs;
 
 enum PfdPen : int32_t {
     kPenWhite, kPenWhiteThin, kPenWhiteMedium, kPenWhiteThick, kPenWhiteDashed,
@@ -26,12 +28,13 @@ bool pfd_origin(int32_t format, int32_t half, float* x0, float* y0);
 
 class PfdKit {
 public:
-    PfdKit(plat::gfx::Graphics g, int32_t unit, int32_t format, int32_t half);
+    PfdKit(plat::gfx::Graphics g, const PfdInputs& in, int32_t unit, int32_t format, int32_t half);
     ~PfdKit();
     PfdKit(const PfdKit&) = delete;
     PfdKit& operator=(const PfdKit&) = delete;
 
     plat::gfx::Graphics g;
+    const PfdInputs& in;
     int32_t unit, format;
     float x0 = 0, y0 = 0;   // the PFD origin
     float xc = 0, yc = 0;   // the attitude centre

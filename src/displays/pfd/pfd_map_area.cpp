@@ -113,7 +113,7 @@ void pws_icon(const Area& a) {
     double ra = 0.0;
     const bool low = du_radio_altitude(&ra) && ra < 1200.0;
     if (!(g_efis_wxr[a.panel] || g_on_ground[a.source] || low)) return;
-    du_draw_pws_icon(a.kit, a.unit, a.panel, a.half, a.format, a.heading, a.r, a.unit == 1 ? 235.0f : 0.0f,
+    du_draw_pws_icon(a.kit, du_pws_icon_take(a.unit, a.panel, a.half, a.format), a.heading, a.r, a.unit == 1 ? 235.0f : 0.0f,
                      a.unit == 1 ? 465.0f : 700.0f);
 }
 

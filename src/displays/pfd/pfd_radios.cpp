@@ -9,6 +9,7 @@
 #include "displays/nd/nd_inputs.h"
 #include "displays/du_radio_texts.h"
 #include "displays/pfd/pfd_elements.h"
+#include "displays/pfd/pfd_inputs.h"
 #include "displays/pfd/pfd_receivers.h"
 #include "displays/pfd/pfd_records.h"
 #include "sim/sim_mirror.h"
@@ -36,8 +37,9 @@ void small_flag(PfdKit& k, float x, float y, const char* s, float tx, float ty) 
 }
 
 void vor_block(PfdKit& k, float bx, int32_t n) {
+    const PfdInputs& in = k.in;
     k.fill_rect(kBrushBackground, bx, 480, 50, 45);
-    const PfdNavReceiver r = pfd_nav_receiver(n);
+    const PfdNavReceiver& r = in.nav[n];
     const char* name = n == 0 ? "VOR 1" : "VOR 2";
     char line[32];
     if (r.status == 0 || r.test_timer > 702) {
@@ -47,12 +49,12 @@ void vor_block(PfdKit& k, float bx, int32_t n) {
         du_vor_block_text(r.ils, r.signal, r.ident, r.freq, line, sizeof line);
         k.text(line, kFont10_8, bx + 3, 506, gfx::kAlignLeftBottom, kBrushGreen);
     }
-    if (pfd_dme_failed(n)) {
+    if (in.dme_failed[n]) {
         small_flag(k, bx + 5, 507, n == 0 ? "DME 1" : "DME 2", bx + 24, 515);
         return;
     }
     k.text("DME", kFont9_5, bx + 3, 518, gfx::kAlignLeftBottom, kBrushGreen);
-    if (pfd_dme_dashed() || !r.dme_bit() || !std::isfinite(r.dme))
+    if (in.dme_dashed || !r.dme_bit() || !std::isfinite(r.dme))
         std::snprintf(line, sizeof line, "---");
     else
         std::snprintf(line, sizeof line, r.dme < 99.95 ? "%.1f" : "%.0f", std::min(r.dme, 1e6));
@@ -60,56 +62,53 @@ void vor_block(PfdKit& k, float bx, int32_t n) {
 }
 
 void adf_block(PfdKit& k, float bx, int32_t n) {
+    const PfdInputs& in = k.in;
     k.fill_rect(kBrushBackground, bx, 480, 50, 30);
     const char* name = n == 0 ? "ADF 1" : "ADF 2";
-    if (g_adf_status[n] == 0 || (!g_adf_status_flag[n] && g_adf_test_timer[n] > 720)) {
+    if (in.g_adf_status[n] == 0 || (!in.g_adf_status_flag[n] && in.g_adf_test_timer[n] > 720)) {
         small_flag(k, bx + 5, 487, name, bx + 24, 495);
         return;
     }
     k.text(name, kFont10_8, bx + 3, 494, gfx::kAlignLeftBottom, kBrushCyan);
-    char ident[16], line[32];
-    double signal = 0.0;
-    du_adf_ident(n, ident, sizeof ident, &signal);
-    if (signal != 0.0 && ident[0])
-        std::snprintf(line, sizeof line, "%s", ident);
-    else
-        du_adf_freq_text(n, line, sizeof line);
+    const char* line = k.in.adf_signal[n] != 0.0 && k.in.adf_ident[n][0] ? k.in.adf_ident[n] : k.in.adf_freq[n];
     k.text(line, kFont10_8, bx + 3, 506, gfx::kAlignLeftBottom, kBrushCyan);
 }
 
 void corner_block(PfdKit& k, const PfdSources& p, bool left) {
-    const uint8_t choice = (left ? g_efis_vor_adf_l : g_efis_vor_adf_r)[p.s1];
+    const PfdInputs& in = k.in;
+    const uint8_t choice = (left ? in.g_efis_vor_adf_l : in.g_efis_vor_adf_r)[p.s1];
     const float bx = left ? k.x0 + (k.format == 3 ? 85.0f : 5.0f) : k.x0 + (k.format == 3 ? 380.0f : 410.0f);
-    const uint8_t sw = VHF_NAV_Switch_Status;
+    const uint8_t sw = in.VHF_NAV_Switch_Status;
     if (choice == kSelectVor)
         vor_block(k, bx, left ? (sw == 2 ? 1 : 0) : (sw == 0 ? 0 : 1));
     else if (choice == kSelectAdf)
         adf_block(k, bx, left ? 0 : 1);
 }
 
-double true_airspeed(const PfdSources& p) {
-    if (g_irs_display_test[p.s3] == 3) return 170.0;
-    const double tas = std::sqrt(tok(kTokOutsideAirTemp) + 273.15) * tok(kTokMach) * 38.967854;
+double true_airspeed(const PfdInputs& in, const PfdSources& p) {
+    if (in.g_irs_display_test[p.s3] == 3) return 170.0;
+    const double tas = std::sqrt(in.tok(kTokOutsideAirTemp) + 273.15) * in.tok(kTokMach) * 38.967854;
     return std::isfinite(tas) ? std::clamp(tas, 0.0, 999.0) : 0.0;
 }
 
 void speed_and_wind(PfdKit& k, const PfdSources& p) {
+    const PfdInputs& in = k.in;
     if (p.irs_mode != 6) return;
     const float bx = k.x0 + (k.format == 3 ? 85.0f : 5.0f), y = k.y0 + 352;
-    if (!g_adiru[p.s3].air_data_valid) return;
+    if (!in.g_adiru[p.s3].air_data_valid) return;
     char s[16];
     k.fill_rect(kBrushBackground, bx, k.y0 + 339, 78, 13);
-    const double gs = tok(kTokGroundSpeed);
+    const double gs = in.tok(kTokGroundSpeed);
     std::snprintf(s, sizeof s, "%.0f", std::isfinite(gs) ? std::clamp(gs, 0.0, 999.0) : 0.0);
     k.text("GS", kFont9_5, bx + 1, y, gfx::kAlignLeftBottom, kBrushWhite);
     k.text(s, kFont10_8, bx + 37, y + 1, gfx::kAlignRightBottom, kBrushWhite);
-    const double tas = true_airspeed(p);
+    const double tas = true_airspeed(in, p);
     std::snprintf(s, sizeof s, "%.0f", tas);
     k.text("TAS", kFont9_5, bx + 41, y, gfx::kAlignLeftBottom, kBrushWhite);
     k.text(s, kFont10_8, bx + 78, y + 1, gfx::kAlignRightBottom, kBrushWhite);
-    const double heading = g_pfd_heading[p.pilot];
+    const double heading = in.g_pfd_heading[p.pilot];
     if (!(tas > 101.0) || !std::isfinite(heading) || heading < 0.0) return;
-    const double wind = tok(kTokWindDirection) - g_tok_heading.value.n, speed = tok(kTokWindSpeed);
+    const double wind = in.tok(kTokWindDirection) - in.g_tok_heading.value.n, speed = in.tok(kTokWindSpeed);
     if (!std::isfinite(wind) || !std::isfinite(speed)) return;
     const double w = wrap_360(wind);
     std::snprintf(s, sizeof s, "%03.0f", w);
@@ -135,8 +134,9 @@ void pfd_draw_radio_blocks(PfdKit& k, const PfdSources& p) {
 }
 
 void pfd_draw_warnings(PfdKit& k, const PfdSources&) {
-    const int32_t alert = g_gpws_alert, phase = g_gpws_test_phase;
-    const bool test = g_gpws_test_timer > 0;
+    const PfdInputs& in = k.in;
+    const int32_t alert = in.g_gpws_alert, phase = in.g_gpws_test_phase;
+    const bool test = in.g_gpws_test_timer > 0;
     const bool pull_up = (alert >= 1 && alert <= 5) || (alert >= 8 && alert <= 11) ||
                          (test && ((phase >= 200001 && phase <= 419999) || (phase >= 1200001 && phase <= 1749999)));
     const bool shear_test = test && phase >= 420001 && phase <= 1199999;
@@ -144,14 +144,14 @@ void pfd_draw_warnings(PfdKit& k, const PfdSources&) {
     PfdBrush colour = kBrushRed;
     if (pull_up) {
         text = "PULL UP";
-    } else if (alert == 0 || g_pws_level != 0 || shear_test) {
+    } else if (alert == 0 || in.g_pws_level != 0 || shear_test) {
         text = "WINDSHEAR";
-        if (!(alert == 0 || g_pws_level == 2 || shear_test)) colour = kBrushAmber;
-    } else if (g_speedbrake_alert) {
+        if (!(alert == 0 || in.g_pws_level == 2 || shear_test)) colour = kBrushAmber;
+    } else if (in.g_speedbrake_alert) {
         text = "SPEEDBRAKE";
-    } else if (g_max_reverse_alert) {
+    } else if (in.g_max_reverse_alert) {
         text = "MAX REVERSE";
-    } else if (g_go_around_alert) {
+    } else if (in.g_go_around_alert) {
         text = "GO AROUND";
     }
     if (!text) return;

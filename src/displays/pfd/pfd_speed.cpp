@@ -11,6 +11,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/systems_panels/levers.h"
 #include "displays/pfd/pfd_elements.h"
+#include "displays/pfd/pfd_inputs.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
 #include "perf/airspeed.h"
@@ -42,8 +43,9 @@ void digit(PfdKit& k, int32_t d, float x, float y, PfdFont f = kFontPfdLarge17_1
 }
 
 void max_bar(const Tape& t) {
+    const PfdInputs& in = t.k.in;
     PfdKit& k = t.k;
-    const SpeedLimits& l = g_speed_limits;
+    const SpeedLimits& l = in.g_speed_limits;
     if (l.max_speed == -1 || !std::isfinite(l.max_speed)) return;
     const float ym = t.y(l.max_speed), x0 = k.x0, y0 = k.y0;
     if (l.max_speed_2 != -1 && l.max_speed_2 < l.max_speed) {
@@ -58,9 +60,10 @@ void max_bar(const Tape& t) {
 }
 
 void min_bar(const Tape& t) {
+    const PfdInputs& in = t.k.in;
     PfdKit& k = t.k;
-    const SpeedLimits& l = g_speed_limits;
-    if (g_on_ground[0] || g_on_ground[1]) return;
+    const SpeedLimits& l = in.g_speed_limits;
+    if (in.g_on_ground[0] || in.g_on_ground[1]) return;
     const bool min_valid = l.min_speed_2_valid[t.p.s2] != 0, man_valid = l.low_speed_ref_flags[t.p.s2] != 0;
     const float x0 = k.x0, y0 = k.y0;
     if (!std::isfinite(l.min_speed_2)) return;
@@ -93,17 +96,18 @@ void scale(const Tape& t) {
     }
 }
 
-double selected_speed_kt() {
-    if (g_mcp_ias_mach) return g_mcp_speed;
-    const double cas = airspeed_tas_to_cas(g_mcp_speed / 1000.0, g_tok_altitude.value.n, g_tok_oat.value.n, 1,
-                                           tok(kTokStaticPressure), 1, 1, g_gross_weight_kg / kKgPerPound);
+double selected_speed_kt(const PfdInputs& in) {
+    if (in.g_mcp_ias_mach) return in.g_mcp_speed;
+    const double cas = airspeed_tas_to_cas(in.g_mcp_speed / 1000.0, in.g_tok_altitude.value.n, in.g_tok_oat.value.n, 1,
+                                           in.tok(kTokStaticPressure), 1, 1, in.g_gross_weight_kg / kKgPerPound);
     return std::min(cas, 400.0);
 }
 
 void selected_speed_bug(const Tape& t) {
-    if (!g_mcp_powered) return;
+    const PfdInputs& in = t.k.in;
+    if (!in.g_mcp_powered) return;
     PfdKit& k = t.k;
-    const double target = selected_speed_kt();
+    const double target = selected_speed_kt(in);
     if (!std::isfinite(target)) return;
     const float y = static_cast<float>(std::clamp(168.0 - (target - t.p.speed) * 2.0, 45.0, 291.0)) + k.y0;
     const float x0 = k.x0;
@@ -112,9 +116,10 @@ void selected_speed_bug(const Tape& t) {
 }
 
 void trend_vector(const Tape& t) {
-    if (!g_speed_trend_shown) return;
+    const PfdInputs& in = t.k.in;
+    if (!in.g_speed_trend_shown) return;
     PfdKit& k = t.k;
-    const double s = t.p.speed, trend = s + g_accel_long * 0.3048 * 3.6 / 1.852 * 10.0;
+    const double s = t.p.speed, trend = s + in.g_accel_long * 0.3048 * 3.6 / 1.852 * 10.0;
     if (!std::isfinite(trend) || !(trend > 45.0 || s > 45.0)) return;
     // The head's tip at the speed in 10 seconds, its base and the line's end 5 units back toward the centre.
     const float yt = t.y(trend), x = k.x0 + 124, side = trend > s ? 5.0f : -5.0f;
@@ -145,31 +150,33 @@ void below_text(PfdKit& k, const char* s, float y) {
     k.text(s, kFont9_5, k.x0 + 135, y, gfx::kAlignLeftMiddle, kBrushGreen);
 }
 
-bool v2_accepted() { return g_v2_set != 0; }
-bool v2_known() { return g_v2 != -1.0 && g_v2_set != 0; }
+bool v2_accepted(const PfdInputs& in) { return in.g_v2_set != 0; }
+bool v2_known(const PfdInputs& in) { return in.g_v2 != -1.0 && in.g_v2_set != 0; }
 
 // The reference speed: the SPD REF page's VREF unless AUTO, else the FMC's selection; -1 none.
-double reference_speed() {
-    if (g_spd_ref_mode != kSpdRefAuto) return g_spd_ref_vref > 0 ? g_spd_ref_vref : -1.0;
-    return g_approach_vref >= 0 ? g_approach_vref : -1.0;
+double reference_speed(const PfdInputs& in) {
+    if (in.g_spd_ref_mode != kSpdRefAuto) return in.g_spd_ref_vref > 0 ? in.g_spd_ref_vref : -1.0;
+    return in.g_approach_vref >= 0 ? in.g_approach_vref : -1.0;
 }
 
 int32_t vspeed_state(const Tape& t) {
-    if (!g_ground_latch_c) return 0;
-    const bool v1 = g_v1 != -1.0 && g_v1_set, vr = g_vr != -1.0 && g_vr_set;
-    if (g_fmc_failed[t.p.fmc_side] || !v1 || !vr) return 2;
-    return t.y(g_v1) >= t.k.y0 + 45 ? 3 : 1;
+    const PfdInputs& in = t.k.in;
+    if (!in.g_ground_latch_c) return 0;
+    const bool v1 = in.g_v1 != -1.0 && in.g_v1_set, vr = in.g_vr != -1.0 && in.g_vr_set;
+    if (in.g_fmc_failed[t.p.fmc_side] || !v1 || !vr) return 2;
+    return t.y(in.g_v1) >= t.k.y0 + 45 ? 3 : 1;
 }
 
 void flap_bugs(const Tape& t) {
-    const double w = g_spd_ref_wt_kg > 0 ? g_spd_ref_wt_kg : g_gross_weight;
+    const PfdInputs& in = t.k.in;
+    const double w = in.g_spd_ref_wt_kg > 0 ? in.g_spd_ref_wt_kg : in.g_gross_weight;
     if (!(w > 0)) return;
-    const double alt = t.p.altitude, ref = reference_speed();
+    const double ref = reference_speed(in);
     auto bug = [&](int32_t flap, bool takeoff_check) {
-        const double fm = flap_maneuver_speed(w, flap, alt);
+        const double fm = in.flap_maneuver[pfd_bug_flap_index(flap)];
         if (!std::isfinite(fm)) return;
         if (takeoff_check) {
-            if (v2_accepted() && !(v2_known() && fm > g_v2 + 4)) return;
+            if (v2_accepted(in) && !(v2_known(in) && fm > in.g_v2 + 4)) return;
         } else if (!(ref == -1.0 || fm > ref + 4)) {
             return;
         }
@@ -177,20 +184,20 @@ void flap_bugs(const Tape& t) {
         std::snprintf(s, sizeof s, "%d", flap);
         line_bug(t, fm, s);
     };
-    const int32_t detent = g_flap_lever;
-    if (g_flaps_up_airborne) {
+    const int32_t detent = in.g_flap_lever;
+    if (in.g_flaps_up_airborne) {
         static constexpr int32_t kPairs[7][2] = {{0, 0}, {1, 0}, {1, 2}, {1, 5}, {1, 10}, {5, 15}, {15, 25}};
         if (detent >= 1 && detent <= 6)
             for (int32_t flap : kPairs[detent])
                 if (flap) bug(flap, false);
     } else {
-        const bool takeoff_v2 = g_ground_latch_a && v2_known();
+        const bool takeoff_v2 = in.g_ground_latch_a && v2_known(in);
         if (detent >= 1 && detent <= 3) bug(1, true);
-        if ((detent == 4 || detent == 5) && !(takeoff_v2 && TO_FLAP == 5)) bug(5, true);
-        if (detent == 6 && !(takeoff_v2 && TO_FLAP == 15)) bug(15, true);
+        if ((detent == 4 || detent == 5) && !(takeoff_v2 && in.TO_FLAP == 5)) bug(5, true);
+        if (detent == 6 && !(takeoff_v2 && in.TO_FLAP == 15)) bug(15, true);
     }
     if (t.p.altitude_valid && t.p.altitude < 20000.0) {
-        const double up = flaps_up_maneuver_speed(w, alt);
+        const double up = in.flaps_up_maneuver;
         if (std::isfinite(up)) {
             const float y = t.y(up);
             t.k.line(kPenGreen, t.k.x0 + 120, y, t.k.x0 + 135, y);
@@ -200,28 +207,29 @@ void flap_bugs(const Tape& t) {
 }
 
 void speed_bugs(const Tape& t, int32_t state) {
+    const PfdInputs& in = t.k.in;
     PfdKit& k = t.k;
     flap_bugs(t);
-    if (g_ground_latch_a && v2_known()) white_bug(t, g_v2 + 15, true);
-    if (state == 3) line_bug(t, g_v1, "V1");
+    if (in.g_ground_latch_a && v2_known(in)) white_bug(t, in.g_v2 + 15, true);
+    if (state == 3) line_bug(t, in.g_v1, "V1");
     if (state == 3 || state == 1) {
-        const float yr = t.y(g_vr);
+        const float yr = t.y(in.g_vr);
         if (yr >= k.y0 + 45) {
             k.line(kPenGreen, k.x0 + 122, yr, k.x0 + 135, yr);
-            if (std::fabs(g_v1 - g_vr) < 5.5)
+            if (std::fabs(in.g_v1 - in.g_vr) < 5.5)
                 k.text("R", kFont9_5, k.x0 + 144, yr, gfx::kAlignLeftMiddle, kBrushGreen);
             else
                 k.text("VR", kFont9_5, k.x0 + 135, yr, gfx::kAlignLeftMiddle, kBrushGreen);
         }
     }
-    if (g_ground_latch_b && g_options.SpeedBug_80) white_bug(t, 80);
-    const double ref = reference_speed();
+    if (in.g_ground_latch_b && in.g_options.SpeedBug_80) white_bug(t, 80);
+    const double ref = reference_speed(in);
     if (ref > 0) {
         if (t.y(ref) > k.y0 + 283)
             below_text(k, "REF", k.y0 + 283);
         else
             line_bug(t, ref, "REF");
-        white_bug(t, ref + (g_variant == 0 ? 15 : 20));
+        white_bug(t, ref + (in.g_variant == 0 ? 15 : 20));
     }
 }
 
@@ -262,25 +270,27 @@ void readout(PfdKit& k, const PfdSources& p) {
 }
 
 void selected_speed_readout(PfdKit& k) {
+    const PfdInputs& in = k.in;
     const float x0 = k.x0, y0 = k.y0;
-    if (!g_mcp_powered) {
+    if (!in.g_mcp_powered) {
         k.fill_rect(kBrushBackground, x0 + 83, y0 + 17, 50, 17);
         k.text("SEL SPD", kFont10_8, x0 + 108, y0 + 29, gfx::kAlignCentre, kBrushAmber);
         return;
     }
     char s[16];
-    if (g_mcp_ias_mach) {
+    if (in.g_mcp_ias_mach) {
         k.fill_rect(kBrushBackground, x0 + 95, y0 + 18, 34, 20.5f);
-        std::snprintf(s, sizeof s, "%03d", g_mcp_speed);
+        std::snprintf(s, sizeof s, "%03d", in.g_mcp_speed);
     } else {
         k.fill_rect(kBrushBackground, x0 + 86, y0 + 18, 43, 20.5f);
-        std::snprintf(s, sizeof s, ".%03d", g_mcp_speed);
+        std::snprintf(s, sizeof s, ".%03d", in.g_mcp_speed);
     }
     k.text(s, kFont16_2, x0 + 129, y0 + 39, gfx::kAlignRightBottom, kBrushMagenta);
 }
 
 void mach_readout(PfdKit& k, const PfdSources& p) {
-    if (!g_mach_above_04[p.s3] || !std::isfinite(p.mach)) return;
+    const PfdInputs& in = k.in;
+    if (!in.g_mach_above_04[p.s3] || !std::isfinite(p.mach)) return;
     const int32_t m = std::min(999, static_cast<int32_t>(std::lround(std::clamp(p.mach, 0.0, 1.0) * 1000.0)));
     char s[16];
     std::snprintf(s, sizeof s, ".%03d", m);
@@ -288,20 +298,22 @@ void mach_readout(PfdKit& k, const PfdSources& p) {
 }
 
 void speed_limit_flag(PfdKit& k, const PfdSources& p) {
-    if (g_spd_lim[p.s2] != 0.0) return;
+    const PfdInputs& in = k.in;
+    if (in.g_spd_lim[p.s2] != 0.0) return;
     k.fill_rect(kBrushBackground, k.x0 + 130, k.y0 + 54, 19, 24);
     k.text("SPD", kFont10_8, k.x0 + 140, k.y0 + 62, gfx::kAlignCentre, kBrushAmber);
     k.text("LIM", kFont10_8, k.x0 + 140, k.y0 + 72, gfx::kAlignCentre, kBrushAmber);
 }
 
 void reference_texts(const Tape& t, int32_t state, bool tape_shown) {
+    const PfdInputs& in = t.k.in;
     PfdKit& k = t.k;
     char s[32];
-    if (g_spd_ref_mode == kSpdRefAuto && g_approach_vref >= 0) {
-        if (g_landing_flap >= 0)
-            std::snprintf(s, sizeof s, "%d/%d", g_landing_flap, g_approach_vref);
+    if (in.g_spd_ref_mode == kSpdRefAuto && in.g_approach_vref >= 0) {
+        if (in.g_landing_flap >= 0)
+            std::snprintf(s, sizeof s, "%d/%d", in.g_landing_flap, in.g_approach_vref);
         else
-            std::snprintf(s, sizeof s, "%d", g_approach_vref);
+            std::snprintf(s, sizeof s, "%d", in.g_approach_vref);
         below_text(k, s, k.y0 + 293);
     }
     if (state == 2) {
@@ -311,10 +323,10 @@ void reference_texts(const Tape& t, int32_t state, bool tape_shown) {
             k.text(column[i], kFont10_8, k.x0 + 140, k.y0 + 98 + 12.0f * i, gfx::kAlignCentre, kBrushAmber);
     } else if (state == 1) {
         below_text(k, "V1", k.y0 + 45);
-        std::snprintf(s, sizeof s, "%.0f", g_v1);
+        std::snprintf(s, sizeof s, "%.0f", in.g_v1);
         below_text(k, s, k.y0 + 55);
     }
-    const bool both_ground = g_on_ground[0] && g_on_ground[1], any_ground = g_on_ground[0] || g_on_ground[1];
+    const bool both_ground = in.g_on_ground[0] && in.g_on_ground[1], any_ground = in.g_on_ground[0] || in.g_on_ground[1];
     auto value = [&](double v) {
         if (v <= 0)
             std::snprintf(s, sizeof s, "---");
@@ -323,20 +335,20 @@ void reference_texts(const Tape& t, int32_t state, bool tape_shown) {
     };
     const char* label = nullptr;
     bool invalid = false;
-    switch (g_spd_ref_mode) {
-    case kSpdRefV1: label = "V1"; value(g_spd_ref_v1); invalid = !both_ground; break;
-    case kSpdRefVr: label = "VR"; value(g_spd_ref_vr); invalid = !both_ground; break;
+    switch (in.g_spd_ref_mode) {
+    case kSpdRefV1: label = "V1"; value(in.g_spd_ref_v1); invalid = !both_ground; break;
+    case kSpdRefVr: label = "VR"; value(in.g_spd_ref_vr); invalid = !both_ground; break;
     case kSpdRefWt: {
-        label = g_options.UNIT == 0 ? "WT KGS" : "WT LBS";
-        const double wt = g_options.UNIT == 0 ? g_spd_ref_wt_kg : g_spd_ref_wt_kg / kKgPerPound;
-        if (g_spd_ref_wt_kg <= 0)
+        label = in.g_options.UNIT == 0 ? "WT KGS" : "WT LBS";
+        const double wt = in.g_options.UNIT == 0 ? in.g_spd_ref_wt_kg : in.g_spd_ref_wt_kg / kKgPerPound;
+        if (in.g_spd_ref_wt_kg <= 0)
             std::snprintf(s, sizeof s, "---");
         else
             std::snprintf(s, sizeof s, "%.1f", wt / 1000.0);
         break;
     }
-    case kSpdRefVref: label = "VREF"; value(g_spd_ref_vref); invalid = any_ground; break;
-    case kSpdRefMarker: label = "BUG5"; value(g_spd_ref_marker); break;
+    case kSpdRefVref: label = "VREF"; value(in.g_spd_ref_vref); invalid = any_ground; break;
+    case kSpdRefMarker: label = "BUG5"; value(in.g_spd_ref_marker); break;
     case kSpdRefManual: label = "MAN"; std::snprintf(s, sizeof s, "SPD"); break;
     default: break;
     }
@@ -344,8 +356,8 @@ void reference_texts(const Tape& t, int32_t state, bool tape_shown) {
         below_text(k, invalid ? "INVALID" : label, k.y0 + 283);
         below_text(k, invalid ? "ENTRY" : s, k.y0 + 293);
     }
-    if (tape_shown && (g_spd_ref_mode == kSpdRefMarker || g_spd_ref_mode == kSpdRefManual) && g_spd_ref_marker >= 60)
-        white_bug(t, g_spd_ref_marker);
+    if (tape_shown && (in.g_spd_ref_mode == kSpdRefMarker || in.g_spd_ref_mode == kSpdRefManual) && in.g_spd_ref_marker >= 60)
+        white_bug(t, in.g_spd_ref_marker);
 }
 
 }  // namespace
