@@ -111,8 +111,9 @@ int32_t tick_now() {
     return static_cast<int32_t>(static_cast<uint32_t>(wrapped < 0.0 ? wrapped + 4294967296.0 : wrapped));
 }
 
-// How one value of a row is written into the block.
-using SdkForm = void (*)(uint8_t* to, const void* from);
+struct SdkRow;
+// How a row's values are written into the block.
+using SdkForm = void (*)(uint8_t* block, const SdkRow& row);
 
 // `count` values taken `from_step` bytes apart in their records and laid `to_step` bytes apart in the block,
 // each `width` bytes wide there.
@@ -126,29 +127,35 @@ struct SdkRow {
     SdkForm form;
 };
 
-// The value as an assignment to the block's field converts it.
+// Each value as an assignment to the block's field converts it.
 template <typename To, typename From>
-void as_value(uint8_t* to, const void* from) {
-    const To v = static_cast<To>(*static_cast<const From*>(from));
-    std::memcpy(to, &v, sizeof v);
+void as_value(uint8_t* block, const SdkRow& row) {
+    const uint8_t* from = static_cast<const uint8_t*>(row.from);
+    for (size_t i = 0; i < row.count; ++i) {
+        const To v = static_cast<To>(*reinterpret_cast<const From*>(from + i * row.from_step));
+        std::memcpy(block + row.offset + i * row.to_step, &v, sizeof v);
+    }
 }
 
-// The record's bytes as they lie.
+// The records' bytes as they lie.
 template <size_t N>
-void as_bytes(uint8_t* to, const void* from) {
-    std::memcpy(to, from, N);
+void as_bytes(uint8_t* block, const SdkRow& row) {
+    const uint8_t* from = static_cast<const uint8_t*>(row.from);
+    for (size_t i = 0; i < row.count; ++i)
+        std::memcpy(block + row.offset + i * row.to_step, from + i * row.from_step, N);
 }
 
-void as_tick(uint8_t* to, const void*) {
+void as_tick(uint8_t* block, const SdkRow& row) {
     const int32_t tick = tick_now();
-    std::memcpy(to, &tick, sizeof tick);
+    std::memcpy(block + row.offset, &tick, sizeof tick);
 }
 
-// The side's press-to-reset buttons as bits: autopilot 1, autothrottle 2, FMC 4.
-void as_reset_bits(uint8_t* to, const void* from) {
-    const int s = *static_cast<const int*>(from);
-    *to = static_cast<uint8_t>((g_ap_reset_light[s].pressed ? 1 : 0) | (g_at_reset_light[s].pressed ? 2 : 0) |
-                               (g_fmc_alert_reset[s].pressed ? 4 : 0));
+// Each side's press-to-reset buttons as bits: autopilot 1, autothrottle 2, FMC 4.
+void as_reset_bits(uint8_t* block, const SdkRow& row) {
+    for (int s = 0; s < row.count; ++s)
+        block[row.offset + s * row.to_step] =
+            static_cast<uint8_t>((g_ap_reset_light[s].pressed ? 1 : 0) | (g_at_reset_light[s].pressed ? 2 : 0) |
+                                 (g_fmc_alert_reset[s].pressed ? 4 : 0));
 }
 
 template <typename To, typename From>
@@ -165,10 +172,7 @@ constexpr SdkRow bytes_row(size_t offset, const void* from, size_t count = 1, si
 }
 
 void copy_rows(uint8_t* block, const SdkRow* rows, size_t n) {
-    for (const SdkRow* r = rows; r != rows + n; ++r) {
-        const uint8_t* from = static_cast<const uint8_t*>(r->from);
-        for (size_t i = 0; i < r->count; ++i) r->form(block + r->offset + i * r->to_step, from + i * r->from_step);
-    }
+    for (const SdkRow* r = rows; r != rows + n; ++r) r->form(block, *r);
 }
 
 // The element type of a block's field, converted to by a value row.
@@ -183,7 +187,6 @@ void copy_rows(uint8_t* block, const SdkRow* rows, size_t n) {
 #define S_BYTES(field, from) SDK_BYTES(SdkStateBlock, field, sizeof(SdkStateBlock::field), from)
 
 constexpr int32_t kValid = 1;
-constexpr int kSides[2] = {0, 1};
 constexpr uint8_t kFixedTable[15] = {10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr size_t kButton = sizeof(PushButton);
 
@@ -463,7 +466,7 @@ constexpr SdkRow kStateRows[] = {
     S_VALUE(alert_annunciators[1][0], g_at_light_out[0], 2),
     S_VALUE(alert_annunciators[2][0], g_fmc_light_out[0], 2),
     S_VALUE(alert_annunciators[3][0], g_afs_test_switch[0], 2),
-    {offsetof(SdkStateBlock, alert_annunciators[4][0]), 2, 1, sizeof kSides[0], 1, kSides, &as_reset_bits},
+    {offsetof(SdkStateBlock, alert_annunciators[4][0]), 2, 1, 0, 1, nullptr, &as_reset_bits},
 
     // Displays and warnings. Source, control panel and ISFD brightness (0, 1, 4) belong to the instrument
     // switches.
