@@ -472,6 +472,7 @@ std::u16string documents_folder_w() {
 #include "platform/diag.h"
 #include "platform/ipc.h"
 #include "platform/simconnect.h"
+#include "platform/ini_text.h"
 #include "platform/paths.h"
 
 namespace plat {
@@ -499,25 +500,9 @@ bool read_profile(const char* path, std::vector<ProfileLine>& lines) {
     bool ok = !std::ferror(f);
     std::fclose(f);
     if (!ok) return false;
-    for (size_t i = 0; i < bytes.size();) {
-        size_t lf = bytes.find('\n', i);
-        size_t stop = lf == std::string::npos ? bytes.size() : lf + 1;
-        size_t text_end = lf == std::string::npos ? bytes.size() : lf;
-        while (text_end > i && bytes[text_end - 1] == '\r') --text_end;
-        lines.push_back({bytes.substr(i, text_end - i), bytes.substr(text_end, stop - text_end)});
-        i = stop;
-    }
-    return true;
-}
-
-// False when the line is not a section header. `named` is false for a header without "]", which ends the
-// section before it but names none.
-bool section_header(const std::string& text, std::string& name, bool& named) {
-    std::string l = trim(text);
-    if (l.empty() || l.front() != '[') return false;
-    size_t close = l.find(']');
-    named = close != std::string::npos;
-    name = named ? trim(l.substr(1, close - 1)) : std::string();
+    ini_for_each_line(bytes, kProfileRules, [&](std::string_view text, std::string_view end) {
+        lines.push_back({std::string(text), std::string(end)});
+    });
     return true;
 }
 
@@ -562,10 +547,19 @@ const std::vector<ProfileLine>* profile_lines(const char* path) {
 }
 
 bool key_line(const std::string& text, const char* key, std::string* value) {
-    std::string l = trim(text);
-    size_t eq = l.find('=');
-    if (eq == std::string::npos || !ascii_iequal(trim(l.substr(0, eq)), key)) return false;
-    if (value) *value = trim(l.substr(eq + 1));
+    IniLine l = ini_read_line(text, kProfileRules);
+    if (l.kind != IniLine::kKey || !ini_same_name(l.name, key)) return false;
+    if (value) *value = std::string(l.value);
+    return true;
+}
+
+// False when the line is not a section header. `named` is false for a header without "]", which ends the
+// section before it but names none.
+bool section_header(const std::string& text, std::string& name, bool& named) {
+    IniLine l = ini_read_line(text, kProfileRules);
+    if (l.kind != IniLine::kSection) return false;
+    named = l.named;
+    name = std::string(l.name);
     return true;
 }
 
@@ -583,7 +577,7 @@ uint32_t get_private_profile_string(const char* section, const char* key, const 
         std::string name;
         for (const ProfileLine& line : *lines) {
             if (section_header(line.text, name, named)) {
-                in_section = named && ascii_iequal(name, section);
+                in_section = named && ini_same_name(name, section);
                 continue;
             }
             if (in_section && key_line(line.text, key, &value)) {
@@ -625,7 +619,7 @@ bool write_private_profile_string(const char* section, const char* key, const ch
                 end = i;
                 break;
             }
-            if (named && ascii_iequal(name, section)) sec = i;
+            if (named && ini_same_name(name, section)) sec = i;
             continue;
         }
         if (sec != lines.size() && key && keyline == lines.size() && key_line(lines[i].text, key, nullptr))

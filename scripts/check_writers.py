@@ -722,18 +722,15 @@ MOVING = {
     "g_fix_info",  # systems <- cdu, fmc
     "g_ian_available",  # systems <- frame
     "g_irs_align_fault_shown",  # systems <- cdu, controls
-    "g_irs_align_light",  # systems <- links
     "g_irs_align_timer",  # systems <- controls
     "g_irs_att_heading",  # systems <- cdu, controls
     "g_irs_att_heading_offset",  # systems <- cdu, controls
     "g_irs_att_select_delay",  # systems <- controls
-    "g_irs_dc_fail_light",  # systems <- links
     "g_irs_display_test",  # systems <- fmc
     "g_irs_display_test_count",  # systems <- controls, fmc
     "g_irs_display_test_timer",  # systems <- fmc
     "g_irs_drift_course",  # systems <- cdu, controls
     "g_irs_drift_dist",  # systems <- cdu, controls
-    "g_irs_fault_light",  # systems <- links
     "g_irs_fault_state",  # systems <- cdu
     "g_irs_heading_entry_timer",  # systems <- cdu, controls
     "g_irs_lat_entered",  # systems <- cdu, controls
@@ -742,7 +739,6 @@ MOVING = {
     "g_irs_motion_timer",  # systems <- controls
     "g_irs_msg_count",  # systems <- controls
     "g_irs_msg_cursor",  # systems <- controls
-    "g_irs_on_dc_light",  # systems <- links
     "g_irs_position",  # systems <- cdu, controls
     "g_irs_power_up_delay",  # systems <- controls
     "g_irs_shutdown_timer",  # systems <- controls
@@ -750,9 +746,6 @@ MOVING = {
     "g_irs_test_count",  # systems <- controls, fmc
     "g_irs_test_state",  # systems <- fmc
     "g_isdu_clr_cue",  # systems <- controls
-    "g_lamp_bleed_trip_off",  # systems <- links
-    "g_lamp_pack",  # systems <- links
-    "g_lamp_wing_body_ovht",  # systems <- links
     "g_landing_autobrake_state",  # systems <- controls
     "g_map_in_pfd",  # systems <- displays
     "g_mins_knob_speed",  # systems <- controls

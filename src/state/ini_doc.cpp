@@ -4,13 +4,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/diag.h"
+#include "platform/ini_text.h"
 #include "platform/paths.h"
 
 namespace {
 
 constexpr int kMaxLine = kIniFieldSize - 1;
+static_assert(plat::kDocumentRules.max_line == static_cast<size_t>(kMaxLine), "a line the reader keeps fits a field");
 
 // Copies at most 254 characters; longer names and values are cut rather than overflow a field.
 void copy_field(char* dst, const char* src, size_t n) {
@@ -76,80 +79,44 @@ IniNode* put(IniNode* doc, const char* section, const char* key, const char* val
     return doc;
 }
 
-IniNode* parse_line(IniNode* doc, const char* line, size_t len, char* section, bool* have_section) {
-    if (len == 0) return doc;
-    if (line[0] == '[' && line[len - 1] == ']') {
-        if (len > 2) {
-            copy_field(section, line + 1, len - 2);
+// `section` holds the last section named; a header that names none ("[]") leaves it.
+IniNode* parse_line(IniNode* doc, std::string_view text, char* section, bool* have_section) {
+    const plat::IniLine line = plat::ini_read_line(text, plat::kDocumentRules);
+    if (line.kind == plat::IniLine::kSection) {
+        if (!line.name.empty()) {
+            copy_field(section, line.name.data(), line.name.size());
             *have_section = true;
         }
         return doc;
     }
+    if (line.kind != plat::IniLine::kKey) return doc;
     char key[kIniFieldSize];
     char value[kIniFieldSize];
-    const char* eq = static_cast<const char*>(std::memchr(line, '=', len));
-    size_t key_len = eq ? static_cast<size_t>(eq - line) : len;
-    copy_field(key, line, key_len);
-    if (eq)
-        copy_field(value, eq + 1, len - key_len - 1);
-    else
-        value[0] = 0;
-    if (char* c = std::strstr(value, "//")) *c = 0;
+    copy_field(key, line.name.data(), line.name.size());
+    copy_field(value, line.value.data(), line.value.size());
     if (!*have_section || key[0] == 0) return doc;
     return put(doc, section, key, value);
 }
 
 }  // namespace
 
-int32_t str_compare_nocase(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
-        if (x >= 'A' && x <= 'Z') x += 32;
-        if (y >= 'A' && y <= 'Z') y += 32;
-        if (x != y) return 1;
-        if (x == 0) return 0;
-    }
-}
+int32_t str_compare_nocase(const char* a, const char* b) { return plat::ini_same_name(a, b) ? 0 : 1; }
 
 IniNode* ini_doc_load(const char* path) {
     FILE* f = plat::open_file(path, "r+b");
     if (!f) return nullptr;
-    IniNode* doc = nullptr;
+    std::string bytes;
     char chunk[8192];
-    char line[kIniFieldSize];
-    size_t len = 0;
-    bool skip_next = false;   // the byte after a CR belongs to the line break (the LF of a CR LF)
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
+    std::fclose(f);
+    if (bytes.empty()) return nullptr;
+    IniNode* doc = nullptr;
     bool have_section = false;
     char section[kIniFieldSize] = {0};
-    bool first = true;
-    for (;;) {
-        size_t got = std::fread(chunk, 1, sizeof chunk, f);
-        if (got == 0) {
-            if (first) {
-                std::fclose(f);
-                return nullptr;
-            }
-            break;
-        }
-        first = false;
-        for (size_t i = 0; i < got; ++i) {
-            char c = chunk[i];
-            if (skip_next) {
-                skip_next = false;
-                continue;
-            }
-            // Files saved on Linux end their lines in LF alone.
-            if (c == '\r' || c == '\n') {
-                doc = parse_line(doc, line, len, section, &have_section);
-                len = 0;
-                skip_next = c == '\r';
-                continue;
-            }
-            if (len < static_cast<size_t>(kMaxLine)) line[len++] = c;
-        }
-    }
-    doc = parse_line(doc, line, len, section, &have_section);
-    std::fclose(f);
+    plat::ini_for_each_line(bytes, plat::kDocumentRules, [&](std::string_view text, std::string_view) {
+        doc = parse_line(doc, text, section, &have_section);
+    });
     return doc;
 }
 

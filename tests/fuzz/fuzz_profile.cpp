@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "platform/ini_text.h"
 #include "platform/win.h"
 
 namespace {
@@ -51,6 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string section, key, value;
     if (!field(in, &section) || !field(in, &key) || !field(in, &value)) return 0;
     std::string file(reinterpret_cast<const char*>(in.p), in.left);
+    // The reader under the writer gives back every byte of the file in its lines and their breaks; only the
+    // last line may end without an LF.
+    std::string whole;
+    plat::ini_for_each_line(file, plat::kProfileRules, [&](std::string_view text, std::string_view end) {
+        FUZZ_CHECK(text.find('\n') == std::string_view::npos);
+        whole.append(text).append(end);
+        FUZZ_CHECK(whole.size() == file.size() || (!end.empty() && end.back() == '\n'));
+    });
+    FUZZ_CHECK(whole == file);
     // A NUL inside a line ends what the line reader keeps.
     if (file.find('\0') != std::string::npos) return 0;
     std::vector<std::string> before = lines_of(file);

@@ -9,3 +9,4 @@
 #include "host/gauge_api.cpp"
 #include "host/sim_connect.cpp"
 #include "host/sim_aircraft.cpp"
+#include "host/options.cpp"

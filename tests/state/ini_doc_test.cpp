@@ -1,5 +1,7 @@
 #include "state/ini_doc.h"
 
+#include "platform/win.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -178,4 +180,44 @@ TEST_F(IniDocTest, CloseWithoutWriteLeavesTheFile) {
     doc = ini_doc_set("S", "A", "2", doc);
     ini_doc_close(path.c_str(), doc, 0);
     EXPECT_EQ(read(), "[S]\r\nA=1\r\n");
+}
+
+// One file through the module's document and through the profile functions: the lines the two readers take
+// differently, each read by its own rules.
+TEST_F(IniDocTest, TheDocumentAndTheProfileFunctionsKeepTheirOwnRules) {
+    write("[S]\r\n"
+          " k1 = a \r\n"
+          "url=http://x//y\r\n"
+          "q=\"v\"\r\n"
+          "flag\r\n"
+          "[T] note\r\n"
+          "k2=t\r\n"
+          "[ U ]\r\n"
+          "k3=u\rXk4=w\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* document;
+        const char* profile;
+    } cases[] = {
+        {"S", " k1 ", " a ", "<none>"},
+        {"S", "k1", "<none>", "a"},
+        {"S", "url", "http:", "http://x//y"},
+        {"S", "q", "\"v\"", "v"},
+        {"S", "flag", "<none>", "<none>"},
+        {"T", "k2", "<none>", "t"},
+        {"S", "k2", "t", "<none>"},              // no header to the document: the line stays in [S]
+        {" U ", "k3", "u", "<none>"},
+        {"U", "k3", "<none>", "u\rXk4=w"},
+        {" U ", "k4", "w", "<none>"},
+    };
+    IniNode* doc = ini_doc_load(path.c_str());
+    ASSERT_NE(doc, nullptr);
+    for (const Case& c : cases) {
+        EXPECT_EQ(get(doc, c.section, c.key), c.document) << c.section << "/" << c.key;
+        char out[64];
+        plat::get_private_profile_string(c.section, c.key, "<none>", out, sizeof out, path.c_str());
+        EXPECT_STREQ(out, c.profile) << c.section << "/" << c.key;
+    }
+    ini_doc_close(path.c_str(), doc, 0);
 }
