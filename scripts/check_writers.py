@@ -678,12 +678,8 @@ MOVING = {
     "g_air_frames",  # systems <- controls
     "g_apu_bottle_available",  # systems <- controls
     "g_apu_bottle_charge",  # systems <- controls
-    "g_apu_cooldown_timer",  # systems <- controls
     "g_apu_discharge_timer",  # systems <- controls
-    "g_apu_egt_peak_armed",  # systems <- controls
-    "g_apu_low_oil_window",  # systems <- controls
     "g_apu_start_delay",  # systems <- controls
-    "g_apu_state",  # systems <- controls
     "g_autobrake_disarm",  # systems <- controls
     "g_autobrake_disarm_timer",  # systems <- controls
     "g_autobrake_ground_timer",  # systems <- controls
