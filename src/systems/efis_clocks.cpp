@@ -99,3 +99,7 @@ void clocks_step() {
 }
 
 LOAD_VALUES(g_egpws_level_prev, g_et_elapsed, g_et_state, g_et_stop_timer)
+
+void elapsed_times_reset() {
+    for (int side = 0; side < 2; ++side) g_et_elapsed[side] = g_et_state[side] = 0;
+}

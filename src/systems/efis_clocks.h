@@ -13,3 +13,5 @@ extern int32_t g_et_stop_timer[2];     // updates after touchdown before the clo
 void efis_panels_step();
 // The clocks and the flight recorder guard: the part after them.
 void clocks_step();
+// Both elapsed-time clocks back to reset, as a new origin on the RTE page does.
+void elapsed_times_reset();

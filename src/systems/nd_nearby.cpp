@@ -15,6 +15,7 @@
 #include "controls/radios/adf_panel.h"
 #include "controls/radios/nav_panel.h"
 #include "controls/systems_panels/irs_panel.h"
+#include "displays/display_unit.h"
 #include "perf/airspeed.h"
 #include "perf/wind_components.h"
 #include "platform/win.h"

@@ -1,4 +1,5 @@
 #include "systems/pressurisation.h"
+#include "systems/system_entries.h"
 #include "base/load_values.h"
 
 #include <algorithm>
@@ -392,3 +393,7 @@ LOAD_VALUES(g_cabin_altitude, g_cabin_diff, g_cabin_target_alt, g_cabin_target_p
             g_land_alt_digit, g_outflow_indicator, g_press_auto_ch, g_press_land_ref, g_press_low_n1,
             g_press_low_n2, g_press_low_power_timer, g_press_max_alt, g_press_rate_limit, g_press_return_timer,
             g_press_state, g_press_takeoff_ref, g_press_takeoff_timer)
+
+void press_flight_altitude_raised() {
+    if (g_press_state == 3) g_press_state = 2;
+}
