@@ -739,8 +739,6 @@ MOVING = {
     "g_mins_knob_speed",  # systems <- controls
     "g_mmr_test_timer",  # systems <- controls
     "g_nav_display_state",  # systems <- controls
-    "g_nd_far_navaids",  # systems <- displays, fmc
-    "g_nd_near_navaids",  # systems <- displays, fmc
     "g_pack_trip",  # systems <- controls
     "g_parking_brake_timer",  # systems <- controls
     "g_press_state",  # systems <- autoflight, controls, fmc
