@@ -29,6 +29,10 @@ ALLOWED = {
         "the mirror shapes each engine's indications right after that engine's refresh, in its fixed order",
     ("sim/sim_mirror.cpp", "perf/speed_trend.h"):
         "the speed trend is taken between the speed and the attitude refreshes, as the fixed order has it",
+    ("controls/systems_panels/engine_apu_panel.cpp", "systems/apu_control.h"):
+        "the APU switch runs the APU model's start and shutdown rules, until the controls sit above the systems",
+    ("controls/systems_panels/fire_panel.cpp", "systems/apu_control.h"):
+        "the APU fire handle runs the APU model's fire shutdown, until the controls sit above the systems",
 }
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")

@@ -678,12 +678,8 @@ MOVING = {
     "g_air_frames",  # systems <- controls
     "g_apu_bottle_available",  # systems <- controls
     "g_apu_bottle_charge",  # systems <- controls
-    "g_apu_cooldown_timer",  # systems <- controls
     "g_apu_discharge_timer",  # systems <- controls
-    "g_apu_egt_peak_armed",  # systems <- controls
-    "g_apu_low_oil_window",  # systems <- controls
     "g_apu_start_delay",  # systems <- controls
-    "g_apu_state",  # systems <- controls
     "g_autobrake_disarm",  # systems <- controls
     "g_autobrake_disarm_timer",  # systems <- controls
     "g_autobrake_ground_timer",  # systems <- controls
@@ -711,8 +707,6 @@ MOVING = {
     "g_engine_bottle_charge",  # systems <- controls
     "g_engine_secondary_shown",  # systems <- controls
     "g_engine_start_timer",  # systems <- controls
-    "g_et_elapsed",  # systems <- cdu
-    "g_et_state",  # systems <- cdu
     "g_fail_btb_1",  # systems <- controls
     "g_fail_btb_2",  # systems <- controls
     "g_fail_gen_1",  # systems <- controls
@@ -720,18 +714,14 @@ MOVING = {
     "g_fix_abeam_delay",  # systems <- cdu, fmc
     "g_fix_abeam_shown",  # systems <- cdu, fmc
     "g_fix_info",  # systems <- cdu, fmc
-    "g_ian_available",  # systems <- frame
     "g_irs_align_fault_shown",  # systems <- cdu, controls
     "g_irs_align_timer",  # systems <- controls
     "g_irs_att_heading",  # systems <- cdu, controls
     "g_irs_att_heading_offset",  # systems <- cdu, controls
     "g_irs_att_select_delay",  # systems <- controls
-    "g_irs_display_test",  # systems <- fmc
     "g_irs_display_test_count",  # systems <- controls, fmc
-    "g_irs_display_test_timer",  # systems <- fmc
     "g_irs_drift_course",  # systems <- cdu, controls
     "g_irs_drift_dist",  # systems <- cdu, controls
-    "g_irs_fault_state",  # systems <- cdu
     "g_irs_heading_entry_timer",  # systems <- cdu, controls
     "g_irs_lat_entered",  # systems <- cdu, controls
     "g_irs_lon_entered",  # systems <- cdu, controls
@@ -744,20 +734,14 @@ MOVING = {
     "g_irs_shutdown_timer",  # systems <- controls
     "g_irs_state",  # systems <- cdu, controls
     "g_irs_test_count",  # systems <- controls, fmc
-    "g_irs_test_state",  # systems <- fmc
     "g_isdu_clr_cue",  # systems <- controls
     "g_landing_autobrake_state",  # systems <- controls
-    "g_map_in_pfd",  # systems <- displays
     "g_mins_knob_speed",  # systems <- controls
     "g_mmr_test_timer",  # systems <- controls
     "g_nav_display_state",  # systems <- controls
-    "g_nd_far_navaids",  # systems <- displays, fmc
-    "g_nd_near_navaids",  # systems <- displays, fmc
-    "g_oxygen_pressure",  # systems <- links
     "g_pack_trip",  # systems <- controls
     "g_parking_brake_timer",  # systems <- controls
     "g_press_state",  # systems <- autoflight, controls, fmc
-    "g_refuel_tanks",  # systems <- fmc
     "g_rto_arm_timer",  # systems <- controls
     "g_rto_state",  # systems <- controls
     "g_spar_valve_open",  # systems <- controls

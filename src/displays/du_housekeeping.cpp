@@ -184,4 +184,6 @@ uint8_t du_wxr_sweep_done(const DisplayUnit* unit) { return unit->wxr_sweep_done
 DisplayUnit g_display_units[kDisplayUnitCount] = {initial_unit(0), initial_unit(1), initial_unit(2), initial_unit(3),
                                                   initial_unit(4), initial_unit(5), initial_unit(6)};
 
-LOAD_VALUES(g_display_units)
+uint8_t g_map_in_pfd[2];
+
+LOAD_VALUES(g_display_units, g_map_in_pfd)

@@ -6,6 +6,7 @@
 
 #include "base/units.h"
 #include "controls/mcp/efis_selections.h"
+#include "displays/display_unit.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
 #include "sim/magvar.h"

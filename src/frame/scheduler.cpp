@@ -167,7 +167,7 @@ constexpr ChainStep kChain[] = {
     // engage and disengage rules read.
     {"route_runway_lookup",
      [] {
-         g_ian_available = route_runway_lookup() ? 1 : 0;
+         route_runway_update();
          g_autoland_fma_shown = g_autoland_fma;
      }},
     {"update_nav_autotune", update_nav_autotune},

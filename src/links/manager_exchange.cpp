@@ -26,6 +26,7 @@
 #include "systems/failure_scheduler.h"
 #include "systems/irs_model.h"
 #include "systems/oxygen.h"
+#include "systems/system_entries.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 
@@ -198,7 +199,7 @@ void apply_ground() {
         g_gear_pins[k].shown = pin;
         g_gear_pins[k].timer = 0.0;
     }
-    g_oxygen_pressure = 1850.0;   // the ground crew refills the crew oxygen
+    oxygen_refill();
     Oxygen_Switch_Status = 0;
     write_i32(image(kMgrGroundStatus), 0);
 }

@@ -15,6 +15,7 @@
 #include "controls/radios/adf_panel.h"
 #include "controls/radios/nav_panel.h"
 #include "controls/systems_panels/irs_panel.h"
+#include "displays/display_unit.h"
 #include "perf/airspeed.h"
 #include "perf/wind_components.h"
 #include "platform/win.h"
@@ -394,3 +395,5 @@ void nd_nearby_step() {
 LOAD_VALUES(g_adf_needle_jitter, g_filter_job, g_nav_needle_jitter, g_nd_airports, g_nd_anchor_far,
             g_nd_anchor_near, g_nd_far_navaids, g_nd_filter_distance_seen, g_nd_filter_seen, g_nd_fixes,
             g_nd_heading, g_nd_mode_mismatch, g_nd_mode_prev, g_nd_near_navaids, g_speed_deviation_latch)
+
+std::array<const NdList<NavaidRecord>*, 2> nd_navaid_lists() { return {&g_nd_far_navaids, &g_nd_near_navaids}; }

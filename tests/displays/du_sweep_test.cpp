@@ -9,6 +9,7 @@
 #include "controls/display_unit_controls.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/systems_panels/irs_panel.h"
+#include "displays/display_unit.h"
 #include "displays/du_frame_renderer.h"
 #include "displays/du_housekeeping.h"
 #include "frame/graphics_state.h"

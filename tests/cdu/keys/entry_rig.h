@@ -47,7 +47,7 @@ protected:
             g_rte_copy_done[c] = 0;
             g_flt_no[c][0] = g_co_route_name[c][0] = '\0';
             g_et_elapsed[c] = 0;
-            g_et_state[c] = 0;
+            g_et_state[c] = EtState::kReset;
             g_on_ground[c] = 1;
             std::memset(g_dep_arr_flags[c], 0, sizeof g_dep_arr_flags[c]);
         }

@@ -96,10 +96,6 @@ const AirportRecord* airport_entry(uint32_t cdu) {
     return a;
 }
 
-void elapsed_times_reset() {
-    for (int side = 0; side < 2; ++side) g_et_elapsed[side] = g_et_state[side] = 0;
-}
-
 void origin(uint32_t cdu) {
     const Shown s = shown(cdu);
     if (pad_is_delete(cdu)) {
