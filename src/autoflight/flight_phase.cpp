@@ -22,6 +22,7 @@
 #include "fmc/route/route_records.h"
 #include "perf/n1_limit_select.h"
 #include "sim/module_context.h"
+#include "sim/module_context_ops.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
@@ -68,7 +69,7 @@ void reset_guidance_states() {
     g_elevator_hold_frames = -1;
     g_toga_timer = -1;
     g_phase_reset_timer = kPhaseResetFrames;
-    g_flight_flag = 0;
+    flight_flag_clear();
     g_flight_phase = 1;
     g_ga_active = g_ga_full_thrust = 0;
     g_toga_thrust_state = g_takeoff_phase = 0;

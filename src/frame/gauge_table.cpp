@@ -18,6 +18,7 @@
 #include "displays/display_unit.h"
 #include "displays/du_frame_renderer.h"
 #include "displays/du_housekeeping.h"
+#include "sim/module_context_ops.h"
 #include "sim/module_entry.h"
 
 uint8_t g_map_count_started = 0;
@@ -136,7 +137,7 @@ __attribute__((visibility("default"))) plat::ModuleLinkage Linkage = {
 };
 }
 
-void dll_main(void* instance, uint32_t, void*) { g_module = instance; }
+void dll_main(void* instance, uint32_t, void*) { module_handle_set(instance); }
 
 void module_init() {}
 
@@ -144,7 +145,7 @@ void module_deinit() {
     ModuleEntry entry;
     if (!g_module_started) return;
     module_shutdown();
-    g_module_started = 0;
+    module_mark_stopped();
 }
 
 void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
@@ -152,14 +153,13 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
     const ParameterRow* row = classify(gauge ? gauge->parameters : nullptr);
     if (!row) return;
     if (g_cockpit_mode == 0) {
-        g_cockpit_mode = row->mode;
-        if (row->variant >= 0) g_variant = row->variant;
+        module_cockpit_fix(row->mode, row->variant);
     } else if (row->mode != g_cockpit_mode) {
         return;
     }
     if (!g_module_started) {
         module_startup();
-        g_module_started = 1;
+        module_mark_started();
         if (!g_map_count_started) {
             g_map_count_thread = plat::thread_start(map_count_thread, nullptr);
             g_map_count_started = 1;

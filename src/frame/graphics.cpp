@@ -50,7 +50,7 @@ constexpr const char* kFontFiles[kFontFamilyCount] = {
 // A file whose family has another name gives no family, as a private collection asked for that name would.
 plat::gfx::FontFamily load_family(int i) {
     char path[kPathSize + 64];
-    std::snprintf(path, sizeof path, "%s\\Fonts\\%s", g_addon_dir, kFontFiles[i]);
+    std::snprintf(path, sizeof path, "%s\\Fonts\\%s", addon_dir(), kFontFiles[i]);
     const char* name = kDuFontFamilyNames[i];
     plat::gfx::FontFamily family = plat::gfx::font_family_from_file(path);
     if (family && plat::gfx::font_family_name(family) == name) return family;

@@ -21,6 +21,7 @@
 #include "links/sdk_export.h"
 #include "links/shared_blocks.h"
 #include "sim/key_event_ids.h"
+#include "sim/module_context_ops.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "frame/startup.h"
@@ -69,30 +70,15 @@ void frame_staging(int32_t n) {
     if (n > 10) touchdown_latch_update(paused_or_slewing());
 }
 
-// The counters run on the ground only and start again at each touchdown: the autothrottle's rules tell an
-// engine just started, or a touchdown two seconds ago, from a long run by them, and its landing retard,
-// set in the air, would otherwise end in the next frame. The flight flag sees the counts the take-off run
-// left, in the first frame in the air.
-void count_engine_runs() {
-    constexpr int32_t kRunningTokens[2] = {kTokEngine1Running, kTokEngine2Running};
-    const bool airborne = tok(kTokOnGround) == 0.0;
-    if (airborne && g_engine_run_counter[0] > 10 && g_engine_run_counter[1] > 10) g_flight_flag = 1;
-    for (int e = 0; e < 2; ++e) {
-        int32_t& n = g_engine_run_counter[e];
-        n = tok(kRunningTokens[e]) != 0.0 && !airborne ? (n < INT32_MAX ? n + 1 : n) : 0;
-    }
-}
-
 void count_frame() {
     if (g_sim_stalled || g_tok_tick18.value.n == g_tok_tick18.previous.n || g_sim_paused != 0 || g_slew_active != 0)
         return;
-    frame_staging(++g_frame_count);
-    count_engine_runs();
+    frame_staging(module_frame_count_advance());
+    engine_run_counters_count();
 }
 
 void report_missing_views() {
-    if (g_update_count >= 100) return;
-    if (++g_update_count != 30) return;
+    if (module_update_count_advance() != 30) return;
     if (sdk_views_complete()) return;
     plat::message_box(g_sim_hwnd, "Can't load Jexa737VIZ.dll.", "JExa737VIZ ERROR", plat::kMbIconError);
 }

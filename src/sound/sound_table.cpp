@@ -475,10 +475,10 @@ bool sound_slot_path(int32_t slot, char* out, size_t size) {
         n = std::snprintf(out, size, ".\\Sound\\%s.wav", s.word);
         return n > 0 && static_cast<size_t>(n) < size;
     case kFolderEngineStart:
-        n = std::snprintf(out, size, "%s\\Sound\\Engine\\Start\\%s.wav", g_addon_dir, s.word);
+        n = std::snprintf(out, size, "%s\\Sound\\Engine\\Start\\%s.wav", addon_dir(), s.word);
         break;
     default:
-        n = std::snprintf(out, size, "%s\\Sound\\%s\\%s%s.wav", g_addon_dir, kFolderNames[s.folder], kSoundPrefix,
+        n = std::snprintf(out, size, "%s\\Sound\\%s\\%s%s.wav", addon_dir(), kFolderNames[s.folder], kSoundPrefix,
                           s.word);
         break;
     }

@@ -153,7 +153,7 @@ void gls_runway_map_read(int32_t index) {
     }
     r.station_state = 1;
     char path[kPathSize + 64];
-    std::snprintf(path, sizeof path, "%s\\navdata\\MAP\\%.5s.map", g_navdata_root, r.airport_ident);
+    std::snprintf(path, sizeof path, "%s\\navdata\\MAP\\%.5s.map", navdata_root(), r.airport_ident);
     // The file is read once; a missing one gives no sections.
     IniNode* doc = ini_doc_load(path);
     const double crossing_nm = std::fabs(50.0 / std::tan(rad(r.glide_path))) / kFtPerM / kMPerNm;
