@@ -55,7 +55,7 @@ void frame_staging(int32_t n) {
     if (n >= 1 && n <= 10) {
         send_takeoff_trim();
         if (!paused_or_slewing() && tok(kTokAnswered991) != 0.0) trigger_key_event(key_event::kSimGpwsOff, 0);
-        g_airport_map_holdoff = 10;
+        airport_map_hold_off();
     }
     if (n == 10) {
         airport_map_reset_working_records();
@@ -192,10 +192,7 @@ void module_frame_update() {
     }
     ++g_active_updates;
     if (!g_state_loaded && g_title_known == 1) first_update_setup();
-    if (!g_sound_started && g_title_known == 1) {
-        g_sound_started = 1;
-        g_sound_start_thread = plat::thread_start(sound_start_thread, nullptr);
-    }
+    if (!g_sound_started && g_title_known == 1) sound_start_launch();
     sound_start_poll();
     air_ground_remember();
     read_sim_variables();

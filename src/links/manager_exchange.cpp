@@ -15,7 +15,7 @@
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
-#include "gauges/key_assignment_table.h"
+#include "links/key_assignment_table.h"
 #include "base/numeric.h"
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
