@@ -34,8 +34,6 @@ constexpr int32_t kPhaseDescent = 4;
 constexpr int32_t kCrzSubpage = 1;
 constexpr int32_t kDesSubpage = 4;
 constexpr int32_t kN1LimitCruise = 4;   // the N1 limit selection outside takeoff: 3 CLB, 4 CRZ
-constexpr int32_t kN1ModeTakeoff = 1;   // the thrust limit modes: 1 TO, 11 G/A
-constexpr int32_t kN1ModeGoAround = 11;
 constexpr double kTaxiSpeed = 20;       // kt
 
 // The CLB/CRZ/DES page a CDU shows follows the phase: sub-pages `from` to `to` become `sub`.
@@ -155,8 +153,7 @@ void flight_phase_update() {
     double gs_before = speed ? speed->previous.n : gs;
     if (on != 0) {
         // G/A holds its limit until something else is chosen; slowing to taxi speed gives takeoff back.
-        if (gs_before >= kTaxiSpeed && gs < kTaxiSpeed && g_n1_limit_mode == kN1ModeGoAround)
-            g_n1_limit_mode = kN1ModeTakeoff;
+        if (gs_before >= kTaxiSpeed && gs < kTaxiSpeed) n1_limit_mode_go_around_ends();
         if (gs <= kTaxiSpeed && g_flight_flag) end_of_flight_reset();
     }
     if (g_flight_phase == kPhaseDescent && before != 0 && on == 0) g_flight_phase = 1;

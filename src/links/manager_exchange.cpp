@@ -27,14 +27,13 @@
 #include "systems/irs_model.h"
 #include "systems/oxygen.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/pushback_steering.h"
 #include "fmc/route/route_list.h"
 
 PushbackRecord g_pushback = {0.0, 0, 0, 3, {}};
 double g_pushback_start[2] = {-200.0, -200.0};
-double g_pushback_distance = 0.0;
 uint8_t g_ground_locked = 1;
 LoadRequest g_load_request = {0, {}, 0};
-char g_co_route_name[2][25];
 int32_t g_cdu_rte_page_route = 0;
 std::atomic<uint8_t> g_state_loading{0};
 uint8_t g_parking_brake_release_flag = 0;
@@ -145,10 +144,7 @@ bool start_load(const char* name, int32_t mode) {
 }
 
 void set_company_route(const char* name, int32_t route) {
-    char* co = g_co_route_name[route];
-    size_t n = strnlen(name, 23);
-    for (size_t i = 0; i < n; ++i) co[i] = (name[i] >= 'a' && name[i] <= 'z') ? char(name[i] - 32) : name[i];
-    co[n] = 0;
+    co_route_name_from_file(route, name);
 }
 
 int32_t request_mode(int32_t request) {
@@ -208,7 +204,7 @@ void serve_pushback(int32_t request) {
     if (request == 2 && g_pushback.sim_state <= 2) trigger_key_event(kEventPushbackStop, 1);
     if (request == 1 && g_pushback.sim_state == 3) {
         if (Parking_Brake_Lever_Status) trigger_key_event(kEventParkingBrakes, 0);
-        g_pushback_distance = 0.0;
+        pushback_distance_reset();
         g_pushback_start[0] = g_position.lat;
         g_pushback_start[1] = g_position.lon;
         trigger_key_event(kEventPushbackStart, 1);
@@ -315,5 +311,5 @@ void manager_block_detach() {
     shared_block_close(kBlockManager);
 }
 
-LOAD_VALUES(g_cdu_rte_page_route, g_co_route_name, g_ground_locked, g_load_request, g_loader, g_loader_stop,
-            g_parking_brake_release_flag, g_pushback, g_pushback_distance, g_pushback_start, g_state_loading)
+LOAD_VALUES(g_cdu_rte_page_route, g_ground_locked, g_load_request, g_loader, g_loader_stop,
+            g_parking_brake_release_flag, g_pushback, g_pushback_start, g_state_loading)
