@@ -20,6 +20,7 @@
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
 #include "base/state_lock.h"
+#include "state/option_files.h"
 #include "state/state_names.h"
 #include "sound/sound_play.h"
 #include "sound/sound_volume.h"
@@ -92,8 +93,7 @@ void apply_options() {
     Options incoming;
     std::memcpy(&incoming, image(kMgrOptions), sizeof incoming);
     Options before = g_options;
-    incoming.MuteOnLostFocus = before.MuteOnLostFocus;
-    g_options = incoming;
+    options_take(incoming);
     if (!before.SingleEFIS && g_options.SingleEFIS) single_efis_sync(0);
     // Cruise acceleration switched off while it runs faster: the rate steps back to 1.
     if (before.IntelligentCruiseAccelMode == 1 && g_options.IntelligentCruiseAccelMode == 0 && g_sim_rate > 1.0 &&
