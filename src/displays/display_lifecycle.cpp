@@ -29,6 +29,10 @@ void du_units_disconnect() {
     }
 }
 
+void du_sweep_update_all() {
+    for (DisplayUnit& unit : g_display_units) du_sweep_update(&unit);
+}
+
 void dot_textures_forget_all() {
     for (auto& pair : g_dot_textures)
         for (DotTexture& t : pair) dot_texture_forget(&t);

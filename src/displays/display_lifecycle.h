@@ -21,5 +21,7 @@ DuShownSurfaces du_shown_surfaces(int unit);
 // At the System gauge's disconnect, once the drawing threads have stopped: every unit's surfaces handed back
 // for release, and the pilot units held from drawing with their map layers released.
 void du_units_disconnect();
+// Every unit's terrain and weather sweep, once per pre-update.
+void du_sweep_update_all();
 // At graphics stop: every dot texture released with its colour and kind cleared.
 void dot_textures_forget_all();

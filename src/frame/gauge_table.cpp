@@ -16,6 +16,7 @@
 #include "frame/shutdown.h"
 #include "frame/startup.h"
 #include "platform/win.h"
+#include "displays/display_lifecycle.h"
 #include "displays/display_unit.h"
 #include "displays/du_frame_renderer.h"
 #include "displays/du_housekeeping.h"
@@ -175,7 +176,7 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
         module_frame_update();
         if (g_graphics_started) du_create_surfaces_pass();
         du_map_in_pfd_update();
-        for (DisplayUnit& unit : g_display_units) du_sweep_update(&unit);
+        du_sweep_update_all();
         du_sample_visibility();
         break;
     case plat::kServiceDisconnect:

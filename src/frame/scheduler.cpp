@@ -21,6 +21,7 @@
 #include "links/sdk_export.h"
 #include "links/shared_blocks.h"
 #include "sim/key_event_ids.h"
+#include "sim/ground_run_counts.h"
 #include "sim/module_context_ops.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
@@ -80,7 +81,7 @@ void count_frame() {
 void report_missing_views() {
     if (module_update_count_advance() != 30) return;
     if (sdk_views_complete()) return;
-    plat::message_box(g_sim_hwnd, "Can't load Jexa737VIZ.dll.", "JExa737VIZ ERROR", plat::kMbIconError);
+    plat::message_box(sim_window_handle(), "Can't load Jexa737VIZ.dll.", "JExa737VIZ ERROR", plat::kMbIconError);
 }
 
 // A step of the chain, by name; tests observe the order through g_chain_observer.

@@ -97,8 +97,8 @@ void module_shutdown() {
     remove_keyboard_hook();
     ipc_link_close();
     simconnect_close_link();
-    plat::kill_timer(g_sim_hwnd, 502);
-    plat::kill_timer(g_sim_hwnd, 501);
+    plat::kill_timer(sim_window_handle(), 502);
+    plat::kill_timer(sim_window_handle(), 501);
     if (g_state_loaded && g_variant >= 0 && g_variant <= 4) save_state_file(kAutosaveNames[g_variant], 0);
     if (g_state_loaded) save_livery_options();
     dem_close_tiles();

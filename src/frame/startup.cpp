@@ -22,6 +22,7 @@
 #include "links/sdk_export.h"
 #include "links/shared_blocks.h"
 #include "controls/keys/sim_key_events.h"
+#include "sim/ground_run_counts.h"
 #include "sim/module_context_ops.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
@@ -59,7 +60,7 @@ void startup_further_resets() {
 }  // namespace
 
 void module_startup() {
-    if (!g_sim_hwnd) g_sim_hwnd = plat::find_window("FS98MAIN", nullptr);
+    sim_window_find();
     module_paths_format();
     plat::crt_srand(plat::time_seconds());
     install_message_hook();
@@ -83,8 +84,8 @@ void module_startup() {
     reset_fmc_work_records();
     dep_arr_startup();
     mcp_set_app_armed_hook(approach_tune_check);
-    plat::set_timer(g_sim_hwnd, 502, 1000, tcas_timer_tick);
-    plat::set_timer(g_sim_hwnd, 501, 250, sdk_timer_tick);
+    plat::set_timer(sim_window_handle(), 502, 1000, tcas_timer_tick);
+    plat::set_timer(sim_window_handle(), 501, 250, sdk_timer_tick);
     dem_open_tiles();
     module_note_start_position();
     efb_start();

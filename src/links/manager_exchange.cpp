@@ -24,6 +24,7 @@
 #include "state/state_names.h"
 #include "sound/sound_play.h"
 #include "sound/sound_volume.h"
+#include "systems/exterior_item_requests.h"
 #include "systems/failure_scheduler.h"
 #include "systems/irs_model.h"
 #include "systems/oxygen.h"
@@ -181,7 +182,7 @@ void serve_request(int32_t request) {
 
 void apply_ground() {
     for (int k = 0; k < kExteriorItemCount; ++k)
-        g_exterior_items[k].state = read_i32(ground(k * kGroundItemSize + 4));
+        exterior_item_request(k, read_i32(ground(k * kGroundItemSize + 4)));
     for (int k = 0; k < kChockCount; ++k) {
         g_ground_covers[k].placed = *ground(kGroundChocks + 16 * k);
         g_ground_covers[k].changed = *ground(kGroundChocks + 16 * k + 1);

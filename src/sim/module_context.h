@@ -33,3 +33,5 @@ extern char16_t g_addon_dir_w[kPathSize];
 inline const char* addon_dir() { return g_addon_dir; }
 inline const char* addon_root() { return g_addon_root; }
 inline const char* navdata_root() { return g_navdata_root; }
+// The simulator's window as known so far (null before it is found).
+inline plat::Window sim_window_handle() { return g_sim_hwnd; }

@@ -1,14 +1,11 @@
 #include "sim/module_context_ops.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/win.h"
-#include "sim/sim_mirror.h"
-#include "sim/token_ids.h"
 
 namespace {
 
@@ -17,6 +14,11 @@ constexpr const char* kAddonName = "Jexa737VIZ";
 }  // namespace
 
 void module_handle_set(void* instance) { g_module = instance; }
+
+plat::Window sim_window_find() {
+    if (!g_sim_hwnd) g_sim_hwnd = plat::find_window("FS98MAIN", nullptr);
+    return g_sim_hwnd;
+}
 
 void module_cockpit_fix(int32_t cockpit_mode, int32_t variant) {
     g_cockpit_mode = cockpit_mode;
@@ -41,11 +43,6 @@ void module_paths_format() {
     g_addon_dir_w[n] = 0;
 }
 
-void module_note_start_position() {
-    refresh_token(g_tok_on_ground);
-    if (g_tok_on_ground.value.n == 0.0) g_started_airborne = 1;
-}
-
 void module_stalled_set(bool stalled) { g_sim_stalled = stalled ? 1 : 0; }
 
 int32_t module_frame_count_advance() { return ++g_frame_count; }
@@ -53,20 +50,6 @@ int32_t module_frame_count_advance() { return ++g_frame_count; }
 int32_t module_update_count_advance() {
     if (g_update_count >= 100) return g_update_count;
     return ++g_update_count;
-}
-
-// The counters run on the ground only and start again at each touchdown: the autothrottle's rules tell an
-// engine just started, or a touchdown two seconds ago, from a long run by them, and its landing retard,
-// set in the air, would otherwise end in the next frame. The flight flag sees the counts the take-off run
-// left, in the first frame in the air.
-void engine_run_counters_count() {
-    constexpr int32_t kRunningTokens[2] = {kTokEngine1Running, kTokEngine2Running};
-    const bool airborne = tok(kTokOnGround) == 0.0;
-    if (airborne && g_engine_run_counter[0] > 10 && g_engine_run_counter[1] > 10) g_flight_flag = 1;
-    for (int e = 0; e < 2; ++e) {
-        int32_t& n = g_engine_run_counter[e];
-        n = tok(kRunningTokens[e]) != 0.0 && !airborne ? (n < INT32_MAX ? n + 1 : n) : 0;
-    }
 }
 
 void flight_flag_clear() { g_flight_flag = 0; }
