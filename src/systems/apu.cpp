@@ -224,8 +224,7 @@ void fuel_step() {
         if (g_unlimited_fuel == 0.0) shut_down();
         return;
     }
-    double& level = g_fuel_tank_levels[tank];
-    level -= burn / (tank == 0 ? kCenterTankKg : kMainTankKg);
+    const double level = fuel_tank_level_add(tank, -(burn / (tank == 0 ? kCenterTankKg : kMainTankKg)));
     if (level > 0.0 && level < 1.0) simconnect_set_data(static_cast<uint32_t>(kDefFuelCenter + tank), level);
     g_apu_fuel_used += burn;
 }

@@ -13,7 +13,7 @@
 #include "displays/du_frame_renderer.h"
 #include "displays/du_housekeeping.h"
 #include "frame/graphics_state.h"
-#include "gauges/du_surfaces.h"
+#include "displays/du_surface_making.h"
 #include "sim/sim_state.h"
 #include "surveillance/map_picture_records.h"
 #include "systems/irs_model.h"

@@ -19,6 +19,7 @@
 #include "controls/radios/nav_panel_records.h"
 #include "displays/nd/nd_inputs.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/gls_channels.h"
 #include "fmc/core/route_markers.h"
 #include "fmc/route/dep_arr.h"
 #include "fmc/route/route_list.h"

@@ -15,7 +15,7 @@
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_records.h"
 #include "fmc/route/rte_edits.h"
-#include "links/co_route.h"
+#include "cdu/co_route.h"
 #include "navdb/loaders.h"
 #include "navdb/procedure_reader.h"
 #include "sim/sim_mirror.h"

@@ -19,7 +19,7 @@
 #include "fmc/route/route_path.h"
 #include "fmc/route/route_tidy.h"
 #include "fmc/route/rte_edits.h"
-#include "links/co_route.h"
+#include "cdu/co_route.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
 #include "state/state_files.h"
