@@ -380,7 +380,8 @@ void draw_oil_and_vibration(DuDrawKit& k, const EngineInputs& in, const Engine& 
     // Oil quantity.
     if (e == 0) k.text(in.g_options.OilStyle == 2 ? "OIL QTY %" : "OIL QTY", kSmall, 96, 422, kMid, kPalCyan);
     const double q = v.oil_q;
-    const double shown = in.g_options.OilStyle == 0 ? q * 23.0 : in.g_options.OilStyle == 1 ? q * 23.0 * 0.946 : q * 99.0;
+    const int32_t style = in.g_options.OilStyle;
+    const double shown = style == 0 ? q * 23.0 : style == 1 ? q * 23.0 * 0.946 : q * 99.0;
     print(buf, "%.0f", shown);
     const bool low = v.oil_q_ok && q <= 0.2;
     readout(k, e, 413, 422, kPalWhite, low, v.oil_q_ok ? buf : nullptr, low ? kPalBackground : kPalWhite);
@@ -502,9 +503,11 @@ struct Tank {
 void draw_fuel(DuDrawKit& k, const EngineInputs& in, bool side_ready) {
     Tank t[3] = {
         {in.g_fuel_qty_1, !in.g_fuel_qty_fail[0] && side_ready,
-         in.g_fuel_low[0] ? "LOW" : in.g_fuel_imbalance == 1 ? "IMBAL" : nullptr, 229, 224, 463, in.tok(kTokFuelLevelLeft), {}, 0},
+         in.g_fuel_low[0] ? "LOW" : in.g_fuel_imbalance == 1 ? "IMBAL" : nullptr, 229, 224, 463,
+         in.tok(kTokFuelLevelLeft), {}, 0},
         {in.g_fuel_qty_2, !in.g_fuel_qty_fail[1] && side_ready,
-         in.g_fuel_low[1] ? "LOW" : in.g_fuel_imbalance == 2 ? "IMBAL" : nullptr, 309, 294, 463, in.tok(kTokFuelLevelRight), {}, 0},
+         in.g_fuel_low[1] ? "LOW" : in.g_fuel_imbalance == 2 ? "IMBAL" : nullptr, 309, 294, 463,
+         in.tok(kTokFuelLevelRight), {}, 0},
         {in.g_fuel_qty_ctr, !in.g_fuel_qty_fail[2] && side_ready, in.g_fuel_config ? "CONFIG" : nullptr, 269, 259, 419,
          in.tok(kTokFuelLevelCenter), {}, 0},
     };
@@ -615,7 +618,8 @@ void draw_flaps(DuDrawKit& k, const EngineInputs& in, bool side_ready) {
     if (relief_box) k.rect(kPalGrey, 291, 347, 52, 26);
     if (!powered) return;
     const double pos[4] = {in.g_le_flap_left, in.g_le_flap_right, in.g_le_slat_left, in.g_le_slat_right};
-    const double target[4] = {in.g_le_flap_left_goal, in.g_le_flap_right_goal, in.g_le_slat_left_goal, in.g_le_slat_right_goal};
+    const double target[4] = {in.g_le_flap_left_goal, in.g_le_flap_right_goal, in.g_le_slat_left_goal,
+                              in.g_le_slat_right_goal};
     bool moving = false, extended = true;
     for (int i = 0; i < 4; ++i) {
         if (pos[i] != target[i]) moving = true;

@@ -114,7 +114,8 @@ void draw_brake(DuDrawKit& k, bool outer, double temp, uint8_t state) {
 }
 
 void draw_gear(DuDrawKit& k, const LowerPageInputs& in) {
-    const bool tires = in.g_options.TirePressureIndicationSystem, brakes = in.g_options.BrakeTemperatureMonitoringSystem;
+    const bool tires = in.g_options.TirePressureIndicationSystem;
+    const bool brakes = in.g_options.BrakeTemperatureMonitoringSystem;
     if (!tires && !brakes) return;
     const float l = k.x0;
     k.line(kPalCyan, 78, 180, 145, 180);
@@ -355,8 +356,8 @@ void draw_n1_page(DuDrawKit& k, const LowerPageInputs& in, int32_t unit) {
     button(25, 210, 350, nullptr, spd == kSpdRefMarker, true);
     const gfx::PointF marker[3] = {{k.x0 + 224, 351}, {k.x0 + 242, 345}, {k.x0 + 242, 357}};
     gfx::draw_polygon(k.g, k.pen(kPalWhite), marker, 3);
-    draw_value(k, box(26, 284, 339, 46, 307.5f, spd == kSpdRefMarker, in.g_spd_marker_edit), in.g_spd_ref_marker, "%.0f",
-               false);
+    draw_value(k, box(26, 284, 339, 46, 307.5f, spd == kSpdRefMarker, in.g_spd_marker_edit), in.g_spd_ref_marker,
+               "%.0f", false);
     button(28, 210, 396, "SET", spd == kSpdRefManual, true);
 
     if (cursor) draw_cursor(k, unit, float(cx), float(cy));
