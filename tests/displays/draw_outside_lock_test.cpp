@@ -1,8 +1,10 @@
-// The PFD, the ND and the engine display draw outside the state lock from the copy they take under it. Another
-// thread changes records the three read, as the simulator's update does, but only while it holds the lock, and
-// puts them back before it lets go: a draw that reads only its copy never sees a changed value, so every
-// picture drawn beside the writer is the quiet one. A draw that reads a live record after letting go of the lock
-// draws a changed picture here (and races the writer under ThreadSanitizer).
+// The PFD, the ND, the engine display, the lower pages and the flight information panel draw outside the state
+// lock from the copy they take under it. Another thread changes records they read, as the simulator's update
+// does, but only while it holds the lock, and puts them back before it lets go: a draw that reads only its copy
+// never sees a changed value, so every picture drawn beside the writer is the quiet one. A draw that reads a
+// live record after letting go of the lock draws a changed picture here (and races the writer under
+// ThreadSanitizer).
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -13,9 +15,11 @@
 
 #include "base/state_lock.h"
 #include "displays/engine/engine_display.h"
+#include "displays/lower/lower_pages.h"
 #include "displays/nd/nd.h"
 #include "systems/engines.h"
 #include "systems/fuel.h"
+#include "systems/hydraulics.h"
 #include "pfd_fixture.h"
 
 namespace {
@@ -43,18 +47,31 @@ std::string picture(const std::vector<plat::gfx::DrawRecord>& rs) {
     return out;
 }
 
-struct Pictures {
-    std::string pfd, nd, engine;
+// The draws the writer runs beside, each as the frame renderer calls it.
+struct Draw {
+    const char* name;
+    void (*draw)(plat::gfx::Graphics g);
 };
+const Draw kDraws[] = {
+    {"PFD", [](plat::gfx::Graphics g) { draw_pfd(g, 0, 0, 0, 0, 0, 2); }},
+    {"ND", [](plat::gfx::Graphics g) { draw_nd(g, 0, 0, 0, 0, 0, 4); }},
+    {"engine display", [](plat::gfx::Graphics g) { draw_engine_display(g, 0, 0, 0, 1); }},
+    {"HYDRAULIC page", [](plat::gfx::Graphics g) { draw_hydraulic_page(g, 0, 0, 0); }},
+    {"N1 SET page", [](plat::gfx::Graphics g) { draw_n1_speed_ref_page(g, 0, 0, 1); }},
+    {"flight information panel", [](plat::gfx::Graphics g) { draw_flight_info_panel(g, 0, 0, 1); }},
+};
+constexpr size_t kDrawCount = std::size(kDraws);
+using Pictures = std::array<std::string, kDrawCount>;
 
-// The records the writer changes: read by each of the three, each change visible in its picture.
-// The numeric tokens changed (an ident token's value is its text's address).
+// The numeric tokens the writer changes (an ident token's value is its text's address).
 constexpr int32_t kChangedTokens[] = {kTokEngine1N1, kTokEngine2N1, kTokEngine1Egt, kTokGroundSpeed, kTokMach,
-                                      kTokOutsideAirTemp};
+                                      kTokOutsideAirTemp, kTokZuluSecond};
+
+// The records the writer changes: each draw reads some, and each change shows in its picture.
 
 struct Changed {
     double tokens[std::size(kChangedTokens)];
-    double pfd_heading[2], map_heading, fuel_qty_1;
+    double pfd_heading[2], map_heading, fuel_qty_1, hyd_a_qty, n1_set_both;
     int32_t mcp_altitude;
     uint8_t n1_exceed_shown;
 
@@ -64,6 +81,8 @@ struct Changed {
         pfd_heading[1] = g_pfd_heading[1];
         map_heading = g_map_heading[0];
         fuel_qty_1 = g_fuel_qty_1;
+        hyd_a_qty = g_hyd_a_qty;
+        n1_set_both = g_n1_set_both;
         mcp_altitude = g_mcp_altitude;
         n1_exceed_shown = g_n1_exceed_shown[0];
     }
@@ -73,6 +92,8 @@ struct Changed {
         g_pfd_heading[1] += 40.0;
         g_map_heading[0] += 40.0;
         g_fuel_qty_1 += 800.0;
+        g_hyd_a_qty -= 0.25;
+        g_n1_set_both -= 3.0;
         g_mcp_altitude += 3000;
         g_n1_exceed_shown[0] = !g_n1_exceed_shown[0];
     }
@@ -82,6 +103,8 @@ struct Changed {
         g_pfd_heading[1] = pfd_heading[1];
         g_map_heading[0] = map_heading;
         g_fuel_qty_1 = fuel_qty_1;
+        g_hyd_a_qty = hyd_a_qty;
+        g_n1_set_both = n1_set_both;
         g_mcp_altitude = mcp_altitude;
         g_n1_exceed_shown[0] = n1_exceed_shown;
     }
@@ -108,17 +131,17 @@ protected:
         set_token(kTokEngine2Egt, (655 + 273.0) * 1.8);
         g_fuel_qty_1 = g_fuel_qty_2 = 3000;
         g_fuel_qty_ctr = 4000;
+        g_hyd_a_qty = g_hyd_b_qty = 0.9;
+        g_n1_set_both = 95.0;
     }
 
     Pictures draw_all() {
         Pictures p;
         take();
-        draw_pfd(g, 0, 0, 0, 0, 0, 2);
-        p.pfd = picture(take());
-        draw_nd(g, 0, 0, 0, 0, 0, 4);
-        p.nd = picture(take());
-        draw_engine_display(g, 0, 0, 0, 1);
-        p.engine = picture(take());
+        for (size_t d = 0; d < kDrawCount; ++d) {
+            kDraws[d].draw(g);
+            p[d] = picture(take());
+        }
         return p;
     }
 };
@@ -126,19 +149,17 @@ protected:
 TEST_F(DrawOutsideLock, PicturesKeepTheirRecordsWhileAnotherThreadChangesThem) {
     const Pictures quiet = draw_all();
     {
-        // The writer's changes show in each picture, so a draw that read them would be seen.
+        // The pictures repeat, and the writer's changes show in each, so a draw that read them would be seen.
         const Pictures again = draw_all();
-        EXPECT_EQ(again.pfd, quiet.pfd);
-        EXPECT_EQ(again.nd, quiet.nd);
-        EXPECT_EQ(again.engine, quiet.engine);
         Changed kept;
         kept.keep();
         Changed::change();
         const Pictures changed = draw_all();
         kept.put_back();
-        EXPECT_NE(changed.pfd, quiet.pfd);
-        EXPECT_NE(changed.nd, quiet.nd);
-        EXPECT_NE(changed.engine, quiet.engine);
+        for (size_t d = 0; d < kDrawCount; ++d) {
+            EXPECT_EQ(again[d], quiet[d]) << kDraws[d].name;
+            EXPECT_NE(changed[d], quiet[d]) << kDraws[d].name;
+        }
     }
 
     std::atomic<bool> stop{false};
@@ -159,19 +180,17 @@ TEST_F(DrawOutsideLock, PicturesKeepTheirRecordsWhileAnotherThreadChangesThem) {
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
     });
-    int differing[3] = {};
-    for (int round = 0; round < 40; ++round) {
+    int differing[kDrawCount] = {};
+    constexpr int kRounds = 40;
+    for (int round = 0; round < kRounds; ++round) {
         const Pictures p = draw_all();
-        differing[0] += p.pfd != quiet.pfd;
-        differing[1] += p.nd != quiet.nd;
-        differing[2] += p.engine != quiet.engine;
+        for (size_t d = 0; d < kDrawCount; ++d) differing[d] += p[d] != quiet[d];
     }
     stop.store(true);
     writer.join();
-    EXPECT_GT(changes.load(), 40);
-    EXPECT_EQ(differing[0], 0) << "PFD pictures that read a changed record";
-    EXPECT_EQ(differing[1], 0) << "ND pictures that read a changed record";
-    EXPECT_EQ(differing[2], 0) << "engine display pictures that read a changed record";
+    EXPECT_GT(changes.load(), kRounds);
+    for (size_t d = 0; d < kDrawCount; ++d)
+        EXPECT_EQ(differing[d], 0) << kDraws[d].name << " pictures that read a changed record";
 }
 
 }  // namespace
