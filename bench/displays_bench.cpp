@@ -519,7 +519,8 @@ BENCHMARK(BM_FlightInfoPanel)->Unit(benchmark::kMicrosecond);
 // The simulator's update waits while a renderer holds the state lock. A probe thread takes and releases the
 // lock in a loop beside the draws; the longest it waited within one draw is that draw's longest hold (plus
 // the probe's own scheduling). Counters: the median over the draws of that longest wait and the largest.
-// Target: under 50 us for the PFD (format 2, every element active) and the full-width MAP with both layers.
+// Target: under 50 us for the PFD (format 2, every element active), the full-width MAP with both layers, the
+// engine display, the lower pages and the flight information panel.
 namespace {
 
 class LockProbe {
@@ -587,5 +588,40 @@ void BM_NdStateLockHold(benchmark::State& state) {
     measure_lock_hold(state, [&] { draw_nd(scene.c.g, 0, 0, 0, 0, 0, 4); });
 }
 BENCHMARK(BM_NdStateLockHold)->Unit(benchmark::kMillisecond);
+
+void BM_EngineDisplayStateLockHold(benchmark::State& state) {
+    Canvas700 c;
+    busy_engines();
+    measure_lock_hold(state, [&] { draw_engine_display(c.g, 0, 0, 0, 1); });
+}
+BENCHMARK(BM_EngineDisplayStateLockHold)->Unit(benchmark::kMillisecond);
+
+// Arg: the sub-page (1 HYDRAULIC with the gear and surfaces shown, 2 N1 SET / SPD REF under the cursor).
+void BM_LowerPageStateLockHold(benchmark::State& state) {
+    Canvas700 c;
+    g_options.TirePressureIndicationSystem = g_options.BrakeTemperatureMonitoringSystem = 1;
+    g_options.FlightControlSurfaceIndication = 1;
+    g_brake_monitor_powered = 1;
+    g_deu_ready[0] = 1;
+    g_display_units[0].cursor_x[0] = 119;
+    g_display_units[0].cursor_y[0] = 168;
+    g_n1_set_mode = kN1SetBoth;
+    g_n1_set_both = 97.0;
+    if (state.range(0) == 1)
+        measure_lock_hold(state, [&] { draw_hydraulic_page(c.g, 0, 0, 0); });
+    else
+        measure_lock_hold(state, [&] { draw_n1_speed_ref_page(c.g, 0, 0, 0); });
+}
+BENCHMARK(BM_LowerPageStateLockHold)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_FlightInfoPanelStateLockHold(benchmark::State& state) {
+    Canvas700 c;
+    busy_pfd();
+    g_options.EnableHUD = 1;
+    g_hgs.ann_aiii = g_hgs.ann_flare = g_hgs.ann_ro_arm = g_hgs.ann_no_aiii = g_hgs.ann_apch_warn = 1;
+    g_chrono_state[0] = 1;
+    measure_lock_hold(state, [&] { draw_flight_info_panel(c.g, 1, 0, 1); });
+}
+BENCHMARK(BM_FlightInfoPanelStateLockHold)->Unit(benchmark::kMillisecond);
 
 }  // namespace

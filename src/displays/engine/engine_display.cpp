@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include "autoflight/autoland_alerts.h"
 #include "base/state_lock.h"
@@ -14,6 +15,7 @@
 #include "controls/du_page_items.h"
 #include "controls/systems_panels/anti_ice_panel.h"
 #include "controls/systems_panels/engine_apu_panel.h"
+#include "displays/display_snapshot.h"
 #include "displays/du_draw_kit.h"
 #include "fmc/core/fmc_fuel_messages.h"
 #include "fmc/core/fmc_perf_values.h"
@@ -38,6 +40,25 @@ namespace {
 constexpr float kSmall = 9.5f, kMedium = 10.8f, kLarge = 12.6f, kAutoland = 13.5f, kDigits = 16.2f;
 constexpr int32_t kRightMid = gfx::kAlignRightMiddle, kLeftMid = gfx::kAlignLeftMiddle, kMid = gfx::kAlignCentre;
 
+// What one call reads of the module's records, copied under the state lock; the elements read only this copy,
+// so the picture is drawn outside the lock and still shows one update's values.
+struct EngineInputs {
+#define X DISPLAY_SNAPSHOT_MEMBER
+#include "displays/engine/engine_input_records.inc"
+#undef X
+    TokenSnapshot tokens;
+
+    double tok(int32_t token) const { return tokens.tok(token); }
+};
+
+// The caller holds the state lock.
+void engine_inputs_take(EngineInputs& s) {
+#define X DISPLAY_SNAPSHOT_COPY
+#include "displays/engine/engine_input_records.inc"
+#undef X
+    s.tokens.take();
+}
+
 // The values one engine's elements share, computed once per frame.
 struct Engine {
     int e;
@@ -48,21 +69,21 @@ struct Engine {
     double commanded, reverser, reference, maximum;
 };
 
-Engine engine_values(int e) {
+Engine engine_values(const EngineInputs& in, int e) {
     Engine v{};
     v.e = e;
     v.cx = 46.0f + 94.0f * e;
     const bool one = e == 0;
-    const double raw_n1 = tok(one ? kTokEngine1N1 : kTokEngine2N1);
-    v.flutter = std::isfinite(g_eng_random_offset[e]) ? g_eng_random_offset[e] : 0.0;
+    const double raw_n1 = in.tok(one ? kTokEngine1N1 : kTokEngine2N1);
+    v.flutter = std::isfinite(in.g_eng_random_offset[e]) ? in.g_eng_random_offset[e] : 0.0;
     const double d = v.flutter / (400.0 - 200.0 * (raw_n1 - 20.0) / 80.0);
     v.n1 = std::max(0.0, raw_n1 + d);
-    v.n2 = std::max(0.0, tok(one ? kTokEngine1N2 : kTokEngine2N2) + d);
-    v.egt = tok(one ? kTokEngine1Egt : kTokEngine2Egt) / 1.8 - 273.0 + 20.0 * d;
-    v.oil_p = std::max(0.0, std::fabs(5.0 * d) + tok(one ? kTokEngine1OilPressure : kTokEngine2OilPressure) / 144.0);
-    v.oil_t = std::max(0.0, tok(one ? kTokEngine1OilTemp : kTokEngine2OilTemp) / 1.8 - 273.0 + 5.0 * d);
-    v.oil_q = tok(one ? kTokEngine1OilQuantity : kTokEngine2OilQuantity) * 0.0625 / 1024.0;
-    v.vib = tok(one ? kTokEngine1Vibration : kTokEngine2Vibration);
+    v.n2 = std::max(0.0, in.tok(one ? kTokEngine1N2 : kTokEngine2N2) + d);
+    v.egt = in.tok(one ? kTokEngine1Egt : kTokEngine2Egt) / 1.8 - 273.0 + 20.0 * d;
+    v.oil_p = std::max(0.0, std::fabs(5.0 * d) + in.tok(one ? kTokEngine1OilPressure : kTokEngine2OilPressure) / 144.0);
+    v.oil_t = std::max(0.0, in.tok(one ? kTokEngine1OilTemp : kTokEngine2OilTemp) / 1.8 - 273.0 + 5.0 * d);
+    v.oil_q = in.tok(one ? kTokEngine1OilQuantity : kTokEngine2OilQuantity) * 0.0625 / 1024.0;
+    v.vib = in.tok(one ? kTokEngine1Vibration : kTokEngine2Vibration);
     // A value the simulator sent as no number draws as missing data, never as a NaN pie or needle.
     v.n1_ok = std::isfinite(v.n1);
     v.n2_ok = std::isfinite(v.n2);
@@ -71,15 +92,15 @@ Engine engine_values(int e) {
     v.oil_t_ok = std::isfinite(v.oil_t);
     v.oil_q_ok = std::isfinite(v.oil_q);
     v.vib_ok = std::isfinite(v.vib);
-    v.commanded = engine_n1_from_lever(g_thrust_lever_fwd[e], g_tok_altitude.value.n, g_tok_cas.value.n,
-                                       tok(kTokStaticPressure), 1, g_tok_oat.value.n, 1,
-                                       g_gross_weight_kg / kKgPerPound);
-    v.valid = g_eec_powered[e] != 0;
-    v.burning = tok(one ? kTokEngine1Running : kTokEngine2Running) != 0.0;
-    v.starter = tok(one ? kTokEngine1Starter : kTokEngine2Starter) != 0.0;
-    v.reverser = g_reverser_sleeve[e];
-    v.reference = one ? g_fmc_n1_values[0].selected : g_fmc_n1_values[1].selected;
-    v.maximum = g_n1_max_stored[e];
+    v.commanded = engine_n1_from_lever(in.g_thrust_lever_fwd[e], in.g_tok_altitude.value.n, in.g_tok_cas.value.n,
+                                       in.tok(kTokStaticPressure), 1, in.g_tok_oat.value.n, 1,
+                                       in.g_gross_weight_kg / kKgPerPound);
+    v.valid = in.g_eec_powered[e] != 0;
+    v.burning = in.tok(one ? kTokEngine1Running : kTokEngine2Running) != 0.0;
+    v.starter = in.tok(one ? kTokEngine1Starter : kTokEngine2Starter) != 0.0;
+    v.reverser = in.g_reverser_sleeve[e];
+    v.reference = one ? in.g_fmc_n1_values[0].selected : in.g_fmc_n1_values[1].selected;
+    v.maximum = in.g_n1_max_stored[e];
     return v;
 }
 
@@ -106,23 +127,23 @@ void dial_fill(DuDrawKit& k, float cx, float cy, double angle, int32_t fill, int
 
 // ---- N1 dial ------------------------------------------------------------------------------------------
 
-void draw_n1_dial(DuDrawKit& k, const Engine& v) {
+void draw_n1_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
     const int e = v.e;
     const float cx = v.cx, cy = 66.0f, x = k.x0;
-    const bool exceed = g_n1_exceed_shown[e];
+    const bool exceed = in.g_n1_exceed_shown[e];
     dial_scale(k, cx, cy, 220, 310);
     char buf[32];
     if (v.n1_ok)
         dial_fill(k, cx, cy, clamp_angle(2.0 * v.n1, 220.0), exceed ? kPalRed : kPalGrey,
                   exceed ? kPalRed : kPalWhite, v.reverser != 0.0 && v.valid ? 32.0f : 37.0f);
-    k.rect(g_n1_exceed_latched[e] ? kPalRed : kPalWhite, 45 + 94 * e, 42.5f, 51, 18.5f);
+    k.rect(in.g_n1_exceed_latched[e] ? kPalRed : kPalWhite, 45 + 94 * e, 42.5f, 51, 18.5f);
     if (v.n1_ok) {
         print(buf, "%.1f", v.n1);
         k.text(buf, kDigits, 97 + 94 * e, 53, kRightMid, exceed ? kPalRed : kPalWhite);
     }
     if (v.n1_ok && v.reverser == 0.0 && v.burning && std::isfinite(v.commanded)) {
         const double cur = clamp_angle(2.0 * v.n1, 220.0), cmd = clamp_angle(2.0 * v.commanded, 220.0);
-        const bool alert = g_alert_eng_response[e];
+        const bool alert = in.g_alert_eng_response[e];
         const int32_t c = alert ? kPalAmber : kPalWhite;
         if (alert) {
             gfx::Path ring = gfx::path_create();
@@ -152,7 +173,7 @@ void draw_n1_dial(DuDrawKit& k, const Engine& v) {
         gfx::PointF p = dial_point(cx, cy, 23, label_angles[i]);
         k.text(labels[i], kSmall, p.x, p.y, kMid, kPalWhite);
     }
-    if (g_options.DU_DoubleDerate && v.maximum > 0.0 && (v.reverser == 0.0 || !v.valid))
+    if (in.g_options.DU_DoubleDerate && v.maximum > 0.0 && (v.reverser == 0.0 || !v.valid))
         radial(k, kPalAmber, cx, cy, clamp_angle(2.0 * v.maximum, 220.0) + 90.0, 32, 18);
     if (e == 0) {
         k.text("N", kSmall, 96, 92, kRightMid, kPalCyan);
@@ -160,27 +181,27 @@ void draw_n1_dial(DuDrawKit& k, const Engine& v) {
     }
 
     // The text above the dial.
-    const bool unlocked = e == 0 ? g_fail_reverser_unlocked_1 : g_fail_reverser_unlocked_2;
+    const bool unlocked = e == 0 ? in.g_fail_reverser_unlocked_1 : in.g_fail_reverser_unlocked_2;
     const float tx = 93 + 94 * e;
     if (v.valid && unlocked) {
         k.text("REV", kLarge, 85 + 94 * e, 36, kRightMid, kPalAmber);
     } else if (v.valid && v.reverser != 0.0) {
         k.text("REV", kLarge, 85 + 94 * e, 36, kRightMid, v.reverser > 95.0 ? kPalGreen : kPalAmber);
-    } else if (v.reference > 0.0 && g_options.DU_CommandN1 && v.valid) {
+    } else if (v.reference > 0.0 && in.g_options.DU_CommandN1 && v.valid) {
         print(buf, "%.1f", v.reference);
         k.text(buf, kLarge, tx, 36, kRightMid, kPalGreen);
-    } else if (v.valid && (g_n1_set_mode != kN1SetAuto || g_options.DU_DoubleDerate)) {
+    } else if (v.valid && (in.g_n1_set_mode != kN1SetAuto || in.g_options.DU_DoubleDerate)) {
         if (v.reference > 0.0)
             print(buf, "%.1f", v.reference);
         else
             std::strcpy(buf, "---.-");
         k.text(buf, kLarge, tx, 36, kRightMid, kPalGreen);
-    } else if (g_takeoff_oat <= -1000.0) {
+    } else if (in.g_takeoff_oat <= -1000.0) {
         k.text("---.-", kLarge, tx, 36, kRightMid, kPalGreen);
     }
 
-    const int s = (e == 0 ? Eng_1_AntiIce_Switch_Status : Eng_2_AntiIce_Switch_Status) ? 1 : 0;
-    const int valve = g_eng_anti_ice_valve_pos[e];
+    const int s = (e == 0 ? in.Eng_1_AntiIce_Switch_Status : in.Eng_2_AntiIce_Switch_Status) ? 1 : 0;
+    const int valve = in.g_eng_anti_ice_valve_pos[e];
     if (std::abs(100 * s - valve) > 10)
         k.text("TAI", kSmall, 44 + 94 * e, 44, kRightMid, kPalAmber);
     else if (valve > 0)
@@ -189,7 +210,7 @@ void draw_n1_dial(DuDrawKit& k, const Engine& v) {
 
 // ---- EGT dial -----------------------------------------------------------------------------------------
 
-void draw_egt_dial(DuDrawKit& k, const Engine& v) {
+void draw_egt_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
     const int e = v.e;
     const float cx = v.cx, cy = 135.0f, x = k.x0;
     dial_scale(k, cx, cy, 219.58092f, 315);
@@ -197,18 +218,18 @@ void draw_egt_dial(DuDrawKit& k, const Engine& v) {
     radial(k, kPalAmber, cx, cy, 309.58092, 32, 38);
     if (e == 0) k.text("EGT", kSmall, 95, 162, kMid, kPalCyan);
 
-    const bool shown = v.valid && g_eec_delay_36[e] < 1 && v.egt_ok;
-    const bool settled = g_frame_count > 10;
-    int32_t box = g_egt_exceed_latched[e] ? kPalRed : kPalWhite, digits = kPalWhite;
+    const bool shown = v.valid && in.g_eec_delay_36[e] < 1 && v.egt_ok;
+    const bool settled = in.g_frame_count > 10;
+    int32_t box = in.g_egt_exceed_latched[e] ? kPalRed : kPalWhite, digits = kPalWhite;
     bool filled = false;
-    if (g_hot_start_flag[e]) {
+    if (in.g_hot_start_flag[e]) {
         box = kPalWhite;
-        const int32_t tick = static_cast<int32_t>(std::clamp(g_tok_tick18.value.n, -2e9, 2e9));
+        const int32_t tick = static_cast<int32_t>(std::clamp(in.g_tok_tick18.value.n, -2e9, 2e9));
         filled = tick % 18 > 8;
         digits = filled ? kPalBackground : kPalWhite;
-    } else if (g_egt_exceed_shown[e] && settled) {
+    } else if (in.g_egt_exceed_shown[e] && settled) {
         box = digits = kPalRed;
-    } else if (g_egt_redline[e] && settled) {
+    } else if (in.g_egt_redline[e] && settled) {
         box = digits = kPalAmber;
     }
     if (filled && shown) k.fill_rect(kPalWhite, 45 + 94 * e, 111.5f, 43, 18.5f);
@@ -219,15 +240,15 @@ void draw_egt_dial(DuDrawKit& k, const Engine& v) {
         k.text(buf, kDigits, 89 + 94 * e, 122, kRightMid, digits);
         const double a = clamp_angle(v.egt / 1038.0 * 225.0, 225.0);
         int32_t fill = kPalGrey, needle = kPalWhite;
-        if (g_egt_exceed_shown[e] && settled)
+        if (in.g_egt_exceed_shown[e] && settled)
             fill = needle = kPalRed;
-        else if (g_egt_redline[e] && settled)
+        else if (in.g_egt_redline[e] && settled)
             fill = needle = kPalAmber;
         dial_fill(k, cx, cy, a, fill, needle, 32);
     }
-    if (v.valid && g_eec_delay_72[e] < 1 && (!v.burning || g_eng_stabilising[e]))
+    if (v.valid && in.g_eec_delay_72[e] < 1 && (!v.burning || in.g_eng_stabilising[e]))
         radial(k, kPalRed, cx, cy, 4.408217437334811 * 180.0 / 3.14159265358979323846, 32, 40);
-    if (g_eng_fail_ind[e])
+    if (in.g_eng_fail_ind[e])
         for (int i = 0; i < 2; ++i) k.text("ENG FAIL", kMedium, 47 + 94 * e, 144, kMid, kPalAmber);
 }
 
@@ -260,12 +281,12 @@ void oil_ticks(DuDrawKit& k, int e, float red_y, float amber_y) {
     }
 }
 
-void draw_n2_dial(DuDrawKit& k, const Engine& v) {
+void draw_n2_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
     const int e = v.e;
     const float cx = v.cx, cy = 206.0f;
-    const bool exceed = g_n2_exceed_shown[e];
+    const bool exceed = in.g_n2_exceed_shown[e];
     dial_scale(k, cx, cy, 210, 300);
-    k.rect(g_n2_exceed_latched[e] ? kPalRed : kPalWhite, 45 + 94 * e, 182.5f, 51, 18.5f);
+    k.rect(in.g_n2_exceed_latched[e] ? kPalRed : kPalWhite, 45 + 94 * e, 182.5f, 51, 18.5f);
     if (e == 0) {
         k.text("N", kSmall, 96, 232, kRightMid, kPalCyan);
         k.text("2", kSmall, 94, 236, kLeftMid, kPalCyan);
@@ -277,15 +298,15 @@ void draw_n2_dial(DuDrawKit& k, const Engine& v) {
         print(buf, "%.1f", v.n2);
         k.text(buf, kDigits, 97 + 94 * e, 193, kRightMid, exceed ? kPalRed : kPalWhite);
     }
-    if (v.starter && !v.burning && g_start_motoring_band[e])
+    if (v.starter && !v.burning && in.g_start_motoring_band[e])
         for (int i = 0; i < 2; ++i) k.text("MOTORING", kMedium, 47 + 94 * e, 216, kMid, kPalWhite);
-    if (!g_on_ground[e] && !v.burning && g_start_envelope[e] != 2)
+    if (!in.g_on_ground[e] && !v.burning && in.g_start_envelope[e] != 2)
         for (int i = 0; i < 2; ++i) k.text("X-BLD", kSmall, 85 + 94 * e, 176, kRightMid, kPalMagenta);
 }
 
-void draw_fuel_flow(DuDrawKit& k, const Engine& v) {
+void draw_fuel_flow(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
     const int e = v.e;
-    const bool held = g_fuel_flow_switch != 1;   // RESET or USED held against the spring
+    const bool held = in.g_fuel_flow_switch != 1;   // RESET or USED held against the spring
     k.rect(kPalWhite, 21.5f + 104 * e, 260, 43, 18);
     if (e == 0) {
         if (held) {
@@ -297,35 +318,35 @@ void draw_fuel_flow(DuDrawKit& k, const Engine& v) {
     }
     double value;
     if (held) {
-        value = g_fuel_used[e] / (g_options.UNIT ? kKgPerPound : 1.0) / 1000.0;
+        value = in.g_fuel_used[e] / (in.g_options.UNIT ? kKgPerPound : 1.0) / 1000.0;
     } else {
-        double f = tok(e == 0 ? kTokEngine1FuelFlow : kTokEngine2FuelFlow);
+        double f = in.tok(e == 0 ? kTokEngine1FuelFlow : kTokEngine2FuelFlow);
         if (f != -1000.0) {
-            const double n1 = tok(e == 0 ? kTokEngine1N1 : kTokEngine2N1);
+            const double n1 = in.tok(e == 0 ? kTokEngine1N1 : kTokEngine2N1);
             f = std::max(0.0, v.flutter / (300.0 - 150.0 * (n1 - 20.0) / 80.0) * 250.0 + f);
         }
-        if (!g_options.UNIT) f *= kKgPerPound;
+        if (!in.g_options.UNIT) f *= kKgPerPound;
         value = f / 1000.0;
     }
-    if (!v.valid || !std::isfinite(value) || value < 0.0 || g_eec_delay_36[e] >= 1) return;
+    if (!v.valid || !std::isfinite(value) || value < 0.0 || in.g_eec_delay_36[e] >= 1) return;
     char buf[32];
     print(buf, "%.2f", value);
     if (std::strlen(buf) > 4) print(buf, "%.1f", value);
     k.text(buf, kDigits, 65 + 104 * e, 270, kRightMid, kPalWhite);
 }
 
-void draw_oil_and_vibration(DuDrawKit& k, const Engine& v, bool side_ready) {
+void draw_oil_and_vibration(DuDrawKit& k, const EngineInputs& in, const Engine& v, bool side_ready) {
     const int e = v.e;
     const float X = e == 0 ? 70.0f : 121.0f;
     char buf[32];
-    const bool pointers = v.valid && g_eec_delay_54[e] < 1;
-    const bool digits = g_eec_delay_54[e] < 1 && side_ready;
+    const bool pointers = v.valid && in.g_eec_delay_54[e] < 1;
+    const bool digits = in.g_eec_delay_54[e] < 1 && side_ready;
 
     // Oil pressure, then temperature: the scale's white and amber parts, its red and amber ticks, the caption,
     // the pointer and the readout, in the value's colour.
     const double p = v.oil_p;
-    const int32_t lever = e == 0 ? Engine_1_Start_Lever_Status : Engine_2_Start_Lever_Status;
-    const bool c = !v.starter && lever >= 3 && (!v.burning || g_eng_run_delay[e] < 1);
+    const int32_t lever = e == 0 ? in.Engine_1_Start_Lever_Status : in.Engine_2_Start_Lever_Status;
+    const bool c = !v.starter && lever >= 3 && (!v.burning || in.g_eng_run_delay[e] < 1);
     const int32_t pc = v.oil_p_ok && p <= 10.0 && c ? kPalRed : v.oil_p_ok && p <= 30.0 && c ? kPalAmber : kPalWhite;
     const double t = v.oil_t;
     const int32_t tc = t >= 177.0 ? kPalRed : t >= 160.0 ? kPalAmber : kPalWhite;
@@ -357,9 +378,10 @@ void draw_oil_and_vibration(DuDrawKit& k, const Engine& v, bool side_ready) {
     }
 
     // Oil quantity.
-    if (e == 0) k.text(g_options.OilStyle == 2 ? "OIL QTY %" : "OIL QTY", kSmall, 96, 422, kMid, kPalCyan);
+    if (e == 0) k.text(in.g_options.OilStyle == 2 ? "OIL QTY %" : "OIL QTY", kSmall, 96, 422, kMid, kPalCyan);
     const double q = v.oil_q;
-    const double shown = g_options.OilStyle == 0 ? q * 23.0 : g_options.OilStyle == 1 ? q * 23.0 * 0.946 : q * 99.0;
+    const int32_t style = in.g_options.OilStyle;
+    const double shown = style == 0 ? q * 23.0 : style == 1 ? q * 23.0 * 0.946 : q * 99.0;
     print(buf, "%.0f", shown);
     const bool low = v.oil_q_ok && q <= 0.2;
     readout(k, e, 413, 422, kPalWhite, low, v.oil_q_ok ? buf : nullptr, low ? kPalBackground : kPalWhite);
@@ -397,43 +419,43 @@ void signed_degrees(char (&buf)[32], double t) {
     std::snprintf(buf, sizeof buf, r > 0 ? "+%ld" : "%ld", r);
 }
 
-void draw_top_line(DuDrawKit& k, int32_t side) {
+void draw_top_line(DuDrawKit& k, const EngineInputs& in, int32_t side) {
     k.text("TAT", kSmall, 32, 18, kRightMid, kPalCyan);
     k.text("C", kSmall, 56, 19, kLeftMid, kPalWhite);
     char buf[32];
-    const double tat = g_tat[side];
+    const double tat = in.g_tat[side];
     if (tat != -1000.0 && std::isfinite(tat)) {
         signed_degrees(buf, tat);
         k.text(buf, kLarge, 56, 18, kRightMid, kPalWhite);
     }
-    if (g_n1_set_mode != kN1SetAuto) {
+    if (in.g_n1_set_mode != kN1SetAuto) {
         k.text("MAN", kLarge, 96, 18, kMid, kPalGreen);
-    } else if (g_n1_limit_mode == 15) {
+    } else if (in.g_n1_limit_mode == 15) {
         k.rect(kPalWhite, 71, 9, 57, 16);
         k.text("A/T LIM", kLarge, 100, 18, kMid, kPalWhite);
-    } else if (g_n1_limit_mode >= 0 && g_n1_limit_mode < 15) {
-        const char* const* texts = g_options.DU_DoubleDerate ? kModeDoubleDerate : kModeSingle;
-        k.text(texts[g_n1_limit_mode], kLarge, 96, 18, kMid, kPalGreen);
+    } else if (in.g_n1_limit_mode >= 0 && in.g_n1_limit_mode < 15) {
+        const char* const* texts = in.g_options.DU_DoubleDerate ? kModeDoubleDerate : kModeSingle;
+        k.text(texts[in.g_n1_limit_mode], kLarge, 96, 18, kMid, kPalGreen);
     }
-    const double sel = g_assumed_temp;
+    const double sel = in.g_assumed_temp;
     if (sel != -100.0 && std::isfinite(sel)) {
-        const bool fahrenheit = g_options.UNIT && !g_options.UNIT_OAT;
+        const bool fahrenheit = in.g_options.UNIT && !in.g_options.UNIT_OAT;
         signed_degrees(buf, fahrenheit ? sel * 9.0 / 5.0 + 32.0 : sel);
         k.text(fahrenheit ? "F" : "C", kSmall, 160, 19, kLeftMid, kPalGreen);
         k.text(buf, kLarge, 160, 18, kRightMid, kPalGreen);
     }
 }
 
-void draw_autoland(DuDrawKit& k) {
-    if (!g_options.FailOperatrionalAutoland || g_autoland_cancel_recall == 1) return;
-    if (g_no_autoland_alert)
+void draw_autoland(DuDrawKit& k, const EngineInputs& in) {
+    if (!in.g_options.FailOperatrionalAutoland || in.g_autoland_cancel_recall == 1) return;
+    if (in.g_no_autoland_alert)
         k.text("NO AUTOLAND", kAutoland, 210, 170, gfx::kAlignLeftTop, kPalAmber);
-    else if (g_land2_alert)
+    else if (in.g_land2_alert)
         k.text("NO LAND 3", kAutoland, 210, 170, gfx::kAlignLeftTop, kPalAmber);
-    if (g_autoland_recall_timer > 0) k.text("RECALL", kMedium, 210, 190, gfx::kAlignLeftTop, kPalWhite);
+    if (in.g_autoland_recall_timer > 0) k.text("RECALL", kMedium, 210, 190, gfx::kAlignLeftTop, kPalWhite);
 }
 
-void draw_alert_columns(DuDrawKit& k) {
+void draw_alert_columns(DuDrawKit& k, const EngineInputs& in) {
     for (int i = 0; i < 2; ++i) {
         const float left = 203.0f + 72.0f * i, xc = 237.0f + 72.0f * i;
         k.fill_rect(kPalGrey, left + 19, 10, 31, 12);
@@ -442,7 +464,7 @@ void draw_alert_columns(DuDrawKit& k) {
         k.text(buf, kSmall, 238 + 72 * i, 17, kMid, kPalCyan);
         k.rect(kPalGrey, left, 22, 68, 121);
         for (float y : {46.0f, 70.0f, 94.0f, 118.0f}) k.line(kPalGrey, left, y, left + 67, y);
-        const int32_t count = g_eng_alert_delay[i];
+        const int32_t count = in.g_eng_alert_delay[i];
         const bool flash = count > 0 && count % 18 > 9;
         const struct {
             float top;
@@ -450,10 +472,10 @@ void draw_alert_columns(DuDrawKit& k) {
             const char* text[2];
             float y[2];
         } rows[5] = {
-            {23, g_alert_start_valve[i] != 0, {"START VALVE", "OPEN"}, {30, 40}},
-            {47, g_alert_oil_bypass[i] != 0, {"OIL FILTER", "BYPASS"}, {54, 64}},
-            {71, g_alert_low_oil[i] != 0, {"LOW OIL", "PRESSURE"}, {78, 88}},
-            {95, g_alert_eng_response[i] != 0, {"THRUST", nullptr}, {108, 0}},
+            {23, in.g_alert_start_valve[i] != 0, {"START VALVE", "OPEN"}, {30, 40}},
+            {47, in.g_alert_oil_bypass[i] != 0, {"OIL FILTER", "BYPASS"}, {54, 64}},
+            {71, in.g_alert_low_oil[i] != 0, {"LOW OIL", "PRESSURE"}, {78, 88}},
+            {95, in.g_alert_eng_response[i] != 0, {"THRUST", nullptr}, {108, 0}},
             {119, false, {nullptr, nullptr}, {0, 0}},
         };
         for (const auto& r : rows) {
@@ -478,14 +500,16 @@ struct Tank {
     long cents;   // the value text as hundredths of thousands
 };
 
-void draw_fuel(DuDrawKit& k, bool side_ready) {
+void draw_fuel(DuDrawKit& k, const EngineInputs& in, bool side_ready) {
     Tank t[3] = {
-        {g_fuel_qty_1, !g_fuel_qty_fail[0] && side_ready,
-         g_fuel_low[0] ? "LOW" : g_fuel_imbalance == 1 ? "IMBAL" : nullptr, 229, 224, 463, tok(kTokFuelLevelLeft), {}, 0},
-        {g_fuel_qty_2, !g_fuel_qty_fail[1] && side_ready,
-         g_fuel_low[1] ? "LOW" : g_fuel_imbalance == 2 ? "IMBAL" : nullptr, 309, 294, 463, tok(kTokFuelLevelRight), {}, 0},
-        {g_fuel_qty_ctr, !g_fuel_qty_fail[2] && side_ready, g_fuel_config ? "CONFIG" : nullptr, 269, 259, 419,
-         tok(kTokFuelLevelCenter), {}, 0},
+        {in.g_fuel_qty_1, !in.g_fuel_qty_fail[0] && side_ready,
+         in.g_fuel_low[0] ? "LOW" : in.g_fuel_imbalance == 1 ? "IMBAL" : nullptr, 229, 224, 463,
+         in.tok(kTokFuelLevelLeft), {}, 0},
+        {in.g_fuel_qty_2, !in.g_fuel_qty_fail[1] && side_ready,
+         in.g_fuel_low[1] ? "LOW" : in.g_fuel_imbalance == 2 ? "IMBAL" : nullptr, 309, 294, 463,
+         in.tok(kTokFuelLevelRight), {}, 0},
+        {in.g_fuel_qty_ctr, !in.g_fuel_qty_fail[2] && side_ready, in.g_fuel_config ? "CONFIG" : nullptr, 269, 259, 419,
+         in.tok(kTokFuelLevelCenter), {}, 0},
     };
     bool all_shown = side_ready;
     for (Tank& tk : t) {
@@ -496,10 +520,10 @@ void draw_fuel(DuDrawKit& k, bool side_ready) {
         std::snprintf(tk.text, sizeof tk.text, "%.2f", w / 1000.0);
         tk.cents = std::lround(std::strtod(tk.text, nullptr) * 100.0);
     }
-    const bool digital = g_options.FuelQTYstyle != 0;
+    const bool digital = in.g_options.FuelQTYstyle != 0;
     if (digital) {
         k.titled_frame(kPalCyan, 190, 442, 344, 479, 7, 210, 324);
-        k.text(g_options.UNIT ? "FUEL QTY-LBS X 1000" : "FUEL QTY-KGS X 1000", kSmall, 267, 443, kMid, kPalCyan);
+        k.text(in.g_options.UNIT ? "FUEL QTY-LBS X 1000" : "FUEL QTY-KGS X 1000", kSmall, 267, 443, kMid, kPalCyan);
         for (const Tank& tk : t) {
             if (!tk.shown) continue;
             k.text(tk.text, kLarge, tk.digital_x, 458, kMid, tk.alert ? kPalAmber : kPalWhite);
@@ -513,7 +537,7 @@ void draw_fuel(DuDrawKit& k, bool side_ready) {
             k.text(caption, kSmall, tk.cx, tk.cy - 10, kMid, kPalCyan);
             if (i == 2) {
                 k.text("FUEL", kSmall, tk.cx, tk.cy + 28, kMid, kPalCyan);
-                k.text(g_options.UNIT ? "LB" : "KG", kSmall, tk.cx, tk.cy + 40, kMid, kPalCyan);
+                k.text(in.g_options.UNIT ? "LB" : "KG", kSmall, tk.cx, tk.cy + 40, kMid, kPalCyan);
             }
             if (!tk.shown) continue;
             const int32_t c = tk.alert ? kPalAmber : kPalWhite;
@@ -542,10 +566,10 @@ void draw_fuel(DuDrawKit& k, bool side_ready) {
     }
 }
 
-void draw_fuel_messages(DuDrawKit& k) {
-    if (g_fmc_fuel_disagree) k.text("FUEL DISAGREE", kSmall, 344, 489, gfx::kAlignRightTop, kPalAmber);
-    if (g_fmc_using_rsv_fuel) k.text("USING RSV FUEL", kSmall, 344, 499, gfx::kAlignRightTop, kPalAmber);
-    if (g_fmc_insufficient_fuel) k.text("INSUFFICIENT FUEL", kSmall, 344, 509, gfx::kAlignRightTop, kPalAmber);
+void draw_fuel_messages(DuDrawKit& k, const EngineInputs& in) {
+    if (in.g_fmc_fuel_disagree) k.text("FUEL DISAGREE", kSmall, 344, 489, gfx::kAlignRightTop, kPalAmber);
+    if (in.g_fmc_using_rsv_fuel) k.text("USING RSV FUEL", kSmall, 344, 499, gfx::kAlignRightTop, kPalAmber);
+    if (in.g_fmc_insufficient_fuel) k.text("INSUFFICIENT FUEL", kSmall, 344, 509, gfx::kAlignRightTop, kPalAmber);
 }
 
 // ---- Flap indicator ----------------------------------------------------------------------------------
@@ -558,7 +582,7 @@ struct Detent {
 constexpr Detent kDetents[9] = {{"UP", -90, 41}, {"1", -50, 41},  {"2", -10, 41},  {"5", 20, 42},  {"10", 60, 42},
                                 {"15", 90, 43},  {"25", 120, 43}, {"30", 150, 43}, {"40", 180, 43}};
 
-void draw_flaps(DuDrawKit& k, bool side_ready) {
+void draw_flaps(DuDrawKit& k, const EngineInputs& in, bool side_ready) {
     const float cx = 260, cy = 293, x = k.x0;
     gfx::draw_ellipse(k.g, k.pen(kPalGrey, 2.625f), x + 210, 243, 100, 100);
     gfx::draw_ellipse(k.g, k.pen(kPalGrey), x + 247, 280, 26, 26);
@@ -571,12 +595,12 @@ void draw_flaps(DuDrawKit& k, bool side_ready) {
         gfx::PointF l = dial_point(cx, cy, d.label_radius, d.angle);
         k.text(d.label, kSmall, l.x, l.y, kMid, kPalWhite);
     }
-    const bool powered = g_flap_electronics_powered && side_ready;
+    const bool powered = in.g_flap_electronics_powered && side_ready;
     if (powered) {
         const struct {
             double value;
             const char* letter;
-        } needles[2] = {{g_te_flap_right, "R"}, {g_te_flap_left, "L"}};
+        } needles[2] = {{in.g_te_flap_right, "R"}, {in.g_te_flap_left, "L"}};
         for (const auto& n : needles) {
             if (!std::isfinite(n.value)) continue;
             gfx::translate_transform(k.g, x + cx, cy);
@@ -588,13 +612,14 @@ void draw_flaps(DuDrawKit& k, bool side_ready) {
             k.rescale();
         }
     }
-    const bool relief_box = g_options.DU_FlapLoadRelief != 0;
+    const bool relief_box = in.g_options.DU_FlapLoadRelief != 0;
     const float transit_x = relief_box ? 179 : 206, ext_x = relief_box ? 235 : 262;
     for (float bx : {transit_x, ext_x}) k.rect(kPalGrey, bx, 347, 52, 26);
     if (relief_box) k.rect(kPalGrey, 291, 347, 52, 26);
     if (!powered) return;
-    const double pos[4] = {g_le_flap_left, g_le_flap_right, g_le_slat_left, g_le_slat_right};
-    const double target[4] = {g_le_flap_left_goal, g_le_flap_right_goal, g_le_slat_left_goal, g_le_slat_right_goal};
+    const double pos[4] = {in.g_le_flap_left, in.g_le_flap_right, in.g_le_slat_left, in.g_le_slat_right};
+    const double target[4] = {in.g_le_flap_left_goal, in.g_le_flap_right_goal, in.g_le_slat_left_goal,
+                              in.g_le_slat_right_goal};
     bool moving = false, extended = true;
     for (int i = 0; i < 4; ++i) {
         if (pos[i] != target[i]) moving = true;
@@ -607,7 +632,7 @@ void draw_flaps(DuDrawKit& k, bool side_ready) {
     };
     if (moving) box(transit_x, kPalAmber, "LE FLAPS", "TRANSIT");
     if (!moving && extended) box(ext_x, kPalGreen, "LE FLAPS", "EXT");
-    if (relief_box && g_flap_relief_level) box(291, kPalAmber, "LOAD", "RELIEF");
+    if (relief_box && in.g_flap_relief_level) box(291, kPalAmber, "LOAD", "RELIEF");
 }
 
 }  // namespace
@@ -626,23 +651,29 @@ double flap_needle_angle(double v) {
 void draw_engine_display(gfx::Graphics g, int32_t unit, int32_t, int32_t source_side, int32_t half) {
     if (unit < 0 || unit > 3 || !g) return;
     const int32_t side = source_side < 0 ? 0 : source_side > 1 ? 1 : source_side;
-    // The display reads the systems' records as the simulator's thread writes them; the state lock keeps every
-    // frame to one update's values.
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    const bool side_ready = g_deu_ready[side] != 0;
-    DuDrawKit k(g, unit, half);
-    draw_top_line(k, side);
-    for (int e = 0; e < 2; ++e) {
-        const Engine v = engine_values(e);
-        draw_n1_dial(k, v);
-        draw_egt_dial(k, v);
-        if (g_engine_secondary_shown) draw_n2_dial(k, v);
-        draw_fuel_flow(k, v);
-        if (g_engine_secondary_shown) draw_oil_and_vibration(k, v, side_ready);
+    // The records change on the simulator's thread: the call copies what it reads under the state lock (the kit
+    // takes the unit's palette and size there too) and draws from the copy after.
+    static thread_local EngineInputs in;
+    std::optional<DuDrawKit> kit;
+    {
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        engine_inputs_take(in);
+        kit.emplace(g, unit, half);
     }
-    draw_fuel(k, side_ready);
-    draw_autoland(k);
-    draw_flaps(k, side_ready);
-    draw_alert_columns(k);
-    draw_fuel_messages(k);
+    DuDrawKit& k = *kit;
+    const bool side_ready = in.g_deu_ready[side] != 0;
+    draw_top_line(k, in, side);
+    for (int e = 0; e < 2; ++e) {
+        const Engine v = engine_values(in, e);
+        draw_n1_dial(k, in, v);
+        draw_egt_dial(k, in, v);
+        if (in.g_engine_secondary_shown) draw_n2_dial(k, in, v);
+        draw_fuel_flow(k, in, v);
+        if (in.g_engine_secondary_shown) draw_oil_and_vibration(k, in, v, side_ready);
+    }
+    draw_fuel(k, in, side_ready);
+    draw_autoland(k, in);
+    draw_flaps(k, in, side_ready);
+    draw_alert_columns(k, in);
+    draw_fuel_messages(k, in);
 }

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 
 #include "animation/animation.h"
 #include "base/state_lock.h"
 #include "controls/du_page_items.h"
+#include "displays/display_snapshot.h"
 #include "displays/display_unit.h"
 #include "displays/du_draw_kit.h"
 #include "perf/wind_components.h"
@@ -30,19 +32,47 @@ constexpr float kSmall = 9.5f, kLarge = 12.6f;
 constexpr int32_t kMid = gfx::kAlignCentre, kRightTop = gfx::kAlignRightTop, kLeftTop = gfx::kAlignLeftTop;
 constexpr int32_t kRightMid = gfx::kAlignRightMiddle, kLeftMid = gfx::kAlignLeftMiddle;
 
+// What one page call reads of the module's records, copied under the state lock, with what the rudder scale and
+// the hovered item derive from records of other units; the page reads only this copy, so it is drawn outside the
+// lock and still shows one update's values.
+struct LowerPageInputs {
+#define X DISPLAY_SNAPSHOT_MEMBER
+#include "displays/lower/lower_page_input_records.inc"
+#undef X
+    TokenSnapshot tokens;
+    double surface_scale, rudder_limit;
+    int32_t cursor_x, cursor_y, hovered;
+
+    double tok(int32_t token) const { return tokens.tok(token); }
+};
+
+// The caller holds the state lock.
+void lower_page_inputs_take(LowerPageInputs& s, int32_t unit, int32_t half) {
+#define X DISPLAY_SNAPSHOT_COPY
+#include "displays/lower/lower_page_input_records.inc"
+#undef X
+    s.tokens.take();
+    s.surface_scale = surface_scale_by_airspeed_a();
+    s.rudder_limit = rudder_limit();
+    const DisplayUnit& du = g_display_units[unit];
+    s.cursor_x = std::atomic_ref<const int32_t>(du.cursor_x[half]).load(std::memory_order_relaxed);
+    s.cursor_y = std::atomic_ref<const int32_t>(du.cursor_y[half]).load(std::memory_order_relaxed);
+    s.hovered = s.cursor_x >= 0 && s.cursor_y >= 0 ? du_page_item_at(s.cursor_x, s.cursor_y) : 0;
+}
+
 // ---- HYDRAULIC ---------------------------------------------------------------------------------------
 
-void draw_systems(DuDrawKit& k, int32_t side) {
+void draw_systems(DuDrawKit& k, const LowerPageInputs& in, int32_t side) {
     k.titled_frame(kPalCyan, 92, 78, 259, 134, 6, 143, 208);
     k.text("HYDRAULIC", kSmall, 175, 79, kMid, kPalCyan);
     k.text("A", kSmall, 167, 86, kRightTop, kPalCyan);
     k.text("B", kSmall, 229, 86, kRightTop, kPalCyan);
     k.text("QTY %", kSmall, 100, 101, kLeftTop, kPalCyan);
     k.text("PRESS", kSmall, 100, 117, kLeftTop, kPalCyan);
-    const bool flaps_up = g_flap_electronics_powered && g_te_flap_right == 0.0 && g_te_flap_left == 0.0;
-    const bool refill = g_deu_ready[side] && g_on_ground[side] &&
-                        ((!g_eng_run_signal[0] && !g_eng_run_signal[1]) || flaps_up);
-    const double qty[2] = {g_hyd_a_qty, g_hyd_b_qty}, press[2] = {g_hyd_a_press, g_hyd_b_press};
+    const bool flaps_up = in.g_flap_electronics_powered && in.g_te_flap_right == 0.0 && in.g_te_flap_left == 0.0;
+    const bool refill = in.g_deu_ready[side] && in.g_on_ground[side] &&
+                        ((!in.g_eng_run_signal[0] && !in.g_eng_run_signal[1]) || flaps_up);
+    const double qty[2] = {in.g_hyd_a_qty, in.g_hyd_b_qty}, press[2] = {in.g_hyd_a_press, in.g_hyd_b_press};
     char buf[32];
     for (int i = 0; i < 2; ++i) {
         if (std::isfinite(qty[i])) {
@@ -83,8 +113,9 @@ void draw_brake(DuDrawKit& k, bool outer, double temp, uint8_t state) {
         k.text(buf, kLarge, 215, 238.5f, kLeftMid, c);
 }
 
-void draw_gear(DuDrawKit& k) {
-    const bool tires = g_options.TirePressureIndicationSystem, brakes = g_options.BrakeTemperatureMonitoringSystem;
+void draw_gear(DuDrawKit& k, const LowerPageInputs& in) {
+    const bool tires = in.g_options.TirePressureIndicationSystem;
+    const bool brakes = in.g_options.BrakeTemperatureMonitoringSystem;
     if (!tires && !brakes) return;
     const float l = k.x0;
     k.line(kPalCyan, 78, 180, 145, 180);
@@ -93,7 +124,7 @@ void draw_gear(DuDrawKit& k) {
     gfx::path_add_line(figure, l + 170, 237, l + 180, 237);
     add_wheel(figure, l + 142);
     add_wheel(figure, l + 180);
-    const double temps[4] = {g_brake_temp_l1, g_brake_temp_l2, g_brake_temp_r1, g_brake_temp_r2};
+    const double temps[4] = {in.g_brake_temp_l1, in.g_brake_temp_l2, in.g_brake_temp_r1, in.g_brake_temp_r2};
     const struct {
         float dx, dy;
         int first_brake;   // -1 the nose gear
@@ -102,13 +133,13 @@ void draw_gear(DuDrawKit& k) {
         k.rescale();
         gfx::translate_transform(k.g, gear.dx, gear.dy);
         gfx::draw_path(k.g, k.pen(kPalCyan), figure);
-        if (g_brake_monitor_powered && tires) {
+        if (in.g_brake_monitor_powered && tires) {
             k.text("150", kLarge, 156, 238.5f, kMid, kPalWhite);
             k.text("150", kLarge, 194, 238.5f, kMid, kPalWhite);
         }
-        if (gear.first_brake >= 0 && g_brake_monitor_powered && brakes)
+        if (gear.first_brake >= 0 && in.g_brake_monitor_powered && brakes)
             for (int w = 0; w < 2; ++w)
-                draw_brake(k, w == 0, temps[gear.first_brake + w], g_brake_temp_state[gear.first_brake + w]);
+                draw_brake(k, w == 0, temps[gear.first_brake + w], in.g_brake_temp_state[gear.first_brake + w]);
     }
     k.rescale();
     gfx::path_delete(figure);
@@ -131,35 +162,35 @@ void surface_pointer(DuDrawKit& k, float tip, float base, double d) {
     k.polygon(kPalWhite, p, 3);
 }
 
-void draw_surfaces(DuDrawKit& k) {
-    if (!g_options.FlightControlSurfaceIndication) return;
+void draw_surfaces(DuDrawKit& k, const LowerPageInputs& in) {
+    if (!in.g_options.FlightControlSurfaceIndication) return;
     surface_scale(k, 42, 434, true);
     k.text("AIL", kSmall, 42, 446, kMid, kPalCyan);
-    surface_pointer(k, 39, 32, (g_aileron_pos_l - 50.0) / 50.0 * 36.0);
+    surface_pointer(k, 39, 32, (in.g_aileron_pos_l - 50.0) / 50.0 * 36.0);
     surface_scale(k, 306, 434, true);
     k.text("AIL", kSmall, 306, 446, kMid, kPalCyan);
-    surface_pointer(k, 309, 316, (g_aileron_pos_r - 50.0) / 50.0 * 36.0);
+    surface_pointer(k, 309, 316, (in.g_aileron_pos_r - 50.0) / 50.0 * 36.0);
     for (float x : {86.0f, 262.0f}) {
         surface_scale(k, x, 398, false);
         k.text("FLT", kSmall, x, 410, kMid, kPalCyan);
         k.text("SPLR", kSmall, x, 420, kMid, kPalCyan);
     }
-    surface_pointer(k, 83, 76, g_flt_spoiler_pos_l / 38.0 * 36.0);
-    surface_pointer(k, 265, 272, g_flt_spoiler_pos_r / 38.0 * 36.0);
+    surface_pointer(k, 83, 76, in.g_flt_spoiler_pos_l / 38.0 * 36.0);
+    surface_pointer(k, 265, 272, in.g_flt_spoiler_pos_r / 38.0 * 36.0);
     surface_scale(k, 174, 434, true);
     k.text("ELEV", kSmall, 174, 446, kMid, kPalCyan);
-    const double de = (g_elevator_pos - 50.0) / -50.0 * 36.0;
+    const double de = (in.g_elevator_pos - 50.0) / -50.0 * 36.0;
     surface_pointer(k, 171, 164, de);
     surface_pointer(k, 177, 184, de);
 
     k.line(kPalWhite, 138, 488, 210, 488);
     for (float x : {138.0f, 174.0f, 210.0f}) k.line(kPalWhite, x, 486, x, 490);
     k.text("RUDDER", kSmall, 174, 507, kMid, kPalCyan);
-    const double scale = surface_scale_by_airspeed_a();
-    double r = tok(kTokRudder);
+    const double scale = in.surface_scale;
+    double r = in.tok(kTokRudder);
     if (scale != 0.0) r /= scale;
     // rudder_limit() is 26 for a configured limit of 0 or less, which would divide by zero.
-    double d = r / rudder_limit() * 36.0;
+    double d = r / in.rudder_limit * 36.0;
     d = std::isfinite(d) ? std::clamp(d, -36.0, 36.0) : 0.0;
     const float x = static_cast<float>(174.0 + d);
     const gfx::PointF p[3] = {{x, 491}, {x + 3, 497}, {x - 3, 497}};
@@ -168,8 +199,8 @@ void draw_surfaces(DuDrawKit& k) {
 
 // ---- N1 SET / SPD REF --------------------------------------------------------------------------------
 
-bool ground() { return g_on_ground[0] && g_on_ground[1]; }
-bool air() { return !g_on_ground[0] && !g_on_ground[1]; }
+bool ground(const LowerPageInputs& in) { return in.g_on_ground[0] && in.g_on_ground[1]; }
+bool air(const LowerPageInputs& in) { return !in.g_on_ground[0] && !in.g_on_ground[1]; }
 
 void diamond(gfx::PointF (&d)[4], float cx, float cy, float w, float h) {
     d[0] = {cx, cy - h};
@@ -238,8 +269,8 @@ void draw_value(DuDrawKit& k, const Box& b, double value, const char* format, bo
     k.text(buf, kLarge, b.text_x, b.by + 12, kMid, b.active ? kPalWhite : kPalCyan);
 }
 
-void draw_weight(DuDrawKit& k, const Box& b) {
-    const double v = g_spd_ref_wt_kg;
+void draw_weight(DuDrawKit& k, const LowerPageInputs& in, const Box& b) {
+    const double v = in.g_spd_ref_wt_kg;
     const int32_t c = b.active ? kPalWhite : kPalCyan;
     if (!(v > 0) || !std::isfinite(v)) {
         k.text("--", kLarge, 303, 259, kMid, c);
@@ -247,7 +278,7 @@ void draw_weight(DuDrawKit& k, const Box& b) {
     }
     long big, small = 0;
     const double kg = std::min(v, 1e9);
-    if (g_options.UNIT) {
+    if (in.g_options.UNIT) {
         big = static_cast<long>(kg / 0.4535924 / 1000.0 + 0.5);
     } else {
         const long n = static_cast<long>(kg / 100.0 + 0.5);
@@ -280,20 +311,17 @@ void draw_cursor(DuDrawKit& k, int32_t unit, float x, float y) {
         }
 }
 
-int32_t draw_n1_page(DuDrawKit& k, int32_t unit, int32_t half) {
-    const DisplayUnit& du = g_display_units[unit];
-    const int32_t cx = std::atomic_ref<const int32_t>(du.cursor_x[half]).load(std::memory_order_relaxed);
-    const int32_t cy = std::atomic_ref<const int32_t>(du.cursor_y[half]).load(std::memory_order_relaxed);
+void draw_n1_page(DuDrawKit& k, const LowerPageInputs& in, int32_t unit) {
+    const int32_t cx = in.cursor_x, cy = in.cursor_y, hovered = in.hovered;
     const bool cursor = cx >= 0 && cy >= 0;
-    const int32_t hovered = cursor ? du_page_item_at(cx, cy) : 0;
 
     k.text("N1 / SPD REF SET", kLarge, 175, 35, kMid, kPalWhite);
     k.text("N1 SET", kLarge, 87.5f, 92, kMid, kPalWhite);
     k.text("SPD REF", kLarge, 262.5f, 92, kMid, kPalWhite);
     k.line(kPalWhite, 175, 87, 175, 471);
 
-    const uint8_t n1 = g_n1_set_mode, spd = g_spd_ref_mode;
-    const bool gnd = ground(), in_air = air();
+    const uint8_t n1 = in.g_n1_set_mode, spd = in.g_spd_ref_mode;
+    const bool gnd = ground(in), in_air = air(in);
     auto button = [&](int32_t item, float bcx, float bcy, const char* label, bool selected, bool available,
                       float width = 66) {
         draw_button(k, Button{item, bcx, bcy, bcx + 10, label, selected, available, width}, hovered);
@@ -306,57 +334,66 @@ int32_t draw_n1_page(DuDrawKit& k, int32_t unit, int32_t half) {
 
     button(1, 35, 120, "AUTO", n1 == kN1SetAuto, true);
     button(2, 35, 166, "BOTH", n1 == kN1SetBoth, true);
-    draw_value(k, box(3, 109, 155, 46, 132.5f, n1 == kN1SetBoth, g_n1_both_edit), g_n1_set_both, "%.1f", false);
+    draw_value(k, box(3, 109, 155, 46, 132.5f, n1 == kN1SetBoth, in.g_n1_both_edit), in.g_n1_set_both, "%.1f", false);
     button(5, 35, 212, "ENG 1", n1 == kN1SetEng1, true);
-    draw_value(k, box(6, 109, 201, 46, 132.5f, n1 == kN1SetEng1, g_n1_eng1_edit), g_n1_set_eng1, "%.1f", false);
+    draw_value(k, box(6, 109, 201, 46, 132.5f, n1 == kN1SetEng1, in.g_n1_eng1_edit), in.g_n1_set_eng1, "%.1f", false);
     button(8, 35, 258, "ENG 2", n1 == kN1SetEng2, true);
-    draw_value(k, box(9, 109, 247, 46, 132.5f, n1 == kN1SetEng2, g_n1_eng2_edit), g_n1_set_eng2, "%.1f", false);
+    draw_value(k, box(9, 109, 247, 46, 132.5f, n1 == kN1SetEng2, in.g_n1_eng2_edit), in.g_n1_set_eng2, "%.1f", false);
     button(11, 35, 304, "SET", n1 == kN1SetManual, true);
 
     button(12, 210, 120, "AUTO", spd == kSpdRefAuto, true);
     button(13, 210, 166, "V1", spd == kSpdRefV1, gnd);
-    Box v1 = box(14, 284, 155, 46, 307.5f, spd == kSpdRefV1 && gnd, g_spd_v1_edit);
-    draw_value(k, v1, g_spd_ref_v1, "%.0f", !v1.active && (!g_on_ground[0] || !g_on_ground[1]));
+    Box v1 = box(14, 284, 155, 46, 307.5f, spd == kSpdRefV1 && gnd, in.g_spd_v1_edit);
+    draw_value(k, v1, in.g_spd_ref_v1, "%.0f", !v1.active && (!in.g_on_ground[0] || !in.g_on_ground[1]));
     button(16, 210, 212, "VR", spd == kSpdRefVr, gnd);
-    Box vr = box(17, 284, 201, 46, 307.5f, spd == kSpdRefVr && gnd, g_spd_vr_edit);
-    draw_value(k, vr, g_spd_ref_vr, "%.0f", !vr.active && (!g_on_ground[0] || !g_on_ground[1]));
-    button(19, 210, 258, g_options.UNIT ? "WT LBS" : "WT KGS", spd == kSpdRefWt, true, 70);
-    draw_weight(k, box(20, 275, 247, 55, 307.5f, spd == kSpdRefWt, g_spd_wt_edit));
+    Box vr = box(17, 284, 201, 46, 307.5f, spd == kSpdRefVr && gnd, in.g_spd_vr_edit);
+    draw_value(k, vr, in.g_spd_ref_vr, "%.0f", !vr.active && (!in.g_on_ground[0] || !in.g_on_ground[1]));
+    button(19, 210, 258, in.g_options.UNIT ? "WT LBS" : "WT KGS", spd == kSpdRefWt, true, 70);
+    draw_weight(k, in, box(20, 275, 247, 55, 307.5f, spd == kSpdRefWt, in.g_spd_wt_edit));
     button(22, 210, 304, "VREF", spd == kSpdRefVref, in_air);
-    Box vref = box(23, 284, 293, 46, 307.5f, spd == kSpdRefVref && in_air, g_spd_vref_edit);
-    draw_value(k, vref, g_spd_ref_vref, "%.0f", !vref.active && (g_on_ground[0] || g_on_ground[1]));
+    Box vref = box(23, 284, 293, 46, 307.5f, spd == kSpdRefVref && in_air, in.g_spd_vref_edit);
+    draw_value(k, vref, in.g_spd_ref_vref, "%.0f", !vref.active && (in.g_on_ground[0] || in.g_on_ground[1]));
     button(25, 210, 350, nullptr, spd == kSpdRefMarker, true);
     const gfx::PointF marker[3] = {{k.x0 + 224, 351}, {k.x0 + 242, 345}, {k.x0 + 242, 357}};
     gfx::draw_polygon(k.g, k.pen(kPalWhite), marker, 3);
-    draw_value(k, box(26, 284, 339, 46, 307.5f, spd == kSpdRefMarker, g_spd_marker_edit), g_spd_ref_marker, "%.0f",
-               false);
+    draw_value(k, box(26, 284, 339, 46, 307.5f, spd == kSpdRefMarker, in.g_spd_marker_edit), in.g_spd_ref_marker,
+               "%.0f", false);
     button(28, 210, 396, "SET", spd == kSpdRefManual, true);
 
     if (cursor) draw_cursor(k, unit, float(cx), float(cy));
-    return hovered;
 }
 
 }  // namespace
 
+// The records change on the simulator's thread: each page copies what it reads under the state lock (the kit
+// takes the unit's palette and size there too) and draws from the copy after.
 void draw_hydraulic_page(gfx::Graphics g, int32_t unit, int32_t source_side, int32_t half) {
     if (unit < 0 || unit > 3 || !g) return;
     const int32_t side = source_side == 1 ? 1 : 0;
-    // The page reads the systems' records as the simulator's thread writes them: one update's values a frame.
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    DuDrawKit k(g, unit, half);
-    draw_systems(k, side);
-    draw_gear(k);
-    draw_surfaces(k);
+    static thread_local LowerPageInputs in;
+    std::optional<DuDrawKit> kit;
+    {
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        lower_page_inputs_take(in, unit, half == 1 ? 1 : 0);
+        kit.emplace(g, unit, half);
+    }
+    DuDrawKit& k = *kit;
+    draw_systems(k, in, side);
+    draw_gear(k, in);
+    draw_surfaces(k, in);
 }
 
 void draw_n1_speed_ref_page(gfx::Graphics g, int32_t unit, int32_t, int32_t half) {
     if (unit < 0 || unit > 3 || !g) return;
     half = half == 1 ? 1 : 0;
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    int32_t hovered;
+    static thread_local LowerPageInputs in;
+    std::optional<DuDrawKit> kit;
     {
-        DuDrawKit k(g, unit, half);
-        hovered = draw_n1_page(k, unit, half);
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        lower_page_inputs_take(in, unit, half);
+        kit.emplace(g, unit, half);
+        // The selection follows the item under the cursor the picture shows; the picture reads the copy.
+        du_page_selection_update(unit, half, in.hovered);
     }
-    du_page_selection_update(unit, half, hovered);
+    draw_n1_page(*kit, in, unit);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 
 #include "base/calendar.h"
 #include "base/numeric.h"
@@ -11,6 +12,7 @@
 #include "cdu/pages/page_entries.h"
 #include "controls/display_controls.h"
 #include "controls/radios/transponder_panel.h"
+#include "displays/display_snapshot.h"
 #include "displays/du_draw_kit.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/pfd/pfd.h"
@@ -111,14 +113,33 @@ HgsTexts pfd_hgs_texts() {
 
 namespace {
 
-void hgs_field(DuDrawKit& k, float u) {
-    const HgsTexts h = pfd_hgs_texts();
+// What the wide panel reads of the module's records, copied under the state lock, with its texts made there;
+// the panel draws from this copy outside the lock.
+struct FlightInfoInputs {
+#define X DISPLAY_SNAPSHOT_MEMBER
+#include "displays/pfd/pfd_info_panel_input_records.inc"
+#undef X
+    InfoTexts info;
+    HgsTexts hgs;
+};
+
+// The caller holds the state lock.
+void flight_info_inputs_take(FlightInfoInputs& s, int32_t side) {
+#define X DISPLAY_SNAPSHOT_COPY
+#include "displays/pfd/pfd_info_panel_input_records.inc"
+#undef X
+    s.info = pfd_info_texts(side);
+    s.hgs = pfd_hgs_texts();
+}
+
+void hgs_field(DuDrawKit& k, const FlightInfoInputs& in, float u) {
+    const HgsTexts& h = in.hgs;
     k.text("HGS", 9.5f, u + 6, 5, gfx::kAlignLeftTop, kPalCyan);
     k.fill_rect(kPalBackground, u + 6, 14, 129, 47);
     k.rect(kPalGrey149, u + 6, 14, 129, 47, 2.625f);
     if (h.aiii) {
         k.text("AIII", 10.8f, u + 39.5f, 23.5f, gfx::kAlignCentre, kPalGreen);
-        if (g_hgs_box_timers[kHgsBoxAiii] > 0) k.rect(kPalGreen, u + 7, 15, 62, 15);
+        if (in.g_hgs_box_timers[kHgsBoxAiii] > 0) k.rect(kPalGreen, u + 7, 15, 62, 15);
     }
     if (h.row2) {
         k.text(h.row2, 10.8f, u + 39.5f, 38.5f, gfx::kAlignCentre, kPalGreen);
@@ -152,14 +173,22 @@ void chrono_hand(gfx::Graphics g, gfx::Brush b, float cx, float cy, int32_t seco
 
 void draw_flight_info_panel(gfx::Graphics g, int32_t unit, int32_t source_side, int32_t half) {
     if (!g || unit < 0 || unit > 3) return;
-    std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     const int32_t side = source_side == 1 ? 1 : 0;
-    const InfoTexts t = pfd_info_texts(side);
-    DuDrawKit k(g, unit, 0);
+    // The records change on the simulator's thread: the call copies what it reads under the state lock (the kit
+    // takes the unit's palette and size there too) and draws from the copy after.
+    static thread_local FlightInfoInputs in;
+    std::optional<DuDrawKit> kit;
+    {
+        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
+        flight_info_inputs_take(in, side);
+        kit.emplace(g, unit, 0);
+    }
+    DuDrawKit& k = *kit;
+    const InfoTexts& t = in.info;
     const float u = half == 1 ? 465.0f : 0.0f, d = half == 1 ? 117.5f : 0.0f;
     k.fill_rect(kPalDarkGrey, u, 0, 235, 202);
     for (float y : {2.0f, 66.0f, 168.0f, 202.0f}) k.line(kPalGrey149, u, y, u + 235, y, 2.625f);
-    if (g_options.EnableHUD && half == 1) hgs_field(k, u);
+    if (in.g_options.EnableHUD && half == 1) hgs_field(k, in, u);
 
     const struct {
         const char* label;
