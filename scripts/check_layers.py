@@ -10,10 +10,10 @@ LAYERS = [
     ["frame"],
     ["gauges"],
     ["links"],
+    ["controls"],
     ["efb", "hud", "displays", "cdu", "animation"],
     ["fmc", "autoflight", "surveillance"],
     ["systems"],
-    ["controls"],
     ["navdb", "perf", "sound", "state"],
     ["sim"],
     ["base"],
@@ -21,8 +21,6 @@ LAYERS = [
 
 # Upward includes that stay, each with its reason.
 ALLOWED = {
-    ("controls/cdu_key_commands.cpp", "cdu/keys/cdu_keys.h"):
-        "the command bus runs the CDU's page and scratchpad keys at once; only line selects and EXEC wait",
     ("fmc/core/fmc.cpp", "cdu/keys/cdu_key_step.h"):
         "the FMC step runs the CDU keys first, on the FMC power the last frame left, before its own computations",
     ("sim/sim_mirror.cpp", "systems/engine_indications.h"):

@@ -12,7 +12,7 @@
 #include "base/numeric.h"
 #include "base/units.h"
 #include "controls/keys/axis_shaping.h"
-#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/path/runway_lookup.h"
 #include "navdb/magnetic_courses.h"
 #include "perf/wind_components.h"

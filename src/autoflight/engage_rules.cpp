@@ -5,6 +5,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_air.h"
 #include "controls/keys/key_event_records.h"
+#include "controls/mcp/mcp_modes_records.h"
 #include "controls/mcp/mcp_modes.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"

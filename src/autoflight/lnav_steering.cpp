@@ -10,7 +10,7 @@
 #include "autoflight/roll_laws.h"
 #include "base/numeric.h"
 #include "base/units.h"
-#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_knobs_records.h"
 #include "controls/scratchpad_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/turn_anticipation.h"

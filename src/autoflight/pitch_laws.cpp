@@ -9,7 +9,7 @@
 #include "base/geodesy.h"
 #include "controls/keys/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
-#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"

@@ -10,7 +10,7 @@
 #include "base/units.h"
 #include "controls/keys/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
-#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_knobs_records.h"
 #include "perf/wind_components.h"
 #include "sim/aircraft_config.h"
 #include "sim/gauge_api.h"

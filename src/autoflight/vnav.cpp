@@ -7,7 +7,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_air.h"
 #include "autoflight/pitch_laws.h"
-#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_knobs_records.h"
 #include "controls/scratchpad_messages.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t FMC_Switch_Status;   // 0 both on left, 1 normal, 2 both on right
+#include "controls/fmc_source_switch_records.h"
 
 void ctl_fmc_source_dec(uint8_t play);
 void ctl_fmc_source_inc(uint8_t play);

@@ -6,8 +6,9 @@
 
 #include "animation/animation.h"
 #include "controls/electrical/power_gate.h"
+#include "controls/systems_panels/air_systems_panel_records.h"
 #include "controls/systems_panels/air_systems_panel.h"
-#include "controls/systems_panels/fire_panel.h"
+#include "controls/systems_panels/fire_panel_records.h"
 #include "sim/sim_mirror.h"
 #include "systems/air_ground.h"
 #include "systems/apu.h"

@@ -9,6 +9,7 @@
 #include "controls/electrical/power_gate.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/panel_switches.h"
+#include "controls/systems_panels/hydraulics_gear_panel_records.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/systems_panels/levers.h"
 #include "sim/gauge_api.h"

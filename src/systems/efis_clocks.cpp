@@ -1,8 +1,10 @@
 #include "systems/efis_clocks.h"
 #include "base/load_values.h"
 
+#include "controls/display_controls_records.h"
 #include "controls/display_controls.h"
 #include "controls/electrical/power_gate.h"
+#include "controls/mcp/efis_panel_records.h"
 #include "controls/mcp/efis_panel.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"

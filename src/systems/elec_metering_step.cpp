@@ -13,7 +13,7 @@
 #include "platform/win.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"
-#include "controls/systems_panels/lights_panel.h"
+#include "controls/systems_panels/lights_panel_records.h"
 #include "controls/electrical/power_gate.h"
 #include "systems/apu.h"
 

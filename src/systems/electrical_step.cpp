@@ -8,6 +8,7 @@
 
 #include "controls/electrical/electrical_handlers.h"
 #include "controls/electrical/electrical_panel.h"
+#include "controls/mcp/mcp_modes_records.h"
 #include "controls/mcp/mcp_modes.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
@@ -18,7 +19,7 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "base/control_primitives.h"
-#include "controls/systems_panels/lights_panel.h"
+#include "controls/systems_panels/lights_panel_records.h"
 #include "controls/electrical/power_gate.h"
 #include "systems/air_ground.h"
 #include "systems/apu.h"

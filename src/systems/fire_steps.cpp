@@ -3,7 +3,8 @@
 #include "base/load_values.h"
 
 #include "controls/electrical/power_gate.h"
-#include "controls/systems_panels/engine_apu_panel.h"
+#include "controls/systems_panels/engine_apu_panel_records.h"
+#include "controls/systems_panels/fire_panel_records.h"
 #include "controls/systems_panels/fire_panel.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"

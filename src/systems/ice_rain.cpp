@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 #include "controls/electrical/power_gate.h"
-#include "controls/ground_items.h"
+#include "controls/ground_items_records.h"
+#include "controls/systems_panels/anti_ice_panel_records.h"
 #include "controls/systems_panels/anti_ice_panel.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include "controls/mcp/efis_panel.h"
-#include "controls/radios/nav_panel.h"
+#include "controls/mcp/efis_panel_records.h"
 #include "controls/radios/nav_panel_records.h"
+#include "controls/radios/nav_panel.h"
+#include "controls/radios/nav_panel_standby_records.h"
 #include "fmc/route/route_list.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"

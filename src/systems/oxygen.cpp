@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "controls/electrical/power_gate.h"
+#include "controls/systems_panels/lights_panel_records.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "controls/electrical/power_gate.h"
+#include "controls/systems_panels/air_systems_panel_records.h"
 #include "controls/systems_panels/air_systems_panel.h"
 #include "animation/animation.h"
 #include "perf/atmosphere.h"

@@ -13,7 +13,7 @@
 #include "controls/cdu_key_commands.h"
 #include "controls/mcp/active_route.h"
 #include "controls/scratchpad_messages.h"
-#include "controls/systems_panels/air_systems_panel.h"
+#include "controls/systems_panels/air_systems_panel_records.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/approach_navaid.h"
 #include "fmc/route/route.h"

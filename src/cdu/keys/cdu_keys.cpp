@@ -12,6 +12,7 @@
 #include "cdu/screen/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
+#include "controls/fmc_source_switch_records.h"
 #include "controls/fmc_source_switch.h"
 #include "controls/scratchpad_messages.h"
 #include "displays/display_unit.h"

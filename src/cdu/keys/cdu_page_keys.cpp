@@ -9,7 +9,7 @@
 #include "fmc/route/legs_edits.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/active_route.h"
-#include "controls/mcp/efis_panel.h"
+#include "controls/mcp/efis_panel_records.h"
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_checks.h"

@@ -12,6 +12,8 @@
 #include "cdu/pages/page_draw.h"
 #include "cdu/pages/page_entries.h"
 #include "cdu/pages/page_route.h"
+#include "controls/radios/nav_panel_records.h"
+#include "controls/radios/nav_panel_standby_records.h"
 #include "controls/radios/nav_panel.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_checks.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-struct SimKeyEvent;
+#include "controls/keys/throttle_keys_records.h"
 
 // With the throttle inhibited, the autothrottle's answer to a throttle event; true when the event ends here.
 bool throttle_inhibit_key_event(const SimKeyEvent& e);

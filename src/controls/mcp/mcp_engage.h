@@ -5,15 +5,7 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
-
-extern uint8_t g_ap_disengage_bar;        // 1 up (autopilots may engage), 0 down
-extern uint8_t g_afs_test_switch[2];      // 0 TEST 1, 1 centre, 2 TEST 2
-extern int32_t g_afs_test_timer[2];
-extern uint8_t g_afs_test_play[2];
-extern int32_t g_afs_test_countdown;
-extern PushButton g_stab_trim_light_test;
-extern PushButton g_ap_reset_light[2];
-extern PushButton g_at_reset_light[2];
+#include "controls/mcp/mcp_engage_records.h"
 
 // Returns 0 when the channel (0 A, 1 B) may engage (kind 0) or stay engaged (kind 1), else an inhibit code.
 int32_t autopilot_engage_check(int32_t kind, int32_t channel);

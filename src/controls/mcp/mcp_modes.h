@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t g_at_arm_switch;   // 1 ARM, 0 OFF
+#include "controls/mcp/mcp_modes_records.h"
 
 void ctl_mcp_at_arm_toggle(uint8_t play);
 // Set id 231: toggles only when the switch differs from the wanted position.

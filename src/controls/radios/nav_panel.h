@@ -6,18 +6,7 @@
 
 #include "controls/control_models.h"
 #include "controls/radios/nav_panel_records.h"
-
-enum NavKey { kNavKeyDigit0 = 0, kNavKeyClr = 10, kNavKeyTfr, kNavKeyTest, kNavKeyModeUp, kNavKeyModeDown,
-              kNavKeyCount };
-
-extern int32_t NAV_Standby_Freq_Type[2];      // "NAV_n_Standby_Freq_Type"
-extern char NAV_Standby_Freq_ILS[2][8];       // "NAV_n_Standby_Freq_ILS", 1dd.dd
-extern char NAV_Standby_Freq_VOR[2][8];       // "NAV_n_Standby_Freq_VOR"
-extern char NAV_Standby_ID_GLS[2][6];         // "NAV_n_Standby_ID_GLS", five digits
-extern char g_nav_entry[2][8];                // the keypad entry; empty when nothing is typed
-extern uint8_t g_nav_entry_invalid[2];
-extern uint8_t g_nav_panel_unpowered[2];
-extern PushButton g_nav_keys[2][kNavKeyCount];
+#include "controls/radios/nav_panel_standby_records.h"
 
 // An ILS frequency typed as 1dd.d, 1dd.dh or 1dd.dh0: 108..111 MHz with an odd tenths digit, hundredths 0 or 5.
 // The FMC, the displays and the autoflight use it as the NAV panel does.

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "controls/radios/nav_panel_records.h"
+#include "controls/radios/nav_panel_standby_records.h"
 #include "controls/radios/nav_panel.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/path_geometry.h"

@@ -7,7 +7,7 @@
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/scratchpad_messages.h"
-#include "controls/systems_panels/air_systems_panel.h"
+#include "controls/systems_panels/air_systems_panel_records.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/predictions.h"
 #include "fmc/route/route_checks.h"

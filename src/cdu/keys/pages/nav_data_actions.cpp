@@ -21,7 +21,7 @@
 #include "cdu/keys/pending_entry.h"
 #include "cdu/pages/page_entries.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_knobs_records.h"
 #include "controls/scratchpad_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/radio_autotune.h"
