@@ -19,7 +19,7 @@
 #include "systems/electrical_step.h"
 
 #include "cdu/screen/cdu_compose.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "displays/du_surface_state.h"
 #include "frame/graphics_state.h"
 #include "navdb/database_load.h"

@@ -8,7 +8,7 @@
 #include "autoflight/autoflight_step.h"
 #include "autoflight/guidance_steps.h"
 #include "autoflight/mcp_housekeeping.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "controls/mcp/mcp_engage_records.h"
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs_records.h"

@@ -20,7 +20,7 @@
 #include "controls/keys/key_event_records.h"
 #include "controls/keys/throttle_keys_records.h"
 #include "controls/keys/throttle_keys.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "controls/mcp/ap_disengage.h"
 #include "controls/mcp/mcp_engage_records.h"
 #include "controls/mcp/mcp_engage.h"

@@ -8,7 +8,7 @@
 #include "autoflight/guidance_steps.h"
 #include "autoflight/mcp_housekeeping.h"
 #include "base/geodesy.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "controls/systems_panels/fuel_panel_records.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"

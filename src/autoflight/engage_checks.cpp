@@ -9,7 +9,7 @@
 #include "autoflight/guidance_steps.h"
 #include "autoflight/nav_sources.h"
 #include "controls/keys/key_event_records.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/mcp/mcp_modes_records.h"
 #include "controls/mcp/mcp_modes.h"

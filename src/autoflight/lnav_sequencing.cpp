@@ -12,7 +12,7 @@
 #include "base/state_lock.h"
 #include "controls/fmc_source_switch_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "controls/systems_panels/air_systems_panel_records.h"
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_cdu.h"

@@ -11,7 +11,7 @@
 #include "base/numeric.h"
 #include "base/units.h"
 #include "controls/mcp/mcp_knobs_records.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/turn_anticipation.h"
 #include "fmc/route/route_list.h"

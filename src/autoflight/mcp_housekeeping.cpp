@@ -9,7 +9,7 @@
 #include "base/control_primitives.h"
 #include "base/countdown.h"
 #include "base/numeric.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/mcp/mcp_modes_records.h"

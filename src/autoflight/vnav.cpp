@@ -8,7 +8,7 @@
 #include "autoflight/autoflight_air.h"
 #include "autoflight/pitch_laws.h"
 #include "controls/mcp/mcp_knobs_records.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"

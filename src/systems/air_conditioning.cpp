@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "animation/animation.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/systems_panels/air_systems_panel_records.h"
 #include "controls/systems_panels/air_systems_panel.h"
 #include "controls/systems_panels/fire_panel_records.h"

@@ -6,7 +6,7 @@
 
 #include "base/countdown.h"
 #include "cdu/keys/runway_condition.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/panel_switches.h"
 #include "controls/systems_panels/hydraulics_gear_panel_records.h"

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/radios/acp_panel_records.h"
 #include "controls/radios/acp_panel.h"
 #include "controls/radios/rtp_panel_records.h"

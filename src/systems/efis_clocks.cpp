@@ -3,7 +3,7 @@
 
 #include "controls/display_controls_records.h"
 #include "controls/display_controls.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/mcp/efis_panel.h"
 #include "sim/module_context.h"

@@ -14,7 +14,7 @@
 #include "systems/electrical.h"
 #include "systems/failures.h"
 #include "controls/systems_panels/lights_panel_records.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "systems/apu.h"
 
 char (&g_elec_maint_text)[27] = g_elec_display;

@@ -20,7 +20,7 @@
 #include "state/options.h"
 #include "base/control_primitives.h"
 #include "controls/systems_panels/lights_panel_records.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "systems/air_ground.h"
 #include "systems/apu.h"
 #include "systems/elec_metering_step.h"

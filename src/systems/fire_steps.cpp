@@ -2,7 +2,7 @@
 #include <algorithm>
 #include "base/load_values.h"
 
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/systems_panels/engine_apu_panel_records.h"
 #include "controls/systems_panels/fire_panel_records.h"
 #include "controls/systems_panels/fire_panel.h"

@@ -7,7 +7,7 @@
 #include "animation/animation.h"
 #include "base/countdown.h"
 #include "base/numeric.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/systems_panels/flight_control_panel_records.h"
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/levers.h"

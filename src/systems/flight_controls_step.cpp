@@ -8,7 +8,7 @@
 #include "autoflight/autoflight.h"
 #include "base/countdown.h"
 #include "base/numeric.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/keys/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/systems_panels/flight_control_panel_records.h"

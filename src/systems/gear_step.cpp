@@ -8,7 +8,7 @@
 #include "animation/animation.h"
 #include "autoflight/autoflight.h"
 #include "base/numeric.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/systems_panels/hydraulics_gear_panel_records.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "animation/animation.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/systems_panels/fire_panel_records.h"
 #include "controls/systems_panels/flight_control_panel_records.h"
 #include "controls/systems_panels/hydraulics_gear_panel_records.h"

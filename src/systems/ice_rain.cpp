@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/ground_items_records.h"
 #include "controls/systems_panels/anti_ice_panel_records.h"
 #include "controls/systems_panels/anti_ice_panel.h"

@@ -9,7 +9,7 @@
 #include "base/numeric.h"
 #include "base/units.h"
 #include "cdu/keys/nav_options.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "controls/systems_panels/lights_panel_records.h"

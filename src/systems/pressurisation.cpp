@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/systems_panels/air_systems_panel_records.h"
 #include "controls/systems_panels/air_systems_panel.h"
 #include "animation/animation.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "base/numeric.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/panel_switches.h"
 #include "controls/radios/adf_panel_records.h"
 #include "controls/radios/adf_panel.h"

@@ -4,7 +4,7 @@
 #include "base/units.h"
 #include "cdu/cdu_lamps.h"
 #include "cdu/keys/cdu_key_state.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
 #include "controls/du_page_items.h"

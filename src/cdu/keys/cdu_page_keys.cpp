@@ -8,7 +8,7 @@
 #include "fmc/route/holds.h"
 #include "fmc/route/legs_edits.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_values.h"

@@ -15,7 +15,7 @@
 #include "controls/radios/nav_panel.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "controls/panel_switches.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/systems_panels/flight_control_panel.h"
 #include "surveillance/speed_limits.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "autoflight/autoflight.h"
-#include "controls/mcp/active_route.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/route/active_route.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "autoflight/autoflight.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "controls/fmc_source_switch.h"
@@ -16,7 +16,7 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "systems/air_ground.h"
 #include "base/numeric.h"
 

@@ -17,7 +17,7 @@
 #include "cdu/keys/pages/pos_reference.h"
 #include "cdu/pages/page_entries.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "fmc/core/fmc_messages.h"
 #include "fmc/core/fmc_perf_values.h"

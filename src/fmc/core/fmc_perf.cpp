@@ -11,7 +11,7 @@
 #include "base/numeric.h"
 #include "controls/du_page_items_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_values.h"

@@ -13,7 +13,7 @@
 #include "base/geodesy.h"
 #include "cdu/keys/nav_options.h"
 #include "cdu/pages/page_entries.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/radios/nav_panel_records.h"
 #include "controls/radios/nav_panel_standby_records.h"

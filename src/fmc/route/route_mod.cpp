@@ -6,7 +6,7 @@
 #include "autoflight/autoflight.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "controls/systems_panels/air_systems_panel_records.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/predictions.h"

@@ -22,7 +22,7 @@
 #include "cdu/pages/page_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs_records.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/radio_autotune.h"
 #include "fmc/route/route_checks.h"
