@@ -9,7 +9,7 @@
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/radios/nav_panel_records.h"
 #include "controls/radios/nav_panel_standby_records.h"
-#include "controls/radios/nav_panel.h"
+#include "systems/nav_frequencies.h"
 #include "fmc/path/turn_anticipation.h"
 #include "navdb/magnetic_courses.h"
 #include "sim/sim_mirror.h"

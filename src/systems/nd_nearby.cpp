@@ -15,7 +15,7 @@
 #include "controls/radios/adf_panel_records.h"
 #include "controls/radios/nav_panel_records.h"
 #include "controls/radios/nav_panel_standby_records.h"
-#include "controls/radios/nav_panel.h"
+#include "systems/nav_frequencies.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "perf/airspeed.h"
 #include "perf/wind_components.h"

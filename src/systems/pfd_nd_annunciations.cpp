@@ -20,7 +20,7 @@
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/radios/nav_panel_records.h"
 #include "controls/radios/nav_panel_standby_records.h"
-#include "controls/radios/nav_panel.h"
+#include "systems/nav_frequencies.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"

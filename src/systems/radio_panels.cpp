@@ -12,6 +12,7 @@
 #include "controls/radios/nav_panel_records.h"
 #include "controls/radios/nav_panel_standby_records.h"
 #include "controls/radios/nav_panel.h"
+#include "systems/nav_frequencies.h"
 #include "controls/radios/transponder_panel_records.h"
 #include "controls/radios/transponder_panel.h"
 #include "controls/systems_panels/lights_panel_records.h"

@@ -4,7 +4,7 @@
 
 #include "controls/radios/nav_panel_records.h"
 #include "controls/radios/nav_panel_standby_records.h"
-#include "controls/radios/nav_panel.h"
+#include "systems/nav_frequencies.h"
 #include "displays/du_radio_texts.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/nd/nd_inputs.h"

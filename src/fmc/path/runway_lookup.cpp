@@ -8,7 +8,7 @@
 
 #include "controls/radios/nav_panel_records.h"
 #include "controls/radios/nav_panel_standby_records.h"
-#include "controls/radios/nav_panel.h"
+#include "systems/nav_frequencies.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/path_geometry.h"
 #include "fmc/route/route_list.h"

@@ -6,7 +6,7 @@
 
 #include "controls/radios/nav_panel_records.h"
 #include "controls/radios/nav_panel_standby_records.h"
-#include "controls/radios/nav_panel.h"
+#include "systems/nav_frequencies.h"
 #include "fmc/route/dep_arr_common.h"
 #include "fmc/route/procedure_legs.h"
 
