@@ -272,8 +272,6 @@ MOVING = {
     "g_cdu_lamp_ofst",  # cdu <- gauges
     "g_cdu_lamp_upper_left",  # cdu <- gauges
     "g_cdu_lsk_text",  # cdu <- fmc
-    "g_cdu_message_counts",  # cdu <- controls
-    "g_cdu_messages",  # cdu <- controls
     "g_cdu_msg_lamp",  # cdu <- autoflight, controls
     "g_cdu_msg_shown",  # cdu <- autoflight, controls, fmc
     "g_cdu_page_group",  # cdu <- fmc

@@ -13,7 +13,7 @@
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/mcp/mcp_modes_records.h"
-#include "controls/mcp/mcp_modes.h"
+#include "autoflight/autopilot_channels.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "controls/systems_panels/lights_panel_records.h"

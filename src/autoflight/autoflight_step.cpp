@@ -26,7 +26,7 @@
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/mcp/mcp_modes_records.h"
-#include "controls/mcp/mcp_modes.h"
+#include "autoflight/autopilot_channels.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_speed_schedule.h"

@@ -14,7 +14,7 @@
 #include "controls/mcp/mcp_engage_records.h"
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_modes_records.h"
-#include "controls/mcp/mcp_modes.h"
+#include "autoflight/autopilot_channels.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"
 #include "sim/sim_mirror.h"

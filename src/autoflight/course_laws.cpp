@@ -11,7 +11,7 @@
 #include "autoflight/roll_laws.h"
 #include "base/numeric.h"
 #include "base/units.h"
-#include "controls/keys/axis_shaping.h"
+#include "systems/axis_shaping.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/path/runway_lookup.h"
 #include "navdb/magnetic_courses.h"

@@ -12,7 +12,7 @@
 #include "fmc/route/active_route.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/mcp/mcp_modes_records.h"
-#include "controls/mcp/mcp_modes.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
 #include "fmc/path/runway_lookup.h"

@@ -13,7 +13,6 @@
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/mcp/mcp_modes_records.h"
-#include "controls/mcp/mcp_modes.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "fmc/core/fmc_values.h"
 #include "sim/gauge_api.h"

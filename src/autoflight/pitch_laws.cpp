@@ -7,7 +7,7 @@
 #include "autoflight/autoflight_air.h"
 #include "animation/animation.h"
 #include "base/geodesy.h"
-#include "controls/keys/axis_shaping.h"
+#include "systems/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/fmc_perf_values.h"

@@ -8,7 +8,7 @@
 #include "autoflight/autoflight_air.h"
 #include "base/numeric.h"
 #include "base/units.h"
-#include "controls/keys/axis_shaping.h"
+#include "systems/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "perf/wind_components.h"

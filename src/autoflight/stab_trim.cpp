@@ -9,7 +9,7 @@
 #include "autoflight/autoflight_air.h"
 #include "autoflight/guidance_steps.h"
 #include "base/hysteresis.h"
-#include "controls/keys/axis_shaping.h"
+#include "systems/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/systems_panels/irs_panel_records.h"

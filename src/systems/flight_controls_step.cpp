@@ -9,7 +9,7 @@
 #include "base/countdown.h"
 #include "base/numeric.h"
 #include "systems/power_gate.h"
-#include "controls/keys/axis_shaping.h"
+#include "systems/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/systems_panels/flight_control_panel_records.h"
 #include "controls/systems_panels/flight_control_panel.h"

@@ -12,7 +12,7 @@
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
 #include "systems/flight_controls.h"
-#include "controls/keys/axis_shaping.h"
+#include "systems/axis_shaping.h"
 
 using namespace key_event;
 

@@ -9,7 +9,7 @@
 #include "base/state_lock.h"
 #include "base/units.h"
 #include "controls/mcp/efis_panel_records.h"
-#include "controls/mcp/efis_selections.h"
+#include "displays/efis_selections.h"
 #include "controls/warning_panel_records.h"
 #include "displays/du_map_layers.h"
 #include "displays/du_pws_icon.h"

@@ -9,7 +9,7 @@
 #include "base/state_lock.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/efis_panel_records.h"
-#include "controls/mcp/efis_selections.h"
+#include "displays/efis_selections.h"
 #include "displays/map_geometry.h"
 #include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_frame.h"

@@ -9,7 +9,7 @@
 #include "base/geodesy.h"
 #include "base/units.h"
 #include "controls/mcp/efis_panel_records.h"
-#include "controls/mcp/efis_selections.h"
+#include "displays/efis_selections.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/radios/transponder_panel_records.h"
 #include "controls/radios/wxr_panel_records.h"

@@ -15,3 +15,5 @@ void scratchpad_message_add(int32_t cdu, int32_t message_class, const char* text
 void scratchpad_message_remove(int32_t cdu, int32_t message_class, const char* text);
 // "DATA BASE INVALID" as an alerting message, also reported to the host.
 void post_database_invalid(int32_t cdu);
+// Posts a message in the class on both CDUs.
+void post_message(const char* text, int32_t message_class = 0);
