@@ -21,7 +21,7 @@
 #include "controls/keys/throttle_keys_records.h"
 #include "controls/keys/throttle_keys.h"
 #include "fmc/route/active_route.h"
-#include "controls/mcp/ap_disengage.h"
+#include "autoflight/ap_disengage.h"
 #include "controls/mcp/mcp_engage_records.h"
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs_records.h"

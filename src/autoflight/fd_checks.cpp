@@ -6,7 +6,7 @@
 #include "autoflight/guidance_steps.h"
 #include "autoflight/nav_sources.h"
 #include "controls/fmc_source_switch_records.h"
-#include "controls/mcp/ap_disengage.h"
+#include "autoflight/ap_disengage.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/mcp/mcp_modes_records.h"
