@@ -5,7 +5,7 @@
 #include "controls/bus/command_bus.h"
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
-#include "controls/display_unit_controls.h"
+#include "displays/display_unit_controls.h"
 
 int32_t g_cdu_key_queue[2][kCduKeyQueueSize];
 int32_t g_cdu_key_count[2];

@@ -6,7 +6,7 @@
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
-#include "controls/display_unit_controls.h"
+#include "displays/display_unit_controls.h"
 #include "controls/du_page_items.h"
 #include "systems/map_display_records.h"
 #include "systems/engines.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "base/geodesy.h"
-#include "controls/display_unit_controls.h"
+#include "displays/display_unit_controls.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "displays/du_surface_state.h"

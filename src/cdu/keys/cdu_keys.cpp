@@ -13,7 +13,7 @@
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
 #include "controls/fmc_source_switch_records.h"
-#include "controls/fmc_source_switch.h"
+#include "fmc/core/fmc_source.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "displays/display_unit.h"
 #include "displays/du_housekeeping.h"
