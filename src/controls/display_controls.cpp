@@ -7,7 +7,7 @@
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
 #include "displays/display_unit_controls.h"
-#include "controls/du_page_items.h"
+#include "systems/du_page_items.h"
 #include "systems/map_display_records.h"
 #include "systems/engines.h"
 #include "systems/nav_radios.h"

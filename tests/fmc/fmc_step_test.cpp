@@ -7,7 +7,7 @@
 #include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
-#include "controls/du_page_items.h"
+#include "systems/du_page_items.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "displays/display_unit.h"
 #include "displays/render_thread.h"

@@ -3,7 +3,7 @@
 // selection rules. The cursor and the selected item are the display unit half's (`cursor_x`, `cursor_y`,
 // `page_item`); the knob and mouse write them on the simulator's thread, the selection update on the render
 // thread, each as one store.
-// Records and types only: the layers below the controls read them.
+// Records and types only.
 #pragma once
 #include <cstdint>
 

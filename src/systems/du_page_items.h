@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "controls/du_page_items_records.h"
+#include "systems/du_page_items_records.h"
 
 // Whether the page draws the item as available now (selections, edit flags, air/ground).
 bool du_page_item_available(int32_t item);
