@@ -23,7 +23,7 @@
 #include "fmc/route/active_route.h"
 #include "autoflight/ap_disengage.h"
 #include "controls/mcp/mcp_engage_records.h"
-#include "controls/mcp/mcp_engage.h"
+#include "autoflight/engage_permission.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/mcp/mcp_modes_records.h"
 #include "autoflight/autopilot_channels.h"

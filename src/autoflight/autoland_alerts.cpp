@@ -12,7 +12,7 @@
 #include "controls/display_controls_records.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/mcp/mcp_engage_records.h"
-#include "controls/mcp/mcp_engage.h"
+#include "autoflight/engage_permission.h"
 #include "controls/mcp/mcp_modes_records.h"
 #include "autoflight/autopilot_channels.h"
 #include "fmc/route/route_list.h"

@@ -5,12 +5,9 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
+#include "autoflight/engage_permission.h"
 #include "controls/mcp/mcp_engage_records.h"
 
-// Returns 0 when the channel (0 A, 1 B) may engage (kind 0) or stay engaged (kind 1), else an inhibit code.
-int32_t autopilot_engage_check(int32_t kind, int32_t channel);
-// The electrical split that lets a second channel engage in an approach and makes autoland available.
-bool dual_channel_power();
 void ctl_mcp_cmd_a_press(uint8_t play, int32_t release);
 void ctl_mcp_cmd_b_press(uint8_t play, int32_t release);
 void ctl_mcp_cws_a_press(uint8_t play, int32_t release);
