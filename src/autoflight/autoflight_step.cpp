@@ -19,7 +19,7 @@
 #include "base/units.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/keys/throttle_keys_records.h"
-#include "controls/keys/throttle_keys.h"
+#include "systems/throttle_levers.h"
 #include "fmc/route/active_route.h"
 #include "autoflight/ap_disengage.h"
 #include "controls/mcp/mcp_engage_records.h"

@@ -11,7 +11,7 @@
 #include "systems/du_page_items_records.h"
 #include "systems/du_page_items.h"
 #include "controls/keys/throttle_keys_records.h"
-#include "controls/keys/throttle_keys.h"
+#include "systems/throttle_levers.h"
 #include "controls/systems_panels/engine_apu_panel_records.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/fire_panel_records.h"

@@ -7,7 +7,7 @@
 
 #include "base/numeric.h"
 #include "controls/systems_panels/flight_control_panel.h"
-#include "controls/keys/key_event_input.h"
+#include "sim/key_event_input.h"
 #include "sim/aircraft_config.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
