@@ -12,6 +12,7 @@
 #include "systems/power_gate.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "controls/systems_panels/irs_panel.h"
+#include "systems/irs_messages.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "fmc/route/route_rnp.h"
 #include "perf/wind_components.h"

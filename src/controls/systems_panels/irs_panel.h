@@ -5,10 +5,8 @@
 
 #include "controls/control_models.h"
 #include "controls/systems_panels/irs_panel_records.h"
+#include "systems/irs_messages.h"
 
-// The maintenance lists: a code is listed once, newest first; a full list takes nothing more.
-void irs_message_add(int32_t irs, int32_t code, const char* maint_code, const char* text);
-void irs_message_remove(int32_t irs, int32_t code);
 // Ends any typing and empties the entry.
 void irs_keypad_clear();
 void ctl_irs_transfer_dec(uint8_t play);
