@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "animation/animation.h"
-#include "controls/electrical/electrical_handlers.h"
+#include "systems/elec_maint_test.h"
 #include "controls/electrical/electrical_panel.h"
 #include "sim/sim_mirror.h"
 #include "platform/win.h"

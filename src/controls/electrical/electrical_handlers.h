@@ -40,8 +40,6 @@ void ctl_ac_meters_dec(uint8_t play);
 void ctl_ac_meters_inc(uint8_t play);
 void ctl_ac_meters_set(uint8_t play, int32_t value);
 void ctl_elec_maint_press(uint8_t play, int32_t value);
-// The maintenance page answers only on the ground with both meter selectors at TEST.
-bool elec_maint_test_position();
 // One press of the maintenance button (on the press edge).
 void elec_maint_button_step();
 // Lights 0..13 in command order (GRD POWER AVAILABLE .. ELEC); value 0 press, else release.
