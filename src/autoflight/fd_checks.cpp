@@ -9,7 +9,6 @@
 #include "autoflight/ap_disengage.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
-#include "controls/mcp/mcp_modes_records.h"
 #include "autoflight/autopilot_channels.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "controls/systems_panels/lights_panel_records.h"

@@ -12,7 +12,6 @@
 #include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs_records.h"
-#include "controls/mcp/mcp_modes_records.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "fmc/core/fmc_values.h"
 #include "sim/gauge_api.h"

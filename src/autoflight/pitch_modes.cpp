@@ -10,7 +10,6 @@
 #include "autoflight/pitch_laws.h"
 #include "autoflight/vnav.h"
 #include "controls/mcp/mcp_knobs_records.h"
-#include "controls/mcp/mcp_modes_records.h"
 #include "controls/systems_panels/levers.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/runway_lookup.h"

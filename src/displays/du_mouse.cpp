@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cmath>
 
-#include "systems/du_page_items_records.h"
 #include "systems/du_page_items.h"
 #include "displays/display_unit.h"
 #include "displays/du_surface_state.h"

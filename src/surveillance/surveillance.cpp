@@ -1,9 +1,7 @@
 #include "surveillance/surveillance.h"
 #include "base/load_values.h"
 
-#include "controls/systems_panels/hydraulics_gear_panel_records.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
-#include "controls/warning_panel_records.h"
 #include "controls/warning_panel.h"
 #include "surveillance/alert_table.h"
 

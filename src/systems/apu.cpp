@@ -8,7 +8,6 @@
 #include "controls/systems_panels/engine_apu_panel_records.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/fire_panel_records.h"
-#include "controls/systems_panels/lights_panel_records.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"

@@ -8,7 +8,6 @@
 
 #include "controls/electrical/electrical_handlers.h"
 #include "controls/electrical/electrical_panel.h"
-#include "controls/mcp/mcp_modes_records.h"
 #include "systems/autopilot_engaged.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"

@@ -13,7 +13,6 @@
 #include "controls/keys/key_event_records.h"
 #include "controls/systems_panels/flight_control_panel_records.h"
 #include "controls/systems_panels/flight_control_panel.h"
-#include "controls/systems_panels/trim_levers_records.h"
 #include "controls/systems_panels/trim_levers.h"
 #include "sim/aircraft_config.h"
 #include "sim/gauge_api.h"

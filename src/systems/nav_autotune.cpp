@@ -5,7 +5,6 @@
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/radios/nav_panel_records.h"
 #include "systems/nav_frequencies.h"
-#include "controls/radios/nav_panel_standby_records.h"
 #include "fmc/route/route_list.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"

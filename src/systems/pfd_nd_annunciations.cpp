@@ -19,7 +19,6 @@
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/radios/nav_panel_records.h"
-#include "controls/radios/nav_panel_standby_records.h"
 #include "systems/nav_frequencies.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "fmc/core/fmc_cdu.h"

@@ -9,7 +9,6 @@
 #include "controls/systems_panels/flight_control_panel_records.h"
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/levers.h"
-#include "controls/systems_panels/trim_levers_records.h"
 #include "controls/systems_panels/trim_levers.h"
 #include "sim/gauge_api.h"
 #include "sim/gear_position.h"

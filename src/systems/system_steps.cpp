@@ -13,26 +13,8 @@
 #include "systems/nav_receivers.h"
 #include "systems/irs.h"
 
-#include "controls/radios/acp_panel_records.h"
-#include "controls/radios/adf_panel_records.h"
-#include "controls/systems_panels/air_systems_panel_records.h"
-#include "controls/systems_panels/anti_ice_panel_records.h"
-#include "controls/display_controls_records.h"
 #include "controls/display_controls.h"
-#include "controls/mcp/efis_panel_records.h"
-#include "controls/systems_panels/engine_apu_panel_records.h"
-#include "controls/systems_panels/fire_panel_records.h"
-#include "controls/systems_panels/flight_control_panel_records.h"
-#include "controls/systems_panels/fuel_panel_records.h"
-#include "controls/systems_panels/hydraulics_gear_panel_records.h"
-#include "controls/systems_panels/irs_panel_records.h"
-#include "controls/systems_panels/lights_panel_records.h"
-#include "controls/mcp/mcp_engage_records.h"
 #include "controls/radios/nav_panel_records.h"
-#include "controls/radios/nav_panel_standby_records.h"
-#include "controls/radios/rtp_panel_records.h"
-#include "controls/radios/transponder_panel_records.h"
-#include "controls/systems_panels/trim_levers_records.h"
 
 void update_hydraulics() { hydraulics_step(); }
 void update_gear_and_brake_temps() { gear_step(); }

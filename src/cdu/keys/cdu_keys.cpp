@@ -12,7 +12,6 @@
 #include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/cdu_key_commands.h"
-#include "controls/fmc_source_switch_records.h"
 #include "fmc/core/fmc_source.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "displays/display_unit.h"

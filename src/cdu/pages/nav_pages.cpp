@@ -13,7 +13,6 @@
 #include "cdu/pages/page_entries.h"
 #include "cdu/pages/page_route.h"
 #include "controls/radios/nav_panel_records.h"
-#include "controls/radios/nav_panel_standby_records.h"
 #include "systems/nav_frequencies.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_checks.h"

@@ -3,8 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "controls/keys/throttle_keys_records.h"
 #include "systems/throttle_levers.h"
+
+struct SimKeyEvent;
 
 // With the throttle inhibited, the autothrottle's answer to a throttle event; true when the event ends here.
 bool throttle_inhibit_key_event(const SimKeyEvent& e);

@@ -4,7 +4,12 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
-#include "controls/systems_panels/trim_levers_records.h"
+
+extern SpringReturn g_wheel_trim_return[2];
+extern uint8_t g_rudder_trim_knob;  // 0 left, 1 centre, 2 right
+extern SpringReturn g_rudder_trim_return;
+extern uint8_t g_aileron_trim_switch;
+extern SpringReturn g_aileron_trim_return;
 
 // The electric trim steps of the dispatcher's own cases: within the trim range they send the trim event.
 void ctl_elec_trim_nose_down();

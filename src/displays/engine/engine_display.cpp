@@ -11,7 +11,7 @@
 #include "base/state_lock.h"
 #include "base/units.h"
 #include "controls/display_controls_records.h"
-#include "systems/du_page_items_records.h"
+#include "systems/du_page_items.h"
 #include "controls/systems_panels/anti_ice_panel_records.h"
 #include "controls/systems_panels/engine_apu_panel_records.h"
 #include "displays/du_draw_kit.h"

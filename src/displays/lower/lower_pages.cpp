@@ -8,7 +8,7 @@
 
 #include "animation/animation.h"
 #include "base/state_lock.h"
-#include "systems/du_page_items_records.h"
+#include "systems/du_page_items.h"
 #include "systems/du_page_items.h"
 #include "displays/display_unit.h"
 #include "displays/du_draw_kit.h"

@@ -9,7 +9,6 @@
 #include "controls/mcp/efis_panel_records.h"
 #include "base/units.h"
 #include "controls/radios/nav_panel_records.h"
-#include "controls/radios/nav_panel_standby_records.h"
 #include "systems/nav_frequencies.h"
 #include "displays/du_radio_texts.h"
 #include "displays/nd/nd_draw_inputs.h"

@@ -6,7 +6,6 @@
 
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/radios/nav_panel_records.h"
-#include "controls/radios/nav_panel_standby_records.h"
 #include "displays/nd/nd_inputs.h"
 #include "displays/du_radio_texts.h"
 #include "displays/pfd/pfd_elements.h"

@@ -7,7 +7,7 @@
 #include "base/units.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/pages/page_entries.h"
-#include "systems/du_page_items_records.h"
+#include "systems/du_page_items.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/systems_panels/levers.h"
 #include "displays/pfd/pfd_elements.h"

@@ -9,7 +9,7 @@
 #include "animation/animation.h"
 #include "autoflight/autoflight.h"
 #include "base/numeric.h"
-#include "systems/du_page_items_records.h"
+#include "systems/du_page_items.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_cdu.h"

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "controls/radios/nav_panel_records.h"
-#include "controls/radios/nav_panel_standby_records.h"
 #include "systems/nav_frequencies.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/path_geometry.h"

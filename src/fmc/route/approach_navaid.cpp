@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "controls/radios/nav_panel_records.h"
-#include "controls/radios/nav_panel_standby_records.h"
 #include "systems/nav_frequencies.h"
 #include "fmc/route/dep_arr_common.h"
 #include "fmc/route/procedure_legs.h"

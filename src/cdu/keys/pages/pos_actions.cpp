@@ -12,7 +12,6 @@
 #include "cdu/keys/pages/airport_supp.h"
 #include "cdu/keys/pages/page_action_common.h"
 #include "cdu/pages/page_entries.h"
-#include "controls/systems_panels/irs_panel_records.h"
 #include "systems/irs_messages.h"
 #include "fmc/route/airport_runways.h"
 #include "fmc/route/route_rnp.h"
