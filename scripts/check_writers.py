@@ -733,9 +733,7 @@ MOVING = {
     "g_irs_heading_entry_timer",  # systems <- cdu, controls
     "g_irs_lat_entered",  # systems <- cdu, controls
     "g_irs_lon_entered",  # systems <- cdu, controls
-    "g_irs_messages",  # systems <- controls
     "g_irs_motion_timer",  # systems <- controls
-    "g_irs_msg_count",  # systems <- controls
     "g_irs_msg_cursor",  # systems <- controls
     "g_irs_position",  # systems <- cdu, controls
     "g_irs_power_up_delay",  # systems <- controls
