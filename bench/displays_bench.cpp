@@ -45,7 +45,7 @@
 #include "displays/lower/lower_pages.h"
 #include "displays/map_geometry.h"
 #include "frame/graphics_state.h"
-#include "gauges/du_surfaces.h"
+#include "displays/du_surface_making.h"
 #include "gauges/panel_gauges.h"
 #include "platform/gauge.h"
 #include "platform/gfx.h"

@@ -137,15 +137,12 @@ WAITING = {
 
 # Records that two subsystems write, each in its own folder, with the reason.
 SHARED = {
+    "g_state_mutex": "the module-wide state lock: every thread takes it around the records it shares with the others",
 }
 
 # Records still written from outside their owner's folder (owner <- the other writers), to move behind the owner's
 # operations or into the folder that writes them. The list only shrinks.
 MOVING = {
-    "g_exterior_items",  # animation <- links, systems
-    "g_flap_detent_test",  # animation <- cdu
-    "g_flap_lever_test",  # animation <- cdu
-    "g_vc_yoke_damper",  # animation <- cdu
     "g_af_auto_trim",  # autoflight <- controls
     "g_af_last_action",  # autoflight <- controls
     "g_afds_cws_flag",  # autoflight <- controls
@@ -258,7 +255,6 @@ MOVING = {
     "g_tune_dme_arc_distance",  # autoflight <- cdu
     "g_vnav_reference",  # autoflight <- controls
     "g_vnav_restriction_timer",  # autoflight <- cdu, controls, fmc
-    "g_state_mutex",  # base <- autoflight, cdu, displays, fmc, frame, links, navdb, sim, sound, systems
     "g_approach_gross_weight",  # cdu <- fmc
     "g_approach_gw_follow",  # cdu <- fmc
     "g_cdu_brt_rocker",  # cdu <- gauges
@@ -382,27 +378,8 @@ MOVING = {
     "g_xpdr_test_timer",  # controls <- systems
     "g_yaw_damper_echo",  # controls <- systems
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
-    "g_dot_textures",  # displays <- frame
-    "g_du_display_dc",  # displays <- gauges
-    "g_du_element_dc",  # displays <- gauges
-    "g_du_gdi_state",  # displays <- frame, gauges
-    "g_du_height",  # displays <- gauges
-    "g_du_mem_dc",  # displays <- gauges
-    "g_du_terrain_layers_made",  # displays <- gauges
-    "g_du_terrain_scratch_dc",  # displays <- gauges
-    "g_du_width",  # displays <- gauges
-    "g_du_wxr_layers_made",  # displays <- gauges
-    "g_du_wxr_scratch_dc",  # displays <- gauges
-    "g_gls_channel",  # displays <- fmc
     "g_mins_display_latch",  # displays <- controls
     "g_nd_plan_centre_index",  # displays <- controls
-    "g_plan_step",  # displays <- cdu
-    "g_render_thread_run",  # displays <- frame
-    "g_terrain_layer_dc",  # displays <- gauges
-    "g_terrain_picture_dc",  # displays <- gauges
-    "g_wxr_layer_dc",  # displays <- gauges
-    "g_wxr_picture_dc",  # displays <- gauges
-    "g_efb_units",  # efb <- gauges
     "g_accel_ht",  # fmc <- cdu
     "g_activate_exec_pending",  # fmc <- cdu
     "g_active_route",  # fmc <- autoflight, cdu, links
@@ -552,111 +529,12 @@ MOVING = {
     "g_vr_set",  # fmc <- cdu
     "g_xtk_error",  # fmc <- autoflight
     "g_zfw",  # fmc <- autoflight, cdu
-    "g_font_families",  # frame <- displays
-    "g_cdu_elements",  # gauges <- frame
-    "g_cdu_mouse_rects",  # gauges <- frame
-    "g_display_elements",  # gauges <- frame
-    "g_efb1_screen_mouse_rects",  # gauges <- frame
-    "g_efb2_screen_mouse_rects",  # gauges <- frame
-    "g_efb_bezel_elements",  # gauges <- frame
-    "g_efb_bezel_mouse_rects",  # gauges <- frame
-    "g_efb_screen_elements",  # gauges <- frame
-    "g_hud_elements",  # gauges <- frame
-    "g_isfd_elements",  # gauges <- frame
-    "g_isfd_mouse_rects",  # gauges <- frame
-    "g_key_assignments",  # gauges <- links
-    "g_keyboard_hook",  # gauges <- frame
-    "g_keyboard_hook_installed",  # gauges <- frame
-    "g_nd_capt_mouse_rects",  # gauges <- frame
-    "g_nd_fo_mouse_rects",  # gauges <- frame
-    "g_pfd_capt_mouse_rects",  # gauges <- frame
-    "g_pfd_fo_mouse_rects",  # gauges <- frame
-    "g_screen_frame_elements",  # gauges <- frame
-    "g_aiii_armed",  # hud <- cdu
-    "g_aiii_engage_countdown",  # hud <- cdu
-    "g_hgs",  # hud <- cdu
-    "g_hgs_armed_mode",  # hud <- cdu
-    "g_hgs_display_test",  # hud <- cdu
-    "g_hgs_elevation_entered",  # hud <- cdu
-    "g_hgs_gs_angle_deg",  # hud <- cdu
-    "g_hgs_gs_angle_entered",  # hud <- cdu
-    "g_hgs_length_entered",  # hud <- cdu
-    "g_hgs_runway_elevation_ft",  # hud <- cdu
-    "g_hgs_runway_length_ft",  # hud <- cdu
-    "g_hgs_selected_mode",  # hud <- cdu
-    "g_hud_alt_adjust",  # hud <- cdu
-    "g_hud_pitch_adjust",  # hud <- cdu
-    "g_hud_pitch_adjust_test",  # hud <- cdu
-    "g_hud_runway_points",  # hud <- displays
-    "g_hud_runway_scale",  # hud <- cdu
-    "g_hud_view",  # hud <- displays
-    "g_hud_view_distance_test",  # hud <- cdu
-    "g_hud_x_adjust",  # hud <- cdu
-    "g_hud_y_adjust",  # hud <- cdu
     "g_isfd",  # hud <- controls
-    "g_callwndproc_hook",  # links <- frame
-    "g_callwndproc_hook_installed",  # links <- frame
-    "g_co_route_name",  # links <- cdu
-    "g_pushback_distance",  # links <- fmc
-    "g_airport_count",  # navdb <- cdu
-    "g_airports",  # navdb <- cdu, systems
-    "g_cdu_database_ident",  # navdb <- cdu
-    "g_cdu_op_program",  # navdb <- cdu
-    "g_cdu_supp_data",  # navdb <- cdu
-    "g_fix_count",  # navdb <- cdu, fmc
-    "g_fixes",  # navdb <- cdu, fmc
-    "g_gls_approaches",  # navdb <- systems
-    "g_navaid_count",  # navdb <- cdu
-    "g_navaids",  # navdb <- cdu
-    "g_procedure_lists",  # navdb <- fmc
-    "g_runway_count",  # navdb <- cdu
-    "g_runways",  # navdb <- cdu
-    "g_supp_airport_count",  # navdb <- cdu
-    "g_supp_fix_count",  # navdb <- cdu
-    "g_supp_navaid_count",  # navdb <- cdu
-    "g_n1_limit_mode",  # perf <- autoflight, fmc
-    "g_addon_dir",  # sim <- frame, sound, systems
-    "g_addon_dir_w",  # sim <- frame
-    "g_addon_root",  # sim <- frame
-    "g_atc_id",  # sim <- frame
-    "g_cfg_aileron_down_limit",  # sim <- frame
-    "g_cfg_aileron_up_limit",  # sim <- frame
-    "g_cfg_elevator_down_limit",  # sim <- frame
-    "g_cfg_elevator_trim_limit",  # sim <- frame
-    "g_cfg_elevator_up_limit",  # sim <- frame
-    "g_cfg_min_throttle_limit",  # sim <- frame
-    "g_cfg_rudder_limit",  # sim <- frame
-    "g_cockpit_mode",  # sim <- frame
-    "g_engine_rating",  # sim <- frame
-    "g_engine_run_counter",  # sim <- frame
-    "g_flight_flag",  # sim <- autoflight, frame
-    "g_frame_count",  # sim <- frame
-    "g_fuel_flow_scalar",  # sim <- frame
-    "g_fuel_tank_levels",  # sim <- systems
-    "g_inlet_area",  # sim <- frame
-    "g_module",  # sim <- frame
-    "g_module_started",  # sim <- frame
-    "g_navdata_root",  # sim <- cdu, fmc, frame, navdb, systems
-    "g_selcal",  # sim <- frame
     "g_sim_hwnd",  # sim <- controls, frame, sound
-    "g_sim_stalled",  # sim <- links
-    "g_sim_title",  # sim <- frame
-    "g_started_airborne",  # sim <- frame
-    "g_state_loaded",  # sim <- frame
-    "g_static_thrust",  # sim <- frame
     "g_thrust_lever_hold_count",  # sim <- controls
     "g_thrust_lever_refresh_count",  # sim <- controls
-    "g_tok_on_ground",  # sim <- frame
-    "g_tsfc",  # sim <- frame
-    "g_update_count",  # sim <- frame
-    "g_variant",  # sim <- frame
-    "g_sound_start_thread",  # sound <- frame
-    "g_sound_started",  # sound <- frame
-    "g_options",  # state <- links
-    "g_airport_map_holdoff",  # surveillance <- frame
     "g_alert_groups",  # surveillance <- controls
     "g_apu_annunciation_timers",  # surveillance <- controls
-    "g_flight_control_pair",  # surveillance <- systems
     "g_gpws_hold_counter",  # surveillance <- controls
     "g_gpws_test_cancel",  # surveillance <- controls
     "g_gpws_test_hold",  # surveillance <- controls
@@ -669,19 +547,13 @@ MOVING = {
     "g_terrain_grid",  # surveillance <- controls
     "g_terrain_resample",  # surveillance <- controls
     "g_terrain_state",  # surveillance <- controls, displays
-    "g_terrain_thread_run",  # surveillance <- frame
     "g_wxr_planes",  # surveillance <- controls
-    "g_wxr_thread_run",  # surveillance <- frame
     "g_adf_test_timer",  # systems <- controls
     "g_air_frames",  # systems <- controls
     "g_apu_bottle_available",  # systems <- controls
     "g_apu_bottle_charge",  # systems <- controls
-    "g_apu_cooldown_timer",  # systems <- controls
     "g_apu_discharge_timer",  # systems <- controls
-    "g_apu_egt_peak_armed",  # systems <- controls
-    "g_apu_low_oil_window",  # systems <- controls
     "g_apu_start_delay",  # systems <- controls
-    "g_apu_state",  # systems <- controls
     "g_autobrake_disarm",  # systems <- controls
     "g_autobrake_disarm_timer",  # systems <- controls
     "g_autobrake_ground_timer",  # systems <- controls
@@ -709,8 +581,6 @@ MOVING = {
     "g_engine_bottle_charge",  # systems <- controls
     "g_engine_secondary_shown",  # systems <- controls
     "g_engine_start_timer",  # systems <- controls
-    "g_et_elapsed",  # systems <- cdu
-    "g_et_state",  # systems <- cdu
     "g_fail_btb_1",  # systems <- controls
     "g_fail_btb_2",  # systems <- controls
     "g_fail_gen_1",  # systems <- controls
@@ -718,18 +588,14 @@ MOVING = {
     "g_fix_abeam_delay",  # systems <- cdu, fmc
     "g_fix_abeam_shown",  # systems <- cdu, fmc
     "g_fix_info",  # systems <- cdu, fmc
-    "g_ian_available",  # systems <- frame
     "g_irs_align_fault_shown",  # systems <- cdu, controls
     "g_irs_align_timer",  # systems <- controls
     "g_irs_att_heading",  # systems <- cdu, controls
     "g_irs_att_heading_offset",  # systems <- cdu, controls
     "g_irs_att_select_delay",  # systems <- controls
-    "g_irs_display_test",  # systems <- fmc
     "g_irs_display_test_count",  # systems <- controls, fmc
-    "g_irs_display_test_timer",  # systems <- fmc
     "g_irs_drift_course",  # systems <- cdu, controls
     "g_irs_drift_dist",  # systems <- cdu, controls
-    "g_irs_fault_state",  # systems <- cdu
     "g_irs_heading_entry_timer",  # systems <- cdu, controls
     "g_irs_lat_entered",  # systems <- cdu, controls
     "g_irs_lon_entered",  # systems <- cdu, controls
@@ -740,20 +606,14 @@ MOVING = {
     "g_irs_shutdown_timer",  # systems <- controls
     "g_irs_state",  # systems <- cdu, controls
     "g_irs_test_count",  # systems <- controls, fmc
-    "g_irs_test_state",  # systems <- fmc
     "g_isdu_clr_cue",  # systems <- controls
     "g_landing_autobrake_state",  # systems <- controls
-    "g_map_in_pfd",  # systems <- displays
     "g_mins_knob_speed",  # systems <- controls
     "g_mmr_test_timer",  # systems <- controls
     "g_nav_display_state",  # systems <- controls
-    "g_nd_far_navaids",  # systems <- displays, fmc
-    "g_nd_near_navaids",  # systems <- displays, fmc
-    "g_oxygen_pressure",  # systems <- links
     "g_pack_trip",  # systems <- controls
     "g_parking_brake_timer",  # systems <- controls
     "g_press_state",  # systems <- autoflight, controls, fmc
-    "g_refuel_tanks",  # systems <- fmc
     "g_rto_arm_timer",  # systems <- controls
     "g_rto_state",  # systems <- controls
     "g_spar_valve_open",  # systems <- controls

@@ -1,7 +1,6 @@
 #include "animation/animation.h"
 #include "base/load_values.h"
 
-ExteriorItem g_exterior_items[kExteriorItemCount];
 ExteriorSlot g_exterior_slots[36];
 ExteriorSlot g_exterior_slots_second[12];
 double g_towing_lever_pos = 0.0;
@@ -15,7 +14,7 @@ double g_spoiler_panel_pos[12];
 double g_lighting_knobs[4];
 double g_flap_lever_detent_anim = -1.0;
 
-LOAD_VALUES(g_aileron_pos_l, g_aileron_pos_r, g_chocks_set, g_cockpit_window, g_elevator_pos, g_exterior_items,
+LOAD_VALUES(g_aileron_pos_l, g_aileron_pos_r, g_chocks_set, g_cockpit_window, g_elevator_pos,
             g_exterior_slots, g_exterior_slots_second, g_flap_lever_detent_anim, g_flt_spoiler_pos_l,
             g_flt_spoiler_pos_r, g_gear_pos_left, g_gear_pos_nose, g_gear_pos_right, g_lighting_knobs,
             g_rudder_anim, g_spoiler_panel_pos, g_towing_lever_pos)

@@ -2,13 +2,7 @@
 #pragma once
 #include <cstdint>
 
-struct ExteriorItem {
-    uint8_t present;    // the vehicle is called
-    int32_t state;      // 0 gone, 1 present, 2 arrival requested, 3 departure requested
-    uint8_t in_place;   // 1 once the vehicle has arrived
-};
-constexpr int kExteriorItemCount = 13;
-extern ExteriorItem g_exterior_items[kExteriorItemCount];   // item 0: the electrical ground cart
+#include "systems/exterior_items.h"   // the vehicles the exterior shows
 
 struct ExteriorSlot {
     int32_t target;   // -1 none

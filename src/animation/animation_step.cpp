@@ -1,6 +1,7 @@
 #include "animation/animation_step.h"
 #include "animation/animation.h"
 #include "animation/gear_animation.h"
+#include "systems/exterior_item_requests.h"
 
 void ground_vehicles_update() {}
 void exterior_animation_update(uint8_t refresh) {
@@ -9,7 +10,7 @@ void exterior_animation_update(uint8_t refresh) {
 void vc_update(uint8_t) {}
 
 void exterior_items_reset() {
-    for (ExteriorItem& item : g_exterior_items) item = ExteriorItem{};
+    exterior_items_clear();
 }
 
 void exterior_slots_reset() {

@@ -48,6 +48,7 @@
 #include "systems/hydraulics.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
+#include "systems/system_entries.h"
 
 namespace {
 
@@ -474,7 +475,7 @@ void retard_lever(int engine) {
     position = command / 16383.0;
     double idle = throttle_lever_idle(engine), span = throttle_lever_max(engine) - idle;
     if (span != 0) g_lever_fraction[engine] = (position - idle) / span;
-    g_thrust_lever_fwd[engine] = position;
+    thrust_lever_driven(engine, position);
 }
 
 void vnav_idle_retard() {

@@ -22,6 +22,7 @@
 #include "fmc/route/route_records.h"
 #include "perf/n1_limit_select.h"
 #include "sim/module_context.h"
+#include "sim/module_context_ops.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "systems/irs_model.h"
@@ -33,8 +34,6 @@ constexpr int32_t kPhaseDescent = 4;
 constexpr int32_t kCrzSubpage = 1;
 constexpr int32_t kDesSubpage = 4;
 constexpr int32_t kN1LimitCruise = 4;   // the N1 limit selection outside takeoff: 3 CLB, 4 CRZ
-constexpr int32_t kN1ModeTakeoff = 1;   // the thrust limit modes: 1 TO, 11 G/A
-constexpr int32_t kN1ModeGoAround = 11;
 constexpr double kTaxiSpeed = 20;       // kt
 
 // The CLB/CRZ/DES page a CDU shows follows the phase: sub-pages `from` to `to` become `sub`.
@@ -68,7 +67,7 @@ void reset_guidance_states() {
     g_elevator_hold_frames = -1;
     g_toga_timer = -1;
     g_phase_reset_timer = kPhaseResetFrames;
-    g_flight_flag = 0;
+    flight_flag_clear();
     g_flight_phase = 1;
     g_ga_active = g_ga_full_thrust = 0;
     g_toga_thrust_state = g_takeoff_phase = 0;
@@ -154,8 +153,7 @@ void flight_phase_update() {
     double gs_before = speed ? speed->previous.n : gs;
     if (on != 0) {
         // G/A holds its limit until something else is chosen; slowing to taxi speed gives takeoff back.
-        if (gs_before >= kTaxiSpeed && gs < kTaxiSpeed && g_n1_limit_mode == kN1ModeGoAround)
-            g_n1_limit_mode = kN1ModeTakeoff;
+        if (gs_before >= kTaxiSpeed && gs < kTaxiSpeed) n1_limit_mode_go_around_ends();
         if (gs <= kTaxiSpeed && g_flight_flag) end_of_flight_reset();
     }
     if (g_flight_phase == kPhaseDescent && before != 0 && on == 0) g_flight_phase = 1;

@@ -33,6 +33,7 @@
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
 #include "systems/pressurisation.h"
+#include "systems/system_entries.h"
 
 double g_fix_distance = 100000;
 double g_fix_distance_prev = 100000;
@@ -283,7 +284,7 @@ void rebuild_cruise_altitude(int32_t list) {
         g_cruise_alt = cruise;
         if (g_on_ground[0] && g_on_ground[1] && g_options.AutoFlightLandingAltitude && cruise > g_flt_alt) {
             g_flt_alt = cruise;
-            if (g_press_state == 3) g_press_state = 2;
+            press_flight_altitude_raised();
         }
     }
     if (g_mod_pending || g_rte1_mod_pending || g_rte2_mod_pending) g_cruise_alt_mod = cruise;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "displays/display_unit.h"
 #include "surveillance/map_picture_records.h"
 #include "systems/map_display_records.h"
 

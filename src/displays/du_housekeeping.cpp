@@ -84,7 +84,7 @@ void terrain_sweep(DisplayUnit& u, int32_t side) {
         if (g_terrain_resample[side]) {
             if (g_terrain_state[side] == 0) {
                 if (u.terrain_timer <= 0) terrain_commit_samples(side);
-                g_terrain_state[side] = 1;
+                terrain_sampling_request(side);
             }
         } else if ((g_terrain_state[side] == 0 || g_terrain_state[side] == 3) && !g_terrain_sampling[side]) {
             if (g_terrain_state[side] == 0 && u.terrain_timer <= 0) {
@@ -92,7 +92,7 @@ void terrain_sweep(DisplayUnit& u, int32_t side) {
                 terrain_classify_cells();
             }
             u.terrain_count_at_end = word(u.terrain_picture_count);
-            g_terrain_state[side] = 0;
+            terrain_sampling_idle(side);
         }
     }
     sweep_turn(u.terrain_sweep_done, u.terrain_sweep_dir, u.terrain_count_at_end, word(u.terrain_picture_count),
@@ -184,4 +184,6 @@ uint8_t du_wxr_sweep_done(const DisplayUnit* unit) { return unit->wxr_sweep_done
 DisplayUnit g_display_units[kDisplayUnitCount] = {initial_unit(0), initial_unit(1), initial_unit(2), initial_unit(3),
                                                   initial_unit(4), initial_unit(5), initial_unit(6)};
 
-LOAD_VALUES(g_display_units)
+uint8_t g_map_in_pfd[2];
+
+LOAD_VALUES(g_display_units, g_map_in_pfd)

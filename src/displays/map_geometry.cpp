@@ -1,11 +1,11 @@
 #include "displays/map_geometry.h"
-#include "base/load_values.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "base/units.h"
 #include "displays/efis_selections.h"
+#include "displays/display_unit.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
 #include "sim/magvar.h"
@@ -13,7 +13,6 @@
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"
 
-int32_t g_plan_step[2];
 
 namespace {
 
@@ -233,5 +232,3 @@ bool point_on_canvas(const MapPoint* point, double half_size) {
     return !both_beyond(point->x - s, point->x + s, 0.0, kFrameWidth) &&
            !both_beyond(point->y - s, point->y + s, 0.0, kFrameHeight);
 }
-
-LOAD_VALUES(g_plan_step)

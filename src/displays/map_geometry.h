@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/geodesy.h"
+#include "cdu/plan_step.h"
 #include "cdu/screen/cdu_screen.h"   // g_rte_shows_rte1
 #include "fmc/route/rte_edits.h"     // g_legs_page
 
@@ -16,9 +17,6 @@ constexpr int32_t kNdRangeIndexMax = 10;
 struct MapPoint {
     double x, y;
 };
-
-// The STEP position of the RTE LEGS page (g_legs_page) about which the PLAN map centres, per CDU (0, 1).
-extern int32_t g_plan_step[2];
 
 enum NdLayoutValue : int32_t { kLayoutCentreX = 0, kLayoutCentreY = 1, kLayoutRadius = 2, kLayoutCode = 3 };
 // Format 5 is a half-width ND, 4 the full-width one. Layout codes: 1 PLAN, 2 expanded, 3 centred, 4 PFD map.

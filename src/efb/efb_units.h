@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/gauge.h"
 #include "platform/gfx.h"
 
 struct EfbUnit {
@@ -60,3 +61,12 @@ void efb_key_r5(int32_t unit, int32_t flags, int32_t flags2);
 void efb_key_r6(int32_t unit, int32_t flags, int32_t flags2);
 void efb_key_r7(int32_t unit, int32_t flags, int32_t flags2);
 void efb_key_r8(int32_t unit, int32_t flags, int32_t flags2);
+
+// What the screen gauges change of a unit: the render held while the 2D cockpit shows the VC instance, the
+// element it is shown in, the finished picture copied into the element (or, at a new element size, the
+// surfaces released), and the pointer in the EFB frame with the click it makes.
+void efb_hold_render(int32_t unit);
+void efb_element_attach(int32_t unit, plat::gfx::Dc element_dc);
+void efb_present(int32_t unit, plat::GaugeElement* element);
+// x, y in the element's pixels; a drag keeps the press point, a move clicks nothing.
+void efb_screen_pointer(int32_t unit, int32_t x, int32_t y, bool left_drag, bool move, int32_t flags);

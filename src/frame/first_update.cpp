@@ -13,6 +13,7 @@
 #include "frame/startup.h"
 #include "navdb/loaders.h"
 #include "sim/magvar.h"
+#include "sim/module_context_ops.h"
 #include "platform/diag.h"
 #include "platform/paths.h"
 #include "state/option_files.h"
@@ -26,39 +27,13 @@ constexpr const char* kAircraftFolders[5] = {"Jexa 737-VIZ7", "Jexa 737-VIZ8", "
 constexpr const char* kAutosaveNames[5] = {"autosave_Max7", "autosave_Max8", "autosave_Max8200", "autosave_Max9",
                                            "autosave_Max10"};
 
-struct CfgValue {
-    const char* section;
-    const char* key;
-    const char* fallback;
-    double* out;
-};
-
-constexpr CfgValue kCfgValues[] = {
-    {"airplane_geometry", "elevator_trim_limit", "15", &g_cfg_elevator_trim_limit},
-    {"airplane_geometry", "aileron_up_limit", "20", &g_cfg_aileron_up_limit},
-    {"airplane_geometry", "aileron_down_limit", "20", &g_cfg_aileron_down_limit},
-    {"airplane_geometry", "elevator_up_limit", "22.5", &g_cfg_elevator_up_limit},
-    {"airplane_geometry", "elevator_down_limit", "19.5", &g_cfg_elevator_down_limit},
-    {"airplane_geometry", "rudder_limit", "26", &g_cfg_rudder_limit},
-    {"TurbineEngineData", "static_thrust", "29320.0", &g_static_thrust},
-    {"TurbineEngineData", "Inlet_Area", "28.94", &g_inlet_area},
-    {"GeneralEngineData", "fuel_flow_scalar", "0.84", &g_fuel_flow_scalar},
-    {"TurbineEngineData", "ThrustSpecificFuelConsumption", "0.5", &g_tsfc},
-    {"GeneralEngineData", "min_throttle_limit", "-0.418", &g_cfg_min_throttle_limit},
-};
-
-struct EngineType {
-    const char* text;
-    int32_t rating;
-};
-constexpr EngineType kEngineTypes[] = {{"LEAP_1B25", 0}, {"LEAP_1B27", 1}, {"LEAP_1B28", 2}};
-
 void read_cfg_values(IniNode* cfg, const char* path) {
     char text[kIniFieldSize];
-    for (const CfgValue& v : kCfgValues) {
+    for (int32_t i = 0; i < kAircraftCfgValueCount; ++i) {
+        const AircraftCfgKey& v = kAircraftCfgKeys[i];
         ini_doc_get(v.section, v.key, text, v.fallback, cfg);
         char* end = text;
-        *v.out = std::strtod(text, &end);
+        aircraft_config_store(i, std::strtod(text, &end));
         if (end == text) {
             char why[160];
             std::snprintf(why, sizeof why, "[%s] %s is not a number", v.section, v.key);
@@ -67,22 +42,14 @@ void read_cfg_values(IniNode* cfg, const char* path) {
     }
 }
 
-void apply_engine_type(const char* value) {
-    for (const EngineType& e : kEngineTypes)
-        if (std::strcmp(value, e.text) == 0) g_engine_rating = e.rating;
-    bool out_of_range = g_engine_rating < 0 || g_engine_rating > 2;
-    bool long_variant_at_0 = (g_variant == 3 || g_variant == 4) && g_engine_rating == 0;
-    if (out_of_range || long_variant_at_0) g_engine_rating = 2;
-}
-
 void apply_livery(IniNode* cfg, int32_t n) {
     char section[32];
     std::snprintf(section, sizeof section, "fltsim.%d", n);
     char value[kIniFieldSize];
     ini_doc_get(section, "atc_id", value, "B38M", cfg);
-    std::snprintf(g_atc_id, sizeof g_atc_id, "%s", value);
+    aircraft_atc_id_set(value);
     ini_doc_get(section, "engine_type", value, "", cfg);
-    apply_engine_type(value);
+    engine_rating_apply(value);
     ini_doc_get(section, "SELCAL", value, "", cfg);
     apply_selcal(value);
     ini_doc_get(section, "MyConfig", value, "", cfg);
@@ -92,7 +59,7 @@ void apply_livery(IniNode* cfg, int32_t n) {
 
 void report_no_livery(const char* path) {
     char why[400];
-    std::snprintf(why, sizeof why, "no fltsim section with the title \"%s\"", g_sim_title);
+    std::snprintf(why, sizeof why, "no fltsim section with the title \"%s\"", sim_title());
     plat::report_bad_file(path, why);
 }
 
@@ -122,7 +89,7 @@ void aircraft_cfg_path(int32_t variant, char* out, uint32_t size) {
     out[0] = 0;
     if (variant < 0 || variant > 4) return;
     // A path that does not fit is no path: a cut one would name another file.
-    int n = std::snprintf(out, size, "%s\\SimObjects\\Airplanes\\%s\\aircraft.cfg", g_addon_root,
+    int n = std::snprintf(out, size, "%s\\SimObjects\\Airplanes\\%s\\aircraft.cfg", addon_root(),
                           kAircraftFolders[variant]);
     if (n < 0 || static_cast<uint32_t>(n) >= size) out[0] = 0;
 }
@@ -144,18 +111,7 @@ int32_t find_livery_section(IniNode* cfg, const char* title) {
 
 bool myconfig_path(const char* name, char* out, uint32_t size) {
     if (!name[0] || std::strpbrk(name, "\\/:") || std::strstr(name, "..")) return false;
-    return std::snprintf(out, size, "%s\\MyConfig\\%s.ini", g_addon_dir, name) < static_cast<int>(size);
-}
-
-void apply_selcal(const char* value) {
-    size_t n = std::strlen(value);
-    if (n == 4) {
-        std::memcpy(g_selcal, value, 4);
-    } else if (n == 5 && value[2] == '-') {
-        const char code[4] = {value[0], value[1], value[3], value[4]};
-        std::memcpy(g_selcal, code, 4);
-    }
-    g_selcal[4] = 0;
+    return std::snprintf(out, size, "%s\\MyConfig\\%s.ini", addon_dir(), name) < static_cast<int>(size);
 }
 
 void first_update_setup() {
@@ -171,7 +127,7 @@ void first_update_setup() {
     else if (g_sim_title[0]) report_no_livery(path);
     ini_doc_close(path, cfg, 0);
     apply_startup_state();
-    g_state_loaded = 1;
+    module_mark_state_loaded();
     landing_altitude_for_pressurisation();
 }
 

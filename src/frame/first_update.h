@@ -14,5 +14,3 @@ int32_t find_livery_section(IniNode* cfg, const char* title);
 // The livery option file "<add-on>\MyConfig\<name>.ini"; false when the name is empty or is not a plain
 // file name (a path separator, a drive or "..").
 bool myconfig_path(const char* name, char* out, uint32_t size);
-// "MSBD" stays unless the value has four characters, or five with a hyphen in the middle.
-void apply_selcal(const char* value);

@@ -4,10 +4,11 @@
 #include <cstring>
 
 #include "efb/efb.h"
-#include "gauges/du_surfaces.h"
+#include "displays/du_surface_making.h"
 #include "frame/graphics.h"
 #include "gauges/cdu_gauges.h"
 #include "gauges/display_gauges.h"
+#include "gauges/gauge_parts.h"
 #include "gauges/hud_efb_gauges.h"
 #include "gauges/isfd_gauge.h"
 #include "gauges/panel_gauges.h"
@@ -15,9 +16,11 @@
 #include "frame/shutdown.h"
 #include "frame/startup.h"
 #include "platform/win.h"
+#include "displays/display_lifecycle.h"
 #include "displays/display_unit.h"
 #include "displays/du_frame_renderer.h"
 #include "displays/du_housekeeping.h"
+#include "sim/module_context_ops.h"
 #include "sim/module_entry.h"
 
 uint8_t g_map_count_started = 0;
@@ -65,31 +68,32 @@ constexpr plat::GaugeHeader header(const char* name, uint32_t width, plat::Gauge
 }
 
 // A drawing gauge's header names its mouse rectangles and the template of its element chain.
-constexpr plat::GaugeHeader drawing(plat::GaugeHeader h, plat::MouseRect* rects, plat::GaugeElement* elements) {
-    h.mouse_rect = rects;
-    h.element = elements;
+constexpr plat::GaugeHeader drawing(plat::GaugeHeader h, DrawingGauge gauge) {
+    const DrawingGaugeParts parts = drawing_gauge_parts(gauge);
+    h.mouse_rect = parts.rects;
+    h.element = parts.elements;
     return h;
 }
 
 plat::GaugeHeader g_gauge_headers[18] = {
     header("System", 32, system_gauge_callback),
-    drawing(header("ND_CAPT", 700, display_gauge_callback), g_nd_capt_mouse_rects, &g_display_elements[0]),
-    drawing(header("PFD_CAPT", 700, display_gauge_callback), g_pfd_capt_mouse_rects, &g_display_elements[1]),
-    drawing(header("ND_FO", 700, display_gauge_callback), g_nd_fo_mouse_rects, &g_display_elements[2]),
-    drawing(header("PFD_FO", 700, display_gauge_callback), g_pfd_fo_mouse_rects, &g_display_elements[3]),
-    drawing(header("CDU1", 431, cdu1_gauge_callback), g_cdu_mouse_rects[0][0].data(), g_cdu_elements[0][0]),
-    drawing(header("CDU2", 431, cdu2_gauge_callback), g_cdu_mouse_rects[1][0].data(), g_cdu_elements[1][0]),
-    drawing(header("CDU1_THR", 285, cdu1_gauge_callback), g_cdu_mouse_rects[0][1].data(), g_cdu_elements[0][1]),
-    drawing(header("CDU2_THR", 285, cdu2_gauge_callback), g_cdu_mouse_rects[1][1].data(), g_cdu_elements[1][1]),
-    drawing(header("CDU1_IFR", 285, cdu1_gauge_callback), g_cdu_mouse_rects[0][1].data(), g_cdu_elements[0][1]),
-    drawing(header("CDU2_IFR", 285, cdu2_gauge_callback), g_cdu_mouse_rects[1][1].data(), g_cdu_elements[1][1]),
-    drawing(header("ISFD", 209, isfd_gauge_callback), g_isfd_mouse_rects, g_isfd_elements),
-    drawing(header("ScreenFrame", 882, frame_gauge_callback), nullptr, g_screen_frame_elements),
-    drawing(header("HUD", 1000, hud_gauge_callback), nullptr, g_hud_elements),
-    drawing(header("EFB1", 567, efb_frame_gauge_callback), g_efb_bezel_mouse_rects[0].data(), g_efb_bezel_elements[0]),
-    drawing(header("EFB1_Screen", 447, efb1_screen_callback), g_efb1_screen_mouse_rects, &g_efb_screen_elements[0]),
-    drawing(header("EFB2", 567, efb_frame_gauge_callback), g_efb_bezel_mouse_rects[1].data(), g_efb_bezel_elements[1]),
-    drawing(header("EFB2_Screen", 447, efb2_screen_callback), g_efb2_screen_mouse_rects, &g_efb_screen_elements[1]),
+    drawing(header("ND_CAPT", 700, display_gauge_callback), DrawingGauge::NdCapt),
+    drawing(header("PFD_CAPT", 700, display_gauge_callback), DrawingGauge::PfdCapt),
+    drawing(header("ND_FO", 700, display_gauge_callback), DrawingGauge::NdFo),
+    drawing(header("PFD_FO", 700, display_gauge_callback), DrawingGauge::PfdFo),
+    drawing(header("CDU1", 431, cdu1_gauge_callback), DrawingGauge::Cdu1),
+    drawing(header("CDU2", 431, cdu2_gauge_callback), DrawingGauge::Cdu2),
+    drawing(header("CDU1_THR", 285, cdu1_gauge_callback), DrawingGauge::Cdu1Side),
+    drawing(header("CDU2_THR", 285, cdu2_gauge_callback), DrawingGauge::Cdu2Side),
+    drawing(header("CDU1_IFR", 285, cdu1_gauge_callback), DrawingGauge::Cdu1Side),
+    drawing(header("CDU2_IFR", 285, cdu2_gauge_callback), DrawingGauge::Cdu2Side),
+    drawing(header("ISFD", 209, isfd_gauge_callback), DrawingGauge::Isfd),
+    drawing(header("ScreenFrame", 882, frame_gauge_callback), DrawingGauge::ScreenFrame),
+    drawing(header("HUD", 1000, hud_gauge_callback), DrawingGauge::Hud),
+    drawing(header("EFB1", 567, efb_frame_gauge_callback), DrawingGauge::Efb1),
+    drawing(header("EFB1_Screen", 447, efb1_screen_callback), DrawingGauge::Efb1Screen),
+    drawing(header("EFB2", 567, efb_frame_gauge_callback), DrawingGauge::Efb2),
+    drawing(header("EFB2_Screen", 447, efb2_screen_callback), DrawingGauge::Efb2Screen),
 };
 
 struct ParameterRow {
@@ -136,7 +140,7 @@ __attribute__((visibility("default"))) plat::ModuleLinkage Linkage = {
 };
 }
 
-void dll_main(void* instance, uint32_t, void*) { g_module = instance; }
+void dll_main(void* instance, uint32_t, void*) { module_handle_set(instance); }
 
 void module_init() {}
 
@@ -144,7 +148,7 @@ void module_deinit() {
     ModuleEntry entry;
     if (!g_module_started) return;
     module_shutdown();
-    g_module_started = 0;
+    module_mark_stopped();
 }
 
 void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr_t) {
@@ -152,14 +156,13 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
     const ParameterRow* row = classify(gauge ? gauge->parameters : nullptr);
     if (!row) return;
     if (g_cockpit_mode == 0) {
-        g_cockpit_mode = row->mode;
-        if (row->variant >= 0) g_variant = row->variant;
+        module_cockpit_fix(row->mode, row->variant);
     } else if (row->mode != g_cockpit_mode) {
         return;
     }
     if (!g_module_started) {
         module_startup();
-        g_module_started = 1;
+        module_mark_started();
         if (!g_map_count_started) {
             g_map_count_thread = plat::thread_start(map_count_thread, nullptr);
             g_map_count_started = 1;
@@ -173,7 +176,7 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
         module_frame_update();
         if (g_graphics_started) du_create_surfaces_pass();
         du_map_in_pfd_update();
-        for (DisplayUnit& unit : g_display_units) du_sweep_update(&unit);
+        du_sweep_update_all();
         du_sample_visibility();
         break;
     case plat::kServiceDisconnect:

@@ -3,12 +3,13 @@
 
 #include <string>
 
+#include "displays/display_lifecycle.h"
 #include "displays/display_unit.h"
 #include "displays/dot_textures.h"
 #include "displays/du_fonts.h"
 #include "displays/render_thread.h"
 #include "efb/efb.h"
-#include "gauges/du_surfaces.h"
+#include "displays/du_surface_making.h"
 #include "frame/startup.h"
 #include "base/state_lock.h"
 #include "platform/diag.h"
@@ -21,22 +22,23 @@ plat::gfx::FontFamily g_font_families[kFontFamilyCount];
 namespace {
 
 struct DrawingThread {
-    std::atomic<uint8_t>* run;
+    const std::atomic<uint8_t>* run;
+    void (*set_run)(uint8_t run);
     plat::ThreadProc proc;
     uint32_t stop_pause_ms;
     plat::Thread handle;
 };
 
 DrawingThread g_threads[] = {
-    {&g_render_thread_run, display_render_thread, 150, nullptr},
-    {&g_terrain_thread_run, terrain_display_thread, 250, nullptr},
-    {&g_wxr_thread_run, wxr_draw_thread, 250, nullptr},
+    {&g_render_thread_run, render_thread_run_set, display_render_thread, 150, nullptr},
+    {&g_terrain_thread_run, terrain_thread_run_set, terrain_display_thread, 250, nullptr},
+    {&g_wxr_thread_run, wxr_thread_run_set, wxr_draw_thread, 250, nullptr},
 };
 
 // A thread told to stop is joined before a new one may start, so two loops never run side by side.
 void stop_thread(DrawingThread& t) {
     if (!*t.run) return;
-    *t.run = 0;
+    t.set_run(0);
     plat::sleep_ms(t.stop_pause_ms);
     join_releasing_state_lock(t.handle);
     t.handle = nullptr;
@@ -50,7 +52,7 @@ constexpr const char* kFontFiles[kFontFamilyCount] = {
 // A file whose family has another name gives no family, as a private collection asked for that name would.
 plat::gfx::FontFamily load_family(int i) {
     char path[kPathSize + 64];
-    std::snprintf(path, sizeof path, "%s\\Fonts\\%s", g_addon_dir, kFontFiles[i]);
+    std::snprintf(path, sizeof path, "%s\\Fonts\\%s", addon_dir(), kFontFiles[i]);
     const char* name = kDuFontFamilyNames[i];
     plat::gfx::FontFamily family = plat::gfx::font_family_from_file(path);
     if (family && plat::gfx::font_family_name(family) == name) return family;
@@ -72,7 +74,7 @@ int32_t start_graphics() {
             join_releasing_state_lock(t.handle);
             t.handle = nullptr;
         }
-        *t.run = 1;
+        t.set_run(1);
         t.handle = plat::thread_start(t.proc, nullptr);
     }
     return 0;
@@ -85,15 +87,14 @@ void stop_graphics() {
         family = nullptr;
     }
     // The textures are the drawing library's objects: a restart builds them again at the next picture.
-    for (auto& pair : g_dot_textures)
-        for (DotTexture& t : pair) dot_texture_forget(&t);
+    dot_textures_forget_all();
     efb_free_resources();
     g_graphics_started = 0;
 }
 
 void graphics_join_threads() {
     for (DrawingThread& t : g_threads) {
-        *t.run = 0;
+        t.set_run(0);
         if (!t.handle) continue;
         join_releasing_state_lock(t.handle);
         t.handle = nullptr;
@@ -104,14 +105,7 @@ void graphics_disconnect() {
     stop_thread(g_threads[1]);
     stop_thread(g_threads[2]);
     stop_thread(g_threads[0]);
-    for (int u = 0; u < kDisplayUnitCount; ++u) {
-        if (g_du_gdi_state[u] == 1) g_du_gdi_state[u] = 2;
-        if (u < kPilotUnitCount) {
-            g_display_units[u].rebuild_hold = 5;
-            g_display_units[u].terrain_release = 1;
-            g_display_units[u].wxr_release = 1;
-        }
-    }
+    du_units_disconnect();
     if (g_graphics_started) stop_graphics();
 }
 

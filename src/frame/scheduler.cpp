@@ -21,6 +21,8 @@
 #include "links/sdk_export.h"
 #include "links/shared_blocks.h"
 #include "sim/key_event_ids.h"
+#include "sim/ground_run_counts.h"
+#include "sim/module_context_ops.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "frame/startup.h"
@@ -54,7 +56,7 @@ void frame_staging(int32_t n) {
     if (n >= 1 && n <= 10) {
         send_takeoff_trim();
         if (!paused_or_slewing() && tok(kTokAnswered991) != 0.0) trigger_key_event(key_event::kSimGpwsOff, 0);
-        g_airport_map_holdoff = 10;
+        airport_map_hold_off();
     }
     if (n == 10) {
         airport_map_reset_working_records();
@@ -69,32 +71,17 @@ void frame_staging(int32_t n) {
     if (n > 10) touchdown_latch_update(paused_or_slewing());
 }
 
-// The counters run on the ground only and start again at each touchdown: the autothrottle's rules tell an
-// engine just started, or a touchdown two seconds ago, from a long run by them, and its landing retard,
-// set in the air, would otherwise end in the next frame. The flight flag sees the counts the take-off run
-// left, in the first frame in the air.
-void count_engine_runs() {
-    constexpr int32_t kRunningTokens[2] = {kTokEngine1Running, kTokEngine2Running};
-    const bool airborne = tok(kTokOnGround) == 0.0;
-    if (airborne && g_engine_run_counter[0] > 10 && g_engine_run_counter[1] > 10) g_flight_flag = 1;
-    for (int e = 0; e < 2; ++e) {
-        int32_t& n = g_engine_run_counter[e];
-        n = tok(kRunningTokens[e]) != 0.0 && !airborne ? (n < INT32_MAX ? n + 1 : n) : 0;
-    }
-}
-
 void count_frame() {
     if (g_sim_stalled || g_tok_tick18.value.n == g_tok_tick18.previous.n || g_sim_paused != 0 || g_slew_active != 0)
         return;
-    frame_staging(++g_frame_count);
-    count_engine_runs();
+    frame_staging(module_frame_count_advance());
+    engine_run_counters_count();
 }
 
 void report_missing_views() {
-    if (g_update_count >= 100) return;
-    if (++g_update_count != 30) return;
+    if (module_update_count_advance() != 30) return;
     if (sdk_views_complete()) return;
-    plat::message_box(g_sim_hwnd, "Can't load Jexa737VIZ.dll.", "JExa737VIZ ERROR", plat::kMbIconError);
+    plat::message_box(sim_window_handle(), "Can't load Jexa737VIZ.dll.", "JExa737VIZ ERROR", plat::kMbIconError);
 }
 
 // A step of the chain, by name; tests observe the order through g_chain_observer.
@@ -167,7 +154,7 @@ constexpr ChainStep kChain[] = {
     // engage and disengage rules read.
     {"route_runway_lookup",
      [] {
-         g_ian_available = route_runway_lookup() ? 1 : 0;
+         route_runway_update();
          g_autoland_fma_shown = g_autoland_fma;
      }},
     {"update_nav_autotune", update_nav_autotune},
@@ -206,10 +193,7 @@ void module_frame_update() {
     }
     ++g_active_updates;
     if (!g_state_loaded && g_title_known == 1) first_update_setup();
-    if (!g_sound_started && g_title_known == 1) {
-        g_sound_started = 1;
-        g_sound_start_thread = plat::thread_start(sound_start_thread, nullptr);
-    }
+    if (!g_sound_started && g_title_known == 1) sound_start_launch();
     sound_start_poll();
     air_ground_remember();
     read_sim_variables();

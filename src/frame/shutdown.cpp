@@ -72,14 +72,8 @@ void module_threads_join() {
     procedure_loaders_join();
     g_state_mutex.lock();
     graphics_join_threads();
-    if (g_callwndproc_hook_installed && plat::unhook_windows_hook(g_callwndproc_hook)) {
-        g_callwndproc_hook_installed = 0;
-        g_callwndproc_hook = nullptr;
-    }
-    if (g_sound_start_thread) {
-        join_releasing_state_lock(g_sound_start_thread);
-        g_sound_start_thread = nullptr;
-    }
+    remove_message_hook();
+    sound_start_join();
     nd_airport_filter_join();
     wind_uplinks_shutdown();
     dest_weather_shutdown();
@@ -100,14 +94,11 @@ void module_shutdown() {
     sdk_blocks_detach();
     if (g_panels && g_panels->unregister_key_event_handler)
         g_panels->unregister_key_event_handler(handle_sim_key_event, nullptr);
-    if (g_keyboard_hook_installed && plat::unhook_windows_hook(g_keyboard_hook)) {
-        g_keyboard_hook_installed = 0;
-        g_keyboard_hook = nullptr;
-    }
+    remove_keyboard_hook();
     ipc_link_close();
     simconnect_close_link();
-    plat::kill_timer(g_sim_hwnd, 502);
-    plat::kill_timer(g_sim_hwnd, 501);
+    plat::kill_timer(sim_window_handle(), 502);
+    plat::kill_timer(sim_window_handle(), 501);
     if (g_state_loaded && g_variant >= 0 && g_variant <= 4) save_state_file(kAutosaveNames[g_variant], 0);
     if (g_state_loaded) save_livery_options();
     dem_close_tiles();

@@ -22,6 +22,8 @@
 #include "links/sdk_export.h"
 #include "links/shared_blocks.h"
 #include "controls/keys/sim_key_events.h"
+#include "sim/ground_run_counts.h"
+#include "sim/module_context_ops.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "navdb/database_load.h"
@@ -36,20 +38,6 @@
 
 
 namespace {
-
-constexpr const char* kAddonName = "Jexa737VIZ";
-
-void format_paths() {
-    std::string docs = plat::documents_folder();
-    std::snprintf(g_addon_dir, kPathSize, "%s\\Prepar3D v5 Add-ons\\%s\\Jexa\\737VIZ", docs.c_str(), kAddonName);
-    std::snprintf(g_addon_root, kPathSize, "%s\\Prepar3D v5 Add-ons\\%s", docs.c_str(), kAddonName);
-    std::snprintf(g_navdata_root, kPathSize, "%s\\Prepar3D v5 Add-ons\\JexaData", docs.c_str());
-    std::u16string wide = plat::documents_folder_w() + u"\\Prepar3D v5 Add-ons\\" +
-                          std::u16string(kAddonName, kAddonName + std::strlen(kAddonName)) + u"\\Jexa\\737VIZ";
-    size_t n = std::min(wide.size(), static_cast<size_t>(kPathSize - 1));
-    std::memcpy(g_addon_dir_w, wide.data(), n * sizeof(char16_t));
-    g_addon_dir_w[n] = 0;
-}
 
 
 
@@ -72,8 +60,8 @@ void startup_further_resets() {
 }  // namespace
 
 void module_startup() {
-    if (!g_sim_hwnd) g_sim_hwnd = plat::find_window("FS98MAIN", nullptr);
-    format_paths();
+    sim_window_find();
+    module_paths_format();
     plat::crt_srand(plat::time_seconds());
     install_message_hook();
     manager_block_attach();
@@ -96,11 +84,10 @@ void module_startup() {
     reset_fmc_work_records();
     dep_arr_startup();
     mcp_set_app_armed_hook(approach_tune_check);
-    plat::set_timer(g_sim_hwnd, 502, 1000, tcas_timer_tick);
-    plat::set_timer(g_sim_hwnd, 501, 250, sdk_timer_tick);
+    plat::set_timer(sim_window_handle(), 502, 1000, tcas_timer_tick);
+    plat::set_timer(sim_window_handle(), 501, 250, sdk_timer_tick);
     dem_open_tiles();
-    refresh_token(g_tok_on_ground);
-    if (g_tok_on_ground.value.n == 0.0) g_started_airborne = 1;
+    module_note_start_position();
     efb_start();
     exterior_slots_reset();
 }

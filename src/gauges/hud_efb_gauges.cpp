@@ -37,43 +37,24 @@ void hud_pre_draw(const plat::GaugeHeader* gauge) {
     if (first && first->dc) first->image_flags &= ~plat::kImageDrawing;
 }
 
-bool efb_instance_shown(const plat::GaugeHeader* gauge, EfbUnit& unit) {
+bool efb_instance_shown(const plat::GaugeHeader* gauge, const EfbUnit& unit) {
     bool absent = !gauge || !gauge->parameters;
     if (window_visible(unit.unit == 0 ? 10265 : 10270)) return absent || parameter_is(gauge, "POPUP");
     if (g_efb_cockpit_mode != 2) {
-        if (parameter_is(gauge, "VC")) unit.render_hold = 18;
+        if (parameter_is(gauge, "VC")) efb_hold_render(unit.unit);
         return true;
     }
     return absent || parameter_is(gauge, "VC");
 }
 
-void efb_present(plat::GaugeElement* element, EfbUnit& unit) {
-    int32_t w = element->width, h = element->height;
-    bool resized = w != unit.element_width || h != unit.element_height;
-    std::atomic_ref<int32_t> ready(unit.frame_ready);   // the hand-over with the EFB render thread
-    if (unit.presenting || ready.load() != 1) return;
-    unit.presenting = 1;
-    if (resized) {
-        // The ready picture stays for the first copy at the new size.
-        unit.element_width = w;
-        unit.element_height = h;
-        efb_unit_delete_surfaces(&unit);
-    } else if (unit.surfaces_made && element->dc && unit.mem_dc) {
-        ready.store(0);
-        plat::gfx::bit_blt(static_cast<plat::gfx::Dc>(element->dc), 0, 0, w, h, unit.mem_dc, 0, 0);
-    }
-    element->image_flags &= ~plat::kImageDrawing;
-    unit.presenting = 0;
-}
-
 void efb_screen_pre_draw(const plat::GaugeHeader* gauge, int u) {
-    EfbUnit& unit = g_efb_units[u];
+    const EfbUnit& unit = g_efb_units[u];
     bool shown = efb_instance_shown(gauge, unit);
     plat::GaugeElement* element = chain_element(gauge, 0);
     if (!element || !g_graphics_started) return;
-    unit.element_dc = static_cast<plat::gfx::Dc>(element->dc);
+    efb_element_attach(u, static_cast<plat::gfx::Dc>(element->dc));
     if (shown)
-        efb_present(element, unit);
+        efb_present(u, element);
     else
         paint_black(element);
 }
@@ -196,15 +177,9 @@ bool hud_symbology_shown(int32_t vc) {
 }
 
 int32_t efb_screen_mouse(int u, const plat::PixelPoint* point, int32_t flags) {
-    EfbUnit& unit = g_efb_units[u];
-    if (!point || unit.element_width == 0 || unit.element_height == 0) return 0;
-    unit.pointer_x = double(point->x) / unit.element_width * 447.0;
-    unit.pointer_y = double(point->y) / unit.element_height * 591.0;
-    if (!mouse_flag(flags, plat::kMouseLeftDrag)) {
-        unit.press_x = unit.pointer_x;
-        unit.press_y = unit.pointer_y;
-    }
-    if (!mouse_flag(flags, plat::kMouseMove) && unit.power && !unit.standby) efb_handle_click(u, flags, flags);
+    if (!point) return 0;
+    efb_screen_pointer(u, point->x, point->y, mouse_flag(flags, plat::kMouseLeftDrag) != 0.0,
+                       mouse_flag(flags, plat::kMouseMove) != 0.0, flags);
     return 0;
 }
 

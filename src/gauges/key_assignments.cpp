@@ -1,10 +1,7 @@
 #include "gauges/key_assignments.h"
-#include "base/load_values.h"
 
 #include <cstring>
 #include "controls/bus/command_bus.h"
-
-KeyAssignment g_key_assignments[kCommandCount];
 
 namespace {
 struct IdRange {
@@ -25,5 +22,3 @@ bool key_command_repeats(int32_t id) {
         if (id >= r.first && id <= r.last) return true;
     return false;
 }
-
-LOAD_VALUES(g_key_assignments)

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "gauges/key_assignment_table.h"
+#include "links/key_assignment_table.h"
 
 // Commands that a held key sends again at each auto-repeat (knobs, rockers, test switches held down).
 bool key_command_repeats(int32_t id);

@@ -109,4 +109,11 @@ void install_keyboard_hook() {
     if (g_keyboard_hook) g_keyboard_hook_installed = 1;
 }
 
+void remove_keyboard_hook() {
+    if (g_keyboard_hook_installed && plat::unhook_windows_hook(g_keyboard_hook)) {
+        g_keyboard_hook_installed = 0;
+        g_keyboard_hook = nullptr;
+    }
+}
+
 LOAD_VALUES(g_key_alt, g_key_ctrl, g_key_modifiers, g_key_shift, g_keyboard_hook, g_keyboard_hook_installed)

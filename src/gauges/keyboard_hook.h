@@ -19,3 +19,5 @@ struct CduEntryKey {
 };
 CduEntryKey cdu_entry_key(uint32_t virtual_key);
 void install_keyboard_hook();
+// The hook removed at shutdown; one the system refuses to remove stays installed.
+void remove_keyboard_hook();

@@ -3,8 +3,9 @@
 #include <atomic>
 #include <cstring>
 
+#include "displays/display_lifecycle.h"
 #include "displays/display_unit.h"
-#include "gauges/du_surfaces.h"
+#include "displays/du_surface_making.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "frame/graphics_state.h"
@@ -98,7 +99,7 @@ void present_unit(const plat::GaugeHeader* gauge, plat::GaugeElement* element, i
     if (!element || !g_graphics_started) return;
     DisplayUnit& du = g_display_units[unit];
     int32_t w = element->width, h = element->height;
-    g_du_element_dc[unit] = static_cast<plat::gfx::Dc>(element->dc);
+    du_element_attach(unit, static_cast<plat::gfx::Dc>(element->dc));
     bool resized = w != g_du_width[unit] || h != g_du_height[unit];
     // The render thread writes the work surface only while the flag is 0.
     std::atomic_ref<int32_t> ready(du.frame_ready);
@@ -110,12 +111,10 @@ void present_unit(const plat::GaugeHeader* gauge, plat::GaugeElement* element, i
     }
     element->image_flags |= plat::kImageDrawing;
     if (resized) {
-        g_du_width[unit] = w;
-        g_du_height[unit] = h;
-        du_mark_gdi_rebuild(&du);
+        du_element_resize(unit, w, h);
     } else if (g_du_gdi_state[unit] == 1) {
         auto target = static_cast<plat::gfx::Dc>(element->dc);
-        plat::gfx::Dc shown = g_du_display_dc[unit].dc, work = g_du_mem_dc[unit].dc;
+        const auto [shown, work] = du_shown_surfaces(unit);
         if (blank)
             fill_black(element);
         else if (shown)

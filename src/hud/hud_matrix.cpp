@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/units.h"
+#include "hud/hgs_data.h"
 
 HudView g_hud_view;
 HudPointSet g_hud_runway_points;
@@ -61,6 +62,35 @@ void hud_view_transform(HudPointSet* set) {
     view = matrix_multiply4(view, matrix_rotation_xyz(-g_hud_view.a, 0.0, 0.0));
     view = matrix_multiply4(view, matrix_rotation_xyz(0.0, 0.0, -g_hud_view.c));
     hud_transform_points(set, view);
+}
+
+void hud_runway_outline_set(const HudPoint (&outline)[8], const HudView& view) {
+    HudPointSet& set = g_hud_runway_points;
+    set.origin = HudPoint{0, 0, 0, 1};
+    set.count = 8;
+    for (int i = 0; i < 8; ++i) set.source[i] = outline[i];
+    g_hud_view = view;
+}
+
+void hud_runway_points_project() {
+    HudPointSet& set = g_hud_runway_points;
+    int32_t n = set.count < kHudPointCapacity ? set.count : kHudPointCapacity;
+    for (int32_t i = 0; i < n; ++i) {
+        const HudPoint& p = set.source[i];
+        set.transformed[i] = HudPoint{p.x + set.origin.x, p.y + set.origin.y, p.z + set.origin.z, 1.0};
+    }
+    hud_view_transform(&set);
+    const double f = g_hgs.view_distance, sx = g_hgs.view_width, sy = g_hgs.view_height;
+    for (int32_t i = 0; i < n; ++i) {
+        HudPoint& p = set.transformed[i];
+        // Behind the eye the division would mirror the point onto the picture.
+        if (!(p.z > 0.0)) {
+            p.w = 0.0;
+            continue;
+        }
+        p.x = sx * (f * p.x / p.z) + sx * 0.5 + g_hgs.view_x_offset;
+        p.y = sy * (f * p.y / p.z) + sy * 0.5 + g_hgs.view_y_offset;
+    }
 }
 
 LOAD_VALUES(g_hud_runway_points, g_hud_view)

@@ -37,3 +37,9 @@ void hud_transform_points(HudPointSet* set, const Matrix4& m);
 // The view of g_hud_view applied to the set's transformed points: the eye subtracted, then turned by -b,
 // -a and -c in that order.
 void hud_view_transform(HudPointSet* set);
+
+// The runway outline's eight points, about the origin, and the eye and angles they are seen from.
+void hud_runway_outline_set(const HudPoint (&outline)[8], const HudView& view);
+// The runway points through the view onto the picture, in the guidance record's view distance, size and
+// offsets; a point behind the eye gets w = 0.
+void hud_runway_points_project();

@@ -10,3 +10,11 @@ extern double g_hud_view_distance_test;   // "ViewDistTest(HUD)"
 extern double g_hud_alt_adjust;           // "Alt_Adjust(HUD)"
 extern double g_hud_runway_scale;         // "RunwayScale(HUD)"
 extern double g_hud_pitch_adjust_test;    // "Pitch_AdjustTest(HUD)"
+
+// The values the developer pages set, these and the guidance record's view width and height and heading
+// coefficient; a whole-number value takes the entry's whole part.
+enum class HudTuning {
+    XAdjust, YAdjust, PitchAdjust, ViewDistanceTest, AltAdjust, RunwayScale, PitchAdjustTest, ViewWidth, ViewHeight,
+    HeadingCoefficient,
+};
+void hud_tuning_set(HudTuning which, double value);

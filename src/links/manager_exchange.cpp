@@ -15,26 +15,28 @@
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
-#include "gauges/key_assignment_table.h"
+#include "links/key_assignment_table.h"
 #include "base/numeric.h"
 #include "links/shared_blocks.h"
 #include "sim/sim_mirror.h"
 #include "base/state_lock.h"
+#include "state/option_files.h"
 #include "state/state_names.h"
 #include "sound/sound_play.h"
 #include "sound/sound_volume.h"
+#include "systems/exterior_item_requests.h"
 #include "systems/failure_scheduler.h"
 #include "systems/irs_model.h"
 #include "systems/oxygen.h"
+#include "systems/system_entries.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/pushback_steering.h"
 #include "fmc/route/route_list.h"
 
 PushbackRecord g_pushback = {0.0, 0, 0, 3, {}};
 double g_pushback_start[2] = {-200.0, -200.0};
-double g_pushback_distance = 0.0;
 uint8_t g_ground_locked = 1;
 LoadRequest g_load_request = {0, {}, 0};
-char g_co_route_name[2][25];
 int32_t g_cdu_rte_page_route = 0;
 std::atomic<uint8_t> g_state_loading{0};
 uint8_t g_parking_brake_release_flag = 0;
@@ -93,8 +95,7 @@ void apply_options() {
     Options incoming;
     std::memcpy(&incoming, image(kMgrOptions), sizeof incoming);
     Options before = g_options;
-    incoming.MuteOnLostFocus = before.MuteOnLostFocus;
-    g_options = incoming;
+    options_take(incoming);
     if (!before.SingleEFIS && g_options.SingleEFIS) single_efis_sync(0);
     // Cruise acceleration switched off while it runs faster: the rate steps back to 1.
     if (before.IntelligentCruiseAccelMode == 1 && g_options.IntelligentCruiseAccelMode == 0 && g_sim_rate > 1.0 &&
@@ -145,10 +146,7 @@ bool start_load(const char* name, int32_t mode) {
 }
 
 void set_company_route(const char* name, int32_t route) {
-    char* co = g_co_route_name[route];
-    size_t n = strnlen(name, 23);
-    for (size_t i = 0; i < n; ++i) co[i] = (name[i] >= 'a' && name[i] <= 'z') ? char(name[i] - 32) : name[i];
-    co[n] = 0;
+    co_route_name_from_file(route, name);
 }
 
 int32_t request_mode(int32_t request) {
@@ -185,7 +183,7 @@ void serve_request(int32_t request) {
 
 void apply_ground() {
     for (int k = 0; k < kExteriorItemCount; ++k)
-        g_exterior_items[k].state = read_i32(ground(k * kGroundItemSize + 4));
+        exterior_item_request(k, read_i32(ground(k * kGroundItemSize + 4)));
     for (int k = 0; k < kChockCount; ++k) {
         g_ground_covers[k].placed = *ground(kGroundChocks + 16 * k);
         g_ground_covers[k].changed = *ground(kGroundChocks + 16 * k + 1);
@@ -198,7 +196,7 @@ void apply_ground() {
         g_gear_pins[k].shown = pin;
         g_gear_pins[k].timer = 0.0;
     }
-    g_oxygen_pressure = 1850.0;   // the ground crew refills the crew oxygen
+    oxygen_refill();
     Oxygen_Switch_Status = 0;
     write_i32(image(kMgrGroundStatus), 0);
 }
@@ -208,7 +206,7 @@ void serve_pushback(int32_t request) {
     if (request == 2 && g_pushback.sim_state <= 2) trigger_key_event(kEventPushbackStop, 1);
     if (request == 1 && g_pushback.sim_state == 3) {
         if (Parking_Brake_Lever_Status) trigger_key_event(kEventParkingBrakes, 0);
-        g_pushback_distance = 0.0;
+        pushback_distance_reset();
         g_pushback_start[0] = g_position.lat;
         g_pushback_start[1] = g_position.lon;
         trigger_key_event(kEventPushbackStart, 1);
@@ -315,5 +313,5 @@ void manager_block_detach() {
     shared_block_close(kBlockManager);
 }
 
-LOAD_VALUES(g_cdu_rte_page_route, g_co_route_name, g_ground_locked, g_load_request, g_loader, g_loader_stop,
-            g_parking_brake_release_flag, g_pushback, g_pushback_distance, g_pushback_start, g_state_loading)
+LOAD_VALUES(g_cdu_rte_page_route, g_ground_locked, g_load_request, g_loader, g_loader_stop,
+            g_parking_brake_release_flag, g_pushback, g_pushback_start, g_state_loading)

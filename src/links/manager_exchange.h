@@ -8,7 +8,7 @@
 
 #include "links/pushback_records.h"
 
-#include "links/co_route.h"
+#include "cdu/co_route.h"
 #include "state/options.h"
 #include "state/state_files.h"
 

@@ -79,4 +79,11 @@ void install_message_hook() {
     failure_slots_reset();
 }
 
+void remove_message_hook() {
+    if (g_callwndproc_hook_installed && plat::unhook_windows_hook(g_callwndproc_hook)) {
+        g_callwndproc_hook_installed = 0;
+        g_callwndproc_hook = nullptr;
+    }
+}
+
 LOAD_VALUES(g_callwndproc_hook, g_callwndproc_hook_installed)

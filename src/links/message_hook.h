@@ -11,3 +11,5 @@ extern uint8_t g_callwndproc_hook_installed;
 intptr_t copydata_hook(int32_t code, uintptr_t wparam, intptr_t lparam);
 // Registers the messages and hooks the simulator window once; the failure slots start cleared.
 void install_message_hook();
+// The hook removed at shutdown; one the system refuses to remove stays installed.
+void remove_message_hook();

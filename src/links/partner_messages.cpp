@@ -9,6 +9,7 @@
 #include "state/state_names.h"
 #include "sound/sound_play.h"
 #include "state/state_files.h"
+#include "systems/exterior_item_requests.h"
 #include "base/numeric.h"
 
 namespace {
@@ -40,13 +41,7 @@ void serve_state(bool save, const char* name, int32_t mode) {
 }
 
 void ground_vehicle_action(int32_t item, int32_t action) {
-    int32_t& state = g_exterior_items[item].state;
-    switch (action) {
-        case 0: state = 3; break;
-        case 1: state = 2; break;
-        case 2: state = (state == 1 || state == 2) ? 3 : 2; break;
-        default: break;
-    }
+    exterior_item_action(item, action);
 }
 
 void emergency_selector_action(uint8_t play, int32_t station, int32_t action) {

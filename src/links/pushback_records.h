@@ -14,4 +14,3 @@ static_assert(sizeof(PushbackRecord) == 24);
 
 extern PushbackRecord g_pushback;
 extern double g_pushback_start[2];       // latitude, longitude where the pushback began; -200 none
-extern double g_pushback_distance;       // metres pushed so far

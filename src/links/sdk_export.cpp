@@ -51,6 +51,7 @@
 #include "fmc/route/route_records.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
+#include "sim/module_context_ops.h"
 #include "links/shared_blocks.h"
 #include "fmc/core/fmc_values.h"
 #include "sim/sim_mirror.h"
@@ -598,7 +599,7 @@ void sdk_timer_tick(plat::Window, uint32_t, uintptr_t, uint32_t) {
     g_tick_samples[0] = g_tick_samples[1];
     g_tick_samples[1] = g_tick_samples[2];
     g_tick_samples[2] = tick_now();
-    g_sim_stalled = g_tick_samples[2] == g_tick_samples[0] ? 1 : 0;
+    module_stalled_set(g_tick_samples[2] == g_tick_samples[0]);
     if (g_sim_stalled) sdk_export_state();
 }
 

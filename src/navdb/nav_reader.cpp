@@ -67,7 +67,7 @@ int32_t next_data_line(NavFile* nf, char* line, const char** text, bool in_place
 }  // namespace
 
 bool nav_open(NavFile* nf, const char* relative) {
-    std::snprintf(nf->path, sizeof nf->path, "%s\\%s", g_navdata_root, relative);
+    std::snprintf(nf->path, sizeof nf->path, "%s\\%s", navdata_root(), relative);
     nf->f = plat::open_file(nf->path, "rb");
     nf->pos = nf->len = 0;
     nf->data_started = false;

@@ -1,6 +1,8 @@
 #include "navdb/nav_tables.h"
 #include "base/load_values.h"
 
+#include <atomic>
+
 AirwayRecord g_airways[kAirwayCapacity];
 FixRecord g_fixes[kFixCapacity];
 RunwayRecord g_runways[kRunwayCapacity];
@@ -16,6 +18,22 @@ int32_t g_airport_count, g_supp_airport_count;
 int32_t g_navaid_count, g_supp_navaid_count;
 int32_t g_gls_count, g_supp_gls_count;
 int32_t g_obstacle_count;
+
+namespace {
+
+uint8_t& mark_of(AirportRecord& a) { return reinterpret_cast<uint8_t&>(a.ident[sizeof a.ident - 1]); }
+
+}  // namespace
+
+void airport_mark_set(int32_t index, uint8_t mark) {
+    std::atomic_ref<uint8_t>(mark_of(g_airports[index])).store(mark, std::memory_order_relaxed);
+}
+
+bool airport_marked(const AirportRecord& airport) {
+    return std::atomic_ref<uint8_t>(mark_of(const_cast<AirportRecord&>(airport))).load(std::memory_order_relaxed) != 0;
+}
+
+void gls_approach_refine(int32_t index, const GlsRecord& refined) { g_gls_approaches[index] = refined; }
 
 LOAD_VALUES(g_airport_count, g_airports, g_airway_count, g_airways, g_fix_count, g_fixes, g_gls_approaches,
             g_gls_count, g_navaid_count, g_navaids, g_obstacle_count, g_obstacles, g_runway_count, g_runways,

@@ -108,3 +108,10 @@ extern int32_t g_airport_count, g_supp_airport_count;
 extern int32_t g_navaid_count, g_supp_navaid_count;
 extern int32_t g_gls_count, g_supp_gls_count;
 extern int32_t g_obstacle_count;
+
+// The ND's airport filter keeps its mark in the last byte of an airport's ident (the terminator's room, never
+// a character); its thread writes the mark while the render thread reads it, so each is one relaxed atomic byte.
+void airport_mark_set(int32_t index, uint8_t mark);
+bool airport_marked(const AirportRecord& airport);
+// A GLS approach as the airport's runway map refines it: threshold, length, heading and station state.
+void gls_approach_refine(int32_t index, const GlsRecord& refined);

@@ -221,7 +221,7 @@ ProcedureLeg* read_entry(IniNode* doc, const char* entry, const LoadContext* ctx
 bool read_pass(const char* folder, const LoadContext* ctx, bool supplemental, ProcedureLeg** head) {
     const KindFile& kf = kKindFiles[ctx->kind % 10];
     char path[kPathSize + 96];
-    std::snprintf(path, sizeof path, "%s\\navdata\\%s\\%s\\%s.%s", g_navdata_root, folder, kf.folder, ctx->airport,
+    std::snprintf(path, sizeof path, "%s\\navdata\\%s\\%s\\%s.%s", navdata_root(), folder, kf.folder, ctx->airport,
                   kf.extension);
     IniNode* doc = ini_doc_load_needed(path);
     // Approaches are named and sorted by their cockpit names.

@@ -43,6 +43,12 @@ void replace_in_list(ProcedureLeg** head, ProcedureLeg* leg, ProcedureLeg* by) {
 
 }  // namespace
 
+ProcedureLeg* procedure_list_take(int32_t kind) {
+    ProcedureLeg* head = g_procedure_lists[kind];
+    g_procedure_lists[kind] = nullptr;
+    return head;
+}
+
 bool procedure_kind_is_approach(int32_t kind) {
     return kind == 4 || kind == 8 || kind == 14 || kind == 18 || kind == 24;
 }

@@ -58,6 +58,10 @@ struct ProcedureLeg {
 
 // The list heads, null when empty. Written only under g_state_mutex; the main thread reads them under it.
 extern ProcedureLeg* g_procedure_lists[kProcedureKinds];
+// A list's first leg, null when empty.
+inline ProcedureLeg* procedure_list_head(int32_t kind) { return g_procedure_lists[kind]; }
+// The whole list of a kind taken out, its head left null; the caller frees it.
+ProcedureLeg* procedure_list_take(int32_t kind);
 
 bool procedure_kind_is_approach(int32_t kind);
 

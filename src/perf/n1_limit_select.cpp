@@ -21,6 +21,12 @@
 
 int32_t g_n1_limit_mode;
 
+void n1_limit_mode_fmcs_failed() { g_n1_limit_mode = 15; }
+
+void n1_limit_mode_go_around_ends() {
+    if (g_n1_limit_mode == 11) g_n1_limit_mode = 1;
+}
+
 namespace {
 
 

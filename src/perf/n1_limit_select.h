@@ -6,6 +6,10 @@
 // 0 "----", 1 "TO", 2 "TO 1", 3 "TO 2", 4 "D-TO", 5 "D-TO 1", 6 "D-TO 2", 7 "CLB", 8 "CLB 1", 9 "CLB 2",
 // 10 "CRZ", 11 "G/A", 12 "CON", 13 "Q-CLB", 14 "TO B", 15 "A/T LIM" (the FMC's own).
 extern int32_t g_n1_limit_mode;
+// With both FMCs failed the mode shows "A/T LIM".
+void n1_limit_mode_fmcs_failed();
+// G/A, held until something else is chosen, gives TO back once the aircraft slows to taxi speed on the ground.
+void n1_limit_mode_go_around_ends();
 // The mode's text; "----" for a code outside the table.
 const char* n1_limit_mode_text(int32_t mode);
 

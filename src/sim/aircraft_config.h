@@ -28,3 +28,22 @@ double elevator_up_limit();
 double elevator_down_limit();
 double rudder_limit();
 
+
+// The aircraft.cfg values, in the order the set-up reads them: section, key and the text a missing key reads as.
+struct AircraftCfgKey {
+    const char* section;
+    const char* key;
+    const char* fallback;
+};
+constexpr int kAircraftCfgValueCount = 11;
+extern const AircraftCfgKey kAircraftCfgKeys[kAircraftCfgValueCount];
+// The value read for the key of that index in kAircraftCfgKeys.
+void aircraft_config_store(int32_t index, double value);
+
+// The livery's entries.
+void aircraft_atc_id_set(const char* value);
+// A known engine type sets its rating; a rating left outside 0..2, or LEAP-1B25 on the 737-9 or 737-10, becomes
+// LEAP-1B28.
+void engine_rating_apply(const char* engine_type);
+// "MSBD" stays unless the value has four characters, or five with a hyphen in the middle.
+void apply_selcal(const char* value);

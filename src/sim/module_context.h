@@ -28,3 +28,10 @@ extern char g_addon_dir[kPathSize];      // ...\Prepar3D v5 Add-ons\Jexa737VIZ\J
 extern char g_addon_root[kPathSize];     // ...\Prepar3D v5 Add-ons\Jexa737VIZ
 extern char g_navdata_root[kPathSize];   // ...\Prepar3D v5 Add-ons\JexaData
 extern char16_t g_addon_dir_w[kPathSize];
+
+// The folders as text to form paths from.
+inline const char* addon_dir() { return g_addon_dir; }
+inline const char* addon_root() { return g_addon_root; }
+inline const char* navdata_root() { return g_navdata_root; }
+// The simulator's window as known so far (null before it is found).
+inline plat::Window sim_window_handle() { return g_sim_hwnd; }

@@ -34,6 +34,8 @@ uint8_t g_ipc_open = 0;
 uint8_t g_ipc_exchange_enabled = 0;
 uint8_t g_ipc_traffic_enabled = 0;
 
+double fuel_tank_level_add(int tank, double change) { return g_fuel_tank_levels[tank] += change; }
+
 LOAD_VALUES(g_anim_engine_n1, g_anim_engine_n1_id, g_anim_engine_rpm, g_anim_engine_rpm_id, g_com_active_mhz,
             g_com_standby_mhz, g_fuel_tank_levels, g_gs_altitude_ft, g_gs_angle, g_gs_deviation, g_gs_latlon,
             g_ipc_exchange_enabled, g_ipc_open, g_ipc_traffic_enabled, g_loc_course, g_rot_rate_x, g_rot_rate_y,

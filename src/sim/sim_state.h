@@ -72,8 +72,11 @@ extern uint8_t g_view_changed;
 extern int32_t g_time_of_day;
 extern uint8_t g_title_known;
 extern char g_sim_title[256];
+inline const char* sim_title() { return g_sim_title; }
 extern char g_sim_atc_id[32];
 extern double g_fuel_tank_levels[3];   // centre, left main, right main; fraction of capacity
+// A change of a tank's level that the module makes itself (the APU's burn, the refuel); the new level.
+double fuel_tank_level_add(int tank, double change);
 
 extern SimConnectAircraftData g_simconnect_data;   // converted: GS altitude in feet, glide slope negated, LOC relative
 extern double g_rot_rate_x, g_rot_rate_y, g_rot_rate_z;

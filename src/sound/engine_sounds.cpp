@@ -206,7 +206,7 @@ void load_engine_sound_config(int32_t engine) {
     if (engine < 0 || engine > 1) return;
     free_engine_sound_list(engine);
     char path[kPathSize];
-    if (std::snprintf(path, sizeof path, "%s\\Sound\\Engine\\sound8.cfg", g_addon_dir) >= kPathSize) return;
+    if (std::snprintf(path, sizeof path, "%s\\Sound\\Engine\\sound8.cfg", addon_dir()) >= kPathSize) return;
     IniNode* doc = ini_doc_load(path);
     char key[32];
     std::snprintf(key, sizeof key, "ENG%d_JET_WHINE", engine + 1);

@@ -1,6 +1,7 @@
 #include "sound/sound_start.h"
 #include "base/load_values.h"
 
+#include "base/state_lock.h"
 #include "sim/aircraft_config.h"
 #include "sim/module_context.h"
 #include "sound/sound_buffer.h"
@@ -29,6 +30,17 @@ uint32_t sound_start_thread(void*) {
         return 0;
     load_cockpit_sounds();
     return 0;
+}
+
+void sound_start_launch() {
+    g_sound_started = 1;
+    g_sound_start_thread = plat::thread_start(sound_start_thread, nullptr);
+}
+
+void sound_start_join() {
+    if (!g_sound_start_thread) return;
+    join_releasing_state_lock(g_sound_start_thread);
+    g_sound_start_thread = nullptr;
 }
 
 void sound_start_poll() {

@@ -7,6 +7,7 @@
 
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
+#include "sim/module_context_ops.h"
 #include "base/state_lock.h"
 #include "sound/engine_sounds.h"
 #include "sound/sound_buffer.h"
@@ -447,8 +448,7 @@ void connect_sound_service() {
 
 plat::Window sound_sim_window() {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    if (!g_sim_hwnd) g_sim_hwnd = plat::find_window("FS98MAIN", nullptr);
-    return g_sim_hwnd;
+    return sim_window_find();
 }
 
 int32_t sound_slot(const char* event_word, int32_t element) {
@@ -475,10 +475,10 @@ bool sound_slot_path(int32_t slot, char* out, size_t size) {
         n = std::snprintf(out, size, ".\\Sound\\%s.wav", s.word);
         return n > 0 && static_cast<size_t>(n) < size;
     case kFolderEngineStart:
-        n = std::snprintf(out, size, "%s\\Sound\\Engine\\Start\\%s.wav", g_addon_dir, s.word);
+        n = std::snprintf(out, size, "%s\\Sound\\Engine\\Start\\%s.wav", addon_dir(), s.word);
         break;
     default:
-        n = std::snprintf(out, size, "%s\\Sound\\%s\\%s%s.wav", g_addon_dir, kFolderNames[s.folder], kSoundPrefix,
+        n = std::snprintf(out, size, "%s\\Sound\\%s\\%s%s.wav", addon_dir(), kFolderNames[s.folder], kSoundPrefix,
                           s.word);
         break;
     }

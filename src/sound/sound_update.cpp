@@ -207,11 +207,11 @@ void play_from(plat::audio::Buffer buffer, uint32_t position) {
 
 void apu_resume() {
     switch (g_apu_state) {
-    case 0:
+    case ApuState::kOff:
         g_apu_sound_state = 3;
         if (g_apu_n > 40.0 || g_apu_stop_resume_pos) play_from(buffer_of("APUShutdown"), g_apu_stop_resume_pos);
         break;
-    case 1:
+    case ApuState::kStarting:
         g_apu_sound_state = 1;
         play_from(buffer_of("APUStartup"), g_apu_start_resume_pos);
         break;
@@ -235,18 +235,18 @@ void apu_enter(int32_t state, const char* stop_word) {
 void apu_transitions() {
     switch (g_apu_sound_state) {
     case 1:
-        if (g_apu_state != 2 && g_apu_state != 0) break;
+        if (g_apu_state != ApuState::kRunning && g_apu_state != ApuState::kOff) break;
         g_apu_start_resume_pos = 0;
-        apu_enter(g_apu_state == 2 ? 2 : 3, "APUStartup");
+        apu_enter(g_apu_state == ApuState::kRunning ? 2 : 3, "APUStartup");
         break;
     case 2:
-        if (g_apu_state == 0) apu_enter(3, "APU");
+        if (g_apu_state == ApuState::kOff) apu_enter(3, "APU");
         break;
     case 3:
-        if (g_apu_state == 2 || (g_apu_state == 1 && g_apu_n > 40.0)) {
+        if (g_apu_state == ApuState::kRunning || (g_apu_state == ApuState::kStarting && g_apu_n > 40.0)) {
             g_apu_stop_resume_pos = 0;
             apu_enter(2, "APUShutdown");
-        } else if (g_apu_state == 1 && g_apu_n < 40.0) {
+        } else if (g_apu_state == ApuState::kStarting && g_apu_n < 40.0) {
             g_apu_stop_resume_pos = 0;
             apu_enter(1, "APUShutdown");
         }

@@ -128,4 +128,10 @@ void save_myconfig(const char*) {}
 
 Options g_options = option_defaults();
 
+void options_take(const Options& incoming) {
+    Options taken = incoming;
+    taken.MuteOnLostFocus = g_options.MuteOnLostFocus;
+    g_options = taken;
+}
+
 LOAD_VALUES(g_options)

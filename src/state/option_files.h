@@ -5,6 +5,8 @@
 
 // Every option to its default.
 void set_option_defaults();
+// The manager program's options replace the module's, all but MuteOnLostFocus, which stays the module's own.
+void options_take(const Options& incoming);
 // The add-on's option file into g_options.
 void load_styles_ini();
 // A livery's option file into g_options ("-1" keeps the current value) and back.

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "systems/flight_controls.h"   // g_flight_control_pair, the flight controls' pair the recall compares
+
 constexpr int kAlertGroupCount = 16;
 constexpr int kAlertSystemGroups = 12;
 constexpr int kAlertFireGroup = 12;
@@ -31,7 +33,6 @@ extern uint8_t g_recall_flags[kRecallFlagCount];
 // The per-side flag pairs of the steps that a recall compares, written by those steps.
 extern uint8_t g_irs_status_pair[2];
 extern uint8_t g_nav_radio_pairs[2][2];
-extern uint8_t g_flight_control_pair[2];
 extern uint8_t g_flight_control_source_flags[2];
 extern int32_t g_apu_annunciation_timers[3];   // the APU step's; MASTER CAUTION sets them to -1
 extern int32_t g_gear_warning_state;  // landing gear warning: 0 none, 1 or 2 active (the cutout silences 1)

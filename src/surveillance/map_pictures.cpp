@@ -13,6 +13,10 @@ uint8_t g_wxr_on[2];
 
 // No terrain sampler or radar picture source runs, so there are no samples or pictures to hand over.
 void terrain_commit_samples(int32_t) {}
+
+void terrain_sampling_request(int32_t side) { g_terrain_state[side] = 1; }
+
+void terrain_sampling_idle(int32_t side) { g_terrain_state[side] = 0; }
 void terrain_classify_cells() {}
 void wxr_copy_side(int32_t) {}
 

@@ -6,5 +6,8 @@
 void terrain_commit_samples(int32_t side);
 // Marks the visible map cells of both sides and gives each a colour level.
 void terrain_classify_cells();
+// The terrain sampler's state at a sweep's end: new samples requested, or idle once the samples are taken.
+void terrain_sampling_request(int32_t side);
+void terrain_sampling_idle(int32_t side);
 // The side's received radar picture becomes the displayed one, intensities as colour levels.
 void wxr_copy_side(int32_t side);

@@ -35,6 +35,10 @@ uint32_t wxr_draw_thread(void*) {
     return 0;
 }
 
+void terrain_thread_run_set(uint8_t run) { g_terrain_thread_run = run; }
+void wxr_thread_run_set(uint8_t run) { g_wxr_thread_run = run; }
+void airport_map_hold_off() { g_airport_map_holdoff = 10; }
+
 int32_t g_gear_warning_state;
 
 LOAD_VALUES(g_airport_map_holdoff, g_gear_warning_state, g_terrain_thread_run, g_wxr_thread_run)

@@ -26,3 +26,8 @@ void alerts_reset_working_records();
 void gpws_reset_working_record();
 uint32_t terrain_display_thread(void* arg);
 uint32_t wxr_draw_thread(void* arg);
+// The drawing loops' run flags: 1 before a loop's thread starts, 0 to stop it.
+void terrain_thread_run_set(uint8_t run);
+void wxr_thread_run_set(uint8_t run);
+// Each of the first ten counted frames holds the airport map back for ten frames more.
+void airport_map_hold_off();

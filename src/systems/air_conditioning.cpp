@@ -148,9 +148,9 @@ void valves() {
     }
     if (g_apu_ecu_powered)
         g_apu_bleed_valve_open =
-            g_tok_altitude.value.n < 18000.0 && g_apu_state == 2 && APU_Bleed_Air_Switch_Status && g_apu_n > 95.0;
+            g_tok_altitude.value.n < 18000.0 && g_apu_state == ApuState::kRunning && APU_Bleed_Air_Switch_Status && g_apu_n > 95.0;
     for (int i = 0; i < 2; ++i) g_eng_bleed_supply[i] = engine_running(i) && g_bleed_valve_open[i] && !g_bleed_trip[i];
-    g_apu_bleed_supply = g_apu_state == 2 && g_apu_bleed_valve_open;
+    g_apu_bleed_supply = g_apu_state == ApuState::kRunning && g_apu_bleed_valve_open;
     g_ground_air_supply = g_exterior_items[1].in_place && g_tok_on_ground.value.n != 0.0;
 
     if (g_fail_isln_valve_open) {
@@ -185,7 +185,7 @@ void packs() {
         int32_t& mode = g_pack_flow_mode[i];
         if (!g_pack_on[i])
             mode = 0;
-        else if (g_on_ground[1] && g_apu_state == 2 && Pack_Switch_1_Status == 2 && Pack_Switch_2_Status == 2 &&
+        else if (g_on_ground[1] && g_apu_state == ApuState::kRunning && Pack_Switch_1_Status == 2 && Pack_Switch_2_Status == 2 &&
                  APU_Bleed_Air_Switch_Status)
             mode = 3;
         else if (pack_switch(i) == 2 ||

@@ -17,6 +17,7 @@
 #include "sound/sound_update.h"
 #include "systems/air_conditioning.h"
 #include "systems/air_ground.h"
+#include "systems/apu_control.h"
 #include "systems/apu_fuel.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"
@@ -26,7 +27,7 @@
 #include "systems/lamp_level.h"
 #include "systems/system_steps.h"
 
-int32_t g_apu_state;
+ApuState g_apu_state;
 double g_apu_n = 0.0;
 double g_apu_egt;
 uint8_t g_apu_egt_peak_armed = 1;
@@ -50,6 +51,8 @@ namespace {
 
 enum ApuLight { kDoor, kLowOil, kFault, kOverSpeed };
 constexpr int32_t kFaultHold = 5400;
+constexpr int32_t kLowOilWindow = 540;
+constexpr int32_t kCooldownUpdates = 1080;
 // The level change of a burn: the tanks' capacities in kilograms.
 constexpr double kCenterTankKg = 12990.0, kMainTankKg = 3869.0;
 
@@ -79,7 +82,7 @@ void light(ApuLight which, bool power, bool condition) {
 }
 
 void door_step() {
-    const bool open = g_apu_state != 0 || (g_apu_n >= 30.0 && !g_apu_fire_shutdown);
+    const bool open = g_apu_state != ApuState::kOff || (g_apu_n >= 30.0 && !g_apu_fire_shutdown);
     const double target = open ? (g_on_ground[1] ? 45.0 : 17.0) : 0.0;
     if (g_frame_count <= 10) {
         g_apu_door = target;
@@ -96,7 +99,8 @@ void door_step() {
 void lights_step() {
     const bool power = light_power() && g_apu_ecu_powered;
     const bool disagree =
-        (g_apu_state == 0 && g_apu_n < 10.0 && g_apu_door > 0.0) || ((g_apu_state == 2 || g_apu_state == 3) && g_apu_door < 5.0);
+        (g_apu_state == ApuState::kOff && g_apu_n < 10.0 && g_apu_door > 0.0) ||
+        ((g_apu_state == ApuState::kRunning || g_apu_state == ApuState::kCoolingDown) && g_apu_door < 5.0);
     bool door_cond = false;
     if (disagree) {
         if (g_apu_door_fault_delay > -1) --g_apu_door_fault_delay;
@@ -110,25 +114,25 @@ void lights_step() {
     if (g_apu_fault)
         low_oil = g_apu_fault_hold_off >= 1 || (g_apu_fault_hold_rate >= 1 && APU_Switch_Status != 0) || low_oil;
     light(kLowOil, power, low_oil);
-    light(kFault, power, g_apu_state == 1 && APU_Switch_Status != 0 && g_apu_n < 30.0);
+    light(kFault, power, g_apu_state == ApuState::kStarting && APU_Switch_Status != 0 && g_apu_n < 30.0);
     light(kOverSpeed, power, false);
 }
 
 void shut_down() {
     g_apu_egt_peak_armed = 1;
-    g_apu_state = 0;
+    g_apu_state = ApuState::kOff;
 }
 
 void run_step() {
     if (g_apu_fault) {
-        if (g_apu_state != 0) g_apu_fault_hold_off = kFaultHold;
+        if (g_apu_state != ApuState::kOff) g_apu_fault_hold_off = kFaultHold;
         shut_down();
     } else if ((!g_apu_ecu_powered || APU_Fire_Switch_Status >= 3) && g_sound_start_delay < 1) {
         shut_down();
     }
     const double apu_token = tok(kTokApuRunning);
     switch (g_apu_state) {
-        case 1:
+        case ApuState::kStarting:
             if (g_apu_start_delay >= 1) break;
             if (g_apu_n < 99.9) {
                 g_apu_n = std::min(g_apu_n + speed_step(g_apu_n, {0.2, 0.3, 0.4, 0.5}), 99.9);
@@ -138,14 +142,15 @@ void run_step() {
                 g_apu_runup_hold = 630;
             } else if (countdown_step(g_apu_runup_hold)) {
                 g_apu_runup_hold = -1;
-                g_apu_state = 2;
+                g_apu_state = ApuState::kRunning;
                 trigger_key_event(key_event::kApuStarter, 0);
             }
             break;
-        case 2:
+        case ApuState::kRunning:
             if (apu_token < 0.5) trigger_key_event(key_event::kApuStarter, 0);
             break;
-        case 3: break;
+        case ApuState::kCoolingDown: break;
+        case ApuState::kOff:
         default:
             if (apu_token > 0.5) trigger_key_event(key_event::kApuOff, 0);
             g_apu_n = std::max(g_apu_n - speed_step(g_apu_n, {0.1, 0.15, 0.2, 0.3}), 0.0);
@@ -206,7 +211,7 @@ void egt_step() {
 }
 
 void fuel_step() {
-    if (g_apu_state == 0 || g_sim_paused || g_slew_active || g_sim_stalled) return;
+    if (g_apu_state == ApuState::kOff || g_sim_paused || g_slew_active || g_sim_stalled) return;
     const double tick = g_tok_tick18.value.n;
     if (!std::isfinite(tick) || std::fmod(tick, 18.0) != 1.0) return;
     const double r = g_sim_rate;
@@ -219,8 +224,7 @@ void fuel_step() {
         if (g_unlimited_fuel == 0.0) shut_down();
         return;
     }
-    double& level = g_fuel_tank_levels[tank];
-    level -= burn / (tank == 0 ? kCenterTankKg : kMainTankKg);
+    const double level = fuel_tank_level_add(tank, -(burn / (tank == 0 ? kCenterTankKg : kMainTankKg)));
     if (level > 0.0 && level < 1.0) simconnect_set_data(static_cast<uint32_t>(kDefFuelCenter + tank), level);
     g_apu_fuel_used += burn;
 }
@@ -244,6 +248,40 @@ int apu_source_tank(const ApuFeed& feed) {
     return -1;
 }
 
+void apu_start(bool at_start) {
+    if (g_apu_state == ApuState::kCoolingDown) {
+        g_apu_state = ApuState::kRunning;
+        trigger_key_event(key_event::kApuStarter, 0);
+        return;
+    }
+    if (g_apu_state == ApuState::kOff && at_start && g_apu_n < 7.0) {
+        g_apu_state = ApuState::kStarting;
+        trigger_key_event(key_event::kApuStarter, 0);
+    }
+}
+
+void apu_switch_off() {
+    if (g_apu_state == ApuState::kCoolingDown) return;
+    if (g_apu_state == ApuState::kRunning) {
+        g_apu_state = ApuState::kCoolingDown;
+        g_apu_cooldown_timer = kCooldownUpdates;
+        return;
+    }
+    g_apu_state = ApuState::kOff;
+    g_apu_egt_peak_armed = 1;
+    trigger_key_event(key_event::kApuOff, 0);
+}
+
+bool apu_shutdown() {
+    const bool was_on = g_apu_state != ApuState::kOff;
+    if (was_on) {
+        g_apu_state = ApuState::kOff;
+        g_apu_low_oil_window = kLowOilWindow;
+    }
+    g_apu_egt_peak_armed = 1;
+    return was_on;
+}
+
 void update_apu() {
     g_apu_fault = g_apu_fire_shutdown || g_fail_apu_fault;
     apu_panel_timers_step();
@@ -254,8 +292,8 @@ void update_apu() {
     else
         fall_by_rate(g_apu_fault_hold_rate);
     fall_by_rate(g_apu_cooldown_timer);
-    if (g_apu_cooldown_timer < 1 && g_apu_state == 3) {
-        g_apu_state = 0;
+    if (g_apu_cooldown_timer < 1 && g_apu_state == ApuState::kCoolingDown) {
+        g_apu_state = ApuState::kOff;
         g_apu_egt_peak_armed = 1;
         trigger_key_event(key_event::kApuOff, 0);
     }
@@ -265,7 +303,7 @@ void update_apu() {
         if (APU_Fire_Switch_Status < 3 && APU_Switch_Status == 1)
             --g_apu_low_oil_window;
         else
-            g_apu_low_oil_window = 540;
+            g_apu_low_oil_window = kLowOilWindow;
     }
     g_apu_ecu_powered = elec_powered(kBrkApuControl, kBusBatterySwitchB);
     door_step();

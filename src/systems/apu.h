@@ -2,7 +2,10 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t g_apu_state;                 // 0 off, 1 starting, 2 running (generator and bleed usable), 3 cooling down
+// The run state: the generator and the bleed are usable only while running; cooling down ends in off.
+enum class ApuState : int32_t { kOff = 0, kStarting = 1, kRunning = 2, kCoolingDown = 3 };
+
+extern ApuState g_apu_state;
 extern double g_apu_n;                      // speed, percent
 extern double g_apu_egt;                    // exhaust temperature, degrees C
 extern uint8_t g_apu_egt_peak_armed;        // the next start shows the EGT start peak
@@ -15,7 +18,7 @@ extern double g_apu_fuel_used;              // kilograms
 extern int32_t g_apu_start_delay;           // loaded with 162 by a cold START
 extern int32_t g_apu_runup_hold;            // 630 at full speed before the APU counts as running
 extern int32_t g_apu_cooldown_timer;        // 1080 from a shutdown of a running APU, in simulated time
-extern int32_t g_apu_low_oil_window;        // 540 from the fire handle
+extern int32_t g_apu_low_oil_window;        // loaded by the fire shutdown
 extern int32_t g_apu_fault_hold_off;        // 5400, counted while the switch is OFF
 extern int32_t g_apu_fault_hold_rate;       // 5400, counted in simulated time
 extern int32_t g_apu_door_fault_delay;      // 180

@@ -16,7 +16,7 @@
 #include "systems/nav_radios.h"
 
 int32_t g_egpws_level_prev;
-int32_t g_et_state[2];
+EtState g_et_state[2];
 int32_t g_et_elapsed[2];
 int32_t g_et_stop_timer[2] = {540, 540};
 
@@ -60,13 +60,14 @@ void chronograph(int side) {
 
 void elapsed_time(int side) {
     if (!g_deu_ready[side]) {
-        g_et_state[side] = 0;
+        g_et_state[side] = EtState::kReset;
         g_et_elapsed[side] = 0;
         return;
     }
-    if (g_et_state[side] == 0) g_et_elapsed[side] = 0;
-    if (g_et_state[side] == 0 && !g_on_ground[side] && g_on_ground_prev[side]) g_et_state[side] = 1;
-    if (g_et_state[side] == 1) g_et_elapsed[side] += clock_advance();
+    if (g_et_state[side] == EtState::kReset) g_et_elapsed[side] = 0;
+    if (g_et_state[side] == EtState::kReset && !g_on_ground[side] && g_on_ground_prev[side])
+        g_et_state[side] = EtState::kRunning;
+    if (g_et_state[side] == EtState::kRunning) g_et_elapsed[side] += clock_advance();
     if (!g_on_ground[side]) {
         g_et_stop_timer[side] = 540;
         return;
@@ -74,7 +75,7 @@ void elapsed_time(int side) {
     // Held 30 s after touchdown, so a bounce does not stop the clock.
     int32_t& stop = g_et_stop_timer[side];
     if (stop >= 0) {
-        if (stop <= 1 && g_et_state[side] == 1) g_et_state[side] = 2;
+        if (stop <= 1 && g_et_state[side] == EtState::kRunning) g_et_state[side] = EtState::kHeld;
         --stop;
     }
 }
@@ -101,3 +102,10 @@ void clocks_step() {
 }
 
 LOAD_VALUES(g_egpws_level_prev, g_et_elapsed, g_et_state, g_et_stop_timer)
+
+void elapsed_times_reset() {
+    for (int side = 0; side < 2; ++side) {
+        g_et_state[side] = EtState::kReset;
+        g_et_elapsed[side] = 0;
+    }
+}

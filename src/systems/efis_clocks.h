@@ -4,7 +4,10 @@
 #include <cstdint>
 
 extern int32_t g_egpws_level_prev;     // the alert level of the previous update
-extern int32_t g_et_state[2];          // elapsed-time clock: 0 reset, 1 running, 2 held
+// The elapsed-time clock: reset until the lift-off, running, held after the touchdown.
+enum class EtState : int32_t { kReset = 0, kRunning = 1, kHeld = 2 };
+
+extern EtState g_et_state[2];
 extern int32_t g_et_elapsed[2];        // updates
 extern int32_t g_et_stop_timer[2];     // updates after touchdown before the clock holds; 540 while airborne
 
@@ -13,3 +16,5 @@ extern int32_t g_et_stop_timer[2];     // updates after touchdown before the clo
 void efis_panels_step();
 // The clocks and the flight recorder guard: the part after them.
 void clocks_step();
+// Both elapsed-time clocks back to reset, as a new origin on the RTE page does.
+void elapsed_times_reset();

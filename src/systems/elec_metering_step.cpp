@@ -56,7 +56,7 @@ AcReading ac_reading(int selector) {
         return generator_reading(g_circuit_breakers[kBrkGen1Meter] && g_drive_connected[0] && engine_running(0), g_fail_gen_1,
                                  g_gen_online[0], tok(kTokElecLoad1));
     case 3:
-        return generator_reading(g_circuit_breakers[kBrkApuGenMeter] && g_apu_state == 2, g_fail_apu_gen, g_apu_gen_online,
+        return generator_reading(g_circuit_breakers[kBrkApuGenMeter] && g_apu_state == ApuState::kRunning, g_fail_apu_gen, g_apu_gen_online,
                                  tok(kTokElecLoad2) + tok(kTokElecLoad1));
     case 4:
         return generator_reading(g_circuit_breakers[kBrkGen2Meter] && g_drive_connected[1] && engine_running(1), g_fail_gen_2,

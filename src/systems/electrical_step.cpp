@@ -67,7 +67,7 @@ bool battery_on() { return g_battery_switch == 2; }
 bool standby_bat() { return g_standby_power_switch == kStandbyBat; }
 bool standby_auto() { return g_standby_power_switch == kStandbyAuto; }
 bool transfer_auto() { return g_bus_transfer_switch == kTransferAuto; }
-bool apu_starting() { return g_apu_state == 1; }
+bool apu_starting() { return g_apu_state == ApuState::kStarting; }
 bool ground_power_connected() { return g_exterior_items[0].in_place != 0; }
 
 bool engine_running(int i) { return tok(i == 0 ? kTokEngine1Running : kTokEngine2Running) != 0.0; }
@@ -160,10 +160,10 @@ void generators(Pass& p) {
 
 void apu_generator(const Pass& p) {
     g_apu_gcu_power = powered(kBrkApuGcu, kBusDc2) || powered(kBrkApuGcuBattery, kBusBatterySwitchB);
-    if (!g_apu_gcu_power || g_apu_state != 2) APB_Close = 0;
+    if (!g_apu_gcu_power || g_apu_state != ApuState::kRunning) APB_Close = 0;
     if (!APB_Close) g_apu_gen_selected[0] = g_apu_gen_selected[1] = 0;
-    g_apu_gen_online = APB_Close && g_apu_state == 2 && !g_fail_apu_gen;
-    if (g_frame_count == 10 && g_options.StartupState != 1 && !p.gen_on[0] && g_apu_state == 2 && !g_fail_apu_gen) {
+    g_apu_gen_online = APB_Close && g_apu_state == ApuState::kRunning && !g_fail_apu_gen;
+    if (g_frame_count == 10 && g_options.StartupState != 1 && !p.gen_on[0] && g_apu_state == ApuState::kRunning && !g_fail_apu_gen) {
         APB_Close = 1;
         set_btb(0, 1);
         set_btb(1, 1);
@@ -473,7 +473,7 @@ void annunciators() {
          g_gcu_on[0] && (!bus(kBusXfer1) || (apu_source && !g_apu_gen_selected[0])), g_press_source_off[0]);
     lamp(g_lamp_source_off[1], g_cond_source_off[1], b,
          g_gcu_on[1] && (!bus(kBusXfer2) || (apu_source && BTB2_Close && !g_apu_gen_selected[1])), g_press_source_off[1]);
-    lamp(g_lamp_apu_gen_off_bus, g_cond_apu_gen_off_bus, b, g_apu_state == 2 && !g_fail_apu_gen && !APB_Close,
+    lamp(g_lamp_apu_gen_off_bus, g_cond_apu_gen_off_bus, b, g_apu_state == ApuState::kRunning && !g_fail_apu_gen && !APB_Close,
          g_press_apu_gen_off_bus);
     lamp(g_lamp_bat_discharge, g_cond_bat_discharge, b, discharge_ran_out(), g_press_bat_discharge);
     bool tr1 = g_tr_output[0], tr2 = g_tr_output[1], tr3 = g_tr_output[2];

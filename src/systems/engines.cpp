@@ -1,4 +1,5 @@
 #include "systems/engines.h"
+#include "systems/system_entries.h"
 #include "base/load_values.h"
 
 uint8_t g_start_switch_eff[2] = {1, 1};
@@ -123,3 +124,5 @@ LOAD_VALUES(g_airgnd_disagree, g_airgnd_light, g_alert_eng_response, g_alert_low
             g_start_switch_eff, g_start_valve_cmd, g_start_valve_open, g_throttle_clamped, g_throttle_cmd,
             g_thrust_lever_angle, g_thrust_lever_fwd, g_thrust_lever_manual_hold, g_tla_below_44, g_tla_below_53,
             g_tla_below_64, g_to_ldg_airborne, g_to_ldg_inhibit, g_to_ldg_timer, g_valve_recheck_timer)
+
+void thrust_lever_driven(int engine, double position) { g_thrust_lever_fwd[engine] = position; }

@@ -10,6 +10,7 @@
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
 #include "systems/apu.h"
+#include "systems/apu_control.h"
 #include "systems/failure_scheduler.h"
 #include "systems/failures.h"
 #include "systems/fire_protection.h"
@@ -73,14 +74,7 @@ void update_fire_panel() {
 
     g_apu_fire = tok(kTokApuFire) != 0.0 || g_fail_apu_fire;
     g_apu_fire_shutdown = g_apu_fire && apu_fire_power() && g_apu_ecu_powered;
-    if (g_apu_fire_shutdown) {
-        if (g_apu_state != 0) {
-            g_apu_state = 0;
-            g_apu_low_oil_window = 540;
-            trigger_key_event(key_event::kApuOff, 0);
-        }
-        g_apu_egt_peak_armed = 1;
-    }
+    if (g_apu_fire_shutdown && apu_shutdown()) trigger_key_event(key_event::kApuOff, 0);
     const uint8_t eng_fail[2] = {g_fail_eng_fire_1, g_fail_eng_fire_2};
     for (int e = 0; e < 2; ++e) {
         g_eng_fire[e] = tok(e == 0 ? kTokEngine1Fire : kTokEngine2Fire) != 0.0 || eng_fail[e];

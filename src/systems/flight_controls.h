@@ -16,6 +16,7 @@ extern double g_held_trim;                // degrees
 extern int32_t g_trim_mode;
 extern int32_t g_yaw_damper_trip_inhibit; // 18 when the yaw damper is switched on
 extern uint8_t g_yd_computer_valid[2];   // yaw damper computer powered, its IRS navigating, not failed
+extern uint8_t g_flight_control_pair[2];  // the per-side flags a recall compares: the yaw damper computers
 extern int32_t g_trim_wheel_motion;       // raised by 3 by trim switch presses from the virtual cockpit
 
 extern uint8_t g_flt_ctl_a_not_on, g_flt_ctl_b_not_on;           // FLT CONTROL at STBY RUD or OFF

@@ -305,7 +305,7 @@ void fuel_file_apply() {
     if (g_variant < 0 || g_variant > 4) return;
     const char* section = kSections[g_variant];
     char path[kPathSize + 16];
-    std::snprintf(path, sizeof path, "%s\\Config.ini", g_addon_dir);
+    std::snprintf(path, sizeof path, "%s\\Config.ini", addon_dir());
     char text[256];
     plat::get_private_profile_string(section, "LoadFuel", "", text, sizeof text, path);
     if (!text[0]) {

@@ -145,15 +145,16 @@ double number_or_zero(IniNode* doc, const char* section, const char* key) {
 
 void gls_runway_map_read(int32_t index) {
     if (index < 0 || index >= g_gls_count) return;
-    GlsRecord& r = g_gls_approaches[index];
+    GlsRecord r = g_gls_approaches[index];
     if (r.station_state != 0) return;
     if (std::cos(rad(r.heading - r.approach_course)) < std::cos(rad(2.0))) {
         r.station_state = 3;
+        gls_approach_refine(index, r);
         return;
     }
     r.station_state = 1;
     char path[kPathSize + 64];
-    std::snprintf(path, sizeof path, "%s\\navdata\\MAP\\%.5s.map", g_navdata_root, r.airport_ident);
+    std::snprintf(path, sizeof path, "%s\\navdata\\MAP\\%.5s.map", navdata_root(), r.airport_ident);
     // The file is read once; a missing one gives no sections.
     IniNode* doc = ini_doc_load(path);
     const double crossing_nm = std::fabs(50.0 / std::tan(rad(r.glide_path))) / kFtPerM / kMPerNm;
@@ -193,6 +194,7 @@ void gls_runway_map_read(int32_t index) {
     }
 done:
     if (doc) ini_doc_close(path, doc, 0);
+    gls_approach_refine(index, r);
 }
 
 void gls_nearby_update() {

@@ -33,6 +33,19 @@
 
 namespace {
 
+constexpr int32_t kHeadingEntryUpdates = 36;
+
+bool off_by_a_degree(const LatLon& p) {
+    return std::fabs(p.lat - g_sim_position.lat) >= 1.0 || std::fabs(p.lon - g_sim_position.lon) >= 1.0;
+}
+
+// A test timer runs down to 5 while its condition holds and is idle (-1) otherwise.
+void test_timer(int32_t& t, bool condition) {
+    if (t < 0) return;
+    if (!condition) t = -1;
+    else if (t > 5) --t;
+}
+
 constexpr double kDeg = kPi / 180.0;
 constexpr int32_t kGpsMemoryUpdates = 64800;   // an hour of GPS memory
 constexpr double kGpsAccuracy = 0.018;         // NM
@@ -799,5 +812,50 @@ void adiru_fault_monitor() {
         show_if(powered && g_adr_unpowered[i], i, kAoaSignalFail, g_irs_aoa_fail_shown);
         show_if(g_irs_power[i] != 3 && (powered || g_irs_aoa_fail_shown[i]), i, kAdrFail, g_irs_adr_fail_shown);
         show_if(powered && !g_pseu_powered, i, kAirGndInvalid, g_irs_air_gnd_shown);
+    }
+}
+
+void irs_heading_entry(double heading) {
+    g_irs_att_heading = heading;
+    g_irs_att_heading_offset = heading - tok(kTokPlaneHeading);
+    for (int i = 0; i < 2; ++i)
+        if (g_irs_state[i] == 7) g_irs_heading_entry_timer[i] = kHeadingEntryUpdates;
+}
+
+void irs_position_entry(int i, const LatLon& e) {
+    const LatLon before = g_irs_position[i];
+    g_irs_position[i] = e;
+    g_irs_lat_entered[i] = g_irs_lon_entered[i] = 1;
+    g_irs_drift_dist[i] = gc_distance_nm(&g_sim_position, &e);
+    g_irs_drift_course[i] = gc_initial_course(&g_sim_position, &e);
+    int32_t& state = g_irs_state[i];
+    if (state == 1) {
+        state = 3;
+    } else if (state == 4) {
+        state = 5;
+    } else if (state == 2 || state == 3) {
+        if (!off_by_a_degree(e)) {
+            if (state == 2) state = 6;
+        } else {
+            if (!g_irs_align_fault_shown[i]) {
+                irs_message_add(i, 4, "34-21004", "ALIGN FAULT");
+                g_irs_align_fault_shown[i] = 1;
+            }
+            // A second entry in a row that far off: only a previous entry counts, not the empty position.
+            if (latlon_valid(&before) && off_by_a_degree(before)) g_irs_fault_state[i] = 3;
+        }
+    }
+}
+
+void irs_tests_step(const bool (&irs_test)[2], const bool (&display_test)[2]) {
+    for (int32_t i = 0; i < 2; ++i) test_timer(g_irs_test_count[i], irs_test[i]);
+    for (int32_t i = 0; i < 2; ++i) test_timer(g_irs_display_test_count[i], display_test[i]);
+    for (int32_t i = 0; i < 2; ++i) {
+        int32_t t = g_irs_test_count[i];
+        g_irs_test_state[i] = t < 0 ? 0 : t >= 234 ? 1 : t >= 90 ? 2 : 3;
+        t = g_irs_display_test_count[i];
+        int32_t stage = t < 0 ? 0 : t >= 180 ? 1 : t >= 90 ? 2 : 3;
+        if (stage == 3 && g_irs_display_test[i] != 3) g_irs_display_test_timer = 180;
+        g_irs_display_test[i] = stage;
     }
 }

@@ -3,6 +3,5 @@
 
 double g_map_heading[2];
 uint8_t g_heading_is_magnetic = 1;
-uint8_t g_map_in_pfd[2];
 
-LOAD_VALUES(g_heading_is_magnetic, g_map_heading, g_map_in_pfd)
+LOAD_VALUES(g_heading_is_magnetic, g_map_heading)

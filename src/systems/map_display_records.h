@@ -4,5 +4,3 @@
 
 extern double g_map_heading[2];        // the map's up direction, degrees (heading, or track when track up)
 extern uint8_t g_heading_is_magnetic;  // 1: headings and courses magnetic (IRS step), 0 true
-// 1 while the side's wide PFD carries the map area because its inboard unit shows no ND.
-extern uint8_t g_map_in_pfd[2];

@@ -16,6 +16,7 @@
 #include "controls/radios/nav_panel_records.h"
 #include "systems/nav_frequencies.h"
 #include "controls/systems_panels/irs_panel_records.h"
+#include "displays/display_unit.h"
 #include "perf/airspeed.h"
 #include "perf/wind_components.h"
 #include "platform/win.h"
@@ -58,10 +59,6 @@ struct FilterJob {
     plat::Thread thread = nullptr;
 };
 FilterJob g_filter_job;
-
-uint8_t& mark_of(AirportRecord& a) { return reinterpret_cast<uint8_t&>(a.ident[sizeof a.ident - 1]); }
-
-void set_mark(AirportRecord& a, uint8_t v) { std::atomic_ref<uint8_t>(mark_of(a)).store(v, std::memory_order_relaxed); }
 
 // The box around a circle on the sphere (one degree of latitude is 60 NM): a record outside it cannot lie
 // within the radius, so the distance is computed only inside. The margins keep every record the distance
@@ -332,13 +329,13 @@ void needle_jitter() {
 }  // namespace
 
 bool nd_airport_marked(const AirportRecord& a) {
-    return std::atomic_ref<uint8_t>(mark_of(const_cast<AirportRecord&>(a))).load(std::memory_order_relaxed) != 0;
+    return airport_marked(a);
 }
 
 void nd_airport_filter(uint8_t filter, int32_t distance_ft) {
     const int32_t airports = g_airport_count, runways = g_runway_count;
     if (filter != 1) {
-        for (int32_t i = 0; i < airports; ++i) set_mark(g_airports[i], 1);
+        for (int32_t i = 0; i < airports; ++i) airport_mark_set(i, 1);
         g_nd_airports.rebuild.store(1);
         return;
     }
@@ -346,14 +343,14 @@ void nd_airport_filter(uint8_t filter, int32_t distance_ft) {
     std::unordered_map<std::string, int32_t> first;
     first.reserve(static_cast<size_t>(airports));
     for (int32_t i = 0; i < airports; ++i) {
-        set_mark(g_airports[i], 0);
+        airport_mark_set(i, 0);
         first.emplace(std::string(g_airports[i].ident, strnlen(g_airports[i].ident, sizeof g_airports[i].ident - 1)), i);
     }
     for (int32_t r = 0; r < runways; ++r) {
         const RunwayRecord& rw = g_runways[r];
         if (rw.length_ft <= distance_ft) continue;
         const auto it = first.find(std::string(rw.airport_ident, strnlen(rw.airport_ident, sizeof rw.airport_ident)));
-        if (it != first.end()) set_mark(g_airports[it->second], 1);
+        if (it != first.end()) airport_mark_set(it->second, 1);
     }
     g_nd_airports.rebuild.store(1);
 }
@@ -395,3 +392,5 @@ void nd_nearby_step() {
 LOAD_VALUES(g_adf_needle_jitter, g_filter_job, g_nav_needle_jitter, g_nd_airports, g_nd_anchor_far,
             g_nd_anchor_near, g_nd_far_navaids, g_nd_filter_distance_seen, g_nd_filter_seen, g_nd_fixes,
             g_nd_heading, g_nd_mode_mismatch, g_nd_mode_prev, g_nd_near_navaids, g_speed_deviation_latch)
+
+std::array<const NdList<NavaidRecord>*, 2> nd_navaid_lists() { return {&g_nd_far_navaids, &g_nd_near_navaids}; }

@@ -1,6 +1,7 @@
 // The ND's heading references, the prefiltered lists of navaids, airports and fixes near the aircraft (so
 // that no renderer scans the whole database), the ND mode mismatch and the needles' noise.
 #pragma once
+#include <array>
 #include <atomic>
 #include <cstdint>
 
@@ -38,6 +39,8 @@ extern uint8_t g_speed_deviation_latch[2];   // the airspeed 10 kt or more off t
 
 // The mark that lets the ND show an airport: the last byte of its ident field. Any thread.
 bool nd_airport_marked(const AirportRecord& a);
+// The far and the near navaid lists, in that order, for the readers that search both.
+std::array<const NdList<NavaidRecord>*, 2> nd_navaid_lists();
 
 void nd_nearby_step();
 // The airport filter job, synchronously (what its thread runs once per request).

@@ -1,4 +1,5 @@
 #include "systems/oxygen.h"
+#include "systems/system_entries.h"
 #include "base/load_values.h"
 
 #include <algorithm>
@@ -140,3 +141,5 @@ void update_oxygen() {
 LOAD_VALUES(g_cond_pass_oxy, g_crew_flow_indicator, g_crew_flow_target, g_crew_oxygen_flow,
             g_crew_oxygen_flow_level, g_crew_test_active, g_crew_test_hold, g_crew_test_prev, g_lamp_pass_oxy,
             g_oxygen_flow_playing, g_oxygen_pressure, g_oxygen_pressure_shown, g_passenger_oxygen_deployed)
+
+void oxygen_refill() { g_oxygen_pressure = 1850.0; }

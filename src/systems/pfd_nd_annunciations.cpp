@@ -21,6 +21,7 @@
 #include "controls/radios/nav_panel_records.h"
 #include "systems/nav_frequencies.h"
 #include "controls/systems_panels/irs_panel_records.h"
+#include "displays/display_unit.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviation_records.h"
@@ -54,7 +55,6 @@ uint8_t g_adr_loss_latch;
 uint8_t g_ias_disagree, g_alt_disagree;
 int32_t g_ra_2500_timer[2] = {-1, -1};
 int32_t g_att_compare_timer[2] = {-1, -1};
-uint8_t g_ian_available;
 uint8_t g_nps_active;
 int32_t g_nps_lateral_timer = -1, g_nps_vertical_timer = -1;
 uint8_t g_approach_receiver[2];
@@ -523,7 +523,7 @@ LOAD_VALUES(g_adr_loss_latch, g_adr_loss_timer, g_alt_disagree, g_alt_disagree_t
             g_att_compare_timer, g_baro_mins_alert, g_baro_mins_alert_timer, g_baro_prev, g_course_alert,
             g_excess_test_timer, g_flap_handle_prev, g_flaps_up_airborne, g_ground_latch_a, g_ground_latch_b,
             g_ground_latch_c, g_gs_alert_deviation, g_gs_alert_deviation_exists, g_gs_excess, g_gs_flag, g_gs_scale,
-            g_gs_source, g_ian_available, g_ias_disagree, g_ias_disagree_timer, g_landing_field_elevation,
+            g_gs_source, g_ias_disagree, g_ias_disagree_timer, g_landing_field_elevation,
             g_loc_alert_deviation, g_loc_alert_deviation_exists, g_loc_alert_is_test, g_loc_excess, g_loc_flag,
             g_loc_scale, g_loc_source, g_mach_above_04, g_map_in_pfd_seen, g_nav_course_disagree_timer,
             g_nav_freq_disagree_timer, g_nps_active, g_nps_lateral_timer, g_nps_vertical_timer, g_ra_2500_timer,

@@ -21,7 +21,6 @@ extern uint8_t g_adr_loss_latch;
 extern uint8_t g_ias_disagree, g_alt_disagree;
 extern int32_t g_ra_2500_timer[2];
 extern int32_t g_att_compare_timer[2];    // pitch, roll comparator: counting while it flashes; -1 idle
-extern uint8_t g_ian_available;            // an FMC-generated approach exists (the route runway lookup's)
 extern uint8_t g_nps_active;               // navigation performance scales in use
 extern int32_t g_nps_lateral_timer, g_nps_vertical_timer;   // 360 while the deviation is beyond its limit
 extern uint8_t g_approach_receiver[2];     // NAV receiver 0 or 1 of the side's approach deviations

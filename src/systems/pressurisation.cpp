@@ -1,4 +1,5 @@
 #include "systems/pressurisation.h"
+#include "systems/system_entries.h"
 #include "base/load_values.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@
 #include "systems/system_steps.h"
 
 uint8_t g_press_auto_ch[2];
-int32_t g_press_state;
+PressState g_press_state;
 double g_cabin_altitude;
 double g_cabin_vs;
 double g_cabin_diff;
@@ -111,15 +112,15 @@ void takeoff_detection() {
     g_press_low_n1 = !high_n1 && g_press_low_power_timer[0] < 1;
     g_press_low_n2 = !high_n2 && g_press_low_power_timer[1] < 1;
     const bool ground = g_on_ground[0] && g_on_ground[1];
-    if (!(ground && g_press_low_n1 && g_press_low_n2) && g_press_state != 0) {
+    if (!(ground && g_press_low_n1 && g_press_low_n2) && g_press_state != PressState::kGround) {
         g_press_takeoff_timer[0] = g_press_takeoff_timer[1] = 27;
         return;
     }
-    if (ground && g_press_low_n1 && g_press_low_n2) g_press_state = 0;
+    if (ground && g_press_low_n1 && g_press_low_n2) g_press_state = PressState::kGround;
     const bool c = held(g_press_takeoff_timer[0], n1[0] > 60.0 && n1[1] > 60.0);
     const bool d = held(g_press_takeoff_timer[1], n2[0] > 89.0 && n2[1] > 89.0);
     if (c && d) {
-        g_press_state = 1;
+        g_press_state = PressState::kTakeoff;
         const int side = valid_side();
         if (side >= 0) g_press_takeoff_ref = side_altitude(side);
     }
@@ -132,11 +133,11 @@ int round_to(double v, int step) {
 void state_machine() {
     const int side = valid_side();
     if (g_frame_count >= 21) {
-        if (g_press_state == 2 && automatic() && side >= 0) {
+        if (g_press_state == PressState::kClimb && automatic() && side >= 0) {
             const double alt = side_altitude(side);
             const double vs = side_vs();
             if (vs < 0.0 && alt < g_press_max_alt - 1000.0) {
-                g_press_state = 6;
+                g_press_state = PressState::kReturn;
                 g_land_alt = round_to(g_press_takeoff_ref, 50);
             } else if (vs >= 0.0) {
                 g_press_max_alt = alt;
@@ -150,37 +151,37 @@ void state_machine() {
     const double flt_psi = psi_at(g_flt_alt);
     const double out = outside_psi();
     switch (g_press_state) {
-        case 0:
-        case 1:
-        case 5:
-            if (airborne) g_press_state = 2;
+        case PressState::kGround:
+        case PressState::kTakeoff:
+        case PressState::kLanded:
+            if (airborne) g_press_state = PressState::kClimb;
             break;
-        case 2:
-            if (out - flt_psi < 0.25) g_press_state = 3;
+        case PressState::kClimb:
+            if (out - flt_psi < 0.25) g_press_state = PressState::kCruise;
             break;
-        case 3:
-            if (out - flt_psi > 0.25) g_press_state = 4;
+        case PressState::kCruise:
+            if (out - flt_psi > 0.25) g_press_state = PressState::kDescent;
             break;
-        case 4:
-            if (ground) g_press_state = 5;
+        case PressState::kDescent:
+            if (ground) g_press_state = PressState::kLanded;
             break;
         default: break;
     }
-    if (g_press_state != 6) {
+    if (g_press_state != PressState::kReturn) {
         g_press_land_ref = side >= 0 ? side_altitude(side) : 100000.0;
         return;
     }
     if (side >= 0 && vs_valid(side) && side_vs() > 500.0) {
-        if (--g_press_return_timer < 1) g_press_state = 2;
+        if (--g_press_return_timer < 1) g_press_state = PressState::kClimb;
     } else {
         g_press_return_timer = 180;
     }
     if (side >= 0) {
         const double alt = side_altitude(side);
         g_press_land_ref = std::min(g_press_land_ref, alt);
-        if (alt > g_press_land_ref + 1000.0) g_press_state = 2;
+        if (alt > g_press_land_ref + 1000.0) g_press_state = PressState::kClimb;
     }
-    if (ground || !automatic()) g_press_state = 5;
+    if (ground || !automatic()) g_press_state = PressState::kLanded;
 }
 
 double land_alt_feet() { return g_land_alt == kNotSet ? 0.0 : g_land_alt; }
@@ -192,13 +193,13 @@ void schedule() {
     const double pf = psi_at(f);
     double target = h;
     switch (g_press_state) {
-        case 1: {
+        case PressState::kTakeoff: {
             const double p = outside_psi();
             target = h - (altitude_at(p) - altitude_at(p + 0.1));
             break;
         }
-        case 2:
-        case 3: {
+        case PressState::kClimb:
+        case PressState::kCruise: {
             target = land_alt_feet();
             double limit = 0.0;
             if (f > 37000.0) limit = 8.35;
@@ -207,8 +208,8 @@ void schedule() {
             if (limit > 0.0 && psi_at(target) - pf >= limit) target = std::trunc(altitude_at(pf + limit));
             break;
         }
-        case 4:
-        case 6: target = std::trunc(altitude_at(psi_at(land_alt_feet()) + 0.15)); break;
+        case PressState::kDescent:
+        case PressState::kReturn: target = std::trunc(altitude_at(psi_at(land_alt_feet()) + 0.15)); break;
         default: break;
     }
     g_cabin_target_alt = target;
@@ -224,24 +225,25 @@ void cabin_rate() {
     double& valve = g_outflow_valve;
     if (!doors_closed()) {
         g_cabin_vs = 50.0 * (h - g_cabin_altitude);
-        if (automatic()) valve = std::clamp(valve + (g_press_state == 0 ? 0.05 : -0.05), 0.0, 1.0);
+        if (automatic()) valve = std::clamp(valve + (g_press_state == PressState::kGround ? 0.05 : -0.05), 0.0, 1.0);
     } else if (automatic()) {
         const double span = 500.0 + 500.0 * valve;
         double r = packs ? (g_cabin_target_alt - g_cabin_altitude) * 4.0 : std::clamp(h - g_cabin_altitude, -span, span);
         double limit = 0.0;
         switch (g_press_state) {
-            case 0: limit = 1500.0; break;
-            case 1: limit = 350.0; break;
-            case 2:
-            case 3: limit = 600.0; break;
-            case 5: limit = 500.0; break;
+            case PressState::kGround: limit = 1500.0; break;
+            case PressState::kTakeoff: limit = 350.0; break;
+            case PressState::kClimb:
+            case PressState::kCruise: limit = 600.0; break;
+            case PressState::kLanded: limit = 500.0; break;
             default: limit = g_fail_cargo_fire_fwd || g_fail_cargo_fire_aft ? 750.0 : 350.0; break;
         }
         const int side = valid_side();
         if (side >= 0 && vs_valid(side)) {
             const double vs = side_vs();
-            if (g_press_state == 2 && r >= 0.0 && vs < limit) limit = vs;
-            if ((g_press_state == 4 || g_press_state == 6) && r < 0.0 && vs > -limit) limit = std::fabs(vs);
+            if (g_press_state == PressState::kClimb && r >= 0.0 && vs < limit) limit = vs;
+            const bool descending = g_press_state == PressState::kDescent || g_press_state == PressState::kReturn;
+            if (descending && r < 0.0 && vs > -limit) limit = std::fabs(vs);
         }
         limit = std::max(limit, 0.0);
         g_press_rate_limit = limit;
@@ -251,7 +253,8 @@ void cabin_rate() {
         else
             g_cabin_vs = 0.98 * g_cabin_vs + 0.02 * r;
         double target = std::min(std::fabs(g_cabin_vs) / 2500.0, 1.0);
-        if (g_press_state == 0 || (g_press_state == 5 && g_cabin_diff < 0.15)) target = 1.0;
+        if (g_press_state == PressState::kGround || (g_press_state == PressState::kLanded && g_cabin_diff < 0.15))
+            target = 1.0;
         else if (!packs) target = 0.0;
         valve = valve < target ? std::min(valve + 0.05, target) : std::max(valve - 0.05, target);
     } else if (Pressurization_Mode_Selector_Status == 2) {
@@ -287,7 +290,8 @@ void lamps() {
          kLightAutoFail);
     lamp(g_lamp_altn, nullptr, p, mode == 1 || one_channel, kLightAltn);
     lamp(g_lamp_manual, nullptr, p, mode == 2, kLightManual);
-    lamp(g_lamp_off_sched_descent, &g_cond_off_sched_descent, p254, g_press_state == 6, kLightOffSched);
+    lamp(g_lamp_off_sched_descent, &g_cond_off_sched_descent, p254, g_press_state == PressState::kReturn,
+         kLightOffSched);
 
     uint8_t& sw = High_Altitude_Landing_Switch_Status;
     const bool on = sw >= 3;
@@ -393,3 +397,7 @@ LOAD_VALUES(g_cabin_altitude, g_cabin_diff, g_cabin_target_alt, g_cabin_target_p
             g_land_alt_digit, g_outflow_indicator, g_press_auto_ch, g_press_land_ref, g_press_low_n1,
             g_press_low_n2, g_press_low_power_timer, g_press_max_alt, g_press_rate_limit, g_press_return_timer,
             g_press_state, g_press_takeoff_ref, g_press_takeoff_timer)
+
+void press_flight_altitude_raised() {
+    if (g_press_state == PressState::kCruise) g_press_state = PressState::kClimb;
+}

@@ -4,7 +4,10 @@
 #include <cstdint>
 
 extern uint8_t g_press_auto_ch[2];        // automatic channel available
-extern int32_t g_press_state;             // 0 ground, 1 takeoff, 2 climb, 3 cruise, 4 descent, 5 landed, 6 return
+// The cabin pressure controller's state; return is the climb's turn back to the takeoff field.
+enum class PressState : int32_t { kGround = 0, kTakeoff = 1, kClimb = 2, kCruise = 3, kDescent = 4, kLanded = 5, kReturn = 6 };
+
+extern PressState g_press_state;
 extern double g_cabin_altitude;           // feet, -1000..50000
 extern double g_cabin_vs;                 // feet per minute
 extern double g_cabin_diff;               // psi, 0..10

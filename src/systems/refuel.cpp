@@ -1,6 +1,8 @@
 #include "systems/refuel.h"
 #include "base/load_values.h"
 
+#include <cstring>
+
 RefuelTank g_refuel_tanks[kRefuelTanks];
 uint8_t g_refuel_door_open;
 uint8_t g_refuel_display_on;
@@ -11,3 +13,5 @@ uint8_t g_refuel_valve_light[kRefuelTanks];
 
 LOAD_VALUES(g_refuel_digits, g_refuel_digits_lit, g_refuel_display_on, g_refuel_door_open, g_refuel_power,
             g_refuel_tanks, g_refuel_valve_light)
+
+void refuel_tanks_reset() { std::memset(g_refuel_tanks, 0, sizeof g_refuel_tanks); }

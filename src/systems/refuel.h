@@ -16,6 +16,8 @@ constexpr int kRefuelTanks = 3;
 constexpr uint8_t kRefuelBlank = 10;   // a display character showing nothing
 
 extern RefuelTank g_refuel_tanks[kRefuelTanks];
+// The FMC work records' reset empties the refuel records.
+void refuel_tanks_reset();
 extern uint8_t g_refuel_door_open;     // the station is powered through its door
 extern uint8_t g_refuel_display_on;
 extern uint8_t g_refuel_power;         // power for the valves

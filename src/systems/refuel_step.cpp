@@ -99,8 +99,7 @@ void fill() {
     const double share = kStationFlowKg / open;
     for (int i = 0; i < kRefuelTanks; ++i) {
         if (g_refuel_tanks[i].valve_position < 1.0) continue;
-        double& level = g_fuel_tank_levels[kTanks[i].mirror];
-        level += share * g_sim_rate / kTanks[i].capacity;
+        const double level = fuel_tank_level_add(kTanks[i].mirror, share * g_sim_rate / kTanks[i].capacity);
         if (level > 0.0 && level < 1.0) simconnect_set_data(kTanks[i].definition, level);
     }
 }

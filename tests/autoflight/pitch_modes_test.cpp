@@ -16,6 +16,7 @@
 #include "controls/systems_panels/levers.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
+#include "fmc/path/runway_lookup_records.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_path_state.h"
 #include "perf/engine_model.h"

@@ -9,7 +9,7 @@
 #include "displays/display_unit.h"
 #include "displays/render_thread.h"
 #include "frame/graphics_state.h"
-#include "gauges/du_surfaces.h"
+#include "displays/du_surface_making.h"
 #include "sim/gauge_api.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"

@@ -1,3 +1,4 @@
+#include "displays/display_unit.h"
 #include "displays/map_geometry.h"
 
 #include <gtest/gtest.h>

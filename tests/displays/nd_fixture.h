@@ -17,6 +17,7 @@
 #include "controls/systems_panels/levers.h"
 #include "controls/warning_panel.h"
 #include "display_drawing.h"
+#include "displays/display_unit.h"
 #include "displays/du_draw_kit.h"
 #include "displays/du_map_layers.h"
 #include "displays/map_geometry.h"

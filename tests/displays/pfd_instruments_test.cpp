@@ -8,6 +8,7 @@
 #include "controls/radios/adf_panel.h"
 #include "controls/radios/nav_panel.h"
 #include "controls/radios/transponder_panel.h"
+#include "displays/display_unit.h"
 #include "displays/pfd/pfd_display_data.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/dep_arr.h"

@@ -7,6 +7,7 @@
 #include "controls/mcp/efis_panel.h"
 #include "controls/radios/transponder_panel.h"
 #include "controls/warning_panel.h"
+#include "displays/display_unit.h"
 #include "displays/du_housekeeping.h"
 #include "displays/map_geometry.h"
 #include "displays/pfd/pfd_map_area.h"

@@ -2,6 +2,7 @@
 // attitude sphere and its cues, the speed tape and its bugs, the altitude tape and the vertical speed scale.
 #include "controls/mcp/efis_panel.h"
 #include "controls/warning_panel.h"
+#include "displays/display_unit.h"
 #include "pfd_fixture.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "gauges/du_surfaces.h"
+#include "displays/du_surface_making.h"
 #include "frame/graphics.h"
 #include "frame/scheduler.h"
 #include "sim/module_context.h"

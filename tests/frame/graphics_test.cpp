@@ -3,7 +3,7 @@
 
 #include "displays/du_fonts.h"
 #include "displays/render_thread.h"
-#include "gauges/du_surfaces.h"
+#include "displays/du_surface_making.h"
 #include "frame/graphics.h"
 #include "support/links_fixture.h"
 #include "surveillance/surveillance.h"

@@ -23,7 +23,7 @@ protected:
     plat::GaugeHeader system = system_instance("NORMAL_8");
     fm::FlightModel model;
     fm::HostPilot pilot;
-    std::vector<int32_t> states;
+    std::vector<PressState> states;
 
     void SetUp() override {
         FrameTest::SetUp();
@@ -74,23 +74,24 @@ TEST_F(PressurisationFlight, ClimbToTheFlightAltitudeAndBack) {
     ASSERT_TRUE(fly_until([this] { return altitude() > 34950; }, 1800));
     thrust(0.8);
     pilot.fly_pitch(2, model);
-    ASSERT_TRUE(fly_until([] { return g_press_state == 3; }, 300));
+    ASSERT_TRUE(fly_until([] { return g_press_state == PressState::kCruise; }, 300));
     EXPECT_GT(g_cabin_altitude, 5000.0);
     EXPECT_LT(g_cabin_altitude, 8500.0) << "the cabin keeps its differential limit";
     thrust(0.0);
     pilot.fly_pitch(-3, model);
     ASSERT_TRUE(fly_until([this] { return altitude() < 32000; }, 600));
-    EXPECT_EQ(g_press_state, 4);
+    EXPECT_EQ(g_press_state, PressState::kDescent);
     ASSERT_TRUE(fly_until([this] { return altitude() < 2000; }, 2400));
     // Touchdown with the engines still above idle (as with reverse thrust) is the landed state; once they
     // are back at idle on the ground the controller returns to its ground state.
     thrust(0.9);
     ASSERT_TRUE(fly_until([] { return tok(kTokEngine1N1) > 60 && tok(kTokEngine2N1) > 60; }, 20));
     model.place(47.0, -122.3, 0, 340, 0, true);
-    ASSERT_TRUE(fly_until([] { return g_press_state == 5; }, 2));
+    ASSERT_TRUE(fly_until([] { return g_press_state == PressState::kLanded; }, 2));
     thrust(0.0);
-    ASSERT_TRUE(fly_until([] { return g_press_state == 0; }, 30));
-    EXPECT_EQ(states, (std::vector<int32_t>{0, 2, 3, 4, 5, 0}));
+    ASSERT_TRUE(fly_until([] { return g_press_state == PressState::kGround; }, 30));
+    EXPECT_EQ(states, (std::vector<PressState>{PressState::kGround, PressState::kClimb, PressState::kCruise,
+                                               PressState::kDescent, PressState::kLanded, PressState::kGround}));
 }
 
 // Takeoff power held on the ground puts the controller in its takeoff state, the cabin a little below the
@@ -99,16 +100,16 @@ TEST_F(PressurisationFlight, TakeoffPowerOnTheGroundThenTheClimb) {
     ctl_flt_alt_set(35000);
     model.place(47.0, -122.3, 0, 340, 0, true);
     ASSERT_TRUE(fly_until([] { return g_on_ground[0] && g_on_ground[1]; }, 5));
-    ASSERT_TRUE(fly_until([] { return g_press_state == 0; }, 5));
+    ASSERT_TRUE(fly_until([] { return g_press_state == PressState::kGround; }, 5));
     ASSERT_TRUE(g_yd_computer_valid[0] || g_yd_computer_valid[1]);
     states.clear();
     thrust(1.0);
-    ASSERT_TRUE(fly_until([] { return g_press_state == 1; }, 15));
+    ASSERT_TRUE(fly_until([] { return g_press_state == PressState::kTakeoff; }, 15));
     EXPECT_NEAR(g_press_takeoff_ref, altitude(), 50.0);
     ASSERT_TRUE(fly_until([this] { return model.ias_kt() > 150; }, 60));
     pilot.fly_pitch(10, model);
-    ASSERT_TRUE(fly_until([] { return g_press_state == 2; }, 30));
-    EXPECT_EQ(states, (std::vector<int32_t>{0, 1, 2}));
+    ASSERT_TRUE(fly_until([] { return g_press_state == PressState::kClimb; }, 30));
+    EXPECT_EQ(states, (std::vector<PressState>{PressState::kGround, PressState::kTakeoff, PressState::kClimb}));
 }
 
 TEST_F(PressurisationFlight, ClimbGivenUpForADescentReturnsToTheField) {
@@ -119,7 +120,7 @@ TEST_F(PressurisationFlight, ClimbGivenUpForADescentReturnsToTheField) {
     ASSERT_TRUE(fly_until([this] { return altitude() > 12000; }, 600));
     thrust(0.0);
     pilot.fly_pitch(-4, model);
-    ASSERT_TRUE(fly_until([] { return g_press_state == 6; }, 300));
+    ASSERT_TRUE(fly_until([] { return g_press_state == PressState::kReturn; }, 300));
     EXPECT_LT(altitude(), g_press_max_alt - 1000.0);
     EXPECT_EQ(g_land_alt, 450) << "the takeoff field rounded to 50";
     fly_until([] { return false; }, 1);

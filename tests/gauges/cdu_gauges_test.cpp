@@ -4,7 +4,7 @@
 #include "cdu/cdu_lamps.h"
 #include "displays/display_unit.h"
 #include "gauges/cdu_gauges.h"
-#include "gauges/du_surfaces.h"
+#include "displays/du_surface_making.h"
 #include "sim/simconnect_link.h"
 #include "gauge_fixture.h"
 #include "state/options.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "displays/display_unit.h"
-#include "gauges/du_surfaces.h"
+#include "displays/du_surface_making.h"
 #include "sim/simconnect_link.h"
 #include "gauge_fixture.h"
 #include "state/options.h"

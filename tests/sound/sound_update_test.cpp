@@ -259,38 +259,38 @@ TEST_F(SoundUpdateTest, OnlyEngineSoundsDuringTheQuietPeriod) {
 TEST_F(SoundUpdateTest, ApuSoundStates) {
     g_window_open[0] = 10.0;
     struct Step {
-        int32_t apu_state;
+        ApuState apu_state;
         double speed;
         int32_t sound_state;
         const char* playing;   // the one APU buffer that plays
     };
     const Step steps[] = {
-        {0, 0.0, 3, nullptr},          // off and spun down: nothing to hear
-        {1, 5.0, 1, "APUStartup"},
-        {2, 99.0, 2, "APU"},
-        {0, 90.0, 3, "APUShutdown"},
-        {1, 40.0, 3, "APUShutdown"},   // exactly 40: no change
-        {1, 60.0, 2, "APU"},
-        {0, 60.0, 3, "APUShutdown"},
-        {1, 20.0, 1, "APUStartup"},
-        {0, 20.0, 3, "APUShutdown"},
-        {2, 99.0, 2, "APU"},
+        {ApuState::kOff, 0.0, 3, nullptr},          // off and spun down: nothing to hear
+        {ApuState::kStarting, 5.0, 1, "APUStartup"},
+        {ApuState::kRunning, 99.0, 2, "APU"},
+        {ApuState::kOff, 90.0, 3, "APUShutdown"},
+        {ApuState::kStarting, 40.0, 3, "APUShutdown"},   // exactly 40: no change
+        {ApuState::kStarting, 60.0, 2, "APU"},
+        {ApuState::kOff, 60.0, 3, "APUShutdown"},
+        {ApuState::kStarting, 20.0, 1, "APUStartup"},
+        {ApuState::kOff, 20.0, 3, "APUShutdown"},
+        {ApuState::kRunning, 99.0, 2, "APU"},
     };
     for (const Step& s : steps) {
         g_apu_state = s.apu_state;
         g_apu_n = s.speed;
         tick();
-        EXPECT_EQ(g_apu_sound_state, s.sound_state) << s.apu_state << " " << s.speed;
+        EXPECT_EQ(g_apu_sound_state, s.sound_state) << static_cast<int>(s.apu_state) << " " << s.speed;
         for (const char* w : {"APU", "APUStartup", "APUShutdown"}) {
             bool expected = s.playing && std::string(s.playing) == w;
-            EXPECT_EQ(status(w) != 0, expected) << w << " at " << s.apu_state << " " << s.speed;
+            EXPECT_EQ(status(w) != 0, expected) << w << " at " << static_cast<int>(s.apu_state) << " " << s.speed;
         }
     }
     EXPECT_EQ(status("APU"), plat::audio::kStatusPlaying | plat::audio::kStatusLooping);
 }
 
 TEST_F(SoundUpdateTest, ApuLoopInTheVirtualCockpitFollowsTheWindows) {
-    g_apu_state = 2;
+    g_apu_state = ApuState::kRunning;
     g_window_open[1] = 30.0;
     tick();
     EXPECT_EQ(g_apu_sound_state, 2);
@@ -311,7 +311,7 @@ TEST_F(SoundUpdateTest, ApuLoopInTheVirtualCockpitFollowsTheWindows) {
 }
 
 TEST_F(SoundUpdateTest, AnInterruptedStartResumesWhereItStopped) {
-    g_apu_state = 1;
+    g_apu_state = ApuState::kStarting;
     g_apu_n = 10.0;
     g_window_open[0] = 50.0;
     tick();

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         AirSystems::SetUp();
         g_apu_ecu_powered = 1;
-        g_apu_state = 2;
+        g_apu_state = ApuState::kRunning;
         g_apu_n = 100.0;
         APU_Bleed_Air_Switch_Status = 1;
         Engine_Bleed_Air_Switch_1_Status = Engine_Bleed_Air_Switch_2_Status = 0;

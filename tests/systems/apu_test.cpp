@@ -36,7 +36,7 @@ protected:
 
 TEST_F(Apu, StartSpoolsUpRunsAndPeaksOnce) {
     start();
-    EXPECT_EQ(g_apu_state, 1);
+    EXPECT_EQ(g_apu_state, ApuState::kStarting);
     EXPECT_EQ(events(key_event::kApuStarter), 1u);
     const int spool = until([] { return g_apu_n >= 99.9; }, 1000);
     EXPECT_NEAR(spool, 162 + 297, 3);
@@ -44,7 +44,7 @@ TEST_F(Apu, StartSpoolsUpRunsAndPeaksOnce) {
     const int run_up = until(
         [&peak] {
             peak = std::max(peak, g_apu_egt);
-            return g_apu_state == 2;
+            return g_apu_state == ApuState::kRunning;
         },
         1000);
     EXPECT_NEAR(run_up, 630, 2);
@@ -78,20 +78,20 @@ TEST_F(Apu, FaultLightWhileStartingBelowThirtyPercent) {
 }
 
 TEST_F(Apu, NoFuelStopsItUnlessFuelIsUnlimited) {
-    g_apu_state = 2;
+    g_apu_state = ApuState::kRunning;
     g_apu_n = 99.9;
     g_fuel_tank_levels[1] = 0.0;
     g_unlimited_fuel = 1.0;
     run(update_apu, 40);
-    EXPECT_EQ(g_apu_state, 2);
+    EXPECT_EQ(g_apu_state, ApuState::kRunning);
     g_unlimited_fuel = 0.0;
     run(update_apu, 20);
-    EXPECT_EQ(g_apu_state, 0);
+    EXPECT_EQ(g_apu_state, ApuState::kOff);
     EXPECT_EQ(g_apu_egt_peak_armed, 1);
 }
 
 TEST_F(Apu, BurnsFromTheLeftMainAndCountsWhatItBurns) {
-    g_apu_state = 2;
+    g_apu_state = ApuState::kRunning;
     g_apu_n = 99.9;
     g_tok_altitude.value.n = 0.0;
     run(update_apu, 18);
@@ -128,7 +128,7 @@ TEST_F(Apu, SourceTankTable) {
 }
 
 TEST_F(Apu, NonFiniteSimulatorValuesDoNotStayInTheEgtOrTheCounter) {
-    g_apu_state = 2;
+    g_apu_state = ApuState::kRunning;
     g_apu_n = 99.9;
     g_apu_egt_peak_armed = 0;
     set_token(kTokOutsideAirTemp, std::nan(""));
@@ -143,12 +143,12 @@ TEST_F(Apu, NonFiniteSimulatorValuesDoNotStayInTheEgtOrTheCounter) {
 }
 
 TEST_F(Apu, SimulatorApuFollowsTheState) {
-    g_apu_state = 2;
+    g_apu_state = ApuState::kRunning;
     g_apu_n = 99.9;
     set_token(kTokApuRunning, 0.0);
     run(update_apu, 1);
     EXPECT_EQ(events(key_event::kApuStarter), 1u);
-    g_apu_state = 0;
+    g_apu_state = ApuState::kOff;
     set_token(kTokApuRunning, 1.0);
     run(update_apu, 1);
     EXPECT_EQ(events(key_event::kApuOff), 1u);

@@ -49,14 +49,14 @@ TEST_F(EfisClocksTest, ChronographAdvancesByTheWholeSimulationRate) {
 TEST_F(EfisClocksTest, ElapsedTimeStartsOnALiftOffEdgeAndHoldsThirtySecondsAfterTouchdown) {
     g_on_ground[1] = g_on_ground_prev[1] = 0;   // started in the air
     for (int i = 0; i < 5; ++i) clocks_step();
-    EXPECT_EQ(g_et_state[1], 0);
+    EXPECT_EQ(g_et_state[1], EtState::kReset);
     EXPECT_EQ(g_et_elapsed[1], 0);
 
     g_on_ground[1] = g_on_ground_prev[1] = 1;
     clocks_step();
     g_on_ground[1] = 0;   // lift-off
     clocks_step();
-    EXPECT_EQ(g_et_state[1], 1);
+    EXPECT_EQ(g_et_state[1], EtState::kRunning);
     EXPECT_EQ(g_et_elapsed[1], 1);
     g_on_ground_prev[1] = 0;
     for (int i = 0; i < 99; ++i) clocks_step();
@@ -64,9 +64,9 @@ TEST_F(EfisClocksTest, ElapsedTimeStartsOnALiftOffEdgeAndHoldsThirtySecondsAfter
 
     g_on_ground[1] = 1;   // touchdown: runs on for 540 updates, then holds
     for (int i = 0; i < 539; ++i) clocks_step();
-    EXPECT_EQ(g_et_state[1], 1);
+    EXPECT_EQ(g_et_state[1], EtState::kRunning);
     clocks_step();
-    EXPECT_EQ(g_et_state[1], 2);
+    EXPECT_EQ(g_et_state[1], EtState::kHeld);
     const int32_t held = g_et_elapsed[1];
     for (int i = 0; i < 20; ++i) clocks_step();
     EXPECT_EQ(g_et_elapsed[1], held);

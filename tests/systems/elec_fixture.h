@@ -40,7 +40,7 @@ protected:
             g_apu_gen_selected[i] = 0;
         }
         ground_power(false);
-        g_apu_state = 0;
+        g_apu_state = ApuState::kOff;
         g_battery_switch = 2;
         g_bus_transfer_switch = 2;
         Ground_Service_Switch_Status = 0;

@@ -40,7 +40,7 @@ TEST_P(ElecStartup, ApuConnectedAtStartUpIsSelectedOnBothSides) {
     // The saved or engines-running start with only the APU running: the APU generator takes both transfer
     // buses and counts as the selected source of both, so neither SOURCE OFF light comes on.
     g_options.StartupState = static_cast<uint8_t>(GetParam());
-    g_apu_state = 2;
+    g_apu_state = ApuState::kRunning;
     g_fuel_tank_levels[1] = 0.5;   // the APU's fuel
     for (int32_t frame : {16, 40}) {
         SCOPED_TRACE(frame);

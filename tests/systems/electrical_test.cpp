@@ -42,7 +42,7 @@ TEST_F(ElecTest, SeventyMinutesOfDischargeDropTheHotBatteryBus) {
 }
 
 TEST_F(ElecTest, ApuStartOnBatteryDrainsThirteenMinutesPerMinute) {
-    g_apu_state = 1;
+    g_apu_state = ApuState::kStarting;
     run(1080);
     EXPECT_NEAR(g_bat_minutes[0], 13.0, 0.02);
     EXPECT_EQ(g_bat_amps[0], -401.0);
@@ -98,7 +98,7 @@ TEST_F(ElecTest, StartupConnectsTheApuAtFrameTenUnlessColdAndDark) {
         g_xfer_source[0] = g_xfer_source[1] = 0;
         g_options.StartupState = c.startup;
         g_fail_btb_2 = c.btb2_failed;
-        g_apu_state = 2;
+        g_apu_state = ApuState::kRunning;
         g_frame_count = 10;
         run(1);
         g_frame_count = 11;
@@ -148,7 +148,7 @@ TEST_F(ElecTest, RelaySoundsWaitForFrameFiftyOne) {
     run();
     EXPECT_EQ(sound_requests("Bus", 1), 1);
 
-    g_apu_state = 2;
+    g_apu_state = ApuState::kRunning;
     APB_Close = BTB1_Close = BTB2_Close = 1;
     run();
     EXPECT_EQ(sound_requests("APUBusRelay", 1), 1);
@@ -184,7 +184,7 @@ TEST_F(ElecTest, SimulatorSwitchesFollowTheNetwork) {
     sim.key_events.clear();
     engine(0, false);
     g_battery_switch = 1;
-    g_apu_state = 2;
+    g_apu_state = ApuState::kRunning;
     APB_Close = 1;
     set_token(978, 0.7);   // read as a whole number: 0
     run(2);
@@ -390,7 +390,7 @@ TEST_F(ElecTest, GroundServiceRelayFeedsTheServiceBusesFromGroundPower) {
         g_battery_switch = c.battery;
         if (c.pulled) g_circuit_breakers[c.pulled] = 0;
         if (c.apu) {
-            g_apu_state = 2;
+            g_apu_state = ApuState::kRunning;
             APB_Close = 1;   // on line with both ties open: it feeds no transfer bus
         }
         engine(0, c.gen1);
@@ -409,9 +409,9 @@ TEST_F(ElecTest, GroundServiceRelayFeedsTheServiceBusesFromGroundPower) {
 TEST_F(ElecTest, BatteryDischargeLightsAfterItsTimeAtEachCurrent) {
     // An APU start draws 401 A, which runs out the 100 A count first; the battery alone (about 31 A) runs out
     // the 15 A count. The lamp stays dark until the count reaches its limit.
-    struct Case { const char* what; int32_t apu_state; int count; int32_t limit; } cases[] = {
-        {"APU start", 1, 2, 23},
-        {"battery alone", 0, 1, 451},
+    struct Case { const char* what; ApuState apu_state; int count; int32_t limit; } cases[] = {
+        {"APU start", ApuState::kStarting, 2, 23},
+        {"battery alone", ApuState::kOff, 1, 451},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -446,7 +446,7 @@ TEST_F(ElecTest, SourceOffLightsWhenTheApuFeedsAnUnselectedSide) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fresh_network();
-        g_apu_state = 2;
+        g_apu_state = ApuState::kRunning;
         APB_Close = BTB1_Close = 1;
         BTB2_Close = c.tie2;
         engine(1, c.engine2);
@@ -478,13 +478,13 @@ TEST_F(ElecTest, GeneratorsInTheAirTakeOverWhenTheApuStopsFeedingBothBuses) {
         engine(1, true);
         g_on_ground[0] = c.on_ground[0];
         g_on_ground[1] = c.on_ground[1];
-        g_apu_state = 2;
+        g_apu_state = ApuState::kRunning;
         APB_Close = BTB1_Close = BTB2_Close = 1;
         run();
         ASSERT_EQ(g_apu_both_buses_latch, 1);
         ASSERT_EQ(GCB1_Close + GCB2_Close, 0);
         if (c.apu_stops)
-            g_apu_state = 0;
+            g_apu_state = ApuState::kOff;
         else
             BTB2_Close = 0;
         run(1);

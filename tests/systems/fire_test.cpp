@@ -69,10 +69,10 @@ TEST_F(Fire, OvhtFireTestLightsEveryFireLightAndWheelWell) {
 
 TEST_F(Fire, ApuFireShutsTheApuDown) {
     g_apu_ecu_powered = 1;
-    g_apu_state = 2;
+    g_apu_state = ApuState::kRunning;
     set_token(kTokApuFire, 1.0);
     run(update_fire_panel, 1);
-    EXPECT_EQ(g_apu_state, 0);
+    EXPECT_EQ(g_apu_state, ApuState::kOff);
     EXPECT_EQ(g_apu_low_oil_window, 540);
     EXPECT_EQ(events(key_event::kApuOff), 1u);
 }

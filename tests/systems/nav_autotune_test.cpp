@@ -1,3 +1,4 @@
+#include "fmc/path/runway_lookup_records.h"
 #include "step_fixture.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+#include "displays/display_unit.h"
 #include "step_fixture.h"
 
 #include <cstring>

@@ -10,6 +10,7 @@
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/route/active_route.h"
 #include "controls/mcp/efis_panel_records.h"
+#include "cdu/plan_step.h"
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_checks.h"

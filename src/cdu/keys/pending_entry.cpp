@@ -8,6 +8,7 @@
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/route/route_list.h"
 #include "navdb/nav_tables.h"
+#include "navdb/pilot_entries.h"
 #include "sim/magvar.h"
 
 PendingNavEntry g_pending_entry[2] = {{"", 0, -200.0, -200.0, -1000, ""}, {"", 0, -200.0, -200.0, -1000, ""}};
@@ -16,8 +17,6 @@ NavDataView g_nav_data_view[2];
 uint8_t g_supp_data_present;
 
 namespace {
-
-constexpr int32_t kRunwayLength = 3000;
 
 bool position_valid(const PendingNavEntry& e) {
     return e.latitude >= -90.0 && e.latitude <= 90.0 && e.longitude >= -180.0 && e.longitude <= 180.0;
@@ -80,20 +79,7 @@ void cdu_pending_entry_store(int32_t cdu) {
     NavDataView& v = g_nav_data_view[cdu];
     switch (e.kind) {
     case kPendingAirport: {
-        ++g_supp_airport_count;
-        AirportRecord& a = g_airports[g_airport_count++];
-        a = {};
-        a.source = kSourcePilot;
-        copy_ident(a.ident, e.ident, kIdentMost);
-        a.position = p;
-        RunwayRecord& r = g_runways[g_runway_count++];
-        r = {};
-        copy_ident(r.airport_ident, e.ident, kIdentMost);
-        std::strcpy(r.designator, "00");
-        std::strcpy(r.airport_name, "SUPP NAV DATA");
-        r.length_ft = kRunwayLength;
-        r.threshold = p;
-        r.elevation_ft = e.elevation;
+        navdb_store_pilot_airport(e.ident, p, e.elevation);
         copy_ident(v.airport_ident, e.ident, kIdentMost);
         v.runway_ident[0] = '\0';
         view_position(v, e, p);
@@ -101,28 +87,14 @@ void cdu_pending_entry_store(int32_t cdu) {
         break;
     }
     case kPendingNavaid: {
-        ++g_supp_navaid_count;
-        NavaidRecord& n = g_navaids[g_navaid_count++];
-        n = {};
-        n.source = kSourcePilot;
-        copy_ident(n.ident, e.ident, kIdentMost);
-        copy_ident(n.name, e.ident, kIdentMost);
-        std::strcpy(n.type, "VORD");
-        n.position = p;
-        copy_ident(n.freq, e.frequency, kFrequencyMost);
-        std::strcpy(n.class_letter, "H");
+        navdb_store_pilot_navaid(e.ident, p, e.frequency);
         copy_ident(v.navaid_ident, e.ident, kIdentMost);
         view_position(v, e, p);
         copy_ident(v.frequency, e.frequency, kFrequencyMost);
         break;
     }
     case kPendingWaypoint: {
-        ++g_supp_fix_count;
-        FixRecord& f = g_fixes[g_fix_count++];
-        f = {};
-        f.source = kSourcePilot;
-        copy_ident(f.ident, e.ident, kIdentMost);
-        f.position = p;
+        navdb_store_pilot_fix(e.ident, p);
         copy_ident(v.wpt_ident, e.ident, kIdentMost);
         view_position(v, e, p);
         break;

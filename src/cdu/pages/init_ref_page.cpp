@@ -59,15 +59,18 @@ void ident_page_1(int32_t cdu) {
     right(cdu, rating_text(g_engine_rating), 2);
     left(cdu, " NAV DATA", 3, 0, true);
     right(cdu, "ACTIVE", 3, 23, true);
-    std::snprintf(buf, sizeof buf, "%.24s", g_cdu_database_ident);
+    const char* database = g_cdu_database_ident;
+    std::snprintf(buf, sizeof buf, "%.24s", database);
     left(cdu, buf, 4);
-    std::snprintf(buf, sizeof buf, "%.24s", g_cdu_op_program);
+    const char* op_program = g_cdu_op_program;
+    std::snprintf(buf, sizeof buf, "%.24s", op_program);
     right(cdu, buf, 4);
     left(cdu, " OP PROGRAM", 7, 0, true);
     std::snprintf(buf, sizeof buf, "%s (U13.0)", "1.0.1.1");
     left(cdu, buf, 8);
     right(cdu, "SUPP DATA", 9, 23, true);
-    std::snprintf(buf, sizeof buf, "%.24s", g_cdu_supp_data);
+    const char* supp_data = g_cdu_supp_data;
+    std::snprintf(buf, sizeof buf, "%.24s", supp_data);
     right(cdu, buf, 10);
 }
 

@@ -13,7 +13,7 @@
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
 #include "fmc/route/rte_edits.h"
-#include "links/co_route.h"
+#include "cdu/co_route.h"
 #include "systems/air_ground.h"
 
 namespace {

@@ -86,7 +86,7 @@ bool engine_running(int i) { return tok(kEngineRunningToken[i]) != 0.0; }
 bool ground_power_in_place() { return g_exterior_items[0].in_place != 0; }
 bool bus_transfer_at_1() { return g_bus_transfer_switch == 1; }
 
-bool apu_on_bus() { return g_apu_state == 2 && !g_fail_apu_gen && APB_Close; }
+bool apu_on_bus() { return g_apu_state == ApuState::kRunning && !g_fail_apu_gen && APB_Close; }
 bool ext_on_bus() { return ground_power_in_place() && EPC_Close; }
 bool gen_on_bus(int i) { return g_drive_connected[i] && engine_running(i) && !*kGenFailed[i] && *kGcb[i]; }
 bool apu_or_ext_on_bus() { return apu_on_bus() || ext_on_bus(); }
@@ -112,7 +112,7 @@ void eng_gen_on_action(int i) {
     set_btb(j, 1);
 }
 
-bool apu_gen_may_connect() { return g_apu_gcu_power && g_apu_state == 2 && !g_fail_apu_gen; }
+bool apu_gen_may_connect() { return g_apu_gcu_power && g_apu_state == ApuState::kRunning && !g_fail_apu_gen; }
 
 void apu_gen_on_action(int i) {
     const int j = 1 - i;

@@ -499,7 +499,7 @@ void set_cruise_altitude() {
     if (both_on_ground() && g_options.AutoFlightLandingAltitude) {
         bool raised = g_mcp_altitude > g_flt_alt;
         g_flt_alt = g_mcp_altitude;
-        if (raised && g_press_state == 3) g_press_state = 2;
+        if (raised && g_press_state == PressState::kCruise) g_press_state = PressState::kClimb;
     }
     if (any_mod_pending())
         g_cruise_alt_mod = g_mcp_altitude;

@@ -93,11 +93,11 @@ bool knob_turn(const AltitudeKnob& k, uint8_t play, int dir) {
 void flt_alt_turn(uint8_t play, int dir) {
     int32_t before = g_flt_alt;
     if (!knob_turn(flt_alt_knob(), play, dir)) return;
-    if (dir > 0 && g_flt_alt > before && g_press_state == 3) g_press_state = 2;
-    if (g_press_state != 6) return;
+    if (dir > 0 && g_flt_alt > before && g_press_state == PressState::kCruise) g_press_state = PressState::kClimb;
+    if (g_press_state != PressState::kReturn) return;
     for (const AdiruAirData& a : g_adiru) {
         if (!a.air_data_valid) continue;
-        if (a.altitude + 200.0 > g_flt_alt) g_press_state = 2;
+        if (a.altitude + 200.0 > g_flt_alt) g_press_state = PressState::kClimb;
         return;
     }
 }
@@ -230,7 +230,8 @@ void ctl_flt_alt_dec(uint8_t play) { flt_alt_turn(play, -1); }
 void ctl_flt_alt_inc(uint8_t play) { flt_alt_turn(play, +1); }
 void ctl_flt_alt_set(int32_t feet) {
     int32_t before = g_flt_alt;
-    if (altitude_set(flt_alt_knob(), feet) && feet > before && g_press_state == 3) g_press_state = 2;
+    if (altitude_set(flt_alt_knob(), feet) && feet > before && g_press_state == PressState::kCruise)
+        g_press_state = PressState::kClimb;
 }
 void ctl_land_alt_dec(uint8_t play) { land_alt_turn(play, -1); }
 void ctl_land_alt_inc(uint8_t play) { land_alt_turn(play, +1); }

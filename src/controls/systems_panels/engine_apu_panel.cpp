@@ -17,6 +17,7 @@
 #include "systems/electrical.h"
 #include "systems/air_ground.h"
 #include "systems/apu.h"
+#include "systems/apu_control.h"
 #include "systems/fire_protection.h"
 #include "systems/engines.h"
 #include "base/units.h"
@@ -44,7 +45,6 @@ uint8_t* const kEec[2] = {&EEC_1_Switch_Status, &EEC_2_Switch_Status};
 
 constexpr uint8_t kGrd = 0, kFlt = 3;
 constexpr uint8_t kApuOff = 0, kApuOn = 1, kApuStart = 2;
-constexpr uint32_t kEventApuStarter = key_event::kApuStarter, kEventApuOff = key_event::kApuOff;
 constexpr uint32_t kEventThrottle[2] = {key_event::kThrottle1Set, key_event::kThrottle2Set};
 
 bool valid_engine(int32_t engine) { return static_cast<uint32_t>(engine) <= 1; }
@@ -127,27 +127,7 @@ bool apu_start_inhibited() {
 
 void apu_start_rule() {
     if (apu_start_inhibited()) return;
-    if (g_apu_state == 3 && (APU_Switch_Status == kApuOn || APU_Switch_Status == kApuStart)) {
-        g_apu_state = 2;
-        trigger_key_event(kEventApuStarter, 0);
-        return;
-    }
-    if (g_apu_state == 0 && APU_Switch_Status == kApuStart && g_apu_n < 7.0) {
-        g_apu_state = 1;
-        trigger_key_event(kEventApuStarter, 0);
-    }
-}
-
-void apu_shutdown_rule() {
-    if (g_apu_state == 3) return;
-    if (g_apu_state == 2) {
-        g_apu_state = 3;
-        g_apu_cooldown_timer = 1080;
-        return;
-    }
-    g_apu_state = 0;
-    g_apu_egt_peak_armed = 1;
-    trigger_key_event(kEventApuOff, 0);
+    apu_start(APU_Switch_Status == kApuStart);
 }
 
 void apu_to_start(uint8_t play) {
@@ -160,7 +140,7 @@ void apu_to_start(uint8_t play) {
 void apu_to_off(uint8_t play) {
     sound_play("APUSwitch_OnToOff", play);
     APU_Switch_Status = kApuOff;
-    apu_shutdown_rule();
+    apu_switch_off();
 }
 
 void fuel_flow_arrived() {

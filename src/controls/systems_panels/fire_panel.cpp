@@ -10,6 +10,7 @@
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
 #include "systems/apu.h"
+#include "systems/apu_control.h"
 #include "systems/fire_protection.h"
 
 uint8_t OVHT_DET_1_Switch_Status = 1, OVHT_DET_2_Switch_Status = 1;
@@ -68,12 +69,7 @@ bool apu_fire_power() {
 
 void apu_fire_shutdown(bool always_event) {
     if (!apu_fire_power()) return;
-    const bool running = g_apu_state != 0;
-    if (running) {
-        g_apu_state = 0;
-        g_apu_low_oil_window = 540;
-    }
-    g_apu_egt_peak_armed = 1;
+    const bool running = apu_shutdown();
     if (running || always_event) trigger_key_event(kEventApuOff, 0);
 }
 

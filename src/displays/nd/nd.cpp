@@ -11,6 +11,7 @@
 #include "controls/mcp/efis_panel_records.h"
 #include "displays/efis_selections.h"
 #include "controls/warning_panel_records.h"
+#include "displays/display_unit.h"
 #include "displays/du_map_layers.h"
 #include "displays/du_pws_icon.h"
 #include "displays/map_geometry.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "displays/display_snapshot.h"
+#include "displays/display_unit.h"
 #include "displays/du_map_layers.h"
 #include "displays/du_pws_icon.h"
 #include "displays/map_geometry.h"

@@ -21,10 +21,9 @@ uint8_t g_tcas_low_alt;
 double g_vor1_bearing_base, g_vor2_bearing_base, g_adf1_bearing_base, g_adf2_bearing_base;
 uint8_t g_nav_loc_inhibit[2], g_nav_gs_inhibit[2];
 uint8_t g_adf_status_flag[2];
-char g_gls_channel[2][6] = {"21172", "21172"};
 
 LOAD_VALUES(g_adf1_bearing_base, g_adf2_bearing_base, g_adf_status_flag,
-            g_gls_channel, g_gpws_alert, g_gpws_alert_obstacle, g_gpws_test_phase,
+            g_gpws_alert, g_gpws_alert_obstacle, g_gpws_test_phase,
             g_nav_gs_inhibit, g_nav_loc_inhibit, g_on_taxiway_alert, g_pws_fault_count, g_pws_level,
             g_pws_position, g_pws_range_m, g_short_runway_alert, g_short_runway_alert_2, g_tcas_available,
             g_tcas_low_alt, g_terrain_peak_high, g_terrain_peak_low,

@@ -7,6 +7,7 @@
 
 #include "base/geodesy.h"
 #include "controls/fmc_source_switch_records.h"
+#include "fmc/core/gls_channels.h"
 #include "fmc/path/runway_lookup_records.h"
 
 
@@ -29,8 +30,8 @@ extern uint8_t g_tcas_available;
 extern uint8_t g_tcas_low_alt;
 
 // Radios: the first terms of the four bearings (the mirror's token terms are added), the inhibits of the NAV
-// TEST's deflections, the ADF's flag that shows its bearing during the ADF TEST, and the GLS channel texts.
+// TEST's deflections and the ADF's flag that shows its bearing during the ADF TEST; the GLS channel texts are
+// the FMC's.
 extern double g_vor1_bearing_base, g_vor2_bearing_base, g_adf1_bearing_base, g_adf2_bearing_base;
 extern uint8_t g_nav_loc_inhibit[2], g_nav_gs_inhibit[2];
 extern uint8_t g_adf_status_flag[2];
-extern char g_gls_channel[2][6];

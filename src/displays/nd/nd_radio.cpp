@@ -47,7 +47,7 @@ void distance_text(double nm, double whole_from, char* out, size_t size) {
 bool dme_only(const Receiver& r) {
     char freq[16];
     du_nav_freq_text(r.freq, freq, sizeof freq);
-    for (const NdList<NavaidRecord>* list : {&g_nd_far_navaids, &g_nd_near_navaids}) {
+    for (const NdList<NavaidRecord>* list : nd_navaid_lists()) {
         const int32_t count = list->count < kNdListCapacity ? list->count : kNdListCapacity;
         for (int32_t i = 0; i < count; ++i) {
             const NavaidRecord& e = list->entries[i];

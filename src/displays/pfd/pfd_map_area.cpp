@@ -241,7 +241,7 @@ public:
         if (!selected(a_.panel, EFIS_1_ND_WPT, EFIS_2_ND_WPT) || efis_nd_range(a_.panel) > 6 || limit_hit()) return;
         const int32_t n = g_nd_fixes.count < 0 ? 0 : g_nd_fixes.count > kNdListCapacity ? kNdListCapacity : g_nd_fixes.count;
         for (int32_t i = 0; i < n && !limit_hit(); ++i) waypoint(g_nd_fixes.entries[i].ident, sizeof g_nd_fixes.entries[i].ident, g_nd_fixes.entries[i].position);
-        for (const NdList<NavaidRecord>* list : {&g_nd_far_navaids, &g_nd_near_navaids}) {
+        for (const NdList<NavaidRecord>* list : nd_navaid_lists()) {
             const int32_t m = list->count < 0 ? 0 : list->count > kNdListCapacity ? kNdListCapacity : list->count;
             for (int32_t i = 0; i < m && !limit_hit(); ++i)
                 if (list->entries[i].class_letter[0] == 'N')

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "controls/fmc_source_switch_records.h"
 #include "controls/mcp/efis_panel_records.h"
+#include "displays/display_unit.h"
 #include "displays/du_map_layers.h"
 #include "sim/sim_mirror.h"
 #include "systems/irs_model.h"

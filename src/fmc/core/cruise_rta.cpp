@@ -37,6 +37,7 @@
 #include "sim/sim_state.h"
 #include "sim/token_ids.h"
 #include "systems/air_ground.h"
+#include "systems/irs.h"
 #include "systems/irs_model.h"
 
 int32_t g_phase_reset_timer = -1;
@@ -306,13 +307,6 @@ bool has_route_end(const FlightPlanLeg* leg) {
 
 namespace {
 
-// A test timer runs down to 5 while its condition holds and is idle (-1) otherwise.
-void test_timer(int32_t& t, bool condition) {
-    if (t < 0) return;
-    if (!condition) t = -1;
-    else if (t > 5) --t;
-}
-
 bool cdu_on_init_ref(std::initializer_list<int32_t> subpages) {
     for (int32_t cdu = 0; cdu < 2; ++cdu) {
         if (g_cdu_page_group[cdu] != 0) continue;
@@ -322,23 +316,14 @@ bool cdu_on_init_ref(std::initializer_list<int32_t> subpages) {
     return false;
 }
 
-// The IRS test timers turned into the stages the displays show.
+// The IRS and display self-tests that the INIT/REF pages and the display select switches ask for.
 void irs_test_indicators() {
     bool test = DSPL_SEL_Switch_Status == 0;
     bool left = test && SYS_DSPL_Switch_Status == 0, right = test && SYS_DSPL_Switch_Status == 1;
     double gs = g_tok_ground_speed.value.n;
-    test_timer(g_irs_test_count[0], (cdu_on_init_ref({23, 24, 25}) && g_irs_state[0] != 7 && gs < 20.0) || left);
-    test_timer(g_irs_test_count[1], right);
-    test_timer(g_irs_display_test_count[0], (cdu_on_init_ref({26, 27}) && gs < 30.0) || left);
-    test_timer(g_irs_display_test_count[1], right);
-    for (int32_t i = 0; i < 2; ++i) {
-        int32_t t = g_irs_test_count[i];
-        g_irs_test_state[i] = t < 0 ? 0 : t >= 234 ? 1 : t >= 90 ? 2 : 3;
-        t = g_irs_display_test_count[i];
-        int32_t stage = t < 0 ? 0 : t >= 180 ? 1 : t >= 90 ? 2 : 3;
-        if (stage == 3 && g_irs_display_test[i] != 3) g_irs_display_test_timer = 180;
-        g_irs_display_test[i] = stage;
-    }
+    const bool irs_test[2] = {(cdu_on_init_ref({23, 24, 25}) && g_irs_state[0] != 7 && gs < 20.0) || left, right};
+    const bool display_test[2] = {(cdu_on_init_ref({26, 27}) && gs < 30.0) || left, right};
+    irs_tests_step(irs_test, display_test);
 }
 
 }  // namespace

@@ -263,7 +263,7 @@ void thrust_limits_update() {
 
     double h = altitude(), v = airspeed(), p = pressure(), w = sim_weight_lb();
     if (both_fmcs_failed()) {
-        g_n1_limit_mode = 15;
+        n1_limit_mode_fmcs_failed();
     } else {
         double t = g_flight_phase == 1 && g_takeoff_oat > -1000.0 ? g_takeoff_oat : oat();
         int32_t rating = g_flight_phase < 3 ? 1 : g_flight_phase == 3 ? 2 : 3;

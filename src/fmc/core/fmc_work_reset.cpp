@@ -40,7 +40,7 @@ void reset_fmc_work_records() {
     std::memset(g_dest_idents, 0, sizeof g_dest_idents);
     std::memset(g_dep_runway, 0, sizeof g_dep_runway);
     std::memset(g_cdu_lsk_text, 0, sizeof g_cdu_lsk_text);
-    std::memset(g_refuel_tanks, 0, sizeof g_refuel_tanks);
+    refuel_tanks_reset();
     for (FixInfoRecord& r : g_fix_info) fix_info_record_reset(&r);
     for (int i = 0; i < kFixInfoRecords; ++i) {
         g_fix_abeam_shown[i] = 0;

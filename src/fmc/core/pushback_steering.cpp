@@ -13,6 +13,9 @@
 #include "sim/token_ids.h"
 
 double g_pushback_start_heading;
+double g_pushback_distance = 0.0;
+
+void pushback_distance_reset() { g_pushback_distance = 0.0; }
 
 double pushback_turn_lead(double d) {
     if (d < 10.0) return 9.0;
@@ -48,4 +51,4 @@ void pushback_steering() {
     }
 }
 
-LOAD_VALUES(g_pushback_start_heading)
+LOAD_VALUES(g_pushback_distance, g_pushback_start_heading)

@@ -19,6 +19,7 @@
 #include "controls/radios/nav_panel_standby_records.h"
 #include "displays/nd/nd_inputs.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/gls_channels.h"
 #include "fmc/core/route_markers.h"
 #include "fmc/route/dep_arr.h"
 #include "fmc/route/route_list.h"
@@ -120,7 +121,7 @@ bool tune_nearest_vor(int32_t n) {
     const NavaidRecord* best = nullptr;
     int32_t best_bcd = -1;
     double best_d = 1000.0;
-    for (const NdList<NavaidRecord>* list : {&g_nd_far_navaids, &g_nd_near_navaids}) {
+    for (const NdList<NavaidRecord>* list : nd_navaid_lists()) {
         if (list->rebuild.load() != 0) continue;
         for (int32_t i = 0; i < list->count && i < kNdListCapacity; ++i) {
             const NavaidRecord& v = list->entries[i];

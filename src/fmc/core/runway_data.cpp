@@ -122,7 +122,7 @@ void copy_field(char* dst, size_t size, const char* src) { std::snprintf(dst, si
 bool landing_map_refine(const char* airport, const char* runway, LatLon* threshold, double* course) {
     if (!airport_ident_ok(airport) || !runway[0]) return false;
     char path[kPathSize + 32];
-    std::snprintf(path, sizeof path, "%s\\navdata\\MAP\\%s.map", g_navdata_root, airport);
+    std::snprintf(path, sizeof path, "%s\\navdata\\MAP\\%s.map", navdata_root(), airport);
     if (!plat::file_exists(path)) return false;   // most airports have none: no section is asked for
     bool matched = false;
     bool any_runway = false;

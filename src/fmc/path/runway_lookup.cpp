@@ -22,6 +22,7 @@ using namespace path;
 
 char g_ian_approach_name[32];
 char g_ian_runway_name[8];
+uint8_t g_ian_available;
 LatLon g_ian_threshold = kUnsetPosition;
 int32_t g_ian_threshold_height;
 LatLon g_ian_far_point = kUnsetPosition;
@@ -164,6 +165,8 @@ void reciprocal_runway(const char* designator, char (&out)[8]) {
     else std::snprintf(out, sizeof out, "%02d", n);
 }
 
+void route_runway_update() { g_ian_available = route_runway_lookup() ? 1 : 0; }
+
 bool route_runway_lookup() {
     if (!g_options.WithIAN) return false;
     g_ian_approach_name[0] = g_ian_runway_name[0] = 0;
@@ -224,7 +227,7 @@ bool route_runway_lookup() {
     return placed && nav_test();
 }
 
-LOAD_VALUES(g_ian_approach_name, g_ian_cross_track, g_ian_distance, g_ian_far_point, g_ian_final_course,
+LOAD_VALUES(g_ian_approach_name, g_ian_available, g_ian_cross_track, g_ian_distance, g_ian_far_point, g_ian_final_course,
             g_ian_glide_angle, g_ian_lateral_dev_scaled, g_ian_path_altitude, g_ian_runway_name, g_ian_threshold,
             g_ian_threshold_height, g_ian_vertical_dev_deg, g_ian_vertical_dev_ft, g_ian_vertical_dev_scaled,
             g_threshold_base)

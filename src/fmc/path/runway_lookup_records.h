@@ -20,3 +20,4 @@ extern double g_ian_distance;            // NM from the threshold along the cour
 extern double g_ian_cross_track;         // NM, positive right of the course; -100000 never measured
 extern double g_ian_lateral_dev_scaled;  // -127..127
 extern double g_ian_final_course;        // magnetic
+extern uint8_t g_ian_available;          // the lookup found a computed approach that may be flown

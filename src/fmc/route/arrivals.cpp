@@ -204,7 +204,7 @@ int32_t choose_star(int32_t cdu, int32_t mode, const char* name) {
     int32_t route = dep_arr_route(mode);
     DepArrEdit e = dep_arr_edit_begin(cdu, route);
     EndChoices c = mode_choices(mode, e.state);
-    ProcedureLeg* stars = g_procedure_lists[dep_arr_kinds(mode).procedure];
+    ProcedureLeg* stars = procedure_list_head(dep_arr_kinds(mode).procedure);
     if (*c.approach) *c.star = procedure_find(stars, name, (*c.approach)->transition);
     else if (*c.vfr_index >= 0 && *c.vfr_index < kRouteRunwayListSize)
         *c.star = procedure_find(stars, name, c.runways[*c.vfr_index].designator);
@@ -229,7 +229,7 @@ int32_t choose_star_transition(int32_t cdu, int32_t mode, const char* name) {
     g_dep_arr_page[cdu] = 1;
     g_dep_arr_flags[cdu][kFlagTransition] = 1;
     *c.star_transition =
-        *c.star ? procedure_find(g_procedure_lists[dep_arr_kinds(mode).transition], name, (*c.star)->name) : nullptr;
+        *c.star ? procedure_find(procedure_list_head(dep_arr_kinds(mode).transition), name, (*c.star)->name) : nullptr;
     const ProcedureLeg* trans = *c.star_transition;
     if (!trans) return e.list;
     char via[sizeof(FlightPlanLeg::route_name)];
@@ -339,7 +339,7 @@ FlightPlanLeg* runway_only_leg(int32_t list, const RunwayRecord& r) {
 void refit_star_after_choice(int32_t cdu, int32_t mode, int32_t state) {
     EndChoices c = mode_choices(mode, state);
     if (!*c.star || !*c.approach || text_is((*c.star)->transition, (*c.approach)->transition)) return;
-    const ProcedureLeg* variant = procedure_find(g_procedure_lists[dep_arr_kinds(mode).procedure], (*c.star)->name,
+    const ProcedureLeg* variant = procedure_find(procedure_list_head(dep_arr_kinds(mode).procedure), (*c.star)->name,
                                                  (*c.approach)->transition);
     if (!variant) return;
     DepArrEdit e = dep_arr_edit_begin(cdu, dep_arr_route(mode));
@@ -370,7 +370,7 @@ int32_t choose_approach(int32_t cdu, int32_t mode, const char* name) {
     g_dep_arr_flags[cdu][kFlagRunway] = 1;
     DepArrEdit e = dep_arr_edit_begin(cdu, route);
     EndChoices c = mode_choices(mode, e.state);
-    *c.approach = procedure_find(g_procedure_lists[dep_arr_kinds(mode).approach], name);
+    *c.approach = procedure_find(procedure_list_head(dep_arr_kinds(mode).approach), name);
     *c.rwy_ext = *c.fpa = -1.0;
     *c.vfr_index = -1;
     if (!*c.approach)
@@ -402,7 +402,7 @@ int32_t choose_approach_transition(int32_t cdu, int32_t mode, const char* name) 
     g_dep_arr_flags[cdu][kFlagApproachTransition] = 1;
     DepArrEdit e = dep_arr_edit_begin(cdu, dep_arr_route(mode));
     EndChoices c = mode_choices(mode, e.state);
-    *c.approach_transition = procedure_find(g_procedure_lists[dep_arr_kinds(mode).approach_transition], name,
+    *c.approach_transition = procedure_find(procedure_list_head(dep_arr_kinds(mode).approach_transition), name,
                                             *c.approach ? (*c.approach)->name : "");
     const ProcedureLeg* trans = *c.approach_transition;
     if (!trans) return e.list;
@@ -540,7 +540,7 @@ int32_t procedure_state_check(int32_t mode) {
     const char* a = arrival_runway(c);
     if (!s[0] || !a[0] || text_is(s, a)) return 1;
     if (!*c.approach) return 0;
-    for (ProcedureLeg* p = g_procedure_lists[dep_arr_kinds(mode).approach]; p; p = p->next_proc)
+    for (ProcedureLeg* p = procedure_list_head(dep_arr_kinds(mode).approach); p; p = p->next_proc)
         if (text_is(p->display_name, (*c.approach)->display_name) && text_is(p->transition, s)) {
             *c.approach = p;
             return 1;
@@ -557,7 +557,7 @@ int32_t star_fit_to_runway(int32_t cdu, int32_t mode) {
     const char* s = *c.star ? (*c.star)->transition : "";
     if (!a[0] || !s[0] || text_is(a, s)) return 1;
     ProcedureLeg* variant = nullptr;
-    for (ProcedureLeg* p = g_procedure_lists[dep_arr_kinds(mode).procedure]; p && !variant; p = p->next_proc)
+    for (ProcedureLeg* p = procedure_list_head(dep_arr_kinds(mode).procedure); p && !variant; p = p->next_proc)
         if (text_is(p->display_name, (*c.star)->display_name) && text_is(p->transition, a)) variant = p;
     if (!variant) return 0;
     FlightPlanLeg* before = nullptr;

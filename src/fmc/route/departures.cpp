@@ -65,7 +65,7 @@ int32_t choose_sid(int32_t cdu, int32_t mode, const char* name) {
     DepArrEdit e = dep_arr_edit_begin(cdu, dep_arr_route(mode));
     DepArrKinds k = dep_arr_kinds(mode);
     ProcedureLeg*& sid = g_selected_procedures[k.procedure][e.state];
-    sid = procedure_find(g_procedure_lists[k.procedure], name);
+    sid = procedure_find(procedure_list_head(k.procedure), name);
     if (!sid) return e.list;
     g_dep_arr_flags[cdu][kFlagProcedure] = 1;
     remove_old_departure(e.list);
@@ -76,7 +76,7 @@ int32_t choose_sid(int32_t cdu, int32_t mode, const char* name) {
     if (!runway[0]) {
         from = common_ending(sid);
     } else {
-        ProcedureLeg* variant = procedure_find(g_procedure_lists[k.procedure], name, runway);
+        ProcedureLeg* variant = procedure_find(procedure_list_head(k.procedure), name, runway);
         if (!variant) dep_arr_message(kRunwayNa, true);
         else sid = variant;
         from = sid;
@@ -96,7 +96,7 @@ int32_t choose_transition(int32_t cdu, int32_t mode, const char* name) {
     DepArrKinds k = dep_arr_kinds(mode);
     const ProcedureLeg* sid = g_selected_procedures[k.procedure][e.state];
     ProcedureLeg*& trans = g_selected_procedures[k.transition][e.state];
-    trans = sid ? procedure_find(g_procedure_lists[k.transition], name, sid->name) : nullptr;
+    trans = sid ? procedure_find(procedure_list_head(k.transition), name, sid->name) : nullptr;
     if (!trans) return e.list;
     g_dep_arr_flags[cdu][kFlagTransition] = 1;
     char via[sizeof(FlightPlanLeg::route_name)];
@@ -185,7 +185,7 @@ void departures_lsk_right(int32_t cdu, int32_t line) {
             else std::snprintf(via, sizeof via, "%s", sid->name);
             e = dep_arr_edit_begin(cdu, route);
             ProcedureLeg*& chosen = g_selected_procedures[k.procedure][e.state];
-            if (g_procedure_lists[k.procedure]) chosen = procedure_find(g_procedure_lists[k.procedure], sid->name, text);
+            if (ProcedureLeg* sids = procedure_list_head(k.procedure)) chosen = procedure_find(sids, sid->name, text);
             if (!chosen || !text_is(chosen->transition, text)) {
                 if (chosen) dep_arr_message(kRunwayNa, true);
                 g_dep_arr_page[cdu] = 1;

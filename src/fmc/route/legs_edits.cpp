@@ -17,6 +17,7 @@
 #include "fmc/route/select_desired.h"
 #include "fmc/route/waypoint_entry.h"
 #include "navdb/nav_tables.h"
+#include "navdb/pilot_entries.h"
 #include "sim/magvar.h"
 #include "systems/irs_model.h"
 
@@ -319,12 +320,7 @@ int32_t left_key(int32_t cdu, int32_t line, int32_t list, bool made_copy) {
 void keep_pilot_fix(int32_t cdu, const FlightPlanLeg* leg) {
     if (!find_waypoint_by_ident(cdu, leg->name, g_entry_reference[cdu]) && g_fix_count < kFixCapacity &&
         std::strlen(leg->name1) <= kPilotFixIdent) {
-        FixRecord& f = g_fixes[g_fix_count];
-        f = FixRecord{};
-        f.source = 2;
-        copy_text(f.ident, leg->name1);
-        f.position = position_of(leg);
-        ++g_fix_count;
+        navdb_keep_entered_fix(leg->name1, position_of(leg));
         ++g_temp_nav_count;
     }
 }

@@ -32,7 +32,7 @@ void resolve_choices(int32_t route) {
     int32_t base = (route - 1) * kRouteKinds;
     for (int32_t k = 0; k < kRouteKinds; ++k) {
         if (!p.set[k]) continue;
-        ProcedureLeg* found = g_procedure_lists[base + k];
+        ProcedureLeg* found = procedure_list_head(base + k);
         while (found && !text_is(found->name, p.name[k])) found = found->next_proc;
         g_selected_procedures[base + k][0] = found;
     }

@@ -335,9 +335,7 @@ void procedure_list_free_kind(int32_t kind) {
             g_vfr_runway_index[route][end][0] = g_vfr_runway_index[route][end][1] = -1;
         }
     }
-    ProcedureLeg* head = g_procedure_lists[kind];
-    g_procedure_lists[kind] = nullptr;
-    procedure_free_chain(head);
+    procedure_free_chain(procedure_list_take(kind));
     procedure_release_retired(kind);
 }
 

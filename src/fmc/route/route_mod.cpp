@@ -16,6 +16,7 @@
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "systems/air_ground.h"
+#include "systems/system_entries.h"
 
 uint32_t g_route_exec_count;
 
@@ -129,7 +130,7 @@ void common_exec_steps() {
         g_options.AutoFlightLandingAltitude) {
         bool raised = g_cruise_alt_mod > g_flt_alt;
         g_flt_alt = g_cruise_alt_mod;
-        if (raised && g_press_state == 3) g_press_state = 2;
+        if (raised) press_flight_altitude_raised();
     }
     if (g_phase_to_cruise && g_flight_phase > 3) {
         g_flight_phase = 3;

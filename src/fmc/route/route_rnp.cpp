@@ -40,7 +40,7 @@ int32_t slot_of(int32_t route) { return route == 2 ? 2 : 0; }
 double nearest_station_nm() {
     double d = 10000.0;
     if (!latlon_valid(&g_position)) return d;
-    for (const NdList<NavaidRecord>* list : {&g_nd_far_navaids, &g_nd_near_navaids})
+    for (const NdList<NavaidRecord>* list : nd_navaid_lists())
         for (int32_t i = 0; i < list->count && i < kNdListCapacity; ++i)
             if (latlon_valid(&list->entries[i].position))
                 d = std::fmin(d, gc_distance_nm(&g_position, &list->entries[i].position));

@@ -15,7 +15,7 @@
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_records.h"
 #include "fmc/route/rte_edits.h"
-#include "links/co_route.h"
+#include "cdu/co_route.h"
 #include "navdb/loaders.h"
 #include "navdb/procedure_reader.h"
 #include "sim/sim_mirror.h"
@@ -47,7 +47,7 @@ protected:
             g_rte_copy_done[c] = 0;
             g_flt_no[c][0] = g_co_route_name[c][0] = '\0';
             g_et_elapsed[c] = 0;
-            g_et_state[c] = 0;
+            g_et_state[c] = EtState::kReset;
             g_on_ground[c] = 1;
             std::memset(g_dep_arr_flags[c], 0, sizeof g_dep_arr_flags[c]);
         }

@@ -72,7 +72,7 @@ TEST_F(RteActions, TransitionValuesOfTheOtherRouteDoNotReplaceTheFlownOnes) {
 TEST_F(RteActions, OriginOnTheInactiveRouteKeepsTheFlight) {
     make_route(0, "KSEA", "KPDX", true);
     g_flight_phase = 3;
-    g_et_state[0] = 1;
+    g_et_state[0] = EtState::kRunning;
     g_et_elapsed[0] = 500;
     g_rte_shows_rte1[0] = 0;
     enter(0, "KPDX", k1L);
@@ -85,7 +85,7 @@ TEST_F(RteActions, OriginOnTheInactiveRouteKeepsTheFlight) {
     EXPECT_EQ(g_active_route, 0);
     EXPECT_EQ(g_flight_phase, 1);
     EXPECT_EQ(g_et_elapsed[0], 0);
-    EXPECT_EQ(g_et_state[0], 0);
+    EXPECT_EQ(g_et_state[0], EtState::kReset);
 }
 
 TEST_F(RteActions, RunwayEntries) {

@@ -7,7 +7,7 @@
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/pages/page_entries.h"
 #include "fmc/route/rte_edits.h"
-#include "links/co_route.h"
+#include "cdu/co_route.h"
 #include "page_fixture.h"
 #include "screen_golden.h"
 

@@ -33,7 +33,7 @@ protected:
         g_gen_available[0] = g_gen_available[1] = 1;
     }
     void apu_running() {
-        g_apu_state = 2;
+        g_apu_state = ApuState::kRunning;
         g_apu_gcu_power = 1;
         g_epc_control_power = 1;
     }
@@ -63,7 +63,7 @@ TEST_F(ElectricalPanel, GeneratorOneUpSwitchesBreakersByTheSourcesOnTheBus) {
         set_token(166, 1.0);
         g_gen_available[0] = c.available;
         g_gen_available[1] = 1;
-        g_apu_state = c.apu_running ? 2 : 0;
+        g_apu_state = c.apu_running ? ApuState::kRunning : ApuState::kOff;
         g_bus_transfer_switch = c.transfer_lever;
         g_on_ground[0] = g_on_ground[1] = c.on_ground;
         g_gen_switch[0] = 1;
@@ -165,7 +165,7 @@ TEST_F(ElectricalPanel, GroundPower) {
 }
 
 TEST_F(ElectricalPanel, GroundPowerOffKeepsTheTiesOnTheGroundWithTheApuAndLeverOne) {
-    g_apu_state = 2;
+    g_apu_state = ApuState::kRunning;
     g_ext_power_online = 1;
     g_bus_transfer_switch = 1;
     g_on_ground[0] = 1;

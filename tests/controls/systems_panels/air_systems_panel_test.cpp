@@ -77,19 +77,19 @@ TEST_F(AirSystems, LandingAltitudeAndSets) {
     EXPECT_EQ(g_flt_alt, 32000);
     ctl_flt_alt_set(-1000);
     EXPECT_EQ(g_flt_alt, -1000);
-    g_press_state = 3;
+    g_press_state = PressState::kCruise;
     ctl_flt_alt_set(35000);
-    EXPECT_EQ(g_press_state, 2);
+    EXPECT_EQ(g_press_state, PressState::kClimb);
 }
 
 TEST_F(AirSystems, PhaseSixReturnsToClimbBelowTheAircraft) {
-    g_press_state = 6;
+    g_press_state = PressState::kReturn;
     g_adiru[0].air_data_valid = 1;
     g_adiru[0].altitude = 31000.0;
     ctl_flt_alt_dec(1);   // 31500: the aircraft plus 200 ft is still below
-    EXPECT_EQ(g_press_state, 6);
+    EXPECT_EQ(g_press_state, PressState::kReturn);
     ctl_flt_alt_dec(1);   // 30500
-    EXPECT_EQ(g_press_state, 2);
+    EXPECT_EQ(g_press_state, PressState::kClimb);
 }
 
 TEST_F(AirSystems, OutflowValveMovesInManualOnly) {

@@ -31,7 +31,7 @@ TEST_F(Dispatcher, ElectricalBreakersThroughTheirCommands) {
     set_token(131, 1.0);
     set_token(166, 1.0);
     g_gen_available[0] = g_gen_available[1] = 1;
-    g_apu_state = 2;
+    g_apu_state = ApuState::kRunning;
     APB_Close = BTB1_Close = BTB2_Close = 1;
     GCB1_Close = GCB2_Close = 0;
     dispatch_control_command(654, 1.0, 0, 0);  // generator 1 up while the APU feeds both sides
@@ -49,7 +49,7 @@ TEST_F(Dispatcher, EngineAndApuThroughTheirCommands) {
     g_apu_ecu_powered = 1;
     g_circuit_breakers[293] = 1;
     g_bus_powered[29] = 1;
-    g_apu_state = 1;
+    g_apu_state = ApuState::kStarting;
     APU_Switch_Status = 1;
     dispatch_control_command(723, 0, 0, 0);  // OFF while starting
     EXPECT_EQ(key_events_with_id(66705), 1u);

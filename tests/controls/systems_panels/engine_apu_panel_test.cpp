@@ -54,19 +54,19 @@ TEST_F(EnginePanel, StartSwitchToGrdLoadsTheHoldAndCopiesThePosition) {
 TEST_F(EnginePanel, ApuSwitchStartRuleAndShutdownRule) {
     struct Case {
         const char* name;
-        int32_t run_state;
+        ApuState run_state;
         uint8_t from;
         int32_t to;
-        int32_t run_state_after;
+        ApuState run_state_after;
         uint32_t event;  // 0 none
     };
     const Case cases[] = {
-        {"START while cooling restarts", 3, 1, 2, 2, 66704},
-        {"START from cold starts", 0, 1, 2, 1, 66704},
-        {"OFF while starting stops at once", 1, 1, 0, 0, 66705},
-        {"OFF while running cools down", 2, 1, 0, 3, 0},
-        {"OFF while cooling changes nothing", 3, 2, 0, 3, 0},
-        {"ON from OFF while cooling resumes", 3, 0, 1, 2, 66704},
+        {"START while cooling restarts", ApuState::kCoolingDown, 1, 2, ApuState::kRunning, 66704},
+        {"START from cold starts", ApuState::kOff, 1, 2, ApuState::kStarting, 66704},
+        {"OFF while starting stops at once", ApuState::kStarting, 1, 0, ApuState::kOff, 66705},
+        {"OFF while running cools down", ApuState::kRunning, 1, 0, ApuState::kCoolingDown, 0},
+        {"OFF while cooling changes nothing", ApuState::kCoolingDown, 2, 0, ApuState::kCoolingDown, 0},
+        {"ON from OFF while cooling resumes", ApuState::kCoolingDown, 0, 1, ApuState::kRunning, 66704},
     };
     apu_powered();
     for (const Case& c : cases) {
@@ -92,13 +92,13 @@ TEST_F(EnginePanel, ApuStartNeedsPowerAndNoFault) {
     APU_Switch_Status = 1;
     ctl_apu_switch_inc(1);
     EXPECT_EQ(APU_Switch_Status, 2);
-    EXPECT_EQ(g_apu_state, 0);
+    EXPECT_EQ(g_apu_state, ApuState::kOff);
     EXPECT_EQ(g_apu_start_delay, 162);
     apu_powered();
     g_apu_fault = 1;
     APU_Switch_Status = 1;
     ctl_apu_switch_inc(1);
-    EXPECT_EQ(g_apu_state, 0);
+    EXPECT_EQ(g_apu_state, ApuState::kOff);
     EXPECT_TRUE(sim.key_events.empty());
 }
 

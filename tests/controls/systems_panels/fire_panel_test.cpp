@@ -39,10 +39,10 @@ TEST_F(FirePanel, ApuHandleShutsTheApuDown) {
     ASSERT_EQ(sim.key_events.size(), 1u);
     EXPECT_EQ(sim.key_events[0].id, 66705u);
 
-    g_apu_state = 2;
+    g_apu_state = ApuState::kRunning;
     g_apu_fire = 1;
     ctl_apu_fire_pull(1, 0);
-    EXPECT_EQ(g_apu_state, 0);
+    EXPECT_EQ(g_apu_state, ApuState::kOff);
     EXPECT_EQ(g_apu_low_oil_window, 540);
     EXPECT_EQ(sim.key_events.size(), 2u);
 }

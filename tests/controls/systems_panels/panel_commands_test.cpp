@@ -83,10 +83,10 @@ TEST_F(PanelCommands, EngineAndApuIdsReachTheirHandlers) {
     g_apu_ecu_powered = 1;
     g_circuit_breakers[293] = 1;
     g_bus_powered[29] = 1;
-    g_apu_state = 3;
+    g_apu_state = ApuState::kCoolingDown;
     APU_Switch_Status = 1;
     engine_apu_panel_command(725, 1, 2.0, 0);
-    EXPECT_EQ(g_apu_state, 2);
+    EXPECT_EQ(g_apu_state, ApuState::kRunning);
     EXPECT_EQ(key_events_with_id(66704), 1u);
     engine_apu_panel_command(733, 0, 0.0, 100.0);
     EXPECT_EQ(g_thrust_lever_manual_hold[0], 64);

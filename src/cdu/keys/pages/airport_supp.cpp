@@ -17,7 +17,7 @@ const char* const kFolders[2] = {"Permanent", "Supplemental"};
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 void supp_path(const char* airport, int folder, char (&path)[kPathSize + 64]) {
-    std::snprintf(path, sizeof path, "%s\\navdata\\%s\\Supp\\%s.supp", g_navdata_root, kFolders[folder], airport);
+    std::snprintf(path, sizeof path, "%s\\navdata\\%s\\Supp\\%s.supp", navdata_root(), kFolders[folder], airport);
 }
 
 // The value of the key in one of the airport's files; empty when the file, the section or the key is missing.

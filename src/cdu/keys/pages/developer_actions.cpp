@@ -47,29 +47,47 @@ Entry read_entry(uint32_t cdu) {
 
 void accept(uint32_t cdu) { g_scratchpad[cdu][0] = '\0'; }
 
-// A value in [lo, hi] (or inside (lo, hi) when open) is stored and the scratchpad cleared; any other entry
-// stays in the scratchpad. DELETE stores its default when the row has one.
-void store(uint32_t cdu, double& target, double lo, double hi, bool open = false, const double* on_delete = nullptr) {
+// A value in [lo, hi] (or inside (lo, hi) when open) is put and the scratchpad cleared; any other entry
+// stays in the scratchpad. DELETE puts its default when the row has one.
+template <class Put>
+void store_to(uint32_t cdu, Put put, double lo, double hi, bool open = false, const double* on_delete = nullptr) {
     Entry e = read_entry(cdu);
     if (e.is_delete) {
         if (!on_delete) return;
-        target = *on_delete;
+        put(*on_delete);
         accept(cdu);
         return;
     }
     bool inside = open ? e.value > lo && e.value < hi : e.value >= lo && e.value <= hi;
     if (!inside) return;
-    target = e.value;
+    put(e.value);
     accept(cdu);
 }
 
-void store_whole(uint32_t cdu, int32_t& target, int32_t lo, int32_t hi) {
+void store(uint32_t cdu, double& target, double lo, double hi, bool open = false, const double* on_delete = nullptr) {
+    store_to(cdu, [&target](double v) { target = v; }, lo, hi, open, on_delete);
+}
+
+template <class Put>
+void store_whole_to(uint32_t cdu, Put put, int32_t lo, int32_t hi) {
     Entry e = read_entry(cdu);
     if (e.is_delete) return;
     double whole = std::trunc(e.value);
     if (whole < lo || whole > hi) return;
-    target = static_cast<int32_t>(whole);
+    put(whole);
     accept(cdu);
+}
+
+void store_whole(uint32_t cdu, int32_t& target, int32_t lo, int32_t hi) {
+    store_whole_to(cdu, [&target](double whole) { target = static_cast<int32_t>(whole); }, lo, hi);
+}
+
+// The head-up display's and the virtual cockpit's values go through their owners.
+auto hud(HudTuning which) {
+    return [which](double v) { hud_tuning_set(which, v); };
+}
+auto vc(VcTuning which) {
+    return [which](double v) { vc_tuning_set(which, v); };
 }
 
 void store_any(uint32_t cdu, double& target) {
@@ -94,42 +112,42 @@ void variable_index(uint32_t cdu, int32_t key) {
     switch (key) {
     case kLsk1L:
         if (label_begins(cdu, 1, "ROL")) store(cdu, g_roll_base_limit, 0, 100, true);
-        else if (label_begins(cdu, 1, "Y_A")) store_whole(cdu, g_hud_y_adjust, -500, 500);
-        else if (label_begins(cdu, 1, "Pit")) store(cdu, g_hud_pitch_adjust_test, 0.1, 10, false, &kZero);
+        else if (label_begins(cdu, 1, "Y_A")) store_whole_to(cdu, hud(HudTuning::YAdjust), -500, 500);
+        else if (label_begins(cdu, 1, "Pit")) store_to(cdu, hud(HudTuning::PitchAdjustTest), 0.1, 10, false, &kZero);
         break;
     case kLsk2L: {
         double whole = std::trunc(read_entry(cdu).value);
         if (label_begins(cdu, 3, "SCR") && !read_entry(cdu).is_delete && whole >= 200 && whole <= 5000) {
-            g_hgs.view_width = whole;
+            hud_tuning_set(HudTuning::ViewWidth, whole);
             accept(cdu);
         } else if (label_begins(cdu, 3, "HUD")) {
-            store(cdu, g_hgs.heading_coefficient, 0.1, 10, false, &kHeadingCof);
+            store_to(cdu, hud(HudTuning::HeadingCoefficient), 0.1, 10, false, &kHeadingCof);
         }
         break;
     }
     case kLsk3L: {
         double whole = std::trunc(read_entry(cdu).value);
         if (label_begins(cdu, 5, "SCR") && !read_entry(cdu).is_delete && whole >= 100 && whole <= 5000) {
-            g_hgs.view_height = whole;
+            hud_tuning_set(HudTuning::ViewHeight, whole);
             accept(cdu);
         } else if (label_begins(cdu, 5, "VC_Y")) {
-            store(cdu, g_vc_yoke_damper, 0.1, 0.95);
+            store_to(cdu, vc(VcTuning::YokeDamper), 0.1, 0.95);
         }
         break;
     }
     case kLsk4L:
-        if (label_begins(cdu, 7, "Pit")) store(cdu, g_hud_pitch_adjust, -10, 15);
-        else if (label_begins(cdu, 7, "Alt")) store(cdu, g_hud_alt_adjust, 0.1, 5);
-        else if (label_begins(cdu, 7, "VC_F")) store(cdu, g_flap_lever_test, 0, 100);
+        if (label_begins(cdu, 7, "Pit")) store_to(cdu, hud(HudTuning::PitchAdjust), -10, 15);
+        else if (label_begins(cdu, 7, "Alt")) store_to(cdu, hud(HudTuning::AltAdjust), 0.1, 5);
+        else if (label_begins(cdu, 7, "VC_F")) store_to(cdu, vc(VcTuning::FlapLeverTest), 0, 100);
         break;
     case kLsk5L:
-        if (label_begins(cdu, 9, "Vie")) store(cdu, g_hud_view_distance_test, -1, 5, false, &kZero);
-        else if (label_begins(cdu, 9, "Run")) store(cdu, g_hud_runway_scale, 0.25, 5);
-        else if (label_begins(cdu, 7, "VC_F")) store(cdu, g_flap_detent_test, 0, 10);
+        if (label_begins(cdu, 9, "Vie")) store_to(cdu, hud(HudTuning::ViewDistanceTest), -1, 5, false, &kZero);
+        else if (label_begins(cdu, 9, "Run")) store_to(cdu, hud(HudTuning::RunwayScale), 0.25, 5);
+        else if (label_begins(cdu, 7, "VC_F")) store_to(cdu, vc(VcTuning::FlapDetentTest), 0, 10);
         break;
     case kLsk1R:
         if (label_ends(cdu, 1, "TON")) store(cdu, g_roll_weight_factor, 0, 100, true);
-        else if (label_ends(cdu, 1, "ust")) store_whole(cdu, g_hud_x_adjust, -500, 500);
+        else if (label_ends(cdu, 1, "ust")) store_whole_to(cdu, hud(HudTuning::XAdjust), -500, 500);
         break;
     case kLsk2R:
         if (label_ends(cdu, 3, "ess")) set_brightness(cdu);

@@ -13,6 +13,7 @@
 #include "cdu/keys/nav_options.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/scratchpad_messages.h"
+#include "cdu/plan_step.h"
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/wind_uplinks.h"

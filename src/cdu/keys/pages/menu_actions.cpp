@@ -8,6 +8,7 @@
 #include "cdu/pages/menu_pages.h"
 #include "cdu/keys/cdu_key_state.h"
 #include "hud/hgs_data.h"
+#include "hud/hgs_entries.h"
 #include "state/options.h"
 
 namespace {
@@ -15,8 +16,6 @@ namespace {
 constexpr int32_t kMaxLengthFt = 99999;
 constexpr int32_t kMinElevationFt = -9999, kMaxElevationFt = 99999;
 constexpr double kMaxGsAngle = 9.99;
-constexpr int32_t kTestSpeedKt = 80;
-constexpr int32_t kAiiiEngageUpdates = 90;
 // Digits beyond what any HGS value needs saturate here, so a long entry is out of range, never an overflow.
 constexpr int64_t kDigitCeiling = 10000000;
 
@@ -59,9 +58,9 @@ bool read_gs_angle(const char* text, double* angle) {
 
 // DELETE hands the value back to the HGS's own; an empty scratchpad takes the value as the page shows it.
 // True when the press was either.
-bool delete_or_recall(uint32_t cdu, uint8_t& entered, const char* shown) {
+bool delete_or_recall(uint32_t cdu, void (*delete_entry)(), const char* shown) {
     if (pad_is_delete(cdu)) {
-        entered = 0;
+        delete_entry();
         pad_clear(cdu);
         return true;
     }
@@ -70,30 +69,28 @@ bool delete_or_recall(uint32_t cdu, uint8_t& entered, const char* shown) {
     return true;
 }
 
-bool delete_or_recall(uint32_t cdu, uint8_t& entered, int32_t shown) {
+bool delete_or_recall(uint32_t cdu, void (*delete_entry)(), int32_t shown) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", shown);
-    return delete_or_recall(cdu, entered, text);
+    return delete_or_recall(cdu, delete_entry, text);
 }
 
 void runway_length(uint32_t cdu) {
-    if (delete_or_recall(cdu, g_hgs_length_entered, hgs_length_shown())) return;
+    if (delete_or_recall(cdu, hgs_runway_length_delete, hgs_length_shown())) return;
     int64_t v = 0;
     if (!read_whole(pad_of(cdu), false, &v)) return entry_error(cdu, "*INVALID LENGTH*");
     double feet = g_options.UNIT ? static_cast<double>(v) : v * kFeetPerMetre;
     if (feet <= 0 || feet > kMaxLengthFt) return entry_error(cdu, "*INVALID LENGTH*");
-    g_hgs_runway_length_ft = static_cast<int32_t>(feet + 0.5);
-    g_hgs_length_entered = 1;
+    hgs_runway_length_enter(static_cast<int32_t>(feet + 0.5));
     pad_clear(cdu);
 }
 
 void runway_elevation(uint32_t cdu) {
-    if (delete_or_recall(cdu, g_hgs_elevation_entered, g_hgs_runway_elevation_ft)) return;
+    if (delete_or_recall(cdu, hgs_runway_elevation_delete, g_hgs_runway_elevation_ft)) return;
     int64_t v = 0;
     if (!read_whole(pad_of(cdu), true, &v) || v < kMinElevationFt || v > kMaxElevationFt)
         return entry_error(cdu, "*INVALID ELEVATION*");
-    g_hgs_runway_elevation_ft = static_cast<int32_t>(v);
-    g_hgs_elevation_entered = 1;
+    hgs_runway_elevation_enter(static_cast<int32_t>(v));
     pad_clear(cdu);
 }
 
@@ -102,23 +99,12 @@ void gs_angle(uint32_t cdu) {
     const char* row = g_cdu_text[cdu][6];
     char shown[8];
     std::snprintf(shown, sizeof shown, "-%c.%c%c", row[2], row[4], row[5]);
-    if (delete_or_recall(cdu, g_hgs_gs_angle_entered, shown)) return;
+    if (delete_or_recall(cdu, hgs_gs_angle_delete, shown)) return;
     double angle = 0;
     if (!read_gs_angle(pad_of(cdu), &angle) || angle <= 0 || angle > kMaxGsAngle)
         return entry_error(cdu, "*INVALID G/S*");
-    g_hgs_gs_angle_deg = static_cast<float>(angle);
-    g_hgs_gs_angle_entered = 1;
+    hgs_gs_angle_enter(static_cast<float>(angle));
     pad_clear(cdu);
-}
-
-void hgs_test() {
-    if (g_hgs.on_ground && g_hgs.ias_kt < kTestSpeedKt) {
-        g_hgs.clr_selected = 0;
-        if (g_hgs_test_state != 2) g_hgs.test_active ^= 1;
-    } else {
-        g_hgs.test_active = 0;
-        g_hgs_display_test = 0;
-    }
 }
 
 void hgs_data(uint32_t cdu, int32_t key) {
@@ -131,26 +117,14 @@ void hgs_data(uint32_t cdu, int32_t key) {
     case kLsk1L: runway_length(cdu); break;
     case kLsk2L: runway_elevation(cdu); break;
     case kLsk3L: gs_angle(cdu); break;
-    case kLsk5L: g_hgs.clr_selected ^= 1; break;
-    case kLsk6R: hgs_test(); break;
+    case kLsk5L: hgs_clear_toggle(); break;
+    case kLsk6R: hgs_test_press(); break;
     default: break;
     }
 }
 
-void select_mode(int32_t mode) {
-    g_hgs_selected_mode = mode;
-    g_hgs.clr_selected = 0;
-}
-
 void aiii(uint32_t cdu) {
-    if (!g_aiii_ils_ok) {
-        scratchpad_message_add(static_cast<int32_t>(cdu), 0, "AIII NOT AVAILABLE");
-    } else if (g_aiii_approach_ok) {
-        g_aiii_engage_countdown = kAiiiEngageUpdates;
-    } else if (g_hgs_selected_mode != 2) {
-        g_aiii_armed ^= 1;
-        if (g_aiii_armed) g_hgs_armed_mode = 2;
-    }
+    if (!hgs_aiii_press()) scratchpad_message_add(static_cast<int32_t>(cdu), 0, "AIII NOT AVAILABLE");
 }
 
 void hgs_modes(uint32_t cdu, int32_t key) {
@@ -160,9 +134,9 @@ void hgs_modes(uint32_t cdu, int32_t key) {
     }
     if (!g_hgs_available) return;
     switch (key) {
-    case kLsk1L: select_mode(0); break;
-    case kLsk2L: select_mode(4); break;
-    case kLsk3L: select_mode(5); break;
+    case kLsk1L: hgs_mode_select(0); break;
+    case kLsk2L: hgs_mode_select(4); break;
+    case kLsk3L: hgs_mode_select(5); break;
     case kLsk4L: aiii(cdu); break;
     default: break;
     }

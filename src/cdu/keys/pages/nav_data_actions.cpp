@@ -28,6 +28,7 @@
 #include "fmc/route/route_checks.h"
 #include "fmc/route/select_desired.h"
 #include "navdb/nav_tables.h"
+#include "navdb/pilot_entries.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/magvar.h"
@@ -310,39 +311,6 @@ void summary(uint32_t cdu, bool supplemental) {
     subpage(cdu) = kNavSummary;
 }
 
-// Keeps the entries whose source the predicate keeps, in order; the number removed.
-template <class Record, class Keep>
-int32_t compact(Record* table, int32_t& count, Keep keep) {
-    int32_t kept = 0;
-    for (int32_t i = 0; i < count; ++i)
-        if (keep(table[i])) table[kept++] = table[i];
-    int32_t removed = count - kept;
-    count = kept;
-    return removed;
-}
-
-bool supplemental_source(uint8_t source) { return source != kSourcePermanent && source != kSourcePilot; }
-
-// An ident of up to 8 characters as one number: equal idents, equal numbers.
-template <size_t N>
-uint64_t ident_key(const char (&ident)[N]) {
-    static_assert(N <= 8);
-    uint64_t key = 0;
-    for (size_t i = 0; i < N && ident[i]; ++i) key |= static_cast<uint64_t>(static_cast<uint8_t>(ident[i])) << (56 - 8 * i);
-    return key;
-}
-
-// Keeps the runways whose airport ident one of the remaining airports carries. The idents are sorted once, so a
-// world-size table is looked through in about a millisecond rather than runways times airports.
-void keep_runways_of_remaining_airports() {
-    std::vector<uint64_t> idents(static_cast<size_t>(g_airport_count));
-    for (int32_t i = 0; i < g_airport_count; ++i) idents[static_cast<size_t>(i)] = ident_key(g_airports[i].ident);
-    std::sort(idents.begin(), idents.end());
-    compact(g_runways, g_runway_count, [&](const RunwayRecord& r) {
-        return std::binary_search(idents.begin(), idents.end(), ident_key(r.airport_ident));
-    });
-}
-
 // 1dd.dd, 1dd.d or 1dd with its two digits after the 1 from 08 to 17; the BCD of the frequency, -1 for none.
 int32_t tuning_frequency(const char* s) {
     size_t n = std::strlen(s);
@@ -434,27 +402,8 @@ void inhibit(uint32_t cdu, int32_t slot) {
 
 void nav_data_delete_supplemental(int32_t cdu) {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    // The counts also hold the pilot's stored entries, which stay: the message says only what went.
-    int32_t removed = 0;
-    if (g_supp_navaid_count > 0) {
-        int32_t n = compact(g_navaids, g_navaid_count, [](const NavaidRecord& r) { return !supplemental_source(r.source); });
-        g_supp_navaid_count -= n;
-        removed += n;
-    }
-    if (g_supp_airport_count > 0) {
-        int32_t n =
-            compact(g_airports, g_airport_count, [](const AirportRecord& r) { return !supplemental_source(r.source); });
-        g_supp_airport_count -= n;
-        removed += n;
-        // The removed airports' runways go with them; a runway whose airport ident another entry still
-        // carries (the pilot's own airport's "00", a Permanent airport) stays.
-        if (n > 0) keep_runways_of_remaining_airports();
-    }
-    if (g_supp_fix_count > 0) {
-        int32_t n = compact(g_fixes, g_fix_count, [](const FixRecord& r) { return !supplemental_source(r.source); });
-        g_supp_fix_count -= n;
-        removed += n;
-    }
+    // The message says only what went: the pilot's stored entries stay.
+    int32_t removed = navdb_delete_supplemental();
     if (removed > 0 && cdu >= 0 && cdu <= 1) scratchpad_message_add(cdu, 2, "SUPP NAV DELETED");
 }
 

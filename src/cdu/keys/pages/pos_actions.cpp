@@ -19,6 +19,7 @@
 #include "sim/sim_mirror.h"
 #include "sim/sim_position.h"
 #include "systems/air_ground.h"
+#include "systems/irs.h"
 #include "systems/irs_model.h"
 
 LatLon g_ref_airport_pos = kUnsetPosition;
@@ -29,7 +30,6 @@ namespace {
 constexpr int32_t kSubNavStatus = 12;
 constexpr int32_t kIdentMost = 4;
 constexpr double kDefaultRnp = 2.0;
-constexpr int32_t kHeadingEntryUpdates = 36;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool digits(const char* p, int n) {
@@ -112,15 +112,8 @@ void set_heading(uint32_t cdu) {
     if (std::strlen(entry) != 3 || !digits(entry, 3) || number(entry, 3) > 360) return invalid_entry(cdu);
     double heading = number(entry, 3) % 360;
     // The same entry as the IRS keypad's heading.
-    g_irs_att_heading = heading;
-    g_irs_att_heading_offset = heading - tok(kTokPlaneHeading);
-    for (int i = 0; i < 2; ++i)
-        if (g_irs_state[i] == 7) g_irs_heading_entry_timer[i] = kHeadingEntryUpdates;
+    irs_heading_entry(heading);
     pad_clear(cdu);
-}
-
-bool off_by_a_degree(const LatLon& p) {
-    return std::fabs(p.lat - g_sim_position.lat) >= 1.0 || std::fabs(p.lon - g_sim_position.lon) >= 1.0;
 }
 
 // The four forms accept any digits; a position must also have minutes below 60 and lie on the earth.
@@ -140,31 +133,8 @@ void set_irs_position(uint32_t cdu) {
     if (!aligning(0) && !aligning(1)) return;
     LatLon e;
     if (!position_entry_sound(pad_of(cdu), &e)) return invalid_entry(cdu);
-    for (int i = 0; i < 2; ++i) {
-        if (!aligning(i)) continue;
-        const LatLon before = g_irs_position[i];
-        g_irs_position[i] = e;
-        g_irs_lat_entered[i] = g_irs_lon_entered[i] = 1;
-        g_irs_drift_dist[i] = gc_distance_nm(&g_sim_position, &e);
-        g_irs_drift_course[i] = gc_initial_course(&g_sim_position, &e);
-        int32_t& state = g_irs_state[i];
-        if (state == 1) {
-            state = 3;
-        } else if (state == 4) {
-            state = 5;
-        } else if (state == 2 || state == 3) {
-            if (!off_by_a_degree(e)) {
-                if (state == 2) state = 6;
-            } else {
-                if (!g_irs_align_fault_shown[i]) {
-                    irs_message_add(i, 4, "34-21004", "ALIGN FAULT");
-                    g_irs_align_fault_shown[i] = 1;
-                }
-                // A second entry in a row that far off: only a previous entry counts, not the empty position.
-                if (latlon_valid(&before) && off_by_a_degree(before)) g_irs_fault_state[i] = 3;
-            }
-        }
-    }
+    for (int i = 0; i < 2; ++i)
+        if (aligning(i)) irs_position_entry(i, e);
     pad_clear(cdu);
 }
 

@@ -19,7 +19,7 @@
 #include "fmc/route/route_path.h"
 #include "fmc/route/route_tidy.h"
 #include "fmc/route/rte_edits.h"
-#include "links/co_route.h"
+#include "cdu/co_route.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
 #include "state/state_files.h"
@@ -94,10 +94,6 @@ const AirportRecord* airport_entry(uint32_t cdu) {
     const AirportRecord* a = airport_find(entry);
     if (!a) entry_error(cdu, n == kIdentMost ? "NOT IN DATA BASE" : "INVALID ENTRY");
     return a;
-}
-
-void elapsed_times_reset() {
-    for (int side = 0; side < 2; ++side) g_et_elapsed[side] = g_et_state[side] = 0;
 }
 
 void origin(uint32_t cdu) {

@@ -1,4 +1,4 @@
-#include "gauges/du_surfaces.h"
+#include "displays/du_surface_making.h"
 
 #include "platform/win.h"
 

@@ -1,4 +1,5 @@
-// The user's key assignments: one per command id, as the manager program keeps them.
+// The user's key assignments: one per command id, as the manager program keeps them and the manager exchange
+// copies them in; the keyboard hook reads them.
 #pragma once
 #include <cstdint>
 

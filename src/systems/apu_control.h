@@ -1,0 +1,11 @@
+// What the APU switch and the fire protection do to the APU model's run state.
+#pragma once
+
+// The start rule, the switch at ON or START (`at_start`): a cooling-down APU runs on at once, a stopped one
+// below 7 percent begins a start at START.
+void apu_start(bool at_start);
+// The shutdown rule of the switch going OFF: a running APU cools down first.
+void apu_switch_off();
+// The fire shutdown: an APU not off stops at once and its LOW OIL PRESSURE window starts. The next start
+// shows the EGT start peak. Returns whether the APU was not off.
+bool apu_shutdown();

@@ -1,0 +1,11 @@
+// What the programs outside ask of the ground vehicles, and their reset at start-up.
+#pragma once
+#include <cstdint>
+
+#include "systems/exterior_items.h"
+
+// The item's state word as the manager program's ground block gives it.
+void exterior_item_request(int32_t item, int32_t state);
+// A partner program's action: 0 send away, 1 call, 2 toggle (a vehicle present or arriving is sent away).
+void exterior_item_action(int32_t item, int32_t action);
+void exterior_items_clear();
