@@ -11,7 +11,7 @@
 
 #include "cdu/keys/cdu_keys.h"
 #include "controls/bus/command_bus.h"
-#include "controls/cdu_key_commands.h"
+#include "cdu/keys/cdu_key_queue.h"
 #include "displays/display_unit.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/route/route_legs.h"

@@ -29,6 +29,13 @@ ALLOWED = {
         "the speed trend is taken between the speed and the attitude refreshes, as the fixed order has it",
 }
 
+# Headers of a higher layer that any lower unit may include, each with its reason.
+ALLOWED_HEADERS = {
+    "controls/panel_steps.h":
+        "each system's step runs its panel's timers at its place in the frame, and a few steps act on a panel as "
+        "the crew would (the generators' connection at start-up, the displays' transfer, the EFIS's TERR and WXR)",
+}
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
 INCLUDE = re.compile(r'^\s*#include\s+"([^"]+)"', re.M)
 EXTERN = re.compile(r'^\s*extern\s+(?!"C")[^;(]*?\b([A-Za-z_]\w*)\s*(\[[^;]*\])?\s*;', re.M)
@@ -117,7 +124,7 @@ def main():
             other = rank(target)
             if other is None or other <= own:
                 continue
-            if (rel, target) in ALLOWED or records_only(units[target]):
+            if (rel, target) in ALLOWED or target in ALLOWED_HEADERS or records_only(units[target]):
                 continue
             problems.append(f"{rel}: includes {target} of a higher layer")
     owners = {}

@@ -298,13 +298,6 @@ MOVING = {
     "g_autoland_recall_timer",  # controls <- autoflight
     "g_battery_guard_timer",  # controls <- systems
     "g_bus_transfer_guard_timer",  # controls <- systems
-    "g_cdu_brightness",  # controls <- cdu
-    "g_cdu_exec_pending",  # controls <- cdu
-    "g_cdu_key_count",  # controls <- cdu
-    "g_cdu_key_delay",  # controls <- cdu, fmc
-    "g_cdu_key_play",  # controls <- cdu
-    "g_cdu_key_queue",  # controls <- cdu
-    "g_cdu_key_queue_fresh",  # controls <- cdu
     "g_chrono_elapsed",  # controls <- systems
     "g_chrono_state",  # controls <- systems
     "g_comm_call_flag",  # controls <- systems

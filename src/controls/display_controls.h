@@ -5,6 +5,7 @@
 
 #include "controls/control_models.h"
 #include "controls/display_controls_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_du_brt_capt_outbd_dec(uint8_t play);
 void ctl_du_brt_capt_outbd_inc(uint8_t play);
@@ -32,7 +33,6 @@ void ctl_selector_r_inner_inc(uint8_t play);
 void ctl_selector_l_sel_press(uint8_t play, int32_t value);
 void ctl_selector_r_sel_press(uint8_t play, int32_t value);
 void ctl_selector_outer_set(uint8_t play, int32_t side, int32_t value);
-void ctl_eng_tfr_press(uint8_t play, uint8_t record_press, int32_t value);
 void du_lower_format_select(int32_t code);
 void ctl_mfd_eng_press(uint8_t play, int32_t value);
 void ctl_mfd_sys_press(uint8_t play, int32_t value);
@@ -42,8 +42,3 @@ void ctl_flight_recorder_test_toggle(uint8_t play);
 void ctl_flight_recorder_test_set(uint8_t play, int32_t position, int32_t guard_open);
 void ctl_chrono_press(uint8_t play, int32_t side, int32_t value);
 
-// The NAV radio step's share: the display select and engine display panels' release timers; later in the
-// step each clock's CHR button and, last, the flight recorder guard.
-void display_controls_step();
-void chrono_button_step(int32_t side);
-void flight_recorder_guard_step();

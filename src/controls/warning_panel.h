@@ -6,6 +6,7 @@
 
 #include "controls/control_models.h"
 #include "controls/warning_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_fire_warn_press();
 void ctl_fire_warn_light_press(uint8_t play, int32_t side, int32_t value);
@@ -34,7 +35,3 @@ void ctl_gpws_test_press(uint8_t play, int32_t value);
 void ctl_awm_test_pos0(uint8_t play, int32_t value);
 void ctl_awm_test_pos2(uint8_t play, int32_t value);
 
-// The owning steps' shares: the alerts step (lights, recall, test switches, aural warning module test) and
-// the GPWS step (glideslope inhibit buttons, its lights, the inhibit guards, the SYS TEST release).
-void alerts_panel_step();
-void gpws_panel_step();

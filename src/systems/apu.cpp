@@ -6,7 +6,7 @@
 
 #include "systems/power_gate.h"
 #include "controls/systems_panels/engine_apu_panel_records.h"
-#include "controls/systems_panels/engine_apu_panel.h"
+#include "controls/panel_steps.h"
 #include "controls/systems_panels/fire_panel_records.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"

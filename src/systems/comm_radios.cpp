@@ -9,9 +9,8 @@
 
 #include "systems/power_gate.h"
 #include "controls/radios/acp_panel_records.h"
-#include "controls/radios/acp_panel.h"
+#include "controls/panel_steps.h"
 #include "controls/radios/rtp_panel_records.h"
-#include "controls/radios/rtp_panel.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "platform/win.h"
 #include "sim/gauge_api.h"

@@ -3,7 +3,7 @@
 
 #include "cdu/cdu_lamps.h"
 #include "controls/display_controls_records.h"
-#include "controls/display_controls.h"
+#include "controls/panel_steps.h"
 #include "systems/power_gate.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "displays/display_unit.h"

@@ -2,7 +2,7 @@
 #include "systems/doors.h"
 
 #include "animation/animation.h"
-#include "controls/control_models.h"
+#include "controls/panel_steps.h"
 #include "controls/ground_items_records.h"
 #include "controls/panel_switches.h"
 #include "controls/systems_panels/lights_panel_records.h"

@@ -2,10 +2,9 @@
 #include "base/load_values.h"
 
 #include "controls/display_controls_records.h"
-#include "controls/display_controls.h"
+#include "controls/panel_steps.h"
 #include "systems/power_gate.h"
 #include "controls/mcp/efis_panel_records.h"
-#include "controls/mcp/efis_panel.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "controls/electrical/electrical_handlers.h"
+#include "controls/panel_steps.h"
 #include "controls/electrical/electrical_panel.h"
 #include "systems/autopilot_engaged.h"
 #include "sim/gauge_api.h"

@@ -11,7 +11,7 @@
 #include "systems/du_page_items.h"
 #include "systems/throttle_levers.h"
 #include "controls/systems_panels/engine_apu_panel_records.h"
-#include "controls/systems_panels/engine_apu_panel.h"
+#include "controls/panel_steps.h"
 #include "controls/systems_panels/fire_panel_records.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "fmc/core/fmc_values.h"

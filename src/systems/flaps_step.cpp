@@ -9,7 +9,7 @@
 #include "base/numeric.h"
 #include "systems/power_gate.h"
 #include "controls/systems_panels/flight_control_panel_records.h"
-#include "controls/systems_panels/flight_control_panel.h"
+#include "controls/panel_steps.h"
 #include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "sim/gauge_api.h"

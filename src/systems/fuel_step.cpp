@@ -12,7 +12,7 @@
 #include "controls/systems_panels/engine_apu_panel_records.h"
 #include "controls/systems_panels/fire_panel_records.h"
 #include "controls/systems_panels/fuel_panel_records.h"
-#include "controls/systems_panels/fuel_panel.h"
+#include "controls/panel_steps.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "platform/diag.h"
 #include "platform/paths.h"

@@ -11,7 +11,7 @@
 #include "systems/power_gate.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/systems_panels/hydraulics_gear_panel_records.h"
-#include "controls/systems_panels/hydraulics_gear_panel.h"
+#include "controls/panel_steps.h"
 #include "controls/systems_panels/levers.h"
 #include "sim/gauge_api.h"
 #include "sim/gear_position.h"

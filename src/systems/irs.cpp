@@ -11,7 +11,7 @@
 #include "cdu/keys/nav_options.h"
 #include "systems/power_gate.h"
 #include "controls/systems_panels/irs_panel_records.h"
-#include "controls/systems_panels/irs_panel.h"
+#include "controls/panel_steps.h"
 #include "systems/irs_messages.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "fmc/route/route_rnp.h"

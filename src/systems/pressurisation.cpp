@@ -7,7 +7,7 @@
 
 #include "systems/power_gate.h"
 #include "controls/systems_panels/air_systems_panel_records.h"
-#include "controls/systems_panels/air_systems_panel.h"
+#include "controls/panel_steps.h"
 #include "animation/animation.h"
 #include "perf/atmosphere.h"
 #include "sim/module_context.h"

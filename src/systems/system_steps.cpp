@@ -13,7 +13,8 @@
 #include "systems/nav_receivers.h"
 #include "systems/irs.h"
 
-#include "controls/display_controls.h"
+#include "controls/panel_steps.h"
+#include "controls/display_controls_records.h"
 #include "controls/radios/nav_panel_records.h"
 
 void update_hydraulics() { hydraulics_step(); }

@@ -6,7 +6,7 @@
 #include "cdu/keys/cdu_key_state.h"
 #include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/cdu_key_commands.h"
+#include "cdu/keys/cdu_key_queue.h"
 #include "systems/du_page_items.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "displays/display_unit.h"

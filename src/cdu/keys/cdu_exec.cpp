@@ -10,7 +10,7 @@
 #include "cdu/keys/pending_entry.h"
 #include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/cdu_key_commands.h"
+#include "cdu/keys/cdu_key_queue.h"
 #include "fmc/route/active_route.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "controls/systems_panels/air_systems_panel_records.h"

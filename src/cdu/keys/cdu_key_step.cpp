@@ -7,7 +7,7 @@
 #include "cdu/keys/nav_data_entry.h"
 #include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/cdu_key_commands.h"
+#include "cdu/keys/cdu_key_queue.h"
 #include "fmc/core/fmc_source.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "fmc/core/fmc_cdu.h"

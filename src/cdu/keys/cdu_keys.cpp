@@ -11,7 +11,7 @@
 #include "fmc/route/legs_edits.h"
 #include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/cdu_key_commands.h"
+#include "cdu/keys/cdu_key_queue.h"
 #include "fmc/core/fmc_source.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "displays/display_unit.h"

@@ -3,19 +3,16 @@
 // selectors, the ELEC maintenance button, the panel's press-to-test lights and the ignition select switch.
 #pragma once
 #include <cstdint>
+#include "controls/panel_steps.h"
 
 void ctl_eng_gen_1_dec(uint8_t play);
-void ctl_eng_gen_1_inc(uint8_t play);
 void ctl_eng_gen_1_set(uint8_t play, int32_t value);
 void ctl_eng_gen_2_dec(uint8_t play);
-void ctl_eng_gen_2_inc(uint8_t play);
 void ctl_eng_gen_2_set(uint8_t play, int32_t value);
 void ctl_apu_gen_1_dec(uint8_t play);
 void ctl_apu_gen_1_inc(uint8_t play);
-void ctl_apu_gen_1_set(uint8_t play, int32_t value);
 void ctl_apu_gen_2_dec(uint8_t play);
 void ctl_apu_gen_2_inc(uint8_t play);
-void ctl_apu_gen_2_set(uint8_t play, int32_t value);
 void ctl_ground_power_dec(uint8_t play);
 void ctl_ground_power_inc(uint8_t play);
 void ctl_ground_power_set(uint8_t play, int32_t value);

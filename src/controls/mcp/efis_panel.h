@@ -5,6 +5,7 @@
 
 #include "controls/control_models.h"
 #include "controls/mcp/efis_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_efis_vor_adf_l_dec(uint8_t play, int32_t side);
 void ctl_efis_vor_adf_l_inc(uint8_t play, int32_t side);
@@ -31,7 +32,6 @@ void ctl_efis_tfc_press(uint8_t play, int32_t side, int32_t kind);
 void ctl_efis_nd_range_dec(uint8_t play, int32_t side);
 void ctl_efis_nd_range_inc(uint8_t play, int32_t side);
 void ctl_efis_nd_range_set(uint8_t play, int32_t side, int32_t range);
-void ctl_efis_wxr_press(uint8_t play, int32_t side, int32_t animate, int32_t release);
 void ctl_efis_sta_press(uint8_t play, int32_t side, int32_t kind);
 void ctl_efis_wpt_press(uint8_t play, int32_t side, int32_t kind);
 void ctl_efis_arpt_press(uint8_t play, int32_t side, int32_t kind);
@@ -55,12 +55,3 @@ void ctl_hud_combiner_move();
 // Copies side `from`'s settings to the other side (display control panel BOTH ON 1 or 2).
 void efis_control_panel_copy(int32_t from);
 
-// The navigation radio step's share: MINS knob counter, range-change timers (restarting the inboard
-// unit's layers at their end) and the EFIS buttons' release timers.
-void efis_panel_timers();
-// The TERR and WXR maps flipped as their buttons flip them, without a press: switched on, each takes the other
-// off and restarts its layer on the unit that shows the side's map.
-void efis_terr_toggle(int32_t side);
-void efis_wxr_toggle(int32_t side);
-// Copies one side's EFIS settings to the other with the single-EFIS option.
-void single_efis_sync(int32_t side);

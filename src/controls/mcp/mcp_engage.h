@@ -7,6 +7,7 @@
 #include "controls/control_models.h"
 #include "autoflight/engage_permission.h"
 #include "controls/mcp/mcp_engage_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_mcp_cmd_a_press(uint8_t play, int32_t release);
 void ctl_mcp_cmd_b_press(uint8_t play, int32_t release);
@@ -35,10 +36,6 @@ void afds_toga_engage();
 void afds_ap_disconnect();
 void ctl_at_disconnect_press(uint8_t play);
 
-// The annunciator step's share: test switches back to centre, reset lights released.
-void alert_annunciator_timers();
-// The speed brake step's share: the stabilizer out-of-trim light test's release.
-void stab_trim_light_test_timer();
 // The control-wheel trim switch's autopilot disengage: warns and clears every engage flag, recording the
 // last-action code (1200, 1201, 1416, 1417); CMD stays in the modes that keep it (mode code 6 or 7).
 void afds_trim_disengage(int32_t code);

@@ -6,6 +6,7 @@
 
 #include "controls/control_models.h"
 #include "controls/radios/acp_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_acp_alt_norm_toggle(uint8_t play, int32_t panel);
 void ctl_acp_alt_norm_set(uint8_t play, int32_t panel, int32_t value);
@@ -31,5 +32,3 @@ void ctl_ground_call_press(uint8_t play, int32_t value);
 void ctl_service_interphone_toggle(uint8_t play);
 void ctl_service_interphone_set(uint8_t play, int32_t value);
 
-// The communications step's share: push-to-talk return, SAT, ATTEND and GRD CALL timers.
-void acp_panel_step();

@@ -4,6 +4,7 @@
 
 #include "controls/control_models.h"
 #include "controls/radios/adf_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_adf_tone_dec(uint8_t play);
 void ctl_adf_tone_inc(uint8_t play);
@@ -21,5 +22,3 @@ void ctl_adf_freq_inner_inc(uint8_t play, int32_t side);
 void adf_units_step(int32_t side, int dir);
 void adf_tenths_step(int32_t side, int dir);
 
-// The ADF panel step's share: the TEST buttons and test timers.
-void adf_panel_step();

@@ -8,6 +8,7 @@
 #include "controls/radios/nav_panel_records.h"
 #include "controls/radios/nav_panel_standby_records.h"
 #include "systems/nav_frequencies.h"
+#include "controls/panel_steps.h"
 
 void ctl_nav_transfer_press(uint8_t play, int32_t side, int32_t value);
 void ctl_nav_test_press(uint8_t play, int32_t side, int32_t value);
@@ -26,5 +27,3 @@ void ctl_nav_key_9(uint8_t play, int32_t side, int32_t value);
 void ctl_nav_key_clr(uint8_t play, int32_t side, int32_t value);
 void nav_key_digit(int32_t side, int32_t digit);
 
-// The NAV panel step's share: the keys' release timers with their release click.
-void nav_panel_step();

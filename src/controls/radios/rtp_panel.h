@@ -5,6 +5,7 @@
 
 #include "controls/control_models.h"
 #include "controls/radios/rtp_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_rtp_off_press(uint8_t play, int32_t panel, int32_t value);
 void ctl_rtp_vhf1_press(uint8_t play, int32_t panel, int32_t value);
@@ -22,6 +23,3 @@ void ctl_rtp_freq_whole_dec(uint8_t play, int32_t panel);
 void ctl_rtp_freq_whole_inc(uint8_t play, int32_t panel);
 void ctl_rtp_test_press(uint8_t play, int32_t panel, int32_t value);
 
-// The communications step's share for these panels: button timers, the OFF hold counters and the knob
-// acceleration.
-void rtp_panel_step();

@@ -4,6 +4,7 @@
 
 #include "controls/control_models.h"
 #include "controls/radios/transponder_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_xpdr_mode_dec(uint8_t play);
 void ctl_xpdr_mode_inc(uint8_t play);
@@ -25,7 +26,3 @@ void ctl_xpdr_key_6(uint8_t play, int32_t value);
 void ctl_xpdr_key_7(uint8_t play, int32_t value);
 void ctl_xpdr_key_clr(uint8_t play, int32_t value);
 
-// The transponder step's share: the keys' release timers with their release clicks.
-void transponder_panel_step();
-// The start-up position: 3 in the air, 0 on the ground.
-void transponder_startup_mode();

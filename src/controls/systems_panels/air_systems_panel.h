@@ -6,6 +6,7 @@
 #include "controls/systems_panels/air_systems_panel_records.h"
 #include "systems/air_conditioning.h"
 #include "systems/pressurisation.h"
+#include "controls/panel_steps.h"
 
 void ctl_engine_bleed_1_toggle(uint8_t play);
 void ctl_engine_bleed_1_set(uint8_t play, int32_t value);
@@ -51,9 +52,3 @@ void ctl_equip_cooling_exhaust_toggle(uint8_t play);
 void ctl_equip_cooling_exhaust_set(uint8_t play, int32_t value);
 void ctl_air_light_press(uint8_t play, int32_t light, int32_t value);
 
-// The owning steps' shares: air conditioning (TEST, TRIP RESET, outflow valve switch, lights 0..13),
-// pressurisation (ALT HORN CUTOUT, knob acceleration, the high altitude landing state) and equipment cooling
-// (lights 14..16).
-void air_conditioning_panel_step();
-void pressurisation_panel_step();
-void equipment_cooling_panel_step();

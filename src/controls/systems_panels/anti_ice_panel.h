@@ -5,6 +5,7 @@
 
 #include "controls/control_models.h"
 #include "controls/systems_panels/anti_ice_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_window_heat_toggle(uint8_t play, int32_t window);
 void ctl_window_heat_test_dec(uint8_t play);
@@ -24,5 +25,3 @@ void ctl_wiper_r_dec(uint8_t play);
 void ctl_wiper_r_inc(uint8_t play);
 void ctl_wiper_set(uint8_t play, int32_t side, int32_t value);
 
-// The ice-and-rain step's share: the TEST spring, TAT TEST and the light timers.
-void ice_rain_panel_step();

@@ -5,6 +5,7 @@
 
 #include "controls/control_models.h"
 #include "controls/systems_panels/engine_apu_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_engine_start_dec(uint8_t play, int32_t engine);
 void ctl_engine_start_inc(uint8_t play, int32_t engine);
@@ -32,8 +33,3 @@ void ctl_fuel_flow_set(uint8_t play, int32_t position);
 void ctl_thrust_lever_1_set(int32_t lever, int32_t hold);
 void ctl_thrust_lever_2_set(int32_t lever, int32_t hold);
 
-// The owning steps' counts of this panel's timers.
-void engine_thrust_panel_timers_step();  // EEC guards, engine and reverser lights, manual holds
-void engine_state_panel_timers_step();   // FUEL FLOW
-void apu_panel_timers_step();            // APU lights, START spring
-void engine_start_panel_timers_step();   // GRD hold timers

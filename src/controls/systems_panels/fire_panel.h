@@ -7,6 +7,7 @@
 
 #include "controls/control_models.h"
 #include "controls/systems_panels/fire_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_ovht_det_1_dec(uint8_t play);
 void ctl_ovht_det_1_inc(uint8_t play);
@@ -47,5 +48,3 @@ void ctl_cargo_fire_arm_set(uint8_t play, int32_t compartment, int32_t value);
 void ctl_cargo_fire_discharge_press(uint8_t play, int32_t skip_guard);
 void ctl_cargo_fire_discharge_set(uint8_t play, int32_t value, int32_t skip_guard);
 
-void fire_panel_timers_step();       // test switch returns, bell cut-out, handle overrides, panel lights
-void fire_protection_timers_step();  // cargo test, cargo discharge guard, cargo lights

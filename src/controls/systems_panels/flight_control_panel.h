@@ -6,6 +6,7 @@
 
 #include "controls/control_models.h"
 #include "controls/systems_panels/flight_control_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_flt_control_a_dec(uint8_t play);
 void ctl_flt_control_a_inc(uint8_t play);
@@ -38,7 +39,3 @@ void ctl_elev_jam_toggle(uint8_t play);
 void ctl_elev_jam_set(uint8_t play, int32_t position, int32_t skip_guard);
 void ctl_flt_ctrl_light_press(uint8_t play, int32_t light, int32_t release);
 
-// The owning steps' counts of this panel's timers.
-void flight_controls_panel_timers_step();  // guards, ALTERNATE FLAPS return, the step's lights
-void flaps_panel_timers_step();            // LE DEVICES TEST, AUTO SLAT FAIL light
-void speedbrake_panel_timers_step();       // the three speed brake lights

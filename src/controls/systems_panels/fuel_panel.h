@@ -5,6 +5,7 @@
 
 #include "controls/control_models.h"
 #include "controls/systems_panels/fuel_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_fuel_crossfeed_toggle(uint8_t play);
 // Pump switches 0..5 in command order (CTR L, CTR R, L AFT, L FWD, R AFT, R FWD).
@@ -27,5 +28,3 @@ void ctl_fuel_service_switch_dec(uint8_t play);
 void ctl_fuel_service_switch_inc(uint8_t play);
 void ctl_refuel_valve_light_press(uint8_t play, int32_t tank);
 
-void fuel_system_panel_timers_step();  // crossfeed transit, the thirteen lights
-void fuel_tanks_panel_timers_step();   // refuel valve switches, test switch return, valve position lights

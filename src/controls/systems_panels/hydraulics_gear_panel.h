@@ -7,6 +7,7 @@
 
 #include "controls/control_models.h"
 #include "controls/systems_panels/hydraulics_gear_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_hyd_elec_pump_toggle(uint8_t play, int32_t pump);
 void ctl_hyd_eng_pump_toggle(uint8_t play, int32_t pump);
@@ -34,9 +35,3 @@ void ctl_manual_gear_nose_pull();
 void ctl_manual_gear_left_pull();
 void ctl_manual_gear_right_pull();
 
-// The owning steps' counts of this panel's timers.
-void hydraulics_panel_timers_step();     // the six hydraulic lights
-void gear_panel_timers_step();           // LOCK OVERRIDE, nose steering guard, gear lights
-void autobrake_panel_timers_step();      // AUTO BRAKE DISARM and ANTISKID INOP lights
-void parking_brake_panel_timers_step();  // the set window and the light test
-void gear_warning_cutout_timer_step();   // the alerts step's count of the cutout button

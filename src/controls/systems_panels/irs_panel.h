@@ -6,9 +6,8 @@
 #include "controls/control_models.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "systems/irs_messages.h"
+#include "controls/panel_steps.h"
 
-// Ends any typing and empties the entry.
-void irs_keypad_clear();
 void ctl_irs_transfer_dec(uint8_t play);
 void ctl_irs_transfer_inc(uint8_t play);
 void ctl_irs_transfer_set(uint8_t play, int32_t value);
@@ -43,7 +42,3 @@ void ctl_ils_light_press(uint8_t play, int32_t value);
 void ctl_gls_light_press(uint8_t play, int32_t value);
 void ctl_fmc_alert_reset_press(uint8_t play, int32_t side, int32_t value);
 
-// The IRS step's share: keypad and annunciator release timers, the DSPL SEL spring.
-void irs_panel_step();
-// The alert annunciator step's share: the FMC alert reset buttons.
-void fmc_alert_reset_step();

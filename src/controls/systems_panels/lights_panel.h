@@ -7,6 +7,7 @@
 
 #include "controls/control_models.h"
 #include "controls/systems_panels/lights_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_lights_test_dec(uint8_t play);
 void ctl_lights_test_inc(uint8_t play);
@@ -75,7 +76,3 @@ void ctl_crew_station_switch(uint8_t play, int32_t station, int32_t action);
 void ext_nose_gear_light_toggle();
 void ext_pilot_call_press(int32_t value);
 
-// The owning steps' counts of this panel's timers.
-void passenger_signs_panel_timers_step();  // LOCK FAIL, AUTO UNLK, ELT light and guard, call buttons
-void lights_panel_timers_step();           // NOT ARMED, emergency light guard
-void panel_aural_timers_step();            // PASS OXY ON, passenger oxygen guard, crew masks
