@@ -11,7 +11,7 @@
 
 #include "cdu/keys/cdu_keys.h"
 #include "controls/bus/command_bus.h"
-#include "controls/cdu_key_commands.h"
+#include "cdu/keys/cdu_key_queue.h"
 #include "displays/display_unit.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/route/route_legs.h"
@@ -19,7 +19,7 @@
 #include "systems/electrical_step.h"
 
 #include "cdu/screen/cdu_compose.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "displays/du_surface_state.h"
 #include "frame/graphics_state.h"
 #include "navdb/database_load.h"

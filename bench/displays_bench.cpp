@@ -32,7 +32,7 @@
 #include "systems/air_ground.h"
 #include "systems/pfd_nd_annunciations.h"
 #include "systems/pfd_source_records.h"
-#include "controls/du_page_items.h"
+#include "systems/du_page_items.h"
 #include "controls/mcp/efis_panel.h"
 #include "displays/du_frame_renderer.h"
 #include "displays/du_housekeeping.h"

@@ -12,7 +12,7 @@
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/keys/pages/nav_data_actions.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "navdb/nav_tables.h"
 #include "support/navdb_test_util.h"

@@ -10,10 +10,10 @@ LAYERS = [
     ["frame"],
     ["gauges"],
     ["links"],
+    ["controls"],
     ["efb", "hud", "displays", "cdu", "animation"],
     ["fmc", "autoflight", "surveillance"],
     ["systems"],
-    ["controls"],
     ["navdb", "perf", "sound", "state"],
     ["sim"],
     ["base"],
@@ -21,18 +21,19 @@ LAYERS = [
 
 # Upward includes that stay, each with its reason.
 ALLOWED = {
-    ("controls/cdu_key_commands.cpp", "cdu/keys/cdu_keys.h"):
-        "the command bus runs the CDU's page and scratchpad keys at once; only line selects and EXEC wait",
     ("fmc/core/fmc.cpp", "cdu/keys/cdu_key_step.h"):
         "the FMC step runs the CDU keys first, on the FMC power the last frame left, before its own computations",
     ("sim/sim_mirror.cpp", "systems/engine_indications.h"):
         "the mirror shapes each engine's indications right after that engine's refresh, in its fixed order",
     ("sim/sim_mirror.cpp", "perf/speed_trend.h"):
         "the speed trend is taken between the speed and the attitude refreshes, as the fixed order has it",
-    ("controls/systems_panels/engine_apu_panel.cpp", "systems/apu_control.h"):
-        "the APU switch runs the APU model's start and shutdown rules, until the controls sit above the systems",
-    ("controls/systems_panels/fire_panel.cpp", "systems/apu_control.h"):
-        "the APU fire handle runs the APU model's fire shutdown, until the controls sit above the systems",
+}
+
+# Headers of a higher layer that any lower unit may include, each with its reason.
+ALLOWED_HEADERS = {
+    "controls/panel_steps.h":
+        "each system's step runs its panel's timers at its place in the frame, and a few steps act on a panel as "
+        "the crew would (the generators' connection at start-up, the displays' transfer, the EFIS's TERR and WXR)",
 }
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
@@ -123,7 +124,7 @@ def main():
             other = rank(target)
             if other is None or other <= own:
                 continue
-            if (rel, target) in ALLOWED or records_only(units[target]):
+            if (rel, target) in ALLOWED or target in ALLOWED_HEADERS or records_only(units[target]):
                 continue
             problems.append(f"{rel}: includes {target} of a higher layer")
     owners = {}

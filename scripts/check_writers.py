@@ -268,8 +268,6 @@ MOVING = {
     "g_cdu_lamp_ofst",  # cdu <- gauges
     "g_cdu_lamp_upper_left",  # cdu <- gauges
     "g_cdu_lsk_text",  # cdu <- fmc
-    "g_cdu_message_counts",  # cdu <- controls
-    "g_cdu_messages",  # cdu <- controls
     "g_cdu_msg_lamp",  # cdu <- autoflight, controls
     "g_cdu_msg_shown",  # cdu <- autoflight, controls, fmc
     "g_cdu_page_group",  # cdu <- fmc
@@ -300,13 +298,6 @@ MOVING = {
     "g_autoland_recall_timer",  # controls <- autoflight
     "g_battery_guard_timer",  # controls <- systems
     "g_bus_transfer_guard_timer",  # controls <- systems
-    "g_cdu_brightness",  # controls <- cdu
-    "g_cdu_exec_pending",  # controls <- cdu
-    "g_cdu_key_count",  # controls <- cdu
-    "g_cdu_key_delay",  # controls <- cdu, fmc
-    "g_cdu_key_play",  # controls <- cdu
-    "g_cdu_key_queue",  # controls <- cdu
-    "g_cdu_key_queue_fresh",  # controls <- cdu
     "g_chrono_elapsed",  # controls <- systems
     "g_chrono_state",  # controls <- systems
     "g_comm_call_flag",  # controls <- systems
@@ -601,9 +592,7 @@ MOVING = {
     "g_irs_heading_entry_timer",  # systems <- cdu, controls
     "g_irs_lat_entered",  # systems <- cdu, controls
     "g_irs_lon_entered",  # systems <- cdu, controls
-    "g_irs_messages",  # systems <- controls
     "g_irs_motion_timer",  # systems <- controls
-    "g_irs_msg_count",  # systems <- controls
     "g_irs_msg_cursor",  # systems <- controls
     "g_irs_position",  # systems <- cdu, controls
     "g_irs_power_up_delay",  # systems <- controls

@@ -4,7 +4,7 @@
 
 #include "autoflight/autoflight.h"
 #include "base/units.h"
-#include "controls/systems_panels/irs_panel.h"
+#include "controls/systems_panels/irs_panel_records.h"
 #include "perf/airspeed.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"

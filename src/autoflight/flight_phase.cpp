@@ -8,7 +8,7 @@
 #include "autoflight/vnav.h"
 #include "base/state_lock.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/distance_to_go.h"
 #include "fmc/core/fmc_values.h"

@@ -13,7 +13,7 @@
 #include "autoflight/nav_sources.h"
 #include "autoflight/roll_laws.h"
 #include "base/numeric.h"
-#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/path/runway_lookup.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"

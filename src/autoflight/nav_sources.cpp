@@ -6,8 +6,9 @@
 
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_air.h"
-#include "controls/mcp/efis_panel.h"
-#include "controls/radios/nav_panel.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "controls/radios/nav_panel_records.h"
+#include "systems/nav_frequencies.h"
 #include "fmc/path/turn_anticipation.h"
 #include "navdb/magnetic_courses.h"
 #include "sim/sim_mirror.h"

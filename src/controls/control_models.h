@@ -4,23 +4,17 @@
 #include <cstdint>
 
 #include "base/control_primitives.h"
+#include "controls/guarded_switch.h"
+#include "controls/panel_steps.h"
 
 // A timer-only momentary control (press-to-test lights, small push buttons): pressed while its release
 // timer is positive. value 0 presses: a press that finds the button idle records the play flag and clicks;
 // every press holds the button for hold updates. Any other value releases: a running timer is cut to 2.
 void momentary_press(PushButton& b, uint8_t play, int32_t value, const char* click, int32_t hold = kReleaseUpdates);
-// The owner's count: the release click plays at the update in which the timer reaches 0 (none when null).
-void momentary_step(PushButton& b, const char* release_click);
 
 // Returns a sprung switch to its rest position, with the return click when the move was clicked.
 bool spring_return(uint8_t& position, uint8_t rest, const SpringReturn& s, const char* click);
 
-// A guarded switch: the shown state (the save-key variable) is 0 while the cover is closed and otherwise the
-// lever's position 1..n; the lever keeps its position under the closed cover.
-struct GuardedSwitch {
-    uint8_t lever;
-    SpringReturn guard;
-};
 // Opens the cover onto the lever: the guard-open click, shown = lever.
 void guard_open(uint8_t& shown, const GuardedSwitch& g, uint8_t play, const char* click);
 // Drops an open cover when `closes`, with the close click of the play flag recorded at the opening.

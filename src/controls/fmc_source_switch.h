@@ -3,11 +3,9 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t FMC_Switch_Status;   // 0 both on left, 1 normal, 2 both on right
+#include "controls/fmc_source_switch_records.h"
+#include "fmc/core/fmc_source.h"
 
 void ctl_fmc_source_dec(uint8_t play);
 void ctl_fmc_source_inc(uint8_t play);
 void ctl_fmc_source_set(uint8_t play, int32_t value);
-
-// One FMC serves both CDUs: the right one only with the switch at BOTH ON R.
-inline int32_t cdu_serving_fmc() { return FMC_Switch_Status == 2 ? 1 : 0; }

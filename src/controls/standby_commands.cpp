@@ -4,7 +4,7 @@
 
 #include "controls/bus/command_bus.h"
 #include "controls/bus/panel_commands.h"
-#include "controls/display_unit_controls.h"
+#include "displays/display_unit_controls.h"
 #include "hud/isfd_state.h"
 #include "sim/altimeter_mirror.h"
 #include "sim/gauge_api.h"

@@ -8,7 +8,7 @@
 #include "surveillance/alert_table.h"
 #include "systems/fuel.h"
 #include "autoflight/autoflight.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 
 PushButton g_fire_warn_light[2], g_master_caution_light[2], g_gs_inhibit_button[2];
 RecallButton g_recall_button[2];

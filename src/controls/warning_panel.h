@@ -5,43 +5,8 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
-
-// Lit buttons: the light state 0..2 that its step keeps in the pressed byte, plus 3 while pressed.
-extern PushButton g_fire_warn_light[2], g_master_caution_light[2], g_gs_inhibit_button[2];
-
-struct RecallButton {
-    uint8_t state;   // 0 out, 1 pressed, 2 pressed and released
-    uint8_t play;
-    int32_t timer = kTimerIdle;
-};
-extern RecallButton g_recall_button[2];
-extern int32_t g_recall_display_timer;   // 14 from a recall
-
-struct TestSwitch {
-    PushButton button;
-    int32_t start_timer = kTimerIdle;   // the stall tests' start
-};
-extern TestSwitch g_mach_airspeed_test[2], g_stall_test[2];
-
-enum WarningLight { kLightFdrOff, kLightMaint, kLightTakeoffConfigL, kLightTakeoffConfigR, kLightCabinAltL,
-                    kLightCabinAltR, kLightGpwsInop, kLightRunwayInop, kWarningLightCount };
-extern PushButton g_warning_lights[kWarningLightCount];
-
-// 0 guard closed, 1 INHIBIT, 2 NORM; the lever keeps its position under the closed guard.
-struct GpwsInhibitSwitch {
-    uint8_t state;
-    uint8_t lever = 2;
-    uint8_t play;
-    int32_t timer = kTimerIdle;
-};
-enum GpwsInhibit { kInhibitFlap, kInhibitGear, kInhibitTerr, kInhibitRunway, kGpwsInhibitCount };
-extern GpwsInhibitSwitch g_gpws_inhibit[kGpwsInhibitCount];
-extern uint8_t g_gpws_test_button;
-extern uint8_t g_gpws_test_play;
-extern int32_t g_gpws_test_timer;        // 18 from a press
-extern uint8_t g_awm_test_switch;        // 0, 1 at rest, 2
-extern uint8_t g_awm_return_click;
-extern int32_t g_awm_return_timer;
+#include "controls/warning_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_fire_warn_press();
 void ctl_fire_warn_light_press(uint8_t play, int32_t side, int32_t value);
@@ -70,7 +35,3 @@ void ctl_gpws_test_press(uint8_t play, int32_t value);
 void ctl_awm_test_pos0(uint8_t play, int32_t value);
 void ctl_awm_test_pos2(uint8_t play, int32_t value);
 
-// The owning steps' shares: the alerts step (lights, recall, test switches, aural warning module test) and
-// the GPWS step (glideslope inhibit buttons, its lights, the inhibit guards, the SYS TEST release).
-void alerts_panel_step();
-void gpws_panel_step();

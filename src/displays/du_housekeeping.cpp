@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "base/geodesy.h"
-#include "controls/display_unit_controls.h"
-#include "controls/mcp/efis_panel.h"
-#include "controls/systems_panels/irs_panel.h"
+#include "displays/display_unit_controls.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "controls/systems_panels/irs_panel_records.h"
 #include "displays/du_surface_state.h"
 #include "frame/graphics_state.h"
 #include "sim/sim_state.h"

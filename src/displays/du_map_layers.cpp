@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "base/geodesy.h"
-#include "controls/mcp/efis_panel.h"
-#include "controls/warning_panel.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "controls/warning_panel_records.h"
 #include "displays/display_unit.h"
 #include "displays/du_frame_renderer.h"
 #include "displays/du_surface_state.h"

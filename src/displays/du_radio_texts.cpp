@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "controls/radios/adf_panel.h"
+#include "controls/radios/adf_panel_records.h"
 #include "displays/nd/nd_frame.h"
 #include "sim/sim_mirror.h"
 #include "sim/token_ids.h"

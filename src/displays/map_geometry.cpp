@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/units.h"
-#include "controls/mcp/efis_selections.h"
+#include "displays/efis_selections.h"
 #include "displays/display_unit.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"

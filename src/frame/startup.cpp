@@ -7,7 +7,7 @@
 #include <string>
 
 #include "animation/animation_step.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "systems/elec_metering_step.h"
 #include "systems/electrical_step.h"
 #include "systems/failure_scheduler.h"

@@ -11,7 +11,7 @@
 #include "frame/graphics_state.h"
 #include "sim/simconnect_link.h"
 #include "state/options.h"
-#include "controls/display_unit_controls.h"
+#include "displays/display_unit_controls.h"
 #include "displays/du_housekeeping.h"
 #include "sim/module_entry.h"
 

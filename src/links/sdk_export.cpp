@@ -11,7 +11,7 @@
 #include "autoflight/alert_annunciators.h"
 #include "autoflight/autoflight.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/cdu_key_commands.h"
+#include "cdu/keys/cdu_key_queue.h"
 #include "controls/radios/acp_panel.h"
 #include "controls/radios/adf_panel.h"
 #include "controls/systems_panels/air_systems_panel.h"

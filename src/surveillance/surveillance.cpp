@@ -1,8 +1,9 @@
 #include "surveillance/surveillance.h"
 #include "base/load_values.h"
 
-#include "controls/systems_panels/hydraulics_gear_panel.h"
-#include "controls/warning_panel.h"
+#include "controls/panel_steps.h"
+#include "controls/systems_panels/hydraulics_gear_panel_records.h"
+#include "controls/warning_panel_records.h"
 #include "surveillance/alert_table.h"
 
 int32_t g_airport_map_holdoff = 0;

@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "animation/animation.h"
-#include "controls/electrical/power_gate.h"
-#include "controls/systems_panels/air_systems_panel.h"
-#include "controls/systems_panels/fire_panel.h"
+#include "systems/power_gate.h"
+#include "controls/systems_panels/air_systems_panel_records.h"
+#include "controls/panel_steps.h"
+#include "controls/systems_panels/fire_panel_records.h"
 #include "sim/sim_mirror.h"
 #include "systems/air_ground.h"
 #include "systems/apu.h"

@@ -6,10 +6,11 @@
 
 #include "base/countdown.h"
 #include "cdu/keys/runway_condition.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/panel_switches.h"
-#include "controls/systems_panels/hydraulics_gear_panel.h"
+#include "controls/systems_panels/hydraulics_gear_panel_records.h"
+#include "controls/panel_steps.h"
 #include "controls/systems_panels/levers.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"

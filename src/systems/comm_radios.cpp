@@ -7,10 +7,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "controls/electrical/power_gate.h"
-#include "controls/radios/acp_panel.h"
-#include "controls/radios/rtp_panel.h"
-#include "controls/systems_panels/lights_panel.h"
+#include "systems/power_gate.h"
+#include "controls/radios/acp_panel_records.h"
+#include "controls/panel_steps.h"
+#include "controls/radios/rtp_panel_records.h"
+#include "controls/systems_panels/lights_panel_records.h"
 #include "platform/win.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"

@@ -2,9 +2,10 @@
 #include "systems/nav_radios.h"
 
 #include "cdu/cdu_lamps.h"
-#include "controls/display_controls.h"
-#include "controls/electrical/power_gate.h"
-#include "controls/mcp/efis_panel.h"
+#include "controls/display_controls_records.h"
+#include "controls/panel_steps.h"
+#include "systems/power_gate.h"
+#include "controls/mcp/efis_panel_records.h"
 #include "displays/display_unit.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"

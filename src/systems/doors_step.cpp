@@ -2,9 +2,10 @@
 #include "systems/doors.h"
 
 #include "animation/animation.h"
-#include "controls/ground_items.h"
+#include "controls/panel_steps.h"
+#include "controls/ground_items_records.h"
 #include "controls/panel_switches.h"
-#include "controls/systems_panels/lights_panel.h"
+#include "controls/systems_panels/lights_panel_records.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
 #include "sound/sound_play.h"

@@ -1,9 +1,10 @@
 #include "systems/efis_clocks.h"
 #include "base/load_values.h"
 
-#include "controls/display_controls.h"
-#include "controls/electrical/power_gate.h"
-#include "controls/mcp/efis_panel.h"
+#include "controls/display_controls_records.h"
+#include "controls/panel_steps.h"
+#include "systems/power_gate.h"
+#include "controls/mcp/efis_panel_records.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"

@@ -7,14 +7,14 @@
 #include <cstring>
 
 #include "animation/animation.h"
-#include "controls/electrical/electrical_handlers.h"
+#include "systems/elec_maint_test.h"
 #include "controls/electrical/electrical_panel.h"
 #include "sim/sim_mirror.h"
 #include "platform/win.h"
 #include "systems/electrical.h"
 #include "systems/failures.h"
-#include "controls/systems_panels/lights_panel.h"
-#include "controls/electrical/power_gate.h"
+#include "controls/systems_panels/lights_panel_records.h"
+#include "systems/power_gate.h"
 #include "systems/apu.h"
 
 char (&g_elec_maint_text)[27] = g_elec_display;

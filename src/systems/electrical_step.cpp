@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "controls/electrical/electrical_handlers.h"
+#include "controls/panel_steps.h"
 #include "controls/electrical/electrical_panel.h"
-#include "controls/mcp/mcp_modes.h"
+#include "systems/autopilot_engaged.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -18,8 +18,8 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "base/control_primitives.h"
-#include "controls/systems_panels/lights_panel.h"
-#include "controls/electrical/power_gate.h"
+#include "controls/systems_panels/lights_panel_records.h"
+#include "systems/power_gate.h"
 #include "systems/air_ground.h"
 #include "systems/apu.h"
 #include "systems/elec_metering_step.h"

@@ -5,8 +5,8 @@
 
 #include "base/units.h"
 #include "controls/electrical/electrical_panel.h"
-#include "controls/systems_panels/engine_apu_panel.h"
-#include "controls/systems_panels/hydraulics_gear_panel.h"
+#include "controls/systems_panels/engine_apu_panel_records.h"
+#include "controls/systems_panels/hydraulics_gear_panel_records.h"
 #include "perf/atmosphere.h"
 #include "perf/engine_model.h"
 #include "sim/sim_mirror.h"

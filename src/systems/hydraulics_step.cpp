@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "animation/animation.h"
-#include "controls/electrical/power_gate.h"
-#include "controls/systems_panels/fire_panel.h"
-#include "controls/systems_panels/flight_control_panel.h"
-#include "controls/systems_panels/hydraulics_gear_panel.h"
+#include "systems/power_gate.h"
+#include "controls/systems_panels/fire_panel_records.h"
+#include "controls/systems_panels/flight_control_panel_records.h"
+#include "controls/systems_panels/hydraulics_gear_panel_records.h"
+#include "controls/panel_steps.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "systems/air_ground.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "controls/systems_panels/lights_panel.h"
+#include "controls/systems_panels/lights_panel_records.h"
 
 inline uint8_t lamp_level(bool power, bool lit) {
     if (!power) return 0;

@@ -6,10 +6,11 @@
 #include <cmath>
 
 #include "animation/animation.h"
-#include "controls/display_controls.h"
+#include "controls/display_controls_records.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/systems_panels/levers.h"
-#include "controls/systems_panels/lights_panel.h"
+#include "controls/systems_panels/lights_panel_records.h"
+#include "controls/panel_steps.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/state_lock.h"
-#include "controls/radios/acp_panel.h"
+#include "controls/radios/acp_panel_records.h"
 #include "sim/sim_mirror.h"
 #include "sim/token_ids.h"
 #include "sound/sound_play.h"

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "controls/mcp/efis_panel.h"
-#include "controls/radios/nav_panel.h"
+#include "controls/mcp/efis_panel_records.h"
 #include "controls/radios/nav_panel_records.h"
+#include "systems/nav_frequencies.h"
 #include "fmc/path/runway_lookup_records.h"
 #include "fmc/route/route_list.h"
 #include "sim/sim_mirror.h"

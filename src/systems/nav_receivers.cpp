@@ -5,8 +5,9 @@
 #include <cstring>
 
 #include "base/numeric.h"
-#include "controls/electrical/power_gate.h"
-#include "controls/radios/nav_panel.h"
+#include "systems/power_gate.h"
+#include "controls/radios/nav_panel_records.h"
+#include "controls/radios/nav_panel_standby_records.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/electrical/power_gate.h"
-#include "controls/systems_panels/lights_panel.h"
+#include "systems/power_gate.h"
+#include "controls/systems_panels/lights_panel_records.h"
+#include "controls/panel_steps.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"

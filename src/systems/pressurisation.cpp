@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/electrical/power_gate.h"
-#include "controls/systems_panels/air_systems_panel.h"
+#include "systems/power_gate.h"
+#include "controls/systems_panels/air_systems_panel_records.h"
+#include "controls/panel_steps.h"
 #include "animation/animation.h"
 #include "perf/atmosphere.h"
 #include "sim/module_context.h"

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "animation/animation.h"
-#include "controls/ground_items.h"
+#include "controls/ground_items_records.h"
 #include "controls/panel_switches.h"
-#include "controls/systems_panels/fuel_panel.h"
+#include "controls/systems_panels/fuel_panel_records.h"
+#include "controls/panel_steps.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
 #include "sim/simconnect_link.h"

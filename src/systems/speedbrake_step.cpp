@@ -4,10 +4,10 @@
 
 #include "animation/animation.h"
 #include "autoflight/autoflight.h"
-#include "controls/mcp/mcp_engage.h"
-#include "controls/systems_panels/flight_control_panel.h"
+#include "controls/mcp/mcp_engage_records.h"
+#include "controls/panel_steps.h"
+#include "controls/systems_panels/flight_control_panel_records.h"
 #include "controls/systems_panels/levers.h"
-#include "controls/systems_panels/trim_levers.h"
 #include "sim/gauge_api.h"
 #include "sim/gear_position.h"
 #include "sim/key_event_ids.h"

@@ -13,24 +13,9 @@
 #include "systems/nav_receivers.h"
 #include "systems/irs.h"
 
-#include "controls/radios/acp_panel.h"
-#include "controls/radios/adf_panel.h"
-#include "controls/systems_panels/air_systems_panel.h"
-#include "controls/systems_panels/anti_ice_panel.h"
-#include "controls/display_controls.h"
-#include "controls/mcp/efis_panel.h"
-#include "controls/systems_panels/engine_apu_panel.h"
-#include "controls/systems_panels/fire_panel.h"
-#include "controls/systems_panels/flight_control_panel.h"
-#include "controls/systems_panels/fuel_panel.h"
-#include "controls/systems_panels/hydraulics_gear_panel.h"
-#include "controls/systems_panels/irs_panel.h"
-#include "controls/systems_panels/lights_panel.h"
-#include "controls/mcp/mcp_engage.h"
-#include "controls/radios/nav_panel.h"
-#include "controls/radios/rtp_panel.h"
-#include "controls/radios/transponder_panel.h"
-#include "controls/systems_panels/trim_levers.h"
+#include "controls/panel_steps.h"
+#include "controls/display_controls_records.h"
+#include "controls/radios/nav_panel_records.h"
 
 void update_hydraulics() { hydraulics_step(); }
 void update_gear_and_brake_temps() { gear_step(); }

@@ -7,7 +7,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_air.h"
 #include "autoflight/autoflight_step.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_engage.h"

@@ -12,7 +12,7 @@
 #include "cdu/keys/nav_options.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/pages/page_entries.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "fmc/core/trajectory.h"

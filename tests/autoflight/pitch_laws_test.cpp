@@ -4,7 +4,7 @@
 
 #include "autoflight/guidance_steps.h"
 #include "autoflight/pitch_laws.h"
-#include "controls/keys/axis_shaping.h"
+#include "systems/axis_shaping.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
 #include "fmc/core/trajectory.h"

@@ -8,7 +8,7 @@
 #include "autoflight/nav_sources.h"
 #include "autoflight/pitch_laws.h"
 #include "base/units.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/nav_panel.h"

@@ -8,7 +8,7 @@
 #include "autoflight/fd_command_records.h"
 #include "autoflight/lnav.h"
 #include "autoflight/vnav_speed_values.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/mcp/mcp_modes.h"

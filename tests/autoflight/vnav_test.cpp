@@ -4,7 +4,7 @@
 
 #include "autoflight/autoflight.h"
 #include "autoflight/vnav.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"

@@ -1,6 +1,6 @@
 // The N1 SET / SPD REF page's items: the knob's steps, clicks and wheel edits, the per-frame selection, and the
 // air/ground resets of the manual speeds.
-#include "controls/du_page_items.h"
+#include "systems/du_page_items.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "displays/display_unit.h"
 
 #include <gtest/gtest.h>
-#include "controls/display_unit_controls.h"
+#include "displays/display_unit_controls.h"
 #include "displays/du_housekeeping.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/display_unit_controls.h"
+#include "displays/display_unit_controls.h"
 #include "frame/graphics.h"
 
 TEST(DotTextures, LoadFillsThePositionTablesWithinTheirTiles) {

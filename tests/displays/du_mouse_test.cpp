@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/du_page_items.h"
+#include "systems/du_page_items.h"
 #include "displays/display_unit.h"
 #include "displays/du_surface_state.h"
 #include "sim/gauge_api.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <type_traits>
 
-#include "controls/display_unit_controls.h"
+#include "displays/display_unit_controls.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "displays/display_unit.h"

@@ -9,7 +9,7 @@
 #include "autoflight/autoland_alerts.h"
 #include "base/units.h"
 #include "controls/display_controls.h"
-#include "controls/du_page_items.h"
+#include "systems/du_page_items.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "displays/du_draw_kit.h"
 #include "fmc/core/fmc_fuel_messages.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "animation/animation.h"
-#include "controls/du_page_items.h"
+#include "systems/du_page_items.h"
 #include "displays/du_draw_kit.h"
 #include "perf/wind_components.h"
 #include "sim/aircraft_config.h"

@@ -14,7 +14,7 @@
 #include "cdu/keys/nav_options.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/pages/page_entries.h"
-#include "controls/du_page_items.h"
+#include "systems/du_page_items.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/transponder_panel.h"

@@ -7,9 +7,9 @@
 
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_modes.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_fuel.h"

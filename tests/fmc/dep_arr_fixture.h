@@ -8,8 +8,8 @@
 #include <string>
 
 #include "cdu/screen/cdu_screen.h"
-#include "cdu/screen/cdu_messages.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/cdu_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/route/dep_arr_common.h"
 #include "fmc/route/dep_arr_counts.h"
 #include "fmc/route/route_legs.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_records.h"
 #include "cdu/keys/vnav_entries.h"

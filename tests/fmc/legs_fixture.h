@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "demo_navdata.h"
 #include "fmc/route/legs_edits.h"

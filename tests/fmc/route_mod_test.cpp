@@ -1,7 +1,7 @@
 #include <cstring>
 #include <string>
 
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/fmc_values.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cdu/keys/cdu_page_state.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/prediction_wind.h"

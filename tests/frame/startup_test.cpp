@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "frame/startup.h"
 #include "links/manager_exchange.h"
 #include "links/message_hook.h"

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "controls/cdu_key_commands.h"
+#include "cdu/keys/cdu_key_queue.h"
 #include "controls/bus/command_bus.h"
 #include "links/message_hook.h"
 #include "support/links_fixture.h"

@@ -11,7 +11,7 @@
 #include "cdu/screen/cdu_compose.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/bus/command_bus.h"
-#include "controls/cdu_key_commands.h"
+#include "cdu/keys/cdu_key_queue.h"
 #include "displays/render_thread.h"
 #include "fmc/core/fmc.h"
 #include "fmc/route/route_legs.h"

@@ -6,7 +6,7 @@
 #include "autoflight/autoflight.h"
 #include "cdu/keys/nav_options.h"
 #include "cdu/keys/vnav_entries.h"
-#include "controls/display_unit_controls.h"
+#include "displays/display_unit_controls.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/runway_lookup_records.h"

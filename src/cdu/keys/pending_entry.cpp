@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "cdu/keys/nav_data_entry.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/route/route_list.h"
 #include "navdb/nav_tables.h"
 #include "navdb/pilot_entries.h"

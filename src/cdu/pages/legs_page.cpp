@@ -14,7 +14,7 @@
 #include "cdu/pages/page_draw.h"
 #include "cdu/pages/page_route.h"
 #include "autoflight/autoflight.h"
-#include "controls/mcp/efis_panel.h"
+#include "controls/mcp/efis_panel_records.h"
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/abeam_points.h"

@@ -7,7 +7,7 @@
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/pages/cdu_pages.h"
 #include "cdu/pages/page_draw.h"
-#include "controls/fmc_source_switch.h"
+#include "fmc/core/fmc_source.h"
 #include "fmc/core/fmc_cdu.h"
 #include "hud/hgs_data.h"
 #include "state/options.h"

@@ -15,7 +15,7 @@
 #include "cdu/pages/page_route.h"
 #include "cdu/pages/progress_pages.h"
 #include "cdu/pages/vnav_page_parts.h"
-#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"

@@ -7,7 +7,7 @@
 #include "base/state_lock.h"
 #include "cdu/pages/cdu_pages.h"
 #include "cdu/screen/cdu_draw.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "displays/display_unit.h"
 
 namespace {

@@ -3,19 +3,16 @@
 // selectors, the ELEC maintenance button, the panel's press-to-test lights and the ignition select switch.
 #pragma once
 #include <cstdint>
+#include "controls/panel_steps.h"
 
 void ctl_eng_gen_1_dec(uint8_t play);
-void ctl_eng_gen_1_inc(uint8_t play);
 void ctl_eng_gen_1_set(uint8_t play, int32_t value);
 void ctl_eng_gen_2_dec(uint8_t play);
-void ctl_eng_gen_2_inc(uint8_t play);
 void ctl_eng_gen_2_set(uint8_t play, int32_t value);
 void ctl_apu_gen_1_dec(uint8_t play);
 void ctl_apu_gen_1_inc(uint8_t play);
-void ctl_apu_gen_1_set(uint8_t play, int32_t value);
 void ctl_apu_gen_2_dec(uint8_t play);
 void ctl_apu_gen_2_inc(uint8_t play);
-void ctl_apu_gen_2_set(uint8_t play, int32_t value);
 void ctl_ground_power_dec(uint8_t play);
 void ctl_ground_power_inc(uint8_t play);
 void ctl_ground_power_set(uint8_t play, int32_t value);
@@ -40,8 +37,6 @@ void ctl_ac_meters_dec(uint8_t play);
 void ctl_ac_meters_inc(uint8_t play);
 void ctl_ac_meters_set(uint8_t play, int32_t value);
 void ctl_elec_maint_press(uint8_t play, int32_t value);
-// The maintenance page answers only on the ground with both meter selectors at TEST.
-bool elec_maint_test_position();
 // One press of the maintenance button (on the press edge).
 void elec_maint_button_step();
 // Lights 0..13 in command order (GRD POWER AVAILABLE .. ELEC); value 0 press, else release.

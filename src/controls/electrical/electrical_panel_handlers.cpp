@@ -3,6 +3,7 @@
 #include "controls/control_models.h"
 #include "controls/electrical/electrical_handlers.h"
 #include "controls/electrical/electrical_panel.h"
+#include "systems/elec_maint_test.h"
 #include "controls/bus/panel_commands.h"
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
@@ -339,10 +340,6 @@ void ctl_ac_meters_inc(uint8_t play) {
 }
 void ctl_ac_meters_set(uint8_t play, int32_t value) {
     position_set(AC_Meters_Selector_Status, value, 6, play, "ElectricalPanelACSwitch");
-}
-
-bool elec_maint_test_position() {
-    return g_on_ground[0] && DC_Meters_Selector_Status == kDcMetersTest && AC_Meters_Selector_Status == kAcMetersTest;
 }
 
 void elec_maint_button_step() {

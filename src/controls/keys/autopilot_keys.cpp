@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "autoflight/autoflight.h"
-#include "controls/keys/key_event_input.h"
+#include "sim/key_event_input.h"
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/mcp/mcp_modes.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "base/numeric.h"
-#include "controls/keys/key_event_input.h"
+#include "sim/key_event_input.h"
 #include "controls/systems_panels/levers.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"

@@ -7,12 +7,12 @@
 
 #include "base/numeric.h"
 #include "controls/systems_panels/flight_control_panel.h"
-#include "controls/keys/key_event_input.h"
+#include "sim/key_event_input.h"
 #include "sim/aircraft_config.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
 #include "systems/flight_controls.h"
-#include "controls/keys/axis_shaping.h"
+#include "systems/axis_shaping.h"
 
 using namespace key_event;
 

@@ -3,7 +3,7 @@
 
 #include "animation/animation.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
-#include "controls/keys/key_event_input.h"
+#include "sim/key_event_input.h"
 #include "controls/systems_panels/levers.h"
 #include "controls/panel_switches.h"
 #include "sim/key_event_ids.h"

@@ -1,7 +1,7 @@
 #include "controls/keys/light_keys.h"
 #include "controls/keys/key_event_records.h"
 
-#include "controls/keys/key_event_input.h"
+#include "sim/key_event_input.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"

@@ -1,6 +1,6 @@
 #include "controls/keys/nav_tuning_keys.h"
 
-#include "controls/keys/key_event_input.h"
+#include "sim/key_event_input.h"
 #include "fmc/core/fmc_values.h"
 #include "sim/key_event_ids.h"
 

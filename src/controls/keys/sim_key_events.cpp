@@ -1,7 +1,7 @@
 #include "controls/keys/sim_key_events.h"
 
 #include "controls/keys/flap_speedbrake_keys.h"
-#include "controls/keys/key_event_input.h"
+#include "sim/key_event_input.h"
 #include "controls/keys/nav_tuning_keys.h"
 #include "controls/keys/stab_trim_keys.h"
 #include "sim/module_context.h"

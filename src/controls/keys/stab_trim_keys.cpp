@@ -6,7 +6,7 @@
 #include "base/numeric.h"
 #include "controls/control_models.h"
 #include "controls/systems_panels/flight_control_panel.h"
-#include "controls/keys/key_event_input.h"
+#include "sim/key_event_input.h"
 #include "controls/systems_panels/levers.h"
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_modes.h"

@@ -7,7 +7,7 @@
 #include "autoflight/autoflight.h"
 #include "base/numeric.h"
 #include "base/units.h"
-#include "controls/keys/key_event_input.h"
+#include "sim/key_event_input.h"
 #include "perf/engine_model.h"
 #include "perf/perf_steps.h"
 #include "sim/key_event_ids.h"
@@ -22,7 +22,6 @@ namespace {
 constexpr double kAxis = SimKeyEvent::kAxis;
 
 TokenVar* lever_record(int engine, int nth) { return token_record(engine == 0 ? kTokThrottle1 : kTokThrottle2, nth); }
-uint32_t throttle_set(int engine) { return engine == 0 ? kThrottle1Set : kThrottle2Set; }
 uint32_t throttle_axis(int engine) { return engine == 0 ? kThrottle1Axis : kThrottle2Axis; }
 
 // The autothrottle drives the lever: the answer carries its command and holds the mirror's lever records.
@@ -47,16 +46,6 @@ bool throttle_event_of(int engine, uint32_t id) {
 }
 
 }  // namespace
-
-double throttle_lever_idle(int engine) { return std::max(0.0, g_lever_min_fraction[engine]); }
-
-// Without a maximum of its own the lever stops where the engine gives its rated N1 (95 % without one).
-double throttle_lever_max(int engine) {
-    if (g_lever_max[engine] > 0) return g_lever_max[engine];
-    double target = g_rated_n1_limit[engine] > 0 ? g_rated_n1_limit[engine] : 95.0;
-    return lever_for_target_n1(target, g_tok_altitude.value.n, g_tok_cas.value.n, tok(kTokStaticPressure),
-                               tok(kTokOutsideAirTemp), g_gross_weight_kg / kKgPerPound);
-}
 
 namespace {
 
@@ -91,10 +80,6 @@ void record_lever_fraction(int engine, double lever) {
 }
 
 }  // namespace
-
-void throttle_send_own_lever(int engine, int32_t value) {
-    answer_key_event(g_throttle_echo[engine], throttle_set(engine), value);
-}
 
 bool throttle_inhibit_key_event(const SimKeyEvent& e) {
     if (!g_options.InhibitThrottle || g_at_mode <= kAtArmed) return false;

@@ -15,7 +15,7 @@
 #include "sim/simconnect_link.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
-#include "controls/display_unit_controls.h"
+#include "displays/display_unit_controls.h"
 #include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
 

@@ -5,20 +5,10 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
+#include "autoflight/engage_permission.h"
+#include "controls/mcp/mcp_engage_records.h"
+#include "controls/panel_steps.h"
 
-extern uint8_t g_ap_disengage_bar;        // 1 up (autopilots may engage), 0 down
-extern uint8_t g_afs_test_switch[2];      // 0 TEST 1, 1 centre, 2 TEST 2
-extern int32_t g_afs_test_timer[2];
-extern uint8_t g_afs_test_play[2];
-extern int32_t g_afs_test_countdown;
-extern PushButton g_stab_trim_light_test;
-extern PushButton g_ap_reset_light[2];
-extern PushButton g_at_reset_light[2];
-
-// Returns 0 when the channel (0 A, 1 B) may engage (kind 0) or stay engaged (kind 1), else an inhibit code.
-int32_t autopilot_engage_check(int32_t kind, int32_t channel);
-// The electrical split that lets a second channel engage in an approach and makes autoland available.
-bool dual_channel_power();
 void ctl_mcp_cmd_a_press(uint8_t play, int32_t release);
 void ctl_mcp_cmd_b_press(uint8_t play, int32_t release);
 void ctl_mcp_cws_a_press(uint8_t play, int32_t release);
@@ -46,10 +36,6 @@ void afds_toga_engage();
 void afds_ap_disconnect();
 void ctl_at_disconnect_press(uint8_t play);
 
-// The annunciator step's share: test switches back to centre, reset lights released.
-void alert_annunciator_timers();
-// The speed brake step's share: the stabilizer out-of-trim light test's release.
-void stab_trim_light_test_timer();
 // The control-wheel trim switch's autopilot disengage: warns and clears every engage flag, recording the
 // last-action code (1200, 1201, 1416, 1417); CMD stays in the modes that keep it (mode code 6 or 7).
 void afds_trim_disengage(int32_t code);

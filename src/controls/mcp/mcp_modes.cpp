@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "autoflight/autoflight.h"
-#include "controls/mcp/active_route.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/route/active_route.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
@@ -601,20 +601,6 @@ void alt_intv_action(const AltIntvPress& press) {
 
 }  // namespace
 
-int channel_irs(int channel) {
-    if (channel == 0) return IRS_Switch_Status == 2 ? 1 : 0;
-    return IRS_Switch_Status == 0 ? 0 : 1;
-}
-
-uint8_t& ap_cmd(int channel) { return channel == 0 ? g_ap_cmd_a : g_ap_cmd_b; }
-uint8_t& ap_cws(int channel) { return channel == 0 ? g_ap_cws_a : g_ap_cws_b; }
-int32_t& ap_disconnect_reason(int channel) {
-    return channel == 0 ? g_ap_disconnect_reason_a : g_ap_disconnect_reason_b;
-}
-
-bool ap_engaged() { return g_ap_cmd_a || g_ap_cmd_b || g_ap_cws_a || g_ap_cws_b; }
-bool cmd_engaged() { return g_ap_cmd_a || g_ap_cmd_b; }
-
 bool autoland_shown() { return g_autoland_fma_shown == 6 || g_autoland_fma_shown == 7; }
 
 void afds_resync(bool mode_test) {
@@ -658,11 +644,6 @@ bool leave_go_around_roll() {
     }
     g_afds_roll_mode = kRollNone;
     return false;
-}
-
-void post_message(const char* text, int32_t message_class) {
-    scratchpad_message_add(0, message_class, text);
-    scratchpad_message_add(1, message_class, text);
 }
 
 void ctl_mcp_at_arm_toggle(uint8_t play) {

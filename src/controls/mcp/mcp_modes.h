@@ -3,7 +3,10 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t g_at_arm_switch;   // 1 ARM, 0 OFF
+#include "autoflight/autopilot_channels.h"
+#include "controls/mcp/mcp_modes_records.h"
+#include "fmc/core/scratchpad_messages.h"
+#include "systems/autopilot_engaged.h"
 
 void ctl_mcp_at_arm_toggle(uint8_t play);
 // Set id 231: toggles only when the switch differs from the wanted position.
@@ -22,14 +25,6 @@ void ctl_mcp_vor_loc_press(uint8_t play, int32_t release);
 void ctl_mcp_hdg_sel_press(uint8_t play, int32_t release);
 
 // Terms shared with the engage controls.
-// The IRS (and air-data side) channel or side 0 or 1 uses, by the IRS transfer switch.
-int channel_irs(int channel);
-// A channel's (0 A, 1 B) engage bytes and disconnect reason.
-uint8_t& ap_cmd(int channel);
-uint8_t& ap_cws(int channel);
-int32_t& ap_disconnect_reason(int channel);
-bool ap_engaged();      // CMD A, CWS A, CMD B or CWS B
-bool cmd_engaged();     // CMD A or CMD B
 // LAND 3 or LAND 2 shown: an autoland in progress, which trim events and the TO/GA rules leave engaged.
 bool autoland_shown();
 // Starts a pitch resync; with mode_test the pitch mode must be neither 0 nor 6.
@@ -43,7 +38,5 @@ bool side_airborne();
 void dual_drop(int32_t reason);
 // Leaves go-around roll; false when no autopilot is engaged (the caller may stop).
 bool leave_go_around_roll();
-// Posts a message in the class on both CDUs.
-void post_message(const char* text, int32_t message_class = 0);
 // Run when an APP press leaves the approach armed: the FMC's approach tune check, registered at start-up.
 void mcp_set_app_armed_hook(void (*hook)());

@@ -5,30 +5,8 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
-
-constexpr int kAcpCount = 3;
-constexpr int kTransmitterCount = 10;   // VHF1, VHF2, VHF3, HF1, HF2, INT, CABIN, PA, SAT1, SAT2
-constexpr int kReceiverCount = 16;      // VHF1 .. PA as above, NAV1, NAV2, ADF1, ADF2, MKR, SAT1, SAT2, SPKR
-constexpr int kTransmitterPa = 7;
-
-extern uint8_t ACP_AltNorm_Switch_Status[kAcpCount];   // "ACP_AltNorm_Switch_n_Status"
-extern uint8_t ACP_Filter_Switch_Status[kAcpCount];    // "ACP_Filter_Switch_n_Status", 0..2
-extern uint8_t g_acp_ptt[kAcpCount];                   // 0 down, 1 centre, 2 up
-extern SpringReturn g_acp_ptt_spring[kAcpCount];
-extern int32_t g_acp_mic_select[kAcpCount];            // transmitter 0..9
-// "ACP_RVC_<receiver>_Switch_<panel>_Status": off 0..2, on above 2.
-extern uint8_t ACP_RVC_Switch_Status[kReceiverCount][kAcpCount];
-extern uint8_t g_acp_receiver_volume[kReceiverCount][kAcpCount];   // 0..6
-extern PushButton g_acp_sat[kAcpCount][2];
-extern uint8_t g_acp_powered[kAcpCount];               // written by the communications step
-// "ACP_Transmitter_<transmitter>_Switch_<panel>_Status": the selector's lamp code, written by the
-// communications step: 0 dark, 1/2 selected (dim/bright), 3/4 call, 5/6 selected with call.
-extern uint8_t ACP_Transmitter_Switch_Status[kTransmitterCount][kAcpCount];
-extern uint8_t g_acp_receiver_lamp[kReceiverCount][kAcpCount];   // 0 dark, 1 dim, 2 bright
-extern uint8_t g_comm_call_flag[kTransmitterCount];    // PA has none
-extern uint8_t g_selcal_unpowered;
-extern PushButton g_acp_attend_call, g_acp_ground_call;
-extern uint8_t g_service_interphone;
+#include "controls/radios/acp_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_acp_alt_norm_toggle(uint8_t play, int32_t panel);
 void ctl_acp_alt_norm_set(uint8_t play, int32_t panel, int32_t value);
@@ -54,5 +32,3 @@ void ctl_ground_call_press(uint8_t play, int32_t value);
 void ctl_service_interphone_toggle(uint8_t play);
 void ctl_service_interphone_set(uint8_t play, int32_t value);
 
-// The communications step's share: push-to-talk return, SAT, ATTEND and GRD CALL timers.
-void acp_panel_step();

@@ -3,13 +3,8 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
-
-extern uint8_t ADF_Tone_Switch_Status;        // 0..2
-extern uint8_t ADF_Mode_Switch_Status[2];     // "ADF_n_Mode_Switch_Status": 0 ANT with bearing, 1 receive, 2 OFF
-// The frequency digits as the mirror reads them back: thousands, hundreds, tens, units, tenths of kHz.
-extern uint8_t g_adf_freq_digits[2][5];
-extern PushButton g_adf_test[2];
-extern uint8_t g_adf_knob_anim[2][3];         // outer, middle, inner
+#include "controls/radios/adf_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_adf_tone_dec(uint8_t play);
 void ctl_adf_tone_inc(uint8_t play);
@@ -27,5 +22,3 @@ void ctl_adf_freq_inner_inc(uint8_t play, int32_t side);
 void adf_units_step(int32_t side, int dir);
 void adf_tenths_step(int32_t side, int dir);
 
-// The ADF panel step's share: the TEST buttons and test timers.
-void adf_panel_step();

@@ -6,27 +6,9 @@
 
 #include "controls/control_models.h"
 #include "controls/radios/nav_panel_records.h"
-
-enum NavKey { kNavKeyDigit0 = 0, kNavKeyClr = 10, kNavKeyTfr, kNavKeyTest, kNavKeyModeUp, kNavKeyModeDown,
-              kNavKeyCount };
-
-extern int32_t NAV_Standby_Freq_Type[2];      // "NAV_n_Standby_Freq_Type"
-extern char NAV_Standby_Freq_ILS[2][8];       // "NAV_n_Standby_Freq_ILS", 1dd.dd
-extern char NAV_Standby_Freq_VOR[2][8];       // "NAV_n_Standby_Freq_VOR"
-extern char NAV_Standby_ID_GLS[2][6];         // "NAV_n_Standby_ID_GLS", five digits
-extern char g_nav_entry[2][8];                // the keypad entry; empty when nothing is typed
-extern uint8_t g_nav_entry_invalid[2];
-extern uint8_t g_nav_panel_unpowered[2];
-extern PushButton g_nav_keys[2][kNavKeyCount];
-
-// An ILS frequency typed as 1dd.d, 1dd.dh or 1dd.dh0: 108..111 MHz with an odd tenths digit, hundredths 0 or 5.
-// The FMC, the displays and the autoflight use it as the NAV panel does.
-bool ils_freq_text_valid(const char* text);
-// A BCD frequency (108.35 MHz is 0x0835) in the localizer band: 108.10..111.95, odd tenths, hundredths 0 or
-// 5; always true on a side (0 or 1) whose active tuning is a GLS channel.
-bool nav_freq_valid(uint32_t bcd, int32_t side);
-// The same rule alone: a BCD frequency is a localizer's.
-bool bcd_is_ils(uint32_t bcd);
+#include "controls/radios/nav_panel_standby_records.h"
+#include "systems/nav_frequencies.h"
+#include "controls/panel_steps.h"
 
 void ctl_nav_transfer_press(uint8_t play, int32_t side, int32_t value);
 void ctl_nav_test_press(uint8_t play, int32_t side, int32_t value);
@@ -45,5 +27,3 @@ void ctl_nav_key_9(uint8_t play, int32_t side, int32_t value);
 void ctl_nav_key_clr(uint8_t play, int32_t side, int32_t value);
 void nav_key_digit(int32_t side, int32_t digit);
 
-// The NAV panel step's share: the keys' release timers with their release click.
-void nav_panel_step();

@@ -4,29 +4,8 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
-
-constexpr int kRtpCount = 3;
-constexpr int kRadioTextSize = 8;   // wide characters with the terminator
-
-enum RtpButtonIndex { kRtpOff, kRtpVhf1, kRtpVhf2, kRtpVhf3, kRtpHf1, kRtpAm, kRtpHf2, kRtpTfr, kRtpTest,
-                      kRtpButtonCount };
-
-extern int32_t RTP_RadioSelect[kRtpCount];   // "RTP_n_RadioSelect": 0 VHF 1, 1 VHF 2, 2 VHF 3, 3 HF 1, 4 HF 2
-extern uint8_t RTP_AM_Enable[kRtpCount];     // "RTP_n_AM_Enable"
-extern uint8_t g_rtp_switched_off[kRtpCount];
-extern uint8_t g_rtp_operating[kRtpCount];   // powered and not switched off; written by the comm step
-extern int32_t g_rtp_off_hold[kRtpCount];
-extern uint8_t g_rtp_off_armed[kRtpCount];
-extern PushButton g_rtp_buttons[kRtpCount][kRtpButtonCount];
-extern uint8_t g_rtp_hf_sens[kRtpCount];     // detent 0..2
-extern uint8_t g_rtp_hf_sens_anim[kRtpCount];
-extern uint8_t g_rtp_outer_anim[kRtpCount], g_rtp_outer_detent[kRtpCount];
-extern uint8_t g_rtp_inner_anim[kRtpCount], g_rtp_inner_detent[kRtpCount];
-extern int32_t g_rtp_knob_accel[kRtpCount];
-
-extern char16_t VHF3_ActiveFreq[kRadioTextSize], VHF3_StandbyFreq[kRadioTextSize];   // "118.000"
-extern char16_t HF_FREQ_Active[2][kRadioTextSize], HF_FREQ_Standby[2][kRadioTextSize];   // "02.800"
-extern uint8_t g_vhf_data_active[3], g_vhf_data_standby[3];
+#include "controls/radios/rtp_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_rtp_off_press(uint8_t play, int32_t panel, int32_t value);
 void ctl_rtp_vhf1_press(uint8_t play, int32_t panel, int32_t value);
@@ -44,6 +23,3 @@ void ctl_rtp_freq_whole_dec(uint8_t play, int32_t panel);
 void ctl_rtp_freq_whole_inc(uint8_t play, int32_t panel);
 void ctl_rtp_test_press(uint8_t play, int32_t panel, int32_t value);
 
-// The communications step's share for these panels: button timers, the OFF hold counters and the knob
-// acceleration.
-void rtp_panel_step();

@@ -2,20 +2,7 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t g_wxr_system;           // 1 on
-extern uint8_t g_wxr_mode[2];          // 0..2; 2 uses the altitude
-extern uint8_t g_wxr_gain[2];          // 0..6
-extern int32_t g_wxr_altitude[2];      // feet, 0..60000 in steps of 1000
-extern uint8_t g_wxr_alt_detent[2], g_wxr_alt_anim[2];
-
-// The radar's restart state that switching the system off sets, read by the radar step and the ND.
-struct WxrRestart {
-    uint8_t running;
-    uint8_t start;
-    int32_t timer;   // 270 from a restart
-    uint8_t second;
-};
-extern WxrRestart g_wxr_restart;
+#include "controls/radios/wxr_panel_records.h"
 
 void ctl_wxr_system_control_toggle(uint8_t play);
 void ctl_wxr_system_control_set(uint8_t play, int32_t value);

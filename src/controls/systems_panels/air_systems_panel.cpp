@@ -5,7 +5,7 @@
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
-#include "controls/electrical/power_gate.h"
+#include "systems/power_gate.h"
 #include "systems/irs_model.h"
 #include "systems/failures.h"
 

@@ -4,18 +4,8 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
-
-extern uint8_t Window_Heat_Switch_Status[4];   // "Window_Heat_Switch_n_Status"
-extern uint8_t Probe_Heat_Switch_1_Status, Probe_Heat_Switch_2_Status;
-extern uint8_t Wing_AntiIce_Switch_Status;
-extern uint8_t Eng_1_AntiIce_Switch_Status, Eng_2_AntiIce_Switch_Status;
-extern uint8_t Wiper_L_Switch_Status, Wiper_R_Switch_Status;   // 0..3
-extern int32_t g_wiper_cycles[2];                              // left, right
-extern uint8_t g_window_heat_test;                             // 0..2, sprung to 1
-extern SpringReturn g_window_heat_test_spring;
-extern PushButton g_tat_test;
-constexpr int kAntiIceLightCount = 25;   // ids 176..200; the last is ICE DETECTOR
-extern PushButton g_anti_ice_lights[kAntiIceLightCount];
+#include "controls/systems_panels/anti_ice_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_window_heat_toggle(uint8_t play, int32_t window);
 void ctl_window_heat_test_dec(uint8_t play);
@@ -35,5 +25,3 @@ void ctl_wiper_r_dec(uint8_t play);
 void ctl_wiper_r_inc(uint8_t play);
 void ctl_wiper_set(uint8_t play, int32_t side, int32_t value);
 
-// The ice-and-rain step's share: the TEST spring, TAT TEST and the light timers.
-void ice_rain_panel_step();

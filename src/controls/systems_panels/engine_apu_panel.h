@@ -4,24 +4,8 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
-
-extern uint8_t Engine_1_Start_Switch_Status, Engine_2_Start_Switch_Status;  // 0 GRD, 1 OFF, 2 CONT, 3 FLT
-extern uint8_t Engine_1_Start_Lever_Status, Engine_2_Start_Lever_Status;    // 0..2 CUTOFF, 3..5 IDLE
-extern uint8_t EEC_1_Switch_Status, EEC_2_Switch_Status;                    // 0..11: guard, button, light
-extern uint8_t APU_Switch_Status;                                           // 0 OFF, 1 ON, 2 START
-extern uint8_t g_fuel_flow_switch;                                          // 0 RESET, 1 RATE, 2 USED
-
-extern uint8_t g_start_switch_play[2];  // the play flag of the move, for the starter cut-out click
-extern SpringReturn g_eec_guard[2];
-extern SpringReturn g_apu_start_spring;
-extern SpringReturn g_fuel_flow_spring;
-extern int32_t g_fuel_flow_reset_timer;
-extern int32_t g_fuel_flow_used_timer;
-
-// Lights in command order: ENGINE CONTROL 1, 2, REVERSER LIMITED 1, 2, REVERSER COMMAND, REVERSER AIR/GND.
-extern PushButton g_engine_lights[6];
-// APU DOOR, LOW OIL PRESSURE, FAULT, OVER SPEED.
-extern PushButton g_apu_lights[4];
+#include "controls/systems_panels/engine_apu_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_engine_start_dec(uint8_t play, int32_t engine);
 void ctl_engine_start_inc(uint8_t play, int32_t engine);
@@ -49,8 +33,3 @@ void ctl_fuel_flow_set(uint8_t play, int32_t position);
 void ctl_thrust_lever_1_set(int32_t lever, int32_t hold);
 void ctl_thrust_lever_2_set(int32_t lever, int32_t hold);
 
-// The owning steps' counts of this panel's timers.
-void engine_thrust_panel_timers_step();  // EEC guards, engine and reverser lights, manual holds
-void engine_state_panel_timers_step();   // FUEL FLOW
-void apu_panel_timers_step();            // APU lights, START spring
-void engine_start_panel_timers_step();   // GRD hold timers

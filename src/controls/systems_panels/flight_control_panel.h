@@ -5,31 +5,8 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
-
-extern uint8_t Flight_Control_A_Switch_Status,
-    Flight_Control_B_Switch_Status;                               // 0 guard closed, 1 STBY RUD, 2 OFF, 3 ON
-extern uint8_t Spoiler_A_Switch_Status, Spoiler_B_Switch_Status;  // 1 OFF, 2 ON
-extern uint8_t Altn_Flap_Master_Switch_Status;                    // 1 OFF, 2 ARM
-extern uint8_t Stab_Trim_Primary_Switch_Status, Stab_Trim_Backup_Switch_Status;  // 1 NORMAL, 2 CUTOUT
-extern uint8_t Stabilizer_Trim_Override_Switch_Status;                           // 1 override, 2 normal
-extern uint8_t Elevator_Jam_Landing_Assist_Switch_Status;                        // 1 normal, 2 engaged
-extern uint8_t Yaw_Damper_Switch_Status;
-
-// FLT CONTROL A, B, SPOILER A, B, ALTERNATE FLAPS master, STAB TRIM PRI, B/U, override, ELEVATOR JAM.
-constexpr int kFltGuardCount = 9;
-extern GuardedSwitch g_flt_guards[kFltGuardCount];
-
-extern uint8_t g_altn_flap_switch;  // 0 UP, 1 OFF, 2 DOWN (sprung to OFF)
-extern int32_t g_altn_flap_return_timer;
-extern uint8_t g_yaw_damper_play;
-extern uint8_t g_le_devices_test;
-extern SpringReturn g_le_devices_test_release;
-
-// Lights 0..10: YAW DAMPER .. FEEL DIFF PRESS (812..822); 11..13 the speed brake lights (840..842); 14
-// ASSIST ON (845).
-constexpr int kFltLightCount = 15;
-constexpr int kFirstSpeedbrakeLight = 11;   // ARMED, DO NOT ARM, SPEEDBRAKES EXTENDED
-extern PushButton g_flt_lights[kFltLightCount];
+#include "controls/systems_panels/flight_control_panel_records.h"
+#include "controls/panel_steps.h"
 
 void ctl_flt_control_a_dec(uint8_t play);
 void ctl_flt_control_a_inc(uint8_t play);
@@ -62,7 +39,3 @@ void ctl_elev_jam_toggle(uint8_t play);
 void ctl_elev_jam_set(uint8_t play, int32_t position, int32_t skip_guard);
 void ctl_flt_ctrl_light_press(uint8_t play, int32_t light, int32_t release);
 
-// The owning steps' counts of this panel's timers.
-void flight_controls_panel_timers_step();  // guards, ALTERNATE FLAPS return, the step's lights
-void flaps_panel_timers_step();            // LE DEVICES TEST, AUTO SLAT FAIL light
-void speedbrake_panel_timers_step();       // the three speed brake lights

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
+#include "controls/panel_steps.h"
 
 extern SpringReturn g_wheel_trim_return[2];
 extern uint8_t g_rudder_trim_knob;  // 0 left, 1 centre, 2 right
@@ -26,5 +27,3 @@ void ctl_rudder_trim_inc(uint8_t play);
 void ctl_aileron_trim_dec(uint8_t play);
 void ctl_aileron_trim_inc(uint8_t play);
 
-void flight_controls_trim_timers_step();  // the control-wheel trim switch returns
-void rudder_trim_panel_timers_step();     // rudder and aileron trim returns

@@ -9,7 +9,7 @@
 
 #include "animation/animation.h"
 #include "base/state_lock.h"
-#include "controls/du_page_items.h"
+#include "systems/du_page_items.h"
 #include "displays/display_snapshot.h"
 #include "displays/display_unit.h"
 #include "displays/du_draw_kit.h"

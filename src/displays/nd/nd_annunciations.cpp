@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "base/geodesy.h"
-#include "controls/mcp/efis_panel.h"
-#include "controls/radios/transponder_panel.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "controls/radios/transponder_panel_records.h"
 #include "controls/systems_panels/levers.h"
-#include "controls/radios/wxr_panel.h"
-#include "controls/warning_panel.h"
+#include "controls/radios/wxr_panel_records.h"
+#include "controls/warning_panel_records.h"
 #include "displays/du_map_layers.h"
 #include "displays/map_geometry.h"
 #include "displays/nd/nd_draw_inputs.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "base/geodesy.h"
-#include "controls/fmc_source_switch.h"
+#include "controls/fmc_source_switch_records.h"
 #include "fmc/core/gls_channels.h"
 #include "fmc/path/runway_lookup_records.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include "base/load_values.h"
 
-#include "controls/mcp/efis_panel.h"
-#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "controls/mcp/mcp_knobs_records.h"
 #include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_map.h"
 #include "displays/nd/nd_map_inputs.h"

@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "base/geodesy.h"
-#include "controls/mcp/efis_panel.h"
+#include "controls/mcp/efis_panel_records.h"
 #include "controls/panel_switches.h"
-#include "controls/radios/adf_panel.h"
-#include "controls/radios/nav_panel.h"
+#include "controls/radios/nav_panel_records.h"
+#include "systems/nav_frequencies.h"
 #include "displays/du_radio_texts.h"
 #include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_frame.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "controls/mcp/efis_panel.h"
+#include "controls/mcp/efis_panel_records.h"
 #include "controls/panel_switches.h"
 #include "displays/du_radio_texts.h"
 #include "displays/map_geometry.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "animation/animation.h"
-#include "controls/mcp/efis_panel.h"
-#include "controls/radios/transponder_panel.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "controls/radios/transponder_panel_records.h"
 #include "displays/nd/nd_inputs.h"
 #include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_map.h"

@@ -6,9 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "controls/mcp/efis_panel.h"
+#include "controls/mcp/efis_panel_records.h"
 #include "base/units.h"
-#include "controls/radios/nav_panel.h"
+#include "controls/radios/nav_panel_records.h"
+#include "systems/nav_frequencies.h"
 #include "displays/du_radio_texts.h"
 #include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_map.h"

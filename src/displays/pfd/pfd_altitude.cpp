@@ -5,9 +5,9 @@
 
 #include "autoflight/autoflight.h"
 #include "base/numeric.h"
-#include "controls/mcp/efis_panel.h"
-#include "controls/mcp/mcp_knobs.h"
-#include "controls/radios/transponder_panel.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "controls/mcp/mcp_knobs_records.h"
+#include "controls/radios/transponder_panel_records.h"
 #include "displays/pfd/pfd_elements.h"
 #include "displays/pfd/pfd_inputs.h"
 #include "sim/altimeter_mirror.h"

@@ -5,7 +5,7 @@
 
 #include "autoflight/autoflight.h"
 #include "cdu/keys/nav_options.h"
-#include "controls/systems_panels/irs_panel.h"
+#include "controls/systems_panels/irs_panel_records.h"
 #include "fmc/core/path_deviation_records.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"

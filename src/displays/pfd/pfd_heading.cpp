@@ -4,9 +4,9 @@
 
 #include "autoflight/autoflight.h"
 #include "base/units.h"
-#include "controls/mcp/efis_panel.h"
-#include "controls/mcp/mcp_knobs.h"
-#include "controls/systems_panels/irs_panel.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "controls/mcp/mcp_knobs_records.h"
+#include "controls/systems_panels/irs_panel_records.h"
 #include "hud/hgs_data.h"
 #include "displays/nd/nd_inputs.h"
 #include "displays/pfd/pfd_elements.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "controls/mcp/efis_panel.h"
-#include "controls/radios/nav_panel.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "controls/radios/nav_panel_records.h"
 #include "displays/nd/nd_inputs.h"
 #include "displays/du_radio_texts.h"
 #include "displays/pfd/pfd_elements.h"
@@ -16,7 +16,7 @@
 #include "sim/token_ids.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
-#include "controls/warning_panel.h"
+#include "controls/warning_panel_records.h"
 #include "systems/pfd_source_records.h"
 #include "systems/speedbrake.h"
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "controls/radios/nav_panel.h"
+#include "controls/radios/nav_panel_records.h"
+#include "systems/nav_frequencies.h"
 #include "displays/du_radio_texts.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/nd/nd_inputs.h"

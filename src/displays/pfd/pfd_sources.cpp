@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "controls/fmc_source_switch.h"
-#include "controls/mcp/efis_panel.h"
+#include "controls/fmc_source_switch_records.h"
+#include "controls/mcp/efis_panel_records.h"
 #include "displays/display_unit.h"
 #include "displays/du_map_layers.h"
 #include "sim/sim_mirror.h"

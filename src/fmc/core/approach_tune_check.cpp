@@ -7,9 +7,9 @@
 
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_modes.h"
-#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_knobs_records.h"
 #include "controls/radios/nav_panel_records.h"
-#include "controls/mcp/efis_panel.h"
+#include "controls/mcp/efis_panel_records.h"
 #include "displays/nd/nd_inputs.h"
 #include "fmc/core/fmc_messages.h"
 #include "fmc/core/radio_autotune.h"

@@ -8,7 +8,7 @@
 #include "base/geodesy.h"
 #include "base/units.h"
 #include "cdu/keys/vnav_entries.h"
-#include "controls/mcp/mcp_knobs.h"
+#include "controls/mcp/mcp_knobs_records.h"
 #include "controls/systems_panels/levers.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"

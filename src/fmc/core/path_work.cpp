@@ -6,7 +6,7 @@
 
 #include "animation/animation.h"
 #include "base/units.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/path_elements.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "base/state_lock.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_work.h"
 #include "fmc/path/fix_legs.h"

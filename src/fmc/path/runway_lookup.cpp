@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "controls/radios/nav_panel.h"
+#include "controls/radios/nav_panel_records.h"
+#include "systems/nav_frequencies.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/path_geometry.h"
 #include "fmc/route/route_list.h"

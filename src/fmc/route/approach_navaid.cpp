@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "controls/radios/nav_panel.h"
+#include "controls/radios/nav_panel_records.h"
+#include "systems/nav_frequencies.h"
 #include "fmc/route/dep_arr_common.h"
 #include "fmc/route/procedure_legs.h"
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/route/airport_runways.h"
 #include "fmc/route/dep_arr_common.h"
 #include "fmc/route/dep_arr_counts.h"

@@ -7,7 +7,7 @@
 
 #include "base/entry_formats.h"
 #include "base/numeric.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/route/legs_edits.h"
 #include "fmc/route/route_checks.h"

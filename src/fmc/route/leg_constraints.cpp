@@ -5,9 +5,9 @@
 #include <initializer_list>
 
 #include "base/units.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "base/entry_formats.h"
 #include "fmc/core/fmc_speed_schedule.h"
 #include "fmc/core/fmc_values.h"

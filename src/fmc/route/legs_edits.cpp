@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "base/numeric.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_legs.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/route/dep_arr_common.h"
 #include "fmc/route/legs_edits.h"
 #include "fmc/route/route_legs.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "navdb/nav_tables.h"

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "controls/radios/nav_panel.h"   // nav_freq_valid, ils_freq_text_valid
+#include "controls/radios/nav_panel_records.h"
+#include "controls/radios/nav_panel_standby_records.h"   // nav_freq_valid, ils_freq_text_valid
 
 bool is_digit_char(char c);
 bool is_upper_char(char c);

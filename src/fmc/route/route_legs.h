@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "controls/mcp/active_route.h"   // route_list_of, route_slot_of
+#include "fmc/route/active_route.h"   // route_list_of, route_slot_of
 #include "fmc/route/route_list.h"
 #include "fmc/route/waypoint_naming.h"   // make_waypoint_name
 

@@ -5,7 +5,7 @@
 #include "base/entry_formats.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/legs_edits.h"
 #include "fmc/route/route_checks.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_mod.h"

@@ -7,7 +7,7 @@
 #include "base/entry_formats.h"
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/radio_autotune.h"
 #include "fmc/route/fix_info_entry.h"
 #include "fmc/route/holds.h"

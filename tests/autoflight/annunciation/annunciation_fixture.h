@@ -9,7 +9,7 @@
 #include "autoflight/cruise_automation.h"
 #include "autoflight/fd_checks.h"
 #include "autoflight/guidance_steps.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "controls/display_controls.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_engage.h"

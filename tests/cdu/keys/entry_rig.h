@@ -8,7 +8,7 @@
 
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/pages/pos_actions.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/pages/page_entries.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/dep_arr.h"

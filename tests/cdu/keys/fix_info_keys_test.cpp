@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cdu/keys/cdu_page_state.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/fix_info_entry.h"
 #include "fmc/route/select_desired.h"

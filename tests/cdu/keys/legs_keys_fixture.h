@@ -6,7 +6,7 @@
 
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/line_select.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "controls/mcp/efis_panel.h"
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_values.h"

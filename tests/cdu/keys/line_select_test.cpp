@@ -2,7 +2,7 @@
 
 #include "cdu/cdu_lamps.h"
 #include "cdu/keys/cdu_page_state.h"
-#include "controls/cdu_key_commands.h"
+#include "cdu/keys/cdu_key_queue.h"
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/keys/pending_entry.h"
 #include "displays/display_unit.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/route/rte_edits.h"
 #include "state/options.h"

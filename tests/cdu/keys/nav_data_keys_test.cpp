@@ -11,7 +11,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/radio_autotune.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "fmc/route/select_desired.h"
 #include "navdb/nav_tables.h"
 #include "support/cdu_rig.h"

@@ -8,7 +8,7 @@
 
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/pages/page_entries.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"

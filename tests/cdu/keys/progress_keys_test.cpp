@@ -2,7 +2,7 @@
 #include <string>
 
 #include "cdu/keys/nav_options.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/route/route_rnp.h"
 #include "support/cdu_rig.h"

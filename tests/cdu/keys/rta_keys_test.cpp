@@ -1,7 +1,7 @@
 #include <cstring>
 #include <string>
 
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_mod.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "displays/display_unit.h"
 #include "displays/du_surface_state.h"
 #include "platform/gfx.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "gauges/gauge_fixture.h"
 #include "sim/module_entry.h"
 #include "support/links_fixture.h"

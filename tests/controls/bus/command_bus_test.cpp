@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "controls/cdu_key_commands.h"
+#include "cdu/keys/cdu_key_queue.h"
 #include "controls/bus/command_bus.h"
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"

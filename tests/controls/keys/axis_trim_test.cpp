@@ -3,7 +3,7 @@
 
 #include "autoflight/autoflight.h"
 
-#include "controls/keys/axis_shaping.h"
+#include "systems/axis_shaping.h"
 #include "controls/systems_panels/trim_levers.h"
 #include "frame/first_update.h"
 #include "sim/aircraft_config.h"

@@ -1,6 +1,6 @@
 // The disengage rules as the TO/GA switches (argument 0) and the autoflight step (argument 1) run them.
 #include "autoflight/autoflight.h"
-#include "controls/mcp/ap_disengage.h"
+#include "autoflight/ap_disengage.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/systems_panels/irs_panel.h"

@@ -2,7 +2,7 @@
 
 #include "displays/display_unit.h"
 #include "support/mcp_fixture.h"
-#include "controls/display_unit_controls.h"
+#include "displays/display_unit_controls.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "state/options.h"

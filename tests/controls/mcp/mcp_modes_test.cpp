@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "autoflight/autoflight.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "fmc/core/fmc_perf_values.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "autoflight/autoflight.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "controls/bus/panel_commands.h"
 #include "controls/fmc_source_switch.h"
 #include "support/panel_fixture.h"

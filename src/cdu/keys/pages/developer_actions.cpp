@@ -10,7 +10,7 @@
 #include "autoflight/tuning_values.h"
 #include "cdu/keys/line_select.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/display_unit_controls.h"
+#include "displays/display_unit_controls.h"
 #include "displays/display_unit.h"
 #include "hud/hgs_data.h"
 #include "hud/hud_tuning.h"

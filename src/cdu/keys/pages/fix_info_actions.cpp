@@ -6,9 +6,9 @@
 
 #include "base/entry_formats.h"
 #include "cdu/keys/line_select.h"
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fix_info.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/fix_info_entry.h"

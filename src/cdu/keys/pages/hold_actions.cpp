@@ -12,7 +12,7 @@
 #include "base/units.h"
 #include "cdu/keys/line_select.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/holds.h"
 #include "fmc/route/route_checks.h"

@@ -12,7 +12,7 @@
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/nav_options.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "cdu/plan_step.h"
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_values.h"

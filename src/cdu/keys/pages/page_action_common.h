@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 
 inline char* pad_of(uint32_t cdu) { return g_scratchpad[cdu]; }
 inline bool pad_empty(uint32_t cdu) { return g_scratchpad[cdu][0] == '\0'; }

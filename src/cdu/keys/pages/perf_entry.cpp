@@ -7,7 +7,7 @@
 #include "base/entry_formats.h"
 #include "base/units.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"

@@ -13,7 +13,7 @@
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/pages/perf_entry.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"

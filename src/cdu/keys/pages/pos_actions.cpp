@@ -12,7 +12,7 @@
 #include "cdu/keys/pages/airport_supp.h"
 #include "cdu/keys/pages/page_action_common.h"
 #include "cdu/pages/page_entries.h"
-#include "controls/systems_panels/irs_panel.h"
+#include "systems/irs_messages.h"
 #include "fmc/route/airport_runways.h"
 #include "fmc/route/route_rnp.h"
 #include "fmc/route/route_list.h"

@@ -13,7 +13,7 @@
 #include "cdu/pages/page_entries.h"
 #include "cdu/pages/page_route.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/dep_arr.h"

@@ -15,7 +15,7 @@
 #include "cdu/keys/pages/perf_entry.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/screen/cdu_screen.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/speed_schedule_values.h"

@@ -1,4 +1,4 @@
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 
 int32_t route_list_of(int32_t route, int32_t mod) {
     if (route != 1 && route != 2) return -1;

@@ -1,4 +1,4 @@
-#include "controls/display_unit_controls.h"
+#include "displays/display_unit_controls.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "controls/scratchpad_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 
 #include <cstring>
 
@@ -73,4 +73,9 @@ void scratchpad_message_remove(int32_t cdu, int32_t message_class, const char* t
 void post_database_invalid(int32_t cdu) {
     scratchpad_message_add(cdu, 0, kDatabaseInvalid);
     plat::report_pilot_message(cdu == 0 ? "CDU1" : "CDU2", kDatabaseInvalid);
+}
+
+void post_message(const char* text, int32_t message_class) {
+    scratchpad_message_add(0, message_class, text);
+    scratchpad_message_add(1, message_class, text);
 }

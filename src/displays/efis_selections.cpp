@@ -1,6 +1,6 @@
-#include "controls/mcp/efis_selections.h"
+#include "displays/efis_selections.h"
 
-#include "controls/mcp/efis_panel.h"
+#include "controls/mcp/efis_panel_records.h"
 
 namespace {
 int32_t panel(int32_t side) { return side == 1 ? 1 : 0; }

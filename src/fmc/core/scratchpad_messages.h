@@ -1,8 +1,9 @@
-// Posting into the CDUs' scratchpad message lists: the controls, the systems, the FMC and the start-up post.
+// Posting into the CDUs' scratchpad message lists: the controls, the CDU, the FMC, the autoflight and the
+// start-up post, so the lists and their posting live with the lowest of them, the FMC.
 #pragma once
 #include <cstdint>
 
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 
 // Adds the text (cut to 24 characters) to the CDU's list of that class (0 alerting, 1 entry error or
 // response, 2 advisory) unless the list holds it already or is full; in every case sets the CDU's shown flag,
@@ -14,3 +15,5 @@ void scratchpad_message_add(int32_t cdu, int32_t message_class, const char* text
 void scratchpad_message_remove(int32_t cdu, int32_t message_class, const char* text);
 // "DATA BASE INVALID" as an alerting message, also reported to the host.
 void post_database_invalid(int32_t cdu);
+// Posts a message in the class on both CDUs.
+void post_message(const char* text, int32_t message_class = 0);

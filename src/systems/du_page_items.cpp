@@ -1,4 +1,4 @@
-#include "controls/du_page_items.h"
+#include "systems/du_page_items.h"
 #include "base/load_values.h"
 
 #include <algorithm>

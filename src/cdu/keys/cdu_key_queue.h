@@ -1,5 +1,6 @@
-// The CDU keys on the command bus: key queue, deferred EXEC and display brightness per CDU (0 CDU 1, 1 CDU 2),
-// written by the dispatcher and drained by the CDU step (g_cdu_exec_pending is the deferred EXEC).
+// The CDU keys as the command bus delivers them: what each key does at once, and the key queue, deferred EXEC
+// and display brightness per CDU (0 CDU 1, 1 CDU 2) that the CDU step drains (g_cdu_exec_pending is the
+// deferred EXEC).
 #pragma once
 #include <cstdint>
 
@@ -20,8 +21,9 @@ extern uint8_t g_cdu_exec_pending[2];
 extern uint8_t g_cdu_exec_play[2];
 extern uint8_t g_cdu_brightness[2];         // detent 0..20, initially 20
 
-// One CDU key command; key is the id's offset from the CDU's first id (0..71).
-void cdu_key_command(int32_t cdu, int32_t key, uint8_t play, double value);
+// One CDU key command; key is the id's offset from the CDU's first id (0..71), value_zero whether the
+// command's value is 0 (a line select's press), value the value as the bus converts it.
+void cdu_key_command(int32_t cdu, int32_t key, uint8_t play, bool value_zero, int32_t value);
 // The key index of a key by its offset from the CDU's first id; -1 for the BRT rocker and the brightness set.
 int32_t cdu_key_index(int32_t key);
 // Runs a queued CDU key id with its recorded play flag, value 0 and (entry keys, EXEC) the queued flag set.

@@ -1,4 +1,4 @@
-#include "cdu/screen/cdu_messages.h"
+#include "fmc/core/cdu_messages.h"
 #include "base/load_values.h"
 
 char g_cdu_messages[2][kCduMessageClasses][kCduMessagesPerClass][kCduMessageText];

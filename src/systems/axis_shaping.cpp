@@ -1,4 +1,4 @@
-#include "controls/keys/axis_shaping.h"
+#include "systems/axis_shaping.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-// The active route as the MCP's mode handlers read it.
+// The active route as the FMC, the autoflight and the MCP's mode handlers read it.
 #pragma once
 #include <cstdint>
 

@@ -1,0 +1,144 @@
+// What the steps below the controls run of the cockpit's panels, each at its place in the frame: the panels'
+// own timers (spring returns, guards, press and test lamps), and the few panel actions a system takes as the
+// crew would (the generators' connection at start-up, the displays' automatic transfer, the EFIS's automatic
+// TERR and WXR). These are the only controls functions a lower layer calls; everything else it reads of a
+// panel is in the panel's records-only header.
+#pragma once
+#include <cstdint>
+
+struct PushButton;
+// The panels' timers.
+
+// display controls
+void chrono_button_step(int32_t side);
+void flight_recorder_guard_step();
+// The NAV radio step's share: the display select and engine display panels' release timers; later in the
+// step each clock's CHR button and, last, the flight recorder guard.
+void display_controls_step();
+
+// efis panel
+// The navigation radio step's share: MINS knob counter, range-change timers (restarting the inboard
+// unit's layers at their end) and the EFIS buttons' release timers.
+void efis_panel_timers();
+
+// mcp engage
+// The annunciator step's share: test switches back to centre, reset lights released.
+void alert_annunciator_timers();
+// The speed brake step's share: the stabilizer out-of-trim light test's release.
+void stab_trim_light_test_timer();
+
+// acp panel
+// The communications step's share: push-to-talk return, SAT, ATTEND and GRD CALL timers.
+void acp_panel_step();
+
+// adf panel
+// The ADF panel step's share: the TEST buttons and test timers.
+void adf_panel_step();
+
+// nav panel
+// The NAV panel step's share: the keys' release timers with their release click.
+void nav_panel_step();
+
+// rtp panel
+// The communications step's share for these panels: button timers, the OFF hold counters and the knob
+// acceleration.
+void rtp_panel_step();
+
+// transponder panel
+// The transponder step's share: the keys' release timers with their release clicks.
+void transponder_panel_step();
+
+// air systems panel
+// The owning steps' shares: air conditioning (TEST, TRIP RESET, outflow valve switch, lights 0..13),
+// pressurisation (ALT HORN CUTOUT, knob acceleration, the high altitude landing state) and equipment cooling
+// (lights 14..16).
+void air_conditioning_panel_step();
+void equipment_cooling_panel_step();
+void pressurisation_panel_step();
+
+// anti ice panel
+// The ice-and-rain step's share: the TEST spring, TAT TEST and the light timers.
+void ice_rain_panel_step();
+
+// engine apu panel
+void apu_panel_timers_step();            // APU lights, START spring
+void engine_start_panel_timers_step();   // GRD hold timers
+void engine_state_panel_timers_step();   // FUEL FLOW
+// The owning steps' counts of this panel's timers.
+void engine_thrust_panel_timers_step();  // EEC guards, engine and reverser lights, manual holds
+
+// fire panel
+void fire_panel_timers_step();       // test switch returns, bell cut-out, handle overrides, panel lights
+void fire_protection_timers_step();  // cargo test, cargo discharge guard, cargo lights
+
+// flight control panel
+void flaps_panel_timers_step();            // LE DEVICES TEST, AUTO SLAT FAIL light
+// The owning steps' counts of this panel's timers.
+void flight_controls_panel_timers_step();  // guards, ALTERNATE FLAPS return, the step's lights
+void speedbrake_panel_timers_step();       // the three speed brake lights
+
+// fuel panel
+void fuel_system_panel_timers_step();  // crossfeed transit, the thirteen lights
+void fuel_tanks_panel_timers_step();   // refuel valve switches, test switch return, valve position lights
+
+// hydraulics gear panel
+void gear_warning_cutout_timer_step();   // the alerts step's count of the cutout button
+void autobrake_panel_timers_step();      // AUTO BRAKE DISARM and ANTISKID INOP lights
+void parking_brake_panel_timers_step();  // the set window and the light test
+void gear_panel_timers_step();           // LOCK OVERRIDE, nose steering guard, gear lights
+// The owning steps' counts of this panel's timers.
+void hydraulics_panel_timers_step();     // the six hydraulic lights
+
+// irs panel
+// The alert annunciator step's share: the FMC alert reset buttons.
+void fmc_alert_reset_step();
+// The IRS step's share: keypad and annunciator release timers, the DSPL SEL spring.
+void irs_panel_step();
+
+// lights panel
+void lights_panel_timers_step();           // NOT ARMED, emergency light guard
+// The owning steps' counts of this panel's timers.
+void passenger_signs_panel_timers_step();  // LOCK FAIL, AUTO UNLK, ELT light and guard, call buttons
+void panel_aural_timers_step();            // PASS OXY ON, passenger oxygen guard, crew masks
+
+// trim levers
+void flight_controls_trim_timers_step();  // the control-wheel trim switch returns
+void rudder_trim_panel_timers_step();     // rudder and aileron trim returns
+
+// warning panel
+// The owning steps' shares: the alerts step (lights, recall, test switches, aural warning module test) and
+// the GPWS step (glideslope inhibit buttons, its lights, the inhibit guards, the SYS TEST release).
+void alerts_panel_step();
+void gpws_panel_step();
+
+// What a system does to a panel.
+
+// control models
+// The owner's count: the release click plays at the update in which the timer reaches 0 (none when null).
+void momentary_step(PushButton& b, const char* release_click);
+
+// display controls
+void ctl_eng_tfr_press(uint8_t play, uint8_t record_press, int32_t value);
+
+// electrical handlers
+void ctl_apu_gen_1_set(uint8_t play, int32_t value);
+void ctl_apu_gen_2_set(uint8_t play, int32_t value);
+void ctl_eng_gen_1_inc(uint8_t play);
+void ctl_eng_gen_2_inc(uint8_t play);
+
+// efis panel
+// The TERR and WXR maps flipped as their buttons flip them, without a press: switched on, each takes the other
+// off and restarts its layer on the unit that shows the side's map.
+void efis_terr_toggle(int32_t side);
+// Copies one side's EFIS settings to the other with the single-EFIS option.
+void single_efis_sync(int32_t side);
+void efis_wxr_toggle(int32_t side);
+void ctl_efis_wxr_press(uint8_t play, int32_t side, int32_t animate, int32_t release);
+
+// transponder panel
+// The start-up position: 3 in the air, 0 on the ground.
+void transponder_startup_mode();
+
+// irs panel
+// Ends any typing and empties the entry.
+void irs_keypad_clear();
