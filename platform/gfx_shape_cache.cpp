@@ -1,0 +1,221 @@
+#include "platform/gfx_shape_cache.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/gfx_internal.h"
+#include "platform/gfx_shapes.h"
+
+namespace plat::gfx {
+
+thread_local std::string ShapeKey::bytes_;
+
+namespace {
+
+struct Coverage {
+    int32_t x, y, width, height;   // device pixels of the tight box
+    int32_t pitch;                 // the width rounded up to four, the rows padded with no coverage
+    std::vector<uint8_t> values;
+};
+using CoveragePtr = std::shared_ptr<const Coverage>;
+
+// Larger figures (a whole-frame mask) still repeat, but each would hold that much memory.
+constexpr size_t kMaxCoverageBytes = size_t(1) << 20;
+// Each of the two generations holds at most this much coverage and this many figures.
+constexpr size_t kGenerationBytes = size_t(24) << 20;
+constexpr size_t kGenerationFigures = 8192;
+// Keys seen once and not yet kept, as hashes only: a figure that never comes back (a line that moves every
+// frame) costs cairo nothing more than before.
+constexpr size_t kSeenLimit = 65536;
+
+std::atomic<bool> g_enabled{true};
+constexpr int32_t kUnbounded[4] = {INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
+std::atomic<int64_t> g_hits{0};
+
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view k) const { return std::hash<std::string_view>()(k); }
+};
+struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+};
+
+class CoverageCache {
+public:
+    CoveragePtr find(std::string_view key) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (auto it = current_.map.find(key); it != current_.map.end()) return it->second;
+        auto old = previous_.map.find(key);
+        if (old == previous_.map.end()) return nullptr;
+        CoveragePtr c = old->second;
+        previous_.bytes -= c->values.size();
+        previous_.map.erase(old);
+        keep_locked(key, c);
+        return c;
+    }
+
+    // Whether the key was seen before; notes it when not.
+    bool seen_before(size_t hash) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (seen_.erase(hash)) return true;
+        if (seen_.size() >= kSeenLimit) seen_.clear();
+        seen_.insert(hash);
+        return false;
+    }
+
+    void keep(std::string_view key, CoveragePtr c) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        keep_locked(key, std::move(c));
+    }
+
+private:
+    struct Generation {
+        std::unordered_map<std::string, CoveragePtr, KeyHash, KeyEqual> map;
+        size_t bytes = 0;
+    };
+    void keep_locked(std::string_view key, CoveragePtr c) {
+        if (current_.bytes + c->values.size() > kGenerationBytes || current_.map.size() >= kGenerationFigures) {
+            previous_ = std::move(current_);
+            current_ = Generation();
+        }
+        current_.bytes += c->values.size();
+        current_.map.emplace(std::string(key), std::move(c));
+    }
+
+    std::mutex mutex_;
+    Generation current_, previous_;
+    std::unordered_set<size_t> seen_;
+};
+
+// Never destroyed: a thread may still draw while the program's statics go.
+CoverageCache& cache() {
+    static CoverageCache* c = new CoverageCache;
+    return *c;
+}
+
+// One 8-bit surface per thread and target size, clear outside the drawing being taken.
+struct Scratch {
+    cairo_surface_t* surface = nullptr;
+    int32_t width = 0, height = 0;
+    ~Scratch() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+    cairo_surface_t* at(int32_t w, int32_t h) {
+        if (surface && (width != w || height != h)) cairo_surface_destroy(surface), surface = nullptr;
+        if (!surface) {
+            surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+            width = w, height = h;
+        }
+        return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS ? surface : nullptr;
+    }
+};
+
+// The figure's coverage as cairo draws it under the context's clip and transform, found within `box`, which
+// holds every pixel it can touch; null when cairo failed. A figure that covers no pixel has coverage of size
+// zero.
+CoveragePtr take_coverage(Graphics g, int32_t sw, int32_t sh, const int32_t* box, CairoDraw draw,
+                          const void* context) {
+    thread_local Scratch scratch;
+    cairo_surface_t* surface = scratch.at(sw, sh);
+    if (!surface) return nullptr;
+    cairo_t* cr = cairo_create(surface);
+    // The clip as apply_state sets it on the target's context.
+    if (!g->clip.empty()) {
+        for (const Segment& s : g->clip) {
+            switch (s.kind) {
+            case kSegMove: cairo_move_to(cr, s.p[0].x, s.p[0].y); break;
+            case kSegLine: cairo_line_to(cr, s.p[0].x, s.p[0].y); break;
+            case kSegCurve: cairo_curve_to(cr, s.p[0].x, s.p[0].y, s.p[1].x, s.p[1].y, s.p[2].x, s.p[2].y); break;
+            case kSegClose: cairo_close_path(cr); break;
+            }
+        }
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+    }
+    cairo_set_matrix(cr, &g->world);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 1.0);
+    draw(cr, context);
+    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    uint8_t* data = cairo_image_surface_get_data(surface);
+    const int32_t stride = cairo_image_surface_get_stride(surface);
+    int32_t cx0 = box[2], cy0 = box[3], cx1 = box[0], cy1 = box[1];
+    for (int32_t y = box[1]; y < box[3]; ++y) {
+        const uint8_t* row = data + size_t(y) * stride;
+        const uint8_t* first = std::find_if(row + box[0], row + box[2], [](uint8_t v) { return v != 0; });
+        if (first == row + box[2]) continue;
+        const uint8_t* last = row + box[2];
+        while (last[-1] == 0) --last;
+        cx0 = std::min(cx0, int32_t(first - row)), cx1 = std::max(cx1, int32_t(last - row));
+        cy0 = std::min(cy0, y), cy1 = y + 1;
+    }
+    auto c = std::make_shared<Coverage>();
+    if (cx1 > cx0) {
+        c->x = cx0, c->y = cy0, c->width = cx1 - cx0, c->height = cy1 - cy0, c->pitch = (c->width + 3) & ~3;
+        c->values.assign(size_t(c->pitch) * c->height, 0);
+        for (int32_t y = cy0; y < cy1; ++y)
+            std::memcpy(&c->values[size_t(y - cy0) * c->pitch], data + size_t(y) * stride + cx0, size_t(c->width));
+    } else {
+        *c = Coverage{0, 0, 0, 0, 0, {}};
+    }
+    for (int32_t y = box[1]; y < box[3]; ++y) std::memset(data + size_t(y) * stride + box[0], 0, size_t(box[2] - box[0]));
+    cairo_surface_mark_dirty(surface);
+    if (!ok) return nullptr;
+    return c;
+}
+
+}  // namespace
+
+void set_shape_cache_enabled(bool enabled) { g_enabled.store(enabled); }
+int64_t shape_cache_hits() { return g_hits.load(); }
+
+bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds, uint32_t argb,
+                           CairoDraw draw, const void* context) {
+    if (!g_enabled.load(std::memory_order_relaxed)) return false;
+    ensure_usable(g);
+    cairo_surface_t* surface = cairo_get_target(g->cr);
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
+    const int32_t sw = cairo_image_surface_get_width(surface), sh = cairo_image_surface_get_height(surface);
+    if (!(bounds.x0 > -1e7 && bounds.y0 > -1e7 && bounds.x1 < 1e7 && bounds.y1 < 1e7)) return false;
+    // The pixels the drawing may touch: its bounds within the clip and the surface.
+    const int32_t* clip = g->clip_is_box ? g->clip_box : kUnbounded;
+    const int32_t box[4] = {std::max({int32_t(std::floor(bounds.x0)), clip[0], 0}),
+                            std::max({int32_t(std::floor(bounds.y0)), clip[1], 0}),
+                            std::min({int32_t(std::ceil(bounds.x1)) + 1, clip[2], sw}),
+                            std::min({int32_t(std::ceil(bounds.y1)) + 1, clip[3], sh})};
+    if (box[2] <= box[0] || box[3] <= box[1]) return false;
+    if (size_t(box[2] - box[0]) * size_t(box[3] - box[1]) > kMaxCoverageBytes) return false;
+    // The target's size is part of the key: cairo draws within it.
+    key.add(sw), key.add(sh), key.add(g->world), key.add(g->clip.size());
+    key.add_bytes(g->clip.data(), g->clip.size() * sizeof(Segment));
+    const std::string_view bytes = key.view();
+    CoveragePtr c = cache().find(bytes);
+    if (!c) {
+        if (!cache().seen_before(std::hash<std::string_view>()(bytes))) return false;
+        c = take_coverage(g, sw, sh, box, draw, context);
+        if (!c) return false;
+        cache().keep(bytes, c);
+    } else {
+        g_hits.fetch_add(1, std::memory_order_relaxed);
+    }
+    if (c->width == 0 || (argb >> 24) == 0) return true;
+    cairo_surface_flush(surface);
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+    const Target target{pixels, cairo_image_surface_get_stride(surface) / 4, box[2], premultiplied(argb)};
+    composite_coverage(target, c->values.data(), c->pitch, 0, c->x, c->y, c->width, c->height);
+    cairo_surface_mark_dirty_rectangle(surface, c->x, c->y, c->width, c->height);
+    return true;
+}
+
+}  // namespace plat::gfx
