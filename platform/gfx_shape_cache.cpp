@@ -1,5 +1,7 @@
 #include "platform/gfx_shape_cache.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -175,6 +177,66 @@ CoveragePtr take_coverage(Graphics g, int32_t sw, int32_t sh, const int32_t* box
     return c;
 }
 
+// Eight 16-bit channels times eight others / 255, rounded as cairo's own span fillers round (0x7f, where the
+// compositing library adds 0x80).
+inline __m128i mul_7f_x8(__m128i x, __m128i a) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x7f));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+inline uint32_t mul_7f_x4(uint32_t p, uint32_t a) {
+    const auto two = [a](uint32_t x) {
+        uint32_t t = (x & 0x00ff00ffu) * a + 0x007f007fu;
+        return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    return two(p) | two(p >> 8) << 8;
+}
+inline uint32_t add_sat_x4(uint32_t a, uint32_t b) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t v = ((a >> shift) & 0xffu) + ((b >> shift) & 0xffu);
+        out |= (v > 255 ? 255 : v) << shift;
+    }
+    return out;
+}
+
+// The colour through the coverage as cairo's span fillers put a solid colour on 32-bit pixels: each pixel
+// goes from what it was towards the colour by its coverage (a linear step, whatever the colour's alpha).
+// Reads coverage in fours up to the padded pitch, which holds no coverage past the width.
+__attribute__((no_sanitize("thread"))) void lerp_coverage(uint32_t* pixels, int32_t pitch, const Coverage& c,
+                                                          uint32_t colour, int32_t right) {
+    const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int32_t(colour)), _mm_setzero_si128());
+    const __m128i k255 = _mm_set1_epi16(255);
+    const int32_t fours = c.x + c.pitch <= right ? c.pitch : c.width & ~3;
+    for (int32_t row = 0; row < c.height; ++row) {
+        const uint8_t* m = &c.values[size_t(row) * c.pitch];
+        uint32_t* out = pixels + size_t(c.y + row) * pitch + c.x;
+        int32_t i = 0;
+        for (; i < fours; i += 4) {
+            uint32_t four;
+            std::memcpy(&four, m + i, 4);
+            if (four == 0) continue;
+            __m128i* at = reinterpret_cast<__m128i*>(out + i);
+            if (four == 0xffffffffu) {
+                _mm_storeu_si128(at, _mm_set1_epi32(int32_t(colour)));
+                continue;
+            }
+            const __m128i d = _mm_loadu_si128(at);
+            const __m128i cover = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int32_t(four)), _mm_setzero_si128());
+            const __m128i c4 = _mm_unpacklo_epi16(cover, cover);
+            const __m128i lo_m = _mm_unpacklo_epi32(c4, c4), hi_m = _mm_unpackhi_epi32(c4, c4);
+            const __m128i src = _mm_packus_epi16(mul_7f_x8(colour16, lo_m), mul_7f_x8(colour16, hi_m));
+            const __m128i lo_d = mul_7f_x8(_mm_unpacklo_epi8(d, _mm_setzero_si128()), _mm_sub_epi16(k255, lo_m));
+            const __m128i hi_d = mul_7f_x8(_mm_unpackhi_epi8(d, _mm_setzero_si128()), _mm_sub_epi16(k255, hi_m));
+            _mm_storeu_si128(at, _mm_adds_epu8(src, _mm_packus_epi16(lo_d, hi_d)));
+        }
+        for (; i < c.width; ++i) {
+            const uint32_t a = m[i];
+            if (a == 0) continue;
+            out[i] = a == 255 ? colour : add_sat_x4(mul_7f_x4(colour, a), mul_7f_x4(out[i], 255 - a));
+        }
+    }
+}
+
 }  // namespace
 
 void set_shape_cache_enabled(bool enabled) { g_enabled.store(enabled); }
@@ -183,6 +245,7 @@ int64_t shape_cache_hits() { return g_hits.load(); }
 bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds, uint32_t argb,
                            CairoDraw draw, const void* context) {
     if (!g_enabled.load(std::memory_order_relaxed)) return false;
+    if ((argb >> 24) == 0) return true;   // cairo leaves the pixels as they are under a clear colour
     ensure_usable(g);
     cairo_surface_t* surface = cairo_get_target(g->cr);
     if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
@@ -209,11 +272,10 @@ bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds,
     } else {
         g_hits.fetch_add(1, std::memory_order_relaxed);
     }
-    if (c->width == 0 || (argb >> 24) == 0) return true;
+    if (c->width == 0) return true;
     cairo_surface_flush(surface);
     uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
-    const Target target{pixels, cairo_image_surface_get_stride(surface) / 4, box[2], premultiplied(argb)};
-    composite_coverage(target, c->values.data(), c->pitch, 0, c->x, c->y, c->width, c->height);
+    lerp_coverage(pixels, cairo_image_surface_get_stride(surface) / 4, *c, premultiplied(argb), box[2]);
     cairo_surface_mark_dirty_rectangle(surface, c->x, c->y, c->width, c->height);
     return true;
 }

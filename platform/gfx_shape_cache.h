@@ -6,13 +6,13 @@
 // (which leaves the coverage itself), and from then on its colour goes through that coverage with the
 // compositing library's rounding, as cairo composites it: the same pixels.
 #pragma once
-#include <cairo.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/gfx.h"
+
+typedef struct _cairo cairo_t;   // as cairo.h names it, which the tests cannot include
 
 namespace plat::gfx {
 

@@ -521,9 +521,18 @@ inline __m128i mul_un8x8(__m128i x, __m128i a) {
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
 
-}  // namespace
+// Where lay_glyphs composites: the pixels, their row pitch in pixels, the right end of the box it may write,
+// and the premultiplied colour.
+struct Target {
+    uint32_t* pixels;
+    int32_t pitch, right;
+    uint32_t colour;
+};
 
-// Like cairo's own pixel loops, unchecked by the thread checker, which would multiply the time of every text.
+// The colour through `w` x `h` coverage values (`m_pitch` apart, from column `column` of their rows) onto the
+// pixels from (x, y) on. A row's last values are read in fours past `w` (the rows are padded with no coverage,
+// which leaves a pixel as it is) while they stay within the row and the pixels within the box. Like cairo's own
+// pixel loops, unchecked by the thread checker, which would multiply the time of every text.
 __attribute__((no_sanitize("thread"))) void composite_coverage(const Target& t, const uint8_t* m, int32_t m_pitch,
                                                               int32_t column, int32_t x, int32_t y, int32_t w,
                                                               int32_t h) {
@@ -564,8 +573,6 @@ __attribute__((no_sanitize("thread"))) void composite_coverage(const Target& t, 
         }
     }
 }
-
-namespace {
 
 // The glyphs (world units) in the solid colour; false, with nothing drawn, when cairo must draw them.
 bool lay_glyphs(Graphics g, cairo_scaled_font_t* font, const cairo_glyph_t* glyphs, int count, uint32_t argb) {
