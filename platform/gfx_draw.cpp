@@ -392,7 +392,7 @@ bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& seg
                                 std::fmax(b.y1, device[i].y)};
             b = ShapeBounds{b.x0 - 2.0, b.y0 - 2.0, b.x1 + 2.0, b.y1 + 2.0};
             const auto on = [](cairo_t* cr, const void* d) { ring_on(cr, *static_cast<const RingDraw*>(d)); };
-            if (draw_through_coverage(g, key, b, pen->argb, on, &draw)) return true;
+            if (draw_through_coverage(g, key, b, pen->argb, Laying::kSpans, on, &draw)) return true;
             apply_state(g);
             cairo_t* cr = g->cr;
             set_source_argb(cr, pen->argb);
@@ -406,7 +406,7 @@ bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& seg
     key.add(pen->width), key.add(pen->dash.size()), key.add_bytes(pen->dash.data(), pen->dash.size() * sizeof(float));
     add_segments(&key, segments);
     const auto on = [](cairo_t* cr, const void* d) { stroke_on(cr, *static_cast<const StrokeDraw*>(d)); };
-    if (draw_through_coverage(g, key, device_bounds(g, segments, stroke_reach(g, pen->width)), pen->argb, on, &draw))
+    if (draw_through_coverage(g, key, device_bounds(g, segments, stroke_reach(g, pen->width)), pen->argb, Laying::kSpans, on, &draw))
         return true;
     apply_state(g);
     cairo_t* cr = g->cr;
@@ -445,7 +445,7 @@ bool fill(Graphics g, const char* op, Brush brush, const std::vector<Segment>& s
         ShapeKey key('F');
         add_segments(&key, segments);
         const auto on = [](cairo_t* cr, const void* d) { fill_on(cr, *static_cast<const std::vector<Segment>*>(d)); };
-        if (draw_through_coverage(g, key, device_bounds(g, segments, 2.0), brush->argb, on, &segments)) return true;
+        if (draw_through_coverage(g, key, device_bounds(g, segments, 2.0), brush->argb, Laying::kSpans, on, &segments)) return true;
     }
     apply_state(g);
     cairo_t* cr = g->cr;

@@ -26,6 +26,10 @@ struct Coverage {
     int32_t x, y, width, height;   // device pixels of the tight box
     int32_t pitch;                 // the width rounded up to four, the rows padded with no coverage
     std::vector<uint8_t> values;
+    cairo_scaled_font_t* font = nullptr;   // a reference held for the key
+    ~Coverage() {
+        if (font) cairo_scaled_font_destroy(font);
+    }
 };
 using CoveragePtr = std::shared_ptr<const Coverage>;
 
@@ -124,7 +128,7 @@ struct Scratch {
 // The figure's coverage as cairo draws it under the context's clip and transform, found within `box`, which
 // holds every pixel it can touch; null when cairo failed. A figure that covers no pixel has coverage of size
 // zero.
-CoveragePtr take_coverage(Graphics g, int32_t sw, int32_t sh, const int32_t* box, CairoDraw draw,
+std::shared_ptr<Coverage> take_coverage(Graphics g, int32_t sw, int32_t sh, const int32_t* box, CairoDraw draw,
                           const void* context) {
     thread_local Scratch scratch;
     cairo_surface_t* surface = scratch.at(sw, sh);
@@ -169,7 +173,7 @@ CoveragePtr take_coverage(Graphics g, int32_t sw, int32_t sh, const int32_t* box
         for (int32_t y = cy0; y < cy1; ++y)
             std::memcpy(&c->values[size_t(y - cy0) * c->pitch], data + size_t(y) * stride + cx0, size_t(c->width));
     } else {
-        *c = Coverage{0, 0, 0, 0, 0, {}};
+        c->x = c->y = c->width = c->height = c->pitch = 0;
     }
     for (int32_t y = box[1]; y < box[3]; ++y) std::memset(data + size_t(y) * stride + box[0], 0, size_t(box[2] - box[0]));
     cairo_surface_mark_dirty(surface);
@@ -242,8 +246,8 @@ __attribute__((no_sanitize("thread"))) void lerp_coverage(uint32_t* pixels, int3
 void set_shape_cache_enabled(bool enabled) { g_enabled.store(enabled); }
 int64_t shape_cache_hits() { return g_hits.load(); }
 
-bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds, uint32_t argb,
-                           CairoDraw draw, const void* context) {
+bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds, uint32_t argb, Laying laying,
+                           CairoDraw draw, const void* context, cairo_scaled_font_t* font) {
     if (!g_enabled.load(std::memory_order_relaxed)) return false;
     if ((argb >> 24) == 0) return true;   // cairo leaves the pixels as they are under a clear colour
     ensure_usable(g);
@@ -260,14 +264,16 @@ bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds,
     if (box[2] <= box[0] || box[3] <= box[1]) return false;
     if (size_t(box[2] - box[0]) * size_t(box[3] - box[1]) > kMaxCoverageBytes) return false;
     // The target's size is part of the key: cairo draws within it.
-    key.add(sw), key.add(sh), key.add(g->world), key.add(g->clip.size());
+    key.add(laying), key.add(sw), key.add(sh), key.add(g->world), key.add(g->clip.size());
     key.add_bytes(g->clip.data(), g->clip.size() * sizeof(Segment));
     const std::string_view bytes = key.view();
     CoveragePtr c = cache().find(bytes);
     if (!c) {
         if (!cache().seen_before(std::hash<std::string_view>()(bytes))) return false;
-        c = take_coverage(g, sw, sh, box, draw, context);
-        if (!c) return false;
+        auto taken = take_coverage(g, sw, sh, box, draw, context);
+        if (!taken) return false;
+        if (font) taken->font = cairo_scaled_font_reference(font);
+        c = std::move(taken);
         cache().keep(bytes, c);
     } else {
         g_hits.fetch_add(1, std::memory_order_relaxed);
@@ -275,7 +281,13 @@ bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds,
     if (c->width == 0) return true;
     cairo_surface_flush(surface);
     uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
-    lerp_coverage(pixels, cairo_image_surface_get_stride(surface) / 4, *c, premultiplied(argb), box[2]);
+    const int32_t pitch = cairo_image_surface_get_stride(surface) / 4;
+    if (laying == Laying::kSpans) {
+        lerp_coverage(pixels, pitch, *c, premultiplied(argb), box[2]);
+    } else {
+        const Target target{pixels, pitch, box[2], premultiplied(argb)};
+        composite_coverage(target, c->values.data(), c->pitch, 0, c->x, c->y, c->width, c->height);
+    }
     cairo_surface_mark_dirty_rectangle(surface, c->x, c->y, c->width, c->height);
     return true;
 }

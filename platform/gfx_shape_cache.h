@@ -12,7 +12,9 @@
 
 #include "platform/gfx.h"
 
-typedef struct _cairo cairo_t;   // as cairo.h names it, which the tests cannot include
+// As cairo.h names them; the tests cannot include it.
+typedef struct _cairo cairo_t;
+typedef struct _cairo_scaled_font cairo_scaled_font_t;
 
 namespace plat::gfx {
 
@@ -39,13 +41,19 @@ struct ShapeBounds {
 
 using CairoDraw = void (*)(cairo_t* cr, const void* context);
 
+// How cairo lays a solid colour through the coverage: its span fillers for outlines (a linear step towards the
+// colour), the compositing library's masks for glyphs (the colour over the pixels).
+enum class Laying { kSpans, kMask };
+
 // Draws the figure through its kept coverage, or through cairo into new coverage when it was seen before;
 // false, with nothing drawn, when the caller must draw it through cairo itself (first seen, a target that is
 // not 32-bit, a figure too large to keep). `draw` makes the cairo
 // drawing on a context whose clip, transform, operator and source are set: it adds the path and fills or
 // strokes it. The key gets the target's size, the clip and the transform added here.
-bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds, uint32_t argb,
-                           CairoDraw draw, const void* context);
+// A key that names a scaled font by its address passes it as `font`: the kept coverage holds a reference to
+// it, so that no other font can take that address while the key is kept.
+bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds, uint32_t argb, Laying laying,
+                           CairoDraw draw, const void* context, cairo_scaled_font_t* font = nullptr);
 
 // Off: every figure goes to cairo as it did before the coverage was kept (for tests that compare the two).
 void set_shape_cache_enabled(bool enabled);

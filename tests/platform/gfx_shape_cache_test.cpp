@@ -50,8 +50,8 @@ struct Scene {
     std::function<void(Graphics)> draw;
 };
 
-// Figures the fast fillers leave to cairo: shallow lines, wide arcs, dashes, hairlines, curved fills, turned
-// transforms, path and box clips, colours that are not opaque.
+// Figures and texts the fast fillers leave to cairo: shallow lines, wide arcs, dashes, hairlines, curved fills,
+// turned transforms and texts, path and box clips, colours that are not opaque.
 std::vector<Scene> scenes() {
     const auto with_pen = [](uint32_t argb, float width, std::function<void(Graphics, Pen)> f) {
         return [=](Graphics g) {
@@ -95,6 +95,30 @@ std::vector<Scene> scenes() {
              const PointF star[] = {{60, 2}, {72, 100}, {5, 40}, {115, 40}, {48, 100}};
              fill_polygon(g, b, star, 5);
          })},
+        {"turned text", [](Graphics g) {
+             FontFamily sans = font_family_generic_sans();
+             Font font = font_create(sans, 15.0f);
+             Brush b = brush_solid(0xFF30FF60);
+             translate_transform(g, 60, 60);
+             rotate_transform(g, 28.0f);
+             draw_string(g, "HDG 247\xB0", font, 0, 0, kAlignCentre, b);
+             brush_delete(b);
+             font_delete(font);
+             font_family_delete(sans);
+         }},
+        {"text under a path clip, half alpha", [](Graphics g) {
+             FontFamily sans = font_family_generic_sans();
+             Font font = font_create(sans, 17.5f);
+             Brush b = brush_solid(0x90FFC000);
+             Path clip = path_create();
+             path_add_ellipse(clip, 5, 30, 110, 50);
+             set_clip_path(g, clip);
+             path_delete(clip);
+             draw_string(g, "FL 350 MAX", font, 60.3f, 55.7f, kAlignCentre, b);
+             brush_delete(b);
+             font_delete(font);
+             font_family_delete(sans);
+         }},
         {"turned ring with a wide pen", with_pen(0xFFE0E0E0, 6.0f, [](Graphics g, Pen p) {
              scale_transform(g, 1.3f, 0.8f);
              rotate_transform(g, -33.0f);
@@ -105,7 +129,7 @@ std::vector<Scene> scenes() {
 
 }  // namespace
 
-// Every figure's pixels are the same whether cairo draws it, its coverage is taken from cairo's drawing, or the
+// Every figure's and text's pixels are the same whether cairo draws it, its coverage is taken from cairo's drawing, or the
 // kept coverage draws it.
 TEST(GfxShapeCache, KeptCoverageGivesCairosPixels) {
     for (const Scene& s : scenes()) {
