@@ -250,6 +250,9 @@ bool draw_through_coverage(Graphics g, ShapeKey& key, const ShapeBounds& bounds,
                            CairoDraw draw, const void* context, cairo_scaled_font_t* font) {
     if (!g_enabled.load(std::memory_order_relaxed)) return false;
     if ((argb >> 24) == 0) return true;   // cairo leaves the pixels as they are under a clear colour
+    // A colour that is not opaque cairo lays by its span fillers or through a mask depending on the clip and
+    // the figure; only an opaque one comes out the same either way.
+    if (laying == Laying::kSpans && (argb >> 24) != 255) return false;
     ensure_usable(g);
     cairo_surface_t* surface = cairo_get_target(g->cr);
     if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;

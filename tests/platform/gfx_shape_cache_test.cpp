@@ -51,7 +51,7 @@ struct Scene {
 };
 
 // Figures and texts the fast fillers leave to cairo: shallow lines, wide arcs, dashes, hairlines, curved fills,
-// turned transforms and texts, path and box clips, colours that are not opaque.
+// turned transforms and texts, path and box clips, texts in colours that are not opaque.
 std::vector<Scene> scenes() {
     const auto with_pen = [](uint32_t argb, float width, std::function<void(Graphics, Pen)> f) {
         return [=](Graphics g) {
@@ -69,8 +69,11 @@ std::vector<Scene> scenes() {
     };
     return {
         {"shallow line", with_pen(0xFFFFFFFF, 2.5f, [](Graphics g, Pen p) { draw_line(g, p, 3.3f, 40.2f, 110.7f, 52.9f); })},
-        {"shallow line half alpha",
-         with_pen(0x80FF8000, 3.0f, [](Graphics g, Pen p) { draw_line(g, p, 5.0f, 60.5f, 115.0f, 70.25f); })},
+        {"shallow line in a box clip",
+         with_pen(0xFFFF8000, 3.0f, [](Graphics g, Pen p) {
+             set_clip_rect(g, 8, 50, 100, 30);
+             draw_line(g, p, 5.0f, 60.5f, 115.0f, 70.25f);
+         })},
         {"wide arc", with_pen(0xFF00FF00, 4.0f, [](Graphics g, Pen p) { draw_arc(g, p, 10, 10, 100, 90, 200, 140); })},
         {"hairline polyline", with_pen(0xFFFFFF00, 0.0f, [](Graphics g, Pen p) {
              const PointF pts[] = {{4, 100}, {50, 20}, {60, 110}, {117, 3}};
@@ -90,7 +93,7 @@ std::vector<Scene> scenes() {
              path_delete(clip);
              fill_pie(g, b, 5, 5, 110, 110, 30, 250);
          })},
-        {"sharp star in a box clip", with_brush(0xC0204080, [](Graphics g, Brush b) {
+        {"sharp star in a box clip", with_brush(0xFF204080, [](Graphics g, Brush b) {
              set_clip_rect(g, 10, 12, 90, 80);
              const PointF star[] = {{60, 2}, {72, 100}, {5, 40}, {115, 40}, {48, 100}};
              fill_polygon(g, b, star, 5);
@@ -102,6 +105,18 @@ std::vector<Scene> scenes() {
              translate_transform(g, 60, 60);
              rotate_transform(g, 28.0f);
              draw_string(g, "HDG 247\xB0", font, 0, 0, kAlignCentre, b);
+             brush_delete(b);
+             font_delete(font);
+             font_family_delete(sans);
+         }},
+        {"turned text, half alpha, in a box clip", [](Graphics g) {
+             FontFamily sans = font_family_generic_sans();
+             Font font = font_create(sans, 13.0f);
+             Brush b = brush_solid(0x70FF60FF);
+             set_clip_rect(g, 10, 10, 100, 100);
+             translate_transform(g, 50, 70);
+             rotate_transform(g, -61.0f);
+             draw_string(g, "TRK 128 M", font, 0, 0, kAlignLeftMiddle, b);
              brush_delete(b);
              font_delete(font);
              font_family_delete(sans);
@@ -159,7 +174,7 @@ TEST(GfxShapeCache, ColourChangesKeepTheirOwnPixels) {
             pen_delete(pen);
         };
     };
-    for (uint32_t argb : {0xFFFF0000u, 0xFF00FF00u, 0x600000FFu, 0x00FFFFFFu}) {
+    for (uint32_t argb : {0xFFFF0000u, 0xFF00FF00u, 0x600000FFu, 0x00FFFFFFu, 0xFF0000FFu}) {
         SCOPED_TRACE(argb);
         set_shape_cache_enabled(false);
         const std::vector<uint32_t> cairo = picture(line(argb));
