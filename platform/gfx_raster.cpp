@@ -298,6 +298,18 @@ bool fill_figures(Graphics g, const DevicePoint* points, const int32_t* counts, 
         const uint32_t s = m == 255 ? colour : scale_un8x4(colour, m);
         *px = s + scale_un8x4(*px, 255 - (s >> 24));
     };
+    // Cells between the runs that hold sums all take the same coverage: worked out once for the stretch.
+    const auto put_run = [&](uint32_t* out, int32_t from, int32_t to, float sum) {
+        if (to <= from) return;
+        const float c = std::fabs(sum);
+        const uint32_t m = c >= 1.0f ? 255u : uint32_t(c * 255.0f + 0.5f);
+        if (m == 255 && alpha == 255) {
+            std::fill(out + from, out + to, colour);
+            return;
+        }
+        const uint32_t src = m == 255 ? colour : scale_un8x4(colour, m), keep = 255 - (src >> 24);
+        for (int32_t x = from; x < to; ++x) out[x] = src + scale_un8x4(out[x], keep);
+    };
     const bool prefetched = int64_t(lines_per_row) * h <= kPrefetchLines;
     for (int32_t y = 0; y < h; ++y) {
         if (!prefetched && y + 2 < h) {
@@ -319,8 +331,7 @@ bool fill_figures(Graphics g, const DevicePoint* points, const int32_t* counts, 
             int32_t next = 0;   // the first cell not yet done
             for (int32_t i = 0; i < n; ++i) {
                 const int32_t from = std::max(s[2 * i], next), to = std::min(s[2 * i + 1], stride - 1);
-                if (std::fabs(sum) >= 0.5f / 255.0f)
-                    for (int32_t x = next; x < std::min(from, w); ++x) put(out + x, sum);
+                if (std::fabs(sum) >= 0.5f / 255.0f) put_run(out, next, std::min(from, w), sum);
                 for (int32_t x = from; x <= to; ++x) {
                     sum += row[x];
                     if (x < w) put(out + x, sum);
