@@ -166,14 +166,28 @@ static void BM_NdProjectPosition(benchmark::State& state) {
 BENCHMARK(BM_NdProjectPosition);
 
 // ---- The render thread's frame of one unit, the per-update housekeeping and the hand-over ----------------
-// Targets: a unit with empty halves at 700 x 525 under 0.1 ms; 7 sweep updates plus the surface pass under
-// 5 us; a hand-over (two whole-frame copies) under 0.15 ms.
+// Targets: an empty unit (background and divider only) at 700 x 525 under 0.1 ms; 7 sweep updates plus the
+// surface pass under 5 us; a hand-over (two whole-frame copies) under 0.15 ms.
 namespace {
+
+// The private font families as graphics start-up loads them (else the renderers fall back to the system's,
+// whose configuration is loaded again for every frame once its last font goes).
+void load_display_fonts() {
+    const char* fonts = JEXA_SOURCE_DIR "/data/Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/Fonts/";
+    const std::pair<int, const char*> files[] = {{kFontCdu, "Jexa737VIZ_CDU.ttf"}, {kFontDu, "Jexa737VIZ_DU.ttf"},
+                                                 {kFontHud, "Jexa737VIZ_HUD_1.ttf"},
+                                                 {kFontPfdBold, "Jexa737VIZ_PFD_W_B.ttf"},
+                                                 {kFontPfdSmall, "Jexa737VIZ_PFD_W_S.ttf"}};
+    for (const auto& [family, file] : files)
+        if (!g_font_families[family])
+            g_font_families[family] = plat::gfx::font_family_from_file((std::string(fonts) + file).c_str());
+}
 
 // Unit 0's element and surfaces at the logical frame's size, graphics started.
 struct UnitAt700 {
     plat::gfx::Dc element;
     UnitAt700() {
+        load_display_fonts();
         g_graphics_started = 1;
         element = plat::gfx::create_surface_dc(700, 525);
         g_du_element_dc[0] = element;
@@ -192,11 +206,23 @@ struct UnitAt700 {
     }
 };
 
-void BM_RenderDisplayUnitEmptyHalves(benchmark::State& state) {
+void BM_RenderDisplayUnitNdAndEngine(benchmark::State& state) {
     UnitAt700 unit;   // 5 / 6: background, ND first, the refill, the engine display half, the divider
     for (auto _ : state) render_display_unit(0);
 }
-BENCHMARK(BM_RenderDisplayUnitEmptyHalves)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderDisplayUnitNdAndEngine)->Unit(benchmark::kMicrosecond);
+
+// Both halves a lower display with no page chosen: the background and the divider only.
+void BM_RenderDisplayUnitEmpty(benchmark::State& state) {
+    UnitAt700 unit;
+    DisplayUnit& du = g_display_units[0];
+    const DisplayUnit kept = du;
+    for (int h = 0; h < 2; ++h) du.format[h] = 7, du.sub_page[h] = 0;
+    for (auto _ : state) render_display_unit(0);
+    state.SetLabel("aim 0.1 ms");
+    du = kept;
+}
+BENCHMARK(BM_RenderDisplayUnitEmpty)->Unit(benchmark::kMicrosecond);
 
 void BM_SweepUpdatesAndSurfacePass(benchmark::State& state) {
     UnitAt700 unit;
@@ -278,6 +304,7 @@ void BM_EngineDisplay(benchmark::State& state) {
     Canvas700 c;
     busy_engines();
     for (auto _ : state) draw_engine_display(c.g, 0, 0, 0, 1);
+    state.SetLabel("aim 0.4 ms");
 }
 BENCHMARK(BM_EngineDisplay)->Unit(benchmark::kMillisecond);
 
@@ -369,6 +396,7 @@ struct NdScene {
 void BM_NdMapWithLayers(benchmark::State& state) {
     NdScene scene(true);
     for (auto _ : state) draw_nd(scene.c.g, 0, 0, 0, 0, 0, 4);
+    state.SetLabel("aim 1 ms");
 }
 BENCHMARK(BM_NdMapWithLayers)->Unit(benchmark::kMillisecond);
 
@@ -497,6 +525,7 @@ void BM_Pfd(benchmark::State& state) {
     busy_pfd();
     const int32_t format = static_cast<int32_t>(state.range(0));
     for (auto _ : state) draw_pfd(c.g, 0, 0, 0, 0, 0, format);
+    state.SetLabel("aim 0.6 ms");
 }
 BENCHMARK(BM_Pfd)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 

@@ -165,6 +165,7 @@ void BM_DrawNdMap40WithRoute(benchmark::State& state) {
     }
     g_position = start;
     g_map_heading[0] = heading;
+    if (state.range(0) == 1) state.SetLabel("aim 4 ms (the full symbol load)");
     state.counters["fixes"] = g_nd_fixes.count;
     state.counters["airports"] = g_nd_airports.count;
 }

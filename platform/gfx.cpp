@@ -1,5 +1,7 @@
 #include "platform/gfx.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -117,6 +119,24 @@ bool bit_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc sour
     bool ok = destination && source && w > 0 && h > 0;
     record_blit(destination, "bit_blt", ok, x, y, w, h, 0);
     if (!ok) return false;
+    // Between two bitmaps, a block that the source holds whole is rows of pixels (what cairo's copy comes to),
+    // without a cairo context. Where the source has no pixels cairo's copy clears: that stays with cairo.
+    int32_t cx = x, cy = y, cw = w, ch = h, csx = sx, csy = sy;
+    if (source != destination && cairo_image_surface_get_format(source->bitmap->surface) == CAIRO_FORMAT_ARGB32 &&
+        cairo_image_surface_get_format(destination->bitmap->surface) == CAIRO_FORMAT_ARGB32 &&
+        (!clip_block(dc_width(destination), dc_height(destination), &cx, &cy, &cw, &ch, &csx, &csy) ||
+         (csx >= 0 && csy >= 0 && csx + cw <= dc_width(source) && csy + ch <= dc_height(source)))) {
+        if (cw <= 0 || ch <= 0) return true;
+        x = cx, y = cy, w = cw, h = ch, sx = csx, sy = csy;
+        int32_t ds = 0, ss = 0;
+        uint32_t* d = dc_pixels(destination, &ds);
+        const uint32_t* s = dc_pixels(source, &ss);
+        for (int32_t row = 0; row < h; ++row)
+            std::memcpy(d + static_cast<size_t>(y + row) * (ds / 4) + x, s + static_cast<size_t>(sy + row) * (ss / 4) + sx,
+                        static_cast<size_t>(w) * 4);
+        cairo_surface_mark_dirty(destination->bitmap->surface);
+        return true;
+    }
     cairo_t* cr = cairo_create(destination->bitmap->surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, source->bitmap->surface, x - sx, y - sy);
@@ -163,11 +183,27 @@ bool transparent_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h,
     uint32_t* d = dc_pixels(destination, &ds);
     const uint32_t* s = dc_pixels(source, &ss);
     const uint32_t key = key_rgb & 0xFFFFFFu;
+    const __m128i key4 = _mm_set1_epi32(int32_t(key)), rgb4 = _mm_set1_epi32(0xFFFFFF);
     for (int32_t row = 0; row < h; ++row) {
         const uint32_t* from = s + static_cast<size_t>(sy + row) * (ss / 4) + sx;
         uint32_t* to = d + static_cast<size_t>(y + row) * (ds / 4) + x;
-        // A select rather than a branch, so that the loop runs on vectors.
-        for (int32_t col = 0; col < w; ++col) to[col] = (from[col] & 0xFFFFFFu) != key ? from[col] : to[col];
+        // Four at a time: a layer is mostly the key colour, where the destination is neither read nor written,
+        // or mostly picture, which is written without reading what was there.
+        int32_t col = 0;
+        for (; source != destination && col + 4 <= w; col += 4) {
+            const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + col));
+            const __m128i keyed = _mm_cmpeq_epi32(_mm_and_si128(src, rgb4), key4);
+            const int mask = _mm_movemask_ps(_mm_castsi128_ps(keyed));
+            __m128i* out = reinterpret_cast<__m128i*>(to + col);
+            if (mask == 0xF) continue;
+            if (mask == 0) {
+                _mm_storeu_si128(out, src);
+                continue;
+            }
+            const __m128i dst = _mm_loadu_si128(out);
+            _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(keyed, dst), _mm_andnot_si128(keyed, src)));
+        }
+        for (; col < w; ++col) to[col] = (from[col] & 0xFFFFFFu) != key ? from[col] : to[col];
     }
     cairo_surface_mark_dirty(destination->bitmap->surface);
     return true;

@@ -4,6 +4,7 @@
 
 #include "platform/gfx_internal.h"
 #include "platform/gfx_raster.h"
+#include "platform/gfx_shape_cache.h"
 #include "platform/gfx_shapes.h"
 
 namespace plat::gfx {
@@ -131,6 +132,85 @@ void record_shape(Graphics g, const char* op, bool ok, const std::vector<Segment
         r->width = pen->width;
         r->dash = pen->dash;
     }
+}
+
+// The device-pixel box of the outline's points (curve control points included, which hold the curve), grown
+// by `margin` device pixels.
+ShapeBounds device_bounds(Graphics g, const std::vector<Segment>& segments, double margin) {
+    ShapeBounds b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const Segment& s : segments) {
+        const int n = s.kind == kSegCurve ? 3 : s.kind == kSegClose ? 0 : 1;
+        for (int i = 0; i < n; ++i) {
+            double x = s.p[i].x, y = s.p[i].y;
+            cairo_matrix_transform_point(&g->world, &x, &y);
+            b.x0 = std::fmin(b.x0, x), b.y0 = std::fmin(b.y0, y), b.x1 = std::fmax(b.x1, x), b.y1 = std::fmax(b.y1, y);
+        }
+    }
+    return ShapeBounds{b.x0 - margin, b.y0 - margin, b.x1 + margin, b.y1 + margin};
+}
+
+// How far a stroke reaches beyond its outline in device pixels: a miter at the limit (10 pen widths long)
+// reaches five widths from its vertex, under the transform's largest stretch (at most its matrix's norm).
+double stroke_reach(Graphics g, float width) {
+    if (width <= 0.0f) return 2.0;   // one device pixel wide
+    const cairo_matrix_t& m = g->world;
+    return 5.0 * width * std::sqrt(m.xx * m.xx + m.xy * m.xy + m.yx * m.yx + m.yy * m.yy) + 2.0;
+}
+
+struct StrokeDraw {
+    const std::vector<Segment>* segments;
+    const PenRec* pen;
+};
+
+void stroke_on(cairo_t* cr, const StrokeDraw& d) {
+    const PenRec* pen = d.pen;
+    replay(cr, *d.segments);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_set_miter_limit(cr, 10.0);
+    if (pen->width > 0.0f) {
+        cairo_set_line_width(cr, pen->width);
+        constexpr size_t kFewDashes = 16;
+        double few[kFewDashes];
+        std::vector<double> many(pen->dash.size() > kFewDashes ? pen->dash.size() : 0);
+        double* dash = many.empty() ? few : many.data();
+        for (size_t i = 0; i < pen->dash.size(); ++i) dash[i] = double(pen->dash[i]) * pen->width;
+        cairo_set_dash(cr, dash, static_cast<int>(pen->dash.size()), 0.0);
+    } else {
+        // A zero-width pen draws one device pixel wide whatever the transform.
+        cairo_identity_matrix(cr);
+        cairo_set_line_width(cr, 1.0);
+        cairo_set_dash(cr, nullptr, 0, 0.0);
+    }
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+}
+
+struct RingDraw {
+    const DevicePoint* ring;   // world units
+    const int32_t* counts;
+    int32_t figures;
+};
+
+void ring_on(cairo_t* cr, const RingDraw& d) {
+    for (int32_t f = 0, at = 0; f < d.figures; at += d.counts[f], ++f) {
+        cairo_move_to(cr, d.ring[at].x, d.ring[at].y);
+        for (int32_t i = 1; i < d.counts[f]; ++i) cairo_line_to(cr, d.ring[at + i].x, d.ring[at + i].y);
+        cairo_close_path(cr);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr);
+}
+
+void fill_on(cairo_t* cr, const std::vector<Segment>& segments) {
+    replay(cr, segments);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr);
+}
+
+void add_segments(ShapeKey* key, const std::vector<Segment>& segments) {
+    key->add(segments.size());
+    key->add_bytes(segments.data(), segments.size() * sizeof(Segment));
 }
 
 // cairo's stroker is slow (some 5 us for a symbol's outline, a third of a map's drawing), while filling is fast.
@@ -302,43 +382,36 @@ bool stroke(Graphics g, const char* op, Pen pen, const std::vector<Segment>& seg
                 device[i] = DevicePoint{q.x, q.y};
             }
             if (raster_fill(g, device, counts, figures, pen->argb)) return true;
+            const RingDraw draw{ring, counts, figures};
+            ShapeKey key('R');
+            key.add(figures), key.add_bytes(counts, sizeof(int32_t) * size_t(figures));
+            key.add_bytes(ring, sizeof(DevicePoint) * size_t(total));
+            ShapeBounds b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+            for (int32_t i = 0; i < total; ++i)
+                b = ShapeBounds{std::fmin(b.x0, device[i].x), std::fmin(b.y0, device[i].y), std::fmax(b.x1, device[i].x),
+                                std::fmax(b.y1, device[i].y)};
+            b = ShapeBounds{b.x0 - 2.0, b.y0 - 2.0, b.x1 + 2.0, b.y1 + 2.0};
+            const auto on = [](cairo_t* cr, const void* d) { ring_on(cr, *static_cast<const RingDraw*>(d)); };
+            if (draw_through_coverage(g, key, b, pen->argb, Laying::kSpans, on, &draw)) return true;
             apply_state(g);
             cairo_t* cr = g->cr;
             set_source_argb(cr, pen->argb);
-            for (int32_t f = 0, at = 0; f < figures; at += counts[f], ++f) {
-                cairo_move_to(cr, ring[at].x, ring[at].y);
-                for (int32_t i = 1; i < counts[f]; ++i) cairo_line_to(cr, ring[at + i].x, ring[at + i].y);
-                cairo_close_path(cr);
-            }
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_fill(cr);
+            ring_on(cr, draw);
             return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
         }
     }
     if (pen->width > 0.0f && pen->dash.empty() && raster_curve_figure(g, segments, pen->width / 2.0, pen->argb)) return true;
+    const StrokeDraw draw{&segments, pen};
+    ShapeKey key('S');
+    key.add(pen->width), key.add(pen->dash.size()), key.add_bytes(pen->dash.data(), pen->dash.size() * sizeof(float));
+    add_segments(&key, segments);
+    const auto on = [](cairo_t* cr, const void* d) { stroke_on(cr, *static_cast<const StrokeDraw*>(d)); };
+    if (draw_through_coverage(g, key, device_bounds(g, segments, stroke_reach(g, pen->width)), pen->argb, Laying::kSpans, on, &draw))
+        return true;
     apply_state(g);
     cairo_t* cr = g->cr;
     set_source_argb(cr, pen->argb);
-    replay(cr, segments);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    cairo_set_miter_limit(cr, 10.0);
-    if (pen->width > 0.0f) {
-        cairo_set_line_width(cr, pen->width);
-        constexpr size_t kFewDashes = 16;
-        double few[kFewDashes];
-        std::vector<double> many(pen->dash.size() > kFewDashes ? pen->dash.size() : 0);
-        double* dash = many.empty() ? few : many.data();
-        for (size_t i = 0; i < pen->dash.size(); ++i) dash[i] = double(pen->dash[i]) * pen->width;
-        cairo_set_dash(cr, dash, static_cast<int>(pen->dash.size()), 0.0);
-    } else {
-        // A zero-width pen draws one device pixel wide whatever the transform.
-        cairo_identity_matrix(cr);
-        cairo_set_line_width(cr, 1.0);
-        cairo_set_dash(cr, nullptr, 0, 0.0);
-    }
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0.0);
+    stroke_on(cr, draw);
     return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
 }
 
@@ -368,6 +441,12 @@ bool fill(Graphics g, const char* op, Brush brush, const std::vector<Segment>& s
     if (!ok) return false;
     if (!brush->tile && fill_simple(g, segments, brush->argb)) return true;
     if (!brush->tile && raster_curve_figure(g, segments, 0.0, brush->argb)) return true;
+    if (!brush->tile) {
+        ShapeKey key('F');
+        add_segments(&key, segments);
+        const auto on = [](cairo_t* cr, const void* d) { fill_on(cr, *static_cast<const std::vector<Segment>*>(d)); };
+        if (draw_through_coverage(g, key, device_bounds(g, segments, 2.0), brush->argb, Laying::kSpans, on, &segments)) return true;
+    }
     apply_state(g);
     cairo_t* cr = g->cr;
     replay(cr, segments);

@@ -54,6 +54,20 @@ inline uint32_t premultiplied(uint32_t argb) {
            mul_un8(argb & 0xff, alpha);
 }
 
+// Where coverage is composited: the pixels, their row pitch in pixels, the right end of the box it may write,
+// and the premultiplied colour.
+struct Target {
+    uint32_t* pixels;
+    int32_t pitch, right;
+    uint32_t colour;
+};
+// The colour through `w` x `h` coverage values (`m_pitch` apart, from column `column` of their rows) onto the
+// pixels from (x, y) on, as the compositing library lays a colour through a mask. A row's last values are read
+// in fours past `w` (the rows are padded with no coverage, which leaves a pixel as it is) while they stay within
+// the row and the pixels within the box.
+void composite_coverage(const Target& t, const uint8_t* m, int32_t m_pitch, int32_t column, int32_t x, int32_t y,
+                        int32_t w, int32_t h);
+
 // Whether the brush is one solid colour (not a texture).
 bool brush_is_solid(Brush brush);
 

@@ -219,8 +219,10 @@ bool simple_polygon(const DevicePoint* p, int32_t n) {
 
 namespace {
 
+// `repeat` above 1: the figures lie within one row, and what they give that row is laid on the `repeat - 1`
+// rows below it as well (those of a box whose rows are all alike).
 bool fill_figures(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures, uint32_t argb,
-                  bool sampled) {
+                  bool sampled, int32_t repeat = 1) {
     if (!g->clip_is_box) return false;
     ensure_usable(g);
     cairo_surface_t* surface = cairo_get_target(g->cr);   // where cairo draws for this object
@@ -296,6 +298,18 @@ bool fill_figures(Graphics g, const DevicePoint* points, const int32_t* counts, 
         const uint32_t s = m == 255 ? colour : scale_un8x4(colour, m);
         *px = s + scale_un8x4(*px, 255 - (s >> 24));
     };
+    // Cells between the runs that hold sums all take the same coverage: worked out once for the stretch.
+    const auto put_run = [&](uint32_t* out, int32_t from, int32_t to, float sum) {
+        if (to <= from) return;
+        const float c = std::fabs(sum);
+        const uint32_t m = c >= 1.0f ? 255u : uint32_t(c * 255.0f + 0.5f);
+        if (m == 255 && alpha == 255) {
+            std::fill(out + from, out + to, colour);
+            return;
+        }
+        const uint32_t src = m == 255 ? colour : scale_un8x4(colour, m), keep = 255 - (src >> 24);
+        for (int32_t x = from; x < to; ++x) out[x] = src + scale_un8x4(out[x], keep);
+    };
     const bool prefetched = int64_t(lines_per_row) * h <= kPrefetchLines;
     for (int32_t y = 0; y < h; ++y) {
         if (!prefetched && y + 2 < h) {
@@ -311,22 +325,24 @@ bool fill_figures(Graphics g, const DevicePoint* points, const int32_t* counts, 
             for (int32_t j = i; j > 0 && s[2 * j] < s[2 * j - 2]; --j)
                 std::swap(s[2 * j], s[2 * j - 2]), std::swap(s[2 * j + 1], s[2 * j - 1]);
         float* row = g->cover.data() + size_t(y) * stride;
-        uint32_t* out = pixels + size_t(by0 + y) * pitch + bx0;
-        float sum = 0.0f;
-        int32_t next = 0;   // the first cell not yet done
-        for (int32_t i = 0; i < n; ++i) {
-            const int32_t from = std::max(s[2 * i], next), to = std::min(s[2 * i + 1], stride - 1);
-            if (std::fabs(sum) >= 0.5f / 255.0f)
-                for (int32_t x = next; x < std::min(from, w); ++x) put(out + x, sum);
-            for (int32_t x = from; x <= to; ++x) {
-                sum += row[x];
-                row[x] = 0.0f;
-                if (x < w) put(out + x, sum);
+        for (int32_t r = 0; r < repeat; ++r) {
+            uint32_t* out = pixels + size_t(by0 + y + r) * pitch + bx0;
+            float sum = 0.0f;
+            int32_t next = 0;   // the first cell not yet done
+            for (int32_t i = 0; i < n; ++i) {
+                const int32_t from = std::max(s[2 * i], next), to = std::min(s[2 * i + 1], stride - 1);
+                if (std::fabs(sum) >= 0.5f / 255.0f) put_run(out, next, std::min(from, w), sum);
+                for (int32_t x = from; x <= to; ++x) {
+                    sum += row[x];
+                    if (x < w) put(out + x, sum);
+                }
+                next = std::max(next, to + 1);
             }
-            next = std::max(next, to + 1);
         }
+        for (int32_t i = 0; i < n; ++i)
+            std::fill(row + s[2 * i], row + std::min(s[2 * i + 1], stride - 1) + 1, 0.0f);
     }
-    cairo_surface_mark_dirty_rectangle(surface, bx0, by0, w, h);
+    cairo_surface_mark_dirty_rectangle(surface, bx0, by0, w, std::min(h + repeat - 1, sh - by0));
     return true;
 }
 
@@ -439,9 +455,49 @@ bool fill_box(Graphics g, const double* box, uint32_t argb) {
 
 }  // namespace
 
+// An upright box whose sides need not lie on whole pixels (a divider, a tape's frame): its area sums are
+// alike in every row it covers from top to bottom, so one such row is summed and laid on all of them, and the
+// rows it covers in part are summed on their own. False, with nothing drawn, when the figure is not such a box
+// or too short for it to pay.
+bool fill_upright_box(Graphics g, const DevicePoint* p, uint32_t argb) {
+    double y_lo = p[0].y, y_hi = p[0].y;
+    for (int32_t i = 0; i < 4; ++i) {
+        const DevicePoint& a = p[i];
+        const DevicePoint& b = p[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y) return false;
+        y_lo = std::min(y_lo, a.y), y_hi = std::max(y_hi, a.y);
+    }
+    for (int32_t i = 0; i < 4; ++i)
+        if (p[i].y != y_lo && p[i].y != y_hi) return false;
+    if (!(y_lo > -kLimit && y_hi < kLimit) || !g->clip_is_box) return false;
+    ensure_usable(g);
+    cairo_surface_t* surface = cairo_get_target(g->cr);
+    // Then no part can fail once another is drawn.
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
+    for (int32_t i = 0; i < 4; ++i)
+        if (!(p[i].x > -kLimit && p[i].x < kLimit)) return false;
+    const int32_t sh = cairo_image_surface_get_height(surface);
+    // The whole rows, within the clip and the bitmap.
+    const int32_t first = std::max({iceil(y_lo), g->clip_box[1], 0});
+    const int32_t end = std::min({ifloor(y_hi), g->clip_box[3], sh});
+    constexpr int32_t kFewestRows = 3;
+    if (end - first < kFewestRows) return false;
+    // The box between two heights, its corners in the same order (so its edges run the same ways).
+    const auto part = [&](double top, double bottom, int32_t repeat) {
+        DevicePoint q[4];
+        for (int32_t i = 0; i < 4; ++i) q[i] = DevicePoint{p[i].x, p[i].y == y_lo ? top : bottom};
+        const int32_t four = 4;
+        return fill_figures(g, q, &four, 1, argb, false, repeat);
+    };
+    if (y_lo < first && !part(y_lo, first, 1)) return false;
+    if (!part(first, first + 1, end - first)) return false;
+    return !(y_hi > end) || part(end, y_hi, 1);
+}
+
 bool raster_fill(Graphics g, const DevicePoint* points, const int32_t* counts, int32_t figures, uint32_t argb) {
     double box[4];
     if (figures == 1 && whole_pixel_box(points, counts[0], box)) return fill_box(g, box, argb);
+    if (figures == 1 && counts[0] == 4 && fill_upright_box(g, points, argb)) return true;
     return fill_figures(g, points, counts, figures, argb, false);
 }
 

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gfx_shape_cache.h"
 #include "platform/gfx_shapes.h"
 #include "platform/diag.h"
 #include "platform/gfx_internal.h"
@@ -521,18 +522,9 @@ inline __m128i mul_un8x8(__m128i x, __m128i a) {
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
 
-// Where lay_glyphs composites: the pixels, their row pitch in pixels, the right end of the box it may write,
-// and the premultiplied colour.
-struct Target {
-    uint32_t* pixels;
-    int32_t pitch, right;
-    uint32_t colour;
-};
+}  // namespace
 
-// The colour through `w` x `h` coverage values (`m_pitch` apart, from column `column` of their rows) onto the
-// pixels from (x, y) on. A row's last values are read in fours past `w` (the rows are padded with no coverage,
-// which leaves a pixel as it is) while they stay within the row and the pixels within the box. Like cairo's own
-// pixel loops, unchecked by the thread checker, which would multiply the time of every text.
+// Like cairo's own pixel loops, unchecked by the thread checker, which would multiply the time of every text.
 __attribute__((no_sanitize("thread"))) void composite_coverage(const Target& t, const uint8_t* m, int32_t m_pitch,
                                                               int32_t column, int32_t x, int32_t y, int32_t w,
                                                               int32_t h) {
@@ -573,6 +565,8 @@ __attribute__((no_sanitize("thread"))) void composite_coverage(const Target& t, 
         }
     }
 }
+
+namespace {
 
 // The glyphs (world units) in the solid colour; false, with nothing drawn, when cairo must draw them.
 bool lay_glyphs(Graphics g, cairo_scaled_font_t* font, const cairo_glyph_t* glyphs, int count, uint32_t argb) {
@@ -645,6 +639,40 @@ bool lay_glyphs(Graphics g, cairo_scaled_font_t* font, const cairo_glyph_t* glyp
     return true;
 }
 
+struct TextDraw {
+    Font font;
+    const std::string* utf8;        // the text from the origin, or
+    PointF origin;
+    const cairo_glyph_t* glyphs;    // its glyphs placed
+    int count;
+};
+
+void show_text_on(cairo_t* cr, const void* context) {
+    const TextDraw& d = *static_cast<const TextDraw*>(context);
+    select_font(cr, d.font);
+    if (d.glyphs) {
+        cairo_show_glyphs(cr, d.glyphs, d.count);
+        return;
+    }
+    cairo_move_to(cr, d.origin.x, d.origin.y);
+    cairo_show_text(cr, d.utf8->c_str());
+}
+
+// Device pixels that hold the text's glyphs: its line from the origin, with an em's room all round for
+// bearings and overhangs.
+ShapeBounds text_bounds(Graphics g, Font font, const cairo_font_extents_t& fe, PointF o, double width) {
+    const double pad = font->size + 2.0;
+    const double xs[2] = {o.x - pad, o.x + width + pad}, ys[2] = {o.y - fe.ascent - pad, o.y + fe.descent + pad};
+    ShapeBounds b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (double px : xs)
+        for (double py : ys) {
+            double dx = px, dy = py;
+            cairo_matrix_transform_point(&g->world, &dx, &dy);
+            b = ShapeBounds{std::fmin(b.x0, dx), std::fmin(b.y0, dy), std::fmax(b.x1, dx), std::fmax(b.y1, dy)};
+        }
+    return b;
+}
+
 // `recorded` is what the recording keeps of the text, as the caller gave it.
 bool draw_utf8(Graphics g, const std::string& utf8, const char* recorded, Font font, float x, float y,
                int32_t align, Brush brush) {
@@ -665,9 +693,20 @@ bool draw_utf8(Graphics g, const std::string& utf8, const char* recorded, Font f
     const bool held = run_of(cr, utf8, &run);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
-    PointF o = text_origin(fe, text_width(cr, utf8, held ? &run : nullptr), x, y, align);
+    const double width = text_width(cr, utf8, held ? &run : nullptr);
+    PointF o = text_origin(fe, width, x, y, align);
     cairo_move_to(cr, o.x, o.y);
+    // What cairo draws for a text it lays itself: kept as coverage when the same text comes again.
+    const TextDraw draw{font, &utf8, o, nullptr, 0};
+    const ShapeBounds bounds = text_bounds(g, font, fe, o, width);
     if (!held) {
+        if (brush_is_solid(brush)) {
+            cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr);
+            ShapeKey key('t');
+            key.add(scaled), key.add(o), key.add_bytes(utf8.data(), utf8.size());
+            if (draw_through_coverage(g, key, bounds, brush_colour(brush), Laying::kMask, show_text_on, &draw, scaled))
+                return true;
+        }
         set_brush_source(cr, brush);
         cairo_show_text(cr, utf8.c_str());
         return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
@@ -683,6 +722,15 @@ bool draw_utf8(Graphics g, const std::string& utf8, const char* recorded, Font f
     }
     if (brush_is_solid(brush) && lay_glyphs(g, cairo_get_scaled_font(cr), glyphs, run.count, brush_colour(brush)))
         return true;
+    if (brush_is_solid(brush) && run.count > 0) {
+        cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr);
+        ShapeKey key('g');
+        key.add(scaled), key.add_bytes(glyphs, sizeof(cairo_glyph_t) * size_t(run.count));
+        const TextDraw glyph_draw{font, nullptr, o, glyphs, run.count};
+        if (draw_through_coverage(g, key, bounds, brush_colour(brush), Laying::kMask, show_text_on, &glyph_draw,
+                                  scaled))
+            return true;
+    }
     set_brush_source(cr, brush);
     if (run.count > 0) cairo_show_glyphs(cr, glyphs, run.count);
     return cairo_status(cr) == CAIRO_STATUS_SUCCESS;

@@ -101,6 +101,9 @@ TEST(GfxBoxFill, RectanglesMatchTheAreaSumsByteForByte) {
         {"beside a whole-pixel clip", 45, 5, 10, 10, 0, 0, 1, true, 10, 12, 30, 20},
         {"fractions in a whole-pixel clip", 12.3f, 13.6f, 20, 7, 0, 0, 1, true, 10, 12, 30, 20},
         {"shifted with its clip", 2, 3, 20, 20, 4, 5, 1, true, 0, 0, 12, 10},
+        {"a divider: narrow, fractional sides, every row", 30.375f, 0, 5.25f, kBoxHeight},
+        {"tall, fractional, over a clip's top and bottom", 8.6f, 3.3f, 9.8f, 40.1f, 0, 0, 1, true, 5, 10, 40, 20},
+        {"three whole rows between fractional ones", 4.5f, 6.5f, 12.25f, 4.0f},
     };
     const uint32_t colours[] = {0x00000000, 0x01ffffff, 0x80204060, 0xc8ff8000, 0xfe123456, 0xff000000, 0xff2a5c9e};
     for (const BoxSetting& s : settings)
