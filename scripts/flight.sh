@@ -36,7 +36,7 @@ if td is None:
     print('flight: no touchdown')
 else:
     # Past the KPDX 10R threshold along the runway's true course.
-    lat0, lon0, crs = 45.595155, -122.621510, math.radians(104.6)
+    lat0, lon0, crs = 45.595155, -122.621510, math.radians(119.07)
     n = math.radians(f(td, 'lat') - lat0) * 20925646.0
     e = math.radians(f(td, 'lon') - lon0) * 20925646.0 * math.cos(math.radians(lat0))
     print('flight: touchdown %.0f ft past the 10R threshold, %.0f ft off the centreline, sink rate %.0f ft/min'
