@@ -70,9 +70,10 @@ std::vector<AxisEvent> HostPilot::frame(const FlightModel& m) {
             return out;
         }
         // The bar asks for flight path: the attitude moves by what it shows, no faster than a rotation's
-        // 2.5 degrees a second.
+        // 2.5 degrees a second. The stick comes back briskly, as a pilot's does, so that the aircraft lifts off
+        // a few knots past VR and not at V2 and more.
         double want_q = std::clamp(0.5 * fd_bar_, -2.5, 2.5) * kDeg;
-        double step = std::clamp((-2.0 * (want_q - s.q) / kDeg) * dt, -3.0 * dt, 3.0 * dt);
+        double step = std::clamp((-4.0 * (want_q - s.q) / kDeg) * dt, -6.0 * dt, 6.0 * dt);
         elevator_ = std::clamp(elevator_ + step, -lim_.elevator_up, lim_.elevator_down);
         out.push_back({65763, std::clamp(degrees_to_axis(aileron, lim_.aileron_down, lim_.aileron_up), -16383, 16383)});
         out.push_back({65762, std::clamp(degrees_to_axis(elevator_, lim_.elevator_down, lim_.elevator_up), -16383, 16383)});
