@@ -12,7 +12,7 @@ ninja -C build/release jexa-sim jexa737viz
 rm -rf out/flight
 mkdir -p out/flight
 cp -r data/Documents out/flight/Documents
-FRAMES=${JEXA_FLIGHT_FRAMES:-40000}
+FRAMES=${JEXA_FLIGHT_FRAMES:-33000}
 build/release/jexa-sim --panel data/panels/panel_cdu_only.cfg --scenario data/scenarios/flight.txt --frames "$FRAMES" \
   --trace out/flight/trace.csv --documents out/flight/Documents --out out/flight --log out/flight/sim.log --companion \
   > out/flight/summary.txt
