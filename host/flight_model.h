@@ -157,6 +157,7 @@ public:
     double heading_true_deg() const;
     double ground_track_deg() const;    // true, the heading while the aircraft stands
     double height_agl_ft() const;
+    double fuel_kg() const;             // all tanks
     // The lever (both engines) that gives this total thrust here (at this Mach), running engines assumed.
     double lever_for_thrust(double newtons) const { return lever_for_thrust(newtons, mach()); }
     double lever_for_thrust(double newtons, double mach) const;
@@ -164,7 +165,6 @@ public:
 private:
     void substep(double dt);
     void trim_level();
-    double fuel_kg() const;
 
     const AircraftType& type_;
     SurfaceLimits lim_;

@@ -1,6 +1,8 @@
-// The host's pilot: holds a bank (and the altitude it started at) or a pitch attitude through the pilot's
-// axis events, as a joystick would send them, so that the module sees every input.
+// The host's pilot: holds a bank (and the altitude it started at) or a pitch attitude, or follows the flight
+// director's pitch bar, through the pilot's axis events, as a joystick would send them, so that the module sees
+// every input.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -15,12 +17,17 @@ struct AxisEvent {
 
 class HostPilot {
 public:
-    enum Mode { kOff, kBank, kPitch };
+    enum Mode { kOff, kBank, kPitch, kFd };
     explicit HostPilot(SurfaceLimits limits = {}) : lim_(limits) {}
     // Right wing down positive.
     void fly_bank(double deg, const FlightModel& m);
     // Nose up positive.
     void fly_pitch(double deg, const FlightModel& m);
+    // Wings level; the stick held neutral until the IAS reaches rotate_kt on the ground, then the pitch that
+    // centres the flight director's pitch bar (set_fd_bar), at a rotation's rate.
+    void fly_fd(double rotate_kt, const FlightModel& m);
+    // The bar as the captain's PFD shows it: degrees of flight path to gain, positive up.
+    void set_fd_bar(double deg) { fd_bar_ = std::isfinite(deg) ? deg : 0.0; }
     // Centres the stick once, then sends nothing.
     void off();
     Mode mode() const { return mode_; }
@@ -36,6 +43,9 @@ private:
     double theta_ref_ = 0.0;    // rad: the attitude the altitude hold starts from
     double integral_ = 0.0;
     double elevator_ = 0.0;     // degrees, the held elevator
+    double rotate_kt_ = 0.0;
+    double fd_bar_ = 0.0;       // degrees
+    bool rotating_ = false;
 };
 
 }  // namespace fm

@@ -48,7 +48,8 @@ enum ScenarioKind : int32_t {
     kCmdIsa,       // isa DEV                     (kelvin off the standard temperature)
     kCmdElevation, // elevation FT                (of the ground under the aircraft)
     kCmdEngines,   // engines 1|0                 (running at once, or stopped)
-    kCmdFly,       // fly bank DEG | pitch DEG | off   (the host pilot; bank right wing down positive)
+    kCmdFly,       // fly bank DEG | pitch DEG | fd KIAS | off   (the host pilot; bank right wing down positive;
+                   //   fd: rotates at KIAS, then follows the flight director's pitch bar)
     kCmdThrottle,  // throttle F                  (both levers, -1 reverse .. 1)
 };
 

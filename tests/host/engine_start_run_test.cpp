@@ -7,15 +7,7 @@
 
 namespace {
 
-// The frame of the first log line holding the text, or -1.
-int frame_of(const std::string& log, const std::string& what) {
-    const size_t at = log.find(what);
-    if (at == std::string::npos) return -1;
-    const size_t line = log.rfind('\n', at);
-    const size_t start = line == std::string::npos ? 0 : line + 1;
-    if (log.compare(start, 6, "frame ") != 0) return -1;
-    return std::stoi(log.substr(start + 6));
-}
+using sim_run::log_frame_of;
 
 // The APU runs and feeds both buses and the left duct; with both packs off the isolation valve opens, so the
 // right duct has the air that engages engine 2's starter at GND. Fuel comes 90 updates after the start lever
@@ -25,15 +17,15 @@ TEST(EngineStartRun, EngineTwoStartsOnApuBleed) {
                                                       "--companion --dump-sdk '@RUN@/sdk.bin'", sim_run::kSystemOnly});
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::string log = run.log();
-    EXPECT_EQ(frame_of(log, "key 66704 0"), 25) << "APU START";
+    EXPECT_EQ(log_frame_of(log, "key 66704 0"), 25) << "APU START";
     EXPECT_EQ(log.find("key 66705"), std::string::npos) << "the APU keeps running";
-    EXPECT_EQ(frame_of(log, "send command 89 play 1 value 1"), 1125) << "APU bleed ON";
-    EXPECT_EQ(frame_of(log, "key 65938 1"), 1130) << "the starter engages with the switch at GND";
-    EXPECT_EQ(frame_of(log, "key 65938 0"), -1) << "the duct keeps its pressure through the start";
-    const int fuel = frame_of(log, "key 65920 16384");
+    EXPECT_EQ(log_frame_of(log, "send command 89 play 1 value 1"), 1125) << "APU bleed ON";
+    EXPECT_EQ(log_frame_of(log, "key 65938 1"), 1130) << "the starter engages with the switch at GND";
+    EXPECT_EQ(log_frame_of(log, "key 65938 0"), -1) << "the duct keeps its pressure through the start";
+    const int fuel = log_frame_of(log, "key 65920 16384");
     EXPECT_GE(fuel, 1840 + 90) << "no fuel before the lever's delay";
     EXPECT_LE(fuel, 1840 + 92);
-    EXPECT_EQ(frame_of(log, "key 65920 0"), -1);
+    EXPECT_EQ(log_frame_of(log, "key 65920 0"), -1);
 
     const std::string sdk = run.file("sdk.bin");
     ASSERT_GE(sdk.size(), 656u);
@@ -54,8 +46,8 @@ TEST(EngineStartRun, BatteryAloneLeavesTheRightDuctEmpty) {
     const sim_run::Shared& run = sim_run::shared_run({scenario, 1300, "", sim_run::kSystemOnly});
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::string text = run.log();
-    EXPECT_EQ(frame_of(text, "send command 708 play 1 value 0"), 1130);
-    EXPECT_EQ(frame_of(text, "key 65938"), -1);
+    EXPECT_EQ(log_frame_of(text, "send command 708 play 1 value 0"), 1130);
+    EXPECT_EQ(log_frame_of(text, "key 65938"), -1);
 }
 
 }  // namespace

@@ -205,6 +205,15 @@ std::string log_until(const std::string& log, int frame) {
     return out;
 }
 
+int log_frame_of(const std::string& log, const std::string& what) {
+    const size_t at = log.find(what);
+    if (at == std::string::npos) return -1;
+    const size_t line = log.rfind('\n', at);
+    const size_t start = line == std::string::npos ? 0 : line + 1;
+    if (log.compare(start, 6, "frame ") != 0) return -1;
+    return std::stoi(log.substr(start + 6));
+}
+
 void note_private_run(const std::string& what, int frames, double seconds) {
     std::error_code ec;
     fs::create_directories(kRuns, ec);

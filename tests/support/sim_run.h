@@ -136,6 +136,8 @@ std::string scenario_file(const std::string& name);
 
 // The log's lines of frames up to the given one: what a run of that many frames would have logged by then.
 std::string log_until(const std::string& log, int frame);
+// The frame of the log's first line holding the text, or -1.
+int log_frame_of(const std::string& log, const std::string& what);
 // The first line where two texts differ, with both versions; empty when they are the same.
 std::string first_difference(const std::string& a, const std::string& b);
 

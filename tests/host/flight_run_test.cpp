@@ -1,0 +1,219 @@
+// The KSEA to KPDX flight through jexa-sim in two parts the suite can afford (scripts/flight.sh flies the whole
+// of data/scenarios/flight.txt): the departure, from cold and dark at the gate to CMD A in the climb; and the
+// arrival, from the cruise at FL200 south of CHEHA through the VNAV descent and the ILS 10R autoland to the stop.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/sim_run.h"
+
+namespace {
+
+constexpr int kFrames = 6700;
+constexpr int kTogaFrame = 5620;   // the scenario's TO/GA press
+constexpr double kVr = 144;
+constexpr double kRadPerDeg = 3.14159265358979323846 / 180.0;
+
+const sim_run::Shared& departure() {
+    return sim_run::shared_run({sim_run::scenario_file("flight.txt"), kFrames,
+                                "--companion --trace '@RUN@/trace.csv'", sim_run::kCduOnly});
+}
+
+// The arrival: the flight's own setup (battery, IRSs, the CDU's route and performance pages, the MCP) on running
+// engines, the aircraft put where the whole flight is at frame 17000, DIRECT TO LEWIS with CMD A, LNAV and VNAV,
+// then the flight's own commands from frame 17000 on, 15500 frames earlier.
+constexpr int kArrivalShift = 15500;
+constexpr int kArrivalFrames = 19000;
+
+std::string arrival_scenario() {
+    std::istringstream in(sim_run::scenario_file("flight.txt"));
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        int frame = 0, used = 0;
+        if (std::sscanf(line.c_str(), "at %d %n", &frame, &used) != 1) continue;
+        const std::string rest = line.substr(static_cast<size_t>(used));
+        const bool setup = frame <= 40 && rest.rfind("send 725 ", 0) != 0 && rest.rfind("engines ", 0) != 0;
+        if (setup || (frame >= 1180 && frame <= 1328)) out += line + "\n";
+        if (frame >= 17000) out += "at " + std::to_string(frame - kArrivalShift) + " " + rest + "\n";
+    }
+    return out + R"(at 0 engines 1
+at 2 send 710 1 1 0
+at 2 send 712 1 1 0
+at 30 send 654 1 0 0
+at 30 send 657 1 0 0
+at 1400 place 46.6191677 -122.9457190 20000 174 303 air
+at 1401 send 1352 1 0 0
+at 1402 send 231 1 1 0
+at 1404 cdu-key 1 LEGS
+at 1406 cdu-type 1 "LEWIS"
+at 1406 cdu-key 1 LSK1L
+at 1408 cdu-key 1 EXEC
+at 1410 send 244 1 0 0
+at 1411 send 244 1 1 0
+at 1412 send 241 1 0 0
+at 1413 send 241 1 1 0
+at 1430 send 235 1 0 0
+at 1431 send 235 1 1 0
+)";
+}
+
+const sim_run::Shared& arrival() {
+    return sim_run::shared_run({arrival_scenario(), kArrivalFrames, "--companion --trace '@RUN@/trace.csv'",
+                                sim_run::kCduOnly});
+}
+
+using sim_run::log_frame_of;
+using Row = std::map<std::string, double>;
+
+const Row* row_at(const std::vector<Row>& rows, int frame) {
+    for (const Row& r : rows)
+        if (static_cast<int>(r.at("frame")) == frame) return &r;
+    return nullptr;
+}
+
+// The annunciations of the takeoff, each after the one before it and inside its window of frames.
+TEST(FlightRun, TakeoffModesInOrder) {
+    const sim_run::Shared& run = departure();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string log = run.log();
+    struct Case {
+        const char* fma;
+        int from, to;
+    };
+    // The switch is armed once both engines run: an engine coming up to run would trip it.
+    const Case cases[] = {
+        {"FMA: A/T ARM", 4920, 4921},
+        {"FMA: A/T N1", kTogaFrame, kTogaFrame + 1},
+        {"FMA: pitch TO/GA", kTogaFrame, kTogaFrame + 1},
+        {"FMA: A/T THR HLD", kTogaFrame + 1, 6300},
+        {"FMA: roll LNAV", 6000, 6600},
+        {"FMA: pitch VNAV SPD", 6000, 6600},
+        {"FMA: autoland CMD", 6601, 6603},
+    };
+    int previous = 0;
+    for (const Case& c : cases) {
+        const int at = log_frame_of(log, c.fma);
+        EXPECT_GE(at, c.from) << c.fma;
+        EXPECT_LE(at, c.to) << c.fma;
+        EXPECT_GE(at, previous) << c.fma << " out of order";
+        if (at > previous) previous = at;
+    }
+    // After THR HLD the A/T goes back to ARM above 800 ft, before CMD A.
+    const size_t hold = log.find("FMA: A/T THR HLD");
+    ASSERT_NE(hold, std::string::npos);
+    const int rearm = log_frame_of(log.substr(hold), "FMA: A/T ARM");
+    EXPECT_GT(rearm, log_frame_of(log, "FMA: A/T THR HLD"));
+    EXPECT_LT(rearm, 6601);
+}
+
+// The A/T's levers bring takeoff thrust up from the pilot's 40 %, and hold it (THR HLD) through the lift-off at
+// VR or above; the gear comes up and the aircraft climbs through 1000 ft before CMD A; fuel burns.
+TEST(FlightRun, TakeoffThrustLiftOffAndClimb) {
+    const sim_run::Shared& run = departure();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::vector<Row> rows = sim_run::trace_rows(run.file("trace.csv"));
+    ASSERT_GE(rows.size(), static_cast<size_t>(kFrames - 10));
+    const Row* before = row_at(rows, kTogaFrame - 1);
+    const Row* rolling = row_at(rows, 5900);
+    ASSERT_TRUE(before && rolling);
+    EXPECT_LT(before->at("lever1"), 0.3);
+    for (const char* k : {"lever1", "lever2"}) EXPECT_GT(rolling->at(k), 0.45) << k;
+    for (const char* k : {"n1_1", "n1_2"}) EXPECT_GT(rolling->at(k), 85) << k;
+
+    // The pilot rotates at VR, following the flight director's bar, and the aircraft lifts off well before
+    // the speed the bar then climbs at.
+    const Row* rotate = nullptr;
+    const Row* lift = nullptr;
+    for (const Row& r : rows) {
+        if (r.at("frame") <= kTogaFrame) continue;
+        if (!rotate && r.at("pitch") > 0.1) rotate = &r;
+        if (!lift && r.at("on_ground") == 0) lift = &r;
+    }
+    ASSERT_NE(rotate, nullptr) << "no rotation";
+    ASSERT_NE(lift, nullptr) << "no lift-off";
+    EXPECT_GE(rotate->at("ias_kt"), kVr);
+    EXPECT_LT(rotate->at("ias_kt"), kVr + 5);
+    EXPECT_GE(lift->at("ias_kt"), kVr);
+    EXPECT_LT(lift->at("ias_kt"), kVr + 30);
+
+    const Row* cmd = row_at(rows, 6600);
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_GT(cmd->at("agl_ft"), 1000);
+    EXPECT_EQ(cmd->at("gear"), 0) << "gear up";
+    EXPECT_GT(cmd->at("ias_kt"), kVr);
+    // From the module's fuel load (its first quantities reach the simulator in the first seconds) to the climb.
+    const Row* loaded = row_at(rows, 1000);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_LT(rows.back().at("fuel_kg"), loaded->at("fuel_kg") - 150) << "the APU and both engines burn fuel";
+}
+
+// The arrival's annunciations in the crew's order: VNAV takes the cruise and descends (the A/T retards to
+// idle), APP arms and captures the localizer and the glide slope, both autopilots give LAND 3, then the flare,
+// the retard and the rollout.
+TEST(FlightRun, ArrivalModesInOrder) {
+    const sim_run::Shared& run = arrival();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string log = run.log();
+    const char* order[] = {"FMA: pitch VNAV PTH", "FMA: A/T RETARD",       "FMA: roll armed VOR/LOC",
+                           "FMA: pitch armed G/S", "FMA: roll VOR/LOC",    "FMA: pitch G/S",
+                           "FMA: autoland LAND 3", "FMA: pitch armed FLARE", "FMA: pitch FLARE"};
+    int previous = 1400;
+    for (const char* fma : order) {
+        const int at = log_frame_of(log, fma);
+        EXPECT_GE(at, previous) << fma;
+        if (at > previous) previous = at;
+    }
+    const size_t flare = log.find("FMA: pitch FLARE");
+    ASSERT_NE(flare, std::string::npos);
+    const int retard = log_frame_of(log.substr(flare), "FMA: A/T RETARD");
+    const int rollout = log_frame_of(log.substr(flare), "FMA: roll ROLLOUT");
+    EXPECT_GT(retard, previous) << "the retard after the flare";
+    EXPECT_GT(rollout, retard) << "the rollout after the touchdown's retard";
+}
+
+// The touchdown on the 10R centreline past the threshold at a landing's sink rate; the speed brake deploys and
+// the autobrake stops the aircraft on the runway.
+TEST(FlightRun, ArrivalTouchdownAndStop) {
+    const sim_run::Shared& run = arrival();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::vector<Row> rows = sim_run::trace_rows(run.file("trace.csv"));
+    ASSERT_GE(rows.size(), static_cast<size_t>(kArrivalFrames - 10));
+    const Row* last_air = nullptr;
+    const Row* touchdown = nullptr;
+    for (size_t i = 1; i < rows.size() && !touchdown; ++i)
+        if (rows[i].at("frame") > 1400 && rows[i - 1].at("on_ground") == 0 && rows[i].at("on_ground") == 1) {
+            last_air = &rows[i - 1];
+            touchdown = &rows[i];
+        }
+    ASSERT_NE(touchdown, nullptr) << "no touchdown";
+    // Along and across the localizer's true course from the threshold, in feet.
+    constexpr double kLat0 = 45.595155, kLon0 = -122.621510, kCourse = 119.07 * kRadPerDeg, kFtPerRad = 20925646.0;
+    auto along_across = [&](const Row& r, double* along, double* across) {
+        const double n = (r.at("lat") - kLat0) * kRadPerDeg * kFtPerRad;
+        const double e = (r.at("lon") - kLon0) * kRadPerDeg * kFtPerRad * std::cos(kLat0 * kRadPerDeg);
+        *along = n * std::cos(kCourse) + e * std::sin(kCourse);
+        *across = -n * std::sin(kCourse) + e * std::cos(kCourse);
+    };
+    double along = 0, across = 0;
+    along_across(*touchdown, &along, &across);
+    EXPECT_GT(along, 500);
+    EXPECT_LT(along, 3000);
+    EXPECT_LT(std::fabs(across), 30);
+    EXPECT_GT(last_air->at("vs_fpm"), -600) << "a landing, not an arrival";
+    EXPECT_LT(last_air->at("vs_fpm"), 0);
+    const Row& end = rows.back();
+    EXPECT_EQ(end.at("on_ground"), 1);
+    EXPECT_LT(end.at("gs_kt"), 1) << "stopped";
+    EXPECT_GT(end.at("speedbrake"), 0.9) << "the speed brake deployed";
+    along_across(end, &along, &across);
+    EXPECT_LT(along, 11000) << "on the runway";
+    EXPECT_LT(std::fabs(across), 30);
+}
+
+}  // namespace
