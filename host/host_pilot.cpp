@@ -28,9 +28,12 @@ void HostPilot::fly_pitch(double deg, const FlightModel& m) {
     elevator_ = m.state().elevator_cmd;
 }
 
-void HostPilot::fly_fd(double rotate_kt, const FlightModel& m) {
+// The pitch a crew rotates to, which the flight director's takeoff mode then holds.
+constexpr double kTakeoffPitchDeg = 18.0;
+
+void HostPilot::fly_rotate(double rotate_kt, const FlightModel& m) {
     if (!std::isfinite(rotate_kt)) return;
-    mode_ = kFd;
+    mode_ = kRotate;
     rotate_kt_ = rotate_kt;
     rotating_ = !m.state().on_ground || m.ias_kt() >= rotate_kt;
     target_ = 0.0;
@@ -58,7 +61,7 @@ std::vector<AxisEvent> HostPilot::frame(const FlightModel& m) {
     double dt = kFrame * m.rate();
     double theta_ref = target_;
     double aileron = 0.0;
-    if (mode_ == kFd) {
+    if (mode_ == kRotate) {
         if (!rotating_ && (!s.on_ground || m.ias_kt() >= rotate_kt_)) rotating_ = true;
         // Wings level, as the bank hold flies them.
         double p_want = std::clamp(-0.6 * s.phi, -10.0 * kDeg, 10.0 * kDeg);
@@ -69,10 +72,10 @@ std::vector<AxisEvent> HostPilot::frame(const FlightModel& m) {
             out.push_back({65762, 0});
             return out;
         }
-        // The bar asks for flight path: the attitude moves by what it shows, no faster than a rotation's
-        // 2.5 degrees a second. The stick comes back briskly, as a pilot's does, so that the aircraft lifts off
-        // a few knots past VR and not at V2 and more.
-        double want_q = std::clamp(0.5 * fd_bar_, -2.5, 2.5) * kDeg;
+        // The attitude moves towards the takeoff pitch no faster than a rotation's 2.5 degrees a second. The
+        // stick comes back briskly, as a pilot's does, so that the aircraft lifts off a few knots past VR and
+        // not at V2 and more.
+        double want_q = std::clamp(kTakeoffPitchDeg - s.theta / kDeg, -2.5, 2.5) * kDeg;
         double step = std::clamp((-4.0 * (want_q - s.q) / kDeg) * dt, -6.0 * dt, 6.0 * dt);
         elevator_ = std::clamp(elevator_ + step, -lim_.elevator_up, lim_.elevator_down);
         out.push_back({65763, std::clamp(degrees_to_axis(aileron, lim_.aileron_down, lim_.aileron_up), -16383, 16383)});

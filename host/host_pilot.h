@@ -17,17 +17,15 @@ struct AxisEvent {
 
 class HostPilot {
 public:
-    enum Mode { kOff, kBank, kPitch, kFd };
+    enum Mode { kOff, kBank, kPitch, kRotate };
     explicit HostPilot(SurfaceLimits limits = {}) : lim_(limits) {}
     // Right wing down positive.
     void fly_bank(double deg, const FlightModel& m);
     // Nose up positive.
     void fly_pitch(double deg, const FlightModel& m);
-    // Wings level; the stick held neutral until the IAS reaches rotate_kt on the ground, then the pitch that
-    // centres the flight director's pitch bar (set_fd_bar), at a rotation's rate.
-    void fly_fd(double rotate_kt, const FlightModel& m);
-    // The bar as the captain's PFD shows it: degrees of flight path to gain, positive up.
-    void set_fd_bar(double deg) { fd_bar_ = std::isfinite(deg) ? deg : 0.0; }
+    // Wings level; the stick held neutral until the IAS reaches rotate_kt on the ground, then the takeoff
+    // attitude the flight director's bar asks for after lift-off, at a rotation's rate.
+    void fly_rotate(double rotate_kt, const FlightModel& m);
     // Centres the stick once, then sends nothing.
     void off();
     Mode mode() const { return mode_; }
@@ -44,7 +42,6 @@ private:
     double integral_ = 0.0;
     double elevator_ = 0.0;     // degrees, the held elevator
     double rotate_kt_ = 0.0;
-    double fd_bar_ = 0.0;       // degrees
     bool rotating_ = false;
 };
 

@@ -219,12 +219,12 @@ bool check_values(const ScenarioCommand& cmd, std::string* problem) {
             }
     if (cmd.kind == kCmdFly) {
         bool off = a[0].text == "off";
-        if (!off && a[0].text != "bank" && a[0].text != "pitch" && a[0].text != "fd") {
-            *problem = "fly bank DEG, fly pitch DEG, fly fd KIAS or fly off";
+        if (!off && a[0].text != "bank" && a[0].text != "pitch" && a[0].text != "rotate") {
+            *problem = "fly bank DEG, fly pitch DEG, fly rotate KIAS or fly off";
             return false;
         }
         if (off != (a.size() == 1)) {
-            *problem = off ? "fly off takes no value" : "fly " + a[0].text + (a[0].text == "fd" ? " needs KIAS" : " needs DEG");
+            *problem = off ? "fly off takes no value" : "fly " + a[0].text + (a[0].text == "rotate" ? " needs KIAS" : " needs DEG");
             return false;
         }
     }

@@ -27,7 +27,6 @@ struct Aircraft {
 std::unique_ptr<Aircraft> g_aircraft;
 // The captain's flight director pitch bar as the module exports it; the variable is declared as the aircraft's
 // model declares its animation variables, so that the module writes it.
-constexpr const char* kFdPitchBar = "VC_FD_Pitch_Bar_VAL";
 fm::FlightTrace g_trace;
 bool g_stations = false;
 fm::MagvarGrid g_magvar;
@@ -173,14 +172,12 @@ void flight_model_init(const std::string& documents_dir, const char* stations) {
         plat::report_bad_file(stations, why.c_str());
     }
     g_ticks = 0;
-    g_gauge_api.register_named_variable(kFdPitchBar);
     publish();
 }
 
 void flight_model_step() {
     ++g_ticks;
     Aircraft& a = *g_aircraft;
-    a.pilot.set_fd_bar(g_gauge_api.get_named_variable_value(g_gauge_api.register_named_variable(kFdPitchBar)));
     for (const fm::AxisEvent& e : a.pilot.frame(a.model)) send_key_event(e.id, static_cast<uint32_t>(e.value));
     a.model.frame();
     for (const char* line : a.model.take_events()) sim_log("%s", line);
@@ -287,7 +284,7 @@ void aircraft_fly(const std::string& mode, double value) {
     fm::FlightModel& m = aircraft();
     if (mode == "bank") g_aircraft->pilot.fly_bank(value, m);
     else if (mode == "pitch") g_aircraft->pilot.fly_pitch(value, m);
-    else if (mode == "fd") g_aircraft->pilot.fly_fd(value, m);
+    else if (mode == "rotate") g_aircraft->pilot.fly_rotate(value, m);
     else g_aircraft->pilot.off();
 }
 

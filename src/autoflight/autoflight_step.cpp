@@ -389,21 +389,9 @@ void mode_selection() {
     remap_roll_armed(g_lnav_allowed_in_ga != 0);
 }
 
-// The captain's pitch bar as the PFD places it (degrees of flight path to gain, 0 while no bar shows), for the
-// simulator's side: its virtual cockpit or its pilot. Written only when the simulator declares the variable.
-void export_fd_pitch_bar() {
-    if (!g_panels || !g_panels->check_named_variable || !g_panels->set_named_variable_value) return;
-    const int32_t id = g_panels->check_named_variable("VC_FD_Pitch_Bar_VAL");
-    if (id < 0) return;
-    const bool shown = g_fd_pitch_ok[0] && g_afds_pitch_mode != kPitchNone;
-    const double bar = shown ? std::clamp(g_fd_pitch_cmd - g_flight_path_angle, -15.0, 15.0) : 0.0;
-    g_panels->set_named_variable_value(id, std::isfinite(bar) ? bar : 0.0);
-}
-
 // What the displays and the MCP handlers read of this update's modes.
 void publish_mode_values() {
     g_fd_pitch_cmd = g_fd_pitch_bar;
-    export_fd_pitch_bar();
     g_afds_land_stage = static_cast<uint8_t>(g_approach_state);
     g_app_substate = g_approach_state;
     // VNAV's own level-off annunciation (ALT ACQ, ALT HOLD, VNAV ALT), 0 outside VNAV.

@@ -126,8 +126,8 @@ TEST(FlightRun, TakeoffThrustLiftOffAndClimb) {
     for (const char* k : {"lever1", "lever2"}) EXPECT_GT(rolling->at(k), 0.45) << k;
     for (const char* k : {"n1_1", "n1_2"}) EXPECT_GT(rolling->at(k), 85) << k;
 
-    // The pilot rotates at VR, following the flight director's bar, and the aircraft lifts off well before
-    // the speed the bar then climbs at.
+    // The pilot rotates at VR to the takeoff attitude, and the aircraft lifts off well before the speed it then
+    // climbs at.
     const Row* rotate = nullptr;
     const Row* lift = nullptr;
     for (const Row& r : rows) {
