@@ -590,7 +590,7 @@ uint32_t get_private_profile_string(const char* section, const char* key, const 
     if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') || (value.front() == '\'' && value.back() == '\'')))
         value = value.substr(1, value.size() - 2);
     uint32_t n = static_cast<uint32_t>(std::min<size_t>(value.size(), out_size - 1));
-    std::memcpy(out, value.data(), n);
+    if (n) std::memcpy(out, value.data(), n);   // an empty value may have no characters to point at
     out[n] = 0;
     return n;
 }

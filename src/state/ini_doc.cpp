@@ -18,7 +18,7 @@ static_assert(plat::kDocumentRules.max_line == static_cast<size_t>(kMaxLine), "a
 // Copies at most 254 characters; longer names and values are cut rather than overflow a field.
 void copy_field(char* dst, const char* src, size_t n) {
     if (n > static_cast<size_t>(kMaxLine)) n = kMaxLine;
-    std::memcpy(dst, src, n);
+    if (n) std::memcpy(dst, src, n);   // an empty name or value may have no characters to point at
     dst[n] = 0;
 }
 
