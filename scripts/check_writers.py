@@ -386,7 +386,6 @@ MOVING = {
     "g_clb_sel_mach",  # fmc <- cdu
     "g_clb_sel_speed",  # fmc <- cdu
     "g_clb_speed_mode",  # fmc <- cdu
-    "g_climb_thrust_request",  # fmc <- autoflight
     "g_copied_leg",  # fmc <- cdu
     "g_cost_index",  # fmc <- autoflight, cdu
     "g_cost_index_mod",  # fmc <- autoflight, cdu
@@ -416,7 +415,6 @@ MOVING = {
     "g_des_sel_speed",  # fmc <- cdu
     "g_des_speed_mode",  # fmc <- cdu
     "g_descend_now_request",  # fmc <- autoflight, cdu, controls
-    "g_descent_isa_dev",  # fmc <- autoflight
     "g_descent_isa_dev_mod",  # fmc <- autoflight, cdu
     "g_dest_idents",  # fmc <- cdu
     "g_dest_runway_data",  # fmc <- cdu, displays
@@ -446,14 +444,12 @@ MOVING = {
     "g_max_angle_speed",  # fmc <- cdu
     "g_mod_fuel",  # fmc <- cdu
     "g_mod_gross_weight",  # fmc <- autoflight, cdu
-    "g_mod_pending",  # fmc <- autoflight
     "g_mod_tc_oat",  # fmc <- cdu
     "g_mod_zfw",  # fmc <- autoflight, cdu
     "g_n1_climb",  # fmc <- cdu
     "g_n1_con",  # fmc <- cdu
     "g_n1_ga",  # fmc <- cdu
     "g_n1_limit_manual",  # fmc <- cdu
-    "g_n1_limit_sel",  # fmc <- autoflight
     "g_nav_autotune_state",  # fmc <- cdu
     "g_nav_retune_request",  # fmc <- cdu
     "g_nav_tuning_changed",  # fmc <- cdu, controls
@@ -517,10 +513,8 @@ MOVING = {
     "g_v2_set",  # fmc <- cdu
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
     "g_vnav_dev_settle",  # fmc <- autoflight
-    "g_vnav_path_dev",  # fmc <- autoflight
     "g_vr",  # fmc <- cdu
     "g_vr_set",  # fmc <- cdu
-    "g_xtk_error",  # fmc <- autoflight
     "g_zfw",  # fmc <- autoflight, cdu
     "g_isfd",  # hud <- controls
     "g_sim_hwnd",  # sim <- controls, frame, sound

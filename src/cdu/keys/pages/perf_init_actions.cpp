@@ -217,8 +217,8 @@ int32_t max_altitude_now() {
     if (g_mod_gross_weight <= 0.0) return -1000;
     double isa_dev = g_tok_oat.value.n - isa_temperature_c(g_tok_altitude.value.n);
     auto engine_out = [](int32_t mode) { return mode >= 6 && mode <= 8; };
-    bool eo = (g_flight_phase <= 2 && engine_out(g_clb_speed_mode[0])) ||
-              (g_flight_phase == 3 && engine_out(g_crz_speed_mode[0]));
+    bool eo = (g_flight_phase <= FlightPhase::Climb && engine_out(g_clb_speed_mode[0])) ||
+              (g_flight_phase == FlightPhase::Cruise && engine_out(g_crz_speed_mode[0]));
     int32_t code = 0;
     double m = eo ? altitude_by_weight_rating(g_mod_gross_weight, isa_dev)
                   : max_altitude_lookup(g_mod_gross_weight, g_cruise_cg_mod, isa_dev, &code);

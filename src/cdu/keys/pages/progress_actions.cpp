@@ -85,11 +85,11 @@ void vert_rnp_entry(uint32_t cdu) {
 void open_phase_group(uint32_t cdu) {
     const int32_t c = static_cast<int32_t>(cdu);
     switch (g_flight_phase) {
-    case 1:
-    case 2: mod_begin_group2(c); break;
-    case 3: mod_begin_group3(c); break;
-    case 4:
-    case 5: mod_begin_group4(c); break;
+    case FlightPhase::Preflight:
+    case FlightPhase::Climb: mod_begin_group2(c); break;
+    case FlightPhase::Cruise: mod_begin_group3(c); break;
+    case FlightPhase::Descent:
+    case FlightPhase::Approach: mod_begin_group4(c); break;
     default: break;
     }
 }
