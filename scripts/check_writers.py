@@ -387,13 +387,9 @@ MOVING = {
     "g_clb_sel_speed",  # fmc <- cdu
     "g_clb_speed_mode",  # fmc <- cdu
     "g_copied_leg",  # fmc <- cdu
-    "g_cost_index",  # fmc <- autoflight, cdu
-    "g_cost_index_mod",  # fmc <- autoflight, cdu
     "g_course_autoset",  # fmc <- controls
     "g_cruise_alt",  # fmc <- autoflight, controls
     "g_cruise_alt_mod",  # fmc <- autoflight, cdu, controls
-    "g_cruise_cg_default_mod",  # fmc <- cdu
-    "g_cruise_cg_mod",  # fmc <- cdu
     "g_crz_clb_speed_mode",  # fmc <- cdu
     "g_crz_des_speed_mode",  # fmc <- cdu
     "g_crz_eo_mach",  # fmc <- cdu
@@ -427,25 +423,14 @@ MOVING = {
     "g_fmc_recompute",  # fmc <- autoflight, controls
     "g_fmc_settle_countdown",  # fmc <- autoflight
     "g_from_legs",  # fmc <- autoflight, cdu, controls
-    "g_fuel_auto_mod",  # fmc <- cdu
-    "g_fuel_aux_mod",  # fmc <- cdu
-    "g_fuel_reserves",  # fmc <- autoflight, cdu
-    "g_fuel_reserves_mod",  # fmc <- autoflight, cdu
     "g_fuel_source_sensed",  # fmc <- cdu
-    "g_gross_weight",  # fmc <- autoflight, cdu
     "g_hold_at_pending",  # fmc <- cdu
     "g_hold_exit_armed",  # fmc <- autoflight, cdu
     "g_hold_page",  # fmc <- cdu
     "g_intc_course_default",  # fmc <- cdu
-    "g_isa_dev",  # fmc <- autoflight, cdu
-    "g_isa_dev_mod",  # fmc <- autoflight, cdu
     "g_legs_hold_at_prompt",  # fmc <- cdu
     "g_legs_page",  # fmc <- cdu
     "g_max_angle_speed",  # fmc <- cdu
-    "g_mod_fuel",  # fmc <- cdu
-    "g_mod_gross_weight",  # fmc <- autoflight, cdu
-    "g_mod_tc_oat",  # fmc <- cdu
-    "g_mod_zfw",  # fmc <- autoflight, cdu
     "g_n1_climb",  # fmc <- cdu
     "g_n1_con",  # fmc <- cdu
     "g_n1_ga",  # fmc <- cdu
@@ -466,12 +451,6 @@ MOVING = {
     "g_other_runways",  # fmc <- cdu
     "g_path_capture_flag",  # fmc <- autoflight
     "g_path_rebuild",  # fmc <- displays
-    "g_perf_cruise_wind_dir",  # fmc <- autoflight, cdu
-    "g_perf_cruise_wind_dir_mod",  # fmc <- autoflight, cdu
-    "g_perf_cruise_wind_speed",  # fmc <- autoflight, cdu
-    "g_perf_cruise_wind_speed_mod",  # fmc <- autoflight, cdu
-    "g_perf_limits_speeds_mod",  # fmc <- cdu
-    "g_perf_plan_fuel",  # fmc <- cdu
     "g_phase_reset_timer",  # fmc <- autoflight
     "g_phase_to_cruise",  # fmc <- cdu
     "g_pred_rebuild",  # fmc <- cdu
@@ -483,8 +462,6 @@ MOVING = {
     "g_rta_fix2",  # fmc <- cdu
     "g_rta_kind",  # fmc <- cdu
     "g_rta_time",  # fmc <- cdu
-    "g_rta_tolerance_mark_mod",  # fmc <- cdu
-    "g_rta_tolerance_mod",  # fmc <- cdu
     "g_rte_activate_pending",  # fmc <- cdu
     "g_rte_page",  # fmc <- cdu
     "g_rw_cond",  # fmc <- cdu
@@ -502,10 +479,8 @@ MOVING = {
     "g_takeoff_oat",  # fmc <- cdu
     "g_takeoff_oat_auto",  # fmc <- cdu
     "g_takeoff_trim",  # fmc <- cdu
-    "g_tc_oat",  # fmc <- cdu
     "g_to_n1_select",  # fmc <- cdu, controls
     "g_transition_altitude",  # fmc <- autoflight, cdu
-    "g_transition_altitude_mod",  # fmc <- cdu
     "g_transition_level",  # fmc <- autoflight, cdu
     "g_v1",  # fmc <- cdu
     "g_v1_set",  # fmc <- cdu
@@ -515,7 +490,6 @@ MOVING = {
     "g_vnav_dev_settle",  # fmc <- autoflight
     "g_vr",  # fmc <- cdu
     "g_vr_set",  # fmc <- cdu
-    "g_zfw",  # fmc <- autoflight, cdu
     "g_isfd",  # hud <- controls
     "g_sim_hwnd",  # sim <- controls, frame, sound
     "g_thrust_lever_hold_count",  # sim <- controls
