@@ -373,7 +373,6 @@ MOVING = {
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
     "g_mins_display_latch",  # displays <- controls
     "g_nd_plan_centre_index",  # displays <- controls
-    "g_accel_ht",  # fmc <- cdu
     "g_activate_exec_pending",  # fmc <- cdu
     "g_active_route",  # fmc <- autoflight, cdu, links
     "g_approach_gs",  # fmc <- autoflight, cdu
@@ -399,7 +398,6 @@ MOVING = {
     "g_crz_speed_mode",  # fmc <- autoflight, cdu
     "g_crz_wind_entries",  # fmc <- cdu
     "g_crz_wind_status",  # fmc <- cdu
-    "g_cutback_armed",  # fmc <- cdu
     "g_dep_arr_flags",  # fmc <- cdu
     "g_dep_arr_mode",  # fmc <- cdu
     "g_dep_arr_page",  # fmc <- cdu
@@ -434,7 +432,6 @@ MOVING = {
     "g_n1_climb",  # fmc <- cdu
     "g_n1_con",  # fmc <- cdu
     "g_n1_ga",  # fmc <- cdu
-    "g_n1_limit_manual",  # fmc <- cdu
     "g_nav_autotune_state",  # fmc <- cdu
     "g_nav_retune_request",  # fmc <- cdu
     "g_nav_tuning_changed",  # fmc <- cdu, controls
@@ -464,31 +461,18 @@ MOVING = {
     "g_rta_time",  # fmc <- cdu
     "g_rte_activate_pending",  # fmc <- cdu
     "g_rte_page",  # fmc <- cdu
-    "g_rw_cond",  # fmc <- cdu
-    "g_rw_heading",  # fmc <- cdu
-    "g_rw_heading_auto",  # fmc <- cdu
-    "g_rw_slope",  # fmc <- cdu
-    "g_rw_wind_dir",  # fmc <- cdu
-    "g_rw_wind_speed",  # fmc <- cdu
     "g_select_page",  # fmc <- cdu
     "g_selected_procedures",  # fmc <- autoflight, cdu
     "g_speed_restriction",  # fmc <- cdu
     "g_speed_restriction_alt",  # fmc <- cdu
     "g_tai_alt",  # fmc <- cdu
-    "g_takeoff_cg",  # fmc <- cdu
-    "g_takeoff_oat",  # fmc <- cdu
-    "g_takeoff_oat_auto",  # fmc <- cdu
-    "g_takeoff_trim",  # fmc <- cdu
     "g_to_n1_select",  # fmc <- cdu, controls
     "g_transition_altitude",  # fmc <- autoflight, cdu
     "g_transition_level",  # fmc <- autoflight, cdu
-    "g_v1",  # fmc <- cdu
     "g_v1_set",  # fmc <- cdu
-    "g_v2",  # fmc <- cdu
     "g_v2_set",  # fmc <- cdu
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
     "g_vnav_dev_settle",  # fmc <- autoflight
-    "g_vr",  # fmc <- cdu
     "g_vr_set",  # fmc <- cdu
     "g_isfd",  # hud <- controls
     "g_sim_hwnd",  # sim <- controls, frame, sound
