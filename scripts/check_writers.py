@@ -450,9 +450,6 @@ MOVING = {
     "g_path_rebuild",  # fmc <- displays
     "g_phase_reset_timer",  # fmc <- autoflight
     "g_phase_to_cruise",  # fmc <- cdu
-    "g_pred_rebuild",  # fmc <- cdu
-    "g_pred_request",  # fmc <- cdu
-    "g_rnp",  # fmc <- cdu
     "g_route_heads",  # fmc <- autoflight, cdu, controls
     "g_route_offset",  # fmc <- autoflight, cdu
     "g_rta_fix",  # fmc <- cdu

@@ -16,6 +16,7 @@
 #include "controls/systems_panels/air_systems_panel_records.h"
 #include "fmc/core/fmc_phase.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/predictions.h"
 #include "fmc/route/approach_navaid.h"
 #include "fmc/route/route.h"
 #include "fmc/route/route_mod.h"
@@ -32,7 +33,7 @@ constexpr int32_t kEarlyDescentCountdown = 270;
 constexpr int32_t kDesSubpage = 4;
 constexpr int32_t kNoLandingElevation = -10000;
 
-void set_predictions() { g_pred_request = 1; }
+void set_predictions() { predictions_request(); }
 
 // DES NOW belongs to the descent group: the descent begins at once.
 void des_now() {

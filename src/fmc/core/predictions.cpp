@@ -560,3 +560,12 @@ void predictions_markers() {
 }
 
 LOAD_VALUES(g_pred_cycle_fresh, g_pred_route_seen)
+
+void predictions_request() { g_pred_request = 1; }
+
+void predictions_request_rebuild() { g_pred_request = g_pred_rebuild = 1; }
+
+void predictions_request_without_rebuild() {
+    g_pred_request = 1;
+    g_pred_rebuild = 0;
+}

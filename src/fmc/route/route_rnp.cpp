@@ -130,3 +130,7 @@ int32_t rnp_update() {
 
 LOAD_VALUES(g_climb_crossover_alt, g_descent_crossover_alt, g_landing_altitude, g_rnp, g_rnp_alert_delay,
             g_rnp_alert_timer)
+
+void fmc_enter_rnp(double nm) { g_rnp = nm; }
+
+void fmc_delete_rnp() { g_rnp = kDefaultRnp; }

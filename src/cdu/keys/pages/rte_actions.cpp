@@ -12,6 +12,7 @@
 #include "cdu/pages/page_entries.h"
 #include "fmc/core/fmc_phase.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/predictions.h"
 #include "fmc/route/airport_runways.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_copy.h"
@@ -305,7 +306,7 @@ void right_prompt(uint32_t cdu) {
         g_rte_activate_pending[s.route - 1] = 1;
         g_activate_exec_pending = 1;
         g_cdu_exec_lit[cdu] = 1;
-        g_pred_request = 1;
+        predictions_request();
         route_markers_clear();
     } else if (row_ends(cdu, 12, "FF>")) {
         show_init_ref(cdu, kSubTakeoff);

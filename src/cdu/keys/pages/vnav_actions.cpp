@@ -18,6 +18,7 @@
 #include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/predictions.h"
 #include "fmc/core/speed_schedule_values.h"
 #include "fmc/core/wind_uplinks.h"
 #include "fmc/route/route_checks.h"
@@ -68,7 +69,7 @@ void begin_group(uint32_t cdu, int32_t group) {
     else mod_begin_group4(c);
 }
 
-void predictions_anew() { g_pred_request = g_pred_rebuild = 1; }
+void predictions_anew() { predictions_request_rebuild(); }
 
 char row_char(uint32_t cdu, int32_t row, int32_t column) { return g_cdu_text[cdu][row][column]; }
 bool row_blank_at(uint32_t cdu, int32_t row, int32_t column) {
