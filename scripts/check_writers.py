@@ -413,7 +413,6 @@ MOVING = {
     "g_dest_idents",  # fmc <- cdu
     "g_dest_runway_data",  # fmc <- cdu, displays
     "g_dest_runways",  # fmc <- cdu, displays
-    "g_dest_weather_timer",  # fmc <- surveillance
     "g_direct_to_course",  # fmc <- cdu
     "g_direct_to_pending",  # fmc <- cdu
     "g_eng_out_side",  # fmc <- cdu
@@ -438,8 +437,6 @@ MOVING = {
     "g_nav_tuning_echo",  # fmc <- cdu, controls
     "g_nav_tuning_flag",  # fmc <- controls
     "g_navdb_summary_page",  # fmc <- cdu
-    "g_offset_end",  # fmc <- cdu
-    "g_offset_start",  # fmc <- cdu
     "g_on_approach",  # fmc <- autoflight, controls
     "g_origin_idents",  # fmc <- cdu
     "g_origin_runway_data",  # fmc <- cdu, displays
@@ -447,7 +444,6 @@ MOVING = {
     "g_other_airport_idents",  # fmc <- cdu
     "g_other_runways",  # fmc <- cdu
     "g_path_capture_flag",  # fmc <- autoflight
-    "g_path_rebuild",  # fmc <- displays
     "g_phase_reset_timer",  # fmc <- autoflight
     "g_phase_to_cruise",  # fmc <- cdu
     "g_route_heads",  # fmc <- autoflight, cdu, controls
@@ -464,7 +460,6 @@ MOVING = {
     "g_speed_restriction_alt",  # fmc <- cdu
     "g_tai_alt",  # fmc <- cdu
     "g_to_n1_select",  # fmc <- cdu, controls
-    "g_transition_altitude",  # fmc <- autoflight, cdu
     "g_transition_level",  # fmc <- autoflight, cdu
     "g_v1_set",  # fmc <- cdu
     "g_v2_set",  # fmc <- cdu

@@ -67,3 +67,8 @@ void fmc_flight_end_perf() {
     g_transition_altitude = g_transition_level = 18000;
     g_mod_pending = 0;
 }
+
+void fmc_company_route_loading() {
+    flight_phase_set(FlightPhase::Preflight);
+    g_active_route = 0;
+}

@@ -14,3 +14,7 @@ void fmc_phase_descent();
 void fmc_flight_end_guidance();
 void fmc_flight_end_route();
 void fmc_flight_end_perf();
+
+// A company route is loading into a route (the manager's request): no route is active, and the phase is the
+// preflight's.
+void fmc_company_route_loading();
