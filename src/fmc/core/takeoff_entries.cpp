@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "controls/scratchpad_messages.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "perf/n1_limits.h"
 #include "perf/perf_message.h"
 #include "perf/takeoff_trim.h"
