@@ -45,7 +45,7 @@ static void BM_AnnunciationCruise(benchmark::State& state) {
     g_afds_roll_mode = kRollLnav;
     g_at_mode = kAtVnav;
     g_at_armed = 1;
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_cruise_alt = g_mcp_altitude = 35000;
     g_xtk_error = 0;
     g_options.IntelligentCruiseAccelMode = 1;

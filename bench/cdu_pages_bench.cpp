@@ -112,7 +112,7 @@ static void BM_CduRtaRnpProgress(benchmark::State& state) {
     }
     g_active_route = 1;
     g_on_ground[0] = g_on_ground[1] = 0;
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_position = {46.9, -122.0};
     std::strcpy(g_rta_fix[0], last->name);
     std::strcpy(g_rta_fix2[0], last->name1);

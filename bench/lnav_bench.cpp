@@ -69,7 +69,7 @@ void guidance_setup(fake::Sim& sim, bool hold_first) {
     g_on_ground[0] = g_on_ground[1] = 0;
     g_ap_cmd_a = 1;
     g_afds_roll_mode = kRollLnav;
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     for (double& r : g_radio_altitude) r = 9000;
     route_of_40_legs();
     LatLon start{47.0, -122.0};
@@ -94,7 +94,7 @@ void guidance_setup(fake::Sim& sim, bool hold_first) {
     for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next) l->flt_phase = 1;
     g_route_heads[0]->next->next->alt_kind = 1;   // an at-or-below ahead
     g_route_heads[0]->next->next->alt1 = 24000;
-    g_flight_phase = 2;
+    g_flight_phase = FlightPhase::Climb;
     if (hold_first) {
         FlightPlanLeg* hold = g_route_heads[0];
         hold->type = kLegHold;

@@ -15,7 +15,7 @@
 namespace {
 
 void cruise_data() {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_gross_weight = g_gross_weight_kg = 65000.0;
     g_fuel_reserves = 2000.0;
     g_cost_index = 40;

@@ -70,7 +70,7 @@ void compose(int32_t subpage) {
 static void BM_VnavClb(benchmark::State& state) {
     hundred_legs(1);
     performance_data();
-    g_flight_phase = 2;
+    g_flight_phase = FlightPhase::Climb;
     for (auto _ : state) {
         compose(0);
         benchmark::DoNotOptimize(g_cdu_text[0][4][0]);
@@ -82,7 +82,7 @@ BENCHMARK(BM_VnavClb);
 static void BM_VnavCrz(benchmark::State& state) {
     hundred_legs(2);
     performance_data();
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     route_markers_clear();
     g_step_altitude[0] = 39000;
     g_td_marker.distance_from_aircraft = 400.0;
@@ -108,7 +108,7 @@ BENCHMARK(BM_VnavCrz);
 static void BM_VnavDes(benchmark::State& state) {
     hundred_legs(3);
     performance_data();
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     g_fmc_speed_reason = 57;
     for (auto _ : state) {
         compose(4);

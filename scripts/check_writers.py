@@ -373,7 +373,6 @@ MOVING = {
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
     "g_mins_display_latch",  # displays <- controls
     "g_nd_plan_centre_index",  # displays <- controls
-    "g_accel_ht",  # fmc <- cdu
     "g_activate_exec_pending",  # fmc <- cdu
     "g_active_route",  # fmc <- autoflight, cdu, links
     "g_approach_gs",  # fmc <- autoflight, cdu
@@ -386,15 +385,10 @@ MOVING = {
     "g_clb_sel_mach",  # fmc <- cdu
     "g_clb_sel_speed",  # fmc <- cdu
     "g_clb_speed_mode",  # fmc <- cdu
-    "g_climb_thrust_request",  # fmc <- autoflight
     "g_copied_leg",  # fmc <- cdu
-    "g_cost_index",  # fmc <- autoflight, cdu
-    "g_cost_index_mod",  # fmc <- autoflight, cdu
     "g_course_autoset",  # fmc <- controls
     "g_cruise_alt",  # fmc <- autoflight, controls
     "g_cruise_alt_mod",  # fmc <- autoflight, cdu, controls
-    "g_cruise_cg_default_mod",  # fmc <- cdu
-    "g_cruise_cg_mod",  # fmc <- cdu
     "g_crz_clb_speed_mode",  # fmc <- cdu
     "g_crz_des_speed_mode",  # fmc <- cdu
     "g_crz_eo_mach",  # fmc <- cdu
@@ -404,7 +398,6 @@ MOVING = {
     "g_crz_speed_mode",  # fmc <- autoflight, cdu
     "g_crz_wind_entries",  # fmc <- cdu
     "g_crz_wind_status",  # fmc <- cdu
-    "g_cutback_armed",  # fmc <- cdu
     "g_dep_arr_flags",  # fmc <- cdu
     "g_dep_arr_mode",  # fmc <- cdu
     "g_dep_arr_page",  # fmc <- cdu
@@ -416,12 +409,10 @@ MOVING = {
     "g_des_sel_speed",  # fmc <- cdu
     "g_des_speed_mode",  # fmc <- cdu
     "g_descend_now_request",  # fmc <- autoflight, cdu, controls
-    "g_descent_isa_dev",  # fmc <- autoflight
     "g_descent_isa_dev_mod",  # fmc <- autoflight, cdu
     "g_dest_idents",  # fmc <- cdu
     "g_dest_runway_data",  # fmc <- cdu, displays
     "g_dest_runways",  # fmc <- cdu, displays
-    "g_dest_weather_timer",  # fmc <- surveillance
     "g_direct_to_course",  # fmc <- cdu
     "g_direct_to_pending",  # fmc <- cdu
     "g_eng_out_side",  # fmc <- cdu
@@ -429,39 +420,23 @@ MOVING = {
     "g_fmc_recompute",  # fmc <- autoflight, controls
     "g_fmc_settle_countdown",  # fmc <- autoflight
     "g_from_legs",  # fmc <- autoflight, cdu, controls
-    "g_fuel_auto_mod",  # fmc <- cdu
-    "g_fuel_aux_mod",  # fmc <- cdu
-    "g_fuel_reserves",  # fmc <- autoflight, cdu
-    "g_fuel_reserves_mod",  # fmc <- autoflight, cdu
     "g_fuel_source_sensed",  # fmc <- cdu
-    "g_gross_weight",  # fmc <- autoflight, cdu
     "g_hold_at_pending",  # fmc <- cdu
     "g_hold_exit_armed",  # fmc <- autoflight, cdu
     "g_hold_page",  # fmc <- cdu
     "g_intc_course_default",  # fmc <- cdu
-    "g_isa_dev",  # fmc <- autoflight, cdu
-    "g_isa_dev_mod",  # fmc <- autoflight, cdu
     "g_legs_hold_at_prompt",  # fmc <- cdu
     "g_legs_page",  # fmc <- cdu
     "g_max_angle_speed",  # fmc <- cdu
-    "g_mod_fuel",  # fmc <- cdu
-    "g_mod_gross_weight",  # fmc <- autoflight, cdu
-    "g_mod_pending",  # fmc <- autoflight
-    "g_mod_tc_oat",  # fmc <- cdu
-    "g_mod_zfw",  # fmc <- autoflight, cdu
     "g_n1_climb",  # fmc <- cdu
     "g_n1_con",  # fmc <- cdu
     "g_n1_ga",  # fmc <- cdu
-    "g_n1_limit_manual",  # fmc <- cdu
-    "g_n1_limit_sel",  # fmc <- autoflight
     "g_nav_autotune_state",  # fmc <- cdu
     "g_nav_retune_request",  # fmc <- cdu
     "g_nav_tuning_changed",  # fmc <- cdu, controls
     "g_nav_tuning_echo",  # fmc <- cdu, controls
     "g_nav_tuning_flag",  # fmc <- controls
     "g_navdb_summary_page",  # fmc <- cdu
-    "g_offset_end",  # fmc <- cdu
-    "g_offset_start",  # fmc <- cdu
     "g_on_approach",  # fmc <- autoflight, controls
     "g_origin_idents",  # fmc <- cdu
     "g_origin_runway_data",  # fmc <- cdu, displays
@@ -469,59 +444,28 @@ MOVING = {
     "g_other_airport_idents",  # fmc <- cdu
     "g_other_runways",  # fmc <- cdu
     "g_path_capture_flag",  # fmc <- autoflight
-    "g_path_rebuild",  # fmc <- displays
-    "g_perf_cruise_wind_dir",  # fmc <- autoflight, cdu
-    "g_perf_cruise_wind_dir_mod",  # fmc <- autoflight, cdu
-    "g_perf_cruise_wind_speed",  # fmc <- autoflight, cdu
-    "g_perf_cruise_wind_speed_mod",  # fmc <- autoflight, cdu
-    "g_perf_limits_speeds_mod",  # fmc <- cdu
-    "g_perf_plan_fuel",  # fmc <- cdu
     "g_phase_reset_timer",  # fmc <- autoflight
     "g_phase_to_cruise",  # fmc <- cdu
-    "g_pred_rebuild",  # fmc <- cdu
-    "g_pred_request",  # fmc <- cdu
-    "g_rnp",  # fmc <- cdu
     "g_route_heads",  # fmc <- autoflight, cdu, controls
     "g_route_offset",  # fmc <- autoflight, cdu
     "g_rta_fix",  # fmc <- cdu
     "g_rta_fix2",  # fmc <- cdu
     "g_rta_kind",  # fmc <- cdu
     "g_rta_time",  # fmc <- cdu
-    "g_rta_tolerance_mark_mod",  # fmc <- cdu
-    "g_rta_tolerance_mod",  # fmc <- cdu
     "g_rte_activate_pending",  # fmc <- cdu
     "g_rte_page",  # fmc <- cdu
-    "g_rw_cond",  # fmc <- cdu
-    "g_rw_heading",  # fmc <- cdu
-    "g_rw_heading_auto",  # fmc <- cdu
-    "g_rw_slope",  # fmc <- cdu
-    "g_rw_wind_dir",  # fmc <- cdu
-    "g_rw_wind_speed",  # fmc <- cdu
     "g_select_page",  # fmc <- cdu
     "g_selected_procedures",  # fmc <- autoflight, cdu
     "g_speed_restriction",  # fmc <- cdu
     "g_speed_restriction_alt",  # fmc <- cdu
     "g_tai_alt",  # fmc <- cdu
-    "g_takeoff_cg",  # fmc <- cdu
-    "g_takeoff_oat",  # fmc <- cdu
-    "g_takeoff_oat_auto",  # fmc <- cdu
-    "g_takeoff_trim",  # fmc <- cdu
-    "g_tc_oat",  # fmc <- cdu
     "g_to_n1_select",  # fmc <- cdu, controls
-    "g_transition_altitude",  # fmc <- autoflight, cdu
-    "g_transition_altitude_mod",  # fmc <- cdu
     "g_transition_level",  # fmc <- autoflight, cdu
-    "g_v1",  # fmc <- cdu
     "g_v1_set",  # fmc <- cdu
-    "g_v2",  # fmc <- cdu
     "g_v2_set",  # fmc <- cdu
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
     "g_vnav_dev_settle",  # fmc <- autoflight
-    "g_vnav_path_dev",  # fmc <- autoflight
-    "g_vr",  # fmc <- cdu
     "g_vr_set",  # fmc <- cdu
-    "g_xtk_error",  # fmc <- autoflight
-    "g_zfw",  # fmc <- autoflight, cdu
     "g_isfd",  # hud <- controls
     "g_sim_hwnd",  # sim <- controls, frame, sound
     "g_thrust_lever_hold_count",  # sim <- controls

@@ -152,7 +152,7 @@ double at_deviation_target() {
         }
         return mcp_speed_knots() + 20;
     }
-    if (g_at_mode == kAtLvlChg && (g_flight_phase == 1 || g_flight_phase == 2) && g_radio_altimeter_valid[0] &&
+    if (g_at_mode == kAtLvlChg && (g_flight_phase == FlightPhase::Preflight || g_flight_phase == FlightPhase::Climb) && g_radio_altimeter_valid[0] &&
         g_radio_altitude[0] <= THR_REDUCTION)
         return v2 < 100 ? 170 : v2 + 20;
     return mcp_speed_knots();

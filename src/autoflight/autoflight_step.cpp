@@ -321,7 +321,7 @@ void fmc_target_speed() {
     // The takeoff speed the schedule flies from on the ground.
     g_mcp_speed_held = g_mcp_speed;
     int32_t reason = 0;
-    double result = fmc_speed_schedule(route_index(), active_route_first_leg(), g_gross_weight, g_flight_phase, g_cruise_alt,
+    double result = fmc_speed_schedule(route_index(), active_route_first_leg(), g_gross_weight, static_cast<int32_t>(g_flight_phase), g_cruise_alt,
                                        g_indicated_altitude[side].value, tok(kTokRadioHeight),
                                        tok(kTokOutsideAirTemp), tok(kTokStaticPressure), 1, g_wind_z_kt, 0, 0, &reason);
     g_fmc_target_speed = fmc_target_speed_limited(result);
@@ -353,7 +353,7 @@ void remap_roll_armed(bool lnav_on_approach) {
 
 // LNAV may arm with a go-around only on the approach of a route that goes on into its missed approach.
 bool lnav_on_approach() {
-    if (!g_options.TOGAtoLNAVGoAroundRollMode || g_flight_phase <= 3) return false;
+    if (!g_options.TOGAtoLNAVGoAroundRollMode || g_flight_phase <= FlightPhase::Cruise) return false;
     const FlightPlanLeg* head = active_route_first_leg();
     const bool mod_pending = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
     if (head == nullptr || mod_pending || !leg_position_valid(head, active_route_slot())) return false;
@@ -439,7 +439,7 @@ void vnav_descent_monitor() {
     const FlightPlanLeg* head = active_route_first_leg();
     bool approach = head != nullptr && head->waypoint_type > kWptStarTransition;
     double d = approach ? -1 : 0;
-    if (g_afds_pitch_mode == kPitchVnav && g_flight_phase > 3) {
+    if (g_afds_pitch_mode == kPitchVnav && g_flight_phase > FlightPhase::Cruise) {
         bool slow = (approach && cas < target - 1 && trend < -1.5) || (cas < target - 2 + d && trend < -3) ||
                     (cas < target - 4 + d && trend < 0);
         if (slow)
@@ -540,7 +540,7 @@ void end_of_update_timers() {
 }  // namespace
 
 double fmc_target_speed_limited(double result) {
-    double margin = g_flight_phase > 3 ? 10 : 5;
+    double margin = g_flight_phase > FlightPhase::Cruise ? 10 : 5;
     double limit = mach_to_cas(0.82) - margin;
     double top = 340 - margin;
     if (result > 1.0) {

@@ -128,7 +128,7 @@ void lvl_chg_mode() {
 }
 
 void vnav_mode() {
-    if (g_flight_phase < 1 || g_flight_phase > 5 || !in_air_both()) return;
+    if (g_flight_phase < FlightPhase::Preflight || g_flight_phase > FlightPhase::Approach || !in_air_both()) return;
     double target = g_fmc_target_speed <= 1.0 ? mach_to_cas(g_fmc_target_speed) : g_fmc_target_speed;
     if (g_vnav_level == 1 || g_vnav_speed_dev_counter > 17) {
         g_fma_at_mode = 4;
@@ -138,7 +138,7 @@ void vnav_mode() {
     }
     if (g_vnav_thr_mode != 3) {
         g_vnav_thr_state = 1;
-        if (g_flight_phase == 1) {
+        if (g_flight_phase == FlightPhase::Preflight) {
             bool thr_hld = g_fma_at_mode == 6;
             if (thr_hld && g_radio_altimeter_valid[0] && g_radio_altitude[0] > 800) {
                 g_fma_at_mode = 7;

@@ -82,7 +82,7 @@ void rate_stepping() {
 }
 
 bool modes_apply() {
-    return g_flight_phase == 3 && (g_ap_cmd_a || g_ap_cmd_b) && g_afds_pitch_mode == kPitchVnav &&
+    return g_flight_phase == FlightPhase::Cruise && (g_ap_cmd_a || g_ap_cmd_b) && g_afds_pitch_mode == kPitchVnav &&
            g_afds_roll_mode == kRollLnav && g_at_mode == kAtVnav && g_options.IntelligentCruiseAccelMode &&
            g_options.IntelligentCruiseAccelRate >= 2;
 }
@@ -194,7 +194,7 @@ struct PumpSwitch {
 
 void fuel_pumps() {
     const bool airborne = tok(kTokOnGround) == 0;
-    const bool cruise = g_options.AutoFuelBalance && g_flight_phase == 3 && airborne;
+    const bool cruise = g_options.AutoFuelBalance && g_flight_phase == FlightPhase::Cruise && airborne;
     if (!(g_frame_count > 100 && cruise))
         g_fuel_pump_timer = kConditionFrames;
     else if (running() && g_fuel_pump_timer >= 0)
@@ -221,7 +221,7 @@ void fuel_pumps() {
 void pause_before_tod() {
     const RouteMarker& now = g_td_marker;
     const double set = g_options.PauseBeforeTD_Distance;
-    if (g_options.PauseBeforeTD && set > 0 && g_flight_phase <= 3 && now.route >= 0 && g_td_previous.route >= 0 &&
+    if (g_options.PauseBeforeTD && set > 0 && g_flight_phase <= FlightPhase::Cruise && now.route >= 0 && g_td_previous.route >= 0 &&
         g_pause_td_lockout < 0 && g_td_previous.distance_from_aircraft >= set && now.distance_from_aircraft < set) {
         trigger_key_event(key_event::kPauseSet, 1);
         g_pause_td_lockout = 1080;

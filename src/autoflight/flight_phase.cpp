@@ -1,20 +1,19 @@
 #include <cmath>
-#include <mutex>
 
 #include "autoflight/autoflight.h"
 #include "autoflight/autoland_alerts.h"
 #include "autoflight/guidance_steps.h"
 #include "autoflight/lnav.h"
 #include "autoflight/vnav.h"
-#include "base/state_lock.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/distance_to_go.h"
+#include "fmc/core/fmc_phase.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/fmc_work_reset.h"
 #include "fmc/core/path_deviations.h"
-#include "fmc/core/route_markers.h"
+#include "fmc/core/phase_changes.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_path.h"
@@ -29,11 +28,8 @@
 
 namespace {
 
-constexpr int32_t kPhaseCruise = 3;
-constexpr int32_t kPhaseDescent = 4;
 constexpr int32_t kCrzSubpage = 1;
 constexpr int32_t kDesSubpage = 4;
-constexpr int32_t kN1LimitCruise = 4;   // the N1 limit selection outside takeoff: 3 CLB, 4 CRZ
 constexpr double kTaxiSpeed = 20;       // kt
 
 // The CLB/CRZ/DES page a CDU shows follows the phase: sub-pages `from` to `to` become `sub`.
@@ -59,16 +55,13 @@ bool top_of_descent_reached() {
 }
 
 void reset_guidance_states() {
-    g_vnav_path_dev = -100000;
-    g_xtk_error = -100000;
+    fmc_flight_end_guidance();
     g_fix_distance = g_fix_distance_prev = g_dme_distance = 100000;
     g_approach_trim_sum = 0;
     g_elevator_cmd = 0;
     g_elevator_hold_frames = -1;
     g_toga_timer = -1;
-    g_phase_reset_timer = kPhaseResetFrames;
     flight_flag_clear();
-    g_flight_phase = 1;
     g_ga_active = g_ga_full_thrust = 0;
     g_toga_thrust_state = g_takeoff_phase = 0;
     g_ga_phase = g_retard_state = 0;
@@ -88,37 +81,15 @@ void reset_guidance_states() {
 }
 
 void reset_route() {
-    if (g_active_route == 1 || g_active_route == 2) {
-        // The render thread builds the path from the lists under the state lock.
-        std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        route_clear(g_active_route);
-    }
-    route_markers_clear();
-    g_active_route = 0;
-    for (double& o : g_route_offset) o = 0;
-    g_descend_now_request = 0;
+    fmc_flight_end_route();
     g_vnav_restriction_timer = -1;
     g_descent_floor_alt = 0;
-}
-
-void reset_perf() {
-    g_gross_weight = g_mod_gross_weight = -1;
-    g_zfw = g_mod_zfw = -1;
-    g_fuel_reserves = g_fuel_reserves_mod = -1;
-    g_cost_index = g_cost_index_mod = -1;
-    g_cruise_alt = g_cruise_alt_mod = -1000;
-    g_isa_dev = g_isa_dev_mod = -1000;
-    g_descent_isa_dev = g_descent_isa_dev_mod = -1000;
-    g_perf_cruise_wind_dir = g_perf_cruise_wind_dir_mod = -1;
-    g_perf_cruise_wind_speed = g_perf_cruise_wind_speed_mod = -1;
-    g_transition_altitude = g_transition_level = 18000;
-    g_mod_pending = 0;
 }
 
 void end_of_flight_reset() {
     reset_guidance_states();
     reset_route();
-    if (g_options.ResetPERF) reset_perf();
+    if (g_options.ResetPERF) fmc_flight_end_perf();
     fmc_defaults_restore();
 }
 
@@ -128,23 +99,17 @@ void flight_phase_update() {
     const TokenVar* ground = token_record(kTokOnGround);
     double on = ground ? ground->value.n : tok(kTokOnGround);
     double before = ground ? ground->previous.n : on;
-    if (on != 0 && g_flight_phase != 4) g_flight_phase = 1;
+    if (on != 0 && g_flight_phase != FlightPhase::Descent) flight_phase_set(FlightPhase::Preflight);
     if (on != 1) {
-        if (g_flight_phase == 1 && thrust_reduction_reached()) {
-            g_flight_phase = 2;
-            if (g_options.AutoThrustReduction) g_climb_thrust_request = 1;
-        }
-        if ((g_flight_phase == 1 || g_flight_phase == 2) && g_cruise_alt > 0 &&
+        if (g_flight_phase == FlightPhase::Preflight && thrust_reduction_reached()) fmc_phase_climb();
+        if ((g_flight_phase == FlightPhase::Preflight || g_flight_phase == FlightPhase::Climb) && g_cruise_alt > 0 &&
             std::abs(g_capture_altitude - g_cruise_alt) <= 50 && command_altitude() >= g_cruise_alt - 100) {
-            g_flight_phase = kPhaseCruise;
-            g_n1_limit_sel = kN1LimitCruise;
+            fmc_phase_cruise();
             vnav_pages_follow(0, 0, kCrzSubpage);
-            if (g_clb_speed_mode[0] >= 6 && g_clb_speed_mode[0] <= 8) g_crz_speed_mode[0] = g_clb_speed_mode[0];
         }
-        if (g_flight_phase >= 1 && g_flight_phase <= 3 && top_of_descent_reached()) {
-            g_flight_phase = kPhaseDescent;
+        if (g_flight_phase >= FlightPhase::Preflight && g_flight_phase <= FlightPhase::Cruise && top_of_descent_reached()) {
+            fmc_phase_descent();
             g_vnav_speed_dev_counter = 18;
-            g_fmc_recompute[0] = g_fmc_recompute[1] = 1;
             vnav_pages_follow(0, 3, kDesSubpage);
         }
     }
@@ -156,5 +121,5 @@ void flight_phase_update() {
         if (gs_before >= kTaxiSpeed && gs < kTaxiSpeed) n1_limit_mode_go_around_ends();
         if (gs <= kTaxiSpeed && g_flight_flag) end_of_flight_reset();
     }
-    if (g_flight_phase == kPhaseDescent && before != 0 && on == 0) g_flight_phase = 1;
+    if (g_flight_phase == FlightPhase::Descent && before != 0 && on == 0) flight_phase_set(FlightPhase::Preflight);
 }

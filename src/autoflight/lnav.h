@@ -16,9 +16,6 @@ extern int32_t g_lnav_hold_flag_b;     // entry kind: 0 direct, 1 parallel, 2 te
 extern int32_t g_lnav_hold_flag_c;     // teardrop entry sub-state, 0 none
 extern uint8_t g_departure_flag;       // the departure runway was sequenced with a leg after it
 extern int32_t g_departure_countdown;  // 1080 then; the FMC core counts it down
-// Frames until the FMC core returns the flight phase to 1 (g_phase_reset_timer), after the departure runway
-// is sequenced and after the end-of-flight reset.
-constexpr int32_t kPhaseResetFrames = 18;
 
 // Steers along the first leg's path with the sensors of the side.
 void lnav_path_steering(int32_t side);

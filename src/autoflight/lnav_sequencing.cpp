@@ -16,6 +16,7 @@
 #include "controls/systems_panels/air_systems_panel_records.h"
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_cdu.h"
+#include "fmc/core/fmc_phase.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/trajectory.h"
 #include "fmc/core/path_deviation_records.h"
@@ -292,7 +293,7 @@ void rebuild_cruise_altitude(int32_t list) {
     if (g_route_heads[list] != nullptr) {
         g_departure_flag = 1;
         g_departure_countdown = 1080;
-        g_flight_phase = 1;
+        flight_phase_set(FlightPhase::Preflight);
     }
 }
 

@@ -355,7 +355,7 @@ void path_point_capture(int32_t list, int32_t set, int32_t steer) {
 
 void lnav_path_steering(int32_t side) {
     side = side == 1 ? 1 : 0;
-    if (g_radio_altitude[side] < 50 && g_flight_phase == 1) {
+    if (g_radio_altitude[side] < 50 && g_flight_phase == FlightPhase::Preflight) {
         aileron_cmd(0);
         g_fma_roll_mode = 0;
         return;

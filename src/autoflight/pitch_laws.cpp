@@ -247,7 +247,7 @@ void pitch_cmd_vnav_path() {
     if (ra < 500 && d > 0) k = 0.005 * std::pow(1 + std::min(d, 100.0) / 100, 2.5 - 1.5 * std::max(ra, 0.0) / 500);
     double t = k * d + g_vnav_path_angle;
     int32_t i = g_vertical_path_index;
-    if (g_flight_phase > 3 && i > 0 && i < g_vertical_path_count && g_vertical_path[i].path_angle < 0) t = std::min(t, 0.0);
+    if (g_flight_phase > FlightPhase::Cruise && i > 0 && i < g_vertical_path_count && g_vertical_path[i].path_angle < 0) t = std::min(t, 0.0);
     t = finite_or(t, 0);
     pitch_cmd_fpa(t);
     g_fd_pitch_target = fd_pitch_target(4, t, 0);

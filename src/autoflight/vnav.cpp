@@ -146,7 +146,7 @@ void revert(int32_t captured_submode, int32_t capturing_submode) {
         g_alt_acq_timer = 0;
         g_fma_pitch_mode = kPitchFmaAltAcq;
     }
-    bool cruise = g_flight_phase == 3;
+    bool cruise = g_flight_phase == FlightPhase::Cruise;
     if (cruise && g_target_altitude != g_cruise_alt) {
         double lo = std::min(g_target_altitude, g_cruise_alt), hi = std::max(g_target_altitude, g_cruise_alt);
         if (g_capture_altitude > lo + 200 && g_capture_altitude < hi - 200) post_both("CHECK ALT TGT");
@@ -244,12 +244,12 @@ void vnav_engage_and_targets() {
     int side = law_side();
     bool ra_ok = g_radio_altimeter_valid[side] != 0;
     double ra = g_radio_altitude[side];
-    int32_t phase = g_flight_phase;
-    bool climb = phase <= 2, cruise = phase == 3, descending = phase > 3;
+    FlightPhase phase = g_flight_phase;
+    bool climb = phase <= FlightPhase::Climb, cruise = phase == FlightPhase::Cruise, descending = phase > FlightPhase::Cruise;
     const FlightPlanLeg* first = active_first_leg();
     VnavTarget t{kNone, g_vnav_submode};
     if (!climb || (ra_ok && ra > 400) || (ra <= 400 && g_irs_state[side] == 6 && vs < 0))
-        t = vnav_route_target(first, phase, g_cruise_alt);
+        t = vnav_route_target(first, static_cast<int32_t>(phase), g_cruise_alt);
     bool mcp_cap = false;
     if (t.altitude != kNone && g_mcp_alt_knob_timer < 0) {
         int32_t m = g_target_altitude;
@@ -322,7 +322,7 @@ void vnav_engage_and_targets() {
                           !path || (g_spd_intv && tok(kTokFlapHandle) == 0 && !runway_variant);
     if (speed_guidance) {
         g_vnav_pitch_kind = 1;
-        int32_t variant = target < alt ? 3 : (phase == 1 || (phase == 2 && alt < 10000)) ? 1 : 0;
+        int32_t variant = target < alt ? 3 : (phase == FlightPhase::Preflight || (phase == FlightPhase::Climb && alt < 10000)) ? 1 : 0;
         bool captured = g_vnav_target_changed != 0;
         if (!captured) {
             double s = g_fmc_target_speed;

@@ -34,7 +34,7 @@ bool display_path_rebuild_step() {
     build_lateral_path(0);
     build_lateral_path(1);
     for (int32_t list = 0; list < kRouteLists; ++list) offset_waypoints_build(list);
-    g_path_rebuild.store(0, std::memory_order_release);
+    path_rebuild_done();
     return true;
 }
 

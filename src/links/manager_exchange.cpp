@@ -12,6 +12,7 @@
 #include "controls/ground_items.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "controls/panel_switches.h"
+#include "fmc/core/phase_changes.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -170,8 +171,7 @@ void serve_request(int32_t request) {
             case 3:
                 if (!start_load(name, mode)) break;
                 set_company_route(name, mode - 1);
-                g_flight_phase = 1;
-                g_active_route = 0;
+                fmc_company_route_loading();
                 break;
             case 4: save_state_file(name, mode); break;
             default: break;

@@ -15,8 +15,6 @@ int32_t g_forecast_delay = 1800;
 namespace {
 
 constexpr const char* kConnector = "as_connect_v5.dll";
-constexpr int32_t kQueryPeriod = 16200;
-constexpr int32_t kHoldFrames = 1800;
 
 }  // namespace
 
@@ -47,21 +45,7 @@ void wxr_update() {
     g_wxr_active = weather_connector_active() ? 1 : 0;
     bool live = g_weather_dll && g_wxr_active;
     if (g_forecast_delay >= 0) --g_forecast_delay;
-    if (g_forecast_delay > 0) {
-        g_dest_weather_timer = live ? 0 : kHoldFrames;
-        return;
-    }
-    if (!live) {
-        g_dest_weather_timer = kHoldFrames;
-        return;
-    }
-    if (g_dest_weather_timer < 0) {
-        g_dest_weather_timer = kQueryPeriod;
-    } else if (g_dest_weather_timer > 0) {
-        --g_dest_weather_timer;
-    } else if (dest_weather_start()) {
-        g_dest_weather_timer = kQueryPeriod;
-    }
+    dest_weather_schedule(live, g_forecast_delay > 0);
 }
 
 LOAD_VALUES(g_forecast_delay, g_weather_dll, g_wxr_active)

@@ -722,7 +722,7 @@ void update_engine_indication_timers() {
         } else {
             inhibit = -100;
         }
-        if (!running(e) || g_flight_phase >= 2)
+        if (!running(e) || g_flight_phase >= FlightPhase::Climb)
             inhibit = -100;
         else if (inhibit >= 0)
             inhibit -= saturate_to_i32(g_sim_rate);

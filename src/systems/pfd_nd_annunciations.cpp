@@ -425,7 +425,7 @@ void nps_timers() {
     const bool lateral = g_loc_scale[0] == 2 || g_loc_scale[1] == 2;
     const bool vertical = g_gs_scale[0] == 2 || g_gs_scale[1] == 2;
     nps_timer(g_nps_lateral_timer, lateral && g_xtk_error != kUnmeasured, g_xtk_error, g_rnp, g_anp);
-    nps_timer(g_nps_vertical_timer, vertical && g_vnav_path_dev != kUnmeasured && g_flight_phase > 3,
+    nps_timer(g_nps_vertical_timer, vertical && g_vnav_path_dev != kUnmeasured && g_flight_phase > FlightPhase::Cruise,
               g_vnav_path_dev, g_vert_rnp_ft, g_vertical_anp);
 }
 
@@ -485,7 +485,7 @@ void excess_alerts() {
 // ---- transition reminder
 
 void transition_reminders() {
-    const bool climbing = g_flight_phase < 4;
+    const bool climbing = g_flight_phase < FlightPhase::Descent;
     for (int side = 0; side < 2; ++side) {
         const int s = irs_of(side);
         const double alt = g_adiru[s].altitude;

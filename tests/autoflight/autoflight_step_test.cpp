@@ -192,16 +192,16 @@ TEST_F(Step, SpeedFloorLowersTheMcpMach) {
 
 // Mach 0.82 less the margin (5 kt, 10 kt in descent) and 340 kt less it bound the FMC's target.
 TEST_F(Step, FmcSpeedTargetHeldWithinTheMachLimit) {
-    g_flight_phase = 2;
+    g_flight_phase = FlightPhase::Climb;
     EXPECT_DOUBLE_EQ(fmc_target_speed_limited(350), 335);   // at 10,000 ft the Mach limit lies higher
     EXPECT_DOUBLE_EQ(fmc_target_speed_limited(300), 300);
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     EXPECT_DOUBLE_EQ(fmc_target_speed_limited(340), 330);
 
     set_token(kTokAltitude, 35000);
     set_token(kTokOutsideAirTemp, -54.3);
     set_token(kTokStaticPressure, 238.4 * 16);
-    g_flight_phase = 2;
+    g_flight_phase = FlightPhase::Climb;
     double limited = fmc_target_speed_limited(0.85);
     EXPECT_NEAR(limited, cas_to_mach(mach_to_cas(0.82) - 5), 1e-9);
     EXPECT_NEAR(limited, 0.81, 0.01);
@@ -372,7 +372,7 @@ TEST_F(Step, McpAltitudeIntoTheCruisePagesScratchpad) {
 // saturation; a speed that falls well short of the target restarts it.
 TEST_F(Step, VnavDescentIdleCounterSaturatesAndRestarts) {
     g_afds_pitch_mode = kPitchVnav;
-    g_flight_phase = 5;
+    g_flight_phase = FlightPhase::Approach;
     g_fmc_failed[0] = g_fmc_failed[1] = 1;   // the target speed stays as set
     g_fmc_target_speed = 280;
     g_speed_trend = 0;
@@ -402,7 +402,7 @@ TEST_F(Step, VnavIdleRetardStepsTheLeversTowardIdle) {
     g_cost_index = 50;
     g_cruise_alt = 35000;
     g_gross_weight = 65000;
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     g_mcp_altitude = g_target_altitude = 3000;
     g_phase_speed_lower = 200;
     g_phase_speed_upper = 320;

@@ -123,7 +123,7 @@ TEST_F(LateralFlight, LnavSequencesThreeLegsAndFliesTheHold) {
     route_fixture::route(from, {route_fixture::make_leg("AAA", a.lat, a.lon), route_fixture::make_leg("BBB", b.lat, b.lon),
                                 route_fixture::make_leg("CCC", c.lat, c.lon), hold});
     g_cruise_alt = 10000;
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     lateral_law = [] { display_path_rebuild_step(); };
     frame(5);
     ctl_mcp_cmd_a_press(0, 0);

@@ -45,7 +45,7 @@ protected:
         Airborne::SetUp();
         set_token(kTokGroundSpeed, 220);
         for (double& h : g_hist_heading) h = 0;
-        g_flight_phase = 3;
+        g_flight_phase = FlightPhase::Cruise;
         hold = route_fixture::make_leg("HOLD", fix.lat, fix.lon);
         hold->type = kLegHold;
         hold->offset_lat = fix.lat;

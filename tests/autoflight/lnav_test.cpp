@@ -51,7 +51,7 @@ protected:
         g_irs_heading = g_irs_track = 90;
         for (double& h : g_hist_heading) h = 90;
         set_token(kTokGroundSpeed, 300);
-        g_flight_phase = 2;
+        g_flight_phase = ::FlightPhase::Climb;
     }
     void TearDown() override {
         leg_list_free(0);
@@ -219,7 +219,7 @@ TEST_F(Lnav, DepartureRunwayRebuildsTheCruiseAltitude) {
     EXPECT_EQ(g_cruise_alt, 9000);
     EXPECT_EQ(low->alt_kind, 0);
     EXPECT_EQ(g_departure_flag, 1);
-    EXPECT_EQ(g_flight_phase, 1);
+    EXPECT_EQ(g_flight_phase, ::FlightPhase::Preflight);
     EXPECT_EQ(g_phase_reset_timer, 18) << "the FMC core's phase reset";
 }
 
@@ -369,7 +369,7 @@ protected:
 
 // Reaching the cruise altitude selects the cruise N1 limit and turns a shown CLB page into CRZ.
 TEST_F(FlightPhase, CruiseSelectsTheCruiseLimitAndPage) {
-    g_flight_phase = 2;
+    g_flight_phase = ::FlightPhase::Climb;
     g_cruise_alt = 12000;
     g_capture_altitude = 12000;
     g_indicated_altitude[0].value = 11950;
@@ -380,7 +380,7 @@ TEST_F(FlightPhase, CruiseSelectsTheCruiseLimitAndPage) {
     show_vnav_page(0, kCduGroupVnav, 0);
     show_vnav_page(1, kCduGroupRte, 0);
     flight_phase_update();
-    EXPECT_EQ(g_flight_phase, 3);
+    EXPECT_EQ(g_flight_phase, ::FlightPhase::Cruise);
     EXPECT_EQ(g_n1_limit_sel, 4);
     EXPECT_EQ(g_cdu_subpage[0][kCduGroupVnav], 1);
     EXPECT_EQ(g_cdu_subpage[1][kCduGroupVnav], 0) << "a CDU on another page keeps its CLB sub-page";
@@ -401,10 +401,10 @@ TEST_F(FlightPhase, DescentTurnsTheShownPageIntoDes) {
     route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -121.0)});
     g_td_marker.position = gc_destination(&g_position, 90, 0.05);
     for (const auto& c : cases) {
-        g_flight_phase = 3;
+        g_flight_phase = ::FlightPhase::Cruise;
         show_vnav_page(0, c.group, c.sub);
         flight_phase_update();
-        EXPECT_EQ(g_flight_phase, 4);
+        EXPECT_EQ(g_flight_phase, ::FlightPhase::Descent);
         EXPECT_EQ(g_cdu_subpage[0][kCduGroupVnav], c.expected) << c.group << "/" << c.sub;
     }
     g_td_marker.position = kUnsetPosition;
@@ -419,7 +419,7 @@ TEST_F(FlightPhase, GoAroundLimitReturnsToTakeoffAtTaxiSpeed) {
                  {1, 25, 15, 7, 7},  {0, 25, 15, 11, 11}};
     g_flight_flag = 0;
     for (const auto& c : cases) {
-        g_flight_phase = 1;
+        g_flight_phase = ::FlightPhase::Preflight;
         hold_token(kTokOnGround, c.on_ground);
         set_token(kTokGroundSpeed, c.before);
         set_token(kTokGroundSpeed, c.now);
@@ -489,18 +489,18 @@ TEST_F(FlightPhase, EndOfFlightRestoresTheFmcDefaults) {
 
 TEST_F(FlightPhase, ClimbAtTheThrustReductionHeight) {
     THR_REDUCTION = 1500;
-    g_flight_phase = 1;
+    g_flight_phase = ::FlightPhase::Preflight;
     hold_token(kTokOnGround, 0);
     set_token(kTokRadioHeight, 1400);
     flight_phase_update();
-    EXPECT_EQ(g_flight_phase, 1);
+    EXPECT_EQ(g_flight_phase, ::FlightPhase::Preflight);
     set_token(kTokRadioHeight, 1501);
     flight_phase_update();
-    EXPECT_EQ(g_flight_phase, 2);
+    EXPECT_EQ(g_flight_phase, ::FlightPhase::Climb);
 }
 
 TEST_F(FlightPhase, DescentNearTheTopOfDescent) {
-    g_flight_phase = 3;
+    g_flight_phase = ::FlightPhase::Cruise;
     g_departure_flag = 0;
     g_cruise_alt = 35000;
     g_indicated_altitude[0].value = 35000;
@@ -510,20 +510,20 @@ TEST_F(FlightPhase, DescentNearTheTopOfDescent) {
     for (double d : {0.2, 0.14}) {
         g_td_marker.position = gc_destination(&g_position, 90, d);
         flight_phase_update();
-        EXPECT_EQ(g_flight_phase, d < 0.15 ? 4 : 3) << d;
+        EXPECT_EQ(g_flight_phase, d < 0.15 ? ::FlightPhase::Descent : ::FlightPhase::Cruise) << d;
     }
 }
 
 TEST_F(FlightPhase, TouchAndGoAndTheEndOfFlightReset) {
-    g_flight_phase = 4;
+    g_flight_phase = ::FlightPhase::Descent;
     hold_token(kTokOnGround, 1);
     flight_phase_update();
-    EXPECT_EQ(g_flight_phase, 4);
+    EXPECT_EQ(g_flight_phase, ::FlightPhase::Descent);
     set_token(kTokOnGround, 0);
     flight_phase_update();
-    EXPECT_EQ(g_flight_phase, 1) << "lift-off after the touchdown";
+    EXPECT_EQ(g_flight_phase, ::FlightPhase::Preflight) << "lift-off after the touchdown";
 
-    g_flight_phase = 4;
+    g_flight_phase = ::FlightPhase::Descent;
     g_flight_flag = 1;
     g_active_route = 1;
     g_lnav_forced_turn = 1;
@@ -534,14 +534,14 @@ TEST_F(FlightPhase, TouchAndGoAndTheEndOfFlightReset) {
     g_phase_reset_timer = -1;
     set_token(kTokGroundSpeed, 15);
     flight_phase_update();
-    EXPECT_EQ(g_flight_phase, 1);
+    EXPECT_EQ(g_flight_phase, ::FlightPhase::Preflight);
     EXPECT_EQ(g_phase_reset_timer, 18) << "the FMC core's phase reset";
     EXPECT_EQ(g_active_route, 0);
     EXPECT_EQ(g_flight_flag, 0);
     EXPECT_EQ(g_lnav_forced_turn, 0);
-    g_flight_phase = 3;
+    g_flight_phase = ::FlightPhase::Cruise;
     flight_phase_update();
-    EXPECT_EQ(g_flight_phase, 1) << "on the ground the phase is the takeoff's";
+    EXPECT_EQ(g_flight_phase, ::FlightPhase::Preflight) << "on the ground the phase is the takeoff's";
 }
 
 }  // namespace

@@ -343,7 +343,7 @@ TEST_F(Laws, VnavPathTargetsFromTheDeviation) {
         g_vnav_path_dev = c.dev;
         g_radio_altitude[0] = c.ra;
         g_vnav_path_angle = c.angle;
-        g_flight_phase = c.phase;
+        g_flight_phase = static_cast<::FlightPhase>(c.phase);
         pitch_cmd_vnav_path();
         EXPECT_NEAR(g_fd_pitch_target, c.expected, 1e-9) << c.dev << " at " << c.ra;
     }

@@ -128,7 +128,7 @@ TEST_F(Published, McpAltitudeChangeInTheVnavLevelOffTakesAltHold) {
         g_gross_weight = 65000;
         g_phase_speed_lower = 210;
         g_phase_speed_upper = 320;
-        g_flight_phase = 2;
+        g_flight_phase = ::FlightPhase::Climb;
         g_position = LatLon{47.0, -122.0};
         FlightPlanLeg* a = make_leg("A", 47.0, -121.0);
         a->alt_kind = 1;
@@ -188,7 +188,7 @@ TEST_F(Published, SpeedInterventionNeedsAWorkingFmc) {
     route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -121.0), make_leg("B", 47.0, -120.0)});
     g_gross_weight = 65000;
     g_cruise_alt = 35000;
-    g_flight_phase = 2;
+    g_flight_phase = ::FlightPhase::Climb;
     for (const Case& c : cases) {
         g_fmc_failed[0] = c.failed_l;
         g_fmc_failed[1] = c.failed_r;
@@ -256,7 +256,7 @@ TEST_F(Published, LnavArmsForTheGoAroundOnTheApproach) {
         missed->type = kLegMissedApproach;
         missed->missed_approach = c.missed_legs ? 1 : 0;
         route(make_leg("FROM", 47.7, -122.31), {final_fix, runway, missed});
-        g_flight_phase = 4;
+        g_flight_phase = ::FlightPhase::Descent;
         g_afds_roll_mode = kRollHdgSel;
         update();
         EXPECT_EQ(g_lnav_allowed_in_ga != 0, c.lnav) << int(c.option) << c.missed_legs;

@@ -88,7 +88,7 @@ protected:
         g_phase_speed_lower = 210;
         g_phase_speed_upper = 320;
         g_mcp_alt_knob_timer = -1;
-        g_flight_phase = 2;
+        g_flight_phase = ::FlightPhase::Climb;
         g_fmc_target_speed = 250;
         g_position = LatLon{47.0, -122.0};
         for (int c = 0; c < 2; ++c) g_cdu_message_counts[c][0] = 0;
@@ -123,7 +123,7 @@ TEST_F(Vnav, McpAltitudeCapsTheClimbTarget) {
 TEST_F(Vnav, DescentWithoutConstraintsTargetsZeroUnderTheMcpCap) {
     route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -121.0)});
     g_route_heads[0]->flt_phase = 3;
-    g_flight_phase = 4;
+    g_flight_phase = ::FlightPhase::Descent;
     g_target_altitude = 11000;
     altitude(15000);
     vnav_engage_and_targets();

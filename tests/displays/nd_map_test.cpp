@@ -118,7 +118,7 @@ protected:
         g_xpdr_failed[0] = g_xpdr_failed[1] = 0;
         g_xtk_error = -100000;
         g_vnav_path_dev_display = kNoVpathDeviation;
-        g_flight_phase = 2;
+        g_flight_phase = FlightPhase::Climb;
         drawing::set_token(kTokAltitude, 10000);
     }
     // NAV 1 (the left side with the transfer switch in NORMAL) on a VOR it receives.
@@ -616,7 +616,7 @@ TEST_F(NdMap, NavigationPerformanceTexts) {
 
 TEST_F(NdMap, VerticalPathIndicator) {
     const uint32_t magenta = colour(kPalMagenta);
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     struct Case {
         double deviation;
         const char* text;
@@ -636,7 +636,7 @@ TEST_F(NdMap, VerticalPathIndicator) {
         ASSERT_EQ(diamonds.size(), 1u);
         EXPECT_NEAR(box(*diamonds[0]).top + 4, c.pointer_y, 0.1);
     }
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     const auto rs = nd();
     for (const DrawRecord* d : ops(rs, "polygon", magenta)) EXPECT_GT(std::fabs(box(*d).left - (525 + 151)), 0.1);
 }
@@ -670,9 +670,9 @@ TEST_F(NdMap, VsdWindowAndCorridor) {
     rw = RunwayRecord{};
     std::strcpy(rw.designator, "16L");
     rw.threshold = ahead(5);
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     EXPECT_EQ(dashed_lines(nd(), cyan), 0);
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     EXPECT_EQ(dashed_lines(nd(), cyan), 2);
 
     g_vsd_band[0] = VsdBand{};

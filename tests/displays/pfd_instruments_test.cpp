@@ -343,7 +343,7 @@ TEST_F(PfdInstruments, VnavPathBarsAndPointer) {
     g_vert_rnp_ft = 400;
     g_vertical_anp = 80;   // bars of 10
     g_rnp = 1;
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     g_vnav_path_dev_display = 200;   // 25 below
     g_vpath_alert_timer = 360;
     auto rs = draw();
@@ -362,7 +362,7 @@ TEST_F(PfdInstruments, VnavPathBarsAndPointer) {
     rs = draw();
     EXPECT_EQ(count_at(rs, "polygon", magenta(), 326, kYc + 50), 1);
     EXPECT_EQ(count_at(rs, "fill_polygon", magenta(), 326, kYc + 50), 0);
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     rs = draw();
     EXPECT_EQ(count_at(rs, "polygon", magenta(), 326, kYc + 50), 0);
     EXPECT_FALSE(has_line(rs, white(), 324, kYc - 55, 324, kYc - 40));

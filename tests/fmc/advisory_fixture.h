@@ -44,7 +44,7 @@ protected:
         g_slew_active = 0;
         g_on_ground[0] = g_on_ground[1] = 0;
         g_ap_side = 0;
-        g_flight_phase = 3;
+        g_flight_phase = FlightPhase::Cruise;
         g_afds_pitch_mode = kPitchVnav;
         g_afds_roll_mode = kRollLnav;
         g_afds_pitch_armed = g_afds_roll_armed = 0;
@@ -72,7 +72,7 @@ protected:
         RouteTest::TearDown();
         g_active_route = 0;
         g_position = LatLon{kUnsetCoord, kUnsetCoord};
-        g_flight_phase = 1;
+        g_flight_phase = FlightPhase::Preflight;
         g_afds_pitch_mode = g_afds_roll_mode = 0;
         g_options.AutoRadioTuning = 0;
         g_options.ACARSWeather = 0;

@@ -205,12 +205,12 @@ TEST_F(CruiseRta, PhaseResetWaitsWhilePaused) {
     g_phase_reset_timer = 1;
     g_sim_paused = 1;
     phase_reset_countdown();
-    EXPECT_EQ(g_flight_phase, 3);
+    EXPECT_EQ(g_flight_phase, FlightPhase::Cruise);
     EXPECT_EQ(g_phase_reset_timer, 1);
     g_sim_paused = 0;
     g_pred_request = 0;
     phase_reset_countdown();
-    EXPECT_EQ(g_flight_phase, 1);
+    EXPECT_EQ(g_flight_phase, FlightPhase::Preflight);
     EXPECT_EQ(g_phase_reset_timer, 0);
     EXPECT_EQ(g_pred_request, 1);
 }
@@ -232,7 +232,7 @@ TEST_F(CruiseRta, PerfInitCompleteStaysThroughAPendingModification) {
 }
 
 TEST_F(CruiseRta, ApproachFlagNearTheFirstApproachLeg) {
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     g_on_approach = 0;
     add(0, "FAF", 47.01, -122.0, kLegApproach);
     add(0, "RW16", 46.9, -122.0, kLegRunway);

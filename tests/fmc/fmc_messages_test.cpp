@@ -61,7 +61,7 @@ TEST_F(FmcMessages, ConstraintMissHoldsBetweenItsBounds) {
 }
 
 TEST_F(FmcMessages, CruiseAltitudeRaisedOnlyWithLegsAfterTheRunway) {
-    g_flight_phase = 2;
+    g_flight_phase = FlightPhase::Climb;
     add(0, "AAA", 47.0, -122.0);
     FlightPlanLeg* c = add(0, "BBB", 47.5, -122.0);
     c->alt_kind = 2;

@@ -33,23 +33,25 @@ TEST(FmcPerf, LimitModeByPhaseSpeedModeAndAutoflight) {
     base.mcp_altitude = 35000;
     struct Case {
         const char* what;
-        int32_t manual, phase, speed_mode, pitch;
+        int32_t manual;
+        FlightPhase phase;
+        int32_t speed_mode, pitch;
         bool go_around, auto_reduction;
         double altitude;
         int32_t expected;
     } cases[] = {
-        {"manual wins", 4, 2, 6, kPitchGoAround, true, true, 20000, 4},
-        {"engine-out climb", 0, 2, 7, 0, false, true, 20000, kN1Con},
-        {"engine-out cruise", 0, 3, 8, 0, false, true, 35000, kN1Con},
-        {"go-around thrust", 0, 2, 0, 0, true, true, 20000, kN1Ga},
-        {"glideslope", 0, 5, 0, kPitchApp, false, true, 2000, kN1Ga},
-        {"climb phase", 0, 2, 0, kPitchVnav, false, true, 20000, kN1Clb},
-        {"cruise below the cruise altitude", 0, 3, 0, kPitchVnav, false, true, 34000, kN1Clb},
-        {"at cruise altitude", 0, 3, 0, kPitchVnav, false, true, 34900, kN1Crz},
-        {"descent", 0, 4, 0, kPitchVnav, false, true, 20000, kN1Crz},
-        {"no reduction: climb stays out", 0, 2, 0, kPitchVnav, false, false, 20000, kN1Crz},
-        {"no reduction: level change", 0, 3, 0, kPitchLvlChg, false, false, 20000, kN1Crz},
-        {"level change toward the MCP", 0, 4, 0, kPitchLvlChg, false, true, 20000, kN1Clb},
+        {"manual wins", 4, FlightPhase::Climb, 6, kPitchGoAround, true, true, 20000, 4},
+        {"engine-out climb", 0, FlightPhase::Climb, 7, 0, false, true, 20000, kN1Con},
+        {"engine-out cruise", 0, FlightPhase::Cruise, 8, 0, false, true, 35000, kN1Con},
+        {"go-around thrust", 0, FlightPhase::Climb, 0, 0, true, true, 20000, kN1Ga},
+        {"glideslope", 0, FlightPhase::Approach, 0, kPitchApp, false, true, 2000, kN1Ga},
+        {"climb phase", 0, FlightPhase::Climb, 0, kPitchVnav, false, true, 20000, kN1Clb},
+        {"cruise below the cruise altitude", 0, FlightPhase::Cruise, 0, kPitchVnav, false, true, 34000, kN1Clb},
+        {"at cruise altitude", 0, FlightPhase::Cruise, 0, kPitchVnav, false, true, 34900, kN1Crz},
+        {"descent", 0, FlightPhase::Descent, 0, kPitchVnav, false, true, 20000, kN1Crz},
+        {"no reduction: climb stays out", 0, FlightPhase::Climb, 0, kPitchVnav, false, false, 20000, kN1Crz},
+        {"no reduction: level change", 0, FlightPhase::Cruise, 0, kPitchLvlChg, false, false, 20000, kN1Crz},
+        {"level change toward the MCP", 0, FlightPhase::Descent, 0, kPitchLvlChg, false, true, 20000, kN1Clb},
     };
     for (const Case& c : cases) {
         N1ModeInputs in = base;

@@ -270,7 +270,7 @@ TEST_F(DemoRoute, ATopOfDescentBehindSwitchesToDescentAndLeavesTheAutothrottleMo
         bool switches;
     } cases[] = {{3, kPitchVnav, true}, {1, kPitchGoAround, false}};
     for (const auto& c : cases) {
-        g_flight_phase = c.flight_phase;
+        g_flight_phase = static_cast<FlightPhase>(c.flight_phase);
         g_afds_pitch_mode = c.pitch_mode;
         g_at_mode = kAtVnav;
         g_descend_now_request = 1;
@@ -284,13 +284,13 @@ TEST_F(DemoRoute, ATopOfDescentBehindSwitchesToDescentAndLeavesTheAutothrottleMo
         EXPECT_EQ(g_prediction_context.phase, 3) << c.flight_phase;
         EXPECT_EQ(g_td_marker.time, -10000) << c.flight_phase;
         EXPECT_EQ(g_at_mode, kAtVnav) << c.flight_phase;
-        EXPECT_EQ(g_flight_phase, c.switches ? 4 : c.flight_phase);
+        EXPECT_EQ(g_flight_phase, c.switches ? FlightPhase::Descent : static_cast<FlightPhase>(c.flight_phase));
         EXPECT_EQ(g_cdu_subpage[0][kCduGroupVnav], c.switches ? 4 : 1) << "the CDU on the group shows DES";
         EXPECT_EQ(g_cdu_subpage[1][kCduGroupVnav], 1) << "a CDU on another group keeps its sub-page";
         EXPECT_EQ(g_pred_rebuild, c.switches ? 1 : 0) << c.flight_phase;
     }
     g_descend_now_request = 0;
-    g_flight_phase = 0;
+    g_flight_phase = FlightPhase::None;
     g_afds_pitch_mode = 0;
     g_at_mode = 0;
     g_indicated_altitude[0].value = 0.0;

@@ -178,11 +178,11 @@ TEST_F(Constraints, CruiseAltitudeChangedByAnAtOrAboveConstraint) {
     arrival("ABOVE", 2, 24000);
     crz_alt_changed_message(0);
     EXPECT_EQ(shown("CRZ ALT CHANGED TO FL240"), 2);
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     g_cdu_message_counts[0][0] = g_cdu_message_counts[1][0] = 0;
     crz_alt_changed_message(0);
     EXPECT_EQ(g_cdu_message_counts[0][0], 0) << "not in the descent";
-    g_flight_phase = 0;
+    g_flight_phase = FlightPhase::None;
     g_active_route = 0;
 }
 

@@ -71,7 +71,7 @@ protected:
     void TearDown() override {
         g_active_route = 0;
         g_dest_idents[0][0] = 0;
-        g_flight_phase = 0;
+        g_flight_phase = FlightPhase::None;
         RouteTest::TearDown();
     }
 };
@@ -125,7 +125,7 @@ TEST_F(RouteValues, RnpNearTheRunwayAndItsAlertTimer) {
 TEST_F(RouteValues, RnpOceanicCruiseFarFromEveryStation) {
     add(kRte1, "OCEAN", 40.0, -150.0);
     g_position = {40.0, -140.0};
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_tok_altitude.value.n = 37000;
     g_tok_radio_altitude.value.n = 37000;
     token_record(kTokGroundAltitude)->value.n = 0;
@@ -154,7 +154,7 @@ TEST_F(RouteValues, RnpOceanicCruiseFarFromEveryStation) {
     g_navaids[0] = kept;
     g_navaid_count = navaids;
     g_nd_far_navaids.count = 0;
-    g_flight_phase = 2;
+    g_flight_phase = FlightPhase::Climb;
     rnp_update();
     EXPECT_DOUBLE_EQ(g_rnp, 2.0);
 }

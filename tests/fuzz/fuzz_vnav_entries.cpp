@@ -54,7 +54,7 @@ void press(uint8_t byte, const char* text) {
     int32_t page = (byte / 12) % 9;
     if (page == 8) {
         switch (key) {
-        case 0: case 1: case 2: case 3: g_flight_phase = key + 1; break;
+        case 0: case 1: case 2: case 3: g_flight_phase = static_cast<FlightPhase>(key + 1); break;
         case 4: case 5: case 6: g_crz_step_state[0] = key - 4; break;
         case 7: mod_end_group2(1), mod_end_group3(1), mod_end_group4(1); break;
         case 8: mod_end_group2(0), mod_end_group3(0), mod_end_group4(0); break;
@@ -80,7 +80,7 @@ void press(uint8_t byte, const char* text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::begin_module_input(false);
-    g_flight_phase = 2;
+    g_flight_phase = FlightPhase::Climb;
     g_gross_weight = g_gross_weight_kg = 60000.0;
     g_fuel_reserves = 2000.0;
     g_cost_index = 40;

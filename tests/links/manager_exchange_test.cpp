@@ -101,7 +101,7 @@ TEST_F(ManagerExchange, RequestsReachTheStateFilesWithTheirModes) {
     EXPECT_EQ(calls[1].kind, 't'); EXPECT_EQ(calls[1].name, "klax-kjfk"); EXPECT_EQ(calls[1].mode, 1);
     EXPECT_EQ(calls[2].kind, 's'); EXPECT_EQ(calls[2].name, "ROUTE"); EXPECT_EQ(calls[2].mode, 1);
     EXPECT_STREQ(g_co_route_name[0], "KLAX-KJFK");
-    EXPECT_EQ(g_flight_phase, 1);
+    EXPECT_EQ(g_flight_phase, FlightPhase::Preflight);
 }
 
 TEST_F(ManagerExchange, UnsafeNamesAreRefused) {

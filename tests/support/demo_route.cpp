@@ -116,7 +116,7 @@ bool demo_route_build() {
     g_gross_weight = 63000.0;
     g_fuel_reserves = 2000.0;
     g_cost_index = 30;
-    g_flight_phase = 1;
+    g_flight_phase = FlightPhase::Preflight;
     g_n1_limit_sel = kN1Clb;   // as the FMC step selects it before takeoff
     token_record(kTokOnGround)->value.n = 1.0;
     token_record(kTokAltitude)->value.n = sea->elevation_ft;

@@ -304,7 +304,7 @@ namespace {
 
 TEST_F(EngineTest, EgtColourInhibitRunsOnlyInTogaDuringTakeoff) {
     set_token(kTokEngine1Running, 1.0);
-    g_flight_phase = 1;
+    g_flight_phase = FlightPhase::Preflight;
     g_at_mode = 6;
     update_engine_indication_timers();
     EXPECT_EQ(g_egt_color_inhibit[0], 5399);

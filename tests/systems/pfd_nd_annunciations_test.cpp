@@ -411,7 +411,7 @@ TEST_F(PfdNdTest, TheTransitionReminderAsksForTheSettingThatTheAltitudeNeeds) {
                          Case{false, 4, 18300, 20000, 1}, Case{false, 4, 18300, 15000, 0}}) {
         SCOPED_TRACE(c.altitude);
         g_efis_baro_std[0] = c.std_set;
-        g_flight_phase = c.phase;
+        g_flight_phase = static_cast<FlightPhase>(c.phase);
         g_adiru[0].altitude = c.altitude;
         g_mcp_altitude = c.mcp;
         update_pfd_nd_annunciations();

@@ -14,7 +14,9 @@
 #include "fmc/route/active_route.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "controls/systems_panels/air_systems_panel_records.h"
+#include "fmc/core/fmc_phase.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/predictions.h"
 #include "fmc/route/approach_navaid.h"
 #include "fmc/route/route.h"
 #include "fmc/route/route_mod.h"
@@ -28,17 +30,16 @@
 namespace {
 
 constexpr int32_t kEarlyDescentCountdown = 270;
-constexpr int32_t kPhaseDescent = 4;
 constexpr int32_t kDesSubpage = 4;
 constexpr int32_t kNoLandingElevation = -10000;
 
-void set_predictions() { g_pred_request = 1; }
+void set_predictions() { predictions_request(); }
 
 // DES NOW belongs to the descent group: the descent begins at once.
 void des_now() {
     if (g_des_now_pending[0] != 1 || g_descend_now_request) return;
     g_des_now_pending[0] = 0;
-    g_flight_phase = kPhaseDescent;
+    flight_phase_set(FlightPhase::Descent);
     for (int32_t c = 0; c < 2; ++c)
         if (g_cdu_page_group[c] == kCduGroupVnav) g_cdu_subpage[c][kCduGroupVnav] = kDesSubpage;
     g_descend_now_request = 1;
@@ -111,7 +112,7 @@ void cdu_key_exec(uint8_t play, int32_t cdu, uint8_t queued) {
     if (g_tok_on_ground.value.n != 0.0 || g_land_alt == kNoLandingElevation || g_options.AutoFlightLandingAltitude)
         landing_altitude_for_pressurisation();
     if (g_activate_exec_pending) {
-        g_flight_phase = 1;
+        flight_phase_set(FlightPhase::Preflight);
         g_activate_exec_pending = 0;
     }
     if (g_pending_entry_ready[cdu]) {

@@ -275,15 +275,15 @@ void cdu_key_vnav(uint8_t play, int32_t cdu, int32_t event) {
     CduPageShown before = cdu_page_shown(cdu);
     g_cdu_page_group[cdu] = kCduGroupVnav;
     int32_t& sub = g_cdu_subpage[cdu][kCduGroupVnav];
-    int32_t phase = g_flight_phase;
-    if (phase == 1 || phase == 2) {
+    FlightPhase phase = g_flight_phase;
+    if (phase == FlightPhase::Preflight || phase == FlightPhase::Climb) {
         sub = kClb;
-    } else if (phase == 3) {
+    } else if (phase == FlightPhase::Cruise) {
         int32_t mode = g_crz_step_state[0];
         if (mode == 0) sub = kCrz;
         else if (mode == 1) sub = kCrzClb;
         else if (mode == 2) sub = kCrzDes;
-    } else if (phase >= 4) {
+    } else if (phase >= FlightPhase::Descent) {
         sub = kDes;
     }
     page_change_end(cdu, before);

@@ -57,7 +57,7 @@ void time_text(int32_t eta, double dtg, char* out, size_t size) {
 }
 
 void altitude_text(int32_t alt, char* out, size_t size) {
-    bool level = g_flight_phase > 3 ? alt >= g_transition_level : alt > g_transition_altitude;
+    bool level = g_flight_phase > FlightPhase::Cruise ? alt >= g_transition_level : alt > g_transition_altitude;
     if (level)
         std::snprintf(out, size, "FL%03d", static_cast<int32_t>(alt / 100.0 + 0.5));
     else

@@ -65,16 +65,16 @@ bool altitude_terminated(const FlightPlanLeg* leg) { return leg->condition_point
 
 // The leg whose altitude the FMC is flying to (magenta): by flight phase from the head of the list.
 const FlightPlanLeg* altitude_target(const FlightPlanLeg* head) {
-    int32_t phase = g_flight_phase;
-    if (phase <= 0 || phase > 5) return head;
-    if (phase <= 3) {
-        int32_t scanned = phase == 3 ? 2 : 1;
+    FlightPhase phase = g_flight_phase;
+    if (phase <= FlightPhase::None || phase > FlightPhase::Approach) return head;
+    if (phase <= FlightPhase::Cruise) {
+        int32_t scanned = phase == FlightPhase::Cruise ? 2 : 1;
         const FlightPlanLeg* stop = head;
         while (stop && stop->flt_phase == scanned && (stop->alt_kind == kAltNone || altitude_terminated(stop)))
             stop = legs_next_shown(stop);
         if (stop && stop->alt_kind != kAltNone && stop->alt_kind != kAltS && stop->flt_phase == 1) return stop;
         for (const FlightPlanLeg* leg = head; leg; leg = legs_next_shown(leg))
-            if (phase == 3 ? leg->flt_phase == 2 : leg->flt_phase != 1) return leg;
+            if (phase == FlightPhase::Cruise ? leg->flt_phase == 2 : leg->flt_phase != 1) return leg;
         return nullptr;
     }
     if (g_active_route != 1 && g_active_route != 2) return head;

@@ -116,12 +116,12 @@ double marker_distance(const RouteMarker& m) {
 }
 
 void vertical_event(int32_t cdu) {
-    if (g_flight_phase <= 2) {
+    if (g_flight_phase <= FlightPhase::Climb) {
         page_put(cdu, "TO T/C", 9, 0, kSmall);
         event_row(cdu, g_tc_marker.time, marker_distance(g_tc_marker));
         return;
     }
-    if (g_flight_phase >= 4) {
+    if (g_flight_phase >= FlightPhase::Descent) {
         page_put(cdu, "TO E/D", 9, 0, kSmall);
         event_row(cdu, g_dest_marker.time, g_dest_marker.distance_from_aircraft);
         return;
@@ -241,7 +241,7 @@ void progress_2(int32_t cdu) {
         page_putf_right(cdu, 6, 5, kLarge, kCduWhite, "%.2f", std::fabs(x));
         page_put(cdu, "NM", 6, 6, kSmall);
     }
-    if (g_flight_phase >= 4 && g_vnav_path_dev_display != kUnsetValue) {
+    if (g_flight_phase >= FlightPhase::Descent && g_vnav_path_dev_display != kUnsetValue) {
         double v = g_vnav_path_dev_display;
         if (std::fabs(v) > 9999.0) page_put_right(cdu, "9999", 6, 21);
         else page_putf_right(cdu, 6, 21, kLarge, kCduWhite, "%.0f", std::fabs(v));

@@ -62,16 +62,16 @@ struct PhaseMode {
 };
 PhaseMode phase_mode() {
     switch (g_flight_phase) {
-    case 1:
-    case 2: return {g_clb_speed_mode, 10, g_mod_group2_pending};
-    case 3:
+    case FlightPhase::Preflight:
+    case FlightPhase::Climb: return {g_clb_speed_mode, 10, g_mod_group2_pending};
+    case FlightPhase::Cruise:
         switch (g_crz_step_state[0]) {
         case 1: return {g_crz_clb_speed_mode, 10, g_mod_group3_pending};
         case 2: return {g_crz_des_speed_mode, 4, g_mod_group3_pending};
         default: return {g_crz_speed_mode, 5, g_mod_group3_pending};
         }
-    case 4:
-    case 5: return {g_des_speed_mode, 4, g_mod_group4_pending};
+    case FlightPhase::Descent:
+    case FlightPhase::Approach: return {g_des_speed_mode, 4, g_mod_group4_pending};
     default: return {nullptr, 0, 0};
     }
 }
@@ -125,7 +125,7 @@ void speed_restriction(int32_t cdu, int32_t set, bool differs_shown) {
         page_put(cdu, text, 6, 0, kLarge, kCduMagenta);
         return;
     }
-    if (g_flight_phase >= 1 && g_flight_phase <= 3) {
+    if (g_flight_phase >= FlightPhase::Preflight && g_flight_phase <= FlightPhase::Cruise) {
         const bool differs = differs_shown && (g_clb_restr_speed[1] != g_clb_restr_speed[0] ||
                                                g_clb_restr_alt[1] != g_clb_restr_alt[0]);
         const int32_t a = g_clb_restr_alt[set];
@@ -137,7 +137,7 @@ void speed_restriction(int32_t cdu, int32_t set, bool differs_shown) {
         } else {
             page_put(cdu, "---/-----", 6, 0, kLarge, differs ? kCduReverse : kCduWhite);
         }
-    } else if (g_flight_phase == 4 || g_flight_phase == 5) {
+    } else if (g_flight_phase == FlightPhase::Descent || g_flight_phase == FlightPhase::Approach) {
         const bool differs = differs_shown && (g_speed_restriction[1] != g_speed_restriction[0] ||
                                                g_speed_restriction_alt[1] != g_speed_restriction_alt[0]);
         const int32_t a = g_speed_restriction_alt[set];
@@ -333,7 +333,7 @@ void rnp_progress_page(int32_t cdu) {
         if (std::strcmp(text, "0.00") != 0) page_put(cdu, g_xtk_error >= 0.0 ? "R" : "L", 6, 0);
     }
     const double v = g_vnav_path_dev_display;
-    if ((g_flight_phase == 4 || g_flight_phase == 5) && v != kUnsetValue) {
+    if ((g_flight_phase == FlightPhase::Descent || g_flight_phase == FlightPhase::Approach) && v != kUnsetValue) {
         if (std::fabs(v) > 9999.0) std::snprintf(text, sizeof text, "9999");
         else std::snprintf(text, sizeof text, "%.0f", std::fabs(v));
         page_put_right(cdu, text, 6, 21);

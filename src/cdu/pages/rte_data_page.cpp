@@ -79,7 +79,7 @@ void bottom_rows(int32_t cdu, int32_t route, bool active, bool modified) {
     page_put(cdu, state == 4 ? "<LOAD" : modified ? "<ERASE" : "<LEGS", 12, 0);
     if (state >= 1 && state <= 4)
         page_put(cdu, "REQUEST", 12, 16, kLarge, kCduReverse);
-    else if (g_flight_phase < 4 && active && g_route_heads[route == 1 ? kRte1 : kRte2])
+    else if (g_flight_phase < FlightPhase::Descent && active && g_route_heads[route == 1 ? kRte1 : kRte2])
         page_put(cdu, "REQUEST>", 12, 16);
 }
 

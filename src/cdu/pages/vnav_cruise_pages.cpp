@@ -141,7 +141,7 @@ void descent_penalty(int32_t cdu) {
 // ---- Titles
 
 bool override_title(int32_t cdu, int32_t page) {
-    if (g_flight_phase != 3) return false;
+    if (g_flight_phase != FlightPhase::Cruise) return false;
     const int32_t r = vnav_reason();
     const double t = vnav_target();
     if (r == 43 || r == 45 || r == 55)
@@ -173,7 +173,7 @@ void mode_words(int32_t cdu, int32_t page, int32_t mode, int32_t i, int32_t colu
         else if (mode == 5) words("RTA");
         else if (mode <= 8) words("ENG OUT");
     } else if (page == kCrzClb) {
-        if (mode == 4) page_put(cdu, g_flight_phase == 3 ? "MAX RAT CRZE CLB" : "MAX RATE CRZE CLB", 0, column);
+        if (mode == 4) page_put(cdu, g_flight_phase == FlightPhase::Cruise ? "MAX RAT CRZE CLB" : "MAX RATE CRZE CLB", 0, column);
         else if (mode == 5) words("MAX ANGLE");
         else if (mode <= 8) words("ENG OUT");
         else if (mode == 9 && vnav_pair_shows_cas(cas, g_crz_sel_mach[i]))
@@ -192,7 +192,7 @@ void mode_words(int32_t cdu, int32_t page, int32_t mode, int32_t i, int32_t colu
 
 void cruise_title(int32_t cdu, int32_t page, int32_t mode, int32_t i, bool mod) {
     if (override_title(cdu, page)) return;
-    const bool cruise = g_flight_phase == 3;
+    const bool cruise = g_flight_phase == FlightPhase::Cruise;
     if (page == kCrz && cruise && !mod) {
         // One piece: "ACT" and the words run together from column 2.
         page_put(cdu, "ACT", 0, 2);
@@ -212,7 +212,7 @@ double econ_cas(int32_t i) {
 void speed_row(int32_t cdu, int32_t page, int32_t mode, int32_t i, bool mod) {
     if (!vnav_perf_complete()) return;
     const int32_t r = vnav_reason();
-    if (page != kCrzDes && g_flight_phase == 3 && (r == 55 || r == 56)) {
+    if (page != kCrzDes && g_flight_phase == FlightPhase::Cruise && (r == 55 || r == 56)) {
         vnav_mcp_line(cdu);
         return;
     }
@@ -382,7 +382,7 @@ void crz_right(int32_t cdu, int32_t mode, int32_t i, bool mod) {
                 page_put_right(cdu, text, 2, 23);
             }
         }
-        if (g_flight_phase == 3) {
+        if (g_flight_phase == FlightPhase::Cruise) {
             const RouteMarker* ahead = next_step_ahead(i);
             if (g_step_altitude[i] != -1000 && step_due_now()) {
                 page_put_right(cdu, "STEP POINT", 3, 23, kSmall);
@@ -421,7 +421,7 @@ void reduced(int32_t cdu) {
 void cruise_page(int32_t cdu, int32_t page) {
     static constexpr const char* kNumber[3] = {"2/3", "1/3", "3/3"};
     page_put(cdu, kNumber[page], 0, 20, kSmall);
-    if (g_flight_phase > 3) {
+    if (g_flight_phase > FlightPhase::Cruise) {
         reduced(cdu);
         return;
     }

@@ -30,7 +30,7 @@ constexpr double kFeetPerNmRounded = 6076.12;   // the rounded factor the path a
 // Feet per minute of climb or descent per knot of true airspeed along a one-radian path.
 constexpr double kFpmPerKnot = 1.0 / 0.00988120950323974;
 
-bool in_descent() { return g_flight_phase >= 4; }
+bool in_descent() { return g_flight_phase >= FlightPhase::Descent; }
 
 void level_text(int32_t altitude_ft, char* out, size_t size) { format_altitude_fl(altitude_ft, out, size, 1); }
 
@@ -269,7 +269,7 @@ void des_right(int32_t cdu, int32_t mode, int32_t i, bool mod, const VnavConstra
     waypoint_altitude(cdu);
     if (mod)
         page_put_right(cdu, "ERASE>", 12, 23);
-    else if (g_descend_now_request || g_flight_phase != 3)
+    else if (g_descend_now_request || g_flight_phase != FlightPhase::Cruise)
         page_put_right(cdu, "RTA>", 12, 23);
     else
         page_put_right(cdu, "DES NOW>", 12, 23);

@@ -450,7 +450,7 @@ void clb_title(int32_t cdu, int32_t mode, int32_t i, bool mod) {
 void clb_speed_row(int32_t cdu, int32_t mode, int32_t i, bool mod) {
     if (!vnav_perf_complete()) return;
     const int32_t r = vnav_reason();
-    if (g_flight_phase < 3 && (r == 29 || r == 30)) {
+    if (g_flight_phase < FlightPhase::Cruise && (r == 29 || r == 30)) {
         vnav_mcp_line(cdu);
         return;
     }
@@ -467,7 +467,7 @@ void clb_speed_row(int32_t cdu, int32_t mode, int32_t i, bool mod) {
 
 const char* n1_label() {
     double height = g_tok_altitude.value.n - g_ground_elevation_ft;
-    if (g_flight_phase == 2 && RESTORE_ALT > height && g_options.QuietClimb && g_cutback_armed && g_cutback_n1 > 0.0)
+    if (g_flight_phase == FlightPhase::Climb && RESTORE_ALT > height && g_options.QuietClimb && g_cutback_armed && g_cutback_n1 > 0.0)
         return "CUTBACK N1";
     switch (g_n1_limit_sel) {
     case kN1Ga: return "GA N1";
@@ -522,7 +522,7 @@ void vnav_page_clb(int32_t cdu) {
     page_put(cdu, "1/3", 0, 20, kSmall);
     const int32_t i = vnav_clb_set();
     const bool mod = i == 1;
-    if (g_flight_phase >= 3) {
+    if (g_flight_phase >= FlightPhase::Cruise) {
         page_put(cdu, "CLB", 0, 6);
         vnav_cruise_alt_line(cdu, mod ? g_cruise_alt_mod : 0);
         return;

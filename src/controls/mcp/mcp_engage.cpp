@@ -254,7 +254,7 @@ void fd_toggle(int side) {
     bool on = g_fd_switch[side] != 0;
     if (on && g_on_ground[master]) {
         g_fd_takeoff[side] = 1;
-        if (g_flight_phase != 1) g_flight_phase = 1;
+        if (g_flight_phase != FlightPhase::Preflight) g_flight_phase = FlightPhase::Preflight;
     } else {
         g_fd_takeoff[side] = 0;
     }
@@ -513,7 +513,7 @@ void afds_toga_engage() {
     if (g_toga_timer >= 0) return;
     g_toga_timer = 4;
     g_on_approach = 0;
-    g_flight_phase = 1;
+    g_flight_phase = FlightPhase::Preflight;
     int p = g_ap_side == 1 ? 1 : 0;
     if (!is_go_around(p)) {
         takeoff_action(p);

@@ -548,7 +548,7 @@ void raise_cruise_altitude() {
 }
 
 void descend_now() {
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     g_descend_now_request = 1;
     for (int cdu = 0; cdu < 2; ++cdu)
         if (g_cdu_page_group[cdu] == kCduGroupVnav) g_cdu_subpage[cdu][kCduGroupVnav] = 4;
@@ -573,8 +573,8 @@ void alt_intv_cruise() {
 
 void alt_intv_action(const AltIntvPress& press) {
     switch (g_flight_phase) {
-    case 1:
-    case 2: {
+    case FlightPhase::Preflight:
+    case FlightPhase::Climb: {
         if (g_mcp_altitude > g_cruise_alt) return raise_cruise_altitude();
         FlightPlanLeg* leg = constraint_walk();
         if (leg == nullptr || !deletable(leg, 1)) return;
@@ -582,9 +582,9 @@ void alt_intv_action(const AltIntvPress& press) {
         if (v < g_mcp_altitude && (!press.levelled || v == press.old_target)) delete_constraint(leg);
         return;
     }
-    case 3: return alt_intv_cruise();
-    case 4:
-    case 5: {
+    case FlightPhase::Cruise: return alt_intv_cruise();
+    case FlightPhase::Descent:
+    case FlightPhase::Approach: {
         if (g_capture_altitude <= 0) return;
         FlightPlanLeg* leg = constraint_walk();
         if (leg == nullptr || !deletable(leg, 3)) return;

@@ -78,7 +78,7 @@ void vertical_path(const Frame& f) {
         return;
     }
     const double D = in.g_vnav_path_dev_display;
-    if (f.irs_mode != kNavigating || in.g_flight_phase <= 3 || D == kNoVpathDeviation || !std::isfinite(D)) return;
+    if (f.irs_mode != kNavigating || in.g_flight_phase <= FlightPhase::Cruise || D == kNoVpathDeviation || !std::isfinite(D)) return;
     const float X = f.cx + (f.format == 4 ? 175.0f : 0.0f);
     const gfx::PointF scale[] = {{X + 145, v + 369}, {X + 150, v + 369}, {X + 150, v + 461}, {X + 145, v + 461}};
     f.open_lines(kPalWhite, scale, 4);
@@ -120,7 +120,7 @@ void vertical_path(const Frame& f) {
 // Near the runway of the active route, low in a phase other than cruise: the swath lines would only clutter.
 bool near_runway_low(const Frame& f) {
     const DrawInputs& in = *f.in;
-    if (in.g_flight_phase == 3) return false;
+    if (in.g_flight_phase == FlightPhase::Cruise) return false;
     if (!(in.g_indicated_altitude[f.panel].value < double(in.g_dest_elevation) + 3000.0)) return false;
     LatLon pos = in.g_position;
     if (!latlon_valid(&pos) || (in.g_active_route != 1 && in.g_active_route != 2)) return false;

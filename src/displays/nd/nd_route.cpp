@@ -87,12 +87,15 @@ public:
 
     void route_ends() {
         const int32_t range = efis_nd_range(view_.panel);
-        for (int32_t slot : {0, 2})
-            for (const RouteRunwayData* d : {&g_origin_runway_data[slot], &g_dest_runway_data[slot]}) {
+        for (int32_t slot : {0, 2}) {
+            const RouteRunwayData& origin = g_origin_runway_data[slot];
+            const RouteRunwayData& dest = g_dest_runway_data[slot];
+            for (const RouteRunwayData* d : {&origin, &dest}) {
                 if (d->kind == 0) continue;
                 if (look_.airport_ranges && range >= 7) airport(*d);
                 else if (!look_.airport_ranges || range >= 3) runway(*d);
             }
+        }
     }
 
 private:

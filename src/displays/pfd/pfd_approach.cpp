@@ -96,7 +96,7 @@ void vnav_path(PfdKit& k, const Approach& a, double d, bool has_d) {
     const PfdInputs& in = k.in;
     const float x0 = k.x0, yc = k.yc;
     const double scale = in.g_vert_rnp_ft > 0.0 && std::isfinite(in.g_vert_rnp_ft) ? 50.0 / in.g_vert_rnp_ft : 0.0;
-    const bool descent = in.g_flight_phase >= 4;
+    const bool descent = in.g_flight_phase >= FlightPhase::Descent;
     const bool path = in.g_vnav_path_dev_display != kNoVpathDeviation && std::isfinite(in.g_vnav_path_dev_display);
     if (descent) {
         double b = in.g_rnp == 0.0 ? 0.0 : std::min(in.g_vertical_anp * scale, 50.0);

@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 #include "base/numeric.h"
 #include "base/units.h"
+#include "fmc/core/fmc_phase.h"
 #include "fmc/core/rta_speed.h"
 #include "fmc/core/fmc_steps.h"
 
@@ -82,7 +83,7 @@ int32_t descent_mode_from_cruise(int32_t crz) {
 // One set's cruise step state; the mode copies happen only when it leaves 0.
 void step_state(int32_t set) {
     int32_t state = 0;
-    if (g_flight_phase == 3 && g_afds_pitch_mode == kPitchVnav) {
+    if (g_flight_phase == FlightPhase::Cruise && g_afds_pitch_mode == kPitchVnav) {
         double diff = master_altitude() - (set == 0 ? g_cruise_alt : g_cruise_alt_mod);
         state = diff < -200.0 ? 1 : diff > 200.0 ? 2 : 0;
     }
@@ -273,7 +274,7 @@ void rta_update() {
 void phase_reset_countdown() {
     if (g_sim_paused || g_slew_active) return;
     if (g_phase_reset_timer < 0 || --g_phase_reset_timer != 0) return;
-    g_flight_phase = 1;
+    flight_phase_set(FlightPhase::Preflight);
     g_pred_request = 1;
     g_pred_rebuild = 1;
 }
@@ -338,12 +339,12 @@ void approach_flags_update() {
     if (!first || (g_vnav_path_dev > 20.0 && g_fmc_settle_countdown < 1)) g_path_capture_flag = 0;
     double radio_alt = tok(kTokRadioHeight);
     if (g_on_approach) {
-        bool keep = !g_on_ground[0] && g_flight_phase >= 4 && first && has_route_end(first);
+        bool keep = !g_on_ground[0] && g_flight_phase >= FlightPhase::Descent && first && has_route_end(first);
         if (keep && radio_alt > 8000.0 && !approach_leg(first)) keep = false;
         g_on_approach = keep ? 1 : 0;
         return;
     }
-    if (g_flight_phase < 4) return;
+    if (g_flight_phase < FlightPhase::Descent) return;
     if (!first || !approach_leg(first)) {
         if (radio_alt > 100.0 && radio_alt < 2000.0) g_on_approach = 1;
         return;
@@ -383,7 +384,7 @@ void page_selection_upkeep() {
     int32_t state = g_mod_group3_pending ? g_crz_step_state[1] : g_crz_step_state[0];
     for (int32_t cdu = 0; cdu < 2; ++cdu) {
         if (g_cdu_page_group[cdu] == 0 && (g_cdu_subpage[cdu][0] == 7 || g_cdu_subpage[cdu][0] == 8) &&
-            !g_on_ground[g_ap_side == 1 ? 1 : 0] && g_flight_phase == 2) {
+            !g_on_ground[g_ap_side == 1 ? 1 : 0] && g_flight_phase == FlightPhase::Climb) {
             g_cdu_page_group[cdu] = 4;
             g_cdu_subpage[cdu][4] = 0;
         }

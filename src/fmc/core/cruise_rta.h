@@ -4,6 +4,8 @@
 #include <cstdint>
 
 extern int32_t g_phase_reset_timer;   // frames until the flight phase returns to 1; -1 idle
+// The countdown's start, after the departure runway is sequenced and after the end-of-flight reset.
+constexpr int32_t kPhaseResetFrames = 18;
 extern uint8_t g_on_approach;         // the aircraft flies the approach
 // Frames the path-capture flag (trajectory.h) settles after the leg sequencing restarts it at
 // kSettleFrames; -1 idle.

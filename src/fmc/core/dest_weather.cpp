@@ -19,6 +19,10 @@ DestinationWeather g_dest_weather[2];
 
 namespace {
 
+constexpr int32_t kQueryPeriod = 16200;   // frames between queries
+constexpr int32_t kRetryFrames = 4050;    // after a failed query
+constexpr int32_t kHoldFrames = 1800;     // while the connector is not live
+
 plat::Thread g_query_thread;
 std::atomic<bool> g_query_running{false};
 
@@ -76,7 +80,7 @@ void dest_weather_query(DestWeatherJob* job) {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     g_dest_weather[0] = out[0];
     g_dest_weather[1] = out[1];
-    g_dest_weather_timer = success ? 16200 : 4050;
+    g_dest_weather_timer = success ? kQueryPeriod : kRetryFrames;
 }
 
 bool dest_weather_start() {
@@ -111,3 +115,21 @@ void dest_weather_shutdown() {
 }
 
 LOAD_VALUES(g_dest_weather, g_query_running, g_query_thread)
+
+void dest_weather_schedule(bool live, bool held) {
+    if (held) {
+        g_dest_weather_timer = live ? 0 : kHoldFrames;
+        return;
+    }
+    if (!live) {
+        g_dest_weather_timer = kHoldFrames;
+        return;
+    }
+    if (g_dest_weather_timer < 0) {
+        g_dest_weather_timer = kQueryPeriod;
+    } else if (g_dest_weather_timer > 0) {
+        --g_dest_weather_timer;
+    } else if (dest_weather_start()) {
+        g_dest_weather_timer = kQueryPeriod;
+    }
+}

@@ -7,6 +7,9 @@
 // Starts a query when the active route has a destination with a usable threshold and no query runs; true
 // when one started.
 bool dest_weather_start();
+// Once an update, from the weather link: the countdown to the next query, held while the connector is not
+// live or its first updates are still held (`held`), and the query started when it runs out.
+void dest_weather_schedule(bool live, bool held);
 // What the query needs, copied on the simulator thread: both routes' destinations and thresholds, and the
 // aircraft's position for a route without a usable destination.
 struct DestWeatherJob {

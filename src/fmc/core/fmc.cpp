@@ -95,3 +95,5 @@ void send_takeoff_trim() {
 }
 
 LOAD_VALUES(g_fmc_fuel_entry, g_fmc_fuel_on_board, g_path_rebuild, g_to_n1_select)
+
+void path_rebuild_done() { g_path_rebuild.store(0, std::memory_order_release); }

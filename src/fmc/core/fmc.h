@@ -9,6 +9,8 @@ extern double g_fmc_fuel_on_board;   // kilograms
 // 1 asks the render thread for the lateral path rebuild; it stores 0 when done (release, acquire). The FMC
 // step does nothing while it is set.
 extern std::atomic<int32_t> g_path_rebuild;
+// The render thread has built the paths the request asked for.
+void path_rebuild_done();
 
 void update_fmc();
 // The start-up's stabiliser trim for the takeoff data, unless a loaded state set the trim.

@@ -151,7 +151,7 @@ bool arrival_selected() {
 
 void cruise_altitude_raise() {
     const FlightPlanLeg* first = active_first();
-    if (!perf_complete() || !first || g_flight_phase >= 4) {
+    if (!perf_complete() || !first || g_flight_phase >= FlightPhase::Descent) {
         return;
     }
     int32_t highest = -1000000;
@@ -257,7 +257,7 @@ void fmc_messages_update() {
     bool td_ahead = latlon_valid(&g_td_marker.position) && g_td_marker.distance_from_aircraft >= 0.0 &&
                     g_td_marker.distance_from_aircraft <= 5.0;
     fmc_message_keep(m.reset_mcp_alt,
-                     air && vnav() && td_ahead && g_mcp_altitude >= g_cruise_alt - 1000 && g_flight_phase <= 3 &&
+                     air && vnav() && td_ahead && g_mcp_altitude >= g_cruise_alt - 1000 && g_flight_phase <= FlightPhase::Cruise &&
                          (master_altitude() >= 7000.0 || arrival_selected()),
                      0, "RESET MCP ALT");
 
@@ -279,7 +279,7 @@ void fmc_messages_update() {
     double alt = master_altitude();
     double lo = std::min<double>(g_mcp_altitude, g_cruise_alt), hi = std::max<double>(g_mcp_altitude, g_cruise_alt);
     fmc_message_keep(m.check_alt_tgt,
-                     air && vnav() && g_flight_phase == 3 && g_cruise_alt != g_mcp_altitude && alt > lo + 200.0 &&
+                     air && vnav() && g_flight_phase == FlightPhase::Cruise && g_cruise_alt != g_mcp_altitude && alt > lo + 200.0 &&
                          alt < hi - 200.0,
                      0, "CHECK ALT TGT");
     end_of_offset(air);
@@ -298,7 +298,7 @@ void fmc_messages_update() {
     }
 
     bool fuel_invalid = g_totalizer_fuel < 0.0 && g_calc_fuel < 0.0;
-    bool vref_excuse = g_flight_phase >= 4 && g_approach_vref >= 0;
+    bool vref_excuse = g_flight_phase >= FlightPhase::Descent && g_approach_vref >= 0;
     if (g_frame_count >= 11)
         fmc_message_keep(m.verify_gw_fuel, fuel_invalid && m.fuel_invalid_before && !vref_excuse, 0, "VERIFY GW AND FUEL");
     else
@@ -331,7 +331,7 @@ void fmc_messages_update() {
     fmc_message_keep(m.verify_position, !air && irs_far_from_reference(), 0, "VERIFY POSITION");
 
     bool crz_terms = false;
-    if (complete && first && g_flight_phase <= 2) {
+    if (complete && first && g_flight_phase <= FlightPhase::Climb) {
         bool end = false;
         for (const FlightPlanLeg* l = first; l && !end; l = l->next) end = l->map || l->type == kLegRunway;
         int32_t tc = g_tc_marker.time, td = g_td_marker.time;

@@ -72,7 +72,7 @@ bool airborne() { return !g_on_ground[0] || !g_on_ground[1]; }
 double isa_deviation_here() { return oat() - (isa_deviation_base_c(altitude()) + 0.73); }
 
 double phase_speed_mode() {
-    if (g_flight_phase <= 2) return g_clb_speed_mode[0];
+    if (g_flight_phase <= FlightPhase::Climb) return g_clb_speed_mode[0];
     return g_crz_speed_mode[0];
 }
 
@@ -142,7 +142,7 @@ void econ_set(int set, int32_t ci, double gw, int32_t crz) {
 }
 
 void phase_speed_window() {
-    int i = g_flight_phase <= 2 ? 0 : g_flight_phase == 3 ? 1 : 2;
+    int i = g_flight_phase <= FlightPhase::Climb ? 0 : g_flight_phase == FlightPhase::Cruise ? 1 : 2;
     const PerfLimitSpeeds& s = g_perf_limits_speeds;
     double w = g_gross_weight / kKgPerPound;
     auto cas_of = [&](double m) { return airspeed_tas_to_cas(m, altitude(), oat(), 1, pressure(), 1, 1, w); };
@@ -165,8 +165,8 @@ void altitudes() {
         g_max_alt_code = 0;
         return;
     }
-    bool engine_out = (g_flight_phase <= 2 && engine_out_mode(g_clb_speed_mode[0])) ||
-                      (g_flight_phase == 3 && engine_out_mode(g_crz_speed_mode[0]));
+    bool engine_out = (g_flight_phase <= FlightPhase::Climb && engine_out_mode(g_clb_speed_mode[0])) ||
+                      (g_flight_phase == FlightPhase::Cruise && engine_out_mode(g_crz_speed_mode[0]));
     if (engine_out) {
         int32_t previous = g_max_alt;
         g_max_alt = max_altitude_store(altitude_by_weight_rating(g_gross_weight, d));
@@ -198,12 +198,12 @@ double climb_energy_factor(double mach, double oat_c, double altitude_ft) {
 
 int32_t n1_limit_mode_for(const N1ModeInputs& in) {
     if (in.manual != 0) return in.manual;
-    if ((in.phase == 2 || in.phase == 3) && engine_out_mode(in.phase_speed_mode)) return kN1Con;
+    if ((in.phase == FlightPhase::Climb || in.phase == FlightPhase::Cruise) && engine_out_mode(in.phase_speed_mode)) return kN1Con;
     if (in.go_around || in.pitch_mode == kPitchApp || in.pitch_mode == kPitchGoAround || in.speed_floor)
         return kN1Ga;
     if (in.auto_reduction &&
-        ((in.pitch_mode == kPitchLvlChg && in.mcp_altitude > in.altitude) || in.phase < 3 ||
-         (in.phase == 3 && in.cruise_alt - in.altitude > 200.0)))
+        ((in.pitch_mode == kPitchLvlChg && in.mcp_altitude > in.altitude) || in.phase < FlightPhase::Cruise ||
+         (in.phase == FlightPhase::Cruise && in.cruise_alt - in.altitude > 200.0)))
         return kN1Clb;
     return kN1Crz;
 }
@@ -265,8 +265,8 @@ void thrust_limits_update() {
     if (both_fmcs_failed()) {
         n1_limit_mode_fmcs_failed();
     } else {
-        double t = g_flight_phase == 1 && g_takeoff_oat > -1000.0 ? g_takeoff_oat : oat();
-        int32_t rating = g_flight_phase < 3 ? 1 : g_flight_phase == 3 ? 2 : 3;
+        double t = g_flight_phase == FlightPhase::Preflight && g_takeoff_oat > -1000.0 ? g_takeoff_oat : oat();
+        int32_t rating = g_flight_phase < FlightPhase::Cruise ? 1 : g_flight_phase == FlightPhase::Cruise ? 2 : 3;
         for (int e = 0; e < 2; ++e) g_n1_limit[e] = n1_limit_select(e, rating, 0, h, v, t, p, 0, w);
     }
     for (int e = 0; e < 2; ++e) {
@@ -279,7 +279,7 @@ void thrust_limits_update() {
     // CON or go-around rating is set only while it is the limit in force: it lies above every climb rating, so
     // offered always it would be the EEC's ceiling and a climb derate would never lower it.
     if (!both_fmcs_failed()) {
-        double t = g_flight_phase == 1 && g_takeoff_oat > -1000.0 ? g_takeoff_oat : oat();
+        double t = g_flight_phase == FlightPhase::Preflight && g_takeoff_oat > -1000.0 ? g_takeoff_oat : oat();
         for (int e = 0; e < 2; ++e) {
             FmcN1Values& f = g_fmc_n1_values[e];
             f.selected = g_n1_limit[e];
@@ -295,8 +295,8 @@ void thrust_limits_update() {
         g_assumed_temp_timer = 36;
     else if (g_assumed_temp_timer > 0 && --g_assumed_temp_timer == 0)
         g_assumed_temp = -100.0;
-    if (g_flight_phase == 1) g_climb_thrust_request = 0;
-    if (g_flight_phase >= 3) g_climb_thrust_request = 1;
+    if (g_flight_phase == FlightPhase::Preflight) g_climb_thrust_request = 0;
+    if (g_flight_phase >= FlightPhase::Cruise) g_climb_thrust_request = 1;
     const N1SetSelection set{g_n1_set_mode, {g_n1_set_both, g_n1_set_eng1, g_n1_set_eng2}};
     n1_references(set, g_n1_limit, g_n1_ref);
 }

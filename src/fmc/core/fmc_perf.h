@@ -4,10 +4,11 @@
 #include <cstdint>
 
 #include "fmc/core/fmc_perf_values.h"
+#include "fmc/core/fmc_values.h"
 
 struct N1ModeInputs {
     int32_t manual;
-    int32_t phase;
+    FlightPhase phase;
     int32_t phase_speed_mode;          // the climb (phase 2) or cruise (phase 3) speed mode
     bool go_around;                    // autothrottle go-around thrust
     int32_t pitch_mode;

@@ -5,7 +5,7 @@ double g_v1 = -1.0, g_vr = -1.0, g_v2 = -1.0;
 uint8_t g_v1_set, g_vr_set, g_v2_set;
 int32_t TO_FLAP = -1;
 int32_t THR_REDUCTION = 1500;
-int32_t g_flight_phase = 0;
+FlightPhase g_flight_phase = FlightPhase::None;
 
 uint8_t g_mod_pending;
 double g_gross_weight = -1.0, g_mod_gross_weight = -1.0;

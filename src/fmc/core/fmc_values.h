@@ -13,7 +13,17 @@ extern int32_t TO_FLAP;
 extern int32_t THR_REDUCTION;
 extern int32_t g_to_n1_select;   // takeoff thrust selection
 
-extern int32_t g_flight_phase;
+// The FMC's flight phase. Ordered: the phase logic and its readers compare by rank (below Climb is the ground
+// and the takeoff, from Descent on the descent and approach). None is the value before the first update.
+enum class FlightPhase : int32_t {
+    None = 0,
+    Preflight = 1,   // preflight and takeoff
+    Climb = 2,
+    Cruise = 3,
+    Descent = 4,
+    Approach = 5,
+};
+extern FlightPhase g_flight_phase;   // changed through flight_phase_set (fmc/core/fmc_phase.h)
 
 // MOD group 1: PERF INIT and PERF LIMITS.
 extern uint8_t g_mod_pending;

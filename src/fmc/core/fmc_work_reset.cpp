@@ -24,7 +24,6 @@ namespace {
 
 constexpr int32_t kDefaultTakeoffHeight = 1500;   // ft, the thrust reduction and both acceleration heights
 constexpr int32_t kDefaultRestoreHeight = 3000;   // ft
-constexpr double kDefaultRnp = 2.0;               // NM
 constexpr int32_t kN1LimitClimb = 3;
 
 void reset_forecasts(DesForecast* list) {

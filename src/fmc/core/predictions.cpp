@@ -12,6 +12,7 @@
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/distance_to_go.h"
 #include "fmc/core/fmc_fuel.h"
+#include "fmc/core/fmc_phase.h"
 #include "fmc/core/fmc_speed_schedule.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
@@ -184,7 +185,7 @@ void one_step(PredictionContext& s, int records, bool* leg_changed, int32_t* ste
                                            s.altitude, s.height, s.temperature, 0.0, 0, s.wind, 2, 1, &code);
     s.speed_code = code;
     const bool airborne = g_tok_on_ground.value.n == 0.0;
-    if (s.phase == 3 && g_flight_phase >= 4 && airborne && g_fmc_target_speed > 100.0)
+    if (s.phase == 3 && g_flight_phase >= FlightPhase::Descent && airborne && g_fmc_target_speed > 100.0)
         s.scheduled_speed = std::min(s.scheduled_speed > 1.0 ? s.scheduled_speed : 1e9, g_fmc_target_speed);
     s.target_speed = s.scheduled_speed > 1.0
                          ? s.scheduled_speed
@@ -287,7 +288,7 @@ void prediction_phase_markers(PredictionContext* s, const PredictionContext* p, 
     if (!s || !p) return;
     const bool due = s->distance_to_td <= 0.0 || (p->distance_to_td >= 50.0 && s->distance_to_td < 50.0) ||
                      (p->distance_to_td >= 15.0 && s->distance_to_td < 15.0);
-    if ((s->phase == 1 || s->phase == 2) && g_flight_phase < 4 && due) {
+    if ((s->phase == 1 || s->phase == 2) && g_flight_phase < FlightPhase::Descent && due) {
         bool behind = s->distance_to_td <= 0.0;
         if (!behind) {
             double r = 0.0;
@@ -303,7 +304,7 @@ void prediction_phase_markers(PredictionContext* s, const PredictionContext* p, 
         }
     }
     s->cruise_step = 0;
-    if (s->phase == 2 && g_flight_phase <= 3) {
+    if (s->phase == 2 && g_flight_phase <= FlightPhase::Cruise) {
         if (s->altitude < s->target_altitude - 200.0) s->cruise_step = 1;
         else if (s->altitude > s->target_altitude + 200.0) s->cruise_step = 2;
     }
@@ -316,12 +317,12 @@ void prediction_phase_markers(PredictionContext* s, const PredictionContext* p, 
             m.altitude = static_cast<int32_t>(s->target_altitude);
         }
     }
-    if (s->phase == 1 && s->altitude >= s->cruise_altitude && g_flight_phase < 3) {
+    if (s->phase == 1 && s->altitude >= s->cruise_altitude && g_flight_phase < FlightPhase::Cruise) {
         s->phase = 2;
         place(g_tc_marker, *s);
         g_tc_marker.altitude = static_cast<int32_t>(s->target_altitude);
     }
-    if ((s->phase == 1 || s->phase == 2) && s->distance_to_td <= 0.0 && g_flight_phase < 4) {
+    if ((s->phase == 1 || s->phase == 2) && s->distance_to_td <= 0.0 && g_flight_phase < FlightPhase::Descent) {
         if (s->phase == 1) route_marker_init(&g_tc_marker);
         s->phase = 3;
         place_td(*s);
@@ -455,7 +456,7 @@ bool predictions_run() {
     }
     const FlightPlanLeg* from = g_from_legs[list];
     s.leg_distance_to_go = std::max(distance_to_go(list, s.leg, from && from->map ? 1.0 : 0.0), 0.1);
-    const int32_t mode = g_flight_phase <= 2 ? 1 : g_flight_phase == 3 ? 2 : 3;
+    const int32_t mode = g_flight_phase <= FlightPhase::Climb ? 1 : g_flight_phase == FlightPhase::Cruise ? 2 : 3;
     double result = 0.0;
     bool behind;
     if (mode == 3 && !g_pred_rebuild && g_vertical_path_index >= 1 && g_vertical_path_index < g_vertical_path_count) {
@@ -473,19 +474,19 @@ bool predictions_run() {
         s.distance_to_td = -1.0;
         s.phase = 3;
         s.cruise_step = 0;
-        if (g_flight_phase < 4 && vnav_path_deviation() > -2000.0 &&
-            !(g_flight_phase == 1 && g_afds_pitch_mode == kPitchGoAround)) {
-            g_flight_phase = 4;
+        if (g_flight_phase < FlightPhase::Descent && vnav_path_deviation() > -2000.0 &&
+            !(g_flight_phase == FlightPhase::Preflight && g_afds_pitch_mode == kPitchGoAround)) {
+            flight_phase_set(FlightPhase::Descent);
             for (int32_t cdu = 0; cdu < 2; ++cdu)
                 if (g_cdu_page_group[cdu] == kCduGroupVnav) g_cdu_subpage[cdu][kCduGroupVnav] = 4;
             g_pred_rebuild = 1;
         }
         g_td_marker.time = -10000;
     } else {
-        if (g_flight_phase >= 4) {
+        if (g_flight_phase >= FlightPhase::Descent) {
             s.phase = 2;
             s.cruise_step = cruise_step_of();
-        } else if (s.altitude < s.cruise_altitude - 100.0 && (g_flight_phase == 1 || g_flight_phase == 2)) {
+        } else if (s.altitude < s.cruise_altitude - 100.0 && (g_flight_phase == FlightPhase::Preflight || g_flight_phase == FlightPhase::Climb)) {
             s.phase = 1;
         } else {
             s.phase = 2;
@@ -559,3 +560,12 @@ void predictions_markers() {
 }
 
 LOAD_VALUES(g_pred_cycle_fresh, g_pred_route_seen)
+
+void predictions_request() { g_pred_request = 1; }
+
+void predictions_request_rebuild() { g_pred_request = g_pred_rebuild = 1; }
+
+void predictions_request_without_rebuild() {
+    g_pred_request = 1;
+    g_pred_rebuild = 0;
+}

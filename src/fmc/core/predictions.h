@@ -19,6 +19,12 @@ void step_markers_clear();
 // Every marker's valid flag cleared.
 void route_markers_invalidate();
 
+// What the units above the FMC ask of the next update: a prediction run; with the rebuild, the descent path
+// built anew before it; or a run that drops a rebuild asked before.
+void predictions_request();
+void predictions_request_rebuild();
+void predictions_request_without_rebuild();
+
 // A new cycle from the aircraft's present state: the descent path and the phase the prediction starts in.
 // False (nothing started) without performance data, position or an active route with legs.
 bool predictions_run();

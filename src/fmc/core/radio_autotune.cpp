@@ -269,7 +269,7 @@ void radio_autotune_update() {
         LatLon first_pos = first ? LatLon{first->lat, first->lon} : LatLon{kUnsetCoord, kUnsetCoord};
         bool near = (g_dist_to_runway >= 0.0 && g_dist_to_runway <= 150.0) ||
                     (g_td_marker.distance_from_aircraft >= 0.0 && g_td_marker.distance_from_aircraft <= 50.0) ||
-                    g_flight_phase == 4 || g_flight_phase == 5;
+                    g_flight_phase == FlightPhase::Descent || g_flight_phase == FlightPhase::Approach;
         if (app && landing_aid_approach(app->name) && g_approach_freq_text[0] && first && list_has_route_end(first) &&
             latlon_valid(&first_pos) && near) {
             if (tune_text(n, g_approach_freq_text, false)) {

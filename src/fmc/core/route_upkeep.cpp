@@ -232,7 +232,7 @@ void markers_reevaluate() {
             return;
         }
         if (!m.valid && !g_pred_in_progress && m.display_timer < 0) return;
-        const bool phase_ok = rule == 0 ? g_flight_phase < 3 : rule == 1 ? g_flight_phase < 4 : true;
+        const bool phase_ok = rule == 0 ? g_flight_phase < FlightPhase::Cruise : rule == 1 ? g_flight_phase < FlightPhase::Descent : true;
         FlightPlanLeg* leg = leg_by_key(list, m.name);
         if (!leg || (!phase_ok && m.display_timer < 0)) {
             route_marker_init(&m);

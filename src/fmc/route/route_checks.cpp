@@ -100,7 +100,7 @@ void navdb_summary_text(int32_t cdu, int32_t mark) {
 }
 
 void crz_alt_changed_message(int32_t cdu) {
-    if (g_flight_phase > 3) return;
+    if (g_flight_phase > FlightPhase::Cruise) return;
     int32_t list;
     int32_t cruise;
     if (g_active_route == 1 || g_active_route == 2) {

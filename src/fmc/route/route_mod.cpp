@@ -8,6 +8,7 @@
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "controls/systems_panels/air_systems_panel_records.h"
+#include "fmc/core/fmc_phase.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/predictions.h"
 #include "fmc/route/route_checks.h"
@@ -132,8 +133,8 @@ void common_exec_steps() {
         g_flt_alt = g_cruise_alt_mod;
         if (raised) press_flight_altitude_raised();
     }
-    if (g_phase_to_cruise && g_flight_phase > 3) {
-        g_flight_phase = 3;
+    if (g_phase_to_cruise && g_flight_phase > FlightPhase::Cruise) {
+        flight_phase_set(FlightPhase::Cruise);
         g_descend_now_request = 0;
         g_vnav_restriction_timer = -1;
     }

@@ -110,11 +110,11 @@ int32_t rnp_update() {
     if (!near) {
         const FlightPlanLeg* first = g_route_heads[route - 1];
         bool oceanic = false;
-        if ((!first || first->waypoint_type == kWptEnRoute) && g_flight_phase == 3)
+        if ((!first || first->waypoint_type == kWptEnRoute) && g_flight_phase == FlightPhase::Cruise)
             oceanic = true;
         else if (altitude < 15000.0)
             rnp = 1.0, delay = 10;
-        else if (g_flight_phase == 3)
+        else if (g_flight_phase == FlightPhase::Cruise)
             oceanic = true;
         if (oceanic && tok(kTokGroundAltitude) < 10.0 && d > 150.0) rnp = 12.0, delay = 60;
     }
@@ -130,3 +130,7 @@ int32_t rnp_update() {
 
 LOAD_VALUES(g_climb_crossover_alt, g_descent_crossover_alt, g_landing_altitude, g_rnp, g_rnp_alert_delay,
             g_rnp_alert_timer)
+
+void fmc_enter_rnp(double nm) { g_rnp = nm; }
+
+void fmc_delete_rnp() { g_rnp = kDefaultRnp; }

@@ -34,7 +34,7 @@ protected:
         g_options.AutoFuelBalance = 0;
         g_options.PauseBeforeFuelLow = 0;
         // A stable cruise at FL350 on LNAV and VNAV with CMD A: two legs far ahead on a straight line.
-        g_flight_phase = 3;
+        g_flight_phase = FlightPhase::Cruise;
         g_ap_cmd_a = 1;
         g_ap_channel = kFccMasterA;
         g_ap_side = 0;
@@ -134,7 +134,7 @@ TEST_F(Cruise, AnyUnstableConditionKeepsTheRate) {
              g_td_marker.route = 0;
              g_td_marker.distance_from_aircraft = 15;
          }},
-        {"climb phase", [] { g_flight_phase = 2; }},
+        {"climb phase", [] { g_flight_phase = FlightPhase::Climb; }},
         {"HDG SEL", [] { g_afds_roll_mode = kRollHdgSel; }},
     };
     for (const Case& c : cases) {

@@ -36,7 +36,7 @@ protected:
         for (int32_t route = 1; route <= 2; ++route) route_clear(route);
         for (int32_t slot = 0; slot < kRouteSlots; ++slot) g_offset_start[slot][0] = g_offset_end[slot][0] = '\0';
         g_active_route = 0;
-        g_flight_phase = 1;
+        g_flight_phase = FlightPhase::Preflight;
         g_transition_altitude = g_transition_level = 10000;
         g_ref_airport[0] = g_gate[0] = g_ref_airport_pos_text[0] = g_gate_pos_text[0] = '\0';
         g_ref_airport_pos = g_gate_pos = kUnsetPosition;

@@ -173,13 +173,13 @@ TEST_F(Exec, CruiseWindUplinkText) {
 // The descent group ends before its DES NOW, and the performance group after it: a cruise-altitude entry in
 // PERF INIT takes the descent back to cruise.
 TEST_F(Exec, GroupsEndInTheirOrder) {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_cdu_page_group[1] = kCduGroupVnav;
     g_cdu_subpage[1][kCduGroupVnav] = 1;
     mod_begin_group4(0);
     g_des_now_pending[1] = 1;
     cdu_key_exec(1, 0, 0);
-    EXPECT_EQ(g_flight_phase, 4);
+    EXPECT_EQ(g_flight_phase, FlightPhase::Descent);
     EXPECT_EQ(g_vnav_restriction_timer, 270);
     EXPECT_EQ(g_descend_now_request, 1);
     EXPECT_EQ(g_cdu_subpage[1][kCduGroupVnav], 4) << "the other CDU's VNAV page shows DES";
@@ -191,7 +191,7 @@ TEST_F(Exec, GroupsEndInTheirOrder) {
 // is spent while still in cruise, so the descent begins.
 TEST_F(Exec, ClimbAndCruiseGroupsBeforeDesNow) {
     for (int group : {2, 3}) {
-        g_flight_phase = 3;
+        g_flight_phase = FlightPhase::Cruise;
         g_descend_now_request = 0;
         if (group == 2) mod_begin_group2(0);
         else mod_begin_group3(0);
@@ -199,19 +199,19 @@ TEST_F(Exec, ClimbAndCruiseGroupsBeforeDesNow) {
         g_des_now_pending[1] = 1;
         g_phase_to_cruise = 1;
         cdu_key_exec(1, 0, 0);
-        EXPECT_EQ(g_flight_phase, 4) << "group " << group;
+        EXPECT_EQ(g_flight_phase, FlightPhase::Descent) << "group " << group;
         EXPECT_EQ(g_phase_to_cruise, 0) << "group " << group;
     }
 }
 
 TEST_F(Exec, PerformanceGroupAfterDesNow) {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     mod_begin_group4(0);
     g_des_now_pending[1] = 1;
     mod_begin_group1(0);
     g_phase_to_cruise = 1;
     exec(0);
-    EXPECT_EQ(g_flight_phase, 3) << "DES NOW, then the cruise-altitude entry";
+    EXPECT_EQ(g_flight_phase, FlightPhase::Cruise) << "DES NOW, then the cruise-altitude entry";
     EXPECT_EQ(g_vnav_restriction_timer, -1);
     EXPECT_EQ(g_mod_pending, 0);
 }
@@ -229,10 +229,10 @@ TEST_F(Exec, ExecWithNothingPendingStillTidiesUp) {
 }
 
 TEST_F(Exec, ActivationReturnsThePhaseToPreflight) {
-    g_flight_phase = 2;
+    g_flight_phase = FlightPhase::Climb;
     g_activate_exec_pending = 1;
     exec(1);
-    EXPECT_EQ(g_flight_phase, 1);
+    EXPECT_EQ(g_flight_phase, FlightPhase::Preflight);
     EXPECT_EQ(g_activate_exec_pending, 0);
 }
 

@@ -116,7 +116,7 @@ TEST_F(PageKeys, VnavRingFollowsTheCruiseMode) {
         int32_t phase, cruise_mode, subpage;
     } keys[] = {{1, 0, 0}, {2, 2, 0}, {3, 0, 1}, {3, 1, 2}, {3, 2, 3}, {4, 0, 4}, {5, 1, 4}};
     for (const Case& c : keys) {
-        g_flight_phase = c.phase;
+        g_flight_phase = static_cast<FlightPhase>(c.phase);
         g_crz_step_state[0] = c.cruise_mode;
         tap(0, kRigVnav);
         EXPECT_EQ(subpage(), c.subpage) << "phase " << c.phase << " mode " << c.cruise_mode;

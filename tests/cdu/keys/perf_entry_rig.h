@@ -40,7 +40,7 @@ protected:
         g_transition_altitude = 18000;
         g_perf_plan_fuel = -1.0;
         g_max_alt = -1000;
-        g_flight_phase = 1;
+        g_flight_phase = FlightPhase::Preflight;
         TO_FLAP = -1;
         g_v1 = g_vr = g_v2 = -1.0;
         g_v1_set = g_vr_set = g_v2_set = 0;

@@ -25,7 +25,7 @@ protected:
         g_cdu_page_group[0] = kCduGroupProgress;
         g_cdu_subpage[0][kCduGroupProgress] = 2;
         g_cdu_message_counts[0][1] = 0;
-        g_flight_phase = 3;
+        g_flight_phase = FlightPhase::Cruise;
         g_mod_group2_pending = g_mod_group3_pending = g_mod_group4_pending = 0;
         for (int32_t s = 0; s < 2; ++s) {
             g_rta_fix[s][0] = g_rta_fix2[s][0] = '\0';
@@ -120,7 +120,7 @@ TEST_F(RtaKeys, GroupByFlightPhase) {
     } cases[] = {{1, &g_mod_group2_pending}, {2, &g_mod_group2_pending}, {3, &g_mod_group3_pending},
                  {4, &g_mod_group4_pending}, {5, &g_mod_group4_pending}};
     for (const Case& c : cases) {
-        g_flight_phase = c.phase;
+        g_flight_phase = static_cast<FlightPhase>(c.phase);
         enter("ALPHA", kRigLsk1L);
         EXPECT_EQ(*c.pending, 1) << c.phase;
         EXPECT_EQ(g_mod_group2_pending + g_mod_group3_pending + g_mod_group4_pending, 1) << c.phase;

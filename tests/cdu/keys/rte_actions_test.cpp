@@ -71,19 +71,19 @@ TEST_F(RteActions, TransitionValuesOfTheOtherRouteDoNotReplaceTheFlownOnes) {
 
 TEST_F(RteActions, OriginOnTheInactiveRouteKeepsTheFlight) {
     make_route(0, "KSEA", "KPDX", true);
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_et_state[0] = EtState::kRunning;
     g_et_elapsed[0] = 500;
     g_rte_shows_rte1[0] = 0;
     enter(0, "KPDX", k1L);
     enter(0, "DELETE", k1L);
     EXPECT_EQ(g_active_route, 1);
-    EXPECT_EQ(g_flight_phase, 3);
+    EXPECT_EQ(g_flight_phase, FlightPhase::Cruise);
     EXPECT_EQ(g_et_elapsed[0], 500);
     g_rte_shows_rte1[0] = 1;
     enter(0, "KPDX", k1L);
     EXPECT_EQ(g_active_route, 0);
-    EXPECT_EQ(g_flight_phase, 1);
+    EXPECT_EQ(g_flight_phase, FlightPhase::Preflight);
     EXPECT_EQ(g_et_elapsed[0], 0);
     EXPECT_EQ(g_et_state[0], EtState::kReset);
 }

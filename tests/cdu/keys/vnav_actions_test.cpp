@@ -20,7 +20,7 @@ protected:
         PerfEntryRig::SetUp();
         g_on_ground[0] = g_on_ground[1] = 0;
         set_token(kTokOnGround, 0.0);
-        g_flight_phase = 2;
+        g_flight_phase = FlightPhase::Climb;
         g_gross_weight = 60000.0;
         g_gross_weight_kg = 60000.0;
         g_fuel_reserves = 2000.0;
@@ -82,7 +82,7 @@ protected:
         case kVnavDes:
             put(5, " SPD REST");
             put(6, "---/-----");
-            put(12, "<FORECAST", g_mod_group4_pending ? "ERASE>" : g_flight_phase == 3 ? "DES NOW>" : "RTA>");
+            put(12, "<FORECAST", g_mod_group4_pending ? "ERASE>" : g_flight_phase == FlightPhase::Cruise ? "DES NOW>" : "RTA>");
             break;
         case kVnavDesForecasts: {
             int32_t row = 6;
@@ -125,7 +125,7 @@ void fresh() {}
 void max_rate() { g_clb_speed_mode[0] = 4; }
 void engine_out() { g_clb_speed_mode[0] = 6; }
 void max_fl374() { g_max_alt = 37420; }
-void cruise_phase() { g_flight_phase = 3; }
+void cruise_phase() { g_flight_phase = FlightPhase::Cruise; }
 
 constexpr int32_t L1 = 0, L2 = 1, L3 = 2, L4 = 3, R1 = 6, R2 = 7, R3 = 8, R6 = 11;
 
@@ -216,7 +216,7 @@ TEST_F(VnavKeys, Entries) {
         SCOPED_TRACE(c.what);
         if (c.setup) {
             reset_vnav();
-            g_flight_phase = 2;
+            g_flight_phase = FlightPhase::Climb;
             c.setup();
         }
         clear_messages();
@@ -234,11 +234,11 @@ TEST_F(VnavKeys, Entries) {
 }
 
 TEST_F(VnavKeys, DesNowExecutesIntoTheDescent) {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     vnav(kVnavDes, "", R6);
     tap(0, kRigExec);
     step();
-    EXPECT_EQ(g_flight_phase, 4);
+    EXPECT_EQ(g_flight_phase, FlightPhase::Descent);
     EXPECT_EQ(g_cdu_subpage[0][kCduGroupVnav], kVnavDes);
     EXPECT_EQ(g_mod_group4_pending, 0);
 }

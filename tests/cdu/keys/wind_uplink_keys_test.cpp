@@ -20,7 +20,7 @@ protected:
         LegsKeysTest::SetUp();
         five_legs(kRte1);
         g_active_route = 1;
-        g_flight_phase = 3;
+        g_flight_phase = FlightPhase::Cruise;
         g_cruise_alt = 35000;
         g_options.ACARS = 1;
         g_weather_dll = nullptr;

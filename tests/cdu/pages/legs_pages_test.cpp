@@ -38,7 +38,7 @@ protected:
         g_plan_step[0] = 0;
         g_transition_altitude = 10000;
         g_transition_level = 11000;
-        g_flight_phase = 1;
+        g_flight_phase = FlightPhase::Preflight;
         g_rnp = 2.0;
         g_rnp_manual = 0;
         g_position_source = 0;

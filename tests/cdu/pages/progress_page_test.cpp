@@ -28,7 +28,7 @@ protected:
         set_token(kTokZuluSecond, 0);
         g_position = {47.0, -122.0};
         g_fmc_fuel = -1.0;
-        g_flight_phase = 1;
+        g_flight_phase = FlightPhase::Preflight;
         std::strcpy(g_flt_no[0], "JX123");
     }
     static FlightPlanLeg* leg(const char* name, double lat, double lon) {

@@ -31,7 +31,7 @@ protected:
         set_token(kTokZuluSecond, 0);
         set_token(kTokAltitude, 30000);
         g_position = {47.0, -122.0};
-        g_flight_phase = 3;
+        g_flight_phase = FlightPhase::Cruise;
         g_crz_step_state[0] = 0;
         g_mod_group2_pending = g_mod_group3_pending = g_mod_group4_pending = 0;
         for (int32_t s = 0; s < 2; ++s) {
@@ -180,7 +180,7 @@ TEST_F(RtaRnpPage, RtaTitleAndMarksFollowTheModification) {
     g_crz_speed_mode[0] = 5;
     compose(0, kCduGroupProgress, 2);
     EXPECT_EQ(cells(0, 0, 1, 3), "ACT") << "the cruise flies its RTA";
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     g_mod_group4_pending = 1;
     g_des_speed_mode[1] = 4;
     rta(1, "ALPHA", 45600, 2);
@@ -204,7 +204,7 @@ TEST_F(RtaRnpPage, RtaSpeedRestrictionByPhase) {
         const char* text;
     } cases[] = {{2, "250/10000"}, {3, "250/10000"}, {4, "240/FL190"}};
     for (const Case& c : cases) {
-        g_flight_phase = c.phase;
+        g_flight_phase = static_cast<FlightPhase>(c.phase);
         compose(0, kCduGroupProgress, 2);
         EXPECT_EQ(cells(0, 6, 0, 8), c.text) << c.phase;
     }
@@ -233,7 +233,7 @@ TEST_F(RtaRnpPage, RtaSpeedColoursFollowTheReasonOfTheSpeedFlown) {
         {3, 0, "000", "250/10000", "000000000"},
     };
     for (const Case& c : cases) {
-        g_flight_phase = c.phase;
+        g_flight_phase = static_cast<FlightPhase>(c.phase);
         g_fmc_speed_reason = c.reason;
         compose(0, kCduGroupProgress, 2);
         EXPECT_EQ(colours(0, 4, 0, 2), c.speed_colour) << c.reason;
@@ -252,7 +252,7 @@ TEST_F(RtaRnpPage, RnpPageWithAndWithoutNps) {
     a->speed_in_knots = 1;
     a->speed_kind = 1;
     a->speed_kt = 250;
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     g_vnav_path_dev_display = -150.0;
     g_xtk_error = 0.004;
     compose(0, kCduGroupProgress, 3);

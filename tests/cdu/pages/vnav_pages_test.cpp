@@ -47,7 +47,7 @@ protected:
         g_cruise_alt = g_cruise_alt_mod = 35000;
         g_transition_altitude = 18000;
         g_transition_level = 18000;
-        g_flight_phase = 2;
+        g_flight_phase = FlightPhase::Climb;
         g_mod_group2_pending = g_mod_group3_pending = g_mod_group4_pending = 0;
         g_clb_speed_mode[0] = g_clb_speed_mode[1] = 1;
         g_crz_speed_mode[0] = g_crz_speed_mode[1] = 1;
@@ -91,7 +91,7 @@ protected:
         route_markers_clear();
         for (int32_t t : {kTokAltitude, kTokOutsideAirTemp, kTokMach, kTokWindDirection, kTokWindSpeed})
             set_token(t, 0.0);
-        g_flight_phase = 1;
+        g_flight_phase = FlightPhase::Preflight;
         g_mod_group2_pending = g_mod_group3_pending = g_mod_group4_pending = 0;
         PageTest::TearDown();
     }
@@ -121,7 +121,7 @@ protected:
 // ---- CLB
 
 TEST_F(VnavPages, ClbReducedAfterTheClimb) {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     page(kClb);
     EXPECT_EQ(row(0, 0), "      CLB           1/3 ");
     EXPECT_EQ(row(0, 1), " CRZ ALT                ");
@@ -312,7 +312,7 @@ TEST_F(VnavPages, ClbEngineOut) {
 // ---- CRZ, CRZ CLB, CRZ DES
 
 TEST_F(VnavPages, CrzEconFlown) {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_fmc_speed_reason = 32;
     g_fmc_target_speed = 0.785;
     page(kCrz);
@@ -322,7 +322,7 @@ TEST_F(VnavPages, CrzEconFlown) {
 }
 
 TEST_F(VnavPages, CrzModMach) {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_mod_group3_pending = 1;
     g_crz_speed_mode[0] = g_crz_speed_mode[1] = 3;
     g_crz_sel_mach[0] = 0.78;
@@ -336,7 +336,7 @@ TEST_F(VnavPages, CrzModMach) {
 }
 
 TEST_F(VnavPages, CrzEngineOutMach) {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_crz_speed_mode[0] = 8;
     g_crz_eo_mach[0] = 0.72;
     g_n1_con[0] = g_n1_con[1] = -1.0;
@@ -359,7 +359,7 @@ TEST_F(VnavPages, CrzEngineOutMach) {
 }
 
 TEST_F(VnavPages, CrzGoldenAltitudesAndSavings) {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_active_route = 1;
     leg("ALPHA", 47.5, -122.0, 2);
     std::strcpy(g_dest_idents[0], "KPDX");
@@ -385,7 +385,7 @@ TEST_F(VnavPages, CrzGoldenAltitudesAndSavings) {
 }
 
 TEST_F(VnavPages, CrzStepPointNowAndNext) {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_active_route = 1;
     leg("ALPHA", 47.5, -122.0, 2);
     g_step_altitude[0] = 39000;
@@ -406,7 +406,7 @@ TEST_F(VnavPages, CrzStepPointNowAndNext) {
 }
 
 TEST_F(VnavPages, CrzDesPairAndReducedPages) {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_crz_des_speed_mode[0] = 5;
     g_crz_sel_mach[0] = 0.78;
     g_crz_sel_speed[0] = 280;
@@ -415,7 +415,7 @@ TEST_F(VnavPages, CrzDesPairAndReducedPages) {
     EXPECT_EQ(cells(0, 4, 0, 7), ".780/280");
     EXPECT_EQ(colours(0, 4, 0, 7), "33330000");
     EXPECT_EQ(cells(0, 12, 0, 8), "<FORECAST");
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     for (int32_t sub : {kCrz, 2, kCrzDes}) {
         page(sub);
         EXPECT_EQ(cells(0, 0, 6, 8), "CRZ") << sub;
@@ -425,7 +425,7 @@ TEST_F(VnavPages, CrzDesPairAndReducedPages) {
 }
 
 TEST_F(VnavPages, CrzClbRestrictionAndClimbSaving) {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_active_route = 1;
     leg("ALPHA", 47.5, -122.0, 2);
     g_crz_clb_speed_mode[0] = g_crz_clb_speed_mode[1] = 1;
@@ -451,7 +451,7 @@ TEST_F(VnavPages, CrzClbRestrictionAndClimbSaving) {
 // ---- DES and DES FORECASTS
 
 TEST_F(VnavPages, DesGoldenPathData) {
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     g_active_route = 1;
     set_token(kTokOutsideAirTemp, -40.0);
     set_token(kTokMach, 0.78);
@@ -477,7 +477,7 @@ TEST_F(VnavPages, DesGoldenPathData) {
 }
 
 TEST_F(VnavPages, DesSpeedHighlights) {
-    g_flight_phase = 4;
+    g_flight_phase = FlightPhase::Descent;
     struct Case {
         int32_t mode, reason;
         double target;
@@ -509,7 +509,7 @@ TEST_F(VnavPages, DesBottomPrompt) {
         const char* prompt;
     } cases[] = {{3, 0, 0, "DES NOW>"}, {4, 0, 0, "    RTA>"}, {3, 1, 0, "    RTA>"}, {3, 0, 1, "  ERASE>"}};
     for (const Case& c : cases) {
-        g_flight_phase = c.phase;
+        g_flight_phase = static_cast<FlightPhase>(c.phase);
         g_descend_now_request = c.early;
         g_mod_group4_pending = c.mod;
         page(kDes);

@@ -101,7 +101,7 @@ TEST_F(Engage, TogaOnTheTakeoffRollWithBothDirectorsSetsTakeoffModes) {
     EXPECT_EQ(g_afds_pitch_mode, 7);
     EXPECT_EQ(g_afds_roll_mode, 6);
     EXPECT_EQ(g_toga_thrust_state, 1);
-    EXPECT_EQ(g_flight_phase, 1);
+    EXPECT_EQ(g_flight_phase, FlightPhase::Preflight);
 }
 
 TEST_F(Engage, TogaTwiceWithinFourUpdatesActsOnce) {
@@ -216,13 +216,13 @@ TEST_F(Engage, AnnunciatorTestSwitchSpringsBackToCentre) {
 
 TEST_F(Engage, FlightDirectorOnTheGroundArmsTakeoffGuidance) {
     g_on_ground[0] = 1;
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_fd_source_changed[0] = 1;
     ctl_mcp_fd_l_toggle();
     EXPECT_EQ(g_fd_source_changed[0], 0);
     EXPECT_EQ(g_fd_switch[0], 1);
     EXPECT_EQ(g_fd_takeoff[0], 1);
-    EXPECT_EQ(g_flight_phase, 1);
+    EXPECT_EQ(g_flight_phase, FlightPhase::Preflight);
     EXPECT_EQ(g_ap_channel, 1);
     ctl_mcp_fd_set(0, 1);
     EXPECT_EQ(g_fd_switch[0], 1);

@@ -189,7 +189,7 @@ protected:
 };
 
 TEST_F(AltIntv, InClimbLevelledAtAConstraintDeletesIt) {
-    g_flight_phase = 2;
+    g_flight_phase = FlightPhase::Climb;
     g_mcp_altitude = 15000;
     g_target_altitude = g_capture_altitude = 10000;
     g_tok_altitude.value.n = 10050;
@@ -205,7 +205,7 @@ TEST_F(AltIntv, InClimbLevelledAtAConstraintDeletesIt) {
 }
 
 TEST_F(AltIntv, InClimbAConstraintOtherThanTheLevelledOneStays) {
-    g_flight_phase = 2;
+    g_flight_phase = FlightPhase::Climb;
     g_mcp_altitude = 15000;
     g_target_altitude = g_capture_altitude = 9000;
     g_tok_altitude.value.n = 9000;
@@ -217,7 +217,7 @@ TEST_F(AltIntv, InClimbAConstraintOtherThanTheLevelledOneStays) {
 }
 
 TEST_F(AltIntv, InCruiseAboveTheMaximumAltitudePostsMaxAlt) {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_cruise_alt = 35000;
     g_mcp_altitude = 41000;
     g_max_alt = 39000;
@@ -232,7 +232,7 @@ TEST_F(AltIntv, InCruiseAboveTheMaximumAltitudePostsMaxAlt) {
 }
 
 TEST_F(AltIntv, InCruiseNearTheTopOfDescentDescendsNow) {
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_cruise_alt = 35000;
     g_mcp_altitude = 24000;
     g_td_marker.position = {47.5, 8.5};
@@ -241,7 +241,7 @@ TEST_F(AltIntv, InCruiseNearTheTopOfDescentDescendsNow) {
     g_cdu_subpage[0][4] = 1;
     g_cdu_page_group[1] = 2;
     ctl_mcp_alt_intv_press(1, 0);
-    EXPECT_EQ(g_flight_phase, 4);
+    EXPECT_EQ(g_flight_phase, FlightPhase::Descent);
     EXPECT_EQ(g_descend_now_request, 1);
     EXPECT_EQ(g_vnav_restriction_timer, 270);
     EXPECT_EQ(g_cdu_subpage[0][4], 4);
@@ -251,7 +251,7 @@ TEST_F(AltIntv, InCruiseNearTheTopOfDescentDescendsNow) {
 
 TEST_F(AltIntv, OutsideVnavOnlyTheTargetMoves) {
     g_afds_pitch_mode = 3;
-    g_flight_phase = 3;
+    g_flight_phase = FlightPhase::Cruise;
     g_cruise_alt = 35000;
     g_mcp_altitude = 37000;
     ctl_mcp_alt_intv_press(1, 0);

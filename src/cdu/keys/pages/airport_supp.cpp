@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "fmc/route/route_entries.h"
 #include "fmc/route/route_records.h"
 #include "platform/diag.h"
 #include "sim/module_context.h"
@@ -115,9 +116,15 @@ bool supp_altitude(const char* airport, const char* section, int32_t* feet) {
     return false;
 }
 
-void supp_apply_transition_altitude(const char* origin) { supp_altitude(origin, "Transition_Altitude", &g_transition_altitude); }
+void supp_apply_transition_altitude(const char* origin) {
+    int32_t feet = 0;
+    if (supp_altitude(origin, "Transition_Altitude", &feet)) fmc_set_transition_altitude(feet);
+}
 
-void supp_apply_transition_level(const char* destination) { supp_altitude(destination, "Transition_Level", &g_transition_level); }
+void supp_apply_transition_level(const char* destination) {
+    int32_t feet = 0;
+    if (supp_altitude(destination, "Transition_Level", &feet)) fmc_set_transition_level(feet);
+}
 
 SuppGate supp_gate(const char* airport, const char* gate, LatLon* position) {
     if (!supp_ident_ok(airport) || !gate || !gate[0] || !position) return kSuppGateMissing;

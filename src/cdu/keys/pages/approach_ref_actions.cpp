@@ -14,6 +14,7 @@
 #include "cdu/pages/page_entries.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/predictions.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
 #include "perf/vref.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int32_t kIndexSubpage = 0;
 constexpr int32_t kFlaps[3] = {15, 30, 40};
 
-void predictions_anew() { g_pred_request = g_pred_rebuild = 1; }
+void predictions_anew() { predictions_request_rebuild(); }
 
 bool accepted_flap(int32_t flap) {
     static constexpr int32_t kLanding[] = {0, 1, 2, 5, 10, 15, 25, 30, 40};

@@ -11,6 +11,7 @@
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fix_info.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/predictions.h"
 #include "fmc/route/fix_info_entry.h"
 #include "fmc/route/waypoint_entry.h"
 #include "sim/magvar.h"
@@ -45,8 +46,7 @@ void emptied(FixCrossing& c) {
 // its ETA, rather than the run after the next periodic search.
 void predict() {
     fix_info_update();
-    g_pred_request = 1;
-    g_pred_rebuild = 0;
+    predictions_request_without_rebuild();
 }
 
 // The line's point (or the one its radial and distance give) as the 15-character position entry.
@@ -127,7 +127,7 @@ void abeam(uint32_t cdu, int32_t r) {
         if (fix_info_abeam_point(r)) {
             g_fix_abeam_shown[r] = 1;
             g_fix_abeam_delay[r] = 90;
-            g_pred_request = 1;
+            predictions_request();
         }
     } else if (is_delete(cdu)) {
         g_fix_abeam_shown[r] = 0;

@@ -16,6 +16,7 @@
 #include "cdu/plan_step.h"
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/predictions.h"
 #include "fmc/core/wind_uplinks.h"
 #include "fmc/route/abeam_points.h"
 #include "fmc/route/holds.h"
@@ -27,7 +28,7 @@
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_path.h"
 #include "fmc/route/route_records.h"
-#include "fmc/route/route_rnp.h"
+#include "fmc/route/route_derived.h"
 #include "fmc/route/route_tidy.h"
 #include "fmc/route/route_winds.h"
 #include "fmc/route/rte_edits.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-constexpr double kDefaultRnp = 2.0;
 constexpr int32_t kCruiseWinds = 0;   // the wind uplink kind
 constexpr double kPposHoldOffsetNm = 0.001;
 
@@ -146,10 +146,10 @@ void rnp_key(uint32_t cdu) {
     char* p = pad(cdu);
     double value = 0.0;
     if (std::strcmp(p, "DELETE") == 0) {
-        g_rnp = kDefaultRnp;
+        fmc_delete_rnp();
         g_rnp_manual = 0;
     } else if (rnp_entry(p, &value)) {
-        g_rnp = value;
+        fmc_enter_rnp(value);
         g_rnp_manual = 1;
     } else {
         if (p[0]) invalid(cdu);
@@ -217,7 +217,7 @@ void activate(uint32_t cdu) {
     g_rte_activate_pending[route - 1] = 1;
     g_activate_exec_pending = 1;
     g_cdu_exec_lit[cdu] = 1;
-    g_pred_request = g_pred_rebuild = 1;
+    predictions_request_rebuild();
     g_legs_page[cdu] = 1;
     route_markers_clear();
 }

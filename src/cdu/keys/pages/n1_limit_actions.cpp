@@ -21,7 +21,7 @@ void show_init_ref(uint32_t cdu, int32_t subpage) {
 
 // TO and TO-1 derive the climb derate from how far the takeoff N1 lies below the climb N1.
 void takeoff_rating(uint32_t cdu, int32_t selection) {
-    g_to_n1_select = selection;
+    fmc_select_takeoff_rating(selection);
     if (selection == 0 || selection == 1) {
         double r = takeoff_n1_now(selection, g_assumed_temp);
         double c = climb_n1_now();
@@ -74,7 +74,7 @@ void in_flight(uint32_t cdu, int32_t key) {
     case kLsk2L:
     case kLsk3L:
     case kLsk4L:
-    case kLsk5L: g_n1_limit_manual = key - kLsk1L; break;
+    case kLsk5L: fmc_select_n1_limit(key - kLsk1L); break;
     case kLsk6L:
         if (cdu_row_starts(cdu, 12, "<CLB-1")) in_flight_derate(cdu, 1);
         break;

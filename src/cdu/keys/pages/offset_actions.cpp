@@ -6,6 +6,7 @@
 
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/pages/page_action_common.h"
+#include "fmc/route/route_entries.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_path.h"
@@ -85,11 +86,9 @@ void distance(uint32_t cdu) {
     if (pad_empty(cdu)) return;
     double nm = 0.0;
     if (pad_is_delete(cdu)) {
-        OffsetSlot s = select_slot(cdu);
-        g_route_offset[s.slot] = 0.0;
-        g_offset_start[s.slot][0] = g_offset_end[s.slot][0] = '\0';
+        fmc_delete_offset(select_slot(cdu).slot);
     } else if (distance_entry(pad_of(cdu), &nm)) {
-        g_route_offset[select_slot(cdu).slot] = nm;
+        fmc_enter_offset(select_slot(cdu).slot, nm);
     } else {
         return invalid_entry(cdu);
     }
@@ -116,10 +115,10 @@ void start(uint32_t cdu) {
     if (pad_empty(cdu) || g_route_offset[current_slot(cdu)] == 0.0) return;
     OffsetSlot s = select_slot(cdu);
     if (pad_is_delete(cdu)) {
-        g_offset_start[s.slot][0] = '\0';
+        fmc_enter_offset_start(s.slot, nullptr);
     } else {
         if (!waypoint(cdu, s, pad_of(cdu))) return;
-        std::snprintf(g_offset_start[s.slot], sizeof g_offset_start[0], "%s", pad_of(cdu));
+        fmc_enter_offset_start(s.slot, pad_of(cdu));
     }
     pad_clear(cdu);
 }
@@ -129,14 +128,14 @@ void end(uint32_t cdu) {
     if (pad_empty(cdu)) return;
     OffsetSlot s = select_slot(cdu);
     if (pad_is_delete(cdu)) {
-        g_offset_end[s.slot][0] = '\0';
+        fmc_enter_offset_end(s.slot, nullptr);
     } else {
         if (!waypoint(cdu, s, pad_of(cdu))) return;
         if (g_offset_start[s.slot][0]) {
             const FlightPlanLeg* first = leg_named(g_route_heads[s.list], g_offset_start[s.slot]);
             if (!first || !leg_named(first, pad_of(cdu))) return refuse(cdu, s, 2, "INVALID OFFSET");
         }
-        std::snprintf(g_offset_end[s.slot], sizeof g_offset_end[0], "%s", pad_of(cdu));
+        fmc_enter_offset_end(s.slot, pad_of(cdu));
     }
     pad_clear(cdu);
 }

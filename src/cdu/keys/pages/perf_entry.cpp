@@ -117,12 +117,6 @@ void takeoff_speeds_verify(int32_t cdu) {
     if (g_v1_set || g_vr_set || g_v2_set) scratchpad_message_add(cdu, 0, "VERIFY TAKEOFF SPEEDS");
 }
 
-void takeoff_speeds_reset(int32_t cdu) {
-    if (!g_v1_set && !g_vr_set && !g_v2_set) return;
-    scratchpad_message_add(cdu, 0, "TAKEOFF SPEEDS DELETED");
-    g_v1_set = g_vr_set = g_v2_set = 0;
-}
-
 double takeoff_n1_now(int32_t selection, double assumed_c) { return takeoff_table(selection, kNoTemperature, assumed_c); }
 
 // Up to the lowest assumed temperature the engine is flat rated: a SEL there takes the full rated thrust, so
@@ -156,9 +150,7 @@ void climb_derate_after_assumed() {
 void sel_oat_entry(int32_t cdu, bool lone_is_oat) {
     char* pad = g_scratchpad[cdu];
     if (entry_is_delete(pad)) {
-        g_assumed_temp = kNoTemperature;
-        g_takeoff_oat = g_tok_oat.value.n;
-        g_takeoff_oat_auto = 1;
+        fmc_delete_sel_oat();
         pad[0] = '\0';
         takeoff_speeds_reset(cdu);
         if (g_takeoff_oat > -1000.0) climb_derate_after_assumed();
@@ -176,12 +168,11 @@ void sel_oat_entry(int32_t cdu, bool lone_is_oat) {
         return;
     }
     if (has_sel) {
-        g_assumed_temp = sel;
+        fmc_enter_assumed_temperature(sel);
         if (g_takeoff_oat > -1000.0) climb_derate_after_assumed();
     }
     if (has_oat) {
-        g_takeoff_oat = oat;
-        g_takeoff_oat_auto = 0;
+        fmc_enter_takeoff_oat(oat);
     }
     pad[0] = '\0';
     takeoff_speeds_reset(cdu);

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "fmc/core/takeoff_entries.h"   // takeoff_speeds_reset
+
 // The scratchpad asks to delete.
 bool entry_is_delete(const char* text);
 // The text matches the form as a whole: "D" stands for one digit, every other character for itself.
@@ -33,8 +35,6 @@ double perf_weight_lb();
 
 // After a weight or fuel change: "VERIFY TAKEOFF SPEEDS" while a V speed is confirmed.
 void takeoff_speeds_verify(int32_t cdu);
-// After a flap or thrust change: "TAKEOFF SPEEDS DELETED" and the confirmations cleared, when any was set.
-void takeoff_speeds_reset(int32_t cdu);
 
 // The takeoff N1 for a takeoff selection and assumed temperature (kNoTemperature none), at the simulator's
 // altitude and airspeed and the takeoff OAT (the simulator's while unset).

@@ -1,7 +1,5 @@
-// PERF INIT and PERF LIMITS. Three write rules: gross weight, CG, fuel, cruise altitude, transition altitude
-// and every PERF LIMITS value always go through the modification; ZFW, reserves, cost index and T/C OAT go
-// straight into the active values until their key value is set; the cruise wind and the ISA deviation until
-// PERF INIT is active.
+// PERF INIT and PERF LIMITS: the entries' forms and ranges; the FMC writes them by its three write rules
+// (fmc/core/perf_init_entries.h).
 #include "cdu/keys/pages/perf_init_actions.h"
 
 #include <cmath>
@@ -17,6 +15,7 @@
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/perf_init_entries.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_path.h"
@@ -34,43 +33,23 @@ constexpr int32_t kMaxAltitudeCap = 41000;
 void invalid(uint32_t cdu) { scratchpad_message_add(static_cast<int32_t>(cdu), 1, "INVALID ENTRY"); }
 void invalid_delete(uint32_t cdu) { scratchpad_message_add(static_cast<int32_t>(cdu), 1, "INVALID DELETE"); }
 
-void always_mod(uint32_t cdu) {
-    if (!g_mod_pending) mod_begin_group1(static_cast<int32_t>(cdu));
-}
-// Whether the write goes into the modification: yes while one is pending, and once the key value is set
-// (beginning one then).
-bool mod_once(uint32_t cdu, bool key_set) {
-    if (g_mod_pending) return true;
-    if (!key_set) return false;
-    mod_begin_group1(static_cast<int32_t>(cdu));
-    return true;
-}
+int32_t cdu_id(uint32_t cdu) { return static_cast<int32_t>(cdu); }
 
 bool perf_init_complete() {
     return g_gross_weight > 0.0 && g_fuel_reserves >= 0.0 && g_cost_index >= 0 && g_cruise_alt > 0;
 }
 
-void predictions_anew() {
-    g_pred_request = g_pred_rebuild = 1;
-    route_markers_clear();
-}
-
 bool engines_shut_down() { return tok(kTokEngine1Running) == 0.0 && tok(kTokEngine2Running) == 0.0; }
-double sensed_fuel() { return g_fuel_total_kg; }
 
 // 1L: gross weight / cruise CG.
 void gross_weight_cg(uint32_t cdu, char* pad) {
     if (entry_is_delete(pad)) {
-        always_mod(cdu);
-        g_cruise_cg_mod = tok(kTokCenterOfGravity) * 100.0;
-        g_cruise_cg_default_mod = 1;
+        fmc_enter_cruise_cg(cdu_id(cdu), tok(kTokCenterOfGravity) * 100.0, true);
         pad[0] = '\0';
         return;
     }
     if (pad[0] == '\0') {
-        always_mod(cdu);
-        g_mod_gross_weight = g_gross_weight_kg;
-        if (g_mod_fuel >= 0.0) g_mod_zfw = g_mod_gross_weight - g_mod_fuel;
+        fmc_enter_gross_weight(cdu_id(cdu), g_gross_weight_kg);
         takeoff_speeds_verify(static_cast<int32_t>(cdu));
         return;
     }
@@ -88,27 +67,18 @@ void gross_weight_cg(uint32_t cdu, char* pad) {
         if (cg < 10.0 || cg > 40.0) return invalid(cdu);
     }
     if (!has_weight && !has_cg) return invalid(cdu);
-    always_mod(cdu);
     if (has_weight) {
-        g_mod_gross_weight = weight;
-        if (g_mod_fuel >= 0.0) g_mod_zfw = weight - g_mod_fuel;
+        fmc_enter_gross_weight(cdu_id(cdu), weight);
         takeoff_speeds_verify(static_cast<int32_t>(cdu));
     }
-    if (has_cg) {
-        g_cruise_cg_mod = cg;
-        g_cruise_cg_default_mod = 0;
-    }
+    if (has_cg) fmc_enter_cruise_cg(cdu_id(cdu), cg, false);
     pad[0] = '\0';
 }
 
 // 2L: plan / fuel, or fuel alone without the PlanFuel option.
 void plan_fuel(uint32_t cdu, char* pad) {
     if (entry_is_delete(pad)) {
-        g_perf_plan_fuel = -1.0;
-        always_mod(cdu);
-        g_mod_fuel = g_fuel_source_sensed ? g_totalizer_fuel : g_calc_fuel;
-        g_fuel_auto_mod = 1;
-        g_fuel_aux_mod = 0.0;
+        fmc_delete_fuel(cdu_id(cdu));
         pad[0] = '\0';
         return;
     }
@@ -130,12 +100,9 @@ void plan_fuel(uint32_t cdu, char* pad) {
     if ((has_plan && !part(plan_text, &plan)) || (has_fuel && !part(fuel_text, &fuel)) || (!has_plan && !has_fuel))
         return invalid(cdu);
     bool plan_stored = has_plan && engines_shut_down();
-    if (plan_stored) g_perf_plan_fuel = plan;
+    if (plan_stored) fmc_enter_plan_fuel(plan);
     if (has_fuel) {
-        always_mod(cdu);
-        g_fuel_auto_mod = 0;
-        g_fuel_aux_mod = fuel - sensed_fuel();
-        g_mod_fuel = fuel;
+        fmc_enter_fuel(cdu_id(cdu), fuel);
         takeoff_speeds_verify(static_cast<int32_t>(cdu));
     }
     if (plan_stored || has_fuel) pad[0] = '\0';
@@ -144,46 +111,24 @@ void plan_fuel(uint32_t cdu, char* pad) {
 // 3L: zero-fuel weight.
 void zero_fuel_weight(uint32_t cdu, char* pad) {
     if (pad[0] == '\0') {
-        // The simulator's weight less the FMC's fuel; the sensed fuel while the FMC has none, so that an unset
-        // fuel does not pass for 1 kg less. A pending modification takes the value too, or EXEC would restore
-        // the old one.
-        double fuel = g_fmc_fuel >= 0.0 ? g_fmc_fuel : sensed_fuel();
-        g_zfw = g_gross_weight_kg - fuel;
-        if (g_fmc_fuel >= 0.0) g_gross_weight = g_gross_weight_kg;
-        if (g_mod_pending) {
-            g_mod_zfw = g_zfw;
-            if (g_mod_fuel >= 0.0) g_mod_gross_weight = g_mod_fuel + g_mod_zfw;
-        }
-        predictions_anew();
+        fmc_take_sensed_zfw();
         takeoff_speeds_verify(static_cast<int32_t>(cdu));
         return;
     }
     static constexpr const char* kForms[] = {"DD", "DDD", "DD.D", "DDD.D", nullptr};
     double zfw = 0.0;
     if (!entry_thousands(pad, kForms, &zfw) || zfw <= 30000.0 || zfw >= 80000.0) return invalid(cdu);
-    if (mod_once(cdu, g_fuel_reserves != -1.0)) {
-        g_mod_zfw = zfw;
-        if (g_mod_fuel >= 0.0) g_mod_gross_weight = g_mod_fuel + zfw;
-    } else {
-        g_zfw = zfw;
-        if (g_fmc_fuel >= 0.0) g_gross_weight = g_fmc_fuel + zfw;
-        predictions_anew();
-    }
+    fmc_enter_zfw(cdu_id(cdu), zfw);
     pad[0] = '\0';
     takeoff_speeds_verify(static_cast<int32_t>(cdu));
 }
 
 // 4L reserves and 5L cost index: DELETE only while PERF INIT is incomplete.
-template <typename T>
-void mod_once_value(uint32_t cdu, T& active, T& modified, T unset, T value) {
-    if (mod_once(cdu, active != unset)) modified = value;
-    else active = value;
-}
 
 void reserves(uint32_t cdu, char* pad) {
     if (entry_is_delete(pad)) {
         if (perf_init_complete()) return invalid_delete(cdu);
-        mod_once_value(cdu, g_fuel_reserves, g_fuel_reserves_mod, -1.0, -1.0);
+        fmc_enter_reserves(cdu_id(cdu), -1.0);
         pad[0] = '\0';
         return;
     }
@@ -191,14 +136,14 @@ void reserves(uint32_t cdu, char* pad) {
     static constexpr const char* kForms[] = {"D", "DD", "DDD", "D.D", "DD.D", "DDD.D", nullptr};
     double kg = 0.0;
     if (!entry_thousands(pad, kForms, &kg) || kg > 99900.0) return invalid(cdu);
-    mod_once_value(cdu, g_fuel_reserves, g_fuel_reserves_mod, -1.0, kg);
+    fmc_enter_reserves(cdu_id(cdu), kg);
     pad[0] = '\0';
 }
 
 void cost_index(uint32_t cdu, char* pad) {
     if (entry_is_delete(pad)) {
         if (perf_init_complete()) return invalid_delete(cdu);
-        mod_once_value(cdu, g_cost_index, g_cost_index_mod, -1, -1);
+        fmc_enter_cost_index(cdu_id(cdu), -1);
         pad[0] = '\0';
         return;
     }
@@ -206,7 +151,7 @@ void cost_index(uint32_t cdu, char* pad) {
     static constexpr const char* kForms[] = {"D", "DD", "DDD", nullptr};
     int32_t ci = std::atoi(pad);
     if (!entry_any_form(pad, kForms) || ci > 500) return invalid(cdu);
-    mod_once_value(cdu, g_cost_index, g_cost_index_mod, -1, ci);
+    fmc_enter_cost_index(cdu_id(cdu), ci);
     pad[0] = '\0';
 }
 
@@ -217,8 +162,8 @@ int32_t max_altitude_now() {
     if (g_mod_gross_weight <= 0.0) return -1000;
     double isa_dev = g_tok_oat.value.n - isa_temperature_c(g_tok_altitude.value.n);
     auto engine_out = [](int32_t mode) { return mode >= 6 && mode <= 8; };
-    bool eo = (g_flight_phase <= 2 && engine_out(g_clb_speed_mode[0])) ||
-              (g_flight_phase == 3 && engine_out(g_crz_speed_mode[0]));
+    bool eo = (g_flight_phase <= FlightPhase::Climb && engine_out(g_clb_speed_mode[0])) ||
+              (g_flight_phase == FlightPhase::Cruise && engine_out(g_crz_speed_mode[0]));
     int32_t code = 0;
     double m = eo ? altitude_by_weight_rating(g_mod_gross_weight, isa_dev)
                   : max_altitude_lookup(g_mod_gross_weight, g_cruise_cg_mod, isa_dev, &code);
@@ -230,15 +175,14 @@ int32_t max_altitude_now() {
 void cruise_altitude(uint32_t cdu, char* pad) {
     if (entry_is_delete(pad)) {
         if (perf_init_complete()) return invalid_delete(cdu);
-        always_mod(cdu);
-        g_cruise_alt_mod = -1000;
+        fmc_delete_cruise_altitude(cdu_id(cdu));
         pad[0] = '\0';
         return;
     }
     if (pad[0] == '\0') return;
     int32_t feet = 0;
     if (!entry_cruise_altitude(pad, &feet)) return invalid(cdu);
-    always_mod(cdu);
+    fmc_perf_init_modify(cdu_id(cdu));
     // Without a weight to find the maximum by, the certified ceiling still holds.
     int32_t m = max_altitude_now();
     if (m == -1000 || m > kMaxAltitudeCap) m = kMaxAltitudeCap;
@@ -248,8 +192,7 @@ void cruise_altitude(uint32_t cdu, char* pad) {
                     : std::strncmp(text, "-FL", 3) == 0 ? -std::atoi(text + 3) * 100
                                                         : std::atoi(text);
     if (m > 0 && feet <= limit) {
-        g_cruise_alt_mod = feet;
-        g_phase_to_cruise = 1;
+        fmc_enter_cruise_altitude(feet);
         pad[0] = '\0';
         return;
     }
@@ -261,8 +204,7 @@ void cruise_altitude(uint32_t cdu, char* pad) {
 // 2R: cruise wind direction / speed; a lone value is the speed.
 void cruise_wind(uint32_t cdu, char* pad) {
     if (entry_is_delete(pad)) {
-        always_mod(cdu);
-        g_perf_cruise_wind_dir_mod = g_perf_cruise_wind_speed_mod = -1;
+        fmc_delete_cruise_wind(cdu_id(cdu));
         pad[0] = '\0';
         return;
     }
@@ -275,9 +217,7 @@ void cruise_wind(uint32_t cdu, char* pad) {
     if ((has_dir && (!entry_form(dir_text, "DDD") || dir > 360)) ||
         (has_speed && !entry_any_form(speed_text, kSpeed)) || (!has_dir && !has_speed))
         return invalid(cdu);
-    bool mod = mod_once(cdu, g_perf_init_complete == 1);
-    if (has_dir) (mod ? g_perf_cruise_wind_dir_mod : g_perf_cruise_wind_dir) = dir;
-    if (has_speed) (mod ? g_perf_cruise_wind_speed_mod : g_perf_cruise_wind_speed) = speed;
+    fmc_enter_cruise_wind(cdu_id(cdu), has_dir ? &dir : nullptr, has_speed ? &speed : nullptr);
     pad[0] = '\0';
 }
 
@@ -290,8 +230,7 @@ bool temperature_entry(const char* pad, bool difference, double* c) {
 }
 
 void delete_temperatures(uint32_t cdu, char* pad) {
-    always_mod(cdu);
-    g_isa_dev_mod = g_mod_tc_oat = -1000.0;
+    fmc_delete_cruise_temperatures(cdu_id(cdu));
     pad[0] = '\0';
 }
 
@@ -300,10 +239,7 @@ void isa_deviation(uint32_t cdu, char* pad) {
     if (pad[0] == '\0') return;
     double dev = 0.0;
     if (!temperature_entry(pad, true, &dev) || std::fabs(dev) > 44.0) return invalid(cdu);
-    bool mod = mod_once(cdu, g_perf_init_complete == 1);
-    int32_t crz = mod ? g_cruise_alt_mod : g_cruise_alt;
-    (mod ? g_isa_dev_mod : g_isa_dev) = dev;
-    (mod ? g_mod_tc_oat : g_tc_oat) = crz > 0 ? isa_temperature_c(crz) + dev : -1000.0;
+    fmc_enter_isa_deviation(cdu_id(cdu), dev);
     pad[0] = '\0';
 }
 
@@ -312,10 +248,7 @@ void tc_oat(uint32_t cdu, char* pad) {
     if (pad[0] == '\0') return;
     double oat = 0.0;
     if (!temperature_entry(pad, false, &oat) || std::fabs(oat) > 99.0) return invalid(cdu);
-    bool mod = mod_once(cdu, g_tc_oat != -1000.0);
-    int32_t crz = mod ? g_cruise_alt_mod : g_cruise_alt;
-    (mod ? g_mod_tc_oat : g_tc_oat) = oat;
-    (mod ? g_isa_dev_mod : g_isa_dev) = crz > 0 ? oat - isa_temperature_c(crz) : -1000.0;
+    fmc_enter_tc_oat(cdu_id(cdu), oat);
     pad[0] = '\0';
 }
 
@@ -331,8 +264,7 @@ void transition_altitude(uint32_t cdu, char* pad) {
     else if (entry_any_form(pad, kLevels)) feet = std::atoi(pad + 2) * 100;
     // A flight level is held below 45000 ft as the other forms are.
     if (feet < 0 || feet >= 45000) return invalid(cdu);
-    always_mod(cdu);
-    g_transition_altitude_mod = feet;
+    fmc_enter_transition_altitude(cdu_id(cdu), feet);
     pad[0] = '\0';
 }
 
@@ -344,11 +276,7 @@ void index_or_erase(uint32_t cdu) {
 
 // PERF LIMITS: phase 0 climb, 1 cruise, 2 descent; a minimum or a maximum limit.
 void speed_limit(uint32_t cdu, char* pad, int32_t phase, bool maximum) {
-    PerfLimitSpeeds& m = g_perf_limits_speeds_mod;
-    double& mod_cas = maximum ? m.max_cas[phase] : m.min_cas[phase];
-    double& mod_mach = maximum ? m.max_mach[phase] : m.min_mach[phase];
-    uint8_t& cas_mark = maximum ? m.max_cas_mark[phase] : m.min_cas_mark[phase];
-    uint8_t& mach_mark = maximum ? m.max_mach_mark[phase] : m.min_mach_mark[phase];
+    const PerfLimitSpeeds& m = g_perf_limits_speeds_mod;
     const PerfLimitSpeeds& a = g_perf_limits_speeds;
     // The opposite limit, active and (while pending) modified: a limit crosses neither.
     const double opposite_cas[2] = {maximum ? a.min_cas[phase] : a.max_cas[phase],
@@ -363,13 +291,11 @@ void speed_limit(uint32_t cdu, char* pad, int32_t phase, bool maximum) {
     if (entry_is_delete(pad)) {
         // The defaults, unless one would cross the opposite limit: a maximum of 340 under an entered minimum
         // of 345 would leave the phase without a speed between them.
-        double cas = maximum ? 340.0 : 100.0, mach = maximum ? 0.82 : 0.4;
+        double cas = maximum ? kLimitMaxCasDefault : kLimitMinCasDefault;
+        double mach = maximum ? kLimitMaxMachDefault : kLimitMinMachDefault;
         if (crosses(cas, opposite_cas) || crosses(mach, opposite_mach))
             return scratchpad_message_add(static_cast<int32_t>(cdu), 1, "INVALID DELETE");
-        always_mod(cdu);
-        mod_cas = cas;
-        mod_mach = mach;
-        cas_mark = mach_mark = 1;
+        fmc_delete_speed_limit(cdu_id(cdu), phase, maximum);
         pad[0] = '\0';
         return;
     }
@@ -385,17 +311,13 @@ void speed_limit(uint32_t cdu, char* pad, int32_t phase, bool maximum) {
     if (has_mach && (!entry_any_form(mach_text, kMach) || mach < 0.35 || mach > 0.85 || crosses(mach, opposite_mach)))
         return invalid(cdu);
     if (!has_cas && !has_mach) return invalid(cdu);
-    always_mod(cdu);
-    if (has_cas) mod_cas = cas, cas_mark = 0;
-    if (has_mach) mod_mach = mach, mach_mark = 0;
+    fmc_enter_speed_limit(cdu_id(cdu), phase, maximum, has_cas ? &cas : nullptr, has_mach ? &mach : nullptr);
     pad[0] = '\0';
 }
 
 void time_error_tolerance(uint32_t cdu, char* pad) {
     if (entry_is_delete(pad)) {
-        always_mod(cdu);
-        g_rta_tolerance_mod = 30;
-        g_rta_tolerance_mark_mod = 1;
+        fmc_delete_time_error_tolerance(cdu_id(cdu));
         pad[0] = '\0';
         return;
     }
@@ -403,9 +325,7 @@ void time_error_tolerance(uint32_t cdu, char* pad) {
     static constexpr const char* kForms[] = {"D", "DD", nullptr};
     int32_t seconds = std::atoi(pad);
     if (!entry_any_form(pad, kForms) || seconds < 5 || seconds > 30) return invalid(cdu);
-    always_mod(cdu);
-    g_rta_tolerance_mod = seconds;
-    g_rta_tolerance_mark_mod = 0;
+    fmc_enter_time_error_tolerance(cdu_id(cdu), seconds);
     pad[0] = '\0';
 }
 

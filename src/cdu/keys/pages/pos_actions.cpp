@@ -14,7 +14,7 @@
 #include "cdu/pages/page_entries.h"
 #include "systems/irs_messages.h"
 #include "fmc/route/airport_runways.h"
-#include "fmc/route/route_rnp.h"
+#include "fmc/route/route_derived.h"
 #include "fmc/route/route_list.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_position.h"
@@ -29,7 +29,6 @@ namespace {
 
 constexpr int32_t kSubNavStatus = 12;
 constexpr int32_t kIdentMost = 4;
-constexpr double kDefaultRnp = 2.0;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool digits(const char* p, int n) {
@@ -187,7 +186,7 @@ bool rnp_entry(const char* e, double* value) {
 
 void rnp(uint32_t cdu) {
     if (pad_is_delete(cdu)) {
-        g_rnp = kDefaultRnp;
+        fmc_delete_rnp();
         g_rnp_manual = 0;
         pad_clear(cdu);
         return;
@@ -195,7 +194,7 @@ void rnp(uint32_t cdu) {
     if (pad_empty(cdu)) return;
     double v = 0.0;
     if (!rnp_entry(pad_of(cdu), &v)) return invalid_entry(cdu);
-    g_rnp = v;
+    fmc_enter_rnp(v);
     g_rnp_manual = 1;
     pad_clear(cdu);
 }

@@ -15,12 +15,12 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_mod.h"
-#include "fmc/route/route_rnp.h"
+#include "fmc/route/route_derived.h"
 
 namespace {
 
 enum ProgressPage : int32_t { kProgress1 = 0, kRtaProgress = 2, kRnpProgress = 3, kFuelProgress = 4 };
-constexpr double kDefaultRnp = 2.0, kDefaultVertRnp = 400.0;
+constexpr double kDefaultVertRnp = 400.0;
 
 char* pad(uint32_t cdu) { return g_scratchpad[cdu]; }
 bool is_delete(uint32_t cdu) { return std::strcmp(pad(cdu), "DELETE") == 0; }
@@ -42,7 +42,7 @@ bool rnp_form(const char* s) {
 void rnp_entry(uint32_t cdu) {
     if (!pad(cdu)[0]) return;
     if (is_delete(cdu)) {
-        g_rnp = kDefaultRnp;
+        fmc_delete_rnp();
         g_rnp_manual = 0;
     } else {
         // An RNP of zero is no navigation performance at all.
@@ -51,7 +51,7 @@ void rnp_entry(uint32_t cdu) {
             invalid_entry(cdu);
             return;
         }
-        g_rnp = value;
+        fmc_enter_rnp(value);
         g_rnp_manual = 1;
     }
     pad(cdu)[0] = '\0';
@@ -85,11 +85,11 @@ void vert_rnp_entry(uint32_t cdu) {
 void open_phase_group(uint32_t cdu) {
     const int32_t c = static_cast<int32_t>(cdu);
     switch (g_flight_phase) {
-    case 1:
-    case 2: mod_begin_group2(c); break;
-    case 3: mod_begin_group3(c); break;
-    case 4:
-    case 5: mod_begin_group4(c); break;
+    case FlightPhase::Preflight:
+    case FlightPhase::Climb: mod_begin_group2(c); break;
+    case FlightPhase::Cruise: mod_begin_group3(c); break;
+    case FlightPhase::Descent:
+    case FlightPhase::Approach: mod_begin_group4(c); break;
     default: break;
     }
 }

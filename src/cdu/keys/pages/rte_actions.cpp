@@ -10,7 +10,9 @@
 #include "cdu/keys/pages/airport_supp.h"
 #include "cdu/keys/pages/page_action_common.h"
 #include "cdu/pages/page_entries.h"
+#include "fmc/core/fmc_phase.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/predictions.h"
 #include "fmc/route/airport_runways.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_copy.h"
@@ -101,7 +103,7 @@ void origin(uint32_t cdu) {
     if (pad_is_delete(cdu)) {
         route_clear(s.route);
         if (s.active) {
-            g_flight_phase = 1;
+            flight_phase_set(FlightPhase::Preflight);
             elapsed_times_reset();
             g_active_route = 0;
         }
@@ -118,7 +120,7 @@ void origin(uint32_t cdu) {
     // A new origin on the flown route ends that flight; the other route's flight keeps its times.
     if (s.active) {
         g_active_route = 0;
-        g_flight_phase = 1;
+        flight_phase_set(FlightPhase::Preflight);
         elapsed_times_reset();
     }
     route_clear(s.route);
@@ -168,7 +170,7 @@ void co_route(uint32_t cdu) {
     if (g_tok_on_ground.value.n == 0.0 && (g_on_ground[0] || g_on_ground[1] || s.active)) return invalid_entry(cdu);
     if (!load_state_file(entry, s.route)) return entry_error(cdu, "NOT IN DATA BASE");
     if (s.active) g_active_route = 0;
-    g_flight_phase = 1;
+    flight_phase_set(FlightPhase::Preflight);
     std::snprintf(g_co_route_name[s.route - 1], sizeof g_co_route_name[s.route - 1], "%s", entry);
     crz_alt_changed_message(static_cast<int32_t>(cdu));
     pad_clear(cdu);
@@ -304,7 +306,7 @@ void right_prompt(uint32_t cdu) {
         g_rte_activate_pending[s.route - 1] = 1;
         g_activate_exec_pending = 1;
         g_cdu_exec_lit[cdu] = 1;
-        g_pred_request = 1;
+        predictions_request();
         route_markers_clear();
     } else if (row_ends(cdu, 12, "FF>")) {
         show_init_ref(cdu, kSubTakeoff);

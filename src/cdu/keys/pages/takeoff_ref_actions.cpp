@@ -16,6 +16,7 @@
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/takeoff_entries.h"
 #include "fmc/route/dep_arr.h"
 #include "fmc/route/dep_arr_counts.h"
 #include "fmc/route/route_records.h"
@@ -35,7 +36,6 @@ constexpr int32_t kDepArrIndex = 0, kDepartures = 1;
 constexpr int32_t kHeightDefault = 1500;
 
 void invalid(uint32_t cdu) { scratchpad_message_add(static_cast<int32_t>(cdu), 1, "INVALID ENTRY"); }
-void predictions_anew() { g_pred_request = g_pred_rebuild = 1; }
 int32_t& init_ref_subpage(uint32_t cdu) { return g_cdu_subpage[cdu][kCduGroupInitRef]; }
 
 
@@ -57,54 +57,36 @@ void flaps(uint32_t cdu, char* pad) {
     invalid(cdu);
 }
 
-// The computed takeoff trim, sent to the stabilizer while it can be driven.
-void set_takeoff_trim() {
-    if (g_takeoff_cg == -1.0 || g_gross_weight == -1.0 || TO_FLAP == -1) return;
-    int32_t code = 0;
-    char text[kPerfMessageSize] = "";
-    double trim = takeoff_stab_trim(g_gross_weight, g_takeoff_cg, g_to_n1_select, TO_FLAP, &code, text);
-    if (!std::isfinite(trim)) return;
-    g_takeoff_trim = trim;
-    if (g_stab_trim_elec_ok)
-        trigger_key_event(key_event::kElevatorTrimSet, static_cast<uint32_t>(takeoff_trim_axis(trim)));
-}
-
 void takeoff_cg(uint32_t cdu, char* pad) {
     static constexpr const char* kForms[] = {"D", "DD", "D.D", "DD.D", nullptr};
     if (entry_is_delete(pad)) {
-        g_takeoff_cg = -1.0;
+        fmc_delete_takeoff_cg();
         pad[0] = '\0';
         return;
     }
-    if (pad[0] == '\0') {
-        g_takeoff_cg = tok(kTokCenterOfGravity) * 100.0;
-    } else {
-        double cg = std::strtod(pad, nullptr);
-        if (!entry_any_form(pad, kForms) || cg <= 0.0 || cg >= 60.0) return invalid(cdu);
-        g_takeoff_cg = cg;
-        pad[0] = '\0';
-    }
-    if (g_options.AutoSetTrim) set_takeoff_trim();
+    if (pad[0] == '\0') return fmc_enter_takeoff_cg(tok(kTokCenterOfGravity) * 100.0);
+    double cg = std::strtod(pad, nullptr);
+    if (!entry_any_form(pad, kForms) || cg <= 0.0 || cg >= 60.0) return invalid(cdu);
+    pad[0] = '\0';
+    fmc_enter_takeoff_cg(cg);
 }
 
 // 1R..3R: a speed of 100 to 199 kt is entered and confirmed; an empty scratchpad confirms the speed shown.
-void v_speed(uint32_t cdu, char* pad, double& speed, uint8_t& confirmed) {
+void v_speed(uint32_t cdu, char* pad, int32_t which) {
     if (entry_is_delete(pad)) {
-        confirmed = 0;
+        fmc_delete_takeoff_speed(which);
         pad[0] = '\0';
         return;
     }
     if (entry_form(pad, "1DD")) {
-        speed = std::atoi(pad);
-        confirmed = 1;
+        fmc_enter_takeoff_speed(which, std::atoi(pad));
         pad[0] = '\0';
         return;
     }
     // Any other text is an error rather than a confirmation, so that a mistyped speed is never taken as
     // the pilot's agreement with the one shown.
     if (pad[0] != '\0') return invalid(cdu);
-    bool shown = (g_gross_weight != -1.0 && TO_FLAP != -1) || confirmed;
-    if (shown && speed != -1.0) confirmed = 1;
+    fmc_confirm_takeoff_speed(which);
 }
 
 void departure(uint32_t cdu) {
@@ -129,9 +111,8 @@ void departure(uint32_t cdu) {
 // already stored; a present half must be well formed.
 void runway_wind(uint32_t cdu, char* pad) {
     if (entry_is_delete(pad)) {
-        g_rw_wind_dir = g_rw_wind_speed = -1;
         pad[0] = '\0';
-        predictions_anew();
+        fmc_delete_runway_wind();
         return;
     }
     if (pad[0] == '\0') return;
@@ -145,18 +126,14 @@ void runway_wind(uint32_t cdu, char* pad) {
     if ((has_dir && !dir_ok) || (has_speed && !speed_ok) || (!has_dir && g_rw_wind_dir < 0) ||
         (!has_speed && g_rw_wind_speed < 0))
         return invalid(cdu);
-    if (has_dir) g_rw_wind_dir = dir == 360 ? 0 : dir;
-    if (has_speed) g_rw_wind_speed = speed;
     pad[0] = '\0';
-    predictions_anew();
+    fmc_enter_runway_wind(has_dir ? &dir : nullptr, has_speed ? &speed : nullptr);
 }
 
 // 2/2 2L: slope / heading, a lone value the slope: U or + uphill, D or - downhill, one digit and a tenth.
 void runway_slope_heading(uint32_t cdu, char* pad) {
     if (entry_is_delete(pad)) {
-        g_rw_heading_auto = 1;
-        g_rw_slope = 0.0;
-        g_rw_heading = -1;
+        fmc_delete_runway_slope_heading();
         pad[0] = '\0';
         return;
     }
@@ -173,11 +150,8 @@ void runway_slope_heading(uint32_t cdu, char* pad) {
     bool heading_ok = entry_form(heading_text, "DDD") && heading <= 360;
     if ((has_slope && !slope_ok) || (has_heading && !heading_ok) || (!has_slope && !has_heading))
         return invalid(cdu);
-    if (has_heading) {
-        g_rw_heading = heading;
-        g_rw_heading_auto = 0;
-    }
-    if (has_slope) g_rw_slope = sign * std::strtod(number, nullptr);
+    double slope = has_slope ? sign * std::strtod(number, nullptr) : 0.0;
+    fmc_enter_runway_slope_heading(has_slope ? &slope : nullptr, has_heading ? &heading : nullptr);
     pad[0] = '\0';
 }
 
@@ -194,7 +168,7 @@ void takeoff_height(uint32_t cdu, char* pad, int32_t which, int32_t lowest) {
         entered = 1;
     }
     switch (which) {
-    case 0: g_accel_ht = value; break;
+    case 0: fmc_enter_acceleration_height(value); break;
     case 1: THR_REDUCTION = value; break;
     default: ACCEL_HT_EO = value; break;
     }
@@ -208,21 +182,11 @@ void restore_altitude(uint32_t cdu, char* pad) {
     if (pad[0] == '\0') return;
     int32_t feet = 0;
     if (!entry_cruise_altitude(pad, &feet) || feet >= 50000) return invalid(cdu);
-    RESTORE_ALT = feet;
     pad[0] = '\0';
-    predictions_anew();
+    fmc_enter_restore_altitude(feet);
 }
 
 }  // namespace
-
-int32_t takeoff_trim_axis(double trim_units) {
-    if (!(trim_units > -1000.0)) return 16383;
-    if (trim_units > 1000.0) return -16383;
-    // Hundredths of a unit, as the page shows the trim, so that both ends come out exact.
-    int64_t hundredths = std::llround(trim_units * 100.0);
-    int64_t value = 16383 * (1710 - 2 * (hundredths + 20)) / 1710;
-    return static_cast<int32_t>(value > 16383 ? 16383 : value < -16383 ? -16383 : value);
-}
 
 void takeoff_ref1_line_select(uint32_t cdu, int32_t key) {
     if (cdu > 1) return;
@@ -237,9 +201,9 @@ void takeoff_ref1_line_select(uint32_t cdu, int32_t key) {
         if (cdu_row_starts(cdu, 10, "<PE")) init_ref_subpage(cdu) = kSubPerfInit;
         break;
     case kLsk6L: init_ref_subpage(cdu) = kSubIndex; break;
-    case kLsk1R: v_speed(cdu, pad, g_v1, g_v1_set); break;
-    case kLsk2R: v_speed(cdu, pad, g_vr, g_vr_set); break;
-    case kLsk3R: v_speed(cdu, pad, g_v2, g_v2_set); break;
+    case kLsk1R: v_speed(cdu, pad, 0); break;
+    case kLsk2R: v_speed(cdu, pad, 1); break;
+    case kLsk3R: v_speed(cdu, pad, 2); break;
     case kLsk4R:
         if (cdu_row_ends(cdu, 8, "TE>")) {
             g_cdu_page_group[cdu] = kCduGroupRte;
@@ -263,11 +227,11 @@ void takeoff_ref2_line_select(uint32_t cdu, int32_t key) {
     case kLsk5L: takeoff_height(cdu, pad, 1, 800); break;
     case kLsk4R: takeoff_height(cdu, pad, 2, 400); break;
     case kLsk6L: init_ref_subpage(cdu) = kSubIndex; break;
-    case kLsk1R: g_rw_cond = g_rw_cond >= 0 && g_rw_cond < 2 ? g_rw_cond + 1 : 0; break;
+    case kLsk1R: fmc_runway_condition_next(); break;
     case kLsk2R: sel_oat_entry(static_cast<int32_t>(cdu), true); break;
     case kLsk5R: restore_altitude(cdu, pad); break;
     case kLsk6R:
-        if (cdu_row_ends(cdu, 12, "OFF")) g_cutback_armed = g_cutback_armed ? 0 : 1;
+        if (cdu_row_ends(cdu, 12, "OFF")) fmc_cutback_toggle();
         break;
     default: break;
     }

@@ -18,6 +18,7 @@
 #include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/predictions.h"
 #include "fmc/core/speed_schedule_values.h"
 #include "fmc/core/wind_uplinks.h"
 #include "fmc/route/route_checks.h"
@@ -68,7 +69,7 @@ void begin_group(uint32_t cdu, int32_t group) {
     else mod_begin_group4(c);
 }
 
-void predictions_anew() { g_pred_request = g_pred_rebuild = 1; }
+void predictions_anew() { predictions_request_rebuild(); }
 
 char row_char(uint32_t cdu, int32_t row, int32_t column) { return g_cdu_text[cdu][row][column]; }
 bool row_blank_at(uint32_t cdu, int32_t row, int32_t column) {
@@ -208,7 +209,7 @@ bool within_climb_limits(const SpeedEntry& e) {
 void climb_speed(uint32_t cdu) {
     const int32_t i = clb_set();
     const int32_t mode = g_clb_speed_mode[i];
-    if (g_flight_phase >= 3 || mode == 10 || !speed_entry_allowed() || pad_empty(cdu)) return;
+    if (g_flight_phase >= FlightPhase::Cruise || mode == 10 || !speed_entry_allowed() || pad_empty(cdu)) return;
     double other_cas = mode < 2 ? g_econ_speed[i] : mode == 9 ? g_clb_sel_speed[i] : 0.0;
     double other_mach = mode < 2 ? g_econ_climb[i] : mode == 9 ? g_clb_sel_mach[i] : 0.0;
     SpeedEntry e;
@@ -252,8 +253,8 @@ bool cruise_mach_thrust_ok(double mach) {
 namespace {
 
 void cruise_speed(uint32_t cdu, int32_t subpage) {
-    if (!(g_flight_phase < 4 || g_mod_group3_pending) || !speed_entry_allowed() ||
-        (g_flight_phase == 3 && g_spd_intv) || pad_empty(cdu))
+    if (!(g_flight_phase < FlightPhase::Descent || g_mod_group3_pending) || !speed_entry_allowed() ||
+        (g_flight_phase == FlightPhase::Cruise && g_spd_intv) || pad_empty(cdu))
         return;
     const char* pad = pad_of(cdu);
     double mach = -1.0;
@@ -292,7 +293,7 @@ void cruise_speed(uint32_t cdu, int32_t subpage) {
 void descent_speed(uint32_t cdu) {
     const int32_t i = des_set();
     const int32_t mode = g_des_speed_mode[i];
-    if (pad_empty(cdu) || mode == 4 || !(g_flight_phase < 4 || !g_spd_intv) || !speed_entry_allowed()) return;
+    if (pad_empty(cdu) || mode == 4 || !(g_flight_phase < FlightPhase::Descent || !g_spd_intv) || !speed_entry_allowed()) return;
     double other_cas = mode < 2 ? g_econ_speed_ref[i] : mode == 5 ? g_des_sel_speed[i] : 0.0;
     double other_mach = mode < 2 ? g_econ_descent[i] : mode == 5 ? g_des_sel_mach[i] : 0.0;
     SpeedEntry e;
@@ -344,7 +345,7 @@ Restriction climb_restriction(int32_t group) { return {g_clb_restr_speed, g_clb_
 Restriction descent_restriction(int32_t group) { return {g_speed_restriction, g_speed_restriction_alt, group}; }
 
 void clb_restriction(uint32_t cdu) {
-    if (g_flight_phase >= 3 || row_blank_at(cdu, 6, 0) || std::strncmp(&g_cdu_text[cdu][6][4], "FLA", 3) == 0) return;
+    if (g_flight_phase >= FlightPhase::Cruise || row_blank_at(cdu, 6, 0) || std::strncmp(&g_cdu_text[cdu][6][4], "FLA", 3) == 0) return;
     speed_restriction(cdu, climb_restriction(2), clb_set(), false);
 }
 
@@ -353,7 +354,7 @@ bool restriction_row_shown(uint32_t cdu) {
 }
 
 void cruise_restriction(uint32_t cdu) {
-    if (!(g_flight_phase < 4 || g_mod_group3_pending) || !restriction_row_shown(cdu)) return;
+    if (!(g_flight_phase < FlightPhase::Descent || g_mod_group3_pending) || !restriction_row_shown(cdu)) return;
     const int32_t kind = cruise_kind();
     // DELETE acts only in cruise climb or descent; an entry in level cruise edits the climb restriction.
     if (pad_is_delete(cdu) && kind == 0) return;
@@ -374,7 +375,7 @@ FlightPlanLeg* first_climb_constraint(FlightPlanLeg* leg) {
 }
 
 void delete_first_climb_constraint(uint32_t cdu) {
-    if (g_flight_phase >= 3 || !pad_is_delete(cdu) || (g_active_route != 1 && g_active_route != 2)) return;
+    if (g_flight_phase >= FlightPhase::Cruise || !pad_is_delete(cdu) || (g_active_route != 1 && g_active_route != 2)) return;
     const int32_t route = g_active_route;
     uint8_t pending = route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
     if (!first_climb_constraint(g_route_heads[route_list_of(route, pending ? 1 : 0)])) return;
@@ -399,7 +400,7 @@ void delete_first_climb_constraint(uint32_t cdu) {
 // ---- CRZ: STEP and wind
 
 void step_altitude(uint32_t cdu) {
-    if (!(g_flight_phase < 4 || g_mod_group3_pending) || !row_ends(cdu, 1, "TEP") || pad_empty(cdu)) return;
+    if (!(g_flight_phase < FlightPhase::Descent || g_mod_group3_pending) || !row_ends(cdu, 1, "TEP") || pad_empty(cdu)) return;
     if (pad_is_delete(cdu)) {
         if (g_mod_group3_pending) {
             if (g_step_altitude[1] != kNoAltitude) g_step_altitude[1] = kNoAltitude;
