@@ -15,6 +15,7 @@
 #include "autoflight/mcp_housekeeping.h"
 #include "autoflight/vnav_speed_values.h"
 #include "base/countdown.h"
+#include "base/frame_rate.h"
 #include "base/numeric.h"
 #include "base/units.h"
 #include "controls/keys/key_event_records.h"
@@ -444,9 +445,9 @@ void vnav_descent_monitor() {
                     (cas < target - 4 + d && trend < 0);
         if (slow)
             ++g_vnav_speed_dev_counter;
-        else if (target - 3 < cas + trend && g_vnav_idle_counter >= 36 && g_vnav_speed_dev_counter >= 18)
+        else if (target - 3 < cas + trend && g_vnav_idle_counter >= 2 * kFramesPerSecond && g_vnav_speed_dev_counter >= kFramesPerSecond)
             g_vnav_speed_dev_counter = 0;
-    } else if (g_vnav_speed_dev_counter >= 18) {
+    } else if (g_vnav_speed_dev_counter >= kFramesPerSecond) {
         g_vnav_speed_dev_counter = 0;
     }
     if (target - 3 > cas + trend) {

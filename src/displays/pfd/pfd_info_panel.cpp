@@ -9,6 +9,7 @@
 #include "base/calendar.h"
 #include "base/numeric.h"
 #include "base/state_lock.h"
+#include "base/frame_rate.h"
 #include "cdu/pages/page_entries.h"
 #include "controls/display_controls_records.h"
 #include "controls/radios/transponder_panel_records.h"
@@ -37,7 +38,7 @@ constexpr int32_t kPalDarkGrey = 5;
 int32_t whole(double v) { return saturate_to_i32(std::trunc(v)); }
 
 // Frames at 18 per second to whole seconds, rounded; 0 when negative.
-int32_t frame_seconds(int32_t frames) { return frames < 0 ? 0 : int32_t(frames / 18.0 + 0.5); }
+int32_t frame_seconds(int32_t frames) { return frames < 0 ? 0 : int32_t(frames_to_seconds(frames) + 0.5); }
 
 }  // namespace
 

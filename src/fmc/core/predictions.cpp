@@ -1,4 +1,5 @@
 #include "fmc/core/predictions.h"
+#include "base/frame_rate.h"
 #include "base/load_values.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ void step_climb_marker(PredictionContext& s, double step_alt, bool placed) {
                        std::fabs(m.distance_from_aircraft -
                                  g_step_climb_markers[g_step_climb_count - 1].distance_from_aircraft) > 50.0;
     if (placed && due && g_step_climb_count == g_step_climb_kept && apart) {
-        g_step_climb_hold = 18;
+        g_step_climb_hold = kFramesPerSecond;
         m.altitude = static_cast<int32_t>(step_alt);
         m.distance_from_aircraft = -10.0;
         m.time = clock_seconds();

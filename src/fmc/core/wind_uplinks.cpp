@@ -1,4 +1,5 @@
 #include "fmc/core/wind_uplinks.h"
+#include "base/frame_rate.h"
 #include "base/load_values.h"
 #include "base/units.h"
 #include "fmc/core/fmc_steps.h"
@@ -259,7 +260,7 @@ void wind_uplink_timers() {
     // A forecast report waits its last 17 updates while a cruise-wind uplink is in progress or loaded.
     int32_t& t = g_des_fcst_result_timer;
     bool crz_idle = g_crz_wind_status[0] == 0 && g_crz_wind_status[1] == 0;
-    if (t >= 18 || (t >= 0 && crz_idle)) {
+    if (t >= kFramesPerSecond || (t >= 0 && crz_idle)) {
         if (runs_out(t)) report(1);
     }
 }
