@@ -594,7 +594,7 @@ void autoflight_update() {
     engage_timers();                                      // 15
     engage_monitor();                                     // 16
     channel_selection();                                  // 17
-    autoflight_disengage_logic(1);                        // 18
+    autoflight_disengage_logic(TogaRule::kLeftToSwitches);  // 18
     autoflight_pitch_disengage_logic();
     side_selection();
     ap_pitch_trim();                                      // 19

@@ -383,7 +383,8 @@ double lift_off_point_distance(double runway_ft, double v2) {
     return d < 0.5 || !std::isfinite(d) ? 0.5 : std::min(d, 1.5);
 }
 
-void build_lateral_path(int32_t set) {
+void build_lateral_path(PathSet which) {
+    const int32_t set = static_cast<int32_t>(which);
     if (set != 0 && set != 1) return;
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     const GcMemoScope same_fixes;
