@@ -310,9 +310,7 @@ void hdg_sel_turn_direction() {
 }
 
 int route_index() {
-    if (g_active_route == 1) return 0;
-    if (g_active_route == 2) return 1;
-    return -1;
+    return route_list_of(g_active_route, 0);
 }
 
 void fmc_target_speed() {
@@ -356,7 +354,7 @@ void remap_roll_armed(bool lnav_on_approach) {
 bool lnav_on_approach() {
     if (!g_options.TOGAtoLNAVGoAroundRollMode || g_flight_phase <= FlightPhase::Cruise) return false;
     const FlightPlanLeg* head = active_route_first_leg();
-    const bool mod_pending = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    const bool mod_pending = route_mod_pending(g_active_route);
     if (head == nullptr || mod_pending || !leg_position_valid(head, active_route_slot())) return false;
     if (g_on_ground[g_ap_side == 1 ? 1 : 0]) return false;
     if (tok(kTokEngine1Running) == 0 || tok(kTokEngine2Running) == 0) return false;

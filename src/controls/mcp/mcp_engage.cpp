@@ -320,7 +320,7 @@ void rephase_active_route() {
     if (list < 0) return;
     rephase_list(g_from_legs[list]);
     rephase_list(g_route_heads[list]);
-    bool mod = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    bool mod = route_mod_pending(g_active_route);
     if (!mod) return;
     int32_t mod_list = route_list_of(g_active_route, 1);
     rephase_list(g_from_legs[mod_list]);

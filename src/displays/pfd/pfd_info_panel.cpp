@@ -14,6 +14,7 @@
 #include "controls/display_controls_records.h"
 #include "controls/radios/transponder_panel_records.h"
 #include "displays/display_snapshot.h"
+#include "controls/mcp/active_route.h"
 #include "displays/du_draw_kit.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/pfd/pfd.h"
@@ -45,7 +46,7 @@ int32_t frame_seconds(int32_t frames) { return frames < 0 ? 0 : int32_t(frames_t
 InfoTexts pfd_info_texts(int32_t side) {
     InfoTexts t{};
     const int32_t route = g_active_route;
-    if (route == 1 || route == 2) nd::narrow_text(g_flt_no[route - 1], t.flight, sizeof t.flight);
+    if (route_number_valid(route)) nd::narrow_text(g_flt_no[route - 1], t.flight, sizeof t.flight);
 
     const uint32_t x = Transponder_Code;
     std::snprintf(t.xpdr, sizeof t.xpdr, "%04d",

@@ -58,8 +58,8 @@ bool perf_entries_complete() {
 
 // The list the RTA and the route checks walk: the active route's, its MOD copy while a modification is pending.
 int32_t active_walk_list() {
-    if (g_active_route != 1 && g_active_route != 2) return -1;
-    bool pending = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    if (!route_active()) return -1;
+    bool pending = route_mod_pending(g_active_route);
     return route_list_of(g_active_route, pending ? 1 : 0);
 }
 

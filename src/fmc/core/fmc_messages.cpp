@@ -92,7 +92,7 @@ const FlightPlanLeg* active_first() {
     return list < 0 ? nullptr : g_route_heads[list];
 }
 bool route_usable() {
-    if (g_active_route != 1 && g_active_route != 2) return false;
+    if (!route_active()) return false;
     if (g_rte_activate_pending[g_active_route - 1]) return false;
     return !(g_fmc_failed[0] && g_fmc_failed[1]);
 }

@@ -9,6 +9,7 @@
 #include "base/units.h"
 #include "cdu/keys/vnav_entries.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "controls/mcp/active_route.h"
 #include "controls/systems_panels/levers.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
@@ -267,9 +268,7 @@ bool Schedule::path_point_speed(double* v) const {
     if (point.path_speed <= 0.0) return false;
     const bool raise = altitude < 20000.0 && !g_flaps_up_hold;
     const double up = flaps_up_maneuver_speed(weight_kg, g_tok_altitude.value.n);
-    const int32_t list = g_active_route == 1 ? (mode != 0 && g_rte1_mod_pending ? 2 : 0)
-                       : g_active_route == 2 ? (mode != 0 && g_rte2_mod_pending ? 3 : 1)
-                                             : -1;
+    const int32_t list = route_list_of(g_active_route, mode != 0 && route_mod_pending(g_active_route));
     const FlightPlanLeg* first = list >= 0 ? g_route_heads[list] : nullptr;
     if (first && first->type == kLegHold && first->speed_constraint) {
         const bool knots = first->speed_in_knots != 0;

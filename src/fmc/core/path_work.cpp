@@ -48,9 +48,7 @@ LatLon along_magnetic(LatLon start, double magnetic, double nm) {
 
 // The route list whose FROM leg follows the aircraft during a direct-to.
 int32_t refresh_list() {
-    if (g_active_route == 1) return g_rte1_mod_pending ? kRte1Mod : kRte1;
-    if (g_active_route == 2) return g_rte2_mod_pending ? kRte2Mod : kRte2;
-    return -1;
+    return route_list_of(g_active_route, route_mod_pending(g_active_route));
 }
 
 struct Start {
@@ -276,7 +274,7 @@ void active_from_leg_refresh() {
 
 void update_nav_position_data() {
     if (!valid(g_position) || !(g_irs_heading >= 0.0)) return;
-    if (g_active_route == 1 || g_active_route == 2) {
+    if (route_active()) {
         const int32_t list = g_active_route - 1;
         FlightPlanLeg* from = g_from_legs[list];
         // An active route without a FROM leg, or with one that lost its position, is flown from here: in
@@ -307,7 +305,7 @@ void update_nav_position_data() {
 }
 
 void conditional_leg_endpoints() {
-    if (g_active_route != 1 && g_active_route != 2) return;
+    if (!route_active()) return;
     int32_t list = g_active_route - 1;
     FlightPlanLeg* head = g_route_heads[list];
     if (!head) return;

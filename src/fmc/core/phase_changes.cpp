@@ -43,7 +43,7 @@ void fmc_flight_end_guidance() {
 }
 
 void fmc_flight_end_route() {
-    if (g_active_route == 1 || g_active_route == 2) {
+    if (route_active()) {
         // The render thread builds the path from the lists under the state lock.
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
         route_clear(g_active_route);

@@ -431,7 +431,7 @@ bool predictions_run() {
     s.engine_n1 = (g_tok_eng1_n1.value.n + g_tok_eng2_n1.value.n) * 0.5;
     s.vertical_speed = g_total_vertical_speed;
     g_prediction_previous = s;
-    const int32_t list = g_active_route == 1 ? kRte1 : g_active_route == 2 ? kRte2 : -1;
+    const int32_t list = route_list_of(g_active_route, 0);
     if (g_gross_weight <= 0.0 || g_fuel_reserves < 0.0 || g_cost_index < 0 || !valid(g_position) ||
         g_cruise_alt < 0 || list < 0 || !g_route_heads[list])
         return false;

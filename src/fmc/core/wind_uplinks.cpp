@@ -96,8 +96,8 @@ bool reader_start(UplinkJob* job) {
 // The route a request or a load works on: the active route (its MOD copy while a modification is pending),
 // else the route the CDU's RTE page shows.
 int32_t uplink_list(int32_t cdu) {
-    if (g_active_route == 1 || g_active_route == 2) {
-        bool pending = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    if (route_active()) {
+        bool pending = route_mod_pending(g_active_route);
         return route_list_of(g_active_route, pending ? 1 : 0);
     }
     return g_rte_shows_rte1[cdu] ? kRte1 : kRte2;
@@ -275,8 +275,8 @@ double wind_direction_between(double lower, double upper, double f) {
 void cruise_winds_apply(int32_t cdu) {
     if (cdu < 0 || cdu > 1) return;
     int32_t list;
-    if (g_active_route == 1 || g_active_route == 2) {
-        bool pending = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    if (route_active()) {
+        bool pending = route_mod_pending(g_active_route);
         if (!pending) route_mod_begin(cdu, g_active_route);
         list = route_list_of(g_active_route, 1);
     } else {
@@ -336,7 +336,7 @@ void wind_vector_blend(double s1, double d1, double w1, double s2, double d2, do
 
 void descent_forecasts_apply(int32_t cdu) {
     if (cdu < 0 || cdu > 1) return;
-    int32_t route = g_active_route == 1 || g_active_route == 2 ? g_active_route : (g_rte_shows_rte1[cdu] ? 1 : 2);
+    int32_t route = route_active() ? g_active_route : (g_rte_shows_rte1[cdu] ? 1 : 2);
     int32_t list = route - 1;
     const FlightPlanLeg* head = g_route_heads[list];
     // The T/D record.

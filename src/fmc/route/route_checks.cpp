@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "fmc/core/scratchpad_messages.h"
+#include "controls/mcp/active_route.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "navdb/nav_tables.h"
@@ -103,9 +104,9 @@ void crz_alt_changed_message(int32_t cdu) {
     if (g_flight_phase > FlightPhase::Cruise) return;
     int32_t list;
     int32_t cruise;
-    if (g_active_route == 1 || g_active_route == 2) {
-        bool mod = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
-        list = g_active_route - 1 + (mod ? 2 : 0);
+    if (route_active()) {
+        bool mod = route_mod_pending(g_active_route);
+        list = route_list_of(g_active_route, mod);
         cruise = mod ? g_cruise_alt_mod : g_cruise_alt;
     } else {
         if (cdu < 0 || cdu > 1) return;

@@ -355,8 +355,8 @@ bool runway_ident(const char* s) {
 }  // namespace
 
 void route_speed_constraint_propagate() {
-    if (g_active_route != 1 && g_active_route != 2) return;
-    FlightPlanLeg* head = g_route_heads[g_active_route - 1];
+    if (!route_active()) return;
+    FlightPlanLeg* head = active_route_first_leg();
     FlightPlanLeg* q = nullptr;
     FlightPlanLeg* e = nullptr;
     for (FlightPlanLeg* leg = head; leg; leg = leg->next) {
