@@ -27,6 +27,7 @@
 #include "fmc/route/route_path_state.h"
 #include "fmc/route/route_records.h"
 #include "navdb/nav_tables.h"
+#include "navdb/procedures.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_position.h"
@@ -87,8 +88,8 @@ bool transition_begun(int32_t list, int32_t set, const FlightPlanLeg* from, cons
 double climb_reference(const FlightPlanLeg* leg) {
     double a = leg->condition_alt;
     if (leg->waypoint_type <= 2 && g_fix_distance > 0.2) {
-        if (leg->alt_kind == 2) a = std::max(a, leg->alt2 + 1000.0);
-        if (leg->alt_kind == 3) a = std::max(a, std::min<double>(leg->alt1, leg->alt2 + 1000.0));
+        if (leg->alt_kind == kAltAtOrAbove) a = std::max(a, leg->alt2 + 1000.0);
+        if (leg->alt_kind == kAltWindow) a = std::max(a, std::min<double>(leg->alt1, leg->alt2 + 1000.0));
     }
     return a;
 }
@@ -105,7 +106,7 @@ bool altitude_reached(double alt, double reference, bool passed) {
 }
 
 bool altitude_leg_done(const FlightPlanLeg* from, const FlightPlanLeg* leg, bool with_next) {
-    if (leg->condition_alt < -1000) return true;
+    if (leg->condition_alt < kNoAltitude) return true;
     double alt = command_altitude();
     if (!with_next) {
         bool passed = leg->waypoint_type > 2 ? alt < leg->condition_alt : alt > leg->condition_alt;
@@ -263,15 +264,15 @@ void rebuild_cruise_altitude(int32_t list) {
             continue;
         }
         switch (l->alt_kind) {
-        case 1:
-        case 4:
-            if (l->alt1 < h) l->alt_kind = 0;
+        case kAltAtOrBelow:
+        case kAltAt:
+            if (l->alt1 < h) l->alt_kind = kAltNone;
             else c = std::max(c, l->alt1);
             break;
-        case 2: c = std::max(c, l->alt2); break;
-        case 3:
+        case kAltAtOrAbove: c = std::max(c, l->alt2); break;
+        case kAltWindow:
             if (l->alt1 < h) {
-                l->alt_kind = 2;
+                l->alt_kind = kAltAtOrAbove;
                 c = std::max(c, l->alt2);
             } else {
                 c = std::max(c, l->alt1);

@@ -461,7 +461,7 @@ struct AltIntvPress {
 
 bool altitude_constraint(const FlightPlanLeg* leg) { return leg->alt_kind >= kAltAtOrBelow && leg->alt_kind <= kAltAt; }
 bool speed_constraint(const FlightPlanLeg* leg) {
-    return leg->speed_kind != 0 && !(leg->speed_kind == kSpeedAt && !leg->speed_constraint);
+    return leg->speed_kind != kSpeedNone && !(leg->speed_kind == kSpeedAt && !leg->speed_constraint);
 }
 
 int32_t constraint_altitude(const FlightPlanLeg* leg) { return leg->alt_kind == kAltAtOrAbove ? leg->alt2 : leg->alt1; }
@@ -488,7 +488,7 @@ void recompute() { g_fmc_recompute[0] = g_fmc_recompute[1] = 1; }
 
 void delete_constraint(FlightPlanLeg* leg) {
     leg->alt_kind = kAltNone;
-    leg->alt1 = leg->alt2 = -1000;
+    leg->alt1 = leg->alt2 = kNoAltitude;
     recompute();
 }
 

@@ -197,7 +197,7 @@ void rta_set(int32_t list, int32_t set, bool new_second) {
         return;
     }
     rta_modes_to_rta(set);
-    double h = leg->pred_alt > -1000 ? leg->pred_alt : g_cruise_alt;
+    double h = leg->pred_alt > kNoAltitude ? leg->pred_alt : g_cruise_alt;
     double ref = g_landing_altitude == -10000 ? tok(kTokGroundAltitude) : g_landing_altitude;
     double w = prediction_wind_at_leg(leg, d, h, ref, 0);
     const PerfLimitSpeeds& lim = g_perf_limits_speeds;

@@ -19,6 +19,7 @@
 #include "fmc/core/speed_constraint.h"
 #include "fmc/core/speed_schedule_values.h"
 #include "fmc/route/route_list.h"
+#include "navdb/procedures.h"
 #include "perf/airspeed.h"
 #include "perf/atmosphere.h"
 #include "perf/econ_speeds.h"
@@ -302,9 +303,9 @@ double Schedule::constraints_ahead(double v) const {
         const bool knots = l->speed_in_knots != 0;
         const double value = knots ? l->speed_kt : l->speed_mach;
         const double kt = as_cas(value);
-        if (l->speed_kind == 1) return set(value, knots ? 67 : 68);
-        if (l->speed_kind == 3 && kt < target && (below == 0.0 || kt < as_cas(below))) below = value;
-        if (l->speed_kind == 2 && kt > target && (above == 0.0 || kt > as_cas(above))) above = value;
+        if (l->speed_kind == kSpeedAt) return set(value, knots ? 67 : 68);
+        if (l->speed_kind == kSpeedAtOrBelow && kt < target && (below == 0.0 || kt < as_cas(below))) below = value;
+        if (l->speed_kind == kSpeedAtOrAbove && kt > target && (above == 0.0 || kt > as_cas(above))) above = value;
     }
     if (below > 0.0) return set(below, 67);
     if (above > 0.0) return set(above, 67);

@@ -10,6 +10,7 @@
 #include "fmc/core/fmc_perf.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/path_elements.h"
+#include "navdb/procedures.h"
 #include "perf/econ_speeds.h"
 #include "perf/fmc_lookups.h"
 #include "fmc/route/route_legs.h"
@@ -72,13 +73,13 @@ ReferenceState reference_state(const FlightPlanLeg* prev) {
         r.tas = airspeed_cas_to_tas(r.cas, r.altitude, r.temperature, 1, r.pressure, 1, 0, w);
         return r;
     }
-    if (prev->pred_alt > -1000) {
+    if (prev->pred_alt > kNoAltitude) {
         r.altitude = prev->pred_alt;
     } else {
         switch (prev->alt_kind) {
-            case 1: case 4: r.altitude = prev->alt1; break;
-            case 2: r.altitude = prev->alt2; break;
-            case 3: r.altitude = (prev->alt1 + prev->alt2) / 2.0; break;
+            case kAltAtOrBelow: case kAltAt: r.altitude = prev->alt1; break;
+            case kAltAtOrAbove: r.altitude = prev->alt2; break;
+            case kAltWindow: r.altitude = (prev->alt1 + prev->alt2) / 2.0; break;
             default: r.altitude = g_tok_altitude.value.n; break;
         }
     }

@@ -273,10 +273,10 @@ void hold_leg_lengths_update() {
             if (leg->type != kLegHold || !leg->hold || leg->hold->leg_dist >= 0.0) continue;
             double alt = leg == g_route_heads[list] ? g_indicated_altitude[0].value : leg->pred_alt;
             switch (leg->alt_kind) {
-                case 1: alt = std::min(alt, static_cast<double>(leg->alt1)); break;
-                case 2: alt = std::max(alt, static_cast<double>(leg->alt2)); break;
-                case 3: alt = std::max(std::min(alt, static_cast<double>(leg->alt1)), static_cast<double>(leg->alt2)); break;
-                case 4: alt = leg->alt1; break;
+                case kAltAtOrBelow: alt = std::min(alt, static_cast<double>(leg->alt1)); break;
+                case kAltAtOrAbove: alt = std::max(alt, static_cast<double>(leg->alt2)); break;
+                case kAltWindow: alt = std::max(std::min(alt, static_cast<double>(leg->alt1)), static_cast<double>(leg->alt2)); break;
+                case kAltAt: alt = leg->alt1; break;
                 default: break;
             }
             double t = isa_temperature_c(alt);

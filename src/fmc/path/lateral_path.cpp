@@ -84,7 +84,7 @@ void start_from_leg(Walk* w, FlightPlanLeg* f, const FlightPlanLeg* head) {
     bool ground = on_ground();
     if (ground || f->is_departure_runway || f->speed_kt < 100)
         f->speed_kt = g_v2 > 100.0 ? saturate_to_i32(g_v2 + 20.0 + 0.5) : 145;
-    if (ground || f->is_departure_runway || f->alt1 <= -1000) f->alt1 = saturate_to_i32(g_ground_elevation_ft);
+    if (ground || f->is_departure_runway || f->alt1 <= kNoAltitude) f->alt1 = saturate_to_i32(g_ground_elevation_ft);
     f->pred_speed = f->speed_kt;
     f->pred_alt = f->alt1;
     w->run.pos = fp;

@@ -12,6 +12,7 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "navdb/nav_tables.h"
+#include "navdb/procedures.h"
 
 NavdbSummaryLine g_navdb_summary_lines[2][11];
 int32_t g_navdb_summary_line_count[2];
@@ -117,8 +118,8 @@ void crz_alt_changed_message(int32_t cdu) {
     if (cruise <= 0 || head == nullptr) return;
     int32_t c = cruise;
     for (const FlightPlanLeg* leg = head; leg; leg = leg->next) {
-        if (leg->alt_kind == 2 || leg->alt_kind == 3) c = std::max(c, leg->alt2);
-        if (leg->alt_kind == 4) c = std::max(c, leg->alt1);
+        if (leg->alt_kind == kAltAtOrAbove || leg->alt_kind == kAltWindow) c = std::max(c, leg->alt2);
+        if (leg->alt_kind == kAltAt) c = std::max(c, leg->alt1);
     }
     if (c <= cruise) return;
     char alt[16];

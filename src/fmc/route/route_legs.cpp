@@ -129,8 +129,8 @@ void leg_init(FlightPlanLeg* leg, bool clear_links) {
     leg->speed_in_knots = 1;
     leg->speed_kt = -1;
     leg->speed_mach = -1.0;
-    leg->alt1 = leg->alt2 = -1000;
-    leg->pred_alt = -1000;
+    leg->alt1 = leg->alt2 = kNoAltitude;
+    leg->pred_alt = kNoAltitude;
     leg->pred_fuel = -1.0;
     leg->pred_time = -1;
     leg->condition_alt = leg->radial = leg->radial3 = leg->radial4 = -1;
@@ -138,7 +138,7 @@ void leg_init(FlightPlanLeg* leg, bool clear_links) {
     leg->ref_lat = leg->ref_lon = kUnsetCoord;
     leg->fa_coor_lat = leg->fa_coor_lon = kUnsetCoord;
     for (LegWeather& w : leg->weather) w = {-1000, -1, -1, -1000, 0};
-    leg->alt_of_oat = leg->alt_ota = -1000;
+    leg->alt_of_oat = leg->alt_ota = kNoAltitude;
     leg->work_lat = leg->work_lon = kUnsetCoord;
     leg->center_lat = leg->center_lon = kUnsetCoord;
     unset_segments(leg);

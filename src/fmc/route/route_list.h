@@ -31,6 +31,11 @@ enum LegType : int32_t {
     kLegRunway = 11,
 };
 
+// A leg's altitude field (alt1, alt2, pred_alt, condition_alt, alt_of_oat, alt_ota) that holds no altitude.
+constexpr int32_t kNoAltitude = -1000;
+// radial4 of a FROM leg laid on an entered course; the FROM leg's radial4 is otherwise -1.
+constexpr int32_t kFromLegOnEnteredCourse = -123;
+
 // Route segments (waypoint_type).
 enum WaypointType : int32_t {
     kWptEnRoute = 0,

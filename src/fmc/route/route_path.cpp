@@ -8,6 +8,7 @@
 
 #include "base/units.h"
 #include "fmc/core/path_work.h"
+#include "navdb/procedures.h"
 #include "perf/turn_performance.h"
 #include "fmc/route/route_path_state.h"
 #include "perf/atmosphere.h"
@@ -250,7 +251,7 @@ void route_markers_clear() {
 
 void leg_reset_predictions(int32_t, FlightPlanLeg* leg) {
     if (!leg) return;
-    leg->pred_alt = -1000;
+    leg->pred_alt = kNoAltitude;
     leg->flt_phase = 0;
     leg->pred_speed = 0.0;
     leg->pred_fuel = 0.0;
@@ -258,9 +259,9 @@ void leg_reset_predictions(int32_t, FlightPlanLeg* leg) {
     if (!leg->speed_constraint) leg->speed_kt = 0, leg->speed_mach = 0.0;
     if (leg->type == kLegRunway) return;
     switch (leg->alt_kind) {
-        case 0: leg->alt1 = leg->alt2 = -1000; break;
-        case 1: case 4: case 5: leg->alt2 = -1000; break;
-        case 2: leg->alt1 = -1000; break;
+        case kAltNone: leg->alt1 = leg->alt2 = kNoAltitude; break;
+        case kAltAtOrBelow: case kAltAt: case kAltS: leg->alt2 = kNoAltitude; break;
+        case kAltAtOrAbove: leg->alt1 = kNoAltitude; break;
         default: break;
     }
 }

@@ -8,6 +8,7 @@
 
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_legs.h"
+#include "navdb/procedures.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
 #include "systems/irs_model.h"
@@ -41,7 +42,7 @@ void take_constraints(FlightPlanLeg* survivor, const FlightPlanLeg* removed) {
         survivor->heading = removed->heading;
         survivor->course = removed->course;
     }
-    if (survivor->alt_kind == 0 && removed->alt_kind != 0) {
+    if (survivor->alt_kind == kAltNone && removed->alt_kind != kAltNone) {
         survivor->alt_kind = removed->alt_kind;
         survivor->alt1 = removed->alt1;
         survivor->alt2 = removed->alt2;
@@ -88,7 +89,7 @@ void pass_procedure_duplicates(int32_t list) {
             a->heading = b->heading;
             a->course = b->course;
         }
-        if (b->alt_kind != 0) {
+        if (b->alt_kind != kAltNone) {
             a->alt_kind = b->alt_kind;
             a->alt1 = b->alt1;
             a->alt2 = b->alt2;
@@ -300,14 +301,14 @@ void from_leg_set_ppos(int32_t list) {
         from->lon = ac.lon;
         from->course = g_irs_track;
         from->leg_type = 1;
-        if (from->radial4 == -123) from->radial4 = -1;
+        if (from->radial4 == kFromLegOnEnteredCourse) from->radial4 = -1;
         first->leg_type = 1;
     } else {
         from->lat = g.lat;
         from->lon = g.lon;
         from->course = e;
         from->leg_type = 0;
-        from->radial4 = -123;
+        from->radial4 = kFromLegOnEnteredCourse;
         first->leg_type = 0;
     }
     first->course = e;
@@ -339,8 +340,8 @@ void carry_speed(FlightPlanLeg* leg, double& v, int32_t& k) {
 }
 
 int32_t constraint_alt(const FlightPlanLeg* leg) {
-    if (leg->alt_kind == 1 || leg->alt_kind == 4) return leg->alt1;
-    if (leg->alt_kind == 2 || leg->alt_kind == 3) return leg->alt2;
+    if (leg->alt_kind == kAltAtOrBelow || leg->alt_kind == kAltAt) return leg->alt1;
+    if (leg->alt_kind == kAltAtOrAbove || leg->alt_kind == kAltWindow) return leg->alt2;
     return INT32_MIN;
 }
 

@@ -387,7 +387,7 @@ void delete_first_climb_constraint(uint32_t cdu) {
         leg->mod_alt = 1;
         if (leg->speed_constraint) {
             leg->speed_constraint = 0;
-            leg->speed_kind = 0;
+            leg->speed_kind = kSpeedNone;
             leg->speed_kt = kNone;
             leg->speed_mach = -1.0;
             if (leg->type == kLegAirway || leg->type == kLegFix) leg->speed_in_knots = 0;
