@@ -77,7 +77,7 @@ double vnav_target() { return g_fmc_target_speed; }
 double vnav_weight_lb() { return g_gross_weight_kg / kKgPerPound; }
 
 void vnav_leg_altitude(const FlightPlanLeg* leg, int32_t altitude_ft, char* out, size_t size) {
-    bool level_rule = leg->flt_phase == 3 || leg->waypoint_type > 2;
+    bool level_rule = leg->flt_phase == 3 || leg->waypoint_type > kWptSidTransition;
     format_altitude_fl(altitude_ft, out, size, level_rule ? 1 : 0);
 }
 
@@ -89,7 +89,7 @@ VnavConstraint vnav_next_constraint(bool descent) {
     LatLon first = leg_position(leg);
     double distance = latlon_valid(&first) && latlon_valid(&here) ? gc_distance_nm(&here, &first) : 0.0;
     for (; leg; leg = legs_next_shown(leg)) {
-        bool in_phase = descent ? leg->flt_phase == 3 || leg->waypoint_type > 2 : leg->flt_phase == 1;
+        bool in_phase = descent ? leg->flt_phase == 3 || leg->waypoint_type > kWptSidTransition : leg->flt_phase == 1;
         if (!in_phase) return found;
         if (leg->alt_kind != kAltNone) {
             found.leg = leg;

@@ -310,8 +310,8 @@ void takeoff_action(int p) {
 
 void rephase_list(FlightPlanLeg* leg) {
     for (; leg != nullptr; leg = leg->next) {
-        if (leg->type >= 4 && leg->type <= 11 && leg->type != 8) leg->type = 3;
-        if (leg->waypoint_type >= 3 && leg->waypoint_type <= 6) leg->waypoint_type = 1;
+        if (leg->type >= kLegStar && leg->type <= kLegRunway && leg->type != kLegHold) leg->type = kLegFix;
+        if (leg->waypoint_type >= kWptStar && leg->waypoint_type <= kWptApproachTransition) leg->waypoint_type = kWptSid;
     }
 }
 

@@ -478,10 +478,10 @@ FlightPlanLeg* constraint_walk() {
 }
 
 bool deletable(const FlightPlanLeg* leg, int32_t phase) {
-    if (leg->flt_phase != phase || leg->type == 11 || !altitude_constraint(leg)) return false;
+    if (leg->flt_phase != phase || leg->type == kLegRunway || !altitude_constraint(leg)) return false;
     if (leg->speed_kind == kSpeedAt && leg->speed_constraint) return false;
     if (!leg_position_valid(leg, active_route_slot())) return false;
-    return !(g_options.CantDelAppAltConstraint && (leg->waypoint_type == 5 || leg->waypoint_type == 6));
+    return !(g_options.CantDelAppAltConstraint && (leg->waypoint_type == kWptApproach || leg->waypoint_type == kWptApproachTransition));
 }
 
 void recompute() { g_fmc_recompute[0] = g_fmc_recompute[1] = 1; }

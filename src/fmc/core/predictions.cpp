@@ -150,12 +150,12 @@ void fix_info_crossings(const PredictionContext& s, const PredictionContext& p, 
 // Later legs lose what an earlier cycle predicted for them.
 void clear_after(FlightPlanLeg* end) {
     for (FlightPlanLeg* l = end ? end->next : nullptr; l; l = l->next) {
-        if (!l->speed_constraint) l->speed_in_knots = 1, l->speed_kind = kSpeedNone, l->speed_kt = -1, l->speed_mach = -1.0;
+        if (!l->speed_constraint) l->speed_in_knots = 1, l->speed_kind = kSpeedNone, l->speed_kt = kUnsetLegValue, l->speed_mach = kUnsetLegValue;
         if (l->alt_kind == kAltNone) l->alt1 = l->alt2 = kNoAltitude;
         l->pred_alt = kNoAltitude;
-        l->pred_fuel = -1.0;
+        l->pred_fuel = kUnsetLegValue;
         l->pred_clock = 0;
-        l->pred_time = -1;
+        l->pred_time = kUnsetLegValue;
     }
 }
 

@@ -127,7 +127,7 @@ using StateBuilder = bool (*)(int32_t, int32_t, FlightPlanLeg*, FlightPlanLeg*, 
 // The course fields of a fix or direct leg, from the point it is flown from.
 void set_fix_courses(FlightPlanLeg* l, LatLon from, LatLon lp) {
     if (!position_valid(from) || !position_valid(lp)) {
-        l->course = l->true_course = -1.0;
+        l->course = l->true_course = kUnsetLegValue;
         return;
     }
     // The leg's builders ask the same course from the fix before.
@@ -151,7 +151,7 @@ void build_fix_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
     LatLon lp = path_leg_position(l, set);
     bool usable = p && position_valid(path_leg_position(p, set)) && position_valid(lp) && position_valid(w->run.pos);
     if (!usable) {
-        if (set == 0) l->course = l->true_course = -1.0;
+        if (set == 0) l->course = l->true_course = kUnsetLegValue;
         fix_fallback(w, l, 104, l->course);
         return;
     }

@@ -90,7 +90,7 @@ FlightPlanLeg* hold_leg_from(const FlightPlanLeg* fix) {
     copy_text(h->route_name, "DIRECT");
     h->cross_this_point = 1;
     h->type = kLegHold;
-    h->radial = -1;
+    h->radial = kUnsetLegValue;
     return h;
 }
 

@@ -245,8 +245,8 @@ void delete_constraints(FlightPlanLeg* leg, bool active) {
     }
     if (leg->speed_constraint == 1) {
         leg->speed_constraint = 0;
-        leg->speed_kt = -1;
-        leg->speed_mach = -1.0;
+        leg->speed_kt = kUnsetLegValue;
+        leg->speed_mach = kUnsetLegValue;
         leg->speed_kind = kSpeedNone;
         if (active) leg->mod_speed = 1;
     }

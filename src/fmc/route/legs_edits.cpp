@@ -149,7 +149,7 @@ int32_t bring_up(int32_t list, int32_t line, FlightPlanLeg* w, FlightPlanLeg* p,
         t->leg_type = 0;
     } else if (g_direct_to_course == 0 || line != 0) {
         t->leg_type = 0;
-        t->course = -1.0;
+        t->course = kUnsetLegValue;
     }
     return kLegsDone;
 }

@@ -222,7 +222,7 @@ bool leg_usable_for_path(const FlightPlanLeg* leg) {
     if (leg->type == kLegHold && std::strcmp(leg->name1, "PPOS") != 0) return false;
     if (leg->cross_this_point) return false;
     const FlightPlanLeg* next = leg->next;
-    if (next && leg->course != -1.0 && next->course != -1.0 &&
+    if (next && leg->course != kUnsetLegValue && next->course != kUnsetLegValue &&
         std::cos((leg->course - next->course) * kPi / 180.0) < std::cos(135.0 * kPi / 180.0))
         return false;
     return !runway_extension_ident(leg->name);

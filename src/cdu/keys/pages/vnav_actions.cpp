@@ -389,7 +389,7 @@ void delete_first_climb_constraint(uint32_t cdu) {
             leg->speed_constraint = 0;
             leg->speed_kind = kSpeedNone;
             leg->speed_kt = kNone;
-            leg->speed_mach = -1.0;
+            leg->speed_mach = kUnsetLegValue;
             if (leg->type == kLegAirway || leg->type == kLegFix) leg->speed_in_knots = 0;
             leg->mod_speed = 1;
         }
