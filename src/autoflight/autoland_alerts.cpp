@@ -13,7 +13,7 @@
 #include "controls/mcp/efis_panel_records.h"
 #include "autoflight/engage_permission.h"
 #include "autoflight/autopilot_channels.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"
 #include "sim/sim_mirror.h"

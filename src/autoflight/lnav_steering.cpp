@@ -12,7 +12,7 @@
 #include "base/units.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/scratchpad_messages.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/turn_anticipation.h"
 #include "fmc/route/route_list.h"

@@ -3,7 +3,6 @@
 
 #include <atomic>
 
-#include "base/frame_rate.h"
 #include "efb/efb_units.h"
 #include "frame/graphics_state.h"
 #include "gauges/panel_gauges.h"

@@ -376,7 +376,7 @@ struct AirportsOfRequest {
 // A route's airports come from its modification slot while a modification is pending.
 AirportsOfRequest route_airports(int32_t route) {
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    bool mod = route_mod_pending(route);
+    bool mod = route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
     int32_t slot = (route == 1 ? 0 : 2) + (mod ? 1 : 0);
     AirportsOfRequest a{};
     copy_text(a.origin, sizeof a.origin, g_origin_idents[slot]);

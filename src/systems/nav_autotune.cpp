@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "controls/mcp/efis_panel_records.h"
-#include "controls/mcp/active_route.h"
 #include "controls/radios/nav_panel_records.h"
 #include "systems/nav_frequencies.h"
 #include "fmc/path/runway_lookup_records.h"
@@ -30,8 +29,8 @@ int32_t listened_receiver(int32_t side) {
 // The active route's arrival runway counts once an approach or a runway-only arrival has picked it (kinds 3
 // to 6) and it has a threshold; the first runway of a destination alone is no approach runway.
 bool route_approach_runway_resolved() {
-    if (!route_active()) return false;
-    const RouteRunwayData& d = g_dest_runway_data[active_route_slot()];
+    if (g_active_route != 1 && g_active_route != 2) return false;
+    const RouteRunwayData& d = g_dest_runway_data[(g_active_route - 1) * 2];
     return d.kind >= 3 && d.kind <= 6 && latlon_valid(&d.runway.threshold);
 }
 

@@ -21,7 +21,6 @@
 #include "controls/radios/nav_panel_records.h"
 #include "systems/nav_frequencies.h"
 #include "controls/systems_panels/irs_panel_records.h"
-#include "controls/mcp/active_route.h"
 #include "displays/display_unit.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
@@ -155,8 +154,8 @@ double list_elevation(const RunwayRecord* list, const char* selected) {
 
 void landing_field_elevation() {
     g_landing_field_elevation = -1000.0;
-    if (!route_active()) return;
-    const int slot = active_route_slot();
+    if (g_active_route != 1 && g_active_route != 2) return;
+    const int slot = g_active_route == 1 ? 0 : 2;
     const double origin = list_distance(g_origin_runways[slot]), dest = list_distance(g_dest_runways[slot]);
     if (origin >= 0.0 && ((origin < 400.0 && origin < dest) || dest == -1.0))
         g_landing_field_elevation = list_elevation(g_origin_runways[slot], g_dep_runway[slot]);

@@ -10,7 +10,7 @@
 #include "cdu/keys/cdu_key_queue.h"
 #include "fmc/core/fmc_source.h"
 #include "controls/systems_panels/lights_panel_records.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_power.h"
 #include "fmc/core/fmc_values.h"

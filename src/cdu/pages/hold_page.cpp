@@ -10,7 +10,7 @@
 #include "cdu/pages/legs_columns.h"
 #include "cdu/pages/page_draw.h"
 #include "cdu/pages/page_route.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"
 #include "fmc/route/holds.h"

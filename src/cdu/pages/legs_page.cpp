@@ -15,7 +15,7 @@
 #include "cdu/pages/page_route.h"
 #include "autoflight/autoflight.h"
 #include "controls/mcp/efis_panel_records.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/abeam_points.h"

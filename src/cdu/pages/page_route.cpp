@@ -1,7 +1,7 @@
 #include "cdu/pages/page_route.h"
 
 #include "cdu/screen/cdu_screen.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
 

@@ -16,7 +16,7 @@
 #include "cdu/pages/progress_pages.h"
 #include "cdu/pages/vnav_page_parts.h"
 #include "controls/mcp/mcp_knobs_records.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "displays/nd/nd_draw_inputs.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "displays/nd/nd_map.h"
 #include "base/units.h"
 #include "cdu/keys/nav_options.h"

@@ -7,7 +7,7 @@
 
 #include "base/geodesy.h"
 #include "controls/mcp/efis_panel_records.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "controls/panel_switches.h"
 #include "controls/radios/nav_panel_records.h"
 #include "systems/nav_frequencies.h"

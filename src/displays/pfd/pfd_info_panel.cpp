@@ -14,7 +14,7 @@
 #include "controls/display_controls_records.h"
 #include "controls/radios/transponder_panel_records.h"
 #include "displays/display_snapshot.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "displays/du_draw_kit.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/pfd/pfd.h"

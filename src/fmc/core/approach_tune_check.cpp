@@ -1,6 +1,6 @@
 #include "fmc/core/approach_tune_check.h"
 #include "base/load_values.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_steps.h"
 
 #include <cstdio>

@@ -8,7 +8,7 @@
 
 #include "base/geodesy.h"
 #include "base/state_lock.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/wind_records.h"
 #include "fmc/route/route_list.h"

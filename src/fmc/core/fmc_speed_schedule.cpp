@@ -9,7 +9,7 @@
 #include "base/units.h"
 #include "cdu/keys/vnav_entries.h"
 #include "controls/mcp/mcp_knobs_records.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "controls/systems_panels/levers.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"

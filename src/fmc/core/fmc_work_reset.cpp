@@ -6,7 +6,7 @@
 
 #include "autoflight/lnav.h"
 #include "base/countdown.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "base/numeric.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/route/dep_arr_common.h"
 #include "platform/diag.h"

@@ -6,7 +6,7 @@
 
 #include "controls/radios/nav_panel_records.h"
 #include "systems/nav_frequencies.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/route/dep_arr_common.h"
 #include "fmc/route/procedure_legs.h"
 

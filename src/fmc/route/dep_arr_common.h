@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "fmc/route/dep_arr.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "fmc/core/scratchpad_messages.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "navdb/nav_tables.h"

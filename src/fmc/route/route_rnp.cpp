@@ -6,7 +6,7 @@
 
 #include "base/units.h"
 #include "cdu/keys/nav_options.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route.h"

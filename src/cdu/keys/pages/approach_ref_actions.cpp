@@ -12,7 +12,7 @@
 #include "cdu/keys/runway_condition.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/pages/page_entries.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/predictions.h"

@@ -7,7 +7,7 @@
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/pages/page_action_common.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/route/airport_runways.h"
 #include "fmc/route/arrivals.h"
 #include "fmc/route/dep_arr.h"

@@ -13,7 +13,7 @@
 #include "cdu/keys/line_select.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/scratchpad_messages.h"
-#include "controls/mcp/active_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/holds.h"
 #include "fmc/route/route_checks.h"

@@ -6,8 +6,8 @@
 
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/pages/page_action_common.h"
+#include "fmc/route/active_route.h"
 #include "fmc/route/route_entries.h"
-#include "controls/mcp/active_route.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_path.h"
