@@ -6,6 +6,7 @@
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_phase.h"
 #include "fmc/core/path_deviation_records.h"
+#include "fmc/route/active_route.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_path.h"
