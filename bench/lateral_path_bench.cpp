@@ -143,8 +143,8 @@ struct Routes {
 static void BM_LateralPathRebuild(benchmark::State& state) {
     Routes routes(state.range(0) != 0);
     for (auto _ : state) {
-        build_lateral_path(0);
-        build_lateral_path(1);
+        build_lateral_path(PathSet::kNominal);
+        build_lateral_path(PathSet::kOffset);
     }
     int legs = 0, elements = 0;
     for (int32_t list = 0; list < kRouteLists; ++list)
@@ -162,8 +162,8 @@ static void BM_LateralPathRebuildWeightVaries(benchmark::State& state) {
     Routes routes(state.range(0) != 0);
     for (auto _ : state) {
         g_gross_weight_kg -= 0.5;
-        build_lateral_path(0);
-        build_lateral_path(1);
+        build_lateral_path(PathSet::kNominal);
+        build_lateral_path(PathSet::kOffset);
     }
     g_gross_weight_kg = 65000;
 }
@@ -179,7 +179,7 @@ static void BM_LateralPathPerLegByKind(benchmark::State& state) {
     make_kind_route(kRte1, static_cast<int>(state.range(0)));
     int legs = 0;
     for (FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next) ++legs;
-    for (auto _ : state) build_lateral_path(0);
+    for (auto _ : state) build_lateral_path(PathSet::kNominal);
     state.counters["legs"] = legs;
     state.counters["s_per_leg"] =
         benchmark::Counter(legs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

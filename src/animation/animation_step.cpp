@@ -4,10 +4,10 @@
 #include "systems/exterior_item_requests.h"
 
 void ground_vehicles_update() {}
-void exterior_animation_update(uint8_t refresh) {
-    if (!refresh) gear_animation_update();
+void exterior_animation_update(AnimationPass pass) {
+    if (pass == AnimationPass::kStep) gear_animation_update();
 }
-void vc_update(uint8_t) {}
+void vc_update(AnimationPass) {}
 
 void exterior_items_reset() {
     exterior_items_clear();

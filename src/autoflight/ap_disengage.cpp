@@ -266,10 +266,10 @@ bool side_glideslope_valid(int side) {
     return nav_signal(r) && tok(r == 0 ? kTokNav1GsFlag : kTokNav2GsFlag) != 0;
 }
 
-void autoflight_disengage_logic(int32_t from_step) {
+void autoflight_disengage_logic(TogaRule toga) {
     rule_19(0);
     rule_19(1);
-    if (from_step == 0) {
+    if (toga == TogaRule::kChecked) {
         rule_20(0);
         rule_20(1);
     }

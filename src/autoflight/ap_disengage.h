@@ -4,7 +4,10 @@
 #pragma once
 #include <cstdint>
 
-void autoflight_disengage_logic(int32_t from_step);
+// Whether the TO/GA rule runs: the autoflight step's own call leaves TO/GA to the switches' handlers.
+enum class TogaRule : uint8_t { kChecked, kLeftToSwitches };
+
+void autoflight_disengage_logic(TogaRule toga);
 void autoflight_pitch_disengage_logic();
 
 // A side's (0, 1) localizer and glideslope, by the display source switch, as the rules test them.

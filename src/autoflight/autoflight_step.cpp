@@ -15,6 +15,7 @@
 #include "autoflight/mcp_housekeeping.h"
 #include "autoflight/vnav_speed_values.h"
 #include "base/countdown.h"
+#include "base/frame_rate.h"
 #include "base/numeric.h"
 #include "base/units.h"
 #include "controls/keys/key_event_records.h"
@@ -309,9 +310,7 @@ void hdg_sel_turn_direction() {
 }
 
 int route_index() {
-    if (g_active_route == 1) return 0;
-    if (g_active_route == 2) return 1;
-    return -1;
+    return route_list_of(g_active_route, 0);
 }
 
 void fmc_target_speed() {
@@ -355,7 +354,7 @@ void remap_roll_armed(bool lnav_on_approach) {
 bool lnav_on_approach() {
     if (!g_options.TOGAtoLNAVGoAroundRollMode || g_flight_phase <= FlightPhase::Cruise) return false;
     const FlightPlanLeg* head = active_route_first_leg();
-    const bool mod_pending = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    const bool mod_pending = route_mod_pending(g_active_route);
     if (head == nullptr || mod_pending || !leg_position_valid(head, active_route_slot())) return false;
     if (g_on_ground[g_ap_side == 1 ? 1 : 0]) return false;
     if (tok(kTokEngine1Running) == 0 || tok(kTokEngine2Running) == 0) return false;
@@ -444,9 +443,9 @@ void vnav_descent_monitor() {
                     (cas < target - 4 + d && trend < 0);
         if (slow)
             ++g_vnav_speed_dev_counter;
-        else if (target - 3 < cas + trend && g_vnav_idle_counter >= 36 && g_vnav_speed_dev_counter >= 18)
+        else if (target - 3 < cas + trend && g_vnav_idle_counter >= 2 * kFramesPerSecond && g_vnav_speed_dev_counter >= kFramesPerSecond)
             g_vnav_speed_dev_counter = 0;
-    } else if (g_vnav_speed_dev_counter >= 18) {
+    } else if (g_vnav_speed_dev_counter >= kFramesPerSecond) {
         g_vnav_speed_dev_counter = 0;
     }
     if (target - 3 > cas + trend) {
@@ -593,7 +592,7 @@ void autoflight_update() {
     engage_timers();                                      // 15
     engage_monitor();                                     // 16
     channel_selection();                                  // 17
-    autoflight_disengage_logic(1);                        // 18
+    autoflight_disengage_logic(TogaRule::kLeftToSwitches);  // 18
     autoflight_pitch_disengage_logic();
     side_selection();
     ap_pitch_trim();                                      // 19

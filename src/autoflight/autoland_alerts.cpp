@@ -13,6 +13,7 @@
 #include "controls/mcp/efis_panel_records.h"
 #include "autoflight/engage_permission.h"
 #include "autoflight/autopilot_channels.h"
+#include "fmc/route/active_route.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"
 #include "sim/sim_mirror.h"
@@ -172,7 +173,7 @@ void glide_slope_selection_check() {
         g_approach_gs[0] = 1;
         return;
     }
-    if (g_approach_gs[0] != 0 || (g_active_route != 1 && g_active_route != 2)) return;
+    if (g_approach_gs[0] != 0 || !route_active()) return;
     const int base = (g_active_route - 1) * 10;
     for (const ProcedureLeg* p : {g_selected_procedures[base + 4][0], g_selected_procedures[base + 8][0]})
         if (p != nullptr && p->name[0] != '\0' && !approach_needs_glideslope(p->name)) g_approach_gs[0] = 1;

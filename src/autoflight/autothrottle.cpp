@@ -7,6 +7,7 @@
 #include "autoflight/autoflight_air.h"
 #include "autoflight/guidance_steps.h"
 #include "autoflight/pitch_laws.h"
+#include "base/frame_rate.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/systems_panels/irs_panel_records.h"
@@ -281,7 +282,7 @@ void autothrottle_speed_cmd(double v, bool knots) {
         double ee = clamp(e, -30, 30);
         c = -trend * ka - (std::fabs(ee) * kp / 5) * ee;
     }
-    c = clamp(c, -25, g_vnav_speed_dev_counter < 18 ? 25 : 5);
+    c = clamp(c, -25, g_vnav_speed_dev_counter < kFramesPerSecond ? 25 : 5);
     bool e1 = engine_runs(0), e2 = engine_runs(1);
     double base = e1 && e2 ? (n1_previous(0) + n1_previous(1)) / 2 : e1 ? n1_previous(0) : n1_previous(1);
     double r = 0.0075 * (1 + tok(kTokAltitude) / 40000) * (g_at_floor_timer > 0 ? 10 : 1);

@@ -12,6 +12,7 @@
 #include "autoflight/autopilot_channels.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "controls/systems_panels/lights_panel_records.h"
+#include "base/frame_rate.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_path_state.h"
@@ -156,7 +157,7 @@ namespace {
 
 bool n1_light_in_vnav() {
     if (g_vnav_level == 1) return false;
-    if (g_vnav_speed_dev_counter >= 18) return false;
+    if (g_vnav_speed_dev_counter >= kFramesPerSecond) return false;
     if (g_vnav_thr_mode == 3) return false;
     return g_flight_phase != FlightPhase::Preflight || g_fma_at_mode == 1;
 }

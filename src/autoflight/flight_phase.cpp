@@ -5,8 +5,10 @@
 #include "autoflight/guidance_steps.h"
 #include "autoflight/lnav.h"
 #include "autoflight/vnav.h"
+#include "base/frame_rate.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/distance_to_go.h"
 #include "fmc/core/fmc_phase.h"
@@ -109,7 +111,7 @@ void flight_phase_update() {
         }
         if (g_flight_phase >= FlightPhase::Preflight && g_flight_phase <= FlightPhase::Cruise && top_of_descent_reached()) {
             fmc_phase_descent();
-            g_vnav_speed_dev_counter = 18;
+            g_vnav_speed_dev_counter = kFramesPerSecond;
             vnav_pages_follow(0, 3, kDesSubpage);
         }
     }

@@ -27,6 +27,7 @@
 #include "fmc/route/route_path_state.h"
 #include "fmc/route/route_records.h"
 #include "navdb/nav_tables.h"
+#include "navdb/procedures.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_position.h"
@@ -86,9 +87,9 @@ bool transition_begun(int32_t list, int32_t set, const FlightPlanLeg* from, cons
 // The condition-1 reference altitude: the termination, raised for an at-or-above constraint ahead.
 double climb_reference(const FlightPlanLeg* leg) {
     double a = leg->condition_alt;
-    if (leg->waypoint_type <= 2 && g_fix_distance > 0.2) {
-        if (leg->alt_kind == 2) a = std::max(a, leg->alt2 + 1000.0);
-        if (leg->alt_kind == 3) a = std::max(a, std::min<double>(leg->alt1, leg->alt2 + 1000.0));
+    if (leg->waypoint_type <= kWptSidTransition && g_fix_distance > 0.2) {
+        if (leg->alt_kind == kAltAtOrAbove) a = std::max(a, leg->alt2 + 1000.0);
+        if (leg->alt_kind == kAltWindow) a = std::max(a, std::min<double>(leg->alt1, leg->alt2 + 1000.0));
     }
     return a;
 }
@@ -105,10 +106,10 @@ bool altitude_reached(double alt, double reference, bool passed) {
 }
 
 bool altitude_leg_done(const FlightPlanLeg* from, const FlightPlanLeg* leg, bool with_next) {
-    if (leg->condition_alt < -1000) return true;
+    if (leg->condition_alt < kNoAltitude) return true;
     double alt = command_altitude();
     if (!with_next) {
-        bool passed = leg->waypoint_type > 2 ? alt < leg->condition_alt : alt > leg->condition_alt;
+        bool passed = leg->waypoint_type > kWptSidTransition ? alt < leg->condition_alt : alt > leg->condition_alt;
         return altitude_reached(alt, leg->alt1, passed) || passed;
     }
     if (from != nullptr && position_valid(from)) {
@@ -120,7 +121,7 @@ bool altitude_leg_done(const FlightPlanLeg* from, const FlightPlanLeg* leg, bool
     }
     if (leg->course >= 0 && angle_between(g_irs_track, leg->course) > 45) return false;
     double reference = climb_reference(leg);
-    bool passed = leg->waypoint_type > 2 ? (runway_follows(leg) ? alt < leg->condition_alt : alt > leg->condition_alt)
+    bool passed = leg->waypoint_type > kWptSidTransition ? (runway_follows(leg) ? alt < leg->condition_alt : alt > leg->condition_alt)
                                          : alt > reference;
     LatLon fix{leg->lat, leg->lon};
     double to_fix = gc_initial_course(&g_position, &fix) + magvar_at(&g_position);
@@ -219,7 +220,7 @@ void departure_runway_cleanup(int32_t list, bool mod) {
     auto plain = [](FlightPlanLeg* l) {
         if (!is_procedure(l->type)) return;
         l->type = kLegFix;
-        if (l->waypoint_type >= 3 && l->waypoint_type <= 6) l->waypoint_type = 1;
+        if (l->waypoint_type >= kWptStar && l->waypoint_type <= kWptApproachTransition) l->waypoint_type = kWptSid;
     };
     for (FlightPlanLeg* l = g_from_legs[list]; l != nullptr; l = l->next) plain(l);
     for (FlightPlanLeg* l = g_route_heads[list]; l != nullptr; l = l->next) plain(l);
@@ -263,15 +264,15 @@ void rebuild_cruise_altitude(int32_t list) {
             continue;
         }
         switch (l->alt_kind) {
-        case 1:
-        case 4:
-            if (l->alt1 < h) l->alt_kind = 0;
+        case kAltAtOrBelow:
+        case kAltAt:
+            if (l->alt1 < h) l->alt_kind = kAltNone;
             else c = std::max(c, l->alt1);
             break;
-        case 2: c = std::max(c, l->alt2); break;
-        case 3:
+        case kAltAtOrAbove: c = std::max(c, l->alt2); break;
+        case kAltWindow:
             if (l->alt1 < h) {
-                l->alt_kind = 2;
+                l->alt_kind = kAltAtOrAbove;
                 c = std::max(c, l->alt2);
             } else {
                 c = std::max(c, l->alt1);

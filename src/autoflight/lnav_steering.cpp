@@ -12,6 +12,7 @@
 #include "base/units.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/scratchpad_messages.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/turn_anticipation.h"
 #include "fmc/route/route_list.h"
@@ -268,7 +269,7 @@ LatLon lnav_reference_point(const LatLon* u, const LatLon* v, const LatLon* posi
     return along > 0 ? gc_destination(u, gc_initial_course(u, v), along) : *u;
 }
 
-int32_t lnav_route_list() { return g_active_route == 1 ? 0 : g_active_route == 2 ? 1 : -1; }
+int32_t lnav_route_list() { return route_list_of(g_active_route, 0); }
 
 int32_t lnav_element_set(int32_t list) { return list >= 0 && list <= 1 && g_route_offset[list * 2] != 0 ? 1 : 0; }
 

@@ -10,6 +10,7 @@
 #include "base/countdown.h"
 #include "base/numeric.h"
 #include "fmc/core/cdu_messages.h"
+#include "base/frame_rate.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/systems_panels/lights_panel_records.h"
@@ -121,7 +122,7 @@ void vs_cells() {
 void speed_flag_cell() {
     bool air = !g_on_ground[0] && !g_on_ground[1];
     uint8_t code = kMcpCellBlank;
-    if (air && g_mcp_speed_limit_flag != 0 && std::fmod(tok(kTokTick18), 18.0) >= 10)
+    if (air && g_mcp_speed_limit_flag != 0 && std::fmod(tok(kTokTick18), kFramesPerSecond) >= 10)
         code = g_mcp_speed_limit_flag == 1 ? 8 : 10;
     g_mcp_windows.speed_flag = code;
 }

@@ -8,6 +8,7 @@
 #include "animation/animation.h"
 #include "base/geodesy.h"
 #include "systems/axis_shaping.h"
+#include "base/frame_rate.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/fmc_perf_values.h"
@@ -227,7 +228,7 @@ void pitch_cmd_alt_capture(int32_t target_alt) {
     double sf = clamp_abs(sum(g_hist_fpa), 10);
     double sa = clamp_abs(sum_less(g_hist_altitude[g_ap_side == 1 ? 1 : 0], T), 1500);
     if (std::fabs(e) > 10) kf *= 1 - 0.5 * (std::min(std::fabs(e), 250.0) - 10) / 240;
-    double D = a.qh * kq * kRadToDeg + a.gamma * kf + g_k_pi * sf + s * kv / 60 / 18 + clamp_abs(e, 150) * ka +
+    double D = a.qh * kq * kRadToDeg + a.gamma * kf + g_k_pi * sf + s * kv / 60 / kFramesPerSecond + clamp_abs(e, 150) * ka +
                sa * ki;
     double m = 1;
     if (!trim_mode()) m = p_abs >= 0.005 ? 1 + 0.25 * (p_abs - 0.005) / 0.045 : std::fabs(a.vs_sim) >= 4500 ? 1.05 : 1;
@@ -564,7 +565,7 @@ int32_t pitch_cmd_path(int32_t source) {
         }
         double sf = clamp_abs(sum(g_hist_fpa), 10);
         double sh = clamp(sum_less(g_hist_sim_altitude, E), -50, 100);
-        double D = a.qh * kq * kRadToDeg + a.gamma * kf + g_k_pi * sf + vs * kv / 60 / 18 + clamp_abs(dh, 75) * kh;
+        double D = a.qh * kq * kRadToDeg + a.gamma * kf + g_k_pi * sf + vs * kv / 60 / kFramesPerSecond + clamp_abs(dh, 75) * kh;
         double u = finite_or(-(D + 7.5e-6 / k * sh), 0);
         bool sim_ground = tok(kTokOnGround) == 1.0;
         if (cws() && running() && !sim_ground) {

@@ -9,6 +9,7 @@
 #include "autoflight/pitch_laws.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/scratchpad_messages.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
@@ -125,9 +126,7 @@ VnavTarget descent(const FlightPlanLeg* first) {
 }
 
 const FlightPlanLeg* active_first_leg() {
-    if (g_active_route == 1) return g_route_heads[kRte1];
-    if (g_active_route == 2) return g_route_heads[kRte2];
-    return nullptr;
+    return active_route_first_leg();
 }
 
 // ALT HOLD at the present altitude, with the autothrottle on speed; sub-mode by whether it is already level.

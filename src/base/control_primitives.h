@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "base/countdown.h"
+#include "base/frame_rate.h"
 
 constexpr int32_t kReleaseUpdates = 12;  // momentary controls and spring-loaded positions
-constexpr int32_t kGuardUpdates = 18;    // guarded switches' covers
+constexpr int32_t kGuardUpdates = kFramesPerSecond;  // guarded switches' covers
 
 // A spring-loaded position (or a guard's cover): the updates left and the play flag of the move.
 struct SpringReturn {

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "base/frame_rate.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
@@ -276,11 +277,11 @@ void ctl_mfd_info_press(uint8_t play, int32_t value) { mfd_lower(play, value, g_
 void ctl_mfd_cr_press(uint8_t play, int32_t value) {
     if (!latched_press(g_mfd_cr_button, play, value, "ButtonSmall") || !g_options.FailOperatrionalAutoland) return;
     if (g_autoland_alert_pending) g_autoland_cancel_recall = g_autoland_cancel_recall == 1 ? 2 : 1;
-    g_autoland_recall_timer = 18;
+    g_autoland_recall_timer = kFramesPerSecond;
 }
 
 void ctl_flight_recorder_test_toggle(uint8_t play) {
-    g_flight_recorder_guard.timer = 18;
+    g_flight_recorder_guard.timer = kFramesPerSecond;
     if (Flight_Recorder_Switch_Status == 0) {
         sound_play("FlightRecorderSwitchCoverUp", play);
         g_flight_recorder_guard.play = play;
@@ -291,7 +292,7 @@ void ctl_flight_recorder_test_toggle(uint8_t play) {
 }
 
 void ctl_flight_recorder_test_set(uint8_t play, int32_t position, int32_t guard_open) {
-    g_flight_recorder_guard.timer = 18;
+    g_flight_recorder_guard.timer = kFramesPerSecond;
     if (position < 1 || position > 2) return;
     if (Flight_Recorder_Switch_Status == 0 && guard_open == 0) {
         sound_play("FlightRecorderSwitchCoverUp", play);

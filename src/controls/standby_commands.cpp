@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/frame_rate.h"
 #include "controls/bus/command_bus.h"
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit_controls.h"
@@ -28,7 +29,7 @@ bool button_press(IsfdButtonId id, uint8_t play, int32_t release) {
         return false;
     }
     if (!b.pressed) sound_play("ButtonSmall", play);
-    b.release_timer = (id == kIsfdBrtUp || id == kIsfdBrtDown) ? 18 : 12;
+    b.release_timer = (id == kIsfdBrtUp || id == kIsfdBrtDown) ? kFramesPerSecond : 12;
     b.pressed = 1;
     b.play = play;
     return !g_isfd.failed;

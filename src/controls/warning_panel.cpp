@@ -1,6 +1,7 @@
 #include "controls/warning_panel.h"
 #include "base/load_values.h"
 
+#include "base/frame_rate.h"
 #include "controls/bus/command_values.h"
 #include "controls/systems_panels/fuel_panel.h"
 #include "controls/bus/panel_commands.h"
@@ -105,9 +106,9 @@ void mach_test(TestSwitch& t, uint8_t play, int32_t value) {
 
 void stall_test(TestSwitch& t, uint8_t play, int32_t value) {
     if (value != 0) return momentary_release(t.button.timer);
-    if (!button_press(t.button, play, kPressMark, 18)) return;
+    if (!button_press(t.button, play, kPressMark, kFramesPerSecond)) return;
     sound_play("StallWarningTestIn", play);
-    t.start_timer = 18;
+    t.start_timer = kFramesPerSecond;
 }
 
 void test_step(TestSwitch& t, const char* release_click) {
@@ -119,7 +120,7 @@ void light(WarningLight l, uint8_t play, int32_t value) { momentary_press(g_warn
 
 void inhibit_toggle(GpwsInhibitSwitch& s, uint8_t play) {
     s.play = play;
-    s.timer = 18;
+    s.timer = kFramesPerSecond;
     if (s.state == 0) {
         sound_play("SwitchCoverOpen", play);
         s.state = s.lever;
@@ -131,7 +132,7 @@ void inhibit_toggle(GpwsInhibitSwitch& s, uint8_t play) {
 }
 
 void inhibit_set(GpwsInhibitSwitch& s, uint8_t play, int32_t position, int32_t override_guard) {
-    s.timer = 18;
+    s.timer = kFramesPerSecond;
     if (position < 1 || position > 2) return;
     if (s.state == 0 && override_guard == 0) {
         sound_play("SwitchCoverOpen", play);
@@ -281,7 +282,7 @@ void ctl_gpws_test_press(uint8_t play, int32_t value) {
     }
     g_gpws_test_button = 1;
     g_gpws_test_play = play;
-    g_gpws_test_timer = 18;
+    g_gpws_test_timer = kFramesPerSecond;
     gpws_test_advance();
 }
 

@@ -31,8 +31,8 @@ bool display_path_rebuild_step() {
     if (g_from_refresh_request && g_from_ppos_request) active_from_leg_refresh();
     LatLon position = g_position;
     if (latlon_valid(&position) && g_irs_heading >= 0.0) update_nav_position_data();
-    build_lateral_path(0);
-    build_lateral_path(1);
+    build_lateral_path(PathSet::kNominal);
+    build_lateral_path(PathSet::kOffset);
     for (int32_t list = 0; list < kRouteLists; ++list) offset_waypoints_build(list);
     path_rebuild_done();
     return true;

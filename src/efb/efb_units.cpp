@@ -1,4 +1,5 @@
 #include "efb/efb_units.h"
+#include "base/frame_rate.h"
 #include "base/load_values.h"
 
 #include <atomic>
@@ -58,7 +59,7 @@ void efb_surfaces_release() {
 }
 }  // namespace
 
-void efb_hold_render(int32_t u) { g_efb_units[u].render_hold = 18; }
+void efb_hold_render(int32_t u) { g_efb_units[u].render_hold = kFramesPerSecond; }
 
 void efb_element_attach(int32_t u, plat::gfx::Dc element_dc) { g_efb_units[u].element_dc = element_dc; }
 

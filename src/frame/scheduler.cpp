@@ -100,8 +100,8 @@ void vc_refresh() {
     bool by_view = g_view_mode != g_view_mode_prev && g_vc_refresh_armed && g_view_mode == 2;
     if (!by_countdown && !by_view) return;
     static constexpr ChainStep kRefresh[] = {
-        {"vc_refresh", [] { vc_update(1); }},
-        {"exterior_animation_refresh", [] { exterior_animation_update(1); }},
+        {"vc_refresh", [] { vc_update(AnimationPass::kRefresh); }},
+        {"exterior_animation_refresh", [] { exterior_animation_update(AnimationPass::kRefresh); }},
     };
     for (const ChainStep& step : kRefresh) run_step(step);
     if (by_view) {
@@ -167,9 +167,9 @@ constexpr ChainStep kChain[] = {
     {"tcas_frame_update", tcas_frame_update},
     {"gpws_update", gpws_update},
     {"airport_map_update", airport_map_update},
-    {"exterior_animation_update", [] { exterior_animation_update(0); }},
+    {"exterior_animation_update", [] { exterior_animation_update(AnimationPass::kStep); }},
     {"terrain_frame_update", terrain_frame_update},
-    {"vc_update", [] { vc_update(0); }},
+    {"vc_update", [] { vc_update(AnimationPass::kStep); }},
     {"wxr_update", wxr_update},
     {"isfd_update", isfd_update},
     {"hgs_compute_data", hgs_compute_data},

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "displays/display_lifecycle.h"
+#include "base/frame_rate.h"
 #include "displays/display_unit.h"
 #include "displays/du_surface_making.h"
 #include "sim/gauge_api.h"
@@ -71,7 +72,7 @@ bool instance_shown(const plat::GaugeHeader* gauge, const ShowRule* rules, int c
         bool open = rules[i].window == 0 ? g_view_mode == 2 : window_visible(rules[i].window);
         if (open) return absent || parameter_is(gauge, rules[i].parameter);
     }
-    if (parameter_is(gauge, "VC") && render_hold) *render_hold = 18;
+    if (parameter_is(gauge, "VC") && render_hold) *render_hold = kFramesPerSecond;
     return true;
 }
 

@@ -11,7 +11,7 @@
 constexpr int32_t kProcedureKinds = 26;
 
 enum AltitudeConstraint : int32_t { kAltNone = 0, kAltAtOrBelow = 1, kAltAtOrAbove = 2, kAltWindow = 3, kAltAt = 4, kAltS = 5 };
-enum SpeedConstraint : int32_t { kSpeedAt = 1, kSpeedAtOrAbove = 2, kSpeedAtOrBelow = 3 };
+enum SpeedConstraint : int32_t { kSpeedNone = 0, kSpeedAt = 1, kSpeedAtOrAbove = 2, kSpeedAtOrBelow = 3 };
 enum LabelKind : int32_t { kLabelNone = 0, kLabelAltitude = 1, kLabelNavaid = 2, kLabelIntercept = 3, kLabelVector = 4 };
 
 struct ProcedureLeg {

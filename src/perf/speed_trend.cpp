@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/frame_rate.h"
 #include "perf/perf_steps.h"
 #include "sim/sim_mirror.h"
 #include "base/units.h"
@@ -34,10 +35,10 @@ double heading_projection_delta() {
     double w = tok(kTokWindSpeed), d = tok(kTokWindDirection), h = tok(kTokHeading), c = tok(kTokPlaneHeading), r = tok(kTokTurnRate), b = tok(kTokBank);
     double a = d - h;
     double e = std::cos(wrapped_difference(a, c) * kPi / 180);
-    double f = r * 360 * std::ldexp(1.0, -16) / 18 + c;
+    double f = r * 360 * std::ldexp(1.0, -16) / kFramesPerSecond + c;
     double m = std::cos(wrapped_difference(a, f) * kPi / 180);
     double o = b > 180 ? b - 360 : b;
     double t = std::clamp(std::fabs(o), -25.0, 25.0);
-    return (t / 25) * (w * (m - e) * 18);
+    return (t / 25) * (w * (m - e) * kFramesPerSecond);
 }
 

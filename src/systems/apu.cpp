@@ -8,6 +8,7 @@
 #include "controls/systems_panels/engine_apu_panel_records.h"
 #include "controls/panel_steps.h"
 #include "controls/systems_panels/fire_panel_records.h"
+#include "base/frame_rate.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -213,7 +214,7 @@ void egt_step() {
 void fuel_step() {
     if (g_apu_state == ApuState::kOff || g_sim_paused || g_slew_active || g_sim_stalled) return;
     const double tick = g_tok_tick18.value.n;
-    if (!std::isfinite(tick) || std::fmod(tick, 18.0) != 1.0) return;
+    if (!std::isfinite(tick) || std::fmod(tick, kFramesPerSecond) != 1.0) return;
     const double r = g_sim_rate;
     if (!std::isfinite(g_tok_altitude.value.n) || !std::isfinite(r)) return;
     const double burn = apu_fuel_burn_kg(g_tok_altitude.value.n, g_apu_load_egt, r);

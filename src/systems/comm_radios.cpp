@@ -12,6 +12,7 @@
 #include "controls/panel_steps.h"
 #include "controls/radios/rtp_panel_records.h"
 #include "controls/systems_panels/lights_panel_records.h"
+#include "base/frame_rate.h"
 #include "platform/win.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
@@ -126,8 +127,8 @@ void transmitter_lamps() {
     for (int p = 0; p < kAcpCount; ++p) {
         if (!g_acp_powered[p] || !lighting_power(0)) continue;
         if (lamp_test()) {
-            const int32_t t = g_lights_test_timer % 108;
-            const uint8_t code = t < 18 ? 2 : (t < 36 ? 4 : 0);
+            const int32_t t = g_lights_test_timer % (6 * kFramesPerSecond);
+            const uint8_t code = t < kFramesPerSecond ? 2 : (t < 2 * kFramesPerSecond ? 4 : 0);
             for (int x = 0; x < kTransmitterCount; ++x) ACP_Transmitter_Switch_Status[x][p] = code;
             continue;
         }
@@ -152,7 +153,7 @@ void receiver_lamps() {
     for (int p = 0; p < kAcpCount; ++p) {
         if (!g_acp_powered[p] || !lighting_power(0)) continue;
         if (lamp_test()) {
-            const int32_t t = g_lights_test_timer % 108;
+            const int32_t t = g_lights_test_timer % (6 * kFramesPerSecond);
             const int first = t >= 36 && t <= 53 ? 0 : (t >= 54 && t <= 71 ? 8 : -1);
             if (first < 0) continue;
             for (int r = first; r < first + 8; ++r) {

@@ -1,5 +1,6 @@
 #include "systems/elec_metering_step.h"
 #include "base/load_values.h"
+#include "base/frame_rate.h"
 #include "systems/elec_metering.h"
 
 #include <algorithm>
@@ -213,7 +214,7 @@ void advance_page() {
         if (g_elec_maint_hold < 0 || --g_elec_maint_hold < 0) {
             go(12, -1);
         } else if (--count < 0) {
-            go(11, 18);
+            go(11, kFramesPerSecond);
         }
         break;
     case 11:

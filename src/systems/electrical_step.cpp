@@ -1,5 +1,6 @@
 #include "systems/lamp_level.h"
 #include "base/load_values.h"
+#include "base/frame_rate.h"
 #include "systems/electrical_step.h"
 #include "systems/electrical.h"
 
@@ -258,7 +259,7 @@ void battery_step(int b) {
     if (apu_starting() && discharging)
         g_bat_amps[b] = b == 0 ? -401.0 : -4.0;
     else
-        g_bat_amps[b] = (g_bat_ah[b] - previous_ah) / g_bat_volts[b] * 18.0 * 3600.0 * 30.0;
+        g_bat_amps[b] = (g_bat_ah[b] - previous_ah) / g_bat_volts[b] * kFramesPerSecond * 3600.0 * 30.0;
     g_bat_amps_filtered[b] = 0.05 * g_bat_amps[b] + 0.95 * g_bat_amps_filtered[b];
 }
 

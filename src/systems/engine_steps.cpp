@@ -6,6 +6,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_modes.h"
 #include "base/countdown.h"
+#include "base/frame_rate.h"
 #include "base/numeric.h"
 #include "base/units.h"
 #include "systems/du_page_items.h"
@@ -118,7 +119,7 @@ void update_start_envelope() {
 
 // ---- The start progress, advanced by the engine state step.
 void start_progress_step(int e) {
-    constexpr double kStep = 1.0 / 18.0;
+    constexpr double kStep = 1.0 / kFramesPerSecond;
     double& f = g_start_progress[e];
     g_start_motoring_band[e] = 0;
     if (!running(e) || f < 121.0)
@@ -142,7 +143,7 @@ void start_progress_step(int e) {
             f = std::max(target, f - kStep);
         } else if (f < target) {
             double r = kStep;
-            if (target == 82.0) r = (std::clamp(82.0 - f, 0.0, 4.0) * 0.25 * 0.99 + 0.01) / 18.0;
+            if (target == 82.0) r = (std::clamp(82.0 - f, 0.0, 4.0) * 0.25 * 0.99 + 0.01) / kFramesPerSecond;
             const double before = f;
             f += r;
             if (f >= 13.0 && f <= 75.0) {
@@ -172,11 +173,11 @@ void valve_transit_step(int e) {
     if (--g_valve_recheck_timer[e] != 0) return;
     if (fuel_valve_powered(e)) {
         g_eng_fuel_valve_open[e] = 1;
-        g_eng_fuel_valve_transit[e] = 18;
+        g_eng_fuel_valve_transit[e] = kFramesPerSecond;
     }
     if (spar_valve_powered(e)) {
         g_spar_valve_open[e] = 1;
-        g_spar_valve_transit[e] = 18;
+        g_spar_valve_transit[e] = kFramesPerSecond;
     }
 }
 
@@ -524,7 +525,7 @@ void update_engine_state() {
             if (tok(kRunningToken[e]) == 1.0 && g_eec_normal[e] && deu_available()) {
                 // A tick gone back (a reloaded flight) adds nothing.
                 if (ticks > 0.0)
-                    g_fuel_used[e] += tok(kFuelFlowToken[e]) * kKgPerPound / 3600.0 / 18.0 * ticks * g_sim_rate;
+                    g_fuel_used[e] += tok(kFuelFlowToken[e]) * kKgPerPound / 3600.0 / kFramesPerSecond * ticks * g_sim_rate;
             } else {
                 g_fuel_used[e] = 0.0;
             }

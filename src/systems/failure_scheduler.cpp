@@ -1,5 +1,6 @@
 #include "systems/failure_scheduler.h"
 #include "base/load_values.h"
+#include "base/frame_rate.h"
 #include "systems/failures.h"
 
 #include <cmath>
@@ -76,10 +77,8 @@ uint8_t* const kFailureFlags[kFailureSlotCount] = {
     &g_fail_gpws,
 };
 
-constexpr int64_t kUpdatesPerSecond = 18;
-
 // Seconds from another program into updates; a huge count saturates instead of wrapping.
-int32_t seconds_to_updates(int32_t seconds) { return clamp_to_i32(int64_t{seconds} * kUpdatesPerSecond); }
+int32_t seconds_to_updates(int32_t seconds) { return clamp_to_i32(int64_t{seconds} * kFramesPerSecond); }
 
 // Whole part of the simulation rate, toward zero; a rate that is not a number stands the timers still.
 int64_t whole_sim_rate() {
@@ -211,7 +210,7 @@ void manager_failure_exchange(uint8_t* entries, uint8_t request_flag) {
             continue;
         }
         entry[0] = s.active;
-        timer = s.timer < 0 ? -1 : s.timer / static_cast<int32_t>(kUpdatesPerSecond);
+        timer = s.timer < 0 ? -1 : s.timer / kFramesPerSecond;
         std::memcpy(entry + kManagerFailureTimerOffset, &timer, sizeof timer);
     }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/countdown.h"
+#include "base/frame_rate.h"
 #include "base/numeric.h"
 #include "base/units.h"
 #include "controls/electrical/electrical_panel.h"
@@ -186,7 +187,7 @@ void valve_lamps() {
         if (cold) {
             g_eng_fuel_valve_transit[e] = g_spar_valve_transit[e] = 54;
         } else if (valve->value.n != valve->previous.n) {
-            g_eng_fuel_valve_transit[e] = g_spar_valve_transit[e] = 18;
+            g_eng_fuel_valve_transit[e] = g_spar_valve_transit[e] = kFramesPerSecond;
         }
         countdown_step(g_eng_fuel_valve_transit[e]);
         countdown_step(g_spar_valve_transit[e]);
@@ -236,7 +237,7 @@ void valve_lamps() {
 void pressure_lamps(double qc) {
     const int64_t tick = saturate_to_i64(tok(kTokTick18));
     auto centre = [&](int side, bool breaker, bool failed, uint8_t sw, bool on) {
-        if (breaker && !failed && qc > 10.0 && qc < 28.0 && sw == 1) return tick % 18 < g_ctr_lowp_flicker[side];
+        if (breaker && !failed && qc > 10.0 && qc < 28.0 && sw == 1) return tick % kFramesPerSecond < g_ctr_lowp_flicker[side];
         if (!on) return sw == 1;
         return g_ctr_lowp_start_timer[side] >= 0;
     };

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/countdown.h"
+#include "base/frame_rate.h"
 #include "base/geodesy.h"
 #include "base/numeric.h"
 #include "base/units.h"
@@ -142,7 +143,7 @@ void set_alignment_time(int i) {
     switch (g_options.IRU_Alignment_FullTime) {
         case 0: g_irs_align_timer[i] = real; break;
         case 1: g_irs_align_timer[i] = fast; break;
-        case 2: g_irs_align_timer[i] = clamp_to_i32(int64_t{g_options.IRS_Second} * 18); break;
+        case 2: g_irs_align_timer[i] = clamp_to_i32(int64_t{g_options.IRS_Second} * kFramesPerSecond); break;
         case 3:
             g_irs_align_timer[i] = -1;
             g_irs_power_up_delay[i] = -1;
@@ -192,7 +193,7 @@ void align(int i) {
 
 void count_timers(int i) {
     int32_t& s = g_irs_second_counter[i];
-    s = s <= 0 ? 18 : s - 1;
+    s = s <= 0 ? kFramesPerSecond : s - 1;
     if (g_irs_att_timer[i] >= 0) --g_irs_att_timer[i];
     if (g_irs_heading_entry_timer[i] >= 0) --g_irs_heading_entry_timer[i];
 }
@@ -421,7 +422,7 @@ void position_differences(double k) {
     }
     const LatLon* sources[kSensorCount] = {&g_gps_mean_position, &g_irs_mean_position, &g_irs_position[0],
                                            &g_irs_position[1], &g_radio_position};
-    const bool refresh = saturate_to_i64(g_tok_tick18.value.n) % 18 == 0;
+    const bool refresh = saturate_to_i64(g_tok_tick18.value.n) % kFramesPerSecond == 0;
     for (int s = 0; s < kSensorCount; ++s) {
         const LatLon& p = *sources[s];
         if (!valid(p)) {
@@ -617,7 +618,7 @@ void heading_echo(int i) {
     const size_t n = std::strlen(e);
     kLeft[1] = kCellH;
     for (int k = 1; k <= 4; ++k) kLeft[1 + k] = k < static_cast<int>(n) ? char_cell(e[k]) : kCellBlank;
-    const int64_t seconds = rounded(std::max(0, g_irs_att_timer[i]) / 18.0);
+    const int64_t seconds = rounded(frames_to_seconds(std::max(0, g_irs_att_timer[i])));
     put_digits(kRight, 3, 2, seconds / 60, true);
     put_digits(kRight, 5, 2, seconds % 60, false);
 }

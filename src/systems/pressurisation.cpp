@@ -8,6 +8,7 @@
 #include "systems/power_gate.h"
 #include "controls/systems_panels/air_systems_panel_records.h"
 #include "controls/panel_steps.h"
+#include "base/frame_rate.h"
 #include "animation/animation.h"
 #include "perf/atmosphere.h"
 #include "sim/module_context.h"
@@ -269,7 +270,7 @@ void cabin_rate() {
     } else {
         g_cabin_vs = 0.98 * g_cabin_vs + 0.02 * valve * std::clamp(h - g_cabin_altitude, -1000.0, 1000.0);
     }
-    g_cabin_altitude = std::clamp(g_cabin_altitude + g_cabin_vs / 60.0 / 18.0 * g_sim_rate, -1000.0, 50000.0);
+    g_cabin_altitude = std::clamp(g_cabin_altitude + g_cabin_vs / 60.0 / kFramesPerSecond * g_sim_rate, -1000.0, 50000.0);
 }
 
 void lamp(uint8_t& out, uint8_t* cond, bool power, bool condition, int light) {

@@ -274,7 +274,7 @@ TEST_F(PathWorkRoute, TheNavigationDataStepGivesTheActiveRouteItsFromLeg) {
             EXPECT_EQ(from->leg_type, 1) << c.name;
             EXPECT_EQ(from->cross_this_point, 1) << c.name;
             EXPECT_EQ(from->speed_kt, 250) << c.name;
-            build_lateral_path(0);
+            build_lateral_path(PathSet::kNominal);
             EXPECT_EQ(from->segments[0][0].code, 1000) << "the build resumes from it";
             const PathSegment& first = g_route_heads[kRte1]->segments[0][0];
             EXPECT_LT(nm(element_end(first), c.aircraft), 1e-9) << "the first leg starts at the aircraft";

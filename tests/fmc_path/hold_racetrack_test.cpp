@@ -51,7 +51,7 @@ TEST_F(HoldRacetrack, FarAheadTheLegTimeAtTheSpeedNearItTheComputedDistanceAndTh
         hold->alt2 = c.alt2;
         hold->pred_speed = c.pred_cas;
         g_dist_to_active_wpt = c.ahead;
-        build_lateral_path(0);
+        build_lateral_path(PathSet::kNominal);
         ASSERT_EQ(hold->segment_count[0], 5);
         const PathSegment* e = hold->segments[0];
         int32_t codes[5] = {108, c.right ? 70 : 71, 72, c.right ? 73 : 74, 75};

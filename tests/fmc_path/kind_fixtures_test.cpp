@@ -73,7 +73,7 @@ TEST_F(KindFixtures, DepartureAndArrivalWithEveryKindOfLeg) {
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.file);
         load(f.file);
-        build_lateral_path(0);
+        build_lateral_path(PathSet::kNominal);
         write_path_svg(std::string(JEXA_BINARY_DIR) + "/" + f.file + ".svg", {kRte1});
         for (const Leg& l : f.legs) {
             const FlightPlanLeg* leg = find(kRte1, l.name);
@@ -84,8 +84,8 @@ TEST_F(KindFixtures, DepartureAndArrivalWithEveryKindOfLeg) {
         // Offset half a mile left, the legs the offset covers are flown beside the nominal path.
         g_route_offset[0] = -0.5;
         offset_waypoints_build(kRte1);
-        build_lateral_path(0);
-        build_lateral_path(1);
+        build_lateral_path(PathSet::kNominal);
+        build_lateral_path(PathSet::kOffset);
         {
             SCOPED_TRACE("offset");
             expect_continuous(kRte1, 1);
@@ -152,7 +152,7 @@ TEST_F(SplicedProcedures, KseaDepartureAndArrivalBecomeContinuousPaths) {
     press(true, 0, "OLYMP2", true);
     ASSERT_NE(find(kRte1, "TACOM"), nullptr);
     predict();
-    build_lateral_path(0);
+    build_lateral_path(PathSet::kNominal);
     write_path_svg(std::string(JEXA_BINARY_DIR) + "/ksea_olymp2_16l.svg", {kRte1});
     EXPECT_GE(count_kind(2), 1) << "the course to TACOM";
     const FlightPlanLeg* tacom = find(kRte1, "TACOM");
@@ -166,7 +166,7 @@ TEST_F(SplicedProcedures, KseaDepartureAndArrivalBecomeContinuousPaths) {
     press(false, 6, "I16L", false);
     ASSERT_NE(find(kRte1, "SEAFA"), nullptr);
     predict();
-    build_lateral_path(0);
+    build_lateral_path(PathSet::kNominal);
     write_path_svg(std::string(JEXA_BINARY_DIR) + "/ksea_olymp1_i16l.svg", {kRte1});
     EXPECT_GE(count_kind(2), 2) << "the final course legs";
     const FlightPlanLeg* hold = nullptr;

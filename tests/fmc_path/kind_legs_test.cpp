@@ -83,7 +83,7 @@ TEST_F(KindLegs, DirectToTurnsTowardTheFixOrCapturesTheNextLeg) {
         fly_from(kOrigin, 0);
         FlightPlanLeg* df = leg("DF", at(c.fix_b, c.fix_d), 1);
         FlightPlanLeg* next = leg("NEXT", at(c.next_b, c.next_d), 0);
-        build_lateral_path(0);
+        build_lateral_path(PathSet::kNominal);
         EXPECT_EQ(path_codes(df), c.codes);
         const PathSegment& last = df->segments[0][df->segment_count[0] - 1];
         if (last.code == 29) {
@@ -144,7 +144,7 @@ TEST_F(KindLegs, CourseToFixJoinsItsLineOrIsBuiltAgainAsAFixLeg) {
         g_from_legs[kRte1]->cross_this_point = c.over;
         FlightPlanLeg* cf = leg("CF", at(0, 20), 2, 0);
         FlightPlanLeg* next = leg("NEXT", at(10, 40), 0);
-        build_lateral_path(0);
+        build_lateral_path(PathSet::kNominal);
         if (c.codes) {
             EXPECT_EQ(path_codes(cf), c.codes);
         }
@@ -173,7 +173,7 @@ TEST_F(KindLegs, AfterAHoldTheCourseLegIsOnItsLineWhateverTheCourse) {
     hold->hold->inbound_crs = 90;
     hold->hold->leg_dist = 4;
     FlightPlanLeg* cf = leg("CF", at(0, 20), 2, 0);
-    build_lateral_path(0);
+    build_lateral_path(PathSet::kNominal);
     EXPECT_EQ(path_codes(cf), "158 50");
     EXPECT_LT(nm(end_of(cf->segments[0][1]), pos(cf)), 1e-6);
 }
@@ -187,7 +187,7 @@ TEST_F(KindLegs, ACourseLegInsideItsTurnAnticipationEndsWithoutGoingBack) {
     LatLon n = gc_destination(&east, 90, 20);
     next->lat = n.lat;
     next->lon = n.lon;
-    build_lateral_path(0);
+    build_lateral_path(PathSet::kNominal);
     EXPECT_EQ(path_codes(cf), "1000");
     EXPECT_EQ(next->segments[0][0].code, 1000);
     for (int k = 1; k < next->segment_count[0]; ++k) EXPECT_LT(next->segments[0][k].length, 25.0);
@@ -220,7 +220,7 @@ TEST_F(KindLegs, ArcsAreJoinedAndFlownToTheFix) {
         FlightPlanLeg* next = leg("NEXT", on, 0);
         arc->pred_speed = next->pred_speed = c.speed;
         arc->pred_alt = next->pred_alt = 1000;
-        build_lateral_path(0);
+        build_lateral_path(PathSet::kNominal);
         EXPECT_EQ(path_codes(arc), c.codes);
         const PathSegment& last = arc->segments[0][arc->segment_count[0] - 1];
         EXPECT_NEAR(nm(kOrigin, end_of(last)), 10, 1e-6) << "on the arc";
@@ -248,7 +248,7 @@ TEST_F(KindLegs, ALongArcIsProbedCoarselyThenInHalfAndQuarterMiles) {
     FlightPlanLeg* arc = arc_leg(at(179, r), kTurnRight, r);
     LatLon fix = pos(arc);
     leg("NEXT", gc_destination(&fix, 329, 20), 0);
-    build_lateral_path(0);
+    build_lateral_path(PathSet::kNominal);
     ASSERT_EQ(path_codes(arc), "1000 60");
     const PathSegment& e = arc->segments[0][1];
     double left = turn_angle(course(kOrigin, end_of(e)), 179, kTurnRight) * per_degree;
@@ -269,7 +269,7 @@ TEST_F(KindLegs, AManualLegFliesItsHeadingAndHandsTheNextLegItsInboundLine) {
     vm->radial4 = 220;
     FlightPlanLeg* cf = leg("CF", at(250, 30), 2, 220);
     FlightPlanLeg* after = leg("AFTER", at(240, 60), 0);
-    build_lateral_path(0);
+    build_lateral_path(PathSet::kNominal);
     ASSERT_EQ(path_codes(vm), "1000 64 65 66 67 68");
     const PathSegment* e = vm->segments[0];
     EXPECT_NEAR(e[1].course, 280, 1e-9);
@@ -294,7 +294,7 @@ TEST_F(KindLegs, AManualLegFliesItsHeadingAndHandsTheNextLegItsInboundLine) {
         m->condition = 4;
     }
     FlightPlanLeg* tf = leg("TF", at(250, 30), 0);
-    build_lateral_path(0);
+    build_lateral_path(PathSet::kNominal);
     EXPECT_EQ(path_codes(g_route_heads[kRte1]), "1000 64 65");
     EXPECT_EQ(path_codes(g_route_heads[kRte1]->next), "");
     EXPECT_EQ(path_codes(tf), "104");

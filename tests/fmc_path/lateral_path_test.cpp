@@ -42,8 +42,8 @@ TEST_F(LateralPath, LiftOffPointFromTheRunwayAndV2) {
 
 TEST_F(LateralPath, Ksea16LDepartureChainsTheLegsAndStartsEachFlyByTurnBeforeItsFix) {
     load("ksea_16l_departure.txt");
-    build_lateral_path(0);
-    build_lateral_path(1);
+    build_lateral_path(PathSet::kNominal);
+    build_lateral_path(PathSet::kOffset);
     write_path_svg(std::string(JEXA_BINARY_DIR) + "/ksea_16l_departure.svg", {kRte1});
     const FlightPlanLeg* from = g_from_legs[kRte1];
     ASSERT_EQ(from->segment_count[0], 2);
@@ -113,8 +113,8 @@ TEST_F(LateralPath, AnOffsetRouteIsBuiltOnItsOffsetPositionsAndOnlyThen) {
         SCOPED_TRACE(offset);
         g_route_offset[0] = offset;
         offset_waypoints_build(kRte1);
-        build_lateral_path(0);
-        build_lateral_path(1);
+        build_lateral_path(PathSet::kNominal);
+        build_lateral_path(PathSet::kOffset);
         FlightPlanLeg* olymp = find(kRte1, "OLYMP");
         if (offset == 0.0) {
             EXPECT_EQ(olymp->segment_count[1], 0);
@@ -132,7 +132,7 @@ TEST_F(LateralPath, AnOffsetRouteIsBuiltOnItsOffsetPositionsAndOnlyThen) {
 
 TEST_F(LateralPath, WithoutAFromLegTheListStartsAtItsFirstLeg) {
     load("ksea_hold.txt");
-    build_lateral_path(0);
+    build_lateral_path(PathSet::kNominal);
     FlightPlanLeg* puget = g_route_heads[kRte1];
     ASSERT_EQ(puget->segment_count[0], 1);
     EXPECT_EQ(puget->segments[0][0].code, 102);
@@ -143,7 +143,7 @@ TEST_F(LateralPath, WithoutAFromLegTheListStartsAtItsFirstLeg) {
 
 TEST_F(LateralPath, AHoldIsSkippedByTheWalkAndLaidByTheHoldPass) {
     load("ksea_hold.txt");
-    build_lateral_path(0);
+    build_lateral_path(PathSet::kNominal);
     FlightPlanLeg* hold = find(kRte1, "TACOM")->next;
     ASSERT_EQ(hold->type, kLegHold);
     ASSERT_EQ(hold->segment_count[0], 5);   // 108 and the racetrack
@@ -160,7 +160,7 @@ TEST_F(LateralPath, AHoldIsSkippedByTheWalkAndLaidByTheHoldPass) {
 
 TEST_F(LateralPath, AfterADiscontinuityTheNextLegStartsAtItsFix) {
     load("ksea_discontinuity.txt");
-    build_lateral_path(0);
+    build_lateral_path(PathSet::kNominal);
     write_path_svg(std::string(JEXA_BINARY_DIR) + "/ksea_discontinuity.svg", {kRte1});
     FlightPlanLeg* olymp = find(kRte1, "OLYMP");
     ASSERT_EQ(olymp->segment_count[0], 1);
@@ -186,7 +186,7 @@ TEST_F(LateralPath, FallbackElementsOfTheOtherKindsAfterADiscontinuity) {
         leg->leg_type = c.kind;
         leg->heading = 200;
         add(kRte1, fix_leg("LEWIS", 46.3, -122.9));
-        build_lateral_path(0);
+        build_lateral_path(PathSet::kNominal);
         ASSERT_GE(leg->segment_count[0], 1);
         EXPECT_EQ(leg->segments[0][0].code, c.code);
         EXPECT_LT(nm(end_of(leg->segments[0][0]), at(leg)), 1e-9);
@@ -199,11 +199,11 @@ TEST_F(LateralPath, FallbackElementsOfTheOtherKindsAfterADiscontinuity) {
 TEST_F(LateralPath, ANewRoutesFirstBuildIsItsRebuild) {
     load("ksea_arcs.txt");
     g_tok_on_ground.value.n = 0;
-    build_lateral_path(0);
+    build_lateral_path(PathSet::kNominal);
     std::vector<std::vector<PathSegment>> first;
     for (const FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next)
         first.emplace_back(l->segments[0], l->segments[0] + l->segment_count[0]);
-    build_lateral_path(0);
+    build_lateral_path(PathSet::kNominal);
     size_t i = 0;
     for (const FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next, ++i) {
         SCOPED_TRACE(l->name);

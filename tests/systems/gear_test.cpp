@@ -44,12 +44,12 @@ protected:
         g_gear_position[0] = nose;
         g_gear_position[1] = left;
         g_gear_position[2] = right;
-        exterior_animation_update(0);
+        exterior_animation_update(AnimationPass::kStep);
     }
     static void run(int updates = 1) {
         for (int i = 0; i < updates; ++i) {
             gear_step();
-            exterior_animation_update(0);
+            exterior_animation_update(AnimationPass::kStep);
         }
     }
 };

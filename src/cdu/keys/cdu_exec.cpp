@@ -49,7 +49,7 @@ void des_now() {
 
 void execute_route(int32_t cdu, int32_t route) {
     uint8_t& activate = g_rte_activate_pending[route - 1];
-    bool mod = (route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending) != 0;
+    bool mod = route_mod_pending(route) != 0;
     if (!activate && !mod) return;
     int32_t list = route_list_of(route, mod ? 1 : 0);
     if (activate) {
@@ -124,7 +124,7 @@ void cdu_key_exec(uint8_t play, int32_t cdu, uint8_t queued) {
     route_propagate_cruise_wind(rte_shown_list(cdu));   // the list the CDU's route pages show
     uplink_messages_clear();
     set_predictions();
-    if (g_active_route == 1 || g_active_route == 2) route_set_end_leg(route_list_of(g_active_route, 0));
+    if (route_active()) route_set_end_leg(route_list_of(g_active_route, 0));
     cdu_copy_state_clear(cdu);
     cdu_page_change_blank(cdu, before);
 }

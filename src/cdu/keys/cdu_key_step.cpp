@@ -10,6 +10,7 @@
 #include "cdu/keys/cdu_key_queue.h"
 #include "fmc/core/fmc_source.h"
 #include "controls/systems_panels/lights_panel_records.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_power.h"
 #include "fmc/core/fmc_values.h"
@@ -121,7 +122,7 @@ void lamps_step() {
             bool msg = false;
             for (int32_t c = 0; c < kCduMessageClasses; ++c) msg = msg || g_cdu_message_counts[cdu][c] > 0;
             if (!anything_pending(cdu)) g_cdu_exec_lit[cdu] = 0;
-            bool offset = (g_active_route == 1 || g_active_route == 2) && g_route_offset[(g_active_route - 1) * 2] != 0.0;
+            bool offset = route_active() && g_route_offset[active_route_slot()] != 0.0;
             g_cdu_lamp_msg[cdu] = show(msg);
             g_cdu_lamp_exec[cdu] = show(g_cdu_exec_lit[cdu] != 0);
             g_cdu_lamp_upper_left[cdu] = show(false);

@@ -10,6 +10,7 @@
 #include "cdu/pages/legs_columns.h"
 #include "cdu/pages/page_draw.h"
 #include "cdu/pages/page_route.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"
 #include "fmc/route/holds.h"
@@ -33,8 +34,8 @@ int32_t mag(bool active) { return active ? kCduMagenta : kCduWhite; }
 double reference_altitude(const FlightPlanLeg* h) { return h->reserved > 0 ? h->reserved : -1000.0; }
 
 void title(int32_t cdu, int32_t route_shown) {
-    int32_t route = g_active_route == 1 || g_active_route == 2 ? g_active_route : route_shown;
-    bool pending = route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    int32_t route = route_active() ? g_active_route : route_shown;
+    bool pending = route_mod_pending(route);
     const FlightPlanLeg* head = g_route_heads[route == 1 ? kRte1 : kRte2];
     if (g_active_route == route && pending) {
         page_put(cdu, "MOD", 0, 2, kLarge, kCduReverse);

@@ -20,7 +20,7 @@ bool legs_has_speed(const FlightPlanLeg* leg) {
 void legs_speed_text(const FlightPlanLeg* leg, char* out, int32_t size) {
     out[0] = '\0';
     if (!legs_has_speed(leg)) return;
-    const char* suffix = leg->speed_kind == 2 ? "A" : leg->speed_kind == 3 ? "B" : "";
+    const char* suffix = leg->speed_kind == kSpeedAtOrAbove ? "A" : leg->speed_kind == kSpeedAtOrBelow ? "B" : "";
     if (leg->speed_in_knots)
         std::snprintf(out, static_cast<size_t>(size), "%d%s", leg->speed_kt, suffix);
     else
@@ -33,7 +33,7 @@ void legs_altitude_column(int32_t cdu, const FlightPlanLeg* leg, int32_t row, in
     int32_t colour = leg->mod_alt ? kCduReverse : constraint_colour;
     switch (leg->alt_kind) {
     case kAltNone:
-        if (leg->pred_alt < -999) {
+        if (leg->pred_alt <= kNoAltitude) {
             page_put(cdu, "----- ", row, 18, kLarge, leg->mod_alt ? kCduReverse : kCduWhite);
         } else {
             legs_altitude_text(leg, leg->pred_alt, a, sizeof a);

@@ -15,6 +15,7 @@
 #include "cdu/pages/page_route.h"
 #include "autoflight/autoflight.h"
 #include "controls/mcp/efis_panel_records.h"
+#include "fmc/route/active_route.h"
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/abeam_points.h"
@@ -77,7 +78,7 @@ const FlightPlanLeg* altitude_target(const FlightPlanLeg* head) {
             if (phase == FlightPhase::Cruise ? leg->flt_phase == 2 : leg->flt_phase != 1) return leg;
         return nullptr;
     }
-    if (g_active_route != 1 && g_active_route != 2) return head;
+    if (!route_active()) return head;
     const FlightPlanLeg* runway = head;
     while (runway && runway->type != kLegRunway) runway = legs_next_shown(runway);
     if (runway == nullptr) return nullptr;

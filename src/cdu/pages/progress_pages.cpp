@@ -83,7 +83,7 @@ void from_row(int32_t cdu, const FlightPlanLeg* from) {
     if (!from || !from->name1[0]) return;
     page_putf(cdu, 2, 0, kLarge, kCduWhite, "%.9s", from->name1);
     char text[16];
-    if (from->pred_alt != -1000) {
+    if (from->pred_alt != kNoAltitude) {
         legs_altitude_text(from, from->pred_alt, text, sizeof text);
         page_put_right(cdu, text, 2, 12);
     }

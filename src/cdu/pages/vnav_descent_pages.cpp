@@ -54,7 +54,7 @@ void end_of_descent_line(int32_t cdu, const FlightPlanLeg* ed) {
     level_text(ed->alt2, lower, sizeof lower);
     switch (ed->alt_kind) {
     case kAltNone:
-        if (ed->alt1 < -999)
+        if (ed->alt1 <= kNoAltitude)
             page_put(cdu, "----- ", 2, 0);
         else
             page_put(cdu, upper, 2, 0, kSmall);

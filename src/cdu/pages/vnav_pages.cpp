@@ -16,6 +16,7 @@
 #include "cdu/pages/progress_pages.h"
 #include "cdu/pages/vnav_page_parts.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"
@@ -58,11 +59,11 @@ int32_t vnav_cruise_alt() {
 bool vnav_perf_complete() { return g_gross_weight > 0.0 && g_cost_index >= 0 && g_cruise_alt > 0; }
 
 bool vnav_route_active() {
-    return (g_active_route == 1 && g_route_heads[kRte1]) || (g_active_route == 2 && g_route_heads[kRte2]);
+    return active_route_first_leg() != nullptr;
 }
 
 const FlightPlanLeg* vnav_shown_list() {
-    if (g_active_route != 1 && g_active_route != 2) return nullptr;
+    if (!route_active()) return nullptr;
     return g_route_heads[page_shown_list(g_active_route)];
 }
 
@@ -76,7 +77,7 @@ double vnav_target() { return g_fmc_target_speed; }
 double vnav_weight_lb() { return g_gross_weight_kg / kKgPerPound; }
 
 void vnav_leg_altitude(const FlightPlanLeg* leg, int32_t altitude_ft, char* out, size_t size) {
-    bool level_rule = leg->flt_phase == 3 || leg->waypoint_type > 2;
+    bool level_rule = leg->flt_phase == 3 || leg->waypoint_type > kWptSidTransition;
     format_altitude_fl(altitude_ft, out, size, level_rule ? 1 : 0);
 }
 
@@ -88,7 +89,7 @@ VnavConstraint vnav_next_constraint(bool descent) {
     LatLon first = leg_position(leg);
     double distance = latlon_valid(&first) && latlon_valid(&here) ? gc_distance_nm(&here, &first) : 0.0;
     for (; leg; leg = legs_next_shown(leg)) {
-        bool in_phase = descent ? leg->flt_phase == 3 || leg->waypoint_type > 2 : leg->flt_phase == 1;
+        bool in_phase = descent ? leg->flt_phase == 3 || leg->waypoint_type > kWptSidTransition : leg->flt_phase == 1;
         if (!in_phase) return found;
         if (leg->alt_kind != kAltNone) {
             found.leg = leg;
@@ -178,8 +179,8 @@ void vnav_time_distance(int32_t cdu, int32_t row, int32_t eta_end, bool has_time
 
 void vnav_rta_status(int32_t cdu, int32_t row, int32_t set, int32_t word_end, int32_t at_column) {
     const FlightPlanLeg* leg = nullptr;
-    if (g_active_route == 1 || g_active_route == 2) {
-        for (leg = g_route_heads[g_active_route == 1 ? kRte1 : kRte2]; leg; leg = leg->next)
+    if (route_active()) {
+        for (leg = active_route_first_leg(); leg; leg = leg->next)
             if (leg->name[0] != '\0' && std::strncmp(leg->name, g_rta_fix[set], sizeof g_rta_fix[set]) == 0) break;
     }
     if (!leg) return;

@@ -1,4 +1,5 @@
 #include "animation/animation.h"
+#include "base/frame_rate.h"
 #include "controls/bus/command_values.h"
 #include "controls/control_models.h"
 #include "controls/electrical/electrical_handlers.h"
@@ -367,10 +368,10 @@ void elec_maint_button_step() {
     case 9:
         g_elec_maint_hold = 12;
         g_elec_maint_state = 10;
-        g_elec_maint_countdown = 108;
+        g_elec_maint_countdown = 6 * kFramesPerSecond;
         break;
     case 10: g_elec_maint_hold = 12; break;
-    case 11: g_elec_maint_countdown = 18; break;
+    case 11: g_elec_maint_countdown = kFramesPerSecond; break;
     default: break;
     }
 }

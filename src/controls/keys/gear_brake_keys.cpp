@@ -1,4 +1,5 @@
 #include "controls/keys/gear_brake_keys.h"
+#include "base/frame_rate.h"
 #include "controls/keys/key_event_records.h"
 
 #include "animation/animation.h"
@@ -142,7 +143,7 @@ void brake_key_event(const SimKeyEvent& e) {
             g_landing_autobrake_state = 0;
             g_autobrake_ground_timer = -1;
         }
-        g_autobrake_disarm_timer = 18;
+        g_autobrake_disarm_timer = kFramesPerSecond;
         return;
     default: return;
     }

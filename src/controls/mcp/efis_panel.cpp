@@ -4,6 +4,7 @@
 #include <climits>
 #include <initializer_list>
 
+#include "base/frame_rate.h"
 #include "controls/bus/command_bus.h"
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
@@ -611,7 +612,7 @@ void efis_control_panel_copy(int32_t from) {
 void efis_panel_timers() {
     for (int side = 0; side < 2; ++side) {
         // The range-change timer runs on to -19 after its restart so the ND can tell a recent change.
-        if (g_nd_range_timer[side] >= -18 && --g_nd_range_timer[side] == 0) restart_layers(inboard_unit(side), side);
+        if (g_nd_range_timer[side] >= -kFramesPerSecond && --g_nd_range_timer[side] == 0) restart_layers(inboard_unit(side), side);
         for (PushButton& b : g_efis_map_buttons[side])
             if (button_release_step(b)) sound_play("ButtonSmall", 1);
         if (button_release_step(g_efis_mins_rst[side])) sound_play("EFIS_Mins_Reset", 1);

@@ -310,8 +310,8 @@ void takeoff_action(int p) {
 
 void rephase_list(FlightPlanLeg* leg) {
     for (; leg != nullptr; leg = leg->next) {
-        if (leg->type >= 4 && leg->type <= 11 && leg->type != 8) leg->type = 3;
-        if (leg->waypoint_type >= 3 && leg->waypoint_type <= 6) leg->waypoint_type = 1;
+        if (leg->type >= kLegStar && leg->type <= kLegRunway && leg->type != kLegHold) leg->type = kLegFix;
+        if (leg->waypoint_type >= kWptStar && leg->waypoint_type <= kWptApproachTransition) leg->waypoint_type = kWptSid;
     }
 }
 
@@ -320,7 +320,7 @@ void rephase_active_route() {
     if (list < 0) return;
     rephase_list(g_from_legs[list]);
     rephase_list(g_route_heads[list]);
-    bool mod = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    bool mod = route_mod_pending(g_active_route);
     if (!mod) return;
     int32_t mod_list = route_list_of(g_active_route, 1);
     rephase_list(g_from_legs[mod_list]);

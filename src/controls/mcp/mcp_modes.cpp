@@ -461,7 +461,7 @@ struct AltIntvPress {
 
 bool altitude_constraint(const FlightPlanLeg* leg) { return leg->alt_kind >= kAltAtOrBelow && leg->alt_kind <= kAltAt; }
 bool speed_constraint(const FlightPlanLeg* leg) {
-    return leg->speed_kind != 0 && !(leg->speed_kind == kSpeedAt && !leg->speed_constraint);
+    return leg->speed_kind != kSpeedNone && !(leg->speed_kind == kSpeedAt && !leg->speed_constraint);
 }
 
 int32_t constraint_altitude(const FlightPlanLeg* leg) { return leg->alt_kind == kAltAtOrAbove ? leg->alt2 : leg->alt1; }
@@ -478,17 +478,17 @@ FlightPlanLeg* constraint_walk() {
 }
 
 bool deletable(const FlightPlanLeg* leg, int32_t phase) {
-    if (leg->flt_phase != phase || leg->type == 11 || !altitude_constraint(leg)) return false;
+    if (leg->flt_phase != phase || leg->type == kLegRunway || !altitude_constraint(leg)) return false;
     if (leg->speed_kind == kSpeedAt && leg->speed_constraint) return false;
     if (!leg_position_valid(leg, active_route_slot())) return false;
-    return !(g_options.CantDelAppAltConstraint && (leg->waypoint_type == 5 || leg->waypoint_type == 6));
+    return !(g_options.CantDelAppAltConstraint && (leg->waypoint_type == kWptApproach || leg->waypoint_type == kWptApproachTransition));
 }
 
 void recompute() { g_fmc_recompute[0] = g_fmc_recompute[1] = 1; }
 
 void delete_constraint(FlightPlanLeg* leg) {
     leg->alt_kind = kAltNone;
-    leg->alt1 = leg->alt2 = -1000;
+    leg->alt1 = leg->alt2 = kNoAltitude;
     recompute();
 }
 

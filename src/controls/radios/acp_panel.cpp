@@ -1,6 +1,7 @@
 #include "controls/radios/acp_panel.h"
 #include "base/load_values.h"
 
+#include "base/frame_rate.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
@@ -23,7 +24,7 @@ uint8_t g_service_interphone;
 
 namespace {
 
-constexpr int32_t kCallHold = 18;
+constexpr int32_t kCallHold = kFramesPerSecond;
 // Transmitters of the call ids 418..426 and 527..535, in their order.
 constexpr int32_t kCallTransmitters[9] = {0, 1, 2, 3, 4, 5, 6, 8, 9};
 

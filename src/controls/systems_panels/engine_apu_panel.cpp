@@ -1,4 +1,5 @@
 #include "controls/systems_panels/engine_apu_panel.h"
+#include "base/frame_rate.h"
 #include "base/load_values.h"
 
 #include "autoflight/autoflight.h"
@@ -67,7 +68,7 @@ const char* start_switch_up_click(uint8_t from) {
 
 void start_switch_moved(int32_t engine) {
     g_start_switch_eff[engine] = *kStartSwitch[engine];
-    if (*kStartSwitch[engine] == kGrd) g_start_switch_debounce[engine] = 18;
+    if (*kStartSwitch[engine] == kGrd) g_start_switch_debounce[engine] = kFramesPerSecond;
 }
 
 bool breaker_powered(int breaker, int bus) { return g_circuit_breakers[breaker] && g_bus_powered[bus]; }
@@ -85,13 +86,13 @@ void start_lever_to_cutoff(uint8_t play, int32_t engine) {
     const int fuel_valve_breaker = engine == 0 ? kBrkEngine1FuelValve : kBrkEngine2FuelValve;
     if (breaker_powered(fuel_valve_breaker, kBusBatterySection871)) {
         g_eng_fuel_valve_open[engine] = 0;
-        g_eng_fuel_valve_transit[engine] = 18;
+        g_eng_fuel_valve_transit[engine] = kFramesPerSecond;
     }
     const int spar_breaker = engine == 0 ? kBrkEngine1SparValve : kBrkEngine2SparValve;
     if (g_circuit_breakers[spar_breaker] &&
         (breaker_powered(kBrkShutoffHotBattery, kBusSwitchedHotBattery) || breaker_powered(kBrkShutoffDc, kBusDc2))) {
         g_spar_valve_open[engine] = 0;
-        g_spar_valve_transit[engine] = 18;
+        g_spar_valve_transit[engine] = kFramesPerSecond;
     }
     if (!g_on_ground[0] && !g_on_ground[1]) g_engine_secondary_shown = 1;
 }
@@ -144,7 +145,7 @@ void apu_to_off(uint8_t play) {
 }
 
 void fuel_flow_arrived() {
-    if (g_fuel_flow_switch == 0) g_fuel_flow_reset_timer = 18;
+    if (g_fuel_flow_switch == 0) g_fuel_flow_reset_timer = kFramesPerSecond;
     if (g_fuel_flow_switch == 2) g_fuel_flow_used_timer = 180;
 }
 
@@ -152,7 +153,7 @@ void fuel_flow_arrived() {
 // sprung it.
 void fuel_flow_step(uint8_t play, int dir) {
     if (!position_step(g_fuel_flow_switch, dir, 2, play, "SwitchSmall")) return;
-    spring_start(g_fuel_flow_spring, play, 18);
+    spring_start(g_fuel_flow_spring, play, kFramesPerSecond);
     fuel_flow_arrived();
 }
 
@@ -328,7 +329,7 @@ void ctl_fuel_flow_set(uint8_t play, int32_t position) {
     if (static_cast<uint32_t>(position) > 2) return;
     g_fuel_flow_spring.play = play;
     position_set(g_fuel_flow_switch, position, 2, play, "SwitchSmall");
-    g_fuel_flow_spring.timer = 18;
+    g_fuel_flow_spring.timer = kFramesPerSecond;
     fuel_flow_arrived();
 }
 

@@ -1,6 +1,7 @@
 #include "controls/systems_panels/flight_control_panel.h"
 #include "base/load_values.h"
 
+#include "base/frame_rate.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
@@ -139,7 +140,7 @@ void guard_step(Guard id) {
 void yaw_damper_to(uint8_t play, uint8_t on) {
     if (on != Yaw_Damper_Switch_Status) sound_play(on ? "YawDamperSwitchOn" : "YawDamperSwitchOff", play);
     Yaw_Damper_Switch_Status = on;
-    if (on) g_yaw_damper_trip_inhibit = 18;
+    if (on) g_yaw_damper_trip_inhibit = kFramesPerSecond;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "controls/systems_panels/fuel_panel.h"
 #include "base/load_values.h"
 
+#include "base/frame_rate.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
@@ -35,7 +36,7 @@ void engine_light_press(int first, uint8_t play, int32_t engine, int32_t value) 
 void fuel_service_switch_hold(uint8_t play, int dir) {
     const uint8_t end = dir < 0 ? 0 : 2;
     if (g_refuel_mode_switch == end) {
-        g_refuel_mode_timer = 18;
+        g_refuel_mode_timer = kFramesPerSecond;
         return;
     }
     ctl_fuel_service_switch_set(play, g_refuel_mode_switch + dir);
@@ -47,7 +48,7 @@ void ctl_fuel_crossfeed_toggle(uint8_t play) {
     sound_play("FuelCrossfeedSwitch", play);
     Fuel_Crossfeed_Selector_Status ^= 1;
     const bool powered = g_circuit_breakers[kBrkCrossfeedValve] && g_bus_powered[kBusBatterySection871];
-    if (powered && !g_crossfeed_failed_closed && !g_fail_crossfeed_open) g_crossfeed_transit = 18;
+    if (powered && !g_crossfeed_failed_closed && !g_fail_crossfeed_open) g_crossfeed_transit = kFramesPerSecond;
 }
 
 void ctl_fuel_pump_toggle(uint8_t play, int32_t pump) {
@@ -94,7 +95,7 @@ void ctl_fuel_service_switch_set(uint8_t play, int32_t position) {
     if (static_cast<uint32_t>(position) > 2) return;
     if (position != g_refuel_mode_switch) sound_play("Selector", play);
     g_refuel_mode_switch = static_cast<uint8_t>(position);
-    if (position != 1) g_refuel_mode_timer = 18;
+    if (position != 1) g_refuel_mode_timer = kFramesPerSecond;
 }
 
 void ctl_fuel_service_switch_dec(uint8_t play) { fuel_service_switch_hold(play, -1); }

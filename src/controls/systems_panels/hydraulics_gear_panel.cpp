@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include <cmath>
+#include "base/frame_rate.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 
@@ -145,7 +146,7 @@ void ctl_gear_lock_override_press(uint8_t play, int32_t value) {
     }
     if (!g_gear_lock_override_pressed) sound_play("SwitchSmall", play);
     g_gear_lock_override_pressed = 1;
-    spring_start(g_gear_lock_override_release, play, 18);
+    spring_start(g_gear_lock_override_release, play, kFramesPerSecond);
 }
 
 void ctl_parking_brake_set(uint8_t play, int32_t mode) {
@@ -207,7 +208,7 @@ void autobrake_selector_update() {
         g_landing_autobrake_state = 1;
         return;
     }
-    g_autobrake_disarm_timer = 18;
+    g_autobrake_disarm_timer = kFramesPerSecond;
 }
 
 void ctl_gear_light_press(uint8_t play, int32_t light, int32_t value) {

@@ -7,6 +7,7 @@
 
 #include "autoflight/autoflight.h"
 #include "fmc/core/cdu_messages.h"
+#include "base/frame_rate.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "controls/fmc_source_switch.h"
@@ -63,7 +64,7 @@ bool near_true_position(int irs) {
     return std::fabs(p.lat - g_sim_position.lat) < 1.0 && std::fabs(p.lon - g_sim_position.lon) < 1.0;
 }
 
-int32_t saturated_updates(int32_t seconds) { return clamp_to_i32(int64_t{seconds} * 18); }
+int32_t saturated_updates(int32_t seconds) { return clamp_to_i32(int64_t{seconds} * kFramesPerSecond); }
 
 void alignment_on_reaching(int irs) {
     int32_t& state = g_irs_state[irs];

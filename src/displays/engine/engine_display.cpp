@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "autoflight/autoland_alerts.h"
+#include "base/frame_rate.h"
 #include "base/state_lock.h"
 #include "base/units.h"
 #include "controls/display_controls_records.h"
@@ -225,7 +226,7 @@ void draw_egt_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
     if (in.g_hot_start_flag[e]) {
         box = kPalWhite;
         const int32_t tick = static_cast<int32_t>(std::clamp(in.g_tok_tick18.value.n, -2e9, 2e9));
-        filled = tick % 18 > 8;
+        filled = tick % kFramesPerSecond > 8;
         digits = filled ? kPalBackground : kPalWhite;
     } else if (in.g_egt_exceed_shown[e] && settled) {
         box = digits = kPalRed;
@@ -465,7 +466,7 @@ void draw_alert_columns(DuDrawKit& k, const EngineInputs& in) {
         k.rect(kPalGrey, left, 22, 68, 121);
         for (float y : {46.0f, 70.0f, 94.0f, 118.0f}) k.line(kPalGrey, left, y, left + 67, y);
         const int32_t count = in.g_eng_alert_delay[i];
-        const bool flash = count > 0 && count % 18 > 9;
+        const bool flash = count > 0 && count % kFramesPerSecond > 9;
         const struct {
             float top;
             bool alert;

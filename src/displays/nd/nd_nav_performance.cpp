@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "displays/nd/nd_draw_inputs.h"
+#include "fmc/route/active_route.h"
 #include "displays/nd/nd_map.h"
 #include "base/units.h"
 #include "cdu/keys/nav_options.h"
@@ -123,7 +124,7 @@ bool near_runway_low(const Frame& f) {
     if (in.g_flight_phase == FlightPhase::Cruise) return false;
     if (!(in.g_indicated_altitude[f.panel].value < double(in.g_dest_elevation) + 3000.0)) return false;
     LatLon pos = in.g_position;
-    if (!latlon_valid(&pos) || (in.g_active_route != 1 && in.g_active_route != 2)) return false;
+    if (!latlon_valid(&pos) || !route_number_valid(in.g_active_route)) return false;
     const int32_t slot = in.g_active_route == 1 ? 0 : 2;
     for (const RunwayRecord* r : {&in.g_origin_runways[slot][0], &in.g_dest_runways[slot][0]}) {
         LatLon t = r->threshold;

@@ -7,6 +7,7 @@
 
 #include "base/geodesy.h"
 #include "controls/mcp/efis_panel_records.h"
+#include "fmc/route/active_route.h"
 #include "controls/panel_switches.h"
 #include "controls/radios/nav_panel_records.h"
 #include "systems/nav_frequencies.h"
@@ -151,8 +152,8 @@ Receiver nav_receiver(int32_t n) {
 }
 
 const FlightPlanLeg* active_waypoint() {
-    if (g_active_route != 1 && g_active_route != 2) return nullptr;
-    const FlightPlanLeg* leg = g_route_heads[g_active_route == 1 ? kRte1 : kRte2];
+    if (!route_active()) return nullptr;
+    const FlightPlanLeg* leg = active_route_first_leg();
     if (!leg) return nullptr;
     LatLon p{leg->lat, leg->lon};
     return latlon_valid(&p) ? leg : nullptr;

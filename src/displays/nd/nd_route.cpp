@@ -285,7 +285,7 @@ private:
     }
 
     static void constraint_text(const FlightPlanLeg* leg, char* out, size_t size) {
-        const int32_t level = leg->flt_phase == 3 || leg->waypoint_type >= 3 ? 1 : 0;
+        const int32_t level = leg->flt_phase == 3 || leg->waypoint_type >= kWptStar ? 1 : 0;
         char upper[16], lower[16];
         format_altitude_fl(leg->alt1, upper, sizeof upper, level);
         format_altitude_fl(leg->alt2, lower, sizeof lower, level);

@@ -9,10 +9,12 @@
 #include "base/calendar.h"
 #include "base/numeric.h"
 #include "base/state_lock.h"
+#include "base/frame_rate.h"
 #include "cdu/pages/page_entries.h"
 #include "controls/display_controls_records.h"
 #include "controls/radios/transponder_panel_records.h"
 #include "displays/display_snapshot.h"
+#include "fmc/route/active_route.h"
 #include "displays/du_draw_kit.h"
 #include "displays/nd/nd_frame.h"
 #include "displays/pfd/pfd.h"
@@ -37,14 +39,14 @@ constexpr int32_t kPalDarkGrey = 5;
 int32_t whole(double v) { return saturate_to_i32(std::trunc(v)); }
 
 // Frames at 18 per second to whole seconds, rounded; 0 when negative.
-int32_t frame_seconds(int32_t frames) { return frames < 0 ? 0 : int32_t(frames / 18.0 + 0.5); }
+int32_t frame_seconds(int32_t frames) { return frames < 0 ? 0 : int32_t(frames_to_seconds(frames) + 0.5); }
 
 }  // namespace
 
 InfoTexts pfd_info_texts(int32_t side) {
     InfoTexts t{};
     const int32_t route = g_active_route;
-    if (route == 1 || route == 2) nd::narrow_text(g_flt_no[route - 1], t.flight, sizeof t.flight);
+    if (route_number_valid(route)) nd::narrow_text(g_flt_no[route - 1], t.flight, sizeof t.flight);
 
     const uint32_t x = Transponder_Code;
     std::snprintf(t.xpdr, sizeof t.xpdr, "%04d",

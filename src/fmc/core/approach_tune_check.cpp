@@ -1,5 +1,6 @@
 #include "fmc/core/approach_tune_check.h"
 #include "base/load_values.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_steps.h"
 
 #include <cstdio>
@@ -59,7 +60,7 @@ void approach_tune_check() {
     int32_t fo = VHF_NAV_Switch_Status == 0 ? 0 : 1;
     Receiver sides[2] = {receiver(capt, formed && g_ap_cmd_a), receiver(fo, formed && g_ap_cmd_b)};
     const ProcedureLeg* app = route_selected_approach(true);
-    bool qualifies = (g_active_route == 1 || g_active_route == 2) && app && landing_aid_approach(app->name);
+    bool qualifies = route_active() && app && landing_aid_approach(app->name);
     bool in_air = g_tok_on_ground.value.n == 0.0;
     bool checked = qualifies && in_air && expected[0];
     bool disagree = false, course_error = false;

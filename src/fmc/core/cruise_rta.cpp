@@ -58,8 +58,8 @@ bool perf_entries_complete() {
 
 // The list the RTA and the route checks walk: the active route's, its MOD copy while a modification is pending.
 int32_t active_walk_list() {
-    if (g_active_route != 1 && g_active_route != 2) return -1;
-    bool pending = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    if (!route_active()) return -1;
+    bool pending = route_mod_pending(g_active_route);
     return route_list_of(g_active_route, pending ? 1 : 0);
 }
 
@@ -197,7 +197,7 @@ void rta_set(int32_t list, int32_t set, bool new_second) {
         return;
     }
     rta_modes_to_rta(set);
-    double h = leg->pred_alt > -1000 ? leg->pred_alt : g_cruise_alt;
+    double h = leg->pred_alt > kNoAltitude ? leg->pred_alt : g_cruise_alt;
     double ref = g_landing_altitude == -10000 ? tok(kTokGroundAltitude) : g_landing_altitude;
     double w = prediction_wind_at_leg(leg, d, h, ref, 0);
     const PerfLimitSpeeds& lim = g_perf_limits_speeds;

@@ -2,10 +2,11 @@
 // and the PERF INIT completeness, kept by the FMC step (fmc_steps.h runs them). Records only.
 #pragma once
 #include <cstdint>
+#include "base/frame_rate.h"
 
 extern int32_t g_phase_reset_timer;   // frames until the flight phase returns to 1; -1 idle
 // The countdown's start, after the departure runway is sequenced and after the end-of-flight reset.
-constexpr int32_t kPhaseResetFrames = 18;
+constexpr int32_t kPhaseResetFrames = kFramesPerSecond;
 extern uint8_t g_on_approach;         // the aircraft flies the approach
 // Frames the path-capture flag (trajectory.h) settles after the leg sequencing restarts it at
 // kSettleFrames; -1 idle.

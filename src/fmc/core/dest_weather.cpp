@@ -8,6 +8,7 @@
 
 #include "base/geodesy.h"
 #include "base/state_lock.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/wind_records.h"
 #include "fmc/route/route_list.h"
@@ -84,8 +85,8 @@ void dest_weather_query(DestWeatherJob* job) {
 }
 
 bool dest_weather_start() {
-    if (g_active_route != 1 && g_active_route != 2) return false;
-    int32_t active_slot = (g_active_route - 1) * 2;
+    if (!route_active()) return false;
+    int32_t active_slot = active_route_slot();
     const LatLon& t = g_dest_runways[active_slot][0].threshold;
     if (!usable(g_dest_idents[active_slot], t)) return false;
     if (g_query_running.load()) return false;

@@ -33,7 +33,7 @@ double course(LatLon a, LatLon b) { return gc_initial_course(&a, &b); }
 int seg_count(const FlightPlanLeg* leg) { return std::min(std::max(leg->segment_count[0], 0), 6); }
 
 // The route list of the active route, -1 none.
-int32_t active_list() { return g_active_route == 1 || g_active_route == 2 ? g_active_route - 1 : -1; }
+int32_t active_list() { return route_list_of(g_active_route, 0); }
 int records_in_use() { return g_options.STDfix ? 2 : kFixInfoRecords; }
 
 constexpr double kNmPerRad = 180.0 * 60.0 / kPi;

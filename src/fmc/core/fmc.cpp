@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "base/frame_rate.h"
 #include "cdu/keys/cdu_key_step.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
@@ -63,7 +64,7 @@ void update_fmc() {
     init_ref_names_upkeep();
     takeoff_speeds_update();
     radio_autotune_update();
-    if (saturate_to_i64(g_tok_tick18.value.n) % 18 == 0) rnp_update();
+    if (saturate_to_i64(g_tok_tick18.value.n) % kFramesPerSecond == 0) rnp_update();
     takeoff_page_upkeep();
     approach_weight_upkeep();
     page_selection_upkeep();

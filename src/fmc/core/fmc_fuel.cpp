@@ -1,4 +1,5 @@
 #include "fmc/core/fmc_fuel.h"
+#include "base/frame_rate.h"
 #include "base/load_values.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ void integrate_fuel() {
             g_fuel_flow_timer[e] = g_on_ground[e] ? 0 : kFuelFlowRunOnFrames;
         else if (g_fuel_flow_timer[e] >= 0)
             --g_fuel_flow_timer[e];
-        burn[e] = flow * kKgPerPound / 3600.0 / 18.0 * g_sim_rate * 1.3;
+        burn[e] = flow * kKgPerPound / 3600.0 / kFramesPerSecond * g_sim_rate * 1.3;
         if (g_fuel_flow_timer[e] >= 0) g_fmc_fuel_used[e] = std::fmax(g_fmc_fuel_used[e], 0.0) + burn[e];
     }
     // Either engine still burning keeps the integration; an engine 2 shutdown must not drop engine 1's burn.

@@ -1,4 +1,5 @@
 #include "fmc/core/fmc_fuel_messages.h"
+#include "base/frame_rate.h"
 #include "base/load_values.h"
 
 #include "autoflight/autoflight.h"
@@ -13,8 +14,6 @@
 uint8_t g_fmc_fuel_disagree, g_fmc_using_rsv_fuel, g_fmc_insufficient_fuel;
 
 namespace {
-
-constexpr double kFramesPerSecond = 18.0;
 
 int32_t master() { return g_ap_side == 1 ? 1 : 0; }
 

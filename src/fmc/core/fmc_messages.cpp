@@ -30,6 +30,7 @@
 #include "fmc/core/route_markers.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_rnp.h"
+#include "navdb/procedures.h"
 #include "perf/airspeed.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
@@ -92,7 +93,7 @@ const FlightPlanLeg* active_first() {
     return list < 0 ? nullptr : g_route_heads[list];
 }
 bool route_usable() {
-    if (g_active_route != 1 && g_active_route != 2) return false;
+    if (!route_active()) return false;
     if (g_rte_activate_pending[g_active_route - 1]) return false;
     return !(g_fmc_failed[0] && g_fmc_failed[1]);
 }
@@ -115,24 +116,24 @@ void altitude_text(char* out, size_t size, int32_t alt, bool flight_level) {
 // The miss indication of the first constrained leg, with hysteresis.
 bool next_altitude_miss() {
     const FlightPlanLeg* leg = active_first();
-    while (leg && (leg->alt_kind < 1 || leg->alt_kind > 4)) leg = leg->next;
+    while (leg && (leg->alt_kind < kAltAtOrBelow || leg->alt_kind > kAltAt)) leg = leg->next;
     if (!leg) return false;
     double p = leg->pred_alt, a1 = leg->alt1, a2 = leg->alt2;
     bool miss = m.next_alt_miss;
     switch (leg->alt_kind) {
-        case 1:
+        case kAltAtOrBelow:
             if (p > a1 + 500) miss = true;
             else if (p < a1 + 200) miss = false;
             break;
-        case 2:
+        case kAltAtOrAbove:
             if (p < a2 - 500) miss = true;
             else if (p > a2 - 200) miss = false;
             break;
-        case 3:
+        case kAltWindow:
             if (p < a2 - 500 || p > a1 + 500) miss = true;
             else if (p > a2 + 200 && p < a1 - 200) miss = false;
             break;
-        case 4:
+        case kAltAt:
             if (std::fabs(p - a1) > 500) miss = true;
             else if (std::fabs(p - a1) < 200) miss = false;
             break;
@@ -157,8 +158,8 @@ void cruise_altitude_raise() {
     int32_t highest = -1000000;
     const FlightPlanLeg* runway = nullptr;
     for (const FlightPlanLeg* leg = first; leg; leg = leg->next) {
-        if (leg->alt_kind == 2 || leg->alt_kind == 3) highest = std::max(highest, leg->alt2);
-        if (leg->alt_kind == 4) highest = std::max(highest, leg->alt1);
+        if (leg->alt_kind == kAltAtOrAbove || leg->alt_kind == kAltWindow) highest = std::max(highest, leg->alt2);
+        if (leg->alt_kind == kAltAt) highest = std::max(highest, leg->alt1);
         if (leg->type == kLegRunway) {
             runway = leg;
             break;

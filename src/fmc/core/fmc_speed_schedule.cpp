@@ -9,6 +9,7 @@
 #include "base/units.h"
 #include "cdu/keys/vnav_entries.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "fmc/route/active_route.h"
 #include "controls/systems_panels/levers.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
@@ -18,6 +19,7 @@
 #include "fmc/core/speed_constraint.h"
 #include "fmc/core/speed_schedule_values.h"
 #include "fmc/route/route_list.h"
+#include "navdb/procedures.h"
 #include "perf/airspeed.h"
 #include "perf/atmosphere.h"
 #include "perf/econ_speeds.h"
@@ -267,9 +269,7 @@ bool Schedule::path_point_speed(double* v) const {
     if (point.path_speed <= 0.0) return false;
     const bool raise = altitude < 20000.0 && !g_flaps_up_hold;
     const double up = flaps_up_maneuver_speed(weight_kg, g_tok_altitude.value.n);
-    const int32_t list = g_active_route == 1 ? (mode != 0 && g_rte1_mod_pending ? 2 : 0)
-                       : g_active_route == 2 ? (mode != 0 && g_rte2_mod_pending ? 3 : 1)
-                                             : -1;
+    const int32_t list = route_list_of(g_active_route, mode != 0 && route_mod_pending(g_active_route));
     const FlightPlanLeg* first = list >= 0 ? g_route_heads[list] : nullptr;
     if (first && first->type == kLegHold && first->speed_constraint) {
         const bool knots = first->speed_in_knots != 0;
@@ -303,9 +303,9 @@ double Schedule::constraints_ahead(double v) const {
         const bool knots = l->speed_in_knots != 0;
         const double value = knots ? l->speed_kt : l->speed_mach;
         const double kt = as_cas(value);
-        if (l->speed_kind == 1) return set(value, knots ? 67 : 68);
-        if (l->speed_kind == 3 && kt < target && (below == 0.0 || kt < as_cas(below))) below = value;
-        if (l->speed_kind == 2 && kt > target && (above == 0.0 || kt > as_cas(above))) above = value;
+        if (l->speed_kind == kSpeedAt) return set(value, knots ? 67 : 68);
+        if (l->speed_kind == kSpeedAtOrBelow && kt < target && (below == 0.0 || kt < as_cas(below))) below = value;
+        if (l->speed_kind == kSpeedAtOrAbove && kt > target && (above == 0.0 || kt > as_cas(above))) above = value;
     }
     if (below > 0.0) return set(below, 67);
     if (above > 0.0) return set(above, 67);

@@ -6,6 +6,7 @@
 
 #include "autoflight/lnav.h"
 #include "base/countdown.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"
@@ -72,6 +73,6 @@ void fmc_defaults_restore() {
 
 void fmc_departure_countdown() {
     countdown_step(g_departure_countdown);
-    bool route = g_active_route == 1 || g_active_route == 2;
-    if (!route || g_route_heads[g_active_route - 1] == nullptr) g_departure_flag = 0;
+    bool route = route_active();
+    if (!route || active_route_first_leg() == nullptr) g_departure_flag = 0;
 }

@@ -124,7 +124,7 @@ double lnav_cross_track() {
 }
 
 double vnav_path_deviation() {
-    const int32_t list = g_active_route == 1 ? kRte1 : g_active_route == 2 ? kRte2 : -1;
+    const int32_t list = route_list_of(g_active_route, 0);
     if (list < 0 || !g_route_heads[list]) return kUnsetDeviation;
     g_vertical_path_index = -1;
     double r = 0.0;
@@ -171,7 +171,7 @@ double vnav_path_deviation() {
 }
 
 int32_t lnav_capture_check() {
-    const int32_t list = g_active_route == 1 ? kRte1 : g_active_route == 2 ? kRte2 : -1;
+    const int32_t list = route_list_of(g_active_route, 0);
     if (list < 0) return 0;
     const FlightPlanLeg* first = g_route_heads[list];
     const FlightPlanLeg* from = g_from_legs[list];

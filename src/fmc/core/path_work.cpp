@@ -10,6 +10,7 @@
 #include "fmc/core/fmc_perf.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/path_elements.h"
+#include "navdb/procedures.h"
 #include "perf/econ_speeds.h"
 #include "perf/fmc_lookups.h"
 #include "fmc/route/route_legs.h"
@@ -48,9 +49,7 @@ LatLon along_magnetic(LatLon start, double magnetic, double nm) {
 
 // The route list whose FROM leg follows the aircraft during a direct-to.
 int32_t refresh_list() {
-    if (g_active_route == 1) return g_rte1_mod_pending ? kRte1Mod : kRte1;
-    if (g_active_route == 2) return g_rte2_mod_pending ? kRte2Mod : kRte2;
-    return -1;
+    return route_list_of(g_active_route, route_mod_pending(g_active_route));
 }
 
 struct Start {
@@ -74,13 +73,13 @@ ReferenceState reference_state(const FlightPlanLeg* prev) {
         r.tas = airspeed_cas_to_tas(r.cas, r.altitude, r.temperature, 1, r.pressure, 1, 0, w);
         return r;
     }
-    if (prev->pred_alt > -1000) {
+    if (prev->pred_alt > kNoAltitude) {
         r.altitude = prev->pred_alt;
     } else {
         switch (prev->alt_kind) {
-            case 1: case 4: r.altitude = prev->alt1; break;
-            case 2: r.altitude = prev->alt2; break;
-            case 3: r.altitude = (prev->alt1 + prev->alt2) / 2.0; break;
+            case kAltAtOrBelow: case kAltAt: r.altitude = prev->alt1; break;
+            case kAltAtOrAbove: r.altitude = prev->alt2; break;
+            case kAltWindow: r.altitude = (prev->alt1 + prev->alt2) / 2.0; break;
             default: r.altitude = g_tok_altitude.value.n; break;
         }
     }
@@ -276,7 +275,7 @@ void active_from_leg_refresh() {
 
 void update_nav_position_data() {
     if (!valid(g_position) || !(g_irs_heading >= 0.0)) return;
-    if (g_active_route == 1 || g_active_route == 2) {
+    if (route_active()) {
         const int32_t list = g_active_route - 1;
         FlightPlanLeg* from = g_from_legs[list];
         // An active route without a FROM leg, or with one that lost its position, is flown from here: in
@@ -307,7 +306,7 @@ void update_nav_position_data() {
 }
 
 void conditional_leg_endpoints() {
-    if (g_active_route != 1 && g_active_route != 2) return;
+    if (!route_active()) return;
     int32_t list = g_active_route - 1;
     FlightPlanLeg* head = g_route_heads[list];
     if (!head) return;

@@ -6,6 +6,7 @@
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_phase.h"
 #include "fmc/core/path_deviation_records.h"
+#include "fmc/route/active_route.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_path.h"
@@ -43,7 +44,7 @@ void fmc_flight_end_guidance() {
 }
 
 void fmc_flight_end_route() {
-    if (g_active_route == 1 || g_active_route == 2) {
+    if (route_active()) {
         // The render thread builds the path from the lists under the state lock.
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
         route_clear(g_active_route);

@@ -1,4 +1,5 @@
 #include "fmc/core/predictions.h"
+#include "base/frame_rate.h"
 #include "base/load_values.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_path.h"
+#include "navdb/procedures.h"
 #include "perf/airspeed.h"
 #include "perf/atmosphere.h"
 #include "perf/drag.h"
@@ -103,7 +105,7 @@ void step_climb_marker(PredictionContext& s, double step_alt, bool placed) {
                        std::fabs(m.distance_from_aircraft -
                                  g_step_climb_markers[g_step_climb_count - 1].distance_from_aircraft) > 50.0;
     if (placed && due && g_step_climb_count == g_step_climb_kept && apart) {
-        g_step_climb_hold = 18;
+        g_step_climb_hold = kFramesPerSecond;
         m.altitude = static_cast<int32_t>(step_alt);
         m.distance_from_aircraft = -10.0;
         m.time = clock_seconds();
@@ -148,12 +150,12 @@ void fix_info_crossings(const PredictionContext& s, const PredictionContext& p, 
 // Later legs lose what an earlier cycle predicted for them.
 void clear_after(FlightPlanLeg* end) {
     for (FlightPlanLeg* l = end ? end->next : nullptr; l; l = l->next) {
-        if (!l->speed_constraint) l->speed_in_knots = 1, l->speed_kind = 0, l->speed_kt = -1, l->speed_mach = -1.0;
-        if (l->alt_kind == 0) l->alt1 = l->alt2 = -1000;
-        l->pred_alt = -1000;
-        l->pred_fuel = -1.0;
+        if (!l->speed_constraint) l->speed_in_knots = 1, l->speed_kind = kSpeedNone, l->speed_kt = kUnsetLegValue, l->speed_mach = kUnsetLegValue;
+        if (l->alt_kind == kAltNone) l->alt1 = l->alt2 = kNoAltitude;
+        l->pred_alt = kNoAltitude;
+        l->pred_fuel = kUnsetLegValue;
         l->pred_clock = 0;
-        l->pred_time = -1;
+        l->pred_time = kUnsetLegValue;
     }
 }
 
@@ -264,15 +266,15 @@ double prediction_target_altitude(int32_t route, PredictionContext* s) {
     for (const FlightPlanLeg* l = s->leg; l; l = l->next) {
         if (route_point(l)) {
             if (s->phase == 3) {
-                if ((l->alt_kind == 2 || l->alt_kind == 3) && l->alt2 >= reference) {
+                if ((l->alt_kind == kAltAtOrAbove || l->alt_kind == kAltWindow) && l->alt2 >= reference) {
                     s->target_source = 8;
                     return l->alt2;
                 }
-                if (l->alt_kind == 4 && l->alt1 >= reference) {
+                if (l->alt_kind == kAltAt && l->alt1 >= reference) {
                     s->target_source = 9;
                     return l->alt1;
                 }
-            } else if (!l->vpath_valid && (l->alt_kind == 1 || l->alt_kind == 3 || l->alt_kind == 4) &&
+            } else if (!l->vpath_valid && (l->alt_kind == kAltAtOrBelow || l->alt_kind == kAltWindow || l->alt_kind == kAltAt) &&
                        l->alt1 <= reference && l->alt1 < s->cruise_altitude) {
                 s->target_source = 7;
                 return l->alt1;
@@ -366,10 +368,10 @@ void prediction_leg_passage(PredictionContext* s, const PredictionContext* p) {
             g->speed_mach = mach;
         }
     }
-    g->pred_alt = fresh || g->pred_alt <= -1000 ? static_cast<int32_t>(std::lround(a))
+    g->pred_alt = fresh || g->pred_alt <= kNoAltitude ? static_cast<int32_t>(std::lround(a))
                                        : static_cast<int32_t>(0.7 * g->pred_alt + 0.3 * a);
-    if (g->alt_kind == 0) g->alt1 = static_cast<int32_t>(std::lround(a));
-    if (g->alt_kind == 5 && g->alt1 > s->cruise_altitude) {
+    if (g->alt_kind == kAltNone) g->alt1 = static_cast<int32_t>(std::lround(a));
+    if (g->alt_kind == kAltS && g->alt1 > s->cruise_altitude) {
         const double step_alt = g->alt1;
         s->cruise_altitude = step_alt;
         if (g_step_climb_count < kRouteMarkerListSize)
@@ -430,7 +432,7 @@ bool predictions_run() {
     s.engine_n1 = (g_tok_eng1_n1.value.n + g_tok_eng2_n1.value.n) * 0.5;
     s.vertical_speed = g_total_vertical_speed;
     g_prediction_previous = s;
-    const int32_t list = g_active_route == 1 ? kRte1 : g_active_route == 2 ? kRte2 : -1;
+    const int32_t list = route_list_of(g_active_route, 0);
     if (g_gross_weight <= 0.0 || g_fuel_reserves < 0.0 || g_cost_index < 0 || !valid(g_position) ||
         g_cruise_alt < 0 || list < 0 || !g_route_heads[list])
         return false;

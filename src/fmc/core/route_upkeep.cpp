@@ -42,12 +42,12 @@ constexpr double kUnsetDeviation = -100000.0;
 bool valid(LatLon p) { return latlon_valid(&p); }
 bool paused() { return g_sim_paused != 0 || g_slew_active != 0; }
 
-int32_t active_list() { return g_active_route == 1 ? kRte1 : g_active_route == 2 ? kRte2 : -1; }
+int32_t active_list() { return route_list_of(g_active_route, 0); }
 
 // Predictions can run for the route (1 or 2) when it is the active one and the performance data is complete.
 bool predictions_possible(int32_t route) {
     return g_gross_weight > 0.0 && g_fuel_reserves >= 0.0 && g_cost_index >= 0 && g_cruise_alt > 0 &&
-           valid(g_position) && !(g_fmc_failed[0] && g_fmc_failed[1]) && (route == 1 || route == 2) &&
+           valid(g_position) && !(g_fmc_failed[0] && g_fmc_failed[1]) && route_number_valid(route) &&
            g_active_route == route && !g_rte_activate_pending[route - 1];
 }
 
@@ -273,10 +273,10 @@ void hold_leg_lengths_update() {
             if (leg->type != kLegHold || !leg->hold || leg->hold->leg_dist >= 0.0) continue;
             double alt = leg == g_route_heads[list] ? g_indicated_altitude[0].value : leg->pred_alt;
             switch (leg->alt_kind) {
-                case 1: alt = std::min(alt, static_cast<double>(leg->alt1)); break;
-                case 2: alt = std::max(alt, static_cast<double>(leg->alt2)); break;
-                case 3: alt = std::max(std::min(alt, static_cast<double>(leg->alt1)), static_cast<double>(leg->alt2)); break;
-                case 4: alt = leg->alt1; break;
+                case kAltAtOrBelow: alt = std::min(alt, static_cast<double>(leg->alt1)); break;
+                case kAltAtOrAbove: alt = std::max(alt, static_cast<double>(leg->alt2)); break;
+                case kAltWindow: alt = std::max(std::min(alt, static_cast<double>(leg->alt1)), static_cast<double>(leg->alt2)); break;
+                case kAltAt: alt = leg->alt1; break;
                 default: break;
             }
             double t = isa_temperature_c(alt);

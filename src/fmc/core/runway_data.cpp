@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/numeric.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/route/dep_arr_common.h"
 #include "platform/diag.h"
@@ -165,7 +166,7 @@ void runway_data_update() {
         departure_record(route);
         arrival_record(route);
     }
-    if (g_active_route != 1 && g_active_route != 2) {
+    if (!route_active()) {
         g_landing_airport[0] = g_landing_runway[0] = 0;
         g_landing_threshold[0] = g_landing_threshold[1] = kUnsetCoord;
         g_landing_course = 0.0;

@@ -36,7 +36,7 @@ double leg_limit(const FlightPlanLeg& leg, double limit_kt, const Air& air) {
 bool backward_qualifies(const FlightPlanLeg& leg) {
     if (leg.waypoint_type == kWptEnRoute && leg.last_sid_point) return false;
     const int32_t t = leg.type;
-    return t == 4 || t == 5 || t == 6 || t == 9 || t == 10 || leg.waypoint_type >= 3 || leg.flt_phase >= 2;
+    return t == kLegStar || t == kLegApproachTransition || t == kLegApproach || t == kLegRunwayExtension || t == kLegStarTransition || leg.waypoint_type >= kWptStar || leg.flt_phase >= 2;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "fmc/core/trajectory.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_path.h"
+#include "navdb/procedures.h"
 #include "perf/airspeed.h"
 #include "perf/atmosphere.h"
 #include "perf/drag.h"
@@ -218,12 +219,12 @@ bool leg_speed_constraint(const FlightPlanLeg* leg, double* value, int32_t* kind
 // The violated altitude of the leg's constraint at path altitude a, or -100000 when kept.
 double altitude_violation(const FlightPlanLeg* leg, double a, double target) {
     switch (leg->alt_kind) {
-        case 1: return a > leg->alt1 + 200.0 && a < target ? leg->alt1 : -100000.0;
-        case 2: return a < leg->alt2 - 200.0 ? leg->alt2 : -100000.0;
-        case 3:
+        case kAltAtOrBelow: return a > leg->alt1 + 200.0 && a < target ? leg->alt1 : -100000.0;
+        case kAltAtOrAbove: return a < leg->alt2 - 200.0 ? leg->alt2 : -100000.0;
+        case kAltWindow:
             if (a > leg->alt1 + 200.0 && a < target) return leg->alt1;
             return a < leg->alt2 ? leg->alt2 : -100000.0;
-        case 4: return std::fabs(a - leg->alt1) > 200.0 ? leg->alt1 : -100000.0;
+        case kAltAt: return std::fabs(a - leg->alt1) > 200.0 ? leg->alt1 : -100000.0;
         default: return -100000.0;
     }
 }
@@ -257,7 +258,7 @@ double path_altitude_target(int32_t route, TrajectoryPoint* p) {
     const FlightPlanLeg* candidate = nullptr;
     for (const FlightPlanLeg* l = start; l; l = l->prev) {
         if (!eligible(l)) continue;
-        if ((l->alt_kind == 1 || l->alt_kind == 3 || l->alt_kind == 4) && l->alt1 <= value) {
+        if ((l->alt_kind == kAltAtOrBelow || l->alt_kind == kAltWindow || l->alt_kind == kAltAt) && l->alt1 <= value) {
             value = l->alt1;
             candidate = l;
         }
@@ -269,11 +270,11 @@ double path_altitude_target(int32_t route, TrajectoryPoint* p) {
         if (!eligible(l)) continue;
         const double d = leg_list_distance(l, p->leg);
         const double line = span > 0.0 ? p->altitude + (value - p->altitude) * d / span : value;
-        if ((l->alt_kind == 1 || l->alt_kind == 3) && l->alt1 < line) {
+        if ((l->alt_kind == kAltAtOrBelow || l->alt_kind == kAltWindow) && l->alt1 < line) {
             p->constraint_leg = const_cast<FlightPlanLeg*>(l);
             return l->alt1;
         }
-        if ((l->alt_kind == 2 || l->alt_kind == 3) && l->alt2 > line) {
+        if ((l->alt_kind == kAltAtOrAbove || l->alt_kind == kAltWindow) && l->alt2 > line) {
             p->constraint_leg = const_cast<FlightPlanLeg*>(l);
             return l->alt2;
         }
@@ -337,7 +338,7 @@ bool trajectory_integrate(int32_t route, const FlightPlanLeg* start_leg, double 
             break;
         }
     double end_alt = route_end_elevation(route);
-    if (end && (end->alt_kind == 2 || end->alt_kind == 4) && end->alt1 >= -999) end_alt = end->alt1;
+    if (end && (end->alt_kind == kAltAtOrAbove || end->alt_kind == kAltAt) && end->alt1 > kNoAltitude) end_alt = end->alt1;
     s_run.end_alt = end_alt;
     w.altitude = w.target_altitude = end_alt;
     set_key(w, end ? end->key : dest);

@@ -1,4 +1,5 @@
 #include "fmc/core/wind_uplinks.h"
+#include "base/frame_rate.h"
 #include "base/load_values.h"
 #include "base/units.h"
 #include "fmc/core/fmc_steps.h"
@@ -95,8 +96,8 @@ bool reader_start(UplinkJob* job) {
 // The route a request or a load works on: the active route (its MOD copy while a modification is pending),
 // else the route the CDU's RTE page shows.
 int32_t uplink_list(int32_t cdu) {
-    if (g_active_route == 1 || g_active_route == 2) {
-        bool pending = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    if (route_active()) {
+        bool pending = route_mod_pending(g_active_route);
         return route_list_of(g_active_route, pending ? 1 : 0);
     }
     return g_rte_shows_rte1[cdu] ? kRte1 : kRte2;
@@ -259,7 +260,7 @@ void wind_uplink_timers() {
     // A forecast report waits its last 17 updates while a cruise-wind uplink is in progress or loaded.
     int32_t& t = g_des_fcst_result_timer;
     bool crz_idle = g_crz_wind_status[0] == 0 && g_crz_wind_status[1] == 0;
-    if (t >= 18 || (t >= 0 && crz_idle)) {
+    if (t >= kFramesPerSecond || (t >= 0 && crz_idle)) {
         if (runs_out(t)) report(1);
     }
 }
@@ -274,8 +275,8 @@ double wind_direction_between(double lower, double upper, double f) {
 void cruise_winds_apply(int32_t cdu) {
     if (cdu < 0 || cdu > 1) return;
     int32_t list;
-    if (g_active_route == 1 || g_active_route == 2) {
-        bool pending = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    if (route_active()) {
+        bool pending = route_mod_pending(g_active_route);
         if (!pending) route_mod_begin(cdu, g_active_route);
         list = route_list_of(g_active_route, 1);
     } else {
@@ -335,7 +336,7 @@ void wind_vector_blend(double s1, double d1, double w1, double s2, double d2, do
 
 void descent_forecasts_apply(int32_t cdu) {
     if (cdu < 0 || cdu > 1) return;
-    int32_t route = g_active_route == 1 || g_active_route == 2 ? g_active_route : (g_rte_shows_rte1[cdu] ? 1 : 2);
+    int32_t route = route_active() ? g_active_route : (g_rte_shows_rte1[cdu] ? 1 : 2);
     int32_t list = route - 1;
     const FlightPlanLeg* head = g_route_heads[list];
     // The T/D record.

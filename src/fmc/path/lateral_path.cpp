@@ -84,7 +84,7 @@ void start_from_leg(Walk* w, FlightPlanLeg* f, const FlightPlanLeg* head) {
     bool ground = on_ground();
     if (ground || f->is_departure_runway || f->speed_kt < 100)
         f->speed_kt = g_v2 > 100.0 ? saturate_to_i32(g_v2 + 20.0 + 0.5) : 145;
-    if (ground || f->is_departure_runway || f->alt1 <= -1000) f->alt1 = saturate_to_i32(g_ground_elevation_ft);
+    if (ground || f->is_departure_runway || f->alt1 <= kNoAltitude) f->alt1 = saturate_to_i32(g_ground_elevation_ft);
     f->pred_speed = f->speed_kt;
     f->pred_alt = f->alt1;
     w->run.pos = fp;
@@ -127,7 +127,7 @@ using StateBuilder = bool (*)(int32_t, int32_t, FlightPlanLeg*, FlightPlanLeg*, 
 // The course fields of a fix or direct leg, from the point it is flown from.
 void set_fix_courses(FlightPlanLeg* l, LatLon from, LatLon lp) {
     if (!position_valid(from) || !position_valid(lp)) {
-        l->course = l->true_course = -1.0;
+        l->course = l->true_course = kUnsetLegValue;
         return;
     }
     // The leg's builders ask the same course from the fix before.
@@ -151,7 +151,7 @@ void build_fix_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
     LatLon lp = path_leg_position(l, set);
     bool usable = p && position_valid(path_leg_position(p, set)) && position_valid(lp) && position_valid(w->run.pos);
     if (!usable) {
-        if (set == 0) l->course = l->true_course = -1.0;
+        if (set == 0) l->course = l->true_course = kUnsetLegValue;
         fix_fallback(w, l, 104, l->course);
         return;
     }
@@ -383,7 +383,8 @@ double lift_off_point_distance(double runway_ft, double v2) {
     return d < 0.5 || !std::isfinite(d) ? 0.5 : std::min(d, 1.5);
 }
 
-void build_lateral_path(int32_t set) {
+void build_lateral_path(PathSet which) {
+    const int32_t set = static_cast<int32_t>(which);
     if (set != 0 && set != 1) return;
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     const GcMemoScope same_fixes;

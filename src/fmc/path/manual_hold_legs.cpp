@@ -11,6 +11,7 @@
 #include "fmc/path/turn_anticipation.h"
 #include "fmc/route/route_path.h"
 #include "fmc/route/route_path_state.h"
+#include "navdb/procedures.h"
 #include "perf/atmosphere.h"
 #include "perf/turn_performance.h"
 
@@ -26,10 +27,10 @@ constexpr double kNearHoldNm = 20.0;
 double constrained_altitude(const FlightPlanLeg* leg, double a) {
     double a1 = leg->alt1, a2 = leg->alt2;
     switch (leg->alt_kind) {
-    case 1: return std::min(a, a1);
-    case 2: return std::max(a, a2);
-    case 3: return a1 < a ? a1 : std::max(a, a2);
-    case 4: return a1;
+    case kAltAtOrBelow: return std::min(a, a1);
+    case kAltAtOrAbove: return std::max(a, a2);
+    case kAltWindow: return a1 < a ? a1 : std::max(a, a2);
+    case kAltAt: return a1;
     default: return a;
     }
 }

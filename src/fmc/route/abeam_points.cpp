@@ -28,7 +28,7 @@ struct DirectCourse {
 bool direct_course(int32_t cdu, DirectCourse* dc) {
     if (cdu < 0 || cdu > 1) return false;
     int32_t route = g_rte_shows_rte1[cdu] ? 1 : 2;
-    if (g_active_route != route || !(route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending)) return false;
+    if (g_active_route != route || !route_mod_pending(route)) return false;
     dc->active = route_list_of(route, 0);
     dc->mod = route_list_of(route, 1);
     const FlightPlanLeg* first = g_route_heads[dc->active];

@@ -1,7 +1,7 @@
 #include "fmc/route/active_route.h"
 
 int32_t route_list_of(int32_t route, int32_t mod) {
-    if (route != 1 && route != 2) return -1;
+    if (!route_number_valid(route)) return -1;
     return (route - 1) + (mod ? 2 : 0);
 }
 

@@ -6,6 +6,7 @@
 
 #include "controls/radios/nav_panel_records.h"
 #include "systems/nav_frequencies.h"
+#include "fmc/route/active_route.h"
 #include "fmc/route/dep_arr_common.h"
 #include "fmc/route/procedure_legs.h"
 
@@ -119,7 +120,7 @@ void ident_from_navaids(const LatLon& reference) {
 
 void approach_navaid_select() {
     int32_t route = g_active_route;
-    if (route != 1 && route != 2) return;
+    if (!route_number_valid(route)) return;
     const FlightPlanLeg* first = g_route_heads[route - 1];
     const FlightPlanLeg* l = first;
     bool any_map = false;

@@ -492,8 +492,8 @@ void rebuild_extension_fix(int32_t cdu, int32_t list, const EndChoices& c) {
     l->alt_kind = kAltAt;
     l->alt1 = static_cast<int32_t>(r.elevation_ft + std::tan(fpa * M_PI / 180.0) * dist * 1852.0 * kFtPerM);
     l->speed_constraint = 0;
-    l->speed_kind = 0;
-    l->speed_kt = -1;
+    l->speed_kind = kSpeedNone;
+    l->speed_kt = kUnsetLegValue;
     l->waypoint_type = kWptApproachTransition;
     if (list >= kRte1Mod) l->mod_inserted = 1;
     put(cdu, list, runway, 0, l);

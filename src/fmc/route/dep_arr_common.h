@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fmc/route/dep_arr.h"
+#include "fmc/route/active_route.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"
 
@@ -11,7 +12,7 @@
 inline int32_t dep_arr_route(int32_t mode) { return mode >= 0 && mode <= 2 ? 1 : mode >= 3 && mode <= 5 ? 2 : 0; }
 inline bool dep_arr_departures(int32_t mode) { return mode == 0 || mode == 3 || mode == 6; }
 inline bool dep_arr_origin_end(int32_t mode) { return mode == 1 || mode == 4; }
-inline bool route_mod_is_pending(int32_t route) { return route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending; }
+inline bool route_mod_is_pending(int32_t route) { return route_mod_pending(route); }
 // 0 active, 1 MOD: the state the route is in now.
 inline int32_t route_current_state(int32_t route) { return route_mod_is_pending(route) ? 1 : 0; }
 inline int32_t route_state_slot(int32_t route, int32_t state) { return (route - 1) * 2 + state; }

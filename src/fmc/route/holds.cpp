@@ -43,9 +43,8 @@ void copy_text(char (&dst)[N], const char* src) {
 }
 
 LatLon position_of(const FlightPlanLeg* leg) { return LatLon{leg->lat, leg->lon}; }
-uint8_t mod_pending(int32_t route) { return route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending; }
 int32_t hold_route(int32_t cdu) {
-    if (g_active_route == 1 || g_active_route == 2) return g_active_route;
+    if (route_active()) return g_active_route;
     return g_rte_shows_rte1[cdu] ? 1 : 2;
 }
 
@@ -91,7 +90,7 @@ FlightPlanLeg* hold_leg_from(const FlightPlanLeg* fix) {
     copy_text(h->route_name, "DIRECT");
     h->cross_this_point = 1;
     h->type = kLegHold;
-    h->radial = -1;
+    h->radial = kUnsetLegValue;
     return h;
 }
 
@@ -126,7 +125,7 @@ int32_t several(int32_t cdu, int32_t origin) {
 
 int32_t hold_route_list(int32_t cdu) {
     int32_t route = hold_route(cdu == 1 ? 1 : 0);
-    return route_list_of(route, g_active_route == route && mod_pending(route) ? 1 : 0);
+    return route_list_of(route, g_active_route == route && route_mod_pending(route) ? 1 : 0);
 }
 
 void hold_at_prompt(int32_t cdu) {
@@ -152,7 +151,7 @@ int32_t hold_at_entry(int32_t cdu, const char* e) {
         if (std::strcmp(leg->name1, e) == 0) in_route = leg;
     if (in_route) {
         int32_t route = hold_route(cdu);
-        if (g_active_route == route && !mod_pending(route)) {
+        if (g_active_route == route && !route_mod_pending(route)) {
             route_mod_begin(cdu, route);
             list = route_list_of(route, 1);
         }

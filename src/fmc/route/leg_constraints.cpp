@@ -240,14 +240,14 @@ void write_altitude(FlightPlanLeg* leg, const Altitude& a) {
 void delete_constraints(FlightPlanLeg* leg, bool active) {
     if (leg->alt_kind != kAltNone) {
         leg->alt_kind = kAltNone;
-        leg->alt1 = leg->alt2 = leg->pred_alt = -1000;
+        leg->alt1 = leg->alt2 = leg->pred_alt = kNoAltitude;
         if (active) leg->mod_alt = 1;
     }
     if (leg->speed_constraint == 1) {
         leg->speed_constraint = 0;
-        leg->speed_kt = -1;
-        leg->speed_mach = -1.0;
-        leg->speed_kind = 0;
+        leg->speed_kt = kUnsetLegValue;
+        leg->speed_mach = kUnsetLegValue;
+        leg->speed_kind = kSpeedNone;
         if (active) leg->mod_speed = 1;
     }
 }
@@ -281,7 +281,7 @@ void pad_altitude(char* alt, size_t size) {
 void copy_constraint(int32_t cdu, const FlightPlanLeg* leg) {
     char speed[12] = "", alt[32] = "", a1[14], a2[14];
     if (leg && leg->speed_constraint == 1) {
-        const char* suffix = leg->speed_kind == 2 ? "A" : leg->speed_kind == 3 ? "B" : "";
+        const char* suffix = leg->speed_kind == kSpeedAtOrAbove ? "A" : leg->speed_kind == kSpeedAtOrBelow ? "B" : "";
         if (leg->speed_in_knots)
             std::snprintf(speed, sizeof speed, "%d%s", leg->speed_kt, suffix);
         else

@@ -43,7 +43,6 @@ void copy_text(char (&dst)[N], const char* src) {
 
 bool is_mod_list(int32_t list) { return list >= kRte1Mod; }
 int32_t shown_route(int32_t cdu) { return g_rte_shows_rte1[cdu] ? 1 : 2; }
-uint8_t mod_pending(int32_t route) { return route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending; }
 int32_t own_list(int32_t list) { return list == kRte1 || list == kRte1Mod ? kRte1 : kRte2; }
 LatLon position_of(const FlightPlanLeg* leg) { return LatLon{leg->lat, leg->lon}; }
 bool has_position(const FlightPlanLeg* leg) {
@@ -150,7 +149,7 @@ int32_t bring_up(int32_t list, int32_t line, FlightPlanLeg* w, FlightPlanLeg* p,
         t->leg_type = 0;
     } else if (g_direct_to_course == 0 || line != 0) {
         t->leg_type = 0;
-        t->course = -1.0;
+        t->course = kUnsetLegValue;
     }
     return kLegsDone;
 }
@@ -352,7 +351,7 @@ int32_t legs_lsk_left(int32_t cdu, int32_t line) {
     if (cdu < 0 || cdu > 1 || line < 0 || line >= kLegsPerPage) return kLegsNothing;
     g_entry_page_follow = 0;
     int32_t route = shown_route(cdu);
-    bool was_pending = mod_pending(route);
+    bool was_pending = route_mod_pending(route);
     int32_t list = rte_edit_list(cdu);
     return left_key(cdu, line, list, is_mod_list(list) && !was_pending);
 }

@@ -63,7 +63,7 @@ bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPl
     } else if (rule.course_from_previous && leg_has_position(previous) && leg_has_position(leg)) {
         leg->course = legs_magnetic_course(LatLon{previous->lat, previous->lon}, LatLon{leg->lat, leg->lon});
     } else {
-        leg->course = -1.0;
+        leg->course = kUnsetLegValue;
     }
     leg->waypoint_type = waypoint_type;
     if (list >= kRte1Mod) leg->mod_inserted = 1;
@@ -71,7 +71,7 @@ bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPl
     if (!rule.hold_split || proc->leg_class != 6) return true;
     // The hold keeps the published turn: the fix leg flies straight in.
     int32_t turn = leg->turn_dir;
-    leg->course = -1.0;
+    leg->course = kUnsetLegValue;
     leg->turn_dir = leg->turn_direction = 0;
     leg->leg_type = leg->cross_this_point ? 1 : 0;
     FlightPlanLeg* hold = fresh_leg();
@@ -87,7 +87,7 @@ bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPl
     hold->type = kLegHold;
     hold->turn_dir = hold->turn_direction = turn;
     if (list >= kRte1Mod) hold->mod_inserted = 1;
-    leg->heading = -1.0;
+    leg->heading = kUnsetLegValue;
     chain_push(chain, hold);
     hold_from_procedure(hold, proc);
     return true;

@@ -8,9 +8,11 @@
 #include <cstring>
 
 #include "fmc/core/scratchpad_messages.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
 #include "navdb/nav_tables.h"
+#include "navdb/procedures.h"
 
 NavdbSummaryLine g_navdb_summary_lines[2][11];
 int32_t g_navdb_summary_line_count[2];
@@ -103,9 +105,9 @@ void crz_alt_changed_message(int32_t cdu) {
     if (g_flight_phase > FlightPhase::Cruise) return;
     int32_t list;
     int32_t cruise;
-    if (g_active_route == 1 || g_active_route == 2) {
-        bool mod = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
-        list = g_active_route - 1 + (mod ? 2 : 0);
+    if (route_active()) {
+        bool mod = route_mod_pending(g_active_route);
+        list = route_list_of(g_active_route, mod);
         cruise = mod ? g_cruise_alt_mod : g_cruise_alt;
     } else {
         if (cdu < 0 || cdu > 1) return;
@@ -116,8 +118,8 @@ void crz_alt_changed_message(int32_t cdu) {
     if (cruise <= 0 || head == nullptr) return;
     int32_t c = cruise;
     for (const FlightPlanLeg* leg = head; leg; leg = leg->next) {
-        if (leg->alt_kind == 2 || leg->alt_kind == 3) c = std::max(c, leg->alt2);
-        if (leg->alt_kind == 4) c = std::max(c, leg->alt1);
+        if (leg->alt_kind == kAltAtOrAbove || leg->alt_kind == kAltWindow) c = std::max(c, leg->alt2);
+        if (leg->alt_kind == kAltAt) c = std::max(c, leg->alt1);
     }
     if (c <= cruise) return;
     char alt[16];

@@ -31,6 +31,14 @@ enum LegType : int32_t {
     kLegRunway = 11,
 };
 
+// A leg's altitude field (alt1, alt2, pred_alt, condition_alt, alt_of_oat, alt_ota) that holds no altitude.
+constexpr int32_t kNoAltitude = -1000;
+// The value of a leg's course, true_course, heading, radial, radial3, radial4, dist, condition_alt, speed_kt,
+// speed_mach, pred_fuel and pred_time when it holds none.
+constexpr int32_t kUnsetLegValue = -1;
+// radial4 of a FROM leg laid on an entered course; the FROM leg's radial4 is otherwise -1.
+constexpr int32_t kFromLegOnEnteredCourse = -123;
+
 // Route segments (waypoint_type).
 enum WaypointType : int32_t {
     kWptEnRoute = 0,

@@ -40,7 +40,6 @@ void reset_runway_data(RouteRunwayData& d) {
     d.kind = 0;
 }
 
-uint8_t& route_pending(int32_t route) { return route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending; }
 
 // A leg whose shown name or ident is the text.
 bool list_has_name(int32_t list, const char* text) {
@@ -197,11 +196,11 @@ void route_propagate_cruise_wind(int32_t list) {
 }
 
 void route_mod_begin(int32_t cdu, int32_t route) {
-    if (route != 1 && route != 2) return;
+    if (!route_number_valid(route)) return;
     int32_t active = route_list_of(route, 0), mod = route_list_of(route, 1);
     int32_t sa = route_slot_of(active), sm = route_slot_of(mod);
     leg_list_copy(mod, active);
-    route_pending(route) = 1;
+    route_mod_pending(route) = 1;
     if (cdu >= 0 && cdu <= 1) g_cdu_exec_lit[cdu] = 1;
     route_slot_ends_copy(sm, sa);
     copy_selections(route, 0, 1);
@@ -211,7 +210,7 @@ void route_mod_begin(int32_t cdu, int32_t route) {
 }
 
 void route_execute_mod(int32_t route, int32_t mode) {
-    if (route != 1 && route != 2) return;
+    if (!route_number_valid(route)) return;
     bool exec = mode == 1;
     int32_t active = route_list_of(route, 0), mod = route_list_of(route, 1);
     int32_t sa = route_slot_of(active), sm = route_slot_of(mod);
@@ -222,7 +221,7 @@ void route_execute_mod(int32_t route, int32_t mode) {
         clear_mod_marks(g_route_heads[active]);
     }
     leg_list_free(mod);
-    route_pending(route) = 0;
+    route_mod_pending(route) = 0;
     for (int32_t i = 0; i < kRouteRunwayListSize; ++i) {
         if (exec) {
             g_origin_runways[sa][i] = g_origin_runways[sm][i];
@@ -267,7 +266,7 @@ void route_clear(int32_t route) {
     g_pred_request = g_pred_in_progress = g_pred_hold_request = 0;
     g_pred_frame_counter = 0;
     g_pred_countdown = -1;
-    if (route != 1 && route != 2) return;
+    if (!route_number_valid(route)) return;
     int32_t r = route - 1;
     for (int32_t state = 0; state < 2; ++state) {
         int32_t slot = r * 2 + state;
@@ -288,7 +287,7 @@ void route_clear(int32_t route) {
     g_approach_gs[0] = g_approach_gs[1] = 1;
     leg_list_free(route_list_of(route, 0));
     leg_list_free(route_list_of(route, 1));
-    route_pending(route) = 0;
+    route_mod_pending(route) = 0;
     for (int32_t k = 0; k < kRouteKinds; ++k) procedure_list_free_kind(r * kRouteKinds + k);
     g_route_offset[r * 2] = g_route_offset[r * 2 + 1] = 0.0;
     if (g_active_route == route) prediction_markers_reset();
@@ -343,7 +342,7 @@ int32_t mod_end_group1(int32_t mode) {
         g_fuel_reserves = g_fuel_reserves_mod;
         g_tc_oat = g_mod_tc_oat;
         for (int32_t route = 1; route <= 2; ++route) {
-            bool into_mod = g_active_route == route && route_pending(route);
+            bool into_mod = g_active_route == route && route_mod_pending(route);
             route_propagate_cruise_wind(route_list_of(route, into_mod ? 1 : 0));
         }
     }

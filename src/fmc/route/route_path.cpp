@@ -8,6 +8,7 @@
 
 #include "base/units.h"
 #include "fmc/core/path_work.h"
+#include "navdb/procedures.h"
 #include "perf/turn_performance.h"
 #include "fmc/route/route_path_state.h"
 #include "perf/atmosphere.h"
@@ -221,7 +222,7 @@ bool leg_usable_for_path(const FlightPlanLeg* leg) {
     if (leg->type == kLegHold && std::strcmp(leg->name1, "PPOS") != 0) return false;
     if (leg->cross_this_point) return false;
     const FlightPlanLeg* next = leg->next;
-    if (next && leg->course != -1.0 && next->course != -1.0 &&
+    if (next && leg->course != kUnsetLegValue && next->course != kUnsetLegValue &&
         std::cos((leg->course - next->course) * kPi / 180.0) < std::cos(135.0 * kPi / 180.0))
         return false;
     return !runway_extension_ident(leg->name);
@@ -250,7 +251,7 @@ void route_markers_clear() {
 
 void leg_reset_predictions(int32_t, FlightPlanLeg* leg) {
     if (!leg) return;
-    leg->pred_alt = -1000;
+    leg->pred_alt = kNoAltitude;
     leg->flt_phase = 0;
     leg->pred_speed = 0.0;
     leg->pred_fuel = 0.0;
@@ -258,9 +259,9 @@ void leg_reset_predictions(int32_t, FlightPlanLeg* leg) {
     if (!leg->speed_constraint) leg->speed_kt = 0, leg->speed_mach = 0.0;
     if (leg->type == kLegRunway) return;
     switch (leg->alt_kind) {
-        case 0: leg->alt1 = leg->alt2 = -1000; break;
-        case 1: case 4: case 5: leg->alt2 = -1000; break;
-        case 2: leg->alt1 = -1000; break;
+        case kAltNone: leg->alt1 = leg->alt2 = kNoAltitude; break;
+        case kAltAtOrBelow: case kAltAt: case kAltS: leg->alt2 = kNoAltitude; break;
+        case kAltAtOrAbove: leg->alt1 = kNoAltitude; break;
         default: break;
     }
 }

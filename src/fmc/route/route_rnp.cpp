@@ -6,6 +6,7 @@
 
 #include "base/units.h"
 #include "cdu/keys/nav_options.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route.h"
@@ -77,7 +78,7 @@ void landing_altitude_for_pressurisation() {
     if (!g_options.AutoFlightLandingAltitude) return;
     int32_t route = g_active_route;
     int32_t e = kNoLandingAltitude;
-    if (route == 1 || route == 2) {
+    if (route_number_valid(route)) {
         int32_t slot = slot_of(route);
         if (chosen(route, kOriginAppr) || vfr_at(route, 0))
             e = g_origin_runways[slot][0].elevation_ft;
@@ -91,7 +92,7 @@ void landing_altitude_for_pressurisation() {
 
 int32_t rnp_update() {
     int32_t route = g_active_route;
-    if (route != 1 && route != 2) return g_rnp_alert_timer;
+    if (!route_number_valid(route)) return g_rnp_alert_timer;
     int32_t slot = slot_of(route);
     bool origin = chosen(route, kOriginStar) || chosen(route, kOriginAppr) || vfr_at(route, 0);
     LatLon runway = origin ? g_origin_runways[slot][0].threshold : g_dest_runways[slot][0].threshold;

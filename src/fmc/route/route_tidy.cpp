@@ -8,6 +8,7 @@
 
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_legs.h"
+#include "navdb/procedures.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
 #include "systems/irs_model.h"
@@ -33,7 +34,7 @@ bool same_place(const FlightPlanLeg* a, const FlightPlanLeg* b) {
 bool same_fix(const FlightPlanLeg* a, const FlightPlanLeg* b) {
     return std::strcmp(a->name, b->name) == 0 && same_place(a, b);
 }
-bool in_procedure(const FlightPlanLeg* leg) { return leg->waypoint_type >= 1 && leg->waypoint_type <= 6; }
+bool in_procedure(const FlightPlanLeg* leg) { return leg->waypoint_type >= kWptSid && leg->waypoint_type <= kWptApproachTransition; }
 
 void take_constraints(FlightPlanLeg* survivor, const FlightPlanLeg* removed) {
     if (removed->cross_this_point) survivor->cross_this_point = 1;
@@ -41,7 +42,7 @@ void take_constraints(FlightPlanLeg* survivor, const FlightPlanLeg* removed) {
         survivor->heading = removed->heading;
         survivor->course = removed->course;
     }
-    if (survivor->alt_kind == 0 && removed->alt_kind != 0) {
+    if (survivor->alt_kind == kAltNone && removed->alt_kind != kAltNone) {
         survivor->alt_kind = removed->alt_kind;
         survivor->alt1 = removed->alt1;
         survivor->alt2 = removed->alt2;
@@ -88,7 +89,7 @@ void pass_procedure_duplicates(int32_t list) {
             a->heading = b->heading;
             a->course = b->course;
         }
-        if (b->alt_kind != 0) {
+        if (b->alt_kind != kAltNone) {
             a->alt_kind = b->alt_kind;
             a->alt1 = b->alt1;
             a->alt2 = b->alt2;
@@ -144,9 +145,9 @@ void pass_discontinuity_between_same_fix(int32_t list) {
             c = 1;
         else if (!pp && np)
             c = 2;
-        else if (pp && np && (p->waypoint_type == 3 || p->waypoint_type == 4) && (n->waypoint_type == 5 || n->waypoint_type == 6))
+        else if (pp && np && (p->waypoint_type == kWptStar || p->waypoint_type == kWptStarTransition) && (n->waypoint_type == kWptApproach || n->waypoint_type == kWptApproachTransition))
             c = 3;
-        else if (pp && np && ((p->waypoint_type == 4 && n->waypoint_type == 3) || (p->waypoint_type == 6 && n->waypoint_type == 5)))
+        else if (pp && np && ((p->waypoint_type == kWptStarTransition && n->waypoint_type == kWptStar) || (p->waypoint_type == kWptApproachTransition && n->waypoint_type == kWptApproach)))
             c = 4;
         if (c == 0) {
             d = d->next;
@@ -300,14 +301,14 @@ void from_leg_set_ppos(int32_t list) {
         from->lon = ac.lon;
         from->course = g_irs_track;
         from->leg_type = 1;
-        if (from->radial4 == -123) from->radial4 = -1;
+        if (from->radial4 == kFromLegOnEnteredCourse) from->radial4 = kUnsetLegValue;
         first->leg_type = 1;
     } else {
         from->lat = g.lat;
         from->lon = g.lon;
         from->course = e;
         from->leg_type = 0;
-        from->radial4 = -123;
+        from->radial4 = kFromLegOnEnteredCourse;
         first->leg_type = 0;
     }
     first->course = e;
@@ -319,7 +320,7 @@ namespace {
 
 bool descent_side(const FlightPlanLeg* leg) {
     int32_t t = leg->type;
-    return t == 4 || t == 5 || t == 6 || t == 9 || t == 10 || leg->waypoint_type >= 3 || leg->flt_phase >= 2;
+    return t == kLegStar || t == kLegApproachTransition || t == kLegApproach || t == kLegRunwayExtension || t == kLegStarTransition || leg->waypoint_type >= kWptStar || leg->flt_phase >= 2;
 }
 
 bool route_end(const FlightPlanLeg* leg) { return leg->type == kLegRunway || leg->map; }
@@ -339,8 +340,8 @@ void carry_speed(FlightPlanLeg* leg, double& v, int32_t& k) {
 }
 
 int32_t constraint_alt(const FlightPlanLeg* leg) {
-    if (leg->alt_kind == 1 || leg->alt_kind == 4) return leg->alt1;
-    if (leg->alt_kind == 2 || leg->alt_kind == 3) return leg->alt2;
+    if (leg->alt_kind == kAltAtOrBelow || leg->alt_kind == kAltAt) return leg->alt1;
+    if (leg->alt_kind == kAltAtOrAbove || leg->alt_kind == kAltWindow) return leg->alt2;
     return INT32_MIN;
 }
 
@@ -355,8 +356,8 @@ bool runway_ident(const char* s) {
 }  // namespace
 
 void route_speed_constraint_propagate() {
-    if (g_active_route != 1 && g_active_route != 2) return;
-    FlightPlanLeg* head = g_route_heads[g_active_route - 1];
+    if (!route_active()) return;
+    FlightPlanLeg* head = active_route_first_leg();
     FlightPlanLeg* q = nullptr;
     FlightPlanLeg* e = nullptr;
     for (FlightPlanLeg* leg = head; leg; leg = leg->next) {
@@ -394,11 +395,11 @@ void route_set_end_leg(int32_t list) {
     FlightPlanLeg* last_arrival = nullptr;
     bool marked = false;
     for (FlightPlanLeg* leg = head; leg;) {
-        if (leg->waypoint_type < 3) {
+        if (leg->waypoint_type < kWptStar) {
             leg = leg->next;
             continue;
         }
-        for (; leg && leg->waypoint_type >= 3; leg = leg->next) {
+        for (; leg && leg->waypoint_type >= kWptStar; leg = leg->next) {
             last_arrival = leg;
             int32_t alt = constraint_alt(leg);
             if (alt != INT32_MIN && b >= alt) {
@@ -408,7 +409,7 @@ void route_set_end_leg(int32_t list) {
         }
         if (m == nullptr) continue;
         if (m->type == kLegHold) {
-            if (m->prev && m->prev->waypoint_type >= 3) {
+            if (m->prev && m->prev->waypoint_type >= kWptStar) {
                 m->prev->type = kLegRunway;
                 marked = true;
             }

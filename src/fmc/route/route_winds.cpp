@@ -46,7 +46,7 @@ void leg_wind_entry(int32_t cdu, int32_t line) {
     if (cdu < 0 || cdu > 1 || line < 0 || line >= kRteDataLinesPerPage) return;
     int32_t route = g_rte_shows_rte1[cdu] ? 1 : 2;
     bool active = g_active_route == route;
-    uint8_t pending = route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    uint8_t pending = route_mod_pending(route);
     bool began = false;
     if (active && !pending) {
         route_mod_begin(cdu, route);

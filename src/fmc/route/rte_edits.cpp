@@ -61,7 +61,6 @@ bool ends_line(const FlightPlanLeg* leg) {
 }
 
 int32_t route_shown(int32_t cdu) { return g_rte_shows_rte1[cdu] ? 1 : 2; }
-uint8_t mod_pending(int32_t route) { return route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending; }
 
 
 struct LineWalk {
@@ -377,13 +376,13 @@ FlightPlanLeg* rte_line_last(FlightPlanLeg* first) {
 int32_t rte_edit_list(int32_t cdu) {
     int32_t route = route_shown(cdu == 1 ? 1 : 0);
     if (g_active_route != route) return route_list_of(route, 0);
-    if (!mod_pending(route)) route_mod_begin(cdu, route);
+    if (!route_mod_pending(route)) route_mod_begin(cdu, route);
     return route_list_of(route, 1);
 }
 
 int32_t rte_shown_list(int32_t cdu) {
     int32_t route = route_shown(cdu == 1 ? 1 : 0);
-    return route_list_of(route, g_active_route == route && mod_pending(route) ? 1 : 0);
+    return route_list_of(route, g_active_route == route && route_mod_pending(route) ? 1 : 0);
 }
 
 void rte_page_count(int32_t cdu) {

@@ -40,7 +40,6 @@ void show_legs(int32_t cdu) {
     g_cdu_subpage[cdu][kCduGroupLegs] = 0;
 }
 
-uint8_t& mod_pending(int32_t route) { return route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending; }
 
 // The RTE TO entry: the anchor found again by key in the list an edit of the shown route works on.
 void rte_choice(int32_t cdu, int32_t c) {
@@ -52,7 +51,7 @@ void rte_choice(int32_t cdu, int32_t c) {
         invalid_entry(cdu);
         return;
     }
-    bool was_pending = mod_pending(route) != 0;
+    bool was_pending = route_mod_pending(route) != 0;
     int32_t list = rte_edit_list(cdu);
     FlightPlanLeg* anchor = nullptr;
     if (a.key[0]) leg_find_by_key(list, a.key, &anchor);

@@ -35,9 +35,9 @@ TEST_F(Disengage, TogaBelow2000FeetDropsTheSidesChannel) {
     g_ap_cmd_a = 1;
     g_afds_roll_mode = kRollLnav;
     g_afds_pitch_mode = kPitchVnav;
-    autoflight_disengage_logic(1);
+    autoflight_disengage_logic(TogaRule::kLeftToSwitches);
     EXPECT_EQ(g_ap_cmd_a, 1);   // the step's own call leaves TO/GA to its switches
-    autoflight_disengage_logic(0);
+    autoflight_disengage_logic(TogaRule::kChecked);
     EXPECT_EQ(g_ap_cmd_a, 0);
     EXPECT_EQ(g_ap_disconnect_reason_a, 20);
     EXPECT_EQ(g_afds_roll_mode, kRollNone);
@@ -46,7 +46,7 @@ TEST_F(Disengage, TogaBelow2000FeetDropsTheSidesChannel) {
     g_ap_cmd_a = 1;
     g_afds_roll_mode = kRollAppLoc;
     g_afds_pitch_mode = kPitchVs;
-    autoflight_disengage_logic(0);
+    autoflight_disengage_logic(TogaRule::kChecked);
     EXPECT_EQ(g_ap_cmd_a, 0);
     EXPECT_EQ(g_afds_roll_mode, kRollAppLoc);
     EXPECT_EQ(g_afds_pitch_mode, kPitchNone);
@@ -58,7 +58,7 @@ TEST_F(Disengage, TogaWithOnlyCmdBEndsTheModesOnSideZeroFirst) {
     g_ap_cmd_b = 1;
     g_afds_roll_mode = kRollLnav;
     g_afds_pitch_mode = kPitchVnav;
-    autoflight_disengage_logic(0);
+    autoflight_disengage_logic(TogaRule::kChecked);
     EXPECT_EQ(g_ap_cmd_b, 1);
     EXPECT_EQ(g_afds_roll_mode, kRollNone);
     EXPECT_EQ(g_afds_pitch_mode, kPitchNone);
@@ -70,7 +70,7 @@ TEST_F(Disengage, NavTransferDropsTheChannelOffItsReceiver) {
     g_loc_capture_kind = 0;
     token_record(kTokNav1Signal)->value.n = token_record(kTokNav2Signal)->value.n = 1;
     VHF_NAV_Switch_Status = 0;
-    autoflight_disengage_logic(1);
+    autoflight_disengage_logic(TogaRule::kLeftToSwitches);
     EXPECT_EQ(g_ap_cmd_a, 1);
     EXPECT_EQ(g_ap_cmd_b, 0);
     EXPECT_EQ(g_ap_disconnect_reason_b, 23);
@@ -84,7 +84,7 @@ TEST_F(Disengage, DualApproachLosingAChannelOrAComputer) {
     token_record(kTokNav1Code)->value.n = token_record(kTokNav2Code)->value.n = 0x80;
     g_ap_cmd_a_prev = g_ap_cmd_b_prev = 1;
     g_ap_cmd_a = 1;
-    autoflight_disengage_logic(1);
+    autoflight_disengage_logic(TogaRule::kLeftToSwitches);
     EXPECT_EQ(g_ap_cmd_a, 0);
     EXPECT_EQ(g_ap_disconnect_reason_a, 29);
     EXPECT_EQ(g_afds_roll_mode, kRollNone);
@@ -93,7 +93,7 @@ TEST_F(Disengage, DualApproachLosingAChannelOrAComputer) {
     g_afds_pitch_mode = kPitchApp;
     g_ap_cmd_a = g_ap_cmd_b = 1;
     g_fcc_available[1] = 0;
-    autoflight_disengage_logic(1);
+    autoflight_disengage_logic(TogaRule::kLeftToSwitches);
     EXPECT_FALSE(g_ap_cmd_a || g_ap_cmd_b);
     EXPECT_EQ(g_ap_disconnect_reason_a, 22);
     EXPECT_EQ(g_ap_disconnect_reason_b, 22);

@@ -12,6 +12,7 @@
 #include "cdu/keys/runway_condition.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/pages/page_entries.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/predictions.h"
@@ -129,7 +130,7 @@ void wind_correction(uint32_t cdu) {
 
 void glide_slope(uint32_t cdu) {
     if (!row_begins(cdu, 9, " G/S")) return;
-    bool mod = g_active_route == 0 || (g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending) != 0;
+    bool mod = g_active_route == 0 || route_mod_pending(g_active_route) != 0;
     uint8_t& gs = g_approach_gs[mod ? 1 : 0];
     gs = gs ? 0 : 1;
 }

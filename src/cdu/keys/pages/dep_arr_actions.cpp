@@ -7,6 +7,7 @@
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/pages/page_action_common.h"
+#include "fmc/route/active_route.h"
 #include "fmc/route/airport_runways.h"
 #include "fmc/route/arrivals.h"
 #include "fmc/route/dep_arr.h"
@@ -78,7 +79,7 @@ void index_page(uint32_t cdu, int32_t key) {
 
 void erase(uint32_t cdu) {
     for (int32_t route = 1; route <= 2; ++route)
-        if ((route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending) != 0) route_execute_mod(route, 0);
+        if (route_mod_pending(route) != 0) route_execute_mod(route, 0);
     if (g_direct_to_pending) g_direct_to_pending = g_intc_course_default = 0;
     marks_clear(cdu);
     dep_arr_count_lines(static_cast<int32_t>(cdu));

@@ -13,6 +13,7 @@
 #include "cdu/keys/line_select.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/scratchpad_messages.h"
+#include "fmc/route/active_route.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/holds.h"
 #include "fmc/route/route_checks.h"
@@ -41,15 +42,14 @@ struct Edit {
     HoldRecord* hold;
 };
 
-uint8_t mod_pending(int32_t route) { return route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending; }
 char* pad(uint32_t cdu) { return g_scratchpad[cdu]; }
 
 Edit prepare(uint32_t cdu) {
     Edit e{};
     e.route = g_rte_shows_rte1[cdu] ? 1 : 2;
-    bool was_pending = mod_pending(e.route);
+    bool was_pending = route_mod_pending(e.route);
     e.list = rte_edit_list(static_cast<int32_t>(cdu));
-    e.began = !was_pending && mod_pending(e.route);
+    e.began = !was_pending && route_mod_pending(e.route);
     int32_t count = 0;
     for (FlightPlanLeg* leg = g_route_heads[e.list]; leg; leg = leg->next) {
         if (leg->type == kLegHold && ++count == g_hold_page[cdu]) {
@@ -233,7 +233,7 @@ void exit_hold(uint32_t cdu) {
     bool arm = shows(cdu, 12, 17, "T HOLD>");
     if (!arm && !shows(cdu, 12, 16, "T ARMED>")) return;
     int32_t route = g_active_route;
-    if ((route == 1 || route == 2) && !mod_pending(route)) route_mod_begin(static_cast<int32_t>(cdu), route);
+    if (route_number_valid(route) && !route_mod_pending(route)) route_mod_begin(static_cast<int32_t>(cdu), route);
     g_hold_exit_armed[1] = arm ? 1 : 0;
 }
 

@@ -42,7 +42,6 @@ constexpr int32_t kCruiseWinds = 0;   // the wind uplink kind
 constexpr double kPposHoldOffsetNm = 0.001;
 
 int32_t shown_route(uint32_t cdu) { return g_rte_shows_rte1[cdu] ? 1 : 2; }
-uint8_t mod_pending(int32_t route) { return route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending; }
 char* pad(uint32_t cdu) { return g_scratchpad[cdu]; }
 void invalid(uint32_t cdu, const char* text = "INVALID ENTRY") { scratchpad_message_add(static_cast<int32_t>(cdu), 1, text); }
 
@@ -56,7 +55,7 @@ bool prompt_right(uint32_t cdu, int32_t row, int32_t column, const char* word) {
 
 // The key's modification of the shown route, begun by this key alone, erased again.
 void undo(int32_t route, bool was_pending) {
-    if (!was_pending && mod_pending(route)) route_execute_mod(route, 0);
+    if (!was_pending && route_mod_pending(route)) route_execute_mod(route, 0);
 }
 
 void erase(uint32_t) {
@@ -99,7 +98,7 @@ void left_leg_key(uint32_t cdu, int32_t line) {
         show_hold_page(cdu);
         return;
     }
-    bool was_pending = mod_pending(route);
+    bool was_pending = route_mod_pending(route);
     switch (legs_lsk_left(c, line)) {
     case kLegsInvalidEntry:
         invalid(cdu);
@@ -183,7 +182,7 @@ void right_leg_key(uint32_t cdu, int32_t line) {
         g_rte_copy_done[cdu] = 1;
         return;
     }
-    bool was_pending = mod_pending(route);
+    bool was_pending = route_mod_pending(route);
     switch (legs_lsk_right(c, line)) {
     case kConstraintInvalid:
         invalid(cdu);
@@ -213,7 +212,7 @@ void plan_step(uint32_t cdu) {
 void activate(uint32_t cdu) {
     int32_t route = shown_route(cdu);
     g_active_route = route;
-    if (mod_pending(route)) route_execute_mod(route, 1);
+    if (route_mod_pending(route)) route_execute_mod(route, 1);
     g_rte_activate_pending[route - 1] = 1;
     g_activate_exec_pending = 1;
     g_cdu_exec_lit[cdu] = 1;
@@ -249,8 +248,8 @@ void intercept_course(uint32_t cdu) {
 void ppos_hold(uint32_t cdu) {
     if (!latlon_valid(&g_position)) return;
     int32_t c = static_cast<int32_t>(cdu);
-    int32_t route = g_active_route == 1 || g_active_route == 2 ? g_active_route : shown_route(cdu);
-    if (g_active_route == route && !mod_pending(route)) route_mod_begin(c, route);
+    int32_t route = route_active() ? g_active_route : shown_route(cdu);
+    if (g_active_route == route && !route_mod_pending(route)) route_mod_begin(c, route);
     int32_t list = route_list_of(route, g_active_route == route ? 1 : 0);
     LatLon fix = gc_destination(&g_position, tok(kTokTrueHeading), kPposHoldOffsetNm);
     hold_insert(c, list, nullptr, "PPOS", fix);

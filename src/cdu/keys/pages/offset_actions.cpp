@@ -6,6 +6,7 @@
 
 #include "cdu/keys/line_select.h"
 #include "cdu/keys/pages/page_action_common.h"
+#include "fmc/route/active_route.h"
 #include "fmc/route/route_entries.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_mod.h"
@@ -20,19 +21,18 @@ struct OffsetSlot {
     bool began;      // this entry began the modification
 };
 
-bool mod_pending(int32_t route) { return (route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending) != 0; }
 int32_t shown_route(uint32_t cdu) { return g_rte_shows_rte1[cdu] ? 1 : 2; }
 
 // The slot the pages show, without beginning anything.
 int32_t current_slot(uint32_t cdu) {
     int32_t route = shown_route(cdu);
-    return (route - 1) * 2 + (g_active_route == route && mod_pending(route) ? 1 : 0);
+    return (route - 1) * 2 + (g_active_route == route && route_mod_pending(route) ? 1 : 0);
 }
 
 OffsetSlot select_slot(uint32_t cdu) {
     OffsetSlot s{shown_route(cdu), 0, 0, false};
     bool mod = g_active_route == s.route;
-    if (mod && !mod_pending(s.route)) {
+    if (mod && !route_mod_pending(s.route)) {
         route_mod_begin(static_cast<int32_t>(cdu), s.route);
         s.began = true;
     }

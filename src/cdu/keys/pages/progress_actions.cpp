@@ -96,9 +96,9 @@ void open_phase_group(uint32_t cdu) {
 
 // The active route's list (its MOD copy while that is pending); null without an active route.
 const FlightPlanLeg* active_route_head(bool* found) {
-    *found = g_active_route == 1 || g_active_route == 2;
+    *found = route_active();
     if (!*found) return nullptr;
-    const bool pending = g_active_route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    const bool pending = route_mod_pending(g_active_route);
     return g_route_heads[route_list_of(g_active_route, pending ? 1 : 0)];
 }
 

@@ -48,13 +48,12 @@ struct Shown {
     int32_t slot;      // what the pages show: the MOD slot of an active route with its modification
 };
 
-bool mod_pending(int32_t route) { return (route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending) != 0; }
 
 Shown shown(uint32_t cdu) {
     Shown s;
     s.route = g_rte_shows_rte1[cdu] ? 1 : 2;
     s.active = g_active_route == s.route;
-    s.pending = mod_pending(s.route);
+    s.pending = route_mod_pending(s.route);
     s.own_slot = (s.route - 1) * 2;
     s.slot = s.own_slot + (s.active && s.pending ? 1 : 0);
     return s;
@@ -63,7 +62,7 @@ Shown shown(uint32_t cdu) {
 // The slot a DEST or RUNWAY entry edits: an active route's modification, begun when there is none.
 int32_t editing_slot(uint32_t cdu, const Shown& s) {
     if (!s.active) return s.own_slot;
-    if (!mod_pending(s.route)) route_mod_begin(static_cast<int32_t>(cdu), s.route);
+    if (!route_mod_pending(s.route)) route_mod_begin(static_cast<int32_t>(cdu), s.route);
     return s.own_slot + 1;
 }
 int32_t slot_list(int32_t slot) { return (slot & 1 ? kRte1Mod : kRte1) + slot / 2; }
@@ -277,7 +276,7 @@ void row_edit(uint32_t cdu, int32_t key) {
     default: break;
     }
     // Whatever modification the attempt opened goes again.
-    if (!s.pending && mod_pending(s.route)) route_execute_mod(s.route, 0);
+    if (!s.pending && route_mod_pending(s.route)) route_execute_mod(s.route, 0);
 }
 
 void route_switch_or_erase(uint32_t cdu, int32_t subpage) {
@@ -302,7 +301,7 @@ void right_prompt(uint32_t cdu) {
     if (row_ends(cdu, 12, "TE>")) {
         const Shown s = shown(cdu);
         g_active_route = s.route;
-        if (mod_pending(s.route)) route_execute_mod(s.route, 1);
+        if (route_mod_pending(s.route)) route_execute_mod(s.route, 1);
         g_rte_activate_pending[s.route - 1] = 1;
         g_activate_exec_pending = 1;
         g_cdu_exec_lit[cdu] = 1;

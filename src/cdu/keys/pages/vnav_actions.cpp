@@ -375,9 +375,9 @@ FlightPlanLeg* first_climb_constraint(FlightPlanLeg* leg) {
 }
 
 void delete_first_climb_constraint(uint32_t cdu) {
-    if (g_flight_phase >= FlightPhase::Cruise || !pad_is_delete(cdu) || (g_active_route != 1 && g_active_route != 2)) return;
+    if (g_flight_phase >= FlightPhase::Cruise || !pad_is_delete(cdu) || !route_active()) return;
     const int32_t route = g_active_route;
-    uint8_t pending = route == 1 ? g_rte1_mod_pending : g_rte2_mod_pending;
+    uint8_t pending = route_mod_pending(route);
     if (!first_climb_constraint(g_route_heads[route_list_of(route, pending ? 1 : 0)])) return;
     if (!pending) route_mod_begin(static_cast<int32_t>(cdu), route);
     FlightPlanLeg* leg = first_climb_constraint(g_route_heads[route_list_of(route, 1)]);
@@ -387,9 +387,9 @@ void delete_first_climb_constraint(uint32_t cdu) {
         leg->mod_alt = 1;
         if (leg->speed_constraint) {
             leg->speed_constraint = 0;
-            leg->speed_kind = 0;
+            leg->speed_kind = kSpeedNone;
             leg->speed_kt = kNone;
-            leg->speed_mach = -1.0;
+            leg->speed_mach = kUnsetLegValue;
             if (leg->type == kLegAirway || leg->type == kLegFix) leg->speed_in_knots = 0;
             leg->mod_speed = 1;
         }
