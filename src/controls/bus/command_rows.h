@@ -1,6 +1,6 @@
 // A panel's commands as rows: an id or a block of ids, the handler, its fixed argument and the forms in which
-// the command's values reach it. run_command_rows runs the first row holding the id; an id in no row does
-// nothing, as the bus's ids without an action.
+// the command's values reach it. run_command_rows runs the row holding the id (rows_in_order keeps each id
+// in one row); an id in no row does nothing, as the bus's ids without an action.
 #pragma once
 #include <cstddef>
 #include <cstdint>
