@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/frame_rate.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
@@ -326,62 +327,82 @@ void flight_recorder_guard_step() {
         guard_drop(Flight_Recorder_Switch_Status, true, g_flight_recorder_guard, "FlightRecorderSwitchCoverDown");
 }
 
-void display_controls_command(int32_t id, double play_field, double value, double value2) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    struct Triple {
-        int32_t first;
-        uint8_t* state;
-        uint8_t top;
-        const char* click;
-        int knob;   // brightness knob index, -1 for a plain selector
-    };
-    static const Triple kTriples[] = {
-        {926, &CAPT_Display_Selector_Switch_Status, 2, "Selector", -1},
-        {929, nullptr, 20, nullptr, 0}, {932, nullptr, 20, nullptr, 1},
-        {935, nullptr, 20, nullptr, 2}, {938, nullptr, 20, nullptr, 3},
-        {941, &Main_Background_Panel_Light_Switch_Status, 20, "Selector", -1},
-        {944, &AFDS_Flood_Panel_Light_Switch_Status, 20, "Selector", -1},
-        {947, &FO_Display_Selector_Switch_Status, 2, "Selector", -1},
-        {950, nullptr, 20, nullptr, 4}, {953, nullptr, 20, nullptr, 5},
-        {956, nullptr, 20, nullptr, 6}, {959, nullptr, 20, nullptr, 7},
-    };
-    for (const Triple& t : kTriples) {
-        if (id < t.first || id > t.first + 2) continue;
-        int op = id - t.first;
-        if (t.knob >= 0) {
-            if (op == 2) return ctl_du_brt_set(play, t.knob, v);
-            return brightness_step(t.knob, play, op == 0 ? -1 : +1);
-        }
-        if (op == 2) {
-            position_set(*t.state, v, t.top, play, t.click);
-            return;
-        }
-        position_step(*t.state, op == 0 ? -1 : +1, t.top, play, t.click);
-        return;
-    }
-    switch (id) {
-        case 962: return ctl_selector_outer_set(play, 0, 0);
-        case 963: return ctl_selector_outer_set(play, 0, 1);
-        case 964: return ctl_selector_l_inner_dec(play);
-        case 965: return ctl_selector_l_inner_inc(play);
-        case 966: return ctl_selector_l_sel_press(play, v);
-        case 967: return ctl_selector_outer_set(play, 1, 0);
-        case 968: return ctl_selector_outer_set(play, 1, 1);
-        case 969: return ctl_selector_r_inner_dec(play);
-        case 970: return ctl_selector_r_inner_inc(play);
-        case 971: return ctl_selector_r_sel_press(play, v);
-        case 972: return ctl_eng_tfr_press(play, 1, v);
-        case 973: return ctl_mfd_eng_press(play, v);
-        case 974: return ctl_mfd_sys_press(play, v);
-        case 975: return ctl_mfd_info_press(play, v);
-        case 976: return ctl_mfd_cr_press(play, v);
-        case 977: return ctl_flight_recorder_test_toggle(play);
-        case 978: return ctl_flight_recorder_test_set(play, command_position(value), command_int(value2));
-        case 987: return ctl_chrono_press(play, 0, v);
-        case 988: return ctl_chrono_press(play, 1, v);
-        default: return;
-    }
+namespace {
+
+using namespace cmd;
+
+// The plain selectors' steps and sets, on their records.
+template <uint8_t& State, uint8_t Top>
+void selector_dec(uint8_t play) { position_step(State, -1, Top, play, "Selector"); }
+template <uint8_t& State, uint8_t Top>
+void selector_inc(uint8_t play) { position_step(State, +1, Top, play, "Selector"); }
+template <uint8_t& State, uint8_t Top>
+void selector_set(uint8_t play, int32_t value) { position_set(State, value, Top, play, "Selector"); }
+
+// The display selectors, the brightness knobs and the panel light selectors have down, up and set ids in
+// threes from 926.
+constexpr CommandRow kDisplayControlsCommands[] = {
+    {926, pass<selector_dec<CAPT_Display_Selector_Switch_Status, 2>, Play>},
+    {927, pass<selector_inc<CAPT_Display_Selector_Switch_Status, 2>, Play>},
+    {928, pass<selector_set<CAPT_Display_Selector_Switch_Status, 2>, Play, Int>},
+    {929, pass<ctl_du_brt_capt_outbd_dec, Play>},
+    {930, pass<ctl_du_brt_capt_outbd_inc, Play>},
+    {931, pass<ctl_du_brt_set, Play, Arg, Int>},
+    {932, pass<ctl_du_brt_capt_outbd_radar_dec, Play>},
+    {933, pass<ctl_du_brt_capt_outbd_radar_inc, Play>},
+    {934, pass<ctl_du_brt_set, Play, Arg, Int>, 1},
+    {935, pass<ctl_du_brt_capt_inbd_dec, Play>},
+    {936, pass<ctl_du_brt_capt_inbd_inc, Play>},
+    {937, pass<ctl_du_brt_set, Play, Arg, Int>, 2},
+    {938, pass<ctl_du_brt_capt_inbd_radar_dec, Play>},
+    {939, pass<ctl_du_brt_capt_inbd_radar_inc, Play>},
+    {940, pass<ctl_du_brt_set, Play, Arg, Int>, 3},
+    {941, pass<selector_dec<Main_Background_Panel_Light_Switch_Status, 20>, Play>},
+    {942, pass<selector_inc<Main_Background_Panel_Light_Switch_Status, 20>, Play>},
+    {943, pass<selector_set<Main_Background_Panel_Light_Switch_Status, 20>, Play, Int>},
+    {944, pass<selector_dec<AFDS_Flood_Panel_Light_Switch_Status, 20>, Play>},
+    {945, pass<selector_inc<AFDS_Flood_Panel_Light_Switch_Status, 20>, Play>},
+    {946, pass<selector_set<AFDS_Flood_Panel_Light_Switch_Status, 20>, Play, Int>},
+    {947, pass<selector_dec<FO_Display_Selector_Switch_Status, 2>, Play>},
+    {948, pass<selector_inc<FO_Display_Selector_Switch_Status, 2>, Play>},
+    {949, pass<selector_set<FO_Display_Selector_Switch_Status, 2>, Play, Int>},
+    {950, pass<ctl_du_brt_fo_outbd_dec, Play>},
+    {951, pass<ctl_du_brt_fo_outbd_inc, Play>},
+    {952, pass<ctl_du_brt_set, Play, Arg, Int>, 4},
+    {953, pass<ctl_du_brt_fo_outbd_radar_dec, Play>},
+    {954, pass<ctl_du_brt_fo_outbd_radar_inc, Play>},
+    {955, pass<ctl_du_brt_set, Play, Arg, Int>, 5},
+    {956, pass<ctl_du_brt_fo_inbd_dec, Play>},
+    {957, pass<ctl_du_brt_fo_inbd_inc, Play>},
+    {958, pass<ctl_du_brt_set, Play, Arg, Int>, 6},
+    {959, pass<ctl_du_brt_fo_inbd_radar_dec, Play>},
+    {960, pass<ctl_du_brt_fo_inbd_radar_inc, Play>},
+    {961, pass<ctl_du_brt_set, Play, Arg, Int>, 7},
+    {962, pass<ctl_selector_outer_set, Play, Arg, Const<0>>},
+    {963, pass<ctl_selector_outer_set, Play, Arg, Const<1>>},
+    {964, pass<ctl_selector_l_inner_dec, Play>},
+    {965, pass<ctl_selector_l_inner_inc, Play>},
+    {966, pass<ctl_selector_l_sel_press, Play, Int>},
+    {967, pass<ctl_selector_outer_set, Play, Arg, Const<0>>, 1},
+    {968, pass<ctl_selector_outer_set, Play, Arg, Const<1>>, 1},
+    {969, pass<ctl_selector_r_inner_dec, Play>},
+    {970, pass<ctl_selector_r_inner_inc, Play>},
+    {971, pass<ctl_selector_r_sel_press, Play, Int>},
+    {972, pass<ctl_eng_tfr_press, Play, Arg, Int>, 1},
+    {973, pass<ctl_mfd_eng_press, Play, Int>},
+    {974, pass<ctl_mfd_sys_press, Play, Int>},
+    {975, pass<ctl_mfd_info_press, Play, Int>},
+    {976, pass<ctl_mfd_cr_press, Play, Int>},
+    {977, pass<ctl_flight_recorder_test_toggle, Play>},
+    {978, pass<ctl_flight_recorder_test_set, Play, Position, Int2>},
+    {987, 988, pass<ctl_chrono_press, Play, Index, Int>},
+};
+static_assert(rows_in_order(kDisplayControlsCommands));
+
+}  // namespace
+
+void display_controls_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kDisplayControlsCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(AFDS_Flood_Panel_Light_Switch_Status, CAPT_Display_Selector_Switch_Status,

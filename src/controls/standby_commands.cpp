@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/frame_rate.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_bus.h"
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit_controls.h"
@@ -125,18 +126,24 @@ void isfd_baro_dec(uint8_t play) { baro_step(play, -1); }
 void isfd_baro_inc(uint8_t play) { baro_step(play, +1); }
 
 
-void isfd_command(int32_t id, double play_field, double value, double) {
-    uint8_t play = command_play_flag(play_field);
-    int32_t v = command_int(value);
-    switch (id) {
-    case 979: isfd_app_press(play, v); break;
-    case 980: isfd_baro_unit_press(play, v); break;
-    case 981: isfd_att_rst_press(play, v); break;
-    case 982: isfd_bright_down_press(play, v); break;
-    case 983: isfd_bright_up_press(play, v); break;
-    case 984: isfd_baro_dec(play); break;
-    case 985: isfd_baro_inc(play); break;
-    case 986: isfd_std_press(play, v); break;
-    default: break;
-    }
+namespace {
+
+using namespace cmd;
+
+constexpr CommandRow kIsfdCommands[] = {
+    {979, pass<isfd_app_press, Play, Int>},
+    {980, pass<isfd_baro_unit_press, Play, Int>},
+    {981, pass<isfd_att_rst_press, Play, Int>},
+    {982, pass<isfd_bright_down_press, Play, Int>},
+    {983, pass<isfd_bright_up_press, Play, Int>},
+    {984, pass<isfd_baro_dec, Play>},
+    {985, pass<isfd_baro_inc, Play>},
+    {986, pass<isfd_std_press, Play, Int>},
+};
+static_assert(rows_in_order(kIsfdCommands));
+
+}  // namespace
+
+void isfd_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kIsfdCommands, id, play, value, value2);
 }

@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include "base/frame_rate.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/systems_panels/fuel_panel.h"
 #include "controls/bus/panel_commands.h"
@@ -316,43 +317,44 @@ void gpws_panel_step() {
     }
 }
 
-void warning_panel_command(int32_t id, double play_field, double value, double value2) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    const int32_t p = command_position(value);
-    const int32_t v2 = command_int(value2);
-    switch (id) {
-        case 1376: return ctl_fire_warn_light_press(play, 0, v);
-        case 1377: return ctl_master_caution_press(play, 0, v);
-        case 1378: return ctl_annunciator_recall_press(play, 0, v);
-        case 1379: return ctl_fire_warn_light_press(play, 1, v);
-        case 1380: return ctl_master_caution_press(play, 1, v);
-        case 1381: return ctl_annunciator_recall_press(play, 1, v);
-        case 1382: return ctl_mach_airspeed_test_1_press(play, v);
-        case 1383: return ctl_mach_airspeed_test_2_press(play, v);
-        case 1384: return ctl_fdr_off_light_press(play, v);
-        case 1385: return ctl_gs_inhibit_press(play, 0, v2);
-        case 1386: return ctl_gs_inhibit_press(play, 1, v2);
-        case 1387: return ctl_takeoff_config_light_press(play, 0, v);
-        case 1388: return ctl_takeoff_config_light_press(play, 1, v);
-        case 1389: return ctl_cabin_altitude_light_press(play, 0, v);
-        case 1390: return ctl_cabin_altitude_light_press(play, 1, v);
-        case 1391: return ctl_gpws_flap_inhibit_toggle(play);
-        case 1392: return ctl_gpws_flap_inhibit_set(play, p, v2);
-        case 1393: return ctl_gpws_gear_inhibit_toggle(play);
-        case 1394: return ctl_gpws_gear_inhibit_set(play, p, v2);
-        case 1395: return ctl_gpws_terr_inhibit_toggle(play);
-        case 1396: return ctl_gpws_terr_inhibit_set(play, p, v2);
-        case 1397: return ctl_gpws_runway_inhibit_toggle(play);
-        case 1398: return ctl_gpws_runway_inhibit_set(play, p, v2);
-        case 1399: return ctl_gpws_test_press(play, v);
-        case 1400: return ctl_gpws_inop_light_press(play, v);
-        case 1401: return ctl_runway_inop_light_press(play, v);
-        case 1402: return ctl_stall_test_1_press(play, v);
-        case 1403: return ctl_stall_test_2_press(play, v);
-        case 1405: return ctl_maint_light_press(play, v);
-        default: return;
-    }
+namespace {
+
+using namespace cmd;
+
+constexpr CommandRow kWarningCommands[] = {
+    {1376, pass<ctl_fire_warn_light_press, Play, Arg, Int>},
+    {1377, pass<ctl_master_caution_press, Play, Arg, Int>},
+    {1378, pass<ctl_annunciator_recall_press, Play, Arg, Int>},
+    {1379, pass<ctl_fire_warn_light_press, Play, Arg, Int>, 1},
+    {1380, pass<ctl_master_caution_press, Play, Arg, Int>, 1},
+    {1381, pass<ctl_annunciator_recall_press, Play, Arg, Int>, 1},
+    {1382, pass<ctl_mach_airspeed_test_1_press, Play, Int>},
+    {1383, pass<ctl_mach_airspeed_test_2_press, Play, Int>},
+    {1384, pass<ctl_fdr_off_light_press, Play, Int>},
+    {1385, 1386, pass<ctl_gs_inhibit_press, Play, Index, Int2>},
+    {1387, 1388, pass<ctl_takeoff_config_light_press, Play, Index, Int>},
+    {1389, 1390, pass<ctl_cabin_altitude_light_press, Play, Index, Int>},
+    {1391, pass<ctl_gpws_flap_inhibit_toggle, Play>},
+    {1392, pass<ctl_gpws_flap_inhibit_set, Play, Position, Int2>},
+    {1393, pass<ctl_gpws_gear_inhibit_toggle, Play>},
+    {1394, pass<ctl_gpws_gear_inhibit_set, Play, Position, Int2>},
+    {1395, pass<ctl_gpws_terr_inhibit_toggle, Play>},
+    {1396, pass<ctl_gpws_terr_inhibit_set, Play, Position, Int2>},
+    {1397, pass<ctl_gpws_runway_inhibit_toggle, Play>},
+    {1398, pass<ctl_gpws_runway_inhibit_set, Play, Position, Int2>},
+    {1399, pass<ctl_gpws_test_press, Play, Int>},
+    {1400, pass<ctl_gpws_inop_light_press, Play, Int>},
+    {1401, pass<ctl_runway_inop_light_press, Play, Int>},
+    {1402, pass<ctl_stall_test_1_press, Play, Int>},
+    {1403, pass<ctl_stall_test_2_press, Play, Int>},
+    {1405, pass<ctl_maint_light_press, Play, Int>},
+};
+static_assert(rows_in_order(kWarningCommands));
+
+}  // namespace
+
+void warning_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kWarningCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(g_awm_return_click, g_awm_return_timer, g_awm_test_switch, g_fire_warn_light, g_gpws_inhibit,

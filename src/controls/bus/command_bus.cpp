@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "controls/bus/command_rows.h"
 #include "controls/bus/panel_commands.h"
 #include "sim/registered_messages.h"
 #include "sim/module_context.h"
@@ -33,4 +34,10 @@ void send_control_command(int32_t id, double play, double value, double value2) 
 void dispatch_control_command(int32_t id, double play, double value, double value2) {
     if (static_cast<uint32_t>(id) >= static_cast<uint32_t>(kCommandCount)) return;
     if (PanelCommand route = command_route(id)) route(id, play, value, value2);
+}
+
+void run_command_rows(std::span<const CommandRow> rows, int32_t id, double play, double value, double value2) {
+    const CommandInput in{id, play, command_play_flag(play), command_int(value), value, value2};
+    for (const CommandRow& row : rows)
+        if (row.holds(id)) return row.call(row, in);
 }

@@ -1,5 +1,5 @@
 // Each panel's entry on the command bus: the dispatcher hands the panel every id of its blocks as received;
-// the panel runs the handler of that id in its argument form (command_play_flag and command_int convert).
+// the panel runs its table of rows (command_rows.h), each row naming an id's handler and argument forms.
 #pragma once
 #include <cstdint>
 

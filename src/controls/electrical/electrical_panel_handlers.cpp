@@ -1,5 +1,6 @@
 #include "animation/animation.h"
 #include "base/frame_rate.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/control_models.h"
 #include "controls/electrical/electrical_handlers.h"
@@ -416,55 +417,53 @@ void ctl_ignition_select_set(uint8_t play, int32_t value) {
 
 namespace {
 
-using Step = void (*)(uint8_t);
-using Set = void (*)(uint8_t, int32_t);
+using namespace cmd;
 
-// The sprung and selector controls: down, up and set ids in threes from 653 (generators 1 and 2, APU
-// generators 1 and 2, GRD POWER), then the meters from 679 and the ignition select at 700.
-struct Triple {
-    int32_t first;
-    Step dec;
-    Step inc;
-    Set set;
+// The sprung and selector controls have down, up and set ids in threes: generators 1 and 2, APU generators
+// 1 and 2, GRD POWER from 653, the meters from 679 and the ignition select at 700.
+constexpr CommandRow kElectricalCommands[] = {
+    {653, pass<ctl_eng_gen_1_dec, Play>},
+    {654, pass<ctl_eng_gen_1_inc, Play>},
+    {655, pass<ctl_eng_gen_1_set, Play, Int>},
+    {656, pass<ctl_eng_gen_2_dec, Play>},
+    {657, pass<ctl_eng_gen_2_inc, Play>},
+    {658, pass<ctl_eng_gen_2_set, Play, Int>},
+    {659, pass<ctl_apu_gen_1_dec, Play>},
+    {660, pass<ctl_apu_gen_1_inc, Play>},
+    {661, pass<ctl_apu_gen_1_set, Play, Int>},
+    {662, pass<ctl_apu_gen_2_dec, Play>},
+    {663, pass<ctl_apu_gen_2_inc, Play>},
+    {664, pass<ctl_apu_gen_2_set, Play, Int>},
+    {665, pass<ctl_ground_power_dec, Play>},
+    {666, pass<ctl_ground_power_inc, Play>},
+    {667, pass<ctl_ground_power_set, Play, Int>},
+    {668, pass<ctl_battery_guard_click, Play>},
+    {669, pass<ctl_battery_set, Play, Position, Int2>},
+    {670, pass<ctl_bus_transfer_guard_click, Play>},
+    {671, pass<ctl_bus_transfer_set, Play, Position, Int2>},
+    {672, pass<ctl_standby_power_dec, Play>},
+    {673, pass<ctl_standby_power_inc, Play>},
+    {674, pass<ctl_standby_power_set, Play, Position, Int2>},
+    {675, pass<ctl_cab_util_toggle, Play>},
+    {676, pass<ctl_cab_util_set, Play, Int>},
+    {677, pass<ctl_ife_pass_seat_toggle, Play>},
+    {678, pass<ctl_ife_pass_seat_set, Play, Int>},
+    {679, pass<ctl_dc_meters_dec, Play>},
+    {680, pass<ctl_dc_meters_inc, Play>},
+    {681, pass<ctl_dc_meters_set, Play, Int>},
+    {682, pass<ctl_ac_meters_dec, Play>},
+    {683, pass<ctl_ac_meters_inc, Play>},
+    {684, pass<ctl_ac_meters_set, Play, Int>},
+    {685, pass<ctl_elec_maint_press, Play, Int>},
+    {686, 699, pass<ctl_elec_light_press, Play, Index, Int>},
+    {700, pass<ctl_ignition_select_dec, Play>},
+    {701, pass<ctl_ignition_select_inc, Play>},
+    {702, pass<ctl_ignition_select_set, Play, Int>},
 };
-const Triple kTriples[] = {
-    {653, ctl_eng_gen_1_dec, ctl_eng_gen_1_inc, ctl_eng_gen_1_set},
-    {656, ctl_eng_gen_2_dec, ctl_eng_gen_2_inc, ctl_eng_gen_2_set},
-    {659, ctl_apu_gen_1_dec, ctl_apu_gen_1_inc, ctl_apu_gen_1_set},
-    {662, ctl_apu_gen_2_dec, ctl_apu_gen_2_inc, ctl_apu_gen_2_set},
-    {665, ctl_ground_power_dec, ctl_ground_power_inc, ctl_ground_power_set},
-    {679, ctl_dc_meters_dec, ctl_dc_meters_inc, ctl_dc_meters_set},
-    {682, ctl_ac_meters_dec, ctl_ac_meters_inc, ctl_ac_meters_set},
-    {700, ctl_ignition_select_dec, ctl_ignition_select_inc, ctl_ignition_select_set},
-};
+static_assert(rows_in_order(kElectricalCommands));
 
 }  // namespace
 
-void electrical_panel_command(int32_t id, double play_field, double value, double value2) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    for (const Triple& t : kTriples) {
-        if (id < t.first || id > t.first + 2) continue;
-        if (id == t.first) return t.dec(play);
-        if (id == t.first + 1) return t.inc(play);
-        return t.set(play, v);
-    }
-    if (id >= 686 && id <= 699) return ctl_elec_light_press(play, id - 686, v);
-    const int32_t position = command_position(value);
-    const int32_t guard_open = command_int(value2);
-    switch (id) {
-        case 668: return ctl_battery_guard_click(play);
-        case 669: return ctl_battery_set(play, position, guard_open);
-        case 670: return ctl_bus_transfer_guard_click(play);
-        case 671: return ctl_bus_transfer_set(play, position, guard_open);
-        case 672: return ctl_standby_power_dec(play);
-        case 673: return ctl_standby_power_inc(play);
-        case 674: return ctl_standby_power_set(play, position, guard_open);
-        case 675: return ctl_cab_util_toggle(play);
-        case 676: return ctl_cab_util_set(play, v);
-        case 677: return ctl_ife_pass_seat_toggle(play);
-        case 678: return ctl_ife_pass_seat_set(play, v);
-        case 685: return ctl_elec_maint_press(play, v);
-        default: return;
-    }
+void electrical_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kElectricalCommands, id, play, value, value2);
 }

@@ -1,6 +1,7 @@
 #include "controls/electrical/gen_drive_panel.h"
 #include "base/load_values.h"
 
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/control_models.h"
 #include "controls/electrical/electrical_panel.h"
@@ -64,11 +65,22 @@ void ctl_gen_drive_disconnect_set(uint8_t play, int32_t side, int32_t position, 
     g_drive_disc_guard[side] = g_gen_drive_lever[side];
 }
 
-void gen_drive_panel_command(int32_t id, double play_field, double value, double value2) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t side = (id - 649) / 2;
-    if ((id - 649) % 2 == 0) return ctl_gen_drive_disconnect_click(play, side);
-    ctl_gen_drive_disconnect_set(play, side, command_position(value), command_int(value2));
+namespace {
+
+using namespace cmd;
+
+constexpr CommandRow kGenDriveCommands[] = {
+    {649, pass<ctl_gen_drive_disconnect_click, Play, Arg>},
+    {650, pass<ctl_gen_drive_disconnect_set, Play, Arg, Position, Int2>},
+    {651, pass<ctl_gen_drive_disconnect_click, Play, Arg>, 1},
+    {652, pass<ctl_gen_drive_disconnect_set, Play, Arg, Position, Int2>, 1},
+};
+static_assert(rows_in_order(kGenDriveCommands));
+
+}  // namespace
+
+void gen_drive_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kGenDriveCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(g_gen_drive_lever)

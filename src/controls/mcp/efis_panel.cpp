@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "base/frame_rate.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_bus.h"
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
@@ -636,66 +637,97 @@ void efis_panel_timers() {
 
 namespace {
 
-// One EFIS panel's command k (0..34) for a side.
-void efis_side_command(int32_t k, int32_t side, uint8_t play, int32_t v) {
-    using Kind = void (*)(uint8_t, int32_t, int32_t);
-    static constexpr Kind kMapButtons[] = {ctl_efis_sta_press, ctl_efis_wpt_press, ctl_efis_arpt_press,
-                                           ctl_efis_data_press, ctl_efis_pos_press};
-    if (k >= 28 && k <= 32) return kMapButtons[k - 28](play, side, v);
-    switch (k) {
-    case 0: return ctl_efis_vor_adf_l_dec(play, side);
-    case 1: return ctl_efis_vor_adf_l_inc(play, side);
-    case 2: return ctl_efis_vor_adf_l_set(play, side, v);
-    case 3: return ctl_efis_vor_adf_r_dec(play, side);
-    case 4: return ctl_efis_vor_adf_r_inc(play, side);
-    case 5: return ctl_efis_vor_adf_r_set(play, side, v);
-    case 6: return ctl_efis_mins_mode_set(play, side, 0);
-    case 7: return ctl_efis_mins_mode_set(play, side, 1);
-    case 8: return ctl_efis_mins_dec(play, side, v);
-    case 9: return ctl_efis_mins_inc(play, side, v);
-    case 10: return ctl_efis_mins_set(side, v);
-    case 11: return ctl_efis_mins_rst_press(play, side, v);
-    case 12: return ctl_efis_mtrs_press(play, side, v);
-    case 13: return ctl_efis_fpv_press(play, side, v);
-    case 14: return ctl_efis_baro_units_set(play, side, 1);
-    case 15: return ctl_efis_baro_units_set(play, side, 0);
-    case 16: return ctl_efis_baro_dec(play, side);
-    case 17: return ctl_efis_baro_inc(play, side);
-    case 18: return ctl_efis_baro_std_press(play, side, v);
-    case 19: return ctl_efis_ctr_press(play, side, v);
-    case 20: return ctl_efis_nd_mode_dec(play, side);
-    case 21: return ctl_efis_nd_mode_inc(play, side);
-    case 22: return ctl_efis_nd_mode_set(play, side, v);
-    case 23: return ctl_efis_tfc_press(play, side, v);
-    case 24: return ctl_efis_nd_range_dec(play, side);
-    case 25: return ctl_efis_nd_range_inc(play, side);
-    case 26: return ctl_efis_nd_range_set(play, side, v);
-    case 27: return ctl_efis_wxr_press(play, side, 1, v);
-    case 33: return ctl_efis_terr_press(play, side, 1, v);
-    case 34: return ctl_efis_vsd_press(play, side, v);
-    default: return;
-    }
-}
+using namespace cmd;
+
+// The captain's EFIS control panel from 850 and the first officer's from 885, the same 35 ids each, the
+// side the fixed argument.
+constexpr CommandRow kEfisCommands[] = {
+    {850, pass<ctl_efis_vor_adf_l_dec, Play, Arg>},
+    {851, pass<ctl_efis_vor_adf_l_inc, Play, Arg>},
+    {852, pass<ctl_efis_vor_adf_l_set, Play, Arg, Int>},
+    {853, pass<ctl_efis_vor_adf_r_dec, Play, Arg>},
+    {854, pass<ctl_efis_vor_adf_r_inc, Play, Arg>},
+    {855, pass<ctl_efis_vor_adf_r_set, Play, Arg, Int>},
+    {856, pass<ctl_efis_mins_mode_set, Play, Arg, Const<0>>},
+    {857, pass<ctl_efis_mins_mode_set, Play, Arg, Const<1>>},
+    {858, pass<ctl_efis_mins_dec, Play, Arg, Int>},
+    {859, pass<ctl_efis_mins_inc, Play, Arg, Int>},
+    {860, pass<ctl_efis_mins_set, Arg, Int>},
+    {861, pass<ctl_efis_mins_rst_press, Play, Arg, Int>},
+    {862, pass<ctl_efis_mtrs_press, Play, Arg, Int>},
+    {863, pass<ctl_efis_fpv_press, Play, Arg, Int>},
+    {864, pass<ctl_efis_baro_units_set, Play, Arg, Const<1>>},
+    {865, pass<ctl_efis_baro_units_set, Play, Arg, Const<0>>},
+    {866, pass<ctl_efis_baro_dec, Play, Arg>},
+    {867, pass<ctl_efis_baro_inc, Play, Arg>},
+    {868, pass<ctl_efis_baro_std_press, Play, Arg, Int>},
+    {869, pass<ctl_efis_ctr_press, Play, Arg, Int>},
+    {870, pass<ctl_efis_nd_mode_dec, Play, Arg>},
+    {871, pass<ctl_efis_nd_mode_inc, Play, Arg>},
+    {872, pass<ctl_efis_nd_mode_set, Play, Arg, Int>},
+    {873, pass<ctl_efis_tfc_press, Play, Arg, Int>},
+    {874, pass<ctl_efis_nd_range_dec, Play, Arg>},
+    {875, pass<ctl_efis_nd_range_inc, Play, Arg>},
+    {876, pass<ctl_efis_nd_range_set, Play, Arg, Int>},
+    {877, pass<ctl_efis_wxr_press, Play, Arg, Const<1>, Int>},
+    {878, pass<ctl_efis_sta_press, Play, Arg, Int>},
+    {879, pass<ctl_efis_wpt_press, Play, Arg, Int>},
+    {880, pass<ctl_efis_arpt_press, Play, Arg, Int>},
+    {881, pass<ctl_efis_data_press, Play, Arg, Int>},
+    {882, pass<ctl_efis_pos_press, Play, Arg, Int>},
+    {883, pass<ctl_efis_terr_press, Play, Arg, Const<1>, Int>},
+    {884, pass<ctl_efis_vsd_press, Play, Arg, Int>},
+    {885, pass<ctl_efis_vor_adf_l_dec, Play, Arg>, 1},
+    {886, pass<ctl_efis_vor_adf_l_inc, Play, Arg>, 1},
+    {887, pass<ctl_efis_vor_adf_l_set, Play, Arg, Int>, 1},
+    {888, pass<ctl_efis_vor_adf_r_dec, Play, Arg>, 1},
+    {889, pass<ctl_efis_vor_adf_r_inc, Play, Arg>, 1},
+    {890, pass<ctl_efis_vor_adf_r_set, Play, Arg, Int>, 1},
+    {891, pass<ctl_efis_mins_mode_set, Play, Arg, Const<0>>, 1},
+    {892, pass<ctl_efis_mins_mode_set, Play, Arg, Const<1>>, 1},
+    {893, pass<ctl_efis_mins_dec, Play, Arg, Int>, 1},
+    {894, pass<ctl_efis_mins_inc, Play, Arg, Int>, 1},
+    {895, pass<ctl_efis_mins_set, Arg, Int>, 1},
+    {896, pass<ctl_efis_mins_rst_press, Play, Arg, Int>, 1},
+    {897, pass<ctl_efis_mtrs_press, Play, Arg, Int>, 1},
+    {898, pass<ctl_efis_fpv_press, Play, Arg, Int>, 1},
+    {899, pass<ctl_efis_baro_units_set, Play, Arg, Const<1>>, 1},
+    {900, pass<ctl_efis_baro_units_set, Play, Arg, Const<0>>, 1},
+    {901, pass<ctl_efis_baro_dec, Play, Arg>, 1},
+    {902, pass<ctl_efis_baro_inc, Play, Arg>, 1},
+    {903, pass<ctl_efis_baro_std_press, Play, Arg, Int>, 1},
+    {904, pass<ctl_efis_ctr_press, Play, Arg, Int>, 1},
+    {905, pass<ctl_efis_nd_mode_dec, Play, Arg>, 1},
+    {906, pass<ctl_efis_nd_mode_inc, Play, Arg>, 1},
+    {907, pass<ctl_efis_nd_mode_set, Play, Arg, Int>, 1},
+    {908, pass<ctl_efis_tfc_press, Play, Arg, Int>, 1},
+    {909, pass<ctl_efis_nd_range_dec, Play, Arg>, 1},
+    {910, pass<ctl_efis_nd_range_inc, Play, Arg>, 1},
+    {911, pass<ctl_efis_nd_range_set, Play, Arg, Int>, 1},
+    {912, pass<ctl_efis_wxr_press, Play, Arg, Const<1>, Int>, 1},
+    {913, pass<ctl_efis_sta_press, Play, Arg, Int>, 1},
+    {914, pass<ctl_efis_wpt_press, Play, Arg, Int>, 1},
+    {915, pass<ctl_efis_arpt_press, Play, Arg, Int>, 1},
+    {916, pass<ctl_efis_data_press, Play, Arg, Int>, 1},
+    {917, pass<ctl_efis_pos_press, Play, Arg, Int>, 1},
+    {918, pass<ctl_efis_terr_press, Play, Arg, Const<1>, Int>, 1},
+    {919, pass<ctl_efis_vsd_press, Play, Arg, Int>, 1},
+    {920, pass<ctl_source_select_dec, Play>},
+    {921, pass<ctl_source_select_inc, Play>},
+    {922, pass<ctl_source_select_set, Play, Int>},
+    {923, pass<ctl_dspy_control_panel_dec, Play>},
+    {924, pass<ctl_dspy_control_panel_inc, Play>},
+    {925, pass<ctl_dspy_control_panel_set, Play, Int>},
+    {989, pass<ctl_vhf_nav_transfer_dec, Play>},
+    {990, pass<ctl_vhf_nav_transfer_inc, Play>},
+    {991, pass<ctl_vhf_nav_transfer_set, Play, Int>},
+};
+static_assert(rows_in_order(kEfisCommands));
 
 }  // namespace
 
-void efis_panel_command(int32_t id, double play_field, double value, double) {
-    uint8_t play = command_play_flag(play_field);
-    int32_t v = command_int(value);
-    if (id >= 850 && id < 885) return efis_side_command(id - 850, 0, play, v);
-    if (id >= 885 && id < 920) return efis_side_command(id - 885, 1, play, v);
-    switch (id) {
-    case 920: return ctl_source_select_dec(play);
-    case 921: return ctl_source_select_inc(play);
-    case 922: return ctl_source_select_set(play, v);
-    case 923: return ctl_dspy_control_panel_dec(play);
-    case 924: return ctl_dspy_control_panel_inc(play);
-    case 925: return ctl_dspy_control_panel_set(play, v);
-    case 989: return ctl_vhf_nav_transfer_dec(play);
-    case 990: return ctl_vhf_nav_transfer_inc(play);
-    case 991: return ctl_vhf_nav_transfer_set(play, v);
-    default: return;
-    }
+void efis_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kEfisCommands, id, play, value, value2);
 }
 
 void single_efis_sync(int32_t side) {

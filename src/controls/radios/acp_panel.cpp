@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include "base/frame_rate.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
@@ -25,8 +26,6 @@ uint8_t g_service_interphone;
 namespace {
 
 constexpr int32_t kCallHold = kFramesPerSecond;
-// Transmitters of the call ids 418..426 and 527..535, in their order.
-constexpr int32_t kCallTransmitters[9] = {0, 1, 2, 3, 4, 5, 6, 8, 9};
 
 bool valid_panel(int32_t panel) { return static_cast<uint32_t>(panel) < kAcpCount; }
 bool valid_receiver(int32_t r) { return static_cast<uint32_t>(r) < kReceiverCount; }
@@ -149,45 +148,77 @@ void acp_panel_step() {
     latched_step(g_acp_ground_call, "ButtonSmall");
 }
 
-void audio_panel_command(int32_t id, double play_field, double value, double) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    if (id >= 418 && id <= 426) return comm_call_reset(kCallTransmitters[id - 418]);
-    if (id >= 527 && id <= 535) return comm_call_indicate(kCallTransmitters[id - 527]);
-    switch (id) {
-        case 645: return ctl_acp_attend_call_press(play, v);
-        case 646: return ctl_ground_call_press(play, v);
-        case 647: return ctl_service_interphone_toggle(play);
-        case 648: return ctl_service_interphone_set(play, v);
-        default: break;
-    }
-    if (id < 318 || id > 635) return;
-    const int32_t panel = (id - 318) / 109;
-    const int32_t k = (id - 318) % 109;
-    if (k >= 8 && k < 18) return ctl_acp_mic_select(play, panel, k - 8);
-    if (k >= 18 && k < 98) {
-        const int32_t r = (k - 18) / 5;
-        switch ((k - 18) % 5) {
-            case 0: return ctl_acp_receiver_toggle(play, panel, r);
-            case 1: return ctl_acp_receiver_set(play, panel, r, v);
-            case 2: return ctl_acp_receiver_volume_step(panel, r, -1);
-            case 3: return ctl_acp_receiver_volume_step(panel, r, +1);
-            default: return ctl_acp_receiver_volume_set(panel, r, v);
-        }
-    }
-    switch (k) {
-        case 0: return ctl_acp_alt_norm_toggle(play, panel);
-        case 1: return ctl_acp_alt_norm_set(play, panel, v);
-        case 2: return ctl_acp_ptt_dec(play, panel);
-        case 3: return ctl_acp_ptt_inc(play, panel);
-        case 4: return ctl_acp_ptt_set(play, panel, v);
-        case 5: return ctl_acp_filter_dec(play, panel);
-        case 6: return ctl_acp_filter_inc(play, panel);
-        case 7: return ctl_acp_filter_set(play, panel, v);
-        case 98: return ctl_acp_sat1_press(play, panel, v);
-        case 99: return ctl_acp_sat2_press(play, panel, v);
-        default: return;
-    }
+namespace {
+
+using namespace cmd;
+
+// The three audio control panels from 318, 109 ids each, the panel the first fixed argument; each panel's
+// receivers have five ids each (toggle, set, volume down, up and set). Ids 418.. and 527.. reset and
+// indicate the call lights of transmitters 0..6, 8 and 9.
+constexpr CommandRow kAudioCommands[] = {
+    {318, pass<ctl_acp_alt_norm_toggle, Play, Const<0>>},
+    {319, pass<ctl_acp_alt_norm_set, Play, Const<0>, Int>},
+    {320, pass<ctl_acp_ptt_dec, Play, Const<0>>},
+    {321, pass<ctl_acp_ptt_inc, Play, Const<0>>},
+    {322, pass<ctl_acp_ptt_set, Play, Const<0>, Int>},
+    {323, pass<ctl_acp_filter_dec, Play, Const<0>>},
+    {324, pass<ctl_acp_filter_inc, Play, Const<0>>},
+    {325, pass<ctl_acp_filter_set, Play, Const<0>, Int>},
+    {326, 335, pass<ctl_acp_mic_select, Play, Const<0>, Index>},
+    every(5, 336, 411, pass<ctl_acp_receiver_toggle, Play, Const<0>, Index>),
+    every(5, 337, 412, pass<ctl_acp_receiver_set, Play, Const<0>, Index, Int>),
+    every(5, 338, 413, pass<ctl_acp_receiver_volume_step, Const<0>, Index, Const<-1>>),
+    every(5, 339, 414, pass<ctl_acp_receiver_volume_step, Const<0>, Index, Const<1>>),
+    every(5, 340, 415, pass<ctl_acp_receiver_volume_set, Const<0>, Index, Int>),
+    {416, pass<ctl_acp_sat1_press, Play, Const<0>, Int>},
+    {417, pass<ctl_acp_sat2_press, Play, Const<0>, Int>},
+    {418, 424, pass<comm_call_reset, Index>},
+    {425, 426, pass<comm_call_reset, Index>, 8},
+    {427, pass<ctl_acp_alt_norm_toggle, Play, Const<1>>},
+    {428, pass<ctl_acp_alt_norm_set, Play, Const<1>, Int>},
+    {429, pass<ctl_acp_ptt_dec, Play, Const<1>>},
+    {430, pass<ctl_acp_ptt_inc, Play, Const<1>>},
+    {431, pass<ctl_acp_ptt_set, Play, Const<1>, Int>},
+    {432, pass<ctl_acp_filter_dec, Play, Const<1>>},
+    {433, pass<ctl_acp_filter_inc, Play, Const<1>>},
+    {434, pass<ctl_acp_filter_set, Play, Const<1>, Int>},
+    {435, 444, pass<ctl_acp_mic_select, Play, Const<1>, Index>},
+    every(5, 445, 520, pass<ctl_acp_receiver_toggle, Play, Const<1>, Index>),
+    every(5, 446, 521, pass<ctl_acp_receiver_set, Play, Const<1>, Index, Int>),
+    every(5, 447, 522, pass<ctl_acp_receiver_volume_step, Const<1>, Index, Const<-1>>),
+    every(5, 448, 523, pass<ctl_acp_receiver_volume_step, Const<1>, Index, Const<1>>),
+    every(5, 449, 524, pass<ctl_acp_receiver_volume_set, Const<1>, Index, Int>),
+    {525, pass<ctl_acp_sat1_press, Play, Const<1>, Int>},
+    {526, pass<ctl_acp_sat2_press, Play, Const<1>, Int>},
+    {527, 533, pass<comm_call_indicate, Index>},
+    {534, 535, pass<comm_call_indicate, Index>, 8},
+    {536, pass<ctl_acp_alt_norm_toggle, Play, Const<2>>},
+    {537, pass<ctl_acp_alt_norm_set, Play, Const<2>, Int>},
+    {538, pass<ctl_acp_ptt_dec, Play, Const<2>>},
+    {539, pass<ctl_acp_ptt_inc, Play, Const<2>>},
+    {540, pass<ctl_acp_ptt_set, Play, Const<2>, Int>},
+    {541, pass<ctl_acp_filter_dec, Play, Const<2>>},
+    {542, pass<ctl_acp_filter_inc, Play, Const<2>>},
+    {543, pass<ctl_acp_filter_set, Play, Const<2>, Int>},
+    {544, 553, pass<ctl_acp_mic_select, Play, Const<2>, Index>},
+    every(5, 554, 629, pass<ctl_acp_receiver_toggle, Play, Const<2>, Index>),
+    every(5, 555, 630, pass<ctl_acp_receiver_set, Play, Const<2>, Index, Int>),
+    every(5, 556, 631, pass<ctl_acp_receiver_volume_step, Const<2>, Index, Const<-1>>),
+    every(5, 557, 632, pass<ctl_acp_receiver_volume_step, Const<2>, Index, Const<1>>),
+    every(5, 558, 633, pass<ctl_acp_receiver_volume_set, Const<2>, Index, Int>),
+    {634, pass<ctl_acp_sat1_press, Play, Const<2>, Int>},
+    {635, pass<ctl_acp_sat2_press, Play, Const<2>, Int>},
+    {645, pass<ctl_acp_attend_call_press, Play, Int>},
+    {646, pass<ctl_ground_call_press, Play, Int>},
+    {647, pass<ctl_service_interphone_toggle, Play>},
+    {648, pass<ctl_service_interphone_set, Play, Int>},
+};
+static_assert(rows_in_order(kAudioCommands));
+
+}  // namespace
+
+void audio_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kAudioCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(ACP_AltNorm_Switch_Status, ACP_Filter_Switch_Status, ACP_RVC_Switch_Status,

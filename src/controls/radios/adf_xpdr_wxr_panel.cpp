@@ -1,4 +1,5 @@
 #include "controls/radios/adf_panel.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "controls/panel_switches.h"
@@ -7,108 +8,108 @@
 
 namespace {
 
-// ADF ids relative to the panel's block: ADF 1 from 1039, ADF 2 from 1043 (mode and TEST) and 1061 (knobs).
-void adf_command(int32_t id, uint8_t play, int32_t v) {
-    switch (id) {
-        case 1036: return ctl_adf_tone_dec(play);
-        case 1037: return ctl_adf_tone_inc(play);
-        case 1038: position_set(ADF_Tone_Switch_Status, v, 2, play, "SelectorSmall"); return;
-        default: break;
-    }
-    if (id >= 1039 && id <= 1046) {
-        const int32_t side = id >= 1043 ? 1 : 0;
-        switch ((id - 1039) % 4) {
-            case 0: return ctl_adf_mode_dec(play, side);
-            case 1: return ctl_adf_mode_inc(play, side);
-            case 2: return ctl_adf_mode_set(play, side, v);
-            default: return ctl_adf_test_press(play, side, v);
-        }
-    }
-    const int32_t side = id >= 1061 ? 1 : 0;
-    switch (id - 1047 - 14 * side) {
-        case 0:
-        case 8: return ctl_adf_freq_outer_dec(play, side);
-        case 1:
-        case 9: return ctl_adf_freq_outer_inc(play, side);
-        case 2:
-        case 10: return ctl_adf_freq_middle_dec(play, side);
-        case 3:
-        case 11: return ctl_adf_freq_middle_inc(play, side);
-        case 4: return adf_units_step(side, -1);
-        case 5: return adf_units_step(side, +1);
-        case 6: return adf_tenths_step(side, -1);
-        case 7: return adf_tenths_step(side, +1);
-        case 12: return ctl_adf_freq_inner_dec(play, side);
-        case 13: return ctl_adf_freq_inner_inc(play, side);
-        default: return;
-    }
-}
+using namespace cmd;
 
+// The selectors the panel sets in place, and the transponder's toggled selectors.
+void adf_tone_set(uint8_t play, int32_t v) { position_set(ADF_Tone_Switch_Status, v, 2, play, "SelectorSmall"); }
+void xpdr_mode_set(uint8_t play, int32_t v) {
+    position_set(Transponder_Mode_Switch_Status, v, 3, play, "TransponderModeKnobSelect");
+}
+void xpdr_airspace_set(uint8_t play, int32_t v) {
+    position_set(Transponder_TCAS_Airspace_Selector_Status, v, 2, play, "TransponderAtcALTSwitch");
+}
+void xpdr_reply_set(uint8_t play, int32_t v) {
+    position_set(Transponder_Reply_Selector_Status, v, 2, play, "TransponderAtcALTSwitch");
+}
 void flip(uint8_t& state, uint8_t play) { toggle_switch(state, play, "TransponderAtcALTSwitch", "TransponderAtcALTSwitch"); }
+void xpdr_atc_toggle(uint8_t play) { flip(Transponder_Selector_Status, play); }
+void xpdr_alt_source_toggle(uint8_t play) { flip(Transponder_Alt_Source_Selector_Status, play); }
 
-void xpdr_command(int32_t id, uint8_t play, int32_t v) {
-    using Key = void (*)(uint8_t, int32_t);
-    static constexpr Key kDigits[8] = {ctl_xpdr_key_0, ctl_xpdr_key_1, ctl_xpdr_key_2, ctl_xpdr_key_3,
-                                       ctl_xpdr_key_4, ctl_xpdr_key_5, ctl_xpdr_key_6, ctl_xpdr_key_7};
-    if (id >= 1120 && id <= 1127) return kDigits[id - 1120](play, v);
-    switch (id) {
-        case 1105: return ctl_xpdr_mode_dec(play);
-        case 1106: return ctl_xpdr_mode_inc(play);
-        case 1107: position_set(Transponder_Mode_Switch_Status, v, 3, play, "TransponderModeKnobSelect"); return;
-        case 1108: return ctl_xpdr_test_press(play, v);
-        case 1109: return ctl_xpdr_ident_press(play, v);
-        case 1110: return flip(Transponder_Selector_Status, play);
-        case 1111: return ctl_xpdr_atc_set(play, v);
-        case 1112: return flip(Transponder_Alt_Source_Selector_Status, play);
-        case 1113: return ctl_xpdr_alt_source_set(play, v);
-        case 1114: return ctl_xpdr_airspace_dec(play);
-        case 1115: return ctl_xpdr_airspace_inc(play);
-        case 1116:
-            position_set(Transponder_TCAS_Airspace_Selector_Status, v, 2, play, "TransponderAtcALTSwitch");
-            return;
-        case 1117: return ctl_xpdr_reply_dec(play);
-        case 1118: return ctl_xpdr_reply_inc(play);
-        case 1119: position_set(Transponder_Reply_Selector_Status, v, 2, play, "TransponderAtcALTSwitch"); return;
-        case 1128: return ctl_xpdr_key_clr(play, v);
-        default: return;
-    }
-}
-
-// The radar's set ids carry their value in the second value.
-void wxr_command(int32_t id, uint8_t play, int32_t v, double value2) {
-    if (id == 1129) return ctl_wxr_system_control_toggle(play);
-    if (id == 1130) return ctl_wxr_system_control_set(play, v);
-    const int32_t v2 = command_int(value2);
-    if (id <= 1136) {
-        const int32_t side = id >= 1134 ? 1 : 0;
-        switch ((id - 1131) % 3) {
-            case 0: return ctl_wxr_mode_dec(play, side);
-            case 1: return ctl_wxr_mode_inc(play, side);
-            default: return ctl_wxr_mode_set(play, side, v2);
-        }
-    }
-    if (id <= 1142) {
-        const int32_t side = id >= 1140 ? 1 : 0;
-        switch ((id - 1137) % 3) {
-            case 0: return ctl_wxr_gain_dec(play, side);
-            case 1: return ctl_wxr_gain_inc(play, side);
-            default: return ctl_wxr_gain_set(play, side, v2);
-        }
-    }
-    const int32_t side = id >= 1146 ? 1 : 0;
-    switch ((id - 1143) % 3) {
-        case 0: return ctl_wxr_alt_dec(play, side);
-        case 1: return ctl_wxr_alt_inc(play, side);
-        default: return wxr_alt_set(side, value2);
-    }
-}
+// The ADF panel from 1036 (ADF 2's mode and TEST from 1043, its knobs from 1061), the transponder from 1105
+// (digit keys 0..7, ctl_xpdr_key_0 .. ctl_xpdr_key_7, from 1120) and the radar from 1129, whose set ids
+// carry their value in the second value.
+constexpr CommandRow kAdfXpdrWxrCommands[] = {
+    {1036, pass<ctl_adf_tone_dec, Play>},
+    {1037, pass<ctl_adf_tone_inc, Play>},
+    {1038, pass<adf_tone_set, Play, Int>},
+    {1039, pass<ctl_adf_mode_dec, Play, Arg>},
+    {1040, pass<ctl_adf_mode_inc, Play, Arg>},
+    {1041, pass<ctl_adf_mode_set, Play, Arg, Int>},
+    {1042, pass<ctl_adf_test_press, Play, Arg, Int>},
+    {1043, pass<ctl_adf_mode_dec, Play, Arg>, 1},
+    {1044, pass<ctl_adf_mode_inc, Play, Arg>, 1},
+    {1045, pass<ctl_adf_mode_set, Play, Arg, Int>, 1},
+    {1046, pass<ctl_adf_test_press, Play, Arg, Int>, 1},
+    {1047, pass<ctl_adf_freq_outer_dec, Play, Arg>},
+    {1048, pass<ctl_adf_freq_outer_inc, Play, Arg>},
+    {1049, pass<ctl_adf_freq_middle_dec, Play, Arg>},
+    {1050, pass<ctl_adf_freq_middle_inc, Play, Arg>},
+    {1051, pass<adf_units_step, Arg, Const<-1>>},
+    {1052, pass<adf_units_step, Arg, Const<1>>},
+    {1053, pass<adf_tenths_step, Arg, Const<-1>>},
+    {1054, pass<adf_tenths_step, Arg, Const<1>>},
+    {1055, pass<ctl_adf_freq_outer_dec, Play, Arg>},
+    {1056, pass<ctl_adf_freq_outer_inc, Play, Arg>},
+    {1057, pass<ctl_adf_freq_middle_dec, Play, Arg>},
+    {1058, pass<ctl_adf_freq_middle_inc, Play, Arg>},
+    {1059, pass<ctl_adf_freq_inner_dec, Play, Arg>},
+    {1060, pass<ctl_adf_freq_inner_inc, Play, Arg>},
+    {1061, pass<ctl_adf_freq_outer_dec, Play, Arg>, 1},
+    {1062, pass<ctl_adf_freq_outer_inc, Play, Arg>, 1},
+    {1063, pass<ctl_adf_freq_middle_dec, Play, Arg>, 1},
+    {1064, pass<ctl_adf_freq_middle_inc, Play, Arg>, 1},
+    {1065, pass<adf_units_step, Arg, Const<-1>>, 1},
+    {1066, pass<adf_units_step, Arg, Const<1>>, 1},
+    {1067, pass<adf_tenths_step, Arg, Const<-1>>, 1},
+    {1068, pass<adf_tenths_step, Arg, Const<1>>, 1},
+    {1069, pass<ctl_adf_freq_outer_dec, Play, Arg>, 1},
+    {1070, pass<ctl_adf_freq_outer_inc, Play, Arg>, 1},
+    {1071, pass<ctl_adf_freq_middle_dec, Play, Arg>, 1},
+    {1072, pass<ctl_adf_freq_middle_inc, Play, Arg>, 1},
+    {1073, pass<ctl_adf_freq_inner_dec, Play, Arg>, 1},
+    {1074, pass<ctl_adf_freq_inner_inc, Play, Arg>, 1},
+    {1105, pass<ctl_xpdr_mode_dec, Play>},
+    {1106, pass<ctl_xpdr_mode_inc, Play>},
+    {1107, pass<xpdr_mode_set, Play, Int>},
+    {1108, pass<ctl_xpdr_test_press, Play, Int>},
+    {1109, pass<ctl_xpdr_ident_press, Play, Int>},
+    {1110, pass<xpdr_atc_toggle, Play>},
+    {1111, pass<ctl_xpdr_atc_set, Play, Int>},
+    {1112, pass<xpdr_alt_source_toggle, Play>},
+    {1113, pass<ctl_xpdr_alt_source_set, Play, Int>},
+    {1114, pass<ctl_xpdr_airspace_dec, Play>},
+    {1115, pass<ctl_xpdr_airspace_inc, Play>},
+    {1116, pass<xpdr_airspace_set, Play, Int>},
+    {1117, pass<ctl_xpdr_reply_dec, Play>},
+    {1118, pass<ctl_xpdr_reply_inc, Play>},
+    {1119, pass<xpdr_reply_set, Play, Int>},
+    {1120, 1127, pass<xpdr_key_digit, Play, Int, Index>},
+    {1128, pass<ctl_xpdr_key_clr, Play, Int>},
+    {1129, pass<ctl_wxr_system_control_toggle, Play>},
+    {1130, pass<ctl_wxr_system_control_set, Play, Int>},
+    {1131, pass<ctl_wxr_mode_dec, Play, Arg>},
+    {1132, pass<ctl_wxr_mode_inc, Play, Arg>},
+    {1133, pass<ctl_wxr_mode_set, Play, Arg, Int2>},
+    {1134, pass<ctl_wxr_mode_dec, Play, Arg>, 1},
+    {1135, pass<ctl_wxr_mode_inc, Play, Arg>, 1},
+    {1136, pass<ctl_wxr_mode_set, Play, Arg, Int2>, 1},
+    {1137, pass<ctl_wxr_gain_dec, Play, Arg>},
+    {1138, pass<ctl_wxr_gain_inc, Play, Arg>},
+    {1139, pass<ctl_wxr_gain_set, Play, Arg, Int2>},
+    {1140, pass<ctl_wxr_gain_dec, Play, Arg>, 1},
+    {1141, pass<ctl_wxr_gain_inc, Play, Arg>, 1},
+    {1142, pass<ctl_wxr_gain_set, Play, Arg, Int2>, 1},
+    {1143, pass<ctl_wxr_alt_dec, Play, Arg>},
+    {1144, pass<ctl_wxr_alt_inc, Play, Arg>},
+    {1145, pass<wxr_alt_set, Arg, Value2>},
+    {1146, pass<ctl_wxr_alt_dec, Play, Arg>, 1},
+    {1147, pass<ctl_wxr_alt_inc, Play, Arg>, 1},
+    {1148, pass<wxr_alt_set, Arg, Value2>, 1},
+};
+static_assert(rows_in_order(kAdfXpdrWxrCommands));
 
 }  // namespace
 
-void adf_xpdr_wxr_panel_command(int32_t id, double play_field, double value, double value2) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    if (id >= 1036 && id <= 1074) return adf_command(id, play, v);
-    if (id >= 1105 && id <= 1128) return xpdr_command(id, play, v);
-    if (id >= 1129 && id <= 1148) return wxr_command(id, play, v, value2);
+void adf_xpdr_wxr_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kAdfXpdrWxrCommands, id, play, value, value2);
 }

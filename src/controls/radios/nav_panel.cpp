@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sim/gauge_api.h"
@@ -249,23 +250,50 @@ void nav_panel_step() {
         for (PushButton& k : side) latched_step(k, "ButtonSmall");
 }
 
-void nav_panel_command(int32_t id, double play_field, double value, double) {
-    const uint8_t play = command_play_flag(play_field);
-    using Key = void (*)(uint8_t, int32_t, int32_t);
-    static constexpr Key kDigits[10] = {ctl_nav_key_0, ctl_nav_key_1, ctl_nav_key_2, ctl_nav_key_3, ctl_nav_key_4,
-                                        ctl_nav_key_5, ctl_nav_key_6, ctl_nav_key_7, ctl_nav_key_8, ctl_nav_key_9};
-    if (id < 1075 || id > 1104) return;
-    const int32_t side = id >= 1090 ? 1 : 0;
-    const int32_t k = id - 1075 - 15 * side;
-    const int32_t v = command_int(value);
-    switch (k) {
-        case 0: return ctl_nav_transfer_press(play, side, v);
-        case 1: return ctl_nav_test_press(play, side, v);
-        case 2: return side == 0 ? ctl_nav_mode_down(play, side, v) : ctl_nav_mode_up(play, side, v);
-        case 3: return side == 0 ? ctl_nav_mode_up(play, side, v) : ctl_nav_mode_down(play, side, v);
-        case 14: return ctl_nav_key_clr(play, side, v);
-        default: return kDigits[k - 4](play, side, v);
-    }
+namespace {
+
+using namespace cmd;
+
+// The NAV panels from 1075 and 1090, 15 ids each, the side the fixed argument; NAV 2's mode key ids come up
+// before down.
+constexpr CommandRow kNavCommands[] = {
+    {1075, pass<ctl_nav_transfer_press, Play, Arg, Int>},
+    {1076, pass<ctl_nav_test_press, Play, Arg, Int>},
+    {1077, pass<ctl_nav_mode_down, Play, Arg, Int>},
+    {1078, pass<ctl_nav_mode_up, Play, Arg, Int>},
+    {1079, pass<ctl_nav_key_0, Play, Arg, Int>},
+    {1080, pass<ctl_nav_key_1, Play, Arg, Int>},
+    {1081, pass<ctl_nav_key_2, Play, Arg, Int>},
+    {1082, pass<ctl_nav_key_3, Play, Arg, Int>},
+    {1083, pass<ctl_nav_key_4, Play, Arg, Int>},
+    {1084, pass<ctl_nav_key_5, Play, Arg, Int>},
+    {1085, pass<ctl_nav_key_6, Play, Arg, Int>},
+    {1086, pass<ctl_nav_key_7, Play, Arg, Int>},
+    {1087, pass<ctl_nav_key_8, Play, Arg, Int>},
+    {1088, pass<ctl_nav_key_9, Play, Arg, Int>},
+    {1089, pass<ctl_nav_key_clr, Play, Arg, Int>},
+    {1090, pass<ctl_nav_transfer_press, Play, Arg, Int>, 1},
+    {1091, pass<ctl_nav_test_press, Play, Arg, Int>, 1},
+    {1092, pass<ctl_nav_mode_up, Play, Arg, Int>, 1},
+    {1093, pass<ctl_nav_mode_down, Play, Arg, Int>, 1},
+    {1094, pass<ctl_nav_key_0, Play, Arg, Int>, 1},
+    {1095, pass<ctl_nav_key_1, Play, Arg, Int>, 1},
+    {1096, pass<ctl_nav_key_2, Play, Arg, Int>, 1},
+    {1097, pass<ctl_nav_key_3, Play, Arg, Int>, 1},
+    {1098, pass<ctl_nav_key_4, Play, Arg, Int>, 1},
+    {1099, pass<ctl_nav_key_5, Play, Arg, Int>, 1},
+    {1100, pass<ctl_nav_key_6, Play, Arg, Int>, 1},
+    {1101, pass<ctl_nav_key_7, Play, Arg, Int>, 1},
+    {1102, pass<ctl_nav_key_8, Play, Arg, Int>, 1},
+    {1103, pass<ctl_nav_key_9, Play, Arg, Int>, 1},
+    {1104, pass<ctl_nav_key_clr, Play, Arg, Int>, 1},
+};
+static_assert(rows_in_order(kNavCommands));
+
+}  // namespace
+
+void nav_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kNavCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(NAV1_ActiveFreq, NAV2_ActiveFreq, NAV_1_Actice_Freq_Type, NAV_1_Actice_ID_GLS, NAV_2_Actice_Freq_Type,

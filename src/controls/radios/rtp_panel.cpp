@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sim/gauge_api.h"
@@ -309,23 +310,64 @@ void rtp_panel_step() {
     }
 }
 
-void radio_tuning_panel_command(int32_t id, double play_field, double value, double) {
-    const uint8_t play = command_play_flag(play_field);
-    using Press = void (*)(uint8_t, int32_t, int32_t);
-    using Knob = void (*)(uint8_t, int32_t);
-    static constexpr Press kPresses[15] = {ctl_rtp_off_press, ctl_rtp_vhf1_press, ctl_rtp_vhf2_press,
-                                           ctl_rtp_vhf3_press, ctl_rtp_hf1_press, ctl_rtp_am_press,
-                                           ctl_rtp_hf2_press, nullptr, nullptr, ctl_rtp_transfer_press,
-                                           nullptr, nullptr, nullptr, nullptr, ctl_rtp_test_press};
-    static constexpr Knob kKnobs[15] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                        ctl_rtp_hf_sens_dec, ctl_rtp_hf_sens_inc, nullptr,
-                                        ctl_rtp_freq_fract_dec, ctl_rtp_freq_fract_inc,
-                                        ctl_rtp_freq_whole_dec, ctl_rtp_freq_whole_inc, nullptr};
-    if (id < 273 || id > 317) return;
-    const int32_t panel = (id - 273) / 15;
-    const int32_t k = (id - 273) % 15;
-    if (kPresses[k]) return kPresses[k](play, panel, command_int(value));
-    kKnobs[k](play, panel);
+namespace {
+
+using namespace cmd;
+
+// The three radio tuning panels from 273, 15 ids each, the panel the fixed argument.
+constexpr CommandRow kRadioTuningCommands[] = {
+    {273, pass<ctl_rtp_off_press, Play, Arg, Int>},
+    {274, pass<ctl_rtp_vhf1_press, Play, Arg, Int>},
+    {275, pass<ctl_rtp_vhf2_press, Play, Arg, Int>},
+    {276, pass<ctl_rtp_vhf3_press, Play, Arg, Int>},
+    {277, pass<ctl_rtp_hf1_press, Play, Arg, Int>},
+    {278, pass<ctl_rtp_am_press, Play, Arg, Int>},
+    {279, pass<ctl_rtp_hf2_press, Play, Arg, Int>},
+    {280, pass<ctl_rtp_hf_sens_dec, Play, Arg>},
+    {281, pass<ctl_rtp_hf_sens_inc, Play, Arg>},
+    {282, pass<ctl_rtp_transfer_press, Play, Arg, Int>},
+    {283, pass<ctl_rtp_freq_fract_dec, Play, Arg>},
+    {284, pass<ctl_rtp_freq_fract_inc, Play, Arg>},
+    {285, pass<ctl_rtp_freq_whole_dec, Play, Arg>},
+    {286, pass<ctl_rtp_freq_whole_inc, Play, Arg>},
+    {287, pass<ctl_rtp_test_press, Play, Arg, Int>},
+    {288, pass<ctl_rtp_off_press, Play, Arg, Int>, 1},
+    {289, pass<ctl_rtp_vhf1_press, Play, Arg, Int>, 1},
+    {290, pass<ctl_rtp_vhf2_press, Play, Arg, Int>, 1},
+    {291, pass<ctl_rtp_vhf3_press, Play, Arg, Int>, 1},
+    {292, pass<ctl_rtp_hf1_press, Play, Arg, Int>, 1},
+    {293, pass<ctl_rtp_am_press, Play, Arg, Int>, 1},
+    {294, pass<ctl_rtp_hf2_press, Play, Arg, Int>, 1},
+    {295, pass<ctl_rtp_hf_sens_dec, Play, Arg>, 1},
+    {296, pass<ctl_rtp_hf_sens_inc, Play, Arg>, 1},
+    {297, pass<ctl_rtp_transfer_press, Play, Arg, Int>, 1},
+    {298, pass<ctl_rtp_freq_fract_dec, Play, Arg>, 1},
+    {299, pass<ctl_rtp_freq_fract_inc, Play, Arg>, 1},
+    {300, pass<ctl_rtp_freq_whole_dec, Play, Arg>, 1},
+    {301, pass<ctl_rtp_freq_whole_inc, Play, Arg>, 1},
+    {302, pass<ctl_rtp_test_press, Play, Arg, Int>, 1},
+    {303, pass<ctl_rtp_off_press, Play, Arg, Int>, 2},
+    {304, pass<ctl_rtp_vhf1_press, Play, Arg, Int>, 2},
+    {305, pass<ctl_rtp_vhf2_press, Play, Arg, Int>, 2},
+    {306, pass<ctl_rtp_vhf3_press, Play, Arg, Int>, 2},
+    {307, pass<ctl_rtp_hf1_press, Play, Arg, Int>, 2},
+    {308, pass<ctl_rtp_am_press, Play, Arg, Int>, 2},
+    {309, pass<ctl_rtp_hf2_press, Play, Arg, Int>, 2},
+    {310, pass<ctl_rtp_hf_sens_dec, Play, Arg>, 2},
+    {311, pass<ctl_rtp_hf_sens_inc, Play, Arg>, 2},
+    {312, pass<ctl_rtp_transfer_press, Play, Arg, Int>, 2},
+    {313, pass<ctl_rtp_freq_fract_dec, Play, Arg>, 2},
+    {314, pass<ctl_rtp_freq_fract_inc, Play, Arg>, 2},
+    {315, pass<ctl_rtp_freq_whole_dec, Play, Arg>, 2},
+    {316, pass<ctl_rtp_freq_whole_inc, Play, Arg>, 2},
+    {317, pass<ctl_rtp_test_press, Play, Arg, Int>, 2},
+};
+static_assert(rows_in_order(kRadioTuningCommands));
+
+}  // namespace
+
+void radio_tuning_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kRadioTuningCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(HF_FREQ_Active, HF_FREQ_Standby, RTP_AM_Enable, RTP_RadioSelect, VHF3_ActiveFreq, VHF3_StandbyFreq,

@@ -33,7 +33,9 @@ constexpr uint32_t kEventSquawk = key_event::kTransponderSet;
 constexpr uint32_t kIpcIdentOffset = 0x7B93;
 constexpr const char* kSelectorClick = "TransponderAtcALTSwitch";
 
-void digit_key(uint8_t play, int32_t value, int d) {
+}  // namespace
+
+void xpdr_key_digit(uint8_t play, int32_t value, int32_t d) {
     PushButton& k = g_xpdr_keys[d];
     if (value != 0) {
         momentary_release(k.timer);
@@ -52,8 +54,6 @@ void digit_key(uint8_t play, int32_t value, int d) {
     trigger_key_event(kEventSquawk, code);
     g_xpdr_entry[0] = 0;
 }
-
-}  // namespace
 
 void ctl_xpdr_mode_dec(uint8_t play) {
     position_step(Transponder_Mode_Switch_Status, -1, 3, play, "TransponderModeKnobSelect");
@@ -98,14 +98,14 @@ void ctl_xpdr_airspace_inc(uint8_t play) {
 void ctl_xpdr_reply_dec(uint8_t play) { position_step(Transponder_Reply_Selector_Status, -1, 2, play, kSelectorClick); }
 void ctl_xpdr_reply_inc(uint8_t play) { position_step(Transponder_Reply_Selector_Status, +1, 2, play, kSelectorClick); }
 
-void ctl_xpdr_key_0(uint8_t play, int32_t value) { digit_key(play, value, 0); }
-void ctl_xpdr_key_1(uint8_t play, int32_t value) { digit_key(play, value, 1); }
-void ctl_xpdr_key_2(uint8_t play, int32_t value) { digit_key(play, value, 2); }
-void ctl_xpdr_key_3(uint8_t play, int32_t value) { digit_key(play, value, 3); }
-void ctl_xpdr_key_4(uint8_t play, int32_t value) { digit_key(play, value, 4); }
-void ctl_xpdr_key_5(uint8_t play, int32_t value) { digit_key(play, value, 5); }
-void ctl_xpdr_key_6(uint8_t play, int32_t value) { digit_key(play, value, 6); }
-void ctl_xpdr_key_7(uint8_t play, int32_t value) { digit_key(play, value, 7); }
+void ctl_xpdr_key_0(uint8_t play, int32_t value) { xpdr_key_digit(play, value, 0); }
+void ctl_xpdr_key_1(uint8_t play, int32_t value) { xpdr_key_digit(play, value, 1); }
+void ctl_xpdr_key_2(uint8_t play, int32_t value) { xpdr_key_digit(play, value, 2); }
+void ctl_xpdr_key_3(uint8_t play, int32_t value) { xpdr_key_digit(play, value, 3); }
+void ctl_xpdr_key_4(uint8_t play, int32_t value) { xpdr_key_digit(play, value, 4); }
+void ctl_xpdr_key_5(uint8_t play, int32_t value) { xpdr_key_digit(play, value, 5); }
+void ctl_xpdr_key_6(uint8_t play, int32_t value) { xpdr_key_digit(play, value, 6); }
+void ctl_xpdr_key_7(uint8_t play, int32_t value) { xpdr_key_digit(play, value, 7); }
 
 void ctl_xpdr_key_clr(uint8_t play, int32_t value) {
     if (value != 0) {

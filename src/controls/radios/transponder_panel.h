@@ -16,6 +16,8 @@ void ctl_xpdr_airspace_dec(uint8_t play);
 void ctl_xpdr_airspace_inc(uint8_t play);
 void ctl_xpdr_reply_dec(uint8_t play);
 void ctl_xpdr_reply_inc(uint8_t play);
+// The keypad digit keys, ctl_xpdr_key_0 .. ctl_xpdr_key_7 each calling it with its digit.
+void xpdr_key_digit(uint8_t play, int32_t value, int32_t digit);
 void ctl_xpdr_key_0(uint8_t play, int32_t value);
 void ctl_xpdr_key_1(uint8_t play, int32_t value);
 void ctl_xpdr_key_2(uint8_t play, int32_t value);

@@ -1,6 +1,7 @@
 #include "controls/systems_panels/air_systems_panel.h"
 #include "base/load_values.h"
 
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
@@ -304,71 +305,72 @@ void equipment_cooling_panel_step() {
     for (int i = kCoolingLightFirst; i < kAirLightCount; ++i) momentary_step(g_air_lights[i], "Button");
 }
 
-void air_systems_panel_command(int32_t id, double play_field, double value, double) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    if (id >= 90 && id <= 95) {
-        const int32_t pack = (id - 90) / 3;
-        switch ((id - 90) % 3) {
-            case 0: return ctl_pack_dec(play, pack);
-            case 1: return ctl_pack_inc(play, pack);
-            default: return ctl_pack_set(play, pack, v);
-        }
-    }
-    if (id >= 101 && id <= 109) {
-        const int32_t zone = (id - 101) / 3;
-        switch ((id - 101) % 3) {
-            case 0: return ctl_zone_temp_dec(play, zone);
-            case 1: return ctl_zone_temp_inc(play, zone);
-            default: return ctl_zone_temp_set(play, zone, v);
-        }
-    }
-    if (id >= 137 && id <= 153) return ctl_air_light_press(play, id - 137, v);
-    switch (id) {
-        case 84: return ctl_engine_bleed_1_toggle(play);
-        case 85: return ctl_engine_bleed_1_set(play, v);
-        case 86: return ctl_engine_bleed_2_toggle(play);
-        case 87: return ctl_engine_bleed_2_set(play, v);
-        case 88: return ctl_apu_bleed_toggle(play);
-        case 89: return ctl_apu_bleed_set(play, v);
-        case 96: return ctl_recirc_fan_l_toggle(play);
-        case 97:
-            if (static_cast<uint32_t>(v) <= 1 && v != RecircFan_Switch_1_Status) ctl_recirc_fan_l_toggle(play);
-            return;
-        case 98: return ctl_recirc_fan_r_toggle(play);
-        case 99:
-            if (static_cast<uint32_t>(v) <= 1 && v != RecircFan_Switch_2_Status) ctl_recirc_fan_r_toggle(play);
-            return;
-        case 100: return ctl_air_test_press(play, v);
-        case 110: return ctl_isolation_valve_dec(play);
-        case 111: return ctl_isolation_valve_inc(play);
-        case 112: return ctl_isolation_valve_set(play, v);
-        case 113: return ctl_trip_reset_press(play, v);
-        case 114: return ctl_air_temp_source_dec(play);
-        case 115: return ctl_air_temp_source_inc(play);
-        case 116: return ctl_air_temp_source_set(play, v);
-        case 117: return ctl_trim_air_toggle(play);
-        case 118: return ctl_trim_air_set(play, v);
-        case 119: return ctl_outflow_valve_close_press(play, v);
-        case 120: return ctl_outflow_valve_open_press(play, v);
-        case 121: return ctl_flt_alt_inc(play);
-        case 122: return ctl_flt_alt_dec(play);
-        case 123: return ctl_flt_alt_set(v);
-        case 124: return ctl_land_alt_inc(play);
-        case 125: return ctl_land_alt_dec(play);
-        case 126: return ctl_land_alt_set(v);
-        case 127: return ctl_press_mode_dec(play);
-        case 128: return ctl_press_mode_inc(play);
-        case 129: return ctl_press_mode_set(play, v);
-        case 130: return ctl_altitude_horn_cutout_press(play, v);
-        case 131: return ctl_high_alt_landing_toggle(play);
-        case 132: return ctl_high_alt_landing_set(play, v);
-        case 133: return ctl_equip_cooling_supply_toggle(play);
-        case 134: return ctl_equip_cooling_supply_set(play, v);
-        case 135: return ctl_equip_cooling_exhaust_toggle(play);
-        case 136: return ctl_equip_cooling_exhaust_set(play, v);
-        default: return;
-    }
+namespace {
+
+using namespace cmd;
+
+constexpr CommandRow kAirSystemsCommands[] = {
+    {84, pass<ctl_engine_bleed_1_toggle, Play>},
+    {85, pass<ctl_engine_bleed_1_set, Play, Int>},
+    {86, pass<ctl_engine_bleed_2_toggle, Play>},
+    {87, pass<ctl_engine_bleed_2_set, Play, Int>},
+    {88, pass<ctl_apu_bleed_toggle, Play>},
+    {89, pass<ctl_apu_bleed_set, Play, Int>},
+    {90, pass<ctl_pack_dec, Play, Arg>},
+    {91, pass<ctl_pack_inc, Play, Arg>},
+    {92, pass<ctl_pack_set, Play, Arg, Int>},
+    {93, pass<ctl_pack_dec, Play, Arg>, 1},
+    {94, pass<ctl_pack_inc, Play, Arg>, 1},
+    {95, pass<ctl_pack_set, Play, Arg, Int>, 1},
+    {96, pass<ctl_recirc_fan_l_toggle, Play>},
+    {97, set_by_toggle<RecircFan_Switch_1_Status, ctl_recirc_fan_l_toggle, Play>},
+    {98, pass<ctl_recirc_fan_r_toggle, Play>},
+    {99, set_by_toggle<RecircFan_Switch_2_Status, ctl_recirc_fan_r_toggle, Play>},
+    {100, pass<ctl_air_test_press, Play, Int>},
+    {101, pass<ctl_zone_temp_dec, Play, Arg>},
+    {102, pass<ctl_zone_temp_inc, Play, Arg>},
+    {103, pass<ctl_zone_temp_set, Play, Arg, Int>},
+    {104, pass<ctl_zone_temp_dec, Play, Arg>, 1},
+    {105, pass<ctl_zone_temp_inc, Play, Arg>, 1},
+    {106, pass<ctl_zone_temp_set, Play, Arg, Int>, 1},
+    {107, pass<ctl_zone_temp_dec, Play, Arg>, 2},
+    {108, pass<ctl_zone_temp_inc, Play, Arg>, 2},
+    {109, pass<ctl_zone_temp_set, Play, Arg, Int>, 2},
+    {110, pass<ctl_isolation_valve_dec, Play>},
+    {111, pass<ctl_isolation_valve_inc, Play>},
+    {112, pass<ctl_isolation_valve_set, Play, Int>},
+    {113, pass<ctl_trip_reset_press, Play, Int>},
+    {114, pass<ctl_air_temp_source_dec, Play>},
+    {115, pass<ctl_air_temp_source_inc, Play>},
+    {116, pass<ctl_air_temp_source_set, Play, Int>},
+    {117, pass<ctl_trim_air_toggle, Play>},
+    {118, pass<ctl_trim_air_set, Play, Int>},
+    {119, pass<ctl_outflow_valve_close_press, Play, Int>},
+    {120, pass<ctl_outflow_valve_open_press, Play, Int>},
+    {121, pass<ctl_flt_alt_inc, Play>},
+    {122, pass<ctl_flt_alt_dec, Play>},
+    {123, pass<ctl_flt_alt_set, Int>},
+    {124, pass<ctl_land_alt_inc, Play>},
+    {125, pass<ctl_land_alt_dec, Play>},
+    {126, pass<ctl_land_alt_set, Int>},
+    {127, pass<ctl_press_mode_dec, Play>},
+    {128, pass<ctl_press_mode_inc, Play>},
+    {129, pass<ctl_press_mode_set, Play, Int>},
+    {130, pass<ctl_altitude_horn_cutout_press, Play, Int>},
+    {131, pass<ctl_high_alt_landing_toggle, Play>},
+    {132, pass<ctl_high_alt_landing_set, Play, Int>},
+    {133, pass<ctl_equip_cooling_supply_toggle, Play>},
+    {134, pass<ctl_equip_cooling_supply_set, Play, Int>},
+    {135, pass<ctl_equip_cooling_exhaust_toggle, Play>},
+    {136, pass<ctl_equip_cooling_exhaust_set, Play, Int>},
+    {137, 153, pass<ctl_air_light_press, Play, Index, Int>},
+};
+static_assert(rows_in_order(kAirSystemsCommands));
+
+}  // namespace
+
+void air_systems_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kAirSystemsCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(APU_Bleed_Air_Switch_Status, Air_Temperature_Source_Selector_Status, Engine_Bleed_Air_Switch_1_Status,

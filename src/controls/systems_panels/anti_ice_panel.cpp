@@ -1,6 +1,7 @@
 #include "controls/systems_panels/anti_ice_panel.h"
 #include "base/load_values.h"
 
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
@@ -97,42 +98,48 @@ void ice_rain_panel_step() {
     for (PushButton& b : g_anti_ice_lights) momentary_step(b, "Button");
 }
 
-void anti_ice_panel_command(int32_t id, double play_field, double value, double) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    auto set_by_toggle = [&](uint8_t state, void (*toggle)(uint8_t)) {
-        if (static_cast<uint32_t>(v) <= 1 && v != state) toggle(play);
-    };
-    if (id >= 154 && id <= 161) {
-        const int32_t window = (id - 154) / 2;
-        if ((id - 154) % 2 == 0) return ctl_window_heat_toggle(play, window);
-        if (static_cast<uint32_t>(v) <= 1 && v != Window_Heat_Switch_Status[window]) ctl_window_heat_toggle(play, window);
-        return;
-    }
-    if (id >= 176 && id <= 200) return ctl_anti_ice_light_press(play, id - 176, v);
-    switch (id) {
-        case 162: return ctl_window_heat_test_dec(play);
-        case 163: return ctl_window_heat_test_inc(play);
-        case 164: return ctl_window_heat_test_set(play, v);
-        case 165: return ctl_probe_heat_1_toggle(play);
-        case 166: return set_by_toggle(Probe_Heat_Switch_1_Status, ctl_probe_heat_1_toggle);
-        case 167: return ctl_probe_heat_2_toggle(play);
-        case 168: return set_by_toggle(Probe_Heat_Switch_2_Status, ctl_probe_heat_2_toggle);
-        case 169: return ctl_wing_anti_ice_toggle(play);
-        case 170: return set_by_toggle(Wing_AntiIce_Switch_Status, ctl_wing_anti_ice_toggle);
-        case 171: return ctl_eng_1_anti_ice_toggle(play);
-        case 172: return ctl_eng_anti_ice_set(play, 0, v);
-        case 173: return ctl_eng_2_anti_ice_toggle(play);
-        case 174: return ctl_eng_anti_ice_set(play, 1, v);
-        case 175: return ctl_tat_test_press(play, v);
-        case 201: return ctl_wiper_l_dec(play);
-        case 202: return ctl_wiper_l_inc(play);
-        case 203: return ctl_wiper_set(play, 0, v);
-        case 204: return ctl_wiper_r_dec(play);
-        case 205: return ctl_wiper_r_inc(play);
-        case 206: return ctl_wiper_set(play, 1, v);
-        default: return;
-    }
+namespace {
+
+using namespace cmd;
+
+// Each two-way switch has a toggle id and a set id after it.
+constexpr CommandRow kAntiIceCommands[] = {
+    {154, pass<ctl_window_heat_toggle, Play, Arg>},
+    {155, set_by_toggle_at<Window_Heat_Switch_Status, ctl_window_heat_toggle>},
+    {156, pass<ctl_window_heat_toggle, Play, Arg>, 1},
+    {157, set_by_toggle_at<Window_Heat_Switch_Status, ctl_window_heat_toggle>, 1},
+    {158, pass<ctl_window_heat_toggle, Play, Arg>, 2},
+    {159, set_by_toggle_at<Window_Heat_Switch_Status, ctl_window_heat_toggle>, 2},
+    {160, pass<ctl_window_heat_toggle, Play, Arg>, 3},
+    {161, set_by_toggle_at<Window_Heat_Switch_Status, ctl_window_heat_toggle>, 3},
+    {162, pass<ctl_window_heat_test_dec, Play>},
+    {163, pass<ctl_window_heat_test_inc, Play>},
+    {164, pass<ctl_window_heat_test_set, Play, Int>},
+    {165, pass<ctl_probe_heat_1_toggle, Play>},
+    {166, set_by_toggle<Probe_Heat_Switch_1_Status, ctl_probe_heat_1_toggle, Play>},
+    {167, pass<ctl_probe_heat_2_toggle, Play>},
+    {168, set_by_toggle<Probe_Heat_Switch_2_Status, ctl_probe_heat_2_toggle, Play>},
+    {169, pass<ctl_wing_anti_ice_toggle, Play>},
+    {170, set_by_toggle<Wing_AntiIce_Switch_Status, ctl_wing_anti_ice_toggle, Play>},
+    {171, pass<ctl_eng_1_anti_ice_toggle, Play>},
+    {172, pass<ctl_eng_anti_ice_set, Play, Arg, Int>},
+    {173, pass<ctl_eng_2_anti_ice_toggle, Play>},
+    {174, pass<ctl_eng_anti_ice_set, Play, Arg, Int>, 1},
+    {175, pass<ctl_tat_test_press, Play, Int>},
+    {176, 200, pass<ctl_anti_ice_light_press, Play, Index, Int>},
+    {201, pass<ctl_wiper_l_dec, Play>},
+    {202, pass<ctl_wiper_l_inc, Play>},
+    {203, pass<ctl_wiper_set, Play, Arg, Int>},
+    {204, pass<ctl_wiper_r_dec, Play>},
+    {205, pass<ctl_wiper_r_inc, Play>},
+    {206, pass<ctl_wiper_set, Play, Arg, Int>, 1},
+};
+static_assert(rows_in_order(kAntiIceCommands));
+
+}  // namespace
+
+void anti_ice_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kAntiIceCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(Eng_1_AntiIce_Switch_Status, Eng_2_AntiIce_Switch_Status, Probe_Heat_Switch_1_Status,

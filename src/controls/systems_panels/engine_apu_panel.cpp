@@ -3,6 +3,7 @@
 #include "base/load_values.h"
 
 #include "autoflight/autoflight.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sim/aircraft_config.h"
@@ -363,46 +364,48 @@ void engine_start_panel_timers_step() {
     for (int32_t& hold : g_start_switch_debounce) countdown_step(hold);
 }
 
-void engine_apu_panel_command(int32_t id, double play_field, double value, double value2) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    if (id >= 703 && id <= 708) {
-        const int32_t engine = (id - 703) / 3;
-        switch ((id - 703) % 3) {
-            case 0: return ctl_engine_start_dec(play, engine);
-            case 1: return ctl_engine_start_inc(play, engine);
-            default: return ctl_engine_start_set(play, engine, v);
-        }
-    }
-    switch (id) {
-        case 709: return ctl_start_lever_toggle(play, 0);
-        case 710: return ctl_start_lever_set(play, 0, command_wants_on(value));
-        case 711: return ctl_start_lever_toggle(play, 1);
-        case 712: return ctl_start_lever_set(play, 1, command_wants_on(value));
-        case 713: return ctl_eec_press(play, 0);
-        case 714: return ctl_eec_set(play, 0, v, command_int(value2));
-        case 715: return ctl_eec_press(play, 1);
-        case 716: return ctl_eec_set(play, 1, v, command_int(value2));
-        case 717: return ctl_engine_control_light_press(play, 0, v);
-        case 718: return ctl_engine_control_light_press(play, 1, v);
-        case 719: return ctl_reverser_limited_light_press(play, 0, v);
-        case 720: return ctl_reverser_limited_light_press(play, 1, v);
-        case 721: return ctl_reverser_command_light_press(play, v);
-        case 722: return ctl_reverser_airgnd_light_press(play, v);
-        case 723: return ctl_apu_switch_dec(play);
-        case 724: return ctl_apu_switch_inc(play);
-        case 725: return ctl_apu_switch_set(play, v);
-        case 726: return ctl_fuel_flow_dec(play);
-        case 727: return ctl_fuel_flow_inc(play);
-        case 728: return ctl_fuel_flow_set(play, v);
-        case 729: return ctl_apu_door_light_press(play, v);
-        case 730: return ctl_apu_low_oil_light_press(play, v);
-        case 731: return ctl_apu_fault_light_press(play, v);
-        case 732: return ctl_apu_overspeed_light_press(play, v);
-        case 733: return ctl_thrust_lever_1_set(v, command_int(value2));
-        case 734: return ctl_thrust_lever_2_set(v, command_int(value2));
-        default: return;
-    }
+namespace {
+
+using namespace cmd;
+
+constexpr CommandRow kEngineApuCommands[] = {
+    {703, pass<ctl_engine_start_dec, Play, Arg>},
+    {704, pass<ctl_engine_start_inc, Play, Arg>},
+    {705, pass<ctl_engine_start_set, Play, Arg, Int>},
+    {706, pass<ctl_engine_start_dec, Play, Arg>, 1},
+    {707, pass<ctl_engine_start_inc, Play, Arg>, 1},
+    {708, pass<ctl_engine_start_set, Play, Arg, Int>, 1},
+    {709, pass<ctl_start_lever_toggle, Play, Arg>},
+    {710, pass<ctl_start_lever_set, Play, Arg, On>},
+    {711, pass<ctl_start_lever_toggle, Play, Arg>, 1},
+    {712, pass<ctl_start_lever_set, Play, Arg, On>, 1},
+    {713, pass<ctl_eec_press, Play, Arg>},
+    {714, pass<ctl_eec_set, Play, Arg, Int, Int2>},
+    {715, pass<ctl_eec_press, Play, Arg>, 1},
+    {716, pass<ctl_eec_set, Play, Arg, Int, Int2>, 1},
+    {717, 718, pass<ctl_engine_control_light_press, Play, Index, Int>},
+    {719, 720, pass<ctl_reverser_limited_light_press, Play, Index, Int>},
+    {721, pass<ctl_reverser_command_light_press, Play, Int>},
+    {722, pass<ctl_reverser_airgnd_light_press, Play, Int>},
+    {723, pass<ctl_apu_switch_dec, Play>},
+    {724, pass<ctl_apu_switch_inc, Play>},
+    {725, pass<ctl_apu_switch_set, Play, Int>},
+    {726, pass<ctl_fuel_flow_dec, Play>},
+    {727, pass<ctl_fuel_flow_inc, Play>},
+    {728, pass<ctl_fuel_flow_set, Play, Int>},
+    {729, pass<ctl_apu_door_light_press, Play, Int>},
+    {730, pass<ctl_apu_low_oil_light_press, Play, Int>},
+    {731, pass<ctl_apu_fault_light_press, Play, Int>},
+    {732, pass<ctl_apu_overspeed_light_press, Play, Int>},
+    {733, pass<ctl_thrust_lever_1_set, Int, Int2>},
+    {734, pass<ctl_thrust_lever_2_set, Int, Int2>},
+};
+static_assert(rows_in_order(kEngineApuCommands));
+
+}  // namespace
+
+void engine_apu_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kEngineApuCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(APU_Switch_Status, EEC_1_Switch_Status, EEC_2_Switch_Status, Engine_1_Start_Lever_Status,

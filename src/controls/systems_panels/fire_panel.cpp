@@ -1,6 +1,7 @@
 #include "controls/systems_panels/fire_panel.h"
 #include "base/load_values.h"
 
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "controls/warning_panel.h"
@@ -385,58 +386,61 @@ void fire_protection_timers_step() {
     for (int i = kFirstCargoLight; i < kFireLightCount; ++i) momentary_step(g_fire_lights[i], "Button");
 }
 
-void fire_panel_command(int32_t id, double play_field, double value, double value2) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    const int32_t v2 = command_int(value2);
-    if (id >= 751 && id <= 758) {
-        const int32_t engine = (id - 751) / 4;
-        switch ((id - 751) % 4) {
-            case 0: return ctl_engine_fire_pull(play, engine, v);
-            case 1: return ctl_engine_fire_rotate_l(play, engine);
-            case 2: return ctl_engine_fire_rotate_r(play, engine);
-            default: return ctl_engine_fire_set(play, engine, v, v2);
-        }
-    }
-    if (id >= 763 && id <= 774) return ctl_fire_light_press(play, id - 763, v);
-    if (id >= 789 && id <= 791) return ctl_fire_light_press(play, kFirstCargoLight + id - 789, v);
-    switch (id) {
-        case 735: return ctl_ovht_det_1_dec(play);
-        case 736: return ctl_ovht_det_1_inc(play);
-        case 737: return ctl_ovht_det_set(play, 0, v);
-        case 738: return ctl_ovht_det_2_dec(play);
-        case 739: return ctl_ovht_det_2_inc(play);
-        case 740: return ctl_ovht_det_set(play, 1, v);
-        case 741: return ctl_ext_test_dec(play);
-        case 742: return ctl_ext_test_inc(play);
-        case 743: return ctl_ext_test_set(play, v);
-        case 744: return ctl_fire_test_dec(play);
-        case 745: return ctl_fire_test_inc(play);
-        case 746: return ctl_fire_test_set(play, v);
-        case 747: return ctl_apu_fire_pull(play, v);
-        case 748: return ctl_apu_fire_rotate_l(play);
-        case 749: return ctl_apu_fire_rotate_r(play);
-        case 750: return ctl_apu_fire_set(play, v, v2);
-        case 759: return ctl_bell_cutout_press(play, v);
-        case 760: return ctl_engine_bottle_recharge(0);
-        case 761: return ctl_engine_bottle_recharge(1);
-        case 762: return ctl_apu_bottle_recharge();
-        case 775: return ctl_cargo_det_1_dec(play);
-        case 776: return ctl_cargo_det_1_inc(play);
-        case 777: return ctl_cargo_det_set(play, 0, v);
-        case 778: return ctl_cargo_det_2_dec(play);
-        case 779: return ctl_cargo_det_2_inc(play);
-        case 780: return ctl_cargo_det_set(play, 1, v);
-        case 781: return ctl_cargo_fire_test_press(play, v);
-        case 782: return ctl_fwd_cargo_fire_arm_toggle(play);
-        case 783: return ctl_cargo_fire_arm_set(play, 0, v);
-        case 784: return ctl_aft_cargo_fire_arm_toggle(play);
-        case 785: return ctl_cargo_fire_arm_set(play, 1, v);
-        case 786: return ctl_cargo_fire_discharge_press(play, 0);
-        case 787: return ctl_cargo_fire_discharge_set(play, v, command_wants_on(value2));
-        case 788: return ctl_cargo_bottles_recharge();
-        default: return;
-    }
+namespace {
+
+using namespace cmd;
+
+constexpr CommandRow kFireCommands[] = {
+    {735, pass<ctl_ovht_det_1_dec, Play>},
+    {736, pass<ctl_ovht_det_1_inc, Play>},
+    {737, pass<ctl_ovht_det_set, Play, Arg, Int>},
+    {738, pass<ctl_ovht_det_2_dec, Play>},
+    {739, pass<ctl_ovht_det_2_inc, Play>},
+    {740, pass<ctl_ovht_det_set, Play, Arg, Int>, 1},
+    {741, pass<ctl_ext_test_dec, Play>},
+    {742, pass<ctl_ext_test_inc, Play>},
+    {743, pass<ctl_ext_test_set, Play, Int>},
+    {744, pass<ctl_fire_test_dec, Play>},
+    {745, pass<ctl_fire_test_inc, Play>},
+    {746, pass<ctl_fire_test_set, Play, Int>},
+    {747, pass<ctl_apu_fire_pull, Play, Int>},
+    {748, pass<ctl_apu_fire_rotate_l, Play>},
+    {749, pass<ctl_apu_fire_rotate_r, Play>},
+    {750, pass<ctl_apu_fire_set, Play, Int, Int2>},
+    {751, pass<ctl_engine_fire_pull, Play, Arg, Int>},
+    {752, pass<ctl_engine_fire_rotate_l, Play, Arg>},
+    {753, pass<ctl_engine_fire_rotate_r, Play, Arg>},
+    {754, pass<ctl_engine_fire_set, Play, Arg, Int, Int2>},
+    {755, pass<ctl_engine_fire_pull, Play, Arg, Int>, 1},
+    {756, pass<ctl_engine_fire_rotate_l, Play, Arg>, 1},
+    {757, pass<ctl_engine_fire_rotate_r, Play, Arg>, 1},
+    {758, pass<ctl_engine_fire_set, Play, Arg, Int, Int2>, 1},
+    {759, pass<ctl_bell_cutout_press, Play, Int>},
+    {760, 761, pass<ctl_engine_bottle_recharge, Index>},
+    {762, pass<ctl_apu_bottle_recharge>},
+    {763, 774, pass<ctl_fire_light_press, Play, Index, Int>},
+    {775, pass<ctl_cargo_det_1_dec, Play>},
+    {776, pass<ctl_cargo_det_1_inc, Play>},
+    {777, pass<ctl_cargo_det_set, Play, Arg, Int>},
+    {778, pass<ctl_cargo_det_2_dec, Play>},
+    {779, pass<ctl_cargo_det_2_inc, Play>},
+    {780, pass<ctl_cargo_det_set, Play, Arg, Int>, 1},
+    {781, pass<ctl_cargo_fire_test_press, Play, Int>},
+    {782, pass<ctl_fwd_cargo_fire_arm_toggle, Play>},
+    {783, pass<ctl_cargo_fire_arm_set, Play, Arg, Int>},
+    {784, pass<ctl_aft_cargo_fire_arm_toggle, Play>},
+    {785, pass<ctl_cargo_fire_arm_set, Play, Arg, Int>, 1},
+    {786, pass<ctl_cargo_fire_discharge_press, Play, Arg>},
+    {787, pass<ctl_cargo_fire_discharge_set, Play, Int, On2>},
+    {788, pass<ctl_cargo_bottles_recharge>},
+    {789, 791, pass<ctl_fire_light_press, Play, Index, Int>, kFirstCargoLight},
+};
+static_assert(rows_in_order(kFireCommands));
+
+}  // namespace
+
+void fire_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kFireCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(AFT_Cargo_FIRE_Switch_Status, APU_Fire_Switch_Status, CARGO_FIRE_Discharge_Switch_Status,

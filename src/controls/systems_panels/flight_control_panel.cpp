@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include "base/frame_rate.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
@@ -241,68 +242,49 @@ void speedbrake_panel_timers_step() {
 
 namespace {
 
-using Step = void (*)(uint8_t);
-using GuardedSet = void (*)(uint8_t, int32_t, int32_t);
+using namespace cmd;
 
-// The stepped guarded switches in threes from 792: down, up, set.
-struct GuardedTriple {
-    Step dec;
-    Step inc;
-    GuardedSet set;
+// The guarded switches in threes from 792 (down, up, set) and the toggled ones in pairs from 823 (toggle, set).
+constexpr CommandRow kFlightControlCommands[] = {
+    {792, pass<ctl_flt_control_a_dec, Play>},
+    {793, pass<ctl_flt_control_a_inc, Play>},
+    {794, pass<ctl_flt_control_a_set, Play, Position, Int2>},
+    {795, pass<ctl_flt_control_b_dec, Play>},
+    {796, pass<ctl_flt_control_b_inc, Play>},
+    {797, pass<ctl_flt_control_b_set, Play, Position, Int2>},
+    {798, pass<ctl_spoiler_a_dec, Play>},
+    {799, pass<ctl_spoiler_a_inc, Play>},
+    {800, pass<ctl_spoiler_a_set, Play, Position, Int2>},
+    {801, pass<ctl_spoiler_b_dec, Play>},
+    {802, pass<ctl_spoiler_b_inc, Play>},
+    {803, pass<ctl_spoiler_b_set, Play, Position, Int2>},
+    {804, pass<ctl_altn_flap_master_dec, Play>},
+    {805, pass<ctl_altn_flap_master_inc, Play>},
+    {806, pass<ctl_altn_flap_master_set, Play, Position, Int2>},
+    {807, pass<ctl_altn_flap_dec, Play>},
+    {808, pass<ctl_altn_flap_inc, Play>},
+    {809, pass<ctl_altn_flap_set, Play, Int>},
+    {810, pass<ctl_yaw_damper_toggle, Play>},
+    {811, pass<ctl_yaw_damper_set, Play, Int>},
+    {812, 822, pass<ctl_flt_ctrl_light_press, Play, Index, Int>},
+    {823, pass<ctl_stab_trim_pri_toggle, Play>},
+    {824, pass<ctl_stab_trim_pri_set, Play, Position, Int2>},
+    {825, pass<ctl_stab_trim_bu_toggle, Play>},
+    {826, pass<ctl_stab_trim_bu_set, Play, Position, Int2>},
+    {827, pass<ctl_stab_trim_override_toggle, Play>},
+    {828, pass<ctl_stab_trim_override_set, Play, Position, Int2>},
+    {835, pass<ctl_le_devices_test_press, Play, Int>},
+    {840, 842, pass<ctl_flt_ctrl_light_press, Play, Index, Int>, kFirstSpeedbrakeLight},
+    {843, pass<ctl_elev_jam_toggle, Play>},
+    {844, pass<ctl_elev_jam_set, Play, Position, Int2>},
+    {845, pass<ctl_flt_ctrl_light_press, Play, Arg, Int>, 14},
 };
-const GuardedTriple kGuardedTriples[] = {
-    {ctl_flt_control_a_dec, ctl_flt_control_a_inc, ctl_flt_control_a_set},
-    {ctl_flt_control_b_dec, ctl_flt_control_b_inc, ctl_flt_control_b_set},
-    {ctl_spoiler_a_dec, ctl_spoiler_a_inc, ctl_spoiler_a_set},
-    {ctl_spoiler_b_dec, ctl_spoiler_b_inc, ctl_spoiler_b_set},
-    {ctl_altn_flap_master_dec, ctl_altn_flap_master_inc, ctl_altn_flap_master_set},
-};
-
-// The toggled guarded switches in pairs from 823: toggle, set.
-struct GuardedPair {
-    Step toggle;
-    GuardedSet set;
-};
-const GuardedPair kGuardedPairs[] = {
-    {ctl_stab_trim_pri_toggle, ctl_stab_trim_pri_set},
-    {ctl_stab_trim_bu_toggle, ctl_stab_trim_bu_set},
-    {ctl_stab_trim_override_toggle, ctl_stab_trim_override_set},
-};
+static_assert(rows_in_order(kFlightControlCommands));
 
 }  // namespace
 
-void flight_control_panel_command(int32_t id, double play_field, double value, double value2) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    const int32_t position = command_position(value);
-    const int32_t skip = command_int(value2);
-    if (id >= 792 && id <= 806) {
-        const GuardedTriple& g = kGuardedTriples[(id - 792) / 3];
-        switch ((id - 792) % 3) {
-            case 0: return g.dec(play);
-            case 1: return g.inc(play);
-            default: return g.set(play, position, skip);
-        }
-    }
-    if (id >= 823 && id <= 828) {
-        const GuardedPair& g = kGuardedPairs[(id - 823) / 2];
-        if ((id - 823) % 2 == 0) return g.toggle(play);
-        return g.set(play, position, skip);
-    }
-    if (id >= 812 && id <= 822) return ctl_flt_ctrl_light_press(play, id - 812, v);
-    if (id >= 840 && id <= 842) return ctl_flt_ctrl_light_press(play, kFirstSpeedbrakeLight + id - 840, v);
-    switch (id) {
-        case 807: return ctl_altn_flap_dec(play);
-        case 808: return ctl_altn_flap_inc(play);
-        case 809: return ctl_altn_flap_set(play, v);
-        case 810: return ctl_yaw_damper_toggle(play);
-        case 811: return ctl_yaw_damper_set(play, v);
-        case 835: return ctl_le_devices_test_press(play, v);
-        case 843: return ctl_elev_jam_toggle(play);
-        case 844: return ctl_elev_jam_set(play, position, skip);
-        case 845: return ctl_flt_ctrl_light_press(play, 14, v);
-        default: return;
-    }
+void flight_control_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kFlightControlCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(Altn_Flap_Master_Switch_Status, Elevator_Jam_Landing_Assist_Switch_Status,

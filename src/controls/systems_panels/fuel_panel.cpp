@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include "base/frame_rate.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
@@ -121,50 +122,56 @@ void fuel_tanks_panel_timers_step() {
 
 namespace {
 
-using PumpSet = void (*)(uint8_t, int32_t);
-constexpr PumpSet kPumpSets[6] = {ctl_fuel_pump_ctr_l_set, ctl_fuel_pump_ctr_r_set, ctl_fuel_pump_l_aft_set,
-                                  ctl_fuel_pump_l_fwd_set, ctl_fuel_pump_r_aft_set, ctl_fuel_pump_r_fwd_set};
-// Refuel valve switch ids from 1320 in threes (toggle, open, close): tank 1, centre, tank 2.
-constexpr int32_t kRefuelTankOfGroup[3] = {0, 2, 1};
+using namespace cmd;
+
+// The crossfeed selector's set id sets the selector in place.
+void crossfeed_set(uint8_t play, int32_t value) {
+    position_set(Fuel_Crossfeed_Selector_Status, value, 1, play, "FuelCrossfeedSwitch");
+}
+
+// The pumps have a toggle id and a set id each; the refuel valve switches, from 1320, toggle, open and close
+// for tank 1, the centre tank and tank 2.
+constexpr CommandRow kFuelCommands[] = {
+    {1293, pass<ctl_fuel_crossfeed_toggle, Play>},
+    {1294, pass<crossfeed_set, Play, Int>},
+    {1295, pass<ctl_fuel_pump_toggle, Play, Arg>},
+    {1296, pass<ctl_fuel_pump_ctr_l_set, Play, Int>},
+    {1297, pass<ctl_fuel_pump_toggle, Play, Arg>, 1},
+    {1298, pass<ctl_fuel_pump_ctr_r_set, Play, Int>},
+    {1299, pass<ctl_fuel_pump_toggle, Play, Arg>, 2},
+    {1300, pass<ctl_fuel_pump_l_aft_set, Play, Int>},
+    {1301, pass<ctl_fuel_pump_toggle, Play, Arg>, 3},
+    {1302, pass<ctl_fuel_pump_l_fwd_set, Play, Int>},
+    {1303, pass<ctl_fuel_pump_toggle, Play, Arg>, 4},
+    {1304, pass<ctl_fuel_pump_r_aft_set, Play, Int>},
+    {1305, pass<ctl_fuel_pump_toggle, Play, Arg>, 5},
+    {1306, pass<ctl_fuel_pump_r_fwd_set, Play, Int>},
+    {1307, 1313, pass<ctl_fuel_light_press, Play, Index, Int>},
+    {1314, 1315, pass<ctl_fuel_filter_bypass_light_press, Play, Index, Int>},
+    {1316, 1317, pass<ctl_fuel_eng_valve_light_press, Play, Index, Int>},
+    {1318, 1319, pass<ctl_fuel_spar_valve_light_press, Play, Index, Int>},
+    {1320, pass<ctl_refuel_valve_switch_toggle, Play, Arg>},
+    {1321, pass<ctl_refuel_valve_switch_set, Play, Arg, Const<1>>},
+    {1322, pass<ctl_refuel_valve_switch_set, Play, Arg, Const<0>>},
+    {1323, pass<ctl_refuel_valve_switch_toggle, Play, Arg>, 2},
+    {1324, pass<ctl_refuel_valve_switch_set, Play, Arg, Const<1>>, 2},
+    {1325, pass<ctl_refuel_valve_switch_set, Play, Arg, Const<0>>, 2},
+    {1326, pass<ctl_refuel_valve_switch_toggle, Play, Arg>, 1},
+    {1327, pass<ctl_refuel_valve_switch_set, Play, Arg, Const<1>>, 1},
+    {1328, pass<ctl_refuel_valve_switch_set, Play, Arg, Const<0>>, 1},
+    {1329, pass<ctl_fuel_service_switch_dec, Play>},
+    {1330, pass<ctl_fuel_service_switch_inc, Play>},
+    {1331, 1333, pass<ctl_fuel_service_switch_set, Play, Index>},
+    {1334, pass<ctl_refuel_valve_light_press, Play, Arg>},
+    {1335, pass<ctl_refuel_valve_light_press, Play, Arg>, 2},
+    {1336, pass<ctl_refuel_valve_light_press, Play, Arg>, 1},
+};
+static_assert(rows_in_order(kFuelCommands));
 
 }  // namespace
 
-void fuel_panel_command(int32_t id, double play_field, double value, double) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    if (id >= 1295 && id <= 1306) {
-        const int32_t pump = (id - 1295) / 2;
-        if ((id - 1295) % 2 == 0) return ctl_fuel_pump_toggle(play, pump);
-        return kPumpSets[pump](play, v);
-    }
-    if (id >= 1307 && id <= 1313) return ctl_fuel_light_press(play, id - 1307, v);
-    if (id >= 1320 && id <= 1328) {
-        const int32_t tank = kRefuelTankOfGroup[(id - 1320) / 3];
-        switch ((id - 1320) % 3) {
-            case 0: return ctl_refuel_valve_switch_toggle(play, tank);
-            case 1: return ctl_refuel_valve_switch_set(play, tank, 1);
-            default: return ctl_refuel_valve_switch_set(play, tank, 0);
-        }
-    }
-    switch (id) {
-        case 1293: return ctl_fuel_crossfeed_toggle(play);
-        case 1294: position_set(Fuel_Crossfeed_Selector_Status, v, 1, play, "FuelCrossfeedSwitch"); return;
-        case 1314: return ctl_fuel_filter_bypass_light_press(play, 0, v);
-        case 1315: return ctl_fuel_filter_bypass_light_press(play, 1, v);
-        case 1316: return ctl_fuel_eng_valve_light_press(play, 0, v);
-        case 1317: return ctl_fuel_eng_valve_light_press(play, 1, v);
-        case 1318: return ctl_fuel_spar_valve_light_press(play, 0, v);
-        case 1319: return ctl_fuel_spar_valve_light_press(play, 1, v);
-        case 1329: return ctl_fuel_service_switch_dec(play);
-        case 1330: return ctl_fuel_service_switch_inc(play);
-        case 1331:
-        case 1332:
-        case 1333: return ctl_fuel_service_switch_set(play, id - 1331);
-        case 1334: return ctl_refuel_valve_light_press(play, 0);
-        case 1335: return ctl_refuel_valve_light_press(play, 2);
-        case 1336: return ctl_refuel_valve_light_press(play, 1);
-        default: return;
-    }
+void fuel_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kFuelCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(Fuel_CENTER_L_Switch_Status, Fuel_CENTER_R_Switch_Status, Fuel_Crossfeed_Selector_Status,

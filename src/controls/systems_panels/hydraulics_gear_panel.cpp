@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include "base/frame_rate.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 
@@ -271,57 +272,49 @@ void gear_warning_cutout_timer_step() {
 
 namespace {
 
-using PumpToggle = void (*)(uint8_t, int32_t);
+using namespace cmd;
 
-// The pump switches from 1337 in pairs (toggle, set): ELEC 1, ELEC 2, ENG 1, ENG 2.
-struct PumpIds {
-    PumpToggle toggle;
-    int32_t pump;
-    uint8_t* state;
+// The lever's set id moves the lever when the wanted position differs, the mode in the second value.
+void parking_brake_lever_set(const CommandRow&, const CommandInput& in) {
+    if (in.v == Parking_Brake_Lever_Status) return;
+    ctl_parking_brake_set(in.play, in.value2 == 0.0 ? 0 : 1);
+}
+
+// The pumps have a toggle id and a set id each, from 1337: electric 1 and 2, engine 1 and 2. The tiller's
+// angle travels in the play field.
+constexpr CommandRow kHydraulicsGearCommands[] = {
+    {1337, pass<ctl_hyd_elec_pump_toggle, Play, Arg>},
+    {1338, set_by_toggle<ELEC_1_HYD_Switch_Status, ctl_hyd_elec_pump_toggle, Play, Arg>},
+    {1339, pass<ctl_hyd_elec_pump_toggle, Play, Arg>, 1},
+    {1340, set_by_toggle<ELEC_2_HYD_Switch_Status, ctl_hyd_elec_pump_toggle, Play, Arg>, 1},
+    {1341, pass<ctl_hyd_eng_pump_toggle, Play, Arg>},
+    {1342, set_by_toggle<ENG_1_HYD_Switch_Status, ctl_hyd_eng_pump_toggle, Play, Arg>},
+    {1343, pass<ctl_hyd_eng_pump_toggle, Play, Arg>, 1},
+    {1344, set_by_toggle<ENG_2_HYD_Switch_Status, ctl_hyd_eng_pump_toggle, Play, Arg>, 1},
+    {1345, 1346, pass<ctl_hyd_eng_low_pressure_light_press, Play, Index, Int>},
+    {1347, 1348, pass<ctl_hyd_elec_low_pressure_light_press, Play, Index, Int>},
+    {1349, 1350, pass<ctl_hyd_elec_overheat_light_press, Play, Index, Int>},
+    {1351, pass<ctl_gear_lever_toggle, Play>},
+    {1352, pass<ctl_gear_lever_set, Play, Int>},
+    {1353, pass<ctl_nose_steering_toggle, Play>},
+    {1354, pass<ctl_nose_steering_set, Play, Position, Int2>},
+    {1355, pass<ctl_gear_lock_override_press, Play, Int>},
+    {1356, pass<ctl_parking_brake_set, Play, On>},
+    {1357, parking_brake_lever_set},
+    {1358, pass<ctl_nose_wheel_tiller_set, PlayField>},
+    {1359, pass<ctl_autobrake_dec, Play>},
+    {1360, pass<ctl_autobrake_inc, Play>},
+    {1361, pass<ctl_autobrake_set, Play, Int>},
+    {1362, 1374, pass<ctl_gear_light_press, Play, Index, Int>},
+    {1375, pass<ctl_parking_brake_light_test, Play>},
+    {1404, pass<ctl_gear_warning_cutout_press, Play, Int>},
 };
-const PumpIds kPumpIds[4] = {
-    {ctl_hyd_elec_pump_toggle, 0, &ELEC_1_HYD_Switch_Status},
-    {ctl_hyd_elec_pump_toggle, 1, &ELEC_2_HYD_Switch_Status},
-    {ctl_hyd_eng_pump_toggle, 0, &ENG_1_HYD_Switch_Status},
-    {ctl_hyd_eng_pump_toggle, 1, &ENG_2_HYD_Switch_Status},
-};
+static_assert(rows_in_order(kHydraulicsGearCommands));
 
 }  // namespace
 
-void hydraulics_gear_panel_command(int32_t id, double play_field, double value, double value2) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    if (id >= 1337 && id <= 1344) {
-        const PumpIds& p = kPumpIds[(id - 1337) / 2];
-        const bool set_id = (id - 1337) % 2 == 1;
-        if (set_id && (static_cast<uint32_t>(v) > 1 || v == *p.state)) return;
-        return p.toggle(play, p.pump);
-    }
-    if (id >= 1362 && id <= 1374) return ctl_gear_light_press(play, id - 1362, v);
-    switch (id) {
-        case 1345:
-        case 1346: return ctl_hyd_eng_low_pressure_light_press(play, id - 1345, v);
-        case 1347:
-        case 1348: return ctl_hyd_elec_low_pressure_light_press(play, id - 1347, v);
-        case 1349:
-        case 1350: return ctl_hyd_elec_overheat_light_press(play, id - 1349, v);
-        case 1351: return ctl_gear_lever_toggle(play);
-        case 1352: return ctl_gear_lever_set(play, v);
-        case 1353: return ctl_nose_steering_toggle(play);
-        case 1354: return ctl_nose_steering_set(play, command_position(value), command_int(value2));
-        case 1355: return ctl_gear_lock_override_press(play, v);
-        case 1356: return ctl_parking_brake_set(play, value == 0.0 ? 0 : 1);
-        case 1357:
-            if (v == Parking_Brake_Lever_Status) return;
-            return ctl_parking_brake_set(play, value2 == 0.0 ? 0 : 1);
-        case 1358: return ctl_nose_wheel_tiller_set(play_field);  // the angle travels in the play field
-        case 1359: return ctl_autobrake_dec(play);
-        case 1360: return ctl_autobrake_inc(play);
-        case 1361: return ctl_autobrake_set(play, v);
-        case 1375: return ctl_parking_brake_light_test(play);
-        case 1404: return ctl_gear_warning_cutout_press(play, v);
-        default: return;
-    }
+void hydraulics_gear_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kHydraulicsGearCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(ELEC_1_HYD_Switch_Status, ELEC_2_HYD_Switch_Status, ENG_1_HYD_Switch_Status, ENG_2_HYD_Switch_Status,

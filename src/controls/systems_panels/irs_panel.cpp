@@ -8,6 +8,7 @@
 #include "autoflight/autoflight.h"
 #include "fmc/core/cdu_messages.h"
 #include "base/frame_rate.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "controls/fmc_source_switch.h"
@@ -201,14 +202,18 @@ void type_digit(int d) {
     }
 }
 
+}  // namespace
+
 // A held key keeps the play flag of the press that found it up, for its release click.
-void digit_key(uint8_t play, int32_t value, int d) {
+void irs_key_digit(uint8_t play, int32_t value, int32_t d) {
     PushButton& k = g_irs_digit_keys[d];
     uint8_t recorded = k.pressed ? k.play : play;
     if (!latched_press(k, play, value, "ButtonSmall")) return;
     k.play = recorded;
     if (display_operating()) type_digit(d);
 }
+
+namespace {
 
 bool lit_key_press(LitKey& k, uint8_t& light, uint8_t play, int32_t value) {
     if (value != 0) {
@@ -397,16 +402,16 @@ void ctl_irs_mode_set(uint8_t play, int32_t irs, int32_t value) {
     while (IRS_Mode_Switch_Status[irs] != value) mode_step(0, irs, value > IRS_Mode_Switch_Status[irs] ? 1 : -1);
 }
 
-void ctl_irs_key_0(uint8_t play, int32_t value) { digit_key(play, value, 0); }
-void ctl_irs_key_1(uint8_t play, int32_t value) { digit_key(play, value, 1); }
-void ctl_irs_key_2(uint8_t play, int32_t value) { digit_key(play, value, 2); }
-void ctl_irs_key_3(uint8_t play, int32_t value) { digit_key(play, value, 3); }
-void ctl_irs_key_4(uint8_t play, int32_t value) { digit_key(play, value, 4); }
-void ctl_irs_key_5(uint8_t play, int32_t value) { digit_key(play, value, 5); }
-void ctl_irs_key_6(uint8_t play, int32_t value) { digit_key(play, value, 6); }
-void ctl_irs_key_7(uint8_t play, int32_t value) { digit_key(play, value, 7); }
-void ctl_irs_key_8(uint8_t play, int32_t value) { digit_key(play, value, 8); }
-void ctl_irs_key_9(uint8_t play, int32_t value) { digit_key(play, value, 9); }
+void ctl_irs_key_0(uint8_t play, int32_t value) { irs_key_digit(play, value, 0); }
+void ctl_irs_key_1(uint8_t play, int32_t value) { irs_key_digit(play, value, 1); }
+void ctl_irs_key_2(uint8_t play, int32_t value) { irs_key_digit(play, value, 2); }
+void ctl_irs_key_3(uint8_t play, int32_t value) { irs_key_digit(play, value, 3); }
+void ctl_irs_key_4(uint8_t play, int32_t value) { irs_key_digit(play, value, 4); }
+void ctl_irs_key_5(uint8_t play, int32_t value) { irs_key_digit(play, value, 5); }
+void ctl_irs_key_6(uint8_t play, int32_t value) { irs_key_digit(play, value, 6); }
+void ctl_irs_key_7(uint8_t play, int32_t value) { irs_key_digit(play, value, 7); }
+void ctl_irs_key_8(uint8_t play, int32_t value) { irs_key_digit(play, value, 8); }
+void ctl_irs_key_9(uint8_t play, int32_t value) { irs_key_digit(play, value, 9); }
 
 void ctl_irs_key_ent(uint8_t play, int32_t value) {
     if (!lit_key_press(g_isdu_ent_key, g_isdu_ent_light, play, value) || !entry_mode() || !display_operating()) return;
@@ -465,47 +470,54 @@ void fmc_alert_reset_step() {
     for (PushButton& b : g_fmc_alert_reset) latched_step(b, "ButtonSmall");
 }
 
-void irs_panel_command(int32_t id, double play_field, double value, double) {
-    const uint8_t play = command_play_flag(play_field);
-    using Key = void (*)(uint8_t, int32_t);
-    using Light = void (*)(uint8_t, int32_t, int32_t);
-    static constexpr Key kKeys[12] = {ctl_irs_key_1, ctl_irs_key_2, ctl_irs_key_3, ctl_irs_key_4,
-                                      ctl_irs_key_5, ctl_irs_key_6, ctl_irs_key_7, ctl_irs_key_8,
-                                      ctl_irs_key_9, ctl_irs_key_ent, ctl_irs_key_0, ctl_irs_key_clr};
-    static constexpr Light kLights[4] = {ctl_irs_align_light_press, ctl_irs_on_dc_light_press,
-                                         ctl_irs_fault_light_press, ctl_irs_dc_fail_light_press};
-    const int32_t v = command_int(value);
-    if (id >= 1005 && id <= 1010) {
-        const int32_t irs = (id - 1005) / 3;
-        switch ((id - 1005) % 3) {
-            case 0: return ctl_irs_mode_dec(play, irs);
-            case 1: return ctl_irs_mode_inc(play, irs);
-            default: return ctl_irs_mode_set(play, irs, v);
-        }
-    }
-    if (id >= 1011 && id <= 1022) return kKeys[id - 1011](play, v);
-    if (id >= 1023 && id <= 1030) return kLights[(id - 1023) % 4](play, (id - 1023) / 4, v);
-    switch (id) {
-        case 992: return ctl_irs_transfer_dec(play);
-        case 993: return ctl_irs_transfer_inc(play);
-        case 994: return ctl_irs_transfer_set(play, v);
-        case 995: return ctl_fmc_source_dec(play);
-        case 996: return ctl_fmc_source_inc(play);
-        case 997: return ctl_fmc_source_set(play, v);
-        case 998: return ctl_irs_dspl_brt_dec(play);
-        case 999: return ctl_irs_dspl_brt_inc(play);
-        case 1000: return ctl_irs_dspl_sel_dec(play);
-        case 1001: return ctl_irs_dspl_sel_inc(play);
-        case 1002: return ctl_irs_dspl_sel_set(play, v);
-        case 1003: return ctl_irs_sys_dspl_toggle(play);
-        case 1004: return ctl_irs_sys_dspl_set(play, v);
-        case 1031: return ctl_gps_light_press(play, v);
-        case 1032: return ctl_ils_light_press(play, v);
-        case 1033: return ctl_gls_light_press(play, v);
-        case 1034: return ctl_fmc_alert_reset_press(play, 0, v);
-        case 1035: return ctl_fmc_alert_reset_press(play, 1, v);
-        default: return;
-    }
+namespace {
+
+using namespace cmd;
+
+// The keypad keys 1..9 (ctl_irs_key_1 .. ctl_irs_key_9), ENT, 0 and CLR follow the mode selectors.
+constexpr CommandRow kIrsCommands[] = {
+    {992, pass<ctl_irs_transfer_dec, Play>},
+    {993, pass<ctl_irs_transfer_inc, Play>},
+    {994, pass<ctl_irs_transfer_set, Play, Int>},
+    {995, pass<ctl_fmc_source_dec, Play>},
+    {996, pass<ctl_fmc_source_inc, Play>},
+    {997, pass<ctl_fmc_source_set, Play, Int>},
+    {998, pass<ctl_irs_dspl_brt_dec, Play>},
+    {999, pass<ctl_irs_dspl_brt_inc, Play>},
+    {1000, pass<ctl_irs_dspl_sel_dec, Play>},
+    {1001, pass<ctl_irs_dspl_sel_inc, Play>},
+    {1002, pass<ctl_irs_dspl_sel_set, Play, Int>},
+    {1003, pass<ctl_irs_sys_dspl_toggle, Play>},
+    {1004, pass<ctl_irs_sys_dspl_set, Play, Int>},
+    {1005, pass<ctl_irs_mode_dec, Play, Arg>},
+    {1006, pass<ctl_irs_mode_inc, Play, Arg>},
+    {1007, pass<ctl_irs_mode_set, Play, Arg, Int>},
+    {1008, pass<ctl_irs_mode_dec, Play, Arg>, 1},
+    {1009, pass<ctl_irs_mode_inc, Play, Arg>, 1},
+    {1010, pass<ctl_irs_mode_set, Play, Arg, Int>, 1},
+    {1011, 1019, pass<irs_key_digit, Play, Int, Index>, 1},
+    {1020, pass<ctl_irs_key_ent, Play, Int>},
+    {1021, pass<irs_key_digit, Play, Int, Arg>},
+    {1022, pass<ctl_irs_key_clr, Play, Int>},
+    {1023, pass<ctl_irs_align_light_press, Play, Arg, Int>},
+    {1024, pass<ctl_irs_on_dc_light_press, Play, Arg, Int>},
+    {1025, pass<ctl_irs_fault_light_press, Play, Arg, Int>},
+    {1026, pass<ctl_irs_dc_fail_light_press, Play, Arg, Int>},
+    {1027, pass<ctl_irs_align_light_press, Play, Arg, Int>, 1},
+    {1028, pass<ctl_irs_on_dc_light_press, Play, Arg, Int>, 1},
+    {1029, pass<ctl_irs_fault_light_press, Play, Arg, Int>, 1},
+    {1030, pass<ctl_irs_dc_fail_light_press, Play, Arg, Int>, 1},
+    {1031, pass<ctl_gps_light_press, Play, Int>},
+    {1032, pass<ctl_ils_light_press, Play, Int>},
+    {1033, pass<ctl_gls_light_press, Play, Int>},
+    {1034, 1035, pass<ctl_fmc_alert_reset_press, Play, Index, Int>},
+};
+static_assert(rows_in_order(kIrsCommands));
+
+}  // namespace
+
+void irs_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kIrsCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(DSPL_SEL_Switch_Status, IRS_Mode_Switch_Status, IRS_Switch_Status, SYS_DSPL_Switch_Status,

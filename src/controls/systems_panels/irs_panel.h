@@ -21,6 +21,8 @@ void ctl_irs_sys_dspl_set(uint8_t play, int32_t value);
 void ctl_irs_mode_dec(uint8_t play, int32_t irs);
 void ctl_irs_mode_inc(uint8_t play, int32_t irs);
 void ctl_irs_mode_set(uint8_t play, int32_t irs, int32_t value);
+// The keypad digit keys, ctl_irs_key_0 .. ctl_irs_key_9 each calling it with its digit.
+void irs_key_digit(uint8_t play, int32_t value, int32_t digit);
 void ctl_irs_key_0(uint8_t play, int32_t value);
 void ctl_irs_key_1(uint8_t play, int32_t value);
 void ctl_irs_key_2(uint8_t play, int32_t value);

@@ -1,7 +1,7 @@
 #include "controls/systems_panels/lights_panel.h"
 #include "base/load_values.h"
 
-#include "controls/bus/command_values.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_buffer.h"
 #include "sound/sound_play.h"
@@ -442,107 +442,88 @@ void panel_aural_timers_step() {
 
 namespace {
 
-using Toggle = void (*)(uint8_t);
+using namespace cmd;
 
-// Toggle ids 16..28 (even), each followed by its set id.
-struct ToggleId {
-    uint8_t* state;
-    Toggle toggle;
+// Each two-way light switch has a toggle id and a set id after it; each knob a down, an up and a set id.
+constexpr CommandRow kLightsCommands[] = {
+    {0, pass<ctl_lights_test_dec, Play>},
+    {1, pass<ctl_lights_test_inc, Play>},
+    {2, 4, pass<ctl_lights_test_set, Play, Index>},
+    {5, pass<ctl_door_lock_dec, Play>},
+    {6, pass<ctl_door_lock_inc, Play>},
+    {7, pass<ctl_door_lock_set, Play, Int>},
+    {8, pass<ctl_lock_fail_light_press, Play, Int>},
+    {9, pass<ctl_auto_unlk_light_press, Play, Int>},
+    {10, pass<ctl_landing_light_1_dec, Play>},
+    {11, pass<ctl_landing_light_1_inc, Play>},
+    {12, pass<ctl_landing_light_1_set, Play, Int>},
+    {13, pass<ctl_landing_light_2_dec, Play>},
+    {14, pass<ctl_landing_light_2_inc, Play>},
+    {15, pass<ctl_landing_light_2_set, Play, Int>},
+    {16, pass<ctl_rwy_turnoff_light_1_toggle, Play>},
+    {17, set_on_by_toggle<Runway_Turnoff_Light_1_Switch_Status, ctl_rwy_turnoff_light_1_toggle, Play>},
+    {18, pass<ctl_rwy_turnoff_light_2_toggle, Play>},
+    {19, set_on_by_toggle<Runway_Turnoff_Light_2_Switch_Status, ctl_rwy_turnoff_light_2_toggle, Play>},
+    {20, pass<ctl_taxi_light_toggle, Play>},
+    {21, set_on_by_toggle<Taxi_Light_Switch_Status, ctl_taxi_light_toggle, Play>},
+    {22, pass<ctl_logo_light_toggle, Play>},
+    {23, set_on_by_toggle<Logo_Light_Switch_Status, ctl_logo_light_toggle, Play>},
+    {24, pass<ctl_anti_collision_light_toggle, Play>},
+    {25, set_on_by_toggle<Anti_Collision_Light_Switch_Status, ctl_anti_collision_light_toggle, Play>},
+    {26, pass<ctl_wing_light_toggle, Play>},
+    {27, set_on_by_toggle<Wing_Light_Switch_Status, ctl_wing_light_toggle, Play>},
+    {28, pass<ctl_wheel_well_light_toggle, Play>},
+    {29, set_on_by_toggle<Wheel_Well_Light_Switch_Status, ctl_wheel_well_light_toggle, Play>},
+    {30, pass<ctl_position_light_dec, Play>},
+    {31, pass<ctl_position_light_inc, Play>},
+    {32, pass<ctl_position_light_set, Play, Int>},
+    {33, pass<ctl_dome_light_dec, Play>},
+    {34, pass<ctl_dome_light_inc, Play>},
+    {35, pass<ctl_dome_light_set, Play, Int>},
+    {36, pass<ctl_emergency_light_dec, Play, Int>},
+    {37, pass<ctl_emergency_light_inc, Play, Int>},
+    {38, pass<ctl_emergency_light_set, Play, Position, Int2>},
+    {39, pass<ctl_not_armed_light_press, Play, Int>},
+    {40, pass<ctl_no_smoking_dec, Play>},
+    {41, pass<ctl_no_smoking_inc, Play>},
+    {42, pass<ctl_no_smoking_set, Play, Int>},
+    {43, pass<ctl_fasten_belts_dec, Play>},
+    {44, pass<ctl_fasten_belts_inc, Play>},
+    {45, pass<ctl_fasten_belts_set, Play, Int>},
+    {46, 59, pass<ctl_door_light_press, Play, Index, Int>},
+    {60, pass<ctl_panel_light_knob_dec, Play, Arg>},
+    {61, pass<ctl_panel_light_knob_inc, Play, Arg>},
+    {62, pass<ctl_panel_light_knob_set, Play, Arg, Int>},
+    {63, pass<ctl_panel_light_knob_dec, Play, Arg>, 1},
+    {64, pass<ctl_panel_light_knob_inc, Play, Arg>, 1},
+    {65, pass<ctl_panel_light_knob_set, Play, Arg, Int>, 1},
+    {66, pass<ctl_oxygen_switch_toggle, Play, Int>},
+    {67, pass<ctl_oxygen_switch_set, Play, Position, Int2>},
+    {68, pass<ctl_pass_oxy_light_press, Play, Int>},
+    {69, pass<ctl_elt_switch_toggle, Play, Int>},
+    {70, pass<ctl_elt_switch_set, Play, Position, Int2>},
+    {71, pass<ctl_elt_light_press, Play, Int>},
+    {72, pass<ctl_panel_light_knob_dec, Play, Arg>, 2},
+    {73, pass<ctl_panel_light_knob_inc, Play, Arg>, 2},
+    {74, pass<ctl_panel_light_knob_set, Play, Arg, Int>, 2},
+    {75, pass<ctl_panel_light_knob_dec, Play, Arg>, 3},
+    {76, pass<ctl_panel_light_knob_inc, Play, Arg>, 3},
+    {77, pass<ctl_panel_light_knob_set, Play, Arg, Int>, 3},
+    {78, pass<ctl_panel_light_knob_dec, Play, Arg>, 4},
+    {79, pass<ctl_panel_light_knob_inc, Play, Arg>, 4},
+    {80, pass<ctl_panel_light_knob_set, Play, Arg, Int>, 4},
+    {81, pass<ctl_panel_light_knob_dec, Play, Arg>, 5},
+    {82, pass<ctl_panel_light_knob_inc, Play, Arg>, 5},
+    {83, pass<ctl_panel_light_knob_set, Play, Arg, Int>, 5},
+    {271, pass<ctl_attend_call_press, Play, Int>},
+    {272, pass<ctl_grd_call_press, Play, Int>},
 };
-const ToggleId kToggles[] = {
-    {&Runway_Turnoff_Light_1_Switch_Status, ctl_rwy_turnoff_light_1_toggle},
-    {&Runway_Turnoff_Light_2_Switch_Status, ctl_rwy_turnoff_light_2_toggle},
-    {&Taxi_Light_Switch_Status, ctl_taxi_light_toggle},
-    {&Logo_Light_Switch_Status, ctl_logo_light_toggle},
-    {&Anti_Collision_Light_Switch_Status, ctl_anti_collision_light_toggle},
-    {&Wing_Light_Switch_Status, ctl_wing_light_toggle},
-    {&Wheel_Well_Light_Switch_Status, ctl_wheel_well_light_toggle},
-};
-
-// Three ids per control: down, up, set by integer value.
-struct StepSetIds {
-    Toggle dec;
-    Toggle inc;
-    void (*set)(uint8_t, int32_t);
-};
-const StepSetIds kStepSets[] = {
-    {ctl_landing_light_1_dec, ctl_landing_light_1_inc, ctl_landing_light_1_set},  // 10
-    {ctl_landing_light_2_dec, ctl_landing_light_2_inc, ctl_landing_light_2_set},  // 13
-};
-
-void step_set(const StepSetIds& c, int32_t offset, uint8_t play, double value) {
-    switch (offset) {
-        case 0: c.dec(play); return;
-        case 1: c.inc(play); return;
-        default: c.set(play, command_int(value)); return;
-    }
-}
-
-// The lighting knobs: ids 60..65 are knobs 0 and 1, ids 72..83 knobs 2..5.
-void knob_command(int32_t knob, int32_t offset, uint8_t play, double value) {
-    switch (offset) {
-        case 0: ctl_panel_light_knob_dec(play, knob); return;
-        case 1: ctl_panel_light_knob_inc(play, knob); return;
-        default: ctl_panel_light_knob_set(play, knob, command_int(value)); return;
-    }
-}
+static_assert(rows_in_order(kLightsCommands));
 
 }  // namespace
 
-void lights_panel_command(int32_t id, double play_field, double value, double value2) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    if (id >= 16 && id <= 29) {
-        const ToggleId& t = kToggles[(id - 16) / 2];
-        if (id % 2 == 0 || command_wants_on(value) != (*t.state != 0)) t.toggle(play);
-        return;
-    }
-    if (id >= 46 && id <= 59) return ctl_door_light_press(play, id - 46, v);
-    if (id >= 60 && id <= 65) return knob_command((id - 60) / 3, (id - 60) % 3, play, value);
-    if (id >= 72 && id <= 83) return knob_command(2 + (id - 72) / 3, (id - 72) % 3, play, value);
-    switch (id) {
-        case 0: return ctl_lights_test_dec(play);
-        case 1: return ctl_lights_test_inc(play);
-        case 2:
-        case 3:
-        case 4: return ctl_lights_test_set(play, id - 2);
-        case 5: return ctl_door_lock_dec(play);
-        case 6: return ctl_door_lock_inc(play);
-        case 7: return ctl_door_lock_set(play, v);
-        case 8: return ctl_lock_fail_light_press(play, v);
-        case 9: return ctl_auto_unlk_light_press(play, v);
-        case 10:
-        case 11:
-        case 12: return step_set(kStepSets[0], id - 10, play, value);
-        case 13:
-        case 14:
-        case 15: return step_set(kStepSets[1], id - 13, play, value);
-        case 30: return ctl_position_light_dec(play);
-        case 31: return ctl_position_light_inc(play);
-        case 32: return ctl_position_light_set(play, v);
-        case 33: return ctl_dome_light_dec(play);
-        case 34: return ctl_dome_light_inc(play);
-        case 35: return ctl_dome_light_set(play, v);
-        case 36: return ctl_emergency_light_dec(play, v);
-        case 37: return ctl_emergency_light_inc(play, v);
-        case 38: return ctl_emergency_light_set(play, command_position(value), command_int(value2));
-        case 39: return ctl_not_armed_light_press(play, v);
-        case 40: return ctl_no_smoking_dec(play);
-        case 41: return ctl_no_smoking_inc(play);
-        case 42: return ctl_no_smoking_set(play, v);
-        case 43: return ctl_fasten_belts_dec(play);
-        case 44: return ctl_fasten_belts_inc(play);
-        case 45: return ctl_fasten_belts_set(play, v);
-        case 66: return ctl_oxygen_switch_toggle(play, v);
-        case 67: return ctl_oxygen_switch_set(play, command_position(value), command_int(value2));
-        case 68: return ctl_pass_oxy_light_press(play, v);
-        case 69: return ctl_elt_switch_toggle(play, v);
-        case 70: return ctl_elt_switch_set(play, command_position(value), command_int(value2));
-        case 71: return ctl_elt_light_press(play, v);
-        case 271: return ctl_attend_call_press(play, v);
-        case 272: return ctl_grd_call_press(play, v);
-        default: return;
-    }
+void lights_panel_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kLightsCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(Aft_Electronics_Flood_Light_Switch_Status, Aft_Electronics_Panel_Light_Switch_Status,

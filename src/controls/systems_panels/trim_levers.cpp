@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include "autoflight/autoflight.h"
+#include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/systems_panels/levers.h"
 #include "controls/mcp/mcp_engage.h"
@@ -125,29 +126,40 @@ void rudder_trim_panel_timers_step() {
     trim_return_step(g_rudder_trim_knob, g_rudder_trim_return);
 }
 
-void trim_levers_command(int32_t id, double play_field, double value, double) {
-    const uint8_t play = command_play_flag(play_field);
-    const int32_t v = command_int(value);
-    switch (id) {
-        case 829: return ctl_elec_trim_nose_down();
-        case 830: return ctl_elec_trim_nose_up();
-        case 831:
-        case 833:
-            if (v != 0) return ctl_stab_trim_release((id - 831) / 2);
-            return ctl_stab_trim_nose_up(play, (id - 831) / 2, 1, 0);
-        case 832:
-        case 834:
-            if (v != 0) return ctl_stab_trim_release((id - 832) / 2);
-            return ctl_stab_trim_nose_down(play, (id - 832) / 2, 1, 0);
-        case 836: return ctl_flap_lever_up();
-        case 837: return ctl_flap_lever_down();
-        case 839: return ctl_speedbrake_lever_set(v);
-        case 846: return ctl_rudder_trim_dec(play);
-        case 847: return ctl_rudder_trim_inc(play);
-        case 848: return ctl_aileron_trim_dec(play);
-        case 849: return ctl_aileron_trim_inc(play);
-        default: return;
-    }
+namespace {
+
+using namespace cmd;
+
+// A control-wheel trim switch: a value of 0 presses it, any other releases it.
+template <auto Press>
+void trim_switch(const CommandRow& row, const CommandInput& in) {
+    if (in.v != 0) return ctl_stab_trim_release(row.arg);
+    Press(in.play, row.arg, 1, 0);
+}
+
+// The control-wheel trim switches from 831, nose up and down for the captain's wheel, then the first
+// officer's.
+constexpr CommandRow kTrimLeversCommands[] = {
+    {829, pass<ctl_elec_trim_nose_down>},
+    {830, pass<ctl_elec_trim_nose_up>},
+    {831, trim_switch<ctl_stab_trim_nose_up>},
+    {832, trim_switch<ctl_stab_trim_nose_down>},
+    {833, trim_switch<ctl_stab_trim_nose_up>, 1},
+    {834, trim_switch<ctl_stab_trim_nose_down>, 1},
+    {836, pass<ctl_flap_lever_up>},
+    {837, pass<ctl_flap_lever_down>},
+    {839, pass<ctl_speedbrake_lever_set, Int>},
+    {846, pass<ctl_rudder_trim_dec, Play>},
+    {847, pass<ctl_rudder_trim_inc, Play>},
+    {848, pass<ctl_aileron_trim_dec, Play>},
+    {849, pass<ctl_aileron_trim_inc, Play>},
+};
+static_assert(rows_in_order(kTrimLeversCommands));
+
+}  // namespace
+
+void trim_levers_command(int32_t id, double play, double value, double value2) {
+    run_command_rows(kTrimLeversCommands, id, play, value, value2);
 }
 
 LOAD_VALUES(g_aileron_trim_return, g_aileron_trim_switch, g_rudder_trim_knob, g_rudder_trim_return,
