@@ -15,6 +15,14 @@
 
 namespace {
 
+// Under ThreadSanitizer a frame costs some twenty times as much: the flight's 25,700 frames would hold that suite
+// for ten minutes, and what they would show of races the shorter run tests it flies show as well.
+#if defined(__SANITIZE_THREAD__)
+#define SKIP_UNDER_THREAD_SANITIZER() GTEST_SKIP() << "the ThreadSanitizer suite flies the shorter runs"
+#else
+#define SKIP_UNDER_THREAD_SANITIZER() static_cast<void>(0)
+#endif
+
 constexpr int kFrames = 6700;
 constexpr int kTogaFrame = 5620;   // the scenario's TO/GA press
 constexpr double kVr = 144;
@@ -79,6 +87,7 @@ const Row* row_at(const std::vector<Row>& rows, int frame) {
 
 // The annunciations of the takeoff, each after the one before it and inside its window of frames.
 TEST(FlightRun, TakeoffModesInOrder) {
+    SKIP_UNDER_THREAD_SANITIZER();
     const sim_run::Shared& run = departure();
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::string log = run.log();
@@ -115,6 +124,7 @@ TEST(FlightRun, TakeoffModesInOrder) {
 // The A/T's levers bring takeoff thrust up from the pilot's 40 %, and hold it (THR HLD) through the lift-off at
 // VR or above; the gear comes up and the aircraft climbs through 1000 ft before CMD A; fuel burns.
 TEST(FlightRun, TakeoffThrustLiftOffAndClimb) {
+    SKIP_UNDER_THREAD_SANITIZER();
     const sim_run::Shared& run = departure();
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::vector<Row> rows = sim_run::trace_rows(run.file("trace.csv"));
@@ -157,6 +167,7 @@ TEST(FlightRun, TakeoffThrustLiftOffAndClimb) {
 // idle), APP arms and captures the localizer and the glide slope, both autopilots give LAND 3, then the flare,
 // the retard and the rollout.
 TEST(FlightRun, ArrivalModesInOrder) {
+    SKIP_UNDER_THREAD_SANITIZER();
     const sim_run::Shared& run = arrival();
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::string log = run.log();
@@ -180,6 +191,7 @@ TEST(FlightRun, ArrivalModesInOrder) {
 // The touchdown on the 10R centreline past the threshold at a landing's sink rate; the speed brake deploys and
 // the autobrake stops the aircraft on the runway.
 TEST(FlightRun, ArrivalTouchdownAndStop) {
+    SKIP_UNDER_THREAD_SANITIZER();
     const sim_run::Shared& run = arrival();
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::vector<Row> rows = sim_run::trace_rows(run.file("trace.csv"));
