@@ -11,13 +11,15 @@ NavaidRecord g_navaids[kNavaidCapacity];
 GlsRecord g_gls_approaches[kGlsCapacity];
 ObstacleRecord g_obstacles[kObstacleCapacity];
 
-int32_t g_airway_count, g_supp_airway_count;
-int32_t g_fix_count, g_supp_fix_count;
-int32_t g_runway_count;
-int32_t g_airport_count, g_supp_airport_count;
-int32_t g_navaid_count, g_supp_navaid_count;
-int32_t g_gls_count, g_supp_gls_count;
-int32_t g_obstacle_count;
+// Each table's counts on a cache line of their own: the tables load on threads of their own, and a count
+// sharing its line with another table's would pass the line between the cores at every record.
+alignas(64) int32_t g_airway_count, g_supp_airway_count;
+alignas(64) int32_t g_fix_count, g_supp_fix_count;
+alignas(64) int32_t g_runway_count;
+alignas(64) int32_t g_airport_count, g_supp_airport_count;
+alignas(64) int32_t g_navaid_count, g_supp_navaid_count;
+alignas(64) int32_t g_gls_count, g_supp_gls_count;
+alignas(64) int32_t g_obstacle_count;
 
 namespace {
 
