@@ -160,7 +160,9 @@ void adf_window(int w) {
     d.shown = 1;
 }
 
-bool irs_aligned(int irs) { return g_irs_state[irs] == 6 || g_irs_state[irs] == 7; }
+bool irs_aligned(int irs) {
+    return g_irs_state[irs] == IrsState::kNavigating || g_irs_state[irs] == IrsState::kAttitude;
+}
 
 void code_window(int selected) {
     XpdrDisplay& d = g_xpdr_display;
@@ -235,8 +237,9 @@ void transponder_tcas_step() {
     if (!g_tcas_powered) {
         g_tcas_test_timer = -1;
     } else if (g_tcas_test_timer >= 0 && --g_tcas_test_timer == 0) {
-        const bool irs_ok = g_irs_state[0] == 6 ||
-                            (g_irs_state[0] == 7 && g_irs_att_timer[0] > 0 && g_irs_att_heading != -1.0);
+        const bool irs_ok =
+            g_irs_state[0] == IrsState::kNavigating ||
+            (g_irs_state[0] == IrsState::kAttitude && g_irs_att_timer[0] > 0 && g_irs_att_heading != -1.0);
         sound_play(g_ipc_open && !g_tcas_failed && irs_ok ? "TCAStestOK" : "TCAStestFail", 1);
     }
 

@@ -123,9 +123,9 @@ inline void level_flight() {
     for (int s = 0; s < 2; ++s) {
         g_bank_deg[s] = {0, 0};
         g_pitch_deg[s] = {0, 0};
-        g_irs_state[s] = 6;
+        g_irs_state[s] = IrsState::kNavigating;
         g_irs_att_timer[s] = -1;
-        g_irs_test_state[s] = 0;
+        g_irs_test_state[s] = IrsTestState::kIdle;
         g_irs_display_test[s] = 0;
         g_adr_airspeed_valid[s] = g_adr_altitude_valid[s] = 1;
         g_irs_vs_valid[s] = 1;

@@ -118,7 +118,7 @@ TEST_F(PfdMap, CompassLabelsEveryThirtyDegrees) {
     g_map_heading[0] = 47;   // marks fall between the labels' headings: the labels stay on theirs
     rs = map();
     for (const char* s : {"0", "3", "6", "9", "12"}) EXPECT_TRUE(compass_text(rs, s)) << s;
-    g_irs_test_state[0] = 2;   // ADIRU status 2: ticks without labels
+    g_irs_test_state[0] = IrsTestState::kFaultLights;   // ADIRU status 2: ticks without labels
     EXPECT_FALSE(compass_text(map(), "3"));
 }
 
@@ -168,7 +168,7 @@ TEST_F(PfdMap, ActiveWaypointBlockOrDashes) {
 }
 
 TEST_F(PfdMap, MapFlagInsteadOfSymbolsWithoutNavigation) {
-    g_irs_state[0] = 5;
+    g_irs_state[0] = IrsState::kRealigningWithPosition;
     const auto rs = map();
     EXPECT_TRUE(text_at(rs, "MAP", kCx, 450));
     EXPECT_FALSE(text_at(rs, "SEL HDG", kCx - 7, 518) && has_text(rs, "3"));
@@ -410,7 +410,7 @@ TEST_F(PfdMapTraffic, TrafficFlagAndTheTestPattern) {
     rs = map();
     EXPECT_EQ(text_record(rs, "TRAFFIC")->argb, red());
     for (const char* s : {"+02", "-02", "+10", "-10"}) EXPECT_TRUE(has_text(rs, std::string(" ") + s)) << s;
-    g_irs_state[0] = 5;   // no test pattern without navigation
+    g_irs_state[0] = IrsState::kRealigningWithPosition;   // no test pattern without navigation
     EXPECT_FALSE(has_text(map(), " +02"));
 }
 

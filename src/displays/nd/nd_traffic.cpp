@@ -166,7 +166,7 @@ void draw_traffic(Frame& f) {
     const float base = f.format == 4 ? 350.0f : f.x0;
     traffic_flag(f, base);
     if (in.g_tcas_test_timer >= 0) return;
-    if (in.traffic_count == 0 || !f.map_or_expanded() || in.g_irs_state[0] != 6) return;
+    if (in.traffic_count == 0 || !f.map_or_expanded() || in.g_irs_state[0] != IrsState::kNavigating) return;
     const double own = in.tok(kTokAltitude);
     if (!std::isfinite(own)) return;
     if (!in.g_tcas_failed) advisory_list(f, base, own);

@@ -94,7 +94,7 @@ void vor_side(const Frame& f, const gfx::Pen dashed, int32_t side, MapPoint stat
 bool position_usable(const Frame& f) {
     const DrawInputs& in = *f.in;
     LatLon pos = in.g_position;
-    return latlon_valid(&pos) && f.irs_mode == kNavigating && f.adiru != 2;
+    return latlon_valid(&pos) && f.irs_mode == IrsState::kNavigating && f.adiru != IrsTestState::kFaultLights;
 }
 
 // "R" and the whole degrees at the middle of p-q, turned with the segment.
