@@ -14,12 +14,12 @@
 #include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_map.h"
 #include "displays/nd/nd_map_inputs.h"
+#include "fmc/core/fix_info_records.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
 #include "sim/token_ids.h"
 #include "state/options.h"
-#include "systems/fmc_work_records.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
 
