@@ -92,7 +92,7 @@ void build_traffic(const LatLon& here) {
         t.next = k + 1 < 30 ? &g_bench_targets[k + 1] : nullptr;
     }
     g_traffic = &g_bench_targets[0];
-    g_tcas_mode = 2;
+    g_tcas_mode = TcasMode::kTaRa;
     g_tcas_alert_level = 4;
     if (TokenVar* r = token_record(kTokAltitude)) r->value.n = 10000;
 }

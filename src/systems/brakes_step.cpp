@@ -56,8 +56,8 @@ void rto_arming_test() {
     if (!countdown_step(g_rto_arm_timer)) return;
     const bool released = g_brake_axis_left <= -5462 && g_brake_axis_right <= -5462;
     const bool full = g_brake_axis_left == 16383 && g_brake_axis_right == 16383;
-    if (g_rto_state == AutobrakeState::kOff && unit_ready() && both_ground() && ground_speed() <= 60.0 && both_idle() &&
-        (released || full))
+    if (g_rto_state == AutobrakeState::kOff && unit_ready() && both_ground() && ground_speed() <= 60.0 &&
+        both_idle() && (released || full))
         g_rto_state = AutobrakeState::kArmed;
     else
         g_autobrake_disarm = 1;

@@ -505,7 +505,8 @@ void mode_select_unit_lights() {
         const bool on = power && supplied(i);
         const bool ended = g_irs_align_timer[i] < 1;
         const bool self_test = test == IrsTestState::kAllLights || test == IrsTestState::kFaultLights;
-        const bool holds_entry = state == IrsState::kAligningWithPosition || state == IrsState::kRealigningWithPosition;
+        const bool holds_entry =
+            state == IrsState::kAligningWithPosition || state == IrsState::kRealigningWithPosition;
         bool align = false;
         if (test == IrsTestState::kAllLights || g_irs_shutdown_timer[i] > 0)
             align = true;
@@ -514,8 +515,9 @@ void mode_select_unit_lights() {
         else if (state == IrsState::kAlignedWaitingPosition || (holds_entry && ended))
             align = blink_on;
         else if (g_irs_power_up_delay[i] < 0)
-            align = ((state == IrsState::kAligning || state == IrsState::kRealigning || holds_entry) && stationary()) ||
-                    (state == IrsState::kAttitude && g_irs_att_timer[i] > 0);
+            align =
+                ((state == IrsState::kAligning || state == IrsState::kRealigning || holds_entry) && stationary()) ||
+                (state == IrsState::kAttitude && g_irs_att_timer[i] > 0);
         const bool on_dc = self_test || g_irs_power_up_delay[i] >= 0 || (g_irs_ac_lost[i] && state != IrsState::kOff);
         const bool fault = self_test || g_irs_power[i] == 1 ||
                            (g_irs_align_timer[i] < 0 && state == IrsState::kAligningWithPosition &&

@@ -30,7 +30,7 @@ AdfPanelDisplay g_adf_panel_display[2];
 XpdrDisplay g_xpdr_display;
 uint8_t g_xpdr_failed[2];
 uint8_t g_tcas_failed;
-uint8_t g_tcas_mode;
+TcasMode g_tcas_mode;
 uint8_t g_xpdr_fail_lamp;
 uint8_t g_xpdr_fail_shown;
 
@@ -243,7 +243,9 @@ void transponder_tcas_step() {
         sound_play(g_ipc_open && !g_tcas_failed && irs_ok ? "TCAStestOK" : "TCAStestFail", 1);
     }
 
-    g_tcas_mode = Transponder_Mode_Switch_Status == 2 ? 1 : (Transponder_Mode_Switch_Status == 3 ? 2 : 0);
+    g_tcas_mode = Transponder_Mode_Switch_Status == 2   ? TcasMode::kTaOnly
+                  : Transponder_Mode_Switch_Status == 3 ? TcasMode::kTaRa
+                                                        : TcasMode::kStandby;
 
     g_xpdr_fail_lamp = 0;
     g_xpdr_fail_shown = 0;

@@ -153,7 +153,7 @@ protected:
         g_tcas_test_timer = -1;
         g_tcas_failed = 0;
         g_tcas_available = 1;
-        g_tcas_mode = 2;
+        g_tcas_mode = TcasMode::kTaRa;
         Transponder_Reply_Selector_Status = 1;
         g_fmc_failed[0] = g_fmc_failed[1] = 0;
         g_active_route = 0;

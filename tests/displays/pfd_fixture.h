@@ -169,7 +169,7 @@ inline void level_flight() {
     g_mcp_vs_window_open = 0;
     g_bank_upset = 0;
     g_tcas_failed = 0;
-    g_tcas_mode = 0;
+    g_tcas_mode = TcasMode::kStandby;
     g_tcas_test_timer = -1;
     g_gpws_alert_state = 14;
     g_speed_limits = SpeedLimits{};

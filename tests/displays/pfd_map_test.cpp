@@ -230,18 +230,20 @@ TEST_F(PfdMap, TheLimitStopsEveryPassWithExcessData) {
 
 TEST_F(PfdMap, AnnunciationColumnRows) {
     struct Case {
-        int32_t tcas_mode;
+        TcasMode tcas_mode;
         uint8_t low_alt, tfc;
         const char* column;
     };
-    const Case cases[] = {{2, 1, 0, "TA ONLY"}, {2, 0, 0, ""}, {2, 0, 1, "TFC"}, {1, 0, 1, "TFC,TA ONLY"}};
+    using enum TcasMode;
+    const Case cases[] = {
+        {kTaRa, 1, 0, "TA ONLY"}, {kTaRa, 0, 0, ""}, {kTaRa, 0, 1, "TFC"}, {kTaOnly, 0, 1, "TFC,TA ONLY"}};
     for (const Case& c : cases) {
-        g_tcas_mode = uint8_t(c.tcas_mode);
+        g_tcas_mode = c.tcas_mode;
         g_tcas_low_alt = c.low_alt;
         EFIS_1_TFC = c.tfc;
-        EXPECT_EQ(texts_of(column(map(), kOx + 7, colour(3))), c.column) << c.tcas_mode << int(c.low_alt);
+        EXPECT_EQ(texts_of(column(map(), kOx + 7, colour(3))), c.column) << int(c.tcas_mode) << int(c.low_alt);
     }
-    g_tcas_mode = 2;
+    g_tcas_mode = TcasMode::kTaRa;
     EFIS_1_TFC = 0;
     Transponder_Reply_Selector_Status = 0;
     EXPECT_EQ(texts_of(column(map(), kOx + 7, amber())), "TCAS,OFF");
@@ -336,7 +338,7 @@ protected:
     void SetUp() override {
         PfdMap::SetUp();
         set_token(kTokAltitude, 10000);
-        g_tcas_mode = 2;
+        g_tcas_mode = TcasMode::kTaRa;
         g_tcas_alert_level = 0;
         g_gear_pos_nose = 0;
         g_xpdr_failed[0] = g_xpdr_failed[1] = 0;
@@ -416,7 +418,7 @@ TEST_F(PfdMapTraffic, TrafficFlagAndTheTestPattern) {
 
 TEST_F(PfdMap, GoldenWithItsMapArea) {
     EFIS_1_ND_STA = EFIS_1_ND_WPT = EFIS_1_ND_ARPT = EFIS_1_TFC = 1;
-    g_tcas_mode = 2;
+    g_tcas_mode = TcasMode::kTaRa;
     g_efis_vor_adf_l[0] = 0;
     g_vor_status[0] = 3;
     g_vor_test_timer[0] = -1;

@@ -177,7 +177,7 @@ TEST_F(TransponderTest, StandbyOrAFailedTransponderTellsTheIpcLink) {
         transponder_tcas_step();
         EXPECT_EQ(sim.ipc_memory[0x7B91], c.byte);
     }
-    EXPECT_EQ(g_tcas_mode, 1);
+    EXPECT_EQ(g_tcas_mode, TcasMode::kTaOnly);
 }
 
 TEST_F(TransponderTest, TheCodeWindowShowsTheCodeOrTheEntry) {

@@ -145,12 +145,12 @@ void tcas_state(const Frame& f, const Column& c) {
         return;
     }
     if (!test && !in.g_tcas_failed && f.irs_mode == IrsState::kNavigating && in.g_tcas_available) {
-        if (in.Transponder_Reply_Selector_Status == 0 || (tfc && in.g_tcas_mode == 0 && moe)) {
+        if (in.Transponder_Reply_Selector_Status == 0 || (tfc && in.g_tcas_mode == TcasMode::kStandby && moe)) {
             f.boxed("TCAS", 12.6f, x, y1, kPalAmber);
             f.boxed("OFF", 12.6f, x, y2, kPalAmber);
-        } else if (in.g_tcas_mode > 0) {
+        } else if (in.g_tcas_mode != TcasMode::kStandby) {
             if (tfc && moe) f.boxed("TFC", 9.5f, x, y1, kPalCyan);
-            if (in.g_tcas_mode == 1 || in.g_tcas_low_alt) f.boxed("TA ONLY", 9.5f, x, y2, kPalCyan);
+            if (in.g_tcas_mode == TcasMode::kTaOnly || in.g_tcas_low_alt) f.boxed("TA ONLY", 9.5f, x, y2, kPalCyan);
         }
         return;
     }

@@ -403,12 +403,12 @@ void tcas_rows(const Area& a) {
     }
     if (!g_tcas_failed && a.irs_mode == IrsState::kNavigating && g_tcas_available) {
         const bool tfc = selected(a.panel, EFIS_1_TFC, EFIS_2_TFC);
-        if (Transponder_Reply_Selector_Status == 0 || (tfc && g_tcas_mode == 0 && a.mode_rule())) {
+        if (Transponder_Reply_Selector_Status == 0 || (tfc && g_tcas_mode == TcasMode::kStandby && a.mode_rule())) {
             a.boxed("TCAS", 460, kPalAmber);
             a.boxed("OFF", 470, kPalAmber);
-        } else if (g_tcas_mode > 0) {
+        } else if (g_tcas_mode != TcasMode::kStandby) {
             if (tfc && a.mode_rule()) a.boxed("TFC", 460, kPalCyan);
-            if (g_tcas_mode == 1 || g_tcas_low_alt) a.boxed("TA ONLY", 470, kPalCyan);
+            if (g_tcas_mode == TcasMode::kTaOnly || g_tcas_low_alt) a.boxed("TA ONLY", 470, kPalCyan);
         }
         return;
     }
@@ -609,7 +609,9 @@ void advisory_list(const Area& a, double own) {
 }
 
 void traffic_symbols(const Area& a, double own) {
-    if (g_tcas_test_timer >= 0 || !g_traffic || g_tcas_mode == 0 || g_irs_state[0] != IrsState::kNavigating) return;
+    if (g_tcas_test_timer >= 0 || !g_traffic || g_tcas_mode == TcasMode::kStandby ||
+        g_irs_state[0] != IrsState::kNavigating)
+        return;
     if (g_xpdr_failed[Transponder_Selector_Status == 1 ? 1 : 0]) return;
     const bool all = selected(a.panel, EFIS_1_TFC, EFIS_2_TFC);
     each_target([&](const TrafficTarget& t) {
