@@ -30,7 +30,7 @@ static void BM_AnnunciationCruise(benchmark::State& state) {
     g_on_ground[0] = g_on_ground[1] = 0;
     g_frame_count = 1000;
     for (int s = 0; s < 2; ++s) {
-        g_irs_state[s] = 6;
+        g_irs_state[s] = IrsState::kNavigating;
         g_irs_nav[s] = 1;
         g_adiru[s].air_data_valid = 1;
         g_adr_airspeed_valid[s] = g_adr_altitude_valid[s] = 1;

@@ -29,7 +29,7 @@ static void ready_in_the_air(fake::Sim& sim) {
     g_on_ground[0] = g_on_ground[1] = 0;
     g_frame_count = 1000;
     for (int s = 0; s < 2; ++s) {
-        g_irs_state[s] = 6;
+        g_irs_state[s] = IrsState::kNavigating;
         g_irs_nav[s] = 1;
         g_irs_power[s] = 3;
         g_adiru[s].air_data_valid = g_adiru[s].altitude_valid = g_adiru[s].ias_valid = g_adiru[s].mach_valid = 1;

@@ -11,6 +11,7 @@
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/screen/cdu_compose.h"
 #include "cdu/screen/cdu_screen.h"
+#include "fmc/core/fix_info_records.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/dep_arr.h"
 #include "fmc/route/route_legs.h"
@@ -21,7 +22,6 @@
 #include "support/procedure_entries.h"
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
-#include "systems/fmc_work_records.h"
 
 namespace {
 

@@ -358,7 +358,7 @@ struct NdScene {
         for (DuSurface* s : surfaces) *s = DuSurface{layers ? make_layer() : nullptr, nullptr, nullptr};
         g_du_terrain_layers_made[0] = g_du_wxr_layers_made[0] = layers ? 1 : 0;
         g_display_units[0].terrain_new_picture = 0;
-        g_irs_state[0] = 6;
+        g_irs_state[0] = IrsState::kNavigating;
         g_position = LatLon{47.45, -122.30};
         g_adiru[0].altitude_valid = g_adiru[0].air_data_valid = 1;
         g_efis_terr[0] = g_efis_wxr[0] = 1;
@@ -439,7 +439,7 @@ void busy_pfd() {
     for (int s = 0; s < 2; ++s) {
         g_bank_deg[s] = {12.3, 12.3};
         g_pitch_deg[s] = {-4.2, -4.2};
-        g_irs_state[s] = 6;
+        g_irs_state[s] = IrsState::kNavigating;
         g_adr_airspeed_valid[s] = g_adr_altitude_valid[s] = g_irs_vs_valid[s] = 1;
         g_adc_cas[s] = 187.4;
         g_indicated_altitude[s] = {9987, 9987};

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "fmc/core/fix_info.h"
+#include "fmc/core/fix_info_records.h"
 #include "fmc/core/fmc.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/predictions.h"
@@ -24,7 +25,6 @@
 #include "fmc/route/route_path.h"
 #include "fmc/route/route_tidy.h"
 #include "support/path_layout.h"
-#include "systems/fmc_work_records.h"
 #include "systems/irs_model.h"
 #include "sim/module_context.h"
 #include "systems/electrical_step.h"

@@ -92,7 +92,7 @@ void build_traffic(const LatLon& here) {
         t.next = k + 1 < 30 ? &g_bench_targets[k + 1] : nullptr;
     }
     g_traffic = &g_bench_targets[0];
-    g_tcas_mode = 2;
+    g_tcas_mode = TcasMode::kTaRa;
     g_tcas_alert_level = 4;
     if (TokenVar* r = token_record(kTokAltitude)) r->value.n = 10000;
 }
@@ -114,7 +114,7 @@ struct MapScene {
         const LatLon ksea{47.449, -122.309};
         g_position = ksea;
         g_frame_count = 100;
-        g_irs_state[0] = g_irs_state[1] = 6;
+        g_irs_state[0] = g_irs_state[1] = IrsState::kNavigating;
         g_map_heading[0] = 357;
         g_nd_mode[0] = 2;
         EFIS_1_ND_Range = 6;

@@ -522,9 +522,6 @@ MOVING = {
     "g_fail_btb_2",  # systems <- controls
     "g_fail_gen_1",  # systems <- controls
     "g_fail_gen_2",  # systems <- controls
-    "g_fix_abeam_delay",  # systems <- cdu, fmc
-    "g_fix_abeam_shown",  # systems <- cdu, fmc
-    "g_fix_info",  # systems <- cdu, fmc
     "g_irs_align_fault_shown",  # systems <- cdu, controls
     "g_irs_align_timer",  # systems <- controls
     "g_irs_att_heading",  # systems <- cdu, controls

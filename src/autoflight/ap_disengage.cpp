@@ -61,8 +61,8 @@ bool irs_valid_flag(int irs) { return g_irs_nav[irs] != 0 && g_irs_power[irs] ==
 
 // An IRS the roll modes can still fly on: navigating, or in attitude with a heading entered.
 bool irs_usable(int irs) {
-    if (g_irs_state[irs] == 6) return true;
-    return g_irs_state[irs] == 7 && g_irs_att_heading != -1;
+    if (g_irs_state[irs] == IrsState::kNavigating) return true;
+    return g_irs_state[irs] == IrsState::kAttitude && g_irs_att_heading != -1;
 }
 
 bool both_radio_valid_between(double lo, double hi) {
@@ -155,7 +155,7 @@ bool rule_25() {
 void irs_rule(int32_t reason, bool need_nav_flag) {
     for (int side = 0; side < 2; ++side) {
         int irs = side_irs(side);
-        bool bad = g_irs_state[irs] != 6;
+        bool bad = g_irs_state[irs] != IrsState::kNavigating;
         if (need_nav_flag) bad = bad || !irs_nav_flag(irs);
         if (!bad) continue;
         g_afds_roll_mode = kRollNone;
@@ -246,7 +246,7 @@ void pitch_irs_rule(int32_t reason, bool valid_flag) {
     if (g_afds_pitch_mode != kPitchApp && g_afds_pitch_mode != kPitchGoAround) return;
     for (int side = 0; side < 2; ++side) {
         int irs = side_irs(side);
-        bool bad = valid_flag ? !irs_valid_flag(irs) : g_irs_state[irs] != 6;
+        bool bad = valid_flag ? !irs_valid_flag(irs) : g_irs_state[irs] != IrsState::kNavigating;
         if (!bad) continue;
         g_afds_pitch_mode = kPitchNone;
         drop_a_else_b(reason);

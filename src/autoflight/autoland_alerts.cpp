@@ -35,7 +35,7 @@ int source_side(int side) {
     return Source_Switch_Status == 0 ? 0 : 1;
 }
 
-bool irs_nav(int side) { return g_irs_state[channel_irs(side)] == 6; }
+bool irs_nav(int side) { return g_irs_state[channel_irs(side)] == IrsState::kNavigating; }
 
 bool radio_valid_below(int side, double ft) {
     int r = source_side(side);

@@ -61,7 +61,7 @@ bool cross_side_invalid(int side) {
     return false;
 }
 
-bool irs_navigating(int irs) { return g_irs_state[irs] == 6; }
+bool irs_navigating(int irs) { return g_irs_state[irs] == IrsState::kNavigating; }
 
 // Steps a light level toward its target with its held mark kept.
 void set_light(uint8_t& light, uint8_t level) { light = light >= 3 ? level + 3 : level; }

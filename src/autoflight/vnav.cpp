@@ -247,7 +247,7 @@ void vnav_engage_and_targets() {
     bool climb = phase <= FlightPhase::Climb, cruise = phase == FlightPhase::Cruise, descending = phase > FlightPhase::Cruise;
     const FlightPlanLeg* first = active_first_leg();
     VnavTarget t{kNone, g_vnav_submode};
-    if (!climb || (ra_ok && ra > 400) || (ra <= 400 && g_irs_state[side] == 6 && vs < 0))
+    if (!climb || (ra_ok && ra > 400) || (ra <= 400 && g_irs_state[side] == IrsState::kNavigating && vs < 0))
         t = vnav_route_target(first, static_cast<int32_t>(phase), g_cruise_alt);
     bool mcp_cap = false;
     if (t.altitude != kNone && g_mcp_alt_knob_timer < 0) {

@@ -48,8 +48,6 @@ void count_down(int32_t& timer) {
     if (timer >= 0) --timer;
 }
 
-constexpr int32_t kNavigating = 6;
-
 // A transfer switch as one unit's side sees it: 0 both on the captain's side, 2 both on the first officer's.
 int32_t selected_side(uint8_t transfer_switch, bool first_officer) {
     return first_officer ? (transfer_switch == 0 ? 0 : 1) : (transfer_switch == 2 ? 1 : 0);
@@ -109,8 +107,8 @@ bool radar_picture_wanted(const DisplayUnit& u) {
     int32_t panel = u.panel_side[0] & 1, irs = u.irs_side[0] & 1;
     LatLon position = g_position;
     return (g_wxr_source_active || g_wxr_test_state) && (g_wxr_on[0] || g_wxr_on[1]) && g_graphics_started &&
-           g_du_wxr_layers_made[u.index] == 1 && g_irs_state[irs] == kNavigating && latlon_valid(&position) &&
-           g_efis_wxr[panel] && panel_allows_weather(panel);
+           g_du_wxr_layers_made[u.index] == 1 && g_irs_state[irs] == IrsState::kNavigating &&
+           latlon_valid(&position) && g_efis_wxr[panel] && panel_allows_weather(panel);
 }
 
 void wxr_sweep(DisplayUnit& u, int32_t side) {

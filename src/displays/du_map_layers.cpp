@@ -21,7 +21,6 @@ uint8_t g_terrain_fail;
 namespace {
 
 constexpr uint32_t kBlack = 0xFF000000u;
-constexpr int32_t kNavigating = 6;
 
 // One layer's share of the unit record and of the surfaces.
 struct LayerFields {
@@ -105,16 +104,16 @@ void fill_xor(gfx::Graphics g, gfx::Brush brush, float x, float y, float w, floa
 
 }  // namespace
 
-int32_t du_effective_irs_mode(int32_t irs_side) {
+IrsState du_effective_irs_mode(int32_t irs_side) {
     const int32_t s = irs_side == 1 ? 1 : 0;
-    return g_irs_test_state[s] == 3 ? kNavigating : g_irs_state[s];
+    return g_irs_test_state[s] == IrsTestState::kTestPosition ? IrsState::kNavigating : g_irs_state[s];
 }
 
 bool du_map_layer_wanted(int32_t layer, int32_t panel_side, int32_t irs_side) {
     const int32_t p = panel_side == 1 ? 1 : 0, s = irs_side == 1 ? 1 : 0;
     LatLon position = g_position;
-    if (!g_graphics_started || du_effective_irs_mode(s) != kNavigating || !latlon_valid(&position) ||
-        g_irs_test_state[s] == 2 || g_nd_range_timer[p] > -15)
+    if (!g_graphics_started || du_effective_irs_mode(s) != IrsState::kNavigating || !latlon_valid(&position) ||
+        g_irs_test_state[s] == IrsTestState::kFaultLights || g_nd_range_timer[p] > -15)
         return false;
     if (layer == kMapLayerTerrain) {
         const bool selected = g_efis_terr[p] && g_gpws_inhibit[kInhibitTerr].lever == 2;

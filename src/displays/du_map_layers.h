@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/gfx.h"
+#include "systems/irs_model.h"
 
 enum MapLayer : int32_t { kMapLayerTerrain = 0, kMapLayerWeather = 1 };
 
@@ -24,7 +25,7 @@ struct MapLayerShape {
 };
 
 // Mode 6 (navigating) while the side's ADIRU test shows the displays as navigating, else the IRS state.
-int32_t du_effective_irs_mode(int32_t irs_side);
+IrsState du_effective_irs_mode(int32_t irs_side);
 // Whether the data and selections allow the layer: graphics running, the IRS side navigating with attitude, a
 // position, the map settled after a change; terrain also working with its altitude and either TERR selected
 // (not inhibited) or the GPWS self-test early in its run; weather a radar with data on either side and WXR.

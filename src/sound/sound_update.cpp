@@ -127,8 +127,8 @@ double packs_target() {
     bool high = false, normal = false;
     for (int side = 0; side < 2; ++side) {
         if (!g_pack_on[side]) continue;
-        high |= g_pack_flow_mode[side] >= 2;
-        normal |= g_pack_flow_mode[side] == 1;
+        high |= g_pack_flow_mode[side] >= PackFlow::kHigh;
+        normal |= g_pack_flow_mode[side] == PackFlow::kNormal;
     }
     return high ? 0.7 : normal ? 0.4 : kLevelFloor;
 }

@@ -36,7 +36,7 @@ uint8_t g_pack_control_power[2];
 uint8_t g_pack_trip[2];
 uint8_t g_pack_valve_open[2];
 uint8_t g_pack_on[2];
-int32_t g_pack_flow_mode[2];
+PackFlow g_pack_flow_mode[2];
 uint8_t g_pack_auto_off[2];
 int32_t g_pack_auto_off_count[2] = {-1, -1};
 double g_zone_target_temp[3], g_zone_duct_temp[3], g_zone_temp[3];
@@ -182,17 +182,17 @@ void packs() {
     }
     const bool flaps_up = g_te_flap_left <= 0.0 || g_te_flap_right <= 0.0;
     for (int i = 0; i < 2; ++i) {
-        int32_t& mode = g_pack_flow_mode[i];
+        PackFlow& mode = g_pack_flow_mode[i];
         if (!g_pack_on[i])
-            mode = 0;
+            mode = PackFlow::kOff;
         else if (g_on_ground[1] && g_apu_state == ApuState::kRunning && Pack_Switch_1_Status == 2 && Pack_Switch_2_Status == 2 &&
                  APU_Bleed_Air_Switch_Status)
-            mode = 3;
+            mode = PackFlow::kApuHigh;
         else if (pack_switch(i) == 2 ||
                  ((!g_pack_valve_open[0] || !g_pack_valve_open[1]) && !g_on_ground[i] && flaps_up))
-            mode = 2;
+            mode = PackFlow::kHigh;
         else
-            mode = 1;
+            mode = PackFlow::kNormal;
     }
 }
 
@@ -282,7 +282,7 @@ void duct_pressures() {
     const uint8_t body_ovht[2] = {g_fail_wing_body_ovht_l, g_fail_wing_body_ovht_r};
     for (int s = 0; s < 2; ++s) {
         if (g_duct_pressurized[s]) {
-            if (g_pack_flow_mode[s] != 0) side[s] -= s == 0 ? 2.6 : 2.5;
+            if (g_pack_flow_mode[s] != PackFlow::kOff) side[s] -= s == 0 ? 2.6 : 2.5;
             if (tok(s == 0 ? kTokEngine1Starter : kTokEngine2Starter) != 0.0) {
                 side[s] += type[s] == 1 ? 6.0 : -6.0;
                 if (s == 0) side[s] += 0.1;

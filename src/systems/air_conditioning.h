@@ -20,7 +20,9 @@ extern uint8_t g_pack_control_power[2];
 extern uint8_t g_pack_trip[2];
 extern uint8_t g_pack_valve_open[2];
 extern uint8_t g_pack_on[2];               // the pack runs: its duct pressurized and its valve open
-extern int32_t g_pack_flow_mode[2];        // 0 off, 1 normal, 2 high, 3 APU high flow on the ground
+// APU high is the high flow both packs take from the APU on the ground.
+enum class PackFlow : int32_t { kOff = 0, kNormal = 1, kHigh = 2, kApuHigh = 3 };
+extern PackFlow g_pack_flow_mode[2];
 extern uint8_t g_pack_auto_off[2];
 extern int32_t g_pack_auto_off_count[2];
 extern double g_zone_target_temp[3], g_zone_duct_temp[3], g_zone_temp[3];   // flight deck, fwd, aft; deg C

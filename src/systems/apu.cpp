@@ -177,11 +177,11 @@ void egt_step() {
         const int packs = g_pack_on[0] + g_pack_on[1];
         if (packs == 1) {
             const int p = g_pack_on[0] ? 0 : 1;
-            g_apu_load_egt += bl + (g_pack_flow_mode[p] == 2 ? 0.2 * bl : 0.0);
+            g_apu_load_egt += bl + (g_pack_flow_mode[p] == PackFlow::kHigh ? 0.2 * bl : 0.0);
         } else if (packs == 2) {
             g_apu_load_egt += 0.6 * bl;
             for (int p = 0; p < 2; ++p)
-                if (g_pack_flow_mode[p] == 2) g_apu_load_egt += 0.2 * bl;
+                if (g_pack_flow_mode[p] == PackFlow::kHigh) g_apu_load_egt += 0.2 * bl;
         }
         if (g_eng_anti_ice_open[0]) g_apu_load_egt += 0.1 * bl;
         if (g_eng_anti_ice_open[1] && g_isolation_valve_open) g_apu_load_egt += 0.05 * bl;

@@ -5,8 +5,8 @@ int32_t g_brake_axis_left = -16384, g_brake_axis_right = -16384;
 uint8_t g_brake_echo_left, g_brake_echo_right;
 int32_t g_brake_axis_prev[2] = {-16384, -16384};
 
-int32_t g_rto_state;
-int32_t g_landing_autobrake_state;
+AutobrakeState g_rto_state;
+AutobrakeState g_landing_autobrake_state;
 int32_t g_autobrake_level;
 uint8_t g_autobrake_disarm;
 int32_t g_autobrake_disarm_timer = -1;

@@ -9,8 +9,11 @@ extern int32_t g_brake_axis_left, g_brake_axis_right;
 extern uint8_t g_brake_echo_left, g_brake_echo_right;
 extern int32_t g_brake_axis_prev[2];        // the two brake axes of the previous update
 
-extern int32_t g_rto_state;                 // 0 off, 1 armed, 2 braking
-extern int32_t g_landing_autobrake_state;   // 0 off, 1 armed, 2 braking
+// The rejected takeoff's and the landing autobrake's states.
+enum class AutobrakeState : int32_t { kOff = 0, kArmed = 1, kBraking = 2 };
+
+extern AutobrakeState g_rto_state;
+extern AutobrakeState g_landing_autobrake_state;
 extern int32_t g_autobrake_level;           // 0 none, 1 RTO, 2..5 autobrake 1, 2, 3, MAX
 extern uint8_t g_autobrake_disarm;          // AUTO BRAKE DISARM latched
 extern int32_t g_autobrake_disarm_timer;    // latches the disarm when it runs out; -1 idle

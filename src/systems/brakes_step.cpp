@@ -41,7 +41,7 @@ bool both_air() { return !g_on_ground[0] && !g_on_ground[1]; }
 bool both_ground() { return g_on_ground[0] && g_on_ground[1]; }
 bool a_pedal_pressed() { return g_brake_axis_left > kPedalReleased || g_brake_axis_right > kPedalReleased; }
 bool unit_ready() { return g_autobrake_powered && g_antiskid_ch1_ok && g_antiskid_ch2_ok && !g_fail_autobrake; }
-bool irs_navigating() { return g_irs_state[0] == 6 || g_irs_state[1] == 6; }
+bool irs_navigating() { return g_irs_state[0] == IrsState::kNavigating || g_irs_state[1] == IrsState::kNavigating; }
 // The speed brake lever taken out of ARM (or beyond) since the previous update.
 bool speedbrake_stowed() { return g_speedbrake_lever_prev >= kSpeedbrakeArmed && g_speedbrake_lever < kSpeedbrakeArmed; }
 
@@ -56,52 +56,54 @@ void rto_arming_test() {
     if (!countdown_step(g_rto_arm_timer)) return;
     const bool released = g_brake_axis_left <= -5462 && g_brake_axis_right <= -5462;
     const bool full = g_brake_axis_left == 16383 && g_brake_axis_right == 16383;
-    if (g_rto_state == 0 && unit_ready() && both_ground() && ground_speed() <= 60.0 && both_idle() &&
-        (released || full))
-        g_rto_state = 1;
+    if (g_rto_state == AutobrakeState::kOff && unit_ready() && both_ground() && ground_speed() <= 60.0 &&
+        both_idle() && (released || full))
+        g_rto_state = AutobrakeState::kArmed;
     else
         g_autobrake_disarm = 1;
 }
 
 void rto_step() {
-    if (g_rto_state == 1) {
+    if (g_rto_state == AutobrakeState::kArmed) {
         if (both_idle() && ground_speed() > 88.0 && !a_pedal_pressed()) {
-            g_rto_state = 2;
+            g_rto_state = AutobrakeState::kBraking;
         } else if (both_air()) {
-            g_rto_state = 0;   // lift-off ends RTO quietly
+            g_rto_state = AutobrakeState::kOff;   // lift-off ends RTO quietly
             g_autobrake_ground_timer = 4;
         }
     }
-    if (g_rto_state == 2 && (a_pedal_pressed() || Parking_Brake_Lever_Status || !both_idle() || speedbrake_stowed())) {
-        g_rto_state = 0;
+    if (g_rto_state == AutobrakeState::kBraking &&
+        (a_pedal_pressed() || Parking_Brake_Lever_Status || !both_idle() || speedbrake_stowed())) {
+        g_rto_state = AutobrakeState::kOff;
         g_autobrake_disarm = 1;
     }
 }
 
 void landing_step() {
-    if (g_landing_autobrake_state == 1) {
+    if (g_landing_autobrake_state == AutobrakeState::kArmed) {
         if (both_idle() && ground_speed() > 60.0 && g_autobrake_ground_timer < 0)
-            g_landing_autobrake_state = 2;
+            g_landing_autobrake_state = AutobrakeState::kBraking;
         else
             g_autobrake_thrust_frames = -1;
         return;
     }
-    if (g_landing_autobrake_state != 2) return;
+    if (g_landing_autobrake_state != AutobrakeState::kBraking) return;
     const bool left_idle = g_tla_below_44[0] != 0;
     g_autobrake_thrust_frames = left_idle ? -1 : g_autobrake_thrust_frames + 1;
     if (a_pedal_pressed() || Parking_Brake_Lever_Status || g_autobrake_thrust_frames > 54 || speedbrake_stowed() ||
         !unit_ready() || !irs_navigating()) {
-        g_landing_autobrake_state = 0;
+        g_landing_autobrake_state = AutobrakeState::kOff;
         g_autobrake_disarm = 1;
     } else if (!left_idle && g_ground_frames[0] <= 54) {
-        g_landing_autobrake_state = 1;   // thrust advanced just after touchdown: a go-around, no disarm
+        g_landing_autobrake_state =
+            AutobrakeState::kArmed;   // thrust advanced just after touchdown: a go-around, no disarm
     }
 }
 
 void braking_level() {
-    if (g_rto_state == 2) {
+    if (g_rto_state == AutobrakeState::kBraking) {
         g_autobrake_level = 1;
-    } else if (g_landing_autobrake_state == 2) {
+    } else if (g_landing_autobrake_state == AutobrakeState::kBraking) {
         if (g_autobrake_selector >= 2 && g_autobrake_selector <= 5) g_autobrake_level = g_autobrake_selector;
     } else if (g_autobrake_level != 0) {
         g_brake_cmd = 0;
@@ -213,9 +215,9 @@ void update_autobrake() {
     if (countdown_step(g_autobrake_disarm_timer)) g_autobrake_disarm = 1;
     rto_arming_test();
     autobrake_panel_timers_step();
-    if (g_rto_state != 0 || g_landing_autobrake_state != 0) {
+    if (g_rto_state != AutobrakeState::kOff || g_landing_autobrake_state != AutobrakeState::kOff) {
         if (!unit_ready()) {
-            g_rto_state = g_landing_autobrake_state = 0;
+            g_rto_state = g_landing_autobrake_state = AutobrakeState::kOff;
             g_autobrake_disarm = 1;
         } else {
             rto_step();

@@ -203,13 +203,13 @@ void eec_mode(int e) {
     const bool failed = e == 0 ? g_fail_eec_alt_1 : g_fail_eec_alt_2;
     if (!g_eec_powered[e]) {
         g_eec_normal[e] = 0;
-        g_eec_mode[e] = -1;
+        g_eec_mode[e] = EecMode::kUnpowered;
     } else if (!failed && g_deu_ready[0] && g_deu_ready[1]) {
         g_eec_normal[e] = 1;
-        g_eec_mode[e] = on ? 0 : 2;
+        g_eec_mode[e] = on ? EecMode::kNormal : EecMode::kHardAlternate;
     } else {
         g_eec_normal[e] = 0;
-        g_eec_mode[e] = on ? 1 : 2;
+        g_eec_mode[e] = on ? EecMode::kSoftAlternate : EecMode::kHardAlternate;
     }
 }
 
@@ -220,10 +220,10 @@ void lever_limit(int e) {
     const FmcN1Values& f = g_fmc_n1_values[e];
     double n1max = std::max({std::min(f.selected + 4.0, cap), f.cruise + 1.0, f.con_ga + 1.0, f.climb + 1.0});
     if (e == 1) n1max = std::max(n1max, f.further + 1.0);
-    if (n1max > 0.0 && g_eec_mode[e] == 0) {
+    if (n1max > 0.0 && g_eec_mode[e] == EecMode::kNormal) {
         g_n1_max_stored[e] = n1max;
         g_lever_max[e] = lever_for_target_n1(n1max, h, v, p, t, weight_lb());
-    } else if (g_eec_mode[e] == -1) {
+    } else if (g_eec_mode[e] == EecMode::kUnpowered) {
         g_lever_max[e] = 1.0;
     } else if (g_n1_max_stored[e] > 0.0) {
         double lever = lever_for_target_n1(std::min(cap, g_n1_max_stored[e] + 3.0), h, v, p, t, weight_lb());
@@ -387,7 +387,7 @@ void eec_switch_light(int e) {
     g_eec_altn_annunc[e] = 0;
     uint8_t level = 0;
     if (engine_light_power(e)) {
-        g_eec_altn_annunc[e] = g_eec_normal[e] && g_eec_mode[e] != 0;
+        g_eec_altn_annunc[e] = g_eec_normal[e] && g_eec_mode[e] != EecMode::kNormal;
         if (Lights_Test_Status == 0)
             level = 2;
         else if (g_eec_altn_annunc[e])

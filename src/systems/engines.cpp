@@ -42,7 +42,7 @@ uint8_t g_lever_recording[2];
 uint8_t g_eec_chan_a[2], g_eec_chan_b[2];
 uint8_t g_eec_powered[2];
 uint8_t g_eec_normal[2];
-int32_t g_eec_mode[2] = {-1, -1};
+EecMode g_eec_mode[2] = {EecMode::kUnpowered, EecMode::kUnpowered};
 uint8_t g_eec_altn_annunc[2];
 double g_n1_max_stored[2];
 double g_lever_max[2] = {-1.0, -1.0};

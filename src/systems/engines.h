@@ -46,7 +46,8 @@ extern uint8_t g_lever_recording[2];
 extern uint8_t g_eec_chan_a[2], g_eec_chan_b[2];
 extern uint8_t g_eec_powered[2];
 extern uint8_t g_eec_normal[2];
-extern int32_t g_eec_mode[2];            // -1 unpowered, 0 normal, 1 soft alternate, 2 hard alternate
+enum class EecMode : int32_t { kUnpowered = -1, kNormal = 0, kSoftAlternate = 1, kHardAlternate = 2 };
+extern EecMode g_eec_mode[2];
 extern uint8_t g_eec_altn_annunc[2];     // ALTN selected on a healthy EEC
 extern double g_n1_max_stored[2];        // the last normal-mode maximum N1
 extern double g_lever_max[2];            // the throttle fraction of the maximum N1; -1 none, 1.0 unrestricted

@@ -16,8 +16,12 @@ extern uint8_t g_autoslat_valid;
 extern uint8_t g_auto_slat_fail;
 extern uint8_t g_altn_le_latch;
 extern double g_flap_lever_detent_anim_prev;   // -1 not yet known
-extern int32_t g_flap_lever_click_state;       // 0 none, 1 lifted, 2 dropped
-extern uint8_t g_flap_motion_state;            // 0 idle, 1 starting, 2 moving, 3 stopping
+// The lever's last click, so that each move out of a detent clicks once.
+enum class FlapLeverClick : int32_t { kNone = 0, kLifted = 1, kDropped = 2 };
+extern FlapLeverClick g_flap_lever_click_state;
+// The flap drive's sound.
+enum class FlapMotion : uint8_t { kIdle = 0, kStarting = 1, kMoving = 2, kStopping = 3 };
+extern FlapMotion g_flap_motion_state;
 extern int32_t g_flap_motion_timer;
 extern uint8_t g_flap_motor_playing[3];        // start, movement, stop
 extern uint8_t g_le_flaps_left_lamp, g_le_flaps_right_lamp, g_le_slats_left_lamp, g_le_slats_right_lamp;

@@ -192,13 +192,13 @@ void lever_sounds() {
     const char* label = kDetentLabel[std::min<int>(g_flap_lever, 8)];
     char word[16];
     if (a < 0.0 || b < 0.0 || a == b) {
-        g_flap_lever_click_state = 0;
-    } else if (g_flap_lever_click_state != 1 && a > b) {
-        g_flap_lever_click_state = 1;
+        g_flap_lever_click_state = FlapLeverClick::kNone;
+    } else if (g_flap_lever_click_state != FlapLeverClick::kLifted && a > b) {
+        g_flap_lever_click_state = FlapLeverClick::kLifted;
         std::snprintf(word, sizeof word, "FlapsUp%s", label);
         sound_play(word, 1);
-    } else if (g_flap_lever_click_state != 2 && b > a) {
-        g_flap_lever_click_state = 2;
+    } else if (g_flap_lever_click_state != FlapLeverClick::kDropped && b > a) {
+        g_flap_lever_click_state = FlapLeverClick::kDropped;
         std::snprintf(word, sizeof word, "FlapsDown%s", label);
         sound_play(word, 1);
     }
@@ -212,33 +212,33 @@ bool cockpit_sounds_audible() {
 void drive_sound(bool moved) {
     countdown_step(g_flap_motion_timer);
     switch (g_flap_motion_state) {
-    case 0:
+    case FlapMotion::kIdle:
         if (moved) {
-            g_flap_motion_state = 1;
+            g_flap_motion_state = FlapMotion::kStarting;
             g_flap_motion_timer = 7;
         }
         break;
-    case 1:
+    case FlapMotion::kStarting:
         if (g_flap_motion_timer < 0) {
-            g_flap_motion_state = moved ? 2 : 3;
+            g_flap_motion_state = moved ? FlapMotion::kMoving : FlapMotion::kStopping;
             if (!moved) g_flap_motion_timer = 35;
         }
         break;
-    case 2:
+    case FlapMotion::kMoving:
         if (!moved) {
-            g_flap_motion_state = 3;
+            g_flap_motion_state = FlapMotion::kStopping;
             g_flap_motion_timer = 35;
         }
         break;
     default:
-        if (g_flap_motion_timer < 0) g_flap_motion_state = 0;
+        if (g_flap_motion_timer < 0) g_flap_motion_state = FlapMotion::kIdle;
         break;
     }
     if (sound_hold()) return;
     static constexpr const char* kWords[3] = {"FlapMotorStart", "FlapMotorMovement", "FlapMotorStop"};
     const double v = cockpit_sounds_audible() ? sound_option_factor(g_options.SoundVolumeMisc) * 0.6 : 0.00001;
     for (int i = 0; i < 3; ++i) {
-        const bool in_state = g_flap_motion_state == i + 1;
+        const bool in_state = g_flap_motion_state == static_cast<FlapMotion>(i + 1);
         if (in_state && !g_flap_motor_playing[i]) {
             g_flap_motor_playing[i] = 1;
             if (i == 1)

@@ -51,7 +51,7 @@ int32_t g_trim_activity_history[kTrimAverageUpdates];
 int g_trim_activity_index = 0;
 uint8_t g_trim_have_prev = 0;
 
-bool irs_navigating(int i) { return g_irs_state[i] == 6 || g_irs_state[i] == 7; }
+bool irs_navigating(int i) { return g_irs_state[i] == IrsState::kNavigating || g_irs_state[i] == IrsState::kAttitude; }
 
 void yaw_damper_computers() {
     const bool power_test = elec_powered(534, 16);
@@ -66,7 +66,7 @@ void yaw_damper_computers() {
             --timer;
         const bool ready = timer <= 0 && feed[i] && !g_fail_yaw_damper;
         g_yd_computer_valid[i] = ready && irs_navigating(i);
-        g_yd_computer_on[i] = ready && g_irs_state[i] != 0;
+        g_yd_computer_on[i] = ready && g_irs_state[i] != IrsState::kOff;
         g_yd_computer_adr[i] = power_test && feed[i] && !g_adr_unpowered[i] && !g_fail_yaw_damper;
         g_flight_control_pair[i] = g_yd_computer_valid[i];
     }
@@ -204,7 +204,8 @@ void lamps() {
                               (!g_hyd_a_pressurised && !g_hyd_b_pressurised && g_hyd_lost_timer >= 0);
     lit[kLampMachTrimFail] =
         (!g_fcc_available[0] && !g_fcc_available[1]) || !g_stab_trim_elec_ok || g_recall_flags[kRecallMachTrim];
-    lit[kLampSpeedTrimFail] = (g_irs_state[0] == 0 && g_irs_state[1] == 0) || g_recall_flags[kRecallSpeedTrim];
+    lit[kLampSpeedTrimFail] =
+        (g_irs_state[0] == IrsState::kOff && g_irs_state[1] == IrsState::kOff) || g_recall_flags[kRecallSpeedTrim];
     lit[kLampAssistOn] = Elevator_Jam_Landing_Assist_Switch_Status == 2;
     for (int i = 0; i < kFltControlLampCount; ++i) {
         const bool p = i == kLampAssistOn ? assist_power : power;

@@ -92,7 +92,16 @@ bool valid(const LatLon& p) { return latlon_valid(&p); }
 bool near_sim(const LatLon& p) {
     return std::fabs(p.lat - g_sim_position.lat) < 1.0 && std::fabs(p.lon - g_sim_position.lon) < 1.0;
 }
-bool navigating_or_att(int i) { return g_irs_state[i] == 6 || g_irs_state[i] == 7; }
+bool navigating_or_att(int i) {
+    return g_irs_state[i] == IrsState::kNavigating || g_irs_state[i] == IrsState::kAttitude;
+}
+// The self-test's phase from its count, which rests at 5 so the last phase lasts until the test stops.
+IrsTestState test_phase(int32_t count) {
+    return count < 0      ? IrsTestState::kIdle
+           : count >= 234 ? IrsTestState::kAllLights
+           : count >= 90  ? IrsTestState::kFaultLights
+                          : IrsTestState::kTestPosition;
+}
 int shown_irs() { return SYS_DSPL_Switch_Status ? 1 : 0; }
 
 // Both valid: their mean; one: that one; none: unset.
@@ -139,7 +148,7 @@ bool alignment_updates(double latitude, int32_t& real, int32_t& fast) {
 void set_alignment_time(int i) {
     int32_t real = 0, fast = 0;
     if (!alignment_updates(tok(kTokLatitude), real, fast)) return;
-    int32_t& state = g_irs_state[i];
+    IrsState& state = g_irs_state[i];
     switch (g_options.IRU_Alignment_FullTime) {
         case 0: g_irs_align_timer[i] = real; break;
         case 1: g_irs_align_timer[i] = fast; break;
@@ -147,15 +156,16 @@ void set_alignment_time(int i) {
         case 3:
             g_irs_align_timer[i] = -1;
             g_irs_power_up_delay[i] = -1;
-            state = 2;
+            state = IrsState::kAlignedWaitingPosition;
             return;
         default: return;
     }
-    if (state != 3 && state != 5) state = 1;
+    if (state != IrsState::kAligningWithPosition && state != IrsState::kRealigningWithPosition)
+        state = IrsState::kAligning;
 }
 
 void align(int i) {
-    int32_t& state = g_irs_state[i];
+    IrsState& state = g_irs_state[i];
     if (g_irs_power_up_delay[i] >= 0) --g_irs_power_up_delay[i];
     if (countdown_step(g_irs_motion_timer[i])) {
         if (stationary())
@@ -174,21 +184,22 @@ void align(int i) {
     }
     const bool selector_nav = IRS_Mode_Switch_Status[i] == kNav;
     if (timer == 0) {
-        if (state == 1 || state == 4) {
-            state = 2;
+        if (state == IrsState::kAligning || state == IrsState::kRealigning) {
+            state = IrsState::kAlignedWaitingPosition;
             show(i, kEnterPpos, g_irs_enter_ppos_shown);
-        } else if (state == 3 || state == 5) {
+        } else if (state == IrsState::kAligningWithPosition || state == IrsState::kRealigningWithPosition) {
             if (!near_sim(g_irs_position[i]))
                 show(i, kAlignFault, g_irs_align_fault_shown);
             else if (selector_nav)
-                state = 6;
+                state = IrsState::kNavigating;
         }
     }
     if (timer > 0) {
         hide(i, kEnterPpos, g_irs_enter_ppos_shown);
         hide(i, kAlignFault, g_irs_align_fault_shown);
     }
-    if (timer < 0 && state == 3 && near_sim(g_irs_position[i]) && selector_nav) state = 6;
+    if (timer < 0 && state == IrsState::kAligningWithPosition && near_sim(g_irs_position[i]) && selector_nav)
+        state = IrsState::kNavigating;
 }
 
 void count_timers(int i) {
@@ -213,16 +224,17 @@ void keypad_lights() {
         g_isdu_entry_error = 0;
         return;
     }
-    const int32_t t = g_irs_test_state[shown_irs()];
+    const IrsTestState t = g_irs_test_state[shown_irs()];
     const uint8_t v = Lights_Test_Status == 2 ? 1 : 2;
     const char* e = g_isdu_entry;
     const bool has_entry = e[0] == 'N' || e[0] == 'S' || (std::strlen(e) >= 7 && (e[6] == 'E' || e[6] == 'W'));
     uint8_t ent = 0, clr = 0;
-    if (t == 1)
+    if (t == IrsTestState::kAllLights)
         ent = v;
-    else if (t != 2 && (has_entry || g_isdu_heading_mode))
+    else if (t != IrsTestState::kFaultLights && (has_entry || g_isdu_heading_mode))
         ent = v;
-    if (t == 1 || (t != 2 && (g_isdu_clr_cue || g_isdu_entry_error))) clr = v;
+    if (t == IrsTestState::kAllLights || (t != IrsTestState::kFaultLights && (g_isdu_clr_cue || g_isdu_entry_error)))
+        clr = v;
     g_isdu_ent_light = static_cast<uint8_t>(ent + ent_held);
     g_isdu_clr_light = static_cast<uint8_t>(clr + clr_held);
 }
@@ -290,18 +302,18 @@ void drift(int i) {
 
 void irs_positions() {
     for (int i = 0; i < 2; ++i) {
-        const int32_t state = g_irs_state[i];
-        if (state != 0 && g_irs_test_state[i] == 3) {
+        const IrsState state = g_irs_state[i];
+        if (state != IrsState::kOff && g_irs_test_state[i] == IrsTestState::kTestPosition) {
             g_irs_position[i] = LatLon{22.5, 22.5};
             continue;
         }
         switch (state) {
-            case 0:
-            case 7: g_irs_position[i] = kUnsetPosition; break;
-            case 4:
-            case 5:
+            case IrsState::kOff:
+            case IrsState::kAttitude: g_irs_position[i] = kUnsetPosition; break;
+            case IrsState::kRealigning:
+            case IrsState::kRealigningWithPosition:
                 if (!valid(g_irs_position[i])) break;
-                if (state == 4)
+                if (state == IrsState::kRealigning)
                     g_irs_drift_dist[i] *= 0.998;
                 else if (g_options.IRU_Alignment_FullTime == 0)
                     g_irs_drift_dist[i] *= 0.995;
@@ -309,7 +321,7 @@ void irs_positions() {
                     g_irs_drift_dist[i] *= 0.96;
                 g_irs_position[i] = gc_destination(&g_sim_position, g_irs_drift_course[i], g_irs_drift_dist[i]);
                 break;
-            case 6: drift(i); break;
+            case IrsState::kNavigating: drift(i); break;
             default: break;
         }
     }
@@ -351,8 +363,8 @@ void heading_and_track() {
             g_irs_heading_good = 0;
         }
     };
-    const bool nav = g_irs_state[0] == 6 || g_irs_state[1] == 6;
-    const bool att = g_irs_state[0] == 7 || g_irs_state[1] == 7;
+    const bool nav = g_irs_state[0] == IrsState::kNavigating || g_irs_state[1] == IrsState::kNavigating;
+    const bool att = g_irs_state[0] == IrsState::kAttitude || g_irs_state[1] == IrsState::kAttitude;
     if (nav) {
         take(0.0);
     } else if (att && g_irs_att_heading >= 0.0 && !(g_irs_att_timer[0] > 0 && g_irs_att_timer[1] > 0)) {
@@ -375,7 +387,7 @@ void validity() {
     g_adr_unpowered[1] = !(elec_powered(kBrkAdr2Primary, kBusXfer1Sub649) ||
                            elec_powered(kBrkAdr2Alternate, kBusXfer2Sub347B));
     for (int i = 0; i < 2; ++i) {
-        g_irs_nav[i] = g_irs_state[i] == 6;
+        g_irs_nav[i] = g_irs_state[i] == IrsState::kNavigating;
         g_irs_vs_valid[i] = g_irs_nav[i] && tok(kTokVerticalSpeedFailure) == 0.0;
         g_adr_airspeed_valid[i] = supplied(i) && tok(kTokAirspeedFailure) == 0.0;
         g_adr_altitude_valid[i] = supplied(i) && tok(kTokAltimeterFailure) == 0.0;
@@ -488,23 +500,29 @@ void mode_select_unit_lights() {
     const bool power = elec_powered(kBrkIrsModeSelectUnit, kBusBatterySection871);
     const bool blink_on = saturate_to_i64(g_tok_tick18.value.n) % 10 > 5;
     for (int i = 0; i < 2; ++i) {
-        const int32_t state = g_irs_state[i], test = g_irs_test_state[i];
+        const IrsState state = g_irs_state[i];
+        const IrsTestState test = g_irs_test_state[i];
         const bool on = power && supplied(i);
         const bool ended = g_irs_align_timer[i] < 1;
+        const bool self_test = test == IrsTestState::kAllLights || test == IrsTestState::kFaultLights;
+        const bool holds_entry =
+            state == IrsState::kAligningWithPosition || state == IrsState::kRealigningWithPosition;
         bool align = false;
-        if (test == 1 || g_irs_shutdown_timer[i] > 0)
+        if (test == IrsTestState::kAllLights || g_irs_shutdown_timer[i] > 0)
             align = true;
-        else if (g_irs_align_fault_shown[i] && (state == 3 || state == 5 || state == 6))
+        else if (g_irs_align_fault_shown[i] && (holds_entry || state == IrsState::kNavigating))
             align = blink_on;
-        else if (state == 2 || ((state == 3 || state == 5) && ended))
+        else if (state == IrsState::kAlignedWaitingPosition || (holds_entry && ended))
             align = blink_on;
         else if (g_irs_power_up_delay[i] < 0)
-            align = ((state == 1 || state == 3 || state == 4 || state == 5) && stationary()) ||
-                    (state == 7 && g_irs_att_timer[i] > 0);
-        const bool on_dc = test == 1 || test == 2 || g_irs_power_up_delay[i] >= 0 || (g_irs_ac_lost[i] && state != 0);
-        const bool fault = test == 1 || test == 2 || g_irs_power[i] == 1 ||
-                           (g_irs_align_timer[i] < 0 && state == 3 && g_irs_lat_entered[i] && g_irs_lon_entered[i]);
-        const bool dc_fail = test == 1 || test == 2 || g_irs_dc_lost[i];
+            align =
+                ((state == IrsState::kAligning || state == IrsState::kRealigning || holds_entry) && stationary()) ||
+                (state == IrsState::kAttitude && g_irs_att_timer[i] > 0);
+        const bool on_dc = self_test || g_irs_power_up_delay[i] >= 0 || (g_irs_ac_lost[i] && state != IrsState::kOff);
+        const bool fault = self_test || g_irs_power[i] == 1 ||
+                           (g_irs_align_timer[i] < 0 && state == IrsState::kAligningWithPosition &&
+                            g_irs_lat_entered[i] && g_irs_lon_entered[i]);
+        const bool dc_fail = self_test || g_irs_dc_lost[i];
         g_irs_align_light[i] = lamp_level(on, align || button_held(g_irs_lights[i][0]));
         g_irs_on_dc_light[i] = lamp_level(on, on_dc || button_held(g_irs_lights[i][1]));
         g_irs_fault_light[i] = lamp_level(on, fault || button_held(g_irs_lights[i][2]));
@@ -535,7 +553,7 @@ void ground_call_horn() {
     g_horn_cooling_timer = 1080;
     bool due = false;
     for (int i = 0; i < 2; ++i) {
-        if (g_irs_ac_lost[i] && g_irs_state[i] != 0) {
+        if (g_irs_ac_lost[i] && g_irs_state[i] != IrsState::kOff) {
             if (g_horn_dc_timer[i] >= 0) --g_horn_dc_timer[i];
         } else {
             g_horn_dc_timer[i] = 450;
@@ -632,14 +650,14 @@ void status_code(int i) {
 
 void display_cells() {
     const int i = shown_irs();
-    const int32_t state = g_irs_state[i];
-    const int32_t phase = g_irs_test_state[i];
+    const IrsState state = g_irs_state[i];
+    const IrsTestState phase = g_irs_test_state[i];
     blank_cells();
     set_markers(false, false, false, false, false, false);
     const bool lamp_test = Lights_Test_Status == 0 && any_supply();
     if (!lamp_test && !any_supply()) return;
-    if (phase == 2) return;
-    if (phase == 1 || lamp_test) {
+    if (phase == IrsTestState::kFaultLights) return;
+    if (phase == IrsTestState::kAllLights || lamp_test) {
         kLeft[0] = kCellLeftSignLit;
         std::fill(kLeft + 1, kLeft + 6, 8);
         kRight[0] = kCellRightSignLit;
@@ -658,7 +676,7 @@ void display_cells() {
             default: break;
         }
     };
-    if (phase == 3) {
+    if (phase == IrsTestState::kTestPosition) {
         if (sel == 2) {
             kLeft[0] = kCellN;
             kLeft[1] = 2;
@@ -678,19 +696,21 @@ void display_cells() {
         keypad_echo();
         return;
     }
-    if (state == 7 && g_isdu_heading_mode) {
+    if (state == IrsState::kAttitude && g_isdu_heading_mode) {
         heading_echo(i);
         return;
     }
     switch (sel) {
         case 1:
-            if ((state == 6 || (state == 7 && g_irs_att_heading >= 0.0)) && g_irs_track >= 0.0)
+            if ((state == IrsState::kNavigating || (state == IrsState::kAttitude && g_irs_att_heading >= 0.0)) &&
+                g_irs_track >= 0.0)
                 put_digits(kLeft, 2, 4, tenths_of_degrees(g_irs_track), false);
-            if (state == 6) put_digits(kRight, 4, 3, std::min<int64_t>(999, rounded(std::max(0.0, ground_speed()))), true);
+            if (state == IrsState::kNavigating)
+                put_digits(kRight, 4, 3, std::min<int64_t>(999, rounded(std::max(0.0, ground_speed()))), true);
             break;
         case 2: {
             const LatLon& p = g_irs_position[i];
-            if (state == 0 || !valid(p)) break;
+            if (state == IrsState::kOff || !valid(p)) break;
             kLeft[0] = p.lat < 0.0 ? kCellS : kCellN;
             put_angle(kLeft, 2, p.lat);
             kRight[0] = p.lon < 0.0 ? kCellW : kCellE;
@@ -698,19 +718,20 @@ void display_cells() {
             break;
         }
         case 3:
-            if (state != 6) break;
+            if (state != IrsState::kNavigating) break;
             put_digits(kLeft, 2, 4, tenths_of_degrees(tok(kTokWindDirection) - tok(kTokHeading) + 360.0), false);
             put_digits(kRight, 3, 3, std::min<int64_t>(399, rounded(std::max(0.0, tok(kTokWindSpeed)))), true);
             kRight[6] = 0;
             break;
         case 4:
-            if (state == 6)
+            if (state == IrsState::kNavigating)
                 put_digits(kLeft, 2, 4, tenths_of_degrees(tok(kTokTrueHeading)), false);
-            else if (state == 7 && g_irs_att_heading >= 0.0 && !g_isdu_heading_mode)
+            else if (state == IrsState::kAttitude && g_irs_att_heading >= 0.0 && !g_isdu_heading_mode)
                 put_digits(kLeft, 2, 4, tenths_of_degrees(g_irs_att_heading_offset + tok(kTokPlaneHeading) + 360.0), false);
-            if (state == 1 || state == 3 || state == 4 || state == 5)
+            if (state == IrsState::kAligning || state == IrsState::kAligningWithPosition ||
+                state == IrsState::kRealigning || state == IrsState::kRealigningWithPosition)
                 put_digits(kRight, 2, 2, minutes_left(g_irs_align_timer[i]), true);
-            else if (state == 7)
+            else if (state == IrsState::kAttitude)
                 put_digits(kRight, 2, 2, minutes_left(g_irs_att_timer[i]), true);
             status_code(i);
             break;
@@ -723,23 +744,23 @@ void display_cells() {
 void irs_update() {
     if (g_irs_heading_good && g_irs_heading_good_timer >= 0) --g_irs_heading_good_timer;
     for (int i = 0; i < 2; ++i) {
-        if (g_irs_state[i] == 0 || navigating_or_att(i) || near_sim(g_irs_position[i]))
+        if (g_irs_state[i] == IrsState::kOff || navigating_or_att(i) || near_sim(g_irs_position[i]))
             g_irs_lat_entered[i] = g_irs_lon_entered[i] = 0;
     }
-    g_gps_invalid[0] = g_mmr_state[0] != 3 || g_fail_gps_1;
-    g_gps_invalid[1] = g_mmr_state[1] != 3 || g_fail_gps_2;
+    g_gps_invalid[0] = g_mmr_state[0] != MmrState::kOperating || g_fail_gps_1;
+    g_gps_invalid[1] = g_mmr_state[1] != MmrState::kOperating || g_fail_gps_2;
     read_power();
     irs_panel_step();
     for (int i = 0; i < 2; ++i) {
         if (countdown_step(g_irs_att_select_delay[i]) && IRS_Mode_Switch_Status[i] == kAtt) {
-            g_irs_state[i] = 7;
+            g_irs_state[i] = IrsState::kAttitude;
             g_irs_att_timer[i] = 540;
             if (i == shown_irs()) irs_keypad_clear();
         }
     }
     if (g_gps_memory_timer >= 0) g_gps_memory_timer -= saturate_to_i32(std::max(0.0, g_sim_rate));
     for (int i = 0; i < 2; ++i) {
-        if (g_irs_state[i] == 0) {
+        if (g_irs_state[i] == IrsState::kOff) {
             if (g_irs_shutdown_timer[i] >= 0) --g_irs_shutdown_timer[i];
         } else {
             g_irs_shutdown_timer[i] = -1;
@@ -751,15 +772,15 @@ void irs_update() {
         if (g_irs_dc_timer >= 0) --g_irs_dc_timer;
         if (g_irs_dc_lost[1] || g_irs_dc_timer == 0) {
             g_irs_dc_timer = -1;
-            g_irs_state[1] = 0;
+            g_irs_state[1] = IrsState::kOff;
         }
     }
     for (int i = 0; i < 2; ++i) align(i);
     for (int i = 0; i < 2; ++i) count_timers(i);
     keypad_lights();
     for (int i = 0; i < 2; ++i) {
-        if (g_irs_power[i] != 3 || g_irs_state[i] == 0) {
-            g_irs_state[i] = 0;
+        if (g_irs_power[i] != 3 || g_irs_state[i] == IrsState::kOff) {
+            g_irs_state[i] = IrsState::kOff;
             g_irs_motion_timer[i] = g_irs_power_up_delay[i] = g_irs_align_timer[i] = -1;
         }
     }
@@ -792,7 +813,7 @@ void adiru_fault_monitor() {
                 --*count;
         }
         const int32_t t = g_irs_test_count[i];
-        g_irs_test_state[i] = t < 0 ? 0 : t >= 234 ? 1 : t >= 90 ? 2 : 3;
+        g_irs_test_state[i] = test_phase(t);
         const int32_t d = g_irs_display_test_count[i];
         const int32_t phase = d < 0 ? 0 : d >= 180 ? 1 : d >= 90 ? 2 : 3;
         if (phase == 3 && g_irs_display_test[i] != 3) g_irs_display_test_timer = 180;
@@ -800,16 +821,19 @@ void adiru_fault_monitor() {
     }
     for (int i = 0; i < 2; ++i) {
         const bool powered = supplied(i);
-        const int32_t state = g_irs_state[i];
+        const IrsState state = g_irs_state[i];
         show_if(powered && g_irs_power[i] != 3, i, kIrFailure, g_irs_fail_shown);
         if (!powered || (g_irs_motion_timer[i] <= 0 && g_tok_on_ground.value.n == 1.0 && stationary()))
             hide(i, kExcessiveMotion, g_irs_excessive_motion_shown);
-        const bool aligned_near = powered && (state == 3 || state == 5 || state == 6 || state == 7) &&
-                                  valid(g_irs_position[i]) && near_sim(g_irs_position[i]);
+        const bool aligned_near =
+            powered &&
+            (state == IrsState::kAligningWithPosition || state == IrsState::kRealigningWithPosition ||
+             state == IrsState::kNavigating || state == IrsState::kAttitude) &&
+            valid(g_irs_position[i]) && near_sim(g_irs_position[i]);
         if (aligned_near || !powered || IRS_Mode_Switch_Status[i] == kOff) hide(i, kAlignFault, g_irs_align_fault_shown);
-        if (!(powered && state == 2)) hide(i, kEnterPpos, g_irs_enter_ppos_shown);
-        show_if(powered && state == 7 && g_irs_att_timer[i] <= 0 && g_irs_att_heading < 0.0, i, kEnterHeading,
-                g_irs_enter_heading_shown);
+        if (!(powered && state == IrsState::kAlignedWaitingPosition)) hide(i, kEnterPpos, g_irs_enter_ppos_shown);
+        show_if(powered && state == IrsState::kAttitude && g_irs_att_timer[i] <= 0 && g_irs_att_heading < 0.0, i,
+                kEnterHeading, g_irs_enter_heading_shown);
         show_if(powered && g_adr_unpowered[i], i, kAoaSignalFail, g_irs_aoa_fail_shown);
         show_if(g_irs_power[i] != 3 && (powered || g_irs_aoa_fail_shown[i]), i, kAdrFail, g_irs_adr_fail_shown);
         show_if(powered && !g_pseu_powered, i, kAirGndInvalid, g_irs_air_gnd_shown);
@@ -820,7 +844,7 @@ void irs_heading_entry(double heading) {
     g_irs_att_heading = heading;
     g_irs_att_heading_offset = heading - tok(kTokPlaneHeading);
     for (int i = 0; i < 2; ++i)
-        if (g_irs_state[i] == 7) g_irs_heading_entry_timer[i] = kHeadingEntryUpdates;
+        if (g_irs_state[i] == IrsState::kAttitude) g_irs_heading_entry_timer[i] = kHeadingEntryUpdates;
 }
 
 void irs_position_entry(int i, const LatLon& e) {
@@ -829,14 +853,14 @@ void irs_position_entry(int i, const LatLon& e) {
     g_irs_lat_entered[i] = g_irs_lon_entered[i] = 1;
     g_irs_drift_dist[i] = gc_distance_nm(&g_sim_position, &e);
     g_irs_drift_course[i] = gc_initial_course(&g_sim_position, &e);
-    int32_t& state = g_irs_state[i];
-    if (state == 1) {
-        state = 3;
-    } else if (state == 4) {
-        state = 5;
-    } else if (state == 2 || state == 3) {
+    IrsState& state = g_irs_state[i];
+    if (state == IrsState::kAligning) {
+        state = IrsState::kAligningWithPosition;
+    } else if (state == IrsState::kRealigning) {
+        state = IrsState::kRealigningWithPosition;
+    } else if (state == IrsState::kAlignedWaitingPosition || state == IrsState::kAligningWithPosition) {
         if (!off_by_a_degree(e)) {
-            if (state == 2) state = 6;
+            if (state == IrsState::kAlignedWaitingPosition) state = IrsState::kNavigating;
         } else {
             if (!g_irs_align_fault_shown[i]) {
                 irs_message_add(i, 4, "34-21004", "ALIGN FAULT");
@@ -853,7 +877,7 @@ void irs_tests_step(const bool (&irs_test)[2], const bool (&display_test)[2]) {
     for (int32_t i = 0; i < 2; ++i) test_timer(g_irs_display_test_count[i], display_test[i]);
     for (int32_t i = 0; i < 2; ++i) {
         int32_t t = g_irs_test_count[i];
-        g_irs_test_state[i] = t < 0 ? 0 : t >= 234 ? 1 : t >= 90 ? 2 : 3;
+        g_irs_test_state[i] = test_phase(t);
         t = g_irs_display_test_count[i];
         int32_t stage = t < 0 ? 0 : t >= 180 ? 1 : t >= 90 ? 2 : 3;
         if (stage == 3 && g_irs_display_test[i] != 3) g_irs_display_test_timer = 180;

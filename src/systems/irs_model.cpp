@@ -1,7 +1,7 @@
 #include "systems/irs_model.h"
 #include "base/load_values.h"
 
-int32_t g_irs_state[2] = {6, 6};
+IrsState g_irs_state[2] = {IrsState::kNavigating, IrsState::kNavigating};
 int32_t g_irs_power[2];
 uint8_t g_irs_ac_lost[2], g_irs_dc_lost[2];
 int32_t g_irs_align_timer[2] = {-1, -1};
@@ -23,7 +23,7 @@ double g_irs_att_heading = -1.0;
 double g_irs_att_heading_offset;
 
 int32_t g_irs_test_count[2] = {-1, -1};
-int32_t g_irs_test_state[2];
+IrsTestState g_irs_test_state[2];
 int32_t g_irs_display_test_count[2] = {-1, -1};
 int32_t g_irs_display_test[2];
 int32_t g_irs_display_test_timer = -1;

@@ -6,9 +6,20 @@
 
 #include "base/geodesy.h"
 
-// 0 off, 1 aligning without a position, 2 aligned waiting for the position, 3 aligning with an entered
-// position, 4 realigning from NAV, 5 realigning with a position, 6 navigating, 7 attitude.
-extern int32_t g_irs_state[2];
+// The alignment state. Realigning follows the selector's move from NAV back to ALIGN; attitude is ATT, which
+// waits for a heading entry. Aligning and realigning (1..5) accept a position entry.
+enum class IrsState : int32_t {
+    kOff = 0,
+    kAligning = 1,
+    kAlignedWaitingPosition = 2,
+    kAligningWithPosition = 3,
+    kRealigning = 4,
+    kRealigningWithPosition = 5,
+    kNavigating = 6,
+    kAttitude = 7,
+};
+
+extern IrsState g_irs_state[2];
 extern int32_t g_irs_power[2];          // 0 no power, 1 powered but failed, 3 powered and healthy
 extern uint8_t g_irs_ac_lost[2], g_irs_dc_lost[2];
 extern int32_t g_irs_align_timer[2];
@@ -30,9 +41,12 @@ extern int32_t g_irs_fault_state[2];
 extern double g_irs_att_heading;            // entered in attitude mode; -1 none
 extern double g_irs_att_heading_offset;     // entered heading minus the magnetic heading at the entry
 
-// Self-test: the counts (-1 idle) drive the phases 0..3.
+// Self-test: the counts (-1 idle) drive the phases. The first lights every lamp and cell, the second keeps
+// only the fault lamps lit and the cells dark, the last gives the test position and heading.
+enum class IrsTestState : int32_t { kIdle = 0, kAllLights = 1, kFaultLights = 2, kTestPosition = 3 };
+
 extern int32_t g_irs_test_count[2];          // 270 at TEST
-extern int32_t g_irs_test_state[2];
+extern IrsTestState g_irs_test_state[2];
 extern int32_t g_irs_display_test_count[2];  // 216 at TEST
 extern int32_t g_irs_display_test[2];        // read by the PFD, ND, HUD and alerts
 extern int32_t g_irs_display_test_timer;     // 180 when a display test enters its last phase

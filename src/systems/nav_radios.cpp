@@ -14,7 +14,7 @@ uint8_t g_vor_inop[2];
 int32_t g_vor_status[2];
 int32_t g_vor_test_timer[2] = {-1, -1};
 uint8_t g_mmr_powered[2];
-int32_t g_mmr_state[2] = {3, 3};
+MmrState g_mmr_state[2] = {MmrState::kOperating, MmrState::kOperating};
 int32_t g_mmr_test_timer[2] = {-1, -1};
 uint8_t g_mmr_unavailable[2];
 uint8_t g_loc_invalid[2];

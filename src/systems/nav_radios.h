@@ -47,7 +47,8 @@ extern uint8_t g_vor_inop[2];
 extern int32_t g_vor_status[2];
 extern int32_t g_vor_test_timer[2];        // NAV TEST, 756; -1 idle
 extern uint8_t g_mmr_powered[2];
-extern int32_t g_mmr_state[2];             // 3 operating, 0 without power
+enum class MmrState : int32_t { kNoPower = 0, kOperating = 3 };
+extern MmrState g_mmr_state[2];
 extern int32_t g_mmr_test_timer[2];        // NAV TEST, 612; -1 idle
 extern uint8_t g_mmr_unavailable[2];
 extern uint8_t g_loc_invalid[2];

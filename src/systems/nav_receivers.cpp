@@ -87,17 +87,17 @@ void vor(int s) {
 void mmr(int s) {
     g_mmr_powered[s] = powered(kMmr[s]);
     if (g_mmr_powered[s]) {
-        g_mmr_state[s] = 3;
+        g_mmr_state[s] = MmrState::kOperating;
     } else {
         // A dead MMR throws away a half-typed frequency and leaves the radio on the dead frequency.
-        g_mmr_state[s] = 0;
+        g_mmr_state[s] = MmrState::kNoPower;
         g_nav_entry[s][0] = 0;
         g_nav_entry_invalid[s] = 0;
         std::snprintf(NAV_Standby_Freq_VOR[s], sizeof NAV_Standby_Freq_VOR[s], "%s", kDeadFrequency);
         detune_active(s);
     }
     run_while_operating(g_mmr_test_timer[s], g_mmr_powered[s]);
-    const bool dead = nav_failure_token() || g_mmr_state[s] != 3;
+    const bool dead = nav_failure_token() || g_mmr_state[s] != MmrState::kOperating;
     g_mmr_unavailable[s] = dead;
     // A GLS approach does not use the ILS receiver, so its failure leaves GLS guidance valid.
     const uint8_t ils_failed = s == 0 ? g_fail_ils_1 : g_fail_ils_2;

@@ -226,9 +226,10 @@ int irs_of(int side) {
 }
 
 bool irs_reference_valid(int irs) {
-    if (g_irs_test_state[irs] == 3) return true;
-    if (g_irs_test_state[irs] == 2) return false;
-    return g_irs_state[irs] == 6 || (g_irs_state[irs] == 7 && g_irs_att_heading != -1.0 && g_irs_att_timer[irs] < 1);
+    if (g_irs_test_state[irs] == IrsTestState::kTestPosition) return true;
+    if (g_irs_test_state[irs] == IrsTestState::kFaultLights) return false;
+    return g_irs_state[irs] == IrsState::kNavigating ||
+           (g_irs_state[irs] == IrsState::kAttitude && g_irs_att_heading != -1.0 && g_irs_att_timer[irs] < 1);
 }
 
 // The ND mode the side shows: the other side's when the display control panel gives it that side.
@@ -371,7 +372,7 @@ double selected_cas() {
 void speed_deviation_latches() {
     for (int side = 0; side < 2; ++side) {
         const int irs = irs_of(side);
-        if (!g_adr_airspeed_valid[irs] || g_irs_state[irs] != 6) {
+        if (!g_adr_airspeed_valid[irs] || g_irs_state[irs] != IrsState::kNavigating) {
             g_speed_deviation_latch[side] = 0;
             continue;
         }

@@ -91,9 +91,10 @@ int irs_of(int side) {
 }
 
 bool heading_usable(int irs) {
-    if (g_irs_test_state[irs] == 3) return true;
-    if (g_irs_test_state[irs] == 2) return false;
-    return g_irs_state[irs] == 6 || (g_irs_state[irs] == 7 && g_irs_att_heading != -1.0 && g_irs_att_timer[irs] < 1);
+    if (g_irs_test_state[irs] == IrsTestState::kTestPosition) return true;
+    if (g_irs_test_state[irs] == IrsTestState::kFaultLights) return false;
+    return g_irs_state[irs] == IrsState::kNavigating ||
+           (g_irs_state[irs] == IrsState::kAttitude && g_irs_att_heading != -1.0 && g_irs_att_timer[irs] < 1);
 }
 
 void map_headings() {
@@ -438,7 +439,8 @@ void course_alerts() {
     for (int side = 0; side < 2; ++side) {
         const int irs = irs_of(side);
         uint8_t& alert = g_course_alert[side];
-        if (!g_loc_alert_deviation_exists[side] || !g_irs_nav[irs] || g_irs_test_state[irs] == 2) {
+        if (!g_loc_alert_deviation_exists[side] || !g_irs_nav[irs] ||
+            g_irs_test_state[irs] == IrsTestState::kFaultLights) {
             alert = 0;
             continue;
         }

@@ -30,7 +30,7 @@ AdfPanelDisplay g_adf_panel_display[2];
 XpdrDisplay g_xpdr_display;
 uint8_t g_xpdr_failed[2];
 uint8_t g_tcas_failed;
-uint8_t g_tcas_mode;
+TcasMode g_tcas_mode;
 uint8_t g_xpdr_fail_lamp;
 uint8_t g_xpdr_fail_shown;
 
@@ -160,7 +160,9 @@ void adf_window(int w) {
     d.shown = 1;
 }
 
-bool irs_aligned(int irs) { return g_irs_state[irs] == 6 || g_irs_state[irs] == 7; }
+bool irs_aligned(int irs) {
+    return g_irs_state[irs] == IrsState::kNavigating || g_irs_state[irs] == IrsState::kAttitude;
+}
 
 void code_window(int selected) {
     XpdrDisplay& d = g_xpdr_display;
@@ -235,12 +237,15 @@ void transponder_tcas_step() {
     if (!g_tcas_powered) {
         g_tcas_test_timer = -1;
     } else if (g_tcas_test_timer >= 0 && --g_tcas_test_timer == 0) {
-        const bool irs_ok = g_irs_state[0] == 6 ||
-                            (g_irs_state[0] == 7 && g_irs_att_timer[0] > 0 && g_irs_att_heading != -1.0);
+        const bool irs_ok =
+            g_irs_state[0] == IrsState::kNavigating ||
+            (g_irs_state[0] == IrsState::kAttitude && g_irs_att_timer[0] > 0 && g_irs_att_heading != -1.0);
         sound_play(g_ipc_open && !g_tcas_failed && irs_ok ? "TCAStestOK" : "TCAStestFail", 1);
     }
 
-    g_tcas_mode = Transponder_Mode_Switch_Status == 2 ? 1 : (Transponder_Mode_Switch_Status == 3 ? 2 : 0);
+    g_tcas_mode = Transponder_Mode_Switch_Status == 2   ? TcasMode::kTaOnly
+                  : Transponder_Mode_Switch_Status == 3 ? TcasMode::kTaRa
+                                                        : TcasMode::kStandby;
 
     g_xpdr_fail_lamp = 0;
     g_xpdr_fail_shown = 0;

@@ -36,7 +36,8 @@ extern XpdrDisplay g_xpdr_display;
 
 extern uint8_t g_xpdr_failed[2];
 extern uint8_t g_tcas_failed;
-extern uint8_t g_tcas_mode;          // 0 standby, 1 TA ONLY, 2 TA/RA
+enum class TcasMode : uint8_t { kStandby = 0, kTaOnly = 1, kTaRa = 2 };
+extern TcasMode g_tcas_mode;
 extern uint8_t g_xpdr_fail_lamp;     // 0 dark, 1 dim, 2 bright
 extern uint8_t g_xpdr_fail_shown;    // the selected transponder shows FAIL
 

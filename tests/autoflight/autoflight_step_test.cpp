@@ -54,7 +54,7 @@ protected:
         g_hyd_a_pressurised = g_hyd_b_pressurised = 1;
         g_on_ground[0] = g_on_ground[1] = 0;
         for (int i = 0; i < 2; ++i) {
-            g_irs_state[i] = 6;
+            g_irs_state[i] = IrsState::kNavigating;
             g_irs_nav[i] = 1;
             g_irs_power[i] = 3;
         }

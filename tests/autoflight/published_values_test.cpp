@@ -34,7 +34,7 @@ protected:
         g_frame_count = 100;
         g_hyd_a_pressurised = g_hyd_b_pressurised = 1;
         for (int s = 0; s < 2; ++s) {
-            g_irs_state[s] = 6;
+            g_irs_state[s] = IrsState::kNavigating;
             g_irs_nav[s] = 1;
             g_irs_power[s] = 3;
         }

@@ -163,7 +163,7 @@ TEST_F(MapLayers, HandOverTakesThePairWithTheSweepOfTheMoment) {
 // settling at the new range first.
 TEST_F(MapLayers, ARangeChangeHoldsTheLayersBack) {
     g_graphics_started = 1;
-    g_irs_state[0] = 6;
+    g_irs_state[0] = IrsState::kNavigating;
     g_position = LatLon{47.0, -122.0};
     g_adiru[0].altitude_valid = 1;
     g_efis_terr[0] = 1;
@@ -186,8 +186,8 @@ TEST_F(MapLayers, ARangeChangeHoldsTheLayersBack) {
 
 TEST_F(MapLayers, DataAndSelectionsThatAllowALayer) {
     g_graphics_started = 1;
-    g_irs_state[0] = 6;
-    g_irs_test_state[0] = 0;
+    g_irs_state[0] = IrsState::kNavigating;
+    g_irs_test_state[0] = IrsTestState::kIdle;
     g_position = LatLon{47.0, -122.0};
     g_adiru[0].altitude_valid = 1;
     g_efis_terr[0] = 1;
@@ -207,14 +207,14 @@ TEST_F(MapLayers, DataAndSelectionsThatAllowALayer) {
     g_gpws_test_timer = 0;
     g_efis_terr[0] = 1;
     g_gpws_inhibit[kInhibitTerr].lever = 2;
-    g_irs_state[0] = 7;
+    g_irs_state[0] = IrsState::kAttitude;
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
-    g_irs_test_state[0] = 3;   // the ADIRU test shows the map as navigating
+    g_irs_test_state[0] = IrsTestState::kTestPosition;   // the ADIRU test shows the map as navigating
     EXPECT_TRUE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
-    g_irs_test_state[0] = 2;
-    g_irs_state[0] = 6;
+    g_irs_test_state[0] = IrsTestState::kFaultLights;
+    g_irs_state[0] = IrsState::kNavigating;
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerTerrain, 0, 0));
-    g_irs_test_state[0] = 0;
+    g_irs_test_state[0] = IrsTestState::kIdle;
     EXPECT_FALSE(du_map_layer_wanted(kMapLayerWeather, 0, 0));
     g_wxr_on[1] = 1;
     g_efis_wxr[0] = 1;

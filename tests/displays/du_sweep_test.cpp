@@ -173,7 +173,7 @@ TEST_F(DuSweeps, WeatherSweepTakesThePictureOnlyWhenTheRadarCanShow) {
     g_wxr_on[1] = 1;
     g_graphics_started = 1;
     g_du_wxr_layers_made[2] = 1;
-    g_irs_state[1] = 6;
+    g_irs_state[1] = IrsState::kNavigating;
     g_position = LatLon{47.4, -122.3};
     g_efis_wxr[1] = 1;
     g_nd_mode[1] = 3;   // PLAN

@@ -41,21 +41,27 @@ TEST_F(Nd, ColumnMovesWithTheVsdAndTheLayout) {
 
 TEST_F(Nd, TcasStates) {
     struct Case {
-        uint8_t mode, tfc, xpdr;
-        int32_t test_timer, irs;
+        TcasMode mode;
+        uint8_t tfc, xpdr;
+        int32_t test_timer;
+        IrsState irs;
         const char *line1, *line2;   // "" none
         bool pattern;
-    } cases[] = {
-        {0, 1, 1, -1, 6, "TCAS", "OFF", false},   // standby with TFC
-        {0, 0, 1, -1, 6, "", "", false},          // standby, TFC off, transponder on
-        {2, 0, 0, -1, 6, "TCAS", "OFF", false},   // transponder in standby
-        {1, 1, 1, -1, 6, "TFC", "TA ONLY", false},
-        {2, 1, 1, 100, 6, "TCAS TEST", "", true},
-        {2, 1, 1, 100, 7, "TCAS TEST", "", false},   // no map: no pattern
-        {2, 1, 1, -1, 7, "TCAS", "FAIL", false},
+    };
+    constexpr IrsState kNav = IrsState::kNavigating, kAtt = IrsState::kAttitude;
+    using enum TcasMode;
+    const Case cases[] = {
+        {kStandby, 1, 1, -1, kNav, "TCAS", "OFF", false},   // standby with TFC
+        {kStandby, 0, 1, -1, kNav, "", "", false},          // standby, TFC off, transponder on
+        {kTaRa, 0, 0, -1, kNav, "TCAS", "OFF", false},      // transponder in standby
+        {kTaOnly, 1, 1, -1, kNav, "TFC", "TA ONLY", false},
+        {kTaRa, 1, 1, 100, kNav, "TCAS TEST", "", true},
+        {kTaRa, 1, 1, 100, kAtt, "TCAS TEST", "", false},   // no map: no pattern
+        {kTaRa, 1, 1, -1, kAtt, "TCAS", "FAIL", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.mode) << int(c.tfc) << int(c.xpdr) << " " << c.test_timer << " " << c.irs);
+        SCOPED_TRACE(testing::Message() << int(c.mode) << int(c.tfc) << int(c.xpdr) << " " << c.test_timer << " "
+                                        << int(c.irs));
         g_tcas_mode = c.mode;
         EFIS_1_TFC = c.tfc;
         Transponder_Reply_Selector_Status = c.xpdr;

@@ -122,8 +122,8 @@ protected:
     void SetUp() override {
         drawing::Canvas::SetUp();
         keep_nd_inputs(restore_);
-        g_irs_state[0] = g_irs_state[1] = 6;
-        g_irs_test_state[0] = g_irs_test_state[1] = 0;
+        g_irs_state[0] = g_irs_state[1] = IrsState::kNavigating;
+        g_irs_test_state[0] = g_irs_test_state[1] = IrsTestState::kIdle;
         g_irs_display_test[0] = g_irs_display_test[1] = 0;
         g_irs_att_heading = -1.0;
         g_position = kHere;
@@ -153,7 +153,7 @@ protected:
         g_tcas_test_timer = -1;
         g_tcas_failed = 0;
         g_tcas_available = 1;
-        g_tcas_mode = 2;
+        g_tcas_mode = TcasMode::kTaRa;
         Transponder_Reply_Selector_Status = 1;
         g_fmc_failed[0] = g_fmc_failed[1] = 0;
         g_active_route = 0;

@@ -11,6 +11,7 @@
 #include "displays/nd/nd_map_inputs.h"
 #include "displays/pfd/pfd_records.h"
 #include "displays/vsd.h"
+#include "fmc/core/fix_info_records.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviation_records.h"
@@ -21,7 +22,6 @@
 #include "sim/sim_state.h"
 #include "surveillance/traffic_records.h"
 #include "systems/air_ground.h"
-#include "systems/fmc_work_records.h"
 
 namespace nd_map_test {
 

@@ -301,16 +301,21 @@ TEST_F(NdRoute, NothingWithoutNavigationOrInOtherModes) {
     g_active_route = 1;
     struct Case {
         uint8_t mode;
-        int32_t irs;
+        IrsState irs;
         uint8_t fmc_failed;
         bool drawn;
     };
-    const Case cases[] = {{2, 6, 0, true}, {3, 6, 0, true}, {1, 6, 0, false}, {2, 5, 0, false}, {2, 6, 1, false}};
+    constexpr IrsState kNav = IrsState::kNavigating;
+    const Case cases[] = {{2, kNav, 0, true},
+                          {3, kNav, 0, true},
+                          {1, kNav, 0, false},
+                          {2, IrsState::kRealigningWithPosition, 0, false},
+                          {2, kNav, 1, false}};
     for (const Case& c : cases) {
         g_nd_mode[0] = c.mode;
         g_irs_state[0] = c.irs;
         g_fmc_failed[0] = c.fmc_failed;
-        EXPECT_EQ(has_text(nd(), "BRAVO"), c.drawn) << int(c.mode) << c.irs << int(c.fmc_failed);
+        EXPECT_EQ(has_text(nd(), "BRAVO"), c.drawn) << int(c.mode) << int(c.irs) << int(c.fmc_failed);
     }
 }
 

@@ -147,18 +147,18 @@ TEST_F(Nd, TrueAirspeedAndWindReadouts) {
 }
 
 TEST_F(Nd, HeadingBoxWithoutNavigationData) {
-    g_irs_state[0] = 7;   // attitude, no heading entered
+    g_irs_state[0] = IrsState::kAttitude;   // attitude, no heading entered
     auto rs = nd();
     EXPECT_TRUE(has_text_at(rs, "---", 350, 34));
     EXPECT_FALSE(has_text(rs, "357"));
-    g_irs_state[0] = 6;
-    g_irs_test_state[0] = 2;   // ADIRU fault: the amber flag
+    g_irs_state[0] = IrsState::kNavigating;
+    g_irs_test_state[0] = IrsTestState::kFaultLights;   // ADIRU fault: the amber flag
     rs = nd();
     const DrawRecord* flag = text_record(rs, "TRK");
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->argb, colour(kPalAmber));
     EXPECT_EQ(drawing::count(rs, "rectangle", colour(kPalAmber)), 2);   // with the MAP flag
-    g_irs_test_state[0] = 3;   // the ADIRU test shows the map as navigating
+    g_irs_test_state[0] = IrsTestState::kTestPosition;   // the ADIRU test shows the map as navigating
     EXPECT_TRUE(has_text_at(nd(), "357", 350, 35));
 }
 

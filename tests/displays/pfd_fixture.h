@@ -123,9 +123,9 @@ inline void level_flight() {
     for (int s = 0; s < 2; ++s) {
         g_bank_deg[s] = {0, 0};
         g_pitch_deg[s] = {0, 0};
-        g_irs_state[s] = 6;
+        g_irs_state[s] = IrsState::kNavigating;
         g_irs_att_timer[s] = -1;
-        g_irs_test_state[s] = 0;
+        g_irs_test_state[s] = IrsTestState::kIdle;
         g_irs_display_test[s] = 0;
         g_adr_airspeed_valid[s] = g_adr_altitude_valid[s] = 1;
         g_irs_vs_valid[s] = 1;
@@ -169,7 +169,7 @@ inline void level_flight() {
     g_mcp_vs_window_open = 0;
     g_bank_upset = 0;
     g_tcas_failed = 0;
-    g_tcas_mode = 0;
+    g_tcas_mode = TcasMode::kStandby;
     g_tcas_test_timer = -1;
     g_gpws_alert_state = 14;
     g_speed_limits = SpeedLimits{};

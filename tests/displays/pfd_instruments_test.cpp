@@ -707,8 +707,8 @@ TEST_F(PfdInstruments, WarningByPriority) {
 TEST_F(PfdInstruments, DataStepHeadingPerSideAndTruBox) {
     g_irs_heading = 361.5;
     g_irs_track = 2;
-    g_irs_state[0] = 6;
-    g_irs_state[1] = 0;
+    g_irs_state[0] = IrsState::kNavigating;
+    g_irs_state[1] = IrsState::kOff;
     IRS_Switch_Status = 1;
     update_pfd_display_data();
     EXPECT_NEAR(g_pfd_heading[0], 1.5, 1e-9);

@@ -118,7 +118,7 @@ TEST_F(PfdMap, CompassLabelsEveryThirtyDegrees) {
     g_map_heading[0] = 47;   // marks fall between the labels' headings: the labels stay on theirs
     rs = map();
     for (const char* s : {"0", "3", "6", "9", "12"}) EXPECT_TRUE(compass_text(rs, s)) << s;
-    g_irs_test_state[0] = 2;   // ADIRU status 2: ticks without labels
+    g_irs_test_state[0] = IrsTestState::kFaultLights;   // ADIRU status 2: ticks without labels
     EXPECT_FALSE(compass_text(map(), "3"));
 }
 
@@ -168,7 +168,7 @@ TEST_F(PfdMap, ActiveWaypointBlockOrDashes) {
 }
 
 TEST_F(PfdMap, MapFlagInsteadOfSymbolsWithoutNavigation) {
-    g_irs_state[0] = 5;
+    g_irs_state[0] = IrsState::kRealigningWithPosition;
     const auto rs = map();
     EXPECT_TRUE(text_at(rs, "MAP", kCx, 450));
     EXPECT_FALSE(text_at(rs, "SEL HDG", kCx - 7, 518) && has_text(rs, "3"));
@@ -230,18 +230,20 @@ TEST_F(PfdMap, TheLimitStopsEveryPassWithExcessData) {
 
 TEST_F(PfdMap, AnnunciationColumnRows) {
     struct Case {
-        int32_t tcas_mode;
+        TcasMode tcas_mode;
         uint8_t low_alt, tfc;
         const char* column;
     };
-    const Case cases[] = {{2, 1, 0, "TA ONLY"}, {2, 0, 0, ""}, {2, 0, 1, "TFC"}, {1, 0, 1, "TFC,TA ONLY"}};
+    using enum TcasMode;
+    const Case cases[] = {
+        {kTaRa, 1, 0, "TA ONLY"}, {kTaRa, 0, 0, ""}, {kTaRa, 0, 1, "TFC"}, {kTaOnly, 0, 1, "TFC,TA ONLY"}};
     for (const Case& c : cases) {
-        g_tcas_mode = uint8_t(c.tcas_mode);
+        g_tcas_mode = c.tcas_mode;
         g_tcas_low_alt = c.low_alt;
         EFIS_1_TFC = c.tfc;
-        EXPECT_EQ(texts_of(column(map(), kOx + 7, colour(3))), c.column) << c.tcas_mode << int(c.low_alt);
+        EXPECT_EQ(texts_of(column(map(), kOx + 7, colour(3))), c.column) << int(c.tcas_mode) << int(c.low_alt);
     }
-    g_tcas_mode = 2;
+    g_tcas_mode = TcasMode::kTaRa;
     EFIS_1_TFC = 0;
     Transponder_Reply_Selector_Status = 0;
     EXPECT_EQ(texts_of(column(map(), kOx + 7, amber())), "TCAS,OFF");
@@ -336,7 +338,7 @@ protected:
     void SetUp() override {
         PfdMap::SetUp();
         set_token(kTokAltitude, 10000);
-        g_tcas_mode = 2;
+        g_tcas_mode = TcasMode::kTaRa;
         g_tcas_alert_level = 0;
         g_gear_pos_nose = 0;
         g_xpdr_failed[0] = g_xpdr_failed[1] = 0;
@@ -410,13 +412,13 @@ TEST_F(PfdMapTraffic, TrafficFlagAndTheTestPattern) {
     rs = map();
     EXPECT_EQ(text_record(rs, "TRAFFIC")->argb, red());
     for (const char* s : {"+02", "-02", "+10", "-10"}) EXPECT_TRUE(has_text(rs, std::string(" ") + s)) << s;
-    g_irs_state[0] = 5;   // no test pattern without navigation
+    g_irs_state[0] = IrsState::kRealigningWithPosition;   // no test pattern without navigation
     EXPECT_FALSE(has_text(map(), " +02"));
 }
 
 TEST_F(PfdMap, GoldenWithItsMapArea) {
     EFIS_1_ND_STA = EFIS_1_ND_WPT = EFIS_1_ND_ARPT = EFIS_1_TFC = 1;
-    g_tcas_mode = 2;
+    g_tcas_mode = TcasMode::kTaRa;
     g_efis_vor_adf_l[0] = 0;
     g_vor_status[0] = 3;
     g_vor_test_timer[0] = -1;

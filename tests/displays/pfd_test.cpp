@@ -33,7 +33,7 @@ TEST_F(Pfd, OriginsAndSidesFollowFormatHalfAndClamps) {
     EXPECT_TRUE(text_at(rs, "ATT", -84 + 230, 75 + 140));
     EXPECT_EQ(count_at(rs, "rectangle", amber(), -84 + 215, 75 + 130), 1);
 
-    g_irs_state[1] = 0;   // the IRS side is clamped to 1: its invalid attitude shows
+    g_irs_state[1] = IrsState::kOff;   // the IRS side is clamped to 1: its invalid attitude shows
     set_token(kTokAttitudeFailure, 0);
     take();
     draw_pfd(g, 0, -3, 7, 5, 0, 2);
@@ -252,16 +252,24 @@ TEST_F(Pfd, RollPointerAndSlipColours) {
 
 TEST_F(Pfd, AttitudeValidity) {
     const struct {
-        int32_t irs, timer, test;
+        IrsState irs;
+        int32_t timer;
+        IrsTestState test;
         double fail, bank;
         bool valid;
     } cases[] = {
-        {6, -1, 0, 0, 0, true},  {7, 1, 0, 0, 0, false}, {7, 0, 0, 0, 0, true},   {1, -1, 0, 0, 0, false},
-        {6, -1, 2, 0, 0, false}, {0, -1, 3, 0, 0, true},  {6, -1, 0, 1, 0, false}, {6, -1, 0, 0, NAN, false},
-        {6, -1, 0, 0, INFINITY, false},
+        {IrsState::kNavigating, -1, IrsTestState::kIdle, 0, 0, true},
+        {IrsState::kAttitude, 1, IrsTestState::kIdle, 0, 0, false},
+        {IrsState::kAttitude, 0, IrsTestState::kIdle, 0, 0, true},
+        {IrsState::kAligning, -1, IrsTestState::kIdle, 0, 0, false},
+        {IrsState::kNavigating, -1, IrsTestState::kFaultLights, 0, 0, false},
+        {IrsState::kOff, -1, IrsTestState::kTestPosition, 0, 0, true},
+        {IrsState::kNavigating, -1, IrsTestState::kIdle, 1, 0, false},
+        {IrsState::kNavigating, -1, IrsTestState::kIdle, 0, NAN, false},
+        {IrsState::kNavigating, -1, IrsTestState::kIdle, 0, INFINITY, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "irs " << c.irs << " timer " << c.timer << " test " << c.test);
+        SCOPED_TRACE(testing::Message() << "irs " << int(c.irs) << " timer " << c.timer << " test " << int(c.test));
         g_irs_state[0] = c.irs;
         g_irs_att_timer[0] = c.timer;
         g_irs_test_state[0] = c.test;
@@ -302,7 +310,7 @@ TEST_F(Pfd, TcasZones) {
 
     // An advisory whose limit exceeds the true airspeed in ft/min: the ratio is held at 1, the zone finite.
     g_tcas_test_timer = -1;
-    g_tcas_mode = 2;
+    g_tcas_mode = TcasMode::kTaRa;
     g_tcas_ra_vs_limits[1] = 90000;
     rs = draw();
     int zones = 0;

@@ -256,21 +256,26 @@ TEST_F(CruiseRta, IrsTestStagesFromTheirTimers) {
     g_irs_display_test_count[0] = 216;
     g_irs_display_test_timer = -1;
     struct Stage {
-        int frames, first, second;
-    } stages[] = {{1, 1, 1}, {35, 1, 1}, {1, 2, 2}, {90, 2, 3}, {500, 3, 3}};
+        int frames;
+        IrsTestState first;
+        int second;
+    };
+    using enum IrsTestState;
+    const Stage stages[] = {
+        {1, kAllLights, 1}, {35, kAllLights, 1}, {1, kFaultLights, 2}, {90, kFaultLights, 3}, {500, kTestPosition, 3}};
     for (const Stage& st : stages) {
         for (int i = 0; i < st.frames; ++i) approach_flags_update();
         EXPECT_EQ(g_irs_test_state[0], st.first) << g_irs_test_count[0];
         EXPECT_EQ(g_irs_display_test[0], st.second) << g_irs_display_test_count[0];
     }
     EXPECT_EQ(g_irs_test_count[0], 5);
-    EXPECT_EQ(g_irs_test_state[1], 0) << "the right IRS is not tested";
+    EXPECT_EQ(g_irs_test_state[1], IrsTestState::kIdle) << "the right IRS is not tested";
     EXPECT_LE(g_irs_display_test_timer, 180);
     EXPECT_GE(g_irs_display_test_timer, 0) << "started when the second stage reached 3";
     DSPL_SEL_Switch_Status = 1;
     approach_flags_update();
     EXPECT_EQ(g_irs_test_count[0], -1);
-    EXPECT_EQ(g_irs_test_state[0], 0);
+    EXPECT_EQ(g_irs_test_state[0], IrsTestState::kIdle);
     EXPECT_EQ(g_irs_display_test[0], 0);
 }
 

@@ -1,14 +1,16 @@
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "fmc/core/fix_info.h"
+#include "fmc/core/fix_info_records.h"
+#include "fmc/route/fix_info_entry.h"
 #include "fmc/route/route_path.h"
 #include "route_fixture.h"
 #include "sim/magvar.h"
 #include "state/options.h"
 #include "support/path_layout.h"
-#include "systems/fmc_work_records.h"
 #include "systems/irs_model.h"
 #include "fmc/core/fmc_work_reset.h"
 #include "systems/system_steps.h"
@@ -187,6 +189,80 @@ TEST_F(FixInfo, ACrossingKeepsItsLegsKeyAfterTheLegIsFreed) {
     leg_list_free(kRte1);
     EXPECT_EQ(c.leg, nullptr);
     EXPECT_EQ(key, c.leg_key);
+}
+
+// Each half of a RAD/DIS entry is taken or refused on its own; an empty half clears its value, a refused one
+// keeps it, and an accepted one searches the crossing at once.
+TEST_F(FixInfo, RadDisEntryTakesEachHalfOnItsOwn) {
+    zigzag();
+    struct Case {
+        const char* what;
+        std::optional<int32_t> radial;
+        std::optional<double> distance;
+        uint8_t std_fix;
+        bool radial_refused, distance_refused;
+        double radial_after, distance_after;
+    };
+    const Case cases[] = {
+        {"both halves", 90, 12.5, 0, false, false, 90.0, 12.5},
+        {"360 is north", 360, std::nullopt, 0, false, false, 0.0, -1.0},
+        {"radial beyond 360", 361, 20.0, 0, true, false, 45.0, 20.0},
+        {"the longest distance", std::nullopt, 9999.0, 0, false, false, -1.0, 9999.0},
+        {"beyond the longest distance", 90, 9999.5, 0, false, true, 90.0, 30.0},
+        {"beyond the STD FIX distance", 90, 511.5, 1, false, true, 90.0, 30.0},
+        {"both empty", std::nullopt, std::nullopt, 0, false, false, -1.0, -1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_options.STDfix = c.std_fix;
+        FixCrossing& line = fix_entry(0, 1, {47.0, -125.0}, 45.0);
+        line.distance = 30.0;
+        line.distance_entered = 1;
+        line.eta = 1234;
+        g_pred_request = 0;
+        const FixRadDisRefused refused = fix_info_rad_dis_entry(0, 1, c.radial, c.distance);
+        EXPECT_EQ(refused.radial, c.radial_refused);
+        EXPECT_EQ(refused.distance, c.distance_refused);
+        EXPECT_EQ(line.radial, c.radial_after);
+        EXPECT_EQ(line.radial_entered, line.radial >= 0.0 ? 1 : 0);
+        EXPECT_EQ(line.distance, c.distance_after);
+        EXPECT_EQ(line.distance_entered, line.distance >= 0.0 ? 1 : 0);
+        const bool taken = (c.radial && !c.radial_refused) || (c.distance && !c.distance_refused);
+        EXPECT_EQ(g_pred_request, taken ? 1 : 0);
+        if (taken) {
+            EXPECT_NE(line.eta, 1234) << "the old results go";
+        }
+    }
+    g_options.STDfix = 0;
+    EXPECT_EQ(fix_info_rad_dis_entry(0, kFixInfoEntries, 90, 10.0).radial, false) << "no such line";
+    EXPECT_EQ(g_fix_info[0].entries[0].radial, -1.0);
+}
+
+TEST_F(FixInfo, RadDisDeleteKeepsTheLinesPointAndAbeamShowsOnlyAFoundPoint) {
+    zigzag();
+    FixCrossing& line = fix_radial(0, 2, {47.0, -125.0}, 90.0);
+    line.position = {47.0, -122.0};
+    line.distance = 12.0;
+    fix_info_rad_dis_delete(0, 2);
+    EXPECT_EQ(line.radial, -1.0);
+    EXPECT_EQ(line.radial_entered, 0);
+    EXPECT_EQ(line.distance, -1.0);
+    EXPECT_EQ(line.position.lat, 47.0);
+    EXPECT_EQ(line.position.lon, -122.0);
+
+    g_pred_request = 0;
+    fix_info_abeam_show(1);   // no fix: no abeam point
+    EXPECT_EQ(g_fix_abeam_shown[1], 0);
+    EXPECT_EQ(g_fix_abeam_delay[1], -1);
+    EXPECT_EQ(g_pred_request, 0);
+    g_fix_info[1].position = {47.0, -121.9};
+    std::strcpy(g_fix_info[1].ident, "FIX1");
+    fix_info_abeam_show(1);
+    EXPECT_EQ(g_fix_abeam_shown[1], 1);
+    EXPECT_EQ(g_fix_abeam_delay[1], 90);
+    EXPECT_EQ(g_pred_request, 1);
+    fix_info_abeam_hide(1);
+    EXPECT_EQ(g_fix_abeam_shown[1], 0);
 }
 
 }  // namespace

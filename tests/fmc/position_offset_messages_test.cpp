@@ -16,7 +16,7 @@ protected:
         g_ref_airport[0] = g_gate[0] = '\0';
         g_ref_airport_pos = g_gate_pos = kUnsetPosition;
         for (int32_t i = 0; i < 2; ++i) {
-            g_irs_state[i] = 6;
+            g_irs_state[i] = IrsState::kNavigating;
             g_irs_position[i] = {47.45, -122.30};
         }
         for (double& o : g_route_offset) o = 0.0;
@@ -42,16 +42,18 @@ TEST_F(PositionOffsetMessages, VerifyPositionOnTheGroundFarFromTheReference) {
         double airport_lat;
         const char* gate;
         double gate_lat;
-        int32_t irs2_state;
+        IrsState irs2_state;
         double irs2_lat;
         bool posted;
-    } cases[] = {
-        {"KSEA", 47.45, "", -200, 6, 47.45, false},      // at the airport
-        {"KSEA", 47.45, "", -200, 6, 47.52, true},       // IRS 2 4.2 NM away
-        {"KSEA", 47.45, "", -200, 3, 47.52, false},      // ... but not navigating
-        {"KSEA", 47.45, "A2", 47.52, 6, 47.52, true},    // the gate is the reference: IRS 1 4.2 NM from it
-        {"", -200, "", -200, 6, 47.90, false},           // no reference airport
-        {"KSEA", 47.45, "", -200, 6, 47.5166, false},    // 3.996 NM
+    };
+    constexpr IrsState kNav = IrsState::kNavigating, kAligning = IrsState::kAligningWithPosition;
+    const Case cases[] = {
+        {"KSEA", 47.45, "", -200, kNav, 47.45, false},   // at the airport
+        {"KSEA", 47.45, "", -200, kNav, 47.52, true},   // IRS 2 4.2 NM away
+        {"KSEA", 47.45, "", -200, kAligning, 47.52, false},   // ... but not navigating
+        {"KSEA", 47.45, "A2", 47.52, kNav, 47.52, true},   // the gate is the reference: IRS 1 4.2 NM from it
+        {"", -200, "", -200, kNav, 47.90, false},   // no reference airport
+        {"KSEA", 47.45, "", -200, kNav, 47.5166, false},   // 3.996 NM
     };
     for (const Case& c : cases) {
         reference(c.airport, {c.airport_lat, -122.30}, c.gate, {c.gate_lat, -122.30});
@@ -62,7 +64,7 @@ TEST_F(PositionOffsetMessages, VerifyPositionOnTheGroundFarFromTheReference) {
     }
     reference("KSEA", {47.45, -122.30}, "", {-200, -200});
     g_irs_position[1] = {47.52, -122.30};
-    g_irs_state[1] = 6;
+    g_irs_state[1] = IrsState::kNavigating;
     run();
     ASSERT_TRUE(shown("VERIFY POSITION", 0));
     g_on_ground[0] = g_on_ground[1] = 0;

@@ -25,7 +25,7 @@ protected:
             g_nav_tune_kind[n] = 1;
             g_nav_tuning_changed[n] = 0;
             g_vor_status[n] = 3;
-            g_mmr_state[n] = 3;
+            g_mmr_state[n] = MmrState::kOperating;
             g_nav_panel_unpowered[n] = 0;
         }
         NAV1_ActiveFreq = NAV2_ActiveFreq = 0x1080;
@@ -224,13 +224,14 @@ TEST_F(RadioAutotune, AReceiverThatCannotTakeAFrequencyIsNotTuned) {
     navaid_leg("115.80");
     struct Case {
         const char* what;
-        int32_t vor_status, mmr_state;
+        int32_t vor_status;
+        MmrState mmr_state;
         uint8_t panel_unpowered;
     } cases[] = {
-        {"VOR receiver unpowered", 1, 3, 0},
-        {"VOR receiver failed", 0, 3, 0},
-        {"MMR unpowered", 3, 0, 0},
-        {"control panel dead", 3, 3, 1},
+        {"VOR receiver unpowered", 1, MmrState::kOperating, 0},
+        {"VOR receiver failed", 0, MmrState::kOperating, 0},
+        {"MMR unpowered", 3, MmrState::kNoPower, 0},
+        {"control panel dead", 3, MmrState::kOperating, 1},
     };
     for (const Case& c : cases) {
         g_nav_autotune_state[1] = 1;
@@ -242,7 +243,8 @@ TEST_F(RadioAutotune, AReceiverThatCannotTakeAFrequencyIsNotTuned) {
         EXPECT_TRUE(events().empty()) << c.what;
         EXPECT_EQ(g_nav_tune_kind[1], 1) << c.what;
     }
-    g_vor_status[1] = g_mmr_state[1] = 3;
+    g_vor_status[1] = 3;
+    g_mmr_state[1] = MmrState::kOperating;
     g_nav_panel_unpowered[1] = 0;
     radio_autotune_update();
     using E = std::vector<std::pair<uint32_t, uint32_t>>;

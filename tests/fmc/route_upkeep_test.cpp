@@ -3,6 +3,7 @@
 
 #include "cdu/keys/nav_options.h"
 #include "displays/pfd/pfd_display_data.h"
+#include "fmc/core/fix_info_records.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
@@ -13,7 +14,6 @@
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 #include "support/path_layout.h"
-#include "systems/fmc_work_records.h"
 #include "systems/irs_model.h"
 
 namespace {

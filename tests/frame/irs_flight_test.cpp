@@ -44,7 +44,7 @@ protected:
 
 TEST_F(IrsFlight, AnpGrowsWithoutGpsAndIsBackWithIt) {
     fly(2);
-    ASSERT_EQ(g_irs_state[0], 6);
+    ASSERT_EQ(g_irs_state[0], IrsState::kNavigating);
     EXPECT_NEAR(g_anp, 0.0171, 1e-12);
     EXPECT_EQ(g_position.lat, g_sim_position.lat);
     EXPECT_EQ(g_position.lon, g_sim_position.lon);
@@ -61,7 +61,7 @@ TEST_F(IrsFlight, AnpGrowsWithoutGpsAndIsBackWithIt) {
         pilot.fly_bank(0, model);
         fly(360);
         a = g_anp;
-        EXPECT_EQ(g_irs_state[0], 6);
+        EXPECT_EQ(g_irs_state[0], IrsState::kNavigating);
         EXPECT_TRUE(latlon_valid(&g_position));
     }
     EXPECT_GT(anp[1], anp[0]);

@@ -122,17 +122,17 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
         {"packs, high flow", kLoopPacks, [] {
              g_bus_powered[0] = 1;
              g_pack_on[1] = 1;
-             g_pack_flow_mode[1] = 2;
+             g_pack_flow_mode[1] = PackFlow::kHigh;
          }, 0.7},
         {"packs, normal flow", kLoopPacks, [] {
              g_bus_powered[1] = 1;
              g_pack_on[0] = 1;
-             g_pack_flow_mode[0] = 1;
-             g_pack_flow_mode[1] = 2;   // not running
+             g_pack_flow_mode[0] = PackFlow::kNormal;
+             g_pack_flow_mode[1] = PackFlow::kHigh;   // not running
          }, 0.4},
         {"packs, unpowered", kLoopPacks, [] {
              g_pack_on[0] = 1;
-             g_pack_flow_mode[0] = 2;
+             g_pack_flow_mode[0] = PackFlow::kHigh;
          }, 0.00001},
         {"cockpit, main buses", kLoopCockpit, [] { g_bus_powered[35] = g_bus_powered[1] = 1; }, 0.4},
         {"cockpit, standby only", kLoopCockpit, [] { g_bus_powered[38] = 1; }, 0.2},
@@ -191,7 +191,7 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
         g_gear_position[0] = 0;
         std::fill(std::begin(g_bus_powered), std::end(g_bus_powered), 0);
         g_pack_on[0] = g_pack_on[1] = 0;
-        g_pack_flow_mode[0] = g_pack_flow_mode[1] = 0;
+        g_pack_flow_mode[0] = g_pack_flow_mode[1] = PackFlow::kOff;
         g_window_open[0] = g_window_open[1] = 0;
         g_speedbrake_lever = 0;
         for (FadedLoop& l : g_sound_loops) l = FadedLoop{};

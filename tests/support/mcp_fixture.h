@@ -23,7 +23,7 @@ protected:
         for (int c = 0; c < 2; ++c) g_fcc_power_1[c] = g_fcc_power_2[c] = g_fcc_power_3[c] = g_fcc_power_both[c] = 1;
         g_mcp_speed_window_open = 1;
         // Aligned IRSs with air data: the autopilot may engage.
-        g_irs_state[0] = g_irs_state[1] = 6;
+        g_irs_state[0] = g_irs_state[1] = IrsState::kNavigating;
         g_adiru[0].air_data_valid = g_adiru[1].air_data_valid = 1;
         g_adiru[0].altitude_valid = g_adiru[1].altitude_valid = 1;
         g_adr_airspeed_valid[0] = g_adr_airspeed_valid[1] = g_adr_altitude_valid[0] = g_adr_altitude_valid[1] = 1;

@@ -87,7 +87,7 @@ protected:
     void make_ready() {
         for (int s = 0; s < 2; ++s) {
             IRS_Mode_Switch_Status[s] = 2;
-            g_irs_state[s] = 6;
+            g_irs_state[s] = IrsState::kNavigating;
             g_irs_drift_dist[s] = 0;
             g_side_instrument_ok[s] = 1;
         }

@@ -31,7 +31,7 @@ protected:
         g_antiskid_powered = 1;
         g_on_ground[0] = g_on_ground[1] = 1;
         g_tla_below_44[0] = g_tla_below_44[1] = 1;
-        g_irs_state[0] = g_irs_state[1] = 6;
+        g_irs_state[0] = g_irs_state[1] = IrsState::kNavigating;
         g_brake_axis_left = g_brake_axis_right = -16384;
         g_runway_condition = 0;   // DRY: K = 1.3
         update_autobrake();       // the unit and both antiskid channels take their power
@@ -46,9 +46,12 @@ protected:
 };
 
 TEST_F(AutobrakeTest, RtoArmsAfterItsTestOnlyWithTheBrakesReleasedOrFull) {
-    struct Case { int32_t left, right; int32_t armed; } cases[] = {
-        {-16384, -16384, 1}, {-5462, -5462, 1}, {16383, 16383, 1},
-        {-5461, -16384, 0}, {16383, -16384, 0}, {10000, 10000, 0},
+    struct Case {
+        int32_t left, right;
+        bool armed;
+    } cases[] = {
+        {-16384, -16384, true}, {-5462, -5462, true},   {16383, 16383, true},
+        {-5461, -16384, false}, {16383, -16384, false}, {10000, 10000, false},
     };
     for (const Case& c : cases) {
         select(1);
@@ -56,10 +59,10 @@ TEST_F(AutobrakeTest, RtoArmsAfterItsTestOnlyWithTheBrakesReleasedOrFull) {
         g_brake_axis_right = c.right;
         select(0);
         run(23);
-        EXPECT_EQ(g_rto_state, 0) << c.left << " " << c.right;
+        EXPECT_EQ(g_rto_state, AutobrakeState::kOff) << c.left << " " << c.right;
         EXPECT_EQ(g_lamp_autobrake_disarm, 2) << "lit during the test";
         run(1);
-        EXPECT_EQ(g_rto_state, c.armed) << c.left << " " << c.right;
+        EXPECT_EQ(g_rto_state, c.armed ? AutobrakeState::kArmed : AutobrakeState::kOff) << c.left << " " << c.right;
         EXPECT_EQ(g_autobrake_disarm, c.armed ? 0 : 1);
         run(1);   // the test's countdown stands at 0 for one more update
         EXPECT_EQ(g_lamp_autobrake_disarm, c.armed ? 0 : 2);
@@ -69,17 +72,17 @@ TEST_F(AutobrakeTest, RtoArmsAfterItsTestOnlyWithTheBrakesReleasedOrFull) {
 TEST_F(AutobrakeTest, RtoBrakesAbove88KnotsAndDisarmsOnAPedal) {
     select(0);
     run(24);
-    ASSERT_EQ(g_rto_state, 1);
+    ASSERT_EQ(g_rto_state, AutobrakeState::kArmed);
     set_token(kTokGroundSpeed, 95);
     set_token(kTokBrakeLeft, 0);
     run(1);
-    EXPECT_EQ(g_rto_state, 2);
+    EXPECT_EQ(g_rto_state, AutobrakeState::kBraking);
     EXPECT_EQ(g_autobrake_level, 1);
     EXPECT_EQ(events(kLeftBrakeAxis, 16000), 1u);
     EXPECT_EQ(events(kRightBrakeAxis, 16000), 1u);
     g_brake_axis_left = -8191;
     run(1);
-    EXPECT_EQ(g_rto_state, 0);
+    EXPECT_EQ(g_rto_state, AutobrakeState::kOff);
     EXPECT_EQ(g_autobrake_disarm, 1);
     EXPECT_EQ(events(kLeftBrakeAxis, static_cast<uint32_t>(-16383)), 1u) << "the brakes are let go";
 }
@@ -88,20 +91,20 @@ TEST_F(AutobrakeTest, LandingAutobrakeBrakesFromTheFifthGroundUpdate) {
     g_on_ground[0] = g_on_ground[1] = 0;
     run(1);
     select(4);
-    ASSERT_EQ(g_landing_autobrake_state, 1);
+    ASSERT_EQ(g_landing_autobrake_state, AutobrakeState::kArmed);
     g_on_ground[0] = g_on_ground[1] = 1;
     set_token(kTokGroundSpeed, 130);
     run(4);
-    EXPECT_EQ(g_landing_autobrake_state, 1);
+    EXPECT_EQ(g_landing_autobrake_state, AutobrakeState::kArmed);
     run(1);
-    EXPECT_EQ(g_landing_autobrake_state, 2);
+    EXPECT_EQ(g_landing_autobrake_state, AutobrakeState::kBraking);
     EXPECT_EQ(g_autobrake_level, 4);
 }
 
 TEST_F(AutobrakeTest, SelectionDoesNotArmWithAFaultAndLightsDisarmLater) {
     g_fail_autobrake = 1;
     select(3);
-    EXPECT_EQ(g_landing_autobrake_state, 0);
+    EXPECT_EQ(g_landing_autobrake_state, AutobrakeState::kOff);
     EXPECT_EQ(g_autobrake_disarm_timer, 18);
     run(18);
     EXPECT_EQ(g_autobrake_disarm, 1);
@@ -111,7 +114,7 @@ TEST_F(AutobrakeTest, SelectionDoesNotArmWithAFaultAndLightsDisarmLater) {
 
 // MAX asks for -14 x K above 80 kt and -12 x K below: with a deceleration between the two the servo turns round.
 TEST_F(AutobrakeTest, MaxTargetChangesAt80Knots) {
-    g_landing_autobrake_state = 2;
+    g_landing_autobrake_state = AutobrakeState::kBraking;
     g_autobrake_selector = 5;
     g_accel_long = -17.0;   // between -18.2 and -15.6
     struct Case { double gs; int direction; } cases[] = {{85, 1}, {80, -1}};
@@ -180,7 +183,7 @@ protected:
         select(1);
         select(0);
         update(24);
-        ASSERT_EQ(g_rto_state, 1);
+        ASSERT_EQ(g_rto_state, AutobrakeState::kArmed);
         sim.key_events.clear();
     }
 };
@@ -212,20 +215,20 @@ TEST_F(ThrottleAutobrakeTest, RtoBrakesWhenThePilotsLeversComeBackToIdleAbove88K
         update();
         EXPECT_GT(g_thrust_lever_angle[0], 44.0) << c.what;
         EXPECT_GT(g_thrust_lever_angle[1], 44.0) << c.what;
-        EXPECT_EQ(g_rto_state, 1) << c.what << ": a takeoff roll with thrust is not rejected";
+        EXPECT_EQ(g_rto_state, AutobrakeState::kArmed) << c.what << ": a takeoff roll with thrust is not rejected";
         EXPECT_EQ(events(kLeftBrakeAxis, 16000), 0u) << c.what;
 
         if (c.simulator_lever >= 0) sim.tokens[kTokThrottle1] = sim.tokens[kTokThrottle2] = c.simulator_lever;
         levers(c.retard);
         update();
-        EXPECT_EQ(g_rto_state, c.brakes ? 2 : 1) << c.what;
+        EXPECT_EQ(g_rto_state, c.brakes ? AutobrakeState::kBraking : AutobrakeState::kArmed) << c.what;
         EXPECT_EQ(events(kLeftBrakeAxis, 16000), c.brakes ? 1u : 0u) << c.what;
         EXPECT_EQ(events(kRightBrakeAxis, 16000), c.brakes ? 1u : 0u) << c.what;
         if (!c.brakes) continue;
         // Thrust again ends the rejected takeoff with DISARM.
         levers(c.advance);
         update();
-        EXPECT_EQ(g_rto_state, 0) << c.what;
+        EXPECT_EQ(g_rto_state, AutobrakeState::kOff) << c.what;
         EXPECT_EQ(g_autobrake_disarm, 1) << c.what;
     }
 }
@@ -236,21 +239,25 @@ TEST_F(ThrottleAutobrakeTest, LandingAutobrakeTakesThrustFromThePilotsLever) {
     struct Case {
         int32_t ground_frames;
         int updates;
-        int state;
+        AutobrakeState state;
         uint8_t disarm;
     };
-    const Case cases[] = {{30, 1, 1, 0}, {200, 55, 2, 0}, {200, 56, 0, 1}};
+    const Case cases[] = {
+        {30, 1, AutobrakeState::kArmed, 0},
+        {200, 55, AutobrakeState::kBraking, 0},
+        {200, 56, AutobrakeState::kOff, 1},
+    };
     for (const Case& c : cases) {
         g_on_ground[0] = g_on_ground[1] = 0;
         select(1);
         levers({{kThrottlesAxis, kAxisIdle}});
         update();
         select(4);
-        ASSERT_EQ(g_landing_autobrake_state, 1);
+        ASSERT_EQ(g_landing_autobrake_state, AutobrakeState::kArmed);
         g_on_ground[0] = g_on_ground[1] = 1;
         set_token(kTokGroundSpeed, 130);
         update(5);
-        ASSERT_EQ(g_landing_autobrake_state, 2);
+        ASSERT_EQ(g_landing_autobrake_state, AutobrakeState::kBraking);
         g_ground_frames[0] = c.ground_frames;
         levers({{kThrottle1Axis, kAxis80}});
         update(c.updates);

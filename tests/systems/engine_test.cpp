@@ -165,11 +165,11 @@ TEST_F(EngineTest, EecChannelsAndModes) {
     update_engine_thrust();
     EXPECT_EQ(g_eec_chan_a[0], 1);
     EXPECT_EQ(g_eec_chan_b[0], 1);
-    EXPECT_EQ(g_eec_mode[0], 0);
+    EXPECT_EQ(g_eec_mode[0], EecMode::kNormal);
     set_token(kTokEngine1N2, 8.4);
     update_engine_thrust();
     EXPECT_EQ(g_eec_powered[0], 0);
-    EXPECT_EQ(g_eec_mode[0], -1);
+    EXPECT_EQ(g_eec_mode[0], EecMode::kUnpowered);
     EXPECT_EQ(g_lever_max[0], 1.0);   // an unpowered EEC limits nothing
 }
 
@@ -202,7 +202,7 @@ TEST_F(EngineTest, NormalModeLimitIsTheLargerOfN1CapAnd103) {
     g_n1_max_stored[0] = 90.0;
     g_fmc_n1_values[0] = {};
     update_engine_thrust();
-    EXPECT_EQ(g_eec_mode[0], 2);
+    EXPECT_EQ(g_eec_mode[0], EecMode::kHardAlternate);
     EXPECT_DOUBLE_EQ(g_lever_max[0], lever_for_target_n1(std::min(cap, 93.0), h, 250.0, p, -5.0, w));
 }
 

@@ -103,7 +103,7 @@ TEST_F(FlightControlsTest, LowPressureLampsFollowTheirSystemAndSwitch) {
 
 TEST_F(FlightControlsTest, TrimFailLampsOnTheRecallOfTheComputersApart) {
     g_fcc_available[0] = g_fcc_available[1] = 1;
-    g_irs_state[0] = g_irs_state[1] = 6;
+    g_irs_state[0] = g_irs_state[1] = IrsState::kNavigating;
     run();
     EXPECT_EQ(g_flt_control_lamps[kLampMachTrimFail], 0);
     EXPECT_EQ(g_flt_control_lamps[kLampSpeedTrimFail], 0);
@@ -125,7 +125,7 @@ TEST_F(FlightControlsTest, TheSimulatorsYawDamperIsSwitchedOff) {
 }
 
 TEST_F(FlightControlsTest, YawDamperEngagesWithItsTestAndTripsWithoutComputers) {
-    g_irs_state[0] = g_irs_state[1] = 6;
+    g_irs_state[0] = g_irs_state[1] = IrsState::kNavigating;
     Yaw_Damper_Switch_Status = 1;
     run(95);   // the computers' 90-update power-up
     EXPECT_EQ(g_yd_computer_valid[0], 1);

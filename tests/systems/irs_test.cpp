@@ -54,7 +54,7 @@ protected:
     // OFF, then ALIGN on this IRS.
     static void off_to_align(int irs) {
         IRS_Mode_Switch_Status[irs] = 0;
-        g_irs_state[irs] = 0;
+        g_irs_state[irs] = IrsState::kOff;
         ctl_irs_mode_inc(0, irs);
     }
     static bool listed(int irs, int32_t code) {
@@ -76,12 +76,12 @@ TEST_F(Irs, AlignmentTimeFollowsTheLatitude) {
         SCOPED_TRACE(c.lat);
         place(c.lat, 10.0);
         off_to_align(0);
-        EXPECT_EQ(g_irs_state[0], 1);
+        EXPECT_EQ(g_irs_state[0], IrsState::kAligning);
         run(36 + c.updates - 1);
-        EXPECT_EQ(g_irs_state[0], 1);
+        EXPECT_EQ(g_irs_state[0], IrsState::kAligning);
         EXPECT_FALSE(listed(0, 8));
         run(1);
-        EXPECT_EQ(g_irs_state[0], 2);
+        EXPECT_EQ(g_irs_state[0], IrsState::kAlignedWaitingPosition);
         ASSERT_GT(g_irs_msg_count[0], 0);
         EXPECT_EQ(g_irs_messages[0][0].code, 8);
         EXPECT_STREQ(g_irs_messages[0][0].text, "ENTER PPOS");
@@ -90,16 +90,16 @@ TEST_F(Irs, AlignmentTimeFollowsTheLatitude) {
     place(78.3, 10.0);
     off_to_align(0);
     run(20000);
-    EXPECT_EQ(g_irs_state[0], 0);
+    EXPECT_EQ(g_irs_state[0], IrsState::kOff);
 }
 
 TEST_F(Irs, InstantOptionAlignsInThreeUpdates) {
     g_options.IRU_Alignment_FullTime = 3;
     off_to_align(1);
     run(2);
-    EXPECT_EQ(g_irs_state[1], 1);
+    EXPECT_EQ(g_irs_state[1], IrsState::kAligning);
     run(1);
-    EXPECT_EQ(g_irs_state[1], 2);
+    EXPECT_EQ(g_irs_state[1], IrsState::kAlignedWaitingPosition);
     g_options.IRU_Alignment_FullTime = 0;
 }
 
@@ -127,7 +127,7 @@ TEST_F(Irs, RightIrsOnDcAloneStopsAfterFiveMinutesAndSoundsTheHorn) {
     g_sound_enabled = 1;
     g_on_ground[0] = g_on_ground[1] = 1;
     run(2);
-    ASSERT_EQ(g_irs_state[1], 6);
+    ASSERT_EQ(g_irs_state[1], IrsState::kNavigating);
     g_circuit_breakers[kBrkIrs2Ac] = 0;
     g_circuit_breakers[kBrkIrs1Ac] = 0;   // the left one runs on DC without a limit
     g_sound_requests.clear();
@@ -137,10 +137,10 @@ TEST_F(Irs, RightIrsOnDcAloneStopsAfterFiveMinutesAndSoundsTheHorn) {
     EXPECT_EQ(sound_requests("GroundCall_Ext", 1), 1);
     EXPECT_EQ(g_irs_on_dc_light[1], 2);
     run(5400 - 450 - 1);
-    EXPECT_EQ(g_irs_state[1], 6);
+    EXPECT_EQ(g_irs_state[1], IrsState::kNavigating);
     run(1);
-    EXPECT_EQ(g_irs_state[1], 0);
-    EXPECT_EQ(g_irs_state[0], 6);
+    EXPECT_EQ(g_irs_state[1], IrsState::kOff);
+    EXPECT_EQ(g_irs_state[0], IrsState::kNavigating);
     g_sound_enabled = 0;
 }
 
@@ -204,7 +204,7 @@ TEST_F(Irs, DriftStaysFiniteAtTheEdgesOfItsFormulas) {
 }
 
 TEST_F(Irs, PresentPositionCellsRoundWithTheCarry) {
-    g_irs_state[0] = 3;
+    g_irs_state[0] = IrsState::kAligningWithPosition;
     IRS_Mode_Switch_Status[0] = 1;
     g_irs_align_timer[0] = 5000;
     g_irs_position[0] = LatLon{47.0 + 59.95 / 60.0, -(122.0 + 30.0 / 60.0)};
@@ -274,20 +274,20 @@ TEST_F(Irs, SelfTestPhasesAndWhoseTestGoesOn) {
         ctl_irs_dspl_sel_dec(0);
         EXPECT_EQ(g_irs_test_count[irs], 270);
         run(1);
-        EXPECT_EQ(g_irs_test_state[irs], 1);
+        EXPECT_EQ(g_irs_test_state[irs], IrsTestState::kAllLights);
         run(12);   // the selector is back at TK/GS
         EXPECT_EQ(DSPL_SEL_Switch_Status, 1);
         if (irs == 0) {
-            EXPECT_EQ(g_irs_test_state[0], 1);
+            EXPECT_EQ(g_irs_test_state[0], IrsTestState::kAllLights);
             run(60);
-            EXPECT_EQ(g_irs_test_state[0], 2);
+            EXPECT_EQ(g_irs_test_state[0], IrsTestState::kFaultLights);
             run(200);
-            EXPECT_EQ(g_irs_test_state[0], 3);
+            EXPECT_EQ(g_irs_test_state[0], IrsTestState::kTestPosition);
             EXPECT_EQ(g_irs_display_test[0], 3);
             EXPECT_TRUE(latlon_valid(&g_irs_position[0]));
             EXPECT_EQ(g_irs_position[0].lat, 22.5);
         } else {
-            EXPECT_EQ(g_irs_test_state[1], 0);
+            EXPECT_EQ(g_irs_test_state[1], IrsTestState::kIdle);
             EXPECT_EQ(g_irs_test_count[1], -1);
         }
     }
@@ -322,7 +322,7 @@ TEST_F(Irs, SelfTestsLastPhaseHoldsThePfdsAirData) {
 // Beyond 82 degrees of latitude the IRS heading is true, and the displays' heading reference turns to TRU with
 // the PFD's box around it; back south it is magnetic again.
 TEST_F(Irs, HeadingReferenceTurnsTrueInThePolarRegions) {
-    g_irs_state[0] = g_irs_state[1] = 6;
+    g_irs_state[0] = g_irs_state[1] = IrsState::kNavigating;
     set_token(kTokPlaneHeading, 100.0);
     set_token(kTokTrueHeading, 120.0);
     const struct {
@@ -442,7 +442,7 @@ TEST_F(Irs, ModeSelectUnitLightsThroughAnAlignment) {
         run(1);
         lit += g_irs_align_light[0] == 2;
     }
-    EXPECT_EQ(g_irs_state[0], 2);
+    EXPECT_EQ(g_irs_state[0], IrsState::kAlignedWaitingPosition);
     EXPECT_GT(lit, 0);
     EXPECT_LT(lit, 20);   // blinking
     g_circuit_breakers[kBrkIrsModeSelectUnit] = 0;
@@ -471,7 +471,7 @@ TEST_F(Irs, FaultMonitorMessagesFollowTheirConditions) {
     EXPECT_TRUE(listed(1, 38));
     EXPECT_TRUE(listed(0, 38));
     EXPECT_FALSE(listed(0, 2));
-    EXPECT_EQ(g_irs_state[1], 0);
+    EXPECT_EQ(g_irs_state[1], IrsState::kOff);
     EXPECT_EQ(g_irs_fault_light[1], 2);
     g_fail_irs_2 = 0;
     g_pseu_powered = 1;
@@ -489,7 +489,7 @@ TEST_F(Irs, FaultMonitorMessagesFollowTheirConditions) {
 
 // ENT lights while a position is typed, CLR after a refused entry until CLR is pressed; a held key keeps its 3.
 TEST_F(Irs, KeypadCueLights) {
-    g_irs_state[0] = 1;
+    g_irs_state[0] = IrsState::kAligning;
     run(1);
     EXPECT_EQ(g_isdu_ent_light, 0);
     ctl_irs_key_2(0, 0);   // "N"

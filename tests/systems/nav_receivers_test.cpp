@@ -52,7 +52,7 @@ TEST_F(NavReceiversTest, StatusWordsWithoutPower) {
     run();
     EXPECT_EQ(g_vor_status[0], 1);
     EXPECT_EQ(g_dme_status[0], 0);
-    EXPECT_EQ(g_mmr_state[1], 0);
+    EXPECT_EQ(g_mmr_state[1], MmrState::kNoPower);
     EXPECT_EQ(g_ils_fault[1], 1);
     EXPECT_EQ(g_ils_fault[0], 0);   // each side writes only its own entry
 }

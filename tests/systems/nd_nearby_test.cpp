@@ -131,8 +131,8 @@ TEST_F(NdNearbyTest, AnLocalizerFrequencyInVorModeRaisesTheMismatchAfterNinetyUp
 
 TEST_F(NdNearbyTest, TheHeadingReferenceAddsTheDriftWhenTrackUp) {
     IRS_Switch_Status = 1;
-    g_irs_state[0] = 6;
-    g_irs_test_state[0] = 0;
+    g_irs_state[0] = IrsState::kNavigating;
+    g_irs_test_state[0] = IrsTestState::kIdle;
     g_irs_heading = 355.0;
     g_drift_angle = 10.0;
     g_options.HeadingUp = 0;
@@ -141,7 +141,7 @@ TEST_F(NdNearbyTest, TheHeadingReferenceAddsTheDriftWhenTrackUp) {
     g_options.HeadingUp = 1;
     nd_nearby_step();
     EXPECT_DOUBLE_EQ(g_nd_heading[0], 355.0);
-    g_irs_test_state[0] = 2;   // in self-test phase 2: none
+    g_irs_test_state[0] = IrsTestState::kFaultLights;   // in self-test phase 2: none
     nd_nearby_step();
     EXPECT_DOUBLE_EQ(g_nd_heading[0], 0.0);
 }
@@ -150,7 +150,7 @@ TEST_F(NdNearbyTest, TheHeadingReferenceAddsTheDriftWhenTrackUp) {
 TEST_F(NdNearbyTest, TheSpeedDeviationLatchSetsAtTenKnotsOffAndClearsWithinFive) {
     IRS_Switch_Status = 1;
     g_adr_airspeed_valid[0] = 1;
-    g_irs_state[0] = 6;
+    g_irs_state[0] = IrsState::kNavigating;
     g_mcp_ias_mach = 1;
     g_mcp_speed = 250;
     struct Case {
@@ -175,7 +175,7 @@ TEST_F(NdNearbyTest, TheSpeedDeviationLatchSetsAtTenKnotsOffAndClearsWithinFive)
     g_adc_cas[0] = cas + 12;
     nd_nearby_step();
     EXPECT_EQ(g_speed_deviation_latch[0], 1);
-    g_irs_state[0] = 5;   // no navigating IRS: cleared
+    g_irs_state[0] = IrsState::kRealigningWithPosition;   // no navigating IRS: cleared
     nd_nearby_step();
     EXPECT_EQ(g_speed_deviation_latch[0], 0);
 }

@@ -54,13 +54,13 @@ TEST_F(PfdNdTest, WithBothIrssOffBothMapHeadingsAreInvalid) {
     IRS_Switch_Status = 1;
     g_irs_heading = 123.0;
     for (int i = 0; i < 2; ++i) {
-        g_irs_state[i] = 0;
-        g_irs_test_state[i] = 0;
+        g_irs_state[i] = IrsState::kOff;
+        g_irs_test_state[i] = IrsTestState::kIdle;
     }
     update_pfd_nd_annunciations();
     EXPECT_EQ(g_map_heading[0], -1.0);
     EXPECT_EQ(g_map_heading[1], -1.0);
-    g_irs_state[1] = 6;   // the first officer's IRS aligned: only his map gets a heading
+    g_irs_state[1] = IrsState::kNavigating;   // the first officer's IRS aligned: only his map gets a heading
     update_pfd_nd_annunciations();
     EXPECT_EQ(g_map_heading[0], -1.0);
     EXPECT_EQ(g_map_heading[1], 123.0);
@@ -294,7 +294,7 @@ protected:
         g_mmr_test_timer[0] = g_mmr_test_timer[1] = -1;
         for (int i = 0; i < 2; ++i) {
             g_irs_nav[i] = 1;
-            g_irs_test_state[i] = 0;
+            g_irs_test_state[i] = IrsTestState::kIdle;
             g_radio_altimeter_valid[i] = 1;
         }
         g_irs_track = 163.0;

@@ -110,7 +110,7 @@ class TransponderTest : public RadioPanelsTest {
 protected:
     void SetUp() override {
         RadioPanelsTest::SetUp();
-        g_irs_state[0] = g_irs_state[1] = 6;
+        g_irs_state[0] = g_irs_state[1] = IrsState::kNavigating;
         g_irs_power[0] = 3;
         g_deu_ready[0] = 1;
         g_radio_altimeter_valid[0] = g_radio_altimeter_valid[1] = 1;
@@ -140,7 +140,7 @@ TEST_F(TransponderTest, TestOnTheGroundShowsFailFrom612To559) {
     }
     EXPECT_EQ(lit, 611 - 558);
     EXPECT_EQ(g_xpdr_fail_lamp, 0);
-    g_irs_state[0] = 3;   // not aligned: failed, and so is TCAS
+    g_irs_state[0] = IrsState::kAligningWithPosition;   // not aligned: failed, and so is TCAS
     transponder_tcas_step();
     EXPECT_EQ(g_xpdr_fail_shown, 1);
     EXPECT_EQ(g_tcas_failed, 1);
@@ -166,17 +166,18 @@ TEST_F(TransponderTest, TheTcasSelfTestAnswers234UpdatesAfterThePress) {
 TEST_F(TransponderTest, StandbyOrAFailedTransponderTellsTheIpcLink) {
     struct Case {
         uint8_t mode;
-        int32_t irs_state;
+        IrsState irs_state;
         uint8_t byte;
     };
-    for (const Case c : {Case{0, 6, 1}, Case{3, 6, 0}, Case{2, 3, 1}}) {
+    constexpr IrsState kNav = IrsState::kNavigating;
+    for (const Case c : {Case{0, kNav, 1}, Case{3, kNav, 0}, Case{2, IrsState::kAligningWithPosition, 1}}) {
         Transponder_Mode_Switch_Status = c.mode;
         g_irs_state[0] = c.irs_state;
         sim.ipc_memory[0x7B91] = 0xEE;
         transponder_tcas_step();
         EXPECT_EQ(sim.ipc_memory[0x7B91], c.byte);
     }
-    EXPECT_EQ(g_tcas_mode, 1);
+    EXPECT_EQ(g_tcas_mode, TcasMode::kTaOnly);
 }
 
 TEST_F(TransponderTest, TheCodeWindowShowsTheCodeOrTheEntry) {

@@ -58,7 +58,10 @@ bool page_key_begins(int32_t cdu, int32_t key, uint8_t play, int32_t event) {
     return cdu_index_valid(cdu) && cdu_key_press(cdu, key, play, event, 0) && cdu_served(cdu);
 }
 
-bool aligning(int32_t irs_state) { return irs_state == 0 || irs_state == 1 || irs_state == 2 || irs_state == 4; }
+bool aligning(IrsState s) {
+    return s == IrsState::kOff || s == IrsState::kAligning || s == IrsState::kAlignedWaitingPosition ||
+           s == IrsState::kRealigning;
+}
 
 bool perf_init_complete() {
     return g_gross_weight >= 0.0 && g_zfw > 0.0 && g_fuel_reserves >= 0.0 && g_cost_index >= 0 && g_cruise_alt > 0;

@@ -13,10 +13,10 @@
 #include "cdu/screen/cdu_compose.h"
 #include "cdu/screen/cdu_screen.h"
 #include "displays/display_unit.h"
+#include "fmc/core/fix_info_records.h"
 #include "hud/hgs_data.h"
 #include "hud/hud_tuning.h"
 #include "sim/sim_mirror.h"
-#include "systems/fmc_work_records.h"
 #include "systems/irs_model.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/pages/cdu_pages.h"
 #include "cdu/pages/page_draw.h"
+#include "fmc/core/fix_info_records.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_records.h"
 #include "sim/sim_mirror.h"
 #include "sim/token_ids.h"
 #include "state/options.h"
-#include "systems/fmc_work_records.h"
 
 namespace {
 

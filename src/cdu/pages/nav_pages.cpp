@@ -288,7 +288,8 @@ void nav_status_page(int32_t cdu) {
     if (g_gps_update)
         if (const char* t = page_pair_label(!g_gps_invalid[0], !g_gps_invalid[1], "GPS (2)", "GPS (L)", "GPS (R)"))
             page_put(cdu, t, 10, 3, kSmall);
-    if (const char* t = page_pair_label(g_irs_state[0] == 6, g_irs_state[1] == 6, "IRS (2)", "IRS (L)", "IRS (R)"))
+    if (const char* t = page_pair_label(g_irs_state[0] == IrsState::kNavigating,
+                                        g_irs_state[1] == IrsState::kNavigating, "IRS (2)", "IRS (L)", "IRS (R)"))
         page_put(cdu, t, 10, 14, kSmall);
     page_put(cdu, "<INDEX", 12, 0);
     page_put_right(cdu, "POS SHIFT>", 12, 23);

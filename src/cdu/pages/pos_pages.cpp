@@ -17,14 +17,18 @@
 namespace {
 
 bool in_air() { return !(g_on_ground[0] && g_on_ground[1]); }
-bool irs_state_in(int32_t side, int32_t a, int32_t b, int32_t c = -99) {
-    int32_t s = g_irs_state[side];
-    return s == a || s == b || s == c;
+bool irs_state_in(int32_t side, IrsState a, IrsState b) { return g_irs_state[side] == a || g_irs_state[side] == b; }
+bool either_irs(IrsState state) { return g_irs_state[0] == state || g_irs_state[1] == state; }
+bool aligning(int32_t side) {
+    return g_irs_state[side] >= IrsState::kAligning && g_irs_state[side] <= IrsState::kRealigningWithPosition;
 }
-bool either_irs(int32_t state) { return g_irs_state[0] == state || g_irs_state[1] == state; }
-bool aligning(int32_t side) { return g_irs_state[side] >= 1 && g_irs_state[side] <= 5; }
-bool irs_wants_position(int32_t side) { return irs_state_in(side, 1, 2, 4); }
-bool irs_holds_position(int32_t side) { return irs_state_in(side, 3, 5); }
+bool irs_wants_position(int32_t side) {
+    return irs_state_in(side, IrsState::kAligning, IrsState::kAlignedWaitingPosition) ||
+           g_irs_state[side] == IrsState::kRealigning;
+}
+bool irs_holds_position(int32_t side) {
+    return irs_state_in(side, IrsState::kAligningWithPosition, IrsState::kRealigningWithPosition);
+}
 
 void set_irs_pos_boxes(int32_t cdu) {
     page_boxes(cdu, 8, 6, 3);
@@ -107,7 +111,7 @@ void pos_init_page(int32_t cdu) {
         ident_line(cdu, 4, g_ref_airport, g_ref_airport_pos_text);
         ident_line(cdu, 6, g_gate, g_gate_pos_text);
     }
-    if (either_irs(7)) {
+    if (either_irs(IrsState::kAttitude)) {
         page_put(cdu, " SET HDG", 7, 0, kSmall);
         if ((g_irs_heading_entry_timer[0] > 0 || g_irs_heading_entry_timer[1] > 0) && g_irs_att_heading != -1.0)
             page_putf(cdu, 8, 0, kLarge, kCduWhite, "%03.0f", g_irs_att_heading);
@@ -138,16 +142,16 @@ void pos_ref_page(int32_t cdu) {
     page_put(cdu, "GS", 1, 22, kSmall);
     if (latlon_valid(&g_position)) {
         page_position(cdu, g_position, 2, false);
-        if (either_irs(6)) ground_speed(cdu, 2);
+        if (either_irs(IrsState::kNavigating)) ground_speed(cdu, 2);
     }
     static constexpr const char* kIrsLabels[2] = {" IRS L", " IRS R"};
     static constexpr const char* kGpsLabels[2] = {" GPS L", " GPS R"};
     for (int32_t side = 0; side < 2; ++side) {
         int32_t row = 4 + 2 * side;
         page_put(cdu, kIrsLabels[side], row - 1, 0, kSmall);
-        if (g_irs_state[side] != 0 && latlon_valid(&g_irs_position[side])) {
+        if (g_irs_state[side] != IrsState::kOff && latlon_valid(&g_irs_position[side])) {
             page_position(cdu, g_irs_position[side], row, false);
-            if (g_irs_state[side] == 6) ground_speed(cdu, row);
+            if (g_irs_state[side] == IrsState::kNavigating) ground_speed(cdu, row);
         }
         page_put(cdu, kGpsLabels[side], row + 3, 0, kSmall);
         page_position(cdu, g_gps_position[side], row + 4, false);
@@ -174,7 +178,7 @@ void pos_shift_page(int32_t cdu) {
         bool gps[2], irs[2];
         for (int32_t side = 0; side < 2; ++side) {
             gps[side] = !g_gps_invalid[side];
-            irs[side] = g_irs_state[side] == 6;
+            irs[side] = g_irs_state[side] == IrsState::kNavigating;
         }
         const double gps_brg = g_sensor_bearing[kSensorGps], gps_dist = g_sensor_distance[kSensorGps];
         if (gps[0] && latlon_valid(&g_gps_position[0])) shift_left(cdu, 4, gps_brg, gps_dist);

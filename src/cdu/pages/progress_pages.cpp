@@ -249,7 +249,7 @@ void progress_2(int32_t cdu) {
     }
     page_put(cdu, " GPS-L TRK", 7, 0, kSmall);
     page_put_right(cdu, "TAS", 7, 23, kSmall);
-    if (g_irs_state[0] != 6 && g_irs_state[1] != 6) return;
+    if (g_irs_state[0] != IrsState::kNavigating && g_irs_state[1] != IrsState::kNavigating) return;
     if (g_gps_update) {
         double track = std::fmod(tok(kTokTrueHeading) + g_drift_angle, 360.0);
         if (track < 0.0) track += 360.0;

@@ -282,7 +282,7 @@ void takeoff_ref_page_1(int32_t cdu) {
     }
     bool irs_missing = false;
     for (int32_t side = 0; side < 2; ++side)
-        if (g_irs_state[side] == 0 || !latlon_valid(&g_irs_position[side])) irs_missing = true;
+        if (g_irs_state[side] == IrsState::kOff || !latlon_valid(&g_irs_position[side])) irs_missing = true;
     if (irs_missing) page_put(cdu, "<POS INIT", 8, 0);
     if (perf_init_incomplete()) page_put(cdu, "<PERF INIT", 10, 0);
     v_speed(cdu, "V1", 2, g_v1, g_v1_set);

@@ -42,8 +42,8 @@ void gear_up_request() {
 }
 
 void autobrake_disarm_states() {
-    if (g_rto_state == 2) g_rto_state = 0;
-    if (g_landing_autobrake_state == 2) g_landing_autobrake_state = 0;
+    if (g_rto_state == AutobrakeState::kBraking) g_rto_state = AutobrakeState::kOff;
+    if (g_landing_autobrake_state == AutobrakeState::kBraking) g_landing_autobrake_state = AutobrakeState::kOff;
 }
 
 void parking_brake_release() {
@@ -138,9 +138,9 @@ void brake_key_event(const SimKeyEvent& e) {
         if (!Parking_Brake_Lever_Status) sound_play("ParkingBrakeSet", 1);
         Parking_Brake_Lever_Status = 1;
         if (!on_ground_token()) return;
-        if (g_rto_state == 2) g_rto_state = 0;
-        if (g_landing_autobrake_state == 2) {
-            g_landing_autobrake_state = 0;
+        if (g_rto_state == AutobrakeState::kBraking) g_rto_state = AutobrakeState::kOff;
+        if (g_landing_autobrake_state == AutobrakeState::kBraking) {
+            g_landing_autobrake_state = AutobrakeState::kOff;
             g_autobrake_ground_timer = -1;
         }
         g_autobrake_disarm_timer = kFramesPerSecond;

@@ -49,8 +49,9 @@ bool valid_irs(int32_t irs) { return static_cast<uint32_t>(irs) < 2; }
 int shown() { return SYS_DSPL_Switch_Status ? 1 : 0; }
 bool display_operating() { return g_irs_power[0] == 3 || g_irs_power[1] == 3; }
 bool entry_mode() { return g_isdu_heading_mode || g_isdu_lat_typed || g_isdu_lon_typed; }
-bool shown_navigating_or_att() { return g_irs_state[shown()] == 6 || g_irs_state[shown()] == 7; }
-
+bool shown_navigating_or_att() {
+    return g_irs_state[shown()] == IrsState::kNavigating || g_irs_state[shown()] == IrsState::kAttitude;
+}
 
 void reset_message_cursor(int irs) { g_irs_msg_cursor[irs] = 0; }
 
@@ -68,12 +69,12 @@ bool near_true_position(int irs) {
 int32_t saturated_updates(int32_t seconds) { return clamp_to_i32(int64_t{seconds} * kFramesPerSecond); }
 
 void alignment_on_reaching(int irs) {
-    int32_t& state = g_irs_state[irs];
-    if (state == 0 || state == 1 || state == 4) {
+    IrsState& state = g_irs_state[irs];
+    if (state == IrsState::kOff || state == IrsState::kAligning || state == IrsState::kRealigning) {
         g_irs_motion_timer[irs] = 3;
         return;
     }
-    if (state != 5) return;
+    if (state != IrsState::kRealigningWithPosition) return;
     switch (g_options.IRU_Alignment_FullTime) {
         case 0: g_irs_align_timer[irs] = 540; break;
         case 1: g_irs_align_timer[irs] = 108; break;
@@ -85,7 +86,7 @@ void alignment_on_reaching(int irs) {
             }
             g_irs_drift_dist[irs] *= 0.01;
             g_irs_align_timer[irs] = 10;
-            if (IRS_Mode_Switch_Status[irs] == kNav) state = 6;
+            if (IRS_Mode_Switch_Status[irs] == kNav) state = IrsState::kNavigating;
             break;
         default: break;
     }
@@ -97,23 +98,23 @@ void mode_step(uint8_t play, int32_t irs, int dir) {
     if (dir < 0 ? mode == kOff : mode == kAtt) return;
     sound_play("IRSSelector", play);
     mode = static_cast<uint8_t>(mode + dir);
-    int32_t& state = g_irs_state[irs];
+    IrsState& state = g_irs_state[irs];
     switch (mode) {
         case kOff:
-            if (state != 0) g_irs_shutdown_timer[irs] = 540;
-            state = 0;
+            if (state != IrsState::kOff) g_irs_shutdown_timer[irs] = 540;
+            state = IrsState::kOff;
             break;
         case kAlign:
             if (dir < 0) {
-                state = state == 6 ? 4 : 0;
-            } else if (state == 0 && std::fabs(g_sim_position.lat) <= kAlignLatitudeLimit) {
+                state = state == IrsState::kNavigating ? IrsState::kRealigning : IrsState::kOff;
+            } else if (state == IrsState::kOff && std::fabs(g_sim_position.lat) <= kAlignLatitudeLimit) {
                 g_irs_power_up_delay[irs] = 36;
-                state = 1;
+                state = IrsState::kAligning;
                 g_irs_position[irs] = kUnsetPosition;
             }
             break;
         case kNav:
-            if (dir < 0 && g_irs_att_select_delay[irs] <= 0) state = 0;
+            if (dir < 0 && g_irs_att_select_delay[irs] <= 0) state = IrsState::kOff;
             break;
         case kAtt: g_irs_att_select_delay[irs] = 36; break;
         default: break;
@@ -124,7 +125,7 @@ void mode_step(uint8_t play, int32_t irs, int dir) {
 
 void start_display_test() {
     int irs = shown();
-    if (g_irs_state[irs] == 0 || !g_on_ground[irs]) return;
+    if (g_irs_state[irs] == IrsState::kOff || !g_on_ground[irs]) return;
     g_irs_test_count[irs] = 270;
     g_irs_display_test_count[irs] = 216;
 }
@@ -162,7 +163,7 @@ void letter_digit(int d) {
             if (!shown_navigating_or_att() && DSPL_SEL_Switch_Status == 2) start_entry(g_isdu_lat_typed, "S");
             break;
         case 5:
-            if (g_irs_state[shown()] == 7) start_entry(g_isdu_heading_mode, "H");
+            if (g_irs_state[shown()] == IrsState::kAttitude) start_entry(g_isdu_heading_mode, "H");
             break;
         default: break;
     }
@@ -268,7 +269,7 @@ void enter_heading() {
     g_irs_att_heading_offset = heading - tok(kHeadingToken);
     irs_keypad_clear();
     for (int i = 0; i < 2; ++i)
-        if (g_irs_state[i] == 7) g_irs_heading_entry_timer[i] = 36;
+        if (g_irs_state[i] == IrsState::kAttitude) g_irs_heading_entry_timer[i] = 36;
 }
 
 void store_position(int irs, bool has_lat, double lat, bool has_lon, double lon) {
@@ -285,18 +286,18 @@ void store_position(int irs, bool has_lat, double lat, bool has_lon, double lon)
         g_irs_drift_dist[irs] = gc_distance_nm(&g_sim_position, &to);
         g_irs_drift_course[irs] = gc_initial_course(&g_sim_position, &to);
     }
-    int32_t& state = g_irs_state[irs];
+    IrsState& state = g_irs_state[irs];
     switch (state) {
-        case 1: state = 3; break;
-        case 2:
+        case IrsState::kAligning: state = IrsState::kAligningWithPosition; break;
+        case IrsState::kAlignedWaitingPosition:
             if (near_true_position(irs))
-                state = 6;
+                state = IrsState::kNavigating;
             else
                 report_align_fault(irs);
             break;
-        case 3: break;
+        case IrsState::kAligningWithPosition: break;
         default:
-            if (near_true_position(irs)) state = 5;
+            if (near_true_position(irs)) state = IrsState::kRealigningWithPosition;
             break;
     }
 }
@@ -316,7 +317,8 @@ void enter_position() {
     if (e[0] == 'S') lat = -lat;
     if (e[6] == 'W') lon = -lon;
     for (int i = 0; i < 2; ++i)
-        if (g_irs_state[i] != 6 && g_irs_state[i] != 7) store_position(i, has_lat, lat, has_lon, lon);
+        if (g_irs_state[i] != IrsState::kNavigating && g_irs_state[i] != IrsState::kAttitude)
+            store_position(i, has_lat, lat, has_lon, lon);
     irs_keypad_clear();
 }
 

@@ -141,16 +141,16 @@ void tcas_state(const Frame& f, const Column& c) {
     LatLon pos = in.g_position;
     if (test && !in.g_tcas_failed) {
         f.boxed("TCAS TEST", 9.5f, x, y1, kPalCyan);
-        if (f.irs_mode == kNavigating && latlon_valid(&pos) && moe) tcas_test_pattern(f);
+        if (f.irs_mode == IrsState::kNavigating && latlon_valid(&pos) && moe) tcas_test_pattern(f);
         return;
     }
-    if (!test && !in.g_tcas_failed && f.irs_mode == kNavigating && in.g_tcas_available) {
-        if (in.Transponder_Reply_Selector_Status == 0 || (tfc && in.g_tcas_mode == 0 && moe)) {
+    if (!test && !in.g_tcas_failed && f.irs_mode == IrsState::kNavigating && in.g_tcas_available) {
+        if (in.Transponder_Reply_Selector_Status == 0 || (tfc && in.g_tcas_mode == TcasMode::kStandby && moe)) {
             f.boxed("TCAS", 12.6f, x, y1, kPalAmber);
             f.boxed("OFF", 12.6f, x, y2, kPalAmber);
-        } else if (in.g_tcas_mode > 0) {
+        } else if (in.g_tcas_mode != TcasMode::kStandby) {
             if (tfc && moe) f.boxed("TFC", 9.5f, x, y1, kPalCyan);
-            if (in.g_tcas_mode == 1 || in.g_tcas_low_alt) f.boxed("TA ONLY", 9.5f, x, y2, kPalCyan);
+            if (in.g_tcas_mode == TcasMode::kTaOnly || in.g_tcas_low_alt) f.boxed("TA ONLY", 9.5f, x, y2, kPalCyan);
         }
         return;
     }
@@ -168,14 +168,15 @@ void terrain_state(const Frame& f, const Column& c) {
     const bool moe = f.map_or_expanded();
     LatLon pos = in.g_position;
     const bool pos_ok = latlon_valid(&pos);
-    if (moe && (f.irs_mode != kNavigating || in.g_terrain_fail || !pos_ok)) {
+    if (moe && (f.irs_mode != IrsState::kNavigating || in.g_terrain_fail || !pos_ok)) {
         f.boxed("TERR FAIL", 12.6f, f.x0 + 8, c.b2 + 225, kPalAmber);
         return;
     }
     if (in.g_gpws_test_timer <= 0) {
         if (in.g_gpws_inhibit[kInhibitTerr].lever == 1) {
             f.boxed("TERR INHIBIT", 12.6f, f.x0 + 8, c.b2 + 225, kPalAmber);
-        } else if (f.irs_mode == kNavigating && pos_ok && in.g_efis_terr[f.panel] && moe && f.adiru != 2) {
+        } else if (f.irs_mode == IrsState::kNavigating && pos_ok && in.g_efis_terr[f.panel] && moe &&
+                   f.adiru != IrsTestState::kFaultLights) {
             f.boxed("TERR", 12.6f, f.x0 + 7, c.b + 411, kPalCyan, -1);
             if (in.g_gpws_test_timer < 0) {
                 char s[16];

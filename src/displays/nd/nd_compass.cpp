@@ -39,7 +39,7 @@ double cos_deg(double a) { return std::cos(a * kPi / 180.0); }
 
 bool tfc_selected(const DrawInputs& in, int32_t panel) { return (panel == 0 ? in.EFIS_1_TFC : in.EFIS_2_TFC) != 0; }
 
-bool map_valid(const Frame& f) { return f.irs_mode == kNavigating && f.adiru != 2; }
+bool map_valid(const Frame& f) { return f.irs_mode == IrsState::kNavigating && f.adiru != IrsTestState::kFaultLights; }
 
 // A compass label: the whole tens of the heading, upright along the radius at angle a.
 void rose_label(const Frame& f, double r, double a, double heading, float em) {
@@ -96,7 +96,7 @@ void plan_rings(const Frame& f) {
         f.text(label, 10.8f, cx, cy - r + 1, gfx::kAlignCentre, kPalWhite);
     }
     LatLon pos = in.g_position;
-    if (f.irs_mode != kNavigating || !latlon_valid(&pos) || std::fabs(pos.lat) > 82.0) return;
+    if (f.irs_mode != IrsState::kNavigating || !latlon_valid(&pos) || std::fabs(pos.lat) > 82.0) return;
     const MapPoint p = map_view_project_plan(in.view, pos);
     const double lo = f.format == 4 ? -10.0 : f.x0 - 10.0, hi = f.format == 4 ? 710.0 : f.x0 + 360.0;
     if (!(p.x >= lo && p.x <= hi && p.y >= cy - R - 10 && p.y <= 535)) return;
@@ -135,7 +135,7 @@ void expanded_arc(const Frame& f) {
     if (arcs)
         for (float r : {3 * R / 4, R / 2, R / 4})
             gfx::draw_arc(f.g, f.kit->pen(kPalWhite), f.cx - r, f.cy - r, 2 * r, 2 * r, 180, 180);
-    if (f.irs_mode != 0) {
+    if (f.irs_mode != IrsState::kOff) {
         const double h = pointer_angle(f);
         const gfx::PointF tri[] = {
             f.at(R, -h),
@@ -160,7 +160,7 @@ void expanded_arc(const Frame& f) {
         }
         if (cos_deg(a - 5) > limit) radial_tick(f, R, R - 10, a - 5);
     }
-    if (f.irs_mode == kNavigating) {
+    if (f.irs_mode == IrsState::kNavigating) {
         const double b = in.g_mcp_heading - f.map_heading;
         if (!(f.vsd && !(cos_deg(b) > 0.5))) {
             auto outer = [&](double a) {
@@ -194,7 +194,7 @@ void centred_rose(const Frame& f) {
                    float(f.cy + (R / 2) * cos_deg(t + 4)), gfx::kAlignRightMiddle, kPalWhite);
         }
     }
-    if (f.irs_mode != 0) {
+    if (f.irs_mode != IrsState::kOff) {
         if (app_vor)
             for (int a = 45; a < 360; a += 45) radial_tick(f, R + 20, R, a);
         const double h = pointer_angle(f);
@@ -209,7 +209,7 @@ void centred_rose(const Frame& f) {
             if (app_vor) radial_tick(f, R, R - 7, a - 5);
         }
     }
-    if (f.irs_mode == kNavigating) {
+    if (f.irs_mode == IrsState::kNavigating) {
         const double b = in.g_mcp_heading - f.map_heading;
         const gfx::PointF bug[] = {f.at(R, b - 3.5),  f.at(R, b + 3.5),     f.at(R + 8, b + 3.5),  f.at(R + 8, b + 2.55),
                                    f.at(R, b + 0.6),  f.at(R, b - 0.6),     f.at(R + 8, b - 2.55), f.at(R + 8, b - 3.5)};
@@ -234,8 +234,8 @@ void heading_box(const Frame& f) {
     const float cx = f.cx, top = f.cy - f.R;
     const gfx::PointF box[] = {{cx - 18, top - 35}, {cx - 18, top - 15}, {cx + 18, top - 15}, {cx + 18, top - 35}};
     f.open_lines(kPalWhite, box, 4);
-    const bool attitude_heading =
-        f.irs_mode == kAttitude && in.g_irs_att_heading != -1.0 && in.g_irs_att_timer[f.irs] <= 0 && f.adiru != 2;
+    const bool attitude_heading = f.irs_mode == IrsState::kAttitude && in.g_irs_att_heading != -1.0 &&
+                                  in.g_irs_att_timer[f.irs] <= 0 && f.adiru != IrsTestState::kFaultLights;
     const char* reference = f.heading_up ? "HDG" : "TRK";
     if (map_valid(f) || attitude_heading) {
         char s[16];
@@ -244,7 +244,7 @@ void heading_box(const Frame& f) {
         f.text(reference, 10.8f, cx - 18, top - 28, gfx::kAlignRightTop, kPalGreen);
         if (f.mode == kMap) f.line(kPalWhite, cx, top - 13, cx, top);
         f.text(in.g_heading_is_magnetic ? "MAG" : "TRU", 10.8f, cx + 19, top - 28, gfx::kAlignLeftTop, kPalGreen);
-    } else if (f.adiru != 2 && f.irs_mode != 0) {
+    } else if (f.adiru != IrsTestState::kFaultLights && f.irs_mode != IrsState::kOff) {
         f.text("---", 16.2f, cx, top - 25, gfx::kAlignCentre, kPalWhite);
     } else {
         f.rect(kPalAmber, cx - 15, top - 34, 30, 17);
@@ -263,12 +263,14 @@ void speed_and_wind(const Frame& f) {
     }
     f.text("TAS", 9.5f, x0 + 47, 45, gfx::kAlignLeftBottom, kPalWhite);
     const int32_t air = in.g_irs_display_test[f.irs];
-    if (air != 2 && f.irs_mode == kNavigating && (f.tas > 100.0 || air == 3))
+    if (air != 2 && f.irs_mode == IrsState::kNavigating && (f.tas > 100.0 || air == 3))
         std::snprintf(s, sizeof s, "%.0f", f.tas);
     else
         std::snprintf(s, sizeof s, "---");
     f.text(s, 12.6f, x0 + 92, 46, gfx::kAlignRightBottom, kPalWhite);
-    if (!(f.irs_mode == kNavigating && f.tas > 101.0 && in.g_wind_shown && f.adiru != 2)) return;
+    if (!(f.irs_mode == IrsState::kNavigating && f.tas > 101.0 && in.g_wind_shown &&
+          f.adiru != IrsTestState::kFaultLights))
+        return;
     const double w = normalise_360(in.tok(kTokWindDirection) - in.g_tok_heading.value.n);
     std::snprintf(s, sizeof s, "%03.0f", w);
     f.text(s, 10.8f, x0 + 30, 46, gfx::kAlignRightTop, kPalWhite);

@@ -6,6 +6,7 @@
 
 #include "displays/du_draw_kit.h"
 #include "platform/gfx.h"
+#include "systems/irs_model.h"
 
 struct FlightPlanLeg;
 
@@ -13,7 +14,6 @@ namespace nd {
 
 enum Mode : int32_t { kApp = 0, kVor = 1, kMap = 2, kPlan = 3 };
 enum Kind : int32_t { kKindPlan = 1, kKindExpanded = 2, kKindCentred = 3 };
-constexpr int32_t kNavigating = 6, kAttitude = 7;
 
 struct DrawInputs;
 
@@ -35,8 +35,8 @@ struct Frame {
     int32_t nav_side;  // the NAV receiver flag
     bool heading_up;
     double track_angle;
-    int32_t irs_mode;   // effective IRS mode of the IRS side
-    int32_t adiru;      // the IRS side's ADIRU status
+    IrsState irs_mode;   // effective IRS mode of the IRS side
+    IrsTestState adiru;   // the IRS side's ADIRU self-test phase
     double gs, gs_raw, tas;
     double map_heading;
 

@@ -58,7 +58,7 @@ void cross_track(const Frame& f) {
 
 void lateral_performance(const Frame& f) {
     const DrawInputs& in = *f.in;
-    if (f.irs_mode != kNavigating || !in.g_options.NPS || !f.map_or_expanded()) return;
+    if (f.irs_mode != IrsState::kNavigating || !in.g_options.NPS || !f.map_or_expanded()) return;
     const double rnp = finite_or(in.g_rnp, 0.0), anp = finite_or(in.g_anp, 0.0);
     const int32_t entry = rnp <= anp ? kPalAmber : kPalGreen;
     value_pair(f, "RNP", rnp, f.cx - 20, entry);
@@ -79,7 +79,9 @@ void vertical_path(const Frame& f) {
         return;
     }
     const double D = in.g_vnav_path_dev_display;
-    if (f.irs_mode != kNavigating || in.g_flight_phase <= FlightPhase::Cruise || D == kNoVpathDeviation || !std::isfinite(D)) return;
+    if (f.irs_mode != IrsState::kNavigating || in.g_flight_phase <= FlightPhase::Cruise || D == kNoVpathDeviation ||
+        !std::isfinite(D))
+        return;
     const float X = f.cx + (f.format == 4 ? 175.0f : 0.0f);
     const gfx::PointF scale[] = {{X + 145, v + 369}, {X + 150, v + 369}, {X + 150, v + 461}, {X + 145, v + 461}};
     f.open_lines(kPalWhite, scale, 4);
@@ -135,7 +137,7 @@ bool near_runway_low(const Frame& f) {
 
 void corridor_lines(const Frame& f) {
     const DrawInputs& in = *f.in;
-    if (f.irs_mode != kNavigating || near_runway_low(f)) return;
+    if (f.irs_mode != IrsState::kNavigating || near_runway_low(f)) return;
     const double p = map_view_nm_to_pixels(in.view, 1.0);
     const double a = normalise_360(f.map_heading - in.g_pfd_track);
     double k = finite_or(in.g_bank_deg[f.irs].value, 0.0);

@@ -29,7 +29,7 @@ bool finite_point(MapPoint p) { return std::isfinite(p.x) && std::isfinite(p.y);
 // Pieces of seconds 4-29, 34-59 and 64-89, as far as the range asks.
 void trend_vector(const Frame& f) {
     const DrawInputs& in = *f.in;
-    if (f.mode != kMap || f.irs_mode != kNavigating) return;
+    if (f.mode != kMap || f.irs_mode != IrsState::kNavigating) return;
     const int32_t last = f.range <= 4 ? 30 : f.range == 5 ? 60 : 90;
     const gfx::Pen pen = f.kit->pen(kPalWhite);
     bool have_pen = false;
@@ -81,13 +81,16 @@ void position_symbols(const Frame& f) {
             gps_symbol(f, project(f, in.g_gps_position[1]));
     }
     LatLon irs = in.g_irs_position[f.irs];
-    if (f.irs_mode == kNavigating && f.adiru != 2 && latlon_valid(&irs)) irs_symbol(f, project(f, irs));
+    if (f.irs_mode == IrsState::kNavigating && f.adiru != IrsTestState::kFaultLights && latlon_valid(&irs))
+        irs_symbol(f, project(f, irs));
 }
 
 void altitude_arc(const Frame& f) {
     const DrawInputs& in = *f.in;
     LatLon pos = in.g_position;
-    if (f.mode != kMap || f.irs_mode != kNavigating || f.adiru == 2 || !latlon_valid(&pos)) return;
+    if (f.mode != kMap || f.irs_mode != IrsState::kNavigating || f.adiru == IrsTestState::kFaultLights ||
+        !latlon_valid(&pos))
+        return;
     const int32_t s = f.source;
     if (in.g_on_ground[s] || !in.g_adr_altitude_valid[s] || !in.g_irs_vs_valid[s] || !in.g_adr_airspeed_valid[s]) return;
     const double vs = in.g_adiru[s].vertical_speed, vs_irs = in.g_adiru[f.irs].vertical_speed;

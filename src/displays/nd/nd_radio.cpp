@@ -90,8 +90,9 @@ int32_t source_of(int32_t code) { return code == 1 || code == 4 ? 0 : code == 2 
 bool radio_gate(const Frame& f) {
     const DrawInputs& in = *f.in;
     const bool attitude_heading =
-        f.irs_mode == kAttitude && in.g_irs_att_timer[f.irs] <= 0 && in.g_irs_att_heading != -1.0;
-    return (f.irs_mode == kNavigating || attitude_heading) && f.adiru != 2 && f.mode != kPlan;
+        f.irs_mode == IrsState::kAttitude && in.g_irs_att_timer[f.irs] <= 0 && in.g_irs_att_heading != -1.0;
+    return (f.irs_mode == IrsState::kNavigating || attitude_heading) && f.adiru != IrsTestState::kFaultLights &&
+           f.mode != kPlan;
 }
 
 double drift_correction(const Frame& f) { return f.heading_up ? 0.0 : f.in->g_drift_angle; }

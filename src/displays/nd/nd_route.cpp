@@ -477,8 +477,8 @@ void route_scene_draw(DuDrawKit& kit, const std::vector<RouteItem>& scene, const
 namespace {
 
 bool route_shown(const Frame& f, const uint8_t (&fmc_failed)[2]) {
-    return !fmc_failed[f.fmc_right ? 1 : 0] && (f.mode == kMap || f.mode == kPlan) && f.irs_mode == kNavigating &&
-           f.adiru != 2;
+    return !fmc_failed[f.fmc_right ? 1 : 0] && (f.mode == kMap || f.mode == kPlan) &&
+           f.irs_mode == IrsState::kNavigating && f.adiru != IrsTestState::kFaultLights;
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ bool selected(int32_t panel, uint8_t captain, uint8_t first_officer) {
 bool map_unavailable(const Frame& f) {
     const DrawInputs& in = *f.in;
     LatLon pos = in.g_position;
-    return f.irs_mode != kNavigating || !latlon_valid(&pos) || f.adiru == 2 || in.g_fmc_failed[f.fmc_right ? 1 : 0];
+    return f.irs_mode != IrsState::kNavigating || !latlon_valid(&pos) || f.adiru == IrsTestState::kFaultLights ||
+           in.g_fmc_failed[f.fmc_right ? 1 : 0];
 }
 
 void map_flag(const Frame& f) {
@@ -218,7 +219,8 @@ private:
 
 void tcas_range_ring(const Frame& f) {
     const DrawInputs& in = *f.in;
-    if (!in.g_options.TCASRangeRing || f.range > 7 || f.irs_mode != kNavigating || !f.map_or_expanded()) return;
+    if (!in.g_options.TCASRangeRing || f.range > 7 || f.irs_mode != IrsState::kNavigating || !f.map_or_expanded())
+        return;
     if (!selected(f.panel, in.EFIS_1_TFC, in.EFIS_2_TFC)) return;
     const double r = map_view_nm_to_pixels(in.view, 3.0);
     if (!std::isfinite(r)) return;

@@ -140,7 +140,7 @@ void symbol(const Frame& f, const TrafficTarget& t, double own, float x, float y
 void symbols(const Frame& f, float base, double own) {
     const DrawInputs& in = *f.in;
     const uint8_t xpdr = in.Transponder_Selector_Status == 1 ? 1 : 0;
-    if (in.g_tcas_mode == 0 || in.g_xpdr_failed[xpdr]) return;
+    if (in.g_tcas_mode == TcasMode::kStandby || in.g_xpdr_failed[xpdr]) return;
     const bool all = (f.panel == 0 ? in.EFIS_1_TFC : in.EFIS_2_TFC) != 0;
     each_target(in, [&](const TrafficTarget& t) {
         if (!in_window(in, double(t.altitude) - own)) return;
@@ -166,7 +166,7 @@ void draw_traffic(Frame& f) {
     const float base = f.format == 4 ? 350.0f : f.x0;
     traffic_flag(f, base);
     if (in.g_tcas_test_timer >= 0) return;
-    if (in.traffic_count == 0 || !f.map_or_expanded() || in.g_irs_state[0] != 6) return;
+    if (in.traffic_count == 0 || !f.map_or_expanded() || in.g_irs_state[0] != IrsState::kNavigating) return;
     const double own = in.tok(kTokAltitude);
     if (!std::isfinite(own)) return;
     if (!in.g_tcas_failed) advisory_list(f, base, own);

@@ -14,12 +14,12 @@
 #include "displays/nd/nd_draw_inputs.h"
 #include "displays/nd/nd_map.h"
 #include "displays/nd/nd_map_inputs.h"
+#include "fmc/core/fix_info_records.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
 #include "sim/token_ids.h"
 #include "state/options.h"
-#include "systems/fmc_work_records.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
 
@@ -94,7 +94,7 @@ void vor_side(const Frame& f, const gfx::Pen dashed, int32_t side, MapPoint stat
 bool position_usable(const Frame& f) {
     const DrawInputs& in = *f.in;
     LatLon pos = in.g_position;
-    return latlon_valid(&pos) && f.irs_mode == kNavigating && f.adiru != 2;
+    return latlon_valid(&pos) && f.irs_mode == IrsState::kNavigating && f.adiru != IrsTestState::kFaultLights;
 }
 
 // "R" and the whole degrees at the middle of p-q, turned with the segment.

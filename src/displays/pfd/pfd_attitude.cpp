@@ -171,7 +171,7 @@ double vs_path_angle(const PfdInputs& in, double w) {
 void tcas_zones(PfdKit& k, const PfdSources& p) {
     const PfdInputs& in = k.in;
     const bool test = in.g_tcas_test_timer >= 0;
-    if (in.g_tcas_failed || in.g_bank_upset || !(in.g_tcas_mode == 2 || test)) return;
+    if (in.g_tcas_failed || in.g_bank_upset || !(in.g_tcas_mode == TcasMode::kTaRa || test)) return;
     const double aoa = std::isfinite(in.tok(kTokAoa)) ? in.tok(kTokAoa) : 0.0;
     auto offset = [&](double w) {
         return static_cast<float>(((aoa + vs_path_angle(in, w)) / kPi * 180.0 + p.pitch) * kPerDegree);

@@ -20,8 +20,9 @@ double heading_or_invalid(double h) { return std::isfinite(h) && h >= 0.0 ? std:
 int32_t irs_of_side(int32_t side) { return IRS_Switch_Status == 0 ? 0 : IRS_Switch_Status == 2 ? 1 : side; }
 
 bool irs_gives_heading(int32_t irs) {
-    const int32_t s = g_irs_state[irs];
-    return s == 6 || (s == 7 && g_irs_att_heading >= 0.0 && g_irs_att_timer[irs] <= 0);
+    const IrsState s = g_irs_state[irs];
+    return s == IrsState::kNavigating ||
+           (s == IrsState::kAttitude && g_irs_att_heading >= 0.0 && g_irs_att_timer[irs] <= 0);
 }
 
 void vpath_alert() {

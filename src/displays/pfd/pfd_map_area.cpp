@@ -45,7 +45,6 @@ namespace gfx = plat::gfx;
 
 namespace {
 
-constexpr int32_t kNavigating = 6;
 constexpr int32_t kSymbolLimit = 256;
 
 bool selected(int32_t panel, uint8_t captain, uint8_t first_officer) { return (panel == 0 ? captain : first_officer) != 0; }
@@ -64,7 +63,8 @@ struct Area {
     float ox, cx, cy, r;
     double heading;    // the map's up direction
     bool heading_up;
-    int32_t irs_mode, adiru;
+    IrsState irs_mode;
+    IrsTestState adiru;
     bool position_ok;
 
     gfx::PointF at(double angle, double radius) const { return dial_point(cx, cy, float(radius), angle); }
@@ -149,7 +149,7 @@ void heading_pointer(const Area& a) {
 
 void compass(const Area& a) {
     double H = wrap360(a.heading + 110.0);
-    const bool labels = a.irs_mode == kNavigating && a.adiru != 2;
+    const bool labels = a.irs_mode == IrsState::kNavigating && a.adiru != IrsTestState::kFaultLights;
     for (int n = 110; n >= -90; n -= 10) {
         const double s = n - std::fmod(H, 10.0);
         a.line(kPalWhite, a.at(s, a.r), a.at(s, a.r - 14));
@@ -194,7 +194,8 @@ void aircraft_symbol(const Area& a) {
 }
 
 bool map_unavailable(const Area& a) {
-    return a.irs_mode != kNavigating || !a.position_ok || a.adiru == 2 || g_fmc_failed[a.fmc];
+    return a.irs_mode != IrsState::kNavigating || !a.position_ok || a.adiru == IrsTestState::kFaultLights ||
+           g_fmc_failed[a.fmc];
 }
 
 void map_flag(const Area& a) {
@@ -400,14 +401,14 @@ void tcas_rows(const Area& a) {
         a.boxed("TCAS TEST", 460, kPalCyan);
         return;
     }
-    if (!g_tcas_failed && a.irs_mode == kNavigating && g_tcas_available) {
+    if (!g_tcas_failed && a.irs_mode == IrsState::kNavigating && g_tcas_available) {
         const bool tfc = selected(a.panel, EFIS_1_TFC, EFIS_2_TFC);
-        if (Transponder_Reply_Selector_Status == 0 || (tfc && g_tcas_mode == 0 && a.mode_rule())) {
+        if (Transponder_Reply_Selector_Status == 0 || (tfc && g_tcas_mode == TcasMode::kStandby && a.mode_rule())) {
             a.boxed("TCAS", 460, kPalAmber);
             a.boxed("OFF", 470, kPalAmber);
-        } else if (g_tcas_mode > 0) {
+        } else if (g_tcas_mode != TcasMode::kStandby) {
             if (tfc && a.mode_rule()) a.boxed("TFC", 460, kPalCyan);
-            if (g_tcas_mode == 1 || g_tcas_low_alt) a.boxed("TA ONLY", 470, kPalCyan);
+            if (g_tcas_mode == TcasMode::kTaOnly || g_tcas_low_alt) a.boxed("TA ONLY", 470, kPalCyan);
         }
         return;
     }
@@ -416,14 +417,14 @@ void tcas_rows(const Area& a) {
 }
 
 void terrain_rows(const Area& a) {
-    if (a.irs_mode != kNavigating || g_terrain_fail || !a.position_ok) {
+    if (a.irs_mode != IrsState::kNavigating || g_terrain_fail || !a.position_ok) {
         a.boxed("TERR FAIL", 360, kPalAmber);
         return;
     }
     if (g_gpws_test_timer < 1) {
         if (g_gpws_inhibit[kInhibitTerr].lever == 1) {
             a.boxed("TERR INHIBIT", 370, kPalAmber);
-        } else if (g_efis_terr[a.panel] && a.adiru != 2) {
+        } else if (g_efis_terr[a.panel] && a.adiru != IrsTestState::kFaultLights) {
             a.boxed("TERR", 430, kPalCyan);
             if (g_gpws_test_timer < 0) {
                 char s[16];
@@ -454,8 +455,11 @@ void radar_rows(const Area& a) {
 
 // The pointers at 0.8 of the ND's outlines about the map centre, turned by their bearing.
 void bearing_pointers(const Area& a) {
-    const bool attitude_heading = a.irs_mode == 7 && g_irs_att_timer[a.irs] <= 0 && g_irs_att_heading != -1.0;
-    if (!(a.irs_mode == kNavigating || attitude_heading) || a.adiru == 2 || efis_nd_mode(a.panel) == 3) return;
+    const bool attitude_heading =
+        a.irs_mode == IrsState::kAttitude && g_irs_att_timer[a.irs] <= 0 && g_irs_att_heading != -1.0;
+    if (!(a.irs_mode == IrsState::kNavigating || attitude_heading) || a.adiru == IrsTestState::kFaultLights ||
+        efis_nd_mode(a.panel) == 3)
+        return;
     const float r = a.r;
     for (int32_t pointer : {2, 1}) {
         double bearing = 0.0;
@@ -487,7 +491,8 @@ void bearing_pointers(const Area& a) {
 }
 
 void route(const Area& a) {
-    const bool common = !g_fmc_failed[a.fmc] && a.irs_mode == kNavigating && a.adiru != 2;
+    const bool common =
+        !g_fmc_failed[a.fmc] && a.irs_mode == IrsState::kNavigating && a.adiru != IrsTestState::kFaultLights;
     const uint8_t mode = efis_nd_mode(a.panel);
     const nd::RouteView view{a.unit, a.panel, a.irs, a.half, a.format, common && (mode == 2 || mode == 3), common,
                              true, a.ox};
@@ -582,7 +587,7 @@ void traffic_flag(const Area& a) {
 }
 
 void advisory_list(const Area& a, double own) {
-    if (g_tcas_test_timer >= 0 || !g_traffic || g_tcas_failed || g_irs_state[0] != 6) return;
+    if (g_tcas_test_timer >= 0 || !g_traffic || g_tcas_failed || g_irs_state[0] != IrsState::kNavigating) return;
     LatLon pos = g_position;
     int32_t k = 0;
     for (const int32_t cls : {int32_t(kTrafficResolution), int32_t(kTrafficAdvisory)}) {
@@ -604,7 +609,9 @@ void advisory_list(const Area& a, double own) {
 }
 
 void traffic_symbols(const Area& a, double own) {
-    if (g_tcas_test_timer >= 0 || !g_traffic || g_tcas_mode == 0 || g_irs_state[0] != 6) return;
+    if (g_tcas_test_timer >= 0 || !g_traffic || g_tcas_mode == TcasMode::kStandby ||
+        g_irs_state[0] != IrsState::kNavigating)
+        return;
     if (g_xpdr_failed[Transponder_Selector_Status == 1 ? 1 : 0]) return;
     const bool all = selected(a.panel, EFIS_1_TFC, EFIS_2_TFC);
     each_target([&](const TrafficTarget& t) {
@@ -626,7 +633,7 @@ void traffic_symbols(const Area& a, double own) {
 
 // The four intruders of the TCAS self test about the aircraft.
 void tcas_test_pattern(const Area& a) {
-    if (g_tcas_test_timer < 0 || g_tcas_failed || a.irs_mode != kNavigating || !a.position_ok) return;
+    if (g_tcas_test_timer < 0 || g_tcas_failed || a.irs_mode != IrsState::kNavigating || !a.position_ok) return;
     LatLon pos = g_position;
     auto place = [&](double offset, double nm) {
         double course = a.heading + offset;
@@ -666,12 +673,12 @@ void pfd_draw_map_area(PfdKit& k, const PfdSources& p) {
                      latlon_valid(&pos)};
         pws_icon(a);
         windshear_text(a);
-        if (a.irs_mode == kNavigating && a.adiru != 2) track_line(a);
+        if (a.irs_mode == IrsState::kNavigating && a.adiru != IrsTestState::kFaultLights) track_line(a);
         range_arcs(a);
-        if (a.irs_mode != 0) heading_pointer(a);
+        if (a.irs_mode != IrsState::kOff) heading_pointer(a);
         a.compass_clip();
-        if (a.irs_mode != 0) compass(a);
-        if (a.irs_mode == kNavigating) selected_heading_marker(a);
+        if (a.irs_mode != IrsState::kOff) compass(a);
+        if (a.irs_mode == IrsState::kNavigating) selected_heading_marker(a);
         gfx::reset_clip(a.g);
         aircraft_symbol(a);
         a.map_clip();

@@ -93,7 +93,7 @@ double true_airspeed(const PfdInputs& in, const PfdSources& p) {
 
 void speed_and_wind(PfdKit& k, const PfdSources& p) {
     const PfdInputs& in = k.in;
-    if (p.irs_mode != 6) return;
+    if (p.irs_mode != IrsState::kNavigating) return;
     const float bx = k.x0 + (k.format == 3 ? 85.0f : 5.0f), y = k.y0 + 352;
     if (!in.g_adiru[p.s3].air_data_valid) return;
     char s[16];

@@ -56,9 +56,11 @@ PfdSources pfd_sources(int32_t unit, int32_t panel_side, int32_t source_side, in
     // An attitude's pitch lies within a quarter turn; a larger number would carry the scale's arithmetic
     // beyond its integers.
     p.pitch = finite ? std::clamp(pitch, -90.0, 90.0) : 0.0;
-    const int32_t irs = p.irs_mode;
-    const bool irs_ok = irs == 4 || irs == 5 || irs == 6 || (irs == 7 && g_irs_att_timer[p.s3] <= 0);
-    p.attitude_valid = finite && irs_ok && g_irs_test_state[p.s3] != 2 && tok(kTokAttitudeFailure) == 0.0;
+    const IrsState irs = p.irs_mode;
+    const bool irs_ok = irs == IrsState::kRealigning || irs == IrsState::kRealigningWithPosition ||
+                        irs == IrsState::kNavigating || (irs == IrsState::kAttitude && g_irs_att_timer[p.s3] <= 0);
+    p.attitude_valid =
+        finite && irs_ok && g_irs_test_state[p.s3] != IrsTestState::kFaultLights && tok(kTokAttitudeFailure) == 0.0;
     p.tick = saturate_to_i32(std::trunc(g_tok_tick18.value.n));
     return p;
 }

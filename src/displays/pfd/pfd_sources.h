@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "systems/irs_model.h"
+
 struct PfdSources {
     int32_t unit, half, format;
     int32_t s1, s2, s3;    // control-panel, display-source and IRS sides, each 0 or 1
@@ -14,7 +16,7 @@ struct PfdSources {
     double speed;          // the tape speed: knots, at least 45
     bool speed_valid;      // also clear above Mach 0.835
     double mach;
-    int32_t irs_mode;      // 6 while the ADIRU counts as navigating
+    IrsState irs_mode;   // navigating also through the self-test's test position
     bool map_mode;
     double bank;           // rounded down to 0.1 degree toward zero, -180..180, positive left wing down
     double bank_raw;       // unrounded, -180..180

@@ -322,7 +322,8 @@ void irs_test_indicators() {
     bool test = DSPL_SEL_Switch_Status == 0;
     bool left = test && SYS_DSPL_Switch_Status == 0, right = test && SYS_DSPL_Switch_Status == 1;
     double gs = g_tok_ground_speed.value.n;
-    const bool irs_test[2] = {(cdu_on_init_ref({23, 24, 25}) && g_irs_state[0] != 7 && gs < 20.0) || left, right};
+    const bool irs_test[2] = {
+        (cdu_on_init_ref({23, 24, 25}) && g_irs_state[0] != IrsState::kAttitude && gs < 20.0) || left, right};
     const bool display_test[2] = {(cdu_on_init_ref({26, 27}) && gs < 30.0) || left, right};
     irs_tests_step(irs_test, display_test);
 }

@@ -9,13 +9,13 @@
 #include "base/held_apart.h"
 #include "base/numeric.h"
 #include "base/units.h"
+#include "fmc/core/fix_info_records.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_path.h"
 #include "navdb/magnetic_courses.h"
 #include "sim/magvar.h"
 #include "state/options.h"
-#include "systems/fmc_work_records.h"
 #include "systems/irs_model.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Where the active route's computed path crosses the FIX INFO radials and distances, and passes abeam the
-// fix (records in systems/fmc_work_records.h).
+// fix (records in fmc/core/fix_info_records.h).
 #pragma once
 #include <cstdint>
 

@@ -226,7 +226,8 @@ bool irs_far_from_reference() {
     const LatLon ref = g_gate[0] && latlon_valid(&g_gate_pos) ? g_gate_pos : g_ref_airport_pos;
     if (!latlon_valid(&ref)) return false;
     for (int32_t i = 0; i < 2; ++i)
-        if (g_irs_state[i] == 6 && latlon_valid(&g_irs_position[i]) && gc_distance_nm(&g_irs_position[i], &ref) >= 4.0)
+        if (g_irs_state[i] == IrsState::kNavigating && latlon_valid(&g_irs_position[i]) &&
+            gc_distance_nm(&g_irs_position[i], &ref) >= 4.0)
             return true;
     return false;
 }

@@ -6,6 +6,7 @@
 
 #include "autoflight/lnav.h"
 #include "base/countdown.h"
+#include "fmc/core/fix_info_records.h"
 #include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
@@ -13,7 +14,6 @@
 #include "fmc/route/route_path.h"
 #include "fmc/route/route_rnp.h"
 #include "fmc/route/route_records.h"
-#include "systems/fmc_work_records.h"
 #include "systems/refuel.h"
 #include "cdu/keys/nav_options.h"
 #include "cdu/keys/vnav_entries.h"

@@ -12,6 +12,7 @@
 #include "base/units.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/distance_to_go.h"
+#include "fmc/core/fix_info_records.h"
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_phase.h"
 #include "fmc/core/fmc_speed_schedule.h"
@@ -36,7 +37,6 @@
 #include "state/options.h"
 #include "systems/air_ground.h"
 #include "systems/flaps.h"
-#include "systems/fmc_work_records.h"
 #include "systems/irs_model.h"
 
 uint8_t g_pred_cycle_fresh;

@@ -89,7 +89,7 @@ bool tune_text(int32_t n, const char* text, bool allow_adf) {
 // A receiver without power, failed, or behind a dead control panel puts itself back on the dead frequency at
 // once: a frequency sent to it would only come back as a hand tuning.
 bool receiver_tunable(int32_t n) {
-    return g_vor_status[n] == 3 && g_mmr_state[n] == 3 && !g_nav_panel_unpowered[n];
+    return g_vor_status[n] == 3 && g_mmr_state[n] == MmrState::kOperating && !g_nav_panel_unpowered[n];
 }
 
 bool list_has_route_end(const FlightPlanLeg* leg) {

@@ -9,6 +9,7 @@
 
 #include "fmc/core/fix_info.h"
 #include "fmc/core/distance_to_go.h"
+#include "fmc/core/fix_info_records.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"
@@ -28,7 +29,6 @@
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"
 #include "state/options.h"
-#include "systems/fmc_work_records.h"
 #include "systems/irs_model.h"
 
 namespace {

@@ -12,7 +12,9 @@
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fix_info.h"
+#include "fmc/core/fix_info_records.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/predictions.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/rte_edits.h"
 #include "fmc/route/select_desired.h"
@@ -21,7 +23,6 @@
 #include "navdb/magnetic_courses.h"
 #include "sim/magvar.h"
 #include "state/options.h"
-#include "systems/fmc_work_records.h"
 #include "systems/irs_model.h"
 
 char g_sel_entry[2][25];
@@ -438,6 +439,83 @@ void fix_info_choice(int32_t cdu, const SelectCandidate& chosen, int32_t origin)
     g_pred_request = 1;
     g_pred_rebuild = 0;
     g_scratchpad[cdu][0] = '\0';
+}
+
+namespace {
+
+constexpr double kDistanceMost = 9999.0, kStdDistanceMost = 511.0;
+constexpr int32_t kAbeamDrawDelay = 90;   // FMC updates before the map draws the abeam point
+
+bool valid_line(int32_t record, int32_t line) {
+    return record >= 0 && record < kFixInfoRecords && line >= 0 && line < kFixInfoEntries;
+}
+
+void results_cleared(FixCrossing& c) {
+    c.eta = -1;
+    c.dist_to_go = -1.0;
+    c.pred_alt = -1000;
+    c.route = -1;
+    c.leg = nullptr;
+    c.leg_key[0] = '\0';
+    c.dist_to_leg_end = 0.0;
+}
+
+// The new line's crossing is searched at once, so that the prediction run it asks for finds its leg and gives
+// its ETA, rather than the run after the next periodic search.
+void predict() {
+    fix_info_update();
+    predictions_request_without_rebuild();
+}
+
+}  // namespace
+
+FixRadDisRefused fix_info_rad_dis_entry(int32_t record, int32_t line, std::optional<int32_t> radial,
+                                        std::optional<double> distance) {
+    FixRadDisRefused refused{false, false};
+    if (!valid_line(record, line)) return refused;
+    FixCrossing& c = g_fix_info[record].entries[line];
+    if (!radial) {
+        c.radial = -1.0;
+        c.radial_entered = 0;
+    } else if (*radial > 360) {
+        refused.radial = true;
+    } else {
+        c.radial = *radial == 360 ? 0.0 : *radial;
+        c.radial_entered = 1;
+        results_cleared(c);
+        predict();
+    }
+    if (!distance) {
+        c.distance = -1.0;
+        c.distance_entered = 0;
+    } else if (*distance > (g_options.STDfix ? kStdDistanceMost : kDistanceMost)) {
+        refused.distance = true;
+    } else {
+        c.distance = *distance;
+        c.distance_entered = 1;
+        results_cleared(c);
+        predict();
+    }
+    return refused;
+}
+
+void fix_info_rad_dis_delete(int32_t record, int32_t line) {
+    if (!valid_line(record, line)) return;
+    FixCrossing& c = g_fix_info[record].entries[line];
+    const LatLon keep = c.position;
+    fix_crossing_reset(&c);
+    c.position = keep;
+}
+
+void fix_info_abeam_show(int32_t record) {
+    if (record < 0 || record >= kFixInfoRecords || !fix_info_abeam_point(record)) return;
+    g_fix_abeam_shown[record] = 1;
+    g_fix_abeam_delay[record] = kAbeamDrawDelay;
+    predictions_request();
+}
+
+void fix_info_abeam_hide(int32_t record) {
+    if (record >= 0 && record < kFixInfoRecords) g_fix_abeam_shown[record] = 0;
 }
 
 LOAD_VALUES(g_sel_bearing, g_sel_bearing2, g_sel_distance, g_sel_entry, g_sel_entry2, g_sel_ident, g_sel_ident2,

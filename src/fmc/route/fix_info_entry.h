@@ -3,6 +3,7 @@
 // SELECT DESIRED choice, which finishes it here.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "base/geodesy.h"
 
@@ -25,3 +26,17 @@ int32_t fix_info_shown_record(int32_t cdu);
 void fix_info_fix_entry(int32_t cdu);
 // The SELECT DESIRED choice of a FIX INFO entry (origins 11 to 14).
 void fix_info_choice(int32_t cdu, const SelectCandidate& chosen, int32_t origin);
+
+// A RAD/DIS line (0..2) of record 0..5. An empty half clears that value; a radial above 360 or a distance beyond
+// the longest is refused and leaves its value, each half on its own. An accepted half drops the line's results
+// and searches its crossing again.
+struct FixRadDisRefused {
+    bool radial, distance;
+};
+FixRadDisRefused fix_info_rad_dis_entry(int32_t record, int32_t line, std::optional<int32_t> radial,
+                                        std::optional<double> distance);
+// DELETE on a RAD/DIS line: its values and results go, its point stays.
+void fix_info_rad_dis_delete(int32_t record, int32_t line);
+// The ABEAM line selected: shown once the abeam point is found; the map draws it after a delay.
+void fix_info_abeam_show(int32_t record);
+void fix_info_abeam_hide(int32_t record);

@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         for (int32_t t : {kTokNav1Signal, kTokNav2Signal, kTokNav1GsFlag, kTokNav2GsFlag}) set_token(t, 0);
-        g_irs_state[0] = g_irs_state[1] = 6;
+        g_irs_state[0] = g_irs_state[1] = IrsState::kNavigating;
     }
 
     static void update() {
@@ -49,14 +49,14 @@ TEST_F(AutolandStatus, BothSidesOnOneIlsGiveLand3AndAnIrsLeavingNavigationGivesL
     EXPECT_EQ(g_no_autoland_alert + g_land2_alert, 0);
 
     set_token(kTokRadioHeight, 500);
-    g_irs_state[1] = 7;
+    g_irs_state[1] = IrsState::kAttitude;
     update();
     EXPECT_EQ(g_autoland_status, 2);
     EXPECT_EQ(g_autoland_fma, 7);
     EXPECT_EQ(g_land2_alert, 1);
     EXPECT_EQ(g_autoland_alert_pending, 1);
 
-    g_irs_state[0] = 7;   // neither IRS navigating: no autoland
+    g_irs_state[0] = IrsState::kAttitude;   // neither IRS navigating: no autoland
     update();
     EXPECT_EQ(g_autoland_status, 3);
     EXPECT_EQ(g_autoland_fma, 8);

@@ -142,7 +142,7 @@ TEST_F(FdLights, ChecksReportTheFirstFailingCondition) {
     const Case cases[] = {
         {"no mode", kRollNone, kPitchNone, [] {}, 3, 3},
         {"LNAV without a cross-track error", kRollLnav, kPitchVs, [] { g_xtk_error = -100000; }, 5, 0},
-        {"IRS aligning", kRollHdgSel, kPitchVs, [] { g_irs_state[0] = 3; }, 10, 14},
+        {"IRS aligning", kRollHdgSel, kPitchVs, [] { g_irs_state[0] = IrsState::kAligningWithPosition; }, 10, 14},
         {"MCP unpowered", kRollHdgSel, kPitchAltHold, [] { g_mcp_powered = 0; }, 18, 21},
         {"no airspeed data", kRollHdgSel, kPitchVs, [] { g_adr_airspeed_valid[0] = 0; }, 0, 18},
         {"IRS source moved on the localizer", kRollAppLoc, kPitchVs,
@@ -154,8 +154,8 @@ TEST_F(FdLights, ChecksReportTheFirstFailingCondition) {
          },
          15, -1},
         {"IRS source moved in HDG SEL", kRollHdgSel, kPitchVs, [] { g_fd_source_changed[0] = 1; }, 0, -1},
-        {"radio altimeter lost on the localizer", kRollAppLoc, kPitchApp,
-         [] { g_radio_altimeter_valid[0] = 0; }, -1, 5},
+        {"radio altimeter lost on the localizer", kRollAppLoc, kPitchApp, [] { g_radio_altimeter_valid[0] = 0; }, -1,
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,7 +172,7 @@ TEST_F(FdLights, ChecksReportTheFirstFailingCondition) {
             EXPECT_EQ(fd_pitch_check(0), c.pitch_code);
         }
     }
-    g_irs_state[0] = 6;
+    g_irs_state[0] = IrsState::kNavigating;
     g_fd_source_changed[0] = 0;
     set_token(kTokNav1Signal, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "cdu/keys/cdu_page_state.h"
 #include "fmc/core/cdu_messages.h"
+#include "fmc/core/fix_info_records.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/fix_info_entry.h"
 #include "fmc/route/select_desired.h"
@@ -13,7 +14,6 @@
 #include "state/options.h"
 #include "support/cdu_rig.h"
 #include "systems/air_ground.h"
-#include "systems/fmc_work_records.h"
 #include "systems/irs_model.h"
 
 namespace {

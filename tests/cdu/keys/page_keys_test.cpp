@@ -25,7 +25,7 @@ class PageKeys : public CduRig {
 protected:
     void SetUp() override {
         CduRig::SetUp();
-        g_irs_state[0] = g_irs_state[1] = 5;   // navigating
+        g_irs_state[0] = g_irs_state[1] = IrsState::kRealigningWithPosition;
         g_on_ground[0] = g_on_ground[1] = 1;
         perf_init(true);
         TO_FLAP = -1;
@@ -47,21 +47,23 @@ protected:
 TEST_F(PageKeys, InitRefChoosesByIrsAndAirGround) {
     struct Case {
         const char* name;
-        int32_t irs1, irs2;
+        IrsState irs1, irs2;
         uint8_t ground1, ground2;
         bool perf_complete;
         int32_t flaps;
         int32_t subpage;
-    } cases[] = {
-        {"IRS 1 aligning", 1, 5, 1, 1, true, -1, 2},
-        {"IRS 2 off", 5, 0, 1, 1, true, -1, 2},
-        {"IRS in state 4", 4, 5, 0, 0, true, -1, 2},
-        {"on the ground, PERF INIT complete", 5, 5, 1, 1, true, -1, 7},
-        {"takeoff flaps entered", 5, 5, 1, 1, true, 5, 5},
-        {"PERF INIT incomplete", 5, 5, 1, 1, false, -1, 5},
-        {"airborne", 5, 5, 0, 0, true, -1, 14},
-        {"left on the ground, right airborne", 5, 5, 1, 0, true, -1, 5},
-        {"left airborne, right on the ground", 3, 6, 0, 1, true, -1, 5},
+    };
+    using enum IrsState;
+    const Case cases[] = {
+        {"IRS 1 aligning", kAligning, kRealigningWithPosition, 1, 1, true, -1, 2},
+        {"IRS 2 off", kRealigningWithPosition, kOff, 1, 1, true, -1, 2},
+        {"IRS realigning", kRealigning, kRealigningWithPosition, 0, 0, true, -1, 2},
+        {"on the ground, PERF INIT complete", kRealigningWithPosition, kRealigningWithPosition, 1, 1, true, -1, 7},
+        {"takeoff flaps entered", kRealigningWithPosition, kRealigningWithPosition, 1, 1, true, 5, 5},
+        {"PERF INIT incomplete", kRealigningWithPosition, kRealigningWithPosition, 1, 1, false, -1, 5},
+        {"airborne", kRealigningWithPosition, kRealigningWithPosition, 0, 0, true, -1, 14},
+        {"left on the ground, right airborne", kRealigningWithPosition, kRealigningWithPosition, 1, 0, true, -1, 5},
+        {"left airborne, right on the ground", kAligningWithPosition, kNavigating, 0, 1, true, -1, 5},
     };
     for (const Case& c : cases) {
         g_irs_state[0] = c.irs1;

@@ -19,7 +19,7 @@ protected:
         show(0, kCduGroupInitRef, kPosInit);
         g_sim_position = {47.44, -122.30};
         for (int i = 0; i < 2; ++i) {
-            g_irs_state[i] = 6;
+            g_irs_state[i] = IrsState::kNavigating;
             g_irs_position[i] = kUnsetPosition;
             g_irs_align_fault_shown[i] = 0;
             g_irs_fault_state[i] = 0;
@@ -90,7 +90,7 @@ TEST_F(PosActions, GateEntriesLookTheSupplementFilesUp) {
 TEST_F(PosActions, SetHeadingOnlyWhileAnIrsWaitsForIt) {
     enter(0, "090", k4L);
     EXPECT_EQ(g_irs_att_heading, -1.0) << "no SET HDG label";
-    g_irs_state[1] = 7;
+    g_irs_state[1] = IrsState::kAttitude;
     set_token(kTokPlaneHeading, 10.0);
     for (const char* bad : {"361", "90", "9O0", "0900"}) {
         clear_messages();
@@ -106,25 +106,25 @@ TEST_F(PosActions, SetHeadingOnlyWhileAnIrsWaitsForIt) {
 }
 
 TEST_F(PosActions, SetIrsPositionMovesTheAligningStates) {
-    g_irs_state[0] = 1;
-    g_irs_state[1] = 4;
+    g_irs_state[0] = IrsState::kAligning;
+    g_irs_state[1] = IrsState::kRealigning;
     for (const char* bad : {"N9959.9W19959.9", "N4760.0W12218.0", "N47W181", "N4726"}) {
         clear_messages();
         enter(0, bad, k4R);
         EXPECT_EQ(message(), "INVALID ENTRY") << bad;
-        EXPECT_EQ(g_irs_state[0], 1) << bad;
+        EXPECT_EQ(g_irs_state[0], IrsState::kAligning) << bad;
     }
     enter(0, "N4726.4W12218.0", k4R);
-    EXPECT_EQ(g_irs_state[0], 3);
-    EXPECT_EQ(g_irs_state[1], 5);
+    EXPECT_EQ(g_irs_state[0], IrsState::kAligningWithPosition);
+    EXPECT_EQ(g_irs_state[1], IrsState::kRealigningWithPosition);
     EXPECT_NEAR(g_irs_position[0].lat, 47.44, 1e-9);
     EXPECT_EQ(pad(), "");
 }
 
 TEST_F(PosActions, AnAlignFaultIsReportedOnceAndTwoInARowFault) {
-    g_irs_state[0] = g_irs_state[1] = 2;
+    g_irs_state[0] = g_irs_state[1] = IrsState::kAlignedWaitingPosition;
     enter(0, "N4526.4W12218.0", k4R);
-    EXPECT_EQ(g_irs_state[0], 2);
+    EXPECT_EQ(g_irs_state[0], IrsState::kAlignedWaitingPosition);
     EXPECT_EQ(g_irs_msg_count[0], 1);
     EXPECT_STREQ(g_irs_messages[0][0].text, "ALIGN FAULT");
     EXPECT_EQ(g_irs_fault_state[0], 0) << "the first entry has no bad one before it";
@@ -133,8 +133,8 @@ TEST_F(PosActions, AnAlignFaultIsReportedOnceAndTwoInARowFault) {
     EXPECT_EQ(g_irs_fault_state[0], 3);
     EXPECT_EQ(g_irs_fault_state[1], 3);
     enter(0, "N4726.0W12218.4", k4R);
-    EXPECT_EQ(g_irs_state[0], 6) << "within a degree";
-    EXPECT_EQ(g_irs_state[1], 6);
+    EXPECT_EQ(g_irs_state[0], IrsState::kNavigating) << "within a degree";
+    EXPECT_EQ(g_irs_state[1], IrsState::kNavigating);
 }
 
 TEST_F(PosActions, UtcEntries) {
@@ -186,7 +186,7 @@ TEST_F(PosActions, PosRefCopiesEachSource) {
         int32_t key;
         const char* copy;
     } cases[] = {{k1L, "N4730.0W12215.0"}, {k2L, "N4715.0W12230.0"}, {k3L, ""}, {k5L, "S3330.0E15115.0"}, {k6L, ""}};
-    g_irs_state[1] = 0;
+    g_irs_state[1] = IrsState::kOff;
     for (const Case& c : cases) {
         enter(0, "", c.key);
         EXPECT_EQ(pad(), c.copy) << c.key;

@@ -233,7 +233,7 @@ TEST_F(TakeoffRefKeys, SelOatEntryALoneValueIsTheOat) {
 }
 
 TEST_F(TakeoffRefKeys, PromptsFollowTheirRows) {
-    g_irs_state[0] = 0;
+    g_irs_state[0] = IrsState::kOff;
     page1("", left(4));
     EXPECT_EQ(g_cdu_subpage[0][kCduGroupInitRef], kPagePosInit);
     page1("", left(5));

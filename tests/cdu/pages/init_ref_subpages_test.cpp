@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         PageTest::SetUp();
         for (int s = 0; s < 2; ++s) {
-            g_irs_state[s] = 6;
+            g_irs_state[s] = IrsState::kNavigating;
             g_irs_position[s] = {47.45, -122.3};
             g_gps_position[s] = {47.45, -122.3};
             g_gps_invalid[s] = 0;
@@ -79,27 +79,42 @@ TEST_F(InitRefSubpages, PosInitOnTheGroundWithClock) {
 
 TEST_F(InitRefSubpages, PosInitIrsEntries) {
     struct Case {
-        int32_t left, right;
+        IrsState left, right;
         const char* row8;
-    } cases[] = {
-        {3, 1, "      " "   " " " "  " "." " " " " "    " " " "  " "." " "},   // boxes win over a held position
-        {6, 5, "      N47 27.0 W122 18.0"},                                     // the right IRS's entered position
-        {6, 6, "                        "},
+    };
+    using enum IrsState;
+    const Case cases[] = {
+        {kAligningWithPosition, kAligning,
+         "      "
+         "   "
+         " "
+         "  "
+         "."
+         " "
+         " "
+         "    "
+         " "
+         "  "
+         "."
+         " "},   // boxes win over a held position
+        {kNavigating, kRealigningWithPosition, "      N47 27.0 W122 18.0"},   // the right IRS's entered position
+        {kNavigating, kNavigating, "                        "},
     };
     for (const Case& c : cases) {
         g_irs_state[0] = c.left;
         g_irs_state[1] = c.right;
         g_irs_position[1] = {47.45, -122.3};
         compose(0, kCduGroupInitRef, kPagePosInit);
-        EXPECT_EQ(row(0, 8), c.row8) << c.left << c.right;
-        EXPECT_EQ(cells(0, 7, 13, 23), c.left == 6 && c.right == 6 ? std::string(11, ' ') : "SET IRS POS");
+        EXPECT_EQ(row(0, 8), c.row8) << int(c.left) << int(c.right);
+        EXPECT_EQ(cells(0, 7, 13, 23),
+                  c.left == kNavigating && c.right == kNavigating ? std::string(11, ' ') : "SET IRS POS");
     }
-    g_irs_state[0] = 3;
-    g_irs_state[1] = 1;
+    g_irs_state[0] = IrsState::kAligningWithPosition;
+    g_irs_state[1] = IrsState::kAligning;
     compose(0, kCduGroupInitRef, kPagePosInit);
     EXPECT_EQ(colours(0, 8, 6, 23), "555655050555565505");
     // Attitude mode: "---" and a degree sign, a running entry with a heading shows the heading.
-    g_irs_state[0] = g_irs_state[1] = 7;
+    g_irs_state[0] = g_irs_state[1] = IrsState::kAttitude;
     compose(0, kCduGroupInitRef, kPagePosInit);
     EXPECT_EQ(cells(0, 8, 0, 3), "--- ");
     EXPECT_EQ(colours(0, 8, 3, 3), "6");
@@ -116,7 +131,7 @@ TEST_F(InitRefSubpages, PosRefShowsOnlyValidPositions) {
     g_tok_ground_speed.value.n = 251.2;
     g_gps_position[1] = {-200.0, -200.0};
     g_radio_position = {90.0, 180.0};
-    g_irs_state[1] = 5;
+    g_irs_state[1] = IrsState::kRealigningWithPosition;
     compose(0, kCduGroupInitRef, kPagePosRef);
     EXPECT_TRUE(cdu_golden::matches(0, "pos_ref_air"));
     EXPECT_EQ(row(0, 2), "N47 27.0 W122 18.0 251KT");
@@ -138,7 +153,7 @@ TEST_F(InitRefSubpages, PosShiftDistancesAndSensorLabels) {
     g_sensor_bearing[kSensorIrs2] = 90.0;
     g_sensor_distance[kSensorIrs2] = 0.4;
     g_gps_invalid[0] = 1;
-    g_irs_state[1] = 7;
+    g_irs_state[1] = IrsState::kAttitude;
     g_rnp = 2.0;
     g_rnp_manual = 0;
     compose(0, kCduGroupInitRef, kPagePosShift);
@@ -252,14 +267,14 @@ TEST_F(InitRefSubpages, TakeoffRefPreflightCheck) {
         const char* what;
         void (*spoil)();
     } cases[] = {
-        {"POS INIT", [] { g_irs_state[1] = 0; }},
+        {"POS INIT", [] { g_irs_state[1] = IrsState::kOff; }},
         {"PERF INIT", [] { g_cost_index = -1; }},
         {"ROUTE", [] { g_active_route = 0; }},
         {"DEPARTURE", [] { g_dep_runway[0][0] = '\0'; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_irs_state[1] = 6;
+        g_irs_state[1] = IrsState::kNavigating;
         g_cost_index = 30;
         g_active_route = 1;
         std::strcpy(g_dep_runway[0], "16L");

@@ -95,14 +95,14 @@ TEST_F(ProgressPage, PageTwoWindsAndAirData) {
     g_crosswind = 0.4;
     set_token(kTokOutsideAirTemp, -40.0);
     set_token(kTokMach, 0.78);
-    g_irs_state[0] = 6;
-    g_irs_state[1] = 3;
+    g_irs_state[0] = IrsState::kNavigating;
+    g_irs_state[1] = IrsState::kAligningWithPosition;
     compose(0, kCduGroupProgress, 1);
     EXPECT_EQ(cells(0, 1, 0, 8), " HEADWIND");
     EXPECT_EQ(cells(0, 2, 0, 1), "12");
     EXPECT_EQ(cells(0, 2, 18, 21), "   0") << "a crosswind that reads 0 has no side";
     EXPECT_EQ(cells(0, 8, 19, 21), "464");
-    g_irs_state[0] = 3;
+    g_irs_state[0] = IrsState::kAligningWithPosition;
     compose(0, kCduGroupProgress, 1);
     EXPECT_EQ(cells(0, 8, 19, 21), "   ") << "no TAS without an IRS navigating";
 }

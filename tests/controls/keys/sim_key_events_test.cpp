@@ -184,19 +184,19 @@ TEST_F(SimKeys, ReverseIsLockedWhileTheLeverIsAtIdle) {
 
 TEST_F(SimKeys, BrakeEventsReleaseTheParkingBrakeAndDisarmTheAutobrake) {
     Parking_Brake_Lever_Status = 1;
-    g_landing_autobrake_state = 2;
-    g_rto_state = 1;
+    g_landing_autobrake_state = AutobrakeState::kBraking;
+    g_rto_state = AutobrakeState::kArmed;
     key(key_event::kBrakes, 0);
     EXPECT_EQ(Parking_Brake_Lever_Status, 0);
-    EXPECT_EQ(g_landing_autobrake_state, 0);
-    EXPECT_EQ(g_rto_state, 1);
+    EXPECT_EQ(g_landing_autobrake_state, AutobrakeState::kOff);
+    EXPECT_EQ(g_rto_state, AutobrakeState::kArmed);
     EXPECT_EQ(g_autobrake_disarm, 1);
 
     g_tok_on_ground.value.n = 1.0;
-    g_landing_autobrake_state = 2;
+    g_landing_autobrake_state = AutobrakeState::kBraking;
     key(key_event::kParkingBrake, 0);   // the simulator's brake is off: the lever sets
     EXPECT_EQ(Parking_Brake_Lever_Status, 1);
-    EXPECT_EQ(g_landing_autobrake_state, 0);
+    EXPECT_EQ(g_landing_autobrake_state, AutobrakeState::kOff);
     EXPECT_EQ(g_autobrake_disarm_timer, 18);
     key(key_event::kLeftBrakeAxis, 12000);
     EXPECT_EQ(g_brake_axis_left, 12000);

@@ -299,9 +299,9 @@ TEST_F(Engage, EngageCheckNamesTheFirstConditionThatKeepsTheChannelOut) {
     g_fcc_available[1] = 0;
     EXPECT_EQ(autopilot_engage_check(0, 1), 10);
     EXPECT_EQ(autopilot_engage_check(0, 0), 0);
-    g_irs_state[0] = 3;
+    g_irs_state[0] = IrsState::kAligningWithPosition;
     EXPECT_EQ(autopilot_engage_check(0, 0), 12);
-    g_irs_state[0] = 6;
+    g_irs_state[0] = IrsState::kNavigating;
     g_adr_altitude_valid[0] = 0;
     EXPECT_EQ(autopilot_engage_check(0, 0), 13);
     g_pitch_mode = 4;   // FLARE armed

@@ -51,7 +51,7 @@ TEST_F(PanelTest, PedestalIdsAndTheRadarsSecondValue) {
 
 TEST_F(PanelTest, IrsIdsReachKeypadAndSelectors) {
     g_irs_power[1] = 3;
-    g_irs_state[0] = g_irs_state[1] = 1;
+    g_irs_state[0] = g_irs_state[1] = IrsState::kAligning;
     irs_panel_command(1012, 1, 0.0, 0.0);   // key 2: N
     irs_panel_command(1021, 1, 0.0, 0.0);   // key 0
     EXPECT_STREQ(g_isdu_entry, "N0");

@@ -138,23 +138,23 @@ TEST_F(GearPanel, AutobrakeSelectorArming) {
     ctl_autobrake_set(1, 6);
     EXPECT_EQ(g_autobrake_selector, 0);
 
-    g_irs_state[1] = 6;
+    g_irs_state[1] = IrsState::kNavigating;
     g_brake_axis_left = g_brake_axis_right = -16383;
     g_autobrake_powered = g_antiskid_ch1_ok = g_antiskid_ch2_ok = 1;
     g_brake_axis_right = -8000;  // a pedal pressed: neither armed nor the disarm light
     ctl_autobrake_set(1, 3);
-    EXPECT_EQ(g_landing_autobrake_state, 0);
+    EXPECT_EQ(g_landing_autobrake_state, AutobrakeState::kOff);
     EXPECT_EQ(g_autobrake_disarm_timer, -1);
     g_brake_axis_right = -16383;
     g_fail_autobrake = 1;
     ctl_autobrake_inc(1);
-    EXPECT_EQ(g_landing_autobrake_state, 0);
+    EXPECT_EQ(g_landing_autobrake_state, AutobrakeState::kOff);
     EXPECT_EQ(g_autobrake_disarm_timer, 18);
     g_fail_autobrake = 0;
     ctl_autobrake_inc(1);
-    EXPECT_EQ(g_landing_autobrake_state, 1);
+    EXPECT_EQ(g_landing_autobrake_state, AutobrakeState::kArmed);
     ctl_autobrake_set(1, 1);
-    EXPECT_EQ(g_landing_autobrake_state, 0);
+    EXPECT_EQ(g_landing_autobrake_state, AutobrakeState::kOff);
     EXPECT_EQ(g_autobrake_disarm_timer, -1);
 }
 

@@ -40,34 +40,34 @@ protected:
 }  // namespace
 
 TEST_F(IrsPanel, PositionEntryReadsLatitudeAndLongitude) {
-    g_irs_state[0] = 1;
-    g_irs_state[1] = 6;   // a navigating IRS takes no position
+    g_irs_state[0] = IrsState::kAligning;
+    g_irs_state[1] = IrsState::kNavigating;   // a navigating IRS takes no position
     type("2472344122183");
     EXPECT_STREQ(g_isdu_entry, "N47234W122183");
     ent();
     EXPECT_NEAR(g_irs_position[0].lat, 47.0 + 23.4 / 60.0, 1e-9);
     EXPECT_NEAR(g_irs_position[0].lon, -(122.0 + 18.3 / 60.0), 1e-9);
-    EXPECT_EQ(g_irs_state[0], 3);
+    EXPECT_EQ(g_irs_state[0], IrsState::kAligningWithPosition);
     EXPECT_EQ(g_irs_position[1].lat, -200.0);
     EXPECT_STREQ(g_isdu_entry, "");
     EXPECT_EQ(g_isdu_lat_typed + g_isdu_lon_typed, 0);
 }
 
 TEST_F(IrsPanel, LatitudeAloneAndTheSouthKeyNeedsPpos) {
-    g_irs_state[0] = 1;
-    g_irs_state[1] = 1;
+    g_irs_state[0] = IrsState::kAligning;
+    g_irs_state[1] = IrsState::kAligning;
     DSPL_SEL_Switch_Status = 1;
     type("8");
     EXPECT_STREQ(g_isdu_entry, "");
     type("247234");
     ent();
-    EXPECT_EQ(g_irs_state[0], 3);
+    EXPECT_EQ(g_irs_state[0], IrsState::kAligningWithPosition);
     EXPECT_EQ(g_irs_position[0].lon, -200.0);
     EXPECT_EQ(g_irs_lon_entered[0], 0);
 }
 
 TEST_F(IrsPanel, UnreadableEntriesLightClr) {
-    g_irs_state[0] = 7;
+    g_irs_state[0] = IrsState::kAttitude;
     type("512");   // H12: too short
     EXPECT_STREQ(g_isdu_entry, "H12");
     ent();
@@ -78,7 +78,7 @@ TEST_F(IrsPanel, UnreadableEntriesLightClr) {
     EXPECT_DOUBLE_EQ(g_irs_att_heading, 123.0);
     EXPECT_EQ(g_irs_heading_entry_timer[0], 36);
 
-    g_irs_state[0] = 1;
+    g_irs_state[0] = IrsState::kAligning;
     type("2");   // "N" alone
     ent();
     EXPECT_EQ(g_isdu_entry_error, 1);
@@ -87,7 +87,7 @@ TEST_F(IrsPanel, UnreadableEntriesLightClr) {
 }
 
 TEST_F(IrsPanel, ClearStepsBackThroughTheEntry) {
-    g_irs_state[0] = 1;
+    g_irs_state[0] = IrsState::kAligning;
     type("2472344");
     ctl_irs_key_clr(1, 0);
     EXPECT_STREQ(g_isdu_entry, "N47234");
@@ -108,51 +108,51 @@ TEST_F(IrsPanel, ClearStepsBackThroughTheEntry) {
 }
 
 TEST_F(IrsPanel, ModeSelectorTransitions) {
-    g_irs_state[0] = 6;
+    g_irs_state[0] = IrsState::kNavigating;
     ctl_irs_mode_inc(1, 0);   // NAV to ATT
     updates([] { if (g_irs_att_select_delay[0] >= 0) --g_irs_att_select_delay[0]; }, 20);
     ctl_irs_mode_dec(1, 0);   // back within 36 updates
-    EXPECT_EQ(g_irs_state[0], 6);
+    EXPECT_EQ(g_irs_state[0], IrsState::kNavigating);
     ctl_irs_mode_inc(1, 0);
     g_irs_att_select_delay[0] = 0;   // ran out
     ctl_irs_mode_dec(1, 0);
-    EXPECT_EQ(g_irs_state[0], 0);
+    EXPECT_EQ(g_irs_state[0], IrsState::kOff);
 
-    g_irs_state[1] = 0;
+    g_irs_state[1] = IrsState::kOff;
     IRS_Mode_Switch_Status[1] = 0;
     ctl_irs_mode_set(1, 1, 2);   // OFF to NAV through ALIGN
     EXPECT_EQ(IRS_Mode_Switch_Status[1], 2);
-    EXPECT_EQ(g_irs_state[1], 1);
+    EXPECT_EQ(g_irs_state[1], IrsState::kAligning);
     EXPECT_EQ(g_irs_power_up_delay[1], 36);
     EXPECT_EQ(g_irs_motion_timer[1], 3);
-    g_irs_state[1] = 6;   // aligned: NAV to ALIGN realigns (4), then OFF shuts down
+    g_irs_state[1] = IrsState::kNavigating;   // aligned: NAV to ALIGN realigns (4), then OFF shuts down
     ctl_irs_mode_set(1, 1, 0);
-    EXPECT_EQ(g_irs_state[1], 0);
+    EXPECT_EQ(g_irs_state[1], IrsState::kOff);
     EXPECT_EQ(g_irs_shutdown_timer[1], 540);
 }
 
 TEST_F(IrsPanel, FullTimeOptionAlignsAtOnceWithAMatchingPosition) {
     g_options.IRU_Alignment_FullTime = 3;
-    g_irs_state[0] = 5;
+    g_irs_state[0] = IrsState::kRealigningWithPosition;
     IRS_Mode_Switch_Status[0] = 1;
     g_irs_position[0].lat = 47.5;
     g_irs_position[0].lon = -122.0;
     ctl_irs_mode_inc(1, 0);
-    EXPECT_EQ(g_irs_state[0], 6);
+    EXPECT_EQ(g_irs_state[0], IrsState::kNavigating);
     EXPECT_EQ(g_irs_align_timer[0], 10);
 
-    g_irs_state[1] = 5;
+    g_irs_state[1] = IrsState::kRealigningWithPosition;
     IRS_Mode_Switch_Status[1] = 1;
     g_irs_position[1].lat = 10.0;
     g_irs_position[1].lon = 10.0;
     ctl_irs_mode_inc(1, 1);
-    EXPECT_EQ(g_irs_state[1], 5);
+    EXPECT_EQ(g_irs_state[1], IrsState::kRealigningWithPosition);
     EXPECT_EQ(g_irs_msg_count[1], 1);
     EXPECT_STREQ(g_irs_messages[1][0].text, "ALIGN FAULT");
 }
 
 TEST_F(IrsPanel, DisplaySelectorTestSpringsBack) {
-    g_irs_state[0] = 6;
+    g_irs_state[0] = IrsState::kNavigating;
     g_on_ground[0] = 1;
     ctl_irs_dspl_sel_dec(1);
     ctl_irs_dspl_sel_dec(1);

@@ -128,7 +128,9 @@ bool position_entry_sound(const char* entry, LatLon* p) {
 }
 
 void set_irs_position(uint32_t cdu) {
-    auto aligning = [](int i) { return g_irs_state[i] >= 1 && g_irs_state[i] <= 5; };
+    auto aligning = [](int i) {
+        return g_irs_state[i] >= IrsState::kAligning && g_irs_state[i] <= IrsState::kRealigningWithPosition;
+    };
     if (!aligning(0) && !aligning(1)) return;
     LatLon e;
     if (!position_entry_sound(pad_of(cdu), &e)) return invalid_entry(cdu);
@@ -231,10 +233,10 @@ void pos_ref_line_select(uint32_t cdu, int32_t key) {
     switch (key) {
     case kLsk1L: position_copy(cdu, g_position); break;
     case kLsk2L:
-        if (g_irs_state[0] != 0) position_copy(cdu, g_irs_position[0]);
+        if (g_irs_state[0] != IrsState::kOff) position_copy(cdu, g_irs_position[0]);
         break;
     case kLsk3L:
-        if (g_irs_state[1] != 0) position_copy(cdu, g_irs_position[1]);
+        if (g_irs_state[1] != IrsState::kOff) position_copy(cdu, g_irs_position[1]);
         break;
     case kLsk4L: position_copy(cdu, g_gps_position[0]); break;
     case kLsk5L: position_copy(cdu, g_gps_position[1]); break;

@@ -1,5 +1,5 @@
-// The FMC work records the start-up resets: the six FIX INFO records with their crossings of the active
-// route's path, and their unset values.
+// The six FIX INFO records with their crossings of the active route's path, and their unset values: the FMC
+// keeps them, the CDU's FIX INFO page enters them and the map draws them.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "systems/fmc_work_records.h"
+#include "fmc/core/fix_info_records.h"
 #include "base/load_values.h"
 
 #include <cstring>
