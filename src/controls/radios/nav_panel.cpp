@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include "systems/nav_radios.h"
+#include "systems/radio_tests.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -219,12 +220,10 @@ void ctl_nav_test_press(uint8_t play, int32_t side, int32_t value) {
     if (!press(side, kNavKeyTest, play, value) || g_vor_test_timer[side] > 0) return;
     if (nav_freq_valid(active_freq(side), side)) {
         if (g_mmr_test_timer[side] > 0) return;
-        g_mmr_test_timer[side] = 612;
-        if (active_type(side) != kNavGls) g_dme_test_timer[side] = 756;
+        nav_mmr_test_start(side, active_type(side) != kNavGls);
         return;
     }
-    g_vor_test_timer[side] = 756;
-    g_dme_test_timer[side] = 756;
+    nav_vor_test_start(side);
 }
 
 void ctl_nav_mode_down(uint8_t play, int32_t side, int32_t value) { mode_key(play, side, value, kNavKeyModeDown, -1); }
