@@ -1,5 +1,4 @@
 #include "animation/animation.h"
-#include "base/frame_rate.h"
 #include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/control_models.h"

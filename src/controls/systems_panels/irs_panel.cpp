@@ -6,7 +6,6 @@
 
 #include "autoflight/autoflight.h"
 #include "fmc/core/cdu_messages.h"
-#include "base/frame_rate.h"
 #include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
