@@ -286,8 +286,6 @@ MOVING = {
     "g_scratchpad",  # cdu <- autoflight, controls, fmc
     "g_step_altitude",  # cdu <- fmc
     "g_takeoff_heights_entered",  # cdu <- fmc
-    "g_acp_powered",  # controls <- systems
-    "g_acp_receiver_lamp",  # controls <- systems
     "g_afs_test_countdown",  # controls <- autoflight
     "g_apu_gen_selected",  # controls <- systems
     "g_apu_gen_switch",  # controls <- systems
@@ -338,7 +336,6 @@ MOVING = {
     "g_mcp_vs_window_open",  # controls <- autoflight
     "g_nav_entry",  # controls <- systems
     "g_nav_entry_invalid",  # controls <- systems
-    "g_nav_panel_unpowered",  # controls <- systems
     "g_nd_mode_mismatch_timer",  # controls <- systems
     "g_outflow_valve",  # controls <- systems
     "g_parking_brake_echo",  # controls <- systems
@@ -355,8 +352,6 @@ MOVING = {
     "g_press_tr_unit",  # controls <- systems
     "g_press_transfer_bus_off",  # controls <- systems
     "g_refuel_valve_switch",  # controls <- systems
-    "g_rtp_operating",  # controls <- systems
-    "g_selcal_unpowered",  # controls <- systems
     "g_service_doors",  # controls <- systems
     "g_speedbrake_armed",  # controls <- systems
     "g_speedbrake_lever",  # controls <- systems
@@ -485,85 +480,24 @@ MOVING = {
     "g_terrain_resample",  # surveillance <- controls
     "g_terrain_state",  # surveillance <- controls, displays
     "g_wxr_planes",  # surveillance <- controls
-    "g_adf_test_timer",  # systems <- controls
     "g_air_frames",  # systems <- controls
-    "g_apu_bottle_available",  # systems <- controls
-    "g_apu_bottle_charge",  # systems <- controls
-    "g_apu_discharge_timer",  # systems <- controls
-    "g_apu_start_delay",  # systems <- controls
     "g_autobrake_disarm",  # systems <- controls
     "g_autobrake_disarm_timer",  # systems <- controls
     "g_autobrake_ground_timer",  # systems <- controls
-    "g_bleed_trip",  # systems <- controls
     "g_brake_axis_left",  # systems <- controls
     "g_brake_axis_right",  # systems <- controls
     "g_brake_echo_left",  # systems <- controls
     "g_brake_echo_right",  # systems <- controls
-    "g_cargo_bottle_available",  # systems <- controls
-    "g_cargo_bottle_charge",  # systems <- controls
-    "g_crossfeed_transit",  # systems <- controls
-    "g_dme_test_timer",  # systems <- controls
     "g_doors",  # systems <- controls, sim
-    "g_drive_connected",  # systems <- controls
-    "g_elec_fault_cursor",  # systems <- controls
-    "g_elec_maint_countdown",  # systems <- controls
-    "g_elec_maint_hold",  # systems <- controls
-    "g_elec_maint_press_timer",  # systems <- controls
-    "g_elec_maint_state",  # systems <- controls
-    "g_eng_discharge_count",  # systems <- controls
-    "g_eng_discharge_timer",  # systems <- controls
-    "g_eng_fuel_valve_open",  # systems <- controls
-    "g_eng_fuel_valve_transit",  # systems <- controls
-    "g_engine_bottle_available",  # systems <- controls
-    "g_engine_bottle_charge",  # systems <- controls
-    "g_engine_secondary_shown",  # systems <- controls
-    "g_engine_start_timer",  # systems <- controls
-    "g_fail_btb_1",  # systems <- controls
-    "g_fail_btb_2",  # systems <- controls
-    "g_fail_gen_1",  # systems <- controls
-    "g_fail_gen_2",  # systems <- controls
-    "g_irs_align_fault_shown",  # systems <- cdu, controls
-    "g_irs_align_timer",  # systems <- controls
-    "g_irs_att_heading",  # systems <- cdu, controls
-    "g_irs_att_heading_offset",  # systems <- cdu, controls
-    "g_irs_att_select_delay",  # systems <- controls
-    "g_irs_display_test_count",  # systems <- controls, fmc
-    "g_irs_drift_course",  # systems <- cdu, controls
-    "g_irs_drift_dist",  # systems <- cdu, controls
-    "g_irs_heading_entry_timer",  # systems <- cdu, controls
-    "g_irs_lat_entered",  # systems <- cdu, controls
-    "g_irs_lon_entered",  # systems <- cdu, controls
-    "g_irs_motion_timer",  # systems <- controls
-    "g_irs_msg_cursor",  # systems <- controls
-    "g_irs_position",  # systems <- cdu, controls
-    "g_irs_power_up_delay",  # systems <- controls
-    "g_irs_shutdown_timer",  # systems <- controls
-    "g_irs_state",  # systems <- cdu, controls
-    "g_irs_test_count",  # systems <- controls, fmc
-    "g_isdu_clr_cue",  # systems <- controls
     "g_landing_autobrake_state",  # systems <- controls
     "g_mins_knob_speed",  # systems <- controls
-    "g_mmr_test_timer",  # systems <- controls
     "g_nav_display_state",  # systems <- controls
-    "g_pack_trip",  # systems <- controls
     "g_parking_brake_timer",  # systems <- controls
     "g_press_state",  # systems <- autoflight, controls, fmc
-    "g_rto_arm_timer",  # systems <- controls
     "g_rto_state",  # systems <- controls
-    "g_spar_valve_open",  # systems <- controls
-    "g_spar_valve_transit",  # systems <- controls
     "g_speedbrake_disarm_echo",  # systems <- controls
-    "g_start_switch_debounce",  # systems <- controls
-    "g_start_switch_eff",  # systems <- controls
     "g_thrust_lever_fwd",  # systems <- autoflight, controls
-    "g_thrust_lever_manual_hold",  # systems <- controls
     "g_trim_mode",  # systems <- controls
-    "g_trim_motion_timer",  # systems <- controls
-    "g_trim_wheel_motion",  # systems <- controls
-    "g_valve_recheck_timer",  # systems <- controls
-    "g_vor_test_timer",  # systems <- controls
-    "g_yaw_damper_trip_inhibit",  # systems <- controls
-    "g_zone_duct_ovht",  # systems <- controls
 }
 
 # Hooks through which tests watch the module; the running module leaves them empty.

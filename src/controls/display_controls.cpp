@@ -9,6 +9,7 @@
 #include "controls/bus/panel_commands.h"
 #include "displays/display_unit.h"
 #include "displays/display_unit_controls.h"
+#include "systems/engine_control.h"
 #include "systems/du_page_items.h"
 #include "systems/map_display_records.h"
 #include "systems/engines.h"
@@ -270,7 +271,7 @@ void du_lower_format_select(int32_t code) {
 
 void ctl_mfd_eng_press(uint8_t play, int32_t value) {
     if (latched_press(g_mfd_eng_button, play, value, "ButtonSmall") && electronics_ready_either())
-        g_engine_secondary_shown ^= 1;
+        engine_display_secondary_toggle();
 }
 void ctl_mfd_sys_press(uint8_t play, int32_t value) { mfd_lower(play, value, g_mfd_sys_button, 1); }
 void ctl_mfd_info_press(uint8_t play, int32_t value) { mfd_lower(play, value, g_mfd_info_button, 2); }

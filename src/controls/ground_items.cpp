@@ -5,6 +5,7 @@
 #include "controls/panel_switches.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
+#include "systems/door_control.h"
 #include "systems/doors.h"
 
 int32_t g_ground_equipment[kGroundEquipmentCount];
@@ -52,8 +53,7 @@ void ground_items_startup_reset(bool keep_placed) {
 
 void toggle_door(int32_t door) {
     if (!in_range(door, kDoorCount)) return;
-    uint8_t& open = g_doors[door].open;
-    open = on_ground() ? !open : 0;
+    const uint8_t open = door_toggle(door, on_ground());
     const int32_t definition = exit_definition(door);
     if (definition >= 0) simconnect_set_data(static_cast<uint32_t>(definition), open ? 1.0 : 0.0);
 }

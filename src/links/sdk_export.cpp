@@ -61,6 +61,7 @@
 #include "state/options.h"
 #include "sim/module_entry.h"
 #include "base/numeric.h"
+#include "systems/radio_panel_power.h"
 
 SdkStateBlock g_sdk_record;
 uint8_t g_sdk_p3dv5_local[sizeof(SdkP3dv5Block)];

@@ -1,4 +1,5 @@
 #include "systems/air_conditioning.h"
+#include "systems/air_control.h"
 #include "base/load_values.h"
 
 #include <algorithm>
@@ -398,3 +399,15 @@ LOAD_VALUES(g_air_temp_indicator, g_apu_bleed_supply, g_apu_bleed_valve_open, g_
             g_pack_on, g_pack_outlet_temp, g_pack_trip, g_pack_valve_open, g_ram_door_position,
             g_ram_door_unpowered, g_trim_air_on, g_trim_valve_active, g_zone_duct_ovht, g_zone_duct_temp,
             g_zone_target_temp, g_zone_temp)
+
+void air_trips_reset() {
+    const uint8_t bleed_failed[2] = {g_fail_bleed_trip_1, g_fail_bleed_trip_2};
+    const uint8_t pack_failed[2] = {g_fail_pack_trip_1, g_fail_pack_trip_2};
+    const uint8_t zone_failed[3] = {g_fail_duct_ovht_cont_cab, g_fail_duct_ovht_fwd_pass, g_fail_duct_ovht_aft_pass};
+    for (int s = 0; s < 2; ++s)
+        if (!bleed_failed[s] && !(g_bleed_trip_conditions[s][0] && g_bleed_trip_conditions[s][1])) g_bleed_trip[s] = 0;
+    for (int p = 0; p < 2; ++p)
+        if (!pack_failed[p]) g_pack_trip[p] = 0;
+    for (int z = 0; z < 3; ++z)
+        if (!zone_failed[z]) g_zone_duct_ovht[z] = 0;
+}

@@ -318,3 +318,7 @@ LOAD_VALUES(g_apu_cooldown_timer, g_apu_door, g_apu_door_fault_delay, g_apu_ecu_
             g_apu_egt_peak_armed, g_apu_fault, g_apu_fault_hold_off, g_apu_fault_hold_rate, g_apu_fire_shutdown,
             g_apu_fuel_used, g_apu_light_cond, g_apu_light_level, g_apu_load_egt, g_apu_low_oil_window, g_apu_n,
             g_apu_runup_hold, g_apu_start_delay, g_apu_state)
+
+void apu_start_delay_arm() {
+    if (g_apu_egt < 30.0) g_apu_start_delay = 162;
+}

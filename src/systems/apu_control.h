@@ -9,3 +9,5 @@ void apu_switch_off();
 // The fire shutdown: an APU not off stops at once and its LOW OIL PRESSURE window starts. The next start
 // shows the EGT start peak. Returns whether the APU was not off.
 bool apu_shutdown();
+// The switch went to START: a cold APU waits nine seconds before it begins its start.
+void apu_start_delay_arm();

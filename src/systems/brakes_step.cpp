@@ -1,10 +1,12 @@
 #include "systems/brakes_step.h"
 #include "systems/brakes.h"
+#include "systems/autobrake_control.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/countdown.h"
+#include "base/frame_rate.h"
 #include "cdu/keys/runway_condition.h"
 #include "systems/power_gate.h"
 #include "controls/keys/key_event_records.h"
@@ -272,4 +274,40 @@ void update_parking_brake() {
     g_lamp_parking_brake = lamp_level(power, g_parking_brake_valve || g_parking_brake_light_test_timer > 0);
     g_brake_axis_prev[0] = g_brake_axis_left;
     g_brake_axis_prev[1] = g_brake_axis_right;
+}
+
+namespace {
+
+bool autobrake_may_arm() {
+    if (g_brake_axis_left > -8192 || g_brake_axis_right > -8192) return false;
+    const bool in_air = !g_on_ground[0] && !g_on_ground[1];
+    if (!in_air && !(g_tla_below_44[0] && g_tla_below_44[1])) return false;
+    return g_irs_state[0] == IrsState::kNavigating || g_irs_state[1] == IrsState::kNavigating;
+}
+
+}  // namespace
+
+void autobrake_selector_moved(uint8_t position) {
+    switch (position) {
+        case 0:
+            g_rto_arm_timer = 24;
+            g_landing_autobrake_state = AutobrakeState::kOff;
+            return;
+        case 1:
+            g_autobrake_ground_timer = kTimerIdle;
+            g_rto_state = AutobrakeState::kOff;
+            g_autobrake_disarm = 0;
+            g_autobrake_disarm_timer = kTimerIdle;
+            g_landing_autobrake_state = AutobrakeState::kOff;
+            return;
+        default: break;
+    }
+    g_rto_state = AutobrakeState::kOff;
+    // Armed or braking already: the new position changes only the braking level.
+    if (g_landing_autobrake_state != AutobrakeState::kOff || !autobrake_may_arm()) return;
+    if (g_autobrake_powered && g_antiskid_ch1_ok && g_antiskid_ch2_ok && !g_fail_autobrake) {
+        g_landing_autobrake_state = AutobrakeState::kArmed;
+        return;
+    }
+    g_autobrake_disarm_timer = kFramesPerSecond;
 }

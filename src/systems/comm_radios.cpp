@@ -27,6 +27,12 @@
 #include "systems/morse_ident.h"
 #include "systems/nav_radios.h"
 #include "systems/lights.h"
+#include "systems/radio_panel_power.h"
+
+uint8_t g_acp_powered[kAcpCount];
+uint8_t g_acp_receiver_lamp[kReceiverCount][kAcpCount];
+uint8_t g_selcal_unpowered;
+uint8_t g_rtp_operating[kRtpCount];
 
 int32_t g_vhf_status[3];
 uint8_t g_vhf_operating[3];
@@ -380,5 +386,5 @@ void update_comm_radios() {
     if (g_frame_count > 20) gls_nearby_update();
 }
 
-LOAD_VALUES(g_comm_frequencies_set, g_hf_operating, g_rtp_display, g_rtp_lamps, g_rtp_power, g_vhf_noise_playing,
-            g_vhf_operating, g_vhf_status)
+LOAD_VALUES(g_acp_powered, g_acp_receiver_lamp, g_comm_frequencies_set, g_hf_operating, g_rtp_display, g_rtp_lamps,
+            g_rtp_operating, g_rtp_power, g_selcal_unpowered, g_vhf_noise_playing, g_vhf_operating, g_vhf_status)

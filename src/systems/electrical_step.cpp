@@ -3,6 +3,7 @@
 #include "base/frame_rate.h"
 #include "systems/electrical_step.h"
 #include "systems/electrical.h"
+#include "systems/electrical_control.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "systems/air_ground.h"
 #include "systems/apu.h"
 #include "systems/elec_metering_step.h"
+#include "systems/engines.h"
 #include "systems/failures.h"
 
 uint8_t g_gcu_power[2], g_gcu_on[2];
@@ -531,3 +533,9 @@ void electrical_power_off() { std::memset(g_bus_powered, 0, sizeof g_bus_powered
 
 LOAD_VALUES(g_cond_drive, g_cond_gen_off_bus, g_cond_source_off, g_cond_transfer_bus_off, g_gcu_on, g_gcu_power,
             g_lamp_drive, g_lamp_gen_off_bus, g_lamp_source_off, g_lamp_transfer_bus_off)
+
+void elec_drive_disconnect(int32_t side) {
+    constexpr int kDriveBreaker[2] = {kBrkDriveDisconnect1, kBrkDriveDisconnect2};
+    if (g_circuit_breakers[kDriveBreaker[side]] && g_bus_powered[kBusBatterySection885] && g_drive_disc_idle[side])
+        g_drive_connected[side] = 0;
+}

@@ -32,6 +32,7 @@
 #include "systems/air_conditioning.h"
 #include "systems/air_ground.h"
 #include "systems/electrical.h"
+#include "systems/engine_control.h"
 #include "systems/engine_start_tables.h"
 #include "systems/engine_tokens.h"
 #include "systems/engines.h"
@@ -792,3 +793,42 @@ void update_engine_indication_timers() {
 }
 
 LOAD_VALUES(g_starter_sent)
+
+void engine_start_switch_moved(int32_t engine, uint8_t position) {
+    g_start_switch_eff[engine] = position;
+    if (position == kStartSwitchGrd) g_start_switch_debounce[engine] = kFramesPerSecond;
+}
+
+void engine_start_switch_debounce_step() {
+    for (int32_t& hold : g_start_switch_debounce) countdown_step(hold);
+}
+
+void engine_start_lever_idle(int32_t engine) {
+    g_valve_recheck_timer[engine] = g_tok_on_ground.value.n != 0.0 ? 90 : kTimerIdle;
+    if (g_engine_start_flag[engine]) g_engine_start_timer[engine] = 180;
+}
+
+void engine_start_lever_cutoff(int32_t engine) {
+    const int fuel_valve_breaker = engine == 0 ? kBrkEngine1FuelValve : kBrkEngine2FuelValve;
+    if (powered(fuel_valve_breaker, kBusBatterySection871)) {
+        g_eng_fuel_valve_open[engine] = 0;
+        g_eng_fuel_valve_transit[engine] = kFramesPerSecond;
+    }
+    const int spar_breaker = engine == 0 ? kBrkEngine1SparValve : kBrkEngine2SparValve;
+    if (g_circuit_breakers[spar_breaker] &&
+        (powered(kBrkShutoffHotBattery, kBusSwitchedHotBattery) || powered(kBrkShutoffDc, kBusDc2))) {
+        g_spar_valve_open[engine] = 0;
+        g_spar_valve_transit[engine] = kFramesPerSecond;
+    }
+    if (!g_on_ground[0] && !g_on_ground[1]) g_engine_secondary_shown = 1;
+}
+
+void engine_thrust_lever_forward(int32_t engine, double fraction) { g_thrust_lever_fwd[engine] = fraction; }
+
+void engine_thrust_lever_hold(int32_t engine, int32_t hold) {
+    if (hold >= 1) g_thrust_lever_manual_hold[engine] = hold < 64 ? hold : 64;
+}
+
+void engine_thrust_lever_hold_step(int32_t engine) { countdown_step(g_thrust_lever_manual_hold[engine]); }
+
+void engine_display_secondary_toggle() { g_engine_secondary_shown ^= 1; }

@@ -13,6 +13,7 @@
 #include "systems/apu_control.h"
 #include "systems/failure_scheduler.h"
 #include "systems/failures.h"
+#include "systems/fire_control.h"
 #include "systems/fire_protection.h"
 #include "systems/lamp_level.h"
 #include "systems/system_steps.h"
@@ -23,7 +24,7 @@ enum FireLamp { kWheelWell, kFault, kApuDetInop, kEng1Ovht, kEng2Ovht, kLeftBott
                 kExtL, kExtR, kExtApu, kLavatorySmoke };
 // g_fire_lights after the engine panel's twelve: CARGO EXT FWD, CARGO EXT AFT, DETECTOR FAULT.
 constexpr int kCargoSquibPress = 12, kDetectorFaultPress = 14;
-constexpr int32_t kBottlePressure = 18;
+constexpr int32_t kBottlePressure = 18, kBottleRecharge = 72;
 constexpr uint8_t kFireTestFault = 0, kFireTestOvht = 2;
 
 bool bus31(int breaker) { return elec_powered(breaker, kBusBatterySection885); }
@@ -200,3 +201,42 @@ void update_fire_protection() {
 }
 
 LOAD_VALUES(g_squib_circuit_fault)
+
+void fire_apu_bottle_discharge() {
+    if (!g_apu_bottle_available || !g_apu_squib_live) return;
+    g_apu_discharge_timer = 180;
+    g_apu_bottle_available = 0;
+}
+
+void fire_engine_bottle_discharge(int bottle, int32_t engine) {
+    if (g_engine_bottle_squib_dead[bottle][0] && g_engine_bottle_squib_dead[bottle][1]) return;
+    if (!g_engine_bottle_available[bottle][engine]) return;
+    if (g_engine_bottle_charge[bottle] > kBottlePressure) {
+        ++g_eng_discharge_count[engine];
+        g_eng_discharge_timer[engine] = 180;
+    }
+    g_engine_bottle_available[bottle][engine] = 0;
+}
+
+void fire_cargo_bottles_discharge(int compartment) {
+    for (int b = 0; b < 2; ++b)
+        if (g_cargo_bottle_charge[b] > kBottlePressure && g_cargo_squib_live[b])
+            g_cargo_bottle_available[b][compartment] = 0;
+}
+
+void fire_engine_bottle_recharge(int32_t bottle) {
+    g_engine_bottle_available[bottle][0] = g_engine_bottle_available[bottle][1] = 1;
+    g_engine_bottle_charge[bottle] = kBottleRecharge;
+}
+
+void fire_apu_bottle_recharge() {
+    g_apu_bottle_available = 1;
+    g_apu_bottle_charge = kBottleRecharge;
+}
+
+void fire_cargo_bottles_recharge() {
+    for (int b = 0; b < 2; ++b) {
+        g_cargo_bottle_available[b][0] = g_cargo_bottle_available[b][1] = 1;
+        g_cargo_bottle_charge[b] = kBottleRecharge;
+    }
+}

@@ -1,5 +1,7 @@
 #include "systems/flight_controls_step.h"
+#include "systems/flight_control_inputs.h"
 #include "base/load_values.h"
+#include "base/frame_rate.h"
 #include "systems/flight_controls.h"
 
 #include <algorithm>
@@ -263,3 +265,9 @@ void update_flight_controls() {
 
 LOAD_VALUES(g_trim_activity_history, g_trim_activity_index, g_trim_change_index, g_trim_changes, g_trim_have_prev,
             g_trim_prev)
+
+void yaw_damper_switched_on() { g_yaw_damper_trip_inhibit = kFramesPerSecond; }
+
+void trim_elec_motion_start() { g_trim_motion_timer = 6; }
+
+void trim_wheel_pressed() { g_trim_wheel_motion += 3; }

@@ -29,6 +29,7 @@
 #include "systems/electrical.h"
 #include "systems/engine_tokens.h"
 #include "systems/engines.h"
+#include "systems/fuel_control.h"
 #include "systems/failures.h"
 #include "systems/fuel.h"
 #include "systems/fuel_file.h"
@@ -410,3 +411,10 @@ void update_fuel_system() {
     pressure_lamps(qc);
     engine_fuel_supply();
 }
+
+void fuel_crossfeed_selector_moved() {
+    const bool powered = g_circuit_breakers[kBrkCrossfeedValve] && g_bus_powered[kBusBatterySection871];
+    if (powered && !g_crossfeed_failed_closed && !g_fail_crossfeed_open) g_crossfeed_transit = kFramesPerSecond;
+}
+
+void fuel_crossfeed_transit_step() { countdown_step(g_crossfeed_transit); }

@@ -13,6 +13,7 @@
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
 #include "systems/failures.h"
+#include "systems/radio_panel_power.h"
 
 namespace {
 

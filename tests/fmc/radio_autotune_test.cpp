@@ -9,6 +9,7 @@
 #include "sim/key_event_ids.h"
 #include "systems/nav_radios.h"
 #include "systems/nd_nearby.h"
+#include "systems/radio_panel_power.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "state/options.h"
 #include "systems/comm_radios.h"
 #include "systems/lights.h"
+#include "systems/radio_panel_power.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "animation/animation.h"
-#include "base/frame_rate.h"
 #include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/control_models.h"
@@ -19,8 +18,8 @@ namespace {
 
 uint8_t* const kGcb[2] = {&GCB1_Close, &GCB2_Close};
 uint8_t* const kBtb[2] = {&BTB1_Close, &BTB2_Close};
-const uint8_t* const kGenFailed[2] = {&g_fail_gen_1, &g_fail_gen_2};
-const uint8_t* const kBtbFailed[2] = {&g_fail_btb_1, &g_fail_btb_2};
+bool gen_failed(int i) { return (i == 0 ? g_fail_gen_1 : g_fail_gen_2) != 0; }
+bool btb_failed(int i) { return (i == 0 ? g_fail_btb_1 : g_fail_btb_2) != 0; }
 constexpr int32_t kEngineRunningToken[2] = {kTokEngine1Running, kTokEngine2Running};
 
 int32_t* const kLightTimers[kElecLightCount] = {
@@ -82,7 +81,7 @@ void lever_to(const Guarded& g, int32_t position) {
 bool btb(int i) { return *kBtb[i] != 0; }
 // A failed bus tie breaker keeps its state through every action.
 void set_btb(int i, uint8_t closed) {
-    if (!*kBtbFailed[i]) *kBtb[i] = closed;
+    if (!btb_failed(i)) *kBtb[i] = closed;
 }
 bool engine_running(int i) { return tok(kEngineRunningToken[i]) != 0.0; }
 bool ground_power_in_place() { return g_exterior_items[0].in_place != 0; }
@@ -90,7 +89,7 @@ bool bus_transfer_at_1() { return g_bus_transfer_switch == 1; }
 
 bool apu_on_bus() { return g_apu_state == ApuState::kRunning && !g_fail_apu_gen && APB_Close; }
 bool ext_on_bus() { return ground_power_in_place() && EPC_Close; }
-bool gen_on_bus(int i) { return g_drive_connected[i] && engine_running(i) && !*kGenFailed[i] && *kGcb[i]; }
+bool gen_on_bus(int i) { return g_drive_connected[i] && engine_running(i) && !gen_failed(i) && *kGcb[i]; }
 bool apu_or_ext_on_bus() { return apu_on_bus() || ext_on_bus(); }
 
 // Generator i may take its side when another source already feeds it.
@@ -101,7 +100,7 @@ bool other_source(int i) {
 
 void eng_gen_on_action(int i) {
     const int j = 1 - i;
-    if (!g_drive_connected[i] || !engine_running(i) || *kGenFailed[i]) return;
+    if (!g_drive_connected[i] || !engine_running(i) || gen_failed(i)) return;
     const bool keep_tie = bus_transfer_at_1() && g_on_ground[i] && btb(j) && apu_or_ext_on_bus();
     if (btb(i) && other_source(i) && !keep_tie) set_btb(i, 0);
     if (!btb(j)) {
@@ -344,38 +343,7 @@ void ctl_ac_meters_set(uint8_t play, int32_t value) {
     position_set(AC_Meters_Selector_Status, value, 6, play, "ElectricalPanelACSwitch");
 }
 
-void elec_maint_button_step() {
-    if (!elec_maint_test_position()) return;
-    switch (g_elec_maint_state) {
-    case 0:
-    case 12:
-        if (g_elec_maint_press_timer < 0) {
-            g_elec_maint_press_timer = 4;
-            return;
-        }
-        g_elec_maint_press_timer = -1;
-        if (g_elec_fault_head) {
-            g_elec_fault_cursor = g_elec_fault_head;
-            g_elec_maint_state = 8;
-        } else {
-            g_elec_maint_state = 7;
-            g_elec_maint_countdown = 45;
-        }
-        break;
-    case 8:
-        if (g_elec_fault_cursor) g_elec_fault_cursor = g_elec_fault_cursor->next;
-        if (!g_elec_fault_cursor) g_elec_maint_state = 9;
-        break;
-    case 9:
-        g_elec_maint_hold = 12;
-        g_elec_maint_state = 10;
-        g_elec_maint_countdown = 6 * kFramesPerSecond;
-        break;
-    case 10: g_elec_maint_hold = 12; break;
-    case 11: g_elec_maint_countdown = kFramesPerSecond; break;
-    default: break;
-    }
-}
+void elec_maint_button_step() { elec_maint_test_button(); }
 
 void ctl_elec_maint_press(uint8_t play, int32_t value) {
     if (value != 0) {

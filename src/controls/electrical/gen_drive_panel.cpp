@@ -8,13 +8,12 @@
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
+#include "systems/electrical_control.h"
 #include "systems/engines.h"
 
 uint8_t g_gen_drive_lever[2] = {1, 1};
 
 namespace {
-
-constexpr int kDriveBreaker[2] = {kBrkDriveDisconnect1, kBrkDriveDisconnect2};
 
 void start(int32_t side, uint8_t play) {
     g_drive_disc_click[side] = play;
@@ -29,8 +28,7 @@ void open_cover(int32_t side, uint8_t play) {
 void push(int32_t side, uint8_t play) {
     sound_play("GeneratorDriveDisconnectSwitchPush", play);
     g_gen_drive_lever[side] = 2;
-    if (g_circuit_breakers[kDriveBreaker[side]] && g_bus_powered[kBusBatterySection885] && g_drive_disc_idle[side])
-        g_drive_connected[side] = 0;
+    elec_drive_disconnect(side);
 }
 
 void release(int32_t side, uint8_t play) {

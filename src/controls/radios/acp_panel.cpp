@@ -6,6 +6,7 @@
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
+#include "systems/radio_panel_power.h"
 
 uint8_t ACP_AltNorm_Switch_Status[kAcpCount] = {1, 1, 1};
 uint8_t ACP_Filter_Switch_Status[kAcpCount] = {1, 1, 1};
@@ -15,11 +16,8 @@ int32_t g_acp_mic_select[kAcpCount];
 uint8_t ACP_RVC_Switch_Status[kReceiverCount][kAcpCount];
 uint8_t g_acp_receiver_volume[kReceiverCount][kAcpCount];
 PushButton g_acp_sat[kAcpCount][2];
-uint8_t g_acp_powered[kAcpCount];
 uint8_t g_comm_call_flag[kTransmitterCount];
-uint8_t g_selcal_unpowered;
 uint8_t ACP_Transmitter_Switch_Status[kTransmitterCount][kAcpCount];
-uint8_t g_acp_receiver_lamp[kReceiverCount][kAcpCount];
 PushButton g_acp_attend_call, g_acp_ground_call;
 uint8_t g_service_interphone;
 
@@ -221,7 +219,6 @@ void audio_panel_command(int32_t id, double play, double value, double value2) {
     run_command_rows(kAudioCommands, id, play, value, value2);
 }
 
-LOAD_VALUES(ACP_AltNorm_Switch_Status, ACP_Filter_Switch_Status, ACP_RVC_Switch_Status,
-            ACP_Transmitter_Switch_Status, g_acp_attend_call, g_acp_ground_call, g_acp_mic_select, g_acp_powered,
-            g_acp_ptt, g_acp_ptt_spring, g_acp_receiver_lamp, g_acp_receiver_volume, g_acp_sat, g_comm_call_flag,
-            g_selcal_unpowered, g_service_interphone)
+LOAD_VALUES(ACP_AltNorm_Switch_Status, ACP_Filter_Switch_Status, ACP_RVC_Switch_Status, ACP_Transmitter_Switch_Status,
+            g_acp_attend_call, g_acp_ground_call, g_acp_mic_select, g_acp_ptt, g_acp_ptt_spring, g_acp_receiver_volume,
+            g_acp_sat, g_comm_call_flag, g_service_interphone)

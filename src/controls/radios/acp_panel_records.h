@@ -21,12 +21,9 @@ extern int32_t g_acp_mic_select[kAcpCount];            // transmitter 0..9
 extern uint8_t ACP_RVC_Switch_Status[kReceiverCount][kAcpCount];
 extern uint8_t g_acp_receiver_volume[kReceiverCount][kAcpCount];   // 0..6
 extern PushButton g_acp_sat[kAcpCount][2];
-extern uint8_t g_acp_powered[kAcpCount];               // written by the communications step
 // "ACP_Transmitter_<transmitter>_Switch_<panel>_Status": the selector's lamp code, written by the
 // communications step: 0 dark, 1/2 selected (dim/bright), 3/4 call, 5/6 selected with call.
 extern uint8_t ACP_Transmitter_Switch_Status[kTransmitterCount][kAcpCount];
-extern uint8_t g_acp_receiver_lamp[kReceiverCount][kAcpCount];   // 0 dark, 1 dim, 2 bright
 extern uint8_t g_comm_call_flag[kTransmitterCount];    // PA has none
-extern uint8_t g_selcal_unpowered;
 extern PushButton g_acp_attend_call, g_acp_ground_call;
 extern uint8_t g_service_interphone;

@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include "systems/nav_radios.h"
+#include "systems/radio_tests.h"
 
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
@@ -79,7 +80,7 @@ void ctl_adf_mode_set(uint8_t play, int32_t side, int32_t value) {
 void ctl_adf_test_press(uint8_t play, int32_t side, int32_t value) {
     if (!valid_side(side)) return;
     if (latched_press(g_adf_test[side], play, value, "SwitchSmall") && g_adf_powered[side])
-        g_adf_test_timer[side] = 756;
+        adf_test_start(side);
 }
 
 void ctl_adf_freq_outer_dec(uint8_t play, int32_t side) { event_knob(play, side, kOuter, -1); }

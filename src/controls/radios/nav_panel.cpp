@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include "systems/nav_radios.h"
+#include "systems/radio_tests.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sound/sound_play.h"
+#include "systems/radio_panel_power.h"
 
 uint8_t NAV_1_Actice_Freq_Type = kNavVor, NAV_2_Actice_Freq_Type = kNavVor;
 uint32_t NAV1_ActiveFreq = 0x1080, NAV2_ActiveFreq = 0x1080;
@@ -25,7 +27,6 @@ char NAV_Standby_Freq_VOR[2][8] = {"108.00", "108.00"};
 char NAV_Standby_ID_GLS[2][6] = {"21172", "21172"};
 char g_nav_entry[2][8];
 uint8_t g_nav_entry_invalid[2];
-uint8_t g_nav_panel_unpowered[2];
 PushButton g_nav_keys[2][kNavKeyCount];
 
 namespace {
@@ -219,12 +220,10 @@ void ctl_nav_test_press(uint8_t play, int32_t side, int32_t value) {
     if (!press(side, kNavKeyTest, play, value) || g_vor_test_timer[side] > 0) return;
     if (nav_freq_valid(active_freq(side), side)) {
         if (g_mmr_test_timer[side] > 0) return;
-        g_mmr_test_timer[side] = 612;
-        if (active_type(side) != kNavGls) g_dme_test_timer[side] = 756;
+        nav_mmr_test_start(side, active_type(side) != kNavGls);
         return;
     }
-    g_vor_test_timer[side] = 756;
-    g_dme_test_timer[side] = 756;
+    nav_vor_test_start(side);
 }
 
 void ctl_nav_mode_down(uint8_t play, int32_t side, int32_t value) { mode_key(play, side, value, kNavKeyModeDown, -1); }
@@ -297,5 +296,5 @@ void nav_panel_command(int32_t id, double play, double value, double value2) {
 }
 
 LOAD_VALUES(NAV1_ActiveFreq, NAV2_ActiveFreq, NAV_1_Actice_Freq_Type, NAV_1_Actice_ID_GLS, NAV_2_Actice_Freq_Type,
-            NAV_2_Actice_ID_GLS, NAV_Standby_Freq_ILS, NAV_Standby_Freq_Type, NAV_Standby_Freq_VOR,
-            NAV_Standby_ID_GLS, g_nav_entry, g_nav_entry_invalid, g_nav_keys, g_nav_panel_unpowered)
+            NAV_2_Actice_ID_GLS, NAV_Standby_Freq_ILS, NAV_Standby_Freq_Type, NAV_Standby_Freq_VOR, NAV_Standby_ID_GLS,
+            g_nav_entry, g_nav_entry_invalid, g_nav_keys)

@@ -16,5 +16,4 @@ extern char NAV_Standby_Freq_VOR[2][8];       // "NAV_n_Standby_Freq_VOR"
 extern char NAV_Standby_ID_GLS[2][6];         // "NAV_n_Standby_ID_GLS", five digits
 extern char g_nav_entry[2][8];                // the keypad entry; empty when nothing is typed
 extern uint8_t g_nav_entry_invalid[2];
-extern uint8_t g_nav_panel_unpowered[2];
 extern PushButton g_nav_keys[2][kNavKeyCount];

@@ -14,11 +14,11 @@
 #include "sim/simconnect_link.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
+#include "systems/radio_panel_power.h"
 
 int32_t RTP_RadioSelect[kRtpCount] = {0, 1, 2};
 uint8_t RTP_AM_Enable[kRtpCount];
 uint8_t g_rtp_switched_off[kRtpCount];
-uint8_t g_rtp_operating[kRtpCount];
 int32_t g_rtp_off_hold[kRtpCount] = {-1, -1, -1};
 uint8_t g_rtp_off_armed[kRtpCount] = {1, 1, 1};
 PushButton g_rtp_buttons[kRtpCount][kRtpButtonCount];
@@ -371,6 +371,6 @@ void radio_tuning_panel_command(int32_t id, double play, double value, double va
 }
 
 LOAD_VALUES(HF_FREQ_Active, HF_FREQ_Standby, RTP_AM_Enable, RTP_RadioSelect, VHF3_ActiveFreq, VHF3_StandbyFreq,
-            g_rtp_buttons, g_rtp_hf_sens, g_rtp_hf_sens_anim, g_rtp_inner_anim, g_rtp_inner_detent,
-            g_rtp_knob_accel, g_rtp_off_armed, g_rtp_off_hold, g_rtp_operating, g_rtp_outer_anim,
-            g_rtp_outer_detent, g_rtp_switched_off, g_vhf_data_active, g_vhf_data_standby)
+            g_rtp_buttons, g_rtp_hf_sens, g_rtp_hf_sens_anim, g_rtp_inner_anim, g_rtp_inner_detent, g_rtp_knob_accel,
+            g_rtp_off_armed, g_rtp_off_hold, g_rtp_outer_anim, g_rtp_outer_detent, g_rtp_switched_off,
+            g_vhf_data_active, g_vhf_data_standby)

@@ -15,7 +15,6 @@ enum RtpButtonIndex { kRtpOff, kRtpVhf1, kRtpVhf2, kRtpVhf3, kRtpHf1, kRtpAm, kR
 extern int32_t RTP_RadioSelect[kRtpCount];   // "RTP_n_RadioSelect": 0 VHF 1, 1 VHF 2, 2 VHF 3, 3 HF 1, 4 HF 2
 extern uint8_t RTP_AM_Enable[kRtpCount];     // "RTP_n_AM_Enable"
 extern uint8_t g_rtp_switched_off[kRtpCount];
-extern uint8_t g_rtp_operating[kRtpCount];   // powered and not switched off; written by the comm step
 extern int32_t g_rtp_off_hold[kRtpCount];
 extern uint8_t g_rtp_off_armed[kRtpCount];
 extern PushButton g_rtp_buttons[kRtpCount][kRtpButtonCount];

@@ -8,6 +8,7 @@
 #include "state/options.h"
 #include "systems/power_gate.h"
 #include "systems/irs_model.h"
+#include "systems/air_control.h"
 #include "systems/failures.h"
 
 uint8_t Engine_Bleed_Air_Switch_1_Status = 1, Engine_Bleed_Air_Switch_2_Status = 1;
@@ -122,21 +123,13 @@ void outflow_press(uint8_t play, int32_t value, uint8_t position, double delta) 
 }
 
 void clear_trip_latches() {
+    air_trips_reset();
     const uint8_t bleed_failed[2] = {g_fail_bleed_trip_1, g_fail_bleed_trip_2};
     const uint8_t pack_failed[2] = {g_fail_pack_trip_1, g_fail_pack_trip_2};
-    const uint8_t zone_failed[3] = {g_fail_duct_ovht_cont_cab, g_fail_duct_ovht_fwd_pass, g_fail_duct_ovht_aft_pass};
-    for (int s = 0; s < 2; ++s) {
-        if (bleed_failed[s]) continue;
-        if (!(g_bleed_trip_conditions[s][0] && g_bleed_trip_conditions[s][1])) g_bleed_trip[s] = 0;
-        g_bleed_light_latch[s] = 0;
-    }
-    for (int p = 0; p < 2; ++p) {
-        if (pack_failed[p]) continue;
-        g_pack_light_latch[p] = 0;
-        g_pack_trip[p] = 0;
-    }
-    for (int z = 0; z < 3; ++z)
-        if (!zone_failed[z]) g_zone_duct_ovht[z] = 0;
+    for (int s = 0; s < 2; ++s)
+        if (!bleed_failed[s]) g_bleed_light_latch[s] = 0;
+    for (int p = 0; p < 2; ++p)
+        if (!pack_failed[p]) g_pack_light_latch[p] = 0;
 }
 
 uint8_t* pack_switch(int32_t pack) {

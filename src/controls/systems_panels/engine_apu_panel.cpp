@@ -21,6 +21,7 @@
 #include "systems/apu.h"
 #include "systems/apu_control.h"
 #include "systems/fire_protection.h"
+#include "systems/engine_control.h"
 #include "systems/engines.h"
 #include "base/units.h"
 
@@ -68,8 +69,7 @@ const char* start_switch_up_click(uint8_t from) {
 }
 
 void start_switch_moved(int32_t engine) {
-    g_start_switch_eff[engine] = *kStartSwitch[engine];
-    if (*kStartSwitch[engine] == kGrd) g_start_switch_debounce[engine] = kFramesPerSecond;
+    engine_start_switch_moved(engine, *kStartSwitch[engine]);
 }
 
 bool breaker_powered(int breaker, int bus) { return g_circuit_breakers[breaker] && g_bus_powered[bus]; }
@@ -77,25 +77,13 @@ bool breaker_powered(int breaker, int bus) { return g_circuit_breakers[breaker] 
 void start_lever_to_idle(uint8_t play, int32_t engine) {
     sound_play(engine == 0 ? "FuelLeverLeftOn" : "FuelLeverRightOn", play);
     *kStartLever[engine] = static_cast<uint8_t>(*kStartLever[engine] + 3);
-    g_valve_recheck_timer[engine] = g_tok_on_ground.value.n != 0.0 ? 90 : kTimerIdle;
-    if (g_engine_start_flag[engine]) g_engine_start_timer[engine] = 180;
+    engine_start_lever_idle(engine);
 }
 
 void start_lever_to_cutoff(uint8_t play, int32_t engine) {
     sound_play(engine == 0 ? "FuelLeverLeftCutOff" : "FuelLeverRightCutOff", play);
     *kStartLever[engine] = static_cast<uint8_t>(*kStartLever[engine] - 3);
-    const int fuel_valve_breaker = engine == 0 ? kBrkEngine1FuelValve : kBrkEngine2FuelValve;
-    if (breaker_powered(fuel_valve_breaker, kBusBatterySection871)) {
-        g_eng_fuel_valve_open[engine] = 0;
-        g_eng_fuel_valve_transit[engine] = kFramesPerSecond;
-    }
-    const int spar_breaker = engine == 0 ? kBrkEngine1SparValve : kBrkEngine2SparValve;
-    if (g_circuit_breakers[spar_breaker] &&
-        (breaker_powered(kBrkShutoffHotBattery, kBusSwitchedHotBattery) || breaker_powered(kBrkShutoffDc, kBusDc2))) {
-        g_spar_valve_open[engine] = 0;
-        g_spar_valve_transit[engine] = kFramesPerSecond;
-    }
-    if (!g_on_ground[0] && !g_on_ground[1]) g_engine_secondary_shown = 1;
+    engine_start_lever_cutoff(engine);
 }
 
 // Opening a closed guard keeps the button and the light sub-state; an open guard maps to itself.
@@ -136,7 +124,7 @@ void apu_to_start(uint8_t play) {
     sound_play("APUSwitch_OnToStart", play);
     APU_Switch_Status = kApuStart;
     spring_start(g_apu_start_spring, play);
-    if (g_apu_egt < 30.0) g_apu_start_delay = 162;
+    apu_start_delay_arm();
 }
 
 void apu_to_off(uint8_t play) {
@@ -176,13 +164,13 @@ void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
         throttle = ((full - idle) * e + idle) * 16383.0 + 0.5;
         g_throttle_echo[engine] = 1;
         g_throttle_echo_second[engine] = 1;
-        g_thrust_lever_fwd[engine] = e;
+        engine_thrust_lever_forward(engine, e);
     } else {
         throttle = -(g_cfg_min_throttle_limit * e) * 16383.0 + 0.5;
     }
     // A NaN or huge lever fraction from the engine model gives the integer sentinel, never an undefined cast.
     trigger_key_event(kEventThrottle[engine], static_cast<uint32_t>(command_int(throttle)));
-    if (hold >= 1) g_thrust_lever_manual_hold[engine] = hold < 64 ? hold : 64;
+    engine_thrust_lever_hold(engine, hold);
 }
 
 }  // namespace
@@ -341,7 +329,7 @@ void engine_thrust_panel_timers_step() {
     for (int e = 0; e < 2; ++e) {
         uint8_t& state = *kEec[e];
         if (spring_step(g_eec_guard[e])) spring_return(state, eec_closed(state), g_eec_guard[e], "SwitchCoverClose");
-        countdown_step(g_thrust_lever_manual_hold[e]);
+        engine_thrust_lever_hold_step(e);
     }
     for (PushButton& light : g_engine_lights) momentary_step(light, "Button");
 }
@@ -361,7 +349,7 @@ void apu_panel_timers_step() {
 }
 
 void engine_start_panel_timers_step() {
-    for (int32_t& hold : g_start_switch_debounce) countdown_step(hold);
+    engine_start_switch_debounce_step();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "systems/electrical.h"
 #include "systems/apu.h"
 #include "systems/apu_control.h"
+#include "systems/fire_control.h"
 #include "systems/fire_protection.h"
 
 uint8_t OVHT_DET_1_Switch_Status = 1, OVHT_DET_2_Switch_Status = 1;
@@ -40,7 +41,6 @@ enum HandlePosition { kStowed, kPulled, kRotatedLeft, kRotatedRight };
 constexpr uint32_t kEventApuOff = key_event::kApuOff;
 constexpr uint32_t kEventEngineFuel[2] = {key_event::kEngine1Fuel, key_event::kEngine2Fuel};
 constexpr int kFirstCargoLight = 12;
-constexpr int32_t kBottlePressure = 18, kBottleRecharge = 72;
 
 uint8_t* const kOvhtDet[2] = {&OVHT_DET_1_Switch_Status, &OVHT_DET_2_Switch_Status};
 uint8_t* const kCargoDet[2] = {&DET_Select_1_Switch_Status, &DET_Select_2_Switch_Status};
@@ -94,23 +94,13 @@ void handle_rotate(uint8_t& handle, uint8_t play, HandlePosition to) {
 
 void apu_rotate(uint8_t play, HandlePosition to) {
     handle_rotate(APU_Fire_Switch_Status, play, to);
-    if (position(APU_Fire_Switch_Status) != to || !g_apu_bottle_available || !g_apu_squib_live) return;
-    g_apu_discharge_timer = 180;
-    g_apu_bottle_available = 0;
+    if (position(APU_Fire_Switch_Status) == to) fire_apu_bottle_discharge();
 }
 
 void engine_rotate(uint8_t play, int32_t engine, HandlePosition to) {
     uint8_t& handle = *kEngineHandle[engine];
     handle_rotate(handle, play, to);
-    if (position(handle) != to) return;
-    const int bottle = to == kRotatedLeft ? 0 : 1;
-    if (g_engine_bottle_squib_dead[bottle][0] && g_engine_bottle_squib_dead[bottle][1]) return;
-    if (!g_engine_bottle_available[bottle][engine]) return;
-    if (g_engine_bottle_charge[bottle] > kBottlePressure) {
-        ++g_eng_discharge_count[engine];
-        g_eng_discharge_timer[engine] = 180;
-    }
-    g_engine_bottle_available[bottle][engine] = 0;
+    if (position(handle) == to) fire_engine_bottle_discharge(to == kRotatedLeft ? 0 : 1, engine);
 }
 
 // The set of a handle through its pull and rotate operations; pull is called as (play) for the silent and
@@ -138,10 +128,7 @@ void handle_set(uint8_t handle, uint8_t play, int32_t target, Pull pull, Rotate 
 
 void cargo_discharge(int compartment) {
     const uint8_t on_fire = compartment == 0 ? g_cargo_fire_fwd : g_cargo_fire_aft;
-    if (!on_fire || *kCargoArm[compartment] < 3) return;
-    for (int b = 0; b < 2; ++b)
-        if (g_cargo_bottle_charge[b] > kBottlePressure && g_cargo_squib_live[b])
-            g_cargo_bottle_available[b][compartment] = 0;
+    if (on_fire && *kCargoArm[compartment] >= 3) fire_cargo_bottles_discharge(compartment);
 }
 
 void cargo_arm_toggle(uint8_t play, int compartment) {
@@ -281,21 +268,12 @@ void ctl_bell_cutout_press(uint8_t play, int32_t release) {
 
 void ctl_engine_bottle_recharge(int32_t bottle) {
     if (static_cast<uint32_t>(bottle) > 1) return;
-    g_engine_bottle_available[bottle][0] = g_engine_bottle_available[bottle][1] = 1;
-    g_engine_bottle_charge[bottle] = kBottleRecharge;
+    fire_engine_bottle_recharge(bottle);
 }
 
-void ctl_apu_bottle_recharge() {
-    g_apu_bottle_available = 1;
-    g_apu_bottle_charge = kBottleRecharge;
-}
+void ctl_apu_bottle_recharge() { fire_apu_bottle_recharge(); }
 
-void ctl_cargo_bottles_recharge() {
-    for (int b = 0; b < 2; ++b) {
-        g_cargo_bottle_available[b][0] = g_cargo_bottle_available[b][1] = 1;
-        g_cargo_bottle_charge[b] = kBottleRecharge;
-    }
-}
+void ctl_cargo_bottles_recharge() { fire_cargo_bottles_recharge(); }
 
 void ctl_fire_light_press(uint8_t play, int32_t light, int32_t release) {
     if (static_cast<uint32_t>(light) < kFireLightCount) momentary_press(g_fire_lights[light], play, release, "Button");

@@ -1,11 +1,11 @@
 #include "controls/systems_panels/flight_control_panel.h"
 #include "base/load_values.h"
 
-#include "base/frame_rate.h"
 #include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
+#include "systems/flight_control_inputs.h"
 #include "systems/flight_controls.h"
 
 uint8_t Flight_Control_A_Switch_Status, Flight_Control_B_Switch_Status;
@@ -141,7 +141,7 @@ void guard_step(Guard id) {
 void yaw_damper_to(uint8_t play, uint8_t on) {
     if (on != Yaw_Damper_Switch_Status) sound_play(on ? "YawDamperSwitchOn" : "YawDamperSwitchOff", play);
     Yaw_Damper_Switch_Status = on;
-    if (on) g_yaw_damper_trip_inhibit = kFramesPerSecond;
+    if (on) yaw_damper_switched_on();
 }
 
 }  // namespace

@@ -6,9 +6,8 @@
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
-#include "systems/electrical.h"
-#include "systems/failures.h"
 #include "systems/fuel.h"
+#include "systems/fuel_control.h"
 
 uint8_t Fuel_Crossfeed_Selector_Status = 0;
 uint8_t Fuel_CENTER_L_Switch_Status = 1, Fuel_CENTER_R_Switch_Status = 1;
@@ -48,8 +47,7 @@ void fuel_service_switch_hold(uint8_t play, int dir) {
 void ctl_fuel_crossfeed_toggle(uint8_t play) {
     sound_play("FuelCrossfeedSwitch", play);
     Fuel_Crossfeed_Selector_Status ^= 1;
-    const bool powered = g_circuit_breakers[kBrkCrossfeedValve] && g_bus_powered[kBusBatterySection871];
-    if (powered && !g_crossfeed_failed_closed && !g_fail_crossfeed_open) g_crossfeed_transit = kFramesPerSecond;
+    fuel_crossfeed_selector_moved();
 }
 
 void ctl_fuel_pump_toggle(uint8_t play, int32_t pump) {
@@ -110,7 +108,7 @@ void ctl_refuel_valve_light_press(uint8_t play, int32_t tank) {
 }
 
 void fuel_system_panel_timers_step() {
-    countdown_step(g_crossfeed_transit);
+    fuel_crossfeed_transit_step();
     for (PushButton& light : g_fuel_lights) momentary_step(light, "Button");
 }
 

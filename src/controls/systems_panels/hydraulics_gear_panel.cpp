@@ -19,6 +19,7 @@
 #include "state/options.h"
 #include "surveillance/alert_table.h"
 #include "systems/air_ground.h"
+#include "systems/autobrake_control.h"
 #include "systems/brakes.h"
 #include "systems/engines.h"
 #include "systems/failures.h"
@@ -61,13 +62,6 @@ void hyd_light_press(int first, uint8_t play, int32_t pump, int32_t value) {
 void set_parking_brake(uint8_t set) {
     Parking_Brake_Lever_Status = set;
     sound_play(set ? "ParkingBrakeSet" : "ParkingBrakeRelease", g_parking_brake_play);
-}
-
-bool autobrake_may_arm() {
-    if (g_brake_axis_left > -8192 || g_brake_axis_right > -8192) return false;
-    const bool in_air = !g_on_ground[0] && !g_on_ground[1];
-    if (!in_air && !(g_tla_below_44[0] && g_tla_below_44[1])) return false;
-    return g_irs_state[0] == IrsState::kNavigating || g_irs_state[1] == IrsState::kNavigating;
 }
 
 void autobrake_step_to(uint8_t play, uint8_t position) {
@@ -187,30 +181,7 @@ void ctl_autobrake_set(uint8_t play, int32_t value) {
     autobrake_step_to(play, static_cast<uint8_t>(value));
 }
 
-void autobrake_selector_update() {
-    switch (g_autobrake_selector) {
-        case 0:
-            g_rto_arm_timer = 24;
-            g_landing_autobrake_state = AutobrakeState::kOff;
-            return;
-        case 1:
-            g_autobrake_ground_timer = kTimerIdle;
-            g_rto_state = AutobrakeState::kOff;
-            g_autobrake_disarm = 0;
-            g_autobrake_disarm_timer = kTimerIdle;
-            g_landing_autobrake_state = AutobrakeState::kOff;
-            return;
-        default: break;
-    }
-    g_rto_state = AutobrakeState::kOff;
-    // Armed or braking already: the new position changes only the braking level.
-    if (g_landing_autobrake_state != AutobrakeState::kOff || !autobrake_may_arm()) return;
-    if (g_autobrake_powered && g_antiskid_ch1_ok && g_antiskid_ch2_ok && !g_fail_autobrake) {
-        g_landing_autobrake_state = AutobrakeState::kArmed;
-        return;
-    }
-    g_autobrake_disarm_timer = kFramesPerSecond;
-}
+void autobrake_selector_update() { autobrake_selector_moved(g_autobrake_selector); }
 
 void ctl_gear_light_press(uint8_t play, int32_t light, int32_t value) {
     if (static_cast<uint32_t>(light) >= kGearLightCount) return;

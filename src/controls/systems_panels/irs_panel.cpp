@@ -1,26 +1,20 @@
 #include "controls/systems_panels/irs_panel.h"
 #include "base/load_values.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "autoflight/autoflight.h"
 #include "fmc/core/cdu_messages.h"
-#include "base/frame_rate.h"
 #include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "controls/fmc_source_switch.h"
 #include "sim/sim_mirror.h"
-#include "sim/sim_position.h"
-#include "base/geodesy.h"
 #include "sound/sound_play.h"
-#include "state/options.h"
+#include "systems/irs_control.h"
 #include "systems/irs_model.h"
 #include "fmc/core/scratchpad_messages.h"
-#include "systems/air_ground.h"
-#include "base/numeric.h"
 
 uint8_t IRS_Switch_Status = 1;
 uint8_t g_fd_source_changed[2];
@@ -42,8 +36,6 @@ PushButton g_fmc_alert_reset[2];
 namespace {
 
 enum IrsMode { kOff, kAlign, kNav, kAtt };
-constexpr double kAlignLatitudeLimit = 78.25;
-constexpr int32_t kHeadingToken = kTokPlaneHeading;
 
 bool valid_irs(int32_t irs) { return static_cast<uint32_t>(irs) < 2; }
 int shown() { return SYS_DSPL_Switch_Status ? 1 : 0; }
@@ -53,82 +45,18 @@ bool shown_navigating_or_att() {
     return g_irs_state[shown()] == IrsState::kNavigating || g_irs_state[shown()] == IrsState::kAttitude;
 }
 
-void reset_message_cursor(int irs) { g_irs_msg_cursor[irs] = 0; }
-
-void report_align_fault(int irs) {
-    if (g_irs_align_fault_shown[irs]) return;
-    irs_message_add(irs, 4, "34-21004", "ALIGN FAULT");
-    g_irs_align_fault_shown[irs] = 1;
-}
-
-bool near_true_position(int irs) {
-    const LatLon& p = g_irs_position[irs];
-    return std::fabs(p.lat - g_sim_position.lat) < 1.0 && std::fabs(p.lon - g_sim_position.lon) < 1.0;
-}
-
-int32_t saturated_updates(int32_t seconds) { return clamp_to_i32(int64_t{seconds} * kFramesPerSecond); }
-
-void alignment_on_reaching(int irs) {
-    IrsState& state = g_irs_state[irs];
-    if (state == IrsState::kOff || state == IrsState::kAligning || state == IrsState::kRealigning) {
-        g_irs_motion_timer[irs] = 3;
-        return;
-    }
-    if (state != IrsState::kRealigningWithPosition) return;
-    switch (g_options.IRU_Alignment_FullTime) {
-        case 0: g_irs_align_timer[irs] = 540; break;
-        case 1: g_irs_align_timer[irs] = 108; break;
-        case 2: g_irs_align_timer[irs] = saturated_updates(g_options.IRS_Second); break;
-        case 3:
-            if (!near_true_position(irs)) {
-                report_align_fault(irs);
-                break;
-            }
-            g_irs_drift_dist[irs] *= 0.01;
-            g_irs_align_timer[irs] = 10;
-            if (IRS_Mode_Switch_Status[irs] == kNav) state = IrsState::kNavigating;
-            break;
-        default: break;
-    }
-}
-
 void mode_step(uint8_t play, int32_t irs, int dir) {
     if (!valid_irs(irs)) return;
     uint8_t& mode = IRS_Mode_Switch_Status[irs];
     if (dir < 0 ? mode == kOff : mode == kAtt) return;
     sound_play("IRSSelector", play);
     mode = static_cast<uint8_t>(mode + dir);
-    IrsState& state = g_irs_state[irs];
-    switch (mode) {
-        case kOff:
-            if (state != IrsState::kOff) g_irs_shutdown_timer[irs] = 540;
-            state = IrsState::kOff;
-            break;
-        case kAlign:
-            if (dir < 0) {
-                state = state == IrsState::kNavigating ? IrsState::kRealigning : IrsState::kOff;
-            } else if (state == IrsState::kOff && std::fabs(g_sim_position.lat) <= kAlignLatitudeLimit) {
-                g_irs_power_up_delay[irs] = 36;
-                state = IrsState::kAligning;
-                g_irs_position[irs] = kUnsetPosition;
-            }
-            break;
-        case kNav:
-            if (dir < 0 && g_irs_att_select_delay[irs] <= 0) state = IrsState::kOff;
-            break;
-        case kAtt: g_irs_att_select_delay[irs] = 36; break;
-        default: break;
-    }
+    irs_mode_selected(irs, mode, dir);
     if (dir < 0 && irs == shown()) irs_keypad_clear();
-    if (mode == kAlign || mode == kNav) alignment_on_reaching(irs);
+    if (mode == kAlign || mode == kNav) irs_alignment_on_reaching(irs, mode == kNav);
 }
 
-void start_display_test() {
-    int irs = shown();
-    if (g_irs_state[irs] == IrsState::kOff || !g_on_ground[irs]) return;
-    g_irs_test_count[irs] = 270;
-    g_irs_display_test_count[irs] = 216;
-}
+void start_display_test() { irs_display_test_start(shown()); }
 
 void append(char c) {
     size_t n = std::strlen(g_isdu_entry);
@@ -264,42 +192,8 @@ void enter_heading() {
         g_isdu_entry_error = 1;
         return;
     }
-    double heading = digits(g_isdu_entry + 1, 3) + (n == 5 ? (g_isdu_entry[4] - '0') / 10.0 : 0.0);
-    g_irs_att_heading = heading;
-    g_irs_att_heading_offset = heading - tok(kHeadingToken);
+    irs_att_heading_enter(digits(g_isdu_entry + 1, 3) + (n == 5 ? (g_isdu_entry[4] - '0') / 10.0 : 0.0));
     irs_keypad_clear();
-    for (int i = 0; i < 2; ++i)
-        if (g_irs_state[i] == IrsState::kAttitude) g_irs_heading_entry_timer[i] = 36;
-}
-
-void store_position(int irs, bool has_lat, double lat, bool has_lon, double lon) {
-    if (has_lat) {
-        g_irs_position[irs].lat = lat;
-        g_irs_lat_entered[irs] = 1;
-    }
-    if (has_lon) {
-        g_irs_position[irs].lon = lon;
-        g_irs_lon_entered[irs] = 1;
-    }
-    const LatLon& to = g_irs_position[irs];
-    if (latlon_valid(&to)) {
-        g_irs_drift_dist[irs] = gc_distance_nm(&g_sim_position, &to);
-        g_irs_drift_course[irs] = gc_initial_course(&g_sim_position, &to);
-    }
-    IrsState& state = g_irs_state[irs];
-    switch (state) {
-        case IrsState::kAligning: state = IrsState::kAligningWithPosition; break;
-        case IrsState::kAlignedWaitingPosition:
-            if (near_true_position(irs))
-                state = IrsState::kNavigating;
-            else
-                report_align_fault(irs);
-            break;
-        case IrsState::kAligningWithPosition: break;
-        default:
-            if (near_true_position(irs)) state = IrsState::kRealigningWithPosition;
-            break;
-    }
 }
 
 void enter_position() {
@@ -318,7 +212,7 @@ void enter_position() {
     if (e[6] == 'W') lon = -lon;
     for (int i = 0; i < 2; ++i)
         if (g_irs_state[i] != IrsState::kNavigating && g_irs_state[i] != IrsState::kAttitude)
-            store_position(i, has_lat, lat, has_lon, lon);
+            irs_position_enter(i, has_lat, lat, has_lon, lon);
     irs_keypad_clear();
 }
 
@@ -377,12 +271,12 @@ void ctl_irs_dspl_sel_dec(uint8_t play) {
 void ctl_irs_dspl_sel_inc(uint8_t play) {
     if (!position_step(DSPL_SEL_Switch_Status, +1, 4, play, "Selector")) return;
     irs_keypad_clear();
-    reset_message_cursor(shown());
+    irs_message_cursor_reset(shown());
 }
 
 void ctl_irs_dspl_sel_set(uint8_t play, int32_t value) {
     if (static_cast<uint32_t>(value) > 4) return;
-    if (value != 0) reset_message_cursor(shown());
+    if (value != 0) irs_message_cursor_reset(shown());
     if (position_set(DSPL_SEL_Switch_Status, value, 4, play, "Selector")) irs_keypad_clear();
     if (value == 0) start_display_test();
 }
@@ -392,7 +286,7 @@ void ctl_irs_sys_dspl_toggle(uint8_t play) { ctl_irs_sys_dspl_set(play, SYS_DSPL
 void ctl_irs_sys_dspl_set(uint8_t play, int32_t value) {
     if (!position_set(SYS_DSPL_Switch_Status, value, 1, play, "NavigationIRSDisplaySelector")) return;
     irs_keypad_clear();
-    reset_message_cursor(shown());
+    irs_message_cursor_reset(shown());
 }
 
 void ctl_irs_mode_dec(uint8_t play, int32_t irs) { mode_step(play, irs, -1); }
@@ -426,13 +320,12 @@ void ctl_irs_key_ent(uint8_t play, int32_t value) {
 void ctl_irs_key_clr(uint8_t play, int32_t value) {
     if (!lit_key_press(g_isdu_clr_key, g_isdu_clr_light, play, value)) return;
     g_isdu_entry_error = 0;
-    g_isdu_clr_cue = 0;
+    irs_clr_cue_clear();
     if (entry_mode() && display_operating() && g_isdu_entry[0]) {
         clear_entry_character();
         return;
     }
-    const int irs = shown();
-    if (g_irs_msg_count[irs] > 0) g_irs_msg_cursor[irs] = (g_irs_msg_cursor[irs] + 1) % g_irs_msg_count[irs];
+    irs_message_cursor_next(shown());
 }
 
 void ctl_irs_align_light_press(uint8_t play, int32_t irs, int32_t value) {

@@ -12,6 +12,7 @@
 #include "sim/module_context.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
+#include "systems/flight_control_inputs.h"
 #include "systems/flight_controls.h"
 #include "systems/speedbrake.h"
 #include "controls/panel_switches.h"
@@ -34,13 +35,13 @@ constexpr int32_t kSpeedbrakeArmed = 35;
 void elec_trim_step(uint32_t event) {
     if (g_trim_units < -0.7 || g_trim_units > 16.4) return;
     trigger_key_event(event, 0);
-    g_trim_motion_timer = 6;
+    trim_elec_motion_start();
 }
 
 // dir 0 nose down, 2 nose up.
 void wheel_trim(uint8_t play, int32_t side, uint8_t send, uint8_t count, uint8_t dir) {
     if (static_cast<uint32_t>(side) > 1) return;
-    if (send && count) g_trim_wheel_motion += 3;
+    if (send && count) trim_wheel_pressed();
     if (g_stab_trim_elec_ok && send) {
         const double lower = g_flap_lever == 0 ? 3.85 : -0.45;
         if (g_trim_units >= lower && g_trim_units <= 14.0) trigger_key_event(dir == 0 ? kEventTrimDown : kEventTrimUp, 0);

@@ -32,6 +32,7 @@
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
 #include "systems/nd_nearby.h"
+#include "systems/radio_panel_power.h"
 
 int32_t g_nav_manual_timer[2] = {270, 270};
 int32_t g_nav_retune_timer[2];

@@ -2,6 +2,7 @@
 
 #include "controls/bus/command_bus.h"
 #include "support/panel_fixture.h"
+#include "systems/radio_panel_power.h"
 
 TEST_F(PanelTest, MicrophoneKeysSelectOnlyOnAPoweredPanel) {
     g_comm_call_flag[3] = 1;

@@ -13,6 +13,7 @@
 #include "support/panel_fixture.h"
 #include "sim/simconnect_link.h"
 #include "systems/electrical.h"
+#include "systems/radio_panel_power.h"
 
 TEST_F(PanelTest, DispatcherReachesThisFoldersPanels) {
     g_rtp_operating[0] = 1;

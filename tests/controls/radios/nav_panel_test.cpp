@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/panel_fixture.h"
+#include "systems/radio_panel_power.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "controls/radios/wxr_panel.h"
 #include "support/panel_fixture.h"
 #include "systems/irs_model.h"
+#include "systems/radio_panel_power.h"
 
 TEST_F(PanelTest, RadioTuningIdsByPanelAndKey) {
     g_rtp_operating[2] = 1;

@@ -5,6 +5,7 @@
 #include "support/panel_fixture.h"
 #include "sim/simconnect_link.h"
 #include "state/options.h"
+#include "systems/radio_panel_power.h"
 
 namespace {
 
