@@ -187,7 +187,7 @@ TogaPress go_around_action(int p) {
             setup = TogaPress::kGoAroundInAir;
         }
     } else {
-        bool low = side_radio(p) < 2500 || flaps_out() || (g_afds_pitch_mode == kPitchApp && g_app_substate >= 2);
+        bool low = side_radio(p) < 2500 || flaps_out() || (g_afds_pitch_mode == kPitchApp && g_approach_state >= 2);
         if (low && (g_at_mode != kAtToga || g_ga_full_thrust) && !(g_ap_cmd_a && g_ap_cmd_b)) {
             if (cmd_engaged()) {
                 warn(g_ap_cmd_a != 0, g_ap_cmd_b != 0);
