@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "autoflight/autoflight.h"
-#include "autoflight/fd_command_records.h"
+#include "autoflight/fd_checks.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/pages/page_entries.h"
 #include "controls/mcp/mcp_knobs.h"
@@ -463,7 +463,7 @@ void busy_pfd() {
     g_mcp_vs_window_open = 1;
     g_afds_pitch_mode = kPitchVs;
     g_afds_roll_mode = kRollHdgSel;
-    g_fd_pitch_cmd = -2;
+    g_fd_pitch_bar = -2;
     g_fd_roll_command = 15;
     g_speed_limits.max_speed = 230;
     g_speed_limits.max_speed_2 = 222;

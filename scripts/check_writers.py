@@ -144,63 +144,24 @@ SHARED = {
 # operations or into the folder that writes them. The list only shrinks.
 MOVING = {
     "g_af_auto_trim",  # autoflight <- controls
-    "g_af_last_action",  # autoflight <- controls
-    "g_afds_cws_flag",  # autoflight <- controls
     "g_afds_pitch_armed",  # autoflight <- controls
     "g_afds_pitch_mode",  # autoflight <- controls
-    "g_afds_roll_armed",  # autoflight <- controls
-    "g_afds_roll_mode",  # autoflight <- controls
     "g_afds_tuning_mode",  # autoflight <- cdu
-    "g_alt_acq_timer",  # autoflight <- controls
     "g_alt_alert_knob_timer",  # autoflight <- controls
     "g_alt_alert_state",  # autoflight <- controls
     "g_alt_capture_state",  # autoflight <- controls
-    "g_alt_hld_pressed",  # autoflight <- controls
-    "g_alt_hold_captured",  # autoflight <- controls
     "g_alt_hold_sel_flag",  # autoflight <- controls
     "g_ap_bus_transfer_drop",  # autoflight <- controls, systems
-    "g_ap_channel",  # autoflight <- controls
-    "g_ap_cmd_a",  # autoflight <- controls
-    "g_ap_cmd_b",  # autoflight <- controls
-    "g_ap_cws_a",  # autoflight <- controls
-    "g_ap_cws_b",  # autoflight <- controls
-    "g_ap_disc_aural",  # autoflight <- controls
     "g_ap_disc_button",  # autoflight <- controls
-    "g_ap_disc_request",  # autoflight <- controls
-    "g_ap_disc_request_timer",  # autoflight <- controls
-    "g_ap_disc_timer",  # autoflight <- controls
-    "g_ap_disc_warning",  # autoflight <- controls
-    "g_ap_disconnect_reason_a",  # autoflight <- controls
-    "g_ap_disconnect_reason_b",  # autoflight <- controls
-    "g_ap_engage_latch",  # autoflight <- controls
-    "g_ap_inhibit_result",  # autoflight <- controls
-    "g_app_button_timer",  # autoflight <- controls
     "g_arc_offset_override",  # autoflight <- cdu
-    "g_at_arm_hold_timer",  # autoflight <- controls
     "g_at_disc_button",  # autoflight <- controls
-    "g_at_disc_warning",  # autoflight <- controls
     "g_at_mode",  # autoflight <- controls
     "g_at_mode_request",  # autoflight <- controls
     "g_autoland_fma_shown",  # autoflight <- frame
-    "g_capture_altitude",  # autoflight <- controls
-    "g_climb_mode_selected",  # autoflight <- controls
     "g_crz_alt_highlight_timer",  # autoflight <- controls
-    "g_cws_held_bank",  # autoflight <- controls
-    "g_cws_pitch_ref",  # autoflight <- controls
-    "g_cws_pitch_ref2",  # autoflight <- controls
-    "g_cws_roll_state",  # autoflight <- controls
     "g_departure_countdown",  # autoflight <- fmc
     "g_departure_flag",  # autoflight <- fmc
     "g_fd_bus_transfer_flag",  # autoflight <- systems
-    "g_fd_guidance",  # autoflight <- controls
-    "g_fd_latch",  # autoflight <- controls
-    "g_fd_switch",  # autoflight <- controls
-    "g_fd_takeoff",  # autoflight <- controls
-    "g_ga_active",  # autoflight <- controls
-    "g_ga_full_thrust",  # autoflight <- controls
-    "g_ga_lnav",  # autoflight <- controls
-    "g_ga_phase",  # autoflight <- controls
-    "g_ga_thrust_flag",  # autoflight <- controls
     "g_gain_arc",  # autoflight <- cdu
     "g_gain_bank",  # autoflight <- cdu
     "g_gain_bank_integral",  # autoflight <- cdu
@@ -208,7 +169,6 @@ MOVING = {
     "g_gain_heading_integral",  # autoflight <- cdu
     "g_gain_roll_rate",  # autoflight <- cdu
     "g_gain_turn_rate",  # autoflight <- cdu
-    "g_hud_mode",  # autoflight <- controls
     "g_k_pd",  # autoflight <- cdu
     "g_k_pi",  # autoflight <- cdu
     "g_k_pp",  # autoflight <- cdu
@@ -222,7 +182,6 @@ MOVING = {
     "g_knob_accel_speed",  # autoflight <- controls
     "g_knob_accel_vs",  # autoflight <- controls
     "g_lnav_hdg_display_timer",  # autoflight <- controls
-    "g_lvl_chg_direction",  # autoflight <- controls
     "g_mcp_alt_intv",  # autoflight <- controls
     "g_mcp_alt_knob_timer",  # autoflight <- controls
     "g_mcp_buttons",  # autoflight <- controls
@@ -232,28 +191,19 @@ MOVING = {
     "g_pitch_button_timer",  # autoflight <- controls
     "g_pitch_test_page_mode",  # autoflight <- cdu
     "g_roll_base_limit",  # autoflight <- cdu
-    "g_roll_hold_heading",  # autoflight <- controls
     "g_roll_test_page_mode",  # autoflight <- cdu
     "g_roll_weight_factor",  # autoflight <- cdu
-    "g_route_go_around",  # autoflight <- controls
     "g_sim_rate_request",  # autoflight <- links
     "g_sim_rate_step_timer",  # autoflight <- links
     "g_sim_rate_target",  # autoflight <- links
-    "g_spd_intv",  # autoflight <- controls
     "g_speed_sync_timer",  # autoflight <- controls
     "g_takeoff_hold",  # autoflight <- controls
-    "g_takeoff_phase",  # autoflight <- controls
     "g_takeoff_speed_selected",  # autoflight <- controls
     "g_target_altitude",  # autoflight <- controls
     "g_throttle_echo_second",  # autoflight <- controls
-    "g_toga_countdown",  # autoflight <- controls
-    "g_toga_pressed",  # autoflight <- controls
     "g_toga_switch",  # autoflight <- controls
-    "g_toga_thrust_state",  # autoflight <- controls
-    "g_toga_timer",  # autoflight <- controls
     "g_tune_condition",  # autoflight <- cdu
     "g_tune_dme_arc_distance",  # autoflight <- cdu
-    "g_vnav_reference",  # autoflight <- controls
     "g_vnav_restriction_timer",  # autoflight <- cdu, controls, fmc
     "g_approach_gross_weight",  # cdu <- fmc
     "g_approach_gw_follow",  # cdu <- fmc

@@ -36,7 +36,6 @@ int32_t g_takeoff_phase;
 int32_t g_fma_pitch_mode;
 int32_t g_pitch_mode;
 int32_t g_lateral_mode;
-int32_t g_app_substate;
 uint8_t g_lnav_allowed_in_ga;
 int32_t g_speed_sync_timer = -1;
 int32_t g_lnav_hdg_display_timer = -1;
@@ -203,7 +202,7 @@ LOAD_VALUES(g_af_auto_trim, g_af_last_action, g_afds_cws_flag, g_afds_pitch_arme
             g_ap_cws_b_prev, g_ap_disc_aural, g_ap_disc_button, g_ap_disc_request, g_ap_disc_request_timer,
             g_ap_disc_timer, g_ap_disc_warning, g_ap_disconnect_reason_a, g_ap_disconnect_reason_b,
             g_ap_engage_latch, g_ap_engage_timer, g_ap_hyd_ok, g_ap_inhibit_result, g_ap_side, g_ap_stable_hold,
-            g_app_button_timer, g_app_substate, g_approach_state, g_approach_state_prev,
+            g_app_button_timer, g_approach_state, g_approach_state_prev,
             g_approach_trim_active, g_approach_trim_sum, g_at_arm_hold_timer, g_at_armed, g_at_aux_timer,
             g_at_available, g_at_disc_button, g_at_disc_switch_failed, g_at_disc_warning, g_at_floor_timer,
             g_at_mode, g_at_mode_request, g_at_retard, g_at_servo_engaged, g_at_thr_hld_latch, g_autoland_fma_shown,

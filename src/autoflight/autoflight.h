@@ -48,7 +48,6 @@ extern int32_t g_takeoff_phase;
 extern int32_t g_fma_pitch_mode;     // PitchFma
 extern int32_t g_pitch_mode;         // ArmedPitch
 extern int32_t g_lateral_mode;       // ArmedRoll
-extern int32_t g_app_substate;
 extern uint8_t g_lnav_allowed_in_ga;
 
 // Timers loaded by the MCP knobs and counted by the autoflight step.

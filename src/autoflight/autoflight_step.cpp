@@ -8,7 +8,6 @@
 #include "autoflight/autoflight_air.h"
 #include "autoflight/engage_rules.h"
 #include "autoflight/fd_checks.h"
-#include "autoflight/fd_command_records.h"
 #include "autoflight/fma_texts.h"
 #include "autoflight/guidance_steps.h"
 #include "autoflight/lnav.h"
@@ -390,9 +389,6 @@ void mode_selection() {
 
 // What the displays and the MCP handlers read of this update's modes.
 void publish_mode_values() {
-    g_fd_pitch_cmd = g_fd_pitch_bar;
-    g_afds_land_stage = static_cast<uint8_t>(g_approach_state);
-    g_app_substate = g_approach_state;
     // VNAV's own level-off annunciation (ALT ACQ, ALT HOLD, VNAV ALT), 0 outside VNAV.
     g_vnav_state = g_afds_pitch_mode == kPitchVnav ? g_fma_pitch_mode : 0;
 }

@@ -2,7 +2,10 @@
 #pragma once
 #include <cstdint>
 
-extern double g_af_target_alt;          // ft, the altitude the autoflight climbs or descends to
+// ft, the altitude the autoflight climbs or descends to, published once an update after the step sets
+// g_target_altitude: the speed target the step asks of the FMC earlier in the update sees the last update's,
+// not a knob turn or ALT INTV press of this frame.
+extern double g_af_target_alt;
 extern int32_t g_flaps_up_hold;         // not 0: no raise to the flaps-up manoeuvre speed in descent
 extern uint8_t g_in_hold;               // LNAV is flying the hold
 // With the MCP speed window open (g_mcp_speed_window_open) and VNAV speed intervention (g_spd_intv) the schedule

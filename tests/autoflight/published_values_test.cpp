@@ -5,7 +5,6 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_step.h"
 #include "autoflight/fd_checks.h"
-#include "autoflight/fd_command_records.h"
 #include "autoflight/lnav.h"
 #include "autoflight/vnav_speed_values.h"
 #include "fmc/core/cdu_messages.h"
@@ -87,11 +86,10 @@ TEST_F(Published, FlightDirectorAvailabilityAndPitchBar) {
     EXPECT_EQ(g_fd_available[1], 1) << "left pitch: V/S with F/D L on";
     EXPECT_EQ(g_fd_available[2], 0) << "right roll";
     EXPECT_EQ(g_fd_available[3], 0) << "right pitch: F/D R off";
-    EXPECT_EQ(g_fd_pitch_cmd, g_fd_pitch_bar);
-    const double first = g_fd_pitch_cmd;
+    const double first = g_fd_pitch_bar;
+    EXPECT_NE(first, 0.0) << "the bar leaves its rest toward the V/S target";
     update(5);
-    EXPECT_EQ(g_fd_pitch_cmd, g_fd_pitch_bar);
-    EXPECT_NE(g_fd_pitch_cmd, first) << "the bar moves toward the V/S target";
+    EXPECT_NE(g_fd_pitch_bar, first) << "the bar moves toward the V/S target";
     g_fd_switch[0] = 0;
     update();
     EXPECT_EQ(g_fd_available[1], 0) << "F/D L off";
@@ -108,9 +106,7 @@ TEST_F(Published, FlareStageOfTheApproach) {
     update();
     ASSERT_EQ(g_ap_cmd_a, 1) << g_ap_disconnect_reason_a;
     ASSERT_EQ(g_afds_pitch_mode, kPitchApp);
-    ASSERT_EQ(g_approach_state, 3);
-    EXPECT_EQ(g_afds_land_stage, 3);
-    EXPECT_EQ(g_app_substate, 3);
+    EXPECT_EQ(g_approach_state, 3) << "the stage the PFD and the TO/GA logic read";
 }
 
 // VNAV levelling off at the MCP altitude annunciates ALT ACQ / ALT HOLD without the VNAV ALT option; an MCP

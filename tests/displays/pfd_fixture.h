@@ -10,7 +10,7 @@
 #include "displays/pfd/pfd.h"
 
 #include "autoflight/autoflight.h"
-#include "autoflight/fd_command_records.h"
+#include "autoflight/fd_checks.h"
 #include "cdu/keys/nav_options.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/pages/page_entries.h"
@@ -176,7 +176,7 @@ inline void level_flight() {
     g_speed_trend_shown = 0;
     g_afds_pitch_mode = kPitchNone;
     g_afds_roll_mode = kRollNone;
-    g_afds_land_stage = 0;
+    g_approach_state = 0;
     g_ap_cmd_a = g_ap_cmd_b = g_ap_cws_a = g_ap_cws_b = 0;
     g_drift_angle = 0;
     g_flight_path_angle = 0;

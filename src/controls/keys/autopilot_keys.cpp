@@ -10,20 +10,11 @@
 #include "controls/mcp/mcp_modes.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
-#include "sound/sound_play.h"
 #include "state/options.h"
 
 using namespace key_event;
 
 namespace {
-
-void ap_event_disconnect() {
-    g_ap_disc_request = 1;
-    g_ap_disc_request_timer = 12;
-    if (g_ap_disc_warning[0] != 2 && g_ap_disc_warning[1] != 2) sound_play("AutopilotDisconnect_ButtonIn", 1);
-    g_ap_disc_warning[0] = g_ap_disc_warning[1] = 2;
-    afds_ap_disconnect();
-}
 
 void ap_event_engage() {
     uint8_t play = key_event_play();
@@ -34,14 +25,14 @@ void ap_event_engage() {
 // The simulator's own autopilot stays off: every master event but the answer's echo is answered.
 void autopilot_master(uint32_t id) {
     if (id == kApMasterOff) {
-        if (!take_key_echo(g_ap_master_echo)) ap_event_disconnect();
+        if (!take_key_echo(g_ap_master_echo)) afds_ap_master_disconnect();
         return;
     }
     answer_key_event(g_ap_master_echo, kApMasterOff, 0);
     if (!ap_engaged())
         ap_event_engage();
     else if (id == kApMasterToggle)
-        ap_event_disconnect();
+        afds_ap_master_disconnect();
 }
 
 // Pressing a mode button: when `when` holds.

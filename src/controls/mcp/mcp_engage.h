@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "controls/control_models.h"
+#include "autoflight/ap_engagement.h"
 #include "autoflight/engage_permission.h"
 #include "controls/mcp/mcp_engage_records.h"
 #include "controls/panel_steps.h"
@@ -32,10 +33,6 @@ void ctl_afs_test_set(uint8_t play, int32_t side, int32_t position);
 void ctl_ap_reset_light_press(uint8_t play, int32_t side, int32_t release);
 void ctl_at_reset_light_press(uint8_t play, int32_t side, int32_t release);
 
+// The TO/GA action: the autoflight's takeoff or go-around, then the thrust and route values they change.
 void afds_toga_engage();
-void afds_ap_disconnect();
 void ctl_at_disconnect_press(uint8_t play);
-
-// The control-wheel trim switch's autopilot disengage: warns and clears every engage flag, recording the
-// last-action code (1200, 1201, 1416, 1417); CMD stays in the modes that keep it (mode code 6 or 7).
-void afds_trim_disengage(int32_t code);

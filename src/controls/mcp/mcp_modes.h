@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "autoflight/ap_engagement.h"
 #include "autoflight/autopilot_channels.h"
 #include "controls/mcp/mcp_modes_records.h"
 #include "fmc/core/scratchpad_messages.h"
@@ -24,19 +25,5 @@ void ctl_mcp_lnav_press(uint8_t play, int32_t release);
 void ctl_mcp_vor_loc_press(uint8_t play, int32_t release);
 void ctl_mcp_hdg_sel_press(uint8_t play, int32_t release);
 
-// Terms shared with the engage controls.
-// LAND 3 or LAND 2 shown: an autoland in progress, which trim events and the TO/GA rules leave engaged.
-bool autoland_shown();
-// Starts a pitch resync; with mode_test the pitch mode must be neither 0 nor 6.
-void afds_resync(bool mode_test);
-// The captain's radio altitude when valid with the captain's instruments usable, else the first officer's.
-bool valid_radio_altitude(double* feet);
-// The radio altitude of the autoflight's side when valid.
-bool side_radio_altitude(double* feet);
-bool side_airborne();
-// Both CMD channels engaged: the one that is not the master drops with reason r.
-void dual_drop(int32_t reason);
-// Leaves go-around roll; false when no autopilot is engaged (the caller may stop).
-bool leave_go_around_roll();
 // Run when an APP press leaves the approach armed: the FMC's approach tune check, registered at start-up.
 void mcp_set_app_armed_hook(void (*hook)());

@@ -5,7 +5,7 @@
 
 #include "autoflight/autoflight.h"
 #include "base/numeric.h"
-#include "autoflight/fd_command_records.h"
+#include "autoflight/fd_checks.h"
 #include "base/units.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/radios/transponder_panel_records.h"
@@ -240,7 +240,7 @@ void aircraft_symbol(PfdKit& k) {
 void flight_director(PfdKit& k, const PfdSources& p) {
     const PfdInputs& in = k.in;
     const int32_t style = in.g_options.FD;
-    const bool autoland_cut = in.g_afds_pitch_mode == kPitchApp && in.g_afds_land_stage == 3 && !in.g_options.FailOperatrionalAutoland;
+    const bool autoland_cut = in.g_afds_pitch_mode == kPitchApp && in.g_approach_state == 3 && !in.g_options.FailOperatrionalAutoland;
     const bool pitch_on = in.g_fd_pitch_ok[p.pilot] && in.g_afds_pitch_mode != kPitchNone;
     const bool roll_on = in.g_fd_roll_ok[p.pilot] && in.g_afds_roll_mode != kRollNone;
     const bool allowed = style == 1 ? pitch_on || roll_on : style == 0 && pitch_on && roll_on;
@@ -248,7 +248,7 @@ void flight_director(PfdKit& k, const PfdSources& p) {
         const bool ap = in.g_ap_cmd_a || in.g_ap_cmd_b || in.g_ap_cws_a || in.g_ap_cws_b;
         const bool pitch_bar = pitch_on && (ap || in.g_afds_pitch_mode != kPitchHold);
         const bool roll_bar = roll_on && (ap || in.g_afds_roll_mode != kRollHold);
-        const double pe = std::clamp(in.g_fd_pitch_cmd - in.g_flight_path_angle, -15.0, 15.0);
+        const double pe = std::clamp(in.g_fd_pitch_bar - in.g_flight_path_angle, -15.0, 15.0);
         const double re = std::clamp((p.bank - in.g_fd_roll_command) / 2.5, -10.0, 10.0);
         if (std::isfinite(pe) && std::isfinite(re)) {
             const float py = static_cast<float>(pe) * kPerDegree, rx = static_cast<float>(re) * kPerDegree;

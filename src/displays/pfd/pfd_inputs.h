@@ -9,7 +9,7 @@
 #include "displays/pfd/pfd_info_texts.h"
 #include "displays/pfd/pfd_receivers.h"
 #include "autoflight/autoflight.h"
-#include "autoflight/fd_command_records.h"
+#include "autoflight/fd_checks.h"
 #include "cdu/keys/nav_options.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/pages/page_entries.h"
