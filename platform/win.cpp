@@ -1,4 +1,5 @@
 #include "platform/win.h"
+#include "platform/ini_text.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -110,16 +111,8 @@ std::string shm_name(const char* name) {
     return s;
 }
 
-bool ascii_iequal(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x += 32;
-        if (y >= 'A' && y <= 'Z') y += 32;
-        if (x != y) return false;
-    }
-    return true;
-}
+// Names of keys, windows and messages match as Windows matches them: the INI names' ASCII rule.
+bool ascii_iequal(std::string_view a, std::string_view b) { return ini_same_name(a, b); }
 
 std::string trim(std::string_view s) {
     size_t b = 0, e = s.size();
@@ -472,7 +465,6 @@ std::u16string documents_folder_w() {
 #include "platform/diag.h"
 #include "platform/ipc.h"
 #include "platform/simconnect.h"
-#include "platform/ini_text.h"
 #include "platform/paths.h"
 
 namespace plat {
