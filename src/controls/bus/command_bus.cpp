@@ -39,5 +39,8 @@ void dispatch_control_command(int32_t id, double play, double value, double valu
 void run_command_rows(std::span<const CommandRow> rows, int32_t id, double play, double value, double value2) {
     const CommandInput in{id, play, command_play_flag(play), command_int(value), value, value2};
     for (const CommandRow& row : rows)
-        if (row.holds(id)) return row.call(row, in);
+        if (row.holds(id)) {
+            if (row.call) row.call(row, in);
+            return;
+        }
 }

@@ -40,12 +40,13 @@ constexpr CommandRow every(int32_t step, int32_t first, int32_t last, CommandCal
     return CommandRow(first, last, c, a, step);
 }
 
-// Rows in rising order of their first ids, each id held by at most one row, so that no row hides another.
+// Rows in rising order of their first ids, each id held by at most one row, so that no row hides another. (A
+// row's handler is not looked at here: with AddressSanitizer a function's address is no constant to compare.)
 template <std::size_t N>
 consteval bool rows_in_order(const CommandRow (&rows)[N]) {
     for (std::size_t i = 0; i < N; ++i) {
         const CommandRow& r = rows[i];
-        if (r.last < r.first || r.step < 1 || (r.last - r.first) % r.step != 0 || !r.call) return false;
+        if (r.last < r.first || r.step < 1 || (r.last - r.first) % r.step != 0) return false;
         if (i > 0 && r.first < rows[i - 1].first) return false;
         for (std::size_t j = 0; j < i; ++j)
             for (int32_t id = r.first; id <= r.last; id += r.step)
