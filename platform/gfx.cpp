@@ -115,10 +115,10 @@ uint32_t dc_pixel(Dc dc, int32_t x, int32_t y) {
     return p[static_cast<size_t>(y) * (stride / 4) + x];
 }
 
-bool bit_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx, int32_t sy) {
-    bool ok = destination && source && w > 0 && h > 0;
-    record_blit(destination, "bit_blt", ok, x, y, w, h, 0);
-    if (!ok) return false;
+namespace {
+
+// A block copied one to one; the caller has recorded it.
+bool copy_block(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx, int32_t sy) {
     // Between two bitmaps, a block that the source holds whole is rows of pixels (what cairo's copy comes to),
     // without a cairo context. Where the source has no pixels cairo's copy clears: that stays with cairo.
     int32_t cx = x, cy = y, cw = w, ch = h, csx = sx, csy = sy;
@@ -137,14 +137,22 @@ bool bit_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc sour
         cairo_surface_mark_dirty(destination->bitmap->surface);
         return true;
     }
-    cairo_t* cr = cairo_create(destination->bitmap->surface);
+    cairo_t* cr = context_create(destination->bitmap->surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, source->bitmap->surface, x - sx, y - sy);
     cairo_rectangle(cr, x, y, w, h);
     cairo_fill(cr);
-    cairo_destroy(cr);
+    context_destroy(cr);
     cairo_surface_mark_dirty(destination->bitmap->surface);
     return true;
+}
+
+}  // namespace
+
+bool bit_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx, int32_t sy) {
+    bool ok = destination && source && w > 0 && h > 0;
+    record_blit(destination, "bit_blt", ok, x, y, w, h, 0);
+    return ok && copy_block(destination, x, y, w, h, source, sx, sy);
 }
 
 bool stretch_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx, int32_t sy,
@@ -152,7 +160,9 @@ bool stretch_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc 
     bool ok = destination && source && w > 0 && h > 0 && sw > 0 && sh > 0;
     record_blit(destination, "stretch_blt", ok, x, y, w, h, 0);
     if (!ok) return false;
-    cairo_t* cr = cairo_create(destination->bitmap->surface);
+    // The displays' hand-over to the panel is one to one: rows of pixels, with no context on the panel's thread.
+    if (w == sw && h == sh) return copy_block(destination, x, y, w, h, source, sx, sy);
+    cairo_t* cr = context_create(destination->bitmap->surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
@@ -162,7 +172,7 @@ bool stretch_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc 
     // Equal sizes must copy pixels exactly.
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
-    cairo_destroy(cr);
+    context_destroy(cr);
     cairo_surface_mark_dirty(destination->bitmap->surface);
     return true;
 }
@@ -213,12 +223,12 @@ bool fill_rect(Dc dc, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb)
     bool ok = dc && w > 0 && h > 0;
     record_blit(dc, "fill_rect", ok, x, y, w, h, argb);
     if (!ok) return false;
-    cairo_t* cr = cairo_create(dc->bitmap->surface);
+    cairo_t* cr = context_create(dc->bitmap->surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     set_source_argb(cr, argb);
     cairo_rectangle(cr, x, y, w, h);
     cairo_fill(cr);
-    cairo_destroy(cr);
+    context_destroy(cr);
     return true;
 }
 
@@ -235,11 +245,11 @@ Dc create_dc_from_png(const char* path) {
     Dc dc = ok ? create_surface_dc(w, h) : nullptr;
     if (dc) {
         // Into the contexts' own pixel format, whatever the file's (grey, RGB without alpha).
-        cairo_t* cr = cairo_create(dc->bitmap->surface);
+        cairo_t* cr = context_create(dc->bitmap->surface);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_surface(cr, png, 0, 0);
         cairo_paint(cr);
-        cairo_destroy(cr);
+        context_destroy(cr);
     }
     cairo_surface_destroy(png);
     return dc;

@@ -80,8 +80,8 @@ void clear_clip_box(Graphics g) {
 // A context that fell into an error state draws nothing more; start a fresh one with the same state.
 void ensure_usable(Graphics g) {
     if (cairo_status(g->cr) == CAIRO_STATUS_SUCCESS) return;
-    cairo_destroy(g->cr);
-    g->cr = cairo_create(g->dc->bitmap->surface);
+    context_destroy(g->cr);
+    g->cr = context_create(g->dc->bitmap->surface);
     clip_changed(g);
 }
 
@@ -486,7 +486,7 @@ bool arc_ok(float x, float y, float w, float h, float start, float sweep) {
 
 Graphics graphics_from_dc(Dc dc) {
     if (!dc) return nullptr;
-    Graphics g = new GraphicsRec{dc, cairo_create(dc->bitmap->surface), {}, {}, false, true, {0, 0, 0, 0}, {}, {}};
+    Graphics g = new GraphicsRec{dc, context_create(dc->bitmap->surface), {}, {}, false, true, {0, 0, 0, 0}, {}, {}};
     clear_clip_box(g);
     cairo_matrix_init_identity(&g->world);
     return g;
@@ -494,7 +494,7 @@ Graphics graphics_from_dc(Dc dc) {
 
 void graphics_delete(Graphics g) {
     if (!g) return;
-    cairo_destroy(g->cr);
+    context_destroy(g->cr);
     cairo_surface_flush(g->dc->bitmap->surface);
     delete g;
 }
@@ -624,11 +624,11 @@ Brush brush_texture(Dc tile) {
     if (!tile) return nullptr;
     int32_t w = dc_width(tile), h = dc_height(tile);
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(copy);
+    cairo_t* cr = context_create(copy);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, tile->bitmap->surface, 0, 0);
     cairo_paint(cr);
-    cairo_destroy(cr);
+    context_destroy(cr);
     return new BrushRec{0, copy};
 }
 

@@ -7,6 +7,10 @@
 
 #include "platform/gfx.h"
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace plat::gfx {
 
 struct ObjectRec {
@@ -20,6 +24,23 @@ struct DcRec {
     ObjectRec* surface;    // the bitmap of a surface context; nobody else holds it while it is selected
     std::unique_ptr<std::vector<DrawRecord>> records;   // null unless recording
 };
+
+// The compositing library keeps destroyed contexts and hands one to the next thread that creates a context,
+// through atomics the thread checker cannot see inside it. These two say where the hand-over happens, so that the
+// checker reports our races, not that one.
+inline cairo_t* context_create(cairo_surface_t* surface) {
+    cairo_t* cr = cairo_create(surface);
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(cr);
+#endif
+    return cr;
+}
+inline void context_destroy(cairo_t* cr) {
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(cr);
+#endif
+    cairo_destroy(cr);
+}
 
 inline void set_source_argb(cairo_t* cr, uint32_t argb) {
     cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0, (argb & 0xff) / 255.0,

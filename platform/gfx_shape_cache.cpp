@@ -133,7 +133,7 @@ std::shared_ptr<Coverage> take_coverage(Graphics g, int32_t sw, int32_t sh, cons
     thread_local Scratch scratch;
     cairo_surface_t* surface = scratch.at(sw, sh);
     if (!surface) return nullptr;
-    cairo_t* cr = cairo_create(surface);
+    cairo_t* cr = context_create(surface);
     // The clip as apply_state sets it on the target's context.
     if (!g->clip.empty()) {
         for (const Segment& s : g->clip) {
@@ -152,7 +152,7 @@ std::shared_ptr<Coverage> take_coverage(Graphics g, int32_t sw, int32_t sh, cons
     cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 1.0);
     draw(cr, context);
     const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-    cairo_destroy(cr);
+    context_destroy(cr);
     cairo_surface_flush(surface);
     uint8_t* data = cairo_image_surface_get_data(surface);
     const int32_t stride = cairo_image_surface_get_stride(surface);

@@ -447,7 +447,7 @@ MaskPtr render_mask(cairo_scaled_font_t* font, unsigned long index) {
     const int32_t h = int32_t(std::ceil(std::max(y0, y1))) + kPad - top;
     if (!(w > 0 && h > 0 && w <= 512 && h <= 512)) return nullptr;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    cairo_t* cr = cairo_create(surface);
+    cairo_t* cr = context_create(surface);
     cairo_set_matrix(cr, &ctm);
     cairo_set_scaled_font(cr, font);
     bool same = cairo_get_scaled_font(cr) == font;
@@ -460,7 +460,7 @@ MaskPtr render_mask(cairo_scaled_font_t* font, unsigned long index) {
     cairo_glyph_t glyph{index, ux, uy};
     if (same) cairo_show_glyphs(cr, &glyph, 1);
     same = same && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-    cairo_destroy(cr);
+    context_destroy(cr);
     cairo_surface_flush(surface);
     MaskPtr mask;
     if (same && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {

@@ -280,15 +280,17 @@ void render_display_unit(int32_t u) {
 }
 
 void display_render_pass(void (*idle)()) {
-    const int32_t pause = render_pause_ms(g_options.ScreenFPS);
+    int32_t pause = 0;
     for (int32_t u = 0; u < kDisplayUnitCount; ++u) {
         if (!g_render_thread_run) return;
         bool due;
         int32_t tick;
         {
+            // The options are the update's: the first update sets their defaults while this thread runs.
             std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
             due = unit_due(u);
             tick = saturate_to_i32(g_tok_tick18.value.n);
+            pause = render_pause_ms(g_options.ScreenFPS);
         }
         if (due) {
             render_display_unit(u);
