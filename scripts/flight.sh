@@ -2,7 +2,7 @@
 # Builds the release module and flies data/scenarios/flight.txt headless, KSEA gate to KPDX 10R: out/flight/
 # gets the simulator's log, the trace, the CDU pages the scenario writes, flight.png (scripts/plot_flight.py)
 # and the flight's summary, also on the screen: block time, distance flown, fuel used, touchdown point and
-# sink rate.
+# sink rate, and the FMC's fuel predicted at KPDX against the fuel left at the stop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,6 +33,15 @@ print('flight: block time %d:%02d, distance flown %.1f NM' % (block // 60, block
 if 'fuel_kg' in rows[0] and moving:
     # From the pushback: the tanks hold the module's load by then, not the simulator's first guess.
     print('flight: fuel used %.0f kg from the pushback' % (f(moving[0], 'fuel_kg') - f(rows[-1], 'fuel_kg')))
+prog = 'out/flight/CDU1_01321.txt'
+try:
+    dest = next(l for l in open(prog).read().split('\n')[:14] if l.startswith('KPDX'))
+    predicted = float(dest[19:]) * 1000.0
+    left = f(rows[-1], 'fuel_kg')
+    print('flight: FMC fuel predicted at KPDX %.0f kg after PERF INIT, %.0f kg left at the stop (%+.1f %%)'
+          % (predicted, left, 100.0 * (predicted - left) / left))
+except (OSError, StopIteration, ValueError):
+    print('flight: no PROGRESS page with the fuel predicted at KPDX')
 pair = next(((a, b) for a, b in zip(rows, rows[1:]) if f(a, 'on_ground') == 0 and f(b, 'on_ground') == 1), None)
 if pair is None:
     print('flight: no touchdown')

@@ -3,9 +3,11 @@
 // arrival, from the cruise at FL200 south of CHEHA through the VNAV descent and the ILS 10R autoland to the stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -39,6 +41,17 @@ const sim_run::Shared& departure() {
 constexpr int kArrivalShift = 15500;
 constexpr int kArrivalFrames = 19000;
 
+// The DES page through the VNAV descent, for its vertical deviation from the path.
+constexpr int kDescentPageFirst = 4500, kDescentPageLast = 12500, kDescentPageStep = 1000;
+
+std::string descent_pages() {
+    std::string out;
+    for (int f = kDescentPageFirst; f <= kDescentPageLast; f += kDescentPageStep)
+        out += "at " + std::to_string(f) + " cdu-text 1\n";
+    return out;
+}
+
+// The place puts the gear down under the lever the module already holds up: the lever goes down and up again.
 std::string arrival_scenario() {
     std::istringstream in(sim_run::scenario_file("flight.txt"));
     std::string out;
@@ -68,7 +81,14 @@ at 1412 send 241 1 0 0
 at 1413 send 241 1 1 0
 at 1430 send 235 1 0 0
 at 1431 send 235 1 1 0
-)";
+at 1460 send 1352 1 1 0
+at 1490 send 1352 1 0 0
+at 1500 cdu-key 1 PROG
+at 1502 cdu-text 1
+at 1504 cdu-key 1 INIT_REF
+at 1506 cdu-text 1
+at 4000 cdu-key 1 VNAV
+)" + descent_pages();
 }
 
 const sim_run::Shared& arrival() {
@@ -214,10 +234,10 @@ TEST(FlightRun, ArrivalTouchdownAndStop) {
     };
     double along = 0, across = 0;
     along_across(*touchdown, &along, &across);
-    EXPECT_GT(along, 500);
-    EXPECT_LT(along, 3000);
+    EXPECT_GT(along, 700);
+    EXPECT_LT(along, 2500);
     EXPECT_LT(std::fabs(across), 30);
-    EXPECT_GT(last_air->at("vs_fpm"), -600) << "a landing, not an arrival";
+    EXPECT_GT(last_air->at("vs_fpm"), -360) << "a landing, not an arrival";
     EXPECT_LT(last_air->at("vs_fpm"), 0);
     const Row& end = rows.back();
     EXPECT_EQ(end.at("on_ground"), 1);
@@ -226,6 +246,143 @@ TEST(FlightRun, ArrivalTouchdownAndStop) {
     along_across(end, &along, &across);
     EXPECT_LT(along, 11000) << "on the runway";
     EXPECT_LT(std::fabs(across), 30);
+}
+
+}  // namespace
+
+namespace {
+
+std::string cdu_screen(const sim_run::Shared& run, int frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "out/CDU1_%05d.txt", frame);
+    return run.file(name);
+}
+
+// Nautical miles across and along the great circle from a to b, of the point p (degrees).
+struct LegFix {
+    const char* name;
+    double lat, lon;
+};
+void cross_along(const LegFix& a, const LegFix& b, double lat, double lon, double* across, double* along,
+                 double* length) {
+    constexpr double kNmPerRad = 3440.065;
+    auto bearing = [](double la1, double lo1, double la2, double lo2) {
+        return std::atan2(std::sin(lo2 - lo1) * std::cos(la2),
+                          std::cos(la1) * std::sin(la2) - std::sin(la1) * std::cos(la2) * std::cos(lo2 - lo1));
+    };
+    auto dist = [](double la1, double lo1, double la2, double lo2) {
+        return std::acos(std::clamp(std::sin(la1) * std::sin(la2) + std::cos(la1) * std::cos(la2) * std::cos(lo2 - lo1),
+                                    -1.0, 1.0));
+    };
+    const double la1 = a.lat * kRadPerDeg, lo1 = a.lon * kRadPerDeg, la2 = b.lat * kRadPerDeg,
+                 lo2 = b.lon * kRadPerDeg, la = lat * kRadPerDeg, lo = lon * kRadPerDeg;
+    const double d13 = dist(la1, lo1, la, lo);
+    const double xt = std::asin(std::sin(d13) * std::sin(bearing(la1, lo1, la, lo) - bearing(la1, lo1, la2, lo2)));
+    *across = xt * kNmPerRad;
+    *along = std::acos(std::clamp(std::cos(d13) / std::cos(xt), -1.0, 1.0)) * kNmPerRad;
+    if (std::cos(bearing(la1, lo1, la, lo) - bearing(la1, lo1, la2, lo2)) < 0) *along = -*along;
+    *length = dist(la1, lo1, la2, lo2) * kNmPerRad;
+}
+
+// The cruise at FL200 holds its level until VNAV descends; LNAV keeps the aircraft on the arrival's legs away
+// from the turns.
+TEST(FlightRun, ArrivalCruiseLevelAndLnavTrack) {
+    SKIP_UNDER_THREAD_SANITIZER();
+    const sim_run::Shared& run = arrival();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string log = run.log();
+    const std::vector<Row> rows = sim_run::trace_rows(run.file("trace.csv"));
+    ASSERT_GE(rows.size(), static_cast<size_t>(kArrivalFrames - 10));
+    const size_t after_setup = log.find("frame 1430:");
+    ASSERT_NE(after_setup, std::string::npos);
+    const int descent = log_frame_of(log.substr(after_setup), "FMA: A/T RETARD");
+    const int localizer = log_frame_of(log, "FMA: roll VOR/LOC");
+    ASSERT_GT(descent, 1600) << "a cruise before the descent";
+    ASSERT_GT(localizer, descent);
+    int level = 0;
+    for (const Row& r : rows) {
+        const int f = static_cast<int>(r.at("frame"));
+        if (f < 1500 || f >= descent) continue;
+        EXPECT_NEAR(r.at("alt_ft"), 20000, 50) << "frame " << f;
+        ++level;
+    }
+    EXPECT_GT(level, 500) << "frames of cruise";
+
+    const LegFix legs[] = {{"LEWIS", 46.3, -122.9}, {"COLUM", 45.9, -122.75}, {"PDXIF", 45.696397, -122.868233}};
+    constexpr double kAwayFromTurnNm = 3.0;
+    int on_legs[2] = {0, 0};
+    for (const Row& r : rows) {
+        const int f = static_cast<int>(r.at("frame"));
+        if (f < 1500 || f >= localizer) continue;
+        for (int i = 0; i < 2; ++i) {
+            double across = 0, along = 0, length = 0;
+            cross_along(legs[i], legs[i + 1], r.at("lat"), r.at("lon"), &across, &along, &length);
+            if (along < kAwayFromTurnNm || along > length - kAwayFromTurnNm) continue;
+            EXPECT_LT(std::fabs(across), 0.5) << legs[i].name << "-" << legs[i + 1].name << " frame " << f;
+            ++on_legs[i];
+        }
+    }
+    for (int i = 0; i < 2; ++i) EXPECT_GT(on_legs[i], 100) << "frames on the leg from " << legs[i].name;
+}
+
+// The DES page's vertical deviation through the VNAV descent: the aircraft follows the path.
+TEST(FlightRun, ArrivalVnavDescentOnPath) {
+    SKIP_UNDER_THREAD_SANITIZER();
+    const sim_run::Shared& run = arrival();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    int read = 0;
+    for (int f = kDescentPageFirst; f <= kDescentPageLast; f += kDescentPageStep) {
+        const std::string screen = cdu_screen(run, f);
+        ASSERT_EQ(screen.size(), sim_run::kCduTextBytes) << f;
+        ASSERT_NE(sim_run::cdu_row(screen, 0).find("DES"), std::string::npos) << f << ": " << sim_run::cdu_row(screen, 0);
+        ASSERT_EQ(sim_run::cdu_row(screen, 7).substr(0, 9), " VERT DEV") << f;
+        int feet = -1;
+        char side[3] = {};
+        ASSERT_EQ(std::sscanf(sim_run::cdu_row(screen, 8).c_str(), "%d%2s", &feet, side), 2)
+            << f << ": " << sim_run::cdu_row(screen, 8);
+        EXPECT_TRUE(std::string(side) == "HI" || std::string(side) == "LO") << side;
+        EXPECT_LT(feet, 250) << "frame " << f << " " << side;
+        ++read;
+    }
+    EXPECT_EQ(read, (kDescentPageLast - kDescentPageFirst) / kDescentPageStep + 1);
+}
+
+// The fuel the arrival burns from FL200 to the stop is an arrival's, and the FMC's fuel predicted at KPDX on
+// the PROGRESS page at the start of the arrival is within a tenth of what is left at the stop.
+TEST(FlightRun, ArrivalFuelAgainstPrediction) {
+    SKIP_UNDER_THREAD_SANITIZER();
+    const sim_run::Shared& run = arrival();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string screen = cdu_screen(run, 1502);
+    ASSERT_EQ(screen.size(), sim_run::kCduTextBytes);
+    ASSERT_EQ(sim_run::cdu_row(screen, 0).substr(11, 8), "PROGRESS");
+    const std::string dest = sim_run::cdu_row(screen, 8);
+    ASSERT_EQ(dest.substr(0, 4), "KPDX") << dest;
+    const double predicted_kg = std::atof(dest.substr(19).c_str()) * 1000.0;
+    ASSERT_GT(predicted_kg, 1000.0) << dest;
+
+    const std::vector<Row> rows = sim_run::trace_rows(run.file("trace.csv"));
+    const Row* start = row_at(rows, 1502);
+    ASSERT_NE(start, nullptr);
+    const double left = rows.back().at("fuel_kg"), used = start->at("fuel_kg") - left;
+    EXPECT_GT(used, 150) << "from FL200 to the stop";
+    EXPECT_LT(used, 1200) << "from FL200 to the stop";
+    EXPECT_NEAR(predicted_kg, left, 0.1 * left) << dest;
+}
+
+// The fuel from the module's load at the gate to CMD A in the climb: the APU, both starts, the taxi and a
+// takeoff of a 737-8, not more.
+TEST(FlightRun, DepartureFuelPlausible) {
+    SKIP_UNDER_THREAD_SANITIZER();
+    const sim_run::Shared& run = departure();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::vector<Row> rows = sim_run::trace_rows(run.file("trace.csv"));
+    const Row* loaded = row_at(rows, 1000);
+    const Row* pushback = row_at(rows, 4950);
+    ASSERT_TRUE(loaded && pushback);
+    EXPECT_LT(loaded->at("fuel_kg") - pushback->at("fuel_kg"), 200) << "the APU and the starts at the gate";
+    EXPECT_LT(pushback->at("fuel_kg") - rows.back().at("fuel_kg"), 500) << "the takeoff and the first climb";
+    EXPECT_GT(pushback->at("fuel_kg") - rows.back().at("fuel_kg"), 100) << "the takeoff and the first climb";
 }
 
 }  // namespace
