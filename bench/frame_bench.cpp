@@ -51,3 +51,40 @@ static void BM_FrameHandOverNothingOwed(benchmark::State& state) {
     state.SetLabel("aim 0.1 ms");
 }
 BENCHMARK(BM_FrameHandOverNothingOwed)->Unit(benchmark::kMicrosecond);
+
+// The hand-over when the render thread owes work: the host wakes it, it serves the work and sleeps again, and
+// the host's wait ends on that, not on a later look. Aim: under 0.1 ms beyond the work's own time.
+namespace {
+std::atomic<int> g_work_owed{0};
+bool work_owed() { return g_work_owed.load() > 0; }
+uint32_t serving_render_thread(void*) {
+    plat::set_frame_work_pending(work_owed);
+    while (!g_idle_stop.load()) {
+        if (g_work_owed.load() > 0) {
+            g_work_owed = 0;
+            plat::frame_work_done();
+        }
+        plat::sleep_or_frame_work(60000);
+    }
+    plat::set_frame_work_pending(nullptr);
+    return 0;
+}
+}  // namespace
+
+static void BM_FrameHandOverWorkOwed(benchmark::State& state) {
+    plat::use_manual_clock(true);
+    g_idle_stop = false;
+    g_work_owed = 0;
+    plat::Thread t = plat::thread_start(serving_render_thread, nullptr);
+    plat::advance_clock(1);
+    for (auto _ : state) {
+        g_work_owed = 1;
+        if (!plat::advance_clock(55) || !plat::wait_frame_work(1000)) state.SkipWithError("the hand-over stalled");
+    }
+    g_idle_stop = true;
+    plat::advance_clock(120000);
+    plat::thread_join(t);
+    plat::use_manual_clock(false);
+    state.SetLabel("aim 0.1 ms");
+}
+BENCHMARK(BM_FrameHandOverWorkOwed)->Unit(benchmark::kMicrosecond);

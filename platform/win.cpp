@@ -721,30 +721,34 @@ void set_frame_work_pending(bool (*pending)()) {
     g_frame_work_pending.store(pending);
     std::lock_guard<std::mutex> lock(g_clock.mutex);
     g_clock.work_thread = pending ? t_clock_thread : nullptr;
+    g_clock.cv.notify_all();
+}
+
+void frame_work_done() {
+    std::lock_guard<std::mutex> lock(g_clock.mutex);
+    g_clock.cv.notify_all();
 }
 
 bool wait_frame_work(uint32_t timeout_ms) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    for (;;) {
-        bool (*pending)() = g_frame_work_pending.load();
-        bool owed = pending != nullptr && pending();
-        {
-            // The thread that owes the work may be asleep on the manual clock: it is woken to do it.
-            std::lock_guard<std::mutex> lock(g_clock.mutex);
-            g_clock.work_wanted = owed;
-            if (owed) g_clock.cv.notify_all();
-        }
-        if (!owed) break;
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    // The work is done once the thread that served it sleeps again: until then it runs beside the next frame,
-    // and an advance of the clock would not wait for it.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     std::unique_lock<std::mutex> lock(g_clock.mutex);
-    return g_clock.cv.wait_until(lock, end, [] {
-        const ClockThread* t = g_clock.work_thread;
-        return t == nullptr || t->sleeping || t->joining;
-    });
+    for (bool last = false;; ) {
+        bool (*pending)() = g_frame_work_pending.load();
+        const bool owed = pending != nullptr && pending();
+        // The thread that owes the work may be asleep on the manual clock: it is woken to do it.
+        g_clock.work_wanted = owed;
+        if (owed) {
+            g_clock.cv.notify_all();
+        } else {
+            // The work is done once the thread that served it sleeps again: until then it runs beside the next
+            // frame, and an advance of the clock would not wait for it.
+            const ClockThread* t = g_clock.work_thread;
+            if (t == nullptr || t->sleeping || t->joining) return true;
+        }
+        if (last) return false;
+        // Woken by the work's end, the serving thread's sleep or its end; the test is asked again each time.
+        last = g_clock.cv.wait_until(lock, end) == std::cv_status::timeout;
+    }
 }
 
 void crt_srand(uint32_t seed) { g_rand_state = seed; }

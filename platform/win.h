@@ -115,7 +115,11 @@ void set_frame_work_pending(bool (*pending)());
 // sleep_ms, except that on the manual clock the thread that registered the frame work is woken while the host
 // waits for that work: false then, and the pause is not spent.
 bool sleep_or_frame_work(uint32_t ms);
-// False when the work was still owed after timeout_ms of real time.
+// Said by the thread that did the owed work, once the test no longer finds it owed: the wait ends then, not
+// later. A thread that sleeps on the manual clock after its work says it by that sleep too.
+void frame_work_done();
+// False when the work was still owed after timeout_ms of real time. The test runs under the clock's lock: it
+// reads atomics only.
 bool wait_frame_work(uint32_t timeout_ms);
 
 // The Windows C runtime's generator: values 0..32767.

@@ -35,6 +35,7 @@ bool display_path_rebuild_step() {
     build_lateral_path(PathSet::kOffset);
     for (int32_t list = 0; list < kRouteLists; ++list) offset_waypoints_build(list);
     path_rebuild_done();
+    plat::frame_work_done();
     return true;
 }
 

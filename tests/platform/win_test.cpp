@@ -226,6 +226,7 @@ TEST(FrameWork, TheWaitEndsWhenTheThreadHasDoneItsWork) {
     std::thread worker([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         g_owed = 0;
+        plat::frame_work_done();
     });
     EXPECT_TRUE(plat::wait_frame_work(5000));
     EXPECT_EQ(g_owed.load(), 0);
