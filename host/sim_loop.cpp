@@ -382,11 +382,12 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
         else if (!plat::advance_clock(frame_ms(frame)))
             return stalled(frame, "a module thread did not sleep again");
         plat::audio::advance(frame_ms(frame));
+        // The frame event's writes count with the update they belong to.
+        const int64_t writes_before = g_sim.named_writes;
+        const int64_t active_before = plat::read_counter("active_updates", 0);
         sc_deliver_frame();
         plat::run_due_timers();
         const auto update = std::chrono::steady_clock::now();
-        const int64_t writes_before = g_sim.named_writes;
-        const int64_t active_before = plat::read_counter("active_updates", 0);
         module_service(plat::kServicePreUpdate);
         module_service(plat::kServicePreDraw);
         if (plat::read_counter("active_updates", 0) != active_before) {
