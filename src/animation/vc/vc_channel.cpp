@@ -43,9 +43,16 @@ void vc_channel_step(VcChannel& channel, double target, double rate_up, double r
         c = std::min(target, c + rate_up);
 }
 
+namespace {
+
+bool due(const VcChannel& channel, AnimationPass pass) {
+    return !(channel.current == channel.last_written) || pass != AnimationPass::kStep;
+}
+
+}  // namespace
+
 bool vc_channel_write(VcChannel& channel, const char* name, AnimationPass pass) {
-    if (!name) return false;
-    if (channel.current == channel.last_written && pass == AnimationPass::kStep) return false;
+    if (!name || !due(channel, pass)) return false;
     channel.id = vc_check_named(name);
     channel.last_written = channel.current;
     vc_set_named(channel.id, channel.current);
@@ -55,6 +62,16 @@ bool vc_channel_write(VcChannel& channel, const char* name, AnimationPass pass) 
 bool vc_channel_set(VcChannel& channel, double value, const char* name, AnimationPass pass) {
     if (std::isfinite(value)) channel.current = value;
     return vc_channel_write(channel, name, pass);
+}
+
+bool vc_channel_write(VcChannel& channel, VcNameBuffer& buffer, const char* pattern, int32_t index, AnimationPass pass) {
+    return due(channel, pass) && vc_channel_write(channel, vc_indexed_name(buffer, pattern, index), pass);
+}
+
+bool vc_channel_set(VcChannel& channel, double value, VcNameBuffer& buffer, const char* pattern, int32_t index,
+                    AnimationPass pass) {
+    if (std::isfinite(value)) channel.current = value;
+    return vc_channel_write(channel, buffer, pattern, index, pass);
 }
 
 double vc_light_curve(double brightness) {

@@ -47,6 +47,11 @@ struct VcNameBuffer {
 };
 const char* vc_indexed_name(VcNameBuffer& buffer, const char* pattern, int32_t index);
 
+// The same rules under an indexed name, formatted only when the channel is written.
+bool vc_channel_write(VcChannel& channel, VcNameBuffer& buffer, const char* pattern, int32_t index, AnimationPass pass);
+bool vc_channel_set(VcChannel& channel, double value, VcNameBuffer& buffer, const char* pattern, int32_t index,
+                    AnimationPass pass);
+
 // The simulator's named variables, through the gauge API (nothing without its table).
 int32_t vc_check_named(const char* name);
 double vc_get_named(int32_t id);

@@ -255,34 +255,39 @@ void lever(VcChannel& ch, double target, const char* name, AnimationPass pass, d
     vc_channel_step(ch, target, rate);
     vc_channel_write(ch, name, pass);
 }
+void lever(VcChannel& ch, double target, VcNameBuffer& buffer, const char* pattern, int32_t index, AnimationPass pass,
+           double rate = kLeverRate) {
+    vc_channel_step(ch, target, rate);
+    vc_channel_write(ch, buffer, pattern, index, pass);
+}
 
 double flag(bool on) { return on ? 1.0 : 0.0; }
 double rounded_twentieths(double b) { return std::floor(b * 20.0 + 0.5); }
 
 void cabin_items(AnimationPass p) {
     for (int s = 0; s < 2; ++s) {
-        vc_channel_set(g_ch_map_axis[s][0], g_vc_map_light_axis_x[s], vc_indexed_name(g_name, "VC_Map_Light_%s_AxisX_VAL", s), p);
-        vc_channel_set(g_ch_map_axis[s][1], g_vc_map_light_axis_z[s], vc_indexed_name(g_name, "VC_Map_Light_%s_AxisZ_VAL", s), p);
+        vc_channel_set(g_ch_map_axis[s][0], g_vc_map_light_axis_x[s], g_name, "VC_Map_Light_%s_AxisX_VAL", s, p);
+        vc_channel_set(g_ch_map_axis[s][1], g_vc_map_light_axis_z[s], g_name, "VC_Map_Light_%s_AxisZ_VAL", s, p);
     }
     for (int i = 0; i < 4; ++i) {
-        vc_channel_set(g_ch_reading[i][0], g_vc_reading_light_axis_x[i], vc_indexed_name(g_name, "VC_FlightCrew%d_Reading_Light_AxisX_VAL", i), p);
-        vc_channel_set(g_ch_reading[i][1], g_vc_reading_light_axis_z[i], vc_indexed_name(g_name, "VC_FlightCrew%d_Reading_Light_AxisZ_VAL", i), p);
-        vc_channel_set(g_ch_reading[i][2], g_reading_light_switch[i] * 25.0, vc_indexed_name(g_name, "VC_FlightCrew%d_Reading_Light_Switch_VAL", i), p);
+        vc_channel_set(g_ch_reading[i][0], g_vc_reading_light_axis_x[i], g_name, "VC_FlightCrew%d_Reading_Light_AxisX_VAL", i, p);
+        vc_channel_set(g_ch_reading[i][1], g_vc_reading_light_axis_z[i], g_name, "VC_FlightCrew%d_Reading_Light_AxisZ_VAL", i, p);
+        vc_channel_set(g_ch_reading[i][2], g_reading_light_switch[i] * 25.0, g_name, "VC_FlightCrew%d_Reading_Light_Switch_VAL", i, p);
     }
     for (int i = 0; i < 4; ++i) {
         if (g_vc_clothes_hook_timer[i] >= 0 && g_vc_clothes_hook_timer[i]-- == 1) g_vc_clothes_hook[i] = 0;
-        lever(g_ch_hook[i], g_vc_clothes_hook[i] ? 10.0 : 0.0, vc_indexed_name(g_name, "VC_FlightCrew%d_ClothesHook_VAL", i), p);
+        lever(g_ch_hook[i], g_vc_clothes_hook[i] ? 10.0 : 0.0, g_name, "VC_FlightCrew%d_ClothesHook_VAL", i, p);
     }
     for (int s = 0; s < 2; ++s) window_motion(s);
-    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_window[s], g_vc_window_pos[s], vc_indexed_name(g_name, "VC_%s_Window_VAL", s), p);
-    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_window_pin[s], g_vc_window_pin[s], vc_indexed_name(g_name, "VC_%s_Window_LockPin_VAL", s), p);
+    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_window[s], g_vc_window_pos[s], g_name, "VC_%s_Window_VAL", s, p);
+    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_window_pin[s], g_vc_window_pin[s], g_name, "VC_%s_Window_LockPin_VAL", s, p);
     for (int s = 0; s < 2; ++s) seat_motion(s);
     for (int s = 0; s < 2; ++s) {
-        vc_channel_set(g_ch_seat[s], g_vc_seat_pos[s], vc_indexed_name(g_name, "VC_%s_Seat_VAL", s), p);
-        vc_channel_set(g_ch_seat_display[s], s == 0 ? g_options.CaptainSeat : g_options.FOSeat, vc_indexed_name(g_name, "VC_%s_Seat_Display_VAL", s), p);
+        vc_channel_set(g_ch_seat[s], g_vc_seat_pos[s], g_name, "VC_%s_Seat_VAL", s, p);
+        vc_channel_set(g_ch_seat_display[s], s == 0 ? g_options.CaptainSeat : g_options.FOSeat, g_name, "VC_%s_Seat_Display_VAL", s, p);
     }
-    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_armrest[s], g_vc_armrest_pos[s], vc_indexed_name(g_name, "VC_%s_Seat_Armrest_VAL", s), p);
-    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_seat_lever[s], g_vc_seat_lever[s], vc_indexed_name(g_name, "VC_%s_Seat_LockLever_VAL", s), p);
+    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_armrest[s], g_vc_armrest_pos[s], g_name, "VC_%s_Seat_Armrest_VAL", s, p);
+    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_seat_lever[s], g_vc_seat_lever[s], g_name, "VC_%s_Seat_LockLever_VAL", s, p);
 }
 
 void lights_and_signs(AnimationPass p) {
@@ -303,8 +308,8 @@ void lights_and_signs(AnimationPass p) {
     lever(g_ch_fasten_belts, Fasten_Belts_Switch_Status * 10.0, "VC_Fasten_Belts_SW_VAL", p);
     const uint8_t landing[2] = {Landing_Light_1_Switch_Status, Landing_Light_2_Switch_Status};
     for (int i = 0; i < 2; ++i) {
-        lever(g_ch_landing[i], landing[i] * 10.0, vc_indexed_name(g_name, "VC_Landing_Light_%d_SW_VAL", i), p);
-        vc_channel_set(g_ch_landing_display[i], g_light_beam_state[i], vc_indexed_name(g_name, "VC_Landing_Taxi_Light_%d_Display_VAL", i), p);
+        lever(g_ch_landing[i], landing[i] * 10.0, g_name, "VC_Landing_Light_%d_SW_VAL", i, p);
+        vc_channel_set(g_ch_landing_display[i], g_light_beam_state[i], g_name, "VC_Landing_Taxi_Light_%d_Display_VAL", i, p);
     }
     lever(g_ch_turnoff[0], Runway_Turnoff_Light_1_Switch_Status * 10.0, "VC_Runway_Turnoff_Light_L_SW_VAL", p);
     vc_channel_set(g_ch_turnoff_display[0], flag(g_turnoff_light_l_on), "Runway_Turnoff_Light_L_Display_VAL", p);
@@ -349,33 +354,33 @@ void lights_and_signs(AnimationPass p) {
 }
 
 void checklists(AnimationPass p) {
-    for (int s = 0; s < 2; ++s) lever(g_ch_checklist[s], g_crew_checklist_pos[s], vc_indexed_name(g_name, "VC_%s_YOKE_Checklist_SW_VAL", s), p, 0.25);
+    for (int s = 0; s < 2; ++s) lever(g_ch_checklist[s], g_crew_checklist_pos[s], g_name, "VC_%s_YOKE_Checklist_SW_VAL", s, p, 0.25);
 }
 
 void map_chart_compass(AnimationPass p) {
     const uint8_t map_pp[2] = {CAPT_Map_Light_PushPull_Switch_Status, FO_Map_Light_PushPull_Switch_Status};
     const uint8_t chart_pp[2] = {CAPT_Chart_Light_PushPull_Switch_Status, FO_Chart_Light_PushPull_Switch_Status};
-    for (int s = 0; s < 2; ++s) lever(g_ch_map_pushpull[s], map_pp[s] * 10.0, vc_indexed_name(g_name, "VC_Map_Light_%s_PushPull_SW_VAL", s), p);
-    for (int s = 0; s < 2; ++s) lever(g_ch_map_lever[s], g_map_light[s] * 5.0, vc_indexed_name(g_name, "VC_Map_Light_%s_SW_VAL", s), p, kKnobLeverRate);
-    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_map_bright[s], g_map_light_level[s] * 100.0, vc_indexed_name(g_name, "VC_Map_Light_%s_VAL", s), p);
-    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_map_display[s], rounded_twentieths(g_map_light_level[s]), vc_indexed_name(g_name, "VC_Map_Light_%s_Display_VAL", s), p);
-    for (int s = 0; s < 2; ++s) lever(g_ch_chart_pushpull[s], chart_pp[s] * 10.0, vc_indexed_name(g_name, "VC_Chart_Light_%s_PushPull_SW_VAL", s), p);
-    for (int s = 0; s < 2; ++s) lever(g_ch_chart_lever[s], g_chart_light[s] * 5.0, vc_indexed_name(g_name, "VC_Chart_Light_%s_SW_VAL", s), p, kKnobLeverRate);
-    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_chart_display[s], rounded_twentieths(g_chart_light_level[s]), vc_indexed_name(g_name, "VC_Chart_Light_%s_Display_VAL", s), p);
-    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_chart_bright[s], g_chart_light_level[s] * 100.0, vc_indexed_name(g_name, "VC_Chart_Light_%s_VAL", s), p);
+    for (int s = 0; s < 2; ++s) lever(g_ch_map_pushpull[s], map_pp[s] * 10.0, g_name, "VC_Map_Light_%s_PushPull_SW_VAL", s, p);
+    for (int s = 0; s < 2; ++s) lever(g_ch_map_lever[s], g_map_light[s] * 5.0, g_name, "VC_Map_Light_%s_SW_VAL", s, p, kKnobLeverRate);
+    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_map_bright[s], g_map_light_level[s] * 100.0, g_name, "VC_Map_Light_%s_VAL", s, p);
+    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_map_display[s], rounded_twentieths(g_map_light_level[s]), g_name, "VC_Map_Light_%s_Display_VAL", s, p);
+    for (int s = 0; s < 2; ++s) lever(g_ch_chart_pushpull[s], chart_pp[s] * 10.0, g_name, "VC_Chart_Light_%s_PushPull_SW_VAL", s, p);
+    for (int s = 0; s < 2; ++s) lever(g_ch_chart_lever[s], g_chart_light[s] * 5.0, g_name, "VC_Chart_Light_%s_SW_VAL", s, p, kKnobLeverRate);
+    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_chart_display[s], rounded_twentieths(g_chart_light_level[s]), g_name, "VC_Chart_Light_%s_Display_VAL", s, p);
+    for (int s = 0; s < 2; ++s) vc_channel_set(g_ch_chart_bright[s], g_chart_light_level[s] * 100.0, g_name, "VC_Chart_Light_%s_VAL", s, p);
     lever(g_ch_compass_lever, Compass_Light_Switch_Status * 10.0, "VC_Compass_Light_SW_VAL", p);
     vc_channel_set(g_ch_compass, vc_light_curve(g_compass_light), "VC_Compass_Light_VAL", p);
 }
 
 void handles_visors_oxygen(AnimationPass p) {
-    for (int s = 0; s < 2; ++s) lever(g_ch_handle[s], g_vc_handle_target[s], vc_indexed_name(g_name, "VC_%s_HANDLE_MOVE_VAL", s), p, 15.0);
+    for (int s = 0; s < 2; ++s) lever(g_ch_handle[s], g_vc_handle_target[s], g_name, "VC_%s_HANDLE_MOVE_VAL", s, p, 15.0);
     for (int i = 0; i < 4; ++i) {
         if (g_sun_visor[i] != 0 && g_options.SunBlinds == 0) {
             g_sun_visor[i] = 0;
             g_ch_visor[i].current = 0.0;
         }
         vc_channel_step(g_ch_visor[i], g_sun_visor[i], 5.5, 4.0);
-        vc_channel_write(g_ch_visor[i], vc_indexed_name(g_name, "VC_VISOR%d_MOVE_VAL", i), p);
+        vc_channel_write(g_ch_visor[i], g_name, "VC_VISOR%d_MOVE_VAL", i, p);
     }
     vc_channel_set(g_ch_visor_shown, g_options.SunBlinds, "VC_VISOR_vis_Display_VAL", p);
     // Also written while the variable has no id yet, as the model may declare it late.
@@ -393,11 +398,11 @@ void random_values(AnimationPass p) {
 void crew_masks(AnimationPass p) {
     for (int m = 0; m < 4; ++m) {
         const CrewMaskStation& s = g_crew_masks[m];
-        vc_channel_set(g_ch_mask[m][0], g_crew_flow_indicator[m] * 10.0, vc_indexed_name(g_name, "VC_Oxygen_%d_Flow_Indicator_VAL", m), p);
-        lever(g_ch_mask[m][1], s.test_pressed * 10.0, vc_indexed_name(g_name, "VC_Oxygen_%d_Test_SW_VAL", m), p);
-        lever(g_ch_mask[m][2], s.normal_100 * 10.0, vc_indexed_name(g_name, "VC_Oxygen_%d_Normal_SW_VAL", m), p);
-        lever(g_ch_mask[m][3], s.emergency_selector * 10.0, vc_indexed_name(g_name, "VC_Oxygen_%d_Emergency_SW_VAL", m), p);
-        lever(g_ch_mask[m][4], s.emergency_pressed * 10.0, vc_indexed_name(g_name, "VC_Oxygen_%d_Emergency_PushPull_SW_VAL", m), p);
+        vc_channel_set(g_ch_mask[m][0], g_crew_flow_indicator[m] * 10.0, g_name, "VC_Oxygen_%d_Flow_Indicator_VAL", m, p);
+        lever(g_ch_mask[m][1], s.test_pressed * 10.0, g_name, "VC_Oxygen_%d_Test_SW_VAL", m, p);
+        lever(g_ch_mask[m][2], s.normal_100 * 10.0, g_name, "VC_Oxygen_%d_Normal_SW_VAL", m, p);
+        lever(g_ch_mask[m][3], s.emergency_selector * 10.0, g_name, "VC_Oxygen_%d_Emergency_SW_VAL", m, p);
+        lever(g_ch_mask[m][4], s.emergency_pressed * 10.0, g_name, "VC_Oxygen_%d_Emergency_PushPull_SW_VAL", m, p);
     }
 }
 
