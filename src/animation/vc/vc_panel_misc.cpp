@@ -376,7 +376,7 @@ void handles_visors_oxygen(AnimationPass p) {
     for (int s = 0; s < 2; ++s) lever(g_ch_handle[s], g_vc_handle_target[s], g_name, "VC_%s_HANDLE_MOVE_VAL", s, p, 15.0);
     for (int i = 0; i < 4; ++i) {
         if (g_sun_visor[i] != 0 && g_options.SunBlinds == 0) {
-            g_sun_visor[i] = 0;
+            ctl_crew_station_stow(i);
             g_ch_visor[i].current = 0.0;
         }
         vc_channel_step(g_ch_visor[i], g_sun_visor[i], 5.5, 4.0);
