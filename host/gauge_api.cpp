@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/sim_aircraft.h"
@@ -18,6 +19,7 @@ struct KeyHandler {
     void* user_data;
 };
 std::vector<KeyHandler> g_key_handlers;
+std::unordered_map<std::string, int32_t> g_named_ids;
 int g_key_event_depth = 0;
 
 // A handler that answers every event with another one would otherwise recurse without end.
@@ -53,20 +55,27 @@ void api_refresh_token(plat::TokenVar* var) {
     var->value.n = it == g_sim.tokens.end() ? 0.0 : it->second;
 }
 
-int32_t api_check_named(const char* name) {
-    if (!name) return -1;
-    for (size_t i = 0; i < g_sim.named_names.size(); ++i)
-        if (g_sim.named_names[i] == name) return static_cast<int32_t>(i);
-    return -1;
+int32_t find_named(const char* name) {
+    auto it = g_named_ids.find(name);
+    return it == g_named_ids.end() ? -1 : it->second;
 }
 
 int32_t api_register_named(const char* name) {
     if (!name) return -1;
-    int32_t id = api_check_named(name);
+    int32_t id = find_named(name);
     if (id >= 0) return id;
+    id = static_cast<int32_t>(g_sim.named_names.size());
     g_sim.named_names.emplace_back(name);
     g_sim.named_values.push_back(0.0);
-    return static_cast<int32_t>(g_sim.named_names.size() - 1);
+    g_named_ids.emplace(g_sim.named_names.back(), id);
+    return id;
+}
+
+// As the simulator does: -1 for a name the loaded models do not declare.
+int32_t api_check_named(const char* name) {
+    if (!name) return -1;
+    const int32_t id = find_named(name);
+    return id < 0 && g_sim.models_declare_all ? api_register_named(name) : id;
 }
 
 bool named_id_valid(int32_t id) { return id >= 0 && static_cast<size_t>(id) < g_sim.named_values.size(); }
@@ -156,6 +165,8 @@ plat::GaugeApi make_api() {
 }  // namespace
 
 plat::GaugeApi g_gauge_api = make_api();
+
+void declare_named_variable(const char* name) { api_register_named(name); }
 
 int32_t send_key_event(uint32_t event_id, uint32_t value) {
     ++g_sim.key_events;

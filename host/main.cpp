@@ -13,6 +13,7 @@
 #include "host/aircraft_title.h"
 #include "host/companion.h"
 #include "host/file_reports.h"
+#include "host/gauge_api.h"
 #include "host/sim_aircraft.h"
 #include "host/options.h"
 #include "host/panel_file.h"
@@ -85,6 +86,11 @@ std::string absolute(const std::string& cwd, const std::string& path) {
     return cwd + "/" + path;
 }
 
+std::string absolute_path(const std::string& path) {
+    char buf[4096];
+    return absolute(getcwd(buf, sizeof buf) ? buf : ".", path);
+}
+
 bool make_dirs(const std::string& path) {
     for (size_t i = 1; i <= path.size(); ++i) {
         if (i != path.size() && path[i] != '/') continue;
@@ -150,8 +156,39 @@ void print_summary(FILE* f, int64_t frames) {
         std::fprintf(f, " %lld", static_cast<long long>(plat::read_counter(name.c_str(), 0)));
     }
     std::fprintf(f, "\n");
+    if (host::g_sim.named_write_updates > 0)
+        std::fprintf(f, "  named writes      %.1f an active update, at most %lld\n",
+                     static_cast<double>(host::g_sim.named_writes_in_updates) /
+                         static_cast<double>(host::g_sim.named_write_updates),
+                     static_cast<long long>(host::g_sim.named_writes_most));
     print_frame_costs(f, frames);
     host::print_file_reports(f);
+}
+
+// The models' names, one a line; blank lines and lines from "#" are skipped.
+bool declare_models(const std::string& models, std::string* error) {
+    if (models.empty()) return true;
+    if (models == "all") {
+        host::g_sim.models_declare_all = true;
+        return true;
+    }
+    FILE* f = std::fopen(models.c_str(), "r");
+    if (!f) {
+        *error = "cannot read the models' names " + models;
+        return false;
+    }
+    char line[512];
+    while (std::fgets(line, sizeof line, f)) {
+        std::string name = line;
+        const size_t hash = name.find('#');
+        if (hash != std::string::npos) name.resize(hash);
+        const size_t first = name.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos) continue;
+        name = name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
+        host::declare_named_variable(name.c_str());
+    }
+    std::fclose(f);
+    return true;
 }
 
 struct Paths {
@@ -221,6 +258,8 @@ int main(int argc, char** argv) {
     host::Panel panel;
     host::ParseError parse_error;
     if (!host::load_panel(paths.panel.c_str(), &panel, &parse_error)) return bad_file(paths.panel, parse_error);
+    if (!declare_models(options.models == "all" ? options.models : absolute_path(options.models), &error))
+        return bad_input(error);
     std::vector<host::ScenarioCommand> scenario;
     if (!paths.scenario.empty() && !host::load_scenario(paths.scenario.c_str(), &scenario, &parse_error))
         return bad_file(paths.scenario, parse_error);

@@ -25,6 +25,8 @@ const char* const kUsage =
     "  --companion               create the companion manager's shared-memory blocks and play its part\n"
     "  --documents DIR           the user's Documents folder (default: data/Documents)\n"
     "  --sim-dir DIR             the simulator's folder, made the working directory (default: data/Simulator)\n"
+    "  --models FILE|all         the named variables the 3-D models declare, one a line; all: every name\n"
+    "                            the module looks up (default: only the scenario's)\n"
     "  --help                    this text\n";
 
 namespace {
@@ -49,6 +51,7 @@ const OptionSpec kOptions[] = {
     {"dump-sdk", kText, &HostOptions::dump_sdk, nullptr},
     {"documents", kText, &HostOptions::documents, nullptr},
     {"sim-dir", kText, &HostOptions::sim_dir, nullptr},
+    {"models", kText, &HostOptions::models, nullptr},
     {"frames", kFrames, nullptr, nullptr},
     {"simconnect-version", kVersion, nullptr, nullptr},
     {"realtime", kFlag, nullptr, &HostOptions::realtime},

@@ -16,6 +16,7 @@ struct HostOptions {
     std::string dump_sdk;          // the SDK blocks' bytes at the end of the run; empty: none
     std::string documents;         // empty: $JEXA_DOCUMENTS, else the repository's data/Documents
     std::string sim_dir;           // empty: the repository's data/Simulator
+    std::string models;            // the 3-D models' variable names, one a line, or "all"; empty: none declared
     int64_t frames = 120;
     uint32_t simconnect_version = 5;
     bool realtime = false;

@@ -20,6 +20,7 @@
 #include "host/sim_connect.h"
 #include "host/sim_state.h"
 #include "platform/audio.h"
+#include "platform/diag.h"
 #include "platform/gauge.h"
 #include "platform/win.h"
 
@@ -381,11 +382,20 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
         else if (!plat::advance_clock(frame_ms(frame)))
             return stalled(frame, "a module thread did not sleep again");
         plat::audio::advance(frame_ms(frame));
+        // The frame event's writes count with the update they belong to.
+        const int64_t writes_before = g_sim.named_writes;
+        const int64_t active_before = plat::read_counter("active_updates", 0);
         sc_deliver_frame();
         plat::run_due_timers();
         const auto update = std::chrono::steady_clock::now();
         module_service(plat::kServicePreUpdate);
         module_service(plat::kServicePreDraw);
+        if (plat::read_counter("active_updates", 0) != active_before) {
+            const int64_t writes = g_sim.named_writes - writes_before;
+            ++g_sim.named_write_updates;
+            g_sim.named_writes_in_updates += writes;
+            g_sim.named_writes_most = std::max(g_sim.named_writes_most, writes);
+        }
         g_costs.update_seconds.push_back(seconds_between(update, std::chrono::steady_clock::now()));
         g_costs.wall_seconds = seconds_between(start, std::chrono::steady_clock::now());
         if (!settings.realtime && !plat::wait_frame_work(kFrameWorkTimeoutMs))

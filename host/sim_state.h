@@ -33,6 +33,7 @@ struct SimState {
     std::map<std::string, double> scenario_vars;
     std::vector<std::string> named_names;            // named variables by id
     std::vector<double> named_values;
+    bool models_declare_all;                         // --models all: a name is declared at its first lookup
     std::map<std::string, SimValue> simvars;         // SimConnect side: "NAME|UNITS", upper case
     std::map<std::string, std::string> calculator_texts;   // calculator code -> its text result
     std::vector<WindowState> windows;
@@ -42,6 +43,9 @@ struct SimState {
     int64_t key_events;
     int64_t set_data_calls;
     int64_t named_writes;
+    int64_t named_write_updates;                     // active updates the named writes were counted over
+    int64_t named_writes_in_updates;
+    int64_t named_writes_most;                       // the most in one active update
     int64_t message_boxes;
     int64_t messages_sent;                           // registered messages sent as an outside program
 };

@@ -27,6 +27,8 @@ ALLOWED = {
         "the mirror shapes each engine's indications right after that engine's refresh, in its fixed order",
     ("sim/sim_mirror.cpp", "perf/speed_trend.h"):
         "the speed trend is taken between the speed and the attitude refreshes, as the fixed order has it",
+    ("animation/vc/vc_panel_misc.cpp", "controls/systems_panels/lights_panel.h"):
+        "the 3-D cockpit's click spots run the same handlers as the command bus, at the VC step's place in the frame",
 }
 
 # Headers of a higher layer that any lower unit may include, each with its reason.

@@ -13,5 +13,5 @@ rm -rf out
 mkdir -p out
 cp -r data/Documents out/Documents
 build/release/jexa-sim --panel data/panels/panel_2d.cfg --scenario data/scenarios/demo.txt --frames 870 \
-  --trace out/trace.csv --realtime --documents out/Documents --out out --log out/sim.log --audio-out out/cockpit.wav --companion
+  --trace out/trace.csv --realtime --documents out/Documents --out out --log out/sim.log --audio-out out/cockpit.wav --companion --models all
 /usr/bin/python3 scripts/plot_flight.py out/trace.csv --log out/sim.log -o out/flight.png

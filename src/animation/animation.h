@@ -24,9 +24,6 @@ extern double g_rudder_anim;   // 0..100, 50 centred
 extern double g_aileron_pos_l, g_aileron_pos_r, g_elevator_pos;
 extern double g_flt_spoiler_pos_l, g_flt_spoiler_pos_r;
 
-// The captain's and first officer's sliding windows, 0 closed.
-extern double g_cockpit_window[2];
-
 extern uint8_t g_chocks_set;   // while set the wheels count as held
 
 extern double g_spoiler_panel_pos[12];   // spoiler panels 1..12, 0 stowed

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 void ground_vehicles_update();
-// A frame's step, or a refresh of what is shown (on the countdown or a change of view) that advances nothing.
+// A frame's step, or the scheduler's forced refresh after load and at the first switch to the virtual cockpit,
+// which writes every variable: the exterior advances nothing in it; the cockpit's panels take a pending code and
+// step their channels as in a step.
 enum class AnimationPass : uint8_t { kStep, kRefresh };
 
 void exterior_animation_update(AnimationPass pass);

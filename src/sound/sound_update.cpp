@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "animation/animation.h"
-#include "animation/vc_windows.h"
+#include "animation/vc/vc_misc_state.h"
 #include "controls/systems_panels/levers.h"
 #include "sim/aircraft_config.h"
 #include "sound/sound_state.h"
@@ -142,7 +142,7 @@ double nose_airflow_target() { return ramp(g_gear_pos_nose, 1.0, 80.0) * ramp(ia
 
 double airport_ambient_target(double c) {
     double s = std::clamp(ias(), 30.0, 60.0);
-    double window = std::max(g_window_open[0], g_window_open[1]);
+    double window = std::max(g_vc_window_pos[0], g_vc_window_pos[1]);
     return (1.0 - (s - 10.0) / 40.0 * 0.9) * (1.0 - (s - 30.0) / 30.0 * 0.5) * (window / 50.0) *
            std::clamp(1.2 * c, 0.0, 1.0);
 }
@@ -177,7 +177,7 @@ void run_loops() {
 
 bool apu_inhibited() {
     if (!sound_can_run() || g_view_mode == 1 || !g_view_changed) return true;
-    return g_view_mode == 2 && g_window_open[0] < 1.0 && g_window_open[1] < 1.0;
+    return g_view_mode == 2 && g_vc_window_pos[0] < 1.0 && g_vc_window_pos[1] < 1.0;
 }
 
 void apu_silence() {

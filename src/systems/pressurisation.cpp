@@ -9,7 +9,7 @@
 #include "controls/systems_panels/air_systems_panel_records.h"
 #include "controls/panel_steps.h"
 #include "base/frame_rate.h"
-#include "animation/animation.h"
+#include "animation/vc/vc_misc_state.h"
 #include "perf/atmosphere.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
@@ -79,7 +79,7 @@ bool automatic() {
 bool doors_closed() {
     for (int d = 0; d < 10; ++d)
         if (g_doors[d].position != 0.0) return false;
-    return g_cockpit_window[0] == 0.0 && g_cockpit_window[1] == 0.0;
+    return g_vc_window_pos[0] == 0.0 && g_vc_window_pos[1] == 0.0;
 }
 
 // A flag that turns true once its condition has held for 27 updates, and false at once when it fails.

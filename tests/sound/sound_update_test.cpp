@@ -2,7 +2,7 @@
 #include <cmath>
 #include <functional>
 
-#include "animation/vc_windows.h"
+#include "animation/vc/vc_misc_state.h"
 #include "controls/systems_panels/levers.h"
 #include "animation/animation.h"
 #include "sim/gear_position.h"
@@ -164,18 +164,18 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
         {"airport, 40 kt", kLoopAirportAmbient, [] {
              g_tok_radio_altitude.value.n = 20;
              g_tok_cas.value.n = 40;
-             g_window_open[0] = 25;
+             g_vc_window_pos[0] = 25;
          }, 0.325 * (5.0 / 6.0) * 0.5},
         {"airport, 40 kt, c 0.4", kLoopAirportAmbient, [] {
              g_options.SoundVolumeCockpitBackground = 20;
              g_tok_radio_altitude.value.n = 20;
              g_tok_cas.value.n = 40;
-             g_window_open[0] = 25;
+             g_vc_window_pos[0] = 25;
          }, 0.065},
         {"airport, standing", kLoopAirportAmbient, [] {
              g_tok_radio_altitude.value.n = 20;
              g_tok_cas.value.n = 20;
-             g_window_open[1] = 50;
+             g_vc_window_pos[1] = 50;
          }, 0.55},
     };
     g_frame_count = 11;
@@ -192,7 +192,7 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
         std::fill(std::begin(g_bus_powered), std::end(g_bus_powered), 0);
         g_pack_on[0] = g_pack_on[1] = 0;
         g_pack_flow_mode[0] = g_pack_flow_mode[1] = PackFlow::kOff;
-        g_window_open[0] = g_window_open[1] = 0;
+        g_vc_window_pos[0] = g_vc_window_pos[1] = 0;
         g_speedbrake_lever = 0;
         for (FadedLoop& l : g_sound_loops) l = FadedLoop{};
         c.inputs();
@@ -257,7 +257,7 @@ TEST_F(SoundUpdateTest, OnlyEngineSoundsDuringTheQuietPeriod) {
 }
 
 TEST_F(SoundUpdateTest, ApuSoundStates) {
-    g_window_open[0] = 10.0;
+    g_vc_window_pos[0] = 10.0;
     struct Step {
         ApuState apu_state;
         double speed;
@@ -291,16 +291,16 @@ TEST_F(SoundUpdateTest, ApuSoundStates) {
 
 TEST_F(SoundUpdateTest, ApuLoopInTheVirtualCockpitFollowsTheWindows) {
     g_apu_state = ApuState::kRunning;
-    g_window_open[1] = 30.0;
+    g_vc_window_pos[1] = 30.0;
     tick();
     EXPECT_EQ(g_apu_sound_state, 2);
     plat::audio::advance(200);
     EXPECT_GT(sound_play_position(buffer("APU")), 0u);
-    g_window_open[1] = 0.5;
+    g_vc_window_pos[1] = 0.5;
     tick();
     EXPECT_EQ(g_apu_sound_state, 0);
     EXPECT_EQ(status("APU"), 0u);
-    g_window_open[0] = 1.0;
+    g_vc_window_pos[0] = 1.0;
     tick();
     EXPECT_EQ(g_apu_sound_state, 2);
     EXPECT_EQ(sound_play_position(buffer("APU")), 0u);   // from the start of the loop
@@ -313,7 +313,7 @@ TEST_F(SoundUpdateTest, ApuLoopInTheVirtualCockpitFollowsTheWindows) {
 TEST_F(SoundUpdateTest, AnInterruptedStartResumesWhereItStopped) {
     g_apu_state = ApuState::kStarting;
     g_apu_n = 10.0;
-    g_window_open[0] = 50.0;
+    g_vc_window_pos[0] = 50.0;
     tick();
     plat::audio::advance(300);
     uint32_t at = sound_play_position(buffer("APUStartup"));

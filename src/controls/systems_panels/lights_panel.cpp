@@ -370,6 +370,9 @@ void ctl_crew_station_toggle(int32_t station) {
     sound_play(open ? "VisorOpen" : "VisorClose", 1);
 }
 
+void ctl_crew_station_stow(int32_t station) {
+    if (valid_station(station)) g_sun_visor[station] = 0;
+}
 void ctl_crew_station_press(uint8_t play, int32_t station) {
     if (!valid_station(station)) return;
     CrewMaskStation& s = g_crew_masks[station];

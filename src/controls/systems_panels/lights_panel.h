@@ -70,6 +70,8 @@ void ctl_chart_light_inc(int32_t side);
 void ctl_crew_item_pos_inc(int32_t side);
 void ctl_crew_item_pos_dec(int32_t side);
 void ctl_crew_station_toggle(int32_t station);
+// A visor that the option "SunBlinds" hides is stowed at once, without a sound.
+void ctl_crew_station_stow(int32_t station);
 void ctl_crew_station_press(uint8_t play, int32_t station);
 void ctl_crew_station_flip(uint8_t play, int32_t station);
 void ctl_crew_station_switch(uint8_t play, int32_t station, int32_t action);

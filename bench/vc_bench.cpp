@@ -1,0 +1,86 @@
+// The 3-D cockpit's step through a gauge API that hashes names, as the simulator's does: at rest (target
+// 15 us, no write but the two random values), with one lever moving, and a forced pass (target 0.3 ms). The
+// writes per update are reported as the counter "writes".
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "animation/animation_step.h"
+#include "controls/systems_panels/lights_panel_records.h"
+#include "frame/gauge_table.h"
+#include "platform/gauge.h"
+
+namespace {
+
+struct HashedGauge {
+    std::unordered_map<std::string, int32_t> ids;
+    std::vector<double> values;
+    int64_t writes = 0;
+};
+HashedGauge g_gauge;
+
+int32_t check(const char* name) {
+    auto [it, added] = g_gauge.ids.try_emplace(name, static_cast<int32_t>(g_gauge.values.size()));
+    if (added) g_gauge.values.push_back(0.0);
+    return it->second;
+}
+double get(int32_t id) { return id >= 0 && id < static_cast<int32_t>(g_gauge.values.size()) ? g_gauge.values[id] : 0.0; }
+void set(int32_t id, double v) {
+    if (id < 0 || id >= static_cast<int32_t>(g_gauge.values.size())) return;
+    g_gauge.values[id] = v;
+    ++g_gauge.writes;
+}
+
+plat::GaugeApi make_api() {
+    plat::GaugeApi api{};
+    api.check_named_variable = check;
+    api.register_named_variable = check;
+    api.get_named_variable_value = get;
+    api.set_named_variable_value = set;
+    return api;
+}
+plat::GaugeApi g_api = make_api();
+
+// Every channel at its target.
+void settle() {
+    ImportTable.entries[0].table = &g_api;
+    for (int i = 0; i < 100; ++i) vc_update(AnimationPass::kStep);
+}
+
+void report_writes(benchmark::State& state, int64_t before) {
+    state.counters["writes"] =
+        benchmark::Counter(static_cast<double>(g_gauge.writes - before) / static_cast<double>(state.iterations()));
+}
+
+void BM_VcUpdateAtRest(benchmark::State& state) {
+    settle();
+    const int64_t before = g_gauge.writes;
+    for (auto _ : state) vc_update(AnimationPass::kStep);
+    report_writes(state, before);
+}
+BENCHMARK(BM_VcUpdateAtRest)->Unit(benchmark::kMicrosecond);
+
+// The circuit-breaker light control swung between its ends: its lever is always on its way.
+void BM_VcUpdateOneLeverMoving(benchmark::State& state) {
+    settle();
+    const int64_t before = g_gauge.writes;
+    int n = 0;
+    for (auto _ : state) {
+        if (n++ % 40 == 0) CB_Light_Control_Status = CB_Light_Control_Status == 0 ? 20 : 0;
+        vc_update(AnimationPass::kStep);
+    }
+    report_writes(state, before);
+}
+BENCHMARK(BM_VcUpdateOneLeverMoving)->Unit(benchmark::kMicrosecond);
+
+void BM_VcUpdateForced(benchmark::State& state) {
+    settle();
+    const int64_t before = g_gauge.writes;
+    for (auto _ : state) vc_update(AnimationPass::kRefresh);
+    report_writes(state, before);
+}
+BENCHMARK(BM_VcUpdateForced)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The 3-D cockpit through jexa-sim: the demo's switch to the virtual cockpit and its clicks, with models that
+// declare every name, and models that declare only a few.
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/sim_run.h"
+
+namespace {
+
+struct NamedWrite {
+    int frame;
+    std::string name;
+    double value;
+};
+
+std::vector<NamedWrite> named_writes(const std::string& log) {
+    std::vector<NamedWrite> out;
+    std::istringstream in(log);
+    std::string line;
+    while (std::getline(in, line)) {
+        int frame = 0;
+        char name[200];
+        double value = 0;
+        if (std::sscanf(line.c_str(), "frame %d: named %199s = %lf", &frame, name, &value) == 3)
+            out.push_back({frame, name, value});
+    }
+    return out;
+}
+
+std::vector<NamedWrite> of(const std::vector<NamedWrite>& all, const std::string& name) {
+    std::vector<NamedWrite> out;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(out), [&](const NamedWrite& w) { return w.name == name; });
+    return out;
+}
+
+constexpr int kFrames = 60;
+sim_run::RunInputs demo_vc(int frames = kFrames) {
+    return {sim_run::scenario_file("demo.txt"), frames, "--models all", sim_run::kSystemOnly};
+}
+
+TEST(VcRun, TheFirstSwitchToTheVirtualCockpitRefreshesNineTimesSixApart) {
+    const sim_run::Shared& run = sim_run::shared_run(demo_vc());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    // A variable that never changes is written only at the first call and in forced passes.
+    const std::vector<NamedWrite> style = of(named_writes(run.log()), "VC_Taxi_Light_Style_VAL");
+    ASSERT_GE(style.size(), 10u);
+    const int view = sim_run::log_frame_of(run.log(), "view");
+    std::vector<int> after;
+    for (const NamedWrite& w : style)
+        if (w.frame >= 10) after.push_back(w.frame);
+    ASSERT_EQ(after.size(), 9u);
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], after[0] + 6 * static_cast<int>(i));
+    EXPECT_LE(after[0], std::max(view, 10) + 1);
+    // The forced passes are the summary's busiest updates.
+    const std::string summary = run.file("out/summary.txt");
+    long long most = 0;
+    const size_t at = summary.find("named writes");
+    ASSERT_NE(at, std::string::npos) << summary;
+    ASSERT_EQ(std::sscanf(summary.c_str() + summary.find("at most", at), "at most %lld", &most), 1);
+    std::map<int, int> per_frame;
+    for (const NamedWrite& w : named_writes(run.log())) ++per_frame[w.frame];
+    EXPECT_GE(most, per_frame[after[1]]);
+    EXPECT_GT(per_frame[after[1]], 140);
+}
+
+TEST(VcRun, TheDemosClicksMoveTheLandingLightAndOpenTheCaptainsWindow) {
+    const sim_run::Shared& run = sim_run::shared_run(demo_vc());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::vector<NamedWrite> all = named_writes(run.log());
+    std::vector<double> lever;
+    int last_frame = 0;
+    for (const NamedWrite& w : of(all, "VC_Landing_Light_1_SW_VAL"))
+        if (w.frame >= 30 && (lever.empty() || lever.back() != w.value)) {
+            lever.push_back(w.value);
+            last_frame = w.frame;
+        }
+    EXPECT_EQ(lever, (std::vector<double>{2.5, 5, 7.5, 10, 12.5, 15, 17.5, 20}));
+    // Eight calls, one a frame, and one more in a frame with a forced pass.
+    EXPECT_GE(last_frame, 36);
+    EXPECT_LE(last_frame, 37);
+    int taken = 0;
+    for (const NamedWrite& w : of(all, "VC_Miscellaneous_trigger_VAL")) taken += w.value == 0.0;
+    EXPECT_EQ(taken, 3);
+
+    double widest = 0;
+    int first_open = 0;
+    for (const NamedWrite& w : of(all, "VC_CAPT_Window_VAL")) {
+        if (w.value > 0 && !first_open) first_open = w.frame;
+        widest = std::max(widest, w.value);
+    }
+    EXPECT_EQ(first_open, 40);
+    EXPECT_EQ(widest, 50.0);
+    EXPECT_EQ(sim_run::log_until(run.log(), 39).find("VC_FO_Window_VAL = 3"), std::string::npos);
+}
+
+TEST(VcRun, TwoRunsWriteTheSame) {
+    const sim_run::Shared& a = sim_run::shared_run(demo_vc());
+    const sim_run::Shared& b = sim_run::shared_run(demo_vc(kFrames + 1));
+    ASSERT_EQ(a.status, 0) << a.problem;
+    ASSERT_EQ(b.status, 0) << b.problem;
+    std::vector<NamedWrite> wa = named_writes(a.log()), wb = named_writes(b.log());
+    // The random values come from a sequence seeded by the clock: a value drawn twice in a row is not written.
+    const auto drop = [](std::vector<NamedWrite>& w) {
+        w.erase(std::remove_if(w.begin(), w.end(),
+                               [](const NamedWrite& x) { return x.frame > kFrames || x.name.rfind("VC_Random_", 0) == 0; }),
+                w.end());
+    };
+    drop(wa);
+    drop(wb);
+    ASSERT_EQ(wa.size(), wb.size());
+    for (size_t i = 0; i < wa.size(); ++i) {
+        EXPECT_EQ(wa[i].name, wb[i].name);
+        EXPECT_EQ(wa[i].frame, wb[i].frame);
+        EXPECT_EQ(wa[i].value, wb[i].value) << wa[i].name;
+    }
+}
+
+TEST(VcRun, NamesTheModelsDoNotDeclareAreNotWritten) {
+    sim_run::RunInputs in{"at 0 token 60 1.0\nat 3 named \"VC_Miscellaneous_trigger_VAL\" 1\n", 8,
+                          "--models '@RUN@/Documents/models.txt'", sim_run::kSystemOnly};
+    in.documents = {{"models.txt", "# the captain's window only\nVC_CAPT_Window_VAL\n\n  VC_Miscellaneous_trigger_VAL  \n"}};
+    const sim_run::Shared& run = sim_run::shared_run(in);
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::vector<std::string> names;
+    for (const NamedWrite& w : named_writes(run.log()))
+        if (std::find(names.begin(), names.end(), w.name) == names.end()) names.push_back(w.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"VC_CAPT_Window_VAL", "VC_Miscellaneous_trigger_VAL"}));
+    double widest = 0;
+    for (const NamedWrite& w : of(named_writes(run.log()), "VC_CAPT_Window_VAL")) widest = std::max(widest, w.value);
+    EXPECT_GT(widest, 0.0);
+}
+
+}  // namespace
