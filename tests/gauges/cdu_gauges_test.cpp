@@ -133,16 +133,20 @@ TEST_F(CduGauges, LampsShowTheirCduStateInEverySet) {
 
 TEST_F(CduGauges, PanelLightingPicksTheBitmapSet) {
     struct Case {
-        int32_t lighting;
+        GaugeLighting lighting;
         int shown_set;
-    } cases[] = {{0, 0}, {1, 2}, {2, 1}, {7, 1}};
+    } cases[] = {{GaugeLighting::kNone, 0},
+                 {GaugeLighting::kLit, 2},
+                 {GaugeLighting::kLitPanelLightsOn, 1},
+                 {static_cast<GaugeLighting>(7), 1}};
     for (const Case& k : cases) {
         Instance cdu("CDU1_THR", nullptr);
         g_gauge_lighting_mode = k.lighting;
         cdu.pre_update();
         for (int set = 0; set < 3; ++set) {
-            EXPECT_EQ(cdu.hidden(set), set != k.shown_set) << k.lighting;
-            for (int l = 0; l < 7; ++l) EXPECT_EQ(cdu.hidden(4 + set * 7 + l), set != k.shown_set) << k.lighting;
+            EXPECT_EQ(cdu.hidden(set), set != k.shown_set) << static_cast<int32_t>(k.lighting);
+            for (int l = 0; l < 7; ++l)
+                EXPECT_EQ(cdu.hidden(4 + set * 7 + l), set != k.shown_set) << static_cast<int32_t>(k.lighting);
         }
         EXPECT_FALSE(cdu.hidden(3));
     }

@@ -41,8 +41,8 @@ TEST_F(Lights, LandingWithTaxiLightsGiveTheSimulatorItsTaxiLightOnly) {
     EXPECT_EQ(events(kTaxiLightsToggle, 0), 1u);
     EXPECT_EQ(g_light_key_echo.landing, 1);
     EXPECT_EQ(g_light_key_echo.taxi, 1);
-    EXPECT_EQ(g_light_beam_state[0], 2);
-    EXPECT_EQ(g_light_beam_state[1], 2);
+    EXPECT_EQ(g_light_beam_state[0], LightBeam::kLanding);
+    EXPECT_EQ(g_light_beam_state[1], LightBeam::kLanding);
 
     // Once the simulator follows, nothing more is sent.
     set_token(kTokLandingLights, 0.0);
@@ -224,13 +224,13 @@ TEST_F(Lights, GaugeLightingMode) {
     g_simconnect_open = 1;
     g_time_of_day = 1;
     step();
-    EXPECT_EQ(g_gauge_lighting_mode, 0);
+    EXPECT_EQ(g_gauge_lighting_mode, GaugeLighting::kNone);
     g_time_of_day = 3;
     step();
-    EXPECT_EQ(g_gauge_lighting_mode, 1);
+    EXPECT_EQ(g_gauge_lighting_mode, GaugeLighting::kLit);
     set_token(kTokPanelLights, 1.0);
     step();
-    EXPECT_EQ(g_gauge_lighting_mode, 2);
+    EXPECT_EQ(g_gauge_lighting_mode, GaugeLighting::kLitPanelLightsOn);
 }
 
 }  // namespace
