@@ -21,10 +21,6 @@ enum class FlapMode : int32_t {
     kLoadRelief5 = 7,
     kNormal = 10,
 };
-// The mode of load relief level 1..5.
-constexpr FlapMode flap_relief_mode(int32_t level) {
-    return static_cast<FlapMode>(static_cast<int32_t>(FlapMode::kLoadRelief1) + level - 1);
-}
 extern FlapMode g_flap_mode;
 extern int32_t g_flap_relief_level;     // 0..5
 extern uint8_t g_flap_electronics_powered;

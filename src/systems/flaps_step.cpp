@@ -124,6 +124,11 @@ bool alternate_drive() {
     return true;
 }
 
+// The mode of load relief level 1..5.
+FlapMode relief_mode(int32_t level) {
+    return static_cast<FlapMode>(static_cast<int32_t>(FlapMode::kLoadRelief1) + level - 1);
+}
+
 // True while a relief level drives the flaps.
 bool load_relief() {
     if (!g_flap_electronics_powered || !elec_powered(81, 37) || !g_adr_airspeed_valid[0] || !g_hyd_b_pressurised) {
@@ -142,7 +147,7 @@ bool load_relief() {
     }
     if (g_flap_relief_level == 0) return false;
     drive_trailing_edge(kRelief[g_flap_relief_level - 1].target);
-    g_flap_mode = flap_relief_mode(g_flap_relief_level);
+    g_flap_mode = relief_mode(g_flap_relief_level);
     return true;
 }
 
@@ -206,7 +211,8 @@ void lever_sounds() {
 }
 
 bool cockpit_sounds_audible() {
-    return g_sound_enabled && (g_view_mode == 1 || g_view_mode == 2) && !g_sim_paused;
+    return g_sound_enabled && (g_view_mode == ViewMode::kCockpit2D || g_view_mode == ViewMode::kVirtualCockpit) &&
+           !g_sim_paused;
 }
 
 void drive_sound(bool moved) {

@@ -87,6 +87,22 @@ TEST_F(FlapsTest, LoadReliefAtFlaps40WithItsHysteresis) {
     EXPECT_EQ(g_flap_mode, FlapMode::kNormal);
 }
 
+// Each lever from 40 down to 10 has its own relief level, and the drive in charge names that level.
+TEST_F(FlapsTest, EachReliefLevelNamesItsDrive) {
+    struct Case { uint8_t lever; double above_kt; int level; FlapMode mode; } cases[] = {
+        {8, 168, 1, FlapMode::kLoadRelief1}, {7, 177, 2, FlapMode::kLoadRelief2}, {6, 192, 3, FlapMode::kLoadRelief3},
+        {5, 202, 4, FlapMode::kLoadRelief4}, {4, 212, 5, FlapMode::kLoadRelief5},
+    };
+    for (const Case& c : cases) {
+        g_flap_relief_level = 0;
+        g_flap_lever = c.lever;
+        g_adc_cas[0] = c.above_kt;
+        run();
+        EXPECT_EQ(g_flap_relief_level, c.level) << int(c.lever);
+        EXPECT_EQ(g_flap_mode, c.mode) << int(c.lever);
+    }
+}
+
 TEST_F(FlapsTest, ALeverMovedUnderReliefKeepsTheLevelInForce) {
     flaps_at(160);
     g_flap_lever = 7;
