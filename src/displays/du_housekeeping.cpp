@@ -168,7 +168,7 @@ void du_map_in_pfd_update() {
 void du_mark_gdi_rebuild(DisplayUnit* unit) {
     int u = unit->index;
     if (u < 0 || u >= kDisplayUnitCount) return;
-    if (g_du_gdi_state[u] == 1) g_du_gdi_state[u] = 2;
+    if (g_du_gdi_state[u] == DuSurfaceState::kReady) g_du_gdi_state[u] = DuSurfaceState::kReleaseRequested;
     if (u <= 3) {
         unit->rebuild_hold = 5;
         std::atomic_ref<uint8_t>(unit->terrain_release).store(1);

@@ -62,7 +62,7 @@ plat::audio::Buffer buffer_of(const char* word) { return sound_buffer(sound_slot
 
 bool bus(int index) { return g_bus_powered[index] != 0; }
 
-bool inside_view() { return g_view_mode == 1 || g_view_mode == 2; }
+bool inside_view() { return g_view_mode == ViewMode::kCockpit2D || g_view_mode == ViewMode::kVirtualCockpit; }
 
 // What every gate of this update asks besides the view.
 bool sound_can_run() {
@@ -176,8 +176,8 @@ void run_loops() {
 // APU sound state machine.
 
 bool apu_inhibited() {
-    if (!sound_can_run() || g_view_mode == 1 || !g_view_changed) return true;
-    return g_view_mode == 2 && g_vc_window_pos[0] < 1.0 && g_vc_window_pos[1] < 1.0;
+    if (!sound_can_run() || g_view_mode == ViewMode::kCockpit2D || !g_view_changed) return true;
+    return g_view_mode == ViewMode::kVirtualCockpit && g_vc_window_pos[0] < 1.0 && g_vc_window_pos[1] < 1.0;
 }
 
 void apu_silence() {

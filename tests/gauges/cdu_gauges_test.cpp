@@ -157,7 +157,7 @@ TEST_F(CduGauges, BlankedScreenIsBlackWhileTheNewestFrameMovesUp) {
     g_display_units[4].frame_ready = 1;
     cdu.pre_draw();
     du_create_surfaces_pass();
-    ASSERT_EQ(g_du_gdi_state[4], 1);
+    ASSERT_EQ(g_du_gdi_state[4], DuSurfaceState::kReady);
     auto render = [](uint32_t argb) {
         plat::gfx::fill_rect(g_du_mem_dc[4].dc, 0, 0, 4096, 4096, argb);
         g_display_units[4].frame_ready = 1;
@@ -191,7 +191,7 @@ TEST_F(CduGauges, InstanceChoiceFollowsTheCduWindows) {
     } cases[] = {{10185, "10001"}, {10, "01001"}, {10195, "00101"}, {1, "00011"}, {0, "11111"}};
     for (const Case& k : cases) {
         sim.visible_windows.clear();
-        g_view_mode = k.window == 1 ? 2 : 0;
+        g_view_mode = k.window == 1 ? ViewMode::kVirtualCockpit : ViewMode::kNone;
         if (k.window > 1) sim.visible_windows[k.window] = true;
         std::string got;
         for (const char* p : params) {

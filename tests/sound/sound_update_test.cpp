@@ -35,7 +35,7 @@ protected:
         load_cockpit_sounds();
         g_options.SoundVolumeCockpitBackground = 100;   // c = 1
         g_sound_start_delay = -1;
-        g_view_mode = 2;
+        g_view_mode = ViewMode::kVirtualCockpit;
         g_view_changed = 1;
     }
     static void tick(int n = 1) {
@@ -153,7 +153,7 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
              g_gear_pos_nose = 40.5;
          }, 0.125},
         {"nose gear airflow outside", kLoopNoseGearAirflowExt, [] {
-             g_view_mode = 0;
+             g_view_mode = ViewMode::kNone;
              g_tok_cas.value.n = 150;
              g_gear_pos_nose = 80;
          }, 0.5},
@@ -181,7 +181,7 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
     g_frame_count = 11;
     for (const Case& c : cases) {
         g_options.SoundVolumeCockpitBackground = 100;
-        g_view_mode = 2;
+        g_view_mode = ViewMode::kVirtualCockpit;
         g_tok_cas.value.n = 0;
         g_tok_ground_speed.value.n = 0;
         g_tok_on_ground.value.n = 0;
@@ -214,10 +214,10 @@ TEST_F(SoundUpdateTest, AClosedGateStopsTheLoopAndKeepsItsLevel) {
     EXPECT_EQ(g_sound_loops[kLoopDrag].level, level);
     EXPECT_EQ(status("Drag"), 0u);
     g_sim_paused = 0;
-    g_view_mode = 5;   // outside
+    g_view_mode = static_cast<ViewMode>(5);   // outside
     tick();
     EXPECT_EQ(status("Drag"), 0u);
-    g_view_mode = 1;
+    g_view_mode = ViewMode::kCockpit2D;
     tick();
     EXPECT_GT(g_sound_loops[kLoopDrag].level, level);
     EXPECT_NE(status("Drag"), 0u);
@@ -240,7 +240,7 @@ TEST_F(SoundUpdateTest, AMissingBufferSilencesOnlyItsLoop) {
     tick();
     EXPECT_GT(g_sound_loops[kLoopElectrics].level, 0.0);
     // Outside, of these only the exterior airflow.
-    g_view_mode = 0;
+    g_view_mode = ViewMode::kNone;
     tick();
     EXPECT_EQ(status("Cockpit"), 0u);
     EXPECT_NE(status("NoseGearAirflow_ext"), 0u);
@@ -305,7 +305,7 @@ TEST_F(SoundUpdateTest, ApuLoopInTheVirtualCockpitFollowsTheWindows) {
     EXPECT_EQ(g_apu_sound_state, 2);
     EXPECT_EQ(sound_play_position(buffer("APU")), 0u);   // from the start of the loop
     EXPECT_NE(status("APU"), 0u);
-    g_view_mode = 1;   // never heard in the 2-D cockpit
+    g_view_mode = ViewMode::kCockpit2D;   // never heard in the 2-D cockpit
     tick();
     EXPECT_EQ(status("APU"), 0u);
 }
@@ -333,7 +333,7 @@ TEST_F(SoundUpdateTest, ExteriorHydraulicsOutsideWhileAPumpRuns) {
     g_stby_hyd_pressurised = 1;
     tick();
     EXPECT_EQ(status("Hydraulics_ext"), 0u);
-    g_view_mode = 7;
+    g_view_mode = static_cast<ViewMode>(7);
     tick();
     EXPECT_EQ(status("Hydraulics_ext"), plat::audio::kStatusPlaying | plat::audio::kStatusLooping);
     EXPECT_EQ(g_hydraulics_ext_playing, 1);
