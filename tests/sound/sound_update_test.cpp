@@ -261,20 +261,20 @@ TEST_F(SoundUpdateTest, ApuSoundStates) {
     struct Step {
         ApuState apu_state;
         double speed;
-        int32_t sound_state;
+        ApuSound sound_state;
         const char* playing;   // the one APU buffer that plays
     };
     const Step steps[] = {
-        {ApuState::kOff, 0.0, 3, nullptr},          // off and spun down: nothing to hear
-        {ApuState::kStarting, 5.0, 1, "APUStartup"},
-        {ApuState::kRunning, 99.0, 2, "APU"},
-        {ApuState::kOff, 90.0, 3, "APUShutdown"},
-        {ApuState::kStarting, 40.0, 3, "APUShutdown"},   // exactly 40: no change
-        {ApuState::kStarting, 60.0, 2, "APU"},
-        {ApuState::kOff, 60.0, 3, "APUShutdown"},
-        {ApuState::kStarting, 20.0, 1, "APUStartup"},
-        {ApuState::kOff, 20.0, 3, "APUShutdown"},
-        {ApuState::kRunning, 99.0, 2, "APU"},
+        {ApuState::kOff, 0.0, ApuSound::kShutdown, nullptr},          // off and spun down: nothing to hear
+        {ApuState::kStarting, 5.0, ApuSound::kStart, "APUStartup"},
+        {ApuState::kRunning, 99.0, ApuSound::kRunning, "APU"},
+        {ApuState::kOff, 90.0, ApuSound::kShutdown, "APUShutdown"},
+        {ApuState::kStarting, 40.0, ApuSound::kShutdown, "APUShutdown"},   // exactly 40: no change
+        {ApuState::kStarting, 60.0, ApuSound::kRunning, "APU"},
+        {ApuState::kOff, 60.0, ApuSound::kShutdown, "APUShutdown"},
+        {ApuState::kStarting, 20.0, ApuSound::kStart, "APUStartup"},
+        {ApuState::kOff, 20.0, ApuSound::kShutdown, "APUShutdown"},
+        {ApuState::kRunning, 99.0, ApuSound::kRunning, "APU"},
     };
     for (const Step& s : steps) {
         g_apu_state = s.apu_state;
@@ -293,16 +293,16 @@ TEST_F(SoundUpdateTest, ApuLoopInTheVirtualCockpitFollowsTheWindows) {
     g_apu_state = ApuState::kRunning;
     g_vc_window_pos[1] = 30.0;
     tick();
-    EXPECT_EQ(g_apu_sound_state, 2);
+    EXPECT_EQ(g_apu_sound_state, ApuSound::kRunning);
     plat::audio::advance(200);
     EXPECT_GT(sound_play_position(buffer("APU")), 0u);
     g_vc_window_pos[1] = 0.5;
     tick();
-    EXPECT_EQ(g_apu_sound_state, 0);
+    EXPECT_EQ(g_apu_sound_state, ApuSound::kNone);
     EXPECT_EQ(status("APU"), 0u);
     g_vc_window_pos[0] = 1.0;
     tick();
-    EXPECT_EQ(g_apu_sound_state, 2);
+    EXPECT_EQ(g_apu_sound_state, ApuSound::kRunning);
     EXPECT_EQ(sound_play_position(buffer("APU")), 0u);   // from the start of the loop
     EXPECT_NE(status("APU"), 0u);
     g_view_mode = ViewMode::kCockpit2D;   // never heard in the 2-D cockpit
