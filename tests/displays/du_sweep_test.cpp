@@ -116,15 +116,15 @@ TEST_F(DuSweeps, TerrainSweepWaitsForDataThenRunsBackAndForth) {
     EXPECT_EQ(g_terrain_grid[0][3][4].sampled.position.lat, -200.0);
     u.terrain_timer = 0;
     update();
-    EXPECT_EQ(g_terrain_state[0], 1) << "sampling asked for";
+    EXPECT_EQ(g_terrain_state[0], TerrainState::kRequested) << "sampling asked for";
     update(5);
     EXPECT_EQ(u.terrain_count_at_end, -1) << "waits for the sampler";
     g_terrain_resample[0] = 0;   // the sampler took the request and finished
-    g_terrain_state[0] = 3;
+    g_terrain_state[0] = TerrainState::kSamplesReady;
     u.terrain_picture_count = 7;
     update();
     EXPECT_EQ(u.terrain_count_at_end, 7);
-    EXPECT_EQ(g_terrain_state[0], 0);
+    EXPECT_EQ(g_terrain_state[0], TerrainState::kIdle);
     u.terrain_picture_count = 9;   // two new pictures are not enough
     update();
     EXPECT_EQ(u.terrain_sweep_done, 1);
@@ -146,11 +146,11 @@ TEST_F(DuSweeps, TerrainSweepWaitsForDataThenRunsBackAndForth) {
 TEST_F(DuSweeps, RestartOffTheMapUnitNeitherResamplesNorClears) {
     g_terrain_grid[0][0][0].shown.height = 55;
     g_terrain_resample[0] = 0;
-    g_terrain_state[0] = 2;
+    g_terrain_state[0] = TerrainState::kSampling;
     du_restart_terrain_sweep(1);   // the captain's map is on unit 0
     EXPECT_EQ(g_display_units[1].terrain_sweep_done, 1);
     EXPECT_EQ(g_display_units[1].terrain_sweep_angle, 90.0);
-    EXPECT_EQ(g_terrain_state[0], 0);
+    EXPECT_EQ(g_terrain_state[0], TerrainState::kIdle);
     EXPECT_EQ(g_terrain_resample[0], 0);
     EXPECT_EQ(g_terrain_grid[0][0][0].shown.height, 55.0);
     g_wxr_planes[1].received[1][2][5] = 9;
