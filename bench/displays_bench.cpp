@@ -196,7 +196,7 @@ struct UnitAt700 {
         du_create_surfaces_pass();
     }
     ~UnitAt700() {
-        g_du_gdi_state[0] = 2;
+        g_du_gdi_state[0] = DuSurfaceState::kReleaseRequested;
         render_display_unit(0);
         du_release_terrain_layers(0);
         du_release_wxr_layers(0);

@@ -4,6 +4,17 @@
 #pragma once
 #include <cstdint>
 
+// The flight director target's kinds: a speed at the limit thrust (go-around), a vertical speed, a pitch
+// attitude, a flight-path angle, an altitude, a speed on a given N1.
+constexpr int32_t kFdSpeedAtLimitThrust = 1, kFdVerticalSpeed = 2, kFdPitch = 3, kFdFlightPath = 4, kFdAltitude = 5,
+                  kFdSpeedOnN1 = 6;
+// Speed on pitch's variants.
+constexpr int32_t kSpeedVnav = 1, kSpeedClimb = 2, kSpeedDescent = 3;
+// The glide path's sources, and the law's results that the approach state keeps: no path, holding level
+// before the capture, tracking, flare, on the ground.
+constexpr int32_t kPathSourceNone = 0, kPathSourceNav1 = 1, kPathSourceNav2 = 2, kPathSourceFmc = 3;
+constexpr int32_t kPathNone = 0, kPathLevel = 1, kPathTracking = 2, kPathFlare = 3, kPathOnGround = 4;
+
 // True when the capture of the target altitude (feet) starts; else flies the vertical speed (ft/min).
 bool alt_capture_start(int32_t target_alt, int32_t vs_fpm);
 // Captures and holds the target altitude (feet).
@@ -14,11 +25,11 @@ void pitch_cmd_vnav_path();
 void pitch_cmd_fpa(double target_fpa);
 // Control wheel steering: holds the attitude the pilot leaves.
 void pitch_cmd_cws();
-// Speed on pitch: variant 1 VNAV, 2 climb, 3 descent; true when the capture of the target altitude starts.
+// Speed on pitch of a variant; true when the capture of the target altitude starts.
 bool pitch_cmd_speed(double target, bool knots, int32_t variant, int32_t target_alt);
-// The glide path of source 1 (NAV 1), 2 (NAV 2) or 3 (the FMC's); the approach state 0..4.
+// The glide path of a source; the approach state.
 int32_t pitch_cmd_path(int32_t source);
-// The flight director's pitch target (degrees) of kind 1..6 for the value.
+// The flight director's pitch target (degrees) of a kind for the value.
 double fd_pitch_target(int32_t kind, double value, int32_t variant);
 
 // The capture anticipation: whether the altitude h (feet) at the vertical speed v (ft/min) is to start

@@ -75,4 +75,6 @@ void pressed_step(PushButton& b, const char* release_click) {
     if (countdown_step(b.timer) && button_let_go(b)) sound_play(release_click, b.play);
 }
 
-int32_t knob_accelerate(int32_t& counter) { return knob_accel_click(counter, g_view_mode == 2 ? 4 : 3); }
+int32_t knob_accelerate(int32_t& counter) {
+    return knob_accel_click(counter, g_view_mode == ViewMode::kVirtualCockpit ? 4 : 3);
+}

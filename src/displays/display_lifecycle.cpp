@@ -20,7 +20,7 @@ DuShownSurfaces du_shown_surfaces(int unit) { return {g_du_display_dc[unit].dc, 
 
 void du_units_disconnect() {
     for (int u = 0; u < kDisplayUnitCount; ++u) {
-        if (g_du_gdi_state[u] == 1) g_du_gdi_state[u] = 2;
+        if (g_du_gdi_state[u] == DuSurfaceState::kReady) g_du_gdi_state[u] = DuSurfaceState::kReleaseRequested;
         if (u < kPilotUnitCount) {
             g_display_units[u].rebuild_hold = 5;
             g_display_units[u].terrain_release = 1;

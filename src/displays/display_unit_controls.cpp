@@ -103,7 +103,7 @@ void du_restart_terrain_sweep(int32_t unit) {
     if (!unit_ok(unit)) return;
     DisplayUnit& du = g_display_units[unit];
     int32_t side = unit_side(unit);
-    g_terrain_state[side] = 0;
+    g_terrain_state[side] = TerrainState::kIdle;
     du.terrain_layer_angle = du.terrain_sweep_angle = 90.0;
     du.terrain_sweep_done = 1;
     du.terrain_layer_dir = du.terrain_sweep_dir = 0;

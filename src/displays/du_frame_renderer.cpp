@@ -58,7 +58,7 @@ bool unit_due(int32_t u) {
     DisplayUnit& du = g_display_units[u];
     int32_t tick = saturate_to_i32(g_tok_tick18.value.n);
     std::atomic_ref<int32_t> last_tick(du.last_tick);
-    bool visible = g_du_window_open[u] || g_view_mode == 2 || du.vc_keepalive >= 1;
+    bool visible = g_du_window_open[u] || g_view_mode == ViewMode::kVirtualCockpit || du.vc_keepalive >= 1;
     if (tick == last_tick.load() || std::atomic_ref<int32_t>(du.frame_ready).load() != 0 || !visible) return false;
     last_tick.store(tick);
     return true;
@@ -67,7 +67,7 @@ bool unit_due(int32_t u) {
 void release_surfaces(int32_t u) {
     du_surface_release(&g_du_mem_dc[u]);
     du_surface_release(&g_du_display_dc[u]);
-    g_du_gdi_state[u] = 0;
+    g_du_gdi_state[u] = DuSurfaceState::kNone;
 }
 
 void release_layers(int32_t u, std::atomic<uint8_t>& state, DuSurface& scratch, DuSurface (&layer)[2],
@@ -186,14 +186,14 @@ void draw_unit(gfx::Graphics g, int32_t u, const UnitFrame& f) {
     int32_t divider = kDividerMiddle;
     bool one_nd = (f.format[0] == kFormatNd) != (f.format[1] == kFormatNd);
     for (int h : {first, 1 - first}) {
-        if (g_du_gdi_state[u] != 1) break;
+        if (g_du_gdi_state[u] != DuSurfaceState::kReady) break;
         if (h != first && one_nd) {
             float x = h == 1 ? f.width * 0.5f + 0.5f : 0.0f;
             gfx::fill_rectangle(g, fill, x, 0, f.width * 0.5f + 0.5f, float(f.height));
         }
         draw_half(g, u, f, h, &divider);
     }
-    if (u < kPilotUnitCount && (f.format[0] != 0 || f.format[1] != 0) && g_du_gdi_state[u] == 1)
+    if (u < kPilotUnitCount && (f.format[0] != 0 || f.format[1] != 0) && g_du_gdi_state[u] == DuSurfaceState::kReady)
         draw_divider(g, f, divider);
     gfx::brush_delete(fill);
 }
@@ -247,11 +247,12 @@ void render_display_unit(int32_t u) {
     UnitFrame f;
     {
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-        if (g_du_gdi_state[u] == 2) {
+        if (g_du_gdi_state[u] == DuSurfaceState::kReleaseRequested) {
             if (!busy.load()) release_surfaces(u);
             return;
         }
-        if (!g_graphics_started || busy.load() || g_du_gdi_state[u] != 1 || !g_du_mem_dc[u].dc) return;
+        if (!g_graphics_started || busy.load() || g_du_gdi_state[u] != DuSurfaceState::kReady || !g_du_mem_dc[u].dc)
+            return;
         for (int h = 0; h < 2; ++h) {
             f.format[h] = du.format[h];
             f.sub_page[h] = du.sub_page[h];

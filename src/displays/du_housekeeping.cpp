@@ -80,12 +80,14 @@ void terrain_sweep(DisplayUnit& u, int32_t side) {
         sweep_step(u.terrain_sweep_angle, u.terrain_sweep_dir, u.terrain_sweep_done, u.terrain_count_at_end);
     if (u.terrain_sweep_done == 1 && u.terrain_count_at_end == -1) {
         if (g_terrain_resample[side]) {
-            if (g_terrain_state[side] == 0) {
+            if (g_terrain_state[side] == TerrainState::kIdle) {
                 if (u.terrain_timer <= 0) terrain_commit_samples(side);
                 terrain_sampling_request(side);
             }
-        } else if ((g_terrain_state[side] == 0 || g_terrain_state[side] == 3) && !g_terrain_sampling[side]) {
-            if (g_terrain_state[side] == 0 && u.terrain_timer <= 0) {
+        } else if ((g_terrain_state[side] == TerrainState::kIdle ||
+                    g_terrain_state[side] == TerrainState::kSamplesReady) &&
+                   !g_terrain_sampling[side]) {
+            if (g_terrain_state[side] == TerrainState::kIdle && u.terrain_timer <= 0) {
                 terrain_commit_samples(side);
                 terrain_classify_cells();
             }
@@ -168,7 +170,7 @@ void du_map_in_pfd_update() {
 void du_mark_gdi_rebuild(DisplayUnit* unit) {
     int u = unit->index;
     if (u < 0 || u >= kDisplayUnitCount) return;
-    if (g_du_gdi_state[u] == 1) g_du_gdi_state[u] = 2;
+    if (g_du_gdi_state[u] == DuSurfaceState::kReady) g_du_gdi_state[u] = DuSurfaceState::kReleaseRequested;
     if (u <= 3) {
         unit->rebuild_hold = 5;
         std::atomic_ref<uint8_t>(unit->terrain_release).store(1);

@@ -29,13 +29,13 @@ void make_layers(int u, DuSurface* scratch, DuSurface (*display)[2], DuSurface (
 void du_create_surfaces_pass() {
     bool served = false;
     for (int u = 0; u < kDisplayUnitCount; ++u) {
-        if (!served && g_du_gdi_state[u] == 0 && unit_can_receive(u)) {
+        if (!served && g_du_gdi_state[u] == DuSurfaceState::kNone && unit_can_receive(u)) {
             du_surface_make(&g_du_mem_dc[u], g_du_element_dc[u], g_du_width[u], g_du_height[u]);
             du_surface_make(&g_du_display_dc[u], g_du_element_dc[u], g_du_width[u], g_du_height[u]);
-            g_du_gdi_state[u] = 1;
+            g_du_gdi_state[u] = DuSurfaceState::kReady;
             served = true;
         }
-        if (u >= kPilotUnitCount || g_du_gdi_state[u] != 1 || !unit_can_receive(u)) continue;
+        if (u >= kPilotUnitCount || g_du_gdi_state[u] != DuSurfaceState::kReady || !unit_can_receive(u)) continue;
         if (!g_du_terrain_layers_made[u]) {
             make_layers(u, &g_du_terrain_scratch_dc[u], g_terrain_layer_dc, g_terrain_picture_dc, false);
             g_du_terrain_layers_made[u] = 1;

@@ -4,7 +4,7 @@
 plat::gfx::Dc g_du_element_dc[kDisplayUnitCount];
 int32_t g_du_width[kDisplayUnitCount];
 int32_t g_du_height[kDisplayUnitCount];
-std::atomic<uint8_t> g_du_gdi_state[kDisplayUnitCount];
+std::atomic<DuSurfaceState> g_du_gdi_state[kDisplayUnitCount];
 DuSurface g_du_mem_dc[kDisplayUnitCount];
 DuSurface g_du_display_dc[kDisplayUnitCount];
 

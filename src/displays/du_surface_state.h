@@ -19,8 +19,9 @@ constexpr int kPilotUnitCount = 4;   // units 0..3 have terrain and weather laye
 extern plat::gfx::Dc g_du_element_dc[kDisplayUnitCount];
 extern int32_t g_du_width[kDisplayUnitCount];
 extern int32_t g_du_height[kDisplayUnitCount];
-// 0 no surfaces, 1 ready, 2 release requested (the render thread then deletes them and sets 0).
-extern std::atomic<uint8_t> g_du_gdi_state[kDisplayUnitCount];
+// Whether a unit's surfaces exist; on a release request the render thread deletes them and sets none.
+enum class DuSurfaceState : uint8_t { kNone = 0, kReady = 1, kReleaseRequested = 2 };
+extern std::atomic<DuSurfaceState> g_du_gdi_state[kDisplayUnitCount];
 extern DuSurface g_du_mem_dc[kDisplayUnitCount];       // work surface, drawn by the render thread
 extern DuSurface g_du_display_dc[kDisplayUnitCount];   // display surface, copied to the element
 

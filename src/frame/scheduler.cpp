@@ -97,7 +97,7 @@ void run_step(const ChainStep& step) {
 
 void vc_refresh() {
     bool by_countdown = g_vc_refresh_countdown > 0 && g_vc_refresh_countdown % 6 == 0;
-    bool by_view = g_view_mode != g_view_mode_prev && g_vc_refresh_armed && g_view_mode == 2;
+    bool by_view = g_view_mode != g_view_mode_prev && g_vc_refresh_armed && g_view_mode == ViewMode::kVirtualCockpit;
     if (!by_countdown && !by_view) return;
     static constexpr ChainStep kRefresh[] = {
         {"vc_refresh", [] { vc_update(AnimationPass::kRefresh); }},

@@ -182,7 +182,7 @@ bool build_chains() {
 
 // Bitmap set by panel lighting: 0 set 1, 1 set 3, otherwise set 2. The screen (element 3) stays.
 void show_lighting_set(const plat::GaugeHeader* gauge) {
-    int set = g_gauge_lighting_mode == 0 ? 0 : g_gauge_lighting_mode == 1 ? 2 : 1;
+    int set = g_gauge_lighting_mode == GaugeLighting::kNone ? 0 : g_gauge_lighting_mode == GaugeLighting::kLit ? 2 : 1;
     for (int s = 0; s < 3; ++s) {
         chain_show(gauge, s, s, s == set);
         chain_show(gauge, 4 + s * 7, 10 + s * 7, s == set);

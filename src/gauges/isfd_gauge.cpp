@@ -87,7 +87,7 @@ bool build_chain() {
 }
 
 void show_lighting_set(const plat::GaugeHeader* gauge) {
-    int set = g_gauge_lighting_mode == 0 ? 0 : g_gauge_lighting_mode == 1 ? 2 : 1;
+    int set = g_gauge_lighting_mode == GaugeLighting::kNone ? 0 : g_gauge_lighting_mode == GaugeLighting::kLit ? 2 : 1;
     for (int s = 0; s < 3; ++s) chain_show(gauge, 2 + s * 7, 8 + s * 7, s == set);
 }
 

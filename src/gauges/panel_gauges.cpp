@@ -69,7 +69,7 @@ int32_t popup_toggle(int popup, int32_t flags) {
 bool instance_shown(const plat::GaugeHeader* gauge, const ShowRule* rules, int count, int32_t* render_hold) {
     bool absent = !gauge || !gauge->parameters;
     for (int i = 0; i < count; ++i) {
-        bool open = rules[i].window == 0 ? g_view_mode == 2 : window_visible(rules[i].window);
+        bool open = rules[i].window == 0 ? g_view_mode == ViewMode::kVirtualCockpit : window_visible(rules[i].window);
         if (open) return absent || parameter_is(gauge, rules[i].parameter);
     }
     if (parameter_is(gauge, "VC") && render_hold) *render_hold = kFramesPerSecond;
@@ -113,7 +113,7 @@ void present_unit(const plat::GaugeHeader* gauge, plat::GaugeElement* element, i
     element->image_flags |= plat::kImageDrawing;
     if (resized) {
         du_element_resize(unit, w, h);
-    } else if (g_du_gdi_state[unit] == 1) {
+    } else if (g_du_gdi_state[unit] == DuSurfaceState::kReady) {
         auto target = static_cast<plat::gfx::Dc>(element->dc);
         const auto [shown, work] = du_shown_surfaces(unit);
         if (blank)

@@ -66,8 +66,10 @@ extern int32_t g_simconnect_version;   // major version from the open reply; the
 extern int16_t g_sim_paused;
 extern int16_t g_sound_enabled;
 extern int16_t g_slew_active;
-extern int32_t g_view_mode;            // 2 is the virtual cockpit
-extern int32_t g_view_mode_prev;
+// The simulator's view: the 2-D cockpit, the virtual cockpit, or another code for a view from outside.
+enum class ViewMode : int32_t { kNone = 0, kCockpit2D = 1, kVirtualCockpit = 2 };
+extern ViewMode g_view_mode;
+extern ViewMode g_view_mode_prev;
 extern uint8_t g_view_changed;
 extern int32_t g_time_of_day;
 extern uint8_t g_title_known;

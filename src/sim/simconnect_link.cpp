@@ -118,7 +118,7 @@ void on_event(const RecvEvent& e) {
         break;
     case kEventView:
         g_view_mode_prev = g_view_mode;
-        g_view_mode = static_cast<int32_t>(e.data);
+        g_view_mode = static_cast<ViewMode>(static_cast<int32_t>(e.data));
         g_view_changed = 1;
         break;
     default:

@@ -143,7 +143,7 @@ void free_chain(EngineSoundNode* node) {
     }
 }
 
-bool inside_view() { return g_view_mode == 1 || g_view_mode == 2; }
+bool inside_view() { return g_view_mode == ViewMode::kCockpit2D || g_view_mode == ViewMode::kVirtualCockpit; }
 
 double node_level(double volume) {
     double db = volume == 0.0 ? -10000.0 : 20.0 * std::log10(volume / 100.0);

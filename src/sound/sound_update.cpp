@@ -28,7 +28,7 @@
 #include "sound/sound_volume.h"
 
 int32_t g_sound_start_delay = 54;
-int32_t g_apu_sound_state = 0;
+ApuSound g_apu_sound_state = ApuSound::kNone;
 uint32_t g_apu_start_resume_pos = 0;
 uint32_t g_apu_stop_resume_pos = 0;
 FadedLoop g_sound_loops[kLoopCount];
@@ -62,7 +62,7 @@ plat::audio::Buffer buffer_of(const char* word) { return sound_buffer(sound_slot
 
 bool bus(int index) { return g_bus_powered[index] != 0; }
 
-bool inside_view() { return g_view_mode == 1 || g_view_mode == 2; }
+bool inside_view() { return g_view_mode == ViewMode::kCockpit2D || g_view_mode == ViewMode::kVirtualCockpit; }
 
 // What every gate of this update asks besides the view.
 bool sound_can_run() {
@@ -176,27 +176,27 @@ void run_loops() {
 // APU sound state machine.
 
 bool apu_inhibited() {
-    if (!sound_can_run() || g_view_mode == 1 || !g_view_changed) return true;
-    return g_view_mode == 2 && g_vc_window_pos[0] < 1.0 && g_vc_window_pos[1] < 1.0;
+    if (!sound_can_run() || g_view_mode == ViewMode::kCockpit2D || !g_view_changed) return true;
+    return g_view_mode == ViewMode::kVirtualCockpit && g_vc_window_pos[0] < 1.0 && g_vc_window_pos[1] < 1.0;
 }
 
 void apu_silence() {
     switch (g_apu_sound_state) {
-    case 1:
+    case ApuSound::kStart:
         g_apu_start_resume_pos = sound_play_position(buffer_of("APUStartup"));
         sound_stop(buffer_of("APUStartup"));
         break;
-    case 2:
+    case ApuSound::kRunning:
         sound_stop(buffer_of("APU"));
         break;
-    case 3:
+    case ApuSound::kShutdown:
         g_apu_stop_resume_pos = sound_play_position(buffer_of("APUShutdown"));
         sound_stop(buffer_of("APUShutdown"));
         break;
     default:
         break;
     }
-    g_apu_sound_state = 0;
+    g_apu_sound_state = ApuSound::kNone;
 }
 
 // Plays once from 0 and moves on to the saved position (0 when none was saved).
@@ -208,15 +208,15 @@ void play_from(plat::audio::Buffer buffer, uint32_t position) {
 void apu_resume() {
     switch (g_apu_state) {
     case ApuState::kOff:
-        g_apu_sound_state = 3;
+        g_apu_sound_state = ApuSound::kShutdown;
         if (g_apu_n > 40.0 || g_apu_stop_resume_pos) play_from(buffer_of("APUShutdown"), g_apu_stop_resume_pos);
         break;
     case ApuState::kStarting:
-        g_apu_sound_state = 1;
+        g_apu_sound_state = ApuSound::kStart;
         play_from(buffer_of("APUStartup"), g_apu_start_resume_pos);
         break;
     default:
-        g_apu_sound_state = 2;
+        g_apu_sound_state = ApuSound::kRunning;
         sound_play(buffer_of("APU"), 1);
         break;
     }
@@ -224,31 +224,31 @@ void apu_resume() {
     g_apu_stop_resume_pos = 0;
 }
 
-void apu_enter(int32_t state, const char* stop_word) {
+void apu_enter(ApuSound state, const char* stop_word) {
     sound_stop(buffer_of(stop_word));
     g_apu_sound_state = state;
-    if (state == 2) sound_play(buffer_of("APU"), 1);
-    if (state == 1) sound_play(buffer_of("APUStartup"), 0);
-    if (state == 3) sound_play(buffer_of("APUShutdown"), 0);
+    if (state == ApuSound::kRunning) sound_play(buffer_of("APU"), 1);
+    if (state == ApuSound::kStart) sound_play(buffer_of("APUStartup"), 0);
+    if (state == ApuSound::kShutdown) sound_play(buffer_of("APUShutdown"), 0);
 }
 
 void apu_transitions() {
     switch (g_apu_sound_state) {
-    case 1:
+    case ApuSound::kStart:
         if (g_apu_state != ApuState::kRunning && g_apu_state != ApuState::kOff) break;
         g_apu_start_resume_pos = 0;
-        apu_enter(g_apu_state == ApuState::kRunning ? 2 : 3, "APUStartup");
+        apu_enter(g_apu_state == ApuState::kRunning ? ApuSound::kRunning : ApuSound::kShutdown, "APUStartup");
         break;
-    case 2:
-        if (g_apu_state == ApuState::kOff) apu_enter(3, "APU");
+    case ApuSound::kRunning:
+        if (g_apu_state == ApuState::kOff) apu_enter(ApuSound::kShutdown, "APU");
         break;
-    case 3:
+    case ApuSound::kShutdown:
         if (g_apu_state == ApuState::kRunning || (g_apu_state == ApuState::kStarting && g_apu_n > 40.0)) {
             g_apu_stop_resume_pos = 0;
-            apu_enter(2, "APUShutdown");
+            apu_enter(ApuSound::kRunning, "APUShutdown");
         } else if (g_apu_state == ApuState::kStarting && g_apu_n < 40.0) {
             g_apu_stop_resume_pos = 0;
-            apu_enter(1, "APUShutdown");
+            apu_enter(ApuSound::kStart, "APUShutdown");
         }
         break;
     default:
@@ -261,7 +261,7 @@ void apu_sound_update() {
         apu_silence();
         return;
     }
-    if (g_apu_sound_state == 0) apu_resume();
+    if (g_apu_sound_state == ApuSound::kNone) apu_resume();
     apu_transitions();
 }
 

@@ -26,7 +26,9 @@ struct FadedLoop {
 };
 
 extern int32_t g_sound_start_delay;     // ticks of engine sounds only; -1 once over
-extern int32_t g_apu_sound_state;       // 0 none, 1 start sound, 2 running loop, 3 shutdown sound
+// The APU sound that plays: none, the start sound, the running loop or the shutdown sound.
+enum class ApuSound : int32_t { kNone = 0, kStart = 1, kRunning = 2, kShutdown = 3 };
+extern ApuSound g_apu_sound_state;
 extern uint32_t g_apu_start_resume_pos; // bytes; 0 none
 extern uint32_t g_apu_stop_resume_pos;
 extern FadedLoop g_sound_loops[kLoopCount];

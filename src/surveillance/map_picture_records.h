@@ -5,8 +5,9 @@
 
 #include "base/geodesy.h"
 
-// 0 idle, 1 sampling requested, 2 sampling, 3 samples ready.
-extern int32_t g_terrain_state[2];
+// Per side: idle, sampling asked for, sampling, or samples ready (set by the sampler).
+enum class TerrainState : int32_t { kIdle = 0, kRequested = 1, kSampling = 2, kSamplesReady = 3 };
+extern TerrainState g_terrain_state[2];
 extern uint8_t g_terrain_resample[2];   // new samples needed; cleared when sampling starts
 extern uint8_t g_terrain_sampling[2];   // the sampler thread runs
 

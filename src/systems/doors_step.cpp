@@ -45,7 +45,7 @@ double toward(double position, bool open, double rate) {
 }
 
 void door_sound(int door, double was, double now) {
-    if (g_view_mode != 1 && g_view_mode != 2) return;
+    if (g_view_mode != ViewMode::kCockpit2D && g_view_mode != ViewMode::kVirtualCockpit) return;
     if (was < 5.0 && now >= 5.0) sound_play_slot(sound_slot("Open_Door", door), 1);
     if (was > 60.0 && now <= 60.0) sound_play_slot(sound_slot("Close_Door", door), 1);
 }

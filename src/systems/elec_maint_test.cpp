@@ -12,8 +12,8 @@ bool elec_maint_test_position() {
 void elec_maint_test_button() {
     if (!elec_maint_test_position()) return;
     switch (g_elec_maint_state) {
-    case 0:
-    case 12:
+    case ElecMaintState::kMeters:
+    case ElecMaintState::kBlank:
         if (g_elec_maint_press_timer < 0) {
             g_elec_maint_press_timer = 4;
             return;
@@ -21,23 +21,23 @@ void elec_maint_test_button() {
         g_elec_maint_press_timer = -1;
         if (g_elec_fault_head) {
             g_elec_fault_cursor = g_elec_fault_head;
-            g_elec_maint_state = 8;
+            g_elec_maint_state = ElecMaintState::kBrowsing;
         } else {
-            g_elec_maint_state = 7;
+            g_elec_maint_state = ElecMaintState::kNoFaults;
             g_elec_maint_countdown = 45;
         }
         break;
-    case 8:
+    case ElecMaintState::kBrowsing:
         if (g_elec_fault_cursor) g_elec_fault_cursor = g_elec_fault_cursor->next;
-        if (!g_elec_fault_cursor) g_elec_maint_state = 9;
+        if (!g_elec_fault_cursor) g_elec_maint_state = ElecMaintState::kClearPrompt;
         break;
-    case 9:
+    case ElecMaintState::kClearPrompt:
         g_elec_maint_hold = 12;
-        g_elec_maint_state = 10;
+        g_elec_maint_state = ElecMaintState::kClearing;
         g_elec_maint_countdown = 6 * kFramesPerSecond;
         break;
-    case 10: g_elec_maint_hold = 12; break;
-    case 11: g_elec_maint_countdown = kFramesPerSecond; break;
+    case ElecMaintState::kClearing: g_elec_maint_hold = 12; break;
+    case ElecMaintState::kCleared: g_elec_maint_countdown = kFramesPerSecond; break;
     default: break;
     }
 }

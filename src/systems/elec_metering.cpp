@@ -7,7 +7,7 @@ int32_t g_dc_volts_digit[2];
 int32_t g_ac_freq_digit[3];
 int32_t g_ac_amps_digit[3];
 int32_t g_ac_volts_digit[3];
-int32_t g_elec_maint_state;
+ElecMaintState g_elec_maint_state;
 int32_t g_elec_maint_press_timer = -1;
 int32_t g_elec_maint_countdown = -1;
 int32_t g_elec_maint_hold = -1;

@@ -17,9 +17,23 @@ extern int32_t g_ac_freq_digit[3];
 extern int32_t g_ac_amps_digit[3];
 extern int32_t g_ac_volts_digit[3];
 
-// Page states: 0 meters, 1..6 display test, 7 no faults, 8 browsing, 9 clear prompt, 10 clearing, 11 cleared,
-// 12 blank.
-extern int32_t g_elec_maint_state;
+// The maintenance page: the meters, six display test steps one after the other, then the stored faults.
+enum class ElecMaintState : int32_t {
+    kMeters = 0,
+    kDisplayTest1 = 1,
+    kDisplayTest2 = 2,
+    kDisplayTest3 = 3,
+    kDisplayTest4 = 4,
+    kDisplayTest5 = 5,
+    kDisplayTest6 = 6,
+    kNoFaults = 7,
+    kBrowsing = 8,
+    kClearPrompt = 9,
+    kClearing = 10,
+    kCleared = 11,
+    kBlank = 12,
+};
+extern ElecMaintState g_elec_maint_state;
 extern int32_t g_elec_maint_press_timer;   // double-press window, -1 idle
 extern int32_t g_elec_maint_countdown;
 extern int32_t g_elec_maint_hold;

@@ -189,37 +189,45 @@ void store_faults() {
     }
 }
 
-void go(int32_t state, int32_t countdown) {
+// The display test's steps follow each other in the enumeration.
+ElecMaintState next_state(ElecMaintState s) { return static_cast<ElecMaintState>(static_cast<int32_t>(s) + 1); }
+
+void go(ElecMaintState state, int32_t countdown) {
     g_elec_maint_state = state;
     g_elec_maint_countdown = countdown;
 }
 
 void advance_page() {
-    if (g_elec_maint_press_timer >= 0 && --g_elec_maint_press_timer < 0) go(1, 45);
+    if (g_elec_maint_press_timer >= 0 && --g_elec_maint_press_timer < 0) go(ElecMaintState::kDisplayTest1, 45);
     int32_t& count = g_elec_maint_countdown;
     switch (g_elec_maint_state) {
-    case 1: case 2: case 3: case 4: case 5: case 6:
+    case ElecMaintState::kDisplayTest1:
+    case ElecMaintState::kDisplayTest2:
+    case ElecMaintState::kDisplayTest3:
+    case ElecMaintState::kDisplayTest4:
+    case ElecMaintState::kDisplayTest5:
+    case ElecMaintState::kDisplayTest6:
         if (count < 0)
-            go(g_elec_maint_state + 1, 45);
+            go(next_state(g_elec_maint_state), 45);
         else
             --count;
         break;
-    case 7:
+    case ElecMaintState::kNoFaults:
         if (count < 0)
-            go(12, count);
+            go(ElecMaintState::kBlank, count);
         else
             --count;
         break;
-    case 10:
+    case ElecMaintState::kClearing:
         if (g_elec_maint_hold < 0 || --g_elec_maint_hold < 0) {
-            go(12, -1);
+            go(ElecMaintState::kBlank, -1);
         } else if (--count < 0) {
-            go(11, kFramesPerSecond);
+            go(ElecMaintState::kCleared, kFramesPerSecond);
         }
         break;
-    case 11:
+    case ElecMaintState::kCleared:
         if (count < 0) {
-            go(12, count);
+            go(ElecMaintState::kBlank, count);
             discard_faults();
         } else {
             --count;
@@ -260,29 +268,34 @@ void put_meters() {
 }
 
 void put_page() {
-    int32_t s = g_elec_maint_state;
+    const ElecMaintState s = g_elec_maint_state;
     switch (s) {
-    case 0: put_meters(); break;
-    case 1: case 2: case 3: case 4: case 5: case 6: {
-        int step = s - 1;
+    case ElecMaintState::kMeters: put_meters(); break;
+    case ElecMaintState::kDisplayTest1:
+    case ElecMaintState::kDisplayTest2:
+    case ElecMaintState::kDisplayTest3:
+    case ElecMaintState::kDisplayTest4:
+    case ElecMaintState::kDisplayTest5:
+    case ElecMaintState::kDisplayTest6: {
+        int step = static_cast<int32_t>(s) - static_cast<int32_t>(ElecMaintState::kDisplayTest1);
         std::memset(g_elec_display + (step / 3) * kLine + (step % 3) * 4, '*', 4);
         break;
     }
-    case 7: put_lines(kFaultLines[0][0], kFaultLines[0][1]); break;
-    case 8:
+    case ElecMaintState::kNoFaults: put_lines(kFaultLines[0][0], kFaultLines[0][1]); break;
+    case ElecMaintState::kBrowsing:
         if (g_elec_fault_cursor) {
             int32_t code = std::clamp(g_elec_fault_cursor->code, 0, 6);
             put_lines(kFaultLines[code][0], kFaultLines[code][1]);
         }
         break;
-    case 9: put_lines("HOLD BUTTON", "CLEAR FAULTS"); break;
-    case 10:
+    case ElecMaintState::kClearPrompt: put_lines("HOLD BUTTON", "CLEAR FAULTS"); break;
+    case ElecMaintState::kClearing:
         if (g_elec_maint_countdown < 55)
             put_lines("HOLD UNTIL", "FAULTS CLEAR");
         else
             put_lines("HOLD BUTTON", "CLEAR FAULTS");
         break;
-    case 11: put_lines("FAULTS", "CLEARED"); break;
+    case ElecMaintState::kCleared: put_lines("FAULTS", "CLEARED"); break;
     default: break;
     }
 }
@@ -297,11 +310,11 @@ void elec_metering_update() {
 void elec_maint_page_text() {
     bool power = display_power();
     if (!power) {
-        g_elec_maint_state = 0;
+        g_elec_maint_state = ElecMaintState::kMeters;
         g_elec_maint_press_timer = g_elec_maint_hold = g_elec_maint_countdown = -1;
     } else if (!test_position()) {
         g_elec_maint_press_timer = g_elec_maint_countdown = -1;
-        g_elec_maint_state = 0;
+        g_elec_maint_state = ElecMaintState::kMeters;
         discard_faults();
     } else {
         advance_page();

@@ -300,7 +300,7 @@ int32_t sound_volume(double v) { return static_cast<int32_t>(std::clamp(2000.0 *
 void starter_sound_playback(int e) {
     if (g_sound_start_delay >= 1) return;
     const bool quiet = !g_sound_enabled || g_sim_paused || g_slew_active || g_sim_stalled || g_sound_shut_down;
-    const bool cockpit_view = g_view_mode == 1 || g_view_mode == 2;
+    const bool cockpit_view = g_view_mode == ViewMode::kCockpit2D || g_view_mode == ViewMode::kVirtualCockpit;
     const double cockpit_factor = sound_option_factor(g_options.SoundVolumeCockpitBackground);
     const double exterior_factor = sound_option_factor(g_options.SoundVolumeMisc);
     for (int p = 0; p < 3; ++p) {
@@ -595,7 +595,7 @@ void update_engine_state() {
         double& sleeve = g_reverser_sleeve[e];
         const double rate = g_reverser_hyd_source[e] == 2 ? 4.5 : g_reverser_hyd_source[e] == 1 ? 3.0 : 0.0;
         if (g_reverser_hyd_ok[e]) {
-            const bool cockpit = g_view_mode == 1 || g_view_mode == 2;
+            const bool cockpit = g_view_mode == ViewMode::kCockpit2D || g_view_mode == ViewMode::kVirtualCockpit;
             const char* exterior = g_reverser_hyd_source[e] == 2 ? "ReverserCowl" : "ReverserCowlSlow";
             if (g_reverser_cmd[e] == 1 && sleeve < 100.0) {
                 if (sleeve == 0.0 && rate > 0.0) sound_play(cockpit ? "ReverseThrustActivate" : exterior, 1);

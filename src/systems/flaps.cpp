@@ -6,7 +6,7 @@ double g_buffet_margin_speed;
 double g_le_flap_left, g_le_flap_right;
 double g_le_slat_left, g_le_slat_right;
 double g_le_flap_left_goal, g_le_flap_right_goal, g_le_slat_left_goal, g_le_slat_right_goal;
-int32_t g_flap_mode;
+FlapMode g_flap_mode;
 int32_t g_flap_relief_level;
 uint8_t g_flap_electronics_powered;
 uint8_t g_autoslat_valid;

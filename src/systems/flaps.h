@@ -9,7 +9,19 @@ extern double g_le_slat_left, g_le_slat_right;   // 0 retracted, 50 extended, 10
 // The speed (kt) at or below which the clean wing comes near its buffet; 0 none.
 extern double g_buffet_margin_speed;
 extern double g_le_flap_left_goal, g_le_flap_right_goal, g_le_slat_left_goal, g_le_slat_right_goal;
-extern int32_t g_flap_mode;             // 0 none, 1 alternate, 2 asymmetry lock-out, 3..7 load relief 1..5, 10 normal
+// The drive in charge this update; the load relief levels 1..5 follow each other.
+enum class FlapMode : int32_t {
+    kNone = 0,
+    kAlternate = 1,
+    kAsymmetryLockOut = 2,
+    kLoadRelief1 = 3,
+    kLoadRelief2 = 4,
+    kLoadRelief3 = 5,
+    kLoadRelief4 = 6,
+    kLoadRelief5 = 7,
+    kNormal = 10,
+};
+extern FlapMode g_flap_mode;
 extern int32_t g_flap_relief_level;     // 0..5
 extern uint8_t g_flap_electronics_powered;
 extern uint8_t g_autoslat_valid;

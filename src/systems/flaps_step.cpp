@@ -105,7 +105,7 @@ bool alternate_drive() {
         g_altn_le_latch = 0;
     }
     if (master != kAltnArm) return false;
-    g_flap_mode = 1;
+    g_flap_mode = FlapMode::kAlternate;
     if (power && g_circuit_breakers[160] && g_bus_powered[5]) {
         for (double* p : {&g_te_flap_left, &g_te_flap_right}) {
             if (g_altn_flap_switch == kAltnDown) *p = std::min(200.0, *p + kAltnTeRate);
@@ -122,6 +122,11 @@ bool alternate_drive() {
         }
     }
     return true;
+}
+
+// The mode of load relief level 1..5.
+FlapMode relief_mode(int32_t level) {
+    return static_cast<FlapMode>(static_cast<int32_t>(FlapMode::kLoadRelief1) + level - 1);
 }
 
 // True while a relief level drives the flaps.
@@ -142,7 +147,7 @@ bool load_relief() {
     }
     if (g_flap_relief_level == 0) return false;
     drive_trailing_edge(kRelief[g_flap_relief_level - 1].target);
-    g_flap_mode = g_flap_relief_level + 2;
+    g_flap_mode = relief_mode(g_flap_relief_level);
     return true;
 }
 
@@ -178,7 +183,7 @@ void leading_edge_side(double p, double& flap, double& flap_goal, double& slat, 
 }
 
 void normal_drive() {
-    g_flap_mode = 10;
+    g_flap_mode = FlapMode::kNormal;
     drive_trailing_edge(kDetentTarget[std::min<int>(g_flap_lever, 8)]);
     leading_edge_side(g_te_flap_left, g_le_flap_left, g_le_flap_left_goal, g_le_slat_left, g_le_slat_left_goal);
     leading_edge_side(g_te_flap_right, g_le_flap_right, g_le_flap_right_goal, g_le_slat_right, g_le_slat_right_goal);
@@ -206,7 +211,8 @@ void lever_sounds() {
 }
 
 bool cockpit_sounds_audible() {
-    return g_sound_enabled && (g_view_mode == 1 || g_view_mode == 2) && !g_sim_paused;
+    return g_sound_enabled && (g_view_mode == ViewMode::kCockpit2D || g_view_mode == ViewMode::kVirtualCockpit) &&
+           !g_sim_paused;
 }
 
 void drive_sound(bool moved) {
@@ -298,7 +304,7 @@ void auto_slat_fail() {
 
 void update_flaps() {
     const double te_before[2] = {g_te_flap_left, g_te_flap_right};
-    g_flap_mode = 0;
+    g_flap_mode = FlapMode::kNone;
     g_le_flaps_left_lamp = g_le_flaps_right_lamp = g_le_slats_left_lamp = g_le_slats_right_lamp = 0;
     g_auto_slat_fail_lamp = 0;
     flaps_panel_timers_step();
@@ -312,17 +318,17 @@ void update_flaps() {
     bool relief = false;
     if (!alternate) {
         if (flap_asymmetry()) {
-            g_flap_mode = 2;
+            g_flap_mode = FlapMode::kAsymmetryLockOut;
             g_flap_relief_level = 0;
         } else {
             relief = load_relief();
         }
     }
     int detent = -1;
-    if (g_flap_mode >= 1 && g_flap_mode <= 7) detent = handle_band();
+    if (g_flap_mode >= FlapMode::kAlternate && g_flap_mode <= FlapMode::kLoadRelief5) detent = handle_band();
     if (g_frame_count < 10) {
         follow_sim_handle();
-    } else if (!alternate && g_flap_mode != 2 && !relief && g_hyd_b_pressurised) {
+    } else if (!alternate && g_flap_mode != FlapMode::kAsymmetryLockOut && !relief && g_hyd_b_pressurised) {
         normal_drive();
         detent = g_flap_lever;
     }

@@ -11,7 +11,7 @@ uint8_t g_stab_trim_elec_ok;
 uint8_t g_trim_high_rate;
 int32_t g_trim_motion_timer = -1;
 double g_held_trim;
-int32_t g_trim_mode;
+TrimMode g_trim_mode;
 int32_t g_yaw_damper_trip_inhibit = -1;
 int32_t g_trim_wheel_motion;
 uint8_t g_yd_computer_valid[2];

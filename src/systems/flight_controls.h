@@ -13,7 +13,9 @@ extern uint8_t g_stab_trim_elec_ok;
 extern uint8_t g_trim_high_rate;
 extern int32_t g_trim_motion_timer;       // negative idle; 6 from an electric trim step
 extern double g_held_trim;                // degrees
-extern int32_t g_trim_mode;
+// Set when a trim step is answered with the held trim instead of moving the stabilizer.
+enum class TrimMode : int32_t { kNone = 0, kHeldTrim = 3 };
+extern TrimMode g_trim_mode;
 extern int32_t g_yaw_damper_trip_inhibit; // 18 when the yaw damper is switched on
 extern uint8_t g_yd_computer_valid[2];   // yaw damper computer powered, its IRS navigating, not failed
 extern uint8_t g_flight_control_pair[2];  // the per-side flags a recall compares: the yaw damper computers

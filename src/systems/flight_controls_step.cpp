@@ -143,7 +143,8 @@ void trim_activity() {
 }
 
 void trim_sound(bool moving) {
-    if (moving && g_sound_enabled && (g_view_mode == 1 || g_view_mode == 2)) {
+    const bool cockpit = g_view_mode == ViewMode::kCockpit2D || g_view_mode == ViewMode::kVirtualCockpit;
+    if (moving && g_sound_enabled && cockpit) {
         g_trim_sound_level = std::min(1.0, g_trim_sound_level + 0.25);
     } else if (!moving) {
         const double fall = g_trim_sound_level > 0.9 ? 0.05 : 0.25;

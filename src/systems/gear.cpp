@@ -16,7 +16,7 @@ uint8_t g_uplock_released[3];
 uint8_t g_gear_leg_held[3];
 uint8_t g_manual_ext_handle_was_down;
 double g_brake_temp_l1, g_brake_temp_l2, g_brake_temp_r1, g_brake_temp_r2;
-uint8_t g_brake_temp_state[kBrakeCount];
+BrakeTempState g_brake_temp_state[kBrakeCount];
 uint8_t g_brake_monitor_powered;
 uint8_t g_nws_on_ground, g_nws_enabled;
 double g_steer_angle;

@@ -23,11 +23,12 @@ extern uint8_t g_uplock_released[3];
 extern uint8_t g_gear_leg_held[3];          // the leg falls free: its position is the module's, not the simulator's
 extern uint8_t g_manual_ext_handle_was_down;  // the simulator's handle was down as the extension began
 
-// Brake temperatures on the 0..9.9 scale, two brakes per main gear; the states (left 1, left 2, right 1,
-// right 2) 0 normal, 1 elevated, 2 overheat.
+// Brake temperatures on the 0..9.9 scale, two brakes per main gear; their states left 1, left 2, right 1,
+// right 2.
 extern double g_brake_temp_l1, g_brake_temp_l2, g_brake_temp_r1, g_brake_temp_r2;
 constexpr int kBrakeCount = 4;
-extern uint8_t g_brake_temp_state[kBrakeCount];
+enum class BrakeTempState : uint8_t { kNormal = 0, kElevated = 1, kOverheat = 2 };
+extern BrakeTempState g_brake_temp_state[kBrakeCount];
 extern uint8_t g_brake_monitor_powered;
 
 extern uint8_t g_nws_on_ground, g_nws_enabled;

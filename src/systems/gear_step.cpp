@@ -215,11 +215,11 @@ void brake_temperatures() {
     }
     for (int b = 0; b < kBrakeCount; ++b) {
         const double t = *kBrakes[b];
-        uint8_t& state = g_brake_temp_state[b];
-        if (t < 2.45) state = 0;
-        else if (t >= 4.95) state = 2;
-        else if (t < 3.45) state = 1;
-        else if (state == 0) state = 1;
+        BrakeTempState& state = g_brake_temp_state[b];
+        if (t < 2.45) state = BrakeTempState::kNormal;
+        else if (t >= 4.95) state = BrakeTempState::kOverheat;
+        else if (t < 3.45) state = BrakeTempState::kElevated;
+        else if (state == BrakeTempState::kNormal) state = BrakeTempState::kElevated;
     }
 }
 
@@ -289,7 +289,7 @@ void lamps() {
     lit[kSys2Left] = g_gear_left_down[1];
     lit[kSys2Right] = g_gear_right_down[1];
     lit[kBrakeTemp] = std::any_of(std::begin(g_brake_temp_state), std::end(g_brake_temp_state),
-                                  [](uint8_t s) { return s == 2; });
+                                  [](BrakeTempState s) { return s == BrakeTempState::kOverheat; });
     const bool power[kGearLampCount] = {red, green, red, green, red, green, green, green, green, brake, tire};
     for (int i = 0; i < kGearLampCount; ++i)
         g_gear_lamps[i] = lamp_level(power[i], lit[i] || g_gear_lights[kLampButton[i]].timer > 0);

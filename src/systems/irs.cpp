@@ -867,7 +867,7 @@ void irs_position_entry(int i, const LatLon& e) {
                 g_irs_align_fault_shown[i] = 1;
             }
             // A second entry in a row that far off: only a previous entry counts, not the empty position.
-            if (latlon_valid(&before) && off_by_a_degree(before)) g_irs_fault_state[i] = 3;
+            if (latlon_valid(&before) && off_by_a_degree(before)) g_irs_fault_state[i] = IrsFaultState::kPositionFault;
         }
     }
 }

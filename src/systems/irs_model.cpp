@@ -18,7 +18,7 @@ LatLon g_irs_position[2] = {kUnsetPosition, kUnsetPosition};
 double g_irs_drift_course[2];
 double g_irs_drift_dist[2];
 uint8_t g_irs_lat_entered[2], g_irs_lon_entered[2];
-int32_t g_irs_fault_state[2];
+IrsFaultState g_irs_fault_state[2];
 double g_irs_att_heading = -1.0;
 double g_irs_att_heading_offset;
 

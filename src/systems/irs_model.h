@@ -36,8 +36,9 @@ extern LatLon g_irs_position[2];            // unset while the IRS has none
 extern double g_irs_drift_course[2];        // the IRS position is the simulator's moved by this vector
 extern double g_irs_drift_dist[2];          // NM
 extern uint8_t g_irs_lat_entered[2], g_irs_lon_entered[2];
-// 3 after two entered positions in a row 1 degree or more from the true one; 0 otherwise.
-extern int32_t g_irs_fault_state[2];
+// Faulted after two entered positions in a row 1 degree or more from the true one.
+enum class IrsFaultState : int32_t { kNone = 0, kPositionFault = 3 };
+extern IrsFaultState g_irs_fault_state[2];
 extern double g_irs_att_heading;            // entered in attitude mode; -1 none
 extern double g_irs_att_heading_offset;     // entered heading minus the magnetic heading at the entry
 

@@ -10,7 +10,7 @@ uint8_t g_emer_exit_not_armed;
 uint8_t g_landing_light_l_on, g_landing_light_r_on;
 uint8_t g_taxi_light_l_on, g_taxi_light_r_on;
 uint8_t g_turnoff_light_l_on, g_turnoff_light_r_on;
-uint8_t g_light_beam_state[2];
+LightBeam g_light_beam_state[2];
 uint8_t g_logo_light_on;
 uint8_t g_position_light_on[3];
 uint8_t g_strobe_light_on[2];

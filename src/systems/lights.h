@@ -12,7 +12,9 @@ extern uint8_t g_emer_exit_not_armed;
 extern uint8_t g_landing_light_l_on, g_landing_light_r_on;
 extern uint8_t g_taxi_light_l_on, g_taxi_light_r_on;
 extern uint8_t g_turnoff_light_l_on, g_turnoff_light_r_on;
-extern uint8_t g_light_beam_state[2];   // per side: 2 landing light, 1 taxi light, 0 neither
+// Per side, the brightest beam lit.
+enum class LightBeam : uint8_t { kNone = 0, kTaxi = 1, kLanding = 2 };
+extern LightBeam g_light_beam_state[2];
 extern uint8_t g_logo_light_on;
 extern uint8_t g_position_light_on[3];  // left, right, tail
 extern uint8_t g_strobe_light_on[2];

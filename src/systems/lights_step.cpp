@@ -68,9 +68,9 @@ void gauge_lighting() {
     for (int bus : {kBusDc1, kBusDc2, kBusBatterySection884, kBusBatterySection885, kBusBatterySection871})
         any = any || g_bus_powered[bus];
     if ((g_simconnect_open && g_time_of_day == 1) || !any)
-        g_gauge_lighting_mode = 0;
+        g_gauge_lighting_mode = GaugeLighting::kNone;
     else
-        g_gauge_lighting_mode = tok(kTokPanelLights) != 0.0 ? 2 : 1;
+        g_gauge_lighting_mode = tok(kTokPanelLights) != 0.0 ? GaugeLighting::kLitPanelLightsOn : GaugeLighting::kLit;
 }
 
 // A toggling event that brings the simulator's light to the lit state, with its echo flag.
@@ -89,6 +89,10 @@ void mirror_set(bool lit, int32_t token, uint32_t event, uint8_t& echo) {
 void flash_phase(bool lit, uint8_t& was_lit, int32_t& phase) {
     phase = !lit ? 0 : was_lit ? (phase + 1) % kFlashPhases : 0;
     was_lit = lit;
+}
+
+LightBeam beam(uint8_t landing_on, uint8_t taxi_on) {
+    return landing_on ? LightBeam::kLanding : taxi_on ? LightBeam::kTaxi : LightBeam::kNone;
 }
 
 void landing_and_taxi_lights() {
@@ -122,8 +126,8 @@ void landing_and_taxi_lights() {
     }
     mirror_toggle(taxi_lit || g_turnoff_light_l_on || g_turnoff_light_r_on, kTokTaxiLights,
                   key_event::kTaxiLightsToggle, g_light_key_echo.taxi);
-    g_light_beam_state[0] = g_landing_light_l_on ? 2 : g_taxi_light_l_on ? 1 : 0;
-    g_light_beam_state[1] = g_landing_light_r_on ? 2 : g_taxi_light_r_on ? 1 : 0;
+    g_light_beam_state[0] = beam(g_landing_light_l_on, g_taxi_light_l_on);
+    g_light_beam_state[1] = beam(g_landing_light_r_on, g_taxi_light_r_on);
 }
 
 void airframe_lights() {

@@ -7,7 +7,7 @@ uint8_t g_app_guidance_valid[2];
 uint8_t g_route_approach_ready;
 
 int32_t g_mins_knob_speed[2];
-int32_t g_nav_display_state[2][4];
+NavDisplayState g_nav_display_state[2][4];
 
 uint8_t g_vor_powered[2];
 uint8_t g_vor_inop[2];

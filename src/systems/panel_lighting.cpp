@@ -1,7 +1,7 @@
 #include "systems/panel_lighting.h"
 #include "base/load_values.h"
 
-int32_t g_gauge_lighting_mode = 0;
+GaugeLighting g_gauge_lighting_mode = GaugeLighting::kNone;
 
 double g_overhead_panel_light[6];
 double g_cb_panel_light;

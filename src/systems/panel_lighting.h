@@ -1,10 +1,11 @@
-// Panel lighting: 0 in daylight or without panel power, 1 powered with the simulator's panel lights off,
-// 2 powered with them on. Written by the lights step; the gauges pick their bitmap set by it. With it the
-// brightness of the cockpit's panel, flood, dome, map, chart and compass lights (0..1, 0 without power).
+// Panel lighting, written by the lights step; the gauges pick their bitmap set by it. With it the brightness
+// of the cockpit's panel, flood, dome, map, chart and compass lights (0..1, 0 without power).
 #pragma once
 #include <cstdint>
 
-extern int32_t g_gauge_lighting_mode;
+// None in daylight or without panel power; lit with the simulator's panel lights off or on.
+enum class GaugeLighting : int32_t { kNone = 0, kLit = 1, kLitPanelLightsOn = 2 };
+extern GaugeLighting g_gauge_lighting_mode;
 
 extern double g_overhead_panel_light[6];
 extern double g_cb_panel_light;

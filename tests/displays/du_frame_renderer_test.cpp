@@ -106,7 +106,7 @@ TEST_F(FrameRenderer, AUnitIsDrawnOncePerTickWhileVisibleAndItsFrameWasTaken) {
     g_display_units[6].vc_keepalive = 1;   // the virtual cockpit's instance keeps it alive
     EXPECT_EQ(drawn(), "0000101");
     g_tok_tick18.value.n = 8;
-    g_view_mode = 2;
+    g_view_mode = ViewMode::kVirtualCockpit;
     EXPECT_EQ(drawn(), "1111111");
     g_tok_tick18.value.n = 9;
     g_render_thread_run = 0;
@@ -121,7 +121,7 @@ TEST_F(FrameRenderer, CduUnitsGetTheBackgroundAndTheComposedScreen) {
         g_du_height[u] = 168;
         du_surface_make(&g_du_mem_dc[u], element, 200, 168);
         du_surface_make(&g_du_display_dc[u], element, 200, 168);
-        g_du_gdi_state[u] = 1;
+        g_du_gdi_state[u] = DuSurfaceState::kReady;
     }
     g_display_units[0].format[0] = 8;   // a CDU format on a pilot unit draws nothing
     g_display_units[5].format[0] = 0;
@@ -141,9 +141,9 @@ TEST_F(FrameRenderer, CduUnitsGetTheBackgroundAndTheComposedScreen) {
     EXPECT_EQ(g_display_units[4].busy, 0);
     // A release request: the surfaces go and the state returns to 0; nothing is drawn then.
     int32_t live = plat::gfx::live_object_count();
-    g_du_gdi_state[4] = 2;
+    g_du_gdi_state[4] = DuSurfaceState::kReleaseRequested;
     render_display_unit(4);
-    EXPECT_EQ(g_du_gdi_state[4], 0);
+    EXPECT_EQ(g_du_gdi_state[4], DuSurfaceState::kNone);
     EXPECT_EQ(g_du_mem_dc[4].dc, nullptr);
     EXPECT_EQ(g_du_display_dc[4].dc, nullptr);
     EXPECT_EQ(plat::gfx::live_object_count(), live - 6);   // each: context, its own bitmap, the bitmap made for it
@@ -180,7 +180,7 @@ protected:
         for (int u = 0; u < kDisplayUnitCount; ++u) {
             du_surface_release(&g_du_mem_dc[u]);
             du_surface_release(&g_du_display_dc[u]);
-            g_du_gdi_state[u] = 0;
+            g_du_gdi_state[u] = DuSurfaceState::kNone;
         }
         plat::gfx::delete_dc(element);
         g_du_render_observer = nullptr;
@@ -190,7 +190,7 @@ protected:
         g_du_width[u] = 700;
         g_du_height[u] = 525;
         if (!g_du_mem_dc[u].dc) du_surface_make(&g_du_mem_dc[u], element, 700, 525);
-        g_du_gdi_state[u] = 1;
+        g_du_gdi_state[u] = DuSurfaceState::kReady;
         g_display_units[u].format[0] = f0;
         g_display_units[u].format[1] = f1;
         g_display_units[u].sub_page[0] = g_display_units[u].sub_page[1] = sub_page;
@@ -277,11 +277,11 @@ TEST_F(RendererTable, ABusyUnitIsNeitherDrawnNorReleased) {
     g_calls.clear();
     render_display_unit(0);
     EXPECT_EQ(g_calls, "");
-    g_du_gdi_state[0] = 2;
+    g_du_gdi_state[0] = DuSurfaceState::kReleaseRequested;
     render_display_unit(0);
-    EXPECT_EQ(g_du_gdi_state[0], 2) << "released only once the frame is done";
+    EXPECT_EQ(g_du_gdi_state[0], DuSurfaceState::kReleaseRequested) << "released only once the frame is done";
     g_display_units[0].busy = 0;
     render_display_unit(0);
-    EXPECT_EQ(g_du_gdi_state[0], 0);
+    EXPECT_EQ(g_du_gdi_state[0], DuSurfaceState::kNone);
     EXPECT_EQ(g_du_mem_dc[0].dc, nullptr);
 }

@@ -116,15 +116,15 @@ TEST_F(DuSweeps, TerrainSweepWaitsForDataThenRunsBackAndForth) {
     EXPECT_EQ(g_terrain_grid[0][3][4].sampled.position.lat, -200.0);
     u.terrain_timer = 0;
     update();
-    EXPECT_EQ(g_terrain_state[0], 1) << "sampling asked for";
+    EXPECT_EQ(g_terrain_state[0], TerrainState::kRequested) << "sampling asked for";
     update(5);
     EXPECT_EQ(u.terrain_count_at_end, -1) << "waits for the sampler";
     g_terrain_resample[0] = 0;   // the sampler took the request and finished
-    g_terrain_state[0] = 3;
+    g_terrain_state[0] = TerrainState::kSamplesReady;
     u.terrain_picture_count = 7;
     update();
     EXPECT_EQ(u.terrain_count_at_end, 7);
-    EXPECT_EQ(g_terrain_state[0], 0);
+    EXPECT_EQ(g_terrain_state[0], TerrainState::kIdle);
     u.terrain_picture_count = 9;   // two new pictures are not enough
     update();
     EXPECT_EQ(u.terrain_sweep_done, 1);
@@ -146,11 +146,11 @@ TEST_F(DuSweeps, TerrainSweepWaitsForDataThenRunsBackAndForth) {
 TEST_F(DuSweeps, RestartOffTheMapUnitNeitherResamplesNorClears) {
     g_terrain_grid[0][0][0].shown.height = 55;
     g_terrain_resample[0] = 0;
-    g_terrain_state[0] = 2;
+    g_terrain_state[0] = TerrainState::kSampling;
     du_restart_terrain_sweep(1);   // the captain's map is on unit 0
     EXPECT_EQ(g_display_units[1].terrain_sweep_done, 1);
     EXPECT_EQ(g_display_units[1].terrain_sweep_angle, 90.0);
-    EXPECT_EQ(g_terrain_state[0], 0);
+    EXPECT_EQ(g_terrain_state[0], TerrainState::kIdle);
     EXPECT_EQ(g_terrain_resample[0], 0);
     EXPECT_EQ(g_terrain_grid[0][0][0].shown.height, 55.0);
     g_wxr_planes[1].received[1][2][5] = 9;
@@ -195,23 +195,23 @@ TEST(DuSurfaces, AResizeReleasesThenRemakesAtTheNewSize) {
     g_du_height[0] = 525;
     int32_t live = plat::gfx::live_object_count();
     du_create_surfaces_pass();
-    ASSERT_EQ(g_du_gdi_state[0], 1);
+    ASSERT_EQ(g_du_gdi_state[0], DuSurfaceState::kReady);
     ASSERT_EQ(g_du_terrain_layers_made[0], 1);
     ASSERT_EQ(g_du_wxr_layers_made[0], 1);
     g_du_width[0] = 350;   // the gauge reports a new size
     g_du_height[0] = 262;
     du_mark_gdi_rebuild(&g_display_units[0]);
-    EXPECT_EQ(g_du_gdi_state[0], 2);
+    EXPECT_EQ(g_du_gdi_state[0], DuSurfaceState::kReleaseRequested);
     EXPECT_EQ(g_display_units[0].terrain_release, 1);
     render_display_unit(0);
-    EXPECT_EQ(g_du_gdi_state[0], 0);
+    EXPECT_EQ(g_du_gdi_state[0], DuSurfaceState::kNone);
     for (int i = 0; i < 6; ++i) {
         du_create_surfaces_pass();
-        EXPECT_EQ(g_du_gdi_state[0], 0) << "update " << i;
+        EXPECT_EQ(g_du_gdi_state[0], DuSurfaceState::kNone) << "update " << i;
         du_sweep_update(&g_display_units[0]);
     }
     du_create_surfaces_pass();
-    EXPECT_EQ(g_du_gdi_state[0], 1);
+    EXPECT_EQ(g_du_gdi_state[0], DuSurfaceState::kReady);
     EXPECT_EQ(plat::gfx::dc_width(g_du_mem_dc[0].dc), 350);
     // The layers come back once the picture threads have released the old ones.
     du_release_terrain_layers(0);
@@ -221,7 +221,7 @@ TEST(DuSurfaces, AResizeReleasesThenRemakesAtTheNewSize) {
     du_create_surfaces_pass();
     EXPECT_EQ(g_du_terrain_layers_made[0], 1);
     EXPECT_EQ(plat::gfx::dc_width(g_terrain_layer_dc[0][1].dc), 350);
-    g_du_gdi_state[0] = 2;
+    g_du_gdi_state[0] = DuSurfaceState::kReleaseRequested;
     render_display_unit(0);
     du_release_terrain_layers(0);
     du_release_wxr_layers(0);

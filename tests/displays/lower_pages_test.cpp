@@ -38,10 +38,10 @@ void hydraulics_on_the_ground() {
     g_brake_temp_l2 = 2.6;
     g_brake_temp_r1 = 5.1;
     g_brake_temp_r2 = 0.4;
-    g_brake_temp_state[0] = 0;
-    g_brake_temp_state[1] = 1;
-    g_brake_temp_state[2] = 2;
-    g_brake_temp_state[3] = 0;
+    g_brake_temp_state[0] = BrakeTempState::kNormal;
+    g_brake_temp_state[1] = BrakeTempState::kElevated;
+    g_brake_temp_state[2] = BrakeTempState::kOverheat;
+    g_brake_temp_state[3] = BrakeTempState::kNormal;
 }
 
 class LowerPage : public Canvas {

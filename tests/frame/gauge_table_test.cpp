@@ -150,7 +150,8 @@ TEST_F(FrameTest, SurfacePassServesOneUnitPerUpdate) {
     for (int u = 0; u < kDisplayUnitCount; ++u) give_unit_element(u, element);
     for (int n = 1; n <= kDisplayUnitCount; ++n) {
         update(g);
-        for (int u = 0; u < kDisplayUnitCount; ++u) EXPECT_EQ(g_du_gdi_state[u], u < n ? 1 : 0) << "update " << n;
+        for (int u = 0; u < kDisplayUnitCount; ++u)
+            EXPECT_EQ(g_du_gdi_state[u], u < n ? DuSurfaceState::kReady : DuSurfaceState::kNone) << "update " << n;
         // A pilot unit's layers come with its surfaces, in the same update.
         if (n <= kPilotUnitCount) {
             EXPECT_EQ(g_du_terrain_layers_made[n - 1], 1);
@@ -171,10 +172,10 @@ TEST_F(FrameTest, RecreationDelayHoldsAUnitForSixUpdates) {
     g_display_units[0].rebuild_hold = 5;
     for (int n = 1; n <= 6; ++n) {
         update(g);
-        EXPECT_EQ(g_du_gdi_state[0], 0) << "update " << n;
+        EXPECT_EQ(g_du_gdi_state[0], DuSurfaceState::kNone) << "update " << n;
     }
     update(g);
-    EXPECT_EQ(g_du_gdi_state[0], 1);
+    EXPECT_EQ(g_du_gdi_state[0], DuSurfaceState::kReady);
     call(g, plat::kServiceDisconnect);
 }
 
@@ -184,6 +185,6 @@ TEST_F(FrameTest, NoSurfacesWhileGraphicsIsStopped) {
     plat::gfx::Dc element = sim_element.dc;
     give_unit_element(0, element);
     update(g, 3);
-    EXPECT_EQ(g_du_gdi_state[0], 0);
+    EXPECT_EQ(g_du_gdi_state[0], DuSurfaceState::kNone);
     EXPECT_EQ(g_display_units[0].vc_keepalive, -1);
 }

@@ -22,13 +22,13 @@ TEST_F(GraphicsTest, DisconnectThenPreInitialiseRestartsTheThreads) {
     EXPECT_TRUE(threads_running());
     service(plat::kServicePreInitialize);   // already running: nothing
     EXPECT_TRUE(threads_running());
-    g_du_gdi_state[0] = 1;
-    g_du_gdi_state[5] = 1;
+    g_du_gdi_state[0] = DuSurfaceState::kReady;
+    g_du_gdi_state[5] = DuSurfaceState::kReady;
     service(plat::kServiceDisconnect);
     EXPECT_EQ(g_graphics_started, 0);
     EXPECT_TRUE(threads_stopped());
-    EXPECT_EQ(g_du_gdi_state[0], 2);
-    EXPECT_EQ(g_du_gdi_state[5], 2);
+    EXPECT_EQ(g_du_gdi_state[0], DuSurfaceState::kReleaseRequested);
+    EXPECT_EQ(g_du_gdi_state[5], DuSurfaceState::kReleaseRequested);
     service(plat::kServicePreInitialize);
     EXPECT_EQ(g_graphics_started, 1);
     EXPECT_TRUE(threads_running());

@@ -30,7 +30,7 @@ void set_up() {
                            0, 0, 0, 0, 0x10, 0, 0x20, 0, 0x10, 0};
     fuzz::write_file(addon + "/Sound/Engine/a.wav", wav, sizeof wav);
     g_cfg = addon + "/Sound/Engine/sound8.cfg";
-    g_view_mode = 1;
+    g_view_mode = ViewMode::kCockpit2D;
 }
 
 double finite_or_zero(double v) { return std::isfinite(v) ? v : 0.0; }

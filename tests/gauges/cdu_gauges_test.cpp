@@ -133,16 +133,20 @@ TEST_F(CduGauges, LampsShowTheirCduStateInEverySet) {
 
 TEST_F(CduGauges, PanelLightingPicksTheBitmapSet) {
     struct Case {
-        int32_t lighting;
+        GaugeLighting lighting;
         int shown_set;
-    } cases[] = {{0, 0}, {1, 2}, {2, 1}, {7, 1}};
+    } cases[] = {{GaugeLighting::kNone, 0},
+                 {GaugeLighting::kLit, 2},
+                 {GaugeLighting::kLitPanelLightsOn, 1},
+                 {static_cast<GaugeLighting>(7), 1}};
     for (const Case& k : cases) {
         Instance cdu("CDU1_THR", nullptr);
         g_gauge_lighting_mode = k.lighting;
         cdu.pre_update();
         for (int set = 0; set < 3; ++set) {
-            EXPECT_EQ(cdu.hidden(set), set != k.shown_set) << k.lighting;
-            for (int l = 0; l < 7; ++l) EXPECT_EQ(cdu.hidden(4 + set * 7 + l), set != k.shown_set) << k.lighting;
+            EXPECT_EQ(cdu.hidden(set), set != k.shown_set) << static_cast<int32_t>(k.lighting);
+            for (int l = 0; l < 7; ++l)
+                EXPECT_EQ(cdu.hidden(4 + set * 7 + l), set != k.shown_set) << static_cast<int32_t>(k.lighting);
         }
         EXPECT_FALSE(cdu.hidden(3));
     }
@@ -153,7 +157,7 @@ TEST_F(CduGauges, BlankedScreenIsBlackWhileTheNewestFrameMovesUp) {
     g_display_units[4].frame_ready = 1;
     cdu.pre_draw();
     du_create_surfaces_pass();
-    ASSERT_EQ(g_du_gdi_state[4], 1);
+    ASSERT_EQ(g_du_gdi_state[4], DuSurfaceState::kReady);
     auto render = [](uint32_t argb) {
         plat::gfx::fill_rect(g_du_mem_dc[4].dc, 0, 0, 4096, 4096, argb);
         g_display_units[4].frame_ready = 1;
@@ -187,7 +191,7 @@ TEST_F(CduGauges, InstanceChoiceFollowsTheCduWindows) {
     } cases[] = {{10185, "10001"}, {10, "01001"}, {10195, "00101"}, {1, "00011"}, {0, "11111"}};
     for (const Case& k : cases) {
         sim.visible_windows.clear();
-        g_view_mode = k.window == 1 ? 2 : 0;
+        g_view_mode = k.window == 1 ? ViewMode::kVirtualCockpit : ViewMode::kNone;
         if (k.window > 1) sim.visible_windows[k.window] = true;
         std::string got;
         for (const char* p : params) {

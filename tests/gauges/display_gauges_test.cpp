@@ -15,7 +15,7 @@ protected:
     void make_surfaces(int unit) {
         g_display_units[unit].rebuild_hold = -1;
         du_create_surfaces_pass();
-        ASSERT_EQ(g_du_gdi_state[unit], 1);
+        ASSERT_EQ(g_du_gdi_state[unit], DuSurfaceState::kReady);
     }
     void render(int unit, uint32_t argb) {
         plat::gfx::fill_rect(g_du_mem_dc[unit].dc, 0, 0, 4096, 4096, argb);
@@ -65,7 +65,8 @@ TEST_F(DisplayGauges, ResizeCopiesNothingAndRebuildsTheSurfaces) {
     EXPECT_EQ(bigger.pixel(0), kWhite);
     EXPECT_EQ(g_du_width[0], 800);
     EXPECT_EQ(g_du_height[0], 600);
-    EXPECT_EQ(g_du_gdi_state[0], 2);   // the render thread releases, the System gauge makes them anew
+    // The render thread releases, the System gauge makes them anew.
+    EXPECT_EQ(g_du_gdi_state[0], DuSurfaceState::kReleaseRequested);
     EXPECT_EQ(g_display_units[0].frame_ready, 0);
     EXPECT_EQ(g_du_element_dc[0], bigger.dc(0));
 }
@@ -87,7 +88,7 @@ TEST_F(DisplayGauges, OnlyTheInstanceOfTheOpenWindowShowsTheUnit) {
     };
     for (const Case& k : cases) {
         sim.visible_windows.clear();
-        g_view_mode = k.window == 1 ? 2 : 0;
+        g_view_mode = k.window == 1 ? ViewMode::kVirtualCockpit : ViewMode::kNone;
         if (k.window > 1) sim.visible_windows[k.window] = true;
         g_display_units[0].frame_ready = 0;
         g_display_units[0].vc_keepalive = -1;

@@ -148,7 +148,7 @@ TEST_F(Isfd, AppModeCyclesAndLightingPicksTheSet) {
     for (int& m : modes) isfd.click(60, 55, plat::kMouseLeftSingle), m = g_isfd.app_mode;
     EXPECT_EQ(modes[0], 1);
     EXPECT_EQ(modes[2], 0);
-    g_gauge_lighting_mode = 1;
+    g_gauge_lighting_mode = GaugeLighting::kLit;
     isfd.pre_update();
     for (int i = 2; i < 23; ++i) EXPECT_EQ(isfd.hidden(i), i < 16) << i;
     EXPECT_FALSE(isfd.hidden(0));

@@ -59,8 +59,8 @@ TEST_F(SimConnectTest, PauseSoundAndViewEvents) {
     sim.deliver_event(3, 2);
     g_view_changed = 0;
     sim.deliver_event(3, 2);   // already the virtual cockpit: still a change
-    EXPECT_EQ(g_view_mode, 2);
-    EXPECT_EQ(g_view_mode_prev, 2);
+    EXPECT_EQ(g_view_mode, ViewMode::kVirtualCockpit);
+    EXPECT_EQ(g_view_mode_prev, ViewMode::kVirtualCockpit);
     EXPECT_EQ(g_view_changed, 1);
 }
 

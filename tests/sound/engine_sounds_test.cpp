@@ -57,7 +57,7 @@ protected:
         SoundTest::SetUp();
         offer_sound_service();
         for (const char* f : {"whine", "fan", "core"}) write_sound(std::string("Engine/") + f + ".wav", wav::mono16(22050, 64));
-        g_view_mode = 2;
+        g_view_mode = ViewMode::kVirtualCockpit;
     }
     // The service as the loader finds it, for building chains directly.
     void connect() {
@@ -176,7 +176,7 @@ TEST_F(EngineSoundTest, PitchAndVolumeFollowN1AndAltitude) {
         EXPECT_NEAR(last(plat::audio::kOpFrequency, 2), 2.0, 1e-6) << c.n1;
         EXPECT_NEAR(last(plat::audio::kOpVolume, 2), 10000.0 + 2000.0 * std::log10(0.5), 1e-6) << c.n1;
     }
-    g_view_mode = 3;   // outside: the sounds keep playing at level 0
+    g_view_mode = static_cast<ViewMode>(3);   // outside: the sounds keep playing at level 0
     sound_update(nullptr, 0, 0, 0);
     EXPECT_EQ(last(plat::audio::kOpVolume, 1), 0.0);
     EXPECT_EQ(last(plat::audio::kOpVolume, 2), 0.0);

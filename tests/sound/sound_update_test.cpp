@@ -35,7 +35,7 @@ protected:
         load_cockpit_sounds();
         g_options.SoundVolumeCockpitBackground = 100;   // c = 1
         g_sound_start_delay = -1;
-        g_view_mode = 2;
+        g_view_mode = ViewMode::kVirtualCockpit;
         g_view_changed = 1;
     }
     static void tick(int n = 1) {
@@ -153,7 +153,7 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
              g_gear_pos_nose = 40.5;
          }, 0.125},
         {"nose gear airflow outside", kLoopNoseGearAirflowExt, [] {
-             g_view_mode = 0;
+             g_view_mode = ViewMode::kNone;
              g_tok_cas.value.n = 150;
              g_gear_pos_nose = 80;
          }, 0.5},
@@ -181,7 +181,7 @@ TEST_F(SoundUpdateTest, EachLoopSettlesOnItsTarget) {
     g_frame_count = 11;
     for (const Case& c : cases) {
         g_options.SoundVolumeCockpitBackground = 100;
-        g_view_mode = 2;
+        g_view_mode = ViewMode::kVirtualCockpit;
         g_tok_cas.value.n = 0;
         g_tok_ground_speed.value.n = 0;
         g_tok_on_ground.value.n = 0;
@@ -214,10 +214,10 @@ TEST_F(SoundUpdateTest, AClosedGateStopsTheLoopAndKeepsItsLevel) {
     EXPECT_EQ(g_sound_loops[kLoopDrag].level, level);
     EXPECT_EQ(status("Drag"), 0u);
     g_sim_paused = 0;
-    g_view_mode = 5;   // outside
+    g_view_mode = static_cast<ViewMode>(5);   // outside
     tick();
     EXPECT_EQ(status("Drag"), 0u);
-    g_view_mode = 1;
+    g_view_mode = ViewMode::kCockpit2D;
     tick();
     EXPECT_GT(g_sound_loops[kLoopDrag].level, level);
     EXPECT_NE(status("Drag"), 0u);
@@ -240,7 +240,7 @@ TEST_F(SoundUpdateTest, AMissingBufferSilencesOnlyItsLoop) {
     tick();
     EXPECT_GT(g_sound_loops[kLoopElectrics].level, 0.0);
     // Outside, of these only the exterior airflow.
-    g_view_mode = 0;
+    g_view_mode = ViewMode::kNone;
     tick();
     EXPECT_EQ(status("Cockpit"), 0u);
     EXPECT_NE(status("NoseGearAirflow_ext"), 0u);
@@ -261,20 +261,20 @@ TEST_F(SoundUpdateTest, ApuSoundStates) {
     struct Step {
         ApuState apu_state;
         double speed;
-        int32_t sound_state;
+        ApuSound sound_state;
         const char* playing;   // the one APU buffer that plays
     };
     const Step steps[] = {
-        {ApuState::kOff, 0.0, 3, nullptr},          // off and spun down: nothing to hear
-        {ApuState::kStarting, 5.0, 1, "APUStartup"},
-        {ApuState::kRunning, 99.0, 2, "APU"},
-        {ApuState::kOff, 90.0, 3, "APUShutdown"},
-        {ApuState::kStarting, 40.0, 3, "APUShutdown"},   // exactly 40: no change
-        {ApuState::kStarting, 60.0, 2, "APU"},
-        {ApuState::kOff, 60.0, 3, "APUShutdown"},
-        {ApuState::kStarting, 20.0, 1, "APUStartup"},
-        {ApuState::kOff, 20.0, 3, "APUShutdown"},
-        {ApuState::kRunning, 99.0, 2, "APU"},
+        {ApuState::kOff, 0.0, ApuSound::kShutdown, nullptr},          // off and spun down: nothing to hear
+        {ApuState::kStarting, 5.0, ApuSound::kStart, "APUStartup"},
+        {ApuState::kRunning, 99.0, ApuSound::kRunning, "APU"},
+        {ApuState::kOff, 90.0, ApuSound::kShutdown, "APUShutdown"},
+        {ApuState::kStarting, 40.0, ApuSound::kShutdown, "APUShutdown"},   // exactly 40: no change
+        {ApuState::kStarting, 60.0, ApuSound::kRunning, "APU"},
+        {ApuState::kOff, 60.0, ApuSound::kShutdown, "APUShutdown"},
+        {ApuState::kStarting, 20.0, ApuSound::kStart, "APUStartup"},
+        {ApuState::kOff, 20.0, ApuSound::kShutdown, "APUShutdown"},
+        {ApuState::kRunning, 99.0, ApuSound::kRunning, "APU"},
     };
     for (const Step& s : steps) {
         g_apu_state = s.apu_state;
@@ -293,19 +293,19 @@ TEST_F(SoundUpdateTest, ApuLoopInTheVirtualCockpitFollowsTheWindows) {
     g_apu_state = ApuState::kRunning;
     g_vc_window_pos[1] = 30.0;
     tick();
-    EXPECT_EQ(g_apu_sound_state, 2);
+    EXPECT_EQ(g_apu_sound_state, ApuSound::kRunning);
     plat::audio::advance(200);
     EXPECT_GT(sound_play_position(buffer("APU")), 0u);
     g_vc_window_pos[1] = 0.5;
     tick();
-    EXPECT_EQ(g_apu_sound_state, 0);
+    EXPECT_EQ(g_apu_sound_state, ApuSound::kNone);
     EXPECT_EQ(status("APU"), 0u);
     g_vc_window_pos[0] = 1.0;
     tick();
-    EXPECT_EQ(g_apu_sound_state, 2);
+    EXPECT_EQ(g_apu_sound_state, ApuSound::kRunning);
     EXPECT_EQ(sound_play_position(buffer("APU")), 0u);   // from the start of the loop
     EXPECT_NE(status("APU"), 0u);
-    g_view_mode = 1;   // never heard in the 2-D cockpit
+    g_view_mode = ViewMode::kCockpit2D;   // never heard in the 2-D cockpit
     tick();
     EXPECT_EQ(status("APU"), 0u);
 }
@@ -333,7 +333,7 @@ TEST_F(SoundUpdateTest, ExteriorHydraulicsOutsideWhileAPumpRuns) {
     g_stby_hyd_pressurised = 1;
     tick();
     EXPECT_EQ(status("Hydraulics_ext"), 0u);
-    g_view_mode = 7;
+    g_view_mode = static_cast<ViewMode>(7);
     tick();
     EXPECT_EQ(status("Hydraulics_ext"), plat::audio::kStatusPlaying | plat::audio::kStatusLooping);
     EXPECT_EQ(g_hydraulics_ext_playing, 1);

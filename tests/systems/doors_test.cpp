@@ -24,7 +24,7 @@ protected:
         Parking_Brake_Lever_Status = 1;
         g_pseu_powered = 1;
         g_options.AirStair = 1;
-        g_view_mode = 2;
+        g_view_mode = ViewMode::kVirtualCockpit;
     }
     int updates_to_open(int door) {
         g_doors[door].open = 1;
@@ -84,11 +84,11 @@ TEST_F(Doors, SoundsInTheCockpitViewsOnly) {
     g_doors[0].open = 1;
     for (int i = 0; i < 50; ++i) update_doors();
     EXPECT_EQ(sound_requests("Open_Door", 1), 1);
-    g_view_mode = 3;
+    g_view_mode = static_cast<ViewMode>(3);
     g_doors[1].open = 1;
     for (int i = 0; i < 50; ++i) update_doors();
     EXPECT_EQ(sound_requests("Open_Door", 1), 1);
-    g_view_mode = 1;
+    g_view_mode = ViewMode::kCockpit2D;
     g_doors[0].open = 0;
     for (int i = 0; i < 50; ++i) update_doors();
     EXPECT_EQ(sound_requests("Close_Door", 1), 1);

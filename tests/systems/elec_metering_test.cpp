@@ -128,9 +128,9 @@ TEST_F(Metering, SinglePressRunsTheDisplayTestThenNoFaults) {
     page();
     press();
     page(4);
-    EXPECT_EQ(g_elec_maint_state, 0) << "waiting for a second press";
+    EXPECT_EQ(g_elec_maint_state, ElecMaintState::kMeters) << "waiting for a second press";
     page(1);
-    EXPECT_EQ(g_elec_maint_state, 1);
+    EXPECT_EQ(g_elec_maint_state, ElecMaintState::kDisplayTest1);
     EXPECT_EQ(line1(), "****         ");
     const char* const steps[6][2] = {
         {"****         ", "             "}, {"    ****     ", "             "}, {"        **** ", "             "},
@@ -144,7 +144,7 @@ TEST_F(Metering, SinglePressRunsTheDisplayTestThenNoFaults) {
     EXPECT_EQ(line1(), "NO FAULTS    ");
     EXPECT_EQ(line2(), "STORED       ");
     page(47);
-    EXPECT_EQ(g_elec_maint_state, 12);
+    EXPECT_EQ(g_elec_maint_state, ElecMaintState::kBlank);
     EXPECT_EQ(line1() + line2(), std::string(26, ' '));
 }
 
@@ -162,13 +162,13 @@ TEST_F(Metering, NoFaultsShowsForItsTimeThenTheDisplayGoesBlank) {
         press();
         if (c.double_press) press();
         int shown = 0;
-        for (int n = 0; n < 400 && g_elec_maint_state != 12; ++n) {
+        for (int n = 0; n < 400 && g_elec_maint_state != ElecMaintState::kBlank; ++n) {
             page();
             if (line1() != "NO FAULTS    ") continue;
             EXPECT_EQ(line2(), "STORED       ");
             ++shown;
         }
-        EXPECT_EQ(g_elec_maint_state, 12);
+        EXPECT_EQ(g_elec_maint_state, ElecMaintState::kBlank);
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(line1() + line2(), std::string(26, ' '));
     }
@@ -218,7 +218,7 @@ TEST_F(Metering, StoredFaultsAreBrowsedNewestFirstAndClearedByHolding) {
     g_charger_fault[0] = g_inverter_fault = 0;
     press();
     int updates = 0;
-    while (g_elec_maint_state == 10 && updates < 200) {
+    while (g_elec_maint_state == ElecMaintState::kClearing && updates < 200) {
         if (updates % 10 == 0) press();
         page();
         ++updates;
@@ -234,9 +234,9 @@ TEST_F(Metering, StoredFaultsAreBrowsedNewestFirstAndClearedByHolding) {
     EXPECT_EQ(line2(), "CLEARED      ");
     EXPECT_EQ(stored_faults(), 2);
     page(19);
-    EXPECT_EQ(g_elec_maint_state, 11);
+    EXPECT_EQ(g_elec_maint_state, ElecMaintState::kCleared);
     page(1);
-    EXPECT_EQ(g_elec_maint_state, 12);
+    EXPECT_EQ(g_elec_maint_state, ElecMaintState::kBlank);
     EXPECT_EQ(stored_faults(), 0);
 }
 
@@ -254,7 +254,7 @@ TEST_F(Metering, LettingGoOfTheButtonAbandonsTheClearing) {
     page();
     press();
     page(14);
-    EXPECT_EQ(g_elec_maint_state, 12);
+    EXPECT_EQ(g_elec_maint_state, ElecMaintState::kBlank);
     EXPECT_EQ(stored_faults(), 1);
 }
 
@@ -272,7 +272,7 @@ TEST_F(Metering, LeavingTheTestPositionDiscardsFaultsButLosingPowerKeepsThem) {
 
     g_bus_powered[31] = g_bus_powered[37] = g_bus_powered[26] = 0;
     page();
-    EXPECT_EQ(g_elec_maint_state, 0);
+    EXPECT_EQ(g_elec_maint_state, ElecMaintState::kMeters);
     EXPECT_EQ(stored_faults(), 1);
     EXPECT_EQ(line1() + line2(), std::string(26, ' '));
 
@@ -281,10 +281,10 @@ TEST_F(Metering, LeavingTheTestPositionDiscardsFaultsButLosingPowerKeepsThem) {
     page();
     press();
     page();
-    EXPECT_EQ(g_elec_maint_state, 8);
+    EXPECT_EQ(g_elec_maint_state, ElecMaintState::kBrowsing);
     AC_Meters_Selector_Status = 5;
     page();
-    EXPECT_EQ(g_elec_maint_state, 0);
+    EXPECT_EQ(g_elec_maint_state, ElecMaintState::kMeters);
     EXPECT_EQ(stored_faults(), 0);
     EXPECT_EQ(g_elec_fault_cursor, nullptr);
 }

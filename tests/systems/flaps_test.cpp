@@ -58,7 +58,7 @@ TEST_F(FlapsTest, DriveRatesBetweenDetents) {
             EXPECT_NEAR(n, c.updates, 1) << int(c.from) << " to " << int(c.to);
         }
         EXPECT_EQ(g_te_flap_left, targets[c.to]);
-        EXPECT_EQ(g_flap_mode, 10);
+        EXPECT_EQ(g_flap_mode, FlapMode::kNormal);
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(FlapsTest, LoadReliefAtFlaps40WithItsHysteresis) {
     g_adc_cas[0] = 170;
     set_token(kTokFlapHandle, 8 * 2048);
     updates_to(160);
-    EXPECT_EQ(g_flap_mode, 3);
+    EXPECT_EQ(g_flap_mode, FlapMode::kLoadRelief1);
     EXPECT_EQ(g_te_flap_left, 160.0);
     ASSERT_FALSE(sim.key_events.empty());
     EXPECT_EQ(sim.key_events.back().id, kFlapsDetentSet);
@@ -84,7 +84,23 @@ TEST_F(FlapsTest, LoadReliefAtFlaps40WithItsHysteresis) {
     EXPECT_EQ(g_te_flap_left, 160.0);
     g_adc_cas[0] = 161;
     updates_to(200);
-    EXPECT_EQ(g_flap_mode, 10);
+    EXPECT_EQ(g_flap_mode, FlapMode::kNormal);
+}
+
+// Each lever from 40 down to 10 has its own relief level, and the drive in charge names that level.
+TEST_F(FlapsTest, EachReliefLevelNamesItsDrive) {
+    struct Case { uint8_t lever; double above_kt; int level; FlapMode mode; } cases[] = {
+        {8, 168, 1, FlapMode::kLoadRelief1}, {7, 177, 2, FlapMode::kLoadRelief2}, {6, 192, 3, FlapMode::kLoadRelief3},
+        {5, 202, 4, FlapMode::kLoadRelief4}, {4, 212, 5, FlapMode::kLoadRelief5},
+    };
+    for (const Case& c : cases) {
+        g_flap_relief_level = 0;
+        g_flap_lever = c.lever;
+        g_adc_cas[0] = c.above_kt;
+        run();
+        EXPECT_EQ(g_flap_relief_level, c.level) << int(c.lever);
+        EXPECT_EQ(g_flap_mode, c.mode) << int(c.lever);
+    }
 }
 
 TEST_F(FlapsTest, ALeverMovedUnderReliefKeepsTheLevelInForce) {
@@ -136,7 +152,7 @@ TEST_F(FlapsTest, NoDriveInChargeSendsNothing) {
     g_flap_lever = 5;
     set_token(kTokFlapHandle, 0);
     run(50);
-    EXPECT_EQ(g_flap_mode, 0);
+    EXPECT_EQ(g_flap_mode, FlapMode::kNone);
     EXPECT_EQ(g_te_flap_left, 0.0);
     EXPECT_EQ(events(kFlapsDetentSet), 0u);
 
@@ -166,7 +182,7 @@ TEST_F(FlapsTest, AlternateDriveMovesOnlyWhileTheSwitchIsHeld) {
     g_altn_flap_switch = 2;
     run(9);
     EXPECT_NEAR(g_te_flap_left, 1.0, 1e-9);
-    EXPECT_EQ(g_flap_mode, 1);
+    EXPECT_EQ(g_flap_mode, FlapMode::kAlternate);
     EXPECT_EQ(g_altn_le_latch, 1);
     g_altn_flap_switch = 1;
     run(1000);
@@ -181,8 +197,10 @@ TEST_F(FlapsTest, AlternateDriveMovesOnlyWhileTheSwitchIsHeld) {
 
 // The lock-out compares the two sides on the handle's scale; the drives keep both sides together.
 TEST_F(FlapsTest, AsymmetryLockOut) {
-    struct Case { double left, right; int mode; } cases[] = {
-        {100, 100, 10}, {0, 0, 10}, {100, 99, 10}, {100, 60, 2}, {20, 10, 2}, {200, 190, 10}, {200, 150, 2},
+    constexpr FlapMode kNormal = FlapMode::kNormal, kLockOut = FlapMode::kAsymmetryLockOut;
+    struct Case { double left, right; FlapMode mode; } cases[] = {
+        {100, 100, kNormal}, {0, 0, kNormal},       {100, 99, kNormal},  {100, 60, kLockOut},
+        {20, 10, kLockOut},  {200, 190, kNormal},   {200, 150, kLockOut},
     };
     g_flap_lever = 5;
     for (const Case& c : cases) {

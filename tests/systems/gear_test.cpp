@@ -143,8 +143,8 @@ TEST_F(GearTest, ManualExtensionFreeFallsTheLegsIntoTheSimulator) {
 TEST_F(GearTest, BrakesHeatWithSpeedAndShowTheirStates) {
     set_token(kTokParkingBrake, 1);   // both brake factors 32
     set_token(kTokGroundSpeed, 60);
-    for (int i = 0; i < 5000 && g_brake_temp_state[0] != 2; ++i) run();
-    EXPECT_EQ(g_brake_temp_state[0], 2);
+    for (int i = 0; i < 5000 && g_brake_temp_state[0] != BrakeTempState::kOverheat; ++i) run();
+    EXPECT_EQ(g_brake_temp_state[0], BrakeTempState::kOverheat);
     EXPECT_GE(g_brake_temp_l1, 4.95);
     EXPECT_LE(g_brake_temp_l1, 9.9);
     EXPECT_EQ(g_gear_lamps[kBrakeTempLamp], 2);
@@ -152,11 +152,11 @@ TEST_F(GearTest, BrakesHeatWithSpeedAndShowTheirStates) {
     set_token(kTokGroundSpeed, 0);
     g_brake_temp_l1 = 3.46;
     run();
-    EXPECT_EQ(g_brake_temp_state[0], 2);   // cooling through the band keeps the overheat
-    g_brake_temp_state[1] = 0;
+    EXPECT_EQ(g_brake_temp_state[0], BrakeTempState::kOverheat);   // cooling through the band keeps the overheat
+    g_brake_temp_state[1] = BrakeTempState::kNormal;
     g_brake_temp_l2 = 3.5;
     run();
-    EXPECT_EQ(g_brake_temp_state[1], 1);
+    EXPECT_EQ(g_brake_temp_state[1], BrakeTempState::kElevated);
 }
 
 TEST_F(GearTest, PedalSteeringStopsWithTheTillerOutOfItsCentre) {

@@ -41,8 +41,8 @@ TEST_F(Lights, LandingWithTaxiLightsGiveTheSimulatorItsTaxiLightOnly) {
     EXPECT_EQ(events(kTaxiLightsToggle, 0), 1u);
     EXPECT_EQ(g_light_key_echo.landing, 1);
     EXPECT_EQ(g_light_key_echo.taxi, 1);
-    EXPECT_EQ(g_light_beam_state[0], 2);
-    EXPECT_EQ(g_light_beam_state[1], 2);
+    EXPECT_EQ(g_light_beam_state[0], LightBeam::kLanding);
+    EXPECT_EQ(g_light_beam_state[1], LightBeam::kLanding);
 
     // Once the simulator follows, nothing more is sent.
     set_token(kTokLandingLights, 0.0);
@@ -56,6 +56,25 @@ TEST_F(Lights, LandingWithTaxiLightsGiveTheSimulatorItsTaxiLightOnly) {
     step();
     EXPECT_EQ(g_landing_light_l_on, 0);
     EXPECT_EQ(events(kTaxiLightsToggle, 0), 1u);
+}
+
+// Each side's beam is the brightest light it has lit.
+TEST_F(Lights, EachSideShowsItsBrightestBeam) {
+    g_options.AutoOffTaxiLlight = g_options.LandingLlightAlternateFlash = 0;
+    struct Case { uint8_t landing_1, landing_2, taxi; LightBeam left, right; } cases[] = {
+        {0, 0, 0, LightBeam::kNone, LightBeam::kNone},
+        {0, 0, 1, LightBeam::kTaxi, LightBeam::kTaxi},
+        {2, 0, 1, LightBeam::kLanding, LightBeam::kTaxi},
+        {0, 2, 0, LightBeam::kNone, LightBeam::kLanding},
+    };
+    for (const Case& c : cases) {
+        Landing_Light_1_Switch_Status = c.landing_1;
+        Landing_Light_2_Switch_Status = c.landing_2;
+        Taxi_Light_Switch_Status = c.taxi;
+        step();
+        EXPECT_EQ(g_light_beam_state[0], c.left) << int(c.landing_1) << int(c.landing_2) << int(c.taxi);
+        EXPECT_EQ(g_light_beam_state[1], c.right) << int(c.landing_1) << int(c.landing_2) << int(c.taxi);
+    }
 }
 
 TEST_F(Lights, AlternateFlashLightsEachSideFourTicksHalfACycleApart) {
@@ -224,13 +243,13 @@ TEST_F(Lights, GaugeLightingMode) {
     g_simconnect_open = 1;
     g_time_of_day = 1;
     step();
-    EXPECT_EQ(g_gauge_lighting_mode, 0);
+    EXPECT_EQ(g_gauge_lighting_mode, GaugeLighting::kNone);
     g_time_of_day = 3;
     step();
-    EXPECT_EQ(g_gauge_lighting_mode, 1);
+    EXPECT_EQ(g_gauge_lighting_mode, GaugeLighting::kLit);
     set_token(kTokPanelLights, 1.0);
     step();
-    EXPECT_EQ(g_gauge_lighting_mode, 2);
+    EXPECT_EQ(g_gauge_lighting_mode, GaugeLighting::kLitPanelLightsOn);
 }
 
 }  // namespace

@@ -309,7 +309,7 @@ void lights_and_signs(AnimationPass p) {
     const uint8_t landing[2] = {Landing_Light_1_Switch_Status, Landing_Light_2_Switch_Status};
     for (int i = 0; i < 2; ++i) {
         lever(g_ch_landing[i], landing[i] * 10.0, g_name, "VC_Landing_Light_%d_SW_VAL", i, p);
-        vc_channel_set(g_ch_landing_display[i], g_light_beam_state[i], g_name, "VC_Landing_Taxi_Light_%d_Display_VAL", i, p);
+        vc_channel_set(g_ch_landing_display[i], static_cast<double>(g_light_beam_state[i]), g_name, "VC_Landing_Taxi_Light_%d_Display_VAL", i, p);
     }
     lever(g_ch_turnoff[0], Runway_Turnoff_Light_1_Switch_Status * 10.0, "VC_Runway_Turnoff_Light_L_SW_VAL", p);
     vc_channel_set(g_ch_turnoff_display[0], flag(g_turnoff_light_l_on), "Runway_Turnoff_Light_L_Display_VAL", p);

@@ -61,7 +61,7 @@ bool trim_autopilot_disengage(const SimKeyEvent& e) {
     if (Stabilizer_Trim_Override_Switch_Status != 2) return false;
     if (e.id != (elevator > 0 ? kElevatorTrimDown : kElevatorTrimUp)) return false;
     send_key_value(kElevatorTrimAxisSet, saturate_to_i32(g_held_trim / elevator_trim_limit() * kAxis));
-    g_trim_mode = 3;
+    g_trim_mode = TrimMode::kHeldTrim;
     return true;
 }
 

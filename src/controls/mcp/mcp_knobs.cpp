@@ -43,7 +43,7 @@ constexpr uint32_t kEventHeading = key_event::kApHeadingSet;
 constexpr uint32_t kEventAltitude = key_event::kApAltitudeSet;
 constexpr uint32_t kEventVs = key_event::kApVsSet;
 
-bool virtual_cockpit() { return g_view_mode == 2; }
+bool virtual_cockpit() { return g_view_mode == ViewMode::kVirtualCockpit; }
 
 // The speed knob's counter grows by 2 a click (4 in the virtual cockpit); the others by knob_accelerate.
 int32_t speed_knob_add() { return virtual_cockpit() ? 4 : 2; }

@@ -41,6 +41,68 @@ namespace {
 constexpr float kSmall = 9.5f, kMedium = 10.8f, kLarge = 12.6f, kAutoland = 13.5f, kDigits = 16.2f;
 constexpr int32_t kRightMid = gfx::kAlignRightMiddle, kLeftMid = gfx::kAlignLeftMiddle, kMid = gfx::kAlignCentre;
 
+// The simulator's engine units and the display's.
+constexpr double kRankinePerKelvin = 1.8;
+constexpr double kKelvinAtZeroC = 273.0;
+constexpr double kPsfPerPsi = 144.0;
+// The oil quantity token's units to a fraction of a full tank.
+constexpr double kOilQuantityUnit = 0.0625, kOilQuantityFull = 1024.0;
+constexpr double kNoValue = -1000.0;   // a temperature or a fuel flow the simulator does not give
+
+// The random flutter of the readings grows as N1 rises from 20 % to 100 %: its divisor at 20 % and its fall.
+constexpr double kFlutterDivisorAtIdle = 400.0, kFlutterDivisorFall = 200.0;
+constexpr double kFlutterN1Low = 20.0, kFlutterN1Span = 80.0;
+constexpr double kFlutterEgtGain = 20.0, kFlutterOilGain = 5.0;
+constexpr double kFuelFlutterDivisorAtIdle = 300.0, kFuelFlutterDivisorFall = 150.0, kFuelFlutterGain = 250.0;
+
+// The dials: each value's degrees of pie, the sweep of the scale and where its red line stands.
+constexpr double kN1DegreesPerPercent = 2.0;
+constexpr double kN1Sweep = 220.0;
+constexpr double kN1RedLine = 310;
+constexpr double kReverserDeployed = 95.0;   // percent of sleeve travel that turns REV green
+constexpr int kTaiDisagree = 10;             // percent the anti-ice valve may stand off its switch
+constexpr float kEgtScaleSweep = 219.58092f;
+constexpr double kEgtRedLine = 315;
+constexpr double kEgtAmberLine = 309.58092;
+constexpr float kEgtAmberBandStart = 225, kEgtAmberBandSweep = -5.419075f;
+constexpr double kEgtAtSweep = 1038.0;       // degrees C at the end of the pie's sweep
+constexpr double kEgtSweep = 225.0;
+constexpr double kEgtStartLimitRadians = 4.408217437334811;
+constexpr int32_t kSettledFrames = 10;       // the exceedance colours wait for the first frames' values
+// The hot start box and the alert columns flash: lit after these frames of each second.
+constexpr int32_t kHotStartFlashAfter = 8, kAlertFlashAfter = 9;
+constexpr double kN2AtSweep = 117.5;
+constexpr double kN2Sweep = 210.0;
+constexpr double kN2RedLine = 300;
+constexpr int32_t kStartEnvelopeWindmill = 2;
+
+// The fuel flow switch's spring position.
+constexpr int kFuelFlowRate = 1;
+
+// Oil and vibration limits and the vertical scales' ranges; the low pressure colours wait for the start lever
+// at idle.
+constexpr int32_t kStartLeverIdle = 3;
+constexpr double kOilPressureRed = 10.0, kOilPressureAmber = 30.0;
+constexpr double kOilPressureScaleLow = 10.0, kOilPressureScaleHigh = 110.0, kOilPressureScaleSpan = 100.0;
+constexpr double kOilTempRed = 177.0, kOilTempAmber = 160.0;
+constexpr double kOilTempScaleLow = 0.0, kOilTempScaleHigh = 177.0;
+constexpr double kOilQuantityLow = 0.2;
+constexpr double kOilQuarts = 23.0, kLitresPerQuart = 0.946, kOilPercent = 99.0;
+constexpr int32_t kOilStyleQuarts = 0, kOilStyleLitres = 1, kOilStylePercent = 2;
+constexpr double kVibScaleHigh = 5.0, kVibHigh = 4.0, kVibShownMax = 9.9;
+constexpr double kScaleLength = 42.0;   // pixels of a vertical scale
+
+// The top line.
+constexpr int32_t kN1ModeAtLimit = 15;   // "A/T LIM", the FMC's own
+constexpr double kNoAssumedTemp = -100.0;
+constexpr int32_t kAutolandCancelled = 1;
+
+// Fuel: the quantities are shown to 10 units; a round gauge's arc sweeps 1800/7 degrees at the full level.
+constexpr double kFuelResolution = 10.0;
+constexpr double kFuelLevelFull = 8388608.0;
+constexpr double kFuelArcSweepSevenths = 1800.0;
+constexpr int32_t kImbalanceMain1Low = 1, kImbalanceMain1High = 2;
+
 // What one call reads of the module's records, copied under the state lock; the elements read only this copy,
 // so the picture is drawn outside the lock and still shows one update's values.
 struct EngineInputs {
@@ -77,13 +139,16 @@ Engine engine_values(const EngineInputs& in, int e) {
     const bool one = e == 0;
     const double raw_n1 = in.tok(one ? kTokEngine1N1 : kTokEngine2N1);
     v.flutter = std::isfinite(in.g_eng_random_offset[e]) ? in.g_eng_random_offset[e] : 0.0;
-    const double d = v.flutter / (400.0 - 200.0 * (raw_n1 - 20.0) / 80.0);
+    const double d =
+        v.flutter / (kFlutterDivisorAtIdle - kFlutterDivisorFall * (raw_n1 - kFlutterN1Low) / kFlutterN1Span);
     v.n1 = std::max(0.0, raw_n1 + d);
     v.n2 = std::max(0.0, in.tok(one ? kTokEngine1N2 : kTokEngine2N2) + d);
-    v.egt = in.tok(one ? kTokEngine1Egt : kTokEngine2Egt) / 1.8 - 273.0 + 20.0 * d;
-    v.oil_p = std::max(0.0, std::fabs(5.0 * d) + in.tok(one ? kTokEngine1OilPressure : kTokEngine2OilPressure) / 144.0);
-    v.oil_t = std::max(0.0, in.tok(one ? kTokEngine1OilTemp : kTokEngine2OilTemp) / 1.8 - 273.0 + 5.0 * d);
-    v.oil_q = in.tok(one ? kTokEngine1OilQuantity : kTokEngine2OilQuantity) * 0.0625 / 1024.0;
+    v.egt = in.tok(one ? kTokEngine1Egt : kTokEngine2Egt) / kRankinePerKelvin - kKelvinAtZeroC + kFlutterEgtGain * d;
+    v.oil_p = std::max(0.0, std::fabs(kFlutterOilGain * d) +
+                                 in.tok(one ? kTokEngine1OilPressure : kTokEngine2OilPressure) / kPsfPerPsi);
+    v.oil_t = std::max(0.0, in.tok(one ? kTokEngine1OilTemp : kTokEngine2OilTemp) / kRankinePerKelvin - kKelvinAtZeroC +
+                                 kFlutterOilGain * d);
+    v.oil_q = in.tok(one ? kTokEngine1OilQuantity : kTokEngine2OilQuantity) * kOilQuantityUnit / kOilQuantityFull;
     v.vib = in.tok(one ? kTokEngine1Vibration : kTokEngine2Vibration);
     // A value the simulator sent as no number draws as missing data, never as a NaN pie or needle.
     v.n1_ok = std::isfinite(v.n1);
@@ -132,10 +197,10 @@ void draw_n1_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
     const int e = v.e;
     const float cx = v.cx, cy = 66.0f, x = k.x0;
     const bool exceed = in.g_n1_exceed_shown[e];
-    dial_scale(k, cx, cy, 220, 310);
+    dial_scale(k, cx, cy, kN1Sweep, kN1RedLine);
     char buf[32];
     if (v.n1_ok)
-        dial_fill(k, cx, cy, clamp_angle(2.0 * v.n1, 220.0), exceed ? kPalRed : kPalGrey,
+        dial_fill(k, cx, cy, clamp_angle(kN1DegreesPerPercent * v.n1, kN1Sweep), exceed ? kPalRed : kPalGrey,
                   exceed ? kPalRed : kPalWhite, v.reverser != 0.0 && v.valid ? 32.0f : 37.0f);
     k.rect(in.g_n1_exceed_latched[e] ? kPalRed : kPalWhite, 45 + 94 * e, 42.5f, 51, 18.5f);
     if (v.n1_ok) {
@@ -143,7 +208,8 @@ void draw_n1_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
         k.text(buf, kDigits, 97 + 94 * e, 53, kRightMid, exceed ? kPalRed : kPalWhite);
     }
     if (v.n1_ok && v.reverser == 0.0 && v.burning && std::isfinite(v.commanded)) {
-        const double cur = clamp_angle(2.0 * v.n1, 220.0), cmd = clamp_angle(2.0 * v.commanded, 220.0);
+        const double cur = clamp_angle(kN1DegreesPerPercent * v.n1, kN1Sweep),
+                     cmd = clamp_angle(kN1DegreesPerPercent * v.commanded, kN1Sweep);
         const bool alert = in.g_alert_eng_response[e];
         const int32_t c = alert ? kPalAmber : kPalWhite;
         if (alert) {
@@ -159,7 +225,7 @@ void draw_n1_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
         radial(k, c, cx, cy, cmd + 90.0, 37, 32);
     }
     if (v.reference > 0.0) {
-        const double b = clamp_angle(2.0 * v.reference, 220.0) + 90.0;
+        const double b = clamp_angle(kN1DegreesPerPercent * v.reference, kN1Sweep) + 90.0;
         radial(k, kPalGreen, cx, cy, b, 32, 37);
         gfx::PointF p = dial_point(cx, cy, 37, b);
         for (double side : {6.0, -6.0}) {
@@ -175,7 +241,7 @@ void draw_n1_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
         k.text(labels[i], kSmall, p.x, p.y, kMid, kPalWhite);
     }
     if (in.g_options.DU_DoubleDerate && v.maximum > 0.0 && (v.reverser == 0.0 || !v.valid))
-        radial(k, kPalAmber, cx, cy, clamp_angle(2.0 * v.maximum, 220.0) + 90.0, 32, 18);
+        radial(k, kPalAmber, cx, cy, clamp_angle(kN1DegreesPerPercent * v.maximum, kN1Sweep) + 90.0, 32, 18);
     if (e == 0) {
         k.text("N", kSmall, 96, 92, kRightMid, kPalCyan);
         k.text("1", kSmall, 94, 96, kLeftMid, kPalCyan);
@@ -187,7 +253,7 @@ void draw_n1_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
     if (v.valid && unlocked) {
         k.text("REV", kLarge, 85 + 94 * e, 36, kRightMid, kPalAmber);
     } else if (v.valid && v.reverser != 0.0) {
-        k.text("REV", kLarge, 85 + 94 * e, 36, kRightMid, v.reverser > 95.0 ? kPalGreen : kPalAmber);
+        k.text("REV", kLarge, 85 + 94 * e, 36, kRightMid, v.reverser > kReverserDeployed ? kPalGreen : kPalAmber);
     } else if (v.reference > 0.0 && in.g_options.DU_CommandN1 && v.valid) {
         print(buf, "%.1f", v.reference);
         k.text(buf, kLarge, tx, 36, kRightMid, kPalGreen);
@@ -203,7 +269,7 @@ void draw_n1_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
 
     const int s = (e == 0 ? in.Eng_1_AntiIce_Switch_Status : in.Eng_2_AntiIce_Switch_Status) ? 1 : 0;
     const int valve = in.g_eng_anti_ice_valve_pos[e];
-    if (std::abs(100 * s - valve) > 10)
+    if (std::abs(100 * s - valve) > kTaiDisagree)
         k.text("TAI", kSmall, 44 + 94 * e, 44, kRightMid, kPalAmber);
     else if (valve > 0)
         k.text("TAI", kSmall, 44 + 94 * e, 44, kRightMid, kPalGreen);
@@ -214,19 +280,19 @@ void draw_n1_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
 void draw_egt_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
     const int e = v.e;
     const float cx = v.cx, cy = 135.0f, x = k.x0;
-    dial_scale(k, cx, cy, 219.58092f, 315);
-    gfx::draw_arc(k.g, k.pen(kPalAmber), x + 14 + 94 * e, 103, 64, 64, 225, -5.419075f);
-    radial(k, kPalAmber, cx, cy, 309.58092, 32, 38);
+    dial_scale(k, cx, cy, kEgtScaleSweep, kEgtRedLine);
+    gfx::draw_arc(k.g, k.pen(kPalAmber), x + 14 + 94 * e, 103, 64, 64, kEgtAmberBandStart, kEgtAmberBandSweep);
+    radial(k, kPalAmber, cx, cy, kEgtAmberLine, 32, 38);
     if (e == 0) k.text("EGT", kSmall, 95, 162, kMid, kPalCyan);
 
     const bool shown = v.valid && in.g_eec_delay_36[e] < 1 && v.egt_ok;
-    const bool settled = in.g_frame_count > 10;
+    const bool settled = in.g_frame_count > kSettledFrames;
     int32_t box = in.g_egt_exceed_latched[e] ? kPalRed : kPalWhite, digits = kPalWhite;
     bool filled = false;
     if (in.g_hot_start_flag[e]) {
         box = kPalWhite;
         const int32_t tick = static_cast<int32_t>(std::clamp(in.g_tok_tick18.value.n, -2e9, 2e9));
-        filled = tick % kFramesPerSecond > 8;
+        filled = tick % kFramesPerSecond > kHotStartFlashAfter;
         digits = filled ? kPalBackground : kPalWhite;
     } else if (in.g_egt_exceed_shown[e] && settled) {
         box = digits = kPalRed;
@@ -239,7 +305,7 @@ void draw_egt_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
         char buf[32];
         print(buf, "%.0f", v.egt);
         k.text(buf, kDigits, 89 + 94 * e, 122, kRightMid, digits);
-        const double a = clamp_angle(v.egt / 1038.0 * 225.0, 225.0);
+        const double a = clamp_angle(v.egt / kEgtAtSweep * kEgtSweep, kEgtSweep);
         int32_t fill = kPalGrey, needle = kPalWhite;
         if (in.g_egt_exceed_shown[e] && settled)
             fill = needle = kPalRed;
@@ -248,7 +314,7 @@ void draw_egt_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
         dial_fill(k, cx, cy, a, fill, needle, 32);
     }
     if (v.valid && in.g_eec_delay_72[e] < 1 && (!v.burning || in.g_eng_stabilising[e]))
-        radial(k, kPalRed, cx, cy, 4.408217437334811 * 180.0 / 3.14159265358979323846, 32, 40);
+        radial(k, kPalRed, cx, cy, rad_to_deg(kEgtStartLimitRadians), 32, 40);
     if (in.g_eng_fail_ind[e])
         for (int i = 0; i < 2; ++i) k.text("ENG FAIL", kMedium, 47 + 94 * e, 144, kMid, kPalAmber);
 }
@@ -286,14 +352,14 @@ void draw_n2_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
     const int e = v.e;
     const float cx = v.cx, cy = 206.0f;
     const bool exceed = in.g_n2_exceed_shown[e];
-    dial_scale(k, cx, cy, 210, 300);
+    dial_scale(k, cx, cy, kN2Sweep, kN2RedLine);
     k.rect(in.g_n2_exceed_latched[e] ? kPalRed : kPalWhite, 45 + 94 * e, 182.5f, 51, 18.5f);
     if (e == 0) {
         k.text("N", kSmall, 96, 232, kRightMid, kPalCyan);
         k.text("2", kSmall, 94, 236, kLeftMid, kPalCyan);
     }
     if (v.n2_ok) {
-        const double a = clamp_angle(v.n2 / 117.5 * 210.0, 210.0);
+        const double a = clamp_angle(v.n2 / kN2AtSweep * kN2Sweep, kN2Sweep);
         dial_fill(k, cx, cy, a, exceed ? kPalRed : kPalGrey, exceed ? kPalRed : kPalWhite, 32);
         char buf[32];
         print(buf, "%.1f", v.n2);
@@ -301,13 +367,13 @@ void draw_n2_dial(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
     }
     if (v.starter && !v.burning && in.g_start_motoring_band[e])
         for (int i = 0; i < 2; ++i) k.text("MOTORING", kMedium, 47 + 94 * e, 216, kMid, kPalWhite);
-    if (!in.g_on_ground[e] && !v.burning && in.g_start_envelope[e] != 2)
+    if (!in.g_on_ground[e] && !v.burning && in.g_start_envelope[e] != kStartEnvelopeWindmill)
         for (int i = 0; i < 2; ++i) k.text("X-BLD", kSmall, 85 + 94 * e, 176, kRightMid, kPalMagenta);
 }
 
 void draw_fuel_flow(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
     const int e = v.e;
-    const bool held = in.g_fuel_flow_switch != 1;   // RESET or USED held against the spring
+    const bool held = in.g_fuel_flow_switch != kFuelFlowRate;   // RESET or USED held against the spring
     k.rect(kPalWhite, 21.5f + 104 * e, 260, 43, 18);
     if (e == 0) {
         if (held) {
@@ -322,9 +388,11 @@ void draw_fuel_flow(DuDrawKit& k, const EngineInputs& in, const Engine& v) {
         value = in.g_fuel_used[e] / (in.g_options.UNIT ? kKgPerPound : 1.0) / 1000.0;
     } else {
         double f = in.tok(e == 0 ? kTokEngine1FuelFlow : kTokEngine2FuelFlow);
-        if (f != -1000.0) {
+        if (f != kNoValue) {
             const double n1 = in.tok(e == 0 ? kTokEngine1N1 : kTokEngine2N1);
-            f = std::max(0.0, v.flutter / (300.0 - 150.0 * (n1 - 20.0) / 80.0) * 250.0 + f);
+            const double divisor =
+                kFuelFlutterDivisorAtIdle - kFuelFlutterDivisorFall * (n1 - kFlutterN1Low) / kFlutterN1Span;
+            f = std::max(0.0, v.flutter / divisor * kFuelFlutterGain + f);
         }
         if (!in.g_options.UNIT) f *= kKgPerPound;
         value = f / 1000.0;
@@ -347,10 +415,12 @@ void draw_oil_and_vibration(DuDrawKit& k, const EngineInputs& in, const Engine& 
     // the pointer and the readout, in the value's colour.
     const double p = v.oil_p;
     const int32_t lever = e == 0 ? in.Engine_1_Start_Lever_Status : in.Engine_2_Start_Lever_Status;
-    const bool c = !v.starter && lever >= 3 && (!v.burning || in.g_eng_run_delay[e] < 1);
-    const int32_t pc = v.oil_p_ok && p <= 10.0 && c ? kPalRed : v.oil_p_ok && p <= 30.0 && c ? kPalAmber : kPalWhite;
+    const bool c = !v.starter && lever >= kStartLeverIdle && (!v.burning || in.g_eng_run_delay[e] < 1);
+    const int32_t pc = v.oil_p_ok && p <= kOilPressureRed && c     ? kPalRed
+                       : v.oil_p_ok && p <= kOilPressureAmber && c ? kPalAmber
+                                                                   : kPalWhite;
     const double t = v.oil_t;
-    const int32_t tc = t >= 177.0 ? kPalRed : t >= 160.0 ? kPalAmber : kPalWhite;
+    const int32_t tc = t >= kOilTempRed ? kPalRed : t >= kOilTempAmber ? kPalAmber : kPalWhite;
     const struct {
         float white_top, white_bottom, amber_top, amber_bottom, red_tick, amber_tick;
         const char* caption;
@@ -361,9 +431,11 @@ void draw_oil_and_vibration(DuDrawKit& k, const EngineInputs& in, const Engine& 
         int32_t colour;
     } scales[2] = {
         {294, 327.6f, 327.6f, 335, 336, 327.6f, "PRESS", 312, 308, p, v.oil_p_ok,
-         float(336.0 - (std::clamp(p, 10.0, 110.0) - 10.0) / 100.0 * 42.0), pc},
+         float(336.0 - (std::clamp(p, kOilPressureScaleLow, kOilPressureScaleHigh) - kOilPressureScaleLow) /
+                               kOilPressureScaleSpan * kScaleLength),
+         pc},
         {363.0339f, 400, 359, 363.0339f, 359, 363.0339f, "TEMP", 377, 373, t, v.oil_t_ok,
-         float(401.0 - std::clamp(t, 0.0, 177.0) / 177.0 * 42.0), tc},
+         float(401.0 - std::clamp(t, kOilTempScaleLow, kOilTempScaleHigh) / kOilTempScaleHigh * kScaleLength), tc},
     };
     for (const auto& sc : scales) {
         k.line(kPalWhite, X, sc.white_top, X, sc.white_bottom);
@@ -379,12 +451,15 @@ void draw_oil_and_vibration(DuDrawKit& k, const EngineInputs& in, const Engine& 
     }
 
     // Oil quantity.
-    if (e == 0) k.text(in.g_options.OilStyle == 2 ? "OIL QTY %" : "OIL QTY", kSmall, 96, 422, kMid, kPalCyan);
+    if (e == 0)
+        k.text(in.g_options.OilStyle == kOilStylePercent ? "OIL QTY %" : "OIL QTY", kSmall, 96, 422, kMid, kPalCyan);
     const double q = v.oil_q;
     const int32_t style = in.g_options.OilStyle;
-    const double shown = style == 0 ? q * 23.0 : style == 1 ? q * 23.0 * 0.946 : q * 99.0;
+    const double shown = style == kOilStyleQuarts   ? q * kOilQuarts
+                        : style == kOilStyleLitres ? q * kOilQuarts * kLitresPerQuart
+                                                   : q * kOilPercent;
     print(buf, "%.0f", shown);
-    const bool low = v.oil_q_ok && q <= 0.2;
+    const bool low = v.oil_q_ok && q <= kOilQuantityLow;
     readout(k, e, 413, 422, kPalWhite, low, v.oil_q_ok ? buf : nullptr, low ? kPalBackground : kPalWhite);
     if (low) {
         if (e == 0)
@@ -401,9 +476,10 @@ void draw_oil_and_vibration(DuDrawKit& k, const EngineInputs& in, const Engine& 
         k.line(kPalWhite, 121, 455.4f, 118, 455.4f);
     if (e == 0) k.text("VIB", kSmall, 94, 470, kMid, kPalCyan);
     const bool vib_shown = v.valid && side_ready && v.vib_ok;
-    if (vib_shown) pointer(k, e, float(489.0 - std::clamp(v.vib, 0.0, 5.0) / 5.0 * 42.0), kPalWhite);
-    const bool high = v.vib_ok && v.vib > 4.0;
-    print(buf, "%.1f", v.vib_ok ? std::clamp(v.vib, 0.0, 9.9) : 0.0);
+    if (vib_shown)
+        pointer(k, e, float(489.0 - std::clamp(v.vib, 0.0, kVibScaleHigh) / kVibScaleHigh * kScaleLength), kPalWhite);
+    const bool high = v.vib_ok && v.vib > kVibHigh;
+    print(buf, "%.1f", v.vib_ok ? std::clamp(v.vib, 0.0, kVibShownMax) : 0.0);
     readout(k, e, 461, 470, kPalWhite, high, vib_shown ? buf : nullptr, high ? kPalBackground : kPalWhite);
 }
 
@@ -425,21 +501,21 @@ void draw_top_line(DuDrawKit& k, const EngineInputs& in, int32_t side) {
     k.text("C", kSmall, 56, 19, kLeftMid, kPalWhite);
     char buf[32];
     const double tat = in.g_tat[side];
-    if (tat != -1000.0 && std::isfinite(tat)) {
+    if (tat != kNoValue && std::isfinite(tat)) {
         signed_degrees(buf, tat);
         k.text(buf, kLarge, 56, 18, kRightMid, kPalWhite);
     }
     if (in.g_n1_set_mode != kN1SetAuto) {
         k.text("MAN", kLarge, 96, 18, kMid, kPalGreen);
-    } else if (in.g_n1_limit_mode == 15) {
+    } else if (in.g_n1_limit_mode == kN1ModeAtLimit) {
         k.rect(kPalWhite, 71, 9, 57, 16);
         k.text("A/T LIM", kLarge, 100, 18, kMid, kPalWhite);
-    } else if (in.g_n1_limit_mode >= 0 && in.g_n1_limit_mode < 15) {
+    } else if (in.g_n1_limit_mode >= 0 && in.g_n1_limit_mode < kN1ModeAtLimit) {
         const char* const* texts = in.g_options.DU_DoubleDerate ? kModeDoubleDerate : kModeSingle;
         k.text(texts[in.g_n1_limit_mode], kLarge, 96, 18, kMid, kPalGreen);
     }
     const double sel = in.g_assumed_temp;
-    if (sel != -100.0 && std::isfinite(sel)) {
+    if (sel != kNoAssumedTemp && std::isfinite(sel)) {
         const bool fahrenheit = in.g_options.UNIT && !in.g_options.UNIT_OAT;
         signed_degrees(buf, fahrenheit ? sel * 9.0 / 5.0 + 32.0 : sel);
         k.text(fahrenheit ? "F" : "C", kSmall, 160, 19, kLeftMid, kPalGreen);
@@ -448,7 +524,7 @@ void draw_top_line(DuDrawKit& k, const EngineInputs& in, int32_t side) {
 }
 
 void draw_autoland(DuDrawKit& k, const EngineInputs& in) {
-    if (!in.g_options.FailOperatrionalAutoland || in.g_autoland_cancel_recall == 1) return;
+    if (!in.g_options.FailOperatrionalAutoland || in.g_autoland_cancel_recall == kAutolandCancelled) return;
     if (in.g_no_autoland_alert)
         k.text("NO AUTOLAND", kAutoland, 210, 170, gfx::kAlignLeftTop, kPalAmber);
     else if (in.g_land2_alert)
@@ -466,7 +542,7 @@ void draw_alert_columns(DuDrawKit& k, const EngineInputs& in) {
         k.rect(kPalGrey, left, 22, 68, 121);
         for (float y : {46.0f, 70.0f, 94.0f, 118.0f}) k.line(kPalGrey, left, y, left + 67, y);
         const int32_t count = in.g_eng_alert_delay[i];
-        const bool flash = count > 0 && count % kFramesPerSecond > 9;
+        const bool flash = count > 0 && count % kFramesPerSecond > kAlertFlashAfter;
         const struct {
             float top;
             bool alert;
@@ -504,10 +580,10 @@ struct Tank {
 void draw_fuel(DuDrawKit& k, const EngineInputs& in, bool side_ready) {
     Tank t[3] = {
         {in.g_fuel_qty_1, !in.g_fuel_qty_fail[0] && side_ready,
-         in.g_fuel_low[0] ? "LOW" : in.g_fuel_imbalance == 1 ? "IMBAL" : nullptr, 229, 224, 463,
+         in.g_fuel_low[0] ? "LOW" : in.g_fuel_imbalance == kImbalanceMain1Low ? "IMBAL" : nullptr, 229, 224, 463,
          in.tok(kTokFuelLevelLeft), {}, 0},
         {in.g_fuel_qty_2, !in.g_fuel_qty_fail[1] && side_ready,
-         in.g_fuel_low[1] ? "LOW" : in.g_fuel_imbalance == 2 ? "IMBAL" : nullptr, 309, 294, 463,
+         in.g_fuel_low[1] ? "LOW" : in.g_fuel_imbalance == kImbalanceMain1High ? "IMBAL" : nullptr, 309, 294, 463,
          in.tok(kTokFuelLevelRight), {}, 0},
         {in.g_fuel_qty_ctr, !in.g_fuel_qty_fail[2] && side_ready, in.g_fuel_config ? "CONFIG" : nullptr, 269, 259, 419,
          in.tok(kTokFuelLevelCenter), {}, 0},
@@ -517,7 +593,7 @@ void draw_fuel(DuDrawKit& k, const EngineInputs& in, bool side_ready) {
         if (!std::isfinite(tk.qty)) tk.shown = false;   // no number: the tank shows as unpowered
         all_shown = all_shown && tk.shown;
         if (!tk.shown) continue;
-        const double w = std::trunc(std::clamp(tk.qty, -1e12, 1e12) / 10.0) * 10.0;
+        const double w = std::trunc(std::clamp(tk.qty, -1e12, 1e12) / kFuelResolution) * kFuelResolution;
         std::snprintf(tk.text, sizeof tk.text, "%.2f", w / 1000.0);
         tk.cents = std::lround(std::strtod(tk.text, nullptr) * 100.0);
     }
@@ -542,7 +618,7 @@ void draw_fuel(DuDrawKit& k, const EngineInputs& in, bool side_ready) {
             }
             if (!tk.shown) continue;
             const int32_t c = tk.alert ? kPalAmber : kPalWhite;
-            const double w = std::trunc(std::clamp(tk.qty, -1e12, 1e12) / 10.0) * 10.0;
+            const double w = std::trunc(std::clamp(tk.qty, -1e12, 1e12) / kFuelResolution) * kFuelResolution;
             const double thousands = std::trunc(w / 1000.0);
             const double rest = std::trunc((w - 1000.0 * thousands) / 10.0) * 10.0;
             char buf[32];
@@ -553,7 +629,7 @@ void draw_fuel(DuDrawKit& k, const EngineInputs& in, bool side_ready) {
             if (tk.alert) k.text(tk.alert, kSmall, tk.cx, tk.cy + 15, kMid, kPalAmber);
             const double level = std::isfinite(tk.level) ? tk.level : 0.0;
             gfx::draw_arc(k.g, k.pen(c, 4.375f), k.x0 + tk.cx - 24.5f, tk.cy - 24.5f, 49, 49, 141.42857f,
-                          float(level / 8388608.0 * 1800.0 / 7.0));
+                          float(level / kFuelLevelFull * kFuelArcSweepSevenths / 7.0));
         }
     }
     k.text("TOTAL", kSmall, 220, 497, gfx::kAlignRightBottom, kPalCyan);

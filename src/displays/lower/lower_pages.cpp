@@ -98,10 +98,10 @@ void add_wheel(gfx::Path p, float x) {
 }
 
 // One brake's bracket and temperature at the outer-left (`outer`) or the other wheel of a main gear.
-void draw_brake(DuDrawKit& k, bool outer, double temp, uint8_t state) {
-    const int32_t c = state >= 2 ? kPalAmber : kPalWhite;
+void draw_brake(DuDrawKit& k, bool outer, double temp, BrakeTempState state) {
+    const int32_t c = state >= BrakeTempState::kOverheat ? kPalAmber : kPalWhite;
     const float inner = outer ? 141 : 209, edge = outer ? 138 : 213;
-    if (state >= 1) k.fill_rect(c, std::min(inner, edge), 225, std::fabs(edge - inner), 23);
+    if (state >= BrakeTempState::kElevated) k.fill_rect(c, std::min(inner, edge), 225, std::fabs(edge - inner), 23);
     const gfx::PointF b[4] = {{k.x0 + inner, 225}, {k.x0 + edge, 225}, {k.x0 + edge, 248}, {k.x0 + inner, 248}};
     gfx::draw_lines(k.g, k.pen(c), b, 4);
     if (!std::isfinite(temp)) return;

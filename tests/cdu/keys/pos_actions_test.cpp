@@ -22,7 +22,7 @@ protected:
             g_irs_state[i] = IrsState::kNavigating;
             g_irs_position[i] = kUnsetPosition;
             g_irs_align_fault_shown[i] = 0;
-            g_irs_fault_state[i] = 0;
+            g_irs_fault_state[i] = IrsFaultState::kNone;
             g_irs_msg_count[i] = 0;
             g_irs_heading_entry_timer[i] = -1;
         }
@@ -127,11 +127,11 @@ TEST_F(PosActions, AnAlignFaultIsReportedOnceAndTwoInARowFault) {
     EXPECT_EQ(g_irs_state[0], IrsState::kAlignedWaitingPosition);
     EXPECT_EQ(g_irs_msg_count[0], 1);
     EXPECT_STREQ(g_irs_messages[0][0].text, "ALIGN FAULT");
-    EXPECT_EQ(g_irs_fault_state[0], 0) << "the first entry has no bad one before it";
+    EXPECT_EQ(g_irs_fault_state[0], IrsFaultState::kNone) << "the first entry has no bad one before it";
     enter(0, "N4526.4W12218.0", k4R);
     EXPECT_EQ(g_irs_msg_count[0], 1) << "once per IRS";
-    EXPECT_EQ(g_irs_fault_state[0], 3);
-    EXPECT_EQ(g_irs_fault_state[1], 3);
+    EXPECT_EQ(g_irs_fault_state[0], IrsFaultState::kPositionFault);
+    EXPECT_EQ(g_irs_fault_state[1], IrsFaultState::kPositionFault);
     enter(0, "N4726.0W12218.4", k4R);
     EXPECT_EQ(g_irs_state[0], IrsState::kNavigating) << "within a degree";
     EXPECT_EQ(g_irs_state[1], IrsState::kNavigating);

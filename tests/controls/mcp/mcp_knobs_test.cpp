@@ -10,10 +10,10 @@ using Knobs = McpTest;
 
 TEST_F(Knobs, CourseAccelerationOverClicksWithinOneUpdateAndAfterRest) {
     struct Case {
-        int32_t view;
+        ViewMode view;
         int32_t counters[3];
     };
-    for (Case c : {Case{0, {2, 5, 8}}, Case{2, {3, 7, 11}}}) {
+    for (Case c : {Case{ViewMode::kNone, {2, 5, 8}}, Case{ViewMode::kVirtualCockpit, {3, 7, 11}}}) {
         g_view_mode = c.view;
         g_knob_accel_course[0] = -1;
         g_mcp_course_1 = 100;
@@ -22,8 +22,8 @@ TEST_F(Knobs, CourseAccelerationOverClicksWithinOneUpdateAndAfterRest) {
         for (int i = 0; i < 3; ++i) {
             ctl_course_1_inc(1);
             expected += steps[i];
-            EXPECT_EQ(g_knob_accel_course[0], c.counters[i]) << "view " << c.view;
-            EXPECT_EQ(g_mcp_course_1, expected) << "view " << c.view << " click " << i;
+            EXPECT_EQ(g_knob_accel_course[0], c.counters[i]) << "view " << static_cast<int32_t>(c.view);
+            EXPECT_EQ(g_mcp_course_1, expected) << "view " << static_cast<int32_t>(c.view) << " click " << i;
         }
         updates(12);
         ctl_course_1_dec(1);
@@ -50,7 +50,7 @@ TEST_F(Knobs, SpeedKnobStepsByCounterInBothViews) {
     EXPECT_EQ(g_mcp_speed, 205);   // 1, 1, 3
     EXPECT_EQ(values_of(66037), (std::vector<uint32_t>{201, 202, 205}));
     updates(12);
-    g_view_mode = 2;
+    g_view_mode = ViewMode::kVirtualCockpit;
     ctl_mcp_ias_mach_inc(1, 0);
     ctl_mcp_ias_mach_inc(1, 0);
     EXPECT_EQ(g_mcp_speed, 209);   // 1, 3
