@@ -81,7 +81,6 @@ WAITING = {
     "g_irs_status_pair": "no writer is given: read as its default",
     "g_lever_min_fraction": "no writer is given: the thrust step keeps it without saying how it is found",
     "g_lever_recording": "no writer is given: the engine state step names no condition for it",
-    "g_lighting_knobs": "written by the virtual cockpit and exterior animation, not built yet",
     "g_max_reverse_alert": "written by the warnings and surveillance logic, not built yet",
     "g_morse_sound": "the Morse player's own state, changed through its member calls",
     "g_nav1_course_line": "no writer is given: read as its default",

@@ -10,10 +10,9 @@ double g_aileron_pos_l = 50.0, g_aileron_pos_r = 50.0, g_elevator_pos = 50.0;
 double g_flt_spoiler_pos_l, g_flt_spoiler_pos_r;
 uint8_t g_chocks_set;
 double g_spoiler_panel_pos[12];
-double g_lighting_knobs[4];
 double g_flap_lever_detent_anim = -1.0;
 
 LOAD_VALUES(g_aileron_pos_l, g_aileron_pos_r, g_chocks_set, g_elevator_pos,
             g_exterior_slots, g_exterior_slots_second, g_flap_lever_detent_anim, g_flt_spoiler_pos_l,
-            g_flt_spoiler_pos_r, g_gear_pos_left, g_gear_pos_nose, g_gear_pos_right, g_lighting_knobs,
+            g_flt_spoiler_pos_r, g_gear_pos_left, g_gear_pos_nose, g_gear_pos_right,
             g_rudder_anim, g_spoiler_panel_pos, g_towing_lever_pos)

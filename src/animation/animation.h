@@ -27,7 +27,6 @@ extern double g_flt_spoiler_pos_l, g_flt_spoiler_pos_r;
 extern uint8_t g_chocks_set;   // while set the wheels count as held
 
 extern double g_spoiler_panel_pos[12];   // spoiler panels 1..12, 0 stowed
-extern double g_lighting_knobs[4];       // the cockpit's four lighting knobs, 0..4
 
 // The flap lever's detent value "VC_FLAP_Lever_Detent_VAL": 0 in a detent, toward 10 while lifted; -1 unset.
 extern double g_flap_lever_detent_anim;

@@ -337,8 +337,8 @@ enum Breaker : int {
     kBrkLogoLights = 622,               // with transfer bus 1 section 793
     kBrkPositionLightsWing = 620,       // left and right position lights, with ground service bus 1
     kBrkPositionLightsTail = 619,
-    kBrkStrobeLightsL = 657,
-    kBrkStrobeLightsR = 656,
+    kBrkStrobeLightsWinglets = 657,
+    kBrkStrobeLightsTail = 656,
     kBrkBeaconLights = 637,             // with transfer bus 1 section 791
     kBrkWingLights = 621,               // with ground service bus 1
     kBrkWheelWellLights = 828,          // with ground service bus 2

@@ -17,6 +17,7 @@ enum class LightBeam : uint8_t { kNone = 0, kTaxi = 1, kLanding = 2 };
 extern LightBeam g_light_beam_state[2];
 extern uint8_t g_logo_light_on;
 extern uint8_t g_position_light_on[3];  // left, right, tail
-extern uint8_t g_strobe_light_on[2];
+enum StrobeLight { kStrobeWinglets, kStrobeTail };
+extern uint8_t g_strobe_light_on[2];    // by StrobeLight
 extern uint8_t g_beacon_light_on, g_wing_light_on, g_wheel_well_light_on, g_nose_gear_light_on;
 extern int32_t g_strobe_phase, g_beacon_phase;   // 0..26, 0 while the light is off

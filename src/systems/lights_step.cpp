@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "animation/animation.h"
+#include "animation/vc/vc_misc_state.h"
 #include "controls/display_controls_records.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/systems_panels/levers.h"
@@ -137,8 +138,8 @@ void airframe_lights() {
         powered(kBrkPositionLightsWing, kBusGndSvc1Section780) && position;
     g_position_light_on[2] = powered(kBrkPositionLightsTail, kBusGndSvc1Section780) && position;
     const bool strobe = Position_Light_Switch_Status == 0;
-    g_strobe_light_on[0] = powered(kBrkStrobeLightsL, kBusGndSvc1Section780) && strobe;
-    g_strobe_light_on[1] = powered(kBrkStrobeLightsR, kBusGndSvc1Section780) && strobe;
+    g_strobe_light_on[kStrobeWinglets] = powered(kBrkStrobeLightsWinglets, kBusGndSvc1Section780) && strobe;
+    g_strobe_light_on[kStrobeTail] = powered(kBrkStrobeLightsTail, kBusGndSvc1Section780) && strobe;
     const bool strobes = g_strobe_light_on[0] || g_strobe_light_on[1];
     flash_phase(strobes, g_strobes_were_lit, g_strobe_phase);
     g_beacon_light_on = powered(kBrkBeaconLights, kBusXfer1Section791) && Anti_Collision_Light_Switch_Status == 1;
@@ -213,8 +214,9 @@ void cockpit_lighting() {
     const double compass[3] = {0.5, 0.0, 1.0};
     g_compass_light = powered(kBrkCompassLight, kBusBatterySection871) && Compass_Light_Switch_Status <= 2
                           ? compass[Compass_Light_Switch_Status] : 0.0;
-    const bool knobs_fwd = map_chart, knobs_aft = powered(kBrkMapChartLights2, kBusXfer2Sub347B);
-    for (int i = 0; i < 4; ++i) g_lighting_knob_light[i] = level(i < 2 ? knobs_fwd : knobs_aft, g_lighting_knobs[i] * 0.25);
+    const bool reading_fwd = map_chart, reading_aft = powered(kBrkMapChartLights2, kBusXfer2Sub347B);
+    for (int i = 0; i < 4; ++i)
+        g_reading_light_level[i] = level(i < 2 ? reading_fwd : reading_aft, g_reading_light_switch[i] * 0.25);
     g_standby_lighting[0] = g_standby_lighting[1] = standby;
 }
 

@@ -19,5 +19,5 @@ extern double g_aft_electronics_light[9];    // five panel outputs, then four re
 extern double g_aft_electronics_flood_light;
 extern double g_map_light_level[2], g_chart_light_level[2];   // captain, first officer
 extern double g_compass_light;
-extern double g_lighting_knob_light[4];
+extern double g_reading_light_level[4];    // the flight-crew reading lights
 extern uint8_t g_standby_lighting[2];

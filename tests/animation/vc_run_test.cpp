@@ -96,6 +96,17 @@ TEST(VcRun, TheDemosClicksMoveTheLandingLightAndOpenTheCaptainsWindow) {
     EXPECT_EQ(sim_run::log_until(run.log(), 39).find("VC_FO_Window_VAL = 3"), std::string::npos);
 }
 
+TEST(VcRun, APressedLightsLensGoesInAndComesOutOnceItsOwnerHasCountedItDown) {
+    sim_run::RunInputs in{"at 0 token 60 1.0\nat 8 send 39 1 0 0\n", 30, "--models all", sim_run::kSystemOnly};
+    const sim_run::Shared& run = sim_run::shared_run(in);
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::vector<double> lens;
+    for (const NamedWrite& w : of(named_writes(run.log()), "VC_GENERAL_LIGHT_NOT_ARMED_VAL"))
+        if (lens.empty() || lens.back() != w.value) lens.push_back(w.value);
+    EXPECT_EQ(lens, (std::vector<double>{0, 2.5, 5, 7.5, 10, 7.5, 5, 2.5, 0}));
+    for (const NamedWrite& w : of(named_writes(run.log()), "VC_GENERAL_LIGHT_ELT_VAL")) EXPECT_EQ(w.value, 0.0);
+}
+
 TEST(VcRun, TwoRunsWriteTheSame) {
     const sim_run::Shared& a = sim_run::shared_run(demo_vc());
     const sim_run::Shared& b = sim_run::shared_run(demo_vc(kFrames + 1));

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "animation/vc/vc_channel.h"
+#include "animation/vc/vc_lenses.h"
 #include "animation/vc/vc_misc_state.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "platform/win.h"
@@ -28,7 +29,7 @@ VcTrigger g_misc_trigger;
 
 // Channels in the order they are written.
 VcChannel g_ch_map_axis[2][2];        // side, X / Z
-VcChannel g_ch_reading[4][3];         // light, X / Z / switch
+VcChannel g_ch_reading[4][4];         // light, X / Z / switch / display
 VcChannel g_ch_hook[4];
 VcChannel g_ch_window[2], g_ch_window_pin[2];
 VcChannel g_ch_seat[2], g_ch_seat_display[2], g_ch_armrest[2], g_ch_seat_lever[2];
@@ -59,6 +60,8 @@ VcChannel g_ch_handle[2];
 VcChannel g_ch_visor[4];
 VcChannel g_ch_visor_shown, g_ch_airstair;
 VcChannel g_ch_oxygen_needle;
+VcChannel g_ch_oxygen_panel_light[2];
+VcChannel g_ch_lens[kVcLensCount];
 VcChannel g_ch_random[2];
 VcChannel g_ch_mask[4][5];            // flow, test, normal, emergency, push
 
@@ -273,6 +276,7 @@ void cabin_items(AnimationPass p) {
         vc_channel_set(g_ch_reading[i][0], g_vc_reading_light_axis_x[i], g_name, "VC_FlightCrew%d_Reading_Light_AxisX_VAL", i, p);
         vc_channel_set(g_ch_reading[i][1], g_vc_reading_light_axis_z[i], g_name, "VC_FlightCrew%d_Reading_Light_AxisZ_VAL", i, p);
         vc_channel_set(g_ch_reading[i][2], g_reading_light_switch[i] * 25.0, g_name, "VC_FlightCrew%d_Reading_Light_Switch_VAL", i, p);
+        vc_channel_set(g_ch_reading[i][3], std::floor(g_reading_light_level[i] * 4.0 + 0.5), g_name, "VC_FlightCrew%d_Reading_Light_Display_VAL", i, p);
     }
     for (int i = 0; i < 4; ++i) {
         if (g_vc_clothes_hook_timer[i] >= 0 && g_vc_clothes_hook_timer[i]-- == 1) g_vc_clothes_hook[i] = 0;
@@ -324,8 +328,8 @@ void lights_and_signs(AnimationPass p) {
     vc_channel_set(g_ch_position_display[0], flag(g_position_light_on[0]), "Position_Light_L_Display_VAL", p);
     vc_channel_set(g_ch_position_display[1], flag(g_position_light_on[2]), "Position_Light_C_Display_VAL", p);
     vc_channel_set(g_ch_position_display[2], flag(g_position_light_on[1]), "Position_Light_R_Display_VAL", p);
-    vc_channel_set(g_ch_strobe_winglet, flag(g_strobe_light_on[0] && g_strobe_phase >= 24), "STROBE_Winglet_Light_Flash_Display_VAL", p);
-    vc_channel_set(g_ch_strobe_tail, flag(g_strobe_light_on[1] && (g_strobe_phase == 18 || g_strobe_phase == 19)), "STROBE_Tail_Light_Flash_Display_VAL", p);
+    vc_channel_set(g_ch_strobe_winglet, flag(g_strobe_light_on[kStrobeWinglets] && g_strobe_phase >= 24), "STROBE_Winglet_Light_Flash_Display_VAL", p);
+    vc_channel_set(g_ch_strobe_tail, flag(g_strobe_light_on[kStrobeTail] && (g_strobe_phase == 18 || g_strobe_phase == 19)), "STROBE_Tail_Light_Flash_Display_VAL", p);
     lever(g_ch_beacon, Anti_Collision_Light_Switch_Status * 10.0, "VC_Beacon_Light_SW_VAL", p);
     vc_channel_set(g_ch_beacon_display, flag(g_beacon_light_on && g_beacon_phase >= 24), "Anti_Collision_Light_Flash_Display_VAL", p);
     lever(g_ch_wing, Wing_Light_Switch_Status * 10.0, "VC_Wing_Light_SW_VAL", p);
@@ -387,6 +391,14 @@ void handles_visors_oxygen(AnimationPass p) {
     if (g_ch_airstair.id < 1) g_ch_airstair.last_written = -1.0;
     vc_channel_set(g_ch_airstair, g_options.AirStair, "VC_Airstair_Display_VAL", p);
     lever(g_ch_oxygen_needle, g_oxygen_pressure / 20.0, "VC_Oxygen_needle_VAL", p);
+    vc_channel_set(g_ch_oxygen_panel_light[0], flag(g_standby_lighting[0] == 1), "VC_OxygenPanelLight_Display_L", p);
+    vc_channel_set(g_ch_oxygen_panel_light[1], flag(g_standby_lighting[1] == 1), "VC_OxygenPanelLight_Display_R", p);
+}
+
+// A lens is held in while its light's press timer runs (0 or more), and comes out again once it is idle.
+void lenses(AnimationPass p) {
+    const auto table = vc_lenses();
+    for (int i = 0; i < kVcLensCount; ++i) lever(g_ch_lens[i], *table[i].timer >= 0 ? 10.0 : 0.0, table[i].name, p);
 }
 
 // One draw per item per call, forced or not, from the module's one sequence.
@@ -416,6 +428,7 @@ void vc_panel_misc_update(AnimationPass pass) {
     checklists(pass);
     map_chart_compass(pass);
     handles_visors_oxygen(pass);
+    lenses(pass);
     random_values(pass);
     crew_masks(pass);
 }
@@ -428,7 +441,7 @@ LOAD_VALUES(g_ch_aft_flood_bright, g_ch_aft_flood_display, g_ch_aft_flood_lever,
             g_ch_handle, g_ch_hook, g_ch_landing, g_ch_landing_display, g_ch_landing_style, g_ch_lights_test,
             g_ch_logo, g_ch_logo_display, g_ch_map_axis, g_ch_map_bright, g_ch_map_display, g_ch_map_lever,
             g_ch_map_pushpull, g_ch_mask, g_ch_no_smoking, g_ch_ovhd_lever, g_ch_ovhd_light, g_ch_oxygen,
-            g_ch_oxygen_cover, g_ch_oxygen_needle, g_ch_position, g_ch_position_display, g_ch_random, g_ch_reading,
+            g_ch_oxygen_cover, g_ch_oxygen_needle, g_ch_oxygen_panel_light, g_ch_lens, g_ch_position, g_ch_position_display, g_ch_random, g_ch_reading,
             g_ch_seat, g_ch_seat_display, g_ch_seat_lever, g_ch_strobe_tail, g_ch_strobe_winglet, g_ch_taxi,
             g_ch_taxi_style, g_ch_turnoff, g_ch_turnoff_display, g_ch_visor, g_ch_visor_shown, g_ch_wheel_well,
             g_ch_wheel_well_display, g_ch_window, g_ch_window_pin, g_ch_wing, g_ch_wing_display, g_misc_trigger,
