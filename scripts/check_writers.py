@@ -315,7 +315,6 @@ MOVING = {
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
     "g_mins_display_latch",  # displays <- controls
     "g_nd_plan_centre_index",  # displays <- controls
-    "g_activate_exec_pending",  # fmc <- cdu
     "g_active_route",  # fmc <- autoflight, cdu, links
     "g_approach_gs",  # fmc <- autoflight, cdu
     "g_assumed_temp",  # fmc <- cdu, controls
@@ -341,7 +340,6 @@ MOVING = {
     "g_crz_wind_entries",  # fmc <- cdu
     "g_crz_wind_status",  # fmc <- cdu
     "g_dep_arr_flags",  # fmc <- cdu
-    "g_dep_arr_mode",  # fmc <- cdu
     "g_dep_arr_page",  # fmc <- cdu
     "g_dep_runway",  # fmc <- cdu
     "g_des_fcst_status",  # fmc <- cdu
@@ -362,7 +360,6 @@ MOVING = {
     "g_fmc_recompute",  # fmc <- autoflight, controls
     "g_fmc_settle_countdown",  # fmc <- autoflight
     "g_from_legs",  # fmc <- autoflight, cdu, controls
-    "g_fuel_source_sensed",  # fmc <- cdu
     "g_hold_at_pending",  # fmc <- cdu
     "g_hold_exit_armed",  # fmc <- autoflight, cdu
     "g_hold_page",  # fmc <- cdu
@@ -378,12 +375,10 @@ MOVING = {
     "g_nav_tuning_changed",  # fmc <- cdu, controls
     "g_nav_tuning_echo",  # fmc <- cdu, controls
     "g_nav_tuning_flag",  # fmc <- controls
-    "g_navdb_summary_page",  # fmc <- cdu
     "g_on_approach",  # fmc <- autoflight, controls
     "g_origin_idents",  # fmc <- cdu
     "g_origin_runway_data",  # fmc <- cdu, displays
     "g_origin_runways",  # fmc <- cdu, displays
-    "g_other_airport_idents",  # fmc <- cdu
     "g_other_runways",  # fmc <- cdu
     "g_path_capture_flag",  # fmc <- autoflight
     "g_phase_reset_timer",  # fmc <- autoflight
@@ -394,8 +389,6 @@ MOVING = {
     "g_rta_fix2",  # fmc <- cdu
     "g_rta_kind",  # fmc <- cdu
     "g_rta_time",  # fmc <- cdu
-    "g_rte_activate_pending",  # fmc <- cdu
-    "g_rte_page",  # fmc <- cdu
     "g_select_page",  # fmc <- cdu
     "g_selected_procedures",  # fmc <- autoflight, cdu
     "g_speed_restriction",  # fmc <- cdu

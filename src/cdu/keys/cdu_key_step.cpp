@@ -1,5 +1,6 @@
 #include "cdu/keys/cdu_key_step.h"
 #include "base/load_values.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include "cdu/cdu_lamps.h"
 #include "cdu/keys/cdu_key_common.h"

@@ -1,6 +1,7 @@
 // The INDEX opens the list of a route's airport, or of another airport whose runways and procedures it has
 // loaded; a list key hands its line to the selection services and returns to page 1 when a choice changed.
 #include "cdu/keys/pages/dep_arr_actions.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cstring>
 

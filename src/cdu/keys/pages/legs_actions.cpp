@@ -2,6 +2,7 @@
 // set constraints (LEGS) or cruise winds (RTE DATA); the bottom prompts are recognised by the text the CDU
 // shows. A key that began the shown route's modification for an entry it then refuses erases it again.
 #include "cdu/keys/pages/legs_actions.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cstdio>
 #include <cstring>

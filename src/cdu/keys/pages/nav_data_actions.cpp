@@ -3,6 +3,7 @@
 // and that EXEC stores.
 #include "cdu/keys/pages/nav_data_actions.h"
 #include "base/load_values.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,5 @@
 #include "cdu/keys/pages/progress_actions.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cstdio>
 #include <cstdlib>

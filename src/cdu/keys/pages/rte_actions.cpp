@@ -2,6 +2,7 @@
 // which a refused entry never leaves behind. The airports' transition altitude and level come from the
 // supplement files.
 #include "cdu/keys/pages/rte_actions.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cstring>
 
