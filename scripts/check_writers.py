@@ -319,43 +319,22 @@ MOVING = {
     "g_approach_gs",  # fmc <- autoflight, cdu
     "g_assumed_temp",  # fmc <- cdu, controls
     "g_cdu_exec_lit",  # fmc <- cdu
-    "g_clb_eo_mach",  # fmc <- cdu
-    "g_clb_eo_speed",  # fmc <- cdu
-    "g_clb_restr_alt",  # fmc <- cdu
-    "g_clb_restr_speed",  # fmc <- cdu
-    "g_clb_sel_mach",  # fmc <- cdu
-    "g_clb_sel_speed",  # fmc <- cdu
-    "g_clb_speed_mode",  # fmc <- cdu
     "g_copied_leg",  # fmc <- cdu
     "g_course_autoset",  # fmc <- controls
     "g_cruise_alt",  # fmc <- autoflight, controls
     "g_cruise_alt_mod",  # fmc <- autoflight, cdu, controls
-    "g_crz_clb_speed_mode",  # fmc <- cdu
-    "g_crz_des_speed_mode",  # fmc <- cdu
-    "g_crz_eo_mach",  # fmc <- cdu
-    "g_crz_eo_speed",  # fmc <- cdu
-    "g_crz_sel_mach",  # fmc <- cdu
-    "g_crz_sel_speed",  # fmc <- cdu
-    "g_crz_speed_mode",  # fmc <- autoflight, cdu
-    "g_crz_wind_entries",  # fmc <- cdu
     "g_crz_wind_status",  # fmc <- cdu
     "g_dep_arr_flags",  # fmc <- cdu
     "g_dep_arr_page",  # fmc <- cdu
     "g_dep_runway",  # fmc <- cdu
     "g_des_fcst_status",  # fmc <- cdu
-    "g_des_forecasts_mod",  # fmc <- cdu
     "g_des_now_pending",  # fmc <- cdu
-    "g_des_sel_mach",  # fmc <- cdu
-    "g_des_sel_speed",  # fmc <- cdu
-    "g_des_speed_mode",  # fmc <- cdu
     "g_descend_now_request",  # fmc <- autoflight, cdu, controls
-    "g_descent_isa_dev_mod",  # fmc <- autoflight, cdu
     "g_dest_idents",  # fmc <- cdu
     "g_dest_runway_data",  # fmc <- cdu, displays
     "g_dest_runways",  # fmc <- cdu, displays
     "g_direct_to_course",  # fmc <- cdu
     "g_direct_to_pending",  # fmc <- cdu
-    "g_eng_out_side",  # fmc <- cdu
     "g_flight_phase",  # fmc <- autoflight, cdu, controls, links
     "g_fmc_recompute",  # fmc <- autoflight, controls
     "g_fmc_settle_countdown",  # fmc <- autoflight
@@ -366,7 +345,6 @@ MOVING = {
     "g_intc_course_default",  # fmc <- cdu
     "g_legs_hold_at_prompt",  # fmc <- cdu
     "g_legs_page",  # fmc <- cdu
-    "g_max_angle_speed",  # fmc <- cdu
     "g_n1_climb",  # fmc <- cdu
     "g_n1_con",  # fmc <- cdu
     "g_n1_ga",  # fmc <- cdu
@@ -382,7 +360,6 @@ MOVING = {
     "g_other_runways",  # fmc <- cdu
     "g_path_capture_flag",  # fmc <- autoflight
     "g_phase_reset_timer",  # fmc <- autoflight
-    "g_phase_to_cruise",  # fmc <- cdu
     "g_route_heads",  # fmc <- autoflight, cdu, controls
     "g_route_offset",  # fmc <- autoflight, cdu
     "g_rta_fix",  # fmc <- cdu
@@ -391,11 +368,7 @@ MOVING = {
     "g_rta_time",  # fmc <- cdu
     "g_select_page",  # fmc <- cdu
     "g_selected_procedures",  # fmc <- autoflight, cdu
-    "g_speed_restriction",  # fmc <- cdu
-    "g_speed_restriction_alt",  # fmc <- cdu
-    "g_tai_alt",  # fmc <- cdu
     "g_to_n1_select",  # fmc <- cdu, controls
-    "g_transition_level",  # fmc <- autoflight, cdu
     "g_v1_set",  # fmc <- cdu
     "g_v2_set",  # fmc <- cdu
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
