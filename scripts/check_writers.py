@@ -204,16 +204,8 @@ MOVING = {
     "g_vnav_restriction_timer",  # autoflight <- cdu, controls, fmc
     "g_approach_gross_weight",  # cdu <- fmc
     "g_approach_gw_follow",  # cdu <- fmc
-    "g_cdu_brt_rocker",  # cdu <- gauges
     "g_cdu_copied_line",  # cdu <- fmc
     "g_cdu_copied_page",  # cdu <- fmc
-    "g_cdu_keyboard_mode",  # cdu <- gauges
-    "g_cdu_lamp_exec",  # cdu <- gauges
-    "g_cdu_lamp_fail",  # cdu <- gauges
-    "g_cdu_lamp_kbd",  # cdu <- gauges
-    "g_cdu_lamp_msg",  # cdu <- gauges
-    "g_cdu_lamp_ofst",  # cdu <- gauges
-    "g_cdu_lamp_upper_left",  # cdu <- gauges
     "g_cdu_lsk_text",  # cdu <- fmc
     "g_cdu_msg_lamp",  # cdu <- autoflight, controls
     "g_cdu_msg_shown",  # cdu <- autoflight, controls, fmc
@@ -317,10 +309,8 @@ MOVING = {
     "g_nd_plan_centre_index",  # displays <- controls
     "g_active_route",  # fmc <- autoflight, cdu, links
     "g_approach_gs",  # fmc <- autoflight, cdu
-    "g_assumed_temp",  # fmc <- cdu, controls
     "g_cdu_exec_lit",  # fmc <- cdu
     "g_copied_leg",  # fmc <- cdu
-    "g_course_autoset",  # fmc <- controls
     "g_cruise_alt",  # fmc <- autoflight, controls
     "g_cruise_alt_mod",  # fmc <- autoflight, cdu, controls
     "g_crz_wind_status",  # fmc <- cdu
@@ -335,7 +325,6 @@ MOVING = {
     "g_dest_runways",  # fmc <- cdu, displays
     "g_direct_to_course",  # fmc <- cdu
     "g_direct_to_pending",  # fmc <- cdu
-    "g_flight_phase",  # fmc <- autoflight, cdu, controls, links
     "g_fmc_recompute",  # fmc <- autoflight, controls
     "g_fmc_settle_countdown",  # fmc <- autoflight
     "g_from_legs",  # fmc <- autoflight, cdu, controls
@@ -352,7 +341,6 @@ MOVING = {
     "g_nav_retune_request",  # fmc <- cdu
     "g_nav_tuning_changed",  # fmc <- cdu, controls
     "g_nav_tuning_echo",  # fmc <- cdu, controls
-    "g_nav_tuning_flag",  # fmc <- controls
     "g_on_approach",  # fmc <- autoflight, controls
     "g_origin_idents",  # fmc <- cdu
     "g_origin_runway_data",  # fmc <- cdu, displays
@@ -368,7 +356,6 @@ MOVING = {
     "g_rta_time",  # fmc <- cdu
     "g_select_page",  # fmc <- cdu
     "g_selected_procedures",  # fmc <- autoflight, cdu
-    "g_to_n1_select",  # fmc <- cdu, controls
     "g_v1_set",  # fmc <- cdu
     "g_v2_set",  # fmc <- cdu
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
