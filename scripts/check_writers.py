@@ -309,29 +309,22 @@ MOVING = {
     "g_nd_plan_centre_index",  # displays <- controls
     "g_active_route",  # fmc <- autoflight, cdu, links
     "g_approach_gs",  # fmc <- autoflight, cdu
-    "g_cdu_exec_lit",  # fmc <- cdu
     "g_copied_leg",  # fmc <- cdu
     "g_cruise_alt",  # fmc <- autoflight, controls
     "g_cruise_alt_mod",  # fmc <- autoflight, cdu, controls
-    "g_crz_wind_status",  # fmc <- cdu
     "g_dep_arr_flags",  # fmc <- cdu
     "g_dep_arr_page",  # fmc <- cdu
     "g_dep_runway",  # fmc <- cdu
-    "g_des_fcst_status",  # fmc <- cdu
-    "g_des_now_pending",  # fmc <- cdu
     "g_descend_now_request",  # fmc <- autoflight, cdu, controls
     "g_dest_idents",  # fmc <- cdu
     "g_dest_runway_data",  # fmc <- cdu, displays
     "g_dest_runways",  # fmc <- cdu, displays
-    "g_direct_to_course",  # fmc <- cdu
-    "g_direct_to_pending",  # fmc <- cdu
     "g_fmc_recompute",  # fmc <- autoflight, controls
     "g_fmc_settle_countdown",  # fmc <- autoflight
     "g_from_legs",  # fmc <- autoflight, cdu, controls
     "g_hold_at_pending",  # fmc <- cdu
     "g_hold_exit_armed",  # fmc <- autoflight, cdu
     "g_hold_page",  # fmc <- cdu
-    "g_intc_course_default",  # fmc <- cdu
     "g_legs_hold_at_prompt",  # fmc <- cdu
     "g_legs_page",  # fmc <- cdu
     "g_n1_climb",  # fmc <- cdu
@@ -350,10 +343,6 @@ MOVING = {
     "g_phase_reset_timer",  # fmc <- autoflight
     "g_route_heads",  # fmc <- autoflight, cdu, controls
     "g_route_offset",  # fmc <- autoflight, cdu
-    "g_rta_fix",  # fmc <- cdu
-    "g_rta_fix2",  # fmc <- cdu
-    "g_rta_kind",  # fmc <- cdu
-    "g_rta_time",  # fmc <- cdu
     "g_select_page",  # fmc <- cdu
     "g_selected_procedures",  # fmc <- autoflight, cdu
     "g_v1_set",  # fmc <- cdu

@@ -162,7 +162,7 @@ void raise_cruise_altitude() {
 }
 
 void descend_now() {
-    fmc_mcp_descend_now();
+    fmc_descend_now();
     cdu_vnav_show_descent();
     g_vnav_restriction_timer = 270;
     recompute();

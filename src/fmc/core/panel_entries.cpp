@@ -47,7 +47,7 @@ void fmc_mcp_cruise_altitude(int32_t feet) {
         fmc_recompute_request();
 }
 
-void fmc_mcp_descend_now() {
+void fmc_descend_now() {
     flight_phase_set(FlightPhase::Descent);
     g_descend_now_request = 1;
 }

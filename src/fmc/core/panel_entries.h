@@ -9,8 +9,8 @@ void fmc_recompute_request();
 // The MCP altitude made the cruise altitude: into the MOD copy too while a modification is pending, else
 // the predictions computed again.
 void fmc_mcp_cruise_altitude(int32_t feet);
-// DES NOW from the MCP: the descent phase begins, as the descent request says.
-void fmc_mcp_descend_now();
+// DES NOW (from the MCP, or executed on the CDU): the descent phase begins, as the descent request says.
+void fmc_descend_now();
 
 // TO/GA: the approach is over and the phase back to preflight.
 void fmc_go_around_reset();

@@ -2,6 +2,7 @@
 
 #include "base/units.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/panel_entries.h"
 #include "fmc/core/speed_schedule_values.h"
 #include "perf/fmc_lookups.h"
 
@@ -115,3 +116,12 @@ void fmc_delete_forecast_wind(int32_t slot) {
     f.wind_dir = f.wind_speed = kNone;
     f.wind_dir_modified = f.wind_speed_modified = 1;
 }
+
+void fmc_exec_descend_now() {
+    g_des_now_pending[0] = 0;
+    fmc_descend_now();
+}
+
+void fmc_cruise_wind_uplink_taken(int32_t cdu) { g_crz_wind_status[cdu] = 0; }
+
+void fmc_descent_forecasts_uplink_taken(int32_t cdu) { g_des_fcst_status[cdu] = 0; }

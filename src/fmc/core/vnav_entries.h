@@ -41,3 +41,9 @@ void fmc_delete_descent_isa_deviation();
 // A forecast line's wind (slot 0..2), each half when given; DELETE removes it.
 void fmc_enter_forecast_wind(int32_t slot, const int32_t* direction, const int32_t* speed);
 void fmc_delete_forecast_wind(int32_t slot);
+
+// EXEC of the descent group with DES NOW requested: the descent begins at once.
+void fmc_exec_descend_now();
+// EXEC takes an uplink that was ready (CDU 0 or 1's status): the cruise wind's, the descent forecasts'.
+void fmc_cruise_wind_uplink_taken(int32_t cdu);
+void fmc_descent_forecasts_uplink_taken(int32_t cdu);

@@ -15,6 +15,7 @@
 #include "fmc/route/dep_arr_counts.h"
 #include "fmc/route/departures.h"
 #include "fmc/route/route_mod.h"
+#include "fmc/route/exec_entries.h"
 #include "navdb/procedure_reader.h"
 
 namespace {
@@ -81,7 +82,7 @@ void index_page(uint32_t cdu, int32_t key) {
 void erase(uint32_t cdu) {
     for (int32_t route = 1; route <= 2; ++route)
         if (route_mod_pending(route) != 0) route_execute_mod(route, 0);
-    if (g_direct_to_pending) g_direct_to_pending = g_intc_course_default = 0;
+    if (g_direct_to_pending) fmc_direct_to_cancel();
     marks_clear(cdu);
     dep_arr_count_lines(static_cast<int32_t>(cdu));
 }
