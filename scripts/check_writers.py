@@ -330,10 +330,6 @@ MOVING = {
     "g_n1_climb",  # fmc <- cdu
     "g_n1_con",  # fmc <- cdu
     "g_n1_ga",  # fmc <- cdu
-    "g_nav_autotune_state",  # fmc <- cdu
-    "g_nav_retune_request",  # fmc <- cdu
-    "g_nav_tuning_changed",  # fmc <- cdu, controls
-    "g_nav_tuning_echo",  # fmc <- cdu, controls
     "g_on_approach",  # fmc <- autoflight, controls
     "g_origin_idents",  # fmc <- cdu
     "g_origin_runway_data",  # fmc <- cdu, displays
