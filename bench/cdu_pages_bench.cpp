@@ -9,6 +9,7 @@
 
 #include "bench_route.h"
 #include "cdu/keys/cdu_page_state.h"
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/screen/cdu_compose.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/fix_info_records.h"

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <string>
 
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/runway_data.h"
 #include "fmc/route/dep_arr.h"

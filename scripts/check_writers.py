@@ -204,16 +204,8 @@ MOVING = {
     "g_vnav_restriction_timer",  # autoflight <- cdu, controls, fmc
     "g_approach_gross_weight",  # cdu <- fmc
     "g_approach_gw_follow",  # cdu <- fmc
-    "g_cdu_brt_rocker",  # cdu <- gauges
     "g_cdu_copied_line",  # cdu <- fmc
     "g_cdu_copied_page",  # cdu <- fmc
-    "g_cdu_keyboard_mode",  # cdu <- gauges
-    "g_cdu_lamp_exec",  # cdu <- gauges
-    "g_cdu_lamp_fail",  # cdu <- gauges
-    "g_cdu_lamp_kbd",  # cdu <- gauges
-    "g_cdu_lamp_msg",  # cdu <- gauges
-    "g_cdu_lamp_ofst",  # cdu <- gauges
-    "g_cdu_lamp_upper_left",  # cdu <- gauges
     "g_cdu_lsk_text",  # cdu <- fmc
     "g_cdu_msg_lamp",  # cdu <- autoflight, controls
     "g_cdu_msg_shown",  # cdu <- autoflight, controls, fmc
@@ -315,94 +307,40 @@ MOVING = {
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
     "g_mins_display_latch",  # displays <- controls
     "g_nd_plan_centre_index",  # displays <- controls
-    "g_activate_exec_pending",  # fmc <- cdu
     "g_active_route",  # fmc <- autoflight, cdu, links
     "g_approach_gs",  # fmc <- autoflight, cdu
-    "g_assumed_temp",  # fmc <- cdu, controls
-    "g_cdu_exec_lit",  # fmc <- cdu
-    "g_clb_eo_mach",  # fmc <- cdu
-    "g_clb_eo_speed",  # fmc <- cdu
-    "g_clb_restr_alt",  # fmc <- cdu
-    "g_clb_restr_speed",  # fmc <- cdu
-    "g_clb_sel_mach",  # fmc <- cdu
-    "g_clb_sel_speed",  # fmc <- cdu
-    "g_clb_speed_mode",  # fmc <- cdu
     "g_copied_leg",  # fmc <- cdu
-    "g_course_autoset",  # fmc <- controls
     "g_cruise_alt",  # fmc <- autoflight, controls
     "g_cruise_alt_mod",  # fmc <- autoflight, cdu, controls
-    "g_crz_clb_speed_mode",  # fmc <- cdu
-    "g_crz_des_speed_mode",  # fmc <- cdu
-    "g_crz_eo_mach",  # fmc <- cdu
-    "g_crz_eo_speed",  # fmc <- cdu
-    "g_crz_sel_mach",  # fmc <- cdu
-    "g_crz_sel_speed",  # fmc <- cdu
-    "g_crz_speed_mode",  # fmc <- autoflight, cdu
-    "g_crz_wind_entries",  # fmc <- cdu
-    "g_crz_wind_status",  # fmc <- cdu
     "g_dep_arr_flags",  # fmc <- cdu
-    "g_dep_arr_mode",  # fmc <- cdu
     "g_dep_arr_page",  # fmc <- cdu
     "g_dep_runway",  # fmc <- cdu
-    "g_des_fcst_status",  # fmc <- cdu
-    "g_des_forecasts_mod",  # fmc <- cdu
-    "g_des_now_pending",  # fmc <- cdu
-    "g_des_sel_mach",  # fmc <- cdu
-    "g_des_sel_speed",  # fmc <- cdu
-    "g_des_speed_mode",  # fmc <- cdu
     "g_descend_now_request",  # fmc <- autoflight, cdu, controls
-    "g_descent_isa_dev_mod",  # fmc <- autoflight, cdu
     "g_dest_idents",  # fmc <- cdu
     "g_dest_runway_data",  # fmc <- cdu, displays
     "g_dest_runways",  # fmc <- cdu, displays
-    "g_direct_to_course",  # fmc <- cdu
-    "g_direct_to_pending",  # fmc <- cdu
-    "g_eng_out_side",  # fmc <- cdu
-    "g_flight_phase",  # fmc <- autoflight, cdu, controls, links
     "g_fmc_recompute",  # fmc <- autoflight, controls
     "g_fmc_settle_countdown",  # fmc <- autoflight
     "g_from_legs",  # fmc <- autoflight, cdu, controls
-    "g_fuel_source_sensed",  # fmc <- cdu
     "g_hold_at_pending",  # fmc <- cdu
     "g_hold_exit_armed",  # fmc <- autoflight, cdu
     "g_hold_page",  # fmc <- cdu
-    "g_intc_course_default",  # fmc <- cdu
     "g_legs_hold_at_prompt",  # fmc <- cdu
     "g_legs_page",  # fmc <- cdu
-    "g_max_angle_speed",  # fmc <- cdu
     "g_n1_climb",  # fmc <- cdu
     "g_n1_con",  # fmc <- cdu
     "g_n1_ga",  # fmc <- cdu
-    "g_nav_autotune_state",  # fmc <- cdu
-    "g_nav_retune_request",  # fmc <- cdu
-    "g_nav_tuning_changed",  # fmc <- cdu, controls
-    "g_nav_tuning_echo",  # fmc <- cdu, controls
-    "g_nav_tuning_flag",  # fmc <- controls
-    "g_navdb_summary_page",  # fmc <- cdu
     "g_on_approach",  # fmc <- autoflight, controls
     "g_origin_idents",  # fmc <- cdu
     "g_origin_runway_data",  # fmc <- cdu, displays
     "g_origin_runways",  # fmc <- cdu, displays
-    "g_other_airport_idents",  # fmc <- cdu
     "g_other_runways",  # fmc <- cdu
     "g_path_capture_flag",  # fmc <- autoflight
     "g_phase_reset_timer",  # fmc <- autoflight
-    "g_phase_to_cruise",  # fmc <- cdu
     "g_route_heads",  # fmc <- autoflight, cdu, controls
     "g_route_offset",  # fmc <- autoflight, cdu
-    "g_rta_fix",  # fmc <- cdu
-    "g_rta_fix2",  # fmc <- cdu
-    "g_rta_kind",  # fmc <- cdu
-    "g_rta_time",  # fmc <- cdu
-    "g_rte_activate_pending",  # fmc <- cdu
-    "g_rte_page",  # fmc <- cdu
     "g_select_page",  # fmc <- cdu
     "g_selected_procedures",  # fmc <- autoflight, cdu
-    "g_speed_restriction",  # fmc <- cdu
-    "g_speed_restriction_alt",  # fmc <- cdu
-    "g_tai_alt",  # fmc <- cdu
-    "g_to_n1_select",  # fmc <- cdu, controls
-    "g_transition_level",  # fmc <- autoflight, cdu
     "g_v1_set",  # fmc <- cdu
     "g_v2_set",  # fmc <- cdu
     "g_vfr_runway_index",  # fmc <- autoflight, cdu

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cdu/cdu_lamps.h"
+#include "cdu/keys/keyboard_mode.h"
 #include "controls/bus/command_bus.h"
 #include "displays/display_unit.h"
 #include "gauges/panel_gauges.h"
@@ -46,9 +47,9 @@ constexpr std::array<plat::MouseCallback, kKeyIdCount> key_handlers(std::index_s
 constexpr auto kKeyHandlers = key_handlers(std::make_index_sequence<kKeyIdCount>{});
 
 template <int Cdu>
-int32_t cdu_keyboard_mode_toggle(const void*, int32_t) {
+int32_t keyboard_mode_mouse(const void*, int32_t) {
     ModuleEntry entry;
-    if (!g_cdu_unavailable[Cdu]) g_cdu_keyboard_mode[Cdu] = g_cdu_keyboard_mode[Cdu] ? 0 : 1;
+    cdu_keyboard_mode_toggle(Cdu);
     return 0;
 }
 
@@ -122,13 +123,13 @@ constexpr std::array<plat::MouseRect, kCduRectCount> cdu_rects(int layout) {
             list.key(Cdu, kDigitRowIds[row][col], Rect{L.digit_x[col], L.digit_y[row], L.digit_w, L.digit_h});
     list.add(L.rocker, kKeyHandlers[kBrtDown + Cdu * kCduIdOffset - kFirstKeyId], kRockerEvents);
     if (L.screen.w) list.add(L.screen, &popup_toggle_mouse<Cdu == 0 ? kPopupCdu1 : kPopupCdu2>, kPress);
-    list.add(L.strip, &cdu_keyboard_mode_toggle<Cdu>, kPress);
+    list.add(L.strip, &keyboard_mode_mouse<Cdu>, kPress);
     return list.rects;   // the entries left over are zero: the list's end
 }
 
 // Lamps in chain order within a set, with their set-1 resources and positions per layout.
 struct Lamp {
-    uint8_t* state;
+    const uint8_t* state;
     int32_t resource[2];
     int32_t x[2], y[2];
 };

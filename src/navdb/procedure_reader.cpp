@@ -1,5 +1,6 @@
 #include "navdb/procedure_reader.h"
 #include "base/load_values.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/route_markers.h"
 #include "fmc/route/route_legs.h"

@@ -2,6 +2,7 @@
 // pass, the MOD legs, the waypoint labels with constraints and times, the profile markers and the route ends.
 #include <gtest/gtest.h>
 
+#include "cdu/keys/cdu_selections.h"
 #include "displays/nd/nd_route.h"
 #include "navdb/procedures.h"
 #include "nd_route_fixture.h"

@@ -7,6 +7,7 @@
 
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_modes.h"
+#include "cdu/keys/cdu_selections.h"
 #include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/scratchpad_messages.h"

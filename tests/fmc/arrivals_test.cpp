@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cdu/keys/cdu_selections.h"
 #include "dep_arr_fixture.h"
 #include "fmc/route/arrivals.h"
 #include "state/options.h"

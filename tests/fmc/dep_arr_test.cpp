@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cdu/keys/cdu_selections.h"
 #include "dep_arr_fixture.h"
 #include "fmc/route/departures.h"
 #include "fmc/route/route_copy.h"

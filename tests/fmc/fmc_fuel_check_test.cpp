@@ -1,5 +1,6 @@
 #include "advisory_fixture.h"
 #include "base/units.h"
+#include "cdu/keys/cdu_selections.h"
 #include "fmc/core/fmc_fuel_messages.h"
 #include "sim/token_ids.h"
 #include "systems/fuel.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cdu/keys/cdu_selections.h"
 #include "fmc/core/fmc_fuel.h"
 #include "base/units.h"
 #include "fmc/core/fmc_steps.h"

@@ -4,6 +4,7 @@
 #include "base/units.h"
 #include "cdu/cdu_lamps.h"
 #include "cdu/keys/cdu_key_state.h"
+#include "cdu/keys/cdu_selections.h"
 #include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "cdu/keys/cdu_key_queue.h"

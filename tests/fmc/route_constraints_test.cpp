@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "cdu/keys/cdu_selections.h"
 #include "fmc/core/cdu_messages.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_checks.h"

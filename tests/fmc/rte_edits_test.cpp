@@ -2,6 +2,7 @@
 // expansion, and the VIA and TO column edits as the line-select handlers call them.
 #include <cstring>
 
+#include "cdu/keys/cdu_selections.h"
 #include "fmc/core/cdu_messages.h"
 #include "cdu/screen/cdu_screen.h"
 #include "demo_navdata.h"

@@ -2,6 +2,7 @@
 // freed by EXEC or ERASE before the pilot chose.
 #include <cmath>
 
+#include "cdu/keys/cdu_selections.h"
 #include "fmc/route/holds.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_mod.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cdu/keys/cdu_selections.h"
 #include "fmc/dep_arr_fixture.h"
 #include "fmc/path/lateral_path.h"
 #include "fmc/core/path_work.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cdu/keys/cdu_selections.h"
 #include "fmc/route/route_records.h"
 #include "base/state_lock.h"
 #include "navdb/loaders.h"

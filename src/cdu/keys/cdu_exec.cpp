@@ -6,6 +6,7 @@
 #include "cdu/keys/cdu_key_common.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/cdu_page_state.h"
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/keys/pending_entry.h"
 #include "fmc/core/cdu_messages.h"
@@ -24,13 +25,15 @@
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_tidy.h"
 #include "fmc/route/rte_edits.h"
+#include "fmc/route/exec_entries.h"
+#include "fmc/core/vnav_entries.h"
+#include "cdu/keys/panel_requests.h"
 #include "sim/sim_mirror.h"
 #include "state/options.h"
 
 namespace {
 
 constexpr int32_t kEarlyDescentCountdown = 270;
-constexpr int32_t kDesSubpage = 4;
 constexpr int32_t kNoLandingElevation = -10000;
 
 void set_predictions() { predictions_request(); }
@@ -38,11 +41,8 @@ void set_predictions() { predictions_request(); }
 // DES NOW belongs to the descent group: the descent begins at once.
 void des_now() {
     if (g_des_now_pending[0] != 1 || g_descend_now_request) return;
-    g_des_now_pending[0] = 0;
-    flight_phase_set(FlightPhase::Descent);
-    for (int32_t c = 0; c < 2; ++c)
-        if (g_cdu_page_group[c] == kCduGroupVnav) g_cdu_subpage[c][kCduGroupVnav] = kDesSubpage;
-    g_descend_now_request = 1;
+    fmc_exec_descend_now();
+    cdu_vnav_show_descent();
     g_vnav_restriction_timer = kEarlyDescentCountdown;
     set_predictions();
 }
@@ -58,8 +58,7 @@ void execute_route(int32_t cdu, int32_t route) {
     }
     if (!g_from_legs[list]) from_leg_update(list);
     if (g_direct_to_pending) {
-        g_direct_to_pending = 0;
-        g_intc_course_default = 0;
+        fmc_direct_to_cancel();
         g_rte_copy_done[cdu] = 0;
         g_abeam_pts_done[cdu] = 0;
     }
@@ -72,12 +71,12 @@ void uplink_messages_clear() {
     for (int32_t c = 0; c < 2; ++c) {
         if (g_crz_wind_status[c] == 6) {
             remove_from_both(0, "CRZ WIND UPLINK READY");
-            g_crz_wind_status[c] = 0;
+            fmc_cruise_wind_uplink_taken(c);
         }
         if (g_des_fcst_status[c] == 6) {
             remove_from_both(0, "FORECASTS UPLINK READY");
             remove_from_both(0, "DESCENT FORECASTS UPLINK");
-            g_des_fcst_status[c] = 0;
+            fmc_descent_forecasts_uplink_taken(c);
         }
     }
     char text[kCduMessageText];
@@ -120,7 +119,7 @@ void cdu_key_exec(uint8_t play, int32_t cdu, uint8_t queued) {
         g_pending_entry_ready[cdu] = 0;
         cdu_pending_entry_reset(cdu);
     }
-    g_cdu_exec_lit[cdu] = 0;
+    fmc_exec_light_off(cdu);
     route_propagate_cruise_wind(rte_shown_list(cdu));   // the list the CDU's route pages show
     uplink_messages_clear();
     set_predictions();

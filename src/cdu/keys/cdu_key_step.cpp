@@ -1,5 +1,6 @@
 #include "cdu/keys/cdu_key_step.h"
 #include "base/load_values.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include "cdu/cdu_lamps.h"
 #include "cdu/keys/cdu_key_common.h"
@@ -15,6 +16,7 @@
 #include "fmc/core/fmc_power.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
+#include "fmc/route/exec_entries.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"
 #include "systems/electrical.h"
@@ -121,7 +123,7 @@ void lamps_step() {
         } else {
             bool msg = false;
             for (int32_t c = 0; c < kCduMessageClasses; ++c) msg = msg || g_cdu_message_counts[cdu][c] > 0;
-            if (!anything_pending(cdu)) g_cdu_exec_lit[cdu] = 0;
+            if (!anything_pending(cdu)) fmc_exec_light_off(cdu);
             bool offset = route_active() && g_route_offset[active_route_slot()] != 0.0;
             g_cdu_lamp_msg[cdu] = show(msg);
             g_cdu_lamp_exec[cdu] = show(g_cdu_exec_lit[cdu] != 0);

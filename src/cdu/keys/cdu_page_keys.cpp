@@ -5,6 +5,7 @@
 #include "cdu/keys/cdu_key_common.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/cdu_page_state.h"
+#include "cdu/keys/cdu_selections.h"
 #include "fmc/route/holds.h"
 #include "fmc/route/legs_edits.h"
 #include "cdu/screen/cdu_screen.h"

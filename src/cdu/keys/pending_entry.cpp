@@ -7,6 +7,7 @@
 #include "cdu/keys/nav_data_entry.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/route/route_list.h"
+#include "fmc/route/exec_entries.h"
 #include "navdb/nav_tables.h"
 #include "navdb/pilot_entries.h"
 #include "sim/magvar.h"
@@ -60,7 +61,7 @@ void view_position(NavDataView& v, const PendingNavEntry& e, const LatLon& p) {
 void cdu_pending_entry_validate(int32_t cdu) {
     if (static_cast<uint32_t>(cdu) > 1 || !complete(g_pending_entry[cdu])) return;
     g_pending_entry_ready[cdu] = 1;
-    g_cdu_exec_lit[cdu] = 1;
+    fmc_exec_light_on(cdu);
 }
 
 void cdu_pending_entry_reset(int32_t cdu) {

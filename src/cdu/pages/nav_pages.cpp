@@ -6,6 +6,7 @@
 #include "base/entry_formats.h"
 #include "base/numeric.h"
 #include "cdu/keys/cdu_page_state.h"
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/keys/nav_options.h"
 #include "cdu/pages/init_ref_subpages.h"

@@ -2,6 +2,7 @@
 // is pending.
 #include <cstdio>
 
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/pages/init_ref_subpages.h"
 #include "base/units.h"
 #include "cdu/pages/page_draw.h"

@@ -7,6 +7,7 @@
 
 #include "base/numeric.h"
 #include "base/units.h"
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/pages/cdu_pages.h"
 #include "cdu/pages/legs_columns.h"
 #include "cdu/pages/page_draw.h"

@@ -205,7 +205,7 @@ void rta_progress_page(int32_t cdu) {
     }
     page_put(cdu, "RTA", 1, 21, kSmall);
     const bool ident_differs = mod && std::strcmp(g_rta_fix[1], g_rta_fix[0]) != 0;
-    page_putf(cdu, 2, 0, kLarge, ident_differs ? kCduReverse : kCduWhite, "%.12s", g_rta_fix2[set]);
+    page_putf(cdu, 2, 0, kLarge, ident_differs ? kCduReverse : kCduWhite, "%.12s", static_cast<const char*>(g_rta_fix2[set]));
     const int32_t time_colour =
         mod && (g_rta_time[1] != g_rta_time[0] || g_rta_kind[1] != g_rta_kind[0]) ? kCduReverse : kCduWhite;
     if (g_rta_time[set] >= 0) clock_seconds(cdu, 2, 21, g_rta_time[set], time_colour);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cdu/keys/cdu_page_state.h"
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/pages/cdu_pages.h"
 #include "cdu/pages/page_draw.h"
 #include "cdu/pages/page_entries.h"

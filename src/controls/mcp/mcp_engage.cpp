@@ -29,6 +29,8 @@
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_list.h"
+#include "fmc/core/fmc_phase.h"
+#include "fmc/core/panel_entries.h"
 #include "navdb/procedures.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
@@ -80,58 +82,7 @@ void cws_press(int channel, uint8_t play, int32_t release) {
 void fd_toggle(int side) {
     sound_play("FDSwitch", 1);
     g_fd_source_changed[side] = 0;
-    if (afds_fd_switch_toggle(side) && g_flight_phase != FlightPhase::Preflight) g_flight_phase = FlightPhase::Preflight;
-}
-
-void takeoff_thrust_reset() {
-    if (g_to_n1_select != 3) g_to_n1_select = 0;
-    g_assumed_temp = -100;
-    CLB_N1_Reduces_select_SEL = 0;
-}
-
-void rephase_list(FlightPlanLeg* leg) {
-    for (; leg != nullptr; leg = leg->next) {
-        if (leg->type >= kLegStar && leg->type <= kLegRunway && leg->type != kLegHold) leg->type = kLegFix;
-        if (leg->waypoint_type >= kWptStar && leg->waypoint_type <= kWptApproachTransition) leg->waypoint_type = kWptSid;
-    }
-}
-
-void rephase_active_route() {
-    int32_t list = route_list_of(g_active_route, 0);
-    if (list < 0) return;
-    rephase_list(g_from_legs[list]);
-    rephase_list(g_route_heads[list]);
-    bool mod = route_mod_pending(g_active_route);
-    if (!mod) return;
-    int32_t mod_list = route_list_of(g_active_route, 1);
-    rephase_list(g_from_legs[mod_list]);
-    rephase_list(g_route_heads[mod_list]);
-}
-
-int32_t leg_constraint_altitude(const FlightPlanLeg* leg) {
-    switch (leg->alt_kind) {
-    case kAltAtOrBelow:
-    case kAltWindow:
-    case kAltAt: return leg->alt1;
-    case kAltAtOrAbove: return leg->alt2;
-    default: return -1000;
-    }
-}
-
-void replan_cruise_altitude() {
-    double u = g_mcp_altitude;
-    if (FlightPlanLeg* leg = active_route_first_leg())
-        for (; leg != nullptr; leg = leg->next) u = std::fmax(u, leg_constraint_altitude(leg));
-    if (g_dest_ref_elevation == -1000) {
-        u = std::trunc(g_ground_elevation_ft + 0.5) + 1500;
-    } else if (g_dest_ref_elevation + 1500 > u) {
-        u = std::trunc(g_dest_ref_elevation + 0.5) + 1500;
-    }
-    g_cruise_alt = static_cast<int32_t>(u / 100 + 0.5) * 100;
-    if (g_mod_pending || g_mod_group2_pending || g_mod_group3_pending || g_rte1_mod_pending || g_rte2_mod_pending) {
-        g_cruise_alt_mod = g_cruise_alt;
-        g_fmc_recompute[0] = g_fmc_recompute[1] = 1;
-    }
+    if (afds_fd_switch_toggle(side) && g_flight_phase != FlightPhase::Preflight) flight_phase_set(FlightPhase::Preflight);
 }
 
 void toga_press(int n, uint8_t play, int32_t release) {
@@ -204,20 +155,19 @@ void afds_toga_engage() {
     const bool toga_thrust = g_at_mode == kAtToga;
     const TogaPress press = afds_toga_press();
     if (press == TogaPress::kLockedOut) return;
-    g_on_approach = 0;
-    g_flight_phase = FlightPhase::Preflight;
+    fmc_go_around_reset();
     switch (press) {
     case TogaPress::kTakeoff:
         if (CLB_N1_select_SEL != 0) CLB_N1_select_SEL = 3;
-        if (toga_thrust) takeoff_thrust_reset();
+        if (toga_thrust) fmc_takeoff_thrust_reset();
         return;
     case TogaPress::kGoAroundOnGround:
     case TogaPress::kGoAroundInAir:
         if (CLB_N1_select_SEL != 0) CLB_N1_select_SEL = 1;
-        if (toga_thrust) takeoff_thrust_reset();
+        if (toga_thrust) fmc_takeoff_thrust_reset();
         if (press == TogaPress::kGoAroundInAir) g_air_frames[0] = g_air_frames[1] = 1;
-        rephase_active_route();
-        replan_cruise_altitude();
+        fmc_rephase_active_route();
+        fmc_replan_cruise_altitude(g_mcp_altitude);
         return;
     default: return;
     }

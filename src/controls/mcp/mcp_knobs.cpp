@@ -10,6 +10,7 @@
 #include "controls/systems_panels/irs_panel.h"
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/panel_entries.h"
 #include "perf/airspeed.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
@@ -66,7 +67,7 @@ int32_t vs_truncated() { return static_cast<int32_t>(g_mcp_vs); }
 // ---- course
 
 void course_after_change(int side) {
-    if (g_nav_autotune_state[side] == 1) g_course_autoset[side] = 0;
+    fmc_course_changed(side);
 }
 
 void course_knob(int side, uint8_t play, int direction) {

@@ -22,6 +22,8 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"
 #include "fmc/route/route_list.h"
+#include "fmc/core/panel_entries.h"
+#include "cdu/keys/panel_requests.h"
 #include "navdb/procedures.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
@@ -103,7 +105,7 @@ bool deletable(const FlightPlanLeg* leg, int32_t phase) {
     return !(g_options.CantDelAppAltConstraint && (leg->waypoint_type == kWptApproach || leg->waypoint_type == kWptApproachTransition));
 }
 
-void recompute() { g_fmc_recompute[0] = g_fmc_recompute[1] = 1; }
+void recompute() { fmc_recompute_request(); }
 
 void delete_constraint(FlightPlanLeg* leg) {
     leg->alt_kind = kAltNone;
@@ -111,23 +113,16 @@ void delete_constraint(FlightPlanLeg* leg) {
     recompute();
 }
 
-bool any_mod_pending() { return g_mod_pending || g_mod_group2_pending || g_mod_group3_pending; }
-
 void set_cruise_altitude() {
-    g_cruise_alt = g_mcp_altitude;
+    fmc_mcp_cruise_altitude(g_mcp_altitude);
     if (both_on_ground() && g_options.AutoFlightLandingAltitude) {
         bool raised = g_mcp_altitude > g_flt_alt;
         g_flt_alt = g_mcp_altitude;
         if (raised && g_press_state == PressState::kCruise) g_press_state = PressState::kClimb;
     }
-    if (any_mod_pending())
-        g_cruise_alt_mod = g_mcp_altitude;
-    else
-        recompute();
     char text[16];
     std::snprintf(text, sizeof text, g_cruise_alt < 10000 ? "%04d" : "%05d", g_cruise_alt);
-    for (int cdu = 0; cdu < 2; ++cdu)
-        if (std::strcmp(g_scratchpad[cdu], text) == 0) g_scratchpad[cdu][0] = '\0';
+    cdu_scratchpad_withdraw(text);
 }
 
 // The maximum altitude as the CDU writes it: a flight level above the transition altitude, else feet
@@ -167,10 +162,8 @@ void raise_cruise_altitude() {
 }
 
 void descend_now() {
-    g_flight_phase = FlightPhase::Descent;
-    g_descend_now_request = 1;
-    for (int cdu = 0; cdu < 2; ++cdu)
-        if (g_cdu_page_group[cdu] == kCduGroupVnav) g_cdu_subpage[cdu][kCduGroupVnav] = 4;
+    fmc_descend_now();
+    cdu_vnav_show_descent();
     g_vnav_restriction_timer = 270;
     recompute();
 }

@@ -15,6 +15,7 @@
 #include "systems/irs_control.h"
 #include "systems/irs_model.h"
 #include "fmc/core/scratchpad_messages.h"
+#include "fmc/core/panel_entries.h"
 
 uint8_t IRS_Switch_Status = 1;
 uint8_t g_fd_source_changed[2];
@@ -346,8 +347,7 @@ void ctl_gls_light_press(uint8_t play, int32_t value) { light_press(g_nav_source
 
 void ctl_fmc_alert_reset_press(uint8_t play, int32_t side, int32_t value) {
     if (!valid_irs(side) || !latched_press(g_fmc_alert_reset[side], play, value, "ButtonSmall")) return;
-    g_cdu_msg_lamp[0] = 0;
-    g_cdu_msg_lamp[1] = 0;
+    fmc_alert_reset();
 }
 
 void irs_panel_step() {

@@ -1,4 +1,5 @@
 #include "displays/nd/nd_route.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cmath>
 #include <cstdio>

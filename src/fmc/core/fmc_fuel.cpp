@@ -1,6 +1,7 @@
 #include "fmc/core/fmc_fuel.h"
 #include "base/frame_rate.h"
 #include "base/load_values.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,6 @@ double g_calc_fuel = -1.0;
 double g_fmc_fuel_used[2] = {-1.0, -1.0};
 int32_t g_fuel_flow_timer[2] = {-1, -1};
 int32_t g_fuel_correction_timer = kFuelCorrectionFrames;
-uint8_t g_fuel_source_sensed = 1;
 uint8_t g_takeoff_oat_auto = 1;
 double g_perf_plan_fuel = -1.0;
 double g_gross_weight_page = -1.0;
@@ -140,5 +140,5 @@ void fmc_fuel_weight_update() {
 }
 
 LOAD_VALUES(g_calc_fuel, g_fmc_fuel_used, g_fuel_at_start, g_fuel_correction_timer, g_fuel_flow_timer,
-            g_fuel_source_sensed, g_gross_weight_page, g_gross_weight_page_follow, g_perf_plan_fuel,
+            g_gross_weight_page, g_gross_weight_page_follow, g_perf_plan_fuel,
             g_takeoff_oat_auto, g_totalizer_fuel)

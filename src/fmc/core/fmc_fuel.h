@@ -9,7 +9,6 @@ extern double g_calc_fuel;             // g_fuel_at_start less the fuel used
 extern double g_fmc_fuel_used[2];      // per engine; -1 none (the engine display keeps its own)
 extern int32_t g_fuel_flow_timer[2];   // frames the integration runs on after the flow stops; -1 stopped
 extern int32_t g_fuel_correction_timer;   // frames to the next pull toward the simulator's fuel
-extern uint8_t g_fuel_source_sensed;   // 1 the FMC fuel is the totalizer, 0 the calculated fuel
 extern uint8_t g_takeoff_oat_auto;     // 1 while the takeoff OAT (fmc_values.h) is the simulator's, not an entry
 extern double g_perf_plan_fuel;             // PERF INIT planned fuel; -1 none
 extern double g_gross_weight_page;     // the gross weight as the INIT/REF page holds it

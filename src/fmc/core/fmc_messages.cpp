@@ -1,6 +1,7 @@
 #include "fmc/core/fmc_messages.h"
 #include "base/load_values.h"
 #include "base/units.h"
+#include "cdu/keys/cdu_selections.h"
 #include "fmc/core/fmc_steps.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "fmc/core/perf_init_entries.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include "fmc/core/fmc_fuel.h"
 #include "fmc/core/fmc_values.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "base/load_values.h"
 #include "base/numeric.h"
+#include "cdu/keys/cdu_selections.h"
 #include <cmath>
 #include <cstring>
 #include <initializer_list>

@@ -1,4 +1,5 @@
 #include "fmc/route/arrivals.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cmath>
 #include <cstdio>

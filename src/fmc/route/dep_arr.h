@@ -16,7 +16,6 @@ enum DepArrFlag : int32_t { kFlagProcedure = 0, kFlagTransition = 1, kFlagRunway
 // Line counts: left list 1, left list 2, right list 1, right list 2.
 constexpr int32_t kDepArrLinesPerPage = 5;
 
-extern int32_t g_dep_arr_mode[2];
 extern uint8_t g_dep_arr_flags[2][4];
 extern int32_t g_dep_arr_page[2];             // from 1
 extern int32_t g_dep_arr_page_count[2];       // at least 1

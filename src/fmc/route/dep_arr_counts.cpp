@@ -1,4 +1,5 @@
 #include "fmc/route/dep_arr_counts.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include "fmc/route/dep_arr_common.h"
 

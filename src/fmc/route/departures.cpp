@@ -1,4 +1,5 @@
 #include "fmc/route/departures.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,6 @@
 #include "fmc/route/route_checks.h"
 #include "base/load_values.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,6 @@
 
 NavdbSummaryLine g_navdb_summary_lines[2][11];
 int32_t g_navdb_summary_line_count[2];
-uint8_t g_navdb_summary_page[2][3] = {{1, 1, 1}, {1, 1, 1}};
 uint8_t g_navdb_summary_pages[3] = {1, 1, 1};
 
 namespace {
@@ -130,4 +130,4 @@ void crz_alt_changed_message(int32_t cdu) {
     scratchpad_message_add(1, 0, text);
 }
 
-LOAD_VALUES(g_navdb_summary_line_count, g_navdb_summary_lines, g_navdb_summary_page, g_navdb_summary_pages)
+LOAD_VALUES(g_navdb_summary_line_count, g_navdb_summary_lines, g_navdb_summary_pages)

@@ -25,5 +25,4 @@ struct NavdbSummaryLine {
 };
 extern NavdbSummaryLine g_navdb_summary_lines[2][11];
 extern int32_t g_navdb_summary_line_count[2];
-extern uint8_t g_navdb_summary_page[2][3];   // [cdu][mark 1, 2], from 1
 extern uint8_t g_navdb_summary_pages[3];     // [mark 1, 2]

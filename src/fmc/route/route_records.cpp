@@ -3,7 +3,6 @@
 
 char g_origin_idents[kRouteSlots][5];
 char g_dest_idents[kRouteSlots][5];
-char g_other_airport_idents[4][5];
 uint8_t g_rte1_mod_pending;
 uint8_t g_rte2_mod_pending;
 RunwayRecord g_origin_runways[kRouteSlots][kRouteRunwayListSize];
@@ -12,12 +11,10 @@ int32_t g_transition_altitude = 18000;
 int32_t g_transition_level = 18000;
 uint8_t g_intercept_pending[2];
 uint8_t g_rte_copy_flag[2];
-uint8_t g_rte_activate_pending[2];
 uint8_t g_direct_to_pending;
 uint8_t g_intc_course_default;
-uint8_t g_activate_exec_pending;
 
-LOAD_VALUES(g_activate_exec_pending, g_dest_idents, g_dest_runways, g_direct_to_pending, g_intc_course_default,
-            g_intercept_pending, g_origin_idents, g_origin_runways, g_other_airport_idents,
-            g_rte1_mod_pending, g_rte2_mod_pending, g_rte_activate_pending, g_rte_copy_flag, g_transition_altitude,
+LOAD_VALUES(g_dest_idents, g_dest_runways, g_direct_to_pending, g_intc_course_default,
+            g_intercept_pending, g_origin_idents, g_origin_runways,
+            g_rte1_mod_pending, g_rte2_mod_pending, g_rte_copy_flag, g_transition_altitude,
             g_transition_level)

@@ -10,8 +10,6 @@ constexpr int kRouteRunwayListSize = 30;
 
 extern char g_origin_idents[kRouteSlots][5];
 extern char g_dest_idents[kRouteSlots][5];
-// The airports looked up on the DEP/ARR pages: DEP of CDU 1, ARR of CDU 1, DEP of CDU 2, ARR of CDU 2.
-extern char g_other_airport_idents[4][5];
 extern uint8_t g_rte1_mod_pending;
 extern uint8_t g_rte2_mod_pending;
 extern RunwayRecord g_origin_runways[kRouteSlots][kRouteRunwayListSize];
@@ -21,9 +19,6 @@ extern int32_t g_transition_level;      // feet
 // LEGS page intercept legs built, and the RTE COPY prompt used; per route.
 extern uint8_t g_intercept_pending[2];
 extern uint8_t g_rte_copy_flag[2];
-// Waiting for EXEC: the activation of RTE 1 and RTE 2, a DIRECT TO (with its intercept course defaulted) and
-// the phase's return to preflight that an activation asks for.
-extern uint8_t g_rte_activate_pending[2];
+// Waiting for EXEC: a DIRECT TO, with its intercept course defaulted.
 extern uint8_t g_direct_to_pending;
 extern uint8_t g_intc_course_default;
-extern uint8_t g_activate_exec_pending;

@@ -1,5 +1,6 @@
 #include "fmc/route/rte_edits.h"
 #include "base/load_values.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,6 @@
 #include "navdb/nav_tables.h"
 #include "systems/irs_model.h"
 
-int32_t g_rte_page[2] = {1, 1};
 int32_t g_rte_page_count[2] = {2, 2};
 int32_t g_legs_page[2] = {1, 1};
 int32_t g_legs_step_line[2];
@@ -481,4 +481,4 @@ int32_t rte_lsk_right(int32_t cdu, int32_t key) {
     return kRteDone;
 }
 
-LOAD_VALUES(g_legs_page, g_legs_step_line, g_rte_page, g_rte_page_count)
+LOAD_VALUES(g_legs_page, g_legs_step_line, g_rte_page_count)

@@ -9,7 +9,6 @@
 constexpr int kRteLinesPerPage = 5;
 constexpr int kLegsPerPage = 4;
 
-extern int32_t g_rte_page[2];          // RTE page shown, from 1 (page 1 holds the route data)
 extern int32_t g_rte_page_count[2];
 extern int32_t g_legs_page[2];         // RTE LEGS page shown, from 1
 extern int32_t g_legs_step_line[2];    // line 0..3 of the STEP position on the LEGS page

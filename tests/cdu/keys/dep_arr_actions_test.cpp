@@ -1,3 +1,4 @@
+#include "cdu/keys/cdu_selections.h"
 #include "entry_rig.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cdu/keys/cdu_page_state.h"
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/keys/pages/pos_actions.h"
 #include "fmc/core/cdu_messages.h"
 #include "cdu/pages/page_entries.h"

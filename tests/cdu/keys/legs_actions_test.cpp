@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/keys/nav_options.h"
 #include "cdu/keys/pages/legs_actions.h"
 #include "fmc/route/route_rnp.h"

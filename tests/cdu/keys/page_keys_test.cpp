@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cdu/keys/cdu_page_state.h"
+#include "cdu/keys/cdu_selections.h"
 #include "fmc/route/holds.h"
 #include "fmc/route/legs_edits.h"
 #include "controls/mcp/efis_panel.h"

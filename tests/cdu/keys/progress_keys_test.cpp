@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/keys/nav_options.h"
 #include "fmc/core/cdu_messages.h"
 #include "fmc/core/fmc_fuel.h"

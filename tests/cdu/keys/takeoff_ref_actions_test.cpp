@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/keys/pages/takeoff_ref_actions.h"
 #include "cdu/pages/init_ref_subpages.h"
 #include "fmc/route/dep_arr.h"

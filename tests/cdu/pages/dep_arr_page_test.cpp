@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/pages/cdu_pages.h"
 #include "fmc/demo_navdata.h"
 #include "fmc/route/dep_arr.h"

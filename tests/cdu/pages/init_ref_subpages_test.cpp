@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cdu/keys/cdu_page_state.h"
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/keys/nav_options.h"
 #include "cdu/keys/runway_condition.h"

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/pages/page_entries.h"
 #include "cdu/pages/progress_pages.h"
 #include "cdu/keys/nav_options.h"

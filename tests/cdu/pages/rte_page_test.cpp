@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cdu/keys/cdu_page_state.h"
+#include "cdu/keys/cdu_selections.h"
 #include "cdu/pages/page_entries.h"
 #include "fmc/route/rte_edits.h"
 #include "cdu/co_route.h"

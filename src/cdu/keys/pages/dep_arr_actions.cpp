@@ -1,6 +1,7 @@
 // The INDEX opens the list of a route's airport, or of another airport whose runways and procedures it has
 // loaded; a list key hands its line to the selection services and returns to page 1 when a choice changed.
 #include "cdu/keys/pages/dep_arr_actions.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cstring>
 
@@ -14,6 +15,7 @@
 #include "fmc/route/dep_arr_counts.h"
 #include "fmc/route/departures.h"
 #include "fmc/route/route_mod.h"
+#include "fmc/route/exec_entries.h"
 #include "navdb/procedure_reader.h"
 
 namespace {
@@ -80,7 +82,7 @@ void index_page(uint32_t cdu, int32_t key) {
 void erase(uint32_t cdu) {
     for (int32_t route = 1; route <= 2; ++route)
         if (route_mod_pending(route) != 0) route_execute_mod(route, 0);
-    if (g_direct_to_pending) g_direct_to_pending = g_intc_course_default = 0;
+    if (g_direct_to_pending) fmc_direct_to_cancel();
     marks_clear(cdu);
     dep_arr_count_lines(static_cast<int32_t>(cdu));
 }

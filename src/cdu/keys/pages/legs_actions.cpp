@@ -2,6 +2,7 @@
 // set constraints (LEGS) or cruise winds (RTE DATA); the bottom prompts are recognised by the text the CDU
 // shows. A key that began the shown route's modification for an entry it then refuses erases it again.
 #include "cdu/keys/pages/legs_actions.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cstdio>
 #include <cstring>
@@ -32,6 +33,7 @@
 #include "fmc/route/route_tidy.h"
 #include "fmc/route/route_winds.h"
 #include "fmc/route/rte_edits.h"
+#include "fmc/route/exec_entries.h"
 #include "sim/sim_mirror.h"
 #include "sim/token_ids.h"
 #include "systems/irs_model.h"
@@ -61,10 +63,7 @@ void undo(int32_t route, bool was_pending) {
 void erase(uint32_t) {
     if (g_rte1_mod_pending) route_execute_mod(1, 0);
     if (g_rte2_mod_pending) route_execute_mod(2, 0);
-    if (g_direct_to_pending) {
-        g_direct_to_pending = 0;
-        g_intc_course_default = 0;
-    }
+    if (g_direct_to_pending) fmc_direct_to_cancel();
 }
 
 void switch_route(uint32_t cdu) {
@@ -211,11 +210,10 @@ void plan_step(uint32_t cdu) {
 
 void activate(uint32_t cdu) {
     int32_t route = shown_route(cdu);
-    g_active_route = route;
-    if (route_mod_pending(route)) route_execute_mod(route, 1);
+    fmc_route_activate(route);
     g_rte_activate_pending[route - 1] = 1;
     g_activate_exec_pending = 1;
-    g_cdu_exec_lit[cdu] = 1;
+    fmc_exec_light_on(static_cast<int32_t>(cdu));
     predictions_request_rebuild();
     g_legs_page[cdu] = 1;
     route_markers_clear();
@@ -231,16 +229,7 @@ void intercept_course(uint32_t cdu) {
         invalid(cdu);
         return;
     }
-    int32_t list = rte_shown_list(static_cast<int32_t>(cdu));
-    FlightPlanLeg* head = g_route_heads[list];
-    if (head == nullptr) return;
-    LatLon at{head->lat, head->lon};
-    if (!latlon_valid(&at)) return;
-    head->leg_type = 0;
-    if (n) g_direct_to_course = value;
-    head->course = g_direct_to_course;
-    g_intc_course_default = 0;
-    from_leg_set_ppos(list);
+    if (!fmc_enter_intercept_course(rte_shown_list(static_cast<int32_t>(cdu)), n ? &value : nullptr)) return;
     p[0] = '\0';
 }
 

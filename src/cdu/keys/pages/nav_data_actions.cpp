@@ -3,6 +3,7 @@
 // and that EXEC stores.
 #include "cdu/keys/pages/nav_data_actions.h"
 #include "base/load_values.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,6 +28,7 @@
 #include "fmc/core/radio_autotune.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/select_desired.h"
+#include "fmc/core/nav_tuning_entries.h"
 #include "navdb/nav_tables.h"
 #include "navdb/pilot_entries.h"
 #include "sim/gauge_api.h"
@@ -343,9 +345,7 @@ void tune_receiver(uint32_t cdu, int32_t side) {
     const char* s = pad(cdu);
     if (!s[0]) return;
     if (is_delete(cdu)) {
-        g_nav_autotune_state[side] = 1;
-        g_nav_retune_request[side] = 1;
-        g_nav_tuning_changed[side] = 0;
+        fmc_nav_tuning_to_fmc(side);
         clear_pad(cdu);
         return;
     }
@@ -368,10 +368,7 @@ void tune_receiver(uint32_t cdu, int32_t side) {
         letters ? not_in_database(cdu) : invalid_entry(cdu);
         return;
     }
-    g_nav_tuning_echo[side] = 1;
-    trigger_key_event(side == 0 ? key_event::kNav1Set : key_event::kNav2Set, static_cast<uint32_t>(bcd));
-    g_nav_autotune_state[side] = 0;
-    g_nav_tuning_changed[side] = 1;
+    fmc_nav_tune_from_cdu(side, bcd);
     if (new_course >= 0) (side == 0 ? g_mcp_course_1 : g_mcp_course_2) = new_course;
     clear_pad(cdu);
 }

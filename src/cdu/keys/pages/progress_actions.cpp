@@ -1,4 +1,5 @@
 #include "cdu/keys/pages/progress_actions.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_derived.h"
+#include "fmc/core/rta_entries.h"
 
 namespace {
 
@@ -118,8 +120,7 @@ void rta_waypoint_entry(uint32_t cdu) {
     if (!pad(cdu)[0] || !active) return;
     if (is_delete(cdu)) {
         open_phase_group(cdu);
-        g_rta_fix[1][0] = g_rta_fix2[1][0] = '\0';
-        g_rta_time[1] = g_rta_kind[1] = -1;
+        fmc_delete_rta_waypoint();
     } else {
         const FlightPlanLeg* leg = leg_by_ident(head, pad(cdu));
         if (!leg) {
@@ -127,11 +128,7 @@ void rta_waypoint_entry(uint32_t cdu) {
             return;
         }
         open_phase_group(cdu);
-        const int32_t set = progress_rta_shown_set();
-        std::snprintf(g_rta_fix2[set], sizeof g_rta_fix2[set], "%s", leg->name1);
-        std::snprintf(g_rta_fix[set], sizeof g_rta_fix[set], "%s", leg->name);
-        g_rta_kind[set] = 0;
-        g_rta_time[set] = rta_at(leg);
+        fmc_enter_rta_waypoint(progress_rta_shown_set(), leg->name, leg->name1, rta_at(leg));
     }
     pad(cdu)[0] = '\0';
 }
@@ -166,8 +163,7 @@ void rta_time_entry(uint32_t cdu) {
         open_phase_group(cdu);
         const int32_t set = progress_rta_shown_set();
         const FlightPlanLeg* leg = leg_by_ident(head, g_rta_fix[set]);
-        g_rta_time[set] = leg ? rta_at(leg) : -1;
-        g_rta_kind[set] = 0;
+        fmc_enter_rta_time(set, leg ? rta_at(leg) : -1, 0);
     } else {
         if (!g_rta_fix[progress_rta_shown_set()][0]) return;
         int32_t seconds = 0, mode = 0;
@@ -176,9 +172,7 @@ void rta_time_entry(uint32_t cdu) {
             return;
         }
         open_phase_group(cdu);
-        const int32_t set = progress_rta_shown_set();
-        g_rta_time[set] = seconds;
-        g_rta_kind[set] = mode;
+        fmc_enter_rta_time(progress_rta_shown_set(), seconds, mode);
     }
     pad(cdu)[0] = '\0';
 }

@@ -2,6 +2,7 @@
 // which a refused entry never leaves behind. The airports' transition altitude and level come from the
 // supplement files.
 #include "cdu/keys/pages/rte_actions.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cstring>
 
@@ -21,6 +22,7 @@
 #include "fmc/route/route_path.h"
 #include "fmc/route/route_tidy.h"
 #include "fmc/route/rte_edits.h"
+#include "fmc/route/exec_entries.h"
 #include "cdu/co_route.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
@@ -300,11 +302,10 @@ void right_prompt(uint32_t cdu) {
     if (!row_ends(cdu, 12, ">")) return;
     if (row_ends(cdu, 12, "TE>")) {
         const Shown s = shown(cdu);
-        g_active_route = s.route;
-        if (route_mod_pending(s.route)) route_execute_mod(s.route, 1);
+        fmc_route_activate(s.route);
         g_rte_activate_pending[s.route - 1] = 1;
         g_activate_exec_pending = 1;
-        g_cdu_exec_lit[cdu] = 1;
+        fmc_exec_light_on(static_cast<int32_t>(cdu));
         predictions_request();
         route_markers_clear();
     } else if (row_ends(cdu, 12, "FF>")) {

@@ -1,4 +1,5 @@
 #include "cdu/keys/pages/takeoff_ref_actions.h"
+#include "cdu/keys/cdu_selections.h"
 
 #include <cmath>
 #include <cstdlib>

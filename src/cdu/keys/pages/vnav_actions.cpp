@@ -17,11 +17,14 @@
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
+#include "fmc/core/perf_init_entries.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/predictions.h"
 #include "fmc/core/speed_schedule_values.h"
+#include "fmc/core/vnav_entries.h"
 #include "fmc/core/wind_uplinks.h"
 #include "fmc/route/route_checks.h"
+#include "fmc/route/route_entries.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_records.h"
@@ -144,7 +147,7 @@ void cruise_altitude(uint32_t cdu, int32_t group) {
     if (pad_is_delete(cdu)) {
         if (perf_complete()) return entry_error(cdu, "INVALID DELETE");
         begin_group(cdu, group);
-        g_cruise_alt_mod = kNoAltitude;
+        fmc_delete_vnav_cruise_altitude();
         pad_clear(cdu);
         return;
     }
@@ -160,8 +163,7 @@ void cruise_altitude(uint32_t cdu, int32_t group) {
         }
     }
     begin_group(cdu, group);
-    g_cruise_alt_mod = feet;
-    g_phase_to_cruise = 1;
+    fmc_enter_cruise_altitude(feet);
     pad_clear(cdu);
     predictions_anew();
 }
@@ -171,6 +173,8 @@ void cruise_altitude(uint32_t cdu, int32_t group) {
 struct SpeedEntry {
     int32_t cas = kNone;     // knots; kNone absent
     double mach = -1.0;      // below 0 absent
+    const int32_t* cas_given() const { return cas != kNone ? &cas : nullptr; }
+    const double* mach_given() const { return mach >= 0.0 ? &mach : nullptr; }
 };
 
 // "CAS", "Mach", "CAS/Mach" in the order of the page (Mach first on the descent pages), or one half with
@@ -217,17 +221,7 @@ void climb_speed(uint32_t cdu) {
     const bool eo = engine_out(mode);
     if (e.cas != kNone && e.mach >= 0.0 && eo) return invalid_entry(cdu);
     begin_group(cdu, 2);
-    if (e.cas != kNone && e.mach >= 0.0) {
-        g_clb_speed_mode[1] = 9;
-        g_clb_sel_speed[1] = e.cas;
-        g_clb_sel_mach[1] = e.mach;
-    } else if (e.cas != kNone) {
-        g_clb_speed_mode[1] = eo ? 7 : 2;
-        (eo ? g_clb_eo_speed : g_clb_sel_speed)[1] = e.cas;
-    } else {
-        g_clb_speed_mode[1] = eo ? 8 : 3;
-        (eo ? g_clb_eo_mach : g_clb_sel_mach)[1] = e.mach;
-    }
+    fmc_enter_climb_speed(e.cas_given(), e.mach_given(), eo);
     pad_clear(cdu);
 }
 
@@ -271,22 +265,11 @@ void cruise_speed(uint32_t cdu, int32_t subpage) {
         return invalid_entry(cdu);
     }
     begin_group(cdu, 3);
-    const bool is_mach = mach >= 0.0;
-    if (subpage == kVnavCrzDes) {
-        g_crz_des_speed_mode[1] = is_mach ? 3 : 2;
-        if (is_mach) g_crz_sel_mach[1] = mach;
-        else g_crz_sel_speed[1] = cas;
-    } else {
-        int32_t& mode = (subpage == kVnavCrz ? g_crz_speed_mode : g_crz_clb_speed_mode)[1];
-        const bool eo = engine_out(mode);
-        if (is_mach) {
-            mode = eo ? 8 : 3;
-            (eo ? g_crz_eo_mach : g_crz_sel_mach)[1] = mach;
-        } else {
-            mode = eo ? 7 : 2;
-            (eo ? g_crz_eo_speed : g_crz_sel_speed)[1] = cas;
-        }
-    }
+    const VnavSpeeds page = subpage == kVnavCrzDes ? VnavSpeeds::CruiseDescent
+                            : subpage == kVnavCrz  ? VnavSpeeds::Cruise
+                                                   : VnavSpeeds::CruiseClimb;
+    if (mach >= 0.0) fmc_enter_cruise_speed(page, nullptr, &mach);
+    else fmc_enter_cruise_speed(page, &cas, nullptr);
     pad_clear(cdu);
 }
 
@@ -299,19 +282,17 @@ void descent_speed(uint32_t cdu) {
     SpeedEntry e;
     if (!speed_pair(pad_of(cdu), true, other_cas, other_mach, &e) || !within_climb_limits(e)) return invalid_entry(cdu);
     begin_group(cdu, 4);
-    const bool both = e.cas != kNone && e.mach >= 0.0;
-    g_des_speed_mode[1] = both ? 5 : e.cas != kNone ? 2 : 3;
-    if (e.cas != kNone) g_des_sel_speed[1] = e.cas;
-    if (e.mach >= 0.0) g_des_sel_mach[1] = e.mach;
+    fmc_enter_descent_speed(e.cas_given(), e.mach_given());
     pad_clear(cdu);
 }
 
 // ---- speed restrictions (3L)
 
 struct Restriction {
-    int32_t* speed;   // [active, MOD]
-    int32_t* alt;
+    const int32_t* speed;   // [active, MOD]
+    const int32_t* alt;
     int32_t group;
+    bool climb;
 };
 
 bool restriction_exists(const Restriction& r, int32_t i) { return r.speed[i] >= 1 && r.alt[i] >= 1; }
@@ -323,7 +304,7 @@ void speed_restriction(uint32_t cdu, const Restriction& r, int32_t i, bool one_p
     if (pad_empty(cdu)) return;
     if (pad_is_delete(cdu)) {
         begin_group(cdu, r.group);
-        r.speed[1] = r.alt[1] = kNone;
+        fmc_delete_speed_restriction(r.climb);
         pad_clear(cdu);
         return;
     }
@@ -336,13 +317,12 @@ void speed_restriction(uint32_t cdu, const Restriction& r, int32_t i, bool one_p
     bool enough = one_part_enough || restriction_exists(r, i) ? (has_speed || has_alt) : (has_speed && has_alt);
     if (!enough) return invalid_entry(cdu);
     begin_group(cdu, r.group);
-    if (has_speed) r.speed[1] = speed;
-    if (has_alt) r.alt[1] = alt;
+    fmc_enter_speed_restriction(r.climb, has_speed ? &speed : nullptr, has_alt ? &alt : nullptr);
     pad_clear(cdu);
 }
 
-Restriction climb_restriction(int32_t group) { return {g_clb_restr_speed, g_clb_restr_alt, group}; }
-Restriction descent_restriction(int32_t group) { return {g_speed_restriction, g_speed_restriction_alt, group}; }
+Restriction climb_restriction(int32_t group) { return {g_clb_restr_speed, g_clb_restr_alt, group, true}; }
+Restriction descent_restriction(int32_t group) { return {g_speed_restriction, g_speed_restriction_alt, group, false}; }
 
 void clb_restriction(uint32_t cdu) {
     if (g_flight_phase >= FlightPhase::Cruise || row_blank_at(cdu, 6, 0) || std::strncmp(&g_cdu_text[cdu][6][4], "FLA", 3) == 0) return;
@@ -435,10 +415,9 @@ bool wind_parts(const char* pad, int32_t* dir, int32_t* speed, bool* has_dir, bo
 
 void cruise_wind(uint32_t cdu) {
     if (!row_ends(cdu, 5, "IND") || pad_empty(cdu)) return;
-    int32_t* mod = g_crz_wind_entries[1];
     if (pad_is_delete(cdu)) {
         begin_group(cdu, 3);
-        mod[0] = mod[1] = kNone;
+        fmc_delete_vnav_cruise_wind();
         pad_clear(cdu);
         return;
     }
@@ -446,16 +425,15 @@ void cruise_wind(uint32_t cdu) {
     bool has_dir = false, has_speed = false;
     if (!wind_parts(pad_of(cdu), &dir, &speed, &has_dir, &has_speed)) return invalid_entry(cdu);
     begin_group(cdu, 3);
-    if (has_dir) mod[0] = dir;
-    if (has_speed) mod[1] = speed;
+    fmc_enter_vnav_cruise_wind(has_dir ? &dir : nullptr, has_speed ? &speed : nullptr);
     pad_clear(cdu);
 }
 
 // ---- prompts
 
-void set_mode(uint32_t cdu, int32_t group, int32_t* modes, int32_t value) {
+void set_mode(uint32_t cdu, int32_t group, VnavSpeeds page, int32_t value) {
     begin_group(cdu, group);
-    modes[1] = value;
+    fmc_select_speed_mode(page, value);
 }
 
 void rta_or_erase(uint32_t cdu, int32_t group) {
@@ -476,8 +454,8 @@ void cruise_engine_out(uint32_t cdu) {
     mod_begin_group3(static_cast<int32_t>(cdu));
     int32_t value = all ? 1 : 6;
     int32_t kind = g_crz_step_state[1];
-    if (kind == 1) g_crz_clb_speed_mode[1] = value;
-    else if (kind != 2) g_crz_speed_mode[1] = value;
+    if (kind == 1) fmc_select_speed_mode(VnavSpeeds::CruiseClimb, value);
+    else if (kind != 2) fmc_select_speed_mode(VnavSpeeds::Cruise, value);
 }
 
 void show_subpage(uint32_t cdu, int32_t subpage) { g_cdu_subpage[cdu][kCduGroupVnav] = subpage; }
@@ -492,24 +470,24 @@ void clb_page(uint32_t cdu, int32_t key) {
     case kLsk2L: climb_speed(cdu); break;
     case kLsk3L: clb_restriction(cdu); break;
     case kLsk4L:
-        if (row_begins(cdu, 8, "<EC")) set_mode(cdu, 2, g_clb_speed_mode, 1);
-        else if (row_begins(cdu, 8, "<LT")) g_eng_out_side = 1;
+        if (row_begins(cdu, 8, "<EC")) set_mode(cdu, 2, VnavSpeeds::Climb, 1);
+        else if (row_begins(cdu, 8, "<LT")) fmc_select_engine_out_side(1);
         break;
     case kLsk5L:
-        if (row_begins(cdu, 10, "<MA")) set_mode(cdu, 2, g_clb_speed_mode, 4);
+        if (row_begins(cdu, 10, "<MA")) set_mode(cdu, 2, VnavSpeeds::Climb, 4);
         break;
     case kLsk6L:
         if (!row_begins(cdu, 12, "<MA")) break;
-        if (g_gross_weight > 0.0) g_max_angle_speed = speed_by_weight_t(g_gross_weight * kPoundsPerKg);
-        set_mode(cdu, 2, g_clb_speed_mode, 5);
+        fmc_update_max_angle_speed();
+        set_mode(cdu, 2, VnavSpeeds::Climb, 5);
         break;
     case kLsk1R: delete_first_climb_constraint(cdu); break;
     case kLsk4R:
-        if (row_ends(cdu, 8, "UT>")) g_eng_out_side = 2;
+        if (row_ends(cdu, 8, "UT>")) fmc_select_engine_out_side(2);
         break;
     case kLsk5R:
-        if (row_ends(cdu, 10, "UT>")) set_mode(cdu, 2, g_clb_speed_mode, 6);
-        else if (row_ends(cdu, 10, "NG>")) set_mode(cdu, 2, g_clb_speed_mode, 1);
+        if (row_ends(cdu, 10, "UT>")) set_mode(cdu, 2, VnavSpeeds::Climb, 6);
+        else if (row_ends(cdu, 10, "NG>")) set_mode(cdu, 2, VnavSpeeds::Climb, 1);
         break;
     case kLsk6R: rta_or_erase(cdu, 2); break;
     default: break;
@@ -531,7 +509,7 @@ bool cruise_common(uint32_t cdu, int32_t subpage, int32_t key) {
 bool cruise_engine_keys(uint32_t cdu, int32_t key) {
     switch (key) {
     case kLsk4R:
-        if (row_ends(cdu, 8, "UT>")) g_eng_out_side = 2;
+        if (row_ends(cdu, 8, "UT>")) fmc_select_engine_out_side(2);
         return true;
     case kLsk5R: cruise_engine_out(cdu); return true;
     default: return false;
@@ -542,13 +520,13 @@ void crz_page(uint32_t cdu, int32_t key) {
     if (cruise_common(cdu, kVnavCrz, key) || cruise_engine_keys(cdu, key)) return;
     switch (key) {
     case kLsk4L:
-        if (row_begins(cdu, 8, "<LT")) g_eng_out_side = 1;
+        if (row_begins(cdu, 8, "<LT")) fmc_select_engine_out_side(1);
         break;
     case kLsk5L:
-        if (row_begins(cdu, 10, "<EC")) set_mode(cdu, 3, g_crz_speed_mode, 1);
+        if (row_begins(cdu, 10, "<EC")) set_mode(cdu, 3, VnavSpeeds::Cruise, 1);
         break;
     case kLsk6L:
-        if (row_begins(cdu, 12, "<LR")) set_mode(cdu, 3, g_crz_speed_mode, 4);
+        if (row_begins(cdu, 12, "<LR")) set_mode(cdu, 3, VnavSpeeds::Cruise, 4);
         break;
     case kLsk1R: step_altitude(cdu); break;
     default: break;
@@ -560,14 +538,14 @@ void crz_clb_page(uint32_t cdu, int32_t key) {
     switch (key) {
     case kLsk3L: cruise_restriction(cdu); break;
     case kLsk4L:
-        if (row_begins(cdu, 8, "<LT")) g_eng_out_side = 1;
-        else if (row_begins(cdu, 8, "<EC")) set_mode(cdu, 3, g_crz_clb_speed_mode, 1);
+        if (row_begins(cdu, 8, "<LT")) fmc_select_engine_out_side(1);
+        else if (row_begins(cdu, 8, "<EC")) set_mode(cdu, 3, VnavSpeeds::CruiseClimb, 1);
         break;
     case kLsk5L:
-        if (row_begins(cdu, 10, "<MA")) set_mode(cdu, 3, g_crz_clb_speed_mode, 4);
+        if (row_begins(cdu, 10, "<MA")) set_mode(cdu, 3, VnavSpeeds::CruiseClimb, 4);
         break;
     case kLsk6L:
-        if (row_begins(cdu, 12, "<MA")) set_mode(cdu, 3, g_crz_clb_speed_mode, 5);
+        if (row_begins(cdu, 12, "<MA")) set_mode(cdu, 3, VnavSpeeds::CruiseClimb, 5);
         break;
     default: break;
     }
@@ -592,7 +570,7 @@ void des_page(uint32_t cdu, int32_t key) {
     case kLsk2L: descent_speed(cdu); break;
     case kLsk3L: des_restriction(cdu); break;
     case kLsk5L:
-        if (row_begins(cdu, 10, "<EC")) set_mode(cdu, 4, g_des_speed_mode, 1);
+        if (row_begins(cdu, 10, "<EC")) set_mode(cdu, 4, VnavSpeeds::Descent, 1);
         break;
     case kLsk6L:
         if (row_begins(cdu, 12, "<FO")) show_subpage(cdu, kVnavDesForecasts);
@@ -600,7 +578,7 @@ void des_page(uint32_t cdu, int32_t key) {
     case kLsk6R:
         if (row_ends(cdu, 12, "OW>")) {
             mod_begin_group4(static_cast<int32_t>(cdu));
-            g_des_now_pending[1] = 1;
+            fmc_request_descend_now();
         } else {
             rta_or_erase(cdu, 4);
         }
@@ -615,7 +593,7 @@ void transition_level(uint32_t cdu) {
     if (pad_empty(cdu)) return;
     int32_t feet = 0;
     if (!altitude_form_b(pad_of(cdu), true, &feet)) return invalid_entry(cdu);
-    g_transition_level = feet;
+    fmc_set_transition_level(feet);
     pad_clear(cdu);
 }
 
@@ -623,7 +601,7 @@ void tai_altitudes(uint32_t cdu) {
     if (pad_empty(cdu)) return;
     if (pad_is_delete(cdu)) {
         begin_group(cdu, 4);
-        g_tai_alt[0][1] = g_tai_alt[1][1] = kNoAltitude;
+        fmc_delete_tai_altitudes();
         pad_clear(cdu);
         return;
     }
@@ -635,8 +613,7 @@ void tai_altitudes(uint32_t cdu) {
         (has_off && !altitude_form_b(off_text, false, &off)))
         return invalid_entry(cdu);
     begin_group(cdu, 4);
-    if (has_on) g_tai_alt[0][1] = on;
-    if (has_off) g_tai_alt[1][1] = off;
+    fmc_enter_tai_altitudes(has_on ? &on : nullptr, has_off ? &off : nullptr);
     pad_clear(cdu);
 }
 
@@ -644,7 +621,7 @@ void isa_deviation(uint32_t cdu) {
     if (pad_empty(cdu)) return;
     if (pad_is_delete(cdu)) {
         begin_group(cdu, 4);
-        g_descent_isa_dev_mod = kNoDeviation;
+        fmc_delete_descent_isa_deviation();
         pad_clear(cdu);
         return;
     }
@@ -654,7 +631,7 @@ void isa_deviation(uint32_t cdu) {
     if (unit == 'F') value = value * 5.0 / 9.0;
     if (std::fabs(value) > 44.0) return invalid_entry(cdu);
     begin_group(cdu, 4);
-    g_descent_isa_dev_mod = value;
+    fmc_enter_descent_isa_deviation(value);
     pad_clear(cdu);
 }
 
@@ -700,9 +677,7 @@ void forecast_wind(uint32_t cdu, int32_t line) {
     if (slot < 0) return;
     if (pad_is_delete(cdu)) {
         begin_group(cdu, 4);
-        DesForecast& f = g_des_forecasts_mod[slot];
-        f.wind_dir = f.wind_speed = kNone;
-        f.wind_dir_modified = f.wind_speed_modified = 1;
+        fmc_delete_forecast_wind(slot);
         pad_clear(cdu);
         return;
     }
@@ -712,9 +687,7 @@ void forecast_wind(uint32_t cdu, int32_t line) {
     const DesForecast& now = current_forecasts()[slot];
     if (!(has_dir && has_speed) && (now.wind_dir < 0 || now.wind_speed < 0)) return invalid_entry(cdu);
     begin_group(cdu, 4);
-    DesForecast& f = g_des_forecasts_mod[slot];
-    if (has_dir) f.wind_dir = dir, f.wind_dir_modified = 1;
-    if (has_speed) f.wind_speed = speed, f.wind_speed_modified = 1;
+    fmc_enter_forecast_wind(slot, has_dir ? &dir : nullptr, has_speed ? &speed : nullptr);
     pad_clear(cdu);
 }
 

@@ -1,0 +1,7 @@
+#include "cdu/keys/keyboard_mode.h"
+
+#include "cdu/cdu_lamps.h"
+
+void cdu_keyboard_mode_toggle(int32_t cdu) {
+    if (!g_cdu_unavailable[cdu]) g_cdu_keyboard_mode[cdu] = g_cdu_keyboard_mode[cdu] ? 0 : 1;
+}
