@@ -227,35 +227,23 @@ MOVING = {
     "g_takeoff_heights_entered",  # cdu <- fmc
     "g_afs_test_countdown",  # controls <- autoflight
     "g_apu_gen_selected",  # controls <- systems
-    "g_apu_gen_switch",  # controls <- systems
-    "g_apu_gen_switch_timer",  # controls <- systems
     "g_at_arm_switch",  # controls <- autoflight
     "g_autoland_alert_pending",  # controls <- autoflight
     "g_autoland_cancel_recall",  # controls <- autoflight
     "g_autoland_recall_timer",  # controls <- autoflight
-    "g_battery_guard_timer",  # controls <- systems
-    "g_bus_transfer_guard_timer",  # controls <- systems
     "g_chrono_elapsed",  # controls <- systems
     "g_chrono_state",  # controls <- systems
     "g_comm_call_flag",  # controls <- systems
     "g_crew_masks",  # controls <- links
     "g_door_lights",  # controls <- systems
-    "g_drive_disc_guard",  # controls <- systems
-    "g_drive_disc_timer",  # controls <- systems
     "g_efis_baro_mins_shown",  # controls <- systems
     "g_efis_panel_ok",  # controls <- systems
     "g_efis_radio_mins_shown",  # controls <- systems
-    "g_elec_maint_button",  # controls <- systems
-    "g_elec_maint_timer",  # controls <- systems
     "g_flap_lever",  # controls <- systems
     "g_flt_alt",  # controls <- autoflight, fmc
     "g_gear_lever",  # controls <- systems
     "g_gear_pins",  # controls <- links
     "g_gear_set_echo",  # controls <- systems
-    "g_gen_switch",  # controls <- systems
-    "g_gen_switch_timer",  # controls <- systems
-    "g_grd_power_switch",  # controls <- systems
-    "g_grd_power_timer",  # controls <- systems
     "g_ground_covers",  # controls <- links
     "g_ground_equipment",  # controls <- links
     "g_hdg_sel_turn_dir",  # controls <- autoflight
@@ -280,21 +268,10 @@ MOVING = {
     "g_parking_brake_echo",  # controls <- systems
     "g_pilot_pitch_input",  # controls <- autoflight
     "g_pilot_roll_input",  # controls <- autoflight
-    "g_press_apu_gen_off_bus",  # controls <- systems
-    "g_press_bat_discharge",  # controls <- systems
-    "g_press_drive",  # controls <- systems
-    "g_press_elec",  # controls <- systems
-    "g_press_gen_off_bus",  # controls <- systems
-    "g_press_grd_power_avail",  # controls <- systems
-    "g_press_source_off",  # controls <- systems
-    "g_press_stby_pwr_off",  # controls <- systems
-    "g_press_tr_unit",  # controls <- systems
-    "g_press_transfer_bus_off",  # controls <- systems
     "g_refuel_valve_switch",  # controls <- systems
     "g_service_doors",  # controls <- systems
     "g_speedbrake_armed",  # controls <- systems
     "g_speedbrake_lever",  # controls <- systems
-    "g_standby_guard_timer",  # controls <- systems
     "g_steer_echo",  # controls <- systems
     "g_tcas_powered",  # controls <- systems
     "g_tcas_test_timer",  # controls <- systems

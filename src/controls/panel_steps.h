@@ -16,6 +16,11 @@ void flight_recorder_guard_step();
 // step each clock's CHR button and, last, the flight recorder guard.
 void display_controls_step();
 
+// electrical panel
+// The electrical step's share: the generator and ground power spring returns, the battery, bus transfer,
+// standby power and drive disconnect guards, the maintenance button and the fourteen light tests.
+void electrical_panel_timers_step();
+
 // efis panel
 // The navigation radio step's share: MINS knob counter, range-change timers (restarting the inboard
 // unit's layers at their end) and the EFIS buttons' release timers.
