@@ -273,12 +273,9 @@ MOVING = {
     "g_speedbrake_armed",  # controls <- systems
     "g_speedbrake_lever",  # controls <- systems
     "g_steer_echo",  # controls <- systems
-    "g_tcas_powered",  # controls <- systems
     "g_tcas_test_timer",  # controls <- systems
     "g_throttle_echo",  # controls <- autoflight
     "g_vhf_data_standby",  # controls <- systems
-    "g_xpdr_inoperative",  # controls <- systems
-    "g_xpdr_powered",  # controls <- systems
     "g_xpdr_test_timer",  # controls <- systems
     "g_yaw_damper_echo",  # controls <- systems
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
