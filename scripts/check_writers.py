@@ -324,17 +324,6 @@ MOVING = {
     "g_sim_hwnd",  # sim <- controls, frame, sound
     "g_thrust_lever_hold_count",  # sim <- controls
     "g_thrust_lever_refresh_count",  # sim <- controls
-    "g_alert_groups",  # surveillance <- controls
-    "g_apu_annunciation_timers",  # surveillance <- controls
-    "g_gpws_hold_counter",  # surveillance <- controls
-    "g_gpws_test_cancel",  # surveillance <- controls
-    "g_gpws_test_hold",  # surveillance <- controls
-    "g_gpws_test_state",  # surveillance <- controls
-    "g_gpws_test_timers",  # surveillance <- controls
-    "g_gs_inhibit",  # surveillance <- controls
-    "g_master_caution",  # surveillance <- controls
-    "g_master_caution_second",  # surveillance <- controls
-    "g_recall_flags",  # surveillance <- controls
     "g_terrain_grid",  # surveillance <- controls
     "g_terrain_resample",  # surveillance <- controls
     "g_terrain_state",  # surveillance <- controls, displays
