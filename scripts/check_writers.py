@@ -324,10 +324,6 @@ MOVING = {
     "g_sim_hwnd",  # sim <- controls, frame, sound
     "g_thrust_lever_hold_count",  # sim <- controls
     "g_thrust_lever_refresh_count",  # sim <- controls
-    "g_terrain_grid",  # surveillance <- controls
-    "g_terrain_resample",  # surveillance <- controls
-    "g_terrain_state",  # surveillance <- controls, displays
-    "g_wxr_planes",  # surveillance <- controls
     "g_air_frames",  # systems <- controls
     "g_autobrake_disarm",  # systems <- controls
     "g_autobrake_disarm_timer",  # systems <- controls
