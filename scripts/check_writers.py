@@ -234,7 +234,6 @@ MOVING = {
     "g_chrono_elapsed",  # controls <- systems
     "g_chrono_state",  # controls <- systems
     "g_comm_call_flag",  # controls <- systems
-    "g_crew_masks",  # controls <- links
     "g_door_lights",  # controls <- systems
     "g_efis_baro_mins_shown",  # controls <- systems
     "g_efis_panel_ok",  # controls <- systems
@@ -242,10 +241,7 @@ MOVING = {
     "g_flap_lever",  # controls <- systems
     "g_flt_alt",  # controls <- autoflight, fmc
     "g_gear_lever",  # controls <- systems
-    "g_gear_pins",  # controls <- links
     "g_gear_set_echo",  # controls <- systems
-    "g_ground_covers",  # controls <- links
-    "g_ground_equipment",  # controls <- links
     "g_hdg_sel_turn_dir",  # controls <- autoflight
     "g_isdu_clr_light",  # controls <- systems
     "g_isdu_ent_light",  # controls <- systems

@@ -388,6 +388,17 @@ void ctl_crew_station_flip(uint8_t play, int32_t station) {
     sound_play("Button", play);
 }
 
+void ctl_crew_emergency_selector_set(uint8_t play, int32_t station, int32_t action) {
+    if (action == 2) {
+        ctl_crew_station_switch(play, station, 0);
+        return;
+    }
+    uint8_t& selector = g_crew_masks[station].emergency_selector;
+    if (selector == action) return;
+    sound_play("ACPVBRSwitch", play);
+    selector = static_cast<uint8_t>(action);
+}
+
 void ctl_crew_station_switch(uint8_t play, int32_t station, int32_t action) {
     if (!valid_station(station)) return;
     CrewMaskStation& s = g_crew_masks[station];
