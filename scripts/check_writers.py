@@ -317,24 +317,11 @@ MOVING = {
     "g_vnav_dev_settle",  # fmc <- autoflight
     "g_vr_set",  # fmc <- cdu
     "g_isfd",  # hud <- controls
-    "g_sim_hwnd",  # sim <- controls, frame, sound
-    "g_thrust_lever_hold_count",  # sim <- controls
-    "g_thrust_lever_refresh_count",  # sim <- controls
     "g_air_frames",  # systems <- controls
-    "g_autobrake_disarm",  # systems <- controls
-    "g_autobrake_disarm_timer",  # systems <- controls
-    "g_autobrake_ground_timer",  # systems <- controls
-    "g_brake_axis_left",  # systems <- controls
-    "g_brake_axis_right",  # systems <- controls
-    "g_brake_echo_left",  # systems <- controls
-    "g_brake_echo_right",  # systems <- controls
     "g_doors",  # systems <- controls, sim
-    "g_landing_autobrake_state",  # systems <- controls
     "g_mins_knob_speed",  # systems <- controls
     "g_nav_display_state",  # systems <- controls
-    "g_parking_brake_timer",  # systems <- controls
     "g_press_state",  # systems <- autoflight, controls, fmc
-    "g_rto_state",  # systems <- controls
     "g_speedbrake_disarm_echo",  # systems <- controls
     "g_thrust_lever_fwd",  # systems <- autoflight, controls
     "g_trim_mode",  # systems <- controls

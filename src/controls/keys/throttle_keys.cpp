@@ -12,6 +12,7 @@
 #include "perf/perf_steps.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
+#include "sim/thrust_lever_tokens.h"
 #include "state/options.h"
 #include "systems/engines.h"
 
@@ -31,7 +32,7 @@ void autothrottle_answer(int engine) {
     for (int nth : {0, 2}) {
         if (TokenVar* r = lever_record(engine, nth)) r->value.n = r->previous.n = command / kAxis;
     }
-    g_thrust_lever_hold_count[engine] = 2;
+    thrust_lever_tokens_hold(engine);
 }
 
 bool throttle_event_of(int engine, uint32_t id) {
@@ -121,7 +122,7 @@ void throttle_key_event(int engine, const SimKeyEvent& e) {
     }
     TokenVar* r = lever_record(engine, 1);
     record_lever_fraction(engine, r ? r->value.n : 0.0);
-    g_thrust_lever_refresh_count[engine] = 1;
+    thrust_lever_tokens_refresh(engine);
 }
 
 void reverse_lock_key_event(int engine, const SimKeyEvent& e) {
