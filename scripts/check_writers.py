@@ -316,7 +316,6 @@ MOVING = {
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
     "g_vnav_dev_settle",  # fmc <- autoflight
     "g_vr_set",  # fmc <- cdu
-    "g_isfd",  # hud <- controls
     "g_air_frames",  # systems <- controls
     "g_doors",  # systems <- controls, sim
     "g_mins_knob_speed",  # systems <- controls
