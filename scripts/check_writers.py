@@ -321,9 +321,6 @@ MOVING = {
     "g_mins_knob_speed",  # systems <- controls
     "g_nav_display_state",  # systems <- controls
     "g_press_state",  # systems <- autoflight, controls, fmc
-    "g_speedbrake_disarm_echo",  # systems <- controls
-    "g_thrust_lever_fwd",  # systems <- autoflight, controls
-    "g_trim_mode",  # systems <- controls
 }
 
 # Hooks through which tests watch the module; the running module leaves them empty.

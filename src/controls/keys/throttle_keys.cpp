@@ -14,6 +14,7 @@
 #include "sim/sim_mirror.h"
 #include "sim/thrust_lever_tokens.h"
 #include "state/options.h"
+#include "systems/engine_control.h"
 #include "systems/engines.h"
 
 using namespace key_event;
@@ -53,7 +54,7 @@ namespace {
 // The cockpit lever stands where its fraction of the range puts it; the engine step turns that into the lever
 // angle the brakes, the autobrake and the speed brake read. A lever in reverse is at the forward idle stop.
 void set_forward_lever(int engine, double fraction) {
-    if (std::isfinite(fraction)) g_thrust_lever_fwd[engine] = std::clamp(fraction, 0.0, 1.0);
+    if (std::isfinite(fraction)) engine_thrust_lever_forward(engine, std::clamp(fraction, 0.0, 1.0));
 }
 
 // The lever's fraction of its range [idle, max]; NaN when the range is empty.
