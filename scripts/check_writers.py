@@ -234,7 +234,6 @@ MOVING = {
     "g_chrono_elapsed",  # controls <- systems
     "g_chrono_state",  # controls <- systems
     "g_comm_call_flag",  # controls <- systems
-    "g_door_lights",  # controls <- systems
     "g_efis_baro_mins_shown",  # controls <- systems
     "g_efis_panel_ok",  # controls <- systems
     "g_efis_radio_mins_shown",  # controls <- systems

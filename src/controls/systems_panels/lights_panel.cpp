@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include "controls/bus/command_rows.h"
+#include "controls/panel_steps.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_buffer.h"
 #include "sound/sound_play.h"
@@ -437,6 +438,8 @@ void passenger_signs_panel_timers_step() {
     call_step(g_ext_pilot_call);
     two_position_guard_step(ELT_Switch_Status, g_elt_guard, "SwitchCoverClose");
 }
+
+void door_light_timer_step(int32_t light) { momentary_step(g_door_lights[light], "Button"); }
 
 void lights_panel_timers_step() {
     momentary_step(g_not_armed_light, "Button");
