@@ -227,37 +227,20 @@ MOVING = {
     "g_takeoff_heights_entered",  # cdu <- fmc
     "g_afs_test_countdown",  # controls <- autoflight
     "g_apu_gen_selected",  # controls <- systems
-    "g_apu_gen_switch",  # controls <- systems
-    "g_apu_gen_switch_timer",  # controls <- systems
     "g_at_arm_switch",  # controls <- autoflight
     "g_autoland_alert_pending",  # controls <- autoflight
     "g_autoland_cancel_recall",  # controls <- autoflight
     "g_autoland_recall_timer",  # controls <- autoflight
-    "g_battery_guard_timer",  # controls <- systems
-    "g_bus_transfer_guard_timer",  # controls <- systems
     "g_chrono_elapsed",  # controls <- systems
     "g_chrono_state",  # controls <- systems
     "g_comm_call_flag",  # controls <- systems
-    "g_crew_masks",  # controls <- links
-    "g_door_lights",  # controls <- systems
-    "g_drive_disc_guard",  # controls <- systems
-    "g_drive_disc_timer",  # controls <- systems
     "g_efis_baro_mins_shown",  # controls <- systems
     "g_efis_panel_ok",  # controls <- systems
     "g_efis_radio_mins_shown",  # controls <- systems
-    "g_elec_maint_button",  # controls <- systems
-    "g_elec_maint_timer",  # controls <- systems
     "g_flap_lever",  # controls <- systems
     "g_flt_alt",  # controls <- autoflight, fmc
     "g_gear_lever",  # controls <- systems
-    "g_gear_pins",  # controls <- links
     "g_gear_set_echo",  # controls <- systems
-    "g_gen_switch",  # controls <- systems
-    "g_gen_switch_timer",  # controls <- systems
-    "g_grd_power_switch",  # controls <- systems
-    "g_grd_power_timer",  # controls <- systems
-    "g_ground_covers",  # controls <- links
-    "g_ground_equipment",  # controls <- links
     "g_hdg_sel_turn_dir",  # controls <- autoflight
     "g_isdu_clr_light",  # controls <- systems
     "g_isdu_ent_light",  # controls <- systems
@@ -280,28 +263,14 @@ MOVING = {
     "g_parking_brake_echo",  # controls <- systems
     "g_pilot_pitch_input",  # controls <- autoflight
     "g_pilot_roll_input",  # controls <- autoflight
-    "g_press_apu_gen_off_bus",  # controls <- systems
-    "g_press_bat_discharge",  # controls <- systems
-    "g_press_drive",  # controls <- systems
-    "g_press_elec",  # controls <- systems
-    "g_press_gen_off_bus",  # controls <- systems
-    "g_press_grd_power_avail",  # controls <- systems
-    "g_press_source_off",  # controls <- systems
-    "g_press_stby_pwr_off",  # controls <- systems
-    "g_press_tr_unit",  # controls <- systems
-    "g_press_transfer_bus_off",  # controls <- systems
     "g_refuel_valve_switch",  # controls <- systems
     "g_service_doors",  # controls <- systems
     "g_speedbrake_armed",  # controls <- systems
     "g_speedbrake_lever",  # controls <- systems
-    "g_standby_guard_timer",  # controls <- systems
     "g_steer_echo",  # controls <- systems
-    "g_tcas_powered",  # controls <- systems
     "g_tcas_test_timer",  # controls <- systems
     "g_throttle_echo",  # controls <- autoflight
     "g_vhf_data_standby",  # controls <- systems
-    "g_xpdr_inoperative",  # controls <- systems
-    "g_xpdr_powered",  # controls <- systems
     "g_xpdr_test_timer",  # controls <- systems
     "g_yaw_damper_echo",  # controls <- systems
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
@@ -346,43 +315,11 @@ MOVING = {
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
     "g_vnav_dev_settle",  # fmc <- autoflight
     "g_vr_set",  # fmc <- cdu
-    "g_isfd",  # hud <- controls
-    "g_sim_hwnd",  # sim <- controls, frame, sound
-    "g_thrust_lever_hold_count",  # sim <- controls
-    "g_thrust_lever_refresh_count",  # sim <- controls
-    "g_alert_groups",  # surveillance <- controls
-    "g_apu_annunciation_timers",  # surveillance <- controls
-    "g_gpws_hold_counter",  # surveillance <- controls
-    "g_gpws_test_cancel",  # surveillance <- controls
-    "g_gpws_test_hold",  # surveillance <- controls
-    "g_gpws_test_state",  # surveillance <- controls
-    "g_gpws_test_timers",  # surveillance <- controls
-    "g_gs_inhibit",  # surveillance <- controls
-    "g_master_caution",  # surveillance <- controls
-    "g_master_caution_second",  # surveillance <- controls
-    "g_recall_flags",  # surveillance <- controls
-    "g_terrain_grid",  # surveillance <- controls
-    "g_terrain_resample",  # surveillance <- controls
-    "g_terrain_state",  # surveillance <- controls, displays
-    "g_wxr_planes",  # surveillance <- controls
     "g_air_frames",  # systems <- controls
-    "g_autobrake_disarm",  # systems <- controls
-    "g_autobrake_disarm_timer",  # systems <- controls
-    "g_autobrake_ground_timer",  # systems <- controls
-    "g_brake_axis_left",  # systems <- controls
-    "g_brake_axis_right",  # systems <- controls
-    "g_brake_echo_left",  # systems <- controls
-    "g_brake_echo_right",  # systems <- controls
     "g_doors",  # systems <- controls, sim
-    "g_landing_autobrake_state",  # systems <- controls
     "g_mins_knob_speed",  # systems <- controls
     "g_nav_display_state",  # systems <- controls
-    "g_parking_brake_timer",  # systems <- controls
     "g_press_state",  # systems <- autoflight, controls, fmc
-    "g_rto_state",  # systems <- controls
-    "g_speedbrake_disarm_echo",  # systems <- controls
-    "g_thrust_lever_fwd",  # systems <- autoflight, controls
-    "g_trim_mode",  # systems <- controls
 }
 
 # Hooks through which tests watch the module; the running module leaves them empty.

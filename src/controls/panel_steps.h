@@ -16,6 +16,11 @@ void flight_recorder_guard_step();
 // step each clock's CHR button and, last, the flight recorder guard.
 void display_controls_step();
 
+// electrical panel
+// The electrical step's share: the generator and ground power spring returns, the battery, bus transfer,
+// standby power and drive disconnect guards, the maintenance button and the fourteen light tests.
+void electrical_panel_timers_step();
+
 // efis panel
 // The navigation radio step's share: MINS knob counter, range-change timers (restarting the inboard
 // unit's layers at their end) and the EFIS buttons' release timers.
@@ -100,6 +105,8 @@ void lights_panel_timers_step();           // NOT ARMED, emergency light guard
 // The owning steps' counts of this panel's timers.
 void passenger_signs_panel_timers_step();  // LOCK FAIL, AUTO UNLK, ELT light and guard, call buttons
 void panel_aural_timers_step();            // PASS OXY ON, passenger oxygen guard, crew masks
+// The doors step's count of one door light's press-to-test, before it lights the lamp.
+void door_light_timer_step(int32_t light);
 
 // trim levers
 void flight_controls_trim_timers_step();  // the control-wheel trim switch returns

@@ -7,6 +7,7 @@
 #include "controls/systems_panels/fuel_panel.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
+#include "surveillance/alert_entries.h"
 #include "surveillance/alert_table.h"
 #include "systems/fuel.h"
 #include "autoflight/autoflight.h"
@@ -42,23 +43,6 @@ void lit_step(PushButton& b, const char* release_click) {
     if (countdown_step(b.timer) && button_let_go(b, kLitPressMark) && release_click) sound_play(release_click, b.play);
 }
 
-void acknowledge_system_groups() {
-    g_master_caution = 0;
-    g_master_caution_second = 0;
-    for (uint8_t& f : g_recall_flags) f = 0;
-    for (int g = 0; g < kAlertSystemGroups; ++g) {
-        g_alert_groups[g].flag = 0;
-        for (int e = 0; e < kAlertGroupSizes[g]; ++e)
-            if (g_alert_groups[g].entries[e].active) g_alert_groups[g].entries[e].acknowledged = 1;
-    }
-    for (int32_t& t : g_apu_annunciation_timers) t = -1;
-}
-
-bool raise(uint8_t& flag, bool condition) {
-    if (condition) flag = 1;
-    return condition;
-}
-
 // Exactly one of a tank's two pumps runs.
 bool one_pump(int tank, uint8_t aft_switch, uint8_t fwd_switch, bool aft_only) {
     bool aft = (tank == 0 ? g_l_aft_pump_on : g_r_aft_pump_on) && aft_switch;
@@ -66,39 +50,15 @@ bool one_pump(int tank, uint8_t aft_switch, uint8_t fwd_switch, bool aft_only) {
     return aft_only ? (aft && !fwd) : (fwd && !aft);
 }
 
-// The recall's own annunciators; true when any was set.
-bool recall_flags() {
-    uint8_t* f = g_recall_flags;
-    bool any = false;
-    any |= raise(f[0], g_irs_status_pair[0] != g_irs_status_pair[1]);
-    any |= raise(f[1], g_nav_radio_pairs[0][0] != g_nav_radio_pairs[0][1]);
-    any |= raise(f[2], g_nav_radio_pairs[1][0] != g_nav_radio_pairs[1][1]);
-    any |= raise(f[3], g_flight_control_pair[0] != g_flight_control_pair[1]);
-    bool fcc = g_fcc_available[0] != g_fcc_available[1];
-    any |= raise(f[4], fcc);
-    any |= raise(f[5], fcc);
-    any |= raise(f[6], one_pump(0, Fuel_L_AFT_Switch_Status, Fuel_L_FWD_Switch_Status, true));
-    any |= raise(f[7], one_pump(0, Fuel_L_AFT_Switch_Status, Fuel_L_FWD_Switch_Status, false));
-    any |= raise(f[8], one_pump(1, Fuel_R_AFT_Switch_Status, Fuel_R_FWD_Switch_Status, true));
-    any |= raise(f[9], one_pump(1, Fuel_R_AFT_Switch_Status, Fuel_R_FWD_Switch_Status, false));
-    raise(f[10], g_flight_control_source_flags[0]);
-    raise(f[11], g_flight_control_source_flags[1]);
-    return any;
-}
-
 void recall() {
     g_recall_display_timer = 14;
-    bool any = false;
-    for (int g = 0; g < kAlertSystemGroups; ++g)
-        for (int e = 0; e < kAlertGroupSizes[g]; ++e) {
-            AlertEntry& entry = g_alert_groups[g].entries[e];
-            if (!entry.active) continue;
-            entry.acknowledged = 0;
-            g_alert_groups[g].flag = 1;
-            any = true;
-        }
-    if (recall_flags()) any = true;
-    if (any) g_master_caution = 1;
+    const bool one_pump_running[kRecallPumpStates] = {
+        one_pump(0, Fuel_L_AFT_Switch_Status, Fuel_L_FWD_Switch_Status, true),
+        one_pump(0, Fuel_L_AFT_Switch_Status, Fuel_L_FWD_Switch_Status, false),
+        one_pump(1, Fuel_R_AFT_Switch_Status, Fuel_R_FWD_Switch_Status, true),
+        one_pump(1, Fuel_R_AFT_Switch_Status, Fuel_R_FWD_Switch_Status, false),
+    };
+    alerts_recall(one_pump_running);
 }
 
 void mach_test(TestSwitch& t, uint8_t play, int32_t value) {
@@ -151,37 +111,6 @@ void inhibit_guard_step(GpwsInhibitSwitch& s) {
         sound_play("SwitchCoverClose", s.play);
 }
 
-// The test sequence's answer to a SYS TEST press.
-void gpws_test_advance() {
-    int32_t& s = g_gpws_test_state;
-    if (s == 34) {
-        g_gpws_test_cancel = 1;
-        s = -1;
-        g_gpws_hold_counter = -1;
-        return;
-    }
-    g_gpws_test_cancel = 0;
-    switch (s) {
-        case -1:
-            if (g_gpws_hold_counter < 0) g_gpws_hold_counter = 0;
-            return;
-        case 17:
-            s = 18;
-            g_gpws_test_timers[0] = g_gpws_test_timers[1] = 10;
-            return;
-        case 20:
-        case 21:
-        case 24:
-        case 25:
-        case 28:
-        case 29: s = (s / 4) * 4 + 2; break;
-        case 31:
-        case 32: s = 33; break;
-        default: return;
-    }
-    g_gpws_test_timers[1] = 10;
-}
-
 void awm_move(int32_t value, uint8_t target) {
     if (value != 0) return;
     if (g_awm_test_switch != target) {
@@ -196,10 +125,7 @@ void awm_move(int32_t value, uint8_t target) {
 
 void ctl_fire_warn_press() {
     if (!fire_warning_powered()) return;
-    AlertGroup& fire = g_alert_groups[kAlertFireGroup];
-    for (int e = 0; e < kAlertGroupSizes[kAlertFireGroup]; ++e)
-        if (fire.entries[e].active) fire.entries[e].acknowledged = 1;
-    fire.flag = 0;
+    fire_warning_acknowledge();
     sound_stop("Bell");
 }
 
@@ -209,7 +135,7 @@ void ctl_fire_warn_light_press(uint8_t play, int32_t side, int32_t value) {
 
 void ctl_master_caution_press(uint8_t play, int32_t side, int32_t value) {
     if (!valid_side(side) || !lit_press(g_master_caution_light[side], play, value, "MasterCautionPush")) return;
-    if (master_caution_powered()) acknowledge_system_groups();
+    if (master_caution_powered()) alerts_acknowledge();
 }
 
 void ctl_annunciator_recall_press(uint8_t play, int32_t side, int32_t value) {
@@ -251,7 +177,7 @@ void ctl_gs_inhibit_press(uint8_t play, int32_t side, int32_t value2) {
         momentary_release(b.timer);
         return;
     }
-    if (g_gpws_alert_state == 12) g_gs_inhibit = 1;
+    gpws_glideslope_inhibit();
     lit_press(b, play, 0, "LampTest");
 }
 
@@ -279,7 +205,7 @@ void ctl_gpws_test_press(uint8_t play, int32_t value) {
     }
     if (!g_gpws_test_button) {
         sound_play("SwitchSmall", play);
-        if (g_gpws_test_state == -1) g_gpws_test_hold = 54;
+        gpws_test_hold_start();
     }
     g_gpws_test_button = 1;
     g_gpws_test_play = play;

@@ -5,6 +5,7 @@
 
 #include "displays/display_unit.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/map_pictures.h"
 #include "systems/map_display_records.h"
 
 namespace {
@@ -84,13 +85,6 @@ namespace {
 bool unit_ok(int32_t unit) { return unit >= 0 && unit < kDisplayUnitCount; }
 int32_t unit_side(int32_t unit) { return unit == 2 || unit == 3 ? 1 : 0; }
 
-void clear_wxr_rows(uint8_t (*planes)[kWxrPlaneSize][kWxrPlaneSize], int32_t rows) {
-    rows = std::clamp(rows, 0, kWxrPlaneSize);
-    size_t columns = static_cast<size_t>(std::min(2 * rows, kWxrPlaneSize));
-    for (int p = 0; p < 2; ++p)
-        for (int32_t r = 0; r < rows; ++r) std::memset(planes[p][r], 0, columns);
-}
-
 }  // namespace
 
 bool du_is_map_unit(int32_t unit) {
@@ -103,27 +97,21 @@ void du_restart_terrain_sweep(int32_t unit) {
     if (!unit_ok(unit)) return;
     DisplayUnit& du = g_display_units[unit];
     int32_t side = unit_side(unit);
-    g_terrain_state[side] = TerrainState::kIdle;
+    terrain_sampling_idle(side);
     du.terrain_layer_angle = du.terrain_sweep_angle = 90.0;
     du.terrain_sweep_done = 1;
     du.terrain_layer_dir = du.terrain_sweep_dir = 0;
     du.terrain_count_at_end = -1;
     if (!du_is_map_unit(unit)) return;
-    g_terrain_resample[side] = 1;
-    TerrainCellValues unset{};
-    unset.position = LatLon{kUnsetCoord, kUnsetCoord};
-    for (auto& row : g_terrain_grid[side])
-        for (TerrainCell& cell : row) cell = TerrainCell{unset, unset};
+    terrain_resample_all(side);
 }
 
 void du_restart_wxr_sweep(int32_t unit) {
     if (!unit_ok(unit)) return;
     DisplayUnit& du = g_display_units[unit];
-    WxrPlanes& planes = g_wxr_planes[unit_side(unit)];
     du.wxr_sweep_done = 1;
     du.wxr_layer_angle = du.wxr_sweep_angle = 90.0;
     du.wxr_layer_dir = du.wxr_sweep_dir = 0;
     du.wxr_count_at_end = -1;
-    clear_wxr_rows(planes.received, planes.received_rows);
-    clear_wxr_rows(planes.shown, planes.shown_rows);
+    wxr_clear_side(unit_side(unit));
 }

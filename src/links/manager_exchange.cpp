@@ -9,6 +9,7 @@
 #include "animation/animation.h"
 #include "autoflight/cruise_automation.h"
 #include "controls/mcp/efis_panel.h"
+#include "controls/ground_item_entries.h"
 #include "controls/ground_items.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "controls/panel_switches.h"
@@ -184,18 +185,10 @@ void serve_request(int32_t request) {
 void apply_ground() {
     for (int k = 0; k < kExteriorItemCount; ++k)
         exterior_item_request(k, read_i32(ground(k * kGroundItemSize + 4)));
-    for (int k = 0; k < kChockCount; ++k) {
-        g_ground_covers[k].placed = *ground(kGroundChocks + 16 * k);
-        g_ground_covers[k].changed = *ground(kGroundChocks + 16 * k + 1);
-    }
-    std::memcpy(g_ground_equipment, ground(kGroundEquipment), sizeof g_ground_equipment);
-    for (int k = 0; k < kGearPinCount; ++k) {
-        uint8_t pin = *ground(kGroundGearPins + k) ? 1 : 0;
-        if (pin == g_gear_pins[k].fitted) continue;
-        g_gear_pins[k].fitted = pin;
-        g_gear_pins[k].shown = pin;
-        g_gear_pins[k].timer = 0.0;
-    }
+    for (int k = 0; k < kChockCount; ++k)
+        ground_cover_set(k, *ground(kGroundChocks + 16 * k), *ground(kGroundChocks + 16 * k + 1));
+    ground_equipment_load(ground(kGroundEquipment));
+    for (int k = 0; k < kGearPinCount; ++k) gear_pin_fit(k, *ground(kGroundGearPins + k) ? 1 : 0);
     oxygen_refill();
     Oxygen_Switch_Status = 0;
     write_i32(image(kMgrGroundStatus), 0);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "animation/animation.h"
+#include "controls/ground_item_entries.h"
 #include "controls/ground_items.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "state/state_names.h"
@@ -44,34 +45,10 @@ void ground_vehicle_action(int32_t item, int32_t action) {
     exterior_item_action(item, action);
 }
 
-void emergency_selector_action(uint8_t play, int32_t station, int32_t action) {
-    if (action == 2) {
-        ctl_crew_station_switch(play, station, 0);
-        return;
-    }
-    uint8_t& selector = g_crew_masks[station].emergency_selector;
-    if (selector == action) return;
-    sound_play("ACPVBRSwitch", play);
-    selector = static_cast<uint8_t>(action);
-}
-
 void normal_100_action(uint8_t play, int32_t station, int32_t action) {
     uint8_t set = g_crew_masks[station].normal_100;
     if ((action == 0 && !set) || (action == 1 && set)) return;
     ctl_crew_station_flip(play, station);
-}
-
-void chocks_action(int32_t action) {
-    uint8_t placed = static_cast<uint8_t>(action);
-    if (action == 2) {
-        bool all = true;
-        for (const GroundCover& c : g_ground_covers) all = all && c.placed;
-        placed = all ? 0 : 1;
-    }
-    for (GroundCover& c : g_ground_covers) {
-        c.placed = placed;
-        c.changed = placed;
-    }
 }
 
 }  // namespace
@@ -103,12 +80,12 @@ void handle_multicrew_message(int32_t type, double play, double value, double va
         case 5:
             if (!select_int(value2, second) || !in_range(first, 0, 3) || !in_range(second, 0, 2)) return;
             if (type == 4)
-                emergency_selector_action(play_flag, first, second);
+                ctl_crew_emergency_selector_set(play_flag, first, second);
             else
                 normal_100_action(play_flag, first, second);
             break;
         case 6:
-            if (in_range(first, 0, 2)) chocks_action(first);
+            if (in_range(first, 0, 2)) ground_chocks_action(first);
             break;
         default: break;
     }

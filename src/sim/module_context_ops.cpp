@@ -20,6 +20,11 @@ plat::Window sim_window_find() {
     return g_sim_hwnd;
 }
 
+plat::Window sim_window_refind() {
+    g_sim_hwnd = plat::find_window("FS98MAIN", nullptr);
+    return g_sim_hwnd;
+}
+
 void module_cockpit_fix(int32_t cockpit_mode, int32_t variant) {
     g_cockpit_mode = cockpit_mode;
     if (variant >= 0) g_variant = variant;

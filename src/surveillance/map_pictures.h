@@ -9,5 +9,9 @@ void terrain_classify_cells();
 // The terrain sampler's state at a sweep's end: new samples requested, or idle once the samples are taken.
 void terrain_sampling_request(int32_t side);
 void terrain_sampling_idle(int32_t side);
+// A restarted sweep on the unit showing the side's map: new samples needed and every cell unset.
+void terrain_resample_all(int32_t side);
+// A restarted radar sweep: the side's received and shown planes cleared over the rows in use.
+void wxr_clear_side(int32_t side);
 // The side's received radar picture becomes the displayed one, intensities as colour levels.
 void wxr_copy_side(int32_t side);

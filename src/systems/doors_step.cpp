@@ -80,8 +80,8 @@ uint8_t update_doors() {
                         (g_circuit_breakers[kBrkLampsFeedBattery] && g_bus_powered[kBusBatterySection871]));
     uint8_t last = 0;
     for (int l = 0; l < kDoorLampCount; ++l) {
-        PushButton& press = g_door_lights[kLampLight[l]];
-        momentary_step(press, "Button");
+        door_light_timer_step(kLampLight[l]);
+        const PushButton& press = g_door_lights[kLampLight[l]];
         const bool open = l == kEquipLamp ? g_service_doors[8].position > 0.0 || g_service_doors[9].position > 0.0
                                           : g_doors[kLampDoor[l]].position > 0.0;
         last = g_door_lamps[l] = lamp_level(power, (open && g_pseu_powered) || button_held(press));

@@ -27,6 +27,9 @@
 #include "systems/radio_panel_power.h"
 
 uint8_t g_nav_panel_unpowered[2];
+uint8_t g_xpdr_powered[2];
+uint8_t g_xpdr_inoperative;
+uint8_t g_tcas_powered;
 
 NavPanelDisplay g_nav_panel_display[2][2];
 AdfPanelDisplay g_adf_panel_display[2];
@@ -266,5 +269,5 @@ void transponder_tcas_step() {
     code_window(selected);
 }
 
-LOAD_VALUES(g_adf_panel_display, g_nav_panel_display, g_nav_panel_unpowered, g_tcas_failed, g_tcas_mode, g_xpdr_display,
-            g_xpdr_fail_lamp, g_xpdr_fail_shown, g_xpdr_failed)
+LOAD_VALUES(g_adf_panel_display, g_nav_panel_display, g_nav_panel_unpowered, g_tcas_failed, g_tcas_mode, g_tcas_powered,
+            g_xpdr_display, g_xpdr_fail_lamp, g_xpdr_fail_shown, g_xpdr_failed, g_xpdr_inoperative, g_xpdr_powered)

@@ -7,6 +7,7 @@
 #include "controls/bus/panel_commands.h"
 #include "sim/registered_messages.h"
 #include "sim/module_context.h"
+#include "sim/module_context_ops.h"
 #include "platform/win.h"
 #include "base/numeric.h"
 
@@ -18,8 +19,8 @@ int32_t command_int(double value) {
 }
 
 void send_control_command(int32_t id, double play, double value, double value2) {
-    g_sim_hwnd = plat::find_window("FS98MAIN", nullptr);
-    if (!g_sim_hwnd || !g_msg_command) return;
+    const plat::Window sim = sim_window_refind();
+    if (!sim || !g_msg_command) return;
     uint8_t buffer[kCommandMessageSize] = {};
     ControlCommand c{};
     c.id = id;
@@ -28,7 +29,7 @@ void send_control_command(int32_t id, double play, double value, double value2) 
     c.value2 = value2;
     std::memcpy(buffer, &c, sizeof c);
     plat::CopyData data{g_msg_command, kCommandMessageSize, buffer};
-    plat::send_message(g_sim_hwnd, plat::kWmCopyData, 0, reinterpret_cast<intptr_t>(&data));
+    plat::send_message(sim, plat::kWmCopyData, 0, reinterpret_cast<intptr_t>(&data));
 }
 
 void dispatch_control_command(int32_t id, double play, double value, double value2) {

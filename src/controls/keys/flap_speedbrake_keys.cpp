@@ -11,6 +11,7 @@
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
+#include "systems/flight_control_entries.h"
 #include "systems/flight_controls.h"
 #include "systems/speedbrake.h"
 #include "systems/irs_model.h"
@@ -112,7 +113,7 @@ void speedbrake_key_event(const SimKeyEvent& e) {
         speedbrake_axis(e.lever_fraction());
     }
     if ((e.id == kSpeedbrakeArmToggle && g_speedbrake_armed) || e.id == kSpeedbrakeDisarm) {
-        if (e.id == kSpeedbrakeDisarm && take_key_echo(g_speedbrake_disarm_echo)) return;
+        if (e.id == kSpeedbrakeDisarm && speedbrake_own_disarm_returned()) return;
         speedbrake_disarm();
         return;
     }

@@ -13,6 +13,7 @@
 #include "state/options.h"
 #include "systems/hydraulics.h"
 #include "systems/gear.h"
+#include "systems/autobrake_control.h"
 #include "systems/brakes.h"
 
 using namespace key_event;
@@ -39,11 +40,6 @@ void gear_up_request() {
         return;
     }
     if (!g_gear_lever_locked) gear_lever_to(0);
-}
-
-void autobrake_disarm_states() {
-    if (g_rto_state == AutobrakeState::kBraking) g_rto_state = AutobrakeState::kOff;
-    if (g_landing_autobrake_state == AutobrakeState::kBraking) g_landing_autobrake_state = AutobrakeState::kOff;
 }
 
 void parking_brake_release() {
@@ -109,22 +105,17 @@ void gear_key_event(const SimKeyEvent& e) {
 void brake_key_event(const SimKeyEvent& e) {
     switch (e.id) {
     case kLeftBrakeAxis:
-    case kRightBrakeAxis: {
-        const bool left = e.id == kLeftBrakeAxis;
-        if (!take_key_echo(left ? g_brake_echo_left : g_brake_echo_right))
-            (left ? g_brake_axis_left : g_brake_axis_right) = e.v;
+    case kRightBrakeAxis:
+        brake_pedal_axis(e.id == kLeftBrakeAxis, e.v);
         return;
-    }
     case kBrakes:
     case kBrakesLeft:
-    case kBrakesRight:
-        if (Parking_Brake_Lever_Status) {
-            parking_brake_release();
-            g_parking_brake_timer = -1;
-        }
-        autobrake_disarm_states();
-        g_autobrake_disarm = 1;
+    case kBrakesRight: {
+        const bool parked = Parking_Brake_Lever_Status != 0;
+        if (parked) parking_brake_release();
+        autobrake_brakes_applied(parked);
         return;
+    }
     case kParkingBrake:
         if (take_key_echo(g_parking_brake_echo)) return;
         if (g_options.ParkingBrake) {
@@ -138,12 +129,7 @@ void brake_key_event(const SimKeyEvent& e) {
         if (!Parking_Brake_Lever_Status) sound_play("ParkingBrakeSet", 1);
         Parking_Brake_Lever_Status = 1;
         if (!on_ground_token()) return;
-        if (g_rto_state == AutobrakeState::kBraking) g_rto_state = AutobrakeState::kOff;
-        if (g_landing_autobrake_state == AutobrakeState::kBraking) {
-            g_landing_autobrake_state = AutobrakeState::kOff;
-            g_autobrake_ground_timer = -1;
-        }
-        g_autobrake_disarm_timer = kFramesPerSecond;
+        autobrake_parking_brake_set();
         return;
     default: return;
     }

@@ -14,6 +14,7 @@
 #include "sim/aircraft_config.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
+#include "systems/flight_control_entries.h"
 #include "systems/flight_controls.h"
 #include "systems/flaps.h"
 #include "controls/panel_switches.h"
@@ -61,7 +62,7 @@ bool trim_autopilot_disengage(const SimKeyEvent& e) {
     if (Stabilizer_Trim_Override_Switch_Status != 2) return false;
     if (e.id != (elevator > 0 ? kElevatorTrimDown : kElevatorTrimUp)) return false;
     send_key_value(kElevatorTrimAxisSet, saturate_to_i32(g_held_trim / elevator_trim_limit() * kAxis));
-    g_trim_mode = TrimMode::kHeldTrim;
+    stab_trim_override_hold();
     return true;
 }
 

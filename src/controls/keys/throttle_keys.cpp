@@ -12,7 +12,9 @@
 #include "perf/perf_steps.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
+#include "sim/thrust_lever_tokens.h"
 #include "state/options.h"
+#include "systems/engine_control.h"
 #include "systems/engines.h"
 
 using namespace key_event;
@@ -31,7 +33,7 @@ void autothrottle_answer(int engine) {
     for (int nth : {0, 2}) {
         if (TokenVar* r = lever_record(engine, nth)) r->value.n = r->previous.n = command / kAxis;
     }
-    g_thrust_lever_hold_count[engine] = 2;
+    thrust_lever_tokens_hold(engine);
 }
 
 bool throttle_event_of(int engine, uint32_t id) {
@@ -52,7 +54,7 @@ namespace {
 // The cockpit lever stands where its fraction of the range puts it; the engine step turns that into the lever
 // angle the brakes, the autobrake and the speed brake read. A lever in reverse is at the forward idle stop.
 void set_forward_lever(int engine, double fraction) {
-    if (std::isfinite(fraction)) g_thrust_lever_fwd[engine] = std::clamp(fraction, 0.0, 1.0);
+    if (std::isfinite(fraction)) engine_thrust_lever_forward(engine, std::clamp(fraction, 0.0, 1.0));
 }
 
 // The lever's fraction of its range [idle, max]; NaN when the range is empty.
@@ -121,7 +123,7 @@ void throttle_key_event(int engine, const SimKeyEvent& e) {
     }
     TokenVar* r = lever_record(engine, 1);
     record_lever_fraction(engine, r ? r->value.n : 0.0);
-    g_thrust_lever_refresh_count[engine] = 1;
+    thrust_lever_tokens_refresh(engine);
 }
 
 void reverse_lock_key_event(int engine, const SimKeyEvent& e) {

@@ -13,6 +13,7 @@
 #include "platform/ipc.h"
 #include "sound/sound_play.h"
 #include "systems/air_ground.h"
+#include "systems/radio_panel_power.h"
 
 uint8_t Transponder_Selector_Status;
 uint8_t Transponder_Alt_Source_Selector_Status;
@@ -20,10 +21,7 @@ uint8_t Transponder_TCAS_Airspace_Selector_Status = 1;
 uint8_t Transponder_Reply_Selector_Status = 2;
 uint32_t Transponder_Code = 0x2000;
 char g_xpdr_entry[5];
-uint8_t g_xpdr_inoperative;
-uint8_t g_xpdr_powered[2];
 int32_t g_xpdr_test_timer[2] = {-1, -1};
-uint8_t g_tcas_powered;
 int32_t g_tcas_test_timer = -1;
 PushButton g_xpdr_test, g_xpdr_ident, g_xpdr_keys[8], g_xpdr_clr;
 
@@ -136,6 +134,5 @@ void transponder_startup_mode() {
 }
 
 LOAD_VALUES(Transponder_Alt_Source_Selector_Status, Transponder_Code, Transponder_Reply_Selector_Status,
-            Transponder_Selector_Status, Transponder_TCAS_Airspace_Selector_Status, g_tcas_powered,
-            g_tcas_test_timer, g_xpdr_clr, g_xpdr_entry, g_xpdr_ident, g_xpdr_inoperative, g_xpdr_keys,
-            g_xpdr_powered, g_xpdr_test, g_xpdr_test_timer)
+            Transponder_Selector_Status, Transponder_TCAS_Airspace_Selector_Status, g_tcas_test_timer,
+            g_xpdr_clr, g_xpdr_entry, g_xpdr_ident, g_xpdr_keys, g_xpdr_test, g_xpdr_test_timer)

@@ -12,9 +12,6 @@ extern uint8_t Transponder_Reply_Selector_Status;          // 0..2
 extern uint32_t Transponder_Code;                          // four octal digits as BCD, from the mirror
 extern char g_xpdr_entry[5];
 // The transponder step's records.
-extern uint8_t g_xpdr_inoperative;
-extern uint8_t g_xpdr_powered[2];
 extern int32_t g_xpdr_test_timer[2];                  // 612 from TEST
-extern uint8_t g_tcas_powered;
 extern int32_t g_tcas_test_timer;                  // 234 from TEST on the ground
 extern PushButton g_xpdr_test, g_xpdr_ident, g_xpdr_keys[8], g_xpdr_clr;

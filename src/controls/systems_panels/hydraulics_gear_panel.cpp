@@ -147,12 +147,9 @@ void ctl_gear_lock_override_press(uint8_t play, int32_t value) {
 void ctl_parking_brake_set(uint8_t play, int32_t mode) {
     g_parking_brake_play = play;
     if (g_options.ParkingBrake && mode == 0) {
-        if (!Parking_Brake_Lever_Status) {
-            set_parking_brake(1);
-            g_parking_brake_timer = 10;
-        } else if (g_parking_brake_timer > 0) {
-            g_parking_brake_timer = 10;
-        }
+        const bool set_now = !Parking_Brake_Lever_Status;
+        if (set_now) set_parking_brake(1);
+        parking_brake_window(set_now);
         return;
     }
     set_parking_brake(Parking_Brake_Lever_Status ? 0 : 1);

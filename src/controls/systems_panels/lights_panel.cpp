@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include "controls/bus/command_rows.h"
+#include "controls/panel_steps.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_buffer.h"
 #include "sound/sound_play.h"
@@ -388,6 +389,17 @@ void ctl_crew_station_flip(uint8_t play, int32_t station) {
     sound_play("Button", play);
 }
 
+void ctl_crew_emergency_selector_set(uint8_t play, int32_t station, int32_t action) {
+    if (action == 2) {
+        ctl_crew_station_switch(play, station, 0);
+        return;
+    }
+    uint8_t& selector = g_crew_masks[station].emergency_selector;
+    if (selector == action) return;
+    sound_play("ACPVBRSwitch", play);
+    selector = static_cast<uint8_t>(action);
+}
+
 void ctl_crew_station_switch(uint8_t play, int32_t station, int32_t action) {
     if (!valid_station(station)) return;
     CrewMaskStation& s = g_crew_masks[station];
@@ -426,6 +438,8 @@ void passenger_signs_panel_timers_step() {
     call_step(g_ext_pilot_call);
     two_position_guard_step(ELT_Switch_Status, g_elt_guard, "SwitchCoverClose");
 }
+
+void door_light_timer_step(int32_t light) { momentary_step(g_door_lights[light], "Button"); }
 
 void lights_panel_timers_step() {
     momentary_step(g_not_armed_light, "Button");

@@ -75,6 +75,9 @@ void ctl_crew_station_stow(int32_t station);
 void ctl_crew_station_press(uint8_t play, int32_t station);
 void ctl_crew_station_flip(uint8_t play, int32_t station);
 void ctl_crew_station_switch(uint8_t play, int32_t station, int32_t action);
+// The partner's EMERGENCY selector message: 0 or 1 turns the selector (a station in range, as the caller
+// checks), 2 presses it as the switch does.
+void ctl_crew_emergency_selector_set(uint8_t play, int32_t station, int32_t action);
 void ext_nose_gear_light_toggle();
 void ext_pilot_call_press(int32_t value);
 

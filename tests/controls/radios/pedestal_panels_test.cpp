@@ -6,6 +6,7 @@
 #include "controls/radios/wxr_panel.h"
 #include "support/panel_fixture.h"
 #include "systems/air_ground.h"
+#include "systems/radio_panel_power.h"
 
 namespace {
 

@@ -1,0 +1,104 @@
+#include "surveillance/alert_entries.h"
+
+#include <cstdint>
+
+#include "autoflight/autoflight.h"
+#include "surveillance/alert_table.h"
+#include "systems/flight_controls.h"
+
+namespace {
+
+bool raise(uint8_t& flag, bool condition) {
+    if (condition) flag = 1;
+    return condition;
+}
+
+// The recall's own annunciators; true when any was set.
+bool recall_flags(const bool one_pump_running[kRecallPumpStates]) {
+    uint8_t* f = g_recall_flags;
+    bool any = false;
+    any |= raise(f[0], g_irs_status_pair[0] != g_irs_status_pair[1]);
+    any |= raise(f[1], g_nav_radio_pairs[0][0] != g_nav_radio_pairs[0][1]);
+    any |= raise(f[2], g_nav_radio_pairs[1][0] != g_nav_radio_pairs[1][1]);
+    any |= raise(f[3], g_flight_control_pair[0] != g_flight_control_pair[1]);
+    bool fcc = g_fcc_available[0] != g_fcc_available[1];
+    any |= raise(f[4], fcc);
+    any |= raise(f[5], fcc);
+    for (int p = 0; p < kRecallPumpStates; ++p) any |= raise(f[6 + p], one_pump_running[p]);
+    raise(f[10], g_flight_control_source_flags[0]);
+    raise(f[11], g_flight_control_source_flags[1]);
+    return any;
+}
+
+}  // namespace
+
+void alerts_acknowledge() {
+    g_master_caution = 0;
+    g_master_caution_second = 0;
+    for (uint8_t& f : g_recall_flags) f = 0;
+    for (int g = 0; g < kAlertSystemGroups; ++g) {
+        g_alert_groups[g].flag = 0;
+        for (int e = 0; e < kAlertGroupSizes[g]; ++e)
+            if (g_alert_groups[g].entries[e].active) g_alert_groups[g].entries[e].acknowledged = 1;
+    }
+    for (int32_t& t : g_apu_annunciation_timers) t = -1;
+}
+
+void fire_warning_acknowledge() {
+    AlertGroup& fire = g_alert_groups[kAlertFireGroup];
+    for (int e = 0; e < kAlertGroupSizes[kAlertFireGroup]; ++e)
+        if (fire.entries[e].active) fire.entries[e].acknowledged = 1;
+    fire.flag = 0;
+}
+
+void alerts_recall(const bool one_pump_running[kRecallPumpStates]) {
+    bool any = false;
+    for (int g = 0; g < kAlertSystemGroups; ++g)
+        for (int e = 0; e < kAlertGroupSizes[g]; ++e) {
+            AlertEntry& entry = g_alert_groups[g].entries[e];
+            if (!entry.active) continue;
+            entry.acknowledged = 0;
+            g_alert_groups[g].flag = 1;
+            any = true;
+        }
+    if (recall_flags(one_pump_running)) any = true;
+    if (any) g_master_caution = 1;
+}
+
+void gpws_test_hold_start() {
+    if (g_gpws_test_state == -1) g_gpws_test_hold = 54;
+}
+
+void gpws_test_advance() {
+    int32_t& s = g_gpws_test_state;
+    if (s == 34) {
+        g_gpws_test_cancel = 1;
+        s = -1;
+        g_gpws_hold_counter = -1;
+        return;
+    }
+    g_gpws_test_cancel = 0;
+    switch (s) {
+        case -1:
+            if (g_gpws_hold_counter < 0) g_gpws_hold_counter = 0;
+            return;
+        case 17:
+            s = 18;
+            g_gpws_test_timers[0] = g_gpws_test_timers[1] = 10;
+            return;
+        case 20:
+        case 21:
+        case 24:
+        case 25:
+        case 28:
+        case 29: s = (s / 4) * 4 + 2; break;
+        case 31:
+        case 32: s = 33; break;
+        default: return;
+    }
+    g_gpws_test_timers[1] = 10;
+}
+
+void gpws_glideslope_inhibit() {
+    if (g_gpws_alert_state == 12) g_gs_inhibit = 1;
+}

@@ -1,0 +1,23 @@
+// What the warning panel's buttons do to the alert table and the GPWS test: the owner's rules, which the
+// panel calls when its button is pressed and powered.
+#pragma once
+
+// Tank 1 aft only, tank 1 forward only, tank 2 aft only, tank 2 forward only: the fuel pump states a recall
+// shows when exactly one of a tank's two pumps runs.
+constexpr int kRecallPumpStates = 4;
+
+// MASTER CAUTION: every active system entry acknowledged, the group flags, the master caution flags, the
+// recall's own flags and the APU annunciation timers cleared.
+void alerts_acknowledge();
+// FIRE WARN: the fire group's active entries acknowledged and its flag cleared.
+void fire_warning_acknowledge();
+// RECALL: every active system entry shown again, the recall's own flags raised where the paired flags
+// disagree; the master caution lights when anything was shown.
+void alerts_recall(const bool one_pump_running[kRecallPumpStates]);
+
+// GPWS SYS TEST pressed: the hold before a test starts, when none runs.
+void gpws_test_hold_start();
+// The test sequence's answer to a SYS TEST press.
+void gpws_test_advance();
+// G/S INHIBIT: inhibits the glideslope alert only while it sounds.
+void gpws_glideslope_inhibit();
