@@ -148,23 +148,12 @@ MOVING = {
     "g_alt_capture_state",  # autoflight <- controls
     "g_alt_hold_sel_flag",  # autoflight <- controls
     "g_ap_bus_transfer_drop",  # autoflight <- controls, systems
-    "g_ap_disc_button",  # autoflight <- controls
-    "g_at_disc_button",  # autoflight <- controls
     "g_at_mode",  # autoflight <- controls
     "g_at_mode_request",  # autoflight <- controls
     "g_crz_alt_highlight_timer",  # autoflight <- controls
     "g_fd_bus_transfer_flag",  # autoflight <- systems
-    "g_knob_accel_altitude",  # autoflight <- controls
-    "g_knob_accel_course",  # autoflight <- controls
-    "g_knob_accel_heading",  # autoflight <- controls
-    "g_knob_accel_speed",  # autoflight <- controls
-    "g_knob_accel_vs",  # autoflight <- controls
     "g_lnav_hdg_display_timer",  # autoflight <- controls
-    "g_mcp_alt_intv",  # autoflight <- controls
     "g_mcp_alt_knob_timer",  # autoflight <- controls
-    "g_mcp_buttons",  # autoflight <- controls
-    "g_mcp_changeover",  # autoflight <- controls
-    "g_mcp_spd_intv",  # autoflight <- controls
     "g_pitch_button_flag",  # autoflight <- controls
     "g_pitch_button_timer",  # autoflight <- controls
     "g_speed_sync_timer",  # autoflight <- controls
@@ -172,7 +161,6 @@ MOVING = {
     "g_takeoff_speed_selected",  # autoflight <- controls
     "g_target_altitude",  # autoflight <- controls
     "g_throttle_echo_second",  # autoflight <- controls
-    "g_toga_switch",  # autoflight <- controls
     "g_approach_gross_weight",  # cdu <- fmc
     "g_approach_gw_follow",  # cdu <- fmc
     "g_cdu_copied_line",  # cdu <- fmc
