@@ -141,25 +141,9 @@ SHARED = {
 # operations or into the folder that writes them. The list only shrinks.
 MOVING = {
     "g_af_auto_trim",  # autoflight <- controls
-    "g_afds_pitch_armed",  # autoflight <- controls
-    "g_afds_pitch_mode",  # autoflight <- controls
-    "g_alt_alert_knob_timer",  # autoflight <- controls
-    "g_alt_alert_state",  # autoflight <- controls
-    "g_alt_capture_state",  # autoflight <- controls
-    "g_alt_hold_sel_flag",  # autoflight <- controls
     "g_ap_bus_transfer_drop",  # autoflight <- controls, systems
-    "g_at_mode",  # autoflight <- controls
-    "g_at_mode_request",  # autoflight <- controls
-    "g_crz_alt_highlight_timer",  # autoflight <- controls
     "g_fd_bus_transfer_flag",  # autoflight <- systems
-    "g_lnav_hdg_display_timer",  # autoflight <- controls
-    "g_mcp_alt_knob_timer",  # autoflight <- controls
-    "g_pitch_button_flag",  # autoflight <- controls
-    "g_pitch_button_timer",  # autoflight <- controls
-    "g_speed_sync_timer",  # autoflight <- controls
     "g_takeoff_hold",  # autoflight <- controls
-    "g_takeoff_speed_selected",  # autoflight <- controls
-    "g_target_altitude",  # autoflight <- controls
     "g_throttle_echo_second",  # autoflight <- controls
     "g_approach_gross_weight",  # cdu <- fmc
     "g_approach_gw_follow",  # cdu <- fmc
