@@ -140,10 +140,8 @@ SHARED = {
 # Records still written from outside their owner's folder (owner <- the other writers), to move behind the owner's
 # operations or into the folder that writes them. The list only shrinks.
 MOVING = {
-    "g_af_auto_trim",  # autoflight <- controls
     "g_ap_bus_transfer_drop",  # autoflight <- controls, systems
     "g_fd_bus_transfer_flag",  # autoflight <- systems
-    "g_takeoff_hold",  # autoflight <- controls
     "g_throttle_echo_second",  # autoflight <- controls
     "g_approach_gross_weight",  # cdu <- fmc
     "g_approach_gw_follow",  # cdu <- fmc

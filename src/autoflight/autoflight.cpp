@@ -78,7 +78,6 @@ uint8_t g_route_go_around;
 uint8_t g_toga_pressed;
 int32_t g_hud_mode;
 uint8_t g_af_auto_trim;
-uint8_t g_takeoff_hold;
 uint8_t g_at_servo_engaged[2];
 int32_t g_thrust_lever_cmd_1, g_thrust_lever_cmd_2;
 double g_thrust_lever_pos_1, g_thrust_lever_pos_2;
@@ -213,7 +212,7 @@ LOAD_VALUES(g_af_auto_trim, g_af_last_action, g_afds_cws_flag, g_afds_pitch_arme
             g_mistrim_capture, g_mistrim_large, g_mistrim_medium, g_mistrim_small,
             g_pitch_button_flag, g_pitch_button_timer, g_pitch_mode, g_retard_state, g_roll_base_limit,
             g_roll_hold_heading, g_roll_weight_factor, g_route_go_around, g_spd_intv, g_speed_reversion_flag,
-            g_speed_sync_timer, g_stable_hold_delay, g_takeoff_hold, g_takeoff_phase, g_takeoff_speed_selected,
+            g_speed_sync_timer, g_stable_hold_delay, g_takeoff_phase, g_takeoff_speed_selected,
             g_target_altitude, g_throttle_echo_second, g_thrust_event_flags, g_thrust_event_flags_seen,
             g_thrust_lever_cmd_1, g_thrust_lever_cmd_2, g_thrust_lever_pos_1, g_thrust_lever_pos_2,
             g_toga_inhibit, g_toga_pitch_latch, g_toga_pressed, g_toga_roll_latch,

@@ -102,7 +102,6 @@ extern int32_t g_hud_mode;
 
 // Autothrottle servo and levers (index = engine).
 extern uint8_t g_af_auto_trim;
-extern uint8_t g_takeoff_hold;
 extern uint8_t g_at_servo_engaged[2];
 // The autothrottle's lever commands (0..16383) and the positions they give, command / 16383.
 extern int32_t g_thrust_lever_cmd_1, g_thrust_lever_cmd_2;

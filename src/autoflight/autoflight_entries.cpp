@@ -1,6 +1,7 @@
 #include "autoflight/autoflight_entries.h"
 
 #include "autoflight/autoland_alerts.h"
+#include "autoflight/ap_engagement.h"
 #include "autoflight/autoflight.h"
 #include "autoflight/cruise_automation.h"
 #include "autoflight/lnav.h"
@@ -29,5 +30,10 @@ void departure_countdown_step() {
 void vnav_descend_now_start() { g_vnav_restriction_timer = kEarlyDescentCountdown; }
 
 void vnav_descend_now_end() { g_vnav_restriction_timer = -1; }
+
+void afds_pilot_trim(int32_t code) {
+    g_af_auto_trim = 0;
+    afds_trim_disengage(code);
+}
 
 void autoland_fma_show() { g_autoland_fma_shown = g_autoland_fma; }
