@@ -230,7 +230,6 @@ MOVING = {
     "g_dest_runway_data",  # fmc <- cdu, displays
     "g_dest_runways",  # fmc <- cdu, displays
     "g_fmc_recompute",  # fmc <- autoflight, controls
-    "g_fmc_settle_countdown",  # fmc <- autoflight
     "g_from_legs",  # fmc <- autoflight, cdu, controls
     "g_hold_at_pending",  # fmc <- cdu
     "g_hold_exit_armed",  # fmc <- autoflight, cdu
@@ -245,8 +244,6 @@ MOVING = {
     "g_origin_runway_data",  # fmc <- cdu, displays
     "g_origin_runways",  # fmc <- cdu, displays
     "g_other_runways",  # fmc <- cdu
-    "g_path_capture_flag",  # fmc <- autoflight
-    "g_phase_reset_timer",  # fmc <- autoflight
     "g_route_heads",  # fmc <- autoflight, cdu, controls
     "g_route_offset",  # fmc <- autoflight, cdu
     "g_select_page",  # fmc <- cdu
@@ -254,7 +251,6 @@ MOVING = {
     "g_v1_set",  # fmc <- cdu
     "g_v2_set",  # fmc <- cdu
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
-    "g_vnav_dev_settle",  # fmc <- autoflight
     "g_vr_set",  # fmc <- cdu
     "g_air_frames",  # systems <- controls
     "g_doors",  # systems <- controls, sim
