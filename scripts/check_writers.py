@@ -140,68 +140,9 @@ SHARED = {
 # Records still written from outside their owner's folder (owner <- the other writers), to move behind the owner's
 # operations or into the folder that writes them. The list only shrinks.
 MOVING = {
-    "g_af_auto_trim",  # autoflight <- controls
-    "g_afds_pitch_armed",  # autoflight <- controls
-    "g_afds_pitch_mode",  # autoflight <- controls
-    "g_afds_tuning_mode",  # autoflight <- cdu
-    "g_alt_alert_knob_timer",  # autoflight <- controls
-    "g_alt_alert_state",  # autoflight <- controls
-    "g_alt_capture_state",  # autoflight <- controls
-    "g_alt_hold_sel_flag",  # autoflight <- controls
     "g_ap_bus_transfer_drop",  # autoflight <- controls, systems
-    "g_ap_disc_button",  # autoflight <- controls
-    "g_arc_offset_override",  # autoflight <- cdu
-    "g_at_disc_button",  # autoflight <- controls
-    "g_at_mode",  # autoflight <- controls
-    "g_at_mode_request",  # autoflight <- controls
-    "g_autoland_fma_shown",  # autoflight <- frame
-    "g_crz_alt_highlight_timer",  # autoflight <- controls
-    "g_departure_countdown",  # autoflight <- fmc
-    "g_departure_flag",  # autoflight <- fmc
     "g_fd_bus_transfer_flag",  # autoflight <- systems
-    "g_gain_arc",  # autoflight <- cdu
-    "g_gain_bank",  # autoflight <- cdu
-    "g_gain_bank_integral",  # autoflight <- cdu
-    "g_gain_heading",  # autoflight <- cdu
-    "g_gain_heading_integral",  # autoflight <- cdu
-    "g_gain_roll_rate",  # autoflight <- cdu
-    "g_gain_turn_rate",  # autoflight <- cdu
-    "g_k_pd",  # autoflight <- cdu
-    "g_k_pi",  # autoflight <- cdu
-    "g_k_pp",  # autoflight <- cdu
-    "g_k_pvpd",  # autoflight <- cdu
-    "g_k_pvpi",  # autoflight <- cdu
-    "g_k_pvpp",  # autoflight <- cdu
-    "g_k_pvvp",  # autoflight <- cdu
-    "g_knob_accel_altitude",  # autoflight <- controls
-    "g_knob_accel_course",  # autoflight <- controls
-    "g_knob_accel_heading",  # autoflight <- controls
-    "g_knob_accel_speed",  # autoflight <- controls
-    "g_knob_accel_vs",  # autoflight <- controls
-    "g_lnav_hdg_display_timer",  # autoflight <- controls
-    "g_mcp_alt_intv",  # autoflight <- controls
-    "g_mcp_alt_knob_timer",  # autoflight <- controls
-    "g_mcp_buttons",  # autoflight <- controls
-    "g_mcp_changeover",  # autoflight <- controls
-    "g_mcp_spd_intv",  # autoflight <- controls
-    "g_pitch_button_flag",  # autoflight <- controls
-    "g_pitch_button_timer",  # autoflight <- controls
-    "g_pitch_test_page_mode",  # autoflight <- cdu
-    "g_roll_base_limit",  # autoflight <- cdu
-    "g_roll_test_page_mode",  # autoflight <- cdu
-    "g_roll_weight_factor",  # autoflight <- cdu
-    "g_sim_rate_request",  # autoflight <- links
-    "g_sim_rate_step_timer",  # autoflight <- links
-    "g_sim_rate_target",  # autoflight <- links
-    "g_speed_sync_timer",  # autoflight <- controls
-    "g_takeoff_hold",  # autoflight <- controls
-    "g_takeoff_speed_selected",  # autoflight <- controls
-    "g_target_altitude",  # autoflight <- controls
     "g_throttle_echo_second",  # autoflight <- controls
-    "g_toga_switch",  # autoflight <- controls
-    "g_tune_condition",  # autoflight <- cdu
-    "g_tune_dme_arc_distance",  # autoflight <- cdu
-    "g_vnav_restriction_timer",  # autoflight <- cdu, controls, fmc
     "g_approach_gross_weight",  # cdu <- fmc
     "g_approach_gw_follow",  # cdu <- fmc
     "g_cdu_copied_line",  # cdu <- fmc
@@ -289,7 +230,6 @@ MOVING = {
     "g_dest_runway_data",  # fmc <- cdu, displays
     "g_dest_runways",  # fmc <- cdu, displays
     "g_fmc_recompute",  # fmc <- autoflight, controls
-    "g_fmc_settle_countdown",  # fmc <- autoflight
     "g_from_legs",  # fmc <- autoflight, cdu, controls
     "g_hold_at_pending",  # fmc <- cdu
     "g_hold_exit_armed",  # fmc <- autoflight, cdu
@@ -304,8 +244,6 @@ MOVING = {
     "g_origin_runway_data",  # fmc <- cdu, displays
     "g_origin_runways",  # fmc <- cdu, displays
     "g_other_runways",  # fmc <- cdu
-    "g_path_capture_flag",  # fmc <- autoflight
-    "g_phase_reset_timer",  # fmc <- autoflight
     "g_route_heads",  # fmc <- autoflight, cdu, controls
     "g_route_offset",  # fmc <- autoflight, cdu
     "g_select_page",  # fmc <- cdu
@@ -313,7 +251,6 @@ MOVING = {
     "g_v1_set",  # fmc <- cdu
     "g_v2_set",  # fmc <- cdu
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
-    "g_vnav_dev_settle",  # fmc <- autoflight
     "g_vr_set",  # fmc <- cdu
     "g_air_frames",  # systems <- controls
     "g_doors",  # systems <- controls, sim

@@ -78,25 +78,12 @@ uint8_t g_route_go_around;
 uint8_t g_toga_pressed;
 int32_t g_hud_mode;
 uint8_t g_af_auto_trim;
-uint8_t g_takeoff_hold;
 uint8_t g_at_servo_engaged[2];
 int32_t g_thrust_lever_cmd_1, g_thrust_lever_cmd_2;
 double g_thrust_lever_pos_1, g_thrust_lever_pos_2;
 uint8_t g_throttle_echo_second[2];
 int32_t g_aileron_axis_sent;
-int32_t g_knob_accel_course[2] = {-1, -1};
-int32_t g_knob_accel_speed = -1;
-int32_t g_knob_accel_heading = -1;
-int32_t g_knob_accel_altitude = -1;
-int32_t g_knob_accel_vs = -1;
-PushButton g_mcp_changeover;
 int32_t g_at_arm_hold_timer = -1;
-PushButton g_mcp_buttons[kMcpLitButtonCount];
-PushButton g_mcp_spd_intv;
-PushButton g_mcp_alt_intv;
-PushButton g_toga_switch[2];
-PushButton g_ap_disc_button[2];
-PushButton g_at_disc_button[2];
 
 uint8_t g_fcc_power_1[2], g_fcc_power_2[2], g_fcc_power_both[2], g_fcc_power_3[2];
 int32_t g_afds_pitch_armed;
@@ -199,12 +186,12 @@ LOAD_VALUES(g_af_auto_trim, g_af_last_action, g_afds_cws_flag, g_afds_pitch_arme
             g_aileron_rate_limit, g_alt_acq_timer, g_alt_alert_knob_timer, g_alt_alert_state, g_alt_capture_state,
             g_alt_hld_pressed, g_alt_hold_captured, g_alt_hold_sel_flag, g_ap_bus_transfer_drop, g_ap_channel,
             g_ap_cmd_a, g_ap_cmd_a_prev, g_ap_cmd_b, g_ap_cmd_b_prev, g_ap_cws_a, g_ap_cws_a_prev, g_ap_cws_b,
-            g_ap_cws_b_prev, g_ap_disc_aural, g_ap_disc_button, g_ap_disc_request, g_ap_disc_request_timer,
+            g_ap_cws_b_prev, g_ap_disc_aural, g_ap_disc_request, g_ap_disc_request_timer,
             g_ap_disc_timer, g_ap_disc_warning, g_ap_disconnect_reason_a, g_ap_disconnect_reason_b,
             g_ap_engage_latch, g_ap_engage_timer, g_ap_hyd_ok, g_ap_inhibit_result, g_ap_side, g_ap_stable_hold,
             g_app_button_timer, g_approach_state, g_approach_state_prev,
             g_approach_trim_active, g_approach_trim_sum, g_at_arm_hold_timer, g_at_armed, g_at_aux_timer,
-            g_at_available, g_at_disc_button, g_at_disc_switch_failed, g_at_disc_warning, g_at_floor_timer,
+            g_at_available, g_at_disc_switch_failed, g_at_disc_warning, g_at_floor_timer,
             g_at_mode, g_at_mode_request, g_at_retard, g_at_servo_engaged, g_at_thr_hld_latch, g_autoland_fma_shown,
             g_capture_altitude, g_capture_altitude_copy, g_climb_mode_selected, g_crz_alt_highlight_timer,
             g_cws_alt_capture, g_cws_held_bank, g_cws_held_heading, g_cws_pitch_hold, g_cws_pitch_ref,
@@ -217,20 +204,19 @@ LOAD_VALUES(g_af_auto_trim, g_af_last_action, g_afds_cws_flag, g_afds_pitch_arme
             g_gain_bank, g_gain_heading, g_gain_heading_integral, g_gain_roll_rate, g_gain_turn_rate,
             g_heading_law_position_sign, g_hist_altitude, g_hist_bank, g_hist_fpa, g_hist_heading, g_hist_load,
             g_hist_pitch, g_hist_sim_altitude, g_hist_speed, g_hud_mode, g_idle_descent_flag, g_k_pd, g_k_pi,
-            g_k_pp, g_k_pvpd, g_k_pvpi, g_k_pvpp, g_k_pvvp, g_knob_accel_altitude, g_knob_accel_course,
-            g_knob_accel_heading, g_knob_accel_speed, g_knob_accel_vs, g_lateral_mode, g_lnav_allowed_in_ga,
+            g_k_pp, g_k_pvpd, g_k_pvpi, g_k_pvpp, g_k_pvvp, g_lateral_mode, g_lnav_allowed_in_ga,
             g_lnav_bank_filtered, g_lnav_capture_pending, g_lnav_forced_turn, g_lnav_hdg_display_timer,
-            g_loc_capture_kind, g_lvl_chg_direction, g_lvl_chg_small, g_mcp_alt_intv, g_mcp_alt_knob_timer,
-            g_mcp_buttons, g_mcp_changeover, g_mcp_changeover_dir, g_mcp_changeover_timer, g_mcp_powered,
-            g_mcp_spd_intv, g_mcp_speed_limit_flag, g_mcp_speed_window_open, g_mcp_windows, g_mistrim_alt,
+            g_loc_capture_kind, g_lvl_chg_direction, g_lvl_chg_small, g_mcp_alt_knob_timer,
+            g_mcp_changeover_dir, g_mcp_changeover_timer, g_mcp_powered,
+            g_mcp_speed_limit_flag, g_mcp_speed_window_open, g_mcp_windows, g_mistrim_alt,
             g_mistrim_capture, g_mistrim_large, g_mistrim_medium, g_mistrim_small,
             g_pitch_button_flag, g_pitch_button_timer, g_pitch_mode, g_retard_state, g_roll_base_limit,
             g_roll_hold_heading, g_roll_weight_factor, g_route_go_around, g_spd_intv, g_speed_reversion_flag,
-            g_speed_sync_timer, g_stable_hold_delay, g_takeoff_hold, g_takeoff_phase, g_takeoff_speed_selected,
+            g_speed_sync_timer, g_stable_hold_delay, g_takeoff_phase, g_takeoff_speed_selected,
             g_target_altitude, g_throttle_echo_second, g_thrust_event_flags, g_thrust_event_flags_seen,
             g_thrust_lever_cmd_1, g_thrust_lever_cmd_2, g_thrust_lever_pos_1, g_thrust_lever_pos_2,
             g_toga_inhibit, g_toga_pitch_latch, g_toga_pressed, g_toga_roll_latch,
-            g_toga_switch, g_toga_switch_failed, g_toga_takeoff_flag, g_toga_thrust_state, g_toga_timer,
+            g_toga_switch_failed, g_toga_takeoff_flag, g_toga_thrust_state, g_toga_timer,
             g_touchdown_trim_armed, g_touchdown_trim_saved, g_trim_needed, g_vnav_alt_latch, g_vnav_idle_counter,
             g_vnav_level, g_vnav_pitch_kind, g_vnav_reference, g_vnav_restriction_timer, g_vnav_speed_dev_counter,
             g_vnav_state, g_vnav_submode, g_vnav_target_changed, g_vnav_thr_mode, g_vnav_thr_state)

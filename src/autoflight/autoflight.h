@@ -5,6 +5,8 @@
 
 #include "autoflight/autoflight_modes.h"
 #include "base/control_primitives.h"
+// The MCP panel's buttons and knob counters, which the autoflight reads and lets run down.
+#include "controls/mcp/mcp_buttons_records.h"
 
 extern int32_t g_fmc_mcp_speed;   // the autoflight's copy of the MCP speed window
 
@@ -100,7 +102,6 @@ extern int32_t g_hud_mode;
 
 // Autothrottle servo and levers (index = engine).
 extern uint8_t g_af_auto_trim;
-extern uint8_t g_takeoff_hold;
 extern uint8_t g_at_servo_engaged[2];
 // The autothrottle's lever commands (0..16383) and the positions they give, command / 16383.
 extern int32_t g_thrust_lever_cmd_1, g_thrust_lever_cmd_2;
@@ -108,25 +109,7 @@ extern double g_thrust_lever_pos_1, g_thrust_lever_pos_2;
 extern uint8_t g_throttle_echo_second[2];         // set when the autoflight sends the throttle event
 extern int32_t g_aileron_axis_sent;        // sent with the aileron set event
 
-// The MCP's buttons, knobs and switches whose timers the autoflight step counts.
-extern int32_t g_knob_accel_course[2];
-extern int32_t g_knob_accel_speed;
-extern int32_t g_knob_accel_heading;
-extern int32_t g_knob_accel_altitude;
-extern int32_t g_knob_accel_vs;
-extern PushButton g_mcp_changeover;
 extern int32_t g_at_arm_hold_timer;
-
-enum McpButton {
-    kMcpN1, kMcpSpeed, kMcpVnav, kMcpLvlChg, kMcpApp, kMcpAltHld, kMcpVs, kMcpLnav, kMcpVorLoc, kMcpHdgSel,
-    kMcpCmdA, kMcpCmdB, kMcpCwsA, kMcpCwsB, kMcpLitButtonCount
-};
-extern PushButton g_mcp_buttons[kMcpLitButtonCount];
-extern PushButton g_mcp_spd_intv;
-extern PushButton g_mcp_alt_intv;
-extern PushButton g_toga_switch[2];
-extern PushButton g_ap_disc_button[2];
-extern PushButton g_at_disc_button[2];
 
 
 // ---- The autoflight step's own state (index 0 FCC A / channel A / left side, 1 B / right).

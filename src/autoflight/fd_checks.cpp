@@ -9,6 +9,7 @@
 #include "autoflight/ap_disengage.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "controls/panel_steps.h"
 #include "autoflight/autopilot_channels.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "controls/systems_panels/lights_panel_records.h"
@@ -229,7 +230,7 @@ void mcp_switch_lights() {
             master[1] = g_ap_channel == kFccMasterB && g_fcc_available[1] ? L : 0;
         }
     }
-    for (int i = 0; i < kMcpLitButtonCount; ++i) set_light(g_mcp_buttons[i].pressed, lit[i]);
+    mcp_button_lights_show(lit);
     set_light(g_at_arm_light, at_arm);
     for (int s = 0; s < 2; ++s) set_light(g_fd_master_light[s], master[s]);
 }

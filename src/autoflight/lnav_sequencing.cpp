@@ -14,6 +14,7 @@
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "controls/systems_panels/air_systems_panel_records.h"
+#include "fmc/core/autoflight_targets.h"
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_cdu.h"
 #include "fmc/core/fmc_phase.h"
@@ -290,7 +291,7 @@ void rebuild_cruise_altitude(int32_t list) {
         }
     }
     if (g_mod_pending || g_rte1_mod_pending || g_rte2_mod_pending) g_cruise_alt_mod = cruise;
-    g_phase_reset_timer = kPhaseResetFrames;
+    fmc_phase_reset_start();
     if (g_route_heads[list] != nullptr) {
         g_departure_flag = 1;
         g_departure_countdown = 1080;
@@ -323,9 +324,7 @@ void sequence_tail(int32_t list) {
 void lnav_sequence_leg() {
     g_fix_distance = g_fix_distance_prev = g_dme_distance = kFar;
     // The FMC's path capture and its deviation display settle afresh on the new leg.
-    g_path_capture_flag = 1;
-    g_fmc_settle_countdown = kSettleFrames;
-    g_vnav_dev_settle = kSettleFrames;
+    fmc_leg_settle_start();
     g_lnav_capture_pending = 0;
     int32_t list = lnav_route_list();
     if (list < 0) return;

@@ -13,6 +13,7 @@
 #include "base/frame_rate.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "controls/panel_steps.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "fmc/core/fmc_values.h"
 #include "sim/gauge_api.h"
@@ -204,11 +205,7 @@ void mcp_course_sync() {
 }
 
 void mcp_timers() {
-    for (int32_t& c : g_knob_accel_course) knob_accel_step(c, 10);
-    knob_accel_step(g_knob_accel_speed, 10);
-    knob_accel_step(g_knob_accel_heading, 10);
-    knob_accel_step(g_knob_accel_altitude, 10);
-    knob_accel_step(g_knob_accel_vs, 10);
+    mcp_knob_accel_step();
 
     countdown_step(g_app_button_timer);
     if (running()) countdown_step(g_vnav_restriction_timer);
@@ -219,14 +216,7 @@ void mcp_timers() {
     countdown_step(g_at_arm_hold_timer);
     countdown_step(g_ap_disc_request_timer);
 
-    for (PushButton& b : g_mcp_buttons)
-        if (lit_button_release_step(b)) sound_play("ButtonSmall", 1);
-    for (PushButton* b : {&g_mcp_changeover, &g_mcp_spd_intv, &g_mcp_alt_intv, &g_toga_switch[0], &g_toga_switch[1]})
-        if (button_release_step(*b)) sound_play("ButtonSmall", 1);
-    for (PushButton& b : g_ap_disc_button)
-        if (button_release_step(b)) sound_play("AutopilotDisconnect_ButtonOut", 1);
-    for (PushButton& b : g_at_disc_button)
-        if (button_release_step(b)) sound_play("ButtonSmall", 1);
+    mcp_button_release_step();
 
     countdown_step(g_speed_sync_timer);
     if (g_speed_sync_timer < 0) g_fmc_mcp_speed = g_mcp_speed;

@@ -9,3 +9,14 @@ extern int32_t g_pitch_tuning_mode;      // the pitch test selected to run; noth
 extern double g_gain_bank_integral;      // "K_Hbi"
 extern double g_tune_dme_arc_distance;   // NM, the DME arc test distance
 extern int32_t g_tune_condition;         // the speed-on-pitch test's condition
+
+// The values the developer pages set: the roll and pitch laws' gains, the roll limits, the arc test's values,
+// the speed-on-pitch test's condition and the test page open. A whole-number value takes the entry's whole part.
+enum class AfTuning {
+    RollBaseLimit, RollWeightFactor, GainRollRate, GainBank, GainHeading, GainTurnRate, GainHeadingIntegral,
+    GainBankIntegral, GainArc, ArcOffsetOverride, DmeArcDistance, PitchGainD, PitchGainP, PitchGainI,
+    SpeedGainD, SpeedGainP, SpeedGainI, SpeedGainVs, TuneCondition, RollTestPage, PitchTestPage,
+};
+void af_tuning_set(AfTuning which, double value);
+// The roll test page's run key: runs the test of the page open, or stops the test running.
+void af_tuning_mode_toggle();

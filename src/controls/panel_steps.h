@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "controls/mcp/mcp_buttons_records.h"
+
 struct PushButton;
 // The panels' timers.
 
@@ -25,6 +27,16 @@ void electrical_panel_timers_step();
 // The navigation radio step's share: MINS knob counter, range-change timers (restarting the inboard
 // unit's layers at their end) and the EFIS buttons' release timers.
 void efis_panel_timers();
+
+// mcp panel
+// The autoflight step's share, at the head of its MCP timers: the knobs' acceleration counters run down.
+void mcp_knob_accel_step();
+// The autoflight step's share, after its own MCP countdowns: the buttons' and switches' press lamps released,
+// each with its release click.
+void mcp_button_release_step();
+// The flight directors' share: each lit button shows the level the modes in force give it (0 off, else its
+// brightness), a held button keeping its press mark.
+void mcp_button_lights_show(const uint8_t (&levels)[kMcpLitButtonCount]);
 
 // mcp engage
 // The annunciator step's share: test switches back to centre, reset lights released.

@@ -5,6 +5,7 @@
 
 #include "animation/animation_step.h"
 #include "autoflight/autoflight.h"
+#include "autoflight/autoflight_entries.h"
 #include "autoflight/autoflight_step.h"
 #include "autoflight/autoland_alerts.h"
 #include "systems/electrical_step.h"
@@ -155,7 +156,7 @@ constexpr ChainStep kChain[] = {
     {"route_runway_lookup",
      [] {
          route_runway_update();
-         g_autoland_fma_shown = g_autoland_fma;
+         autoland_fma_show();
      }},
     {"update_nav_autotune", update_nav_autotune},
     {"update_pfd_nd_annunciations", update_pfd_nd_annunciations},

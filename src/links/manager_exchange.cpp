@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "animation/animation.h"
+#include "autoflight/autoflight_entries.h"
 #include "autoflight/cruise_automation.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/ground_item_entries.h"
@@ -100,12 +101,8 @@ void apply_options() {
     options_take(incoming);
     if (!before.SingleEFIS && g_options.SingleEFIS) single_efis_sync(0);
     // Cruise acceleration switched off while it runs faster: the rate steps back to 1.
-    if (before.IntelligentCruiseAccelMode == 1 && g_options.IntelligentCruiseAccelMode == 0 && g_sim_rate > 1.0 &&
-        static_cast<int32_t>(g_sim_rate) != 1) {
-        g_sim_rate_target = 1;
-        g_sim_rate_request = 1;
-        g_sim_rate_step_timer = -1;
-    }
+    if (before.IntelligentCruiseAccelMode == 1 && g_options.IntelligentCruiseAccelMode == 0)
+        request_normal_sim_rate();
     if (before.SoundVolumeCockpitBackground != g_options.SoundVolumeCockpitBackground ||
         before.SoundVolumePanelAural != g_options.SoundVolumePanelAural ||
         before.SoundVolumeMisc != g_options.SoundVolumeMisc)

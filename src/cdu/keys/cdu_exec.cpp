@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/autoflight_entries.h"
 #include "cdu/keys/cdu_key_common.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/cdu_page_state.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr int32_t kEarlyDescentCountdown = 270;
 constexpr int32_t kNoLandingElevation = -10000;
 
 void set_predictions() { predictions_request(); }
@@ -43,7 +43,7 @@ void des_now() {
     if (g_des_now_pending[0] != 1 || g_descend_now_request) return;
     fmc_exec_descend_now();
     cdu_vnav_show_descent();
-    g_vnav_restriction_timer = kEarlyDescentCountdown;
+    vnav_descend_now_start();
     set_predictions();
 }
 

@@ -16,6 +16,7 @@ extern uint8_t g_yaw_damper_echo;        // yaw damper set
 extern uint8_t g_steer_echo;        // steering set, also set by the tiller
 extern uint8_t g_gear_set_echo;            // gear set
 extern uint8_t g_parking_brake_echo;
+extern uint8_t g_takeoff_hold;            // cleared by a throttle event other than the module's own lever
 
 struct LightKeyEchoes {
     uint8_t landing;          // landing lights on, off, set

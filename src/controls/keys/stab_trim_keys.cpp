@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/autoflight_entries.h"
 #include "base/numeric.h"
 #include "controls/control_models.h"
 #include "controls/systems_panels/flight_control_panel.h"
@@ -97,6 +98,5 @@ void stab_trim_key_event(const SimKeyEvent& e) {
     // As the captain's control-wheel trim switch pressed in that direction, without its click.
     g_wheel_trim_switch[0] = e.id == kElevatorTrimDown ? 0 : 2;
     spring_start(g_wheel_trim_return[0], 0);
-    g_af_auto_trim = 0;
-    afds_trim_disengage(e.id == kElevatorTrimDown ? kTrimSwitchNoseDown : kTrimSwitchNoseUp);
+    afds_pilot_trim(e.id == kElevatorTrimDown ? kTrimSwitchNoseDown : kTrimSwitchNoseUp);
 }

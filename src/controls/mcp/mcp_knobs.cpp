@@ -5,9 +5,8 @@
 #include <cmath>
 
 #include "autoflight/autoflight.h"
-#include "cdu/screen/cdu_screen.h"
+#include "autoflight/mcp_knob_entries.h"
 #include "controls/control_models.h"
-#include "controls/systems_panels/irs_panel.h"
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/panel_entries.h"
@@ -18,7 +17,6 @@
 #include "sim/simconnect_link.h"
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
-#include "state/options.h"
 #include "systems/air_ground.h"
 #include "systems/nav_radios.h"
 #include "systems/irs_model.h"
@@ -41,7 +39,6 @@ namespace {
 constexpr uint32_t kEventSpeedKnots = key_event::kApSpeedSet;
 constexpr uint32_t kEventSpeedMach = key_event::kApMachSet;
 constexpr uint32_t kEventHeading = key_event::kApHeadingSet;
-constexpr uint32_t kEventAltitude = key_event::kApAltitudeSet;
 constexpr uint32_t kEventVs = key_event::kApVsSet;
 
 bool virtual_cockpit() { return g_view_mode == ViewMode::kVirtualCockpit; }
@@ -82,10 +79,6 @@ void course_knob(int side, uint8_t play, int direction) {
 
 // ---- speed
 
-bool takeoff_speed_conditions() {
-    return g_takeoff_phase == 4 && g_afds_pitch_mode == kPitchTakeoff && g_on_ground[0] == 0 && g_on_ground[1] == 0;
-}
-
 bool speed_gate() { return mcp_gate() && g_mcp_speed_window_open != 0; }
 
 void speed_knob(uint8_t play, uint8_t send_flag, int direction) {
@@ -93,7 +86,7 @@ void speed_knob(uint8_t play, uint8_t send_flag, int direction) {
     wrap_step(g_mcp_anim.speed8, direction, 8);
     wrap_step(g_mcp_anim.speed36, direction, 36);
     int32_t counter = knob_accel_click(g_knob_accel_speed, speed_knob_add());
-    g_speed_sync_timer = 30;
+    afds_speed_knob_turned();
     if (!speed_gate()) return;
     bool fast = counter >= 4;
     if (g_mcp_ias_mach == 1) {
@@ -104,7 +97,7 @@ void speed_knob(uint8_t play, uint8_t send_flag, int direction) {
         g_mcp_speed = g_mcp_speed / 10 * 10 + direction * (fast ? 30 : 10);
         if (g_mcp_speed < 600) g_mcp_speed = 600;
         if (g_mcp_speed > 820) g_mcp_speed = 820;
-        if (takeoff_speed_conditions()) g_takeoff_speed_selected = 1;
+        afds_speed_selected();
     }
     if (send_flag) mcp_send_speed();
 }
@@ -142,7 +135,7 @@ void heading_change(int32_t old_heading, int32_t new_heading, bool send_flag) {
         if (d < -180) d += 360;
         g_hdg_sel_turn_dir = d >= 0 ? kTurnRight : kTurnLeft;
     }
-    g_lnav_hdg_display_timer = 180;
+    afds_heading_selected();
     g_mcp_heading = wrap_360(new_heading);
     if (send_flag) send(kEventHeading, g_mcp_heading);
 }
@@ -158,76 +151,10 @@ void heading_knob(uint8_t play, uint8_t send_flag, int direction) {
 
 // ---- altitude
 
-// The ADIRU a side's altitude alerting uses, by the IRS transfer switch.
-int alert_source(int side) {
-    if (side == 0) return IRS_Switch_Status == 2 ? 1 : 0;
-    return IRS_Switch_Status == 0 ? 0 : 1;
-}
-
-void altitude_alert(int32_t altitude) {
-    for (int side = 0; side < 2; ++side) {
-        const AdiruAirData& a = g_adiru[alert_source(side)];
-        if (!a.air_data_valid || !a.altitude_valid || !g_side_instrument_ok[side]) continue;
-        if (std::fabs(a.vertical_speed) >= 250) continue;
-        double d = a.altitude - altitude;
-        if (d > 900) g_alt_alert_state[side] = 3;
-        if (d < -900) g_alt_alert_state[side] = 6;
-    }
-}
-
-const AdiruAirData* first_valid_air_data() {
-    if (g_adiru[0].air_data_valid) return &g_adiru[0];
-    if (g_adiru[1].air_data_valid) return &g_adiru[1];
-    return nullptr;
-}
-
-void alt_hold_reaction(int32_t altitude, bool send_vs) {
-    if (g_afds_pitch_mode != kPitchAltHold || g_capture_altitude == altitude) {
-        g_alt_hold_sel_flag = 0;
-        return;
-    }
-    if (g_alt_capture_state != 1) {
-        g_alt_hold_sel_flag = 1;
-        return;
-    }
-    if (!g_pitch_button_flag && (g_ap_cmd_a || g_ap_cmd_b)) {
-        g_pitch_button_flag = 1;
-        g_pitch_button_timer = 9;
-    }
-    g_alt_capture_state = 0;
-    g_target_altitude = altitude;
-    const AdiruAirData* a = first_valid_air_data();
-    if (a == nullptr || std::fabs(a->vertical_speed) >= 250) return;
-    g_at_mode_request = kAtSpeed;
-    g_afds_pitch_armed = kPitchVs;
-    double vs = std::trunc(a->vertical_speed / 50) * 50;
-    g_mcp_vs = vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs;
-    if (send_vs) send(kEventVs, vs_truncated());
-}
-
+// The knob sends the V/S window by its send flag; a set always sends it.
 void altitude_change(int32_t altitude, bool knob, bool send_flag) {
-    g_mcp_alt_knob_timer = 10;
-    g_alt_alert_knob_timer = 54;
     g_mcp_altitude = altitude;
-    altitude_alert(altitude);
-    if (send_flag) {
-        send(kEventAltitude, altitude);
-        send(kEventVs, vs_truncated());
-    }
-    for (int side = 0; side < 2; ++side)
-        if (g_alt_alert_state[side] == 2 || g_alt_alert_state[side] == 5) g_alt_alert_state[side] = 1;
-    alt_hold_reaction(altitude, knob ? send_flag : true);
-    for (int cdu = 0; cdu < 2; ++cdu)
-        if (g_cdu_page_group[cdu] == kCduGroupVnav && g_cdu_subpage[cdu][kCduGroupVnav] == 1 && altitude != g_cruise_alt)
-            g_crz_alt_highlight_timer[cdu] = 54;
-    if (g_options.WithVnavAlt == 0 && g_afds_pitch_mode == kPitchVnav && (g_vnav_state == 3 || g_vnav_state == 4)) {
-        g_at_mode = kAtSpeed;
-        g_at_mode_request = kAtNone;
-        g_afds_pitch_mode = kPitchAltHold;
-        g_afds_pitch_armed = kPitchAltHold;
-        g_alt_hold_sel_flag = 1;
-        g_alt_capture_state = 1;
-    }
+    afds_mcp_altitude_set(altitude, send_flag, knob ? send_flag : true);
 }
 
 void altitude_knob(uint8_t play, uint8_t send_flag, int direction) {
@@ -246,12 +173,6 @@ void altitude_knob(uint8_t play, uint8_t send_flag, int direction) {
 
 double vs_clamp(double vs) { return vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs; }
 
-bool vs_allowed_in_approach() {
-    // V/S stays open in an approach on the FMC's final approach course until its glide path captures.
-    return g_app_guidance_kind[g_ap_side == 1 ? 1 : 0] == kGuidanceIan && g_fma_pitch_mode != kPitchFmaGs &&
-           g_fma_pitch_mode != kPitchFmaGp;
-}
-
 void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
     sound_play("MCPVSDial", play);
     wrap_step(g_mcp_anim.vs12, direction, 12);
@@ -266,12 +187,8 @@ void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
         g_mcp_vs = vs_clamp(vs);
         if (send_flag) send(kEventVs, vs_truncated());
     }
-    if (!g_alt_hold_sel_flag) return;
+    if (!afds_vs_wheel_select()) return;
     g_mcp_vs_window_open = 1;
-    if (g_afds_pitch_armed != kPitchVs && g_afds_pitch_armed != kPitchApp)
-        g_afds_pitch_armed = kPitchVs;
-    else if (!(g_afds_pitch_mode == kPitchApp && !vs_allowed_in_approach()))
-        g_afds_pitch_mode = kPitchVs;
     g_mcp_vs = mcp_vs_cut(tok(kTokVerticalSpeed));   // the mirror's vertical speed, ft/min
     if (send_flag) send(kEventVs, vs_truncated());
 }
@@ -307,7 +224,7 @@ void ctl_mcp_ias_mach_dec(uint8_t play, uint8_t send_flag) { speed_knob(play, se
 void ctl_mcp_ias_mach_inc(uint8_t play, uint8_t send_flag) { speed_knob(play, send_flag, 1); }
 
 void ctl_mcp_speed_set(int32_t unit, double speed) {
-    g_speed_sync_timer = 30;
+    afds_speed_knob_turned();
     if (!speed_gate()) return;
     bool accepted = false;
     if (unit != 0 && speed >= 100 && speed < 340) {
@@ -319,7 +236,7 @@ void ctl_mcp_speed_set(int32_t unit, double speed) {
         g_mcp_speed = static_cast<int32_t>(speed * 1000);
         accepted = true;
     }
-    if (accepted && takeoff_speed_conditions()) g_takeoff_speed_selected = 1;
+    if (accepted) afds_speed_selected();
     mcp_send_speed();
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/autoflight_entries.h"
 #include "autoflight/mcp_mode_select.h"
 #include "fmc/route/active_route.h"
 #include "fmc/core/scratchpad_messages.h"
@@ -164,7 +165,7 @@ void raise_cruise_altitude() {
 void descend_now() {
     fmc_descend_now();
     cdu_vnav_show_descent();
-    g_vnav_restriction_timer = 270;
+    vnav_descend_now_start();
     recompute();
 }
 

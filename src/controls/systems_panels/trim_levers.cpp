@@ -2,6 +2,7 @@
 #include "base/load_values.h"
 
 #include "autoflight/autoflight.h"
+#include "autoflight/autoflight_entries.h"
 #include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/systems_panels/levers.h"
@@ -49,8 +50,7 @@ void wheel_trim(uint8_t play, int32_t side, uint8_t send, uint8_t count, uint8_t
     spring_start(g_wheel_trim_return[side], play);
     if (g_wheel_trim_switch[side] != dir) sound_play(dir == 0 ? "TrimRockerSwitchDown" : "TrimRockerSwitchUp", play);
     g_wheel_trim_switch[side] = dir;
-    g_af_auto_trim = 0;
-    afds_trim_disengage(dir == 0 ? kTrimSwitchNoseDown : kTrimSwitchNoseUp);
+    afds_pilot_trim(dir == 0 ? kTrimSwitchNoseDown : kTrimSwitchNoseUp);
 }
 
 void trim_control(uint8_t& position, SpringReturn& ret, uint8_t play, uint8_t dir, uint32_t event, int breaker) {

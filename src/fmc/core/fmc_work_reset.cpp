@@ -4,6 +4,7 @@
 
 #include "fmc/core/fmc_work_reset.h"
 
+#include "autoflight/autoflight_entries.h"
 #include "autoflight/lnav.h"
 #include "base/countdown.h"
 #include "fmc/core/fix_info_records.h"
@@ -71,8 +72,4 @@ void fmc_defaults_restore() {
     g_nav_autotune_state[0] = g_nav_autotune_state[1] = 1;
 }
 
-void fmc_departure_countdown() {
-    countdown_step(g_departure_countdown);
-    bool route = route_active();
-    if (!route || active_route_first_leg() == nullptr) g_departure_flag = 0;
-}
+void fmc_departure_countdown() { departure_countdown_step(); }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/autoflight_entries.h"
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/scratchpad_messages.h"
@@ -135,7 +136,7 @@ void common_exec_steps() {
     if (g_phase_to_cruise && g_flight_phase > FlightPhase::Cruise) {
         flight_phase_set(FlightPhase::Cruise);
         g_descend_now_request = 0;
-        g_vnav_restriction_timer = -1;
+        vnav_descend_now_end();
     }
 }
 

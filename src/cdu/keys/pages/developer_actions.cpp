@@ -78,11 +78,10 @@ void store_whole_to(uint32_t cdu, Put put, int32_t lo, int32_t hi) {
     accept(cdu);
 }
 
-void store_whole(uint32_t cdu, int32_t& target, int32_t lo, int32_t hi) {
-    store_whole_to(cdu, [&target](double whole) { target = static_cast<int32_t>(whole); }, lo, hi);
+// The autoflight's, the head-up display's and the virtual cockpit's values go through their owners.
+auto af(AfTuning which) {
+    return [which](double v) { af_tuning_set(which, v); };
 }
-
-// The head-up display's and the virtual cockpit's values go through their owners.
 auto hud(HudTuning which) {
     return [which](double v) { hud_tuning_set(which, v); };
 }
@@ -90,10 +89,10 @@ auto vc(VcTuning which) {
     return [which](double v) { vc_tuning_set(which, v); };
 }
 
-void store_any(uint32_t cdu, double& target) {
+void store_any(uint32_t cdu, AfTuning which) {
     Entry e = read_entry(cdu);
     if (e.is_delete) return;
-    target = e.value;
+    af_tuning_set(which, e.value);
     accept(cdu);
 }
 
@@ -111,7 +110,7 @@ void variable_index(uint32_t cdu, int32_t key) {
     static const double kZero = 0.0, kHeadingCof = 0.99;
     switch (key) {
     case kLsk1L:
-        if (label_begins(cdu, 1, "ROL")) store(cdu, g_roll_base_limit, 0, 100, true);
+        if (label_begins(cdu, 1, "ROL")) store_to(cdu, af(AfTuning::RollBaseLimit), 0, 100, true);
         else if (label_begins(cdu, 1, "Y_A")) store_whole_to(cdu, hud(HudTuning::YAdjust), -500, 500);
         else if (label_begins(cdu, 1, "Pit")) store_to(cdu, hud(HudTuning::PitchAdjustTest), 0.1, 10, false, &kZero);
         break;
@@ -146,7 +145,7 @@ void variable_index(uint32_t cdu, int32_t key) {
         else if (label_begins(cdu, 7, "VC_F")) store_to(cdu, vc(VcTuning::FlapDetentTest), 0, 10);
         break;
     case kLsk1R:
-        if (label_ends(cdu, 1, "TON")) store(cdu, g_roll_weight_factor, 0, 100, true);
+        if (label_ends(cdu, 1, "TON")) store_to(cdu, af(AfTuning::RollWeightFactor), 0, 100, true);
         else if (label_ends(cdu, 1, "ust")) store_whole_to(cdu, hud(HudTuning::XAdjust), -500, 500);
         break;
     case kLsk2R:
@@ -159,25 +158,25 @@ void variable_index(uint32_t cdu, int32_t key) {
 void roll_test(uint32_t cdu, int32_t key) {
     const int32_t mode = g_roll_test_page_mode;
     if (key == kLsk1L) {
-        g_afds_tuning_mode = g_afds_tuning_mode == mode ? 0 : mode;
+        af_tuning_mode_toggle();
         return;
     }
     if (mode == 2) {
         switch (key) {
-        case kLsk2L: store_any(cdu, g_gain_roll_rate); break;
-        case kLsk3L: store_any(cdu, g_gain_bank); break;
-        case kLsk4L: store_any(cdu, g_gain_heading); break;
-        case kLsk5L: store_any(cdu, g_gain_turn_rate); break;
-        case kLsk1R: store_any(cdu, g_gain_heading_integral); break;
-        case kLsk4R: store_any(cdu, g_gain_bank_integral); break;
+        case kLsk2L: store_any(cdu, AfTuning::GainRollRate); break;
+        case kLsk3L: store_any(cdu, AfTuning::GainBank); break;
+        case kLsk4L: store_any(cdu, AfTuning::GainHeading); break;
+        case kLsk5L: store_any(cdu, AfTuning::GainTurnRate); break;
+        case kLsk1R: store_any(cdu, AfTuning::GainHeadingIntegral); break;
+        case kLsk4R: store_any(cdu, AfTuning::GainBankIntegral); break;
         default: break;
         }
     } else if (mode == 7 && key == kLsk2L) {
-        store_any(cdu, g_gain_arc);
+        store_any(cdu, AfTuning::GainArc);
     } else if (mode == 7 && key == kLsk1R + 1) {
-        store_any(cdu, g_arc_offset_override);
+        store_any(cdu, AfTuning::ArcOffsetOverride);
     } else if (mode == 7 && key == kLsk3L) {
-        store_any(cdu, g_tune_dme_arc_distance);
+        store_any(cdu, AfTuning::DmeArcDistance);
     }
 }
 
@@ -185,18 +184,18 @@ void pitch_test(uint32_t cdu, int32_t key) {
     const int32_t mode = g_pitch_test_page_mode;
     if (mode == 1) {
         switch (key) {
-        case kLsk2L: store_any(cdu, g_k_pd); break;
-        case kLsk3L: store_any(cdu, g_k_pp); break;
-        case kLsk4L: store_any(cdu, g_k_pi); break;
+        case kLsk2L: store_any(cdu, AfTuning::PitchGainD); break;
+        case kLsk3L: store_any(cdu, AfTuning::PitchGainP); break;
+        case kLsk4L: store_any(cdu, AfTuning::PitchGainI); break;
         default: break;
         }
     } else if (mode == 2) {
         switch (key) {
-        case kLsk4L: store_whole(cdu, g_tune_condition, INT32_MIN, INT32_MAX); break;
-        case kLsk1R: store_any(cdu, g_k_pvpd); break;
-        case kLsk2R: store_any(cdu, g_k_pvpp); break;
-        case kLsk3R: store_any(cdu, g_k_pvpi); break;
-        case kLsk4R: store_any(cdu, g_k_pvvp); break;
+        case kLsk4L: store_whole_to(cdu, af(AfTuning::TuneCondition), INT32_MIN, INT32_MAX); break;
+        case kLsk1R: store_any(cdu, AfTuning::SpeedGainD); break;
+        case kLsk2R: store_any(cdu, AfTuning::SpeedGainP); break;
+        case kLsk3R: store_any(cdu, AfTuning::SpeedGainI); break;
+        case kLsk4R: store_any(cdu, AfTuning::SpeedGainVs); break;
         default: break;
         }
     }
@@ -227,14 +226,14 @@ void developer_line_select(uint32_t cdu, int32_t page, int32_t key) {
     case kVariableIndex: variable_index(cdu, key); break;
     case kRollTestIndex:
         if (key == kLsk1L || key == kLsk2L) {
-            g_roll_test_page_mode = key == kLsk1L ? 7 : 2;
+            af_tuning_set(AfTuning::RollTestPage, key == kLsk1L ? 7 : 2);
             sub = kRollTest;
         }
         break;
     case kRollTest: roll_test(cdu, key); break;
     case kPitchTestIndex:
         if (key == kLsk3L || key == kLsk4L) {
-            g_pitch_test_page_mode = key == kLsk3L ? 1 : 2;
+            af_tuning_set(AfTuning::PitchTestPage, key == kLsk3L ? 1 : 2);
             sub = kPitchTest;
         }
         break;

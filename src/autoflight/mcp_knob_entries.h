@@ -1,0 +1,20 @@
+// The MCP's knobs as the autoflight takes them: the speed, heading, altitude and vertical speed windows'
+// changes move the autoflight's targets, alerts and modes. The controls turn the knobs and keep the windows.
+#pragma once
+#include <cstdint>
+
+// The speed window turned or set: the FMC's copy of the MCP speed waits 30 updates for the knob to settle.
+void afds_speed_knob_turned();
+// A speed taken by the window; in the takeoff's climb-out under TO/GA pitch, it becomes the pilot's
+// takeoff speed.
+void afds_speed_selected();
+// The heading window changed: the map shows the selected heading for 180 updates.
+void afds_heading_selected();
+// The altitude window now holds `altitude`: the altitude alert, the captured altitude's reaction (a V/S
+// engagement off a held altitude, with the V/S window's value sent when `send_vs`), the cruise altitude's
+// highlight on the CDU and VNAV's step out of its altitude hold. `send_flag` sends the altitude and V/S to the
+// simulator's autopilot first.
+void afds_mcp_altitude_set(int32_t altitude, bool send_flag, bool send_vs);
+// The V/S wheel turned off a selected altitude hold: V/S arms, or engages where an armed V/S or approach
+// allows it. False when no altitude hold is selected, which leaves the window shut.
+bool afds_vs_wheel_select();
