@@ -1,5 +1,7 @@
 #include "displays/display_lifecycle.h"
 
+#include <utility>
+
 #include "displays/display_unit.h"
 #include "displays/dot_textures.h"
 #include "displays/du_housekeeping.h"
@@ -17,6 +19,11 @@ void du_element_resize(int unit, int32_t width, int32_t height) {
 }
 
 DuShownSurfaces du_shown_surfaces(int unit) { return {g_du_display_dc[unit].dc, g_du_mem_dc[unit].dc}; }
+
+void du_show_work_surface(int unit) {
+    if (g_du_work_stale[unit].exchange(0)) return;
+    std::swap(g_du_display_dc[unit], g_du_mem_dc[unit]);
+}
 
 void du_units_disconnect() {
     for (int u = 0; u < kDisplayUnitCount; ++u) {

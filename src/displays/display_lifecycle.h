@@ -18,6 +18,9 @@ struct DuShownSurfaces {
     plat::gfx::Dc work;
 };
 DuShownSurfaces du_shown_surfaces(int unit);
+// After the shown frame went to the element: the work surface's new frame becomes the shown one. The renderer
+// draws the work surface whole each time, so the two change places rather than copy one into the other.
+void du_show_work_surface(int unit);
 // At the System gauge's disconnect, once the drawing threads have stopped: every unit's surfaces handed back
 // for release, and the pilot units held from drawing with their map layers released.
 void du_units_disconnect();

@@ -240,8 +240,8 @@ void du_release_wxr_layers(int32_t u) {
                    g_display_units[u].wxr_release);
 }
 
-void render_display_unit(int32_t u) {
-    if (u < 0 || u >= kDisplayUnitCount) return;
+bool render_display_unit(int32_t u) {
+    if (u < 0 || u >= kDisplayUnitCount) return false;
     DisplayUnit& du = g_display_units[u];
     std::atomic_ref<uint8_t> busy(du.busy);
     UnitFrame f;
@@ -249,10 +249,10 @@ void render_display_unit(int32_t u) {
         std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
         if (g_du_gdi_state[u] == DuSurfaceState::kReleaseRequested) {
             if (!busy.load()) release_surfaces(u);
-            return;
+            return false;
         }
         if (!g_graphics_started || busy.load() || g_du_gdi_state[u] != DuSurfaceState::kReady || !g_du_mem_dc[u].dc)
-            return;
+            return false;
         for (int h = 0; h < 2; ++h) {
             f.format[h] = du.format[h];
             f.sub_page[h] = du.sub_page[h];
@@ -269,6 +269,7 @@ void render_display_unit(int32_t u) {
     }
     // The work surface is this thread's until the frame is handed over.
     gfx::Graphics g = gfx::graphics_from_dc(g_du_mem_dc[u].dc);
+    const bool drew = g != nullptr;
     if (g) {
         const auto start = std::chrono::steady_clock::now();
         draw_unit(g, u, f);
@@ -278,6 +279,7 @@ void render_display_unit(int32_t u) {
         plat::publish_counter(kFrameCounters[u], ++g_frames_drawn[u]);
     }
     busy.store(0);
+    return drew;
 }
 
 void display_render_pass(void (*idle)()) {
@@ -294,7 +296,7 @@ void display_render_pass(void (*idle)()) {
             pause = render_pause_ms(g_options.ScreenFPS);
         }
         if (due) {
-            render_display_unit(u);
+            if (!render_display_unit(u)) g_du_work_stale[u].store(1);
             std::atomic_ref<int32_t>(g_display_units[u].frame_ready).store(1);
         }
         if (u == 4 || u == 5) cdu_text_upkeep(u - 4, tick);

@@ -16,7 +16,8 @@ void du_sample_visibility();
 void display_render_pass(void (*idle)() = nullptr);
 // Releases the unit's surfaces when asked to, else draws it when graphics run and its surfaces exist: the
 // background, each half by its format (an ND first, a PFD before the flight information), the divider.
-void render_display_unit(int32_t unit);
+// Whether it drew the work surface whole.
+bool render_display_unit(int32_t unit);
 // Told of every renderer the frame renderer calls, in order (tests watch the dispatch through it).
 using DuRenderObserver = void (*)(const char* renderer, int32_t unit, int32_t half, int32_t format);
 extern DuRenderObserver g_du_render_observer;

@@ -24,6 +24,9 @@ enum class DuSurfaceState : uint8_t { kNone = 0, kReady = 1, kReleaseRequested =
 extern std::atomic<DuSurfaceState> g_du_gdi_state[kDisplayUnitCount];
 extern DuSurface g_du_mem_dc[kDisplayUnitCount];       // work surface, drawn by the render thread
 extern DuSurface g_du_display_dc[kDisplayUnitCount];   // display surface, copied to the element
+// Set by the render thread when its pass hands a unit over without drawing it: the shown surface then still
+// holds the newest frame, and the hand-over leaves the two where they are.
+extern std::atomic<uint8_t> g_du_work_stale[kDisplayUnitCount];
 
 extern DuSurface g_du_terrain_scratch_dc[kPilotUnitCount];
 extern DuSurface g_terrain_layer_dc[kPilotUnitCount][2];

@@ -120,7 +120,7 @@ void present_unit(const plat::GaugeHeader* gauge, plat::GaugeElement* element, i
             fill_black(element);
         else if (shown)
             plat::gfx::stretch_blt(target, 0, 0, w, h, shown, 0, 0, w, h);
-        if (shown && work) plat::gfx::bit_blt(shown, 0, 0, w, h, work, 0, 0);
+        if (shown && work) du_show_work_surface(unit);
     }
     ready.store(0);
     element->image_flags &= ~plat::kImageDrawing;
