@@ -54,7 +54,7 @@ void BM_UpdateFmcAllAdvisorySteps(benchmark::State& state) {
             g_path_rebuild.store(0);
             update_fmc();
         }
-        g_nav_autotune_state[0] = g_nav_autotune_state[1] = 1;
+        g_nav_autotune_state[0] = g_nav_autotune_state[1] = NavTuneMode::kAuto;
         g_nav_retune_request[0] = g_nav_retune_request[1] = 1;
         g_tune_disagree_shown = 1;
         g_crz_wind_request_timer[0] = 100;

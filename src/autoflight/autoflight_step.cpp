@@ -395,8 +395,10 @@ void publish_mode_values() {
 
 void route_tracking() {
     const FlightPlanLeg* head = active_route_first_leg();
-    if (g_active_route == 0 || head == nullptr || head->type != kLegHold || head->hold == nullptr)
-        g_lnav_hold_phase = g_lnav_hold_flag_a = g_lnav_hold_flag_b = g_lnav_hold_flag_c = 0;
+    if (g_active_route == 0 || head == nullptr || head->type != kLegHold || head->hold == nullptr) {
+        g_lnav_hold_phase = LnavHoldPhase::kUnclassified;
+        g_lnav_hold_flag_a = g_lnav_hold_flag_b = g_lnav_hold_flag_c = 0;
+    }
     if (!running() || g_active_route == 0) return;
     if (tok(kTokOnGround) == 1.0) {
         flight_phase_update();
@@ -410,7 +412,7 @@ void route_tracking() {
 void hold_state() {
     const FlightPlanLeg* head = active_route_first_leg();
     g_in_hold = g_active_route != 0 && head != nullptr && head->type == kLegHold && head->hold != nullptr &&
-                g_afds_roll_mode == kRollLnav && g_lnav_hold_phase != 0;
+                g_afds_roll_mode == kRollLnav && g_lnav_hold_phase != LnavHoldPhase::kUnclassified;
 }
 
 double weight_lb() { return g_gross_weight_kg / kKgPerPound; }

@@ -77,7 +77,8 @@ void reset_guidance_states() {
     g_dual_approach_ok = 0;
     g_vnav_speed_dev_counter = g_vnav_idle_counter = 0;
     g_alt_acq_timer = -1;
-    g_lnav_hold_phase = g_lnav_hold_flag_a = g_lnav_hold_flag_b = g_lnav_hold_flag_c = 0;
+    g_lnav_hold_phase = LnavHoldPhase::kUnclassified;
+    g_lnav_hold_flag_a = g_lnav_hold_flag_b = g_lnav_hold_flag_c = 0;
     g_hdg_sel_turn_dir = 0;
     g_lnav_forced_turn = g_lnav_capture_pending = 0;
 }

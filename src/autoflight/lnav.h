@@ -10,7 +10,9 @@ struct FlightPlanLeg;
 extern double g_fix_distance;          // NM from the aircraft to the first leg's position; 100000 none
 extern double g_fix_distance_prev;     // the same, an update earlier
 extern double g_dme_distance;          // NM to a condition leg's navaid; 100000 after sequencing
-extern int32_t g_lnav_hold_phase;      // 0 not classified, 1 outbound side, 2 inbound side
+// The side of the racetrack a hold is on once its entry has been classified.
+enum class LnavHoldPhase : int32_t { kUnclassified = 0, kOutboundSide = 1, kInboundSide = 2 };
+extern LnavHoldPhase g_lnav_hold_phase;
 extern int32_t g_lnav_hold_flag_a;     // parallel entry sub-state, 0 none
 extern int32_t g_lnav_hold_flag_b;     // entry kind: 0 direct, 1 parallel, 2 teardrop
 extern int32_t g_lnav_hold_flag_c;     // teardrop entry sub-state, 0 none

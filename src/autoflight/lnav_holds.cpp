@@ -134,18 +134,18 @@ void lnav_hold_classify_entry(double inbound, bool right, bool toward, double b)
     if (inside(right ? h : h - 105, 105)) {
         g_lnav_hold_flag_b = kParallel;
         g_lnav_hold_flag_a = 1;
-        g_lnav_hold_phase = 1;
+        g_lnav_hold_phase = LnavHoldPhase::kOutboundSide;
         return;
     }
     double r0 = right ? (toward ? inbound - 75 : inbound + 105) : (toward ? inbound : inbound + 180);
     if (inside(r0, 75)) {
         g_lnav_hold_flag_b = kTeardrop;
         g_lnav_hold_flag_c = 1;
-        g_lnav_hold_phase = 1;
+        g_lnav_hold_phase = LnavHoldPhase::kOutboundSide;
         return;
     }
     g_lnav_hold_flag_b = kDirect;
-    g_lnav_hold_phase = toward ? 2 : 1;
+    g_lnav_hold_phase = toward ? LnavHoldPhase::kInboundSide : LnavHoldPhase::kOutboundSide;
 }
 
 void lnav_leg_transition_steer(FlightPlanLeg* leg, int32_t reclassify, double altitude, double speed, int32_t mode) {
@@ -163,7 +163,7 @@ void lnav_leg_transition_steer(FlightPlanLeg* leg, int32_t reclassify, double al
     }
     if (mode == 1) g_fma_roll_mode = 3;
     int nearest = nearest_state(r);
-    if (mode == 0 && (g_lnav_hold_phase == 0 || reclassify == 1)) {
+    if (mode == 0 && (g_lnav_hold_phase == LnavHoldPhase::kUnclassified || reclassify == 1)) {
         double to_fix = gc_initial_course(&g_position, &r.fix);
         bool toward = std::cos((track_true() - to_fix) * kDegToRad) > 0;
         lnav_hold_classify_entry(leg->hold->inbound_crs, right, toward, gc_initial_course(&r.fix, &g_position));
@@ -193,11 +193,11 @@ void lnav_leg_transition_steer(FlightPlanLeg* leg, int32_t reclassify, double al
             }
             steer.intercept(inbound);
             g_lnav_hold_flag_a = g_lnav_hold_flag_b = 0;
-            g_lnav_hold_phase = 2;
+            g_lnav_hold_phase = LnavHoldPhase::kInboundSide;
             leave_hold();
         } else if (reached(r, inbound) || nearest == kTurnOut) {
             g_lnav_hold_flag_a = g_lnav_hold_flag_b = 0;
-            g_lnav_hold_phase = 1;
+            g_lnav_hold_phase = LnavHoldPhase::kOutboundSide;
             leave_hold();
         }
         return;
@@ -207,7 +207,7 @@ void lnav_leg_transition_steer(FlightPlanLeg* leg, int32_t reclassify, double al
             if (reached(r, inbound) || nearest == kTurnOut) {
                 g_lnav_hold_flag_c = 0;
                 g_lnav_hold_flag_b = kDirect;
-                g_lnav_hold_phase = 1;
+                g_lnav_hold_phase = LnavHoldPhase::kOutboundSide;
                 leave_hold();
             }
             return;
@@ -230,9 +230,9 @@ void lnav_leg_transition_steer(FlightPlanLeg* leg, int32_t reclassify, double al
         }
         return;
     }
-    // Established: the outbound side in phase 1, the inbound side in phase 2.
-    if (g_lnav_hold_phase == 1 || g_lnav_hold_phase == 2) {
-        const Piece& side = g_lnav_hold_phase == 1 ? outbound : inbound;
+    // Established on one side of the racetrack.
+    if (g_lnav_hold_phase == LnavHoldPhase::kOutboundSide || g_lnav_hold_phase == LnavHoldPhase::kInboundSide) {
+        const Piece& side = g_lnav_hold_phase == LnavHoldPhase::kOutboundSide ? outbound : inbound;
         if (mode == 1) {
             if (pointing_along(side))
                 steer.intercept(side);
@@ -240,8 +240,8 @@ void lnav_leg_transition_steer(FlightPlanLeg* leg, int32_t reclassify, double al
                 steer.away_turn(true);
             return;
         }
-        if (g_lnav_hold_phase == 1) {
-            if (reached(r, outbound) || nearest == kTurnIn) g_lnav_hold_phase = 2;
+        if (g_lnav_hold_phase == LnavHoldPhase::kOutboundSide) {
+            if (reached(r, outbound) || nearest == kTurnIn) g_lnav_hold_phase = LnavHoldPhase::kInboundSide;
             return;
         }
         if (g_hold_exit_armed[0]) {
@@ -254,7 +254,7 @@ void lnav_leg_transition_steer(FlightPlanLeg* leg, int32_t reclassify, double al
                 lnav_sequence_leg();
             return;
         }
-        if (reached(r, inbound) || nearest == kTurnOut) g_lnav_hold_phase = 1;
+        if (reached(r, inbound) || nearest == kTurnOut) g_lnav_hold_phase = LnavHoldPhase::kOutboundSide;
         return;
     }
     if (mode == 1) steer.heading_true(gc_initial_course(&g_position, &r.fix));

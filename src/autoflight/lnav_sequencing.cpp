@@ -41,7 +41,7 @@
 double g_fix_distance = 100000;
 double g_fix_distance_prev = 100000;
 double g_dme_distance = 100000;
-int32_t g_lnav_hold_phase;
+LnavHoldPhase g_lnav_hold_phase;
 int32_t g_lnav_hold_flag_a;
 int32_t g_lnav_hold_flag_b;
 int32_t g_lnav_hold_flag_c;
@@ -362,7 +362,7 @@ void lnav_sequence_leg() {
             }
         }
         drop_invalid_head(list);
-        g_lnav_hold_phase = 0;
+        g_lnav_hold_phase = LnavHoldPhase::kUnclassified;
     }
     sequence_tail(list);
 }
@@ -380,7 +380,7 @@ void lnav_track_leg() {
     }
     if (!position_valid(leg)) {
         g_fix_distance = g_fix_distance_prev = kFar;
-        g_lnav_hold_phase = 0;
+        g_lnav_hold_phase = LnavHoldPhase::kUnclassified;
         return;
     }
     LatLon fix{leg->lat, leg->lon};
@@ -395,7 +395,7 @@ void lnav_track_leg() {
         if (is_hold(leg)) lnav_leg_transition_steer(leg, 0, tok(kTokAltitude), speed, 0);
         return;
     }
-    g_lnav_hold_phase = 0;
+    g_lnav_hold_phase = LnavHoldPhase::kUnclassified;
     bool with_next = next != nullptr && position_valid(next);
     auto by_transition = [&] { return transition_begun(list, set, from, leg, next, speed, reference) || next == g_active_leg; };
     if (leg->condition_point == 1) {

@@ -9,7 +9,7 @@ uint8_t g_cdu_lamp_fail[2];
 uint8_t g_cdu_brt_rocker[2] = {1, 1};
 uint8_t g_cdu_lamp_kbd[2];
 
-uint8_t g_cdu_keyboard_mode[2];
+CduKeyboardMode g_cdu_keyboard_mode[2];
 uint8_t g_cdu_unavailable[2];
 int32_t g_cdu_blank_timer[2] = {-1, -1};
 

@@ -11,6 +11,8 @@ extern uint8_t g_cdu_lamp_fail[2];
 extern uint8_t g_cdu_brt_rocker[2];
 extern uint8_t g_cdu_lamp_kbd[2];
 
-extern uint8_t g_cdu_keyboard_mode[2];   // 1 while typing on the PC keyboard goes to the CDU
+// In keyboard entry typing on the PC keyboard goes to the CDU.
+enum class CduKeyboardMode : uint8_t { kOff = 0, kEntry = 1 };
+extern CduKeyboardMode g_cdu_keyboard_mode[2];
 extern uint8_t g_cdu_unavailable[2];     // no power, breaker out or failed
 extern int32_t g_cdu_blank_timer[2];     // blanks the screen during a page change; -1 idle

@@ -108,8 +108,8 @@ bool panel_allows_weather(int32_t panel) {
 bool radar_picture_wanted(const DisplayUnit& u) {
     int32_t panel = u.panel_side[0] & 1, irs = u.irs_side[0] & 1;
     LatLon position = g_position;
-    return (g_wxr_source_active || g_wxr_test_state) && (g_wxr_on[0] || g_wxr_on[1]) && g_graphics_started &&
-           g_du_wxr_layers_made[u.index] == 1 && g_irs_state[irs] == IrsState::kNavigating &&
+    return (g_wxr_source_active || g_wxr_test_state != WxrTestState::kNone) && (g_wxr_on[0] || g_wxr_on[1]) &&
+           g_graphics_started && g_du_wxr_layers_made[u.index] == 1 && g_irs_state[irs] == IrsState::kNavigating &&
            latlon_valid(&position) && g_efis_wxr[panel] && panel_allows_weather(panel);
 }
 

@@ -98,11 +98,13 @@ plat::GaugeHeader g_gauge_headers[18] = {
 
 struct ParameterRow {
     const char* text;
-    int32_t mode;
+    CockpitMode mode;
     int32_t variant;   // -1 leaves the variant unchanged
 };
 constexpr ParameterRow kParameterRows[] = {
-    {"VC", 2, -1}, {"VC_8", 2, 1}, {"VC_8200", 2, 2}, {"NORMAL", 1, -1}, {"NORMAL_8", 1, 1}, {"NORMAL_8200", 1, 2},
+    {"VC", CockpitMode::kVirtualCockpit, -1},   {"VC_8", CockpitMode::kVirtualCockpit, 1},
+    {"VC_8200", CockpitMode::kVirtualCockpit, 2}, {"NORMAL", CockpitMode::kPanel2D, -1},
+    {"NORMAL_8", CockpitMode::kPanel2D, 1},       {"NORMAL_8200", CockpitMode::kPanel2D, 2},
 };
 
 const ParameterRow* classify(const char* parameter) {
@@ -155,7 +157,7 @@ void system_gauge_callback(plat::GaugeHeader* gauge, int32_t service_id, uintptr
     ModuleEntry entry;
     const ParameterRow* row = classify(gauge ? gauge->parameters : nullptr);
     if (!row) return;
-    if (g_cockpit_mode == 0) {
+    if (g_cockpit_mode == CockpitMode::kNotFixed) {
         module_cockpit_fix(row->mode, row->variant);
     } else if (row->mode != g_cockpit_mode) {
         return;

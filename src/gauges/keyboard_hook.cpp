@@ -55,11 +55,12 @@ void send_bindings(uint32_t vk, uint32_t flags) {
 // A tap types at its key-up; a held key types at each auto-repeat and once more at the key-up.
 void type_into_cdus(uint32_t vk, uint32_t flags) {
     for (int32_t cdu = 0; cdu < 2; ++cdu)
-        if (g_cdu_keyboard_mode[cdu] == 1 && (flags & kKeyUp) && is_clear_key(vk)) cdu_key_clr(1, cdu, 1, 0);
+        if (g_cdu_keyboard_mode[cdu] == CduKeyboardMode::kEntry && (flags & kKeyUp) && is_clear_key(vk))
+            cdu_key_clr(1, cdu, 1, 0);
     if (!(flags & kPreviousDown)) return;
     CduEntryKey key = cdu_entry_key(vk);
     for (int32_t cdu = 0; cdu < 2; ++cdu) {
-        if (g_cdu_keyboard_mode[cdu] != 1) continue;
+        if (g_cdu_keyboard_mode[cdu] != CduKeyboardMode::kEntry) continue;
         if (key.scratchpad) key.scratchpad(1, cdu, 0, 0);
         if (key.page) key.page(1, cdu, 0);
     }
@@ -96,7 +97,7 @@ intptr_t keyboard_hook(int32_t code, uintptr_t wparam, intptr_t lparam) {
     read_modifiers();
     uint32_t vk = static_cast<uint32_t>(wparam);
     uint32_t flags = static_cast<uint32_t>(lparam);
-    bool entry = g_cdu_keyboard_mode[0] == 1 || g_cdu_keyboard_mode[1] == 1;
+    bool entry = g_cdu_keyboard_mode[0] == CduKeyboardMode::kEntry || g_cdu_keyboard_mode[1] == CduKeyboardMode::kEntry;
     if (code == 0 && !entry && g_manager_view) send_bindings(vk, flags);
     if (code == 0) type_into_cdus(vk, flags);
     if (entry) return 1;

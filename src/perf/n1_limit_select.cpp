@@ -19,12 +19,12 @@
 #include "systems/air_conditioning.h"
 #include "systems/ice_rain.h"
 
-int32_t g_n1_limit_mode;
+ThrustLimitMode g_n1_limit_mode;
 
-void n1_limit_mode_fmcs_failed() { g_n1_limit_mode = 15; }
+void n1_limit_mode_fmcs_failed() { g_n1_limit_mode = ThrustLimitMode::kAtLimit; }
 
 void n1_limit_mode_go_around_ends() {
-    if (g_n1_limit_mode == 11) g_n1_limit_mode = 1;
+    if (g_n1_limit_mode == ThrustLimitMode::kGoAround) g_n1_limit_mode = ThrustLimitMode::kTakeoff;
 }
 
 namespace {
@@ -51,13 +51,13 @@ double climb_limit(int32_t engine, double altitude_ft, double airspeed_kt, doubl
         if (altitude_ft <= 15000.0) {
             n -= reduce;
             if (altitude_ft >= 10000.0) n += reduce * (altitude_ft - 10000.0) / 5000.0;
-            if (write) g_n1_limit_mode = sel == 1 ? 8 : 9;
+            if (write) g_n1_limit_mode = sel == 1 ? ThrustLimitMode::kClimb1 : ThrustLimitMode::kClimb2;
             return n;
         }
-        if (write) g_n1_limit_mode = 7;
+        if (write) g_n1_limit_mode = ThrustLimitMode::kClimb;
         return n;
     }
-    if (sel == 0 && write) g_n1_limit_mode = 7;
+    if (sel == 0 && write) g_n1_limit_mode = ThrustLimitMode::kClimb;
     return n;
 }
 
@@ -102,10 +102,12 @@ double cruise_limit(int32_t engine, double altitude_ft, double airspeed_kt, doub
 
 }  // namespace
 
-const char* n1_limit_mode_text(int32_t mode) {
-    static const char* const kTexts[] = {"----", "TO",  "TO 1", "TO 2", "D-TO",  "D-TO 1", "D-TO 2", "CLB",
-                                         "CLB 1", "CLB 2", "CRZ", "G/A", "CON", "Q-CLB", "TO B", "A/T LIM"};
-    return mode >= 0 && mode < 16 ? kTexts[mode] : kTexts[0];
+const char* n1_limit_mode_text(ThrustLimitMode mode) {
+    static const char* const kTexts[kThrustLimitModeCount] = {
+        "----", "TO", "TO 1", "TO 2", "D-TO", "D-TO 1", "D-TO 2", "CLB",
+        "CLB 1", "CLB 2", "CRZ", "G/A", "CON", "Q-CLB", "TO B", "A/T LIM"};
+    const int32_t m = static_cast<int32_t>(mode);
+    return m >= 0 && m < kThrustLimitModeCount ? kTexts[m] : kTexts[0];
 }
 
 double n1_takeoff_bump(double altitude_ft, double airspeed_kt, double oat_c, double pressure_16th, double weight_lb) {
@@ -122,14 +124,14 @@ double n1_takeoff_bump(double altitude_ft, double airspeed_kt, double oat_c, dou
 double n1_limit_select(int32_t engine, int32_t phase_class, int32_t, double altitude_ft, double airspeed_kt,
                        double oat_c, double pressure_16th, int32_t query, double weight_lb) {
     const bool normal = query == 0;
-    if (normal && g_n1_limit_mode != 11) g_n1_limit_mode = 0;
-    const int32_t mode = g_n1_limit_mode;
+    if (normal && g_n1_limit_mode != ThrustLimitMode::kGoAround) g_n1_limit_mode = ThrustLimitMode::kNone;
+    const ThrustLimitMode mode = g_n1_limit_mode;
     const double p16 = isa_pressure_hpa(altitude_ft) * 16.0;
 
     bool takeoff = false;
     if (normal) {
         const double radio = g_tok_radio_altitude.value.n;
-        takeoff = phase_class == 1 && mode != 11 &&
+        takeoff = phase_class == 1 && mode != ThrustLimitMode::kGoAround &&
                   (THR_REDUCTION >= radio || (!g_options.AutoThrustReduction && !g_climb_thrust_request));
     } else if (query == 1) {
         takeoff = phase_class == 1 && THR_REDUCTION >= altitude_ft;
@@ -143,40 +145,40 @@ double n1_limit_select(int32_t engine, int32_t phase_class, int32_t, double alti
         double n = takeoff_n1_table(g_engine_rating, altitude_ft, airspeed_kt, oat_c, p16, 1, kNoTemperature,
                                     g_assumed_temp, packs_on, anti_ice, weight_lb, g_to_n1_select, &code, text);
         const bool assumed = g_assumed_temp > kNoTemperature;
-        int32_t written = 0;
+        ThrustLimitMode written = ThrustLimitMode::kNone;
         switch (g_to_n1_select) {
-        case 0: written = assumed ? 4 : 1; break;
-        case 1: written = assumed ? 5 : 2; break;
-        case 2: written = assumed ? 6 : 3; break;
+        case 0: written = assumed ? ThrustLimitMode::kDeratedTakeoff : ThrustLimitMode::kTakeoff; break;
+        case 1: written = assumed ? ThrustLimitMode::kDeratedTakeoff1 : ThrustLimitMode::kTakeoff1; break;
+        case 2: written = assumed ? ThrustLimitMode::kDeratedTakeoff2 : ThrustLimitMode::kTakeoff2; break;
         case 3:
-            written = 14;
+            written = ThrustLimitMode::kTakeoffBump;
             n += n1_takeoff_bump(altitude_ft, airspeed_kt, oat_c, pressure_16th, weight_lb);
             break;
         default: break;
         }
-        if (normal && written) g_n1_limit_mode = written;
+        if (normal && written != ThrustLimitMode::kNone) g_n1_limit_mode = written;
         return n;
     }
 
     switch (g_n1_limit_sel) {
     case 1:
-        if (normal) g_n1_limit_mode = 11;
+        if (normal) g_n1_limit_mode = ThrustLimitMode::kGoAround;
         return ga_n1_table(engine, altitude_ft, airspeed_kt, oat_c, p16, weight_lb);
     case 2:
-        if (normal) g_n1_limit_mode = 12;
+        if (normal) g_n1_limit_mode = ThrustLimitMode::kContinuous;
         return con_n1_table(engine, altitude_ft, airspeed_kt, oat_c, p16, weight_lb);
     default: break;
     }
     if (normal && phase_class == 1 && g_cutback_n1 > 0.0 && RESTORE_ALT > altitude_ft - g_ground_elevation_ft &&
         g_options.QuietClimb && g_cutback_armed) {
-        g_n1_limit_mode = 13;
+        g_n1_limit_mode = ThrustLimitMode::kQuietClimb;
         return g_cutback_n1;
     }
     switch (g_n1_limit_sel) {
     case 3: return climb_limit(engine, altitude_ft, airspeed_kt, oat_c, p16, weight_lb, normal);
     case 4: {
         double n = cruise_limit(engine, altitude_ft, airspeed_kt, oat_c, p16, weight_lb, !normal);
-        if (normal) g_n1_limit_mode = 10;
+        if (normal) g_n1_limit_mode = ThrustLimitMode::kCruise;
         return n;
     }
     default: return 0.0;

@@ -3,15 +3,33 @@
 #pragma once
 #include <cstdint>
 
-// 0 "----", 1 "TO", 2 "TO 1", 3 "TO 2", 4 "D-TO", 5 "D-TO 1", 6 "D-TO 2", 7 "CLB", 8 "CLB 1", 9 "CLB 2",
-// 10 "CRZ", 11 "G/A", 12 "CON", 13 "Q-CLB", 14 "TO B", 15 "A/T LIM" (the FMC's own).
-extern int32_t g_n1_limit_mode;
+// The thrust limit in force; the takeoff limits come first, full then derated, each with its two derates.
+enum class ThrustLimitMode : int32_t {
+    kNone = 0,              // "----"
+    kTakeoff = 1,           // "TO"
+    kTakeoff1 = 2,          // "TO 1"
+    kTakeoff2 = 3,          // "TO 2"
+    kDeratedTakeoff = 4,    // "D-TO", an assumed temperature
+    kDeratedTakeoff1 = 5,   // "D-TO 1"
+    kDeratedTakeoff2 = 6,   // "D-TO 2"
+    kClimb = 7,             // "CLB"
+    kClimb1 = 8,            // "CLB 1"
+    kClimb2 = 9,            // "CLB 2"
+    kCruise = 10,           // "CRZ"
+    kGoAround = 11,         // "G/A"
+    kContinuous = 12,       // "CON"
+    kQuietClimb = 13,       // "Q-CLB"
+    kTakeoffBump = 14,      // "TO B"
+    kAtLimit = 15,          // "A/T LIM", the FMC's own
+};
+constexpr int32_t kThrustLimitModeCount = 16;
+extern ThrustLimitMode g_n1_limit_mode;
 // With both FMCs failed the mode shows "A/T LIM".
 void n1_limit_mode_fmcs_failed();
 // G/A, held until something else is chosen, gives TO back once the aircraft slows to taxi speed on the ground.
 void n1_limit_mode_go_around_ends();
 // The mode's text; "----" for a code outside the table.
-const char* n1_limit_mode_text(int32_t mode);
+const char* n1_limit_mode_text(ThrustLimitMode mode);
 
 // Phase class 1 in preflight, takeoff and climb; the third argument is not used. Query 0 is the FMC's normal
 // call (the mode written); 1 a query for the predictions and the CDU (nothing written, the takeoff limit at or

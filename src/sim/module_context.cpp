@@ -2,7 +2,7 @@
 #include "base/load_values.h"
 
 void* g_module = nullptr;
-int32_t g_cockpit_mode = 0;
+CockpitMode g_cockpit_mode = CockpitMode::kNotFixed;
 int32_t g_variant = 1;
 int32_t g_frame_count = 0;
 int32_t g_engine_run_counter[2];

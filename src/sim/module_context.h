@@ -6,7 +6,9 @@
 #include "platform/win.h"
 
 extern void* g_module;
-extern int32_t g_cockpit_mode;   // 0 not fixed, 1 two-dimensional panel, 2 virtual cockpit
+// Fixed by the first gauge instance the module accepts, once per process.
+enum class CockpitMode : int32_t { kNotFixed = 0, kPanel2D = 1, kVirtualCockpit = 2 };
+extern CockpitMode g_cockpit_mode;
 extern int32_t g_variant;        // 0 737-7, 1 737-8, 2 737-8200, 3 737-9, 4 737-10
 
 extern int32_t g_frame_count;    // counted frames; advances only on a new tick, not paused, stalled or slewing

@@ -25,7 +25,7 @@ plat::Window sim_window_refind() {
     return g_sim_hwnd;
 }
 
-void module_cockpit_fix(int32_t cockpit_mode, int32_t variant) {
+void module_cockpit_fix(CockpitMode cockpit_mode, int32_t variant) {
     g_cockpit_mode = cockpit_mode;
     if (variant >= 0) g_variant = variant;
 }

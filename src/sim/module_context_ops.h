@@ -12,7 +12,7 @@ plat::Window sim_window_find();
 // The simulator's main window looked for again, as a command to the simulator does before each send.
 plat::Window sim_window_refind();
 // The first accepted System gauge fixes the cockpit; a variant below 0 leaves the variant as it is.
-void module_cockpit_fix(int32_t cockpit_mode, int32_t variant);
+void module_cockpit_fix(CockpitMode cockpit_mode, int32_t variant);
 void module_mark_started();
 void module_mark_stopped();
 void module_mark_state_loaded();

@@ -40,5 +40,15 @@ struct WxrPlanes {
 
 extern WxrPlanes g_wxr_planes[2];
 extern uint8_t g_wxr_source_active;   // the outside weather program supplies a radar picture
-extern int32_t g_wxr_test_state;      // radar self-test stage: 0 none, 1..5 running, 6 ending
+// The radar self test's stages, one after the other; the displays show WXR in the fifth.
+enum class WxrTestState : int32_t {
+    kNone = 0,
+    kStage1 = 1,
+    kStage2 = 2,
+    kStage3 = 3,
+    kStage4 = 4,
+    kWxrShown = 5,
+    kEnding = 6,
+};
+extern WxrTestState g_wxr_test_state;
 extern uint8_t g_wxr_on[2];           // radar data valid for the side

@@ -11,7 +11,7 @@ uint8_t g_terrain_sampling[2];
 TerrainCell g_terrain_grid[2][kTerrainGridSize][kTerrainGridSize];
 WxrPlanes g_wxr_planes[2];
 uint8_t g_wxr_source_active;
-int32_t g_wxr_test_state;
+WxrTestState g_wxr_test_state;
 uint8_t g_wxr_on[2];
 
 // No terrain sampler or radar picture source runs, so there are no samples or pictures to hand over.

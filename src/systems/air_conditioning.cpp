@@ -21,7 +21,7 @@
 #include "systems/pressurisation.h"
 #include "systems/system_steps.h"
 
-uint8_t g_bleed_hp_stage[2];
+BleedStage g_bleed_hp_stage[2];
 uint8_t g_bleed_valve_power[2];
 uint8_t g_bleed_trip[2], g_bleed_trip_prev[2];
 uint8_t g_dual_bleed[2];
@@ -129,8 +129,8 @@ void bleed_stages() {
     const double h = g_tok_altitude.value.n;
     for (int i = 0; i < 2; ++i) {
         const double n1 = engine_n1(i);
-        if (n1 < stage_threshold(take, h, 73.0, 1.0 / 1000.0)) g_bleed_hp_stage[i] = 1;
-        if (n1 > stage_threshold(leave, h, 78.0, 5.7 / 4000.0)) g_bleed_hp_stage[i] = 0;
+        if (n1 < stage_threshold(take, h, 73.0, 1.0 / 1000.0)) g_bleed_hp_stage[i] = BleedStage::kHigh;
+        if (n1 > stage_threshold(leave, h, 78.0, 5.7 / 4000.0)) g_bleed_hp_stage[i] = BleedStage::kLow;
     }
 }
 
@@ -367,7 +367,7 @@ double engine_bleed_pressure(int engine, double n1, double altitude_ft) {
     if (engine < 0 || engine > 1) return 0.0;
     const double h = altitude_ft;
     const int b = h < 5000 ? 0 : h < 10000 ? 1 : h < 22000 ? 2 : h < 31000 ? 3 : h < 37000 ? 4 : 5;
-    const bool high = g_bleed_hp_stage[engine] != 0;
+    const bool high = g_bleed_hp_stage[engine] != BleedStage::kLow;
     const double lo = row_pressure(kBleedRows[b], high, n1);
     const double hi = row_pressure(kBleedRows[b + 1], high, n1);
     return lerp(h, kRowAltitude[b], kRowAltitude[b + 1], lo, hi) + 2.5;

@@ -4,7 +4,9 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t g_bleed_hp_stage[2];        // engine bleed from the high-pressure stage
+// The compressor stage each engine's bleed is taken from.
+enum class BleedStage : uint8_t { kLow = 0, kHigh = 1 };
+extern BleedStage g_bleed_hp_stage[2];
 extern uint8_t g_bleed_valve_power[2];
 extern uint8_t g_bleed_trip[2], g_bleed_trip_prev[2];
 extern uint8_t g_dual_bleed[2];

@@ -265,10 +265,10 @@ void starter_sound_levels(int e) {
     double* level = g_start_sound_level[e];
     uint8_t* active = g_start_sound_active[e];
     switch (g_start_sound_phase[e]) {
-        case 0:
+        case StartSoundPhase::kSilent:
             for (int p = 0; p < 3; ++p) fade(e, p, false);
             break;
-        case 1:
+        case StartSoundPhase::kPart1:
             active[0] = 1;
             active[1] = active[2] = 0;
             level[1] = level[2] = 0.0;
@@ -279,8 +279,8 @@ void starter_sound_levels(int e) {
             break;
         default: {
             // Phase 2 hands part 1 over to part 2, phase 3 part 2 over to part 3.
-            const int from = g_start_sound_phase[e] == 2 ? 0 : 1, to = from + 1;
-            if (g_start_sound_phase[e] == 3) level[0] = 0.0;
+            const int from = g_start_sound_phase[e] == StartSoundPhase::kPart2 ? 0 : 1, to = from + 1;
+            if (g_start_sound_phase[e] == StartSoundPhase::kPart3) level[0] = 0.0;
             if (fading) {
                 fade(e, from, false);
                 fade(e, to, true);
@@ -292,7 +292,7 @@ void starter_sound_levels(int e) {
         }
     }
     for (int p = 0; p < 3; ++p)
-        if (level[p] <= 0.0 && g_start_sound_phase[e] != 1) active[p] = 0;
+        if (level[p] <= 0.0 && g_start_sound_phase[e] != StartSoundPhase::kPart1) active[p] = 0;
 }
 
 int32_t sound_volume(double v) { return static_cast<int32_t>(std::clamp(2000.0 * std::log10(v), -10000.0, 0.0)); }
@@ -333,33 +333,33 @@ void starter_sounds(int e) {
     countdown_step(g_start_sound_timer[e]);
     countdown_step(g_start_sound_hold[e]);
     const bool starting = engine_starting(e);
-    uint8_t& phase = g_start_sound_phase[e];
+    StartSoundPhase& phase = g_start_sound_phase[e];
     switch (phase) {
-        case 0:
+        case StartSoundPhase::kSilent:
             if (starting) {
-                phase = 1;
+                phase = StartSoundPhase::kPart1;
                 g_start_sound_timer[e] = tok(kN2Token[e]) >= 10.0 ? 36 : -1;
             }
             break;
-        case 1:
+        case StartSoundPhase::kPart1:
             if (!starting) {
-                phase = 0;
+                phase = StartSoundPhase::kSilent;
             } else if (g_start_progress[e] > 38.0) {
-                phase = 2;
+                phase = StartSoundPhase::kPart2;
                 g_start_sound_timer[e] = 36;
             }
             break;
-        case 2:
+        case StartSoundPhase::kPart2:
             if (running(e)) {
-                phase = 3;
+                phase = StartSoundPhase::kPart3;
                 g_start_sound_timer[e] = 36;
                 g_start_sound_hold[e] = 630;
             } else if (!starting) {
-                phase = 0;
+                phase = StartSoundPhase::kSilent;
             }
             break;
         default:
-            if (g_start_sound_hold[e] < 1) phase = 0;
+            if (g_start_sound_hold[e] < 1) phase = StartSoundPhase::kSilent;
     }
     starter_sound_levels(e);
     starter_sound_playback(e);

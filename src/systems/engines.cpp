@@ -20,7 +20,7 @@ double g_start_progress[2];
 uint8_t g_start_motoring_latch[2];
 int32_t g_start_idle_timer[2] = {90, 90};
 uint8_t g_start_motoring_band[2];
-uint8_t g_start_sound_phase[2];
+StartSoundPhase g_start_sound_phase[2];
 int32_t g_start_sound_timer[2] = {-1, -1};
 int32_t g_start_sound_hold[2] = {-1, -1};
 double g_start_sound_level[2][3];

@@ -22,7 +22,9 @@ extern double g_start_progress[2];           // 0..121, about one step a second 
 extern uint8_t g_start_motoring_latch[2];
 extern int32_t g_start_idle_timer[2];        // 90 until the engine runs at 121, then counting down
 extern uint8_t g_start_motoring_band[2];     // progress within 13..75 this update
-extern uint8_t g_start_sound_phase[2];       // 0..3
+// The starter sound plays its three parts in turn, each fading into the next.
+enum class StartSoundPhase : uint8_t { kSilent = 0, kPart1 = 1, kPart2 = 2, kPart3 = 3 };
+extern StartSoundPhase g_start_sound_phase[2];
 extern int32_t g_start_sound_timer[2];       // cross-fade, 36
 extern int32_t g_start_sound_hold[2];        // part 3, 630
 extern double g_start_sound_level[2][3];

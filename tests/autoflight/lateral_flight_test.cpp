@@ -144,8 +144,8 @@ TEST_F(LateralFlight, LnavSequencesThreeLegsAndFliesTheHold) {
         if (lnav && first && first->type != kLegHold && g_xtk_error > -1000 && i > 18 * 20)
             worst = std::max(worst, std::fabs(g_xtk_error));
         if (first == hold) {
-            if (g_lnav_hold_phase == 1) outbound = true;
-            if (outbound && g_lnav_hold_phase == 2) inbound_again = true;
+            if (g_lnav_hold_phase == LnavHoldPhase::kOutboundSide) outbound = true;
+            if (outbound && g_lnav_hold_phase == LnavHoldPhase::kInboundSide) inbound_again = true;
             const fm::State& s = model.state();
             LatLon p{s.lat_deg, s.lon_deg};
             ASSERT_LT(gc_distance_nm(&p, &c), 12.0) << "frame " << i;

@@ -16,17 +16,19 @@ TEST(HoldEntry, ByBearingFromTheFix) {
     struct {
         bool right, toward;
         double bearing;
-        int32_t kind, phase;
+        int32_t kind;
+        LnavHoldPhase phase;
     } cases[] = {
-        {true, true, 50, 1, 1},    // parallel
-        {true, true, 300, 2, 1},   // teardrop
-        {true, true, 180, 0, 2},   // direct, onto the inbound side
-        {true, false, 90, 0, 1},   // away from the fix, outside both sectors
-        {false, true, 310, 1, 1},  // a left-hand hold mirrors the parallel sector
-        {false, true, 30, 2, 1},
+        {true, true, 50, 1, LnavHoldPhase::kOutboundSide},    // parallel
+        {true, true, 300, 2, LnavHoldPhase::kOutboundSide},   // teardrop
+        {true, true, 180, 0, LnavHoldPhase::kInboundSide},    // direct, onto the inbound side
+        {true, false, 90, 0, LnavHoldPhase::kOutboundSide},   // away from the fix, outside both sectors
+        {false, true, 310, 1, LnavHoldPhase::kOutboundSide},  // a left-hand hold mirrors the parallel sector
+        {false, true, 30, 2, LnavHoldPhase::kOutboundSide},
     };
     for (const auto& c : cases) {
-        g_lnav_hold_phase = g_lnav_hold_flag_a = g_lnav_hold_flag_b = g_lnav_hold_flag_c = -1;
+        g_lnav_hold_phase = static_cast<LnavHoldPhase>(-1);
+        g_lnav_hold_flag_a = g_lnav_hold_flag_b = g_lnav_hold_flag_c = -1;
         lnav_hold_classify_entry(360, c.right, c.toward, c.bearing);
         EXPECT_EQ(g_lnav_hold_flag_b, c.kind) << c.bearing << (c.right ? " R" : " L");
         EXPECT_EQ(g_lnav_hold_phase, c.phase) << c.bearing;
@@ -98,7 +100,7 @@ TEST_F(Hold, OutboundSidePointingAwayTurnsBack) {
     racetrack(0);
     LatLon p1 = gc_destination(&fix, 90, 2 * kRadius);
     g_position = gc_destination(&p1, 180, 1);
-    g_lnav_hold_phase = 1;
+    g_lnav_hold_phase = LnavHoldPhase::kOutboundSide;
     g_lnav_hold_flag_b = 0;
     g_irs_heading = g_irs_track = 0;   // north: away from the outbound course 180
     lnav_leg_transition_steer(hold, 0, 10000, 220, 1);
@@ -116,20 +118,20 @@ TEST_F(Hold, OutboundSidePointingAwayTurnsBack) {
 // outbound again.
 TEST_F(Hold, PhasesFollowTheRacetrack) {
     racetrack(0);
-    g_lnav_hold_phase = 1;
+    g_lnav_hold_phase = LnavHoldPhase::kOutboundSide;
     g_lnav_hold_flag_b = 0;
     LatLon p1 = gc_destination(&fix, 90, 2 * kRadius);
     g_position = gc_destination(&p1, 180, 2);
     g_irs_track = 180;
     lnav_leg_transition_steer(hold, 0, 10000, 220, 0);
-    EXPECT_EQ(g_lnav_hold_phase, 1);
+    EXPECT_EQ(g_lnav_hold_phase, LnavHoldPhase::kOutboundSide);
     g_position = gc_destination(&p1, 180, 3.99);
     lnav_leg_transition_steer(hold, 0, 10000, 220, 0);
-    EXPECT_EQ(g_lnav_hold_phase, 2);
+    EXPECT_EQ(g_lnav_hold_phase, LnavHoldPhase::kInboundSide);
     g_position = gc_destination(&fix, 180, 0.05);
     g_irs_track = 0;
     lnav_leg_transition_steer(hold, 0, 10000, 220, 0);
-    EXPECT_EQ(g_lnav_hold_phase, 1);
+    EXPECT_EQ(g_lnav_hold_phase, LnavHoldPhase::kOutboundSide);
     EXPECT_EQ(g_route_heads[0], hold) << "no exit requested";
 }
 
@@ -138,7 +140,7 @@ TEST_F(Hold, OffsetRacetrack) {
     racetrack(1);
     g_position = gc_destination(&fix, 180, 3);
     g_irs_heading = g_irs_track = 0;
-    g_lnav_hold_phase = 2;
+    g_lnav_hold_phase = LnavHoldPhase::kInboundSide;
     g_lnav_hold_flag_b = 0;
     g_route_offset[0] = 1.0;
     lnav_leg_transition_steer(hold, 0, 10000, 220, 1);
@@ -152,7 +154,7 @@ TEST_F(Hold, OffsetRacetrack) {
 TEST_F(Hold, ElementCountBeyondTheSetIsBounded) {
     racetrack(0);
     hold->segment_count[0] = 1000;
-    g_lnav_hold_phase = 2;
+    g_lnav_hold_phase = LnavHoldPhase::kInboundSide;
     lnav_leg_transition_steer(hold, 0, 10000, 220, 1);
     EXPECT_EQ(g_fma_roll_mode, 3);
     hold->segment_count[0] = 5;

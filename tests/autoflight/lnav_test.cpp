@@ -414,9 +414,13 @@ TEST_F(FlightPhase, DescentTurnsTheShownPageIntoDes) {
 TEST_F(FlightPhase, GoAroundLimitReturnsToTakeoffAtTaxiSpeed) {
     struct {
         double on_ground, before, now;
-        int32_t mode, expected;
-    } cases[] = {{1, 25, 15, 11, 1}, {1, 20, 19.9, 11, 1}, {1, 15, 10, 11, 11}, {1, 25, 20, 11, 11},
-                 {1, 25, 15, 7, 7},  {0, 25, 15, 11, 11}};
+        ThrustLimitMode mode, expected;
+    } cases[] = {{1, 25, 15, ThrustLimitMode::kGoAround, ThrustLimitMode::kTakeoff},
+                 {1, 20, 19.9, ThrustLimitMode::kGoAround, ThrustLimitMode::kTakeoff},
+                 {1, 15, 10, ThrustLimitMode::kGoAround, ThrustLimitMode::kGoAround},
+                 {1, 25, 20, ThrustLimitMode::kGoAround, ThrustLimitMode::kGoAround},
+                 {1, 25, 15, ThrustLimitMode::kClimb, ThrustLimitMode::kClimb},
+                 {0, 25, 15, ThrustLimitMode::kGoAround, ThrustLimitMode::kGoAround}};
     g_flight_flag = 0;
     for (const auto& c : cases) {
         g_flight_phase = ::FlightPhase::Preflight;
@@ -427,7 +431,7 @@ TEST_F(FlightPhase, GoAroundLimitReturnsToTakeoffAtTaxiSpeed) {
         flight_phase_update();
         EXPECT_EQ(g_n1_limit_mode, c.expected) << c.on_ground << ": " << c.before << " -> " << c.now;
     }
-    g_n1_limit_mode = 0;
+    g_n1_limit_mode = ThrustLimitMode::kNone;
 }
 
 // The end of a flight returns the FMC's pages to a new flight's defaults; the PERF entries only with ResetPERF.
@@ -447,7 +451,7 @@ TEST_F(FlightPhase, EndOfFlightRestoresTheFmcDefaults) {
         std::strcpy(g_ref_airport, "KSEA");
         std::strcpy(g_gate, "A1");
         std::strcpy(g_offset_start[0], "ABC");
-        g_nav_autotune_state[0] = g_nav_autotune_state[1] = 0;
+        g_nav_autotune_state[0] = g_nav_autotune_state[1] = NavTuneMode::kManual;
         g_descend_now_request = 1;
         g_vnav_restriction_timer = 100;
         g_descent_floor_alt = 5000;
@@ -473,8 +477,8 @@ TEST_F(FlightPhase, EndOfFlightRestoresTheFmcDefaults) {
         EXPECT_STREQ(g_ref_airport, "");
         EXPECT_STREQ(g_gate, "");
         EXPECT_STREQ(g_offset_start[0], "");
-        EXPECT_EQ(g_nav_autotune_state[0], 1);
-        EXPECT_EQ(g_nav_autotune_state[1], 1);
+        EXPECT_EQ(g_nav_autotune_state[0], NavTuneMode::kAuto);
+        EXPECT_EQ(g_nav_autotune_state[1], NavTuneMode::kAuto);
         EXPECT_EQ(g_descend_now_request, 0);
         EXPECT_EQ(g_vnav_restriction_timer, -1);
         EXPECT_EQ(g_descent_floor_alt, 0);

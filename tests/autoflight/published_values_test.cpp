@@ -223,11 +223,11 @@ TEST_F(Published, InTheHoldOnceLnavHasItsEntry) {
     } cases[] = {{kRollHdgSel, false}, {kRollLnav, true}};
     for (const Case& c : cases) {
         g_afds_roll_mode = c.roll_mode;
-        g_lnav_hold_phase = 1;
+        g_lnav_hold_phase = LnavHoldPhase::kOutboundSide;
         update();
-        EXPECT_EQ(g_in_hold != 0, c.in_hold && g_lnav_hold_phase != 0) << c.roll_mode;
+        EXPECT_EQ(g_in_hold != 0, c.in_hold && g_lnav_hold_phase != LnavHoldPhase::kUnclassified) << c.roll_mode;
         if (c.in_hold) {
-            EXPECT_NE(g_lnav_hold_phase, 0) << "LNAV keeps its entry";
+            EXPECT_NE(g_lnav_hold_phase, LnavHoldPhase::kUnclassified) << "LNAV keeps its entry";
         }
     }
 }

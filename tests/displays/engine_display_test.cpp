@@ -80,7 +80,7 @@ void running_engines() {
     g_tat[0] = 12.4;
     g_fmc_n1_values[0].selected = g_fmc_n1_values[1].selected = 93.4;
     g_n1_max_stored[0] = g_n1_max_stored[1] = 101.2;
-    g_n1_limit_mode = 7;
+    g_n1_limit_mode = ThrustLimitMode::kClimb;
     g_flap_electronics_powered = 1;
     g_te_flap_right = g_te_flap_left = 60;
     g_le_flap_left = g_le_flap_right = g_le_slat_left = g_le_slat_right = 1;
@@ -247,15 +247,15 @@ TEST_F(EngineDisplay, TopLine) {
     EXPECT_TRUE(has_text(rs, "MAN"));
     EXPECT_FALSE(has_text(rs, "CLB"));
     g_n1_set_mode = kN1SetAuto;
-    g_n1_limit_mode = 15;
+    g_n1_limit_mode = ThrustLimitMode::kAtLimit;
     rs = draw();
     ASSERT_TRUE(has_text(rs, "A/T LIM"));
     EXPECT_EQ(text_record(rs, "A/T LIM")->argb, colour(kPalWhite));
-    g_n1_limit_mode = 2;
+    g_n1_limit_mode = ThrustLimitMode::kTakeoff1;
     EXPECT_TRUE(has_text(draw(), "TO 1"));
     g_options.DU_DoubleDerate = 0;
     EXPECT_TRUE(has_text(draw(), "R-TO"));
-    g_n1_limit_mode = 16;
+    g_n1_limit_mode = static_cast<ThrustLimitMode>(16);
     rs = draw();
     for (const char* t : {"----", "TO", "R-TO", "A/T LIM"}) EXPECT_FALSE(has_text(rs, t));
 

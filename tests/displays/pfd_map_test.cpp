@@ -258,7 +258,7 @@ TEST_F(PfdMap, AnnunciationColumnRows) {
 TEST_F(PfdMap, PredictiveWindshearOnTheGroundWithTheLeversLow) {
     g_on_ground[0] = 1;
     g_wxr_source_active = 1;
-    g_wxr_test_state = 0;
+    g_wxr_test_state = WxrTestState::kNone;
     g_pws_level = 2;
     g_pws_position = gc_destination(&kHere, 10, 3);
     g_pws_range_m = 900;

@@ -133,7 +133,7 @@ TEST(FmcPerfEec, TheEecsN1ValuesFollowTheLimitAndTheClimbDerate) {
     g_climb_thrust_request = 1;
     g_n1_limit_manual = kN1Con;
     thrust_limits_update();
-    EXPECT_EQ(g_n1_limit_mode, 12);
+    EXPECT_EQ(g_n1_limit_mode, ThrustLimitMode::kContinuous);
     EXPECT_GT(g_fmc_n1_values[0].con_ga, 0.0);
     EXPECT_EQ(g_fmc_n1_values[0].con_ga, g_n1_con[0]);
     EXPECT_EQ(g_fmc_n1_values[1].con_ga, g_n1_con[1]);

@@ -121,7 +121,7 @@ TEST_F(FmcStep, QueuedKeysRunInOrderAndOthersAreDropped) {
 TEST_F(FmcStep, LightsTestShowsEveryLampOfAPoweredCduBright) {
     Lights_Test_Status = 0;
     g_circuit_breakers[kBrkCdu2] = 0;
-    g_cdu_keyboard_mode[1] = 0;
+    g_cdu_keyboard_mode[1] = CduKeyboardMode::kOff;
     step();
     for (const uint8_t* lamp : {g_cdu_lamp_msg, g_cdu_lamp_exec, g_cdu_lamp_ofst, g_cdu_lamp_upper_left,
                                 g_cdu_lamp_fail, g_cdu_lamp_kbd}) {
@@ -131,7 +131,7 @@ TEST_F(FmcStep, LightsTestShowsEveryLampOfAPoweredCduBright) {
     EXPECT_EQ(g_cdu_unavailable[1], 1);
     Lights_Test_Status = 2;
     g_circuit_breakers[kBrkCdu2] = 1;
-    g_cdu_keyboard_mode[0] = 1;
+    g_cdu_keyboard_mode[0] = CduKeyboardMode::kEntry;
     g_cdu_message_counts[0][1] = 1;
     step();
     EXPECT_EQ(g_cdu_lamp_kbd[0], 1) << "dim";
@@ -227,14 +227,14 @@ TEST_F(FmcStep, KeyAnimationAndBrtRockerEndWithTheirClicks) {
 }
 
 TEST_F(FmcStep, ClosingTheCduWindowEndsKeyboardEntryOnThatCduOnly) {
-    g_cdu_keyboard_mode[0] = g_cdu_keyboard_mode[1] = 1;
+    g_cdu_keyboard_mode[0] = g_cdu_keyboard_mode[1] = CduKeyboardMode::kEntry;
     sim.visible_windows[10185] = true;
     sim.visible_windows[10205] = true;
     step();
     sim.visible_windows[10185] = false;
     step();
-    EXPECT_EQ(g_cdu_keyboard_mode[0], 0);
-    EXPECT_EQ(g_cdu_keyboard_mode[1], 1);
+    EXPECT_EQ(g_cdu_keyboard_mode[0], CduKeyboardMode::kOff);
+    EXPECT_EQ(g_cdu_keyboard_mode[1], CduKeyboardMode::kEntry);
 }
 
 TEST_F(FmcStep, EveryStepTidiesAllFourLists) {

@@ -19,7 +19,7 @@ protected:
         AdvisoryTest::SetUp();
         g_options.AutoRadioTuning = 1;
         for (int32_t n = 0; n < 2; ++n) {
-            g_nav_autotune_state[n] = 0;
+            g_nav_autotune_state[n] = NavTuneMode::kManual;
             g_nav_manual_timer[n] = 270;
             g_nav_retune_timer[n] = 4320;
             g_nav_retune_request[n] = 0;
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(RadioAutotune, RouteNavaidTunesTheAutoReceiverOnce) {
     navaid_leg("115.80");
-    g_nav_autotune_state[0] = 1;
+    g_nav_autotune_state[0] = NavTuneMode::kAuto;
     radio_autotune_update();
     using E = std::vector<std::pair<uint32_t, uint32_t>>;
     EXPECT_EQ(events(), (E{{65708u, 0x1580u}}));
@@ -82,7 +82,7 @@ TEST_F(RadioAutotune, AdfTextsPackTheirDigitPlaces) {
 
 TEST_F(RadioAutotune, AdfNavaidGoesToTheAdfAndAnEmptyTextNowhere) {
     FlightPlanLeg* leg = navaid_leg("350.5");
-    g_nav_autotune_state[0] = 1;
+    g_nav_autotune_state[0] = NavTuneMode::kAuto;
     radio_autotune_update();
     using E = std::vector<std::pair<uint32_t, uint32_t>>;
     EXPECT_EQ(events(), (E{{66479u, 0x03505000u}}));
@@ -112,26 +112,26 @@ TEST_F(RadioAutotune, HandTunedReceiversAreLeftAloneUntil270FramesWithoutAStatio
     set_token(kTokNav1Signal, 0.0);
     for (int i = 0; i < 269; ++i) radio_autotune_update();
     EXPECT_TRUE(events().empty());
-    EXPECT_EQ(g_nav_autotune_state[0], 0);
+    EXPECT_EQ(g_nav_autotune_state[0], NavTuneMode::kManual);
     radio_autotune_update();
-    EXPECT_EQ(g_nav_autotune_state[0], 1);
-    EXPECT_EQ(g_nav_autotune_state[1], 0) << "NAV 2 still receives its station";
+    EXPECT_EQ(g_nav_autotune_state[0], NavTuneMode::kAuto);
+    EXPECT_EQ(g_nav_autotune_state[1], NavTuneMode::kManual) << "NAV 2 still receives its station";
     radio_autotune_update();
     ASSERT_FALSE(events().empty());
     EXPECT_EQ(events()[0].first, 65708u);
 }
 
 TEST_F(RadioAutotune, HandTuningLeavesAutoMode) {
-    g_nav_autotune_state[1] = 1;
+    g_nav_autotune_state[1] = NavTuneMode::kAuto;
     g_nav_tuning_changed[1] = 1;
     radio_autotune_update();
-    EXPECT_EQ(g_nav_autotune_state[1], 0);
+    EXPECT_EQ(g_nav_autotune_state[1], NavTuneMode::kManual);
     EXPECT_EQ(g_nav_tuning_changed[1], 0);
 }
 
 TEST_F(RadioAutotune, NothingWithoutTheOptionOrBeforeFrame11) {
     navaid_leg("115.80");
-    g_nav_autotune_state[0] = 1;
+    g_nav_autotune_state[0] = NavTuneMode::kAuto;
     g_options.AutoRadioTuning = 0;
     radio_autotune_update();
     g_options.AutoRadioTuning = 1;
@@ -165,7 +165,7 @@ TEST_F(RadioAutotune, RetuneToTheNearestUsableVor) {
     std::strcpy(g_nav_inhibit_idents[2], "INH");
     g_nav_inhibit_position[2] = {47.02, -122.0};
     NAV2_ActiveFreq = 0x1620;
-    g_nav_autotune_state[0] = 1;
+    g_nav_autotune_state[0] = NavTuneMode::kAuto;
     g_nav_retune_request[0] = 1;
     set_token(kTokNav1GsFlag, 0.0);
     set_token(kTokNav1Code, 0.0);
@@ -235,7 +235,7 @@ TEST_F(RadioAutotune, AReceiverThatCannotTakeAFrequencyIsNotTuned) {
         {"control panel dead", 3, MmrState::kOperating, 1},
     };
     for (const Case& c : cases) {
-        g_nav_autotune_state[1] = 1;
+        g_nav_autotune_state[1] = NavTuneMode::kAuto;
         g_nav_tune_kind[1] = 1;
         g_vor_status[1] = c.vor_status;
         g_mmr_state[1] = c.mmr_state;

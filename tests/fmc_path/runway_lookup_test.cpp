@@ -30,7 +30,7 @@ protected:
         g_active_route = 1;
         select("I16L", "16L");
         g_approach_gs[0] = 1;
-        g_nav_autotune_state[0] = g_nav_autotune_state[1] = 1;
+        g_nav_autotune_state[0] = g_nav_autotune_state[1] = NavTuneMode::kAuto;
         token_record(kTokNav1Frequency)->value.n = 0x1680;   // 116.80, a VOR
         token_record(kTokNav2Frequency)->value.n = 0x1680;
         fly(3.0, 0.0, 1429);

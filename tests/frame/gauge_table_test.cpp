@@ -46,7 +46,7 @@ TEST(GaugeTable, LinkageLayoutIsPackedToFourBytes) {
 struct ClassificationCase {
     const char* parameter;
     bool accepted;
-    int32_t mode;
+    CockpitMode mode;
     int32_t variant;
 };
 
@@ -62,16 +62,17 @@ TEST_P(Classification, FirstAcceptedCallFixesModeAndVariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parameters, Classification,
-                         ::testing::Values(ClassificationCase{"VC", true, 2, 1}, ClassificationCase{"VC_8", true, 2, 1},
-                                           ClassificationCase{"VC_8200", true, 2, 2},
-                                           ClassificationCase{"NORMAL", true, 1, 1},
-                                           ClassificationCase{"NORMAL_8", true, 1, 1},
-                                           ClassificationCase{"NORMAL_8200", true, 1, 2},
-                                           ClassificationCase{"vc", false, 0, 1},
-                                           ClassificationCase{"Normal", false, 0, 1},
-                                           ClassificationCase{"VC_9", false, 0, 1},
-                                           ClassificationCase{"NORMAL_8200 ", false, 0, 1},
-                                           ClassificationCase{nullptr, false, 0, 1}),
+                         ::testing::Values(ClassificationCase{"VC", true, CockpitMode::kVirtualCockpit, 1},
+                                           ClassificationCase{"VC_8", true, CockpitMode::kVirtualCockpit, 1},
+                                           ClassificationCase{"VC_8200", true, CockpitMode::kVirtualCockpit, 2},
+                                           ClassificationCase{"NORMAL", true, CockpitMode::kPanel2D, 1},
+                                           ClassificationCase{"NORMAL_8", true, CockpitMode::kPanel2D, 1},
+                                           ClassificationCase{"NORMAL_8200", true, CockpitMode::kPanel2D, 2},
+                                           ClassificationCase{"vc", false, CockpitMode::kNotFixed, 1},
+                                           ClassificationCase{"Normal", false, CockpitMode::kNotFixed, 1},
+                                           ClassificationCase{"VC_9", false, CockpitMode::kNotFixed, 1},
+                                           ClassificationCase{"NORMAL_8200 ", false, CockpitMode::kNotFixed, 1},
+                                           ClassificationCase{nullptr, false, CockpitMode::kNotFixed, 1}),
                          [](const ::testing::TestParamInfo<ClassificationCase>& info) {
                              std::string name = info.param.parameter ? info.param.parameter : "missing";
                              for (char& c : name)
@@ -83,7 +84,7 @@ TEST_F(FrameTest, InstanceOfTheOtherModeIsIgnoredEntirely) {
     plat::GaugeHeader vc = system_instance("VC_8200");
     plat::GaugeHeader normal = system_instance("NORMAL_8");
     call(vc, plat::kServicePreInitialize);
-    ASSERT_EQ(g_cockpit_mode, 2);
+    ASSERT_EQ(g_cockpit_mode, CockpitMode::kVirtualCockpit);
     int64_t before = g_active_updates;
     update(normal, 3);
     call(normal, plat::kServiceDisconnect);

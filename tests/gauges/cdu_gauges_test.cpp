@@ -105,13 +105,13 @@ TEST_F(CduGauges, KeyboardStripFlipsTheModeOfAPoweredCdu) {
     Instance cdu1("CDU1", nullptr), cdu2("CDU2_IFR", nullptr);
     cdu1.click(300, 5, plat::kMouseLeftSingle);
     cdu2.click(190, 5, plat::kMouseLeftSingle);
-    EXPECT_EQ(g_cdu_keyboard_mode[0], 1);
-    EXPECT_EQ(g_cdu_keyboard_mode[1], 1);
+    EXPECT_EQ(g_cdu_keyboard_mode[0], CduKeyboardMode::kEntry);
+    EXPECT_EQ(g_cdu_keyboard_mode[1], CduKeyboardMode::kEntry);
     cdu1.click(300, 5, plat::kMouseLeftSingle);
-    EXPECT_EQ(g_cdu_keyboard_mode[0], 0);
+    EXPECT_EQ(g_cdu_keyboard_mode[0], CduKeyboardMode::kOff);
     g_cdu_unavailable[0] = 1;
     cdu1.click(300, 5, plat::kMouseLeftSingle);
-    EXPECT_EQ(g_cdu_keyboard_mode[0], 0);
+    EXPECT_EQ(g_cdu_keyboard_mode[0], CduKeyboardMode::kOff);
 }
 
 TEST_F(CduGauges, LampsShowTheirCduStateInEverySet) {

@@ -90,7 +90,7 @@ TEST_F(KeyboardHook, NothingIsSentWithoutTheManagerBlock) {
 TEST_F(KeyboardHook, KeyboardEntrySwallowsEveryKeyAndFiresNoBinding) {
     bind(221, kVkH, 0);
     bind(900, 0x70, 0);   // F1 types nothing
-    g_cdu_keyboard_mode[1] = 1;
+    g_cdu_keyboard_mode[1] = CduKeyboardMode::kEntry;
     EXPECT_EQ(key(kVkH, kDown), 1);
     EXPECT_EQ(key(kVkH, kUp), 1);
     EXPECT_EQ(key(0x70, kDown), 1);

@@ -71,14 +71,14 @@ TEST_F(Bleed, WithoutPacksTheZonesOnlyCoolTowardTheOutsideAir) {
 }
 
 TEST(EngineBleedPressure, RowsByAltitudeAndStage) {
-    g_bleed_hp_stage[0] = 1;
+    g_bleed_hp_stage[0] = BleedStage::kHigh;
     EXPECT_NEAR(engine_bleed_pressure(0, 54.0, 0.0), 42.0 + 2.5, 1e-9);
     EXPECT_NEAR(engine_bleed_pressure(0, 40.0, 0.0), 32.0 + 2.5, 1e-9);
     EXPECT_NEAR(engine_bleed_pressure(0, 10.0, 0.0), 18.0 + 2.5, 1e-9) << "clamped to the row's first value";
-    g_bleed_hp_stage[0] = 0;
+    g_bleed_hp_stage[0] = BleedStage::kLow;
     EXPECT_NEAR(engine_bleed_pressure(0, 48.0, 0.0), 25.0 + 8.5 + 2.5, 1e-9);
     // Halfway between the 0 and 5000 ft rows at the top of both tables.
-    g_bleed_hp_stage[1] = 1;
+    g_bleed_hp_stage[1] = BleedStage::kHigh;
     EXPECT_NEAR(engine_bleed_pressure(1, 60.0, 2500.0), 42.0 + 2.5, 1e-9);
     for (int e : {-1, 2, 7}) EXPECT_DOUBLE_EQ(engine_bleed_pressure(e, 60.0, 0.0), 0.0);
 }

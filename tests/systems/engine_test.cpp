@@ -394,14 +394,14 @@ TEST_F(EngineTest, StarterSoundsCrossFadeThroughTheStart) {
     ground_start_air();
     g_sound_start_delay = -1;
     update_engine_start();
-    EXPECT_EQ(g_start_sound_phase[0], 1);
+    EXPECT_EQ(g_start_sound_phase[0], StartSoundPhase::kPart1);
     EXPECT_EQ(g_start_sound_level[0][0], 1.0);   // N2 below 10: part 1 at once
     EXPECT_EQ(sound_requests("StartL_Part1", 1), 1);
     EXPECT_EQ(sound_requests("StartX_Part1", 1), 1);
 
     g_start_progress[0] = 39.0;
     update_engine_start();
-    EXPECT_EQ(g_start_sound_phase[0], 2);
+    EXPECT_EQ(g_start_sound_phase[0], StartSoundPhase::kPart2);
     EXPECT_EQ(sound_requests("StartL_Part2", 1), 1);
     for (int i = 0; i < 40; ++i) update_engine_start();
     EXPECT_EQ(g_start_sound_level[0][0], 0.0);
@@ -410,12 +410,12 @@ TEST_F(EngineTest, StarterSoundsCrossFadeThroughTheStart) {
 
     set_token(kTokEngine1Running, 1.0);
     update_engine_start();
-    EXPECT_EQ(g_start_sound_phase[0], 3);
+    EXPECT_EQ(g_start_sound_phase[0], StartSoundPhase::kPart3);
     EXPECT_EQ(g_start_sound_hold[0], 630);
     for (int i = 0; i < 629; ++i) update_engine_start();
-    EXPECT_EQ(g_start_sound_phase[0], 3);
+    EXPECT_EQ(g_start_sound_phase[0], StartSoundPhase::kPart3);
     update_engine_start();
-    EXPECT_EQ(g_start_sound_phase[0], 0);
+    EXPECT_EQ(g_start_sound_phase[0], StartSoundPhase::kSilent);
     for (int i = 0; i < 40; ++i) update_engine_start();
     EXPECT_EQ(sound_requests("stop StartL_Part3", 0), 1);
     EXPECT_EQ(g_start_sound_playing[0][2], 0);

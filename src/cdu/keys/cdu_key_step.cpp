@@ -131,7 +131,7 @@ void lamps_step() {
             g_cdu_lamp_ofst[cdu] = show(offset);
             g_cdu_lamp_fail[cdu] = show(fmc_failed);
         }
-        g_cdu_lamp_kbd[cdu] = show(g_cdu_keyboard_mode[cdu] != 0);
+        g_cdu_lamp_kbd[cdu] = show(g_cdu_keyboard_mode[cdu] != CduKeyboardMode::kOff);
     }
 }
 
@@ -139,7 +139,8 @@ void window_step() {
     for (int32_t cdu = 0; cdu < 2; ++cdu) {
         g_cdu_window_was_visible[cdu] = g_cdu_window_visible[cdu];
         g_cdu_window_visible[cdu] = window_visible(kCduWindow[cdu]) ? 1 : 0;
-        if (g_cdu_window_was_visible[cdu] && !g_cdu_window_visible[cdu]) g_cdu_keyboard_mode[cdu] = 0;
+        if (g_cdu_window_was_visible[cdu] && !g_cdu_window_visible[cdu])
+            g_cdu_keyboard_mode[cdu] = CduKeyboardMode::kOff;
     }
 }
 

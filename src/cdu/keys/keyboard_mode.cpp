@@ -3,5 +3,7 @@
 #include "cdu/cdu_lamps.h"
 
 void cdu_keyboard_mode_toggle(int32_t cdu) {
-    if (!g_cdu_unavailable[cdu]) g_cdu_keyboard_mode[cdu] = g_cdu_keyboard_mode[cdu] ? 0 : 1;
+    if (g_cdu_unavailable[cdu]) return;
+    const bool on = g_cdu_keyboard_mode[cdu] != CduKeyboardMode::kOff;
+    g_cdu_keyboard_mode[cdu] = on ? CduKeyboardMode::kOff : CduKeyboardMode::kEntry;
 }

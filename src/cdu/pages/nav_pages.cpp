@@ -89,7 +89,7 @@ void frequency_text(uint32_t bcd, char* out, size_t size) {
 
 const char* tuning_letter(int32_t receiver) {
     if (g_nav_tuning_flag[receiver]) return "P";
-    if (g_nav_autotune_state[receiver] == 1 && g_options.AutoRadioTuning) return "A";
+    if (g_nav_autotune_state[receiver] == NavTuneMode::kAuto && g_options.AutoRadioTuning) return "A";
     return "M";
 }
 

@@ -93,7 +93,6 @@ constexpr double kVibScaleHigh = 5.0, kVibHigh = 4.0, kVibShownMax = 9.9;
 constexpr double kScaleLength = 42.0;   // pixels of a vertical scale
 
 // The top line.
-constexpr int32_t kN1ModeAtLimit = 15;   // "A/T LIM", the FMC's own
 constexpr double kNoAssumedTemp = -100.0;
 constexpr int32_t kAutolandCancelled = 1;
 
@@ -485,10 +484,12 @@ void draw_oil_and_vibration(DuDrawKit& k, const EngineInputs& in, const Engine& 
 
 // ---- Top line, autoland, alert columns ---------------------------------------------------------------
 
-const char* const kModeDoubleDerate[16] = {"----", "TO",  "TO 1", "TO 2", "D-TO",  "D-TO 1", "D-TO 2", "CLB",
-                                           "CLB 1", "CLB 2", "CRZ", "G/A",  "CON",   "Q-CLB",  "TO B",  "A/T LIM"};
-const char* const kModeSingle[16] = {"----",  "TO",    "R-TO", "R-TO", "R-TO", "R-TO",  "R-TO", "CLB",
-                                     "R-CLB", "R-CLB", "CRZ",  "G/A",  "CON",  "Q-CLB", "TO B", "A/T LIM"};
+const char* const kModeDoubleDerate[kThrustLimitModeCount] = {
+    "----", "TO", "TO 1", "TO 2", "D-TO", "D-TO 1", "D-TO 2", "CLB",
+    "CLB 1", "CLB 2", "CRZ", "G/A", "CON", "Q-CLB", "TO B", "A/T LIM"};
+const char* const kModeSingle[kThrustLimitModeCount] = {
+    "----", "TO", "R-TO", "R-TO", "R-TO", "R-TO", "R-TO", "CLB",
+    "R-CLB", "R-CLB", "CRZ", "G/A", "CON", "Q-CLB", "TO B", "A/T LIM"};
 
 // A temperature rounded half away from zero, with its sign when above 0.
 void signed_degrees(char (&buf)[32], double t) {
@@ -507,12 +508,12 @@ void draw_top_line(DuDrawKit& k, const EngineInputs& in, int32_t side) {
     }
     if (in.g_n1_set_mode != kN1SetAuto) {
         k.text("MAN", kLarge, 96, 18, kMid, kPalGreen);
-    } else if (in.g_n1_limit_mode == kN1ModeAtLimit) {
+    } else if (in.g_n1_limit_mode == ThrustLimitMode::kAtLimit) {
         k.rect(kPalWhite, 71, 9, 57, 16);
         k.text("A/T LIM", kLarge, 100, 18, kMid, kPalWhite);
-    } else if (in.g_n1_limit_mode >= 0 && in.g_n1_limit_mode < kN1ModeAtLimit) {
+    } else if (in.g_n1_limit_mode >= ThrustLimitMode::kNone && in.g_n1_limit_mode < ThrustLimitMode::kAtLimit) {
         const char* const* texts = in.g_options.DU_DoubleDerate ? kModeDoubleDerate : kModeSingle;
-        k.text(texts[in.g_n1_limit_mode], kLarge, 96, 18, kMid, kPalGreen);
+        k.text(texts[static_cast<int32_t>(in.g_n1_limit_mode)], kLarge, 96, 18, kMid, kPalGreen);
     }
     const double sel = in.g_assumed_temp;
     if (sel != kNoAssumedTemp && std::isfinite(sel)) {

@@ -139,13 +139,13 @@ void draw_pws_icon(const Frame& f) {
     const bool low = !on_ground && in.radio_altitude_valid && in.radio_altitude < 1200.0;
     const bool ground_thrust = on_ground && !in.g_tla_below_64[0] && !in.g_tla_below_64[1];
     if (!(in.g_efis_wxr[f.panel] || low || ground_thrust)) return;
-    if (!layer_mode_allows(f) || in.g_pws_level <= 0 || in.g_wxr_test_state != 0) return;
+    if (!layer_mode_allows(f) || in.g_pws_level <= 0 || in.g_wxr_test_state != WxrTestState::kNone) return;
     du_draw_pws_icon(*f.kit, in.pws, f.map_heading, f.R, f.format == 4 ? 0.0f : f.x0, f.width());
 }
 
 void draw_windshear(const Frame& f) {
     const DrawInputs& in = *f.in;
-    const bool test = in.g_gpws_test_timer > 0 && in.g_gpws_test_phase >= 420001 && in.g_gpws_test_phase <= 1199999;
+    const bool test = in.g_gpws_test_timer > 0 && kGpwsTestWindshear.holds(in.g_gpws_test_phase);
     if (!(in.g_gpws_alert == 0 || in.g_pws_level != 0 || test)) return;
     const float base = f.format == 4 ? 350.0f : f.x0;
     f.fill_rect(kPalBackground, base + 280, 204, 64, 13);

@@ -188,15 +188,15 @@ void terrain_state(const Frame& f, const Column& c) {
         return;
     }
     const int32_t p = in.g_gpws_test_phase;
-    if (p >= 200001 && p <= 1299999)
+    if (kGpwsTestTerrFail.holds(p))
         f.boxed("TERR FAIL", 12.6f, f.x0 + 8, c.b2 + 225, kPalAmber);
-    else if (p >= 1300001 && p <= 1699999)
+    else if (kGpwsTestTerrainWarning.holds(p))
         alert_text(f, "TERRAIN", kPalRed);
-    else if (p >= 1700001 && p <= 1799999)
+    else if (kGpwsTestTerrainCaution.holds(p))
         alert_text(f, "TERRAIN", kPalAmber);
-    else if (p >= 1800001 && p <= 2099999)
+    else if (kGpwsTestObstacleWarning.holds(p))
         alert_text(f, "OBSTACLE", kPalRed);
-    else if (p >= 2100001 && p <= 2299999)
+    else if (kGpwsTestObstacleCaution.holds(p))
         alert_text(f, "OBSTACLE", kPalAmber);
     else
         f.boxed("TERR TEST", 12.6f, f.x0 + 7, c.b + 411, kPalCyan);
@@ -207,7 +207,7 @@ void failures(const Frame& f, const Column& c) {
     if (!f.map_or_expanded()) return;
     const float x = f.x0 + 8;
     if (in.g_pws_fault_count > 216) f.boxed("PWS FAIL", 12.6f, x, c.b2 + 211, kPalAmber);
-    if (in.g_wxr_test_state != 5) return;
+    if (in.g_wxr_test_state != WxrTestState::kWxrShown) return;
     f.boxed("WXR", 12.6f, x, c.b + 339, kPalAmber);
     f.boxed(in.g_wxr_test_flag ? "TEST" : "FAIL", 12.6f, x, c.b + 353, kPalAmber);
     if (!in.g_wxr_on[0] || !in.g_wxr_on[1]) f.boxed("RT", 12.6f, x, c.b + 367, kPalAmber);

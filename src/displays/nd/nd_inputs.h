@@ -14,7 +14,20 @@
 // GPWS: alert 0 windshear warning, 3 terrain warning, 6 terrain caution; -1 none.
 extern int32_t g_gpws_alert;
 extern uint8_t g_gpws_alert_obstacle;
-extern int32_t g_gpws_test_phase;          // progress of the self-test
+extern int32_t g_gpws_test_phase;          // the self test's progress counter
+
+// The ranges of the self test's counter in which the displays show each test annunciation.
+struct GpwsTestRange {
+    int32_t first, last;
+    constexpr bool holds(int32_t phase) const { return phase >= first && phase <= last; }
+};
+constexpr GpwsTestRange kGpwsTestTerrFail{200001, 1299999};
+constexpr GpwsTestRange kGpwsTestTerrainWarning{1300001, 1699999};
+constexpr GpwsTestRange kGpwsTestTerrainCaution{1700001, 1799999};
+constexpr GpwsTestRange kGpwsTestObstacleWarning{1800001, 2099999};
+constexpr GpwsTestRange kGpwsTestObstacleCaution{2100001, 2299999};
+constexpr GpwsTestRange kGpwsTestWindshear{420001, 1199999};
+constexpr GpwsTestRange kGpwsTestPullUp{200001, 419999}, kGpwsTestPullUpAgain{1200001, 1749999};
 extern double g_terrain_peak_high[2], g_terrain_peak_low[2];   // feet, per control-panel side
 extern int32_t g_pws_level;                // 0 none, 1 caution, 2 warning
 extern LatLon g_pws_position;              // the windshear event; -200 none

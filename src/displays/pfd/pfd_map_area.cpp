@@ -108,7 +108,8 @@ struct Area {
 
 void pws_icon(const Area& a) {
     LatLon pos = g_position, event = g_pws_position;
-    if (!latlon_valid(&pos) || !latlon_valid(&event) || !g_wxr_source_active || g_wxr_test_state != 0) return;
+    if (!latlon_valid(&pos) || !latlon_valid(&event) || !g_wxr_source_active || g_wxr_test_state != WxrTestState::kNone)
+        return;
     if (g_pws_level <= 0) return;
     double ra = 0.0;
     const bool low = du_radio_altitude(&ra) && ra < 1200.0;
@@ -118,7 +119,7 @@ void pws_icon(const Area& a) {
 }
 
 void windshear_text(const Area& a) {
-    const bool test = g_gpws_test_timer > 0 && g_gpws_test_phase >= 420001 && g_gpws_test_phase <= 1199999;
+    const bool test = g_gpws_test_timer > 0 && kGpwsTestWindshear.holds(g_gpws_test_phase);
     if (!(g_gpws_alert == 0 || g_pws_level > 0 || test)) return;
     a.fill_rect(kPalBackground, a.ox + 410, 408, 52, 13);
     const bool red = g_gpws_alert == 0 || g_pws_level == 2 || test;
@@ -436,18 +437,18 @@ void terrain_rows(const Area& a) {
         return;
     }
     const int32_t p = g_gpws_test_phase;
-    if (p >= 200001 && p <= 1299999) a.boxed("TERR FAIL", 360, kPalAmber);
-    else if (p >= 1300001 && p <= 1699999) a.right_boxed("TERRAIN", a.ox + 419, 398, 42, 400, kPalRed);
-    else if (p >= 1700001 && p <= 1799999) a.right_boxed("TERRAIN", a.ox + 420, 398, 42, 400, kPalAmber);
-    else if (p >= 1800001 && p <= 2099999) a.right_boxed("OBSTACLE", a.ox + 419, 398, 42, 400, kPalRed);
-    else if (p >= 2100001 && p <= 2299999) a.right_boxed("OBSTACLE", a.ox + 420, 398, 42, 400, kPalAmber);
+    if (kGpwsTestTerrFail.holds(p)) a.boxed("TERR FAIL", 360, kPalAmber);
+    else if (kGpwsTestTerrainWarning.holds(p)) a.right_boxed("TERRAIN", a.ox + 419, 398, 42, 400, kPalRed);
+    else if (kGpwsTestTerrainCaution.holds(p)) a.right_boxed("TERRAIN", a.ox + 420, 398, 42, 400, kPalAmber);
+    else if (kGpwsTestObstacleWarning.holds(p)) a.right_boxed("OBSTACLE", a.ox + 419, 398, 42, 400, kPalRed);
+    else if (kGpwsTestObstacleCaution.holds(p)) a.right_boxed("OBSTACLE", a.ox + 420, 398, 42, 400, kPalAmber);
     else a.boxed("TERR TEST", 430, kPalCyan);
 }
 
 void radar_rows(const Area& a) {
     if (!a.mode_rule()) return;
     if (g_pws_fault_count >= 217) a.boxed("PWS FAIL", 370, kPalAmber);
-    if (g_wxr_test_state != 5) return;
+    if (g_wxr_test_state != WxrTestState::kWxrShown) return;
     a.boxed("WXR", 370, kPalAmber);
     a.boxed(g_wxr_test_flag ? "TEST" : "FAIL", 380, kPalAmber);
     if (!g_wxr_on[0] || !g_wxr_on[1]) a.boxed("RT", 390, kPalAmber);

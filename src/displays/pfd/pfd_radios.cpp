@@ -138,8 +138,8 @@ void pfd_draw_warnings(PfdKit& k, const PfdSources&) {
     const int32_t alert = in.g_gpws_alert, phase = in.g_gpws_test_phase;
     const bool test = in.g_gpws_test_timer > 0;
     const bool pull_up = (alert >= 1 && alert <= 5) || (alert >= 8 && alert <= 11) ||
-                         (test && ((phase >= 200001 && phase <= 419999) || (phase >= 1200001 && phase <= 1749999)));
-    const bool shear_test = test && phase >= 420001 && phase <= 1199999;
+                         (test && (kGpwsTestPullUp.holds(phase) || kGpwsTestPullUpAgain.holds(phase)));
+    const bool shear_test = test && kGpwsTestWindshear.holds(phase);
     const char* text = nullptr;
     PfdBrush colour = kBrushRed;
     if (pull_up) {

@@ -284,14 +284,16 @@ void thrust_limits_update() {
             FmcN1Values& f = g_fmc_n1_values[e];
             f.selected = g_n1_limit[e];
             f.cruise = n1_limit_select(e, 2, 0, h, v, t, p, 1, w);
-            f.con_ga = g_n1_limit_mode == 11 ? g_n1_ga[e] : g_n1_limit_mode == 12 ? g_n1_con[e] : 0.0;
+            f.con_ga = g_n1_limit_mode == ThrustLimitMode::kGoAround     ? g_n1_ga[e]
+                       : g_n1_limit_mode == ThrustLimitMode::kContinuous ? g_n1_con[e]
+                                                                         : 0.0;
             f.climb = g_n1_climb[e];
         }
     }
     level_flight_n1();
     cutback_n1();
 
-    if (g_n1_limit_mode >= 1 && g_n1_limit_mode <= 6)
+    if (g_n1_limit_mode >= ThrustLimitMode::kTakeoff && g_n1_limit_mode <= ThrustLimitMode::kDeratedTakeoff2)
         g_assumed_temp_timer = 36;
     else if (g_assumed_temp_timer > 0 && --g_assumed_temp_timer == 0)
         g_assumed_temp = -100.0;

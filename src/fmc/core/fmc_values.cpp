@@ -68,7 +68,7 @@ uint8_t g_des_now_pending[2];
 
 uint8_t g_fmc_recompute[2];
 uint8_t g_course_autoset[2];
-int32_t g_nav_autotune_state[2];
+NavTuneMode g_nav_autotune_state[2];
 uint8_t CLB_N1_select_SEL;
 uint8_t CLB_N1_Reduces_select_SEL;
 double g_dest_ref_elevation = -1000.0;

@@ -100,7 +100,9 @@ extern uint8_t g_des_now_pending[2];                // the DES NOW prompt's requ
 
 extern uint8_t g_fmc_recompute[2];
 extern uint8_t g_course_autoset[2];
-extern int32_t g_nav_autotune_state[2];  // 1 auto-tuned
+// Each NAV receiver is tuned by the FMC or by hand.
+enum class NavTuneMode : int32_t { kManual = 0, kAuto = 1 };
+extern NavTuneMode g_nav_autotune_state[2];
 extern uint8_t CLB_N1_select_SEL;
 extern uint8_t CLB_N1_Reduces_select_SEL;
 extern double g_dest_ref_elevation;   // feet; -1000 unset

@@ -69,7 +69,7 @@ void fmc_defaults_restore() {
     g_ref_airport[0] = g_ref_airport_pos_text[0] = 0;
     g_gate[0] = g_gate_pos_text[0] = 0;
     for (int slot = 0; slot < kRouteSlots; ++slot) g_offset_start[slot][0] = g_offset_end[slot][0] = 0;
-    g_nav_autotune_state[0] = g_nav_autotune_state[1] = 1;
+    g_nav_autotune_state[0] = g_nav_autotune_state[1] = NavTuneMode::kAuto;
 }
 
 void fmc_departure_countdown() { departure_countdown_step(); }

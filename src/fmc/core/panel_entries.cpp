@@ -92,7 +92,7 @@ void fmc_replan_cruise_altitude(int32_t mcp_altitude) {
 }
 
 void fmc_course_changed(int32_t side) {
-    if (g_nav_autotune_state[side] == 1) g_course_autoset[side] = 0;
+    if (g_nav_autotune_state[side] == NavTuneMode::kAuto) g_course_autoset[side] = 0;
 }
 
 void fmc_nav_tuned_by_hand(int32_t side) {

@@ -216,7 +216,7 @@ void nav_inhibit_set(int32_t slot, const char* ident, LatLon position) {
     std::snprintf(g_nav_inhibit_idents[slot], sizeof g_nav_inhibit_idents[slot], "%s", ident);
     g_nav_inhibit_position[slot] = position;
     for (int32_t n = 0; n < 2; ++n)
-        if (g_nav_autotune_state[n] == 1) g_nav_retune_timer[n] = 0;
+        if (g_nav_autotune_state[n] == NavTuneMode::kAuto) g_nav_retune_timer[n] = 0;
 }
 
 void radio_autotune_update() {
@@ -226,21 +226,21 @@ void radio_autotune_update() {
         // A hand tuning leaves auto mode; 15 s without a station bring it back.
         if (g_nav_tuning_changed[n]) {
             g_nav_tuning_changed[n] = 0;
-            g_nav_autotune_state[n] = 0;
+            g_nav_autotune_state[n] = NavTuneMode::kManual;
             g_nav_manual_timer[n] = kManualFrames;
         }
-        if (g_nav_autotune_state[n] == 1) continue;
+        if (g_nav_autotune_state[n] == NavTuneMode::kAuto) continue;
         if (tok(n == 0 ? kTokNav1Signal : kTokNav2Signal) != 0.0) {
             g_nav_manual_timer[n] = kManualFrames;
         } else if (--g_nav_manual_timer[n] <= 0) {
-            g_nav_autotune_state[n] = 1;
+            g_nav_autotune_state[n] = NavTuneMode::kAuto;
             g_nav_retune_request[n] = 1;
             g_nav_manual_timer[n] = kManualFrames;
         }
     }
-    if (g_nav_autotune_state[0] != 1 && g_nav_autotune_state[1] != 1) return;
+    if (g_nav_autotune_state[0] != NavTuneMode::kAuto && g_nav_autotune_state[1] != NavTuneMode::kAuto) return;
     for (int32_t n = 0; n < 2; ++n) {
-        if (g_nav_autotune_state[n] != 1) {
+        if (g_nav_autotune_state[n] != NavTuneMode::kAuto) {
             g_nav_retune_timer[n] = 0;
             continue;
         }
@@ -255,7 +255,7 @@ void radio_autotune_update() {
     const FlightPlanLeg* first = list >= 0 ? g_route_heads[list] : nullptr;
     bool tuned = false;
     for (int32_t n = 0; n < 2; ++n) {
-        if (g_nav_autotune_state[n] != 1 || !receiver_tunable(n)) continue;
+        if (g_nav_autotune_state[n] != NavTuneMode::kAuto || !receiver_tunable(n)) continue;
         bool held = false;   // on the route's navaid or the approach's aid, tuned now or before
         // The route's reference navaid while LNAV flies it.
         if (g_afds_roll_mode == kRollLnav && first &&

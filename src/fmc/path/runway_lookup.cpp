@@ -137,7 +137,7 @@ bool deviations(LatLon t_pt, LatLon f_pt) {
 
 bool nav_test() {
     for (int r = 0; r < 2; ++r) {
-        if (g_nav_autotune_state[r] == 0) return false;
+        if (g_nav_autotune_state[r] == NavTuneMode::kManual) return false;
         uint32_t bcd = static_cast<uint32_t>(tok(r == 0 ? kTokNav1Frequency : kTokNav2Frequency));
         if (bcd_is_ils(bcd)) return false;
     }

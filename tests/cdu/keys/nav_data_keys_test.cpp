@@ -315,23 +315,23 @@ TEST_F(NavDataKeys, NavStatusTunesByFrequencyCourseOrIdent) {
         EXPECT_EQ(sim.key_events[0].id, side == 0 ? 65708u : 65709u) << c.entry;
         EXPECT_EQ(sim.key_events[0].value, static_cast<uint32_t>(c.bcd)) << c.entry;
         EXPECT_EQ(g_nav_tuning_echo[side], 1) << "the module's own tuning is no pilot tuning";
-        EXPECT_EQ(g_nav_autotune_state[side], 0) << c.entry;
+        EXPECT_EQ(g_nav_autotune_state[side], NavTuneMode::kManual) << c.entry;
     }
     enter("113.45/360", kRigLsk1L);
     EXPECT_EQ(g_mcp_course_1, 360);
-    g_nav_autotune_state[0] = g_nav_autotune_state[1] = 0;
+    g_nav_autotune_state[0] = g_nav_autotune_state[1] = NavTuneMode::kManual;
     enter("DELETE", kRigLsk1R);
-    EXPECT_EQ(g_nav_autotune_state[1], 1);
+    EXPECT_EQ(g_nav_autotune_state[1], NavTuneMode::kAuto);
     EXPECT_EQ(g_nav_retune_request[1], 1);
-    EXPECT_EQ(g_nav_autotune_state[0], 0) << "DELETE on 1R frees only the right receiver";
+    EXPECT_EQ(g_nav_autotune_state[0], NavTuneMode::kManual) << "DELETE on 1R frees only the right receiver";
 }
 
 TEST_F(NavDataKeys, NavOptionsInhibitAStationChosenAmongItsNamesakes) {
     navaid("SEA");
     navaid("SEA");
     g_navaids[1].position = {10.0, 10.0};
-    g_nav_autotune_state[0] = 1;
-    g_nav_autotune_state[1] = 0;
+    g_nav_autotune_state[0] = NavTuneMode::kAuto;
+    g_nav_autotune_state[1] = NavTuneMode::kManual;
     g_nav_retune_timer[0] = g_nav_retune_timer[1] = 500;
     show(kNavOptionsPage);
     enter("SEA", kRigLsk1L + 1);   // VOR INHIBIT left

@@ -526,7 +526,7 @@ TEST_F(InitRefSubpages, NavStatusReceivers) {
     g_dme_inop[0] = 0;
     g_nav_tuning_flag[0] = 0;
     g_nav_tuning_flag[1] = 1;
-    g_nav_autotune_state[0] = 1;
+    g_nav_autotune_state[0] = NavTuneMode::kAuto;
     g_options.AutoRadioTuning = 1;
     g_gps_update = 1;
     g_gps_invalid[0] = 1;

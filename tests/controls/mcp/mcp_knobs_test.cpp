@@ -37,7 +37,7 @@ TEST_F(Knobs, CourseWrapsAndClearsAutosetOnlyWhileAutotuned) {
     ctl_course_2_dec(1);
     EXPECT_EQ(g_mcp_course_2, 359);
     EXPECT_EQ(g_course_autoset[1], 1);
-    g_nav_autotune_state[1] = 1;
+    g_nav_autotune_state[1] = NavTuneMode::kAuto;
     ctl_course_2_inc(1);
     EXPECT_EQ(g_course_autoset[1], 0);
     EXPECT_TRUE(sim.key_events.empty());
