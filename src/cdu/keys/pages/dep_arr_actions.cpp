@@ -17,6 +17,7 @@
 #include "fmc/route/route_mod.h"
 #include "fmc/route/exec_entries.h"
 #include "fmc/route/route_page_entries.h"
+#include "fmc/route/rte_airport_entries.h"
 #include "navdb/procedure_reader.h"
 
 namespace {
@@ -44,7 +45,7 @@ void other_airport(uint32_t cdu, bool arrivals) {
     if (!airport_find(entry)) return entry_error(cdu, "NOT IN DATA BASE");
     char* slot = g_other_airport_idents[cdu * 2 + (arrivals ? 1 : 0)];
     std::snprintf(slot, sizeof g_other_airport_idents[0], "%s", entry);
-    airport_runway_list_fill(g_other_runways, slot, false);
+    fmc_enter_other_airport(slot);
     marks_clear(cdu);
     g_dep_arr_mode[cdu] = arrivals ? kArrOther : kDepOther;
     dep_arr_count_lines(static_cast<int32_t>(cdu));
