@@ -226,9 +226,6 @@ MOVING = {
     "g_fmc_recompute",  # fmc <- autoflight, controls
     "g_from_legs",  # fmc <- autoflight, cdu, controls
     "g_hold_exit_armed",  # fmc <- autoflight, cdu
-    "g_n1_climb",  # fmc <- cdu
-    "g_n1_con",  # fmc <- cdu
-    "g_n1_ga",  # fmc <- cdu
     "g_on_approach",  # fmc <- autoflight, controls
     "g_route_heads",  # fmc <- autoflight, cdu, controls
     "g_route_offset",  # fmc <- autoflight, cdu
