@@ -222,36 +222,15 @@ MOVING = {
     "g_copied_leg",  # fmc <- cdu
     "g_cruise_alt",  # fmc <- autoflight, controls
     "g_cruise_alt_mod",  # fmc <- autoflight, cdu, controls
-    "g_dep_arr_flags",  # fmc <- cdu
-    "g_dep_arr_page",  # fmc <- cdu
-    "g_dep_runway",  # fmc <- cdu
     "g_descend_now_request",  # fmc <- autoflight, cdu, controls
-    "g_dest_idents",  # fmc <- cdu
-    "g_dest_runway_data",  # fmc <- cdu, displays
-    "g_dest_runways",  # fmc <- cdu, displays
     "g_fmc_recompute",  # fmc <- autoflight, controls
     "g_from_legs",  # fmc <- autoflight, cdu, controls
-    "g_hold_at_pending",  # fmc <- cdu
     "g_hold_exit_armed",  # fmc <- autoflight, cdu
-    "g_hold_page",  # fmc <- cdu
-    "g_legs_hold_at_prompt",  # fmc <- cdu
-    "g_legs_page",  # fmc <- cdu
-    "g_n1_climb",  # fmc <- cdu
-    "g_n1_con",  # fmc <- cdu
-    "g_n1_ga",  # fmc <- cdu
     "g_on_approach",  # fmc <- autoflight, controls
-    "g_origin_idents",  # fmc <- cdu
-    "g_origin_runway_data",  # fmc <- cdu, displays
-    "g_origin_runways",  # fmc <- cdu, displays
-    "g_other_runways",  # fmc <- cdu
     "g_route_heads",  # fmc <- autoflight, cdu, controls
     "g_route_offset",  # fmc <- autoflight, cdu
-    "g_select_page",  # fmc <- cdu
     "g_selected_procedures",  # fmc <- autoflight, cdu
-    "g_v1_set",  # fmc <- cdu
-    "g_v2_set",  # fmc <- cdu
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
-    "g_vr_set",  # fmc <- cdu
     "g_air_frames",  # systems <- controls
     "g_doors",  # systems <- controls, sim
     "g_mins_knob_speed",  # systems <- controls

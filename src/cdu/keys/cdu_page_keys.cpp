@@ -15,6 +15,7 @@
 #include "displays/map_geometry.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_checks.h"
+#include "fmc/route/route_page_entries.h"
 #include "fmc/route/route_records.h"
 #include "fmc/route/rte_edits.h"
 #include "fmc/route/select_desired.h"
@@ -50,7 +51,7 @@ void show(int32_t cdu, int32_t group, int32_t subpage) {
 // The ending every page change shares: the marks and the line copy forgotten, and with CDUstyle a dark
 // screen for 12 FMC steps when the page shown changed.
 void page_change_end(int32_t cdu, CduPageShown before, bool leg_only = false) {
-    std::memset(g_dep_arr_flags[cdu], 0, sizeof g_dep_arr_flags[cdu]);
+    fmc_clear_dep_arr_marks(cdu);
     cdu_copy_state_clear(cdu, leg_only);
     cdu_page_change_blank(cdu, before);
 }
@@ -89,13 +90,13 @@ int32_t hold_count(int32_t cdu) {
 int32_t fix_page_count() { return g_options.STDfix ? 2 : 6; }
 
 // One step of a page number in 1..count, wrapping at both ends.
-void step(int32_t& page, int32_t count, bool forward) {
+int32_t turned(int32_t page, int32_t count, bool forward) {
     if (count < 1) count = 1;
-    if (forward)
-        page = page >= count ? 1 : page + 1;
-    else
-        page = page <= 1 ? count : page - 1;
+    if (forward) return page >= count ? 1 : page + 1;
+    return page <= 1 ? count : page - 1;
 }
+
+void step(int32_t& page, int32_t count, bool forward) { page = turned(page, count, forward); }
 
 bool plan_mode(int32_t cdu) { return g_nd_mode[cdu] == kPlanMode; }
 
@@ -126,7 +127,7 @@ void step_init_ref(int32_t cdu, bool forward) {
     case kPerfLimits: sub = kPerfInit; break;
     case kTakeoff1: sub = kTakeoff2; break;
     case kTakeoff2: sub = kTakeoff1; break;
-    case kSelWpt: step(g_select_page[cdu], g_select_page_count[cdu], forward); break;
+    case kSelWpt: fmc_show_select_page(cdu, turned(g_select_page[cdu], g_select_page_count[cdu], forward)); break;
     case kNavStatus: sub = kNavOptions; break;
     case kNavOptions: sub = kNavStatus; break;
     case kApproachRef: step(g_approach_ref_page[cdu], 2, forward); break;
@@ -193,18 +194,18 @@ void step_legs(int32_t cdu, bool forward) {
         return;
     }
     if (g_cdu_subpage[cdu][kCduGroupLegs] != 0) return;
-    int32_t& page = g_legs_page[cdu];
+    int32_t page = g_legs_page[cdu];
     if (forward) {
         if (page >= count) {
-            page = 1;
+            fmc_show_legs_page(cdu, 1);
             return;
         }
-        ++page;
+        fmc_show_legs_page(cdu, page + 1);
         if (plan_mode(cdu)) g_plan_step[cdu] = 0;
         return;
     }
     bool wrap = page <= 1;
-    page = wrap ? count : page - 1;
+    fmc_show_legs_page(cdu, wrap ? count : page - 1);
     if (plan_mode(cdu) && (!wrap || count > 1)) g_plan_step[cdu] = 0;
 }
 
@@ -216,12 +217,12 @@ void step_page(uint8_t play, int32_t cdu, int32_t event, int32_t key) {
     case kCduGroupRte: step_rte(cdu, forward); break;
     case kCduGroupDepArr:
         if (g_cdu_subpage[cdu][kCduGroupDepArr] == 1 || g_cdu_subpage[cdu][kCduGroupDepArr] == 2)
-            step(g_dep_arr_page[cdu], g_dep_arr_page_count[cdu], forward);
+            fmc_show_dep_arr_page(cdu, turned(g_dep_arr_page[cdu], g_dep_arr_page_count[cdu], forward));
         break;
     case kCduGroupVnav: step_vnav(cdu, forward); break;
     case kCduGroupFixInfo: step(g_fix_page[cdu], fix_page_count(), forward); break;
     case kCduGroupLegs: step_legs(cdu, forward); break;
-    case kCduGroupHold: step(g_hold_page[cdu], hold_count(cdu), forward); break;
+    case kCduGroupHold: fmc_show_hold_page(cdu, turned(g_hold_page[cdu], hold_count(cdu), forward)); break;
     case kCduGroupProgress: {
         int32_t& sub = g_cdu_subpage[cdu][kCduGroupProgress];
         sub = forward ? (sub >= 4 ? 0 : sub + 1) : (sub <= 0 ? 4 : sub - 1);
@@ -245,7 +246,7 @@ void plain_page_key(uint8_t play, int32_t cdu, int32_t event, int32_t key, int32
 // ATC and FMC COMM have no page: the marks and the line copy are forgotten, nothing else.
 void pageless_key(uint8_t play, int32_t cdu, int32_t event, int32_t key) {
     if (!page_key_begins(cdu, key, play, event)) return;
-    std::memset(g_dep_arr_flags[cdu], 0, sizeof g_dep_arr_flags[cdu]);
+    fmc_clear_dep_arr_marks(cdu);
     cdu_copy_state_clear(cdu);
 }
 
@@ -267,7 +268,7 @@ void cdu_key_dep_arr(uint8_t play, int32_t cdu, int32_t event) {
     CduPageShown before = cdu_page_shown(cdu);
     show(cdu, kCduGroupDepArr, 0);
     g_dep_arr_rwy_style[cdu] = 1;
-    g_dep_arr_page[cdu] = 1;
+    fmc_show_dep_arr_page(cdu, 1);
     page_change_end(cdu, before);
 }
 
@@ -309,8 +310,8 @@ void cdu_key_legs(uint8_t play, int32_t cdu, int32_t event) {
     if (!page_key_begins(cdu, kKeyLegs, play, event)) return;
     CduPageShown before = cdu_page_shown(cdu);
     show(cdu, kCduGroupLegs, 0);
-    g_legs_page[cdu] = 1;
-    g_legs_hold_at_prompt[cdu] = 0;
+    fmc_show_legs_page(cdu, 1);
+    fmc_offer_hold_at(cdu, false);
     page_change_end(cdu, before, true);
 }
 
@@ -322,9 +323,9 @@ void cdu_key_hold(uint8_t play, int32_t cdu, int32_t event) {
         show(cdu, kCduGroupHold, 0);
     } else {
         show(cdu, kCduGroupLegs, 0);
-        g_legs_hold_at_prompt[cdu] = 1;
+        fmc_offer_hold_at(cdu, true);
     }
-    g_hold_page[cdu] = 1;
+    fmc_show_hold_page(cdu, 1);
     page_change_end(cdu, before, true);
 }
 

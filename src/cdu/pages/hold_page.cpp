@@ -16,6 +16,7 @@
 #include "fmc/route/holds.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/rte_edits.h"
+#include "fmc/route/route_page_entries.h"
 #include "navdb/procedures.h"
 #include "perf/drag.h"
 #include "perf/engine_model.h"
@@ -185,7 +186,7 @@ void cdu_page_hold(int32_t cdu) {
     labels(cdu);
     const FlightPlanLeg* leg = nth_hold(head, g_hold_page[cdu]);
     if (leg == nullptr || leg->hold == nullptr) {
-        g_legs_page[cdu] = 1;
+        fmc_show_legs_page(cdu, 1);
         g_cdu_page_group[cdu] = kCduGroupLegs;
         g_cdu_subpage[cdu][kCduGroupLegs] = 0;
         return;

@@ -33,7 +33,8 @@ void in_flight(int32_t cdu) {
     page_put(cdu, "<AUTO", 2, 0);
     static constexpr const char* kPrompts[4] = {"<GA", "<CON", "<CLB", "<CRZ"};
     const double crz[2] = {g_n1_level, g_n1_level};
-    const double* limits[4] = {g_n1_ga, g_n1_con, g_n1_climb, crz};
+    const double* limits[4] = {static_cast<const double*>(g_n1_ga), static_cast<const double*>(g_n1_con),
+                               static_cast<const double*>(g_n1_climb), crz};
     for (int32_t i = 0; i < 4; ++i) {
         int32_t row = 4 + 2 * i;
         page_put(cdu, kPrompts[i], row, 0);

@@ -189,7 +189,7 @@ void progress_1(int32_t cdu) {
     // An approach or a runway-only arrival chosen at the origin: the route returns there.
     const int32_t r = route - 1, state = page_route_modified(route) ? 1 : 0;
     const bool origin_approach = g_selected_procedures[4 + 10 * r][state] != nullptr || g_vfr_runway_index[r][0][state] >= 0;
-    page_putf(cdu, 8, 0, kLarge, kCduWhite, "%.4s", origin_approach ? g_origin_idents[slot] : g_dest_idents[slot]);
+    page_putf(cdu, 8, 0, kLarge, kCduWhite, "%.4s", static_cast<const char*>(origin_approach ? g_origin_idents[slot] : g_dest_idents[slot]));
     if (active) {
         char text[16];
         if (g_dist_to_runway > 0.0) {

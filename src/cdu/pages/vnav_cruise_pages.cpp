@@ -330,7 +330,7 @@ void crz_left(int32_t cdu, int32_t mode, int32_t i) {
         return;
     }
     int32_t route = page_shown_route(cdu);
-    page_putf(cdu, 7, 0, kSmall, kCduWhite, " FUEL AT %.4s", g_dest_idents[page_shown_slot(route)]);
+    page_putf(cdu, 7, 0, kSmall, kCduWhite, " FUEL AT %.4s", static_cast<const char*>(g_dest_idents[page_shown_slot(route)]));
     if (g_dest_marker.fuel > 0.0) {
         char text[16];
         progress_fuel_text(g_dest_marker.fuel, text, sizeof text);

@@ -16,6 +16,8 @@
 #include "fmc/route/departures.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/exec_entries.h"
+#include "fmc/route/route_page_entries.h"
+#include "fmc/route/rte_airport_entries.h"
 #include "navdb/procedure_reader.h"
 
 namespace {
@@ -25,12 +27,12 @@ constexpr size_t kIdentLength = 4;
 
 int32_t& subpage(uint32_t cdu) { return g_cdu_subpage[cdu][kCduGroupDepArr]; }
 
-void marks_clear(uint32_t cdu) { std::memset(g_dep_arr_flags[cdu], 0, sizeof g_dep_arr_flags[cdu]); }
+void marks_clear(uint32_t cdu) { fmc_clear_dep_arr_marks(static_cast<int32_t>(cdu)); }
 
 void open_list(uint32_t cdu, int32_t mode, int32_t sub) {
     g_dep_arr_mode[cdu] = mode;
     dep_arr_count_lines(static_cast<int32_t>(cdu));
-    g_dep_arr_page[cdu] = 1;
+    fmc_show_dep_arr_page(static_cast<int32_t>(cdu), 1);
     subpage(cdu) = sub;
 }
 
@@ -43,7 +45,7 @@ void other_airport(uint32_t cdu, bool arrivals) {
     if (!airport_find(entry)) return entry_error(cdu, "NOT IN DATA BASE");
     char* slot = g_other_airport_idents[cdu * 2 + (arrivals ? 1 : 0)];
     std::snprintf(slot, sizeof g_other_airport_idents[0], "%s", entry);
-    airport_runway_list_fill(g_other_runways, slot, false);
+    fmc_enter_other_airport(slot);
     marks_clear(cdu);
     g_dep_arr_mode[cdu] = arrivals ? kArrOther : kDepOther;
     dep_arr_count_lines(static_cast<int32_t>(cdu));
@@ -118,7 +120,7 @@ void list_page(uint32_t cdu, int32_t key, bool departures) {
     if (departures) left ? departures_lsk_left(c, line) : departures_lsk_right(c, line);
     else left ? arrivals_lsk_left(c, line) : arrivals_lsk_right(c, line);
     dep_arr_count_lines(c);
-    if (std::memcmp(before, g_dep_arr_flags[cdu], sizeof before) != 0) g_dep_arr_page[cdu] = 1;
+    if (std::memcmp(before, g_dep_arr_flags[cdu], sizeof before) != 0) fmc_show_dep_arr_page(c, 1);
 }
 
 }  // namespace

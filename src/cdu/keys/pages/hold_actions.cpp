@@ -23,6 +23,7 @@
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_records.h"
 #include "fmc/route/rte_edits.h"
+#include "fmc/route/route_page_entries.h"
 #include "perf/airspeed.h"
 #include "perf/wind_components.h"
 #include "sim/sim_mirror.h"
@@ -220,10 +221,10 @@ void erase_or_next(uint32_t cdu) {
     if (shows(cdu, 12, 0, "<ERASE")) {
         route_execute_mod(g_rte_shows_rte1[cdu] ? 1 : 2, 0);
         count_hold_legs(static_cast<int32_t>(cdu));
-        if (g_hold_page[cdu] > g_hold_count[cdu]) g_hold_page[cdu] = std::max(g_hold_count[cdu], 1);
+        if (g_hold_page[cdu] > g_hold_count[cdu])
+            fmc_show_hold_page(static_cast<int32_t>(cdu), std::max(g_hold_count[cdu], 1));
     } else if (shows(cdu, 12, 0, "<NEXT ")) {
-        g_legs_hold_at_prompt[cdu] = 1;
-        g_hold_at_pending[cdu] = 0;
+        fmc_hold_at_next(static_cast<int32_t>(cdu));
         g_cdu_page_group[cdu] = kCduGroupLegs;
         g_cdu_subpage[cdu][kCduGroupLegs] = 0;
     }

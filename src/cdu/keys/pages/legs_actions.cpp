@@ -34,6 +34,7 @@
 #include "fmc/route/route_winds.h"
 #include "fmc/route/rte_edits.h"
 #include "fmc/route/exec_entries.h"
+#include "fmc/route/route_page_entries.h"
 #include "sim/sim_mirror.h"
 #include "sim/token_ids.h"
 #include "systems/irs_model.h"
@@ -69,7 +70,7 @@ void erase(uint32_t) {
 void switch_route(uint32_t cdu) {
     g_rte_shows_rte1[cdu] = g_rte_shows_rte1[cdu] ? 0 : 1;
     legs_page_count(static_cast<int32_t>(cdu));
-    if (g_legs_page[cdu] > g_legs_page_count[cdu]) g_legs_page[cdu] = 1;
+    if (g_legs_page[cdu] > g_legs_page_count[cdu]) fmc_show_legs_page(static_cast<int32_t>(cdu), 1);
 }
 
 // The HOLD AT fix is known and its text waits in the scratchpad.
@@ -200,11 +201,11 @@ void plan_step(uint32_t cdu) {
     if (legs_shown_leg(list, n)) {
         if (++g_plan_step[cdu] >= kLegsPerPage) {
             g_plan_step[cdu] = 0;
-            ++g_legs_page[cdu];
+            fmc_show_legs_page(static_cast<int32_t>(cdu), g_legs_page[cdu] + 1);
         }
     } else if (legs_shown_leg(list, 0)) {
         g_plan_step[cdu] = 0;
-        g_legs_page[cdu] = 1;
+        fmc_show_legs_page(static_cast<int32_t>(cdu), 1);
     }
 }
 
@@ -215,7 +216,7 @@ void activate(uint32_t cdu) {
     g_activate_exec_pending = 1;
     fmc_exec_light_on(static_cast<int32_t>(cdu));
     predictions_request_rebuild();
-    g_legs_page[cdu] = 1;
+    fmc_show_legs_page(static_cast<int32_t>(cdu), 1);
     route_markers_clear();
 }
 
@@ -289,7 +290,7 @@ void rte_data_page(uint32_t cdu, int32_t key) {
         if (pad(cdu)[0] && g_cdu_text[cdu][2 + 2 * line][23] != ' ')
             leg_wind_entry(static_cast<int32_t>(cdu), line);
     } else if (key == kLsk6R && prompt_right(cdu, 12, 20, "EGS")) {
-        g_legs_page[cdu] = 1;
+        fmc_show_legs_page(static_cast<int32_t>(cdu), 1);
         g_cdu_subpage[cdu][kCduGroupLegs] = 0;
     } else if (key == kLsk6R && prompt_right(cdu, 12, 19, "UEST")) {
         wind_uplink_request(static_cast<int32_t>(cdu), kCruiseWinds);

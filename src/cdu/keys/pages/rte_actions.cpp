@@ -21,7 +21,9 @@
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_path.h"
 #include "fmc/route/route_tidy.h"
+#include "fmc/route/rte_airport_entries.h"
 #include "fmc/route/rte_edits.h"
+#include "fmc/core/takeoff_entries.h"
 #include "fmc/route/exec_entries.h"
 #include "cdu/co_route.h"
 #include "sim/magvar.h"
@@ -37,9 +39,6 @@ constexpr size_t kIdentMost = 4;
 constexpr size_t kCoRouteMost = 12;
 constexpr size_t kFlightNumberMost = 10;
 constexpr size_t kViaMost = 6;
-constexpr int32_t kRouteKinds = 10;
-constexpr int32_t kFirstArrivalKind = 6;   // STAR, its transition, the approach and its transition
-constexpr int32_t kArrivalKinds = 4;
 constexpr int32_t kSubPerfInit = 5, kSubTakeoff = 7, kSubOffset = 9;
 
 struct Shown {
@@ -67,24 +66,10 @@ int32_t editing_slot(uint32_t cdu, const Shown& s) {
     if (!route_mod_pending(s.route)) route_mod_begin(static_cast<int32_t>(cdu), s.route);
     return s.own_slot + 1;
 }
-int32_t slot_list(int32_t slot) { return (slot & 1 ? kRte1Mod : kRte1) + slot / 2; }
 
 // A single flight-level rule: the files' altitudes replace it only for the route that is flown, or while
 // none is.
 bool transition_values_follow(int32_t route) { return g_active_route == 0 || g_active_route == route; }
-
-void arrival_choices_reset(int32_t slot) {
-    int32_t r = slot / 2, state = slot & 1;
-    for (int32_t k = 0; k < kArrivalKinds; ++k) g_selected_procedures[r * kRouteKinds + kFirstArrivalKind + k][state] = nullptr;
-    g_vfr_runway_index[r][1][state] = -1;
-}
-
-void destination_clear(int32_t slot) {
-    g_dest_idents[slot][0] = '\0';
-    for (RunwayRecord& r : g_dest_runways[slot]) r = runway_record_empty();
-    g_dest_runway_data[slot] = kNoRouteRunwayData;
-    arrival_choices_reset(slot);
-}
 
 // "NOT IN DATA BASE" for a four-character ident, else "INVALID ENTRY".
 const AirportRecord* airport_entry(uint32_t cdu) {
@@ -125,19 +110,16 @@ void origin(uint32_t cdu) {
         elapsed_times_reset();
     }
     route_clear(s.route);
-    std::snprintf(g_origin_idents[s.own_slot], sizeof g_origin_idents[s.own_slot], "%s", pad_of(cdu));
+    fmc_enter_origin(s.own_slot, pad_of(cdu), *a);
     g_co_route_name[s.route - 1][0] = '\0';
     pad_clear(cdu);
-    g_origin_runway_data[s.own_slot].airport_lat = a->position.lat;
-    g_origin_runway_data[s.own_slot].airport_lon = a->position.lon;
-    airport_runway_list_fill(g_origin_runways[s.own_slot], g_origin_idents[s.own_slot], true);
     if (transition_values_follow(s.route)) supp_apply_transition_altitude(g_origin_idents[s.own_slot]);
 }
 
 void destination(uint32_t cdu) {
     const Shown s = shown(cdu);
     if (pad_is_delete(cdu)) {
-        destination_clear(editing_slot(cdu, s));
+        fmc_clear_destination(editing_slot(cdu, s));
         pad_clear(cdu);
         return;
     }
@@ -148,11 +130,7 @@ void destination(uint32_t cdu) {
     const AirportRecord* a = airport_entry(cdu);
     if (!a) return;
     const int32_t slot = editing_slot(cdu, s);
-    destination_clear(slot);
-    std::snprintf(g_dest_idents[slot], sizeof g_dest_idents[slot], "%s", pad_of(cdu));
-    g_dest_runway_data[slot].airport_lat = a->position.lat;
-    g_dest_runway_data[slot].airport_lon = a->position.lon;
-    airport_runway_list_fill(g_dest_runways[slot], g_dest_idents[slot], true);
+    fmc_enter_destination(slot, pad_of(cdu), *a);
     pad_clear(cdu);
     if (transition_values_follow(s.route)) supp_apply_transition_level(g_dest_idents[slot]);
 }
@@ -206,55 +184,22 @@ bool runway_in_database(const char* airport, const char* designator) {
     return false;
 }
 
-// On the ground the FROM leg moves to the runway's threshold, unless it was placed elsewhere on purpose.
-void from_leg_at_runway(int32_t slot, const char* designator) {
-    const int32_t list = slot_list(slot);
-    FlightPlanLeg* from = g_from_legs[list];
-    if (from) {
-        LatLon at{from->lat, from->lon};
-        if (!from->is_departure_runway || !latlon_valid(&at)) return;
-    } else if (!(from = ensure_from_leg(list))) {
-        return;
-    }
-    LatLon position = kUnsetPosition;
-    double course = 0.0;
-    bool listed = false;
-    for (const RunwayRecord& r : g_origin_runways[slot])
-        if (std::strcmp(r.designator, designator) == 0) {
-            position = r.threshold;
-            course = r.heading;
-            listed = true;
-            break;
-        }
-    const FlightPlanLeg* first = g_route_heads[list];
-    LatLon first_at = first ? LatLon{first->lat, first->lon} : kUnsetPosition;
-    if ((!listed || !latlon_valid(&position)) && latlon_valid(&first_at)) {
-        position = g_position;
-        course = gc_initial_course(&g_position, &first_at) + magvar_at(&g_position);
-    }
-    from_leg_place(from, position.lat, position.lon, course, true);
-}
-
 void runway(uint32_t cdu) {
     const Shown s = shown(cdu);
     if (pad_is_delete(cdu)) return entry_error(cdu, "INVALID DELETE");
     if (pad_empty(cdu)) {
         if (!g_dep_runway[s.slot][0]) return;
         char text[8];
-        std::snprintf(text, sizeof text, "RW%s", g_dep_runway[s.slot]);
+        std::snprintf(text, sizeof text, "RW%s", static_cast<const char*>(g_dep_runway[s.slot]));
         pad_copy(cdu, text);
         return;
     }
     char designator[5];
     if (!runway_entry(pad_of(cdu), designator)) return invalid_entry(cdu);
     if (!runway_in_database(g_origin_idents[s.slot], designator)) return entry_error(cdu, "NOT IN DATA BASE");
-    if ((s.active || g_active_route == 0) && (g_v1_set || g_vr_set || g_v2_set)) {
-        scratchpad_message_add(static_cast<int32_t>(cdu), 0, "TAKEOFF SPEEDS DELETED");
-        g_v1_set = g_vr_set = g_v2_set = 0;
-    }
+    if (s.active || g_active_route == 0) takeoff_speeds_reset(static_cast<int32_t>(cdu));
     const int32_t slot = editing_slot(cdu, s);
-    std::snprintf(g_dep_runway[slot], sizeof g_dep_runway[slot], "%s", designator);
-    if (g_tok_on_ground.value.n != 0.0) from_leg_at_runway(slot, designator);
+    fmc_enter_departure_runway(slot, designator, g_tok_on_ground.value.n != 0.0);
     pad_clear(cdu);
 }
 

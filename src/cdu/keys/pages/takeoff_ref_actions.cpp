@@ -21,6 +21,7 @@
 #include "fmc/route/dep_arr.h"
 #include "fmc/route/dep_arr_counts.h"
 #include "fmc/route/route_records.h"
+#include "fmc/route/route_page_entries.h"
 #include "navdb/procedure_reader.h"
 #include "perf/perf_message.h"
 #include "perf/takeoff_trim.h"
@@ -95,7 +96,7 @@ void departure(uint32_t cdu) {
     g_cdu_page_group[cdu] = kCduGroupDepArr;
     int32_t route = page_shown_route(static_cast<int32_t>(cdu));
     int32_t slot = page_shown_slot(route);
-    std::memset(g_dep_arr_flags[cdu], 0, sizeof g_dep_arr_flags[cdu]);
+    fmc_clear_dep_arr_marks(static_cast<int32_t>(cdu));
     if (!g_origin_idents[slot][0]) {
         g_cdu_subpage[cdu][kCduGroupDepArr] = kDepArrIndex;
         return;
@@ -104,7 +105,7 @@ void departure(uint32_t cdu) {
     g_cdu_subpage[cdu][kCduGroupDepArr] = kDepartures;
     g_dep_arr_rwy_style[cdu] = 1;
     dep_arr_count_lines(static_cast<int32_t>(cdu));
-    g_dep_arr_page[cdu] = 1;
+    fmc_show_dep_arr_page(static_cast<int32_t>(cdu), 1);
     cdu_copy_state_clear(static_cast<int32_t>(cdu));
 }
 
