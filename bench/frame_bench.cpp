@@ -23,10 +23,12 @@ static void BM_SystemPreUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_SystemPreUpdate);
 
-// The headless host's hand-over between frames when the module's render thread owes nothing: the clock's
-// advance and the wait for frame work, with the thread asleep past both. Aim: under 0.1 ms.
+// The headless host's hand-over between frames: the clock's advance and the wait for frame work, with the
+// render thread started as `proc`; `owe` makes each frame owe it work first. Aim: under 0.1 ms.
 namespace {
 std::atomic<bool> g_idle_stop{false};
+std::atomic<int> g_work_owed{0};
+
 bool nothing_owed() { return false; }
 uint32_t idle_render_thread(void*) {
     plat::set_frame_work_pending(nothing_owed);
@@ -34,28 +36,8 @@ uint32_t idle_render_thread(void*) {
     plat::set_frame_work_pending(nullptr);
     return 0;
 }
-}  // namespace
 
-static void BM_FrameHandOverNothingOwed(benchmark::State& state) {
-    plat::use_manual_clock(true);
-    g_idle_stop = false;
-    plat::Thread t = plat::thread_start(idle_render_thread, nullptr);
-    plat::advance_clock(1);   // until it sleeps
-    for (auto _ : state) {
-        if (!plat::advance_clock(55) || !plat::wait_frame_work(1000)) state.SkipWithError("the hand-over stalled");
-    }
-    g_idle_stop = true;
-    plat::advance_clock(120000);
-    plat::thread_join(t);
-    plat::use_manual_clock(false);
-    state.SetLabel("aim 0.1 ms");
-}
-BENCHMARK(BM_FrameHandOverNothingOwed)->Unit(benchmark::kMicrosecond);
-
-// The hand-over when the render thread owes work: the host wakes it, it serves the work and sleeps again, and
-// the host's wait ends on that, not on a later look. Aim: under 0.1 ms beyond the work's own time.
-namespace {
-std::atomic<int> g_work_owed{0};
+// Serves the owed work and sleeps again, so that the host's wait ends on that, not on a later look.
 bool work_owed() { return g_work_owed.load() > 0; }
 uint32_t serving_render_thread(void*) {
     plat::set_frame_work_pending(work_owed);
@@ -69,16 +51,15 @@ uint32_t serving_render_thread(void*) {
     plat::set_frame_work_pending(nullptr);
     return 0;
 }
-}  // namespace
 
-static void BM_FrameHandOverWorkOwed(benchmark::State& state) {
+void hand_over(benchmark::State& state, plat::ThreadProc proc, bool owe) {
     plat::use_manual_clock(true);
     g_idle_stop = false;
     g_work_owed = 0;
-    plat::Thread t = plat::thread_start(serving_render_thread, nullptr);
-    plat::advance_clock(1);
+    plat::Thread t = plat::thread_start(proc, nullptr);
+    plat::advance_clock(1);   // until it sleeps
     for (auto _ : state) {
-        g_work_owed = 1;
+        if (owe) g_work_owed = 1;
         if (!plat::advance_clock(55) || !plat::wait_frame_work(1000)) state.SkipWithError("the hand-over stalled");
     }
     g_idle_stop = true;
@@ -87,4 +68,10 @@ static void BM_FrameHandOverWorkOwed(benchmark::State& state) {
     plat::use_manual_clock(false);
     state.SetLabel("aim 0.1 ms");
 }
+}  // namespace
+
+static void BM_FrameHandOverNothingOwed(benchmark::State& state) { hand_over(state, idle_render_thread, false); }
+BENCHMARK(BM_FrameHandOverNothingOwed)->Unit(benchmark::kMicrosecond);
+
+static void BM_FrameHandOverWorkOwed(benchmark::State& state) { hand_over(state, serving_render_thread, true); }
 BENCHMARK(BM_FrameHandOverWorkOwed)->Unit(benchmark::kMicrosecond);
