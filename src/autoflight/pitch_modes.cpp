@@ -49,12 +49,12 @@ void capture_entry(int32_t altitude, bool keep_holding, bool annunciate = true) 
     g_alt_hold_captured = 1;
     g_capture_altitude = altitude;
     if (std::fabs(gamma()) > kLevel) {
-        if (keep_holding && g_alt_capture_state == 2) return;
-        g_alt_capture_state = 1;
+        if (keep_holding && g_alt_capture_state == AltCapture::kHolding) return;
+        g_alt_capture_state = AltCapture::kAcquiring;
         g_alt_acq_timer = 0;
         if (annunciate) g_fma_pitch_mode = kPitchFmaAltAcq;
     } else {
-        g_alt_capture_state = 2;
+        g_alt_capture_state = AltCapture::kHolding;
         if (annunciate) g_fma_pitch_mode = kPitchFmaAltHold;
     }
 }
@@ -87,11 +87,11 @@ void alt_hold() {
             fd(5, g_capture_altitude);
             g_vnav_submode = 44;
         }
-        if (g_alt_capture_state == 1) {
+        if (g_alt_capture_state == AltCapture::kAcquiring) {
             g_fma_pitch_mode = kPitchFmaAltAcq;
             if (std::fabs(gamma()) < kLevel) {
                 if (++g_alt_acq_timer > 53) {
-                    g_alt_capture_state = 2;
+                    g_alt_capture_state = AltCapture::kHolding;
                     g_alt_acq_timer = 0;
                 }
             } else {
@@ -113,7 +113,7 @@ void vertical_speed() {
     }
     fd(2, vs);
     g_fma_pitch_mode = kPitchFmaVs;
-    g_alt_capture_state = 1;
+    g_alt_capture_state = AltCapture::kAcquiring;
     g_vnav_submode = 45;
 }
 
@@ -141,7 +141,7 @@ void level_change() {
         if (intelligent) fd(2, 400);
         else fd(6, (g_n1_limit[0] + g_n1_limit[1]) / 2, 1);
     }
-    g_alt_capture_state = 1;
+    g_alt_capture_state = AltCapture::kAcquiring;
     g_fma_pitch_mode = kPitchFmaMcpSpd;
 }
 
@@ -165,10 +165,10 @@ void revert_to_alt_hold() {
     g_capture_altitude = static_cast<int32_t>(side_air().altitude);
     if (std::fabs(gamma()) <= kLevel) {
         g_alt_hold_captured = 1;
-        g_alt_capture_state = 2;
+        g_alt_capture_state = AltCapture::kHolding;
     } else {
         g_alt_hold_captured = 0;
-        g_alt_capture_state = 1;
+        g_alt_capture_state = AltCapture::kAcquiring;
         g_alt_acq_timer = 0;
     }
 }
