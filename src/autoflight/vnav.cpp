@@ -176,7 +176,7 @@ bool engage_conditions_hold() {
     return true;
 }
 
-void fd(int32_t kind, double value, int32_t variant = 0) { g_fd_pitch_target = fd_pitch_target(kind, value, variant); }
+void fd(int32_t kind, double value, int32_t variant = kSpeedPlain) { g_fd_pitch_target = fd_pitch_target(kind, value, variant); }
 
 void speed_window() {
     if (g_mcp_speed_window_open) return;
@@ -215,7 +215,7 @@ void level_annunciation(bool mcp_cap) {
 
 void capture(int32_t target, bool mcp_cap) {
     pitch_cmd_alt_capture(target);
-    fd(5, target);
+    fd(kFdAltitude, target);
     level_annunciation(mcp_cap);
 }
 
@@ -281,7 +281,7 @@ void vnav_engage_and_targets() {
             } else {
                 if (alt_capture_start(target, -1000)) g_vnav_alt_latch = 0;
                 g_fma_pitch_mode = kPitchFmaVnavPth;
-                fd(2, -1000);
+                fd(kFdVerticalSpeed, -1000);
             }
             g_vnav_level = 1;
         } else if (g_target_altitude != g_cruise_alt) {
@@ -307,7 +307,7 @@ void vnav_engage_and_targets() {
         if (alt_capture_start(target, -1000)) g_vnav_alt_latch = 0;
         g_vnav_thr_state = VnavThrust::kSpeedOnThrust;
         g_fma_pitch_mode = kPitchFmaVnavPth;
-        fd(2, -1000);
+        fd(kFdVerticalSpeed, -1000);
         return;
     }
     if (!held_off && std::fabs(alt - target) <= 200) {
@@ -322,7 +322,9 @@ void vnav_engage_and_targets() {
                           !path || (g_spd_intv && tok(kTokFlapHandle) == 0 && !runway_variant);
     if (speed_guidance) {
         g_vnav_pitch_kind = 1;
-        int32_t variant = target < alt ? 3 : (phase == FlightPhase::Preflight || (phase == FlightPhase::Climb && alt < 10000)) ? 1 : 0;
+        int32_t variant = target < alt ? kSpeedDescent
+                          : (phase == FlightPhase::Preflight || (phase == FlightPhase::Climb && alt < 10000)) ? kSpeedVnav
+                                                                                                               : kSpeedPlain;
         bool captured = g_vnav_target_changed != 0;
         if (!captured) {
             double s = g_fmc_target_speed;
@@ -333,11 +335,11 @@ void vnav_engage_and_targets() {
             g_alt_capture_state = AltCapture::kAcquiring;
             if (target > alt) {
                 g_vnav_thr_mode = 1;
-                fd(6, (g_n1_ref[0] + g_n1_ref[1]) / 2, 1);
+                fd(kFdSpeedOnN1, (g_n1_ref[0] + g_n1_ref[1]) / 2, kSpeedVnav);
                 g_vnav_thr_state = VnavThrust::kClimb;
             } else {
                 g_vnav_thr_mode = 3;
-                fd(6, (tok(kTokEngine1N1) + tok(kTokEngine2N1)) / 2, 3);
+                fd(kFdSpeedOnN1, (tok(kTokEngine1N1) + tok(kTokEngine2N1)) / 2, kSpeedDescent);
                 start_retard();
             }
             g_fma_pitch_mode = kPitchFmaVnavSpd;
