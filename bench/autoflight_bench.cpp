@@ -91,6 +91,6 @@ static void BM_AutoflightVsClimb(benchmark::State& state) {
         sim.key_events.clear();
     }
     if (!g_ap_cmd_a) state.SkipWithError(("CMD A dropped: " + std::to_string(g_ap_disconnect_reason_a)).c_str());
-    if (g_fma_at_mode != 5) state.SkipWithError("the A/T is not in MCP SPD");
+    if (g_fma_at_mode != FmaAt::kMcpSpd) state.SkipWithError("the A/T is not in MCP SPD");
 }
 BENCHMARK(BM_AutoflightVsClimb);

@@ -138,16 +138,16 @@ uint8_t g_mcp_speed_limit_flag;
 int32_t g_mcp_changeover_timer = -1;
 uint8_t g_mcp_changeover_dir;
 
-int32_t g_fma_roll_mode;
+FmaRoll g_fma_roll_mode;
 int32_t g_autoland_fma_shown;
 int32_t g_loc_capture_kind;
 uint8_t g_cws_alt_capture;
 double g_cws_pitch_hold;
 uint8_t g_alt_hold_captured;
-int32_t g_alt_capture_state;
+AltCapture g_alt_capture_state;
 int32_t g_alt_acq_timer = -1;
 uint8_t g_ga_active;
-int32_t g_fma_at_mode;
+FmaAt g_fma_at_mode;
 double g_heading_law_position_sign = 1.0;
 
 double g_elevator_cmd;
@@ -167,8 +167,8 @@ uint8_t g_flare_flag;
 uint8_t g_fma_cws_p;
 uint8_t g_toga_takeoff_flag;
 
-int32_t g_retard_state;
-int32_t g_vnav_thr_state;
+LandingRetard g_retard_state;
+VnavThrust g_vnav_thr_state;
 uint8_t g_vnav_level;
 
 uint8_t g_mistrim_alt, g_mistrim_small, g_mistrim_medium, g_mistrim_large, g_mistrim_capture;

@@ -185,16 +185,16 @@ extern int32_t g_mcp_changeover_timer;
 extern uint8_t g_mcp_changeover_dir;     // 1 to Mach, 2 to IAS
 
 // Annunciation and capture state the engage rules read (written by the mode and annunciation logic).
-extern int32_t g_fma_roll_mode;         // the roll FMA code: 2 VOR/LOC, 3 LNAV, 4 FAC, 6 ROLLOUT
+extern FmaRoll g_fma_roll_mode;
 extern int32_t g_autoland_fma_shown;    // the autoland status as displayed
 extern int32_t g_loc_capture_kind;      // 0 a VOR radial, 1 a localizer
 extern uint8_t g_cws_alt_capture;       // CWS pitch captures the altitude
 extern double g_cws_pitch_hold;         // degrees, nose up positive
 extern uint8_t g_alt_hold_captured;
-extern int32_t g_alt_capture_state;
+extern AltCapture g_alt_capture_state;
 extern int32_t g_alt_acq_timer;
 extern uint8_t g_ga_active;             // a go-around started by TO/GA
-extern int32_t g_fma_at_mode;          // the autothrottle FMA code; 6 THR HLD
+extern FmaAt g_fma_at_mode;
 extern double g_heading_law_position_sign;   // the aileron position's sign in the heading law's axis value
 
 // ---- Pitch laws (degrees; an increment is nose up positive, the elevator command trailing edge down positive).
@@ -217,8 +217,8 @@ extern uint8_t g_fma_cws_p;             // CWS P annunciated
 extern uint8_t g_toga_takeoff_flag;     // a TO/GA takeoff: LNAV engages above 400 ft instead of 50
 
 // ---- Autothrottle.
-extern int32_t g_retard_state;          // 0 none, 1 retarding, 2 levers at idle
-extern int32_t g_vnav_thr_state;        // 1 climb thrust, 2 retard, 3 idle, 4 speed on thrust
+extern LandingRetard g_retard_state;
+extern VnavThrust g_vnav_thr_state;
 extern uint8_t g_vnav_level;
 
 // ---- Stabilizer trim and elevator handling.

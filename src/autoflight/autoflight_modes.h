@@ -114,3 +114,36 @@ enum ArmedRoll : int32_t {
     kArmedLnavBackCourse = 9,
     kArmedLnavRollout = 10,
 };
+
+// The engaged autothrottle annunciation (g_fma_at_mode).
+enum class FmaAt : int32_t {
+    kNone = 0,
+    kN1 = 1,
+    kGa = 2,
+    kRetard = 3,
+    kFmcSpd = 4,
+    kMcpSpd = 5,
+    kThrHld = 6,
+    kArm = 7,
+    kTest = 8,
+};
+
+// The engaged roll annunciation (g_fma_roll_mode).
+enum class FmaRoll : int32_t {
+    kNone = 0,
+    kHdgSel = 1,
+    kVorLoc = 2,
+    kLnav = 3,
+    kFac = 4,
+    kBackCourse = 5,
+    kRollout = 6,
+};
+
+// The target altitude's capture (g_alt_capture_state): acquiring it, then holding it.
+enum class AltCapture : int32_t { kNone = 0, kAcquiring = 1, kHolding = 2 };
+
+// VNAV's thrust (g_vnav_thr_state): climb thrust, the retard to idle, idle (ARM), the speed on thrust (FMC SPD).
+enum class VnavThrust : int32_t { kNone = 0, kClimb = 1, kRetard = 2, kIdle = 3, kSpeedOnThrust = 4 };
+
+// The landing retard (g_retard_state).
+enum class LandingRetard : int32_t { kNone = 0, kRetarding = 1, kLeversAtIdle = 2 };

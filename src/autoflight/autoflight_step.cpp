@@ -333,7 +333,7 @@ void guidance() {
     if (g_at_armed)
         autothrottle_modes();
     else
-        g_fma_at_mode = 0;
+        g_fma_at_mode = FmaAt::kNone;
     g_thrust_event_flags_seen[0] = g_thrust_event_flags[0];
     g_thrust_event_flags_seen[1] = g_thrust_event_flags[1];
 }
@@ -378,7 +378,7 @@ void mode_selection() {
         afds_pitch_modes();
     }
     if ((none && !g_fd_roll_ok[0] && !g_fd_roll_ok[1]) || g_afds_tuning_mode != 0) {
-        g_fma_roll_mode = 0;
+        g_fma_roll_mode = FmaRoll::kNone;
         g_lateral_mode = kArmedRollNone;
     } else {
         afds_lateral_modes();
@@ -525,8 +525,8 @@ void lnav_capture() {
 }
 
 void end_of_update_timers() {
-    if (g_fma_at_mode != 6) g_at_thr_hld_latch = 0;
-    if (g_fma_roll_mode == 3)
+    if (g_fma_at_mode != FmaAt::kThrHld) g_at_thr_hld_latch = 0;
+    if (g_fma_roll_mode == FmaRoll::kLnav)
         countdown_step(g_lnav_hdg_display_timer);
     else
         g_lnav_hdg_display_timer = 180;

@@ -92,7 +92,7 @@ bool approach_below_50() {
 double mcp_target_kt() { return g_mcp_ias_mach ? g_mcp_speed : mach_to_cas(g_mcp_speed / 1000.0); }
 
 void speed_mode() {
-    g_fma_at_mode = 5;
+    g_fma_at_mode = FmaAt::kMcpSpd;
     if (approach_below_50()) return;
     if (g_mcp_ias_mach)
         autothrottle_speed_cmd(g_mcp_speed, true);
@@ -109,21 +109,21 @@ void lvl_chg_mode() {
     }
     if (g_target_altitude <= g_adiru[0].altitude) {
         if (g_speed_reversion_flag != 2) {
-            g_fma_at_mode = 7;
+            g_fma_at_mode = FmaAt::kArm;
             return;
         }
         double idle[2];
         for (int e = 0; e < 2; ++e) idle[e] = at_n1_from_lever(g_lever_min_fraction[e] > 0 ? g_lever_min_fraction[e] : 0.01);
         if (n1_now(0) < idle[0] + 2.5 && n1_now(1) < idle[1] + 2.5) {
-            g_fma_at_mode = 7;
+            g_fma_at_mode = FmaAt::kArm;
             g_speed_reversion_flag = 3;
             return;
         }
         autothrottle_n1_targets(idle[0], idle[1]);
-        g_fma_at_mode = 3;
+        g_fma_at_mode = FmaAt::kRetard;
         return;
     }
-    g_fma_at_mode = 1;
+    g_fma_at_mode = FmaAt::kN1;
     if (!running() || !in_air_both()) return;
     to_reference();
 }
@@ -132,41 +132,41 @@ void vnav_mode() {
     if (g_flight_phase < FlightPhase::Preflight || g_flight_phase > FlightPhase::Approach || !in_air_both()) return;
     double target = g_fmc_target_speed <= 1.0 ? mach_to_cas(g_fmc_target_speed) : g_fmc_target_speed;
     if (g_vnav_level == 1 || g_vnav_speed_dev_counter > 17) {
-        g_fma_at_mode = 4;
-        g_vnav_thr_state = 4;
+        g_fma_at_mode = FmaAt::kFmcSpd;
+        g_vnav_thr_state = VnavThrust::kSpeedOnThrust;
         autothrottle_speed_cmd(target, true);
         return;
     }
     if (g_vnav_thr_mode != 3) {
-        g_vnav_thr_state = 1;
+        g_vnav_thr_state = VnavThrust::kClimb;
         if (g_flight_phase == FlightPhase::Preflight) {
-            bool thr_hld = g_fma_at_mode == 6;
+            bool thr_hld = g_fma_at_mode == FmaAt::kThrHld;
             if (thr_hld && g_radio_altimeter_valid[0] && g_radio_altitude[0] > 800) {
-                g_fma_at_mode = 7;
+                g_fma_at_mode = FmaAt::kArm;
                 return;
             }
-            if ((thr_hld || g_fma_at_mode == 7) && g_fma_at_mode != 1) return;
+            if ((thr_hld || g_fma_at_mode == FmaAt::kArm) && g_fma_at_mode != FmaAt::kN1) return;
         }
-        g_fma_at_mode = 1;
+        g_fma_at_mode = FmaAt::kN1;
         to_reference();
         return;
     }
-    if (g_vnav_thr_state == 1 || g_vnav_thr_state == 4) {
-        g_vnav_thr_state = 2;
+    if (g_vnav_thr_state == VnavThrust::kClimb || g_vnav_thr_state == VnavThrust::kSpeedOnThrust) {
+        g_vnav_thr_state = VnavThrust::kRetard;
         g_at_aux_timer = 36;
     }
-    if (g_vnav_thr_state == 2) {
+    if (g_vnav_thr_state == VnavThrust::kRetard) {
         double idle = idle_n1() + 1.7;
         if (n1_now(0) >= idle || n1_now(1) >= idle || g_at_aux_timer >= 0) {
-            g_fma_at_mode = 3;
+            g_fma_at_mode = FmaAt::kRetard;
             g_idle_descent_flag = 1;
             return;
         }
-        g_vnav_thr_state = 3;
+        g_vnav_thr_state = VnavThrust::kIdle;
         g_at_aux_timer = 36;
     }
-    g_fma_at_mode = 7;
-    if (g_vnav_thr_state != 3 || g_at_aux_timer < 0) return;
+    g_fma_at_mode = FmaAt::kArm;
+    if (g_vnav_thr_state != VnavThrust::kIdle || g_at_aux_timer < 0) return;
     for (int e = 0; e < 2; ++e) {
         if (!engine_runs(e)) continue;
         int32_t& c = e == 0 ? g_thrust_lever_cmd_1 : g_thrust_lever_cmd_2;
@@ -187,24 +187,24 @@ void toga_mode() {
             g_toga_thrust_state = 1;
         }
         switch (g_toga_thrust_state) {
-        case 1: g_fma_at_mode = 1; to_reference(); break;
+        case 1: g_fma_at_mode = FmaAt::kN1; to_reference(); break;
         case 2:
-            g_fma_at_mode = 6;
+            g_fma_at_mode = FmaAt::kThrHld;
             if (g_at_thr_hld_latch) to_reference();
             break;
-        case 3: g_fma_at_mode = 7; break;
-        case 4: g_fma_at_mode = 2; break;
-        default: g_fma_at_mode = 0; break;
+        case 3: g_fma_at_mode = FmaAt::kArm; break;
+        case 4: g_fma_at_mode = FmaAt::kGa; break;
+        default: g_fma_at_mode = FmaAt::kNone; break;
         }
         return;
     }
     if (engine_runs(0) && engine_runs(1) && !g_ga_full_thrust) {
-        g_fma_at_mode = 2;
+        g_fma_at_mode = FmaAt::kGa;
         double n1 = reduced_go_around_n1(2000, tok(kTokMach));
         autothrottle_n1_targets(std::min(n1, g_n1_ref[0]), std::min(n1, g_n1_ref[1]));
         return;
     }
-    g_fma_at_mode = 1;
+    g_fma_at_mode = FmaAt::kN1;
     to_reference();
 }
 
@@ -216,33 +216,33 @@ double at_n1_from_lever(double lever) {
 }
 
 void autothrottle_modes() {
-    if (g_radio_altitude[0] >= 27) g_retard_state = 0;
+    if (g_radio_altitude[0] >= 27) g_retard_state = LandingRetard::kNone;
     if (retard_conditions()) {
         if (!g_at_armed) {
-            g_fma_at_mode = 0;
+            g_fma_at_mode = FmaAt::kNone;
             return;
         }
-        if (g_retard_state == 0) g_retard_state = 1;
-        if (g_retard_state == 1) {
+        if (g_retard_state == LandingRetard::kNone) g_retard_state = LandingRetard::kRetarding;
+        if (g_retard_state == LandingRetard::kRetarding) {
             double idle = idle_n1();
             autothrottle_n1_targets(idle, idle);
-            g_fma_at_mode = 3;
+            g_fma_at_mode = FmaAt::kRetard;
             if (n1_now(0) <= idle && n1_now(1) <= idle) {
-                g_retard_state = 2;
-                g_fma_at_mode = 7;
+                g_retard_state = LandingRetard::kLeversAtIdle;
+                g_fma_at_mode = FmaAt::kArm;
             }
             return;
         }
-        g_fma_at_mode = 7;
+        g_fma_at_mode = FmaAt::kArm;
         return;
     }
     switch (g_at_mode) {
-    case kAtArmed: g_fma_at_mode = 7; break;
+    case kAtArmed: g_fma_at_mode = FmaAt::kArm; break;
     case kAtSpeed: speed_mode(); break;
     case kAtLvlChg: lvl_chg_mode(); break;
     case kAtVnav: vnav_mode(); break;
     case kAtN1:
-        g_fma_at_mode = 1;
+        g_fma_at_mode = FmaAt::kN1;
         if (!approach_below_50()) to_reference();
         break;
     case kAtToga: toga_mode(); break;
@@ -366,6 +366,6 @@ void autothrottle_n1_targets(double n1_left, double n1_right) {
         else if (p > ln + 0.05 && p > lp + 0.05) lever = p - 0.05;
         else if (lp > p + o) lever = p + o;
         else lever = std::max(p - 2 * o, lp);
-        lever_output(e, lever, !(g_fma_at_mode == 6 && g_at_thr_hld_latch));
+        lever_output(e, lever, !(g_fma_at_mode == FmaAt::kThrHld && g_at_thr_hld_latch));
     }
 }

@@ -276,7 +276,7 @@ void rudder_cmd_align() {
     if ((d > 0 && ft < 0) || (d < 0 && ft > 0)) ft *= 1 - std::min(std::fabs(g_crosswind), 30.0) / 30 * 0.9;
     double ra = side_radio_altitude();
     if ((g_align_drift_class == 2 || g_align_drift_class == 3) && ra < 200) d *= 1.2;
-    if (!cmd_engaged() || !running() || g_on_ground[0] || g_on_ground[1] || g_fma_roll_mode == 6) return;
+    if (!cmd_engaged() || !running() || g_on_ground[0] || g_on_ground[1] || g_fma_roll_mode == FmaRoll::kRollout) return;
     double command = ft;
     if (ra <= 1000) command += clamp(d * (1 - (ra - 400) / 600), 5);
     send_shaped_axis_event(command);

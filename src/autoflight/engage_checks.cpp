@@ -131,9 +131,9 @@ void alt_hold_entry() {
         g_alt_hold_captured = 1;
     }
     if (std::fabs(g_flight_path_angle) <= 0.1) {
-        g_alt_capture_state = 2;
-    } else if (g_alt_capture_state != 2) {
-        g_alt_capture_state = 1;
+        g_alt_capture_state = AltCapture::kHolding;
+    } else if (g_alt_capture_state != AltCapture::kHolding) {
+        g_alt_capture_state = AltCapture::kAcquiring;
         g_alt_acq_timer = 0;
     }
     g_at_mode_request = kAtSpeed;

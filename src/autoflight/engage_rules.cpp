@@ -53,10 +53,10 @@ void cws_altitude_capture() {
     g_at_mode = kAtSpeed;
     g_alt_hold_captured = 1;
     if (std::fabs(g_hist_fpa[0]) <= 0.4) {
-        g_alt_capture_state = 2;
+        g_alt_capture_state = AltCapture::kHolding;
         g_fma_pitch_mode = kPitchFmaAltHold;
-    } else if (g_alt_capture_state != 2) {
-        g_alt_capture_state = 1;
+    } else if (g_alt_capture_state != AltCapture::kHolding) {
+        g_alt_capture_state = AltCapture::kAcquiring;
         g_alt_acq_timer = 0;
         g_fma_pitch_mode = kPitchFmaAltAcq;
     }
@@ -154,7 +154,7 @@ void dual_cmd_reduction() {
     if (!g_ap_cmd_a || !g_ap_cmd_b) return;
     int32_t p = g_afds_pitch_mode, r = g_afds_roll_mode;
     if (p == kPitchApp || p == kPitchGoAround || r == kRollVorLoc || r == kRollAppLoc || r == kRollGoAround) return;
-    if (g_fma_roll_mode == 2 || g_fma_roll_mode == 4) return;
+    if (g_fma_roll_mode == FmaRoll::kVorLoc || g_fma_roll_mode == FmaRoll::kFac) return;
     int32_t armed = g_lateral_mode;
     if (armed == 1 || armed == 3 || armed == 7 || armed == 8) return;
     if (g_fma_pitch_mode == kPitchFmaGs || g_fma_pitch_mode == kPitchFmaGp) return;

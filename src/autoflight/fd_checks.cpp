@@ -160,7 +160,7 @@ bool n1_light_in_vnav() {
     if (g_vnav_level == 1) return false;
     if (g_vnav_speed_dev_counter >= kFramesPerSecond) return false;
     if (g_vnav_thr_mode == 3) return false;
-    return g_flight_phase != FlightPhase::Preflight || g_fma_at_mode == 1;
+    return g_flight_phase != FlightPhase::Preflight || g_fma_at_mode == FmaAt::kN1;
 }
 
 bool n1_light() {

@@ -66,13 +66,15 @@ void reset_guidance_states() {
     flight_flag_clear();
     g_ga_active = g_ga_full_thrust = 0;
     g_toga_thrust_state = g_takeoff_phase = 0;
-    g_ga_phase = g_retard_state = 0;
+    g_ga_phase = 0;
+    g_retard_state = LandingRetard::kNone;
     g_at_retard = g_vnav_level = 0;
-    g_vnav_thr_mode = g_vnav_thr_state = g_vnav_pitch_kind = 0;
+    g_vnav_thr_mode = g_vnav_pitch_kind = 0;
+    g_vnav_thr_state = VnavThrust::kNone;
     g_idle_descent_flag = 0;
     g_approach_state = g_approach_state_prev = 0;
     g_lvl_chg_small = g_alt_hold_captured = 0;
-    g_alt_capture_state = 0;
+    g_alt_capture_state = AltCapture::kNone;
     g_alt_hold_sel_flag = g_takeoff_speed_selected = g_speed_reversion_flag = g_vnav_target_changed = g_ap_stable_hold = 0;
     g_dual_approach_ok = 0;
     g_vnav_speed_dev_counter = g_vnav_idle_counter = 0;

@@ -40,7 +40,7 @@ bool autoland_shown() { return g_autoland_fma_shown == 6 || g_autoland_fma_shown
 
 void armed_annunciation() {
     int32_t armed = g_afds_roll_armed;
-    bool radio_shown = g_fma_roll_mode == 2 || g_fma_roll_mode == 5;
+    bool radio_shown = g_fma_roll_mode == FmaRoll::kVorLoc || g_fma_roll_mode == FmaRoll::kBackCourse;
     auto radio = [&] {
         if (!radio_shown) g_lateral_mode = active_approach_is_back_course() ? kArmedBackCourse : kArmedVorLoc;
     };
@@ -54,7 +54,7 @@ void armed_annunciation() {
     } else if (armed == kRollLnav) {
         g_lateral_mode = kArmedLnav;
     } else {
-        bool rollout = autoland_shown() && tok(kTokRadioHeight) < 1500 && g_fma_roll_mode != 6;
+        bool rollout = autoland_shown() && tok(kTokRadioHeight) < 1500 && g_fma_roll_mode != FmaRoll::kRollout;
         g_lateral_mode = rollout ? kArmedRollout : kArmedRollNone;
     }
 }
@@ -68,13 +68,13 @@ double latched_target(double target, double e, int32_t latch) {
 
 void heading_select() {
     if (!in_air()) {
-        g_fma_roll_mode = 1;
+        g_fma_roll_mode = FmaRoll::kHdgSel;
         return;
     }
     double target = g_mcp_heading;
     double e = signed_angle(target - g_irs_heading);
     roll_cmd_heading_select(latched_target(target, e, g_hdg_sel_turn_dir), 10 + 5 * Bank_Limit_Selector_Status);
-    g_fma_roll_mode = 1;
+    g_fma_roll_mode = FmaRoll::kHdgSel;
 }
 
 void vor_loc() {
@@ -82,12 +82,12 @@ void vor_loc() {
     int32_t r = vor_loc_receiver();
     if (r < 0 || !receiver_usable(r)) {
         g_afds_roll_armed = kRollHold;
-        g_fma_roll_mode = 0;
+        g_fma_roll_mode = FmaRoll::kNone;
         return;
     }
     bool localizer = receiver_is_localizer(r);
     roll_cmd_radio_course(r + 1, localizer ? 1 : 2);
-    g_fma_roll_mode = localizer && active_approach_is_back_course() ? 5 : 2;
+    g_fma_roll_mode = localizer && active_approach_is_back_course() ? FmaRoll::kBackCourse : FmaRoll::kVorLoc;
 }
 
 bool receiver_localizer_bit(int32_t r) {
@@ -95,7 +95,7 @@ bool receiver_localizer_bit(int32_t r) {
 }
 
 void rollout(int32_t source) {
-    g_fma_roll_mode = 6;
+    g_fma_roll_mode = FmaRoll::kRollout;
     int32_t r = source - 1;
     double course = r >= 0 ? g_loc_course[r] : g_ian_final_course;
     if (std::cos((course - g_irs_heading) * kDegToRad) < 0) course = normalise_angle_360(course + 180);
@@ -124,17 +124,17 @@ void approach() {
     if (radio) {
         if (!receiver_localizer_bit(source - 1)) return;
         roll_cmd_radio_course(source, 1);
-        g_fma_roll_mode = active_approach_is_back_course() ? 5 : 2;
+        g_fma_roll_mode = active_approach_is_back_course() ? FmaRoll::kBackCourse : FmaRoll::kVorLoc;
     } else {
         roll_cmd_radio_course(0, 1);
-        g_fma_roll_mode = 4;
+        g_fma_roll_mode = FmaRoll::kFac;
     }
     if (g_rudder_hyd_powered && autoland_shown()) rudder_cmd_align();
 }
 
 void takeoff() {
     if (!g_options.TakeoffHeadingSelect) {
-        g_fma_roll_mode = 0;
+        g_fma_roll_mode = FmaRoll::kNone;
         aileron_cmd(0);
         return;
     }
@@ -145,7 +145,7 @@ void takeoff() {
                        ? 10 + 5 * Bank_Limit_Selector_Status
                        : 8;
     roll_cmd_heading_select(latched_target(target, e, g_hdg_sel_turn_dir), limit);
-    g_fma_roll_mode = 1;
+    g_fma_roll_mode = FmaRoll::kHdgSel;
 }
 
 }  // namespace
@@ -175,13 +175,13 @@ void afds_lateral_modes() {
     case kRollAppLoc: approach(); break;
     case kRollHold:
         g_cws_roll_active = 1;
-        g_fma_roll_mode = 0;
+        g_fma_roll_mode = FmaRoll::kNone;
         if (in_air()) roll_cmd_wheel_steering();
         break;
     case kRollTakeoff: takeoff(); break;
     default:
         aileron_cmd(0);
-        g_fma_roll_mode = 0;
+        g_fma_roll_mode = FmaRoll::kNone;
         break;
     }
     bool cws = g_ap_cws_a || g_ap_cws_b;

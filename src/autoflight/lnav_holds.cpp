@@ -161,7 +161,7 @@ void lnav_leg_transition_steer(FlightPlanLeg* leg, int32_t reclassify, double al
         if (mode == 1) lnav_hdg_sel_reversion();
         return;
     }
-    if (mode == 1) g_fma_roll_mode = 3;
+    if (mode == 1) g_fma_roll_mode = FmaRoll::kLnav;
     int nearest = nearest_state(r);
     if (mode == 0 && (g_lnav_hold_phase == LnavHoldPhase::kUnclassified || reclassify == 1)) {
         double to_fix = gc_initial_course(&g_position, &r.fix);

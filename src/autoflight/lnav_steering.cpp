@@ -130,7 +130,7 @@ void fly_segment(const Segment& s) {
     double xtk = cross_track_from(flown);
     double course = fold360(gc_initial_course(&flown.u, &flown.v) - sim_variation());
     roll_cmd_intercept(&flown.u, &flown.v, xtk, course, g_lnav_bank_filtered);
-    g_fma_roll_mode = 3;
+    g_fma_roll_mode = FmaRoll::kLnav;
 }
 
 // A segment entered at the point min(length - 0.1, distance from its start to the aircraft) along it.
@@ -153,7 +153,7 @@ bool direct_leg(const FlightPlanLeg* leg, int32_t set, const Segment& from_to_le
             if (e->state == 5 && is_arc(e)) {
                 LatLon c{e->centre_lat, e->centre_lon};
                 roll_cmd_arc(&c, e->radius, e->turn_dir, -1000);
-                g_fma_roll_mode = 3;
+                g_fma_roll_mode = FmaRoll::kLnav;
                 return true;
             }
         }
@@ -247,7 +247,7 @@ void fly_turn(const PathSegment* e) {
     if (remaining < rollout) needed *= std::max(remaining, 0.0) / rollout;
     double limit = std::min(std::max(g_lnav_bank_filtered, 25.0), 30.0);
     roll_cmd_bank(side * std::max(needed + correction, 0.0), limit);
-    g_fma_roll_mode = 3;
+    g_fma_roll_mode = FmaRoll::kLnav;
 }
 
 void heading_leg(const FlightPlanLeg* leg) {
@@ -258,7 +258,7 @@ void heading_leg(const FlightPlanLeg* leg) {
         else if (leg->turn_dir == kTurnRight && e < -1) target = g_irs_heading + 90;
     }
     roll_cmd_heading_select(target, g_lnav_bank_filtered);
-    g_fma_roll_mode = 3;
+    g_fma_roll_mode = FmaRoll::kLnav;
 }
 
 }  // namespace
@@ -289,7 +289,7 @@ void lnav_hdg_sel_reversion() {
     if (g_mcp_heading >= 360) g_mcp_heading -= 360;
     trigger_key_event(key_event::kApHeadingSet, static_cast<uint32_t>(g_mcp_heading));
     g_afds_roll_armed = kRollHdgSel;
-    g_fma_roll_mode = 1;
+    g_fma_roll_mode = FmaRoll::kHdgSel;
 }
 
 void lnav_turn_direction_hold(const LatLon* a, const LatLon* b, int32_t direction, double limit) {
@@ -320,7 +320,7 @@ void lnav_turn_direction_hold(const LatLon* a, const LatLon* b, int32_t directio
         target = g_irs_track + 90;
     }
     roll_cmd_heading_select(target, limit);
-    g_fma_roll_mode = 3;
+    g_fma_roll_mode = FmaRoll::kLnav;
 }
 
 void path_point_capture(int32_t list, int32_t set, int32_t steer) {
@@ -346,7 +346,7 @@ void path_point_capture(int32_t list, int32_t set, int32_t steer) {
                 }
                 if (steer) {
                     roll_cmd_heading_select(course - g_drift_angle + (g_xtk_error > 0 ? -90 : 90), g_lnav_bank_filtered);
-                    g_fma_roll_mode = 3;
+                    g_fma_roll_mode = FmaRoll::kLnav;
                 }
             }
         }
@@ -358,7 +358,7 @@ void lnav_path_steering(int32_t side) {
     side = side == 1 ? 1 : 0;
     if (g_radio_altitude[side] < 50 && g_flight_phase == FlightPhase::Preflight) {
         aileron_cmd(0);
-        g_fma_roll_mode = 0;
+        g_fma_roll_mode = FmaRoll::kNone;
         return;
     }
     int32_t list = lnav_route_list();
@@ -418,7 +418,7 @@ void lnav_path_steering(int32_t side) {
         double end = leg->leg_type == 3 ? leg->radial : magnetic_course(&c, &at);
         if (latlon_valid(&c) && leg->dist > 0) {
             roll_cmd_arc(&c, leg->dist, leg->turn_dir, end);
-            g_fma_roll_mode = 3;
+            g_fma_roll_mode = FmaRoll::kLnav;
             return;
         }
         s = from_to_leg;

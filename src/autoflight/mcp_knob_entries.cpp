@@ -55,7 +55,7 @@ void alt_hold_reaction(int32_t altitude, bool send_vs) {
         g_alt_hold_sel_flag = 0;
         return;
     }
-    if (g_alt_capture_state != 1) {
+    if (g_alt_capture_state != AltCapture::kAcquiring) {
         g_alt_hold_sel_flag = 1;
         return;
     }
@@ -63,7 +63,7 @@ void alt_hold_reaction(int32_t altitude, bool send_vs) {
         g_pitch_button_flag = 1;
         g_pitch_button_timer = 9;
     }
-    g_alt_capture_state = 0;
+    g_alt_capture_state = AltCapture::kNone;
     g_target_altitude = altitude;
     const AdiruAirData* a = first_valid_air_data();
     if (a == nullptr || std::fabs(a->vertical_speed) >= 250) return;
@@ -110,7 +110,7 @@ void afds_mcp_altitude_set(int32_t altitude, bool send_flag, bool send_vs) {
         g_afds_pitch_mode = kPitchAltHold;
         g_afds_pitch_armed = kPitchAltHold;
         g_alt_hold_sel_flag = 1;
-        g_alt_capture_state = 1;
+        g_alt_capture_state = AltCapture::kAcquiring;
     }
 }
 

@@ -123,16 +123,16 @@ void vnav_leave(int32_t c) {
         g_alt_hold_captured = 1;
         g_capture_altitude = static_cast<int32_t>(side_adiru().altitude);
         if (small_command) {
-            g_alt_capture_state = 2;
-        } else if (g_alt_capture_state != 2) {
+            g_alt_capture_state = AltCapture::kHolding;
+        } else if (g_alt_capture_state != AltCapture::kHolding) {
             g_alt_acq_timer = 0;
-            g_alt_capture_state = 1;
+            g_alt_capture_state = AltCapture::kAcquiring;
         }
         return;
     }
     if (captures) {
         g_afds_pitch_armed = kPitchAltHold;
-        g_alt_capture_state = small_command ? 2 : 1;
+        g_alt_capture_state = small_command ? AltCapture::kHolding : AltCapture::kAcquiring;
         return;
     }
     if (c == kPitchVs || c == kPitchApp)
@@ -254,14 +254,14 @@ void app_action() {
             afds_resync(false);
             g_afds_pitch_armed = kPitchApp;
             g_at_mode_request = kAtSpeed;
-            g_alt_capture_state = 1;
+            g_alt_capture_state = AltCapture::kAcquiring;
             g_lvl_chg_direction = kLvlChgNone;
             if (leave_go_around_roll()) dual_drop(kDiscGaApp);
         }
     } else if (d != kPitchApp) {
         afds_resync(true);
         g_afds_pitch_armed = kPitchApp;
-        g_alt_capture_state = d == kPitchAltHold ? 2 : 1;
+        g_alt_capture_state = d == kPitchAltHold ? AltCapture::kHolding : AltCapture::kAcquiring;
         newly_armed = true;
     }
     if (g_afds_roll_mode == kRollAppLoc) {
@@ -314,10 +314,10 @@ void alt_hld_action() {
             g_alt_hold_captured = 1;
         }
         if (std::fabs(g_afds_vs_command) > 0.1) {
-            g_alt_capture_state = 1;
+            g_alt_capture_state = AltCapture::kAcquiring;
             g_alt_acq_timer = 0;
         } else {
-            g_alt_capture_state = 2;
+            g_alt_capture_state = AltCapture::kHolding;
         }
         g_at_mode_request = kAtSpeed;
         g_afds_pitch_mode = kPitchAltHold;
@@ -331,7 +331,7 @@ void alt_hld_action() {
     g_at_mode_request = kAtSpeed;
     g_afds_pitch_armed = kPitchAltHold;
     g_alt_hld_pressed = 1;
-    g_alt_capture_state = 1;
+    g_alt_capture_state = AltCapture::kAcquiring;
     g_climb_mode_selected = 1;
 }
 

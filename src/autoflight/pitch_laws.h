@@ -8,8 +8,8 @@
 // attitude, a flight-path angle, an altitude, a speed on a given N1.
 constexpr int32_t kFdSpeedAtLimitThrust = 1, kFdVerticalSpeed = 2, kFdPitch = 3, kFdFlightPath = 4, kFdAltitude = 5,
                   kFdSpeedOnN1 = 6;
-// Speed on pitch's variants.
-constexpr int32_t kSpeedVnav = 1, kSpeedClimb = 2, kSpeedDescent = 3;
+// Speed on pitch's variants; the plain one eases no gains.
+constexpr int32_t kSpeedPlain = 0, kSpeedVnav = 1, kSpeedClimb = 2, kSpeedDescent = 3;
 // The glide path's sources, and the law's results that the approach state keeps: no path, holding level
 // before the capture, tracking, flare, on the ground.
 constexpr int32_t kPathSourceNone = 0, kPathSourceNav1 = 1, kPathSourceNav2 = 2, kPathSourceFmc = 3;

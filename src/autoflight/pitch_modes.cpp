@@ -39,7 +39,7 @@ double gamma() { return g_flight_path_angle; }
 const AdiruAirData& side_air() { return g_adiru[law_side()]; }
 double mcp_speed_kt() { return g_mcp_ias_mach ? g_mcp_speed : mach_to_cas(g_mcp_speed / 1000.0); }
 
-void fd(int32_t kind, double value, int32_t variant = 0) { g_fd_pitch_target = fd_pitch_target(kind, value, variant); }
+void fd(int32_t kind, double value, int32_t variant = kSpeedPlain) { g_fd_pitch_target = fd_pitch_target(kind, value, variant); }
 
 // The altitude capture entry of every mode that levels off at an altitude: ALT ACQ, or ALT HOLD when already
 // level; keep_holding leaves a hold already reached (and its annunciation) as it is.
@@ -49,12 +49,12 @@ void capture_entry(int32_t altitude, bool keep_holding, bool annunciate = true) 
     g_alt_hold_captured = 1;
     g_capture_altitude = altitude;
     if (std::fabs(gamma()) > kLevel) {
-        if (keep_holding && g_alt_capture_state == 2) return;
-        g_alt_capture_state = 1;
+        if (keep_holding && g_alt_capture_state == AltCapture::kHolding) return;
+        g_alt_capture_state = AltCapture::kAcquiring;
         g_alt_acq_timer = 0;
         if (annunciate) g_fma_pitch_mode = kPitchFmaAltAcq;
     } else {
-        g_alt_capture_state = 2;
+        g_alt_capture_state = AltCapture::kHolding;
         if (annunciate) g_fma_pitch_mode = kPitchFmaAltHold;
     }
 }
@@ -76,7 +76,7 @@ void alt_hold() {
     if (in_air_both()) {
         if (!g_alt_hold_captured) {
             pitch_cmd_fpa(0);
-            fd(4, 0);
+            fd(kFdFlightPath, 0);
             if (std::fabs(gamma()) < kLevel) {
                 g_vnav_submode = 1;
                 g_alt_hold_captured = 1;
@@ -84,14 +84,14 @@ void alt_hold() {
             }
         } else {
             pitch_cmd_alt_capture(g_capture_altitude);
-            fd(5, g_capture_altitude);
+            fd(kFdAltitude, g_capture_altitude);
             g_vnav_submode = 44;
         }
-        if (g_alt_capture_state == 1) {
+        if (g_alt_capture_state == AltCapture::kAcquiring) {
             g_fma_pitch_mode = kPitchFmaAltAcq;
             if (std::fabs(gamma()) < kLevel) {
                 if (++g_alt_acq_timer > 53) {
-                    g_alt_capture_state = 2;
+                    g_alt_capture_state = AltCapture::kHolding;
                     g_alt_acq_timer = 0;
                 }
             } else {
@@ -111,9 +111,9 @@ void vertical_speed() {
         capture_entry(g_target_altitude, true);
         return;
     }
-    fd(2, vs);
+    fd(kFdVerticalSpeed, vs);
     g_fma_pitch_mode = kPitchFmaVs;
-    g_alt_capture_state = 1;
+    g_alt_capture_state = AltCapture::kAcquiring;
     g_vnav_submode = 45;
 }
 
@@ -127,7 +127,7 @@ void level_change() {
             captured = alt_capture_start(g_mcp_altitude, descending ? -400 : 400);
         else
             captured = pitch_cmd_speed(g_mcp_ias_mach ? g_mcp_speed : g_mcp_speed / 1000.0, g_mcp_ias_mach != 0,
-                                       g_mcp_altitude >= h ? 2 : 3, g_mcp_altitude);
+                                       g_mcp_altitude >= h ? kSpeedClimb : kSpeedDescent, g_mcp_altitude);
     }
     if (captured) {
         g_vnav_submode = 3;
@@ -135,13 +135,13 @@ void level_change() {
         return;
     }
     if (descending) {
-        if (intelligent) fd(2, -400);
-        else fd(6, (tok(kTokEngine1N1) + tok(kTokEngine2N1)) / 2, 3);
+        if (intelligent) fd(kFdVerticalSpeed, -400);
+        else fd(kFdSpeedOnN1, (tok(kTokEngine1N1) + tok(kTokEngine2N1)) / 2, kSpeedDescent);
     } else {
-        if (intelligent) fd(2, 400);
-        else fd(6, (g_n1_limit[0] + g_n1_limit[1]) / 2, 1);
+        if (intelligent) fd(kFdVerticalSpeed, 400);
+        else fd(kFdSpeedOnN1, (g_n1_limit[0] + g_n1_limit[1]) / 2, kSpeedVnav);
     }
-    g_alt_capture_state = 1;
+    g_alt_capture_state = AltCapture::kAcquiring;
     g_fma_pitch_mode = kPitchFmaMcpSpd;
 }
 
@@ -159,30 +159,30 @@ void drop_both_cmd(int32_t reason) {
 
 void revert_to_alt_hold() {
     g_fma_pitch_mode = kPitchFmaNone;
-    fd(2, 0);
+    fd(kFdVerticalSpeed, 0);
     g_afds_pitch_mode = kPitchAltHold;
     g_afds_pitch_armed = 0;
     g_capture_altitude = static_cast<int32_t>(side_air().altitude);
     if (std::fabs(gamma()) <= kLevel) {
         g_alt_hold_captured = 1;
-        g_alt_capture_state = 2;
+        g_alt_capture_state = AltCapture::kHolding;
     } else {
         g_alt_hold_captured = 0;
-        g_alt_capture_state = 1;
+        g_alt_capture_state = AltCapture::kAcquiring;
         g_alt_acq_timer = 0;
     }
 }
 
 void approach() {
     int side = g_ap_side == 1 ? 1 : 0;
-    if (g_on_ground[side] && g_approach_state == 3) {
+    if (g_on_ground[side] && g_approach_state == kPathFlare) {
         // Touchdown out of the flare: the law records it, whether or not the other side is still in the air.
         g_approach_state_prev = g_approach_state;
         g_approach_state = pitch_cmd_path(approach_source());
     }
-    if (g_on_ground[side] || g_approach_state == 4) {
+    if (g_on_ground[side] || g_approach_state == kPathOnGround) {
         g_fma_pitch_mode = kPitchFmaNone;
-        if (g_approach_state == 4) fd(3, 0);
+        if (g_approach_state == kPathOnGround) fd(kFdPitch, 0);
         return;
     }
     int32_t source = approach_source();
@@ -192,28 +192,28 @@ void approach() {
     bool ra_ok = g_radio_altimeter_valid[side] != 0;
     bool dual = g_ap_cmd_a && g_ap_cmd_b;
     switch (g_approach_state) {
-    case 1:
-        fd(2, 0);
+    case kPathLevel:
+        fd(kFdVerticalSpeed, 0);
         g_fma_pitch_mode = kPitchFmaAltHold;
         g_pitch_mode = source == 3 ? kArmedGp : kArmedGs;
         break;
-    case 2: {
+    case kPathTracking: {
         double angle = source == 3 ? g_ian_glide_angle : g_gs_angle[source - 1];
         double dev = source == 3 ? g_ian_vertical_dev_deg : g_gs_deviation[source - 1];
-        fd(4, ra_ok && ra > 200 ? angle - 5 * dev : angle);
+        fd(kFdFlightPath, ra_ok && ra > 200 ? angle - 5 * dev : angle);
         g_fma_pitch_mode = source == 3 ? kPitchFmaGp : kPitchFmaGs;
         if (source == 3 && ra_ok && ra < 50) drop_both_cmd(1000);
         bool autoland = g_options.FailOperatrionalAutoland ? g_autoland_fma_shown == 6 : dual;
         if (ra_ok && ra < 1500 && autoland) g_pitch_mode = kArmedFlare;
         break;
     }
-    case 3:
+    case kPathFlare:
         if (g_autoland_fma_shown == 6 || g_autoland_fma_shown == 7 || dual)
             g_fma_pitch_mode = kPitchFmaFlare;
         else
             g_fma_pitch_mode = source == 3 ? kPitchFmaGp : kPitchFmaGs;
         if (g_fma_pitch_mode == kPitchFmaGp && ra_ok && ra < 50) drop_both_cmd(1001);
-        fd(3, law_pitch());
+        fd(kFdPitch, law_pitch());
         break;
     default:
         revert_to_alt_hold();
@@ -233,11 +233,11 @@ void cws_pitch() {
     g_fma_cws_p = 1;
     g_fma_pitch_mode = kPitchFmaNone;
     if (!in_air_both()) {
-        fd(3, 0);
+        fd(kFdPitch, 0);
         return;
     }
     pitch_cmd_cws();
-    fd(3, g_cws_pitch_ref);
+    fd(kFdPitch, g_cws_pitch_ref);
     if (!cmd()) return;
     const AdiruAirData& a = side_air();
     bool near = std::fabs(a.vertical_speed) < 50 && std::fabs(a.altitude - g_target_altitude) <= 50;
@@ -253,15 +253,15 @@ void takeoff() {
     if (!in_air_both()) {
         if (a.ias < 60) {
             g_takeoff_phase = 1;
-            fd(3, -10);
+            fd(kFdPitch, -10);
         } else {
             g_takeoff_phase = 2;
-            fd(3, 15);
+            fd(kFdPitch, 15);
         }
     } else {
         if (g_takeoff_phase <= 2) g_takeoff_phase = 3;
         if (g_takeoff_phase == 3) {
-            fd(3, 15);
+            fd(kFdPitch, 15);
             if ((law_pitch() >= 13 && a.vertical_speed > 2000) || engine_out()) g_takeoff_phase = 4;
         } else {
             double target;
@@ -270,7 +270,7 @@ void takeoff() {
             else if (!engine_out()) target = mcp_speed_kt() + 20;
             else if (s <= 100) target = 180;
             else target = a.ias < s ? s : std::min(a.ias, s + 20);
-            fd(1, target);
+            fd(kFdSpeedAtLimitThrust, target);
         }
     }
     if (capture_anticipation(a.altitude, g_target_altitude, a.vertical_speed, a.vertical_speed, a.ias) &&
@@ -319,20 +319,20 @@ void go_around() {
     if (g_ga_phase == 1) {
         double pitch = engine_out() ? 13 : 15;
         pitch_cmd_fpa(pitch);
-        fd(3, pitch);
+        fd(kFdPitch, pitch);
         if (law_pitch() > (engine_out() ? 12 : 14)) g_ga_phase = 2;
         return;
     }
     double ground = tok(kTokAltitude) - tok(kTokRadioHeight);
     int32_t capture_at = ground >= g_target_altitude - 1000 ? 40000 : g_target_altitude;
-    if (pitch_cmd_speed(target, true, 1, capture_at)) {
+    if (pitch_cmd_speed(target, true, kSpeedVnav, capture_at)) {
         g_vnav_submode = 42;
         capture_entry(g_target_altitude, false);
         return;
     }
     double n1 = g_ga_full_thrust || engine_out() ? (g_n1_limit[0] + g_n1_limit[1]) / 2
                                                   : reduced_go_around_n1(2500, tok(kTokMach));
-    fd(6, n1, 1);
+    fd(kFdSpeedOnN1, n1, kSpeedVnav);
 }
 
 }  // namespace
@@ -353,7 +353,7 @@ void afds_pitch_modes() {
     case kPitchGoAround: go_around(); break;
     default:
         g_fma_pitch_mode = kPitchFmaNone;
-        fd(3, 0);
+        fd(kFdPitch, 0);
         break;
     }
     bool holding = cws() || (g_afds_pitch_mode == kPitchHold && (cmd() || g_fd_pitch_ok[0] || g_fd_pitch_ok[1]));

@@ -140,7 +140,7 @@ void aileron_cmd(double commanded) {
 
     if (!any_channel() || !running()) return;
     if (g_on_ground[ground_side()]) {
-        bool rollout = g_on_ground[0] && g_on_ground[1] && g_fma_roll_mode == 6 && tok(kTokGroundSpeed) > 80;
+        bool rollout = g_on_ground[0] && g_on_ground[1] && g_fma_roll_mode == FmaRoll::kRollout && tok(kTokGroundSpeed) > 80;
         if (!rollout) return;
     }
     g_aileron_command = std::clamp(g_aileron_command + f, -aileron_up_limit(), aileron_down_limit());

@@ -137,11 +137,11 @@ void revert(int32_t captured_submode, int32_t capturing_submode) {
     g_alt_hold_captured = std::fabs(g_flight_path_angle) <= kLevel ? 1 : 0;
     if (g_alt_hold_captured) {
         g_vnav_submode = captured_submode;
-        g_alt_capture_state = 2;
+        g_alt_capture_state = AltCapture::kHolding;
         g_fma_pitch_mode = kPitchFmaAltHold;
     } else {
         g_vnav_submode = capturing_submode;
-        g_alt_capture_state = 1;
+        g_alt_capture_state = AltCapture::kAcquiring;
         g_alt_acq_timer = 0;
         g_fma_pitch_mode = kPitchFmaAltAcq;
     }
@@ -176,7 +176,7 @@ bool engage_conditions_hold() {
     return true;
 }
 
-void fd(int32_t kind, double value, int32_t variant = 0) { g_fd_pitch_target = fd_pitch_target(kind, value, variant); }
+void fd(int32_t kind, double value, int32_t variant = kSpeedPlain) { g_fd_pitch_target = fd_pitch_target(kind, value, variant); }
 
 void speed_window() {
     if (g_mcp_speed_window_open) return;
@@ -215,13 +215,14 @@ void level_annunciation(bool mcp_cap) {
 
 void capture(int32_t target, bool mcp_cap) {
     pitch_cmd_alt_capture(target);
-    fd(5, target);
+    fd(kFdAltitude, target);
     level_annunciation(mcp_cap);
 }
 
 void start_retard() {
-    if (g_vnav_thr_state == 0 || g_vnav_thr_state == 1 || g_vnav_thr_state == 4) {
-        g_vnav_thr_state = 2;
+    if (g_vnav_thr_state == VnavThrust::kNone || g_vnav_thr_state == VnavThrust::kClimb ||
+        g_vnav_thr_state == VnavThrust::kSpeedOnThrust) {
+        g_vnav_thr_state = VnavThrust::kRetard;
         g_at_aux_timer = 36;
     }
 }
@@ -280,13 +281,13 @@ void vnav_engage_and_targets() {
             } else {
                 if (alt_capture_start(target, -1000)) g_vnav_alt_latch = 0;
                 g_fma_pitch_mode = kPitchFmaVnavPth;
-                fd(2, -1000);
+                fd(kFdVerticalSpeed, -1000);
             }
             g_vnav_level = 1;
         } else if (g_target_altitude != g_cruise_alt) {
             g_descend_now_request = 0;
         }
-        g_vnav_thr_state = 4;
+        g_vnav_thr_state = VnavThrust::kSpeedOnThrust;
         return;
     }
     // Near a constraint the capture waits while the altitude predicted at the fix lies within 150 ft of the
@@ -304,9 +305,9 @@ void vnav_engage_and_targets() {
     if (cruise && g_crz_speed_mode[0] < 6 && alt > target + 200) {
         g_vnav_level = 1;
         if (alt_capture_start(target, -1000)) g_vnav_alt_latch = 0;
-        g_vnav_thr_state = 4;
+        g_vnav_thr_state = VnavThrust::kSpeedOnThrust;
         g_fma_pitch_mode = kPitchFmaVnavPth;
-        fd(2, -1000);
+        fd(kFdVerticalSpeed, -1000);
         return;
     }
     if (!held_off && std::fabs(alt - target) <= 200) {
@@ -321,7 +322,9 @@ void vnav_engage_and_targets() {
                           !path || (g_spd_intv && tok(kTokFlapHandle) == 0 && !runway_variant);
     if (speed_guidance) {
         g_vnav_pitch_kind = 1;
-        int32_t variant = target < alt ? 3 : (phase == FlightPhase::Preflight || (phase == FlightPhase::Climb && alt < 10000)) ? 1 : 0;
+        int32_t variant = target < alt ? kSpeedDescent
+                          : (phase == FlightPhase::Preflight || (phase == FlightPhase::Climb && alt < 10000)) ? kSpeedVnav
+                                                                                                               : kSpeedPlain;
         bool captured = g_vnav_target_changed != 0;
         if (!captured) {
             double s = g_fmc_target_speed;
@@ -329,14 +332,14 @@ void vnav_engage_and_targets() {
             g_vnav_level = captured ? 1 : 0;
         }
         if (!captured) {
-            g_alt_capture_state = 1;
+            g_alt_capture_state = AltCapture::kAcquiring;
             if (target > alt) {
                 g_vnav_thr_mode = 1;
-                fd(6, (g_n1_ref[0] + g_n1_ref[1]) / 2, 1);
-                g_vnav_thr_state = 1;
+                fd(kFdSpeedOnN1, (g_n1_ref[0] + g_n1_ref[1]) / 2, kSpeedVnav);
+                g_vnav_thr_state = VnavThrust::kClimb;
             } else {
                 g_vnav_thr_mode = 3;
-                fd(6, (tok(kTokEngine1N1) + tok(kTokEngine2N1)) / 2, 3);
+                fd(kFdSpeedOnN1, (tok(kTokEngine1N1) + tok(kTokEngine2N1)) / 2, kSpeedDescent);
                 start_retard();
             }
             g_fma_pitch_mode = kPitchFmaVnavSpd;
@@ -344,7 +347,7 @@ void vnav_engage_and_targets() {
         }
         g_vnav_target_changed = 1;
         capture(target, mcp_cap);
-        g_vnav_thr_state = 4;
+        g_vnav_thr_state = VnavThrust::kSpeedOnThrust;
         return;
     }
     g_vnav_pitch_kind = 2;
@@ -355,16 +358,16 @@ void vnav_engage_and_targets() {
                                      (vs > 0 && target > alt && target <= alt + vs / 60 * 6 * f * k));
     if (capture_now) {
         capture(target, mcp_cap);
-        g_vnav_thr_state = 4;
+        g_vnav_thr_state = VnavThrust::kSpeedOnThrust;
         return;
     }
-    g_alt_capture_state = 1;
+    g_alt_capture_state = AltCapture::kAcquiring;
     g_vnav_level = 0;
     pitch_cmd_vnav_path();
     g_fma_pitch_mode = kPitchFmaVnavPth;
     if (alt <= target) {
         g_vnav_thr_mode = 1;
-        g_vnav_thr_state = 1;
+        g_vnav_thr_state = VnavThrust::kClimb;
     } else {
         g_vnav_thr_mode = 3;
         start_retard();

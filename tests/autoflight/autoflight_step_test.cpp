@@ -417,7 +417,7 @@ TEST_F(Step, VnavIdleRetardStepsTheLeversTowardIdle) {
     auto enter = [] {
         g_at_mode = kAtVnav;
         g_vnav_thr_mode = 3;
-        g_vnav_thr_state = 3;   // idle thrust reached: the autothrottle's own retard is done
+        g_vnav_thr_state = VnavThrust::kIdle;   // idle thrust reached: the autothrottle's own retard is done
         g_at_aux_timer = -1;
         g_at_armed = 1;
         g_idle_descent_flag = 1;

@@ -95,7 +95,7 @@ TEST_P(VorCapture, RadialCapturedAndTracked) {
     EXPECT_TRUE(captured);
     EXPECT_LT(worst_after, 0.2);
     EXPECT_LE(most_bank, 26.0);
-    EXPECT_EQ(g_fma_roll_mode, 2);
+    EXPECT_EQ(g_fma_roll_mode, FmaRoll::kVorLoc);
     if (GetParam() > 2) {
         EXPECT_GT(engaged_at, 18 * 10) << "armed first, outside the window";
     }

@@ -136,13 +136,14 @@ TEST_F(LateralModes, VorLocReceiverByChannelAndTransferSwitch) {
     vor_signal(1, false);
     const struct {
         uint8_t transfer;
-        int32_t fma, armed;
-    } cases[] = {{0, 2, 0}, {1, 0, kRollHold}, {2, 0, kRollHold}};
+        FmaRoll fma;
+        int32_t armed;
+    } cases[] = {{0, FmaRoll::kVorLoc, 0}, {1, FmaRoll::kNone, kRollHold}, {2, FmaRoll::kNone, kRollHold}};
     for (const auto& c : cases) {
         VHF_NAV_Switch_Status = c.transfer;
         g_afds_roll_mode = kRollVorLoc;
         g_afds_roll_armed = 0;
-        g_fma_roll_mode = -1;
+        g_fma_roll_mode = static_cast<FmaRoll>(-1);
         afds_lateral_modes();
         EXPECT_EQ(g_fma_roll_mode, c.fma) << int(c.transfer);
         EXPECT_EQ(g_afds_roll_armed, c.armed) << int(c.transfer);
@@ -162,14 +163,14 @@ TEST_F(LateralModes, DualChannelApproachOnDifferentStationsFliesNothing) {
     }
     token_record(kTokNav1Ident)->value.s = "ISEA";
     token_record(kTokNav2Ident)->value.s = "IBFI";
-    g_fma_roll_mode = 77;
+    g_fma_roll_mode = static_cast<FmaRoll>(77);
     size_t before = count_of(key_event::kAileronSet);
     afds_lateral_modes();
-    EXPECT_EQ(g_fma_roll_mode, 77);
+    EXPECT_EQ(g_fma_roll_mode, static_cast<FmaRoll>(77));
     EXPECT_EQ(count_of(key_event::kAileronSet), before);
     token_record(kTokNav2Ident)->value.s = "ISEA";
     afds_lateral_modes();
-    EXPECT_EQ(g_fma_roll_mode, 2);
+    EXPECT_EQ(g_fma_roll_mode, FmaRoll::kVorLoc);
     EXPECT_GT(count_of(key_event::kAileronSet), before);
     token_record(kTokNav1Ident)->value.s = nullptr;
     token_record(kTokNav2Ident)->value.s = nullptr;
@@ -179,9 +180,9 @@ TEST_F(LateralModes, TakeoffWithoutHeadingSelectHoldsTheWingsLevel) {
     g_options.TakeoffHeadingSelect = 0;
     g_afds_roll_mode = kRollTakeoff;
     g_adiru[0].bank = g_adiru[1].bank = 5;
-    g_fma_roll_mode = 1;
+    g_fma_roll_mode = FmaRoll::kHdgSel;
     afds_lateral_modes();
-    EXPECT_EQ(g_fma_roll_mode, 0);
+    EXPECT_EQ(g_fma_roll_mode, FmaRoll::kNone);
     EXPECT_EQ(g_fd_roll_command, 0);
 }
 
@@ -209,7 +210,7 @@ TEST_F(LateralModes, HeadingSelectLatchedTurn) {
     double left = command(10, kTurnLeft);
     EXPECT_LT(right * left, 0) << "the latch turns the other way, the long way round";
     EXPECT_GT(std::fabs(left), std::fabs(small));
-    EXPECT_EQ(g_fma_roll_mode, 1);
+    EXPECT_EQ(g_fma_roll_mode, FmaRoll::kHdgSel);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(Hold, OutboundSidePointingAwayTurnsBack) {
     g_irs_heading = g_irs_track = 0;   // north: away from the outbound course 180
     lnav_leg_transition_steer(hold, 0, 10000, 220, 1);
     double away = g_fd_roll_command;
-    EXPECT_EQ(g_fma_roll_mode, 3);
+    EXPECT_EQ(g_fma_roll_mode, FmaRoll::kLnav);
     double right = heading_law_command(90), left = heading_law_command(270);
     ASSERT_LT(right * left, 0);
     EXPECT_DOUBLE_EQ(away, right) << "track + 90: a right turn";
@@ -144,10 +144,10 @@ TEST_F(Hold, OffsetRacetrack) {
     g_lnav_hold_flag_b = 0;
     g_route_offset[0] = 1.0;
     lnav_leg_transition_steer(hold, 0, 10000, 220, 1);
-    EXPECT_EQ(g_fma_roll_mode, 3);
+    EXPECT_EQ(g_fma_roll_mode, FmaRoll::kLnav);
     g_route_offset[0] = 0;
     lnav_leg_transition_steer(hold, 0, 10000, 220, 1);
-    EXPECT_EQ(g_fma_roll_mode, 1) << "no nominal racetrack: HDG SEL";
+    EXPECT_EQ(g_fma_roll_mode, FmaRoll::kHdgSel) << "no nominal racetrack: HDG SEL";
 }
 
 // An element count beyond the six of a set reads no element past them.
@@ -156,7 +156,7 @@ TEST_F(Hold, ElementCountBeyondTheSetIsBounded) {
     hold->segment_count[0] = 1000;
     g_lnav_hold_phase = LnavHoldPhase::kInboundSide;
     lnav_leg_transition_steer(hold, 0, 10000, 220, 1);
-    EXPECT_EQ(g_fma_roll_mode, 3);
+    EXPECT_EQ(g_fma_roll_mode, FmaRoll::kLnav);
     hold->segment_count[0] = 5;
 }
 

@@ -73,7 +73,7 @@ TEST_F(Lnav, NoRouteRevertsToHeadingSelectOnTheCurrentHeading) {
     EXPECT_EQ(g_mcp_heading, 124);
     EXPECT_EQ(last_of(key_event::kApHeadingSet), 124);
     EXPECT_EQ(g_afds_roll_armed, kRollHdgSel);
-    EXPECT_EQ(g_fma_roll_mode, 1);
+    EXPECT_EQ(g_fma_roll_mode, FmaRoll::kHdgSel);
     EXPECT_FALSE(has_message(0, "DISCONTINUITY"));
 }
 
@@ -84,7 +84,7 @@ TEST_F(Lnav, FirstLegDiscontinuityPostsOnBothCdus) {
     lnav_path_steering(0);
     EXPECT_TRUE(has_message(0, "DISCONTINUITY"));
     EXPECT_TRUE(has_message(1, "DISCONTINUITY"));
-    EXPECT_EQ(g_fma_roll_mode, 1);
+    EXPECT_EQ(g_fma_roll_mode, FmaRoll::kHdgSel);
 }
 
 // Turning left onto a course behind the aircraft, the left turn holds even though the right one is shorter,
@@ -97,7 +97,7 @@ TEST_F(Lnav, ForcedLeftTurnHoldsUntilNinetyDegreesRemain) {
     lnav_turn_direction_hold(&a, &b, kTurnLeft, 25);
     EXPECT_EQ(g_lnav_forced_turn, 1);
     EXPECT_GT(g_fd_roll_command, 0) << "a left bank";
-    EXPECT_EQ(g_fma_roll_mode, 3);
+    EXPECT_EQ(g_fma_roll_mode, FmaRoll::kLnav);
     g_irs_track = 350;   // 80 left to go
     lnav_turn_direction_hold(&a, &b, kTurnLeft, 25);
     EXPECT_EQ(g_lnav_forced_turn, 0);

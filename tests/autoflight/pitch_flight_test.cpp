@@ -65,7 +65,7 @@ TEST_F(PitchFlight, VerticalSpeedClimbCapturesAndHolds) {
     ASSERT_GT(acq, 0);
     ASSERT_GT(hold, acq);
     EXPECT_EQ(g_at_mode, kAtSpeed);
-    EXPECT_EQ(g_fma_at_mode, 5) << "MCP SPD";
+    EXPECT_EQ(g_fma_at_mode, FmaAt::kMcpSpd) << "MCP SPD";
     double lo_alt = 1e9, hi_speed = 0, lo_speed = 1e9;
     for (int i = 0; i < 18 * 60; ++i) {
         frame();
@@ -99,7 +99,7 @@ TEST_F(PitchFlight, LevelChangeClimbsAtSpeedOnN1) {
             lo = std::min(lo, ias());
             hi = std::max(hi, ias());
             climb = std::max(climb, model.vs_fpm());
-            EXPECT_EQ(g_fma_at_mode, 1) << "N1";
+            EXPECT_EQ(g_fma_at_mode, FmaAt::kN1) << "N1";
             EXPECT_EQ(g_fma_pitch_mode, kPitchFmaMcpSpd);
         }
         if (g_afds_pitch_mode == kPitchAltHold) captured = i;
@@ -201,7 +201,7 @@ TEST_F(GlideSlope, CapturesFromBelowFlaresRetardsAndTouchesDown) {
         if (capture >= 0 && g_approach_state == 2 && g_radio_altitude[0] < 1000 && g_radio_altitude[0] > 300)
             track_worst = std::max(track_worst, std::fabs(deviation_deg()));
         if (flare < 0 && g_approach_state == 3) flare = i;
-        if (retard < 0 && g_fma_at_mode == 3) {
+        if (retard < 0 && g_fma_at_mode == FmaAt::kRetard) {
             retard = i;
             EXPECT_LT(g_radio_altitude[0], 27);
         }

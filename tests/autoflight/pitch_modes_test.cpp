@@ -66,9 +66,9 @@ TEST_F(Modes, VsDescentCapturesThenHoldsAfter54LevelFrames) {
     EXPECT_EQ(g_capture_altitude, 8000);
     g_flight_path_angle = 0.3;
     for (int i = 0; i < 53; ++i) afds_pitch_modes();
-    EXPECT_EQ(g_alt_capture_state, 1);
+    EXPECT_EQ(g_alt_capture_state, AltCapture::kAcquiring);
     afds_pitch_modes();
-    EXPECT_EQ(g_alt_capture_state, 2);
+    EXPECT_EQ(g_alt_capture_state, AltCapture::kHolding);
     afds_pitch_modes();
     EXPECT_EQ(g_fma_pitch_mode, kPitchFmaAltHold);
 }
@@ -163,18 +163,18 @@ TEST_F(Modes, RetardBelow27FeetThenArmAtIdle) {
     hold_token(kTokEngine1N1, 40);
     hold_token(kTokEngine2N1, 40);
     autothrottle_modes();
-    EXPECT_EQ(g_retard_state, 1);
-    EXPECT_EQ(g_fma_at_mode, 3) << "RETARD";
+    EXPECT_EQ(g_retard_state, LandingRetard::kRetarding);
+    EXPECT_EQ(g_fma_at_mode, FmaAt::kRetard) << "RETARD";
     double idle = at_n1_from_lever(0.01);
     hold_token(kTokEngine1N1, idle);
     hold_token(kTokEngine2N1, idle);
     autothrottle_modes();
-    EXPECT_EQ(g_retard_state, 2);
-    EXPECT_EQ(g_fma_at_mode, 7) << "ARM";
+    EXPECT_EQ(g_retard_state, LandingRetard::kLeversAtIdle);
+    EXPECT_EQ(g_fma_at_mode, FmaAt::kArm) << "ARM";
     g_radio_altitude[0] = 30;
     autothrottle_modes();
-    EXPECT_EQ(g_retard_state, 0);
-    EXPECT_EQ(g_fma_at_mode, 5) << "MCP SPD again above 27 ft";
+    EXPECT_EQ(g_retard_state, LandingRetard::kNone);
+    EXPECT_EQ(g_fma_at_mode, FmaAt::kMcpSpd) << "MCP SPD again above 27 ft";
 }
 
 // 13 kt below the MCP speed the lever rate is multiplied by 11 and held at 0.025 in the air, not on the ground.

@@ -155,12 +155,15 @@ TEST_F(Published, McpAltitudeChangeInTheVnavLevelOffTakesAltHold) {
 TEST_F(Published, AltHoldFromVsCapturesUnlessLevel) {
     struct Case {
         double slope;
-        int32_t capture_state;
-    } cases[] = {{0.05, 2}, {-0.05, 2}, {1.5, 1}, {-0.5, 1}};
+        AltCapture capture_state;
+    } cases[] = {{0.05, AltCapture::kHolding},
+                 {-0.05, AltCapture::kHolding},
+                 {1.5, AltCapture::kAcquiring},
+                 {-0.5, AltCapture::kAcquiring}};
     for (const Case& c : cases) {
         g_afds_pitch_mode = kPitchLvlChg;
         g_afds_pitch_armed = kPitchNone;
-        g_alt_capture_state = 0;
+        g_alt_capture_state = AltCapture::kNone;
         g_flight_path_angle = c.slope;
         update();
         ASSERT_EQ(g_afds_pitch_mode, kPitchLvlChg) << c.slope;

@@ -33,7 +33,7 @@ TEST_F(RetardFlight, HoldsFromTwentySevenFeetToTwoSecondsAfterTheTouchdown) {
         }
         if (set >= 0) {
             ASSERT_EQ(g_at_retard, 1) << i;
-            EXPECT_TRUE(g_fma_at_mode == 3 || g_fma_at_mode == 7) << i << " " << g_fma_at_mode;
+            EXPECT_TRUE(g_fma_at_mode == FmaAt::kRetard || g_fma_at_mode == FmaAt::kArm) << i << " " << static_cast<int32_t>(g_fma_at_mode);
         }
         if (model.state().on_ground) touchdown = i;
     }

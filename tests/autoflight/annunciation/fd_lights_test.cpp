@@ -215,15 +215,17 @@ TEST_F(FdLights, EveryCodeHasItsTextAndCodesOutsideATableAreBlank) {
 TEST(FmaReport, EachChangeToAShownTextOnceInOrder) {
     const size_t before = plat::pilot_messages().size();
     struct Update {
-        int32_t at, roll, pitch, pitch_armed;
+        FmaAt at;
+        FmaRoll roll;
+        int32_t pitch, pitch_armed;
     };
     const Update updates[] = {
-        {5, 1, 4, 0},   // MCP SPD, HDG SEL, ALT HOLD
-        {5, 1, 4, 0},   // nothing changed
-        {5, 2, 4, 1},   // VOR/LOC, armed G/S
-        {5, 2, 8, 0},   // G/S; the armed column blanks
-        {3, 0, 9, 0},   // RETARD, FLARE; the roll column blanks
-        {99, 0, 9, 0},  // a code outside the table shows nothing
+        {FmaAt::kMcpSpd, FmaRoll::kHdgSel, 4, 0},
+        {FmaAt::kMcpSpd, FmaRoll::kHdgSel, 4, 0},   // nothing changed
+        {FmaAt::kMcpSpd, FmaRoll::kVorLoc, 4, 1},   // armed G/S
+        {FmaAt::kMcpSpd, FmaRoll::kVorLoc, 8, 0},   // G/S; the armed column blanks
+        {FmaAt::kRetard, FmaRoll::kNone, 9, 0},     // FLARE; the roll column blanks
+        {static_cast<FmaAt>(99), FmaRoll::kNone, 9, 0},   // a code outside the table shows nothing
     };
     for (const Update& u : updates) {
         g_fma_at_mode = u.at;

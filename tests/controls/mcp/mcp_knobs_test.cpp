@@ -139,14 +139,14 @@ TEST_F(Knobs, AltitudeKnobClampsAndChangingItInAltHoldStartsVs) {
 
     g_afds_pitch_mode = 1;
     g_capture_altitude = 10000;
-    g_alt_capture_state = 1;
+    g_alt_capture_state = AltCapture::kAcquiring;
     g_adiru[0] = {10000, -180, 0.5, 250, 0, 0, 1, 1, 1, 1};
     ctl_mcp_altitude_set(15000);
     EXPECT_EQ(g_afds_pitch_armed, 2);
     EXPECT_EQ(g_at_mode_request, 2);
     EXPECT_EQ(g_mcp_vs, -150.0);
     EXPECT_EQ(g_target_altitude, 15000);
-    EXPECT_EQ(g_alt_capture_state, 0);
+    EXPECT_EQ(g_alt_capture_state, AltCapture::kNone);
 }
 
 TEST_F(Knobs, VsStepTable) {

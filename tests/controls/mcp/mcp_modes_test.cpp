@@ -99,7 +99,7 @@ TEST_F(Modes, LeavingVnavLevelAtTheHeldAltitudeRequestsAltHold) {
     g_afds_vs_command = 0.05;
     ctl_mcp_vnav_press(1, 0);
     EXPECT_EQ(g_afds_pitch_armed, 1);
-    EXPECT_EQ(g_alt_capture_state, 2);
+    EXPECT_EQ(g_alt_capture_state, AltCapture::kHolding);
 }
 
 TEST_F(Modes, LvlChgPendingRequestIsCancelled) {
@@ -268,7 +268,7 @@ TEST_F(Modes, AppArmsGlideSlopeAndLocalizerWithGuidance) {
     g_afds_pitch_mode = 1;
     ctl_mcp_app_press(1, 0);
     EXPECT_EQ(g_afds_pitch_armed, 5);
-    EXPECT_EQ(g_alt_capture_state, 2);
+    EXPECT_EQ(g_alt_capture_state, AltCapture::kHolding);
     EXPECT_EQ(g_afds_roll_armed, 4);
     EXPECT_EQ(g_app_button_timer, 6);
     ctl_mcp_app_press(1, 0);   // armed: disarms both
