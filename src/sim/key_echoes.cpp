@@ -1,8 +1,6 @@
 #include "sim/key_echoes.h"
 #include "base/load_values.h"
 
-#include "sim/key_event_input.h"
-
 uint8_t g_yaw_damper_echo;
 uint8_t g_steer_echo;
 uint8_t g_gear_set_echo;
