@@ -172,8 +172,6 @@ MOVING = {
     "g_autoland_alert_pending",  # controls <- autoflight
     "g_autoland_cancel_recall",  # controls <- autoflight
     "g_autoland_recall_timer",  # controls <- autoflight
-    "g_chrono_elapsed",  # controls <- systems
-    "g_chrono_state",  # controls <- systems
     "g_comm_call_flag",  # controls <- systems
     "g_efis_baro_mins_shown",  # controls <- systems
     "g_efis_panel_ok",  # controls <- systems
@@ -181,14 +179,12 @@ MOVING = {
     "g_flap_lever",  # controls <- systems
     "g_flt_alt",  # controls <- autoflight, fmc
     "g_gear_lever",  # controls <- systems
-    "g_gear_set_echo",  # controls <- systems
     "g_hdg_sel_turn_dir",  # controls <- autoflight
     "g_isdu_clr_light",  # controls <- systems
     "g_isdu_ent_light",  # controls <- systems
     "g_isdu_entry_error",  # controls <- systems
     "g_land_alt",  # controls <- systems
     "g_lever_fraction",  # controls <- autoflight
-    "g_light_key_echo",  # controls <- systems
     "g_manual_gear_handle_request",  # controls <- systems
     "g_mcp_course_1",  # controls <- autoflight, cdu, fmc
     "g_mcp_course_2",  # controls <- autoflight, cdu, fmc
@@ -197,23 +193,16 @@ MOVING = {
     "g_mcp_speed",  # controls <- autoflight
     "g_mcp_vs",  # controls <- autoflight
     "g_mcp_vs_window_open",  # controls <- autoflight
-    "g_nav_entry",  # controls <- systems
-    "g_nav_entry_invalid",  # controls <- systems
     "g_nd_mode_mismatch_timer",  # controls <- systems
     "g_outflow_valve",  # controls <- systems
-    "g_parking_brake_echo",  # controls <- systems
     "g_pilot_pitch_input",  # controls <- autoflight
     "g_pilot_roll_input",  # controls <- autoflight
     "g_refuel_valve_switch",  # controls <- systems
     "g_service_doors",  # controls <- systems
     "g_speedbrake_armed",  # controls <- systems
     "g_speedbrake_lever",  # controls <- systems
-    "g_steer_echo",  # controls <- systems
-    "g_tcas_test_timer",  # controls <- systems
     "g_throttle_echo",  # controls <- autoflight
     "g_vhf_data_standby",  # controls <- systems
-    "g_xpdr_test_timer",  # controls <- systems
-    "g_yaw_damper_echo",  # controls <- systems
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
     "g_mins_display_latch",  # displays <- controls
     "g_nd_plan_centre_index",  # displays <- controls

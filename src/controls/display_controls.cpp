@@ -11,6 +11,7 @@
 #include "displays/display_unit_controls.h"
 #include "systems/engine_control.h"
 #include "systems/du_page_items.h"
+#include "systems/efis_clocks.h"
 #include "systems/map_display_records.h"
 #include "systems/engines.h"
 #include "systems/nav_radios.h"
@@ -31,8 +32,6 @@ PushButton g_selector_sel[2], g_eng_tfr_button, g_mfd_eng_button, g_mfd_sys_butt
     g_mfd_cr_button, g_chrono_button[2];
 int32_t g_flight_recorder_position = 1;
 SpringReturn g_flight_recorder_guard;
-int32_t g_chrono_state[2];
-int32_t g_chrono_elapsed[2];
 int32_t g_autoland_cancel_recall;
 int32_t g_autoland_recall_timer = -1;
 uint8_t g_autoland_alert_pending;
@@ -307,10 +306,7 @@ void ctl_flight_recorder_test_set(uint8_t play, int32_t position, int32_t guard_
 
 void ctl_chrono_press(uint8_t play, int32_t side, int32_t value) {
     if (static_cast<uint32_t>(side) > 1 || !latched_press(g_chrono_button[side], play, value, "ButtonSmall")) return;
-    if (!g_deu_ready[side]) return;
-    int32_t& s = g_chrono_state[side];
-    s = (s + 1) % 3;
-    if (s == 0) g_chrono_elapsed[side] = 0;
+    chrono_select(side);
 }
 
 void display_controls_step() {
@@ -413,6 +409,6 @@ LOAD_VALUES(AFDS_Flood_Panel_Light_Switch_Status, CAPT_Display_Selector_Switch_S
             FO_INBD_RADAR_Brightness_Switch_Status, FO_OUTBD_Brightness_Switch_Status,
             FO_OUTBD_RADAR_Brightness_Switch_Status, FO_SELECTOR_Outer_Status, Flight_Recorder_Switch_Status,
             Main_Background_Panel_Light_Switch_Status, g_autoland_alert_pending, g_autoland_cancel_recall,
-            g_autoland_recall_timer, g_chrono_button, g_chrono_elapsed, g_chrono_state, g_eng_tfr_button,
+            g_autoland_recall_timer, g_chrono_button, g_eng_tfr_button,
             g_flight_recorder_guard, g_flight_recorder_position, g_mfd_cr_button, g_mfd_eng_button,
             g_mfd_info_button, g_mfd_sys_button, g_selector_inner, g_selector_inner_anim, g_selector_sel)

@@ -64,6 +64,10 @@ void rtp_panel_step();
 // transponder panel
 // The transponder step's share: the keys' release timers with their release clicks.
 void transponder_panel_step();
+// The transponder step's counts of the TEST timers, each held at -1 while its unit has no power: the
+// transponders' before the keys, TCAS's after them, telling whether its test ended in this update.
+void xpdr_test_timers_step();
+bool tcas_test_timer_step();
 
 // air systems panel
 // The owning steps' shares: air conditioning (TEST, TRIP RESET, outflow valve switch, lights 0..13),
@@ -157,6 +161,10 @@ void ctl_efis_wxr_press(uint8_t play, int32_t side, int32_t animate, int32_t rel
 // transponder panel
 // The start-up position: 3 in the air, 0 on the ground.
 void transponder_startup_mode();
+
+// nav panel
+// Throws away a half-typed frequency, as a dead panel or receiver does.
+void nav_entry_clear(int32_t side);
 
 // irs panel
 // Ends any typing and empties the entry.

@@ -1,12 +1,13 @@
-// A simulator key event as the key-event units take it, and the rule of the answers they send. Where the
-// aircraft must override the simulator, a unit answers with a key event of its own and sets that event's echo
-// flag first, so that the answer is ignored when it comes back.
+// A simulator key event as the key-event units take it. Where the aircraft must override the simulator, a unit
+// answers with a key event of its own and sets that event's echo flag first, so that the answer is ignored when
+// it comes back (the rule and the flags: sim/key_echoes.h).
 #pragma once
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 
 #include "sim/gauge_api.h"
+#include "sim/key_echoes.h"
 #include "sim/simconnect_link.h"
 
 struct SimKeyEvent {
@@ -23,22 +24,6 @@ struct SimKeyEvent {
     double lever_fraction() const { return (v + kAxis) / 32766.0; }
     double axis_fraction() const { return v / kAxis; }
 };
-
-// Sends an event whose value is a signed number.
-inline void send_key_value(uint32_t id, int32_t value) { trigger_key_event(id, static_cast<uint32_t>(value)); }
-
-// Sends an answer with its echo flag set first.
-inline void answer_key_event(uint8_t& echo, uint32_t id, int32_t value) {
-    echo = 1;
-    send_key_value(id, value);
-}
-
-// An event that comes back with its echo flag set only clears the flag.
-inline bool take_key_echo(uint8_t& echo) {
-    if (!echo) return false;
-    echo = 0;
-    return true;
-}
 
 // The play flag handed to the control handlers.
 inline uint8_t key_event_play() { return g_sound_enabled != 0 ? 1 : 0; }

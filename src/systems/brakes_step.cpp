@@ -14,6 +14,7 @@
 #include "controls/systems_panels/hydraulics_gear_panel_records.h"
 #include "controls/panel_steps.h"
 #include "controls/systems_panels/levers.h"
+#include "sim/key_echoes.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -265,8 +266,7 @@ void update_parking_brake() {
         const bool pressure = g_hyd_a_pressurised || g_hyd_b_pressurised || g_brake_accumulator > 1000.0;
         const bool wanted = pressure && g_parking_brake_valve;
         if ((tok(kTokParkingBrake) != 0.0) != wanted) {
-            g_parking_brake_echo = 1;
-            trigger_key_event(key_event::kParkingBrake, 0);
+            key_echo_answer(KeyEcho::kParkingBrake, key_event::kParkingBrake, 0);
         }
     }
     brake_accumulator();

@@ -18,6 +18,8 @@ int32_t g_egpws_level_prev;
 EtState g_et_state[2];
 int32_t g_et_elapsed[2];
 int32_t g_et_stop_timer[2] = {540, 540};
+int32_t g_chrono_state[2];
+int32_t g_chrono_elapsed[2];
 
 namespace {
 
@@ -100,7 +102,14 @@ void clocks_step() {
     flight_recorder_guard_step();
 }
 
-LOAD_VALUES(g_egpws_level_prev, g_et_elapsed, g_et_state, g_et_stop_timer)
+LOAD_VALUES(g_chrono_elapsed, g_chrono_state, g_egpws_level_prev, g_et_elapsed, g_et_state, g_et_stop_timer)
+
+void chrono_select(int32_t side) {
+    if (!g_deu_ready[side]) return;
+    int32_t& s = g_chrono_state[side];
+    s = (s + 1) % 3;
+    if (s == 0) g_chrono_elapsed[side] = 0;
+}
 
 void elapsed_times_reset() {
     for (int side = 0; side < 2; ++side) {

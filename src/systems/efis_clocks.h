@@ -10,11 +10,15 @@ enum class EtState : int32_t { kReset = 0, kRunning = 1, kHeld = 2 };
 extern EtState g_et_state[2];
 extern int32_t g_et_elapsed[2];        // updates
 extern int32_t g_et_stop_timer[2];     // updates after touchdown before the clock holds; 540 while airborne
+extern int32_t g_chrono_state[2];      // 0 reset, 1 running, 2 stopped
+extern int32_t g_chrono_elapsed[2];    // updates
 
 // Panel power, the range-change timers, the buttons' release timers, the MINS knob speed and the terrain
 // pop-up: the part before the display electronics.
 void efis_panels_step();
 // The clocks and the flight recorder guard: the part after them.
 void clocks_step();
+// The CHR button's press: run, stop, reset in turn; a clock without its display electronics stays reset.
+void chrono_select(int32_t side);
 // Both elapsed-time clocks back to reset, as a new origin on the RTE page does.
 void elapsed_times_reset();

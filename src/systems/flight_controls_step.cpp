@@ -15,6 +15,7 @@
 #include "controls/keys/key_event_records.h"
 #include "controls/systems_panels/flight_control_panel_records.h"
 #include "controls/panel_steps.h"
+#include "sim/key_echoes.h"
 #include "sim/aircraft_config.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
@@ -254,8 +255,7 @@ void update_flight_controls() {
     g_spoiler_sys_b_ok = g_hyd_b_pressurised && !g_spoiler_b_off;
     yaw_damper();
     if (tok(kTokYawDamper) != 0.0) {
-        g_yaw_damper_echo = 1;
-        trigger_key_event(key_event::kYawDamperSet, 0);
+        key_echo_answer(KeyEcho::kYawDamper, key_event::kYawDamperSet, 0);
     }
     g_stab_trim_elec_ok = elec_powered(157, 5) && elec_powered(109, 40) && lever(kStabPri) == 1 && lever(kStabBu) == 1;
     rudder_without_hydraulics();

@@ -13,6 +13,7 @@
 #include "controls/systems_panels/hydraulics_gear_panel_records.h"
 #include "controls/panel_steps.h"
 #include "controls/systems_panels/levers.h"
+#include "sim/key_echoes.h"
 #include "sim/gauge_api.h"
 #include "sim/gear_position.h"
 #include "sim/key_event_ids.h"
@@ -54,8 +55,7 @@ bool sim_on_ground_exactly() { return g_tok_on_ground.value.n == 1.0; }
 bool lever_down() { return g_gear_lever == 1; }
 
 void send_gear_set(uint32_t value) {
-    g_gear_set_echo = 1;
-    trigger_key_event(key_event::kGearSet, value);
+    key_echo_answer(KeyEcho::kGearSet, key_event::kGearSet, static_cast<int32_t>(value));
 }
 
 int main_struts_compressed() {
@@ -250,8 +250,7 @@ void steering() {
     }
     if (command == g_steer_last_cmd) return;
     g_steer_last_cmd = command;
-    g_steer_echo = 1;
-    trigger_key_event(key_event::kSteeringSet, static_cast<uint32_t>(command));
+    key_echo_answer(KeyEcho::kSteering, key_event::kSteeringSet, command);
 }
 
 bool radio_low(int side) { return g_radio_altimeter_valid[side] && g_radio_altitude[side] < 800.0; }

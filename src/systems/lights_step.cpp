@@ -12,6 +12,7 @@
 #include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "controls/panel_steps.h"
+#include "sim/key_echoes.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -75,16 +76,14 @@ void gauge_lighting() {
 }
 
 // A toggling event that brings the simulator's light to the lit state, with its echo flag.
-void mirror_toggle(bool lit, int32_t token, uint32_t event, uint8_t& echo) {
+void mirror_toggle(bool lit, int32_t token, uint32_t event, KeyEcho echo) {
     if (lit == (tok(token) != 0.0)) return;
-    echo = 1;
-    trigger_key_event(event, 0);
+    key_echo_answer(echo, event, 0);
 }
 // A setting event carrying the wanted state.
-void mirror_set(bool lit, int32_t token, uint32_t event, uint8_t& echo) {
+void mirror_set(bool lit, int32_t token, uint32_t event, KeyEcho echo) {
     if (lit == (tok(token) != 0.0)) return;
-    echo = 1;
-    trigger_key_event(event, lit ? 1 : 0);
+    key_echo_answer(echo, event, lit ? 1 : 0);
 }
 
 void flash_phase(bool lit, uint8_t& was_lit, int32_t& phase) {
@@ -119,14 +118,12 @@ void landing_and_taxi_lights() {
     const bool landing_lit = (g_landing_light_l_on || g_landing_light_r_on) && !taxi_lit;
     const double landing_token = tok(kTokLandingLights);
     if (landing_lit && landing_token != 1.0) {
-        g_light_key_echo.landing = 1;
-        trigger_key_event(key_event::kLandingLightsOn, 1);
+        key_echo_answer(KeyEcho::kLandingLights, key_event::kLandingLightsOn, 1);
     } else if (!landing_lit && landing_token != 0.0) {
-        g_light_key_echo.landing = 1;
-        trigger_key_event(key_event::kLandingLightsOff, 1);
+        key_echo_answer(KeyEcho::kLandingLights, key_event::kLandingLightsOff, 1);
     }
     mirror_toggle(taxi_lit || g_turnoff_light_l_on || g_turnoff_light_r_on, kTokTaxiLights,
-                  key_event::kTaxiLightsToggle, g_light_key_echo.taxi);
+                  key_event::kTaxiLightsToggle, KeyEcho::kTaxiLights);
     g_light_beam_state[0] = beam(g_landing_light_l_on, g_taxi_light_l_on);
     g_light_beam_state[1] = beam(g_landing_light_r_on, g_taxi_light_r_on);
 }
@@ -146,12 +143,12 @@ void airframe_lights() {
     flash_phase(g_beacon_light_on, g_beacon_was_lit, g_beacon_phase);
     g_wing_light_on = powered(kBrkWingLights, kBusGndSvc1Section780) && Wing_Light_Switch_Status == 1;
 
-    mirror_toggle(g_logo_light_on, kTokLogoLights, key_event::kLogoLightsToggle, g_light_key_echo.logo);
+    mirror_toggle(g_logo_light_on, kTokLogoLights, key_event::kLogoLightsToggle, KeyEcho::kLogoLights);
     mirror_toggle(g_position_light_on[0] || g_position_light_on[1] || g_position_light_on[2], kTokNavLights,
-                  key_event::kNavLightsToggle, g_light_key_echo.navigation);
-    mirror_set(strobes, kTokStrobeLights, key_event::kStrobesSet, g_light_key_echo.strobe);
-    mirror_toggle(g_beacon_light_on, kTokBeaconLights, key_event::kBeaconToggle, g_light_key_echo.anti_collision);
-    mirror_set(g_wing_light_on, kTokWingLights, key_event::kWingLightsToggle, g_light_key_echo.wing);
+                  key_event::kNavLightsToggle, KeyEcho::kNavLights);
+    mirror_set(strobes, kTokStrobeLights, key_event::kStrobesSet, KeyEcho::kStrobes);
+    mirror_toggle(g_beacon_light_on, kTokBeaconLights, key_event::kBeaconToggle, KeyEcho::kAntiCollisionLights);
+    mirror_set(g_wing_light_on, kTokWingLights, key_event::kWingLightsToggle, KeyEcho::kWingLights);
 
     const bool well = powered(kBrkWheelWellLights, kBusGndSvc2Section856);
     g_wheel_well_light_on = well && Wheel_Well_Light_Switch_Status == 1;

@@ -6,6 +6,7 @@
 
 #include "base/numeric.h"
 #include "systems/power_gate.h"
+#include "controls/panel_steps.h"
 #include "controls/radios/nav_panel_records.h"
 #include "controls/radios/nav_panel_standby_records.h"
 #include "sim/gauge_api.h"
@@ -92,8 +93,7 @@ void mmr(int s) {
     } else {
         // A dead MMR throws away a half-typed frequency and leaves the radio on the dead frequency.
         g_mmr_state[s] = MmrState::kNoPower;
-        g_nav_entry[s][0] = 0;
-        g_nav_entry_invalid[s] = 0;
+        nav_entry_clear(s);
         std::snprintf(NAV_Standby_Freq_VOR[s], sizeof NAV_Standby_Freq_VOR[s], "%s", kDeadFrequency);
         detune_active(s);
     }

@@ -204,10 +204,7 @@ void nav_panel_display_step() {
     g_nav_panel_unpowered[0] = nav_failed || !elec_powered(kBrkNavPanel1, kBusAcStandby);
     g_nav_panel_unpowered[1] = nav_failed || !elec_powered(kBrkNavPanel2, kBusXfer2);
     for (int side = 0; side < 2; ++side) {
-        if (g_nav_panel_unpowered[side]) {
-            g_nav_entry[side][0] = 0;
-            g_nav_entry_invalid[side] = 0;
-        }
+        if (g_nav_panel_unpowered[side]) nav_entry_clear(side);
         uint8_t& type = active_type(side);
         const bool ils = bcd_is_ils(active_bcd(side));
         if (type == kNavIls && !ils) type = kNavVor;
@@ -234,15 +231,10 @@ void transponder_tcas_step() {
     g_tcas_failed = !(g_tcas_powered && (g_deu_ready[0] || g_deu_ready[1]) && g_radio_altimeter_valid[0] &&
                       g_radio_altimeter_valid[1] && g_irs_power[0] == 3 && !g_xpdr_failed[selected] && !g_fail_tcas);
 
-    for (int x = 0; x < 2; ++x) {
-        if (!g_xpdr_powered[x]) g_xpdr_test_timer[x] = -1;
-        else if (g_xpdr_test_timer[x] >= 0) --g_xpdr_test_timer[x];
-    }
+    xpdr_test_timers_step();
     transponder_panel_step();
 
-    if (!g_tcas_powered) {
-        g_tcas_test_timer = -1;
-    } else if (g_tcas_test_timer >= 0 && --g_tcas_test_timer == 0) {
+    if (tcas_test_timer_step()) {
         const bool irs_ok =
             g_irs_state[0] == IrsState::kNavigating ||
             (g_irs_state[0] == IrsState::kAttitude && g_irs_att_timer[0] > 0 && g_irs_att_heading != -1.0);

@@ -3,6 +3,7 @@
 #include "controls/bus/command_bus.h"
 #include "support/panel_fixture.h"
 #include "displays/display_unit.h"
+#include "systems/efis_clocks.h"
 #include "systems/nav_radios.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "fmc/route/route_rnp.h"
 #include "hud/hgs_data.h"
 #include "sim/aircraft_config.h"
+#include "systems/efis_clocks.h"
 #include "systems/nav_receivers.h"
 #include "pfd_fixture.h"
 

@@ -6,6 +6,7 @@
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "sim/aircraft_config.h"
+#include "sim/key_echoes.h"
 #include "sim/key_event_ids.h"
 #include "autoflight/autoflight.h"
 #include "surveillance/alert_table.h"

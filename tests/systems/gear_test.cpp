@@ -9,6 +9,7 @@
 #include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "sim/gear_position.h"
+#include "sim/key_echoes.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_state.h"
 #include "sim/simconnect_link.h"

@@ -6,6 +6,7 @@
 #include "controls/keys/sim_key_events.h"
 #include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel.h"
+#include "sim/key_echoes.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_state.h"

@@ -7,6 +7,7 @@
 
 #include "base/numeric.h"
 #include "controls/systems_panels/flight_control_panel.h"
+#include "sim/key_echoes.h"
 #include "sim/key_event_input.h"
 #include "sim/aircraft_config.h"
 #include "sim/key_event_ids.h"
@@ -122,7 +123,7 @@ void yaw_damper_key_event(const SimKeyEvent& e) {
         if (on) ctl_yaw_damper_toggle(1);
         return;
     case kYawDamperSet:
-        if (take_key_echo(g_yaw_damper_echo)) return;
+        if (key_echo_take(KeyEcho::kYawDamper)) return;
         if ((e.v != 0) != on) ctl_yaw_damper_toggle(1);
         return;
     default: return;

@@ -4,6 +4,7 @@
 
 #include "animation/animation.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
+#include "sim/key_echoes.h"
 #include "sim/key_event_input.h"
 #include "controls/systems_panels/levers.h"
 #include "controls/panel_switches.h"
@@ -36,7 +37,7 @@ void gear_lever_to(uint8_t position) {
 
 void gear_up_request() {
     if (on_ground_token()) {
-        answer_key_event(g_gear_set_echo, kGearSet, 1);
+        key_echo_answer(KeyEcho::kGearSet, kGearSet, 1);
         return;
     }
     if (!g_gear_lever_locked) gear_lever_to(0);
@@ -54,19 +55,19 @@ void steering_key_event(const SimKeyEvent& e) {
         if (g_options.IndependantNoseWheelSteeringWheel)
             g_tiller_angle = 78.0 - e.lever_fraction() * 156.0;
         else
-            answer_key_event(g_steer_echo, kSteeringSet, 0);
+            key_echo_answer(KeyEcho::kSteering, kSteeringSet, 0);
     }
     if (e.id != kSteeringAxis && e.id != kSteeringSet && !key_event_in(e.id, kSteeringSteps)) return;
     bool available = steering_pressure() && g_towing_lever_pos < 5 && g_nws_enabled;
     if (available) return;
-    if (e.id == kSteeringSet && take_key_echo(g_steer_echo)) return;
-    answer_key_event(g_steer_echo, kSteeringSet, 0);
+    if (e.id == kSteeringSet && key_echo_take(KeyEcho::kSteering)) return;
+    key_echo_answer(KeyEcho::kSteering, kSteeringSet, 0);
 }
 
 void gear_key_event(const SimKeyEvent& e) {
     switch (e.id) {
     case kGearSet:
-        if (take_key_echo(g_gear_set_echo)) return;
+        if (key_echo_take(KeyEcho::kGearSet)) return;
         if (e.v == 1)
             gear_lever_to(1);
         else
@@ -75,11 +76,11 @@ void gear_key_event(const SimKeyEvent& e) {
     case kGearUp:
         gear_up_request();
         if (!on_ground_token() && !steering_pressure() && main_gear_extended())
-            answer_key_event(g_gear_set_echo, kGearSet, 1);
+            key_echo_answer(KeyEcho::kGearSet, kGearSet, 1);
         return;
     case kGearDown:
         gear_lever_to(1);
-        if (!steering_pressure() && !main_gear_extended()) answer_key_event(g_gear_set_echo, kGearSet, 0);
+        if (!steering_pressure() && !main_gear_extended()) key_echo_answer(KeyEcho::kGearSet, kGearSet, 0);
         return;
     case kGearToggle:
         if (tok(kTokGearHandle) == 0.0) {
@@ -87,13 +88,13 @@ void gear_key_event(const SimKeyEvent& e) {
                 gear_lever_to(1);
                 return;
             }
-            if (!any_uplock_released()) answer_key_event(g_gear_set_echo, kGearSet, 0);
+            if (!any_uplock_released()) key_echo_answer(KeyEcho::kGearSet, kGearSet, 0);
             sound_play("GearLever", 1);
             g_gear_lever = g_gear_lever ? 0 : 1;
             return;
         }
         if (g_manual_extension_active) {
-            answer_key_event(g_gear_set_echo, kGearSet, any_uplock_released() ? 1 : g_manual_gear_door);
+            key_echo_answer(KeyEcho::kGearSet, kGearSet, any_uplock_released() ? 1 : g_manual_gear_door);
             return;
         }
         gear_up_request();
@@ -117,7 +118,7 @@ void brake_key_event(const SimKeyEvent& e) {
         return;
     }
     case kParkingBrake:
-        if (take_key_echo(g_parking_brake_echo)) return;
+        if (key_echo_take(KeyEcho::kParkingBrake)) return;
         if (g_options.ParkingBrake) {
             ctl_parking_brake_set(1, 0);
             return;

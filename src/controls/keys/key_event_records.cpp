@@ -8,15 +8,9 @@ int32_t g_ap_aileron_axis;
 int32_t g_ap_elevator_axis;
 int32_t g_rudder_axis;
 uint8_t g_rudder_centre_flag;
-uint8_t g_yaw_damper_echo;
-uint8_t g_steer_echo;
-uint8_t g_gear_set_echo;
-uint8_t g_parking_brake_echo;
 uint8_t g_takeoff_hold;
-LightKeyEchoes g_light_key_echo;
 uint8_t g_throttle_echo[2];
 double g_lever_fraction[2];
 
-LOAD_VALUES(g_ap_aileron_axis, g_ap_elevator_axis, g_ap_master_echo, g_gear_set_echo, g_lever_fraction,
-            g_light_key_echo, g_parking_brake_echo, g_pilot_pitch_input, g_pilot_roll_input, g_rudder_axis, g_takeoff_hold,
-            g_rudder_centre_flag, g_steer_echo, g_throttle_echo, g_yaw_damper_echo)
+LOAD_VALUES(g_ap_aileron_axis, g_ap_elevator_axis, g_ap_master_echo, g_lever_fraction, g_pilot_pitch_input,
+            g_pilot_roll_input, g_rudder_axis, g_rudder_centre_flag, g_takeoff_hold, g_throttle_echo)

@@ -146,8 +146,7 @@ void mode_key(uint8_t play, int32_t side, int32_t value, NavKey key, int dir) {
     if (!press(side, key, play, value)) return;
     int32_t& t = NAV_Standby_Freq_Type[side];
     t = (t + dir + 3) % 3;
-    g_nav_entry[side][0] = 0;
-    g_nav_entry_invalid[side] = 0;
+    nav_entry_clear(side);
 }
 
 // The old active becomes the standby of its type.
@@ -203,6 +202,11 @@ void clear_key(int32_t side) {
 }
 
 }  // namespace
+
+void nav_entry_clear(int32_t side) {
+    g_nav_entry[side][0] = 0;
+    g_nav_entry_invalid[side] = 0;
+}
 
 void nav_key_digit(int32_t side, int32_t digit) {
     if (!valid_side(side) || static_cast<uint32_t>(digit) > 9) return;

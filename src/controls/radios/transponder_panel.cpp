@@ -122,6 +122,21 @@ void ctl_xpdr_key_clr(uint8_t play, int32_t value) {
     g_xpdr_entry[3] = 0;
 }
 
+void xpdr_test_timers_step() {
+    for (int x = 0; x < 2; ++x) {
+        if (!g_xpdr_powered[x]) g_xpdr_test_timer[x] = -1;
+        else if (g_xpdr_test_timer[x] >= 0) --g_xpdr_test_timer[x];
+    }
+}
+
+bool tcas_test_timer_step() {
+    if (!g_tcas_powered) {
+        g_tcas_test_timer = -1;
+        return false;
+    }
+    return g_tcas_test_timer >= 0 && --g_tcas_test_timer == 0;
+}
+
 void transponder_panel_step() {
     latched_step(g_xpdr_test, "TransponderIdentSwitchOut");
     latched_step(g_xpdr_ident, "TransponderIdentSwitchOut");

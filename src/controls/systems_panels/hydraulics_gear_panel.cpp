@@ -10,6 +10,7 @@
 #include "animation/animation.h"
 #include "controls/systems_panels/levers.h"
 #include "controls/panel_switches.h"
+#include "sim/key_echoes.h"
 #include "sim/gauge_api.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
@@ -163,8 +164,7 @@ void ctl_nose_wheel_tiller_set(double angle) {
     if (!g_options.IndependantNoseWheelSteeringWheel) g_tiller_angle = angle;
     const double n = std::trunc(angle / 78.0 * 16383.0 + 0.5);
     const int32_t steering = static_cast<int32_t>(std::fmin(16383.0, std::fmax(-16383.0, n)));
-    g_steer_echo = 1;
-    trigger_key_event(kEventSteering, static_cast<uint32_t>(steering));
+    key_echo_answer(KeyEcho::kSteering, kEventSteering, steering);
 }
 
 void ctl_autobrake_dec(uint8_t play) {

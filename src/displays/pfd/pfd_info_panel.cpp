@@ -12,6 +12,7 @@
 #include "base/frame_rate.h"
 #include "cdu/pages/page_entries.h"
 #include "controls/display_controls_records.h"
+#include "systems/efis_clocks.h"
 #include "controls/radios/transponder_panel_records.h"
 #include "displays/display_snapshot.h"
 #include "fmc/route/active_route.h"

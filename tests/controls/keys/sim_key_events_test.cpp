@@ -6,6 +6,7 @@
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc_values.h"
 #include "frame/scheduler.h"
+#include "sim/key_echoes.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"

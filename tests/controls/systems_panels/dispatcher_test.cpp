@@ -9,6 +9,7 @@
 #include "controls/systems_panels/lights_panel.h"
 #include "support/controls_fixture.h"
 #include "controls/keys/sim_key_events.h"
+#include "sim/key_echoes.h"
 #include "support/sound_recorder/sound_recorder.h"
 #include "state/options.h"
 #include "systems/electrical.h"

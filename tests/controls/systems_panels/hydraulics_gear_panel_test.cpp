@@ -6,6 +6,7 @@
 #include "controls/panel_switches.h"
 #include "support/controls_fixture.h"
 #include "frame/scheduler.h"
+#include "sim/key_echoes.h"
 #include "sim/module_context.h"
 #include "controls/keys/sim_key_events.h"
 #include "state/options.h"
