@@ -148,7 +148,6 @@ MOVING = {
     "g_cdu_copied_line",  # cdu <- fmc
     "g_cdu_copied_page",  # cdu <- fmc
     "g_cdu_lsk_text",  # cdu <- fmc
-    "g_cdu_msg_lamp",  # cdu <- autoflight, controls
     "g_cdu_msg_shown",  # cdu <- autoflight, controls, fmc
     "g_cdu_page_group",  # cdu <- fmc
     "g_cdu_subpage",  # cdu <- autoflight, controls, fmc
@@ -209,15 +208,9 @@ MOVING = {
     "g_active_route",  # fmc <- autoflight, cdu, links
     "g_approach_gs",  # fmc <- autoflight, cdu
     "g_copied_leg",  # fmc <- cdu
-    "g_cruise_alt",  # fmc <- autoflight, controls
-    "g_cruise_alt_mod",  # fmc <- autoflight, cdu, controls
-    "g_descend_now_request",  # fmc <- autoflight, cdu, controls
-    "g_fmc_recompute",  # fmc <- autoflight, controls
     "g_from_legs",  # fmc <- autoflight, cdu, controls
     "g_hold_exit_armed",  # fmc <- autoflight, cdu
-    "g_on_approach",  # fmc <- autoflight, controls
     "g_route_heads",  # fmc <- autoflight, cdu, controls
-    "g_route_offset",  # fmc <- autoflight, cdu
     "g_selected_procedures",  # fmc <- autoflight, cdu
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
     "g_air_frames",  # systems <- controls
