@@ -140,9 +140,6 @@ SHARED = {
 # Records still written from outside their owner's folder (owner <- the other writers), to move behind the owner's
 # operations or into the folder that writes them. The list only shrinks.
 MOVING = {
-    "g_ap_bus_transfer_drop",  # autoflight <- controls, systems
-    "g_fd_bus_transfer_flag",  # autoflight <- systems
-    "g_throttle_echo_second",  # autoflight <- controls
     "g_approach_gross_weight",  # cdu <- fmc
     "g_approach_gw_follow",  # cdu <- fmc
     "g_cdu_copied_line",  # cdu <- fmc
@@ -165,12 +162,8 @@ MOVING = {
     "g_scratchpad",  # cdu <- autoflight, controls, fmc
     "g_step_altitude",  # cdu <- fmc
     "g_takeoff_heights_entered",  # cdu <- fmc
-    "g_afs_test_countdown",  # controls <- autoflight
     "g_apu_gen_selected",  # controls <- systems
     "g_at_arm_switch",  # controls <- autoflight
-    "g_autoland_alert_pending",  # controls <- autoflight
-    "g_autoland_cancel_recall",  # controls <- autoflight
-    "g_autoland_recall_timer",  # controls <- autoflight
     "g_comm_call_flag",  # controls <- systems
     "g_efis_baro_mins_shown",  # controls <- systems
     "g_efis_panel_ok",  # controls <- systems

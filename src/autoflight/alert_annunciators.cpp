@@ -160,8 +160,7 @@ double at_deviation_target() {
 }
 
 void update_alert_annunciators() {
-    if (g_afs_test_countdown >= 0) --g_afs_test_countdown;   // 1
-    alert_annunciator_timers();                               // 2, 3: test switches, A/P and A/T reset
+    alert_annunciator_timers();                               // 1, 2, 3: test lights, switches, A/P and A/T reset
     fmc_alert_reset_step();                                   // 3: FMC reset
     for (int s = 0; s < 2; ++s) fmc_lamp_after_test(s);
     light_power();                                            // 4
