@@ -140,15 +140,11 @@ SHARED = {
 # Records still written from outside their owner's folder (owner <- the other writers), to move behind the owner's
 # operations or into the folder that writes them. The list only shrinks.
 MOVING = {
-    "g_ap_bus_transfer_drop",  # autoflight <- controls, systems
-    "g_fd_bus_transfer_flag",  # autoflight <- systems
-    "g_throttle_echo_second",  # autoflight <- controls
     "g_approach_gross_weight",  # cdu <- fmc
     "g_approach_gw_follow",  # cdu <- fmc
     "g_cdu_copied_line",  # cdu <- fmc
     "g_cdu_copied_page",  # cdu <- fmc
     "g_cdu_lsk_text",  # cdu <- fmc
-    "g_cdu_msg_lamp",  # cdu <- autoflight, controls
     "g_cdu_msg_shown",  # cdu <- autoflight, controls, fmc
     "g_cdu_page_group",  # cdu <- fmc
     "g_cdu_subpage",  # cdu <- autoflight, controls, fmc
@@ -166,12 +162,8 @@ MOVING = {
     "g_scratchpad",  # cdu <- autoflight, controls, fmc
     "g_step_altitude",  # cdu <- fmc
     "g_takeoff_heights_entered",  # cdu <- fmc
-    "g_afs_test_countdown",  # controls <- autoflight
     "g_apu_gen_selected",  # controls <- systems
     "g_at_arm_switch",  # controls <- autoflight
-    "g_autoland_alert_pending",  # controls <- autoflight
-    "g_autoland_cancel_recall",  # controls <- autoflight
-    "g_autoland_recall_timer",  # controls <- autoflight
     "g_comm_call_flag",  # controls <- systems
     "g_efis_baro_mins_shown",  # controls <- systems
     "g_efis_panel_ok",  # controls <- systems
@@ -209,15 +201,9 @@ MOVING = {
     "g_active_route",  # fmc <- autoflight, cdu, links
     "g_approach_gs",  # fmc <- autoflight, cdu
     "g_copied_leg",  # fmc <- cdu
-    "g_cruise_alt",  # fmc <- autoflight, controls
-    "g_cruise_alt_mod",  # fmc <- autoflight, cdu, controls
-    "g_descend_now_request",  # fmc <- autoflight, cdu, controls
-    "g_fmc_recompute",  # fmc <- autoflight, controls
     "g_from_legs",  # fmc <- autoflight, cdu, controls
     "g_hold_exit_armed",  # fmc <- autoflight, cdu
-    "g_on_approach",  # fmc <- autoflight, controls
     "g_route_heads",  # fmc <- autoflight, cdu, controls
-    "g_route_offset",  # fmc <- autoflight, cdu
     "g_selected_procedures",  # fmc <- autoflight, cdu
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
     "g_air_frames",  # systems <- controls

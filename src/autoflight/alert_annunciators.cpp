@@ -8,6 +8,7 @@
 #include "autoflight/autoflight_step.h"
 #include "autoflight/guidance_steps.h"
 #include "autoflight/mcp_housekeeping.h"
+#include "fmc/core/autoflight_targets.h"
 #include "fmc/core/cdu_messages.h"
 #include "controls/mcp/mcp_engage_records.h"
 #include "controls/panel_steps.h"
@@ -56,7 +57,7 @@ bool aural_playing() { return sound_slot_position(aural_slot()) != 0; }
 void fmc_lamp_after_test(int side) {
     if (g_afs_test_timer[side] < 1 && !g_fmc_failed[side] && g_cdu_msg_lamp[side] == 2 &&
         g_cdu_message_counts[side][0] == 0)
-        g_cdu_msg_lamp[side] = 0;
+        fmc_alert_light_steady_off(side);
 }
 
 void light_power() {
@@ -98,10 +99,10 @@ void lights_from_modes() {
 void fmc_failure_light() {
     for (int s = 0; s < 2; ++s) {
         if (g_fmc_failed[s] && !g_fmc_alert_latch[s]) {
-            if (warning_possible()) g_cdu_msg_lamp[s] = 2;
+            if (warning_possible()) fmc_alert_light_steady(s);
             g_fmc_alert_latch[s] = 1;
         } else if (!g_fmc_failed[s] && g_fmc_alert_latch[s]) {
-            if (g_cdu_msg_lamp[s] == 2) g_cdu_msg_lamp[s] = 0;
+            fmc_alert_light_steady_off(s);
             g_fmc_alert_latch[s] = 0;
         }
     }
@@ -159,8 +160,7 @@ double at_deviation_target() {
 }
 
 void update_alert_annunciators() {
-    if (g_afs_test_countdown >= 0) --g_afs_test_countdown;   // 1
-    alert_annunciator_timers();                               // 2, 3: test switches, A/P and A/T reset
+    alert_annunciator_timers();                               // 1, 2, 3: test lights, switches, A/P and A/T reset
     fmc_alert_reset_step();                                   // 3: FMC reset
     for (int s = 0; s < 2; ++s) fmc_lamp_after_test(s);
     light_power();                                            // 4

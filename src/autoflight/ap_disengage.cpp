@@ -8,6 +8,8 @@
 #include "state/options.h"
 #include "surveillance/speed_limits.h"
 #include "systems/air_ground.h"
+#include "systems/electrical.h"
+#include "systems/electrical_control.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
 
@@ -200,22 +202,24 @@ bool rule_31() {
     g_afds_pitch_mode = kPitchNone;
     g_afds_roll_mode = kRollNone;
     drop(0, 31);
-    g_ap_bus_transfer_drop[0] = g_ap_bus_transfer_drop[1] = 0;
+    elec_ap_bus_transfer_taken(1);
+    elec_ap_bus_transfer_taken(0);
     return true;
 }
 
 void rule_32() {
-    uint8_t* flag = g_ap_bus_transfer_drop;
+    const uint8_t* flag = g_ap_bus_transfer_drop;
     if (g_afds_roll_mode != kRollAppLoc) {
-        flag[0] = flag[1] = 0;
+        elec_ap_bus_transfer_taken(1);
+        elec_ap_bus_transfer_taken(0);
         return;
     }
     if (flag[0] && g_ap_cmd_a && g_ap_cmd_b) drop(0, 32);
     bool cmd_a_after_a = g_ap_cmd_a != 0;
     bool cmd_b_before_b = g_ap_cmd_b != 0;
     if (flag[1] && g_ap_cmd_a && g_ap_cmd_b) drop(1, 32);
-    if (!cmd_b_before_b || (flag[1] && cmd_a_after_a)) flag[0] = 0;
-    if (!cmd_a_after_a) flag[1] = 0;
+    if (!cmd_b_before_b || (flag[1] && cmd_a_after_a)) elec_ap_bus_transfer_taken(0);
+    if (!cmd_a_after_a) elec_ap_bus_transfer_taken(1);
 }
 
 // Rules 33 and 34: a speed-on-pitch mode far below its reference altitude at a speed limit.

@@ -12,6 +12,8 @@
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
 #include "systems/air_ground.h"
+#include "systems/electrical.h"
+#include "systems/electrical_control.h"
 #include "systems/autopilot_engaged.h"
 #include "systems/flaps.h"
 #include "systems/irs_model.h"
@@ -227,7 +229,7 @@ bool valid_radio_altitude(double* feet) {
 
 void afds_cmd_button_down(int channel) {
     ap_disconnect_reason(channel) = kDiscNone;
-    g_ap_bus_transfer_drop[channel] = 0;
+    elec_ap_bus_transfer_taken(channel);
 }
 
 void afds_cws_button_down(int channel) { ap_disconnect_reason(channel) = kDiscNone; }

@@ -53,8 +53,6 @@ uint8_t g_fd_switch[2];
 uint8_t g_fd_latch[2][2];
 uint8_t g_fd_takeoff[2];
 uint8_t g_fd_guidance[2];
-uint8_t g_fd_bus_transfer_flag[2];
-uint8_t g_ap_bus_transfer_drop[2];
 uint8_t g_afds_cws_flag;
 double g_cws_pitch_ref;
 double g_cws_pitch_ref2;
@@ -184,7 +182,7 @@ LOAD_VALUES(g_af_auto_trim, g_af_last_action, g_afds_cws_flag, g_afds_pitch_arme
             g_afds_pitch_mode, g_afds_roll_armed, g_afds_roll_mode, g_afds_tuning_mode,
             g_afds_vs_command, g_afds_warn_inhibit_a, g_afds_warn_inhibit_b, g_aileron_axis_sent, g_aileron_command,
             g_aileron_rate_limit, g_alt_acq_timer, g_alt_alert_knob_timer, g_alt_alert_state, g_alt_capture_state,
-            g_alt_hld_pressed, g_alt_hold_captured, g_alt_hold_sel_flag, g_ap_bus_transfer_drop, g_ap_channel,
+            g_alt_hld_pressed, g_alt_hold_captured, g_alt_hold_sel_flag, g_ap_channel,
             g_ap_cmd_a, g_ap_cmd_a_prev, g_ap_cmd_b, g_ap_cmd_b_prev, g_ap_cws_a, g_ap_cws_a_prev, g_ap_cws_b,
             g_ap_cws_b_prev, g_ap_disc_aural, g_ap_disc_request, g_ap_disc_request_timer,
             g_ap_disc_timer, g_ap_disc_warning, g_ap_disconnect_reason_a, g_ap_disconnect_reason_b,
@@ -197,7 +195,7 @@ LOAD_VALUES(g_af_auto_trim, g_af_last_action, g_afds_cws_flag, g_afds_pitch_arme
             g_cws_alt_capture, g_cws_held_bank, g_cws_held_heading, g_cws_pitch_hold, g_cws_pitch_ref,
             g_cws_pitch_ref2, g_cws_resync, g_cws_resync_frames, g_cws_roll_state, g_elevator_cmd,
             g_elevator_hold_frames, g_fcc_available, g_fcc_power_1, g_fcc_power_2, g_fcc_power_3, g_fcc_power_both,
-            g_fd_available, g_fd_bus_transfer_flag, g_fd_guidance, g_fd_latch, g_fd_pitch_ok, g_fd_pitch_reason,
+            g_fd_available, g_fd_guidance, g_fd_latch, g_fd_pitch_ok, g_fd_pitch_reason,
             g_fd_pitch_target, g_fd_roll_command, g_fd_roll_ok, g_fd_roll_reason, g_fd_switch, g_fd_takeoff,
             g_flare_flag, g_fma_at_mode, g_fma_cws_p, g_fma_pitch_mode, g_fma_roll_mode, g_fmc_mcp_speed,
             g_fmc_target_speed, g_ga_active, g_ga_full_thrust, g_ga_lnav, g_ga_phase, g_ga_thrust_flag,

@@ -71,8 +71,6 @@ extern uint8_t g_fd_switch[2];              // F/D L, F/D R; 1 ON
 extern uint8_t g_fd_latch[2][2];            // per switch, the flight-director checks' latches
 extern uint8_t g_fd_takeoff[2];
 extern uint8_t g_fd_guidance[2];
-extern uint8_t g_fd_bus_transfer_flag[2];     // power-transfer interrupts written by the electrical step
-extern uint8_t g_ap_bus_transfer_drop[2];
 extern uint8_t g_afds_cws_flag;             // cleared when CWS engages
 extern double g_cws_pitch_ref;
 extern double g_cws_pitch_ref2;

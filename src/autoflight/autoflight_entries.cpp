@@ -7,6 +7,7 @@
 #include "autoflight/lnav.h"
 #include "base/countdown.h"
 #include "fmc/route/active_route.h"
+#include "sim/key_event_input.h"
 #include "sim/sim_mirror.h"
 
 namespace {
@@ -37,3 +38,7 @@ void afds_pilot_trim(int32_t code) {
 }
 
 void autoland_fma_show() { g_autoland_fma_shown = g_autoland_fma; }
+
+void throttle_echo_second_expect(int32_t engine) { g_throttle_echo_second[engine] = 1; }
+
+bool throttle_echo_second_take(int32_t engine) { return take_key_echo(g_throttle_echo_second[engine]); }

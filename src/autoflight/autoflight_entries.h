@@ -1,6 +1,6 @@
 // What the units around the autoflight change of it, each as the autoflight takes it: the manager's cruise
 // option, the FMC core's countdown, the CDU's and the MCP's early descent, the route's return to cruise and
-// the frame's copy of the autoland annunciation.
+// the frame's copy of the autoland annunciation, the throttle events the module sends itself.
 #pragma once
 #include <cstdint>
 
@@ -18,3 +18,7 @@ void vnav_descend_now_end();
 void afds_pilot_trim(int32_t code);
 // The autoland annunciation becomes the displayed one that the PFD and the engage and disengage rules read.
 void autoland_fma_show();
+// A throttle event the module sends itself (the autothrottle's drive, the thrust limit's clamp) is marked so
+// that the throttle keys take its second echo as the module's, not the pilot's; taking it clears the mark.
+void throttle_echo_second_expect(int32_t engine);
+bool throttle_echo_second_take(int32_t engine);

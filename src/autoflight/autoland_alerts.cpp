@@ -9,7 +9,7 @@
 #include "autoflight/autoflight_air.h"
 #include "autoflight/guidance_steps.h"
 #include "autoflight/nav_sources.h"
-#include "controls/display_controls_records.h"
+#include "base/frame_rate.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "autoflight/engage_permission.h"
 #include "autoflight/autopilot_channels.h"
@@ -26,6 +26,9 @@ uint8_t g_dual_approach_ok;
 uint8_t g_autoland_status;
 int32_t g_autoland_fma;
 uint8_t g_autoland_available;
+uint8_t g_autoland_alert_pending;
+int32_t g_autoland_cancel_recall;
+int32_t g_autoland_recall_timer = -1;
 
 namespace {
 
@@ -179,5 +182,11 @@ void glide_slope_selection_check() {
         if (p != nullptr && p->name[0] != '\0' && !approach_needs_glideslope(p->name)) g_approach_gs[0] = 1;
 }
 
-LOAD_VALUES(g_autoland_available, g_autoland_fma, g_autoland_status, g_dual_approach_ok, g_land2_alert,
+void autoland_alert_cancel_recall() {
+    if (g_autoland_alert_pending) g_autoland_cancel_recall = g_autoland_cancel_recall == 1 ? 2 : 1;
+    g_autoland_recall_timer = kFramesPerSecond;
+}
+
+LOAD_VALUES(g_autoland_alert_pending, g_autoland_available, g_autoland_cancel_recall, g_autoland_fma,
+            g_autoland_recall_timer, g_autoland_status, g_dual_approach_ok, g_land2_alert,
             g_no_autoland_alert)

@@ -20,6 +20,7 @@
 #include "sim/sim_mirror.h"
 #include "surveillance/speed_limits.h"
 #include "systems/air_ground.h"
+#include "systems/electrical.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
 

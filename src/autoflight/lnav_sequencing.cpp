@@ -283,14 +283,11 @@ void rebuild_cruise_altitude(int32_t list) {
         }
     }
     int32_t cruise = std::max(c, g_mcp_altitude);
-    if (cruise != g_cruise_alt) {
-        g_cruise_alt = cruise;
-        if (g_on_ground[0] && g_on_ground[1] && g_options.AutoFlightLandingAltitude && cruise > g_flt_alt) {
-            g_flt_alt = cruise;
-            press_flight_altitude_raised();
-        }
+    if (fmc_departure_cruise_altitude(cruise) && g_on_ground[0] && g_on_ground[1] &&
+        g_options.AutoFlightLandingAltitude && cruise > g_flt_alt) {
+        g_flt_alt = cruise;
+        press_flight_altitude_raised();
     }
-    if (g_mod_pending || g_rte1_mod_pending || g_rte2_mod_pending) g_cruise_alt_mod = cruise;
     fmc_phase_reset_start();
     if (g_route_heads[list] != nullptr) {
         g_departure_flag = 1;
@@ -315,7 +312,7 @@ void sequence_tail(int32_t list) {
     if (from != nullptr && from->type == kLegRunway)
         rebuild_cruise_altitude(list);
     else
-        g_fmc_recompute[1] = 0;
+        fmc_recompute_drop_second();
     if (g_route_heads[list] == nullptr) end_of_route();
 }
 
@@ -331,7 +328,7 @@ void lnav_sequence_leg() {
     // The render thread builds the path from these lists under the state lock.
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     FlightPlanLeg* first = g_route_heads[list];
-    if (first != nullptr && (first->map || first->type == kLegRunway)) g_on_approach = 0;
+    if (first != nullptr && (first->map || first->type == kLegRunway)) fmc_approach_passed();
     if (first != nullptr) {
         if (is_hold(first) && !g_hold_exit_armed[0]) {
             lnav_leg_transition_steer(first, 1, tok(kTokAltitude), std::min(tok(kTokGroundSpeed), 999.0), 0);
@@ -356,10 +353,7 @@ void lnav_sequence_leg() {
         if (g_route_offset[slot] != 0) {
             LatLon no{next ? next->offset_lat : kUnsetCoord, next ? next->offset_lon : kUnsetCoord};
             LatLon fo{first->offset_lat, first->offset_lon};
-            if (next == nullptr || (!latlon_valid(&no) && latlon_valid(&fo))) {
-                g_route_offset[slot] = 0;
-                if (mod) g_route_offset[slot + 1] = 0;
-            }
+            if (next == nullptr || (!latlon_valid(&no) && latlon_valid(&fo))) fmc_offset_end(list, mod);
         }
         drop_invalid_head(list);
         g_lnav_hold_phase = LnavHoldPhase::kUnclassified;

@@ -12,6 +12,7 @@
 #include "base/units.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/scratchpad_messages.h"
+#include "fmc/core/autoflight_targets.h"
 #include "fmc/route/active_route.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/turn_anticipation.h"
@@ -368,8 +369,7 @@ void lnav_path_steering(int32_t side) {
     if (set == 1 && from != nullptr) {
         LatLon fo = lnav_leg_position(from, 1), lo = lnav_leg_position(leg, 1);
         if (latlon_valid(&fo) && !latlon_valid(&lo)) {
-            g_route_offset[list * 2] = 0;
-            if ((list == 0 ? g_rte1_mod_pending : g_rte2_mod_pending) != 0) g_route_offset[list * 2 + 1] = 0;
+            fmc_offset_end(list, (list == 0 ? g_rte1_mod_pending : g_rte2_mod_pending) != 0);
             set = 0;
         }
     }

@@ -9,6 +9,7 @@
 #include "autoflight/pitch_laws.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/scratchpad_messages.h"
+#include "fmc/core/autoflight_targets.h"
 #include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
@@ -285,7 +286,7 @@ void vnav_engage_and_targets() {
             }
             g_vnav_level = 1;
         } else if (g_target_altitude != g_cruise_alt) {
-            g_descend_now_request = 0;
+            fmc_descend_now_cancel();
         }
         g_vnav_thr_state = VnavThrust::kSpeedOnThrust;
         return;

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "autoflight/autoland_alerts.h"
 #include "base/frame_rate.h"
 #include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
@@ -32,9 +33,6 @@ PushButton g_selector_sel[2], g_eng_tfr_button, g_mfd_eng_button, g_mfd_sys_butt
     g_mfd_cr_button, g_chrono_button[2];
 int32_t g_flight_recorder_position = 1;
 SpringReturn g_flight_recorder_guard;
-int32_t g_autoland_cancel_recall;
-int32_t g_autoland_recall_timer = -1;
-uint8_t g_autoland_alert_pending;
 
 namespace {
 
@@ -277,8 +275,7 @@ void ctl_mfd_info_press(uint8_t play, int32_t value) { mfd_lower(play, value, g_
 
 void ctl_mfd_cr_press(uint8_t play, int32_t value) {
     if (!latched_press(g_mfd_cr_button, play, value, "ButtonSmall") || !g_options.FailOperatrionalAutoland) return;
-    if (g_autoland_alert_pending) g_autoland_cancel_recall = g_autoland_cancel_recall == 1 ? 2 : 1;
-    g_autoland_recall_timer = kFramesPerSecond;
+    autoland_alert_cancel_recall();
 }
 
 void ctl_flight_recorder_test_toggle(uint8_t play) {
@@ -408,7 +405,6 @@ LOAD_VALUES(AFDS_Flood_Panel_Light_Switch_Status, CAPT_Display_Selector_Switch_S
             CAPT_SELECTOR_Outer_Status, FO_Display_Selector_Switch_Status, FO_INBD_Brightness_Switch_Status,
             FO_INBD_RADAR_Brightness_Switch_Status, FO_OUTBD_Brightness_Switch_Status,
             FO_OUTBD_RADAR_Brightness_Switch_Status, FO_SELECTOR_Outer_Status, Flight_Recorder_Switch_Status,
-            Main_Background_Panel_Light_Switch_Status, g_autoland_alert_pending, g_autoland_cancel_recall,
-            g_autoland_recall_timer, g_chrono_button, g_eng_tfr_button,
+            Main_Background_Panel_Light_Switch_Status, g_chrono_button, g_eng_tfr_button,
             g_flight_recorder_guard, g_flight_recorder_position, g_mfd_cr_button, g_mfd_eng_button,
             g_mfd_info_button, g_mfd_sys_button, g_selector_inner, g_selector_inner_anim, g_selector_sel)

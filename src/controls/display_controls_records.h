@@ -20,6 +20,3 @@ extern PushButton g_selector_sel[2], g_eng_tfr_button, g_mfd_eng_button, g_mfd_s
     g_mfd_cr_button, g_chrono_button[2];
 extern int32_t g_flight_recorder_position;  // 1 NORMAL, 2 TEST
 extern SpringReturn g_flight_recorder_guard;
-extern int32_t g_autoland_cancel_recall;    // 0, 1 cancelled, 2 recalled
-extern int32_t g_autoland_recall_timer;
-extern uint8_t g_autoland_alert_pending;    // NO AUTOLAND or NO LAND 3 pending

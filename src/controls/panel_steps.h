@@ -39,7 +39,8 @@ void mcp_button_release_step();
 void mcp_button_lights_show(const uint8_t (&levels)[kMcpLitButtonCount]);
 
 // mcp engage
-// The annunciator step's share: test switches back to centre, reset lights released.
+// The annunciator step's share: the test's light countdown, test switches back to centre, reset lights
+// released.
 void alert_annunciator_timers();
 // The speed brake step's share: the stabilizer out-of-trim light test's release.
 void stab_trim_light_test_timer();

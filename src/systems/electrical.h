@@ -35,6 +35,10 @@ extern uint8_t g_inverter_enable;
 extern uint8_t g_aux_bat_connected;
 // Transfer bus sources: 0 none, 1 own generator, 2 the other generator through both ties, 3 APU, 4 external.
 extern int32_t g_xfer_source[2];
+// A bus transfer's power interrupt, per side, as the autoflight takes it: the flight directors' VNAV and LOC
+// guidance lost, and a VNAV autopilot to drop; the autoflight clears the drop once taken.
+extern uint8_t g_fd_bus_transfer_flag[2];
+extern uint8_t g_ap_bus_transfer_drop[2];
 extern int32_t g_bus_sound_source[2];
 
 // Batteries: 0 main, 1 auxiliary. Minutes of discharge 0..70 drive the charge and voltage tables.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/autoflight_entries.h"
 #include "base/numeric.h"
 #include "base/units.h"
 #include "sim/key_event_input.h"
@@ -113,7 +114,7 @@ void throttle_key_event(int engine, const SimKeyEvent& e) {
     }
     if (e.id == own) {
         // The module's own lever: an answer here, the autothrottle's drive or the thrust limit's clamp.
-        if (take_key_echo(g_throttle_echo[engine]) || take_key_echo(g_throttle_echo_second[engine])) {
+        if (take_key_echo(g_throttle_echo[engine]) || throttle_echo_second_take(engine)) {
             set_forward_lever(engine, range_fraction(engine, e.axis_fraction()));
             return;
         }

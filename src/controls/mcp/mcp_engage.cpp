@@ -217,6 +217,7 @@ void ctl_at_reset_light_press(uint8_t play, int32_t side, int32_t release) {
 }
 
 void alert_annunciator_timers() {
+    if (g_afs_test_countdown >= 0) --g_afs_test_countdown;
     for (int side = 0; side < 2; ++side) {
         if (countdown_step(g_afs_test_timer[side]) && g_afs_test_switch[side] != 1) {
             sound_play("SwitchSmall", g_afs_test_play[side]);

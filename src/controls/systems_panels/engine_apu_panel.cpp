@@ -3,6 +3,7 @@
 #include "base/load_values.h"
 
 #include "autoflight/autoflight.h"
+#include "autoflight/autoflight_entries.h"
 #include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
@@ -163,7 +164,7 @@ void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
         const double idle = g_engine_idle_lever[engine] > 0.0 ? g_engine_idle_lever[engine] : 0.0;
         throttle = ((full - idle) * e + idle) * 16383.0 + 0.5;
         g_throttle_echo[engine] = 1;
-        g_throttle_echo_second[engine] = 1;
+        throttle_echo_second_expect(engine);
         engine_thrust_lever_forward(engine, e);
     } else {
         throttle = -(g_cfg_min_throttle_limit * e) * 16383.0 + 0.5;
