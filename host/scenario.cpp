@@ -50,6 +50,24 @@ const CommandSpec kScenarioCommands[] = {
 };
 const size_t kScenarioCommandCount = sizeof kScenarioCommands / sizeof kScenarioCommands[0];
 
+const ConditionSpec kScenarioConditions[] = {
+    {"alt_below", kWhenAltBelow}, {"alt_above", kWhenAltAbove}, {"ias_below", kWhenIasBelow},
+    {"ias_above", kWhenIasAbove}, {"gs_within", kWhenGsWithin},
+};
+const size_t kScenarioConditionCount = sizeof kScenarioConditions / sizeof kScenarioConditions[0];
+
+bool condition_holds(const ScenarioCommand& cmd, const AircraftNow& now) {
+    const double v = cmd.when_value;
+    switch (cmd.when) {
+    case kWhenAltBelow: return now.alt_ft < v;
+    case kWhenAltAbove: return now.alt_ft > v;
+    case kWhenIasBelow: return now.ias_kt < v;
+    case kWhenIasAbove: return now.ias_kt > v;
+    case kWhenGsWithin: return now.has_gs && std::fabs(now.gs_dots) <= v;
+    default: return true;
+    }
+}
+
 namespace {
 
 struct Word {
@@ -97,6 +115,12 @@ const CommandSpec* find_command(std::string_view word) {
     return nullptr;
 }
 
+const ConditionSpec* find_condition(std::string_view word) {
+    for (size_t i = 0; i < kScenarioConditionCount; ++i)
+        if (word == kScenarioConditions[i].word) return &kScenarioConditions[i];
+    return nullptr;
+}
+
 bool number_arg(const Word& w, ScenarioArg* arg) {
     arg->is_text = false;
     return !w.quoted && parse_number(w.text, &arg->number);
@@ -109,9 +133,9 @@ bool text_arg(const Word& w, ScenarioArg* arg) {
 }
 
 // Converts the words after the command word by its pattern; false with a reason on the first misfit.
-bool convert_args(const CommandSpec& entry, const std::vector<Word>& words, std::vector<ScenarioArg>* args,
-                  std::string* problem) {
-    size_t w = 3;
+bool convert_args(const CommandSpec& entry, const std::vector<Word>& words, size_t first,
+                  std::vector<ScenarioArg>* args, std::string* problem) {
+    size_t w = first;
     for (const char* p = entry.pattern; *p; ++p) {
         if (w >= words.size() && *p == 'o') break;
         if (w >= words.size()) {
@@ -241,10 +265,22 @@ bool parse_line(std::string_view l, int line, std::vector<ScenarioCommand>* out,
     cmd.line = line;
     if (words.size() < 3 || words[1].quoted || !parse_int(words[1].text, 0, INT32_MAX, &cmd.frame))
         return fail(error, line, "expected a frame number after 'at'");
-    const CommandSpec* entry = words[2].quoted ? nullptr : find_command(words[2].text);
-    if (!entry) return fail(error, line, "unknown command: " + words[2].text);
+    size_t at = 2;
+    if (!words[2].quoted && words[2].text == "when") {
+        const ConditionSpec* condition = words.size() > 3 && !words[3].quoted ? find_condition(words[3].text) : nullptr;
+        if (!condition) return fail(error, line, "expected: when CONDITION VALUE COMMAND ARGS...");
+        ScenarioArg value{};
+        if (words.size() < 5 || !number_arg(words[4], &value) || !std::isfinite(value.number))
+            return fail(error, line, std::string("expected a finite number after ") + condition->word);
+        if (words.size() < 6) return fail(error, line, "expected a command after the condition");
+        cmd.when = condition->when;
+        cmd.when_value = value.number;
+        at = 5;
+    }
+    const CommandSpec* entry = words[at].quoted ? nullptr : find_command(words[at].text);
+    if (!entry) return fail(error, line, "unknown command: " + words[at].text);
     cmd.kind = entry->kind;
-    if (!convert_args(*entry, words, &cmd.args, &problem)) return fail(error, line, problem);
+    if (!convert_args(*entry, words, at + 1, &cmd.args, &problem)) return fail(error, line, problem);
     if (!check_values(cmd, &problem)) return fail(error, line, problem);
     out->push_back(std::move(cmd));
     return true;

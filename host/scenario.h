@@ -1,5 +1,8 @@
 // Scenario scripts: one command per line, "# comments", "at FRAME COMMAND ARGS...". Frame 0 acts before the
 // gauges' pre-initialise, frame n at the start of frame n. Each command is a row of kScenarioCommands.
+// "at FRAME when CONDITION VALUE COMMAND ARGS..." waits from FRAME on for the host's aircraft, as the crew acts
+// on what it sees rather than on the clock: the command runs once, at the start of the first frame the
+// condition holds (FRAME itself when it already does). The conditions are rows of kScenarioConditions.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -53,6 +56,31 @@ enum ScenarioKind : int32_t {
     kCmdThrottle,  // throttle F                  (both levers, -1 reverse .. 1)
 };
 
+// What a condition compares, as the aircraft was at the end of the frame before.
+enum ScenarioWhen : int32_t {
+    kWhenAlways,
+    kWhenAltBelow,  // alt_below FT     (true altitude above sea level)
+    kWhenAltAbove,  // alt_above FT
+    kWhenIasBelow,  // ias_below KT
+    kWhenIasAbove,  // ias_above KT
+    kWhenGsWithin,  // gs_within DOTS   (NAV 1 receives a glide slope this close to its path; one dot 0.35 degrees)
+};
+
+struct ConditionSpec {
+    const char* word;
+    int32_t when;
+};
+extern const ConditionSpec kScenarioConditions[];
+extern const size_t kScenarioConditionCount;
+
+// The host's aircraft as the conditions read it.
+struct AircraftNow {
+    double alt_ft;
+    double ias_kt;
+    bool has_gs;
+    double gs_dots;   // above the path positive
+};
+
 // One argument as written: numbers keep their value, texts their characters.
 struct ScenarioArg {
     bool is_text;
@@ -65,7 +93,11 @@ struct ScenarioCommand {
     int32_t kind;
     int line;
     std::vector<ScenarioArg> args;
+    int32_t when = kWhenAlways;
+    double when_value = 0.0;
 };
+
+bool condition_holds(const ScenarioCommand& cmd, const AircraftNow& now);
 
 struct CommandSpec {
     const char* word;

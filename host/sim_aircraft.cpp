@@ -29,6 +29,7 @@ std::unique_ptr<Aircraft> g_aircraft;
 // model declares its animation variables, so that the module writes it.
 fm::FlightTrace g_trace;
 bool g_stations = false;
+NavReceiverOut g_nav1{};
 fm::MagvarGrid g_magvar;
 
 class HostSink : public fm::OutputSink {
@@ -83,6 +84,7 @@ void publish_radios(const fm::FlightModel& m) {
     for (int r = 0; r < 2; ++r) {
         NavReceiver rx{fm::bcd_mhz(static_cast<uint32_t>(s.nav_freq_bcd[r]) & 0xFFFF), s.obs[r]};
         NavReceiverOut out = nav_receiver_sample(rx, ac);
+        if (r == 0) g_nav1 = out;
         bool on = out.signal;
         auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
         g_sim.tokens[cdi[r]] = on ? std::clamp(finite(out.cdi), -127.0, 127.0) : 0.0;
@@ -157,6 +159,14 @@ void publish() {
 fm::FlightModel& aircraft() {
     if (!g_aircraft) g_aircraft = std::make_unique<Aircraft>(fm::SurfaceLimits{});
     return g_aircraft->model;
+}
+
+bool nav1_glide_slope_dots(double* dots) {
+    // The needle's full scale, 119, is two dots.
+    constexpr double kNeedlePerDot = 119.0 / 2.0;
+    if (!g_nav1.signal || !g_nav1.has_gs || !std::isfinite(g_nav1.gs_dev)) return false;
+    *dots = g_nav1.gs_dev / kNeedlePerDot;
+    return true;
 }
 
 void flight_model_init(const std::string& documents_dir, const char* stations) {

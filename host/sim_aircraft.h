@@ -23,6 +23,8 @@ bool flight_trace_open(const char* path);
 void flight_trace_close();
 
 fm::FlightModel& aircraft();
+// The glide slope NAV 1 received in the last frame, in dots off its path (above positive); false with none.
+bool nav1_glide_slope_dots(double* dots);
 
 // Scenario commands.
 void aircraft_place(double lat, double lon, double alt_ft, double heading, double kias, bool on_ground);

@@ -164,11 +164,37 @@ bool write_cdu_text(int32_t cdu) {
     return ok;
 }
 
+AircraftNow aircraft_now() {
+    const fm::FlightModel& m = aircraft();
+    AircraftNow now{m.state().alt_m / 0.3048, m.ias_kt(), false, 0.0};
+    now.has_gs = nav1_glide_slope_dots(&now.gs_dots);
+    return now;
+}
+
+// The commands that wait for a condition, in the order they began to wait.
+std::vector<const ScenarioCommand*> g_waiting;
+
 void apply_due(const std::vector<ScenarioCommand>& scenario, size_t* next, int64_t frame) {
     std::vector<int32_t> releases;
     releases.swap(g_cdu_releases);
     for (int32_t id : releases) send_cdu_key(id, 1.0);
-    while (*next < scenario.size() && scenario[*next].frame <= frame) apply_scenario_command(scenario[(*next)++]);
+    while (*next < scenario.size() && scenario[*next].frame <= frame) {
+        const ScenarioCommand& cmd = scenario[(*next)++];
+        if (cmd.when == kWhenAlways) apply_scenario_command(cmd);
+        else g_waiting.push_back(&cmd);
+    }
+    if (g_waiting.empty()) return;
+    const AircraftNow now = aircraft_now();
+    size_t kept = 0;
+    for (const ScenarioCommand* cmd : g_waiting) {
+        if (!condition_holds(*cmd, now)) {
+            g_waiting[kept++] = cmd;
+            continue;
+        }
+        sim_log("scenario line %d: its condition holds", cmd->line);
+        apply_scenario_command(*cmd);
+    }
+    g_waiting.resize(kept);
 }
 
 }  // namespace
@@ -365,6 +391,7 @@ const FrameCosts& frame_costs() { return g_costs; }
 
 int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioCommand>& scenario) {
     size_t next = 0;
+    g_waiting.clear();
     g_sim.frame = 0;
     apply_due(scenario, &next, 0);
     module_service(plat::kServicePreInitialize);

@@ -2,7 +2,7 @@
 # Builds the release module and flies data/scenarios/flight.txt headless, KSEA gate to KPDX 10R: out/flight/
 # gets the simulator's log, the trace, the CDU pages the scenario writes, flight.png (scripts/plot_flight.py)
 # and the flight's summary, also on the screen: block time, distance flown, fuel used, touchdown point and
-# sink rate, and the FMC's fuel predicted at KPDX against the fuel left at the stop.
+# sink rate, the speed, flaps, gear and sink rate at 1000 ft above the runway, and the FMC's fuel predicted at KPDX against the fuel left at the stop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +12,7 @@ ninja -C build/release jexa-sim jexa737viz
 rm -rf out/flight
 mkdir -p out/flight
 cp -r data/Documents out/flight/Documents
-FRAMES=${JEXA_FLIGHT_FRAMES:-33000}
+FRAMES=${JEXA_FLIGHT_FRAMES:-35000}
 build/release/jexa-sim --panel data/panels/panel_cdu_only.cfg --scenario data/scenarios/flight.txt --frames "$FRAMES" \
   --trace out/flight/trace.csv --documents out/flight/Documents --out out/flight --log out/flight/sim.log --companion \
   > out/flight/summary.txt
@@ -42,6 +42,11 @@ try:
           % (predicted, left, 100.0 * (predicted - left) / left))
 except (OSError, StopIteration, ValueError):
     print('flight: no PROGRESS page with the fuel predicted at KPDX')
+gate = next((b for a, b in zip(rows, rows[1:])
+             if f(a, 'gs_kt') > 100 and f(a, 'agl_ft') >= 1000 > f(b, 'agl_ft') and f(b, 'vs_fpm') < 0), None)
+if gate is not None:
+    print('flight: at 1000 ft above the runway %.0f kt, flaps %.0f, gear %s, sink rate %.0f ft/min'
+          % (f(gate, 'ias_kt'), f(gate, 'flaps'), 'down' if f(gate, 'gear') >= 100 else 'not down', -f(gate, 'vs_fpm')))
 pair = next(((a, b) for a, b in zip(rows, rows[1:]) if f(a, 'on_ground') == 0 and f(b, 'on_ground') == 1), None)
 if pair is None:
     print('flight: no touchdown')

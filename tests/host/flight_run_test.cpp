@@ -248,6 +248,37 @@ TEST(FlightRun, ArrivalTouchdownAndStop) {
     EXPECT_LT(std::fabs(across), 30);
 }
 
+// Stabilised at 1000 ft above the runway: VREF 30 (145 kt on the APPROACH REF page) -5..+20, flaps 30, the gear
+// down and a sink rate under 1000 ft/min; the crew's steps came on the aircraft's state, the MCP speed after
+// the glide slope's capture.
+TEST(FlightRun, ArrivalStabilisedAt1000Feet) {
+    SKIP_UNDER_THREAD_SANITIZER();
+    const sim_run::Shared& run = arrival();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::vector<Row> rows = sim_run::trace_rows(run.file("trace.csv"));
+    const Row* gate = nullptr;
+    for (size_t i = 1; i < rows.size() && !gate; ++i)
+        if (rows[i].at("frame") > 1500 && rows[i - 1].at("agl_ft") >= 1000 && rows[i].at("agl_ft") < 1000) gate = &rows[i];
+    ASSERT_NE(gate, nullptr) << "never through 1000 ft";
+    constexpr double kVref30 = 145;
+    const int frame = static_cast<int>(gate->at("frame"));
+    EXPECT_GE(gate->at("ias_kt"), kVref30 - 5) << "frame " << frame;
+    EXPECT_LE(gate->at("ias_kt"), kVref30 + 20) << "frame " << frame;
+    EXPECT_EQ(gate->at("flaps"), 30) << "frame " << frame;
+    EXPECT_EQ(gate->at("gear"), 100) << "frame " << frame;
+    EXPECT_GT(gate->at("vs_fpm"), -1000) << "frame " << frame;
+    EXPECT_LT(gate->at("vs_fpm"), 0) << "frame " << frame;
+    const std::string log = run.log();
+    const int capture = log_frame_of(log, "FMA: pitch G/S");
+    ASSERT_GT(capture, 0);
+    const Row* captured = row_at(rows, capture);
+    ASSERT_NE(captured, nullptr);
+    EXPECT_LT(captured->at("ias_kt"), 200) << "slowed before the glide slope";
+    const Row* settled = row_at(rows, frame - 360);
+    ASSERT_NE(settled, nullptr);
+    EXPECT_NEAR(settled->at("ias_kt"), kVref30 + 5, 5) << "the MCP speed VREF 30 + 5 held 20 s before the gate";
+}
+
 }  // namespace
 
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -139,6 +140,19 @@ TEST(Scenario, BadLinesNamedByLineNumber) {
         {"at 1 cdu-type 2 \"ksea\"\n", 1, "no CDU key types"},
         {"at 1 cdu-type 2 KSEA\n", 1, "bad argument"},
         {"at 1 cdu-text 0\n", 1, "1 or 2"},
+        {"at 1 when\n", 1, "when CONDITION"},
+        {"at 1 when alt_over 5000 pause 1\n", 1, "when CONDITION"},
+        {"at 1 when \"alt_below\" 5000 pause 1\n", 1, "when CONDITION"},
+        {"at 1 when alt_below\n", 1, "finite number"},
+        {"at 1 when alt_below low pause 1\n", 1, "finite number"},
+        {"at 1 when ias_below nan pause 1\n", 1, "finite number"},
+        {"at 1 when gs_within \"1\" pause 1\n", 1, "finite number"},
+        {"at 1 when alt_below 5000\n", 1, "a command after"},
+        {"at 1 when alt_below 5000 warp 9\n", 1, "unknown command"},
+        {"at 1 when alt_below 5000 at 2 pause 1\n", 1, "unknown command"},
+        {"\nat 1 when alt_below 5000 pause 2\n", 2, "bad argument"},
+        {"at 1 when ias_above 200 send 215 1 1\n", 1, "too few"},
+        {"at 1 when ias_above 200 fly bank\n", 1, "needs DEG"},
     };
     for (const Case& c : cases) {
         std::vector<ScenarioCommand> cmds;
@@ -173,6 +187,78 @@ TEST(Scenario, FlightCommands) {
     ASSERT_EQ(cmds[6].args.size(), 2u);
     EXPECT_EQ(cmds[6].args[1].number, -25.0);
     EXPECT_EQ(cmds[7].args.size(), 1u);
+}
+
+// A waiting command keeps its frame (from which it waits), its condition and its own arguments.
+TEST(Scenario, WhenWaitsForTheAircraft) {
+    const std::string text =
+        "at 30 when alt_below 6000 send 837 1 0 0   # flaps\n"
+        "at 10 when ias_above 150.5 fly bank -25\n"
+        "at 20 when gs_within 1 cdu-key 1 EXEC\n"
+        "at 20 pause 1\n"
+        "at 5 when ias_below -3 throttle 0.5\n"
+        "at 5 when alt_above 1e4 title \"UP\"\n";
+    std::vector<ScenarioCommand> cmds;
+    ParseError e;
+    ASSERT_TRUE(host::parse_scenario(text, &cmds, &e)) << e.line << ": " << e.message;
+    struct Want {
+        int64_t frame;
+        int line;
+        int32_t when;
+        double value;
+        int32_t kind;
+        size_t args;
+    } const want[] = {
+        {5, 5, host::kWhenIasBelow, -3, host::kCmdThrottle, 1}, {5, 6, host::kWhenAltAbove, 1e4, host::kCmdTitle, 1},
+        {10, 2, host::kWhenIasAbove, 150.5, host::kCmdFly, 2},  {20, 3, host::kWhenGsWithin, 1, host::kCmdCduKey, 2},
+        {20, 4, host::kWhenAlways, 0, host::kCmdPause, 1},      {30, 1, host::kWhenAltBelow, 6000, host::kCmdSend, 4},
+    };
+    ASSERT_EQ(cmds.size(), std::size(want));
+    for (size_t i = 0; i < cmds.size(); ++i) {
+        EXPECT_EQ(cmds[i].frame, want[i].frame) << i;
+        EXPECT_EQ(cmds[i].line, want[i].line) << i;
+        EXPECT_EQ(cmds[i].when, want[i].when) << i;
+        EXPECT_EQ(cmds[i].when_value, want[i].value) << i;
+        EXPECT_EQ(cmds[i].kind, want[i].kind) << i;
+        EXPECT_EQ(cmds[i].args.size(), want[i].args) << i;
+    }
+    EXPECT_EQ(cmds[5].args[0].number, 837.0);
+    EXPECT_EQ(cmds[2].args[1].number, -25.0);
+    EXPECT_EQ(cmds[1].args[0].text, "UP");
+}
+
+// Each condition against the aircraft on both sides of its value; the glide slope only where one is received,
+// on either side of its path.
+TEST(Scenario, ConditionsCompareTheAircraft) {
+    struct Case {
+        int32_t when;
+        double value;
+        host::AircraftNow now;
+        bool holds;
+    } const cases[] = {
+        {host::kWhenAltBelow, 6000, {5999.9, 250, false, 0}, true},
+        {host::kWhenAltBelow, 6000, {6000, 250, false, 0}, false},
+        {host::kWhenAltAbove, 6000, {6000.1, 250, false, 0}, true},
+        {host::kWhenAltAbove, 6000, {5000, 250, false, 0}, false},
+        {host::kWhenIasBelow, 215, {3000, 214.9, false, 0}, true},
+        {host::kWhenIasBelow, 215, {3000, 215, false, 0}, false},
+        {host::kWhenIasAbove, 215, {3000, 215.1, false, 0}, true},
+        {host::kWhenIasAbove, 215, {3000, 200, false, 0}, false},
+        {host::kWhenGsWithin, 1, {3000, 180, true, -1}, true},
+        {host::kWhenGsWithin, 1, {3000, 180, true, 0.99}, true},
+        {host::kWhenGsWithin, 1, {3000, 180, true, -1.01}, false},
+        {host::kWhenGsWithin, 1, {3000, 180, true, 1.5}, false},
+        {host::kWhenGsWithin, 1, {3000, 180, false, 0}, false},
+        {host::kWhenAlways, 0, {0, 0, false, 0}, true},
+    };
+    for (const Case& c : cases) {
+        ScenarioCommand cmd{};
+        cmd.when = c.when;
+        cmd.when_value = c.value;
+        EXPECT_EQ(host::condition_holds(cmd, c.now), c.holds)
+            << c.when << " " << c.value << " at " << c.now.alt_ft << " ft " << c.now.ias_kt << " kt "
+            << c.now.gs_dots << " dots";
+    }
 }
 
 TEST(Scenario, DemoScenarioParses) {
