@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <strings.h>
+#include <thread>
 
 #include "host/sim_state.h"
 #include "platform/audio.h"
@@ -9,6 +10,8 @@
 namespace host {
 
 namespace {
+
+std::thread::id g_loop_thread;
 
 // The part of a Windows path after its last "\Sound\" folder; the whole path when it has none.
 const char* from_sound_folder(const char* path) {
@@ -19,7 +22,9 @@ const char* from_sound_folder(const char* path) {
     return after;
 }
 
-void observe(const char* source, bool start, bool looping) { sim_log("%s", sound_log_line(source, start, looping).c_str()); }
+void observe(const char* source, bool start, bool looping) {
+    if (std::this_thread::get_id() == g_loop_thread) sim_log("%s", sound_log_line(source, start, looping).c_str());
+}
 
 }  // namespace
 
@@ -30,7 +35,11 @@ std::string sound_log_line(const char* source, bool start, bool looping) {
     return line;
 }
 
-void sound_log_start() { plat::audio::set_sound_observer(observe); }
+void sound_log_start() {
+    g_loop_thread = std::this_thread::get_id();
+    plat::audio::set_sound_observer(observe);
+}
+
 void sound_log_stop() { plat::audio::set_sound_observer(nullptr); }
 
 }  // namespace host

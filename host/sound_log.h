@@ -5,6 +5,9 @@
 
 namespace host {
 
+// Watches the audio stand-in; call on the loop's thread. The sounds the module starts and stops on that thread
+// are logged as they happen; those of its own threads (the Morse idents) are not: when they fall relative to
+// the frames follows the threads, and the log of a run must come out the same each time and on every panel.
 void sound_log_start();
 void sound_log_stop();
 // The line for one observation: the source's path from its Sound folder on.
