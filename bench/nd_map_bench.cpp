@@ -93,7 +93,7 @@ void build_traffic(const LatLon& here) {
     }
     g_traffic = &g_bench_targets[0];
     g_tcas_mode = TcasMode::kTaRa;
-    g_tcas_alert_level = 4;
+    g_tcas_highest_class = 4;
     if (TokenVar* r = token_record(kTokAltitude)) r->value.n = 10000;
 }
 

@@ -21,6 +21,7 @@
 #include "host/scenario.h"
 #include "host/sim_connect.h"
 #include "host/sim_loop.h"
+#include "host/sound_log.h"
 #include "host/sim_state.h"
 #include "platform/audio.h"
 #include "platform/diag.h"
@@ -284,6 +285,7 @@ int main(int argc, char** argv) {
     if (!options.realtime) plat::use_manual_clock(true);
     plat::Window window = plat::create_window("FS98MAIN", sim_window_proc);
     host::links_start(options.simconnect_version);
+    host::sound_log_start();
     for (const host::PanelWindow& w : panel.windows)
         if (!w.virtual_cockpit) host::g_sim.windows.push_back(host::WindowState{w.ident, w.visible});
     host::flight_model_init(plat::documents_folder());
@@ -320,6 +322,7 @@ int main(int argc, char** argv) {
 
     host::log_new_reports();
     host::links_stop();
+    host::sound_log_stop();
     plat::destroy_window(window);
     host::companion_remove_blocks();
     host::flight_trace_close();

@@ -47,6 +47,8 @@ const CommandSpec kScenarioCommands[] = {
     {"engines", kCmdEngines, "b"},
     {"fly", kCmdFly, "wo"},
     {"throttle", kCmdThrottle, "n"},
+    {"traffic", kCmdTraffic, "iqnnnnnn"},
+    {"traffic-off", kCmdTrafficOff, "i"},
 };
 const size_t kScenarioCommandCount = sizeof kScenarioCommands / sizeof kScenarioCommands[0];
 
@@ -219,6 +221,10 @@ bool check_values(const ScenarioCommand& cmd, std::string* problem) {
             }
     if (cmd.kind == kCmdPlace && a[5].text != "ground" && a[5].text != "air") {
         *problem = "place ends with ground or air";
+        return false;
+    }
+    if (cmd.kind == kCmdTraffic && (a[2].number < -90.0 || a[2].number > 90.0)) {
+        *problem = "latitude out of -90..90";
         return false;
     }
     if (cmd.kind == kCmdPlace && (a[0].number < -90.0 || a[0].number > 90.0)) {

@@ -54,6 +54,8 @@ enum ScenarioKind : int32_t {
     kCmdFly,       // fly bank DEG | pitch DEG | fd KIAS | off   (the host pilot; bank right wing down positive;
                    //   fd: rotates at KIAS, then follows the flight director's pitch bar)
     kCmdThrottle,  // throttle F                  (both levers, -1 reverse .. 1)
+    kCmdTraffic,   // traffic ID "CALL" LAT LON ALT TRACK KT VS  (another aircraft: feet, true degrees, ft/min)
+    kCmdTrafficOff,// traffic-off ID
 };
 
 // What a condition compares, as the aircraft was at the end of the frame before.

@@ -332,4 +332,8 @@ void sc_set_sim_rate(double rate) {
     std::memcpy(g_ipc_server.memory.data() + kIpcSimRateOffset, &v, sizeof v);
 }
 
+void ipc_serve(uint32_t offset, const void* bytes, uint32_t size) {
+    if (g_ipc_server.in_range(offset, size)) std::memcpy(g_ipc_server.memory.data() + offset, bytes, size);
+}
+
 }  // namespace host

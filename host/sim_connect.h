@@ -14,5 +14,7 @@ void sc_queue_event(const char* name, uint32_t data);
 void sc_deliver_frame();
 // The simulation rate as the IPC table has it (x 256 at 0x0C1A).
 void sc_set_sim_rate(double rate);
+// Puts bytes into the IPC table as the simulator's own offsets hold them (no write is logged).
+void ipc_serve(uint32_t offset, const void* bytes, uint32_t size);
 
 }  // namespace host

@@ -19,6 +19,7 @@
 #include "host/sim_aircraft.h"
 #include "host/sim_connect.h"
 #include "host/sim_state.h"
+#include "host/traffic.h"
 #include "platform/audio.h"
 #include "platform/diag.h"
 #include "platform/gauge.h"
@@ -358,6 +359,15 @@ void apply_scenario_command(const ScenarioCommand& cmd) {
     case kCmdThrottle:
         throttle_levers(a[0].number);
         break;
+    case kCmdTraffic:
+        traffic_set(int_arg(a[0]), a[1].text, a[2].number, a[3].number, a[4].number, a[5].number, a[6].number,
+                    a[7].number);
+        sim_log("traffic %d \"%s\"", int_arg(a[0]), a[1].text.c_str());
+        break;
+    case kCmdTrafficOff:
+        traffic_remove(int_arg(a[0]));
+        sim_log("traffic-off %d", int_arg(a[0]));
+        break;
     default:
         break;
     }
@@ -404,6 +414,7 @@ int64_t run_frames(const LoopSettings& settings, const std::vector<ScenarioComma
         g_sim.frame = ++frame;
         apply_due(scenario, &next, frame);
         flight_model_step();
+        traffic_step(frame_ms(frame) / 1000.0);
         if (settings.realtime)
             std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1000000 / kFrameRate));
         else if (!plat::advance_clock(frame_ms(frame)))

@@ -31,6 +31,7 @@ struct BufferRec {
     uint32_t flags = 0;
     int32_t volume = 0;
     bool locked = false;
+    std::string source;
 };
 
 struct EngineSoundRec {
@@ -69,6 +70,8 @@ int32_t s_sound_numbers = 0;
 ProviderRec s_provider;
 ServiceRec s_service;
 Sink s_sink;
+SoundObserver s_sound_observer = nullptr;
+thread_local std::string t_sound_source;
 uint64_t s_advanced_ms = 0;
 uint64_t s_mixed_frames = 0;
 
@@ -235,6 +238,8 @@ int32_t create_buffer(Device device, const BufferDesc* desc, Buffer* out) {
     b->voice.format.extra_size = 0;
     b->voice.pcm.assign(desc->buffer_bytes, f.bits_per_sample == 8 ? 0x80 : 0);
     b->flags = desc->flags;
+    b->source = std::move(t_sound_source);
+    t_sound_source.clear();
     std::lock_guard<std::mutex> lock(s_lock);
     s_buffers.push_back(b);
     *out = b;
@@ -268,18 +273,35 @@ int32_t unlock(Buffer buffer, void* region, uint32_t region_bytes) {
 
 int32_t play(Buffer buffer, uint32_t flags) {
     if (!buffer) return kErrInvalidArg;
-    std::lock_guard<std::mutex> guard(s_lock);
-    buffer->voice.playing = true;
-    buffer->voice.looping = (flags & kPlayLooping) != 0;
+    SoundObserver observer = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(s_lock);
+        buffer->voice.playing = true;
+        buffer->voice.looping = (flags & kPlayLooping) != 0;
+        observer = s_sound_observer;
+    }
+    if (observer) observer(buffer->source.c_str(), true, (flags & kPlayLooping) != 0);
     return kOk;
 }
 
 int32_t stop(Buffer buffer) {
     if (!buffer) return kErrInvalidArg;
-    std::lock_guard<std::mutex> guard(s_lock);
-    buffer->voice.playing = false;
+    SoundObserver observer = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(s_lock);
+        if (buffer->voice.playing) observer = s_sound_observer;
+        buffer->voice.playing = false;
+    }
+    if (observer) observer(buffer->source.c_str(), false, false);
     return kOk;
 }
+
+void set_sound_observer(SoundObserver observer) {
+    std::lock_guard<std::mutex> guard(s_lock);
+    s_sound_observer = observer;
+}
+
+void note_sound_source(const char* source) { t_sound_source = source ? source : ""; }
 
 int32_t set_current_position(Buffer buffer, uint32_t position) {
     if (!buffer) return kErrInvalidArg;
@@ -436,6 +458,7 @@ const void* find_resource(const char* name, const char* type, size_t* size) {
     for (const Resource& r : s_resources) {
         if (!iequal(r.name, name) || !iequal(r.type, type)) continue;
         if (size) *size = r.size;
+        t_sound_source = r.name;
         return r.bytes;
     }
     return nullptr;
@@ -504,6 +527,7 @@ void reset() {
     s_sound_numbers = 0;
     s_advanced_ms = 0;
     s_mixed_frames = 0;
+    s_sound_observer = nullptr;
 }
 
 }  // namespace plat::audio

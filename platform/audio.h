@@ -133,6 +133,14 @@ void advance(uint32_t ms);
 void close_sink();
 uint64_t mixed_frames();
 
+// The simulator's side watching the cockpit's sounds: called when a buffer starts (looping or once) and when
+// a playing buffer is stopped, with the sound file the buffer was made from ("" when none is known: a
+// buffer takes the last WAV file or resource its thread opened before creating it).
+using SoundObserver = void (*)(const char* source, bool start, bool looping);
+void set_sound_observer(SoundObserver observer);
+// Called by the file layer on each WAV file a thread opens, and by find_resource.
+void note_sound_source(const char* source);
+
 // As a new process finds it: no buffer, engine sound, recorded call, resource or sink, the device available.
 void reset();
 

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/diag.h"
 
 namespace plat {
@@ -76,6 +78,8 @@ std::string native_path(std::string_view windows_path) {
 FILE* open_file(const char* windows_path, const char* mode) {
     if (!windows_path || !*windows_path) return nullptr;
     FILE* f = std::fopen(native_path(windows_path).c_str(), mode);
+    const size_t n = std::strlen(windows_path);
+    if (f && n > 4 && strcasecmp(windows_path + n - 4, ".wav") == 0) audio::note_sound_source(windows_path);
     if (!f) {
         int error = errno;
         bool creates = mode && (mode[0] == 'w' || mode[0] == 'a');

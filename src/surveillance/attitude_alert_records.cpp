@@ -2,7 +2,8 @@
 #include "base/load_values.h"
 
 uint8_t g_bank_upset = 0;
-double g_tcas_ra_vs_limits[2] = {kNoVsLimit, kNoVsLimit};
+double g_ra_climb_vs = kNoVsLimit;
+double g_ra_descend_vs = kNoVsLimit;
 double g_spd_lim[2] = {-1.0, -1.0};
 
-LOAD_VALUES(g_bank_upset, g_spd_lim, g_tcas_ra_vs_limits)
+LOAD_VALUES(g_bank_upset, g_ra_climb_vs, g_ra_descend_vs, g_spd_lim)

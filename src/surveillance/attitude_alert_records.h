@@ -6,5 +6,8 @@
 constexpr double kNoVsLimit = -10000.0;
 
 extern uint8_t g_bank_upset;             // set at 45 degrees of bank (65 nose low), cleared at 10 or less
-extern double g_tcas_ra_vs_limits[2];    // lower, upper, ft/min; kNoVsLimit none
+// The resolution advisory's limits: own vertical speed below the climb one or above the descend one is
+// what the advisory forbids.
+extern double g_ra_climb_vs;             // ft/min; kNoVsLimit none
+extern double g_ra_descend_vs;           // ft/min; kNoVsLimit none
 extern double g_spd_lim[2];              // per side; exactly 0 shows the speed-limit flag, -1 none

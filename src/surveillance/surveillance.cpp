@@ -4,7 +4,10 @@
 #include "controls/panel_steps.h"
 #include "controls/systems_panels/hydraulics_gear_panel_records.h"
 #include "controls/warning_panel_records.h"
+#include "sim/module_entry.h"
 #include "surveillance/alert_table.h"
+#include "surveillance/tcas_threats.h"
+#include "surveillance/tcas_traffic.h"
 
 int32_t g_airport_map_holdoff = 0;
 std::atomic<uint8_t> g_terrain_thread_run{0};
@@ -14,14 +17,23 @@ void alerts_update() {
     gear_warning_cutout_timer_step();
     alerts_panel_step();
 }
-void tcas_frame_update() {}
+void tcas_frame_update() {
+    if (!tcas_can_run()) {
+        tcas_free_traffic();
+        tcas_reset_outputs();
+    }
+    predict_track_points();
+}
 void gpws_update() { gpws_panel_step(); }
 void airport_map_update() {}
 void terrain_frame_update() {}
 
 void dem_open_tiles() {}
 void dem_close_tiles() {}
-void tcas_timer_tick(plat::Window, uint32_t, uintptr_t, uint32_t) {}
+void tcas_timer_tick(plat::Window, uint32_t, uintptr_t, uint32_t) {
+    ModuleEntry entry;
+    tcas_acquire();
+}
 void airport_map_reset_working_records() {}
 void alerts_reset_working_records() {}
 void gpws_reset_working_record() {}

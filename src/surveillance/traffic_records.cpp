@@ -2,7 +2,11 @@
 #include "base/load_values.h"
 
 TrafficTarget* g_traffic = nullptr;
-int32_t g_tcas_alert_level = 0;
+int32_t g_tcas_highest_class = kTrafficOther;
+int32_t g_tcas_prev_highest_class = kTrafficOther;
+int32_t g_ra_senses[2] = {0, 0};
+int32_t g_ra_aural_codes[2] = {0, 0};
+int32_t g_tcas_aural = kAuralNone;
 LatLon g_track_points[kTrackPoints];
 
 namespace {
@@ -13,4 +17,5 @@ const bool track_points_unset = [] {
 }();
 }  // namespace
 
-LOAD_VALUES(g_tcas_alert_level, g_track_points, g_traffic, track_points_unset)
+LOAD_VALUES(g_ra_aural_codes, g_ra_senses, g_tcas_aural, g_tcas_highest_class, g_tcas_prev_highest_class,
+            g_track_points, g_traffic, track_points_unset)

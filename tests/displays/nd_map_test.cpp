@@ -93,7 +93,7 @@ protected:
     void SetUp() override {
         Nd::SetUp();
         restore_.keep_all(g_nd_far_navaids.entries, g_nd_near_navaids.entries, g_nd_fixes.entries, g_nd_fixes.count,
-                          g_nd_airports.entries, g_nd_airports.count, g_traffic, g_tcas_alert_level, g_track_points,
+                          g_nd_airports.entries, g_nd_airports.count, g_traffic, g_tcas_highest_class, g_track_points,
                           g_fix_info, g_fix_abeam_shown, g_fix_abeam_delay, EFIS_1_ND_POS, g_vsd_band, g_gps_installed,
                           g_gps_position, g_gps_invalid, g_irs_position, g_rnp, g_anp, g_xtk_error, g_vnav_path_dev_display);
         restore_.keep_all(g_vert_rnp_ft, g_vertical_anp, g_flight_phase, g_gear_pos_nose, g_vor_latlon,
@@ -103,7 +103,7 @@ protected:
                           g_mcp_altitude, g_dest_elevation, g_origin_runways, g_dest_runways, g_bank_deg, g_pfd_track);
         g_nd_fixes.count = g_nd_airports.count = 0;
         g_traffic = nullptr;
-        g_tcas_alert_level = 0;
+        g_tcas_highest_class = 0;
         for (LatLon& p : g_track_points) p = LatLon{-200, -200};
         for (FixInfoRecord& r : g_fix_info) fix_info_record_reset(&r);
         EFIS_1_ND_POS = 0;
@@ -445,14 +445,14 @@ TEST_F(NdMap, TrafficTable) {
         {"RA off the map: OFFSCALE red", [] {}, {target(40, 0, 4)}, "OFFSCALE", red, 0, ""},
         {"other traffic without TFC: nothing", [] { EFIS_1_TFC = 0; }, {target(2, 0, 1)}, "", white, 0, " 00"},
         {"test: TRAFFIC only", [] { g_tcas_test_timer = 100; }, {target(2, 0, 4)}, "TRAFFIC", red, 0, " 00"},
-        {"RA: TRAFFIC red", [] { g_tcas_alert_level = 4; }, {target(2, 0, 4)}, "TRAFFIC", red, 1, ""},
+        {"RA: TRAFFIC red", [] { g_tcas_highest_class = 4; }, {target(2, 0, 4)}, "TRAFFIC", red, 1, ""},
         {"transponder failed: no symbols", [] { g_xpdr_failed[0] = 1; }, {target(2, 0, 4)}, "", red, 0, " 00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Restore local;
         local.keep_all(Transponder_TCAS_Airspace_Selector_Status, g_options, g_gear_pos_nose, g_tcas_low_alt,
-                       EFIS_1_TFC, g_tcas_test_timer, g_tcas_alert_level, g_xpdr_failed);
+                       EFIS_1_TFC, g_tcas_test_timer, g_tcas_highest_class, g_xpdr_failed);
         EFIS_1_TFC = 1;
         c.set();
         g_traffic = nullptr;

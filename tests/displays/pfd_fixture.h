@@ -145,7 +145,6 @@ inline void level_flight() {
         g_efis_baro_units[s] = 0;
         g_altimeter_inhg[s + 1] = 29.92;
         g_altimeter_mb[s + 1] = 1013;
-        g_tcas_ra_vs_limits[s] = kNoVsLimit;
         g_alt_alert_state[s] = 0;
         g_fmc_failed[s] = 0;
         for (int n = 0; n < 2; ++n) {
@@ -154,6 +153,7 @@ inline void level_flight() {
         }
     }
     EFIS_1_FPV = EFIS_2_FPV = EFIS_1_MTRS = EFIS_2_MTRS = 0;
+    g_ra_climb_vs = g_ra_descend_vs = kNoVsLimit;
     g_map_in_pfd[0] = g_map_in_pfd[1] = 0;
     g_total_vertical_speed = 1500;
     set_token(kTokAttitudeFailure, 0);

@@ -339,7 +339,7 @@ protected:
         PfdMap::SetUp();
         set_token(kTokAltitude, 10000);
         g_tcas_mode = TcasMode::kTaRa;
-        g_tcas_alert_level = 0;
+        g_tcas_highest_class = 0;
         g_gear_pos_nose = 0;
         g_xpdr_failed[0] = g_xpdr_failed[1] = 0;
         Transponder_TCAS_Airspace_Selector_Status = 1;
@@ -403,7 +403,7 @@ TEST_F(PfdMapTraffic, GearDownBelowTheAircraftListsInsteadOfDrawing) {
 TEST_F(PfdMapTraffic, TrafficFlagAndTheTestPattern) {
     Traffic tr;
     tr.add(kTrafficAdvisory, 5, 300);
-    g_tcas_alert_level = 3;
+    g_tcas_highest_class = 3;
     auto rs = map();
     EXPECT_TRUE(text_at(rs, "TRAFFIC", kOx + 463, 430));
     EXPECT_EQ(text_record(rs, "TRAFFIC")->argb, amber());

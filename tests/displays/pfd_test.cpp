@@ -311,7 +311,7 @@ TEST_F(Pfd, TcasZones) {
     // An advisory whose limit exceeds the true airspeed in ft/min: the ratio is held at 1, the zone finite.
     g_tcas_test_timer = -1;
     g_tcas_mode = TcasMode::kTaRa;
-    g_tcas_ra_vs_limits[1] = 90000;
+    g_ra_descend_vs = 90000;
     rs = draw();
     int zones = 0;
     for (const DrawRecord& r : rs)

@@ -224,6 +224,15 @@ def main():
     put("weather_file", "export_header", bytes([127 << 1 | 1]) + read(os.path.join(weather, "export.txt")))
     put("weather_file", "own_small_chunks", bytes([6 << 1]) +
         read(os.path.join(weather, "Jexa", "wx", "currentflightplanwx.txt")))
+
+    # Traffic tables: the own altitude byte (x 200 ft), then two aircraft closing on 47N 122W over three ticks.
+    def slot(ident, lat, lon, alt, call):
+        return struct.pack("<IfffH4s15s3s", ident, lat, lon, alt, 0, b"", call, b"")
+    def table(*slots):
+        return b"".join(slots) + bytes(40 * (96 - len(slots)))
+    first = table(slot(1, 47.01, -122.0, 15300, b"ABC1"), slot(2, 47.0, -122.01, 15000, b"ABC2"))
+    second = table(slot(1, 47.009, -122.0, 15310, b"ABC1"), slot(2, 47.0, -122.009, 14990, b"ABC2"))
+    put("tcas_table", "two_converging", bytes([75]) + first + second + first)
     return 0
 
 

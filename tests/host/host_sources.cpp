@@ -10,3 +10,5 @@
 #include "host/sim_connect.cpp"
 #include "host/sim_aircraft.cpp"
 #include "host/options.cpp"
+#include "host/traffic.cpp"
+#include "host/sound_log.cpp"

@@ -1,8 +1,10 @@
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/paths.h"
 #include "sound_fixture.h"
 
 namespace {
@@ -194,4 +196,35 @@ TEST_F(AudioMixerTest, EngineSoundService) {
     EXPECT_EQ(calls[3].value, 9000.0);
     EXPECT_EQ(calls[4].op, kOpRelease);
     EXPECT_EQ(live_engine_sound_count(), 0);
+}
+
+namespace {
+std::vector<std::string> g_observed;
+}
+
+// The simulator's side sees each buffer by the file its thread opened last before making it: every start, with
+// its loop, and the stop of a playing buffer only.
+TEST_F(AudioMixerTest, AnObserverSeesEachStartAndStopByTheBuffersFile) {
+    g_observed.clear();
+    set_sound_observer([](const char* source, bool start, bool looping) {
+        g_observed.push_back(std::string(start ? "play " : "stop ") + source + (looping ? " loop" : ""));
+    });
+    write_file(root + "/Horn.wav", "RIFF");
+    std::FILE* f = plat::open_file((root + "/Horn.wav").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    Buffer horn = buffer(22050, 16, 64, 0);
+    note_sound_source("Bell");
+    Buffer bell = buffer(22050, 16, 64, 0);
+    Buffer unnamed = buffer(22050, 16, 64, 0);   // the name goes to one buffer only
+    play(horn, kPlayLooping);
+    stop(horn);
+    stop(horn);
+    play(bell, 0);
+    play(unnamed, 0);
+    set_sound_observer(nullptr);
+    play(bell, 0);
+    const std::vector<std::string> expected = {"play " + root + "/Horn.wav loop", "stop " + root + "/Horn.wav",
+                                               "play Bell", "play "};
+    EXPECT_EQ(g_observed, expected);
 }

@@ -124,7 +124,7 @@ inline constexpr const char* kSystemOnly = "panel_system_only.cfg";
 // The System gauge and the captain's CDU: the render thread runs, so the FMC's path is rebuilt between frames as
 // on the 2-D panel (LNAV flies the same), and the CDU's screens are composed, at the cost of the CDU's drawing.
 inline constexpr const char* kCduOnly = "panel_cdu_only.cfg";
-// The captain's ND and CDU 1 and the ND pop-ups, the units the demo's pictures and text come from.
+// The captain's ND, PFD and CDU 1 and the ND pop-ups, the units the demo's pictures and text come from.
 inline constexpr const char* kNdCdu = "panel_nd_cdu.cfg";
 
 // A cdu-text file: rows 0..13 the text, 14..27 the sizes, 28..41 the colours, 24 characters and a line end a row.

@@ -501,6 +501,16 @@ void efis_terr_toggle(int32_t side) {
     if (g_efis_terr[side]) terr_switched_on(side);
 }
 
+void efis_tfc_auto_select() {
+    if (EFIS_1_TFC || EFIS_2_TFC) return;
+    const uint8_t full_rose[2] = {EFIS_1_full_compass_rose, EFIS_2_full_compass_rose};
+    uint8_t* tfc[2] = {&EFIS_1_TFC, &EFIS_2_TFC};
+    for (int32_t side = 0; side < 2; ++side) {
+        const uint8_t mode = g_nd_mode[side];
+        if (mode == 2 || (mode <= 1 && !full_rose[side])) *tfc[side] = 1;
+    }
+}
+
 void ctl_efis_wxr_press(uint8_t play, int32_t side, int32_t animate, int32_t release) {
     if (!side_ok(side)) return;
     if (release != 0) {

@@ -78,8 +78,8 @@ void traffic_flag(const Frame& f, float base) {
     const DrawInputs& in = *f.in;
     if (in.g_tcas_failed) return;
     int32_t entry = -1;
-    if (in.g_tcas_alert_level == 4 || in.g_tcas_test_timer >= 0) entry = kPalRed;
-    else if (in.g_tcas_alert_level == 3) entry = kPalAmber;
+    if (in.g_tcas_highest_class == 4 || in.g_tcas_test_timer >= 0) entry = kPalRed;
+    else if (in.g_tcas_highest_class == 3) entry = kPalAmber;
     if (entry < 0) return;
     f.fill_rect(kPalBackground, base + 301, 218, 43, 13);
     f.text("TRAFFIC", 10.8f, base + 345, 220, gfx::kAlignRightTop, entry);

@@ -311,7 +311,7 @@ void vertical_speed(PfdKit& k, const PfdSources& p) {
     for (const auto& l : labels) k.text(l.text, kFont9_5, x0 + 411, y0 + l.y, gfx::kAlignRightMiddle, kBrushWhite);
 
     const bool upset = in.g_bank_upset != 0;
-    double upper = in.g_tcas_ra_vs_limits[1], lower = in.g_tcas_ra_vs_limits[0];
+    double upper = in.g_ra_descend_vs, lower = in.g_ra_climb_vs;
     if (in.g_tcas_test_timer >= 0) {
         upper = 2000;
         lower = 0;

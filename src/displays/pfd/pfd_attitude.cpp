@@ -177,7 +177,7 @@ void tcas_zones(PfdKit& k, const PfdSources& p) {
         return static_cast<float>(((aoa + vs_path_angle(in, w)) / kPi * 180.0 + p.pitch) * kPerDegree);
     };
     const float xc = k.xc, yc = k.yc, y0 = k.y0;
-    const double lower = in.g_tcas_ra_vs_limits[0], upper = in.g_tcas_ra_vs_limits[1];
+    const double lower = in.g_ra_climb_vs, upper = in.g_ra_descend_vs;
     if (test || upper != kNoVsLimit) {
         const float d = test ? 5 * kPerDegree : offset(upper);
         if (in.g_options.FD == 1) {

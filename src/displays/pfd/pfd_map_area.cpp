@@ -581,8 +581,8 @@ void traffic_symbol(const Area& a, int32_t cls, int32_t n, double vs, float x, f
 void traffic_flag(const Area& a) {
     if (g_tcas_failed) return;
     int32_t entry = -1;
-    if (g_tcas_alert_level == 4 || g_tcas_test_timer >= 0) entry = kPalRed;
-    else if (g_tcas_alert_level == 3) entry = kPalAmber;
+    if (g_tcas_highest_class == 4 || g_tcas_test_timer >= 0) entry = kPalRed;
+    else if (g_tcas_highest_class == 3) entry = kPalAmber;
     if (entry < 0) return;
     a.right_boxed("TRAFFIC", a.ox + 420, 428, 42, 430, entry);
 }
