@@ -216,7 +216,7 @@ bool pitch_request(int32_t r) {
         if (g_at_arm_switch && g_at_mode != kAtVnav && g_at_mode_request != kAtVnav) g_at_mode_request = kAtVnav;
         break;
     case kPitchApp: {
-        g_approach_state = 0;
+        g_approach_state = GlidePath::kNone;
         g_flare_flag = 0;
         double height = 0, dev = 0;
         if (glide_path_error(approach_candidate(side()), &height, &dev) && height > -170 && std::fabs(dev) <= 90 &&
@@ -386,7 +386,7 @@ void cws_roll_request() {
     bool gear_up = g_gear_left_up[0] && g_gear_right_up[0] && !g_gear_nose_not_up[0];
     bool gear_low = !gear_up && tok(kTokRadioHeight) < 1500;
     bool hold = std::fabs(bank) > 6 || gear_low || before == kRollAppLoc || (before == kRollVorLoc && tas <= 250);
-    g_cws_roll_state = hold ? 0 : 1;
+    g_cws_roll_state = hold ? CwsRoll::kBankHold : CwsRoll::kWingsLevel;
     g_cws_held_bank = hold ? bank : 0;
 }
 

@@ -54,11 +54,11 @@ void cws_altitude_capture() {
     g_alt_hold_captured = 1;
     if (std::fabs(g_hist_fpa[0]) <= 0.4) {
         g_alt_capture_state = AltCapture::kHolding;
-        g_fma_pitch_mode = kPitchFmaAltHold;
+        g_fma_pitch_mode = PitchFma::kAltHold;
     } else if (g_alt_capture_state != AltCapture::kHolding) {
         g_alt_capture_state = AltCapture::kAcquiring;
         g_alt_acq_timer = 0;
-        g_fma_pitch_mode = kPitchFmaAltAcq;
+        g_fma_pitch_mode = PitchFma::kAltAcq;
     }
 }
 
@@ -98,7 +98,7 @@ void roll_rules() {
     double bank = law_bank();
     double tas = tok(kTokMach) * 38.967854 * std::sqrt(tok(kTokOutsideAirTemp) + 273.15);
     bool hold = std::fabs(bank) > 6 || r == kRollAppLoc || (r == kRollVorLoc && tas <= 250);
-    g_cws_roll_state = hold ? 0 : 1;
+    g_cws_roll_state = hold ? CwsRoll::kBankHold : CwsRoll::kWingsLevel;
     g_cws_held_bank = hold ? bank : 0;
 }
 
@@ -157,7 +157,7 @@ void dual_cmd_reduction() {
     if (g_fma_roll_mode == FmaRoll::kVorLoc || g_fma_roll_mode == FmaRoll::kFac) return;
     int32_t armed = g_lateral_mode;
     if (armed == 1 || armed == 3 || armed == 7 || armed == 8) return;
-    if (g_fma_pitch_mode == kPitchFmaGs || g_fma_pitch_mode == kPitchFmaGp) return;
+    if (g_fma_pitch_mode == PitchFma::kGs || g_fma_pitch_mode == PitchFma::kGp) return;
     if (g_pitch_mode == kArmedGs || g_pitch_mode == kArmedGp) return;
     if (g_ap_channel == kFccMasterB) {
         g_ap_cmd_a = 0;

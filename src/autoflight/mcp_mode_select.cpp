@@ -63,8 +63,8 @@ bool side_level() { return std::fabs(side_adiru().vertical_speed * 60.0) <= 500.
 
 bool vs_allowed_in_approach() {
     // V/S stays open in an approach on the FMC's final approach course until its glide path captures.
-    return g_app_guidance_kind[g_ap_side == 1 ? 1 : 0] == kGuidanceIan && g_fma_pitch_mode != kPitchFmaGs &&
-           g_fma_pitch_mode != kPitchFmaGp;
+    return g_app_guidance_kind[g_ap_side == 1 ? 1 : 0] == kGuidanceIan && g_fma_pitch_mode != PitchFma::kGs &&
+           g_fma_pitch_mode != PitchFma::kGp;
 }
 
 bool n1_limits_positive() { return g_n1_ref[0] > 0 && g_n1_ref[1] > 0; }
@@ -468,7 +468,7 @@ void afds_n1_select() {
         g_at_mode_request = kAtArmed;
         return;
     }
-    if (g_at_mode == kAtToga && g_toga_thrust_state != 3) {
+    if (g_at_mode == kAtToga && g_toga_thrust_state != TogaThrust::kArm) {
         g_at_mode_request = kAtArmed;
         return;
     }

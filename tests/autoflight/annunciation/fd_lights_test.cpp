@@ -217,15 +217,16 @@ TEST(FmaReport, EachChangeToAShownTextOnceInOrder) {
     struct Update {
         FmaAt at;
         FmaRoll roll;
-        int32_t pitch, pitch_armed;
+        PitchFma pitch;
+        int32_t pitch_armed;
     };
     const Update updates[] = {
-        {FmaAt::kMcpSpd, FmaRoll::kHdgSel, 4, 0},
-        {FmaAt::kMcpSpd, FmaRoll::kHdgSel, 4, 0},   // nothing changed
-        {FmaAt::kMcpSpd, FmaRoll::kVorLoc, 4, 1},   // armed G/S
-        {FmaAt::kMcpSpd, FmaRoll::kVorLoc, 8, 0},   // G/S; the armed column blanks
-        {FmaAt::kRetard, FmaRoll::kNone, 9, 0},     // FLARE; the roll column blanks
-        {static_cast<FmaAt>(99), FmaRoll::kNone, 9, 0},   // a code outside the table shows nothing
+        {FmaAt::kMcpSpd, FmaRoll::kHdgSel, PitchFma::kAltHold, 0},
+        {FmaAt::kMcpSpd, FmaRoll::kHdgSel, PitchFma::kAltHold, 0},   // nothing changed
+        {FmaAt::kMcpSpd, FmaRoll::kVorLoc, PitchFma::kAltHold, 1},   // armed G/S
+        {FmaAt::kMcpSpd, FmaRoll::kVorLoc, PitchFma::kGs, 0},        // G/S; the armed column blanks
+        {FmaAt::kRetard, FmaRoll::kNone, PitchFma::kFlare, 0},       // FLARE; the roll column blanks
+        {static_cast<FmaAt>(99), FmaRoll::kNone, PitchFma::kFlare, 0},   // a code outside the table shows nothing
     };
     for (const Update& u : updates) {
         g_fma_at_mode = u.at;

@@ -120,14 +120,14 @@ TEST_F(Knobs, AltitudeAlertFromTheSideAirData) {
     g_adiru[0] = {30000, 0, 0.7, 280, 0, 0, 1, 1, 1, 1};
     g_adiru[1] = g_adiru[0];
     g_side_instrument_ok[0] = g_side_instrument_ok[1] = 1;
-    g_alt_alert_state[1] = 2;
+    g_alt_alert_state[1] = AltAlert::kAboveAfterCapture;
     ctl_mcp_altitude_set(35000);
-    EXPECT_EQ(g_alt_alert_state[0], 6);
-    EXPECT_EQ(g_alt_alert_state[1], 6);
+    EXPECT_EQ(g_alt_alert_state[0], AltAlert::kFarBelow);
+    EXPECT_EQ(g_alt_alert_state[1], AltAlert::kFarBelow);
     g_adiru[1].vertical_speed = 1500;   // climbing: the first officer's side is left alone
     ctl_mcp_altitude_set(20000);
-    EXPECT_EQ(g_alt_alert_state[0], 3);
-    EXPECT_EQ(g_alt_alert_state[1], 6);
+    EXPECT_EQ(g_alt_alert_state[0], AltAlert::kFarAbove);
+    EXPECT_EQ(g_alt_alert_state[1], AltAlert::kFarBelow);
 }
 
 TEST_F(Knobs, AltitudeKnobClampsAndChangingItInAltHoldStartsVs) {
@@ -137,7 +137,7 @@ TEST_F(Knobs, AltitudeKnobClampsAndChangingItInAltHoldStartsVs) {
     EXPECT_EQ(g_mcp_altitude, 50000);
     EXPECT_TRUE(sim.key_events.empty());
 
-    g_afds_pitch_mode = 1;
+    g_afds_pitch_mode = kPitchAltHold;
     g_capture_altitude = 10000;
     g_alt_capture_state = AltCapture::kAcquiring;
     g_adiru[0] = {10000, -180, 0.5, 250, 0, 0, 1, 1, 1, 1};

@@ -78,22 +78,22 @@ TEST_F(Modes, VnavInTheAirRequestsVnavAndItsThrust) {
 }
 
 TEST_F(Modes, LeavingVnavWhileClimbingRevertsToPitchHoldOrNone) {
-    g_afds_pitch_mode = 4;
+    g_afds_pitch_mode = kPitchVnav;
     g_adiru[0].vertical_speed = 200;
     g_capture_altitude = g_mcp_altitude = 20000;
     g_ap_cmd_a = 1;
     ctl_mcp_vnav_press(1, 0);
     EXPECT_EQ(g_afds_pitch_armed, 6);
-    EXPECT_EQ(g_at_mode, 2);
+    EXPECT_EQ(g_at_mode, kAtSpeed);
 
     g_ap_cmd_a = 0;
     g_afds_pitch_armed = 0;
     ctl_mcp_vnav_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_mode, 0);
+    EXPECT_EQ(g_afds_pitch_mode, kPitchNone);
 }
 
 TEST_F(Modes, LeavingVnavLevelAtTheHeldAltitudeRequestsAltHold) {
-    g_afds_pitch_mode = 4;
+    g_afds_pitch_mode = kPitchVnav;
     g_adiru[0].vertical_speed = 5;   // within 8.3 ft/min
     g_capture_altitude = g_mcp_altitude = 20000;
     g_afds_vs_command = 0.05;
@@ -121,12 +121,12 @@ TEST_F(Modes, LnavWithNothingArmedOnlyTogglesTheRequest) {
 }
 
 TEST_F(Modes, AutothrottleButtonsRespectTheirModes) {
-    g_at_mode = 3;
+    g_at_mode = kAtLvlChg;
     ctl_mcp_speed_press(1, 0);
     EXPECT_EQ(g_at_mode_request, 0);
 
-    g_at_mode = 0;
-    g_afds_pitch_mode = 5;
+    g_at_mode = kAtNone;
+    g_afds_pitch_mode = kPitchApp;
     g_radio_altimeter_valid[0] = g_side_instrument_ok[0] = 1;
     g_radio_altitude[0] = 40;
     ctl_mcp_n1_press(1, 0);
@@ -174,7 +174,7 @@ TEST_F(Modes, VsPressTakesTheSidesVerticalSpeed) {
     g_adiru[0].air_data_valid = 1;
     g_adiru[0].vertical_speed = -1275;
     ctl_mcp_vs_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_mode, 2);
+    EXPECT_EQ(g_afds_pitch_mode, kPitchVs);
     EXPECT_EQ(g_mcp_vs, -1200.0);
     EXPECT_EQ(static_cast<int32_t>(values_of(66036).at(0)), -1200);
 }
@@ -183,7 +183,7 @@ class AltIntv : public Modes {
 protected:
     void SetUp() override {
         Modes::SetUp();
-        g_afds_pitch_mode = 4;
+        g_afds_pitch_mode = kPitchVnav;
         g_transition_altitude = 18000;
     }
 };
@@ -250,7 +250,7 @@ TEST_F(AltIntv, InCruiseNearTheTopOfDescentDescendsNow) {
 }
 
 TEST_F(AltIntv, OutsideVnavOnlyTheTargetMoves) {
-    g_afds_pitch_mode = 3;
+    g_afds_pitch_mode = kPitchLvlChg;
     g_flight_phase = FlightPhase::Cruise;
     g_cruise_alt = 35000;
     g_mcp_altitude = 37000;
@@ -265,7 +265,7 @@ TEST_F(Modes, AppArmsGlideSlopeAndLocalizerWithGuidance) {
     EXPECT_EQ(g_afds_pitch_armed, 0);
     g_app_guidance_kind[0] = 1;
     g_app_guidance_valid[0] = 1;
-    g_afds_pitch_mode = 1;
+    g_afds_pitch_mode = kPitchAltHold;
     ctl_mcp_app_press(1, 0);
     EXPECT_EQ(g_afds_pitch_armed, 5);
     EXPECT_EQ(g_alt_capture_state, AltCapture::kHolding);
@@ -289,7 +289,7 @@ TEST_F(Modes, HdgSelEngagesAtOnceWhileAnotherRollModeIsArmed) {
 }
 
 TEST_F(Modes, GoAroundLvlChgNeedsHeightAndDropsTheSecondChannel) {
-    g_afds_pitch_mode = 8;
+    g_afds_pitch_mode = kPitchGoAround;
     g_afds_roll_mode = 7;
     g_n1_ref[0] = g_n1_ref[1] = 95;
     g_ap_cmd_a = g_ap_cmd_b = 1;
@@ -313,7 +313,7 @@ TEST_F(Modes, AltHldWithVsRequestedHoldsWhereTheAircraftIs) {
     g_adiru[0].altitude = 12000;
     g_adiru[0].altitude_valid = 1;
     ctl_mcp_alt_hld_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_mode, 1);
+    EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
     EXPECT_EQ(g_capture_altitude, 12000);
     EXPECT_EQ(g_alt_hold_captured, 0);
     EXPECT_EQ(g_at_mode_request, 2);
