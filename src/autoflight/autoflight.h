@@ -21,9 +21,9 @@ extern uint8_t g_mcp_speed_window_open;
 extern uint8_t g_fd_available[4];    // two checks per side
 
 // Modes and requests (codes as the MCP buttons use them).
-extern int32_t g_afds_pitch_mode;    // PitchMode
+extern PitchMode g_afds_pitch_mode;
 extern int32_t g_afds_roll_mode;     // RollMode
-extern int32_t g_at_mode;            // AtMode
+extern AtMode g_at_mode;
 extern int32_t g_at_mode_request;    // AtMode
 
 extern int32_t g_lvl_chg_direction;  // LvlChgDirection

@@ -88,7 +88,7 @@ void at_requests() {
     switch (r) {
     case kAtArmed:
     case kAtSpeed:
-        g_at_mode = r;
+        g_at_mode = static_cast<AtMode>(r);   // the request taken up
         break;
     case kAtLvlChg:
         // From SPEED the MCP speed is already the one flown.
@@ -162,7 +162,8 @@ bool glide_path_error(int32_t source, double* height, double* deviation) {
 void drop_both_to_cws_off(int32_t reason) {
     g_ap_cmd_a = g_ap_cws_a = g_ap_cmd_b = g_ap_cws_b = 0;
     g_ap_disconnect_reason_a = g_ap_disconnect_reason_b = reason;
-    g_afds_pitch_mode = g_afds_pitch_armed = 0;
+    g_afds_pitch_mode = kPitchNone;
+    g_afds_pitch_armed = kPitchNone;
     g_afds_roll_mode = g_afds_roll_armed = 0;
     if (g_at_mode == kAtLvlChg || g_at_mode == kAtVnav) g_at_mode = kAtSpeed;
 }
@@ -246,7 +247,7 @@ bool pitch_request(int32_t r) {
         break;
     case kPitchTakeoff:
     case kPitchGoAround:
-        g_afds_pitch_mode = r;
+        g_afds_pitch_mode = static_cast<PitchMode>(r);   // the request taken up
         break;
     default:
         return true;
@@ -258,7 +259,8 @@ bool pitch_request(int32_t r) {
 void pitch_requests() {
     bool may = any_channel() || g_fd_pitch_ok[0] || g_fd_pitch_ok[1] || g_toga_pitch_latch;
     if (!may) {
-        g_afds_pitch_mode = g_afds_pitch_armed = 0;
+        g_afds_pitch_mode = kPitchNone;
+        g_afds_pitch_armed = kPitchNone;
         return;
     }
     int32_t r = g_afds_pitch_armed;

@@ -74,7 +74,8 @@ protected:
         g_active_route = 0;
         g_position = LatLon{kUnsetCoord, kUnsetCoord};
         g_flight_phase = FlightPhase::Preflight;
-        g_afds_pitch_mode = g_afds_roll_mode = 0;
+        g_afds_pitch_mode = kPitchNone;
+        g_afds_roll_mode = kRollNone;
         g_options.AutoRadioTuning = 0;
         g_options.ACARSWeather = 0;
     }

@@ -266,7 +266,8 @@ TEST_F(DemoRoute, TheStepClimbListStopsAtTwentyMarkers) {
 TEST_F(DemoRoute, ATopOfDescentBehindSwitchesToDescentAndLeavesTheAutothrottleMode) {
     ASSERT_GT(cycle(), 0);
     const struct {
-        int32_t flight_phase, pitch_mode;
+        int32_t flight_phase;
+        PitchMode pitch_mode;
         bool switches;
     } cases[] = {{3, kPitchVnav, true}, {1, kPitchGoAround, false}};
     for (const auto& c : cases) {

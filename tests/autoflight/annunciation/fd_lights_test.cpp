@@ -43,7 +43,8 @@ TEST_F(FdLights, LightsTestLightsEveryLightWhenPoweredAndNoneWhenNot) {
 
 TEST_F(FdLights, ModeLightsFollowTheModesAtTheDimmerLevel) {
     struct Case {
-        int32_t pitch, pitch_armed, roll, roll_armed;
+        PitchMode pitch;
+        int32_t pitch_armed, roll, roll_armed;
         std::vector<McpButton> lit;
     };
     const Case cases[] = {
@@ -85,7 +86,7 @@ TEST_F(FdLights, BarsMoveAtTheirRateAndNeverPassTheTarget) {
     struct Case {
         const char* what;
         uint8_t cmd, ground;
-        int32_t pitch_mode;
+        PitchMode pitch_mode;
         double target;
         int pitch_updates;   // 0.05 degrees an update in the air without CMD
     };
@@ -135,7 +136,8 @@ TEST_F(FdLights, FlightDirectorSwitchOffWithItsComputerAvailableFailsBothChecksA
 TEST_F(FdLights, ChecksReportTheFirstFailingCondition) {
     struct Case {
         const char* what;
-        int32_t roll, pitch;
+        int32_t roll;
+        PitchMode pitch;
         void (*arrange)();
         int32_t roll_code, pitch_code;   // -1: not looked at
     };
