@@ -13,7 +13,7 @@ uint8_t g_fd_available[4];
 PitchMode g_afds_pitch_mode;
 int32_t g_afds_roll_mode;
 AtMode g_at_mode;
-int32_t g_at_mode_request;
+AtMode g_at_mode_request;
 int32_t g_lvl_chg_direction;
 int32_t g_target_altitude = 10000;
 uint8_t g_alt_hold_sel_flag;
@@ -84,7 +84,7 @@ int32_t g_aileron_axis_sent;
 int32_t g_at_arm_hold_timer = -1;
 
 uint8_t g_fcc_power_1[2], g_fcc_power_2[2], g_fcc_power_both[2], g_fcc_power_3[2];
-int32_t g_afds_pitch_armed;
+PitchMode g_afds_pitch_armed;
 int32_t g_afds_roll_armed;
 int32_t g_at_floor_timer = -1;
 int32_t g_elevator_hold_frames = -1;

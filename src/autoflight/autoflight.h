@@ -24,7 +24,7 @@ extern uint8_t g_fd_available[4];    // two checks per side
 extern PitchMode g_afds_pitch_mode;
 extern int32_t g_afds_roll_mode;     // RollMode
 extern AtMode g_at_mode;
-extern int32_t g_at_mode_request;    // AtMode
+extern AtMode g_at_mode_request;
 
 extern int32_t g_lvl_chg_direction;  // LvlChgDirection
 extern int32_t g_target_altitude;
@@ -112,7 +112,7 @@ extern int32_t g_at_arm_hold_timer;
 
 // ---- The autoflight step's own state (index 0 FCC A / channel A / left side, 1 B / right).
 extern uint8_t g_fcc_power_1[2], g_fcc_power_2[2], g_fcc_power_both[2], g_fcc_power_3[2];
-extern int32_t g_afds_pitch_armed;      // PitchMode requested and not yet engaged (armed): 2 V/S, 4 VNAV, 5 G/S, ...
+extern PitchMode g_afds_pitch_armed;    // requested and not yet engaged (armed)
 extern int32_t g_afds_roll_armed;       // RollMode requested and not yet engaged (armed): 2 LNAV, 3 VOR/LOC, 4 approach, ...
 extern int32_t g_at_floor_timer;        // 50 when the speed floor acts
 extern int32_t g_elevator_hold_frames;

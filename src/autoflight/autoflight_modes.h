@@ -4,17 +4,22 @@
 #include <cstdint>
 
 // g_afds_pitch_mode and g_afds_pitch_armed (a request is one of none .. pitch hold).
-enum PitchMode : int32_t {
-    kPitchNone = 0,
-    kPitchAltHold = 1,     // altitude hold or acquire
-    kPitchVs = 2,
-    kPitchLvlChg = 3,
-    kPitchVnav = 4,
-    kPitchApp = 5,         // glide slope
-    kPitchHold = 6,
-    kPitchTakeoff = 7,
-    kPitchGoAround = 8,
+enum class PitchMode : int32_t {
+    kNone = 0,
+    kAltHold = 1,     // altitude hold or acquire
+    kVs = 2,
+    kLvlChg = 3,
+    kVnav = 4,
+    kApp = 5,         // glide slope
+    kHold = 6,
+    kTakeoff = 7,
+    kGoAround = 8,
 };
+// The short names the mode logic reads by.
+constexpr PitchMode kPitchNone = PitchMode::kNone, kPitchAltHold = PitchMode::kAltHold,
+                    kPitchVs = PitchMode::kVs, kPitchLvlChg = PitchMode::kLvlChg, kPitchVnav = PitchMode::kVnav,
+                    kPitchApp = PitchMode::kApp, kPitchHold = PitchMode::kHold,
+                    kPitchTakeoff = PitchMode::kTakeoff, kPitchGoAround = PitchMode::kGoAround;
 
 // g_afds_roll_mode and g_afds_roll_armed (roll hold is a request only; takeoff and go-around are modes only).
 enum RollMode : int32_t {
@@ -29,15 +34,19 @@ enum RollMode : int32_t {
 };
 
 // g_at_mode and g_at_mode_request (armed only is a request only).
-enum AtMode : int32_t {
-    kAtNone = 0,
-    kAtArmed = 1,
-    kAtSpeed = 2,
-    kAtLvlChg = 3,         // LVL CHG thrust
-    kAtVnav = 4,           // VNAV thrust
-    kAtN1 = 5,
-    kAtToga = 6,           // takeoff and go-around thrust
+enum class AtMode : int32_t {
+    kNone = 0,
+    kArmed = 1,
+    kSpeed = 2,
+    kLvlChg = 3,         // LVL CHG thrust
+    kVnav = 4,           // VNAV thrust
+    kN1 = 5,
+    kToga = 6,           // takeoff and go-around thrust
 };
+// The short names the mode logic reads by.
+constexpr AtMode kAtNone = AtMode::kNone, kAtArmed = AtMode::kArmed, kAtSpeed = AtMode::kSpeed,
+                 kAtLvlChg = AtMode::kLvlChg, kAtVnav = AtMode::kVnav, kAtN1 = AtMode::kN1,
+                 kAtToga = AtMode::kToga;
 
 // g_lvl_chg_direction.
 enum LvlChgDirection : int32_t { kLvlChgNone = 0, kLvlChgClimb = 1, kLvlChgDescent = 2 };

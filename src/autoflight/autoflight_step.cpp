@@ -177,7 +177,7 @@ void autothrottle_arm() {
 }
 
 void retard_flag() {
-    int32_t p = g_afds_pitch_mode;
+    PitchMode p = g_afds_pitch_mode;
     if (p != kPitchApp && p != kPitchTakeoff && p != kPitchGoAround) {
         if (!g_at_retard) {
             if (g_radio_altimeter_valid[0] && g_radio_altitude[0] < 27 && in_air_both()) g_at_retard = 1;
@@ -247,7 +247,7 @@ void channel_selection() {
             g_at_mode_request = kAtSpeed;
         }
         g_afds_pitch_mode = kPitchNone;
-        g_afds_pitch_armed = 0;
+        g_afds_pitch_armed = kPitchNone;
     }
     if (!g_toga_roll_latch) {
         g_afds_roll_mode = kRollNone;

@@ -79,7 +79,7 @@ void at_requests() {
         g_at_mode_request = kAtNone;
         return;
     }
-    int32_t r = g_at_mode_request, m = g_at_mode;
+    AtMode r = g_at_mode_request, m = g_at_mode;
     if (r == kAtNone) return;
     if (m > kAtToga) {
         g_at_mode_request = kAtNone;
@@ -88,7 +88,7 @@ void at_requests() {
     switch (r) {
     case kAtArmed:
     case kAtSpeed:
-        g_at_mode = static_cast<AtMode>(r);   // the request taken up
+        g_at_mode = r;
         break;
     case kAtLvlChg:
         // From SPEED the MCP speed is already the one flown.
@@ -180,8 +180,8 @@ void drop_other_cmd(int32_t reason) {
 }
 
 // Returns false when the request stays pending.
-bool pitch_request(int32_t r) {
-    int32_t m = g_afds_pitch_mode;
+bool pitch_request(PitchMode r) {
+    PitchMode m = g_afds_pitch_mode;
     switch (r) {
     case kPitchAltHold:
         if (m == kPitchApp) return true;
@@ -247,7 +247,7 @@ bool pitch_request(int32_t r) {
         break;
     case kPitchTakeoff:
     case kPitchGoAround:
-        g_afds_pitch_mode = static_cast<PitchMode>(r);   // the request taken up
+        g_afds_pitch_mode = r;
         break;
     default:
         return true;
@@ -263,12 +263,12 @@ void pitch_requests() {
         g_afds_pitch_armed = kPitchNone;
         return;
     }
-    int32_t r = g_afds_pitch_armed;
-    if (r != 0) {
-        if (r == g_afds_pitch_mode) g_afds_pitch_armed = 0;
-        else if (pitch_request(r) && g_afds_pitch_armed == r) g_afds_pitch_armed = 0;
+    PitchMode r = g_afds_pitch_armed;
+    if (r != kPitchNone) {
+        if (r == g_afds_pitch_mode) g_afds_pitch_armed = kPitchNone;
+        else if (pitch_request(r) && g_afds_pitch_armed == r) g_afds_pitch_armed = kPitchNone;
     }
-    if (any_channel() && g_afds_pitch_mode == kPitchNone && g_afds_pitch_armed == 0 && !g_on_ground[0] &&
+    if (any_channel() && g_afds_pitch_mode == kPitchNone && g_afds_pitch_armed == kPitchNone && !g_on_ground[0] &&
         !g_on_ground[1])
         g_afds_pitch_armed = kPitchHold;
 }
@@ -336,7 +336,7 @@ bool vor_loc_request() {
     if (m == kRollVorLoc || m == kRollAppLoc) return true;
     int32_t r = vor_loc_receiver();
     if (r < 0 || !receiver_usable(r)) return false;
-    if (g_afds_pitch_armed == kPitchApp) g_afds_pitch_armed = 0;
+    if (g_afds_pitch_armed == kPitchApp) g_afds_pitch_armed = kPitchNone;
     bool captured;
     if (receiver_is_localizer(r)) {
         captured = localizer_captures(r);

@@ -65,14 +65,14 @@ void cws_altitude_capture() {
 void pitch_rules() {
     bool cmd = cmd_engaged() && !g_options.InhibitJoystick;
     bool cws = g_ap_cws_a || g_ap_cws_b;
-    int32_t p = g_afds_pitch_mode;
+    PitchMode p = g_afds_pitch_mode;
     if (p != kPitchNone && p != kPitchHold && p != kPitchTakeoff && g_autoland_fma_shown != 2 && (cmd || cws) &&
         pitch_override()) {
         if (dual_approach() && g_options.CWSDeactivatedOnApp) {
             drop_both(1301);
             return;
         }
-        if (!cws) g_afds_pitch_armed = 6;
+        if (!cws) g_afds_pitch_armed = kPitchHold;
         g_cws_pitch_hold = law_pitch();
     }
     if ((g_afds_pitch_mode == kPitchHold && cmd_engaged()) || cws) {
@@ -108,7 +108,8 @@ void toga_latches_and_400ft_rules() {
     bool engaged = ap_engaged();
     bool up = above_400(), low = below_400();
     bool fd_on = g_fd_switch[0] || g_fd_switch[1];
-    int32_t p = g_afds_pitch_mode, r = g_afds_roll_mode;
+    PitchMode p = g_afds_pitch_mode;
+    int32_t r = g_afds_roll_mode;
     if (!g_fcc_available[0] && !g_fcc_available[1]) {
         g_toga_pitch_latch = g_toga_roll_latch = 0;
     } else if (!up || !engaged) {
@@ -132,7 +133,7 @@ void toga_latches_and_400ft_rules() {
         }
         if (g_afds_pitch_mode == kPitchGoAround) {
             g_afds_pitch_mode = kPitchNone;
-            g_afds_pitch_armed = 0;
+            g_afds_pitch_armed = kPitchNone;
         }
         if (g_afds_roll_mode == kRollGoAround) {
             g_afds_roll_mode = kRollNone;
@@ -152,7 +153,8 @@ void cws_override_rules() {
 
 void dual_cmd_reduction() {
     if (!g_ap_cmd_a || !g_ap_cmd_b) return;
-    int32_t p = g_afds_pitch_mode, r = g_afds_roll_mode;
+    PitchMode p = g_afds_pitch_mode;
+    int32_t r = g_afds_roll_mode;
     if (p == kPitchApp || p == kPitchGoAround || r == kRollVorLoc || r == kRollAppLoc || r == kRollGoAround) return;
     if (g_fma_roll_mode == FmaRoll::kVorLoc || g_fma_roll_mode == FmaRoll::kFac) return;
     int32_t armed = g_lateral_mode;

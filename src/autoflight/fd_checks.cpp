@@ -102,11 +102,11 @@ int32_t fd_roll_check(int32_t side) {
 
 int32_t fd_pitch_check(int32_t side) {
     if (side < 0 || side > 1) return 1;
-    const int32_t mode = g_afds_pitch_mode;
+    const PitchMode mode = g_afds_pitch_mode;
     const bool takeoff = g_fd_takeoff[side] != 0;
     if (!g_fd_switch[side] && g_fcc_available[side] && !g_toga_pitch_latch) return 2;
     bool no_mode = mode == kPitchNone || mode == kPitchHold;
-    bool no_arm = g_afds_pitch_armed == 0 || g_afds_pitch_armed == 6;
+    bool no_arm = g_afds_pitch_armed == kPitchNone || g_afds_pitch_armed == kPitchHold;
     if (((no_mode && no_arm) || (mode == kPitchApp && g_on_ground[side])) && !takeoff) return 3;
     if (mode == kPitchApp && no_approach_receiver(side)) return 4;
     if (mode == kPitchApp && !g_radio_altimeter_valid[side]) return 5;

@@ -921,7 +921,7 @@ double thrust_at(double n1) {
 bool engine_runs(int e) { return tok(e == 0 ? kTokEngine1Running : kTokEngine2Running) != 0; }
 
 double mode_target_speed(double x) {
-    int32_t m = g_afds_pitch_mode;
+    PitchMode m = g_afds_pitch_mode;
     if (m == kPitchLvlChg || m == kPitchGoAround)
         return g_mcp_ias_mach ? g_mcp_speed : mach_to_cas(g_mcp_speed / kMcpMachScale);
     if (m == kPitchVnav)

@@ -61,7 +61,7 @@ void capture_entry(int32_t altitude, bool keep_holding, bool annunciate = true) 
 
 void armed_annunciation() {
     g_vnav_pitch_kind = 0;
-    int32_t a = g_afds_pitch_armed;
+    PitchMode a = g_afds_pitch_armed;
     if (a == kPitchApp)
         g_pitch_mode = g_app_guidance_kind[g_ap_side == 1 ? 1 : 0] == kGuidanceIan ? kArmedGp : kArmedGs;
     else if (a == kPitchVs || g_alt_hold_sel_flag)
@@ -161,7 +161,7 @@ void revert_to_alt_hold() {
     g_fma_pitch_mode = PitchFma::kNone;
     fd(kFdVerticalSpeed, 0);
     g_afds_pitch_mode = kPitchAltHold;
-    g_afds_pitch_armed = 0;
+    g_afds_pitch_armed = kPitchNone;
     g_capture_altitude = static_cast<int32_t>(side_air().altitude);
     if (std::fabs(gamma()) <= kLevel) {
         g_alt_hold_captured = 1;

@@ -47,7 +47,7 @@ double previous_height() {
 }  // namespace
 
 void ap_pitch_trim() {
-    int32_t mode = g_afds_pitch_mode;
+    PitchMode mode = g_afds_pitch_mode;
     if (!engaged() || mode == kPitchNone || mode == kPitchTakeoff) {
         g_elevator_cmd = -tok(kTokElevator);
         return;

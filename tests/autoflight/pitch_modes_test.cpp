@@ -113,7 +113,7 @@ TEST_F(Modes, DualCmdOnDifferentIdentsRevertsToAltHold) {
     EXPECT_EQ(approach_source(), 0);
     afds_pitch_modes();
     EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
-    EXPECT_EQ(g_afds_pitch_armed, 0);
+    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
 }
 
 // A go-around at flap detent 8 targets VREF40, at most 161 kt; the MCP speed is sent only when it changes.
@@ -141,7 +141,7 @@ TEST_F(Modes, GoAroundBelowGroundPlus1000DoesNotCapture) {
     vertical_speed(1500);
     struct Case {
         int32_t target;
-        int32_t mode;
+        PitchMode mode;
     } cases[] = {{1800, kPitchGoAround}, {3500, kPitchAltHold}};   // the ground at 900 ft
     for (const Case& c : cases) {
         g_afds_pitch_mode = kPitchGoAround;
@@ -242,7 +242,7 @@ TEST_F(Modes, VnavWithoutCostIndexIsRefusedOnBothCdus) {
     lnav_vnav_engage_checks();
     EXPECT_TRUE(shown_on_both("PERF/VNAV UNAVAILABLE"));
     EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
-    EXPECT_EQ(g_afds_pitch_armed, 0);
+    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
 }
 
 // In the takeoff's speed phase the flight director flies the MCP speed + 20 kt, or the MCP speed itself once the
@@ -306,7 +306,7 @@ TEST_F(Modes, VnavBelow400FeetStaysPendingThenEngages) {
     g_radio_altitude[0] = 450;
     lnav_vnav_engage_checks();
     EXPECT_EQ(g_afds_pitch_mode, kPitchVnav);
-    EXPECT_EQ(g_afds_pitch_armed, 0);
+    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
     g_route_heads[0] = nullptr;
 }
 
@@ -458,7 +458,8 @@ TEST_F(Modes, ApproachGuidanceGivesTheArmedGlideAndTheVsWheelInApp) {
     NAV_1_Actice_Freq_Type = NAV_2_Actice_Freq_Type = kNavVor;
     const struct {
         double bcd;   // both receivers' active frequency
-        int32_t armed, after_wheel;
+        int32_t armed;
+        PitchMode after_wheel;
     } cases[] = {{0x1030, kArmedGs, kPitchApp}, {0x1500, kArmedGp, kPitchVs}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bcd);

@@ -115,7 +115,7 @@ TEST_F(Published, McpAltitudeChangeInTheVnavLevelOffTakesAltHold) {
     struct Case {
         uint8_t with_vnav_alt;
         PitchFma state;
-        int32_t pitch_mode_after_knob;
+        PitchMode pitch_mode_after_knob;
     } cases[] = {{0, PitchFma::kAltHold, kPitchAltHold}, {1, PitchFma::kVnavAlt, kPitchVnav}};
     for (const Case& c : cases) {
         g_options.WithVnavAlt = c.with_vnav_alt;

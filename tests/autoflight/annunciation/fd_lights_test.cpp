@@ -43,16 +43,16 @@ TEST_F(FdLights, LightsTestLightsEveryLightWhenPoweredAndNoneWhenNot) {
 
 TEST_F(FdLights, ModeLightsFollowTheModesAtTheDimmerLevel) {
     struct Case {
-        PitchMode pitch;
-        int32_t pitch_armed, roll, roll_armed;
+        PitchMode pitch, pitch_armed;
+        int32_t roll, roll_armed;
         std::vector<McpButton> lit;
     };
     const Case cases[] = {
         // Glideslope and localizer both flown: APP dark, and the roll mode lights neither VOR/LOC nor LNAV.
-        {kPitchApp, 0, kRollAppLoc, 0, {}},
-        {kPitchApp, 0, kRollVorLoc, 0, {kMcpApp, kMcpVorLoc}},
+        {kPitchApp, kPitchNone, kRollAppLoc, 0, {}},
+        {kPitchApp, kPitchNone, kRollVorLoc, 0, {kMcpApp, kMcpVorLoc}},
         {kPitchVs, kPitchVnav, kRollHdgSel, kRollLnav, {kMcpVs, kMcpVnav, kMcpHdgSel, kMcpLnav}},
-        {kPitchLvlChg, 0, kRollLnav, 0, {kMcpLvlChg, kMcpLnav}},
+        {kPitchLvlChg, kPitchNone, kRollLnav, 0, {kMcpLvlChg, kMcpLnav}},
     };
     Lights_Test_Status = 2;   // dim
     for (const Case& c : cases) {
@@ -64,7 +64,7 @@ TEST_F(FdLights, ModeLightsFollowTheModesAtTheDimmerLevel) {
         for (int i = 0; i < kMcpLitButtonCount; ++i) {
             bool expected = false;
             for (McpButton b : c.lit) expected = expected || b == i;
-            SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << " roll " << c.roll << " light " << i);
+            SCOPED_TRACE(testing::Message() << "pitch " << static_cast<int32_t>(c.pitch) << " roll " << c.roll << " light " << i);
             EXPECT_EQ(g_mcp_buttons[i].pressed, expected ? 1 : 0);
         }
     }

@@ -142,8 +142,8 @@ TEST_F(Knobs, AltitudeKnobClampsAndChangingItInAltHoldStartsVs) {
     g_alt_capture_state = AltCapture::kAcquiring;
     g_adiru[0] = {10000, -180, 0.5, 250, 0, 0, 1, 1, 1, 1};
     ctl_mcp_altitude_set(15000);
-    EXPECT_EQ(g_afds_pitch_armed, 2);
-    EXPECT_EQ(g_at_mode_request, 2);
+    EXPECT_EQ(g_afds_pitch_armed, kPitchVs);
+    EXPECT_EQ(g_at_mode_request, kAtSpeed);
     EXPECT_EQ(g_mcp_vs, -150.0);
     EXPECT_EQ(g_target_altitude, 15000);
     EXPECT_EQ(g_alt_capture_state, AltCapture::kNone);
@@ -194,11 +194,11 @@ TEST_F(Knobs, VsWheelWhileArmedSelectsVsAtTheSimulatorsVerticalSpeed) {
         read_sim_variables();
         g_alt_hold_sel_flag = 1;
         g_mcp_vs_window_open = 0;
-        g_afds_pitch_armed = 0;
+        g_afds_pitch_armed = kPitchNone;
         sim.key_events.clear();
         ctl_mcp_vs_dec(1, 1);
         EXPECT_EQ(g_mcp_vs_window_open, 1);
-        EXPECT_EQ(g_afds_pitch_armed, 2);
+        EXPECT_EQ(g_afds_pitch_armed, kPitchVs);
         EXPECT_EQ(g_mcp_vs, c.window) << c.fpm;
         EXPECT_EQ(values_of(66036), (std::vector<uint32_t>{static_cast<uint32_t>(c.window)})) << c.fpm;
     }
