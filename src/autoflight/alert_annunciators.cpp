@@ -91,7 +91,7 @@ void lights_from_modes() {
         if (g_ap_disc_warning[s] == 1 &&
             ((g_afds_roll_mode != kRollHold && g_afds_pitch_mode != kPitchHold) || !any_engaged()))
             g_ap_disc_warning[s] = 0;
-        if (g_at_disc_warning[s] == 2 && g_at_mode > 0) g_at_disc_warning[s] = 0;
+        if (g_at_disc_warning[s] == 2 && g_at_mode != kAtNone) g_at_disc_warning[s] = 0;
         if (g_ap_disc_warning[s] == 2 && any_engaged()) g_ap_disc_aural = 0;
     }
 }
@@ -207,35 +207,35 @@ void ap_disconnect_warning() {
 void altitude_alert_update() {
     const double mcp = g_mcp_altitude;
     for (int s = 0; s < 2; ++s) {
-        int32_t& state = g_alt_alert_state[s];
+        AltAlert& state = g_alt_alert_state[s];
         const int irs = channel_irs(s);
         const double d = g_indicated_altitude[irs].value - mcp;
         if (!g_radio_altimeter_valid[s] || !g_mcp_powered || !g_adiru[irs].air_data_valid) {
-            state = 0;
+            state = AltAlert::kInactive;
             continue;
         }
         const bool knob = g_alt_alert_knob_timer == 1;
         if (knob) {
-            if (d > 300 && d < 900) state = 4;
-            if (d < -300 && d > -900) state = 7;
+            if (d > 300 && d < 900) state = AltAlert::kNearingFromAbove;
+            if (d < -300 && d > -900) state = AltAlert::kNearingFromBelow;
         }
         if (g_on_ground[0] && g_on_ground[1]) {
-            state = 0;
+            state = AltAlert::kInactive;
             continue;
         }
         if (knob) continue;
         if (d > 900) {
-            state = 3;
+            state = AltAlert::kFarAbove;
         } else if (d < -900) {
-            state = 6;
+            state = AltAlert::kFarBelow;
         } else if (std::fabs(d) <= 300) {
-            state = 1;
+            state = AltAlert::kWithin300;
         } else if (g_te_flap_left < 120 && g_te_flap_right < 120 && g_afds_pitch_mode != kPitchApp &&
                    g_alt_alert_knob_timer < 1) {
-            int32_t next = state;
-            if (state == 1) next = d > 300 ? 2 : 5;
-            if (state == 3 && d < 900) next = 4;
-            if (state == 6 && d > -900) next = 7;
+            AltAlert next = state;
+            if (state == AltAlert::kWithin300) next = d > 300 ? AltAlert::kAboveAfterCapture : AltAlert::kBelowAfterCapture;
+            if (state == AltAlert::kFarAbove && d < 900) next = AltAlert::kNearingFromAbove;
+            if (state == AltAlert::kFarBelow && d > -900) next = AltAlert::kNearingFromBelow;
             if (next != state) {
                 state = next;
                 if (warning_possible() && g_sound_enabled) sound_play("Horn", 1);

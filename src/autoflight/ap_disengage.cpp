@@ -92,7 +92,7 @@ void rule_19(int side) {
     if (irs_usable(side_irs(side))) return;
     if (g_afds_roll_mode == kRollHdgSel) {
         g_afds_roll_mode = kRollHold;
-    } else if (g_afds_roll_mode == kRollHold && g_cws_roll_state == 2) {
+    } else if (g_afds_roll_mode == kRollHold && g_cws_roll_state == CwsRoll::kHeadingHold) {
         g_afds_roll_mode = kRollNone;
         if (engaged(side)) drop(side, 19);
     }
@@ -146,7 +146,7 @@ void rule_24(int side) {
 bool rule_25() {
     if (g_afds_roll_mode != kRollAppLoc || g_afds_pitch_mode != kPitchApp || !g_ap_cmd_a || !g_ap_cmd_b) return false;
     if (!g_options.FailOperatrionalAutoland || !both_radio_valid_between(150, 350)) return false;
-    if (g_fma_pitch_mode == kPitchFmaFlare || g_pitch_mode == kArmedFlare) return false;
+    if (g_fma_pitch_mode == PitchFma::kFlare || g_pitch_mode == kArmedFlare) return false;
     drop_all(25);
     g_afds_roll_mode = kRollNone;
     g_afds_pitch_mode = kPitchNone;
@@ -197,7 +197,7 @@ void rule_30() {
 }
 
 bool rule_31() {
-    if (g_fma_pitch_mode != kPitchFmaFlare || !g_ap_cmd_a || !g_ap_cmd_b) return false;
+    if (g_fma_pitch_mode != PitchFma::kFlare || !g_ap_cmd_a || !g_ap_cmd_b) return false;
     if (g_radio_altimeter_valid[0] || g_radio_altimeter_valid[1]) return false;
     g_afds_pitch_mode = kPitchNone;
     g_afds_roll_mode = kRollNone;

@@ -60,7 +60,7 @@ void cmd_engage_other_pitch(int channel) {
             double b = signed_bank(src.bank);
             bool hold = std::fabs(b) > 6 || nose_gear_low();
             g_cws_held_bank = hold ? b : 0.0;
-            g_cws_roll_state = hold ? 0 : 1;
+            g_cws_roll_state = hold ? CwsRoll::kBankHold : CwsRoll::kWingsLevel;
         }
     }
 }
@@ -124,8 +124,8 @@ bool takeoff_action(int p) {
     bool was_toga_thrust = g_at_mode == kAtToga;
     if (!was_toga_thrust) {
         g_ga_full_thrust = 0;
-        g_toga_thrust_state = 1;
-        g_takeoff_phase = 0;
+        g_toga_thrust_state = TogaThrust::kN1;
+        g_takeoff_phase = TakeoffPhase::kStart;
     }
     if (!(g_fd_switch[0] && g_fd_switch[1]) && cas > 80 && g_radio_altimeter_valid[p] && side_radio(p) < 2000 &&
         g_air_frames[p] < 2700) {
@@ -133,25 +133,25 @@ bool takeoff_action(int p) {
         g_fd_takeoff[0] = g_fd_takeoff[1] = 1;
         g_afds_pitch_mode = kPitchTakeoff;
         g_afds_roll_mode = kRollTakeoff;
-        g_hud_mode = 0;
+        g_hud_mode = HudMode::kPrimary;
     }
     g_at_mode = kAtToga;
     g_takeoff_speed_selected = 0;
     if (g_fd_switch[0] || g_fd_switch[1]) {
         g_afds_pitch_mode = kPitchTakeoff;
         g_afds_roll_mode = kRollTakeoff;
-        g_hud_mode = 0;
+        g_hud_mode = HudMode::kPrimary;
     }
     return true;
 }
 
 void go_around_setup(bool go_around_modes) {
     g_toga_countdown = kTogaCountdownStart;
-    g_toga_thrust_state = 4;
+    g_toga_thrust_state = TogaThrust::kGa;
     g_ga_thrust_flag = g_at_mode == kAtToga ? 1 : 0;
     if (go_around_modes && g_afds_pitch_mode != kPitchGoAround) {
         g_afds_pitch_mode = kPitchGoAround;
-        g_ga_phase = 1;   // pitch up first, then the go-around speed
+        g_ga_phase = GoAroundPhase::kPitchUp;
         g_at_mode = kAtToga;
         g_afds_roll_mode = kRollGoAround;
         g_at_mode_request = kAtNone;
@@ -160,13 +160,13 @@ void go_around_setup(bool go_around_modes) {
         g_afds_roll_armed = g_ga_lnav ? kRollLnav : kRollNone;
     }
     g_route_go_around = 1;
-    g_hud_mode = 0;
+    g_hud_mode = HudMode::kPrimary;
 }
 
 TogaPress go_around_action(int p) {
     TogaPress setup = TogaPress::kNone;
     bool dual_flare = g_ap_cmd_a && g_ap_cmd_b &&
-                      ((g_fma_pitch_mode == kPitchFmaGs && g_pitch_mode == kArmedFlare) || g_fma_pitch_mode == kPitchFmaFlare ||
+                      ((g_fma_pitch_mode == PitchFma::kGs && g_pitch_mode == kArmedFlare) || g_fma_pitch_mode == PitchFma::kFlare ||
                        !g_ga_thrust_flag);
     if (dual_flare) {
         if (!side_in_air(p)) {
@@ -189,7 +189,7 @@ TogaPress go_around_action(int p) {
             setup = TogaPress::kGoAroundInAir;
         }
     } else {
-        bool low = side_radio(p) < 2500 || flaps_out() || (g_afds_pitch_mode == kPitchApp && g_approach_state >= 2);
+        bool low = side_radio(p) < 2500 || flaps_out() || (g_afds_pitch_mode == kPitchApp && g_approach_state >= GlidePath::kTracking);
         if (low && (g_at_mode != kAtToga || g_ga_full_thrust) && !(g_ap_cmd_a && g_ap_cmd_b)) {
             if (cmd_engaged()) {
                 warn(g_ap_cmd_a != 0, g_ap_cmd_b != 0);
@@ -316,11 +316,11 @@ void afds_cws_press(int channel) {
                     (g_afds_roll_mode == kRollVorLoc && tas <= 250);
         if (hold && !g_ap_cws_b && (!cmd_engaged() || g_afds_roll_mode != kRollHold)) {
             g_cws_held_bank = b;
-            g_cws_roll_state = 0;
+            g_cws_roll_state = CwsRoll::kBankHold;
             g_roll_hold_heading = g_irs_heading;
         } else if (!hold && !g_ap_cws_b && (!g_ap_cmd_a || g_afds_roll_mode != kRollHold)) {
             g_cws_held_bank = 0;
-            g_cws_roll_state = 1;
+            g_cws_roll_state = CwsRoll::kWingsLevel;
             g_roll_hold_heading = g_irs_heading;
         }
     }

@@ -21,10 +21,10 @@ extern uint8_t g_mcp_speed_window_open;
 extern uint8_t g_fd_available[4];    // two checks per side
 
 // Modes and requests (codes as the MCP buttons use them).
-extern int32_t g_afds_pitch_mode;    // PitchMode
+extern PitchMode g_afds_pitch_mode;
 extern int32_t g_afds_roll_mode;     // RollMode
-extern int32_t g_at_mode;            // AtMode
-extern int32_t g_at_mode_request;    // AtMode
+extern AtMode g_at_mode;
+extern AtMode g_at_mode_request;
 
 extern int32_t g_lvl_chg_direction;  // LvlChgDirection
 extern int32_t g_target_altitude;
@@ -36,18 +36,18 @@ extern uint8_t g_alt_hld_pressed;
 extern int32_t g_app_button_timer;
 extern int32_t g_vnav_restriction_timer;   // ALT INTV and the route code
 extern uint8_t g_ga_full_thrust;
-extern int32_t g_toga_thrust_state;
+extern TogaThrust g_toga_thrust_state;
 extern uint8_t g_takeoff_speed_selected;   // the MCP speed was changed in the takeoff's speed phase, in the air
 extern uint8_t g_pitch_button_flag;
 extern int32_t g_pitch_button_timer;
-extern int32_t g_alt_alert_state[2];
+extern AltAlert g_alt_alert_state[2];
 
 // Values the MCP handlers read.
 extern int32_t g_ap_side;          // 0 or 1: the side whose sensors the autoflight uses
 extern double g_afds_vs_command;
-extern int32_t g_vnav_state;
-extern int32_t g_takeoff_phase;
-extern int32_t g_fma_pitch_mode;     // PitchFma
+extern PitchFma g_vnav_state;        // the pitch annunciation while in VNAV
+extern TakeoffPhase g_takeoff_phase;
+extern PitchFma g_fma_pitch_mode;
 extern int32_t g_pitch_mode;         // ArmedPitch
 extern int32_t g_lateral_mode;       // ArmedRoll
 extern uint8_t g_lnav_allowed_in_ga;
@@ -75,7 +75,7 @@ extern uint8_t g_afds_cws_flag;             // cleared when CWS engages
 extern double g_cws_pitch_ref;
 extern double g_cws_pitch_ref2;
 extern double g_cws_held_bank;
-extern uint8_t g_cws_roll_state;
+extern CwsRoll g_cws_roll_state;
 extern double g_roll_hold_heading;
 
 // Disconnect warnings and requests.
@@ -96,7 +96,7 @@ extern uint8_t g_ga_thrust_flag;
 extern uint8_t g_ga_lnav;
 extern uint8_t g_route_go_around;
 extern uint8_t g_toga_pressed;
-extern int32_t g_hud_mode;
+extern HudMode g_hud_mode;
 
 // Autothrottle servo and levers (index = engine).
 extern uint8_t g_af_auto_trim;
@@ -112,7 +112,7 @@ extern int32_t g_at_arm_hold_timer;
 
 // ---- The autoflight step's own state (index 0 FCC A / channel A / left side, 1 B / right).
 extern uint8_t g_fcc_power_1[2], g_fcc_power_2[2], g_fcc_power_both[2], g_fcc_power_3[2];
-extern int32_t g_afds_pitch_armed;      // PitchMode requested and not yet engaged (armed): 2 V/S, 4 VNAV, 5 G/S, ...
+extern PitchMode g_afds_pitch_armed;    // requested and not yet engaged (armed)
 extern int32_t g_afds_roll_armed;       // RollMode requested and not yet engaged (armed): 2 LNAV, 3 VOR/LOC, 4 approach, ...
 extern int32_t g_at_floor_timer;        // 50 when the speed floor acts
 extern int32_t g_elevator_hold_frames;
@@ -131,7 +131,7 @@ extern int32_t g_vnav_speed_dev_counter;
 extern int32_t g_vnav_idle_counter;
 extern int32_t g_at_aux_timer;
 extern uint8_t g_idle_descent_flag;
-extern int32_t g_vnav_thr_mode;
+extern VnavThrustDemand g_vnav_thr_mode;
 extern uint8_t g_lnav_capture_pending;
 extern uint8_t g_at_thr_hld_latch;
 extern uint8_t g_thrust_event_flags[2];       // set this update by a throttle event the step sent
@@ -139,7 +139,7 @@ extern uint8_t g_thrust_event_flags_seen[2];  // the copy the key-event handler 
 extern int32_t g_fd_roll_reason[2], g_fd_pitch_reason[2];
 extern uint8_t g_fd_roll_ok[2], g_fd_pitch_ok[2];
 extern uint8_t g_speed_reversion_flag;
-extern int32_t g_afds_tuning_mode;      // a CDU test mode that lets the laws fly without an autopilot
+extern RollTest g_afds_tuning_mode;     // a CDU test mode that lets the laws fly without an autopilot
 
 // Guidance histories, newest first, one sample an update.
 constexpr int kHistoryLength = 100;
@@ -204,9 +204,9 @@ extern int32_t g_cws_resync_frames;     // updates left of the wide limits
 extern double g_k_pp, g_k_pd, g_k_pi, g_k_pvvp, g_k_pvpd, g_k_pvpi, g_k_pvpp;
 
 // ---- Pitch modes.
-extern int32_t g_approach_state;        // the glide-path law's last result: 0 none .. 4 on the ground
-extern int32_t g_approach_state_prev;
-extern int32_t g_ga_phase;              // go-around: 1 pitch up, 2 speed
+extern GlidePath g_approach_state;      // the glide-path law's last result
+extern GlidePath g_approach_state_prev;
+extern GoAroundPhase g_ga_phase;
 extern int32_t g_vnav_submode;
 extern int32_t g_vnav_pitch_kind;       // 1 VNAV speed, 2 VNAV path, this update
 extern uint8_t g_lvl_chg_small;         // LVL CHG toward an altitude within 1100 ft

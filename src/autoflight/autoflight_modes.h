@@ -4,17 +4,22 @@
 #include <cstdint>
 
 // g_afds_pitch_mode and g_afds_pitch_armed (a request is one of none .. pitch hold).
-enum PitchMode : int32_t {
-    kPitchNone = 0,
-    kPitchAltHold = 1,     // altitude hold or acquire
-    kPitchVs = 2,
-    kPitchLvlChg = 3,
-    kPitchVnav = 4,
-    kPitchApp = 5,         // glide slope
-    kPitchHold = 6,
-    kPitchTakeoff = 7,
-    kPitchGoAround = 8,
+enum class PitchMode : int32_t {
+    kNone = 0,
+    kAltHold = 1,     // altitude hold or acquire
+    kVs = 2,
+    kLvlChg = 3,
+    kVnav = 4,
+    kApp = 5,         // glide slope
+    kHold = 6,
+    kTakeoff = 7,
+    kGoAround = 8,
 };
+// The short names the mode logic reads by.
+constexpr PitchMode kPitchNone = PitchMode::kNone, kPitchAltHold = PitchMode::kAltHold,
+                    kPitchVs = PitchMode::kVs, kPitchLvlChg = PitchMode::kLvlChg, kPitchVnav = PitchMode::kVnav,
+                    kPitchApp = PitchMode::kApp, kPitchHold = PitchMode::kHold,
+                    kPitchTakeoff = PitchMode::kTakeoff, kPitchGoAround = PitchMode::kGoAround;
 
 // g_afds_roll_mode and g_afds_roll_armed (roll hold is a request only; takeoff and go-around are modes only).
 enum RollMode : int32_t {
@@ -29,15 +34,19 @@ enum RollMode : int32_t {
 };
 
 // g_at_mode and g_at_mode_request (armed only is a request only).
-enum AtMode : int32_t {
-    kAtNone = 0,
-    kAtArmed = 1,
-    kAtSpeed = 2,
-    kAtLvlChg = 3,         // LVL CHG thrust
-    kAtVnav = 4,           // VNAV thrust
-    kAtN1 = 5,
-    kAtToga = 6,           // takeoff and go-around thrust
+enum class AtMode : int32_t {
+    kNone = 0,
+    kArmed = 1,
+    kSpeed = 2,
+    kLvlChg = 3,         // LVL CHG thrust
+    kVnav = 4,           // VNAV thrust
+    kN1 = 5,
+    kToga = 6,           // takeoff and go-around thrust
 };
+// The short names the mode logic reads by.
+constexpr AtMode kAtNone = AtMode::kNone, kAtArmed = AtMode::kArmed, kAtSpeed = AtMode::kSpeed,
+                 kAtLvlChg = AtMode::kLvlChg, kAtVnav = AtMode::kVnav, kAtN1 = AtMode::kN1,
+                 kAtToga = AtMode::kToga;
 
 // g_lvl_chg_direction.
 enum LvlChgDirection : int32_t { kLvlChgNone = 0, kLvlChgClimb = 1, kLvlChgDescent = 2 };
@@ -74,19 +83,19 @@ enum TrimDisengage : int32_t {
 };
 
 // The engaged pitch annunciation (g_fma_pitch_mode).
-enum PitchFma : int32_t {
-    kPitchFmaNone = 0,
-    kPitchFmaToga = 1,
-    kPitchFmaVs = 2,
-    kPitchFmaAltAcq = 3,
-    kPitchFmaAltHold = 4,
-    kPitchFmaVnavSpd = 5,
-    kPitchFmaVnavPth = 6,
-    kPitchFmaMcpSpd = 7,
-    kPitchFmaGs = 8,
-    kPitchFmaFlare = 9,
-    kPitchFmaVnavAlt = 10,
-    kPitchFmaGp = 11,
+enum class PitchFma : int32_t {
+    kNone = 0,
+    kToga = 1,
+    kVs = 2,
+    kAltAcq = 3,
+    kAltHold = 4,
+    kVnavSpd = 5,
+    kVnavPth = 6,
+    kMcpSpd = 7,
+    kGs = 8,
+    kFlare = 9,
+    kVnavAlt = 10,
+    kGp = 11,
 };
 
 // The armed pitch annunciation (g_pitch_mode).
@@ -147,3 +156,44 @@ enum class VnavThrust : int32_t { kNone = 0, kClimb = 1, kRetard = 2, kIdle = 3,
 
 // The landing retard (g_retard_state).
 enum class LandingRetard : int32_t { kNone = 0, kRetarding = 1, kLeversAtIdle = 2 };
+
+// The takeoff's pitch guidance (g_takeoff_phase): the TO/GA press starts it; on the ground below 60 kt, then
+// at 60 kt or more; the rotation to 15 degrees; then the speed.
+enum class TakeoffPhase : int32_t { kStart = 0, kGroundSlow = 1, kGroundFast = 2, kRotation = 3, kSpeed = 4 };
+
+// The takeoff thrust (g_toga_thrust_state): N1, THR HLD from 84 kt, ARM from 800 ft; the go-around's GA.
+enum class TogaThrust : int32_t { kNone = 0, kN1 = 1, kThrHld = 2, kArm = 3, kGa = 4 };
+
+// The thrust VNAV asks of the autothrottle (g_vnav_thr_mode).
+enum class VnavThrustDemand : int32_t { kNone = 0, kClimb = 1, kIdleDescent = 3 };
+
+// What CWS roll holds (g_cws_roll_state): the bank, the roll back to wings level, then the heading.
+enum class CwsRoll : uint8_t { kBankHold = 0, kWingsLevel = 1, kHeadingHold = 2 };
+
+// The go-around's pitch guidance (g_ga_phase): the pitch up, then the go-around speed.
+enum class GoAroundPhase : int32_t { kNone = 0, kPitchUp = 1, kSpeed = 2 };
+
+// The glide-path law's result (g_approach_state): no source, below the path flying level, tracking it, the
+// flare, on the ground. Later stages compare greater.
+enum class GlidePath : int32_t { kNone = 0, kLevel = 1, kTracking = 2, kFlare = 3, kOnGround = 4 };
+
+// The altitude alert of a side (g_alt_alert_state), by where the aircraft is from the MCP altitude.
+enum class AltAlert : int32_t {
+    kInactive = 0,
+    kWithin300 = 1,              // within 300 ft
+    kAboveAfterCapture = 2,      // more than 300 ft above after the capture: flashing
+    kFarAbove = 3,               // more than 900 ft above
+    kNearingFromAbove = 4,       // between 900 and 300 ft above, approaching: white emphasis
+    kBelowAfterCapture = 5,      // more than 300 ft below after the capture: flashing
+    kFarBelow = 6,               // more than 900 ft below
+    kNearingFromBelow = 7,       // between 900 and 300 ft below, approaching: white emphasis
+};
+
+// The head-up guidance mode the TO/GA press sets (g_hud_mode).
+enum class HudMode : int32_t { kPrimary = 0 };
+
+// The developer roll tests (g_roll_test_page_mode, g_afds_tuning_mode): a page may hold any code typed in.
+enum class RollTest : int32_t { kNone = 0, kHoldHeading = 2, kDmeArc = 7 };
+
+// The developer pitch tests (g_pitch_test_page_mode, g_pitch_tuning_mode).
+enum class PitchTest : int32_t { kNone = 0, kHoldPitch = 1, kCatchPitchSpeed = 2 };

@@ -177,7 +177,7 @@ void autothrottle_arm() {
 }
 
 void retard_flag() {
-    int32_t p = g_afds_pitch_mode;
+    PitchMode p = g_afds_pitch_mode;
     if (p != kPitchApp && p != kPitchTakeoff && p != kPitchGoAround) {
         if (!g_at_retard) {
             if (g_radio_altimeter_valid[0] && g_radio_altitude[0] < 27 && in_air_both()) g_at_retard = 1;
@@ -247,7 +247,7 @@ void channel_selection() {
             g_at_mode_request = kAtSpeed;
         }
         g_afds_pitch_mode = kPitchNone;
-        g_afds_pitch_armed = 0;
+        g_afds_pitch_armed = kPitchNone;
     }
     if (!g_toga_roll_latch) {
         g_afds_roll_mode = kRollNone;
@@ -269,7 +269,7 @@ void side_selection() {
 
 // While no autopilot flies the roll axis the bank servo starts from the surface as it stands.
 void aileron_sync() {
-    if ((!anything_engaged() && g_afds_tuning_mode == 0) || g_afds_roll_mode == kRollNone)
+    if ((!anything_engaged() && g_afds_tuning_mode == RollTest::kNone) || g_afds_roll_mode == kRollNone)
         g_aileron_command = -tok(kTokAileron);
 }
 
@@ -372,12 +372,12 @@ void mode_selection() {
     bool none = !anything_engaged();
     if (none && !g_fd_pitch_ok[0] && !g_fd_pitch_ok[1]) {
         g_cws_pitch_ref = -law_pitch();
-        g_fma_pitch_mode = kPitchFmaNone;
+        g_fma_pitch_mode = PitchFma::kNone;
         g_pitch_mode = kArmedPitchNone;
     } else {
         afds_pitch_modes();
     }
-    if ((none && !g_fd_roll_ok[0] && !g_fd_roll_ok[1]) || g_afds_tuning_mode != 0) {
+    if ((none && !g_fd_roll_ok[0] && !g_fd_roll_ok[1]) || g_afds_tuning_mode != RollTest::kNone) {
         g_fma_roll_mode = FmaRoll::kNone;
         g_lateral_mode = kArmedRollNone;
     } else {
@@ -390,7 +390,7 @@ void mode_selection() {
 // What the displays and the MCP handlers read of this update's modes.
 void publish_mode_values() {
     // VNAV's own level-off annunciation (ALT ACQ, ALT HOLD, VNAV ALT), 0 outside VNAV.
-    g_vnav_state = g_afds_pitch_mode == kPitchVnav ? g_fma_pitch_mode : 0;
+    g_vnav_state = g_afds_pitch_mode == kPitchVnav ? g_fma_pitch_mode : PitchFma::kNone;
 }
 
 void route_tracking() {
@@ -476,7 +476,7 @@ void retard_lever(int engine) {
 }
 
 void vnav_idle_retard() {
-    bool entry = !g_on_ground[0] && g_at_mode == kAtVnav && g_vnav_thr_mode == 3 && g_at_armed;
+    bool entry = !g_on_ground[0] && g_at_mode == kAtVnav && g_vnav_thr_mode == VnavThrustDemand::kIdleDescent && g_at_armed;
     if (!entry || !g_idle_descent_flag) {
         g_idle_descent_flag = 0;
         return;

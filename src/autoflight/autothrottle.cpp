@@ -137,7 +137,7 @@ void vnav_mode() {
         autothrottle_speed_cmd(target, true);
         return;
     }
-    if (g_vnav_thr_mode != 3) {
+    if (g_vnav_thr_mode != VnavThrustDemand::kIdleDescent) {
         g_vnav_thr_state = VnavThrust::kClimb;
         if (g_flight_phase == FlightPhase::Preflight) {
             bool thr_hld = g_fma_at_mode == FmaAt::kThrHld;
@@ -178,22 +178,22 @@ void toga_mode() {
     if (!g_ga_active) {
         double ra = g_radio_altitude[0];
         bool ra_ok = g_radio_altimeter_valid[0] != 0;
-        if (g_toga_thrust_state == 1 && !in_air_both() && ias() > 84) {
-            g_toga_thrust_state = 2;
+        if (g_toga_thrust_state == TogaThrust::kN1 && !in_air_both() && ias() > 84) {
+            g_toga_thrust_state = TogaThrust::kThrHld;
             g_at_thr_hld_latch = 1;
-        } else if (g_toga_thrust_state == 2 && in_air_both() && ra_ok && ra > 800) {
-            g_toga_thrust_state = 3;
-        } else if (g_toga_thrust_state == 3 && g_options.AutoThrustReduction && ra_ok && ra > THR_REDUCTION) {
-            g_toga_thrust_state = 1;
+        } else if (g_toga_thrust_state == TogaThrust::kThrHld && in_air_both() && ra_ok && ra > 800) {
+            g_toga_thrust_state = TogaThrust::kArm;
+        } else if (g_toga_thrust_state == TogaThrust::kArm && g_options.AutoThrustReduction && ra_ok && ra > THR_REDUCTION) {
+            g_toga_thrust_state = TogaThrust::kN1;
         }
         switch (g_toga_thrust_state) {
-        case 1: g_fma_at_mode = FmaAt::kN1; to_reference(); break;
-        case 2:
+        case TogaThrust::kN1: g_fma_at_mode = FmaAt::kN1; to_reference(); break;
+        case TogaThrust::kThrHld:
             g_fma_at_mode = FmaAt::kThrHld;
             if (g_at_thr_hld_latch) to_reference();
             break;
-        case 3: g_fma_at_mode = FmaAt::kArm; break;
-        case 4: g_fma_at_mode = FmaAt::kGa; break;
+        case TogaThrust::kArm: g_fma_at_mode = FmaAt::kArm; break;
+        case TogaThrust::kGa: g_fma_at_mode = FmaAt::kGa; break;
         default: g_fma_at_mode = FmaAt::kNone; break;
         }
         return;

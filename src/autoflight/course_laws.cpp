@@ -49,7 +49,7 @@ double side_radio_altitude() { return g_radio_altitude[side()]; }
 bool side_radio_valid() { return g_radio_altimeter_valid[side()] != 0; }
 double side_ias() { return g_adiru[side()].ias; }
 
-bool cmd_engaged() { return g_ap_cmd_a || g_ap_cmd_b || g_afds_tuning_mode != 0; }
+bool cmd_engaged() { return g_ap_cmd_a || g_ap_cmd_b || g_afds_tuning_mode != RollTest::kNone; }
 
 double magnetic_course(const LatLon* from, const LatLon* to) { return fold360(gc_initial_course(from, to) + magvar_at(from)); }
 
@@ -182,7 +182,7 @@ int32_t roll_cmd_arc(const LatLon* centre, double radius, int32_t direction, dou
     if (!latlon_valid(centre) || !latlon_valid(&here) || !(radius > 0)) return 0;
     double cas = tok(kTokAirspeed);
     g_arc_offset = arc_radius_offset(radius, cas, tok(kTokAltitude));
-    double offset = g_afds_tuning_mode == 7 && g_arc_offset_override != 0 ? g_arc_offset_override : g_arc_offset;
+    double offset = g_afds_tuning_mode == RollTest::kDmeArc && g_arc_offset_override != 0 ? g_arc_offset_override : g_arc_offset;
     double w = gc_distance_nm(&here, centre) - (radius + offset);
     double e = clamp(w, 3);
     double c = radius > 25 ? 1.0 : radius < 3 ? 2.5 : 2.5 - (radius - 3) / 22 * 1.5;
@@ -261,7 +261,7 @@ int32_t roll_cmd_radio_course(int32_t source, int32_t kind) {
         g_fd_roll_command = 0;
         return 0;
     }
-    if (g_options.FailOperatrionalAutoland && g_approach_state == 3) {
+    if (g_options.FailOperatrionalAutoland && g_approach_state == GlidePath::kFlare) {
         aileron_cmd(0);
         g_fd_roll_command = 0;
         return 0;

@@ -79,7 +79,7 @@ void at_requests() {
         g_at_mode_request = kAtNone;
         return;
     }
-    int32_t r = g_at_mode_request, m = g_at_mode;
+    AtMode r = g_at_mode_request, m = g_at_mode;
     if (r == kAtNone) return;
     if (m > kAtToga) {
         g_at_mode_request = kAtNone;
@@ -162,7 +162,8 @@ bool glide_path_error(int32_t source, double* height, double* deviation) {
 void drop_both_to_cws_off(int32_t reason) {
     g_ap_cmd_a = g_ap_cws_a = g_ap_cmd_b = g_ap_cws_b = 0;
     g_ap_disconnect_reason_a = g_ap_disconnect_reason_b = reason;
-    g_afds_pitch_mode = g_afds_pitch_armed = 0;
+    g_afds_pitch_mode = kPitchNone;
+    g_afds_pitch_armed = kPitchNone;
     g_afds_roll_mode = g_afds_roll_armed = 0;
     if (g_at_mode == kAtLvlChg || g_at_mode == kAtVnav) g_at_mode = kAtSpeed;
 }
@@ -179,8 +180,8 @@ void drop_other_cmd(int32_t reason) {
 }
 
 // Returns false when the request stays pending.
-bool pitch_request(int32_t r) {
-    int32_t m = g_afds_pitch_mode;
+bool pitch_request(PitchMode r) {
+    PitchMode m = g_afds_pitch_mode;
     switch (r) {
     case kPitchAltHold:
         if (m == kPitchApp) return true;
@@ -216,7 +217,7 @@ bool pitch_request(int32_t r) {
         if (g_at_arm_switch && g_at_mode != kAtVnav && g_at_mode_request != kAtVnav) g_at_mode_request = kAtVnav;
         break;
     case kPitchApp: {
-        g_approach_state = 0;
+        g_approach_state = GlidePath::kNone;
         g_flare_flag = 0;
         double height = 0, dev = 0;
         if (glide_path_error(approach_candidate(side()), &height, &dev) && height > -170 && std::fabs(dev) <= 90 &&
@@ -258,15 +259,16 @@ bool pitch_request(int32_t r) {
 void pitch_requests() {
     bool may = any_channel() || g_fd_pitch_ok[0] || g_fd_pitch_ok[1] || g_toga_pitch_latch;
     if (!may) {
-        g_afds_pitch_mode = g_afds_pitch_armed = 0;
+        g_afds_pitch_mode = kPitchNone;
+        g_afds_pitch_armed = kPitchNone;
         return;
     }
-    int32_t r = g_afds_pitch_armed;
-    if (r != 0) {
-        if (r == g_afds_pitch_mode) g_afds_pitch_armed = 0;
-        else if (pitch_request(r) && g_afds_pitch_armed == r) g_afds_pitch_armed = 0;
+    PitchMode r = g_afds_pitch_armed;
+    if (r != kPitchNone) {
+        if (r == g_afds_pitch_mode) g_afds_pitch_armed = kPitchNone;
+        else if (pitch_request(r) && g_afds_pitch_armed == r) g_afds_pitch_armed = kPitchNone;
     }
-    if (any_channel() && g_afds_pitch_mode == kPitchNone && g_afds_pitch_armed == 0 && !g_on_ground[0] &&
+    if (any_channel() && g_afds_pitch_mode == kPitchNone && g_afds_pitch_armed == kPitchNone && !g_on_ground[0] &&
         !g_on_ground[1])
         g_afds_pitch_armed = kPitchHold;
 }
@@ -334,7 +336,7 @@ bool vor_loc_request() {
     if (m == kRollVorLoc || m == kRollAppLoc) return true;
     int32_t r = vor_loc_receiver();
     if (r < 0 || !receiver_usable(r)) return false;
-    if (g_afds_pitch_armed == kPitchApp) g_afds_pitch_armed = 0;
+    if (g_afds_pitch_armed == kPitchApp) g_afds_pitch_armed = kPitchNone;
     bool captured;
     if (receiver_is_localizer(r)) {
         captured = localizer_captures(r);
@@ -386,7 +388,7 @@ void cws_roll_request() {
     bool gear_up = g_gear_left_up[0] && g_gear_right_up[0] && !g_gear_nose_not_up[0];
     bool gear_low = !gear_up && tok(kTokRadioHeight) < 1500;
     bool hold = std::fabs(bank) > 6 || gear_low || before == kRollAppLoc || (before == kRollVorLoc && tas <= 250);
-    g_cws_roll_state = hold ? 0 : 1;
+    g_cws_roll_state = hold ? CwsRoll::kBankHold : CwsRoll::kWingsLevel;
     g_cws_held_bank = hold ? bank : 0;
 }
 

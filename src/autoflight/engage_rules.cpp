@@ -54,25 +54,25 @@ void cws_altitude_capture() {
     g_alt_hold_captured = 1;
     if (std::fabs(g_hist_fpa[0]) <= 0.4) {
         g_alt_capture_state = AltCapture::kHolding;
-        g_fma_pitch_mode = kPitchFmaAltHold;
+        g_fma_pitch_mode = PitchFma::kAltHold;
     } else if (g_alt_capture_state != AltCapture::kHolding) {
         g_alt_capture_state = AltCapture::kAcquiring;
         g_alt_acq_timer = 0;
-        g_fma_pitch_mode = kPitchFmaAltAcq;
+        g_fma_pitch_mode = PitchFma::kAltAcq;
     }
 }
 
 void pitch_rules() {
     bool cmd = cmd_engaged() && !g_options.InhibitJoystick;
     bool cws = g_ap_cws_a || g_ap_cws_b;
-    int32_t p = g_afds_pitch_mode;
+    PitchMode p = g_afds_pitch_mode;
     if (p != kPitchNone && p != kPitchHold && p != kPitchTakeoff && g_autoland_fma_shown != 2 && (cmd || cws) &&
         pitch_override()) {
         if (dual_approach() && g_options.CWSDeactivatedOnApp) {
             drop_both(1301);
             return;
         }
-        if (!cws) g_afds_pitch_armed = 6;
+        if (!cws) g_afds_pitch_armed = kPitchHold;
         g_cws_pitch_hold = law_pitch();
     }
     if ((g_afds_pitch_mode == kPitchHold && cmd_engaged()) || cws) {
@@ -98,7 +98,7 @@ void roll_rules() {
     double bank = law_bank();
     double tas = tok(kTokMach) * 38.967854 * std::sqrt(tok(kTokOutsideAirTemp) + 273.15);
     bool hold = std::fabs(bank) > 6 || r == kRollAppLoc || (r == kRollVorLoc && tas <= 250);
-    g_cws_roll_state = hold ? 0 : 1;
+    g_cws_roll_state = hold ? CwsRoll::kBankHold : CwsRoll::kWingsLevel;
     g_cws_held_bank = hold ? bank : 0;
 }
 
@@ -108,7 +108,8 @@ void toga_latches_and_400ft_rules() {
     bool engaged = ap_engaged();
     bool up = above_400(), low = below_400();
     bool fd_on = g_fd_switch[0] || g_fd_switch[1];
-    int32_t p = g_afds_pitch_mode, r = g_afds_roll_mode;
+    PitchMode p = g_afds_pitch_mode;
+    int32_t r = g_afds_roll_mode;
     if (!g_fcc_available[0] && !g_fcc_available[1]) {
         g_toga_pitch_latch = g_toga_roll_latch = 0;
     } else if (!up || !engaged) {
@@ -132,7 +133,7 @@ void toga_latches_and_400ft_rules() {
         }
         if (g_afds_pitch_mode == kPitchGoAround) {
             g_afds_pitch_mode = kPitchNone;
-            g_afds_pitch_armed = 0;
+            g_afds_pitch_armed = kPitchNone;
         }
         if (g_afds_roll_mode == kRollGoAround) {
             g_afds_roll_mode = kRollNone;
@@ -152,12 +153,13 @@ void cws_override_rules() {
 
 void dual_cmd_reduction() {
     if (!g_ap_cmd_a || !g_ap_cmd_b) return;
-    int32_t p = g_afds_pitch_mode, r = g_afds_roll_mode;
+    PitchMode p = g_afds_pitch_mode;
+    int32_t r = g_afds_roll_mode;
     if (p == kPitchApp || p == kPitchGoAround || r == kRollVorLoc || r == kRollAppLoc || r == kRollGoAround) return;
     if (g_fma_roll_mode == FmaRoll::kVorLoc || g_fma_roll_mode == FmaRoll::kFac) return;
     int32_t armed = g_lateral_mode;
     if (armed == 1 || armed == 3 || armed == 7 || armed == 8) return;
-    if (g_fma_pitch_mode == kPitchFmaGs || g_fma_pitch_mode == kPitchFmaGp) return;
+    if (g_fma_pitch_mode == PitchFma::kGs || g_fma_pitch_mode == PitchFma::kGp) return;
     if (g_pitch_mode == kArmedGs || g_pitch_mode == kArmedGp) return;
     if (g_ap_channel == kFccMasterB) {
         g_ap_cmd_a = 0;

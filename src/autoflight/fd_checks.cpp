@@ -85,7 +85,7 @@ int32_t fd_roll_check(int32_t side) {
     if (localizer_mode() && no_approach_receiver(side)) return 6;
     if (localizer_mode() && !g_radio_altimeter_valid[side]) return 7;
     if (vor_mode() && receiver_is_localizer(r)) return 8;
-    if (mode == kRollAppLoc && g_fma_pitch_mode == kPitchFmaFlare) return 9;
+    if (mode == kRollAppLoc && g_fma_pitch_mode == PitchFma::kFlare) return 9;
     const int irs = channel_irs(side);
     if ((mode == kRollHdgSel || mode == kRollTakeoff || takeoff) && (!irs_navigating(irs) || !g_irs_nav[irs]))
         return 10;
@@ -102,11 +102,11 @@ int32_t fd_roll_check(int32_t side) {
 
 int32_t fd_pitch_check(int32_t side) {
     if (side < 0 || side > 1) return 1;
-    const int32_t mode = g_afds_pitch_mode;
+    const PitchMode mode = g_afds_pitch_mode;
     const bool takeoff = g_fd_takeoff[side] != 0;
     if (!g_fd_switch[side] && g_fcc_available[side] && !g_toga_pitch_latch) return 2;
     bool no_mode = mode == kPitchNone || mode == kPitchHold;
-    bool no_arm = g_afds_pitch_armed == 0 || g_afds_pitch_armed == 6;
+    bool no_arm = g_afds_pitch_armed == kPitchNone || g_afds_pitch_armed == kPitchHold;
     if (((no_mode && no_arm) || (mode == kPitchApp && g_on_ground[side])) && !takeoff) return 3;
     if (mode == kPitchApp && no_approach_receiver(side)) return 4;
     if (mode == kPitchApp && !g_radio_altimeter_valid[side]) return 5;
@@ -122,7 +122,7 @@ int32_t fd_pitch_check(int32_t side) {
         if (g_speed_limits.max_speed > 0 && cas > g_speed_limits.max_speed && alt > ref + 200) return 8;
     }
     if (mode == kPitchVnav && fmc_of_source_failed()) return 10;
-    if (mode == kPitchApp && g_fma_pitch_mode == kPitchFmaFlare) return 11;
+    if (mode == kPitchApp && g_fma_pitch_mode == PitchFma::kFlare) return 11;
     if (mode == kPitchVnav && g_fd_bus_transfer_flag[side] && g_radio_altitude[side] > 800) return 12;
     if (mode == kPitchVnav && cross_side_invalid(side)) return 13;
     if (!irs_navigating(irs)) return 14;
@@ -160,7 +160,7 @@ namespace {
 bool n1_light_in_vnav() {
     if (g_vnav_level == 1) return false;
     if (g_vnav_speed_dev_counter >= kFramesPerSecond) return false;
-    if (g_vnav_thr_mode == 3) return false;
+    if (g_vnav_thr_mode == VnavThrustDemand::kIdleDescent) return false;
     return g_flight_phase != FlightPhase::Preflight || g_fma_at_mode == FmaAt::kN1;
 }
 
@@ -172,7 +172,7 @@ bool n1_light() {
         }
         case kAtVnav: return n1_light_in_vnav();
         case kAtN1: return true;
-        case kAtToga: return g_ga_active == 1 || g_takeoff_phase == 1 || g_takeoff_phase == 4;
+        case kAtToga: return g_ga_active == 1 || g_takeoff_phase == TakeoffPhase::kGroundSlow || g_takeoff_phase == TakeoffPhase::kSpeed;
         default: return false;
     }
 }

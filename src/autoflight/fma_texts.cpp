@@ -44,7 +44,7 @@ void fma_report_changes() {
     const Column columns[6] = {
         {"A/T", static_cast<int32_t>(g_fma_at_mode), fma_at_text},
         {"roll", static_cast<int32_t>(g_fma_roll_mode), fma_roll_text},
-        {"roll armed", g_lateral_mode, fma_roll_armed_text}, {"pitch", g_fma_pitch_mode, fma_pitch_text},
+        {"roll armed", g_lateral_mode, fma_roll_armed_text}, {"pitch", static_cast<int32_t>(g_fma_pitch_mode), fma_pitch_text},
         {"pitch armed", g_pitch_mode, fma_pitch_armed_text}, {"autoland", g_autoland_fma, fma_autoland_text},
     };
     for (int i = 0; i < 6; ++i) {

@@ -145,7 +145,7 @@ void speed_limit_flag() {
     if (l.max_speed != -1 && speed > l.max_speed) g_mcp_speed_limit_flag = 1;
     if (before == 0 && g_mcp_speed_limit_flag != 0 && g_afds_pitch_mode == kPitchVs) {
         g_at_mode_request = kAtLvlChg;
-        g_afds_pitch_armed = 3;
+        g_afds_pitch_armed = kPitchLvlChg;
         g_speed_reversion_flag = 0;
     }
     if (g_mcp_speed_limit_flag == 1 && l.max_speed != -1 && speed < l.max_speed - 15) g_mcp_speed_limit_flag = 0;

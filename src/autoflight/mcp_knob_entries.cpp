@@ -24,7 +24,7 @@ void send(uint32_t event, int32_t value) { trigger_key_event(event, static_cast<
 int32_t vs_truncated() { return static_cast<int32_t>(g_mcp_vs); }
 
 bool takeoff_speed_conditions() {
-    return g_takeoff_phase == 4 && g_afds_pitch_mode == kPitchTakeoff && g_on_ground[0] == 0 && g_on_ground[1] == 0;
+    return g_takeoff_phase == TakeoffPhase::kSpeed && g_afds_pitch_mode == kPitchTakeoff && g_on_ground[0] == 0 && g_on_ground[1] == 0;
 }
 
 // The ADIRU a side's altitude alerting uses, by the IRS transfer switch.
@@ -39,8 +39,8 @@ void altitude_alert(int32_t altitude) {
         if (!a.air_data_valid || !a.altitude_valid || !g_side_instrument_ok[side]) continue;
         if (std::fabs(a.vertical_speed) >= 250) continue;
         double d = a.altitude - altitude;
-        if (d > 900) g_alt_alert_state[side] = 3;
-        if (d < -900) g_alt_alert_state[side] = 6;
+        if (d > 900) g_alt_alert_state[side] = AltAlert::kFarAbove;
+        if (d < -900) g_alt_alert_state[side] = AltAlert::kFarBelow;
     }
 }
 
@@ -76,8 +76,8 @@ void alt_hold_reaction(int32_t altitude, bool send_vs) {
 
 bool vs_allowed_in_approach() {
     // V/S stays open in an approach on the FMC's final approach course until its glide path captures.
-    return g_app_guidance_kind[g_ap_side == 1 ? 1 : 0] == kGuidanceIan && g_fma_pitch_mode != kPitchFmaGs &&
-           g_fma_pitch_mode != kPitchFmaGp;
+    return g_app_guidance_kind[g_ap_side == 1 ? 1 : 0] == kGuidanceIan && g_fma_pitch_mode != PitchFma::kGs &&
+           g_fma_pitch_mode != PitchFma::kGp;
 }
 
 }  // namespace
@@ -99,12 +99,13 @@ void afds_mcp_altitude_set(int32_t altitude, bool send_flag, bool send_vs) {
         send(kEventVs, vs_truncated());
     }
     for (int side = 0; side < 2; ++side)
-        if (g_alt_alert_state[side] == 2 || g_alt_alert_state[side] == 5) g_alt_alert_state[side] = 1;
+        if (g_alt_alert_state[side] == AltAlert::kAboveAfterCapture || g_alt_alert_state[side] == AltAlert::kBelowAfterCapture)
+            g_alt_alert_state[side] = AltAlert::kWithin300;
     alt_hold_reaction(altitude, send_vs);
     for (int cdu = 0; cdu < 2; ++cdu)
         if (g_cdu_page_group[cdu] == kCduGroupVnav && g_cdu_subpage[cdu][kCduGroupVnav] == 1 && altitude != g_cruise_alt)
             g_crz_alt_highlight_timer[cdu] = 54;
-    if (g_options.WithVnavAlt == 0 && g_afds_pitch_mode == kPitchVnav && (g_vnav_state == 3 || g_vnav_state == 4)) {
+    if (g_options.WithVnavAlt == 0 && g_afds_pitch_mode == kPitchVnav && (g_vnav_state == PitchFma::kAltAcq || g_vnav_state == PitchFma::kAltHold)) {
         g_at_mode = kAtSpeed;
         g_at_mode_request = kAtNone;
         g_afds_pitch_mode = kPitchAltHold;

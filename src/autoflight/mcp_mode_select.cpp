@@ -63,8 +63,8 @@ bool side_level() { return std::fabs(side_adiru().vertical_speed * 60.0) <= 500.
 
 bool vs_allowed_in_approach() {
     // V/S stays open in an approach on the FMC's final approach course until its glide path captures.
-    return g_app_guidance_kind[g_ap_side == 1 ? 1 : 0] == kGuidanceIan && g_fma_pitch_mode != kPitchFmaGs &&
-           g_fma_pitch_mode != kPitchFmaGp;
+    return g_app_guidance_kind[g_ap_side == 1 ? 1 : 0] == kGuidanceIan && g_fma_pitch_mode != PitchFma::kGs &&
+           g_fma_pitch_mode != PitchFma::kGp;
 }
 
 bool n1_limits_positive() { return g_n1_ref[0] > 0 && g_n1_ref[1] > 0; }
@@ -113,7 +113,7 @@ void vnav_engage_request() {
     g_climb_mode_selected = 1;
 }
 
-void vnav_leave(int32_t c) {
+void vnav_leave(PitchMode c) {
     g_at_mode = kAtSpeed;
     g_at_mode_request = kAtNone;
     bool captures = side_level() && g_mcp_altitude == g_capture_altitude;
@@ -144,8 +144,8 @@ void vnav_leave(int32_t c) {
 }
 
 void vnav_action() {
-    int32_t c = g_afds_pitch_armed;
-    int32_t d = g_afds_pitch_mode;
+    PitchMode c = g_afds_pitch_armed;
+    PitchMode d = g_afds_pitch_mode;
     if (c == kPitchVnav) {
         g_afds_pitch_armed = kPitchNone;
         return;
@@ -181,8 +181,8 @@ void vnav_action() {
 }
 
 void lvl_chg_action() {
-    int32_t c = g_afds_pitch_armed;
-    int32_t d = g_afds_pitch_mode;
+    PitchMode c = g_afds_pitch_armed;
+    PitchMode d = g_afds_pitch_mode;
     if (c == kPitchLvlChg) {
         g_afds_pitch_armed = kPitchNone;
         return;
@@ -242,8 +242,8 @@ bool app_may_act() {
 void app_action() {
     if (!app_may_act()) return;
     g_app_button_timer = 6;
-    int32_t c = g_afds_pitch_armed;
-    int32_t d = g_afds_pitch_mode;
+    PitchMode c = g_afds_pitch_armed;
+    PitchMode d = g_afds_pitch_mode;
     bool newly_armed = false;
     bool localizer = true;
     if (c == kPitchApp) {
@@ -279,8 +279,8 @@ void app_action() {
 }
 
 void alt_hld_action() {
-    int32_t c = g_afds_pitch_armed;
-    int32_t d = g_afds_pitch_mode;
+    PitchMode c = g_afds_pitch_armed;
+    PitchMode d = g_afds_pitch_mode;
     if (d == kPitchAltHold) {
         if (c != kPitchApp && c != kPitchVs && ap_engaged())
             g_afds_pitch_armed = kPitchHold;
@@ -336,8 +336,8 @@ void alt_hld_action() {
 }
 
 VsPress vs_action() {
-    int32_t c = g_afds_pitch_armed;
-    int32_t d = g_afds_pitch_mode;
+    PitchMode c = g_afds_pitch_armed;
+    PitchMode d = g_afds_pitch_mode;
     if (c == kPitchVs) {
         g_afds_pitch_armed = kPitchNone;
         return VsPress::kNone;
@@ -454,7 +454,7 @@ void afds_hdg_sel_select() { hdg_sel_action(); }
 bool afds_at_arm() {
     g_at_arm_hold_timer = 12;
     if (g_afds_pitch_mode == kPitchLvlChg || g_afds_pitch_mode == kPitchVnav) {
-        g_at_mode_request = g_afds_pitch_mode;
+        g_at_mode_request = g_afds_pitch_mode == kPitchLvlChg ? kAtLvlChg : kAtVnav;
         return false;
     }
     const bool ground = g_on_ground[0] != 0 && g_on_ground[1] != 0;
@@ -468,7 +468,7 @@ void afds_n1_select() {
         g_at_mode_request = kAtArmed;
         return;
     }
-    if (g_at_mode == kAtToga && g_toga_thrust_state != 3) {
+    if (g_at_mode == kAtToga && g_toga_thrust_state != TogaThrust::kArm) {
         g_at_mode_request = kAtArmed;
         return;
     }

@@ -799,28 +799,28 @@ constexpr double kDeroTrim = 0.5, kDeroElevator = 0.15;
 
 }  // namespace
 
-int32_t pitch_cmd_path(int32_t source) {
-    int32_t state = g_approach_state;
-    if (state < kPathFlare && source == kPathSourceNone) return kPathNone;
+GlidePath pitch_cmd_path(int32_t source) {
+    GlidePath state = g_approach_state;
+    if (state < GlidePath::kFlare && source == kPathSourceNone) return GlidePath::kNone;
     PathValues v = path_values(source);
-    if (!v.ok && state < kPathFlare) return kPathNone;
+    if (!v.ok && state < GlidePath::kFlare) return GlidePath::kNone;
     Air a = air();
     double k = a.k;
     double ra = path_radio_altitude();
     double l = v.h;
     if (ra < kPathLowRadio) l *= kPathLowWeight + kPathLowWeightRise * std::max(ra, 0.0) / kPathLowRadio;
-    if (state < kPathTracking && (v.g <= kPathFarBelow || v.b > kPathNeedleOff)) {
+    if (state < GlidePath::kTracking && (v.g <= kPathFarBelow || v.b > kPathNeedleOff)) {
         pitch_cmd_fpa(0);
-        return kPathLevel;
+        return GlidePath::kLevel;
     }
     double vs = a.vs_sim;
     bool tracking =
         ra > kPathTrackRadio ||
         (vs < 0 && ra - kPathSinkFeet * std::pow(std::fabs(vs) / kPathSinkVs, kPathSinkPower) > kPathTrackMargin &&
          ra > kPathTrackFloor);
-    if (tracking && state <= kPathTracking) {
+    if (tracking && state <= GlidePath::kTracking) {
         pitch_cmd_fpa(ra > kPathTrackRadio ? v.f - kPathSteerGain * l : v.f);
-        return kPathTracking;
+        return GlidePath::kTracking;
     }
     if (vs < kFlareSinkLow || ra > kFlareRadioAbove) {
         double E = (v.ok ? v.reference : tok(kTokAltitude) - ra) - kFlareAimBelow;
@@ -858,30 +858,30 @@ int32_t pitch_cmd_path(int32_t source) {
         bool sim_ground = tok(kTokOnGround) == 1.0;
         if (cws() && running() && !sim_ground) {
             pitch_cmd_cws();
-            return kPathFlare;
+            return GlidePath::kFlare;
         }
         if (!trim_mode()) {
             if (any_engaged() && running() && !sim_ground) g_elevator_cmd = elevator_clamped(g_elevator_cmd - u);
-            if (!cmd() || !running() || sim_ground) return kPathFlare;
+            if (!cmd() || !running() || sim_ground) return GlidePath::kFlare;
             send_elevator();
         } else if (stab_in_range() && cmd()) {
             send_trim(tok(kTokElevatorTrim) + u);
         }
-        return kPathFlare;
+        return GlidePath::kFlare;
     }
-    if (g_on_ground[0] || g_on_ground[1]) return kPathOnGround;
+    if (g_on_ground[0] || g_on_ground[1]) return GlidePath::kOnGround;
     if (cws() && running()) {
         pitch_cmd_cws();
-        return kPathFlare;
+        return GlidePath::kFlare;
     }
-    if (!cmd() || !running()) return kPathFlare;
+    if (!cmd() || !running()) return GlidePath::kFlare;
     if (trim_mode()) {
         if (stab_in_range()) send_trim(tok(kTokElevatorTrim) - kDeroTrim / k);
-        return kPathFlare;
+        return GlidePath::kFlare;
     }
     g_elevator_cmd = elevator_clamped(g_elevator_cmd + kDeroElevator / k);
     send_elevator();
-    return kPathFlare;
+    return GlidePath::kFlare;
 }
 
 namespace {
@@ -921,7 +921,7 @@ double thrust_at(double n1) {
 bool engine_runs(int e) { return tok(e == 0 ? kTokEngine1Running : kTokEngine2Running) != 0; }
 
 double mode_target_speed(double x) {
-    int32_t m = g_afds_pitch_mode;
+    PitchMode m = g_afds_pitch_mode;
     if (m == kPitchLvlChg || m == kPitchGoAround)
         return g_mcp_ias_mach ? g_mcp_speed : mach_to_cas(g_mcp_speed / kMcpMachScale);
     if (m == kPitchVnav)

@@ -4,16 +4,16 @@
 #pragma once
 #include <cstdint>
 
+#include "autoflight/autoflight_modes.h"
+
 // The flight director target's kinds: a speed at the limit thrust (go-around), a vertical speed, a pitch
 // attitude, a flight-path angle, an altitude, a speed on a given N1.
 constexpr int32_t kFdSpeedAtLimitThrust = 1, kFdVerticalSpeed = 2, kFdPitch = 3, kFdFlightPath = 4, kFdAltitude = 5,
                   kFdSpeedOnN1 = 6;
 // Speed on pitch's variants; the plain one eases no gains.
 constexpr int32_t kSpeedPlain = 0, kSpeedVnav = 1, kSpeedClimb = 2, kSpeedDescent = 3;
-// The glide path's sources, and the law's results that the approach state keeps: no path, holding level
-// before the capture, tracking, flare, on the ground.
+// The glide path's sources; the law's results, which the approach state keeps, are GlidePath's.
 constexpr int32_t kPathSourceNone = 0, kPathSourceNav1 = 1, kPathSourceNav2 = 2, kPathSourceFmc = 3;
-constexpr int32_t kPathNone = 0, kPathLevel = 1, kPathTracking = 2, kPathFlare = 3, kPathOnGround = 4;
 
 // True when the capture of the target altitude (feet) starts; else flies the vertical speed (ft/min).
 bool alt_capture_start(int32_t target_alt, int32_t vs_fpm);
@@ -28,7 +28,7 @@ void pitch_cmd_cws();
 // Speed on pitch of a variant; true when the capture of the target altitude starts.
 bool pitch_cmd_speed(double target, bool knots, int32_t variant, int32_t target_alt);
 // The glide path of a source; the approach state.
-int32_t pitch_cmd_path(int32_t source);
+GlidePath pitch_cmd_path(int32_t source);
 // The flight director's pitch target (degrees) of a kind for the value.
 double fd_pitch_target(int32_t kind, double value, int32_t variant);
 

@@ -52,16 +52,16 @@ void capture_entry(int32_t altitude, bool keep_holding, bool annunciate = true) 
         if (keep_holding && g_alt_capture_state == AltCapture::kHolding) return;
         g_alt_capture_state = AltCapture::kAcquiring;
         g_alt_acq_timer = 0;
-        if (annunciate) g_fma_pitch_mode = kPitchFmaAltAcq;
+        if (annunciate) g_fma_pitch_mode = PitchFma::kAltAcq;
     } else {
         g_alt_capture_state = AltCapture::kHolding;
-        if (annunciate) g_fma_pitch_mode = kPitchFmaAltHold;
+        if (annunciate) g_fma_pitch_mode = PitchFma::kAltHold;
     }
 }
 
 void armed_annunciation() {
     g_vnav_pitch_kind = 0;
-    int32_t a = g_afds_pitch_armed;
+    PitchMode a = g_afds_pitch_armed;
     if (a == kPitchApp)
         g_pitch_mode = g_app_guidance_kind[g_ap_side == 1 ? 1 : 0] == kGuidanceIan ? kArmedGp : kArmedGs;
     else if (a == kPitchVs || g_alt_hold_sel_flag)
@@ -88,7 +88,7 @@ void alt_hold() {
             g_vnav_submode = 44;
         }
         if (g_alt_capture_state == AltCapture::kAcquiring) {
-            g_fma_pitch_mode = kPitchFmaAltAcq;
+            g_fma_pitch_mode = PitchFma::kAltAcq;
             if (std::fabs(gamma()) < kLevel) {
                 if (++g_alt_acq_timer > 53) {
                     g_alt_capture_state = AltCapture::kHolding;
@@ -100,7 +100,7 @@ void alt_hold() {
             return;
         }
     }
-    g_fma_pitch_mode = kPitchFmaAltHold;
+    g_fma_pitch_mode = PitchFma::kAltHold;
 }
 
 void vertical_speed() {
@@ -112,7 +112,7 @@ void vertical_speed() {
         return;
     }
     fd(kFdVerticalSpeed, vs);
-    g_fma_pitch_mode = kPitchFmaVs;
+    g_fma_pitch_mode = PitchFma::kVs;
     g_alt_capture_state = AltCapture::kAcquiring;
     g_vnav_submode = 45;
 }
@@ -142,7 +142,7 @@ void level_change() {
         else fd(kFdSpeedOnN1, (g_n1_limit[0] + g_n1_limit[1]) / 2, kSpeedVnav);
     }
     g_alt_capture_state = AltCapture::kAcquiring;
-    g_fma_pitch_mode = kPitchFmaMcpSpd;
+    g_fma_pitch_mode = PitchFma::kMcpSpd;
 }
 
 // The computed glide path is not flown to the ground by the autopilot.
@@ -158,10 +158,10 @@ void drop_both_cmd(int32_t reason) {
 }
 
 void revert_to_alt_hold() {
-    g_fma_pitch_mode = kPitchFmaNone;
+    g_fma_pitch_mode = PitchFma::kNone;
     fd(kFdVerticalSpeed, 0);
     g_afds_pitch_mode = kPitchAltHold;
-    g_afds_pitch_armed = 0;
+    g_afds_pitch_armed = kPitchNone;
     g_capture_altitude = static_cast<int32_t>(side_air().altitude);
     if (std::fabs(gamma()) <= kLevel) {
         g_alt_hold_captured = 1;
@@ -175,14 +175,14 @@ void revert_to_alt_hold() {
 
 void approach() {
     int side = g_ap_side == 1 ? 1 : 0;
-    if (g_on_ground[side] && g_approach_state == kPathFlare) {
+    if (g_on_ground[side] && g_approach_state == GlidePath::kFlare) {
         // Touchdown out of the flare: the law records it, whether or not the other side is still in the air.
         g_approach_state_prev = g_approach_state;
         g_approach_state = pitch_cmd_path(approach_source());
     }
-    if (g_on_ground[side] || g_approach_state == kPathOnGround) {
-        g_fma_pitch_mode = kPitchFmaNone;
-        if (g_approach_state == kPathOnGround) fd(kFdPitch, 0);
+    if (g_on_ground[side] || g_approach_state == GlidePath::kOnGround) {
+        g_fma_pitch_mode = PitchFma::kNone;
+        if (g_approach_state == GlidePath::kOnGround) fd(kFdPitch, 0);
         return;
     }
     int32_t source = approach_source();
@@ -192,27 +192,27 @@ void approach() {
     bool ra_ok = g_radio_altimeter_valid[side] != 0;
     bool dual = g_ap_cmd_a && g_ap_cmd_b;
     switch (g_approach_state) {
-    case kPathLevel:
+    case GlidePath::kLevel:
         fd(kFdVerticalSpeed, 0);
-        g_fma_pitch_mode = kPitchFmaAltHold;
+        g_fma_pitch_mode = PitchFma::kAltHold;
         g_pitch_mode = source == 3 ? kArmedGp : kArmedGs;
         break;
-    case kPathTracking: {
+    case GlidePath::kTracking: {
         double angle = source == 3 ? g_ian_glide_angle : g_gs_angle[source - 1];
         double dev = source == 3 ? g_ian_vertical_dev_deg : g_gs_deviation[source - 1];
         fd(kFdFlightPath, ra_ok && ra > 200 ? angle - 5 * dev : angle);
-        g_fma_pitch_mode = source == 3 ? kPitchFmaGp : kPitchFmaGs;
+        g_fma_pitch_mode = source == 3 ? PitchFma::kGp : PitchFma::kGs;
         if (source == 3 && ra_ok && ra < 50) drop_both_cmd(1000);
         bool autoland = g_options.FailOperatrionalAutoland ? g_autoland_fma_shown == 6 : dual;
         if (ra_ok && ra < 1500 && autoland) g_pitch_mode = kArmedFlare;
         break;
     }
-    case kPathFlare:
+    case GlidePath::kFlare:
         if (g_autoland_fma_shown == 6 || g_autoland_fma_shown == 7 || dual)
-            g_fma_pitch_mode = kPitchFmaFlare;
+            g_fma_pitch_mode = PitchFma::kFlare;
         else
-            g_fma_pitch_mode = source == 3 ? kPitchFmaGp : kPitchFmaGs;
-        if (g_fma_pitch_mode == kPitchFmaGp && ra_ok && ra < 50) drop_both_cmd(1001);
+            g_fma_pitch_mode = source == 3 ? PitchFma::kGp : PitchFma::kGs;
+        if (g_fma_pitch_mode == PitchFma::kGp && ra_ok && ra < 50) drop_both_cmd(1001);
         fd(kFdPitch, law_pitch());
         break;
     default:
@@ -231,7 +231,7 @@ bool cws_capture_test() {
 void cws_pitch() {
     g_pitch_mode = kArmedPitchNone;
     g_fma_cws_p = 1;
-    g_fma_pitch_mode = kPitchFmaNone;
+    g_fma_pitch_mode = PitchFma::kNone;
     if (!in_air_both()) {
         fd(kFdPitch, 0);
         return;
@@ -248,21 +248,21 @@ void cws_pitch() {
 }
 
 void takeoff() {
-    g_fma_pitch_mode = kPitchFmaToga;
+    g_fma_pitch_mode = PitchFma::kToga;
     const AdiruAirData& a = side_air();
     if (!in_air_both()) {
         if (a.ias < 60) {
-            g_takeoff_phase = 1;
+            g_takeoff_phase = TakeoffPhase::kGroundSlow;
             fd(kFdPitch, -10);
         } else {
-            g_takeoff_phase = 2;
+            g_takeoff_phase = TakeoffPhase::kGroundFast;
             fd(kFdPitch, 15);
         }
     } else {
-        if (g_takeoff_phase <= 2) g_takeoff_phase = 3;
-        if (g_takeoff_phase == 3) {
+        if (g_takeoff_phase <= TakeoffPhase::kGroundFast) g_takeoff_phase = TakeoffPhase::kRotation;
+        if (g_takeoff_phase == TakeoffPhase::kRotation) {
             fd(kFdPitch, 15);
-            if ((law_pitch() >= 13 && a.vertical_speed > 2000) || engine_out()) g_takeoff_phase = 4;
+            if ((law_pitch() >= 13 && a.vertical_speed > 2000) || engine_out()) g_takeoff_phase = TakeoffPhase::kSpeed;
         } else {
             double target;
             double s = g_v2_set ? g_v2 : -1;
@@ -313,14 +313,14 @@ double go_around_speed() {
 }
 
 void go_around() {
-    if (g_ga_phase == 0) return;
-    g_fma_pitch_mode = kPitchFmaToga;
+    if (g_ga_phase == GoAroundPhase::kNone) return;
+    g_fma_pitch_mode = PitchFma::kToga;
     double target = go_around_speed();
-    if (g_ga_phase == 1) {
+    if (g_ga_phase == GoAroundPhase::kPitchUp) {
         double pitch = engine_out() ? 13 : 15;
         pitch_cmd_fpa(pitch);
         fd(kFdPitch, pitch);
-        if (law_pitch() > (engine_out() ? 12 : 14)) g_ga_phase = 2;
+        if (law_pitch() > (engine_out() ? 12 : 14)) g_ga_phase = GoAroundPhase::kSpeed;
         return;
     }
     double ground = tok(kTokAltitude) - tok(kTokRadioHeight);
@@ -352,7 +352,7 @@ void afds_pitch_modes() {
     case kPitchTakeoff: takeoff(); break;
     case kPitchGoAround: go_around(); break;
     default:
-        g_fma_pitch_mode = kPitchFmaNone;
+        g_fma_pitch_mode = PitchFma::kNone;
         fd(kFdPitch, 0);
         break;
     }

@@ -107,7 +107,7 @@ double move_aileron(double q, double bank, double k, double out, bool on_ground)
     }
     double increment = q / aileron_increment_factor(mean_aileron());
     double u = g_heading_law_position_sign * tok(kTokAileron) + increment;
-    bool flies = any_channel() || g_afds_tuning_mode != 0;
+    bool flies = any_channel() || g_afds_tuning_mode != RollTest::kNone;
     if (flies && running() && !on_ground) send_aileron(axis_shape(u, 30.0, 30.0));
     return increment;
 }
@@ -215,14 +215,14 @@ void roll_cmd_wheel_steering() {
     if (rolling) {
         bool hold = std::fabs(bank) > 6 || (g_gear_pos_nose > 0 && ra < 1500);
         g_cws_held_bank = hold ? bank : 0.0;
-        g_cws_roll_state = hold ? 0 : 1;
-    } else if (g_cws_roll_state == 0) {
+        g_cws_roll_state = hold ? CwsRoll::kBankHold : CwsRoll::kWingsLevel;
+    } else if (g_cws_roll_state == CwsRoll::kBankHold) {
         aileron_cmd(g_cws_held_bank);
-    } else if (g_cws_roll_state == 1) {
+    } else if (g_cws_roll_state == CwsRoll::kWingsLevel) {
         aileron_cmd(0);
         if (std::fabs(law_bank()) < 0.25) {
             g_cws_held_heading = g_irs_heading;
-            g_cws_roll_state = 2;
+            g_cws_roll_state = CwsRoll::kHeadingHold;
         }
     } else {
         roll_cmd_heading_select(g_cws_held_heading, limit);

@@ -47,7 +47,7 @@ double previous_height() {
 }  // namespace
 
 void ap_pitch_trim() {
-    int32_t mode = g_afds_pitch_mode;
+    PitchMode mode = g_afds_pitch_mode;
     if (!engaged() || mode == kPitchNone || mode == kPitchTakeoff) {
         g_elevator_cmd = -tok(kTokElevator);
         return;
@@ -58,15 +58,15 @@ void ap_pitch_trim() {
     double e = std::fabs(g_elevator_cmd);
     double b = std::fabs(law_bank());
     double d = std::fabs(g_adiru[law_side()].altitude - g_mcp_altitude);
-    bool alt_hold_shown = g_fma_pitch_mode == kPitchFmaAltHold;
+    bool alt_hold_shown = g_fma_pitch_mode == PitchFma::kAltHold;
     hysteresis(g_mistrim_alt, e > 1.0 && alt_hold_shown && d < 50 && b < 10,
                e < 0.5 || !alt_hold_shown || d >= 50 || b >= 10);
     hysteresis(g_mistrim_small, e > 5 && b < 10, e < 2.5 || b >= 10);
     hysteresis(g_mistrim_medium, e > 10 && b < 20, e < 5 || b >= 20);
     hysteresis(g_mistrim_large, e > 15, e < 10);
     double height = tok(kTokRadioHeight);
-    hysteresis(g_mistrim_capture, e > 1 && g_fma_pitch_mode > 0 && d < 2000 && height > 800 && b < 10,
-               e < 0.5 || g_fma_pitch_mode == 0 || d >= 2000 || (height <= 800 && b >= 10));
+    hysteresis(g_mistrim_capture, e > 1 && g_fma_pitch_mode != PitchFma::kNone && d < 2000 && height > 800 && b < 10,
+               e < 0.5 || g_fma_pitch_mode == PitchFma::kNone || d >= 2000 || (height <= 800 && b >= 10));
     bool any = g_mistrim_alt || g_mistrim_small || g_mistrim_medium || g_mistrim_large || g_mistrim_capture;
     g_trim_needed = any && !g_approach_trim_active && g_stab_trim_elec_ok;
     if (g_elevator_hold_frames < 0) g_elevator_hold_frames = 90;
@@ -113,7 +113,7 @@ void approach_nose_up_trim() {
     if (!running() || !stab_in_range()) return;
     g_approach_trim_sum += 0.015;
     send_trim_axis(tok(kTokElevatorTrim) + 0.015);
-    if (g_approach_trim_sum >= 0.75 - 1e-9 || g_on_ground[0] || g_on_ground[1] || g_fma_pitch_mode == kPitchFmaFlare)
+    if (g_approach_trim_sum >= 0.75 - 1e-9 || g_on_ground[0] || g_on_ground[1] || g_fma_pitch_mode == PitchFma::kFlare)
         g_approach_trim_active = 0;
 }
 

@@ -4,9 +4,9 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/course_laws.h"
 
-int32_t g_roll_test_page_mode = 2;
-int32_t g_pitch_test_page_mode = 1;
-int32_t g_pitch_tuning_mode = 0;
+RollTest g_roll_test_page_mode = RollTest::kHoldHeading;
+PitchTest g_pitch_test_page_mode = PitchTest::kHoldPitch;
+PitchTest g_pitch_tuning_mode = PitchTest::kNone;
 double g_gain_bank_integral = 0.0;
 double g_tune_dme_arc_distance = 10.0;
 int32_t g_tune_condition = 0;
@@ -32,13 +32,17 @@ void af_tuning_set(AfTuning which, double value) {
     case AfTuning::SpeedGainI: g_k_pvpi = value; break;
     case AfTuning::SpeedGainVs: g_k_pvvp = value; break;
     case AfTuning::TuneCondition: g_tune_condition = static_cast<int32_t>(value); break;
-    case AfTuning::RollTestPage: g_roll_test_page_mode = static_cast<int32_t>(value); break;
-    case AfTuning::PitchTestPage: g_pitch_test_page_mode = static_cast<int32_t>(value); break;
+    case AfTuning::RollTestPage: g_roll_test_page_mode = static_cast<RollTest>(static_cast<int32_t>(value)); break;
+    case AfTuning::PitchTestPage: g_pitch_test_page_mode = static_cast<PitchTest>(static_cast<int32_t>(value)); break;
     }
 }
 
+void af_tuning_open(RollTest test) { g_roll_test_page_mode = test; }
+
+void af_tuning_open(PitchTest test) { g_pitch_test_page_mode = test; }
+
 void af_tuning_mode_toggle() {
-    g_afds_tuning_mode = g_afds_tuning_mode == g_roll_test_page_mode ? 0 : g_roll_test_page_mode;
+    g_afds_tuning_mode = g_afds_tuning_mode == g_roll_test_page_mode ? RollTest::kNone : g_roll_test_page_mode;
 }
 
 LOAD_VALUES(g_gain_bank_integral, g_pitch_test_page_mode, g_pitch_tuning_mode, g_roll_test_page_mode,

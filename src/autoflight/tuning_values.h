@@ -3,9 +3,11 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t g_roll_test_page_mode;    // the roll test page open: 2 heading hold, 7 DME arc
-extern int32_t g_pitch_test_page_mode;   // the pitch test page open: 1 pitch hold, 2 speed on pitch
-extern int32_t g_pitch_tuning_mode;      // the pitch test selected to run; nothing selects one
+#include "autoflight/autoflight_modes.h"
+
+extern RollTest g_roll_test_page_mode;    // the roll test page open
+extern PitchTest g_pitch_test_page_mode;  // the pitch test page open
+extern PitchTest g_pitch_tuning_mode;     // the pitch test selected to run; nothing selects one
 extern double g_gain_bank_integral;      // "K_Hbi"
 extern double g_tune_dme_arc_distance;   // NM, the DME arc test distance
 extern int32_t g_tune_condition;         // the speed-on-pitch test's condition
@@ -18,5 +20,8 @@ enum class AfTuning {
     SpeedGainD, SpeedGainP, SpeedGainI, SpeedGainVs, TuneCondition, RollTestPage, PitchTestPage,
 };
 void af_tuning_set(AfTuning which, double value);
+// The test index pages open a test's page.
+void af_tuning_open(RollTest test);
+void af_tuning_open(PitchTest test);
 // The roll test page's run key: runs the test of the page open, or stops the test running.
 void af_tuning_mode_toggle();

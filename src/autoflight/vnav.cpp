@@ -139,12 +139,12 @@ void revert(int32_t captured_submode, int32_t capturing_submode) {
     if (g_alt_hold_captured) {
         g_vnav_submode = captured_submode;
         g_alt_capture_state = AltCapture::kHolding;
-        g_fma_pitch_mode = kPitchFmaAltHold;
+        g_fma_pitch_mode = PitchFma::kAltHold;
     } else {
         g_vnav_submode = capturing_submode;
         g_alt_capture_state = AltCapture::kAcquiring;
         g_alt_acq_timer = 0;
-        g_fma_pitch_mode = kPitchFmaAltAcq;
+        g_fma_pitch_mode = PitchFma::kAltAcq;
     }
     bool cruise = g_flight_phase == FlightPhase::Cruise;
     if (cruise && g_target_altitude != g_cruise_alt) {
@@ -204,14 +204,14 @@ void speed_window() {
 void level_annunciation(bool mcp_cap) {
     g_vnav_level = 1;
     if (!mcp_cap) {
-        g_fma_pitch_mode = kPitchFmaVnavPth;
+        g_fma_pitch_mode = PitchFma::kVnavPth;
         return;
     }
     g_vnav_alt_latch = 0;
     if (g_options.WithVnavAlt)
-        g_fma_pitch_mode = kPitchFmaVnavAlt;
+        g_fma_pitch_mode = PitchFma::kVnavAlt;
     else
-        g_fma_pitch_mode = std::fabs(g_flight_path_angle) <= kLevel ? kPitchFmaAltHold : kPitchFmaAltAcq;
+        g_fma_pitch_mode = std::fabs(g_flight_path_angle) <= kLevel ? PitchFma::kAltHold : PitchFma::kAltAcq;
 }
 
 void capture(int32_t target, bool mcp_cap) {
@@ -281,7 +281,7 @@ void vnav_engage_and_targets() {
                 capture(target, true);
             } else {
                 if (alt_capture_start(target, -1000)) g_vnav_alt_latch = 0;
-                g_fma_pitch_mode = kPitchFmaVnavPth;
+                g_fma_pitch_mode = PitchFma::kVnavPth;
                 fd(kFdVerticalSpeed, -1000);
             }
             g_vnav_level = 1;
@@ -307,7 +307,7 @@ void vnav_engage_and_targets() {
         g_vnav_level = 1;
         if (alt_capture_start(target, -1000)) g_vnav_alt_latch = 0;
         g_vnav_thr_state = VnavThrust::kSpeedOnThrust;
-        g_fma_pitch_mode = kPitchFmaVnavPth;
+        g_fma_pitch_mode = PitchFma::kVnavPth;
         fd(kFdVerticalSpeed, -1000);
         return;
     }
@@ -335,15 +335,15 @@ void vnav_engage_and_targets() {
         if (!captured) {
             g_alt_capture_state = AltCapture::kAcquiring;
             if (target > alt) {
-                g_vnav_thr_mode = 1;
+                g_vnav_thr_mode = VnavThrustDemand::kClimb;
                 fd(kFdSpeedOnN1, (g_n1_ref[0] + g_n1_ref[1]) / 2, kSpeedVnav);
                 g_vnav_thr_state = VnavThrust::kClimb;
             } else {
-                g_vnav_thr_mode = 3;
+                g_vnav_thr_mode = VnavThrustDemand::kIdleDescent;
                 fd(kFdSpeedOnN1, (tok(kTokEngine1N1) + tok(kTokEngine2N1)) / 2, kSpeedDescent);
                 start_retard();
             }
-            g_fma_pitch_mode = kPitchFmaVnavSpd;
+            g_fma_pitch_mode = PitchFma::kVnavSpd;
             return;
         }
         g_vnav_target_changed = 1;
@@ -365,12 +365,12 @@ void vnav_engage_and_targets() {
     g_alt_capture_state = AltCapture::kAcquiring;
     g_vnav_level = 0;
     pitch_cmd_vnav_path();
-    g_fma_pitch_mode = kPitchFmaVnavPth;
+    g_fma_pitch_mode = PitchFma::kVnavPth;
     if (alt <= target) {
-        g_vnav_thr_mode = 1;
+        g_vnav_thr_mode = VnavThrustDemand::kClimb;
         g_vnav_thr_state = VnavThrust::kClimb;
     } else {
-        g_vnav_thr_mode = 3;
+        g_vnav_thr_mode = VnavThrustDemand::kIdleDescent;
         start_retard();
     }
 }

@@ -469,7 +469,7 @@ void excess_alerts() {
     g_radio_height_prev = height;
     const bool test = g_excess_test_timer >= 0;
     const bool engaged = g_ap_cmd_a || g_ap_cmd_b || g_ap_cws_a || g_ap_cws_b;
-    const bool flare = g_approach_state == 3 || g_approach_state == 4;
+    const bool flare = g_approach_state == GlidePath::kFlare || g_approach_state == GlidePath::kOnGround;
     for (int side = 0; side < 2; ++side) {
         const int s = irs_of(side);
         const double ra = g_radio_altitude[s];

@@ -416,7 +416,7 @@ TEST_F(Step, VnavIdleRetardStepsTheLeversTowardIdle) {
     g_route_heads[0]->flt_phase = 3;
     auto enter = [] {
         g_at_mode = kAtVnav;
-        g_vnav_thr_mode = 3;
+        g_vnav_thr_mode = VnavThrustDemand::kIdleDescent;
         g_vnav_thr_state = VnavThrust::kIdle;   // idle thrust reached: the autothrottle's own retard is done
         g_at_aux_timer = -1;
         g_at_armed = 1;

@@ -455,8 +455,8 @@ TEST_F(FlightPhase, EndOfFlightRestoresTheFmcDefaults) {
         g_descend_now_request = 1;
         g_vnav_restriction_timer = 100;
         g_descent_floor_alt = 5000;
-        g_takeoff_phase = 4;
-        g_toga_thrust_state = 3;
+        g_takeoff_phase = TakeoffPhase::kSpeed;
+        g_toga_thrust_state = TogaThrust::kArm;
         g_dual_approach_ok = 1;
         g_cruise_alt = 35000;
         g_flight_flag = 1;
@@ -482,8 +482,8 @@ TEST_F(FlightPhase, EndOfFlightRestoresTheFmcDefaults) {
         EXPECT_EQ(g_descend_now_request, 0);
         EXPECT_EQ(g_vnav_restriction_timer, -1);
         EXPECT_EQ(g_descent_floor_alt, 0);
-        EXPECT_EQ(g_takeoff_phase, 0);
-        EXPECT_EQ(g_toga_thrust_state, 0);
+        EXPECT_EQ(g_takeoff_phase, TakeoffPhase::kStart);
+        EXPECT_EQ(g_toga_thrust_state, TogaThrust::kNone);
         EXPECT_EQ(g_dual_approach_ok, 0);
         EXPECT_EQ(g_cruise_alt, reset_perf ? -1000 : 35000) << "ResetPERF " << int(reset_perf);
     }

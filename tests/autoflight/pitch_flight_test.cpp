@@ -56,8 +56,8 @@ TEST_F(PitchFlight, VerticalSpeedClimbCapturesAndHolds) {
             vs_low = std::min(vs_low, model.vs_fpm());
             vs_high = std::max(vs_high, model.vs_fpm());
         }
-        if (acq < 0 && g_fma_pitch_mode == kPitchFmaAltAcq) acq = i;
-        if (hold < 0 && g_fma_pitch_mode == kPitchFmaAltHold) hold = i;
+        if (acq < 0 && g_fma_pitch_mode == PitchFma::kAltAcq) acq = i;
+        if (hold < 0 && g_fma_pitch_mode == PitchFma::kAltHold) hold = i;
         highest = std::max(highest, altitude_ft());
     }
     EXPECT_GT(vs_low, 1400);
@@ -80,7 +80,7 @@ TEST_F(PitchFlight, VerticalSpeedClimbCapturesAndHolds) {
     EXPECT_LT(hi_speed, 255);
     EXPECT_GT(lo_speed, 245);
     EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
-    EXPECT_EQ(g_fma_pitch_mode, kPitchFmaAltHold);
+    EXPECT_EQ(g_fma_pitch_mode, PitchFma::kAltHold);
 }
 
 // LVL CHG climbs at the MCP speed on the N1 limit and levels at the MCP altitude.
@@ -100,7 +100,7 @@ TEST_F(PitchFlight, LevelChangeClimbsAtSpeedOnN1) {
             hi = std::max(hi, ias());
             climb = std::max(climb, model.vs_fpm());
             EXPECT_EQ(g_fma_at_mode, FmaAt::kN1) << "N1";
-            EXPECT_EQ(g_fma_pitch_mode, kPitchFmaMcpSpd);
+            EXPECT_EQ(g_fma_pitch_mode, PitchFma::kMcpSpd);
         }
         if (g_afds_pitch_mode == kPitchAltHold) captured = i;
     }
@@ -198,9 +198,9 @@ TEST_F(GlideSlope, CapturesFromBelowFlaresRetardsAndTouchesDown) {
     for (int i = 0; i < 18 * 240 && ground < 0; ++i) {
         approach_frame();
         if (capture < 0 && g_afds_pitch_mode == kPitchApp) capture = i;
-        if (capture >= 0 && g_approach_state == 2 && g_radio_altitude[0] < 1000 && g_radio_altitude[0] > 300)
+        if (capture >= 0 && g_approach_state == GlidePath::kTracking && g_radio_altitude[0] < 1000 && g_radio_altitude[0] > 300)
             track_worst = std::max(track_worst, std::fabs(deviation_deg()));
-        if (flare < 0 && g_approach_state == 3) flare = i;
+        if (flare < 0 && g_approach_state == GlidePath::kFlare) flare = i;
         if (retard < 0 && g_fma_at_mode == FmaAt::kRetard) {
             retard = i;
             EXPECT_LT(g_radio_altitude[0], 27);
@@ -212,7 +212,7 @@ TEST_F(GlideSlope, CapturesFromBelowFlaresRetardsAndTouchesDown) {
     ASSERT_GT(flare, capture);
     ASSERT_GT(retard, flare);
     ASSERT_GT(ground, retard);
-    for (int i = 0; i < 36 && g_approach_state != 4; ++i) approach_frame();
-    EXPECT_EQ(g_approach_state, 4) << "on the ground within 2 s of the touchdown";
+    for (int i = 0; i < 36 && g_approach_state != GlidePath::kOnGround; ++i) approach_frame();
+    EXPECT_EQ(g_approach_state, GlidePath::kOnGround) << "on the ground within 2 s of the touchdown";
     EXPECT_EQ(g_afds_pitch_mode, kPitchApp);
 }

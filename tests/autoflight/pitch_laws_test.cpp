@@ -204,18 +204,21 @@ TEST_F(Laws, GlidePathBelowThePathFliesLevel) {
     g_gs_altitude_ft[0] = 10000;
     struct Case {
         double altitude, needle;
-        int32_t state, expected;
+        GlidePath state, expected;
     } cases[] = {
-        {9850, 0, 0, 1}, {9860, 0, 0, 2}, {10000, 95, 1, 1}, {10000, 95, 2, 2},
+        {9850, 0, GlidePath::kNone, GlidePath::kLevel},
+        {9860, 0, GlidePath::kNone, GlidePath::kTracking},
+        {10000, 95, GlidePath::kLevel, GlidePath::kLevel},
+        {10000, 95, GlidePath::kTracking, GlidePath::kTracking},
     };
     for (const Case& c : cases) {
         set_token(kTokAltitude, c.altitude);
         set_token(kTokNav1GsNeedle, c.needle);
         g_approach_state = c.state;
-        EXPECT_EQ(pitch_cmd_path(1), c.expected) << c.altitude << " " << c.needle << " state " << c.state;
+        EXPECT_EQ(pitch_cmd_path(1), c.expected) << c.altitude << " " << c.needle << " state " << static_cast<int32_t>(c.state);
     }
-    g_approach_state = 0;
-    EXPECT_EQ(pitch_cmd_path(0), 0);
+    g_approach_state = GlidePath::kNone;
+    EXPECT_EQ(pitch_cmd_path(0), GlidePath::kNone);
 }
 
 // At touchdown the law pushes the nose down 0.15/k a frame until a side is on the ground, then reports 4.
@@ -226,16 +229,16 @@ TEST_F(Laws, TouchdownPushesUntilOnTheGround) {
     set_token(kTokAltitude, 401);
     vertical_speed(-20);
     g_radio_altitude[0] = 1;
-    g_approach_state = 3;
+    g_approach_state = GlidePath::kFlare;
     g_sim_rate = 2;
     g_elevator_cmd = 0;
-    EXPECT_EQ(pitch_cmd_path(1), 3);
+    EXPECT_EQ(pitch_cmd_path(1), GlidePath::kFlare);
     EXPECT_NEAR(g_elevator_cmd, 0.075, 1e-12);
-    EXPECT_EQ(pitch_cmd_path(1), 3);
+    EXPECT_EQ(pitch_cmd_path(1), GlidePath::kFlare);
     EXPECT_NEAR(g_elevator_cmd, 0.15, 1e-12);
     EXPECT_EQ(count_of(key_event::kElevatorSet), 2u);
     g_on_ground[1] = 1;
-    EXPECT_EQ(pitch_cmd_path(1), 4);
+    EXPECT_EQ(pitch_cmd_path(1), GlidePath::kOnGround);
     EXPECT_EQ(count_of(key_event::kElevatorSet), 2u);
 }
 
@@ -277,13 +280,13 @@ TEST_F(Laws, ApproachTrimBelow450Feet) {
     for (const Case& c : cases) {
         sim.key_events.clear();
         g_afds_pitch_mode = kPitchApp;
-        g_fma_pitch_mode = kPitchFmaGs;
+        g_fma_pitch_mode = PitchFma::kGs;
         g_approach_trim_active = 0;
         hold_token(kTokRadioHeight, 500);
         approach_nose_up_trim();
         set_token(kTokRadioHeight, 440);
         for (int i = 1; i <= 80; ++i) {
-            if (i == c.end_at) g_fma_pitch_mode = kPitchFmaFlare;
+            if (i == c.end_at) g_fma_pitch_mode = PitchFma::kFlare;
             approach_nose_up_trim();
             hold_token(kTokRadioHeight, 440);
         }

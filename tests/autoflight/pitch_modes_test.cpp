@@ -61,7 +61,7 @@ TEST_F(Modes, VsDescentCapturesThenHoldsAfter54LevelFrames) {
     g_flight_path_angle = -4;
     afds_pitch_modes();
     EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
-    EXPECT_EQ(g_fma_pitch_mode, kPitchFmaAltAcq);
+    EXPECT_EQ(g_fma_pitch_mode, PitchFma::kAltAcq);
     EXPECT_EQ(g_at_mode, kAtSpeed);
     EXPECT_EQ(g_capture_altitude, 8000);
     g_flight_path_angle = 0.3;
@@ -70,7 +70,7 @@ TEST_F(Modes, VsDescentCapturesThenHoldsAfter54LevelFrames) {
     afds_pitch_modes();
     EXPECT_EQ(g_alt_capture_state, AltCapture::kHolding);
     afds_pitch_modes();
-    EXPECT_EQ(g_fma_pitch_mode, kPitchFmaAltHold);
+    EXPECT_EQ(g_fma_pitch_mode, PitchFma::kAltHold);
 }
 
 // With the option, LVL CHG toward an altitude 1000 ft away flies 400 ft/min on the flight director.
@@ -86,7 +86,7 @@ TEST_F(Modes, IntelligentLevelChangeFliesFourHundredFeetPerMinute) {
         g_mcp_altitude = 10000 + dir * 1000;
         afds_pitch_modes();
         EXPECT_NEAR(g_fd_pitch_target, dir * 400 / 500.0, 1e-12) << dir;
-        EXPECT_EQ(g_fma_pitch_mode, kPitchFmaMcpSpd);
+        EXPECT_EQ(g_fma_pitch_mode, PitchFma::kMcpSpd);
     }
     g_options.IntelligentLVLCHG = 0;
     g_mcp_altitude = 11000;
@@ -113,13 +113,13 @@ TEST_F(Modes, DualCmdOnDifferentIdentsRevertsToAltHold) {
     EXPECT_EQ(approach_source(), 0);
     afds_pitch_modes();
     EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
-    EXPECT_EQ(g_afds_pitch_armed, 0);
+    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
 }
 
 // A go-around at flap detent 8 targets VREF40, at most 161 kt; the MCP speed is sent only when it changes.
 TEST_F(Modes, GoAroundAtFlapsFortyTargetsVref40) {
     g_afds_pitch_mode = kPitchGoAround;
-    g_ga_phase = 1;
+    g_ga_phase = GoAroundPhase::kPitchUp;
     g_flap_lever = 8;
     g_mcp_speed = 250;
     afds_pitch_modes();
@@ -135,13 +135,13 @@ TEST_F(Modes, GoAroundAtFlapsFortyTargetsVref40) {
 // A go-around toward an MCP altitude less than 1000 ft above the ground captures nothing.
 TEST_F(Modes, GoAroundBelowGroundPlus1000DoesNotCapture) {
     g_afds_pitch_mode = kPitchGoAround;
-    g_ga_phase = 2;
+    g_ga_phase = GoAroundPhase::kSpeed;
     set_token(kTokRadioHeight, 1200);
     altitude(2100);
     vertical_speed(1500);
     struct Case {
         int32_t target;
-        int32_t mode;
+        PitchMode mode;
     } cases[] = {{1800, kPitchGoAround}, {3500, kPitchAltHold}};   // the ground at 900 ft
     for (const Case& c : cases) {
         g_afds_pitch_mode = kPitchGoAround;
@@ -242,7 +242,7 @@ TEST_F(Modes, VnavWithoutCostIndexIsRefusedOnBothCdus) {
     lnav_vnav_engage_checks();
     EXPECT_TRUE(shown_on_both("PERF/VNAV UNAVAILABLE"));
     EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
-    EXPECT_EQ(g_afds_pitch_armed, 0);
+    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
 }
 
 // In the takeoff's speed phase the flight director flies the MCP speed + 20 kt, or the MCP speed itself once the
@@ -254,7 +254,7 @@ TEST_F(Modes, TakeoffSpeedPhaseFliesTheSpeedThePilotSets) {
     g_mcp_ias_mach = 1;
     g_mcp_speed = 150;
     g_afds_pitch_mode = kPitchTakeoff;
-    g_takeoff_phase = 4;
+    g_takeoff_phase = TakeoffPhase::kSpeed;
     ASSERT_NE(token_record(kTokEngine1Running)->value.n * token_record(kTokEngine2Running)->value.n, 0.0);
     g_ap_cmd_a = 0;   // the flight director alone, as after liftoff
     token_record(kTokAirspeed)->value.n = 168;   // within 5 kt of the speeds flown: the target tells them apart
@@ -274,7 +274,7 @@ TEST_F(Modes, TakeoffSpeedPhaseFliesTheSpeedThePilotSets) {
              g_afds_pitch_mode = kPitchVs;
              toga_latches_and_400ft_rules();
              g_afds_pitch_mode = kPitchTakeoff;
-             g_takeoff_phase = 4;
+             g_takeoff_phase = TakeoffPhase::kSpeed;
          }, 185},
         {"speed set again", [] { ctl_mcp_speed_set(1, 160); }, 160},
     };
@@ -306,7 +306,7 @@ TEST_F(Modes, VnavBelow400FeetStaysPendingThenEngages) {
     g_radio_altitude[0] = 450;
     lnav_vnav_engage_checks();
     EXPECT_EQ(g_afds_pitch_mode, kPitchVnav);
-    EXPECT_EQ(g_afds_pitch_armed, 0);
+    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
     g_route_heads[0] = nullptr;
 }
 
@@ -458,7 +458,8 @@ TEST_F(Modes, ApproachGuidanceGivesTheArmedGlideAndTheVsWheelInApp) {
     NAV_1_Actice_Freq_Type = NAV_2_Actice_Freq_Type = kNavVor;
     const struct {
         double bcd;   // both receivers' active frequency
-        int32_t armed, after_wheel;
+        int32_t armed;
+        PitchMode after_wheel;
     } cases[] = {{0x1030, kArmedGs, kPitchApp}, {0x1500, kArmedGp, kPitchVs}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bcd);
@@ -466,12 +467,12 @@ TEST_F(Modes, ApproachGuidanceGivesTheArmedGlideAndTheVsWheelInApp) {
         update_nav_autotune();
         g_afds_pitch_mode = kPitchApp;
         g_afds_pitch_armed = kPitchApp;
-        g_fma_pitch_mode = 0;
+        g_fma_pitch_mode = PitchFma::kNone;
         afds_pitch_modes();
         EXPECT_EQ(g_pitch_mode, c.armed);
         g_afds_pitch_mode = kPitchApp;
         g_afds_pitch_armed = kPitchApp;
-        g_fma_pitch_mode = 0;
+        g_fma_pitch_mode = PitchFma::kNone;
         g_alt_hold_sel_flag = 1;
         ctl_mcp_vs_inc(0, 0);
         EXPECT_EQ(g_afds_pitch_mode, c.after_wheel);

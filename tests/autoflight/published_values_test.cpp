@@ -99,14 +99,14 @@ TEST_F(Published, FlightDirectorAvailabilityAndPitchBar) {
 // logic, which reads the approach's progress.
 TEST_F(Published, FlareStageOfTheApproach) {
     g_afds_pitch_mode = kPitchApp;
-    g_approach_state = 3;   // the glide-path law's flare, which it keeps without a source
+    g_approach_state = GlidePath::kFlare;   // the glide-path law's flare, which it keeps without a source
     for (int s = 0; s < 2; ++s) g_radio_altitude[s] = 40;
     hold_token(kTokRadioHeight, 40);
     for (int32_t t : {kTokNav1Signal, kTokNav2Signal, kTokNav1GsFlag, kTokNav2GsFlag}) hold_token(t, 1);
     update();
     ASSERT_EQ(g_ap_cmd_a, 1) << g_ap_disconnect_reason_a;
     ASSERT_EQ(g_afds_pitch_mode, kPitchApp);
-    EXPECT_EQ(g_approach_state, 3) << "the stage the PFD and the TO/GA logic read";
+    EXPECT_EQ(g_approach_state, GlidePath::kFlare) << "the stage the PFD and the TO/GA logic read";
 }
 
 // VNAV levelling off at the MCP altitude annunciates ALT ACQ / ALT HOLD without the VNAV ALT option; an MCP
@@ -114,9 +114,9 @@ TEST_F(Published, FlareStageOfTheApproach) {
 TEST_F(Published, McpAltitudeChangeInTheVnavLevelOffTakesAltHold) {
     struct Case {
         uint8_t with_vnav_alt;
-        int32_t state;
-        int32_t pitch_mode_after_knob;
-    } cases[] = {{0, kPitchFmaAltHold, kPitchAltHold}, {1, kPitchFmaVnavAlt, kPitchVnav}};
+        PitchFma state;
+        PitchMode pitch_mode_after_knob;
+    } cases[] = {{0, PitchFma::kAltHold, kPitchAltHold}, {1, PitchFma::kVnavAlt, kPitchVnav}};
     for (const Case& c : cases) {
         g_options.WithVnavAlt = c.with_vnav_alt;
         g_cost_index = 50;

@@ -102,7 +102,7 @@ TEST_F(RollLaws, HeadingLawAddsTheIncrementToTheReportedPosition) {
 TEST_F(RollLaws, WheelSteeringReleasedBeyondSixDegreesHoldsTheBank) {
     start_airborne(10000, 250, 90);
     cws_roll_to(10);
-    EXPECT_EQ(g_cws_roll_state, 0);
+    EXPECT_EQ(g_cws_roll_state, CwsRoll::kBankHold);
     fly(10);
     EXPECT_NEAR(bank_deg(), g_cws_held_bank, 0.5);
     EXPECT_NEAR(bank_deg(), 10, 1.0);
@@ -119,9 +119,9 @@ TEST_F(RollLaws, WheelSteeringReleasedBeyondSixDegreesHoldsTheBank) {
 TEST_F(RollLaws, WheelSteeringReleasedNearLevelRollsLevelAndHoldsTheHeading) {
     start_airborne(10000, 250, 90);
     cws_roll_to(4);
-    EXPECT_EQ(g_cws_roll_state, 1);
+    EXPECT_EQ(g_cws_roll_state, CwsRoll::kWingsLevel);
     fly(20);
-    EXPECT_EQ(g_cws_roll_state, 2);
+    EXPECT_EQ(g_cws_roll_state, CwsRoll::kHeadingHold);
     double held = g_cws_held_heading;
     double worst = 0;
     for (int i = 0; i < 18 * 30; ++i) {

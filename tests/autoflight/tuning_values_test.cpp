@@ -33,8 +33,8 @@ const TuningCase kTuningCases[] = {
     {AfTuning::SpeedGainI, [] { return g_k_pvpi; }},
     {AfTuning::SpeedGainVs, [] { return g_k_pvvp; }},
     {AfTuning::TuneCondition, [] { return static_cast<double>(g_tune_condition); }},
-    {AfTuning::RollTestPage, [] { return static_cast<double>(g_roll_test_page_mode); }},
-    {AfTuning::PitchTestPage, [] { return static_cast<double>(g_pitch_test_page_mode); }},
+    {AfTuning::RollTestPage, [] { return static_cast<double>(static_cast<int32_t>(g_roll_test_page_mode)); }},
+    {AfTuning::PitchTestPage, [] { return static_cast<double>(static_cast<int32_t>(g_pitch_test_page_mode)); }},
 };
 
 TEST(AutoflightTuning, EachValueSetsItsOwnRecordAndNoOther) {
@@ -68,15 +68,15 @@ TEST(AutoflightTuning, WholeNumberValuesDropTheFraction) {
 TEST(AutoflightTuning, RunKeyStartsThePageTestAndStopsTheOneRunning) {
     af_tuning_set(AfTuning::RollTestPage, 7);
     af_tuning_mode_toggle();
-    EXPECT_EQ(g_afds_tuning_mode, 7);
+    EXPECT_EQ(g_afds_tuning_mode, RollTest::kDmeArc);
     af_tuning_mode_toggle();
-    EXPECT_EQ(g_afds_tuning_mode, 0);
+    EXPECT_EQ(g_afds_tuning_mode, RollTest::kNone);
     // A test left running from another page gives way to this page's test.
-    g_afds_tuning_mode = 7;
+    g_afds_tuning_mode = RollTest::kDmeArc;
     af_tuning_set(AfTuning::RollTestPage, 2);
     af_tuning_mode_toggle();
-    EXPECT_EQ(g_afds_tuning_mode, 2);
-    g_afds_tuning_mode = 0;
+    EXPECT_EQ(g_afds_tuning_mode, RollTest::kHoldHeading);
+    g_afds_tuning_mode = RollTest::kNone;
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ TEST_F(Vnav, LevelOffAtTheMcpAltitude) {
         g_flight_path_angle = 0.1;
         vnav_engage_and_targets();
         EXPECT_EQ(g_vnav_submode, 36);
-        EXPECT_EQ(g_fma_pitch_mode, option ? kPitchFmaVnavAlt : kPitchFmaAltHold) << int(option);
+        EXPECT_EQ(g_fma_pitch_mode, option ? PitchFma::kVnavAlt : PitchFma::kAltHold) << int(option);
         EXPECT_EQ(g_vnav_level, 1);
         leg_list_free(0);
     }
@@ -208,12 +208,12 @@ TEST_F(Vnav, CaptureHeldOffNearTheConstraintFix) {
         g_target_altitude = 20000;
         altitude(7810);
         vertical_speed(400);   // 1 NM at 250 kt is 0.24 min: 7906 ft at the fix, within 150 ft
-        g_fma_pitch_mode = 0;
+        g_fma_pitch_mode = PitchFma::kNone;
         vnav_engage_and_targets();
         if (fix_nm < 2)
-            EXPECT_EQ(g_fma_pitch_mode, kPitchFmaVnavSpd) << "held off within 2 NM of the fix";
+            EXPECT_EQ(g_fma_pitch_mode, PitchFma::kVnavSpd) << "held off within 2 NM of the fix";
         else
-            EXPECT_EQ(g_fma_pitch_mode, kPitchFmaVnavPth) << "captured farther out";
+            EXPECT_EQ(g_fma_pitch_mode, PitchFma::kVnavPth) << "captured farther out";
         leg_list_free(0);
     }
 }

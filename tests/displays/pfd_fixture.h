@@ -145,7 +145,7 @@ inline void level_flight() {
         g_efis_baro_units[s] = 0;
         g_altimeter_inhg[s + 1] = 29.92;
         g_altimeter_mb[s + 1] = 1013;
-        g_alt_alert_state[s] = 0;
+        g_alt_alert_state[s] = AltAlert::kInactive;
         g_fmc_failed[s] = 0;
         for (int n = 0; n < 2; ++n) {
             g_baro_mins_alert[s][n] = g_radio_mins_alert[s][n] = 0;
@@ -176,7 +176,7 @@ inline void level_flight() {
     g_speed_trend_shown = 0;
     g_afds_pitch_mode = kPitchNone;
     g_afds_roll_mode = kRollNone;
-    g_approach_state = 0;
+    g_approach_state = GlidePath::kNone;
     g_ap_cmd_a = g_ap_cmd_b = g_ap_cws_a = g_ap_cws_b = 0;
     g_drift_angle = 0;
     g_flight_path_angle = 0;

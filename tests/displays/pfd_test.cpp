@@ -692,15 +692,17 @@ TEST_F(Pfd, BarometricSettingAndMetres) {
 
 TEST_F(Pfd, AltitudeAlertOutline) {
     const struct {
-        int32_t state;
+        AltAlert state;
         double tick;
         uint32_t pen;   // 0: the plain white outline
-    } cases[] = {{0, 0, 0}, {2, 6, 2}, {2, 5, 3}, {5, 18, 2}, {4, 0, 1}, {7, 0, 1}};
+    } cases[] = {{AltAlert::kInactive, 0, 0},          {AltAlert::kAboveAfterCapture, 6, 2},
+                 {AltAlert::kAboveAfterCapture, 5, 3}, {AltAlert::kBelowAfterCapture, 18, 2},
+                 {AltAlert::kNearingFromAbove, 0, 1},  {AltAlert::kNearingFromBelow, 0, 1}};
     for (const auto& c : cases) {
         g_alt_alert_state[0] = c.state;
         g_tok_tick18.value.n = c.tick;
         auto rs = draw();
-        SCOPED_TRACE(c.state);
+        SCOPED_TRACE(static_cast<int32_t>(c.state));
         int thick = 0, plain = 0;
         for (const DrawRecord& r : rs) {
             if (r.op != "polygon" || r.points.empty() || !near(r.points[0].x, 406) || !near(r.points[0].y, 151)) continue;

@@ -48,7 +48,8 @@ protected:
         g_flight_phase = FlightPhase::Cruise;
         g_afds_pitch_mode = kPitchVnav;
         g_afds_roll_mode = kRollLnav;
-        g_afds_pitch_armed = g_afds_roll_armed = 0;
+        g_afds_pitch_armed = kPitchNone;
+        g_afds_roll_armed = 0;
         g_active_route = 1;
         g_rte1_mod_pending = g_rte2_mod_pending = 0;
         g_rte_activate_pending[0] = g_rte_activate_pending[1] = 0;
@@ -74,7 +75,8 @@ protected:
         g_active_route = 0;
         g_position = LatLon{kUnsetCoord, kUnsetCoord};
         g_flight_phase = FlightPhase::Preflight;
-        g_afds_pitch_mode = g_afds_roll_mode = 0;
+        g_afds_pitch_mode = kPitchNone;
+        g_afds_roll_mode = kRollNone;
         g_options.AutoRadioTuning = 0;
         g_options.ACARSWeather = 0;
     }

@@ -101,7 +101,7 @@ TEST_F(TuneCheck, TheStepRunsOnlyWhileAMessageStandsInAnApproachMode) {
     EXPECT_TRUE(messages(0, 0).empty()) << "first posted from the APP button";
     approach_tune_check();
     NAV1_ActiveFreq = 0x1030;
-    g_afds_pitch_armed = 0;
+    g_afds_pitch_armed = kPitchNone;
     approach_tune_check_step();
     EXPECT_TRUE(shown("RW/APP TUNE DISAGREE", 0)) << "no approach mode: not checked";
     g_afds_roll_mode = kRollAppLoc;

@@ -35,15 +35,16 @@ TEST(FmcPerf, LimitModeByPhaseSpeedModeAndAutoflight) {
         const char* what;
         int32_t manual;
         FlightPhase phase;
-        int32_t speed_mode, pitch;
+        int32_t speed_mode;
+        PitchMode pitch;
         bool go_around, auto_reduction;
         double altitude;
         int32_t expected;
     } cases[] = {
         {"manual wins", 4, FlightPhase::Climb, 6, kPitchGoAround, true, true, 20000, 4},
-        {"engine-out climb", 0, FlightPhase::Climb, 7, 0, false, true, 20000, kN1Con},
-        {"engine-out cruise", 0, FlightPhase::Cruise, 8, 0, false, true, 35000, kN1Con},
-        {"go-around thrust", 0, FlightPhase::Climb, 0, 0, true, true, 20000, kN1Ga},
+        {"engine-out climb", 0, FlightPhase::Climb, 7, kPitchNone, false, true, 20000, kN1Con},
+        {"engine-out cruise", 0, FlightPhase::Cruise, 8, kPitchNone, false, true, 35000, kN1Con},
+        {"go-around thrust", 0, FlightPhase::Climb, 0, kPitchNone, true, true, 20000, kN1Ga},
         {"glideslope", 0, FlightPhase::Approach, 0, kPitchApp, false, true, 2000, kN1Ga},
         {"climb phase", 0, FlightPhase::Climb, 0, kPitchVnav, false, true, 20000, kN1Clb},
         {"cruise below the cruise altitude", 0, FlightPhase::Cruise, 0, kPitchVnav, false, true, 34000, kN1Clb},

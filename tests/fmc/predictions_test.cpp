@@ -266,7 +266,8 @@ TEST_F(DemoRoute, TheStepClimbListStopsAtTwentyMarkers) {
 TEST_F(DemoRoute, ATopOfDescentBehindSwitchesToDescentAndLeavesTheAutothrottleMode) {
     ASSERT_GT(cycle(), 0);
     const struct {
-        int32_t flight_phase, pitch_mode;
+        int32_t flight_phase;
+        PitchMode pitch_mode;
         bool switches;
     } cases[] = {{3, kPitchVnav, true}, {1, kPitchGoAround, false}};
     for (const auto& c : cases) {
@@ -291,8 +292,8 @@ TEST_F(DemoRoute, ATopOfDescentBehindSwitchesToDescentAndLeavesTheAutothrottleMo
     }
     g_descend_now_request = 0;
     g_flight_phase = FlightPhase::None;
-    g_afds_pitch_mode = 0;
-    g_at_mode = 0;
+    g_afds_pitch_mode = kPitchNone;
+    g_at_mode = kAtNone;
     g_indicated_altitude[0].value = 0.0;
     g_cdu_page_group[0] = g_cdu_page_group[1] = 0;
     g_cdu_subpage[0][kCduGroupVnav] = g_cdu_subpage[1][kCduGroupVnav] = 0;

@@ -205,7 +205,7 @@ TEST_F(RadioAutotune, RetuneToTheNearestUsableVor) {
     g_afds_pitch_mode = kPitchApp;
     radio_autotune_update();
     EXPECT_TRUE(events().empty()) << "not on the approach";
-    g_afds_pitch_mode = 0;
+    g_afds_pitch_mode = kPitchNone;
     // A receiver held on the route's navaid keeps it: the due search finds nothing to replace it with.
     navaid_leg("115.80");
     NAV1_ActiveFreq = 0x1580;

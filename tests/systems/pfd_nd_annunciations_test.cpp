@@ -244,7 +244,8 @@ TEST_F(PfdNdTest, OffTheApproachModesTheScalesShowNavigationPerformance) {
     g_rnp = 1.0;
     struct Case {
         double xtk;
-        int32_t pitch, roll;
+        PitchMode pitch;
+        int32_t roll;
         uint8_t active, scale;
     };
     for (const Case c : {Case{0.1, kPitchNone, kRollHdgSel, 1, 2}, Case{0.1, kPitchVnav, kRollVorLoc, 1, 2},

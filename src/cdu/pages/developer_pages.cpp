@@ -129,10 +129,10 @@ double bank_shown() {
 
 void roll_test_page(int32_t cdu) {
     char v[kField + 1];
-    const int32_t mode = g_roll_test_page_mode;
+    const RollTest mode = g_roll_test_page_mode;
     test_switch(cdu, g_afds_tuning_mode == mode);
     index_prompt(cdu);
-    if (mode == 2) {
+    if (mode == RollTest::kHoldHeading) {
         text(cdu, "HoldHeading TEST", 0, 3);
         left_value(cdu, 3, "K_Hbd", field(v, "%.2f", g_gain_roll_rate));
         left_value(cdu, 5, "K_Hbp", field(v, "%.5f", g_gain_bank));
@@ -142,7 +142,7 @@ void roll_test_page(int32_t cdu) {
         right_value(cdu, 3, "Plane_Heading", field(v, "%.2f", g_irs_heading));
         right_value(cdu, 5, "BANK", field(v, "%.2f", bank_shown()));
         right_value(cdu, 7, "K_Hbi", field(v, "%.5f", g_gain_bank_integral));
-    } else if (mode == 7) {
+    } else if (mode == RollTest::kDmeArc) {
         text(cdu, "DME ARC TEST", 0, 3);
         left_value(cdu, 3, "K_Parc", field(v, "%.1f", g_gain_arc));
         left_value(cdu, 5, "DME", field(v, "%.1f", g_tune_dme_arc_distance));
@@ -166,16 +166,16 @@ void pitch_test_index(int32_t cdu) {
 
 void pitch_test_page(int32_t cdu) {
     char v[kField + 1];
-    const int32_t mode = g_pitch_test_page_mode;
+    const PitchTest mode = g_pitch_test_page_mode;
     test_switch(cdu, g_pitch_tuning_mode == mode);
     index_prompt(cdu);
-    if (mode == 1) {
+    if (mode == PitchTest::kHoldPitch) {
         text(cdu, "HoldPitch TEST", 0, 3);
         left_value(cdu, 3, "K_Pd", field(v, "%.5f", g_k_pd));
         left_value(cdu, 5, "K_Pp", field(v, "%.5f", g_k_pp));
         left_value(cdu, 7, "K_Pi", field(v, "%.5f", g_k_pi));
         right_value(cdu, 3, "VS", field(v, "%.1f", tok(kTokVerticalSpeed)));
-    } else if (mode == 2) {
+    } else if (mode == PitchTest::kCatchPitchSpeed) {
         text(cdu, "CatchPitchSpeed TEST", 0, 3);
         left_value(cdu, 7, "Condition", field(v, "%d", g_tune_condition));
         right_value(cdu, 1, "K_PVpd", field(v, "%.5f", g_k_pvpd));

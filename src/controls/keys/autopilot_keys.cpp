@@ -70,7 +70,7 @@ void joystick_inhibit_key_event(const SimKeyEvent& e) {
                                          kElevatorAxis};
     static const uint32_t kAileron[] = {kAileronsStepLeft, kAileronsStepRight, kAileronNudgeLeft,
                                         kAileronNudgeCentre, kAileronNudgeRight, kAileronAxis};
-    int32_t p = g_afds_pitch_mode;
+    PitchMode p = g_afds_pitch_mode;
     int32_t r = g_afds_roll_mode;
     if (p != kPitchNone && p != kPitchHold && p != kPitchTakeoff && key_event_in(e.id, kElevator)) trigger_key_event(kElevatorSet, 0);
     if (r != kRollNone && r != kRollHold && r != kRollTakeoff && key_event_in(e.id, kAileron)) send_key_value(kAileronSet, g_aileron_axis_sent);
@@ -78,7 +78,7 @@ void joystick_inhibit_key_event(const SimKeyEvent& e) {
 
 void mcp_key_event(const SimKeyEvent& e) {
     int32_t roll = g_afds_roll_mode;
-    int32_t pitch = g_afds_pitch_mode;
+    PitchMode pitch = g_afds_pitch_mode;
     uint8_t play = key_event_play();
     switch (e.id) {
     case kApMasterToggle:

@@ -224,13 +224,13 @@ void altitude_readout(PfdKit& k, const PfdSources& p) {
     const gfx::PointF box[8] = {{x0 + 406, y0 + 151}, {x0 + 359, y0 + 151}, {x0 + 359, y0 + 161}, {x0 + 353, k.yc},
                                 {x0 + 359, y0 + 175}, {x0 + 359, y0 + 185}, {x0 + 406, y0 + 185}, {x0 + 406, y0 + 151}};
     k.fill(kBrushBackground, box, 8);
-    const int32_t alert = in.g_alt_alert_state[p.s3];
-    if (alert == 2 || alert == 5) {
+    const AltAlert alert = in.g_alt_alert_state[p.s3];
+    if (alert == AltAlert::kAboveAfterCapture || alert == AltAlert::kBelowAfterCapture) {
         if (saturate_to_i32(std::trunc(in.g_tok_tick18.value.n)) % 12 > 5) {
             k.outline(kPenAmberThick, box, 8);
             k.rect(kPenAmberThick, x0 + 343, y0 + 17, 50, 22.5f);
         }
-    } else if (alert == 4 || alert == 7) {
+    } else if (alert == AltAlert::kNearingFromAbove || alert == AltAlert::kNearingFromBelow) {
         k.outline(kPenWhiteThick, box, 8);
         k.rect(kPenWhiteThick, x0 + 343, y0 + 17, 50, 22.5f);
     } else {

@@ -240,7 +240,7 @@ void aircraft_symbol(PfdKit& k) {
 void flight_director(PfdKit& k, const PfdSources& p) {
     const PfdInputs& in = k.in;
     const int32_t style = in.g_options.FD;
-    const bool autoland_cut = in.g_afds_pitch_mode == kPitchApp && in.g_approach_state == 3 && !in.g_options.FailOperatrionalAutoland;
+    const bool autoland_cut = in.g_afds_pitch_mode == kPitchApp && in.g_approach_state == GlidePath::kFlare && !in.g_options.FailOperatrionalAutoland;
     const bool pitch_on = in.g_fd_pitch_ok[p.pilot] && in.g_afds_pitch_mode != kPitchNone;
     const bool roll_on = in.g_fd_roll_ok[p.pilot] && in.g_afds_roll_mode != kRollNone;
     const bool allowed = style == 1 ? pitch_on || roll_on : style == 0 && pitch_on && roll_on;

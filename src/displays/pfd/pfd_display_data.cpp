@@ -69,7 +69,7 @@ void update_pfd_display_data() {
     vpath_alert();
 
     const int32_t source[kFmaColumns] = {static_cast<int32_t>(g_fma_at_mode), static_cast<int32_t>(g_fma_roll_mode),
-                                         g_fma_pitch_mode, 0, g_fma_cws_p, g_autoland_fma_shown};
+                                         static_cast<int32_t>(g_fma_pitch_mode), 0, g_fma_cws_p, g_autoland_fma_shown};
     pfd_fma_latch(source);
 }
 

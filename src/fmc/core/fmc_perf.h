@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "autoflight/autoflight_modes.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 
@@ -11,7 +12,7 @@ struct N1ModeInputs {
     FlightPhase phase;
     int32_t phase_speed_mode;          // the climb (phase 2) or cruise (phase 3) speed mode
     bool go_around;                    // autothrottle go-around thrust
-    int32_t pitch_mode;
+    PitchMode pitch_mode;
     bool speed_floor;                  // airborne, running, below the minimum speed reference + 1
     bool auto_reduction;               // option AutoThrustReduction
     double mcp_altitude, altitude, cruise_alt;

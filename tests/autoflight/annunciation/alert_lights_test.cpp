@@ -197,17 +197,17 @@ TEST_F(AlertLights, AltitudeAlertAfterAKnobTurnThenCaptureThenDeviation) {
     struct Step {
         double altitude;
         int32_t knob_timer;
-        int32_t state;
+        AltAlert state;
         int horns;
     };
     const Step steps[] = {
-        {9400, 1, 7, 0},    // 600 ft below after the knob turn
-        {9500, -1, 7, 0},   // still approaching from below
-        {9800, -1, 1, 0},   // within 300 ft
-        {9650, -1, 5, 1},   // drifting 350 ft away: the horn
-        {9600, -1, 5, 1},
-        {11000, -1, 3, 1},  // more than 900 above
-        {10800, -1, 4, 2},  // approaching from above
+        {9400, 1, AltAlert::kNearingFromBelow, 0},    // 600 ft below after the knob turn
+        {9500, -1, AltAlert::kNearingFromBelow, 0},   // still approaching from below
+        {9800, -1, AltAlert::kWithin300, 0},
+        {9650, -1, AltAlert::kBelowAfterCapture, 1},  // drifting 350 ft away: the horn
+        {9600, -1, AltAlert::kBelowAfterCapture, 1},
+        {11000, -1, AltAlert::kFarAbove, 1},
+        {10800, -1, AltAlert::kNearingFromAbove, 2},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.altitude);
@@ -220,5 +220,5 @@ TEST_F(AlertLights, AltitudeAlertAfterAKnobTurnThenCaptureThenDeviation) {
     }
     g_on_ground[0] = g_on_ground[1] = 1;
     altitude_alert_update();
-    EXPECT_EQ(g_alt_alert_state[0], 0);
+    EXPECT_EQ(g_alt_alert_state[0], AltAlert::kInactive);
 }

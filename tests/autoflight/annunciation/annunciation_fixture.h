@@ -51,8 +51,9 @@ protected:
         g_ap_cmd_a = g_ap_cmd_b = g_ap_cws_a = g_ap_cws_b = 0;
         g_ap_cmd_a_prev = g_ap_cmd_b_prev = g_ap_cws_a_prev = g_ap_cws_b_prev = 0;
         g_afds_warn_inhibit_a = g_afds_warn_inhibit_b = 0;
-        g_afds_pitch_mode = g_afds_roll_mode = g_afds_pitch_armed = g_afds_roll_armed = 0;
-        g_at_mode = 0;
+        g_afds_pitch_mode = g_afds_pitch_armed = kPitchNone;
+        g_afds_roll_mode = g_afds_roll_armed = 0;
+        g_at_mode = kAtNone;
         g_at_armed = 0;
         g_ap_channel = 0;
         g_fd_switch[0] = g_fd_switch[1] = 1;
@@ -67,7 +68,7 @@ protected:
             g_afs_test_timer[s] = -1;
             g_fmc_failed[s] = 0;
             g_fmc_alert_latch[s] = g_at_speed_alert[s] = 0;
-            g_alt_alert_state[s] = 0;
+            g_alt_alert_state[s] = AltAlert::kInactive;
             g_radio_altimeter_valid[s] = 1;
             g_radio_altitude[s] = 3000;
             g_irs_nav[s] = 1;

@@ -84,7 +84,7 @@ TEST_F(AutolandStatus, AnnunciationWithoutADualApproach) {
     struct Case {
         const char* what;
         uint8_t cmd_a, cmd_b;
-        int32_t pitch;
+        PitchMode pitch;
         double height;
         uint8_t with_ian;
         int32_t fma;

@@ -43,15 +43,16 @@ TEST_F(FdLights, LightsTestLightsEveryLightWhenPoweredAndNoneWhenNot) {
 
 TEST_F(FdLights, ModeLightsFollowTheModesAtTheDimmerLevel) {
     struct Case {
-        int32_t pitch, pitch_armed, roll, roll_armed;
+        PitchMode pitch, pitch_armed;
+        int32_t roll, roll_armed;
         std::vector<McpButton> lit;
     };
     const Case cases[] = {
         // Glideslope and localizer both flown: APP dark, and the roll mode lights neither VOR/LOC nor LNAV.
-        {kPitchApp, 0, kRollAppLoc, 0, {}},
-        {kPitchApp, 0, kRollVorLoc, 0, {kMcpApp, kMcpVorLoc}},
+        {kPitchApp, kPitchNone, kRollAppLoc, 0, {}},
+        {kPitchApp, kPitchNone, kRollVorLoc, 0, {kMcpApp, kMcpVorLoc}},
         {kPitchVs, kPitchVnav, kRollHdgSel, kRollLnav, {kMcpVs, kMcpVnav, kMcpHdgSel, kMcpLnav}},
-        {kPitchLvlChg, 0, kRollLnav, 0, {kMcpLvlChg, kMcpLnav}},
+        {kPitchLvlChg, kPitchNone, kRollLnav, 0, {kMcpLvlChg, kMcpLnav}},
     };
     Lights_Test_Status = 2;   // dim
     for (const Case& c : cases) {
@@ -63,7 +64,7 @@ TEST_F(FdLights, ModeLightsFollowTheModesAtTheDimmerLevel) {
         for (int i = 0; i < kMcpLitButtonCount; ++i) {
             bool expected = false;
             for (McpButton b : c.lit) expected = expected || b == i;
-            SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << " roll " << c.roll << " light " << i);
+            SCOPED_TRACE(testing::Message() << "pitch " << static_cast<int32_t>(c.pitch) << " roll " << c.roll << " light " << i);
             EXPECT_EQ(g_mcp_buttons[i].pressed, expected ? 1 : 0);
         }
     }
@@ -85,7 +86,7 @@ TEST_F(FdLights, BarsMoveAtTheirRateAndNeverPassTheTarget) {
     struct Case {
         const char* what;
         uint8_t cmd, ground;
-        int32_t pitch_mode;
+        PitchMode pitch_mode;
         double target;
         int pitch_updates;   // 0.05 degrees an update in the air without CMD
     };
@@ -135,7 +136,8 @@ TEST_F(FdLights, FlightDirectorSwitchOffWithItsComputerAvailableFailsBothChecksA
 TEST_F(FdLights, ChecksReportTheFirstFailingCondition) {
     struct Case {
         const char* what;
-        int32_t roll, pitch;
+        int32_t roll;
+        PitchMode pitch;
         void (*arrange)();
         int32_t roll_code, pitch_code;   // -1: not looked at
     };
@@ -217,15 +219,16 @@ TEST(FmaReport, EachChangeToAShownTextOnceInOrder) {
     struct Update {
         FmaAt at;
         FmaRoll roll;
-        int32_t pitch, pitch_armed;
+        PitchFma pitch;
+        int32_t pitch_armed;
     };
     const Update updates[] = {
-        {FmaAt::kMcpSpd, FmaRoll::kHdgSel, 4, 0},
-        {FmaAt::kMcpSpd, FmaRoll::kHdgSel, 4, 0},   // nothing changed
-        {FmaAt::kMcpSpd, FmaRoll::kVorLoc, 4, 1},   // armed G/S
-        {FmaAt::kMcpSpd, FmaRoll::kVorLoc, 8, 0},   // G/S; the armed column blanks
-        {FmaAt::kRetard, FmaRoll::kNone, 9, 0},     // FLARE; the roll column blanks
-        {static_cast<FmaAt>(99), FmaRoll::kNone, 9, 0},   // a code outside the table shows nothing
+        {FmaAt::kMcpSpd, FmaRoll::kHdgSel, PitchFma::kAltHold, 0},
+        {FmaAt::kMcpSpd, FmaRoll::kHdgSel, PitchFma::kAltHold, 0},   // nothing changed
+        {FmaAt::kMcpSpd, FmaRoll::kVorLoc, PitchFma::kAltHold, 1},   // armed G/S
+        {FmaAt::kMcpSpd, FmaRoll::kVorLoc, PitchFma::kGs, 0},        // G/S; the armed column blanks
+        {FmaAt::kRetard, FmaRoll::kNone, PitchFma::kFlare, 0},       // FLARE; the roll column blanks
+        {static_cast<FmaAt>(99), FmaRoll::kNone, PitchFma::kFlare, 0},   // a code outside the table shows nothing
     };
     for (const Update& u : updates) {
         g_fma_at_mode = u.at;

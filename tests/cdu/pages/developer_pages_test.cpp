@@ -18,12 +18,12 @@ protected:
     void SetUp() override {
         PageTest::SetUp();
         g_debug_page[0] = 1;
-        g_afds_tuning_mode = 0;
-        g_roll_test_page_mode = 2;
-        g_pitch_test_page_mode = 1;
+        g_afds_tuning_mode = RollTest::kNone;
+        g_roll_test_page_mode = RollTest::kHoldHeading;
+        g_pitch_test_page_mode = PitchTest::kHoldPitch;
     }
     void TearDown() override {
-        g_afds_tuning_mode = 0;
+        g_afds_tuning_mode = RollTest::kNone;
         PageTest::TearDown();
     }
     static std::string at(int32_t r) { return std::string(g_cdu_text[0][r], 24); }
@@ -61,15 +61,16 @@ TEST_F(DeveloperPages, RollTestSwitchAndValues) {
     g_bank_deg[0].value = 350;
     g_irs_heading = 123.456;
     struct Case {
-        int32_t running;
+        RollTest running;
         const char* row2;
         const char* sizes2;
     };
-    for (const Case& c : {Case{2, "<ON/OFF", "LLLLsss"}, Case{0, "<ON/OFF", "LssLLLL"}, Case{7, "<ON/OFF", "LssLLLL"}}) {
+    for (const Case& c : {Case{RollTest::kHoldHeading, "<ON/OFF", "LLLLsss"}, Case{RollTest::kNone, "<ON/OFF", "LssLLLL"},
+                          Case{RollTest::kDmeArc, "<ON/OFF", "LssLLLL"}}) {
         g_afds_tuning_mode = c.running;
         compose(0, kCduGroupInitRef, 23);
         EXPECT_EQ(at(2).substr(0, 7), c.row2);
-        EXPECT_EQ(sizes(2).substr(0, 7), c.sizes2) << c.running;
+        EXPECT_EQ(sizes(2).substr(0, 7), c.sizes2) << static_cast<int32_t>(c.running);
     }
     EXPECT_EQ(at(0).substr(3, 16), "HoldHeading TEST");
     EXPECT_EQ(at(6).substr(18), "-10.00");
@@ -78,7 +79,7 @@ TEST_F(DeveloperPages, RollTestSwitchAndValues) {
 }
 
 TEST_F(DeveloperPages, CatchPitchSpeedShowsItsFixedGainsBesideIndex) {
-    g_pitch_test_page_mode = 2;
+    g_pitch_test_page_mode = PitchTest::kCatchPitchSpeed;
     compose(0, kCduGroupInitRef, 25);
     EXPECT_EQ(at(0).substr(3, 20), "CatchPitchSpeed TEST");
     EXPECT_EQ(at(12), "<INDEX           0.00010");
@@ -113,9 +114,9 @@ TEST_F(DeveloperPages, KeysNavigateAmongThePages) {
         EXPECT_EQ(g_cdu_subpage[0][kCduGroupInitRef], c.to) << c.from << " key " << c.key;
     }
     lsk(22, kLsk1L);
-    EXPECT_EQ(g_roll_test_page_mode, 7);
+    EXPECT_EQ(g_roll_test_page_mode, RollTest::kDmeArc);
     lsk(24, kLsk3L);
-    EXPECT_EQ(g_pitch_test_page_mode, 1);
+    EXPECT_EQ(g_pitch_test_page_mode, PitchTest::kHoldPitch);
 }
 
 TEST_F(DeveloperPages, ValueKeysStoreEntriesInRangeAndKeepTheRestInTheScratchpad) {
@@ -148,11 +149,11 @@ TEST_F(DeveloperPages, ValueKeysStoreEntriesInRangeAndKeepTheRestInTheScratchpad
 
 TEST_F(DeveloperPages, RollTestKeysSwitchTheTestAndActOnlyInTheirMode) {
     lsk(23, kLsk1L);
-    EXPECT_EQ(g_afds_tuning_mode, 2);
+    EXPECT_EQ(g_afds_tuning_mode, RollTest::kHoldHeading);
     lsk(23, kLsk1L);
-    EXPECT_EQ(g_afds_tuning_mode, 0);
+    EXPECT_EQ(g_afds_tuning_mode, RollTest::kNone);
     const double integral = g_gain_bank_integral;
-    g_roll_test_page_mode = 7;
+    g_roll_test_page_mode = RollTest::kDmeArc;
     lsk(23, kLsk4R, "0.5");   // the heading-hold page's K_Hbi row
     EXPECT_EQ(g_gain_bank_integral, integral);
     lsk(23, kLsk3L, "12.5");
@@ -172,7 +173,7 @@ TEST_F(DeveloperPages, RollTestKeysSwitchTheTestAndActOnlyInTheirMode) {
     g_gain_arc = gain;
     g_arc_offset_override = override_nm;
     g_arc_offset = 0.0;
-    g_roll_test_page_mode = 2;
+    g_roll_test_page_mode = RollTest::kHoldHeading;
     lsk(23, kLsk4R, "0.5");
     EXPECT_EQ(g_gain_bank_integral, 0.5);
     g_gain_bank_integral = integral;

@@ -120,14 +120,14 @@ TEST_F(Knobs, AltitudeAlertFromTheSideAirData) {
     g_adiru[0] = {30000, 0, 0.7, 280, 0, 0, 1, 1, 1, 1};
     g_adiru[1] = g_adiru[0];
     g_side_instrument_ok[0] = g_side_instrument_ok[1] = 1;
-    g_alt_alert_state[1] = 2;
+    g_alt_alert_state[1] = AltAlert::kAboveAfterCapture;
     ctl_mcp_altitude_set(35000);
-    EXPECT_EQ(g_alt_alert_state[0], 6);
-    EXPECT_EQ(g_alt_alert_state[1], 6);
+    EXPECT_EQ(g_alt_alert_state[0], AltAlert::kFarBelow);
+    EXPECT_EQ(g_alt_alert_state[1], AltAlert::kFarBelow);
     g_adiru[1].vertical_speed = 1500;   // climbing: the first officer's side is left alone
     ctl_mcp_altitude_set(20000);
-    EXPECT_EQ(g_alt_alert_state[0], 3);
-    EXPECT_EQ(g_alt_alert_state[1], 6);
+    EXPECT_EQ(g_alt_alert_state[0], AltAlert::kFarAbove);
+    EXPECT_EQ(g_alt_alert_state[1], AltAlert::kFarBelow);
 }
 
 TEST_F(Knobs, AltitudeKnobClampsAndChangingItInAltHoldStartsVs) {
@@ -137,13 +137,13 @@ TEST_F(Knobs, AltitudeKnobClampsAndChangingItInAltHoldStartsVs) {
     EXPECT_EQ(g_mcp_altitude, 50000);
     EXPECT_TRUE(sim.key_events.empty());
 
-    g_afds_pitch_mode = 1;
+    g_afds_pitch_mode = kPitchAltHold;
     g_capture_altitude = 10000;
     g_alt_capture_state = AltCapture::kAcquiring;
     g_adiru[0] = {10000, -180, 0.5, 250, 0, 0, 1, 1, 1, 1};
     ctl_mcp_altitude_set(15000);
-    EXPECT_EQ(g_afds_pitch_armed, 2);
-    EXPECT_EQ(g_at_mode_request, 2);
+    EXPECT_EQ(g_afds_pitch_armed, kPitchVs);
+    EXPECT_EQ(g_at_mode_request, kAtSpeed);
     EXPECT_EQ(g_mcp_vs, -150.0);
     EXPECT_EQ(g_target_altitude, 15000);
     EXPECT_EQ(g_alt_capture_state, AltCapture::kNone);
@@ -194,11 +194,11 @@ TEST_F(Knobs, VsWheelWhileArmedSelectsVsAtTheSimulatorsVerticalSpeed) {
         read_sim_variables();
         g_alt_hold_sel_flag = 1;
         g_mcp_vs_window_open = 0;
-        g_afds_pitch_armed = 0;
+        g_afds_pitch_armed = kPitchNone;
         sim.key_events.clear();
         ctl_mcp_vs_dec(1, 1);
         EXPECT_EQ(g_mcp_vs_window_open, 1);
-        EXPECT_EQ(g_afds_pitch_armed, 2);
+        EXPECT_EQ(g_afds_pitch_armed, kPitchVs);
         EXPECT_EQ(g_mcp_vs, c.window) << c.fpm;
         EXPECT_EQ(values_of(66036), (std::vector<uint32_t>{static_cast<uint32_t>(c.window)})) << c.fpm;
     }

@@ -156,12 +156,12 @@ void variable_index(uint32_t cdu, int32_t key) {
 }
 
 void roll_test(uint32_t cdu, int32_t key) {
-    const int32_t mode = g_roll_test_page_mode;
+    const RollTest mode = g_roll_test_page_mode;
     if (key == kLsk1L) {
         af_tuning_mode_toggle();
         return;
     }
-    if (mode == 2) {
+    if (mode == RollTest::kHoldHeading) {
         switch (key) {
         case kLsk2L: store_any(cdu, AfTuning::GainRollRate); break;
         case kLsk3L: store_any(cdu, AfTuning::GainBank); break;
@@ -171,25 +171,25 @@ void roll_test(uint32_t cdu, int32_t key) {
         case kLsk4R: store_any(cdu, AfTuning::GainBankIntegral); break;
         default: break;
         }
-    } else if (mode == 7 && key == kLsk2L) {
+    } else if (mode == RollTest::kDmeArc && key == kLsk2L) {
         store_any(cdu, AfTuning::GainArc);
-    } else if (mode == 7 && key == kLsk1R + 1) {
+    } else if (mode == RollTest::kDmeArc && key == kLsk1R + 1) {
         store_any(cdu, AfTuning::ArcOffsetOverride);
-    } else if (mode == 7 && key == kLsk3L) {
+    } else if (mode == RollTest::kDmeArc && key == kLsk3L) {
         store_any(cdu, AfTuning::DmeArcDistance);
     }
 }
 
 void pitch_test(uint32_t cdu, int32_t key) {
-    const int32_t mode = g_pitch_test_page_mode;
-    if (mode == 1) {
+    const PitchTest mode = g_pitch_test_page_mode;
+    if (mode == PitchTest::kHoldPitch) {
         switch (key) {
         case kLsk2L: store_any(cdu, AfTuning::PitchGainD); break;
         case kLsk3L: store_any(cdu, AfTuning::PitchGainP); break;
         case kLsk4L: store_any(cdu, AfTuning::PitchGainI); break;
         default: break;
         }
-    } else if (mode == 2) {
+    } else if (mode == PitchTest::kCatchPitchSpeed) {
         switch (key) {
         case kLsk4L: store_whole_to(cdu, af(AfTuning::TuneCondition), INT32_MIN, INT32_MAX); break;
         case kLsk1R: store_any(cdu, AfTuning::SpeedGainD); break;
@@ -226,14 +226,14 @@ void developer_line_select(uint32_t cdu, int32_t page, int32_t key) {
     case kVariableIndex: variable_index(cdu, key); break;
     case kRollTestIndex:
         if (key == kLsk1L || key == kLsk2L) {
-            af_tuning_set(AfTuning::RollTestPage, key == kLsk1L ? 7 : 2);
+            af_tuning_open(key == kLsk1L ? RollTest::kDmeArc : RollTest::kHoldHeading);
             sub = kRollTest;
         }
         break;
     case kRollTest: roll_test(cdu, key); break;
     case kPitchTestIndex:
         if (key == kLsk3L || key == kLsk4L) {
-            af_tuning_set(AfTuning::PitchTestPage, key == kLsk3L ? 1 : 2);
+            af_tuning_open(key == kLsk3L ? PitchTest::kHoldPitch : PitchTest::kCatchPitchSpeed);
             sub = kPitchTest;
         }
         break;
