@@ -101,9 +101,20 @@ Dc create_surface_dc(int32_t width, int32_t height) {
 int32_t dc_width(Dc dc) { return dc ? cairo_image_surface_get_width(dc->bitmap->surface) : 0; }
 int32_t dc_height(Dc dc) { return dc ? cairo_image_surface_get_height(dc->bitmap->surface) : 0; }
 
+namespace {
+// The pixels for reading: what is known of them stays.
+const uint32_t* pixels_to_read(Dc dc, int32_t* stride) {
+    cairo_surface_flush(dc->bitmap->surface);
+    *stride = cairo_image_surface_get_stride(dc->bitmap->surface);
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(dc->bitmap->surface));
+}
+}  // namespace
+
+// The caller may write through the pointer until its next drawing call.
 uint32_t* dc_pixels(Dc dc, int32_t* stride) {
     if (!dc) return nullptr;
     cairo_surface_flush(dc->bitmap->surface);
+    surface_changed(dc->bitmap->surface);
     if (stride) *stride = cairo_image_surface_get_stride(dc->bitmap->surface);
     return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(dc->bitmap->surface));
 }
@@ -111,7 +122,7 @@ uint32_t* dc_pixels(Dc dc, int32_t* stride) {
 uint32_t dc_pixel(Dc dc, int32_t x, int32_t y) {
     if (!dc || x < 0 || y < 0 || x >= dc_width(dc) || y >= dc_height(dc)) return 0;
     int32_t stride = 0;
-    const uint32_t* p = dc_pixels(dc, &stride);
+    const uint32_t* p = pixels_to_read(dc, &stride);
     return p[static_cast<size_t>(y) * (stride / 4) + x];
 }
 
@@ -119,6 +130,7 @@ namespace {
 
 // A block copied one to one; the caller has recorded it.
 bool copy_block(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx, int32_t sy) {
+    surface_changed(destination->bitmap->surface);
     // Between two bitmaps, a block that the source holds whole is rows of pixels (what cairo's copy comes to),
     // without a cairo context. Where the source has no pixels cairo's copy clears: that stays with cairo.
     int32_t cx = x, cy = y, cw = w, ch = h, csx = sx, csy = sy;
@@ -130,7 +142,7 @@ bool copy_block(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc s
         x = cx, y = cy, w = cw, h = ch, sx = csx, sy = csy;
         int32_t ds = 0, ss = 0;
         uint32_t* d = dc_pixels(destination, &ds);
-        const uint32_t* s = dc_pixels(source, &ss);
+        const uint32_t* s = pixels_to_read(source, &ss);
         for (int32_t row = 0; row < h; ++row)
             std::memcpy(d + static_cast<size_t>(y + row) * (ds / 4) + x, s + static_cast<size_t>(sy + row) * (ss / 4) + sx,
                         static_cast<size_t>(w) * 4);
@@ -162,6 +174,7 @@ bool stretch_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc 
     if (!ok) return false;
     // The displays' hand-over to the panel is one to one: rows of pixels, with no context on the panel's thread.
     if (w == sw && h == sh) return copy_block(destination, x, y, w, h, source, sx, sy);
+    surface_changed(destination->bitmap->surface);
     cairo_t* cr = context_create(destination->bitmap->surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(cr, x, y, w, h);
@@ -191,7 +204,7 @@ bool transparent_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h,
     if (w <= 0 || h <= 0) return true;
     int32_t ds = 0, ss = 0;
     uint32_t* d = dc_pixels(destination, &ds);
-    const uint32_t* s = dc_pixels(source, &ss);
+    const uint32_t* s = pixels_to_read(source, &ss);
     const uint32_t key = key_rgb & 0xFFFFFFu;
     const __m128i key4 = _mm_set1_epi32(int32_t(key)), rgb4 = _mm_set1_epi32(0xFFFFFF);
     for (int32_t row = 0; row < h; ++row) {
@@ -223,6 +236,7 @@ bool fill_rect(Dc dc, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb)
     bool ok = dc && w > 0 && h > 0;
     record_blit(dc, "fill_rect", ok, x, y, w, h, argb);
     if (!ok) return false;
+    surface_changed(dc->bitmap->surface);
     cairo_t* cr = context_create(dc->bitmap->surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     set_source_argb(cr, argb);

@@ -47,6 +47,40 @@ inline void set_source_argb(cairo_t* cr, uint32_t argb) {
                           ((argb >> 24) & 0xff) / 255.0);
 }
 
+// What is known of a bitmap's pixels as a whole, kept with its surface: after an opaque fill of all of it every
+// pixel holds one value, and filling it with that value again changes nothing (a panel keeps painting a unit that
+// is not shown black every frame). Whatever else writes into the surface forgets it first.
+struct SurfaceKnown {
+    bool solid;
+    uint32_t pixel;
+};
+inline const cairo_user_data_key_t* surface_known_key() {
+    static const cairo_user_data_key_t key{};
+    return &key;
+}
+inline SurfaceKnown* surface_known(cairo_surface_t* surface) {
+    return static_cast<SurfaceKnown*>(cairo_surface_get_user_data(surface, surface_known_key()));
+}
+inline void surface_changed(cairo_surface_t* surface) {
+    if (SurfaceKnown* k = surface_known(surface)) k->solid = false;
+}
+inline bool surface_holds(cairo_surface_t* surface, uint32_t pixel) {
+    const SurfaceKnown* k = surface_known(surface);
+    return k && k->solid && k->pixel == pixel;
+}
+inline void note_surface_solid(cairo_surface_t* surface, uint32_t pixel) {
+    SurfaceKnown* k = surface_known(surface);
+    if (!k) {
+        k = new SurfaceKnown{false, 0};
+        if (cairo_surface_set_user_data(surface, surface_known_key(), k,
+                                        [](void* p) { delete static_cast<SurfaceKnown*>(p); }) != CAIRO_STATUS_SUCCESS) {
+            delete k;
+            return;
+        }
+    }
+    k->solid = true, k->pixel = pixel;
+}
+
 // Appends a record when the context is recording; returns it (or null) for the caller to fill.
 inline DrawRecord* record(Dc dc, const char* op, bool ok) {
     if (!dc || !dc->records) return nullptr;
