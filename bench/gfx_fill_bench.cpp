@@ -1,0 +1,63 @@
+// A panel gauge whose unit is not shown is painted black every frame: a whole 696 x 521 bitmap filled opaque
+// through a fresh drawing object. Painted again over its own black it changes nothing and is left as it is
+// (target: under 1 us, against some 35 us for the rows); after anything drew into it, it is filled whole.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "platform/gfx.h"
+
+namespace {
+
+using namespace plat::gfx;
+
+constexpr int32_t kW = 696, kH = 521;
+
+void paint_black(Dc dc) {
+    Graphics g = graphics_from_dc(dc);
+    Brush black = brush_solid(0xFF000000u);
+    fill_rectangle(g, black, 0, 0, float(kW), float(kH));
+    brush_delete(black);
+    graphics_delete(g);
+}
+
+}  // namespace
+
+static void BM_PaintBlackAgain(benchmark::State& state) {
+    Dc dc = create_surface_dc(kW, kH);
+    paint_black(dc);
+    for (auto _ : state) {
+        paint_black(dc);
+        benchmark::DoNotOptimize(dc_pixel(dc, kW / 2, kH / 2));
+    }
+    delete_dc(dc);
+}
+BENCHMARK(BM_PaintBlackAgain)->Unit(benchmark::kMicrosecond);
+
+// The same after a small block was written into it each time: the whole fill happens.
+static void BM_PaintBlackAfterAWrite(benchmark::State& state) {
+    Dc dc = create_surface_dc(kW, kH);
+    paint_black(dc);
+    for (auto _ : state) {
+        fill_rect(dc, 10, 10, 4, 4, 0xFFFFFFFFu);
+        paint_black(dc);
+        benchmark::DoNotOptimize(dc_pixel(dc, 11, 11));
+    }
+    delete_dc(dc);
+}
+BENCHMARK(BM_PaintBlackAfterAWrite)->Unit(benchmark::kMicrosecond);
+
+// Several bitmaps in turn, as the panel's units are: their pixels no longer sit in the near caches when the
+// fill comes round to them again. Argument: how many.
+static void BM_PaintBlackAgainInTurn(benchmark::State& state) {
+    const int32_t n = int32_t(state.range(0));
+    Dc dcs[8];
+    for (int32_t i = 0; i < n; ++i) paint_black(dcs[i] = create_surface_dc(kW, kH));
+    for (auto _ : state)
+        for (int32_t i = 0; i < n; ++i) {
+            paint_black(dcs[i]);
+            benchmark::DoNotOptimize(dc_pixel(dcs[i], kW / 2, kH / 2));
+        }
+    for (int32_t i = 0; i < n; ++i) delete_dc(dcs[i]);
+}
+BENCHMARK(BM_PaintBlackAgainInTurn)->Arg(6)->Unit(benchmark::kMicrosecond);
