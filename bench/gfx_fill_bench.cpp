@@ -61,3 +61,31 @@ static void BM_PaintBlackAgainInTurn(benchmark::State& state) {
     for (int32_t i = 0; i < n; ++i) delete_dc(dcs[i]);
 }
 BENCHMARK(BM_PaintBlackAgainInTurn)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+// A unit's frame handed to its panel gauge (a one-to-one copy of the whole bitmap): again with neither side
+// changed since the last copy it changes nothing and is left out (target: under 1 us); with a new frame it is
+// copied whole.
+static void BM_HandOverAgain(benchmark::State& state) {
+    Dc frame = create_surface_dc(kW, kH), panel = create_surface_dc(kW, kH);
+    paint_black(frame);
+    for (auto _ : state) {
+        stretch_blt(panel, 0, 0, kW, kH, frame, 0, 0, kW, kH);
+        benchmark::DoNotOptimize(dc_pixel(panel, kW / 2, kH / 2));
+    }
+    delete_dc(frame);
+    delete_dc(panel);
+}
+BENCHMARK(BM_HandOverAgain)->Unit(benchmark::kMicrosecond);
+
+static void BM_HandOverNewFrame(benchmark::State& state) {
+    Dc frame = create_surface_dc(kW, kH), panel = create_surface_dc(kW, kH);
+    paint_black(frame);
+    for (auto _ : state) {
+        fill_rect(frame, 10, 10, 4, 4, 0xFFFFFFFFu);
+        stretch_blt(panel, 0, 0, kW, kH, frame, 0, 0, kW, kH);
+        benchmark::DoNotOptimize(dc_pixel(panel, 11, 11));
+    }
+    delete_dc(frame);
+    delete_dc(panel);
+}
+BENCHMARK(BM_HandOverNewFrame)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@ namespace plat::gfx {
 
 namespace {
 std::atomic<int32_t> g_live{0};
+std::atomic<uint64_t> g_surface_ids{0};
 
 ObjectRec* new_bitmap(int32_t w, int32_t h) {
     if (w <= 0 || h <= 0) return nullptr;
@@ -40,6 +41,17 @@ bool clip_block(int32_t bw, int32_t bh, int32_t* x, int32_t* y, int32_t* w, int3
     return *w > 0 && *h > 0;
 }
 }  // namespace
+
+SurfaceKnown* surface_record(cairo_surface_t* surface) {
+    if (SurfaceKnown* k = surface_known(surface)) return k;
+    auto* k = new SurfaceKnown{++g_surface_ids, 0, false, 0, 0, 0, 0};
+    if (cairo_surface_set_user_data(surface, surface_known_key(), k,
+                                    [](void* p) { delete static_cast<SurfaceKnown*>(p); }) != CAIRO_STATUS_SUCCESS) {
+        delete k;
+        return nullptr;
+    }
+    return k;
+}
 
 Dc create_compatible_dc(Dc) {
     ObjectRec* stock = new_bitmap(1, 1);
@@ -130,7 +142,6 @@ namespace {
 
 // A block copied one to one; the caller has recorded it.
 bool copy_block(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc source, int32_t sx, int32_t sy) {
-    surface_changed(destination->bitmap->surface);
     // Between two bitmaps, a block that the source holds whole is rows of pixels (what cairo's copy comes to),
     // without a cairo context. Where the source has no pixels cairo's copy clears: that stays with cairo.
     int32_t cx = x, cy = y, cw = w, ch = h, csx = sx, csy = sy;
@@ -140,15 +151,29 @@ bool copy_block(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc s
          (csx >= 0 && csy >= 0 && csx + cw <= dc_width(source) && csy + ch <= dc_height(source)))) {
         if (cw <= 0 || ch <= 0) return true;
         x = cx, y = cy, w = cw, h = ch, sx = csx, sy = csy;
+        cairo_surface_t* to = destination->bitmap->surface;
+        cairo_surface_t* from = source->bitmap->surface;
+        const bool whole = x == 0 && y == 0 && sx == 0 && sy == 0 && w == dc_width(destination) &&
+                           h == dc_height(destination) && w == dc_width(source) && h == dc_height(source);
+        SurfaceKnown* known_to = whole ? surface_record(to) : nullptr;
+        const SurfaceKnown* known_from = whole ? surface_record(from) : nullptr;
+        if (known_to && known_from && known_to->copy_of == known_from->id &&
+            known_to->copy_of_version == known_from->version && known_to->version == known_to->version_after_copy)
+            return true;
         int32_t ds = 0, ss = 0;
         uint32_t* d = dc_pixels(destination, &ds);
         const uint32_t* s = pixels_to_read(source, &ss);
         for (int32_t row = 0; row < h; ++row)
             std::memcpy(d + static_cast<size_t>(y + row) * (ds / 4) + x, s + static_cast<size_t>(sy + row) * (ss / 4) + sx,
                         static_cast<size_t>(w) * 4);
-        cairo_surface_mark_dirty(destination->bitmap->surface);
+        cairo_surface_mark_dirty(to);
+        if (known_to && known_from) {
+            known_to->copy_of = known_from->id, known_to->copy_of_version = known_from->version;
+            known_to->version_after_copy = known_to->version;
+        }
         return true;
     }
+    surface_changed(destination->bitmap->surface);
     cairo_t* cr = context_create(destination->bitmap->surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, source->bitmap->surface, x - sx, y - sy);

@@ -47,12 +47,19 @@ inline void set_source_argb(cairo_t* cr, uint32_t argb) {
                           ((argb >> 24) & 0xff) / 255.0);
 }
 
-// What is known of a bitmap's pixels as a whole, kept with its surface: after an opaque fill of all of it every
+// What is known of a bitmap's pixels as a whole, kept with its surface. After an opaque fill of all of it every
 // pixel holds one value, and filling it with that value again changes nothing (a panel keeps painting a unit that
-// is not shown black every frame). Whatever else writes into the surface forgets it first.
+// is not shown black every frame). After a copy of a whole bitmap onto it, copying the same again changes nothing
+// while neither was written since (a unit that drew no new frame is handed over again). Whatever else writes into
+// a surface counts a new version of it first.
 struct SurfaceKnown {
+    uint64_t id;        // no other surface's
+    uint64_t version;   // writes counted since the record was made
     bool solid;
     uint32_t pixel;
+    // The last copy of a whole surface onto this one: that surface's id and version then, and this one's version
+    // just after it.
+    uint64_t copy_of, copy_of_version, version_after_copy;
 };
 inline const cairo_user_data_key_t* surface_known_key() {
     static const cairo_user_data_key_t key{};
@@ -61,24 +68,17 @@ inline const cairo_user_data_key_t* surface_known_key() {
 inline SurfaceKnown* surface_known(cairo_surface_t* surface) {
     return static_cast<SurfaceKnown*>(cairo_surface_get_user_data(surface, surface_known_key()));
 }
+// The surface's record, made when it has none; null only when cairo cannot keep one.
+SurfaceKnown* surface_record(cairo_surface_t* surface);
 inline void surface_changed(cairo_surface_t* surface) {
-    if (SurfaceKnown* k = surface_known(surface)) k->solid = false;
+    if (SurfaceKnown* k = surface_known(surface)) k->solid = false, ++k->version;
 }
 inline bool surface_holds(cairo_surface_t* surface, uint32_t pixel) {
     const SurfaceKnown* k = surface_known(surface);
     return k && k->solid && k->pixel == pixel;
 }
 inline void note_surface_solid(cairo_surface_t* surface, uint32_t pixel) {
-    SurfaceKnown* k = surface_known(surface);
-    if (!k) {
-        k = new SurfaceKnown{false, 0};
-        if (cairo_surface_set_user_data(surface, surface_known_key(), k,
-                                        [](void* p) { delete static_cast<SurfaceKnown*>(p); }) != CAIRO_STATUS_SUCCESS) {
-            delete k;
-            return;
-        }
-    }
-    k->solid = true, k->pixel = pixel;
+    if (SurfaceKnown* k = surface_record(surface)) k->solid = true, k->pixel = pixel;
 }
 
 // Appends a record when the context is recording; returns it (or null) for the caller to fill.

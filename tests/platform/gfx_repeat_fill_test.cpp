@@ -178,3 +178,61 @@ TEST(GfxRepeatFill, RepeatedWholeFillsKeepTheirColour) {
     }
     delete_dc(dc);
 }
+
+namespace {
+
+// Whether the two bitmaps hold the same pixels.
+bool same_pixels(Dc a, Dc b) {
+    for (int32_t y = 0; y < kH; ++y)
+        for (int32_t x = 0; x < kW; ++x)
+            if (dc_pixel(a, x, y) != dc_pixel(b, x, y)) return false;
+    return true;
+}
+
+void draw_mark(Dc dc, float x, float y) {
+    Graphics g = graphics_from_dc(dc);
+    with_brush(0xFF00FF00u, [&](Brush b) { fill_ellipse(g, b, x, y, 6, 6); });
+    graphics_delete(g);
+}
+
+}  // namespace
+
+// A whole bitmap copied onto another again, as a unit that drew no new frame is handed over again: the copy may
+// be left out only while neither changed and the source is the same.
+TEST(GfxRepeatCopy, ACopyAgainAfterEitherChangedBringsTheSourceOver) {
+    struct Between {
+        const char* name;
+        std::function<void(Dc source, Dc other, Dc target)> change;
+        bool from_other;   // the second copy is from the other source
+    };
+    const Between cases[] = {
+        {"nothing", [](Dc, Dc, Dc) {}, false},
+        {"the source drawn on", [](Dc source, Dc, Dc) { draw_mark(source, 3, 3); }, false},
+        {"the source's block filled", [](Dc source, Dc, Dc) { fill_rect(source, 1, 1, 2, 2, kBlack); }, false},
+        {"the source's pixels written", [](Dc source, Dc, Dc) {
+             int32_t stride = 0;
+             dc_pixels(source, &stride)[5] = kBlack;
+         }, false},
+        {"the target drawn on", [](Dc, Dc, Dc target) { draw_mark(target, 10, 10); }, false},
+        {"the target painted black", [](Dc, Dc, Dc target) { fill_whole(target, kBlack); }, false},
+        {"the target copied from a block of the other", [](Dc, Dc other, Dc target) {
+             bit_blt(target, 0, 0, 8, 8, other, 0, 0);
+         }, false},
+        {"another source copied between", [](Dc, Dc other, Dc target) { bit_blt(target, 0, 0, kW, kH, other, 0, 0); },
+         false},
+        {"another source copied instead", [](Dc, Dc, Dc) {}, true},
+    };
+    for (const Between& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dc source = white_source(), other = create_surface_dc(kW, kH), target = create_surface_dc(kW, kH);
+        fill_whole(other, 0xFF2A5C9Eu);
+        draw_mark(source, 20, 15);
+        ASSERT_TRUE(stretch_blt(target, 0, 0, kW, kH, source, 0, 0, kW, kH));
+        ASSERT_TRUE(same_pixels(target, source));
+        c.change(source, other, target);
+        Dc from = c.from_other ? other : source;
+        ASSERT_TRUE(stretch_blt(target, 0, 0, kW, kH, from, 0, 0, kW, kH));
+        EXPECT_TRUE(same_pixels(target, from));
+        for (Dc dc : {source, other, target}) delete_dc(dc);
+    }
+}
