@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/gfx_internal.h"
 
@@ -44,7 +46,8 @@ bool clip_block(int32_t bw, int32_t bh, int32_t* x, int32_t* y, int32_t* w, int3
 
 SurfaceKnown* surface_record(cairo_surface_t* surface) {
     if (SurfaceKnown* k = surface_known(surface)) return k;
-    auto* k = new SurfaceKnown{++g_surface_ids, 0, false, 0, 0, 0, 0};
+    auto* k = new SurfaceKnown();
+    k->id = ++g_surface_ids;
     if (cairo_surface_set_user_data(surface, surface_known_key(), k,
                                     [](void* p) { delete static_cast<SurfaceKnown*>(p); }) != CAIRO_STATUS_SUCCESS) {
         delete k;
@@ -271,9 +274,32 @@ bool fill_rect(Dc dc, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb)
     return true;
 }
 
+namespace {
+bool write_file(const char* path, const std::string& bytes) {
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+}  // namespace
+
+// A unit not shown, or one that drew nothing new, is snapshot again unchanged: its file is encoded once.
 bool write_png(Dc dc, const char* path) {
     if (!dc || !path) return false;
-    return cairo_surface_write_to_png(dc->bitmap->surface, path) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_t* surface = dc->bitmap->surface;
+    SurfaceKnown* known = surface_record(surface);
+    if (!known) return cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
+    if (!known->has_picture || known->picture_version != known->version) {
+        std::string bytes;
+        const auto append = [](void* out, const unsigned char* data, unsigned int length) {
+            static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        };
+        known->has_picture = false;
+        if (cairo_surface_write_to_png_stream(surface, append, &bytes) != CAIRO_STATUS_SUCCESS) return false;
+        known->picture = std::move(bytes), known->picture_version = known->version, known->has_picture = true;
+    }
+    return write_file(path, known->picture);
 }
 
 Dc create_dc_from_png(const char* path) {

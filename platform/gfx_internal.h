@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -51,15 +52,19 @@ inline void set_source_argb(cairo_t* cr, uint32_t argb) {
 // pixel holds one value, and filling it with that value again changes nothing (a panel keeps painting a unit that
 // is not shown black every frame). After a copy of a whole bitmap onto it, copying the same again changes nothing
 // while neither was written since (a unit that drew no new frame is handed over again). Whatever else writes into
-// a surface counts a new version of it first.
+// a surface counts a new version of it first. A picture file written of one version is the file of the next
+// snapshot of that version too (the encoder's own notes on the pixels stay as they were).
 struct SurfaceKnown {
-    uint64_t id;        // no other surface's
-    uint64_t version;   // writes counted since the record was made
-    bool solid;
-    uint32_t pixel;
+    uint64_t id = 0;        // no other surface's
+    uint64_t version = 0;   // writes counted since the record was made
+    bool solid = false;
+    uint32_t pixel = 0;
     // The last copy of a whole surface onto this one: that surface's id and version then, and this one's version
     // just after it.
-    uint64_t copy_of, copy_of_version, version_after_copy;
+    uint64_t copy_of = 0, copy_of_version = 0, version_after_copy = 0;
+    bool has_picture = false;
+    uint64_t picture_version = 0;
+    std::string picture;   // the file's bytes
 };
 inline const cairo_user_data_key_t* surface_known_key() {
     static const cairo_user_data_key_t key{};

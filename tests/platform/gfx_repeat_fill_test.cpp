@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "platform/gfx.h"
@@ -234,5 +237,77 @@ TEST(GfxRepeatCopy, ACopyAgainAfterEitherChangedBringsTheSourceOver) {
         ASSERT_TRUE(stretch_blt(target, 0, 0, kW, kH, from, 0, 0, kW, kH));
         EXPECT_TRUE(same_pixels(target, from));
         for (Dc dc : {source, other, target}) delete_dc(dc);
+    }
+}
+
+namespace {
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A fresh bitmap holding the same pixels, whose file is encoded anew.
+std::string fresh_picture(Dc dc, const std::string& path) {
+    Dc copy = create_surface_dc(kW, kH);
+    EXPECT_TRUE(bit_blt(copy, 0, 0, kW, kH, dc, 0, 0));
+    EXPECT_TRUE(write_png(copy, path.c_str()));
+    delete_dc(copy);
+    const std::string bytes = file_bytes(path);
+    std::remove(path.c_str());
+    return bytes;
+}
+
+std::string picture(Dc dc, const std::string& path) {
+    EXPECT_TRUE(write_png(dc, path.c_str()));
+    const std::string bytes = file_bytes(path);
+    std::remove(path.c_str());
+    return bytes;
+}
+
+}  // namespace
+
+// A snapshot of a bitmap that nothing wrote into since the last one is that one's file again; after any write
+// it is the file of the new pixels.
+TEST(GfxRepeatFill, ASnapshotAgainIsTheFileOfThePixelsNow) {
+    const Writer changes[] = {
+        {"nothing", [](Dc, Graphics) {}},
+        {"a block", [](Dc dc, Graphics) { fill_rect(dc, 3, 3, 5, 5, kWhite); }},
+        {"a text", [](Dc, Graphics g) {
+             FontFamily family = font_family_generic_sans();
+             Font font = font_create(family, 14.0f);
+             with_brush(kWhite, [&](Brush b) { draw_string(g, "W8", font, 2, 2, kAlignLeftTop, b); });
+             font_delete(font);
+             font_family_delete(family);
+         }},
+        {"a whole fill in another colour", [](Dc, Graphics g) {
+             with_brush(kWhite, [g](Brush b) { fill_rectangle(g, b, 0, 0, kW, kH); });
+         }},
+        {"a copy", [](Dc dc, Graphics) {
+             Dc source = white_source();
+             bit_blt(dc, 0, 0, kW, kH, source, 0, 0);
+             delete_dc(source);
+         }},
+        {"pixels written directly", [](Dc dc, Graphics) {
+             int32_t stride = 0;
+             dc_pixels(dc, &stride)[stride / 4 * 3 + 7] = 0xFF808080u;
+         }},
+    };
+    const std::string dir = testing::TempDir();
+    for (const Writer& w : changes) {
+        SCOPED_TRACE(w.name);
+        Dc dc = create_surface_dc(kW, kH);
+        Graphics g = graphics_from_dc(dc);
+        fill_whole(dc, kBlack);
+        draw_mark(dc, 12, 9);
+        const std::string before = picture(dc, dir + "/jexa_snapshot_a.png");
+        ASSERT_GT(before.size(), 8u);
+        w.write(dc, g);
+        const std::string after = picture(dc, dir + "/jexa_snapshot_b.png");
+        EXPECT_EQ(after, fresh_picture(dc, dir + "/jexa_snapshot_c.png"));
+        EXPECT_EQ(after == before, std::string(w.name) == "nothing");
+        EXPECT_FALSE(write_png(dc, (dir + "/no such folder/x.png").c_str()));
+        graphics_delete(g);
+        delete_dc(dc);
     }
 }
