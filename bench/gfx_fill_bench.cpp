@@ -3,7 +3,11 @@
 // (target: under 1 us, against some 35 us for the rows); after anything drew into it, it is filled whole.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "platform/gfx.h"
 
@@ -89,3 +93,20 @@ static void BM_HandOverNewFrame(benchmark::State& state) {
     delete_dc(panel);
 }
 BENCHMARK(BM_HandOverNewFrame)->Unit(benchmark::kMicrosecond);
+
+// A snapshot of an unchanged unit: its picture file written again (encoded once, then only written; against
+// some milliseconds to encode it each time).
+static void BM_SnapshotAgain(benchmark::State& state) {
+    Dc dc = create_surface_dc(kW, kH);
+    paint_black(dc);
+    Graphics g = graphics_from_dc(dc);
+    Brush white = brush_solid(0xFFFFFFFFu);
+    for (int32_t i = 0; i < 40; ++i) fill_rectangle(g, white, float(17 * i % kW), float(13 * i % kH), 9, 5);
+    brush_delete(white);
+    graphics_delete(g);
+    const std::string path = "/tmp/jexa_gfx_fill_bench_" + std::to_string(getpid()) + ".png";
+    for (auto _ : state) benchmark::DoNotOptimize(write_png(dc, path.c_str()));
+    std::remove(path.c_str());
+    delete_dc(dc);
+}
+BENCHMARK(BM_SnapshotAgain)->Unit(benchmark::kMicrosecond);
