@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/gfx_internal.h"
 
@@ -12,6 +14,7 @@ namespace plat::gfx {
 
 namespace {
 std::atomic<int32_t> g_live{0};
+std::atomic<uint64_t> g_surface_ids{0};
 
 ObjectRec* new_bitmap(int32_t w, int32_t h) {
     if (w <= 0 || h <= 0) return nullptr;
@@ -40,6 +43,18 @@ bool clip_block(int32_t bw, int32_t bh, int32_t* x, int32_t* y, int32_t* w, int3
     return *w > 0 && *h > 0;
 }
 }  // namespace
+
+SurfaceKnown* surface_record(cairo_surface_t* surface) {
+    if (SurfaceKnown* k = surface_known(surface)) return k;
+    auto* k = new SurfaceKnown();
+    k->id = ++g_surface_ids;
+    if (cairo_surface_set_user_data(surface, surface_known_key(), k,
+                                    [](void* p) { delete static_cast<SurfaceKnown*>(p); }) != CAIRO_STATUS_SUCCESS) {
+        delete k;
+        return nullptr;
+    }
+    return k;
+}
 
 Dc create_compatible_dc(Dc) {
     ObjectRec* stock = new_bitmap(1, 1);
@@ -101,9 +116,20 @@ Dc create_surface_dc(int32_t width, int32_t height) {
 int32_t dc_width(Dc dc) { return dc ? cairo_image_surface_get_width(dc->bitmap->surface) : 0; }
 int32_t dc_height(Dc dc) { return dc ? cairo_image_surface_get_height(dc->bitmap->surface) : 0; }
 
+namespace {
+// The pixels for reading: what is known of them stays.
+const uint32_t* pixels_to_read(Dc dc, int32_t* stride) {
+    cairo_surface_flush(dc->bitmap->surface);
+    *stride = cairo_image_surface_get_stride(dc->bitmap->surface);
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(dc->bitmap->surface));
+}
+}  // namespace
+
+// The caller may write through the pointer until its next drawing call.
 uint32_t* dc_pixels(Dc dc, int32_t* stride) {
     if (!dc) return nullptr;
     cairo_surface_flush(dc->bitmap->surface);
+    surface_changed(dc->bitmap->surface);
     if (stride) *stride = cairo_image_surface_get_stride(dc->bitmap->surface);
     return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(dc->bitmap->surface));
 }
@@ -111,7 +137,7 @@ uint32_t* dc_pixels(Dc dc, int32_t* stride) {
 uint32_t dc_pixel(Dc dc, int32_t x, int32_t y) {
     if (!dc || x < 0 || y < 0 || x >= dc_width(dc) || y >= dc_height(dc)) return 0;
     int32_t stride = 0;
-    const uint32_t* p = dc_pixels(dc, &stride);
+    const uint32_t* p = pixels_to_read(dc, &stride);
     return p[static_cast<size_t>(y) * (stride / 4) + x];
 }
 
@@ -128,15 +154,29 @@ bool copy_block(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc s
          (csx >= 0 && csy >= 0 && csx + cw <= dc_width(source) && csy + ch <= dc_height(source)))) {
         if (cw <= 0 || ch <= 0) return true;
         x = cx, y = cy, w = cw, h = ch, sx = csx, sy = csy;
+        cairo_surface_t* to = destination->bitmap->surface;
+        cairo_surface_t* from = source->bitmap->surface;
+        const bool whole = x == 0 && y == 0 && sx == 0 && sy == 0 && w == dc_width(destination) &&
+                           h == dc_height(destination) && w == dc_width(source) && h == dc_height(source);
+        SurfaceKnown* known_to = whole ? surface_record(to) : nullptr;
+        const SurfaceKnown* known_from = whole ? surface_record(from) : nullptr;
+        if (known_to && known_from && known_to->copy_of == known_from->id &&
+            known_to->copy_of_version == known_from->version && known_to->version == known_to->version_after_copy)
+            return true;
         int32_t ds = 0, ss = 0;
         uint32_t* d = dc_pixels(destination, &ds);
-        const uint32_t* s = dc_pixels(source, &ss);
+        const uint32_t* s = pixels_to_read(source, &ss);
         for (int32_t row = 0; row < h; ++row)
             std::memcpy(d + static_cast<size_t>(y + row) * (ds / 4) + x, s + static_cast<size_t>(sy + row) * (ss / 4) + sx,
                         static_cast<size_t>(w) * 4);
-        cairo_surface_mark_dirty(destination->bitmap->surface);
+        cairo_surface_mark_dirty(to);
+        if (known_to && known_from) {
+            known_to->copy_of = known_from->id, known_to->copy_of_version = known_from->version;
+            known_to->version_after_copy = known_to->version;
+        }
         return true;
     }
+    surface_changed(destination->bitmap->surface);
     cairo_t* cr = context_create(destination->bitmap->surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, source->bitmap->surface, x - sx, y - sy);
@@ -162,6 +202,7 @@ bool stretch_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h, Dc 
     if (!ok) return false;
     // The displays' hand-over to the panel is one to one: rows of pixels, with no context on the panel's thread.
     if (w == sw && h == sh) return copy_block(destination, x, y, w, h, source, sx, sy);
+    surface_changed(destination->bitmap->surface);
     cairo_t* cr = context_create(destination->bitmap->surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(cr, x, y, w, h);
@@ -191,7 +232,7 @@ bool transparent_blt(Dc destination, int32_t x, int32_t y, int32_t w, int32_t h,
     if (w <= 0 || h <= 0) return true;
     int32_t ds = 0, ss = 0;
     uint32_t* d = dc_pixels(destination, &ds);
-    const uint32_t* s = dc_pixels(source, &ss);
+    const uint32_t* s = pixels_to_read(source, &ss);
     const uint32_t key = key_rgb & 0xFFFFFFu;
     const __m128i key4 = _mm_set1_epi32(int32_t(key)), rgb4 = _mm_set1_epi32(0xFFFFFF);
     for (int32_t row = 0; row < h; ++row) {
@@ -223,6 +264,7 @@ bool fill_rect(Dc dc, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb)
     bool ok = dc && w > 0 && h > 0;
     record_blit(dc, "fill_rect", ok, x, y, w, h, argb);
     if (!ok) return false;
+    surface_changed(dc->bitmap->surface);
     cairo_t* cr = context_create(dc->bitmap->surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     set_source_argb(cr, argb);
@@ -232,9 +274,32 @@ bool fill_rect(Dc dc, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t argb)
     return true;
 }
 
+namespace {
+bool write_file(const char* path, const std::string& bytes) {
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+}  // namespace
+
+// A unit not shown, or one that drew nothing new, is snapshot again unchanged: its file is encoded once.
 bool write_png(Dc dc, const char* path) {
     if (!dc || !path) return false;
-    return cairo_surface_write_to_png(dc->bitmap->surface, path) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_t* surface = dc->bitmap->surface;
+    SurfaceKnown* known = surface_record(surface);
+    if (!known) return cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
+    if (!known->has_picture || known->picture_version != known->version) {
+        std::string bytes;
+        const auto append = [](void* out, const unsigned char* data, unsigned int length) {
+            static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        };
+        known->has_picture = false;
+        if (cairo_surface_write_to_png_stream(surface, append, &bytes) != CAIRO_STATUS_SUCCESS) return false;
+        known->picture = std::move(bytes), known->picture_version = known->version, known->has_picture = true;
+    }
+    return write_file(path, known->picture);
 }
 
 Dc create_dc_from_png(const char* path) {

@@ -78,12 +78,16 @@ void clear_clip_box(Graphics g) {
 }  // namespace
 
 // A context that fell into an error state draws nothing more; start a fresh one with the same state.
-void ensure_usable(Graphics g) {
-    if (cairo_status(g->cr) == CAIRO_STATUS_SUCCESS) return;
-    context_destroy(g->cr);
-    g->cr = context_create(g->dc->bitmap->surface);
-    clip_changed(g);
+cairo_surface_t* usable_target(Graphics g) {
+    if (cairo_status(g->cr) != CAIRO_STATUS_SUCCESS) {
+        context_destroy(g->cr);
+        g->cr = context_create(g->dc->bitmap->surface);
+        clip_changed(g);
+    }
+    return cairo_get_target(g->cr);
 }
+
+void ensure_usable(Graphics g) { surface_changed(usable_target(g)); }
 
 void apply_state(Graphics g) {
     ensure_usable(g);

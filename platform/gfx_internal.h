@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -45,6 +46,44 @@ inline void context_destroy(cairo_t* cr) {
 inline void set_source_argb(cairo_t* cr, uint32_t argb) {
     cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0, (argb & 0xff) / 255.0,
                           ((argb >> 24) & 0xff) / 255.0);
+}
+
+// What is known of a bitmap's pixels as a whole, kept with its surface. After an opaque fill of all of it every
+// pixel holds one value, and filling it with that value again changes nothing (a panel keeps painting a unit that
+// is not shown black every frame). After a copy of a whole bitmap onto it, copying the same again changes nothing
+// while neither was written since (a unit that drew no new frame is handed over again). Whatever else writes into
+// a surface counts a new version of it first. A picture file written of one version is the file of the next
+// snapshot of that version too (the encoder's own notes on the pixels stay as they were).
+struct SurfaceKnown {
+    uint64_t id = 0;        // no other surface's
+    uint64_t version = 0;   // writes counted since the record was made
+    bool solid = false;
+    uint32_t pixel = 0;
+    // The last copy of a whole surface onto this one: that surface's id and version then, and this one's version
+    // just after it.
+    uint64_t copy_of = 0, copy_of_version = 0, version_after_copy = 0;
+    bool has_picture = false;
+    uint64_t picture_version = 0;
+    std::string picture;   // the file's bytes
+};
+inline const cairo_user_data_key_t* surface_known_key() {
+    static const cairo_user_data_key_t key{};
+    return &key;
+}
+inline SurfaceKnown* surface_known(cairo_surface_t* surface) {
+    return static_cast<SurfaceKnown*>(cairo_surface_get_user_data(surface, surface_known_key()));
+}
+// The surface's record, made when it has none; null only when cairo cannot keep one.
+SurfaceKnown* surface_record(cairo_surface_t* surface);
+inline void surface_changed(cairo_surface_t* surface) {
+    if (SurfaceKnown* k = surface_known(surface)) k->solid = false, ++k->version;
+}
+inline bool surface_holds(cairo_surface_t* surface, uint32_t pixel) {
+    const SurfaceKnown* k = surface_known(surface);
+    return k && k->solid && k->pixel == pixel;
+}
+inline void note_surface_solid(cairo_surface_t* surface, uint32_t pixel) {
+    if (SurfaceKnown* k = surface_record(surface)) k->solid = true, k->pixel = pixel;
 }
 
 // Appends a record when the context is recording; returns it (or null) for the caller to fill.

@@ -427,8 +427,7 @@ bool whole_pixel_box(const DevicePoint* p, int32_t count, double* box) {
 // coverage, without summing anything.
 bool fill_box(Graphics g, const double* box, uint32_t argb) {
     if (!g->clip_is_box) return false;
-    ensure_usable(g);
-    cairo_surface_t* surface = cairo_get_target(g->cr);
+    cairo_surface_t* surface = usable_target(g);
     if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
     const int32_t sw = cairo_image_surface_get_width(surface), sh = cairo_image_surface_get_height(surface);
     const int32_t x0 = std::max({int32_t(box[0]), g->clip_box[0], 0});
@@ -437,10 +436,13 @@ bool fill_box(Graphics g, const double* box, uint32_t argb) {
     const int32_t y1 = std::min({int32_t(box[3]), g->clip_box[3], sh});
     const uint32_t alpha = argb >> 24;
     if (x1 <= x0 || y1 <= y0 || alpha == 0) return true;   // a transparent colour over anything leaves it
+    const uint32_t colour = premultiplied(argb), keep = 255 - alpha;
+    const bool whole = alpha == 255 && x0 == 0 && y0 == 0 && x1 == sw && y1 == sh;
+    if (whole && surface_holds(surface, colour)) return true;
+    surface_changed(surface);
     cairo_surface_flush(surface);
     uint32_t* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
     const int32_t pitch = cairo_image_surface_get_stride(surface) / 4, w = x1 - x0;
-    const uint32_t colour = premultiplied(argb), keep = 255 - alpha;
     for (int32_t y = y0; y < y1; ++y) {
         uint32_t* row = pixels + size_t(y) * pitch + x0;
         if (alpha == 255) {
@@ -450,6 +452,7 @@ bool fill_box(Graphics g, const double* box, uint32_t argb) {
         }
     }
     cairo_surface_mark_dirty_rectangle(surface, x0, y0, w, y1 - y0);
+    if (whole) note_surface_solid(surface, colour);
     return true;
 }
 

@@ -43,8 +43,11 @@ void append_rectangle(std::vector<Segment>* s, float x, float y, float w, float 
 // A figure of a move and curves (closed or not) through raster_curves; false for any other figure.
 bool raster_curve_figure(Graphics g, const std::vector<Segment>& segments, double half_width, uint32_t argb);
 
-// A context in an error state is replaced by a fresh one (cairo would otherwise stop drawing on it).
+// A context in an error state is replaced by a fresh one (cairo would otherwise stop drawing on it). Every
+// drawing goes through here, so what was known of the target's pixels is forgotten.
 void ensure_usable(Graphics g);
+// The same without forgetting, for a caller that keeps that knowledge itself; returns the target.
+cairo_surface_t* usable_target(Graphics g);
 // The clip changed: the next drawing call sets it on the cairo context again.
 inline void clip_changed(Graphics g) { g->clip_applied = false; }
 // Clip and world transform onto the cairo context, an empty path, normal compositing.

@@ -780,7 +780,7 @@ bool draw_string_utf16(Graphics g, const char16_t* text, Font font, float x, flo
 
 SizeF measure_string(Graphics g, const char* text, Font font) {
     if (!g || !text || !font) return SizeF{0, 0};
-    ensure_usable(g);
+    usable_target(g);
     cairo_t* cr = g->cr;
     cairo_save(cr);
     cairo_identity_matrix(cr);
