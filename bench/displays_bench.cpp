@@ -127,12 +127,16 @@ BENCHMARK(BM_TransparentBltFramePixelLoop)->Unit(benchmark::kMillisecond);
 static void BM_FillRectangleFrame(benchmark::State& state) {
     Dc frame = create_surface_dc(kW, kH);
     Graphics g = graphics_from_dc(frame);
-    Brush brush = brush_solid(uint32_t(state.range(0)) << 24 | 0x102030u);
+    // Two colours in turn: a whole-surface opaque fill in the colour the surface already holds is skipped.
+    const uint32_t alpha = uint32_t(state.range(0)) << 24;
+    Brush brushes[2] = {brush_solid(alpha | 0x102030u), brush_solid(alpha | 0x302010u)};
+    int turn = 0;
     for (auto _ : state) {
-        fill_rectangle(g, brush, 0, 0, float(kW), float(kH));
+        fill_rectangle(g, brushes[turn ^= 1], 0, 0, float(kW), float(kH));
         benchmark::DoNotOptimize(dc_pixel(frame, 1, 1));
     }
-    brush_delete(brush);
+    brush_delete(brushes[0]);
+    brush_delete(brushes[1]);
     graphics_delete(g);
     delete_dc(frame);
 }
