@@ -21,7 +21,7 @@ struct AlertGroup {
     uint8_t flag;   // lights the group's annunciator
 };
 extern AlertGroup g_alert_groups[kAlertGroupCount];
-extern uint8_t g_master_caution;
+extern uint8_t g_master_caution_flag;
 extern uint8_t g_master_caution_second;   // kept by the alerts step
 
 // Set only by a recall, cleared by MASTER CAUTION: IRS, NAV radio (two), flight controls, FCC (two), tank 1
