@@ -2,6 +2,8 @@
 // cleared when it goes away, so an acknowledged entry whose condition stays is not raised again.
 #include "surveillance/alert_update.h"
 
+#include <cstddef>
+
 #include "surveillance/alert_lights.h"
 #include "surveillance/alert_raise.h"
 #include "surveillance/alert_table.h"
@@ -19,33 +21,6 @@ namespace {
 
 constexpr int kFuelGroup = 4, kDoorGroup = 10;
 constexpr int32_t kFuelAlertDelay = 180;
-
-// Each entry's condition byte as its system step writes it, in entry order; null where that step keeps no
-// condition of its own apart from its lamp (which the press-to-test lights too).
-using Source = const uint8_t*;
-struct GroupSources {
-    int group;
-    Source entries[kAlertMaxEntries];
-};
-
-const GroupSources kSources[] = {
-    {1, {&g_cond_drive[0], &g_cond_drive[1], &g_cond_stby_pwr_off, &g_cond_transfer_bus_off[0],
-         &g_cond_transfer_bus_off[1], &g_cond_source_off[0], &g_cond_source_off[1], &g_cond_bat_discharge,
-         &g_cond_tr_unit, &g_cond_elec}},
-    {3, {&g_apu_light_cond[0], &g_apu_light_cond[1], &g_apu_light_cond[2], &g_apu_light_cond[3]}},
-    {5, {&g_eng_ovht_cond[0], &g_eng_ovht_cond[1], &g_apu_det_fault}},
-    {7, {&g_alert_start_valve[0], &g_alert_start_valve[1], &g_alert_oil_bypass[0], &g_alert_oil_bypass[1],
-         &g_alert_low_oil[0], &g_alert_low_oil[1], &g_alert_eng_response[0], &g_alert_eng_response[1]}},
-    {8, {&g_hyd_light_cond[0], &g_hyd_light_cond[1], &g_hyd_light_cond[2], &g_hyd_light_cond[3],
-         &g_hyd_light_cond[4], &g_hyd_light_cond[5]}},
-    {9, {&g_cond_cooling_off[0], &g_cond_cooling_off[1]}},
-    {11, {&g_cond_bleed_trip_off[0], &g_cond_bleed_trip_off[1], &g_cond_wing_body_ovht[0],
-          &g_cond_wing_body_ovht[1], &g_cond_pack[0], &g_cond_pack[1], &g_cond_zone_temp[0], &g_cond_zone_temp[1],
-          &g_cond_zone_temp[2], &g_cond_dual_bleed, &g_cond_auto_fail, &g_cond_off_sched_descent,
-          &g_cond_high_alt_inop}},
-    {kAlertFireGroup, {&g_eng_fire_light_cond[0], &g_eng_fire_light_cond[1], &g_apu_fire_light_cond,
-                       &g_cargo_fire_fwd, &g_cargo_fire_aft}},
-};
 
 // The fire protection's two compartment fires keep the master caution as they found it.
 bool quiet_caution(int group, int index) { return group == kAlertFireGroup && (index == 3 || index == 4); }
@@ -66,7 +41,7 @@ void follow(int group, int index, bool present, bool silent = false) {
 // Entries 0 and 1 wait 180 updates; then each tank's two pump pressures (A aft, B forward): both low is a
 // caution, one alone is shown only by a recall; then the two centre pumps.
 void fuel_entries() {
-    const uint8_t delayed[2] = {g_cond_filter_bypass[0], g_cond_filter_bypass[1]};
+    const uint8_t delayed[2] = {g_cond_eng_valve[0], g_cond_eng_valve[1]};
     for (int e = 0; e < 2; ++e) {
         int32_t& delay = g_fuel_alert_delays[e];
         if (!delayed[e]) {
@@ -89,12 +64,32 @@ void fuel_entries() {
     follow(kFuelGroup, 9, g_cond_ctr_r_low_press != 0);
 }
 
+template <size_t N>
+void follow_all(int group, const uint8_t (&present)[N]) {
+    static_assert(N <= kAlertMaxEntries);
+    for (size_t e = 0; e < N; ++e) follow(group, static_cast<int>(e), present[e] != 0);
+}
+
 }  // namespace
 
+// Each group's conditions as their system steps write them, in entry order. A group's entries past those
+// listed have no condition of their step's own apart from its lamp, which the press-to-test lights too.
 void alert_entries_step() {
-    for (const GroupSources& s : kSources)
-        for (int e = 0; e < kAlertGroupSizes[s.group]; ++e)
-            if (s.entries[e]) follow(s.group, e, *s.entries[e] != 0);
+    follow_all(1, {g_cond_drive[0], g_cond_drive[1], g_cond_stby_pwr_off, g_cond_transfer_bus_off[0],
+                   g_cond_transfer_bus_off[1], g_cond_source_off[0], g_cond_source_off[1], g_cond_bat_discharge,
+                   g_cond_tr_unit, g_cond_elec});
+    follow_all(3, g_apu_light_cond);
+    follow_all(5, {g_eng_ovht_cond[0], g_eng_ovht_cond[1], g_apu_det_fault});
+    follow_all(7, {g_alert_start_valve[0], g_alert_start_valve[1], g_alert_oil_bypass[0], g_alert_oil_bypass[1],
+                   g_alert_low_oil[0], g_alert_low_oil[1], g_alert_eng_response[0], g_alert_eng_response[1]});
+    follow_all(8, g_hyd_light_cond);
+    follow_all(9, {g_cond_cooling_off[0], g_cond_cooling_off[1]});
+    follow_all(11, {g_cond_bleed_trip_off[0], g_cond_bleed_trip_off[1], g_cond_wing_body_ovht[0],
+                    g_cond_wing_body_ovht[1], g_cond_pack[0], g_cond_pack[1], g_cond_zone_temp[0],
+                    g_cond_zone_temp[1], g_cond_zone_temp[2], g_cond_dual_bleed, g_cond_auto_fail,
+                    g_cond_off_sched_descent, g_cond_high_alt_inop});
+    follow_all(kAlertFireGroup, {g_eng_fire_light_cond[0], g_eng_fire_light_cond[1], g_apu_fire_light_cond,
+                                 g_cargo_fire_fwd, g_cargo_fire_aft});
     fuel_entries();
     for (int e = 0; e < kDoorCount; ++e) follow(kDoorGroup, e, g_doors[e].position > 0.0);
 }

@@ -96,25 +96,25 @@ void gear_horn_step() {
     const bool counted = g_frame_count > kHornFrameHoldOff;
     const bool fcc_valid = g_fcc_available[0] || g_fcc_available[1];
     const uint8_t detent = g_flap_lever;
-    int32_t state = 0;
+    int32_t state = kGearHornNone;
     if (detent <= 4) {
         if (!safe && retarded && counted && g_fcc_available[0] && g_radio_altimeter_valid[0]) {
             const double ra = g_radio_altitude[0];
-            state = ra <= 200.0 ? 2 : ra < 800.0 ? 1 : 0;
+            state = ra <= 200.0 ? kGearHornBelow200 : ra < 800.0 ? kGearHornBelow800 : kGearHornNone;
         }
     } else if (detent <= 6 || !fcc_valid) {
-        if (!safe && retarded && counted) state = 3;
+        if (!safe && retarded && counted) state = kGearHornFlaps15Or25;
     } else if (!safe && counted && (g_gear_lever_timer < 0 || retarded)) {
-        state = 4;
+        state = kGearHornFlaps30Or40;
     }
     // A horn once started keeps its state for the 18 updates after the one that started it.
     if (g_gear_horn_hold > 0) {
         --g_gear_horn_hold;
     } else {
-        if (g_gear_warning_state == 0 && state != 0) g_gear_horn_hold = kGearHornHold;
-        g_gear_warning_state = state;
+        if (g_gear_horn_state == kGearHornNone && state != kGearHornNone) g_gear_horn_hold = kGearHornHold;
+        g_gear_horn_state = state;
     }
-    follow(kGearGroup, 0, g_gear_warning_state != 0);
+    follow(kGearGroup, 0, g_gear_horn_state != kGearHornNone);
 }
 
 void cabin_altitude_step() {

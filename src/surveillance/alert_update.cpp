@@ -52,8 +52,9 @@ uint8_t alert_light_level(bool forced) {
 
 bool alert_lights_forced() { return g_lights_test_active != 0; }
 
-void aural_power_and_light_reset_step() {
-    g_aural_unpowered = elec_powered(kBrkAuralWarning, kBusBatterySection871) ? 0 : 1;
+void aural_power_and_lights_out_step() {
+    const bool aural_powered = elec_powered(kBrkAuralWarning, kBusBatterySection871);
+    g_aural_unpowered = aural_powered ? 0 : 1;
     for (uint8_t& l : g_fire_warn_lights) l = l > 2 ? kHeld : 0;
     for (uint8_t& l : g_master_caution_lights) l = l > 2 ? kHeld : 0;
     for (uint8_t& l : g_system_annunciator_lights) l = 0;
@@ -151,7 +152,7 @@ void test_lights_step() {
 }
 
 void alerts_update() {
-    aural_power_and_light_reset_step();
+    aural_power_and_lights_out_step();
     release_timers_step();
     // side power flags, slew hold, stall warning test, stick shaker
     lights_test_latch_step();

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-void aural_power_and_light_reset_step();
+void aural_power_and_lights_out_step();
 void release_timers_step();
 void lights_test_latch_step();
 void fire_warning_lights_step();
