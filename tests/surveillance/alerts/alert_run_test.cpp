@@ -1,5 +1,5 @@
 // The alerts through jexa-sim, parked on the battery: the lights test and the take-off configuration warning as
-// the state export carries them.
+// the state export carries them, and the horn in the host's sound log.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -56,6 +56,14 @@ TEST(AlertsRun, LightsTestAndTakeoffConfigurationOnTheBattery) {
         EXPECT_EQ(byte_at(back, offsetof(SdkStateBlock, alerts_arrays) + s), 0);
     }
     EXPECT_EQ(byte_at(back, offsetof(SdkStateBlock, alerts_indications)), 0) << "the test has ended";
+
+    const std::string horn = "Misc\\Jexa737VIZ_TakeOffConfig.wav";
+    const std::string log = run.log();
+    const int started = sim_run::log_frame_of(log, "sound play " + horn + " loop");
+    const int stopped = sim_run::log_frame_of(log, "sound stop " + horn);
+    EXPECT_GE(started, kLeversUpAt);
+    EXPECT_LT(started, kLeversBackAt);
+    EXPECT_GE(stopped, kLeversBackAt);
 }
 
 }  // namespace alert_run_test
