@@ -126,7 +126,6 @@ void awm_move(int32_t value, uint8_t target) {
 void ctl_fire_warn_press() {
     if (!fire_warning_powered()) return;
     fire_warning_acknowledge();
-    sound_stop("Bell");
 }
 
 void ctl_fire_warn_light_press(uint8_t play, int32_t side, int32_t value) {

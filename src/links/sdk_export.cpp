@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "autoflight/alert_annunciators.h"
+#include "surveillance/alert_lights.h"
 #include "autoflight/autoflight.h"
 #include "cdu/screen/cdu_screen.h"
 #include "cdu/keys/cdu_key_queue.h"
@@ -497,7 +498,11 @@ constexpr SdkRow kStateRows[] = {
     S_VALUE(display_buttons[4], g_mfd_cr_button.pressed),
     S_VALUE(flight_recorder, Flight_Recorder_Switch_Status),
     S_VALUE(chrono_buttons[0], g_chrono_button[0].pressed, 2, sizeof g_chrono_button[0]),
-    S_VALUE(master_caution[0], g_master_caution_light[0].pressed, 2, sizeof g_master_caution_light[0]),
+    S_BYTES(alerts_array, g_fire_warn_lights),
+    S_BYTES(master_caution, g_master_caution_lights),
+    S_BYTES(alerts_indications, g_system_annunciator_lights),
+    S_BYTES(alerts_arrays[0], g_takeoff_config_lights),
+    S_BYTES(alerts_arrays[1], g_cabin_altitude_lights),
     S_VALUE(annunciator_recall[0], g_recall_button[0].state, 2, sizeof g_recall_button[0]),
     S_VALUE(gpws_switches[0], g_gpws_inhibit[0].state, kGpwsInhibitCount, sizeof g_gpws_inhibit[0]),
     S_VALUE(gpws_switches[4], g_gpws_test_button),

@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "autoflight/autoflight.h"
+#include "sound/sound_play.h"
+#include "surveillance/alert_lights.h"
+#include "surveillance/alert_raise.h"
 #include "surveillance/alert_table.h"
 #include "systems/flight_controls.h"
 
@@ -33,8 +36,9 @@ bool recall_flags(const bool one_pump_running[kRecallPumpStates]) {
 }  // namespace
 
 void alerts_acknowledge() {
-    g_master_caution = 0;
+    g_master_caution_flag = 0;
     g_master_caution_second = 0;
+    g_lights_test_active = 0;
     for (uint8_t& f : g_recall_flags) f = 0;
     for (int g = 0; g < kAlertSystemGroups; ++g) {
         g_alert_groups[g].flag = 0;
@@ -49,6 +53,7 @@ void fire_warning_acknowledge() {
     for (int e = 0; e < kAlertGroupSizes[kAlertFireGroup]; ++e)
         if (fire.entries[e].active) fire.entries[e].acknowledged = 1;
     fire.flag = 0;
+    sound_stop(alert_aural(kAlertFireGroup));
 }
 
 void alerts_recall(const bool one_pump_running[kRecallPumpStates]) {
@@ -62,7 +67,7 @@ void alerts_recall(const bool one_pump_running[kRecallPumpStates]) {
             any = true;
         }
     if (recall_flags(one_pump_running)) any = true;
-    if (any) g_master_caution = 1;
+    if (any) g_master_caution_flag = 1;
 }
 
 void gpws_test_hold_start() {

@@ -7,9 +7,10 @@
 constexpr int kRecallPumpStates = 4;
 
 // MASTER CAUTION: every active system entry acknowledged, the group flags, the master caution flags, the
-// recall's own flags and the APU annunciation timers cleared.
+// recall's own flags, the lights test and the APU annunciation timers cleared.
 void alerts_acknowledge();
-// FIRE WARN: the fire group's active entries acknowledged and its flag cleared.
+// FIRE WARN, the bell cut-out: the fire group's active entries acknowledged, its flag cleared, the bell
+// stopped and rewound.
 void fire_warning_acknowledge();
 // RECALL: every active system entry shown again, the recall's own flags raised where the paired flags
 // disagree; the master caution lights when anything was shown.

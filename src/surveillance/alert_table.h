@@ -21,7 +21,7 @@ struct AlertGroup {
     uint8_t flag;   // lights the group's annunciator
 };
 extern AlertGroup g_alert_groups[kAlertGroupCount];
-extern uint8_t g_master_caution;
+extern uint8_t g_master_caution_flag;
 extern uint8_t g_master_caution_second;   // kept by the alerts step
 
 // Set only by a recall, cleared by MASTER CAUTION: IRS, NAV radio (two), flight controls, FCC (two), tank 1
@@ -35,7 +35,15 @@ extern uint8_t g_irs_status_pair[2];
 extern uint8_t g_nav_radio_pairs[2][2];
 extern uint8_t g_flight_control_source_flags[2];
 extern int32_t g_apu_annunciation_timers[3];   // the APU step's; MASTER CAUTION sets them to -1
-extern int32_t g_gear_warning_state;  // landing gear warning: 0 none, 1 or 2 active (the cutout silences 1)
+// The landing gear horn: why it sounds (the cutout silences the first only).
+enum GearHornState : int32_t {
+    kGearHornNone = 0,
+    kGearHornBelow800 = 1,       // gear not down between 200 and 800 ft
+    kGearHornBelow200 = 2,       // at or below 200 ft
+    kGearHornFlaps15Or25 = 3,
+    kGearHornFlaps30Or40 = 4,
+};
+extern int32_t g_gear_horn_state;
 
 // The GPWS step's records that its controls change.
 extern int32_t g_gpws_alert_state;       // 12 the glideslope alert

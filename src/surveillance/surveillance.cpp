@@ -2,10 +2,7 @@
 #include "base/load_values.h"
 
 #include "controls/panel_steps.h"
-#include "controls/systems_panels/hydraulics_gear_panel_records.h"
-#include "controls/warning_panel_records.h"
 #include "sim/module_entry.h"
-#include "surveillance/alert_table.h"
 #include "surveillance/tcas_threats.h"
 #include "surveillance/tcas_traffic.h"
 
@@ -13,10 +10,6 @@ int32_t g_airport_map_holdoff = 0;
 std::atomic<uint8_t> g_terrain_thread_run{0};
 std::atomic<uint8_t> g_wxr_thread_run{0};
 
-void alerts_update() {
-    gear_warning_cutout_timer_step();
-    alerts_panel_step();
-}
 void tcas_frame_update() {
     if (!tcas_can_run()) {
         tcas_free_traffic();
@@ -52,6 +45,4 @@ void terrain_thread_run_set(uint8_t run) { g_terrain_thread_run = run; }
 void wxr_thread_run_set(uint8_t run) { g_wxr_thread_run = run; }
 void airport_map_hold_off() { g_airport_map_holdoff = 10; }
 
-int32_t g_gear_warning_state;
-
-LOAD_VALUES(g_airport_map_holdoff, g_gear_warning_state, g_terrain_thread_run, g_wxr_thread_run)
+LOAD_VALUES(g_airport_map_holdoff, g_terrain_thread_run, g_wxr_thread_run)

@@ -11,6 +11,7 @@
 #include "sim/sim_state.h"
 #include "sound/sound_play.h"
 #include "surveillance/attitude_alert_records.h"
+#include "surveillance/alert_lights.h"
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
 
@@ -348,7 +349,10 @@ TcasOwnShip tcas_own_ship() {
     if (!std::isfinite(o.altitude)) o.altitude = 0.0;
     if (!std::isfinite(o.vertical_speed)) o.vertical_speed = 0.0;
     o.mode = g_tcas_mode;
-    // The radio-altitude gates belong to the alert evaluation, which does not keep them yet: all clear.
+    o.below_1550 = g_tcas_below_1550;
+    o.below_1100 = g_tcas_below_1100;
+    o.below_1000 = g_tcas_below_1000;
+    o.below_500 = g_tcas_below_500;
     o.on_ground = g_on_ground[0];
     o.frozen = g_sim_paused || g_slew_active;
     // No GPWS aural is ever confirmed until the GPWS keeps its alert code.

@@ -44,10 +44,10 @@ TEST_F(WarningPanel, MasterCautionLeavesTheWarningGroups) {
     g_alert_groups[3].entries[1].active = 1;
     g_alert_groups[3].flag = 1;
     g_alert_groups[13].entries[0].active = 1;
-    g_master_caution = 1;
+    g_master_caution_flag = 1;
     g_recall_flags[4] = 1;
     ctl_master_caution_press(1, 1, 0);
-    EXPECT_EQ(g_master_caution, 0);
+    EXPECT_EQ(g_master_caution_flag, 0);
     EXPECT_EQ(g_alert_groups[3].flag, 0);
     EXPECT_EQ(g_alert_groups[3].entries[1].acknowledged, 1);
     EXPECT_EQ(g_alert_groups[13].entries[0].acknowledged, 0);
@@ -57,7 +57,7 @@ TEST_F(WarningPanel, MasterCautionLeavesTheWarningGroups) {
 TEST_F(WarningPanel, RecallShowsAcknowledgedAlertsAgain) {
     power_alerts();
     ctl_annunciator_recall_press(1, 0, 0);   // nothing active, all pairs agree
-    EXPECT_EQ(g_master_caution, 0);
+    EXPECT_EQ(g_master_caution_flag, 0);
     EXPECT_EQ(g_recall_display_timer, 14);
     ctl_annunciator_recall_press(1, 0, 1);
     EXPECT_EQ(g_recall_button[0].state, 2);
@@ -68,7 +68,7 @@ TEST_F(WarningPanel, RecallShowsAcknowledgedAlertsAgain) {
     EXPECT_EQ(g_alert_groups[6].entries[20].acknowledged, 0);
     EXPECT_EQ(g_alert_groups[6].flag, 1);
     EXPECT_EQ(g_recall_flags[4], 1);
-    EXPECT_EQ(g_master_caution, 1);
+    EXPECT_EQ(g_master_caution_flag, 1);
     updates(alerts_panel_step, 12);
     EXPECT_EQ(g_recall_button[0].state, 0);
 }
@@ -98,11 +98,11 @@ TEST_F(WarningPanel, RecallFindsATankFedByOnePump) {
         ctl_fuel_pump_r_fwd_set(0, c.r_fwd);
         update_fuel_system();
         for (uint8_t& f : g_recall_flags) f = 0;
-        g_master_caution = 0;
+        g_master_caution_flag = 0;
         ctl_annunciator_recall_press(0, 0, 0);
         ctl_annunciator_recall_press(0, 0, 1);
         for (int f = 6; f <= 9; ++f) EXPECT_EQ(g_recall_flags[f], f == c.flag) << f;
-        EXPECT_EQ(g_master_caution, c.flag >= 0);
+        EXPECT_EQ(g_master_caution_flag, c.flag >= 0);
     }
 }
 

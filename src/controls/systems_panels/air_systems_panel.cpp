@@ -10,6 +10,7 @@
 #include "systems/irs_model.h"
 #include "systems/air_control.h"
 #include "systems/failures.h"
+#include "surveillance/alert_lights.h"
 
 uint8_t Engine_Bleed_Air_Switch_1_Status = 1, Engine_Bleed_Air_Switch_2_Status = 1;
 uint8_t APU_Bleed_Air_Switch_Status;
@@ -38,7 +39,6 @@ PushButton g_air_lights[kAirLightCount];
 uint8_t g_bleed_light_latch[2];
 uint8_t g_bleed_trip_conditions[2][2];
 uint8_t g_pack_light_latch[2];
-uint8_t g_cabin_altitude_horn;
 
 namespace {
 
@@ -372,7 +372,7 @@ LOAD_VALUES(APU_Bleed_Air_Switch_Status, Air_Temperature_Source_Selector_Status,
             Isolation_Valve_Switch_Status, Pack_Switch_1_Status, Pack_Switch_2_Status,
             Pressurization_Mode_Selector_Status, RecircFan_Switch_1_Status, RecircFan_Switch_2_Status,
             Temperature_Selector_Status, Trim_Air_Switch_Status, g_air_lights, g_air_test_button, g_alt_horn_cutout,
-            g_bleed_light_latch, g_bleed_trip_conditions, g_cabin_altitude_horn, g_flt_alt, g_flt_alt_accel,
+            g_bleed_light_latch, g_bleed_trip_conditions, g_flt_alt, g_flt_alt_accel,
             g_flt_alt_anim, g_flt_alt_detent, g_land_alt, g_land_alt_accel, g_land_alt_anim, g_land_alt_detent,
             g_outflow_valve, g_outflow_valve_spring, g_outflow_valve_switch, g_pack_light_latch,
             g_trip_reset_button)

@@ -38,4 +38,3 @@ extern PushButton g_air_lights[kAirLightCount];
 extern uint8_t g_bleed_light_latch[2];
 extern uint8_t g_bleed_trip_conditions[2][2];
 extern uint8_t g_pack_light_latch[2];
-extern uint8_t g_cabin_altitude_horn;   // the alerts' cabin altitude horn is sounding

@@ -198,7 +198,7 @@ void ctl_gear_warning_cutout_press(uint8_t play, int32_t value) {
     if (!g_gear_warning_cutout_pressed) sound_play("SwitchSmall", play);
     g_gear_warning_cutout_pressed = 1;
     spring_start(g_gear_warning_cutout_release, play);
-    if (g_gear_warning_state == 1) sound_stop("LandingGear");
+    if (g_gear_horn_state == kGearHornBelow800) sound_stop("LandingGear");
 }
 
 void ctl_manual_gear_door_toggle() {

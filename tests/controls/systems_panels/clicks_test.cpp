@@ -80,10 +80,10 @@ TEST_F(Clicks, LockedGearLeverIsSilentAndTheLightClicksOnce) {
 }
 
 TEST_F(Clicks, CutoutStopsOnlyTheFirstGearWarning) {
-    g_gear_warning_state = 2;
+    g_gear_horn_state = 2;
     ctl_gear_warning_cutout_press(1, 0);
     g_gear_warning_cutout_pressed = 0;
-    g_gear_warning_state = 1;
+    g_gear_horn_state = 1;
     ctl_gear_warning_cutout_press(1, 0);
     EXPECT_EQ(sound_words(), (Words{"SwitchSmall", "SwitchSmall", "stop LandingGear"}));
 }

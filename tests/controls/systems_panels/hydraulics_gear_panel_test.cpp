@@ -167,7 +167,7 @@ TEST_F(GearPanel, ButtonsAndLightsRelease) {
     update_gear_and_brake_temps();
     EXPECT_EQ(g_gear_lock_override_pressed, 0);
 
-    g_gear_warning_state = 2;
+    g_gear_horn_state = 2;
     ctl_gear_warning_cutout_press(1, 0);
     ctl_gear_warning_cutout_press(1, 1);
     updates(alerts_update, 2);
