@@ -41,8 +41,8 @@ void long_route() {
         }
         leg->course = 10.0;
         leg->path_dist = 6.0;
-        leg->flt_phase = i < 10 ? 1 : i < 80 ? 2 : 3;
-        leg->alt_kind = i % 3 == 0 ? kAltWindow : kAltAt;
+        leg->flt_phase = i < 10 ? LegPhase::kClimb : i < 80 ? LegPhase::kCruise : LegPhase::kDescent;
+        leg->alt_kind = i % 3 == 0 ? AltitudeConstraint::kWindow : AltitudeConstraint::kAt;
         leg->alt1 = 15000;
         leg->alt2 = 12000;
         leg->speed_kt = 250;

@@ -91,8 +91,8 @@ void guidance_setup(fake::Sim& sim, bool hold_first) {
     g_mcp_alt_knob_timer = -1;
     for (AdiruAirData& a : g_adiru) a.ias = 250, a.altitude = 20000, a.vertical_speed = 1500;
     g_radio_altimeter_valid[0] = g_radio_altimeter_valid[1] = 1;
-    for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next) l->flt_phase = 1;
-    g_route_heads[0]->next->next->alt_kind = 1;   // an at-or-below ahead
+    for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next) l->flt_phase = LegPhase::kClimb;
+    g_route_heads[0]->next->next->alt_kind = AltitudeConstraint::kAtOrBelow;   // an at-or-below ahead
     g_route_heads[0]->next->next->alt1 = 24000;
     g_flight_phase = FlightPhase::Climb;
     if (hold_first) {

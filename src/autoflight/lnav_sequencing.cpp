@@ -88,9 +88,9 @@ bool transition_begun(int32_t list, int32_t set, const FlightPlanLeg* from, cons
 // The condition-1 reference altitude: the termination, raised for an at-or-above constraint ahead.
 double climb_reference(const FlightPlanLeg* leg) {
     double a = leg->condition_alt;
-    if (leg->waypoint_type <= kWptSidTransition && g_fix_distance > 0.2) {
-        if (leg->alt_kind == kAltAtOrAbove) a = std::max(a, leg->alt2 + 1000.0);
-        if (leg->alt_kind == kAltWindow) a = std::max(a, std::min<double>(leg->alt1, leg->alt2 + 1000.0));
+    if (leg->waypoint_type <= WaypointType::kSidTransition && g_fix_distance > 0.2) {
+        if (leg->alt_kind == AltitudeConstraint::kAtOrAbove) a = std::max(a, leg->alt2 + 1000.0);
+        if (leg->alt_kind == AltitudeConstraint::kWindow) a = std::max(a, std::min<double>(leg->alt1, leg->alt2 + 1000.0));
     }
     return a;
 }
@@ -110,7 +110,7 @@ bool altitude_leg_done(const FlightPlanLeg* from, const FlightPlanLeg* leg, bool
     if (leg->condition_alt < kNoAltitude) return true;
     double alt = command_altitude();
     if (!with_next) {
-        bool passed = leg->waypoint_type > kWptSidTransition ? alt < leg->condition_alt : alt > leg->condition_alt;
+        bool passed = leg->waypoint_type > WaypointType::kSidTransition ? alt < leg->condition_alt : alt > leg->condition_alt;
         return altitude_reached(alt, leg->alt1, passed) || passed;
     }
     if (from != nullptr && position_valid(from)) {
@@ -122,7 +122,7 @@ bool altitude_leg_done(const FlightPlanLeg* from, const FlightPlanLeg* leg, bool
     }
     if (leg->course >= 0 && angle_between(g_irs_track, leg->course) > 45) return false;
     double reference = climb_reference(leg);
-    bool passed = leg->waypoint_type > kWptSidTransition ? (runway_follows(leg) ? alt < leg->condition_alt : alt > leg->condition_alt)
+    bool passed = leg->waypoint_type > WaypointType::kSidTransition ? (runway_follows(leg) ? alt < leg->condition_alt : alt > leg->condition_alt)
                                          : alt > reference;
     LatLon fix{leg->lat, leg->lon};
     double to_fix = gc_initial_course(&g_position, &fix) + magvar_at(&g_position);
@@ -221,7 +221,7 @@ void departure_runway_cleanup(int32_t list, bool mod) {
     auto plain = [](FlightPlanLeg* l) {
         if (!is_procedure(l->type)) return;
         l->type = kLegFix;
-        if (l->waypoint_type >= kWptStar && l->waypoint_type <= kWptApproachTransition) l->waypoint_type = kWptSid;
+        if (l->waypoint_type >= WaypointType::kStar && l->waypoint_type <= WaypointType::kApproachTransition) l->waypoint_type = WaypointType::kSid;
     };
     for (FlightPlanLeg* l = g_from_legs[list]; l != nullptr; l = l->next) plain(l);
     for (FlightPlanLeg* l = g_route_heads[list]; l != nullptr; l = l->next) plain(l);
@@ -235,7 +235,7 @@ void departure_runway_cleanup(int32_t list, bool mod) {
 // The speed in force at the new first leg becomes its own constraint, once, unless the leg is a takeoff leg.
 // Legs carry neither a speed ceiling nor a speed-limit index of their own, so nothing holds it back.
 void apply_deferred_speed(FlightPlanLeg* leg) {
-    if (leg == nullptr || leg->speed_constraint || !(leg->speed_in_force > 0) || leg->flt_phase == 1) return;
+    if (leg == nullptr || leg->speed_constraint || !(leg->speed_in_force > 0) || leg->flt_phase == LegPhase::kClimb) return;
     const double v = leg->speed_in_force;
     leg->speed_kind = leg->speed_in_force_kind;
     leg->speed_constraint = 1;
@@ -265,15 +265,15 @@ void rebuild_cruise_altitude(int32_t list) {
             continue;
         }
         switch (l->alt_kind) {
-        case kAltAtOrBelow:
-        case kAltAt:
-            if (l->alt1 < h) l->alt_kind = kAltNone;
+        case AltitudeConstraint::kAtOrBelow:
+        case AltitudeConstraint::kAt:
+            if (l->alt1 < h) l->alt_kind = AltitudeConstraint::kNone;
             else c = std::max(c, l->alt1);
             break;
-        case kAltAtOrAbove: c = std::max(c, l->alt2); break;
-        case kAltWindow:
+        case AltitudeConstraint::kAtOrAbove: c = std::max(c, l->alt2); break;
+        case AltitudeConstraint::kWindow:
             if (l->alt1 < h) {
-                l->alt_kind = kAltAtOrAbove;
+                l->alt_kind = AltitudeConstraint::kAtOrAbove;
                 c = std::max(c, l->alt2);
             } else {
                 c = std::max(c, l->alt1);

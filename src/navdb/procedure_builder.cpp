@@ -62,10 +62,10 @@ bool bad_turn(const ProcedureLeg* leg) { return bad_turn_from(leg, leg->prev_leg
 // The altitude a climb leg is labelled with, from its constraint; -1000 when it has none.
 int32_t label_altitude_of(const ProcedureLeg* leg) {
     switch (leg->alt_type) {
-    case kAltAtOrBelow:
-    case kAltAt: return leg->alt_upper;
-    case kAltAtOrAbove: return leg->alt_lower;
-    case kAltWindow: return leg->alt_lower >= -999 ? leg->alt_lower : leg->alt_upper;
+    case AltitudeConstraint::kAtOrBelow:
+    case AltitudeConstraint::kAt: return leg->alt_upper;
+    case AltitudeConstraint::kAtOrAbove: return leg->alt_lower;
+    case AltitudeConstraint::kWindow: return leg->alt_lower >= -999 ? leg->alt_lower : leg->alt_upper;
     default: return -1000;
     }
 }
@@ -453,10 +453,10 @@ LatLon sid_start_point(const RunwayRecord* r, double v2) {
 
 int32_t fix_altitude_reference(const ProcedureLeg* leg, int32_t kind, int32_t current) {
     switch (leg->alt_type) {
-    case kAltAtOrBelow:
-    case kAltAt: return leg->alt_upper;
-    case kAltAtOrAbove: return leg->alt_lower;
-    case kAltWindow: return kind % 10 <= 1 && kind < 20 ? leg->alt_lower : leg->alt_upper;
+    case AltitudeConstraint::kAtOrBelow:
+    case AltitudeConstraint::kAt: return leg->alt_upper;
+    case AltitudeConstraint::kAtOrAbove: return leg->alt_lower;
+    case AltitudeConstraint::kWindow: return kind % 10 <= 1 && kind < 20 ? leg->alt_lower : leg->alt_upper;
     default: return current;
     }
 }
@@ -535,7 +535,7 @@ double distance_since_altitude(const ProcedureLeg* leg) {
         if (latlon_valid(&p->position) && latlon_valid(&after->position) && after != leg)
             total += gc_distance_nm(&p->position, &after->position);
         if (latlon_valid(&p->position)) after = p;
-        if (p->alt_type != kAltNone || p->label_kind == kLabelAltitude) break;
+        if (p->alt_type != AltitudeConstraint::kNone || p->label_kind == kLabelAltitude) break;
     }
     return total;
 }
@@ -553,8 +553,8 @@ void build_altitude_leg(ProcedureLeg* leg, PositionState* p) {
     if (!latlon_valid(&leg->position) && latlon_valid(&p->reference))
         leg->position = gc_destination(&p->reference, to_true(leg->course, &p->reference), std::fmax(0.3, climb));
     procedure_leg_label(leg, &p->reference, nullptr);
-    if (leg->alt_type == kAltNone) {
-        leg->alt_type = kAltAt;
+    if (leg->alt_type == AltitudeConstraint::kNone) {
+        leg->alt_type = AltitudeConstraint::kAt;
         leg->alt_upper = leg->label_altitude;
     }
     p->alt_reference = leg->label_altitude;
@@ -648,10 +648,10 @@ void remove_legs(ProcedureLeg** head, Pred remove) {
 
 int32_t constraint_altitude(const ProcedureLeg* leg) {
     switch (leg->alt_type) {
-    case kAltAtOrBelow:
-    case kAltAt: return leg->alt_upper;
-    case kAltAtOrAbove:
-    case kAltWindow: return leg->alt_lower;
+    case AltitudeConstraint::kAtOrBelow:
+    case AltitudeConstraint::kAt: return leg->alt_upper;
+    case AltitudeConstraint::kAtOrAbove:
+    case AltitudeConstraint::kWindow: return leg->alt_lower;
     default: return 100000;
     }
 }

@@ -127,7 +127,10 @@ TEST_F(NdRoute, ModListShowsItsChangedLegsUnlessTheOffsetChanged) {
 
 TEST_F(NdRoute, LabelsCarryConstraintsAndTimes) {
     struct Case {
-        int32_t alt_kind, upper, lower, phase, segment;
+        AltitudeConstraint alt_kind;
+        int32_t upper, lower;
+        LegPhase phase;
+        WaypointType segment;
         uint8_t condition_point;
         int32_t condition, condition_alt;
         uint8_t data;
@@ -137,16 +140,16 @@ TEST_F(NdRoute, LabelsCarryConstraintsAndTimes) {
         const char* time;         // "" none
     };
     const Case cases[] = {
-        {0, 0, 0, 1, 0, 1, 1, 1500, 0, -1, "(1500FT)", "", ""},
-        {0, 0, 0, 1, 0, 1, 1, 18000, 0, -1, "(18000FT)", "", ""},
-        {0, 0, 0, 1, 0, 1, 1, 18100, 0, -1, "(FL181FT)", "", ""},
-        {kAltWindow, 24000, 20000, 2, 0, 0, 0, 0, 1, 86400, "ALPHA", "FL240BFL200A", "2400z"},
-        {kAltWindow, 24000, 16000, 1, 0, 0, 0, 0, 1, 86401, "ALPHA", "16000AFL240B", "0000z"},
-        {kAltWindow, 24000, 18000, 3, 0, 0, 0, 0, 1, 3 * 86400 + 3660, "ALPHA", "FL240BFL180A", "0101z"},
-        {kAltAtOrBelow, 12000, -1000, 1, 0, 0, 0, 0, 1, -5, "ALPHA", "12000B", "----z"},
-        {kAltAtOrAbove, -1000, 5000, 1, 0, 0, 0, 0, 1, 60, "ALPHA", "5000A", "0001z"},
-        {kAltAt, 18000, -1000, 1, 3, 0, 0, 0, 1, 0, "ALPHA", "FL180", "0000z"},   // segment 3: the level test
-        {kAltS, 9000, -1000, 1, 0, 0, 0, 0, 1, 0, "ALPHA", "9000S", "0000z"},
+        {AltitudeConstraint::kNone, 0, 0, LegPhase::kClimb, WaypointType::kEnRoute, 1, 1, 1500, 0, -1, "(1500FT)", "", ""},
+        {AltitudeConstraint::kNone, 0, 0, LegPhase::kClimb, WaypointType::kEnRoute, 1, 1, 18000, 0, -1, "(18000FT)", "", ""},
+        {AltitudeConstraint::kNone, 0, 0, LegPhase::kClimb, WaypointType::kEnRoute, 1, 1, 18100, 0, -1, "(FL181FT)", "", ""},
+        {AltitudeConstraint::kWindow, 24000, 20000, LegPhase::kCruise, WaypointType::kEnRoute, 0, 0, 0, 1, 86400, "ALPHA", "FL240BFL200A", "2400z"},
+        {AltitudeConstraint::kWindow, 24000, 16000, LegPhase::kClimb, WaypointType::kEnRoute, 0, 0, 0, 1, 86401, "ALPHA", "16000AFL240B", "0000z"},
+        {AltitudeConstraint::kWindow, 24000, 18000, LegPhase::kDescent, WaypointType::kEnRoute, 0, 0, 0, 1, 3 * 86400 + 3660, "ALPHA", "FL240BFL180A", "0101z"},
+        {AltitudeConstraint::kAtOrBelow, 12000, -1000, LegPhase::kClimb, WaypointType::kEnRoute, 0, 0, 0, 1, -5, "ALPHA", "12000B", "----z"},
+        {AltitudeConstraint::kAtOrAbove, -1000, 5000, LegPhase::kClimb, WaypointType::kEnRoute, 0, 0, 0, 1, 60, "ALPHA", "5000A", "0001z"},
+        {AltitudeConstraint::kAt, 18000, -1000, LegPhase::kClimb, WaypointType::kStar, 0, 0, 0, 1, 0, "ALPHA", "FL180", "0000z"},   // segment 3: the level test
+        {AltitudeConstraint::kS, 9000, -1000, LegPhase::kClimb, WaypointType::kEnRoute, 0, 0, 0, 1, 0, "ALPHA", "9000S", "0000z"},
     };
     for (const Case& c : cases) {
         three_legs();
@@ -181,7 +184,7 @@ TEST_F(NdRoute, DataOffShowsOnlyTheMagentaConstraintAndNoTimes) {
     three_legs();
     g_active_route = 1;
     for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next) {
-        l->alt_kind = kAltAt;
+        l->alt_kind = AltitudeConstraint::kAt;
         l->alt1 = 7000;
         l->pred_time = 600;
     }
@@ -326,7 +329,7 @@ TEST_F(NdRoute, GoldenMapWithRoute) {
     g_active_route = 1;
     EFIS_1_ND_DATA = 1;
     FlightPlanLeg* b = g_route_heads[0]->next;
-    b->alt_kind = kAltWindow;
+    b->alt_kind = AltitudeConstraint::kWindow;
     b->alt1 = 9000;
     b->alt2 = 7000;
     b->pred_time = 300;

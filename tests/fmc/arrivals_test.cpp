@@ -71,7 +71,7 @@ TEST_F(Arrivals, StarAfterTheEnRoutePart) {
     const FlightPlanLeg* colum = find(kRte1, "COLUM");
     EXPECT_EQ(colum->type, kLegStar);
     EXPECT_STREQ(colum->route_name, "COLUM1");
-    EXPECT_EQ(colum->waypoint_type, kWptStar);
+    EXPECT_EQ(colum->waypoint_type, WaypointType::kStar);
 }
 
 TEST_F(Arrivals, StarGoesAheadOfTheApproach) {
@@ -115,7 +115,7 @@ TEST_F(Arrivals, StarTransitionRenamesTheStar) {
     EXPECT_STREQ(colum->route_name, "COLUM1.HQM");
     const FlightPlanLeg* hqm = find(kRte1, "HQM");
     ASSERT_NE(hqm, nullptr);
-    EXPECT_EQ(hqm->waypoint_type, kWptStarTransition);
+    EXPECT_EQ(hqm->waypoint_type, WaypointType::kStarTransition);
     EXPECT_LT(index_of(kRte1, "HQM"), index_of(kRte1, "COLUM"));
     EXPECT_TRUE(links_consistent(kRte1));
 }
@@ -152,7 +152,7 @@ TEST_F(Arrivals, StarRefittedToTheRunwayChosenLater) {
     EXPECT_EQ(find(kRte1, "COLUM"), nullptr);
     const FlightPlanLeg* sauvi = find(kRte1, "SAUVI");
     ASSERT_NE(sauvi, nullptr);
-    EXPECT_EQ(sauvi->waypoint_type, kWptStar);
+    EXPECT_EQ(sauvi->waypoint_type, WaypointType::kStar);
     EXPECT_STREQ(sauvi->route_name, "DIRECT") << "after the break";
     EXPECT_LT(index_of(kRte1, "SAUVI"), index_of(kRte1, "RW28L"));
     EXPECT_FALSE(message(0, "ARR N/A FOR RUNWAY"));
@@ -179,7 +179,7 @@ TEST_F(Arrivals, RunwayOnlyWithExtensionAndPath) {
     EXPECT_EQ(rw->type, kLegRunway);
     EXPECT_DOUBLE_EQ(rw->lat, 45.580515);
     EXPECT_DOUBLE_EQ(rw->lon, -122.583901);
-    EXPECT_EQ(rw->alt_kind, kAltAt);
+    EXPECT_EQ(rw->alt_kind, AltitudeConstraint::kAt);
     EXPECT_EQ(rw->alt1, 23);
 
     for (int32_t i = 0; i < kMagvarColumns; ++i)

@@ -141,7 +141,7 @@ TEST_F(Departures, SidWithoutRunwayInsertsItsCommonEnding) {
     EXPECT_EQ(names(kRte1), "CEDAR RAINR - LEWIS");
     EXPECT_TRUE(links_consistent(kRte1));
     EXPECT_STREQ(g_route_heads[kRte1]->route_name, "CEDAR1");
-    EXPECT_EQ(g_route_heads[kRte1]->waypoint_type, kWptSid);
+    EXPECT_EQ(g_route_heads[kRte1]->waypoint_type, WaypointType::kSid);
     EXPECT_EQ(g_dep_arr_flags[0][kFlagProcedure], 1);
     EXPECT_EQ(g_dep_runway[0][0], 0);
 }
@@ -192,7 +192,7 @@ TEST_F(Departures, TransitionRenamesAndFollows) {
         vias.push_back(l->route_name);
     }
     EXPECT_EQ(vias, (std::vector<std::string>{"CEDAR1.YKM", "CEDAR1.YKM", "CEDAR1.YKM"}));
-    EXPECT_EQ(find(kRte1, "HOODS")->waypoint_type, kWptSidTransition);
+    EXPECT_EQ(find(kRte1, "HOODS")->waypoint_type, WaypointType::kSidTransition);
 }
 
 TEST_F(Departures, TransitionEndingInAHoldKeepsItAfterItsFix) {

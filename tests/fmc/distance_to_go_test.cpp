@@ -74,7 +74,7 @@ TEST_F(Distances, LegsHoldsAndTheRunwayThreshold) {
 
 TEST_F(Distances, AnUnlimitedMachComesBackAsItself) {
     FlightPlanLeg* a = south("AAA", 10.0);
-    a->flt_phase = 2;
+    a->flt_phase = LegPhase::kCruise;
     int32_t reason = -1;
     EXPECT_DOUBLE_EQ(next_speed_constraint(0, a, 0, 2, 0.78, 35000, -54, 0, 0, 60000, &reason), 0.78);
     EXPECT_EQ(reason, -1);

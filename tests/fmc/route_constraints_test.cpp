@@ -14,10 +14,10 @@ namespace {
 class Constraints : public RouteTest {
 protected:
     void SetUp() override { g_cruise_alt = 35000; }
-    static FlightPlanLeg* arrival(const char* name, int32_t kind, int32_t alt, int32_t type = kLegStar) {
-        FlightPlanLeg* leg = add(0, name, 46, -122, type, kWptStar);
+    static FlightPlanLeg* arrival(const char* name, AltitudeConstraint kind, int32_t alt, int32_t type = kLegStar) {
+        FlightPlanLeg* leg = add(0, name, 46, -122, type, WaypointType::kStar);
         leg->alt_kind = kind;
-        (kind == 2 || kind == 3 ? leg->alt2 : leg->alt1) = alt;
+        (kind == AltitudeConstraint::kAtOrAbove || kind == AltitudeConstraint::kWindow ? leg->alt2 : leg->alt1) = alt;
         return leg;
     }
     static std::string ends(int32_t list) {
@@ -30,34 +30,34 @@ protected:
 
 TEST_F(Constraints, TheLowestArrivalConstraintEndsARouteWithoutRunway) {
     add(0, "ENR", 47, -122);
-    arrival("AAA", 1, 11000);
-    arrival("BBB", 2, 8000);
+    arrival("AAA", AltitudeConstraint::kAtOrBelow, 11000);
+    arrival("BBB", AltitudeConstraint::kAtOrAbove, 8000);
     route_set_end_leg(0);
     EXPECT_EQ(ends(0), "BBB");
     leg_list_free(0);
 
-    arrival("AAA", 4, 5000);
-    arrival("BBB", 4, 5000);
+    arrival("AAA", AltitudeConstraint::kAt, 5000);
+    arrival("BBB", AltitudeConstraint::kAt, 5000);
     route_set_end_leg(0);
     EXPECT_EQ(ends(0), "BBB") << "equal: the later leg";
     leg_list_free(0);
 
-    arrival("AAA", 4, 9000);
+    arrival("AAA", AltitudeConstraint::kAt, 9000);
     add(0, "ENR", 46, -122);
-    arrival("HLD", 4, 3000, kLegHold);
-    arrival("LST", 0, 0);
+    arrival("HLD", AltitudeConstraint::kAt, 3000, kLegHold);
+    arrival("LST", AltitudeConstraint::kNone, 0);
     route_set_end_leg(0);
     EXPECT_EQ(ends(0), "AAA") << "a hold after an en-route leg passes on nothing";
     leg_list_free(0);
 
-    arrival("AAA", 4, 9000);
-    arrival("RWY", 0, 0, kLegRunway);
+    arrival("AAA", AltitudeConstraint::kAt, 9000);
+    arrival("RWY", AltitudeConstraint::kNone, 0, kLegRunway);
     route_set_end_leg(0);
     EXPECT_EQ(ends(0), "RWY");
     leg_list_free(0);
 
-    arrival("AAA", 0, 0);
-    arrival("BBB", 0, 0);
+    arrival("AAA", AltitudeConstraint::kNone, 0);
+    arrival("BBB", AltitudeConstraint::kNone, 0);
     route_set_end_leg(0);
     EXPECT_EQ(ends(0), "BBB") << "no constraint: the last arrival leg";
 }
@@ -82,26 +82,26 @@ TEST_F(Constraints, SpeedsInForceBeforeAndAfterTheDescentStart) {
     g_active_route = 1;
     FlightPlanLeg* sid[3];
     for (int i = 0; i < 3; ++i) {
-        sid[i] = add(0, "SID", 47, -122, kLegSid, kWptSid);
-        sid[i]->flt_phase = 1;
+        sid[i] = add(0, "SID", 47, -122, kLegSid, WaypointType::kSid);
+        sid[i]->flt_phase = LegPhase::kClimb;
     }
     sid[2]->speed_constraint = 1;
     sid[2]->speed_kt = 250;
-    sid[2]->speed_kind = 3;
-    FlightPlanLeg* star = add(0, "STR", 46, -122, kLegStar, kWptStar);
+    sid[2]->speed_kind = SpeedConstraint::kAtOrBelow;
+    FlightPlanLeg* star = add(0, "STR", 46, -122, kLegStar, WaypointType::kStar);
     star->speed_constraint = 1;
     star->speed_kt = 250;
-    star->speed_kind = 1;
-    FlightPlanLeg* next = add(0, "NXT", 46, -122, kLegStar, kWptStar);
-    FlightPlanLeg* rwy = add(0, "RW10R", 46, -122, kLegRunway, kWptApproach);
+    star->speed_kind = SpeedConstraint::kAt;
+    FlightPlanLeg* next = add(0, "NXT", 46, -122, kLegStar, WaypointType::kStar);
+    FlightPlanLeg* rwy = add(0, "RW10R", 46, -122, kLegRunway, WaypointType::kApproach);
     rwy->speed_in_force = 99;
     route_speed_constraint_propagate();
     for (FlightPlanLeg* leg : sid) {
         EXPECT_EQ(leg->speed_in_force, 250.0);
-        EXPECT_EQ(leg->speed_in_force_kind, 3);
+        EXPECT_EQ(leg->speed_in_force_kind, SpeedConstraint::kAtOrBelow);
     }
     EXPECT_EQ(next->speed_in_force, 250.0);
-    EXPECT_EQ(next->speed_in_force_kind, 1);
+    EXPECT_EQ(next->speed_in_force_kind, SpeedConstraint::kAt);
     EXPECT_EQ(rwy->speed_in_force, 0.0);
 
     rwy->type = kLegFix;   // without an end leg the legs from the descent start are not rewritten
@@ -173,10 +173,10 @@ TEST_F(Constraints, CruiseAltitudeChangedByAnAtOrAboveConstraint) {
     };
     g_cruise_alt = 23000;
     g_active_route = 1;
-    arrival("BELOW", 1, 30000);
+    arrival("BELOW", AltitudeConstraint::kAtOrBelow, 30000);
     crz_alt_changed_message(0);
     EXPECT_EQ(g_cdu_message_counts[0][0] + g_cdu_message_counts[1][0], 0);
-    arrival("ABOVE", 2, 24000);
+    arrival("ABOVE", AltitudeConstraint::kAtOrAbove, 24000);
     crz_alt_changed_message(0);
     EXPECT_EQ(shown("CRZ ALT CHANGED TO FL240"), 2);
     g_flight_phase = FlightPhase::Descent;

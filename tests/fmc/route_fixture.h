@@ -17,7 +17,7 @@ protected:
     }
 
     static FlightPlanLeg* new_leg(const char* name, double lat = -200, double lon = -200, int32_t type = kLegFix,
-                                  int32_t waypoint_type = kWptEnRoute) {
+                                  WaypointType waypoint_type = WaypointType::kEnRoute) {
         FlightPlanLeg* leg = route_leg_new(name, lat, lon, type);
         leg->waypoint_type = waypoint_type;
         return leg;
@@ -36,7 +36,7 @@ protected:
         return leg;
     }
     static FlightPlanLeg* add(int32_t list, const char* name, double lat = -200, double lon = -200,
-                              int32_t type = kLegFix, int32_t waypoint_type = kWptEnRoute) {
+                              int32_t type = kLegFix, WaypointType waypoint_type = WaypointType::kEnRoute) {
         return add(list, new_leg(name, lat, lon, type, waypoint_type));
     }
     static FlightPlanLeg* disco(int32_t list) { return add(list, "", -200, -200, kLegDiscontinuity); }

@@ -82,13 +82,13 @@ TEST_F(RouteLists, LegCopyKeepsTheTargetsLinksOffsetAndPredictions) {
     FlightPlanLeg* src = add(kRte2, "SRC", 45, -121, kLegHold);
     src->hold->leg_dist = 4.0;
     src->map = 1;
-    src->alt_kind = 3;
+    src->alt_kind = AltitudeConstraint::kWindow;
     src->offset_lat = 45.01;
     src->vpath_alt = 3000;
     leg_copy(dst, src);
     EXPECT_STREQ(dst->name, "SRC");
     EXPECT_STREQ(dst->key, src->key);
-    EXPECT_EQ(dst->alt_kind, 3);
+    EXPECT_EQ(dst->alt_kind, AltitudeConstraint::kWindow);
     EXPECT_EQ(dst->cross_this_point, 1);
     EXPECT_EQ(dst->offset_lat, 47.01);
     EXPECT_EQ(dst->vpath_alt, 9000);
@@ -197,7 +197,7 @@ TEST_F(RouteLists, LegFromProcedureCopiesTheFieldsAndBoundsTheIdent) {
     std::memset(p.fix_ident, 'X', sizeof p.fix_ident - 1);   // longer than a leg's name
     p.position = {45.5, -122.5};
     p.leg_class = 2;
-    p.alt_type = 2;
+    p.alt_type = AltitudeConstraint::kAtOrAbove;
     p.alt_lower = 4000;
     p.missed_approach = 1;
     p.turn_direction = -1;
@@ -206,7 +206,7 @@ TEST_F(RouteLists, LegFromProcedureCopiesTheFieldsAndBoundsTheIdent) {
     EXPECT_EQ(std::strlen(leg->name), sizeof leg->name - 1);
     EXPECT_LT(std::strlen(leg->key), sizeof leg->key);
     EXPECT_EQ(leg->leg_type, 2);
-    EXPECT_EQ(leg->alt_kind, 2);
+    EXPECT_EQ(leg->alt_kind, AltitudeConstraint::kAtOrAbove);
     EXPECT_EQ(leg->alt2, 4000);
     EXPECT_EQ(leg->map, 1);
     EXPECT_EQ(leg->cross_this_point, 1);

@@ -40,38 +40,38 @@ TEST_F(RouteTidy, ThePartsOfARouteMeetAsOneLeg) {
          "NEW - END", [] {}},
         {"a SID ending at the first airway fix",
          [] {
-             add(0, "TACOM", 47.25, -122.45, kLegSid, kWptSid);
-             FlightPlanLeg* s = add(0, "OLYMP", 47.05, -122.9, kLegSid, kWptSid);
-             s->alt_kind = 2, s->alt2 = 10000, s->leg_type = 1;
-             add(0, "OLYMP", 47.05, -122.9, kLegAirway, kWptEnRoute);
-             add(0, "CHEHA", 46.65, -122.95, kLegAirway, kWptEnRoute);
+             add(0, "TACOM", 47.25, -122.45, kLegSid, WaypointType::kSid);
+             FlightPlanLeg* s = add(0, "OLYMP", 47.05, -122.9, kLegSid, WaypointType::kSid);
+             s->alt_kind = AltitudeConstraint::kAtOrAbove, s->alt2 = 10000, s->leg_type = 1;
+             add(0, "OLYMP", 47.05, -122.9, kLegAirway, WaypointType::kEnRoute);
+             add(0, "CHEHA", 46.65, -122.95, kLegAirway, WaypointType::kEnRoute);
          },
          "TACOM OLYMP CHEHA",
          [] {
              const FlightPlanLeg* o = g_route_heads[0]->next;
-             EXPECT_EQ(o->waypoint_type, kWptEnRoute);
+             EXPECT_EQ(o->waypoint_type, WaypointType::kEnRoute);
              EXPECT_EQ(o->last_sid_point, 1);
-             EXPECT_EQ(o->alt_kind, 2);
+             EXPECT_EQ(o->alt_kind, AltitudeConstraint::kAtOrAbove);
              EXPECT_EQ(o->alt2, 10000);
              EXPECT_EQ(o->leg_type, 1);
          }},
         {"an en-route fix and the same STAR fix",
          [] {
-             add(0, "LEWIS", 46.3, -122.9, kLegAirway, kWptEnRoute);
-             FlightPlanLeg* s = add(0, "LEWIS", 46.3, -122.9, kLegStar, kWptStar);
-             s->alt_kind = 1, s->alt1 = 19000;
-             add(0, "COLUM", 45.9, -122.75, kLegStar, kWptStar);
+             add(0, "LEWIS", 46.3, -122.9, kLegAirway, WaypointType::kEnRoute);
+             FlightPlanLeg* s = add(0, "LEWIS", 46.3, -122.9, kLegStar, WaypointType::kStar);
+             s->alt_kind = AltitudeConstraint::kAtOrBelow, s->alt1 = 19000;
+             add(0, "COLUM", 45.9, -122.75, kLegStar, WaypointType::kStar);
          },
          "LEWIS COLUM",
          [] {
              const FlightPlanLeg* l = g_route_heads[0];
-             EXPECT_EQ(l->waypoint_type, kWptEnRoute);
+             EXPECT_EQ(l->waypoint_type, WaypointType::kEnRoute);
              EXPECT_EQ(l->first_star_point, 1);
-             EXPECT_EQ(l->alt_kind, 1);
+             EXPECT_EQ(l->alt_kind, AltitudeConstraint::kAtOrBelow);
              EXPECT_EQ(l->alt1, 19000);
          }},
         {"a fix, a discontinuity and the same fix",
-         [] { add(0, "AAA", 46, -122, kLegFix, kWptEnRoute), disco(0), add(0, "AAA", 46, -122, kLegStar, kWptStar); },
+         [] { add(0, "AAA", 46, -122, kLegFix, WaypointType::kEnRoute), disco(0), add(0, "AAA", 46, -122, kLegStar, WaypointType::kStar); },
          "AAA", [] { EXPECT_EQ(g_route_heads[0]->first_star_point, 1); }},
         {"a hold at a fix followed by the fix",
          [] {
@@ -140,7 +140,7 @@ protected:
             if (std::strcmp(p->name, name) == 0) return p;
         return nullptr;
     }
-    static void add_procedure(int32_t list, const ProcedureLeg* p, int32_t type, int32_t waypoint_type) {
+    static void add_procedure(int32_t list, const ProcedureLeg* p, int32_t type, WaypointType waypoint_type) {
         for (; p; p = p->next_leg) {
             FlightPlanLeg* leg = add(list, new_leg(""));
             leg_from_procedure(list, leg, p);
@@ -164,11 +164,11 @@ TEST_F(DemoData, SeattleToPortlandMeetsAtLewisAndAtTheApproachFix) {
     const ProcedureLeg* star = procedure(6, "COLUM1");
     const ProcedureLeg* app = procedure(8, "I10R");
     ASSERT_TRUE(sid && star && app);
-    add_procedure(0, sid, kLegSid, kWptSid);
-    add(0, "CHEHA", 46.65, -122.95, kLegAirway, kWptEnRoute);
-    add(0, "LEWIS", 46.3, -122.9, kLegAirway, kWptEnRoute);
-    add_procedure(0, star, kLegStar, kWptStar);
-    add_procedure(0, app, kLegApproach, kWptApproach);
+    add_procedure(0, sid, kLegSid, WaypointType::kSid);
+    add(0, "CHEHA", 46.65, -122.95, kLegAirway, WaypointType::kEnRoute);
+    add(0, "LEWIS", 46.3, -122.9, kLegAirway, WaypointType::kEnRoute);
+    add_procedure(0, star, kLegStar, WaypointType::kStar);
+    add_procedure(0, app, kLegApproach, WaypointType::kApproach);
     route_tidy(0);
     const FlightPlanLeg* lewis = nullptr;
     int lewis_count = 0, pdxif_count = 0;
@@ -178,9 +178,9 @@ TEST_F(DemoData, SeattleToPortlandMeetsAtLewisAndAtTheApproachFix) {
     }
     ASSERT_NE(lewis, nullptr) << names(0);
     EXPECT_EQ(lewis_count, 1) << names(0);
-    EXPECT_EQ(lewis->waypoint_type, kWptEnRoute);
+    EXPECT_EQ(lewis->waypoint_type, WaypointType::kEnRoute);
     EXPECT_EQ(lewis->first_star_point, 1);
-    EXPECT_EQ(lewis->alt_kind, kAltAtOrBelow) << "FL190B as the STAR has it";
+    EXPECT_EQ(lewis->alt_kind, AltitudeConstraint::kAtOrBelow) << "FL190B as the STAR has it";
     EXPECT_EQ(lewis->alt1, 19000);
     EXPECT_EQ(pdxif_count, 1) << names(0);
     EXPECT_TRUE(links_consistent(0));

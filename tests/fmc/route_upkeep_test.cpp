@@ -141,8 +141,8 @@ TEST_F(Upkeep, LegsAfterTheMissedApproachPointAreMarkedAndLoseTheirPredictions) 
     FlightPlanLeg* map = add(0, "RW10R", 45.6, -122.6, kLegRunway);
     map->map = 1;
     FlightPlanLeg* after[2] = {add(0, "BBB", 45.5, -122.4), add(0, "CCC", 45.4, -122.2)};
-    for (FlightPlanLeg* l : after) l->pred_alt = 5000, l->alt1 = 5000, l->pred_time = 100, l->flt_phase = 3;
-    after[1]->alt_kind = 2;
+    for (FlightPlanLeg* l : after) l->pred_alt = 5000, l->alt1 = 5000, l->pred_time = 100, l->flt_phase = LegPhase::kDescent;
+    after[1]->alt_kind = AltitudeConstraint::kAtOrAbove;
     after[1]->alt2 = 4000;
     prediction_schedule();
     for (const FlightPlanLeg* l = g_route_heads[0]; l; l = l->next)
@@ -150,7 +150,7 @@ TEST_F(Upkeep, LegsAfterTheMissedApproachPointAreMarkedAndLoseTheirPredictions) 
     for (const FlightPlanLeg* l : after) {
         EXPECT_EQ(l->pred_alt, -1000) << l->name;
         EXPECT_EQ(l->pred_time, 0) << l->name;
-        EXPECT_EQ(l->flt_phase, 0) << l->name;
+        EXPECT_EQ(l->flt_phase, LegPhase::kNone) << l->name;
     }
     EXPECT_EQ(after[0]->alt1, -1000) << "no constraint: both slots unset";
     EXPECT_EQ(after[1]->alt2, 4000) << "an at-or-above constraint keeps its altitude";

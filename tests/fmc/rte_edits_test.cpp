@@ -173,7 +173,7 @@ TEST_F(RteEdits, OnlyModListsMarkTheirNewLegsAndTheCruiseWindIsCarried) {
     fix_leg(kRte1Mod, "OLYMP");
     pending(kRte1Mod, "V23");
     FlightPlanLeg* cruise = fix_leg(kRte1Mod, "COLUM", "");
-    cruise->flt_phase = 2;
+    cruise->flt_phase = LegPhase::kCruise;
     g_perf_cruise_wind_dir = 270;
     g_perf_cruise_wind_speed = 45;
     entered("LEWIS");

@@ -183,11 +183,11 @@ TEST_F(ProcedureFiles, DepartureClimbLegAndGeneratedNames) {
     EXPECT_NEAR(gc_initial_course(&rw16.threshold, &zulu->position), 160.0, 0.01);
     EXPECT_STREQ(zulu->fix_ident, "(1500)");
     EXPECT_EQ(zulu->label_kind, kLabelAltitude);
-    EXPECT_EQ(zulu->alt_type, kAltAt);
+    EXPECT_EQ(zulu->alt_type, AltitudeConstraint::kAt);
     EXPECT_EQ(zulu->alt_upper, 1500);
     EXPECT_STREQ(leg_at(zulu, 1)->fix_ident, "WPT01");
     EXPECT_STREQ(leg_at(zulu, 2)->fix_ident, "WPT02");
-    EXPECT_EQ(leg_at(zulu, 3)->speed_type, kSpeedAtOrBelow);
+    EXPECT_EQ(leg_at(zulu, 3)->speed_type, SpeedConstraint::kAtOrBelow);
     EXPECT_EQ(leg_at(zulu, 3)->speed, 250);
     EXPECT_TRUE(leg_at(zulu, 3)->speed_valid);
 
@@ -305,7 +305,7 @@ TEST_F(ProcedureFiles, ApproachesGetTheirMissedApproachPoint) {
     ProcedureLeg* map = leg_at(ils, 2);
     EXPECT_STREQ(map->fix_ident, "RW16");
     EXPECT_TRUE(map->missed_approach);
-    EXPECT_EQ(map->alt_type, kAltAt);
+    EXPECT_EQ(map->alt_type, AltitudeConstraint::kAt);
     EXPECT_EQ(map->alt_upper, 400) << "the airport's first runway threshold elevation";
     EXPECT_FALSE(leg_at(ils, 1)->missed_approach);
     ProcedureLeg* rnav = find(4, "R34", "34");
@@ -435,16 +435,18 @@ TEST_F(ProcedureFiles, SplitFdKeepsItsDmePartWhateverItsTurnDirection) {
 TEST(ProcedureText, AltitudeAndSpeedConstraints) {
     struct {
         const char* text;
-        int32_t type, upper, lower;
-    } alts[] = {{"FL120", kAltAt, 12000, -1000},        {"5000A", kAltAtOrAbove, -1000, 5000},
-                {"5000B", kAltAtOrBelow, 5000, -1000},  {"15000B10000A", kAltWindow, 15000, 10000},
-                {"10000A15000B", kAltWindow, 15000, 10000}, {"", kAltNone, -1000, -1000},
-                {"3000", kAltAt, 3000, -1000},          {"S", kAltAt, 0, -1000},
-                {"FL190B", kAltAtOrBelow, 19000, -1000}, {"FL190A", kAltAtOrAbove, -1000, 19000},
-                {"FL240BFL190A", kAltWindow, 24000, 19000}, {"FL240B15000A", kAltWindow, 24000, 15000},
-                {"FL050", kAltAt, 5000, -1000}};
+        AltitudeConstraint type;
+        int32_t upper, lower;
+    } alts[] = {{"FL120", AltitudeConstraint::kAt, 12000, -1000},        {"5000A", AltitudeConstraint::kAtOrAbove, -1000, 5000},
+                {"5000B", AltitudeConstraint::kAtOrBelow, 5000, -1000},  {"15000B10000A", AltitudeConstraint::kWindow, 15000, 10000},
+                {"10000A15000B", AltitudeConstraint::kWindow, 15000, 10000}, {"", AltitudeConstraint::kNone, -1000, -1000},
+                {"3000", AltitudeConstraint::kAt, 3000, -1000},          {"S", AltitudeConstraint::kAt, 0, -1000},
+                {"FL190B", AltitudeConstraint::kAtOrBelow, 19000, -1000}, {"FL190A", AltitudeConstraint::kAtOrAbove, -1000, 19000},
+                {"FL240BFL190A", AltitudeConstraint::kWindow, 24000, 19000}, {"FL240B15000A", AltitudeConstraint::kWindow, 24000, 15000},
+                {"FL050", AltitudeConstraint::kAt, 5000, -1000}};
     for (auto& a : alts) {
-        int32_t type, upper, lower;
+        AltitudeConstraint type;
+        int32_t upper, lower;
         procedure_parse_altitude(a.text, &type, &upper, &lower);
         EXPECT_EQ(type, a.type) << a.text;
         EXPECT_EQ(upper, a.upper) << a.text;
@@ -453,9 +455,10 @@ TEST(ProcedureText, AltitudeAndSpeedConstraints) {
     struct {
         const char* text;
         uint8_t valid;
-        int32_t type, speed;
-    } speeds[] = {{"250B", 1, kSpeedAtOrBelow, 250}, {"210A", 1, kSpeedAtOrAbove, 210}, {"230", 1, kSpeedAt, 230},
-                  {"90", 0, kSpeedAt, 90},            {"", 0, 0, 0},                     {"0", 0, 0, 0}};
+        SpeedConstraint type;
+        int32_t speed;
+    } speeds[] = {{"250B", 1, SpeedConstraint::kAtOrBelow, 250}, {"210A", 1, SpeedConstraint::kAtOrAbove, 210}, {"230", 1, SpeedConstraint::kAt, 230},
+                  {"90", 0, SpeedConstraint::kAt, 90},            {"", 0, SpeedConstraint::kNone, 0}, {"0", 0, SpeedConstraint::kNone, 0}};
     for (auto& s : speeds) {
         ProcedureLeg leg{};
         procedure_parse_speed(s.text, &leg);

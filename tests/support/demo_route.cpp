@@ -36,7 +36,7 @@ const ProcedureLeg* procedure(int32_t kind, const char* name) {
     return nullptr;
 }
 
-bool add_procedure(const ProcedureLeg* p, int32_t type, int32_t waypoint_type) {
+bool add_procedure(const ProcedureLeg* p, int32_t type, WaypointType waypoint_type) {
     if (!p) return false;
     for (; p; p = p->next_leg) {
         FlightPlanLeg* leg = append(route_leg_new("", -200.0, -200.0, kLegFix));
@@ -49,7 +49,7 @@ bool add_procedure(const ProcedureLeg* p, int32_t type, int32_t waypoint_type) {
 
 void add_airway(const char* name, double lat, double lon) {
     FlightPlanLeg* leg = append(route_leg_new(name, lat, lon, kLegAirway));
-    leg->waypoint_type = kWptEnRoute;
+    leg->waypoint_type = WaypointType::kEnRoute;
 }
 
 const RunwayRecord* runway(const char* airport, const char* designator) {
@@ -83,11 +83,11 @@ bool demo_route_build() {
     procedure_file_read(0, "KSEA");
     procedure_file_read(6, "KPDX");
     procedure_file_read(8, "KPDX");
-    if (!add_procedure(procedure(0, "OLYMP2"), kLegSid, kWptSid)) return false;
+    if (!add_procedure(procedure(0, "OLYMP2"), kLegSid, WaypointType::kSid)) return false;
     add_airway("CHEHA", 46.65, -122.95);
     add_airway("LEWIS", 46.3, -122.9);
-    if (!add_procedure(procedure(6, "COLUM1"), kLegStar, kWptStar) ||
-        !add_procedure(procedure(8, "I10R"), kLegApproach, kWptApproach))
+    if (!add_procedure(procedure(6, "COLUM1"), kLegStar, WaypointType::kStar) ||
+        !add_procedure(procedure(8, "I10R"), kLegApproach, WaypointType::kApproach))
         return false;
     // The approach's missed-approach point is the runway.
     for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next)

@@ -90,7 +90,7 @@ void left_values(int32_t cdu, const HoldRecord& h, bool active) {
 }
 
 void speed_column(int32_t cdu, const FlightPlanLeg* leg, bool active) {
-    int32_t shift = leg->alt_kind == kAltWindow ? 6 : 0;
+    int32_t shift = leg->alt_kind == AltitudeConstraint::kWindow ? 6 : 0;
     int32_t slash = 17 - shift;
     if (!legs_has_speed(leg)) {
         page_put(cdu, "---/", 2, slash - 3, kLarge, leg->mod_speed ? kCduReverse : kCduWhite);

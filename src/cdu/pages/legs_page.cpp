@@ -69,13 +69,13 @@ const FlightPlanLeg* altitude_target(const FlightPlanLeg* head) {
     FlightPhase phase = g_flight_phase;
     if (phase <= FlightPhase::None || phase > FlightPhase::Approach) return head;
     if (phase <= FlightPhase::Cruise) {
-        int32_t scanned = phase == FlightPhase::Cruise ? 2 : 1;
+        LegPhase scanned = phase == FlightPhase::Cruise ? LegPhase::kCruise : LegPhase::kClimb;
         const FlightPlanLeg* stop = head;
-        while (stop && stop->flt_phase == scanned && (stop->alt_kind == kAltNone || altitude_terminated(stop)))
+        while (stop && stop->flt_phase == scanned && (stop->alt_kind == AltitudeConstraint::kNone || altitude_terminated(stop)))
             stop = legs_next_shown(stop);
-        if (stop && stop->alt_kind != kAltNone && stop->alt_kind != kAltS && stop->flt_phase == 1) return stop;
+        if (stop && stop->alt_kind != AltitudeConstraint::kNone && stop->alt_kind != AltitudeConstraint::kS && stop->flt_phase == LegPhase::kClimb) return stop;
         for (const FlightPlanLeg* leg = head; leg; leg = legs_next_shown(leg))
-            if (phase == FlightPhase::Cruise ? leg->flt_phase == 2 : leg->flt_phase != 1) return leg;
+            if (phase == FlightPhase::Cruise ? leg->flt_phase == LegPhase::kCruise : leg->flt_phase != LegPhase::kClimb) return leg;
         return nullptr;
     }
     if (!route_active()) return head;
@@ -85,7 +85,7 @@ const FlightPlanLeg* altitude_target(const FlightPlanLeg* head) {
     const FlightPlanLeg* after_runway = legs_next_shown(runway);
     for (const FlightPlanLeg* leg = head; leg && leg != after_runway; leg = legs_next_shown(leg)) {
         if (altitude_terminated(leg)) return runway;
-        if (leg->alt_kind != kAltNone) return leg;
+        if (leg->alt_kind != AltitudeConstraint::kNone) return leg;
     }
     return runway;
 }
@@ -161,7 +161,7 @@ bool magenta_speed(const FlightPlanLeg* leg, const Shown& s) {
 }
 
 void speed_column(int32_t cdu, const FlightPlanLeg* leg, int32_t row, const Shown& s) {
-    int32_t shift = leg->alt_kind == kAltWindow ? 6 : 0;
+    int32_t shift = leg->alt_kind == AltitudeConstraint::kWindow ? 6 : 0;
     int32_t slash = 17 - shift, last = 16 - shift;
     bool no_vref_runway = leg->type == kLegRunway && g_approach_vref < 0;
     if (!legs_has_speed(leg)) {

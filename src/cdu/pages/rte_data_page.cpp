@@ -107,7 +107,7 @@ void rte_data_page_draw(int32_t cdu) {
         int32_t colour = leg->mod_inserted ? kCduReverse : (k == 0 && page == 1 && active) ? kCduMagenta : kCduWhite;
         page_put(cdu, leg->name1, row, 0, kLarge, colour);
         eta(cdu, leg, row);
-        if (leg->flt_phase == 2) wind(cdu, leg, row);
+        if (leg->flt_phase == LegPhase::kCruise) wind(cdu, leg, row);
     }
     bottom_rows(cdu, route, active, modified);
 }

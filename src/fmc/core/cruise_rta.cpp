@@ -294,7 +294,7 @@ namespace {
 bool approach_leg(const FlightPlanLeg* leg) {
     if (!leg) return false;
     bool type = leg->type == kLegApproachTransition || leg->type == kLegApproach || leg->type == kLegRunwayExtension;
-    bool segment = leg->waypoint_type == kWptApproach || leg->waypoint_type == kWptApproachTransition;
+    bool segment = leg->waypoint_type == WaypointType::kApproach || leg->waypoint_type == WaypointType::kApproachTransition;
     return type || segment;
 }
 

@@ -77,9 +77,9 @@ ReferenceState reference_state(const FlightPlanLeg* prev) {
         r.altitude = prev->pred_alt;
     } else {
         switch (prev->alt_kind) {
-            case kAltAtOrBelow: case kAltAt: r.altitude = prev->alt1; break;
-            case kAltAtOrAbove: r.altitude = prev->alt2; break;
-            case kAltWindow: r.altitude = (prev->alt1 + prev->alt2) / 2.0; break;
+            case AltitudeConstraint::kAtOrBelow: case AltitudeConstraint::kAt: r.altitude = prev->alt1; break;
+            case AltitudeConstraint::kAtOrAbove: r.altitude = prev->alt2; break;
+            case AltitudeConstraint::kWindow: r.altitude = (prev->alt1 + prev->alt2) / 2.0; break;
             default: r.altitude = g_tok_altitude.value.n; break;
         }
     }
@@ -102,11 +102,11 @@ double altitude_leg_distance(int32_t list, const FlightPlanLeg* leg) {
     double h = std::fabs(target - r.altitude);
     double m = std::max(0.1, r.mach);
     double k = climb_energy_factor(m, r.temperature, r.altitude);
-    double v = leg_predicted_speed(list, leg, temperature_at_altitude(leg->flt_phase, leg->pred_alt), 0.0, 0, 1);
+    double v = leg_predicted_speed(list, leg, leg_temperature(leg->flt_phase, leg->pred_alt), 0.0, 0, 1);
     bool gear = (g_gear_pos_nose + g_gear_pos_left + g_gear_pos_right) / 3.0 > 50.0;
     double flap = (tok(kTokFlapLeft) + tok(kTokFlapRight)) / 2.0;
     double drag = perf_table_weight_speed_alt(r.altitude, r.cas, w, gear ? 1 : 0, flap);
-    bool climb = r.altitude < target || leg->waypoint_type == kWptSid || leg->waypoint_type == kWptSidTransition;
+    bool climb = r.altitude < target || leg->waypoint_type == WaypointType::kSid || leg->waypoint_type == WaypointType::kSidTransition;
     double thrust;
     if (climb) {
         thrust = engine_net_thrust(g_tok_eng1_n1.value.n, r.altitude, r.cas, r.temperature, r.pressure, w) +

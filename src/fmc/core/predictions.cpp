@@ -150,8 +150,8 @@ void fix_info_crossings(const PredictionContext& s, const PredictionContext& p, 
 // Later legs lose what an earlier cycle predicted for them.
 void clear_after(FlightPlanLeg* end) {
     for (FlightPlanLeg* l = end ? end->next : nullptr; l; l = l->next) {
-        if (!l->speed_constraint) l->speed_in_knots = 1, l->speed_kind = kSpeedNone, l->speed_kt = kUnsetLegValue, l->speed_mach = kUnsetLegValue;
-        if (l->alt_kind == kAltNone) l->alt1 = l->alt2 = kNoAltitude;
+        if (!l->speed_constraint) l->speed_in_knots = 1, l->speed_kind = SpeedConstraint::kNone, l->speed_kt = kUnsetLegValue, l->speed_mach = kUnsetLegValue;
+        if (l->alt_kind == AltitudeConstraint::kNone) l->alt1 = l->alt2 = kNoAltitude;
         l->pred_alt = kNoAltitude;
         l->pred_fuel = kUnsetLegValue;
         l->pred_clock = 0;
@@ -266,15 +266,15 @@ double prediction_target_altitude(int32_t route, PredictionContext* s) {
     for (const FlightPlanLeg* l = s->leg; l; l = l->next) {
         if (route_point(l)) {
             if (s->phase == 3) {
-                if ((l->alt_kind == kAltAtOrAbove || l->alt_kind == kAltWindow) && l->alt2 >= reference) {
+                if ((l->alt_kind == AltitudeConstraint::kAtOrAbove || l->alt_kind == AltitudeConstraint::kWindow) && l->alt2 >= reference) {
                     s->target_source = 8;
                     return l->alt2;
                 }
-                if (l->alt_kind == kAltAt && l->alt1 >= reference) {
+                if (l->alt_kind == AltitudeConstraint::kAt && l->alt1 >= reference) {
                     s->target_source = 9;
                     return l->alt1;
                 }
-            } else if (!l->vpath_valid && (l->alt_kind == kAltAtOrBelow || l->alt_kind == kAltWindow || l->alt_kind == kAltAt) &&
+            } else if (!l->vpath_valid && (l->alt_kind == AltitudeConstraint::kAtOrBelow || l->alt_kind == AltitudeConstraint::kWindow || l->alt_kind == AltitudeConstraint::kAt) &&
                        l->alt1 <= reference && l->alt1 < s->cruise_altitude) {
                 s->target_source = 7;
                 return l->alt1;
@@ -370,14 +370,14 @@ void prediction_leg_passage(PredictionContext* s, const PredictionContext* p) {
     }
     g->pred_alt = fresh || g->pred_alt <= kNoAltitude ? static_cast<int32_t>(std::lround(a))
                                        : static_cast<int32_t>(0.7 * g->pred_alt + 0.3 * a);
-    if (g->alt_kind == kAltNone) g->alt1 = static_cast<int32_t>(std::lround(a));
-    if (g->alt_kind == kAltS && g->alt1 > s->cruise_altitude) {
+    if (g->alt_kind == AltitudeConstraint::kNone) g->alt1 = static_cast<int32_t>(std::lround(a));
+    if (g->alt_kind == AltitudeConstraint::kS && g->alt1 > s->cruise_altitude) {
         const double step_alt = g->alt1;
         s->cruise_altitude = step_alt;
         if (g_step_climb_count < kRouteMarkerListSize)
             step_climb_marker(*s, step_alt, s->distance_flown > 10.0);
     }
-    g->flt_phase = s->phase;
+    g->flt_phase = static_cast<LegPhase>(s->phase);   // the prediction's phase has the leg's codes
     g->pred_distance = s->distance_flown;
     g->pred_wind = s->wind;
 }

@@ -7,6 +7,16 @@
 
 struct FlightPlanLeg;
 
+// How a descent path step's angle was chosen.
+enum class PathAngleMode : int32_t {
+    kNone = 0,
+    kLegSlope = 1,      // the leg's published vertical angle
+    kLowDefault = 2,    // -3 degrees below 1500 ft
+    kGeometric = 3,     // toward the constraint from where the step is
+    kWholeSegment = 4,  // the constraint's segment taken whole, at or past its start
+    kFromStep = 6,      // the angle the step flew
+};
+
 struct TrajectoryPoint {
     char key[30];                      // the leg's key, or the destination ident beyond the last leg
     FlightPlanLeg* leg;                // valid only during the run that stored it; readers go by key
@@ -34,7 +44,7 @@ struct TrajectoryPoint {
     int32_t path_speed_code;
     int32_t speed_code;                // 69 the descent speed restriction
     int32_t vertical_mode;             // the step's branch, 1..10
-    int32_t path_mode;                 // 0 none, 1 leg angle, 2 -3 deg low, 3 and 4 geometric, 6 from the step
+    PathAngleMode path_mode;
 };
 
 struct PredictionContext {

@@ -56,7 +56,7 @@ constexpr JoinTurnShape kFixTurn{{2, 150, 151, 5000, 152, 153, 3, 5, 6, 7, 8},
 }  // namespace
 
 double fix_leg_capture_speed(int32_t list, const FlightPlanLeg* leg) {
-    return leg_predicted_speed(list, leg, temperature_at_altitude(leg->flt_phase, leg->pred_alt), 0.0, 0, 1);
+    return leg_predicted_speed(list, leg, leg_temperature(leg->flt_phase, leg->pred_alt), 0.0, 0, 1);
 }
 
 FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference) {

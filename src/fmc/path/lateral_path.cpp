@@ -42,7 +42,7 @@ void evaluate_at(Walk* w, const FlightPlanLeg* ref) {
     if (!ref || ref == w->evaluated) return;
     w->evaluated = ref;
     w->altitude = ref->pred_alt;
-    w->temperature = temperature_at_altitude(ref->flt_phase, w->altitude);
+    w->temperature = leg_temperature(ref->flt_phase, w->altitude);
     w->speed = leg_predicted_speed(w->list, ref, w->temperature, 0.0, 0, 1);
 }
 

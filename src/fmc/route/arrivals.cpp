@@ -69,12 +69,12 @@ const char* arrival_runway(const EndChoices& c) {
 }
 
 bool star_leg(const FlightPlanLeg* l) {
-    return l->waypoint_type == kWptStar || l->waypoint_type == kWptStarTransition || l->type == kLegStar ||
+    return l->waypoint_type == WaypointType::kStar || l->waypoint_type == WaypointType::kStarTransition || l->type == kLegStar ||
            l->type == kLegStarTransition;
 }
 bool arrival_type(int32_t t) { return t >= kLegStar && t <= kLegRunway && t != kLegHold; }
 bool approach_leg(const FlightPlanLeg* l) {
-    return l->waypoint_type == kWptApproach || l->waypoint_type == kWptApproachTransition ||
+    return l->waypoint_type == WaypointType::kApproach || l->waypoint_type == WaypointType::kApproachTransition ||
            l->type == kLegApproachTransition || l->type == kLegApproach || l->type == kLegMissedApproach ||
            l->type == kLegRunwayExtension || l->type == kLegRunway;
 }
@@ -149,13 +149,13 @@ void closing(int32_t cdu, int32_t list) {
 // Removes the old STAR; returns the anchor the new one is placed from (null: none).
 FlightPlanLeg* remove_old_star(int32_t list) {
     FlightPlanLeg* head = g_route_heads[list];
-    if (head && (head->waypoint_type == kWptStar || head->waypoint_type == kWptStarTransition || arrival_type(head->type))) {
+    if (head && (head->waypoint_type == WaypointType::kStar || head->waypoint_type == WaypointType::kStarTransition || arrival_type(head->type))) {
         while (g_route_heads[list] && star_leg(g_route_heads[list])) leg_remove(list, g_route_heads[list]);
         from_leg_update(list);
         return g_route_heads[list];
     }
     FlightPlanLeg* b = head;
-    while (b && b->next && b->next->waypoint_type <= kWptSidTransition && !arrival_type(b->next->type)) b = b->next;
+    while (b && b->next && b->next->waypoint_type <= WaypointType::kSidTransition && !arrival_type(b->next->type)) b = b->next;
     while (b && b->next && (star_leg(b->next) || b->next->type == kLegDiscontinuity)) leg_remove(list, b->next);
     return b;
 }
@@ -167,7 +167,7 @@ void place_star(int32_t cdu, int32_t list, const ProcedureLeg* star, FlightPlanL
     for (const ProcedureLeg* p = star; p; p = p->next_leg) {
         LegChain one;
         FlightPlanLeg* previous = !anchor ? nullptr : approach_leg(anchor) ? anchor->prev : anchor;
-        if (!procedure_leg_append(list, p, previous, ProcedureLegRule{}, kWptStar, &one)) continue;
+        if (!procedure_leg_append(list, p, previous, ProcedureLegRule{}, WaypointType::kStar, &one)) continue;
         last_made = p;
         for (FlightPlanLeg* l = one.first; l;) {
             FlightPlanLeg* next = l->next;
@@ -219,7 +219,7 @@ int32_t choose_star(int32_t cdu, int32_t mode, const char* name) {
 }
 
 bool star_run_leg(const FlightPlanLeg* l) {
-    return l->waypoint_type == kWptStar || l->type == kLegStar || (l->type == kLegFix && l->next && l->next->type == kLegStar);
+    return l->waypoint_type == WaypointType::kStar || l->type == kLegStar || (l->type == kLegFix && l->next && l->next->type == kLegStar);
 }
 
 int32_t choose_star_transition(int32_t cdu, int32_t mode, const char* name) {
@@ -242,10 +242,10 @@ int32_t choose_star_transition(int32_t cdu, int32_t mode, const char* name) {
         std::memcpy(l->route_name, via, sizeof via);
     }
     while (f && f->prev &&
-           (f->prev->waypoint_type == kWptStar || f->prev->type == kLegStarTransition ||
+           (f->prev->waypoint_type == WaypointType::kStar || f->prev->type == kLegStarTransition ||
             (f->prev->type == kLegFix && f->type == kLegStarTransition)))
         f = f->prev;
-    LegChain chain = procedure_chain(e.list, trans, f ? f->prev : nullptr, ProcedureLegRule{}, kWptStarTransition, via,
+    LegChain chain = procedure_chain(e.list, trans, f ? f->prev : nullptr, ProcedureLegRule{}, WaypointType::kStarTransition, via,
                                      kLegStarTransition);
     if (!chain.first) return e.list;
     bool was_head = f && g_route_heads[e.list] == f;
@@ -270,8 +270,8 @@ void remove_old_approach(int32_t list) {
         FlightPlanLeg* next = l->next;
         bool typed = l->type == kLegApproachTransition || l->type == kLegApproach || l->type == kLegMissedApproach ||
                      l->type == kLegRunwayExtension || l->type == kLegRunway;
-        if (l->waypoint_type == kWptApproach || l->waypoint_type == kWptApproachTransition ||
-            (typed && l->waypoint_type == kWptEnRoute))
+        if (l->waypoint_type == WaypointType::kApproach || l->waypoint_type == WaypointType::kApproachTransition ||
+            (typed && l->waypoint_type == WaypointType::kEnRoute))
             remove_keeping_head(list, l);
         l = next;
     }
@@ -295,7 +295,7 @@ void append_approach(int32_t cdu, int32_t list, const ProcedureLeg* approach) {
     bool runway_seen = false;
     for (const ProcedureLeg* p = approach; p; p = p->next_leg) {
         LegChain one;
-        if (!procedure_leg_append(list, p, last_of(list), rule, kWptApproach, &one)) continue;
+        if (!procedure_leg_append(list, p, last_of(list), rule, WaypointType::kApproach, &one)) continue;
         for (FlightPlanLeg* l = one.first; l;) {
             FlightPlanLeg* next = l->next;
             std::snprintf(l->route_name, sizeof l->route_name, "%s", approach->name);
@@ -329,9 +329,9 @@ FlightPlanLeg* runway_only_leg(int32_t list, const RunwayRecord& r) {
     leg_new_key(l);
     l->lat = r.threshold.lat;
     l->lon = r.threshold.lon;
-    l->alt_kind = kAltAt;
+    l->alt_kind = AltitudeConstraint::kAt;
     l->alt1 = r.elevation_ft;
-    l->waypoint_type = kWptApproach;
+    l->waypoint_type = WaypointType::kApproach;
     if (list >= kRte1Mod) l->mod_inserted = 1;
     return l;
 }
@@ -345,19 +345,19 @@ void refit_star_after_choice(int32_t cdu, int32_t mode, int32_t state) {
     if (!variant) return;
     DepArrEdit e = dep_arr_edit_begin(cdu, dep_arr_route(mode));
     FlightPlanLeg* run = g_route_heads[e.list];
-    while (run && run->waypoint_type != kWptStar) run = run->next;
+    while (run && run->waypoint_type != WaypointType::kStar) run = run->next;
     if (!run) return;
     FlightPlanLeg* before = run->prev;
     char name[sizeof(FlightPlanLeg::route_name)];
     int32_t type = kLegStar;
-    while (run && run->waypoint_type == kWptStar) {
+    while (run && run->waypoint_type == WaypointType::kStar) {
         FlightPlanLeg* next = run->next;
         std::memcpy(name, run->route_name, sizeof name);
         type = run->type;
         leg_remove(e.list, run);
         run = next;
     }
-    LegChain chain = procedure_chain(e.list, variant, before, ProcedureLegRule{}, kWptStar, name, type);
+    LegChain chain = procedure_chain(e.list, variant, before, ProcedureLegRule{}, WaypointType::kStar, name, type);
     if (!chain.first) return;   // the legs before and after are joined already
     if (before) chain_link(cdu, e.list, before, 1, chain);
     else if (run) chain_link(cdu, e.list, run, 0, chain);
@@ -409,15 +409,15 @@ int32_t choose_approach_transition(int32_t cdu, int32_t mode, const char* name) 
     if (!trans) return e.list;
     FlightPlanLeg* l = g_route_heads[e.list];
     while (l && !(l->type == kLegApproach || l->type == kLegMissedApproach || l->type == kLegRunway ||
-                  l->waypoint_type == kWptApproach))
+                  l->waypoint_type == WaypointType::kApproach))
         l = l->next;
     char via[sizeof(FlightPlanLeg::route_name)] = "";
-    if (l && (l->type == kLegApproach || l->waypoint_type == kWptApproach)) {
+    if (l && (l->type == kLegApproach || l->waypoint_type == WaypointType::kApproach)) {
         if (!*c.approach) std::snprintf(via, sizeof via, "%s", trans->name);
         else via_text(via, trans->name, text_is(l->route_name, "DIRECT") ? (*c.approach)->name : l->route_name);
     }
     FlightPlanLeg* g = l;
-    if (l && (l->type == kLegApproach || l->type == kLegMissedApproach || l->waypoint_type == kWptApproach)) {
+    if (l && (l->type == kLegApproach || l->type == kLegMissedApproach || l->waypoint_type == WaypointType::kApproach)) {
         l->type = kLegApproachTransition;
         std::memcpy(l->route_name, via, sizeof via);
         for (FlightPlanLeg* n = l->next; n && n->type == kLegApproach; n = n->next) {
@@ -425,10 +425,10 @@ int32_t choose_approach_transition(int32_t cdu, int32_t mode, const char* name) 
             std::memcpy(n->route_name, via, sizeof via);
         }
     }
-    while (g && g->prev && (g->prev->type == kLegApproachTransition || g->prev->waypoint_type == kWptApproachTransition))
+    while (g && g->prev && (g->prev->type == kLegApproachTransition || g->prev->waypoint_type == WaypointType::kApproachTransition))
         g = g->prev;
     LegChain chain = procedure_chain(e.list, trans, g ? g->prev : last_of(e.list), ProcedureLegRule{},
-                                     kWptApproachTransition, via, kLegApproachTransition);
+                                     WaypointType::kApproachTransition, via, kLegApproachTransition);
     if (!chain.first) return e.list;
     FlightPlanLeg* first = chain.first;
     if (g) {
@@ -490,12 +490,12 @@ void rebuild_extension_fix(int32_t cdu, int32_t list, const EndChoices& c) {
     LatLon p = gc_destination(&r.threshold, r.heading - 180.0 - magvar_at(&r.threshold), dist);
     l->lat = p.lat;
     l->lon = p.lon;
-    l->alt_kind = kAltAt;
+    l->alt_kind = AltitudeConstraint::kAt;
     l->alt1 = static_cast<int32_t>(r.elevation_ft + std::tan(fpa * M_PI / 180.0) * dist * 1852.0 * kFtPerM);
     l->speed_constraint = 0;
-    l->speed_kind = kSpeedNone;
+    l->speed_kind = SpeedConstraint::kNone;
     l->speed_kt = kUnsetLegValue;
-    l->waypoint_type = kWptApproachTransition;
+    l->waypoint_type = WaypointType::kApproachTransition;
     if (list >= kRte1Mod) l->mod_inserted = 1;
     put(cdu, list, runway, 0, l);
     legs_page_move_to(cdu, list, l);
@@ -566,7 +566,7 @@ int32_t star_fit_to_runway(int32_t cdu, int32_t mode) {
     bool any = false;
     for (FlightPlanLeg* l = g_route_heads[e.list]; l;) {
         FlightPlanLeg* next = l->next;
-        if (l->waypoint_type == kWptStar || l->type == kLegStar) {
+        if (l->waypoint_type == WaypointType::kStar || l->type == kLegStar) {
             if (!any) before = l->prev;
             any = true;
             after = next;
@@ -579,7 +579,7 @@ int32_t star_fit_to_runway(int32_t cdu, int32_t mode) {
         char via[sizeof(FlightPlanLeg::route_name)];
         if (trans) via_text(via, variant->name, trans->name);
         else std::snprintf(via, sizeof via, "%s", variant->name);
-        LegChain chain = procedure_chain(e.list, variant, before, ProcedureLegRule{}, kWptStar, via,
+        LegChain chain = procedure_chain(e.list, variant, before, ProcedureLegRule{}, WaypointType::kStar, via,
                                          trans ? kLegStarTransition : kLegStar);
         if (chain.first && !leg_has_position(before)) {
             // After a break the STAR begins with a DIRECT leg.

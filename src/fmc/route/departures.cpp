@@ -23,7 +23,7 @@ constexpr const char* kRunwayNa = "RUNWAY N/A FOR SID";
 bool departure_mode(int32_t mode) { return mode == kDepRte1 || mode == kDepRte2; }
 bool sid_leg(const FlightPlanLeg* l) { return l && (l->type == kLegSid || l->type == kLegSidTransition); }
 bool departure_segment(const FlightPlanLeg* l) {
-    return l->waypoint_type == kWptSid || l->waypoint_type == kWptSidTransition;
+    return l->waypoint_type == WaypointType::kSid || l->waypoint_type == WaypointType::kSidTransition;
 }
 
 const ProcedureLeg* last_leg(const ProcedureLeg* p) {
@@ -83,7 +83,7 @@ int32_t choose_sid(int32_t cdu, int32_t mode, const char* name) {
         from = sid;
     }
     FlightPlanLeg* head = g_route_heads[e.list];
-    LegChain chain = procedure_chain(e.list, from, nullptr, ProcedureLegRule{}, kWptSid, sid->name, kLegSid);
+    LegChain chain = procedure_chain(e.list, from, nullptr, ProcedureLegRule{}, WaypointType::kSid, sid->name, kLegSid);
     chain_link(cdu, e.list, head, 0, chain);
     if (head) leg_insert_discontinuity(cdu, e.list, head, 0);
     g_dep_arr_page[cdu] = 1;
@@ -111,7 +111,7 @@ int32_t choose_transition(int32_t cdu, int32_t mode, const char* name) {
         l->type = kLegSidTransition;
         anchor = l;
     }
-    LegChain chain = procedure_chain(e.list, trans, anchor, ProcedureLegRule{}, kWptSidTransition, via,
+    LegChain chain = procedure_chain(e.list, trans, anchor, ProcedureLegRule{}, WaypointType::kSidTransition, via,
                                      kLegSidTransition);
     chain_link(cdu, e.list, anchor, 1, chain);
     g_dep_arr_page[cdu] = 1;
@@ -200,7 +200,7 @@ void departures_lsk_right(int32_t cdu, int32_t line) {
                 }
                 ProcedureLegRule rule;
                 rule.skip_invalid = rule.course_from_previous = rule.hold_split = false;
-                LegChain chain = procedure_chain(e.list, chosen, nullptr, rule, kWptSid, via, type);
+                LegChain chain = procedure_chain(e.list, chosen, nullptr, rule, WaypointType::kSid, via, type);
                 FlightPlanLeg* head = g_route_heads[e.list];
                 chain_link(cdu, e.list, head, 0, chain);
                 if (chain.last) leg_insert_discontinuity(cdu, e.list, chain.last, 1);

@@ -240,7 +240,7 @@ void hold_insert(int32_t cdu, int32_t list, FlightPlanLeg* r, const char* ident_
     if (r && std::strcmp(r->name1, ident) == 0) {
         h = hold_leg_from(r);
         if (h == nullptr) return;
-        h->waypoint_type = kWptEnRoute;
+        h->waypoint_type = WaypointType::kEnRoute;
         h->leg_type = 0;
         h->speed_in_knots = 1;
         h->hold->inbound_crs = r->course > 0 ? r->course : aircraft_heading();

@@ -52,7 +52,7 @@ void via_text(char* out, const char* a, const char* b) {
 }
 
 bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPlanLeg* previous,
-                          const ProcedureLegRule& rule, int32_t waypoint_type, LegChain* chain) {
+                          const ProcedureLegRule& rule, WaypointType waypoint_type, LegChain* chain) {
     if (rule.skip_invalid && !latlon_valid(&proc->position)) return false;
     FlightPlanLeg* leg = fresh_leg();
     if (!leg) return false;
@@ -94,7 +94,7 @@ bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPl
 }
 
 LegChain procedure_chain(int32_t list, const ProcedureLeg* proc, const FlightPlanLeg* previous,
-                         const ProcedureLegRule& rule, int32_t waypoint_type, const char* route_name, int32_t type) {
+                         const ProcedureLegRule& rule, WaypointType waypoint_type, const char* route_name, int32_t type) {
     LegChain chain;
     for (const ProcedureLeg* p = proc; p; p = p->next_leg) {
         FlightPlanLeg* before = chain.last;

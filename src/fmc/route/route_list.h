@@ -5,6 +5,7 @@
 
 #include "base/geodesy.h"
 #include "fmc/route/route_records.h"
+#include "navdb/constraint_kinds.h"
 
 struct ProcedureLeg;
 
@@ -39,15 +40,18 @@ constexpr int32_t kUnsetLegValue = -1;
 // radial4 of a FROM leg laid on an entered course; the FROM leg's radial4 is otherwise -1.
 constexpr int32_t kFromLegOnEnteredCourse = -123;
 
+// The flight phase a leg belongs to (flt_phase), as the predictions reach it; the order is the flying order.
+enum class LegPhase : int32_t { kNone = 0, kClimb = 1, kCruise = 2, kDescent = 3 };
+
 // Route segments (waypoint_type).
-enum WaypointType : int32_t {
-    kWptEnRoute = 0,
-    kWptSid = 1,
-    kWptSidTransition = 2,
-    kWptStar = 3,
-    kWptStarTransition = 4,
-    kWptApproach = 5,
-    kWptApproachTransition = 6,
+enum class WaypointType : int32_t {
+    kEnRoute = 0,
+    kSid = 1,
+    kSidTransition = 2,
+    kStar = 3,
+    kStarTransition = 4,
+    kApproach = 5,
+    kApproachTransition = 6,
 };
 
 // One element of a leg's computed path. Element 0 of a set is where the leg's path starts (normally the
@@ -104,10 +108,10 @@ struct FlightPlanLeg {
     uint8_t condition_point;
     uint8_t speed_constraint;
     uint8_t speed_in_knots;        // 1 speed_kt, 0 speed_mach
-    int32_t speed_kind;            // 1 at, 2 at or above, 3 at or below
+    SpeedConstraint speed_kind;
     int32_t speed_kt;
     double speed_mach;
-    int32_t alt_kind;              // AltitudeConstraint
+    AltitudeConstraint alt_kind;
     int32_t alt1;                  // feet; -1000 unset
     int32_t alt2;
     int32_t reserved;
@@ -141,8 +145,8 @@ struct FlightPlanLeg {
     uint8_t mod_wind;
     uint8_t mod_weather[3][4];
     uint8_t mod_extra[2];
-    int32_t flt_phase;             // 2 cruise
-    int32_t waypoint_type;         // WaypointType
+    LegPhase flt_phase;
+    WaypointType waypoint_type;
     uint8_t map;                   // missed-approach point, route end
     uint8_t missed_approach;
     uint8_t first_star_point;
@@ -155,7 +159,7 @@ struct FlightPlanLeg {
     int32_t turn_dir;              // 0 none, 1 left, 2 right
     int32_t turn_direction;
     double speed_in_force;         // knots, or Mach below 1; 0 none
-    int32_t speed_in_force_kind;
+    SpeedConstraint speed_in_force_kind;
     double vpath_leg_speed;
     double pred_sched_speed;
     double pred_target_cas;

@@ -197,7 +197,7 @@ LatLon leg_turn_point(int32_t list, const FlightPlanLeg* leg, LatLon start, doub
             speed = 30.0;
             altitude = 0.0;
         } else {
-            double t = temperature_at_altitude(ref->flt_phase, ref->pred_alt);
+            double t = leg_temperature(ref->flt_phase, ref->pred_alt);
             speed = std::fmin(std::fmax(leg_predicted_speed(list, ref, t, 0.0, 0, 1), 30.0), 500.0);
         }
         r = turn_radius(1, std::fabs(turn), altitude, speed);
@@ -216,7 +216,7 @@ bool leg_usable_for_path(const FlightPlanLeg* leg) {
         case kLegMissedApproach: case kLegRunwayExtension: case kLegStarTransition: case kLegRunway: return false;
         default: break;
     }
-    if (leg->waypoint_type != kWptEnRoute) return false;
+    if (leg->waypoint_type != WaypointType::kEnRoute) return false;
     if (leg->leg_type == 3 || leg->leg_type == 4 || leg->leg_type == 7) return false;
     if (leg->condition_point || leg->name1[0] == '(') return false;
     if (leg->type == kLegHold && std::strcmp(leg->name1, "PPOS") != 0) return false;
@@ -252,16 +252,16 @@ void route_markers_clear() {
 void leg_reset_predictions(int32_t, FlightPlanLeg* leg) {
     if (!leg) return;
     leg->pred_alt = kNoAltitude;
-    leg->flt_phase = 0;
+    leg->flt_phase = LegPhase::kNone;
     leg->pred_speed = 0.0;
     leg->pred_fuel = 0.0;
     leg->pred_time = 0;
     if (!leg->speed_constraint) leg->speed_kt = 0, leg->speed_mach = 0.0;
     if (leg->type == kLegRunway) return;
     switch (leg->alt_kind) {
-        case kAltNone: leg->alt1 = leg->alt2 = kNoAltitude; break;
-        case kAltAtOrBelow: case kAltAt: case kAltS: leg->alt2 = kNoAltitude; break;
-        case kAltAtOrAbove: leg->alt1 = kNoAltitude; break;
+        case AltitudeConstraint::kNone: leg->alt1 = leg->alt2 = kNoAltitude; break;
+        case AltitudeConstraint::kAtOrBelow: case AltitudeConstraint::kAt: case AltitudeConstraint::kS: leg->alt2 = kNoAltitude; break;
+        case AltitudeConstraint::kAtOrAbove: leg->alt1 = kNoAltitude; break;
         default: break;
     }
 }

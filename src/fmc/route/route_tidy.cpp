@@ -34,7 +34,7 @@ bool same_place(const FlightPlanLeg* a, const FlightPlanLeg* b) {
 bool same_fix(const FlightPlanLeg* a, const FlightPlanLeg* b) {
     return std::strcmp(a->name, b->name) == 0 && same_place(a, b);
 }
-bool in_procedure(const FlightPlanLeg* leg) { return leg->waypoint_type >= kWptSid && leg->waypoint_type <= kWptApproachTransition; }
+bool in_procedure(const FlightPlanLeg* leg) { return leg->waypoint_type >= WaypointType::kSid && leg->waypoint_type <= WaypointType::kApproachTransition; }
 
 void take_constraints(FlightPlanLeg* survivor, const FlightPlanLeg* removed) {
     if (removed->cross_this_point) survivor->cross_this_point = 1;
@@ -42,7 +42,7 @@ void take_constraints(FlightPlanLeg* survivor, const FlightPlanLeg* removed) {
         survivor->heading = removed->heading;
         survivor->course = removed->course;
     }
-    if (survivor->alt_kind == kAltNone && removed->alt_kind != kAltNone) {
+    if (survivor->alt_kind == AltitudeConstraint::kNone && removed->alt_kind != AltitudeConstraint::kNone) {
         survivor->alt_kind = removed->alt_kind;
         survivor->alt1 = removed->alt1;
         survivor->alt2 = removed->alt2;
@@ -89,14 +89,14 @@ void pass_procedure_duplicates(int32_t list) {
             a->heading = b->heading;
             a->course = b->course;
         }
-        if (b->alt_kind != kAltNone) {
+        if (b->alt_kind != AltitudeConstraint::kNone) {
             a->alt_kind = b->alt_kind;
             a->alt1 = b->alt1;
             a->alt2 = b->alt2;
         }
-        if (a->waypoint_type == kWptStarTransition) a->waypoint_type = b->waypoint_type == kWptStar ? kWptStar : a->waypoint_type;
-        if (a->waypoint_type == kWptApproachTransition)
-            a->waypoint_type = b->waypoint_type == kWptApproach ? kWptApproach : a->waypoint_type;
+        if (a->waypoint_type == WaypointType::kStarTransition) a->waypoint_type = b->waypoint_type == WaypointType::kStar ? WaypointType::kStar : a->waypoint_type;
+        if (a->waypoint_type == WaypointType::kApproachTransition)
+            a->waypoint_type = b->waypoint_type == WaypointType::kApproach ? WaypointType::kApproach : a->waypoint_type;
         FlightPlanLeg* hold = b->next;
         if (hold && hold->type == kLegHold && same_place(hold, b)) {
             std::memcpy(hold->name, a->name, sizeof hold->name);
@@ -111,12 +111,12 @@ void pass_procedure_duplicates(int32_t list) {
 void pass_procedure_meets_en_route(int32_t list) {
     for (FlightPlanLeg* a = g_route_heads[list]; a && a->next;) {
         FlightPlanLeg* b = a->next;
-        bool one_en_route = (a->waypoint_type == kWptEnRoute) != (b->waypoint_type == kWptEnRoute);
+        bool one_en_route = (a->waypoint_type == WaypointType::kEnRoute) != (b->waypoint_type == WaypointType::kEnRoute);
         if (a->type == kLegRunway || a->type == kLegHold || b->type == kLegHold || !one_en_route || !same_fix(a, b)) {
             a = b;
             continue;
         }
-        if (b->waypoint_type == kWptEnRoute) {
+        if (b->waypoint_type == WaypointType::kEnRoute) {
             take_constraints(b, a);
             if (a->leg_type == 1) b->leg_type = 1;
             b->last_sid_point = 1;
@@ -145,9 +145,9 @@ void pass_discontinuity_between_same_fix(int32_t list) {
             c = 1;
         else if (!pp && np)
             c = 2;
-        else if (pp && np && (p->waypoint_type == kWptStar || p->waypoint_type == kWptStarTransition) && (n->waypoint_type == kWptApproach || n->waypoint_type == kWptApproachTransition))
+        else if (pp && np && (p->waypoint_type == WaypointType::kStar || p->waypoint_type == WaypointType::kStarTransition) && (n->waypoint_type == WaypointType::kApproach || n->waypoint_type == WaypointType::kApproachTransition))
             c = 3;
-        else if (pp && np && ((p->waypoint_type == kWptStarTransition && n->waypoint_type == kWptStar) || (p->waypoint_type == kWptApproachTransition && n->waypoint_type == kWptApproach)))
+        else if (pp && np && ((p->waypoint_type == WaypointType::kStarTransition && n->waypoint_type == WaypointType::kStar) || (p->waypoint_type == WaypointType::kApproachTransition && n->waypoint_type == WaypointType::kApproach)))
             c = 4;
         if (c == 0) {
             d = d->next;
@@ -320,12 +320,12 @@ namespace {
 
 bool descent_side(const FlightPlanLeg* leg) {
     int32_t t = leg->type;
-    return t == kLegStar || t == kLegApproachTransition || t == kLegApproach || t == kLegRunwayExtension || t == kLegStarTransition || leg->waypoint_type >= kWptStar || leg->flt_phase >= 2;
+    return t == kLegStar || t == kLegApproachTransition || t == kLegApproach || t == kLegRunwayExtension || t == kLegStarTransition || leg->waypoint_type >= WaypointType::kStar || leg->flt_phase >= LegPhase::kCruise;
 }
 
 bool route_end(const FlightPlanLeg* leg) { return leg->type == kLegRunway || leg->map; }
 
-void carry_speed(FlightPlanLeg* leg, double& v, int32_t& k) {
+void carry_speed(FlightPlanLeg* leg, double& v, SpeedConstraint& k) {
     if (leg->speed_constraint) {
         v = leg->speed_in_knots ? leg->speed_kt : leg->speed_mach;
         k = leg->speed_kind;
@@ -340,8 +340,8 @@ void carry_speed(FlightPlanLeg* leg, double& v, int32_t& k) {
 }
 
 int32_t constraint_alt(const FlightPlanLeg* leg) {
-    if (leg->alt_kind == kAltAtOrBelow || leg->alt_kind == kAltAt) return leg->alt1;
-    if (leg->alt_kind == kAltAtOrAbove || leg->alt_kind == kAltWindow) return leg->alt2;
+    if (leg->alt_kind == AltitudeConstraint::kAtOrBelow || leg->alt_kind == AltitudeConstraint::kAt) return leg->alt1;
+    if (leg->alt_kind == AltitudeConstraint::kAtOrAbove || leg->alt_kind == AltitudeConstraint::kWindow) return leg->alt2;
     return INT32_MIN;
 }
 
@@ -366,7 +366,7 @@ void route_speed_constraint_propagate() {
     }
     for (FlightPlanLeg* leg = e; leg; leg = leg->next) {
         leg->speed_in_force = 0.0;
-        leg->speed_in_force_kind = 0;
+        leg->speed_in_force_kind = SpeedConstraint::kNone;
     }
     if (!q) return;
     bool e_after_q = false;
@@ -374,14 +374,14 @@ void route_speed_constraint_propagate() {
         if (leg == e) e_after_q = true;
     if (e_after_q) {
         double v = 0.0;
-        int32_t k = 0;
+        SpeedConstraint k = SpeedConstraint::kNone;
         for (FlightPlanLeg* leg = q; leg; leg = leg->next) {
             carry_speed(leg, v, k);
             if (leg == e) break;
         }
     }
     double v = 0.0;
-    int32_t k = 0;
+    SpeedConstraint k = SpeedConstraint::kNone;
     for (FlightPlanLeg* leg = q->prev; leg; leg = leg->prev) carry_speed(leg, v, k);
 }
 
@@ -395,11 +395,11 @@ void route_set_end_leg(int32_t list) {
     FlightPlanLeg* last_arrival = nullptr;
     bool marked = false;
     for (FlightPlanLeg* leg = head; leg;) {
-        if (leg->waypoint_type < kWptStar) {
+        if (leg->waypoint_type < WaypointType::kStar) {
             leg = leg->next;
             continue;
         }
-        for (; leg && leg->waypoint_type >= kWptStar; leg = leg->next) {
+        for (; leg && leg->waypoint_type >= WaypointType::kStar; leg = leg->next) {
             last_arrival = leg;
             int32_t alt = constraint_alt(leg);
             if (alt != INT32_MIN && b >= alt) {
@@ -409,7 +409,7 @@ void route_set_end_leg(int32_t list) {
         }
         if (m == nullptr) continue;
         if (m->type == kLegHold) {
-            if (m->prev && m->prev->waypoint_type >= kWptStar) {
+            if (m->prev && m->prev->waypoint_type >= WaypointType::kStar) {
                 m->prev->type = kLegRunway;
                 marked = true;
             }

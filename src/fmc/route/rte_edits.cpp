@@ -48,7 +48,7 @@ bool single_line_leg(const FlightPlanLeg* leg) {
     case kLegFix:
     case kLegRunwayExtension:
     case kLegRunway: return true;
-    case kLegHold: return leg->waypoint_type == kWptEnRoute;
+    case kLegHold: return leg->waypoint_type == WaypointType::kEnRoute;
     default: break;
     }
     return rte_pending_airway(leg) || is_disco(leg->prev);

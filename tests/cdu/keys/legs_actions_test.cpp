@@ -175,7 +175,7 @@ TEST_F(LegsKeys, PresentPositionHoldGoesIntoTheActiveRoute) {
 
 TEST_F(LegsKeys, RouteDataWindNeedsALegOnTheLine) {
     five_legs(kRte1);
-    for (FlightPlanLeg* leg = g_route_heads[kRte1]; leg; leg = leg->next) leg->flt_phase = 2;
+    for (FlightPlanLeg* leg = g_route_heads[kRte1]; leg; leg = leg->next) leg->flt_phase = LegPhase::kCruise;
     show(kCduGroupLegs, 1);
     scratchpad("270/45");
     legs_line_select(0, kLsk1R + 1);

@@ -78,8 +78,8 @@ TEST_F(LegsDemoRoute, DirectToHoldAndCruiseWind) {
     EXPECT_TRUE(cdu_golden::matches(0, "hold_demo_lewis"));
 
     // The legs before the approach are cruise legs: the wind on LEWIS is carried to the hold and COLUM.
-    for (FlightPlanLeg* l = g_route_heads[kRte1]; l && l->waypoint_type < kWptApproach; l = l->next)
-        l->flt_phase = 2;
+    for (FlightPlanLeg* l = g_route_heads[kRte1]; l && l->waypoint_type < WaypointType::kApproach; l = l->next)
+        l->flt_phase = LegPhase::kCruise;
     key(kRigLegs);
     key(kRigLsk1R + 5);   // RTE DATA>
     ASSERT_EQ(g_cdu_subpage[0][kCduGroupLegs], 1);
