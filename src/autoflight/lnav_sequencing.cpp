@@ -347,7 +347,7 @@ void lnav_sequence_leg() {
         record_passage(first);
         if (first->type == kLegRunway) departure_runway_cleanup(list, mod);
         FlightPlanLeg* next = g_route_heads[list];
-        g_lnav_forced_turn = next != nullptr && next->turn_dir != 0 && (next->leg_type <= 2 || next->condition_point) ? 1 : 0;
+        g_lnav_forced_turn = next != nullptr && next->turn_dir != 0 && (next->leg_type <= LegClass::kCourseToFix || next->condition_point) ? 1 : 0;
         apply_deferred_speed(next);
         int32_t slot = list * 2;
         if (g_route_offset[slot] != 0) {

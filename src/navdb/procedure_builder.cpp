@@ -101,14 +101,14 @@ bool position_formed(const ProcedureLeg* leg, int32_t kind) {
 }
 
 bool check_hold(ProcedureLeg* leg, LegCheckState*) {
-    leg->leg_class = kClassHold;
+    leg->leg_class = LegClass::kHold;
     leg->no_fix = 0;
     unset_label_fields(leg);
     return leg->turn_direction != 0 && latlon_valid(&leg->position) && leg->course >= 0.0 && leg->fix_ident[0];
 }
 
 bool check_manual(ProcedureLeg* leg, LegCheckState*) {
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->position = kUnsetPosition;
     leg->no_fix = 1;
     leg->label_kind = kLabelVector;
@@ -119,7 +119,7 @@ bool check_manual(ProcedureLeg* leg, LegCheckState*) {
 bool check_to_altitude(ProcedureLeg* leg, LegCheckState*) {
     leg->fix_ident[0] = 0;
     leg->overfly = 1;
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->position = kUnsetPosition;
     leg->no_fix = 1;
     leg->label_kind = kLabelAltitude;
@@ -147,7 +147,7 @@ bool check_to_distance(ProcedureLeg* leg, LegCheckState* p) {
                             : kUnsetPosition;
     }
     leg->overfly = 1;
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->no_fix = 1;
     leg->label_kind = kLabelNavaid;
     return course_ok(leg) && (leg->leg_distance > 0.0 || leg->navaid_distance > 0.0) && leg->navaid_ident[0] &&
@@ -182,7 +182,7 @@ bool check_intercept_before_fa(ProcedureLeg* leg) {
 
 bool check_intercept(ProcedureLeg* leg, LegCheckState*) {
     leg->fix_ident[0] = 0;
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->no_fix = 1;
     leg->position = kUnsetPosition;
     ProcedureLeg* next = leg->next_leg;
@@ -217,7 +217,7 @@ bool check_to_radial(ProcedureLeg* leg, LegCheckState* p) {
                             : kUnsetPosition;
     }
     leg->overfly = 1;
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->no_fix = 1;
     leg->label_kind = kLabelNavaid;
     leg->radial = leg->navaid_bearing;
@@ -226,7 +226,7 @@ bool check_to_radial(ProcedureLeg* leg, LegCheckState* p) {
 }
 
 bool check_direct(ProcedureLeg* leg, LegCheckState* p) {
-    leg->leg_class = pt_is(leg, "TF") ? kClassFix : kClassCourse;
+    leg->leg_class = pt_is(leg, "TF") ? LegClass::kFix : LegClass::kCourse;
     leg->course = -1.0;
     leg->no_fix = 0;
     unset_label_fields(leg);
@@ -237,7 +237,7 @@ bool check_direct(ProcedureLeg* leg, LegCheckState* p) {
 bool check_initial(ProcedureLeg* leg, LegCheckState* p) {
     const ProcedureLeg* prev = leg->prev_leg;
     if (prev && gc_distance_nm(&prev->position, &leg->position) >= 0.1) return true;
-    leg->leg_class = kClassFix;
+    leg->leg_class = LegClass::kFix;
     unset_label_fields(leg);
     generated_name(leg, p);
     return latlon_valid(&leg->position);
@@ -247,12 +247,12 @@ bool check_course_to_fix(ProcedureLeg* leg, LegCheckState* p) {
     const ProcedureLeg* prev = leg->prev_leg;
     bool after_intercept = pt_is(prev, "CI") || pt_is(prev, "VI");
     if (after_intercept) std::snprintf(leg->path_terminator, sizeof leg->path_terminator, "TF");
-    leg->leg_class = after_intercept ? kClassFix : kClassCourseToFix;
+    leg->leg_class = after_intercept ? LegClass::kFix : LegClass::kCourseToFix;
     unset_label_fields(leg);
     bool valid = latlon_valid(&leg->position) && course_ok(leg);
     if (valid && turns_against(leg, prev, nullptr)) {
         leg->course = -1.0;
-        leg->leg_class = kClassCourse;
+        leg->leg_class = LegClass::kCourse;
     }
     generated_name(leg, p);
     return valid;
@@ -261,7 +261,7 @@ bool check_course_to_fix(ProcedureLeg* leg, LegCheckState* p) {
 bool check_from_fix_to_altitude(ProcedureLeg* leg, LegCheckState*) {
     leg->fix_ident[0] = 0;
     leg->overfly = 1;
-    leg->leg_class = kClassFix;
+    leg->leg_class = LegClass::kFix;
     leg->course_from_fix = leg->position;
     leg->position = kUnsetPosition;
     leg->no_fix = 1;
@@ -275,7 +275,7 @@ bool check_from_fix_course(ProcedureLeg* leg, LegCheckState* p) {
     leg->position = can ? gc_destination(&leg->position, to_true(leg->course, &leg->position), leg->leg_distance)
                         : kUnsetPosition;
     leg->overfly = 1;
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->no_fix = 0;
     unset_label_fields(leg);
     generated_name(leg, p);
@@ -294,7 +294,7 @@ bool finish_fd(ProcedureLeg* leg, LegCheckState* p, const ProcedureLeg* turn_fro
     bool can = leg->course >= 0.0 && leg->distance > 0.0 && latlon_valid(&from) && latlon_valid(&leg->navaid_position);
     leg->position = can ? course_at_distance(&from, leg->course, &leg->navaid_position, leg->distance) : kUnsetPosition;
     leg->overfly = 1;
-    leg->leg_class = kClassCourseToFix;
+    leg->leg_class = LegClass::kCourseToFix;
     leg->no_fix = 0;
     return leg->navaid_distance > 0.0 && leg->navaid_ident[0] && course_ok(leg) && position_formed(leg, p->kind) &&
            !bad_turn_from(leg, turn_from);
@@ -314,7 +314,7 @@ bool check_fix_to_distance(ProcedureLeg* leg, LegCheckState* p, ProcedureLeg** c
     copy->next_proc = copy->prev_proc = nullptr;
     if (leg->next_leg) leg->next_leg->prev_leg = copy;
     leg->next_leg = copy;
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->overfly = 0;
     unset_label_fields(leg);
     *copy_out = copy;
@@ -322,7 +322,7 @@ bool check_fix_to_distance(ProcedureLeg* leg, LegCheckState* p, ProcedureLeg** c
 }
 
 bool check_radius_to_fix(ProcedureLeg* leg, LegCheckState* p) {
-    leg->leg_class = leg->turn_direction ? kClassRadiusToFix : kClassFix;
+    leg->leg_class = leg->turn_direction ? LegClass::kRadiusToFix : LegClass::kFix;
     leg->no_fix = 0;
     unset_label_fields(leg);
     generated_name(leg, p);
@@ -343,7 +343,7 @@ int32_t radial_in_name(const char* ident) {
 }
 
 bool check_arc(ProcedureLeg* leg, LegCheckState*) {
-    leg->leg_class = leg->turn_direction ? kClassDmeArc : kClassFix;
+    leg->leg_class = leg->turn_direction ? LegClass::kDmeArc : LegClass::kFix;
     leg->course = -1.0;
     leg->no_fix = 0;
     int32_t r = radial_in_name(leg->fix_ident);
@@ -359,7 +359,7 @@ bool check_arc(ProcedureLeg* leg, LegCheckState*) {
 }
 
 bool check_procedure_turn(ProcedureLeg* leg, LegCheckState*) {
-    leg->leg_class = kClassProcedureTurn;
+    leg->leg_class = LegClass::kProcedureTurn;
     leg->no_fix = 0;
     unset_label_fields(leg);
     bool navaid_point = leg->navaid_bearing >= 0 && leg->navaid_distance > 0.0 && latlon_valid(&leg->navaid_position);
@@ -476,7 +476,7 @@ const ProcedureLeg* previous_positioned(const ProcedureLeg* leg) {
 void name_far_arc_fix(ProcedureLeg* leg, int32_t d) {
     int32_t earlier = 0;
     for (ProcedureLeg* p = leg->prev_leg; p; p = p->prev_leg)
-        if (p->leg_class == kClassDmeArc && !std::strcmp(p->navaid_freq, leg->navaid_freq)) ++earlier;
+        if (p->leg_class == LegClass::kDmeArc && !std::strcmp(p->navaid_freq, leg->navaid_freq)) ++earlier;
     if (earlier == 0) {
         std::snprintf(leg->fix_ident, sizeof leg->fix_ident, "%s%d", leg->navaid_ident, d);
         return;
@@ -485,14 +485,14 @@ void name_far_arc_fix(ProcedureLeg* leg, int32_t d) {
     ProcedureLeg* first = leg;
     while (first->prev_leg) first = first->prev_leg;
     for (ProcedureLeg* p = first; p != leg; p = p->next_leg) {
-        if (p->leg_class != kClassDmeArc || std::strcmp(p->navaid_freq, leg->navaid_freq)) continue;
+        if (p->leg_class != LegClass::kDmeArc || std::strcmp(p->navaid_freq, leg->navaid_freq)) continue;
         std::snprintf(p->fix_ident, sizeof p->fix_ident, "%.2s%d%c", p->navaid_ident, saturate_to_i32(p->distance), letter++);
     }
     std::snprintf(leg->fix_ident, sizeof leg->fix_ident, "%.2s%d%c", leg->navaid_ident, d, letter);
 }
 
 void build_arc(ProcedureLeg* leg) {
-    if (leg->leg_class == kClassDmeArc) {
+    if (leg->leg_class == LegClass::kDmeArc) {
         int32_t d = saturate_to_i32(leg->distance + 0.5);
         if (d > 99) d = 99;
         leg->distance = d;

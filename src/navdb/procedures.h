@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/geodesy.h"
-#include "navdb/constraint_kinds.h"
+#include "navdb/leg_kinds.h"
 
 // Within each group of ten: 0 SID, 1 SID transition, 2 STAR, 3 STAR transition, 4 approach, 5 approach
 // transition (origin airport), 6-9 the STAR and approach kinds of the destination. 0-9 route 1, 10-19
@@ -20,7 +20,7 @@ struct ProcedureLeg {
     char fix_ident[24];
     LatLon position;
     uint8_t overfly;
-    int32_t leg_class;
+    LegClass leg_class;
     double course;            // magnetic; -1 none
     uint8_t no_fix;
     uint8_t speed_valid;

@@ -196,20 +196,20 @@ TEST_F(Departures, TransitionRenamesAndFollows) {
 }
 
 TEST_F(Departures, TransitionEndingInAHoldKeepsItAfterItsFix) {
-    auto leg = [](const char* fix, LatLon at, int32_t leg_class) {
+    auto leg = [](const char* fix, LatLon at, LegClass leg_class) {
         auto* p = static_cast<ProcedureLeg*>(std::calloc(1, sizeof(ProcedureLeg)));
         std::snprintf(p->name, sizeof p->name, "HOLDX");
         std::snprintf(p->transition, sizeof p->transition, "CEDAR1");
         std::snprintf(p->fix_ident, sizeof p->fix_ident, "%s", fix);
         p->position = at;
         p->leg_class = leg_class;
-        p->course = leg_class == 6 ? 345.0 : 0.0;
-        p->turn_direction = leg_class == 6 ? 1 : 0;
+        p->course = leg_class == LegClass::kHold ? 345.0 : 0.0;
+        p->turn_direction = leg_class == LegClass::kHold ? 1 : 0;
         p->alt_upper = p->alt_lower = -1000;
         return p;
     };
-    ProcedureLeg* first = leg("HOODS", LatLon{45.45, -122.2}, 0);
-    first->next_leg = leg("HOODS", LatLon{45.45, -122.2}, 6);
+    ProcedureLeg* first = leg("HOODS", LatLon{45.45, -122.2}, LegClass::kFix);
+    first->next_leg = leg("HOODS", LatLon{45.45, -122.2}, LegClass::kHold);
     first->next_leg->prev_leg = first;
     ProcedureLeg* last = g_procedure_lists[1];
     while (last->next_proc) last = last->next_proc;

@@ -216,8 +216,8 @@ TEST_F(PathWorkRoute, DirectToKeepsTheFromLegAtTheAircraft) {
     EXPECT_EQ(from->course, 12.0);
     EXPECT_EQ(from->speed_kt, 250);
     EXPECT_EQ(from->pred_alt, 12000);
-    EXPECT_EQ(from->leg_type, 1);
-    EXPECT_EQ(g_route_heads[kRte1]->leg_type, 1);
+    EXPECT_EQ(from->leg_type, LegClass::kCourse);
+    EXPECT_EQ(g_route_heads[kRte1]->leg_type, LegClass::kCourse);
     EXPECT_EQ(g_direct_to_course, 10.0);
 }
 
@@ -271,7 +271,7 @@ TEST_F(PathWorkRoute, TheNavigationDataStepGivesTheActiveRouteItsFromLeg) {
             EXPECT_EQ(e.radius, 0.0) << c.name;
             EXPECT_EQ(e.course, c.heading) << c.name;
             EXPECT_EQ(element_end(e).lat, c.aircraft.lat) << c.name;
-            EXPECT_EQ(from->leg_type, 1) << c.name;
+            EXPECT_EQ(from->leg_type, LegClass::kCourse) << c.name;
             EXPECT_EQ(from->cross_this_point, 1) << c.name;
             EXPECT_EQ(from->speed_kt, 250) << c.name;
             build_lateral_path(PathSet::kNominal);

@@ -196,7 +196,7 @@ TEST_F(RouteLists, LegFromProcedureCopiesTheFieldsAndBoundsTheIdent) {
     ProcedureLeg p{};
     std::memset(p.fix_ident, 'X', sizeof p.fix_ident - 1);   // longer than a leg's name
     p.position = {45.5, -122.5};
-    p.leg_class = 2;
+    p.leg_class = LegClass::kCourseToFix;
     p.alt_type = AltitudeConstraint::kAtOrAbove;
     p.alt_lower = 4000;
     p.missed_approach = 1;
@@ -205,7 +205,7 @@ TEST_F(RouteLists, LegFromProcedureCopiesTheFieldsAndBoundsTheIdent) {
     leg_from_procedure(kRte1, leg, &p);
     EXPECT_EQ(std::strlen(leg->name), sizeof leg->name - 1);
     EXPECT_LT(std::strlen(leg->key), sizeof leg->key);
-    EXPECT_EQ(leg->leg_type, 2);
+    EXPECT_EQ(leg->leg_type, LegClass::kCourseToFix);
     EXPECT_EQ(leg->alt_kind, AltitudeConstraint::kAtOrAbove);
     EXPECT_EQ(leg->alt2, 4000);
     EXPECT_EQ(leg->map, 1);

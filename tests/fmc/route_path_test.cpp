@@ -132,7 +132,7 @@ TEST_F(RoutePath, UsableForTheOffset) {
         {"RX27X", [](FlightPlanLeg* l) { std::strcpy(l->name, "RX27X"); }, true},
         {"condition point", [](FlightPlanLeg* l) { l->condition_point = 1; }, false},
         {"bracketed name", [](FlightPlanLeg* l) { std::strcpy(l->name1, "(3000)"); }, false},
-        {"arc path", [](FlightPlanLeg* l) { l->leg_type = 3; }, false},
+        {"arc path", [](FlightPlanLeg* l) { l->leg_type = LegClass::kDmeArc; }, false},
         {"hold", [](FlightPlanLeg* l) { l->type = kLegHold; }, false},
         {"PPOS hold", [](FlightPlanLeg* l) { l->type = kLegHold, std::strcpy(l->name1, "PPOS"); }, true},
     };

@@ -42,7 +42,7 @@ TEST_F(RouteTidy, ThePartsOfARouteMeetAsOneLeg) {
          [] {
              add(0, "TACOM", 47.25, -122.45, kLegSid, WaypointType::kSid);
              FlightPlanLeg* s = add(0, "OLYMP", 47.05, -122.9, kLegSid, WaypointType::kSid);
-             s->alt_kind = AltitudeConstraint::kAtOrAbove, s->alt2 = 10000, s->leg_type = 1;
+             s->alt_kind = AltitudeConstraint::kAtOrAbove, s->alt2 = 10000, s->leg_type = LegClass::kCourse;
              add(0, "OLYMP", 47.05, -122.9, kLegAirway, WaypointType::kEnRoute);
              add(0, "CHEHA", 46.65, -122.95, kLegAirway, WaypointType::kEnRoute);
          },
@@ -53,7 +53,7 @@ TEST_F(RouteTidy, ThePartsOfARouteMeetAsOneLeg) {
              EXPECT_EQ(o->last_sid_point, 1);
              EXPECT_EQ(o->alt_kind, AltitudeConstraint::kAtOrAbove);
              EXPECT_EQ(o->alt2, 10000);
-             EXPECT_EQ(o->leg_type, 1);
+             EXPECT_EQ(o->leg_type, LegClass::kCourse);
          }},
         {"an en-route fix and the same STAR fix",
          [] {
@@ -98,7 +98,7 @@ TEST_F(RouteTidy, CourseToAFixTakesTheGeometricCourseWhenClose) {
     for (double published : {182.0, 185.0}) {
         add(0, "RRR", r.lat, r.lon);
         FlightPlanLeg* leg = add(0, "LLL", l.lat, l.lon);
-        leg->leg_type = 2;
+        leg->leg_type = LegClass::kCourseToFix;
         leg->course = leg->heading = published;
         route_tidy(0);
         if (published == 182.0) {
@@ -205,7 +205,7 @@ TEST_F(DemoData, FromLegAtTheDepartureRunwayOnTheGroundAtThePositionInTheAir) {
     EXPECT_EQ(from->course, 165.0);
     EXPECT_EQ(from->is_departure_runway, 1);
     EXPECT_EQ(from->type, kLegFix);
-    EXPECT_EQ(from->leg_type, 1);
+    EXPECT_EQ(from->leg_type, LegClass::kCourse);
 
     token_record(kTokOnGround)->value.n = 0.0;
     g_position.lat = 47.1;
@@ -238,7 +238,7 @@ TEST_F(DemoData, FromLegOnTheEnteredCourse) {
     EXPECT_NEAR(course, 120.0, 0.01);
     EXPECT_NEAR(gc_distance_nm(&g, &f), gc_distance_nm(&ac, &f), 1e-6);
     EXPECT_EQ(from->radial4, -123);
-    EXPECT_EQ(from->leg_type, 0);
+    EXPECT_EQ(from->leg_type, LegClass::kFix);
     EXPECT_EQ(g_route_heads[0]->course, 120.0);
 
     g_from_ppos_request = 1;
@@ -247,7 +247,7 @@ TEST_F(DemoData, FromLegOnTheEnteredCourse) {
     EXPECT_EQ(g_from_legs[0]->lat, 47.9);
     EXPECT_EQ(g_from_legs[0]->course, 95.0);
     EXPECT_EQ(g_from_legs[0]->radial4, -1);
-    EXPECT_EQ(g_route_heads[0]->leg_type, 1);
+    EXPECT_EQ(g_route_heads[0]->leg_type, LegClass::kCourse);
     g_from_ppos_request = 0;
     g_direct_to_course = -1.0;
 }

@@ -96,19 +96,19 @@ TEST_F(RteEdits, InsertionAtTheStartAtTheEndAndInFront) {
 
     entered("MID");
     FlightPlanLeg* last = nth(kRte1, 3);
-    last->leg_type = 0;
+    last->leg_type = LegClass::kFix;
     ASSERT_TRUE(rte_insert_waypoint(0, 0, kRte1, nth(kRte1, 2)));
     EXPECT_EQ(names(kRte1), "ZERO - FIRST MID - LAST");
     EXPECT_EQ(last->type, kLegUnset);
-    EXPECT_EQ(last->leg_type, -1);
-    EXPECT_EQ(nth(kRte1, 3)->leg_type, 0);
+    EXPECT_EQ(last->leg_type, LegClass::kUnset);
+    EXPECT_EQ(nth(kRte1, 3)->leg_type, LegClass::kFix);
     EXPECT_TRUE(links_consistent(kRte1));
     for (const FlightPlanLeg* leg = g_route_heads[kRte1]; leg; leg = leg->next) EXPECT_EQ(leg->mod_inserted, 0);
 }
 
 TEST_F(RteEdits, InsertionKeepsHoldsRunwaysAndDiscontinuitiesWhatTheyAre) {
     FlightPlanLeg* hold = add(kRte1, "CEDAR", 47.35, -121.9, kLegHold);
-    hold->leg_type = 6;
+    hold->leg_type = LegClass::kHold;
     entered("ELLIO");
     ASSERT_TRUE(rte_insert_waypoint(0, 0, kRte1, nullptr));
     EXPECT_EQ(names(kRte1), "ELLIO - CEDAR");
@@ -118,7 +118,7 @@ TEST_F(RteEdits, InsertionKeepsHoldsRunwaysAndDiscontinuitiesWhatTheyAre) {
     ASSERT_TRUE(rte_insert_waypoint(0, 0, kRte1, nth(kRte1, 1)));
     EXPECT_EQ(names(kRte1), "ELLIO - PUGET - CEDAR");
     EXPECT_EQ(hold->type, kLegHold);
-    EXPECT_EQ(hold->leg_type, 6);
+    EXPECT_EQ(hold->leg_type, LegClass::kHold);
 
     FlightPlanLeg* runway = add(kRte2, "RW16L", 47.46, -122.31, kLegRunway);
     entered("SEAIF");

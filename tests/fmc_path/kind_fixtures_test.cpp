@@ -139,7 +139,7 @@ protected:
             l->pred_fuel = 5000;
         }
     }
-    static int32_t count_kind(int32_t kind) {
+    static int32_t count_kind(LegClass kind) {
         int32_t n = 0;
         for (const FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next) n += l->leg_type == kind;
         return n;
@@ -155,7 +155,7 @@ TEST_F(SplicedProcedures, KseaDepartureAndArrivalBecomeContinuousPaths) {
     predict();
     build_lateral_path(PathSet::kNominal);
     write_path_svg(std::string(JEXA_BINARY_DIR) + "/ksea_olymp2_16l.svg", {kRte1});
-    EXPECT_GE(count_kind(2), 1) << "the course to TACOM";
+    EXPECT_GE(count_kind(LegClass::kCourseToFix), 1) << "the course to TACOM";
     const FlightPlanLeg* tacom = find(kRte1, "TACOM");
     EXPECT_GE(tacom->segment_count[0], 2);
     expect_continuous(kRte1);
@@ -169,7 +169,7 @@ TEST_F(SplicedProcedures, KseaDepartureAndArrivalBecomeContinuousPaths) {
     predict();
     build_lateral_path(PathSet::kNominal);
     write_path_svg(std::string(JEXA_BINARY_DIR) + "/ksea_olymp1_i16l.svg", {kRte1});
-    EXPECT_GE(count_kind(2), 2) << "the final course legs";
+    EXPECT_GE(count_kind(LegClass::kCourseToFix), 2) << "the final course legs";
     const FlightPlanLeg* hold = nullptr;
     for (const FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next)
         if (l->type == kLegHold) hold = l;

@@ -176,10 +176,12 @@ TEST_F(LateralPath, AfterADiscontinuityTheNextLegStartsAtItsFix) {
 
 TEST_F(LateralPath, FallbackElementsOfTheOtherKindsAfterADiscontinuity) {
     struct Case {
-        int32_t kind, code;
-    } cases[] = {{0, 104}, {1, 23}, {2, 106}, {3, 107}, {4, 107}};
+        LegClass kind;
+        int32_t code;
+    } cases[] = {{LegClass::kFix, 104}, {LegClass::kCourse, 23}, {LegClass::kCourseToFix, 106},
+                 {LegClass::kDmeArc, 107}, {LegClass::kRadiusToFix, 107}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(static_cast<int>(c.kind));
         add(kRte1, fix_leg("PUGET", 47.6, -122.55));
         disco(kRte1);
         FlightPlanLeg* leg = add(kRte1, fix_leg("OLYMP", 47.05, -122.9));

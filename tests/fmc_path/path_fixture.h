@@ -54,7 +54,7 @@ protected:
     // Legs fly at 3,000 ft and 210 kt unless the test says otherwise.
     static FlightPlanLeg* fix_leg(const std::string& name, double lat, double lon, int32_t type = kLegFix) {
         FlightPlanLeg* leg = new_leg(name.c_str(), lat, lon, type);
-        leg->leg_type = 0;
+        leg->leg_type = LegClass::kFix;
         leg->pred_alt = 3000;
         leg->pred_speed = 210;
         leg->pred_fuel = 5000;
@@ -99,7 +99,7 @@ protected:
                     words >> inbound;
                     leg->hold->inbound_crs = inbound;
                     leg->hold->leg_dist = -1;
-                    leg->leg_type = 6;
+                    leg->leg_type = LegClass::kHold;
                 }
                 for (std::string option; words >> option;) set_option(leg, option);
             } else if (what == "disco") {
@@ -112,7 +112,7 @@ protected:
         size_t eq = option.find('=');
         ASSERT_NE(eq, std::string::npos) << option;
         std::string key = option.substr(0, eq), value = option.substr(eq + 1);
-        if (key == "kind") leg->leg_type = std::stoi(value);
+        if (key == "kind") leg->leg_type = static_cast<LegClass>(std::stoi(value));   // the fixture files give the code
         else if (key == "heading") leg->heading = std::stod(value);
         else if (key == "turn") leg->turn_dir = value == "L" ? kTurnLeft : kTurnRight;
         else if (key == "dist") leg->dist = std::stod(value);

@@ -210,7 +210,7 @@ TEST_F(ProcedureFiles, EveryLegTypeIsClassifiedAndPositioned) {
     ASSERT_NE(p, nullptr);
     ProcedureLeg* cd = leg_at(p, 1);
     EXPECT_STREQ(cd->fix_ident, "(ABC-10)");
-    EXPECT_EQ(cd->leg_class, kClassCourse);
+    EXPECT_EQ(cd->leg_class, LegClass::kCourse);
     EXPECT_TRUE(cd->no_fix);
     EXPECT_STREQ(cd->navaid_ident, "ABC");
     EXPECT_NEAR(gc_distance_nm(&p->position, &cd->position), 10.0, 1e-6);
@@ -235,7 +235,7 @@ TEST_F(ProcedureFiles, EveryLegTypeIsClassifiedAndPositioned) {
     EXPECT_EQ(ci->intercept_course, 270);
     EXPECT_TRUE(latlon_valid(&ci->position));
     EXPECT_STREQ(leg_at(p, 2)->path_terminator, "TF") << "a CF after an intercept becomes TF";
-    EXPECT_EQ(leg_at(p, 2)->leg_class, kClassFix);
+    EXPECT_EQ(leg_at(p, 2)->leg_class, LegClass::kFix);
 
     p = find(0, "FC1", "27");
     ASSERT_NE(p, nullptr);
@@ -246,10 +246,10 @@ TEST_F(ProcedureFiles, EveryLegTypeIsClassifiedAndPositioned) {
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(leg_count(p), 3) << "the named FD fix stays with the DME part behind it";
     EXPECT_STREQ(leg_at(p, 1)->fix_ident, "KILO");
-    EXPECT_EQ(leg_at(p, 1)->leg_class, kClassCourse);
+    EXPECT_EQ(leg_at(p, 1)->leg_class, LegClass::kCourse);
     ProcedureLeg* fd = leg_at(p, 2);
     EXPECT_STREQ(fd->fix_ident, "(ABC-20)");
-    EXPECT_EQ(fd->leg_class, kClassCourseToFix);
+    EXPECT_EQ(fd->leg_class, LegClass::kCourseToFix);
     EXPECT_NEAR(gc_distance_nm(&abc, &fd->position), 20.0, 1e-6);
 
     p = find(0, "FA1", "27");
@@ -262,7 +262,7 @@ TEST_F(ProcedureFiles, EveryLegTypeIsClassifiedAndPositioned) {
     p = find(0, "AF1", "27");
     ASSERT_NE(p, nullptr);
     EXPECT_STREQ(leg_at(p, 1)->fix_ident, "D045J");
-    EXPECT_EQ(leg_at(p, 1)->leg_class, kClassDmeArc);
+    EXPECT_EQ(leg_at(p, 1)->leg_class, LegClass::kDmeArc);
     EXPECT_NEAR(leg_at(p, 1)->course, 45.3 - 90.0 + 360.0, 0.01);
     p = find(0, "AF2", "27");
     ASSERT_NE(p, nullptr);
@@ -274,19 +274,19 @@ TEST_F(ProcedureFiles, EveryLegTypeIsClassifiedAndPositioned) {
 
     p = find(0, "RF1", "27");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(leg_at(p, 1)->leg_class, kClassRadiusToFix);
+    EXPECT_EQ(leg_at(p, 1)->leg_class, LegClass::kRadiusToFix);
     EXPECT_NEAR(leg_at(p, 1)->course, 90.0, 0.01);
     EXPECT_NEAR(leg_at(p, 1)->distance, 3.0, 1e-6);
 
     p = find(0, "PI1", "27");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(leg_at(p, 1)->leg_class, kClassProcedureTurn);
+    EXPECT_EQ(leg_at(p, 1)->leg_class, LegClass::kProcedureTurn);
     EXPECT_NEAR(leg_at(p, 1)->distance, 10.0, 1e-9);
 
     p = find(0, "HOLD1", "27");
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(leg_count(p), 2) << "a hold without turn direction is removed";
-    EXPECT_EQ(leg_at(p, 1)->leg_class, kClassHold);
+    EXPECT_EQ(leg_at(p, 1)->leg_class, LegClass::kHold);
 
     p = find(0, "VECT1", "27");
     ASSERT_NE(p, nullptr);
@@ -356,7 +356,7 @@ TEST_F(ProcedureFiles, DmeArcRadialFromThePositionIsWrappedAndRounded) {
         ASSERT_NE(arc, nullptr) << c.true_bearing << " true, " << c.east << " east: the arc is kept";
         EXPECT_STREQ(arc->fix_ident, c.name) << c.true_bearing << " true, " << c.east << " east";
         EXPECT_EQ(arc->radial, c.radial);
-        EXPECT_EQ(arc->leg_class, kClassDmeArc);
+        EXPECT_EQ(arc->leg_class, LegClass::kDmeArc);
     }
 }
 
@@ -420,11 +420,11 @@ TEST_F(ProcedureFiles, SplitFdKeepsItsDmePartWhateverItsTurnDirection) {
         std::string what = std::string(c.turn) + " after " + std::to_string(c.previous_course);
         ASSERT_EQ(leg_count(p), c.dme_part ? 3 : 2) << what;
         EXPECT_STREQ(leg_at(p, 1)->fix_ident, "KILO") << what;
-        EXPECT_EQ(leg_at(p, 1)->leg_class, kClassCourse) << what;
+        EXPECT_EQ(leg_at(p, 1)->leg_class, LegClass::kCourse) << what;
         if (!c.dme_part) continue;
         ProcedureLeg* fd = leg_at(p, 2);
         EXPECT_STREQ(fd->fix_ident, "(ABC-20)") << what;
-        EXPECT_EQ(fd->leg_class, kClassCourseToFix) << what;
+        EXPECT_EQ(fd->leg_class, LegClass::kCourseToFix) << what;
         EXPECT_NEAR(gc_distance_nm(&abc, &fd->position), 20.0, 1e-6) << what;
         // The course line runs 90 magnetic, 100 true, from the fix.
         LatLon kilo{47.0, -121.7};

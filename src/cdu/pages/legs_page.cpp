@@ -104,9 +104,9 @@ void label_left(int32_t cdu, const FlightPlanLeg* leg, int32_t row) {
         return;
     }
     double c = shown_course(leg->course);
-    if (leg->leg_type == 7) {
+    if (leg->leg_type == LegClass::kProcedureTurn) {
         page_put(cdu, "PROC TURN", row, 1, kSmall);
-    } else if (leg->leg_type == 3 || leg->leg_type == 4) {
+    } else if (leg->leg_type == LegClass::kDmeArc || leg->leg_type == LegClass::kRadiusToFix) {
         int32_t radius = static_cast<int32_t>(leg->dist + 0.5);
         if (radius > 99) radius = 99;
         page_putf(cdu, row, 1, kSmall, kCduWhite, "%d ARC %s", radius, leg->turn_dir == 1 ? "L" : "R");
@@ -135,7 +135,7 @@ void label_right(int32_t cdu, const FlightPlanLeg* leg, int32_t row, const Shown
     if (position_ok(leg->lat, leg->lon)) {
         if (breaks_route(prev)) {
             page_put(cdu, "-- ROUTE DISCONTINUITY -", row, 0, kSmall);
-        } else if (leg->type != kLegHold && !vectors_leg(leg) && leg->leg_type != 7) {
+        } else if (leg->type != kLegHold && !vectors_leg(leg) && leg->leg_type != LegClass::kProcedureTurn) {
             double d = leg->path_dist;
             if (leg == s.head && s.active) {
                 LatLon at{leg->lat, leg->lon};

@@ -248,9 +248,9 @@ bool heading_leg(const FlightPlanLeg* l) { return l->condition_point == 1; }
 void leg_description(int32_t cdu, const FlightPlanLeg* l) {
     if (l->type == kLegHold) {
         page_put(cdu, "HOLD AT", 1, 1, kSmall);
-    } else if (l->leg_type == 7) {
+    } else if (l->leg_type == LegClass::kProcedureTurn) {
         page_put(cdu, "PROC TURN", 1, 1, kSmall);
-    } else if (l->leg_type == 3 || l->leg_type == 4) {
+    } else if (l->leg_type == LegClass::kDmeArc || l->leg_type == LegClass::kRadiusToFix) {
         const int32_t radius = std::min(static_cast<int32_t>(std::lround(l->dist)), 99);
         page_putf(cdu, 1, 1, kSmall, kCduWhite, "%d ARC %s", radius, l->turn_dir == 1 ? "L" : "R");
     } else if (l->course >= 0.0) {

@@ -195,7 +195,7 @@ FlightPlanLeg* conditional_from_leg(int32_t list) {
         from->course = g_irs_track;
     }
     from->name[0] = from->name1[0] = from->key[0] = 0;
-    from->leg_type = 1;
+    from->leg_type = LegClass::kCourse;
     from->cross_this_point = 1;
     const RunwayRecord& rwy = g_origin_runway_data[route_slot_of(list)].runway;
     if (valid(rwy.threshold) && valid(g_position) && dist(g_position, rwy.threshold) < 10.0) {
@@ -265,10 +265,10 @@ void active_from_leg_refresh() {
         from->lon = g_position.lon;
         from->course = g_irs_track;
         take_aircraft_speed_and_altitude(from);
-        from->leg_type = 1;
+        from->leg_type = LegClass::kCourse;
     }
     if (FlightPlanLeg* first = g_route_heads[list]) {
-        first->leg_type = 1;
+        first->leg_type = LegClass::kCourse;
         g_direct_to_course = first->course;
     }
 }
@@ -284,7 +284,7 @@ void update_nav_position_data() {
         if (g_route_heads[list] && (!from || !valid(leg_pos(from))) && (from = ensure_from_leg(list))) {
             leg_init(from, true);
             from->type = kLegFix;
-            from->leg_type = 1;
+            from->leg_type = LegClass::kCourse;
             from->cross_this_point = 1;
             from->lat = g_position.lat;
             from->lon = g_position.lon;

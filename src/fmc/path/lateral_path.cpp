@@ -218,7 +218,7 @@ bool build_course_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
     });
     if (!w->run.reclassify) return false;
     w->run.reclassify = false;
-    l->leg_type = p->cross_this_point ? 1 : 0;
+    l->leg_type = p->cross_this_point ? LegClass::kCourse : LegClass::kFix;
     return true;
 }
 
@@ -333,11 +333,11 @@ void walk_list(Walk* w) {
                 w->run.count = 1;
             }
             switch (l->leg_type) {
-            case 0: build_fix_leg(w, p, l); break;
-            case 1: build_direct_leg(w, p, l); break;
-            case 2: again = build_course_leg(w, p, l); break;
-            case 3:
-            case 4: build_arc_leg(w, p, l); break;
+            case LegClass::kFix: build_fix_leg(w, p, l); break;
+            case LegClass::kCourse: build_direct_leg(w, p, l); break;
+            case LegClass::kCourseToFix: again = build_course_leg(w, p, l); break;
+            case LegClass::kDmeArc:
+            case LegClass::kRadiusToFix: build_arc_leg(w, p, l); break;
             default: break;
             }
         }

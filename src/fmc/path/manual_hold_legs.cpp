@@ -82,7 +82,7 @@ bool path_manual_leg(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg*
     LatLon line_end = dest(m, h, kHeadingLineNm);
     path_append_straight(set, list, c, run, 65, line_end, heading, magvar(line_end), 16, speed_kt);
     bool inbound = w && position_valid(path_leg_position(w, set)) && !w->condition_point &&
-                   (w->leg_type == 0 || w->leg_type == 2) && (c->radial4 > 0 || w->heading > 0.0);
+                   (w->leg_type == LegClass::kFix || w->leg_type == LegClass::kCourseToFix) && (c->radial4 > 0 || w->heading > 0.0);
     if (!inbound) {
         run->pos = kUnsetPosition;
         run->course = 0.0;

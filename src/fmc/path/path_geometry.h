@@ -103,7 +103,7 @@ inline bool hold_with_record(const FlightPlanLeg* leg) { return leg && leg->type
 inline bool manual_termination(const FlightPlanLeg* leg) {
     return leg && leg->condition_point && leg->condition == 4;
 }
-inline bool arc_kind(const FlightPlanLeg* leg) { return leg && (leg->leg_type == 3 || leg->leg_type == 4); }
+inline bool arc_kind(const FlightPlanLeg* leg) { return leg && (leg->leg_type == LegClass::kDmeArc || leg->leg_type == LegClass::kRadiusToFix); }
 // The first leg after the leg that is not a hold.
 inline FlightPlanLeg* next_not_hold(const FlightPlanLeg* leg) {
     FlightPlanLeg* n = leg ? leg->next : nullptr;

@@ -197,7 +197,7 @@ void place_star(int32_t cdu, int32_t list, const ProcedureLeg* star, FlightPlanL
             l = next;
         }
     }
-    if (last && last_made && last_made->leg_class != 6) leg_insert_discontinuity(cdu, list, last, 1);
+    if (last && last_made && last_made->leg_class != LegClass::kHold) leg_insert_discontinuity(cdu, list, last, 1);
     if (last) legs_page_move_to(cdu, list, last);
 }
 

@@ -50,7 +50,7 @@ const ProcedureLeg* common_ending(const ProcedureLeg* sid) {
 
 void remove_old_departure(int32_t list) {
     for (FlightPlanLeg* l = g_route_heads[list]; l; l = g_route_heads[list]) {
-        bool glued = (sid_leg(l->next) || sid_leg(l->prev)) && (l->type == kLegFix || l->leg_type != 0 || l->condition_point);
+        bool glued = (sid_leg(l->next) || sid_leg(l->prev)) && (l->type == kLegFix || l->leg_type != LegClass::kFix || l->condition_point);
         if (!departure_segment(l) && !sid_leg(l) && !glued) break;
         leg_remove(list, l);
     }

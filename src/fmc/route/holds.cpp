@@ -241,7 +241,7 @@ void hold_insert(int32_t cdu, int32_t list, FlightPlanLeg* r, const char* ident_
         h = hold_leg_from(r);
         if (h == nullptr) return;
         h->waypoint_type = WaypointType::kEnRoute;
-        h->leg_type = 0;
+        h->leg_type = LegClass::kFix;
         h->speed_in_knots = 1;
         h->hold->inbound_crs = r->course > 0 ? r->course : aircraft_heading();
         h->hold->leg_time = r->alt1 > kLongLegAltitude ? 1.5 : 1.0;

@@ -109,7 +109,7 @@ int32_t bring_up(int32_t list, int32_t line, FlightPlanLeg* w, FlightPlanLeg* p,
         if (w != g_route_heads[list] || !mod) return kLegsDone;
         double c = course_from_aircraft(w);
         g_direct_to_course = w->course > 0 ? w->course : c;
-        w->leg_type = 0;
+        w->leg_type = LegClass::kFix;
         w->course = c;
         direct_to_from_aircraft(list);
         w->mod_inserted = 1;
@@ -126,7 +126,7 @@ int32_t bring_up(int32_t list, int32_t line, FlightPlanLeg* w, FlightPlanLeg* p,
     if (p == nullptr) {
         double c = course_from_aircraft(t);
         g_direct_to_course = t->course > 0 ? t->course : c;
-        t->leg_type = 0;
+        t->leg_type = LegClass::kFix;
         t->course = c;
         t->prev = nullptr;
         g_route_heads[list] = t;
@@ -146,9 +146,9 @@ int32_t bring_up(int32_t list, int32_t line, FlightPlanLeg* w, FlightPlanLeg* p,
         } else {
             t->course = legs_magnetic_course(position_of(p), position_of(t));
         }
-        t->leg_type = 0;
+        t->leg_type = LegClass::kFix;
     } else if (g_direct_to_course == 0 || line != 0) {
-        t->leg_type = 0;
+        t->leg_type = LegClass::kFix;
         t->course = kUnsetLegValue;
     }
     return kLegsDone;
@@ -386,7 +386,7 @@ void route_insert_entered_waypoint(int32_t cdu, const char* ident, LatLon positi
         }
         if (is_mod_list(list)) {
             g_direct_to_course = course_from_aircraft(leg);
-            leg->leg_type = 0;
+            leg->leg_type = LegClass::kFix;
             leg->course = g_direct_to_course;
             direct_to_from_aircraft(list);
         }

@@ -29,7 +29,7 @@ void chain_push(LegChain* chain, FlightPlanLeg* leg) {
 }
 
 bool published_course(const ProcedureLeg* p, bool positive_only) {
-    if (p->no_fix || p->leg_class == 2 || p->leg_class == 3 || p->leg_class == 4) return true;
+    if (p->no_fix || p->leg_class == LegClass::kCourseToFix || p->leg_class == LegClass::kDmeArc || p->leg_class == LegClass::kRadiusToFix) return true;
     return positive_only ? p->course > 0.0 : p->course != 0.0;   // NaN != 0
 }
 
@@ -68,12 +68,12 @@ bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPl
     leg->waypoint_type = waypoint_type;
     if (list >= kRte1Mod) leg->mod_inserted = 1;
     chain_push(chain, leg);
-    if (!rule.hold_split || proc->leg_class != 6) return true;
+    if (!rule.hold_split || proc->leg_class != LegClass::kHold) return true;
     // The hold keeps the published turn: the fix leg flies straight in.
     int32_t turn = leg->turn_dir;
     leg->course = kUnsetLegValue;
     leg->turn_dir = leg->turn_direction = 0;
-    leg->leg_type = leg->cross_this_point ? 1 : 0;
+    leg->leg_type = leg->cross_this_point ? LegClass::kCourse : LegClass::kFix;
     FlightPlanLeg* hold = fresh_leg();
     auto* record = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
     if (!hold || !record) {

@@ -5,7 +5,7 @@
 
 #include "base/geodesy.h"
 #include "fmc/route/route_records.h"
-#include "navdb/constraint_kinds.h"
+#include "navdb/leg_kinds.h"
 
 struct ProcedureLeg;
 
@@ -101,7 +101,7 @@ struct FlightPlanLeg {
     double lat, lon;               // -200 no position
     double offset_lat, offset_lon; // position on the laterally offset route
     uint8_t cross_this_point;
-    int32_t leg_type;              // path construction: 0 track to fix, 1 open, 2 course to fix, 3/4 arcs, 6 hold, 7 PT
+    LegClass leg_type;
     double course;                 // magnetic, for the path; -1
     double true_course;            // -1
     double heading;                // published course or heading, magnetic; -1 none

@@ -217,7 +217,7 @@ bool leg_usable_for_path(const FlightPlanLeg* leg) {
         default: break;
     }
     if (leg->waypoint_type != WaypointType::kEnRoute) return false;
-    if (leg->leg_type == 3 || leg->leg_type == 4 || leg->leg_type == 7) return false;
+    if (leg->leg_type == LegClass::kDmeArc || leg->leg_type == LegClass::kRadiusToFix || leg->leg_type == LegClass::kProcedureTurn) return false;
     if (leg->condition_point || leg->name1[0] == '(') return false;
     if (leg->type == kLegHold && std::strcmp(leg->name1, "PPOS") != 0) return false;
     if (leg->cross_this_point) return false;

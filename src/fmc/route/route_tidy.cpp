@@ -76,8 +76,8 @@ void pass_procedure_duplicates(int32_t list) {
     for (FlightPlanLeg* a = g_route_heads[list]; a && a->next;) {
         FlightPlanLeg* b = a->next;
         bool merge = in_procedure(a) && in_procedure(b) && std::strcmp(a->name, b->name) == 0 && same_place(a, b) &&
-                     b->type != kLegRunway && a->type != kLegHold && b->type != kLegHold && a->leg_type != 7 &&
-                     b->leg_type != 7;
+                     b->type != kLegRunway && a->type != kLegHold && b->type != kLegHold && a->leg_type != LegClass::kProcedureTurn &&
+                     b->leg_type != LegClass::kProcedureTurn;
         if (!merge) {
             a = b;
             continue;
@@ -118,7 +118,7 @@ void pass_procedure_meets_en_route(int32_t list) {
         }
         if (b->waypoint_type == WaypointType::kEnRoute) {
             take_constraints(b, a);
-            if (a->leg_type == 1) b->leg_type = 1;
+            if (a->leg_type == LegClass::kCourse) b->leg_type = LegClass::kCourse;
             b->last_sid_point = 1;
             leg_remove(list, a);
             a = b;
@@ -155,7 +155,7 @@ void pass_discontinuity_between_same_fix(int32_t list) {
         }
         if (c == 1) {
             take_constraints(n, p);
-            if (p->leg_type == 1) n->leg_type = 1;
+            if (p->leg_type == LegClass::kCourse) n->leg_type = LegClass::kCourse;
             n->last_sid_point = 1;
             leg_remove(list, p);
             leg_remove(list, d);
@@ -187,7 +187,7 @@ void pass_map_legs(int32_t list) {
 void pass_course_alignment(int32_t list) {
     const FlightPlanLeg* r = nullptr;
     for (FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next) {
-        if (r && leg->prev == r && !leg->condition_point && leg->leg_type == 2 && has_position(leg)) {
+        if (r && leg->prev == r && !leg->condition_point && leg->leg_type == LegClass::kCourseToFix && has_position(leg)) {
             LatLon pr = pos(r), pl = pos(leg);
             double true_course = gc_initial_course(&pr, &pl);
             double c = true_course + magvar_at(&pr);
@@ -273,7 +273,7 @@ void from_leg_place(FlightPlanLeg* from, double lat, double lon, double course, 
     if (from == nullptr) return;
     leg_init(from, true);
     from->is_departure_runway = at_runway ? 1 : 0;
-    from->leg_type = 1;
+    from->leg_type = LegClass::kCourse;
     from->type = kLegFix;
     from->lat = lat;
     from->lon = lon;
@@ -300,16 +300,16 @@ void from_leg_set_ppos(int32_t list) {
         from->lat = ac.lat;
         from->lon = ac.lon;
         from->course = g_irs_track;
-        from->leg_type = 1;
+        from->leg_type = LegClass::kCourse;
         if (from->radial4 == kFromLegOnEnteredCourse) from->radial4 = kUnsetLegValue;
-        first->leg_type = 1;
+        first->leg_type = LegClass::kCourse;
     } else {
         from->lat = g.lat;
         from->lon = g.lon;
         from->course = e;
-        from->leg_type = 0;
+        from->leg_type = LegClass::kFix;
         from->radial4 = kFromLegOnEnteredCourse;
-        first->leg_type = 0;
+        first->leg_type = LegClass::kFix;
     }
     first->course = e;
 }

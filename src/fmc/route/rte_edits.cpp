@@ -218,7 +218,7 @@ bool insert_cases(int32_t cdu, int32_t list, FlightPlanLeg* anchor, const char* 
         if (old && !is_disco(old) && old->type != kLegHold) {
             old->route_name[0] = '\0';
             if (old->type != kLegRunway) old->type = kLegUnset;
-            old->leg_type = 0;
+            old->leg_type = LegClass::kFix;
         }
         return true;
     }
@@ -229,10 +229,10 @@ bool insert_cases(int32_t cdu, int32_t list, FlightPlanLeg* anchor, const char* 
     leg_link(cdu, list, anchor, 1, leg);
     if (n && !is_disco(n)) {
         if (n->type != kLegHold) {
-            n->leg_type = -1;
+            n->leg_type = LegClass::kUnset;
             if (n->type != kLegRunway) n->type = kLegUnset;
         }
-        leg->leg_type = 0;
+        leg->leg_type = LegClass::kFix;
         leg_insert_discontinuity(cdu, list, leg, 1);
     }
     return true;
@@ -340,7 +340,7 @@ int32_t direct_to_fix(int32_t cdu, int32_t list, const LineWalk& w, const char* 
         d->type = kLegFix;
         copy_text(d->route_name, "DIRECT");
     }
-    if (d->leg_type < 0) d->leg_type = 0;
+    if (d->leg_type < LegClass::kFix) d->leg_type = LegClass::kFix;
     if (w.p == nullptr) {
         d->prev = nullptr;
         from_leg_update(list);

@@ -1,6 +1,19 @@
-// The kinds of a procedure leg's and a route leg's altitude and speed constraints.
+// The kinds a procedure leg and a route leg share: how the leg's path is made and its altitude and speed
+// constraints.
 #pragma once
 #include <cstdint>
+
+// How a leg's path is made (a procedure leg's leg_class, a route leg's leg_type).
+enum class LegClass : int32_t {
+    kUnset = -1,          // a route leg displaced by a fix put in front of it
+    kFix = 0,             // track to the fix; also an arc that gives no turn direction
+    kCourse = 1,          // open: ends at a condition or starts wherever the aircraft is
+    kCourseToFix = 2,
+    kDmeArc = 3,          // around a navaid to the fix, in the turn direction
+    kRadiusToFix = 4,     // constant radius about the centre, in the turn direction
+    kHold = 6,
+    kProcedureTurn = 7,
+};
 
 enum class AltitudeConstraint : int32_t {
     kNone = 0,
