@@ -82,7 +82,7 @@ FlightPlanLeg* arc_after(int32_t list, int i, const FlightPlanLeg* from, LegClas
 void manual_then_course(int32_t list, int i, double lat, double lon) {
     FlightPlanLeg* m = append(list, i, -200, -200, LegClass::kCourse);
     m->condition_point = 1;
-    m->condition = 4;
+    m->condition = LabelKind::kVector;
     m->heading = 200;
     m->radial4 = 170;
     append(list, i + 1, lat, lon, LegClass::kCourseToFix)->heading = 170;

@@ -177,7 +177,7 @@ int32_t intercept_leg_done(const FlightPlanLeg* leg, const FlightPlanLeg* next) 
 // The point 15 NM before the first leg on the reciprocal of the FROM leg's course, for a manual FROM leg.
 LatLon manual_reference(const FlightPlanLeg* from, const FlightPlanLeg* leg) {
     LatLon none{kUnsetCoord, kUnsetCoord};
-    if (from == nullptr || !from->condition_point || from->condition != 4) return none;
+    if (from == nullptr || !from->condition_point || from->condition != LabelKind::kVector) return none;
     double c = static_cast<int32_t>(from->course) != 0 ? static_cast<int32_t>(from->course) : leg->heading > 0 ? leg->heading : -1;
     if (c < 0) return none;
     LatLon fix{leg->lat, leg->lon};
@@ -259,7 +259,7 @@ void rebuild_cruise_altitude(int32_t list) {
     double h = command_altitude();
     int32_t c = 1500;
     for (FlightPlanLeg* l = g_route_heads[list]; l != nullptr; l = l->next) {
-        if (l->condition_point && l->condition == 1) {
+        if (l->condition_point && l->condition == LabelKind::kAltitude) {
             if (l->condition_alt < h) l->condition_alt = -99999;
             else c = std::max(c, l->condition_alt);
             continue;
@@ -394,14 +394,14 @@ void lnav_track_leg() {
     auto by_transition = [&] { return transition_begun(list, set, from, leg, next, speed, reference) || next == g_active_leg; };
     if (leg->condition_point == 1) {
         switch (leg->condition) {
-        case 1: done = altitude_leg_done(from, leg, with_next); break;
-        case 2: {
+        case LabelKind::kAltitude: done = altitude_leg_done(from, leg, with_next); break;
+        case LabelKind::kNavaid: {
             int32_t r = navaid_leg_done(leg);
             done = r == 1 || (r < 0 && with_next && by_transition());
             break;
         }
-        case 3: done = with_next && (intercept_leg_done(leg, next) == 1 || by_transition()); break;
-        case 4: {
+        case LabelKind::kIntercept: done = with_next && (intercept_leg_done(leg, next) == 1 || by_transition()); break;
+        case LabelKind::kVector: {
             if (g_afds_roll_mode == kRollLnav || !with_next) break;
             LatLon n{next->lat, next->lon};
             done = gc_distance_nm(&g_sim_position, &n) < 3;

@@ -388,7 +388,7 @@ void lnav_path_steering(int32_t side) {
         return;
     }
     if (leg->condition_point) {
-        if (leg->condition == 4) {
+        if (leg->condition == LabelKind::kVector) {
             heading_leg(leg);
             return;
         }

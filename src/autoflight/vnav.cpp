@@ -39,7 +39,7 @@ void post_both(const char* text) {
     scratchpad_message_add(1, 0, text);
 }
 
-bool conditional_altitude(const FlightPlanLeg* l) { return l->condition_point && l->condition == 1; }
+bool conditional_altitude(const FlightPlanLeg* l) { return l->condition_point && l->condition == LabelKind::kAltitude; }
 bool climb_leg(const FlightPlanLeg* l) { return l->flt_phase < LegPhase::kCruise || l->type == kLegMissedApproach; }
 
 const AdiruAirData& air() { return g_adiru[law_side()]; }

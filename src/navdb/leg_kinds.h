@@ -1,5 +1,5 @@
-// The kinds a procedure leg and a route leg share: how the leg's path is made and its altitude and speed
-// constraints.
+// The kinds a procedure leg and a route leg share: how the leg's path is made, what ends it and its
+// altitude and speed constraints.
 #pragma once
 #include <cstdint>
 
@@ -13,6 +13,16 @@ enum class LegClass : int32_t {
     kRadiusToFix = 4,     // constant radius about the centre, in the turn direction
     kHold = 6,
     kProcedureTurn = 7,
+};
+
+// What ends a leg that ends at a condition, and names its fix label (a procedure leg's label_kind, a route
+// leg's condition).
+enum class LabelKind : int32_t {
+    kNone = 0,
+    kAltitude = 1,    // condition_alt
+    kNavaid = 2,      // a distance (dist) or else a radial (radial) from the reference position
+    kIntercept = 3,   // the course radial3 toward the next leg
+    kVector = 4,      // the pilot's manual termination
 };
 
 enum class AltitudeConstraint : int32_t {

@@ -37,7 +37,7 @@ double to_true(double magnetic, const LatLon* at) { return magnetic - magvar_at(
 double to_magnetic(double true_course, const LatLon* at) { return true_course + magvar_at(at); }
 
 void unset_label_fields(ProcedureLeg* leg) {
-    leg->label_kind = kLabelNone;
+    leg->label_kind = LabelKind::kNone;
     leg->label_altitude = 0;
     leg->radial = 0;
     leg->distance = 0.0;
@@ -111,7 +111,7 @@ bool check_manual(ProcedureLeg* leg, LegCheckState*) {
     leg->leg_class = LegClass::kCourse;
     leg->position = kUnsetPosition;
     leg->no_fix = 1;
-    leg->label_kind = kLabelVector;
+    leg->label_kind = LabelKind::kVector;
     if (leg->next_leg) leg->next_course = saturate_to_i32(leg->next_leg->course);
     return course_ok(leg) && !bad_turn(leg);
 }
@@ -122,7 +122,7 @@ bool check_to_altitude(ProcedureLeg* leg, LegCheckState*) {
     leg->leg_class = LegClass::kCourse;
     leg->position = kUnsetPosition;
     leg->no_fix = 1;
-    leg->label_kind = kLabelAltitude;
+    leg->label_kind = LabelKind::kAltitude;
     leg->label_altitude = label_altitude_of(leg);
     return course_ok(leg) && leg->label_altitude != -1000 && !bad_turn(leg);
 }
@@ -133,7 +133,7 @@ bool check_to_distance(ProcedureLeg* leg, LegCheckState* p) {
     const ProcedureLeg* prev = leg->prev_leg;
     leg->distance = leg->leg_distance > 0.0 ? leg->leg_distance : leg->navaid_distance;
     if (prev && !prev->no_fix && latlon_valid(&prev->position)) {
-        leg->label_kind = kLabelNavaid;
+        leg->label_kind = LabelKind::kNavaid;
         int32_t i = -1;
         procedure_leg_label(leg, &p->reference, &i);
         copy_navaid(leg, i);
@@ -149,7 +149,7 @@ bool check_to_distance(ProcedureLeg* leg, LegCheckState* p) {
     leg->overfly = 1;
     leg->leg_class = LegClass::kCourse;
     leg->no_fix = 1;
-    leg->label_kind = kLabelNavaid;
+    leg->label_kind = LabelKind::kNavaid;
     return course_ok(leg) && (leg->leg_distance > 0.0 || leg->navaid_distance > 0.0) && leg->navaid_ident[0] &&
            position_formed(leg, p->kind) && !bad_turn(leg);
 }
@@ -170,12 +170,12 @@ bool check_intercept_before_fa(ProcedureLeg* leg) {
         const LatLon* fix = latlon_valid(&fa->course_from_fix) ? &fa->course_from_fix : &fa->position;
         leg->position = course_intersection(&leg->prev_leg->position, leg->course, fix, fa->course);
         leg->overfly = 0;
-        leg->label_kind = kLabelIntercept;
+        leg->label_kind = LabelKind::kIntercept;
         leg->intercept_course = saturate_to_i32(std::round(fa->course));
         return course_ok(leg);
     }
     leg->overfly = 1;
-    leg->label_kind = kLabelAltitude;
+    leg->label_kind = LabelKind::kAltitude;
     leg->label_altitude = label_altitude_of(leg);
     return course_ok(leg) && leg->label_altitude != -1000;
 }
@@ -190,7 +190,7 @@ bool check_intercept(ProcedureLeg* leg, LegCheckState*) {
     if (pt_is(next, "FA")) return check_intercept_before_fa(leg);
     if (bad_turn(leg)) return false;
     if (pt_is(next, "AF")) {
-        leg->label_kind = kLabelNavaid;
+        leg->label_kind = LabelKind::kNavaid;
         leg->distance = next->navaid_distance;
         if (!leg->navaid_ident[0]) {
             std::memcpy(leg->navaid_ident, next->navaid_ident, sizeof leg->navaid_ident);
@@ -203,7 +203,7 @@ bool check_intercept(ProcedureLeg* leg, LegCheckState*) {
             return false;
         return leg->navaid_ident[0] != 0;
     }
-    leg->label_kind = kLabelIntercept;
+    leg->label_kind = LabelKind::kIntercept;
     leg->intercept_course = next_leg_course(next);
     return leg->intercept_course != 0 && latlon_valid(&next->position);
 }
@@ -219,7 +219,7 @@ bool check_to_radial(ProcedureLeg* leg, LegCheckState* p) {
     leg->overfly = 1;
     leg->leg_class = LegClass::kCourse;
     leg->no_fix = 1;
-    leg->label_kind = kLabelNavaid;
+    leg->label_kind = LabelKind::kNavaid;
     leg->radial = leg->navaid_bearing;
     bool first_ok = leg->prev_leg || position_formed(leg, p->kind);
     return course_ok(leg) && leg->navaid_bearing >= 0 && leg->navaid_ident[0] && first_ok && !bad_turn(leg);
@@ -265,7 +265,7 @@ bool check_from_fix_to_altitude(ProcedureLeg* leg, LegCheckState*) {
     leg->course_from_fix = leg->position;
     leg->position = kUnsetPosition;
     leg->no_fix = 1;
-    leg->label_kind = kLabelAltitude;
+    leg->label_kind = LabelKind::kAltitude;
     leg->label_altitude = label_altitude_of(leg);
     return course_ok(leg) && leg->label_altitude != -1000 && !bad_turn(leg);
 }
@@ -286,7 +286,7 @@ bool check_from_fix_course(ProcedureLeg* leg, LegCheckState* p) {
 // `turn_from`, the leg before the FD as read.
 bool finish_fd(ProcedureLeg* leg, LegCheckState* p, const ProcedureLeg* turn_from) {
     leg->distance = leg->navaid_distance;
-    leg->label_kind = kLabelNavaid;
+    leg->label_kind = LabelKind::kNavaid;
     LatLon from = leg->position;
     int32_t i = -1;
     procedure_leg_label(leg, &p->reference, &i);
@@ -535,7 +535,7 @@ double distance_since_altitude(const ProcedureLeg* leg) {
         if (latlon_valid(&p->position) && latlon_valid(&after->position) && after != leg)
             total += gc_distance_nm(&p->position, &after->position);
         if (latlon_valid(&p->position)) after = p;
-        if (p->alt_type != AltitudeConstraint::kNone || p->label_kind == kLabelAltitude) break;
+        if (p->alt_type != AltitudeConstraint::kNone || p->label_kind == LabelKind::kAltitude) break;
     }
     return total;
 }
@@ -598,10 +598,10 @@ void build_vector_leg(ProcedureLeg* leg, PositionState* p) {
 
 void build_no_fix_leg(ProcedureLeg* leg, PositionState* p) {
     switch (leg->label_kind) {
-    case kLabelAltitude: build_altitude_leg(leg, p); break;
-    case kLabelNavaid: build_navaid_leg(leg, p); break;
-    case kLabelIntercept: build_intercept_leg(leg, p); break;
-    case kLabelVector: build_vector_leg(leg, p); break;
+    case LabelKind::kAltitude: build_altitude_leg(leg, p); break;
+    case LabelKind::kNavaid: build_navaid_leg(leg, p); break;
+    case LabelKind::kIntercept: build_intercept_leg(leg, p); break;
+    case LabelKind::kVector: build_vector_leg(leg, p); break;
     default: return;
     }
     if (latlon_valid(&leg->position)) p->reference = leg->position;

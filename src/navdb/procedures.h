@@ -11,7 +11,6 @@
 // route 2, 20-25 an airport looked up on the DEP/ARR pages.
 constexpr int32_t kProcedureKinds = 26;
 
-enum LabelKind : int32_t { kLabelNone = 0, kLabelAltitude = 1, kLabelNavaid = 2, kLabelIntercept = 3, kLabelVector = 4 };
 
 struct ProcedureLeg {
     char name[30];
@@ -31,7 +30,7 @@ struct ProcedureLeg {
     AltitudeConstraint alt_type;
     int32_t alt_upper;        // -1000 unset
     int32_t alt_lower;        // -1000 unset
-    int32_t label_kind;
+    LabelKind label_kind;
     int32_t label_altitude;
     int32_t radial;           // -1 unset
     double distance;

@@ -185,7 +185,7 @@ TEST_F(Lnav, AltitudeLegSequencesNearItsAltitude) {
     for (const auto& c : cases) {
         FlightPlanLeg* ca = make_leg("(3000)", 47.0, -121.5);
         ca->condition_point = 1;
-        ca->condition = 1;
+        ca->condition = LabelKind::kAltitude;
         ca->condition_alt = 3000;
         ca->course = 90;
         route(make_leg("FROM", 47.0, -122.5), {ca, make_leg("NEXT", 47.0, -121.0)});

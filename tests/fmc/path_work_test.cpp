@@ -73,7 +73,7 @@ protected:
     FlightPlanLeg* climb_leg() {
         FlightPlanLeg* leg = add(kRte1, "(400)", -200, -200);
         leg->condition_point = 1;
-        leg->condition = 1;
+        leg->condition = LabelKind::kAltitude;
         leg->condition_alt = 400;
         leg->course = 0;
         add(kRte1, "NEXT", 48.0, -122.0);
@@ -125,7 +125,7 @@ TEST_F(PathWorkRoute, ADistanceLegEndsInThePartialTurnThatCrossesTheCircleElseOn
     a->pred_speed = 200;
     FlightPlanLeg* leg = add(kRte1, "D1", -200, -200);
     leg->condition_point = 1;
-    leg->condition = 2;
+    leg->condition = LabelKind::kNavaid;
     leg->course = 90;
     leg->turn_dir = kTurnRight;
     leg->ref_lat = start.lat;

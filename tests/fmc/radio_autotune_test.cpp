@@ -89,7 +89,7 @@ TEST_F(RadioAutotune, AdfNavaidGoesToTheAdfAndAnEmptyTextNowhere) {
     sim.key_events.clear();
     leg->leg_type = LegClass::kFix;
     leg->condition_point = 1;
-    leg->condition = 2;
+    leg->condition = LabelKind::kNavaid;
     leg->radial = 90;
     leg->frequence[0] = '\0';
     radio_autotune_update();

@@ -265,7 +265,7 @@ TEST_F(KindLegs, AManualLegFliesItsHeadingAndHandsTheNextLegItsInboundLine) {
     fly_from(kOrigin, 0);
     FlightPlanLeg* vm = leg("(VM)", kUnsetPosition, LegClass::kCourse, 280);
     vm->condition_point = 1;
-    vm->condition = 4;
+    vm->condition = LabelKind::kVector;
     vm->radial4 = 220;
     FlightPlanLeg* cf = leg("CF", at(250, 30), LegClass::kCourseToFix, 220);
     FlightPlanLeg* after = leg("AFTER", at(240, 60), LegClass::kFix);
@@ -291,7 +291,7 @@ TEST_F(KindLegs, AManualLegFliesItsHeadingAndHandsTheNextLegItsInboundLine) {
     for (const char* name : {"(VM)", "(VM2)"}) {
         FlightPlanLeg* m = leg(name, kUnsetPosition, LegClass::kCourse, 280);
         m->condition_point = 1;
-        m->condition = 4;
+        m->condition = LabelKind::kVector;
     }
     FlightPlanLeg* tf = leg("TF", at(250, 30), LegClass::kFix);
     build_lateral_path(PathSet::kNominal);

@@ -118,7 +118,7 @@ protected:
         else if (key == "dist") leg->dist = std::stod(value);
         else if (key == "centre") std::sscanf(value.c_str(), "%lf,%lf", &leg->center_lat, &leg->center_lon);
         else if (key == "overfly") leg->cross_this_point = 1;
-        else if (key == "manual") leg->condition_point = 1, leg->condition = 4;
+        else if (key == "manual") leg->condition_point = 1, leg->condition = LabelKind::kVector;
         else if (key == "next") leg->radial4 = std::stoi(value);
         else if (key == "dir") std::snprintf(leg->hold->dir, sizeof leg->hold->dir, "%s", value.c_str());
         else if (key == "time") leg->hold->leg_time = std::stod(value);

@@ -182,7 +182,7 @@ TEST_F(ProcedureFiles, DepartureClimbLegAndGeneratedNames) {
     EXPECT_NEAR(gc_distance_nm(&rw16.threshold, &zulu->position), expected, 0.01);
     EXPECT_NEAR(gc_initial_course(&rw16.threshold, &zulu->position), 160.0, 0.01);
     EXPECT_STREQ(zulu->fix_ident, "(1500)");
-    EXPECT_EQ(zulu->label_kind, kLabelAltitude);
+    EXPECT_EQ(zulu->label_kind, LabelKind::kAltitude);
     EXPECT_EQ(zulu->alt_type, AltitudeConstraint::kAt);
     EXPECT_EQ(zulu->alt_upper, 1500);
     EXPECT_STREQ(leg_at(zulu, 1)->fix_ident, "WPT01");
@@ -386,7 +386,7 @@ TEST_F(ProcedureFiles, DmeLegAfterALegWithoutFixKeepsItsPosition) {
         ASSERT_EQ(leg_count(p), c.legs) << c.name << ": the DME leg stays";
         ProcedureLeg* d = leg_at(p, c.legs - 1);
         EXPECT_STREQ(d->fix_ident, "(ABC-12)") << c.name;
-        EXPECT_EQ(d->label_kind, kLabelNavaid) << c.name;
+        EXPECT_EQ(d->label_kind, LabelKind::kNavaid) << c.name;
         EXPECT_TRUE(d->no_fix) << c.name;
         EXPECT_STREQ(d->navaid_ident, "ABC") << c.name;
         EXPECT_NEAR(d->position.lat, read.lat, 1e-9) << c.name;
@@ -543,15 +543,16 @@ TEST(ProcedureLabels, AltitudeDistanceAndRadialLabels) {
     g_navaids[1] = NavaidRecord{0, "ABC", "FAR", "VORD", {40.0, -100.0}, "116.80", "H"};
     LatLon near{47.0, -122.0}, unset = kUnsetPosition;
     struct {
-        int32_t kind, altitude, radial;
+        LabelKind kind;
+        int32_t altitude, radial;
         double distance;
         const char* text;
         const char* label;
-    } cases[] = {{kLabelAltitude, 5000, 0, 0, "", "(5000)"},    {kLabelAltitude, 12345, 0, 0, "", "(12350)"},
-                 {kLabelAltitude, 19000, 0, 0, "", "(FL190)"},  {kLabelNavaid, 0, 0, 12.5, "ABC", "(ABC-13)"},
-                 {kLabelNavaid, 0, 0, 112, "ABC", "(12-ABC)"},  {kLabelNavaid, 0, 0, 105, "ABC", "(05-ABC)"},
-                 {kLabelNavaid, 0, 45, 0, "ABC", "(ABC045)"},   {kLabelNavaid, 0, 5, 0, "116.8", "(ABC005)"},
-                 {kLabelIntercept, 0, 0, 0, "", "(INTC)"},      {kLabelVector, 0, 0, 0, "", "(VECTOR)"}};
+    } cases[] = {{LabelKind::kAltitude, 5000, 0, 0, "", "(5000)"},    {LabelKind::kAltitude, 12345, 0, 0, "", "(12350)"},
+                 {LabelKind::kAltitude, 19000, 0, 0, "", "(FL190)"},  {LabelKind::kNavaid, 0, 0, 12.5, "ABC", "(ABC-13)"},
+                 {LabelKind::kNavaid, 0, 0, 112, "ABC", "(12-ABC)"},  {LabelKind::kNavaid, 0, 0, 105, "ABC", "(05-ABC)"},
+                 {LabelKind::kNavaid, 0, 45, 0, "ABC", "(ABC045)"},   {LabelKind::kNavaid, 0, 5, 0, "116.8", "(ABC005)"},
+                 {LabelKind::kIntercept, 0, 0, 0, "", "(INTC)"},      {LabelKind::kVector, 0, 0, 0, "", "(VECTOR)"}};
     for (auto& c : cases) {
         ProcedureLeg leg{};
         leg.label_kind = c.kind;
@@ -562,10 +563,10 @@ TEST(ProcedureLabels, AltitudeDistanceAndRadialLabels) {
         int32_t idx = 7;
         procedure_leg_label(&leg, &near, &idx);
         EXPECT_STREQ(leg.fix_ident, c.label);
-        EXPECT_EQ(idx, c.kind == kLabelNavaid ? 0 : -1) << c.label;
+        EXPECT_EQ(idx, c.kind == LabelKind::kNavaid ? 0 : -1) << c.label;
     }
     ProcedureLeg leg{};
-    leg.label_kind = kLabelNavaid;
+    leg.label_kind = LabelKind::kNavaid;
     leg.distance = 3;
     std::snprintf(leg.navaid_freq, sizeof leg.navaid_freq, "ABC");
     std::snprintf(leg.fix_ident, sizeof leg.fix_ident, "OLD");

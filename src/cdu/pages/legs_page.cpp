@@ -61,8 +61,8 @@ bool is_disco(const FlightPlanLeg* leg) { return leg && leg->type == kLegDiscont
 bool breaks_route(const FlightPlanLeg* leg) {
     return leg && (leg->type == kLegDiscontinuity || (leg->type == kLegUnset && !position_ok(leg->lat, leg->lon)));
 }
-bool vectors_leg(const FlightPlanLeg* leg) { return leg->condition_point && leg->condition == 4; }
-bool altitude_terminated(const FlightPlanLeg* leg) { return leg->condition_point && leg->condition == 1; }
+bool vectors_leg(const FlightPlanLeg* leg) { return leg->condition_point && leg->condition == LabelKind::kVector; }
+bool altitude_terminated(const FlightPlanLeg* leg) { return leg->condition_point && leg->condition == LabelKind::kAltitude; }
 
 // The leg whose altitude the FMC is flying to (magenta): by flight phase from the head of the list.
 const FlightPlanLeg* altitude_target(const FlightPlanLeg* head) {

@@ -236,9 +236,9 @@ private:
         char name[16];
         narrow_text(leg->name1, name, sizeof name);
         const bool conditional = name[0] == '(' || leg->condition_point;
-        if (conditional && leg->condition == 4) return;
+        if (conditional && leg->condition == LabelKind::kVector) return;
         char label[24];
-        if (conditional && leg->condition == 1) {
+        if (conditional && leg->condition == LabelKind::kAltitude) {
             char alt[16];
             format_altitude_fl(leg->condition_alt, alt, sizeof alt, 0);
             std::snprintf(label, sizeof label, "(%sFT)", alt);

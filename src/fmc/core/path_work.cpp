@@ -320,9 +320,9 @@ void conditional_leg_endpoints() {
             continue;
         }
         bool first = leg == head;
-        bool worked = valid(s.point) && leg->condition_point && (!first || ground) && leg->condition >= 1 &&
-                      leg->condition <= 3;
-        if (worked && leg->prev && leg->prev->condition_point && leg->prev->condition == 3 && !valid(fa_pos(leg)))
+        bool worked = valid(s.point) && leg->condition_point && (!first || ground) && leg->condition >= LabelKind::kAltitude &&
+                      leg->condition <= LabelKind::kIntercept;
+        if (worked && leg->prev && leg->prev->condition_point && leg->prev->condition == LabelKind::kIntercept && !valid(fa_pos(leg)))
             worked = false;
         LatLon end = kUnsetPosition;
         bool computed = false;
@@ -337,13 +337,13 @@ void conditional_leg_endpoints() {
             double turn = turn_angle(s.heading, leg->course, leg->turn_dir);
             double arc = 0.0;
             LatLon exit = leg_turn_point(list, leg, s.point, s.heading, turn, turn, &arc);
-            if (first && leg->condition == 1) {
+            if (first && leg->condition == LabelKind::kAltitude) {
                 const RunwayRecord& rwy = g_origin_runway_data[route_slot_of(list)].runway;
                 exit = along_magnetic(s.point, s.heading, lift_off_distance(rwy.length_ft, g_v2));
             }
-            if (leg->condition == 1)
+            if (leg->condition == LabelKind::kAltitude)
                 computed = altitude_end(list, leg, first ? g_from_legs[list] : leg->prev, exit, arc, &end);
-            else if (leg->condition == 2)
+            else if (leg->condition == LabelKind::kNavaid)
                 computed = distance_or_radial_end(list, leg, s, turn, &end);
             else
                 computed = intercept_end(leg, exit, &end);

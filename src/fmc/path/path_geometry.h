@@ -101,7 +101,7 @@ struct CrossTrackLine {
 
 inline bool hold_with_record(const FlightPlanLeg* leg) { return leg && leg->type == kLegHold && leg->hold; }
 inline bool manual_termination(const FlightPlanLeg* leg) {
-    return leg && leg->condition_point && leg->condition == 4;
+    return leg && leg->condition_point && leg->condition == LabelKind::kVector;
 }
 inline bool arc_kind(const FlightPlanLeg* leg) { return leg && (leg->leg_type == LegClass::kDmeArc || leg->leg_type == LegClass::kRadiusToFix); }
 // The first leg after the leg that is not a hold.

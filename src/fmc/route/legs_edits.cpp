@@ -141,7 +141,7 @@ int32_t bring_up(int32_t list, int32_t line, FlightPlanLeg* w, FlightPlanLeg* p,
     if (t->type != kLegRunway && t->type != kLegHold) t->type = kLegFix;
     copy_text(t->route_name, "DIRECT");
     if (p && has_position(p)) {
-        if (p->condition_point && p->condition == 4) {
+        if (p->condition_point && p->condition == LabelKind::kVector) {
             t->course = t->next && has_position(t->next) ? legs_magnetic_course(position_of(t), position_of(t->next)) : 0;
         } else {
             t->course = legs_magnetic_course(position_of(p), position_of(t));

@@ -123,7 +123,7 @@ struct FlightPlanLeg {
     double direct_dist;
     double path_dist;
     double path_dist_total;
-    int32_t condition;             // 0 none, 1 altitude, 2 distance or radial, 3 intercept, 4 manual
+    LabelKind condition;
     int32_t condition_alt;         // -1
     int32_t radial;                // -1
     double dist;                   // -1
