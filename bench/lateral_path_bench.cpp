@@ -28,7 +28,7 @@ FlightPlanLeg* append(int32_t list, int i, double lat, double lon, LegClass kind
     leg_init(leg, true);
     std::snprintf(leg->name, sizeof leg->name, "W%03d", i);
     std::snprintf(leg->name1, sizeof leg->name1, "W%03d", i);
-    leg->type = kLegFix;
+    leg->type = LegType::kFix;
     leg->lat = lat;
     leg->lon = lon;
     leg->leg_type = kind;
@@ -53,7 +53,7 @@ void make_route(int32_t list, int legs) {
 
 FlightPlanLeg* hold_at(int32_t list, const FlightPlanLeg* fix, double inbound) {
     FlightPlanLeg* h = append(list, 900, fix->lat, fix->lon, LegClass::kHold);
-    h->type = kLegHold;
+    h->type = LegType::kHold;
     h->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
     h->hold->inbound_crs = inbound;
     h->hold->leg_time = 1.0;

@@ -34,8 +34,8 @@ void long_route() {
     FlightPlanLeg* last = nullptr;
     for (int32_t i = 0; i < 100; ++i) {
         FlightPlanLeg* leg = bench_append_leg(kRte1, last, i, 40.0 + 0.1 * i, -122.0);
-        leg->type = i % 10 == 9 ? kLegHold : kLegFix;
-        if (leg->type == kLegHold) {
+        leg->type = i % 10 == 9 ? LegType::kHold : LegType::kFix;
+        if (leg->type == LegType::kHold) {
             leg->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
             *leg->hold = HoldRecord{"NE", 45.0, 225.0, "R", 1.0, -1.0, 0.0, 600, 3600, -1};
         }

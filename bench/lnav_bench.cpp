@@ -29,7 +29,7 @@ FlightPlanLeg* fix_leg(LatLon at, LatLon before, int index) {
     leg_init(leg, true);
     std::snprintf(leg->name, sizeof leg->name, "WPT%02d", index);
     std::snprintf(leg->name1, sizeof leg->name1, "WPT%02d", index);
-    leg->type = kLegFix;
+    leg->type = LegType::kFix;
     leg->lat = leg->offset_lat = at.lat;
     leg->lon = leg->offset_lon = at.lon;
     leg->course = gc_initial_course(&before, &at);
@@ -97,7 +97,7 @@ void guidance_setup(fake::Sim& sim, bool hold_first) {
     g_flight_phase = FlightPhase::Climb;
     if (hold_first) {
         FlightPlanLeg* hold = g_route_heads[0];
-        hold->type = kLegHold;
+        hold->type = LegType::kHold;
         hold->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
         hold->hold->inbound_crs = 80;
         hold->hold->dir[0] = 'R';

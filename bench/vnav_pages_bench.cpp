@@ -34,7 +34,7 @@ void hundred_legs(LegPhase phase) {
     for (int32_t i = 0; i < 100; ++i) {
         FlightPlanLeg* leg = bench_append_leg(kRte1, last, i, 40.0 + 0.1 * i, -122.0);
         std::strcpy(leg->route_name, "DIRECT");
-        leg->type = i == 99 ? kLegRunway : kLegFix;
+        leg->type = i == 99 ? LegType::kRunway : LegType::kFix;
         leg->flt_phase = phase;
         leg->pred_alt = 10000 + 100 * i;
         leg->pred_time = 60 * i;

@@ -61,13 +61,13 @@ double command_altitude() { return g_indicated_altitude[g_ap_channel == kFccMast
 // token 556 carries the vertical speed in ft/min.
 double vertical_speed_fpm() { return tok(kTokVerticalSpeed); }
 
-bool is_hold(const FlightPlanLeg* leg) { return leg != nullptr && leg->type == kLegHold && leg->hold != nullptr; }
+bool is_hold(const FlightPlanLeg* leg) { return leg != nullptr && leg->type == LegType::kHold && leg->hold != nullptr; }
 bool position_valid(const FlightPlanLeg* leg) {
     LatLon p{leg->lat, leg->lon};
     return latlon_valid(&p);
 }
-bool procedure_type(int32_t t) { return (t >= kLegStar && t <= kLegMissedApproach) || t == kLegRunwayExtension || t == kLegStarTransition; }
-bool is_procedure(int32_t t) { return t == kLegSid || t == kLegSidTransition || procedure_type(t); }
+bool procedure_type(LegType t) { return (t >= LegType::kStar && t <= LegType::kMissedApproach) || t == LegType::kRunwayExtension || t == LegType::kStarTransition; }
+bool is_procedure(LegType t) { return t == LegType::kSid || t == LegType::kSidTransition || procedure_type(t); }
 
 double leg_speed(int32_t list, const FlightPlanLeg* leg) {
     double gs = tok(kTokGroundSpeed);
@@ -97,7 +97,7 @@ double climb_reference(const FlightPlanLeg* leg) {
 
 bool runway_follows(const FlightPlanLeg* leg) {
     for (const FlightPlanLeg* l = leg->next; l != nullptr; l = l->next)
-        if (l->type == kLegRunway) return true;
+        if (l->type == LegType::kRunway) return true;
     return false;
 }
 
@@ -220,7 +220,7 @@ void record_passage(FlightPlanLeg* leg) {
 void departure_runway_cleanup(int32_t list, bool mod) {
     auto plain = [](FlightPlanLeg* l) {
         if (!is_procedure(l->type)) return;
-        l->type = kLegFix;
+        l->type = LegType::kFix;
         if (l->waypoint_type >= WaypointType::kStar && l->waypoint_type <= WaypointType::kApproachTransition) l->waypoint_type = WaypointType::kSid;
     };
     for (FlightPlanLeg* l = g_from_legs[list]; l != nullptr; l = l->next) plain(l);
@@ -250,7 +250,7 @@ void apply_deferred_speed(FlightPlanLeg* leg) {
 
 void drop_invalid_head(int32_t list) {
     while (FlightPlanLeg* head = g_route_heads[list]) {
-        if (head->type == kLegDiscontinuity || position_valid(head)) break;
+        if (head->type == LegType::kDiscontinuity || position_valid(head)) break;
         leg_remove(list, head);
     }
 }
@@ -309,7 +309,7 @@ void end_of_route() {
 
 void sequence_tail(int32_t list) {
     const FlightPlanLeg* from = g_from_legs[list];
-    if (from != nullptr && from->type == kLegRunway)
+    if (from != nullptr && from->type == LegType::kRunway)
         rebuild_cruise_altitude(list);
     else
         fmc_recompute_drop_second();
@@ -328,7 +328,7 @@ void lnav_sequence_leg() {
     // The render thread builds the path from these lists under the state lock.
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     FlightPlanLeg* first = g_route_heads[list];
-    if (first != nullptr && (first->map || first->type == kLegRunway)) fmc_approach_passed();
+    if (first != nullptr && (first->map || first->type == LegType::kRunway)) fmc_approach_passed();
     if (first != nullptr) {
         if (is_hold(first) && !g_hold_exit_armed[0]) {
             lnav_leg_transition_steer(first, 1, tok(kTokAltitude), std::min(tok(kTokGroundSpeed), 999.0), 0);
@@ -345,7 +345,7 @@ void lnav_sequence_leg() {
         }
         advance(list);
         record_passage(first);
-        if (first->type == kLegRunway) departure_runway_cleanup(list, mod);
+        if (first->type == LegType::kRunway) departure_runway_cleanup(list, mod);
         FlightPlanLeg* next = g_route_heads[list];
         g_lnav_forced_turn = next != nullptr && next->turn_dir != 0 && (next->leg_type <= LegClass::kCourseToFix || next->condition_point) ? 1 : 0;
         apply_deferred_speed(next);
@@ -368,7 +368,7 @@ void lnav_track_leg() {
     g_fix_distance_prev = g_fix_distance;
     FlightPlanLeg* leg = g_route_heads[list];
     if (leg == nullptr) return;
-    if (leg->type == kLegAirway && leg->name[0] == '\0') {
+    if (leg->type == LegType::kAirway && leg->name[0] == '\0') {
         lnav_sequence_leg();
         return;
     }
@@ -384,7 +384,7 @@ void lnav_track_leg() {
     const FlightPlanLeg* next = leg->next;
     LatLon reference = manual_reference(from, leg);
     bool done = false;
-    if (leg->type == kLegHold) {
+    if (leg->type == LegType::kHold) {
         // The hold logic decides when a hold is left; one without its record is neither flown nor left.
         if (is_hold(leg)) lnav_leg_transition_steer(leg, 0, tok(kTokAltitude), speed, 0);
         return;

@@ -394,7 +394,7 @@ void lnav_path_steering(int32_t side) {
         }
         if (leg->condition_point != 1) return;
     }
-    if (leg->type == kLegHold && leg->hold != nullptr) {
+    if (leg->type == LegType::kHold && leg->hold != nullptr) {
         lnav_leg_transition_steer(leg, 0, tok(kTokAltitude), tok(kTokGroundSpeed), 1);
         return;
     }

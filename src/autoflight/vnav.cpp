@@ -40,7 +40,7 @@ void post_both(const char* text) {
 }
 
 bool conditional_altitude(const FlightPlanLeg* l) { return l->condition_point && l->condition == LabelKind::kAltitude; }
-bool climb_leg(const FlightPlanLeg* l) { return l->flt_phase < LegPhase::kCruise || l->type == kLegMissedApproach; }
+bool climb_leg(const FlightPlanLeg* l) { return l->flt_phase < LegPhase::kCruise || l->type == LegType::kMissedApproach; }
 
 const AdiruAirData& air() { return g_adiru[law_side()]; }
 
@@ -48,7 +48,7 @@ VnavTarget climb_or_cruise(const FlightPlanLeg* first, bool climb, int32_t c) {
     const FlightPlanLeg* l = nullptr;
     for (const FlightPlanLeg* w = first; w != nullptr; w = w->next) {
         if (w->flt_phase >= LegPhase::kDescent) {
-            if (w->alt_kind != AltitudeConstraint::kNone && w->type == kLegMissedApproach) l = w;
+            if (w->alt_kind != AltitudeConstraint::kNone && w->type == LegType::kMissedApproach) l = w;
             break;
         }
         if (conditional_altitude(w)) {
@@ -101,7 +101,7 @@ VnavTarget descent(const FlightPlanLeg* first) {
             l = w;
             break;
         }
-        if (w->type == kLegRunway) after_runway = true;
+        if (w->type == LegType::kRunway) after_runway = true;
     }
     if (l == nullptr || l->alt_kind == AltitudeConstraint::kNone) return {0, 35};
     // The look-ahead over the descent legs after it: at-or-above and window constraints raise the running
@@ -318,7 +318,7 @@ void vnav_engage_and_targets() {
     // A route without a destination runway still has the descent path the FMC computed back from its end:
     // only with neither is there no path to fly.
     bool path = latlon_valid(&g_dest_marker.position) || g_vertical_path_count >= 2;
-    bool runway_variant = g_active_leg != nullptr && g_active_leg->type == kLegMissedApproach;
+    bool runway_variant = g_active_leg != nullptr && g_active_leg->type == LegType::kMissedApproach;
     bool speed_guidance = !descending || (alt < target && g_vnav_submode >= 28 && g_vnav_submode <= 33) ||
                           !path || (g_spd_intv && tok(kTokFlapHandle) == 0 && !runway_variant);
     if (speed_guidance) {

@@ -79,7 +79,7 @@ TEST_F(Lnav, NoRouteRevertsToHeadingSelectOnTheCurrentHeading) {
 
 TEST_F(Lnav, FirstLegDiscontinuityPostsOnBothCdus) {
     FlightPlanLeg* gap = make_leg("", kUnsetCoord, kUnsetCoord);
-    gap->type = kLegDiscontinuity;
+    gap->type = LegType::kDiscontinuity;
     route(make_leg("FROM", 47.0, -122.1), {gap, make_leg("NEXT", 47.0, -121.0)});
     lnav_path_steering(0);
     EXPECT_TRUE(has_message(0, "DISCONTINUITY"));
@@ -199,7 +199,7 @@ TEST_F(Lnav, AltitudeLegSequencesNearItsAltitude) {
 
 TEST_F(Lnav, DepartureRunwayRebuildsTheCruiseAltitude) {
     FlightPlanLeg* rwy = make_leg("RW16L", 47.0, -122.0);
-    rwy->type = kLegRunway;
+    rwy->type = LegType::kRunway;
     FlightPlanLeg* a = make_leg("A", 47.0, -121.8);
     a->alt_kind = AltitudeConstraint::kAtOrAbove;
     a->alt2 = 5000;
@@ -238,7 +238,7 @@ TEST_F(Lnav, EndOfRouteOnlyAboveOneHundredFeet) {
 
 TEST_F(Lnav, HoldIsLeftOnlyOnItsExitRequest) {
     FlightPlanLeg* hold = make_leg("HOLD", 47.0, -122.0);
-    hold->type = kLegHold;
+    hold->type = LegType::kHold;
     hold->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
     route(make_leg("FROM", 47.0, -122.1), {hold, make_leg("NEXT", 47.0, -121.0)});
     g_position = LatLon{47.0, -122.0};

@@ -216,7 +216,7 @@ TEST_F(Published, TargetAltitudeFollowsTheMcp) {
 // LNAV flying the head leg's hold, once its entry is classified.
 TEST_F(Published, InTheHoldOnceLnavHasItsEntry) {
     FlightPlanLeg* hold_leg = make_leg("HOLD", 47.0, -121.9);
-    hold_leg->type = kLegHold;
+    hold_leg->type = LegType::kHold;
     auto* hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
     hold_leg->hold = hold;
     route(make_leg("FROM", 47.0, -122.1), {hold_leg, make_leg("B", 47.0, -120.0)});
@@ -247,12 +247,12 @@ TEST_F(Published, LnavArmsForTheGoAroundOnTheApproach) {
         g_options.TOGAtoLNAVGoAroundRollMode = c.option;
         FlightPlanLeg* final_fix = make_leg("FF16L", 47.6, -122.31);
         final_fix->waypoint_type = WaypointType::kApproach;
-        final_fix->type = kLegApproach;
+        final_fix->type = LegType::kApproach;
         FlightPlanLeg* runway = make_leg("RW16L", 47.46, -122.31);
         runway->waypoint_type = WaypointType::kApproach;
         runway->map = 1;
         FlightPlanLeg* missed = make_leg("MISSED", 47.3, -122.31);
-        missed->type = kLegMissedApproach;
+        missed->type = LegType::kMissedApproach;
         missed->missed_approach = c.missed_legs ? 1 : 0;
         route(make_leg("FROM", 47.7, -122.31), {final_fix, runway, missed});
         g_flight_phase = ::FlightPhase::Descent;

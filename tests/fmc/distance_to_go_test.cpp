@@ -55,7 +55,7 @@ TEST_F(Distances, AFirstLegHalfAMileAheadNotFlyOverCountsNothing) {
 TEST_F(Distances, LegsHoldsAndTheRunwayThreshold) {
     FlightPlanLeg* a = south("AAA", 10.0);
     a->cross_this_point = 1;
-    FlightPlanLeg* hold = add(0, "AAA", a->lat, a->lon, kLegHold);
+    FlightPlanLeg* hold = add(0, "AAA", a->lat, a->lon, LegType::kHold);
     hold->path_dist = 7.0;
     FlightPlanLeg* b = south("BBB", 30.0, 20.0);
     FlightPlanLeg* c = south("CCC", 45.0, 15.0);

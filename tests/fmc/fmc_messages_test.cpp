@@ -66,10 +66,10 @@ TEST_F(FmcMessages, CruiseAltitudeRaisedOnlyWithLegsAfterTheRunway) {
     FlightPlanLeg* c = add(0, "BBB", 47.5, -122.0);
     c->alt_kind = AltitudeConstraint::kAtOrAbove;
     c->alt2 = 35000;
-    add(0, "RW16", 47.6, -122.0, kLegRunway);
+    add(0, "RW16", 47.6, -122.0, LegType::kRunway);
     run(1);
     EXPECT_EQ(g_cruise_alt, 30000) << "the route ends at its runway";
-    FlightPlanLeg* missed = add(0, "MISSD", 47.7, -122.0, kLegMissedApproach);
+    FlightPlanLeg* missed = add(0, "MISSD", 47.7, -122.0, LegType::kMissedApproach);
     missed->flt_phase = LegPhase::kDescent;
     run(1);
     EXPECT_EQ(g_cruise_alt, 35000);

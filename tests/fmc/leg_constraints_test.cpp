@@ -103,7 +103,7 @@ TEST_F(LegConstraints, CruiseLegsDeleteAndDiscontinuity) {
     EXPECT_EQ(ccc->speed_constraint, 0);
     EXPECT_EQ(ccc->mod_alt, 0) << "an inactive route gets no MOD marks";
 
-    nth(kRte1, 3)->type = kLegDiscontinuity;
+    nth(kRte1, 3)->type = LegType::kDiscontinuity;
     EXPECT_EQ(right(3, "250"), kConstraintOnDiscontinuity);
     g_legs_page[0] = 2;
     EXPECT_EQ(right(3, "250"), kConstraintInvalid) << "no leg on the line";

@@ -101,7 +101,7 @@ TEST_F(PathWorkRoute, FarFromTheRunwayTheNewFromLegIsAtTheAircraft) {
     EXPECT_EQ(from->lat, 46.0);
     EXPECT_EQ(from->lon, -121.0);
     EXPECT_EQ(from->course, 33.0);
-    EXPECT_EQ(from->type, kLegFix);
+    EXPECT_EQ(from->type, LegType::kFix);
     EXPECT_EQ(from->is_departure_runway, 0);
 }
 

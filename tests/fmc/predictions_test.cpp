@@ -81,7 +81,7 @@ TEST_F(DemoRoute, OneCycleFliesTheRouteToTheRunway) {
             EXPECT_EQ(l->pred_alt, -1000) << l->name;
             EXPECT_EQ(l->pred_time, -1) << l->name;
         }
-        after_runway = after_runway || l->type == kLegRunway;
+        after_runway = after_runway || l->type == LegType::kRunway;
     }
     EXPECT_EQ(g_dest_marker.time, leg_named("RW10R")->pred_time);
 }

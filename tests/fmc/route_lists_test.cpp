@@ -44,11 +44,11 @@ TEST_F(RouteLists, LinkMarksModListsAndKeepsTheHead) {
 
 TEST_F(RouteLists, CopyIsDeepWithFromLegAndHolds) {
     add(kRte1, "AAA", 47, -122);
-    FlightPlanLeg* h = add(kRte1, "AAA", 47, -122, kLegHold);
+    FlightPlanLeg* h = add(kRte1, "AAA", 47, -122, LegType::kHold);
     h->hold->leg_time = 1.5;
     add(kRte1, "BBB", 46, -122);
     g_from_legs[kRte1] = new_leg("FROM", 47.4, -122.3);
-    g_from_legs[kRte1]->type = kLegHold;
+    g_from_legs[kRte1]->type = LegType::kHold;
     g_from_legs[kRte1]->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
 
     leg_list_copy(kRte1Mod, kRte1);
@@ -79,7 +79,7 @@ TEST_F(RouteLists, LegCopyKeepsTheTargetsLinksOffsetAndPredictions) {
     dst->offset_lat = 47.01;
     dst->vpath_alt = 9000;
     dst->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));   // replaced, not leaked
-    FlightPlanLeg* src = add(kRte2, "SRC", 45, -121, kLegHold);
+    FlightPlanLeg* src = add(kRte2, "SRC", 45, -121, LegType::kHold);
     src->hold->leg_dist = 4.0;
     src->map = 1;
     src->alt_kind = AltitudeConstraint::kWindow;
@@ -97,10 +97,10 @@ TEST_F(RouteLists, LegCopyKeepsTheTargetsLinksOffsetAndPredictions) {
     ASSERT_NE(dst->hold, nullptr);
     EXPECT_NE(dst->hold, src->hold);
     EXPECT_EQ(dst->hold->leg_dist, 4.0);
-    src->type = kLegFix;   // only hold legs carry a record into the copy
+    src->type = LegType::kFix;   // only hold legs carry a record into the copy
     leg_copy(after, src);
     EXPECT_EQ(after->hold, nullptr);
-    src->type = kLegHold;
+    src->type = LegType::kHold;
 }
 
 TEST_F(RouteLists, CopyOfAnEmptyListLeavesNoFromLeg) {
@@ -113,10 +113,10 @@ TEST_F(RouteLists, CopyOfAnEmptyListLeavesNoFromLeg) {
 }
 
 TEST_F(RouteLists, InitOnAHoldFreesItsRecordOnce) {
-    FlightPlanLeg* h = add(kRte1, "HOLD", 47, -122, kLegHold);
+    FlightPlanLeg* h = add(kRte1, "HOLD", 47, -122, LegType::kHold);
     h->hold->leg_time = 1.0;
     leg_init(h, false);
-    EXPECT_EQ(h->type, kLegDiscontinuity);
+    EXPECT_EQ(h->type, LegType::kDiscontinuity);
     EXPECT_EQ(h->hold, nullptr);
     EXPECT_EQ(g_route_heads[kRte1], h) << "the links are kept";
     EXPECT_EQ(h->lat, -200.0);
@@ -174,7 +174,7 @@ TEST_F(RouteLists, HoldLengthFromTheProcedure) {
                           {-1, 5000, 1.0, -1}};
     for (const Case& c : cases) {
         FlightPlanLeg* leg = new_leg("HOLD");
-        leg->type = kLegHold;
+        leg->type = LegType::kHold;
         leg->alt1 = c.alt1;
         leg->turn_dir = 1;
         leg->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));

@@ -23,7 +23,7 @@ protected:
         g_dest_threshold = kUnsetPosition;
         a = add(kRte1, "AAA", 47.0, -121.0);
         b = add(kRte1, "BBB", 47.0, -120.0);
-        hold = add(kRte1, "BBB", 47.0, -120.0, kLegHold);
+        hold = add(kRte1, "BBB", 47.0, -120.0, LegType::kHold);
         c = add(kRte1, "CCC", 46.0, -120.0);
         d = add(kRte1, "DDD", 45.0, -120.0);
         lay_straight_path(kRte1);
@@ -123,7 +123,7 @@ TEST_F(RoutePath, UsableForTheOffset) {
     } cases[] = {
         {"en-route fix with a 90 degree turn", [](FlightPlanLeg* l) { l->course = 0, l->next->course = 90; }, true},
         {"140 degree turn", [](FlightPlanLeg* l) { l->course = 0, l->next->course = 140; }, false},
-        {"SID leg", [](FlightPlanLeg* l) { l->type = kLegSid; }, false},
+        {"SID leg", [](FlightPlanLeg* l) { l->type = LegType::kSid; }, false},
         {"SID segment", [](FlightPlanLeg* l) { l->waypoint_type = WaypointType::kSid; }, false},
         {"fly-over", [](FlightPlanLeg* l) { l->cross_this_point = 1; }, false},
         {"RX27L", [](FlightPlanLeg* l) { std::strcpy(l->name, "RX27L"); }, false},
@@ -133,8 +133,8 @@ TEST_F(RoutePath, UsableForTheOffset) {
         {"condition point", [](FlightPlanLeg* l) { l->condition_point = 1; }, false},
         {"bracketed name", [](FlightPlanLeg* l) { std::strcpy(l->name1, "(3000)"); }, false},
         {"arc path", [](FlightPlanLeg* l) { l->leg_type = LegClass::kDmeArc; }, false},
-        {"hold", [](FlightPlanLeg* l) { l->type = kLegHold; }, false},
-        {"PPOS hold", [](FlightPlanLeg* l) { l->type = kLegHold, std::strcpy(l->name1, "PPOS"); }, true},
+        {"hold", [](FlightPlanLeg* l) { l->type = LegType::kHold; }, false},
+        {"PPOS hold", [](FlightPlanLeg* l) { l->type = LegType::kHold, std::strcpy(l->name1, "PPOS"); }, true},
     };
     for (const Case& c : cases) {
         FlightPlanLeg* l = new_leg("FIX", 47, -121);
@@ -200,12 +200,16 @@ TEST(RouteMarkers, InitAndClearGiveTheUnsetValues) {
 TEST_F(RoutePath, ResetPredictionsClearsTheUnusedAltitudeSlot) {
     struct Case {
         AltitudeConstraint kind;
-        int32_t type;
+        LegType type;
         int32_t alt1, alt2;
     } cases[] = {
-        {AltitudeConstraint::kNone, kLegFix, -1000, -1000}, {AltitudeConstraint::kAtOrBelow, kLegFix, 5000, -1000}, {AltitudeConstraint::kAt, kLegFix, 5000, -1000},
-        {AltitudeConstraint::kS, kLegFix, 5000, -1000},  {AltitudeConstraint::kAtOrAbove, kLegFix, -1000, 3000}, {AltitudeConstraint::kWindow, kLegFix, 5000, 3000},
-        {AltitudeConstraint::kNone, kLegRunway, 5000, 3000},
+        {AltitudeConstraint::kNone, LegType::kFix, -1000, -1000},
+        {AltitudeConstraint::kAtOrBelow, LegType::kFix, 5000, -1000},
+        {AltitudeConstraint::kAt, LegType::kFix, 5000, -1000},
+        {AltitudeConstraint::kS, LegType::kFix, 5000, -1000},
+        {AltitudeConstraint::kAtOrAbove, LegType::kFix, -1000, 3000},
+        {AltitudeConstraint::kWindow, LegType::kFix, 5000, 3000},
+        {AltitudeConstraint::kNone, LegType::kRunway, 5000, 3000},
     };
     for (const Case& c : cases) {
         FlightPlanLeg* l = new_leg("X", 1, 1, c.type);
@@ -215,8 +219,8 @@ TEST_F(RoutePath, ResetPredictionsClearsTheUnusedAltitudeSlot) {
         l->pred_alt = 12000;
         l->speed_kt = 250;
         leg_reset_predictions(kRte1, l);
-        EXPECT_EQ(l->alt1, c.alt1) << static_cast<int>(c.kind) << " " << c.type;
-        EXPECT_EQ(l->alt2, c.alt2) << static_cast<int>(c.kind) << " " << c.type;
+        EXPECT_EQ(l->alt1, c.alt1) << static_cast<int>(c.kind) << " " << static_cast<int>(c.type);
+        EXPECT_EQ(l->alt2, c.alt2) << static_cast<int>(c.kind) << " " << static_cast<int>(c.type);
         EXPECT_EQ(l->pred_alt, -1000);
         EXPECT_EQ(l->speed_kt, 0);
         std::free(l);

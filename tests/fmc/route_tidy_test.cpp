@@ -33,18 +33,18 @@ TEST_F(RouteTidy, ThePartsOfARouteMeetAsOneLeg) {
         {"three positionless legs in a row keep the first and third",
          [] { add(0, "XXX"), add(0, "YYY"), add(0, "ZZZ"), add(0, "WWW", 46, -122); }, "XXX ZZZ WWW", [] {}},
         {"an unset leg keeps its place behind a discontinuity while it has its fix",
-         [] { add(0, "NEW", 46, -123), disco(0), add(0, "OLD", 45.65, -122.81, kLegUnset), add(0, "END", 45.6, -122.7); },
+         [] { add(0, "NEW", 46, -123), disco(0), add(0, "OLD", 45.65, -122.81, LegType::kUnset), add(0, "END", 45.6, -122.7); },
          "NEW - OLD END", [] {}},
         {"an unset leg without a position goes behind a discontinuity",
-         [] { add(0, "NEW", 46, -123), disco(0), add(0, "OLD", -200, -200, kLegUnset), add(0, "END", 45.6, -122.7); },
+         [] { add(0, "NEW", 46, -123), disco(0), add(0, "OLD", -200, -200, LegType::kUnset), add(0, "END", 45.6, -122.7); },
          "NEW - END", [] {}},
         {"a SID ending at the first airway fix",
          [] {
-             add(0, "TACOM", 47.25, -122.45, kLegSid, WaypointType::kSid);
-             FlightPlanLeg* s = add(0, "OLYMP", 47.05, -122.9, kLegSid, WaypointType::kSid);
+             add(0, "TACOM", 47.25, -122.45, LegType::kSid, WaypointType::kSid);
+             FlightPlanLeg* s = add(0, "OLYMP", 47.05, -122.9, LegType::kSid, WaypointType::kSid);
              s->alt_kind = AltitudeConstraint::kAtOrAbove, s->alt2 = 10000, s->leg_type = LegClass::kCourse;
-             add(0, "OLYMP", 47.05, -122.9, kLegAirway, WaypointType::kEnRoute);
-             add(0, "CHEHA", 46.65, -122.95, kLegAirway, WaypointType::kEnRoute);
+             add(0, "OLYMP", 47.05, -122.9, LegType::kAirway, WaypointType::kEnRoute);
+             add(0, "CHEHA", 46.65, -122.95, LegType::kAirway, WaypointType::kEnRoute);
          },
          "TACOM OLYMP CHEHA",
          [] {
@@ -57,10 +57,10 @@ TEST_F(RouteTidy, ThePartsOfARouteMeetAsOneLeg) {
          }},
         {"an en-route fix and the same STAR fix",
          [] {
-             add(0, "LEWIS", 46.3, -122.9, kLegAirway, WaypointType::kEnRoute);
-             FlightPlanLeg* s = add(0, "LEWIS", 46.3, -122.9, kLegStar, WaypointType::kStar);
+             add(0, "LEWIS", 46.3, -122.9, LegType::kAirway, WaypointType::kEnRoute);
+             FlightPlanLeg* s = add(0, "LEWIS", 46.3, -122.9, LegType::kStar, WaypointType::kStar);
              s->alt_kind = AltitudeConstraint::kAtOrBelow, s->alt1 = 19000;
-             add(0, "COLUM", 45.9, -122.75, kLegStar, WaypointType::kStar);
+             add(0, "COLUM", 45.9, -122.75, LegType::kStar, WaypointType::kStar);
          },
          "LEWIS COLUM",
          [] {
@@ -71,16 +71,16 @@ TEST_F(RouteTidy, ThePartsOfARouteMeetAsOneLeg) {
              EXPECT_EQ(l->alt1, 19000);
          }},
         {"a fix, a discontinuity and the same fix",
-         [] { add(0, "AAA", 46, -122, kLegFix, WaypointType::kEnRoute), disco(0), add(0, "AAA", 46, -122, kLegStar, WaypointType::kStar); },
+         [] { add(0, "AAA", 46, -122, LegType::kFix, WaypointType::kEnRoute), disco(0), add(0, "AAA", 46, -122, LegType::kStar, WaypointType::kStar); },
          "AAA", [] { EXPECT_EQ(g_route_heads[0]->first_star_point, 1); }},
         {"a hold at a fix followed by the fix",
          [] {
-             add(0, "FIX", 46, -122), add(0, "FIX", 46, -122, kLegHold), add(0, "FIX", 46, -122);
+             add(0, "FIX", 46, -122), add(0, "FIX", 46, -122, LegType::kHold), add(0, "FIX", 46, -122);
              add(0, "END", 45, -122);
          },
-         "FIX FIX END", [] { EXPECT_EQ(g_route_heads[0]->next->type, kLegHold); }},
+         "FIX FIX END", [] { EXPECT_EQ(g_route_heads[0]->next->type, LegType::kHold); }},
         {"a map leg becomes the route end",
-         [] { add(0, "AAA", 46, -122)->map = 1; }, "AAA", [] { EXPECT_EQ(g_route_heads[0]->type, kLegRunway); }},
+         [] { add(0, "AAA", 46, -122)->map = 1; }, "AAA", [] { EXPECT_EQ(g_route_heads[0]->type, LegType::kRunway); }},
     };
     for (const TidyCase& c : cases) {
         c.build();
@@ -140,7 +140,7 @@ protected:
             if (std::strcmp(p->name, name) == 0) return p;
         return nullptr;
     }
-    static void add_procedure(int32_t list, const ProcedureLeg* p, int32_t type, WaypointType waypoint_type) {
+    static void add_procedure(int32_t list, const ProcedureLeg* p, LegType type, WaypointType waypoint_type) {
         for (; p; p = p->next_leg) {
             FlightPlanLeg* leg = add(list, new_leg(""));
             leg_from_procedure(list, leg, p);
@@ -164,11 +164,11 @@ TEST_F(DemoData, SeattleToPortlandMeetsAtLewisAndAtTheApproachFix) {
     const ProcedureLeg* star = procedure(6, "COLUM1");
     const ProcedureLeg* app = procedure(8, "I10R");
     ASSERT_TRUE(sid && star && app);
-    add_procedure(0, sid, kLegSid, WaypointType::kSid);
-    add(0, "CHEHA", 46.65, -122.95, kLegAirway, WaypointType::kEnRoute);
-    add(0, "LEWIS", 46.3, -122.9, kLegAirway, WaypointType::kEnRoute);
-    add_procedure(0, star, kLegStar, WaypointType::kStar);
-    add_procedure(0, app, kLegApproach, WaypointType::kApproach);
+    add_procedure(0, sid, LegType::kSid, WaypointType::kSid);
+    add(0, "CHEHA", 46.65, -122.95, LegType::kAirway, WaypointType::kEnRoute);
+    add(0, "LEWIS", 46.3, -122.9, LegType::kAirway, WaypointType::kEnRoute);
+    add_procedure(0, star, LegType::kStar, WaypointType::kStar);
+    add_procedure(0, app, LegType::kApproach, WaypointType::kApproach);
     route_tidy(0);
     const FlightPlanLeg* lewis = nullptr;
     int lewis_count = 0, pdxif_count = 0;
@@ -204,7 +204,7 @@ TEST_F(DemoData, FromLegAtTheDepartureRunwayOnTheGroundAtThePositionInTheAir) {
     EXPECT_NEAR(from->lon, -122.307999, 1e-6);
     EXPECT_EQ(from->course, 165.0);
     EXPECT_EQ(from->is_departure_runway, 1);
-    EXPECT_EQ(from->type, kLegFix);
+    EXPECT_EQ(from->type, LegType::kFix);
     EXPECT_EQ(from->leg_type, LegClass::kCourse);
 
     token_record(kTokOnGround)->value.n = 0.0;

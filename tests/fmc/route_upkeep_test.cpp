@@ -52,7 +52,7 @@ protected:
 
 TEST_F(Upkeep, HoldLegLengthFromItsTimeAndPredictedSpeed) {
     add(0, "AAA", 47.0, -122.0);
-    FlightPlanLeg* hold = add(0, "AAA", 47.0, -122.0, kLegHold);
+    FlightPlanLeg* hold = add(0, "AAA", 47.0, -122.0, LegType::kHold);
     hold->hold->leg_dist = -1.0;
     hold->hold->leg_time = 1.5;
     hold->pred_alt = 8000;
@@ -138,7 +138,7 @@ TEST_F(Upkeep, ThePathAlertWeighsTheDisplayedDeviationAgainstTheVerticalRnp) {
 TEST_F(Upkeep, LegsAfterTheMissedApproachPointAreMarkedAndLoseTheirPredictions) {
     g_active_route = 1;
     add(0, "AAA", 46.0, -122.0);
-    FlightPlanLeg* map = add(0, "RW10R", 45.6, -122.6, kLegRunway);
+    FlightPlanLeg* map = add(0, "RW10R", 45.6, -122.6, LegType::kRunway);
     map->map = 1;
     FlightPlanLeg* after[2] = {add(0, "BBB", 45.5, -122.4), add(0, "CCC", 45.4, -122.2)};
     for (FlightPlanLeg* l : after) l->pred_alt = 5000, l->alt1 = 5000, l->pred_time = 100, l->flt_phase = LegPhase::kDescent;

@@ -54,11 +54,11 @@ protected:
         for (double nm : at) {
             char name[16];
             std::snprintf(name, sizeof name, "W%d", i++);
-            last = add(0, name, kLat - nm / 60.0, kLon, kLegFix, WaypointType::kStar);
+            last = add(0, name, kLat - nm / 60.0, kLon, LegType::kFix, WaypointType::kStar);
             last->cross_this_point = 1;
         }
         if (runway) {
-            last->type = kLegRunway;
+            last->type = LegType::kRunway;
             last->map = 1;
         }
         g_from_legs[0] = new_leg("FROM", kLat, kLon);

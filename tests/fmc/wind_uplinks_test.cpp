@@ -134,7 +134,7 @@ protected:
     }
     void cruise_route() {
         for (const char* n : {"ALPHA", "BRAVO", "CHARL"}) add(0, n, 47.0, -122.0)->flt_phase = LegPhase::kCruise;
-        add(0, "KSEA", 47.4, -122.3, kLegRunway)->flt_phase = LegPhase::kDescent;
+        add(0, "KSEA", 47.4, -122.3, LegType::kRunway)->flt_phase = LegPhase::kDescent;
     }
 };
 
@@ -220,7 +220,7 @@ TEST_F(WindUplinks, CruiseWindsInterpolateOnTheShorterArcAndExtrapolate) {
         g_rte_shows_rte1[0] = 1;
         FlightPlanLeg* leg = add(0, "ALPHA", 47.0, -122.0);
         leg->flt_phase = LegPhase::kCruise;
-        add(0, "", -200, -200, kLegDiscontinuity);
+        add(0, "", -200, -200, LegType::kDiscontinuity);
         FlightPlanLeg* after = add(0, "BRAVO", 47.5, -122.0);
         after->flt_phase = LegPhase::kCruise;
         std::vector<int32_t> alts = {6000, 9000, 12000, 18000, 24000, 30000, 34000, 39000, 44000, 49000};

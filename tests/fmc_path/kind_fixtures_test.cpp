@@ -49,7 +49,7 @@ void expect_continuous(int32_t list, int set = 0) {
             double tangent = course(centre_of(e), end_of(a)) + (e.turn_dir == kTurnLeft ? -90 : 90);
             EXPECT_LT(std::fabs(turn_angle(a.course, tangent, 0)), 1.0) << k << " leaves the course smoothly";
         }
-        if (l->type != kLegHold) p = l;
+        if (l->type != LegType::kHold) p = l;
     }
 }
 
@@ -172,7 +172,7 @@ TEST_F(SplicedProcedures, KseaDepartureAndArrivalBecomeContinuousPaths) {
     EXPECT_GE(count_kind(LegClass::kCourseToFix), 2) << "the final course legs";
     const FlightPlanLeg* hold = nullptr;
     for (const FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next)
-        if (l->type == kLegHold) hold = l;
+        if (l->type == LegType::kHold) hold = l;
     ASSERT_NE(hold, nullptr) << "the missed approach's hold at CEDAR";
     EXPECT_EQ(path_codes(hold), "108 70 72 73 75");
     expect_continuous(kRte1);

@@ -106,7 +106,7 @@ TEST_F(KindLegs, DirectToTurnsTowardTheFixOrCapturesTheNextLeg) {
 TEST_F(KindLegs, DirectToBeforeAHoldAimsTheRunAtTheLegAfterIt) {
     FlightPlanLeg* a = leg("A", kOrigin, LegClass::kFix);
     FlightPlanLeg* df = leg("DF", at(0, 20), LegClass::kCourse);
-    FlightPlanLeg* hold = add(kRte1, fix_leg("DF", df->lat, df->lon, kLegHold));
+    FlightPlanLeg* hold = add(kRte1, fix_leg("DF", df->lat, df->lon, LegType::kHold));
     hold->hold->inbound_crs = 180;
     FlightPlanLeg* after = leg("AFTER", at(45, 40), LegClass::kFix);
     PathRun run;
@@ -169,7 +169,7 @@ TEST_F(KindLegs, CourseToFixJoinsItsLineOrIsBuiltAgainAsAFixLeg) {
 TEST_F(KindLegs, AfterAHoldTheCourseLegIsOnItsLineWhateverTheCourse) {
     // The path restarts at the hold fix on the inbound course, 90 degrees off the leg's: no turn counts.
     leg("A", kOrigin, LegClass::kFix);
-    FlightPlanLeg* hold = add(kRte1, fix_leg("A", kOrigin.lat, kOrigin.lon, kLegHold));
+    FlightPlanLeg* hold = add(kRte1, fix_leg("A", kOrigin.lat, kOrigin.lon, LegType::kHold));
     hold->hold->inbound_crs = 90;
     hold->hold->leg_dist = 4;
     FlightPlanLeg* cf = leg("CF", at(0, 20), LegClass::kCourseToFix, 0);

@@ -52,7 +52,7 @@ protected:
         return std::string(JEXA_SOURCE_DIR) + "/tests/fixtures/fmc_path/" + name;
     }
     // Legs fly at 3,000 ft and 210 kt unless the test says otherwise.
-    static FlightPlanLeg* fix_leg(const std::string& name, double lat, double lon, int32_t type = kLegFix) {
+    static FlightPlanLeg* fix_leg(const std::string& name, double lat, double lon, LegType type = LegType::kFix) {
         FlightPlanLeg* leg = new_leg(name.c_str(), lat, lon, type);
         leg->leg_type = LegClass::kFix;
         leg->pred_alt = 3000;
@@ -93,7 +93,7 @@ protected:
                 std::string ident;
                 double lat, lon;
                 words >> ident >> lat >> lon;
-                FlightPlanLeg* leg = add(list, fix_leg(ident, lat, lon, what == "hold" ? kLegHold : kLegFix));
+                FlightPlanLeg* leg = add(list, fix_leg(ident, lat, lon, what == "hold" ? LegType::kHold : LegType::kFix));
                 if (what == "hold") {
                     double inbound;
                     words >> inbound;
@@ -127,7 +127,7 @@ protected:
     }
     static FlightPlanLeg* find(int32_t list, const char* name) {
         for (FlightPlanLeg* l = g_route_heads[list]; l; l = l->next)
-            if (std::strcmp(l->name, name) == 0 && l->type != kLegHold) return l;
+            if (std::strcmp(l->name, name) == 0 && l->type != LegType::kHold) return l;
         return nullptr;
     }
 };

@@ -92,7 +92,7 @@ TEST_F(Transition, FlyOverAndDiscontinuityFinishOnlyAtTheFixOrPastIt) {
     };
     for (const Case& k : cases) {
         c->cross_this_point = k.fly_over;
-        n->type = k.disco ? kLegDiscontinuity : kLegFix;
+        n->type = k.disco ? LegType::kDiscontinuity : LegType::kFix;
         EXPECT_EQ(code_at(k.before, 0, k.track), k.code) << k.what;
     }
 }
@@ -299,7 +299,7 @@ TEST_F(FixLeg, EstablishedLegRunsToTheTurnOrToTheFix) {
     };
     for (const Case& k : cases) {
         c->cross_this_point = k.fly_over;
-        n->type = k.disco ? kLegDiscontinuity : kLegFix;
+        n->type = k.disco ? LegType::kDiscontinuity : LegType::kFix;
         c->next = k.last ? nullptr : n;
         EXPECT_EQ(fly(start(ahead(at(p), 0, 1), 0, 4), false), std::vector<int32_t>{22}) << k.what;
         EXPECT_NEAR(nm(end_of(c->segments[0][1]), fix), k.short_of_fix, 1e-4) << k.what;
@@ -309,7 +309,7 @@ TEST_F(FixLeg, EstablishedLegRunsToTheTurnOrToTheFix) {
 
 TEST_F(FixLeg, HoldAtTheFixOrArcNextEndTheLegAtTheFix) {
     // A hold within 0.1 NM of the fix: to the fix, and on toward the leg after the hold.
-    FlightPlanLeg* hold = new_leg("C", fix.lat, fix.lon + 0.001, kLegHold);
+    FlightPlanLeg* hold = new_leg("C", fix.lat, fix.lon + 0.001, LegType::kHold);
     hold->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
     hold->prev = c, hold->next = n, c->next = n->prev = hold;
     EXPECT_EQ(fly(start(ahead(at(p), 0, 1), 0, 4), false), std::vector<int32_t>{22});
@@ -417,7 +417,7 @@ TEST_F(PathTest, TheCaptureShortcutNeverChangesTheAnswer) {
         n->heading = u(rng) * 360;
         n->condition_point = u(rng) < 0.15;
         n->course = u(rng) * 360;
-        if (u(rng) < 0.1) n->type = kLegDiscontinuity;
+        if (u(rng) < 0.1) n->type = LegType::kDiscontinuity;
         FixLegCapture k = fix_leg_capture(0, kRte1, p, c, kUnsetPosition);
         ASSERT_GE(k.reach, 0.0);
         for (int i = 0; i < 400; ++i) {

@@ -241,7 +241,7 @@ TEST_F(Schedule, PredictionsComputeTheirSpeedsAfresh) {
 TEST_F(Schedule, HoldConstraintAndRouteIndexOutsideTheLists) {
     static FlightPlanLeg hold{};
     BorrowedLegs borrowed;
-    hold.type = kLegHold;
+    hold.type = LegType::kHold;
     hold.lat = 47.0;
     hold.lon = -122.0;
     hold.speed_constraint = 1;
@@ -299,7 +299,7 @@ TEST_F(Schedule, TheDescentPathHonoursTheConstraintsItStillReaches) {
     FlightPlanLeg legs[3]{};
     BorrowedLegs borrowed;
     for (int i = 0; i < 3; ++i) {
-        legs[i].type = kLegStar;
+        legs[i].type = LegType::kStar;
         legs[i].lat = 46.0;
         legs[i].lon = -122.0;
         legs[i].flt_phase = LegPhase::kDescent;

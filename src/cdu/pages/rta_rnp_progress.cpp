@@ -246,7 +246,7 @@ namespace {
 bool heading_leg(const FlightPlanLeg* l) { return l->condition_point == 1; }
 
 void leg_description(int32_t cdu, const FlightPlanLeg* l) {
-    if (l->type == kLegHold) {
+    if (l->type == LegType::kHold) {
         page_put(cdu, "HOLD AT", 1, 1, kSmall);
     } else if (l->leg_type == LegClass::kProcedureTurn) {
         page_put(cdu, "PROC TURN", 1, 1, kSmall);

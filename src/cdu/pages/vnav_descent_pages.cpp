@@ -37,7 +37,7 @@ void level_text(int32_t altitude_ft, char* out, size_t size) { format_altitude_f
 // The leg where the descent ends: the last constrained descent leg before the first runway, else that runway.
 const FlightPlanLeg* end_of_descent() {
     const FlightPlanLeg* runway = legs_first_shown(vnav_shown_list());
-    while (runway && runway->type != kLegRunway) runway = legs_next_shown(runway);
+    while (runway && runway->type != LegType::kRunway) runway = legs_next_shown(runway);
     if (!runway) return nullptr;
     for (const FlightPlanLeg* leg = runway; leg; leg = leg->prev) {
         if (leg->flt_phase != LegPhase::kDescent) return runway->flt_phase == LegPhase::kDescent ? runway : nullptr;

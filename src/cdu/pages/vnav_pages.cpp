@@ -118,7 +118,7 @@ int32_t vnav_constraint_error(const FlightPlanLeg* leg) {
 }
 
 void vnav_constraint_lines(int32_t cdu, const FlightPlanLeg* leg) {
-    page_putf_right(cdu, 1, 23, kSmall, kCduWhite, leg->type == kLegHold ? "HOLD AT %s" : "AT %s", leg->name1);
+    page_putf_right(cdu, 1, 23, kSmall, kCduWhite, leg->type == LegType::kHold ? "HOLD AT %s" : "AT %s", leg->name1);
     int32_t colour = leg->mod_alt ? kCduReverse : kCduWhite;
     char upper[16], lower[16], text[24];
     vnav_leg_altitude(leg, leg->alt1, upper, sizeof upper);

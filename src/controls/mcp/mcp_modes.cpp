@@ -100,7 +100,7 @@ FlightPlanLeg* constraint_walk() {
 }
 
 bool deletable(const FlightPlanLeg* leg, LegPhase phase) {
-    if (leg->flt_phase != phase || leg->type == kLegRunway || !altitude_constraint(leg)) return false;
+    if (leg->flt_phase != phase || leg->type == LegType::kRunway || !altitude_constraint(leg)) return false;
     if (leg->speed_kind == SpeedConstraint::kAt && leg->speed_constraint) return false;
     if (!leg_position_valid(leg, active_route_slot())) return false;
     return !(g_options.CantDelAppAltConstraint && (leg->waypoint_type == WaypointType::kApproach || leg->waypoint_type == WaypointType::kApproachTransition));

@@ -162,7 +162,7 @@ void cruise_altitude_raise() {
     for (const FlightPlanLeg* leg = first; leg; leg = leg->next) {
         if (leg->alt_kind == AltitudeConstraint::kAtOrAbove || leg->alt_kind == AltitudeConstraint::kWindow) highest = std::max(highest, leg->alt2);
         if (leg->alt_kind == AltitudeConstraint::kAt) highest = std::max(highest, leg->alt1);
-        if (leg->type == kLegRunway) {
+        if (leg->type == LegType::kRunway) {
             runway = leg;
             break;
         }
@@ -337,7 +337,7 @@ void fmc_messages_update() {
     bool crz_terms = false;
     if (complete && first && g_flight_phase <= FlightPhase::Climb) {
         bool end = false;
-        for (const FlightPlanLeg* l = first; l && !end; l = l->next) end = l->map || l->type == kLegRunway;
+        for (const FlightPlanLeg* l = first; l && !end; l = l->next) end = l->map || l->type == LegType::kRunway;
         int32_t tc = g_tc_marker.time, td = g_td_marker.time;
         crz_terms = end && ((tc > 0 && td > 0 && td <= tc + 60) || (tc < 0 && td > 0) || td == -10000);
     }

@@ -20,7 +20,7 @@ bool any_mod_pending() { return g_mod_pending || g_mod_group2_pending || g_mod_g
 
 void rephase_list(FlightPlanLeg* leg) {
     for (; leg != nullptr; leg = leg->next) {
-        if (leg->type >= kLegStar && leg->type <= kLegRunway && leg->type != kLegHold) leg->type = kLegFix;
+        if (leg->type >= LegType::kStar && leg->type <= LegType::kRunway && leg->type != LegType::kHold) leg->type = LegType::kFix;
         if (leg->waypoint_type >= WaypointType::kStar && leg->waypoint_type <= WaypointType::kApproachTransition) leg->waypoint_type = WaypointType::kSid;
     }
 }

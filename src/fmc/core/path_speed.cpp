@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kFloorKt = 30.0;
 
-bool hold_with_record(const FlightPlanLeg* leg) { return leg->type == kLegHold && leg->hold; }
+bool hold_with_record(const FlightPlanLeg* leg) { return leg->type == LegType::kHold && leg->hold; }
 
 double constrained_altitude(const FlightPlanLeg* leg) {
     double h = leg->pred_alt;
@@ -36,7 +36,7 @@ double leg_predicted_speed(int32_t list, const FlightPlanLeg* leg, double temper
                            int32_t use_pressure, int32_t mode) {
     if (list < 0 || list > 3 || mode < 0 || mode > 1 || !leg) return kFloorKt;
     if ((list == kRte1Mod || list == kRte2Mod) && !hold_with_record(leg)) return kFloorKt;
-    if (leg->prev && (leg->prev->type == kLegRunway || leg->prev->map)) return kFloorKt;
+    if (leg->prev && (leg->prev->type == LegType::kRunway || leg->prev->map)) return kFloorKt;
     double h = constrained_altitude(leg);
     double weight_lb = (g_zfw + leg->pred_fuel) / kKgPerPound;
     double v = leg->pred_speed;
@@ -44,7 +44,7 @@ double leg_predicted_speed(int32_t list, const FlightPlanLeg* leg, double temper
         double o = leg->speed_in_knots ? leg->speed_kt
                                        : airspeed_tas_to_cas(leg->speed_mach, h, temperature_c, 1, pressure_16th_hpa,
                                                              use_pressure, 1, weight_lb);
-        bool ending_hold = leg->type == kLegHold && !leg->next;
+        bool ending_hold = leg->type == LegType::kHold && !leg->next;
         if (leg->speed_kind == SpeedConstraint::kAt)
             v = o;
         else if (leg->speed_kind == SpeedConstraint::kAtOrAbove && (o > v || ending_hold))

@@ -39,7 +39,7 @@ LatLon ref_pos(const FlightPlanLeg* leg) { return {leg->ref_lat, leg->ref_lon}; 
 LatLon first_element(const FlightPlanLeg* leg) { return {leg->segments[0][0].lat, leg->segments[0][0].lon}; }
 double dist(LatLon a, LatLon b) { return gc_distance_nm(&a, &b); }
 double course(LatLon a, LatLon b) { return gc_initial_course(&a, &b); }
-bool airway_without_ident(const FlightPlanLeg* leg) { return leg->type == kLegAirway && leg->name[0] == 0; }
+bool airway_without_ident(const FlightPlanLeg* leg) { return leg->type == LegType::kAirway && leg->name[0] == 0; }
 bool on_ground() { return g_tok_on_ground.value.n != 0.0; }
 double weight_lb() { return g_gross_weight_kg / kKgPerPound; }
 // The point along the magnetic course, made true with the variation at the start.
@@ -260,7 +260,7 @@ void active_from_leg_refresh() {
     if (list < 0) return;
     if (FlightPlanLeg* from = g_from_legs[list]) {
         leg_init(from, false);
-        from->type = kLegFix;
+        from->type = LegType::kFix;
         from->lat = g_position.lat;
         from->lon = g_position.lon;
         from->course = g_irs_track;
@@ -283,7 +283,7 @@ void update_nav_position_data() {
         // ground from the departure runway's threshold when the aircraft is within 10 NM of it.
         if (g_route_heads[list] && (!from || !valid(leg_pos(from))) && (from = ensure_from_leg(list))) {
             leg_init(from, true);
-            from->type = kLegFix;
+            from->type = LegType::kFix;
             from->leg_type = LegClass::kCourse;
             from->cross_this_point = 1;
             from->lat = g_position.lat;

@@ -347,7 +347,7 @@ void prediction_leg_passage(PredictionContext* s, const PredictionContext* p) {
     g->pred_fuel = fuel_of(*s);
     g->pred_clock = clock_seconds();
     g->pred_time = s->elapsed;
-    if (g->type == kLegHold && g->hold) g->hold->pred_time = s->elapsed;
+    if (g->type == LegType::kHold && g->hold) g->hold->pred_time = s->elapsed;
     const double blend = std::min(std::max(s->distance_flown, 0.0), 15.0) / 15.0;
     double m = s->speed, a = s->altitude;
     if (g->vpath_valid) {
@@ -536,7 +536,7 @@ void predictions_markers() {
         if (s.leg_distance_to_go > 0.0) break;
         prediction_leg_passage(&s, &g_prediction_previous);
         FlightPlanLeg* g = s.leg;
-        if (!g || g->map || g->type == kLegRunway) {
+        if (!g || g->map || g->type == LegType::kRunway) {
             if (g) clear_after(g);
             cycle_end();
             return;

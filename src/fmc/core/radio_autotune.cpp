@@ -95,7 +95,7 @@ bool receiver_tunable(int32_t n) {
 
 bool list_has_route_end(const FlightPlanLeg* leg) {
     for (; leg; leg = leg->next)
-        if (leg->map || leg->type == kLegRunway) return true;
+        if (leg->map || leg->type == LegType::kRunway) return true;
     return false;
 }
 

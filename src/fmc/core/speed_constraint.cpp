@@ -31,8 +31,8 @@ double leg_limit(const FlightPlanLeg& leg, double limit_kt, const Air& air) {
 
 bool backward_qualifies(const FlightPlanLeg& leg) {
     if (leg.waypoint_type == WaypointType::kEnRoute && leg.last_sid_point) return false;
-    const int32_t t = leg.type;
-    return t == kLegStar || t == kLegApproachTransition || t == kLegApproach || t == kLegRunwayExtension || t == kLegStarTransition || leg.waypoint_type >= WaypointType::kStar || leg.flt_phase >= LegPhase::kCruise;
+    const LegType t = leg.type;
+    return t == LegType::kStar || t == LegType::kApproachTransition || t == LegType::kApproach || t == LegType::kRunwayExtension || t == LegType::kStarTransition || leg.waypoint_type >= WaypointType::kStar || leg.flt_phase >= LegPhase::kCruise;
 }
 
 }  // namespace

@@ -333,7 +333,7 @@ bool trajectory_integrate(int32_t route, const FlightPlanLeg* start_leg, double 
 
     FlightPlanLeg* end = nullptr;
     for (const FlightPlanLeg* l = start_leg ? start_leg : g_route_heads[route]; l; l = l->next)
-        if (l->map || l->type == kLegRunway) {
+        if (l->map || l->type == LegType::kRunway) {
             end = const_cast<FlightPlanLeg*>(l);
             break;
         }
@@ -418,13 +418,13 @@ bool trajectory_integrate(int32_t route, const FlightPlanLeg* start_leg, double 
         const FlightPlanLeg* next = nullptr;
         if (beyond) {
             for (const FlightPlanLeg* l = g_route_heads[route]; l; l = l->next)
-                if (route_point(l) && l->type != kLegHold) next = l;
+                if (route_point(l) && l->type != LegType::kHold) next = l;
             for (FlightPlanLeg* l = next ? next->next : nullptr; l; l = l->next) write_path_values(l, w);
             beyond = false;
         } else {
             next = previous_route_point(cur);
             for (FlightPlanLeg* l = cur ? cur->prev : nullptr; l && l != next; l = l->prev)
-                if (l->type == kLegHold) write_path_values(l, w);
+                if (l->type == LegType::kHold) write_path_values(l, w);
         }
         cur = next;
         if (!cur) continue;

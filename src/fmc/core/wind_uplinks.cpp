@@ -358,7 +358,7 @@ void descent_forecasts_apply(int32_t cdu) {
     const WindRecord* apt = ident[0] ? record_named(ident) : nullptr;
     if (!apt) {
         const FlightPlanLeg* map = head;
-        while (map && map->type != kLegRunway) map = map->next;
+        while (map && map->type != LegType::kRunway) map = map->next;
         apt = map ? record_named(map->name1) : g_uplink_winds;
     }
     double elevation = apt && rwy.designator[0] ? rwy.elevation_ft : -1000.0;

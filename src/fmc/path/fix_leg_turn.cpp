@@ -66,13 +66,13 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     const FlightPlanLeg* n = k.n;
     const LegClass kind = c->leg_type;
     bool line_kind = kind == LegClass::kFix || ((kind == LegClass::kCourseToFix || arc_kind(c)) && !c->cross_this_point);
-    if (kind == LegClass::kCourse && !c->condition_point && c->type != kLegHold && position_valid(fix) && !arc_kind(n) &&
+    if (kind == LegClass::kCourse && !c->condition_point && c->type != LegType::kHold && position_valid(fix) && !arc_kind(n) &&
         !position_valid(reference)) {
         k.straight_at_fix = true;
         k.fix_vector = unit_vector(&fix);
         return k;
     }
-    if (!line_kind || c->condition_point || c->type == kLegHold || !position_valid(fix)) return k;
+    if (!line_kind || c->condition_point || c->type == LegType::kHold || !position_valid(fix)) return k;
     if (arc_kind(n)) {
         // Onto an arc the leg finishes near its fix, or where the turn onto the arc's circle begins: no
         // farther from the circle than the largest turn anticipates.
@@ -81,7 +81,7 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
         double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, k.speed, 0));
         if (!std::isfinite(longest)) return k;
         k.arc_reach = longest * 1.001 + 0.3 + 1e-6;
-        k.arc_joined = !(c->cross_this_point || n->type == kLegDiscontinuity || arc_kind(c) ||
+        k.arc_joined = !(c->cross_this_point || n->type == LegType::kDiscontinuity || arc_kind(c) ||
                          (!n->condition_point && !position_valid(path_leg_position(n, set))));
         k.arc_centre = unit_vector(&centre);
         k.arc_radius = n->dist;
@@ -109,7 +109,7 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     k.line_cos = std::cos(rad(k.line));
     k.line_sin = std::sin(rad(k.line));
     // The course onto the next leg, where neither the point nor its course changes it.
-    bool direct = c->cross_this_point || !n || n->type == kLegDiscontinuity ||
+    bool direct = c->cross_this_point || !n || n->type == LegType::kDiscontinuity ||
                   (!n->condition_point && !position_valid(path_leg_position(n, set)));
     const FlightPlanLeg* pred = n ? predecessor(list, n) : nullptr;
     // The inbound course is the line's, but a course leg's published one when it is flown from the previous fix.

@@ -293,9 +293,9 @@ void walk_list(Walk* w) {
         evaluate_at(w, !p || nearer_leg(*w, p, l) ? l : p);
         w->run.count = 0;
         bool no_fix = !l->condition_point && !position_valid(path_leg_position(l, set));
-        if (l->type == kLegHold || !l->name[0] || no_fix) {
+        if (l->type == LegType::kHold || !l->name[0] || no_fix) {
             if (no_fix) clear_path_set(l, set);
-            if (l->type != kLegHold) reset_run(&w->run);
+            if (l->type != LegType::kHold) reset_run(&w->run);
             continue;
         }
         // The run as the leg began, for building it again under another kind.

@@ -114,7 +114,7 @@ bool path_manual_leg(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg*
 }
 
 void path_hold_racetrack(int32_t set, int32_t list, FlightPlanLeg* hold, double altitude_ft, PathRun* run) {
-    if (list < 0 || list >= kRouteLists || !hold || hold->type != kLegHold || !hold->hold) return;
+    if (list < 0 || list >= kRouteLists || !hold || hold->type != LegType::kHold || !hold->hold) return;
     const HoldRecord& rec = *hold->hold;
     bool far = leg_list_distance(g_route_heads[list], hold) + g_dist_to_active_wpt > kNearHoldNm;
     double a = constrained_altitude(hold, far ? 0.0 : altitude_ft);

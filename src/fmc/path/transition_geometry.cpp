@@ -104,7 +104,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
     *remaining_nm = kUnsetFixDistance;
     // Without a fix or a running position nothing can be measured.
     if (!position_valid(fix) || !position_valid(position)) return finish(reason, kTransitionGoesOn);
-    bool direct = c->cross_this_point || !n || n->type == kLegDiscontinuity ||
+    bool direct = c->cross_this_point || !n || n->type == LegType::kDiscontinuity ||
                   (!n->condition_point && !position_valid(pos_of(n, set))) ||
                   (hold_with_record(n) && dist(pos_of(n, set), fix) < 0.1) || (arc_kind(c) && arc_kind(n));
     // The distance to the fix and the course to it, from one set of terms.
@@ -183,7 +183,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
             return finish(reason, kTransitionFlyOverPassed);
     }
     // Passing tests by the leg's own kind.
-    bool hold_at_previous = c->type == kLegHold && position_valid(r) && dist(r, fix) < 0.1;
+    bool hold_at_previous = c->type == LegType::kHold && position_valid(r) && dist(r, fix) < 0.1;
     switch (c->leg_type) {
         case LegClass::kFix:
             if (hold_at_previous) break;

@@ -342,7 +342,7 @@ int32_t leg_set_constraint(int32_t cdu, int32_t list, FlightPlanLeg* leg) {
         route_end_leg_release(list);
         return kConstraintDeleted;
     }
-    if (leg->type == kLegDiscontinuity) return kConstraintOnDiscontinuity;
+    if (leg->type == LegType::kDiscontinuity) return kConstraintOnDiscontinuity;
     char speed_part[kScratchpadSize], alt_part[kScratchpadSize];
     split_slash_entry(entry, speed_part, alt_part, 1);
 

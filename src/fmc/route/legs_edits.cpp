@@ -138,7 +138,7 @@ int32_t bring_up(int32_t list, int32_t line, FlightPlanLeg* w, FlightPlanLeg* p,
     } else if (mod) {
         t->mod_inserted = 1;
     }
-    if (t->type != kLegRunway && t->type != kLegHold) t->type = kLegFix;
+    if (t->type != LegType::kRunway && t->type != LegType::kHold) t->type = LegType::kFix;
     copy_text(t->route_name, "DIRECT");
     if (p && has_position(p)) {
         if (p->condition_point && p->condition == LabelKind::kVector) {
@@ -367,7 +367,7 @@ void route_insert_entered_waypoint(int32_t cdu, const char* ident, LatLon positi
     if (leg == nullptr) return;
     leg_init(leg, true);
     copy_text(leg->route_name, "DIRECT");
-    leg->type = kLegFix;
+    leg->type = LegType::kFix;
     copy_text(leg->name, ident);
     make_waypoint_name(ident, leg->name1, list, 0);
     leg_new_key(leg);
@@ -393,7 +393,7 @@ void route_insert_entered_waypoint(int32_t cdu, const char* ident, LatLon positi
     } else {
         leg_link(cdu, list, last_leg(list), 1, leg);
     }
-    if (add_discontinuity && leg->next && leg->next->type != kLegDiscontinuity)
+    if (add_discontinuity && leg->next && leg->next->type != LegType::kDiscontinuity)
         leg_insert_discontinuity(cdu, list, leg, 1);
     if (page_follow) {
         int32_t k = legs_shown_index(list, leg);

@@ -57,7 +57,7 @@ bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPl
     FlightPlanLeg* leg = fresh_leg();
     if (!leg) return false;
     leg_from_procedure(list, leg, proc);
-    leg->type = kLegFix;   // no longer a blank (discontinuity) leg; each choice sets its own type
+    leg->type = LegType::kFix;   // no longer a blank (discontinuity) leg; each choice sets its own type
     if (published_course(proc, rule.positive_course_only)) {
         leg->course = leg->heading = proc->course;
     } else if (rule.course_from_previous && leg_has_position(previous) && leg_has_position(leg)) {
@@ -84,7 +84,7 @@ bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPl
     *hold = *leg;
     leg_new_key(hold);
     hold->hold = record;
-    hold->type = kLegHold;
+    hold->type = LegType::kHold;
     hold->turn_dir = hold->turn_direction = turn;
     if (list >= kRte1Mod) hold->mod_inserted = 1;
     leg->heading = kUnsetLegValue;
@@ -94,14 +94,14 @@ bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPl
 }
 
 LegChain procedure_chain(int32_t list, const ProcedureLeg* proc, const FlightPlanLeg* previous,
-                         const ProcedureLegRule& rule, WaypointType waypoint_type, const char* route_name, int32_t type) {
+                         const ProcedureLegRule& rule, WaypointType waypoint_type, const char* route_name, LegType type) {
     LegChain chain;
     for (const ProcedureLeg* p = proc; p; p = p->next_leg) {
         FlightPlanLeg* before = chain.last;
         if (!procedure_leg_append(list, p, chain.last ? chain.last : previous, rule, waypoint_type, &chain)) continue;
         for (FlightPlanLeg* l = before ? before->next : chain.first; l; l = l->next) {
             std::snprintf(l->route_name, sizeof l->route_name, "%s", route_name);
-            if (l->type != kLegHold) l->type = type;
+            if (l->type != LegType::kHold) l->type = type;
         }
     }
     return chain;
@@ -150,7 +150,7 @@ void legs_page_move_to(int32_t cdu, int32_t list, const FlightPlanLeg* leg) {
     int32_t k = 0;
     const FlightPlanLeg* l = g_route_heads[list];
     for (; l && l != leg; l = l->next)
-        if (!(l->type == kLegAirway && !l->name[0])) ++k;
+        if (!(l->type == LegType::kAirway && !l->name[0])) ++k;
     if (!l || k == 0) return;
     g_legs_page[cdu] = 1 + k / 4;
     g_legs_step_line[cdu] = k % 4;

@@ -14,22 +14,22 @@ struct ProcedureLeg;
 enum RouteList : int32_t { kRte1 = 0, kRte2 = 1, kRte1Mod = 2, kRte2Mod = 3 };
 constexpr int kRouteLists = 4;
 
-// Leg types.
-enum LegType : int32_t {
-    kLegDiscontinuity = -2,
-    kLegUnset = -1,
-    kLegSid = 0,
-    kLegSidTransition = 1,
-    kLegAirway = 2,
-    kLegFix = 3,
-    kLegStar = 4,
-    kLegApproachTransition = 5,
-    kLegApproach = 6,
-    kLegMissedApproach = 7,
-    kLegHold = 8,
-    kLegRunwayExtension = 9,
-    kLegStarTransition = 10,
-    kLegRunway = 11,
+// Leg types. A calloc'ed leg holds kSid until leg_init makes it a discontinuity.
+enum class LegType : int32_t {
+    kDiscontinuity = -2,
+    kUnset = -1,
+    kSid = 0,
+    kSidTransition = 1,
+    kAirway = 2,
+    kFix = 3,
+    kStar = 4,
+    kApproachTransition = 5,
+    kApproach = 6,
+    kMissedApproach = 7,
+    kHold = 8,
+    kRunwayExtension = 9,
+    kStarTransition = 10,
+    kRunway = 11,
 };
 
 // A leg's altitude field (alt1, alt2, pred_alt, condition_alt, alt_of_oat, alt_ota) that holds no altitude.
@@ -94,7 +94,7 @@ struct HoldRecord {
 
 struct FlightPlanLeg {
     char route_name[30];           // VIA: airway, "DIRECT", procedure or "SID.TRANSITION"
-    int32_t type;                  // LegType
+    LegType type;
     char name[20];                 // fix ident
     char name1[20];                // shown name, unique in its list
     char key[30];                  // name1 "+" random number; finds a leg across copies

@@ -25,7 +25,7 @@ bool has_position(const FlightPlanLeg* leg) {
 }
 // An unset leg that still has its fix (the old first leg behind a waypoint entered in front of it) is kept:
 // only a leg with nowhere to be is collapsed into its neighbour.
-bool positionless(const FlightPlanLeg* leg) { return leg->type == kLegDiscontinuity || !has_position(leg); }
+bool positionless(const FlightPlanLeg* leg) { return leg->type == LegType::kDiscontinuity || !has_position(leg); }
 bool same_place(const FlightPlanLeg* a, const FlightPlanLeg* b) {
     if (!has_position(a) || !has_position(b)) return false;
     LatLon pa = pos(a), pb = pos(b);
@@ -65,7 +65,7 @@ void pass_positionless(int32_t list) {
 void pass_trailing_discontinuities(int32_t list) {
     FlightPlanLeg* last = g_route_heads[list];
     while (last && last->next) last = last->next;
-    while (last && last->type == kLegDiscontinuity) {
+    while (last && last->type == LegType::kDiscontinuity) {
         FlightPlanLeg* prev = last->prev;
         leg_remove(list, last);
         last = prev;
@@ -76,7 +76,7 @@ void pass_procedure_duplicates(int32_t list) {
     for (FlightPlanLeg* a = g_route_heads[list]; a && a->next;) {
         FlightPlanLeg* b = a->next;
         bool merge = in_procedure(a) && in_procedure(b) && std::strcmp(a->name, b->name) == 0 && same_place(a, b) &&
-                     b->type != kLegRunway && a->type != kLegHold && b->type != kLegHold && a->leg_type != LegClass::kProcedureTurn &&
+                     b->type != LegType::kRunway && a->type != LegType::kHold && b->type != LegType::kHold && a->leg_type != LegClass::kProcedureTurn &&
                      b->leg_type != LegClass::kProcedureTurn;
         if (!merge) {
             a = b;
@@ -98,7 +98,7 @@ void pass_procedure_duplicates(int32_t list) {
         if (a->waypoint_type == WaypointType::kApproachTransition)
             a->waypoint_type = b->waypoint_type == WaypointType::kApproach ? WaypointType::kApproach : a->waypoint_type;
         FlightPlanLeg* hold = b->next;
-        if (hold && hold->type == kLegHold && same_place(hold, b)) {
+        if (hold && hold->type == LegType::kHold && same_place(hold, b)) {
             std::memcpy(hold->name, a->name, sizeof hold->name);
             std::memcpy(hold->name1, a->name1, sizeof hold->name1);
             leg_new_key(hold);
@@ -112,7 +112,7 @@ void pass_procedure_meets_en_route(int32_t list) {
     for (FlightPlanLeg* a = g_route_heads[list]; a && a->next;) {
         FlightPlanLeg* b = a->next;
         bool one_en_route = (a->waypoint_type == WaypointType::kEnRoute) != (b->waypoint_type == WaypointType::kEnRoute);
-        if (a->type == kLegRunway || a->type == kLegHold || b->type == kLegHold || !one_en_route || !same_fix(a, b)) {
+        if (a->type == LegType::kRunway || a->type == LegType::kHold || b->type == LegType::kHold || !one_en_route || !same_fix(a, b)) {
             a = b;
             continue;
         }
@@ -134,8 +134,8 @@ void pass_discontinuity_between_same_fix(int32_t list) {
     for (FlightPlanLeg* d = g_route_heads[list]; d;) {
         FlightPlanLeg* p = d->prev;
         FlightPlanLeg* n = d->next;
-        if (d->type != kLegDiscontinuity || !p || !n || p->type == kLegRunway || p->type == kLegHold ||
-            n->type == kLegHold || !same_fix(p, n)) {
+        if (d->type != LegType::kDiscontinuity || !p || !n || p->type == LegType::kRunway || p->type == LegType::kHold ||
+            n->type == LegType::kHold || !same_fix(p, n)) {
             d = d->next;
             continue;
         }
@@ -174,14 +174,14 @@ void pass_fix_after_hold(int32_t list) {
     for (FlightPlanLeg* leg = g_route_heads[list]; leg;) {
         FlightPlanLeg* next = leg->next;
         FlightPlanLeg* prev = leg->prev;
-        if (prev && prev->type == kLegHold && same_fix(prev, leg)) leg_remove(list, leg);
+        if (prev && prev->type == LegType::kHold && same_fix(prev, leg)) leg_remove(list, leg);
         leg = next;
     }
 }
 
 void pass_map_legs(int32_t list) {
     for (FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next)
-        if (leg->map) leg->type = kLegRunway;
+        if (leg->map) leg->type = LegType::kRunway;
 }
 
 void pass_course_alignment(int32_t list) {
@@ -215,7 +215,7 @@ FlightPlanLeg* ensure_from_leg(int32_t list) {
         auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
         if (leg == nullptr) return nullptr;
         leg_init(leg, true);
-        leg->type = kLegFix;
+        leg->type = LegType::kFix;
         g_from_legs[list] = leg;
     }
     return g_from_legs[list];
@@ -274,7 +274,7 @@ void from_leg_place(FlightPlanLeg* from, double lat, double lon, double course, 
     leg_init(from, true);
     from->is_departure_runway = at_runway ? 1 : 0;
     from->leg_type = LegClass::kCourse;
-    from->type = kLegFix;
+    from->type = LegType::kFix;
     from->lat = lat;
     from->lon = lon;
     from->course = course;
@@ -319,11 +319,11 @@ void from_leg_set_ppos(int32_t list) {
 namespace {
 
 bool descent_side(const FlightPlanLeg* leg) {
-    int32_t t = leg->type;
-    return t == kLegStar || t == kLegApproachTransition || t == kLegApproach || t == kLegRunwayExtension || t == kLegStarTransition || leg->waypoint_type >= WaypointType::kStar || leg->flt_phase >= LegPhase::kCruise;
+    const LegType t = leg->type;
+    return t == LegType::kStar || t == LegType::kApproachTransition || t == LegType::kApproach || t == LegType::kRunwayExtension || t == LegType::kStarTransition || leg->waypoint_type >= WaypointType::kStar || leg->flt_phase >= LegPhase::kCruise;
 }
 
-bool route_end(const FlightPlanLeg* leg) { return leg->type == kLegRunway || leg->map; }
+bool route_end(const FlightPlanLeg* leg) { return leg->type == LegType::kRunway || leg->map; }
 
 void carry_speed(FlightPlanLeg* leg, double& v, SpeedConstraint& k) {
     if (leg->speed_constraint) {
@@ -389,7 +389,7 @@ void route_set_end_leg(int32_t list) {
     if (!list_ok(list)) return;
     FlightPlanLeg* head = g_route_heads[list];
     for (const FlightPlanLeg* leg = head; leg; leg = leg->next)
-        if (leg->type == kLegRunway) return;
+        if (leg->type == LegType::kRunway) return;
     int32_t b = g_cruise_alt < 1 ? 100000 : g_cruise_alt;
     FlightPlanLeg* m = nullptr;
     FlightPlanLeg* last_arrival = nullptr;
@@ -408,24 +408,24 @@ void route_set_end_leg(int32_t list) {
             }
         }
         if (m == nullptr) continue;
-        if (m->type == kLegHold) {
+        if (m->type == LegType::kHold) {
             if (m->prev && m->prev->waypoint_type >= WaypointType::kStar) {
-                m->prev->type = kLegRunway;
+                m->prev->type = LegType::kRunway;
                 marked = true;
             }
         } else {
-            m->type = kLegRunway;
+            m->type = LegType::kRunway;
             marked = true;
         }
     }
-    if (!marked && last_arrival) last_arrival->type = kLegRunway;
+    if (!marked && last_arrival) last_arrival->type = LegType::kRunway;
 }
 
 void route_end_leg_release(int32_t list) {
     if (!list_ok(list)) return;
     for (FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next) {
-        if (leg->type != kLegRunway) continue;
-        if (!runway_ident(leg->name) && !leg->map) leg->type = kLegFix;
+        if (leg->type != LegType::kRunway) continue;
+        if (!runway_ident(leg->name) && !leg->map) leg->type = LegType::kFix;
         return;
     }
 }

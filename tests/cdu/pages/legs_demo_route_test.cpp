@@ -72,7 +72,7 @@ TEST_F(LegsDemoRoute, DirectToHoldAndCruiseWind) {
     entry("NE/045", kRigLsk1L + 1);
     key(kRigExec);
     const FlightPlanLeg* hold = g_route_heads[kRte1]->next;
-    ASSERT_TRUE(hold && hold->type == kLegHold && hold->hold);
+    ASSERT_TRUE(hold && hold->type == LegType::kHold && hold->hold);
     EXPECT_EQ(hold->hold->radial, 45.0);
     EXPECT_EQ(hold->hold->inbound_crs, 225.0);
     EXPECT_TRUE(cdu_golden::matches(0, "hold_demo_lewis"));

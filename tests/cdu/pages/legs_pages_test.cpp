@@ -51,7 +51,7 @@ protected:
         for (int t : {kTokZuluHour, kTokZuluMinute, kTokZuluSecond}) set_token(t, 0.0);
     }
     static FlightPlanLeg* fix(int32_t list, const char* name, double course, double dist, LegPhase phase = LegPhase::kClimb) {
-        FlightPlanLeg* leg = append_leg(list, "DIRECT", name, kLegFix);
+        FlightPlanLeg* leg = append_leg(list, "DIRECT", name, LegType::kFix);
         leg->lat = 47.0;
         leg->lon = -122.0;
         leg->course = course;
@@ -79,7 +79,7 @@ protected:
         speed(btg, 240, SpeedConstraint::kAt, 1);
         FlightPlanLeg* ubg = fix(list, "UBG", 0, 9.94);
         altitude(ubg, AltitudeConstraint::kAt, 8004);
-        append_leg(list, "", "", kLegDiscontinuity);
+        append_leg(list, "", "", LegType::kDiscontinuity);
         FlightPlanLeg* eug = fix(list, "EUG", 190, 40.0, LegPhase::kCruise);
         altitude(eug, AltitudeConstraint::kAtOrBelow, 8005);
         FlightPlanLeg* olm = fix(list, "OLM", 200, 25.0, LegPhase::kDescent);
@@ -135,7 +135,7 @@ TEST_F(LegsPages, PageCountsAndTheEndOfTheRoute) {
     EXPECT_EQ(cells(0, 2, 0, 4), "-----");
     EXPECT_EQ(cells(0, 8, 0, 4), "     ");
     // An airway leg without its fix is not shown or counted.
-    FlightPlanLeg* pending = append_leg(kRte1, "J5", "", kLegAirway);
+    FlightPlanLeg* pending = append_leg(kRte1, "J5", "", LegType::kAirway);
     (void)pending;
     legs(1);
     EXPECT_EQ(cells(0, 0, 19, 22), " 1/2");
@@ -290,7 +290,7 @@ TEST_F(RteDataPage, EtasAndWinds) {
 class HoldPage : public LegsPages {
 protected:
     static FlightPlanLeg* hold(int32_t list, const char* name) {
-        FlightPlanLeg* h = append_leg(list, "DIRECT", name, kLegHold);
+        FlightPlanLeg* h = append_leg(list, "DIRECT", name, LegType::kHold);
         h->lat = 47.0;
         h->lon = -122.0;
         *h->hold = HoldRecord{"", 0.0, -1.0, "R", 1.0, -1.0, 0.0, -1, -1, -1};

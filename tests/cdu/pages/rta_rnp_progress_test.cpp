@@ -56,7 +56,7 @@ protected:
         g_transition_level = 18000;
     }
     static FlightPlanLeg* leg(const char* name, double lat, double lon, double path_dist) {
-        FlightPlanLeg* l = PageTest::append_leg(kRte1, "DIRECT", name, kLegFix);
+        FlightPlanLeg* l = PageTest::append_leg(kRte1, "DIRECT", name, LegType::kFix);
         l->lat = lat;
         l->lon = lon;
         l->path_dist = path_dist;
@@ -280,7 +280,7 @@ TEST_F(RtaRnpPage, RnpPageWithAndWithoutNps) {
 }
 
 TEST_F(RtaRnpPage, RnpCrossTrackAndActiveLegForms) {
-    FlightPlanLeg* hold = PageTest::append_leg(kRte1, "HOLD", "ALPHA", kLegHold);
+    FlightPlanLeg* hold = PageTest::append_leg(kRte1, "HOLD", "ALPHA", LegType::kHold);
     hold->lat = 47.5;
     hold->lon = -122.0;
     hold->course = 90.0;

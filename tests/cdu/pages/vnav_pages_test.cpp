@@ -98,7 +98,7 @@ protected:
 
     // A leg of the flight phase at the position, on RTE 1.
     static FlightPlanLeg* leg(const char* name, double lat, double lon, LegPhase phase) {
-        FlightPlanLeg* l = append_leg(kRte1, "DIRECT", name, kLegFix);
+        FlightPlanLeg* l = append_leg(kRte1, "DIRECT", name, LegType::kFix);
         l->lat = lat;
         l->lon = lon;
         l->flt_phase = phase;
@@ -462,7 +462,7 @@ TEST_F(VnavPages, DesGoldenPathData) {
     a->alt1 = 12000;
     a->pred_time = 600;
     FlightPlanLeg* rw = leg("RW10R", 47.8, -122.0, LegPhase::kDescent);
-    rw->type = kLegRunway;
+    rw->type = LegType::kRunway;
     rw->alt1 = 30;
     // A path of exactly 3 degrees down to ALPHA.
     const LatLon at = {a->lat, a->lon};

@@ -370,7 +370,7 @@ void delete_first_climb_constraint(uint32_t cdu) {
             leg->speed_kind = SpeedConstraint::kNone;
             leg->speed_kt = kNone;
             leg->speed_mach = kUnsetLegValue;
-            if (leg->type == kLegAirway || leg->type == kLegFix) leg->speed_in_knots = 0;
+            if (leg->type == LegType::kAirway || leg->type == LegType::kFix) leg->speed_in_knots = 0;
             leg->mod_speed = 1;
         }
     }
