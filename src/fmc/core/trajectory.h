@@ -17,6 +17,21 @@ enum class PathAngleMode : int32_t {
     kFromStep = 6,      // the angle the step flew
 };
 
+// The branch a prediction step took: climbing, descending or level, and how it met its target speed.
+enum class VerticalStep : int32_t {
+    kNone = 0,
+    kClimbAccelerating = 1,
+    kClimbTooFast = 2,
+    kClimbAtSpeed = 3,
+    kDescentAccelerating = 4,
+    kDescentTooFast = 5,
+    kDescentAtSpeed = 6,
+    kDescentOnPath = 7,   // on the step's path angle
+    kLevelAtSpeed = 8,
+    kLevelSlowing = 9,
+    kLevelAccelerating = 10,
+};
+
 struct TrajectoryPoint {
     char key[30];                      // the leg's key, or the destination ident beyond the last leg
     FlightPlanLeg* leg;                // valid only during the run that stored it; readers go by key
@@ -43,7 +58,7 @@ struct TrajectoryPoint {
     double vertical_speed;             // ft/min
     int32_t path_speed_code;
     int32_t speed_code;                // 69 the descent speed restriction
-    int32_t vertical_mode;             // the step's branch, 1..10
+    VerticalStep vertical_mode;
     PathAngleMode path_mode;
 };
 
@@ -67,7 +82,7 @@ struct PredictionContext {
     uint8_t at_destination;            // key holds the destination ident, no leg left
     int32_t height;
     int32_t speed_code;
-    int32_t vertical_mode;             // the step's branch
+    VerticalStep vertical_mode;
     int32_t step_seconds;
     int32_t steps_left;
 };
@@ -81,7 +96,7 @@ extern TrajectoryPoint g_vertical_path[kTrajectoryPoints];
 extern int32_t g_vertical_path_count;
 extern int32_t g_vertical_path_index;  // the published point abeam the aircraft; -1 none
 extern double g_vnav_path_angle;       // degrees at that point
-extern int32_t g_vnav_path_mode;       // its vertical_mode
+extern VerticalStep g_vnav_path_mode;  // its vertical_mode
 
 extern PredictionContext g_prediction_context, g_prediction_previous;
 

@@ -32,7 +32,7 @@ TrajectoryPoint g_vertical_path[kTrajectoryPoints];
 int32_t g_vertical_path_count;
 int32_t g_vertical_path_index = -1;
 double g_vnav_path_angle;
-int32_t g_vnav_path_mode;
+VerticalStep g_vnav_path_mode;
 PredictionContext g_prediction_context, g_prediction_previous;
 uint8_t g_path_capture_flag;
 
