@@ -247,36 +247,36 @@ void step_markers_clear() {
 
 double prediction_target_altitude(int32_t route, PredictionContext* s) {
     if (route < 0 || route >= kRouteLists || !s || !s->leg) return g_cruise_alt;
-    s->target_source = 1;
+    s->target_source = AltitudeSource::kRoute;
     if (!g_route_heads[route]) {
-        s->target_source = 3;
+        s->target_source = AltitudeSource::kNoLegs;
         return s->cruise_altitude;
     }
     double reference;
-    int32_t source;
+    AltitudeSource source;
     if (s->phase == 3) {
         reference = route_end_elevation(route);
         const int32_t r = route % 2, state = route / 2;
         const bool origin = g_selected_procedures[r * 10 + 4][state] != nullptr || g_vfr_runway_index[r][0][state] >= 0;
-        source = origin ? 5 : 6;
+        source = origin ? AltitudeSource::kOriginRunway : AltitudeSource::kDestinationRunway;
     } else {
         reference = s->cruise_altitude;
-        source = 4;
+        source = AltitudeSource::kCruise;
     }
     for (const FlightPlanLeg* l = s->leg; l; l = l->next) {
         if (route_point(l)) {
             if (s->phase == 3) {
                 if ((l->alt_kind == AltitudeConstraint::kAtOrAbove || l->alt_kind == AltitudeConstraint::kWindow) && l->alt2 >= reference) {
-                    s->target_source = 8;
+                    s->target_source = AltitudeSource::kDescentAtOrAbove;
                     return l->alt2;
                 }
                 if (l->alt_kind == AltitudeConstraint::kAt && l->alt1 >= reference) {
-                    s->target_source = 9;
+                    s->target_source = AltitudeSource::kDescentAt;
                     return l->alt1;
                 }
             } else if (!l->vpath_valid && (l->alt_kind == AltitudeConstraint::kAtOrBelow || l->alt_kind == AltitudeConstraint::kWindow || l->alt_kind == AltitudeConstraint::kAt) &&
                        l->alt1 <= reference && l->alt1 < s->cruise_altitude) {
-                s->target_source = 7;
+                s->target_source = AltitudeSource::kClimbConstraint;
                 return l->alt1;
             }
         }

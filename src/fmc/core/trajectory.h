@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-struct FlightPlanLeg;
+#include "fmc/route/route_list.h"
 
 // How a descent path step's angle was chosen.
 enum class PathAngleMode : int32_t {
@@ -71,7 +71,7 @@ struct PredictionContext {
     int32_t phase;                     // 1 climb, 2 cruise, 3 descent
     int32_t cruise_step;               // 0 level, 1 below the reference, 2 above it
     double altitude, target_altitude;
-    int32_t target_source;
+    AltitudeSource target_source;
     double speed, scheduled_speed, target_speed;
     int32_t elapsed;                   // s
     double distance_to_td;             // NM; -1 none

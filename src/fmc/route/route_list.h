@@ -43,6 +43,19 @@ constexpr int32_t kFromLegOnEnteredCourse = -123;
 // The flight phase a leg belongs to (flt_phase), as the predictions reach it; the order is the flying order.
 enum class LegPhase : int32_t { kNone = 0, kClimb = 1, kCruise = 2, kDescent = 3 };
 
+// Where the predictions' target altitude came from (a leg's pred_alt_source, the prediction's target_source).
+enum class AltitudeSource : int32_t {
+    kNone = 0,
+    kRoute = 1,               // a route to search; every search ends in one of the others
+    kNoLegs = 3,              // the cruise altitude of a route without legs
+    kCruise = 4,              // the cruise altitude, climbing or cruising
+    kOriginRunway = 5,        // descending toward the origin's runway
+    kDestinationRunway = 6,
+    kClimbConstraint = 7,     // a leg's ceiling below the cruise altitude
+    kDescentAtOrAbove = 8,    // a leg's floor above the runway
+    kDescentAt = 9,
+};
+
 // Route segments (waypoint_type).
 enum class WaypointType : int32_t {
     kEnRoute = 0,
@@ -163,7 +176,7 @@ struct FlightPlanLeg {
     double vpath_leg_speed;
     double pred_sched_speed;
     double pred_target_cas;
-    int32_t pred_alt_source;
+    AltitudeSource pred_alt_source;
     double pred_target_alt;
     double pred_wind;
     double pred_distance;
