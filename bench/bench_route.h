@@ -13,7 +13,7 @@ inline FlightPlanLeg* bench_append_leg(int32_t list, FlightPlanLeg*& last, int32
     leg_init(leg, true);
     std::snprintf(leg->name1, sizeof leg->name1, "WP%03d", number);
     std::snprintf(leg->name, sizeof leg->name, "WP%03d", number);
-    leg->type = kLegFix;
+    leg->type = LegType::kFix;
     leg->lat = lat;
     leg->lon = lon;
     leg->prev = last;

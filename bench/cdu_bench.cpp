@@ -90,7 +90,7 @@ FlightPlanLeg* bench_leg(int32_t i) {
     std::snprintf(leg->name1, sizeof leg->name1, "WP%03d", i);
     leg->lat = 47.0 + i * 0.01;
     leg->lon = -122.0;
-    leg->type = kLegFix;
+    leg->type = LegType::kFix;
     return leg;
 }
 

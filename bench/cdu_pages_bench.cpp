@@ -42,7 +42,7 @@ void long_route() {
         std::snprintf(leg->route_name, sizeof leg->route_name, "J%d", i / 5);
         std::snprintf(leg->name1, sizeof leg->name1, "WP%03d", i);
         std::snprintf(leg->name, sizeof leg->name, "WP%03d", i);
-        leg->type = kLegAirway;
+        leg->type = LegType::kAirway;
         leg->prev = last;
         if (last) last->next = leg;
         else g_route_heads[kRte1] = leg;

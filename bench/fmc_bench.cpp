@@ -42,13 +42,13 @@ void build_route(int32_t list) {
         std::snprintf(leg->name, sizeof leg->name, "W%03d", i);
         std::snprintf(leg->name1, sizeof leg->name1, "W%03d", i);
         leg_new_key(leg);
-        leg->type = kLegAirway;
+        leg->type = LegType::kAirway;
         leg->lat = 47.0 - i * 0.1;
         leg->lon = -122.0 + (i % 7) * 0.05;
-        leg->flt_phase = i < 30 ? 1 : i < 70 ? 2 : 3;
-        leg->waypoint_type = i < 10 ? kWptSid : i > 85 ? kWptStar : kWptEnRoute;
-        if (i % 9 == 0) leg->alt_kind = 2, leg->alt2 = 5000 + i * 100;
-        if (i % 13 == 0) leg->speed_constraint = 1, leg->speed_kt = 250, leg->speed_kind = 3;
+        leg->flt_phase = i < 30 ? LegPhase::kClimb : i < 70 ? LegPhase::kCruise : LegPhase::kDescent;
+        leg->waypoint_type = i < 10 ? WaypointType::kSid : i > 85 ? WaypointType::kStar : WaypointType::kEnRoute;
+        if (i % 9 == 0) leg->alt_kind = AltitudeConstraint::kAtOrAbove, leg->alt2 = 5000 + i * 100;
+        if (i % 13 == 0) leg->speed_constraint = 1, leg->speed_kt = 250, leg->speed_kind = SpeedConstraint::kAtOrBelow;
         leg->prev = last;
         if (last)
             last->next = leg;
@@ -206,16 +206,16 @@ void BM_DescentPath2000Steps(benchmark::State& state) {
     for (double nm : {5.0, 1450.0, 1500.0}) {
         char name[8];
         std::snprintf(name, sizeof name, "P%d", static_cast<int>(nm));
-        FlightPlanLeg* leg = route_leg_new(name, 47.0 - nm / 60.0, -122.0, kLegFix);
-        leg->waypoint_type = kWptStar;
+        FlightPlanLeg* leg = route_leg_new(name, 47.0 - nm / 60.0, -122.0, LegType::kFix);
+        leg->waypoint_type = WaypointType::kStar;
         leg->prev = last;
         if (last) last->next = leg;
         else g_route_heads[0] = leg;
         last = leg;
     }
-    g_route_heads[0]->alt_kind = 1;
+    g_route_heads[0]->alt_kind = AltitudeConstraint::kAtOrBelow;
     g_route_heads[0]->alt1 = 5000;
-    last->type = kLegRunway;
+    last->type = LegType::kRunway;
     last->map = 1;
     lay_straight_path(0);
     from_leg_path_lengths();

@@ -23,16 +23,16 @@
 
 namespace {
 
-FlightPlanLeg* append(int32_t list, int i, double lat, double lon, int32_t kind) {
+FlightPlanLeg* append(int32_t list, int i, double lat, double lon, LegClass kind) {
     auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
     leg_init(leg, true);
     std::snprintf(leg->name, sizeof leg->name, "W%03d", i);
     std::snprintf(leg->name1, sizeof leg->name1, "W%03d", i);
-    leg->type = kLegFix;
+    leg->type = LegType::kFix;
     leg->lat = lat;
     leg->lon = lon;
     leg->leg_type = kind;
-    leg->heading = kind == 2 ? 180 : -1;
+    leg->heading = kind == LegClass::kCourseToFix ? 180 : -1;
     leg->pred_alt = 3000 + i * 500;
     leg->pred_speed = 250;
     leg->pred_fuel = 5000;
@@ -47,13 +47,13 @@ FlightPlanLeg* append(int32_t list, int i, double lat, double lon, int32_t kind)
 void make_route(int32_t list, int legs) {
     for (int i = 0; i < legs; ++i) {
         double lat = 47.4 - i * 0.12, lon = -122.3 + ((i % 3) - 1) * 0.15;
-        append(list, i, lat, lon, i % 10 == 7 ? 2 : 0);
+        append(list, i, lat, lon, i % 10 == 7 ? LegClass::kCourseToFix : LegClass::kFix);
     }
 }
 
 FlightPlanLeg* hold_at(int32_t list, const FlightPlanLeg* fix, double inbound) {
-    FlightPlanLeg* h = append(list, 900, fix->lat, fix->lon, 6);
-    h->type = kLegHold;
+    FlightPlanLeg* h = append(list, 900, fix->lat, fix->lon, LegClass::kHold);
+    h->type = LegType::kHold;
     h->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
     h->hold->inbound_crs = inbound;
     h->hold->leg_time = 1.0;
@@ -63,10 +63,10 @@ FlightPlanLeg* hold_at(int32_t list, const FlightPlanLeg* fix, double inbound) {
     return h;
 }
 
-// A DME arc (kind 3) of 8 NM about a point east of the previous fix, from its 270 radial to its 180 radial
-// (left); a radius-to-fix leg (kind 4) of 4 NM the same way.
-FlightPlanLeg* arc_after(int32_t list, int i, const FlightPlanLeg* from, int32_t kind = 3) {
-    double radius = kind == 4 ? 4.0 : 8.0;
+// A DME arc of 8 NM about a point east of the previous fix, from its 270 radial to its 180 radial (left); a
+// radius-to-fix leg of 4 NM the same way.
+FlightPlanLeg* arc_after(int32_t list, int i, const FlightPlanLeg* from, LegClass kind = LegClass::kDmeArc) {
+    double radius = kind == LegClass::kRadiusToFix ? 4.0 : 8.0;
     LatLon start{from->lat, from->lon};
     LatLon centre = gc_destination(&start, 90.0, radius);
     LatLon end = gc_destination(&centre, 180.0, radius);
@@ -80,12 +80,12 @@ FlightPlanLeg* arc_after(int32_t list, int i, const FlightPlanLeg* from, int32_t
 
 // A heading flown until the pilot ends it, into a course to the fix after it.
 void manual_then_course(int32_t list, int i, double lat, double lon) {
-    FlightPlanLeg* m = append(list, i, -200, -200, 1);
+    FlightPlanLeg* m = append(list, i, -200, -200, LegClass::kCourse);
     m->condition_point = 1;
-    m->condition = 4;
+    m->condition = LabelKind::kVector;
     m->heading = 200;
     m->radial4 = 170;
-    append(list, i + 1, lat, lon, 2)->heading = 170;
+    append(list, i + 1, lat, lon, LegClass::kCourseToFix)->heading = 170;
 }
 
 // Southward, as make_route, with one of every kind every ten legs and a hold at legs 12 and 32.
@@ -93,12 +93,12 @@ void make_every_kind_route(int32_t list, int legs) {
     for (int i = 0; i < legs; ++i) {
         double lat = 47.4 - i * 0.12, lon = -122.3 + ((i % 3) - 1) * 0.15;
         switch (i % 10) {
-        case 0: arc_after(list, i, append(list, i, lat, lon, 0), 4); ++i; break;
-        case 2: hold_at(list, append(list, i, lat, lon, 0), 180.0); break;
-        case 4: append(list, i, lat, lon, 1); break;
-        case 6: arc_after(list, i, append(list, i, lat, lon, 0)); ++i; break;
+        case 0: arc_after(list, i, append(list, i, lat, lon, LegClass::kFix), LegClass::kRadiusToFix); ++i; break;
+        case 2: hold_at(list, append(list, i, lat, lon, LegClass::kFix), 180.0); break;
+        case 4: append(list, i, lat, lon, LegClass::kCourse); break;
+        case 6: arc_after(list, i, append(list, i, lat, lon, LegClass::kFix)); ++i; break;
         case 8: manual_then_course(list, i, lat, lon); ++i; break;
-        default: append(list, i, lat, lon, i % 10 == 7 ? 2 : 0); break;
+        default: append(list, i, lat, lon, i % 10 == 7 ? LegClass::kCourseToFix : LegClass::kFix); break;
         }
     }
 }
@@ -110,10 +110,14 @@ void make_kind_route(int32_t list, int kind) {
         double lat = 47.4 - i * 0.12, lon = -122.3 + ((i % 3) - 1) * 0.15;
         switch (kind) {
         case 3:
-        case 4: arc_after(list, i, append(list, i, lat, lon, 0), kind); break;
+        case 4:
+            arc_after(list, i, append(list, i, lat, lon, LegClass::kFix), static_cast<LegClass>(kind));
+            break;
         case 5: manual_then_course(list, i, lat, lon); break;
-        case 6: hold_at(list, append(list, i, lat, lon, 0), 180.0); break;
-        default: append(list, i, lat, lon, kind)->heading = kind == 2 ? 190 + (i % 3) * 10 : -1; break;
+        case 6: hold_at(list, append(list, i, lat, lon, LegClass::kFix), 180.0); break;
+        default:   // the straight kinds by their codes
+            append(list, i, lat, lon, static_cast<LegClass>(kind))->heading = kind == 2 ? 190 + (i % 3) * 10 : -1;
+            break;
         }
     }
 }

@@ -34,15 +34,15 @@ void long_route() {
     FlightPlanLeg* last = nullptr;
     for (int32_t i = 0; i < 100; ++i) {
         FlightPlanLeg* leg = bench_append_leg(kRte1, last, i, 40.0 + 0.1 * i, -122.0);
-        leg->type = i % 10 == 9 ? kLegHold : kLegFix;
-        if (leg->type == kLegHold) {
+        leg->type = i % 10 == 9 ? LegType::kHold : LegType::kFix;
+        if (leg->type == LegType::kHold) {
             leg->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
             *leg->hold = HoldRecord{"NE", 45.0, 225.0, "R", 1.0, -1.0, 0.0, 600, 3600, -1};
         }
         leg->course = 10.0;
         leg->path_dist = 6.0;
-        leg->flt_phase = i < 10 ? 1 : i < 80 ? 2 : 3;
-        leg->alt_kind = i % 3 == 0 ? kAltWindow : kAltAt;
+        leg->flt_phase = i < 10 ? LegPhase::kClimb : i < 80 ? LegPhase::kCruise : LegPhase::kDescent;
+        leg->alt_kind = i % 3 == 0 ? AltitudeConstraint::kWindow : AltitudeConstraint::kAt;
         leg->alt1 = 15000;
         leg->alt2 = 12000;
         leg->speed_kt = 250;

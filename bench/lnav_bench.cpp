@@ -29,7 +29,7 @@ FlightPlanLeg* fix_leg(LatLon at, LatLon before, int index) {
     leg_init(leg, true);
     std::snprintf(leg->name, sizeof leg->name, "WPT%02d", index);
     std::snprintf(leg->name1, sizeof leg->name1, "WPT%02d", index);
-    leg->type = kLegFix;
+    leg->type = LegType::kFix;
     leg->lat = leg->offset_lat = at.lat;
     leg->lon = leg->offset_lon = at.lon;
     leg->course = gc_initial_course(&before, &at);
@@ -91,13 +91,13 @@ void guidance_setup(fake::Sim& sim, bool hold_first) {
     g_mcp_alt_knob_timer = -1;
     for (AdiruAirData& a : g_adiru) a.ias = 250, a.altitude = 20000, a.vertical_speed = 1500;
     g_radio_altimeter_valid[0] = g_radio_altimeter_valid[1] = 1;
-    for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next) l->flt_phase = 1;
-    g_route_heads[0]->next->next->alt_kind = 1;   // an at-or-below ahead
+    for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next) l->flt_phase = LegPhase::kClimb;
+    g_route_heads[0]->next->next->alt_kind = AltitudeConstraint::kAtOrBelow;   // an at-or-below ahead
     g_route_heads[0]->next->next->alt1 = 24000;
     g_flight_phase = FlightPhase::Climb;
     if (hold_first) {
         FlightPlanLeg* hold = g_route_heads[0];
-        hold->type = kLegHold;
+        hold->type = LegType::kHold;
         hold->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
         hold->hold->inbound_crs = 80;
         hold->hold->dir[0] = 'R';

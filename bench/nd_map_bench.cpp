@@ -55,10 +55,10 @@ void build_route(int32_t list, const LatLon& here, bool all_on_map) {
         char name[8];
         std::snprintf(name, sizeof name, "WP%03d", k);
         FlightPlanLeg* l = route_fixture::make_leg(name, p.lat, p.lon);
-        l->alt_kind = k % 2 ? kAltWindow : kAltAt;
+        l->alt_kind = k % 2 ? AltitudeConstraint::kWindow : AltitudeConstraint::kAt;
         l->alt1 = 12000 + 100 * k;
         l->alt2 = 9000;
-        l->flt_phase = 2;
+        l->flt_phase = LegPhase::kCruise;
         l->pred_time = 60 * k;
         l->prev = prev;
         if (prev) prev->next = l;

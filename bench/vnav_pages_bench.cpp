@@ -28,18 +28,18 @@
 namespace {
 
 // RTE 1, active: 100 legs of the phase, 6 NM apart northwards, predicted, the last one constrained and a runway.
-void hundred_legs(int32_t phase) {
+void hundred_legs(LegPhase phase) {
     leg_list_free(kRte1);
     FlightPlanLeg* last = nullptr;
     for (int32_t i = 0; i < 100; ++i) {
         FlightPlanLeg* leg = bench_append_leg(kRte1, last, i, 40.0 + 0.1 * i, -122.0);
         std::strcpy(leg->route_name, "DIRECT");
-        leg->type = i == 99 ? kLegRunway : kLegFix;
+        leg->type = i == 99 ? LegType::kRunway : LegType::kFix;
         leg->flt_phase = phase;
         leg->pred_alt = 10000 + 100 * i;
         leg->pred_time = 60 * i;
     }
-    last->prev->alt_kind = kAltAtOrBelow;
+    last->prev->alt_kind = AltitudeConstraint::kAtOrBelow;
     last->prev->alt1 = 11000;
     g_active_route = 1;
     g_position = {39.9, -122.0};
@@ -68,7 +68,7 @@ void compose(int32_t subpage) {
 }  // namespace
 
 static void BM_VnavClb(benchmark::State& state) {
-    hundred_legs(1);
+    hundred_legs(LegPhase::kClimb);
     performance_data();
     g_flight_phase = FlightPhase::Climb;
     for (auto _ : state) {
@@ -80,7 +80,7 @@ static void BM_VnavClb(benchmark::State& state) {
 BENCHMARK(BM_VnavClb);
 
 static void BM_VnavCrz(benchmark::State& state) {
-    hundred_legs(2);
+    hundred_legs(LegPhase::kCruise);
     performance_data();
     g_flight_phase = FlightPhase::Cruise;
     route_markers_clear();
@@ -106,7 +106,7 @@ static void BM_VnavCrz(benchmark::State& state) {
 BENCHMARK(BM_VnavCrz);
 
 static void BM_VnavDes(benchmark::State& state) {
-    hundred_legs(3);
+    hundred_legs(LegPhase::kDescent);
     performance_data();
     g_flight_phase = FlightPhase::Descent;
     g_fmc_speed_reason = 57;

@@ -357,7 +357,7 @@ bool lnav_on_approach() {
     if (head == nullptr || mod_pending || !leg_position_valid(head, active_route_slot())) return false;
     if (g_on_ground[g_ap_side == 1 ? 1 : 0]) return false;
     if (tok(kTokEngine1Running) == 0 || tok(kTokEngine2Running) == 0) return false;
-    const bool approach = head->waypoint_type > kWptStarTransition || head->type == kLegRunwayExtension ||
+    const bool approach = head->waypoint_type > WaypointType::kStarTransition || head->type == LegType::kRunwayExtension ||
                           head->map || head->missed_approach;
     if (!approach) return false;
     for (const FlightPlanLeg* leg = head; leg != nullptr; leg = leg->next)
@@ -395,7 +395,7 @@ void publish_mode_values() {
 
 void route_tracking() {
     const FlightPlanLeg* head = active_route_first_leg();
-    if (g_active_route == 0 || head == nullptr || head->type != kLegHold || head->hold == nullptr) {
+    if (g_active_route == 0 || head == nullptr || head->type != LegType::kHold || head->hold == nullptr) {
         g_lnav_hold_phase = LnavHoldPhase::kUnclassified;
         g_lnav_hold_flag_a = g_lnav_hold_flag_b = g_lnav_hold_flag_c = 0;
     }
@@ -411,7 +411,7 @@ void route_tracking() {
 // LNAV is in the hold once it has classified its entry into the head leg's racetrack.
 void hold_state() {
     const FlightPlanLeg* head = active_route_first_leg();
-    g_in_hold = g_active_route != 0 && head != nullptr && head->type == kLegHold && head->hold != nullptr &&
+    g_in_hold = g_active_route != 0 && head != nullptr && head->type == LegType::kHold && head->hold != nullptr &&
                 g_afds_roll_mode == kRollLnav && g_lnav_hold_phase != LnavHoldPhase::kUnclassified;
 }
 
@@ -434,7 +434,7 @@ void vnav_descent_monitor() {
     double target = g_fmc_target_speed < 1.0 ? mach_to_cas(g_fmc_target_speed) : g_fmc_target_speed;
     double trend = speed_trend_kt(10);
     const FlightPlanLeg* head = active_route_first_leg();
-    bool approach = head != nullptr && head->waypoint_type > kWptStarTransition;
+    bool approach = head != nullptr && head->waypoint_type > WaypointType::kStarTransition;
     double d = approach ? -1 : 0;
     if (g_afds_pitch_mode == kPitchVnav && g_flight_phase > FlightPhase::Cruise) {
         bool slow = (approach && cas < target - 1 && trend < -1.5) || (cas < target - 2 + d && trend < -3) ||

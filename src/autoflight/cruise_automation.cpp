@@ -122,7 +122,7 @@ void turn_condition() {
     LatLon nominal = leg_position(leg), offset = {leg->offset_lat, leg->offset_lon};
     double d = gc_distance_nm(&g_position, &nominal);
     if (latlon_valid(&offset)) d = std::fmin(d, gc_distance_nm(&g_position, &offset));
-    const bool curved = leg->leg_type != 0;
+    const bool curved = leg->leg_type != LegClass::kFix;
     const bool enter = (change < 3 || d > 10) && (!curved || d > 20);
     const bool leave = (change > 5 && d <= 10) || (curved && d <= 20);
     condition(kCondTurn, enter, leave);

@@ -149,7 +149,7 @@ void lnav_hold_classify_entry(double inbound, bool right, bool toward, double b)
 }
 
 void lnav_leg_transition_steer(FlightPlanLeg* leg, int32_t reclassify, double altitude, double speed, int32_t mode) {
-    if (leg == nullptr || leg->type != kLegHold || leg->hold == nullptr) return;
+    if (leg == nullptr || leg->type != LegType::kHold || leg->hold == nullptr) return;
     int32_t list = lnav_route_list();
     int32_t set = lnav_element_set(list);
     Racetrack r = racetrack_of(leg, set);

@@ -61,13 +61,13 @@ double command_altitude() { return g_indicated_altitude[g_ap_channel == kFccMast
 // token 556 carries the vertical speed in ft/min.
 double vertical_speed_fpm() { return tok(kTokVerticalSpeed); }
 
-bool is_hold(const FlightPlanLeg* leg) { return leg != nullptr && leg->type == kLegHold && leg->hold != nullptr; }
+bool is_hold(const FlightPlanLeg* leg) { return leg != nullptr && leg->type == LegType::kHold && leg->hold != nullptr; }
 bool position_valid(const FlightPlanLeg* leg) {
     LatLon p{leg->lat, leg->lon};
     return latlon_valid(&p);
 }
-bool procedure_type(int32_t t) { return (t >= kLegStar && t <= kLegMissedApproach) || t == kLegRunwayExtension || t == kLegStarTransition; }
-bool is_procedure(int32_t t) { return t == kLegSid || t == kLegSidTransition || procedure_type(t); }
+bool procedure_type(LegType t) { return (t >= LegType::kStar && t <= LegType::kMissedApproach) || t == LegType::kRunwayExtension || t == LegType::kStarTransition; }
+bool is_procedure(LegType t) { return t == LegType::kSid || t == LegType::kSidTransition || procedure_type(t); }
 
 double leg_speed(int32_t list, const FlightPlanLeg* leg) {
     double gs = tok(kTokGroundSpeed);
@@ -88,16 +88,16 @@ bool transition_begun(int32_t list, int32_t set, const FlightPlanLeg* from, cons
 // The condition-1 reference altitude: the termination, raised for an at-or-above constraint ahead.
 double climb_reference(const FlightPlanLeg* leg) {
     double a = leg->condition_alt;
-    if (leg->waypoint_type <= kWptSidTransition && g_fix_distance > 0.2) {
-        if (leg->alt_kind == kAltAtOrAbove) a = std::max(a, leg->alt2 + 1000.0);
-        if (leg->alt_kind == kAltWindow) a = std::max(a, std::min<double>(leg->alt1, leg->alt2 + 1000.0));
+    if (leg->waypoint_type <= WaypointType::kSidTransition && g_fix_distance > 0.2) {
+        if (leg->alt_kind == AltitudeConstraint::kAtOrAbove) a = std::max(a, leg->alt2 + 1000.0);
+        if (leg->alt_kind == AltitudeConstraint::kWindow) a = std::max(a, std::min<double>(leg->alt1, leg->alt2 + 1000.0));
     }
     return a;
 }
 
 bool runway_follows(const FlightPlanLeg* leg) {
     for (const FlightPlanLeg* l = leg->next; l != nullptr; l = l->next)
-        if (l->type == kLegRunway) return true;
+        if (l->type == LegType::kRunway) return true;
     return false;
 }
 
@@ -110,7 +110,7 @@ bool altitude_leg_done(const FlightPlanLeg* from, const FlightPlanLeg* leg, bool
     if (leg->condition_alt < kNoAltitude) return true;
     double alt = command_altitude();
     if (!with_next) {
-        bool passed = leg->waypoint_type > kWptSidTransition ? alt < leg->condition_alt : alt > leg->condition_alt;
+        bool passed = leg->waypoint_type > WaypointType::kSidTransition ? alt < leg->condition_alt : alt > leg->condition_alt;
         return altitude_reached(alt, leg->alt1, passed) || passed;
     }
     if (from != nullptr && position_valid(from)) {
@@ -122,7 +122,7 @@ bool altitude_leg_done(const FlightPlanLeg* from, const FlightPlanLeg* leg, bool
     }
     if (leg->course >= 0 && angle_between(g_irs_track, leg->course) > 45) return false;
     double reference = climb_reference(leg);
-    bool passed = leg->waypoint_type > kWptSidTransition ? (runway_follows(leg) ? alt < leg->condition_alt : alt > leg->condition_alt)
+    bool passed = leg->waypoint_type > WaypointType::kSidTransition ? (runway_follows(leg) ? alt < leg->condition_alt : alt > leg->condition_alt)
                                          : alt > reference;
     LatLon fix{leg->lat, leg->lon};
     double to_fix = gc_initial_course(&g_position, &fix) + magvar_at(&g_position);
@@ -177,7 +177,7 @@ int32_t intercept_leg_done(const FlightPlanLeg* leg, const FlightPlanLeg* next) 
 // The point 15 NM before the first leg on the reciprocal of the FROM leg's course, for a manual FROM leg.
 LatLon manual_reference(const FlightPlanLeg* from, const FlightPlanLeg* leg) {
     LatLon none{kUnsetCoord, kUnsetCoord};
-    if (from == nullptr || !from->condition_point || from->condition != 4) return none;
+    if (from == nullptr || !from->condition_point || from->condition != LabelKind::kVector) return none;
     double c = static_cast<int32_t>(from->course) != 0 ? static_cast<int32_t>(from->course) : leg->heading > 0 ? leg->heading : -1;
     if (c < 0) return none;
     LatLon fix{leg->lat, leg->lon};
@@ -220,8 +220,8 @@ void record_passage(FlightPlanLeg* leg) {
 void departure_runway_cleanup(int32_t list, bool mod) {
     auto plain = [](FlightPlanLeg* l) {
         if (!is_procedure(l->type)) return;
-        l->type = kLegFix;
-        if (l->waypoint_type >= kWptStar && l->waypoint_type <= kWptApproachTransition) l->waypoint_type = kWptSid;
+        l->type = LegType::kFix;
+        if (l->waypoint_type >= WaypointType::kStar && l->waypoint_type <= WaypointType::kApproachTransition) l->waypoint_type = WaypointType::kSid;
     };
     for (FlightPlanLeg* l = g_from_legs[list]; l != nullptr; l = l->next) plain(l);
     for (FlightPlanLeg* l = g_route_heads[list]; l != nullptr; l = l->next) plain(l);
@@ -235,7 +235,7 @@ void departure_runway_cleanup(int32_t list, bool mod) {
 // The speed in force at the new first leg becomes its own constraint, once, unless the leg is a takeoff leg.
 // Legs carry neither a speed ceiling nor a speed-limit index of their own, so nothing holds it back.
 void apply_deferred_speed(FlightPlanLeg* leg) {
-    if (leg == nullptr || leg->speed_constraint || !(leg->speed_in_force > 0) || leg->flt_phase == 1) return;
+    if (leg == nullptr || leg->speed_constraint || !(leg->speed_in_force > 0) || leg->flt_phase == LegPhase::kClimb) return;
     const double v = leg->speed_in_force;
     leg->speed_kind = leg->speed_in_force_kind;
     leg->speed_constraint = 1;
@@ -250,7 +250,7 @@ void apply_deferred_speed(FlightPlanLeg* leg) {
 
 void drop_invalid_head(int32_t list) {
     while (FlightPlanLeg* head = g_route_heads[list]) {
-        if (head->type == kLegDiscontinuity || position_valid(head)) break;
+        if (head->type == LegType::kDiscontinuity || position_valid(head)) break;
         leg_remove(list, head);
     }
 }
@@ -259,21 +259,21 @@ void rebuild_cruise_altitude(int32_t list) {
     double h = command_altitude();
     int32_t c = 1500;
     for (FlightPlanLeg* l = g_route_heads[list]; l != nullptr; l = l->next) {
-        if (l->condition_point && l->condition == 1) {
+        if (l->condition_point && l->condition == LabelKind::kAltitude) {
             if (l->condition_alt < h) l->condition_alt = -99999;
             else c = std::max(c, l->condition_alt);
             continue;
         }
         switch (l->alt_kind) {
-        case kAltAtOrBelow:
-        case kAltAt:
-            if (l->alt1 < h) l->alt_kind = kAltNone;
+        case AltitudeConstraint::kAtOrBelow:
+        case AltitudeConstraint::kAt:
+            if (l->alt1 < h) l->alt_kind = AltitudeConstraint::kNone;
             else c = std::max(c, l->alt1);
             break;
-        case kAltAtOrAbove: c = std::max(c, l->alt2); break;
-        case kAltWindow:
+        case AltitudeConstraint::kAtOrAbove: c = std::max(c, l->alt2); break;
+        case AltitudeConstraint::kWindow:
             if (l->alt1 < h) {
-                l->alt_kind = kAltAtOrAbove;
+                l->alt_kind = AltitudeConstraint::kAtOrAbove;
                 c = std::max(c, l->alt2);
             } else {
                 c = std::max(c, l->alt1);
@@ -309,7 +309,7 @@ void end_of_route() {
 
 void sequence_tail(int32_t list) {
     const FlightPlanLeg* from = g_from_legs[list];
-    if (from != nullptr && from->type == kLegRunway)
+    if (from != nullptr && from->type == LegType::kRunway)
         rebuild_cruise_altitude(list);
     else
         fmc_recompute_drop_second();
@@ -328,7 +328,7 @@ void lnav_sequence_leg() {
     // The render thread builds the path from these lists under the state lock.
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
     FlightPlanLeg* first = g_route_heads[list];
-    if (first != nullptr && (first->map || first->type == kLegRunway)) fmc_approach_passed();
+    if (first != nullptr && (first->map || first->type == LegType::kRunway)) fmc_approach_passed();
     if (first != nullptr) {
         if (is_hold(first) && !g_hold_exit_armed[0]) {
             lnav_leg_transition_steer(first, 1, tok(kTokAltitude), std::min(tok(kTokGroundSpeed), 999.0), 0);
@@ -345,9 +345,9 @@ void lnav_sequence_leg() {
         }
         advance(list);
         record_passage(first);
-        if (first->type == kLegRunway) departure_runway_cleanup(list, mod);
+        if (first->type == LegType::kRunway) departure_runway_cleanup(list, mod);
         FlightPlanLeg* next = g_route_heads[list];
-        g_lnav_forced_turn = next != nullptr && next->turn_dir != 0 && (next->leg_type <= 2 || next->condition_point) ? 1 : 0;
+        g_lnav_forced_turn = next != nullptr && next->turn_dir != 0 && (next->leg_type <= LegClass::kCourseToFix || next->condition_point) ? 1 : 0;
         apply_deferred_speed(next);
         int32_t slot = list * 2;
         if (g_route_offset[slot] != 0) {
@@ -368,7 +368,7 @@ void lnav_track_leg() {
     g_fix_distance_prev = g_fix_distance;
     FlightPlanLeg* leg = g_route_heads[list];
     if (leg == nullptr) return;
-    if (leg->type == kLegAirway && leg->name[0] == '\0') {
+    if (leg->type == LegType::kAirway && leg->name[0] == '\0') {
         lnav_sequence_leg();
         return;
     }
@@ -384,7 +384,7 @@ void lnav_track_leg() {
     const FlightPlanLeg* next = leg->next;
     LatLon reference = manual_reference(from, leg);
     bool done = false;
-    if (leg->type == kLegHold) {
+    if (leg->type == LegType::kHold) {
         // The hold logic decides when a hold is left; one without its record is neither flown nor left.
         if (is_hold(leg)) lnav_leg_transition_steer(leg, 0, tok(kTokAltitude), speed, 0);
         return;
@@ -394,14 +394,14 @@ void lnav_track_leg() {
     auto by_transition = [&] { return transition_begun(list, set, from, leg, next, speed, reference) || next == g_active_leg; };
     if (leg->condition_point == 1) {
         switch (leg->condition) {
-        case 1: done = altitude_leg_done(from, leg, with_next); break;
-        case 2: {
+        case LabelKind::kAltitude: done = altitude_leg_done(from, leg, with_next); break;
+        case LabelKind::kNavaid: {
             int32_t r = navaid_leg_done(leg);
             done = r == 1 || (r < 0 && with_next && by_transition());
             break;
         }
-        case 3: done = with_next && (intercept_leg_done(leg, next) == 1 || by_transition()); break;
-        case 4: {
+        case LabelKind::kIntercept: done = with_next && (intercept_leg_done(leg, next) == 1 || by_transition()); break;
+        case LabelKind::kVector: {
             if (g_afds_roll_mode == kRollLnav || !with_next) break;
             LatLon n{next->lat, next->lon};
             done = gc_distance_nm(&g_sim_position, &n) < 3;

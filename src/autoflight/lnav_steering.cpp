@@ -388,34 +388,34 @@ void lnav_path_steering(int32_t side) {
         return;
     }
     if (leg->condition_point) {
-        if (leg->condition == 4) {
+        if (leg->condition == LabelKind::kVector) {
             heading_leg(leg);
             return;
         }
         if (leg->condition_point != 1) return;
     }
-    if (leg->type == kLegHold && leg->hold != nullptr) {
+    if (leg->type == LegType::kHold && leg->hold != nullptr) {
         lnav_leg_transition_steer(leg, 0, tok(kTokAltitude), tok(kTokGroundSpeed), 1);
         return;
     }
     Segment from_to_leg{from_point(from, set), at};
     Segment s;
     switch (leg->leg_type) {
-    case 1:
+    case LegClass::kCourse:
         if (direct_leg(leg, set, from_to_leg, &s)) return;
         break;
-    case 2:
+    case LegClass::kCourseToFix:
         if (const PathSegment* turn = turn_element(leg, set)) {
             fly_turn(turn);
             return;
         }
         s = course_leg(leg, set, from_to_leg);
         break;
-    case 3:
-    case 4: {
+    case LegClass::kDmeArc:
+    case LegClass::kRadiusToFix: {
         LatLon c{leg->center_lat, leg->center_lon};
         if (!latlon_valid(&c)) c = LatLon{leg->work_lat, leg->work_lon};
-        double end = leg->leg_type == 3 ? leg->radial : magnetic_course(&c, &at);
+        double end = leg->leg_type == LegClass::kDmeArc ? leg->radial : magnetic_course(&c, &at);
         if (latlon_valid(&c) && leg->dist > 0) {
             roll_cmd_arc(&c, leg->dist, leg->turn_dir, end);
             g_fma_roll_mode = FmaRoll::kLnav;
@@ -424,7 +424,6 @@ void lnav_path_steering(int32_t side) {
         s = from_to_leg;
         break;
     }
-    case 5: return;
     default:
         lnav_turn_direction_hold(&from_to_leg.u, &from_to_leg.v, leg->turn_dir, g_lnav_bank_filtered);
         if (g_lnav_forced_turn) return;
@@ -439,7 +438,7 @@ void lnav_path_steering(int32_t side) {
         lnav_hdg_sel_reversion();
         return;
     }
-    if (leg->leg_type == 1 || leg->leg_type == 2) {
+    if (leg->leg_type == LegClass::kCourse || leg->leg_type == LegClass::kCourseToFix) {
         lnav_turn_direction_hold(&s.u, &s.v, leg->turn_dir, g_lnav_bank_filtered);
         if (g_lnav_forced_turn) return;
     }

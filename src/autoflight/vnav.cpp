@@ -39,23 +39,23 @@ void post_both(const char* text) {
     scratchpad_message_add(1, 0, text);
 }
 
-bool conditional_altitude(const FlightPlanLeg* l) { return l->condition_point && l->condition == 1; }
-bool climb_leg(const FlightPlanLeg* l) { return l->flt_phase < 2 || l->type == kLegMissedApproach; }
+bool conditional_altitude(const FlightPlanLeg* l) { return l->condition_point && l->condition == LabelKind::kAltitude; }
+bool climb_leg(const FlightPlanLeg* l) { return l->flt_phase < LegPhase::kCruise || l->type == LegType::kMissedApproach; }
 
 const AdiruAirData& air() { return g_adiru[law_side()]; }
 
 VnavTarget climb_or_cruise(const FlightPlanLeg* first, bool climb, int32_t c) {
     const FlightPlanLeg* l = nullptr;
     for (const FlightPlanLeg* w = first; w != nullptr; w = w->next) {
-        if (w->flt_phase >= 3) {
-            if (w->alt_kind != kAltNone && w->type == kLegMissedApproach) l = w;
+        if (w->flt_phase >= LegPhase::kDescent) {
+            if (w->alt_kind != AltitudeConstraint::kNone && w->type == LegType::kMissedApproach) l = w;
             break;
         }
         if (conditional_altitude(w)) {
-            if (!climb && w->alt_kind != kAltNone) break;
+            if (!climb && w->alt_kind != AltitudeConstraint::kNone) break;
             continue;
         }
-        if (w->alt_kind != kAltNone) {
+        if (w->alt_kind != AltitudeConstraint::kNone) {
             l = w;
             break;
         }
@@ -63,32 +63,32 @@ VnavTarget climb_or_cruise(const FlightPlanLeg* first, bool climb, int32_t c) {
     if (l == nullptr) return {c, climb ? 16 : 24};
     if (!climb) {
         switch (l->alt_kind) {
-        case kAltAtOrBelow: return l->alt1 >= c ? VnavTarget{c, 110} : VnavTarget{l->alt1, 19};
-        case kAltAtOrAbove: return {c, 20};
-        case kAltWindow: return l->alt1 >= c ? VnavTarget{c, 111} : VnavTarget{l->alt1, 21};
-        case kAltAt: return l->alt1 >= c ? VnavTarget{c, 112} : VnavTarget{l->alt1, 22};
+        case AltitudeConstraint::kAtOrBelow: return l->alt1 >= c ? VnavTarget{c, 110} : VnavTarget{l->alt1, 19};
+        case AltitudeConstraint::kAtOrAbove: return {c, 20};
+        case AltitudeConstraint::kWindow: return l->alt1 >= c ? VnavTarget{c, 111} : VnavTarget{l->alt1, 21};
+        case AltitudeConstraint::kAt: return l->alt1 >= c ? VnavTarget{c, 112} : VnavTarget{l->alt1, 22};
         default: return {c, 23};
         }
     }
     // The look-ahead over the climb legs after it: at-or-below and window constraints lower the running
     // value, an at constraint below it lowers it and ends the scan.
-    int32_t scanned = l->alt_kind == kAltAtOrAbove ? c : l->alt1;
+    int32_t scanned = l->alt_kind == AltitudeConstraint::kAtOrAbove ? c : l->alt1;
     for (const FlightPlanLeg* w = l->next; w != nullptr && climb_leg(w); w = w->next) {
-        if (w->alt_kind == kAltAtOrBelow || w->alt_kind == kAltWindow) scanned = std::min(scanned, w->alt1);
-        if (w->alt_kind == kAltAt && w->alt1 < scanned) {
+        if (w->alt_kind == AltitudeConstraint::kAtOrBelow || w->alt_kind == AltitudeConstraint::kWindow) scanned = std::min(scanned, w->alt1);
+        if (w->alt_kind == AltitudeConstraint::kAt && w->alt1 < scanned) {
             scanned = w->alt1;
             break;
         }
     }
     switch (l->alt_kind) {
-    case kAltAtOrBelow:
+    case AltitudeConstraint::kAtOrBelow:
         if (l->alt1 >= c) return {c, 50};
         return scanned < l->alt1 ? VnavTarget{scanned, 9} : VnavTarget{l->alt1, 8};
-    case kAltAtOrAbove: return scanned < c && scanned > l->alt2 ? VnavTarget{scanned, 11} : VnavTarget{c, 10};
-    case kAltWindow:
+    case AltitudeConstraint::kAtOrAbove: return scanned < c && scanned > l->alt2 ? VnavTarget{scanned, 11} : VnavTarget{c, 10};
+    case AltitudeConstraint::kWindow:
         if (c < l->alt1 && c <= scanned) return {c, 51};
         return scanned < l->alt1 && scanned > l->alt2 ? VnavTarget{scanned, 13} : VnavTarget{l->alt1, 12};
-    case kAltAt: return l->alt1 < c ? VnavTarget{l->alt1, 14} : VnavTarget{c, 52};
+    case AltitudeConstraint::kAt: return l->alt1 < c ? VnavTarget{l->alt1, 14} : VnavTarget{c, 52};
     default: return {c, 15};
     }
 }
@@ -97,31 +97,31 @@ VnavTarget descent(const FlightPlanLeg* first) {
     const FlightPlanLeg* l = nullptr;
     bool after_runway = false;
     for (const FlightPlanLeg* w = first; w != nullptr; w = w->next) {
-        if (w->alt_kind != kAltNone || conditional_altitude(w) || after_runway) {
+        if (w->alt_kind != AltitudeConstraint::kNone || conditional_altitude(w) || after_runway) {
             l = w;
             break;
         }
-        if (w->type == kLegRunway) after_runway = true;
+        if (w->type == LegType::kRunway) after_runway = true;
     }
-    if (l == nullptr || l->alt_kind == kAltNone) return {0, 35};
+    if (l == nullptr || l->alt_kind == AltitudeConstraint::kNone) return {0, 35};
     // The look-ahead over the descent legs after it: at-or-above and window constraints raise the running
     // value, an at constraint above it raises it and ends the scan.
-    int32_t base = l->alt_kind == kAltAtOrBelow || l->alt_kind == kAltS ? g_descent_floor_alt
-                 : l->alt_kind == kAltAt                               ? l->alt1
+    int32_t base = l->alt_kind == AltitudeConstraint::kAtOrBelow || l->alt_kind == AltitudeConstraint::kS ? g_descent_floor_alt
+                 : l->alt_kind == AltitudeConstraint::kAt                               ? l->alt1
                                                                        : l->alt2;
     int32_t scanned = base;
-    for (const FlightPlanLeg* w = l->next; w != nullptr && w->flt_phase == 3; w = w->next) {
-        if (w->alt_kind == kAltAtOrAbove || w->alt_kind == kAltWindow) scanned = std::max(scanned, w->alt2);
-        if (w->alt_kind == kAltAt && w->alt1 > scanned) {
+    for (const FlightPlanLeg* w = l->next; w != nullptr && w->flt_phase == LegPhase::kDescent; w = w->next) {
+        if (w->alt_kind == AltitudeConstraint::kAtOrAbove || w->alt_kind == AltitudeConstraint::kWindow) scanned = std::max(scanned, w->alt2);
+        if (w->alt_kind == AltitudeConstraint::kAt && w->alt1 > scanned) {
             scanned = w->alt1;
             break;
         }
     }
     switch (l->alt_kind) {
-    case kAltAtOrBelow: return scanned > base ? VnavTarget{scanned, 28} : VnavTarget{base, 27};
-    case kAltAtOrAbove: return scanned > base ? VnavTarget{scanned, 30} : VnavTarget{base, 29};
-    case kAltWindow: return scanned > base && scanned < l->alt1 ? VnavTarget{scanned, 32} : VnavTarget{base, 31};
-    case kAltAt: return {l->alt1, 33};
+    case AltitudeConstraint::kAtOrBelow: return scanned > base ? VnavTarget{scanned, 28} : VnavTarget{base, 27};
+    case AltitudeConstraint::kAtOrAbove: return scanned > base ? VnavTarget{scanned, 30} : VnavTarget{base, 29};
+    case AltitudeConstraint::kWindow: return scanned > base && scanned < l->alt1 ? VnavTarget{scanned, 32} : VnavTarget{base, 31};
+    case AltitudeConstraint::kAt: return {l->alt1, 33};
     default: return {g_descent_floor_alt, 34};
     }
 }
@@ -294,7 +294,7 @@ void vnav_engage_and_targets() {
     // Near a constraint the capture waits while the altitude predicted at the fix lies within 150 ft of the
     // target; the vertical speed is in ft/min, so the time to the fix is in minutes.
     bool held_off = false;
-    if (first != nullptr && !cruise && first->alt_kind != kAltNone) {
+    if (first != nullptr && !cruise && first->alt_kind != AltitudeConstraint::kNone) {
         LatLon fix{first->lat, first->lon};
         if (latlon_valid(&fix) && latlon_valid(&g_position) && ias > 0) {
             double d = gc_distance_nm(&g_position, &fix);
@@ -318,7 +318,7 @@ void vnav_engage_and_targets() {
     // A route without a destination runway still has the descent path the FMC computed back from its end:
     // only with neither is there no path to fly.
     bool path = latlon_valid(&g_dest_marker.position) || g_vertical_path_count >= 2;
-    bool runway_variant = g_active_leg != nullptr && g_active_leg->type == kLegMissedApproach;
+    bool runway_variant = g_active_leg != nullptr && g_active_leg->type == LegType::kMissedApproach;
     bool speed_guidance = !descending || (alt < target && g_vnav_submode >= 28 && g_vnav_submode <= 33) ||
                           !path || (g_spd_intv && tok(kTokFlapHandle) == 0 && !runway_variant);
     if (speed_guidance) {

@@ -69,7 +69,7 @@ MapPoint place(double x_offset, const Layout& l, double range, double distance, 
 }
 
 // A leg the LEGS pages do not list: an airway leg without a name.
-bool hidden_leg(const FlightPlanLeg* leg) { return leg->type == kLegAirway && leg->name[0] == '\0'; }
+bool hidden_leg(const FlightPlanLeg* leg) { return leg->type == LegType::kAirway && leg->name[0] == '\0'; }
 
 const FlightPlanLeg* skip_hidden(const FlightPlanLeg* leg) {
     while (leg && hidden_leg(leg)) leg = leg->next;

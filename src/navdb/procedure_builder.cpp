@@ -37,7 +37,7 @@ double to_true(double magnetic, const LatLon* at) { return magnetic - magvar_at(
 double to_magnetic(double true_course, const LatLon* at) { return true_course + magvar_at(at); }
 
 void unset_label_fields(ProcedureLeg* leg) {
-    leg->label_kind = kLabelNone;
+    leg->label_kind = LabelKind::kNone;
     leg->label_altitude = 0;
     leg->radial = 0;
     leg->distance = 0.0;
@@ -62,10 +62,10 @@ bool bad_turn(const ProcedureLeg* leg) { return bad_turn_from(leg, leg->prev_leg
 // The altitude a climb leg is labelled with, from its constraint; -1000 when it has none.
 int32_t label_altitude_of(const ProcedureLeg* leg) {
     switch (leg->alt_type) {
-    case kAltAtOrBelow:
-    case kAltAt: return leg->alt_upper;
-    case kAltAtOrAbove: return leg->alt_lower;
-    case kAltWindow: return leg->alt_lower >= -999 ? leg->alt_lower : leg->alt_upper;
+    case AltitudeConstraint::kAtOrBelow:
+    case AltitudeConstraint::kAt: return leg->alt_upper;
+    case AltitudeConstraint::kAtOrAbove: return leg->alt_lower;
+    case AltitudeConstraint::kWindow: return leg->alt_lower >= -999 ? leg->alt_lower : leg->alt_upper;
     default: return -1000;
     }
 }
@@ -101,17 +101,17 @@ bool position_formed(const ProcedureLeg* leg, int32_t kind) {
 }
 
 bool check_hold(ProcedureLeg* leg, LegCheckState*) {
-    leg->leg_class = kClassHold;
+    leg->leg_class = LegClass::kHold;
     leg->no_fix = 0;
     unset_label_fields(leg);
     return leg->turn_direction != 0 && latlon_valid(&leg->position) && leg->course >= 0.0 && leg->fix_ident[0];
 }
 
 bool check_manual(ProcedureLeg* leg, LegCheckState*) {
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->position = kUnsetPosition;
     leg->no_fix = 1;
-    leg->label_kind = kLabelVector;
+    leg->label_kind = LabelKind::kVector;
     if (leg->next_leg) leg->next_course = saturate_to_i32(leg->next_leg->course);
     return course_ok(leg) && !bad_turn(leg);
 }
@@ -119,10 +119,10 @@ bool check_manual(ProcedureLeg* leg, LegCheckState*) {
 bool check_to_altitude(ProcedureLeg* leg, LegCheckState*) {
     leg->fix_ident[0] = 0;
     leg->overfly = 1;
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->position = kUnsetPosition;
     leg->no_fix = 1;
-    leg->label_kind = kLabelAltitude;
+    leg->label_kind = LabelKind::kAltitude;
     leg->label_altitude = label_altitude_of(leg);
     return course_ok(leg) && leg->label_altitude != -1000 && !bad_turn(leg);
 }
@@ -133,7 +133,7 @@ bool check_to_distance(ProcedureLeg* leg, LegCheckState* p) {
     const ProcedureLeg* prev = leg->prev_leg;
     leg->distance = leg->leg_distance > 0.0 ? leg->leg_distance : leg->navaid_distance;
     if (prev && !prev->no_fix && latlon_valid(&prev->position)) {
-        leg->label_kind = kLabelNavaid;
+        leg->label_kind = LabelKind::kNavaid;
         int32_t i = -1;
         procedure_leg_label(leg, &p->reference, &i);
         copy_navaid(leg, i);
@@ -147,9 +147,9 @@ bool check_to_distance(ProcedureLeg* leg, LegCheckState* p) {
                             : kUnsetPosition;
     }
     leg->overfly = 1;
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->no_fix = 1;
-    leg->label_kind = kLabelNavaid;
+    leg->label_kind = LabelKind::kNavaid;
     return course_ok(leg) && (leg->leg_distance > 0.0 || leg->navaid_distance > 0.0) && leg->navaid_ident[0] &&
            position_formed(leg, p->kind) && !bad_turn(leg);
 }
@@ -170,19 +170,19 @@ bool check_intercept_before_fa(ProcedureLeg* leg) {
         const LatLon* fix = latlon_valid(&fa->course_from_fix) ? &fa->course_from_fix : &fa->position;
         leg->position = course_intersection(&leg->prev_leg->position, leg->course, fix, fa->course);
         leg->overfly = 0;
-        leg->label_kind = kLabelIntercept;
+        leg->label_kind = LabelKind::kIntercept;
         leg->intercept_course = saturate_to_i32(std::round(fa->course));
         return course_ok(leg);
     }
     leg->overfly = 1;
-    leg->label_kind = kLabelAltitude;
+    leg->label_kind = LabelKind::kAltitude;
     leg->label_altitude = label_altitude_of(leg);
     return course_ok(leg) && leg->label_altitude != -1000;
 }
 
 bool check_intercept(ProcedureLeg* leg, LegCheckState*) {
     leg->fix_ident[0] = 0;
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->no_fix = 1;
     leg->position = kUnsetPosition;
     ProcedureLeg* next = leg->next_leg;
@@ -190,7 +190,7 @@ bool check_intercept(ProcedureLeg* leg, LegCheckState*) {
     if (pt_is(next, "FA")) return check_intercept_before_fa(leg);
     if (bad_turn(leg)) return false;
     if (pt_is(next, "AF")) {
-        leg->label_kind = kLabelNavaid;
+        leg->label_kind = LabelKind::kNavaid;
         leg->distance = next->navaid_distance;
         if (!leg->navaid_ident[0]) {
             std::memcpy(leg->navaid_ident, next->navaid_ident, sizeof leg->navaid_ident);
@@ -203,7 +203,7 @@ bool check_intercept(ProcedureLeg* leg, LegCheckState*) {
             return false;
         return leg->navaid_ident[0] != 0;
     }
-    leg->label_kind = kLabelIntercept;
+    leg->label_kind = LabelKind::kIntercept;
     leg->intercept_course = next_leg_course(next);
     return leg->intercept_course != 0 && latlon_valid(&next->position);
 }
@@ -217,16 +217,16 @@ bool check_to_radial(ProcedureLeg* leg, LegCheckState* p) {
                             : kUnsetPosition;
     }
     leg->overfly = 1;
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->no_fix = 1;
-    leg->label_kind = kLabelNavaid;
+    leg->label_kind = LabelKind::kNavaid;
     leg->radial = leg->navaid_bearing;
     bool first_ok = leg->prev_leg || position_formed(leg, p->kind);
     return course_ok(leg) && leg->navaid_bearing >= 0 && leg->navaid_ident[0] && first_ok && !bad_turn(leg);
 }
 
 bool check_direct(ProcedureLeg* leg, LegCheckState* p) {
-    leg->leg_class = pt_is(leg, "TF") ? kClassFix : kClassCourse;
+    leg->leg_class = pt_is(leg, "TF") ? LegClass::kFix : LegClass::kCourse;
     leg->course = -1.0;
     leg->no_fix = 0;
     unset_label_fields(leg);
@@ -237,7 +237,7 @@ bool check_direct(ProcedureLeg* leg, LegCheckState* p) {
 bool check_initial(ProcedureLeg* leg, LegCheckState* p) {
     const ProcedureLeg* prev = leg->prev_leg;
     if (prev && gc_distance_nm(&prev->position, &leg->position) >= 0.1) return true;
-    leg->leg_class = kClassFix;
+    leg->leg_class = LegClass::kFix;
     unset_label_fields(leg);
     generated_name(leg, p);
     return latlon_valid(&leg->position);
@@ -247,12 +247,12 @@ bool check_course_to_fix(ProcedureLeg* leg, LegCheckState* p) {
     const ProcedureLeg* prev = leg->prev_leg;
     bool after_intercept = pt_is(prev, "CI") || pt_is(prev, "VI");
     if (after_intercept) std::snprintf(leg->path_terminator, sizeof leg->path_terminator, "TF");
-    leg->leg_class = after_intercept ? kClassFix : kClassCourseToFix;
+    leg->leg_class = after_intercept ? LegClass::kFix : LegClass::kCourseToFix;
     unset_label_fields(leg);
     bool valid = latlon_valid(&leg->position) && course_ok(leg);
     if (valid && turns_against(leg, prev, nullptr)) {
         leg->course = -1.0;
-        leg->leg_class = kClassCourse;
+        leg->leg_class = LegClass::kCourse;
     }
     generated_name(leg, p);
     return valid;
@@ -261,11 +261,11 @@ bool check_course_to_fix(ProcedureLeg* leg, LegCheckState* p) {
 bool check_from_fix_to_altitude(ProcedureLeg* leg, LegCheckState*) {
     leg->fix_ident[0] = 0;
     leg->overfly = 1;
-    leg->leg_class = kClassFix;
+    leg->leg_class = LegClass::kFix;
     leg->course_from_fix = leg->position;
     leg->position = kUnsetPosition;
     leg->no_fix = 1;
-    leg->label_kind = kLabelAltitude;
+    leg->label_kind = LabelKind::kAltitude;
     leg->label_altitude = label_altitude_of(leg);
     return course_ok(leg) && leg->label_altitude != -1000 && !bad_turn(leg);
 }
@@ -275,7 +275,7 @@ bool check_from_fix_course(ProcedureLeg* leg, LegCheckState* p) {
     leg->position = can ? gc_destination(&leg->position, to_true(leg->course, &leg->position), leg->leg_distance)
                         : kUnsetPosition;
     leg->overfly = 1;
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->no_fix = 0;
     unset_label_fields(leg);
     generated_name(leg, p);
@@ -286,7 +286,7 @@ bool check_from_fix_course(ProcedureLeg* leg, LegCheckState* p) {
 // `turn_from`, the leg before the FD as read.
 bool finish_fd(ProcedureLeg* leg, LegCheckState* p, const ProcedureLeg* turn_from) {
     leg->distance = leg->navaid_distance;
-    leg->label_kind = kLabelNavaid;
+    leg->label_kind = LabelKind::kNavaid;
     LatLon from = leg->position;
     int32_t i = -1;
     procedure_leg_label(leg, &p->reference, &i);
@@ -294,7 +294,7 @@ bool finish_fd(ProcedureLeg* leg, LegCheckState* p, const ProcedureLeg* turn_fro
     bool can = leg->course >= 0.0 && leg->distance > 0.0 && latlon_valid(&from) && latlon_valid(&leg->navaid_position);
     leg->position = can ? course_at_distance(&from, leg->course, &leg->navaid_position, leg->distance) : kUnsetPosition;
     leg->overfly = 1;
-    leg->leg_class = kClassCourseToFix;
+    leg->leg_class = LegClass::kCourseToFix;
     leg->no_fix = 0;
     return leg->navaid_distance > 0.0 && leg->navaid_ident[0] && course_ok(leg) && position_formed(leg, p->kind) &&
            !bad_turn_from(leg, turn_from);
@@ -314,7 +314,7 @@ bool check_fix_to_distance(ProcedureLeg* leg, LegCheckState* p, ProcedureLeg** c
     copy->next_proc = copy->prev_proc = nullptr;
     if (leg->next_leg) leg->next_leg->prev_leg = copy;
     leg->next_leg = copy;
-    leg->leg_class = kClassCourse;
+    leg->leg_class = LegClass::kCourse;
     leg->overfly = 0;
     unset_label_fields(leg);
     *copy_out = copy;
@@ -322,7 +322,7 @@ bool check_fix_to_distance(ProcedureLeg* leg, LegCheckState* p, ProcedureLeg** c
 }
 
 bool check_radius_to_fix(ProcedureLeg* leg, LegCheckState* p) {
-    leg->leg_class = leg->turn_direction ? kClassRadiusToFix : kClassFix;
+    leg->leg_class = leg->turn_direction ? LegClass::kRadiusToFix : LegClass::kFix;
     leg->no_fix = 0;
     unset_label_fields(leg);
     generated_name(leg, p);
@@ -343,7 +343,7 @@ int32_t radial_in_name(const char* ident) {
 }
 
 bool check_arc(ProcedureLeg* leg, LegCheckState*) {
-    leg->leg_class = leg->turn_direction ? kClassDmeArc : kClassFix;
+    leg->leg_class = leg->turn_direction ? LegClass::kDmeArc : LegClass::kFix;
     leg->course = -1.0;
     leg->no_fix = 0;
     int32_t r = radial_in_name(leg->fix_ident);
@@ -359,7 +359,7 @@ bool check_arc(ProcedureLeg* leg, LegCheckState*) {
 }
 
 bool check_procedure_turn(ProcedureLeg* leg, LegCheckState*) {
-    leg->leg_class = kClassProcedureTurn;
+    leg->leg_class = LegClass::kProcedureTurn;
     leg->no_fix = 0;
     unset_label_fields(leg);
     bool navaid_point = leg->navaid_bearing >= 0 && leg->navaid_distance > 0.0 && latlon_valid(&leg->navaid_position);
@@ -453,10 +453,10 @@ LatLon sid_start_point(const RunwayRecord* r, double v2) {
 
 int32_t fix_altitude_reference(const ProcedureLeg* leg, int32_t kind, int32_t current) {
     switch (leg->alt_type) {
-    case kAltAtOrBelow:
-    case kAltAt: return leg->alt_upper;
-    case kAltAtOrAbove: return leg->alt_lower;
-    case kAltWindow: return kind % 10 <= 1 && kind < 20 ? leg->alt_lower : leg->alt_upper;
+    case AltitudeConstraint::kAtOrBelow:
+    case AltitudeConstraint::kAt: return leg->alt_upper;
+    case AltitudeConstraint::kAtOrAbove: return leg->alt_lower;
+    case AltitudeConstraint::kWindow: return kind % 10 <= 1 && kind < 20 ? leg->alt_lower : leg->alt_upper;
     default: return current;
     }
 }
@@ -476,7 +476,7 @@ const ProcedureLeg* previous_positioned(const ProcedureLeg* leg) {
 void name_far_arc_fix(ProcedureLeg* leg, int32_t d) {
     int32_t earlier = 0;
     for (ProcedureLeg* p = leg->prev_leg; p; p = p->prev_leg)
-        if (p->leg_class == kClassDmeArc && !std::strcmp(p->navaid_freq, leg->navaid_freq)) ++earlier;
+        if (p->leg_class == LegClass::kDmeArc && !std::strcmp(p->navaid_freq, leg->navaid_freq)) ++earlier;
     if (earlier == 0) {
         std::snprintf(leg->fix_ident, sizeof leg->fix_ident, "%s%d", leg->navaid_ident, d);
         return;
@@ -485,14 +485,14 @@ void name_far_arc_fix(ProcedureLeg* leg, int32_t d) {
     ProcedureLeg* first = leg;
     while (first->prev_leg) first = first->prev_leg;
     for (ProcedureLeg* p = first; p != leg; p = p->next_leg) {
-        if (p->leg_class != kClassDmeArc || std::strcmp(p->navaid_freq, leg->navaid_freq)) continue;
+        if (p->leg_class != LegClass::kDmeArc || std::strcmp(p->navaid_freq, leg->navaid_freq)) continue;
         std::snprintf(p->fix_ident, sizeof p->fix_ident, "%.2s%d%c", p->navaid_ident, saturate_to_i32(p->distance), letter++);
     }
     std::snprintf(leg->fix_ident, sizeof leg->fix_ident, "%.2s%d%c", leg->navaid_ident, d, letter);
 }
 
 void build_arc(ProcedureLeg* leg) {
-    if (leg->leg_class == kClassDmeArc) {
+    if (leg->leg_class == LegClass::kDmeArc) {
         int32_t d = saturate_to_i32(leg->distance + 0.5);
         if (d > 99) d = 99;
         leg->distance = d;
@@ -535,7 +535,7 @@ double distance_since_altitude(const ProcedureLeg* leg) {
         if (latlon_valid(&p->position) && latlon_valid(&after->position) && after != leg)
             total += gc_distance_nm(&p->position, &after->position);
         if (latlon_valid(&p->position)) after = p;
-        if (p->alt_type != kAltNone || p->label_kind == kLabelAltitude) break;
+        if (p->alt_type != AltitudeConstraint::kNone || p->label_kind == LabelKind::kAltitude) break;
     }
     return total;
 }
@@ -553,8 +553,8 @@ void build_altitude_leg(ProcedureLeg* leg, PositionState* p) {
     if (!latlon_valid(&leg->position) && latlon_valid(&p->reference))
         leg->position = gc_destination(&p->reference, to_true(leg->course, &p->reference), std::fmax(0.3, climb));
     procedure_leg_label(leg, &p->reference, nullptr);
-    if (leg->alt_type == kAltNone) {
-        leg->alt_type = kAltAt;
+    if (leg->alt_type == AltitudeConstraint::kNone) {
+        leg->alt_type = AltitudeConstraint::kAt;
         leg->alt_upper = leg->label_altitude;
     }
     p->alt_reference = leg->label_altitude;
@@ -598,10 +598,10 @@ void build_vector_leg(ProcedureLeg* leg, PositionState* p) {
 
 void build_no_fix_leg(ProcedureLeg* leg, PositionState* p) {
     switch (leg->label_kind) {
-    case kLabelAltitude: build_altitude_leg(leg, p); break;
-    case kLabelNavaid: build_navaid_leg(leg, p); break;
-    case kLabelIntercept: build_intercept_leg(leg, p); break;
-    case kLabelVector: build_vector_leg(leg, p); break;
+    case LabelKind::kAltitude: build_altitude_leg(leg, p); break;
+    case LabelKind::kNavaid: build_navaid_leg(leg, p); break;
+    case LabelKind::kIntercept: build_intercept_leg(leg, p); break;
+    case LabelKind::kVector: build_vector_leg(leg, p); break;
     default: return;
     }
     if (latlon_valid(&leg->position)) p->reference = leg->position;
@@ -648,10 +648,10 @@ void remove_legs(ProcedureLeg** head, Pred remove) {
 
 int32_t constraint_altitude(const ProcedureLeg* leg) {
     switch (leg->alt_type) {
-    case kAltAtOrBelow:
-    case kAltAt: return leg->alt_upper;
-    case kAltAtOrAbove:
-    case kAltWindow: return leg->alt_lower;
+    case AltitudeConstraint::kAtOrBelow:
+    case AltitudeConstraint::kAt: return leg->alt_upper;
+    case AltitudeConstraint::kAtOrAbove:
+    case AltitudeConstraint::kWindow: return leg->alt_lower;
     default: return 100000;
     }
 }

@@ -6,9 +6,6 @@
 
 #include "navdb/procedures.h"
 
-enum LegClass : int32_t { kClassFix = 0, kClassCourse = 1, kClassCourseToFix = 2, kClassDmeArc = 3,
-                          kClassRadiusToFix = 4, kClassHold = 6, kClassProcedureTurn = 7 };
-
 // What the builder takes from the main thread's records, copied under g_state_mutex.
 struct BuildContext {
     LatLon route_runway;   // threshold of the first runway of the route's list for this kind, or unset

@@ -92,10 +92,10 @@ void procedure_leg_label(ProcedureLeg* leg, const LatLon* reference, int32_t* ou
     if (!leg) return;
     int32_t unused = -1;
     switch (leg->label_kind) {
-    case kLabelAltitude: altitude_label(leg); return;
-    case kLabelNavaid: navaid_label(leg, reference, out_navaid ? out_navaid : &unused); return;
-    case kLabelIntercept: std::snprintf(leg->fix_ident, sizeof leg->fix_ident, "(INTC)"); return;
-    case kLabelVector: std::snprintf(leg->fix_ident, sizeof leg->fix_ident, "(VECTOR)"); return;
+    case LabelKind::kAltitude: altitude_label(leg); return;
+    case LabelKind::kNavaid: navaid_label(leg, reference, out_navaid ? out_navaid : &unused); return;
+    case LabelKind::kIntercept: std::snprintf(leg->fix_ident, sizeof leg->fix_ident, "(INTC)"); return;
+    case LabelKind::kVector: std::snprintf(leg->fix_ident, sizeof leg->fix_ident, "(VECTOR)"); return;
     default: return;
     }
 }

@@ -139,8 +139,8 @@ void read_leg(IniNode* doc, const char* section, const LoadContext* ctx, Procedu
         leg->missed_approach = 1;
         leg->overfly = 1;
         int32_t elevation = 0;
-        if (leg->alt_type == kAltNone && first_runway_elevation(ctx->airport, &elevation)) {
-            leg->alt_type = kAltAt;
+        if (leg->alt_type == AltitudeConstraint::kNone && first_runway_elevation(ctx->airport, &elevation)) {
+            leg->alt_type = AltitudeConstraint::kAt;
             leg->alt_upper = elevation;
         }
         if (!leg->fix_ident[0]) std::snprintf(leg->fix_ident, sizeof leg->fix_ident, "RW%s", leg->transition);
@@ -273,22 +273,22 @@ void procedure_parse_speed(const char* text, ProcedureLeg* leg) {
     leg->speed_block = 1;
     leg->speed_block_value = 0.0;
     leg->speed_valid = 0;
-    leg->speed_type = 0;
+    leg->speed_type = SpeedConstraint::kNone;
     leg->speed = 0;
     if (!text[0] || text_to_int32(text) < 1) return;
     char t[kIniFieldSize];
     copy_text(t, sizeof t, text);
     size_t n = std::strlen(t);
-    leg->speed_type = kSpeedAt;
-    if (t[n - 1] == 'A') leg->speed_type = kSpeedAtOrAbove;
-    if (t[n - 1] == 'B') leg->speed_type = kSpeedAtOrBelow;
-    if (leg->speed_type != kSpeedAt) t[n - 1] = 0;
+    leg->speed_type = SpeedConstraint::kAt;
+    if (t[n - 1] == 'A') leg->speed_type = SpeedConstraint::kAtOrAbove;
+    if (t[n - 1] == 'B') leg->speed_type = SpeedConstraint::kAtOrBelow;
+    if (leg->speed_type != SpeedConstraint::kAt) t[n - 1] = 0;
     leg->speed = text_to_int32(t);
     leg->speed_valid = leg->speed >= 100 && leg->speed <= 499;
 }
 
-void procedure_parse_altitude(const char* text, int32_t* type, int32_t* upper, int32_t* lower) {
-    *type = kAltNone;
+void procedure_parse_altitude(const char* text, AltitudeConstraint* type, int32_t* upper, int32_t* lower) {
+    *type = AltitudeConstraint::kNone;
     *upper = *lower = -1000;
     // A flight level becomes feet in place, so that the letter after it ("FL190B") still tells its kind.
     char t[kIniFieldSize];
@@ -314,18 +314,18 @@ void procedure_parse_altitude(const char* text, int32_t* type, int32_t* upper, i
         switch (*c) {
         case 'A':
             *lower = number;
-            *type = seen_b ? kAltWindow : kAltAtOrAbove;
+            *type = seen_b ? AltitudeConstraint::kWindow : AltitudeConstraint::kAtOrAbove;
             seen_a = true;
             number = 0;
             break;
         case 'B':
             *upper = number;
-            *type = seen_a ? kAltWindow : kAltAtOrBelow;
+            *type = seen_a ? AltitudeConstraint::kWindow : AltitudeConstraint::kAtOrBelow;
             seen_b = true;
             number = 0;
             break;
         case 'S':
-            *type = seen_a || seen_b ? kAltS : kAltAt;
+            *type = seen_a || seen_b ? AltitudeConstraint::kS : AltitudeConstraint::kAt;
             *upper = seen_a || seen_b ? number : 0;
             return;
         default: break;
@@ -333,9 +333,9 @@ void procedure_parse_altitude(const char* text, int32_t* type, int32_t* upper, i
     }
     if (!seen_a && !seen_b && number >= 0) {
         *upper = number;
-        *type = kAltAt;
+        *type = AltitudeConstraint::kAt;
     }
-    if (*type == kAltWindow && *upper < *lower) {
+    if (*type == AltitudeConstraint::kWindow && *upper < *lower) {
         int32_t swap = *upper;
         *upper = *lower;
         *lower = swap;

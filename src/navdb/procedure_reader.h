@@ -26,5 +26,5 @@ void procedure_set_load_end(ProcedureLoadEnd hook);
 void procedure_loaders_join();
 
 // The parts of a leg read from text, exposed for their own checks.
-void procedure_parse_altitude(const char* text, int32_t* type, int32_t* upper, int32_t* lower);
+void procedure_parse_altitude(const char* text, AltitudeConstraint* type, int32_t* upper, int32_t* lower);
 void procedure_parse_speed(const char* text, ProcedureLeg* leg);

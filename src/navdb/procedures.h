@@ -4,15 +4,13 @@
 #include <cstdint>
 
 #include "base/geodesy.h"
+#include "navdb/leg_kinds.h"
 
 // Within each group of ten: 0 SID, 1 SID transition, 2 STAR, 3 STAR transition, 4 approach, 5 approach
 // transition (origin airport), 6-9 the STAR and approach kinds of the destination. 0-9 route 1, 10-19
 // route 2, 20-25 an airport looked up on the DEP/ARR pages.
 constexpr int32_t kProcedureKinds = 26;
 
-enum AltitudeConstraint : int32_t { kAltNone = 0, kAltAtOrBelow = 1, kAltAtOrAbove = 2, kAltWindow = 3, kAltAt = 4, kAltS = 5 };
-enum SpeedConstraint : int32_t { kSpeedNone = 0, kSpeedAt = 1, kSpeedAtOrAbove = 2, kSpeedAtOrBelow = 3 };
-enum LabelKind : int32_t { kLabelNone = 0, kLabelAltitude = 1, kLabelNavaid = 2, kLabelIntercept = 3, kLabelVector = 4 };
 
 struct ProcedureLeg {
     char name[30];
@@ -21,18 +19,18 @@ struct ProcedureLeg {
     char fix_ident[24];
     LatLon position;
     uint8_t overfly;
-    int32_t leg_class;
+    LegClass leg_class;
     double course;            // magnetic; -1 none
     uint8_t no_fix;
     uint8_t speed_valid;
     uint8_t speed_block;      // always 1
-    int32_t speed_type;
+    SpeedConstraint speed_type;
     int32_t speed;            // knots
     double speed_block_value; // always 0
-    int32_t alt_type;
+    AltitudeConstraint alt_type;
     int32_t alt_upper;        // -1000 unset
     int32_t alt_lower;        // -1000 unset
-    int32_t label_kind;
+    LabelKind label_kind;
     int32_t label_altitude;
     int32_t radial;           // -1 unset
     double distance;

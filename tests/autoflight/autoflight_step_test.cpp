@@ -413,7 +413,7 @@ TEST_F(Step, VnavIdleRetardStepsTheLeversTowardIdle) {
         g_radio_altimeter_valid[s] = 1;
     }
     route_fixture::route(route_fixture::make_leg("FROM", 47.0, -122.1), {route_fixture::make_leg("A", 47.0, -121.0)});
-    g_route_heads[0]->flt_phase = 3;
+    g_route_heads[0]->flt_phase = LegPhase::kDescent;
     auto enter = [] {
         g_at_mode = kAtVnav;
         g_vnav_thr_mode = VnavThrustDemand::kIdleDescent;

@@ -113,7 +113,7 @@ TEST_F(LateralFlight, LnavSequencesThreeLegsAndFliesTheHold) {
     FlightPlanLeg* from = route_fixture::make_leg("PPOS", here.lat, here.lon);
     from->course = from->true_course = 90;   // the FROM leg laid along the aircraft's heading
     FlightPlanLeg* hold = route_fixture::make_leg("CCC", c.lat, c.lon);
-    hold->type = kLegHold;
+    hold->type = LegType::kHold;
     hold->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
     hold->hold->inbound_crs = 100;
     hold->hold->dir[0] = 'R';
@@ -141,7 +141,7 @@ TEST_F(LateralFlight, LnavSequencesThreeLegsAndFliesTheHold) {
         const FlightPlanLeg* first = g_route_heads[0];
         std::string name = first ? first->name : "";
         if (order.empty() || order.back() != name) order.push_back(name);
-        if (lnav && first && first->type != kLegHold && g_xtk_error > -1000 && i > 18 * 20)
+        if (lnav && first && first->type != LegType::kHold && g_xtk_error > -1000 && i > 18 * 20)
             worst = std::max(worst, std::fabs(g_xtk_error));
         if (first == hold) {
             if (g_lnav_hold_phase == LnavHoldPhase::kOutboundSide) outbound = true;

@@ -49,7 +49,7 @@ protected:
         for (double& h : g_hist_heading) h = 0;
         g_flight_phase = FlightPhase::Cruise;
         hold = route_fixture::make_leg("HOLD", fix.lat, fix.lon);
-        hold->type = kLegHold;
+        hold->type = LegType::kHold;
         hold->offset_lat = fix.lat;
         hold->offset_lon = fix.lon;
         hold->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));

@@ -79,7 +79,7 @@ TEST_F(Lnav, NoRouteRevertsToHeadingSelectOnTheCurrentHeading) {
 
 TEST_F(Lnav, FirstLegDiscontinuityPostsOnBothCdus) {
     FlightPlanLeg* gap = make_leg("", kUnsetCoord, kUnsetCoord);
-    gap->type = kLegDiscontinuity;
+    gap->type = LegType::kDiscontinuity;
     route(make_leg("FROM", 47.0, -122.1), {gap, make_leg("NEXT", 47.0, -121.0)});
     lnav_path_steering(0);
     EXPECT_TRUE(has_message(0, "DISCONTINUITY"));
@@ -185,7 +185,7 @@ TEST_F(Lnav, AltitudeLegSequencesNearItsAltitude) {
     for (const auto& c : cases) {
         FlightPlanLeg* ca = make_leg("(3000)", 47.0, -121.5);
         ca->condition_point = 1;
-        ca->condition = 1;
+        ca->condition = LabelKind::kAltitude;
         ca->condition_alt = 3000;
         ca->course = 90;
         route(make_leg("FROM", 47.0, -122.5), {ca, make_leg("NEXT", 47.0, -121.0)});
@@ -199,15 +199,15 @@ TEST_F(Lnav, AltitudeLegSequencesNearItsAltitude) {
 
 TEST_F(Lnav, DepartureRunwayRebuildsTheCruiseAltitude) {
     FlightPlanLeg* rwy = make_leg("RW16L", 47.0, -122.0);
-    rwy->type = kLegRunway;
+    rwy->type = LegType::kRunway;
     FlightPlanLeg* a = make_leg("A", 47.0, -121.8);
-    a->alt_kind = 2;
+    a->alt_kind = AltitudeConstraint::kAtOrAbove;
     a->alt2 = 5000;
     FlightPlanLeg* b = make_leg("B", 47.0, -121.6);
-    b->alt_kind = 2;
+    b->alt_kind = AltitudeConstraint::kAtOrAbove;
     b->alt2 = 9000;
     FlightPlanLeg* low = make_leg("C", 47.0, -121.4);
-    low->alt_kind = 1;
+    low->alt_kind = AltitudeConstraint::kAtOrBelow;
     low->alt1 = 500;   // at or below, already below the aircraft
     route(make_leg("FROM", 47.0, -122.1), {rwy, a, b, low});
     g_indicated_altitude[0].value = 1000;
@@ -217,7 +217,7 @@ TEST_F(Lnav, DepartureRunwayRebuildsTheCruiseAltitude) {
     EXPECT_EQ(g_from_legs[0], rwy);
     EXPECT_EQ(g_route_heads[0], a);
     EXPECT_EQ(g_cruise_alt, 9000);
-    EXPECT_EQ(low->alt_kind, 0);
+    EXPECT_EQ(low->alt_kind, AltitudeConstraint::kNone);
     EXPECT_EQ(g_departure_flag, 1);
     EXPECT_EQ(g_flight_phase, ::FlightPhase::Preflight);
     EXPECT_EQ(g_phase_reset_timer, 18) << "the FMC core's phase reset";
@@ -238,7 +238,7 @@ TEST_F(Lnav, EndOfRouteOnlyAboveOneHundredFeet) {
 
 TEST_F(Lnav, HoldIsLeftOnlyOnItsExitRequest) {
     FlightPlanLeg* hold = make_leg("HOLD", 47.0, -122.0);
-    hold->type = kLegHold;
+    hold->type = LegType::kHold;
     hold->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
     route(make_leg("FROM", 47.0, -122.1), {hold, make_leg("NEXT", 47.0, -121.0)});
     g_position = LatLon{47.0, -122.0};
@@ -296,18 +296,18 @@ TEST_F(Lnav, SequencingAppliesTheDeferredSpeedToTheNewFirstLeg) {
     struct {
         const char* what;
         double in_force;
-        int32_t kind;
-        int32_t phase;
+        SpeedConstraint kind;
+        LegPhase phase;
         int32_t own_kt;   // the leg's own constraint in knots; 0 none
         uint8_t constraint, in_knots;
         int32_t kt;
         double mach;
     } cases[] = {
-        {"knots", 250.0, 3, 3, 0, 1, 1, 250, -1},
-        {"Mach", 0.78, 1, 2, 0, 1, 0, -1, 0.78},
-        {"takeoff leg", 250.0, 3, 1, 0, 0, 1, -1, -1},
-        {"none in force", 0.0, 0, 3, 0, 0, 1, -1, -1},
-        {"own constraint", 250.0, 3, 3, 230, 1, 1, 230, -1},
+        {"knots", 250.0, SpeedConstraint::kAtOrBelow, LegPhase::kDescent, 0, 1, 1, 250, -1},
+        {"Mach", 0.78, SpeedConstraint::kAt, LegPhase::kCruise, 0, 1, 0, -1, 0.78},
+        {"takeoff leg", 250.0, SpeedConstraint::kAtOrBelow, LegPhase::kClimb, 0, 0, 1, -1, -1},
+        {"none in force", 0.0, SpeedConstraint::kNone, LegPhase::kDescent, 0, 0, 1, -1, -1},
+        {"own constraint", 250.0, SpeedConstraint::kAtOrBelow, LegPhase::kDescent, 230, 1, 1, 230, -1},
     };
     for (const auto& c : cases) {
         FlightPlanLeg* next = make_leg("B", 47.0, -121.0);
@@ -317,7 +317,7 @@ TEST_F(Lnav, SequencingAppliesTheDeferredSpeedToTheNewFirstLeg) {
         if (c.own_kt) {
             next->speed_constraint = 1;
             next->speed_kt = c.own_kt;
-            next->speed_kind = 1;
+            next->speed_kind = SpeedConstraint::kAt;
         }
         route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -122.0), next});
         g_vnav_dev_settle = g_fmc_settle_countdown = -1;

@@ -127,10 +127,10 @@ TEST_F(Published, McpAltitudeChangeInTheVnavLevelOffTakesAltHold) {
         g_flight_phase = ::FlightPhase::Climb;
         g_position = LatLon{47.0, -122.0};
         FlightPlanLeg* a = make_leg("A", 47.0, -121.0);
-        a->alt_kind = 1;
+        a->alt_kind = AltitudeConstraint::kAtOrBelow;
         a->alt1 = 20000;
         a->alt2 = -1000;
-        a->flt_phase = 1;
+        a->flt_phase = LegPhase::kClimb;
         route(make_leg("FROM", 47.0, -122.1), {a, make_leg("B", 47.0, -120.0)});
         g_afds_pitch_mode = kPitchVnav;
         g_afds_pitch_armed = kPitchNone;
@@ -216,7 +216,7 @@ TEST_F(Published, TargetAltitudeFollowsTheMcp) {
 // LNAV flying the head leg's hold, once its entry is classified.
 TEST_F(Published, InTheHoldOnceLnavHasItsEntry) {
     FlightPlanLeg* hold_leg = make_leg("HOLD", 47.0, -121.9);
-    hold_leg->type = kLegHold;
+    hold_leg->type = LegType::kHold;
     auto* hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
     hold_leg->hold = hold;
     route(make_leg("FROM", 47.0, -122.1), {hold_leg, make_leg("B", 47.0, -120.0)});
@@ -246,13 +246,13 @@ TEST_F(Published, LnavArmsForTheGoAroundOnTheApproach) {
     for (const Case& c : cases) {
         g_options.TOGAtoLNAVGoAroundRollMode = c.option;
         FlightPlanLeg* final_fix = make_leg("FF16L", 47.6, -122.31);
-        final_fix->waypoint_type = kWptApproach;
-        final_fix->type = kLegApproach;
+        final_fix->waypoint_type = WaypointType::kApproach;
+        final_fix->type = LegType::kApproach;
         FlightPlanLeg* runway = make_leg("RW16L", 47.46, -122.31);
-        runway->waypoint_type = kWptApproach;
+        runway->waypoint_type = WaypointType::kApproach;
         runway->map = 1;
         FlightPlanLeg* missed = make_leg("MISSED", 47.3, -122.31);
-        missed->type = kLegMissedApproach;
+        missed->type = LegType::kMissedApproach;
         missed->missed_approach = c.missed_legs ? 1 : 0;
         route(make_leg("FROM", 47.7, -122.31), {final_fix, runway, missed});
         g_flight_phase = ::FlightPhase::Descent;

@@ -25,7 +25,7 @@ int count_of_message(int cdu, const char* text) {
     return n;
 }
 
-FlightPlanLeg* constrained(const char* name, double lon, int32_t kind, int32_t alt1, int32_t alt2, int32_t phase) {
+FlightPlanLeg* constrained(const char* name, double lon, AltitudeConstraint kind, int32_t alt1, int32_t alt2, LegPhase phase) {
     FlightPlanLeg* l = make_leg(name, 47.0, lon);
     l->alt_kind = kind;
     l->alt1 = alt1;
@@ -36,30 +36,32 @@ FlightPlanLeg* constrained(const char* name, double lon, int32_t kind, int32_t a
 
 TEST(VnavTargets, ByPhaseAndConstraint) {
     struct Case {
-        int32_t phase, kind, alt1, alt2;
+        int32_t phase;
+        AltitudeConstraint kind;
+        int32_t alt1, alt2;
         int32_t altitude, submode;
     } cases[] = {
-        {2, 1, 8000, -1000, 8000, 8},      // at or below under the cruise altitude
-        {2, 1, 37000, -1000, 35000, 50},   // at or below above it: the cruise altitude
-        {2, 2, -1000, 5000, 35000, 10},
-        {2, 3, 12000, 9000, 12000, 12},
-        {2, 4, 15000, -1000, 15000, 14},
-        {2, 4, 36000, -1000, 35000, 52},
-        {2, 0, -1000, -1000, 35000, 16},
-        {3, 1, 30000, -1000, 30000, 19},
-        {3, 2, -1000, 20000, 35000, 20},
-        {4, 2, -1000, 11000, 11000, 29},
-        {4, 4, 9000, -1000, 9000, 33},
-        {4, 0, -1000, -1000, 0, 35},
+        {2, AltitudeConstraint::kAtOrBelow, 8000, -1000, 8000, 8},      // at or below under the cruise altitude
+        {2, AltitudeConstraint::kAtOrBelow, 37000, -1000, 35000, 50},   // at or below above it: the cruise altitude
+        {2, AltitudeConstraint::kAtOrAbove, -1000, 5000, 35000, 10},
+        {2, AltitudeConstraint::kWindow, 12000, 9000, 12000, 12},
+        {2, AltitudeConstraint::kAt, 15000, -1000, 15000, 14},
+        {2, AltitudeConstraint::kAt, 36000, -1000, 35000, 52},
+        {2, AltitudeConstraint::kNone, -1000, -1000, 35000, 16},
+        {3, AltitudeConstraint::kAtOrBelow, 30000, -1000, 30000, 19},
+        {3, AltitudeConstraint::kAtOrAbove, -1000, 20000, 35000, 20},
+        {4, AltitudeConstraint::kAtOrAbove, -1000, 11000, 11000, 29},
+        {4, AltitudeConstraint::kAt, 9000, -1000, 9000, 33},
+        {4, AltitudeConstraint::kNone, -1000, -1000, 0, 35},
     };
     for (const Case& c : cases) {
         FlightPlanLeg* a = make_leg("A", 47.0, -121.9);
-        a->flt_phase = c.phase > 3 ? 3 : 1;
-        FlightPlanLeg* b = constrained("B", -121.8, c.kind, c.alt1, c.alt2, c.phase > 3 ? 3 : 1);
+        a->flt_phase = c.phase > 3 ? LegPhase::kDescent : LegPhase::kClimb;
+        FlightPlanLeg* b = constrained("B", -121.8, c.kind, c.alt1, c.alt2, c.phase > 3 ? LegPhase::kDescent : LegPhase::kClimb);
         a->next = b;
         VnavTarget t = vnav_route_target(a, c.phase, 35000);
-        EXPECT_EQ(t.altitude, c.altitude) << "phase " << c.phase << " kind " << c.kind;
-        EXPECT_EQ(t.submode, c.submode) << "phase " << c.phase << " kind " << c.kind;
+        EXPECT_EQ(t.altitude, c.altitude) << "phase " << c.phase << " kind " << static_cast<int>(c.kind);
+        EXPECT_EQ(t.submode, c.submode) << "phase " << c.phase << " kind " << static_cast<int>(c.kind);
         std::free(a);
         std::free(b);
     }
@@ -67,8 +69,8 @@ TEST(VnavTargets, ByPhaseAndConstraint) {
 
 // The climb's look-ahead: an at-or-below further on, lower than the first, is the target.
 TEST(VnavTargets, ClimbLooksAheadToALowerCeiling) {
-    FlightPlanLeg* a = constrained("A", -121.9, 1, 9000, -1000, 1);
-    FlightPlanLeg* b = constrained("B", -121.8, 1, 7000, -1000, 1);
+    FlightPlanLeg* a = constrained("A", -121.9, AltitudeConstraint::kAtOrBelow, 9000, -1000, LegPhase::kClimb);
+    FlightPlanLeg* b = constrained("B", -121.8, AltitudeConstraint::kAtOrBelow, 7000, -1000, LegPhase::kClimb);
     a->next = b;
     VnavTarget t = vnav_route_target(a, 2, 35000);
     EXPECT_EQ(t.altitude, 7000);
@@ -99,7 +101,7 @@ protected:
     }
     void climb_route(int32_t ceiling) {
         route(make_leg("FROM", 47.0, -122.1),
-              {constrained("A", -121.0, 1, ceiling, -1000, 1), make_leg("B", 47.0, -120.0)});
+              {constrained("A", -121.0, AltitudeConstraint::kAtOrBelow, ceiling, -1000, LegPhase::kClimb), make_leg("B", 47.0, -120.0)});
     }
 };
 
@@ -122,7 +124,7 @@ TEST_F(Vnav, McpAltitudeCapsTheClimbTarget) {
 
 TEST_F(Vnav, DescentWithoutConstraintsTargetsZeroUnderTheMcpCap) {
     route(make_leg("FROM", 47.0, -122.1), {make_leg("A", 47.0, -121.0)});
-    g_route_heads[0]->flt_phase = 3;
+    g_route_heads[0]->flt_phase = LegPhase::kDescent;
     g_flight_phase = ::FlightPhase::Descent;
     g_target_altitude = 11000;
     altitude(15000);
@@ -198,7 +200,7 @@ TEST_F(Vnav, LevelOffAtTheMcpAltitude) {
 // vertical speed in ft/min, lies within 150 ft of it.
 TEST_F(Vnav, CaptureHeldOffNearTheConstraintFix) {
     for (double fix_nm : {1.0, 3.0}) {
-        FlightPlanLeg* a = constrained("A", -122.0, 1, 8000, -1000, 1);
+        FlightPlanLeg* a = constrained("A", -122.0, AltitudeConstraint::kAtOrBelow, 8000, -1000, LegPhase::kClimb);
         LatLon here{47.0, -122.0};
         LatLon fix = gc_destination(&here, 90, fix_nm);
         a->lat = fix.lat;

@@ -153,7 +153,7 @@ TEST_F(MapGeometry, PlanCentresOnTheStepWaypointSkippingUnnamedAirwayLegs) {
     const LatLon at[6] = {{0, 0}, {47.0, -122.0}, {0, 0}, {47.5, -121.5}, {48.0, -121.0}, {0, 0}};
     const char* names[6] = {"", "ALPHA", "", "BRAVO", "CHARL", ""};
     for (int i = 0; i < 6; ++i) {
-        legs[i].type = names[i][0] ? kLegFix : kLegAirway;
+        legs[i].type = names[i][0] ? LegType::kFix : LegType::kAirway;
         std::strcpy(legs[i].name, names[i]);
         legs[i].lat = at[i].lat;
         legs[i].lon = at[i].lon;
@@ -171,7 +171,7 @@ TEST_F(MapGeometry, PlanCentresOnTheStepWaypointSkippingUnnamedAirwayLegs) {
     expect_point(nd_project_position_plan(0, 0, 0, 5, ahead(kAircraft, 0.0, 5.0)), 175, 253 - 143);
     // The modification copy is shown while it is pending.
     FlightPlanLeg mod{};
-    mod.type = kLegFix;
+    mod.type = LegType::kFix;
     mod.lat = at[1].lat;
     mod.lon = at[1].lon;
     g_route_heads[kRte1Mod] = &mod;

@@ -127,9 +127,13 @@ TEST_F(NdRoute, ModListShowsItsChangedLegsUnlessTheOffsetChanged) {
 
 TEST_F(NdRoute, LabelsCarryConstraintsAndTimes) {
     struct Case {
-        int32_t alt_kind, upper, lower, phase, segment;
+        AltitudeConstraint alt_kind;
+        int32_t upper, lower;
+        LegPhase phase;
+        WaypointType segment;
         uint8_t condition_point;
-        int32_t condition, condition_alt;
+        LabelKind condition;
+        int32_t condition_alt;
         uint8_t data;
         int32_t pred_time;
         const char* name;         // the first line
@@ -137,16 +141,16 @@ TEST_F(NdRoute, LabelsCarryConstraintsAndTimes) {
         const char* time;         // "" none
     };
     const Case cases[] = {
-        {0, 0, 0, 1, 0, 1, 1, 1500, 0, -1, "(1500FT)", "", ""},
-        {0, 0, 0, 1, 0, 1, 1, 18000, 0, -1, "(18000FT)", "", ""},
-        {0, 0, 0, 1, 0, 1, 1, 18100, 0, -1, "(FL181FT)", "", ""},
-        {kAltWindow, 24000, 20000, 2, 0, 0, 0, 0, 1, 86400, "ALPHA", "FL240BFL200A", "2400z"},
-        {kAltWindow, 24000, 16000, 1, 0, 0, 0, 0, 1, 86401, "ALPHA", "16000AFL240B", "0000z"},
-        {kAltWindow, 24000, 18000, 3, 0, 0, 0, 0, 1, 3 * 86400 + 3660, "ALPHA", "FL240BFL180A", "0101z"},
-        {kAltAtOrBelow, 12000, -1000, 1, 0, 0, 0, 0, 1, -5, "ALPHA", "12000B", "----z"},
-        {kAltAtOrAbove, -1000, 5000, 1, 0, 0, 0, 0, 1, 60, "ALPHA", "5000A", "0001z"},
-        {kAltAt, 18000, -1000, 1, 3, 0, 0, 0, 1, 0, "ALPHA", "FL180", "0000z"},   // segment 3: the level test
-        {kAltS, 9000, -1000, 1, 0, 0, 0, 0, 1, 0, "ALPHA", "9000S", "0000z"},
+        {AltitudeConstraint::kNone, 0, 0, LegPhase::kClimb, WaypointType::kEnRoute, 1, LabelKind::kAltitude, 1500, 0, -1, "(1500FT)", "", ""},
+        {AltitudeConstraint::kNone, 0, 0, LegPhase::kClimb, WaypointType::kEnRoute, 1, LabelKind::kAltitude, 18000, 0, -1, "(18000FT)", "", ""},
+        {AltitudeConstraint::kNone, 0, 0, LegPhase::kClimb, WaypointType::kEnRoute, 1, LabelKind::kAltitude, 18100, 0, -1, "(FL181FT)", "", ""},
+        {AltitudeConstraint::kWindow, 24000, 20000, LegPhase::kCruise, WaypointType::kEnRoute, 0, LabelKind::kNone, 0, 1, 86400, "ALPHA", "FL240BFL200A", "2400z"},
+        {AltitudeConstraint::kWindow, 24000, 16000, LegPhase::kClimb, WaypointType::kEnRoute, 0, LabelKind::kNone, 0, 1, 86401, "ALPHA", "16000AFL240B", "0000z"},
+        {AltitudeConstraint::kWindow, 24000, 18000, LegPhase::kDescent, WaypointType::kEnRoute, 0, LabelKind::kNone, 0, 1, 3 * 86400 + 3660, "ALPHA", "FL240BFL180A", "0101z"},
+        {AltitudeConstraint::kAtOrBelow, 12000, -1000, LegPhase::kClimb, WaypointType::kEnRoute, 0, LabelKind::kNone, 0, 1, -5, "ALPHA", "12000B", "----z"},
+        {AltitudeConstraint::kAtOrAbove, -1000, 5000, LegPhase::kClimb, WaypointType::kEnRoute, 0, LabelKind::kNone, 0, 1, 60, "ALPHA", "5000A", "0001z"},
+        {AltitudeConstraint::kAt, 18000, -1000, LegPhase::kClimb, WaypointType::kStar, 0, LabelKind::kNone, 0, 1, 0, "ALPHA", "FL180", "0000z"},   // segment 3: the level test
+        {AltitudeConstraint::kS, 9000, -1000, LegPhase::kClimb, WaypointType::kEnRoute, 0, LabelKind::kNone, 0, 1, 0, "ALPHA", "9000S", "0000z"},
     };
     for (const Case& c : cases) {
         three_legs();
@@ -181,7 +185,7 @@ TEST_F(NdRoute, DataOffShowsOnlyTheMagentaConstraintAndNoTimes) {
     three_legs();
     g_active_route = 1;
     for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next) {
-        l->alt_kind = kAltAt;
+        l->alt_kind = AltitudeConstraint::kAt;
         l->alt1 = 7000;
         l->pred_time = 600;
     }
@@ -204,7 +208,7 @@ TEST_F(NdRoute, ConditionalLegsGetACircleOrNothing) {
     auto rs = nd();
     EXPECT_TRUE(has_text(rs, "(VECTOR)"));
     EXPECT_EQ(strokes(rs, "ellipse", colour(kPalWhite), 1.75f, kSolid), 1);
-    b->condition = 4;
+    b->condition = LabelKind::kVector;
     rs = nd();
     EXPECT_FALSE(has_text(rs, "(VECTOR)"));
     EXPECT_EQ(strokes(rs, "ellipse", colour(kPalWhite), 1.75f, kSolid), 0);
@@ -326,11 +330,11 @@ TEST_F(NdRoute, GoldenMapWithRoute) {
     g_active_route = 1;
     EFIS_1_ND_DATA = 1;
     FlightPlanLeg* b = g_route_heads[0]->next;
-    b->alt_kind = kAltWindow;
+    b->alt_kind = AltitudeConstraint::kWindow;
     b->alt1 = 9000;
     b->alt2 = 7000;
     b->pred_time = 300;
-    b->next->condition = 1;
+    b->next->condition = LabelKind::kAltitude;
     b->next->condition_alt = 2000;
     g_td_marker.position = LatLon{kHere.lat + 7.0 / 60.0, kHere.lon - 0.5 / 60.0};
     g_route_offset[0] = 1.0;

@@ -38,7 +38,7 @@ protected:
     }
     void approach(const char* name) { std::snprintf(approach_record->name, sizeof approach_record->name, "%s", name); }
     // A fix, then the runway leg with that name and landing-aid text.
-    void legs(const char* runway, const char* freq = "", int32_t type = kLegRunway) {
+    void legs(const char* runway, const char* freq = "", LegType type = LegType::kRunway) {
         add(kRte1, "FIXA", 47.8, -122.3);
         FlightPlanLeg* rw = add(kRte1, runway, 47.46, -122.31, type);
         rw->map = 1;
@@ -141,10 +141,10 @@ TEST_F(LandingAid, GlsChannels) {
 TEST_F(LandingAid, WhatClearsAndWhatKeeps) {
     g_dest_runways[0][0] = entry("16L", "110.30", 165);
     approach("I16L");
-    struct Case { const char* name; int32_t type; bool cleared; } cases[] = {
-        {"RW16L", kLegFix, true},     // no runway leg
-        {"MAPT1", kLegRunway, false}, // a runway leg not named RWnn
-        {"RW37", kLegRunway, false},
+    struct Case { const char* name; LegType type; bool cleared; } cases[] = {
+        {"RW16L", LegType::kFix, true},     // no runway leg
+        {"MAPT1", LegType::kRunway, false}, // a runway leg not named RWnn
+        {"RW37", LegType::kRunway, false},
     };
     for (auto c : cases) {
         leg_list_free(kRte1);

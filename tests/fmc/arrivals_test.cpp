@@ -66,12 +66,12 @@ TEST_F(Arrivals, StarAfterTheEnRoutePart) {
     EXPECT_EQ(names(kRte1), "LEWIS - LEWIS COLUM PDXIF -");
     EXPECT_TRUE(links_consistent(kRte1));
     const FlightPlanLeg* first = g_route_heads[kRte1]->next->next;
-    EXPECT_EQ(first->type, kLegFix);
+    EXPECT_EQ(first->type, LegType::kFix);
     EXPECT_STREQ(first->route_name, "DIRECT");
     const FlightPlanLeg* colum = find(kRte1, "COLUM");
-    EXPECT_EQ(colum->type, kLegStar);
+    EXPECT_EQ(colum->type, LegType::kStar);
     EXPECT_STREQ(colum->route_name, "COLUM1");
-    EXPECT_EQ(colum->waypoint_type, kWptStar);
+    EXPECT_EQ(colum->waypoint_type, WaypointType::kStar);
 }
 
 TEST_F(Arrivals, StarGoesAheadOfTheApproach) {
@@ -81,7 +81,7 @@ TEST_F(Arrivals, StarGoesAheadOfTheApproach) {
     int32_t star = index_of(kRte1, "COLUM"), runway = index_of(kRte1, "RW10R");
     ASSERT_GE(star, 0);
     EXPECT_LT(star, runway);
-    EXPECT_EQ(g_route_heads[kRte1]->next->type, kLegDiscontinuity);
+    EXPECT_EQ(g_route_heads[kRte1]->next->type, LegType::kDiscontinuity);
     EXPECT_TRUE(links_consistent(kRte1));
     fresh();
     left(0, "COLUM1");   // chosen again: the old STAR and its breaks are replaced, not doubled
@@ -111,11 +111,11 @@ TEST_F(Arrivals, StarTransitionRenamesTheStar) {
     left(0, "COLUM1");
     left(1, "HQM");
     const FlightPlanLeg* colum = find(kRte1, "COLUM");
-    EXPECT_EQ(colum->type, kLegStarTransition);
+    EXPECT_EQ(colum->type, LegType::kStarTransition);
     EXPECT_STREQ(colum->route_name, "COLUM1.HQM");
     const FlightPlanLeg* hqm = find(kRte1, "HQM");
     ASSERT_NE(hqm, nullptr);
-    EXPECT_EQ(hqm->waypoint_type, kWptStarTransition);
+    EXPECT_EQ(hqm->waypoint_type, WaypointType::kStarTransition);
     EXPECT_LT(index_of(kRte1, "HQM"), index_of(kRte1, "COLUM"));
     EXPECT_TRUE(links_consistent(kRte1));
 }
@@ -152,7 +152,7 @@ TEST_F(Arrivals, StarRefittedToTheRunwayChosenLater) {
     EXPECT_EQ(find(kRte1, "COLUM"), nullptr);
     const FlightPlanLeg* sauvi = find(kRte1, "SAUVI");
     ASSERT_NE(sauvi, nullptr);
-    EXPECT_EQ(sauvi->waypoint_type, kWptStar);
+    EXPECT_EQ(sauvi->waypoint_type, WaypointType::kStar);
     EXPECT_STREQ(sauvi->route_name, "DIRECT") << "after the break";
     EXPECT_LT(index_of(kRte1, "SAUVI"), index_of(kRte1, "RW28L"));
     EXPECT_FALSE(message(0, "ARR N/A FOR RUNWAY"));
@@ -163,12 +163,12 @@ TEST_F(Arrivals, ApproachLegs) {
     right(6, "I10R");
     const FlightPlanLeg* rw = find(kRte1, "RW10R");
     ASSERT_NE(rw, nullptr);
-    EXPECT_EQ(rw->type, kLegRunway);
+    EXPECT_EQ(rw->type, LegType::kRunway);
     EXPECT_EQ(rw->map, 1);
     EXPECT_EQ(rw->cross_this_point, 1);
-    EXPECT_EQ(find(kRte1, "PDXFA")->type, kLegApproach);
-    EXPECT_EQ(find(kRte1, "HOODS")->type, kLegMissedApproach);
-    EXPECT_EQ(g_route_heads[kRte1]->next->type, kLegDiscontinuity);
+    EXPECT_EQ(find(kRte1, "PDXFA")->type, LegType::kApproach);
+    EXPECT_EQ(find(kRte1, "HOODS")->type, LegType::kMissedApproach);
+    EXPECT_EQ(g_route_heads[kRte1]->next->type, LegType::kDiscontinuity);
     EXPECT_EQ(g_approach_gs[0], 1) << "an ILS by its name";
 }
 
@@ -176,10 +176,10 @@ TEST_F(Arrivals, RunwayOnlyWithExtensionAndPath) {
     right(6, "28L");
     const FlightPlanLeg* rw = find(kRte1, "RW28L");
     ASSERT_NE(rw, nullptr);
-    EXPECT_EQ(rw->type, kLegRunway);
+    EXPECT_EQ(rw->type, LegType::kRunway);
     EXPECT_DOUBLE_EQ(rw->lat, 45.580515);
     EXPECT_DOUBLE_EQ(rw->lon, -122.583901);
-    EXPECT_EQ(rw->alt_kind, kAltAt);
+    EXPECT_EQ(rw->alt_kind, AltitudeConstraint::kAt);
     EXPECT_EQ(rw->alt1, 23);
 
     for (int32_t i = 0; i < kMagvarColumns; ++i)
@@ -196,7 +196,7 @@ TEST_F(Arrivals, RunwayOnlyWithExtensionAndPath) {
     entry(9, "3.0");
     const FlightPlanLeg* rx = find(kRte1, "RX28L");
     ASSERT_NE(rx, nullptr);
-    EXPECT_EQ(rx->type, kLegRunwayExtension);
+    EXPECT_EQ(rx->type, LegType::kRunwayExtension);
     EXPECT_EQ(rx->alt1, 1615) << "23 + 1592.18, truncated";
     EXPECT_EQ(rx->next, rw);
     LatLon threshold{45.580515, -122.583901};
@@ -207,7 +207,7 @@ TEST_F(Arrivals, RunwayOnlyWithExtensionAndPath) {
     EXPECT_NEAR(gc_distance_nm(&threshold, &expected), 5.0, 1e-9);
     entry(8, "7");
     int32_t fixes = 0;
-    for (const FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next) fixes += l->type == kLegRunwayExtension;
+    for (const FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next) fixes += l->type == LegType::kRunwayExtension;
     EXPECT_EQ(fixes, 1);
     LatLon seven{find(kRte1, "RX28L")->lat, find(kRte1, "RX28L")->lon};
     EXPECT_NEAR(gc_distance_nm(&threshold, &seven), 7.0, 1e-6);

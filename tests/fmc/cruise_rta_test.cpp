@@ -234,8 +234,8 @@ TEST_F(CruiseRta, PerfInitCompleteStaysThroughAPendingModification) {
 TEST_F(CruiseRta, ApproachFlagNearTheFirstApproachLeg) {
     g_flight_phase = FlightPhase::Descent;
     g_on_approach = 0;
-    add(0, "FAF", 47.01, -122.0, kLegApproach);
-    add(0, "RW16", 46.9, -122.0, kLegRunway);
+    add(0, "FAF", 47.01, -122.0, LegType::kApproach);
+    add(0, "RW16", 46.9, -122.0, LegType::kRunway);
     approach_flags_update();
     EXPECT_EQ(g_on_approach, 1) << "0.6 NM from the approach fix";
     g_on_ground[0] = 1;

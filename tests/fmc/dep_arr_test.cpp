@@ -141,7 +141,7 @@ TEST_F(Departures, SidWithoutRunwayInsertsItsCommonEnding) {
     EXPECT_EQ(names(kRte1), "CEDAR RAINR - LEWIS");
     EXPECT_TRUE(links_consistent(kRte1));
     EXPECT_STREQ(g_route_heads[kRte1]->route_name, "CEDAR1");
-    EXPECT_EQ(g_route_heads[kRte1]->waypoint_type, kWptSid);
+    EXPECT_EQ(g_route_heads[kRte1]->waypoint_type, WaypointType::kSid);
     EXPECT_EQ(g_dep_arr_flags[0][kFlagProcedure], 1);
     EXPECT_EQ(g_dep_runway[0][0], 0);
 }
@@ -156,7 +156,7 @@ TEST_F(Departures, RunwayThenSid) {
     std::memset(g_dep_arr_flags, 0, sizeof g_dep_arr_flags);
     left(0, "CEDAR1");
     EXPECT_STREQ(g_selected_procedures[0][0]->transition, "16L");
-    EXPECT_EQ(g_route_heads[kRte1]->type, kLegSid) << "the 16L variant starts with its heading leg";
+    EXPECT_EQ(g_route_heads[kRte1]->type, LegType::kSid) << "the 16L variant starts with its heading leg";
     EXPECT_NE(find(kRte1, "CEDAR"), nullptr);
     EXPECT_FALSE(message(0, "RUNWAY N/A FOR SID"));
 }
@@ -187,29 +187,29 @@ TEST_F(Departures, TransitionRenamesAndFollows) {
     left(1, "YKM");
     EXPECT_EQ(names(kRte1), "CEDAR RAINR HOODS - LEWIS") << "the tidy joins the repeated RAINR";
     std::vector<std::string> vias;
-    for (const FlightPlanLeg* l = g_route_heads[kRte1]; l && l->type != kLegDiscontinuity; l = l->next) {
-        EXPECT_EQ(l->type, kLegSidTransition) << l->name;
+    for (const FlightPlanLeg* l = g_route_heads[kRte1]; l && l->type != LegType::kDiscontinuity; l = l->next) {
+        EXPECT_EQ(l->type, LegType::kSidTransition) << l->name;
         vias.push_back(l->route_name);
     }
     EXPECT_EQ(vias, (std::vector<std::string>{"CEDAR1.YKM", "CEDAR1.YKM", "CEDAR1.YKM"}));
-    EXPECT_EQ(find(kRte1, "HOODS")->waypoint_type, kWptSidTransition);
+    EXPECT_EQ(find(kRte1, "HOODS")->waypoint_type, WaypointType::kSidTransition);
 }
 
 TEST_F(Departures, TransitionEndingInAHoldKeepsItAfterItsFix) {
-    auto leg = [](const char* fix, LatLon at, int32_t leg_class) {
+    auto leg = [](const char* fix, LatLon at, LegClass leg_class) {
         auto* p = static_cast<ProcedureLeg*>(std::calloc(1, sizeof(ProcedureLeg)));
         std::snprintf(p->name, sizeof p->name, "HOLDX");
         std::snprintf(p->transition, sizeof p->transition, "CEDAR1");
         std::snprintf(p->fix_ident, sizeof p->fix_ident, "%s", fix);
         p->position = at;
         p->leg_class = leg_class;
-        p->course = leg_class == 6 ? 345.0 : 0.0;
-        p->turn_direction = leg_class == 6 ? 1 : 0;
+        p->course = leg_class == LegClass::kHold ? 345.0 : 0.0;
+        p->turn_direction = leg_class == LegClass::kHold ? 1 : 0;
         p->alt_upper = p->alt_lower = -1000;
         return p;
     };
-    ProcedureLeg* first = leg("HOODS", LatLon{45.45, -122.2}, 0);
-    first->next_leg = leg("HOODS", LatLon{45.45, -122.2}, 6);
+    ProcedureLeg* first = leg("HOODS", LatLon{45.45, -122.2}, LegClass::kFix);
+    first->next_leg = leg("HOODS", LatLon{45.45, -122.2}, LegClass::kHold);
     first->next_leg->prev_leg = first;
     ProcedureLeg* last = g_procedure_lists[1];
     while (last->next_proc) last = last->next_proc;
@@ -220,12 +220,12 @@ TEST_F(Departures, TransitionEndingInAHoldKeepsItAfterItsFix) {
     const FlightPlanLeg* fix = find(kRte1, "HOODS");
     ASSERT_NE(fix, nullptr);
     ASSERT_NE(fix->next, nullptr);
-    const FlightPlanLeg* hold = fix->next->type == kLegHold ? fix->next : fix->next->next;
-    ASSERT_EQ(hold->type, kLegHold) << names(kRte1);
+    const FlightPlanLeg* hold = fix->next->type == LegType::kHold ? fix->next : fix->next->next;
+    ASSERT_EQ(hold->type, LegType::kHold) << names(kRte1);
     ASSERT_NE(hold->hold, nullptr);
     EXPECT_STREQ(hold->hold->dir, "L") << "the published left turn";
     EXPECT_DOUBLE_EQ(hold->hold->inbound_crs, 345.0);
-    EXPECT_EQ(hold->next->type, kLegDiscontinuity);
+    EXPECT_EQ(hold->next->type, LegType::kDiscontinuity);
     EXPECT_TRUE(links_consistent(kRte1));
 }
 

@@ -55,7 +55,7 @@ TEST_F(Distances, AFirstLegHalfAMileAheadNotFlyOverCountsNothing) {
 TEST_F(Distances, LegsHoldsAndTheRunwayThreshold) {
     FlightPlanLeg* a = south("AAA", 10.0);
     a->cross_this_point = 1;
-    FlightPlanLeg* hold = add(0, "AAA", a->lat, a->lon, kLegHold);
+    FlightPlanLeg* hold = add(0, "AAA", a->lat, a->lon, LegType::kHold);
     hold->path_dist = 7.0;
     FlightPlanLeg* b = south("BBB", 30.0, 20.0);
     FlightPlanLeg* c = south("CCC", 45.0, 15.0);
@@ -74,7 +74,7 @@ TEST_F(Distances, LegsHoldsAndTheRunwayThreshold) {
 
 TEST_F(Distances, AnUnlimitedMachComesBackAsItself) {
     FlightPlanLeg* a = south("AAA", 10.0);
-    a->flt_phase = 2;
+    a->flt_phase = LegPhase::kCruise;
     int32_t reason = -1;
     EXPECT_DOUBLE_EQ(next_speed_constraint(0, a, 0, 2, 0.78, 35000, -54, 0, 0, 60000, &reason), 0.78);
     EXPECT_EQ(reason, -1);

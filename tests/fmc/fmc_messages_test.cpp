@@ -26,7 +26,7 @@ protected:
     void constrained_route(int32_t predicted) {
         add(0, "AAA", 47.0, -122.0);
         FlightPlanLeg* c = add(0, "BBB", 47.5, -122.0);
-        c->alt_kind = 1;
+        c->alt_kind = AltitudeConstraint::kAtOrBelow;
         c->alt1 = 10000;
         c->pred_alt = predicted;
     }
@@ -64,13 +64,13 @@ TEST_F(FmcMessages, CruiseAltitudeRaisedOnlyWithLegsAfterTheRunway) {
     g_flight_phase = FlightPhase::Climb;
     add(0, "AAA", 47.0, -122.0);
     FlightPlanLeg* c = add(0, "BBB", 47.5, -122.0);
-    c->alt_kind = 2;
+    c->alt_kind = AltitudeConstraint::kAtOrAbove;
     c->alt2 = 35000;
-    add(0, "RW16", 47.6, -122.0, kLegRunway);
+    add(0, "RW16", 47.6, -122.0, LegType::kRunway);
     run(1);
     EXPECT_EQ(g_cruise_alt, 30000) << "the route ends at its runway";
-    FlightPlanLeg* missed = add(0, "MISSD", 47.7, -122.0, kLegMissedApproach);
-    missed->flt_phase = 3;
+    FlightPlanLeg* missed = add(0, "MISSD", 47.7, -122.0, LegType::kMissedApproach);
+    missed->flt_phase = LegPhase::kDescent;
     run(1);
     EXPECT_EQ(g_cruise_alt, 35000);
     EXPECT_TRUE(shown("CRZ ALT CHANGED TO FL350", 0));

@@ -251,8 +251,8 @@ TEST_F(FmcStep, EveryStepTidiesAllFourLists) {
 TEST_F(FmcStep, APositionEnteredOnTheFirstRteLineKeepsThatLinesFix) {
     FlightPlanLeg* fix = add(0, "PDXIF", 45.6481, -122.8072);
     std::snprintf(fix->route_name, sizeof fix->route_name, "DIRECT");
-    add(0, "PDXFA", 45.6216, -122.7144, kLegApproach, kWptApproach);
-    add(0, "RW10R", 45.5952, -122.6215, kLegRunway, kWptApproach);
+    add(0, "PDXFA", 45.6216, -122.7144, LegType::kApproach, WaypointType::kApproach);
+    add(0, "RW10R", 45.5952, -122.6215, LegType::kRunway, WaypointType::kApproach);
     g_active_route = 0;
     g_rte_shows_rte1[0] = 1;
     g_cdu_page_group[0] = kCduGroupRte;

@@ -10,7 +10,7 @@ namespace {
 class Holds : public LegsTest {
 protected:
     static FlightPlanLeg* hold_after(const FlightPlanLeg* leg) {
-        return leg && leg->next && leg->next->type == kLegHold ? leg->next : nullptr;
+        return leg && leg->next && leg->next->type == LegType::kHold ? leg->next : nullptr;
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(Holds, ANewFixInFrontOfALine) {
     EXPECT_EQ(names(kRte1), "AAA BBB OLYMP OLYMP - CCC DDD EEE FFF");
     EXPECT_TRUE(links_consistent(kRte1));
     const FlightPlanLeg* h = nth(kRte1, 3);
-    EXPECT_EQ(h->type, kLegHold);
+    EXPECT_EQ(h->type, LegType::kHold);
     LatLon from{47.2, -122.0}, to{47.05, -122.9};
     EXPECT_NEAR(h->hold->inbound_crs, gc_initial_course(&from, &to), 1e-9) << "from the leg before the line";
 

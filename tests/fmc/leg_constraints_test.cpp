@@ -24,45 +24,46 @@ struct ConstraintCase {
     const char* entry;
     int32_t cruise;          // g_cruise_alt
     int32_t result;
-    int32_t alt_kind, alt1, alt2;   // after the entry (the leg starts without constraints)
+    AltitudeConstraint alt_kind;    // after the entry (the leg starts without constraints)
+    int32_t alt1, alt2;
     int32_t speed_kt;        // -1 none
     double mach;             // -1 none
 };
 
 TEST_F(LegConstraints, EntryForms) {
     const ConstraintCase cases[] = {
-        {"250/", 35000, kConstraintWritten, kAltNone, -1000, -1000, 250, -1},
-        {"/FL200", 35000, kConstraintWritten, kAltAt, 20000, -1000, -1, -1},
-        {"250", 35000, kConstraintWritten, kAltAt, 25000, -1000, -1, -1},
-        {"250A/250B", 35000, kConstraintWritten, kAltAtOrBelow, 25000, -1000, 250, -1},
-        {"150A250B", 35000, kConstraintWritten, kAltWindow, 25000, 15000, -1, -1},
-        {"250B150A", 35000, kConstraintWritten, kAltWindow, 25000, 15000, -1, -1},
-        {"FL150AFL250B", 35000, kConstraintWritten, kAltWindow, 25000, 15000, -1, -1},
-        {"10000A12000B", 35000, kConstraintWritten, kAltWindow, 12000, 10000, -1, -1},
-        {"250A150B", 35000, kConstraintInvalid, kAltNone, -1000, -1000, -1, -1},
-        {"150B250B", 35000, kConstraintWritten, kAltWindow, 25000, 0, -1, -1},
-        {"-500A1000B", 35000, kConstraintWritten, kAltWindow, 1000, -500, -1, -1},
-        {"FL210B", 20000, kConstraintNothing, kAltNone, -1000, -1000, -1, -1},
-        {"200", 20000, kConstraintWritten, kAltAt, 20000, -1000, -1, -1},
-        {"25000S", 20000, kConstraintWritten, kAltS, 25000, -1000, -1, -1},
-        {"49999S", 20000, kConstraintWritten, kAltS, 49999, -1000, -1, -1},
-        {"50000S", 20000, kConstraintInvalid, kAltNone, -1000, -1000, -1, -1},
-        {"250", 0, kConstraintInvalid, kAltNone, -1000, -1000, -1, -1},
-        {"100A", 0, kConstraintInvalid, kAltNone, -1000, -1000, -1, -1},
-        {"150A250B", 0, kConstraintNothing, kAltNone, -1000, -1000, -1, -1},
-        {"250S", 0, kConstraintWritten, kAltS, 25000, -1000, -1, -1},
-        {"-1000", 35000, kConstraintWritten, kAltAt, -1000, -1000, -1, -1},
-        {"-1001", 35000, kConstraintInvalid, kAltNone, -1000, -1000, -1, -1},
-        {"-500A", 35000, kConstraintInvalid, kAltNone, -1000, -1000, -1, -1},
-        {"400/", 35000, kConstraintWritten, kAltNone, -1000, -1000, 400, -1},
-        {"401/", 35000, kConstraintInvalid, kAltNone, -1000, -1000, -1, -1},
-        {".789/", 35000, kConstraintWritten, kAltNone, -1000, -1000, -1, 0.789},
-        {"0.78B/", 35000, kConstraintWritten, kAltNone, -1000, -1000, -1, 0.78},
-        {".7891/", 35000, kConstraintInvalid, kAltNone, -1000, -1000, -1, -1},
-        {"1.0/", 35000, kConstraintInvalid, kAltNone, -1000, -1000, -1, -1},
-        {"250/FL400", 35000, kConstraintNothing, kAltNone, -1000, -1000, -1, -1},
-        {"2500/", 35000, kConstraintInvalid, kAltNone, -1000, -1000, -1, -1},
-        {"/", 35000, kConstraintWritten, kAltNone, -1000, -1000, -1, -1},
+        {"250/", 35000, kConstraintWritten, AltitudeConstraint::kNone, -1000, -1000, 250, -1},
+        {"/FL200", 35000, kConstraintWritten, AltitudeConstraint::kAt, 20000, -1000, -1, -1},
+        {"250", 35000, kConstraintWritten, AltitudeConstraint::kAt, 25000, -1000, -1, -1},
+        {"250A/250B", 35000, kConstraintWritten, AltitudeConstraint::kAtOrBelow, 25000, -1000, 250, -1},
+        {"150A250B", 35000, kConstraintWritten, AltitudeConstraint::kWindow, 25000, 15000, -1, -1},
+        {"250B150A", 35000, kConstraintWritten, AltitudeConstraint::kWindow, 25000, 15000, -1, -1},
+        {"FL150AFL250B", 35000, kConstraintWritten, AltitudeConstraint::kWindow, 25000, 15000, -1, -1},
+        {"10000A12000B", 35000, kConstraintWritten, AltitudeConstraint::kWindow, 12000, 10000, -1, -1},
+        {"250A150B", 35000, kConstraintInvalid, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
+        {"150B250B", 35000, kConstraintWritten, AltitudeConstraint::kWindow, 25000, 0, -1, -1},
+        {"-500A1000B", 35000, kConstraintWritten, AltitudeConstraint::kWindow, 1000, -500, -1, -1},
+        {"FL210B", 20000, kConstraintNothing, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
+        {"200", 20000, kConstraintWritten, AltitudeConstraint::kAt, 20000, -1000, -1, -1},
+        {"25000S", 20000, kConstraintWritten, AltitudeConstraint::kS, 25000, -1000, -1, -1},
+        {"49999S", 20000, kConstraintWritten, AltitudeConstraint::kS, 49999, -1000, -1, -1},
+        {"50000S", 20000, kConstraintInvalid, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
+        {"250", 0, kConstraintInvalid, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
+        {"100A", 0, kConstraintInvalid, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
+        {"150A250B", 0, kConstraintNothing, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
+        {"250S", 0, kConstraintWritten, AltitudeConstraint::kS, 25000, -1000, -1, -1},
+        {"-1000", 35000, kConstraintWritten, AltitudeConstraint::kAt, -1000, -1000, -1, -1},
+        {"-1001", 35000, kConstraintInvalid, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
+        {"-500A", 35000, kConstraintInvalid, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
+        {"400/", 35000, kConstraintWritten, AltitudeConstraint::kNone, -1000, -1000, 400, -1},
+        {"401/", 35000, kConstraintInvalid, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
+        {".789/", 35000, kConstraintWritten, AltitudeConstraint::kNone, -1000, -1000, -1, 0.789},
+        {"0.78B/", 35000, kConstraintWritten, AltitudeConstraint::kNone, -1000, -1000, -1, 0.78},
+        {".7891/", 35000, kConstraintInvalid, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
+        {"1.0/", 35000, kConstraintInvalid, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
+        {"250/FL400", 35000, kConstraintNothing, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
+        {"2500/", 35000, kConstraintInvalid, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
+        {"/", 35000, kConstraintWritten, AltitudeConstraint::kNone, -1000, -1000, -1, -1},
     };
     for (const ConstraintCase& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -89,7 +90,7 @@ TEST_F(LegConstraints, EntryForms) {
 TEST_F(LegConstraints, CruiseLegsDeleteAndDiscontinuity) {
     g_cruise_alt = 35000;
     six_legs();
-    nth(kRte1, 1)->flt_phase = 2;
+    nth(kRte1, 1)->flt_phase = LegPhase::kCruise;
     EXPECT_EQ(right(1, ".78/"), kConstraintInvalid) << "no Mach on a cruise leg";
     EXPECT_EQ(right(1, "000/"), kConstraintWritten) << "a zero speed is never checked";
 
@@ -97,12 +98,12 @@ TEST_F(LegConstraints, CruiseLegsDeleteAndDiscontinuity) {
     EXPECT_EQ(right(2, "250A/FL150"), kConstraintWritten);
     EXPECT_EQ(right(2, "DELETE"), kConstraintDeleted);
     const FlightPlanLeg* ccc = nth(kRte1, 2);
-    EXPECT_EQ(ccc->alt_kind, kAltNone);
+    EXPECT_EQ(ccc->alt_kind, AltitudeConstraint::kNone);
     EXPECT_EQ(ccc->alt1, -1000);
     EXPECT_EQ(ccc->speed_constraint, 0);
     EXPECT_EQ(ccc->mod_alt, 0) << "an inactive route gets no MOD marks";
 
-    nth(kRte1, 3)->type = kLegDiscontinuity;
+    nth(kRte1, 3)->type = LegType::kDiscontinuity;
     EXPECT_EQ(right(3, "250"), kConstraintOnDiscontinuity);
     g_legs_page[0] = 2;
     EXPECT_EQ(right(3, "250"), kConstraintInvalid) << "no leg on the line";
@@ -113,7 +114,7 @@ TEST_F(LegConstraints, TheActiveRouteIsEditedInItsModCopyWithMarks) {
     six_legs();
     g_active_route = 1;
     EXPECT_EQ(right(0, "250/FL200"), kConstraintWritten);
-    EXPECT_EQ(nth(kRte1, 0)->alt_kind, kAltNone);
+    EXPECT_EQ(nth(kRte1, 0)->alt_kind, AltitudeConstraint::kNone);
     const FlightPlanLeg* mod = nth(kRte1Mod, 0);
     EXPECT_EQ(mod->alt1, 20000);
     EXPECT_EQ(mod->mod_alt, 1);
@@ -130,17 +131,19 @@ TEST_F(LegConstraints, TheLongNameIsCutInTheMessage) {
 TEST_F(LegConstraints, CopiedIntoTheScratchpad) {
     struct {
         uint8_t speed;
-        int32_t kind, kt;
+        SpeedConstraint kind;
+        int32_t kt;
         double mach;
-        int32_t alt_kind, alt1, alt2;
+        AltitudeConstraint alt_kind;
+        int32_t alt1, alt2;
         const char* text;
     } cases[] = {
-        {1, 2, 250, -1, kAltWindow, 25000, 15000, "250A/15000AFL250B"},
-        {0, 0, -1, -1, kAltAt, 500, -1000, "0500"},
-        {0, 0, -1, -1, kAltAtOrBelow, 500, -1000, "500B"},
-        {0, 0, -1, -1, kAltAt, 50, -1000, "0050"},
-        {0, 0, -1, -1, kAltS, 25000, -1000, ""},
-        {1, 3, -1, 0.78, kAltNone, -1000, -1000, ".780B/"},
+        {1, SpeedConstraint::kAtOrAbove, 250, -1, AltitudeConstraint::kWindow, 25000, 15000, "250A/15000AFL250B"},
+        {0, SpeedConstraint::kNone, -1, -1, AltitudeConstraint::kAt, 500, -1000, "0500"},
+        {0, SpeedConstraint::kNone, -1, -1, AltitudeConstraint::kAtOrBelow, 500, -1000, "500B"},
+        {0, SpeedConstraint::kNone, -1, -1, AltitudeConstraint::kAt, 50, -1000, "0050"},
+        {0, SpeedConstraint::kNone, -1, -1, AltitudeConstraint::kS, 25000, -1000, ""},
+        {1, SpeedConstraint::kAtOrBelow, -1, 0.78, AltitudeConstraint::kNone, -1000, -1000, ".780B/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -125,14 +125,14 @@ TEST_F(LegsEdits, PointsRelativeToARouteWaypoint) {
     const FlightPlanLeg* ahead = nth(kRte1, 3);
     EXPECT_STREQ(ahead->name1, "BBB02");
     EXPECT_NEAR(ahead->lat, 47.2 + 5.5 / 60.0, 1e-3) << "toward CCC";
-    EXPECT_NE(ahead->next->type, kLegDiscontinuity);
+    EXPECT_NE(ahead->next->type, LegType::kDiscontinuity);
 
     EXPECT_EQ(left(0, "BBB090/12", 2), kLegsDone);
     const FlightPlanLeg* bd = named(kRte1, "BBB03");
     ASSERT_NE(bd, nullptr);
     EXPECT_NEAR(bd->lat, 47.2, 0.01);
     EXPECT_NEAR(bd->lon, -122.0 + 12.0 / 60.0 / std::cos(47.2 * M_PI / 180.0), 1e-3);
-    EXPECT_EQ(bd->next->type, kLegDiscontinuity) << "a bearing/distance point is followed by a discontinuity";
+    EXPECT_EQ(bd->next->type, LegType::kDiscontinuity) << "a bearing/distance point is followed by a discontinuity";
     EXPECT_EQ(g_entry_page_follow, 1);
 
     // A place longer than the entry's nine-character part is no route place: the entry goes on to the parser.
@@ -144,7 +144,7 @@ TEST_F(LegsEdits, AlongTheRunwayIsNamedInTheRunwaySeries) {
     add(kRte1, "AAA", 47.0, -122.0);
     add(kRte1, "RW201", 47.1, -122.0);
     add(kRte1, "RW203", 47.2, -122.0);
-    FlightPlanLeg* rw = add(kRte1, "RW27", 47.3, -122.0, kLegRunway);
+    FlightPlanLeg* rw = add(kRte1, "RW27", 47.3, -122.0, LegType::kRunway);
     rw->map = 1;
     rw->course = 270.0;
     EXPECT_EQ(left(3, "RW27/-3"), kLegsDone);
@@ -184,7 +184,7 @@ TEST_F(LegsEdits, PageCounts) {
     for (int i = 0; i < 5; ++i) {
         leg_list_free(kRte1);
         for (int n = 0; n < shown[i]; ++n) add(kRte1, "X", 47, -122);
-        add(kRte1, "", -200, -200, kLegAirway);   // a pending airway is not shown
+        add(kRte1, "", -200, -200, LegType::kAirway);   // a pending airway is not shown
         legs_page_count(0);
         rte_data_page_count(0);
         EXPECT_EQ(g_legs_page_count[0], legs_pages[i]) << shown[i];

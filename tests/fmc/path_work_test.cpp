@@ -73,7 +73,7 @@ protected:
     FlightPlanLeg* climb_leg() {
         FlightPlanLeg* leg = add(kRte1, "(400)", -200, -200);
         leg->condition_point = 1;
-        leg->condition = 1;
+        leg->condition = LabelKind::kAltitude;
         leg->condition_alt = 400;
         leg->course = 0;
         add(kRte1, "NEXT", 48.0, -122.0);
@@ -101,7 +101,7 @@ TEST_F(PathWorkRoute, FarFromTheRunwayTheNewFromLegIsAtTheAircraft) {
     EXPECT_EQ(from->lat, 46.0);
     EXPECT_EQ(from->lon, -121.0);
     EXPECT_EQ(from->course, 33.0);
-    EXPECT_EQ(from->type, kLegFix);
+    EXPECT_EQ(from->type, LegType::kFix);
     EXPECT_EQ(from->is_departure_runway, 0);
 }
 
@@ -125,7 +125,7 @@ TEST_F(PathWorkRoute, ADistanceLegEndsInThePartialTurnThatCrossesTheCircleElseOn
     a->pred_speed = 200;
     FlightPlanLeg* leg = add(kRte1, "D1", -200, -200);
     leg->condition_point = 1;
-    leg->condition = 2;
+    leg->condition = LabelKind::kNavaid;
     leg->course = 90;
     leg->turn_dir = kTurnRight;
     leg->ref_lat = start.lat;
@@ -216,8 +216,8 @@ TEST_F(PathWorkRoute, DirectToKeepsTheFromLegAtTheAircraft) {
     EXPECT_EQ(from->course, 12.0);
     EXPECT_EQ(from->speed_kt, 250);
     EXPECT_EQ(from->pred_alt, 12000);
-    EXPECT_EQ(from->leg_type, 1);
-    EXPECT_EQ(g_route_heads[kRte1]->leg_type, 1);
+    EXPECT_EQ(from->leg_type, LegClass::kCourse);
+    EXPECT_EQ(g_route_heads[kRte1]->leg_type, LegClass::kCourse);
     EXPECT_EQ(g_direct_to_course, 10.0);
 }
 
@@ -271,7 +271,7 @@ TEST_F(PathWorkRoute, TheNavigationDataStepGivesTheActiveRouteItsFromLeg) {
             EXPECT_EQ(e.radius, 0.0) << c.name;
             EXPECT_EQ(e.course, c.heading) << c.name;
             EXPECT_EQ(element_end(e).lat, c.aircraft.lat) << c.name;
-            EXPECT_EQ(from->leg_type, 1) << c.name;
+            EXPECT_EQ(from->leg_type, LegClass::kCourse) << c.name;
             EXPECT_EQ(from->cross_this_point, 1) << c.name;
             EXPECT_EQ(from->speed_kt, 250) << c.name;
             build_lateral_path(PathSet::kNominal);

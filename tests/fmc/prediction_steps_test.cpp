@@ -48,7 +48,7 @@ protected:
 TEST_F(Steps, LevelAtTargetKeepsAltitudeAndSpeedAndStillBurns) {
     const PredictionContext s = state_at<PredictionContext>(35000.0, 270.0);
     const PredictionContext after = forward(s, 30);
-    EXPECT_EQ(after.vertical_mode, 8);
+    EXPECT_EQ(after.vertical_mode, VerticalStep::kLevelAtSpeed);
     EXPECT_DOUBLE_EQ(after.altitude, 35000.0);
     EXPECT_DOUBLE_EQ(after.speed, 270.0);
     EXPECT_DOUBLE_EQ(after.vertical_speed, 0.0);
@@ -83,7 +83,7 @@ TEST_F(Steps, NearTheGroundNoDescentIsSlowerThan800FeetAMinute) {
     PredictionContext s = state_at<PredictionContext>(1200.0, 160.0);
     s.target_altitude = 0.0;
     const PredictionContext after = forward(s, 1, 0.0);
-    EXPECT_EQ(after.vertical_mode, 6);
+    EXPECT_EQ(after.vertical_mode, VerticalStep::kDescentAtSpeed);
     EXPECT_DOUBLE_EQ(after.vertical_speed, -800.0) << "not the 200 ft/min a second the rate limit allows";
     EXPECT_DOUBLE_EQ(forward(s, 1, -2000.0).vertical_speed, -200.0) << "well above the reference elevation";
 }

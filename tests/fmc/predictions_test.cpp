@@ -81,7 +81,7 @@ TEST_F(DemoRoute, OneCycleFliesTheRouteToTheRunway) {
             EXPECT_EQ(l->pred_alt, -1000) << l->name;
             EXPECT_EQ(l->pred_time, -1) << l->name;
         }
-        after_runway = after_runway || l->type == kLegRunway;
+        after_runway = after_runway || l->type == LegType::kRunway;
     }
     EXPECT_EQ(g_dest_marker.time, leg_named("RW10R")->pred_time);
 }
@@ -224,7 +224,7 @@ TEST_F(DemoRoute, StepAltitudesMakeStepClimbMarkersOnlyTheFirstDueNow) {
     } cases[] = {{"CHEHA", 24000, 20.0, 8, true}, {"LEWIS", 26000, 45.0, 400, false}};
     for (int i = 0; i < 2; ++i) {
         FlightPlanLeg* leg = leg_named(cases[i].leg);
-        leg->alt_kind = 5;
+        leg->alt_kind = AltitudeConstraint::kS;
         leg->alt1 = cases[i].step_alt;
         s.leg = leg;
         s.leg_distance_to_go = 0.0;
@@ -247,7 +247,7 @@ TEST_F(DemoRoute, TheStepClimbListStopsAtTwentyMarkers) {
     ASSERT_TRUE(predictions_run());
     PredictionContext& s = g_prediction_context;
     FlightPlanLeg* leg = leg_named("CHEHA");
-    leg->alt_kind = 5;
+    leg->alt_kind = AltitudeConstraint::kS;
     leg->alt1 = 30000;
     s.leg = leg;
     s.cruise_altitude = 20000.0;

@@ -35,7 +35,7 @@ protected:
     }
     FlightPlanLeg* navaid_leg(const char* freq) {
         FlightPlanLeg* leg = add(0, "AAA", 47.0, -122.0);
-        leg->leg_type = 3;
+        leg->leg_type = LegClass::kDmeArc;
         std::snprintf(leg->frequence, sizeof leg->frequence, "%s", freq);
         return leg;
     }
@@ -87,9 +87,9 @@ TEST_F(RadioAutotune, AdfNavaidGoesToTheAdfAndAnEmptyTextNowhere) {
     using E = std::vector<std::pair<uint32_t, uint32_t>>;
     EXPECT_EQ(events(), (E{{66479u, 0x03505000u}}));
     sim.key_events.clear();
-    leg->leg_type = 0;
+    leg->leg_type = LegClass::kFix;
     leg->condition_point = 1;
-    leg->condition = 2;
+    leg->condition = LabelKind::kNavaid;
     leg->radial = 90;
     leg->frequence[0] = '\0';
     radio_autotune_update();

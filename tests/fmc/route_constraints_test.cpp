@@ -14,50 +14,50 @@ namespace {
 class Constraints : public RouteTest {
 protected:
     void SetUp() override { g_cruise_alt = 35000; }
-    static FlightPlanLeg* arrival(const char* name, int32_t kind, int32_t alt, int32_t type = kLegStar) {
-        FlightPlanLeg* leg = add(0, name, 46, -122, type, kWptStar);
+    static FlightPlanLeg* arrival(const char* name, AltitudeConstraint kind, int32_t alt, LegType type = LegType::kStar) {
+        FlightPlanLeg* leg = add(0, name, 46, -122, type, WaypointType::kStar);
         leg->alt_kind = kind;
-        (kind == 2 || kind == 3 ? leg->alt2 : leg->alt1) = alt;
+        (kind == AltitudeConstraint::kAtOrAbove || kind == AltitudeConstraint::kWindow ? leg->alt2 : leg->alt1) = alt;
         return leg;
     }
     static std::string ends(int32_t list) {
         std::string s;
         for (const FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next)
-            if (leg->type == kLegRunway) s += std::string(s.empty() ? "" : " ") + leg->name;
+            if (leg->type == LegType::kRunway) s += std::string(s.empty() ? "" : " ") + leg->name;
         return s;
     }
 };
 
 TEST_F(Constraints, TheLowestArrivalConstraintEndsARouteWithoutRunway) {
     add(0, "ENR", 47, -122);
-    arrival("AAA", 1, 11000);
-    arrival("BBB", 2, 8000);
+    arrival("AAA", AltitudeConstraint::kAtOrBelow, 11000);
+    arrival("BBB", AltitudeConstraint::kAtOrAbove, 8000);
     route_set_end_leg(0);
     EXPECT_EQ(ends(0), "BBB");
     leg_list_free(0);
 
-    arrival("AAA", 4, 5000);
-    arrival("BBB", 4, 5000);
+    arrival("AAA", AltitudeConstraint::kAt, 5000);
+    arrival("BBB", AltitudeConstraint::kAt, 5000);
     route_set_end_leg(0);
     EXPECT_EQ(ends(0), "BBB") << "equal: the later leg";
     leg_list_free(0);
 
-    arrival("AAA", 4, 9000);
+    arrival("AAA", AltitudeConstraint::kAt, 9000);
     add(0, "ENR", 46, -122);
-    arrival("HLD", 4, 3000, kLegHold);
-    arrival("LST", 0, 0);
+    arrival("HLD", AltitudeConstraint::kAt, 3000, LegType::kHold);
+    arrival("LST", AltitudeConstraint::kNone, 0);
     route_set_end_leg(0);
     EXPECT_EQ(ends(0), "AAA") << "a hold after an en-route leg passes on nothing";
     leg_list_free(0);
 
-    arrival("AAA", 4, 9000);
-    arrival("RWY", 0, 0, kLegRunway);
+    arrival("AAA", AltitudeConstraint::kAt, 9000);
+    arrival("RWY", AltitudeConstraint::kNone, 0, LegType::kRunway);
     route_set_end_leg(0);
     EXPECT_EQ(ends(0), "RWY");
     leg_list_free(0);
 
-    arrival("AAA", 0, 0);
-    arrival("BBB", 0, 0);
+    arrival("AAA", AltitudeConstraint::kNone, 0);
+    arrival("BBB", AltitudeConstraint::kNone, 0);
     route_set_end_leg(0);
     EXPECT_EQ(ends(0), "BBB") << "no constraint: the last arrival leg";
 }
@@ -66,11 +66,11 @@ TEST_F(Constraints, ReleaseKeepsRunwayIdentsOnly) {
     const struct {
         const char* name;
         uint8_t map;
-        int32_t type;
-    } cases[] = {{"RW27L", 0, kLegRunway}, {"RW09", 0, kLegRunway}, {"RW37", 0, kLegFix}, {"RW27X", 0, kLegFix},
-                 {"LEWIS", 0, kLegFix},    {"LEWIS", 1, kLegRunway}};
+        LegType type;
+    } cases[] = {{"RW27L", 0, LegType::kRunway}, {"RW09", 0, LegType::kRunway}, {"RW37", 0, LegType::kFix}, {"RW27X", 0, LegType::kFix},
+                 {"LEWIS", 0, LegType::kFix},    {"LEWIS", 1, LegType::kRunway}};
     for (const auto& c : cases) {
-        FlightPlanLeg* leg = add(1, c.name, 46, -122, kLegRunway);
+        FlightPlanLeg* leg = add(1, c.name, 46, -122, LegType::kRunway);
         leg->map = c.map;
         route_end_leg_release(1);
         EXPECT_EQ(leg->type, c.type) << c.name;
@@ -82,29 +82,29 @@ TEST_F(Constraints, SpeedsInForceBeforeAndAfterTheDescentStart) {
     g_active_route = 1;
     FlightPlanLeg* sid[3];
     for (int i = 0; i < 3; ++i) {
-        sid[i] = add(0, "SID", 47, -122, kLegSid, kWptSid);
-        sid[i]->flt_phase = 1;
+        sid[i] = add(0, "SID", 47, -122, LegType::kSid, WaypointType::kSid);
+        sid[i]->flt_phase = LegPhase::kClimb;
     }
     sid[2]->speed_constraint = 1;
     sid[2]->speed_kt = 250;
-    sid[2]->speed_kind = 3;
-    FlightPlanLeg* star = add(0, "STR", 46, -122, kLegStar, kWptStar);
+    sid[2]->speed_kind = SpeedConstraint::kAtOrBelow;
+    FlightPlanLeg* star = add(0, "STR", 46, -122, LegType::kStar, WaypointType::kStar);
     star->speed_constraint = 1;
     star->speed_kt = 250;
-    star->speed_kind = 1;
-    FlightPlanLeg* next = add(0, "NXT", 46, -122, kLegStar, kWptStar);
-    FlightPlanLeg* rwy = add(0, "RW10R", 46, -122, kLegRunway, kWptApproach);
+    star->speed_kind = SpeedConstraint::kAt;
+    FlightPlanLeg* next = add(0, "NXT", 46, -122, LegType::kStar, WaypointType::kStar);
+    FlightPlanLeg* rwy = add(0, "RW10R", 46, -122, LegType::kRunway, WaypointType::kApproach);
     rwy->speed_in_force = 99;
     route_speed_constraint_propagate();
     for (FlightPlanLeg* leg : sid) {
         EXPECT_EQ(leg->speed_in_force, 250.0);
-        EXPECT_EQ(leg->speed_in_force_kind, 3);
+        EXPECT_EQ(leg->speed_in_force_kind, SpeedConstraint::kAtOrBelow);
     }
     EXPECT_EQ(next->speed_in_force, 250.0);
-    EXPECT_EQ(next->speed_in_force_kind, 1);
+    EXPECT_EQ(next->speed_in_force_kind, SpeedConstraint::kAt);
     EXPECT_EQ(rwy->speed_in_force, 0.0);
 
-    rwy->type = kLegFix;   // without an end leg the legs from the descent start are not rewritten
+    rwy->type = LegType::kFix;   // without an end leg the legs from the descent start are not rewritten
     next->speed_in_force = 0;
     route_speed_constraint_propagate();
     EXPECT_EQ(next->speed_in_force, 0.0);
@@ -173,10 +173,10 @@ TEST_F(Constraints, CruiseAltitudeChangedByAnAtOrAboveConstraint) {
     };
     g_cruise_alt = 23000;
     g_active_route = 1;
-    arrival("BELOW", 1, 30000);
+    arrival("BELOW", AltitudeConstraint::kAtOrBelow, 30000);
     crz_alt_changed_message(0);
     EXPECT_EQ(g_cdu_message_counts[0][0] + g_cdu_message_counts[1][0], 0);
-    arrival("ABOVE", 2, 24000);
+    arrival("ABOVE", AltitudeConstraint::kAtOrAbove, 24000);
     crz_alt_changed_message(0);
     EXPECT_EQ(shown("CRZ ALT CHANGED TO FL240"), 2);
     g_flight_phase = FlightPhase::Descent;

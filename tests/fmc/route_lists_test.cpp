@@ -44,11 +44,11 @@ TEST_F(RouteLists, LinkMarksModListsAndKeepsTheHead) {
 
 TEST_F(RouteLists, CopyIsDeepWithFromLegAndHolds) {
     add(kRte1, "AAA", 47, -122);
-    FlightPlanLeg* h = add(kRte1, "AAA", 47, -122, kLegHold);
+    FlightPlanLeg* h = add(kRte1, "AAA", 47, -122, LegType::kHold);
     h->hold->leg_time = 1.5;
     add(kRte1, "BBB", 46, -122);
     g_from_legs[kRte1] = new_leg("FROM", 47.4, -122.3);
-    g_from_legs[kRte1]->type = kLegHold;
+    g_from_legs[kRte1]->type = LegType::kHold;
     g_from_legs[kRte1]->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
 
     leg_list_copy(kRte1Mod, kRte1);
@@ -79,16 +79,16 @@ TEST_F(RouteLists, LegCopyKeepsTheTargetsLinksOffsetAndPredictions) {
     dst->offset_lat = 47.01;
     dst->vpath_alt = 9000;
     dst->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));   // replaced, not leaked
-    FlightPlanLeg* src = add(kRte2, "SRC", 45, -121, kLegHold);
+    FlightPlanLeg* src = add(kRte2, "SRC", 45, -121, LegType::kHold);
     src->hold->leg_dist = 4.0;
     src->map = 1;
-    src->alt_kind = 3;
+    src->alt_kind = AltitudeConstraint::kWindow;
     src->offset_lat = 45.01;
     src->vpath_alt = 3000;
     leg_copy(dst, src);
     EXPECT_STREQ(dst->name, "SRC");
     EXPECT_STREQ(dst->key, src->key);
-    EXPECT_EQ(dst->alt_kind, 3);
+    EXPECT_EQ(dst->alt_kind, AltitudeConstraint::kWindow);
     EXPECT_EQ(dst->cross_this_point, 1);
     EXPECT_EQ(dst->offset_lat, 47.01);
     EXPECT_EQ(dst->vpath_alt, 9000);
@@ -97,10 +97,10 @@ TEST_F(RouteLists, LegCopyKeepsTheTargetsLinksOffsetAndPredictions) {
     ASSERT_NE(dst->hold, nullptr);
     EXPECT_NE(dst->hold, src->hold);
     EXPECT_EQ(dst->hold->leg_dist, 4.0);
-    src->type = kLegFix;   // only hold legs carry a record into the copy
+    src->type = LegType::kFix;   // only hold legs carry a record into the copy
     leg_copy(after, src);
     EXPECT_EQ(after->hold, nullptr);
-    src->type = kLegHold;
+    src->type = LegType::kHold;
 }
 
 TEST_F(RouteLists, CopyOfAnEmptyListLeavesNoFromLeg) {
@@ -113,10 +113,10 @@ TEST_F(RouteLists, CopyOfAnEmptyListLeavesNoFromLeg) {
 }
 
 TEST_F(RouteLists, InitOnAHoldFreesItsRecordOnce) {
-    FlightPlanLeg* h = add(kRte1, "HOLD", 47, -122, kLegHold);
+    FlightPlanLeg* h = add(kRte1, "HOLD", 47, -122, LegType::kHold);
     h->hold->leg_time = 1.0;
     leg_init(h, false);
-    EXPECT_EQ(h->type, kLegDiscontinuity);
+    EXPECT_EQ(h->type, LegType::kDiscontinuity);
     EXPECT_EQ(h->hold, nullptr);
     EXPECT_EQ(g_route_heads[kRte1], h) << "the links are kept";
     EXPECT_EQ(h->lat, -200.0);
@@ -174,7 +174,7 @@ TEST_F(RouteLists, HoldLengthFromTheProcedure) {
                           {-1, 5000, 1.0, -1}};
     for (const Case& c : cases) {
         FlightPlanLeg* leg = new_leg("HOLD");
-        leg->type = kLegHold;
+        leg->type = LegType::kHold;
         leg->alt1 = c.alt1;
         leg->turn_dir = 1;
         leg->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
@@ -196,8 +196,8 @@ TEST_F(RouteLists, LegFromProcedureCopiesTheFieldsAndBoundsTheIdent) {
     ProcedureLeg p{};
     std::memset(p.fix_ident, 'X', sizeof p.fix_ident - 1);   // longer than a leg's name
     p.position = {45.5, -122.5};
-    p.leg_class = 2;
-    p.alt_type = 2;
+    p.leg_class = LegClass::kCourseToFix;
+    p.alt_type = AltitudeConstraint::kAtOrAbove;
     p.alt_lower = 4000;
     p.missed_approach = 1;
     p.turn_direction = -1;
@@ -205,8 +205,8 @@ TEST_F(RouteLists, LegFromProcedureCopiesTheFieldsAndBoundsTheIdent) {
     leg_from_procedure(kRte1, leg, &p);
     EXPECT_EQ(std::strlen(leg->name), sizeof leg->name - 1);
     EXPECT_LT(std::strlen(leg->key), sizeof leg->key);
-    EXPECT_EQ(leg->leg_type, 2);
-    EXPECT_EQ(leg->alt_kind, 2);
+    EXPECT_EQ(leg->leg_type, LegClass::kCourseToFix);
+    EXPECT_EQ(leg->alt_kind, AltitudeConstraint::kAtOrAbove);
     EXPECT_EQ(leg->alt2, 4000);
     EXPECT_EQ(leg->map, 1);
     EXPECT_EQ(leg->cross_this_point, 1);

@@ -156,7 +156,7 @@ TEST_F(RouteMod, ClearEmptiesBothStatesAndFreesItsProcedures) {
 }
 
 TEST_F(RouteMod, GroupOneExecFillsCruiseWindsCarryingAnEnteredOne) {
-    for (FlightPlanLeg* leg = g_route_heads[kRte1]; leg; leg = leg->next) leg->flt_phase = 2;
+    for (FlightPlanLeg* leg = g_route_heads[kRte1]; leg; leg = leg->next) leg->flt_phase = LegPhase::kCruise;
     FlightPlanLeg* b = g_route_heads[kRte1]->next;
     b->weather[0] = {-1000, 90, 40, -1000, 1};
     g_active_route = 0;

@@ -23,7 +23,7 @@ protected:
         g_dest_threshold = kUnsetPosition;
         a = add(kRte1, "AAA", 47.0, -121.0);
         b = add(kRte1, "BBB", 47.0, -120.0);
-        hold = add(kRte1, "BBB", 47.0, -120.0, kLegHold);
+        hold = add(kRte1, "BBB", 47.0, -120.0, LegType::kHold);
         c = add(kRte1, "CCC", 46.0, -120.0);
         d = add(kRte1, "DDD", 45.0, -120.0);
         lay_straight_path(kRte1);
@@ -123,8 +123,8 @@ TEST_F(RoutePath, UsableForTheOffset) {
     } cases[] = {
         {"en-route fix with a 90 degree turn", [](FlightPlanLeg* l) { l->course = 0, l->next->course = 90; }, true},
         {"140 degree turn", [](FlightPlanLeg* l) { l->course = 0, l->next->course = 140; }, false},
-        {"SID leg", [](FlightPlanLeg* l) { l->type = kLegSid; }, false},
-        {"SID segment", [](FlightPlanLeg* l) { l->waypoint_type = kWptSid; }, false},
+        {"SID leg", [](FlightPlanLeg* l) { l->type = LegType::kSid; }, false},
+        {"SID segment", [](FlightPlanLeg* l) { l->waypoint_type = WaypointType::kSid; }, false},
         {"fly-over", [](FlightPlanLeg* l) { l->cross_this_point = 1; }, false},
         {"RX27L", [](FlightPlanLeg* l) { std::strcpy(l->name, "RX27L"); }, false},
         {"RX09", [](FlightPlanLeg* l) { std::strcpy(l->name, "RX09"); }, false},
@@ -132,9 +132,9 @@ TEST_F(RoutePath, UsableForTheOffset) {
         {"RX27X", [](FlightPlanLeg* l) { std::strcpy(l->name, "RX27X"); }, true},
         {"condition point", [](FlightPlanLeg* l) { l->condition_point = 1; }, false},
         {"bracketed name", [](FlightPlanLeg* l) { std::strcpy(l->name1, "(3000)"); }, false},
-        {"arc path", [](FlightPlanLeg* l) { l->leg_type = 3; }, false},
-        {"hold", [](FlightPlanLeg* l) { l->type = kLegHold; }, false},
-        {"PPOS hold", [](FlightPlanLeg* l) { l->type = kLegHold, std::strcpy(l->name1, "PPOS"); }, true},
+        {"arc path", [](FlightPlanLeg* l) { l->leg_type = LegClass::kDmeArc; }, false},
+        {"hold", [](FlightPlanLeg* l) { l->type = LegType::kHold; }, false},
+        {"PPOS hold", [](FlightPlanLeg* l) { l->type = LegType::kHold, std::strcpy(l->name1, "PPOS"); }, true},
     };
     for (const Case& c : cases) {
         FlightPlanLeg* l = new_leg("FIX", 47, -121);
@@ -199,12 +199,17 @@ TEST(RouteMarkers, InitAndClearGiveTheUnsetValues) {
 
 TEST_F(RoutePath, ResetPredictionsClearsTheUnusedAltitudeSlot) {
     struct Case {
-        int32_t kind, type;
+        AltitudeConstraint kind;
+        LegType type;
         int32_t alt1, alt2;
     } cases[] = {
-        {0, kLegFix, -1000, -1000}, {1, kLegFix, 5000, -1000}, {4, kLegFix, 5000, -1000},
-        {5, kLegFix, 5000, -1000},  {2, kLegFix, -1000, 3000}, {3, kLegFix, 5000, 3000},
-        {0, kLegRunway, 5000, 3000},
+        {AltitudeConstraint::kNone, LegType::kFix, -1000, -1000},
+        {AltitudeConstraint::kAtOrBelow, LegType::kFix, 5000, -1000},
+        {AltitudeConstraint::kAt, LegType::kFix, 5000, -1000},
+        {AltitudeConstraint::kS, LegType::kFix, 5000, -1000},
+        {AltitudeConstraint::kAtOrAbove, LegType::kFix, -1000, 3000},
+        {AltitudeConstraint::kWindow, LegType::kFix, 5000, 3000},
+        {AltitudeConstraint::kNone, LegType::kRunway, 5000, 3000},
     };
     for (const Case& c : cases) {
         FlightPlanLeg* l = new_leg("X", 1, 1, c.type);
@@ -214,8 +219,8 @@ TEST_F(RoutePath, ResetPredictionsClearsTheUnusedAltitudeSlot) {
         l->pred_alt = 12000;
         l->speed_kt = 250;
         leg_reset_predictions(kRte1, l);
-        EXPECT_EQ(l->alt1, c.alt1) << c.kind << " " << c.type;
-        EXPECT_EQ(l->alt2, c.alt2) << c.kind << " " << c.type;
+        EXPECT_EQ(l->alt1, c.alt1) << static_cast<int>(c.kind) << " " << static_cast<int>(c.type);
+        EXPECT_EQ(l->alt2, c.alt2) << static_cast<int>(c.kind) << " " << static_cast<int>(c.type);
         EXPECT_EQ(l->pred_alt, -1000);
         EXPECT_EQ(l->speed_kt, 0);
         std::free(l);
@@ -224,22 +229,23 @@ TEST_F(RoutePath, ResetPredictionsClearsTheUnusedAltitudeSlot) {
 
 TEST_F(RoutePath, PredictedSpeedHeldToTheConstraint) {
     struct Case {
-        int32_t list, kind;
+        int32_t list;
+        SpeedConstraint kind;
         double predicted;
         int32_t constraint;
         double expected;
     } cases[] = {
-        {kRte1, 0, 250, 0, 250},   {kRte1Mod, 0, 250, 0, 30}, {kRte1, 1, 250, 220, 220},
-        {kRte1, 2, 250, 280, 280}, {kRte1, 2, 250, 220, 250}, {kRte1, 3, 250, 220, 220},
-        {kRte1, 3, 200, 220, 200}, {kRte1, 3, 0, 220, 220},   {kRte1, 0, 10, 0, 30},
+        {kRte1, SpeedConstraint::kNone, 250, 0, 250},   {kRte1Mod, SpeedConstraint::kNone, 250, 0, 30}, {kRte1, SpeedConstraint::kAt, 250, 220, 220},
+        {kRte1, SpeedConstraint::kAtOrAbove, 250, 280, 280}, {kRte1, SpeedConstraint::kAtOrAbove, 250, 220, 250}, {kRte1, SpeedConstraint::kAtOrBelow, 250, 220, 220},
+        {kRte1, SpeedConstraint::kAtOrBelow, 200, 220, 200}, {kRte1, SpeedConstraint::kAtOrBelow, 0, 220, 220},   {kRte1, SpeedConstraint::kNone, 10, 0, 30},
     };
     for (const Case& t : cases) {
         c->pred_speed = t.predicted;
-        c->speed_constraint = t.kind != 0;
+        c->speed_constraint = t.kind != SpeedConstraint::kNone;
         c->speed_in_knots = 1;
         c->speed_kind = t.kind;
         c->speed_kt = t.constraint;
-        EXPECT_DOUBLE_EQ(leg_predicted_speed(t.list, c, 15, 0, 0, 0), t.expected) << t.kind << " " << t.predicted;
+        EXPECT_DOUBLE_EQ(leg_predicted_speed(t.list, c, 15, 0, 0, 0), t.expected) << static_cast<int>(t.kind) << " " << t.predicted;
     }
     EXPECT_EQ(leg_predicted_speed(kRte1, nullptr, 15, 0, 0, 0), 30.0);
     c->pred_speed = std::nan("");

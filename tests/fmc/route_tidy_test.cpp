@@ -33,54 +33,54 @@ TEST_F(RouteTidy, ThePartsOfARouteMeetAsOneLeg) {
         {"three positionless legs in a row keep the first and third",
          [] { add(0, "XXX"), add(0, "YYY"), add(0, "ZZZ"), add(0, "WWW", 46, -122); }, "XXX ZZZ WWW", [] {}},
         {"an unset leg keeps its place behind a discontinuity while it has its fix",
-         [] { add(0, "NEW", 46, -123), disco(0), add(0, "OLD", 45.65, -122.81, kLegUnset), add(0, "END", 45.6, -122.7); },
+         [] { add(0, "NEW", 46, -123), disco(0), add(0, "OLD", 45.65, -122.81, LegType::kUnset), add(0, "END", 45.6, -122.7); },
          "NEW - OLD END", [] {}},
         {"an unset leg without a position goes behind a discontinuity",
-         [] { add(0, "NEW", 46, -123), disco(0), add(0, "OLD", -200, -200, kLegUnset), add(0, "END", 45.6, -122.7); },
+         [] { add(0, "NEW", 46, -123), disco(0), add(0, "OLD", -200, -200, LegType::kUnset), add(0, "END", 45.6, -122.7); },
          "NEW - END", [] {}},
         {"a SID ending at the first airway fix",
          [] {
-             add(0, "TACOM", 47.25, -122.45, kLegSid, kWptSid);
-             FlightPlanLeg* s = add(0, "OLYMP", 47.05, -122.9, kLegSid, kWptSid);
-             s->alt_kind = 2, s->alt2 = 10000, s->leg_type = 1;
-             add(0, "OLYMP", 47.05, -122.9, kLegAirway, kWptEnRoute);
-             add(0, "CHEHA", 46.65, -122.95, kLegAirway, kWptEnRoute);
+             add(0, "TACOM", 47.25, -122.45, LegType::kSid, WaypointType::kSid);
+             FlightPlanLeg* s = add(0, "OLYMP", 47.05, -122.9, LegType::kSid, WaypointType::kSid);
+             s->alt_kind = AltitudeConstraint::kAtOrAbove, s->alt2 = 10000, s->leg_type = LegClass::kCourse;
+             add(0, "OLYMP", 47.05, -122.9, LegType::kAirway, WaypointType::kEnRoute);
+             add(0, "CHEHA", 46.65, -122.95, LegType::kAirway, WaypointType::kEnRoute);
          },
          "TACOM OLYMP CHEHA",
          [] {
              const FlightPlanLeg* o = g_route_heads[0]->next;
-             EXPECT_EQ(o->waypoint_type, kWptEnRoute);
+             EXPECT_EQ(o->waypoint_type, WaypointType::kEnRoute);
              EXPECT_EQ(o->last_sid_point, 1);
-             EXPECT_EQ(o->alt_kind, 2);
+             EXPECT_EQ(o->alt_kind, AltitudeConstraint::kAtOrAbove);
              EXPECT_EQ(o->alt2, 10000);
-             EXPECT_EQ(o->leg_type, 1);
+             EXPECT_EQ(o->leg_type, LegClass::kCourse);
          }},
         {"an en-route fix and the same STAR fix",
          [] {
-             add(0, "LEWIS", 46.3, -122.9, kLegAirway, kWptEnRoute);
-             FlightPlanLeg* s = add(0, "LEWIS", 46.3, -122.9, kLegStar, kWptStar);
-             s->alt_kind = 1, s->alt1 = 19000;
-             add(0, "COLUM", 45.9, -122.75, kLegStar, kWptStar);
+             add(0, "LEWIS", 46.3, -122.9, LegType::kAirway, WaypointType::kEnRoute);
+             FlightPlanLeg* s = add(0, "LEWIS", 46.3, -122.9, LegType::kStar, WaypointType::kStar);
+             s->alt_kind = AltitudeConstraint::kAtOrBelow, s->alt1 = 19000;
+             add(0, "COLUM", 45.9, -122.75, LegType::kStar, WaypointType::kStar);
          },
          "LEWIS COLUM",
          [] {
              const FlightPlanLeg* l = g_route_heads[0];
-             EXPECT_EQ(l->waypoint_type, kWptEnRoute);
+             EXPECT_EQ(l->waypoint_type, WaypointType::kEnRoute);
              EXPECT_EQ(l->first_star_point, 1);
-             EXPECT_EQ(l->alt_kind, 1);
+             EXPECT_EQ(l->alt_kind, AltitudeConstraint::kAtOrBelow);
              EXPECT_EQ(l->alt1, 19000);
          }},
         {"a fix, a discontinuity and the same fix",
-         [] { add(0, "AAA", 46, -122, kLegFix, kWptEnRoute), disco(0), add(0, "AAA", 46, -122, kLegStar, kWptStar); },
+         [] { add(0, "AAA", 46, -122, LegType::kFix, WaypointType::kEnRoute), disco(0), add(0, "AAA", 46, -122, LegType::kStar, WaypointType::kStar); },
          "AAA", [] { EXPECT_EQ(g_route_heads[0]->first_star_point, 1); }},
         {"a hold at a fix followed by the fix",
          [] {
-             add(0, "FIX", 46, -122), add(0, "FIX", 46, -122, kLegHold), add(0, "FIX", 46, -122);
+             add(0, "FIX", 46, -122), add(0, "FIX", 46, -122, LegType::kHold), add(0, "FIX", 46, -122);
              add(0, "END", 45, -122);
          },
-         "FIX FIX END", [] { EXPECT_EQ(g_route_heads[0]->next->type, kLegHold); }},
+         "FIX FIX END", [] { EXPECT_EQ(g_route_heads[0]->next->type, LegType::kHold); }},
         {"a map leg becomes the route end",
-         [] { add(0, "AAA", 46, -122)->map = 1; }, "AAA", [] { EXPECT_EQ(g_route_heads[0]->type, kLegRunway); }},
+         [] { add(0, "AAA", 46, -122)->map = 1; }, "AAA", [] { EXPECT_EQ(g_route_heads[0]->type, LegType::kRunway); }},
     };
     for (const TidyCase& c : cases) {
         c.build();
@@ -98,7 +98,7 @@ TEST_F(RouteTidy, CourseToAFixTakesTheGeometricCourseWhenClose) {
     for (double published : {182.0, 185.0}) {
         add(0, "RRR", r.lat, r.lon);
         FlightPlanLeg* leg = add(0, "LLL", l.lat, l.lon);
-        leg->leg_type = 2;
+        leg->leg_type = LegClass::kCourseToFix;
         leg->course = leg->heading = published;
         route_tidy(0);
         if (published == 182.0) {
@@ -140,7 +140,7 @@ protected:
             if (std::strcmp(p->name, name) == 0) return p;
         return nullptr;
     }
-    static void add_procedure(int32_t list, const ProcedureLeg* p, int32_t type, int32_t waypoint_type) {
+    static void add_procedure(int32_t list, const ProcedureLeg* p, LegType type, WaypointType waypoint_type) {
         for (; p; p = p->next_leg) {
             FlightPlanLeg* leg = add(list, new_leg(""));
             leg_from_procedure(list, leg, p);
@@ -164,11 +164,11 @@ TEST_F(DemoData, SeattleToPortlandMeetsAtLewisAndAtTheApproachFix) {
     const ProcedureLeg* star = procedure(6, "COLUM1");
     const ProcedureLeg* app = procedure(8, "I10R");
     ASSERT_TRUE(sid && star && app);
-    add_procedure(0, sid, kLegSid, kWptSid);
-    add(0, "CHEHA", 46.65, -122.95, kLegAirway, kWptEnRoute);
-    add(0, "LEWIS", 46.3, -122.9, kLegAirway, kWptEnRoute);
-    add_procedure(0, star, kLegStar, kWptStar);
-    add_procedure(0, app, kLegApproach, kWptApproach);
+    add_procedure(0, sid, LegType::kSid, WaypointType::kSid);
+    add(0, "CHEHA", 46.65, -122.95, LegType::kAirway, WaypointType::kEnRoute);
+    add(0, "LEWIS", 46.3, -122.9, LegType::kAirway, WaypointType::kEnRoute);
+    add_procedure(0, star, LegType::kStar, WaypointType::kStar);
+    add_procedure(0, app, LegType::kApproach, WaypointType::kApproach);
     route_tidy(0);
     const FlightPlanLeg* lewis = nullptr;
     int lewis_count = 0, pdxif_count = 0;
@@ -178,9 +178,9 @@ TEST_F(DemoData, SeattleToPortlandMeetsAtLewisAndAtTheApproachFix) {
     }
     ASSERT_NE(lewis, nullptr) << names(0);
     EXPECT_EQ(lewis_count, 1) << names(0);
-    EXPECT_EQ(lewis->waypoint_type, kWptEnRoute);
+    EXPECT_EQ(lewis->waypoint_type, WaypointType::kEnRoute);
     EXPECT_EQ(lewis->first_star_point, 1);
-    EXPECT_EQ(lewis->alt_kind, kAltAtOrBelow) << "FL190B as the STAR has it";
+    EXPECT_EQ(lewis->alt_kind, AltitudeConstraint::kAtOrBelow) << "FL190B as the STAR has it";
     EXPECT_EQ(lewis->alt1, 19000);
     EXPECT_EQ(pdxif_count, 1) << names(0);
     EXPECT_TRUE(links_consistent(0));
@@ -204,8 +204,8 @@ TEST_F(DemoData, FromLegAtTheDepartureRunwayOnTheGroundAtThePositionInTheAir) {
     EXPECT_NEAR(from->lon, -122.307999, 1e-6);
     EXPECT_EQ(from->course, 165.0);
     EXPECT_EQ(from->is_departure_runway, 1);
-    EXPECT_EQ(from->type, kLegFix);
-    EXPECT_EQ(from->leg_type, 1);
+    EXPECT_EQ(from->type, LegType::kFix);
+    EXPECT_EQ(from->leg_type, LegClass::kCourse);
 
     token_record(kTokOnGround)->value.n = 0.0;
     g_position.lat = 47.1;
@@ -238,7 +238,7 @@ TEST_F(DemoData, FromLegOnTheEnteredCourse) {
     EXPECT_NEAR(course, 120.0, 0.01);
     EXPECT_NEAR(gc_distance_nm(&g, &f), gc_distance_nm(&ac, &f), 1e-6);
     EXPECT_EQ(from->radial4, -123);
-    EXPECT_EQ(from->leg_type, 0);
+    EXPECT_EQ(from->leg_type, LegClass::kFix);
     EXPECT_EQ(g_route_heads[0]->course, 120.0);
 
     g_from_ppos_request = 1;
@@ -247,7 +247,7 @@ TEST_F(DemoData, FromLegOnTheEnteredCourse) {
     EXPECT_EQ(g_from_legs[0]->lat, 47.9);
     EXPECT_EQ(g_from_legs[0]->course, 95.0);
     EXPECT_EQ(g_from_legs[0]->radial4, -1);
-    EXPECT_EQ(g_route_heads[0]->leg_type, 1);
+    EXPECT_EQ(g_route_heads[0]->leg_type, LegClass::kCourse);
     g_from_ppos_request = 0;
     g_direct_to_course = -1.0;
 }

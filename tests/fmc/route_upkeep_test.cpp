@@ -52,7 +52,7 @@ protected:
 
 TEST_F(Upkeep, HoldLegLengthFromItsTimeAndPredictedSpeed) {
     add(0, "AAA", 47.0, -122.0);
-    FlightPlanLeg* hold = add(0, "AAA", 47.0, -122.0, kLegHold);
+    FlightPlanLeg* hold = add(0, "AAA", 47.0, -122.0, LegType::kHold);
     hold->hold->leg_dist = -1.0;
     hold->hold->leg_time = 1.5;
     hold->pred_alt = 8000;
@@ -138,11 +138,11 @@ TEST_F(Upkeep, ThePathAlertWeighsTheDisplayedDeviationAgainstTheVerticalRnp) {
 TEST_F(Upkeep, LegsAfterTheMissedApproachPointAreMarkedAndLoseTheirPredictions) {
     g_active_route = 1;
     add(0, "AAA", 46.0, -122.0);
-    FlightPlanLeg* map = add(0, "RW10R", 45.6, -122.6, kLegRunway);
+    FlightPlanLeg* map = add(0, "RW10R", 45.6, -122.6, LegType::kRunway);
     map->map = 1;
     FlightPlanLeg* after[2] = {add(0, "BBB", 45.5, -122.4), add(0, "CCC", 45.4, -122.2)};
-    for (FlightPlanLeg* l : after) l->pred_alt = 5000, l->alt1 = 5000, l->pred_time = 100, l->flt_phase = 3;
-    after[1]->alt_kind = 2;
+    for (FlightPlanLeg* l : after) l->pred_alt = 5000, l->alt1 = 5000, l->pred_time = 100, l->flt_phase = LegPhase::kDescent;
+    after[1]->alt_kind = AltitudeConstraint::kAtOrAbove;
     after[1]->alt2 = 4000;
     prediction_schedule();
     for (const FlightPlanLeg* l = g_route_heads[0]; l; l = l->next)
@@ -150,7 +150,7 @@ TEST_F(Upkeep, LegsAfterTheMissedApproachPointAreMarkedAndLoseTheirPredictions) 
     for (const FlightPlanLeg* l : after) {
         EXPECT_EQ(l->pred_alt, -1000) << l->name;
         EXPECT_EQ(l->pred_time, 0) << l->name;
-        EXPECT_EQ(l->flt_phase, 0) << l->name;
+        EXPECT_EQ(l->flt_phase, LegPhase::kNone) << l->name;
     }
     EXPECT_EQ(after[0]->alt1, -1000) << "no constraint: both slots unset";
     EXPECT_EQ(after[1]->alt2, 4000) << "an at-or-above constraint keeps its altitude";

@@ -45,9 +45,9 @@ protected:
     }
     // CLB, five cruise legs, DES.
     static void route(int32_t list) {
-        add(list, "CLB1")->flt_phase = 1;
-        for (const char* n : {"CR1", "CR2", "CR3", "CR4", "CR5"}) add(list, n)->flt_phase = 2;
-        add(list, "DES1")->flt_phase = 3;
+        add(list, "CLB1")->flt_phase = LegPhase::kClimb;
+        for (const char* n : {"CR1", "CR2", "CR3", "CR4", "CR5"}) add(list, n)->flt_phase = LegPhase::kCruise;
+        add(list, "DES1")->flt_phase = LegPhase::kDescent;
     }
     static FlightPlanLeg* nth(int32_t list, int n) {
         FlightPlanLeg* leg = g_route_heads[list];

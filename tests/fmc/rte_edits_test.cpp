@@ -32,7 +32,7 @@ protected:
     }
 
     // A fix of the demo data as a DIRECT leg, or with the VIA given.
-    static FlightPlanLeg* fix_leg(int32_t list, const char* ident, const char* via = "DIRECT", int32_t type = kLegFix) {
+    static FlightPlanLeg* fix_leg(int32_t list, const char* ident, const char* via = "DIRECT", LegType type = LegType::kFix) {
         LatLon p = kUnsetPosition;
         for (int32_t i = 0; i < g_fix_count; ++i)
             if (!std::strcmp(g_fixes[i].ident, ident)) p = g_fixes[i].position;
@@ -41,7 +41,7 @@ protected:
         return leg;
     }
     static FlightPlanLeg* pending(int32_t list, const char* airway) {
-        FlightPlanLeg* leg = add(list, "", -200, -200, kLegAirway);
+        FlightPlanLeg* leg = add(list, "", -200, -200, LegType::kAirway);
         leg->name1[0] = '\0';
         std::snprintf(leg->route_name, sizeof leg->route_name, "%s", airway);
         return leg;
@@ -77,7 +77,7 @@ TEST_F(RteEdits, InsertionAtTheStartAtTheEndAndInFront) {
     entered("FIRST");
     ASSERT_TRUE(rte_insert_waypoint(0, 0, kRte1, nullptr));
     EXPECT_EQ(names(kRte1), "FIRST") << "the only leg, no discontinuity";
-    EXPECT_EQ(nth(kRte1, 0)->type, kLegFix);
+    EXPECT_EQ(nth(kRte1, 0)->type, LegType::kFix);
     EXPECT_STREQ(nth(kRte1, 0)->route_name, "DIRECT");
     EXPECT_NEAR(nth(kRte1, 0)->lat, 47.0, 1e-12);
     EXPECT_EQ(std::strncmp(nth(kRte1, 0)->key, "FIRST+", 6), 0);
@@ -87,7 +87,7 @@ TEST_F(RteEdits, InsertionAtTheStartAtTheEndAndInFront) {
     entered("ZERO");
     ASSERT_TRUE(rte_insert_waypoint(0, 0, kRte1, nullptr));
     EXPECT_EQ(names(kRte1), "ZERO - FIRST");
-    EXPECT_EQ(nth(kRte1, 2)->type, kLegUnset);
+    EXPECT_EQ(nth(kRte1, 2)->type, LegType::kUnset);
     EXPECT_STREQ(nth(kRte1, 2)->route_name, "");
 
     entered("LAST");
@@ -96,34 +96,34 @@ TEST_F(RteEdits, InsertionAtTheStartAtTheEndAndInFront) {
 
     entered("MID");
     FlightPlanLeg* last = nth(kRte1, 3);
-    last->leg_type = 0;
+    last->leg_type = LegClass::kFix;
     ASSERT_TRUE(rte_insert_waypoint(0, 0, kRte1, nth(kRte1, 2)));
     EXPECT_EQ(names(kRte1), "ZERO - FIRST MID - LAST");
-    EXPECT_EQ(last->type, kLegUnset);
-    EXPECT_EQ(last->leg_type, -1);
-    EXPECT_EQ(nth(kRte1, 3)->leg_type, 0);
+    EXPECT_EQ(last->type, LegType::kUnset);
+    EXPECT_EQ(last->leg_type, LegClass::kUnset);
+    EXPECT_EQ(nth(kRte1, 3)->leg_type, LegClass::kFix);
     EXPECT_TRUE(links_consistent(kRte1));
     for (const FlightPlanLeg* leg = g_route_heads[kRte1]; leg; leg = leg->next) EXPECT_EQ(leg->mod_inserted, 0);
 }
 
 TEST_F(RteEdits, InsertionKeepsHoldsRunwaysAndDiscontinuitiesWhatTheyAre) {
-    FlightPlanLeg* hold = add(kRte1, "CEDAR", 47.35, -121.9, kLegHold);
-    hold->leg_type = 6;
+    FlightPlanLeg* hold = add(kRte1, "CEDAR", 47.35, -121.9, LegType::kHold);
+    hold->leg_type = LegClass::kHold;
     entered("ELLIO");
     ASSERT_TRUE(rte_insert_waypoint(0, 0, kRte1, nullptr));
     EXPECT_EQ(names(kRte1), "ELLIO - CEDAR");
-    EXPECT_EQ(hold->type, kLegHold);
+    EXPECT_EQ(hold->type, LegType::kHold);
     ASSERT_NE(hold->hold, nullptr);
     entered("PUGET");
     ASSERT_TRUE(rte_insert_waypoint(0, 0, kRte1, nth(kRte1, 1)));
     EXPECT_EQ(names(kRte1), "ELLIO - PUGET - CEDAR");
-    EXPECT_EQ(hold->type, kLegHold);
-    EXPECT_EQ(hold->leg_type, 6);
+    EXPECT_EQ(hold->type, LegType::kHold);
+    EXPECT_EQ(hold->leg_type, LegClass::kHold);
 
-    FlightPlanLeg* runway = add(kRte2, "RW16L", 47.46, -122.31, kLegRunway);
+    FlightPlanLeg* runway = add(kRte2, "RW16L", 47.46, -122.31, LegType::kRunway);
     entered("SEAIF");
     ASSERT_TRUE(rte_insert_waypoint(0, 0, kRte2, nullptr));
-    EXPECT_EQ(runway->type, kLegRunway);
+    EXPECT_EQ(runway->type, LegType::kRunway);
     leg_list_free(kRte2);
     disco(kRte2);
     add(kRte2, "TACOM", 47.25, -122.45);
@@ -139,7 +139,7 @@ TEST_F(RteEdits, AirwayEndFixesExpandTheAirwayEitherWay) {
     EXPECT_EQ(names(kRte1), "OLYMP CHEHA LEWIS");
     EXPECT_EQ(vias(kRte1), "DIRECT V23 V23");
     EXPECT_EQ(nth(kRte1, 1), v23) << "the pending leg reused";
-    EXPECT_EQ(v23->type, kLegAirway);
+    EXPECT_EQ(v23->type, LegType::kAirway);
     EXPECT_STREQ(v23->name1, "CHEHA");
     EXPECT_NEAR(nth(kRte1, 2)->lat, 46.3, 1e-9);
 
@@ -173,7 +173,7 @@ TEST_F(RteEdits, OnlyModListsMarkTheirNewLegsAndTheCruiseWindIsCarried) {
     fix_leg(kRte1Mod, "OLYMP");
     pending(kRte1Mod, "V23");
     FlightPlanLeg* cruise = fix_leg(kRte1Mod, "COLUM", "");
-    cruise->flt_phase = 2;
+    cruise->flt_phase = LegPhase::kCruise;
     g_perf_cruise_wind_dir = 270;
     g_perf_cruise_wind_speed = 45;
     entered("LEWIS");
@@ -245,7 +245,7 @@ TEST_F(RteEdits, AnAirwayIntoADiscontinuityAndBeforeALaterLeg) {
     FlightPlanLeg* colum = fix_leg(kRte1, "COLUM");
     EXPECT_EQ(left(1, "V23"), kRteDone);
     EXPECT_EQ(names(kRte1), "OLYMP  COLUM");
-    EXPECT_EQ(colum->type, kLegUnset);
+    EXPECT_EQ(colum->type, LegType::kUnset);
     EXPECT_STREQ(colum->route_name, "");
     EXPECT_EQ(colum->course, -200.0);
     // The TO of the pending line: the airway to LEWIS; the loosened COLUM follows without a discontinuity,
@@ -262,20 +262,20 @@ TEST_F(RteEdits, AnAirwayIntoADiscontinuityAndBeforeALaterLeg) {
 
 TEST_F(RteEdits, DeleteFreesTheLinesLegs) {
     fix_leg(kRte1, "SEA");
-    fix_leg(kRte1, "TACOM", "V23", kLegAirway);
-    fix_leg(kRte1, "OLYMP", "V23", kLegAirway);
+    fix_leg(kRte1, "TACOM", "V23", LegType::kAirway);
+    fix_leg(kRte1, "OLYMP", "V23", LegType::kAirway);
     fix_leg(kRte1, "CHEHA");
     EXPECT_EQ(left(0, "DELETE"), kRteDone);
     EXPECT_EQ(names(kRte1), "- TACOM OLYMP CHEHA");
-    EXPECT_EQ(nth(kRte1, 1)->type, kLegFix);
+    EXPECT_EQ(nth(kRte1, 1)->type, LegType::kFix);
     EXPECT_STREQ(nth(kRte1, 1)->route_name, "DIRECT");
     EXPECT_EQ(nth(kRte1, 1)->mod_inserted, 0);
     EXPECT_TRUE(links_consistent(kRte1));
 
     leg_list_free(kRte1);
     fix_leg(kRte1, "SEA");
-    fix_leg(kRte1, "TACOM", "V23", kLegAirway);
-    fix_leg(kRte1, "OLYMP", "V23", kLegAirway);
+    fix_leg(kRte1, "TACOM", "V23", LegType::kAirway);
+    fix_leg(kRte1, "OLYMP", "V23", LegType::kAirway);
     fix_leg(kRte1, "CHEHA");
     EXPECT_EQ(left(1, "DELETE"), kRteDone);
     EXPECT_EQ(names(kRte1), "SEA - CHEHA");
@@ -285,9 +285,9 @@ TEST_F(RteEdits, DeleteFreesTheLinesLegs) {
     // A runway line is the runway alone: its missed approach stays.
     leg_list_free(kRte1);
     fix_leg(kRte1, "SEAIF");
-    add(kRte1, "RW16L", 47.46, -122.31, kLegRunway);
+    add(kRte1, "RW16L", 47.46, -122.31, LegType::kRunway);
     std::snprintf(nth(kRte1, 1)->route_name, 30, "I16L");
-    for (const char* m : {"CEDAR", "ELLIO"}) std::snprintf(fix_leg(kRte1, m, "I16L", kLegMissedApproach)->route_name, 30, "I16L");
+    for (const char* m : {"CEDAR", "ELLIO"}) std::snprintf(fix_leg(kRte1, m, "I16L", LegType::kMissedApproach)->route_name, 30, "I16L");
     EXPECT_EQ(left(1, "DELETE"), kRteDone);
     EXPECT_EQ(names(kRte1), "SEAIF - CEDAR ELLIO");
 
@@ -306,7 +306,7 @@ TEST_F(RteEdits, ToEntriesOnExistingLines) {
     EXPECT_TRUE(links_consistent(kRte1));
     EXPECT_EQ(right(1, "SEA"), kRteDone) << "an ident in front of the line's first leg";
     EXPECT_EQ(names(kRte1), "ELLIO SEA - OLYMP");
-    EXPECT_EQ(nth(kRte1, 3)->type, kLegUnset);
+    EXPECT_EQ(nth(kRte1, 3)->type, LegType::kUnset);
     EXPECT_EQ(right(0, "PUGET"), kRteDone) << "on line 0: the new first leg";
     EXPECT_EQ(names(kRte1), "PUGET - ELLIO SEA - OLYMP");
     EXPECT_EQ(right(1, "NOSUCH"), kRteNotInDatabase);
@@ -368,8 +368,8 @@ TEST_F(RteEdits, TheActiveRouteIsEditedInItsModCopy) {
 
 TEST_F(RteEdits, TheScratchpadTakesACopyOfTheLine) {
     fix_leg(kRte1, "SEA");
-    fix_leg(kRte1, "TACOM", "V23", kLegAirway);
-    fix_leg(kRte1, "OLYMP", "V23", kLegAirway);
+    fix_leg(kRte1, "TACOM", "V23", LegType::kAirway);
+    fix_leg(kRte1, "OLYMP", "V23", LegType::kAirway);
     g_cdu_msg_shown[0] = 1;
     EXPECT_EQ(left(1, ""), kRteCopied);
     EXPECT_STREQ(g_scratchpad[0], "TACOM") << "the line's first leg's ident";
@@ -396,8 +396,8 @@ TEST_F(RteEdits, LinesPagesAndTheLegsPosition) {
     // An airway's legs make one line; a pending airway and a discontinuity one each.
     leg_list_free(kRte1);
     fix_leg(kRte1, "SEA");
-    fix_leg(kRte1, "TACOM", "V23", kLegAirway);
-    fix_leg(kRte1, "OLYMP", "V23", kLegAirway);
+    fix_leg(kRte1, "TACOM", "V23", LegType::kAirway);
+    fix_leg(kRte1, "OLYMP", "V23", LegType::kAirway);
     pending(kRte1, "J589");
     disco(kRte1);
     EXPECT_EQ(rte_line_last(nth(kRte1, 1)), nth(kRte1, 2));

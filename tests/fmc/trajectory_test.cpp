@@ -54,11 +54,11 @@ protected:
         for (double nm : at) {
             char name[16];
             std::snprintf(name, sizeof name, "W%d", i++);
-            last = add(0, name, kLat - nm / 60.0, kLon, kLegFix, kWptStar);
+            last = add(0, name, kLat - nm / 60.0, kLon, LegType::kFix, WaypointType::kStar);
             last->cross_this_point = 1;
         }
         if (runway) {
-            last->type = kLegRunway;
+            last->type = LegType::kRunway;
             last->map = 1;
         }
         g_from_legs[0] = new_leg("FROM", kLat, kLon);
@@ -107,7 +107,7 @@ TEST_F(DescentPath, WithoutAVrefTheEndSpeedIsFlapsFortyForTheApproachWeight) {
 TEST_F(DescentPath, AnAtOrBelowConstraintWellUnderThePathRestartsIt) {
     route({30, 60, 90, 120});
     FlightPlanLeg* x = leg(1);
-    x->waypoint_type = kWptEnRoute;
+    x->waypoint_type = WaypointType::kEnRoute;
     x->last_sid_point = 1;   // checked on the path, never a target of it
     double result = 0.0;
     run(35000, 3, &result);
@@ -119,7 +119,7 @@ TEST_F(DescentPath, AnAtOrBelowConstraintWellUnderThePathRestartsIt) {
         bool restarts;
     } cases[] = {{300.0, true}, {150.0, false}};
     for (const auto& c : cases) {
-        x->alt_kind = 1;
+        x->alt_kind = AltitudeConstraint::kAtOrBelow;
         x->alt1 = static_cast<int32_t>(natural - c.below);
         run(35000, 3, &result);
         if (c.restarts)
@@ -138,7 +138,7 @@ TEST_F(DescentPath, BelowFifteenHundredFeetThreeDegreesOrTheLegsAngle) {
         const TrajectoryPoint& p = g_trajectory[i];
         if (p.altitude >= 1500.0 || std::strcmp(p.key, rwy->key) != 0) continue;
         ++low;
-        EXPECT_EQ(p.path_mode, 2);
+        EXPECT_EQ(p.path_mode, PathAngleMode::kLowDefault);
         EXPECT_DOUBLE_EQ(p.path_angle, -3.0);
     }
     EXPECT_GT(low, 0);
@@ -147,7 +147,7 @@ TEST_F(DescentPath, BelowFifteenHundredFeetThreeDegreesOrTheLegsAngle) {
     for (int32_t i = 1; i < g_trajectory_count; ++i) {
         const TrajectoryPoint& p = g_trajectory[i];
         if (std::strcmp(p.key, rwy->key) != 0) continue;
-        EXPECT_EQ(p.path_mode, 1);
+        EXPECT_EQ(p.path_mode, PathAngleMode::kLegSlope);
         EXPECT_DOUBLE_EQ(p.path_angle, p.altitude < p.target_altitude ? -3.5 : 0.0);
     }
 }
@@ -157,7 +157,7 @@ TEST_F(DescentPath, TheRestrictionCapsEveryTargetBelowItsAltitude) {
     FlightPlanLeg* slow = leg(2);
     slow->speed_constraint = 1;
     slow->speed_in_knots = 1;
-    slow->speed_kind = 1;
+    slow->speed_kind = SpeedConstraint::kAt;
     slow->speed_kt = 250;
     g_des_speed_mode[0] = 2;   // a selected 300 kt
     g_des_sel_speed[0] = 300;
@@ -204,7 +204,7 @@ TEST_F(DescentPath, FarBelowThePathInTheClimbTheRestOfTheClimbIsEstimated) {
 
 TEST_F(DescentPath, TheStepCapEndsTheRunAndPublishes) {
     route({5, 1450, 1500});
-    leg(0)->alt_kind = 1;   // level at 5,000 ft for more than 1,000 NM
+    leg(0)->alt_kind = AltitudeConstraint::kAtOrBelow;   // level at 5,000 ft for more than 1,000 NM
     leg(0)->alt1 = 5000;
     double result = 12345.0;
     EXPECT_FALSE(run(35000, 3, &result));

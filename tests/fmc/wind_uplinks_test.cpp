@@ -133,8 +133,8 @@ protected:
         wxr_link_start();
     }
     void cruise_route() {
-        for (const char* n : {"ALPHA", "BRAVO", "CHARL"}) add(0, n, 47.0, -122.0)->flt_phase = 2;
-        add(0, "KSEA", 47.4, -122.3, kLegRunway)->flt_phase = 3;
+        for (const char* n : {"ALPHA", "BRAVO", "CHARL"}) add(0, n, 47.0, -122.0)->flt_phase = LegPhase::kCruise;
+        add(0, "KSEA", 47.4, -122.3, LegType::kRunway)->flt_phase = LegPhase::kDescent;
     }
 };
 
@@ -219,10 +219,10 @@ TEST_F(WindUplinks, CruiseWindsInterpolateOnTheShorterArcAndExtrapolate) {
         g_active_route = 0;
         g_rte_shows_rte1[0] = 1;
         FlightPlanLeg* leg = add(0, "ALPHA", 47.0, -122.0);
-        leg->flt_phase = 2;
-        add(0, "", -200, -200, kLegDiscontinuity);
+        leg->flt_phase = LegPhase::kCruise;
+        add(0, "", -200, -200, LegType::kDiscontinuity);
         FlightPlanLeg* after = add(0, "BRAVO", 47.5, -122.0);
-        after->flt_phase = 2;
+        after->flt_phase = LegPhase::kCruise;
         std::vector<int32_t> alts = {6000, 9000, 12000, 18000, 24000, 30000, 34000, 39000, 44000, 49000};
         std::vector<double> dirs(10, c.dir_lo), speeds(10, 50.0);
         dirs[9] = c.dir_hi;
@@ -419,7 +419,7 @@ TEST_F(WindUplinks, ConnectorRecordKeepsTheLegsWholeShownName) {
     // The longest shown name: the loaded winds find their leg by it whole.
     const std::string longest(sizeof(FlightPlanLeg::name1) - 1, 'W');
     FlightPlanLeg* leg = add(0, longest.c_str(), 47.0, -122.0);
-    leg->flt_phase = 2;
+    leg->flt_phase = LegPhase::kCruise;
     ASSERT_EQ(std::string(leg->name1), longest);
     ASSERT_TRUE(wind_uplink_request(0, 0));
     wait_readers();

@@ -24,18 +24,19 @@ TEST_F(HoldRacetrack, FarAheadTheLegTimeAtTheSpeedNearItTheComputedDistanceAndTh
     struct Case {
         const char* dir;
         double leg_time, leg_dist, computed, ahead;   // ahead: the active waypoint distance, NM
-        int32_t alt_kind, alt2;
+        AltitudeConstraint alt_kind;
+        int32_t alt2;
         double pred_cas;
         double altitude, length;   // expected: altitude of the turn radius, outbound length (< 0: time x speed)
         bool right;
         double puget_lat = 47.6;   // 21 NM before the hold; 47.32: 4 NM
     } cases[] = {
-        {"R", 1.5, -1, 4.0, 30, 0, 0, 210, 0, -1, true},       // far: altitude 0, time at the speed
-        {"R", 1.5, -1, 4.0, 30, 2, 5000, 210, 5000, -1, true}, // far, at or above 5,000 ft
-        {"L", 1.0, -1, 4.0, 5, 0, 0, 210, 3000, 4.0, false, 47.32},  // near: its own altitude and computed distance
-        {"L", 1.0, -1, 4.0, 5, 0, 0, 210, 0, -1, false},       // 5 NM to go and 21 along the route: far
-        {"", 1.0, 6.5, 4.0, 30, 0, 0, 210, 0, 6.5, false},     // a set distance holds; "" turns left
-        {"R", 1.0, -1, 4.0, 30, 0, 0, 60, 0, -1, true},        // slow: at least 100 kt
+        {"R", 1.5, -1, 4.0, 30, AltitudeConstraint::kNone, 0, 210, 0, -1, true},       // far: altitude 0, time at the speed
+        {"R", 1.5, -1, 4.0, 30, AltitudeConstraint::kAtOrAbove, 5000, 210, 5000, -1, true}, // far, at or above 5,000 ft
+        {"L", 1.0, -1, 4.0, 5, AltitudeConstraint::kNone, 0, 210, 3000, 4.0, false, 47.32},  // near: its own altitude and computed distance
+        {"L", 1.0, -1, 4.0, 5, AltitudeConstraint::kNone, 0, 210, 0, -1, false},       // 5 NM to go and 21 along the route: far
+        {"", 1.0, 6.5, 4.0, 30, AltitudeConstraint::kNone, 0, 210, 0, 6.5, false},     // a set distance holds; "" turns left
+        {"R", 1.0, -1, 4.0, 30, AltitudeConstraint::kNone, 0, 60, 0, -1, true},        // slow: at least 100 kt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.dir) + " " + std::to_string(c.ahead) + " " + std::to_string(c.pred_cas) + " " +

@@ -49,7 +49,7 @@ void expect_continuous(int32_t list, int set = 0) {
             double tangent = course(centre_of(e), end_of(a)) + (e.turn_dir == kTurnLeft ? -90 : 90);
             EXPECT_LT(std::fabs(turn_angle(a.course, tangent, 0)), 1.0) << k << " leaves the course smoothly";
         }
-        if (l->type != kLegHold) p = l;
+        if (l->type != LegType::kHold) p = l;
     }
 }
 
@@ -139,7 +139,7 @@ protected:
             l->pred_fuel = 5000;
         }
     }
-    static int32_t count_kind(int32_t kind) {
+    static int32_t count_kind(LegClass kind) {
         int32_t n = 0;
         for (const FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next) n += l->leg_type == kind;
         return n;
@@ -155,7 +155,7 @@ TEST_F(SplicedProcedures, KseaDepartureAndArrivalBecomeContinuousPaths) {
     predict();
     build_lateral_path(PathSet::kNominal);
     write_path_svg(std::string(JEXA_BINARY_DIR) + "/ksea_olymp2_16l.svg", {kRte1});
-    EXPECT_GE(count_kind(2), 1) << "the course to TACOM";
+    EXPECT_GE(count_kind(LegClass::kCourseToFix), 1) << "the course to TACOM";
     const FlightPlanLeg* tacom = find(kRte1, "TACOM");
     EXPECT_GE(tacom->segment_count[0], 2);
     expect_continuous(kRte1);
@@ -169,10 +169,10 @@ TEST_F(SplicedProcedures, KseaDepartureAndArrivalBecomeContinuousPaths) {
     predict();
     build_lateral_path(PathSet::kNominal);
     write_path_svg(std::string(JEXA_BINARY_DIR) + "/ksea_olymp1_i16l.svg", {kRte1});
-    EXPECT_GE(count_kind(2), 2) << "the final course legs";
+    EXPECT_GE(count_kind(LegClass::kCourseToFix), 2) << "the final course legs";
     const FlightPlanLeg* hold = nullptr;
     for (const FlightPlanLeg* l = g_route_heads[kRte1]; l; l = l->next)
-        if (l->type == kLegHold) hold = l;
+        if (l->type == LegType::kHold) hold = l;
     ASSERT_NE(hold, nullptr) << "the missed approach's hold at CEDAR";
     EXPECT_EQ(path_codes(hold), "108 70 72 73 75");
     expect_continuous(kRte1);

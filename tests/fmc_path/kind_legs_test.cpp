@@ -33,7 +33,7 @@ protected:
     void fly_from(LatLon p, double course_true) {
         g_tok_on_ground.value.n = 0;
         FlightPlanLeg* f = fix_leg("", p.lat, p.lon);
-        f->leg_type = 1;
+        f->leg_type = LegClass::kCourse;
         PathSegment& e = f->segments[0][0];
         e = kClearedSegment;
         e.code = 1000;
@@ -44,14 +44,14 @@ protected:
         f->segment_count[0] = 1;
         g_from_legs[kRte1] = f;
     }
-    FlightPlanLeg* leg(const char* name, LatLon p, int32_t kind, double heading = -1) {
+    FlightPlanLeg* leg(const char* name, LatLon p, LegClass kind, double heading = -1) {
         FlightPlanLeg* l = add(kRte1, fix_leg(name, p.lat, p.lon));
         l->leg_type = kind;
         l->heading = heading;
         return l;
     }
     FlightPlanLeg* arc_leg(LatLon fix, int32_t turn, double r) {
-        FlightPlanLeg* a = leg("ARC", fix, 3);
+        FlightPlanLeg* a = leg("ARC", fix, LegClass::kDmeArc);
         a->turn_dir = turn;
         a->dist = r;
         a->center_lat = kOrigin.lat;
@@ -81,8 +81,8 @@ TEST_F(KindLegs, DirectToTurnsTowardTheFixOrCapturesTheNextLeg) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fly_from(kOrigin, 0);
-        FlightPlanLeg* df = leg("DF", at(c.fix_b, c.fix_d), 1);
-        FlightPlanLeg* next = leg("NEXT", at(c.next_b, c.next_d), 0);
+        FlightPlanLeg* df = leg("DF", at(c.fix_b, c.fix_d), LegClass::kCourse);
+        FlightPlanLeg* next = leg("NEXT", at(c.next_b, c.next_d), LegClass::kFix);
         build_lateral_path(PathSet::kNominal);
         EXPECT_EQ(path_codes(df), c.codes);
         const PathSegment& last = df->segments[0][df->segment_count[0] - 1];
@@ -104,11 +104,11 @@ TEST_F(KindLegs, DirectToTurnsTowardTheFixOrCapturesTheNextLeg) {
 }
 
 TEST_F(KindLegs, DirectToBeforeAHoldAimsTheRunAtTheLegAfterIt) {
-    FlightPlanLeg* a = leg("A", kOrigin, 0);
-    FlightPlanLeg* df = leg("DF", at(0, 20), 1);
-    FlightPlanLeg* hold = add(kRte1, fix_leg("DF", df->lat, df->lon, kLegHold));
+    FlightPlanLeg* a = leg("A", kOrigin, LegClass::kFix);
+    FlightPlanLeg* df = leg("DF", at(0, 20), LegClass::kCourse);
+    FlightPlanLeg* hold = add(kRte1, fix_leg("DF", df->lat, df->lon, LegType::kHold));
     hold->hold->inbound_crs = 180;
-    FlightPlanLeg* after = leg("AFTER", at(45, 40), 0);
+    FlightPlanLeg* after = leg("AFTER", at(45, 40), LegClass::kFix);
     PathRun run;
     run.pos = kOrigin;
     run.course = 0;
@@ -126,24 +126,24 @@ TEST_F(KindLegs, CourseToFixJoinsItsLineOrIsBuiltAgainAsAFixLeg) {
         double along, right, course_true;   // the aircraft from the line's foot 20 NM before the fix
         bool over;                          // the FROM leg is flown over
         const char* codes;
-        int32_t kind;                       // the leg's kind afterwards
+        LegClass kind;                      // the leg's kind afterwards
     } cases[] = {
-        {"on the line", 0, 0.05, 0, false, "1000 50", 2},
-        {"on the line 12 degrees left of it", 0, 0, 348, false, "1000 160 50", 2},
-        {"on the line 12 degrees right of it", 0, 0, 12, false, "1000 163 50", 2},
-        {"far right, turning away", 0, 5, 200, false, "1000 33 46 49 50", 2},
-        {"far left, turning away", 0, -5, 160, false, "1000 41 46 49 50", 2},
-        {"close to the fix: the closest approach", 19.25, 0.25, 300, false, "1000 162", 2},
-        {"close to the fix, turning left", 19.25, -0.25, 60, false, "1000 165", 2},
-        {"crossing the line from the wrong side", 10, 0, 30, false, "1000 5001 21 22", 0},
-        {"the same after a fly-over", 10, 0, 30, true, nullptr, 1},
+        {"on the line", 0, 0.05, 0, false, "1000 50", LegClass::kCourseToFix},
+        {"on the line 12 degrees left of it", 0, 0, 348, false, "1000 160 50", LegClass::kCourseToFix},
+        {"on the line 12 degrees right of it", 0, 0, 12, false, "1000 163 50", LegClass::kCourseToFix},
+        {"far right, turning away", 0, 5, 200, false, "1000 33 46 49 50", LegClass::kCourseToFix},
+        {"far left, turning away", 0, -5, 160, false, "1000 41 46 49 50", LegClass::kCourseToFix},
+        {"close to the fix: the closest approach", 19.25, 0.25, 300, false, "1000 162", LegClass::kCourseToFix},
+        {"close to the fix, turning left", 19.25, -0.25, 60, false, "1000 165", LegClass::kCourseToFix},
+        {"crossing the line from the wrong side", 10, 0, 30, false, "1000 5001 21 22", LegClass::kFix},
+        {"the same after a fly-over", 10, 0, 30, true, nullptr, LegClass::kCourse},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fly_from(abeam(c.along, c.right), c.course_true);
         g_from_legs[kRte1]->cross_this_point = c.over;
-        FlightPlanLeg* cf = leg("CF", at(0, 20), 2, 0);
-        FlightPlanLeg* next = leg("NEXT", at(10, 40), 0);
+        FlightPlanLeg* cf = leg("CF", at(0, 20), LegClass::kCourseToFix, 0);
+        FlightPlanLeg* next = leg("NEXT", at(10, 40), LegClass::kFix);
         build_lateral_path(PathSet::kNominal);
         if (c.codes) {
             EXPECT_EQ(path_codes(cf), c.codes);
@@ -152,7 +152,7 @@ TEST_F(KindLegs, CourseToFixJoinsItsLineOrIsBuiltAgainAsAFixLeg) {
         // Built again from the start: nothing of the abandoned turn is left.
         for (int k = 0; k < cf->segment_count[0]; ++k) {
             int32_t code = cf->segments[0][k].code;
-            if (c.kind != 2) {
+            if (c.kind != LegClass::kCourseToFix) {
                 EXPECT_FALSE((code >= 30 && code <= 50) || (code >= 160 && code <= 165)) << code;
             }
         }
@@ -168,11 +168,11 @@ TEST_F(KindLegs, CourseToFixJoinsItsLineOrIsBuiltAgainAsAFixLeg) {
 
 TEST_F(KindLegs, AfterAHoldTheCourseLegIsOnItsLineWhateverTheCourse) {
     // The path restarts at the hold fix on the inbound course, 90 degrees off the leg's: no turn counts.
-    leg("A", kOrigin, 0);
-    FlightPlanLeg* hold = add(kRte1, fix_leg("A", kOrigin.lat, kOrigin.lon, kLegHold));
+    leg("A", kOrigin, LegClass::kFix);
+    FlightPlanLeg* hold = add(kRte1, fix_leg("A", kOrigin.lat, kOrigin.lon, LegType::kHold));
     hold->hold->inbound_crs = 90;
     hold->hold->leg_dist = 4;
-    FlightPlanLeg* cf = leg("CF", at(0, 20), 2, 0);
+    FlightPlanLeg* cf = leg("CF", at(0, 20), LegClass::kCourseToFix, 0);
     build_lateral_path(PathSet::kNominal);
     EXPECT_EQ(path_codes(cf), "158 50");
     EXPECT_LT(nm(end_of(cf->segments[0][1]), pos(cf)), 1e-6);
@@ -181,8 +181,8 @@ TEST_F(KindLegs, AfterAHoldTheCourseLegIsOnItsLineWhateverTheCourse) {
 TEST_F(KindLegs, ACourseLegInsideItsTurnAnticipationEndsWithoutGoingBack) {
     // Half a mile before the fix, a right angle onto the next leg: the turn would have begun behind.
     fly_from(at(0, 19.5), 0);
-    FlightPlanLeg* cf = leg("CF", at(0, 20), 2, 0);
-    FlightPlanLeg* next = leg("NEXT", gc_destination(&kOrigin, 0, 20), 0);
+    FlightPlanLeg* cf = leg("CF", at(0, 20), LegClass::kCourseToFix, 0);
+    FlightPlanLeg* next = leg("NEXT", gc_destination(&kOrigin, 0, 20), LegClass::kFix);
     LatLon east = at(0, 20);
     LatLon n = gc_destination(&east, 90, 20);
     next->lat = n.lat;
@@ -217,7 +217,7 @@ TEST_F(KindLegs, ArcsAreJoinedAndFlownToTheFix) {
         FlightPlanLeg* arc = arc_leg(at(0, 10), c.turn, 10);
         LatLon fix = pos(arc);
         LatLon on = gc_destination(&fix, c.turn == kTurnLeft ? 270 : 90, 30);
-        FlightPlanLeg* next = leg("NEXT", on, 0);
+        FlightPlanLeg* next = leg("NEXT", on, LegClass::kFix);
         arc->pred_speed = next->pred_speed = c.speed;
         arc->pred_alt = next->pred_alt = 1000;
         build_lateral_path(PathSet::kNominal);
@@ -247,7 +247,7 @@ TEST_F(KindLegs, ALongArcIsProbedCoarselyThenInHalfAndQuarterMiles) {
     fly_from(at(90, r), 180);
     FlightPlanLeg* arc = arc_leg(at(179, r), kTurnRight, r);
     LatLon fix = pos(arc);
-    leg("NEXT", gc_destination(&fix, 329, 20), 0);
+    leg("NEXT", gc_destination(&fix, 329, 20), LegClass::kFix);
     build_lateral_path(PathSet::kNominal);
     ASSERT_EQ(path_codes(arc), "1000 60");
     const PathSegment& e = arc->segments[0][1];
@@ -263,12 +263,12 @@ TEST_F(KindLegs, ALongArcIsProbedCoarselyThenInHalfAndQuarterMiles) {
 
 TEST_F(KindLegs, AManualLegFliesItsHeadingAndHandsTheNextLegItsInboundLine) {
     fly_from(kOrigin, 0);
-    FlightPlanLeg* vm = leg("(VM)", kUnsetPosition, 1, 280);
+    FlightPlanLeg* vm = leg("(VM)", kUnsetPosition, LegClass::kCourse, 280);
     vm->condition_point = 1;
-    vm->condition = 4;
+    vm->condition = LabelKind::kVector;
     vm->radial4 = 220;
-    FlightPlanLeg* cf = leg("CF", at(250, 30), 2, 220);
-    FlightPlanLeg* after = leg("AFTER", at(240, 60), 0);
+    FlightPlanLeg* cf = leg("CF", at(250, 30), LegClass::kCourseToFix, 220);
+    FlightPlanLeg* after = leg("AFTER", at(240, 60), LegClass::kFix);
     build_lateral_path(PathSet::kNominal);
     ASSERT_EQ(path_codes(vm), "1000 64 65 66 67 68");
     const PathSegment* e = vm->segments[0];
@@ -289,11 +289,11 @@ TEST_F(KindLegs, AManualLegFliesItsHeadingAndHandsTheNextLegItsInboundLine) {
     reset();
     fly_from(kOrigin, 0);
     for (const char* name : {"(VM)", "(VM2)"}) {
-        FlightPlanLeg* m = leg(name, kUnsetPosition, 1, 280);
+        FlightPlanLeg* m = leg(name, kUnsetPosition, LegClass::kCourse, 280);
         m->condition_point = 1;
-        m->condition = 4;
+        m->condition = LabelKind::kVector;
     }
-    FlightPlanLeg* tf = leg("TF", at(250, 30), 0);
+    FlightPlanLeg* tf = leg("TF", at(250, 30), LegClass::kFix);
     build_lateral_path(PathSet::kNominal);
     EXPECT_EQ(path_codes(g_route_heads[kRte1]), "1000 64 65");
     EXPECT_EQ(path_codes(g_route_heads[kRte1]->next), "");

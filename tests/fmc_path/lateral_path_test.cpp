@@ -145,7 +145,7 @@ TEST_F(LateralPath, AHoldIsSkippedByTheWalkAndLaidByTheHoldPass) {
     load("ksea_hold.txt");
     build_lateral_path(PathSet::kNominal);
     FlightPlanLeg* hold = find(kRte1, "TACOM")->next;
-    ASSERT_EQ(hold->type, kLegHold);
+    ASSERT_EQ(hold->type, LegType::kHold);
     ASSERT_EQ(hold->segment_count[0], 5);   // 108 and the racetrack
     EXPECT_EQ(hold->segments[0][0].code, 108);
     EXPECT_EQ(hold->segments[0][0].course, 340.0);
@@ -176,10 +176,12 @@ TEST_F(LateralPath, AfterADiscontinuityTheNextLegStartsAtItsFix) {
 
 TEST_F(LateralPath, FallbackElementsOfTheOtherKindsAfterADiscontinuity) {
     struct Case {
-        int32_t kind, code;
-    } cases[] = {{0, 104}, {1, 23}, {2, 106}, {3, 107}, {4, 107}};
+        LegClass kind;
+        int32_t code;
+    } cases[] = {{LegClass::kFix, 104}, {LegClass::kCourse, 23}, {LegClass::kCourseToFix, 106},
+                 {LegClass::kDmeArc, 107}, {LegClass::kRadiusToFix, 107}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(static_cast<int>(c.kind));
         add(kRte1, fix_leg("PUGET", 47.6, -122.55));
         disco(kRte1);
         FlightPlanLeg* leg = add(kRte1, fix_leg("OLYMP", 47.05, -122.9));
@@ -261,10 +263,10 @@ TEST_F(LateralPath, PredictedSpeedIsTheFloorAfterTheRunwayOrTheMissedApproachPoi
     a->map = 1;
     EXPECT_EQ(leg_predicted_speed(kRte1, b, 15, 0, 0, 0), 30);
     a->map = 0;
-    a->type = kLegRunway;
+    a->type = LegType::kRunway;
     EXPECT_EQ(leg_predicted_speed(kRte1, b, 15, 0, 0, 0), 30);
     // A hold of a MOD list is flown at its own speed.
-    FlightPlanLeg* hold = add(kRte1Mod, fix_leg("H", 47, -122, kLegHold));
+    FlightPlanLeg* hold = add(kRte1Mod, fix_leg("H", 47, -122, LegType::kHold));
     EXPECT_EQ(leg_predicted_speed(kRte1Mod, hold, 15, 0, 0, 0), 210);
 }
 

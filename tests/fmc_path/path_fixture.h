@@ -52,9 +52,9 @@ protected:
         return std::string(JEXA_SOURCE_DIR) + "/tests/fixtures/fmc_path/" + name;
     }
     // Legs fly at 3,000 ft and 210 kt unless the test says otherwise.
-    static FlightPlanLeg* fix_leg(const std::string& name, double lat, double lon, int32_t type = kLegFix) {
+    static FlightPlanLeg* fix_leg(const std::string& name, double lat, double lon, LegType type = LegType::kFix) {
         FlightPlanLeg* leg = new_leg(name.c_str(), lat, lon, type);
-        leg->leg_type = 0;
+        leg->leg_type = LegClass::kFix;
         leg->pred_alt = 3000;
         leg->pred_speed = 210;
         leg->pred_fuel = 5000;
@@ -93,13 +93,13 @@ protected:
                 std::string ident;
                 double lat, lon;
                 words >> ident >> lat >> lon;
-                FlightPlanLeg* leg = add(list, fix_leg(ident, lat, lon, what == "hold" ? kLegHold : kLegFix));
+                FlightPlanLeg* leg = add(list, fix_leg(ident, lat, lon, what == "hold" ? LegType::kHold : LegType::kFix));
                 if (what == "hold") {
                     double inbound;
                     words >> inbound;
                     leg->hold->inbound_crs = inbound;
                     leg->hold->leg_dist = -1;
-                    leg->leg_type = 6;
+                    leg->leg_type = LegClass::kHold;
                 }
                 for (std::string option; words >> option;) set_option(leg, option);
             } else if (what == "disco") {
@@ -112,13 +112,13 @@ protected:
         size_t eq = option.find('=');
         ASSERT_NE(eq, std::string::npos) << option;
         std::string key = option.substr(0, eq), value = option.substr(eq + 1);
-        if (key == "kind") leg->leg_type = std::stoi(value);
+        if (key == "kind") leg->leg_type = static_cast<LegClass>(std::stoi(value));   // the fixture files give the code
         else if (key == "heading") leg->heading = std::stod(value);
         else if (key == "turn") leg->turn_dir = value == "L" ? kTurnLeft : kTurnRight;
         else if (key == "dist") leg->dist = std::stod(value);
         else if (key == "centre") std::sscanf(value.c_str(), "%lf,%lf", &leg->center_lat, &leg->center_lon);
         else if (key == "overfly") leg->cross_this_point = 1;
-        else if (key == "manual") leg->condition_point = 1, leg->condition = 4;
+        else if (key == "manual") leg->condition_point = 1, leg->condition = LabelKind::kVector;
         else if (key == "next") leg->radial4 = std::stoi(value);
         else if (key == "dir") std::snprintf(leg->hold->dir, sizeof leg->hold->dir, "%s", value.c_str());
         else if (key == "time") leg->hold->leg_time = std::stod(value);
@@ -127,7 +127,7 @@ protected:
     }
     static FlightPlanLeg* find(int32_t list, const char* name) {
         for (FlightPlanLeg* l = g_route_heads[list]; l; l = l->next)
-            if (std::strcmp(l->name, name) == 0 && l->type != kLegHold) return l;
+            if (std::strcmp(l->name, name) == 0 && l->type != LegType::kHold) return l;
         return nullptr;
     }
 };

@@ -114,7 +114,7 @@ TEST_F(RunwayLookup, ReferencePointsByApproachKindAndGlideSlopeSelection) {
     // A route whose runway leg RW16L lies 1.5 NM after a final fix that the path build gave a course.
     FlightPlanLeg* fix = add(kRte1, fix_leg("SEAFA", 47.463799 + 1.5 / 60, -122.307999));
     fix->course = 180;
-    FlightPlanLeg* rw = add(kRte1, fix_leg("RW16L", k16L.lat, k16L.lon, kLegRunway));
+    FlightPlanLeg* rw = add(kRte1, fix_leg("RW16L", k16L.lat, k16L.lon, LegType::kRunway));
     rw->course = 180;
     struct Case {
         const char* approach;

@@ -92,7 +92,7 @@ TEST_F(Transition, FlyOverAndDiscontinuityFinishOnlyAtTheFixOrPastIt) {
     };
     for (const Case& k : cases) {
         c->cross_this_point = k.fly_over;
-        n->type = k.disco ? kLegDiscontinuity : kLegFix;
+        n->type = k.disco ? LegType::kDiscontinuity : LegType::kFix;
         EXPECT_EQ(code_at(k.before, 0, k.track), k.code) << k.what;
     }
 }
@@ -101,21 +101,22 @@ TEST_F(Transition, ALegWithoutAnInboundCourseGoesOn) {
     // Deep inside where a fly-by would have finished: a kind with no inbound course, or an arc with no
     // centre to take its tangent from, is not finished on a made-up course.
     struct Case {
-        int32_t kind;
+        LegClass kind;
         double dist;
-    } cases[] = {{5, 0}, {6, 0}, {3, 5}, {4, 0}};
+    } cases[] = {{static_cast<LegClass>(5), 0},   // a code past the arcs that no builder gives
+                 {LegClass::kHold, 0}, {LegClass::kDmeArc, 5}, {LegClass::kRadiusToFix, 0}};
     ASSERT_EQ(code_at(0.05, 0, 0), kTransitionFlyBy);
     for (const Case& k : cases) {
         c->leg_type = k.kind;
         c->dist = k.dist;
-        EXPECT_EQ(code_at(0.05, 0, 0), kTransitionGoesOn) << k.kind;
-        EXPECT_EQ(code_at(-0.5, 0, 0), kTransitionGoesOn) << k.kind;
+        EXPECT_EQ(code_at(0.05, 0, 0), kTransitionGoesOn) << static_cast<int>(k.kind);
+        EXPECT_EQ(code_at(-0.5, 0, 0), kTransitionGoesOn) << static_cast<int>(k.kind);
     }
 }
 
 TEST_F(Transition, ArcNextArrivalToleranceWidensWithTheCrossTrack) {
     // An arc whose circle the track never reaches: the leg ends within the tolerance of its fix.
-    n->leg_type = 3;
+    n->leg_type = LegClass::kDmeArc;
     n->dist = 5;
     n->turn_dir = kTurnRight;
     LatLon centre = ahead(fix, 90, 40);
@@ -298,7 +299,7 @@ TEST_F(FixLeg, EstablishedLegRunsToTheTurnOrToTheFix) {
     };
     for (const Case& k : cases) {
         c->cross_this_point = k.fly_over;
-        n->type = k.disco ? kLegDiscontinuity : kLegFix;
+        n->type = k.disco ? LegType::kDiscontinuity : LegType::kFix;
         c->next = k.last ? nullptr : n;
         EXPECT_EQ(fly(start(ahead(at(p), 0, 1), 0, 4), false), std::vector<int32_t>{22}) << k.what;
         EXPECT_NEAR(nm(end_of(c->segments[0][1]), fix), k.short_of_fix, 1e-4) << k.what;
@@ -308,7 +309,7 @@ TEST_F(FixLeg, EstablishedLegRunsToTheTurnOrToTheFix) {
 
 TEST_F(FixLeg, HoldAtTheFixOrArcNextEndTheLegAtTheFix) {
     // A hold within 0.1 NM of the fix: to the fix, and on toward the leg after the hold.
-    FlightPlanLeg* hold = new_leg("C", fix.lat, fix.lon + 0.001, kLegHold);
+    FlightPlanLeg* hold = new_leg("C", fix.lat, fix.lon + 0.001, LegType::kHold);
     hold->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
     hold->prev = c, hold->next = n, c->next = n->prev = hold;
     EXPECT_EQ(fly(start(ahead(at(p), 0, 1), 0, 4), false), std::vector<int32_t>{22});
@@ -318,7 +319,7 @@ TEST_F(FixLeg, HoldAtTheFixOrArcNextEndTheLegAtTheFix) {
     std::free(hold->hold);
     std::free(hold);
     // An arc next that continues within 10 degrees: 0.01 NM short of the fix.
-    n->leg_type = 3;
+    n->leg_type = LegClass::kDmeArc;
     n->dist = 5;
     n->turn_dir = kTurnRight;
     LatLon centre = ahead(fix, 90, 5);
@@ -412,11 +413,11 @@ TEST_F(PathTest, TheCaptureShortcutNeverChangesTheAnswer) {
         c->cross_this_point = u(rng) < 0.2;
         c->course = u(rng) < 0.2 ? -1 : u(rng) * 360;
         p->course = u(rng) * 360;
-        n->leg_type = static_cast<int32_t>(u(rng) * 3);
+        n->leg_type = static_cast<LegClass>(static_cast<int32_t>(u(rng) * 3));   // track, open or course to a fix
         n->heading = u(rng) * 360;
         n->condition_point = u(rng) < 0.15;
         n->course = u(rng) * 360;
-        if (u(rng) < 0.1) n->type = kLegDiscontinuity;
+        if (u(rng) < 0.1) n->type = LegType::kDiscontinuity;
         FixLegCapture k = fix_leg_capture(0, kRte1, p, c, kUnsetPosition);
         ASSERT_GE(k.reach, 0.0);
         for (int i = 0; i < 400; ++i) {
@@ -456,19 +457,19 @@ TEST_F(PathTest, TheCaptureShortcutHoldsNearTheFix) {
         // A quarter of the next legs are arcs whose circle passes near the fix.
         const bool arc_next = u(rng) < 0.25;
         double kind = u(rng);
-        c->leg_type = kind < 0.3 ? 2 : kind < 0.5 && !arc_next ? 1 : 0;
+        c->leg_type = kind < 0.3 ? LegClass::kCourseToFix : kind < 0.5 && !arc_next ? LegClass::kCourse : LegClass::kFix;
         c->heading = u(rng) * 360;
         c->pred_alt = static_cast<int32_t>(u(rng) * 30000);
         c->pred_speed = 150 + u(rng) * 300;
-        c->cross_this_point = c->leg_type != 2 && u(rng) < 0.2;
+        c->cross_this_point = c->leg_type != LegClass::kCourseToFix && u(rng) < 0.2;
         c->course = u(rng) < 0.1 ? -1 : u(rng) * 360;
         n->turn_dir = static_cast<int32_t>(u(rng) * 3);
-        n->leg_type = static_cast<int32_t>(u(rng) * 3);
+        n->leg_type = static_cast<LegClass>(static_cast<int32_t>(u(rng) * 3));   // track, open or course to a fix
         n->heading = u(rng) * 360;
         n->condition_point = u(rng) < 0.15;
         n->course = u(rng) * 360;
         if (arc_next) {
-            n->leg_type = u(rng) < 0.5 ? 3 : 4;
+            n->leg_type = u(rng) < 0.5 ? LegClass::kDmeArc : LegClass::kRadiusToFix;
             n->dist = 1 + u(rng) * 7;
             n->turn_dir = u(rng) < 0.5 ? kTurnLeft : kTurnRight;
             LatLon centre = ahead(at(c), u(rng) * 360, n->dist * (0.5 + u(rng)));
@@ -476,10 +477,10 @@ TEST_F(PathTest, TheCaptureShortcutHoldsNearTheFix) {
             n->work_lon = n->center_lon = centre.lon;
         }
         LatLon reference =
-            c->leg_type != 1 && u(rng) < 0.3 ? LatLon{47 + u(rng) * 0.1, -122 + u(rng) * 0.1} : kUnsetPosition;
+            c->leg_type != LegClass::kCourse && u(rng) < 0.3 ? LatLon{47 + u(rng) * 0.1, -122 + u(rng) * 0.1} : kUnsetPosition;
         FixLegCapture k = fix_leg_capture(0, kRte1, p, c, reference);
-        ASSERT_TRUE(arc_next ? k.arc_reach >= 0.0 : c->leg_type == 1 ? k.straight_at_fix : k.reach >= 0.0) << trial;
-        const double reach = arc_next ? k.arc_reach : c->leg_type == 1 ? k.direct_reach() : k.reach;
+        ASSERT_TRUE(arc_next ? k.arc_reach >= 0.0 : c->leg_type == LegClass::kCourse ? k.straight_at_fix : k.reach >= 0.0) << trial;
+        const double reach = arc_next ? k.arc_reach : c->leg_type == LegClass::kCourse ? k.direct_reach() : k.reach;
         for (int i = 0; i < 400; ++i) {
             LatLon q = ahead(at(c), u(rng) * 360, u(rng) * reach * 1.2);
             double course = u(rng) * 360, variation = u(rng) * 30 - 15, remaining;

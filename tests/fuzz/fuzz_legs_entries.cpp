@@ -33,7 +33,7 @@ void check_lists() {
         int n = 0;
         for (const FlightPlanLeg* leg = g_route_heads[list]; leg; prev = leg, leg = leg->next) {
             FUZZ_CHECK(leg->prev == prev);
-            FUZZ_CHECK(leg->type != kLegHold || leg->hold != nullptr);
+            FUZZ_CHECK(leg->type != LegType::kHold || leg->hold != nullptr);
             FUZZ_CHECK(std::memchr(leg->name, '\0', sizeof leg->name) != nullptr);
             FUZZ_CHECK(std::memchr(leg->name1, '\0', sizeof leg->name1) != nullptr);
             FUZZ_CHECK(++n < 100000);

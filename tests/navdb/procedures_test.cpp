@@ -182,12 +182,12 @@ TEST_F(ProcedureFiles, DepartureClimbLegAndGeneratedNames) {
     EXPECT_NEAR(gc_distance_nm(&rw16.threshold, &zulu->position), expected, 0.01);
     EXPECT_NEAR(gc_initial_course(&rw16.threshold, &zulu->position), 160.0, 0.01);
     EXPECT_STREQ(zulu->fix_ident, "(1500)");
-    EXPECT_EQ(zulu->label_kind, kLabelAltitude);
-    EXPECT_EQ(zulu->alt_type, kAltAt);
+    EXPECT_EQ(zulu->label_kind, LabelKind::kAltitude);
+    EXPECT_EQ(zulu->alt_type, AltitudeConstraint::kAt);
     EXPECT_EQ(zulu->alt_upper, 1500);
     EXPECT_STREQ(leg_at(zulu, 1)->fix_ident, "WPT01");
     EXPECT_STREQ(leg_at(zulu, 2)->fix_ident, "WPT02");
-    EXPECT_EQ(leg_at(zulu, 3)->speed_type, kSpeedAtOrBelow);
+    EXPECT_EQ(leg_at(zulu, 3)->speed_type, SpeedConstraint::kAtOrBelow);
     EXPECT_EQ(leg_at(zulu, 3)->speed, 250);
     EXPECT_TRUE(leg_at(zulu, 3)->speed_valid);
 
@@ -210,7 +210,7 @@ TEST_F(ProcedureFiles, EveryLegTypeIsClassifiedAndPositioned) {
     ASSERT_NE(p, nullptr);
     ProcedureLeg* cd = leg_at(p, 1);
     EXPECT_STREQ(cd->fix_ident, "(ABC-10)");
-    EXPECT_EQ(cd->leg_class, kClassCourse);
+    EXPECT_EQ(cd->leg_class, LegClass::kCourse);
     EXPECT_TRUE(cd->no_fix);
     EXPECT_STREQ(cd->navaid_ident, "ABC");
     EXPECT_NEAR(gc_distance_nm(&p->position, &cd->position), 10.0, 1e-6);
@@ -235,7 +235,7 @@ TEST_F(ProcedureFiles, EveryLegTypeIsClassifiedAndPositioned) {
     EXPECT_EQ(ci->intercept_course, 270);
     EXPECT_TRUE(latlon_valid(&ci->position));
     EXPECT_STREQ(leg_at(p, 2)->path_terminator, "TF") << "a CF after an intercept becomes TF";
-    EXPECT_EQ(leg_at(p, 2)->leg_class, kClassFix);
+    EXPECT_EQ(leg_at(p, 2)->leg_class, LegClass::kFix);
 
     p = find(0, "FC1", "27");
     ASSERT_NE(p, nullptr);
@@ -246,10 +246,10 @@ TEST_F(ProcedureFiles, EveryLegTypeIsClassifiedAndPositioned) {
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(leg_count(p), 3) << "the named FD fix stays with the DME part behind it";
     EXPECT_STREQ(leg_at(p, 1)->fix_ident, "KILO");
-    EXPECT_EQ(leg_at(p, 1)->leg_class, kClassCourse);
+    EXPECT_EQ(leg_at(p, 1)->leg_class, LegClass::kCourse);
     ProcedureLeg* fd = leg_at(p, 2);
     EXPECT_STREQ(fd->fix_ident, "(ABC-20)");
-    EXPECT_EQ(fd->leg_class, kClassCourseToFix);
+    EXPECT_EQ(fd->leg_class, LegClass::kCourseToFix);
     EXPECT_NEAR(gc_distance_nm(&abc, &fd->position), 20.0, 1e-6);
 
     p = find(0, "FA1", "27");
@@ -262,7 +262,7 @@ TEST_F(ProcedureFiles, EveryLegTypeIsClassifiedAndPositioned) {
     p = find(0, "AF1", "27");
     ASSERT_NE(p, nullptr);
     EXPECT_STREQ(leg_at(p, 1)->fix_ident, "D045J");
-    EXPECT_EQ(leg_at(p, 1)->leg_class, kClassDmeArc);
+    EXPECT_EQ(leg_at(p, 1)->leg_class, LegClass::kDmeArc);
     EXPECT_NEAR(leg_at(p, 1)->course, 45.3 - 90.0 + 360.0, 0.01);
     p = find(0, "AF2", "27");
     ASSERT_NE(p, nullptr);
@@ -274,19 +274,19 @@ TEST_F(ProcedureFiles, EveryLegTypeIsClassifiedAndPositioned) {
 
     p = find(0, "RF1", "27");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(leg_at(p, 1)->leg_class, kClassRadiusToFix);
+    EXPECT_EQ(leg_at(p, 1)->leg_class, LegClass::kRadiusToFix);
     EXPECT_NEAR(leg_at(p, 1)->course, 90.0, 0.01);
     EXPECT_NEAR(leg_at(p, 1)->distance, 3.0, 1e-6);
 
     p = find(0, "PI1", "27");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(leg_at(p, 1)->leg_class, kClassProcedureTurn);
+    EXPECT_EQ(leg_at(p, 1)->leg_class, LegClass::kProcedureTurn);
     EXPECT_NEAR(leg_at(p, 1)->distance, 10.0, 1e-9);
 
     p = find(0, "HOLD1", "27");
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(leg_count(p), 2) << "a hold without turn direction is removed";
-    EXPECT_EQ(leg_at(p, 1)->leg_class, kClassHold);
+    EXPECT_EQ(leg_at(p, 1)->leg_class, LegClass::kHold);
 
     p = find(0, "VECT1", "27");
     ASSERT_NE(p, nullptr);
@@ -305,7 +305,7 @@ TEST_F(ProcedureFiles, ApproachesGetTheirMissedApproachPoint) {
     ProcedureLeg* map = leg_at(ils, 2);
     EXPECT_STREQ(map->fix_ident, "RW16");
     EXPECT_TRUE(map->missed_approach);
-    EXPECT_EQ(map->alt_type, kAltAt);
+    EXPECT_EQ(map->alt_type, AltitudeConstraint::kAt);
     EXPECT_EQ(map->alt_upper, 400) << "the airport's first runway threshold elevation";
     EXPECT_FALSE(leg_at(ils, 1)->missed_approach);
     ProcedureLeg* rnav = find(4, "R34", "34");
@@ -356,7 +356,7 @@ TEST_F(ProcedureFiles, DmeArcRadialFromThePositionIsWrappedAndRounded) {
         ASSERT_NE(arc, nullptr) << c.true_bearing << " true, " << c.east << " east: the arc is kept";
         EXPECT_STREQ(arc->fix_ident, c.name) << c.true_bearing << " true, " << c.east << " east";
         EXPECT_EQ(arc->radial, c.radial);
-        EXPECT_EQ(arc->leg_class, kClassDmeArc);
+        EXPECT_EQ(arc->leg_class, LegClass::kDmeArc);
     }
 }
 
@@ -386,7 +386,7 @@ TEST_F(ProcedureFiles, DmeLegAfterALegWithoutFixKeepsItsPosition) {
         ASSERT_EQ(leg_count(p), c.legs) << c.name << ": the DME leg stays";
         ProcedureLeg* d = leg_at(p, c.legs - 1);
         EXPECT_STREQ(d->fix_ident, "(ABC-12)") << c.name;
-        EXPECT_EQ(d->label_kind, kLabelNavaid) << c.name;
+        EXPECT_EQ(d->label_kind, LabelKind::kNavaid) << c.name;
         EXPECT_TRUE(d->no_fix) << c.name;
         EXPECT_STREQ(d->navaid_ident, "ABC") << c.name;
         EXPECT_NEAR(d->position.lat, read.lat, 1e-9) << c.name;
@@ -420,11 +420,11 @@ TEST_F(ProcedureFiles, SplitFdKeepsItsDmePartWhateverItsTurnDirection) {
         std::string what = std::string(c.turn) + " after " + std::to_string(c.previous_course);
         ASSERT_EQ(leg_count(p), c.dme_part ? 3 : 2) << what;
         EXPECT_STREQ(leg_at(p, 1)->fix_ident, "KILO") << what;
-        EXPECT_EQ(leg_at(p, 1)->leg_class, kClassCourse) << what;
+        EXPECT_EQ(leg_at(p, 1)->leg_class, LegClass::kCourse) << what;
         if (!c.dme_part) continue;
         ProcedureLeg* fd = leg_at(p, 2);
         EXPECT_STREQ(fd->fix_ident, "(ABC-20)") << what;
-        EXPECT_EQ(fd->leg_class, kClassCourseToFix) << what;
+        EXPECT_EQ(fd->leg_class, LegClass::kCourseToFix) << what;
         EXPECT_NEAR(gc_distance_nm(&abc, &fd->position), 20.0, 1e-6) << what;
         // The course line runs 90 magnetic, 100 true, from the fix.
         LatLon kilo{47.0, -121.7};
@@ -435,16 +435,18 @@ TEST_F(ProcedureFiles, SplitFdKeepsItsDmePartWhateverItsTurnDirection) {
 TEST(ProcedureText, AltitudeAndSpeedConstraints) {
     struct {
         const char* text;
-        int32_t type, upper, lower;
-    } alts[] = {{"FL120", kAltAt, 12000, -1000},        {"5000A", kAltAtOrAbove, -1000, 5000},
-                {"5000B", kAltAtOrBelow, 5000, -1000},  {"15000B10000A", kAltWindow, 15000, 10000},
-                {"10000A15000B", kAltWindow, 15000, 10000}, {"", kAltNone, -1000, -1000},
-                {"3000", kAltAt, 3000, -1000},          {"S", kAltAt, 0, -1000},
-                {"FL190B", kAltAtOrBelow, 19000, -1000}, {"FL190A", kAltAtOrAbove, -1000, 19000},
-                {"FL240BFL190A", kAltWindow, 24000, 19000}, {"FL240B15000A", kAltWindow, 24000, 15000},
-                {"FL050", kAltAt, 5000, -1000}};
+        AltitudeConstraint type;
+        int32_t upper, lower;
+    } alts[] = {{"FL120", AltitudeConstraint::kAt, 12000, -1000},        {"5000A", AltitudeConstraint::kAtOrAbove, -1000, 5000},
+                {"5000B", AltitudeConstraint::kAtOrBelow, 5000, -1000},  {"15000B10000A", AltitudeConstraint::kWindow, 15000, 10000},
+                {"10000A15000B", AltitudeConstraint::kWindow, 15000, 10000}, {"", AltitudeConstraint::kNone, -1000, -1000},
+                {"3000", AltitudeConstraint::kAt, 3000, -1000},          {"S", AltitudeConstraint::kAt, 0, -1000},
+                {"FL190B", AltitudeConstraint::kAtOrBelow, 19000, -1000}, {"FL190A", AltitudeConstraint::kAtOrAbove, -1000, 19000},
+                {"FL240BFL190A", AltitudeConstraint::kWindow, 24000, 19000}, {"FL240B15000A", AltitudeConstraint::kWindow, 24000, 15000},
+                {"FL050", AltitudeConstraint::kAt, 5000, -1000}};
     for (auto& a : alts) {
-        int32_t type, upper, lower;
+        AltitudeConstraint type;
+        int32_t upper, lower;
         procedure_parse_altitude(a.text, &type, &upper, &lower);
         EXPECT_EQ(type, a.type) << a.text;
         EXPECT_EQ(upper, a.upper) << a.text;
@@ -453,9 +455,10 @@ TEST(ProcedureText, AltitudeAndSpeedConstraints) {
     struct {
         const char* text;
         uint8_t valid;
-        int32_t type, speed;
-    } speeds[] = {{"250B", 1, kSpeedAtOrBelow, 250}, {"210A", 1, kSpeedAtOrAbove, 210}, {"230", 1, kSpeedAt, 230},
-                  {"90", 0, kSpeedAt, 90},            {"", 0, 0, 0},                     {"0", 0, 0, 0}};
+        SpeedConstraint type;
+        int32_t speed;
+    } speeds[] = {{"250B", 1, SpeedConstraint::kAtOrBelow, 250}, {"210A", 1, SpeedConstraint::kAtOrAbove, 210}, {"230", 1, SpeedConstraint::kAt, 230},
+                  {"90", 0, SpeedConstraint::kAt, 90},            {"", 0, SpeedConstraint::kNone, 0}, {"0", 0, SpeedConstraint::kNone, 0}};
     for (auto& s : speeds) {
         ProcedureLeg leg{};
         procedure_parse_speed(s.text, &leg);
@@ -540,15 +543,16 @@ TEST(ProcedureLabels, AltitudeDistanceAndRadialLabels) {
     g_navaids[1] = NavaidRecord{0, "ABC", "FAR", "VORD", {40.0, -100.0}, "116.80", "H"};
     LatLon near{47.0, -122.0}, unset = kUnsetPosition;
     struct {
-        int32_t kind, altitude, radial;
+        LabelKind kind;
+        int32_t altitude, radial;
         double distance;
         const char* text;
         const char* label;
-    } cases[] = {{kLabelAltitude, 5000, 0, 0, "", "(5000)"},    {kLabelAltitude, 12345, 0, 0, "", "(12350)"},
-                 {kLabelAltitude, 19000, 0, 0, "", "(FL190)"},  {kLabelNavaid, 0, 0, 12.5, "ABC", "(ABC-13)"},
-                 {kLabelNavaid, 0, 0, 112, "ABC", "(12-ABC)"},  {kLabelNavaid, 0, 0, 105, "ABC", "(05-ABC)"},
-                 {kLabelNavaid, 0, 45, 0, "ABC", "(ABC045)"},   {kLabelNavaid, 0, 5, 0, "116.8", "(ABC005)"},
-                 {kLabelIntercept, 0, 0, 0, "", "(INTC)"},      {kLabelVector, 0, 0, 0, "", "(VECTOR)"}};
+    } cases[] = {{LabelKind::kAltitude, 5000, 0, 0, "", "(5000)"},    {LabelKind::kAltitude, 12345, 0, 0, "", "(12350)"},
+                 {LabelKind::kAltitude, 19000, 0, 0, "", "(FL190)"},  {LabelKind::kNavaid, 0, 0, 12.5, "ABC", "(ABC-13)"},
+                 {LabelKind::kNavaid, 0, 0, 112, "ABC", "(12-ABC)"},  {LabelKind::kNavaid, 0, 0, 105, "ABC", "(05-ABC)"},
+                 {LabelKind::kNavaid, 0, 45, 0, "ABC", "(ABC045)"},   {LabelKind::kNavaid, 0, 5, 0, "116.8", "(ABC005)"},
+                 {LabelKind::kIntercept, 0, 0, 0, "", "(INTC)"},      {LabelKind::kVector, 0, 0, 0, "", "(VECTOR)"}};
     for (auto& c : cases) {
         ProcedureLeg leg{};
         leg.label_kind = c.kind;
@@ -559,10 +563,10 @@ TEST(ProcedureLabels, AltitudeDistanceAndRadialLabels) {
         int32_t idx = 7;
         procedure_leg_label(&leg, &near, &idx);
         EXPECT_STREQ(leg.fix_ident, c.label);
-        EXPECT_EQ(idx, c.kind == kLabelNavaid ? 0 : -1) << c.label;
+        EXPECT_EQ(idx, c.kind == LabelKind::kNavaid ? 0 : -1) << c.label;
     }
     ProcedureLeg leg{};
-    leg.label_kind = kLabelNavaid;
+    leg.label_kind = LabelKind::kNavaid;
     leg.distance = 3;
     std::snprintf(leg.navaid_freq, sizeof leg.navaid_freq, "ABC");
     std::snprintf(leg.fix_ident, sizeof leg.fix_ident, "OLD");

@@ -241,12 +241,12 @@ TEST_F(Schedule, PredictionsComputeTheirSpeedsAfresh) {
 TEST_F(Schedule, HoldConstraintAndRouteIndexOutsideTheLists) {
     static FlightPlanLeg hold{};
     BorrowedLegs borrowed;
-    hold.type = kLegHold;
+    hold.type = LegType::kHold;
     hold.lat = 47.0;
     hold.lon = -122.0;
     hold.speed_constraint = 1;
     hold.speed_in_knots = 1;
-    hold.speed_kind = 3;
+    hold.speed_kind = SpeedConstraint::kAtOrBelow;
     hold.speed_kt = 210;
     hold.vpath_valid = 1;
     g_in_hold = 1;
@@ -299,16 +299,16 @@ TEST_F(Schedule, TheDescentPathHonoursTheConstraintsItStillReaches) {
     FlightPlanLeg legs[3]{};
     BorrowedLegs borrowed;
     for (int i = 0; i < 3; ++i) {
-        legs[i].type = kLegStar;
+        legs[i].type = LegType::kStar;
         legs[i].lat = 46.0;
         legs[i].lon = -122.0;
-        legs[i].flt_phase = 3;
+        legs[i].flt_phase = LegPhase::kDescent;
         legs[i].path_dist = 20.0;
         legs[i].next = i < 2 ? &legs[i + 1] : nullptr;
     }
     legs[2].speed_constraint = 1;
     legs[2].speed_in_knots = 1;
-    legs[2].speed_kind = 1;
+    legs[2].speed_kind = SpeedConstraint::kAt;
     legs[2].speed_kt = 230;
     g_des_speed_mode[0] = 2;
     g_des_sel_speed[0] = 280;
@@ -352,7 +352,7 @@ TEST(SpeedConstraint, KindsAgainstTheCandidate) {
     BorrowedLegs borrowed;
     a.next = &b;
     b.prev = &a;
-    for (FlightPlanLeg* l : {&a, &b}) l->flt_phase = 3;
+    for (FlightPlanLeg* l : {&a, &b}) l->flt_phase = LegPhase::kDescent;
     a.vpath_valid = 1;   // a descent search ends at the first leg off the path: a is on it
     b.speed_constraint = 1;
     b.speed_in_knots = 1;
@@ -360,20 +360,20 @@ TEST(SpeedConstraint, KindsAgainstTheCandidate) {
     FlightPlanLeg* saved = g_route_heads[1];
     g_route_heads[1] = &a;
     struct Case {
-        int32_t kind;
+        SpeedConstraint kind;
         double candidate, result;
         int32_t reason;
-    } cases[] = {{1, 260, 250, 67}, {1, 240, 250, 67}, {2, 260, 260, -1}, {2, 240, 250, 67},
-                 {3, 260, 250, 67}, {3, 240, 240, -1}};
+    } cases[] = {{SpeedConstraint::kAt, 260, 250, 67}, {SpeedConstraint::kAt, 240, 250, 67}, {SpeedConstraint::kAtOrAbove, 260, 260, -1}, {SpeedConstraint::kAtOrAbove, 240, 250, 67},
+                 {SpeedConstraint::kAtOrBelow, 260, 250, 67}, {SpeedConstraint::kAtOrBelow, 240, 240, -1}};
     for (const Case& c : cases) {
         b.speed_kind = c.kind;
         int32_t reason = -1;
         EXPECT_DOUBLE_EQ(next_speed_constraint(1, &a, 0, 3, c.candidate, 10000, 0, 0, 0, kKg, &reason), c.result)
-            << c.kind << " " << c.candidate;
-        EXPECT_EQ(reason, c.reason) << c.kind << " " << c.candidate;
+            << static_cast<int>(c.kind) << " " << c.candidate;
+        EXPECT_EQ(reason, c.reason) << static_cast<int>(c.kind) << " " << c.candidate;
     }
     int32_t reason = -1;
-    b.speed_kind = 1;
+    b.speed_kind = SpeedConstraint::kAt;
     EXPECT_DOUBLE_EQ(next_speed_constraint(4, &a, 0, 3, 300, 10000, 0, 0, 0, kKg, &reason), 300);
     EXPECT_DOUBLE_EQ(next_speed_constraint(1, nullptr, 0, 3, 300, 10000, 0, 0, 0, kKg, &reason), 300);
     EXPECT_EQ(reason, -1);

@@ -56,13 +56,13 @@ protected:
     }
 
     // A leg of that type appended to the list; a hold leg gets its record.
-    static FlightPlanLeg* append_leg(int32_t list, const char* name, int32_t type = kLegFix) {
+    static FlightPlanLeg* append_leg(int32_t list, const char* name, LegType type = LegType::kFix) {
         auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
         leg_init(leg, true);
         std::snprintf(leg->name, sizeof leg->name, "%s", name);
         std::snprintf(leg->name1, sizeof leg->name1, "%s", name);
         leg->type = type;
-        if (type == kLegHold) leg->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
+        if (type == LegType::kHold) leg->hold = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
         FlightPlanLeg** end = &g_route_heads[list];
         FlightPlanLeg* prev = nullptr;
         while (*end) {

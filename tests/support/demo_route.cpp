@@ -36,10 +36,10 @@ const ProcedureLeg* procedure(int32_t kind, const char* name) {
     return nullptr;
 }
 
-bool add_procedure(const ProcedureLeg* p, int32_t type, int32_t waypoint_type) {
+bool add_procedure(const ProcedureLeg* p, LegType type, WaypointType waypoint_type) {
     if (!p) return false;
     for (; p; p = p->next_leg) {
-        FlightPlanLeg* leg = append(route_leg_new("", -200.0, -200.0, kLegFix));
+        FlightPlanLeg* leg = append(route_leg_new("", -200.0, -200.0, LegType::kFix));
         leg_from_procedure(0, leg, p);
         leg->type = type;
         leg->waypoint_type = waypoint_type;
@@ -48,8 +48,8 @@ bool add_procedure(const ProcedureLeg* p, int32_t type, int32_t waypoint_type) {
 }
 
 void add_airway(const char* name, double lat, double lon) {
-    FlightPlanLeg* leg = append(route_leg_new(name, lat, lon, kLegAirway));
-    leg->waypoint_type = kWptEnRoute;
+    FlightPlanLeg* leg = append(route_leg_new(name, lat, lon, LegType::kAirway));
+    leg->waypoint_type = WaypointType::kEnRoute;
 }
 
 const RunwayRecord* runway(const char* airport, const char* designator) {
@@ -61,7 +61,7 @@ const RunwayRecord* runway(const char* airport, const char* designator) {
 
 }  // namespace
 
-FlightPlanLeg* route_leg_new(const char* name, double lat, double lon, int32_t type) {
+FlightPlanLeg* route_leg_new(const char* name, double lat, double lon, LegType type) {
     auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
     leg_init(leg, true);
     std::snprintf(leg->name, sizeof leg->name, "%s", name);
@@ -83,11 +83,11 @@ bool demo_route_build() {
     procedure_file_read(0, "KSEA");
     procedure_file_read(6, "KPDX");
     procedure_file_read(8, "KPDX");
-    if (!add_procedure(procedure(0, "OLYMP2"), kLegSid, kWptSid)) return false;
+    if (!add_procedure(procedure(0, "OLYMP2"), LegType::kSid, WaypointType::kSid)) return false;
     add_airway("CHEHA", 46.65, -122.95);
     add_airway("LEWIS", 46.3, -122.9);
-    if (!add_procedure(procedure(6, "COLUM1"), kLegStar, kWptStar) ||
-        !add_procedure(procedure(8, "I10R"), kLegApproach, kWptApproach))
+    if (!add_procedure(procedure(6, "COLUM1"), LegType::kStar, WaypointType::kStar) ||
+        !add_procedure(procedure(8, "I10R"), LegType::kApproach, WaypointType::kApproach))
         return false;
     // The approach's missed-approach point is the runway.
     for (FlightPlanLeg* l = g_route_heads[0]; l; l = l->next)
@@ -95,7 +95,7 @@ bool demo_route_build() {
             std::strcpy(l->name, "RW10R");
             std::strcpy(l->name1, "RW10R");
             leg_new_key(l);
-            l->type = kLegRunway;
+            l->type = LegType::kRunway;
         }
     route_tidy(0);
     const RunwayRecord* sea = runway("KSEA", "16L");
@@ -106,7 +106,7 @@ bool demo_route_build() {
     g_dest_runway_data[0].runway = *pdx;
     std::strcpy(g_origin_idents[0], "KSEA");
     std::strcpy(g_dest_idents[0], "KPDX");
-    g_from_legs[0] = route_leg_new("RW16L", sea->threshold.lat, sea->threshold.lon, kLegFix);
+    g_from_legs[0] = route_leg_new("RW16L", sea->threshold.lat, sea->threshold.lon, LegType::kFix);
     g_position = sea->threshold;
     lay_straight_path(0);
     from_leg_path_lengths();

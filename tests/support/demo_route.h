@@ -4,10 +4,10 @@
 #pragma once
 #include <cstdint>
 
-struct FlightPlanLeg;
+#include "fmc/route/route_list.h"
 
 // A heap leg as the route edits make one: the name shown, a fresh key, the position and type.
-FlightPlanLeg* route_leg_new(const char* name, double lat, double lon, int32_t type);
+FlightPlanLeg* route_leg_new(const char* name, double lat, double lon, LegType type);
 
 // False when the demo data is missing. The route is the active RTE 1.
 bool demo_route_build();

@@ -15,7 +15,7 @@ inline FlightPlanLeg* make_leg(const char* name, double lat, double lon) {
     leg_init(leg, true);
     std::strncpy(leg->name, name, sizeof leg->name - 1);
     std::strncpy(leg->name1, name, sizeof leg->name1 - 1);
-    leg->type = kLegFix;
+    leg->type = LegType::kFix;
     leg->lat = lat;
     leg->lon = lon;
     return leg;

@@ -83,7 +83,7 @@ int32_t init_ref_subpage(int32_t cdu) {
 int32_t hold_count(int32_t cdu) {
     int32_t count = 0;
     for (const FlightPlanLeg* leg = g_route_heads[rte_shown_list(cdu)]; leg; leg = leg->next)
-        if (leg->type == kLegHold) ++count;
+        if (leg->type == LegType::kHold) ++count;
     return count;
 }
 

@@ -41,7 +41,7 @@ void title(int32_t cdu, int32_t route_shown) {
     if (g_active_route == route && pending) {
         page_put(cdu, "MOD", 0, 2, kLarge, kCduReverse);
         page_putf(cdu, 0, 6, kLarge, kCduWhite, "RTE %d HOLD", route);
-    } else if (g_active_route == route && head && head->type == kLegHold) {
+    } else if (g_active_route == route && head && head->type == LegType::kHold) {
         page_putf(cdu, 0, 2, kLarge, kCduWhite, "ACT RTE %d HOLD", route);
     } else {
         page_putf(cdu, 0, 6, kLarge, kCduWhite, "RTE %d HOLD", route);
@@ -90,7 +90,7 @@ void left_values(int32_t cdu, const HoldRecord& h, bool active) {
 }
 
 void speed_column(int32_t cdu, const FlightPlanLeg* leg, bool active) {
-    int32_t shift = leg->alt_kind == kAltWindow ? 6 : 0;
+    int32_t shift = leg->alt_kind == AltitudeConstraint::kWindow ? 6 : 0;
     int32_t slash = 17 - shift;
     if (!legs_has_speed(leg)) {
         page_put(cdu, "---/", 2, slash - 3, kLarge, leg->mod_speed ? kCduReverse : kCduWhite);
@@ -162,14 +162,14 @@ void hold_available(int32_t cdu, const FlightPlanLeg* leg) {
 
 const FlightPlanLeg* nth_hold(const FlightPlanLeg* leg, int32_t n) {
     for (int32_t count = 0; leg; leg = leg->next)
-        if (leg->type == kLegHold && ++count == n) return leg;
+        if (leg->type == LegType::kHold && ++count == n) return leg;
     return nullptr;
 }
 
 int32_t recorded_holds(const FlightPlanLeg* leg) {
     int32_t n = 0;
     for (; leg; leg = leg->next)
-        if (leg->type == kLegHold && leg->hold) ++n;
+        if (leg->type == LegType::kHold && leg->hold) ++n;
     return n;
 }
 
@@ -205,7 +205,7 @@ void cdu_page_hold(int32_t cdu) {
     int32_t holds = recorded_holds(head);
     if (modified) page_put(cdu, "<ERASE", 12, 0);
     else if (holds >= 1 && holds <= kMaxHoldsForNext) page_put(cdu, "<NEXT HOLD", 12, 0);
-    if (active_route && head && head->type == kLegHold) {
+    if (active_route && head && head->type == LegType::kHold) {
         // The exit armed in the MOD copy shows while that copy is the list shown, for either route.
         bool armed = g_hold_exit_armed[modified ? 1 : 0] != 0;
         if (armed) page_put(cdu, "EXIT ARMED>", 12, 13, kLarge, kCduReverse);

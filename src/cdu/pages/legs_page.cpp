@@ -55,37 +55,37 @@ bool position_ok(double lat, double lon) {
     LatLon p{lat, lon};
     return latlon_valid(&p);
 }
-bool is_disco(const FlightPlanLeg* leg) { return leg && leg->type == kLegDiscontinuity; }
+bool is_disco(const FlightPlanLeg* leg) { return leg && leg->type == LegType::kDiscontinuity; }
 // An unset leg breaks the route only while it has no place: the TO-column entry on an RTE line keeps the fix it
 // displaced as an unset leg at its own position, which the path flies through.
 bool breaks_route(const FlightPlanLeg* leg) {
-    return leg && (leg->type == kLegDiscontinuity || (leg->type == kLegUnset && !position_ok(leg->lat, leg->lon)));
+    return leg && (leg->type == LegType::kDiscontinuity || (leg->type == LegType::kUnset && !position_ok(leg->lat, leg->lon)));
 }
-bool vectors_leg(const FlightPlanLeg* leg) { return leg->condition_point && leg->condition == 4; }
-bool altitude_terminated(const FlightPlanLeg* leg) { return leg->condition_point && leg->condition == 1; }
+bool vectors_leg(const FlightPlanLeg* leg) { return leg->condition_point && leg->condition == LabelKind::kVector; }
+bool altitude_terminated(const FlightPlanLeg* leg) { return leg->condition_point && leg->condition == LabelKind::kAltitude; }
 
 // The leg whose altitude the FMC is flying to (magenta): by flight phase from the head of the list.
 const FlightPlanLeg* altitude_target(const FlightPlanLeg* head) {
     FlightPhase phase = g_flight_phase;
     if (phase <= FlightPhase::None || phase > FlightPhase::Approach) return head;
     if (phase <= FlightPhase::Cruise) {
-        int32_t scanned = phase == FlightPhase::Cruise ? 2 : 1;
+        LegPhase scanned = phase == FlightPhase::Cruise ? LegPhase::kCruise : LegPhase::kClimb;
         const FlightPlanLeg* stop = head;
-        while (stop && stop->flt_phase == scanned && (stop->alt_kind == kAltNone || altitude_terminated(stop)))
+        while (stop && stop->flt_phase == scanned && (stop->alt_kind == AltitudeConstraint::kNone || altitude_terminated(stop)))
             stop = legs_next_shown(stop);
-        if (stop && stop->alt_kind != kAltNone && stop->alt_kind != kAltS && stop->flt_phase == 1) return stop;
+        if (stop && stop->alt_kind != AltitudeConstraint::kNone && stop->alt_kind != AltitudeConstraint::kS && stop->flt_phase == LegPhase::kClimb) return stop;
         for (const FlightPlanLeg* leg = head; leg; leg = legs_next_shown(leg))
-            if (phase == FlightPhase::Cruise ? leg->flt_phase == 2 : leg->flt_phase != 1) return leg;
+            if (phase == FlightPhase::Cruise ? leg->flt_phase == LegPhase::kCruise : leg->flt_phase != LegPhase::kClimb) return leg;
         return nullptr;
     }
     if (!route_active()) return head;
     const FlightPlanLeg* runway = head;
-    while (runway && runway->type != kLegRunway) runway = legs_next_shown(runway);
+    while (runway && runway->type != LegType::kRunway) runway = legs_next_shown(runway);
     if (runway == nullptr) return nullptr;
     const FlightPlanLeg* after_runway = legs_next_shown(runway);
     for (const FlightPlanLeg* leg = head; leg && leg != after_runway; leg = legs_next_shown(leg)) {
         if (altitude_terminated(leg)) return runway;
-        if (leg->alt_kind != kAltNone) return leg;
+        if (leg->alt_kind != AltitudeConstraint::kNone) return leg;
     }
     return runway;
 }
@@ -99,18 +99,18 @@ double shown_course(double c) {
 
 void label_left(int32_t cdu, const FlightPlanLeg* leg, int32_t row) {
     const FlightPlanLeg* prev = leg->prev;
-    if (leg->type == kLegHold) {
+    if (leg->type == LegType::kHold) {
         page_put(cdu, " HOLD AT", row, 0, kSmall);
         return;
     }
     double c = shown_course(leg->course);
-    if (leg->leg_type == 7) {
+    if (leg->leg_type == LegClass::kProcedureTurn) {
         page_put(cdu, "PROC TURN", row, 1, kSmall);
-    } else if (leg->leg_type == 3 || leg->leg_type == 4) {
+    } else if (leg->leg_type == LegClass::kDmeArc || leg->leg_type == LegClass::kRadiusToFix) {
         int32_t radius = static_cast<int32_t>(leg->dist + 0.5);
         if (radius > 99) radius = 99;
         page_putf(cdu, row, 1, kSmall, kCduWhite, "%d ARC %s", radius, leg->turn_dir == 1 ? "L" : "R");
-    } else if (c == -1.0 || leg->type == kLegUnset) {
+    } else if (c == -1.0 || leg->type == LegType::kUnset) {
         if (!is_disco(prev)) {
             page_put(cdu, " ---", row, 0, kSmall);
             page_degree(cdu, row, 4, kSmall);
@@ -135,7 +135,7 @@ void label_right(int32_t cdu, const FlightPlanLeg* leg, int32_t row, const Shown
     if (position_ok(leg->lat, leg->lon)) {
         if (breaks_route(prev)) {
             page_put(cdu, "-- ROUTE DISCONTINUITY -", row, 0, kSmall);
-        } else if (leg->type != kLegHold && !vectors_leg(leg) && leg->leg_type != 7) {
+        } else if (leg->type != LegType::kHold && !vectors_leg(leg) && leg->leg_type != LegClass::kProcedureTurn) {
             double d = leg->path_dist;
             if (leg == s.head && s.active) {
                 LatLon at{leg->lat, leg->lon};
@@ -161,9 +161,9 @@ bool magenta_speed(const FlightPlanLeg* leg, const Shown& s) {
 }
 
 void speed_column(int32_t cdu, const FlightPlanLeg* leg, int32_t row, const Shown& s) {
-    int32_t shift = leg->alt_kind == kAltWindow ? 6 : 0;
+    int32_t shift = leg->alt_kind == AltitudeConstraint::kWindow ? 6 : 0;
     int32_t slash = 17 - shift, last = 16 - shift;
-    bool no_vref_runway = leg->type == kLegRunway && g_approach_vref < 0;
+    bool no_vref_runway = leg->type == LegType::kRunway && g_approach_vref < 0;
     if (!legs_has_speed(leg)) {
         if (no_vref_runway) {
             page_put(cdu, "/", row, slash);
@@ -219,7 +219,7 @@ bool leg_rows(int32_t cdu, const Shown& s) {
             page_put(cdu, "-----", data, 0);
             break;
         }
-        if (leg->type == kLegDiscontinuity) {
+        if (leg->type == LegType::kDiscontinuity) {
             page_put(cdu, " THEN", label, 0, kSmall);
             page_boxes(cdu, data, 0, 5);
             continue;
@@ -273,7 +273,7 @@ void bottom_rows(int32_t cdu, const Shown& s) {
         page_put(cdu, "HOLD AT", 11, 8, kSmall);
         page_put(cdu, "---------", 11, 15);
         const FlightPlanLeg* own = g_route_heads[s.route == 1 ? kRte1 : kRte2];
-        if (!g_on_ground[0] && !g_on_ground[1] && s.active && own && own->type != kLegHold)
+        if (!g_on_ground[0] && !g_on_ground[1] && s.active && own && own->type != LegType::kHold)
             page_put(cdu, "PPOS>", 12, 19);
     } else if (g_nd_mode[cdu] == kPlanMode) {
         page_put(cdu, "-----------------", 11, 0);

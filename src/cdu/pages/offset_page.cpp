@@ -28,7 +28,7 @@ void lateral_offset_page(int32_t cdu) {
     double pending = g_route_offset[own + 1];
     page_put(cdu, "LATERAL OFFSET", 0, 5);
     page_put_right(cdu, "1/1", 0, 23, kSmall);
-    if (page_route_active(route) && first && (first->type == kLegAirway || first->type == kLegFix)) {
+    if (page_route_active(route) && first && (first->type == LegType::kAirway || first->type == LegType::kFix)) {
         LatLon p{first->lat, first->lon};
         if (latlon_valid(&p)) {
             if (!modified && in_force != 0.0) page_put(cdu, "ACT", 0, 1);

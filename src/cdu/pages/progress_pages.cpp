@@ -40,7 +40,7 @@ constexpr double kUnsetValue = -100000.0;
 bool position_ok(double lat, double lon) { return lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0; }
 
 bool waypoint(const FlightPlanLeg* l) {
-    return l->type != kLegHold && !(l->type == kLegAirway && l->name1[0] == '\0') && position_ok(l->lat, l->lon);
+    return l->type != LegType::kHold && !(l->type == LegType::kAirway && l->name1[0] == '\0') && position_ok(l->lat, l->lon);
 }
 
 const FlightPlanLeg* next_waypoint(const FlightPlanLeg* l) {

@@ -158,7 +158,7 @@ void rta_leg_row(int32_t cdu, const FlightPlanLeg* head, const FlightPlanLeg* le
     page_put_right(cdu, text, 8, 3);
     page_put(cdu, "NM", 8, 4, kSmall);
     // Without a constraint the FMC's predicted altitude stands in.
-    const int32_t altitude = leg->alt_kind == kAltAtOrAbove ? leg->alt2 : leg->alt_kind == kAltNone ? leg->pred_alt : leg->alt1;
+    const int32_t altitude = leg->alt_kind == AltitudeConstraint::kAtOrAbove ? leg->alt2 : leg->alt_kind == AltitudeConstraint::kNone ? leg->pred_alt : leg->alt1;
     if (altitude > -1000) {
         legs_altitude_text(leg, altitude, text, sizeof text);
         page_put_right(cdu, text, 8, 14, kSmall);
@@ -246,11 +246,11 @@ namespace {
 bool heading_leg(const FlightPlanLeg* l) { return l->condition_point == 1; }
 
 void leg_description(int32_t cdu, const FlightPlanLeg* l) {
-    if (l->type == kLegHold) {
+    if (l->type == LegType::kHold) {
         page_put(cdu, "HOLD AT", 1, 1, kSmall);
-    } else if (l->leg_type == 7) {
+    } else if (l->leg_type == LegClass::kProcedureTurn) {
         page_put(cdu, "PROC TURN", 1, 1, kSmall);
-    } else if (l->leg_type == 3 || l->leg_type == 4) {
+    } else if (l->leg_type == LegClass::kDmeArc || l->leg_type == LegClass::kRadiusToFix) {
         const int32_t radius = std::min(static_cast<int32_t>(std::lround(l->dist)), 99);
         page_putf(cdu, 1, 1, kSmall, kCduWhite, "%d ARC %s", radius, l->turn_dir == 1 ? "L" : "R");
     } else if (l->course >= 0.0) {
@@ -266,7 +266,7 @@ void leg_description(int32_t cdu, const FlightPlanLeg* l) {
 
 // The speed part of the constraint: the speed text right-aligned before its "/".
 void leg_speed(int32_t cdu, const FlightPlanLeg* l) {
-    const int32_t slash = l->alt_kind == kAltWindow ? 11 : 17;
+    const int32_t slash = l->alt_kind == AltitudeConstraint::kWindow ? 11 : 17;
     char text[16];
     legs_speed_text(l, text, sizeof text);
     if (!text[0]) {
@@ -282,7 +282,7 @@ void leg_speed(int32_t cdu, const FlightPlanLeg* l) {
 }
 
 void leg_altitude(int32_t cdu, const FlightPlanLeg* l) {
-    if (l->alt_kind != kAltAt) {
+    if (l->alt_kind != AltitudeConstraint::kAt) {
         legs_altitude_column(cdu, l, 2, kCduWhite, kCduWhite);
         return;
     }

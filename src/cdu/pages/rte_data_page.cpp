@@ -100,14 +100,14 @@ void rte_data_page_draw(int32_t cdu) {
     const FlightPlanLeg* leg = legs_shown_leg(list, (page - 1) * kDataLinesPerPage);
     for (int32_t k = 0; k < kDataLinesPerPage && leg; ++k, leg = legs_next_shown(leg)) {
         int32_t row = 2 + 2 * k;
-        if (leg->type == kLegDiscontinuity || leg->type == kLegUnset) {
+        if (leg->type == LegType::kDiscontinuity || leg->type == LegType::kUnset) {
             page_put(cdu, "-- ROUTE DISCONTINUITY -", row, 0, kSmall);
             continue;
         }
         int32_t colour = leg->mod_inserted ? kCduReverse : (k == 0 && page == 1 && active) ? kCduMagenta : kCduWhite;
         page_put(cdu, leg->name1, row, 0, kLarge, colour);
         eta(cdu, leg, row);
-        if (leg->flt_phase == 2) wind(cdu, leg, row);
+        if (leg->flt_phase == LegPhase::kCruise) wind(cdu, leg, row);
     }
     bottom_rows(cdu, route, active, modified);
 }

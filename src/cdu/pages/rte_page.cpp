@@ -19,7 +19,7 @@
 
 namespace {
 
-bool is_disco(const FlightPlanLeg* leg) { return leg && leg->type == kLegDiscontinuity; }
+bool is_disco(const FlightPlanLeg* leg) { return leg && leg->type == LegType::kDiscontinuity; }
 bool opens_with_disco_label(const FlightPlanLeg* leg) {
     const FlightPlanLeg* prev = leg->prev;
     return prev && (is_disco(prev) || rte_pending_airway(prev));
@@ -118,7 +118,7 @@ void route_page(int32_t cdu, int32_t route) {
         }
         FlightPlanLeg* last = rte_line_last(leg);
         if (opens_with_disco_label(leg)) page_put(cdu, "-- ROUTE DISCONTINUITY -", label, 0, kSmall);
-        if (leg->type == kLegDiscontinuity || leg->type == kLegUnset) page_put(cdu, "------", data, 0);
+        if (leg->type == LegType::kDiscontinuity || leg->type == LegType::kUnset) page_put(cdu, "------", data, 0);
         else page_put(cdu, leg->route_name, data, 0, kLarge, leg->mod_inserted ? kCduReverse : kCduWhite);
         if (is_disco(last) || rte_pending_airway(last)) {
             page_boxes(cdu, data, 19, 5);

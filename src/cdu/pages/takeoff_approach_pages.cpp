@@ -47,7 +47,7 @@ void v_speed(int32_t cdu, const char* label, int32_t row, double value, uint8_t 
 bool departure_prompt(int32_t cdu) {
     int32_t route = page_shown_route(cdu);
     for (const FlightPlanLeg* leg = g_route_heads[page_shown_list(route)]; leg; leg = leg->next)
-        if (leg->type == kLegUnset) return true;
+        if (leg->type == LegType::kUnset) return true;
     int32_t slot = page_shown_slot(route);
     return g_origin_idents[slot][0] && !g_dep_runway[slot][0];
 }

@@ -37,11 +37,11 @@ void level_text(int32_t altitude_ft, char* out, size_t size) { format_altitude_f
 // The leg where the descent ends: the last constrained descent leg before the first runway, else that runway.
 const FlightPlanLeg* end_of_descent() {
     const FlightPlanLeg* runway = legs_first_shown(vnav_shown_list());
-    while (runway && runway->type != kLegRunway) runway = legs_next_shown(runway);
+    while (runway && runway->type != LegType::kRunway) runway = legs_next_shown(runway);
     if (!runway) return nullptr;
     for (const FlightPlanLeg* leg = runway; leg; leg = leg->prev) {
-        if (leg->flt_phase != 3) return runway->flt_phase == 3 ? runway : nullptr;
-        if (leg->alt_kind != kAltNone) return leg;
+        if (leg->flt_phase != LegPhase::kDescent) return runway->flt_phase == LegPhase::kDescent ? runway : nullptr;
+        if (leg->alt_kind != AltitudeConstraint::kNone) return leg;
     }
     return nullptr;
 }
@@ -53,20 +53,20 @@ void end_of_descent_line(int32_t cdu, const FlightPlanLeg* ed) {
     level_text(ed->alt1, upper, sizeof upper);
     level_text(ed->alt2, lower, sizeof lower);
     switch (ed->alt_kind) {
-    case kAltNone:
+    case AltitudeConstraint::kNone:
         if (ed->alt1 <= kNoAltitude)
             page_put(cdu, "----- ", 2, 0);
         else
             page_put(cdu, upper, 2, 0, kSmall);
         break;
-    case kAltAtOrBelow: page_putf(cdu, 2, 0, kLarge, kCduWhite, "%sB", upper); break;
-    case kAltAtOrAbove: page_putf(cdu, 2, 0, kLarge, kCduWhite, "%sA", lower); break;
-    case kAltWindow:
+    case AltitudeConstraint::kAtOrBelow: page_putf(cdu, 2, 0, kLarge, kCduWhite, "%sB", upper); break;
+    case AltitudeConstraint::kAtOrAbove: page_putf(cdu, 2, 0, kLarge, kCduWhite, "%sA", lower); break;
+    case AltitudeConstraint::kWindow:
         page_putf(cdu, 2, 6, kLarge, kCduWhite, "%sA", lower);
         page_putf(cdu, 2, 0, kLarge, kCduWhite, "%sB", upper);
         break;
-    case kAltAt: page_put(cdu, upper, 2, 0); break;
-    case kAltS: page_putf(cdu, 2, 0, kLarge, kCduWhite, "%sS", upper); break;
+    case AltitudeConstraint::kAt: page_put(cdu, upper, 2, 0); break;
+    case AltitudeConstraint::kS: page_putf(cdu, 2, 0, kLarge, kCduWhite, "%sS", upper); break;
     default: break;
     }
 }
@@ -198,14 +198,14 @@ void vertical_deviation(int32_t cdu) {
         page_putf_right(cdu, 8, 3, kLarge, kCduWhite, "%.0f", magnitude);
 }
 
-int32_t constraint_altitude(const FlightPlanLeg* leg) { return leg->alt_kind == kAltAtOrAbove ? leg->alt2 : leg->alt1; }
+int32_t constraint_altitude(const FlightPlanLeg* leg) { return leg->alt_kind == AltitudeConstraint::kAtOrAbove ? leg->alt2 : leg->alt1; }
 
 void waypoint_altitude(int32_t cdu) {
     page_put_right(cdu, "WPT/ALT", 5, 23, kSmall);
     const FlightPlanLeg* leg = legs_first_shown(vnav_shown_list());
     if (!leg) return;
-    for (; leg && leg->flt_phase == 3; leg = legs_next_shown(leg)) {
-        if (leg->alt_kind == kAltNone) continue;
+    for (; leg && leg->flt_phase == LegPhase::kDescent; leg = legs_next_shown(leg)) {
+        if (leg->alt_kind == AltitudeConstraint::kNone) continue;
         char alt[16];
         level_text(constraint_altitude(leg), alt, sizeof alt);
         page_putf_right(cdu, 6, 23, kLarge, kCduWhite, "%s/%s", leg->name1, alt);
@@ -222,7 +222,7 @@ bool vertical_bearing(const VnavConstraint& next, const FlightPlanLeg* ed, doubl
         altitude = constraint_altitude(next.leg);
         distance = next.distance_nm;
     } else if (ed && g_dest_marker.distance_from_aircraft > 0.0) {
-        altitude = ed->alt_kind == kAltAtOrAbove ? ed->alt2 : ed->alt1;
+        altitude = ed->alt_kind == AltitudeConstraint::kAtOrAbove ? ed->alt2 : ed->alt1;
         distance = g_dest_marker.distance_from_aircraft;
     } else {
         return false;

@@ -77,7 +77,7 @@ double vnav_target() { return g_fmc_target_speed; }
 double vnav_weight_lb() { return g_gross_weight_kg / kKgPerPound; }
 
 void vnav_leg_altitude(const FlightPlanLeg* leg, int32_t altitude_ft, char* out, size_t size) {
-    bool level_rule = leg->flt_phase == 3 || leg->waypoint_type > kWptSidTransition;
+    bool level_rule = leg->flt_phase == LegPhase::kDescent || leg->waypoint_type > WaypointType::kSidTransition;
     format_altitude_fl(altitude_ft, out, size, level_rule ? 1 : 0);
 }
 
@@ -89,9 +89,9 @@ VnavConstraint vnav_next_constraint(bool descent) {
     LatLon first = leg_position(leg);
     double distance = latlon_valid(&first) && latlon_valid(&here) ? gc_distance_nm(&here, &first) : 0.0;
     for (; leg; leg = legs_next_shown(leg)) {
-        bool in_phase = descent ? leg->flt_phase == 3 || leg->waypoint_type > kWptSidTransition : leg->flt_phase == 1;
+        bool in_phase = descent ? leg->flt_phase == LegPhase::kDescent || leg->waypoint_type > WaypointType::kSidTransition : leg->flt_phase == LegPhase::kClimb;
         if (!in_phase) return found;
-        if (leg->alt_kind != kAltNone) {
+        if (leg->alt_kind != AltitudeConstraint::kNone) {
             found.leg = leg;
             found.distance_nm = std::min(distance, 999.0);
             return found;
@@ -107,36 +107,36 @@ VnavConstraint vnav_next_constraint(bool descent) {
 int32_t vnav_constraint_error(const FlightPlanLeg* leg) {
     int32_t p = leg->pred_alt, u = leg->alt1, l = leg->alt2;
     switch (leg->alt_kind) {
-    case kAltAtOrBelow: return p < -999 || u < -999 ? 0 : std::max(0, p - u);
-    case kAltAtOrAbove: return p < -999 || l < -999 ? 0 : std::min(0, p - l);
-    case kAltWindow:
+    case AltitudeConstraint::kAtOrBelow: return p < -999 || u < -999 ? 0 : std::max(0, p - u);
+    case AltitudeConstraint::kAtOrAbove: return p < -999 || l < -999 ? 0 : std::min(0, p - l);
+    case AltitudeConstraint::kWindow:
         if (p < -999 || u < -999 || l < -999) return 0;
         return p > u ? p - u : p < l ? p - l : 0;
-    case kAltAt: return p < -999 || u < -999 ? 0 : p - u;
+    case AltitudeConstraint::kAt: return p < -999 || u < -999 ? 0 : p - u;
     default: return 0;
     }
 }
 
 void vnav_constraint_lines(int32_t cdu, const FlightPlanLeg* leg) {
-    page_putf_right(cdu, 1, 23, kSmall, kCduWhite, leg->type == kLegHold ? "HOLD AT %s" : "AT %s", leg->name1);
+    page_putf_right(cdu, 1, 23, kSmall, kCduWhite, leg->type == LegType::kHold ? "HOLD AT %s" : "AT %s", leg->name1);
     int32_t colour = leg->mod_alt ? kCduReverse : kCduWhite;
     char upper[16], lower[16], text[24];
     vnav_leg_altitude(leg, leg->alt1, upper, sizeof upper);
     vnav_leg_altitude(leg, leg->alt2, lower, sizeof lower);
     switch (leg->alt_kind) {
-    case kAltAtOrBelow: page_putf_right(cdu, 2, 23, kLarge, colour, "%sB", upper); break;
-    case kAltAtOrAbove: page_putf_right(cdu, 2, 23, kLarge, colour, "%sA", lower); break;
-    case kAltWindow: {
+    case AltitudeConstraint::kAtOrBelow: page_putf_right(cdu, 2, 23, kLarge, colour, "%sB", upper); break;
+    case AltitudeConstraint::kAtOrAbove: page_putf_right(cdu, 2, 23, kLarge, colour, "%sA", lower); break;
+    case AltitudeConstraint::kWindow: {
         // The limit met first on the way: the lower one climbing, the upper one descending, stands left.
-        bool climbing = leg->flt_phase <= 1;
+        bool climbing = leg->flt_phase <= LegPhase::kClimb;
         std::snprintf(text, sizeof text, "%sA", lower);
         page_put_right(cdu, text, 2, climbing ? 17 : 23, kLarge, colour);
         std::snprintf(text, sizeof text, "%sB", upper);
         page_put_right(cdu, text, 2, climbing ? 23 : 17, kLarge, colour);
         break;
     }
-    case kAltAt: page_put_right(cdu, upper, 2, 22, kLarge, colour); break;
-    case kAltS: page_putf_right(cdu, 2, 23, kLarge, colour, "%sS", upper); break;
+    case AltitudeConstraint::kAt: page_put_right(cdu, upper, 2, 22, kLarge, colour); break;
+    case AltitudeConstraint::kS: page_putf_right(cdu, 2, 23, kLarge, colour, "%sS", upper); break;
     default: break;
     }
 }

@@ -81,35 +81,35 @@ struct AltIntvPress {
     int32_t old_target;
 };
 
-bool altitude_constraint(const FlightPlanLeg* leg) { return leg->alt_kind >= kAltAtOrBelow && leg->alt_kind <= kAltAt; }
+bool altitude_constraint(const FlightPlanLeg* leg) { return leg->alt_kind >= AltitudeConstraint::kAtOrBelow && leg->alt_kind <= AltitudeConstraint::kAt; }
 bool speed_constraint(const FlightPlanLeg* leg) {
-    return leg->speed_kind != kSpeedNone && !(leg->speed_kind == kSpeedAt && !leg->speed_constraint);
+    return leg->speed_kind != SpeedConstraint::kNone && !(leg->speed_kind == SpeedConstraint::kAt && !leg->speed_constraint);
 }
 
-int32_t constraint_altitude(const FlightPlanLeg* leg) { return leg->alt_kind == kAltAtOrAbove ? leg->alt2 : leg->alt1; }
+int32_t constraint_altitude(const FlightPlanLeg* leg) { return leg->alt_kind == AltitudeConstraint::kAtOrAbove ? leg->alt2 : leg->alt1; }
 
 // The first leg of the active route that carries a constraint or has no position; null at the end.
 FlightPlanLeg* constraint_walk() {
     FlightPlanLeg* leg = active_route_first_leg();
     int route = active_route_slot();
     for (; leg != nullptr; leg = leg->next) {
-        bool none = (leg->alt_kind == kAltNone || leg->alt_kind == kAltS) && !speed_constraint(leg);
+        bool none = (leg->alt_kind == AltitudeConstraint::kNone || leg->alt_kind == AltitudeConstraint::kS) && !speed_constraint(leg);
         if (!none || !leg_position_valid(leg, route)) return leg;
     }
     return nullptr;
 }
 
-bool deletable(const FlightPlanLeg* leg, int32_t phase) {
-    if (leg->flt_phase != phase || leg->type == kLegRunway || !altitude_constraint(leg)) return false;
-    if (leg->speed_kind == kSpeedAt && leg->speed_constraint) return false;
+bool deletable(const FlightPlanLeg* leg, LegPhase phase) {
+    if (leg->flt_phase != phase || leg->type == LegType::kRunway || !altitude_constraint(leg)) return false;
+    if (leg->speed_kind == SpeedConstraint::kAt && leg->speed_constraint) return false;
     if (!leg_position_valid(leg, active_route_slot())) return false;
-    return !(g_options.CantDelAppAltConstraint && (leg->waypoint_type == kWptApproach || leg->waypoint_type == kWptApproachTransition));
+    return !(g_options.CantDelAppAltConstraint && (leg->waypoint_type == WaypointType::kApproach || leg->waypoint_type == WaypointType::kApproachTransition));
 }
 
 void recompute() { fmc_recompute_request(); }
 
 void delete_constraint(FlightPlanLeg* leg) {
-    leg->alt_kind = kAltNone;
+    leg->alt_kind = AltitudeConstraint::kNone;
     leg->alt1 = leg->alt2 = kNoAltitude;
     recompute();
 }
@@ -190,7 +190,7 @@ void alt_intv_action(const AltIntvPress& press) {
     case FlightPhase::Climb: {
         if (g_mcp_altitude > g_cruise_alt) return raise_cruise_altitude();
         FlightPlanLeg* leg = constraint_walk();
-        if (leg == nullptr || !deletable(leg, 1)) return;
+        if (leg == nullptr || !deletable(leg, LegPhase::kClimb)) return;
         int32_t v = constraint_altitude(leg);
         if (v < g_mcp_altitude && (!press.levelled || v == press.old_target)) delete_constraint(leg);
         return;
@@ -200,11 +200,11 @@ void alt_intv_action(const AltIntvPress& press) {
     case FlightPhase::Approach: {
         if (g_capture_altitude <= 0) return;
         FlightPlanLeg* leg = constraint_walk();
-        if (leg == nullptr || !deletable(leg, 3)) return;
+        if (leg == nullptr || !deletable(leg, LegPhase::kDescent)) return;
         int32_t v = constraint_altitude(leg);
         if (v <= g_mcp_altitude) return;
         bool ok = press.levelled ? v == press.old_target
-                                 : (leg->alt_kind == kAltAtOrBelow || v < g_tok_altitude.value.n + 200);
+                                 : (leg->alt_kind == AltitudeConstraint::kAtOrBelow || v < g_tok_altitude.value.n + 200);
         if (ok) delete_constraint(leg);
         return;
     }

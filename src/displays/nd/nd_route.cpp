@@ -236,9 +236,9 @@ private:
         char name[16];
         narrow_text(leg->name1, name, sizeof name);
         const bool conditional = name[0] == '(' || leg->condition_point;
-        if (conditional && leg->condition == 4) return;
+        if (conditional && leg->condition == LabelKind::kVector) return;
         char label[24];
-        if (conditional && leg->condition == 1) {
+        if (conditional && leg->condition == LabelKind::kAltitude) {
             char alt[16];
             format_altitude_fl(leg->condition_alt, alt, sizeof alt, 0);
             std::snprintf(label, sizeof label, "(%sFT)", alt);
@@ -263,7 +263,7 @@ private:
         float y = float(p.y) + 6.0f * s;
         text(label, x, y, gfx::kAlignLeftTop, colour);
         const bool data = (view_.panel == 1 ? EFIS_2_ND_DATA : EFIS_1_ND_DATA) != 0;
-        if (leg->alt_kind != kAltNone && leg->condition_point != 1 && (magenta || data)) {
+        if (leg->alt_kind != AltitudeConstraint::kNone && leg->condition_point != 1 && (magenta || data)) {
             char constraint[40];
             constraint_text(leg, constraint, sizeof constraint);
             if (constraint[0]) {
@@ -286,17 +286,17 @@ private:
     }
 
     static void constraint_text(const FlightPlanLeg* leg, char* out, size_t size) {
-        const int32_t level = leg->flt_phase == 3 || leg->waypoint_type >= kWptStar ? 1 : 0;
+        const int32_t level = leg->flt_phase == LegPhase::kDescent || leg->waypoint_type >= WaypointType::kStar ? 1 : 0;
         char upper[16], lower[16];
         format_altitude_fl(leg->alt1, upper, sizeof upper, level);
         format_altitude_fl(leg->alt2, lower, sizeof lower, level);
         switch (leg->alt_kind) {
-            case kAltAtOrBelow: std::snprintf(out, size, "%sB", upper); break;
-            case kAltAtOrAbove: std::snprintf(out, size, "%sA", lower); break;
-            case kAltAt: std::snprintf(out, size, "%s", upper); break;
-            case kAltS: std::snprintf(out, size, "%sS", upper); break;
-            case kAltWindow:
-                if (leg->flt_phase >= 2) std::snprintf(out, size, "%sB%sA", upper, lower);
+            case AltitudeConstraint::kAtOrBelow: std::snprintf(out, size, "%sB", upper); break;
+            case AltitudeConstraint::kAtOrAbove: std::snprintf(out, size, "%sA", lower); break;
+            case AltitudeConstraint::kAt: std::snprintf(out, size, "%s", upper); break;
+            case AltitudeConstraint::kS: std::snprintf(out, size, "%sS", upper); break;
+            case AltitudeConstraint::kWindow:
+                if (leg->flt_phase >= LegPhase::kCruise) std::snprintf(out, size, "%sB%sA", upper, lower);
                 else std::snprintf(out, size, "%sA%sB", lower, upper);
                 break;
             default: out[0] = '\0';

@@ -109,8 +109,8 @@ LatLon present_position() {
 }
 
 bool leg_searchable(const FlightPlanLeg* leg) {
-    if (leg->type == kLegHold) return false;
-    if (leg->type == kLegAirway && leg->name[0] == '\0') return false;
+    if (leg->type == LegType::kHold) return false;
+    if (leg->type == LegType::kAirway && leg->name[0] == '\0') return false;
     LatLon p{leg->lat, leg->lon};
     return latlon_valid(&p);
 }
@@ -293,14 +293,14 @@ namespace {
 
 bool approach_leg(const FlightPlanLeg* leg) {
     if (!leg) return false;
-    bool type = leg->type == kLegApproachTransition || leg->type == kLegApproach || leg->type == kLegRunwayExtension;
-    bool segment = leg->waypoint_type == kWptApproach || leg->waypoint_type == kWptApproachTransition;
+    bool type = leg->type == LegType::kApproachTransition || leg->type == LegType::kApproach || leg->type == LegType::kRunwayExtension;
+    bool segment = leg->waypoint_type == WaypointType::kApproach || leg->waypoint_type == WaypointType::kApproachTransition;
     return type || segment;
 }
 
 bool has_route_end(const FlightPlanLeg* leg) {
     for (; leg; leg = leg->next)
-        if (leg->map || leg->type == kLegRunway) return true;
+        if (leg->map || leg->type == LegType::kRunway) return true;
     return false;
 }
 

@@ -25,7 +25,7 @@ double first_leg_distance(const FlightPlanLeg* first) {
 double to_threshold(const FlightPlanLeg* head) {
     const FlightPlanLeg* last = nullptr;
     for (const FlightPlanLeg* l = head; l; l = l->next)
-        if (route_point(l) && l->type != kLegHold) last = l;
+        if (route_point(l) && l->type != LegType::kHold) last = l;
     if (!last || !valid(g_dest_threshold)) return 0.0;
     LatLon from{last->lat, last->lon};
     const int32_t n = last->segment_count[0];
@@ -39,9 +39,9 @@ double to_threshold(const FlightPlanLeg* head) {
 }  // namespace
 
 bool route_point(const FlightPlanLeg* leg) {
-    if (!leg || leg->type == kLegDiscontinuity || leg->type == kLegUnset) return false;
+    if (!leg || leg->type == LegType::kDiscontinuity || leg->type == LegType::kUnset) return false;
     LatLon p{leg->lat, leg->lon};
-    return valid(p) && !(leg->type == kLegAirway && leg->name[0] == 0);
+    return valid(p) && !(leg->type == LegType::kAirway && leg->name[0] == 0);
 }
 
 double leg_distance(int32_t route, const FlightPlanLeg* leg) {
@@ -49,7 +49,7 @@ double leg_distance(int32_t route, const FlightPlanLeg* leg) {
     const FlightPlanLeg* head = g_route_heads[route];
     if (!leg) return to_threshold(head);
     if (leg == head) return first_leg_distance(leg);
-    return route_point(leg) && leg->type != kLegHold ? leg->path_dist : 0.0;
+    return route_point(leg) && leg->type != LegType::kHold ? leg->path_dist : 0.0;
 }
 
 double distance_to_go(int32_t route, const FlightPlanLeg* leg, double reduction) {

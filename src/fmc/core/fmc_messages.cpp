@@ -117,27 +117,28 @@ void altitude_text(char* out, size_t size, int32_t alt, bool flight_level) {
 // The miss indication of the first constrained leg, with hysteresis.
 bool next_altitude_miss() {
     const FlightPlanLeg* leg = active_first();
-    while (leg && (leg->alt_kind < kAltAtOrBelow || leg->alt_kind > kAltAt)) leg = leg->next;
+    while (leg && (leg->alt_kind < AltitudeConstraint::kAtOrBelow || leg->alt_kind > AltitudeConstraint::kAt)) leg = leg->next;
     if (!leg) return false;
     double p = leg->pred_alt, a1 = leg->alt1, a2 = leg->alt2;
     bool miss = m.next_alt_miss;
     switch (leg->alt_kind) {
-        case kAltAtOrBelow:
+        case AltitudeConstraint::kAtOrBelow:
             if (p > a1 + 500) miss = true;
             else if (p < a1 + 200) miss = false;
             break;
-        case kAltAtOrAbove:
+        case AltitudeConstraint::kAtOrAbove:
             if (p < a2 - 500) miss = true;
             else if (p > a2 - 200) miss = false;
             break;
-        case kAltWindow:
+        case AltitudeConstraint::kWindow:
             if (p < a2 - 500 || p > a1 + 500) miss = true;
             else if (p > a2 + 200 && p < a1 - 200) miss = false;
             break;
-        case kAltAt:
+        case AltitudeConstraint::kAt:
             if (std::fabs(p - a1) > 500) miss = true;
             else if (std::fabs(p - a1) < 200) miss = false;
             break;
+        default: break;
     }
     return miss;
 }
@@ -159,9 +160,9 @@ void cruise_altitude_raise() {
     int32_t highest = -1000000;
     const FlightPlanLeg* runway = nullptr;
     for (const FlightPlanLeg* leg = first; leg; leg = leg->next) {
-        if (leg->alt_kind == kAltAtOrAbove || leg->alt_kind == kAltWindow) highest = std::max(highest, leg->alt2);
-        if (leg->alt_kind == kAltAt) highest = std::max(highest, leg->alt1);
-        if (leg->type == kLegRunway) {
+        if (leg->alt_kind == AltitudeConstraint::kAtOrAbove || leg->alt_kind == AltitudeConstraint::kWindow) highest = std::max(highest, leg->alt2);
+        if (leg->alt_kind == AltitudeConstraint::kAt) highest = std::max(highest, leg->alt1);
+        if (leg->type == LegType::kRunway) {
             runway = leg;
             break;
         }
@@ -184,7 +185,7 @@ void cruise_altitude_raise() {
     g_cruise_alt = highest;
     if (g_mod_pending || g_mod_group2_pending || g_mod_group3_pending) g_cruise_alt_mod = highest;
     const FlightPlanLeg* after = runway->next;
-    bool fl = (after->flt_phase == 3 || after->waypoint_type >= kWptStar) ? highest >= g_transition_level
+    bool fl = (after->flt_phase == LegPhase::kDescent || after->waypoint_type >= WaypointType::kStar) ? highest >= g_transition_level
                                                                          : highest > g_transition_altitude;
     char alt[12], text[32];
     altitude_text(alt, sizeof alt, highest, fl);
@@ -336,7 +337,7 @@ void fmc_messages_update() {
     bool crz_terms = false;
     if (complete && first && g_flight_phase <= FlightPhase::Climb) {
         bool end = false;
-        for (const FlightPlanLeg* l = first; l && !end; l = l->next) end = l->map || l->type == kLegRunway;
+        for (const FlightPlanLeg* l = first; l && !end; l = l->next) end = l->map || l->type == LegType::kRunway;
         int32_t tc = g_tc_marker.time, td = g_td_marker.time;
         crz_terms = end && ((tc > 0 && td > 0 && td <= tc + 60) || (tc < 0 && td > 0) || td == -10000);
     }

@@ -205,14 +205,13 @@ double Schedule::level_cruise(bool* limited) const {
 }
 
 double Schedule::hold_constraint(double v, int32_t cas_code) const {
-    if (!live || !leg || leg->type != kLegHold || !leg->speed_constraint) return v;
+    if (!live || !leg || leg->type != LegType::kHold || !leg->speed_constraint) return v;
     const LatLon fix{leg->lat, leg->lon};
     if (!g_in_hold && gc_distance_nm(&g_position, &fix) > 3.0) return v;
     const bool knots = leg->speed_in_knots != 0;
     const double value = knots ? leg->speed_kt : leg->speed_mach;
     const double kt = as_cas(value), target = as_cas(v);
-    const int32_t k = leg->speed_kind;
-    if (k == 1 || (k == 2 && target < kt) || (k == 3 && target > kt)) return set(value, knots ? cas_code : cas_code + 1);
+    if (speed_constraint_applies(leg->speed_kind, target, kt)) return set(value, knots ? cas_code : cas_code + 1);
     return v;
 }
 
@@ -271,12 +270,11 @@ bool Schedule::path_point_speed(double* v) const {
     const double up = flaps_up_maneuver_speed(weight_kg, g_tok_altitude.value.n);
     const int32_t list = route_list_of(g_active_route, mode != 0 && route_mod_pending(g_active_route));
     const FlightPlanLeg* first = list >= 0 ? g_route_heads[list] : nullptr;
-    if (first && first->type == kLegHold && first->speed_constraint) {
+    if (first && first->type == LegType::kHold && first->speed_constraint) {
         const bool knots = first->speed_in_knots != 0;
         const double value = knots ? first->speed_kt : first->speed_mach;
         const double kt = as_cas(value), target = as_cas(*v);
-        const int32_t k = first->speed_kind;
-        if (k == 1 || (k == 2 && target < kt) || (k == 3 && target > kt)) *v = set(value, knots ? 67 : 68);
+        if (speed_constraint_applies(first->speed_kind, target, kt)) *v = set(value, knots ? 67 : 68);
         if (raise && as_cas(*v) < up) *v = set(up, 71);
     } else if (raise && as_cas(point.path_speed) < up) {
         *v = set(up, 71);
@@ -295,17 +293,17 @@ double Schedule::constraints_ahead(double v) const {
     const double target = as_cas(v);
     double below = 0.0, above = 0.0;
     for (const FlightPlanLeg* l = leg; l; l = l->next) {
-        if (l->type == kLegDiscontinuity || (l->type == kLegAirway && !l->name[0]) || l->lat < -90.0) continue;
-        if (l->flt_phase == 1 || l->flt_phase == 2) break;
+        if (l->type == LegType::kDiscontinuity || (l->type == LegType::kAirway && !l->name[0]) || l->lat < -90.0) continue;
+        if (l->flt_phase == LegPhase::kClimb || l->flt_phase == LegPhase::kCruise) break;
         remaining -= l->path_dist;
         if (remaining <= 0.0) break;
         if (!l->speed_constraint) continue;
         const bool knots = l->speed_in_knots != 0;
         const double value = knots ? l->speed_kt : l->speed_mach;
         const double kt = as_cas(value);
-        if (l->speed_kind == kSpeedAt) return set(value, knots ? 67 : 68);
-        if (l->speed_kind == kSpeedAtOrBelow && kt < target && (below == 0.0 || kt < as_cas(below))) below = value;
-        if (l->speed_kind == kSpeedAtOrAbove && kt > target && (above == 0.0 || kt > as_cas(above))) above = value;
+        if (l->speed_kind == SpeedConstraint::kAt) return set(value, knots ? 67 : 68);
+        if (l->speed_kind == SpeedConstraint::kAtOrBelow && kt < target && (below == 0.0 || kt < as_cas(below))) below = value;
+        if (l->speed_kind == SpeedConstraint::kAtOrAbove && kt > target && (above == 0.0 || kt > as_cas(above))) above = value;
     }
     if (below > 0.0) return set(below, 67);
     if (above > 0.0) return set(above, 67);

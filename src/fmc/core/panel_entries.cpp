@@ -20,17 +20,17 @@ bool any_mod_pending() { return g_mod_pending || g_mod_group2_pending || g_mod_g
 
 void rephase_list(FlightPlanLeg* leg) {
     for (; leg != nullptr; leg = leg->next) {
-        if (leg->type >= kLegStar && leg->type <= kLegRunway && leg->type != kLegHold) leg->type = kLegFix;
-        if (leg->waypoint_type >= kWptStar && leg->waypoint_type <= kWptApproachTransition) leg->waypoint_type = kWptSid;
+        if (leg->type >= LegType::kStar && leg->type <= LegType::kRunway && leg->type != LegType::kHold) leg->type = LegType::kFix;
+        if (leg->waypoint_type >= WaypointType::kStar && leg->waypoint_type <= WaypointType::kApproachTransition) leg->waypoint_type = WaypointType::kSid;
     }
 }
 
 int32_t leg_constraint_altitude(const FlightPlanLeg* leg) {
     switch (leg->alt_kind) {
-    case kAltAtOrBelow:
-    case kAltWindow:
-    case kAltAt: return leg->alt1;
-    case kAltAtOrAbove: return leg->alt2;
+    case AltitudeConstraint::kAtOrBelow:
+    case AltitudeConstraint::kWindow:
+    case AltitudeConstraint::kAt: return leg->alt1;
+    case AltitudeConstraint::kAtOrAbove: return leg->alt2;
     default: return -1000;
     }
 }

@@ -131,7 +131,7 @@ double vnav_path_deviation() {
     const double a = g_indicated_altitude[std::clamp(g_ap_side, 0, 1)].value;
     const int32_t n = std::min(g_vertical_path_count, kTrajectoryPoints);
     const FlightPlanLeg* w = g_route_heads[list];
-    while (w && (!valid(LatLon{w->lat, w->lon}) || w->type == kLegHold)) w = w->next;
+    while (w && (!valid(LatLon{w->lat, w->lon}) || w->type == LegType::kHold)) w = w->next;
     double d = g_dist_to_active_wpt;
     int32_t used = -1;
     while (w && n >= 2) {
@@ -160,7 +160,7 @@ double vnav_path_deviation() {
         do w = w->next; while (w && !valid(LatLon{w->lat, w->lon}));
         if (w) d += w->path_dist;
     }
-    if (used < 0 && n > 0 && g_route_heads[list]->type == kLegHold) {
+    if (used < 0 && n > 0 && g_route_heads[list]->type == LegType::kHold) {
         used = n - 1;
         r = a - g_vertical_path[used].altitude;
         g_vnav_path_angle = 0.0;

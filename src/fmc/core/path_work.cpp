@@ -39,7 +39,7 @@ LatLon ref_pos(const FlightPlanLeg* leg) { return {leg->ref_lat, leg->ref_lon}; 
 LatLon first_element(const FlightPlanLeg* leg) { return {leg->segments[0][0].lat, leg->segments[0][0].lon}; }
 double dist(LatLon a, LatLon b) { return gc_distance_nm(&a, &b); }
 double course(LatLon a, LatLon b) { return gc_initial_course(&a, &b); }
-bool airway_without_ident(const FlightPlanLeg* leg) { return leg->type == kLegAirway && leg->name[0] == 0; }
+bool airway_without_ident(const FlightPlanLeg* leg) { return leg->type == LegType::kAirway && leg->name[0] == 0; }
 bool on_ground() { return g_tok_on_ground.value.n != 0.0; }
 double weight_lb() { return g_gross_weight_kg / kKgPerPound; }
 // The point along the magnetic course, made true with the variation at the start.
@@ -77,9 +77,9 @@ ReferenceState reference_state(const FlightPlanLeg* prev) {
         r.altitude = prev->pred_alt;
     } else {
         switch (prev->alt_kind) {
-            case kAltAtOrBelow: case kAltAt: r.altitude = prev->alt1; break;
-            case kAltAtOrAbove: r.altitude = prev->alt2; break;
-            case kAltWindow: r.altitude = (prev->alt1 + prev->alt2) / 2.0; break;
+            case AltitudeConstraint::kAtOrBelow: case AltitudeConstraint::kAt: r.altitude = prev->alt1; break;
+            case AltitudeConstraint::kAtOrAbove: r.altitude = prev->alt2; break;
+            case AltitudeConstraint::kWindow: r.altitude = (prev->alt1 + prev->alt2) / 2.0; break;
             default: r.altitude = g_tok_altitude.value.n; break;
         }
     }
@@ -102,11 +102,11 @@ double altitude_leg_distance(int32_t list, const FlightPlanLeg* leg) {
     double h = std::fabs(target - r.altitude);
     double m = std::max(0.1, r.mach);
     double k = climb_energy_factor(m, r.temperature, r.altitude);
-    double v = leg_predicted_speed(list, leg, temperature_at_altitude(leg->flt_phase, leg->pred_alt), 0.0, 0, 1);
+    double v = leg_predicted_speed(list, leg, leg_temperature(leg->flt_phase, leg->pred_alt), 0.0, 0, 1);
     bool gear = (g_gear_pos_nose + g_gear_pos_left + g_gear_pos_right) / 3.0 > 50.0;
     double flap = (tok(kTokFlapLeft) + tok(kTokFlapRight)) / 2.0;
     double drag = perf_table_weight_speed_alt(r.altitude, r.cas, w, gear ? 1 : 0, flap);
-    bool climb = r.altitude < target || leg->waypoint_type == kWptSid || leg->waypoint_type == kWptSidTransition;
+    bool climb = r.altitude < target || leg->waypoint_type == WaypointType::kSid || leg->waypoint_type == WaypointType::kSidTransition;
     double thrust;
     if (climb) {
         thrust = engine_net_thrust(g_tok_eng1_n1.value.n, r.altitude, r.cas, r.temperature, r.pressure, w) +
@@ -195,7 +195,7 @@ FlightPlanLeg* conditional_from_leg(int32_t list) {
         from->course = g_irs_track;
     }
     from->name[0] = from->name1[0] = from->key[0] = 0;
-    from->leg_type = 1;
+    from->leg_type = LegClass::kCourse;
     from->cross_this_point = 1;
     const RunwayRecord& rwy = g_origin_runway_data[route_slot_of(list)].runway;
     if (valid(rwy.threshold) && valid(g_position) && dist(g_position, rwy.threshold) < 10.0) {
@@ -260,15 +260,15 @@ void active_from_leg_refresh() {
     if (list < 0) return;
     if (FlightPlanLeg* from = g_from_legs[list]) {
         leg_init(from, false);
-        from->type = kLegFix;
+        from->type = LegType::kFix;
         from->lat = g_position.lat;
         from->lon = g_position.lon;
         from->course = g_irs_track;
         take_aircraft_speed_and_altitude(from);
-        from->leg_type = 1;
+        from->leg_type = LegClass::kCourse;
     }
     if (FlightPlanLeg* first = g_route_heads[list]) {
-        first->leg_type = 1;
+        first->leg_type = LegClass::kCourse;
         g_direct_to_course = first->course;
     }
 }
@@ -283,8 +283,8 @@ void update_nav_position_data() {
         // ground from the departure runway's threshold when the aircraft is within 10 NM of it.
         if (g_route_heads[list] && (!from || !valid(leg_pos(from))) && (from = ensure_from_leg(list))) {
             leg_init(from, true);
-            from->type = kLegFix;
-            from->leg_type = 1;
+            from->type = LegType::kFix;
+            from->leg_type = LegClass::kCourse;
             from->cross_this_point = 1;
             from->lat = g_position.lat;
             from->lon = g_position.lon;
@@ -320,9 +320,9 @@ void conditional_leg_endpoints() {
             continue;
         }
         bool first = leg == head;
-        bool worked = valid(s.point) && leg->condition_point && (!first || ground) && leg->condition >= 1 &&
-                      leg->condition <= 3;
-        if (worked && leg->prev && leg->prev->condition_point && leg->prev->condition == 3 && !valid(fa_pos(leg)))
+        bool worked = valid(s.point) && leg->condition_point && (!first || ground) && leg->condition >= LabelKind::kAltitude &&
+                      leg->condition <= LabelKind::kIntercept;
+        if (worked && leg->prev && leg->prev->condition_point && leg->prev->condition == LabelKind::kIntercept && !valid(fa_pos(leg)))
             worked = false;
         LatLon end = kUnsetPosition;
         bool computed = false;
@@ -337,13 +337,13 @@ void conditional_leg_endpoints() {
             double turn = turn_angle(s.heading, leg->course, leg->turn_dir);
             double arc = 0.0;
             LatLon exit = leg_turn_point(list, leg, s.point, s.heading, turn, turn, &arc);
-            if (first && leg->condition == 1) {
+            if (first && leg->condition == LabelKind::kAltitude) {
                 const RunwayRecord& rwy = g_origin_runway_data[route_slot_of(list)].runway;
                 exit = along_magnetic(s.point, s.heading, lift_off_distance(rwy.length_ft, g_v2));
             }
-            if (leg->condition == 1)
+            if (leg->condition == LabelKind::kAltitude)
                 computed = altitude_end(list, leg, first ? g_from_legs[list] : leg->prev, exit, arc, &end);
-            else if (leg->condition == 2)
+            else if (leg->condition == LabelKind::kNavaid)
                 computed = distance_or_radial_end(list, leg, s, turn, &end);
             else
                 computed = intercept_end(leg, exit, &end);

@@ -2,7 +2,8 @@
 #pragma once
 #include <cstdint>
 
-struct FlightPlanLeg;
+#include "fmc/route/route_list.h"
+
 
 // During a direct-to the active route's FROM leg follows the aircraft.
 void active_from_leg_refresh();
@@ -19,5 +20,7 @@ double lift_off_distance(double runway_ft, double v2);
 double altitude_change_distance(double height_ft, double rate_fpm, bool climb, double speed_kt);
 // The speed the path is built with at the leg (kt, at least 30): its predicted speed held to its speed
 // constraint; mode 0 as a calibrated airspeed, mode 1 as a ground speed (true airspeed plus the leg's wind).
+// The outside air temperature at the altitude with the ISA deviation of the leg's phase (cruise or descent).
+double leg_temperature(LegPhase phase, double altitude_ft);
 double leg_predicted_speed(int32_t list, const FlightPlanLeg* leg, double temperature_c, double pressure_16th_hpa,
                            int32_t use_pressure, int32_t mode);

@@ -151,22 +151,22 @@ void state_step(double floor_altitude, S* s, const S* previous, int32_t dt) {
     };
     const double pvs = previous->vertical_speed;
     double vs = 0.0, acc = 0.0;
-    int32_t mode;
+    VerticalStep mode;
     if (!b.descending && !b.climbing) {
         if (b.at_speed) {
-            mode = 8;
+            mode = VerticalStep::kLevelAtSpeed;
         } else {
             const bool slower = backward ? s->speed >= previous->speed : s->speed <= previous->speed;
-            mode = slower ? 9 : 10;
+            mode = slower ? VerticalStep::kLevelSlowing : VerticalStep::kLevelAccelerating;
             acc = sign_rule((s->thrust - s->drag) * kKgPerPound * 9.8 / s->weight * 3.6 / 1.852, !b.too_fast);
             if (acc < 0.0) acc = std::max(acc, -1.3);
-            if (mode == 9) acc = std::max(acc * 1.4, -1.3);
+            if (mode == VerticalStep::kLevelSlowing) acc = std::max(acc * 1.4, -1.3);
         }
         if constexpr (backward)
             if (s->constraint_distance != 0.0 && s->constraint_height != 0.0 && s->leg_remaining < 0.5) vs = pvs;
     } else if (b.descending) {
         if (s->path_angle != 0.0) {
-            mode = 7;
+            mode = VerticalStep::kDescentOnPath;
             vs = -std::fabs(std::tan(s->path_angle * kDegToRad)) * (s->tas + s->wind) * kFpmPerKnotGradient;
             if (b.at_speed) {
                 acc = 0.0;
@@ -178,16 +178,16 @@ void state_step(double floor_altitude, S* s, const S* previous, int32_t dt) {
             }
         } else {
             if (b.at_speed) {
-                mode = 6;
+                mode = VerticalStep::kDescentAtSpeed;
                 vs = descent_rate_factor(s->altitude, (s->thrust - s->drag) * s->tas * kFpmPerKnotGradient /
                                                           a.weight_lb);
             } else if (b.too_fast) {
-                mode = 5;
+                mode = VerticalStep::kDescentTooFast;
                 vs = descent_rate_factor(s->altitude, 0.65 * r / e);
                 acc = -std::fabs(accel(excess));
                 acc = backward ? std::min(acc, -0.32) : std::max(acc, -0.32);
             } else {
-                mode = 4;
+                mode = VerticalStep::kDescentAccelerating;
                 vs = descent_rate_factor(s->altitude, std::min((backward ? 1.59 : 1.5) * r / e, -1000.0));
                 acc = std::min(sign_rule(accel(excess), true), 1.0);
                 const int32_t c = s->speed_code;
@@ -203,14 +203,14 @@ void state_step(double floor_altitude, S* s, const S* previous, int32_t dt) {
         }
     } else {
         if (b.at_speed) {
-            mode = 3;
+            mode = VerticalStep::kClimbAtSpeed;
             vs = descent_rate_factor(s->altitude, r / e);
         } else if (b.too_fast) {
-            mode = 2;
+            mode = VerticalStep::kClimbTooFast;
             vs = std::max(1.5 * r / e, 1000.0);
             acc = std::min(accel(excess), -0.4);
         } else {
-            mode = 1;
+            mode = VerticalStep::kClimbAccelerating;
             vs = 0.5 * r / e;
             acc = std::min(sign_rule(accel(excess), true), 1.0);
         }

@@ -150,8 +150,8 @@ void fix_info_crossings(const PredictionContext& s, const PredictionContext& p, 
 // Later legs lose what an earlier cycle predicted for them.
 void clear_after(FlightPlanLeg* end) {
     for (FlightPlanLeg* l = end ? end->next : nullptr; l; l = l->next) {
-        if (!l->speed_constraint) l->speed_in_knots = 1, l->speed_kind = kSpeedNone, l->speed_kt = kUnsetLegValue, l->speed_mach = kUnsetLegValue;
-        if (l->alt_kind == kAltNone) l->alt1 = l->alt2 = kNoAltitude;
+        if (!l->speed_constraint) l->speed_in_knots = 1, l->speed_kind = SpeedConstraint::kNone, l->speed_kt = kUnsetLegValue, l->speed_mach = kUnsetLegValue;
+        if (l->alt_kind == AltitudeConstraint::kNone) l->alt1 = l->alt2 = kNoAltitude;
         l->pred_alt = kNoAltitude;
         l->pred_fuel = kUnsetLegValue;
         l->pred_clock = 0;
@@ -247,36 +247,36 @@ void step_markers_clear() {
 
 double prediction_target_altitude(int32_t route, PredictionContext* s) {
     if (route < 0 || route >= kRouteLists || !s || !s->leg) return g_cruise_alt;
-    s->target_source = 1;
+    s->target_source = AltitudeSource::kRoute;
     if (!g_route_heads[route]) {
-        s->target_source = 3;
+        s->target_source = AltitudeSource::kNoLegs;
         return s->cruise_altitude;
     }
     double reference;
-    int32_t source;
+    AltitudeSource source;
     if (s->phase == 3) {
         reference = route_end_elevation(route);
         const int32_t r = route % 2, state = route / 2;
         const bool origin = g_selected_procedures[r * 10 + 4][state] != nullptr || g_vfr_runway_index[r][0][state] >= 0;
-        source = origin ? 5 : 6;
+        source = origin ? AltitudeSource::kOriginRunway : AltitudeSource::kDestinationRunway;
     } else {
         reference = s->cruise_altitude;
-        source = 4;
+        source = AltitudeSource::kCruise;
     }
     for (const FlightPlanLeg* l = s->leg; l; l = l->next) {
         if (route_point(l)) {
             if (s->phase == 3) {
-                if ((l->alt_kind == kAltAtOrAbove || l->alt_kind == kAltWindow) && l->alt2 >= reference) {
-                    s->target_source = 8;
+                if ((l->alt_kind == AltitudeConstraint::kAtOrAbove || l->alt_kind == AltitudeConstraint::kWindow) && l->alt2 >= reference) {
+                    s->target_source = AltitudeSource::kDescentAtOrAbove;
                     return l->alt2;
                 }
-                if (l->alt_kind == kAltAt && l->alt1 >= reference) {
-                    s->target_source = 9;
+                if (l->alt_kind == AltitudeConstraint::kAt && l->alt1 >= reference) {
+                    s->target_source = AltitudeSource::kDescentAt;
                     return l->alt1;
                 }
-            } else if (!l->vpath_valid && (l->alt_kind == kAltAtOrBelow || l->alt_kind == kAltWindow || l->alt_kind == kAltAt) &&
+            } else if (!l->vpath_valid && (l->alt_kind == AltitudeConstraint::kAtOrBelow || l->alt_kind == AltitudeConstraint::kWindow || l->alt_kind == AltitudeConstraint::kAt) &&
                        l->alt1 <= reference && l->alt1 < s->cruise_altitude) {
-                s->target_source = 7;
+                s->target_source = AltitudeSource::kClimbConstraint;
                 return l->alt1;
             }
         }
@@ -347,7 +347,7 @@ void prediction_leg_passage(PredictionContext* s, const PredictionContext* p) {
     g->pred_fuel = fuel_of(*s);
     g->pred_clock = clock_seconds();
     g->pred_time = s->elapsed;
-    if (g->type == kLegHold && g->hold) g->hold->pred_time = s->elapsed;
+    if (g->type == LegType::kHold && g->hold) g->hold->pred_time = s->elapsed;
     const double blend = std::min(std::max(s->distance_flown, 0.0), 15.0) / 15.0;
     double m = s->speed, a = s->altitude;
     if (g->vpath_valid) {
@@ -370,14 +370,14 @@ void prediction_leg_passage(PredictionContext* s, const PredictionContext* p) {
     }
     g->pred_alt = fresh || g->pred_alt <= kNoAltitude ? static_cast<int32_t>(std::lround(a))
                                        : static_cast<int32_t>(0.7 * g->pred_alt + 0.3 * a);
-    if (g->alt_kind == kAltNone) g->alt1 = static_cast<int32_t>(std::lround(a));
-    if (g->alt_kind == kAltS && g->alt1 > s->cruise_altitude) {
+    if (g->alt_kind == AltitudeConstraint::kNone) g->alt1 = static_cast<int32_t>(std::lround(a));
+    if (g->alt_kind == AltitudeConstraint::kS && g->alt1 > s->cruise_altitude) {
         const double step_alt = g->alt1;
         s->cruise_altitude = step_alt;
         if (g_step_climb_count < kRouteMarkerListSize)
             step_climb_marker(*s, step_alt, s->distance_flown > 10.0);
     }
-    g->flt_phase = s->phase;
+    g->flt_phase = static_cast<LegPhase>(s->phase);   // the prediction's phase has the leg's codes
     g->pred_distance = s->distance_flown;
     g->pred_wind = s->wind;
 }
@@ -536,7 +536,7 @@ void predictions_markers() {
         if (s.leg_distance_to_go > 0.0) break;
         prediction_leg_passage(&s, &g_prediction_previous);
         FlightPlanLeg* g = s.leg;
-        if (!g || g->map || g->type == kLegRunway) {
+        if (!g || g->map || g->type == LegType::kRunway) {
             if (g) clear_after(g);
             cycle_end();
             return;

@@ -95,7 +95,7 @@ bool receiver_tunable(int32_t n) {
 
 bool list_has_route_end(const FlightPlanLeg* leg) {
     for (; leg; leg = leg->next)
-        if (leg->map || leg->type == kLegRunway) return true;
+        if (leg->map || leg->type == LegType::kRunway) return true;
     return false;
 }
 
@@ -259,10 +259,10 @@ void radio_autotune_update() {
         bool held = false;   // on the route's navaid or the approach's aid, tuned now or before
         // The route's reference navaid while LNAV flies it.
         if (g_afds_roll_mode == kRollLnav && first &&
-            ((first->condition_point && first->condition == 2 && first->radial >= 0) || first->leg_type == 3) &&
+            ((first->condition_point && first->condition == LabelKind::kNavaid && first->radial >= 0) || first->leg_type == LegClass::kDmeArc) &&
             first->frequence[0]) {
             if (tune_text(n, first->frequence, true)) tuned = held = true;
-            if (first->condition == 2 && first->radial >= 0 && first->dist <= 0.0 && g_course_autoset[n])
+            if (first->condition == LabelKind::kNavaid && first->radial >= 0 && first->dist <= 0.0 && g_course_autoset[n])
                 mcp_course(n) = first->radial;
         }
         // The approach's localizer or GLS channel once the approach is near.

@@ -60,7 +60,7 @@ FlightPlanLeg* leg_by_key(int32_t list, const char* key) {
 
 FlightPlanLeg* first_end_leg(int32_t list) {
     for (FlightPlanLeg* l = g_route_heads[list]; l; l = l->next)
-        if (l->map || l->type == kLegRunway) return l;
+        if (l->map || l->type == LegType::kRunway) return l;
     return nullptr;
 }
 
@@ -115,7 +115,7 @@ void runway_marker_update() {
     FlightPlanLeg* end = nullptr;
     for (FlightPlanLeg* l = g_route_heads[list]; l && !end; l = l->next)
         if (l->map) end = l;
-    if (!end || end->type != kLegRunway || !valid(g_position)) {
+    if (!end || end->type != LegType::kRunway || !valid(g_position)) {
         route_marker_init(&g_dest_marker);
         return;
     }
@@ -271,18 +271,18 @@ void route_marker_timers_count() {
 void hold_leg_lengths_update() {
     for (int32_t list = 0; list < kRouteLists; ++list) {
         for (FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next) {
-            if (leg->type != kLegHold || !leg->hold || leg->hold->leg_dist >= 0.0) continue;
+            if (leg->type != LegType::kHold || !leg->hold || leg->hold->leg_dist >= 0.0) continue;
             double alt = leg == g_route_heads[list] ? g_indicated_altitude[0].value : leg->pred_alt;
             switch (leg->alt_kind) {
-                case kAltAtOrBelow: alt = std::min(alt, static_cast<double>(leg->alt1)); break;
-                case kAltAtOrAbove: alt = std::max(alt, static_cast<double>(leg->alt2)); break;
-                case kAltWindow: alt = std::max(std::min(alt, static_cast<double>(leg->alt1)), static_cast<double>(leg->alt2)); break;
-                case kAltAt: alt = leg->alt1; break;
+                case AltitudeConstraint::kAtOrBelow: alt = std::min(alt, static_cast<double>(leg->alt1)); break;
+                case AltitudeConstraint::kAtOrAbove: alt = std::max(alt, static_cast<double>(leg->alt2)); break;
+                case AltitudeConstraint::kWindow: alt = std::max(std::min(alt, static_cast<double>(leg->alt1)), static_cast<double>(leg->alt2)); break;
+                case AltitudeConstraint::kAt: alt = leg->alt1; break;
                 default: break;
             }
             double t = isa_temperature_c(alt);
-            if (leg->flt_phase == 2 && g_isa_dev != -1000.0) t += g_isa_dev;
-            if (leg->flt_phase == 3 && g_descent_isa_dev != -1000.0) t += g_descent_isa_dev;
+            if (leg->flt_phase == LegPhase::kCruise && g_isa_dev != -1000.0) t += g_isa_dev;
+            if (leg->flt_phase == LegPhase::kDescent && g_descent_isa_dev != -1000.0) t += g_descent_isa_dev;
             const double speed = leg_predicted_speed(list, leg, t, 0.0, 0, 0);
             leg->hold->hold_speed_dist = std::max(0.0, leg->hold->leg_time) * std::max(100.0, speed) / 60.0;
         }

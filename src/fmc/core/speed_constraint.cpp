@@ -16,27 +16,23 @@ struct Air {
     }
 };
 
-bool applies(double limit_kt, double constraint_kt, int32_t kind) {
-    return kind == 1 || (kind == 2 && limit_kt < constraint_kt) || (kind == 3 && limit_kt > constraint_kt);
-}
-
 // The leg's own constraint, else the speed in force; 0 when none applies.
 double leg_limit(const FlightPlanLeg& leg, double limit_kt, const Air& air) {
     if (leg.speed_constraint) {
         const double value = leg.speed_in_knots ? leg.speed_kt : leg.speed_mach;
-        return applies(limit_kt, air.cas(value), leg.speed_kind) ? value : 0.0;
+        return speed_constraint_applies(leg.speed_kind, limit_kt, air.cas(value)) ? value : 0.0;
     }
     if (leg.speed_in_force > 0.0) {
         const double value = leg.speed_in_force;
-        return applies(limit_kt, value > 1.0 ? value : air.cas(value), leg.speed_in_force_kind) ? value : 0.0;
+        return speed_constraint_applies(leg.speed_in_force_kind, limit_kt, value > 1.0 ? value : air.cas(value)) ? value : 0.0;
     }
     return 0.0;
 }
 
 bool backward_qualifies(const FlightPlanLeg& leg) {
-    if (leg.waypoint_type == kWptEnRoute && leg.last_sid_point) return false;
-    const int32_t t = leg.type;
-    return t == kLegStar || t == kLegApproachTransition || t == kLegApproach || t == kLegRunwayExtension || t == kLegStarTransition || leg.waypoint_type >= kWptStar || leg.flt_phase >= 2;
+    if (leg.waypoint_type == WaypointType::kEnRoute && leg.last_sid_point) return false;
+    const LegType t = leg.type;
+    return t == LegType::kStar || t == LegType::kApproachTransition || t == LegType::kApproach || t == LegType::kRunwayExtension || t == LegType::kStarTransition || leg.waypoint_type >= WaypointType::kStar || leg.flt_phase >= LegPhase::kCruise;
 }
 
 }  // namespace
@@ -63,10 +59,10 @@ double next_speed_constraint(int32_t route, const FlightPlanLeg* leg, int32_t ba
         bool qualifies = !l->vpath_valid;
         bool last = l->map != 0;
         if (mode <= 1) {
-            qualifies = qualifies && (l->waypoint_type == kWptSid || l->waypoint_type == kWptSidTransition ||
-                                      (l->waypoint_type == kWptEnRoute && l->last_sid_point) || l->flt_phase == 1);
+            qualifies = qualifies && (l->waypoint_type == WaypointType::kSid || l->waypoint_type == WaypointType::kSidTransition ||
+                                      (l->waypoint_type == WaypointType::kEnRoute && l->last_sid_point) || l->flt_phase == LegPhase::kClimb);
         } else if (mode == 2) {
-            qualifies = qualifies && l->waypoint_type == kWptEnRoute && l->flt_phase == 2;
+            qualifies = qualifies && l->waypoint_type == WaypointType::kEnRoute && l->flt_phase == LegPhase::kCruise;
             last = last || qualifies;
         } else {
             last = last || qualifies;

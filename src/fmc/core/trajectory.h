@@ -5,7 +5,32 @@
 #pragma once
 #include <cstdint>
 
-struct FlightPlanLeg;
+#include "fmc/route/route_list.h"
+
+// How a descent path step's angle was chosen.
+enum class PathAngleMode : int32_t {
+    kNone = 0,
+    kLegSlope = 1,      // the leg's published vertical angle
+    kLowDefault = 2,    // -3 degrees below 1500 ft
+    kGeometric = 3,     // toward the constraint from where the step is
+    kWholeSegment = 4,  // the constraint's segment taken whole, at or past its start
+    kFromStep = 6,      // the angle the step flew
+};
+
+// The branch a prediction step took: climbing, descending or level, and how it met its target speed.
+enum class VerticalStep : int32_t {
+    kNone = 0,
+    kClimbAccelerating = 1,
+    kClimbTooFast = 2,
+    kClimbAtSpeed = 3,
+    kDescentAccelerating = 4,
+    kDescentTooFast = 5,
+    kDescentAtSpeed = 6,
+    kDescentOnPath = 7,   // on the step's path angle
+    kLevelAtSpeed = 8,
+    kLevelSlowing = 9,
+    kLevelAccelerating = 10,
+};
 
 struct TrajectoryPoint {
     char key[30];                      // the leg's key, or the destination ident beyond the last leg
@@ -33,8 +58,8 @@ struct TrajectoryPoint {
     double vertical_speed;             // ft/min
     int32_t path_speed_code;
     int32_t speed_code;                // 69 the descent speed restriction
-    int32_t vertical_mode;             // the step's branch, 1..10
-    int32_t path_mode;                 // 0 none, 1 leg angle, 2 -3 deg low, 3 and 4 geometric, 6 from the step
+    VerticalStep vertical_mode;
+    PathAngleMode path_mode;
 };
 
 struct PredictionContext {
@@ -46,7 +71,7 @@ struct PredictionContext {
     int32_t phase;                     // 1 climb, 2 cruise, 3 descent
     int32_t cruise_step;               // 0 level, 1 below the reference, 2 above it
     double altitude, target_altitude;
-    int32_t target_source;
+    AltitudeSource target_source;
     double speed, scheduled_speed, target_speed;
     int32_t elapsed;                   // s
     double distance_to_td;             // NM; -1 none
@@ -57,7 +82,7 @@ struct PredictionContext {
     uint8_t at_destination;            // key holds the destination ident, no leg left
     int32_t height;
     int32_t speed_code;
-    int32_t vertical_mode;             // the step's branch
+    VerticalStep vertical_mode;
     int32_t step_seconds;
     int32_t steps_left;
 };
@@ -71,7 +96,7 @@ extern TrajectoryPoint g_vertical_path[kTrajectoryPoints];
 extern int32_t g_vertical_path_count;
 extern int32_t g_vertical_path_index;  // the published point abeam the aircraft; -1 none
 extern double g_vnav_path_angle;       // degrees at that point
-extern int32_t g_vnav_path_mode;       // its vertical_mode
+extern VerticalStep g_vnav_path_mode;  // its vertical_mode
 
 extern PredictionContext g_prediction_context, g_prediction_previous;
 

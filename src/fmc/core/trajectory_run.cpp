@@ -32,7 +32,7 @@ TrajectoryPoint g_vertical_path[kTrajectoryPoints];
 int32_t g_vertical_path_count;
 int32_t g_vertical_path_index = -1;
 double g_vnav_path_angle;
-int32_t g_vnav_path_mode;
+VerticalStep g_vnav_path_mode;
 PredictionContext g_prediction_context, g_prediction_previous;
 uint8_t g_path_capture_flag;
 
@@ -113,24 +113,24 @@ void publish_with_markers() {
 // The path angle for the step (path_mode), before the step.
 void choose_path_angle(TrajectoryPoint& w, const FlightPlanLeg* leg) {
     if (leg && leg->slope != 0.0) {
-        w.path_mode = 1;
+        w.path_mode = PathAngleMode::kLegSlope;
         w.path_angle = w.altitude < w.target_altitude ? -std::fabs(leg->slope) : 0.0;
     } else if (w.altitude < 1500.0) {
-        w.path_mode = 2;
+        w.path_mode = PathAngleMode::kLowDefault;
         w.path_angle = -3.0;
     } else if (w.constraint_distance != 0.0 && w.constraint_height != 0.0) {
         const double whole = -std::atan(w.constraint_height / (w.constraint_distance * kFtPerNm)) * kRadToDeg;
         const double d = (w.constraint_distance - w.segment_distance) * kFtPerNm;
         if (d > 0.0) {
-            w.path_mode = 3;
+            w.path_mode = PathAngleMode::kGeometric;
             w.path_angle = -std::atan((w.target_altitude - w.altitude) / d) * kRadToDeg;
             if (std::fabs(w.path_angle) < 0.001 && whole < w.path_angle) w.path_angle = whole;
         } else {
-            w.path_mode = 4;
+            w.path_mode = PathAngleMode::kWholeSegment;
             w.path_angle = whole;
         }
     } else {
-        w.path_mode = 6;
+        w.path_mode = PathAngleMode::kFromStep;
         w.path_angle = 0.0;
     }
 }
@@ -172,7 +172,7 @@ Outcome step(TrajectoryPoint& w, const FlightPlanLeg* leg, bool speed_restart) {
     trajectory_step_back(s_run.end_alt, &w, &previous, dt);
     if (w.altitude == s_run.cruise_alt) w.phase = 2;
     const double distance = dt * std::max(100.0, w.tas + w.wind) / 3600.0;
-    if (w.path_mode == 6)
+    if (w.path_mode == PathAngleMode::kFromStep)
         w.path_angle = -std::atan((w.altitude - previous.altitude) / (distance * kFtPerNm)) * kRadToDeg;
     w.distance_to_go = std::max(w.distance_to_go - distance, 0.0);
     w.distance_from_end += distance;
@@ -203,7 +203,7 @@ bool end_at_aircraft(const TrajectoryPoint& w, double* result) {
 }
 
 // The leg's speed constraint as a CAS and its kind; false without one.
-bool leg_speed_constraint(const FlightPlanLeg* leg, double* value, int32_t* kind) {
+bool leg_speed_constraint(const FlightPlanLeg* leg, double* value, SpeedConstraint* kind) {
     if (leg->speed_constraint) {
         *value = leg->speed_in_knots ? leg->speed_kt : leg->speed_mach;
         *kind = leg->speed_kind;
@@ -213,18 +213,18 @@ bool leg_speed_constraint(const FlightPlanLeg* leg, double* value, int32_t* kind
     } else {
         return false;
     }
-    return *value > 0.0 && *kind >= 1 && *kind <= 3;
+    return *value > 0.0 && *kind >= SpeedConstraint::kAt && *kind <= SpeedConstraint::kAtOrBelow;
 }
 
 // The violated altitude of the leg's constraint at path altitude a, or -100000 when kept.
 double altitude_violation(const FlightPlanLeg* leg, double a, double target) {
     switch (leg->alt_kind) {
-        case kAltAtOrBelow: return a > leg->alt1 + 200.0 && a < target ? leg->alt1 : -100000.0;
-        case kAltAtOrAbove: return a < leg->alt2 - 200.0 ? leg->alt2 : -100000.0;
-        case kAltWindow:
+        case AltitudeConstraint::kAtOrBelow: return a > leg->alt1 + 200.0 && a < target ? leg->alt1 : -100000.0;
+        case AltitudeConstraint::kAtOrAbove: return a < leg->alt2 - 200.0 ? leg->alt2 : -100000.0;
+        case AltitudeConstraint::kWindow:
             if (a > leg->alt1 + 200.0 && a < target) return leg->alt1;
             return a < leg->alt2 ? leg->alt2 : -100000.0;
-        case kAltAt: return std::fabs(a - leg->alt1) > 200.0 ? leg->alt1 : -100000.0;
+        case AltitudeConstraint::kAt: return std::fabs(a - leg->alt1) > 200.0 ? leg->alt1 : -100000.0;
         default: return -100000.0;
     }
 }
@@ -252,13 +252,13 @@ double path_altitude_target(int32_t route, TrajectoryPoint* p) {
     }
     auto eligible = [](const FlightPlanLeg* l) {
         return route_point(l) &&
-               (l->waypoint_type >= kWptStar || (l->waypoint_type == kWptEnRoute && !l->last_sid_point));
+               (l->waypoint_type >= WaypointType::kStar || (l->waypoint_type == WaypointType::kEnRoute && !l->last_sid_point));
     };
     double value = cruise;
     const FlightPlanLeg* candidate = nullptr;
     for (const FlightPlanLeg* l = start; l; l = l->prev) {
         if (!eligible(l)) continue;
-        if ((l->alt_kind == kAltAtOrBelow || l->alt_kind == kAltWindow || l->alt_kind == kAltAt) && l->alt1 <= value) {
+        if ((l->alt_kind == AltitudeConstraint::kAtOrBelow || l->alt_kind == AltitudeConstraint::kWindow || l->alt_kind == AltitudeConstraint::kAt) && l->alt1 <= value) {
             value = l->alt1;
             candidate = l;
         }
@@ -270,11 +270,11 @@ double path_altitude_target(int32_t route, TrajectoryPoint* p) {
         if (!eligible(l)) continue;
         const double d = leg_list_distance(l, p->leg);
         const double line = span > 0.0 ? p->altitude + (value - p->altitude) * d / span : value;
-        if ((l->alt_kind == kAltAtOrBelow || l->alt_kind == kAltWindow) && l->alt1 < line) {
+        if ((l->alt_kind == AltitudeConstraint::kAtOrBelow || l->alt_kind == AltitudeConstraint::kWindow) && l->alt1 < line) {
             p->constraint_leg = const_cast<FlightPlanLeg*>(l);
             return l->alt1;
         }
-        if ((l->alt_kind == kAltAtOrAbove || l->alt_kind == kAltWindow) && l->alt2 > line) {
+        if ((l->alt_kind == AltitudeConstraint::kAtOrAbove || l->alt_kind == AltitudeConstraint::kWindow) && l->alt2 > line) {
             p->constraint_leg = const_cast<FlightPlanLeg*>(l);
             return l->alt2;
         }
@@ -333,12 +333,12 @@ bool trajectory_integrate(int32_t route, const FlightPlanLeg* start_leg, double 
 
     FlightPlanLeg* end = nullptr;
     for (const FlightPlanLeg* l = start_leg ? start_leg : g_route_heads[route]; l; l = l->next)
-        if (l->map || l->type == kLegRunway) {
+        if (l->map || l->type == LegType::kRunway) {
             end = const_cast<FlightPlanLeg*>(l);
             break;
         }
     double end_alt = route_end_elevation(route);
-    if (end && (end->alt_kind == kAltAtOrAbove || end->alt_kind == kAltAt) && end->alt1 > kNoAltitude) end_alt = end->alt1;
+    if (end && (end->alt_kind == AltitudeConstraint::kAtOrAbove || end->alt_kind == AltitudeConstraint::kAt) && end->alt1 > kNoAltitude) end_alt = end->alt1;
     s_run.end_alt = end_alt;
     w.altitude = w.target_altitude = end_alt;
     set_key(w, end ? end->key : dest);
@@ -418,13 +418,13 @@ bool trajectory_integrate(int32_t route, const FlightPlanLeg* start_leg, double 
         const FlightPlanLeg* next = nullptr;
         if (beyond) {
             for (const FlightPlanLeg* l = g_route_heads[route]; l; l = l->next)
-                if (route_point(l) && l->type != kLegHold) next = l;
+                if (route_point(l) && l->type != LegType::kHold) next = l;
             for (FlightPlanLeg* l = next ? next->next : nullptr; l; l = l->next) write_path_values(l, w);
             beyond = false;
         } else {
             next = previous_route_point(cur);
             for (FlightPlanLeg* l = cur ? cur->prev : nullptr; l && l != next; l = l->prev)
-                if (l->type == kLegHold) write_path_values(l, w);
+                if (l->type == LegType::kHold) write_path_values(l, w);
         }
         cur = next;
         if (!cur) continue;
@@ -437,11 +437,12 @@ bool trajectory_integrate(int32_t route, const FlightPlanLeg* start_leg, double 
         const double violated = altitude_violation(cur, a, w.target_altitude);
         bool speed_violated = false;
         double c = 0.0;
-        int32_t kind = 0;
+        SpeedConstraint kind = SpeedConstraint::kNone;
         if (!speed_restart_leg && w.speed_code != 65 && w.speed_code != 66 && leg_speed_constraint(cur, &c, &kind)) {
             const double c_cas = cas_of(c, a);
-            const bool misses = (kind == 1 && std::fabs(w.speed - c_cas) > 2.0) ||
-                                (kind == 2 && w.speed < c_cas - 2.0) || (kind == 3 && w.speed > c_cas + 2.0);
+            const bool misses = (kind == SpeedConstraint::kAt && std::fabs(w.speed - c_cas) > 2.0) ||
+                                (kind == SpeedConstraint::kAtOrAbove && w.speed < c_cas - 2.0) ||
+                                (kind == SpeedConstraint::kAtOrBelow && w.speed > c_cas + 2.0);
             const bool differs = c > 1.0 ? std::fabs(w.target_speed - c) > 1.0
                                          : std::fabs(w.scheduled_speed - c) > 0.01;
             const bool restricted = c_cas > g_speed_restriction[0] && a < g_speed_restriction_alt[0];

@@ -291,7 +291,7 @@ void cruise_winds_apply(int32_t cdu) {
     if (g_cruise_alt == -1000) return;
     // A leg without a name (a discontinuity) does not end the walk: the legs after it get their winds too.
     for (FlightPlanLeg* l = g_route_heads[list]; l; l = l->next) {
-        if (l->name1[0] == '\0' || l->flt_phase != 2) continue;
+        if (l->name1[0] == '\0' || l->flt_phase != LegPhase::kCruise) continue;
         const WindRecord* r = record_named(l->name1);
         if (!r || r->level_count < 2 || !level_used(r, 0) || !level_used(r, 1)) continue;
         double f = 0.0;
@@ -344,7 +344,7 @@ void descent_forecasts_apply(int32_t cdu) {
     if (!td) {
         const FlightPlanLeg* last_cruise = nullptr;
         for (const FlightPlanLeg* l = head; l; l = l->next)
-            if (l->flt_phase == 2 && (!l->next || l->next->flt_phase != 2)) last_cruise = l;
+            if (l->flt_phase == LegPhase::kCruise && (!l->next || l->next->flt_phase != LegPhase::kCruise)) last_cruise = l;
         if (last_cruise) td = record_named(last_cruise->name1);
         else td = g_uplink_winds;
     }
@@ -358,7 +358,7 @@ void descent_forecasts_apply(int32_t cdu) {
     const WindRecord* apt = ident[0] ? record_named(ident) : nullptr;
     if (!apt) {
         const FlightPlanLeg* map = head;
-        while (map && map->type != kLegRunway) map = map->next;
+        while (map && map->type != LegType::kRunway) map = map->next;
         apt = map ? record_named(map->name1) : g_uplink_winds;
     }
     double elevation = apt && rwy.designator[0] ? rwy.elevation_ft : -1000.0;

@@ -50,8 +50,9 @@ bool path_arc_leg_entry(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanL
     if (!p || !c) return true;
     Arc a = arc_of(set, c, r);
     if (!position_valid(run->pos)) {
-        int32_t kind = c->leg_type;
-        bool heading = c->condition_point || kind == 2 || kind == 3 || kind == 4 || kind == 7;
+        const LegClass kind = c->leg_type;
+        bool heading = c->condition_point || kind == LegClass::kCourseToFix || kind == LegClass::kDmeArc ||
+                       kind == LegClass::kRadiusToFix || kind == LegClass::kProcedureTurn;
         double v = magvar(a.fix);
         take_over(run, a.fix, heading ? c->heading : c->course, v);
         run->state = 0;

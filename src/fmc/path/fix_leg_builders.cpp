@@ -46,7 +46,7 @@ FixLegCapture capture_for(int32_t set, int32_t list, FlightPlanLeg* p, FlightPla
 LegLine leg_line_from(LatLon s, LatLon fix) { return LegLine{s, fix, magvar(s), fixed_crs(s, fix)}; }
 
 bool ends_at_fix(int32_t set, const FlightPlanLeg* c, const FlightPlanLeg* n) {
-    return c->cross_this_point || !n || n->type == kLegDiscontinuity ||
+    return c->cross_this_point || !n || n->type == LegType::kDiscontinuity ||
            (!n->condition_point && !position_valid(path_leg_position(n, set)));
 }
 
@@ -166,7 +166,7 @@ bool line_to_fix(int32_t set, int32_t list, FlightPlanLeg* c, double altitude_ft
     bool hold_next = false;
     if (ends_at_fix(set, c, n)) {
         end = l.fix;
-    } else if (following && following->type == kLegHold &&
+    } else if (following && following->type == LegType::kHold &&
                dist(path_leg_position(following, set), l.fix) < 0.1) {
         hold_next = true;
     } else {

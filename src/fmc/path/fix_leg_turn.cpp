@@ -56,7 +56,7 @@ constexpr JoinTurnShape kFixTurn{{2, 150, 151, 5000, 152, 153, 3, 5, 6, 7, 8},
 }  // namespace
 
 double fix_leg_capture_speed(int32_t list, const FlightPlanLeg* leg) {
-    return leg_predicted_speed(list, leg, temperature_at_altitude(leg->flt_phase, leg->pred_alt), 0.0, 0, 1);
+    return leg_predicted_speed(list, leg, leg_temperature(leg->flt_phase, leg->pred_alt), 0.0, 0, 1);
 }
 
 FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg* c, LatLon reference) {
@@ -64,15 +64,15 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     LatLon fix = path_leg_position(c, set);
     LatLon r = previous_point(p, set);
     const FlightPlanLeg* n = k.n;
-    int32_t kind = c->leg_type;
-    bool line_kind = kind == 0 || ((kind == 2 || arc_kind(c)) && !c->cross_this_point);
-    if (kind == 1 && !c->condition_point && c->type != kLegHold && position_valid(fix) && !arc_kind(n) &&
+    const LegClass kind = c->leg_type;
+    bool line_kind = kind == LegClass::kFix || ((kind == LegClass::kCourseToFix || arc_kind(c)) && !c->cross_this_point);
+    if (kind == LegClass::kCourse && !c->condition_point && c->type != LegType::kHold && position_valid(fix) && !arc_kind(n) &&
         !position_valid(reference)) {
         k.straight_at_fix = true;
         k.fix_vector = unit_vector(&fix);
         return k;
     }
-    if (!line_kind || c->condition_point || c->type == kLegHold || !position_valid(fix)) return k;
+    if (!line_kind || c->condition_point || c->type == LegType::kHold || !position_valid(fix)) return k;
     if (arc_kind(n)) {
         // Onto an arc the leg finishes near its fix, or where the turn onto the arc's circle begins: no
         // farther from the circle than the largest turn anticipates.
@@ -81,7 +81,7 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
         double longest = std::fabs(turn_anticipation_distance(0.0, 135.0, c->pred_alt, k.speed, 0));
         if (!std::isfinite(longest)) return k;
         k.arc_reach = longest * 1.001 + 0.3 + 1e-6;
-        k.arc_joined = !(c->cross_this_point || n->type == kLegDiscontinuity || arc_kind(c) ||
+        k.arc_joined = !(c->cross_this_point || n->type == LegType::kDiscontinuity || arc_kind(c) ||
                          (!n->condition_point && !position_valid(path_leg_position(n, set))));
         k.arc_centre = unit_vector(&centre);
         k.arc_radius = n->dist;
@@ -109,14 +109,14 @@ FixLegCapture fix_leg_capture(int32_t set, int32_t list, FlightPlanLeg* p, Fligh
     k.line_cos = std::cos(rad(k.line));
     k.line_sin = std::sin(rad(k.line));
     // The course onto the next leg, where neither the point nor its course changes it.
-    bool direct = c->cross_this_point || !n || n->type == kLegDiscontinuity ||
+    bool direct = c->cross_this_point || !n || n->type == LegType::kDiscontinuity ||
                   (!n->condition_point && !position_valid(path_leg_position(n, set)));
     const FlightPlanLeg* pred = n ? predecessor(list, n) : nullptr;
     // The inbound course is the line's, but a course leg's published one when it is flown from the previous fix.
-    k.inbound = kind == 2 && !position_valid(reference) ? norm360(c->heading - magvar(r)) : norm360(k.line);
+    k.inbound = kind == LegClass::kCourseToFix && !position_valid(reference) ? norm360(c->heading - magvar(r)) : norm360(k.line);
     if (direct) {
         k.outbound = k.inbound;
-    } else if ((n->condition_point || n->leg_type == 0 || n->leg_type == 1) && pred && pred->course >= 0.0 &&
+    } else if ((n->condition_point || n->leg_type == LegClass::kFix || n->leg_type == LegClass::kCourse) && pred && pred->course >= 0.0 &&
                pred->course <= 360.0) {
         // Most captures never ask it: found when a point first needs it.
         k.outbound_pending = true;
@@ -223,7 +223,7 @@ bool FixLegCapture::at(const PointTrig& pt, double course, double magvar_value) 
             // The course onto the next leg: the one every point shares, else this point's own where it is cheap
             // to find (-1: neither flown direct nor shared).
             double onto = outbound_course();
-            if (onto == -1.0 && n && (n->condition_point || n->leg_type == 0 || n->leg_type == 1)) {
+            if (onto == -1.0 && n && (n->condition_point || n->leg_type == LegClass::kFix || n->leg_type == LegClass::kCourse)) {
                 bool limited = false;
                 double e = leg_entry_course(set, 0, list, n, c->pred_alt, speed, course, point, &limited);
                 if (std::isfinite(e) && e >= 0.0) onto = norm360(e - magvar(path_leg_position(c, set)));
@@ -275,8 +275,9 @@ bool path_fix_leg_entry(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanL
     if (!p || !c) return true;
     if (!position_valid(run->pos)) {
         LatLon fix = path_leg_position(c, set);
-        int32_t kind = c->leg_type;
-        bool heading = c->condition_point || kind == 2 || kind == 3 || kind == 4 || kind == 7;
+        const LegClass kind = c->leg_type;
+        bool heading = c->condition_point || kind == LegClass::kCourseToFix || kind == LegClass::kDmeArc ||
+                       kind == LegClass::kRadiusToFix || kind == LegClass::kProcedureTurn;
         run->pos = fix;
         run->course = heading ? c->heading : c->course;
         run->state = 0;

@@ -42,7 +42,7 @@ void evaluate_at(Walk* w, const FlightPlanLeg* ref) {
     if (!ref || ref == w->evaluated) return;
     w->evaluated = ref;
     w->altitude = ref->pred_alt;
-    w->temperature = temperature_at_altitude(ref->flt_phase, w->altitude);
+    w->temperature = leg_temperature(ref->flt_phase, w->altitude);
     w->speed = leg_predicted_speed(w->list, ref, w->temperature, 0.0, 0, 1);
 }
 
@@ -218,7 +218,7 @@ bool build_course_leg(Walk* w, FlightPlanLeg* p, FlightPlanLeg* l) {
     });
     if (!w->run.reclassify) return false;
     w->run.reclassify = false;
-    l->leg_type = p->cross_this_point ? 1 : 0;
+    l->leg_type = p->cross_this_point ? LegClass::kCourse : LegClass::kFix;
     return true;
 }
 
@@ -293,9 +293,9 @@ void walk_list(Walk* w) {
         evaluate_at(w, !p || nearer_leg(*w, p, l) ? l : p);
         w->run.count = 0;
         bool no_fix = !l->condition_point && !position_valid(path_leg_position(l, set));
-        if (l->type == kLegHold || !l->name[0] || no_fix) {
+        if (l->type == LegType::kHold || !l->name[0] || no_fix) {
             if (no_fix) clear_path_set(l, set);
-            if (l->type != kLegHold) reset_run(&w->run);
+            if (l->type != LegType::kHold) reset_run(&w->run);
             continue;
         }
         // The run as the leg began, for building it again under another kind.
@@ -333,11 +333,11 @@ void walk_list(Walk* w) {
                 w->run.count = 1;
             }
             switch (l->leg_type) {
-            case 0: build_fix_leg(w, p, l); break;
-            case 1: build_direct_leg(w, p, l); break;
-            case 2: again = build_course_leg(w, p, l); break;
-            case 3:
-            case 4: build_arc_leg(w, p, l); break;
+            case LegClass::kFix: build_fix_leg(w, p, l); break;
+            case LegClass::kCourse: build_direct_leg(w, p, l); break;
+            case LegClass::kCourseToFix: again = build_course_leg(w, p, l); break;
+            case LegClass::kDmeArc:
+            case LegClass::kRadiusToFix: build_arc_leg(w, p, l); break;
             default: break;
             }
         }

@@ -27,10 +27,10 @@ constexpr double kNearHoldNm = 20.0;
 double constrained_altitude(const FlightPlanLeg* leg, double a) {
     double a1 = leg->alt1, a2 = leg->alt2;
     switch (leg->alt_kind) {
-    case kAltAtOrBelow: return std::min(a, a1);
-    case kAltAtOrAbove: return std::max(a, a2);
-    case kAltWindow: return a1 < a ? a1 : std::max(a, a2);
-    case kAltAt: return a1;
+    case AltitudeConstraint::kAtOrBelow: return std::min(a, a1);
+    case AltitudeConstraint::kAtOrAbove: return std::max(a, a2);
+    case AltitudeConstraint::kWindow: return a1 < a ? a1 : std::max(a, a2);
+    case AltitudeConstraint::kAt: return a1;
     default: return a;
     }
 }
@@ -44,7 +44,7 @@ LatLon inbound_reference(int32_t set, int32_t list, const FlightPlanLeg* w, cons
     LatLon wfix = path_leg_position(w, set);
     if (ends_at_fix(set, w, n)) return wfix;
     double u = w->pred_alt;
-    double s = leg_predicted_speed(list, w, temperature_at_altitude(w->flt_phase, u), 0.0, 0, 1);
+    double s = leg_predicted_speed(list, w, leg_temperature(w->flt_phase, u), 0.0, 0, 1);
     double x = leg_entry_course(set, 0, list, n, u, s, v, inbound, nullptr);
     double aa = crs(inbound, wfix);
     double change = std::clamp(turn_angle(aa, x - magvar(path_leg_position(n, set)), n->turn_dir), -135.0, 135.0);
@@ -82,7 +82,7 @@ bool path_manual_leg(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg*
     LatLon line_end = dest(m, h, kHeadingLineNm);
     path_append_straight(set, list, c, run, 65, line_end, heading, magvar(line_end), 16, speed_kt);
     bool inbound = w && position_valid(path_leg_position(w, set)) && !w->condition_point &&
-                   (w->leg_type == 0 || w->leg_type == 2) && (c->radial4 > 0 || w->heading > 0.0);
+                   (w->leg_type == LegClass::kFix || w->leg_type == LegClass::kCourseToFix) && (c->radial4 > 0 || w->heading > 0.0);
     if (!inbound) {
         run->pos = kUnsetPosition;
         run->course = 0.0;
@@ -114,11 +114,11 @@ bool path_manual_leg(int32_t set, int32_t list, FlightPlanLeg* p, FlightPlanLeg*
 }
 
 void path_hold_racetrack(int32_t set, int32_t list, FlightPlanLeg* hold, double altitude_ft, PathRun* run) {
-    if (list < 0 || list >= kRouteLists || !hold || hold->type != kLegHold || !hold->hold) return;
+    if (list < 0 || list >= kRouteLists || !hold || hold->type != LegType::kHold || !hold->hold) return;
     const HoldRecord& rec = *hold->hold;
     bool far = leg_list_distance(g_route_heads[list], hold) + g_dist_to_active_wpt > kNearHoldNm;
     double a = constrained_altitude(hold, far ? 0.0 : altitude_ft);
-    double t = temperature_at_altitude(hold->flt_phase, a);
+    double t = leg_temperature(hold->flt_phase, a);
     double tas = leg_predicted_speed(list, hold, t, 0.0, 0, 1);
     double cas = leg_predicted_speed(list, hold, t, 0.0, 0, 0);
     double h = std::max(tas, 100.0);

@@ -99,15 +99,15 @@ struct CrossTrackLine {
     }
 };
 
-inline bool hold_with_record(const FlightPlanLeg* leg) { return leg && leg->type == kLegHold && leg->hold; }
+inline bool hold_with_record(const FlightPlanLeg* leg) { return leg && leg->type == LegType::kHold && leg->hold; }
 inline bool manual_termination(const FlightPlanLeg* leg) {
-    return leg && leg->condition_point && leg->condition == 4;
+    return leg && leg->condition_point && leg->condition == LabelKind::kVector;
 }
-inline bool arc_kind(const FlightPlanLeg* leg) { return leg && (leg->leg_type == 3 || leg->leg_type == 4); }
+inline bool arc_kind(const FlightPlanLeg* leg) { return leg && (leg->leg_type == LegClass::kDmeArc || leg->leg_type == LegClass::kRadiusToFix); }
 // The first leg after the leg that is not a hold.
 inline FlightPlanLeg* next_not_hold(const FlightPlanLeg* leg) {
     FlightPlanLeg* n = leg ? leg->next : nullptr;
-    while (n && n->type == kLegHold) n = n->next;
+    while (n && n->type == LegType::kHold) n = n->next;
     return n;
 }
 // The leg before it in its list, the list's FROM leg for the first leg.

@@ -84,7 +84,7 @@ double true_from_magnetic(LatLon p) { return -magvar(p); }
 
 void runway_leg_reference(const FlightPlanLeg* head) {
     const FlightPlanLeg* leg = head;
-    while (leg && leg->type != kLegRunway) leg = leg->next;
+    while (leg && leg->type != LegType::kRunway) leg = leg->next;
     if (!leg || !runway_leg_ident(leg->name)) return;
     LatLon rp = nominal_position(leg);
     const FlightPlanLeg* before = leg->prev;

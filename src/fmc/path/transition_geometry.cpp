@@ -40,19 +40,19 @@ bool inbound_course(int32_t set, const FlightPlanLeg* p, const FlightPlanLeg* c,
         return false;
     } else if (hold_with_record(c)) {
         v = c->hold->inbound_crs;
-    } else if (c->leg_type == 0) {
+    } else if (c->leg_type == LegClass::kFix) {
         if (position_valid(reference)) v = fixed_crs(reference, fix);
         else if (p && position_valid(r)) v = fixed_crs(r, fix);
         else v = c->course - magvar(fix);
-    } else if (c->leg_type == 1) {
+    } else if (c->leg_type == LegClass::kCourse) {
         v = position_valid(reference) ? fixed_crs(reference, fix) : crs(position, fix);
-    } else if (c->leg_type == 2) {
+    } else if (c->leg_type == LegClass::kCourseToFix) {
         if (position_valid(reference)) v = fixed_crs(reference, fix);
         else if (p && position_valid(r)) v = c->heading - magvar(r);
         else v = crs(course_line_origin(fix, c->heading, 50.0), fix);
     } else if (arc_kind(c)) {
         LatLon centre = effective_centre(c);
-        if (!position_valid(centre) || (c->leg_type == 3 && !(c->dist > 0.0))) return false;
+        if (!position_valid(centre) || (c->leg_type == LegClass::kDmeArc && !(c->dist > 0.0))) return false;
         v = arc_tangent_at(centre, fix, c->turn_dir);
     } else {
         return false;
@@ -104,7 +104,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
     *remaining_nm = kUnsetFixDistance;
     // Without a fix or a running position nothing can be measured.
     if (!position_valid(fix) || !position_valid(position)) return finish(reason, kTransitionGoesOn);
-    bool direct = c->cross_this_point || !n || n->type == kLegDiscontinuity ||
+    bool direct = c->cross_this_point || !n || n->type == LegType::kDiscontinuity ||
                   (!n->condition_point && !position_valid(pos_of(n, set))) ||
                   (hold_with_record(n) && dist(pos_of(n, set), fix) < 0.1) || (arc_kind(c) && arc_kind(n));
     // The distance to the fix and the course to it, from one set of terms.
@@ -168,7 +168,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
             }
         }
         double x = 0.0;
-        if (p && c->leg_type <= 2) {
+        if (p && c->leg_type <= LegClass::kCourseToFix) {
             LatLon pn = nominal_position(p), cn = nominal_position(c);
             x = cross_track(pn, fixed_crs(pn, cn), position);
         }
@@ -183,9 +183,9 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
             return finish(reason, kTransitionFlyOverPassed);
     }
     // Passing tests by the leg's own kind.
-    bool hold_at_previous = c->type == kLegHold && position_valid(r) && dist(r, fix) < 0.1;
+    bool hold_at_previous = c->type == LegType::kHold && position_valid(r) && dist(r, fix) < 0.1;
     switch (c->leg_type) {
-        case 0:
+        case LegClass::kFix:
             if (hold_at_previous) break;
             if (position_valid(reference)) {
                 if (passed_abeam(to_fix, fixed_crs(reference, fix), t, cin))
@@ -194,7 +194,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
                 if (passed_abeam(to_fix, fixed_crs(r, fix), t, cin)) return finish(reason, kTransitionAbeamPrevious);
             }
             break;
-        case 1:
+        case LegClass::kCourse:
             if (hold_at_previous || !n || !position_valid(pos_of(n, set))) break;
             {
                 LatLon np = pos_of(n, set);
@@ -203,7 +203,7 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
                     return finish(reason, kTransitionDirectPassed);
             }
             break;
-        case 2: {
+        case LegClass::kCourseToFix: {
             if (hold_at_previous) break;
             LatLon x = position_valid(reference) ? reference
                        : p && position_valid(r)  ? r
@@ -212,12 +212,12 @@ bool leg_transition_geometry(int32_t set, int32_t list, const FlightPlanLeg* p, 
                 return finish(reason, kTransitionCoursePassed);
             break;
         }
-        case 3:
-        case 4: {
+        case LegClass::kDmeArc:
+        case LegClass::kRadiusToFix: {
             LatLon centre = effective_centre(c);
             if (position_valid(centre) && c->dist > 0.0 &&
                 passed_abeam(to_fix, arc_tangent_at(centre, fix, c->turn_dir), t, cin))
-                return finish(reason, c->leg_type == 3 ? kTransitionArc3Passed : kTransitionArc4Passed);
+                return finish(reason, c->leg_type == LegClass::kDmeArc ? kTransitionArc3Passed : kTransitionArc4Passed);
             break;
         }
         default:
@@ -246,14 +246,14 @@ double leg_entry_course(int32_t set, int32_t aircraft, int32_t list, const Fligh
         if (arc_kind(n) && n->prev && position_valid(nominal_position(n->prev)) && position_valid(centre)) {
             LatLon s = nominal_position(n->prev);
             result = fixed_crs(centre, s) + magvar(s) + (n->turn_dir == kTurnLeft ? -90.0 : 90.0);
-        } else if (!position_valid(np) || n->leg_type < 0 || n->leg_type > 4) {
+        } else if (!position_valid(np) || n->leg_type < LegClass::kFix || n->leg_type > LegClass::kRadiusToFix) {
             return course;
-        } else if (n->leg_type <= 1) {
+        } else if (n->leg_type <= LegClass::kCourse) {
             LatLon pp = pos_of(pred, set);
             if (pred && position_valid(pp)) result = fixed_crs(pp, np) + magvar(pp);
             else if (n->next && position_valid(pos_of(n->next, set))) result = fixed_crs(np, pos_of(n->next, set)) + magvar(np);
             else result = n->course;
-        } else if (n->leg_type == 2) {
+        } else if (n->leg_type == LegClass::kCourseToFix) {
             LatLon s = pred && position_valid(pos_of(pred, set)) ? pos_of(pred, set) : position;
             const double vs = magvar(s);
             const PublishedLine& published = published_line(np, n->heading, vs);
@@ -375,7 +375,7 @@ int32_t turn_direction_to_join(int32_t set, const FlightPlanLeg* p, const Flight
     }
     const LatLon position = ray->point();
     const double k = line.k;
-    double big = c->leg_type == 2 ? 89.0 : 45.0;
+    double big = c->leg_type == LegClass::kCourseToFix ? 89.0 : 45.0;
     // The intercept of the course with the line, found once when first asked.
     LatLon i_found = kUnsetPosition;
     bool i_done = false;

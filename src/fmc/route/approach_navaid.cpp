@@ -125,7 +125,7 @@ void approach_navaid_select() {
     const FlightPlanLeg* l = first;
     bool any_map = false;
     for (const FlightPlanLeg* x = first; x; x = x->next) any_map |= x->map != 0;
-    while (l && l->type != kLegRunway) l = l->next;
+    while (l && l->type != LegType::kRunway) l = l->next;
     if (!any_map || !leg_has_position(first) || !l) {
         clear_aid();
         return;

@@ -69,14 +69,14 @@ const char* arrival_runway(const EndChoices& c) {
 }
 
 bool star_leg(const FlightPlanLeg* l) {
-    return l->waypoint_type == kWptStar || l->waypoint_type == kWptStarTransition || l->type == kLegStar ||
-           l->type == kLegStarTransition;
+    return l->waypoint_type == WaypointType::kStar || l->waypoint_type == WaypointType::kStarTransition || l->type == LegType::kStar ||
+           l->type == LegType::kStarTransition;
 }
-bool arrival_type(int32_t t) { return t >= kLegStar && t <= kLegRunway && t != kLegHold; }
+bool arrival_type(LegType t) { return t >= LegType::kStar && t <= LegType::kRunway && t != LegType::kHold; }
 bool approach_leg(const FlightPlanLeg* l) {
-    return l->waypoint_type == kWptApproach || l->waypoint_type == kWptApproachTransition ||
-           l->type == kLegApproachTransition || l->type == kLegApproach || l->type == kLegMissedApproach ||
-           l->type == kLegRunwayExtension || l->type == kLegRunway;
+    return l->waypoint_type == WaypointType::kApproach || l->waypoint_type == WaypointType::kApproachTransition ||
+           l->type == LegType::kApproachTransition || l->type == LegType::kApproach || l->type == LegType::kMissedApproach ||
+           l->type == LegType::kRunwayExtension || l->type == LegType::kRunway;
 }
 
 FlightPlanLeg* last_of(int32_t list) {
@@ -149,14 +149,14 @@ void closing(int32_t cdu, int32_t list) {
 // Removes the old STAR; returns the anchor the new one is placed from (null: none).
 FlightPlanLeg* remove_old_star(int32_t list) {
     FlightPlanLeg* head = g_route_heads[list];
-    if (head && (head->waypoint_type == kWptStar || head->waypoint_type == kWptStarTransition || arrival_type(head->type))) {
+    if (head && (head->waypoint_type == WaypointType::kStar || head->waypoint_type == WaypointType::kStarTransition || arrival_type(head->type))) {
         while (g_route_heads[list] && star_leg(g_route_heads[list])) leg_remove(list, g_route_heads[list]);
         from_leg_update(list);
         return g_route_heads[list];
     }
     FlightPlanLeg* b = head;
-    while (b && b->next && b->next->waypoint_type <= kWptSidTransition && !arrival_type(b->next->type)) b = b->next;
-    while (b && b->next && (star_leg(b->next) || b->next->type == kLegDiscontinuity)) leg_remove(list, b->next);
+    while (b && b->next && b->next->waypoint_type <= WaypointType::kSidTransition && !arrival_type(b->next->type)) b = b->next;
+    while (b && b->next && (star_leg(b->next) || b->next->type == LegType::kDiscontinuity)) leg_remove(list, b->next);
     return b;
 }
 
@@ -167,7 +167,7 @@ void place_star(int32_t cdu, int32_t list, const ProcedureLeg* star, FlightPlanL
     for (const ProcedureLeg* p = star; p; p = p->next_leg) {
         LegChain one;
         FlightPlanLeg* previous = !anchor ? nullptr : approach_leg(anchor) ? anchor->prev : anchor;
-        if (!procedure_leg_append(list, p, previous, ProcedureLegRule{}, kWptStar, &one)) continue;
+        if (!procedure_leg_append(list, p, previous, ProcedureLegRule{}, WaypointType::kStar, &one)) continue;
         last_made = p;
         for (FlightPlanLeg* l = one.first; l;) {
             FlightPlanLeg* next = l->next;
@@ -186,9 +186,9 @@ void place_star(int32_t cdu, int32_t list, const ProcedureLeg* star, FlightPlanL
                 first = l;
                 if (l->prev) leg_insert_discontinuity(cdu, list, l, 0);
             }
-            if (l->type != kLegHold) {
+            if (l->type != LegType::kHold) {
                 bool after_position = leg_has_position(l->prev);
-                l->type = after_position ? kLegStar : kLegFix;
+                l->type = after_position ? LegType::kStar : LegType::kFix;
                 std::snprintf(l->route_name, sizeof l->route_name, "%s", after_position ? star->name : "DIRECT");
             } else {
                 std::snprintf(l->route_name, sizeof l->route_name, "%s", star->name);
@@ -197,7 +197,7 @@ void place_star(int32_t cdu, int32_t list, const ProcedureLeg* star, FlightPlanL
             l = next;
         }
     }
-    if (last && last_made && last_made->leg_class != 6) leg_insert_discontinuity(cdu, list, last, 1);
+    if (last && last_made && last_made->leg_class != LegClass::kHold) leg_insert_discontinuity(cdu, list, last, 1);
     if (last) legs_page_move_to(cdu, list, last);
 }
 
@@ -219,7 +219,7 @@ int32_t choose_star(int32_t cdu, int32_t mode, const char* name) {
 }
 
 bool star_run_leg(const FlightPlanLeg* l) {
-    return l->waypoint_type == kWptStar || l->type == kLegStar || (l->type == kLegFix && l->next && l->next->type == kLegStar);
+    return l->waypoint_type == WaypointType::kStar || l->type == LegType::kStar || (l->type == LegType::kFix && l->next && l->next->type == LegType::kStar);
 }
 
 int32_t choose_star_transition(int32_t cdu, int32_t mode, const char* name) {
@@ -238,15 +238,15 @@ int32_t choose_star_transition(int32_t cdu, int32_t mode, const char* name) {
     FlightPlanLeg* f = g_route_heads[e.list];
     while (f && f->next && !star_run_leg(f)) f = f->next;
     for (FlightPlanLeg* l = f; l && star_run_leg(l); l = l->next) {
-        if (l->type != kLegHold) l->type = kLegStarTransition;
+        if (l->type != LegType::kHold) l->type = LegType::kStarTransition;
         std::memcpy(l->route_name, via, sizeof via);
     }
     while (f && f->prev &&
-           (f->prev->waypoint_type == kWptStar || f->prev->type == kLegStarTransition ||
-            (f->prev->type == kLegFix && f->type == kLegStarTransition)))
+           (f->prev->waypoint_type == WaypointType::kStar || f->prev->type == LegType::kStarTransition ||
+            (f->prev->type == LegType::kFix && f->type == LegType::kStarTransition)))
         f = f->prev;
-    LegChain chain = procedure_chain(e.list, trans, f ? f->prev : nullptr, ProcedureLegRule{}, kWptStarTransition, via,
-                                     kLegStarTransition);
+    LegChain chain = procedure_chain(e.list, trans, f ? f->prev : nullptr, ProcedureLegRule{}, WaypointType::kStarTransition, via,
+                                     LegType::kStarTransition);
     if (!chain.first) return e.list;
     bool was_head = f && g_route_heads[e.list] == f;
     chain_link(cdu, e.list, f, 0, chain);
@@ -264,14 +264,14 @@ bool gs_by_name(const char* n) {
 
 void remove_old_approach(int32_t list) {
     bool has_runway = false;
-    for (FlightPlanLeg* l = g_route_heads[list]; l; l = l->next) has_runway |= l->type == kLegRunway;
+    for (FlightPlanLeg* l = g_route_heads[list]; l; l = l->next) has_runway |= l->type == LegType::kRunway;
     if (!has_runway) return;
     for (FlightPlanLeg* l = g_route_heads[list]; l;) {
         FlightPlanLeg* next = l->next;
-        bool typed = l->type == kLegApproachTransition || l->type == kLegApproach || l->type == kLegMissedApproach ||
-                     l->type == kLegRunwayExtension || l->type == kLegRunway;
-        if (l->waypoint_type == kWptApproach || l->waypoint_type == kWptApproachTransition ||
-            (typed && l->waypoint_type == kWptEnRoute))
+        bool typed = l->type == LegType::kApproachTransition || l->type == LegType::kApproach || l->type == LegType::kMissedApproach ||
+                     l->type == LegType::kRunwayExtension || l->type == LegType::kRunway;
+        if (l->waypoint_type == WaypointType::kApproach || l->waypoint_type == WaypointType::kApproachTransition ||
+            (typed && l->waypoint_type == WaypointType::kEnRoute))
             remove_keeping_head(list, l);
         l = next;
     }
@@ -284,7 +284,7 @@ void append_after_break(int32_t cdu, int32_t list, FlightPlanLeg* leg, bool firs
         put(cdu, list, nullptr, 0, leg);
         return;
     }
-    if (first && last->type != kLegDiscontinuity && leg_insert_discontinuity(cdu, list, last, 1)) last = last->next;
+    if (first && last->type != LegType::kDiscontinuity && leg_insert_discontinuity(cdu, list, last, 1)) last = last->next;
     leg_link(cdu, list, last, 1, leg);
 }
 
@@ -295,17 +295,17 @@ void append_approach(int32_t cdu, int32_t list, const ProcedureLeg* approach) {
     bool runway_seen = false;
     for (const ProcedureLeg* p = approach; p; p = p->next_leg) {
         LegChain one;
-        if (!procedure_leg_append(list, p, last_of(list), rule, kWptApproach, &one)) continue;
+        if (!procedure_leg_append(list, p, last_of(list), rule, WaypointType::kApproach, &one)) continue;
         for (FlightPlanLeg* l = one.first; l;) {
             FlightPlanLeg* next = l->next;
             std::snprintf(l->route_name, sizeof l->route_name, "%s", approach->name);
-            if (l->type != kLegHold) {
+            if (l->type != LegType::kHold) {
                 if (!runway_seen && (runway_ident(l->name) || p->missed_approach)) {
                     runway_seen = true;
-                    l->type = kLegRunway;
+                    l->type = LegType::kRunway;
                     l->map = l->cross_this_point = 1;
                 } else {
-                    l->type = runway_seen ? kLegMissedApproach : kLegApproach;
+                    l->type = runway_seen ? LegType::kMissedApproach : LegType::kApproach;
                 }
             }
             l->next = l->prev = nullptr;
@@ -322,16 +322,16 @@ FlightPlanLeg* runway_only_leg(int32_t list, const RunwayRecord& r) {
     if (!l) return nullptr;
     leg_init(l, true);
     std::snprintf(l->route_name, sizeof l->route_name, "DIRECT");
-    l->type = kLegRunway;
+    l->type = LegType::kRunway;
     l->map = l->cross_this_point = 1;
     std::snprintf(l->name, sizeof l->name, "RW%s", r.designator);
     std::snprintf(l->name1, sizeof l->name1, "%s", l->name);
     leg_new_key(l);
     l->lat = r.threshold.lat;
     l->lon = r.threshold.lon;
-    l->alt_kind = kAltAt;
+    l->alt_kind = AltitudeConstraint::kAt;
     l->alt1 = r.elevation_ft;
-    l->waypoint_type = kWptApproach;
+    l->waypoint_type = WaypointType::kApproach;
     if (list >= kRte1Mod) l->mod_inserted = 1;
     return l;
 }
@@ -345,19 +345,19 @@ void refit_star_after_choice(int32_t cdu, int32_t mode, int32_t state) {
     if (!variant) return;
     DepArrEdit e = dep_arr_edit_begin(cdu, dep_arr_route(mode));
     FlightPlanLeg* run = g_route_heads[e.list];
-    while (run && run->waypoint_type != kWptStar) run = run->next;
+    while (run && run->waypoint_type != WaypointType::kStar) run = run->next;
     if (!run) return;
     FlightPlanLeg* before = run->prev;
     char name[sizeof(FlightPlanLeg::route_name)];
-    int32_t type = kLegStar;
-    while (run && run->waypoint_type == kWptStar) {
+    LegType type = LegType::kStar;
+    while (run && run->waypoint_type == WaypointType::kStar) {
         FlightPlanLeg* next = run->next;
         std::memcpy(name, run->route_name, sizeof name);
         type = run->type;
         leg_remove(e.list, run);
         run = next;
     }
-    LegChain chain = procedure_chain(e.list, variant, before, ProcedureLegRule{}, kWptStar, name, type);
+    LegChain chain = procedure_chain(e.list, variant, before, ProcedureLegRule{}, WaypointType::kStar, name, type);
     if (!chain.first) return;   // the legs before and after are joined already
     if (before) chain_link(cdu, e.list, before, 1, chain);
     else if (run) chain_link(cdu, e.list, run, 0, chain);
@@ -408,27 +408,27 @@ int32_t choose_approach_transition(int32_t cdu, int32_t mode, const char* name) 
     const ProcedureLeg* trans = *c.approach_transition;
     if (!trans) return e.list;
     FlightPlanLeg* l = g_route_heads[e.list];
-    while (l && !(l->type == kLegApproach || l->type == kLegMissedApproach || l->type == kLegRunway ||
-                  l->waypoint_type == kWptApproach))
+    while (l && !(l->type == LegType::kApproach || l->type == LegType::kMissedApproach || l->type == LegType::kRunway ||
+                  l->waypoint_type == WaypointType::kApproach))
         l = l->next;
     char via[sizeof(FlightPlanLeg::route_name)] = "";
-    if (l && (l->type == kLegApproach || l->waypoint_type == kWptApproach)) {
+    if (l && (l->type == LegType::kApproach || l->waypoint_type == WaypointType::kApproach)) {
         if (!*c.approach) std::snprintf(via, sizeof via, "%s", trans->name);
         else via_text(via, trans->name, text_is(l->route_name, "DIRECT") ? (*c.approach)->name : l->route_name);
     }
     FlightPlanLeg* g = l;
-    if (l && (l->type == kLegApproach || l->type == kLegMissedApproach || l->waypoint_type == kWptApproach)) {
-        l->type = kLegApproachTransition;
+    if (l && (l->type == LegType::kApproach || l->type == LegType::kMissedApproach || l->waypoint_type == WaypointType::kApproach)) {
+        l->type = LegType::kApproachTransition;
         std::memcpy(l->route_name, via, sizeof via);
-        for (FlightPlanLeg* n = l->next; n && n->type == kLegApproach; n = n->next) {
-            n->type = kLegApproachTransition;
+        for (FlightPlanLeg* n = l->next; n && n->type == LegType::kApproach; n = n->next) {
+            n->type = LegType::kApproachTransition;
             std::memcpy(n->route_name, via, sizeof via);
         }
     }
-    while (g && g->prev && (g->prev->type == kLegApproachTransition || g->prev->waypoint_type == kWptApproachTransition))
+    while (g && g->prev && (g->prev->type == LegType::kApproachTransition || g->prev->waypoint_type == WaypointType::kApproachTransition))
         g = g->prev;
     LegChain chain = procedure_chain(e.list, trans, g ? g->prev : last_of(e.list), ProcedureLegRule{},
-                                     kWptApproachTransition, via, kLegApproachTransition);
+                                     WaypointType::kApproachTransition, via, LegType::kApproachTransition);
     if (!chain.first) return e.list;
     FlightPlanLeg* first = chain.first;
     if (g) {
@@ -469,10 +469,10 @@ bool number_form(const char* text, int32_t whole_most, int32_t frac_most) {
 void rebuild_extension_fix(int32_t cdu, int32_t list, const EndChoices& c) {
     if (*c.vfr_index < 0 || *c.vfr_index >= kRouteRunwayListSize) return;
     FlightPlanLeg* runway = g_route_heads[list];
-    while (runway && runway->type != kLegRunway) runway = runway->next;
+    while (runway && runway->type != LegType::kRunway) runway = runway->next;
     if (!runway) return;
     for (FlightPlanLeg* l = runway->prev; l; l = l->prev)
-        if (l->type == kLegRunwayExtension) {
+        if (l->type == LegType::kRunwayExtension) {
             remove_keeping_head(list, l);
             break;
         }
@@ -483,19 +483,19 @@ void rebuild_extension_fix(int32_t cdu, int32_t list, const EndChoices& c) {
     if (!l) return;
     leg_init(l, true);
     std::snprintf(l->route_name, sizeof l->route_name, "DIRECT");
-    l->type = kLegRunwayExtension;
+    l->type = LegType::kRunwayExtension;
     std::snprintf(l->name, sizeof l->name, "RX%s", r.designator);
     std::snprintf(l->name1, sizeof l->name1, "%s", l->name);
     leg_new_key(l);
     LatLon p = gc_destination(&r.threshold, r.heading - 180.0 - magvar_at(&r.threshold), dist);
     l->lat = p.lat;
     l->lon = p.lon;
-    l->alt_kind = kAltAt;
+    l->alt_kind = AltitudeConstraint::kAt;
     l->alt1 = static_cast<int32_t>(r.elevation_ft + std::tan(fpa * M_PI / 180.0) * dist * 1852.0 * kFtPerM);
     l->speed_constraint = 0;
-    l->speed_kind = kSpeedNone;
+    l->speed_kind = SpeedConstraint::kNone;
     l->speed_kt = kUnsetLegValue;
-    l->waypoint_type = kWptApproachTransition;
+    l->waypoint_type = WaypointType::kApproachTransition;
     if (list >= kRte1Mod) l->mod_inserted = 1;
     put(cdu, list, runway, 0, l);
     legs_page_move_to(cdu, list, l);
@@ -566,7 +566,7 @@ int32_t star_fit_to_runway(int32_t cdu, int32_t mode) {
     bool any = false;
     for (FlightPlanLeg* l = g_route_heads[e.list]; l;) {
         FlightPlanLeg* next = l->next;
-        if (l->waypoint_type == kWptStar || l->type == kLegStar) {
+        if (l->waypoint_type == WaypointType::kStar || l->type == LegType::kStar) {
             if (!any) before = l->prev;
             any = true;
             after = next;
@@ -579,12 +579,12 @@ int32_t star_fit_to_runway(int32_t cdu, int32_t mode) {
         char via[sizeof(FlightPlanLeg::route_name)];
         if (trans) via_text(via, variant->name, trans->name);
         else std::snprintf(via, sizeof via, "%s", variant->name);
-        LegChain chain = procedure_chain(e.list, variant, before, ProcedureLegRule{}, kWptStar, via,
-                                         trans ? kLegStarTransition : kLegStar);
+        LegChain chain = procedure_chain(e.list, variant, before, ProcedureLegRule{}, WaypointType::kStar, via,
+                                         trans ? LegType::kStarTransition : LegType::kStar);
         if (chain.first && !leg_has_position(before)) {
             // After a break the STAR begins with a DIRECT leg.
             std::snprintf(chain.first->route_name, sizeof chain.first->route_name, "DIRECT");
-            chain.first->type = kLegFix;
+            chain.first->type = LegType::kFix;
         }
         if (chain.first) {
             if (before) {

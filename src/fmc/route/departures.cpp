@@ -21,9 +21,9 @@ constexpr const char* kNone = "-NONE-";
 constexpr const char* kRunwayNa = "RUNWAY N/A FOR SID";
 
 bool departure_mode(int32_t mode) { return mode == kDepRte1 || mode == kDepRte2; }
-bool sid_leg(const FlightPlanLeg* l) { return l && (l->type == kLegSid || l->type == kLegSidTransition); }
+bool sid_leg(const FlightPlanLeg* l) { return l && (l->type == LegType::kSid || l->type == LegType::kSidTransition); }
 bool departure_segment(const FlightPlanLeg* l) {
-    return l->waypoint_type == kWptSid || l->waypoint_type == kWptSidTransition;
+    return l->waypoint_type == WaypointType::kSid || l->waypoint_type == WaypointType::kSidTransition;
 }
 
 const ProcedureLeg* last_leg(const ProcedureLeg* p) {
@@ -50,7 +50,7 @@ const ProcedureLeg* common_ending(const ProcedureLeg* sid) {
 
 void remove_old_departure(int32_t list) {
     for (FlightPlanLeg* l = g_route_heads[list]; l; l = g_route_heads[list]) {
-        bool glued = (sid_leg(l->next) || sid_leg(l->prev)) && (l->type == kLegFix || l->leg_type != 0 || l->condition_point);
+        bool glued = (sid_leg(l->next) || sid_leg(l->prev)) && (l->type == LegType::kFix || l->leg_type != LegClass::kFix || l->condition_point);
         if (!departure_segment(l) && !sid_leg(l) && !glued) break;
         leg_remove(list, l);
     }
@@ -83,7 +83,7 @@ int32_t choose_sid(int32_t cdu, int32_t mode, const char* name) {
         from = sid;
     }
     FlightPlanLeg* head = g_route_heads[e.list];
-    LegChain chain = procedure_chain(e.list, from, nullptr, ProcedureLegRule{}, kWptSid, sid->name, kLegSid);
+    LegChain chain = procedure_chain(e.list, from, nullptr, ProcedureLegRule{}, WaypointType::kSid, sid->name, LegType::kSid);
     chain_link(cdu, e.list, head, 0, chain);
     if (head) leg_insert_discontinuity(cdu, e.list, head, 0);
     g_dep_arr_page[cdu] = 1;
@@ -104,15 +104,15 @@ int32_t choose_transition(int32_t cdu, int32_t mode, const char* name) {
     via_text(via, sid->name, trans->name);
     FlightPlanLeg* first = g_route_heads[e.list];
     FlightPlanLeg* anchor = first;
-    for (FlightPlanLeg* l = first; l && l->type == kLegSid; l = l->next) {
+    for (FlightPlanLeg* l = first; l && l->type == LegType::kSid; l = l->next) {
         char renamed[sizeof(FlightPlanLeg::route_name)];
         via_text(renamed, l->route_name, trans->name);
         std::memcpy(l->route_name, renamed, sizeof renamed);
-        l->type = kLegSidTransition;
+        l->type = LegType::kSidTransition;
         anchor = l;
     }
-    LegChain chain = procedure_chain(e.list, trans, anchor, ProcedureLegRule{}, kWptSidTransition, via,
-                                     kLegSidTransition);
+    LegChain chain = procedure_chain(e.list, trans, anchor, ProcedureLegRule{}, WaypointType::kSidTransition, via,
+                                     LegType::kSidTransition);
     chain_link(cdu, e.list, anchor, 1, chain);
     g_dep_arr_page[cdu] = 1;
     legs_page_top(cdu);
@@ -181,7 +181,7 @@ void departures_lsk_right(int32_t cdu, int32_t line) {
         if (sid) {
             char via[sizeof(FlightPlanLeg::route_name)];
             const ProcedureLeg* trans = g_selected_procedures[k.transition][e.state];
-            int32_t type = trans ? kLegSidTransition : kLegSid;
+            LegType type = trans ? LegType::kSidTransition : LegType::kSid;
             if (trans) via_text(via, sid->name, trans->name);
             else std::snprintf(via, sizeof via, "%s", sid->name);
             e = dep_arr_edit_begin(cdu, route);
@@ -200,7 +200,7 @@ void departures_lsk_right(int32_t cdu, int32_t line) {
                 }
                 ProcedureLegRule rule;
                 rule.skip_invalid = rule.course_from_previous = rule.hold_split = false;
-                LegChain chain = procedure_chain(e.list, chosen, nullptr, rule, kWptSid, via, type);
+                LegChain chain = procedure_chain(e.list, chosen, nullptr, rule, WaypointType::kSid, via, type);
                 FlightPlanLeg* head = g_route_heads[e.list];
                 chain_link(cdu, e.list, head, 0, chain);
                 if (chain.last) leg_insert_discontinuity(cdu, e.list, chain.last, 1);

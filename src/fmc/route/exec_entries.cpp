@@ -26,7 +26,7 @@ bool fmc_enter_intercept_course(int32_t list, const int32_t* course) {
     if (head == nullptr) return false;
     LatLon at{head->lat, head->lon};
     if (!latlon_valid(&at)) return false;
-    head->leg_type = 0;
+    head->leg_type = LegClass::kFix;
     if (course) g_direct_to_course = *course;
     head->course = g_direct_to_course;
     g_intc_course_default = 0;

@@ -89,7 +89,7 @@ FlightPlanLeg* hold_leg_from(const FlightPlanLeg* fix) {
     leg_new_key(h);
     copy_text(h->route_name, "DIRECT");
     h->cross_this_point = 1;
-    h->type = kLegHold;
+    h->type = LegType::kHold;
     h->radial = kUnsetLegValue;
     return h;
 }
@@ -106,7 +106,7 @@ void link_after(FlightPlanLeg* anchor, FlightPlanLeg* leg) {
 int32_t holds_before(int32_t list, const FlightPlanLeg* h) {
     int32_t n = 0;
     for (const FlightPlanLeg* leg = g_route_heads[list]; leg && leg != h; leg = leg->next)
-        if (leg->type == kLegHold) ++n;
+        if (leg->type == LegType::kHold) ++n;
     return n;
 }
 
@@ -240,8 +240,8 @@ void hold_insert(int32_t cdu, int32_t list, FlightPlanLeg* r, const char* ident_
     if (r && std::strcmp(r->name1, ident) == 0) {
         h = hold_leg_from(r);
         if (h == nullptr) return;
-        h->waypoint_type = kWptEnRoute;
-        h->leg_type = 0;
+        h->waypoint_type = WaypointType::kEnRoute;
+        h->leg_type = LegClass::kFix;
         h->speed_in_knots = 1;
         h->hold->inbound_crs = r->course > 0 ? r->course : aircraft_heading();
         h->hold->leg_time = r->alt1 > kLongLegAltitude ? 1.5 : 1.0;
@@ -250,7 +250,7 @@ void hold_insert(int32_t cdu, int32_t list, FlightPlanLeg* r, const char* ident_
     } else {
         FlightPlanLeg* f = alloc_leg();
         if (f == nullptr) return;
-        f->type = kLegFix;
+        f->type = LegType::kFix;
         copy_text(f->route_name, "DIRECT");
         copy_text(f->name, ident);
         make_waypoint_name(ident, f->name1, list, 0);
@@ -273,7 +273,7 @@ void hold_insert(int32_t cdu, int32_t list, FlightPlanLeg* r, const char* ident_
         f->mod_inserted = h->mod_inserted = mod ? 1 : 0;
         link_after(f, h);
         FlightPlanLeg* tail = h;
-        if (r && r->type != kLegDiscontinuity) {
+        if (r && r->type != LegType::kDiscontinuity) {
             if (FlightPlanLeg* d = alloc_leg()) {
                 d->mod_inserted = mod ? 1 : 0;
                 link_after(h, d);
@@ -309,7 +309,7 @@ void count_hold_legs(int32_t cdu) {
     if (cdu < 0 || cdu > 1) return;
     int32_t n = 0;
     for (const FlightPlanLeg* leg = g_route_heads[hold_route_list(cdu)]; leg; leg = leg->next)
-        if (leg->type == kLegHold) ++n;
+        if (leg->type == LegType::kHold) ++n;
     g_hold_count[cdu] = n;
 }
 

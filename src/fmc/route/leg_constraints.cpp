@@ -25,7 +25,6 @@ namespace {
 constexpr int32_t kMaxAltitude = 50000;
 constexpr int32_t kMinAltitude = -1000;
 constexpr int32_t kMaxSpeed = 400;
-constexpr int32_t kCruisePhase = 2;
 constexpr int32_t kDescentSchedule = 4;
 constexpr double kCheckAltitude = 30000.0;
 
@@ -47,7 +46,7 @@ bool shown_route_active(int32_t cdu) {
 }
 
 struct Altitude {
-    int32_t kind = kAltNone;
+    AltitudeConstraint kind = AltitudeConstraint::kNone;
     int32_t value = 0;          // kinds 1, 2, 4, 5
     int32_t top = 0, bottom = 0;   // window
 };
@@ -96,7 +95,7 @@ bool parse_altitude(const char* s, Altitude* a) {
     char last = s[n - 1];
     int32_t feet = 0;
     if (n == 3 && all_digits(s, 3)) {
-        a->kind = kAltAt;
+        a->kind = AltitudeConstraint::kAt;
         a->value = number(s, 3) * 100;
         return true;
     }
@@ -104,7 +103,7 @@ bool parse_altitude(const char* s, Altitude* a) {
         bool hundreds = (n == 4 && all_digits(s, 3)) || (n == 6 && s[0] == 'F' && s[1] == 'L' && all_digits(s + 2, 3));
         bool typed = (n == 5 && all_digits(s, 4)) || (n == 6 && all_digits(s, 5));
         if (hundreds || typed) {
-            a->kind = kAltS;
+            a->kind = AltitudeConstraint::kS;
             a->value = hundreds ? number(s + n - 4, 3) * 100 : number(s, n - 1);
             return true;
         }
@@ -112,13 +111,13 @@ bool parse_altitude(const char* s, Altitude* a) {
     if (last == 'A' || last == 'B') {
         // dddA, FLdddA, ddddA, dddddA, -ddddA; not -dddA, which only a window takes.
         if (bare_altitude(s, n - 1, true, false, &feet)) {
-            a->kind = last == 'A' ? kAltAtOrAbove : kAltAtOrBelow;
+            a->kind = last == 'A' ? AltitudeConstraint::kAtOrAbove : AltitudeConstraint::kAtOrBelow;
             a->value = feet;
             return true;
         }
     }
     if (bare_altitude(s, n, true, true, &feet)) {
-        a->kind = kAltAt;
+        a->kind = AltitudeConstraint::kAt;
         a->value = feet;
         return true;
     }
@@ -130,7 +129,7 @@ bool parse_altitude(const char* s, Altitude* a) {
     Token t1{}, t2{};
     int l1 = static_cast<int>(split - s);
     if (!window_token(s, l1, &t1) || !window_token(split, n - l1, &t2)) return false;
-    a->kind = kAltWindow;
+    a->kind = AltitudeConstraint::kWindow;
     a->top = a->bottom = 0;
     for (const Token& t : {t1, t2}) (t.suffix == 'A' ? a->bottom : a->top) = t.feet;
     return true;
@@ -140,14 +139,14 @@ struct Speed {
     bool knots = false;
     int32_t kt = 0;
     double mach = 0;
-    int32_t kind = 1;
+    SpeedConstraint kind = SpeedConstraint::kAt;
 };
 
 bool parse_speed(const char* s, Speed* sp) {
     int n = static_cast<int>(std::strlen(s));
     char last = n ? s[n - 1] : '\0';
-    sp->kind = last == 'A' ? 2 : last == 'B' ? 3 : 1;
-    int body = sp->kind == 1 ? n : n - 1;
+    sp->kind = last == 'A' ? SpeedConstraint::kAtOrAbove : last == 'B' ? SpeedConstraint::kAtOrBelow : SpeedConstraint::kAt;
+    int body = sp->kind == SpeedConstraint::kAt ? n : n - 1;
     if (body == 3 && all_digits(s, 3)) {
         sp->knots = true;
         sp->kt = number(s, 3);
@@ -190,16 +189,16 @@ void alt_constraint_message(int32_t cdu, const FlightPlanLeg* leg) {
 int32_t first_checks(int32_t cdu, const FlightPlanLeg* leg, const Altitude& a) {
     int32_t crz = g_cruise_alt;
     switch (a.kind) {
-    case kAltAt:
-    case kAltAtOrBelow:
-    case kAltAtOrAbove:
+    case AltitudeConstraint::kAt:
+    case AltitudeConstraint::kAtOrBelow:
+    case AltitudeConstraint::kAtOrAbove:
         if (crz > 0 && a.value > crz) {
             alt_constraint_message(cdu, leg);
             return kConstraintNothing;
         }
         if (a.value > kMaxAltitude || a.value < kMinAltitude) return kConstraintInvalid;
         break;
-    case kAltWindow:
+    case AltitudeConstraint::kWindow:
         if (a.top > crz || (crz > 0 && a.bottom > crz)) {
             alt_constraint_message(cdu, leg);
             return kConstraintNothing;
@@ -215,21 +214,21 @@ int32_t first_checks(int32_t cdu, const FlightPlanLeg* leg, const Altitude& a) {
 bool altitude_writable(const Altitude& a) {
     int32_t crz = g_cruise_alt;
     switch (a.kind) {
-    case kAltAt:
-    case kAltAtOrBelow:
-    case kAltAtOrAbove: return a.value < kMaxAltitude && a.value <= crz;
-    case kAltWindow:
+    case AltitudeConstraint::kAt:
+    case AltitudeConstraint::kAtOrBelow:
+    case AltitudeConstraint::kAtOrAbove: return a.value < kMaxAltitude && a.value <= crz;
+    case AltitudeConstraint::kWindow:
         return a.top < kMaxAltitude && a.bottom < kMaxAltitude && a.top <= crz && a.bottom <= crz && a.top >= a.bottom;
-    case kAltS: return a.value < kMaxAltitude;
+    case AltitudeConstraint::kS: return a.value < kMaxAltitude;
     default: return false;
     }
 }
 
 void write_altitude(FlightPlanLeg* leg, const Altitude& a) {
-    if (a.kind == kAltWindow) {
+    if (a.kind == AltitudeConstraint::kWindow) {
         leg->alt2 = a.bottom;
         leg->alt1 = a.top;
-    } else if (a.kind == kAltAtOrAbove) {
+    } else if (a.kind == AltitudeConstraint::kAtOrAbove) {
         leg->alt2 = a.value;
     } else {
         leg->alt1 = a.value;
@@ -238,8 +237,8 @@ void write_altitude(FlightPlanLeg* leg, const Altitude& a) {
 }
 
 void delete_constraints(FlightPlanLeg* leg, bool active) {
-    if (leg->alt_kind != kAltNone) {
-        leg->alt_kind = kAltNone;
+    if (leg->alt_kind != AltitudeConstraint::kNone) {
+        leg->alt_kind = AltitudeConstraint::kNone;
         leg->alt1 = leg->alt2 = leg->pred_alt = kNoAltitude;
         if (active) leg->mod_alt = 1;
     }
@@ -247,12 +246,12 @@ void delete_constraints(FlightPlanLeg* leg, bool active) {
         leg->speed_constraint = 0;
         leg->speed_kt = kUnsetLegValue;
         leg->speed_mach = kUnsetLegValue;
-        leg->speed_kind = kSpeedNone;
+        leg->speed_kind = SpeedConstraint::kNone;
         if (active) leg->mod_speed = 1;
     }
 }
 
-bool descent_side(const FlightPlanLeg* leg) { return leg->flt_phase == 3 || leg->waypoint_type >= kWptStar; }
+bool descent_side(const FlightPlanLeg* leg) { return leg->flt_phase == LegPhase::kDescent || leg->waypoint_type >= WaypointType::kStar; }
 
 void altitude_text(const FlightPlanLeg* leg, int32_t altitude, char* out, size_t size) {
     format_altitude_fl(altitude, out, size, descent_side(leg) ? 1 : 0);
@@ -281,7 +280,7 @@ void pad_altitude(char* alt, size_t size) {
 void copy_constraint(int32_t cdu, const FlightPlanLeg* leg) {
     char speed[12] = "", alt[32] = "", a1[14], a2[14];
     if (leg && leg->speed_constraint == 1) {
-        const char* suffix = leg->speed_kind == kSpeedAtOrAbove ? "A" : leg->speed_kind == kSpeedAtOrBelow ? "B" : "";
+        const char* suffix = leg->speed_kind == SpeedConstraint::kAtOrAbove ? "A" : leg->speed_kind == SpeedConstraint::kAtOrBelow ? "B" : "";
         if (leg->speed_in_knots)
             std::snprintf(speed, sizeof speed, "%d%s", leg->speed_kt, suffix);
         else
@@ -289,20 +288,20 @@ void copy_constraint(int32_t cdu, const FlightPlanLeg* leg) {
     }
     if (leg) {
         switch (leg->alt_kind) {
-        case kAltAtOrBelow:
+        case AltitudeConstraint::kAtOrBelow:
             altitude_text(leg, leg->alt1, a1, sizeof a1);
             std::snprintf(alt, sizeof alt, "%sB", a1);
             break;
-        case kAltAtOrAbove:
+        case AltitudeConstraint::kAtOrAbove:
             altitude_text(leg, leg->alt2, a2, sizeof a2);
             std::snprintf(alt, sizeof alt, "%sA", a2);
             break;
-        case kAltWindow:
+        case AltitudeConstraint::kWindow:
             altitude_text(leg, leg->alt2, a2, sizeof a2);
             altitude_text(leg, leg->alt1, a1, sizeof a1);
             std::snprintf(alt, sizeof alt, "%sA%sB", a2, a1);
             break;
-        case kAltAt:
+        case AltitudeConstraint::kAt:
             altitude_text(leg, leg->alt1, alt, sizeof alt);
             break;
         default: break;
@@ -343,7 +342,7 @@ int32_t leg_set_constraint(int32_t cdu, int32_t list, FlightPlanLeg* leg) {
         route_end_leg_release(list);
         return kConstraintDeleted;
     }
-    if (leg->type == kLegDiscontinuity) return kConstraintOnDiscontinuity;
+    if (leg->type == LegType::kDiscontinuity) return kConstraintOnDiscontinuity;
     char speed_part[kScratchpadSize], alt_part[kScratchpadSize];
     split_slash_entry(entry, speed_part, alt_part, 1);
 
@@ -357,7 +356,7 @@ int32_t leg_set_constraint(int32_t cdu, int32_t list, FlightPlanLeg* leg) {
     if (speed_part[0]) {
         if (!parse_speed(speed_part, &sp)) return kConstraintInvalid;
         bool entered = sp.knots ? sp.kt != 0 : sp.mach != 0.0;
-        if (leg->flt_phase == kCruisePhase && entered && !cruise_speed_ok(list, sp)) return kConstraintInvalid;
+        if (leg->flt_phase == LegPhase::kCruise && entered && !cruise_speed_ok(list, sp)) return kConstraintInvalid;
     }
     if (alt_part[0]) {
         if (!altitude_writable(a)) return kConstraintInvalid;

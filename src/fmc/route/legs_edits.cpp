@@ -109,7 +109,7 @@ int32_t bring_up(int32_t list, int32_t line, FlightPlanLeg* w, FlightPlanLeg* p,
         if (w != g_route_heads[list] || !mod) return kLegsDone;
         double c = course_from_aircraft(w);
         g_direct_to_course = w->course > 0 ? w->course : c;
-        w->leg_type = 0;
+        w->leg_type = LegClass::kFix;
         w->course = c;
         direct_to_from_aircraft(list);
         w->mod_inserted = 1;
@@ -126,7 +126,7 @@ int32_t bring_up(int32_t list, int32_t line, FlightPlanLeg* w, FlightPlanLeg* p,
     if (p == nullptr) {
         double c = course_from_aircraft(t);
         g_direct_to_course = t->course > 0 ? t->course : c;
-        t->leg_type = 0;
+        t->leg_type = LegClass::kFix;
         t->course = c;
         t->prev = nullptr;
         g_route_heads[list] = t;
@@ -138,17 +138,17 @@ int32_t bring_up(int32_t list, int32_t line, FlightPlanLeg* w, FlightPlanLeg* p,
     } else if (mod) {
         t->mod_inserted = 1;
     }
-    if (t->type != kLegRunway && t->type != kLegHold) t->type = kLegFix;
+    if (t->type != LegType::kRunway && t->type != LegType::kHold) t->type = LegType::kFix;
     copy_text(t->route_name, "DIRECT");
     if (p && has_position(p)) {
-        if (p->condition_point && p->condition == 4) {
+        if (p->condition_point && p->condition == LabelKind::kVector) {
             t->course = t->next && has_position(t->next) ? legs_magnetic_course(position_of(t), position_of(t->next)) : 0;
         } else {
             t->course = legs_magnetic_course(position_of(p), position_of(t));
         }
-        t->leg_type = 0;
+        t->leg_type = LegClass::kFix;
     } else if (g_direct_to_course == 0 || line != 0) {
-        t->leg_type = 0;
+        t->leg_type = LegClass::kFix;
         t->course = kUnsetLegValue;
     }
     return kLegsDone;
@@ -367,7 +367,7 @@ void route_insert_entered_waypoint(int32_t cdu, const char* ident, LatLon positi
     if (leg == nullptr) return;
     leg_init(leg, true);
     copy_text(leg->route_name, "DIRECT");
-    leg->type = kLegFix;
+    leg->type = LegType::kFix;
     copy_text(leg->name, ident);
     make_waypoint_name(ident, leg->name1, list, 0);
     leg_new_key(leg);
@@ -386,14 +386,14 @@ void route_insert_entered_waypoint(int32_t cdu, const char* ident, LatLon positi
         }
         if (is_mod_list(list)) {
             g_direct_to_course = course_from_aircraft(leg);
-            leg->leg_type = 0;
+            leg->leg_type = LegClass::kFix;
             leg->course = g_direct_to_course;
             direct_to_from_aircraft(list);
         }
     } else {
         leg_link(cdu, list, last_leg(list), 1, leg);
     }
-    if (add_discontinuity && leg->next && leg->next->type != kLegDiscontinuity)
+    if (add_discontinuity && leg->next && leg->next->type != LegType::kDiscontinuity)
         leg_insert_discontinuity(cdu, list, leg, 1);
     if (page_follow) {
         int32_t k = legs_shown_index(list, leg);

@@ -29,7 +29,7 @@ void chain_push(LegChain* chain, FlightPlanLeg* leg) {
 }
 
 bool published_course(const ProcedureLeg* p, bool positive_only) {
-    if (p->no_fix || p->leg_class == 2 || p->leg_class == 3 || p->leg_class == 4) return true;
+    if (p->no_fix || p->leg_class == LegClass::kCourseToFix || p->leg_class == LegClass::kDmeArc || p->leg_class == LegClass::kRadiusToFix) return true;
     return positive_only ? p->course > 0.0 : p->course != 0.0;   // NaN != 0
 }
 
@@ -52,12 +52,12 @@ void via_text(char* out, const char* a, const char* b) {
 }
 
 bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPlanLeg* previous,
-                          const ProcedureLegRule& rule, int32_t waypoint_type, LegChain* chain) {
+                          const ProcedureLegRule& rule, WaypointType waypoint_type, LegChain* chain) {
     if (rule.skip_invalid && !latlon_valid(&proc->position)) return false;
     FlightPlanLeg* leg = fresh_leg();
     if (!leg) return false;
     leg_from_procedure(list, leg, proc);
-    leg->type = kLegFix;   // no longer a blank (discontinuity) leg; each choice sets its own type
+    leg->type = LegType::kFix;   // no longer a blank (discontinuity) leg; each choice sets its own type
     if (published_course(proc, rule.positive_course_only)) {
         leg->course = leg->heading = proc->course;
     } else if (rule.course_from_previous && leg_has_position(previous) && leg_has_position(leg)) {
@@ -68,12 +68,12 @@ bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPl
     leg->waypoint_type = waypoint_type;
     if (list >= kRte1Mod) leg->mod_inserted = 1;
     chain_push(chain, leg);
-    if (!rule.hold_split || proc->leg_class != 6) return true;
+    if (!rule.hold_split || proc->leg_class != LegClass::kHold) return true;
     // The hold keeps the published turn: the fix leg flies straight in.
     int32_t turn = leg->turn_dir;
     leg->course = kUnsetLegValue;
     leg->turn_dir = leg->turn_direction = 0;
-    leg->leg_type = leg->cross_this_point ? 1 : 0;
+    leg->leg_type = leg->cross_this_point ? LegClass::kCourse : LegClass::kFix;
     FlightPlanLeg* hold = fresh_leg();
     auto* record = static_cast<HoldRecord*>(std::calloc(1, sizeof(HoldRecord)));
     if (!hold || !record) {
@@ -84,7 +84,7 @@ bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPl
     *hold = *leg;
     leg_new_key(hold);
     hold->hold = record;
-    hold->type = kLegHold;
+    hold->type = LegType::kHold;
     hold->turn_dir = hold->turn_direction = turn;
     if (list >= kRte1Mod) hold->mod_inserted = 1;
     leg->heading = kUnsetLegValue;
@@ -94,14 +94,14 @@ bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPl
 }
 
 LegChain procedure_chain(int32_t list, const ProcedureLeg* proc, const FlightPlanLeg* previous,
-                         const ProcedureLegRule& rule, int32_t waypoint_type, const char* route_name, int32_t type) {
+                         const ProcedureLegRule& rule, WaypointType waypoint_type, const char* route_name, LegType type) {
     LegChain chain;
     for (const ProcedureLeg* p = proc; p; p = p->next_leg) {
         FlightPlanLeg* before = chain.last;
         if (!procedure_leg_append(list, p, chain.last ? chain.last : previous, rule, waypoint_type, &chain)) continue;
         for (FlightPlanLeg* l = before ? before->next : chain.first; l; l = l->next) {
             std::snprintf(l->route_name, sizeof l->route_name, "%s", route_name);
-            if (l->type != kLegHold) l->type = type;
+            if (l->type != LegType::kHold) l->type = type;
         }
     }
     return chain;
@@ -150,7 +150,7 @@ void legs_page_move_to(int32_t cdu, int32_t list, const FlightPlanLeg* leg) {
     int32_t k = 0;
     const FlightPlanLeg* l = g_route_heads[list];
     for (; l && l != leg; l = l->next)
-        if (!(l->type == kLegAirway && !l->name[0])) ++k;
+        if (!(l->type == LegType::kAirway && !l->name[0])) ++k;
     if (!l || k == 0) return;
     g_legs_page[cdu] = 1 + k / 4;
     g_legs_step_line[cdu] = k % 4;

@@ -21,10 +21,10 @@ struct LegChain {
 // One procedure leg made into one route leg (two with a hold split: the hold leg follows in the chain);
 // `previous` is the leg the new one will follow, for the course. False when the leg was skipped.
 bool procedure_leg_append(int32_t list, const ProcedureLeg* proc, const FlightPlanLeg* previous,
-                          const ProcedureLegRule& rule, int32_t waypoint_type, LegChain* chain);
+                          const ProcedureLegRule& rule, WaypointType waypoint_type, LegChain* chain);
 // From proc along its legs; route_name and type set on every leg made (a hold leg keeps type 8).
 LegChain procedure_chain(int32_t list, const ProcedureLeg* proc, const FlightPlanLeg* previous,
-                         const ProcedureLegRule& rule, int32_t waypoint_type, const char* route_name, int32_t type);
+                         const ProcedureLegRule& rule, WaypointType waypoint_type, const char* route_name, LegType type);
 // Links the chain before (after 0) or after (after 1) anchor; with no anchor the chain becomes the list (which
 // must be empty). Returns the chain's first leg.
 void chain_link(int32_t cdu, int32_t list, FlightPlanLeg* anchor, int32_t after, const LegChain& chain);

@@ -118,8 +118,8 @@ void crz_alt_changed_message(int32_t cdu) {
     if (cruise <= 0 || head == nullptr) return;
     int32_t c = cruise;
     for (const FlightPlanLeg* leg = head; leg; leg = leg->next) {
-        if (leg->alt_kind == kAltAtOrAbove || leg->alt_kind == kAltWindow) c = std::max(c, leg->alt2);
-        if (leg->alt_kind == kAltAt) c = std::max(c, leg->alt1);
+        if (leg->alt_kind == AltitudeConstraint::kAtOrAbove || leg->alt_kind == AltitudeConstraint::kWindow) c = std::max(c, leg->alt2);
+        if (leg->alt_kind == AltitudeConstraint::kAt) c = std::max(c, leg->alt1);
     }
     if (c <= cruise) return;
     char alt[16];

@@ -71,7 +71,7 @@ FlightPlanLeg* clone_leg(const FlightPlanLeg* src) {
     if (leg == nullptr) return nullptr;
     *leg = *src;
     leg->next = leg->prev = nullptr;
-    leg->hold = src->type == kLegHold ? copy_hold(src->hold) : nullptr;
+    leg->hold = src->type == LegType::kHold ? copy_hold(src->hold) : nullptr;
     return leg;
 }
 
@@ -108,8 +108,8 @@ void route_leg_pointer_unregister(FlightPlanLeg** slot) {
 
 void leg_init(FlightPlanLeg* leg, bool clear_links) {
     if (leg == nullptr) return;
-    if (leg->type == kLegHold && leg->hold) {
-        leg->type = kLegDiscontinuity;
+    if (leg->type == LegType::kHold && leg->hold) {
+        leg->type = LegType::kDiscontinuity;
         std::free(leg->hold);
         leg->hold = nullptr;
     }
@@ -122,7 +122,7 @@ void leg_init(FlightPlanLeg* leg, bool clear_links) {
         leg->prev = prev;
     }
     std::free(hold);
-    leg->type = kLegDiscontinuity;
+    leg->type = LegType::kDiscontinuity;
     leg->lat = leg->lon = kUnsetCoord;
     leg->offset_lat = leg->offset_lon = kUnsetCoord;
     leg->course = leg->true_course = leg->heading = kUnsetLegValue;
@@ -176,7 +176,7 @@ void leg_remove(int32_t list, FlightPlanLeg* leg) {
 bool leg_insert_discontinuity(int32_t cdu, int32_t list, FlightPlanLeg* anchor, int32_t after) {
     if (cdu < 0 || cdu > 1 || !list_ok(list) || anchor == nullptr || after < 0 || after > 1) return false;
     FlightPlanLeg* neighbour = after ? anchor->next : anchor->prev;
-    if (anchor->type == kLegDiscontinuity || (neighbour && neighbour->type == kLegDiscontinuity)) return false;
+    if (anchor->type == LegType::kDiscontinuity || (neighbour && neighbour->type == LegType::kDiscontinuity)) return false;
     FlightPlanLeg* leg = new_leg();
     if (leg == nullptr) return false;
     leg_init(leg, true);
@@ -212,7 +212,7 @@ void leg_copy(FlightPlanLeg* dst, const FlightPlanLeg* src) {
     dst->next = keep.next;
     dst->prev = keep.prev;
     if (src->map) dst->cross_this_point = 1;
-    dst->hold = src->type == kLegHold ? copy_hold(src->hold) : nullptr;
+    dst->hold = src->type == LegType::kHold ? copy_hold(src->hold) : nullptr;
     std::free(keep.hold);
 }
 

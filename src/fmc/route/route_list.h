@@ -5,6 +5,7 @@
 
 #include "base/geodesy.h"
 #include "fmc/route/route_records.h"
+#include "navdb/leg_kinds.h"
 
 struct ProcedureLeg;
 
@@ -13,22 +14,22 @@ struct ProcedureLeg;
 enum RouteList : int32_t { kRte1 = 0, kRte2 = 1, kRte1Mod = 2, kRte2Mod = 3 };
 constexpr int kRouteLists = 4;
 
-// Leg types.
-enum LegType : int32_t {
-    kLegDiscontinuity = -2,
-    kLegUnset = -1,
-    kLegSid = 0,
-    kLegSidTransition = 1,
-    kLegAirway = 2,
-    kLegFix = 3,
-    kLegStar = 4,
-    kLegApproachTransition = 5,
-    kLegApproach = 6,
-    kLegMissedApproach = 7,
-    kLegHold = 8,
-    kLegRunwayExtension = 9,
-    kLegStarTransition = 10,
-    kLegRunway = 11,
+// Leg types. A calloc'ed leg holds kSid until leg_init makes it a discontinuity.
+enum class LegType : int32_t {
+    kDiscontinuity = -2,
+    kUnset = -1,
+    kSid = 0,
+    kSidTransition = 1,
+    kAirway = 2,
+    kFix = 3,
+    kStar = 4,
+    kApproachTransition = 5,
+    kApproach = 6,
+    kMissedApproach = 7,
+    kHold = 8,
+    kRunwayExtension = 9,
+    kStarTransition = 10,
+    kRunway = 11,
 };
 
 // A leg's altitude field (alt1, alt2, pred_alt, condition_alt, alt_of_oat, alt_ota) that holds no altitude.
@@ -39,15 +40,31 @@ constexpr int32_t kUnsetLegValue = -1;
 // radial4 of a FROM leg laid on an entered course; the FROM leg's radial4 is otherwise -1.
 constexpr int32_t kFromLegOnEnteredCourse = -123;
 
+// The flight phase a leg belongs to (flt_phase), as the predictions reach it; the order is the flying order.
+enum class LegPhase : int32_t { kNone = 0, kClimb = 1, kCruise = 2, kDescent = 3 };
+
+// Where the predictions' target altitude came from (a leg's pred_alt_source, the prediction's target_source).
+enum class AltitudeSource : int32_t {
+    kNone = 0,
+    kRoute = 1,               // a route to search; every search ends in one of the others
+    kNoLegs = 3,              // the cruise altitude of a route without legs
+    kCruise = 4,              // the cruise altitude, climbing or cruising
+    kOriginRunway = 5,        // descending toward the origin's runway
+    kDestinationRunway = 6,
+    kClimbConstraint = 7,     // a leg's ceiling below the cruise altitude
+    kDescentAtOrAbove = 8,    // a leg's floor above the runway
+    kDescentAt = 9,
+};
+
 // Route segments (waypoint_type).
-enum WaypointType : int32_t {
-    kWptEnRoute = 0,
-    kWptSid = 1,
-    kWptSidTransition = 2,
-    kWptStar = 3,
-    kWptStarTransition = 4,
-    kWptApproach = 5,
-    kWptApproachTransition = 6,
+enum class WaypointType : int32_t {
+    kEnRoute = 0,
+    kSid = 1,
+    kSidTransition = 2,
+    kStar = 3,
+    kStarTransition = 4,
+    kApproach = 5,
+    kApproachTransition = 6,
 };
 
 // One element of a leg's computed path. Element 0 of a set is where the leg's path starts (normally the
@@ -90,24 +107,24 @@ struct HoldRecord {
 
 struct FlightPlanLeg {
     char route_name[30];           // VIA: airway, "DIRECT", procedure or "SID.TRANSITION"
-    int32_t type;                  // LegType
+    LegType type;
     char name[20];                 // fix ident
     char name1[20];                // shown name, unique in its list
     char key[30];                  // name1 "+" random number; finds a leg across copies
     double lat, lon;               // -200 no position
     double offset_lat, offset_lon; // position on the laterally offset route
     uint8_t cross_this_point;
-    int32_t leg_type;              // path construction: 0 track to fix, 1 open, 2 course to fix, 3/4 arcs, 6 hold, 7 PT
+    LegClass leg_type;
     double course;                 // magnetic, for the path; -1
     double true_course;            // -1
     double heading;                // published course or heading, magnetic; -1 none
     uint8_t condition_point;
     uint8_t speed_constraint;
     uint8_t speed_in_knots;        // 1 speed_kt, 0 speed_mach
-    int32_t speed_kind;            // 1 at, 2 at or above, 3 at or below
+    SpeedConstraint speed_kind;
     int32_t speed_kt;
     double speed_mach;
-    int32_t alt_kind;              // AltitudeConstraint
+    AltitudeConstraint alt_kind;
     int32_t alt1;                  // feet; -1000 unset
     int32_t alt2;
     int32_t reserved;
@@ -119,7 +136,7 @@ struct FlightPlanLeg {
     double direct_dist;
     double path_dist;
     double path_dist_total;
-    int32_t condition;             // 0 none, 1 altitude, 2 distance or radial, 3 intercept, 4 manual
+    LabelKind condition;
     int32_t condition_alt;         // -1
     int32_t radial;                // -1
     double dist;                   // -1
@@ -141,8 +158,8 @@ struct FlightPlanLeg {
     uint8_t mod_wind;
     uint8_t mod_weather[3][4];
     uint8_t mod_extra[2];
-    int32_t flt_phase;             // 2 cruise
-    int32_t waypoint_type;         // WaypointType
+    LegPhase flt_phase;
+    WaypointType waypoint_type;
     uint8_t map;                   // missed-approach point, route end
     uint8_t missed_approach;
     uint8_t first_star_point;
@@ -155,11 +172,11 @@ struct FlightPlanLeg {
     int32_t turn_dir;              // 0 none, 1 left, 2 right
     int32_t turn_direction;
     double speed_in_force;         // knots, or Mach below 1; 0 none
-    int32_t speed_in_force_kind;
+    SpeedConstraint speed_in_force_kind;
     double vpath_leg_speed;
     double pred_sched_speed;
     double pred_target_cas;
-    int32_t pred_alt_source;
+    AltitudeSource pred_alt_source;
     double pred_target_alt;
     double pred_wind;
     double pred_distance;

@@ -113,7 +113,7 @@ void reset_mod_selections(int32_t route) {
 // The walk that carries a cruise wind down the cruise legs; a leg with its own entered wind passes it on.
 void carry_cruise_wind(FlightPlanLeg* leg, int32_t dir, int32_t speed) {
     for (; leg; leg = leg->next) {
-        if (leg->flt_phase != 2) continue;
+        if (leg->flt_phase != LegPhase::kCruise) continue;
         LegWeather& w = leg->weather[0];
         if (w.manual) {
             dir = w.wind_dir;

@@ -73,8 +73,8 @@ bool runway_extension_ident(const char* name) {
 }  // namespace
 
 bool leg_counted(const FlightPlanLeg* leg) {
-    return leg && valid(leg_pos(leg)) && leg->type != kLegHold &&
-           !(leg->type == kLegAirway && leg->name[0] == 0);
+    return leg && valid(leg_pos(leg)) && leg->type != LegType::kHold &&
+           !(leg->type == LegType::kAirway && leg->name[0] == 0);
 }
 
 double leg_segment_lengths(const FlightPlanLeg* leg) {
@@ -154,7 +154,7 @@ double dist_to_active_wpt() {
 
 LatLon route_point_at_distance(int32_t list, const FlightPlanLeg* leg, double x) {
     if (list < 0 || list > 3 || !leg || !std::isfinite(x)) return kUnsetPosition;
-    if (!valid(leg_pos(leg)) || (leg->type == kLegAirway && leg->name[0] == 0)) return kUnsetPosition;
+    if (!valid(leg_pos(leg)) || (leg->type == LegType::kAirway && leg->name[0] == 0)) return kUnsetPosition;
     if (x >= 0.0) {
         for (const FlightPlanLeg* l = leg->next; l; l = l->next) {
             if (!leg_counted(l)) continue;
@@ -193,11 +193,11 @@ LatLon leg_turn_point(int32_t list, const FlightPlanLeg* leg, LatLon start, doub
     } else {
         const FlightPlanLeg* ref = leg->prev ? leg->prev : leg;
         double altitude = ref->pred_alt, speed;
-        if (ref != leg && (ref->type == kLegRunway || ref->missed_approach)) {
+        if (ref != leg && (ref->type == LegType::kRunway || ref->missed_approach)) {
             speed = 30.0;
             altitude = 0.0;
         } else {
-            double t = temperature_at_altitude(ref->flt_phase, ref->pred_alt);
+            double t = leg_temperature(ref->flt_phase, ref->pred_alt);
             speed = std::fmin(std::fmax(leg_predicted_speed(list, ref, t, 0.0, 0, 1), 30.0), 500.0);
         }
         r = turn_radius(1, std::fabs(turn), altitude, speed);
@@ -210,16 +210,16 @@ LatLon leg_turn_point(int32_t list, const FlightPlanLeg* leg, LatLon start, doub
 
 bool leg_usable_for_path(const FlightPlanLeg* leg) {
     if (!leg) return false;
-    if (leg->type < 0 && !valid(leg_pos(leg))) return false;
+    if (leg->type < LegType::kSid && !valid(leg_pos(leg))) return false;
     switch (leg->type) {
-        case kLegSid: case kLegSidTransition: case kLegStar: case kLegApproachTransition: case kLegApproach:
-        case kLegMissedApproach: case kLegRunwayExtension: case kLegStarTransition: case kLegRunway: return false;
+        case LegType::kSid: case LegType::kSidTransition: case LegType::kStar: case LegType::kApproachTransition: case LegType::kApproach:
+        case LegType::kMissedApproach: case LegType::kRunwayExtension: case LegType::kStarTransition: case LegType::kRunway: return false;
         default: break;
     }
-    if (leg->waypoint_type != kWptEnRoute) return false;
-    if (leg->leg_type == 3 || leg->leg_type == 4 || leg->leg_type == 7) return false;
+    if (leg->waypoint_type != WaypointType::kEnRoute) return false;
+    if (leg->leg_type == LegClass::kDmeArc || leg->leg_type == LegClass::kRadiusToFix || leg->leg_type == LegClass::kProcedureTurn) return false;
     if (leg->condition_point || leg->name1[0] == '(') return false;
-    if (leg->type == kLegHold && std::strcmp(leg->name1, "PPOS") != 0) return false;
+    if (leg->type == LegType::kHold && std::strcmp(leg->name1, "PPOS") != 0) return false;
     if (leg->cross_this_point) return false;
     const FlightPlanLeg* next = leg->next;
     if (next && leg->course != kUnsetLegValue && next->course != kUnsetLegValue &&
@@ -252,16 +252,16 @@ void route_markers_clear() {
 void leg_reset_predictions(int32_t, FlightPlanLeg* leg) {
     if (!leg) return;
     leg->pred_alt = kNoAltitude;
-    leg->flt_phase = 0;
+    leg->flt_phase = LegPhase::kNone;
     leg->pred_speed = 0.0;
     leg->pred_fuel = 0.0;
     leg->pred_time = 0;
     if (!leg->speed_constraint) leg->speed_kt = 0, leg->speed_mach = 0.0;
-    if (leg->type == kLegRunway) return;
+    if (leg->type == LegType::kRunway) return;
     switch (leg->alt_kind) {
-        case kAltNone: leg->alt1 = leg->alt2 = kNoAltitude; break;
-        case kAltAtOrBelow: case kAltAt: case kAltS: leg->alt2 = kNoAltitude; break;
-        case kAltAtOrAbove: leg->alt1 = kNoAltitude; break;
+        case AltitudeConstraint::kNone: leg->alt1 = leg->alt2 = kNoAltitude; break;
+        case AltitudeConstraint::kAtOrBelow: case AltitudeConstraint::kAt: case AltitudeConstraint::kS: leg->alt2 = kNoAltitude; break;
+        case AltitudeConstraint::kAtOrAbove: leg->alt1 = kNoAltitude; break;
         default: break;
     }
 }

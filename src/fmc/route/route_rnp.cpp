@@ -111,7 +111,7 @@ int32_t rnp_update() {
     if (!near) {
         const FlightPlanLeg* first = g_route_heads[route - 1];
         bool oceanic = false;
-        if ((!first || first->waypoint_type == kWptEnRoute) && g_flight_phase == FlightPhase::Cruise)
+        if ((!first || first->waypoint_type == WaypointType::kEnRoute) && g_flight_phase == FlightPhase::Cruise)
             oceanic = true;
         else if (altitude < 15000.0)
             rnp = 1.0, delay = 10;

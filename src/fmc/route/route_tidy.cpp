@@ -25,7 +25,7 @@ bool has_position(const FlightPlanLeg* leg) {
 }
 // An unset leg that still has its fix (the old first leg behind a waypoint entered in front of it) is kept:
 // only a leg with nowhere to be is collapsed into its neighbour.
-bool positionless(const FlightPlanLeg* leg) { return leg->type == kLegDiscontinuity || !has_position(leg); }
+bool positionless(const FlightPlanLeg* leg) { return leg->type == LegType::kDiscontinuity || !has_position(leg); }
 bool same_place(const FlightPlanLeg* a, const FlightPlanLeg* b) {
     if (!has_position(a) || !has_position(b)) return false;
     LatLon pa = pos(a), pb = pos(b);
@@ -34,7 +34,7 @@ bool same_place(const FlightPlanLeg* a, const FlightPlanLeg* b) {
 bool same_fix(const FlightPlanLeg* a, const FlightPlanLeg* b) {
     return std::strcmp(a->name, b->name) == 0 && same_place(a, b);
 }
-bool in_procedure(const FlightPlanLeg* leg) { return leg->waypoint_type >= kWptSid && leg->waypoint_type <= kWptApproachTransition; }
+bool in_procedure(const FlightPlanLeg* leg) { return leg->waypoint_type >= WaypointType::kSid && leg->waypoint_type <= WaypointType::kApproachTransition; }
 
 void take_constraints(FlightPlanLeg* survivor, const FlightPlanLeg* removed) {
     if (removed->cross_this_point) survivor->cross_this_point = 1;
@@ -42,7 +42,7 @@ void take_constraints(FlightPlanLeg* survivor, const FlightPlanLeg* removed) {
         survivor->heading = removed->heading;
         survivor->course = removed->course;
     }
-    if (survivor->alt_kind == kAltNone && removed->alt_kind != kAltNone) {
+    if (survivor->alt_kind == AltitudeConstraint::kNone && removed->alt_kind != AltitudeConstraint::kNone) {
         survivor->alt_kind = removed->alt_kind;
         survivor->alt1 = removed->alt1;
         survivor->alt2 = removed->alt2;
@@ -65,7 +65,7 @@ void pass_positionless(int32_t list) {
 void pass_trailing_discontinuities(int32_t list) {
     FlightPlanLeg* last = g_route_heads[list];
     while (last && last->next) last = last->next;
-    while (last && last->type == kLegDiscontinuity) {
+    while (last && last->type == LegType::kDiscontinuity) {
         FlightPlanLeg* prev = last->prev;
         leg_remove(list, last);
         last = prev;
@@ -76,8 +76,8 @@ void pass_procedure_duplicates(int32_t list) {
     for (FlightPlanLeg* a = g_route_heads[list]; a && a->next;) {
         FlightPlanLeg* b = a->next;
         bool merge = in_procedure(a) && in_procedure(b) && std::strcmp(a->name, b->name) == 0 && same_place(a, b) &&
-                     b->type != kLegRunway && a->type != kLegHold && b->type != kLegHold && a->leg_type != 7 &&
-                     b->leg_type != 7;
+                     b->type != LegType::kRunway && a->type != LegType::kHold && b->type != LegType::kHold && a->leg_type != LegClass::kProcedureTurn &&
+                     b->leg_type != LegClass::kProcedureTurn;
         if (!merge) {
             a = b;
             continue;
@@ -89,16 +89,16 @@ void pass_procedure_duplicates(int32_t list) {
             a->heading = b->heading;
             a->course = b->course;
         }
-        if (b->alt_kind != kAltNone) {
+        if (b->alt_kind != AltitudeConstraint::kNone) {
             a->alt_kind = b->alt_kind;
             a->alt1 = b->alt1;
             a->alt2 = b->alt2;
         }
-        if (a->waypoint_type == kWptStarTransition) a->waypoint_type = b->waypoint_type == kWptStar ? kWptStar : a->waypoint_type;
-        if (a->waypoint_type == kWptApproachTransition)
-            a->waypoint_type = b->waypoint_type == kWptApproach ? kWptApproach : a->waypoint_type;
+        if (a->waypoint_type == WaypointType::kStarTransition) a->waypoint_type = b->waypoint_type == WaypointType::kStar ? WaypointType::kStar : a->waypoint_type;
+        if (a->waypoint_type == WaypointType::kApproachTransition)
+            a->waypoint_type = b->waypoint_type == WaypointType::kApproach ? WaypointType::kApproach : a->waypoint_type;
         FlightPlanLeg* hold = b->next;
-        if (hold && hold->type == kLegHold && same_place(hold, b)) {
+        if (hold && hold->type == LegType::kHold && same_place(hold, b)) {
             std::memcpy(hold->name, a->name, sizeof hold->name);
             std::memcpy(hold->name1, a->name1, sizeof hold->name1);
             leg_new_key(hold);
@@ -111,14 +111,14 @@ void pass_procedure_duplicates(int32_t list) {
 void pass_procedure_meets_en_route(int32_t list) {
     for (FlightPlanLeg* a = g_route_heads[list]; a && a->next;) {
         FlightPlanLeg* b = a->next;
-        bool one_en_route = (a->waypoint_type == kWptEnRoute) != (b->waypoint_type == kWptEnRoute);
-        if (a->type == kLegRunway || a->type == kLegHold || b->type == kLegHold || !one_en_route || !same_fix(a, b)) {
+        bool one_en_route = (a->waypoint_type == WaypointType::kEnRoute) != (b->waypoint_type == WaypointType::kEnRoute);
+        if (a->type == LegType::kRunway || a->type == LegType::kHold || b->type == LegType::kHold || !one_en_route || !same_fix(a, b)) {
             a = b;
             continue;
         }
-        if (b->waypoint_type == kWptEnRoute) {
+        if (b->waypoint_type == WaypointType::kEnRoute) {
             take_constraints(b, a);
-            if (a->leg_type == 1) b->leg_type = 1;
+            if (a->leg_type == LegClass::kCourse) b->leg_type = LegClass::kCourse;
             b->last_sid_point = 1;
             leg_remove(list, a);
             a = b;
@@ -134,8 +134,8 @@ void pass_discontinuity_between_same_fix(int32_t list) {
     for (FlightPlanLeg* d = g_route_heads[list]; d;) {
         FlightPlanLeg* p = d->prev;
         FlightPlanLeg* n = d->next;
-        if (d->type != kLegDiscontinuity || !p || !n || p->type == kLegRunway || p->type == kLegHold ||
-            n->type == kLegHold || !same_fix(p, n)) {
+        if (d->type != LegType::kDiscontinuity || !p || !n || p->type == LegType::kRunway || p->type == LegType::kHold ||
+            n->type == LegType::kHold || !same_fix(p, n)) {
             d = d->next;
             continue;
         }
@@ -145,9 +145,9 @@ void pass_discontinuity_between_same_fix(int32_t list) {
             c = 1;
         else if (!pp && np)
             c = 2;
-        else if (pp && np && (p->waypoint_type == kWptStar || p->waypoint_type == kWptStarTransition) && (n->waypoint_type == kWptApproach || n->waypoint_type == kWptApproachTransition))
+        else if (pp && np && (p->waypoint_type == WaypointType::kStar || p->waypoint_type == WaypointType::kStarTransition) && (n->waypoint_type == WaypointType::kApproach || n->waypoint_type == WaypointType::kApproachTransition))
             c = 3;
-        else if (pp && np && ((p->waypoint_type == kWptStarTransition && n->waypoint_type == kWptStar) || (p->waypoint_type == kWptApproachTransition && n->waypoint_type == kWptApproach)))
+        else if (pp && np && ((p->waypoint_type == WaypointType::kStarTransition && n->waypoint_type == WaypointType::kStar) || (p->waypoint_type == WaypointType::kApproachTransition && n->waypoint_type == WaypointType::kApproach)))
             c = 4;
         if (c == 0) {
             d = d->next;
@@ -155,7 +155,7 @@ void pass_discontinuity_between_same_fix(int32_t list) {
         }
         if (c == 1) {
             take_constraints(n, p);
-            if (p->leg_type == 1) n->leg_type = 1;
+            if (p->leg_type == LegClass::kCourse) n->leg_type = LegClass::kCourse;
             n->last_sid_point = 1;
             leg_remove(list, p);
             leg_remove(list, d);
@@ -174,20 +174,20 @@ void pass_fix_after_hold(int32_t list) {
     for (FlightPlanLeg* leg = g_route_heads[list]; leg;) {
         FlightPlanLeg* next = leg->next;
         FlightPlanLeg* prev = leg->prev;
-        if (prev && prev->type == kLegHold && same_fix(prev, leg)) leg_remove(list, leg);
+        if (prev && prev->type == LegType::kHold && same_fix(prev, leg)) leg_remove(list, leg);
         leg = next;
     }
 }
 
 void pass_map_legs(int32_t list) {
     for (FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next)
-        if (leg->map) leg->type = kLegRunway;
+        if (leg->map) leg->type = LegType::kRunway;
 }
 
 void pass_course_alignment(int32_t list) {
     const FlightPlanLeg* r = nullptr;
     for (FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next) {
-        if (r && leg->prev == r && !leg->condition_point && leg->leg_type == 2 && has_position(leg)) {
+        if (r && leg->prev == r && !leg->condition_point && leg->leg_type == LegClass::kCourseToFix && has_position(leg)) {
             LatLon pr = pos(r), pl = pos(leg);
             double true_course = gc_initial_course(&pr, &pl);
             double c = true_course + magvar_at(&pr);
@@ -215,7 +215,7 @@ FlightPlanLeg* ensure_from_leg(int32_t list) {
         auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
         if (leg == nullptr) return nullptr;
         leg_init(leg, true);
-        leg->type = kLegFix;
+        leg->type = LegType::kFix;
         g_from_legs[list] = leg;
     }
     return g_from_legs[list];
@@ -273,8 +273,8 @@ void from_leg_place(FlightPlanLeg* from, double lat, double lon, double course, 
     if (from == nullptr) return;
     leg_init(from, true);
     from->is_departure_runway = at_runway ? 1 : 0;
-    from->leg_type = 1;
-    from->type = kLegFix;
+    from->leg_type = LegClass::kCourse;
+    from->type = LegType::kFix;
     from->lat = lat;
     from->lon = lon;
     from->course = course;
@@ -300,16 +300,16 @@ void from_leg_set_ppos(int32_t list) {
         from->lat = ac.lat;
         from->lon = ac.lon;
         from->course = g_irs_track;
-        from->leg_type = 1;
+        from->leg_type = LegClass::kCourse;
         if (from->radial4 == kFromLegOnEnteredCourse) from->radial4 = kUnsetLegValue;
-        first->leg_type = 1;
+        first->leg_type = LegClass::kCourse;
     } else {
         from->lat = g.lat;
         from->lon = g.lon;
         from->course = e;
-        from->leg_type = 0;
+        from->leg_type = LegClass::kFix;
         from->radial4 = kFromLegOnEnteredCourse;
-        first->leg_type = 0;
+        first->leg_type = LegClass::kFix;
     }
     first->course = e;
 }
@@ -319,13 +319,13 @@ void from_leg_set_ppos(int32_t list) {
 namespace {
 
 bool descent_side(const FlightPlanLeg* leg) {
-    int32_t t = leg->type;
-    return t == kLegStar || t == kLegApproachTransition || t == kLegApproach || t == kLegRunwayExtension || t == kLegStarTransition || leg->waypoint_type >= kWptStar || leg->flt_phase >= 2;
+    const LegType t = leg->type;
+    return t == LegType::kStar || t == LegType::kApproachTransition || t == LegType::kApproach || t == LegType::kRunwayExtension || t == LegType::kStarTransition || leg->waypoint_type >= WaypointType::kStar || leg->flt_phase >= LegPhase::kCruise;
 }
 
-bool route_end(const FlightPlanLeg* leg) { return leg->type == kLegRunway || leg->map; }
+bool route_end(const FlightPlanLeg* leg) { return leg->type == LegType::kRunway || leg->map; }
 
-void carry_speed(FlightPlanLeg* leg, double& v, int32_t& k) {
+void carry_speed(FlightPlanLeg* leg, double& v, SpeedConstraint& k) {
     if (leg->speed_constraint) {
         v = leg->speed_in_knots ? leg->speed_kt : leg->speed_mach;
         k = leg->speed_kind;
@@ -340,8 +340,8 @@ void carry_speed(FlightPlanLeg* leg, double& v, int32_t& k) {
 }
 
 int32_t constraint_alt(const FlightPlanLeg* leg) {
-    if (leg->alt_kind == kAltAtOrBelow || leg->alt_kind == kAltAt) return leg->alt1;
-    if (leg->alt_kind == kAltAtOrAbove || leg->alt_kind == kAltWindow) return leg->alt2;
+    if (leg->alt_kind == AltitudeConstraint::kAtOrBelow || leg->alt_kind == AltitudeConstraint::kAt) return leg->alt1;
+    if (leg->alt_kind == AltitudeConstraint::kAtOrAbove || leg->alt_kind == AltitudeConstraint::kWindow) return leg->alt2;
     return INT32_MIN;
 }
 
@@ -366,7 +366,7 @@ void route_speed_constraint_propagate() {
     }
     for (FlightPlanLeg* leg = e; leg; leg = leg->next) {
         leg->speed_in_force = 0.0;
-        leg->speed_in_force_kind = 0;
+        leg->speed_in_force_kind = SpeedConstraint::kNone;
     }
     if (!q) return;
     bool e_after_q = false;
@@ -374,14 +374,14 @@ void route_speed_constraint_propagate() {
         if (leg == e) e_after_q = true;
     if (e_after_q) {
         double v = 0.0;
-        int32_t k = 0;
+        SpeedConstraint k = SpeedConstraint::kNone;
         for (FlightPlanLeg* leg = q; leg; leg = leg->next) {
             carry_speed(leg, v, k);
             if (leg == e) break;
         }
     }
     double v = 0.0;
-    int32_t k = 0;
+    SpeedConstraint k = SpeedConstraint::kNone;
     for (FlightPlanLeg* leg = q->prev; leg; leg = leg->prev) carry_speed(leg, v, k);
 }
 
@@ -389,17 +389,17 @@ void route_set_end_leg(int32_t list) {
     if (!list_ok(list)) return;
     FlightPlanLeg* head = g_route_heads[list];
     for (const FlightPlanLeg* leg = head; leg; leg = leg->next)
-        if (leg->type == kLegRunway) return;
+        if (leg->type == LegType::kRunway) return;
     int32_t b = g_cruise_alt < 1 ? 100000 : g_cruise_alt;
     FlightPlanLeg* m = nullptr;
     FlightPlanLeg* last_arrival = nullptr;
     bool marked = false;
     for (FlightPlanLeg* leg = head; leg;) {
-        if (leg->waypoint_type < kWptStar) {
+        if (leg->waypoint_type < WaypointType::kStar) {
             leg = leg->next;
             continue;
         }
-        for (; leg && leg->waypoint_type >= kWptStar; leg = leg->next) {
+        for (; leg && leg->waypoint_type >= WaypointType::kStar; leg = leg->next) {
             last_arrival = leg;
             int32_t alt = constraint_alt(leg);
             if (alt != INT32_MIN && b >= alt) {
@@ -408,24 +408,24 @@ void route_set_end_leg(int32_t list) {
             }
         }
         if (m == nullptr) continue;
-        if (m->type == kLegHold) {
-            if (m->prev && m->prev->waypoint_type >= kWptStar) {
-                m->prev->type = kLegRunway;
+        if (m->type == LegType::kHold) {
+            if (m->prev && m->prev->waypoint_type >= WaypointType::kStar) {
+                m->prev->type = LegType::kRunway;
                 marked = true;
             }
         } else {
-            m->type = kLegRunway;
+            m->type = LegType::kRunway;
             marked = true;
         }
     }
-    if (!marked && last_arrival) last_arrival->type = kLegRunway;
+    if (!marked && last_arrival) last_arrival->type = LegType::kRunway;
 }
 
 void route_end_leg_release(int32_t list) {
     if (!list_ok(list)) return;
     for (FlightPlanLeg* leg = g_route_heads[list]; leg; leg = leg->next) {
-        if (leg->type != kLegRunway) continue;
-        if (!runway_ident(leg->name) && !leg->map) leg->type = kLegFix;
+        if (leg->type != LegType::kRunway) continue;
+        if (!runway_ident(leg->name) && !leg->map) leg->type = LegType::kFix;
         return;
     }
 }

@@ -56,7 +56,7 @@ void leg_wind_entry(int32_t cdu, int32_t line) {
     int32_t page = g_legs_data_page[cdu] < 1 ? 1 : g_legs_data_page[cdu];
     FlightPlanLeg* leg = legs_shown_leg(list, (page - 1) * kRteDataLinesPerPage + line);
     if (leg == nullptr) return;
-    if (leg->flt_phase != 2) {
+    if (leg->flt_phase != LegPhase::kCruise) {
         if (began) route_execute_mod(route, 0);
         return;
     }

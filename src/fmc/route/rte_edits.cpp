@@ -32,7 +32,7 @@ void copy_text(char (&dst)[N], const char* src) {
 
 bool list_ok(int32_t list) { return list >= 0 && list < kRouteLists; }
 bool is_mod_list(int32_t list) { return list >= kRte1Mod; }
-bool is_disco(const FlightPlanLeg* leg) { return leg && leg->type == kLegDiscontinuity; }
+bool is_disco(const FlightPlanLeg* leg) { return leg && leg->type == LegType::kDiscontinuity; }
 
 FlightPlanLeg* alloc_leg() {
     auto* leg = static_cast<FlightPlanLeg*>(std::calloc(1, sizeof(FlightPlanLeg)));
@@ -43,12 +43,12 @@ FlightPlanLeg* alloc_leg() {
 // A leg that is a route line by itself.
 bool single_line_leg(const FlightPlanLeg* leg) {
     switch (leg->type) {
-    case kLegDiscontinuity:
-    case kLegUnset:
-    case kLegFix:
-    case kLegRunwayExtension:
-    case kLegRunway: return true;
-    case kLegHold: return leg->waypoint_type == kWptEnRoute;
+    case LegType::kDiscontinuity:
+    case LegType::kUnset:
+    case LegType::kFix:
+    case LegType::kRunwayExtension:
+    case LegType::kRunway: return true;
+    case LegType::kHold: return leg->waypoint_type == WaypointType::kEnRoute;
     default: break;
     }
     return rte_pending_airway(leg) || is_disco(leg->prev);
@@ -96,7 +96,7 @@ void copy_to_scratchpad(int32_t cdu, const char* text) {
 void loosen_following(FlightPlanLeg* leg) {
     if (leg == nullptr || is_disco(leg)) return;
     leg->course = kUnsetCoord;
-    if (leg->type != kLegRunway && leg->type != kLegHold) leg->type = kLegUnset;
+    if (leg->type != LegType::kRunway && leg->type != LegType::kHold) leg->type = LegType::kUnset;
     leg->route_name[0] = '\0';
 }
 
@@ -104,7 +104,7 @@ FlightPlanLeg* pending_airway_leg(int32_t list, const char* airway) {
     FlightPlanLeg* leg = alloc_leg();
     if (leg == nullptr) return nullptr;
     copy_text(leg->route_name, airway);
-    leg->type = kLegAirway;
+    leg->type = LegType::kAirway;
     leg_new_key(leg);   // an anchor is found by its key
     if (is_mod_list(list)) leg->mod_inserted = 1;
     return leg;
@@ -114,7 +114,7 @@ FlightPlanLeg* direct_leg(int32_t list, const char* ident, LatLon position) {
     FlightPlanLeg* leg = alloc_leg();
     if (leg == nullptr) return nullptr;
     copy_text(leg->route_name, "DIRECT");
-    leg->type = kLegFix;
+    leg->type = LegType::kFix;
     copy_text(leg->name, ident);
     copy_text(leg->name1, ident);
     leg_new_key(leg);
@@ -126,7 +126,7 @@ FlightPlanLeg* direct_leg(int32_t list, const char* ident, LatLon position) {
 
 void fill_from_point(FlightPlanLeg* leg, const char* airway, const AirwayPoint* pt) {
     copy_text(leg->route_name, airway);
-    leg->type = kLegAirway;
+    leg->type = LegType::kAirway;
     copy_text(leg->name, pt->fix_ident);
     copy_text(leg->name1, pt->fix_ident);
     leg_new_key(leg);
@@ -215,10 +215,10 @@ bool insert_cases(int32_t cdu, int32_t list, FlightPlanLeg* anchor, const char* 
         }
         from_leg_update(list);
         // The old first leg is reached from a discontinuity now; a discontinuity or a hold stays what it is.
-        if (old && !is_disco(old) && old->type != kLegHold) {
+        if (old && !is_disco(old) && old->type != LegType::kHold) {
             old->route_name[0] = '\0';
-            if (old->type != kLegRunway) old->type = kLegUnset;
-            old->leg_type = 0;
+            if (old->type != LegType::kRunway) old->type = LegType::kUnset;
+            old->leg_type = LegClass::kFix;
         }
         return true;
     }
@@ -228,11 +228,11 @@ bool insert_cases(int32_t cdu, int32_t list, FlightPlanLeg* anchor, const char* 
     if (leg == nullptr) return false;
     leg_link(cdu, list, anchor, 1, leg);
     if (n && !is_disco(n)) {
-        if (n->type != kLegHold) {
-            n->leg_type = -1;
-            if (n->type != kLegRunway) n->type = kLegUnset;
+        if (n->type != LegType::kHold) {
+            n->leg_type = LegClass::kUnset;
+            if (n->type != LegType::kRunway) n->type = LegType::kUnset;
         }
-        leg->leg_type = 0;
+        leg->leg_type = LegClass::kFix;
         leg_insert_discontinuity(cdu, list, leg, 1);
     }
     return true;
@@ -258,7 +258,7 @@ int32_t delete_line(int32_t cdu, int32_t list, int32_t line, const LineWalk& w) 
     FlightPlanLeg* a = rte_line_last(w.f)->next;
     free_run(list, w.f, a);
     if (a == nullptr || is_disco(a)) return kRteDone;
-    a->type = kLegFix;
+    a->type = LegType::kFix;
     copy_text(a->route_name, "DIRECT");
     if (is_mod_list(list)) a->mod_inserted = 1;
     if (line == 0 || w.p == nullptr) {
@@ -303,7 +303,7 @@ int32_t enter_airway(int32_t cdu, int32_t list, FlightPlanLeg* p, const char* en
                 continue;
             if (is_disco(p->next)) {
                 copy_text(p->next->route_name, entry);
-                p->next->type = kLegAirway;
+                p->next->type = LegType::kAirway;
                 if (!p->next->key[0]) leg_new_key(p->next);
                 return kRteDone;
             }
@@ -336,11 +336,11 @@ int32_t direct_to_fix(int32_t cdu, int32_t list, const LineWalk& w, const char* 
         start = w.p->next;   // the airway end was refused and nothing changed
     }
     free_run(list, start, d);
-    if (d->type != kLegRunway) {
-        d->type = kLegFix;
+    if (d->type != LegType::kRunway) {
+        d->type = LegType::kFix;
         copy_text(d->route_name, "DIRECT");
     }
-    if (d->leg_type < 0) d->leg_type = 0;
+    if (d->leg_type < LegClass::kFix) d->leg_type = LegClass::kFix;
     if (w.p == nullptr) {
         d->prev = nullptr;
         from_leg_update(list);
@@ -365,7 +365,7 @@ void keep_anchor(int32_t cdu, int32_t list, FlightPlanLeg* p) {
 
 }  // namespace
 
-bool rte_pending_airway(const FlightPlanLeg* leg) { return leg && leg->type == kLegAirway && leg->name[0] == '\0'; }
+bool rte_pending_airway(const FlightPlanLeg* leg) { return leg && leg->type == LegType::kAirway && leg->name[0] == '\0'; }
 
 FlightPlanLeg* rte_line_last(FlightPlanLeg* first) {
     FlightPlanLeg* leg = first;
@@ -451,7 +451,7 @@ int32_t rte_lsk_right(int32_t cdu, int32_t key) {
         FlightPlanLeg* l = w.f->next;
         if (!rte_insert_waypoint(cdu, 0, list, w.p)) return kRteNotInDatabase;
         rte_set_legs_position(cdu, list, w.p);
-        if (l && l->prev && l->type >= 0 && l->name[0] && position_in_range(leg_position(l)))
+        if (l && l->prev && l->type >= LegType::kSid && l->name[0] && position_in_range(leg_position(l)))
             leg_insert_discontinuity(cdu, list, l, 0);
         return kRteDone;
     }

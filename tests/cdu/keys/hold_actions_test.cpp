@@ -11,7 +11,7 @@ class HoldKeys : public LegsKeysTest {
 protected:
     void SetUp() override {
         LegsKeysTest::SetUp();
-        FlightPlanLeg* h = fix(kRte1, "LEWIS", 47.0, kLegHold);
+        FlightPlanLeg* h = fix(kRte1, "LEWIS", 47.0, LegType::kHold);
         *h->hold = HoldRecord{"", 0.0, 180.0, "R", 1.0, -1.0, 0.0, -1, -1, -1};
         fix(kRte1, "BBB", 47.2);
         g_active_route = 1;
@@ -115,7 +115,7 @@ TEST_F(HoldKeys, EfcTime) {
 
 TEST_F(HoldKeys, EraseKeepsThePageWithinTheHolds) {
     route_mod_begin(0, 1);
-    FlightPlanLeg* second = fix(kRte1Mod, "SECND", 47.4, kLegHold);
+    FlightPlanLeg* second = fix(kRte1Mod, "SECND", 47.4, LegType::kHold);
     *second->hold = HoldRecord{"", 0.0, 180.0, "R", 1.0, -1.0, 0.0, -1, -1, -1};
     g_hold_page[0] = 2;
     g_hold_count[0] = 2;

@@ -48,7 +48,7 @@ TEST_F(LegsKeys, DeleteMakesTheModificationThroughTheQueue) {
     step();
     EXPECT_EQ(g_rte1_mod_pending, 1);
     EXPECT_STREQ(g_scratchpad[0], "");
-    EXPECT_EQ(nth(kRte1Mod, 2)->type, kLegDiscontinuity);
+    EXPECT_EQ(nth(kRte1Mod, 2)->type, LegType::kDiscontinuity);
 }
 
 TEST_F(LegsKeys, RnpEntries) {
@@ -148,7 +148,7 @@ TEST_F(LegsKeys, HoldAtPlacementTakesTheCutText) {
     legs_key(kLsk2L);
     EXPECT_EQ(g_cdu_page_group[0], kCduGroupHold);
     EXPECT_STREQ(nth(kRte1, 1)->name, "ABCDE270/FGHIJ0901X");
-    EXPECT_EQ(nth(kRte1, 2)->type, kLegHold);
+    EXPECT_EQ(nth(kRte1, 2)->type, LegType::kHold);
     EXPECT_STREQ(g_scratchpad[0], "");
     EXPECT_EQ(g_hold_at_pending[0], 0);
 }
@@ -168,14 +168,14 @@ TEST_F(LegsKeys, PresentPositionHoldGoesIntoTheActiveRoute) {
     EXPECT_EQ(g_rte1_mod_pending, 0);
     FlightPlanLeg* leg = g_route_heads[kRte2Mod];
     int holds = 0;
-    for (; leg; leg = leg->next) holds += leg->type == kLegHold;
+    for (; leg; leg = leg->next) holds += leg->type == LegType::kHold;
     EXPECT_EQ(holds, 1);
-    for (leg = g_route_heads[kRte1]; leg; leg = leg->next) EXPECT_NE(leg->type, kLegHold);
+    for (leg = g_route_heads[kRte1]; leg; leg = leg->next) EXPECT_NE(leg->type, LegType::kHold);
 }
 
 TEST_F(LegsKeys, RouteDataWindNeedsALegOnTheLine) {
     five_legs(kRte1);
-    for (FlightPlanLeg* leg = g_route_heads[kRte1]; leg; leg = leg->next) leg->flt_phase = 2;
+    for (FlightPlanLeg* leg = g_route_heads[kRte1]; leg; leg = leg->next) leg->flt_phase = LegPhase::kCruise;
     show(kCduGroupLegs, 1);
     scratchpad("270/45");
     legs_line_select(0, kLsk1R + 1);

@@ -45,7 +45,7 @@ protected:
         g_active_route = 0;
         CduRig::TearDown();
     }
-    static FlightPlanLeg* fix(int32_t list, const char* name, double lat, int32_t type = kLegFix) {
+    static FlightPlanLeg* fix(int32_t list, const char* name, double lat, LegType type = LegType::kFix) {
         FlightPlanLeg* leg = append_leg(list, name, type);
         leg->lat = lat;
         leg->lon = -122.0;

@@ -109,7 +109,7 @@ TEST_F(PageKeys, HoldWithoutAHoldOffersHoldAtOnLegs) {
     tap(0, kRigLegs);
     EXPECT_EQ(g_legs_hold_at_prompt[0], 0) << "LEGS takes the offer away";
 
-    append_leg(0, "HOLD", kLegHold);
+    append_leg(0, "HOLD", LegType::kHold);
     tap(0, kRigHold);
     EXPECT_EQ(g_cdu_page_group[0], kCduGroupHold);
 }

@@ -244,7 +244,7 @@ TEST_F(TakeoffRefKeys, PromptsFollowTheirRows) {
     EXPECT_EQ(g_cdu_page_group[0], kCduGroupRte);
     // DEPARTURE> without an origin opens the DEP/ARR index.
     std::strcpy(g_origin_idents[0], "");
-    append_leg(kRte1, "SEA", kLegUnset);
+    append_leg(kRte1, "SEA", LegType::kUnset);
     page1("", right(5));
     procedure_loaders_join();
     EXPECT_EQ(g_cdu_page_group[0], kCduGroupDepArr);

@@ -258,7 +258,7 @@ TEST_F(InitRefSubpages, TakeoffRefPreflightCheck) {
     g_active_route = 1;
     std::strcpy(g_origin_idents[0], "KSEA");
     std::strcpy(g_dep_runway[0], "16L");
-    append_leg(kRte1, "DIRECT", "SEA", kLegFix);
+    append_leg(kRte1, "DIRECT", "SEA", LegType::kFix);
     compose(0, kCduGroupInitRef, kPageTakeoff1);
     EXPECT_TRUE(cdu_golden::matches(0, "takeoff_ref_complete"));
     EXPECT_EQ(cells(0, 7, 5, 20), "PRE-FLT COMPLETE");
@@ -408,10 +408,10 @@ TEST_F(InitRefSubpages, LateralOffset) {
         {-2.5, 0.0, 0, 1, "L2.5", "ACT", '0'}, {0.0, 0.0, 0, 1, "---", "   ", '0'},
         {0.0, 3.0, 1, 1, "R3.0", "MOD", '4'},  {0.0, 3.0, 1, 2, "---", "   ", '0'},
     };
-    FlightPlanLeg* first = append_leg(kRte1, "DIRECT", "SEA", kLegFix);
+    FlightPlanLeg* first = append_leg(kRte1, "DIRECT", "SEA", LegType::kFix);
     first->lat = 47.0;
     first->lon = -122.0;
-    FlightPlanLeg* mod_first = append_leg(kRte1Mod, "DIRECT", "SEA", kLegFix);
+    FlightPlanLeg* mod_first = append_leg(kRte1Mod, "DIRECT", "SEA", LegType::kFix);
     mod_first->lat = 47.0;
     mod_first->lon = -122.0;
     for (const Case& c : cases) {
@@ -426,7 +426,7 @@ TEST_F(InitRefSubpages, LateralOffset) {
         EXPECT_EQ(cells(0, 12, 0, 5) == "<ERASE", c.mod && c.active == 1);
     }
     // A hold as first leg suppresses the mark even with an offset in force.
-    first->type = kLegHold;
+    first->type = LegType::kHold;
     g_route_offset[0] = 2.0;
     g_rte1_mod_pending = 0;
     g_active_route = 1;

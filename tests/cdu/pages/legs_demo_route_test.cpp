@@ -72,14 +72,14 @@ TEST_F(LegsDemoRoute, DirectToHoldAndCruiseWind) {
     entry("NE/045", kRigLsk1L + 1);
     key(kRigExec);
     const FlightPlanLeg* hold = g_route_heads[kRte1]->next;
-    ASSERT_TRUE(hold && hold->type == kLegHold && hold->hold);
+    ASSERT_TRUE(hold && hold->type == LegType::kHold && hold->hold);
     EXPECT_EQ(hold->hold->radial, 45.0);
     EXPECT_EQ(hold->hold->inbound_crs, 225.0);
     EXPECT_TRUE(cdu_golden::matches(0, "hold_demo_lewis"));
 
     // The legs before the approach are cruise legs: the wind on LEWIS is carried to the hold and COLUM.
-    for (FlightPlanLeg* l = g_route_heads[kRte1]; l && l->waypoint_type < kWptApproach; l = l->next)
-        l->flt_phase = 2;
+    for (FlightPlanLeg* l = g_route_heads[kRte1]; l && l->waypoint_type < WaypointType::kApproach; l = l->next)
+        l->flt_phase = LegPhase::kCruise;
     key(kRigLegs);
     key(kRigLsk1R + 5);   // RTE DATA>
     ASSERT_EQ(g_cdu_subpage[0][kCduGroupLegs], 1);

@@ -50,8 +50,8 @@ protected:
         g_dest_marker.fuel = -1.0;
         for (int t : {kTokZuluHour, kTokZuluMinute, kTokZuluSecond}) set_token(t, 0.0);
     }
-    static FlightPlanLeg* fix(int32_t list, const char* name, double course, double dist, int32_t phase = 1) {
-        FlightPlanLeg* leg = append_leg(list, "DIRECT", name, kLegFix);
+    static FlightPlanLeg* fix(int32_t list, const char* name, double course, double dist, LegPhase phase = LegPhase::kClimb) {
+        FlightPlanLeg* leg = append_leg(list, "DIRECT", name, LegType::kFix);
         leg->lat = 47.0;
         leg->lon = -122.0;
         leg->course = course;
@@ -59,12 +59,12 @@ protected:
         leg->flt_phase = phase;
         return leg;
     }
-    static void altitude(FlightPlanLeg* leg, int32_t kind, int32_t upper, int32_t lower = -1000) {
+    static void altitude(FlightPlanLeg* leg, AltitudeConstraint kind, int32_t upper, int32_t lower = -1000) {
         leg->alt_kind = kind;
         leg->alt1 = upper;
         leg->alt2 = lower;
     }
-    static void speed(FlightPlanLeg* leg, int32_t kt, int32_t kind, uint8_t constraint) {
+    static void speed(FlightPlanLeg* leg, int32_t kt, SpeedConstraint kind, uint8_t constraint) {
         leg->speed_kt = kt;
         leg->speed_kind = kind;
         leg->speed_constraint = constraint;
@@ -73,18 +73,18 @@ protected:
     static void six_legs(int32_t list) {
         FlightPlanLeg* sea = fix(list, "SEA", 160, 3.0);
         sea->pred_alt = 3004;
-        speed(sea, 250, 2, 0);
+        speed(sea, 250, SpeedConstraint::kAtOrAbove, 0);
         FlightPlanLeg* btg = fix(list, "BTG", 175, 12.34);
-        altitude(btg, kAltWindow, 15000, 12000);
-        speed(btg, 240, 1, 1);
+        altitude(btg, AltitudeConstraint::kWindow, 15000, 12000);
+        speed(btg, 240, SpeedConstraint::kAt, 1);
         FlightPlanLeg* ubg = fix(list, "UBG", 0, 9.94);
-        altitude(ubg, kAltAt, 8004);
-        append_leg(list, "", "", kLegDiscontinuity);
-        FlightPlanLeg* eug = fix(list, "EUG", 190, 40.0, 2);
-        altitude(eug, kAltAtOrBelow, 8005);
-        FlightPlanLeg* olm = fix(list, "OLM", 200, 25.0, 3);
-        olm->waypoint_type = kWptStar;
-        altitude(olm, kAltWindow, 15000, 12000);
+        altitude(ubg, AltitudeConstraint::kAt, 8004);
+        append_leg(list, "", "", LegType::kDiscontinuity);
+        FlightPlanLeg* eug = fix(list, "EUG", 190, 40.0, LegPhase::kCruise);
+        altitude(eug, AltitudeConstraint::kAtOrBelow, 8005);
+        FlightPlanLeg* olm = fix(list, "OLM", 200, 25.0, LegPhase::kDescent);
+        olm->waypoint_type = WaypointType::kStar;
+        altitude(olm, AltitudeConstraint::kWindow, 15000, 12000);
     }
     static void legs(int32_t page) {
         g_legs_page[0] = page;
@@ -135,7 +135,7 @@ TEST_F(LegsPages, PageCountsAndTheEndOfTheRoute) {
     EXPECT_EQ(cells(0, 2, 0, 4), "-----");
     EXPECT_EQ(cells(0, 8, 0, 4), "     ");
     // An airway leg without its fix is not shown or counted.
-    FlightPlanLeg* pending = append_leg(kRte1, "J5", "", kLegAirway);
+    FlightPlanLeg* pending = append_leg(kRte1, "J5", "", LegType::kAirway);
     (void)pending;
     legs(1);
     EXPECT_EQ(cells(0, 0, 19, 22), " 1/2");
@@ -143,17 +143,19 @@ TEST_F(LegsPages, PageCountsAndTheEndOfTheRoute) {
 
 TEST_F(LegsPages, AltitudeTexts) {
     struct Case {
-        int32_t altitude, phase;
+        int32_t altitude;
+        LegPhase phase;
         const char* text;
     } cases[] = {
-        {10004, 1, "10000"}, {10005, 1, "10010"}, {18000, 1, "FL180"}, {17500, 1, "FL175"},
-        {17500, 3, "17500"}, {18000, 3, "FL180"}, {-5, 1, "-10"},
+        {10004, LegPhase::kClimb, "10000"}, {10005, LegPhase::kClimb, "10010"}, {18000, LegPhase::kClimb, "FL180"},
+        {17500, LegPhase::kClimb, "FL175"}, {17500, LegPhase::kDescent, "17500"}, {18000, LegPhase::kDescent, "FL180"},
+        {-5, LegPhase::kClimb, "-10"},
     };
     g_transition_altitude = 17000;
     g_transition_level = 18000;
     FlightPlanLeg* leg = fix(kRte1, "ALT", 90, 5);
     for (const Case& c : cases) {
-        altitude(leg, kAltAt, c.altitude);
+        altitude(leg, AltitudeConstraint::kAt, c.altitude);
         leg->flt_phase = c.phase;
         legs(1);
         EXPECT_EQ(cells(0, 2, 18, 22), std::string(5 - std::strlen(c.text), ' ') + c.text) << c.altitude;
@@ -235,7 +237,7 @@ TEST_F(RteDataPage, TwelveLegsOnThreePages) {
     for (int i = 1; i <= 12; ++i) {
         char name[8];
         std::snprintf(name, sizeof name, "WP%02d", i);
-        fix(kRte1, name, 90, 10, 2);
+        fix(kRte1, name, 90, 10, LegPhase::kCruise);
     }
     data(1);
     EXPECT_EQ(cells(0, 0, 19, 22), " 1/3");
@@ -247,18 +249,18 @@ TEST_F(RteDataPage, TwelveLegsOnThreePages) {
 }
 
 TEST_F(RteDataPage, EtasAndWinds) {
-    FlightPlanLeg* clb = fix(kRte1, "CLB", 90, 10, 1);
+    FlightPlanLeg* clb = fix(kRte1, "CLB", 90, 10, LegPhase::kClimb);
     clb->weather[0] = {-1000, 270, 45, -1000, 1};
     clb->pred_time = 3600;
-    FlightPlanLeg* own = fix(kRte1, "OWN", 90, 10, 2);
+    FlightPlanLeg* own = fix(kRte1, "OWN", 90, 10, LegPhase::kCruise);
     own->weather[0] = {-1000, 270, 45, -1000, 1};
     own->mod_weather[0][0] = own->mod_weather[0][1] = 1;
     own->pred_time = 3599;
-    FlightPlanLeg* carried = fix(kRte1, "CAR", 90, 10, 2);
+    FlightPlanLeg* carried = fix(kRte1, "CAR", 90, 10, LegPhase::kCruise);
     carried->weather[0] = {-1000, 5, 8, -1000, 0};
-    FlightPlanLeg* unset = fix(kRte1, "UNS", 90, 10, 2);
+    FlightPlanLeg* unset = fix(kRte1, "UNS", 90, 10, LegPhase::kCruise);
     unset->weather[0] = {-1000, -1, -1, -1000, 0};
-    FlightPlanLeg* deleted = fix(kRte1, "DEL", 90, 10, 2);
+    FlightPlanLeg* deleted = fix(kRte1, "DEL", 90, 10, LegPhase::kCruise);
     deleted->weather[0] = {-1000, -1, -1, -1000, 1};
     deleted->mod_weather[0][1] = 1;
     set_token(kTokZuluHour, 23);
@@ -288,7 +290,7 @@ TEST_F(RteDataPage, EtasAndWinds) {
 class HoldPage : public LegsPages {
 protected:
     static FlightPlanLeg* hold(int32_t list, const char* name) {
-        FlightPlanLeg* h = append_leg(list, "DIRECT", name, kLegHold);
+        FlightPlanLeg* h = append_leg(list, "DIRECT", name, LegType::kHold);
         h->lat = 47.0;
         h->lon = -122.0;
         *h->hold = HoldRecord{"", 0.0, -1.0, "R", 1.0, -1.0, 0.0, -1, -1, -1};
@@ -315,7 +317,7 @@ TEST_F(HoldPage, ActiveHoldValues) {
     r.inbound_crs = 225;
     r.pred_time = 57;
     r.efc_time = 23 * 3600 + 59 * 60;
-    altitude(h, kAltAt, 15000);
+    altitude(h, AltitudeConstraint::kAt, 15000);
     g_active_route = 1;
     g_hold_count[0] = 1;
     set_token(kTokZuluHour, 23);

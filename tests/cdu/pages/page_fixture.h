@@ -46,7 +46,7 @@ protected:
     }
 
     // A leg of that type and VIA text appended to the list.
-    static FlightPlanLeg* append_leg(int32_t list, const char* via, const char* name, int32_t type) {
+    static FlightPlanLeg* append_leg(int32_t list, const char* via, const char* name, LegType type) {
         FlightPlanLeg* leg = CduRig::append_leg(list, name, type);
         std::snprintf(leg->route_name, sizeof leg->route_name, "%s", via);
         return leg;

@@ -33,7 +33,7 @@ protected:
         std::strcpy(g_flt_no[0], "JX123");
     }
     static FlightPlanLeg* leg(const char* name, double lat, double lon) {
-        FlightPlanLeg* l = PageTest::append_leg(kRte1, "DIRECT", name, kLegFix);
+        FlightPlanLeg* l = PageTest::append_leg(kRte1, "DIRECT", name, LegType::kFix);
         l->lat = lat;
         l->lon = lon;
         return l;

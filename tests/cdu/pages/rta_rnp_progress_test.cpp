@@ -56,7 +56,7 @@ protected:
         g_transition_level = 18000;
     }
     static FlightPlanLeg* leg(const char* name, double lat, double lon, double path_dist) {
-        FlightPlanLeg* l = PageTest::append_leg(kRte1, "DIRECT", name, kLegFix);
+        FlightPlanLeg* l = PageTest::append_leg(kRte1, "DIRECT", name, LegType::kFix);
         l->lat = lat;
         l->lon = lon;
         l->path_dist = path_dist;
@@ -98,7 +98,7 @@ TEST_F(RtaRnpPage, RtaPageInFlight) {
     airborne(true);
     leg("ALPHA", 47.5, -122.0, 0.0);
     FlightPlanLeg* b = leg("BRAVO", 48.0, -122.0, 30.0);
-    b->alt_kind = kAltAtOrAbove;
+    b->alt_kind = AltitudeConstraint::kAtOrAbove;
     b->alt2 = 31000;
     b->pred_clock = 12 * 3600;
     b->pred_time = 1800;
@@ -246,11 +246,11 @@ TEST_F(RtaRnpPage, RnpPageWithAndWithoutNps) {
     FlightPlanLeg* a = leg("ALPHA", 47.5, -122.0, 0.0);
     a->course = 90.0;
     a->turn_dir = 2;
-    a->alt_kind = kAltAt;
+    a->alt_kind = AltitudeConstraint::kAt;
     a->alt1 = 12000;
     a->speed_constraint = 1;
     a->speed_in_knots = 1;
-    a->speed_kind = 1;
+    a->speed_kind = SpeedConstraint::kAt;
     a->speed_kt = 250;
     g_flight_phase = FlightPhase::Descent;
     g_vnav_path_dev_display = -150.0;
@@ -280,7 +280,7 @@ TEST_F(RtaRnpPage, RnpPageWithAndWithoutNps) {
 }
 
 TEST_F(RtaRnpPage, RnpCrossTrackAndActiveLegForms) {
-    FlightPlanLeg* hold = PageTest::append_leg(kRte1, "HOLD", "ALPHA", kLegHold);
+    FlightPlanLeg* hold = PageTest::append_leg(kRte1, "HOLD", "ALPHA", LegType::kHold);
     hold->lat = 47.5;
     hold->lon = -122.0;
     hold->course = 90.0;

@@ -27,12 +27,12 @@ protected:
     }
     // DIRECT, three legs of one airway, a discontinuity and a STAR leg.
     static void four_lines(int32_t list) {
-        append_leg(list, "DIRECT", "SEA", kLegFix);
-        append_leg(list, "J5", "BTG", kLegAirway);
-        append_leg(list, "J5", "UBG", kLegAirway);
-        append_leg(list, "J5", "EUG", kLegAirway);
-        append_leg(list, "", "", kLegDiscontinuity);
-        append_leg(list, "OLM5", "OLM", kLegStar);
+        append_leg(list, "DIRECT", "SEA", LegType::kFix);
+        append_leg(list, "J5", "BTG", LegType::kAirway);
+        append_leg(list, "J5", "UBG", LegType::kAirway);
+        append_leg(list, "J5", "EUG", LegType::kAirway);
+        append_leg(list, "", "", LegType::kDiscontinuity);
+        append_leg(list, "OLM5", "OLM", LegType::kStar);
     }
 };
 
@@ -122,7 +122,7 @@ TEST_F(RtePage, RouteLinesByVia) {
     EXPECT_EQ(row(0, 8), "OLM5                 OLM");
     EXPECT_EQ(row(0, 10), "------            ------");
     // Page 3 of a five-line route holds only the entry line.
-    append_leg(kRte1, "DIRECT", "BTG", kLegFix);
+    append_leg(kRte1, "DIRECT", "BTG", LegType::kFix);
     g_rte_page[0] = 3;
     compose(0, kCduGroupRte, 1);
     EXPECT_EQ(g_rte_page_count[0], 3);
@@ -160,8 +160,8 @@ TEST_F(RtePage, EmptyListShowsTheEntryLineOnly) {
 TEST_F(RtePage, ModifiedLegsHighlighted) {
     g_active_route = 1;
     g_rte1_mod_pending = 1;
-    append_leg(kRte1Mod, "DIRECT", "SEA", kLegFix);
-    FlightPlanLeg* changed = append_leg(kRte1Mod, "J5", "BTG", kLegAirway);
+    append_leg(kRte1Mod, "DIRECT", "SEA", LegType::kFix);
+    FlightPlanLeg* changed = append_leg(kRte1Mod, "J5", "BTG", LegType::kAirway);
     changed->mod_inserted = 1;
     g_rte_page[0] = 2;
     compose(0, kCduGroupRte, 1);

@@ -97,8 +97,8 @@ protected:
     }
 
     // A leg of the flight phase at the position, on RTE 1.
-    static FlightPlanLeg* leg(const char* name, double lat, double lon, int32_t phase) {
-        FlightPlanLeg* l = append_leg(kRte1, "DIRECT", name, kLegFix);
+    static FlightPlanLeg* leg(const char* name, double lat, double lon, LegPhase phase) {
+        FlightPlanLeg* l = append_leg(kRte1, "DIRECT", name, LegType::kFix);
         l->lat = lat;
         l->lon = lon;
         l->flt_phase = phase;
@@ -135,12 +135,12 @@ TEST_F(VnavPages, ClbReducedAfterTheClimb) {
 
 TEST_F(VnavPages, ClbGoldenEconClimb) {
     g_active_route = 1;
-    FlightPlanLeg* a = leg("ALPHA", 47.5, -122.0, 1);
-    a->alt_kind = kAltAtOrAbove;
+    FlightPlanLeg* a = leg("ALPHA", 47.5, -122.0, LegPhase::kClimb);
+    a->alt_kind = AltitudeConstraint::kAtOrAbove;
     a->alt2 = 8000;
     a->pred_alt = 8200;
     a->pred_time = 300;
-    leg("BRAVO", 48.0, -122.0, 2);
+    leg("BRAVO", 48.0, -122.0, LegPhase::kCruise);
     g_fmc_speed_reason = 1;
     g_n1_limit_sel = 3;
     g_n1_limit[0] = 95.1;
@@ -195,7 +195,7 @@ TEST_F(VnavPages, ClbPairTitleByCrossover) {
 
 TEST_F(VnavPages, ClbMcpSpeedTitle) {
     g_active_route = 1;
-    leg("ALPHA", 47.5, -122.0, 1);
+    leg("ALPHA", 47.5, -122.0, LegPhase::kClimb);
     g_fmc_speed_reason = 29;
     g_fmc_target_speed = 250.0;
     page(kClb);
@@ -210,8 +210,8 @@ TEST_F(VnavPages, ClbMcpSpeedTitle) {
 TEST_F(VnavPages, ClbConstraintWindowAndError) {
     g_active_route = 1;
     g_transition_altitude = 5000;
-    FlightPlanLeg* a = leg("ALPHA", 47.5, -122.0, 1);
-    a->alt_kind = kAltWindow;
+    FlightPlanLeg* a = leg("ALPHA", 47.5, -122.0, LegPhase::kClimb);
+    a->alt_kind = AltitudeConstraint::kWindow;
     a->alt1 = 15000;
     a->alt2 = 12000;
     page(kClb);
@@ -222,7 +222,7 @@ TEST_F(VnavPages, ClbConstraintWindowAndError) {
         const char* label;
         const char* value;
     } cases[] = {{40, "         ", "      "}, {60, "ERR ALPHA", "  60HI"}};
-    a->alt_kind = kAltAtOrBelow;
+    a->alt_kind = AltitudeConstraint::kAtOrBelow;
     for (const Case& c : cases) {
         a->pred_alt = 15000 + c.above;
         page(kClb);
@@ -231,7 +231,7 @@ TEST_F(VnavPages, ClbConstraintWindowAndError) {
     }
     EXPECT_EQ(sizes(0, 6, 20, 23), "LLss");
     a->pred_alt = 11900;
-    a->alt_kind = kAltAtOrAbove;
+    a->alt_kind = AltitudeConstraint::kAtOrAbove;
     a->alt2 = 12000;
     page(kClb);
     EXPECT_EQ(cells(0, 6, 18, 23), " 100LO");
@@ -240,7 +240,7 @@ TEST_F(VnavPages, ClbConstraintWindowAndError) {
 TEST_F(VnavPages, ClbRtaTimeError) {
     g_active_route = 1;
     g_clb_speed_mode[0] = 10;
-    FlightPlanLeg* a = leg("ALPHA", 47.5, -122.0, 1);
+    FlightPlanLeg* a = leg("ALPHA", 47.5, -122.0, LegPhase::kClimb);
     a->pred_clock = 43200;
     std::strcpy(g_rta_fix[0], "ALPHA");
     g_rta_kind[0] = 0;
@@ -361,7 +361,7 @@ TEST_F(VnavPages, CrzEngineOutMach) {
 TEST_F(VnavPages, CrzGoldenAltitudesAndSavings) {
     g_flight_phase = FlightPhase::Cruise;
     g_active_route = 1;
-    leg("ALPHA", 47.5, -122.0, 2);
+    leg("ALPHA", 47.5, -122.0, LegPhase::kCruise);
     std::strcpy(g_dest_idents[0], "KPDX");
     g_max_alt = 41000;
     g_opt_alt = 35000;
@@ -387,7 +387,7 @@ TEST_F(VnavPages, CrzGoldenAltitudesAndSavings) {
 TEST_F(VnavPages, CrzStepPointNowAndNext) {
     g_flight_phase = FlightPhase::Cruise;
     g_active_route = 1;
-    leg("ALPHA", 47.5, -122.0, 2);
+    leg("ALPHA", 47.5, -122.0, LegPhase::kCruise);
     g_step_altitude[0] = 39000;
     marker(g_td_marker, 400.0, 3000);
     marker(g_step_climb_markers[0], -10.0, 43200 - 200);
@@ -427,7 +427,7 @@ TEST_F(VnavPages, CrzDesPairAndReducedPages) {
 TEST_F(VnavPages, CrzClbRestrictionAndClimbSaving) {
     g_flight_phase = FlightPhase::Cruise;
     g_active_route = 1;
-    leg("ALPHA", 47.5, -122.0, 2);
+    leg("ALPHA", 47.5, -122.0, LegPhase::kCruise);
     g_crz_clb_speed_mode[0] = g_crz_clb_speed_mode[1] = 1;
     g_crz_step_start_alt = 31000;
     far_descent();
@@ -457,12 +457,12 @@ TEST_F(VnavPages, DesGoldenPathData) {
     set_token(kTokMach, 0.78);
     g_flight_path_angle = -2.5;
     g_vnav_path_dev_display = -12500.0;
-    FlightPlanLeg* a = leg("ALPHA", 47.5, -122.0, 3);
-    a->alt_kind = kAltAt;
+    FlightPlanLeg* a = leg("ALPHA", 47.5, -122.0, LegPhase::kDescent);
+    a->alt_kind = AltitudeConstraint::kAt;
     a->alt1 = 12000;
     a->pred_time = 600;
-    FlightPlanLeg* rw = leg("RW10R", 47.8, -122.0, 3);
-    rw->type = kLegRunway;
+    FlightPlanLeg* rw = leg("RW10R", 47.8, -122.0, LegPhase::kDescent);
+    rw->type = LegType::kRunway;
     rw->alt1 = 30;
     // A path of exactly 3 degrees down to ALPHA.
     const LatLon at = {a->lat, a->lon};

@@ -193,12 +193,12 @@ TEST_F(AltIntv, InClimbLevelledAtAConstraintDeletesIt) {
     g_mcp_altitude = 15000;
     g_target_altitude = g_capture_altitude = 10000;
     g_tok_altitude.value.n = 10050;
-    leg.flt_phase = 1;
-    leg.alt_kind = 1;
+    leg.flt_phase = LegPhase::kClimb;
+    leg.alt_kind = AltitudeConstraint::kAtOrBelow;
     leg.alt1 = 10000;
     ctl_mcp_alt_intv_press(1, 0);
     EXPECT_EQ(g_target_altitude, 15000);
-    EXPECT_EQ(leg.alt_kind, 0);
+    EXPECT_EQ(leg.alt_kind, AltitudeConstraint::kNone);
     EXPECT_EQ(leg.alt1, -1000);
     EXPECT_EQ(g_fmc_recompute[0], 1);
     EXPECT_EQ(g_fmc_recompute[1], 1);
@@ -209,11 +209,11 @@ TEST_F(AltIntv, InClimbAConstraintOtherThanTheLevelledOneStays) {
     g_mcp_altitude = 15000;
     g_target_altitude = g_capture_altitude = 9000;
     g_tok_altitude.value.n = 9000;
-    leg.flt_phase = 1;
-    leg.alt_kind = 1;
+    leg.flt_phase = LegPhase::kClimb;
+    leg.alt_kind = AltitudeConstraint::kAtOrBelow;
     leg.alt1 = 10000;
     ctl_mcp_alt_intv_press(1, 0);
-    EXPECT_EQ(leg.alt_kind, 1);
+    EXPECT_EQ(leg.alt_kind, AltitudeConstraint::kAtOrBelow);
 }
 
 TEST_F(AltIntv, InCruiseAboveTheMaximumAltitudePostsMaxAlt) {

@@ -53,7 +53,7 @@ Edit prepare(uint32_t cdu) {
     e.began = !was_pending && route_mod_pending(e.route);
     int32_t count = 0;
     for (FlightPlanLeg* leg = g_route_heads[e.list]; leg; leg = leg->next) {
-        if (leg->type == kLegHold && ++count == g_hold_page[cdu]) {
+        if (leg->type == LegType::kHold && ++count == g_hold_page[cdu]) {
             e.leg = leg;
             e.hold = leg->hold;
             break;

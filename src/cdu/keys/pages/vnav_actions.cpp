@@ -349,8 +349,8 @@ void des_restriction(uint32_t cdu) {
 // ---- CLB 1R: DELETE the first climb constraint
 
 FlightPlanLeg* first_climb_constraint(FlightPlanLeg* leg) {
-    for (; leg && leg->flt_phase == 1; leg = leg->next)
-        if (leg->alt_kind != kAltNone) return leg;
+    for (; leg && leg->flt_phase == LegPhase::kClimb; leg = leg->next)
+        if (leg->alt_kind != AltitudeConstraint::kNone) return leg;
     return nullptr;
 }
 
@@ -362,15 +362,15 @@ void delete_first_climb_constraint(uint32_t cdu) {
     if (!pending) route_mod_begin(static_cast<int32_t>(cdu), route);
     FlightPlanLeg* leg = first_climb_constraint(g_route_heads[route_list_of(route, 1)]);
     if (leg) {
-        leg->alt_kind = kAltNone;
+        leg->alt_kind = AltitudeConstraint::kNone;
         leg->alt1 = leg->alt2 = leg->reserved = kNoAltitude;
         leg->mod_alt = 1;
         if (leg->speed_constraint) {
             leg->speed_constraint = 0;
-            leg->speed_kind = kSpeedNone;
+            leg->speed_kind = SpeedConstraint::kNone;
             leg->speed_kt = kNone;
             leg->speed_mach = kUnsetLegValue;
-            if (leg->type == kLegAirway || leg->type == kLegFix) leg->speed_in_knots = 0;
+            if (leg->type == LegType::kAirway || leg->type == LegType::kFix) leg->speed_in_knots = 0;
             leg->mod_speed = 1;
         }
     }
