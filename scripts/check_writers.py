@@ -163,7 +163,6 @@ MOVING = {
     "g_at_arm_switch",  # controls <- autoflight
     "g_comm_call_flag",  # controls <- systems
     "g_efis_baro_mins_shown",  # controls <- systems
-    "g_efis_panel_ok",  # controls <- systems
     "g_efis_radio_mins_shown",  # controls <- systems
     "g_flap_lever",  # controls <- systems
     "g_flt_alt",  # controls <- autoflight, fmc
@@ -193,8 +192,6 @@ MOVING = {
     "g_throttle_echo",  # controls <- autoflight
     "g_vhf_data_standby",  # controls <- systems
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
-    "g_mins_display_latch",  # displays <- controls
-    "g_nd_plan_centre_index",  # displays <- controls
     "g_active_route",  # fmc <- autoflight, cdu, links
     "g_approach_gs",  # fmc <- autoflight, cdu
     "g_copied_leg",  # fmc <- cdu
@@ -205,8 +202,6 @@ MOVING = {
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
     "g_air_frames",  # systems <- controls
     "g_doors",  # systems <- controls, sim
-    "g_mins_knob_speed",  # systems <- controls
-    "g_nav_display_state",  # systems <- controls
     "g_press_state",  # systems <- autoflight, controls, fmc
 }
 

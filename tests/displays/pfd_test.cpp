@@ -11,6 +11,7 @@
 #include "cdu/keys/pages/approach_ref_actions.h"
 #include "cdu/screen/cdu_compose.h"
 #include "cdu/screen/cdu_screen.h"
+#include "systems/efis_clocks.h"
 
 using namespace pfd_test;
 

@@ -18,6 +18,7 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "displays/display_unit_controls.h"
+#include "systems/efis_clocks.h"
 #include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
 
@@ -30,7 +31,6 @@ uint8_t g_efis_baro_units[2];
 uint8_t g_efis_baro_std[2];
 uint8_t g_efis_baro_preselect_on[2];
 double g_efis_baro_preselect[2];
-uint8_t g_efis_panel_ok[2];
 
 uint8_t g_efis_vor_adf_l[2];
 uint8_t g_efis_vor_adf_r[2];
@@ -75,6 +75,10 @@ PushButton g_efis_baro_std_button[2];
 PushButton g_efis_wxr_button[2];
 PushButton g_efis_terr_button[2];
 EfisKnobAnimation g_efis_anim[2];
+uint8_t g_mins_display_latch[2][2];
+int32_t g_nd_plan_centre_index[2];
+int32_t g_mins_knob_speed[2];
+NavDisplayState g_nav_display_state[2][4];
 
 namespace {
 
@@ -765,7 +769,8 @@ LOAD_VALUES(Control_Panel_Switch_Status, EFIS_1_BARO_RADIO_Status, EFIS_1_Baro_S
             EFIS_2_full_compass_rose, Source_Switch_Status, VHF_NAV_Switch_Status, g_efis_anim, g_efis_baro_mins,
             g_efis_baro_mins_shown, g_efis_baro_preselect, g_efis_baro_preselect_on, g_efis_baro_std,
             g_efis_baro_std_button, g_efis_baro_units, g_efis_map_buttons, g_efis_mins_mode, g_efis_mins_rst,
-            g_efis_panel_ok, g_efis_radio_mins, g_efis_radio_mins_shown, g_efis_terr, g_efis_terr_button,
-            g_efis_vor_adf_l, g_efis_vor_adf_r, g_efis_wxr, g_efis_wxr_button, g_hud_brt_auto, g_hud_combiner,
-            g_mins_knob_counter, g_nd_mode, g_nd_mode_mismatch_timer,
-            g_nd_range_timer, g_wxr_running, g_wxr_start_flag, g_wxr_start_flag2, g_wxr_start_timer)
+            g_efis_radio_mins, g_efis_radio_mins_shown, g_efis_terr, g_efis_terr_button, g_efis_vor_adf_l,
+            g_efis_vor_adf_r, g_efis_wxr, g_efis_wxr_button, g_hud_brt_auto, g_hud_combiner, g_mins_display_latch,
+            g_mins_knob_counter, g_mins_knob_speed, g_nav_display_state, g_nd_mode, g_nd_mode_mismatch_timer,
+            g_nd_plan_centre_index, g_nd_range_timer, g_wxr_running, g_wxr_start_flag, g_wxr_start_flag2,
+            g_wxr_start_timer)

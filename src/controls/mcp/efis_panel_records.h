@@ -15,7 +15,6 @@ extern uint8_t g_efis_baro_units[2];     // 0 IN, 1 HPA
 extern uint8_t g_efis_baro_std[2];
 extern uint8_t g_efis_baro_preselect_on[2];
 extern double g_efis_baro_preselect[2];  // inHg
-extern uint8_t g_efis_panel_ok[2];
 
 // Effective settings.
 extern uint8_t g_efis_vor_adf_l[2];      // 0 none, 1 VOR, 2 ADF
@@ -70,3 +69,11 @@ struct EfisKnobAnimation {
     uint8_t mins36, mins3, baro36, baro3, range3, range36;
 };
 extern EfisKnobAnimation g_efis_anim[2];
+
+extern uint8_t g_mins_display_latch[2][2];    // per side, RADIO and BARO; cleared by MINS RST
+extern int32_t g_nd_plan_centre_index[2];     // PLAN centre waypoint per side; back to the first on entering PLAN
+extern int32_t g_mins_knob_speed[2];          // 0 slow, 1 medium, 2 fast
+// Four per-side display state pairs read by the PFD and VSD: a failed state shows the DME failed, a no-data
+// state shows no distance. The source switch gives one side the other's.
+enum class NavDisplayState : int32_t { kNormal = 0, kFailed = 1, kNoData = 2 };
+extern NavDisplayState g_nav_display_state[2][4];

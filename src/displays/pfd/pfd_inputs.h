@@ -41,6 +41,7 @@
 #include "surveillance/attitude_alert_records.h"
 #include "surveillance/speed_limits.h"
 #include "systems/air_ground.h"
+#include "systems/efis_clocks.h"
 #include "systems/flaps.h"
 #include "systems/irs_model.h"
 #include "systems/map_display_records.h"

@@ -7,6 +7,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/mcp/mcp_modes.h"
 #include "support/mcp_fixture.h"
+#include "systems/efis_clocks.h"
 
 using Dispatch = McpTest;
 
