@@ -173,7 +173,6 @@ MOVING = {
     "g_isdu_entry_error",  # controls <- systems
     "g_land_alt",  # controls <- systems
     "g_lever_fraction",  # controls <- autoflight
-    "g_manual_gear_handle_request",  # controls <- systems
     "g_mcp_course_1",  # controls <- autoflight, cdu, fmc
     "g_mcp_course_2",  # controls <- autoflight, cdu, fmc
     "g_mcp_heading",  # controls <- autoflight
@@ -181,11 +180,8 @@ MOVING = {
     "g_mcp_speed",  # controls <- autoflight
     "g_mcp_vs",  # controls <- autoflight
     "g_mcp_vs_window_open",  # controls <- autoflight
-    "g_nd_mode_mismatch_timer",  # controls <- systems
-    "g_outflow_valve",  # controls <- systems
     "g_pilot_pitch_input",  # controls <- autoflight
     "g_pilot_roll_input",  # controls <- autoflight
-    "g_refuel_valve_switch",  # controls <- systems
     "g_service_doors",  # controls <- systems
     "g_speedbrake_armed",  # controls <- systems
     "g_speedbrake_lever",  # controls <- systems
@@ -200,9 +196,7 @@ MOVING = {
     "g_route_heads",  # fmc <- autoflight, cdu, controls
     "g_selected_procedures",  # fmc <- autoflight, cdu
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
-    "g_air_frames",  # systems <- controls
     "g_doors",  # systems <- controls, sim
-    "g_press_state",  # systems <- autoflight, controls, fmc
 }
 
 # Hooks through which tests watch the module; the running module leaves them empty.

@@ -47,7 +47,6 @@ extern uint8_t g_hud_brt_auto;
 extern double g_hud_combiner;                 // 0 stowed, 100 deployed
 
 // Timers: ND mode change (90) and range change (9) read by the ND, the MINS knob counter.
-extern int32_t g_nd_mode_mismatch_timer[2];
 extern int32_t g_nd_range_timer[2];   // 9 at a range change, down to -19; the maps compose their layers at -15 or below
 extern int32_t g_mins_knob_counter[2];
 

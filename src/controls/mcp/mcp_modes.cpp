@@ -15,6 +15,7 @@
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
+#include "systems/pressurisation_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/systems_panels/air_systems_panel.h"
 #include "controls/mcp/efis_panel.h"
@@ -119,7 +120,7 @@ void set_cruise_altitude() {
     if (both_on_ground() && g_options.AutoFlightLandingAltitude) {
         bool raised = g_mcp_altitude > g_flt_alt;
         g_flt_alt = g_mcp_altitude;
-        if (raised && g_press_state == PressState::kCruise) g_press_state = PressState::kClimb;
+        if (raised) pressurisation_flt_alt_raised();
     }
     char text[16];
     std::snprintf(text, sizeof text, g_cruise_alt < 10000 ? "%04d" : "%05d", g_cruise_alt);

@@ -27,6 +27,7 @@
 #include "systems/gear.h"
 #include "systems/hydraulics.h"
 #include "systems/irs_model.h"
+#include "systems/panel_switch_entries.h"
 
 uint8_t ELEC_1_HYD_Switch_Status = 1, ELEC_2_HYD_Switch_Status = 1;
 uint8_t ENG_1_HYD_Switch_Status = 1, ENG_2_HYD_Switch_Status = 1;
@@ -40,7 +41,6 @@ uint8_t g_autobrake_selector = 1;
 uint8_t g_gear_warning_cutout_pressed;
 SpringReturn g_gear_warning_cutout_release;
 uint8_t g_manual_gear_door;
-uint8_t g_manual_gear_handle_request[3];
 PushButton g_hyd_lights[6];
 PushButton g_gear_lights[kGearLightCount];
 
@@ -73,7 +73,7 @@ void autobrake_step_to(uint8_t play, uint8_t position) {
 
 void manual_gear_pull(int gear) {
     if (g_manual_gear_door_pos <= 50.0) return;
-    g_manual_gear_handle_request[gear] = 1;
+    manual_gear_handle_pull(gear);
     if (g_manual_gear_handle_pos[gear] < 1.0) sound_play("ManualGearExtentHandle", 1);
 }
 
@@ -288,5 +288,5 @@ void hydraulics_gear_panel_command(int32_t id, double play, double value, double
 LOAD_VALUES(ELEC_1_HYD_Switch_Status, ELEC_2_HYD_Switch_Status, ENG_1_HYD_Switch_Status, ENG_2_HYD_Switch_Status,
             Nose_Wheel_Steering_Switch_Status, g_autobrake_selector, g_gear_lights, g_gear_lock_override_pressed,
             g_gear_lock_override_release, g_gear_warning_cutout_pressed, g_gear_warning_cutout_release,
-            g_hyd_lights, g_manual_gear_door, g_manual_gear_handle_request, g_nose_steering,
+            g_hyd_lights, g_manual_gear_door, g_nose_steering,
             g_parking_brake_light_test_timer, g_parking_brake_play)

@@ -2,6 +2,7 @@
 
 #include "displays/display_unit.h"
 #include "controls/mcp/efis_panel_records.h"
+#include "systems/nd_nearby.h"
 #include "support/mcp_fixture.h"
 #include "displays/display_unit_controls.h"
 #include "sim/sim_mirror.h"

@@ -1,4 +1,5 @@
 #include "controls/systems_panels/air_systems_panel.h"
+#include "systems/pressurisation.h"
 
 #include "controls/bus/panel_commands.h"
 #include "support/panel_fixture.h"

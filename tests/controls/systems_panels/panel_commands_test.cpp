@@ -1,4 +1,5 @@
 #include "controls/bus/panel_commands.h"
+#include "systems/refuel.h"
 
 #include <cmath>
 
