@@ -3,6 +3,7 @@
 // before), and one map projection (target under 0.5 us); then the render
 // thread's frame of one unit, the per-update housekeeping and the hand-over.
 #include <benchmark/benchmark.h>
+#include "autoflight/mcp_records.h"
 
 #include <algorithm>
 #include <atomic>

@@ -160,14 +160,12 @@ MOVING = {
     "g_step_altitude",  # cdu <- fmc
     "g_takeoff_heights_entered",  # cdu <- fmc
     "g_apu_gen_selected",  # controls <- systems
-    "g_at_arm_switch",  # controls <- autoflight
     "g_comm_call_flag",  # controls <- systems
     "g_efis_baro_mins_shown",  # controls <- systems
     "g_efis_radio_mins_shown",  # controls <- systems
     "g_flap_lever",  # controls <- systems
     "g_flt_alt",  # controls <- autoflight, fmc
     "g_gear_lever",  # controls <- systems
-    "g_hdg_sel_turn_dir",  # controls <- autoflight
     "g_isdu_clr_light",  # controls <- systems
     "g_isdu_ent_light",  # controls <- systems
     "g_isdu_entry_error",  # controls <- systems
@@ -175,7 +173,6 @@ MOVING = {
     "g_lever_fraction",  # controls <- autoflight
     "g_mcp_course_1",  # controls <- autoflight, cdu, fmc
     "g_mcp_course_2",  # controls <- autoflight, cdu, fmc
-    "g_mcp_heading",  # controls <- autoflight
     "g_mcp_ias_mach",  # controls <- autoflight
     "g_mcp_speed",  # controls <- autoflight
     "g_mcp_vs",  # controls <- autoflight

@@ -10,6 +10,12 @@ void afds_speed_knob_turned();
 void afds_speed_selected();
 // The heading window changed: the map shows the selected heading for 180 updates.
 void afds_heading_selected();
+// The heading knob moved the window from old_heading to new_heading (one turn at most outside 0..359): the turn
+// direction is taken afresh, toward the new heading the short way, when none is held or the airplane's
+// heading lies between the two, and the map shows the selection.
+void mcp_heading_select(int32_t old_heading, int32_t new_heading);
+// The A/T ARM switch moved to its other position.
+void at_arm_switch_toggle();
 // The altitude window now holds `altitude`: the altitude alert, the captured altitude's reaction (a V/S
 // engagement off a held altitude, with the V/S window's value sent when `send_vs`), the cruise altitude's
 // highlight on the CDU and VNAV's step out of its altitude hold. `send_flag` sends the altitude and V/S to the

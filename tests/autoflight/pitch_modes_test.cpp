@@ -1,5 +1,6 @@
 // The pitch modes, the autothrottle and the mode requests one update at a time.
 #include <cmath>
+#include "autoflight/mcp_records.h"
 #include <cstring>
 
 #include "autoflight/autothrottle.h"

@@ -2,6 +2,7 @@
 // 357, MAP at 10 NM, and look-ups over what one draw_nd call drew.
 #pragma once
 #include <cmath>
+#include "autoflight/mcp_records.h"
 #include <functional>
 #include <memory>
 #include <type_traits>

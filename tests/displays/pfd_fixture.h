@@ -2,6 +2,7 @@
 // look-ups over what one draw_pfd call drew.
 #pragma once
 #include <gtest/gtest.h>
+#include "autoflight/mcp_records.h"
 
 #include <algorithm>
 #include <cmath>

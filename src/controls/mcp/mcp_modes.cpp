@@ -1,4 +1,6 @@
 #include "controls/mcp/mcp_modes.h"
+#include "autoflight/mcp_knob_entries.h"
+#include "autoflight/mcp_records.h"
 #include "base/load_values.h"
 #include "controls/systems_panels/irs_panel.h"
 
@@ -35,7 +37,6 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 
-uint8_t g_at_arm_switch;
 
 namespace {
 
@@ -217,7 +218,7 @@ void alt_intv_action(const AltIntvPress& press) {
 
 void ctl_mcp_at_arm_toggle(uint8_t play) {
     sound_play("MCPAutothrottleSwitch", play);
-    g_at_arm_switch = g_at_arm_switch ? 0 : 1;
+    at_arm_switch_toggle();
     if (!g_at_arm_switch || !g_mcp_powered || !g_at_available) return;
     if (afds_at_arm() && !g_sim_paused && !g_slew_active) at_arm_speed_sync();
 }
@@ -287,4 +288,4 @@ void ctl_mcp_hdg_sel_press(uint8_t play, int32_t release) {
     if (mode_button(kMcpHdgSel, play, release) && mcp_gate()) afds_hdg_sel_select();
 }
 
-LOAD_VALUES(g_app_armed_hook, g_at_arm_switch)
+LOAD_VALUES(g_app_armed_hook)

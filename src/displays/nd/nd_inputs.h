@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/geodesy.h"
+#include "autoflight/mcp_records.h"
 #include "controls/fmc_source_switch_records.h"
 #include "fmc/core/gls_channels.h"
 #include "fmc/path/runway_lookup_records.h"

@@ -1,5 +1,6 @@
 // The MCP and EFIS ids reach their handlers through the dispatcher.
 #include <cmath>
+#include "autoflight/mcp_records.h"
 
 #include "controls/bus/command_bus.h"
 #include "controls/mcp/efis_panel.h"
