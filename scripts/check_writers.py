@@ -160,7 +160,6 @@ MOVING = {
     "g_step_altitude",  # cdu <- fmc
     "g_takeoff_heights_entered",  # cdu <- fmc
     "g_apu_gen_selected",  # controls <- systems
-    "g_comm_call_flag",  # controls <- systems
     "g_efis_baro_mins_shown",  # controls <- systems
     "g_efis_radio_mins_shown",  # controls <- systems
     "g_flap_lever",  # controls <- systems
@@ -177,9 +176,6 @@ MOVING = {
     "g_mcp_speed",  # controls <- autoflight
     "g_mcp_vs",  # controls <- autoflight
     "g_mcp_vs_window_open",  # controls <- autoflight
-    "g_pilot_pitch_input",  # controls <- autoflight
-    "g_pilot_roll_input",  # controls <- autoflight
-    "g_service_doors",  # controls <- systems
     "g_speedbrake_armed",  # controls <- systems
     "g_speedbrake_lever",  # controls <- systems
     "g_throttle_echo",  # controls <- autoflight

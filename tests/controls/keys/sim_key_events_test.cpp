@@ -23,6 +23,7 @@
 #include "systems/flight_controls.h"
 #include "controls/mcp/mcp_modes.h"
 #include "controls/keys/key_event_records.h"
+#include "autoflight/pilot_input_records.h"
 #include "host/flight_model.h"
 
 namespace sim_key_events_test {
