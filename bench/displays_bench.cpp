@@ -21,6 +21,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/transponder_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/display_controls.h"
 #include "displays/pfd/pfd.h"
 #include "displays/pfd/pfd_records.h"

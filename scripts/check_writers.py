@@ -159,12 +159,9 @@ MOVING = {
     "g_scratchpad",  # cdu <- autoflight, controls, fmc
     "g_step_altitude",  # cdu <- fmc
     "g_takeoff_heights_entered",  # cdu <- fmc
-    "g_apu_gen_selected",  # controls <- systems
     "g_efis_baro_mins_shown",  # controls <- systems
     "g_efis_radio_mins_shown",  # controls <- systems
-    "g_flap_lever",  # controls <- systems
     "g_flt_alt",  # controls <- autoflight, fmc
-    "g_gear_lever",  # controls <- systems
     "g_isdu_clr_light",  # controls <- systems
     "g_isdu_ent_light",  # controls <- systems
     "g_isdu_entry_error",  # controls <- systems
@@ -176,8 +173,6 @@ MOVING = {
     "g_mcp_speed",  # controls <- autoflight
     "g_mcp_vs",  # controls <- autoflight
     "g_mcp_vs_window_open",  # controls <- autoflight
-    "g_speedbrake_armed",  # controls <- systems
-    "g_speedbrake_lever",  # controls <- systems
     "g_throttle_echo",  # controls <- autoflight
     "g_vhf_data_standby",  # controls <- systems
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems

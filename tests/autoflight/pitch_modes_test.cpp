@@ -15,6 +15,7 @@
 #include "controls/radios/nav_panel.h"
 #include "controls/radios/nav_panel_records.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
 #include "fmc/path/runway_lookup_records.h"

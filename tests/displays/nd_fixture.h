@@ -16,6 +16,7 @@
 #include "controls/radios/transponder_panel.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/warning_panel.h"
 #include "display_drawing.h"
 #include "displays/display_unit.h"

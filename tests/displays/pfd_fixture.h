@@ -20,6 +20,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/transponder_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "displays/display_unit.h"
 #include "displays/du_frame_renderer.h"
 #include "displays/du_map_layers.h"

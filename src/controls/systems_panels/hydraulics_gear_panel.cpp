@@ -9,6 +9,8 @@
 
 #include "animation/animation.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_entries.h"
+#include "systems/lever_records.h"
 #include "controls/panel_switches.h"
 #include "sim/key_echoes.h"
 #include "sim/gauge_api.h"
@@ -98,12 +100,12 @@ void ctl_hyd_elec_overheat_light_press(uint8_t play, int32_t pump, int32_t value
 void ctl_gear_lever_toggle(uint8_t play) {
     if (g_gear_lever == 0) {
         sound_play("GearLever", play);
-        g_gear_lever = 1;
+        gear_lever_move(1);
         return;
     }
     if (g_gear_lever_locked && !g_manual_extension_active) return;
     sound_play("GearLever", play);
-    g_gear_lever = 0;
+    gear_lever_move(0);
 }
 
 void ctl_gear_lever_set(uint8_t play, int32_t value) {

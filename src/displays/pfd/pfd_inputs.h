@@ -45,6 +45,7 @@
 #include "systems/efis_clocks.h"
 #include "systems/flaps.h"
 #include "systems/irs_model.h"
+#include "systems/lever_records.h"
 #include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
 #include "systems/pfd_nd_annunciations.h"

@@ -14,6 +14,7 @@
 #include "support/mcp_fixture.h"
 #include "state/options.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "systems/brakes.h"
 #include "systems/electrical.h"
 #include "systems/engines.h"
