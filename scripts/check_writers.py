@@ -172,7 +172,6 @@ MOVING = {
     "g_mcp_ias_mach",  # controls <- autoflight
     "g_mcp_speed",  # controls <- autoflight
     "g_mcp_vs",  # controls <- autoflight
-    "g_mcp_vs_window_open",  # controls <- autoflight
     "g_throttle_echo",  # controls <- autoflight
     "g_vhf_data_standby",  # controls <- systems
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems

@@ -21,8 +21,8 @@
 int32_t g_mcp_heading;
 uint8_t g_hdg_sel_turn_dir;
 uint8_t g_at_arm_switch;
+uint8_t g_mcp_vs_window_open;
 
-LOAD_VALUES(g_at_arm_switch, g_hdg_sel_turn_dir, g_mcp_heading)
 
 namespace {
 
@@ -146,5 +146,8 @@ bool afds_vs_wheel_select() {
         g_afds_pitch_armed = kPitchVs;
     else if (!(g_afds_pitch_mode == kPitchApp && !vs_allowed_in_approach()))
         g_afds_pitch_mode = kPitchVs;
+    g_mcp_vs_window_open = 1;
     return true;
 }
+
+LOAD_VALUES(g_at_arm_switch, g_hdg_sel_turn_dir, g_mcp_heading, g_mcp_vs_window_open)

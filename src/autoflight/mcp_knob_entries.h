@@ -22,5 +22,5 @@ void at_arm_switch_toggle();
 // simulator's autopilot first.
 void afds_mcp_altitude_set(int32_t altitude, bool send_flag, bool send_vs);
 // The V/S wheel turned off a selected altitude hold: V/S arms, or engages where an armed V/S or approach
-// allows it. False when no altitude hold is selected, which leaves the window shut.
+// allows it, and the V/S window opens. False when no altitude hold is selected, which leaves the window shut.
 bool afds_vs_wheel_select();

@@ -30,7 +30,6 @@ int32_t g_mcp_speed = 100;
 uint8_t g_mcp_ias_mach = 1;
 int32_t g_mcp_altitude;
 double g_mcp_vs;
-uint8_t g_mcp_vs_window_open;
 uint8_t Bank_Limit_Selector_Status;
 McpKnobAnimation g_mcp_anim;
 
@@ -172,7 +171,6 @@ void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
         if (send_flag) send(kEventVs, vs_truncated());
     }
     if (!afds_vs_wheel_select()) return;
-    g_mcp_vs_window_open = 1;
     g_mcp_vs = mcp_vs_cut(tok(kTokVerticalSpeed));   // the mirror's vertical speed, ft/min
     if (send_flag) send(kEventVs, vs_truncated());
 }
@@ -308,4 +306,4 @@ void ctl_mcp_vs_step(int32_t amount) {
 }
 
 LOAD_VALUES(Bank_Limit_Selector_Status, g_mcp_altitude, g_mcp_anim, g_mcp_course_1,
-            g_mcp_course_2, g_mcp_ias_mach, g_mcp_speed, g_mcp_vs, g_mcp_vs_window_open)
+            g_mcp_course_2, g_mcp_ias_mach, g_mcp_speed, g_mcp_vs)

@@ -11,7 +11,6 @@ extern int32_t g_mcp_speed;               // saved as "IASMACH_Window": knots, o
 extern uint8_t g_mcp_ias_mach;                  // 1 IAS shown, 0 Mach
 extern int32_t g_mcp_altitude;            // saved as "Altitude_Window_Display"
 extern double g_mcp_vs;                   // ft/min
-extern uint8_t g_mcp_vs_window_open;
 extern uint8_t Bank_Limit_Selector_Status;   // 0..4
 
 // Animation indexes for the virtual cockpit and the state export.
