@@ -1,6 +1,7 @@
 // Cost of the autoflight's per-update steps in cruise with CMD A engaged in HDG SEL: the alert
 // annunciators and the autoflight core. The target is under 20 us for both.
 #include <benchmark/benchmark.h>
+#include "autoflight/mcp_records.h"
 
 #include <cstring>
 #include <string>

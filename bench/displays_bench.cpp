@@ -3,6 +3,7 @@
 // before), and one map projection (target under 0.5 us); then the render
 // thread's frame of one unit, the per-update housekeeping and the hand-over.
 #include <benchmark/benchmark.h>
+#include "autoflight/mcp_records.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +21,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/transponder_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/display_controls.h"
 #include "displays/pfd/pfd.h"
 #include "displays/pfd/pfd_records.h"

@@ -8,6 +8,7 @@
 #include "controls/panel_switches.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "frame/gauge_table.h"
 #include "host/flight_model.h"

@@ -157,42 +157,22 @@ MOVING = {
     "g_scratchpad",  # cdu <- autoflight, controls, fmc
     "g_step_altitude",  # cdu <- fmc
     "g_takeoff_heights_entered",  # cdu <- fmc
-    "g_apu_gen_selected",  # controls <- systems
-    "g_at_arm_switch",  # controls <- autoflight
-    "g_comm_call_flag",  # controls <- systems
     "g_efis_baro_mins_shown",  # controls <- systems
-    "g_efis_panel_ok",  # controls <- systems
     "g_efis_radio_mins_shown",  # controls <- systems
-    "g_flap_lever",  # controls <- systems
     "g_flt_alt",  # controls <- autoflight, fmc
-    "g_gear_lever",  # controls <- systems
-    "g_hdg_sel_turn_dir",  # controls <- autoflight
     "g_isdu_clr_light",  # controls <- systems
     "g_isdu_ent_light",  # controls <- systems
     "g_isdu_entry_error",  # controls <- systems
     "g_land_alt",  # controls <- systems
     "g_lever_fraction",  # controls <- autoflight
-    "g_manual_gear_handle_request",  # controls <- systems
     "g_mcp_course_1",  # controls <- autoflight, cdu, fmc
     "g_mcp_course_2",  # controls <- autoflight, cdu, fmc
-    "g_mcp_heading",  # controls <- autoflight
     "g_mcp_ias_mach",  # controls <- autoflight
     "g_mcp_speed",  # controls <- autoflight
     "g_mcp_vs",  # controls <- autoflight
-    "g_mcp_vs_window_open",  # controls <- autoflight
-    "g_nd_mode_mismatch_timer",  # controls <- systems
-    "g_outflow_valve",  # controls <- systems
-    "g_pilot_pitch_input",  # controls <- autoflight
-    "g_pilot_roll_input",  # controls <- autoflight
-    "g_refuel_valve_switch",  # controls <- systems
-    "g_service_doors",  # controls <- systems
-    "g_speedbrake_armed",  # controls <- systems
-    "g_speedbrake_lever",  # controls <- systems
     "g_throttle_echo",  # controls <- autoflight
     "g_vhf_data_standby",  # controls <- systems
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
-    "g_mins_display_latch",  # displays <- controls
-    "g_nd_plan_centre_index",  # displays <- controls
     "g_active_route",  # fmc <- autoflight, cdu, links
     "g_approach_gs",  # fmc <- autoflight, cdu
     "g_copied_leg",  # fmc <- cdu
@@ -201,11 +181,7 @@ MOVING = {
     "g_route_heads",  # fmc <- autoflight, cdu, controls
     "g_selected_procedures",  # fmc <- autoflight, cdu
     "g_vfr_runway_index",  # fmc <- autoflight, cdu
-    "g_air_frames",  # systems <- controls
     "g_doors",  # systems <- controls, sim
-    "g_mins_knob_speed",  # systems <- controls
-    "g_nav_display_state",  # systems <- controls
-    "g_press_state",  # systems <- autoflight, controls, fmc
 }
 
 # Hooks through which tests watch the module; the running module leaves them empty.

@@ -23,6 +23,7 @@
 #include "autoflight/ap_disengage.h"
 #include "autoflight/engage_permission.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "autoflight/mcp_records.h"
 #include "controls/mcp/mcp_modes_records.h"
 #include "autoflight/autopilot_channels.h"
 #include "controls/systems_panels/irs_panel_records.h"

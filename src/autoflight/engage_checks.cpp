@@ -11,6 +11,7 @@
 #include "controls/keys/key_event_records.h"
 #include "fmc/route/active_route.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "autoflight/mcp_records.h"
 #include "controls/mcp/mcp_modes_records.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_values.h"

@@ -8,6 +8,7 @@
 #include "autoflight/autopilot_channels.h"
 #include "controls/electrical/electrical_panel.h"
 #include "controls/keys/key_event_records.h"
+#include "autoflight/pilot_input_records.h"
 #include "controls/mcp/mcp_engage_records.h"
 #include "controls/panel_switches.h"
 #include "controls/radios/nav_panel_records.h"

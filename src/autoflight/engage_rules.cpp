@@ -5,6 +5,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_air.h"
 #include "controls/keys/key_event_records.h"
+#include "autoflight/pilot_input_records.h"
 #include "autoflight/autopilot_channels.h"
 #include "systems/autopilot_engaged.h"
 #include "sim/sim_mirror.h"

@@ -8,6 +8,7 @@
 #include "base/frame_rate.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "autoflight/mcp_records.h"
 #include "fmc/route/active_route.h"
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/distance_to_go.h"

@@ -14,6 +14,7 @@
 #include "autoflight/roll_laws.h"
 #include "base/numeric.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "autoflight/mcp_records.h"
 #include "fmc/path/runway_lookup.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"

@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "base/units.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "autoflight/mcp_records.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/autoflight_targets.h"
 #include "fmc/route/active_route.h"

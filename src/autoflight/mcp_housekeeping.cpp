@@ -13,6 +13,7 @@
 #include "base/frame_rate.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "autoflight/mcp_records.h"
 #include "controls/panel_steps.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "fmc/core/fmc_values.h"

@@ -1,9 +1,13 @@
 #include "autoflight/mcp_knob_entries.h"
+#include "base/load_values.h"
 
 #include <cmath>
 
 #include "autoflight/autoflight.h"
+#include "base/geodesy.h"
+#include "base/numeric.h"
 #include "cdu/screen/cdu_screen.h"
+#include "autoflight/mcp_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "fmc/core/fmc_values.h"
@@ -13,6 +17,12 @@
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
+
+int32_t g_mcp_heading;
+uint8_t g_hdg_sel_turn_dir;
+uint8_t g_at_arm_switch;
+uint8_t g_mcp_vs_window_open;
+
 
 namespace {
 
@@ -90,6 +100,22 @@ void afds_speed_selected() {
 
 void afds_heading_selected() { g_lnav_hdg_display_timer = 180; }
 
+void mcp_heading_select(int32_t old_heading, int32_t new_heading) {
+    double irs = g_irs_heading;
+    double lo = old_heading < new_heading ? old_heading : new_heading;
+    double hi = old_heading < new_heading ? new_heading : old_heading;
+    if (g_hdg_sel_turn_dir == 0 || (irs > lo && irs < hi)) {
+        double d = new_heading - irs;
+        if (d > 180) d -= 360;
+        if (d < -180) d += 360;
+        g_hdg_sel_turn_dir = d >= 0 ? kTurnRight : kTurnLeft;
+    }
+    afds_heading_selected();
+    g_mcp_heading = wrap_degrees_once(new_heading);
+}
+
+void at_arm_switch_toggle() { g_at_arm_switch = g_at_arm_switch ? 0 : 1; }
+
 void afds_mcp_altitude_set(int32_t altitude, bool send_flag, bool send_vs) {
     g_mcp_alt_knob_timer = 10;
     g_alt_alert_knob_timer = 54;
@@ -121,5 +147,8 @@ bool afds_vs_wheel_select() {
         g_afds_pitch_armed = kPitchVs;
     else if (!(g_afds_pitch_mode == kPitchApp && !vs_allowed_in_approach()))
         g_afds_pitch_mode = kPitchVs;
+    g_mcp_vs_window_open = 1;
     return true;
 }
+
+LOAD_VALUES(g_at_arm_switch, g_hdg_sel_turn_dir, g_mcp_heading, g_mcp_vs_window_open)

@@ -10,11 +10,17 @@ void afds_speed_knob_turned();
 void afds_speed_selected();
 // The heading window changed: the map shows the selected heading for 180 updates.
 void afds_heading_selected();
+// The heading knob moved the window from old_heading to new_heading (one turn at most outside 0..359): the turn
+// direction is taken afresh, toward the new heading the short way, when none is held or the airplane's
+// heading lies between the two, and the map shows the selection.
+void mcp_heading_select(int32_t old_heading, int32_t new_heading);
+// The A/T ARM switch moved to its other position.
+void at_arm_switch_toggle();
 // The altitude window now holds `altitude`: the altitude alert, the captured altitude's reaction (a V/S
 // engagement off a held altitude, with the V/S window's value sent when `send_vs`), the cruise altitude's
 // highlight on the CDU and VNAV's step out of its altitude hold. `send_flag` sends the altitude and V/S to the
 // simulator's autopilot first.
 void afds_mcp_altitude_set(int32_t altitude, bool send_flag, bool send_vs);
 // The V/S wheel turned off a selected altitude hold: V/S arms, or engages where an armed V/S or approach
-// allows it. False when no altitude hold is selected, which leaves the window shut.
+// allows it, and the V/S window opens. False when no altitude hold is selected, which leaves the window shut.
 bool afds_vs_wheel_select();

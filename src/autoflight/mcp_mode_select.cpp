@@ -7,6 +7,7 @@
 #include "autoflight/autopilot_channels.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "autoflight/mcp_records.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/scratchpad_messages.h"

@@ -11,6 +11,7 @@
 #include "autoflight/vnav.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/path/runway_lookup.h"
 #include "sim/module_context.h"

@@ -10,6 +10,7 @@
 #include "base/units.h"
 #include "systems/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
+#include "autoflight/pilot_input_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "perf/wind_components.h"
 #include "sim/aircraft_config.h"

@@ -8,6 +8,12 @@ double normalise_angle_360_wrapped(double angle);
 inline double normalise_angle_360(double angle) {
     return angle >= 0.0 && angle < 360.0 ? angle : normalise_angle_360_wrapped(angle);
 }
+// Whole degrees at most one turn outside [0, 360) brought back in, as a knob's step past north leaves them.
+inline int32_t wrap_degrees_once(int32_t degrees) {
+    if (degrees < 0) return degrees + 360;
+    if (degrees > 359) return degrees - 360;
+    return degrees;
+}
 // A double truncated toward zero and saturated at the int32 limits; NaN gives nan_value. A plain conversion of
 // an out-of-range double is undefined.
 int32_t saturate_to_i32(double v, int32_t nan_value = 0);

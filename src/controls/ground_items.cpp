@@ -9,7 +9,6 @@
 #include "systems/doors.h"
 
 int32_t g_ground_equipment[kGroundEquipmentCount];
-ServiceDoor g_service_doors[kServiceDoorCount];
 GroundCover g_ground_covers[kChockCount];
 GearPin g_gear_pins[kGearPinCount];
 
@@ -48,7 +47,7 @@ void ground_items_startup_reset(bool keep_placed) {
         for (int32_t& cover : g_ground_equipment) cover = 0;
     }
     for (GearPin& pin : g_gear_pins) pin = GearPin{};
-    for (ServiceDoor& d : g_service_doors) d = ServiceDoor{};
+    service_doors_startup_reset();
 }
 
 void toggle_door(int32_t door) {
@@ -65,7 +64,7 @@ void ground_toggle_equipment(int32_t cover) {
 
 void ground_toggle_service_door(int32_t door) {
     if (!in_range(door, kServiceDoorCount)) return;
-    g_service_doors[door].open = ground_condition() ? !g_service_doors[door].open : 0;
+    service_door_toggle(door, ground_condition());
 }
 
 void ground_toggle_cover(int32_t chock) {
@@ -84,4 +83,4 @@ void ground_toggle_gear_pin(int32_t pin) {
     p.timer = 0.0;
 }
 
-LOAD_VALUES(g_gear_pins, g_ground_covers, g_ground_equipment, g_service_doors)
+LOAD_VALUES(g_gear_pins, g_ground_covers, g_ground_equipment)

@@ -28,6 +28,5 @@ struct GearPin {
 };
 
 extern int32_t g_ground_equipment[kGroundEquipmentCount];  // 0 removed, 1 fitted
-extern ServiceDoor g_service_doors[kServiceDoorCount];
 extern GroundCover g_ground_covers[kChockCount];
 extern GearPin g_gear_pins[kGearPinCount];

@@ -64,5 +64,3 @@ extern DisplayUnit g_display_units[kDisplayUnitCount];
 // 1 while the side's wide PFD carries the map area because its inboard unit shows no ND.
 extern uint8_t g_map_in_pfd[2];
 
-extern int32_t g_nd_plan_centre_index[2];     // PLAN centre waypoint per side
-extern uint8_t g_mins_display_latch[2][2];    // per side, RADIO and BARO; cleared by MINS RST

@@ -38,6 +38,7 @@
 #include "controls/mcp/mcp_engage.h"
 #include "controls/systems_panels/irs_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "controls/radios/nav_panel.h"
 #include "systems/comm_radios.h"

@@ -9,6 +9,7 @@
 #include "animation/animation.h"
 #include "animation/vc/vc_misc_state.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "sim/aircraft_config.h"
 #include "sound/sound_state.h"
 #include "sim/gear_position.h"

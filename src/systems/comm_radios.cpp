@@ -42,6 +42,7 @@ uint8_t g_rtp_lamps[3][kRtpLampCount];
 uint8_t g_rtp_display[3][kRtpDisplaySize];
 uint8_t g_comm_frequencies_set;
 uint8_t g_vhf_noise_playing;
+uint8_t g_comm_call_flag[kTransmitterCount];
 
 namespace {
 
@@ -386,5 +387,6 @@ void update_comm_radios() {
     if (g_frame_count > 20) gls_nearby_update();
 }
 
-LOAD_VALUES(g_acp_powered, g_acp_receiver_lamp, g_comm_frequencies_set, g_hf_operating, g_rtp_display, g_rtp_lamps,
-            g_rtp_operating, g_rtp_power, g_selcal_unpowered, g_vhf_noise_playing, g_vhf_operating, g_vhf_status)
+LOAD_VALUES(g_acp_powered, g_acp_receiver_lamp, g_comm_call_flag, g_comm_frequencies_set, g_hf_operating,
+            g_rtp_display, g_rtp_lamps, g_rtp_operating, g_rtp_power, g_selcal_unpowered, g_vhf_noise_playing,
+            g_vhf_operating, g_vhf_status)

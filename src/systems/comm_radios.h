@@ -4,6 +4,12 @@
 #pragma once
 #include <cstdint>
 
+#include "controls/radios/acp_panel_records.h"
+
+// Each transmitter's call light, lit by an incoming call and put out by selecting the transmitter, by SELCAL's
+// loss of power and by the reset; PA has none.
+extern uint8_t g_comm_call_flag[kTransmitterCount];
+
 constexpr int kRtpLampCount = 7;      // VHF1, VHF2, VHF3, HF1, HF2, AM, OFFSIDE TUNING
 constexpr int kRtpDisplaySize = 14;   // six active cells, active point, six standby cells, standby lit
 // Tuning panel glyphs: 0..9 digits, then these letters, the four test segment patterns and blank.

@@ -4,3 +4,7 @@
 
 // A door opens or closes on the ground; in the air it is shut. Returns whether it is now open.
 uint8_t door_toggle(int32_t door, bool on_ground);
+// A service door opens or closes when `ground` (on the ground, stopped and held); otherwise it is shut.
+void service_door_toggle(int32_t door, bool ground);
+// Every service door shut and at rest, as the start-up leaves them.
+void service_doors_startup_reset();

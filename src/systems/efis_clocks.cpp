@@ -20,6 +20,7 @@ int32_t g_et_elapsed[2];
 int32_t g_et_stop_timer[2] = {540, 540};
 int32_t g_chrono_state[2];
 int32_t g_chrono_elapsed[2];
+uint8_t g_efis_panel_ok[2];
 
 namespace {
 
@@ -102,7 +103,6 @@ void clocks_step() {
     flight_recorder_guard_step();
 }
 
-LOAD_VALUES(g_chrono_elapsed, g_chrono_state, g_egpws_level_prev, g_et_elapsed, g_et_state, g_et_stop_timer)
 
 void chrono_select(int32_t side) {
     if (!g_deu_ready[side]) return;
@@ -117,3 +117,6 @@ void elapsed_times_reset() {
         g_et_elapsed[side] = 0;
     }
 }
+
+LOAD_VALUES(g_chrono_elapsed, g_chrono_state, g_efis_panel_ok, g_egpws_level_prev, g_et_elapsed, g_et_state,
+            g_et_stop_timer)

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+// Each EFIS control panel powered and not failed; a panel without it copies none of its switches.
+extern uint8_t g_efis_panel_ok[2];
 extern int32_t g_egpws_level_prev;     // the alert level of the previous update
 // The elapsed-time clock: reset until the lift-off, running, held after the touchdown.
 enum class EtState : int32_t { kReset = 0, kRunning = 1, kHeld = 2 };

@@ -65,3 +65,4 @@ extern uint8_t g_lamp_elec, g_cond_elec;
 extern uint8_t g_lamp_grd_power_avail, g_cond_grd_power_avail;
 
 extern uint8_t g_ground_power_avail, g_ground_power_waiting;
+extern uint8_t g_apu_gen_selected[2];         // the APU generator was put on that transfer bus

@@ -1,4 +1,5 @@
-// What the generator drive disconnect switches and the autoflight do to the electrical system.
+// What the generator drive disconnect switches, the APU generator switches and the autoflight do to the
+// electrical system.
 #pragma once
 #include <cstdint>
 
@@ -7,3 +8,7 @@ void elec_drive_disconnect(int32_t side);
 
 // The autoflight has taken a channel's bus transfer drop (or no longer flies the mode it drops).
 void elec_ap_bus_transfer_taken(int32_t channel);
+
+// An APU generator switch put the generator on that transfer bus (selected) or took it off; the APU
+// generator's breaker opening takes it off both.
+void elec_apu_gen_select(int32_t side, bool selected);

@@ -39,3 +39,4 @@ extern int32_t g_steer_last_cmd;    // the last steering-set value sent
 // RIGHT green, BRAKE TEMP, TIRE PRESSURE: 0 dark, 1 dim, 2 bright.
 constexpr int kGearLampCount = 11;
 extern uint8_t g_gear_lamps[kGearLampCount];
+extern uint8_t g_manual_gear_handle_request[3];  // nose, left, right

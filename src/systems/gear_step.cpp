@@ -13,6 +13,7 @@
 #include "controls/systems_panels/hydraulics_gear_panel_records.h"
 #include "controls/panel_steps.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "sim/key_echoes.h"
 #include "sim/gauge_api.h"
 #include "sim/gear_position.h"

@@ -10,6 +10,7 @@
 #include "controls/display_controls_records.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "controls/panel_steps.h"
 #include "sim/key_echoes.h"

@@ -6,9 +6,6 @@ int32_t g_app_guidance_kind[2];
 uint8_t g_app_guidance_valid[2];
 uint8_t g_route_approach_ready;
 
-int32_t g_mins_knob_speed[2];
-NavDisplayState g_nav_display_state[2][4];
-
 uint8_t g_vor_powered[2];
 uint8_t g_vor_inop[2];
 int32_t g_vor_status[2];
@@ -37,7 +34,7 @@ uint8_t g_deu_ready[2];
 
 LOAD_VALUES(g_adf_inop, g_adf_powered, g_adf_status, g_adf_test_timer, g_app_guidance_kind, g_app_guidance_valid,
             g_deu_powered, g_deu_ready, g_deu_start_timer, g_dme_inop, g_dme_powered, g_dme_status,
-            g_dme_test_display, g_dme_test_timer, g_gs_invalid, g_ils_fault, g_loc_invalid, g_mins_knob_speed,
-            g_mmr_powered, g_mmr_state, g_mmr_test_timer, g_mmr_unavailable, g_nav_display_state,
-            g_radio_altimeter_valid, g_route_approach_ready, g_vor_inop, g_vor_powered, g_vor_status,
+            g_dme_test_display, g_dme_test_timer, g_gs_invalid, g_ils_fault, g_loc_invalid, g_mmr_powered,
+            g_mmr_state, g_mmr_test_timer, g_mmr_unavailable, g_radio_altimeter_valid, g_route_approach_ready,
+            g_vor_inop, g_vor_powered, g_vor_status,
             g_vor_test_timer)

@@ -36,12 +36,6 @@ extern int32_t g_app_guidance_kind[2];    // AppGuidanceKind
 extern uint8_t g_app_guidance_valid[2];
 extern uint8_t g_route_approach_ready;
 
-// Navigation radio step.
-extern int32_t g_mins_knob_speed[2];     // 0 slow, 1 medium, 2 fast
-// Four per-side display state pairs read by the PFD and VSD: a failed state shows the DME failed, a no-data
-// state shows no distance.
-enum class NavDisplayState : int32_t { kNormal = 0, kFailed = 1, kNoData = 2 };
-extern NavDisplayState g_nav_display_state[2][4];
 
 // The receivers, index 0 receiver 1 (captain side). The status words code 0 and 1 differently: the VOR's 1 is
 // without power and 0 failed, the DME's and ADF's 1 failed and 0 without power; 3 is operating for all.

@@ -40,6 +40,7 @@ LatLon g_nd_anchor_far = kUnsetPosition, g_nd_anchor_near = kUnsetPosition;
 uint8_t g_nd_filter_seen;
 int32_t g_nd_filter_distance_seen;
 uint8_t g_nd_mode_mismatch[2];
+int32_t g_nd_mode_mismatch_timer[2] = {90, 90};
 double g_nav_needle_jitter[2];
 double g_adf_needle_jitter[2];
 uint8_t g_speed_deviation_latch[2];
@@ -390,8 +391,10 @@ void nd_nearby_step() {
     for (int side = 0; side < 2; ++side) g_nd_mode_prev[side] = g_nd_mode[side];
 }
 
-LOAD_VALUES(g_adf_needle_jitter, g_filter_job, g_nav_needle_jitter, g_nd_airports, g_nd_anchor_far,
-            g_nd_anchor_near, g_nd_far_navaids, g_nd_filter_distance_seen, g_nd_filter_seen, g_nd_fixes,
-            g_nd_heading, g_nd_mode_mismatch, g_nd_mode_prev, g_nd_near_navaids, g_speed_deviation_latch)
 
 std::array<const NdList<NavaidRecord>*, 2> nd_navaid_lists() { return {&g_nd_far_navaids, &g_nd_near_navaids}; }
+
+LOAD_VALUES(g_adf_needle_jitter, g_filter_job, g_nav_needle_jitter, g_nd_airports, g_nd_anchor_far,
+            g_nd_anchor_near, g_nd_far_navaids, g_nd_filter_distance_seen, g_nd_filter_seen, g_nd_fixes,
+            g_nd_heading, g_nd_mode_mismatch, g_nd_mode_mismatch_timer, g_nd_mode_prev, g_nd_near_navaids,
+            g_speed_deviation_latch)

@@ -47,3 +47,4 @@ void nd_nearby_step();
 void nd_airport_filter(uint8_t filter, int32_t distance_ft);
 // Waits for a running filter job; before the navigation tables go away.
 void nd_airport_filter_join();
+extern int32_t g_nd_mode_mismatch_timer[2];   // 90 at an ND mode change, down to the mismatch alert

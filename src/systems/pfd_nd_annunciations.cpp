@@ -16,6 +16,7 @@
 #include "cdu/keys/nav_options.h"
 #include "cdu/keys/vnav_entries.h"
 #include "controls/mcp/efis_panel_records.h"
+#include "systems/efis_clocks.h"
 #include "controls/panel_steps.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/radios/nav_panel_records.h"

@@ -46,6 +46,7 @@ uint8_t g_cooling_fan_on[2];
 int32_t g_cooling_airflow_timer[2] = {-1, -1};
 uint8_t g_cooling_sensor_power[2];
 uint8_t g_lamp_cooling_off[2], g_cond_cooling_off[2], g_lamp_cooling_aux;
+double g_outflow_valve;
 
 namespace {
 
@@ -391,14 +392,15 @@ void update_equipment_cooling() {
     g_lamp_cooling_aux = lamp_level(power, button_held(g_air_lights[kLightCooling + 2]));
 }
 
-LOAD_VALUES(g_cabin_altitude, g_cabin_diff, g_cabin_target_alt, g_cabin_target_psi, g_cabin_vs, g_cond_auto_fail,
-            g_cond_cooling_off, g_cond_high_alt_inop, g_cond_off_sched_descent, g_cooling_airflow_timer,
-            g_cooling_fan_on, g_cooling_sensor_power, g_flt_alt_digit, g_high_alt_landing_active, g_lamp_altn,
-            g_lamp_auto_fail, g_lamp_cooling_aux, g_lamp_cooling_off, g_lamp_manual, g_lamp_off_sched_descent,
-            g_land_alt_digit, g_outflow_indicator, g_press_auto_ch, g_press_land_ref, g_press_low_n1,
-            g_press_low_n2, g_press_low_power_timer, g_press_max_alt, g_press_rate_limit, g_press_return_timer,
-            g_press_state, g_press_takeoff_ref, g_press_takeoff_timer)
 
 void press_flight_altitude_raised() {
     if (g_press_state == PressState::kCruise) g_press_state = PressState::kClimb;
 }
+
+LOAD_VALUES(g_cabin_altitude, g_cabin_diff, g_cabin_target_alt, g_cabin_target_psi, g_cabin_vs, g_cond_auto_fail,
+            g_cond_cooling_off, g_cond_high_alt_inop, g_cond_off_sched_descent, g_cooling_airflow_timer,
+            g_cooling_fan_on, g_cooling_sensor_power, g_flt_alt_digit, g_high_alt_landing_active, g_lamp_altn,
+            g_lamp_auto_fail, g_lamp_cooling_aux, g_lamp_cooling_off, g_lamp_manual, g_lamp_off_sched_descent,
+            g_land_alt_digit, g_outflow_indicator, g_outflow_valve, g_press_auto_ch, g_press_land_ref,
+            g_press_low_n1, g_press_low_n2, g_press_low_power_timer, g_press_max_alt, g_press_rate_limit,
+            g_press_return_timer, g_press_state, g_press_takeoff_ref, g_press_takeoff_timer)

@@ -11,6 +11,7 @@ extern PressState g_press_state;
 extern double g_cabin_altitude;           // feet, -1000..50000
 extern double g_cabin_vs;                 // feet per minute
 extern double g_cabin_diff;               // psi, 0..10
+extern double g_outflow_valve;            // 0..1, moved by the controller in AUTO and by the switch in MAN
 extern double g_outflow_indicator;        // 0..100
 extern double g_cabin_target_alt, g_cabin_target_psi;
 extern double g_press_rate_limit;         // feet per minute

@@ -10,8 +10,10 @@ uint8_t g_refuel_power;
 uint8_t g_refuel_digits[kRefuelTanks][5];
 uint8_t g_refuel_digits_lit[kRefuelTanks];
 uint8_t g_refuel_valve_light[kRefuelTanks];
+uint8_t g_refuel_valve_switch[kRefuelTanks];
 
-LOAD_VALUES(g_refuel_digits, g_refuel_digits_lit, g_refuel_display_on, g_refuel_door_open, g_refuel_power,
-            g_refuel_tanks, g_refuel_valve_light)
 
 void refuel_tanks_reset() { std::memset(g_refuel_tanks, 0, sizeof g_refuel_tanks); }
+
+LOAD_VALUES(g_refuel_digits, g_refuel_digits_lit, g_refuel_display_on, g_refuel_door_open, g_refuel_power,
+            g_refuel_tanks, g_refuel_valve_light, g_refuel_valve_switch)

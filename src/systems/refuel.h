@@ -24,3 +24,6 @@ extern uint8_t g_refuel_power;         // power for the valves
 extern uint8_t g_refuel_digits[kRefuelTanks][5];   // digit codes 0..9, kRefuelBlank
 extern uint8_t g_refuel_digits_lit[kRefuelTanks];
 extern uint8_t g_refuel_valve_light[kRefuelTanks];  // VALVE POSITION lit
+// The exterior fueling panel's valve switches, 0 closed, 1 open: moved by the panel, and back to closed by
+// the refuel step when a tank is full.
+extern uint8_t g_refuel_valve_switch[kRefuelTanks];

@@ -5,6 +5,7 @@
 
 #include "animation/animation.h"
 #include "controls/ground_items_records.h"
+#include "systems/doors.h"
 #include "controls/panel_switches.h"
 #include "controls/systems_panels/fuel_panel_records.h"
 #include "controls/panel_steps.h"

@@ -8,6 +8,7 @@
 #include "controls/panel_steps.h"
 #include "controls/systems_panels/flight_control_panel_records.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "sim/gauge_api.h"
 #include "sim/gear_position.h"
 #include "sim/key_event_ids.h"

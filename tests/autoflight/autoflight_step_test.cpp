@@ -1,6 +1,7 @@
 // The autoflight step on its own: every breaker closed and bus powered, the records set as the systems
 // would leave them, one update at a time.
 #include <cmath>
+#include "autoflight/mcp_records.h"
 #include <cstring>
 #include <vector>
 

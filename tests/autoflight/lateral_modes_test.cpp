@@ -1,5 +1,6 @@
 // The lateral laws' geometry and the lateral mode logic, one update at a time on a ready MCP.
 #include <cmath>
+#include "autoflight/mcp_records.h"
 #include <cstring>
 
 #include "autoflight/autoflight.h"

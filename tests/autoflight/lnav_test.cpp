@@ -1,5 +1,6 @@
 // LNAV steering, the leg tracking and sequencing of the active route, and the flight phase, one update at a time.
 #include <cmath>
+#include "autoflight/mcp_records.h"
 #include <cstdlib>
 #include <cstring>
 #include <random>

@@ -13,6 +13,7 @@
 #include "sim/sim_mirror.h"
 #include "support/ready_aircraft.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "systems/nav_radios.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The pitch laws one update at a time: capture anticipation, the guard, the limits, the trim mode, CWS, the
 // speed and glide-path laws and the flight director target; the stabilizer trim beside them.
 #include <cmath>
+#include "autoflight/pilot_input_records.h"
 
 #include "autoflight/guidance_steps.h"
 #include "autoflight/pitch_laws.h"

@@ -1,5 +1,6 @@
 // The pitch modes, the autothrottle and the mode requests one update at a time.
 #include <cmath>
+#include "autoflight/mcp_records.h"
 #include <cstring>
 
 #include "autoflight/autothrottle.h"
@@ -14,6 +15,7 @@
 #include "controls/radios/nav_panel.h"
 #include "controls/radios/nav_panel_records.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/path_deviations.h"
 #include "fmc/path/runway_lookup_records.h"

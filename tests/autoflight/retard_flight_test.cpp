@@ -1,6 +1,7 @@
 // The landing retard outside the approach mode, flying the host's flight model closed loop on a ready
 // aircraft: the pilot lands by hand with the autothrottle holding the MCP speed.
 #include "autoflight/autoflight.h"
+#include "autoflight/mcp_records.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/mcp/mcp_modes.h"
 #include "sim/key_event_ids.h"

@@ -5,6 +5,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/roll_laws.h"
 #include "controls/keys/key_event_records.h"
+#include "autoflight/pilot_input_records.h"
 #include "controls/keys/sim_key_events.h"
 #include "controls/mcp/mcp_engage.h"
 #include "sim/key_event_ids.h"

@@ -1,6 +1,8 @@
 // The ND's left column, TCAS and terrain states, the alert texts and the centre messages; and the two pictures
 // compared with their fixtures.
 #include "nd_fixture.h"
+#include "systems/lever_records.h"
+#include "autoflight/mcp_records.h"
 
 #include "controls/radios/nav_panel_records.h"
 #include "fmc/core/fmc_steps.h"

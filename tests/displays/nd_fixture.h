@@ -2,6 +2,7 @@
 // 357, MAP at 10 NM, and look-ups over what one draw_nd call drew.
 #pragma once
 #include <cmath>
+#include "autoflight/mcp_records.h"
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -15,6 +16,7 @@
 #include "controls/radios/transponder_panel.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/warning_panel.h"
 #include "display_drawing.h"
 #include "displays/display_unit.h"

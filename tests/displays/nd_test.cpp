@@ -1,6 +1,7 @@
 // The navigation display as one drawing call makes it: compass and heading box, speeds, terrain and weather
 // layers with the windshear icon, bearing pointers and deviation, the data blocks and the left column.
 #include "nd_fixture.h"
+#include "autoflight/mcp_records.h"
 #include "sim/module_context.h"
 #include "systems/air_ground.h"
 #include "systems/engines.h"

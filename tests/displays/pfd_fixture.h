@@ -2,6 +2,7 @@
 // look-ups over what one draw_pfd call drew.
 #pragma once
 #include <gtest/gtest.h>
+#include "autoflight/mcp_records.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/transponder_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "displays/display_unit.h"
 #include "displays/du_frame_renderer.h"
 #include "displays/du_map_layers.h"

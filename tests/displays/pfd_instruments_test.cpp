@@ -1,6 +1,7 @@
 // The PFD's heading scale and flags, approach information, mode annunciations, radio blocks and warnings as
 // drawn on the recording backend, the display-data step that prepares them, and the flight information panel.
 #include <cmath>
+#include "autoflight/mcp_records.h"
 #include <string>
 
 #include "autoflight/autoflight.h"

@@ -1,6 +1,7 @@
 // The wide PFD's map area on the recording backend at 700 x 525: when it shows, its compass and selected
 // heading, the corner texts, the symbols in its windows, the route at 0.8 scale and the bearing pointers.
 #include <gtest/gtest.h>
+#include "autoflight/mcp_records.h"
 
 #include <cstring>
 

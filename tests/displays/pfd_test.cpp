@@ -1,6 +1,7 @@
 // The primary flight display as drawn on the recording backend: the frame's placement and source values, the
 // attitude sphere and its cues, the speed tape and its bugs, the altitude tape and the vertical speed scale.
 #include "controls/mcp/efis_panel.h"
+#include "systems/lever_records.h"
 #include "controls/warning_panel.h"
 #include "displays/display_unit.h"
 #include "pfd_fixture.h"
@@ -11,6 +12,7 @@
 #include "cdu/keys/pages/approach_ref_actions.h"
 #include "cdu/screen/cdu_compose.h"
 #include "cdu/screen/cdu_screen.h"
+#include "systems/efis_clocks.h"
 
 using namespace pfd_test;
 

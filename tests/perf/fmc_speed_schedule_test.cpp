@@ -8,6 +8,7 @@
 #include "cdu/keys/vnav_entries.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "fmc/core/fmc_speed_schedule.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"

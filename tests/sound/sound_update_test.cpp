@@ -4,6 +4,7 @@
 
 #include "animation/vc/vc_misc_state.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "animation/animation.h"
 #include "sim/gear_position.h"
 #include "frame/first_update.h"

@@ -8,6 +8,7 @@
 #include "systems/air_ground.h"
 #include "systems/efis_clocks.h"
 #include "systems/nav_radios.h"
+#include "controls/mcp/efis_panel_records.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "sim/key_event_ids.h"
 #include "surveillance/speed_limits.h"

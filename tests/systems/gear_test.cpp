@@ -7,6 +7,7 @@
 #include "controls/keys/key_event_records.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "sim/gear_position.h"
 #include "sim/key_echoes.h"

@@ -5,6 +5,7 @@
 #include "controls/keys/key_event_records.h"
 #include "controls/keys/sim_key_events.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "sim/key_echoes.h"
 #include "sim/key_event_ids.h"

@@ -13,6 +13,7 @@
 #include "fmc/route/route_path_state.h"
 #include "fmc/route/route_rnp.h"
 #include "state/options.h"
+#include "systems/efis_clocks.h"
 #include "systems/flaps.h"
 #include "controls/mcp/efis_panel.h"
 #include "sim/sim_mirror.h"

@@ -1,5 +1,6 @@
 // The refuelling station: power, valves, displays, the automatic fill and the flow into the tanks.
 #include <gtest/gtest.h>
+#include "systems/doors.h"
 
 #include "animation/animation.h"
 #include "controls/ground_items.h"

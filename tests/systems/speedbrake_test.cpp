@@ -3,6 +3,7 @@
 
 #include "controls/keys/sim_key_events.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "sim/gear_position.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"

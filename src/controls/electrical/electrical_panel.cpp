@@ -39,7 +39,6 @@ uint8_t g_drive_disc_guard[2];
 int32_t g_drive_disc_timer[2] = {-1, -1};
 uint8_t g_drive_disc_click[2];
 
-uint8_t g_apu_gen_selected[2];
 
 uint8_t g_elec_maint_button;
 int32_t g_elec_maint_timer = -1;
@@ -60,7 +59,7 @@ uint8_t g_elec_light_click[kElecLightCount];
 LOAD_VALUES(AC_Meters_Selector_Status, APB_Close, BTB1_Close, BTB2_Close, Battery_Switch_Status,
             Bus_Transfer_Switches_Status, CAB_UTIL_Switch_Status, DC_Meters_Selector_Status, EPC_Close, GCB1_Close,
             GCB2_Close, Ground_Service_Switch_Status, IFE_PASS_SEAT_Switch_Status, Ignition_Select_Switch_Status,
-            STANDBY_POWER_Switch_Status, g_apu_gen_selected, g_apu_gen_switch, g_apu_gen_switch_click,
+            STANDBY_POWER_Switch_Status, g_apu_gen_switch, g_apu_gen_switch_click,
             g_apu_gen_switch_timer, g_battery_guard_click, g_battery_guard_timer, g_battery_switch,
             g_bus_transfer_guard_click, g_bus_transfer_guard_timer, g_bus_transfer_switch, g_drive_disc_click,
             g_drive_disc_guard, g_drive_disc_timer, g_elec_light_click, g_elec_maint_button, g_elec_maint_click,

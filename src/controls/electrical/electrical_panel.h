@@ -47,7 +47,6 @@ extern uint8_t g_drive_disc_guard[2];
 extern int32_t g_drive_disc_timer[2];
 extern uint8_t g_drive_disc_click[2];
 
-extern uint8_t g_apu_gen_selected[2];         // the APU generator was put on that transfer bus
 
 extern uint8_t g_elec_maint_button;           // 1 pressed in
 extern int32_t g_elec_maint_timer;

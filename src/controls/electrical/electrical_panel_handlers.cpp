@@ -10,6 +10,7 @@
 #include "sound/sound_play.h"
 #include "systems/elec_metering.h"
 #include "systems/electrical.h"
+#include "systems/electrical_control.h"
 #include "systems/failures.h"
 #include "systems/air_ground.h"
 #include "systems/apu.h"
@@ -135,7 +136,7 @@ void apu_gen_off_action(int i) {
     const bool keep_tie = bus_transfer_at_1() && g_on_ground[i] && btb(0) && btb(1) && apu_or_ext_on_bus();
     if (!keep_tie) set_btb(i, 0);
     if (!btb(0) && !btb(1)) APB_Close = 0;
-    g_apu_gen_selected[i] = 0;
+    elec_apu_gen_select(i, false);
 }
 
 void ground_power_on_action() {
@@ -195,7 +196,7 @@ void apu_gen_step(int i, int dir, uint8_t play) {
     sprung_step(apu_gen(i), dir, play, "GeneratorSwitchOn", "GeneratorSwitchOff");
     if (dir > 0 && g_apu_gen_switch[i] == 2) {
         apu_gen_on_action(i);
-        if (apu_gen_may_connect()) g_apu_gen_selected[i] = 1;
+        if (apu_gen_may_connect()) elec_apu_gen_select(i, true);
     }
     if (dir < 0 && g_apu_gen_switch[i] == 0) apu_gen_off_action(i);
 }
@@ -206,7 +207,7 @@ void apu_gen_set(int i, uint8_t play, int32_t value) {
     if (static_cast<uint32_t>(value) > 2) return;
     if (value != g_apu_gen_switch[i]) {
         sound_play(value == 2 ? "GeneratorSwitchOn" : "GeneratorSwitchOff", play);
-        g_apu_gen_selected[i] = value == 2 ? 1 : 0;
+        elec_apu_gen_select(i, value == 2);
     }
     g_apu_gen_switch_click[i] = play;
     g_apu_gen_switch_timer[i] = kReleaseUpdates;

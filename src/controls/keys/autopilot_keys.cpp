@@ -1,5 +1,7 @@
 #include "controls/keys/autopilot_keys.h"
+#include "autoflight/pilot_input_entries.h"
 #include "controls/keys/key_event_records.h"
+#include "autoflight/pilot_input_records.h"
 
 #include <cstdlib>
 
@@ -51,16 +53,16 @@ void autopilot_input_key_event(const SimKeyEvent& e) {
     static const uint32_t kElevator[] = {kElevatorStepDown, kElevatorStepUp, kElevatorNudgeDown, kElevatorNudgeUp,
                                          kElevatorSet};
     for (int i = 0; i < 8; ++i)
-        if (e.id == kAileron[i]) g_pilot_roll_input = kAileronCode[i];
+        if (e.id == kAileron[i]) cws_pilot_roll_input(kAileronCode[i]);
     for (int i = 0; i < 5; ++i)
-        if (e.id == kElevator[i]) g_pilot_pitch_input = i + 1;
+        if (e.id == kElevator[i]) cws_pilot_pitch_input(i + 1);
     if (e.id == kAileronAxis) {
         g_ap_aileron_axis = std::abs(e.v);
-        if (g_ap_aileron_axis > g_options.JoystickSensitivity) g_pilot_roll_input = 7;
+        if (g_ap_aileron_axis > g_options.JoystickSensitivity) cws_pilot_roll_input(7);
     }
     if (e.id == kElevatorAxis) {
         g_ap_elevator_axis = std::abs(e.v);
-        if (g_ap_elevator_axis > g_options.JoystickSensitivity) g_pilot_pitch_input = 6;
+        if (g_ap_elevator_axis > g_options.JoystickSensitivity) cws_pilot_pitch_input(6);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "base/numeric.h"
 #include "sim/key_event_input.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_entries.h"
+#include "systems/lever_records.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sim/sim_mirror.h"
@@ -39,15 +41,15 @@ void speedbrake_down_sound() {
 
 void speedbrake_arm() {
     if (!g_speedbrake_armed) speedbrake_arm_sound();
-    g_speedbrake_armed = 1;
+    speedbrake_arm_set(true);
 }
 
 void speedbrake_to(int32_t lever) {
     int32_t was = g_speedbrake_lever;
-    g_speedbrake_lever = lever;
+    speedbrake_lever_move(lever);
     if (lever < 35 && was >= 35) {
         if (g_speedbrake_armed) speedbrake_down_sound();
-        g_speedbrake_armed = 0;
+        speedbrake_arm_set(false);
     } else if (lever >= 35 && was < 35 && !g_speedbrake_auto_deployed) {
         speedbrake_arm();
     }
@@ -60,10 +62,10 @@ void speedbrake_axis(double x) {
 }
 
 void speedbrake_disarm() {
-    g_speedbrake_armed = 0;
+    speedbrake_arm_set(false);
     if (g_speedbrake_lever != 35) return;
     sound_play("SpeedBrakeLeverArmToDown", 1);
-    g_speedbrake_lever = 0;
+    speedbrake_lever_move(0);
 }
 
 // An axis value within 10 of the one the speed brake step last sent is its own echo or noise.
@@ -83,15 +85,15 @@ uint8_t flap_detent_for(int32_t v) {
 
 void flap_key_event(const SimKeyEvent& e) {
     switch (e.id) {
-    case kFlapsUp: g_flap_lever = 0; return;
-    case kFlapsDown: g_flap_lever = 8; return;
+    case kFlapsUp: flap_lever_move(0); return;
+    case kFlapsDown: flap_lever_move(8); return;
     case kFlapsIncrease:
-        if (g_flap_lever < 8) ++g_flap_lever;
+        if (g_flap_lever < 8) flap_lever_move(static_cast<uint8_t>(g_flap_lever + 1));
         return;
     case kFlapsDecrease:
-        if (g_flap_lever > 0) --g_flap_lever;
+        if (g_flap_lever > 0) flap_lever_move(static_cast<uint8_t>(g_flap_lever - 1));
         return;
-    case kFlapsSet: g_flap_lever = flap_detent_for(e.v); return;
+    case kFlapsSet: flap_lever_move(flap_detent_for(e.v)); return;
     default: return;
     }
 }
@@ -101,12 +103,12 @@ void speedbrake_key_event(const SimKeyEvent& e) {
     bool toggle_up = e.id == kSpeedbrakeToggle && g_speedbrake_lever <= 74.5;
     if (powered && (e.id == kSpeedbrakeOn || toggle_up)) {
         bool arm = g_speedbrake_lever < 35 && !g_speedbrake_auto_deployed;
-        g_speedbrake_lever = speedbrake_up_position();
+        speedbrake_lever_move(speedbrake_up_position());
         if (arm) speedbrake_arm();
     } else if (powered && (e.id == kSpeedbrakeOff || e.id == kSpeedbrakeToggle)) {
         if (g_speedbrake_armed) speedbrake_down_sound();
-        g_speedbrake_lever = 0;
-        g_speedbrake_armed = 0;
+        speedbrake_lever_move(0);
+        speedbrake_arm_set(false);
     } else if (powered && e.id == kSpeedbrakeSet) {
         speedbrake_axis(e.axis_fraction());
     } else if (powered && e.id == kSpeedbrakeAxis && speedbrake_axis_moved(e.v)) {
@@ -119,9 +121,9 @@ void speedbrake_key_event(const SimKeyEvent& e) {
     }
     if (e.id == kSpeedbrakeArm || e.id == kSpeedbrakeArmToggle) {
         if (!powered || g_speedbrake_auto_deployed) return;
-        g_speedbrake_armed = 1;
+        speedbrake_arm_set(true);
         if (g_speedbrake_lever >= 35) return;
-        g_speedbrake_lever = 35;
+        speedbrake_lever_move(35);
         speedbrake_arm_sound();
     }
 }

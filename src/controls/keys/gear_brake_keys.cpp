@@ -7,6 +7,8 @@
 #include "sim/key_echoes.h"
 #include "sim/key_event_input.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_entries.h"
+#include "systems/lever_records.h"
 #include "controls/panel_switches.h"
 #include "sim/key_event_ids.h"
 #include "sim/sim_mirror.h"
@@ -32,7 +34,7 @@ bool main_gear_extended() { return g_gear_pos_left != 0 || g_gear_pos_right != 0
 void gear_lever_to(uint8_t position) {
     if (g_gear_lever == position) return;
     sound_play("GearLever", 1);
-    g_gear_lever = position;
+    gear_lever_move(position);
 }
 
 void gear_up_request() {
@@ -90,7 +92,7 @@ void gear_key_event(const SimKeyEvent& e) {
             }
             if (!any_uplock_released()) key_echo_answer(KeyEcho::kGearSet, kGearSet, 0);
             sound_play("GearLever", 1);
-            g_gear_lever = g_gear_lever ? 0 : 1;
+            gear_lever_move(g_gear_lever ? 0 : 1);
             return;
         }
         if (g_manual_extension_active) {

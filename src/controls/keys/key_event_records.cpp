@@ -2,8 +2,6 @@
 #include "base/load_values.h"
 
 uint8_t g_ap_master_echo;
-int32_t g_pilot_roll_input;
-int32_t g_pilot_pitch_input;
 int32_t g_ap_aileron_axis;
 int32_t g_ap_elevator_axis;
 int32_t g_rudder_axis;
@@ -12,5 +10,5 @@ uint8_t g_takeoff_hold;
 uint8_t g_throttle_echo[2];
 double g_lever_fraction[2];
 
-LOAD_VALUES(g_ap_aileron_axis, g_ap_elevator_axis, g_ap_master_echo, g_lever_fraction, g_pilot_pitch_input,
-            g_pilot_roll_input, g_rudder_axis, g_rudder_centre_flag, g_takeoff_hold, g_throttle_echo)
+LOAD_VALUES(g_ap_aileron_axis, g_ap_elevator_axis, g_ap_master_echo, g_lever_fraction, g_rudder_axis,
+            g_rudder_centre_flag, g_takeoff_hold, g_throttle_echo)

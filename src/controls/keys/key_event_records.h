@@ -4,8 +4,6 @@
 #include <cstdint>
 
 extern uint8_t g_ap_master_echo;       // autopilot master off
-extern int32_t g_pilot_roll_input;     // kind of the last aileron-type event while an autopilot is engaged
-extern int32_t g_pilot_pitch_input;
 extern int32_t g_ap_aileron_axis;      // magnitude of the last axis values
 extern int32_t g_ap_elevator_axis;
 

@@ -9,6 +9,7 @@
 #include "controls/systems_panels/flight_control_panel.h"
 #include "sim/key_event_input.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_modes.h"
 #include "controls/systems_panels/trim_levers.h"

@@ -18,8 +18,10 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 #include "displays/display_unit_controls.h"
+#include "systems/efis_clocks.h"
 #include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
+#include "systems/panel_switch_entries.h"
 
 uint8_t g_efis_radio_mins_shown[2];
 uint8_t g_efis_baro_mins_shown[2];
@@ -30,7 +32,6 @@ uint8_t g_efis_baro_units[2];
 uint8_t g_efis_baro_std[2];
 uint8_t g_efis_baro_preselect_on[2];
 double g_efis_baro_preselect[2];
-uint8_t g_efis_panel_ok[2];
 
 uint8_t g_efis_vor_adf_l[2];
 uint8_t g_efis_vor_adf_r[2];
@@ -60,7 +61,6 @@ uint8_t VHF_NAV_Switch_Status = 1;
 uint8_t g_hud_brt_auto;
 double g_hud_combiner;
 
-int32_t g_nd_mode_mismatch_timer[2] = {90, 90};
 int32_t g_nd_range_timer[2] = {-1, -1};
 int32_t g_mins_knob_counter[2] = {-1, -1};
 
@@ -75,6 +75,10 @@ PushButton g_efis_baro_std_button[2];
 PushButton g_efis_wxr_button[2];
 PushButton g_efis_terr_button[2];
 EfisKnobAnimation g_efis_anim[2];
+uint8_t g_mins_display_latch[2][2];
+int32_t g_nd_plan_centre_index[2];
+int32_t g_mins_knob_speed[2];
+NavDisplayState g_nav_display_state[2][4];
 
 namespace {
 
@@ -259,7 +263,7 @@ void baro_knob(uint8_t play, int32_t side, int direction) {
 void nd_mode_change(uint8_t play, int side, int32_t mode) {
     sound_play("EFIS_MapMode", play);
     *kNdMode[side] = static_cast<uint8_t>(mode);
-    g_nd_mode_mismatch_timer[side] = 90;
+    nd_mode_mismatch_restart(side);
     if (powered(side)) {
         uint8_t was = g_nd_mode[side];
         if (was != 3 && mode == 3) g_nd_plan_centre_index[side] = 0;
@@ -765,7 +769,8 @@ LOAD_VALUES(Control_Panel_Switch_Status, EFIS_1_BARO_RADIO_Status, EFIS_1_Baro_S
             EFIS_2_full_compass_rose, Source_Switch_Status, VHF_NAV_Switch_Status, g_efis_anim, g_efis_baro_mins,
             g_efis_baro_mins_shown, g_efis_baro_preselect, g_efis_baro_preselect_on, g_efis_baro_std,
             g_efis_baro_std_button, g_efis_baro_units, g_efis_map_buttons, g_efis_mins_mode, g_efis_mins_rst,
-            g_efis_panel_ok, g_efis_radio_mins, g_efis_radio_mins_shown, g_efis_terr, g_efis_terr_button,
-            g_efis_vor_adf_l, g_efis_vor_adf_r, g_efis_wxr, g_efis_wxr_button, g_hud_brt_auto, g_hud_combiner,
-            g_mins_knob_counter, g_nd_mode, g_nd_mode_mismatch_timer,
-            g_nd_range_timer, g_wxr_running, g_wxr_start_flag, g_wxr_start_flag2, g_wxr_start_timer)
+            g_efis_radio_mins, g_efis_radio_mins_shown, g_efis_terr, g_efis_terr_button, g_efis_vor_adf_l,
+            g_efis_vor_adf_r, g_efis_wxr, g_efis_wxr_button, g_hud_brt_auto, g_hud_combiner, g_mins_display_latch,
+            g_mins_knob_counter, g_mins_knob_speed, g_nav_display_state, g_nd_mode, 
+            g_nd_plan_centre_index, g_nd_range_timer, g_wxr_running, g_wxr_start_flag, g_wxr_start_flag2,
+            g_wxr_start_timer)

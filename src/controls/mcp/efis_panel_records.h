@@ -15,7 +15,6 @@ extern uint8_t g_efis_baro_units[2];     // 0 IN, 1 HPA
 extern uint8_t g_efis_baro_std[2];
 extern uint8_t g_efis_baro_preselect_on[2];
 extern double g_efis_baro_preselect[2];  // inHg
-extern uint8_t g_efis_panel_ok[2];
 
 // Effective settings.
 extern uint8_t g_efis_vor_adf_l[2];      // 0 none, 1 VOR, 2 ADF
@@ -48,7 +47,6 @@ extern uint8_t g_hud_brt_auto;
 extern double g_hud_combiner;                 // 0 stowed, 100 deployed
 
 // Timers: ND mode change (90) and range change (9) read by the ND, the MINS knob counter.
-extern int32_t g_nd_mode_mismatch_timer[2];
 extern int32_t g_nd_range_timer[2];   // 9 at a range change, down to -19; the maps compose their layers at -15 or below
 extern int32_t g_mins_knob_counter[2];
 
@@ -70,3 +68,11 @@ struct EfisKnobAnimation {
     uint8_t mins36, mins3, baro36, baro3, range3, range36;
 };
 extern EfisKnobAnimation g_efis_anim[2];
+
+extern uint8_t g_mins_display_latch[2][2];    // per side, RADIO and BARO; cleared by MINS RST
+extern int32_t g_nd_plan_centre_index[2];     // PLAN centre waypoint per side; back to the first on entering PLAN
+extern int32_t g_mins_knob_speed[2];          // 0 slow, 1 medium, 2 fast
+// Four per-side display state pairs read by the PFD and VSD: a failed state shows the DME failed, a no-data
+// state shows no distance. The source switch gives one side the other's.
+enum class NavDisplayState : int32_t { kNormal = 0, kFailed = 1, kNoData = 2 };
+extern NavDisplayState g_nav_display_state[2][4];

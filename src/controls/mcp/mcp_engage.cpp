@@ -36,6 +36,7 @@
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "systems/air_ground.h"
+#include "systems/air_ground_entries.h"
 #include "sim/sim_mirror.h"
 #include "sound/sound_play.h"
 #include "systems/electrical.h"
@@ -165,7 +166,7 @@ void afds_toga_engage() {
     case TogaPress::kGoAroundInAir:
         if (CLB_N1_select_SEL != 0) CLB_N1_select_SEL = 1;
         if (toga_thrust) fmc_takeoff_thrust_reset();
-        if (press == TogaPress::kGoAroundInAir) g_air_frames[0] = g_air_frames[1] = 1;
+        if (press == TogaPress::kGoAroundInAir) air_frames_restart();
         fmc_rephase_active_route();
         fmc_replan_cruise_altitude(g_mcp_altitude);
         return;

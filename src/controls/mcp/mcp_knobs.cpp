@@ -1,4 +1,5 @@
 #include "controls/mcp/mcp_knobs.h"
+#include "autoflight/mcp_records.h"
 #include "base/load_values.h"
 
 #include <algorithm>
@@ -20,18 +21,16 @@
 #include "systems/air_ground.h"
 #include "systems/nav_radios.h"
 #include "systems/irs_model.h"
+#include "base/numeric.h"
 #include "base/units.h"
 
 int32_t g_mcp_course_1;
 int32_t g_mcp_course_2;
 int32_t g_mcp_speed = 100;
 uint8_t g_mcp_ias_mach = 1;
-int32_t g_mcp_heading;
 int32_t g_mcp_altitude;
 double g_mcp_vs;
-uint8_t g_mcp_vs_window_open;
 uint8_t Bank_Limit_Selector_Status;
-uint8_t g_hdg_sel_turn_dir;
 McpKnobAnimation g_mcp_anim;
 
 namespace {
@@ -51,12 +50,6 @@ int32_t three_steps(int32_t counter, int32_t small, int32_t middle, int32_t larg
     return counter < 8 ? middle : large;
 }
 
-int32_t wrap_360(int32_t degrees) {
-    if (degrees < 0) return degrees + 360;
-    if (degrees > 359) return degrees - 360;
-    return degrees;
-}
-
 void send(uint32_t event, int32_t value) { trigger_key_event(event, static_cast<uint32_t>(value)); }
 
 int32_t vs_truncated() { return static_cast<int32_t>(g_mcp_vs); }
@@ -73,7 +66,7 @@ void course_knob(int side, uint8_t play, int direction) {
     if (!mcp_gate()) return;
     int32_t counter = knob_accelerate(g_knob_accel_course[side]);
     int32_t& course = side == 0 ? g_mcp_course_1 : g_mcp_course_2;
-    course = wrap_360(course + direction * three_steps(counter, 1, 2, 5));
+    course = wrap_degrees_once(course + direction * three_steps(counter, 1, 2, 5));
     course_after_change(side);
 }
 
@@ -126,17 +119,7 @@ int32_t ias_for_mach_window() {
 // ---- heading
 
 void heading_change(int32_t old_heading, int32_t new_heading, bool send_flag) {
-    double irs = g_irs_heading;
-    double lo = old_heading < new_heading ? old_heading : new_heading;
-    double hi = old_heading < new_heading ? new_heading : old_heading;
-    if (g_hdg_sel_turn_dir == 0 || (irs > lo && irs < hi)) {
-        double d = new_heading - irs;
-        if (d > 180) d -= 360;
-        if (d < -180) d += 360;
-        g_hdg_sel_turn_dir = d >= 0 ? kTurnRight : kTurnLeft;
-    }
-    afds_heading_selected();
-    g_mcp_heading = wrap_360(new_heading);
+    mcp_heading_select(old_heading, new_heading);
     if (send_flag) send(kEventHeading, g_mcp_heading);
 }
 
@@ -188,7 +171,6 @@ void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
         if (send_flag) send(kEventVs, vs_truncated());
     }
     if (!afds_vs_wheel_select()) return;
-    g_mcp_vs_window_open = 1;
     g_mcp_vs = mcp_vs_cut(tok(kTokVerticalSpeed));   // the mirror's vertical speed, ft/min
     if (send_flag) send(kEventVs, vs_truncated());
 }
@@ -323,5 +305,5 @@ void ctl_mcp_vs_step(int32_t amount) {
     send(kEventVs, vs_truncated());
 }
 
-LOAD_VALUES(Bank_Limit_Selector_Status, g_hdg_sel_turn_dir, g_mcp_altitude, g_mcp_anim, g_mcp_course_1,
-            g_mcp_course_2, g_mcp_heading, g_mcp_ias_mach, g_mcp_speed, g_mcp_vs, g_mcp_vs_window_open)
+LOAD_VALUES(Bank_Limit_Selector_Status, g_mcp_altitude, g_mcp_anim, g_mcp_course_1,
+            g_mcp_course_2, g_mcp_ias_mach, g_mcp_speed, g_mcp_vs)

@@ -9,12 +9,9 @@ extern int32_t g_mcp_course_1;
 extern int32_t g_mcp_course_2;
 extern int32_t g_mcp_speed;               // saved as "IASMACH_Window": knots, or Mach x 1000
 extern uint8_t g_mcp_ias_mach;                  // 1 IAS shown, 0 Mach
-extern int32_t g_mcp_heading;             // saved as "Heading_Window"
 extern int32_t g_mcp_altitude;            // saved as "Altitude_Window_Display"
 extern double g_mcp_vs;                   // ft/min
-extern uint8_t g_mcp_vs_window_open;
 extern uint8_t Bank_Limit_Selector_Status;   // 0..4
-extern uint8_t g_hdg_sel_turn_dir;      // 0 none, else kTurnLeft or kTurnRight
 
 // Animation indexes for the virtual cockpit and the state export.
 struct McpKnobAnimation {

@@ -1,4 +1,6 @@
 #include "controls/mcp/mcp_modes.h"
+#include "autoflight/mcp_knob_entries.h"
+#include "autoflight/mcp_records.h"
 #include "base/load_values.h"
 #include "controls/systems_panels/irs_panel.h"
 
@@ -15,6 +17,7 @@
 #include "systems/air_ground.h"
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
+#include "systems/pressurisation_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/systems_panels/air_systems_panel.h"
 #include "controls/mcp/efis_panel.h"
@@ -34,7 +37,6 @@
 #include "sound/sound_play.h"
 #include "state/options.h"
 
-uint8_t g_at_arm_switch;
 
 namespace {
 
@@ -119,7 +121,7 @@ void set_cruise_altitude() {
     if (both_on_ground() && g_options.AutoFlightLandingAltitude) {
         bool raised = g_mcp_altitude > g_flt_alt;
         g_flt_alt = g_mcp_altitude;
-        if (raised && g_press_state == PressState::kCruise) g_press_state = PressState::kClimb;
+        if (raised) pressurisation_flt_alt_raised();
     }
     char text[16];
     std::snprintf(text, sizeof text, g_cruise_alt < 10000 ? "%04d" : "%05d", g_cruise_alt);
@@ -216,7 +218,7 @@ void alt_intv_action(const AltIntvPress& press) {
 
 void ctl_mcp_at_arm_toggle(uint8_t play) {
     sound_play("MCPAutothrottleSwitch", play);
-    g_at_arm_switch = g_at_arm_switch ? 0 : 1;
+    at_arm_switch_toggle();
     if (!g_at_arm_switch || !g_mcp_powered || !g_at_available) return;
     if (afds_at_arm() && !g_sim_paused && !g_slew_active) at_arm_speed_sync();
 }
@@ -286,4 +288,4 @@ void ctl_mcp_hdg_sel_press(uint8_t play, int32_t release) {
     if (mode_button(kMcpHdgSel, play, release) && mcp_gate()) afds_hdg_sel_select();
 }
 
-LOAD_VALUES(g_app_armed_hook, g_at_arm_switch)
+LOAD_VALUES(g_app_armed_hook)

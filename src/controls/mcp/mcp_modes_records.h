@@ -4,4 +4,3 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t g_at_arm_switch;   // 1 ARM, 0 OFF

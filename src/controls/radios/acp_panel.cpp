@@ -1,4 +1,6 @@
 #include "controls/radios/acp_panel.h"
+#include "systems/comm_call_entries.h"
+#include "systems/comm_radios.h"
 #include "base/load_values.h"
 
 #include "base/frame_rate.h"
@@ -16,7 +18,6 @@ int32_t g_acp_mic_select[kAcpCount];
 uint8_t ACP_RVC_Switch_Status[kReceiverCount][kAcpCount];
 uint8_t g_acp_receiver_volume[kReceiverCount][kAcpCount];
 PushButton g_acp_sat[kAcpCount][2];
-uint8_t g_comm_call_flag[kTransmitterCount];
 uint8_t ACP_Transmitter_Switch_Status[kTransmitterCount][kAcpCount];
 PushButton g_acp_attend_call, g_acp_ground_call;
 uint8_t g_service_interphone;
@@ -31,7 +32,7 @@ bool valid_receiver(int32_t r) { return static_cast<uint32_t>(r) < kReceiverCoun
 void clear_selected_call(int32_t panel) {
     int32_t t = g_acp_mic_select[panel];
     if (g_acp_powered[panel] && t != kTransmitterPa && static_cast<uint32_t>(t) < kTransmitterCount)
-        g_comm_call_flag[t] = 0;
+        comm_call_reset(t);
 }
 
 void ptt_hold(uint8_t play, int32_t panel) { spring_start(g_acp_ptt_spring[panel], play); }
@@ -79,7 +80,7 @@ void ctl_acp_mic_select(uint8_t play, int32_t panel, int32_t transmitter) {
     if (!valid_panel(panel) || static_cast<uint32_t>(transmitter) >= kTransmitterCount) return;
     sound_play("ACPMicPush", play);
     if (!g_acp_powered[panel]) return;
-    if (g_acp_mic_select[panel] != transmitter) g_comm_call_flag[transmitter] = 0;
+    if (g_acp_mic_select[panel] != transmitter) comm_call_reset(transmitter);
     g_acp_mic_select[panel] = transmitter;
 }
 
@@ -114,16 +115,6 @@ void ctl_acp_receiver_volume_set(int32_t panel, int32_t receiver, int32_t value)
 void ctl_acp_sat1_press(uint8_t play, int32_t panel, int32_t value) { sat_press(play, panel, value, 0); }
 void ctl_acp_sat2_press(uint8_t play, int32_t panel, int32_t value) { sat_press(play, panel, value, 1); }
 
-void comm_call_indicate(int32_t transmitter) {
-    if (static_cast<uint32_t>(transmitter) >= kTransmitterCount || transmitter == kTransmitterPa) return;
-    if (g_selcal_unpowered || g_comm_call_flag[transmitter]) return;
-    sound_play("ACARS", 1);
-    g_comm_call_flag[transmitter] = 1;
-}
-
-void comm_call_reset(int32_t transmitter) {
-    if (static_cast<uint32_t>(transmitter) < kTransmitterCount) g_comm_call_flag[transmitter] = 0;
-}
 
 void ctl_acp_attend_call_press(uint8_t play, int32_t value) {
     latched_press(g_acp_attend_call, play, value, "ButtonSmall", kCallHold);
@@ -221,4 +212,4 @@ void audio_panel_command(int32_t id, double play, double value, double value2) {
 
 LOAD_VALUES(ACP_AltNorm_Switch_Status, ACP_Filter_Switch_Status, ACP_RVC_Switch_Status, ACP_Transmitter_Switch_Status,
             g_acp_attend_call, g_acp_ground_call, g_acp_mic_select, g_acp_ptt, g_acp_ptt_spring, g_acp_receiver_volume,
-            g_acp_sat, g_comm_call_flag, g_service_interphone)
+            g_acp_sat, g_service_interphone)

@@ -25,8 +25,6 @@ void ctl_acp_receiver_volume_step(int32_t panel, int32_t receiver, int dir);
 void ctl_acp_receiver_volume_set(int32_t panel, int32_t receiver, int32_t value);
 void ctl_acp_sat1_press(uint8_t play, int32_t panel, int32_t value);
 void ctl_acp_sat2_press(uint8_t play, int32_t panel, int32_t value);
-void comm_call_indicate(int32_t transmitter);
-void comm_call_reset(int32_t transmitter);
 void ctl_acp_attend_call_press(uint8_t play, int32_t value);
 void ctl_ground_call_press(uint8_t play, int32_t value);
 void ctl_service_interphone_toggle(uint8_t play);

@@ -24,6 +24,5 @@ extern PushButton g_acp_sat[kAcpCount][2];
 // "ACP_Transmitter_<transmitter>_Switch_<panel>_Status": the selector's lamp code, written by the
 // communications step: 0 dark, 1/2 selected (dim/bright), 3/4 call, 5/6 selected with call.
 extern uint8_t ACP_Transmitter_Switch_Status[kTransmitterCount][kAcpCount];
-extern uint8_t g_comm_call_flag[kTransmitterCount];    // PA has none
 extern PushButton g_acp_attend_call, g_acp_ground_call;
 extern uint8_t g_service_interphone;

@@ -11,6 +11,7 @@
 #include "systems/air_control.h"
 #include "systems/failures.h"
 #include "surveillance/alert_lights.h"
+#include "systems/pressurisation_entries.h"
 
 uint8_t Engine_Bleed_Air_Switch_1_Status = 1, Engine_Bleed_Air_Switch_2_Status = 1;
 uint8_t APU_Bleed_Air_Switch_Status;
@@ -29,7 +30,6 @@ int32_t g_land_alt = 0;
 int32_t g_flt_alt_accel = 1, g_land_alt_accel = 1;
 uint8_t g_flt_alt_detent, g_land_alt_detent;
 uint8_t g_flt_alt_anim, g_land_alt_anim;
-double g_outflow_valve;
 
 uint8_t g_outflow_valve_switch = 1;
 SpringReturn g_outflow_valve_spring;
@@ -95,13 +95,8 @@ bool knob_turn(const AltitudeKnob& k, uint8_t play, int dir) {
 void flt_alt_turn(uint8_t play, int dir) {
     int32_t before = g_flt_alt;
     if (!knob_turn(flt_alt_knob(), play, dir)) return;
-    if (dir > 0 && g_flt_alt > before && g_press_state == PressState::kCruise) g_press_state = PressState::kClimb;
-    if (g_press_state != PressState::kReturn) return;
-    for (const AdiruAirData& a : g_adiru) {
-        if (!a.air_data_valid) continue;
-        if (a.altitude + 200.0 > g_flt_alt) g_press_state = PressState::kClimb;
-        return;
-    }
+    if (dir > 0 && g_flt_alt > before) pressurisation_flt_alt_raised();
+    pressurisation_return_flt_alt(g_flt_alt);
 }
 
 void land_alt_turn(uint8_t play, int dir) {
@@ -118,8 +113,7 @@ void outflow_press(uint8_t play, int32_t value, uint8_t position, double delta) 
     g_outflow_valve_switch = position;
     spring_start(g_outflow_valve_spring, play);
     if (!elec_powered(kBrkManualOutflowValve, kBusBatterySection885) || Pressurization_Mode_Selector_Status != 2) return;
-    double p = g_outflow_valve + delta;
-    g_outflow_valve = p < 0.0 ? 0.0 : (p > 1.0 ? 1.0 : p);
+    outflow_valve_manual_move(delta);
 }
 
 void clear_trip_latches() {
@@ -224,8 +218,7 @@ void ctl_flt_alt_dec(uint8_t play) { flt_alt_turn(play, -1); }
 void ctl_flt_alt_inc(uint8_t play) { flt_alt_turn(play, +1); }
 void ctl_flt_alt_set(int32_t feet) {
     int32_t before = g_flt_alt;
-    if (altitude_set(flt_alt_knob(), feet) && feet > before && g_press_state == PressState::kCruise)
-        g_press_state = PressState::kClimb;
+    if (altitude_set(flt_alt_knob(), feet) && feet > before) pressurisation_flt_alt_raised();
 }
 void ctl_land_alt_dec(uint8_t play) { land_alt_turn(play, -1); }
 void ctl_land_alt_inc(uint8_t play) { land_alt_turn(play, +1); }
@@ -374,5 +367,5 @@ LOAD_VALUES(APU_Bleed_Air_Switch_Status, Air_Temperature_Source_Selector_Status,
             Temperature_Selector_Status, Trim_Air_Switch_Status, g_air_lights, g_air_test_button, g_alt_horn_cutout,
             g_bleed_light_latch, g_bleed_trip_conditions, g_flt_alt, g_flt_alt_accel,
             g_flt_alt_anim, g_flt_alt_detent, g_land_alt, g_land_alt_accel, g_land_alt_anim, g_land_alt_detent,
-            g_outflow_valve, g_outflow_valve_spring, g_outflow_valve_switch, g_pack_light_latch,
+            g_outflow_valve_spring, g_outflow_valve_switch, g_pack_light_latch,
             g_trip_reset_button)

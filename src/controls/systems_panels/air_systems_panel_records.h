@@ -25,7 +25,6 @@ extern int32_t g_land_alt;     // feet, -1000..14000
 extern int32_t g_flt_alt_accel, g_land_alt_accel;   // 1 at rest
 extern uint8_t g_flt_alt_detent, g_land_alt_detent;
 extern uint8_t g_flt_alt_anim, g_land_alt_anim;
-extern double g_outflow_valve;   // 0..1 in MAN
 
 extern uint8_t g_outflow_valve_switch;   // 0 CLOSE, 1 centre, 2 OPEN
 extern SpringReturn g_outflow_valve_spring;

@@ -1,4 +1,5 @@
 #include "controls/systems_panels/fuel_panel.h"
+#include "systems/refuel.h"
 #include "base/load_values.h"
 
 #include "base/frame_rate.h"
@@ -8,13 +9,13 @@
 #include "sound/sound_play.h"
 #include "systems/fuel.h"
 #include "systems/fuel_control.h"
+#include "systems/panel_switch_entries.h"
 
 uint8_t Fuel_Crossfeed_Selector_Status = 0;
 uint8_t Fuel_CENTER_L_Switch_Status = 1, Fuel_CENTER_R_Switch_Status = 1;
 uint8_t Fuel_L_AFT_Switch_Status = 1, Fuel_L_FWD_Switch_Status = 1;
 uint8_t Fuel_R_AFT_Switch_Status = 1, Fuel_R_FWD_Switch_Status = 1;
 
-uint8_t g_refuel_valve_switch[kRefuelTankCount];
 int32_t g_refuel_switch_timer[kRefuelTankCount] = {kTimerIdle, kTimerIdle, kTimerIdle};
 uint8_t g_refuel_mode_switch = 1;
 int32_t g_refuel_mode_timer = kTimerIdle;
@@ -82,7 +83,7 @@ void ctl_refuel_valve_switch_set(uint8_t play, int32_t tank, int32_t value) {
         sound_play("FuelPumpSwitch", play);
         g_refuel_switch_timer[tank] = kReleaseUpdates;
     }
-    g_refuel_valve_switch[tank] = static_cast<uint8_t>(value);
+    refuel_valve_switch_move(tank, static_cast<uint8_t>(value));
 }
 
 void ctl_refuel_valve_switch_toggle(uint8_t play, int32_t tank) {

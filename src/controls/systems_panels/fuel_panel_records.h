@@ -12,7 +12,6 @@ extern uint8_t Fuel_L_AFT_Switch_Status, Fuel_L_FWD_Switch_Status;
 extern uint8_t Fuel_R_AFT_Switch_Status, Fuel_R_FWD_Switch_Status;
 
 constexpr int kRefuelTankCount = 3;                      // 0 tank 1, 1 tank 2, 2 centre
-extern uint8_t g_refuel_valve_switch[kRefuelTankCount];  // 0 closed, 1 open
 extern int32_t g_refuel_switch_timer[kRefuelTankCount];
 extern uint8_t g_refuel_mode_switch;  // 0, 1 rest, 2
 extern int32_t g_refuel_mode_timer;

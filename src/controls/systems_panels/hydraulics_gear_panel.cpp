@@ -9,6 +9,8 @@
 
 #include "animation/animation.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_entries.h"
+#include "systems/lever_records.h"
 #include "controls/panel_switches.h"
 #include "sim/key_echoes.h"
 #include "sim/gauge_api.h"
@@ -27,6 +29,7 @@
 #include "systems/gear.h"
 #include "systems/hydraulics.h"
 #include "systems/irs_model.h"
+#include "systems/panel_switch_entries.h"
 
 uint8_t ELEC_1_HYD_Switch_Status = 1, ELEC_2_HYD_Switch_Status = 1;
 uint8_t ENG_1_HYD_Switch_Status = 1, ENG_2_HYD_Switch_Status = 1;
@@ -40,7 +43,6 @@ uint8_t g_autobrake_selector = 1;
 uint8_t g_gear_warning_cutout_pressed;
 SpringReturn g_gear_warning_cutout_release;
 uint8_t g_manual_gear_door;
-uint8_t g_manual_gear_handle_request[3];
 PushButton g_hyd_lights[6];
 PushButton g_gear_lights[kGearLightCount];
 
@@ -73,7 +75,7 @@ void autobrake_step_to(uint8_t play, uint8_t position) {
 
 void manual_gear_pull(int gear) {
     if (g_manual_gear_door_pos <= 50.0) return;
-    g_manual_gear_handle_request[gear] = 1;
+    manual_gear_handle_pull(gear);
     if (g_manual_gear_handle_pos[gear] < 1.0) sound_play("ManualGearExtentHandle", 1);
 }
 
@@ -98,12 +100,12 @@ void ctl_hyd_elec_overheat_light_press(uint8_t play, int32_t pump, int32_t value
 void ctl_gear_lever_toggle(uint8_t play) {
     if (g_gear_lever == 0) {
         sound_play("GearLever", play);
-        g_gear_lever = 1;
+        gear_lever_move(1);
         return;
     }
     if (g_gear_lever_locked && !g_manual_extension_active) return;
     sound_play("GearLever", play);
-    g_gear_lever = 0;
+    gear_lever_move(0);
 }
 
 void ctl_gear_lever_set(uint8_t play, int32_t value) {
@@ -288,5 +290,5 @@ void hydraulics_gear_panel_command(int32_t id, double play, double value, double
 LOAD_VALUES(ELEC_1_HYD_Switch_Status, ELEC_2_HYD_Switch_Status, ENG_1_HYD_Switch_Status, ENG_2_HYD_Switch_Status,
             Nose_Wheel_Steering_Switch_Status, g_autobrake_selector, g_gear_lights, g_gear_lock_override_pressed,
             g_gear_lock_override_release, g_gear_warning_cutout_pressed, g_gear_warning_cutout_release,
-            g_hyd_lights, g_manual_gear_door, g_manual_gear_handle_request, g_nose_steering,
+            g_hyd_lights, g_manual_gear_door, g_nose_steering,
             g_parking_brake_light_test_timer, g_parking_brake_play)

@@ -20,7 +20,6 @@ extern uint8_t g_autobrake_selector;  // 0 RTO, 1 OFF, 2..5 1, 2, 3, MAX
 extern uint8_t g_gear_warning_cutout_pressed;
 extern SpringReturn g_gear_warning_cutout_release;
 extern uint8_t g_manual_gear_door;               // 0 closed, 1 open
-extern uint8_t g_manual_gear_handle_request[3];  // nose, left, right
 
 // ENG 1, ENG 2 LOW PRESSURE, ELEC 1, ELEC 2 LOW PRESSURE, ELEC 1, ELEC 2 OVERHEAT.
 extern PushButton g_hyd_lights[6];

@@ -1,10 +1,6 @@
 #include "controls/systems_panels/levers.h"
 #include "base/load_values.h"
 
-uint8_t g_gear_lever = 1;
-uint8_t g_flap_lever;
-int32_t g_speedbrake_lever = 0;
-uint8_t g_speedbrake_armed;
 double g_tiller_angle;
 
-LOAD_VALUES(g_flap_lever, g_gear_lever, g_speedbrake_armed, g_speedbrake_lever, g_tiller_angle)
+LOAD_VALUES(g_tiller_angle)

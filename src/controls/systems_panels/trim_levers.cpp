@@ -6,6 +6,8 @@
 #include "controls/bus/command_rows.h"
 #include "controls/bus/command_values.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_entries.h"
+#include "systems/lever_records.h"
 #include "controls/mcp/mcp_engage.h"
 #include "controls/bus/panel_commands.h"
 #include "sim/gauge_api.h"
@@ -80,24 +82,24 @@ void ctl_stab_trim_release(int32_t side) {
 }
 
 void ctl_flap_lever_up() {
-    if (g_flap_lever > 0) --g_flap_lever;
+    if (g_flap_lever > 0) flap_lever_move(static_cast<uint8_t>(g_flap_lever - 1));
 }
 void ctl_flap_lever_down() {
-    if (g_flap_lever < 8) ++g_flap_lever;
+    if (g_flap_lever < 8) flap_lever_move(static_cast<uint8_t>(g_flap_lever + 1));
 }
 
 void ctl_speedbrake_lever_set(int32_t position) {
     if (position < 0 || position > 224) return;
     const int32_t old = g_speedbrake_lever;
-    g_speedbrake_lever = position;
+    speedbrake_lever_move(position);
     if (position < kSpeedbrakeArmed) {
-        g_speedbrake_armed = 0;
+        speedbrake_arm_set(false);
         return;
     }
     if (old >= kSpeedbrakeArmed || !g_spoiler_power || g_speedbrake_auto_deployed) return;
     if (!g_circuit_breakers[kBrkSpeedBrakeArm] || !g_bus_powered[kBusDc2Section797] || g_speedbrake_armed) return;
     sound_play("SpeedBrakeLeverArm", 1);
-    g_speedbrake_armed = 1;
+    speedbrake_arm_set(true);
 }
 
 void ctl_rudder_trim_dec(uint8_t play) {

@@ -7,6 +7,7 @@
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/radios/transponder_panel_records.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/radios/wxr_panel_records.h"
 #include "controls/warning_panel_records.h"
 #include "displays/du_map_layers.h"

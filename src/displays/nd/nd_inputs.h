@@ -6,9 +6,11 @@
 #include <cstdint>
 
 #include "base/geodesy.h"
+#include "autoflight/mcp_records.h"
 #include "controls/fmc_source_switch_records.h"
 #include "fmc/core/gls_channels.h"
 #include "fmc/path/runway_lookup_records.h"
+#include "systems/lever_records.h"
 
 
 // GPWS: alert 0 windshear warning, 3 terrain warning, 6 terrain caution; -1 none.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "displays/display_snapshot.h"
+#include "autoflight/mcp_records.h"
 #include "displays/pfd/pfd_info_texts.h"
 #include "displays/pfd/pfd_receivers.h"
 #include "autoflight/autoflight.h"
@@ -41,8 +42,10 @@
 #include "surveillance/attitude_alert_records.h"
 #include "surveillance/speed_limits.h"
 #include "systems/air_ground.h"
+#include "systems/efis_clocks.h"
 #include "systems/flaps.h"
 #include "systems/irs_model.h"
+#include "systems/lever_records.h"
 #include "systems/map_display_records.h"
 #include "systems/nav_radios.h"
 #include "systems/pfd_nd_annunciations.h"

@@ -11,6 +11,7 @@
 #include "controls/mcp/efis_panel_records.h"
 #include "displays/efis_selections.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "autoflight/mcp_records.h"
 #include "controls/radios/transponder_panel_records.h"
 #include "controls/radios/wxr_panel_records.h"
 #include "controls/warning_panel_records.h"

@@ -10,6 +10,7 @@
 #include "systems/du_page_items.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "displays/pfd/pfd_elements.h"
 #include "displays/pfd/pfd_inputs.h"
 #include "fmc/core/fmc_cdu.h"

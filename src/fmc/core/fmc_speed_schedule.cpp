@@ -11,6 +11,7 @@
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/route/active_route.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"

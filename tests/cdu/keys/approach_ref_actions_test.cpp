@@ -8,6 +8,7 @@
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_records.h"
 #include "navdb/procedures.h"
+#include "systems/efis_clocks.h"
 #include "systems/electrical.h"
 #include "systems/pfd_nd_annunciations.h"
 #include "systems/irs_model.h"

@@ -1,4 +1,5 @@
 #include "controls/keys/sim_key_events.h"
+#include "autoflight/mcp_records.h"
 
 #include "controls/systems_panels/flight_control_panel.h"
 #include "controls/systems_panels/lights_panel.h"
@@ -13,6 +14,7 @@
 #include "support/mcp_fixture.h"
 #include "state/options.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "systems/brakes.h"
 #include "systems/electrical.h"
 #include "systems/engines.h"
@@ -22,6 +24,7 @@
 #include "systems/flight_controls.h"
 #include "controls/mcp/mcp_modes.h"
 #include "controls/keys/key_event_records.h"
+#include "autoflight/pilot_input_records.h"
 #include "host/flight_model.h"
 
 namespace sim_key_events_test {

@@ -10,6 +10,7 @@
 #include "support/mcp_fixture.h"
 #include "sound/sound_play.h"
 #include "sound/sound_table.h"
+#include "systems/efis_clocks.h"
 
 namespace {
 

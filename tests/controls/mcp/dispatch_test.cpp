@@ -1,5 +1,6 @@
 // The MCP and EFIS ids reach their handlers through the dispatcher.
 #include <cmath>
+#include "autoflight/mcp_records.h"
 
 #include "controls/bus/command_bus.h"
 #include "controls/mcp/efis_panel.h"
@@ -7,6 +8,7 @@
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/mcp/mcp_modes.h"
 #include "support/mcp_fixture.h"
+#include "systems/efis_clocks.h"
 
 using Dispatch = McpTest;
 

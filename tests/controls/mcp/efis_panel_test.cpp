@@ -1,11 +1,14 @@
 #include "controls/mcp/efis_panel.h"
 
 #include "displays/display_unit.h"
+#include "controls/mcp/efis_panel_records.h"
+#include "systems/nd_nearby.h"
 #include "support/mcp_fixture.h"
 #include "displays/display_unit_controls.h"
 #include "sim/sim_mirror.h"
 #include "sim/simconnect_link.h"
 #include "state/options.h"
+#include "systems/efis_clocks.h"
 #include "systems/nav_radios.h"
 
 class Efis : public McpTest {

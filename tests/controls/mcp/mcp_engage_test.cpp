@@ -1,4 +1,5 @@
 #include <cstdio>
+#include "autoflight/mcp_records.h"
 
 #include "controls/mcp/mcp_engage.h"
 

@@ -1,4 +1,5 @@
 #include "controls/mcp/mcp_modes.h"
+#include "autoflight/mcp_records.h"
 
 #include <cstring>
 

@@ -6,6 +6,7 @@
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "support/mcp_fixture.h"
+#include "systems/efis_clocks.h"
 
 using PanelCommands = McpTest;
 

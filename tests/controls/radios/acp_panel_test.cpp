@@ -1,4 +1,5 @@
 #include "controls/radios/acp_panel.h"
+#include "systems/comm_radios.h"
 
 #include "controls/bus/command_bus.h"
 #include "support/panel_fixture.h"

@@ -1,4 +1,5 @@
 #include "controls/systems_panels/air_systems_panel.h"
+#include "systems/pressurisation.h"
 
 #include "controls/bus/panel_commands.h"
 #include "support/panel_fixture.h"
@@ -137,4 +138,44 @@ TEST_F(AirSystems, SetIdsByTheirFamilies) {
     EXPECT_EQ(High_Altitude_Landing_Switch_Status, 3);
     air_systems_panel_command(152, 1, 0.0, 0.0);  // EXHAUST OFF light
     EXPECT_EQ(g_air_lights[15].timer, 12);
+}
+
+// A FLT ALT raised in cruise sends the controller back to its climb; while it returns to the takeoff field, a
+// FLT ALT turned above the airplane (by the first valid air data, 200 ft to spare) does too.
+TEST_F(AirSystems, FlightAltitudeKnobResumesTheClimb) {
+    struct Case {
+        const char* name;
+        PressState state;
+        int dir;          // a knob click up or down; 0 a set to 33000
+        uint8_t valid0;   // ADIRU 1's air data valid, else ADIRU 2's is the one taken
+        double altitude;  // the first valid air data's altitude
+        PressState after;
+    } cases[] = {
+        {"cruise, up", PressState::kCruise, +1, 1, 0.0, PressState::kClimb},
+        {"cruise, down", PressState::kCruise, -1, 1, 0.0, PressState::kCruise},
+        {"cruise, set higher", PressState::kCruise, 0, 1, 0.0, PressState::kClimb},
+        {"descent, up", PressState::kDescent, +1, 1, 0.0, PressState::kDescent},
+        // One click moves FLT ALT by 500 ft from 32000.
+        {"return, up, under the airplane", PressState::kReturn, +1, 1, 32400.0, PressState::kClimb},
+        {"return, down, under the airplane", PressState::kReturn, -1, 1, 31400.0, PressState::kClimb},
+        {"return, up, above the airplane", PressState::kReturn, +1, 1, 32200.0, PressState::kReturn},
+        {"return, ADIRU 2 taken", PressState::kReturn, +1, 0, 32400.0, PressState::kClimb},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_flt_alt = 32000;
+        g_flt_alt_accel = 1;
+        g_press_state = c.state;
+        g_adiru[0] = AdiruAirData{};
+        g_adiru[1] = AdiruAirData{};
+        // The one not taken sits far above, so that taking it would keep the return.
+        g_adiru[0].air_data_valid = c.valid0;
+        g_adiru[0].altitude = c.valid0 ? c.altitude : 1.0e5;
+        g_adiru[1].air_data_valid = 1;
+        g_adiru[1].altitude = c.valid0 ? -1.0e5 : c.altitude;
+        if (c.dir > 0) ctl_flt_alt_inc(1);
+        if (c.dir < 0) ctl_flt_alt_dec(1);
+        if (c.dir == 0) ctl_flt_alt_set(33000);
+        EXPECT_EQ(g_press_state, c.after);
+    }
 }

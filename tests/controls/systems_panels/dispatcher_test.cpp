@@ -6,6 +6,7 @@
 #include "controls/systems_panels/fire_panel.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "support/controls_fixture.h"
 #include "controls/keys/sim_key_events.h"

@@ -1,4 +1,5 @@
 #include "controls/systems_panels/fuel_panel.h"
+#include "systems/refuel.h"
 #include "support/controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/failure_scheduler.h"

@@ -3,6 +3,7 @@
 #include "animation/animation.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/panel_switches.h"
 #include "support/controls_fixture.h"
 #include "frame/scheduler.h"

@@ -1,4 +1,5 @@
 #include "controls/bus/panel_commands.h"
+#include "systems/refuel.h"
 
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "controls/electrical/gen_drive_panel.h"
 #include "controls/systems_panels/hydraulics_gear_panel.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "controls/systems_panels/lights_panel.h"
 #include "controls/panel_switches.h"
 #include "controls/systems_panels/trim_levers.h"

@@ -1,6 +1,7 @@
 #include "controls/systems_panels/trim_levers.h"
 #include "autoflight/autoflight.h"
 #include "controls/systems_panels/levers.h"
+#include "systems/lever_records.h"
 #include "support/controls_fixture.h"
 #include "systems/electrical.h"
 #include "systems/flight_controls.h"
