@@ -4,7 +4,6 @@
 
 #include "autoflight/autoflight.h"
 #include "controls/panel_switches.h"
-#include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "controls/warning_panel_records.h"
 #include "sim/module_context.h"
@@ -17,6 +16,7 @@
 #include "systems/engines.h"
 #include "systems/flaps.h"
 #include "systems/flight_controls.h"
+#include "systems/lever_records.h"
 #include "systems/nav_radios.h"
 #include "systems/power_gate.h"
 #include "systems/pressurisation.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "autoflight/autoflight.h"
-#include "controls/systems_panels/levers.h"
 #include "controls/systems_panels/lights_panel_records.h"
 #include "controls/warning_panel.h"
 #include "sim/module_context.h"
@@ -17,6 +16,7 @@
 #include "systems/flaps.h"
 #include "systems/flight_controls.h"
 #include "systems/fuel.h"
+#include "systems/lever_records.h"
 #include "systems/nav_radios.h"
 
 namespace {
