@@ -454,7 +454,7 @@ void busy_pfd() {
         g_on_ground[s] = 0;
         g_efis_baro_mins_shown[s] = 1;
         g_efis_baro_mins[s] = 9800;
-        g_efis_mins_mode[s] = 1;
+        g_efis_mins_mode[s] = MinsMode::kBaro;
     }
     EFIS_1_FPV = 1;
     EFIS_1_MTRS = 1;
@@ -539,7 +539,7 @@ void BM_FlightInfoPanel(benchmark::State& state) {
     g_options.EnableHUD = 1;
     g_hgs.ann_aiii = g_hgs.ann_flare = g_hgs.ann_ro_arm = g_hgs.ann_no_aiii = g_hgs.ann_apch_warn = 1;
     for (int32_t& t : g_hgs_box_timers) t = 50;
-    g_chrono_state[0] = 1;
+    g_chrono_state[0] = ChronoState::kRunning;
     g_chrono_elapsed[0] = 18 * 125;
     g_et_elapsed[0] = 18 * 4000;
     for (auto _ : state) draw_flight_info_panel(c.g, 1, 0, 1);
@@ -652,7 +652,7 @@ void BM_FlightInfoPanelStateLockHold(benchmark::State& state) {
     busy_pfd();
     g_options.EnableHUD = 1;
     g_hgs.ann_aiii = g_hgs.ann_flare = g_hgs.ann_ro_arm = g_hgs.ann_no_aiii = g_hgs.ann_apch_warn = 1;
-    g_chrono_state[0] = 1;
+    g_chrono_state[0] = ChronoState::kRunning;
     measure_lock_hold(state, [&] { draw_flight_info_panel(c.g, 1, 0, 1); });
 }
 BENCHMARK(BM_FlightInfoPanelStateLockHold)->Unit(benchmark::kMillisecond);

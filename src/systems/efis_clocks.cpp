@@ -18,7 +18,7 @@ int32_t g_egpws_level_prev;
 EtState g_et_state[2];
 int32_t g_et_elapsed[2];
 int32_t g_et_stop_timer[2] = {540, 540};
-int32_t g_chrono_state[2];
+ChronoState g_chrono_state[2];
 int32_t g_chrono_elapsed[2];
 
 namespace {
@@ -51,12 +51,12 @@ int32_t clock_advance() {
 
 void chronograph(int side) {
     if (!g_deu_ready[side]) {
-        g_chrono_state[side] = 0;
+        g_chrono_state[side] = ChronoState::kReset;
         g_chrono_elapsed[side] = 0;
         return;
     }
-    if (g_chrono_state[side] == 0) g_chrono_elapsed[side] = 0;
-    else if (g_chrono_state[side] == 1) g_chrono_elapsed[side] += clock_advance();
+    if (g_chrono_state[side] == ChronoState::kReset) g_chrono_elapsed[side] = 0;
+    else if (g_chrono_state[side] == ChronoState::kRunning) g_chrono_elapsed[side] += clock_advance();
 }
 
 void elapsed_time(int side) {
@@ -106,9 +106,11 @@ LOAD_VALUES(g_chrono_elapsed, g_chrono_state, g_egpws_level_prev, g_et_elapsed, 
 
 void chrono_select(int32_t side) {
     if (!g_deu_ready[side]) return;
-    int32_t& s = g_chrono_state[side];
-    s = (s + 1) % 3;
-    if (s == 0) g_chrono_elapsed[side] = 0;
+    ChronoState& s = g_chrono_state[side];
+    s = s == ChronoState::kReset ? ChronoState::kRunning
+        : s == ChronoState::kRunning ? ChronoState::kStopped
+                                     : ChronoState::kReset;
+    if (s == ChronoState::kReset) g_chrono_elapsed[side] = 0;
 }
 
 void elapsed_times_reset() {

@@ -28,7 +28,7 @@ TEST_F(EfisClocksTest, ChronographAdvancesByTheWholeSimulationRate) {
     for (const Case c : {Case{1.0, 10}, Case{4.0, 40}, Case{0.5, 0}, Case{2.9, 20}}) {
         SCOPED_TRACE(c.rate);
         g_sim_rate = c.rate;
-        g_chrono_state[0] = 1;
+        g_chrono_state[0] = ChronoState::kRunning;
         g_chrono_elapsed[0] = 0;
         for (int i = 0; i < 10; ++i) clocks_step();
         EXPECT_EQ(g_chrono_elapsed[0], c.after_ten);
@@ -37,12 +37,12 @@ TEST_F(EfisClocksTest, ChronographAdvancesByTheWholeSimulationRate) {
     clocks_step();
     EXPECT_EQ(g_chrono_elapsed[0], 20);
     g_sim_paused = 0;
-    g_chrono_state[0] = 2;   // stopped: holds
+    g_chrono_state[0] = ChronoState::kStopped;   // stopped: holds
     clocks_step();
     EXPECT_EQ(g_chrono_elapsed[0], 20);
     g_deu_ready[0] = 0;      // a DEU restart resets it
     clocks_step();
-    EXPECT_EQ(g_chrono_state[0], 0);
+    EXPECT_EQ(g_chrono_state[0], ChronoState::kReset);
     EXPECT_EQ(g_chrono_elapsed[0], 0);
 }
 
@@ -74,7 +74,7 @@ TEST_F(EfisClocksTest, ElapsedTimeStartsOnALiftOffEdgeAndHoldsThirtySecondsAfter
 
 TEST_F(EfisClocksTest, ClocksWaitForUpdateEleven) {
     g_frame_count = 10;
-    g_chrono_state[0] = 1;
+    g_chrono_state[0] = ChronoState::kRunning;
     clocks_step();
     EXPECT_EQ(g_chrono_elapsed[0], 0);
 }

@@ -23,7 +23,7 @@
 
 uint8_t g_efis_radio_mins_shown[2];
 uint8_t g_efis_baro_mins_shown[2];
-uint8_t g_efis_mins_mode[2];
+MinsMode g_efis_mins_mode[2];
 int32_t g_efis_radio_mins[2] = {-1000, -1000};
 int32_t g_efis_baro_mins[2] = {-1000, -1000};
 uint8_t g_efis_baro_units[2];
@@ -133,9 +133,11 @@ void vor_adf_set(uint8_t* const* sw, uint8_t* effective, uint8_t play, int side,
 
 // ---- minimums
 
-int32_t& side_minimum(int side) { return g_efis_mins_mode[side] ? g_efis_baro_mins[side] : g_efis_radio_mins[side]; }
+int32_t& side_minimum(int side) {
+    return g_efis_mins_mode[side] != MinsMode::kRadio ? g_efis_baro_mins[side] : g_efis_radio_mins[side];
+}
 uint8_t& side_minimum_shown(int side) {
-    return g_efis_mins_mode[side] ? g_efis_baro_mins_shown[side] : g_efis_radio_mins_shown[side];
+    return g_efis_mins_mode[side] != MinsMode::kRadio ? g_efis_baro_mins_shown[side] : g_efis_radio_mins_shown[side];
 }
 
 int32_t mins_step(int side, int32_t hint) {
@@ -157,7 +159,7 @@ void mins_knob(uint8_t play, int32_t side, int32_t hint, int direction) {
         g_mins_knob_counter[side] += 2;
         int32_t& mins = side_minimum(side);
         uint8_t& shown = side_minimum_shown(side);
-        bool baro = g_efis_mins_mode[side] != 0;
+        bool baro = g_efis_mins_mode[side] != MinsMode::kRadio;
         if (!shown) {
             if (direction > 0 && mins == -1000) mins = baro ? 500 : 200;
             if (mins != -1000) shown = 1;
@@ -376,7 +378,7 @@ void ctl_efis_mins_mode_set(uint8_t play, int32_t side, int32_t position) {
     if ((position == 0 || position == 1) && position != s) {
         sound_play("Selector", play);
         s = static_cast<uint8_t>(position);
-        if (powered(side)) g_efis_mins_mode[side] = s;
+        if (powered(side)) g_efis_mins_mode[side] = s ? MinsMode::kBaro : MinsMode::kRadio;
     }
     single_efis_sync(side);
 }
@@ -398,7 +400,7 @@ void ctl_efis_mins_rst_press(uint8_t play, int32_t side, int32_t release) {
     if (!latched_press(g_efis_mins_rst[side], play, release, "EFIS_Mins_Reset")) return;
     if (powered(side)) {
         toggle(side_minimum_shown(side));
-        g_mins_display_latch[side][g_efis_mins_mode[side] ? 1 : 0] = 0;
+        g_mins_display_latch[side][g_efis_mins_mode[side] != MinsMode::kRadio ? 1 : 0] = 0;
     }
     single_efis_sync(side);
 }

@@ -8,7 +8,9 @@
 
 extern uint8_t g_efis_radio_mins_shown[2];
 extern uint8_t g_efis_baro_mins_shown[2];
-extern uint8_t g_efis_mins_mode[2];      // 0 RADIO, 1 BARO
+// Which minimums the MINS selector sets, as its switch stands (0 RADIO, 1 BARO).
+enum class MinsMode : uint8_t { kRadio = 0, kBaro = 1 };
+extern MinsMode g_efis_mins_mode[2];
 extern int32_t g_efis_radio_mins[2];     // feet; -1000 not set
 extern int32_t g_efis_baro_mins[2];
 extern uint8_t g_efis_baro_units[2];     // 0 IN, 1 HPA

@@ -86,10 +86,13 @@ void radar_mode(const Frame& f, const Column& c) {
     const DrawInputs& in = *f.in;
     if (!in.g_efis_wxr[f.panel] || !f.map_or_expanded()) return;
     const float x = f.x0 + 7;
-    const uint8_t mode = in.g_wxr_mode[f.panel];
-    const char* s = in.g_wxr_control == 0 ? "TEST" : mode == 1 ? "WX-A" : mode == 2 ? "WX-M" : "MAP";
+    const WxrMode mode = in.g_wxr_mode[f.panel];
+    const char* s = in.g_wxr_control == 0          ? "TEST"
+                    : mode == WxrMode::kWxA ? "WX-A"
+                    : mode == WxrMode::kWxM ? "WX-M"
+                                            : "MAP";
     f.boxed(s, 12.6f, x, c.b + 411, kPalCyan);
-    if (mode == 2) {
+    if (mode == WxrMode::kWxM) {
         char tilt[16];
         std::snprintf(tilt, sizeof tilt, "%02.0fo", in.g_wxr_tilt[f.panel] / 1000.0);
         f.boxed(tilt, 12.6f, x, c.b + 425, kPalCyan);

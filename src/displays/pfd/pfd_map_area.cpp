@@ -387,9 +387,13 @@ void map_options(const Area& a) {
         if (selected(a.panel, EFIS_1_ND_STA, EFIS_2_ND_STA)) a.boxed("STA", 420, kPalCyan);
     }
     if (!g_efis_wxr[a.panel] || !a.mode_rule()) return;
-    const uint8_t mode = g_wxr_mode[a.panel];
-    a.boxed(g_wxr_control == 0 ? "TEST" : mode == 1 ? "WX-A" : mode == 2 ? "WX-M" : "MAP", 430, kPalCyan);
-    if (mode != 2) return;
+    const WxrMode mode = g_wxr_mode[a.panel];
+    a.boxed(g_wxr_control == 0          ? "TEST"
+            : mode == WxrMode::kWxA ? "WX-A"
+            : mode == WxrMode::kWxM ? "WX-M"
+                                    : "MAP",
+            430, kPalCyan);
+    if (mode != WxrMode::kWxM) return;
     char tilt[16];
     std::snprintf(tilt, sizeof tilt, "%02.0fo", g_wxr_tilt[a.panel] / 1000.0);
     a.boxed(tilt, 440, kPalCyan);

@@ -92,7 +92,8 @@ TEST_F(Efis, MinsKnobTable) {
     for (Case c : {Case{0, 10, 1, 2, -1, -1000, 0}, Case{1, 1200, 0, 0, -1, 1200, 1}, Case{1, 1200, 0, 0, 1, 1200, 1},
                    Case{1, -1000, 0, 0, 1, 500, 1}, Case{0, -1000, 0, 0, 1, 200, 1}, Case{1, -1000, 0, 0, -1, -1000, 0},
                    Case{0, 200, 1, 1, 1, 210, 1}, Case{1, -990, 1, 1, -1, -1000, 0}}) {
-        EFIS_1_BARO_RADIO_Status = g_efis_mins_mode[0] = c.baro;
+        EFIS_1_BARO_RADIO_Status = c.baro;
+        g_efis_mins_mode[0] = c.baro ? MinsMode::kBaro : MinsMode::kRadio;
         g_efis_radio_mins[0] = g_efis_baro_mins[0] = c.stored;
         g_efis_radio_mins_shown[0] = g_efis_baro_mins_shown[0] = c.shown;
         g_mins_knob_speed[0] = c.accel;
@@ -154,7 +155,7 @@ TEST_F(Efis, SelectorsTakeEffectOnlyWhilePowered) {
     EXPECT_EQ(EFIS_1_VORADF_L_Status, 2);
     ctl_efis_mins_mode_set(1, 0, 1);
     EXPECT_EQ(EFIS_1_BARO_RADIO_Status, 1);
-    EXPECT_EQ(g_efis_mins_mode[0], 0);
+    EXPECT_EQ(g_efis_mins_mode[0], MinsMode::kRadio);
     ctl_efis_vor_adf_r_inc(1, 2);   // other sides ignored
     EXPECT_EQ(EFIS_2_VORADF_R_Status, 0);
 }
