@@ -158,7 +158,7 @@ BENCHMARK(BM_FillRectangleFrameByArea)->Arg(255)->Arg(128)->Unit(benchmark::kMic
 
 static void BM_NdProjectPosition(benchmark::State& state) {
     g_position = LatLon{47.45, -122.30};
-    g_nd_mode[0] = 2;
+    g_nd_mode[0] = NdMode::kMap;
     EFIS_1_ND_Range = 4;
     LatLon point{47.55, -122.20};
     for (auto _ : state) {
@@ -372,7 +372,7 @@ struct NdScene {
         g_pws_level = 2;
         g_pws_position = gc_destination(&g_position, 10.0, 3.0);
         g_pws_range_m = 900;
-        g_nd_mode[0] = 2;
+        g_nd_mode[0] = NdMode::kMap;
         EFIS_1_ND_Range = 4;
         EFIS_1_ND_ARPT = EFIS_1_ND_WPT = EFIS_1_ND_STA = EFIS_1_TFC = 1;
         g_map_heading[0] = 357;
@@ -412,7 +412,7 @@ BENCHMARK(BM_NdMapWithoutLayers)->Unit(benchmark::kMillisecond);
 
 void BM_NdApproachHalf(benchmark::State& state) {
     NdScene scene(false);
-    g_nd_mode[0] = 0;
+    g_nd_mode[0] = NdMode::kApp;
     g_loc_source[0] = g_gs_source[0] = 1;
     for (const auto& t : {std::pair{kTokNav1Frequency, 0x1090}, {kTokNav1Code, 0x81}, {kTokNav1GsFlag, 1},
                           {kTokNav1Needle, 30}, {kTokNav1GsNeedle, -20}})

@@ -30,8 +30,8 @@ uint8_t full_rose(int side) { return side == 0 ? EFIS_1_full_compass_rose : EFIS
 
 // A map mode that can carry terrain: the expanded approach and VOR roses, or MAP.
 bool terrain_mode(int side) {
-    const uint8_t mode = g_nd_mode[side];
-    return (mode < 2 && !full_rose(side)) || mode == 2;
+    const NdMode mode = g_nd_mode[side];
+    return (mode < NdMode::kMap && !full_rose(side)) || mode == NdMode::kMap;
 }
 
 void terrain_pop_up(int side) {

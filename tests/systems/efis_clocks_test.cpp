@@ -86,7 +86,7 @@ protected:
         g_egpws_level = g_egpws_level_prev = 0;
         g_efis_terr[0] = 0;
         g_efis_wxr[0] = 1;
-        g_nd_mode[0] = 2;
+        g_nd_mode[0] = NdMode::kMap;
         EFIS_1_ND_Range = 7;
     }
 };
@@ -104,11 +104,12 @@ TEST_F(TerrainPopUpTest, AWarningEdgeSwitchesTerrainOnAtTenMiles) {
 TEST_F(TerrainPopUpTest, NoPopUpInPlanOnAFailedPanelOrWhileTheLevelStays) {
     struct Case {
         const char* name;
-        uint8_t mode;
+        NdMode mode;
         uint8_t fail;
         int32_t prev;
     };
-    for (const Case c : {Case{"plan", 3, 0, 0}, Case{"failed panel", 2, 1, 0}, Case{"level stays", 2, 0, 3}}) {
+    for (const Case c : {Case{"plan", NdMode::kPlan, 0, 0}, Case{"failed panel", NdMode::kMap, 1, 0},
+                         Case{"level stays", NdMode::kMap, 0, 3}}) {
         SCOPED_TRACE(c.name);
         g_efis_terr[0] = 0;
         g_nd_mode[0] = c.mode;

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr uint8_t kPlanMode = 3;
 
 // Key indexes of the page keys.
 enum PageKey : int32_t {
@@ -98,7 +97,7 @@ int32_t turned(int32_t page, int32_t count, bool forward) {
 
 void step(int32_t& page, int32_t count, bool forward) { page = turned(page, count, forward); }
 
-bool plan_mode(int32_t cdu) { return g_nd_mode[cdu] == kPlanMode; }
+bool plan_mode(int32_t cdu) { return g_nd_mode[cdu] == NdMode::kPlan; }
 
 // One ring over the SUPP summary pages, then the TEMP ones; the lines of the list now shown are rebuilt.
 void step_nav_summary(int32_t cdu, bool forward) {

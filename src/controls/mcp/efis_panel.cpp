@@ -34,7 +34,7 @@ uint8_t g_efis_panel_ok[2];
 
 uint8_t g_efis_vor_adf_l[2];
 uint8_t g_efis_vor_adf_r[2];
-uint8_t g_nd_mode[2];
+NdMode g_nd_mode[2];
 uint8_t g_efis_wxr[2];
 uint8_t g_efis_terr[2];
 
@@ -263,10 +263,11 @@ void nd_mode_change(uint8_t play, int side, int32_t mode) {
     *kNdMode[side] = static_cast<uint8_t>(mode);
     g_nd_mode_mismatch_timer[side] = 90;
     if (powered(side)) {
-        uint8_t was = g_nd_mode[side];
-        if (was != 3 && mode == 3) g_nd_plan_centre_index[side] = 0;
-        if (was == 3 && mode != 3) du_restart_wxr_sweep(inboard_unit(side)->index);
-        g_nd_mode[side] = static_cast<uint8_t>(mode);
+        // The selector's detents run in the modes' order.
+        const NdMode was = g_nd_mode[side], to = static_cast<NdMode>(mode);
+        if (was != NdMode::kPlan && to == NdMode::kPlan) g_nd_plan_centre_index[side] = 0;
+        if (was == NdMode::kPlan && to != NdMode::kPlan) du_restart_wxr_sweep(inboard_unit(side)->index);
+        g_nd_mode[side] = to;
     }
     single_efis_sync(side);
 }
@@ -419,7 +420,7 @@ void ctl_efis_vsd_press(uint8_t play, int32_t side, int32_t kind) {
     if (!side_ok(side) || !map_button(kVsd, play, side, kind)) return;
     if (powered(side)) {
         uint8_t& vsd = *kMapState[kVsd][side];
-        if (g_nd_mode[side] == 2)
+        if (g_nd_mode[side] == NdMode::kMap)
             toggle(vsd);
         else
             vsd = 1;

@@ -22,7 +22,9 @@ extern uint8_t g_efis_panel_ok[2];
 // Effective settings.
 extern uint8_t g_efis_vor_adf_l[2];      // 0 none, 1 VOR, 2 ADF
 extern uint8_t g_efis_vor_adf_r[2];
-extern uint8_t g_nd_mode[2];        // 0 APP, 1 VOR, 2 MAP, 3 PLAN
+// The ND mode, in the mode selector's detents' order.
+enum class NdMode : uint8_t { kApp = 0, kVor = 1, kMap = 2, kPlan = 3 };
+extern NdMode g_nd_mode[2];
 extern uint8_t g_efis_wxr[2];
 extern uint8_t g_efis_terr[2];
 

@@ -165,7 +165,7 @@ TEST_F(PageKeys, RteStepsBetweenPageOneAndTheLaterPages) {
 }
 
 TEST_F(PageKeys, LegsStepsAndCentresThePlanMap) {
-    g_nd_mode[0] = 3;
+    g_nd_mode[0] = NdMode::kPlan;
     g_legs_page_count[0] = 3;
     tap(0, kRigLegs);
     g_plan_step[0] = 2;

@@ -20,7 +20,7 @@ TEST_F(Efis, UnpoweredNdModeSwitchMovesButTheEffectiveModeStays) {
     g_efis_panel_ok[0] = 0;
     ctl_efis_nd_mode_inc(1, 0);
     EXPECT_EQ(EFIS_1_ND_Mode_Status, 1);
-    EXPECT_EQ(g_nd_mode[0], 0);
+    EXPECT_EQ(g_nd_mode[0], NdMode::kApp);
     EXPECT_EQ(g_nd_mode_mismatch_timer[0], 90);
     ctl_efis_nd_range_inc(1, 0);
     EXPECT_EQ(EFIS_1_ND_Range, 0);
@@ -29,7 +29,7 @@ TEST_F(Efis, UnpoweredNdModeSwitchMovesButTheEffectiveModeStays) {
 TEST_F(Efis, NdModeIntoPlanResetsTheCentreWaypoint) {
     g_nd_plan_centre_index[1] = 7;
     ctl_efis_nd_mode_set(1, 1, 3);
-    EXPECT_EQ(g_nd_mode[1], 3);
+    EXPECT_EQ(g_nd_mode[1], NdMode::kPlan);
     EXPECT_EQ(g_nd_plan_centre_index[1], 0);
     ctl_efis_nd_mode_inc(1, 1);   // at the top: nothing
     EXPECT_EQ(EFIS_2_ND_Mode_Status, 3);
@@ -133,13 +133,13 @@ TEST_F(Efis, FirstOfficersBaroKnobInInchesSetsBothAltimetersUnderBothOn2) {
 }
 
 TEST_F(Efis, VsdOutsideMapModeCanOnlySwitchOn) {
-    g_nd_mode[0] = 0;
+    g_nd_mode[0] = NdMode::kApp;
     ctl_efis_vsd_press(1, 0, 0);
     EXPECT_EQ(EFIS_1_VSD, 1);
     ctl_efis_vsd_press(1, 0, 1);
     ctl_efis_vsd_press(1, 0, 0);
     EXPECT_EQ(EFIS_1_VSD, 1);
-    g_nd_mode[0] = 2;
+    g_nd_mode[0] = NdMode::kMap;
     ctl_efis_vsd_press(1, 0, 2);
     EXPECT_EQ(EFIS_1_VSD, 0);
 }
