@@ -509,8 +509,8 @@ void efis_tfc_auto_select() {
     const uint8_t full_rose[2] = {EFIS_1_full_compass_rose, EFIS_2_full_compass_rose};
     uint8_t* tfc[2] = {&EFIS_1_TFC, &EFIS_2_TFC};
     for (int32_t side = 0; side < 2; ++side) {
-        const uint8_t mode = g_nd_mode[side];
-        if (mode == 2 || (mode <= 1 && !full_rose[side])) *tfc[side] = 1;
+        const NdMode mode = g_nd_mode[side];
+        if (mode == NdMode::kMap || (mode <= NdMode::kVor && !full_rose[side])) *tfc[side] = 1;
     }
 }
 
