@@ -41,7 +41,7 @@ void BM_UpdateFmcAllAdvisorySteps(benchmark::State& state) {
     g_pushback_start[0] = 47.46;
     g_pushback_start[1] = -122.31;
     g_pushback.distance = 30.0;
-    g_pushback_state = 0;
+    g_pushback_state = PushbackState::kStraight;
     g_crz_wind_status[0] = 1;
     if (state.range(0) != 0) {
         g_on_ground[0] = g_on_ground[1] = 0;

@@ -160,7 +160,7 @@ BENCHMARK(BM_FillRectangleFrameByArea)->Arg(255)->Arg(128)->Unit(benchmark::kMic
 
 static void BM_NdProjectPosition(benchmark::State& state) {
     g_position = LatLon{47.45, -122.30};
-    g_nd_mode[0] = 2;
+    g_nd_mode[0] = NdMode::kMap;
     EFIS_1_ND_Range = 4;
     LatLon point{47.55, -122.20};
     for (auto _ : state) {
@@ -374,7 +374,7 @@ struct NdScene {
         g_pws_level = 2;
         g_pws_position = gc_destination(&g_position, 10.0, 3.0);
         g_pws_range_m = 900;
-        g_nd_mode[0] = 2;
+        g_nd_mode[0] = NdMode::kMap;
         EFIS_1_ND_Range = 4;
         EFIS_1_ND_ARPT = EFIS_1_ND_WPT = EFIS_1_ND_STA = EFIS_1_TFC = 1;
         g_map_heading[0] = 357;
@@ -414,7 +414,7 @@ BENCHMARK(BM_NdMapWithoutLayers)->Unit(benchmark::kMillisecond);
 
 void BM_NdApproachHalf(benchmark::State& state) {
     NdScene scene(false);
-    g_nd_mode[0] = 0;
+    g_nd_mode[0] = NdMode::kApp;
     g_loc_source[0] = g_gs_source[0] = 1;
     for (const auto& t : {std::pair{kTokNav1Frequency, 0x1090}, {kTokNav1Code, 0x81}, {kTokNav1GsFlag, 1},
                           {kTokNav1Needle, 30}, {kTokNav1GsNeedle, -20}})
@@ -456,7 +456,7 @@ void busy_pfd() {
         g_on_ground[s] = 0;
         g_efis_baro_mins_shown[s] = 1;
         g_efis_baro_mins[s] = 9800;
-        g_efis_mins_mode[s] = 1;
+        g_efis_mins_mode[s] = MinsMode::kBaro;
     }
     EFIS_1_FPV = 1;
     EFIS_1_MTRS = 1;
@@ -541,7 +541,7 @@ void BM_FlightInfoPanel(benchmark::State& state) {
     g_options.EnableHUD = 1;
     g_hgs.ann_aiii = g_hgs.ann_flare = g_hgs.ann_ro_arm = g_hgs.ann_no_aiii = g_hgs.ann_apch_warn = 1;
     for (int32_t& t : g_hgs_box_timers) t = 50;
-    g_chrono_state[0] = 1;
+    g_chrono_state[0] = ChronoState::kRunning;
     g_chrono_elapsed[0] = 18 * 125;
     g_et_elapsed[0] = 18 * 4000;
     for (auto _ : state) draw_flight_info_panel(c.g, 1, 0, 1);
@@ -654,7 +654,7 @@ void BM_FlightInfoPanelStateLockHold(benchmark::State& state) {
     busy_pfd();
     g_options.EnableHUD = 1;
     g_hgs.ann_aiii = g_hgs.ann_flare = g_hgs.ann_ro_arm = g_hgs.ann_no_aiii = g_hgs.ann_apch_warn = 1;
-    g_chrono_state[0] = 1;
+    g_chrono_state[0] = ChronoState::kRunning;
     measure_lock_hold(state, [&] { draw_flight_info_panel(c.g, 1, 0, 1); });
 }
 BENCHMARK(BM_FlightInfoPanelStateLockHold)->Unit(benchmark::kMillisecond);

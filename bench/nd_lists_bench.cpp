@@ -85,7 +85,7 @@ void BM_GlsMapRead32Sections(benchmark::State& state) {
         gls_runway_map_read(0);
         benchmark::DoNotOptimize(g_gls_approaches[0].station_state);
     }
-    if (g_gls_approaches[0].station_state != 2) state.SkipWithError("the runway was not found");
+    if (g_gls_approaches[0].station_state != GlsStation::FromMap) state.SkipWithError("the runway was not found");
 }
 BENCHMARK(BM_GlsMapRead32Sections)->Unit(benchmark::kMicrosecond);
 

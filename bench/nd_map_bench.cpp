@@ -116,7 +116,7 @@ struct MapScene {
         g_frame_count = 100;
         g_irs_state[0] = g_irs_state[1] = IrsState::kNavigating;
         g_map_heading[0] = 357;
-        g_nd_mode[0] = 2;
+        g_nd_mode[0] = NdMode::kMap;
         EFIS_1_ND_Range = 6;
         EFIS_1_ND_ARPT = EFIS_1_ND_WPT = EFIS_1_ND_STA = EFIS_1_TFC = EFIS_1_ND_DATA = 1;
         for (const auto& t : {std::pair{kTokGroundSpeed, 250.0}, {kTokMach, 0.4}, {kTokOutsideAirTemp, 15.0}})

@@ -40,7 +40,7 @@ void setup(int32_t selection, int32_t to_select = 0, double radio = 5000) {
     g_tok_radio_altitude.value.n = radio;
     g_gross_weight_kg = kWeightLb * kKgPerPound;
     g_cruise_alt = 35000;
-    g_crz_speed_mode[0] = 1;
+    g_crz_speed_mode[0] = SpeedMode::Econ;
     g_econ_cruise[0] = 0.78;
 }
 
@@ -135,13 +135,13 @@ void BM_SpeedSchedulePrediction(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         const int k = i++ % 3;
-        g_clb_speed_mode[0] = k == 1 ? 4 : 0;
-        g_crz_speed_mode[0] = k == 2 ? 4 : 0;
+        g_clb_speed_mode[0] = k == 1 ? SpeedMode::ClimbMaxRate : SpeedMode::None;
+        g_crz_speed_mode[0] = k == 2 ? SpeedMode::CruiseLrc : SpeedMode::None;
         const int32_t phase = k == 2 ? 3 : 2;
         benchmark::DoNotOptimize(
             fmc_speed_schedule(0, nullptr, 65000, phase, 35000, 30000, 30000, -40, p16(30000), 1, 20, 2, 0, &reason));
     }
-    g_clb_speed_mode[0] = g_crz_speed_mode[0] = 0;
+    g_clb_speed_mode[0] = g_crz_speed_mode[0] = SpeedMode::None;
 }
 BENCHMARK(BM_SpeedSchedulePrediction);
 

@@ -22,8 +22,8 @@ void cruise_data() {
     g_cruise_alt = 35000;
     g_isa_dev = 5.0;
     g_n1_limit[0] = 95.0;
-    g_crz_step_state[0] = 0;
-    g_crz_speed_mode[0] = 1;
+    g_crz_step_state[0] = CruiseStep::Level;
+    g_crz_speed_mode[0] = SpeedMode::Econ;
     g_cdu_page_group[0] = kCduGroupVnav;
     g_cdu_subpage[0][kCduGroupVnav] = kVnavCrz;
 }

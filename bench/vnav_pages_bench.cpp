@@ -51,7 +51,7 @@ void performance_data() {
     g_fuel_reserves = 2000.0;
     g_cruise_alt = g_cruise_alt_mod = 35000;
     g_transition_altitude = g_transition_level = 18000;
-    g_clb_speed_mode[0] = g_crz_speed_mode[0] = g_des_speed_mode[0] = 1;
+    g_clb_speed_mode[0] = g_crz_speed_mode[0] = g_des_speed_mode[0] = SpeedMode::Econ;
     g_econ_speed[0] = g_econ_speed_ref[0] = 280.0;
     g_econ_climb[0] = g_econ_cruise[0] = g_econ_descent[0] = 0.78;
     g_fmc_speed_reason = 1;

@@ -303,7 +303,7 @@ void vnav_engage_and_targets() {
             if (d < 2 && toward && std::fabs(predicted - target) <= 150) held_off = true;
         }
     }
-    if (cruise && g_crz_speed_mode[0] < 6 && alt > target + 200) {
+    if (cruise && g_crz_speed_mode[0] < SpeedMode::EngineOut && alt > target + 200) {
         g_vnav_level = 1;
         if (alt_capture_start(target, -1000)) g_vnav_alt_latch = 0;
         g_vnav_thr_state = VnavThrust::kSpeedOnThrust;

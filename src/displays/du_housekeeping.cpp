@@ -100,9 +100,9 @@ void terrain_sweep(DisplayUnit& u, int32_t side) {
 }
 
 bool panel_allows_weather(int32_t panel) {
-    uint8_t mode = g_nd_mode[panel];
+    const NdMode mode = g_nd_mode[panel];
     uint8_t centred = panel == 0 ? EFIS_1_full_compass_rose : EFIS_2_full_compass_rose;
-    return mode == 2 || (mode <= 1 && centred == 0);
+    return mode == NdMode::kMap || (mode <= NdMode::kVor && centred == 0);
 }
 
 bool radar_picture_wanted(const DisplayUnit& u) {

@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 
-uint8_t efis_nd_mode(int32_t side);      // 0 APP, 1 VOR, 2 MAP, 3 PLAN
+#include "controls/mcp/efis_panel_records.h"
+
+NdMode efis_nd_mode(int32_t side);
 uint8_t efis_nd_range(int32_t side);     // range selector index, 0..10 as the panel sets it
 uint8_t efis_nd_centred(int32_t side);   // non-zero: full compass rose
 uint8_t efis_nd_vsd(int32_t side);       // non-zero: vertical situation display selected

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kModeApp = 0, kModeVor = 1, kModeMap = 2, kModePlan = 3;
 constexpr int32_t kHalfWidthNd = 5;
 constexpr double kFullRange[kNdRangeIndexMax + 1] = {0.5, 1, 2, 5, 10, 20, 40, 80, 160, 320, 640};
 constexpr double kHalfRange[kNdRangeIndexMax + 1] = {0.25, 0.5, 1, 2, 5, 10, 20, 40, 80, 160, 320};
@@ -26,12 +25,12 @@ struct Layout {
     int32_t x, y, radius, code;
 };
 
-Layout layout(int32_t mode, int32_t format, bool centred, bool vsd, bool pfd_map) {
+Layout layout(NdMode mode, int32_t format, bool centred, bool vsd, bool pfd_map) {
     bool half = format == kHalfWidthNd;
     int32_t x = half ? 175 : 350;
     if (pfd_map) return {230, 480, 120, 4};
-    if (mode == kModePlan) return half ? Layout{175, 253, 143, 1} : Layout{350, 253, 175, 1};
-    bool vsd_map = vsd && mode == kModeMap;
+    if (mode == NdMode::kPlan) return half ? Layout{175, 253, 143, 1} : Layout{350, 253, 175, 1};
+    bool vsd_map = vsd && mode == NdMode::kMap;
     if (centred) return {x, vsd_map ? 187 : 272, 122, 3};
     if (vsd_map) return {x, 295, 236, 2};
     return half ? Layout{175, 445, 361, 2} : Layout{350, 420, 361, 2};
@@ -111,7 +110,7 @@ bool both_beyond(double a, double b, double low, double high) {
 
 }  // namespace
 
-int32_t nd_layout_value(int32_t mode, int32_t format, int32_t centred, int32_t vsd, int32_t pfd_map, int32_t what) {
+int32_t nd_layout_value(NdMode mode, int32_t format, int32_t centred, int32_t vsd, int32_t pfd_map, int32_t what) {
     Layout l = layout(mode, format, centred != 0, vsd != 0, pfd_map != 0);
     switch (what) {
         case kLayoutCentreX: return l.x;
@@ -126,14 +125,14 @@ double nd_range_nm(int32_t side, int32_t plan_half, int32_t pfd_map) {
     // The index may come from a state file: beyond the table it would read past it.
     int32_t index = efis_nd_range(side);
     if (index > kNdRangeIndexMax) index = kNdRangeIndexMax;
-    bool half = (efis_nd_mode(side) == kModePlan && plan_half) || efis_nd_centred(side);
+    bool half = (efis_nd_mode(side) == NdMode::kPlan && plan_half) || efis_nd_centred(side);
     return half ? kHalfRange[index] : kFullRange[index];
 }
 
 MapView map_view_take(int32_t unit, int32_t side, int32_t half, int32_t format) {
     MapView v{};
     v.pfd_map = pfd_map_flag(unit);
-    v.plan = efis_nd_mode(side) == kModePlan;
+    v.plan = efis_nd_mode(side) == NdMode::kPlan;
     v.x_offset = unit_x_offset(unit, half, format, v.pfd_map);
     const Layout l = side_layout(side, format, v.pfd_map);
     v.centre_x = l.x;
@@ -171,14 +170,14 @@ MapPoint nd_project_position(int32_t unit, int32_t side, int32_t half, int32_t f
     bool pfd_map = pfd_map_flag(unit);
     double distance, bearing;
     polar(g_position, position, g_heading_is_magnetic != 0, &distance, &bearing);
-    if (efis_nd_mode(side) != kModePlan || pfd_map) bearing -= g_map_heading[side == 1 ? 1 : 0];
+    if (efis_nd_mode(side) != NdMode::kPlan || pfd_map) bearing -= g_map_heading[side == 1 ? 1 : 0];
     return place(unit_x_offset(unit, half, format, pfd_map), side_layout(side, format, pfd_map),
                  nd_range_nm(side, 0, pfd_map), distance, bearing);
 }
 
 MapPoint nd_project_position_plan(int32_t unit, int32_t side, int32_t half, int32_t format, LatLon position) {
     bool pfd_map = pfd_map_flag(unit);
-    bool plan = efis_nd_mode(side) == kModePlan;
+    bool plan = efis_nd_mode(side) == NdMode::kPlan;
     LatLon reference = g_position;
     if (plan && !pfd_map) {
         if (const FlightPlanLeg* leg = plan_centre_leg(side)) reference = LatLon{leg->lat, leg->lon};
@@ -195,11 +194,11 @@ double nd_nm_to_pixels(int32_t unit, double distance_nm, int32_t side, int32_t f
     return side_layout(side, format, pfd_map).radius * distance_nm / nd_range_nm(side, 1, pfd_map);
 }
 
-bool nd_heading_up(int32_t, int32_t mode) {
+bool nd_heading_up(int32_t, NdMode mode) {
     switch (g_options.HeadingUp) {
         case 0: return false;
         case 1: return true;
-        default: return mode == kModeApp || mode == kModeVor;
+        default: return mode == NdMode::kApp || mode == NdMode::kVor;
     }
 }
 

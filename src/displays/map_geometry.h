@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/geodesy.h"
+#include "controls/mcp/efis_panel_records.h"
 #include "cdu/plan_step.h"
 #include "cdu/screen/cdu_screen.h"   // g_rte_shows_rte1
 #include "fmc/route/rte_edits.h"     // g_legs_page
@@ -20,7 +21,7 @@ struct MapPoint {
 
 enum NdLayoutValue : int32_t { kLayoutCentreX = 0, kLayoutCentreY = 1, kLayoutRadius = 2, kLayoutCode = 3 };
 // Format 5 is a half-width ND, 4 the full-width one. Layout codes: 1 PLAN, 2 expanded, 3 centred, 4 PFD map.
-int32_t nd_layout_value(int32_t mode, int32_t format, int32_t centred, int32_t vsd, int32_t pfd_map, int32_t what);
+int32_t nd_layout_value(NdMode mode, int32_t format, int32_t centred, int32_t vsd, int32_t pfd_map, int32_t what);
 // 20 NM on the PFD map; else by the side's range index (held to 0..10), the half table while centred or,
 // with plan_half, in PLAN.
 double nd_range_nm(int32_t side, int32_t plan_half, int32_t pfd_map);
@@ -46,7 +47,7 @@ MapView map_view_take(int32_t unit, int32_t side, int32_t half, int32_t format);
 MapPoint map_view_project(const MapView& v, LatLon position);
 MapPoint map_view_project_plan(const MapView& v, LatLon position);
 double map_view_nm_to_pixels(const MapView& v, double distance_nm);
-bool nd_heading_up(int32_t side, int32_t mode);
+bool nd_heading_up(int32_t side, NdMode mode);
 // 4 for an ident starting with "D", 2 for another four-character one, else 3.
 int32_t ident_symbol_class(const char* ident);
 // Clips p-q to the frame in place, extending either end to the frame's edge first when asked; false when the

@@ -7,7 +7,7 @@
 EfbUnit g_efb_units[2] = {EfbUnit{0, 0, 0, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
                            EfbUnit{1, 0, 0, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
 uint8_t g_efb_panel_lighting = 0;
-uint8_t g_efb_cockpit_mode = 0;
+ViewMode g_efb_cockpit_mode = ViewMode::kNone;
 
 void efb_unit_delete_surfaces(EfbUnit* unit) {
     if (!unit) return;

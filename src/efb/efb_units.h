@@ -4,6 +4,7 @@
 
 #include "platform/gauge.h"
 #include "platform/gfx.h"
+#include "sim/sim_state.h"
 
 struct EfbUnit {
     int32_t unit;
@@ -24,7 +25,7 @@ struct EfbUnit {
 
 extern EfbUnit g_efb_units[2];
 extern uint8_t g_efb_panel_lighting;   // the EFBs' copy of the panel lighting
-extern uint8_t g_efb_cockpit_mode;     // the EFBs' copy of the view mode
+extern ViewMode g_efb_cockpit_mode;    // the EFBs' copy of the view mode
 
 // Releases the unit's picture surfaces; they are made again at the element's new size.
 void efb_unit_delete_surfaces(EfbUnit* unit);

@@ -40,7 +40,7 @@ void hud_pre_draw(const plat::GaugeHeader* gauge) {
 bool efb_instance_shown(const plat::GaugeHeader* gauge, const EfbUnit& unit) {
     bool absent = !gauge || !gauge->parameters;
     if (window_visible(unit.unit == 0 ? 10265 : 10270)) return absent || parameter_is(gauge, "POPUP");
-    if (g_efb_cockpit_mode != 2) {
+    if (g_efb_cockpit_mode != ViewMode::kVirtualCockpit) {
         if (parameter_is(gauge, "VC")) efb_hold_render(unit.unit);
         return true;
     }
@@ -172,7 +172,7 @@ const bool g_chains_linked = link_chain(g_screen_frame_elements, 3) && link_chai
 }
 
 bool hud_symbology_shown(int32_t vc) {
-    bool deployed = vc ? g_hgs.display_state == 2 : g_hgs.display_state != 0;
+    bool deployed = vc ? g_hgs.display_state == HgsDisplay::kDeployed : g_hgs.display_state != HgsDisplay::kHidden;
     return deployed && g_hud_brightness > 0.0;
 }
 

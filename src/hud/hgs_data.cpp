@@ -9,10 +9,10 @@ uint8_t g_hgs_elevation_entered;
 uint8_t g_hgs_gs_angle_entered;
 uint8_t g_hgs_available;
 uint8_t g_hgs_display_test;
-int32_t g_hgs_test_state;
+HgsTestState g_hgs_test_state;
 
-int32_t g_hgs_selected_mode;
-int32_t g_hgs_armed_mode;
+HgsMode g_hgs_selected_mode;
+HgsMode g_hgs_armed_mode;
 uint8_t g_aiii_armed;
 // Idle from load: a running countdown shows AIII as the mode in use.
 int32_t g_aiii_engage_countdown = -1;

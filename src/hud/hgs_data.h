@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdint>
 
+// How far the HUD shows: not at all, shown with the combiner still moving, the combiner deployed.
+enum class HgsDisplay : int32_t { kHidden = 0, kShown = 1, kDeployed = 2 };
+
 struct HgsData {
     char hcp_mode_text[8];
     char hcp_armed_text[8];
@@ -136,7 +139,7 @@ struct HgsData {
     uint8_t aiii_arm_latch;
     int32_t aiii_arm_state;
     uint8_t no_aiii_pending;
-    int32_t display_state;
+    HgsDisplay display_state;
     int32_t hgs_runway_length_ft;
     int32_t hgs_runway_elevation_ft;
     uint8_t test_active;
@@ -193,12 +196,15 @@ extern uint8_t g_hgs_elevation_entered;
 extern uint8_t g_hgs_gs_angle_entered;
 extern uint8_t g_hgs_available;      // powered and not failed: the HGS pages show and take values only then
 extern uint8_t g_hgs_display_test;   // the CDU's HGS display test is on
-extern int32_t g_hgs_test_state;     // the HGS control panel's test state; 2 holds the HGS TEST key
+// The HGS control panel's test state: while the TEST key is held the CDU's test key does not toggle the test.
+enum class HgsTestState : int32_t { kIdle = 0, kKeyHeld = 2 };
+extern HgsTestState g_hgs_test_state;
 
-// The mode choice: 0 PRI, 2 AIII, 4 IMC, 5 VMC, selected on the CDU's HGS MODES page and, for AIII, by the
-// mode logic; the armed (next) mode in the same codes.
-extern int32_t g_hgs_selected_mode;
-extern int32_t g_hgs_armed_mode;
+// The mode choice, selected on the CDU's HGS MODES page and, for AIII, by the mode logic; the armed (next)
+// mode in the same codes.
+enum class HgsMode : int32_t { kPri = 0, kAiii = 2, kImc = 4, kVmc = 5 };
+extern HgsMode g_hgs_selected_mode;
+extern HgsMode g_hgs_armed_mode;
 extern uint8_t g_aiii_armed;
 extern int32_t g_aiii_engage_countdown;   // 90 from the AIII key, -1 idle
 extern uint8_t g_aiii_conditions_ok;      // this update's AIII checks

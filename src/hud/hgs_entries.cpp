@@ -33,7 +33,7 @@ void hgs_gs_angle_delete() { g_hgs_gs_angle_entered = 0; }
 void hgs_test_press() {
     if (g_hgs.on_ground && g_hgs.ias_kt < kTestSpeedKt) {
         g_hgs.clr_selected = 0;
-        if (g_hgs_test_state != 2) g_hgs.test_active ^= 1;
+        if (g_hgs_test_state != HgsTestState::kKeyHeld) g_hgs.test_active ^= 1;
     } else {
         g_hgs.test_active = 0;
         g_hgs_display_test = 0;
@@ -42,7 +42,7 @@ void hgs_test_press() {
 
 void hgs_clear_toggle() { g_hgs.clr_selected ^= 1; }
 
-void hgs_mode_select(int32_t mode) {
+void hgs_mode_select(HgsMode mode) {
     g_hgs_selected_mode = mode;
     g_hgs.clr_selected = 0;
 }
@@ -51,9 +51,9 @@ bool hgs_aiii_press() {
     if (!g_aiii_ils_ok) return false;
     if (g_aiii_approach_ok) {
         g_aiii_engage_countdown = kAiiiEngageUpdates;
-    } else if (g_hgs_selected_mode != 2) {
+    } else if (g_hgs_selected_mode != HgsMode::kAiii) {
         g_aiii_armed ^= 1;
-        if (g_aiii_armed) g_hgs_armed_mode = 2;
+        if (g_aiii_armed) g_hgs_armed_mode = HgsMode::kAiii;
     }
     return true;
 }

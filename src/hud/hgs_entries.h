@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "hud/hgs_data.h"
+
 void hgs_runway_length_enter(int32_t feet);
 void hgs_runway_length_delete();
 void hgs_runway_elevation_enter(int32_t feet);
@@ -13,7 +15,7 @@ void hgs_gs_angle_delete();
 // On the ground below 80 kt the test toggles (held while the control panel's test runs); otherwise it ends.
 void hgs_test_press();
 void hgs_clear_toggle();
-void hgs_mode_select(int32_t mode);
+void hgs_mode_select(HgsMode mode);
 // AIII: engaged in 90 updates on an approach that allows it, else armed or disarmed; false when AIII may not
 // be armed at all.
 bool hgs_aiii_press();

@@ -36,7 +36,7 @@
 #include "fmc/core/pushback_steering.h"
 #include "fmc/route/route_list.h"
 
-PushbackRecord g_pushback = {0.0, 0, 0, 3, {}};
+PushbackRecord g_pushback = {0.0, 0, 0, static_cast<int32_t>(PushbackState::kNone), {}};
 double g_pushback_start[2] = {-200.0, -200.0};
 uint8_t g_ground_locked = 1;
 LoadRequest g_load_request = {0, {}, 0};
@@ -193,8 +193,9 @@ void apply_ground() {
 
 void serve_pushback(int32_t request) {
     std::memcpy(&g_pushback, image(kMgrPushback), sizeof g_pushback);
-    if (request == 2 && g_pushback.sim_state <= 2) trigger_key_event(kEventPushbackStop, 1);
-    if (request == 1 && g_pushback.sim_state == 3) {
+    const auto sim = static_cast<PushbackState>(g_pushback.sim_state);
+    if (request == 2 && sim <= PushbackState::kRight) trigger_key_event(kEventPushbackStop, 1);
+    if (request == 1 && sim == PushbackState::kNone) {
         if (Parking_Brake_Lever_Status) trigger_key_event(kEventParkingBrakes, 0);
         pushback_distance_reset();
         g_pushback_start[0] = g_position.lat;

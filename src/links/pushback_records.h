@@ -7,7 +7,7 @@ struct PushbackRecord {
     double distance;     // requested, metres
     int32_t kind;        // 0 straight, 1 turn left, 2 turn right
     int32_t turn;        // turn angle, degrees
-    int32_t sim_state;   // 3 = no pushback
+    int32_t sim_state;   // PushbackState (sim/sim_mirror.h), as the manager program's block holds it
     uint8_t reserved[4];
 };
 static_assert(sizeof(PushbackRecord) == 24);

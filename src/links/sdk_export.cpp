@@ -574,7 +574,7 @@ void fill_qv(SdkQvBlock& q) {
     for (int s = 0; s < 2; ++s) {
         int32_t panel = g_display_units[s == 0 ? 1 : 3].panel_side[0];
         if (panel > 1 || panel < 0) panel = s;
-        bool radio = g_efis_mins_mode[panel] == 0;
+        bool radio = g_efis_mins_mode[panel] == MinsMode::kRadio;
         int32_t value = radio ? g_efis_radio_mins[panel] : g_efis_baro_mins[panel];
         bool set = value != -1000;
         q.minimums_kind[s] = set ? (radio ? 1 : 2) : 0;

@@ -68,6 +68,14 @@ struct NavaidRecord {
     char class_letter[2];
 };
 
+// How far the runway map has refined a GLS record: each record is looked up at most once.
+enum class GlsStation : uint8_t {
+    Unread = 0,
+    Searched = 1,     // looked up; the map gave nothing better
+    FromMap = 2,      // threshold, length and course from the runway map
+    OffRunway = 3,    // the approach course lies more than 2 degrees off the runway: left as it is
+};
+
 struct GlsRecord {
     uint8_t source;
     char airport_ident[6];
@@ -80,7 +88,7 @@ struct GlsRecord {
     double approach_course;
     int32_t elevation_ft;
     double glide_path;   // stored negative: a 3.00 degree path is -3.0
-    uint8_t station_state;
+    GlsStation station_state;
 };
 
 struct ObstacleRecord {

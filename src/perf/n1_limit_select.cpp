@@ -74,13 +74,13 @@ double cruise_limit(int32_t engine, double altitude_ft, double airspeed_kt, doub
         ac = g_cruise_alt;
         double mach = 0.0;
         switch (g_crz_speed_mode[0]) {
-        case 2: vc = g_crz_sel_speed[0]; break;
-        case 6: vc = g_eo_crz_speed; break;
-        case 7: vc = g_crz_eo_speed[0]; break;
-        case 3: mach = g_crz_sel_mach[0]; break;
-        case 4: mach = g_lrc_mach; break;
-        case 8: mach = g_crz_eo_mach[0]; break;
-        case 5: {
+        case SpeedMode::SelectedCas: vc = g_crz_sel_speed[0]; break;
+        case SpeedMode::EngineOut: vc = g_eo_crz_speed; break;
+        case SpeedMode::EngineOutCas: vc = g_crz_eo_speed[0]; break;
+        case SpeedMode::SelectedMach: mach = g_crz_sel_mach[0]; break;
+        case SpeedMode::CruiseLrc: mach = g_lrc_mach; break;
+        case SpeedMode::EngineOutMach: mach = g_crz_eo_mach[0]; break;
+        case SpeedMode::CruiseRta: {
             // The RTA's true airspeed as a Mach number at the cruise altitude's standard temperature.
             mach = g_rta_speed[0] / (38.967854 * std::sqrt(isa_deviation_base_c(ac) + 273.15));
             if (mach > 0.999) mach = 0.999;
@@ -88,8 +88,8 @@ double cruise_limit(int32_t engine, double altitude_ft, double airspeed_kt, doub
         }
         default: mach = g_econ_cruise[0]; break;
         }
-        const int32_t mode = g_crz_speed_mode[0];
-        if (mode != 2 && mode != 6 && mode != 7) vc = airspeed_tas_to_cas(mach, ac, oat_c, 1, p16, 1, 1, w);
+        const SpeedMode mode = g_crz_speed_mode[0];
+        if (mode != SpeedMode::SelectedCas && mode != SpeedMode::EngineOut && mode != SpeedMode::EngineOutCas) vc = airspeed_tas_to_cas(mach, ac, oat_c, 1, p16, 1, 1, w);
     }
     const double tc = isa_deviation_base_c(ac);
     const double pc = isa_pressure_hpa(ac) * 16.0;

@@ -133,7 +133,7 @@ double g_adf_radial = 0.0;
 int32_t g_adf_signal = 0;
 int32_t g_adf_sound = 0;
 int32_t g_nav_tofrom[2];
-int32_t g_pushback_state = 0;
+PushbackState g_pushback_state = PushbackState::kStraight;
 double g_unlimited_fuel = 0.0;
 double g_total_vertical_speed = 0.0;
 double g_speed_trend = 0.0;
@@ -545,7 +545,9 @@ void step_misc() {
     refresh_n(10);   // kTokEngine1Thrust .. kTokUnread337
     bool pushback_blocked = g_tok_on_ground.value.n == 0.0 || tok(kTokThrottle1) > 0.1 || tok(kTokThrottle2) > 0.1 ||
                             g_towing_lever_pos < 5.0;
-    g_pushback_state = pushback_blocked ? 4 : saturate_to_i32(avar("PUSHBACK STATE", "Enum", 0, g_pushback_state));
+    g_pushback_state = pushback_blocked ? PushbackState::kBlocked
+                                        : static_cast<PushbackState>(saturate_to_i32(avar(
+                                              "PUSHBACK STATE", "Enum", 0, static_cast<int32_t>(g_pushback_state))));
     double per_gallon = tok(kTokFuelWeightPerGallon);
     for (int i = 0; i < 3; ++i) refresh().value.n *= per_gallon * kKgPerPound;   // the three tank capacities
     refresh_n(4);   // kTokGroundSpeedHold, kTokUnread993, kTokUnread135, kTokUnread170

@@ -64,7 +64,9 @@ extern double g_adf_radial;
 extern int32_t g_adf_signal;
 extern int32_t g_adf_sound;
 extern int32_t g_nav_tofrom[2];
-extern int32_t g_pushback_state;
+// The simulator's pushback, and ours while a pushback cannot run.
+enum class PushbackState : int32_t { kStraight = 0, kLeft = 1, kRight = 2, kNone = 3, kBlocked = 4 };
+extern PushbackState g_pushback_state;
 extern double g_unlimited_fuel;
 extern double g_total_vertical_speed;     // kTokVerticalSpeed x 60
 extern double g_speed_trend;

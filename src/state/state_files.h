@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t g_trim_from_state;   // the loaded state supplied the stabiliser trim
+extern uint8_t g_trim_from_state;   // a flag, not a code: the loaded state supplied the stabiliser trim
 
 // Modes: 0 ".Save", 1 ".Route" of RTE 1, 2 ".Route" of RTE 2, 3 ".PNL".
 void save_state_file(const char* name, int32_t mode);

@@ -71,24 +71,24 @@ void alerts_recall(const bool one_pump_running[kRecallPumpStates]) {
 }
 
 void gpws_test_hold_start() {
-    if (g_gpws_test_state == -1) g_gpws_test_hold = 54;
+    if (g_gpws_test_state == kGpwsTestIdle) g_gpws_test_hold = 54;
 }
 
 void gpws_test_advance() {
     int32_t& s = g_gpws_test_state;
-    if (s == 34) {
+    if (s == kGpwsTestLastStep) {
         g_gpws_test_cancel = 1;
-        s = -1;
+        s = kGpwsTestIdle;
         g_gpws_hold_counter = -1;
         return;
     }
     g_gpws_test_cancel = 0;
     switch (s) {
-        case -1:
+        case kGpwsTestIdle:
             if (g_gpws_hold_counter < 0) g_gpws_hold_counter = 0;
             return;
-        case 17:
-            s = 18;
+        case kGpwsTestFirstStep:
+            s = kGpwsTestFirstStep + 1;
             g_gpws_test_timers[0] = g_gpws_test_timers[1] = 10;
             return;
         case 20:
@@ -105,5 +105,5 @@ void gpws_test_advance() {
 }
 
 void gpws_glideslope_inhibit() {
-    if (g_gpws_alert_state == 12) g_gs_inhibit = 1;
+    if (g_gpws_alert_state == GpwsAlert::kGlideslope) g_gs_inhibit = 1;
 }

@@ -46,9 +46,15 @@ enum GearHornState : int32_t {
 extern int32_t g_gear_horn_state;
 
 // The GPWS step's records that its controls change.
-extern int32_t g_gpws_alert_state;       // 12 the glideslope alert
+// The GPWS step's active alert, an index into its alert list; the ones read outside it are named.
+enum class GpwsAlert : int32_t { kWindshear = 0, kGlideslope = 12, kBankAngle = 13, kNone = 14 };
+extern GpwsAlert g_gpws_alert_state;
 extern uint8_t g_gs_inhibit;
-extern int32_t g_gpws_test_state;        // -1 idle, 17..34 during the test
+// The self test's step through its sequence, a count rather than a code: idle, then 17 to 34.
+extern int32_t g_gpws_test_state;
+constexpr int32_t kGpwsTestIdle = -1;
+constexpr int32_t kGpwsTestFirstStep = 17;
+constexpr int32_t kGpwsTestLastStep = 34;   // a press at the last step cancels the test
 extern uint8_t g_gpws_test_cancel;
 extern int32_t g_gpws_test_hold;         // 54 from a press without a test
 extern int32_t g_gpws_test_timers[2];

@@ -18,7 +18,7 @@ int32_t g_egpws_level_prev;
 EtState g_et_state[2];
 int32_t g_et_elapsed[2];
 int32_t g_et_stop_timer[2] = {540, 540};
-int32_t g_chrono_state[2];
+ChronoState g_chrono_state[2];
 int32_t g_chrono_elapsed[2];
 uint8_t g_efis_panel_ok[2];
 
@@ -31,8 +31,8 @@ uint8_t full_rose(int side) { return side == 0 ? EFIS_1_full_compass_rose : EFIS
 
 // A map mode that can carry terrain: the expanded approach and VOR roses, or MAP.
 bool terrain_mode(int side) {
-    const uint8_t mode = g_nd_mode[side];
-    return (mode < 2 && !full_rose(side)) || mode == 2;
+    const NdMode mode = g_nd_mode[side];
+    return (mode < NdMode::kMap && !full_rose(side)) || mode == NdMode::kMap;
 }
 
 void terrain_pop_up(int side) {
@@ -52,12 +52,12 @@ int32_t clock_advance() {
 
 void chronograph(int side) {
     if (!g_deu_ready[side]) {
-        g_chrono_state[side] = 0;
+        g_chrono_state[side] = ChronoState::kReset;
         g_chrono_elapsed[side] = 0;
         return;
     }
-    if (g_chrono_state[side] == 0) g_chrono_elapsed[side] = 0;
-    else if (g_chrono_state[side] == 1) g_chrono_elapsed[side] += clock_advance();
+    if (g_chrono_state[side] == ChronoState::kReset) g_chrono_elapsed[side] = 0;
+    else if (g_chrono_state[side] == ChronoState::kRunning) g_chrono_elapsed[side] += clock_advance();
 }
 
 void elapsed_time(int side) {
@@ -106,9 +106,11 @@ void clocks_step() {
 
 void chrono_select(int32_t side) {
     if (!g_deu_ready[side]) return;
-    int32_t& s = g_chrono_state[side];
-    s = (s + 1) % 3;
-    if (s == 0) g_chrono_elapsed[side] = 0;
+    ChronoState& s = g_chrono_state[side];
+    s = s == ChronoState::kReset ? ChronoState::kRunning
+        : s == ChronoState::kRunning ? ChronoState::kStopped
+                                     : ChronoState::kReset;
+    if (s == ChronoState::kReset) g_chrono_elapsed[side] = 0;
 }
 
 void elapsed_times_reset() {

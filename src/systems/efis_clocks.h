@@ -12,7 +12,9 @@ enum class EtState : int32_t { kReset = 0, kRunning = 1, kHeld = 2 };
 extern EtState g_et_state[2];
 extern int32_t g_et_elapsed[2];        // updates
 extern int32_t g_et_stop_timer[2];     // updates after touchdown before the clock holds; 540 while airborne
-extern int32_t g_chrono_state[2];      // 0 reset, 1 running, 2 stopped
+// The chronograph, cycled by the CHR button.
+enum class ChronoState : int32_t { kReset = 0, kRunning = 1, kStopped = 2 };
+extern ChronoState g_chrono_state[2];
 extern int32_t g_chrono_elapsed[2];    // updates
 
 // Panel power, the range-change timers, the buttons' release timers, the MINS knob speed and the terrain

@@ -93,7 +93,7 @@ void rebuild_list(const LatLon& here) {
     g_gls_nearby_count = 0;
     for (int32_t i = 0; i < g_gls_count && g_gls_nearby_count < kGlsNearbyCapacity; ++i) {
         if (gc_distance_nm(&g_gls_approaches[i].threshold, &here) >= kListRadiusNm) continue;
-        if (g_gls_approaches[i].station_state == 0) gls_runway_map_read(i);
+        if (g_gls_approaches[i].station_state == GlsStation::Unread) gls_runway_map_read(i);
         g_gls_nearby[g_gls_nearby_count++] = g_gls_approaches[i];
     }
     g_gls_search_pending = 0;
@@ -146,13 +146,13 @@ double number_or_zero(IniNode* doc, const char* section, const char* key) {
 void gls_runway_map_read(int32_t index) {
     if (index < 0 || index >= g_gls_count) return;
     GlsRecord r = g_gls_approaches[index];
-    if (r.station_state != 0) return;
+    if (r.station_state != GlsStation::Unread) return;
     if (std::cos(rad(r.heading - r.approach_course)) < std::cos(rad(2.0))) {
-        r.station_state = 3;
+        r.station_state = GlsStation::OffRunway;
         gls_approach_refine(index, r);
         return;
     }
-    r.station_state = 1;
+    r.station_state = GlsStation::Searched;
     char path[kPathSize + 64];
     std::snprintf(path, sizeof path, "%s\\navdata\\MAP\\%.5s.map", navdata_root(), r.airport_ident);
     // The file is read once; a missing one gives no sections.
@@ -190,7 +190,7 @@ void gls_runway_map_read(int32_t index) {
         r.threshold = g_pt;
         r.length_ft = saturate_to_i32(length * kFtPerM + 0.5);
         r.heading = r.approach_course = normalise_angle_360(course + magvar_at(&g_pt));
-        r.station_state = 2;
+        r.station_state = GlsStation::FromMap;
     }
 done:
     if (doc) ini_doc_close(path, doc, 0);

@@ -20,4 +20,9 @@ extern uint8_t g_position_light_on[3];  // left, right, tail
 enum StrobeLight { kStrobeWinglets, kStrobeTail };
 extern uint8_t g_strobe_light_on[2];    // by StrobeLight
 extern uint8_t g_beacon_light_on, g_wing_light_on, g_wheel_well_light_on, g_nose_gear_light_on;
-extern int32_t g_strobe_phase, g_beacon_phase;   // 0..26, 0 while the light is off
+// Update counters through the flash cycle (0..26, 0 while the light is off), not codes.
+extern int32_t g_strobe_phase, g_beacon_phase;
+// Where in the cycle the heads flash: the winglet strobes and the beacon over its last three updates, the
+// tail strobe over two.
+constexpr int32_t kFlashLastThreeFrom = 24;
+constexpr int32_t kTailStrobeFrom = 18, kTailStrobeTo = 19;

@@ -31,7 +31,7 @@
 #include "systems/pfd_nd_annunciations.h"
 
 double g_nd_heading[2];
-uint8_t g_nd_mode_prev[2];
+NdMode g_nd_mode_prev[2];
 NdList<NavaidRecord> g_nd_far_navaids;
 NdList<NavaidRecord> g_nd_near_navaids;
 NdList<AirportRecord> g_nd_airports;
@@ -234,7 +234,7 @@ bool irs_reference_valid(int irs) {
 }
 
 // The ND mode the side shows: the other side's when the display control panel gives it that side.
-uint8_t shown_mode(int side) {
+NdMode shown_mode(int side) {
     if (side == 0) return g_nd_mode[Control_Panel_Switch_Status == 2 ? 1 : 0];
     return g_nd_mode[Control_Panel_Switch_Status == 0 ? 0 : 1];
 }
@@ -243,8 +243,8 @@ bool track_up(int side) {
     switch (g_options.HeadingUp) {
     case 0: return true;
     case 2: {
-        const uint8_t mode = shown_mode(side);
-        return mode == 2 || mode == 3 || g_map_in_pfd[0] != 0;
+        const NdMode mode = shown_mode(side);
+        return mode == NdMode::kMap || mode == NdMode::kPlan || g_map_in_pfd[0] != 0;
     }
     default: return false;
     }
@@ -280,9 +280,9 @@ bool approach_signal(int side) {
 
 void mode_mismatch() {
     for (int side = 0; side < 2; ++side) {
-        const uint8_t mode = g_nd_mode[side];
-        const bool unfit = (mode == 0 && !approach_signal(side)) || (mode == 1 && approach_signal(side));
-        if (mode == g_nd_mode_prev[side] && mode <= 1 && unfit) {
+        const NdMode mode = g_nd_mode[side];
+        const bool unfit = (mode == NdMode::kApp && !approach_signal(side)) || (mode == NdMode::kVor && approach_signal(side));
+        if (mode == g_nd_mode_prev[side] && mode <= NdMode::kVor && unfit) {
             int32_t& t = g_nd_mode_mismatch_timer[side];
             if (t > 0) --t;
             if (t <= 0) g_nd_mode_mismatch[side] = 1;

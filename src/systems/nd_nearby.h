@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "controls/mcp/efis_panel_records.h"
 #include "navdb/nav_tables.h"
 
 constexpr int kNdListCapacity = 2000;
@@ -24,7 +25,7 @@ struct NdList {
 };
 
 extern double g_nd_heading[2];   // 0..360, 0 while the side's IRS gives none
-extern uint8_t g_nd_mode_prev[2];
+extern NdMode g_nd_mode_prev[2];
 extern NdList<NavaidRecord> g_nd_far_navaids;    // high and unrestricted VORs and DMEs
 extern NdList<NavaidRecord> g_nd_near_navaids;   // low and terminal VORs, DMEs and NDBs
 extern NdList<AirportRecord> g_nd_airports;      // the airports the ND may show

@@ -4,10 +4,13 @@
 #pragma once
 #include <cstdint>
 
+// The simulator menu's refuel command for a tank.
+enum class RefuelAuto : uint8_t { Manual = 0, Filling = 1, CloseOrder = 2 };
+
 struct RefuelTank {
     uint8_t valve_command;   // the station commands the valve open in this update
     uint8_t valve_open;      // the valve is driven open
-    uint8_t auto_state;      // 0 manual, 1 automatic fill running, 2 close order (written by the simulator menu)
+    RefuelAuto auto_state;   // written by the simulator menu
     double valve_position;   // 0..1; fuel flows only at 1
     double quantity_kg;
     int32_t preselect_kg;    // target of the automatic fill

@@ -65,16 +65,16 @@ int stop_check(int i) {
 int valve(int i) {
     RefuelTank& t = g_refuel_tanks[i];
     int result = -1;
-    if (g_refuel_valve_switch[i] != 0 || t.auto_state != 0) {
+    if (g_refuel_valve_switch[i] != 0 || t.auto_state != RefuelAuto::Manual) {
         result = stop_check(i);
-        if (result != 0 && t.auto_state == 1) t.auto_state = 0;
+        if (result != 0 && t.auto_state == RefuelAuto::Filling) t.auto_state = RefuelAuto::Manual;
     }
     if (g_refuel_switch_timer[i] < 0 && result == 2) g_refuel_valve_switch[i] = 0;
     if (!g_exterior_items[kRefuelVehicle].in_place) {
         t.valve_open = 0;
-    } else if (t.auto_state == 0) {
+    } else if (t.auto_state == RefuelAuto::Manual) {
         t.valve_open = t.valve_command;
-    } else if (t.auto_state == 1) {
+    } else if (t.auto_state == RefuelAuto::Filling) {
         t.valve_open = 1;
     } else {
         t.valve_open = 0;
@@ -88,7 +88,7 @@ int valve(int i) {
 void send_vehicle_away(int centre_result) {
     if (centre_result <= 0 || !g_exterior_items[kRefuelVehicle].present) return;
     for (int i = 0; i < kRefuelTanks; ++i)
-        if (g_refuel_valve_switch[i] != 0 || g_refuel_tanks[i].auto_state != 0) return;
+        if (g_refuel_valve_switch[i] != 0 || g_refuel_tanks[i].auto_state != RefuelAuto::Manual) return;
     g_exterior_items[kRefuelVehicle].state = 3;
 }
 

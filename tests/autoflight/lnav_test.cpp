@@ -375,7 +375,7 @@ TEST_F(FlightPhase, CruiseSelectsTheCruiseLimitAndPage) {
     g_capture_altitude = 12000;
     g_indicated_altitude[0].value = 11950;
     g_n1_limit_sel = 3;
-    g_clb_speed_mode[0] = 7;
+    g_clb_speed_mode[0] = SpeedMode::EngineOutCas;
     g_td_marker.position = kUnsetPosition;
     hold_token(kTokOnGround, 0);
     show_vnav_page(0, kCduGroupVnav, 0);
@@ -385,8 +385,8 @@ TEST_F(FlightPhase, CruiseSelectsTheCruiseLimitAndPage) {
     EXPECT_EQ(g_n1_limit_sel, 4);
     EXPECT_EQ(g_cdu_subpage[0][kCduGroupVnav], 1);
     EXPECT_EQ(g_cdu_subpage[1][kCduGroupVnav], 0) << "a CDU on another page keeps its CLB sub-page";
-    EXPECT_EQ(g_crz_speed_mode[0], 7) << "the engine-out climb carries into the cruise";
-    g_clb_speed_mode[0] = g_crz_speed_mode[0] = 1;
+    EXPECT_EQ(g_crz_speed_mode[0], SpeedMode::EngineOutCas) << "the engine-out climb carries into the cruise";
+    g_clb_speed_mode[0] = g_crz_speed_mode[0] = SpeedMode::Econ;
 }
 
 // The top of descent turns a shown CLB, CRZ or lower page into DES; a page past DES stays.
@@ -448,7 +448,7 @@ TEST_F(FlightPhase, EndOfFlightRestoresTheFmcDefaults) {
         g_rnp_manual = 1;
         g_rnp = 0.3;
         g_n1_limit_sel = 4;
-        g_clb_speed_mode[0] = g_crz_speed_mode[0] = 7;
+        g_clb_speed_mode[0] = g_crz_speed_mode[0] = SpeedMode::EngineOutCas;
         std::strcpy(g_ref_airport, "KSEA");
         std::strcpy(g_gate, "A1");
         std::strcpy(g_offset_start[0], "ABC");
@@ -473,8 +473,8 @@ TEST_F(FlightPhase, EndOfFlightRestoresTheFmcDefaults) {
         EXPECT_EQ(g_rnp_manual, 0);
         EXPECT_EQ(g_rnp, 2.0);
         EXPECT_EQ(g_n1_limit_sel, 3);
-        EXPECT_EQ(g_clb_speed_mode[0], 1);
-        EXPECT_EQ(g_crz_speed_mode[0], 1);
+        EXPECT_EQ(g_clb_speed_mode[0], SpeedMode::Econ);
+        EXPECT_EQ(g_crz_speed_mode[0], SpeedMode::Econ);
         EXPECT_STREQ(g_ref_airport, "");
         EXPECT_STREQ(g_gate, "");
         EXPECT_STREQ(g_offset_start[0], "");

@@ -74,7 +74,7 @@ TEST_F(PanelTest, FlightRecorderGuardAndChronograph) {
 
     g_deu_ready[1] = 1;
     g_chrono_elapsed[1] = 99;
-    for (int32_t expected : {1, 2, 0}) {
+    for (ChronoState expected : {ChronoState::kRunning, ChronoState::kStopped, ChronoState::kReset}) {
         ctl_chrono_press(1, 1, 0);
         EXPECT_EQ(g_chrono_state[1], expected);
     }

@@ -120,17 +120,17 @@ TEST_F(WarningPanel, GpwsInhibitGuardOpensThenMoves) {
 }
 
 TEST_F(WarningPanel, GlideslopeInhibitReadsTheSecondValue) {
-    g_gpws_alert_state = 12;
+    g_gpws_alert_state = GpwsAlert::kGlideslope;
     dispatch_control_command(1385, 1.0, 1.0, 0.0);   // value 1, second value 0: a press
     EXPECT_EQ(g_gs_inhibit, 1);
     EXPECT_EQ(g_gs_inhibit_button[0].pressed, 3);
 }
 
 TEST_F(WarningPanel, GpwsTestCancelsAtTheEnd) {
-    g_gpws_test_state = 34;
+    g_gpws_test_state = kGpwsTestLastStep;
     ctl_gpws_test_press(1, 0);
     EXPECT_EQ(g_gpws_test_cancel, 1);
-    EXPECT_EQ(g_gpws_test_state, -1);
+    EXPECT_EQ(g_gpws_test_state, kGpwsTestIdle);
     g_gpws_test_state = 25;
     ctl_gpws_test_press(1, 0);
     EXPECT_EQ(g_gpws_test_state, 26);

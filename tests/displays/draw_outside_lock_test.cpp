@@ -116,7 +116,7 @@ protected:
         drawing::Canvas::SetUp();
         level_flight();
         g_map_heading[0] = 123.0;
-        g_nd_mode[0] = 2;
+        g_nd_mode[0] = NdMode::kMap;
         g_adiru[0].air_data_valid = 1;
         set_token(kTokGroundSpeed, 250);
         set_token(kTokOutsideAirTemp, 15);

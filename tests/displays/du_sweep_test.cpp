@@ -176,10 +176,10 @@ TEST_F(DuSweeps, WeatherSweepTakesThePictureOnlyWhenTheRadarCanShow) {
     g_irs_state[1] = IrsState::kNavigating;
     g_position = LatLon{47.4, -122.3};
     g_efis_wxr[1] = 1;
-    g_nd_mode[1] = 3;   // PLAN
+    g_nd_mode[1] = NdMode::kPlan;   // PLAN
     update();
     EXPECT_EQ(u.wxr_count_at_end, -1);
-    g_nd_mode[1] = 2;
+    g_nd_mode[1] = NdMode::kMap;
     u.wxr_picture_count = 4;
     update();
     EXPECT_EQ(u.wxr_count_at_end, 4);

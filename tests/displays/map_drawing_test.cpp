@@ -24,7 +24,7 @@ TEST(MapDrawing, RouteClippedToTheFrame) {
     const Rgb* palette = g_display_units[2].palette;
     g_position = LatLon{47.45, -122.30};
     g_map_heading[1] = 20.0;
-    g_nd_mode[1] = 2;
+    g_nd_mode[1] = NdMode::kMap;
     EFIS_2_ND_Range = 4;   // 10 NM, expanded, full width (format 4)
     // The route: a leg from behind the aircraft, two ahead, one far off to the right and one far behind.
     const LatLon route[] = {{47.40, -122.33}, {47.52, -122.27}, {47.60, -122.31}, {47.70, -121.80}, {47.10, -121.90}};

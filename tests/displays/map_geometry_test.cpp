@@ -38,7 +38,7 @@ class MapGeometry : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int s = 0; s < 2; ++s) {
-            g_nd_mode[s] = 0;
+            g_nd_mode[s] = NdMode::kApp;
             g_map_in_pfd[s] = 0;
             g_map_heading[s] = 0.0;
             g_legs_page[s] = 1;
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(MapGeometry, ProjectionByModeHalfAndRange) {
     place_aircraft(kAircraft, 30.0);
-    g_nd_mode[0] = 2;   // MAP
+    g_nd_mode[0] = NdMode::kMap;   // MAP
     EFIS_1_ND_Range = 4;     // 10 NM
     LatLon ten_ahead = ahead(kAircraft, 30.0, 10.0);
     expect_point(nd_project_position(0, 0, 0, 5, ten_ahead), 175, 84);
@@ -107,7 +107,7 @@ TEST_F(MapGeometry, PfdMapUsesTwentyMilesOverItsRadiusWhateverTheSelector) {
 
 TEST_F(MapGeometry, RangeIndexBeyondTheTableIsHeld) {
     place_aircraft(kAircraft, 0.0);
-    g_nd_mode[0] = 2;
+    g_nd_mode[0] = NdMode::kMap;
     EFIS_1_ND_Range = 11;   // a saved byte out of range
     EXPECT_DOUBLE_EQ(nd_range_nm(0, 0, 0), 640.0);
     EFIS_1_ND_Range = 255;
@@ -121,21 +121,22 @@ TEST_F(MapGeometry, RangeIndexBeyondTheTableIsHeld) {
 
 TEST_F(MapGeometry, LayoutTable) {
     struct Case {
-        int32_t mode, format, centred, vsd, pfd_map;
+        NdMode mode;
+        int32_t format, centred, vsd, pfd_map;
         int32_t x, y, radius, code;
     };
     const Case cases[] = {
-        {2, 5, 1, 1, 1, 230, 480, 120, 4},   // the PFD map wins
-        {3, 5, 1, 0, 0, 175, 253, 143, 1},   // PLAN before centred
-        {3, 4, 0, 1, 0, 350, 253, 175, 1},
-        {2, 5, 1, 1, 0, 175, 187, 122, 3},
-        {0, 4, 1, 1, 0, 350, 272, 122, 3},   // VSD counts in MAP only
-        {2, 4, 0, 1, 0, 350, 295, 236, 2},
-        {1, 5, 0, 1, 0, 175, 445, 361, 2},
-        {2, 4, 0, 0, 0, 350, 420, 361, 2},
+        {NdMode::kMap, 5, 1, 1, 1, 230, 480, 120, 4},   // the PFD map wins
+        {NdMode::kPlan, 5, 1, 0, 0, 175, 253, 143, 1},   // PLAN before centred
+        {NdMode::kPlan, 4, 0, 1, 0, 350, 253, 175, 1},
+        {NdMode::kMap, 5, 1, 1, 0, 175, 187, 122, 3},
+        {NdMode::kApp, 4, 1, 1, 0, 350, 272, 122, 3},   // VSD counts in MAP only
+        {NdMode::kMap, 4, 0, 1, 0, 350, 295, 236, 2},
+        {NdMode::kVor, 5, 0, 1, 0, 175, 445, 361, 2},
+        {NdMode::kMap, 4, 0, 0, 0, 350, 420, 361, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " format " << c.format << " ctr " << c.centred
+        SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int32_t>(c.mode) << " format " << c.format << " ctr " << c.centred
                                           << " vsd " << c.vsd << " pfd " << c.pfd_map);
         EXPECT_EQ(nd_layout_value(c.mode, c.format, c.centred, c.vsd, c.pfd_map, 0), c.x);
         EXPECT_EQ(nd_layout_value(c.mode, c.format, c.centred, c.vsd, c.pfd_map, 1), c.y);
@@ -146,7 +147,7 @@ TEST_F(MapGeometry, LayoutTable) {
 
 TEST_F(MapGeometry, PlanCentresOnTheStepWaypointSkippingUnnamedAirwayLegs) {
     place_aircraft(kAircraft, 90.0);
-    g_nd_mode[0] = 3;
+    g_nd_mode[0] = NdMode::kPlan;
     EFIS_1_ND_Range = 4;   // 5 NM in PLAN's half table
     FlightPlanLeg legs[6]{};
     BorrowedLegs borrowed;
@@ -180,7 +181,7 @@ TEST_F(MapGeometry, PlanCentresOnTheStepWaypointSkippingUnnamedAirwayLegs) {
     g_plan_step[0] = 0;
     expect_point(nd_project_position_plan(0, 0, 0, 5, at[1]), 175, 253);
     // Outside PLAN the aircraft is the reference and the map heading turns the picture.
-    g_nd_mode[0] = 2;
+    g_nd_mode[0] = NdMode::kMap;
     expect_point(nd_project_position_plan(0, 0, 0, 5, ahead(kAircraft, 90.0, 10.0)), 175, 84);
 }
 
@@ -189,7 +190,8 @@ TEST_F(MapGeometry, HeadingUpOption) {
     const bool expected[3][4] = {{false, false, false, false}, {true, true, true, true}, {true, true, false, false}};
     for (int o = 0; o < 3; ++o) {
         g_options.HeadingUp = options[o];
-        for (int mode = 0; mode < 4; ++mode) EXPECT_EQ(nd_heading_up(1, mode), expected[o][mode]) << int(options[o]) << " " << mode;
+        for (int mode = 0; mode < 4; ++mode)
+            EXPECT_EQ(nd_heading_up(1, static_cast<NdMode>(mode)), expected[o][mode]) << int(options[o]) << " " << mode;
     }
 }
 

@@ -25,16 +25,20 @@ TEST_F(Nd, ColumnMovesWithTheVsdAndTheLayout) {
     EFIS_1_ND_ARPT = 1;
     g_terrain_fail = 1;   // TERR FAIL stands on the lower line
     struct Case {
-        uint8_t mode, vsd, centred;
+        NdMode mode;
+        uint8_t vsd, centred;
         float arpt_y, terr_y;
-    } cases[] = {{2, 0, 0, 380, 225}, {2, 1, 0, 230, 175}, {2, 0, 1, 320, 165}, {3, 0, 0, 320, 225}};
+    } cases[] = {{NdMode::kMap, 0, 0, 380, 225},
+                 {NdMode::kMap, 1, 0, 230, 175},
+                 {NdMode::kMap, 0, 1, 320, 165},
+                 {NdMode::kPlan, 0, 0, 320, 225}};
     for (const Case& c : cases) {
         g_nd_mode[0] = c.mode;
         EFIS_1_VSD = c.vsd;
         EFIS_1_full_compass_rose = c.centred;
         auto rs = nd(4);
         EXPECT_TRUE(has_text_at(rs, "ARPT", 8, c.arpt_y)) << int(c.mode) << int(c.vsd) << int(c.centred);
-        if (c.mode != 3) {
+        if (c.mode != NdMode::kPlan) {
             EXPECT_TRUE(has_text_at(rs, "TERR FAIL", 8, c.terr_y)) << int(c.vsd) << int(c.centred);
         }
     }
@@ -175,7 +179,7 @@ TEST_F(Nd, CockpitControlsReachTheAnnunciations) {
 TEST_F(Nd, CentreMessagePriority) {
     // A localizer frequency on NAV 1 with the captain's ND in VOR mode disagrees once the navigation step has
     // seen it for 90 updates.
-    g_nd_mode[0] = 1;
+    g_nd_mode[0] = NdMode::kVor;
     NAV_1_Actice_Freq_Type = kNavIls;
     token_record(kTokNav1Frequency)->value.n = 0x1030;
     for (int i = 0; i < 90; ++i) update_nd_nearby_airports();
@@ -186,7 +190,7 @@ TEST_F(Nd, CentreMessagePriority) {
     auto rs = nd(4);
     EXPECT_TRUE(has_text_at(rs, "UNABLE REQD NAV PERF-RNP", 350, 220));
     EXPECT_FALSE(has_text(rs, "EFIS MODE/NAV FREQ DISAGREE"));
-    g_nd_mode[0] = 2;   // the disagreement belongs to APP and VOR
+    g_nd_mode[0] = NdMode::kMap;   // the disagreement belongs to APP and VOR
     g_fmc_msg.rnp_alert = 0;
     EXPECT_FALSE(has_text(nd(4), "EFIS MODE/NAV FREQ DISAGREE"));
 }
@@ -194,7 +198,7 @@ TEST_F(Nd, CentreMessagePriority) {
 // The FMC raises UNABLE REQD NAV PERF-RNP once the ANP has stayed above the RNP for the alert's delay in the
 // air; the ND centres it while the FMC keeps the message and drops it with the message.
 TEST_F(Nd, TheFmcsRnpAlertIsCentredWhileTheFmcKeepsIt) {
-    g_nd_mode[0] = 1;
+    g_nd_mode[0] = NdMode::kVor;
     g_on_ground[0] = g_on_ground[1] = 0;
     g_rnp = 1.0;
     g_rnp_alert_timer = -1;
@@ -265,7 +269,7 @@ TEST_F(NdPicture, MapWithTerrain) {
 }
 
 TEST_F(NdPicture, ApproachWithIlsAndVorPointer) {
-    g_nd_mode[0] = 0;
+    g_nd_mode[0] = NdMode::kApp;
     g_map_heading[0] = 163;
     g_loc_source[0] = g_gs_source[0] = 1;
     drawing::set_token(kTokNav1Frequency, 0x1090);

@@ -132,7 +132,7 @@ protected:
         g_map_in_pfd[0] = g_map_in_pfd[1] = 0;
         g_heading_is_magnetic = 0;
         g_map_heading[0] = 357.0;
-        g_nd_mode[0] = 2;
+        g_nd_mode[0] = NdMode::kMap;
         EFIS_1_ND_Range = 4;
         EFIS_1_full_compass_rose = EFIS_1_VSD = EFIS_1_TFC = 0;
         EFIS_1_ND_ARPT = EFIS_1_ND_WPT = EFIS_1_ND_STA = 0;

@@ -280,7 +280,7 @@ TEST_F(NdMap, TcasRangeRingAtThreeMiles) {
     int diamonds = 0;
     for (const DrawRecord* d : ops(rs, "fill_polygon", white)) {
         const Box b = box(*d);
-        const double dx = (b.left + b.right) / 2 - 350, dy = (b.top + b.bottom) / 2 - nd_layout_value(2, 4, 0, 0, 0, 1);
+        const double dx = (b.left + b.right) / 2 - 350, dy = (b.top + b.bottom) / 2 - nd_layout_value(NdMode::kMap, 4, 0, 0, 0, 1);
         diamonds += std::fabs(std::hypot(dx, dy) - r) < 0.5 && std::fabs(b.width() - 5) < 0.2;
     }
     EXPECT_EQ(diamonds, 8);
@@ -604,7 +604,7 @@ TEST_F(NdMap, NavigationPerformanceTexts) {
         SCOPED_TRACE(c.xtk);
         g_xtk_error = c.xtk;
         rs = nd();
-        const float cy = float(nd_layout_value(2, 4, 0, 0, 0, 1));
+        const float cy = float(nd_layout_value(NdMode::kMap, 4, 0, 0, 0, 1));
         if (c.text) {
             EXPECT_TRUE(has_text_at(rs, c.text, 350, cy + 30));
             EXPECT_TRUE(text_in(rs, c.text, white));
@@ -676,7 +676,7 @@ TEST_F(NdMap, VsdWindowAndCorridor) {
     EXPECT_EQ(dashed_lines(nd(), cyan), 2);
 
     g_vsd_band[0] = VsdBand{};
-    g_nd_mode[0] = 3;   // PLAN
+    g_nd_mode[0] = NdMode::kPlan;   // PLAN
     nd();
     EXPECT_FLOAT_EQ(g_vsd_band[0].width, 0);
 }

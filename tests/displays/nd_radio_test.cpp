@@ -107,7 +107,7 @@ class NdApproach : public Nd {
 protected:
     void SetUp() override {
         Nd::SetUp();
-        g_nd_mode[0] = 0;
+        g_nd_mode[0] = NdMode::kApp;
         g_map_heading[0] = 0;
         g_loc_source[0] = 1;   // ILS on receiver 1
         g_gs_source[0] = 1;
@@ -246,7 +246,7 @@ TEST_F(NdApproach, FinalApproachCourseBlock) {
 }
 
 TEST_F(NdApproach, IlsInVorModeReadsDashes) {
-    g_nd_mode[0] = 1;
+    g_nd_mode[0] = NdMode::kVor;
     g_efis_vor_adf_l[0] = 0;
     drawing::set_token(kTokNav1Code, 0x01);
     auto rs = nd(5);

@@ -305,17 +305,17 @@ TEST_F(NdRoute, NothingWithoutNavigationOrInOtherModes) {
     three_legs();
     g_active_route = 1;
     struct Case {
-        uint8_t mode;
+        NdMode mode;
         IrsState irs;
         uint8_t fmc_failed;
         bool drawn;
     };
     constexpr IrsState kNav = IrsState::kNavigating;
-    const Case cases[] = {{2, kNav, 0, true},
-                          {3, kNav, 0, true},
-                          {1, kNav, 0, false},
-                          {2, IrsState::kRealigningWithPosition, 0, false},
-                          {2, kNav, 1, false}};
+    const Case cases[] = {{NdMode::kMap, kNav, 0, true},
+                          {NdMode::kPlan, kNav, 0, true},
+                          {NdMode::kVor, kNav, 0, false},
+                          {NdMode::kMap, IrsState::kRealigningWithPosition, 0, false},
+                          {NdMode::kMap, kNav, 1, false}};
     for (const Case& c : cases) {
         g_nd_mode[0] = c.mode;
         g_irs_state[0] = c.irs;

@@ -164,7 +164,7 @@ TEST_F(Nd, HeadingBoxWithoutNavigationData) {
 }
 
 TEST_F(Nd, PlanAircraftSymbolNeedsALatitudeWithin82Degrees) {
-    g_nd_mode[0] = 3;
+    g_nd_mode[0] = NdMode::kPlan;
     auto symbol_drawn = [&] {
         for (const DrawRecord& r : nd())
             if (r.op == "polygon" && r.points.size() == 20) return true;
@@ -194,7 +194,7 @@ protected:
         g_adiru[0].altitude_valid = 1;
         g_terrain_fail = 0;
         g_efis_terr[0] = 1;
-        g_nd_mode[0] = 2;
+        g_nd_mode[0] = NdMode::kMap;
     }
     void TearDown() override {
         release_terrain_surfaces();
@@ -212,9 +212,10 @@ TEST_F(NdLayers, TerrainUnderTheExpandedHalfMap) {
 
 TEST_F(NdLayers, NoLayerWhenCentredApproachPlanOrUnsettled) {
     struct Case {
-        uint8_t mode, centred;
+        NdMode mode;
+        uint8_t centred;
         int32_t settle;
-    } cases[] = {{0, 1, -19}, {1, 1, -19}, {3, 0, -19}, {2, 0, -14}};
+    } cases[] = {{NdMode::kApp, 1, -19}, {NdMode::kVor, 1, -19}, {NdMode::kPlan, 0, -19}, {NdMode::kMap, 0, -14}};
     for (const Case& c : cases) {
         gfx::graphics_clear(g, colour(kPalBackground));
         g_nd_mode[0] = c.mode;
@@ -225,7 +226,7 @@ TEST_F(NdLayers, NoLayerWhenCentredApproachPlanOrUnsettled) {
         EXPECT_NE(at(100, 300), 0xFFFF0000u) << int(c.mode);
     }
     // The GPWS self-test shows its picture without TERR, and no TERR text.
-    g_nd_mode[0] = 2;
+    g_nd_mode[0] = NdMode::kMap;
     EFIS_1_full_compass_rose = 0;
     g_nd_range_timer[0] = -19;
     g_efis_terr[0] = 0;

@@ -84,7 +84,7 @@ inline void pfd_instruments_resting() {
         g_gs_excess[s] = g_loc_excess[s] = g_course_alert[s] = 0;
         g_clock_failed[s] = 0;
         g_et_elapsed[s] = 0;
-        g_chrono_state[s] = 0;
+        g_chrono_state[s] = ChronoState::kReset;
         g_chrono_elapsed[s] = 0;
     }
     g_pfd_track = 125;
@@ -141,7 +141,7 @@ inline void level_flight() {
         g_stall_warn_valid[s] = 1;
         g_mach_above_04[s] = 0;
         g_spd_lim[s] = -1;
-        g_efis_mins_mode[s] = 0;
+        g_efis_mins_mode[s] = MinsMode::kRadio;
         g_efis_baro_mins_shown[s] = g_efis_radio_mins_shown[s] = 0;
         g_efis_baro_std[s] = 0;
         g_efis_baro_units[s] = 0;
@@ -173,7 +173,7 @@ inline void level_flight() {
     g_tcas_failed = 0;
     g_tcas_mode = TcasMode::kStandby;
     g_tcas_test_timer = -1;
-    g_gpws_alert_state = 14;
+    g_gpws_alert_state = GpwsAlert::kNone;
     g_speed_limits = SpeedLimits{};
     g_speed_trend_shown = 0;
     g_afds_pitch_mode = kPitchNone;

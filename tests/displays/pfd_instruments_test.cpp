@@ -836,14 +836,14 @@ TEST_F(InfoPanel, ElapsedTimeAndChronograph) {
         g_et_elapsed[0] = c.frames;
         EXPECT_TRUE(text_at(panel(), c.text, 194, 194)) << c.frames;
     }
-    g_chrono_state[0] = 1;
+    g_chrono_state[0] = ChronoState::kRunning;
     g_chrono_elapsed[0] = 125 * 18;
     auto rs = panel();
     EXPECT_TRUE(text_at(rs, "02:05", 182, 157));
     // The hand's tip (0, -35) turned 30 degrees about (182, 108).
     const double tip_x = 182 + 35 * std::sin(kPi / 6), tip_y = 108 - 35 * std::cos(kPi / 6);
     EXPECT_EQ(count_at(rs, "fill_polygon", white(), tip_x, tip_y, 0.05), 1);
-    g_chrono_state[0] = 2;
+    g_chrono_state[0] = ChronoState::kStopped;
     EXPECT_FALSE(has_text(panel(), "02:05"));
 }
 
@@ -886,7 +886,7 @@ TEST_F(InfoPanel, UnsetSelcalAndNarrowedTexts) {
 }
 
 TEST_F(InfoPanel, HalfWidthPfdCarriesTheCopy) {
-    g_chrono_state[0] = 1;
+    g_chrono_state[0] = ChronoState::kRunning;
     g_chrono_elapsed[0] = 65 * 18;
     auto rs = draw(3, 0);
     const double xc = -84 + 230;

@@ -48,7 +48,7 @@ protected:
         g_map_in_pfd[0] = 1;
         g_position = kHere;
         g_map_heading[0] = 0;
-        g_nd_mode[0] = 2;
+        g_nd_mode[0] = NdMode::kMap;
         EFIS_1_ND_Range = 4;
         EFIS_1_ND_STA = EFIS_1_ND_WPT = EFIS_1_ND_ARPT = EFIS_1_TFC = EFIS_1_ND_DATA = 0;
         g_mcp_heading = 30;
@@ -310,7 +310,7 @@ TEST_F(PfdMap, BearingPointerAtEightTenths) {
     auto rs = map();
     // Pointer 1's head at radius 120 turned by 90: the shaft from (r + 3.2) out to r - 28 in the turned frame.
     EXPECT_TRUE(has_line(rs, green(), kCx + kR + 3.2, kCy, kCx + kR - 28, kCy));
-    g_nd_mode[0] = 3;   // none in PLAN
+    g_nd_mode[0] = NdMode::kPlan;   // none in PLAN
     rs = map();
     EXPECT_FALSE(has_line(rs, green(), kCx + kR + 3.2, kCy, kCx + kR - 28, kCy));
 }

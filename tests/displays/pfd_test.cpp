@@ -622,7 +622,7 @@ TEST_F(Pfd, AltitudeBugsMinimumsAndFlags) {
     EXPECT_FALSE(has_text(rs, "LDG"));
     EXPECT_EQ(count_at(rs, "polygon", magenta(), 345, 45), 1);   // 12000 selected: parked at the top
 
-    g_efis_mins_mode[0] = 1;
+    g_efis_mins_mode[0] = MinsMode::kBaro;
     g_efis_baro_mins_shown[0] = 1;
     g_efis_baro_mins[0] = 9900;
     rs = draw();

@@ -17,9 +17,9 @@ protected:
     void SetUp() override {
         AdvisoryTest::SetUp();
         for (int32_t set = 0; set < 2; ++set) {
-            g_crz_step_state[set] = 0;
-            g_clb_speed_mode[set] = g_crz_speed_mode[set] = g_crz_clb_speed_mode[set] = 1;
-            g_crz_des_speed_mode[set] = g_des_speed_mode[set] = 1;
+            g_crz_step_state[set] = CruiseStep::Level;
+            g_clb_speed_mode[set] = g_crz_speed_mode[set] = g_crz_clb_speed_mode[set] = SpeedMode::Econ;
+            g_crz_des_speed_mode[set] = g_des_speed_mode[set] = SpeedMode::Econ;
             g_rta_fix[set][0] = g_rta_fix2[set][0] = '\0';
             g_rta_kind[set] = -1;
             g_rta_time[set] = 0;
@@ -56,43 +56,48 @@ protected:
 TEST_F(CruiseRta, CruiseClimbStartsMoreThan200FeetBelowAndCopiesTheModes) {
     struct Case {
         double below;
-        int32_t crz_mode;
-        int32_t state, clb_mode, crz_clb_mode;
+        SpeedMode crz_mode;
+        CruiseStep state;
+        SpeedMode clb_mode, crz_clb_mode;
     } cases[] = {
-        {150.0, 2, 0, 1, 1},     // within 200 ft: level
-        {250.0, 2, 1, 2, 2},     // selected speed carried
-        {250.0, 4, 1, 1, 1},     // 4 gives ECON
-        {250.0, 5, 1, 10, 10},   // the RTA cruise mode becomes the RTA climb mode
+        // within 200 ft: level
+        {150.0, SpeedMode::SelectedCas, CruiseStep::Level, SpeedMode::Econ, SpeedMode::Econ},
+        // selected speed carried
+        {250.0, SpeedMode::SelectedCas, CruiseStep::Climb, SpeedMode::SelectedCas, SpeedMode::SelectedCas},
+        // LRC gives ECON
+        {250.0, SpeedMode::CruiseLrc, CruiseStep::Climb, SpeedMode::Econ, SpeedMode::Econ},
+        // the RTA cruise mode becomes the RTA climb mode
+        {250.0, SpeedMode::CruiseRta, CruiseStep::Climb, SpeedMode::ClimbRta, SpeedMode::ClimbRta},
     };
     for (const Case& c : cases) {
         SetUp();
         g_crz_speed_mode[0] = c.crz_mode;
         set_altitude(30000.0 - c.below);
         cruise_descent_states_update();
-        EXPECT_EQ(g_crz_step_state[0], c.state) << c.below << " below, mode " << c.crz_mode;
-        EXPECT_EQ(g_clb_speed_mode[0], c.clb_mode) << c.below << " below, mode " << c.crz_mode;
+        EXPECT_EQ(g_crz_step_state[0], c.state) << c.below << " below, mode " << static_cast<int32_t>(c.crz_mode);
+        EXPECT_EQ(g_clb_speed_mode[0], c.clb_mode) << c.below << " below, mode " << static_cast<int32_t>(c.crz_mode);
         EXPECT_EQ(g_crz_clb_speed_mode[0], c.crz_clb_mode);
     }
 }
 
 TEST_F(CruiseRta, CruiseDescentTakesTheCruiseSpeedOnlyAtTheChange) {
-    g_crz_speed_mode[0] = 3;
+    g_crz_speed_mode[0] = SpeedMode::SelectedMach;
     g_crz_sel_speed[0] = 280;
     g_crz_sel_mach[0] = 0.76;
     set_altitude(30300.0);
     cruise_descent_states_update();
-    EXPECT_EQ(g_crz_step_state[0], 2);
-    EXPECT_EQ(g_crz_des_speed_mode[0], 5);
-    EXPECT_EQ(g_des_speed_mode[0], 5);
+    EXPECT_EQ(g_crz_step_state[0], CruiseStep::Descent);
+    EXPECT_EQ(g_crz_des_speed_mode[0], SpeedMode::DescentCasMach);
+    EXPECT_EQ(g_des_speed_mode[0], SpeedMode::DescentCasMach);
     EXPECT_EQ(g_des_sel_speed[0], 280);
     EXPECT_DOUBLE_EQ(g_des_sel_mach[0], 0.76);
     EXPECT_EQ(g_crz_step_start_alt, 30300);
-    g_des_speed_mode[0] = 2;   // the pilot's choice during the descent stays
+    g_des_speed_mode[0] = SpeedMode::SelectedCas;   // the pilot's choice during the descent stays
     cruise_descent_states_update();
-    EXPECT_EQ(g_des_speed_mode[0], 2);
+    EXPECT_EQ(g_des_speed_mode[0], SpeedMode::SelectedCas);
     g_afds_pitch_mode = kPitchLvlChg;
     cruise_descent_states_update();
-    EXPECT_EQ(g_crz_step_state[0], 0) << "without VNAV";
+    EXPECT_EQ(g_crz_step_state[0], CruiseStep::Level) << "without VNAV";
 }
 
 TEST_F(CruiseRta, RequiredSpeedFromDistanceAndTimeToGo) {
@@ -111,9 +116,9 @@ TEST_F(CruiseRta, RequiredSpeedFromDistanceAndTimeToGo) {
         rta_update();
         EXPECT_NEAR(g_rta_speed[1], c.speed, 1e-6) << c.rta_time;
     }
-    EXPECT_EQ(g_crz_speed_mode[1], 5) << "the RTA modes";
-    EXPECT_EQ(g_clb_speed_mode[1], 10);
-    EXPECT_EQ(g_des_speed_mode[1], 4);
+    EXPECT_EQ(g_crz_speed_mode[1], SpeedMode::CruiseRta) << "the RTA modes";
+    EXPECT_EQ(g_clb_speed_mode[1], SpeedMode::ClimbRta);
+    EXPECT_EQ(g_des_speed_mode[1], SpeedMode::DescentRta);
 }
 
 // An RTA of 00:10 seen at 23:50 is twenty minutes ahead, not a day behind.
@@ -149,12 +154,12 @@ TEST_F(CruiseRta, RtaFixLeavingTheRouteRestoresEconOnceWithItsMessage) {
     rta_route();
     g_rta_time[0] = g_rta_time[1] = 11 * 3600;
     rta_update();
-    ASSERT_EQ(g_crz_speed_mode[0], 5);
+    ASSERT_EQ(g_crz_speed_mode[0], SpeedMode::CruiseRta);
     leg_list_free(0);
     add(0, "OTHER", 47.0, -122.0);
     rta_update();
-    EXPECT_EQ(g_crz_speed_mode[0], 1);
-    EXPECT_EQ(g_clb_speed_mode[0], 1);
+    EXPECT_EQ(g_crz_speed_mode[0], SpeedMode::Econ);
+    EXPECT_EQ(g_clb_speed_mode[0], SpeedMode::Econ);
     EXPECT_EQ(g_rta_kind[0], -1);
     EXPECT_STREQ(g_rta_fix[0], "");
     rta_update();

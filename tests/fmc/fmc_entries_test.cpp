@@ -77,15 +77,18 @@ TEST(FmcEntries, TakeoffSpeedIsConfirmedOnlyWhenShown) {
 
 TEST(FmcEntries, CruiseCarriesOnlyAnEngineOutClimbSpeedMode) {
     struct Case {
-        int32_t climb_mode, cruise_after;
-    } cases[] = {{5, 2}, {6, 6}, {8, 8}, {9, 2}};
+        SpeedMode climb_mode, cruise_after;
+    } cases[] = {{SpeedMode::ClimbMaxAngle, SpeedMode::SelectedCas},
+                 {SpeedMode::EngineOut, SpeedMode::EngineOut},
+                 {SpeedMode::EngineOutMach, SpeedMode::EngineOutMach},
+                 {SpeedMode::ClimbCasMach, SpeedMode::SelectedCas}};
     for (const Case& c : cases) {
         g_clb_speed_mode[0] = c.climb_mode;
-        g_crz_speed_mode[0] = 2;
+        g_crz_speed_mode[0] = SpeedMode::SelectedCas;
         fmc_phase_cruise();
         EXPECT_EQ(g_flight_phase, FlightPhase::Cruise);
         EXPECT_EQ(g_n1_limit_sel, 4);
-        EXPECT_EQ(g_crz_speed_mode[0], c.cruise_after) << c.climb_mode;
+        EXPECT_EQ(g_crz_speed_mode[0], c.cruise_after) << static_cast<int32_t>(c.climb_mode);
     }
 }
 

@@ -23,7 +23,7 @@ TEST(FmcWorkReset, EmptiesRunwaysIdentsMarkersRefuelAndForecastsButKeepsTheLoade
     g_cdu_message_counts[1][2] = 1;
     for (DesForecast* list : {g_des_forecasts, g_des_forecasts_mod})
         for (int i = 0; i < 3; ++i) list[i] = DesForecast{24000 + i, 270, 40, 1, 1, 1};
-    g_refuel_tanks[2].auto_state = 1;
+    g_refuel_tanks[2].auto_state = RefuelAuto::Filling;
     g_refuel_tanks[2].preselect_kg = 4000;
     g_td_marker.position = {47.0, -122.0};
     g_speed_markers[19].position = {46.0, -121.0};
@@ -48,7 +48,7 @@ TEST(FmcWorkReset, EmptiesRunwaysIdentsMarkersRefuelAndForecastsButKeepsTheLoade
         EXPECT_EQ(m->position.lat, -200.0);
     EXPECT_EQ(g_step_climb_count, 3);
     g_step_climb_count = 0;
-    EXPECT_EQ(g_refuel_tanks[2].auto_state, 0);
+    EXPECT_EQ(g_refuel_tanks[2].auto_state, RefuelAuto::Manual);
     EXPECT_EQ(g_refuel_tanks[2].preselect_kg, 0);
 
     EXPECT_EQ(g_origin_runways[1][3].length_ft, 0);

@@ -15,13 +15,13 @@ protected:
         g_pushback_start[0] = 47.0;
         g_pushback_start[1] = -122.0;
         g_pushback = PushbackRecord{};
-        g_pushback_state = 0;
+        g_pushback_state = PushbackState::kStraight;
         token_record(kTokPlaneHeading)->value.n = 90.0;
         g_tok_heading.value.n = 15.0;   // the magnetic variation
     }
     void TearDown() override {
         g_pushback_start[0] = g_pushback_start[1] = -200.0;
-        g_pushback_state = 3;
+        g_pushback_state = PushbackState::kNone;
         AdvisoryTest::TearDown();
     }
     // The aircraft pushed back the distance (m) due south of the start.
@@ -68,7 +68,7 @@ TEST_F(Pushback, LeftTurnBeginsAtTheLeadAndEndsAtTheAngle) {
     EXPECT_EQ(ids(), (std::vector<uint32_t>{66483u, 66483u, 65538u}));
     EXPECT_DOUBLE_EQ(g_pushback_start_heading, 90.0);
     sim.key_events.clear();
-    g_pushback_state = 1;   // the tug turns
+    g_pushback_state = PushbackState::kLeft;   // the tug turns
     token_record(kTokPlaneHeading)->value.n = 20.0;
     pushback_steering();
     EXPECT_TRUE(ids().empty()) << "70 degrees turned";
@@ -87,9 +87,9 @@ TEST_F(Pushback, RightTurnUsesItsOwnEventAndNoPushbackNothing) {
     pushback_steering();
     EXPECT_EQ(ids(), (std::vector<uint32_t>{66483u, 66483u, 65539u}));
     sim.key_events.clear();
-    g_pushback_state = 3;
+    g_pushback_state = PushbackState::kNone;
     pushback_steering();
-    g_pushback_state = 0;
+    g_pushback_state = PushbackState::kStraight;
     g_pushback.kind = 5;
     pushback_steering();
     EXPECT_TRUE(ids().empty());

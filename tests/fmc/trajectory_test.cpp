@@ -159,11 +159,11 @@ TEST_F(DescentPath, TheRestrictionCapsEveryTargetBelowItsAltitude) {
     slow->speed_in_knots = 1;
     slow->speed_kind = SpeedConstraint::kAt;
     slow->speed_kt = 250;
-    g_des_speed_mode[0] = 2;   // a selected 300 kt
+    g_des_speed_mode[0] = SpeedMode::SelectedCas;   // a selected 300 kt
     g_des_sel_speed[0] = 300;
     double result = 0.0;
     run(35000, 3, &result);
-    g_des_speed_mode[0] = 0;
+    g_des_speed_mode[0] = SpeedMode::None;
     g_des_sel_speed[0] = -1;
     int capped = 0;
     for (int32_t i = 1; i < g_trajectory_count; ++i) {

@@ -16,38 +16,38 @@ TEST(VnavEntries, TargetSpeedsGiveTheirModeAndField) {
         const char* what;
         void (*enter)(const int32_t*, const double*);
         bool give_cas, give_mach;
-        int32_t initial_mode;      // the MOD mode before, for the cruise pages' engine-out rule
-        int32_t (*mode)();
-        int32_t mode_after;
+        SpeedMode initial_mode;    // the MOD mode before, for the cruise pages' engine-out rule
+        SpeedMode (*mode)();
+        SpeedMode mode_after;
         int32_t (*speed_field)();   // the CAS field the entry should fill; nullptr for none
         double (*mach_field)();     // the Mach field it should fill
     } cases[] = {
-        {"CLB both", [](const int32_t* c, const double* m) { fmc_enter_climb_speed(c, m, false); }, true, true, 0,
-         [] { return g_clb_speed_mode[1]; }, 9, [] { return g_clb_sel_speed[1]; }, [] { return g_clb_sel_mach[1]; }},
-        {"CLB CAS", [](const int32_t* c, const double* m) { fmc_enter_climb_speed(c, m, false); }, true, false, 0,
-         [] { return g_clb_speed_mode[1]; }, 2, [] { return g_clb_sel_speed[1]; }, nullptr},
+        {"CLB both", [](const int32_t* c, const double* m) { fmc_enter_climb_speed(c, m, false); }, true, true, SpeedMode::None,
+         [] { return g_clb_speed_mode[1]; }, SpeedMode::ClimbCasMach, [] { return g_clb_sel_speed[1]; }, [] { return g_clb_sel_mach[1]; }},
+        {"CLB CAS", [](const int32_t* c, const double* m) { fmc_enter_climb_speed(c, m, false); }, true, false, SpeedMode::None,
+         [] { return g_clb_speed_mode[1]; }, SpeedMode::SelectedCas, [] { return g_clb_sel_speed[1]; }, nullptr},
         {"CLB Mach engine out", [](const int32_t* c, const double* m) { fmc_enter_climb_speed(c, m, true); }, false,
-         true, 0, [] { return g_clb_speed_mode[1]; }, 8, nullptr, [] { return g_clb_eo_mach[1]; }},
+         true, SpeedMode::None, [] { return g_clb_speed_mode[1]; }, SpeedMode::EngineOutMach, nullptr, [] { return g_clb_eo_mach[1]; }},
         {"CLB CAS engine out", [](const int32_t* c, const double* m) { fmc_enter_climb_speed(c, m, true); }, true,
-         false, 0, [] { return g_clb_speed_mode[1]; }, 7, [] { return g_clb_eo_speed[1]; }, nullptr},
+         false, SpeedMode::None, [] { return g_clb_speed_mode[1]; }, SpeedMode::EngineOutCas, [] { return g_clb_eo_speed[1]; }, nullptr},
         {"CRZ Mach", [](const int32_t* c, const double* m) { fmc_enter_cruise_speed(VnavSpeeds::Cruise, c, m); },
-         false, true, 1, [] { return g_crz_speed_mode[1]; }, 3, nullptr, [] { return g_crz_sel_mach[1]; }},
+         false, true, SpeedMode::Econ, [] { return g_crz_speed_mode[1]; }, SpeedMode::SelectedMach, nullptr, [] { return g_crz_sel_mach[1]; }},
         {"CRZ CAS engine out",
-         [](const int32_t* c, const double* m) { fmc_enter_cruise_speed(VnavSpeeds::Cruise, c, m); }, true, false, 6,
-         [] { return g_crz_speed_mode[1]; }, 7, [] { return g_crz_eo_speed[1]; }, nullptr},
+         [](const int32_t* c, const double* m) { fmc_enter_cruise_speed(VnavSpeeds::Cruise, c, m); }, true, false, SpeedMode::EngineOut,
+         [] { return g_crz_speed_mode[1]; }, SpeedMode::EngineOutCas, [] { return g_crz_eo_speed[1]; }, nullptr},
         {"CRZ CLB Mach engine out",
          [](const int32_t* c, const double* m) { fmc_enter_cruise_speed(VnavSpeeds::CruiseClimb, c, m); }, false,
-         true, 8, [] { return g_crz_clb_speed_mode[1]; }, 8, nullptr, [] { return g_crz_eo_mach[1]; }},
+         true, SpeedMode::EngineOutMach, [] { return g_crz_clb_speed_mode[1]; }, SpeedMode::EngineOutMach, nullptr, [] { return g_crz_eo_mach[1]; }},
         {"CRZ DES CAS",
          [](const int32_t* c, const double* m) { fmc_enter_cruise_speed(VnavSpeeds::CruiseDescent, c, m); }, true,
-         false, 6, [] { return g_crz_des_speed_mode[1]; }, 2, [] { return g_crz_sel_speed[1]; }, nullptr},
-        {"DES both", [](const int32_t* c, const double* m) { fmc_enter_descent_speed(c, m); }, true, true, 0,
-         [] { return g_des_speed_mode[1]; }, 5, [] { return g_des_sel_speed[1]; }, [] { return g_des_sel_mach[1]; }},
-        {"DES Mach", [](const int32_t* c, const double* m) { fmc_enter_descent_speed(c, m); }, false, true, 0,
-         [] { return g_des_speed_mode[1]; }, 3, nullptr, [] { return g_des_sel_mach[1]; }},
+         false, SpeedMode::EngineOut, [] { return g_crz_des_speed_mode[1]; }, SpeedMode::SelectedCas, [] { return g_crz_sel_speed[1]; }, nullptr},
+        {"DES both", [](const int32_t* c, const double* m) { fmc_enter_descent_speed(c, m); }, true, true, SpeedMode::None,
+         [] { return g_des_speed_mode[1]; }, SpeedMode::DescentCasMach, [] { return g_des_sel_speed[1]; }, [] { return g_des_sel_mach[1]; }},
+        {"DES Mach", [](const int32_t* c, const double* m) { fmc_enter_descent_speed(c, m); }, false, true, SpeedMode::None,
+         [] { return g_des_speed_mode[1]; }, SpeedMode::SelectedMach, nullptr, [] { return g_des_sel_mach[1]; }},
     };
     for (const Case& c : cases) {
-        for (int32_t* modes : {g_clb_speed_mode, g_crz_speed_mode, g_crz_clb_speed_mode, g_crz_des_speed_mode,
+        for (SpeedMode* modes : {g_clb_speed_mode, g_crz_speed_mode, g_crz_clb_speed_mode, g_crz_des_speed_mode,
                                g_des_speed_mode})
             modes[0] = modes[1] = c.initial_mode;
         for (int32_t* speeds : {g_clb_sel_speed, g_clb_eo_speed, g_crz_sel_speed, g_crz_eo_speed, g_des_sel_speed})

@@ -108,8 +108,8 @@ TEST_F(SchedulerTest, TheAutolandAnnunciationIsDisplayedAsTheAutoflightLeftIt) {
 
 // At load both NDs stand in APP with no localizer tuned: the disagreement waits its 90 updates like any other.
 TEST_F(SchedulerTest, TheNdModeDisagreementFromLoadWaitsNinetyUpdates) {
-    ASSERT_EQ(g_nd_mode[0], 0);
-    ASSERT_EQ(g_nd_mode[1], 0);
+    ASSERT_EQ(g_nd_mode[0], NdMode::kApp);
+    ASSERT_EQ(g_nd_mode[1], NdMode::kApp);
     update(system, 60);
     EXPECT_EQ(g_nd_mode_mismatch[0], 0);
     EXPECT_EQ(g_nd_mode_mismatch[1], 0);

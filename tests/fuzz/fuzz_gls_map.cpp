@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gls_runway_map_read(0);
 
     const GlsRecord& out = g_gls_approaches[0];
-    FUZZ_CHECK(out.station_state == 1 || out.station_state == 2);
-    if (out.station_state == 1) {
+    FUZZ_CHECK(out.station_state == GlsStation::Searched || out.station_state == GlsStation::FromMap);
+    if (out.station_state == GlsStation::Searched) {
         FUZZ_CHECK(std::memcmp(&out.threshold, &r.threshold, sizeof r.threshold) == 0);
         FUZZ_CHECK(out.length_ft == r.length_ft && out.approach_course == r.approach_course);
     } else {

@@ -21,8 +21,8 @@ void check_values() {
     if (g_hgs_elevation_entered)
         FUZZ_CHECK(g_hgs_runway_elevation_ft >= -9999 && g_hgs_runway_elevation_ft <= 99999);
     if (g_hgs_gs_angle_entered) FUZZ_CHECK(g_hgs_gs_angle_deg > 0.0f && g_hgs_gs_angle_deg <= 9.995f);
-    FUZZ_CHECK(g_hgs_selected_mode == 0 || g_hgs_selected_mode == 2 || g_hgs_selected_mode == 4 ||
-               g_hgs_selected_mode == 5);
+    FUZZ_CHECK(g_hgs_selected_mode == HgsMode::kPri || g_hgs_selected_mode == HgsMode::kAiii ||
+               g_hgs_selected_mode == HgsMode::kImc || g_hgs_selected_mode == HgsMode::kVmc);
     FUZZ_CHECK(g_aiii_engage_countdown == -1 || g_aiii_engage_countdown == 90);
 }
 
@@ -37,7 +37,10 @@ void press(uint8_t byte, const char* text) {
         case 3: g_hgs.ias_kt = g_hgs.ias_kt < 80.0f ? 150.0f : 0.0f; break;
         case 4: g_aiii_ils_ok ^= 1; break;
         case 5: g_aiii_approach_ok ^= 1; break;
-        case 6: g_hgs_test_state = g_hgs_test_state == 2 ? 0 : 2; break;
+        case 6:
+            g_hgs_test_state =
+                g_hgs_test_state == HgsTestState::kKeyHeld ? HgsTestState::kIdle : HgsTestState::kKeyHeld;
+            break;
         case 7: g_hgs.mode = (g_hgs.mode + 1) % 6; break;
         default: g_cdu_last_page[0] = key; break;
         }

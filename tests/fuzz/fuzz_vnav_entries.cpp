@@ -55,7 +55,7 @@ void press(uint8_t byte, const char* text) {
     if (page == 8) {
         switch (key) {
         case 0: case 1: case 2: case 3: g_flight_phase = static_cast<FlightPhase>(key + 1); break;
-        case 4: case 5: case 6: g_crz_step_state[0] = key - 4; break;
+        case 4: case 5: case 6: g_crz_step_state[0] = static_cast<CruiseStep>(key - 4); break;
         case 7: mod_end_group2(1), mod_end_group3(1), mod_end_group4(1); break;
         case 8: mod_end_group2(0), mod_end_group3(0), mod_end_group4(0); break;
         default: g_approach_gw_follow = 0; break;

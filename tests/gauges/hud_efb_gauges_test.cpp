@@ -35,16 +35,16 @@ TEST_F(HudEfb, OnlyTheFirstHudInstanceRedrawsEachFrame) {
 
 TEST_F(HudEfb, SymbologyNeedsADeployedCombinerAndBrightness) {
     struct Case {
-        int32_t state;
+        HgsDisplay state;
         double brightness;
         bool panel, vc;   // drawn on the 2-D instance, on the virtual cockpit's
-    } cases[] = {{0, 1.0, false, false}, {1, 1.0, true, false}, {2, 1.0, true, true},
-                 {2, 0.0, false, false}, {2, -0.5, false, false}};
+    } cases[] = {{HgsDisplay::kHidden, 1.0, false, false}, {HgsDisplay::kShown, 1.0, true, false}, {HgsDisplay::kDeployed, 1.0, true, true},
+                 {HgsDisplay::kDeployed, 0.0, false, false}, {HgsDisplay::kDeployed, -0.5, false, false}};
     for (const Case& k : cases) {
         g_hgs.display_state = k.state;
         g_hud_brightness = k.brightness;
-        EXPECT_EQ(hud_symbology_shown(0), k.panel) << k.state << " " << k.brightness;
-        EXPECT_EQ(hud_symbology_shown(1), k.vc) << k.state << " " << k.brightness;
+        EXPECT_EQ(hud_symbology_shown(0), k.panel) << static_cast<int32_t>(k.state) << " " << k.brightness;
+        EXPECT_EQ(hud_symbology_shown(1), k.vc) << static_cast<int32_t>(k.state) << " " << k.brightness;
     }
 }
 

@@ -215,7 +215,7 @@ TEST_F(ManagerExchange, PushbackStartReleasesTheBrake) {
     EXPECT_EQ(g_parking_brake_release_flag, 1);
     EXPECT_EQ(g_pushback.distance, 12.0);
 
-    r.sim_state = 1;   // running: a second start only copies the record
+    r.sim_state = static_cast<int32_t>(PushbackState::kLeft);   // running: a second start only copies the record
     std::memcpy(view + kMgrPushback, &r, sizeof r);
     set_i32(kMgrPushbackRequest, 1);
     manager_exchange();

@@ -86,9 +86,9 @@ TEST_F(SdkExport, PaddingBytesKeepWhatTheBlockHeld) {
 
 TEST_F(SdkExport, MinimumsFollowThePfdsControlPanel) {
     g_efis_radio_mins[0] = 200;
-    g_efis_mins_mode[0] = 0;
+    g_efis_mins_mode[0] = MinsMode::kRadio;
     g_efis_baro_mins[1] = -1000;
-    g_efis_mins_mode[1] = 1;
+    g_efis_mins_mode[1] = MinsMode::kBaro;
     g_display_units[1].panel_side[0] = 0;
     g_display_units[3].panel_side[0] = 0;   // the first officer's PFD on the captain's panel
     sdk_export_state();

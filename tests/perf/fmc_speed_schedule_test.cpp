@@ -50,9 +50,9 @@ protected:
         g_v2 = -1.0;
         g_mod_pending = g_mod_group2_pending = g_mod_group3_pending = g_mod_group4_pending = 0;
         for (int i = 0; i < 2; ++i) {
-            g_clb_speed_mode[i] = g_crz_speed_mode[i] = g_crz_clb_speed_mode[i] = g_crz_des_speed_mode[i] = 0;
-            g_des_speed_mode[i] = 0;
-            g_crz_step_state[i] = 0;
+            g_clb_speed_mode[i] = g_crz_speed_mode[i] = g_crz_clb_speed_mode[i] = g_crz_des_speed_mode[i] = SpeedMode::None;
+            g_des_speed_mode[i] = SpeedMode::None;
+            g_crz_step_state[i] = CruiseStep::Level;
             g_clb_restr_alt[i] = g_speed_restriction_alt[i] = -1;
         }
         g_gross_weight = kKg;
@@ -85,13 +85,13 @@ TEST_F(Schedule, OutsideTheFlightPhasesNothing) {
 // The pages name the speed flown by the live schedule's reason; predictions and checks of the MOD copies
 // must not overwrite it.
 TEST_F(Schedule, OnlyTheLiveScheduleKeepsItsReason) {
-    g_clb_speed_mode[0] = 2;
+    g_clb_speed_mode[0] = SpeedMode::SelectedCas;
     g_clb_sel_speed[0] = 270;
     int32_t reason = 0;
     live(2, 10000, 10000, &reason);
     EXPECT_EQ(reason, 5);
     EXPECT_EQ(g_fmc_speed_reason, 5);
-    g_clb_speed_mode[1] = 3;
+    g_clb_speed_mode[1] = SpeedMode::SelectedMach;
     g_clb_sel_mach[1] = 0.7;
     g_mod_group2_pending = 1;
     for (int32_t mode : {1, 2}) {
@@ -105,22 +105,22 @@ TEST_F(Schedule, OnlyTheLiveScheduleKeepsItsReason) {
 TEST_F(Schedule, ClimbSelectionsLimitsAndPlacards) {
     struct Case {
         const char* what;
-        int32_t mode;
+        SpeedMode mode;
         double sel_cas, sel_mach;
         int32_t lever;
         double le, min_cas, max_cas;
         double speed;
         int32_t reason;
     } cases[] = {
-        {"selected Mach 1.2", 3, 250, 1.2, 0, 0, 100, 340, 0.999, 6},
-        {"selected CAS", 2, 270, 0.7, 0, 0, 100, 340, 270, 5},
-        {"selected CAS passes no limits", 2, 330, 0.7, 0, 0, 100, 300, 330, 5},
-        {"flaps 15 placard", 2, 210, 0.7, 5, 0, 100, 340, 195, 24},
-        {"flaps 1 placard", 2, 260, 0.7, 1, 0, 100, 340, 245, 28},
-        {"flaps 40 placard", 2, 200, 0.7, 8, 0, 100, 340, 161, 21},
-        {"leading-edge flaps", 2, 240, 0.7, 0, 10, 100, 340, 230, 20},
-        {"ECON: minimum above maximum wins", 0, 0, 0, 0, 0, 280, 250, 280, 1},
-        {"ECON: maximum", 0, 0, 0, 0, 0, 100, 250, 250, 1},
+        {"selected Mach 1.2", SpeedMode::SelectedMach, 250, 1.2, 0, 0, 100, 340, 0.999, 6},
+        {"selected CAS", SpeedMode::SelectedCas, 270, 0.7, 0, 0, 100, 340, 270, 5},
+        {"selected CAS passes no limits", SpeedMode::SelectedCas, 330, 0.7, 0, 0, 100, 300, 330, 5},
+        {"flaps 15 placard", SpeedMode::SelectedCas, 210, 0.7, 5, 0, 100, 340, 195, 24},
+        {"flaps 1 placard", SpeedMode::SelectedCas, 260, 0.7, 1, 0, 100, 340, 245, 28},
+        {"flaps 40 placard", SpeedMode::SelectedCas, 200, 0.7, 8, 0, 100, 340, 161, 21},
+        {"leading-edge flaps", SpeedMode::SelectedCas, 240, 0.7, 0, 10, 100, 340, 230, 20},
+        {"ECON: minimum above maximum wins", SpeedMode::None, 0, 0, 0, 0, 280, 250, 280, 1},
+        {"ECON: maximum", SpeedMode::None, 0, 0, 0, 0, 100, 250, 250, 1},
     };
     g_econ_speed[0] = 300;
     g_econ_climb[0] = 0.9;
@@ -152,7 +152,7 @@ TEST_F(Schedule, ClimbBelowTheAccelerationHeightAndRestriction) {
     EXPECT_EQ(reason, 16);
     g_tok_on_ground.value.n = 0.0;
     // Climb restriction 250 kt below 10000 ft, and while the autoflight levels within 50 ft above it.
-    g_clb_speed_mode[0] = 2;
+    g_clb_speed_mode[0] = SpeedMode::SelectedCas;
     g_clb_sel_speed[0] = 290;
     g_clb_restr_alt[0] = 10000;
     g_clb_restr_speed[0] = 250;
@@ -177,7 +177,7 @@ TEST_F(Schedule, EconCruiseBelowTheCrossoverFliesTheCasOfItsMach) {
 }
 
 TEST_F(Schedule, DescentFlapManeuverAndApproachSpeeds) {
-    g_des_speed_mode[0] = 2;
+    g_des_speed_mode[0] = SpeedMode::SelectedCas;
     g_des_sel_speed[0] = 150;
     g_flap_lever = 5;   // flaps 15: VREF30 + 20
     int32_t reason = 0;
@@ -233,7 +233,7 @@ TEST_F(Schedule, PredictionsComputeTheirSpeedsAfresh) {
     const double cas = econ_speed_ci_wind(50, kKg, 0.0, kOat - isa_deviation_base_c(20000));
     EXPECT_NEAR(v, cas, 1e-9);
     EXPECT_EQ(reason, 1);
-    g_clb_speed_mode[0] = 4;
+    g_clb_speed_mode[0] = SpeedMode::ClimbMaxRate;
     EXPECT_NEAR(fmc_speed_schedule(0, nullptr, kKg, 2, 35000, 20000, 20000, kOat, p, 1, 0.0, 2, 0, &reason),
                 max_rate_climb_speed(kKg / kKgPerPound), 1e-9);
     EXPECT_EQ(reason, 3);
@@ -251,7 +251,7 @@ TEST_F(Schedule, HoldConstraintAndRouteIndexOutsideTheLists) {
     hold.speed_kt = 210;
     hold.vpath_valid = 1;
     g_in_hold = 1;
-    g_crz_speed_mode[0] = 2;
+    g_crz_speed_mode[0] = SpeedMode::SelectedCas;
     g_crz_sel_speed[0] = 250;
     FlightPlanLeg* saved = g_route_heads[0];
     g_route_heads[0] = &hold;
@@ -267,7 +267,7 @@ TEST_F(Schedule, HoldConstraintAndRouteIndexOutsideTheLists) {
 }
 
 TEST_F(Schedule, DescentTakesTheDescentPathsSpeedAtTheAircraft) {
-    g_des_speed_mode[0] = 2;
+    g_des_speed_mode[0] = SpeedMode::SelectedCas;
     g_des_sel_speed[0] = 300;
     g_vertical_path_count = 3;
     g_vertical_path[1] = TrajectoryPoint{};
@@ -311,7 +311,7 @@ TEST_F(Schedule, TheDescentPathHonoursTheConstraintsItStillReaches) {
     legs[2].speed_in_knots = 1;
     legs[2].speed_kind = SpeedConstraint::kAt;
     legs[2].speed_kt = 230;
-    g_des_speed_mode[0] = 2;
+    g_des_speed_mode[0] = SpeedMode::SelectedCas;
     g_des_sel_speed[0] = 280;
     FlightPlanLeg* saved = g_route_heads[0];
     g_route_heads[0] = &legs[0];
@@ -329,7 +329,7 @@ TEST_F(Schedule, TheDescentPathHonoursTheConstraintsItStillReaches) {
 }
 
 TEST_F(Schedule, TheRestrictionMarkerSetsTheMargin) {
-    g_des_speed_mode[0] = 2;
+    g_des_speed_mode[0] = SpeedMode::SelectedCas;
     g_des_sel_speed[0] = 300;
     g_speed_restriction[0] = 240;
     g_speed_restriction_alt[0] = 10000;

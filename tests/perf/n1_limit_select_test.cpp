@@ -184,7 +184,8 @@ TEST_F(N1Select, CruiseNeverAboveClimbLessOne) {
     g_options.AutoThrustReduction = 1;
     g_n1_limit_sel = 4;
     for (int32_t crz_alt : {0, 35000})
-        for (int32_t mode : {0, 2, 3, 5, 7})
+        for (SpeedMode mode : {SpeedMode::None, SpeedMode::SelectedCas, SpeedMode::SelectedMach, SpeedMode::CruiseRta,
+                               SpeedMode::EngineOutCas})
             for (double alt : {10000.0, 25000.0, 37000.0})
                 for (double v : {200.0, 280.0}) {
                     g_cruise_alt = crz_alt;
@@ -198,7 +199,7 @@ TEST_F(N1Select, CruiseNeverAboveClimbLessOne) {
                     double n = normal(alt, v, oat, 2);
                     EXPECT_EQ(g_n1_limit_mode, ThrustLimitMode::kCruise);
                     EXPECT_LE(n, climb_n1_table(0, alt, v, oat, p16(alt), kLb) - 1.0 + 1e-9);
-                    EXPECT_GT(n, 40.0) << crz_alt << " " << mode << " " << alt << " " << v;
+                    EXPECT_GT(n, 40.0) << crz_alt << " " << static_cast<int32_t>(mode) << " " << alt << " " << v;
                 }
 }
 

@@ -295,7 +295,7 @@ TEST_F(MirrorTest, GearPositionsExitsAndPushback) {
     EXPECT_DOUBLE_EQ(g_gear_position[2], 50.0);
     EXPECT_EQ(g_doors[10].open, 1);
     EXPECT_EQ(g_doors[0].open, 0);
-    EXPECT_EQ(g_pushback_state, 4);   // towing lever not engaged
+    EXPECT_EQ(g_pushback_state, PushbackState::kBlocked);   // towing lever not engaged
     g_gear_leg_held[2] = 1;
     g_manual_extension_active = 1;
     g_uplock_released[2] = 1;

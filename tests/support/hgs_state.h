@@ -15,8 +15,8 @@ inline void hgs_state_reset(uint8_t available = 1) {
     g_hgs_gs_angle_deg = 3.0f;
     g_hgs_length_entered = g_hgs_elevation_entered = g_hgs_gs_angle_entered = 0;
     g_hgs_display_test = 0;
-    g_hgs_test_state = 0;
-    g_hgs_selected_mode = g_hgs_armed_mode = 0;
+    g_hgs_test_state = HgsTestState::kIdle;
+    g_hgs_selected_mode = g_hgs_armed_mode = HgsMode::kPri;
     g_aiii_engage_countdown = -1;
     g_aiii_ils_ok = g_aiii_approach_ok = g_aiii_conditions_ok = g_aiii_armed = 0;
 }

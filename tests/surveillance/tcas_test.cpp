@@ -192,8 +192,8 @@ TEST_F(TcasTest, ClassTakenOnTheSixthEvaluationWithinTheMode) {
 
 TEST_F(TcasTest, TrafficAuralOnceInTheAirAndTheMapsShowTraffic) {
     g_tcas_mode = TcasMode::kTaOnly;
-    g_nd_mode[0] = 2;   // MAP
-    g_nd_mode[1] = 3;   // PLAN
+    g_nd_mode[0] = NdMode::kMap;
+    g_nd_mode[1] = NdMode::kPlan;
     EFIS_1_TFC = EFIS_2_TFC = 0;
     slot(0, 1, "NEAR1", 0.15, 45, 15300);
     for (int i = 0; i < 8; ++i) tcas_merge_table();

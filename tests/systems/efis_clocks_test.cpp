@@ -29,7 +29,7 @@ TEST_F(EfisClocksTest, ChronographAdvancesByTheWholeSimulationRate) {
     for (const Case c : {Case{1.0, 10}, Case{4.0, 40}, Case{0.5, 0}, Case{2.9, 20}}) {
         SCOPED_TRACE(c.rate);
         g_sim_rate = c.rate;
-        g_chrono_state[0] = 1;
+        g_chrono_state[0] = ChronoState::kRunning;
         g_chrono_elapsed[0] = 0;
         for (int i = 0; i < 10; ++i) clocks_step();
         EXPECT_EQ(g_chrono_elapsed[0], c.after_ten);
@@ -38,12 +38,12 @@ TEST_F(EfisClocksTest, ChronographAdvancesByTheWholeSimulationRate) {
     clocks_step();
     EXPECT_EQ(g_chrono_elapsed[0], 20);
     g_sim_paused = 0;
-    g_chrono_state[0] = 2;   // stopped: holds
+    g_chrono_state[0] = ChronoState::kStopped;   // stopped: holds
     clocks_step();
     EXPECT_EQ(g_chrono_elapsed[0], 20);
     g_deu_ready[0] = 0;      // a DEU restart resets it
     clocks_step();
-    EXPECT_EQ(g_chrono_state[0], 0);
+    EXPECT_EQ(g_chrono_state[0], ChronoState::kReset);
     EXPECT_EQ(g_chrono_elapsed[0], 0);
 }
 
@@ -75,7 +75,7 @@ TEST_F(EfisClocksTest, ElapsedTimeStartsOnALiftOffEdgeAndHoldsThirtySecondsAfter
 
 TEST_F(EfisClocksTest, ClocksWaitForUpdateEleven) {
     g_frame_count = 10;
-    g_chrono_state[0] = 1;
+    g_chrono_state[0] = ChronoState::kRunning;
     clocks_step();
     EXPECT_EQ(g_chrono_elapsed[0], 0);
 }
@@ -87,7 +87,7 @@ protected:
         g_egpws_level = g_egpws_level_prev = 0;
         g_efis_terr[0] = 0;
         g_efis_wxr[0] = 1;
-        g_nd_mode[0] = 2;
+        g_nd_mode[0] = NdMode::kMap;
         EFIS_1_ND_Range = 7;
     }
 };
@@ -105,11 +105,12 @@ TEST_F(TerrainPopUpTest, AWarningEdgeSwitchesTerrainOnAtTenMiles) {
 TEST_F(TerrainPopUpTest, NoPopUpInPlanOnAFailedPanelOrWhileTheLevelStays) {
     struct Case {
         const char* name;
-        uint8_t mode;
+        NdMode mode;
         uint8_t fail;
         int32_t prev;
     };
-    for (const Case c : {Case{"plan", 3, 0, 0}, Case{"failed panel", 2, 1, 0}, Case{"level stays", 2, 0, 3}}) {
+    for (const Case c : {Case{"plan", NdMode::kPlan, 0, 0}, Case{"failed panel", NdMode::kMap, 1, 0},
+                         Case{"level stays", NdMode::kMap, 0, 3}}) {
         SCOPED_TRACE(c.name);
         g_efis_terr[0] = 0;
         g_nd_mode[0] = c.mode;

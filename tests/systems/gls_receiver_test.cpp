@@ -27,7 +27,7 @@ GlsRecord approach(const char* channel, const LatLon& threshold) {
     std::strcpy(r.approach_ident, "G36A");
     r.elevation_ft = 100;
     r.glide_path = -3.0;
-    r.station_state = 2;
+    r.station_state = GlsStation::FromMap;
     return r;
 }
 
@@ -148,7 +148,7 @@ protected:
     void map(const std::string& runway) { write_crlf(dir.path, "navdata/MAP/KTST.map", "[Runway.0]\n" + runway); }
     static GlsRecord unrefined(double heading, double course) {
         GlsRecord r = approach("21000", kThreshold);
-        r.station_state = 0;
+        r.station_state = GlsStation::Unread;
         r.heading = heading;
         r.approach_course = course;
         return r;
@@ -160,7 +160,7 @@ TEST_F(GlsMapTest, ThePrimaryEndMovesTheThresholdToTheInterceptPoint) {
     add(unrefined(0.0, 0.0));
     gls_runway_map_read(0);
     const GlsRecord& r = g_gls_approaches[0];
-    EXPECT_EQ(r.station_state, 2);
+    EXPECT_EQ(r.station_state, GlsStation::FromMap);
     EXPECT_EQ(r.length_ft, 9843);
     // 1500 m back from the centre, 100 m displaced, then 50 ft over the threshold on a 3 degree path.
     const LatLon centre{47.01, -122.0};
@@ -173,10 +173,12 @@ TEST_F(GlsMapTest, ABadPositionOrACourseOffTheRunwayLeavesTheRecord) {
         const char* name;
         const char* position;
         double heading;
-        uint8_t state;
+        GlsStation state;
     };
-    for (const Case c : {Case{"no comma", "47.01 -122.0", 0.0, 1}, Case{"not a number", "47.01,west", 0.0, 1},
-                         Case{"missing", nullptr, 0.0, 1}, Case{"three degrees off", "47.01,-122.0", 3.0, 3}}) {
+    for (const Case c : {Case{"no comma", "47.01 -122.0", 0.0, GlsStation::Searched},
+                         Case{"not a number", "47.01,west", 0.0, GlsStation::Searched},
+                         Case{"missing", nullptr, 0.0, GlsStation::Searched},
+                         Case{"three degrees off", "47.01,-122.0", 3.0, GlsStation::OffRunway}}) {
         SCOPED_TRACE(c.name);
         map(std::string("PrimaryID=36\nHeading=0\nLength=3000\n") + (c.position ? "Position=" + std::string(c.position) : ""));
         g_gls_count = 0;
@@ -189,7 +191,7 @@ TEST_F(GlsMapTest, ABadPositionOrACourseOffTheRunwayLeavesTheRecord) {
         EXPECT_EQ(r.length_ft, 10000);
     }
     gls_runway_map_read(0);   // each record at most once
-    EXPECT_EQ(g_gls_approaches[0].station_state, 3);
+    EXPECT_EQ(g_gls_approaches[0].station_state, GlsStation::OffRunway);
     gls_runway_map_read(-1);
     gls_runway_map_read(g_gls_count);
 }
@@ -203,7 +205,7 @@ TEST_F(GlsTest, OnTheDemoDataChannel21816GuidesOntoSeattle16L) {
     ASSERT_GE(g_gls_selected[0], 0);
     const GlsRecord r = g_gls_nearby[g_gls_selected[0]];
     EXPECT_STREQ(r.designator, "16L");
-    EXPECT_EQ(r.station_state, 2);   // refined from KSEA.map
+    EXPECT_EQ(r.station_state, GlsStation::FromMap);   // refined from KSEA.map
     const double course_true = r.approach_course - magvar_at(&r.threshold);
     g_position = gc_destination(&r.threshold, course_true + 180.0, 8.0);
     set_token(kTokAltitude, r.elevation_ft - 8.0 + std::tan(4.0 * 3.14159265358979 / 180.0) * 8.0 * kFtPerNm);

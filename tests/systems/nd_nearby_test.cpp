@@ -120,7 +120,7 @@ TEST_F(NdNearbyTest, AnLocalizerFrequencyInVorModeRaisesTheMismatchAfterNinetyUp
     for (const auto& [bcd, mismatch] : {std::pair{0x1030, true}, std::pair{0x1020, false}}) {
         SCOPED_TRACE(bcd);
         set_token(kTokNav1Frequency, bcd);
-        g_nd_mode[0] = g_nd_mode_prev[0] = 1;   // VOR for a while
+        g_nd_mode[0] = g_nd_mode_prev[0] = NdMode::kVor;   // VOR for a while
         g_nd_mode_mismatch_timer[0] = 90;
         for (int i = 0; i < 89; ++i) nd_nearby_step();
         EXPECT_EQ(g_nd_mode_mismatch[0], 0);

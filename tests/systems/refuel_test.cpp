@@ -116,20 +116,20 @@ TEST_F(Refuel, NoValveFullyOpenNoFlow) {
 TEST_F(Refuel, AutomaticFillStopsAbovePreselect) {
     station_ready();
     RefuelTank& t = g_refuel_tanks[2];   // the centre tank
-    t.auto_state = 1;
+    t.auto_state = RefuelAuto::Filling;
     t.preselect_kg = 5000;
     g_fuel_weight_kg[0] = 4990.0;
     g_fuel_tank_levels[0] = 4990.0 / kCenterTankCapacityKg;
     int updates = 0;
-    while (t.auto_state == 1 && updates < 1000) {
+    while (t.auto_state == RefuelAuto::Filling && updates < 1000) {
         update_fuel_tanks();
         g_fuel_weight_kg[0] = g_fuel_tank_levels[0] * kCenterTankCapacityKg;   // as the simulator reports it
         ++updates;
-        if (t.auto_state == 1) {
+        if (t.auto_state == RefuelAuto::Filling) {
             EXPECT_LE(t.quantity_kg, 5000.0) << updates;
         }
     }
-    EXPECT_EQ(t.auto_state, 0);
+    EXPECT_EQ(t.auto_state, RefuelAuto::Manual);
     EXPECT_GT(t.quantity_kg, 5000.0);
     EXPECT_LT(t.quantity_kg, 5000.0 + 0.84);
     EXPECT_EQ(g_exterior_items[3].state, 3);   // the vehicle is sent away
@@ -150,12 +150,12 @@ TEST_F(Refuel, SwitchOpenedWhileMovingDropsInTheThirteenthUpdate) {
 TEST_F(Refuel, CloseOrderHoldsTheValveShut) {
     station_ready();
     g_refuel_valve_switch[1] = 1;
-    g_refuel_tanks[1].auto_state = 2;
+    g_refuel_tanks[1].auto_state = RefuelAuto::CloseOrder;
     update_fuel_tanks();
     EXPECT_EQ(g_refuel_tanks[1].valve_open, 0);
     EXPECT_EQ(g_refuel_valve_switch[1], 0);
     g_exterior_items[3].in_place = 0;   // and without the vehicle nothing opens
-    g_refuel_tanks[1].auto_state = 1;
+    g_refuel_tanks[1].auto_state = RefuelAuto::Filling;
     update_fuel_tanks();
     EXPECT_EQ(g_refuel_tanks[1].valve_open, 0);
 }

@@ -328,10 +328,10 @@ void lights_and_signs(AnimationPass p) {
     vc_channel_set(g_ch_position_display[0], flag(g_position_light_on[0]), "Position_Light_L_Display_VAL", p);
     vc_channel_set(g_ch_position_display[1], flag(g_position_light_on[2]), "Position_Light_C_Display_VAL", p);
     vc_channel_set(g_ch_position_display[2], flag(g_position_light_on[1]), "Position_Light_R_Display_VAL", p);
-    vc_channel_set(g_ch_strobe_winglet, flag(g_strobe_light_on[kStrobeWinglets] && g_strobe_phase >= 24), "STROBE_Winglet_Light_Flash_Display_VAL", p);
-    vc_channel_set(g_ch_strobe_tail, flag(g_strobe_light_on[kStrobeTail] && (g_strobe_phase == 18 || g_strobe_phase == 19)), "STROBE_Tail_Light_Flash_Display_VAL", p);
+    vc_channel_set(g_ch_strobe_winglet, flag(g_strobe_light_on[kStrobeWinglets] && g_strobe_phase >= kFlashLastThreeFrom), "STROBE_Winglet_Light_Flash_Display_VAL", p);
+    vc_channel_set(g_ch_strobe_tail, flag(g_strobe_light_on[kStrobeTail] && g_strobe_phase >= kTailStrobeFrom && g_strobe_phase <= kTailStrobeTo), "STROBE_Tail_Light_Flash_Display_VAL", p);
     lever(g_ch_beacon, Anti_Collision_Light_Switch_Status * 10.0, "VC_Beacon_Light_SW_VAL", p);
-    vc_channel_set(g_ch_beacon_display, flag(g_beacon_light_on && g_beacon_phase >= 24), "Anti_Collision_Light_Flash_Display_VAL", p);
+    vc_channel_set(g_ch_beacon_display, flag(g_beacon_light_on && g_beacon_phase >= kFlashLastThreeFrom), "Anti_Collision_Light_Flash_Display_VAL", p);
     lever(g_ch_wing, Wing_Light_Switch_Status * 10.0, "VC_Wing_Light_SW_VAL", p);
     vc_channel_set(g_ch_wing_display, flag(g_wing_light_on), "Wing_Light_Display_VAL", p);
     lever(g_ch_wheel_well, Wheel_Well_Light_Switch_Status * 10.0, "VC_Wheel_Well_Light_SW_VAL", p);

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr uint8_t kPlanMode = 3;
 
 // Key indexes of the page keys.
 enum PageKey : int32_t {
@@ -98,7 +97,7 @@ int32_t turned(int32_t page, int32_t count, bool forward) {
 
 void step(int32_t& page, int32_t count, bool forward) { page = turned(page, count, forward); }
 
-bool plan_mode(int32_t cdu) { return g_nd_mode[cdu] == kPlanMode; }
+bool plan_mode(int32_t cdu) { return g_nd_mode[cdu] == NdMode::kPlan; }
 
 // One ring over the SUPP summary pages, then the TEMP ones; the lines of the list now shown are rebuilt.
 void step_nav_summary(int32_t cdu, bool forward) {
@@ -163,21 +162,21 @@ void step_rte(int32_t cdu, bool forward) {
 // CRZ CLB stands for CLB while cruise climb is active, CRZ DES for DES while cruise descent is.
 void step_vnav(int32_t cdu, bool forward) {
     int32_t& sub = g_cdu_subpage[cdu][kCduGroupVnav];
-    int32_t mode = g_crz_step_state[0];
+    const CruiseStep mode = g_crz_step_state[0];
     if (forward) {
         switch (sub) {
         case kClb: sub = kCrz; break;
-        case kCrz: sub = mode == 2 ? kCrzDes : kDes; break;
+        case kCrz: sub = mode == CruiseStep::Descent ? kCrzDes : kDes; break;
         case kCrzClb: sub = kCrz; break;
         case kCrzDes: sub = kClb; break;
-        case kDes: sub = mode == 1 ? kCrzClb : kClb; break;
+        case kDes: sub = mode == CruiseStep::Climb ? kCrzClb : kClb; break;
         default: break;
         }
         return;
     }
     switch (sub) {
-    case kClb: sub = mode == 2 ? kCrzDes : kDes; break;
-    case kCrz: sub = mode == 1 ? kCrzClb : kClb; break;
+    case kClb: sub = mode == CruiseStep::Descent ? kCrzDes : kDes; break;
+    case kCrz: sub = mode == CruiseStep::Climb ? kCrzClb : kClb; break;
     case kCrzClb: sub = kDes; break;
     case kCrzDes: sub = kCrz; break;
     case kDes: sub = kCrz; break;
@@ -284,10 +283,10 @@ void cdu_key_vnav(uint8_t play, int32_t cdu, int32_t event) {
     if (phase == FlightPhase::Preflight || phase == FlightPhase::Climb) {
         sub = kClb;
     } else if (phase == FlightPhase::Cruise) {
-        int32_t mode = g_crz_step_state[0];
-        if (mode == 0) sub = kCrz;
-        else if (mode == 1) sub = kCrzClb;
-        else if (mode == 2) sub = kCrzDes;
+        const CruiseStep mode = g_crz_step_state[0];
+        if (mode == CruiseStep::Level) sub = kCrz;
+        else if (mode == CruiseStep::Climb) sub = kCrzClb;
+        else if (mode == CruiseStep::Descent) sub = kCrzDes;
     } else if (phase >= FlightPhase::Descent) {
         sub = kDes;
     }

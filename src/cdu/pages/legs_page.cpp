@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr uint8_t kPlanMode = 3;
 
 struct Shown {
     int32_t route;
@@ -275,7 +274,7 @@ void bottom_rows(int32_t cdu, const Shown& s) {
         const FlightPlanLeg* own = g_route_heads[s.route == 1 ? kRte1 : kRte2];
         if (!g_on_ground[0] && !g_on_ground[1] && s.active && own && own->type != LegType::kHold)
             page_put(cdu, "PPOS>", 12, 19);
-    } else if (g_nd_mode[cdu] == kPlanMode) {
+    } else if (g_nd_mode[cdu] == NdMode::kPlan) {
         page_put(cdu, "-----------------", 11, 0);
         page_put(cdu, "MAP CTR", 11, 17, kSmall);
         page_put(cdu, "STEP>", 12, 19);

@@ -67,7 +67,7 @@ void mode_line(int32_t cdu, int32_t row, const char* name, bool in_use) {
 void aiii_line(int32_t cdu) {
     if (g_hgs.mode == 2 || g_hgs.mode == 3 || g_aiii_engage_countdown >= 0) {
         mode_line(cdu, 8, "AIII", true);
-    } else if (!g_aiii_ils_ok || g_aiii_approach_ok || g_hgs_selected_mode == 2) {
+    } else if (!g_aiii_ils_ok || g_aiii_approach_ok || g_hgs_selected_mode == HgsMode::kAiii) {
         if (g_aiii_conditions_ok) page_put(cdu, "<AIII", 8, 0);
         else page_put(cdu, "AIII", 8, 1);
     } else {

@@ -56,23 +56,23 @@ void clock_seconds(int32_t cdu, int32_t row, int32_t last_column, int64_t t, int
 
 // The speed mode of the present flight phase [active, MOD], its RTA code and its MOD group's flag.
 struct PhaseMode {
-    const int32_t* modes;
-    int32_t rta;
+    const SpeedMode* modes;
+    SpeedMode rta;
     uint8_t pending;
 };
 PhaseMode phase_mode() {
     switch (g_flight_phase) {
     case FlightPhase::Preflight:
-    case FlightPhase::Climb: return {g_clb_speed_mode, 10, g_mod_group2_pending};
+    case FlightPhase::Climb: return {g_clb_speed_mode, SpeedMode::ClimbRta, g_mod_group2_pending};
     case FlightPhase::Cruise:
         switch (g_crz_step_state[0]) {
-        case 1: return {g_crz_clb_speed_mode, 10, g_mod_group3_pending};
-        case 2: return {g_crz_des_speed_mode, 4, g_mod_group3_pending};
-        default: return {g_crz_speed_mode, 5, g_mod_group3_pending};
+        case CruiseStep::Climb: return {g_crz_clb_speed_mode, SpeedMode::ClimbRta, g_mod_group3_pending};
+        case CruiseStep::Descent: return {g_crz_des_speed_mode, SpeedMode::DescentRta, g_mod_group3_pending};
+        default: return {g_crz_speed_mode, SpeedMode::CruiseRta, g_mod_group3_pending};
         }
     case FlightPhase::Descent:
-    case FlightPhase::Approach: return {g_des_speed_mode, 4, g_mod_group4_pending};
-    default: return {nullptr, 0, 0};
+    case FlightPhase::Approach: return {g_des_speed_mode, SpeedMode::DescentRta, g_mod_group4_pending};
+    default: return {nullptr, SpeedMode::None, 0};
     }
 }
 

@@ -16,6 +16,7 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/route_markers.h"
 #include "fmc/core/speed_schedule_values.h"
+#include "fmc/core/vnav_entries.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_records.h"
 #include "perf/airspeed.h"
@@ -35,11 +36,11 @@ constexpr const char* kSuffix[3] = {"CRZ", "CRZ CLB", "CRZ DES"};
 constexpr const char* kLimSuffix[3] = {"CRZ", "CLB", "DES"};
 constexpr double kUnset = -1000.0;
 
-bool engine_out(int32_t page, int32_t mode) {
-    return page == kCrz ? mode > 5 && mode <= 8 : page == kCrzClb && mode >= 6 && mode <= 8;
+bool engine_out(int32_t page, SpeedMode mode) {
+    return (page == kCrz || page == kCrzClb) && speed_mode_engine_out(mode);
 }
 
-int32_t page_mode(int32_t page, int32_t i) {
+SpeedMode page_mode(int32_t page, int32_t i) {
     return page == kCrz ? g_crz_speed_mode[i] : page == kCrzClb ? g_crz_clb_speed_mode[i] : g_crz_des_speed_mode[i];
 }
 
@@ -156,41 +157,41 @@ bool override_title(int32_t cdu, int32_t page) {
 }
 
 // The mode words of the page, from the given column.
-void mode_words(int32_t cdu, int32_t page, int32_t mode, int32_t i, int32_t column) {
+void mode_words(int32_t cdu, int32_t page, SpeedMode mode, int32_t i, int32_t column) {
     const char* sfx = kSuffix[page];
     const int32_t cas = g_crz_sel_speed[i];
     const double mach = g_crz_sel_mach[i] * 1000.0;
     auto words = [&](const char* text) { page_putf(cdu, 0, column, kLarge, kCduWhite, "%s %s", text, sfx); };
     switch (mode) {
-    case 0: page_put(cdu, sfx, 0, column); return;
-    case 1: words("ECON"); return;
-    case 2: page_putf(cdu, 0, column, kLarge, kCduWhite, "%dKT %s", cas, sfx); return;
-    case 3: page_putf(cdu, 0, column, kLarge, kCduWhite, "M.%.0f %s", mach, sfx); return;
+    case SpeedMode::None: page_put(cdu, sfx, 0, column); return;
+    case SpeedMode::Econ: words("ECON"); return;
+    case SpeedMode::SelectedCas: page_putf(cdu, 0, column, kLarge, kCduWhite, "%dKT %s", cas, sfx); return;
+    case SpeedMode::SelectedMach: page_putf(cdu, 0, column, kLarge, kCduWhite, "M.%.0f %s", mach, sfx); return;
     default: break;
     }
     if (page == kCrz) {
-        if (mode == 4) words("LRC");
-        else if (mode == 5) words("RTA");
-        else if (mode <= 8) words("ENG OUT");
+        if (mode == SpeedMode::CruiseLrc) words("LRC");
+        else if (mode == SpeedMode::CruiseRta) words("RTA");
+        else if (mode <= SpeedMode::EngineOutMach) words("ENG OUT");
     } else if (page == kCrzClb) {
-        if (mode == 4) page_put(cdu, g_flight_phase == FlightPhase::Cruise ? "MAX RAT CRZE CLB" : "MAX RATE CRZE CLB", 0, column);
-        else if (mode == 5) words("MAX ANGLE");
-        else if (mode <= 8) words("ENG OUT");
-        else if (mode == 9 && vnav_pair_shows_cas(cas, g_crz_sel_mach[i]))
+        if (mode == SpeedMode::ClimbMaxRate) page_put(cdu, g_flight_phase == FlightPhase::Cruise ? "MAX RAT CRZE CLB" : "MAX RATE CRZE CLB", 0, column);
+        else if (mode == SpeedMode::ClimbMaxAngle) words("MAX ANGLE");
+        else if (mode <= SpeedMode::EngineOutMach) words("ENG OUT");
+        else if (mode == SpeedMode::ClimbCasMach && vnav_pair_shows_cas(cas, g_crz_sel_mach[i]))
             page_putf(cdu, 0, column, kLarge, kCduWhite, "%dKT CLB", cas);
-        else if (mode == 9)
+        else if (mode == SpeedMode::ClimbCasMach)
             page_putf(cdu, 0, column, kLarge, kCduWhite, "M.%.0f CLB", mach);
-        else if (mode == 10) words("RTA");
+        else if (mode == SpeedMode::ClimbRta) words("RTA");
     } else {
-        if (mode == 4) words("RTA");
-        else if (mode == 5 && vnav_reason() == 61)
+        if (mode == SpeedMode::DescentRta) words("RTA");
+        else if (mode == SpeedMode::DescentCasMach && vnav_reason() == 61)
             page_putf(cdu, 0, column, kLarge, kCduWhite, "%dKT %s", cas, sfx);
-        else if (mode == 5)
+        else if (mode == SpeedMode::DescentCasMach)
             page_putf(cdu, 0, column, kLarge, kCduWhite, "M.%.0f %s", mach, sfx);
     }
 }
 
-void cruise_title(int32_t cdu, int32_t page, int32_t mode, int32_t i, bool mod) {
+void cruise_title(int32_t cdu, int32_t page, SpeedMode mode, int32_t i, bool mod) {
     if (override_title(cdu, page)) return;
     const bool cruise = g_flight_phase == FlightPhase::Cruise;
     if (page == kCrz && cruise && !mod) {
@@ -209,7 +210,7 @@ double econ_cas(int32_t i) {
     return airspeed_tas_to_cas(g_econ_cruise[i], vnav_cruise_alt(), 0.0, 0, 0.0, 0, 1, vnav_weight_lb());
 }
 
-void speed_row(int32_t cdu, int32_t page, int32_t mode, int32_t i, bool mod) {
+void speed_row(int32_t cdu, int32_t page, SpeedMode mode, int32_t i, bool mod) {
     if (!vnav_perf_complete()) return;
     const int32_t r = vnav_reason();
     if (page != kCrzDes && g_flight_phase == FlightPhase::Cruise && (r == 55 || r == 56)) {
@@ -229,7 +230,7 @@ void speed_row(int32_t cdu, int32_t page, int32_t mode, int32_t i, bool mod) {
         int32_t colour = changed ? kCduReverse : (r == code_a || r == code_b) ? kCduMagenta : kCduWhite;
         page_put(cdu, t, 4, 0, kLarge, colour);
     };
-    if (mode == 0 || mode == 1) {
+    if (mode == SpeedMode::None || mode == SpeedMode::Econ) {
         if (r == 31)
             std::snprintf(text, sizeof text, "%.0f", econ_cas(i));
         else
@@ -242,22 +243,23 @@ void speed_row(int32_t cdu, int32_t page, int32_t mode, int32_t i, bool mod) {
         single(text, false, 31, 32);
         return;
     }
-    if (mode == 2) {
+    if (mode == SpeedMode::SelectedCas) {
         std::snprintf(text, sizeof text, "%d", g_crz_sel_speed[i]);
         single(text, cas_changed, 35, 35);
         return;
     }
-    if (mode == 3) {
+    if (mode == SpeedMode::SelectedMach) {
         std::snprintf(text, sizeof text, ".%.0f", g_crz_sel_mach[i] * 1000.0);
         single(text, mach_changed, 36, 36);
         return;
     }
-    if ((page == kCrz && mode == 5) || (page == kCrzClb && mode == 10) || (page == kCrzDes && mode == 4)) {
+    if ((page == kCrz && mode == SpeedMode::CruiseRta) || (page == kCrzClb && mode == SpeedMode::ClimbRta) ||
+        (page == kCrzDes && mode == SpeedMode::DescentRta)) {
         vnav_target_text(text, sizeof text);
         single(text, false, 39, 39);
         return;
     }
-    if (page == kCrz && mode == 4) {
+    if (page == kCrz && mode == SpeedMode::CruiseLrc) {
         if (r == 37)
             std::snprintf(text, sizeof text, "%.0f",
                           airspeed_tas_to_cas(g_lrc_mach, vnav_cruise_alt(), 0.0, 0, 0.0, 0, 1, vnav_weight_lb()));
@@ -266,27 +268,27 @@ void speed_row(int32_t cdu, int32_t page, int32_t mode, int32_t i, bool mod) {
         single(text, false, 37, 38);
         return;
     }
-    if (page == kCrzClb && mode == 4) {
+    if (page == kCrzClb && mode == SpeedMode::ClimbMaxRate) {
         std::snprintf(text, sizeof text, "%.0f", g_max_rate_speed);
         single(text, false, 33, 33);
         return;
     }
-    if (page == kCrzClb && mode == 5) {
+    if (page == kCrzClb && mode == SpeedMode::ClimbMaxAngle) {
         std::snprintf(text, sizeof text, "%.0f", g_max_angle_speed);
         single(text, false, 34, 34);
         return;
     }
-    if (page != kCrzDes && mode == 6) {
+    if (page != kCrzDes && mode == SpeedMode::EngineOut) {
         std::snprintf(text, sizeof text, "%.0f", g_eo_crz_speed);
         single(text, false, 40, 40);
         return;
     }
-    if (page != kCrzDes && mode == 7) {
+    if (page != kCrzDes && mode == SpeedMode::EngineOutCas) {
         std::snprintf(text, sizeof text, "%d", g_crz_eo_speed[i]);
         single(text, g_crz_eo_speed[1] != g_crz_eo_speed[0], 41, 41);
         return;
     }
-    if (page != kCrzDes && mode == 8) {
+    if (page != kCrzDes && mode == SpeedMode::EngineOutMach) {
         std::snprintf(text, sizeof text, ".%.0f", g_crz_eo_mach[i] * 1000.0);
         single(text, g_crz_eo_mach[1] != g_crz_eo_mach[0], 42, 42);
         return;
@@ -294,10 +296,10 @@ void speed_row(int32_t cdu, int32_t page, int32_t mode, int32_t i, bool mod) {
     const bool pair_changed = mode_changed || (mod && (cas_changed || mach_changed));
     std::snprintf(cas, sizeof cas, "%d", g_crz_sel_speed[i]);
     std::snprintf(mach, sizeof mach, ".%.0f", g_crz_sel_mach[i] * 1000.0);
-    if (page == kCrzClb && mode == 9) {
+    if (page == kCrzClb && mode == SpeedMode::ClimbCasMach) {
         int32_t highlight = pair_changed ? 0 : r == 35 ? 1 : r == 36 ? 2 : 0;
         vnav_pair_cas_first(cdu, cas, mach, highlight, pair_changed ? kCduReverse : kCduWhite);
-    } else if (page == kCrzDes && mode == 5) {
+    } else if (page == kCrzDes && mode == SpeedMode::DescentCasMach) {
         bool on_mach = !pair_changed && r == 36, on_cas = !pair_changed && r == 35;
         vnav_pair_mach_first(cdu, mach, cas, on_mach, on_cas, false, pair_changed ? kCduReverse : kCduWhite);
     }
@@ -314,17 +316,17 @@ void turbulence_n1(int32_t cdu) {
     page_putf_right(cdu, 6, 11, kLarge, kCduWhite, "%.1f%%", n);
 }
 
-void crz_left(int32_t cdu, int32_t mode, int32_t i) {
-    if (mode == 5) {
+void crz_left(int32_t cdu, SpeedMode mode, int32_t i) {
+    if (mode == SpeedMode::CruiseRta) {
         page_put(cdu, " TIME ERROR", 5, 0, kSmall);
         vnav_rta_status(cdu, 6, i, 10, 0);
-    } else if (mode >= 6 && mode <= 8) {
+    } else if (speed_mode_engine_out(mode)) {
         page_put(cdu, " CON N1", 5, 0, kSmall);
         if (vnav_con_n1() >= 0.0) page_putf_right(cdu, 6, 5, kLarge, kCduWhite, "%.1f%%", vnav_con_n1());
-    } else if (mode >= 0 && mode <= 4) {
+    } else if (mode >= SpeedMode::None && mode <= SpeedMode::CruiseLrc) {
         turbulence_n1(cdu);
     }
-    if (mode >= 6 && mode <= 8) {
+    if (speed_mode_engine_out(mode)) {
         page_put(cdu, "<LT ENG OUT", 8, 0, kLarge, g_eng_out_side == 1 ? kCduReverse : kCduWhite);
         page_dashes(cdu, 7);
         return;
@@ -337,8 +339,8 @@ void crz_left(int32_t cdu, int32_t mode, int32_t i) {
         page_put_right(cdu, text, 8, 12);
         if (next_step_ahead(i)) page_put(cdu, "W/STEP", 8, 1, kSmall);
     }
-    if (mode != 1) page_put(cdu, "<ECON", 10, 0);
-    if (mode != 4) page_put(cdu, "<LRC", 12, 0);
+    if (mode != SpeedMode::Econ) page_put(cdu, "<ECON", 10, 0);
+    if (mode != SpeedMode::CruiseLrc) page_put(cdu, "<LRC", 12, 0);
     page_dashes(cdu, 9);
 }
 
@@ -363,16 +365,16 @@ void crz_des_restriction(int32_t cdu, int32_t i) {
 
 // ---- Right side
 
-void crz_right(int32_t cdu, int32_t mode, int32_t i, bool mod) {
+void crz_right(int32_t cdu, SpeedMode mode, int32_t i, bool mod) {
     char text[16];
-    if (mode >= 6 && mode <= 8) {
+    if (speed_mode_engine_out(mode)) {
         if (vnav_perf_complete()) {
             page_put_right(cdu, "MAX ALT", 1, 23, kSmall);
             altitude_text(g_max_alt, text, sizeof text, 0);
             page_put_right(cdu, text, 2, 23);
         }
         page_put_right(cdu, "RT ENG OUT>", 8, 23, kLarge, g_eng_out_side == 2 ? kCduReverse : kCduWhite);
-    } else if (mode >= 0 && mode <= 5) {
+    } else if (mode >= SpeedMode::None && mode <= SpeedMode::CruiseRta) {
         if (td_far()) {
             page_put_right(cdu, "STEP", 1, 23, kSmall);
             if (g_step_altitude[i] == -1000) {
@@ -402,7 +404,7 @@ void crz_right(int32_t cdu, int32_t mode, int32_t i, bool mod) {
             step_saving(cdu, i);
         }
     }
-    vnav_bottom_prompts(cdu, mode >= 6 && mode <= 8, mod);
+    vnav_bottom_prompts(cdu, speed_mode_engine_out(mode), mod);
 }
 
 void marker_line(int32_t cdu, const RouteMarker& m, int32_t level_rule) {
@@ -427,12 +429,12 @@ void cruise_page(int32_t cdu, int32_t page) {
     }
     const int32_t i = vnav_crz_set();
     const bool mod = i == 1;
-    const int32_t mode = page_mode(page, i);
+    const SpeedMode mode = page_mode(page, i);
     const bool eo = engine_out(page, mode);
     cruise_title(cdu, page, mode, i, mod);
     vnav_cruise_alt_line(cdu, vnav_cruise_alt());
     page_put(cdu, eo ? " ENG OUT SPD" : " TGT SPD", 3, 0, kSmall);
-    if (page == kCrz && mode >= 0 && mode <= 5) {
+    if (page == kCrz && mode >= SpeedMode::None && mode <= SpeedMode::CruiseRta) {
         page_put(cdu, g_max_alt_code == 1 ? "OPT/MAX-B" : "OPT/MAX-T", 1, 9, kSmall);
         if (g_max_alt > 0 && g_opt_alt > 0) {
             char text[16];
@@ -455,8 +457,8 @@ void cruise_page(int32_t cdu, int32_t page) {
         } else {
             vnav_climb_restriction(cdu, 46, 54, 45, i == 1, false);
             page_put(cdu, "------------", 7, 0);
-            if (mode != 1) page_put(cdu, "<ECON", 8, 0);
-            if (mode == 10) {
+            if (mode != SpeedMode::Econ) page_put(cdu, "<ECON", 8, 0);
+            if (mode == SpeedMode::ClimbRta) {
                 page_put_right(cdu, " TIME ERROR", 1, 23, kSmall);
                 vnav_rta_status(cdu, 2, i, 17);
             }
@@ -468,15 +470,15 @@ void cruise_page(int32_t cdu, int32_t page) {
             }
             page_put_right(cdu, "------------", 9, 23);
         }
-        if (mode != 4 && !eo) page_put(cdu, "<MAX RATE", 10, 0);
-        if (mode < 5 || mode > 8) page_put(cdu, "<MAX ANGLE", 12, 0);
+        if (mode != SpeedMode::ClimbMaxRate && !eo) page_put(cdu, "<MAX RATE", 10, 0);
+        if (mode < SpeedMode::ClimbMaxAngle || mode > SpeedMode::EngineOutMach) page_put(cdu, "<MAX ANGLE", 12, 0);
         vnav_bottom_prompts(cdu, eo, mod);
         return;
     }
     crz_des_restriction(cdu, i);
     page_dashes(cdu, 9);
     page_put(cdu, "<FORECAST", 12, 0);
-    if (mode == 4) {
+    if (mode == SpeedMode::DescentRta) {
         page_put_right(cdu, " TIME ERROR", 1, 23, kSmall);
         vnav_rta_status(cdu, 2, i, 17);
     }

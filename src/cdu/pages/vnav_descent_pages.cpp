@@ -71,7 +71,7 @@ void end_of_descent_line(int32_t cdu, const FlightPlanLeg* ed) {
     }
 }
 
-void des_title(int32_t cdu, int32_t mode, int32_t i, bool mod) {
+void des_title(int32_t cdu, SpeedMode mode, int32_t i, bool mod) {
     const int32_t r = vnav_reason();
     const double t = vnav_target();
     if (in_descent()) {
@@ -92,12 +92,12 @@ void des_title(int32_t cdu, int32_t mode, int32_t i, bool mod) {
     const int32_t cas = g_des_sel_speed[i];
     const double mach = g_des_sel_mach[i] * 1000.0;
     switch (mode) {
-    case 0: page_put(cdu, "DES", 0, 6); break;
-    case 1: page_put(cdu, "ECON DES", 0, 6); break;
-    case 2: page_putf(cdu, 0, 6, kLarge, kCduWhite, "%dKT DES", cas); break;
-    case 3: page_putf(cdu, 0, 6, kLarge, kCduWhite, "M.%.0f DES", mach); break;
-    case 4: page_put(cdu, "RTA DES", 0, 6); break;
-    case 5:
+    case SpeedMode::None: page_put(cdu, "DES", 0, 6); break;
+    case SpeedMode::Econ: page_put(cdu, "ECON DES", 0, 6); break;
+    case SpeedMode::SelectedCas: page_putf(cdu, 0, 6, kLarge, kCduWhite, "%dKT DES", cas); break;
+    case SpeedMode::SelectedMach: page_putf(cdu, 0, 6, kLarge, kCduWhite, "M.%.0f DES", mach); break;
+    case SpeedMode::DescentRta: page_put(cdu, "RTA DES", 0, 6); break;
+    case SpeedMode::DescentCasMach:
         if (vnav_pair_shows_cas(cas, g_des_sel_mach[i]))
             page_putf(cdu, 0, 6, kLarge, kCduWhite, "%dKT DES", cas);
         else
@@ -110,7 +110,7 @@ void des_title(int32_t cdu, int32_t mode, int32_t i, bool mod) {
 bool near_cas(double target, double cas) { return target > 1.0 && std::fabs(target - cas) <= 1.0; }
 bool near_mach(double target, double mach) { return target <= 1.0 && std::fabs(target - mach) <= 0.01; }
 
-void des_speed_row(int32_t cdu, int32_t mode, int32_t i, bool mod) {
+void des_speed_row(int32_t cdu, SpeedMode mode, int32_t i, bool mod) {
     if (!vnav_perf_complete()) return;
     if (in_descent() && g_spd_intv) {
         vnav_mcp_line(cdu);
@@ -123,8 +123,8 @@ void des_speed_row(int32_t cdu, int32_t mode, int32_t i, bool mod) {
     const bool mach_changed = mod && g_des_sel_mach[1] != g_des_sel_mach[0];
     char cas[16], mach[16];
     switch (mode) {
-    case 0:
-    case 1: {
+    case SpeedMode::None:
+    case SpeedMode::Econ: {
         std::snprintf(mach, sizeof mach, ".%.0f", g_econ_descent[i] * 1000.0);
         std::snprintf(cas, sizeof cas, "%.0f", g_econ_speed_ref[i]);
         bool on_cas = !mode_changed && r == 57 && near_cas(t, g_econ_speed_ref[i]);
@@ -132,25 +132,25 @@ void des_speed_row(int32_t cdu, int32_t mode, int32_t i, bool mod) {
         vnav_pair_mach_first(cdu, mach, cas, on_mach, on_cas, false, mode_changed ? kCduReverse : kCduWhite);
         break;
     }
-    case 2: {
+    case SpeedMode::SelectedCas: {
         bool changed = mode_changed || cas_changed;
         int32_t colour = changed ? kCduReverse : r == 59 && near_cas(t, g_des_sel_speed[i]) ? kCduMagenta : kCduWhite;
         page_putf(cdu, 4, 0, kLarge, colour, "%d", g_des_sel_speed[i]);
         break;
     }
-    case 3: {
+    case SpeedMode::SelectedMach: {
         bool changed = mode_changed || mach_changed;
         int32_t colour = changed ? kCduReverse : r == 60 && near_mach(t, g_des_sel_mach[i]) ? kCduMagenta : kCduWhite;
         page_putf(cdu, 4, 0, kLarge, colour, ".%.0f", g_des_sel_mach[i] * 1000.0);
         break;
     }
-    case 4: {
+    case SpeedMode::DescentRta: {
         char text[16];
         vnav_target_text(text, sizeof text);
         page_put(cdu, text, 4, 0, kLarge, mode_changed ? kCduReverse : r == 63 || r == 64 ? kCduMagenta : kCduWhite);
         break;
     }
-    case 5: {
+    case SpeedMode::DescentCasMach: {
         bool changed = mode_changed || cas_changed || mach_changed;
         std::snprintf(mach, sizeof mach, ".%.0f", g_des_sel_mach[i] * 1000.0);
         std::snprintf(cas, sizeof cas, "%d", g_des_sel_speed[i]);
@@ -243,9 +243,9 @@ void path_data(int32_t cdu, const VnavConstraint& next, const FlightPlanLeg* ed)
     page_putf_right(cdu, 8, 23, kLarge, kCduWhite, "%.0f", -(tas * std::sin(vb * kPi / 180.0) * kFpmPerKnot));
 }
 
-void des_right(int32_t cdu, int32_t mode, int32_t i, bool mod, const VnavConstraint& next) {
+void des_right(int32_t cdu, SpeedMode mode, int32_t i, bool mod, const VnavConstraint& next) {
     if (in_descent() && next.leg) vnav_constraint_lines(cdu, next.leg);
-    if (mode == 4) {
+    if (mode == SpeedMode::DescentRta) {
         page_put_right(cdu, "TIME ERROR", 3, 23, kSmall);
         vnav_rta_status(cdu, 4, i, 16);
     } else {
@@ -334,7 +334,7 @@ void vnav_page_des(int32_t cdu) {
     page_put(cdu, "3/3", 0, 20, kSmall);
     const int32_t i = vnav_des_set();
     const bool mod = i == 1;
-    const int32_t mode = g_des_speed_mode[i];
+    const SpeedMode mode = g_des_speed_mode[i];
     des_title(cdu, mode, i, mod);
     const FlightPlanLeg* ed = end_of_descent();
     end_of_descent_line(cdu, ed);
@@ -343,7 +343,7 @@ void vnav_page_des(int32_t cdu) {
     des_restriction(cdu, i);
     if (in_descent()) vertical_deviation(cdu);
     page_dashes(cdu, 9);
-    if (mode != 1) page_put(cdu, "<ECON", 10, 0);
+    if (mode != SpeedMode::Econ) page_put(cdu, "<ECON", 10, 0);
     page_put(cdu, "<FORECAST", 12, 0);
     const VnavConstraint next = vnav_next_constraint(true);
     des_right(cdu, mode, i, mod, next);

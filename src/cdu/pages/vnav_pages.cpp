@@ -16,6 +16,7 @@
 #include "cdu/pages/progress_pages.h"
 #include "cdu/pages/vnav_page_parts.h"
 #include "controls/mcp/mcp_knobs_records.h"
+#include "fmc/core/vnav_entries.h"
 #include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
@@ -36,8 +37,6 @@
 namespace {
 
 constexpr int32_t kDay = 86400;
-
-bool engine_out_mode(int32_t mode) { return mode >= 6 && mode <= 8; }
 
 LatLon leg_position(const FlightPlanLeg* l) { return {l->lat, l->lon}; }
 
@@ -346,7 +345,7 @@ struct ClbSpeed {
     bool entered_changed;
 };
 
-ClbSpeed clb_speed(int32_t mode, int32_t i) {
+ClbSpeed clb_speed(SpeedMode mode, int32_t i) {
     ClbSpeed s{};
     s.code[0] = s.code[1] = -1;
     auto one = [&](const char* format, double v, int32_t code) {
@@ -354,34 +353,34 @@ ClbSpeed clb_speed(int32_t mode, int32_t i) {
         s.code[0] = code;
     };
     switch (mode) {
-    case 0:
-    case 1:
+    case SpeedMode::None:
+    case SpeedMode::Econ:
         snap_text(s.text[0], sizeof s.text[0], "%.0f", g_econ_speed[i]);
         snap_text(s.text[1], sizeof s.text[1], ".%.0f", g_econ_climb[i] * 1000.0);
         s.pair = true;
         s.code[0] = 1;
         s.code[1] = 2;
         break;
-    case 2:
+    case SpeedMode::SelectedCas:
         one("%.0f", g_clb_sel_speed[i], 5);
         s.entered_changed = g_clb_sel_speed[1] != g_clb_sel_speed[0];
         break;
-    case 3:
+    case SpeedMode::SelectedMach:
         one(".%.0f", g_clb_sel_mach[i] * 1000.0, 6);
         s.entered_changed = g_clb_sel_mach[1] != g_clb_sel_mach[0];
         break;
-    case 4: one("%.0f", g_max_rate_speed, 3); break;
-    case 5: one("%.0f", g_max_angle_speed, 4); break;
-    case 6: one("%.0f", g_eo_clb_speed, 7); break;
-    case 7:
+    case SpeedMode::ClimbMaxRate: one("%.0f", g_max_rate_speed, 3); break;
+    case SpeedMode::ClimbMaxAngle: one("%.0f", g_max_angle_speed, 4); break;
+    case SpeedMode::EngineOut: one("%.0f", g_eo_clb_speed, 7); break;
+    case SpeedMode::EngineOutCas:
         one("%.0f", g_clb_eo_speed[i], 8);
         s.entered_changed = g_clb_eo_speed[1] != g_clb_eo_speed[0];
         break;
-    case 8:
+    case SpeedMode::EngineOutMach:
         one(".%.0f", g_clb_eo_mach[i] * 1000.0, 9);
         s.entered_changed = g_clb_eo_mach[1] != g_clb_eo_mach[0];
         break;
-    case 9:
+    case SpeedMode::ClimbCasMach:
         snap_text(s.text[0], sizeof s.text[0], "%.0f", g_clb_sel_speed[i]);
         snap_text(s.text[1], sizeof s.text[1], ".%.0f", g_clb_sel_mach[i] * 1000.0);
         s.pair = true;
@@ -389,7 +388,7 @@ ClbSpeed clb_speed(int32_t mode, int32_t i) {
         s.code[1] = 11;
         s.entered_changed = g_clb_sel_speed[1] != g_clb_sel_speed[0] || g_clb_sel_mach[1] != g_clb_sel_mach[0];
         break;
-    case 10:
+    case SpeedMode::ClimbRta:
         vnav_target_text(s.text[0], sizeof s.text[0]);
         s.code[0] = 12;
         s.code[1] = 13;
@@ -423,32 +422,32 @@ bool clb_override_title(int32_t cdu, bool flown) {
     return true;
 }
 
-void clb_title(int32_t cdu, int32_t mode, int32_t i, bool mod) {
+void clb_title(int32_t cdu, SpeedMode mode, int32_t i, bool mod) {
     const bool flown = g_active_route != 0;
     if (clb_override_title(cdu, flown)) return;
     vnav_title_prefix(cdu, mod, flown);
     switch (mode) {
-    case 0: page_put(cdu, "CLB", 0, 6); break;
-    case 1: page_put(cdu, "ECON CLB", 0, 6); break;
-    case 2: page_putf(cdu, 0, 6, kLarge, kCduWhite, "%dKT CLB", g_clb_sel_speed[i]); break;
-    case 3: page_putf(cdu, 0, 6, kLarge, kCduWhite, "M.%.0f CLB", g_clb_sel_mach[i] * 1000.0); break;
-    case 4: page_put(cdu, "MAX RATE CLB", 0, 6); break;
-    case 5: page_put(cdu, "MAX ANGLE CLB", 0, 6); break;
-    case 6:
-    case 7:
-    case 8: page_put(cdu, "ENG OUT CLB", 0, 6); break;
-    case 9:
+    case SpeedMode::None: page_put(cdu, "CLB", 0, 6); break;
+    case SpeedMode::Econ: page_put(cdu, "ECON CLB", 0, 6); break;
+    case SpeedMode::SelectedCas: page_putf(cdu, 0, 6, kLarge, kCduWhite, "%dKT CLB", g_clb_sel_speed[i]); break;
+    case SpeedMode::SelectedMach: page_putf(cdu, 0, 6, kLarge, kCduWhite, "M.%.0f CLB", g_clb_sel_mach[i] * 1000.0); break;
+    case SpeedMode::ClimbMaxRate: page_put(cdu, "MAX RATE CLB", 0, 6); break;
+    case SpeedMode::ClimbMaxAngle: page_put(cdu, "MAX ANGLE CLB", 0, 6); break;
+    case SpeedMode::EngineOut:
+    case SpeedMode::EngineOutCas:
+    case SpeedMode::EngineOutMach: page_put(cdu, "ENG OUT CLB", 0, 6); break;
+    case SpeedMode::ClimbCasMach:
         if (vnav_pair_shows_cas(g_clb_sel_speed[i], g_clb_sel_mach[i]))
             page_putf(cdu, 0, 6, kLarge, kCduWhite, "%dKT CLB", g_clb_sel_speed[i]);
         else
             page_putf(cdu, 0, 6, kLarge, kCduWhite, "M.%.0f CLB", g_clb_sel_mach[i] * 1000.0);
         break;
-    case 10: page_put(cdu, "RTA CLB", 0, 6); break;
+    case SpeedMode::ClimbRta: page_put(cdu, "RTA CLB", 0, 6); break;
     default: break;
     }
 }
 
-void clb_speed_row(int32_t cdu, int32_t mode, int32_t i, bool mod) {
+void clb_speed_row(int32_t cdu, SpeedMode mode, int32_t i, bool mod) {
     if (!vnav_perf_complete()) return;
     const int32_t r = vnav_reason();
     if (g_flight_phase < FlightPhase::Cruise && (r == 29 || r == 30)) {
@@ -485,10 +484,10 @@ const char* n1_label() {
     }
 }
 
-void clb_right(int32_t cdu, int32_t mode, int32_t i) {
+void clb_right(int32_t cdu, SpeedMode mode, int32_t i) {
     VnavConstraint next = vnav_next_constraint(false);
     if (next.leg) vnav_constraint_lines(cdu, next.leg);
-    if (mode == 10) {
+    if (mode == SpeedMode::ClimbRta) {
         page_put_right(cdu, "TIME ERROR", 3, 23, kSmall);
         vnav_rta_status(cdu, 4, i, 17);
     } else if (next.leg) {
@@ -498,7 +497,7 @@ void clb_right(int32_t cdu, int32_t mode, int32_t i) {
         page_put_right(cdu, "TO T/C", 3, 23, kSmall);
         if (g_tc_marker.time >= 0) vnav_time_distance(cdu, 4, 16, true, g_tc_marker.time, vnav_marker_distance(g_tc_marker));
     }
-    if (mode != 10 && next.leg) {
+    if (mode != SpeedMode::ClimbRta && next.leg) {
         int32_t error = vnav_constraint_error(next.leg);
         if (std::abs(error) > 50) {
             page_putf_right(cdu, 5, 23, kSmall, kCduWhite, "ERR %s", next.leg->name1);
@@ -528,8 +527,8 @@ void vnav_page_clb(int32_t cdu) {
         vnav_cruise_alt_line(cdu, mod ? g_cruise_alt_mod : 0);
         return;
     }
-    const int32_t mode = g_clb_speed_mode[i];
-    const bool engine_out = engine_out_mode(mode);
+    const SpeedMode mode = g_clb_speed_mode[i];
+    const bool engine_out = speed_mode_engine_out(mode);
     clb_title(cdu, mode, i, mod);
     page_put(cdu, " CRZ ALT", 1, 0, kSmall);
     const int32_t crz = vnav_cruise_alt();
@@ -547,9 +546,9 @@ void vnav_page_clb(int32_t cdu) {
     } else {
         vnav_climb_restriction(cdu, 20, 28, 19, g_mod_group2_pending == 1, true);
         page_put(cdu, "------------", 7, 0);
-        if (mode != 1) page_put(cdu, "<ECON", 8, 0);
-        if (mode != 4) page_put(cdu, "<MAX RATE", 10, 0);
-        if (mode != 5) page_put(cdu, "<MAX ANGLE", 12, 0);
+        if (mode != SpeedMode::Econ) page_put(cdu, "<ECON", 8, 0);
+        if (mode != SpeedMode::ClimbMaxRate) page_put(cdu, "<MAX RATE", 10, 0);
+        if (mode != SpeedMode::ClimbMaxAngle) page_put(cdu, "<MAX ANGLE", 12, 0);
         clb_right(cdu, mode, i);
     }
     vnav_bottom_prompts(cdu, engine_out, mod);

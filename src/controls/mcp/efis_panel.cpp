@@ -25,7 +25,7 @@
 
 uint8_t g_efis_radio_mins_shown[2];
 uint8_t g_efis_baro_mins_shown[2];
-uint8_t g_efis_mins_mode[2];
+MinsMode g_efis_mins_mode[2];
 int32_t g_efis_radio_mins[2] = {-1000, -1000};
 int32_t g_efis_baro_mins[2] = {-1000, -1000};
 uint8_t g_efis_baro_units[2];
@@ -35,7 +35,7 @@ double g_efis_baro_preselect[2];
 
 uint8_t g_efis_vor_adf_l[2];
 uint8_t g_efis_vor_adf_r[2];
-uint8_t g_nd_mode[2];
+NdMode g_nd_mode[2];
 uint8_t g_efis_wxr[2];
 uint8_t g_efis_terr[2];
 
@@ -137,9 +137,11 @@ void vor_adf_set(uint8_t* const* sw, uint8_t* effective, uint8_t play, int side,
 
 // ---- minimums
 
-int32_t& side_minimum(int side) { return g_efis_mins_mode[side] ? g_efis_baro_mins[side] : g_efis_radio_mins[side]; }
+int32_t& side_minimum(int side) {
+    return g_efis_mins_mode[side] != MinsMode::kRadio ? g_efis_baro_mins[side] : g_efis_radio_mins[side];
+}
 uint8_t& side_minimum_shown(int side) {
-    return g_efis_mins_mode[side] ? g_efis_baro_mins_shown[side] : g_efis_radio_mins_shown[side];
+    return g_efis_mins_mode[side] != MinsMode::kRadio ? g_efis_baro_mins_shown[side] : g_efis_radio_mins_shown[side];
 }
 
 int32_t mins_step(int side, int32_t hint) {
@@ -161,7 +163,7 @@ void mins_knob(uint8_t play, int32_t side, int32_t hint, int direction) {
         g_mins_knob_counter[side] += 2;
         int32_t& mins = side_minimum(side);
         uint8_t& shown = side_minimum_shown(side);
-        bool baro = g_efis_mins_mode[side] != 0;
+        bool baro = g_efis_mins_mode[side] != MinsMode::kRadio;
         if (!shown) {
             if (direction > 0 && mins == -1000) mins = baro ? 500 : 200;
             if (mins != -1000) shown = 1;
@@ -265,10 +267,11 @@ void nd_mode_change(uint8_t play, int side, int32_t mode) {
     *kNdMode[side] = static_cast<uint8_t>(mode);
     nd_mode_mismatch_restart(side);
     if (powered(side)) {
-        uint8_t was = g_nd_mode[side];
-        if (was != 3 && mode == 3) g_nd_plan_centre_index[side] = 0;
-        if (was == 3 && mode != 3) du_restart_wxr_sweep(inboard_unit(side)->index);
-        g_nd_mode[side] = static_cast<uint8_t>(mode);
+        // The selector's detents run in the modes' order.
+        const NdMode was = g_nd_mode[side], to = static_cast<NdMode>(mode);
+        if (was != NdMode::kPlan && to == NdMode::kPlan) g_nd_plan_centre_index[side] = 0;
+        if (was == NdMode::kPlan && to != NdMode::kPlan) du_restart_wxr_sweep(inboard_unit(side)->index);
+        g_nd_mode[side] = to;
     }
     single_efis_sync(side);
 }
@@ -380,7 +383,7 @@ void ctl_efis_mins_mode_set(uint8_t play, int32_t side, int32_t position) {
     if ((position == 0 || position == 1) && position != s) {
         sound_play("Selector", play);
         s = static_cast<uint8_t>(position);
-        if (powered(side)) g_efis_mins_mode[side] = s;
+        if (powered(side)) g_efis_mins_mode[side] = s ? MinsMode::kBaro : MinsMode::kRadio;
     }
     single_efis_sync(side);
 }
@@ -402,7 +405,7 @@ void ctl_efis_mins_rst_press(uint8_t play, int32_t side, int32_t release) {
     if (!latched_press(g_efis_mins_rst[side], play, release, "EFIS_Mins_Reset")) return;
     if (powered(side)) {
         toggle(side_minimum_shown(side));
-        g_mins_display_latch[side][g_efis_mins_mode[side] ? 1 : 0] = 0;
+        g_mins_display_latch[side][g_efis_mins_mode[side] != MinsMode::kRadio ? 1 : 0] = 0;
     }
     single_efis_sync(side);
 }
@@ -421,7 +424,7 @@ void ctl_efis_vsd_press(uint8_t play, int32_t side, int32_t kind) {
     if (!side_ok(side) || !map_button(kVsd, play, side, kind)) return;
     if (powered(side)) {
         uint8_t& vsd = *kMapState[kVsd][side];
-        if (g_nd_mode[side] == 2)
+        if (g_nd_mode[side] == NdMode::kMap)
             toggle(vsd);
         else
             vsd = 1;
@@ -510,8 +513,8 @@ void efis_tfc_auto_select() {
     const uint8_t full_rose[2] = {EFIS_1_full_compass_rose, EFIS_2_full_compass_rose};
     uint8_t* tfc[2] = {&EFIS_1_TFC, &EFIS_2_TFC};
     for (int32_t side = 0; side < 2; ++side) {
-        const uint8_t mode = g_nd_mode[side];
-        if (mode == 2 || (mode <= 1 && !full_rose[side])) *tfc[side] = 1;
+        const NdMode mode = g_nd_mode[side];
+        if (mode == NdMode::kMap || (mode <= NdMode::kVor && !full_rose[side])) *tfc[side] = 1;
     }
 }
 

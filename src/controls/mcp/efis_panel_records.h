@@ -8,7 +8,9 @@
 
 extern uint8_t g_efis_radio_mins_shown[2];
 extern uint8_t g_efis_baro_mins_shown[2];
-extern uint8_t g_efis_mins_mode[2];      // 0 RADIO, 1 BARO
+// Which minimums the MINS selector sets, as its switch stands (0 RADIO, 1 BARO).
+enum class MinsMode : uint8_t { kRadio = 0, kBaro = 1 };
+extern MinsMode g_efis_mins_mode[2];
 extern int32_t g_efis_radio_mins[2];     // feet; -1000 not set
 extern int32_t g_efis_baro_mins[2];
 extern uint8_t g_efis_baro_units[2];     // 0 IN, 1 HPA
@@ -19,7 +21,9 @@ extern double g_efis_baro_preselect[2];  // inHg
 // Effective settings.
 extern uint8_t g_efis_vor_adf_l[2];      // 0 none, 1 VOR, 2 ADF
 extern uint8_t g_efis_vor_adf_r[2];
-extern uint8_t g_nd_mode[2];        // 0 APP, 1 VOR, 2 MAP, 3 PLAN
+// The ND mode, in the mode selector's detents' order.
+enum class NdMode : uint8_t { kApp = 0, kVor = 1, kMap = 2, kPlan = 3 };
+extern NdMode g_nd_mode[2];
 extern uint8_t g_efis_wxr[2];
 extern uint8_t g_efis_terr[2];
 

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 extern uint8_t g_wxr_system;           // 1 on
-extern uint8_t g_wxr_mode[2];          // 0..2; 2 uses the altitude
+// The mode knob, in its detents' order; WX-M flies the altitude setting.
+enum class WxrMode : uint8_t { kMap = 0, kWxA = 1, kWxM = 2 };
+extern WxrMode g_wxr_mode[2];
 extern uint8_t g_wxr_gain[2];          // 0..6
 extern int32_t g_wxr_altitude[2];      // feet, 0..60000 in steps of 1000
 extern uint8_t g_wxr_alt_detent[2], g_wxr_alt_anim[2];

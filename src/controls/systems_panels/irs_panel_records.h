@@ -17,7 +17,7 @@ extern SpringReturn g_irs_dspl_sel_spring;  // TEST springs back to TK/GS
 // The keypad entry: "N"/"S" and five latitude digits, "E"/"W" and six longitude digits (a longitude alone
 // after six blanks), or "H" and a heading.
 extern char g_isdu_entry[14];
-extern uint8_t g_isdu_heading_mode, g_isdu_lat_typed, g_isdu_lon_typed;
+extern uint8_t g_isdu_heading_mode, g_isdu_lat_typed, g_isdu_lon_typed;   // flags, not codes: the parts typed
 extern uint8_t g_isdu_entry_error;   // ENT refused the entry; lights CLR
 
 // ENT and CLR: the lamp state 0..2 the IRS step writes, plus 3 while the key is held.

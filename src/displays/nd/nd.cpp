@@ -71,7 +71,7 @@ Frame prepare(DuDrawKit* kit, int32_t unit, int32_t panel, int32_t source, int32
     f.cy = float(nd_layout_value(f.mode, format, f.centred, f.vsd, 0, kLayoutCentreY));
     f.R = float(nd_layout_value(f.mode, format, f.centred, f.vsd, 0, kLayoutRadius));
     f.kind = nd_layout_value(f.mode, format, f.centred, f.vsd, 0, kLayoutCode);
-    f.vsd_shift = f.mode == kMap && f.vsd ? -150.0f : 0.0f;
+    f.vsd_shift = f.mode == NdMode::kMap && f.vsd ? -150.0f : 0.0f;
     f.pilot = unit >= 2 ? 1 : 0;
     f.fmc_right = f.pilot == 0 ? FMC_Switch_Status == 2 : FMC_Switch_Status != 0;
     f.nav_side = source == 0 ? (VHF_NAV_Switch_Status == 2 ? 1 : 0) : (VHF_NAV_Switch_Status != 0 ? 1 : 0);
@@ -103,7 +103,7 @@ MapLayerShape layer_shape(const Frame& f) {
 }
 
 bool layer_mode_allows(const Frame& f) {
-    return f.mode == kMap || ((f.mode == kApp || f.mode == kVor) && !f.centred);
+    return f.mode == NdMode::kMap || ((f.mode == NdMode::kApp || f.mode == NdMode::kVor) && !f.centred);
 }
 
 // The layers the call composes, decided under the state lock; unmarked when not wanted.

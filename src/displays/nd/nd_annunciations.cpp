@@ -76,7 +76,7 @@ void runway_awareness(const Frame& f) {
 
 void map_options(const Frame& f, const Column& c) {
     const DrawInputs& in = *f.in;
-    if (f.mode != kMap && f.mode != kPlan) return;
+    if (f.mode != NdMode::kMap && f.mode != NdMode::kPlan) return;
     const float x = f.x0 + 8;
     if (selected(f.panel, in.EFIS_1_ND_ARPT, in.EFIS_2_ND_ARPT)) f.boxed("ARPT", 9.5f, x, c.b + 380, kPalCyan, 1);
     if (selected(f.panel, in.EFIS_1_ND_WPT, in.EFIS_2_ND_WPT)) f.boxed("WPT", 9.5f, x, c.b + 390, kPalCyan, 1);
@@ -87,10 +87,13 @@ void radar_mode(const Frame& f, const Column& c) {
     const DrawInputs& in = *f.in;
     if (!in.g_efis_wxr[f.panel] || !f.map_or_expanded()) return;
     const float x = f.x0 + 7;
-    const uint8_t mode = in.g_wxr_mode[f.panel];
-    const char* s = in.g_wxr_control == 0 ? "TEST" : mode == 1 ? "WX-A" : mode == 2 ? "WX-M" : "MAP";
+    const WxrMode mode = in.g_wxr_mode[f.panel];
+    const char* s = in.g_wxr_control == 0          ? "TEST"
+                    : mode == WxrMode::kWxA ? "WX-A"
+                    : mode == WxrMode::kWxM ? "WX-M"
+                                            : "MAP";
     f.boxed(s, 12.6f, x, c.b + 411, kPalCyan);
-    if (mode == 2) {
+    if (mode == WxrMode::kWxM) {
         char tilt[16];
         std::snprintf(tilt, sizeof tilt, "%02.0fo", in.g_wxr_tilt[f.panel] / 1000.0);
         f.boxed(tilt, 12.6f, x, c.b + 425, kPalCyan);
@@ -217,7 +220,7 @@ void failures(const Frame& f, const Column& c) {
 void centre_message(const Frame& f) {
     const DrawInputs& in = *f.in;
     const char* s = in.g_fmc_msg.rnp_alert                                                       ? "UNABLE REQD NAV PERF-RNP"
-                    : (f.mode == kApp || f.mode == kVor) && in.g_nd_mode_mismatch[f.panel] ? "EFIS MODE/NAV FREQ DISAGREE"
+                    : (f.mode == NdMode::kApp || f.mode == NdMode::kVor) && in.g_nd_mode_mismatch[f.panel] ? "EFIS MODE/NAV FREQ DISAGREE"
                                                                                           : nullptr;
     if (s) f.text(s, 12.6f, f.cx, f.cy - (f.centred ? 70.0f : 200.0f), gfx::kAlignCentre, kPalAmber);
 }
@@ -237,7 +240,7 @@ void draw_annunciations(Frame& f) {
     map_options(f, c);
     radar_mode(f, c);
     tcas_state(f, c);
-    if ((f.mode == kMap || f.mode == kPlan) && !in.g_fmc_failed[f.fmc_right ? 1 : 0])
+    if ((f.mode == NdMode::kMap || f.mode == NdMode::kPlan) && !in.g_fmc_failed[f.fmc_right ? 1 : 0])
         f.boxed(f.fmc_right ? "FMC R" : "FMC L", 9.5f, f.cx - 100, f.vsd_shift + 508, kPalGreen, -1);
     terrain_state(f, c);
     failures(f, c);

@@ -180,8 +180,8 @@ void centred_rose(const Frame& f) {
     const DrawInputs& in = *f.in;
     const double t = f.track_angle;
     const float R = f.R;
-    const bool app_vor = f.mode == kApp || f.mode == kVor;
-    if (f.mode == kMap) {
+    const bool app_vor = f.mode == NdMode::kApp || f.mode == NdMode::kVor;
+    if (f.mode == NdMode::kMap) {
         radial_tick(f, R, 0.35 * R, t);
         radial_tick(f, R, 0.35 * R, t + 180);
         chord(f, R / 2, t - 4, t + 4);
@@ -242,7 +242,7 @@ void heading_box(const Frame& f) {
         std::snprintf(s, sizeof s, "%03.0f", f.map_heading);
         f.text(std::strcmp(s, "360") == 0 ? "000" : s, 16.2f, cx, top - 24, gfx::kAlignCentre, kPalWhite);
         f.text(reference, 10.8f, cx - 18, top - 28, gfx::kAlignRightTop, kPalGreen);
-        if (f.mode == kMap) f.line(kPalWhite, cx, top - 13, cx, top);
+        if (f.mode == NdMode::kMap) f.line(kPalWhite, cx, top - 13, cx, top);
         f.text(in.g_heading_is_magnetic ? "MAG" : "TRU", 10.8f, cx + 19, top - 28, gfx::kAlignLeftTop, kPalGreen);
     } else if (f.adiru != IrsTestState::kFaultLights && f.irs_mode != IrsState::kOff) {
         f.text("---", 16.2f, cx, top - 25, gfx::kAlignCentre, kPalWhite);
@@ -278,7 +278,7 @@ void speed_and_wind(const Frame& f) {
     f.text("/", 10.8f, x0 + 32, 46, gfx::kAlignLeftTop, kPalWhite);
     std::snprintf(s, sizeof s, "%.0f", in.tok(kTokWindSpeed));
     f.text(s, 10.8f, x0 + 39, 46, gfx::kAlignLeftTop, kPalWhite);
-    if (f.mode == kPlan) return;
+    if (f.mode == NdMode::kPlan) return;
     gfx::translate_transform(f.g, x0 + 25, 70);
     f.fill_rect(kPalBackground, -13, -13, 26, 26);
     gfx::rotate_transform(f.g, float(w - in.g_irs_heading));
@@ -289,7 +289,7 @@ void speed_and_wind(const Frame& f) {
 }
 
 void range_box(const Frame& f) {
-    if (f.mode != kMap && f.mode != kPlan) return;
+    if (f.mode != NdMode::kMap && f.mode != NdMode::kPlan) return;
     const float x0 = f.x0;
     f.rect(kPalWhite, x0 + 95, 28.5f, 35, 26);
     f.text("RANGE", 9.5f, x0 + 113, 36, gfx::kAlignCentre, kPalWhite);

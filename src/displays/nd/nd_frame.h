@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "controls/mcp/efis_panel_records.h"
 #include "displays/du_draw_kit.h"
 #include "platform/gfx.h"
 #include "systems/irs_model.h"
@@ -12,7 +13,6 @@ struct FlightPlanLeg;
 
 namespace nd {
 
-enum Mode : int32_t { kApp = 0, kVor = 1, kMap = 2, kPlan = 3 };
 enum Kind : int32_t { kKindPlan = 1, kKindExpanded = 2, kKindCentred = 3 };
 
 struct DrawInputs;
@@ -23,7 +23,8 @@ struct Frame {
     plat::gfx::Graphics g;
     plat::gfx::Pen magenta_dashed;
     int32_t unit, panel, source, irs, half, format;
-    int32_t mode, range;
+    NdMode mode;
+    int32_t range;
     bool centred, vsd;
     float x0;      // the ND's left edge: 350 for the right half in format 5, else 0
     float right;   // right-column origin: x0 + 350 in format 4, else x0
@@ -40,7 +41,7 @@ struct Frame {
     double gs, gs_raw, tas;
     double map_heading;
 
-    bool map_or_expanded() const { return mode == kMap || ((mode == kApp || mode == kVor) && !centred); }
+    bool map_or_expanded() const { return mode == NdMode::kMap || ((mode == NdMode::kApp || mode == NdMode::kVor) && !centred); }
     float width() const { return format == 4 ? 700.0f : 350.0f; }
 
     // Drawing helpers in palette entries.

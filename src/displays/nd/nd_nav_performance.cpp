@@ -46,7 +46,7 @@ void value_pair(const Frame& f, const char* name, double value, float x, int32_t
 void cross_track(const Frame& f) {
     const DrawInputs& in = *f.in;
     const double xtk = in.g_xtk_error;
-    if (f.mode != kMap || !(xtk > -99999.0)) return;
+    if (f.mode != NdMode::kMap || !(xtk > -99999.0)) return;
     const double e = std::clamp(xtk, -99.9, 99.9);
     char number[16], text[24];
     std::snprintf(number, sizeof number, "%.1f", std::fabs(e));
@@ -68,7 +68,7 @@ void lateral_performance(const Frame& f) {
 
 void vertical_path(const Frame& f) {
     const DrawInputs& in = *f.in;
-    if (f.mode != kMap) return;
+    if (f.mode != NdMode::kMap) return;
     const float v = f.vsd_shift;
     if (in.g_fmc_failed[f.fmc_right ? 1 : 0]) {
         const float L = f.right;
@@ -159,13 +159,13 @@ void draw_nav_performance(Frame& f) {
 }
 
 void record_vsd_band(const Frame& f) {
-    if (f.mode != kMap || !f.vsd) return;
+    if (f.mode != NdMode::kMap || !f.vsd) return;
     const float l = f.format == 5 ? f.x0 : 0.0f, w = f.width();
     draw_vsd(f.g, f.unit, f.panel, f.source, f.irs, f.fmc_right, f.format, f.half, l + 1, 376, w - 2, 148, f.cy);
 }
 
 void draw_vsd_window(Frame& f) {
-    if (f.mode != kMap || !f.vsd) return;
+    if (f.mode != NdMode::kMap || !f.vsd) return;
     const float l = f.format == 5 ? f.x0 : 0.0f, w = f.width();
     f.fill_rect(kPalBackground, l, 375, w, 150);
     f.line(kPalBackground, l, 375, l + w, 375, 5.25f);

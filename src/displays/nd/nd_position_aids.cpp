@@ -29,7 +29,7 @@ bool finite_point(MapPoint p) { return std::isfinite(p.x) && std::isfinite(p.y);
 // Pieces of seconds 4-29, 34-59 and 64-89, as far as the range asks.
 void trend_vector(const Frame& f) {
     const DrawInputs& in = *f.in;
-    if (f.mode != kMap || f.irs_mode != IrsState::kNavigating) return;
+    if (f.mode != NdMode::kMap || f.irs_mode != IrsState::kNavigating) return;
     const int32_t last = f.range <= 4 ? 30 : f.range == 5 ? 60 : 90;
     const gfx::Pen pen = f.kit->pen(kPalWhite);
     bool have_pen = false;
@@ -74,7 +74,7 @@ bool gps_valid(const DrawInputs& in, int32_t n) {
 void position_symbols(const Frame& f) {
     const DrawInputs& in = *f.in;
     LatLon pos = in.g_position;
-    if (f.mode != kMap || (f.panel == 0 ? in.EFIS_1_ND_POS : in.EFIS_2_ND_POS) == 0 || !latlon_valid(&pos)) return;
+    if (f.mode != NdMode::kMap || (f.panel == 0 ? in.EFIS_1_ND_POS : in.EFIS_2_ND_POS) == 0 || !latlon_valid(&pos)) return;
     if (in.g_gps_installed) {
         if (gps_valid(in, 0)) gps_symbol(f, project(f, in.g_gps_position[0]));
         if (gps_valid(in, 1) && !(gps_valid(in, 0) && gc_distance_nm(&in.g_gps_position[0], &in.g_gps_position[1]) <= 0.015))
@@ -88,7 +88,7 @@ void position_symbols(const Frame& f) {
 void altitude_arc(const Frame& f) {
     const DrawInputs& in = *f.in;
     LatLon pos = in.g_position;
-    if (f.mode != kMap || f.irs_mode != IrsState::kNavigating || f.adiru == IrsTestState::kFaultLights ||
+    if (f.mode != NdMode::kMap || f.irs_mode != IrsState::kNavigating || f.adiru == IrsTestState::kFaultLights ||
         !latlon_valid(&pos))
         return;
     const int32_t s = f.source;

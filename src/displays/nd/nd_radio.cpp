@@ -78,11 +78,11 @@ int32_t approach_code(uint8_t type, const Frame& f) {
 
 int32_t lateral_code(const Frame& f) {
     const DrawInputs& in = *f.in;
-    if (f.mode == kVor) return pilot_receiver(f) + 1;
-    return f.mode == kApp ? approach_code(in.g_loc_source[f.nav_side], f) : 0;
+    if (f.mode == NdMode::kVor) return pilot_receiver(f) + 1;
+    return f.mode == NdMode::kApp ? approach_code(in.g_loc_source[f.nav_side], f) : 0;
 }
 
-int32_t vertical_code(const Frame& f) { return f.mode == kApp ? approach_code(f.in->g_gs_source[f.nav_side], f) : 0; }
+int32_t vertical_code(const Frame& f) { return f.mode == NdMode::kApp ? approach_code(f.in->g_gs_source[f.nav_side], f) : 0; }
 
 // The source receiver of a lateral or vertical code: 0 for codes 1 and 4, 1 for 2 and 5, -1 else.
 int32_t source_of(int32_t code) { return code == 1 || code == 4 ? 0 : code == 2 || code == 5 ? 1 : -1; }
@@ -92,7 +92,7 @@ bool radio_gate(const Frame& f) {
     const bool attitude_heading =
         f.irs_mode == IrsState::kAttitude && in.g_irs_att_timer[f.irs] <= 0 && in.g_irs_att_heading != -1.0;
     return (f.irs_mode == IrsState::kNavigating || attitude_heading) && f.adiru != IrsTestState::kFaultLights &&
-           f.mode != kPlan;
+           f.mode != NdMode::kPlan;
 }
 
 double drift_correction(const Frame& f) { return f.heading_up ? 0.0 : f.in->g_drift_angle; }
@@ -259,11 +259,11 @@ void to_from(const Frame& f, double course_angle) {
 bool lateral_deflection(const Frame& f, int32_t code, double* d) {
     const DrawInputs& in = *f.in;
     const Receiver p = in.nav[pilot_receiver(f)];
-    if (f.mode == kApp && !p.loc_inhibit && p.ils) {
+    if (f.mode == NdMode::kApp && !p.loc_inhibit && p.ils) {
         if (p.dev_test >= 495 && p.dev_test <= 548) return *d = -25.0, true;
         if (p.dev_test >= 549 && p.dev_test <= 602) return *d = 25.0, true;
     }
-    if (f.mode == kVor && !p.ils && p.status == 3 && p.timer > 0) {
+    if (f.mode == NdMode::kVor && !p.ils && p.status == 3 && p.timer > 0) {
         if (p.test_shows()) return *d = 0.0, true;
         if (p.timer < 343) return false;
     }
@@ -271,7 +271,7 @@ bool lateral_deflection(const Frame& f, int32_t code, double* d) {
     for (int32_t n = 0; n < 2; ++n) {
         if (source_of(code) != n) continue;
         const Receiver r = in.nav[n];
-        const bool valid = f.mode == kApp ? r.ils && !r.loc_inhibit && r.dev_test <= 602 && r.localizer_bit()
+        const bool valid = f.mode == NdMode::kApp ? r.ils && !r.loc_inhibit && r.dev_test <= 602 && r.localizer_bit()
                                           : !r.ils && r.status == 3 && !r.localizer_bit();
         if (!valid || r.signal == 0.0) continue;
         *d = (r.sign_word & 0x4u) ? r.needle / 3.2 * 1.25 : r.needle / -3.2 * 1.25;
@@ -357,7 +357,7 @@ const char* app_label(const Frame& f, int32_t code, int32_t vcode, char* buf, si
 
 void source_block(const Frame& f, int32_t code, int32_t vcode) {
     const DrawInputs& in = *f.in;
-    if (f.mode != kApp && f.mode != kVor) return;
+    if (f.mode != NdMode::kApp && f.mode != NdMode::kVor) return;
     const float L = f.right;
     char buf[32];
     if (code == 3) {
@@ -380,11 +380,11 @@ void source_block(const Frame& f, int32_t code, int32_t vcode) {
     }
     const int32_t n = source_of(code);
     if (n < 0) return;
-    const char* label = f.mode == kVor ? (code == 1 ? "VOR 1" : "VOR 2") : app_label(f, code, vcode, buf, sizeof buf);
+    const char* label = f.mode == NdMode::kVor ? (code == 1 ? "VOR 1" : "VOR 2") : app_label(f, code, vcode, buf, sizeof buf);
     f.text(label, 12.6f, L + 290, 35, gfx::kAlignRightBottom, kPalGreen);
 
     const Receiver r = in.nav[n];
-    const bool app = f.mode == kApp, gls_code = code == 4 || code == 5;
+    const bool app = f.mode == NdMode::kApp, gls_code = code == 4 || code == 5;
     char freq[16], gls[16], line[32];
     du_nav_freq_text(r.freq, freq, sizeof freq);
     narrow_text(in.g_gls_channel[n], gls, sizeof gls);
@@ -415,15 +415,15 @@ void source_block(const Frame& f, int32_t code, int32_t vcode) {
 
 void symbol_flags(const Frame& f, int32_t vcode) {
     const DrawInputs& in = *f.in;
-    if ((f.mode != kApp && f.mode != kVor) || f.centred) return;
+    if ((f.mode != NdMode::kApp && f.mode != NdMode::kVor) || f.centred) return;
     const float cx = f.cx, cy = f.cy, L = f.right, v = f.vsd_shift;
-    if (f.mode == kApp && in.g_loc_flag[f.nav_side])
+    if (f.mode == NdMode::kApp && in.g_loc_flag[f.nav_side])
         f.flag(cx - 15, cy + 30, 29, 17, in.g_loc_source[f.nav_side] == 2 ? "FAC" : "LOC", 12.6f, cx, cy + 40);
-    if (f.mode == kVor) {
+    if (f.mode == NdMode::kVor) {
         const Receiver p = in.nav[pilot_receiver(f)];
         if (p.status == 0 || p.timer >= 703) f.flag(cx - 21, cy + 30, 41, 17, p.n == 0 ? "VOR 1" : "VOR 2", 12.6f, cx, cy + 40);
     }
-    if (f.mode == kApp && vcode != 0 && in.g_gs_flag[f.nav_side]) {
+    if (f.mode == NdMode::kApp && vcode != 0 && in.g_gs_flag[f.nav_side]) {
         f.fill_rect(kPalBackground, L + 315, v + 349, 15, 44);
         f.rect(kPalAmber, L + 315, v + 349, 15, 44);
         f.text("G", 12.6f, L + 323, v + 359, gfx::kAlignCentre, kPalAmber);
@@ -434,7 +434,7 @@ void symbol_flags(const Frame& f, int32_t vcode) {
 
 void waypoint_block(const Frame& f) {
     const DrawInputs& in = *f.in;
-    if (f.mode != kMap && f.mode != kPlan) return;
+    if (f.mode != NdMode::kMap && f.mode != NdMode::kPlan) return;
     const float L = f.right;
     const ActiveWaypoint* leg = in.active.shown ? &in.active : nullptr;
     LatLon pos = in.g_position;
@@ -509,18 +509,18 @@ void draw_radio_graphics(Frame& f) {
     if (radio_gate(f)) {
         bearing_pointer(f, 2);
         bearing_pointer(f, 1);
-        if (f.mode == kApp || f.mode == kVor) {
+        if (f.mode == NdMode::kApp || f.mode == NdMode::kVor) {
             const double course = selected_course(f, code) - f.map_heading;
             rotate_about_centre(f, course);
             course_pointer(f);
             f.kit->rescale();
-            if (f.mode == kVor) to_from(f, course);
+            if (f.mode == NdMode::kVor) to_from(f, course);
             rotate_about_centre(f, course);
             deviation_bar(f, code);
             f.kit->rescale();
         }
     }
-    if (f.mode == kApp) glide_slope(f, vertical_code(f));
+    if (f.mode == NdMode::kApp) glide_slope(f, vertical_code(f));
 }
 
 void draw_radio_blocks(Frame& f) {
@@ -528,7 +528,7 @@ void draw_radio_blocks(Frame& f) {
     if (radio_gate(f)) source_block(f, code, vcode);
     symbol_flags(f, vcode);
     waypoint_block(f);
-    if (f.mode != kPlan) {
+    if (f.mode != NdMode::kPlan) {
         corner_block(f, 1);
         corner_block(f, 2);
     }

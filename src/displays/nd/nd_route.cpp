@@ -478,7 +478,7 @@ void route_scene_draw(DuDrawKit& kit, const std::vector<RouteItem>& scene, const
 namespace {
 
 bool route_shown(const Frame& f, const uint8_t (&fmc_failed)[2]) {
-    return !fmc_failed[f.fmc_right ? 1 : 0] && (f.mode == kMap || f.mode == kPlan) &&
+    return !fmc_failed[f.fmc_right ? 1 : 0] && (f.mode == NdMode::kMap || f.mode == NdMode::kPlan) &&
            f.irs_mode == IrsState::kNavigating && f.adiru != IrsTestState::kFaultLights;
 }
 

@@ -69,8 +69,8 @@ bool map_unavailable(const Frame& f) {
 
 void map_flag(const Frame& f) {
     float dy = 0.0f;
-    if (f.mode == kMap) dy = f.kind == kKindCentred ? -22.0f : -122.0f;
-    else if (f.mode != kPlan) return;
+    if (f.mode == NdMode::kMap) dy = f.kind == kKindCentred ? -22.0f : -122.0f;
+    else if (f.mode != NdMode::kPlan) return;
     f.fill_rect(kPalBackground, f.cx - 15, f.cy + dy - 10, 29, 17);
     f.rect(kPalAmber, f.cx - 15, f.cy + dy - 10, 29, 17);
     f.text("MAP", 12.6f, f.cx, f.cy + dy, gfx::kAlignCentre, kPalAmber);
@@ -128,7 +128,7 @@ private:
     // is off the map (the distance is never shorter than the difference in latitude), without projecting it.
     double map_reach_degrees() {
         centre_ = in.g_position;
-        if (f_.mode != kMap || !latlon_valid(&centre_)) return 1e9;
+        if (f_.mode != NdMode::kMap || !latlon_valid(&centre_)) return 1e9;
         const MapPoint c = map_view_project_plan(in.view, centre_);
         const double per_nm = map_view_nm_to_pixels(in.view, 1.0);
         if (!std::isfinite(c.x) || !std::isfinite(c.y) || !(per_nm > 0.0)) return 1e9;
@@ -280,7 +280,7 @@ MapStations draw_map_symbols(Frame& f) {
     SymbolPass pass(f);
     if (map_unavailable(f)) {
         map_flag(f);
-    } else if (f.mode == kMap || f.mode == kPlan) {
+    } else if (f.mode == NdMode::kMap || f.mode == NdMode::kPlan) {
         pass.navaids(in.far_navaids, false);
         pass.navaids(in.near_navaids, true);
         pass.waypoints();

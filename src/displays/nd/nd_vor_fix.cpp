@@ -174,7 +174,7 @@ void fix_page(const Frame& f, const gfx::Pen dashed, int32_t page) {
 
 void draw_vor_lines(Frame& f, const MapStations& s) {
     const DrawInputs& in = *f.in;
-    if (f.mode != kMap || !position_usable(f)) return;
+    if (f.mode != NdMode::kMap || !position_usable(f)) return;
     const MapPoint aircraft = map_view_project(in.view, in.g_position);
     DashedPen dashed(f, kPalGreen, 5, 5);
     for (int32_t side = 0; side < 2; ++side)
@@ -183,7 +183,7 @@ void draw_vor_lines(Frame& f, const MapStations& s) {
 
 void draw_fix_info(Frame& f) {
     const DrawInputs& in = *f.in;
-    if ((f.mode != kMap && f.mode != kPlan) || !position_usable(f)) return;
+    if ((f.mode != NdMode::kMap && f.mode != NdMode::kPlan) || !position_usable(f)) return;
     DashedPen dashed(f, kPalGreen, 5, 5);
     const int32_t pages = in.g_options.STDfix ? 2 : kFixInfoRecords;
     for (int32_t page = 0; page < pages; ++page) fix_page(f, dashed.get(), page);

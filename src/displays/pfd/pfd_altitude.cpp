@@ -94,7 +94,7 @@ void baro_minimums_pointer(const Tape& t) {
     const PfdPen pen = in.g_baro_mins_alert[p.s2][p.s1] ? kPenAmber : kPenGreen;
     const gfx::PointF tri[3] = {{x0 + 345, ym}, {x0 + 340, ym - 5}, {x0 + 340, ym + 5}};
     k.outline(pen, tri, 3);
-    if (in.g_efis_mins_mode[p.s1] == 1) k.line(pen, x0 + 345, ym, x0 + 391, ym);
+    if (in.g_efis_mins_mode[p.s1] == MinsMode::kBaro) k.line(pen, x0 + 345, ym, x0 + 391, ym);
 }
 
 void selected_altitude_bug(const Tape& t) {
@@ -136,7 +136,7 @@ void selected_altitude_readout(PfdKit& k, const PfdSources& p) {
 
 void minimums_readout(PfdKit& k, const PfdSources& p) {
     const PfdInputs& in = k.in;
-    const bool baro = in.g_efis_mins_mode[p.s1] == 1;
+    const bool baro = in.g_efis_mins_mode[p.s1] == MinsMode::kBaro;
     if (baro ? !baro_mins_set(in, p) : !radio_mins_set(in, p)) return;
     const bool reached = baro ? in.g_baro_mins_alert[p.s2][p.s1] : in.g_radio_mins_alert[p.s2][p.s1];
     const int32_t flash = baro ? in.g_baro_mins_alert_timer[p.s2][p.s1] : in.g_radio_mins_alert_timer[p.s2][p.s1];

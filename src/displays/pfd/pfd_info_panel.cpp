@@ -80,7 +80,7 @@ InfoTexts pfd_info_texts(int32_t side) {
     const int32_t s = frame_seconds(g_et_elapsed[side]);
     std::snprintf(t.elapsed, sizeof t.elapsed, "%02d:%02d", s / 3600, s / 60 % 60);
 
-    t.chrono_running = g_chrono_state[side] == 1;
+    t.chrono_running = g_chrono_state[side] == ChronoState::kRunning;
     const int32_t c = frame_seconds(g_chrono_elapsed[side]);
     t.chrono_seconds = c % 60;
     std::snprintf(t.chrono, sizeof t.chrono, "%02d:%02d", c / 60, c % 60);

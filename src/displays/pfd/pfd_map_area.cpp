@@ -101,8 +101,8 @@ struct Area {
         gfx::path_delete(p);
     }
     bool mode_rule() const {
-        const uint8_t m = efis_nd_mode(panel);
-        return m == 2 || ((m == 0 || m == 1) && !efis_nd_centred(panel));
+        const NdMode m = efis_nd_mode(panel);
+        return m == NdMode::kMap || ((m == NdMode::kApp || m == NdMode::kVor) && !efis_nd_centred(panel));
     }
     MapPoint project(LatLon p) const { return nd_project_position_plan(unit, panel, half, format, p); }
 };
@@ -382,15 +382,19 @@ void active_waypoint(const Area& a) {
 }
 
 void map_options(const Area& a) {
-    if (efis_nd_mode(a.panel) > 1) {
+    if (efis_nd_mode(a.panel) > NdMode::kVor) {
         if (selected(a.panel, EFIS_1_ND_ARPT, EFIS_2_ND_ARPT)) a.boxed("ARPT", 400, kPalCyan);
         if (selected(a.panel, EFIS_1_ND_WPT, EFIS_2_ND_WPT)) a.boxed("WPT", 410, kPalCyan);
         if (selected(a.panel, EFIS_1_ND_STA, EFIS_2_ND_STA)) a.boxed("STA", 420, kPalCyan);
     }
     if (!g_efis_wxr[a.panel] || !a.mode_rule()) return;
-    const uint8_t mode = g_wxr_mode[a.panel];
-    a.boxed(g_wxr_control == 0 ? "TEST" : mode == 1 ? "WX-A" : mode == 2 ? "WX-M" : "MAP", 430, kPalCyan);
-    if (mode != 2) return;
+    const WxrMode mode = g_wxr_mode[a.panel];
+    a.boxed(g_wxr_control == 0          ? "TEST"
+            : mode == WxrMode::kWxA ? "WX-A"
+            : mode == WxrMode::kWxM ? "WX-M"
+                                    : "MAP",
+            430, kPalCyan);
+    if (mode != WxrMode::kWxM) return;
     char tilt[16];
     std::snprintf(tilt, sizeof tilt, "%02.0fo", g_wxr_tilt[a.panel] / 1000.0);
     a.boxed(tilt, 440, kPalCyan);
@@ -460,7 +464,7 @@ void bearing_pointers(const Area& a) {
     const bool attitude_heading =
         a.irs_mode == IrsState::kAttitude && g_irs_att_timer[a.irs] <= 0 && g_irs_att_heading != -1.0;
     if (!(a.irs_mode == IrsState::kNavigating || attitude_heading) || a.adiru == IrsTestState::kFaultLights ||
-        efis_nd_mode(a.panel) == 3)
+        efis_nd_mode(a.panel) == NdMode::kPlan)
         return;
     const float r = a.r;
     for (int32_t pointer : {2, 1}) {
@@ -495,8 +499,9 @@ void bearing_pointers(const Area& a) {
 void route(const Area& a) {
     const bool common =
         !g_fmc_failed[a.fmc] && a.irs_mode == IrsState::kNavigating && a.adiru != IrsTestState::kFaultLights;
-    const uint8_t mode = efis_nd_mode(a.panel);
-    const nd::RouteView view{a.unit, a.panel, a.irs, a.half, a.format, common && (mode == 2 || mode == 3), common,
+    const NdMode mode = efis_nd_mode(a.panel);
+    const nd::RouteView view{a.unit, a.panel, a.irs, a.half, a.format,
+                             common && (mode == NdMode::kMap || mode == NdMode::kPlan), common,
                              true, a.ox};
     if (!view.lines && !view.extras) return;
     static thread_local std::vector<nd::RouteItem> scene;
@@ -671,7 +676,7 @@ void pfd_draw_map_area(PfdKit& k, const PfdSources& p) {
         DuDrawKit kit(k.g, k.unit, 0);
         LatLon pos = g_position;
         const Area a{kit, k.g, k.unit, p.s1, p.s2, p.s3, p.half, p.format, p.fmc_side, k.x0, k.x0 + 230.0f, 480.0f,
-                     120.0f, g_map_heading[p.s1], nd_heading_up(p.s1, 2), p.irs_mode, g_irs_test_state[p.s3],
+                     120.0f, g_map_heading[p.s1], nd_heading_up(p.s1, NdMode::kMap), p.irs_mode, g_irs_test_state[p.s3],
                      latlon_valid(&pos)};
         pws_icon(a);
         windshear_text(a);

@@ -63,39 +63,38 @@ int32_t active_walk_list() {
     return route_list_of(g_active_route, pending ? 1 : 0);
 }
 
-int32_t climb_mode_from_cruise(int32_t crz) {
+SpeedMode climb_mode_from_cruise(SpeedMode crz) {
     switch (crz) {
-        case 1: case 4: return 1;
-        case 5: return 10;
-        case 2: case 3: case 6: case 7: case 8: return crz;
+        case SpeedMode::Econ: case SpeedMode::CruiseLrc: return SpeedMode::Econ;
+        case SpeedMode::CruiseRta: return SpeedMode::ClimbRta;
         default: return crz;
     }
 }
-int32_t descent_mode_from_cruise(int32_t crz) {
+SpeedMode descent_mode_from_cruise(SpeedMode crz) {
     switch (crz) {
-        case 2: return 2;
-        case 3: return 5;
-        case 5: return 4;
-        default: return 1;
+        case SpeedMode::SelectedCas: return SpeedMode::SelectedCas;
+        case SpeedMode::SelectedMach: return SpeedMode::DescentCasMach;
+        case SpeedMode::CruiseRta: return SpeedMode::DescentRta;
+        default: return SpeedMode::Econ;
     }
 }
 
-// One set's cruise step state; the mode copies happen only when it leaves 0.
+// One set's cruise step state; the mode copies happen only when it leaves level or none.
 void step_state(int32_t set) {
-    int32_t state = 0;
+    CruiseStep state = CruiseStep::Level;
     if (g_flight_phase == FlightPhase::Cruise && g_afds_pitch_mode == kPitchVnav) {
         double diff = master_altitude() - (set == 0 ? g_cruise_alt : g_cruise_alt_mod);
-        state = diff < -200.0 ? 1 : diff > 200.0 ? 2 : 0;
+        state = diff < -200.0 ? CruiseStep::Climb : diff > 200.0 ? CruiseStep::Descent : CruiseStep::Level;
     }
-    int32_t before = g_crz_step_state[set];
+    const CruiseStep before = g_crz_step_state[set];
     g_crz_step_state[set] = state;
     if (state == before) return;
-    if (set == 0 && state != 0) g_crz_step_start_alt = static_cast<int32_t>(master_altitude());
-    if (before != 0 && before != -1) return;
-    if (state == 1) {
+    if (set == 0 && state != CruiseStep::Level) g_crz_step_start_alt = static_cast<int32_t>(master_altitude());
+    if (before != CruiseStep::Level && before != CruiseStep::None) return;
+    if (state == CruiseStep::Climb) {
         g_crz_clb_speed_mode[set] = climb_mode_from_cruise(g_crz_speed_mode[set]);
         g_clb_speed_mode[set] = g_crz_clb_speed_mode[set];
-    } else if (state == 2) {
+    } else if (state == CruiseStep::Descent) {
         g_crz_des_speed_mode[set] = descent_mode_from_cruise(g_crz_speed_mode[set]);
         g_des_sel_speed[set] = g_crz_sel_speed[set];
         g_des_sel_mach[set] = g_crz_sel_mach[set];
@@ -161,26 +160,26 @@ double mach_cas_at(double mach, double h) { return airspeed_tas_to_cas(mach, h, 
 int32_t leg_arrival(const FlightPlanLeg* leg) { return (leg->pred_clock + leg->pred_time) % kSecondsPerDay; }
 
 void rta_modes_to_rta(int32_t set) {
-    g_clb_speed_mode[set] = 10;
-    g_crz_speed_mode[set] = 5;
-    g_crz_clb_speed_mode[set] = 10;
-    g_crz_des_speed_mode[set] = 4;
-    g_des_speed_mode[set] = 4;
+    g_clb_speed_mode[set] = SpeedMode::ClimbRta;
+    g_crz_speed_mode[set] = SpeedMode::CruiseRta;
+    g_crz_clb_speed_mode[set] = SpeedMode::ClimbRta;
+    g_crz_des_speed_mode[set] = SpeedMode::DescentRta;
+    g_des_speed_mode[set] = SpeedMode::DescentRta;
 }
 
 // Every mode that holds its RTA value returns to ECON; true when one changed.
 bool rta_modes_to_econ(int32_t set) {
     bool changed = false;
-    auto back = [&](int32_t& mode, int32_t rta) {
+    auto back = [&](SpeedMode& mode, SpeedMode rta) {
         if (mode != rta) return;
-        mode = 1;
+        mode = SpeedMode::Econ;
         changed = true;
     };
-    back(g_clb_speed_mode[set], 10);
-    back(g_crz_speed_mode[set], 5);
-    back(g_crz_clb_speed_mode[set], 10);
-    back(g_crz_des_speed_mode[set], 4);
-    back(g_des_speed_mode[set], 4);
+    back(g_clb_speed_mode[set], SpeedMode::ClimbRta);
+    back(g_crz_speed_mode[set], SpeedMode::CruiseRta);
+    back(g_crz_clb_speed_mode[set], SpeedMode::ClimbRta);
+    back(g_crz_des_speed_mode[set], SpeedMode::DescentRta);
+    back(g_des_speed_mode[set], SpeedMode::DescentRta);
     return changed;
 }
 
@@ -361,7 +360,7 @@ void approach_flags_update() {
 
 namespace {
 // The cruise step state each CDU last showed its page for.
-int32_t g_crz_shown_step_state[2];
+CruiseStep g_crz_shown_step_state[2];
 }  // namespace
 
 void page_selection_upkeep() {
@@ -382,7 +381,7 @@ void page_selection_upkeep() {
         if (!legs && !rte) g_copied_leg[cdu] = CopiedLeg{};
         if (!legs) g_cdu_copied_line[cdu] = g_cdu_copied_page[cdu] = -1;
     }
-    int32_t state = g_mod_group3_pending ? g_crz_step_state[1] : g_crz_step_state[0];
+    const CruiseStep state = g_mod_group3_pending ? g_crz_step_state[1] : g_crz_step_state[0];
     for (int32_t cdu = 0; cdu < 2; ++cdu) {
         if (g_cdu_page_group[cdu] == 0 && (g_cdu_subpage[cdu][0] == 7 || g_cdu_subpage[cdu][0] == 8) &&
             !g_on_ground[g_ap_side == 1 ? 1 : 0] && g_flight_phase == FlightPhase::Climb) {
@@ -392,10 +391,10 @@ void page_selection_upkeep() {
         if (g_cdu_page_group[cdu] != 4) continue;
         int32_t& sub = g_cdu_subpage[cdu][4];
         if (state != g_crz_shown_step_state[cdu]) {
-            if (state == 1 && sub != 2) sub = 2;
-            if (state == 2) sub = 3;
+            if (state == CruiseStep::Climb && sub != 2) sub = 2;
+            if (state == CruiseStep::Descent) sub = 3;
         }
-        if (state == 0 && (sub == 2 || sub == 3)) sub = 1;
+        if (state == CruiseStep::Level && (sub == 2 || sub == 3)) sub = 1;
     }
     g_crz_shown_step_state[0] = g_crz_shown_step_state[1] = state;
 }

@@ -18,6 +18,7 @@
 #include "fmc/core/speed_schedule_values.h"
 #include "perf/econ_speeds.h"
 #include "perf/fmc_lookups.h"
+#include "fmc/core/vnav_entries.h"
 #include "fmc/route/route_list.h"
 #include "perf/airspeed.h"
 #include "perf/atmosphere.h"
@@ -60,7 +61,6 @@ namespace {
 
 
 bool both_fmcs_failed() { return g_fmc_failed[0] && g_fmc_failed[1]; }
-bool engine_out_mode(int32_t mode) { return mode >= 6 && mode <= 8; }
 double altitude() { return g_tok_altitude.value.n; }
 double airspeed() { return g_tok_cas.value.n; }
 double oat() { return g_tok_oat.value.n; }
@@ -71,7 +71,7 @@ bool airborne() { return !g_on_ground[0] || !g_on_ground[1]; }
 // The deviation from ISA at the current altitude, as the lookups take it.
 double isa_deviation_here() { return oat() - (isa_deviation_base_c(altitude()) + 0.73); }
 
-double phase_speed_mode() {
+SpeedMode phase_speed_mode() {
     if (g_flight_phase <= FlightPhase::Climb) return g_clb_speed_mode[0];
     return g_crz_speed_mode[0];
 }
@@ -82,15 +82,15 @@ double cruise_cas(double cruise_alt) {
         return airspeed_tas_to_cas(m, cruise_alt, 0.0, 0, 0.0, 0, 1, g_gross_weight / kKgPerPound);
     };
     switch (g_crz_speed_mode[0]) {
-        case 0:
-        case 1: return mach_cas(g_econ_cruise[0]);
-        case 2: return g_crz_sel_speed[0];
-        case 3: return mach_cas(g_crz_sel_mach[0]);
-        case 4: return mach_cas(g_lrc_mach);
-        case 5: return mach_cas(39.0);
-        case 6: return g_eo_crz_speed;
-        case 7: return g_crz_eo_speed[0];
-        case 8: return mach_cas(g_crz_eo_mach[0]);
+        case SpeedMode::None:
+        case SpeedMode::Econ: return mach_cas(g_econ_cruise[0]);
+        case SpeedMode::SelectedCas: return g_crz_sel_speed[0];
+        case SpeedMode::SelectedMach: return mach_cas(g_crz_sel_mach[0]);
+        case SpeedMode::CruiseLrc: return mach_cas(g_lrc_mach);
+        case SpeedMode::CruiseRta: return mach_cas(39.0);
+        case SpeedMode::EngineOut: return g_eo_crz_speed;
+        case SpeedMode::EngineOutCas: return g_crz_eo_speed[0];
+        case SpeedMode::EngineOutMach: return mach_cas(g_crz_eo_mach[0]);
         default: return mach_cas(g_econ_cruise[0]);
     }
 }
@@ -165,8 +165,8 @@ void altitudes() {
         g_max_alt_code = 0;
         return;
     }
-    bool engine_out = (g_flight_phase <= FlightPhase::Climb && engine_out_mode(g_clb_speed_mode[0])) ||
-                      (g_flight_phase == FlightPhase::Cruise && engine_out_mode(g_crz_speed_mode[0]));
+    bool engine_out = (g_flight_phase <= FlightPhase::Climb && speed_mode_engine_out(g_clb_speed_mode[0])) ||
+                      (g_flight_phase == FlightPhase::Cruise && speed_mode_engine_out(g_crz_speed_mode[0]));
     if (engine_out) {
         int32_t previous = g_max_alt;
         g_max_alt = max_altitude_store(altitude_by_weight_rating(g_gross_weight, d));
@@ -198,7 +198,7 @@ double climb_energy_factor(double mach, double oat_c, double altitude_ft) {
 
 int32_t n1_limit_mode_for(const N1ModeInputs& in) {
     if (in.manual != 0) return in.manual;
-    if ((in.phase == FlightPhase::Climb || in.phase == FlightPhase::Cruise) && engine_out_mode(in.phase_speed_mode)) return kN1Con;
+    if ((in.phase == FlightPhase::Climb || in.phase == FlightPhase::Cruise) && speed_mode_engine_out(in.phase_speed_mode)) return kN1Con;
     if (in.go_around || in.pitch_mode == kPitchApp || in.pitch_mode == kPitchGoAround || in.speed_floor)
         return kN1Ga;
     if (in.auto_reduction &&
@@ -251,7 +251,7 @@ void thrust_limits_update() {
     N1ModeInputs in{};
     in.manual = g_n1_limit_manual;
     in.phase = g_flight_phase;
-    in.phase_speed_mode = static_cast<int32_t>(phase_speed_mode());
+    in.phase_speed_mode = phase_speed_mode();
     in.go_around = g_at_mode == kAtToga && g_ga_thrust_flag;
     in.pitch_mode = g_afds_pitch_mode;
     in.speed_floor = false;

@@ -10,7 +10,7 @@
 struct N1ModeInputs {
     int32_t manual;
     FlightPhase phase;
-    int32_t phase_speed_mode;          // the climb (phase 2) or cruise (phase 3) speed mode
+    SpeedMode phase_speed_mode;        // the climb (phase 2) or cruise (phase 3) speed mode
     bool go_around;                    // autothrottle go-around thrust
     PitchMode pitch_mode;
     bool speed_floor;                  // airborne, running, below the minimum speed reference + 1

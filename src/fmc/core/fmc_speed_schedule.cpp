@@ -105,7 +105,7 @@ struct Schedule {
     }
 
     double climb() const;
-    double climb_mode(int32_t m, double sel_cas, double sel_mach_v, double eo_cas, double eo_mach, double rta_tas,
+    double climb_mode(SpeedMode m, double sel_cas, double sel_mach_v, double eo_cas, double eo_mach, double rta_tas,
                       const int32_t codes[9], bool econ_cruise, double econ_cruise_mach) const;
     double econ_cruise_target(double mach, int32_t cas_code) const;
     double level_cruise(bool* limited) const;
@@ -123,20 +123,29 @@ struct Schedule {
 constexpr int32_t kClimbCodes[9] = {5, 6, 3, 4, 7, 8, 9, 10, 12};
 constexpr int32_t kCruiseClimbCodes[9] = {35, 36, 33, 34, 40, 41, 42, 35, 39};
 
-double Schedule::climb_mode(int32_t m, double sel_cas, double sel_mach_v, double eo_cas, double eo_mach,
+// The modes whose speed the envelope's limits still bound; a selected speed is the pilot's own.
+bool climb_mode_limited(SpeedMode m) {
+    return m == SpeedMode::None || m == SpeedMode::Econ || m == SpeedMode::ClimbMaxRate ||
+           m == SpeedMode::ClimbMaxAngle || m == SpeedMode::EngineOut || m == SpeedMode::ClimbRta;
+}
+bool descent_mode_limited(SpeedMode m) {
+    return m == SpeedMode::None || m == SpeedMode::Econ || m == SpeedMode::DescentRta;
+}
+
+double Schedule::climb_mode(SpeedMode m, double sel_cas, double sel_mach_v, double eo_cas, double eo_mach,
                             double rta_tas, const int32_t codes[9], bool econ_cruise, double econ_cruise_mach) const {
     switch (m) {
-    case 2: return set(sel_cas, codes[0]);
-    case 3: return set(sel_mach(sel_mach_v), codes[1]);
-    case 4: return set(pred ? max_rate_climb_speed(lb()) : g_max_rate_speed, codes[2]);
-    case 5: return set(pred ? speed_by_weight_t(lb()) : g_max_angle_speed, codes[3]);
-    case 6:
+    case SpeedMode::SelectedCas: return set(sel_cas, codes[0]);
+    case SpeedMode::SelectedMach: return set(sel_mach(sel_mach_v), codes[1]);
+    case SpeedMode::ClimbMaxRate: return set(pred ? max_rate_climb_speed(lb()) : g_max_rate_speed, codes[2]);
+    case SpeedMode::ClimbMaxAngle: return set(pred ? speed_by_weight_t(lb()) : g_max_angle_speed, codes[3]);
+    case SpeedMode::EngineOut:
         if (econ_cruise) return set(g_eo_crz_speed, codes[4]);
         return set(pred ? perf_lookup_weight_alt(weight_kg, altitude) : g_eo_clb_speed, codes[4]);
-    case 7: return set(eo_cas, codes[5]);
-    case 8: return set(sel_mach(eo_mach), codes[6]);
-    case 9: return pair(sel_cas, sel_mach_v, codes[7]);
-    case 10: return set(cas_of_tas(rta_tas), codes[8]);
+    case SpeedMode::EngineOutCas: return set(eo_cas, codes[5]);
+    case SpeedMode::EngineOutMach: return set(sel_mach(eo_mach), codes[6]);
+    case SpeedMode::ClimbCasMach: return pair(sel_cas, sel_mach_v, codes[7]);
+    case SpeedMode::ClimbRta: return set(cas_of_tas(rta_tas), codes[8]);
     default: break;
     }
     if (econ_cruise) return econ_cruise_target(econ_cruise_mach, 31);
@@ -146,10 +155,10 @@ double Schedule::climb_mode(int32_t m, double sel_cas, double sel_mach_v, double
 }
 
 double Schedule::climb() const {
-    const int32_t m = g_clb_speed_mode[c2];
+    const SpeedMode m = g_clb_speed_mode[c2];
     double v = climb_mode(m, g_clb_sel_speed[c2], g_clb_sel_mach[c2], g_clb_eo_speed[c2], g_clb_eo_mach[c2],
                           g_rta_speed[c2], kClimbCodes, false, 0.0);
-    if (m == 0 || m == 1 || m == 4 || m == 5 || m == 6 || m == 10) v = pass_limits(v, 0);
+    if (climb_mode_limited(m)) v = pass_limits(v, 0);
     v = constraint(1, v);
 
     const double accel = live && !engines_running() ? ACCEL_HT_EO : double(g_accel_ht);
@@ -181,24 +190,25 @@ double Schedule::econ_cruise_target(double mach, int32_t cas_code) const {
 }
 
 double Schedule::level_cruise(bool* limited) const {
-    const int32_t m = g_crz_speed_mode[c3];
-    *limited = m == 0 || m == 1 || m == 4 || m == 5 || m == 6;
+    const SpeedMode m = g_crz_speed_mode[c3];
+    *limited = m == SpeedMode::None || m == SpeedMode::Econ || m == SpeedMode::CruiseLrc ||
+               m == SpeedMode::CruiseRta || m == SpeedMode::EngineOut;
     switch (m) {
-    case 2: return set(g_crz_sel_speed[c3], 35);
-    case 3: return set(sel_mach(g_crz_sel_mach[c3]), 36);
-    case 4: {
+    case SpeedMode::SelectedCas: return set(g_crz_sel_speed[c3], 35);
+    case SpeedMode::SelectedMach: return set(sel_mach(g_crz_sel_mach[c3]), 36);
+    case SpeedMode::CruiseLrc: {
         const double mach = pred ? perf_lookup_int_weight(weight_kg, cruise_alt) : g_lrc_mach;
         if ((cruise_alt < 26000 && cruise_alt < g_crossover_alt) || mach < 0.6)
             return set(airspeed_tas_to_cas(mach, cruise_alt, oat, 1, pressure, use_pressure, 1, lb()), 37);
         return set(mach, 38);
     }
-    case 5: {
+    case SpeedMode::CruiseRta: {
         const double kelvin = isa_deviation_base_c(altitude) + 273.15;
         return set(std::min(g_rta_speed[c3] / (38.967854 * std::sqrt(kelvin)), 0.999), 39);
     }
-    case 6: return set(g_eo_crz_speed, 40);
-    case 7: return set(g_crz_eo_speed[c3], 41);
-    case 8: return set(sel_mach(g_crz_eo_mach[c3]), 42);
+    case SpeedMode::EngineOut: return set(g_eo_crz_speed, 40);
+    case SpeedMode::EngineOutCas: return set(g_crz_eo_speed[c3], 41);
+    case SpeedMode::EngineOutMach: return set(sel_mach(g_crz_eo_mach[c3]), 42);
     default: break;
     }
     const double mach = pred ? econ_speed_mach(g_cost_index, weight_kg, cruise_alt, 1) : g_econ_cruise[c3];
@@ -217,32 +227,32 @@ double Schedule::hold_constraint(double v, int32_t cas_code) const {
 }
 
 double Schedule::cruise() const {
-    const int32_t kind = pred ? 0 : g_crz_step_state[c3];
+    const CruiseStep kind = pred ? CruiseStep::Level : g_crz_step_state[c3];
     const double econ = pred ? econ_speed_mach(g_cost_index, weight_kg, cruise_alt, 1) : g_econ_cruise[c3];
     double v;
     bool limited;
-    if (kind == 1) {
-        const int32_t m = g_crz_clb_speed_mode[c3];
+    if (kind == CruiseStep::Climb) {
+        const SpeedMode m = g_crz_clb_speed_mode[c3];
         v = climb_mode(m, g_crz_sel_speed[c3], g_crz_sel_mach[c3], g_crz_eo_speed[c3], g_crz_eo_mach[c3],
                        g_rta_speed[c3], kCruiseClimbCodes, true, econ);
-        limited = m == 0 || m == 1 || m == 4 || m == 5 || m == 6 || m == 10;
-    } else if (kind == 2) {
-        const int32_t m = g_crz_des_speed_mode[c3];
+        limited = climb_mode_limited(m);
+    } else if (kind == CruiseStep::Descent) {
+        const SpeedMode m = g_crz_des_speed_mode[c3];
         switch (m) {
-        case 2: v = set(g_crz_sel_speed[c3], 35); break;
-        case 3: v = set(sel_mach(g_crz_sel_mach[c3]), 36); break;
-        case 4: v = set(cas_of_tas(g_rta_speed[c3]), 39); break;
-        case 5: v = pair(g_crz_sel_speed[c3], g_crz_sel_mach[c3], 35); break;
+        case SpeedMode::SelectedCas: v = set(g_crz_sel_speed[c3], 35); break;
+        case SpeedMode::SelectedMach: v = set(sel_mach(g_crz_sel_mach[c3]), 36); break;
+        case SpeedMode::DescentRta: v = set(cas_of_tas(g_rta_speed[c3]), 39); break;
+        case SpeedMode::DescentCasMach: v = pair(g_crz_sel_speed[c3], g_crz_sel_mach[c3], 35); break;
         default: v = econ_cruise_target(econ, 31); break;
         }
-        limited = m == 0 || m == 1 || m == 4;
+        limited = descent_mode_limited(m);
     } else {
         v = level_cruise(&limited);
     }
     if (limited) v = pass_limits(v, 1);
     v = constraint(2, v);
-    const int32_t ra = kind == 2 ? g_speed_restriction_alt[c4] : g_clb_restr_alt[c2];
-    const int32_t rs = kind == 2 ? g_speed_restriction[c4] : g_clb_restr_speed[c2];
+    const int32_t ra = kind == CruiseStep::Descent ? g_speed_restriction_alt[c4] : g_clb_restr_alt[c2];
+    const int32_t rs = kind == CruiseStep::Descent ? g_speed_restriction[c4] : g_clb_restr_speed[c2];
     if (ra >= 1 && altitude < ra) v = cap(v, rs, 45);
     v = hold_constraint(v, 43);
     if (live) {
@@ -318,12 +328,12 @@ double Schedule::descent() const {
         v = level_cruise(&limited);
         if (limited) v = pass_limits(v, 1);
     } else {
-        const int32_t m = g_des_speed_mode[c4];
+        const SpeedMode m = g_des_speed_mode[c4];
         switch (m) {
-        case 2: v = set(g_des_sel_speed[c4], 59); break;
-        case 3: v = set(sel_mach(g_des_sel_mach[c4]), 60); break;
-        case 4: v = set(cas_of_tas(g_rta_speed[c4]), 63); break;
-        case 5: v = pair(g_des_sel_speed[c4], g_des_sel_mach[c4], 61); break;
+        case SpeedMode::SelectedCas: v = set(g_des_sel_speed[c4], 59); break;
+        case SpeedMode::SelectedMach: v = set(sel_mach(g_des_sel_mach[c4]), 60); break;
+        case SpeedMode::DescentRta: v = set(cas_of_tas(g_rta_speed[c4]), 63); break;
+        case SpeedMode::DescentCasMach: v = pair(g_des_sel_speed[c4], g_des_sel_mach[c4], 61); break;
         default: {
             const double cas = pred ? speed_by_alt_weight(g_cost_index, weight_kg) : g_econ_speed_ref[c4];
             const double mach = pred ? econ_speed_mach(g_cost_index, weight_kg, cruise_alt, 3) : g_econ_descent[c4];
@@ -331,7 +341,7 @@ double Schedule::descent() const {
             break;
         }
         }
-        if (m == 0 || m == 1 || m == 4) v = pass_limits(v, 2);
+        if (descent_mode_limited(m)) v = pass_limits(v, 2);
     }
 
     if (g_toga_countdown < 1) {

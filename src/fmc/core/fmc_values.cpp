@@ -33,7 +33,7 @@ int32_t g_perf_init_complete;
 uint8_t g_phase_to_cruise;
 
 uint8_t g_mod_group2_pending;
-int32_t g_clb_speed_mode[2];
+SpeedMode g_clb_speed_mode[2];
 int32_t g_clb_sel_speed[2] = {-1, -1};
 double g_clb_sel_mach[2] = {-1.0, -1.0};
 int32_t g_clb_restr_speed[2] = {-1, -1}, g_clb_restr_alt[2] = {-1, -1};
@@ -45,8 +45,8 @@ int32_t g_rta_kind[2] = {-1, -1};
 int32_t g_eng_out_side;
 
 uint8_t g_mod_group3_pending;
-int32_t g_crz_step_state[2] = {-1, -1};
-int32_t g_crz_speed_mode[2], g_crz_clb_speed_mode[2], g_crz_des_speed_mode[2];
+CruiseStep g_crz_step_state[2] = {CruiseStep::None, CruiseStep::None};
+SpeedMode g_crz_speed_mode[2], g_crz_clb_speed_mode[2], g_crz_des_speed_mode[2];
 int32_t g_crz_sel_speed[2] = {-1, -1};
 double g_crz_sel_mach[2] = {-1.0, -1.0};
 int32_t g_crz_eo_speed[2] = {-1, -1};
@@ -55,7 +55,7 @@ int32_t g_crz_wind_entries[2][4] = {{-1, -1, -1, -1}, {-1, -1, -1, -1}};
 int32_t g_crz_step_start_alt;
 
 uint8_t g_mod_group4_pending;
-int32_t g_des_speed_mode[2];
+SpeedMode g_des_speed_mode[2];
 int32_t g_des_sel_speed[2] = {-1, -1};
 double g_des_sel_mach[2] = {-1.0, -1.0};
 int32_t g_speed_restriction[2] = {240, -1};

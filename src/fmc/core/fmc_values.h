@@ -54,9 +54,29 @@ extern double g_tc_oat, g_mod_tc_oat;               // deg C; -1000
 extern int32_t g_perf_init_complete;                // 2 while group 1 is pending over a complete PERF INIT
 extern uint8_t g_phase_to_cruise;                   // a cruise-altitude entry asks the descent back to cruise
 
+// The VNAV pages' speed modes. Every page numbers none, ECON and the selected CAS and Mach alike; the climb pages
+// (CLB, CRZ CLB), the CRZ page and the descent pages (CRZ DES, DES) number the rest each their own way.
+enum class SpeedMode : int32_t {
+    None = 0,
+    Econ = 1,
+    SelectedCas = 2,
+    SelectedMach = 3,
+    ClimbMaxRate = 4,
+    ClimbMaxAngle = 5,
+    CruiseLrc = 4,
+    CruiseRta = 5,
+    DescentRta = 4,
+    DescentCasMach = 5,
+    EngineOut = 6,       // climb and CRZ pages; 6 to 8 fly the continuous thrust
+    EngineOutCas = 7,
+    EngineOutMach = 8,
+    ClimbCasMach = 9,
+    ClimbRta = 10,
+};
+
 // MOD group 2: climb page.
 extern uint8_t g_mod_group2_pending;
-extern int32_t g_clb_speed_mode[2];                 // 10 RTA; 6..8 engine out
+extern SpeedMode g_clb_speed_mode[2];
 extern int32_t g_clb_sel_speed[2];                  // knots; -1
 extern double g_clb_sel_mach[2];                    // -1.0
 extern int32_t g_clb_restr_speed[2], g_clb_restr_alt[2];   // -1
@@ -70,8 +90,10 @@ extern int32_t g_eng_out_side;                      // 1 left, 2 right, 0 none
 
 // MOD group 3: cruise pages.
 extern uint8_t g_mod_group3_pending;
-extern int32_t g_crz_step_state[2];                 // -1
-extern int32_t g_crz_speed_mode[2], g_crz_clb_speed_mode[2], g_crz_des_speed_mode[2];
+// What the cruise flies against the cruise altitude (more than 200 ft below it a climb, above it a descent).
+enum class CruiseStep : int32_t { None = -1, Level = 0, Climb = 1, Descent = 2 };
+extern CruiseStep g_crz_step_state[2];
+extern SpeedMode g_crz_speed_mode[2], g_crz_clb_speed_mode[2], g_crz_des_speed_mode[2];
 extern int32_t g_crz_sel_speed[2];
 extern double g_crz_sel_mach[2];
 extern int32_t g_crz_eo_speed[2];
@@ -81,7 +103,7 @@ extern int32_t g_crz_step_start_alt;
 
 // MOD group 4: descent pages.
 extern uint8_t g_mod_group4_pending;
-extern int32_t g_des_speed_mode[2];                 // 4 RTA
+extern SpeedMode g_des_speed_mode[2];
 extern int32_t g_des_sel_speed[2];
 extern double g_des_sel_mach[2];
 extern int32_t g_speed_restriction[2];              // descent restriction, knots

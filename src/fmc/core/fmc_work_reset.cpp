@@ -64,7 +64,7 @@ void fmc_defaults_restore() {
     RESTORE_ALT = kDefaultRestoreHeight;
     g_rnp_manual = 0;
     g_rnp = kDefaultRnp;
-    g_clb_speed_mode[0] = g_crz_speed_mode[0] = 1;
+    g_clb_speed_mode[0] = g_crz_speed_mode[0] = SpeedMode::Econ;
     g_n1_limit_sel = kN1LimitClimb;
     g_ref_airport[0] = g_ref_airport_pos_text[0] = 0;
     g_gate[0] = g_gate_pos_text[0] = 0;

@@ -6,6 +6,7 @@
 #include "fmc/core/cruise_rta.h"
 #include "fmc/core/fmc_phase.h"
 #include "fmc/core/path_deviation_records.h"
+#include "fmc/core/vnav_entries.h"
 #include "fmc/route/active_route.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_mod.h"
@@ -28,7 +29,7 @@ void fmc_phase_climb() {
 void fmc_phase_cruise() {
     flight_phase_set(FlightPhase::Cruise);
     g_n1_limit_sel = kN1LimitCruise;
-    if (g_clb_speed_mode[0] >= 6 && g_clb_speed_mode[0] <= 8) g_crz_speed_mode[0] = g_clb_speed_mode[0];
+    if (speed_mode_engine_out(g_clb_speed_mode[0])) g_crz_speed_mode[0] = g_clb_speed_mode[0];
 }
 
 void fmc_phase_descent() {

@@ -27,7 +27,7 @@ double pushback_turn_lead(double d) {
 
 void pushback_steering() {
     LatLon start{g_pushback_start[0], g_pushback_start[1]};
-    if (g_pushback_state > 2 || !latlon_valid(&start) || !latlon_valid(&g_sim_position)) return;
+    if (g_pushback_state > PushbackState::kRight || !latlon_valid(&start) || !latlon_valid(&g_sim_position)) return;
     g_pushback_distance = gc_distance_nm(&start, &g_sim_position) * 1852.0;
     double d = g_pushback.distance;
     int32_t mode = g_pushback.kind;
@@ -39,13 +39,13 @@ void pushback_steering() {
     constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
     // The aircraft's own heading: token 82 carries the magnetic variation.
     double heading = tok(kTokPlaneHeading);
-    if (g_pushback_state == 0) {
+    if (g_pushback_state == PushbackState::kStraight) {
         if (d - g_pushback_distance > pushback_turn_lead(d)) return;
         trigger_key_event(key_event::kPushbackStart, 1);
         trigger_key_event(key_event::kPushbackStart, 1);
         trigger_key_event(mode == 1 ? key_event::kPushbackTurnLeft : key_event::kPushbackTurnRight, 1);
         g_pushback_start_heading = heading;
-    } else if (g_pushback_state == mode) {
+    } else if (g_pushback_state == (mode == 1 ? PushbackState::kLeft : PushbackState::kRight)) {
         if (std::cos((heading - g_pushback_start_heading) * kDegToRad) <= std::cos(g_pushback.turn * kDegToRad))
             trigger_key_event(key_event::kPushbackStop, 1);
     }

@@ -12,9 +12,7 @@ constexpr int32_t kNone = -1;
 constexpr int32_t kNoAltitude = -1000;
 constexpr double kNoDeviation = -1000.0;
 
-bool engine_out(int32_t mode) { return mode >= 6 && mode <= 8; }
-
-int32_t& speed_mode(VnavSpeeds page) {
+SpeedMode& speed_mode(VnavSpeeds page) {
     switch (page) {
     case VnavSpeeds::Climb: return g_clb_speed_mode[1];
     case VnavSpeeds::Cruise: return g_crz_speed_mode[1];
@@ -31,43 +29,45 @@ void fmc_delete_vnav_cruise_altitude() { g_cruise_alt_mod = kNoAltitude; }
 
 void fmc_enter_climb_speed(const int32_t* cas, const double* mach, bool eo) {
     if (cas && mach) {
-        g_clb_speed_mode[1] = 9;
+        g_clb_speed_mode[1] = SpeedMode::ClimbCasMach;
         g_clb_sel_speed[1] = *cas;
         g_clb_sel_mach[1] = *mach;
     } else if (cas) {
-        g_clb_speed_mode[1] = eo ? 7 : 2;
+        g_clb_speed_mode[1] = eo ? SpeedMode::EngineOutCas : SpeedMode::SelectedCas;
         (eo ? g_clb_eo_speed : g_clb_sel_speed)[1] = *cas;
     } else if (mach) {
-        g_clb_speed_mode[1] = eo ? 8 : 3;
+        g_clb_speed_mode[1] = eo ? SpeedMode::EngineOutMach : SpeedMode::SelectedMach;
         (eo ? g_clb_eo_mach : g_clb_sel_mach)[1] = *mach;
     }
 }
 
 void fmc_enter_cruise_speed(VnavSpeeds page, const int32_t* cas, const double* mach) {
     if (page == VnavSpeeds::CruiseDescent) {
-        g_crz_des_speed_mode[1] = mach ? 3 : 2;
+        g_crz_des_speed_mode[1] = mach ? SpeedMode::SelectedMach : SpeedMode::SelectedCas;
         if (mach) g_crz_sel_mach[1] = *mach;
         else if (cas) g_crz_sel_speed[1] = *cas;
         return;
     }
-    int32_t& mode = speed_mode(page);
-    const bool eo = engine_out(mode);
+    SpeedMode& mode = speed_mode(page);
+    const bool eo = speed_mode_engine_out(mode);
     if (mach) {
-        mode = eo ? 8 : 3;
+        mode = eo ? SpeedMode::EngineOutMach : SpeedMode::SelectedMach;
         (eo ? g_crz_eo_mach : g_crz_sel_mach)[1] = *mach;
     } else if (cas) {
-        mode = eo ? 7 : 2;
+        mode = eo ? SpeedMode::EngineOutCas : SpeedMode::SelectedCas;
         (eo ? g_crz_eo_speed : g_crz_sel_speed)[1] = *cas;
     }
 }
 
 void fmc_enter_descent_speed(const int32_t* cas, const double* mach) {
-    g_des_speed_mode[1] = cas && mach ? 5 : cas ? 2 : 3;
+    g_des_speed_mode[1] = cas && mach ? SpeedMode::DescentCasMach
+                          : cas       ? SpeedMode::SelectedCas
+                                      : SpeedMode::SelectedMach;
     if (cas) g_des_sel_speed[1] = *cas;
     if (mach) g_des_sel_mach[1] = *mach;
 }
 
-void fmc_select_speed_mode(VnavSpeeds page, int32_t mode) { speed_mode(page) = mode; }
+void fmc_select_speed_mode(VnavSpeeds page, SpeedMode mode) { speed_mode(page) = mode; }
 
 void fmc_update_max_angle_speed() {
     if (g_gross_weight > 0.0) g_max_angle_speed = speed_by_weight_t(g_gross_weight * kPoundsPerKg);

@@ -4,6 +4,13 @@
 #pragma once
 #include <cstdint>
 
+#include "fmc/core/fmc_values.h"
+
+// The engine-out modes (climb and CRZ pages) fly the continuous thrust and take the engine-out speeds.
+constexpr bool speed_mode_engine_out(SpeedMode m) {
+    return m >= SpeedMode::EngineOut && m <= SpeedMode::EngineOutMach;
+}
+
 // The pages whose speed modes an entry or a prompt sets.
 enum class VnavSpeeds : int32_t { Climb, Cruise, CruiseClimb, CruiseDescent, Descent };
 
@@ -15,8 +22,8 @@ void fmc_delete_vnav_cruise_altitude();
 void fmc_enter_climb_speed(const int32_t* cas, const double* mach, bool engine_out);
 void fmc_enter_cruise_speed(VnavSpeeds page, const int32_t* cas, const double* mach);
 void fmc_enter_descent_speed(const int32_t* cas, const double* mach);
-// A prompt's speed mode: 1 ECON, 4 MAX RATE or LRC, 5 MAX ANGLE, 6 ENG OUT.
-void fmc_select_speed_mode(VnavSpeeds page, int32_t mode);
+// A prompt's speed mode: ECON, MAX RATE or LRC, MAX ANGLE, ENG OUT.
+void fmc_select_speed_mode(VnavSpeeds page, SpeedMode mode);
 // MAX ANGLE's speed follows the gross weight when there is one.
 void fmc_update_max_angle_speed();
 // LT or RT ENG OUT: 1 left, 2 right.

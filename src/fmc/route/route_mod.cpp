@@ -12,6 +12,7 @@
 #include "fmc/core/fmc_phase.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/predictions.h"
+#include "fmc/core/vnav_entries.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_legs.h"
 #include "navdb/procedures.h"
@@ -164,8 +165,6 @@ void rta_reset_mod() {
     g_rta_fix[1][0] = g_rta_fix2[1][0] = '\0';
     g_rta_time[1] = g_rta_kind[1] = -1;
 }
-
-bool engine_out_mode(int32_t mode) { return mode >= 6 && mode <= 8; }
 
 void forecast_marks_clear(DesForecast& f) { f.altitude_modified = f.wind_dir_modified = f.wind_speed_modified = 0; }
 
@@ -402,18 +401,18 @@ void mod_end_group2(int32_t mode) {
         to_active(g_clb_eo_speed);
         to_active(g_clb_eo_mach);
         rta_to_active();
-        if (g_clb_speed_mode[0] == 10)
+        if (g_clb_speed_mode[0] == SpeedMode::ClimbRta)
             g_rta_check_timer = 90;
         else
             rta_names_clear();
     }
-    g_clb_speed_mode[1] = 0;
+    g_clb_speed_mode[1] = SpeedMode::None;
     g_clb_sel_speed[1] = g_clb_restr_speed[1] = g_clb_restr_alt[1] = g_clb_eo_speed[1] = -1;
     g_clb_sel_mach[1] = g_clb_eo_mach[1] = -1.0;
     rta_reset_mod();
     g_phase_to_cruise = 0;
     g_mod_group2_pending = 0;
-    if (!engine_out_mode(g_clb_speed_mode[0])) g_eng_out_side = 0;
+    if (!speed_mode_engine_out(g_clb_speed_mode[0])) g_eng_out_side = 0;
 }
 
 // ---- MOD group 3
@@ -442,35 +441,37 @@ void mod_begin_group3(int32_t cdu) {
 
 void mod_end_group3(int32_t mode) {
     if (mode == 1 && g_mod_group3_pending) {
-        int32_t old_mode = g_crz_speed_mode[0];
+        const SpeedMode old_mode = g_crz_speed_mode[0];
         switch (g_crz_speed_mode[1]) {
-        case 2:
+        case SpeedMode::SelectedCas:
             g_des_sel_speed[0] = g_crz_sel_speed[1];
-            g_des_speed_mode[0] = 2;
+            g_des_speed_mode[0] = SpeedMode::SelectedCas;
             break;
-        case 3:
+        case SpeedMode::SelectedMach:
             g_des_sel_mach[0] = g_crz_sel_mach[1];
-            g_des_speed_mode[0] = 3;
+            g_des_speed_mode[0] = SpeedMode::SelectedMach;
             break;
-        case 7:
+        case SpeedMode::EngineOutCas:
             g_des_sel_speed[0] = g_crz_eo_speed[1];
-            g_des_speed_mode[0] = 2;
+            g_des_speed_mode[0] = SpeedMode::SelectedCas;
             break;
-        case 8:
+        case SpeedMode::EngineOutMach:
             g_des_sel_mach[0] = g_crz_eo_mach[1];
-            g_des_speed_mode[0] = 3;
+            g_des_speed_mode[0] = SpeedMode::SelectedMach;
             break;
-        case 1:
-        case 4:
-        case 5:
-        case 6:
-            if (old_mode == 2 || old_mode == 3 || old_mode == 7 || old_mode == 8) g_des_speed_mode[0] = 1;
+        case SpeedMode::Econ:
+        case SpeedMode::CruiseLrc:
+        case SpeedMode::CruiseRta:
+        case SpeedMode::EngineOut:
+            if (old_mode == SpeedMode::SelectedCas || old_mode == SpeedMode::SelectedMach ||
+                old_mode == SpeedMode::EngineOutCas || old_mode == SpeedMode::EngineOutMach)
+                g_des_speed_mode[0] = SpeedMode::Econ;
             break;
         default: break;
         }
         common_exec_steps();
-        int32_t new_step = g_crz_step_state[1];
-        if (new_step != g_crz_step_state[0] && (new_step == 1 || new_step == 2))
+        const CruiseStep new_step = g_crz_step_state[1];
+        if (new_step != g_crz_step_state[0] && (new_step == CruiseStep::Climb || new_step == CruiseStep::Descent))
             g_crz_step_start_alt = static_cast<int32_t>(g_indicated_altitude[0].value);
         bool changed = g_cruise_alt_mod != g_cruise_alt || g_step_altitude[1] != g_step_altitude[0];
         g_cruise_alt = g_cruise_alt_mod;
@@ -490,17 +491,19 @@ void mod_end_group3(int32_t mode) {
         rta_to_active();
         std::memcpy(g_crz_wind_entries[0], g_crz_wind_entries[1], sizeof g_crz_wind_entries[0]);
         if (changed) step_markers_clear();
-        int32_t step = g_crz_step_state[0];
-        bool rta = (step == 0 && g_crz_speed_mode[0] == 5) || (step == 1 && g_crz_clb_speed_mode[0] == 10) ||
-                   (step == 2 && g_crz_des_speed_mode[0] == 4) || step < 0 || step > 2;
+        const CruiseStep step = g_crz_step_state[0];
+        bool rta = (step == CruiseStep::Level && g_crz_speed_mode[0] == SpeedMode::CruiseRta) ||
+                   (step == CruiseStep::Climb && g_crz_clb_speed_mode[0] == SpeedMode::ClimbRta) ||
+                   (step == CruiseStep::Descent && g_crz_des_speed_mode[0] == SpeedMode::DescentRta) ||
+                   step < CruiseStep::Level || step > CruiseStep::Descent;
         if (rta)
             g_rta_check_timer = 90;
         else
             rta_names_clear();
     }
     g_crz_sel_mach[1] = g_crz_eo_mach[1] = -1.0;
-    g_crz_step_state[1] = -1;
-    g_crz_speed_mode[1] = g_crz_clb_speed_mode[1] = g_crz_des_speed_mode[1] = 0;
+    g_crz_step_state[1] = CruiseStep::None;
+    g_crz_speed_mode[1] = g_crz_clb_speed_mode[1] = g_crz_des_speed_mode[1] = SpeedMode::None;
     g_crz_sel_speed[1] = g_crz_eo_speed[1] = -1;
     g_step_altitude[1] = -1000;
     g_clb_restr_speed[1] = g_clb_restr_alt[1] = g_speed_restriction[1] = g_speed_restriction_alt[1] = -1;
@@ -508,7 +511,7 @@ void mod_end_group3(int32_t mode) {
     for (int32_t& w : g_crz_wind_entries[1]) w = -1;
     g_phase_to_cruise = 0;
     g_mod_group3_pending = 0;
-    if (!engine_out_mode(g_crz_speed_mode[0])) g_eng_out_side = 0;
+    if (!speed_mode_engine_out(g_crz_speed_mode[0])) g_eng_out_side = 0;
 }
 
 // ---- MOD group 4
@@ -547,12 +550,12 @@ void mod_end_group4(int32_t mode) {
         for (auto& tai : g_tai_alt) tai[0] = tai[1];
         g_descent_isa_dev = g_descent_isa_dev_mod;
         to_active(g_des_now_pending);
-        if (g_des_speed_mode[0] == 4)
+        if (g_des_speed_mode[0] == SpeedMode::DescentRta)
             g_rta_check_timer = 90;
         else
             rta_names_clear();
     }
-    g_des_speed_mode[1] = 0;
+    g_des_speed_mode[1] = SpeedMode::None;
     g_des_sel_mach[1] = -1.0;
     g_des_sel_speed[1] = g_speed_restriction[1] = g_speed_restriction_alt[1] = -1;
     rta_reset_mod();

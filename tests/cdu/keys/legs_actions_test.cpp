@@ -129,7 +129,7 @@ TEST_F(LegsKeys, ActivateAndRouteData) {
 
 TEST_F(LegsKeys, PlanStepWrapsPastTheLastLeg) {
     five_legs(kRte1);
-    g_nd_mode[0] = 3;
+    g_nd_mode[0] = NdMode::kPlan;
     int32_t pages[] = {1, 1, 1, 2, 1};
     int32_t steps[] = {1, 2, 3, 0, 0};   // EEE, the last, is page 2's first row
     for (int i = 0; i < 5; ++i) {

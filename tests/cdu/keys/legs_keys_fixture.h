@@ -32,7 +32,7 @@ protected:
         g_legs_page[0] = g_legs_data_page[0] = g_hold_page[0] = 1;
         g_legs_hold_at_prompt[0] = g_hold_at_pending[0] = 0;
         g_direct_to_pending = g_intc_course_default = 0;
-        g_nd_mode[0] = 2;
+        g_nd_mode[0] = NdMode::kMap;
         g_plan_step[0] = 0;
         g_on_ground[0] = g_on_ground[1] = 1;
         g_hold_exit_armed[0] = g_hold_exit_armed[1] = 0;

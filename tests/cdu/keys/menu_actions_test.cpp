@@ -151,7 +151,7 @@ TEST_F(MenuKeys, WithoutValidHgsDataTheEntriesAndModeKeysDoNothing) {
     enter(kHgsModes, "", k4L);
     EXPECT_EQ(g_hgs_runway_length_ft, 9843);
     EXPECT_EQ(g_hgs.clr_selected + g_hgs.test_active, 0);
-    EXPECT_EQ(g_hgs_selected_mode, 0);
+    EXPECT_EQ(g_hgs_selected_mode, HgsMode::kPri);
     EXPECT_FALSE(posted(0, "AIII NOT AVAILABLE"));
     EXPECT_EQ(message(1), "");
     enter(kHgsData, "", k6L);
@@ -169,12 +169,12 @@ TEST_F(MenuKeys, ClrHgsAndHgsTest) {
     struct Case {
         uint8_t on_ground;
         float ias;
-        int32_t test_state;
+        HgsTestState test_state;
         uint8_t active_before, active_after, clr_after, display_test_after;
     };
     const Case cases[] = {
-        {1, 79.9f, 0, 0, 1, 0, 1}, {1, 0, 0, 1, 0, 0, 1}, {1, 0, 2, 0, 0, 0, 1},
-        {1, 80.0f, 0, 1, 0, 1, 0}, {0, 0, 0, 1, 0, 1, 0},
+        {1, 79.9f, HgsTestState::kIdle, 0, 1, 0, 1}, {1, 0, HgsTestState::kIdle, 1, 0, 0, 1}, {1, 0, HgsTestState::kKeyHeld, 0, 0, 0, 1},
+        {1, 80.0f, HgsTestState::kIdle, 1, 0, 1, 0}, {0, 0, HgsTestState::kIdle, 1, 0, 1, 0},
     };
     for (const Case& c : cases) {
         g_hgs.on_ground = c.on_ground;
@@ -184,7 +184,7 @@ TEST_F(MenuKeys, ClrHgsAndHgsTest) {
         g_hgs.clr_selected = 1;
         g_hgs_display_test = 1;
         enter(kHgsData, "", k6R);
-        EXPECT_EQ(g_hgs.test_active, c.active_after) << int(c.on_ground) << " " << c.ias << " " << c.test_state;
+        EXPECT_EQ(g_hgs.test_active, c.active_after) << int(c.on_ground) << " " << c.ias << " " << static_cast<int32_t>(c.test_state);
         EXPECT_EQ(g_hgs.clr_selected, c.clr_after) << int(c.on_ground) << " " << c.ias;
         EXPECT_EQ(g_hgs_display_test, c.display_test_after) << int(c.on_ground) << " " << c.ias;
     }
@@ -192,10 +192,11 @@ TEST_F(MenuKeys, ClrHgsAndHgsTest) {
 
 TEST_F(MenuKeys, ModeKeysSetTheRequestAndClearClr) {
     struct Case {
-        int32_t key, mode;
+        int32_t key;
+        HgsMode mode;
     };
-    for (const Case& c : {Case{k2L, 4}, Case{k3L, 5}, Case{k1L, 0}}) {
-        g_hgs_selected_mode = 2;
+    for (const Case& c : {Case{k2L, HgsMode::kImc}, Case{k3L, HgsMode::kVmc}, Case{k1L, HgsMode::kPri}}) {
+        g_hgs_selected_mode = HgsMode::kAiii;
         g_hgs.clr_selected = 1;
         enter(kHgsModes, "", c.key);
         EXPECT_EQ(g_hgs_selected_mode, c.mode) << c.key;
@@ -206,33 +207,33 @@ TEST_F(MenuKeys, ModeKeysSetTheRequestAndClearClr) {
 TEST_F(MenuKeys, AiiiKeyByTheAiiiChecks) {
     struct Case {
         uint8_t ils_ok, approach_ok;
-        int32_t selected;
+        HgsMode selected;
         uint8_t armed_before;
         bool not_available;
         int32_t countdown;
         uint8_t armed_after;
-        int32_t armed_mode;
+        HgsMode armed_mode;
     };
     const Case cases[] = {
-        {0, 1, 0, 0, true, -1, 0, 5},   // not available: nothing changes
-        {1, 1, 0, 0, false, 90, 0, 5},
-        {1, 0, 2, 0, false, -1, 0, 5},  // AIII already asked for
-        {1, 0, 0, 0, false, -1, 1, 2},
-        {1, 0, 4, 1, false, -1, 0, 5},
+        {0, 1, HgsMode::kPri, 0, true, -1, 0, HgsMode::kVmc},   // not available: nothing changes
+        {1, 1, HgsMode::kPri, 0, false, 90, 0, HgsMode::kVmc},
+        {1, 0, HgsMode::kAiii, 0, false, -1, 0, HgsMode::kVmc},  // AIII already asked for
+        {1, 0, HgsMode::kPri, 0, false, -1, 1, HgsMode::kAiii},
+        {1, 0, HgsMode::kImc, 1, false, -1, 0, HgsMode::kVmc},
     };
     for (const Case& c : cases) {
         g_aiii_ils_ok = c.ils_ok;
         g_aiii_approach_ok = c.approach_ok;
         g_hgs_selected_mode = c.selected;
         g_aiii_armed = c.armed_before;
-        g_hgs_armed_mode = 5;
+        g_hgs_armed_mode = HgsMode::kVmc;
         g_aiii_engage_countdown = -1;
         clear_messages();
         enter(kHgsModes, "", k4L);
         EXPECT_EQ(posted(0, "AIII NOT AVAILABLE"), c.not_available) << int(c.ils_ok) << int(c.approach_ok);
         EXPECT_EQ(g_aiii_engage_countdown, c.countdown) << int(c.ils_ok) << int(c.approach_ok);
-        EXPECT_EQ(g_aiii_armed, c.armed_after) << c.selected << int(c.armed_before);
-        EXPECT_EQ(g_hgs_armed_mode, c.armed_mode) << c.selected << int(c.armed_before);
+        EXPECT_EQ(g_aiii_armed, c.armed_after) << static_cast<int32_t>(c.selected) << int(c.armed_before);
+        EXPECT_EQ(g_hgs_armed_mode, c.armed_mode) << static_cast<int32_t>(c.selected) << int(c.armed_before);
         EXPECT_EQ(g_hgs_selected_mode, c.selected);
     }
 }

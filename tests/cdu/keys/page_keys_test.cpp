@@ -116,25 +116,29 @@ TEST_F(PageKeys, HoldWithoutAHoldOffersHoldAtOnLegs) {
 
 TEST_F(PageKeys, VnavRingFollowsTheCruiseMode) {
     struct Case {
-        int32_t phase, cruise_mode, subpage;
-    } keys[] = {{1, 0, 0}, {2, 2, 0}, {3, 0, 1}, {3, 1, 2}, {3, 2, 3}, {4, 0, 4}, {5, 1, 4}};
+        int32_t phase;
+        CruiseStep cruise_mode;
+        int32_t subpage;
+    } keys[] = {{1, CruiseStep::Level, 0},   {2, CruiseStep::Descent, 0}, {3, CruiseStep::Level, 1},
+                {3, CruiseStep::Climb, 2},   {3, CruiseStep::Descent, 3}, {4, CruiseStep::Level, 4},
+                {5, CruiseStep::Climb, 4}};
     for (const Case& c : keys) {
         g_flight_phase = static_cast<FlightPhase>(c.phase);
         g_crz_step_state[0] = c.cruise_mode;
         tap(0, kRigVnav);
-        EXPECT_EQ(subpage(), c.subpage) << "phase " << c.phase << " mode " << c.cruise_mode;
+        EXPECT_EQ(subpage(), c.subpage) << "phase " << c.phase << " mode " << static_cast<int32_t>(c.cruise_mode);
     }
     // NEXT around the ring from CLB, per cruise mode.
     const int32_t rings[3][3] = {{1, 4, 0}, {1, 4, 2}, {1, 3, 0}};
     for (int32_t mode = 0; mode < 3; ++mode) {
-        g_crz_step_state[0] = mode;
+        g_crz_step_state[0] = static_cast<CruiseStep>(mode);
         g_cdu_subpage[0][kCduGroupVnav] = mode == 1 ? 2 : 0;
         for (int32_t want : rings[mode]) {
             tap(0, kRigNextPage);
             EXPECT_EQ(subpage(), want) << "mode " << mode;
         }
     }
-    g_crz_step_state[0] = 2;
+    g_crz_step_state[0] = CruiseStep::Descent;
     g_cdu_subpage[0][kCduGroupVnav] = 0;
     tap(0, kRigPrevPage);
     EXPECT_EQ(subpage(), 3) << "PREV on CLB in cruise descent: CRZ DES";
@@ -161,7 +165,7 @@ TEST_F(PageKeys, RteStepsBetweenPageOneAndTheLaterPages) {
 }
 
 TEST_F(PageKeys, LegsStepsAndCentresThePlanMap) {
-    g_nd_mode[0] = 3;
+    g_nd_mode[0] = NdMode::kPlan;
     g_legs_page_count[0] = 3;
     tap(0, kRigLegs);
     g_plan_step[0] = 2;

@@ -110,7 +110,7 @@ TEST_F(RtaKeys, WaypointInCruiseOpensTheCruiseGroupAndTakesEffectAtExec) {
     EXPECT_EQ(g_mod_group3_pending, 0);
     EXPECT_STREQ(g_rta_fix[0], "BRAVO");
     EXPECT_EQ(g_rta_time[0], 12 * 3600 + 1800);
-    EXPECT_EQ(g_crz_speed_mode[0], 5) << "the cruise flies the RTA";
+    EXPECT_EQ(g_crz_speed_mode[0], SpeedMode::CruiseRta) << "the cruise flies the RTA";
 }
 
 TEST_F(RtaKeys, GroupByFlightPhase) {

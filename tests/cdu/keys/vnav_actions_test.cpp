@@ -37,8 +37,8 @@ protected:
         mod_end_group2(0);
         mod_end_group3(0);
         mod_end_group4(0);
-        g_clb_speed_mode[0] = g_crz_speed_mode[0] = g_des_speed_mode[0] = 1;
-        g_crz_step_state[0] = 0;
+        g_clb_speed_mode[0] = g_crz_speed_mode[0] = g_des_speed_mode[0] = SpeedMode::Econ;
+        g_crz_step_state[0] = CruiseStep::Level;
         g_clb_restr_speed[0] = g_clb_restr_alt[0] = -1;
         g_cruise_alt = 35000;
         g_max_alt = -1000;
@@ -122,8 +122,8 @@ struct EntryCase {
 };
 
 void fresh() {}
-void max_rate() { g_clb_speed_mode[0] = 4; }
-void engine_out() { g_clb_speed_mode[0] = 6; }
+void max_rate() { g_clb_speed_mode[0] = SpeedMode::ClimbMaxRate; }
+void engine_out() { g_clb_speed_mode[0] = SpeedMode::EngineOut; }
 void max_fl374() { g_max_alt = 37420; }
 void cruise_phase() { g_flight_phase = FlightPhase::Cruise; }
 
@@ -131,34 +131,34 @@ constexpr int32_t L1 = 0, L2 = 1, L3 = 2, L4 = 3, R1 = 6, R2 = 7, R3 = 8, R6 = 1
 
 const EntryCase kEntries[] = {
     {"CLB pair", fresh, kVnavClb, "250/.78", L2, "",
-     [] { return g_clb_speed_mode[1] == 9 && g_clb_sel_speed[1] == 250 && g_clb_sel_mach[1] == 0.78 && g_cdu_exec_lit[0]; }},
+     [] { return g_clb_speed_mode[1] == SpeedMode::ClimbCasMach && g_clb_sel_speed[1] == 250 && g_clb_sel_mach[1] == 0.78 && g_cdu_exec_lit[0]; }},
     {"CLB CAS with the ECON Mach", fresh, kVnavClb, "250/", L2, "",
-     [] { return g_clb_speed_mode[1] == 9 && g_clb_sel_speed[1] == 250 && g_clb_sel_mach[1] == g_econ_climb[1]; }},
+     [] { return g_clb_speed_mode[1] == SpeedMode::ClimbCasMach && g_clb_sel_speed[1] == 250 && g_clb_sel_mach[1] == g_econ_climb[1]; }},
     {"CLB Mach with the ECON CAS", fresh, kVnavClb, "/.78", L2, "",
      [] {
-         return g_clb_speed_mode[1] == 9 && g_clb_sel_speed[1] == static_cast<int32_t>(g_econ_speed[1] + 0.5) &&
+         return g_clb_speed_mode[1] == SpeedMode::ClimbCasMach && g_clb_sel_speed[1] == static_cast<int32_t>(g_econ_speed[1] + 0.5) &&
                 g_clb_sel_mach[1] == 0.78;
      }},
-    {"MAX RATE CAS", max_rate, kVnavClb, "250/", L2, "", [] { return g_clb_speed_mode[1] == 2 && g_clb_sel_speed[1] == 250; }},
-    {"MAX RATE Mach", max_rate, kVnavClb, "/.78", L2, "", [] { return g_clb_speed_mode[1] == 3 && g_clb_sel_mach[1] == 0.78; }},
+    {"MAX RATE CAS", max_rate, kVnavClb, "250/", L2, "", [] { return g_clb_speed_mode[1] == SpeedMode::SelectedCas && g_clb_sel_speed[1] == 250; }},
+    {"MAX RATE Mach", max_rate, kVnavClb, "/.78", L2, "", [] { return g_clb_speed_mode[1] == SpeedMode::SelectedMach && g_clb_sel_mach[1] == 0.78; }},
     {"CLB 105", fresh, kVnavClb, "105", L2, "INVALID ENTRY", nullptr},
     {"CLB 340", fresh, kVnavClb, "340", L2, "INVALID ENTRY", nullptr},
     {"CLB .81", fresh, kVnavClb, ".81", L2, "INVALID ENTRY", nullptr},
-    {"CLB .809", fresh, kVnavClb, ".809", L2, "", [] { return g_clb_speed_mode[1] == 3 && g_clb_sel_mach[1] == 0.809; }},
+    {"CLB .809", fresh, kVnavClb, ".809", L2, "", [] { return g_clb_speed_mode[1] == SpeedMode::SelectedMach && g_clb_sel_mach[1] == 0.809; }},
     {"engine-out pair", engine_out, kVnavClb, "250/.78", L2, "INVALID ENTRY", nullptr},
-    {"engine-out CAS", engine_out, kVnavClb, "250", L2, "", [] { return g_clb_speed_mode[1] == 7 && g_clb_eo_speed[1] == 250; }},
+    {"engine-out CAS", engine_out, kVnavClb, "250", L2, "", [] { return g_clb_speed_mode[1] == SpeedMode::EngineOutCas && g_clb_eo_speed[1] == 250; }},
     {"CRZ .5", fresh, kVnavCrz, ".5", L2, "INVALID ENTRY", nullptr},
     {"CRZ .83", fresh, kVnavCrz, ".83", L2, "INVALID ENTRY", nullptr},
     {"CRZ 99", fresh, kVnavCrz, "99", L2, "INVALID ENTRY", nullptr},
     {"CRZ 341", fresh, kVnavCrz, "341", L2, "INVALID ENTRY", nullptr},
-    {"CRZ 100", fresh, kVnavCrz, "100", L2, "", [] { return g_crz_speed_mode[1] == 2 && g_crz_sel_speed[1] == 100; }},
-    {"CRZ 340", fresh, kVnavCrz, "340", L2, "", [] { return g_crz_speed_mode[1] == 2 && g_crz_sel_speed[1] == 340; }},
-    {"CRZ Mach", fresh, kVnavCrz, ".78", L2, "", [] { return g_crz_speed_mode[1] == 3 && g_crz_sel_mach[1] == 0.78; }},
+    {"CRZ 100", fresh, kVnavCrz, "100", L2, "", [] { return g_crz_speed_mode[1] == SpeedMode::SelectedCas && g_crz_sel_speed[1] == 100; }},
+    {"CRZ 340", fresh, kVnavCrz, "340", L2, "", [] { return g_crz_speed_mode[1] == SpeedMode::SelectedCas && g_crz_sel_speed[1] == 340; }},
+    {"CRZ Mach", fresh, kVnavCrz, ".78", L2, "", [] { return g_crz_speed_mode[1] == SpeedMode::SelectedMach && g_crz_sel_mach[1] == 0.78; }},
     {"DES pair", fresh, kVnavDes, ".78/280", L2, "",
-     [] { return g_des_speed_mode[1] == 5 && g_des_sel_mach[1] == 0.78 && g_des_sel_speed[1] == 280; }},
+     [] { return g_des_speed_mode[1] == SpeedMode::DescentCasMach && g_des_sel_mach[1] == 0.78 && g_des_sel_speed[1] == 280; }},
     {"DES CAS with the ECON Mach", fresh, kVnavDes, "/280", L2, "",
-     [] { return g_des_speed_mode[1] == 5 && g_des_sel_mach[1] == g_econ_descent[1] && g_des_sel_speed[1] == 280; }},
-    {"DES CAS", fresh, kVnavDes, "280", L2, "", [] { return g_des_speed_mode[1] == 2 && g_des_sel_speed[1] == 280; }},
+     [] { return g_des_speed_mode[1] == SpeedMode::DescentCasMach && g_des_sel_mach[1] == g_econ_descent[1] && g_des_sel_speed[1] == 280; }},
+    {"DES CAS", fresh, kVnavDes, "280", L2, "", [] { return g_des_speed_mode[1] == SpeedMode::SelectedCas && g_des_sel_speed[1] == 280; }},
     {"CRZ ALT feet", fresh, kVnavCrz, "35000", L1, "", [] { return g_cruise_alt_mod == 35000 && g_phase_to_cruise; }},
     {"CRZ ALT level", fresh, kVnavClb, "FL350", L1, "", [] { return g_cruise_alt_mod == 35000 && g_mod_group2_pending; }},
     {"CRZ ALT hundreds", fresh, kVnavCrz, "350", L1, "", [] { return g_cruise_alt_mod == 35000 && g_mod_group3_pending; }},
@@ -284,7 +284,7 @@ TEST_F(VnavKeys, ErasePromptEndsOnlyItsGroup) {
     vnav(kVnavClb, "", R6);
     EXPECT_EQ(g_mod_group2_pending, 0);
     EXPECT_EQ(g_mod_group4_pending, 1);
-    EXPECT_EQ(g_clb_speed_mode[0], 1);
+    EXPECT_EQ(g_clb_speed_mode[0], SpeedMode::Econ);
 }
 
 TEST_F(VnavKeys, DeleteOnClb1RTakesTheFirstClimbConstraintIntoTheModification) {

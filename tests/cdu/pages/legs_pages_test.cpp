@@ -34,7 +34,7 @@ protected:
         g_hold_page[0] = 1;
         g_legs_hold_at_prompt[0] = g_hold_at_pending[0] = 0;
         g_direct_to_pending = g_intc_course_default = 0;
-        g_nd_mode[0] = 2;
+        g_nd_mode[0] = NdMode::kMap;
         g_plan_step[0] = 0;
         g_transition_altitude = 10000;
         g_transition_level = 11000;
@@ -193,7 +193,7 @@ TEST_F(LegsPages, BottomLinesByRouteState) {
     EXPECT_EQ(row(0, 12), "<RTE 2 LEGS        PPOS>");
     g_legs_hold_at_prompt[0] = 0;
     // PLAN: the map-centre step marks its row.
-    g_nd_mode[0] = 3;
+    g_nd_mode[0] = NdMode::kPlan;
     g_plan_step[0] = 1;
     legs(1);
     EXPECT_EQ(row(0, 11), "-----------------MAP CTR");
@@ -202,7 +202,7 @@ TEST_F(LegsPages, BottomLinesByRouteState) {
     g_plan_step[0] = 2;   // an end-of-route row takes no centre
     legs(1);
     EXPECT_EQ(cells(0, 6, 8, 12), "     ");
-    g_nd_mode[0] = 2;
+    g_nd_mode[0] = NdMode::kMap;
     // DIRECT TO pending in the MOD copy: INTC CRS and, while the course is the default, RTE COPY and the
     // short RNP label.
     leg_list_copy(kRte1Mod, kRte1);

@@ -157,21 +157,21 @@ TEST_F(MenuPages, AiiiLineByTheAiiiState) {
     struct Case {
         int32_t mode, countdown;
         uint8_t ils_ok, approach_ok;
-        int32_t selected;
+        HgsMode selected;
         uint8_t conditions_ok, armed;
         const char* text;
         const char* colours;
     };
     const Case cases[] = {
-        {2, -1, 1, 0, 0, 0, 0, " AIII", "04444"},
-        {3, -1, 0, 0, 0, 0, 0, " AIII", "04444"},
-        {0, 0, 1, 0, 0, 0, 0, " AIII", "04444"},
-        {0, -1, 0, 0, 0, 1, 0, "<AIII", "00000"},
-        {0, -1, 0, 0, 0, 0, 0, " AIII", "00000"},
-        {0, -1, 1, 1, 0, 1, 0, "<AIII", "00000"},
-        {0, -1, 1, 0, 2, 0, 1, " AIII", "00000"},
-        {0, -1, 1, 0, 0, 0, 0, "<AIII ARM", "000000000"},
-        {0, -1, 1, 0, 0, 0, 1, "<AIII ARM", "444444444"},
+        {2, -1, 1, 0, HgsMode::kPri, 0, 0, " AIII", "04444"},
+        {3, -1, 0, 0, HgsMode::kPri, 0, 0, " AIII", "04444"},
+        {0, 0, 1, 0, HgsMode::kPri, 0, 0, " AIII", "04444"},
+        {0, -1, 0, 0, HgsMode::kPri, 1, 0, "<AIII", "00000"},
+        {0, -1, 0, 0, HgsMode::kPri, 0, 0, " AIII", "00000"},
+        {0, -1, 1, 1, HgsMode::kPri, 1, 0, "<AIII", "00000"},
+        {0, -1, 1, 0, HgsMode::kAiii, 0, 1, " AIII", "00000"},
+        {0, -1, 1, 0, HgsMode::kPri, 0, 0, "<AIII ARM", "000000000"},
+        {0, -1, 1, 0, HgsMode::kPri, 0, 1, "<AIII ARM", "444444444"},
     };
     for (const Case& c : cases) {
         g_hgs.mode = c.mode;

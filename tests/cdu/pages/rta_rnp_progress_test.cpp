@@ -32,13 +32,13 @@ protected:
         set_token(kTokAltitude, 30000);
         g_position = {47.0, -122.0};
         g_flight_phase = FlightPhase::Cruise;
-        g_crz_step_state[0] = 0;
+        g_crz_step_state[0] = CruiseStep::Level;
         g_mod_group2_pending = g_mod_group3_pending = g_mod_group4_pending = 0;
         for (int32_t s = 0; s < 2; ++s) {
             g_rta_fix[s][0] = g_rta_fix2[s][0] = '\0';
             g_rta_time[s] = g_rta_kind[s] = -1;
             g_rta_time_a[s] = g_rta_time_b[s] = 0.0;
-            g_clb_speed_mode[s] = g_crz_speed_mode[s] = g_des_speed_mode[s] = 1;
+            g_clb_speed_mode[s] = g_crz_speed_mode[s] = g_des_speed_mode[s] = SpeedMode::Econ;
             g_clb_restr_speed[s] = g_clb_restr_alt[s] = -1;
             g_speed_restriction[s] = g_speed_restriction_alt[s] = -1;
         }
@@ -177,12 +177,12 @@ TEST_F(RtaRnpPage, RtaTitleAndMarksFollowTheModification) {
     airborne(true);
     leg("BRAVO", 48.0, -122.0, 30.0);
     rta(0, "BRAVO", 45000, 0);
-    g_crz_speed_mode[0] = 5;
+    g_crz_speed_mode[0] = SpeedMode::CruiseRta;
     compose(0, kCduGroupProgress, 2);
     EXPECT_EQ(cells(0, 0, 1, 3), "ACT") << "the cruise flies its RTA";
     g_flight_phase = FlightPhase::Descent;
     g_mod_group4_pending = 1;
-    g_des_speed_mode[1] = 4;
+    g_des_speed_mode[1] = SpeedMode::DescentRta;
     rta(1, "ALPHA", 45600, 2);
     compose(0, kCduGroupProgress, 2);
     EXPECT_EQ(cells(0, 0, 1, 3), "MOD");
@@ -190,7 +190,7 @@ TEST_F(RtaRnpPage, RtaTitleAndMarksFollowTheModification) {
     EXPECT_EQ(cells(0, 2, 0, 4), "ALPHA") << "the MOD entry is shown";
     EXPECT_EQ(colours(0, 2, 0, 4), "44444");
     EXPECT_EQ(colours(0, 2, 15, 23), "444444444");
-    g_des_speed_mode[0] = 4;
+    g_des_speed_mode[0] = SpeedMode::DescentRta;
     rta(1, "BRAVO", 45000, 0);
     compose(0, kCduGroupProgress, 2);
     EXPECT_EQ(cells(0, 0, 1, 3), "   ") << "both sets fly the RTA: no change to show";

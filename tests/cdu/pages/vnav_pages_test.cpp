@@ -49,10 +49,10 @@ protected:
         g_transition_level = 18000;
         g_flight_phase = FlightPhase::Climb;
         g_mod_group2_pending = g_mod_group3_pending = g_mod_group4_pending = 0;
-        g_clb_speed_mode[0] = g_clb_speed_mode[1] = 1;
-        g_crz_speed_mode[0] = g_crz_speed_mode[1] = 1;
-        g_crz_des_speed_mode[0] = g_crz_des_speed_mode[1] = 1;
-        g_des_speed_mode[0] = g_des_speed_mode[1] = 1;
+        g_clb_speed_mode[0] = g_clb_speed_mode[1] = SpeedMode::Econ;
+        g_crz_speed_mode[0] = g_crz_speed_mode[1] = SpeedMode::Econ;
+        g_crz_des_speed_mode[0] = g_crz_des_speed_mode[1] = SpeedMode::Econ;
+        g_des_speed_mode[0] = g_des_speed_mode[1] = SpeedMode::Econ;
         for (int32_t i = 0; i < 2; ++i) {
             g_econ_speed[i] = 280.0;
             g_econ_climb[i] = 0.78;
@@ -167,7 +167,7 @@ TEST_F(VnavPages, ClbEconPairHighlight) {
 
 TEST_F(VnavPages, ClbChangedModeInReverseVideo) {
     g_mod_group2_pending = 1;
-    g_clb_speed_mode[1] = 2;
+    g_clb_speed_mode[1] = SpeedMode::SelectedCas;
     g_clb_sel_speed[0] = -1;
     g_clb_sel_speed[1] = 250;
     g_fmc_speed_reason = 5;
@@ -179,7 +179,7 @@ TEST_F(VnavPages, ClbChangedModeInReverseVideo) {
 }
 
 TEST_F(VnavPages, ClbPairTitleByCrossover) {
-    g_clb_speed_mode[0] = 9;
+    g_clb_speed_mode[0] = SpeedMode::ClimbCasMach;
     g_clb_sel_speed[0] = 300;
     g_clb_sel_mach[0] = 0.78;
     struct Case {
@@ -239,7 +239,7 @@ TEST_F(VnavPages, ClbConstraintWindowAndError) {
 
 TEST_F(VnavPages, ClbRtaTimeError) {
     g_active_route = 1;
-    g_clb_speed_mode[0] = 10;
+    g_clb_speed_mode[0] = SpeedMode::ClimbRta;
     FlightPlanLeg* a = leg("ALPHA", 47.5, -122.0, LegPhase::kClimb);
     a->pred_clock = 43200;
     std::strcpy(g_rta_fix[0], "ALPHA");
@@ -287,7 +287,7 @@ TEST_F(VnavPages, ClbTopOfClimbDistance) {
 }
 
 TEST_F(VnavPages, ClbEngineOut) {
-    g_clb_speed_mode[0] = 8;
+    g_clb_speed_mode[0] = SpeedMode::EngineOutMach;
     g_clb_eo_mach[0] = 0.7;
     g_fmc_speed_reason = 9;
     g_eng_out_side = 1;
@@ -324,7 +324,7 @@ TEST_F(VnavPages, CrzEconFlown) {
 TEST_F(VnavPages, CrzModMach) {
     g_flight_phase = FlightPhase::Cruise;
     g_mod_group3_pending = 1;
-    g_crz_speed_mode[0] = g_crz_speed_mode[1] = 3;
+    g_crz_speed_mode[0] = g_crz_speed_mode[1] = SpeedMode::SelectedMach;
     g_crz_sel_mach[0] = 0.78;
     g_crz_sel_mach[1] = 0.79;
     g_fmc_speed_reason = 36;
@@ -337,7 +337,7 @@ TEST_F(VnavPages, CrzModMach) {
 
 TEST_F(VnavPages, CrzEngineOutMach) {
     g_flight_phase = FlightPhase::Cruise;
-    g_crz_speed_mode[0] = 8;
+    g_crz_speed_mode[0] = SpeedMode::EngineOutMach;
     g_crz_eo_mach[0] = 0.72;
     g_n1_con[0] = g_n1_con[1] = -1.0;
     struct Case {
@@ -407,7 +407,7 @@ TEST_F(VnavPages, CrzStepPointNowAndNext) {
 
 TEST_F(VnavPages, CrzDesPairAndReducedPages) {
     g_flight_phase = FlightPhase::Cruise;
-    g_crz_des_speed_mode[0] = 5;
+    g_crz_des_speed_mode[0] = SpeedMode::DescentCasMach;
     g_crz_sel_mach[0] = 0.78;
     g_crz_sel_speed[0] = 280;
     g_fmc_speed_reason = 36;
@@ -428,7 +428,7 @@ TEST_F(VnavPages, CrzClbRestrictionAndClimbSaving) {
     g_flight_phase = FlightPhase::Cruise;
     g_active_route = 1;
     leg("ALPHA", 47.5, -122.0, LegPhase::kCruise);
-    g_crz_clb_speed_mode[0] = g_crz_clb_speed_mode[1] = 1;
+    g_crz_clb_speed_mode[0] = g_crz_clb_speed_mode[1] = SpeedMode::Econ;
     g_crz_step_start_alt = 31000;
     far_descent();
     marker(g_route_markers[0], 20.0, 240);
@@ -479,16 +479,17 @@ TEST_F(VnavPages, DesGoldenPathData) {
 TEST_F(VnavPages, DesSpeedHighlights) {
     g_flight_phase = FlightPhase::Descent;
     struct Case {
-        int32_t mode, reason;
+        SpeedMode mode;
+        int32_t reason;
         double target;
         const char* text;
         const char* colours;
     } cases[] = {
-        {5, 62, 0.78, ".780/280", "33333000"},   // Mach half and slash
-        {5, 61, 280.0, ".780/280", "00003333"},  // CAS half and slash
-        {1, 57, 281.5, ".780/280", "00000000"},  // 1.5 kt off the ECON CAS
-        {1, 57, 280.5, ".780/280", "00000333"},
-        {2, 59, 280.0, "280     ", "33300000"},
+        {SpeedMode::DescentCasMach, 62, 0.78, ".780/280", "33333000"},   // Mach half and slash
+        {SpeedMode::DescentCasMach, 61, 280.0, ".780/280", "00003333"},  // CAS half and slash
+        {SpeedMode::Econ, 57, 281.5, ".780/280", "00000000"},            // 1.5 kt off the ECON CAS
+        {SpeedMode::Econ, 57, 280.5, ".780/280", "00000333"},
+        {SpeedMode::SelectedCas, 59, 280.0, "280     ", "33300000"},
     };
     g_des_sel_mach[0] = 0.78;
     g_des_sel_speed[0] = 280;
@@ -497,8 +498,8 @@ TEST_F(VnavPages, DesSpeedHighlights) {
         g_fmc_speed_reason = c.reason;
         g_fmc_target_speed = c.target;
         page(kDes);
-        EXPECT_EQ(cells(0, 4, 0, 7), c.text) << c.mode << "/" << c.reason;
-        EXPECT_EQ(colours(0, 4, 0, 7), c.colours) << c.mode << "/" << c.reason;
+        EXPECT_EQ(cells(0, 4, 0, 7), c.text) << static_cast<int32_t>(c.mode) << "/" << c.reason;
+        EXPECT_EQ(colours(0, 4, 0, 7), c.colours) << static_cast<int32_t>(c.mode) << "/" << c.reason;
     }
 }
 

@@ -46,7 +46,7 @@ TEST_F(Dispatch, EfisPanelsAndForwardSelectors) {
     dispatch_control_command(885 + 27, 1, 0, 0);   // first officer's WXR
     dispatch_control_command(850 + 26, 1, 4.0, 0);
     dispatch_control_command(922, 1, 2.0, 0);
-    EXPECT_EQ(g_nd_mode[0], 1);
+    EXPECT_EQ(g_nd_mode[0], NdMode::kVor);
     EXPECT_EQ(g_efis_wxr[1], 1);
     EXPECT_EQ(EFIS_1_ND_Range, 4);
     EXPECT_EQ(Source_Switch_Status, 2);

@@ -23,7 +23,7 @@ TEST_F(Efis, UnpoweredNdModeSwitchMovesButTheEffectiveModeStays) {
     g_efis_panel_ok[0] = 0;
     ctl_efis_nd_mode_inc(1, 0);
     EXPECT_EQ(EFIS_1_ND_Mode_Status, 1);
-    EXPECT_EQ(g_nd_mode[0], 0);
+    EXPECT_EQ(g_nd_mode[0], NdMode::kApp);
     EXPECT_EQ(g_nd_mode_mismatch_timer[0], 90);
     ctl_efis_nd_range_inc(1, 0);
     EXPECT_EQ(EFIS_1_ND_Range, 0);
@@ -32,7 +32,7 @@ TEST_F(Efis, UnpoweredNdModeSwitchMovesButTheEffectiveModeStays) {
 TEST_F(Efis, NdModeIntoPlanResetsTheCentreWaypoint) {
     g_nd_plan_centre_index[1] = 7;
     ctl_efis_nd_mode_set(1, 1, 3);
-    EXPECT_EQ(g_nd_mode[1], 3);
+    EXPECT_EQ(g_nd_mode[1], NdMode::kPlan);
     EXPECT_EQ(g_nd_plan_centre_index[1], 0);
     ctl_efis_nd_mode_inc(1, 1);   // at the top: nothing
     EXPECT_EQ(EFIS_2_ND_Mode_Status, 3);
@@ -95,7 +95,8 @@ TEST_F(Efis, MinsKnobTable) {
     for (Case c : {Case{0, 10, 1, 2, -1, -1000, 0}, Case{1, 1200, 0, 0, -1, 1200, 1}, Case{1, 1200, 0, 0, 1, 1200, 1},
                    Case{1, -1000, 0, 0, 1, 500, 1}, Case{0, -1000, 0, 0, 1, 200, 1}, Case{1, -1000, 0, 0, -1, -1000, 0},
                    Case{0, 200, 1, 1, 1, 210, 1}, Case{1, -990, 1, 1, -1, -1000, 0}}) {
-        EFIS_1_BARO_RADIO_Status = g_efis_mins_mode[0] = c.baro;
+        EFIS_1_BARO_RADIO_Status = c.baro;
+        g_efis_mins_mode[0] = c.baro ? MinsMode::kBaro : MinsMode::kRadio;
         g_efis_radio_mins[0] = g_efis_baro_mins[0] = c.stored;
         g_efis_radio_mins_shown[0] = g_efis_baro_mins_shown[0] = c.shown;
         g_mins_knob_speed[0] = c.accel;
@@ -135,13 +136,13 @@ TEST_F(Efis, FirstOfficersBaroKnobInInchesSetsBothAltimetersUnderBothOn2) {
 }
 
 TEST_F(Efis, VsdOutsideMapModeCanOnlySwitchOn) {
-    g_nd_mode[0] = 0;
+    g_nd_mode[0] = NdMode::kApp;
     ctl_efis_vsd_press(1, 0, 0);
     EXPECT_EQ(EFIS_1_VSD, 1);
     ctl_efis_vsd_press(1, 0, 1);
     ctl_efis_vsd_press(1, 0, 0);
     EXPECT_EQ(EFIS_1_VSD, 1);
-    g_nd_mode[0] = 2;
+    g_nd_mode[0] = NdMode::kMap;
     ctl_efis_vsd_press(1, 0, 2);
     EXPECT_EQ(EFIS_1_VSD, 0);
 }
@@ -157,7 +158,7 @@ TEST_F(Efis, SelectorsTakeEffectOnlyWhilePowered) {
     EXPECT_EQ(EFIS_1_VORADF_L_Status, 2);
     ctl_efis_mins_mode_set(1, 0, 1);
     EXPECT_EQ(EFIS_1_BARO_RADIO_Status, 1);
-    EXPECT_EQ(g_efis_mins_mode[0], 0);
+    EXPECT_EQ(g_efis_mins_mode[0], MinsMode::kRadio);
     ctl_efis_vor_adf_r_inc(1, 2);   // other sides ignored
     EXPECT_EQ(EFIS_2_VORADF_R_Status, 0);
 }

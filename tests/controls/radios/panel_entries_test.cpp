@@ -43,7 +43,7 @@ TEST_F(PanelTest, PedestalIdsAndTheRadarsSecondValue) {
     adf_xpdr_wxr_panel_command(1139, 1, 0.0, 5.0);   // gain set from the second value
     EXPECT_EQ(g_wxr_gain[0], 5);
     adf_xpdr_wxr_panel_command(1136, 1, 0.0, 2.0);
-    EXPECT_EQ(g_wxr_mode[1], 2);
+    EXPECT_EQ(g_wxr_mode[1], WxrMode::kWxM);
     adf_xpdr_wxr_panel_command(1148, 1, 0.0, 20400.0);
     EXPECT_EQ(g_wxr_altitude[1], 20000);
     adf_xpdr_wxr_panel_command(1122, 1, 0.0, 0.0);   // key 2

@@ -97,12 +97,12 @@ TEST_F(PanelTest, TransponderTestStartsTheSelfTestOnTheGround) {
 }
 
 TEST_F(PanelTest, WeatherRadarAltitudeAndRestart) {
-    g_wxr_mode[0] = 2;
+    g_wxr_mode[0] = WxrMode::kWxM;
     wxr_alt_set(0, 12400);
     EXPECT_EQ(g_wxr_altitude[0], 12000);
     wxr_alt_set(0, 12500);
     EXPECT_EQ(g_wxr_altitude[0], 13000);
-    g_wxr_mode[1] = 1;
+    g_wxr_mode[1] = WxrMode::kWxA;
     wxr_alt_set(1, 30000);
     ctl_wxr_alt_inc(1, 1);
     EXPECT_EQ(g_wxr_altitude[1], 10000);

@@ -134,9 +134,9 @@ void hgs_modes(uint32_t cdu, int32_t key) {
     }
     if (!g_hgs_available) return;
     switch (key) {
-    case kLsk1L: hgs_mode_select(0); break;
-    case kLsk2L: hgs_mode_select(4); break;
-    case kLsk3L: hgs_mode_select(5); break;
+    case kLsk1L: hgs_mode_select(HgsMode::kPri); break;
+    case kLsk2L: hgs_mode_select(HgsMode::kImc); break;
+    case kLsk3L: hgs_mode_select(HgsMode::kVmc); break;
     case kLsk4L: aiii(cdu); break;
     default: break;
     }

@@ -16,6 +16,7 @@
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/perf_init_entries.h"
+#include "fmc/core/vnav_entries.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_path.h"
@@ -161,9 +162,8 @@ int32_t max_altitude_now() {
     if (g_gross_weight > 0.0 && g_cruise_cg > 0.0) return g_max_alt;
     if (g_mod_gross_weight <= 0.0) return -1000;
     double isa_dev = g_tok_oat.value.n - isa_temperature_c(g_tok_altitude.value.n);
-    auto engine_out = [](int32_t mode) { return mode >= 6 && mode <= 8; };
-    bool eo = (g_flight_phase <= FlightPhase::Climb && engine_out(g_clb_speed_mode[0])) ||
-              (g_flight_phase == FlightPhase::Cruise && engine_out(g_crz_speed_mode[0]));
+    bool eo = (g_flight_phase <= FlightPhase::Climb && speed_mode_engine_out(g_clb_speed_mode[0])) ||
+              (g_flight_phase == FlightPhase::Cruise && speed_mode_engine_out(g_crz_speed_mode[0]));
     int32_t code = 0;
     double m = eo ? altitude_by_weight_rating(g_mod_gross_weight, isa_dev)
                   : max_altitude_lookup(g_mod_gross_weight, g_cruise_cg_mod, isa_dev, &code);

@@ -53,12 +53,11 @@ int32_t des_set() { return g_mod_group4_pending ? 1 : 0; }
 int32_t current_cruise_alt() {
     return g_mod_pending || g_mod_group2_pending || g_mod_group3_pending ? g_cruise_alt_mod : g_cruise_alt;
 }
-// 0 level cruise, 1 cruise climb, 2 cruise descent.
-int32_t cruise_kind() {
-    int32_t kind = g_crz_step_state[crz_set()];
-    return kind == 1 || kind == 2 ? kind : 0;
+// The cruise pages' kind: without a step state the cruise is level.
+CruiseStep cruise_kind() {
+    const CruiseStep kind = g_crz_step_state[crz_set()];
+    return kind == CruiseStep::Climb || kind == CruiseStep::Descent ? kind : CruiseStep::Level;
 }
-bool engine_out(int32_t mode) { return mode >= 6 && mode <= 8; }
 
 bool perf_complete() {
     return g_gross_weight > 0.0 && g_fuel_reserves >= 0.0 && g_cost_index >= 0 && g_cruise_alt >= 1;
@@ -212,13 +211,16 @@ bool within_climb_limits(const SpeedEntry& e) {
 
 void climb_speed(uint32_t cdu) {
     const int32_t i = clb_set();
-    const int32_t mode = g_clb_speed_mode[i];
-    if (g_flight_phase >= FlightPhase::Cruise || mode == 10 || !speed_entry_allowed() || pad_empty(cdu)) return;
-    double other_cas = mode < 2 ? g_econ_speed[i] : mode == 9 ? g_clb_sel_speed[i] : 0.0;
-    double other_mach = mode < 2 ? g_econ_climb[i] : mode == 9 ? g_clb_sel_mach[i] : 0.0;
+    const SpeedMode mode = g_clb_speed_mode[i];
+    if (g_flight_phase >= FlightPhase::Cruise || mode == SpeedMode::ClimbRta || !speed_entry_allowed() ||
+        pad_empty(cdu))
+        return;
+    const bool econ = mode <= SpeedMode::Econ, pair = mode == SpeedMode::ClimbCasMach;
+    double other_cas = econ ? g_econ_speed[i] : pair ? g_clb_sel_speed[i] : 0.0;
+    double other_mach = econ ? g_econ_climb[i] : pair ? g_clb_sel_mach[i] : 0.0;
     SpeedEntry e;
     if (!speed_pair(pad_of(cdu), false, other_cas, other_mach, &e) || !within_climb_limits(e)) return invalid_entry(cdu);
-    const bool eo = engine_out(mode);
+    const bool eo = speed_mode_engine_out(mode);
     if (e.cas != kNone && e.mach >= 0.0 && eo) return invalid_entry(cdu);
     begin_group(cdu, 2);
     fmc_enter_climb_speed(e.cas_given(), e.mach_given(), eo);
@@ -239,8 +241,9 @@ bool cruise_mach_thrust_ok(double mach) {
     if (n1 <= 0.0) n1 = n1_limit_select(0, 2, 0, altitude, cas, temperature, pressure16, 1, weight);
     const double thrust = engine_net_thrust(n1, altitude, cas, temperature, pressure16, weight);
     const int32_t i = crz_set();
-    const int32_t kind = cruise_kind();
-    const bool one_engine = (kind == 0 && g_crz_speed_mode[i] >= 6) || (kind == 1 && g_crz_clb_speed_mode[i] >= 6);
+    const CruiseStep kind = cruise_kind();
+    const bool one_engine = (kind == CruiseStep::Level && g_crz_speed_mode[i] >= SpeedMode::EngineOut) ||
+                            (kind == CruiseStep::Climb && g_crz_clb_speed_mode[i] >= SpeedMode::EngineOut);
     return drag <= (one_engine ? 1.0 : 2.0) * thrust;
 }
 
@@ -275,10 +278,13 @@ void cruise_speed(uint32_t cdu, int32_t subpage) {
 
 void descent_speed(uint32_t cdu) {
     const int32_t i = des_set();
-    const int32_t mode = g_des_speed_mode[i];
-    if (pad_empty(cdu) || mode == 4 || !(g_flight_phase < FlightPhase::Descent || !g_spd_intv) || !speed_entry_allowed()) return;
-    double other_cas = mode < 2 ? g_econ_speed_ref[i] : mode == 5 ? g_des_sel_speed[i] : 0.0;
-    double other_mach = mode < 2 ? g_econ_descent[i] : mode == 5 ? g_des_sel_mach[i] : 0.0;
+    const SpeedMode mode = g_des_speed_mode[i];
+    if (pad_empty(cdu) || mode == SpeedMode::DescentRta || !(g_flight_phase < FlightPhase::Descent || !g_spd_intv) ||
+        !speed_entry_allowed())
+        return;
+    const bool econ = mode <= SpeedMode::Econ, pair = mode == SpeedMode::DescentCasMach;
+    double other_cas = econ ? g_econ_speed_ref[i] : pair ? g_des_sel_speed[i] : 0.0;
+    double other_mach = econ ? g_econ_descent[i] : pair ? g_des_sel_mach[i] : 0.0;
     SpeedEntry e;
     if (!speed_pair(pad_of(cdu), true, other_cas, other_mach, &e) || !within_climb_limits(e)) return invalid_entry(cdu);
     begin_group(cdu, 4);
@@ -335,10 +341,10 @@ bool restriction_row_shown(uint32_t cdu) {
 
 void cruise_restriction(uint32_t cdu) {
     if (!(g_flight_phase < FlightPhase::Descent || g_mod_group3_pending) || !restriction_row_shown(cdu)) return;
-    const int32_t kind = cruise_kind();
+    const CruiseStep kind = cruise_kind();
     // DELETE acts only in cruise climb or descent; an entry in level cruise edits the climb restriction.
-    if (pad_is_delete(cdu) && kind == 0) return;
-    speed_restriction(cdu, kind == 2 ? descent_restriction(3) : climb_restriction(3), crz_set(), false);
+    if (pad_is_delete(cdu) && kind == CruiseStep::Level) return;
+    speed_restriction(cdu, kind == CruiseStep::Descent ? descent_restriction(3) : climb_restriction(3), crz_set(), false);
 }
 
 void des_restriction(uint32_t cdu) {
@@ -431,7 +437,7 @@ void cruise_wind(uint32_t cdu) {
 
 // ---- prompts
 
-void set_mode(uint32_t cdu, int32_t group, VnavSpeeds page, int32_t value) {
+void set_mode(uint32_t cdu, int32_t group, VnavSpeeds page, SpeedMode value) {
     begin_group(cdu, group);
     fmc_select_speed_mode(page, value);
 }
@@ -452,10 +458,10 @@ void cruise_engine_out(uint32_t cdu) {
     bool out = row_ends(cdu, 10, "UT>"), all = row_ends(cdu, 10, "NG>");
     if (!out && !all) return;
     mod_begin_group3(static_cast<int32_t>(cdu));
-    int32_t value = all ? 1 : 6;
-    int32_t kind = g_crz_step_state[1];
-    if (kind == 1) fmc_select_speed_mode(VnavSpeeds::CruiseClimb, value);
-    else if (kind != 2) fmc_select_speed_mode(VnavSpeeds::Cruise, value);
+    const SpeedMode value = all ? SpeedMode::Econ : SpeedMode::EngineOut;
+    const CruiseStep kind = g_crz_step_state[1];
+    if (kind == CruiseStep::Climb) fmc_select_speed_mode(VnavSpeeds::CruiseClimb, value);
+    else if (kind != CruiseStep::Descent) fmc_select_speed_mode(VnavSpeeds::Cruise, value);
 }
 
 void show_subpage(uint32_t cdu, int32_t subpage) { g_cdu_subpage[cdu][kCduGroupVnav] = subpage; }
@@ -465,29 +471,29 @@ void show_subpage(uint32_t cdu, int32_t subpage) { g_cdu_subpage[cdu][kCduGroupV
 void clb_page(uint32_t cdu, int32_t key) {
     switch (key) {
     case kLsk1L:
-        if (!engine_out(g_clb_speed_mode[clb_set()])) cruise_altitude(cdu, 2);
+        if (!speed_mode_engine_out(g_clb_speed_mode[clb_set()])) cruise_altitude(cdu, 2);
         break;
     case kLsk2L: climb_speed(cdu); break;
     case kLsk3L: clb_restriction(cdu); break;
     case kLsk4L:
-        if (row_begins(cdu, 8, "<EC")) set_mode(cdu, 2, VnavSpeeds::Climb, 1);
+        if (row_begins(cdu, 8, "<EC")) set_mode(cdu, 2, VnavSpeeds::Climb, SpeedMode::Econ);
         else if (row_begins(cdu, 8, "<LT")) fmc_select_engine_out_side(1);
         break;
     case kLsk5L:
-        if (row_begins(cdu, 10, "<MA")) set_mode(cdu, 2, VnavSpeeds::Climb, 4);
+        if (row_begins(cdu, 10, "<MA")) set_mode(cdu, 2, VnavSpeeds::Climb, SpeedMode::ClimbMaxRate);
         break;
     case kLsk6L:
         if (!row_begins(cdu, 12, "<MA")) break;
         fmc_update_max_angle_speed();
-        set_mode(cdu, 2, VnavSpeeds::Climb, 5);
+        set_mode(cdu, 2, VnavSpeeds::Climb, SpeedMode::ClimbMaxAngle);
         break;
     case kLsk1R: delete_first_climb_constraint(cdu); break;
     case kLsk4R:
         if (row_ends(cdu, 8, "UT>")) fmc_select_engine_out_side(2);
         break;
     case kLsk5R:
-        if (row_ends(cdu, 10, "UT>")) set_mode(cdu, 2, VnavSpeeds::Climb, 6);
-        else if (row_ends(cdu, 10, "NG>")) set_mode(cdu, 2, VnavSpeeds::Climb, 1);
+        if (row_ends(cdu, 10, "UT>")) set_mode(cdu, 2, VnavSpeeds::Climb, SpeedMode::EngineOut);
+        else if (row_ends(cdu, 10, "NG>")) set_mode(cdu, 2, VnavSpeeds::Climb, SpeedMode::Econ);
         break;
     case kLsk6R: rta_or_erase(cdu, 2); break;
     default: break;
@@ -523,10 +529,10 @@ void crz_page(uint32_t cdu, int32_t key) {
         if (row_begins(cdu, 8, "<LT")) fmc_select_engine_out_side(1);
         break;
     case kLsk5L:
-        if (row_begins(cdu, 10, "<EC")) set_mode(cdu, 3, VnavSpeeds::Cruise, 1);
+        if (row_begins(cdu, 10, "<EC")) set_mode(cdu, 3, VnavSpeeds::Cruise, SpeedMode::Econ);
         break;
     case kLsk6L:
-        if (row_begins(cdu, 12, "<LR")) set_mode(cdu, 3, VnavSpeeds::Cruise, 4);
+        if (row_begins(cdu, 12, "<LR")) set_mode(cdu, 3, VnavSpeeds::Cruise, SpeedMode::CruiseLrc);
         break;
     case kLsk1R: step_altitude(cdu); break;
     default: break;
@@ -539,13 +545,13 @@ void crz_clb_page(uint32_t cdu, int32_t key) {
     case kLsk3L: cruise_restriction(cdu); break;
     case kLsk4L:
         if (row_begins(cdu, 8, "<LT")) fmc_select_engine_out_side(1);
-        else if (row_begins(cdu, 8, "<EC")) set_mode(cdu, 3, VnavSpeeds::CruiseClimb, 1);
+        else if (row_begins(cdu, 8, "<EC")) set_mode(cdu, 3, VnavSpeeds::CruiseClimb, SpeedMode::Econ);
         break;
     case kLsk5L:
-        if (row_begins(cdu, 10, "<MA")) set_mode(cdu, 3, VnavSpeeds::CruiseClimb, 4);
+        if (row_begins(cdu, 10, "<MA")) set_mode(cdu, 3, VnavSpeeds::CruiseClimb, SpeedMode::ClimbMaxRate);
         break;
     case kLsk6L:
-        if (row_begins(cdu, 12, "<MA")) set_mode(cdu, 3, VnavSpeeds::CruiseClimb, 5);
+        if (row_begins(cdu, 12, "<MA")) set_mode(cdu, 3, VnavSpeeds::CruiseClimb, SpeedMode::ClimbMaxAngle);
         break;
     default: break;
     }
@@ -570,7 +576,7 @@ void des_page(uint32_t cdu, int32_t key) {
     case kLsk2L: descent_speed(cdu); break;
     case kLsk3L: des_restriction(cdu); break;
     case kLsk5L:
-        if (row_begins(cdu, 10, "<EC")) set_mode(cdu, 4, VnavSpeeds::Descent, 1);
+        if (row_begins(cdu, 10, "<EC")) set_mode(cdu, 4, VnavSpeeds::Descent, SpeedMode::Econ);
         break;
     case kLsk6L:
         if (row_begins(cdu, 12, "<FO")) show_subpage(cdu, kVnavDesForecasts);
