@@ -103,7 +103,13 @@ IniNode* parse_line(IniNode* doc, std::string_view text, char* section, bool* ha
 
 }  // namespace
 
-int32_t str_compare_nocase(const char* a, const char* b) { return plat::ini_same_name(a, b) ? 0 : 1; }
+int32_t str_compare_nocase(const char* a, const char* b) {
+    // Every lookup walks a chain of names that mostly differ in their first letter: those are told apart
+    // before the names are measured.
+    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
+    if (fold(a[0]) != fold(b[0])) return 1;
+    return plat::ini_same_name(a, b) ? 0 : 1;
+}
 
 namespace {
 
