@@ -29,6 +29,8 @@ NAV = f"{ADDON}/JexaData/navdata"
 AIRCRAFT = f"{ADDON}/Jexa737VIZ/SimObjects/Airplanes/Jexa 737-VIZ8/aircraft.cfg"
 MODULE_DIR = f"{ADDON}/Jexa737VIZ/Jexa/737VIZ"
 FUEL_FILE = f"{MODULE_DIR}/Config.ini"
+# The livery's option file, which the shutdown writes (under the name it gives aircraft.cfg when there is none).
+LIVERY_OPTIONS = f"Documents/{MODULE_DIR}/MyConfig/"
 
 # The files a run of the scenario below reads: (folder, path inside it). Every cockpit sound is read as
 # well; --all-sounds takes each of them, otherwise a few stand for the rest.
@@ -174,6 +176,8 @@ def unexpected_changes(before, after, aircraft_key):
         if name not in after:
             problems.append(f"removed {name}")
         elif name not in before:
+            if name.startswith(LIVERY_OPTIONS) and name.endswith(".ini"):
+                continue
             problems.append(f"made {name}")
         elif before[name] != after[name]:
             if name == aircraft_key and only_key_changed(before[name], after[name], b"MyConfig="):

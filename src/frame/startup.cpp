@@ -30,6 +30,8 @@
 #include "navdb/loaders.h"
 #include "surveillance/surveillance.h"
 #include "state/options.h"
+#include "state/option_files.h"
+#include "autoflight/autoflight_entries.h"
 #include "fmc/core/fmc_work_reset.h"
 #include "fmc/core/approach_tune_check.h"
 #include "controls/mcp/mcp_modes.h"
@@ -84,6 +86,7 @@ void module_startup() {
     reset_fmc_work_records();
     dep_arr_startup();
     mcp_set_app_armed_hook(approach_tune_check);
+    options_connect({publish_options, manager_published_options, request_normal_sim_rate});
     plat::set_timer(sim_window_handle(), 502, 1000, tcas_timer_tick);
     plat::set_timer(sim_window_handle(), 501, 250, sdk_timer_tick);
     dem_open_tiles();

@@ -107,12 +107,12 @@ void apply_options() {
         before.SoundVolumePanelAural != g_options.SoundVolumePanelAural ||
         before.SoundVolumeMisc != g_options.SoundVolumeMisc)
         apply_sound_volumes();
-    write_i32(image(kMgrOptionsChanged), 0);
+    write_i32(image(kMgrOptionsChanged), kOptionsTaken);
 }
 
-void publish_options() {
-    std::memcpy(image(kMgrOptions), &g_options, sizeof g_options);
-}
+// The record into the image; the state word is the publisher's to set, so that an update with nothing
+// pending leaves a "taken" word for the manager to see.
+void options_into_image() { std::memcpy(image(kMgrOptions), &g_options, sizeof g_options); }
 
 std::atomic<uint8_t> g_loader_stop{0};
 
@@ -211,7 +211,7 @@ void serve_pushback(int32_t request) {
 }
 
 void publish() {
-    publish_options();
+    options_into_image();
     publish_ground();
     manager_failure_exchange(image(kMgrFailures), 0);
     std::memcpy(image(kMgrPushback), &g_pushback, sizeof g_pushback);
@@ -224,7 +224,7 @@ bool serve_first_pending() {
         *image(kMgrKeysChanged) = 0;
         return true;
     }
-    if (read_i32(image(kMgrOptionsChanged)) == 1) {
+    if (read_i32(image(kMgrOptionsChanged)) == kOptionsNew) {
         apply_options();
         return true;
     }
@@ -249,6 +249,22 @@ bool serve_first_pending() {
 }
 
 }  // namespace
+
+void publish_options() {
+    if (!g_manager_view) return;
+    // Whatever the manager program wrote since the last exchange is kept around the options.
+    std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
+    options_into_image();
+    write_i32(image(kMgrOptionsChanged), kOptionsPublished);
+    std::memcpy(g_manager_view, g_manager_image, kManagerRecordSize);
+}
+
+bool manager_published_options(Options* out) {
+    if (!g_manager_view || !out) return false;
+    std::memcpy(g_manager_image, g_manager_view, kManagerRecordSize);
+    std::memcpy(out, image(kMgrOptions), sizeof *out);
+    return true;
+}
 
 void manager_exchange() {
     update_ground_lock();

@@ -16,7 +16,11 @@
 constexpr size_t kMgrKeysChanged = 4;
 constexpr size_t kMgrOptions = 427432;
 constexpr size_t kMgrOptionsSize = 240;
-constexpr size_t kMgrOptionsChanged = 427672;
+constexpr size_t kMgrOptionsChanged = 427672;   // the options' state word
+// The options' state word: the module published its record, the manager handed new options, the module took them.
+constexpr int32_t kOptionsPublished = 2;
+constexpr int32_t kOptionsNew = 1;
+constexpr int32_t kOptionsTaken = 0;
 constexpr size_t kMgrRequest = 427676;
 constexpr size_t kMgrRequestName = 427680;
 constexpr size_t kMgrRequestNameSize = 1024;
@@ -44,6 +48,10 @@ extern std::atomic<uint8_t> g_state_loading;
 extern uint8_t g_parking_brake_release_flag;   // the parking-brake step lets the lever go   // a loading thread runs; further loads wait for it
 
 void manager_exchange();
+// The options record into the block, marked published; nothing while the block is not mapped.
+void publish_options();
+// The options last published in the block (the local image refreshed from it); false while it is not mapped.
+bool manager_published_options(Options* out);
 // Waits for a running loading thread; called before the module lets go of the records it loads into.
 void manager_exchange_join_loader();
 // Opens the manager block and, the first time, marks it attached and takes its key assignments.

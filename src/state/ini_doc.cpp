@@ -1,8 +1,11 @@
 #include "state/ini_doc.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -100,10 +103,63 @@ IniNode* parse_line(IniNode* doc, std::string_view text, char* section, bool* ha
 
 }  // namespace
 
-int32_t str_compare_nocase(const char* a, const char* b) { return plat::ini_same_name(a, b) ? 0 : 1; }
+int32_t str_compare_nocase(const char* a, const char* b) {
+    // Every lookup walks a chain of names that mostly differ in their first letter: those are told apart
+    // before the names are measured.
+    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
+    if (fold(a[0]) != fold(b[0])) return 1;
+    return plat::ini_same_name(a, b) ? 0 : 1;
+}
+
+namespace {
+
+bool c_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+int32_t ini_text_to_i32(const char* text) {
+    if (!text) return 0;
+    const char* p = text;
+    while (c_space(*p)) ++p;
+    bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    // Gathered toward the sign's own limit, which is one larger below zero.
+    const int64_t limit = negative ? -static_cast<int64_t>(INT32_MIN) : INT32_MAX;
+    int64_t v = 0;
+    for (; digit(*p); ++p) v = std::min<int64_t>(v * 10 + (*p - '0'), limit);
+    return static_cast<int32_t>(negative ? -v : v);
+}
+
+double ini_text_to_f64(const char* text) {
+    if (!text) return 0.0;
+    const char* p = text;
+    while (c_space(*p)) ++p;
+    const char* start = p;
+    if (*p == '+' || *p == '-') ++p;
+    size_t digits = 0;
+    for (; digit(*p); ++p) ++digits;
+    if (*p == '.')
+        for (++p; digit(*p); ++p) ++digits;
+    if (digits == 0) return 0.0;
+    if (*p == 'e' || *p == 'E') {
+        const char* e = p + 1;
+        if (*e == '+' || *e == '-') ++e;
+        if (digit(*e)) {
+            while (digit(*e)) ++e;
+            p = e;
+        }
+    }
+    // Only the decimal form found above reaches strtod, so its wider syntax never applies.
+    const std::string number(start, p);
+    double v = std::strtod(number.c_str(), nullptr);
+    if (std::isinf(v)) v = std::copysign(std::numeric_limits<double>::max(), v);
+    return v;
+}
 
 IniNode* ini_doc_load(const char* path) {
-    FILE* f = plat::open_file(path, "r+b");
+    // Read access only: a read-only option or state file still reads.
+    FILE* f = plat::open_file(path, "rb");
     if (!f) return nullptr;
     std::string bytes;
     char chunk[8192];

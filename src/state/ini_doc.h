@@ -25,3 +25,11 @@ void ini_doc_get(const char* section, const char* key, char* out, const char* fa
 IniNode* ini_doc_set(const char* section, const char* key, const char* value, IniNode* doc);
 // With `write` 1 the file is replaced in one step (never left half-written); the nodes are freed either way.
 void ini_doc_close(const char* path, IniNode* doc, int32_t write);
+
+// A value's leading number, as every option and state key reads its text: leading white space, a sign and
+// decimal digits; no digits give 0. A number beyond 32 bits saturates at the int32 limits, so a byte taken
+// from it afterwards is 255 or 0, not whatever its low bits happened to be.
+int32_t ini_text_to_i32(const char* text);
+// The same with a fraction and an exponent, decimal only (no "inf", "nan" or hex forms); a number beyond the
+// double range saturates at the largest finite one.
+double ini_text_to_f64(const char* text);

@@ -57,6 +57,11 @@ def main():
     put("ini", "sound8_cfg", head_lines(read(SOUND8), 16))
     put("ini", "procedure", head_lines(read(os.path.join(FIX, "Permanent", "SID", "KTST.sid")), 30))
 
+    # Option files: the text read as the styles file and as a livery's file.
+    options = os.path.join(ROOT, "tests", "fixtures", "options")
+    for name in ("Styles.ini", "values.ini", "hand_written.ini"):
+        put("options", name.replace(".ini", "").lower(), read(os.path.join(options, name)))
+
     # Navigation files: selector byte (file, 0x10 also Supplemental), then the file.
     files = ["wpNavRTE.txt", "wpNavFIX.txt", "wpNavAPT.txt", "airports.dat", "wpNavAID.txt", "wpNavGLS.txt"]
     for i, name in enumerate(files):

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <thread>
 
 #include "animation/animation.h"
+#include "autoflight/autoflight_entries.h"
 #include "autoflight/cruise_automation.h"
 #include "controls/ground_items.h"
 #include "controls/panel_switches.h"
@@ -253,6 +255,42 @@ TEST_F(ManagerExchange, CruiseAccelerationSwitchedOffAboveRateOneAsksForRateOne)
         }
     }
     g_options.IntelligentCruiseAccelMode = 0;
+    g_sim_rate = 1.0;
+    g_sim_rate_request = 0;
+}
+
+// The loaders' publishing: the record into the block with state 2, whatever else the manager wrote kept.
+TEST_F(ManagerExchange, PublishedOptionsKeepTheRestOfTheBlock) {
+    set_i32(kMgrRequest, 0);
+    view[kMgrGround + 3] = 0x5C;
+    g_options.UNIT = 1;
+    g_options.RAAS_DistanceRemainingLength = 612.5;
+    publish_options();
+    EXPECT_EQ(std::memcmp(view + kMgrOptions, &g_options, sizeof g_options), 0);
+    EXPECT_EQ(i32(kMgrOptionsChanged), kOptionsPublished);
+    EXPECT_EQ(view[kMgrGround + 3], 0x5C);
+    Options back{};
+    ASSERT_TRUE(manager_published_options(&back));
+    EXPECT_EQ(std::memcmp(&back, &g_options, sizeof back), 0);
+}
+
+// A rate of 2 and above steps back to 1; 1 to 2, or a rate that is no number, asks nothing.
+TEST_F(ManagerExchange, NormalRateRequestByRate) {
+    struct Case {
+        double rate;
+        uint8_t request;
+    };
+    for (const Case& c : {Case{1.5, 0}, Case{1.0, 0}, Case{2.0, 1}, Case{4.0, 1}, Case{std::nan(""), 0}}) {
+        SCOPED_TRACE(c.rate);
+        g_sim_rate = c.rate;
+        g_sim_rate_request = 0;
+        g_sim_rate_target = 4;
+        g_sim_rate_step_timer = 5;
+        request_normal_sim_rate();
+        EXPECT_EQ(g_sim_rate_request, c.request);
+        EXPECT_EQ(g_sim_rate_target, c.request ? 1 : 4);
+        EXPECT_EQ(g_sim_rate_step_timer, c.request ? -1 : 5);
+    }
     g_sim_rate = 1.0;
     g_sim_rate_request = 0;
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "state/option_files.h"
 #include "state/options.h"
+#include "support/option_keys.h"
 
 namespace {
 
@@ -39,6 +42,49 @@ TEST(OptionDefaults, TheOnesThatStartOn) {
     EXPECT_EQ(g_options.IntelligentLVLCHG, 0);
     EXPECT_EQ(g_options.TakeoffHeadingSelect, 0);
     EXPECT_EQ(g_options.AutoRadioTuning, 0);
+}
+
+// Every byte of the record is one key's, the variant's or padding; the defaults fill each key and leave the
+// variant and the padding as they were; a fresh record's padding is zero.
+TEST(OptionDefaults, EveryKeyAtItsPlaceAndNothingElseTouched) {
+    const auto* fresh = reinterpret_cast<const uint8_t*>(&g_options);
+    for (const auto& range : option_keys::kPadding)
+        for (size_t b = range[0]; b <= range[1]; ++b) EXPECT_EQ(fresh[b], 0) << "padding byte " << b;
+
+    int owners[sizeof(Options)] = {};
+    for (size_t b = 0; b < 4; ++b) ++owners[b];
+    for (const option_keys::Key& k : option_keys::kKeys)
+        for (size_t b = k.offset; b < k.offset + k.size; ++b) ++owners[b];
+    for (const auto& range : option_keys::kPadding)
+        for (size_t b = range[0]; b <= range[1]; ++b) ++owners[b];
+    for (size_t b = 0; b < sizeof(Options); ++b) EXPECT_EQ(owners[b], 1) << "byte " << b;
+    EXPECT_EQ(option_keys::kKeyCount, 141u);
+
+    std::memset(&g_options, 0xA5, sizeof g_options);
+    set_option_defaults();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&g_options);
+    for (const option_keys::Key& k : option_keys::kKeys) {
+        double v;
+        if (k.size == 1) {
+            v = bytes[k.offset];
+        } else if (k.size == 4) {
+            int32_t i;
+            std::memcpy(&i, bytes + k.offset, 4);
+            v = i;
+        } else {
+            std::memcpy(&v, bytes + k.offset, 8);
+        }
+        EXPECT_EQ(v, k.fallback) << k.name;
+    }
+    for (const auto& range : option_keys::kPadding)
+        for (size_t b = range[0]; b <= range[1]; ++b) EXPECT_EQ(bytes[b], 0xA5) << "padding byte " << b;
+    EXPECT_EQ(static_cast<uint32_t>(g_options.variant), 0xA5A5A5A5u);
+
+    g_options.MuteOnLostFocus = 0;
+    g_options.variant = 2;
+    set_option_defaults();
+    EXPECT_EQ(g_options.MuteOnLostFocus, 1);
+    EXPECT_EQ(g_options.variant, 2);
 }
 
 }  // namespace
