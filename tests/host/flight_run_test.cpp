@@ -416,4 +416,18 @@ TEST(FlightRun, DepartureFuelPlausible) {
     EXPECT_GT(pushback->at("fuel_kg") - rows.back().at("fuel_kg"), 100) << "the takeoff and the first climb";
 }
 
+
+// A crew that sets the aircraft up as the flight does hears no configuration horn, gear horn or fire bell: from
+// the gate through the takeoff, and on the approach to the stop.
+TEST(FlightRun, NoWarningHornOnTheWay) {
+    SKIP_UNDER_THREAD_SANITIZER();
+    const char* horns[] = {"Jexa737VIZ_TakeOffConfig.wav", "Jexa737VIZ_LandingGear.wav", "Jexa737VIZ_Bell.wav"};
+    for (const sim_run::Shared* run : {&departure(), &arrival()}) {
+        ASSERT_EQ(run->status, 0) << run->problem;
+        const std::string log = run->log();
+        ASSERT_NE(log.find("sound play "), std::string::npos) << "the run logs its sounds";
+        for (const char* horn : horns) EXPECT_EQ(log.find(horn), std::string::npos) << horn;
+    }
+}
+
 }  // namespace
