@@ -188,7 +188,9 @@ void band_arming() {
         g_min_manoeuvre_shown = 0;
 }
 
-void play_once_started(uint8_t& latch, const char* sound, bool wanted) {
+// A warning's loop, started once when it is wanted and sound is on, stopped when it is no longer wanted; the
+// latch leaves alone a loop someone else started.
+void loop_while(uint8_t& latch, const char* sound, bool wanted) {
     if (wanted && !latch && g_sound_enabled) {
         sound_play_looping(sound, 1);
         latch = 1;
@@ -249,7 +251,7 @@ void stick_shaker_step() {
                             g_stall_warning_powered[s];
         any = any || g_stick_shaker[s];
     }
-    play_once_started(g_stall_sound_on, "Stall", any);
+    loop_while(g_stall_sound_on, "Stall", any);
 }
 
 void speed_limits_step() {
@@ -311,7 +313,7 @@ void overspeed_clacker_step() {
         tested = tested || g_irs_display_test[s] == kAirDataTestLights || test_held;
     }
     const bool timed_out = g_overspeed_delay < 0 && !g_sim_stalled && !frozen();
-    play_once_started(g_clacker_latch, "OverSpeed", powered && (timed_out || tested));
+    loop_while(g_clacker_latch, "OverSpeed", powered && (timed_out || tested));
 }
 
 LOAD_VALUES(g_airborne_timer, g_clacker_latch, g_high_altitude_timer, g_low_speed_state, g_low_speed_timer,
