@@ -471,11 +471,12 @@ void busy_pfd() {
     g_afds_roll_mode = kRollHdgSel;
     g_fd_pitch_bar = -2;
     g_fd_roll_command = 15;
-    g_speed_limits.max_speed = 230;
-    g_speed_limits.max_speed_2 = 222;
-    g_speed_limits.min_speed_2 = 150;
-    g_speed_limits.min_maneuver = 162;
-    g_speed_limits.min_speed_2_valid[0] = g_speed_limits.low_speed_ref_flags[0] = 1;
+    g_vmax_speed = 230;
+    g_max_manoeuvre_speed = 222;
+    g_stick_shaker_speed = 150;
+    g_min_manoeuvre_speed = 162;
+    g_speed_limits_valid[0] = 1;
+    g_min_manoeuvre_shown = g_airborne_settled = 1;
     g_speed_trend_shown = 1;
     g_accel_long = -1.5;
     g_gross_weight = 62000;

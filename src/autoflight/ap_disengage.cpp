@@ -232,16 +232,15 @@ void speed_rules() {
     else
         return;
     if (!in_air_both_sides()) return;
-    const SpeedLimits& l = g_speed_limits;
     for (int side = 0; side < 2; ++side) {
         int irs = side_irs(side);
         double altitude = g_indicated_altitude[irs].value;
         if (!g_adr_airspeed_valid[irs] || !g_adr_altitude_valid[irs] || altitude >= reference - 200) continue;
         double cas = g_adc_cas[irs];
         double ahead = cas + g_speed_trend * 0.3048 * 3.6 / 1.852 * 5;
-        if (l.min_maneuver != -1 && (l.min_maneuver > cas || l.min_maneuver > ahead))
+        if (g_min_manoeuvre_speed != -1 && (g_min_manoeuvre_speed > cas || g_min_manoeuvre_speed > ahead))
             drop_cmd_a_else_b(33);
-        else if (l.max_speed != -1 && (l.max_speed < cas || l.max_speed < ahead))
+        else if (g_vmax_speed != -1 && (g_vmax_speed < cas || g_vmax_speed < ahead))
             drop_cmd_a_else_b(34);
     }
 }

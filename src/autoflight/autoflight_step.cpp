@@ -119,7 +119,7 @@ void speed_floor() {
     if (!running() || !in_air_both() || !g_at_armed || g_at_mode != kAtArmed) return;
     int side = IRS_Switch_Status == 2 ? 1 : 0;
     double cas = g_adc_cas[side], mach = g_adiru[side].mach;
-    double min1 = g_speed_limits.min_maneuver + 1, min2 = g_speed_limits.min_speed_2 + 1;
+    double min1 = g_min_manoeuvre_speed + 1, min2 = g_stick_shaker_speed + 1;
     double ahead = cas + speed_trend_kt(4);
     bool ahead_low = ahead < min1 || ahead < min2;
     bool low = cas < min1 || cas < min2 || ahead_low;

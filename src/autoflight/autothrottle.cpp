@@ -258,13 +258,14 @@ void autothrottle_speed_cmd(double v, bool knots) {
         ki = 0.075 / k;
     }
     const SpeedLimits& l = g_speed_limits;
-    bool low_ref = set(l.low_speed_ref) && set(l.min_maneuver) && l.low_speed_ref_flags[0] && l.low_speed_ref_flags[1];
+    bool low_ref =
+        set(l.low_speed_ref) && set(g_min_manoeuvre_speed) && l.low_speed_ref_flags[0] && l.low_speed_ref_flags[1];
     if (low_ref && v < l.low_speed_ref + 5)
         v = l.low_speed_ref + 5;
-    else if (set(l.min_maneuver) && v < l.min_maneuver + 5)
-        v = l.min_maneuver + 5;
-    else if (set(l.max_speed) && v > l.max_speed - 1)
-        v = l.max_speed - 1;
+    else if (set(g_min_manoeuvre_speed) && v < g_min_manoeuvre_speed + 5)
+        v = g_min_manoeuvre_speed + 5;
+    else if (set(g_vmax_speed) && v > g_vmax_speed - 1)
+        v = g_vmax_speed - 1;
     int side = air_side();
     double w = g_adiru[side].ias + trend_kt_s() * 3;
     double t = clamp(v, w - 10, w + 10);
@@ -300,10 +301,10 @@ void autothrottle_speed_cmd(double v, bool knots) {
 
 double autothrottle_lever_rate(int e, double target) {
     bool air = in_air_both();
-    const SpeedLimits& l = g_speed_limits;
     double v = ias();
     double o;
-    if (air && ((set(l.min_maneuver) && v < l.min_maneuver + 6) || (set(l.max_speed) && v > l.max_speed - 3))) {
+    if (air && ((set(g_min_manoeuvre_speed) && v < g_min_manoeuvre_speed + 6) ||
+                (set(g_vmax_speed) && v > g_vmax_speed - 3))) {
         o = 0.025;
     } else if (retard_conditions()) {
         o = g_at_mode == kAtToga ? (g_ga_active ? 0.015 : 0.006) : 0.0025;
@@ -339,7 +340,6 @@ static double level_flight_n1(double speed) {
 
 void autothrottle_n1_targets(double n1_left, double n1_right) {
     const double targets[2] = {n1_left, n1_right};
-    const SpeedLimits& l = g_speed_limits;
     bool air = in_air_both();
     for (int e = 0; e < 2; ++e) {
         double n = targets[e];
@@ -347,13 +347,14 @@ void autothrottle_n1_targets(double n1_left, double n1_right) {
         double v = ias();
         if (air && g_afds_pitch_mode != kPitchLvlChg && g_afds_pitch_mode != kPitchVnav) {
             double limit = -1;
-            if (set(l.max_speed_2) && set(l.max_speed) && v > l.max_speed_2 - 3) limit = l.max_speed_2;
-            else if (set(l.max_speed) && v > l.max_speed - 3) limit = l.max_speed;
+            if (set(g_max_manoeuvre_speed) && set(g_vmax_speed) && v > g_max_manoeuvre_speed - 3)
+                limit = g_max_manoeuvre_speed;
+            else if (set(g_vmax_speed) && v > g_vmax_speed - 3) limit = g_vmax_speed;
             if (limit > 0) {
                 n = level_flight_n1(limit - 1);
                 double p = v + 2 * trend_kt_s();
-                if (set(l.min_maneuver) && p < l.min_maneuver) n = at_n1_from_lever(1.0);
-                else if (set(l.max_speed) && p > l.max_speed) n = at_n1_from_lever(0);
+                if (set(g_min_manoeuvre_speed) && p < g_min_manoeuvre_speed) n = at_n1_from_lever(1.0);
+                else if (set(g_vmax_speed) && p > g_vmax_speed) n = at_n1_from_lever(0);
             }
         }
         double lp = lever_for(n);

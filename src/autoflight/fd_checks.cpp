@@ -118,8 +118,8 @@ int32_t fd_pitch_check(int32_t side) {
     if ((mode == kPitchLvlChg || mode == kPitchVnav) && in_air_both() && g_adiru[irs].air_data_valid) {
         double ref = mode == kPitchLvlChg ? g_mcp_altitude : g_capture_altitude;
         double alt = g_indicated_altitude[irs].value, cas = g_adc_cas[irs];
-        if (g_speed_limits.min_maneuver > 0 && cas < g_speed_limits.min_maneuver && alt < ref - 200) return 7;
-        if (g_speed_limits.max_speed > 0 && cas > g_speed_limits.max_speed && alt > ref + 200) return 8;
+        if (g_min_manoeuvre_speed > 0 && cas < g_min_manoeuvre_speed && alt < ref - 200) return 7;
+        if (g_vmax_speed > 0 && cas > g_vmax_speed && alt > ref + 200) return 8;
     }
     if (mode == kPitchVnav && fmc_of_source_failed()) return 10;
     if (mode == kPitchApp && g_fma_pitch_mode == PitchFma::kFlare) return 11;

@@ -134,22 +134,22 @@ void speed_limit_flag() {
         g_mcp_speed_limit_flag = 0;
         return;
     }
-    const SpeedLimits& l = g_speed_limits;
+    const double max_speed = g_vmax_speed;
     double speed = mcp_speed_knots();
     double minimum = -1;
-    if (l.min_maneuver != -1) {
-        bool second = l.min_speed_2 != -1 && l.min_speed_2_valid[0] && l.min_speed_2_valid[1];
-        minimum = (second ? l.min_speed_2 : l.min_maneuver) - 5;
+    if (g_min_manoeuvre_speed != -1) {
+        bool second = g_stick_shaker_speed != -1 && g_speed_limits_valid[0] != 0 && g_speed_limits_valid[1] != 0;
+        minimum = (second ? g_stick_shaker_speed : g_min_manoeuvre_speed) - 5;
     }
     uint8_t before = g_mcp_speed_limit_flag;
     if (minimum != -1 && speed < minimum) g_mcp_speed_limit_flag = 2;
-    if (l.max_speed != -1 && speed > l.max_speed) g_mcp_speed_limit_flag = 1;
+    if (max_speed != -1 && speed > max_speed) g_mcp_speed_limit_flag = 1;
     if (before == 0 && g_mcp_speed_limit_flag != 0 && g_afds_pitch_mode == kPitchVs) {
         g_at_mode_request = kAtLvlChg;
         g_afds_pitch_armed = kPitchLvlChg;
         g_speed_reversion_flag = 0;
     }
-    if (g_mcp_speed_limit_flag == 1 && l.max_speed != -1 && speed < l.max_speed - 15) g_mcp_speed_limit_flag = 0;
+    if (g_mcp_speed_limit_flag == 1 && max_speed != -1 && speed < max_speed - 15) g_mcp_speed_limit_flag = 0;
     if (g_mcp_speed_limit_flag == 2 && minimum != -1 && speed > minimum + 15) g_mcp_speed_limit_flag = 0;
 }
 

@@ -604,7 +604,7 @@ bool pitch_cmd_speed(double x, bool knots, int32_t variant, int32_t target_alt) 
         x = std::max(a.cas, kSpdCasFloor) / std::max(tok(kTokMach), kSpdMachFloor) * x;
         acc += finite_or(perf_gradient(a.h_sim, a.cas, a.vs_sim), 0);
     }
-    double limit = g_speed_limits.max_speed;
+    double limit = g_vmax_speed;
     if (limit > 0 && x > limit - kSpdLimitMargin) {
         kt *= 1 - kSpdLimitFade * std::min(x - (limit - kSpdLimitMargin), kSpdLimitFadeHigh) / kSpdLimitFadeSpan;
         x = limit - kSpdLimitMargin;

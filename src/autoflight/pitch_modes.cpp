@@ -301,8 +301,8 @@ double go_around_speed() {
     case 8: t = std::min(vref_lookup(w, 40, alt), 161.0); break;
     default: t = 0; break;
     }
-    double max = g_speed_limits.max_speed > 0 ? g_speed_limits.max_speed : 1000;
-    double min = g_speed_limits.min_maneuver > 0 ? g_speed_limits.min_maneuver : 0;
+    double max = g_vmax_speed > 0 ? g_vmax_speed : 1000;
+    double min = g_min_manoeuvre_speed > 0 ? g_min_manoeuvre_speed : 0;
     t = std::max(std::min(t, max - 5), min + 5);
     g_mcp_ias_mach = 1;
     int32_t v = std::min(static_cast<int32_t>(t + 0.5), 340);

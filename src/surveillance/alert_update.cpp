@@ -10,6 +10,7 @@
 #include "surveillance/alert_lights.h"
 #include "surveillance/alert_raise.h"
 #include "surveillance/alert_table.h"
+#include "surveillance/speed_warnings.h"
 #include "systems/nav_radios.h"
 #include "systems/power_gate.h"
 
@@ -154,17 +155,21 @@ void test_lights_step() {
 void alerts_update() {
     aural_power_and_lights_out_step();
     release_timers_step();
-    // side power flags, slew hold, stall warning test, stick shaker
+    speed_warning_power_step();
+    slew_hold_step();
+    stall_warning_test_step();
+    stick_shaker_step();
     lights_test_latch_step();
     fire_warning_lights_step();
     master_caution_lights_step();
-    // speed limits, airspeed-low aural
+    speed_limits_step();
+    airspeed_low_step();
     alert_entries_step();
     takeoff_config_step();
     gear_horn_step();
     cabin_altitude_step();
     unpowered_aural_step();
-    // overspeed clacker
+    overspeed_clacker_step();
     radio_altitude_gates_step();
     aural_warning_test_step();
     test_lights_step();

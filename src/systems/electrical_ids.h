@@ -383,4 +383,8 @@ enum Breaker : int {
     kBrkXpdr1 = 525,                    // transponder 1, with the AC standby bus
     kBrkXpdr2 = 56,                     // transponder 2, with transfer bus 2 section 867
     kBrkTcas = 526,                     // TCAS computer, with transfer bus 1
+    kBrkOverspeedWarning1 = 595,        // overspeed warning side 1, with DC standby bus section 881
+    kBrkOverspeedWarning2 = 16,         // overspeed warning side 2, with DC bus 2 section 797
+    kBrkStallWarning1 = 596,            // stall warning side 1, with DC standby bus section 881
+    kBrkStallWarning2 = 15,             // stall warning side 2, with DC bus 2 section 797
 };

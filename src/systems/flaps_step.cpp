@@ -172,7 +172,7 @@ void leading_edge_side(double p, double& flap, double& flap_goal, double& slat, 
             flap = std::min(100.0, flap + kLeFlapRise);
         }
         const bool autoslat = g_autoslat_valid && g_tok_on_ground.value.n == 0.0 &&
-                              g_speed_limits.min_maneuver != -1.0 && g_tok_cas.value.n <= g_speed_limits.min_maneuver;
+                              g_min_manoeuvre_speed != -1.0 && g_tok_cas.value.n <= g_min_manoeuvre_speed;
         slat_goal = autoslat || p >= 132.0 ? 100.0 : p > 12.0 ? 50.0 : 0.0;
         slat = step_toward(slat, slat_goal, slat < slat_goal ? kSlatRise : kSlatFall);
         return;

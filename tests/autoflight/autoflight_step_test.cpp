@@ -170,7 +170,7 @@ TEST_F(Step, NothingEngagedAndBothFlightDirectorsOffEndsTheModes) {
 TEST_F(Step, SpeedFloorLowersTheMcpMach) {
     g_at_arm_switch = 1;
     g_at_mode = kAtArmed;
-    g_speed_limits.min_maneuver = 400;   // above the 351 kt of Mach 0.612 at 10,000 ft
+    g_min_manoeuvre_speed = 400;   // above the 351 kt of Mach 0.612 at 10,000 ft
     g_mcp_ias_mach = 0;
     double cas = mach_to_cas(0.6129);
     ASSERT_EQ(std::lround(cas_to_mach(cas) * 1000), 612);
@@ -256,7 +256,7 @@ TEST_F(Step, McpWindowCells) {
 }
 
 TEST_F(Step, McpSpeedAboveTheMaximumFlagsUntilWellBelow) {
-    g_speed_limits.max_speed = 290;
+    g_vmax_speed = 290;
     g_mcp_speed = 300;
     update();
     EXPECT_EQ(g_mcp_speed_limit_flag, 1);

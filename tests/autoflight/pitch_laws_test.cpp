@@ -192,7 +192,7 @@ TEST_F(Laws, SpeedLawTargets) {
     EXPECT_LT(kt, 0.02);
     EXPECT_NEAR(command(240.5 / 250.0 * 0.45, false), kt, 1e-9);
     EXPECT_NE(command(0.45, false), kt);
-    g_speed_limits.max_speed = 245.4;
+    g_vmax_speed = 245.4;
     EXPECT_NEAR(command(300, true), command(240.4, true), 1e-12);
     EXPECT_NE(command(240.4, true), command(240.3, true));
 }

@@ -174,7 +174,9 @@ inline void level_flight() {
     g_tcas_mode = TcasMode::kStandby;
     g_tcas_test_timer = -1;
     g_gpws_alert_state = GpwsAlert::kNone;
-    g_speed_limits = SpeedLimits{};
+    g_vmax_speed = g_max_manoeuvre_speed = g_stick_shaker_speed = g_min_manoeuvre_speed = -1;
+    g_speed_limits_valid[0] = g_speed_limits_valid[1] = 0;
+    g_min_manoeuvre_shown = g_airborne_settled = 0;
     g_speed_trend_shown = 0;
     g_afds_pitch_mode = kPitchNone;
     g_afds_roll_mode = kRollNone;

@@ -446,9 +446,9 @@ TEST_F(Pfd, MachReadoutLatchesAtPoint40) {
 
 TEST_F(Pfd, BarberPolesAndTrend) {
     g_adc_cas[0] = 250;
-    g_speed_limits.max_speed = 270;   // 40 units above the centre
-    g_speed_limits.min_speed_2 = 200;
-    g_speed_limits.min_speed_2_valid[0] = 1;
+    g_vmax_speed = 270;   // 40 units above the centre
+    g_stick_shaker_speed = 200;
+    g_speed_limits_valid[0] = 1;
     auto rs = draw();
     EXPECT_EQ(count_at(rs, "fill_rectangle", colour(0), 131, 45), 1);
     EXPECT_TRUE(has_line(rs, red(), 131, 128, 134, 128));

@@ -192,14 +192,14 @@ TEST_F(FmcMessages, BuffetAlertAtTheMarginWithACleanWingInFlight) {
     for (const Case& c : cases) {
         g_tok_cas.value.n = c.cas;
         g_buffet_margin_speed = c.margin;
-        g_speed_limits.min_maneuver = c.min_speed;
+        g_min_manoeuvre_speed = c.min_speed;
         g_le_slat_right = c.slat;
         set_token(kTokOnGround, c.on_ground);
         run(1);
         EXPECT_EQ(shown("BUFFET ALERT", 2), c.posted) << c.cas << " " << c.margin << " " << c.min_speed;
     }
     g_buffet_margin_speed = 0.0;
-    g_speed_limits.min_maneuver = -1.0;
+    g_min_manoeuvre_speed = -1.0;
     g_le_slat_right = 0.0;
 }
 

@@ -138,14 +138,14 @@ TEST_F(FlapsTest, AutoslatRunsTheSlatsOutNearTheManoeuvreSpeed) {
     g_le_slat_left = g_le_slat_right = 50.0;
     g_yd_computer_valid[0] = 1;
     set_token(kTokOnGround, 0);
-    g_speed_limits.min_maneuver = 160;
+    g_min_manoeuvre_speed = 160;
     set_token(kTokAirspeed, 158);
     run(100);
     EXPECT_EQ(g_le_slat_left, 100.0);
     set_token(kTokAirspeed, 165);
     run(200);
     EXPECT_EQ(g_le_slat_right, 50.0);
-    g_speed_limits.min_maneuver = -1;
+    g_min_manoeuvre_speed = -1;
 }
 
 TEST_F(FlapsTest, NoDriveInChargeSendsNothing) {

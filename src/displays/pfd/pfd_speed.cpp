@@ -46,11 +46,11 @@ void digit(PfdKit& k, int32_t d, float x, float y, PfdFont f = kFontPfdLarge17_1
 void max_bar(const Tape& t) {
     const PfdInputs& in = t.k.in;
     PfdKit& k = t.k;
-    const SpeedLimits& l = in.g_speed_limits;
-    if (l.max_speed == -1 || !std::isfinite(l.max_speed)) return;
-    const float ym = t.y(l.max_speed), x0 = k.x0, y0 = k.y0;
-    if (l.max_speed_2 != -1 && l.max_speed_2 < l.max_speed) {
-        const float yman = t.y(l.max_speed_2);
+    const double vmax = in.g_vmax_speed, manoeuvre = in.g_max_manoeuvre_speed;
+    if (vmax == -1 || !std::isfinite(vmax)) return;
+    const float ym = t.y(vmax), x0 = k.x0, y0 = k.y0;
+    if (manoeuvre != -1 && manoeuvre < vmax) {
+        const float yman = t.y(manoeuvre);
         const gfx::PointF pts[3] = {{x0 + 131, yman}, {x0 + 135, yman}, {x0 + 135, ym}};
         k.lines(kPenAmber, pts, 3);
     }
@@ -63,18 +63,21 @@ void max_bar(const Tape& t) {
 void min_bar(const Tape& t) {
     const PfdInputs& in = t.k.in;
     PfdKit& k = t.k;
-    const SpeedLimits& l = in.g_speed_limits;
     if (in.g_on_ground[0] || in.g_on_ground[1]) return;
-    const bool min_valid = l.min_speed_2_valid[t.p.s2] != 0, man_valid = l.low_speed_ref_flags[t.p.s2] != 0;
+    // The stick shaker bar is the side's while its source is good; the amber band waits for its arming and
+    // for the aircraft to be settled in the air.
+    const double shaker = in.g_stick_shaker_speed, manoeuvre = in.g_min_manoeuvre_speed;
+    const bool min_valid = in.g_speed_limits_valid[t.p.s2] != 0;
+    const bool man_valid = in.g_min_manoeuvre_shown != 0 && in.g_airborne_settled != 0;
     const float x0 = k.x0, y0 = k.y0;
-    if (!std::isfinite(l.min_speed_2)) return;
-    const float yn = t.y(l.min_speed_2);
-    if (l.min_maneuver != -1 && l.min_speed_2 < l.min_maneuver && man_valid && min_valid) {
-        const float yman = t.y(l.min_maneuver);
+    if (!std::isfinite(shaker)) return;
+    const float yn = t.y(shaker);
+    if (manoeuvre != -1 && shaker < manoeuvre && man_valid && min_valid) {
+        const float yman = t.y(manoeuvre);
         const gfx::PointF pts[3] = {{x0 + 131, yman}, {x0 + 135, yman}, {x0 + 135, yn}};
         k.lines(kPenAmber, pts, 3);
     }
-    if (l.min_speed_2 == -1 || !min_valid) return;
+    if (shaker == -1 || !min_valid) return;
     k.fill_rect(kBrushBackground, x0 + 131, yn, 5, y0 + 291 - yn);
     float y = yn;
     while (y < 45) y += 12;

@@ -391,7 +391,7 @@ void fmc_messages_update() {
     bool clean = g_te_flap_left == 0.0 && g_te_flap_right == 0.0 && g_le_flap_left == 0.0 && g_le_flap_right == 0.0 &&
                  g_le_slat_left == 0.0 && g_le_slat_right == 0.0;
     fmc_message_keep(m.buffet_alert,
-                     tok(kTokOnGround) == 0.0 && g_speed_limits.min_maneuver > 0.0 && g_buffet_margin_speed > 0.0 &&
+                     tok(kTokOnGround) == 0.0 && g_min_manoeuvre_speed > 0.0 && g_buffet_margin_speed > 0.0 &&
                          cas <= g_buffet_margin_speed && clean,
                      2, "BUFFET ALERT");
 

@@ -85,6 +85,7 @@ protected:
         g_mcp_altitude = 10000;
         g_te_flap_left = g_te_flap_right = 0;
         g_speed_limits = SpeedLimits{};
+        g_vmax_speed = g_max_manoeuvre_speed = g_stick_shaker_speed = g_min_manoeuvre_speed = -1;
         g_options.FailOperatrionalAutoland = 1;
         g_options.WithIAN = 1;
         IRS_Switch_Status = 1;

@@ -107,8 +107,8 @@ TEST_F(Disengage, SpeedOnPitchAtASpeedLimitDropsCmd) {
         int32_t reason;
     };
     for (Case c : {Case{260, -1, 33}, Case{-1, 240, 34}}) {
-        g_speed_limits.min_maneuver = c.min_maneuver;
-        g_speed_limits.max_speed = c.max_speed;
+        g_min_manoeuvre_speed = c.min_maneuver;
+        g_vmax_speed = c.max_speed;
         g_afds_pitch_mode = kPitchLvlChg;
         g_mcp_altitude = 20000;
         for (int s = 0; s < 2; ++s) {
@@ -120,7 +120,7 @@ TEST_F(Disengage, SpeedOnPitchAtASpeedLimitDropsCmd) {
         EXPECT_EQ(g_ap_cmd_a, 0) << c.reason;
         EXPECT_EQ(g_ap_disconnect_reason_a, c.reason);
     }
-    g_speed_limits = SpeedLimits{};
+    g_min_manoeuvre_speed = g_vmax_speed = -1;
     g_ap_cmd_a = 1;
     autoflight_pitch_disengage_logic();
     EXPECT_EQ(g_ap_cmd_a, 1);
