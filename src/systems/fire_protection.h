@@ -28,7 +28,7 @@ extern uint8_t g_apu_fire_handle_override;          // the virtual cockpit's ove
 // L BOTTLE DISCHARGE, R BOTTLE DISCHARGE, APU BOTTLE DISCHARGE, EXT L, EXT R, EXT APU, LAVATORY SMOKE.
 constexpr int kFireLampCount = 12;
 extern uint8_t g_fire_lamps[kFireLampCount];
-extern uint8_t g_eng_fire_light_cond[2], g_apu_fire_light_cond, g_eng_ovht_cond[2];
+extern uint8_t g_eng_fire_light_cond[2], g_apu_fire_light_cond, g_eng_ovht_cond[2], g_wheel_well_fire_cond;
 extern uint8_t g_eng_loop_a_fault[2], g_eng_loop_b_fault[2], g_apu_det_fault;
 // Cargo: loops forward A, forward B, aft A, aft B; DISCHARGE, the squib test lights 1 and 2, DETECTOR FAULT.
 extern uint8_t g_cargo_loop_fault[4];

@@ -123,6 +123,7 @@ void update_fire_panel() {
 
     const bool warn = bus31(kBrkFireWarning);
     const bool panel = g_circuit_breakers[kBrkFirePanelLamps] && lamp_supply();
+    g_wheel_well_fire_cond = warn && ovht_test;
     lamp(kWheelWell, warn, ovht_test);
     lamp(kLeftBottle, panel, !pressure[0]);
     lamp(kRightBottle, panel, !pressure[1]);

@@ -35,10 +35,11 @@ uint8_t g_trim_switch_active;
 double g_stab_trim_ref;
 int32_t g_hyd_lost_timer = -1;
 uint8_t g_flt_control_lamps[kFltControlLampCount];
+uint8_t g_cond_flt_control[kFltControlLampCount];
 
 uint8_t g_flight_control_pair[2];
 
-LOAD_VALUES(g_control_limit_flag, g_flight_control_pair, g_flt_control_lamps, g_flt_ctl_a_not_on, g_flt_ctl_a_pressurised,
+LOAD_VALUES(g_cond_flt_control, g_control_limit_flag, g_flight_control_pair, g_flt_control_lamps, g_flt_ctl_a_not_on, g_flt_ctl_a_pressurised,
             g_flt_ctl_b_not_on, g_flt_ctl_b_pressurised, g_held_trim, g_hyd_lost_timer, g_rudder_command,
             g_rudder_hyd_powered, g_rudder_limit_active, g_rudder_limit_factor, g_rudder_limiter,
             g_rudder_reducer_active, g_spoiler_a_off, g_spoiler_b_off, g_spoiler_power, g_spoiler_sys_a_ok,

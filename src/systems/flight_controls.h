@@ -56,3 +56,5 @@ enum FltControlLamp {
     kFltControlLampCount,
 };
 extern uint8_t g_flt_control_lamps[kFltControlLampCount];
+// Each lamp's condition with its power, without the press-to-test and the lights test: the faults the alerts follow.
+extern uint8_t g_cond_flt_control[kFltControlLampCount];

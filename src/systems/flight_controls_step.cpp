@@ -213,6 +213,7 @@ void lamps() {
     lit[kLampAssistOn] = Elevator_Jam_Landing_Assist_Switch_Status == 2;
     for (int i = 0; i < kFltControlLampCount; ++i) {
         const bool p = i == kLampAssistOn ? assist_power : power;
+        g_cond_flt_control[i] = p && lit[i];
         g_flt_control_lamps[i] = lamp_level(p, lit[i] || button_held(g_flt_lights[kLampButton[i]]));
     }
 }

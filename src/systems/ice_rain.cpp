@@ -35,6 +35,7 @@ uint8_t g_pitot_blocked[2];
 int32_t g_cowl_valve_timer[2] = {108, 108}, g_cowl_ai_timer[2] = {54, 54}, g_wing_valve_timer[2] = {108, 108};
 uint8_t g_cowl_valve_light[2], g_cowl_disagree_light[2], g_wing_valve_light[2];
 uint8_t g_window_on_light[4], g_window_ovht_light[4], g_probe_light[8];
+uint8_t g_cond_cowl_disagree[2], g_cond_window_ovht[4], g_cond_probe[8];
 
 namespace {
 
@@ -148,7 +149,8 @@ void update_ice_rain() {
         else
             heated[p] = g_options.OATstyle != 1 && control && g_deu_ready[0] && running();
         const bool sensing = side_a ? elec_powered(kBrkProbeSensingA, kBusDc1Section763) : elec_powered(kBrkProbeSensingB, kBusDc2Section838);
-        g_probe_light[p] = lamp_level(sensing && light_supply(), !heated[p]);
+        g_cond_probe[p] = sensing && light_supply() && !heated[p];
+        g_probe_light[p] = lamp_level(sensing && light_supply(), g_cond_probe[p]);
     }
 
     sync(g_eng_anti_ice_open[0], kTokEngine1AntiIce, key_event::kEngine1AntiIceSet);
@@ -162,7 +164,8 @@ void update_ice_rain() {
         const bool valve_out = disagreement_out(g_cowl_valve_timer[e], g_eng_anti_ice_valve_pos[e], eng_sw[e], false, 108, 1.0);
         g_cowl_valve_light[e] = lamp_level(light_supply() && cowl_power[e], valve_out || cowl_moved[e]);
         const bool cowl_out = disagreement_out(g_cowl_ai_timer[e], g_eng_anti_ice_valve_pos[e], eng_sw[e], false, 54, 10.0);
-        g_cowl_disagree_light[e] = lamp_level(light_supply(), cowl_out);
+        g_cond_cowl_disagree[e] = light_supply() && cowl_out;
+        g_cowl_disagree_light[e] = lamp_level(light_supply(), g_cond_cowl_disagree[e]);
     }
     for (int w = 0; w < 2; ++w) {
         const bool out = disagreement_out(g_wing_valve_timer[w], g_wing_ai_valve_pos[w], Wing_AntiIce_Switch_Status,
@@ -172,11 +175,13 @@ void update_ice_rain() {
     for (int w = 0; w < 4; ++w) {
         const bool power = g_window_heat_power[group[w]] && light_supply();
         g_window_on_light[w] = lamp_level(power, (g_window_heating[w] && g_window_heat_test != 0) || g_window_heat_test == 2);
-        g_window_ovht_light[w] = lamp_level(power, fail[w] || g_window_heat_test == 0);
+        g_cond_window_ovht[w] = power && (fail[w] || g_window_heat_test == 0);
+        g_window_ovht_light[w] = lamp_level(power, g_cond_window_ovht[w]);
     }
 }
 
-LOAD_VALUES(g_cowl_ai_timer, g_cowl_disagree_light, g_cowl_valve_light, g_cowl_valve_timer, g_eng_anti_ice_open,
-            g_eng_anti_ice_valve_pos, g_pitot_blocked, g_probe_light, g_probe_unheated, g_window_heat_power, g_window_heating,
-            g_window_on_light, g_window_ovht_light, g_wing_ai_interlock, g_wing_ai_takeoff_latch,
-            g_wing_ai_valve_pos, g_wing_anti_ice_on, g_wing_valve_light, g_wing_valve_timer)
+LOAD_VALUES(g_cond_cowl_disagree, g_cond_probe, g_cond_window_ovht, g_cowl_ai_timer, g_cowl_disagree_light,
+            g_cowl_valve_light, g_cowl_valve_timer, g_eng_anti_ice_open, g_eng_anti_ice_valve_pos, g_pitot_blocked,
+            g_probe_light, g_probe_unheated, g_window_heat_power, g_window_heating, g_window_on_light,
+            g_window_ovht_light, g_wing_ai_interlock, g_wing_ai_takeoff_latch, g_wing_ai_valve_pos,
+            g_wing_anti_ice_on, g_wing_valve_light, g_wing_valve_timer)

@@ -20,3 +20,6 @@ extern int32_t g_cowl_valve_timer[2], g_cowl_ai_timer[2], g_wing_valve_timer[2];
 // Lights: 0 dark, 1 dim, 2 bright.
 extern uint8_t g_cowl_valve_light[2], g_cowl_disagree_light[2], g_wing_valve_light[2];
 extern uint8_t g_window_on_light[4], g_window_ovht_light[4], g_probe_light[8];
+// The amber lights' conditions with their power, without the lights test: the faults the alerts follow. The
+// valve and window ON lights show positions and heating, no fault.
+extern uint8_t g_cond_cowl_disagree[2], g_cond_window_ovht[4], g_cond_probe[8];

@@ -491,9 +491,14 @@ void flight_path_angle() {
 }
 
 // Annunciator with a recall latch: the latch holds while the pair disagrees.
-uint8_t recall_light(uint8_t& latch, bool a, bool b, bool power, bool press) {
+bool recall_condition(uint8_t& latch, bool a, bool b) {
     if (a == b) latch = 0;
-    return lamp_level(power, (a && b) || latch || press);
+    return (a && b) || latch;
+}
+
+uint8_t fault_light(uint8_t& cond, bool power, bool condition, const PushButton& press) {
+    cond = power && condition;
+    return lamp_level(power, cond || button_held(press));
 }
 
 void mode_select_unit_lights() {
@@ -524,9 +529,9 @@ void mode_select_unit_lights() {
                             g_irs_lat_entered[i] && g_irs_lon_entered[i]);
         const bool dc_fail = self_test || g_irs_dc_lost[i];
         g_irs_align_light[i] = lamp_level(on, align || button_held(g_irs_lights[i][0]));
-        g_irs_on_dc_light[i] = lamp_level(on, on_dc || button_held(g_irs_lights[i][1]));
-        g_irs_fault_light[i] = lamp_level(on, fault || button_held(g_irs_lights[i][2]));
-        g_irs_dc_fail_light[i] = lamp_level(on, dc_fail || button_held(g_irs_lights[i][3]));
+        g_irs_on_dc_light[i] = fault_light(g_cond_irs_on_dc[i], on, on_dc, g_irs_lights[i][1]);
+        g_irs_fault_light[i] = fault_light(g_cond_irs_fault[i], on, fault, g_irs_lights[i][2]);
+        g_irs_dc_fail_light[i] = fault_light(g_cond_irs_dc_fail[i], on, dc_fail, g_irs_lights[i][3]);
     }
     const bool both_invalid = g_gps_invalid[0] && g_gps_invalid[1];
     if (both_invalid) {
@@ -535,12 +540,13 @@ void mode_select_unit_lights() {
         g_gps_light_delay = 180;
     }
     if (g_gps_invalid[0] == g_gps_invalid[1]) g_gps_light_latch = 0;
-    g_gps_light = lamp_level(power, (both_invalid && g_gps_light_delay < 0) || g_gps_light_latch ||
-                                        button_held(g_nav_source_lights[0]));
-    g_ils_light = recall_light(g_ils_light_latch, g_ils_fault[0], g_ils_fault[1], power,
-                               button_held(g_nav_source_lights[1]));
-    g_mmr_light = recall_light(g_mmr_light_latch, g_mmr_unavailable[0], g_mmr_unavailable[1], power,
-                               button_held(g_nav_source_lights[2]));
+    g_gps_light = fault_light(g_cond_gps, power, (both_invalid && g_gps_light_delay < 0) || g_gps_light_latch,
+                              g_nav_source_lights[0]);
+    g_ils_light = fault_light(g_cond_ils, power, recall_condition(g_ils_light_latch, g_ils_fault[0], g_ils_fault[1]),
+                              g_nav_source_lights[1]);
+    g_mmr_light = fault_light(g_cond_mmr, power,
+                              recall_condition(g_mmr_light_latch, g_mmr_unavailable[0], g_mmr_unavailable[1]),
+                              g_nav_source_lights[2]);
     if (!power) {
         g_gps_light = g_ils_light = g_mmr_light = 0;
         for (int i = 0; i < 2; ++i) g_irs_align_light[i] = g_irs_on_dc_light[i] = g_irs_fault_light[i] = g_irs_dc_fail_light[i] = 0;

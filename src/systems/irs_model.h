@@ -107,6 +107,9 @@ extern uint8_t g_irs_align_light[2], g_irs_on_dc_light[2], g_irs_fault_light[2],
 extern uint8_t g_gps_light, g_ils_light, g_mmr_light;
 extern uint8_t g_gps_light_latch, g_ils_light_latch, g_mmr_light_latch;   // set by the annunciator recall
 extern int32_t g_gps_light_delay;
+// The fault lights' conditions with their power, without the press-to-test and the lights test: the faults the
+// alerts follow (ALIGN shows the alignment, no fault).
+extern uint8_t g_cond_irs_on_dc[2], g_cond_irs_fault[2], g_cond_irs_dc_fail[2], g_cond_gps, g_cond_ils, g_cond_mmr;
 extern int32_t g_horn_cooling_timer;
 extern int32_t g_horn_dc_timer[2];
 extern uint8_t g_horn_playing;

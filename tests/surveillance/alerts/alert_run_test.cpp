@@ -12,7 +12,8 @@ namespace alert_run_test {
 
 namespace {
 
-constexpr int kLightsTestAt = 40, kLeversUpAt = 60, kLeversBackAt = 80;
+constexpr int kLightsTestAt = 40, kLeversUpAt = 60, kLeversBackAt = 80, kAcknowledgedAt = 86, kEltOnAt = 90;
+constexpr size_t kOverheadGroup = 9;
 
 sim_run::RunInputs parked() {
     char s[640];
@@ -28,10 +29,14 @@ sim_run::RunInputs parked() {
                   "at %d key-event 65820 16383\n"
                   "at %d sdk-dump\n"
                   "at %d key-event 65820 0\n"
+                  "at %d sdk-dump\n"
+                  "at %d send 1377 1 0 0\n"
+                  "at %d sdk-dump\n"
+                  "at %d send 70 1 1 1\n"
                   "at %d sdk-dump\n",
                   kLightsTestAt, kLightsTestAt + 2, kLightsTestAt + 3, kLeversUpAt, kLeversUpAt + 4, kLeversBackAt,
-                  kLeversBackAt + 4);
-    return {s, kLeversBackAt + 6, "--companion", sim_run::kSystemOnly};
+                  kLeversBackAt + 4, kAcknowledgedAt, kAcknowledgedAt + 2, kEltOnAt, kEltOnAt + 2);
+    return {s, kEltOnAt + 4, "--companion", sim_run::kSystemOnly};
 }
 
 uint8_t byte_at(const std::string& sdk, size_t offset) {
@@ -64,6 +69,21 @@ TEST(AlertsRun, LightsTestAndTakeoffConfigurationOnTheBattery) {
     EXPECT_GE(started, kLeversUpAt);
     EXPECT_LT(started, kLeversBackAt);
     EXPECT_GE(stopped, kLeversBackAt);
+}
+
+// With the battery's cautions acknowledged, the ELT switched ON, a fault of the passenger signs' step, lights the
+// OVERHEAD annunciator and the master caution again (the first officer's, the captain's being held in).
+TEST(AlertsRun, EltOnLightsTheOverheadAnnunciatorAndTheMasterCaution) {
+    const sim_run::Shared& run = sim_run::shared_run(parked());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const size_t overhead = offsetof(SdkStateBlock, alerts_indications) + kOverheadGroup;
+    const size_t caution = offsetof(SdkStateBlock, master_caution) + 1;
+    const std::string quiet = run.file(sim_run::sdk_after(kAcknowledgedAt + 1));
+    EXPECT_EQ(byte_at(quiet, overhead), 0);
+    EXPECT_EQ(byte_at(quiet, caution), 0);
+    const std::string elt = run.file(sim_run::sdk_after(kEltOnAt + 1));
+    EXPECT_NE(byte_at(elt, overhead), 0);
+    EXPECT_NE(byte_at(elt, caution), 0);
 }
 
 }  // namespace alert_run_test
