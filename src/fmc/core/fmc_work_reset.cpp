@@ -18,7 +18,7 @@
 #include "systems/refuel.h"
 #include "cdu/keys/nav_options.h"
 #include "cdu/keys/vnav_entries.h"
-#include "cdu/pages/page_entries.h"
+#include "fmc/core/crew_entry_records.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/route/route_list.h"
 

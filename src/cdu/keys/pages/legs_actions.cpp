@@ -146,10 +146,8 @@ void rnp_key(uint32_t cdu) {
     double value = 0.0;
     if (std::strcmp(p, "DELETE") == 0) {
         fmc_delete_rnp();
-        g_rnp_manual = 0;
     } else if (rnp_entry(p, &value)) {
         fmc_enter_rnp(value);
-        g_rnp_manual = 1;
     } else {
         if (p[0]) invalid(cdu);
         return;
