@@ -135,8 +135,6 @@ SHARED = {
 # Records still written from outside their owner's folder (owner <- the other writers), to move behind the owner's
 # operations or into the folder that writes them. The list only shrinks.
 MOVING = {
-    "g_cdu_copied_line",  # cdu <- fmc
-    "g_cdu_copied_page",  # cdu <- fmc
     "g_cdu_lsk_text",  # cdu <- fmc
     "g_cdu_page_group",  # cdu <- fmc
     "g_cdu_subpage",  # cdu <- autoflight, controls, fmc

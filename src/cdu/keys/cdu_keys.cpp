@@ -121,8 +121,7 @@ bool cdu_key_queue_for_style(int32_t cdu, int32_t key, uint8_t fresh) {
 void cdu_copy_state_clear(int32_t cdu, bool leg_only) {
     legs_copied_leg_clear(cdu);
     if (leg_only) return;
-    g_cdu_copied_line[cdu] = -1;
-    g_cdu_copied_page[cdu] = -1;
+    legs_copied_line_clear(cdu);
 }
 
 CduPageShown cdu_page_shown(int32_t cdu) {

@@ -45,3 +45,8 @@ void route_active_clear() { g_active_route = 0; }
 void route_hold_exit_arm(bool arm) { g_hold_exit_armed[1] = arm ? 1 : 0; }
 
 void legs_copied_leg_clear(int32_t cdu) { g_copied_leg[cdu] = CopiedLeg{}; }
+
+void legs_copied_line_clear(int32_t cdu) {
+    g_cdu_copied_line[cdu] = -1;
+    g_cdu_copied_page[cdu] = -1;
+}
