@@ -129,16 +129,15 @@ WAITING = {
 
 # Records that two subsystems write, each in its own folder, with the reason.
 SHARED = {
+    "g_cdu_page_group": "the page a CDU shows: its keys select it, and the FMC's route entries (HOLD, FIX INFO, SELECT DESIRED, the RTA) bring up the page they go on",
+    "g_cdu_subpage": "the page's sheet a CDU shows: its keys turn it, and the FMC's entries and predictions and the flight phase bring up the sheet that now applies",
+    "g_scratchpad": "the CDU's scratchpad: its keys type into it, the FMC's route entries clear the entry they take or put their message there, and the autoflight puts a new MCP altitude there for the CRZ page",
     "g_state_mutex": "the module-wide state lock: every thread takes it around the records it shares with the others",
 }
 
 # Records still written from outside their owner's folder (owner <- the other writers), to move behind the owner's
 # operations or into the folder that writes them. The list only shrinks.
 MOVING = {
-    "g_cdu_lsk_text",  # cdu <- fmc
-    "g_cdu_page_group",  # cdu <- fmc
-    "g_cdu_subpage",  # cdu <- autoflight, controls, fmc
-    "g_scratchpad",  # cdu <- autoflight, controls, fmc
     "g_efis_baro_mins_shown",  # controls <- systems
     "g_efis_radio_mins_shown",  # controls <- systems
     "g_flt_alt",  # controls <- autoflight, fmc
