@@ -129,34 +129,15 @@ WAITING = {
 
 # Records that two subsystems write, each in its own folder, with the reason.
 SHARED = {
+    "g_cdu_page_group": "the page a CDU shows: its keys select it, and the FMC's route entries (HOLD, FIX INFO, SELECT DESIRED, the RTA) bring up the page they go on",
+    "g_cdu_subpage": "the page's sheet a CDU shows: its keys turn it, and the FMC's entries and predictions and the flight phase bring up the sheet that now applies",
+    "g_scratchpad": "the CDU's scratchpad: its keys type into it, the FMC's route entries clear the entry they take or put their message there, and the autoflight puts a new MCP altitude there for the CRZ page",
     "g_state_mutex": "the module-wide state lock: every thread takes it around the records it shares with the others",
 }
 
 # Records still written from outside their owner's folder (owner <- the other writers), to move behind the owner's
 # operations or into the folder that writes them. The list only shrinks.
 MOVING = {
-    "g_approach_gross_weight",  # cdu <- fmc
-    "g_approach_gw_follow",  # cdu <- fmc
-    "g_cdu_copied_line",  # cdu <- fmc
-    "g_cdu_copied_page",  # cdu <- fmc
-    "g_cdu_lsk_text",  # cdu <- fmc
-    "g_cdu_msg_shown",  # cdu <- autoflight, controls, fmc
-    "g_cdu_page_group",  # cdu <- fmc
-    "g_cdu_subpage",  # cdu <- autoflight, controls, fmc
-    "g_cdu_text",  # cdu <- fmc
-    "g_gate",  # cdu <- fmc
-    "g_gate_pos",  # cdu <- fmc
-    "g_gate_pos_text",  # cdu <- fmc
-    "g_nav_data_view",  # cdu <- fmc
-    "g_nav_inhibit_idents",  # cdu <- fmc
-    "g_nav_inhibit_position",  # cdu <- fmc
-    "g_ref_airport",  # cdu <- fmc
-    "g_ref_airport_pos",  # cdu <- fmc
-    "g_ref_airport_pos_text",  # cdu <- fmc
-    "g_rnp_manual",  # cdu <- fmc
-    "g_scratchpad",  # cdu <- autoflight, controls, fmc
-    "g_step_altitude",  # cdu <- fmc
-    "g_takeoff_heights_entered",  # cdu <- fmc
     "g_efis_baro_mins_shown",  # controls <- systems
     "g_efis_radio_mins_shown",  # controls <- systems
     "g_flt_alt",  # controls <- autoflight, fmc
@@ -173,14 +154,6 @@ MOVING = {
     "g_throttle_echo",  # controls <- autoflight
     "g_vhf_data_standby",  # controls <- systems
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
-    "g_active_route",  # fmc <- autoflight, cdu, links
-    "g_approach_gs",  # fmc <- autoflight, cdu
-    "g_copied_leg",  # fmc <- cdu
-    "g_from_legs",  # fmc <- autoflight, cdu, controls
-    "g_hold_exit_armed",  # fmc <- autoflight, cdu
-    "g_route_heads",  # fmc <- autoflight, cdu, controls
-    "g_selected_procedures",  # fmc <- autoflight, cdu
-    "g_vfr_runway_index",  # fmc <- autoflight, cdu
     "g_doors",  # systems <- controls, sim
 }
 

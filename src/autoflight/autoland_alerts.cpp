@@ -14,6 +14,7 @@
 #include "autoflight/engage_permission.h"
 #include "autoflight/autopilot_channels.h"
 #include "fmc/route/active_route.h"
+#include "fmc/route/glide_slope_entries.h"
 #include "fmc/route/route_list.h"
 #include "navdb/procedures.h"
 #include "sim/sim_mirror.h"
@@ -173,13 +174,15 @@ void autoland_availability() {
 
 void glide_slope_selection_check() {
     if (!g_options.WithIAN) {
-        g_approach_gs[0] = 1;
+        route_glide_slope_on();
         return;
     }
     if (g_approach_gs[0] != 0 || !route_active()) return;
     const int base = (g_active_route - 1) * 10;
-    for (const ProcedureLeg* p : {g_selected_procedures[base + 4][0], g_selected_procedures[base + 8][0]})
-        if (p != nullptr && p->name[0] != '\0' && !approach_needs_glideslope(p->name)) g_approach_gs[0] = 1;
+    for (int kind : {base + 4, base + 8}) {
+        const ProcedureLeg* p = g_selected_procedures[kind][0];
+        if (p != nullptr && p->name[0] != '\0' && !approach_needs_glideslope(p->name)) route_glide_slope_on();
+    }
 }
 
 void autoland_alert_cancel_recall() {

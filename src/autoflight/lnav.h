@@ -27,7 +27,7 @@ void lnav_turn_direction_hold(const LatLon* a, const LatLon* b, int32_t directio
 void lnav_sequence_leg();
 // A hold as the first leg: mode 1 steers its entry and racetrack, mode 0 evaluates (entry classification,
 // again with reclassify 1, the phases, the exit when it is requested); altitude feet, speed knots.
-void lnav_leg_transition_steer(FlightPlanLeg* leg, int32_t reclassify, double altitude, double speed, int32_t mode);
+void lnav_leg_transition_steer(const FlightPlanLeg* leg, int32_t reclassify, double altitude, double speed, int32_t mode);
 // The entry of a hold (inbound true course, right-hand or left) for an aircraft on the true bearing b from the
 // fix, flying toward it or away: the entry kind, sub-state and phase in the hold's state words.
 void lnav_hold_classify_entry(double inbound, bool right, bool toward, double b);

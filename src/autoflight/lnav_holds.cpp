@@ -148,7 +148,7 @@ void lnav_hold_classify_entry(double inbound, bool right, bool toward, double b)
     g_lnav_hold_phase = toward ? LnavHoldPhase::kInboundSide : LnavHoldPhase::kOutboundSide;
 }
 
-void lnav_leg_transition_steer(FlightPlanLeg* leg, int32_t reclassify, double altitude, double speed, int32_t mode) {
+void lnav_leg_transition_steer(const FlightPlanLeg* leg, int32_t reclassify, double altitude, double speed, int32_t mode) {
     if (leg == nullptr || leg->type != LegType::kHold || leg->hold == nullptr) return;
     int32_t list = lnav_route_list();
     int32_t set = lnav_element_set(list);
@@ -245,7 +245,7 @@ void lnav_leg_transition_steer(FlightPlanLeg* leg, int32_t reclassify, double al
             return;
         }
         if (g_hold_exit_armed[0]) {
-            FlightPlanLeg* prev = leg->prev != nullptr ? leg->prev : g_from_legs[list];
+            const FlightPlanLeg* prev = leg->prev != nullptr ? leg->prev : g_from_legs[list];
             double remaining = 0;
             int32_t reason = 0;
             LatLon here = g_position;

@@ -27,6 +27,7 @@
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_path_state.h"
 #include "fmc/route/route_records.h"
+#include "fmc/route/route_sequencing.h"
 #include "navdb/nav_tables.h"
 #include "navdb/procedures.h"
 #include "sim/magvar.h"
@@ -66,8 +67,6 @@ bool position_valid(const FlightPlanLeg* leg) {
     LatLon p{leg->lat, leg->lon};
     return latlon_valid(&p);
 }
-bool procedure_type(LegType t) { return (t >= LegType::kStar && t <= LegType::kMissedApproach) || t == LegType::kRunwayExtension || t == LegType::kStarTransition; }
-bool is_procedure(LegType t) { return t == LegType::kSid || t == LegType::kSidTransition || procedure_type(t); }
 
 double leg_speed(int32_t list, const FlightPlanLeg* leg) {
     double gs = tok(kTokGroundSpeed);
@@ -191,97 +190,17 @@ LatLon manual_reference(const FlightPlanLeg* from, const FlightPlanLeg* leg) {
     return p;
 }
 
-void free_from_leg(int32_t list) {
-    FlightPlanLeg* old = g_from_legs[list];
-    if (old == nullptr) return;
-    g_from_legs[list] = nullptr;
-    old->next = old->prev = nullptr;
-    leg_remove(list, old);   // not on the list: only freed, with the pointers kept into it cleared
-}
-
-// The first leg becomes the FROM leg; the next the first.
-void advance(int32_t list) {
-    FlightPlanLeg* first = g_route_heads[list];
-    free_from_leg(list);
-    FlightPlanLeg* next = first->next;
-    g_route_heads[list] = next;
-    if (next) next->prev = nullptr;
-    first->next = first->prev = nullptr;
-    g_from_legs[list] = first;
-}
-
-void record_passage(FlightPlanLeg* leg) {
-    leg->alt1 = saturate_to_i32(command_altitude());
-    leg->pred_clock = saturate_to_i32(std::trunc(tok(kTokZuluHour))) * 3600 +
-                      saturate_to_i32(std::trunc(tok(kTokZuluMinute))) * 60 + saturate_to_i32(std::trunc(tok(kTokZuluSecond)));
-    leg->pred_fuel = g_fmc_fuel;
-}
-
-void departure_runway_cleanup(int32_t list, bool mod) {
-    auto plain = [](FlightPlanLeg* l) {
-        if (!is_procedure(l->type)) return;
-        l->type = LegType::kFix;
-        if (l->waypoint_type >= WaypointType::kStar && l->waypoint_type <= WaypointType::kApproachTransition) l->waypoint_type = WaypointType::kSid;
-    };
-    for (FlightPlanLeg* l = g_from_legs[list]; l != nullptr; l = l->next) plain(l);
-    for (FlightPlanLeg* l = g_route_heads[list]; l != nullptr; l = l->next) plain(l);
-    if (mod)
-        for (FlightPlanLeg* l = g_route_heads[list + 2]; l != nullptr; l = l->next) plain(l);
-    int base = list * 10;
-    g_selected_procedures[base + 0][0] = g_selected_procedures[base + 1][0] = nullptr;
-    g_vfr_runway_index[list][0][0] = -1;
-}
-
-// The speed in force at the new first leg becomes its own constraint, once, unless the leg is a takeoff leg.
-// Legs carry neither a speed ceiling nor a speed-limit index of their own, so nothing holds it back.
-void apply_deferred_speed(FlightPlanLeg* leg) {
-    if (leg == nullptr || leg->speed_constraint || !(leg->speed_in_force > 0) || leg->flt_phase == LegPhase::kClimb) return;
-    const double v = leg->speed_in_force;
-    leg->speed_kind = leg->speed_in_force_kind;
-    leg->speed_constraint = 1;
-    if (v < 1) {
-        leg->speed_mach = v;
-        leg->speed_in_knots = 0;
-    } else {
-        leg->speed_kt = saturate_to_i32(v);
-        leg->speed_in_knots = 1;
-    }
-}
-
-void drop_invalid_head(int32_t list) {
-    while (FlightPlanLeg* head = g_route_heads[list]) {
-        if (head->type == LegType::kDiscontinuity || position_valid(head)) break;
-        leg_remove(list, head);
-    }
+// What the aircraft is at as it passes a leg.
+LegPassage passage_now() {
+    return LegPassage{saturate_to_i32(command_altitude()),
+                      saturate_to_i32(std::trunc(tok(kTokZuluHour))) * 3600 +
+                          saturate_to_i32(std::trunc(tok(kTokZuluMinute))) * 60 +
+                          saturate_to_i32(std::trunc(tok(kTokZuluSecond))),
+                      g_fmc_fuel};
 }
 
 void rebuild_cruise_altitude(int32_t list) {
-    double h = command_altitude();
-    int32_t c = 1500;
-    for (FlightPlanLeg* l = g_route_heads[list]; l != nullptr; l = l->next) {
-        if (l->condition_point && l->condition == LabelKind::kAltitude) {
-            if (l->condition_alt < h) l->condition_alt = -99999;
-            else c = std::max(c, l->condition_alt);
-            continue;
-        }
-        switch (l->alt_kind) {
-        case AltitudeConstraint::kAtOrBelow:
-        case AltitudeConstraint::kAt:
-            if (l->alt1 < h) l->alt_kind = AltitudeConstraint::kNone;
-            else c = std::max(c, l->alt1);
-            break;
-        case AltitudeConstraint::kAtOrAbove: c = std::max(c, l->alt2); break;
-        case AltitudeConstraint::kWindow:
-            if (l->alt1 < h) {
-                l->alt_kind = AltitudeConstraint::kAtOrAbove;
-                c = std::max(c, l->alt2);
-            } else {
-                c = std::max(c, l->alt1);
-            }
-            break;
-        default: break;
-        }
-    }
+    int32_t c = route_climb_constraints_passed(list, command_altitude());
     int32_t cruise = std::max(c, g_mcp_altitude);
     if (fmc_departure_cruise_altitude(cruise) && g_on_ground[0] && g_on_ground[1] &&
         g_options.AutoFlightLandingAltitude && cruise > g_flt_alt) {
@@ -327,7 +246,7 @@ void lnav_sequence_leg() {
     if (list < 0) return;
     // The render thread builds the path from these lists under the state lock.
     std::lock_guard<std::recursive_mutex> lock(g_state_mutex);
-    FlightPlanLeg* first = g_route_heads[list];
+    const FlightPlanLeg* first = g_route_heads[list];
     if (first != nullptr && (first->map || first->type == LegType::kRunway)) fmc_approach_passed();
     if (first != nullptr) {
         if (is_hold(first) && !g_hold_exit_armed[0]) {
@@ -335,27 +254,18 @@ void lnav_sequence_leg() {
             sequence_tail(list);
             return;
         }
-        g_hold_exit_armed[0] = 0;
+        route_hold_exit_taken();
         bool mod = (list == 0 ? g_rte1_mod_pending : g_rte2_mod_pending) != 0;
-        FlightPlanLeg* copy = mod ? g_route_heads[list + 2] : nullptr;
-        // The copy's FROM leg is the one the MOD pages show, and EXEC makes it the route's: it keeps the passage.
-        if (copy != nullptr && std::strcmp(copy->name1, first->name1) == 0) {
-            advance(list + 2);
-            record_passage(copy);
-        }
-        advance(list);
-        record_passage(first);
-        if (first->type == LegType::kRunway) departure_runway_cleanup(list, mod);
-        FlightPlanLeg* next = g_route_heads[list];
+        route_sequence_leg(list, mod, passage_now());
+        const FlightPlanLeg* next = g_route_heads[list];
         g_lnav_forced_turn = next != nullptr && next->turn_dir != 0 && (next->leg_type <= LegClass::kCourseToFix || next->condition_point) ? 1 : 0;
-        apply_deferred_speed(next);
         int32_t slot = list * 2;
         if (g_route_offset[slot] != 0) {
             LatLon no{next ? next->offset_lat : kUnsetCoord, next ? next->offset_lon : kUnsetCoord};
             LatLon fo{first->offset_lat, first->offset_lon};
             if (next == nullptr || (!latlon_valid(&no) && latlon_valid(&fo))) fmc_offset_end(list, mod);
         }
-        drop_invalid_head(list);
+        route_drop_invalid_head(list);
         g_lnav_hold_phase = LnavHoldPhase::kUnclassified;
     }
     sequence_tail(list);
@@ -366,7 +276,7 @@ void lnav_track_leg() {
     if (list < 0) return;
     int32_t set = lnav_element_set(list);
     g_fix_distance_prev = g_fix_distance;
-    FlightPlanLeg* leg = g_route_heads[list];
+    const FlightPlanLeg* leg = g_route_heads[list];
     if (leg == nullptr) return;
     if (leg->type == LegType::kAirway && leg->name[0] == '\0') {
         lnav_sequence_leg();

@@ -365,7 +365,7 @@ void lnav_path_steering(int32_t side) {
     }
     int32_t list = lnav_route_list();
     int32_t set = lnav_element_set(list);
-    FlightPlanLeg* leg = list >= 0 ? g_route_heads[list] : nullptr;
+    const FlightPlanLeg* leg = list >= 0 ? g_route_heads[list] : nullptr;
     const FlightPlanLeg* from = list >= 0 ? g_from_legs[list] : nullptr;
     if (set == 1 && from != nullptr) {
         LatLon fo = lnav_leg_position(from, 1), lo = lnav_leg_position(leg, 1);

@@ -10,6 +10,7 @@
 #include "base/countdown.h"
 #include "base/numeric.h"
 #include "fmc/core/cdu_messages.h"
+#include "fmc/core/scratchpad_messages.h"
 #include "base/frame_rate.h"
 #include "cdu/screen/cdu_screen.h"
 #include "controls/mcp/mcp_knobs_records.h"
@@ -228,7 +229,7 @@ void mcp_altitude_to_scratchpad() {
         if (!countdown_step(g_crz_alt_highlight_timer[cdu])) continue;
         if (g_mcp_altitude <= g_cruise_alt || g_cdu_page_group[cdu] != 4 || g_cdu_subpage[cdu][4] != 1) continue;
         std::snprintf(g_scratchpad[cdu], sizeof g_scratchpad[cdu], "%d", g_mcp_altitude);
-        g_cdu_msg_shown[cdu] = 0;
+        scratchpad_text_shown(cdu);
     }
 }
 

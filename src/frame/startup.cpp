@@ -32,6 +32,7 @@
 #include "state/options.h"
 #include "state/option_files.h"
 #include "autoflight/autoflight_entries.h"
+#include "cdu/screen/cdu_compose.h"
 #include "fmc/core/fmc_work_reset.h"
 #include "fmc/core/approach_tune_check.h"
 #include "controls/mcp/mcp_modes.h"
@@ -83,6 +84,7 @@ void module_startup() {
     }
     electrical_power_defaults();
     startup_further_resets();
+    cdu_lsk_texts_reset();
     reset_fmc_work_records();
     dep_arr_startup();
     mcp_set_app_armed_hook(approach_tune_check);

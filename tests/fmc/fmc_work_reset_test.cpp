@@ -6,6 +6,7 @@
 #include "fmc/core/fmc_values.h"
 #include "fmc/route/route_records.h"
 #include "cdu/keys/vnav_entries.h"
+#include "cdu/screen/cdu_compose.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/fmc_work_reset.h"
 #include "fmc/route/route_list.h"
@@ -35,6 +36,7 @@ TEST(FmcWorkReset, EmptiesRunwaysIdentsMarkersRefuelAndForecastsButKeepsTheLoade
     g_step_altitude[0] = 37000;
     g_step_altitude[1] = 39000;
 
+    cdu_lsk_texts_reset();   // the CDU's share of the start-up's work reset
     reset_fmc_work_records();
 
     EXPECT_EQ(g_dep_runway[1][0], '\0');

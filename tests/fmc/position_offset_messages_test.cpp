@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "advisory_fixture.h"
-#include "cdu/keys/pages/pos_reference.h"
+#include "fmc/core/crew_entry_records.h"
 #include "cdu/pages/page_entries.h"
 #include "fmc/route/route_list.h"
 

@@ -17,6 +17,7 @@
 #include "displays/display_unit.h"
 #include "displays/du_housekeeping.h"
 #include "fmc/core/fmc_cdu.h"
+#include "fmc/route/route_key_entries.h"
 #include "sound/sound_play.h"
 #include "state/options.h"
 
@@ -58,7 +59,7 @@ void type_character(uint8_t play, int32_t cdu, int32_t event, uint8_t queued, in
         if (any_message(cdu) && g_cdu_msg_shown[cdu]) n = 0;
         pad[n] = ch;
         pad[n + 1] = '\0';
-        g_cdu_msg_shown[cdu] = 0;
+        scratchpad_text_shown(cdu);
     }
     cdu_copy_state_clear(cdu);
 }
@@ -118,10 +119,9 @@ bool cdu_key_queue_for_style(int32_t cdu, int32_t key, uint8_t fresh) {
 }
 
 void cdu_copy_state_clear(int32_t cdu, bool leg_only) {
-    g_copied_leg[cdu] = CopiedLeg{};
+    legs_copied_leg_clear(cdu);
     if (leg_only) return;
-    g_cdu_copied_line[cdu] = -1;
-    g_cdu_copied_page[cdu] = -1;
+    legs_copied_line_clear(cdu);
 }
 
 CduPageShown cdu_page_shown(int32_t cdu) {
@@ -201,7 +201,7 @@ void cdu_key_plus_minus(uint8_t play, int32_t cdu, int32_t event, uint8_t queued
             pad[n] = '-';
             pad[n + 1] = '\0';
         }
-        g_cdu_msg_shown[cdu] = 0;
+        scratchpad_text_shown(cdu);
     }
     cdu_copy_state_clear(cdu);
 }
@@ -209,7 +209,7 @@ void cdu_key_plus_minus(uint8_t play, int32_t cdu, int32_t event, uint8_t queued
 void cdu_key_del(uint8_t play, int32_t cdu, int32_t event, uint8_t queued) {
     if (!entry_key_begins(cdu, kKeyDel, play, event, queued)) return;
     std::strcpy(g_scratchpad[cdu], kDelete);
-    g_cdu_msg_shown[cdu] = 0;
+    scratchpad_text_shown(cdu);
     cdu_copy_state_clear(cdu);
 }
 

@@ -1,6 +1,6 @@
 // What the CDU keys keep per CDU (index 0 CDU 1, 1 CDU 2) beside the page group and sub-page: the page numbers
-// within the sub-pages (each from 1), the DEP/ARR selection marks, the LEGS page's HOLD AT offer and the line a
-// LEGS select copied into the scratchpad. Records only.
+// within the sub-pages (each from 1), the DEP/ARR selection marks and the LEGS page's HOLD AT offer (the line a
+// LEGS select copied into the scratchpad is the LEGS edits', with the copied leg). Records only.
 #pragma once
 #include <cstdint>
 
@@ -15,10 +15,6 @@ extern int32_t g_legs_data_page[2];           // RTE DATA
 // NAV SUMMARY: 2 shows the TEMP summary of the CDU entries, any other value the SUPP summary.
 extern int32_t g_nav_summary_half[2];
 extern uint8_t g_dep_arr_rwy_style[2];        // 1 the runway lines show the plain designator
-// The line-copy state beside the copied leg itself (`g_copied_leg` of the LEGS edits): its line and page;
-// -1 none.
-extern int32_t g_cdu_copied_line[2];
-extern int32_t g_cdu_copied_page[2];
 // The RTE COPY and the abeam points of a DIRECT TO, done on this CDU.
 extern uint8_t g_rte_copy_done[2];
 extern uint8_t g_abeam_pts_done[2];

@@ -104,7 +104,7 @@ void route_page(int32_t cdu, int32_t route) {
     page_putf_right(cdu, 0, 22, kSmall, kCduWhite, "%d/%d", g_rte_page[cdu], g_rte_page_count[cdu]);
     page_put(cdu, " VIA", 1, 0, kSmall);
     page_put(cdu, "TO", 1, 22, kSmall);
-    FlightPlanLeg* leg = g_route_heads[page_shown_list(route)];
+    const FlightPlanLeg* leg = g_route_heads[page_shown_list(route)];
     // Bounded past any route's end, so that no page number overflows the line count.
     int32_t page = std::clamp(g_rte_page[cdu], 2, 1000);
     for (int32_t skip = (page - 2) * kRteLinesPerPage; skip > 0 && leg; --skip)
@@ -116,7 +116,7 @@ void route_page(int32_t cdu, int32_t route) {
             page_put(cdu, "------", data, 18);
             break;
         }
-        FlightPlanLeg* last = rte_line_last(leg);
+        const FlightPlanLeg* last = rte_line_last(leg);
         if (opens_with_disco_label(leg)) page_put(cdu, "-- ROUTE DISCONTINUITY -", label, 0, kSmall);
         if (leg->type == LegType::kDiscontinuity || leg->type == LegType::kUnset) page_put(cdu, "------", data, 0);
         else page_put(cdu, leg->route_name, data, 0, kLarge, leg->mod_inserted ? kCduReverse : kCduWhite);

@@ -111,3 +111,5 @@ void cdu_compose_screen(plat::gfx::Graphics surface, int32_t cdu) {
 }
 
 LOAD_VALUES(g_work)
+
+void cdu_lsk_texts_reset() { std::memset(g_cdu_lsk_text, 0, sizeof g_cdu_lsk_text); }

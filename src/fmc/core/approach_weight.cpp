@@ -1,6 +1,6 @@
 // APPROACH REF's gross weight follows the FMC's own until the pilot enters one, and again once no CDU shows
 // the page.
-#include "cdu/keys/vnav_entries.h"
+#include "fmc/core/crew_entry_records.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/fmc_steps.h"
 #include "fmc/core/fmc_values.h"

@@ -18,8 +18,7 @@
 #include "systems/refuel.h"
 #include "cdu/keys/nav_options.h"
 #include "cdu/keys/vnav_entries.h"
-#include "cdu/pages/page_entries.h"
-#include "cdu/screen/cdu_screen.h"
+#include "fmc/core/crew_entry_records.h"
 #include "fmc/route/route_list.h"
 
 namespace {
@@ -40,7 +39,6 @@ void reset_fmc_work_records() {
     std::memset(g_origin_idents, 0, sizeof g_origin_idents);
     std::memset(g_dest_idents, 0, sizeof g_dest_idents);
     std::memset(g_dep_runway, 0, sizeof g_dep_runway);
-    std::memset(g_cdu_lsk_text, 0, sizeof g_cdu_lsk_text);
     refuel_tanks_reset();
     for (FixInfoRecord& r : g_fix_info) fix_info_record_reset(&r);
     for (int i = 0; i < kFixInfoRecords; ++i) {

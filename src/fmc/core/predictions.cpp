@@ -23,7 +23,7 @@
 #include "fmc/core/route_markers.h"
 #include "fmc/core/trajectory.h"
 #include "fmc/core/trajectory_run.h"
-#include "cdu/keys/vnav_entries.h"
+#include "fmc/core/crew_entry_records.h"
 #include "fmc/route/route_derived.h"
 #include "fmc/route/route_legs.h"
 #include "fmc/route/route_mod.h"

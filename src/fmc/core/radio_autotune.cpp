@@ -12,7 +12,7 @@
 #include "autoflight/autoflight_modes.h"
 #include "base/geodesy.h"
 #include "cdu/keys/nav_options.h"
-#include "cdu/pages/page_entries.h"
+#include "fmc/core/crew_entry_records.h"
 #include "fmc/route/active_route.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/radios/nav_panel_records.h"

@@ -79,3 +79,5 @@ void post_message(const char* text, int32_t message_class) {
     scratchpad_message_add(0, message_class, text);
     scratchpad_message_add(1, message_class, text);
 }
+
+void scratchpad_text_shown(int32_t cdu) { g_cdu_msg_shown[cdu] = 0; }

@@ -17,3 +17,6 @@ void scratchpad_message_remove(int32_t cdu, int32_t message_class, const char* t
 void post_database_invalid(int32_t cdu);
 // Posts a message in the class on both CDUs.
 void post_message(const char* text, int32_t message_class = 0);
+// The CDU's scratchpad shows its own text again (the crew typed, or a page put text there) rather than the
+// newest waiting message. `cdu` must be 0 or 1.
+void scratchpad_text_shown(int32_t cdu);

@@ -10,6 +10,7 @@
 #include "base/state_lock.h"
 #include "base/units.h"
 #include "cdu/keys/vnav_entries.h"
+#include "fmc/core/crew_entry_records.h"
 #include "fmc/core/distance_to_go.h"
 #include "fmc/core/fmc_speed_schedule.h"
 #include "fmc/core/fmc_values.h"

@@ -504,7 +504,7 @@ void rebuild_extension_fix(int32_t cdu, int32_t list, const EndChoices& c) {
 // The label row above a right line (6..11), trailing blanks dropped.
 void label_of(int32_t cdu, int32_t line, char* out) {
     int32_t row = 2 * (line - 6 + 1) - 1;
-    std::snprintf(out, kCduColumns + 1, "%s", g_cdu_text[cdu][row]);
+    std::snprintf(out, kCduColumns + 1, "%s", static_cast<const char*>(g_cdu_text[cdu][row]));
     size_t n = std::strlen(out);
     while (n > 0 && out[n - 1] == ' ') out[--n] = 0;
 }

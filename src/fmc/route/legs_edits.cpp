@@ -25,6 +25,8 @@ int32_t g_legs_page_count[2] = {1, 1};
 int32_t g_rte_data_page_count[2] = {1, 1};
 uint8_t g_legs_hold_at_prompt[2];
 CopiedLeg g_copied_leg[2];
+int32_t g_cdu_copied_line[2] = {-1, -1};
+int32_t g_cdu_copied_page[2] = {-1, -1};
 LatLon g_entry_reference[2] = {kUnsetPosition, kUnsetPosition};
 int32_t g_temp_nav_count;
 
@@ -416,5 +418,5 @@ void rte_data_page_count(int32_t cdu) {
     g_rte_data_page_count[cdu] = (n > 1 ? n - 1 : 0) / 5 + 1;
 }
 
-LOAD_VALUES(g_copied_leg, g_entry_reference, g_legs_hold_at_prompt, g_legs_page_count, g_rte_data_page_count,
-            g_temp_nav_count)
+LOAD_VALUES(g_cdu_copied_line, g_cdu_copied_page, g_copied_leg, g_entry_reference, g_legs_hold_at_prompt,
+            g_legs_page_count, g_rte_data_page_count, g_temp_nav_count)

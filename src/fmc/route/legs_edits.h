@@ -20,6 +20,9 @@ extern int32_t g_legs_page_count[2];
 extern int32_t g_rte_data_page_count[2];
 extern uint8_t g_legs_hold_at_prompt[2];   // the LEGS page offers HOLD AT at 6L
 extern CopiedLeg g_copied_leg[2];
+// The line-copy state beside the copied leg itself: its LEGS line and page; -1 none.
+extern int32_t g_cdu_copied_line[2];
+extern int32_t g_cdu_copied_page[2];
 extern LatLon g_entry_reference[2];        // reference position of the ident search
 extern int32_t g_temp_nav_count;           // navigation records the pilot entered
 

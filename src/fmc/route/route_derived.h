@@ -11,6 +11,6 @@ double crossover_altitude_search(int32_t mode);
 int32_t landing_altitude_rounded(int32_t elevation_ft);
 // Returns the new alert timer.
 int32_t rnp_update();
-// The crew's RNP entry (NM), and its DELETE, which gives the FMC's own back.
+// The crew's RNP entry (NM), marked as the crew's, and its DELETE, which gives the FMC's own back.
 void fmc_enter_rnp(double nm);
 void fmc_delete_rnp();

@@ -5,7 +5,7 @@
 
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_entries.h"
-#include "cdu/keys/vnav_entries.h"
+#include "fmc/core/crew_entry_records.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "controls/systems_panels/air_systems_panel_records.h"

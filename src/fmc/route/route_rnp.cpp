@@ -18,6 +18,7 @@
 #include "systems/nd_nearby.h"
 
 double g_rnp;
+uint8_t g_rnp_manual;
 int32_t g_rnp_alert_delay = 10;
 int32_t g_rnp_alert_timer = 10;
 int32_t g_landing_altitude = -10000;
@@ -130,8 +131,14 @@ int32_t rnp_update() {
 }
 
 LOAD_VALUES(g_climb_crossover_alt, g_descent_crossover_alt, g_landing_altitude, g_rnp, g_rnp_alert_delay,
-            g_rnp_alert_timer)
+            g_rnp_alert_timer, g_rnp_manual)
 
-void fmc_enter_rnp(double nm) { g_rnp = nm; }
+void fmc_enter_rnp(double nm) {
+    g_rnp = nm;
+    g_rnp_manual = 1;
+}
 
-void fmc_delete_rnp() { g_rnp = kDefaultRnp; }
+void fmc_delete_rnp() {
+    g_rnp = kDefaultRnp;
+    g_rnp_manual = 0;
+}

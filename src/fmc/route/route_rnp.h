@@ -5,6 +5,7 @@
 #include <cstdint>
 
 extern double g_rnp;                   // NM in force: the crew's entry (g_rnp_manual), else the FMC's default
+extern uint8_t g_rnp_manual;           // the crew entered the RNP
 constexpr double kDefaultRnp = 2.0;    // NM, the FMC's own
 extern int32_t g_rnp_alert_delay;      // seconds: 10, 30 or 60
 extern int32_t g_rnp_alert_timer;      // seconds; -1 once run out

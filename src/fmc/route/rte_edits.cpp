@@ -367,10 +367,14 @@ void keep_anchor(int32_t cdu, int32_t list, FlightPlanLeg* p) {
 
 bool rte_pending_airway(const FlightPlanLeg* leg) { return leg && leg->type == LegType::kAirway && leg->name[0] == '\0'; }
 
-FlightPlanLeg* rte_line_last(FlightPlanLeg* first) {
-    FlightPlanLeg* leg = first;
+const FlightPlanLeg* rte_line_last(const FlightPlanLeg* first) {
+    const FlightPlanLeg* leg = first;
     while (leg && !ends_line(leg)) leg = leg->next;
     return leg;
+}
+
+FlightPlanLeg* rte_line_last(FlightPlanLeg* first) {
+    return const_cast<FlightPlanLeg*>(rte_line_last(static_cast<const FlightPlanLeg*>(first)));
 }
 
 int32_t rte_edit_list(int32_t cdu) {

@@ -27,6 +27,7 @@ enum RteEditResult : int32_t {
 bool rte_pending_airway(const FlightPlanLeg* leg);
 // The last leg of the route line that starts at `first`.
 FlightPlanLeg* rte_line_last(FlightPlanLeg* first);
+const FlightPlanLeg* rte_line_last(const FlightPlanLeg* first);
 // The list the CDU's RTE pages show: the shown route's MOD list while it is active with a pending
 // modification, else the route itself.
 int32_t rte_shown_list(int32_t cdu);

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "base/entry_formats.h"
-#include "cdu/keys/nav_data_entry.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/radio_autotune.h"
@@ -113,38 +112,20 @@ void hold_place_bearing(int32_t cdu, LatLon place) {
     hold_at_prompt(cdu);
 }
 
-// REF NAV DATA (origin 1) or SUPP NAV DATA (25) shows the chosen candidate.
-void nav_data_choice(int32_t cdu, const SelectCandidate& c, int32_t origin) {
-    NavDataView& v = g_nav_data_view[cdu];
-    v.latitude = c.position.lat;
-    v.longitude = c.position.lon;
-    v.shown_kind = static_cast<uint8_t>(c.kind);
-    v.magvar = c.magvar;
-    switch (c.kind) {
-    case kSelectAirport:
-        v.elevation = c.elevation;
-        copy_text(v.airport_ident, c.ident);
-        break;
-    case kSelectNavaid:
-        copy_text(v.frequency, c.frequency);
-        copy_text(v.navaid_ident, c.ident);
-        break;
-    case kSelectFix: copy_text(v.wpt_ident, c.ident); break;
-    default: break;
-    }
-    g_cdu_subpage[cdu][kCduGroupInitRef] = origin == kSelectForSuppNav ? kSubpageSuppNavData : kSubpageRefNavData;
-}
-
 }  // namespace
 
-void select_desired_choice(int32_t cdu, int32_t key) {
-    if (cdu < 0 || cdu > 1 || key < 0 || key >= 2 * kRows) return;
+int32_t select_desired_candidate(int32_t cdu, int32_t key) {
+    if (cdu < 0 || cdu > 1 || key < 0 || key >= 2 * kRows) return -1;
     int32_t c = (g_select_page[cdu] - 1) * kSelectPerPage + key % kRows;
-    if (c < 0 || c >= g_select_count[cdu] || c >= kSelectCapacity) return;
+    if (c < 0 || c >= g_select_count[cdu] || c >= kSelectCapacity) return -1;
+    return c;
+}
+
+void select_desired_choice(int32_t cdu, int32_t key) {
+    const int32_t c = select_desired_candidate(cdu, key);
+    if (c < 0) return;
     const LatLon chosen = g_select_candidates[cdu][c].position;
     switch (g_select_origin[cdu]) {
-    case kSelectForRefNav:
-    case kSelectForSuppNav: nav_data_choice(cdu, g_select_candidates[cdu][c], g_select_origin[cdu]); break;
     case kSelectForRte: rte_choice(cdu, c); break;
     case kSelectForInhibit1:
     case kSelectForInhibit1 + 1:

@@ -5,6 +5,7 @@
 #include "cdu/keys/cdu_key_state.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/cdu_page_state.h"
+#include "fmc/route/legs_edits.h"
 #include "fmc/core/cdu_messages.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "displays/display_unit.h"

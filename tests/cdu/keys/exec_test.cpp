@@ -3,6 +3,7 @@
 #include "autoflight/autoflight.h"
 #include "cdu/keys/cdu_keys.h"
 #include "cdu/keys/cdu_page_state.h"
+#include "fmc/route/legs_edits.h"
 #include "cdu/keys/cdu_selections.h"
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/keys/pending_entry.h"

@@ -13,10 +13,12 @@
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/pages/page_entries.h"
 #include "fmc/route/active_route.h"
+#include "fmc/core/crew_value_entries.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
 #include "fmc/core/predictions.h"
 #include "fmc/route/route_list.h"
+#include "fmc/route/glide_slope_entries.h"
 #include "fmc/route/route_records.h"
 #include "perf/vref.h"
 
@@ -55,16 +57,14 @@ bool flap_speed(const char* pad, int32_t* flap, int32_t* speed, bool* has_speed 
 void gross_weight(uint32_t cdu) {
     if (!row_begins(cdu, 1, " GRO") || pad_empty(cdu)) return;
     if (pad_is_delete(cdu)) {
-        g_approach_gross_weight = g_gross_weight;
-        g_approach_gw_follow = 1;
+        fmc_approach_gross_weight_follow();
         pad_clear(cdu);
         return;
     }
     static constexpr const char* kForms[] = {"DD", "DDD", "DD.D", "DDD.D", nullptr};
     double kg = 0.0;
     if (!entry_thousands(pad_of(cdu), kForms, &kg) || kg <= 30000.0 || kg >= 280000.0) return invalid_entry(cdu);
-    g_approach_gross_weight = kg;
-    g_approach_gw_follow = 0;
+    fmc_enter_approach_gross_weight(kg);
     pad_clear(cdu);
 }
 
@@ -130,9 +130,7 @@ void wind_correction(uint32_t cdu) {
 
 void glide_slope(uint32_t cdu) {
     if (!row_begins(cdu, 9, " G/S")) return;
-    bool mod = g_active_route == 0 || route_mod_pending(g_active_route) != 0;
-    uint8_t& gs = g_approach_gs[mod ? 1 : 0];
-    gs = gs ? 0 : 1;
+    route_glide_slope_toggle();
 }
 
 }  // namespace

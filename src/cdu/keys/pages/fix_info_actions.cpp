@@ -30,7 +30,7 @@ void copy_point(uint32_t cdu, const FixInfoRecord& rec, const FixCrossing& c) {
     format_lat_lon(p, text);
     compact_position_entry(pad(cdu), text);
     pad(cdu)[kPositionEntryLength] = '\0';
-    g_cdu_msg_shown[cdu] = 0;
+    scratchpad_text_shown(static_cast<int32_t>(cdu));
 }
 
 bool three_digits(const char* s) {

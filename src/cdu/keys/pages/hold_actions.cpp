@@ -15,6 +15,7 @@
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/route/active_route.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/route/hold_entries.h"
 #include "fmc/route/holds.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/leg_constraints.h"
@@ -24,6 +25,7 @@
 #include "fmc/route/route_records.h"
 #include "fmc/route/rte_edits.h"
 #include "fmc/route/route_page_entries.h"
+#include "fmc/route/route_key_entries.h"
 #include "perf/airspeed.h"
 #include "perf/wind_components.h"
 #include "sim/sim_mirror.h"
@@ -31,36 +33,11 @@
 
 namespace {
 
-constexpr double kMinLegTas = 150.0;
-
-// The hold a key edits: the HOLD page's hold in the list edits go to, and whether this key began that
-// list's modification.
-struct Edit {
-    int32_t route;
-    int32_t list;
-    bool began;
-    FlightPlanLeg* leg;
-    HoldRecord* hold;
-};
+using Edit = HoldEdit;
 
 char* pad(uint32_t cdu) { return g_scratchpad[cdu]; }
 
-Edit prepare(uint32_t cdu) {
-    Edit e{};
-    e.route = g_rte_shows_rte1[cdu] ? 1 : 2;
-    bool was_pending = route_mod_pending(e.route);
-    e.list = rte_edit_list(static_cast<int32_t>(cdu));
-    e.began = !was_pending && route_mod_pending(e.route);
-    int32_t count = 0;
-    for (FlightPlanLeg* leg = g_route_heads[e.list]; leg; leg = leg->next) {
-        if (leg->type == LegType::kHold && ++count == g_hold_page[cdu]) {
-            e.leg = leg;
-            e.hold = leg->hold;
-            break;
-        }
-    }
-    return e;
-}
+Edit prepare(uint32_t cdu) { return hold_edit_begin(static_cast<int32_t>(cdu)); }
 
 void undo(const Edit& e) {
     if (e.began) route_execute_mod(e.route, 0);
@@ -88,31 +65,11 @@ bool tenths_entry(const char* s, bool two_digits, double* value) {
     return true;
 }
 
-const char* quadrant_of(double radial) {
-    if (radial > 337.5 || radial <= 22.5) return "N";
-    if (radial <= 67.5) return "NE";
-    if (radial <= 112.5) return "E";
-    if (radial <= 157.5) return "SE";
-    if (radial <= 202.5) return "S";
-    if (radial <= 247.5) return "SW";
-    if (radial <= 292.5) return "W";
-    return "NW";
-}
-
 bool quadrant_name(const char* s) {
     static const char* const kNames[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     for (const char* name : kNames)
         if (std::strcmp(s, name) == 0) return true;
     return false;
-}
-
-void set_radial(HoldRecord& h, double radial) {
-    h.radial = radial;
-    std::snprintf(h.quad, sizeof h.quad, "%s", quadrant_of(radial));
-}
-
-void mark_if(FlightPlanLeg* leg, bool changed) {
-    if (changed) leg->mod_extra[0] = 1;
 }
 
 void quad_radial(uint32_t cdu) {
@@ -121,17 +78,14 @@ void quad_radial(uint32_t cdu) {
         return;
     }
     Edit e = prepare(cdu);
-    if (e.hold == nullptr) return undo(e);
+    if (!e.found) return undo(e);
     char quad[kScratchpadSize], radial[kScratchpadSize];
     split_slash_entry(pad(cdu), quad, radial, 0);
     if ((quad[0] && !quadrant_name(quad)) || std::strlen(radial) != 3 || !digits(radial, 3) ||
         number(radial, 3) > 360)
         return reject(cdu, e, "INVALID QUAD");
     int32_t value = number(radial, 3);
-    set_radial(*e.hold, value == 360 ? 0 : value);
-    double inbound = normalise_angle_360(e.hold->radial + 180.0);
-    mark_if(e.leg, inbound != e.hold->inbound_crs);
-    e.hold->inbound_crs = inbound;
+    hold_enter_radial(e, value == 360 ? 0 : value);
     pad(cdu)[0] = '\0';
 }
 
@@ -146,19 +100,10 @@ void inbound_course(uint32_t cdu) {
     else if (!has_course && n == 1) turn = p;
     bool turn_ok = turn && (turn[0] == '\0' ? n == 3 : (std::strcmp(turn, "L") == 0 || std::strcmp(turn, "R") == 0));
     Edit e = prepare(cdu);
-    if (e.hold == nullptr) return undo(e);
+    if (!e.found) return undo(e);
     if (!turn_ok || (has_course && number(p, 3) > 360)) return reject(cdu, e);
-    HoldRecord& h = *e.hold;
-    if (has_course) {
-        double course = normalise_angle_360(number(p, 3));
-        mark_if(e.leg, course != h.inbound_crs);
-        h.inbound_crs = course;
-        set_radial(h, normalise_angle_360(course + 180.0));
-        if (turn[0]) std::snprintf(h.dir, sizeof h.dir, "%s", turn);
-    } else {
-        mark_if(e.leg, std::strcmp(h.dir, turn) != 0);
-        std::snprintf(h.dir, sizeof h.dir, "%s", turn);
-    }
+    const int32_t course = has_course ? number(p, 3) : 0;
+    hold_enter_inbound(e, has_course ? &course : nullptr, turn);
     pad(cdu)[0] = '\0';
 }
 
@@ -166,17 +111,9 @@ void leg_time(uint32_t cdu) {
     double minutes = 0.0;
     bool ok = tenths_entry(pad(cdu), false, &minutes);
     Edit e = prepare(cdu);
-    if (e.hold == nullptr) return undo(e);
+    if (!e.found) return undo(e);
     if (!ok) return reject(cdu, e);
-    HoldRecord& h = *e.hold;
-    mark_if(e.leg, h.leg_time != minutes || h.leg_dist != -1.0);
-    h.leg_time = minutes;
-    h.leg_dist = -1.0;
-    double tas = airspeed_cas_to_tas(tok(kTokAirspeed), tok(kTokAltitude), tok(kTokOutsideAirTemp), 1, 0.0, 0, 0,
-                                     g_gross_weight_kg / kKgPerPound);
-    tas = std::max(tas, kMinLegTas);
-    // Below a minute the leg is the distance of one minute.
-    h.hold_speed_dist = (tas + g_wind_along_track) * (minutes < 1.0 ? 1.0 : minutes) / 60.0;
+    hold_enter_leg_time(e, minutes);
     pad(cdu)[0] = '\0';
 }
 
@@ -184,18 +121,16 @@ void leg_distance(uint32_t cdu) {
     double nm = 0.0;
     bool ok = tenths_entry(pad(cdu), true, &nm);
     Edit e = prepare(cdu);
-    if (e.hold == nullptr) return undo(e);
+    if (!e.found) return undo(e);
     if (!ok) return reject(cdu, e);
-    mark_if(e.leg, e.hold->leg_dist != nm || e.hold->leg_time != -1.0);
-    e.hold->leg_dist = nm;
-    e.hold->leg_time = -1.0;
+    hold_enter_leg_distance(e, nm);
     pad(cdu)[0] = '\0';
 }
 
 void constraint(uint32_t cdu) {
     Edit e = prepare(cdu);
-    if (e.leg == nullptr || e.hold == nullptr) return undo(e);
-    switch (leg_set_constraint(static_cast<int32_t>(cdu), e.list, e.leg)) {
+    if (!e.found) return undo(e);
+    switch (hold_enter_constraint(static_cast<int32_t>(cdu), e)) {
     case kConstraintInvalid: reject(cdu, e, "INVALID ENTRY"); break;
     case kConstraintWritten:
     case kConstraintDeleted: pad(cdu)[0] = '\0'; break;
@@ -207,9 +142,9 @@ void efc(uint32_t cdu) {
     const char* p = pad(cdu);
     bool ok = std::strlen(p) == 4 && digits(p, 4) && number(p, 2) <= 23 && number(p + 2, 2) <= 59;
     Edit e = prepare(cdu);
-    if (e.hold == nullptr) return undo(e);
+    if (!e.found) return undo(e);
     if (!ok) return reject(cdu, e);
-    e.hold->efc_time = (number(p, 2) * 60 + number(p + 2, 2)) * 60;
+    hold_enter_efc(e, (number(p, 2) * 60 + number(p + 2, 2)) * 60);
     pad(cdu)[0] = '\0';
 }
 
@@ -235,7 +170,7 @@ void exit_hold(uint32_t cdu) {
     if (!arm && !shows(cdu, 12, 16, "T ARMED>")) return;
     int32_t route = g_active_route;
     if (route_number_valid(route) && !route_mod_pending(route)) route_mod_begin(static_cast<int32_t>(cdu), route);
-    g_hold_exit_armed[1] = arm ? 1 : 0;
+    route_hold_exit_arm(arm);
 }
 
 }  // namespace

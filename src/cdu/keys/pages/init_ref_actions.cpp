@@ -99,6 +99,16 @@ void ident_page(uint32_t cdu, int32_t key) {
         subpage(cdu) = kPosInit;
 }
 
+// SELECT DESIRED: the NAV DATA pages show their choice themselves; every other entry the choice finishes is
+// the FMC's.
+void select_desired_line_select(uint32_t cdu, int32_t key) {
+    const int32_t c = select_desired_candidate(static_cast<int32_t>(cdu), key);
+    const int32_t origin = g_select_origin[cdu];
+    if (c >= 0 && (origin == kSelectForRefNav || origin == kSelectForSuppNav))
+        return nav_data_show_choice(cdu, g_select_candidates[cdu][c], origin);
+    select_desired_choice(static_cast<int32_t>(cdu), key);
+}
+
 }  // namespace
 
 void init_ref_line_select(uint32_t cdu, int32_t key) {
@@ -116,7 +126,7 @@ void init_ref_line_select(uint32_t cdu, int32_t key) {
     case kPageOffset: lateral_offset_line_select(cdu, key); break;
     case kSubpageRefNavData: nav_data_line_select(cdu, key, false); break;
     case kSubpageSuppNavData: nav_data_line_select(cdu, key, true); break;
-    case kSubpageSelectDesired: select_desired_choice(static_cast<int32_t>(cdu), key); break;
+    case kSubpageSelectDesired: select_desired_line_select(cdu, key); break;
     case kNavSummary: nav_summary_line_select(cdu, key); break;
     case kNavStatus: nav_status_line_select(cdu, key); break;
     case kNavOptions: nav_options_line_select(cdu, key); break;

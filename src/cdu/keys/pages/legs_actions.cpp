@@ -23,6 +23,7 @@
 #include "fmc/route/holds.h"
 #include "fmc/route/leg_constraints.h"
 #include "fmc/route/legs_edits.h"
+#include "fmc/route/route_key_entries.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_copy.h"
 #include "fmc/route/route_legs.h"
@@ -146,10 +147,8 @@ void rnp_key(uint32_t cdu) {
     double value = 0.0;
     if (std::strcmp(p, "DELETE") == 0) {
         fmc_delete_rnp();
-        g_rnp_manual = 0;
     } else if (rnp_entry(p, &value)) {
         fmc_enter_rnp(value);
-        g_rnp_manual = 1;
     } else {
         if (p[0]) invalid(cdu);
         return;
@@ -162,7 +161,7 @@ void hold_at_key(uint32_t cdu) {
     switch (hold_at_entry(static_cast<int32_t>(cdu), pad(cdu))) {
     case kHoldAtInvalid: invalid(cdu); break;
     case kHoldAtNotInDatabase: invalid(cdu, "NOT IN DATA BASE"); break;
-    case kHoldAtDone: g_cdu_copied_line[cdu] = g_cdu_copied_page[cdu] = -1; break;
+    case kHoldAtDone: legs_copied_line_clear(static_cast<int32_t>(cdu)); break;
     case kHoldAtSelect: pad(cdu)[0] = '\0'; break;
     default: break;
     }

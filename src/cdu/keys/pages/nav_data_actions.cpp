@@ -25,6 +25,7 @@
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/crew_value_entries.h"
 #include "fmc/core/radio_autotune.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/select_desired.h"
@@ -377,8 +378,7 @@ void tune_receiver(uint32_t cdu, int32_t side) {
 void inhibit(uint32_t cdu, int32_t slot) {
     if (!pad(cdu)[0]) return;
     if (is_delete(cdu)) {
-        g_nav_inhibit_idents[slot][0] = '\0';
-        g_nav_inhibit_position[slot] = kUnsetPosition;
+        nav_inhibit_clear(slot);
         clear_pad(cdu);
         return;
     }
@@ -460,6 +460,27 @@ void nav_options_line_select(uint32_t cdu, int32_t key) {
     case kLsk6L: subpage(cdu) = kIndex; break;
     default: break;
     }
+}
+
+void nav_data_show_choice(uint32_t cdu, const SelectCandidate& c, int32_t origin) {
+    NavDataView& v = g_nav_data_view[cdu];
+    v.latitude = c.position.lat;
+    v.longitude = c.position.lon;
+    v.shown_kind = static_cast<uint8_t>(c.kind);
+    v.magvar = c.magvar;
+    switch (c.kind) {
+    case kSelectAirport:
+        v.elevation = c.elevation;
+        copy_text(v.airport_ident, c.ident);
+        break;
+    case kSelectNavaid:
+        copy_text(v.frequency, c.frequency);
+        copy_text(v.navaid_ident, c.ident);
+        break;
+    case kSelectFix: copy_text(v.wpt_ident, c.ident); break;
+    default: break;
+    }
+    g_cdu_subpage[cdu][kCduGroupInitRef] = origin == kSelectForSuppNav ? kSubpageSuppNavData : kSubpageRefNavData;
 }
 
 LOAD_VALUES(g_nav_summary_from_supp)

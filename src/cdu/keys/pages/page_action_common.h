@@ -16,7 +16,7 @@ inline void pad_clear(uint32_t cdu) { g_scratchpad[cdu][0] = '\0'; }
 // The text replaces the scratchpad and is shown rather than a waiting message.
 inline void pad_copy(uint32_t cdu, const char* text) {
     std::snprintf(g_scratchpad[cdu], kScratchpadSize, "%s", text);
-    g_cdu_msg_shown[cdu] = 0;
+    scratchpad_text_shown(static_cast<int32_t>(cdu));
 }
 inline void entry_error(uint32_t cdu, const char* text) { scratchpad_message_add(static_cast<int32_t>(cdu), 1, text); }
 inline void invalid_entry(uint32_t cdu) { entry_error(cdu, "INVALID ENTRY"); }

@@ -12,6 +12,7 @@
 #include "cdu/keys/pages/airport_supp.h"
 #include "cdu/keys/pages/page_action_common.h"
 #include "cdu/pages/page_entries.h"
+#include "fmc/core/crew_value_entries.h"
 #include "systems/irs_messages.h"
 #include "fmc/route/airport_runways.h"
 #include "fmc/route/route_derived.h"
@@ -21,9 +22,6 @@
 #include "systems/air_ground.h"
 #include "systems/irs.h"
 #include "systems/irs_model.h"
-
-LatLon g_ref_airport_pos = kUnsetPosition;
-LatLon g_gate_pos = kUnsetPosition;
 
 namespace {
 
@@ -53,17 +51,10 @@ void position_copy(uint32_t cdu, const LatLon& p) {
     pad_copy(cdu, entry);
 }
 
-void gate_clear() {
-    g_gate[0] = g_gate_pos_text[0] = '\0';
-    g_gate_pos = kUnsetPosition;
-}
-
 void ref_airport(uint32_t cdu) {
     const char* entry = pad_of(cdu);
     if (pad_is_delete(cdu)) {
-        g_ref_airport[0] = g_ref_airport_pos_text[0] = '\0';
-        g_ref_airport_pos = kUnsetPosition;
-        gate_clear();
+        fmc_ref_airport_clear();
         pad_clear(cdu);
         return;
     }
@@ -75,16 +66,13 @@ void ref_airport(uint32_t cdu) {
     if (n > kIdentMost || !letters_and_digits(entry)) return invalid_entry(cdu);
     const AirportRecord* a = airport_find(entry);
     if (!a) return entry_error(cdu, n == kIdentMost ? "NOT IN DATA BASE" : "INVALID ENTRY");
-    g_ref_airport_pos = a->position;
-    format_lat_lon(a->position, g_ref_airport_pos_text);
-    std::snprintf(g_ref_airport, sizeof g_ref_airport, "%s", entry);
+    fmc_enter_ref_airport(entry, a->position);
     pad_clear(cdu);
-    gate_clear();
 }
 
 void gate(uint32_t cdu) {
     if (pad_is_delete(cdu)) {
-        gate_clear();
+        fmc_gate_clear();
         pad_clear(cdu);
         return;
     }
@@ -95,9 +83,7 @@ void gate(uint32_t cdu) {
     LatLon p;
     switch (supp_gate(g_ref_airport, entry, &p)) {
     case kSuppGateFound:
-        std::snprintf(g_gate, sizeof g_gate, "%s", entry);
-        g_gate_pos = p;
-        format_lat_lon(p, g_gate_pos_text);
+        fmc_enter_gate(entry, p);
         pad_clear(cdu);
         break;
     case kSuppGateInvalid: invalid_entry(cdu); break;
@@ -189,7 +175,6 @@ bool rnp_entry(const char* e, double* value) {
 void rnp(uint32_t cdu) {
     if (pad_is_delete(cdu)) {
         fmc_delete_rnp();
-        g_rnp_manual = 0;
         pad_clear(cdu);
         return;
     }
@@ -197,7 +182,6 @@ void rnp(uint32_t cdu) {
     double v = 0.0;
     if (!rnp_entry(pad_of(cdu), &v)) return invalid_entry(cdu);
     fmc_enter_rnp(v);
-    g_rnp_manual = 1;
     pad_clear(cdu);
 }
 
@@ -254,4 +238,3 @@ void pos_shift_line_select(uint32_t cdu, int32_t key) {
     else if (key == kLsk5R) g_cdu_subpage[cdu][kCduGroupInitRef] = kSubNavStatus;
 }
 
-LOAD_VALUES(g_gate_pos, g_ref_airport_pos)

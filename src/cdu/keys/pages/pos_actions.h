@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "cdu/keys/pages/pos_reference.h"
+#include "fmc/core/crew_entry_records.h"
 
 // Key 0..11 (1L..6L, 1R..6R) on the page.
 void pos_init_line_select(uint32_t cdu, int32_t key);

@@ -45,7 +45,6 @@ void rnp_entry(uint32_t cdu) {
     if (!pad(cdu)[0]) return;
     if (is_delete(cdu)) {
         fmc_delete_rnp();
-        g_rnp_manual = 0;
     } else {
         // An RNP of zero is no navigation performance at all.
         double value = rnp_form(pad(cdu)) ? std::atof(pad(cdu)) : 0.0;
@@ -54,7 +53,6 @@ void rnp_entry(uint32_t cdu) {
             return;
         }
         fmc_enter_rnp(value);
-        g_rnp_manual = 1;
     }
     pad(cdu)[0] = '\0';
 }

@@ -25,6 +25,7 @@
 #include "fmc/route/rte_edits.h"
 #include "fmc/core/takeoff_entries.h"
 #include "fmc/route/exec_entries.h"
+#include "fmc/route/route_key_entries.h"
 #include "cdu/co_route.h"
 #include "sim/magvar.h"
 #include "sim/sim_mirror.h"
@@ -91,7 +92,7 @@ void origin(uint32_t cdu) {
         if (s.active) {
             flight_phase_set(FlightPhase::Preflight);
             elapsed_times_reset();
-            g_active_route = 0;
+            route_active_clear();
         }
         g_co_route_name[s.route - 1][0] = '\0';
         pad_clear(cdu);
@@ -105,7 +106,7 @@ void origin(uint32_t cdu) {
     if (!a) return;
     // A new origin on the flown route ends that flight; the other route's flight keeps its times.
     if (s.active) {
-        g_active_route = 0;
+        route_active_clear();
         flight_phase_set(FlightPhase::Preflight);
         elapsed_times_reset();
     }
@@ -148,7 +149,7 @@ void co_route(uint32_t cdu) {
     if (!co_route_name_ok(entry)) return invalid_entry(cdu);
     if (g_tok_on_ground.value.n == 0.0 && (g_on_ground[0] || g_on_ground[1] || s.active)) return invalid_entry(cdu);
     if (!load_state_file(entry, s.route)) return entry_error(cdu, "NOT IN DATA BASE");
-    if (s.active) g_active_route = 0;
+    if (s.active) route_active_clear();
     flight_phase_set(FlightPhase::Preflight);
     std::snprintf(g_co_route_name[s.route - 1], sizeof g_co_route_name[s.route - 1], "%s", entry);
     crz_alt_changed_message(static_cast<int32_t>(cdu));

@@ -17,6 +17,7 @@
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/crew_value_entries.h"
 #include "fmc/core/takeoff_entries.h"
 #include "fmc/route/dep_arr.h"
 #include "fmc/route/dep_arr_counts.h"
@@ -169,12 +170,7 @@ void takeoff_height(uint32_t cdu, char* pad, int32_t which, int32_t lowest) {
         if (!entry_any_form(pad, kForms) || value < lowest || value > 9999) return invalid(cdu);
         entered = 1;
     }
-    switch (which) {
-    case 0: fmc_enter_acceleration_height(value); break;
-    case 1: THR_REDUCTION = value; break;
-    default: ACCEL_HT_EO = value; break;
-    }
-    g_takeoff_heights_entered[which] = entered;
+    fmc_enter_takeoff_height(which, value, entered != 0);
     pad[0] = '\0';
 }
 

@@ -16,6 +16,7 @@
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/screen/cdu_screen.h"
 #include "fmc/route/active_route.h"
+#include "fmc/core/crew_value_entries.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/perf_init_entries.h"
 #include "fmc/core/fmc_values.h"
@@ -25,6 +26,7 @@
 #include "fmc/core/wind_uplinks.h"
 #include "fmc/route/route_checks.h"
 #include "fmc/route/route_entries.h"
+#include "fmc/route/route_key_entries.h"
 #include "fmc/route/route_list.h"
 #include "fmc/route/route_mod.h"
 #include "fmc/route/route_records.h"
@@ -354,32 +356,9 @@ void des_restriction(uint32_t cdu) {
 
 // ---- CLB 1R: DELETE the first climb constraint
 
-FlightPlanLeg* first_climb_constraint(FlightPlanLeg* leg) {
-    for (; leg && leg->flt_phase == LegPhase::kClimb; leg = leg->next)
-        if (leg->alt_kind != AltitudeConstraint::kNone) return leg;
-    return nullptr;
-}
-
 void delete_first_climb_constraint(uint32_t cdu) {
     if (g_flight_phase >= FlightPhase::Cruise || !pad_is_delete(cdu) || !route_active()) return;
-    const int32_t route = g_active_route;
-    uint8_t pending = route_mod_pending(route);
-    if (!first_climb_constraint(g_route_heads[route_list_of(route, pending ? 1 : 0)])) return;
-    if (!pending) route_mod_begin(static_cast<int32_t>(cdu), route);
-    FlightPlanLeg* leg = first_climb_constraint(g_route_heads[route_list_of(route, 1)]);
-    if (leg) {
-        leg->alt_kind = AltitudeConstraint::kNone;
-        leg->alt1 = leg->alt2 = leg->reserved = kNoAltitude;
-        leg->mod_alt = 1;
-        if (leg->speed_constraint) {
-            leg->speed_constraint = 0;
-            leg->speed_kind = SpeedConstraint::kNone;
-            leg->speed_kt = kNone;
-            leg->speed_mach = kUnsetLegValue;
-            if (leg->type == LegType::kAirway || leg->type == LegType::kFix) leg->speed_in_knots = 0;
-            leg->mod_speed = 1;
-        }
-    }
+    if (!route_delete_first_climb_constraint(static_cast<int32_t>(cdu))) return;
     pad_clear(cdu);
 }
 
@@ -388,20 +367,13 @@ void delete_first_climb_constraint(uint32_t cdu) {
 void step_altitude(uint32_t cdu) {
     if (!(g_flight_phase < FlightPhase::Descent || g_mod_group3_pending) || !row_ends(cdu, 1, "TEP") || pad_empty(cdu)) return;
     if (pad_is_delete(cdu)) {
-        if (g_mod_group3_pending) {
-            if (g_step_altitude[1] != kNoAltitude) g_step_altitude[1] = kNoAltitude;
-        } else {
-            if (g_step_altitude[0] == kNoAltitude) return;
-            mod_begin_group3(static_cast<int32_t>(cdu));
-            g_step_altitude[1] = kNoAltitude;
-        }
+        if (!fmc_delete_step_altitude(static_cast<int32_t>(cdu))) return;
         pad_clear(cdu);
         return;
     }
     int32_t feet = 0;
     if (!entry_cruise_altitude(pad_of(cdu), &feet) || feet <= current_cruise_alt()) return invalid_entry(cdu);
-    begin_group(cdu, 3);
-    g_step_altitude[1] = feet;
+    fmc_enter_step_altitude(static_cast<int32_t>(cdu), feet);
     pad_clear(cdu);
 }
 
