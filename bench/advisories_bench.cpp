@@ -37,7 +37,7 @@ void BM_UpdateFmcAllAdvisorySteps(benchmark::State& state) {
     g_frame_count = 100;
     g_options.AutoRadioTuning = 1;
     g_afds_roll_mode = kRollLnav;
-    g_afds_pitch_armed = kPitchApp;
+    g_afds_pitch_armed = PitchMode::kApp;
     g_pushback_start[0] = 47.46;
     g_pushback_start[1] = -122.31;
     g_pushback.distance = 30.0;

@@ -41,9 +41,9 @@ static void BM_AnnunciationCruise(benchmark::State& state) {
     g_mcp_powered = 1;
     g_ap_cmd_a = 1;
     g_ap_channel = kFccMasterA;
-    g_afds_pitch_mode = kPitchVnav;
+    g_afds_pitch_mode = PitchMode::kVnav;
     g_afds_roll_mode = kRollLnav;
-    g_at_mode = kAtVnav;
+    g_at_mode = AtMode::kVnav;
     g_at_armed = 1;
     g_flight_phase = FlightPhase::Cruise;
     g_cruise_alt = g_mcp_altitude = 35000;

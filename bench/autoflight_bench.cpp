@@ -86,8 +86,8 @@ static void BM_AutoflightVsClimb(benchmark::State& state) {
     if (!g_ap_cmd_a) ctl_mcp_cmd_a_press(0, 0);
     g_afds_roll_mode = kRollHdgSel;
     for (auto _ : state) {
-        g_afds_pitch_mode = kPitchVs;
-        g_at_mode = kAtSpeed;
+        g_afds_pitch_mode = PitchMode::kVs;
+        g_at_mode = AtMode::kSpeed;
         autoflight_update();
         sim.key_events.clear();
     }

@@ -467,7 +467,7 @@ void busy_pfd() {
     g_mcp_altitude = 8000;
     g_mcp_vs = -1400;
     g_mcp_vs_window_open = 1;
-    g_afds_pitch_mode = kPitchVs;
+    g_afds_pitch_mode = PitchMode::kVs;
     g_afds_roll_mode = kRollHdgSel;
     g_fd_pitch_bar = -2;
     g_fd_roll_command = 15;

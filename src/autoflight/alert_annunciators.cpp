@@ -89,9 +89,9 @@ void speed_deviation_alert() {
 void lights_from_modes() {
     for (int s = 0; s < 2; ++s) {
         if (g_ap_disc_warning[s] == 1 &&
-            ((g_afds_roll_mode != kRollHold && g_afds_pitch_mode != kPitchHold) || !any_engaged()))
+            ((g_afds_roll_mode != kRollHold && g_afds_pitch_mode != PitchMode::kHold) || !any_engaged()))
             g_ap_disc_warning[s] = 0;
-        if (g_at_disc_warning[s] == 2 && g_at_mode != kAtNone) g_at_disc_warning[s] = 0;
+        if (g_at_disc_warning[s] == 2 && g_at_mode != AtMode::kNone) g_at_disc_warning[s] = 0;
         if (g_ap_disc_warning[s] == 2 && any_engaged()) g_ap_disc_aural = 0;
     }
 }
@@ -145,7 +145,7 @@ void light_outputs() {
 
 double at_deviation_target() {
     const double v2 = g_v2;
-    if (g_afds_pitch_mode == kPitchTakeoff) {
+    if (g_afds_pitch_mode == PitchMode::kTakeoff) {
         if (!tok(kTokEngine1Running) || !tok(kTokEngine2Running)) {
             if (v2 <= 100) return 180;
             const double cas = tok(kTokAirspeed);
@@ -153,7 +153,7 @@ double at_deviation_target() {
         }
         return mcp_speed_knots() + 20;
     }
-    if (g_at_mode == kAtLvlChg && (g_flight_phase == FlightPhase::Preflight || g_flight_phase == FlightPhase::Climb) && g_radio_altimeter_valid[0] &&
+    if (g_at_mode == AtMode::kLvlChg && (g_flight_phase == FlightPhase::Preflight || g_flight_phase == FlightPhase::Climb) && g_radio_altimeter_valid[0] &&
         g_radio_altitude[0] <= THR_REDUCTION)
         return v2 < 100 ? 170 : v2 + 20;
     return mcp_speed_knots();
@@ -230,7 +230,7 @@ void altitude_alert_update() {
             state = AltAlert::kFarBelow;
         } else if (std::fabs(d) <= 300) {
             state = AltAlert::kWithin300;
-        } else if (g_te_flap_left < 120 && g_te_flap_right < 120 && g_afds_pitch_mode != kPitchApp &&
+        } else if (g_te_flap_left < 120 && g_te_flap_right < 120 && g_afds_pitch_mode != PitchMode::kApp &&
                    g_alt_alert_knob_timer < 1) {
             AltAlert next = state;
             if (state == AltAlert::kWithin300) next = d > 300 ? AltAlert::kAboveAfterCapture : AltAlert::kBelowAfterCapture;

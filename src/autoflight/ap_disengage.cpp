@@ -43,8 +43,8 @@ void drop_all(int32_t reason) {
 }
 
 bool approach_mode() {
-    return g_afds_roll_mode == kRollAppLoc || g_afds_roll_mode == kRollGoAround || g_afds_pitch_mode == kPitchApp ||
-           g_afds_pitch_mode == kPitchGoAround;
+    return g_afds_roll_mode == kRollAppLoc || g_afds_roll_mode == kRollGoAround || g_afds_pitch_mode == PitchMode::kApp ||
+           g_afds_pitch_mode == PitchMode::kGoAround;
 }
 
 bool toga_pressed() { return g_toga_switch[0].pressed != 0 || g_toga_switch[1].pressed != 0; }
@@ -101,10 +101,10 @@ void rule_19(int side) {
 void rule_20(int side) {
     if (!toga_pressed() || !in_air_both_sides() || g_radio_altitude[side] >= 2000 || g_pitch_mode == kArmedFlare) return;
     bool roll = g_afds_roll_mode != kRollNone && g_afds_roll_mode != kRollAppLoc;
-    bool pitch = g_afds_pitch_mode != kPitchNone && g_afds_pitch_mode != kPitchGoAround;
+    bool pitch = g_afds_pitch_mode != PitchMode::kNone && g_afds_pitch_mode != PitchMode::kGoAround;
     if (!roll && !pitch) return;
     if (g_afds_roll_mode != kRollAppLoc) g_afds_roll_mode = kRollNone;
-    if (g_afds_pitch_mode != kPitchGoAround) g_afds_pitch_mode = kPitchNone;
+    if (g_afds_pitch_mode != PitchMode::kGoAround) g_afds_pitch_mode = PitchMode::kNone;
     if (engaged(side)) drop(side, 20);
 }
 
@@ -120,7 +120,7 @@ bool rule_21() {
 void rule_22() {
     if (!approach_mode() || !g_ap_cmd_a || !g_ap_cmd_b || (g_fcc_available[0] && g_fcc_available[1])) return;
     g_afds_roll_mode = kRollNone;
-    g_afds_pitch_mode = kPitchNone;
+    g_afds_pitch_mode = PitchMode::kNone;
     drop_all(22);
 }
 
@@ -144,12 +144,12 @@ void rule_24(int side) {
 }
 
 bool rule_25() {
-    if (g_afds_roll_mode != kRollAppLoc || g_afds_pitch_mode != kPitchApp || !g_ap_cmd_a || !g_ap_cmd_b) return false;
+    if (g_afds_roll_mode != kRollAppLoc || g_afds_pitch_mode != PitchMode::kApp || !g_ap_cmd_a || !g_ap_cmd_b) return false;
     if (!g_options.FailOperatrionalAutoland || !both_radio_valid_between(150, 350)) return false;
     if (g_fma_pitch_mode == PitchFma::kFlare || g_pitch_mode == kArmedFlare) return false;
     drop_all(25);
     g_afds_roll_mode = kRollNone;
-    g_afds_pitch_mode = kPitchNone;
+    g_afds_pitch_mode = PitchMode::kNone;
     return true;
 }
 
@@ -181,7 +181,7 @@ void roll_mode_rules() {
 bool rule_29() {
     if (!(g_ap_cmd_a_prev && g_ap_cmd_b_prev) || (g_ap_cmd_a && g_ap_cmd_b) || !approach_mode()) return false;
     if (g_options.FailOperatrionalAutoland && both_radio_valid_between(-1e9, 1500)) return false;
-    g_afds_pitch_mode = kPitchNone;
+    g_afds_pitch_mode = PitchMode::kNone;
     g_afds_roll_mode = kRollNone;
     if (g_ap_cmd_a && g_ap_disconnect_reason_b != 45) drop(0, 29);
     if (g_ap_cmd_b && g_ap_disconnect_reason_a != 45) drop(1, 29);
@@ -189,17 +189,17 @@ bool rule_29() {
 }
 
 void rule_30() {
-    if (g_afds_roll_mode != kRollAppLoc || g_afds_pitch_mode != kPitchApp || g_pitch_mode == kArmedFlare) return;
+    if (g_afds_roll_mode != kRollAppLoc || g_afds_pitch_mode != PitchMode::kApp || g_pitch_mode == kArmedFlare) return;
     if (g_radio_altimeter_valid[0] && g_radio_altimeter_valid[1]) return;
     g_afds_roll_mode = kRollNone;
-    g_afds_pitch_mode = kPitchNone;
+    g_afds_pitch_mode = PitchMode::kNone;
     drop_cmd_a_else_b(30);
 }
 
 bool rule_31() {
     if (g_fma_pitch_mode != PitchFma::kFlare || !g_ap_cmd_a || !g_ap_cmd_b) return false;
     if (g_radio_altimeter_valid[0] || g_radio_altimeter_valid[1]) return false;
-    g_afds_pitch_mode = kPitchNone;
+    g_afds_pitch_mode = PitchMode::kNone;
     g_afds_roll_mode = kRollNone;
     drop(0, 31);
     elec_ap_bus_transfer_taken(1);
@@ -225,9 +225,9 @@ void rule_32() {
 // Rules 33 and 34: a speed-on-pitch mode far below its reference altitude at a speed limit.
 void speed_rules() {
     int32_t reference;
-    if (g_afds_pitch_mode == kPitchLvlChg)
+    if (g_afds_pitch_mode == PitchMode::kLvlChg)
         reference = g_mcp_altitude;
-    else if (g_afds_pitch_mode == kPitchVnav)
+    else if (g_afds_pitch_mode == PitchMode::kVnav)
         reference = g_capture_altitude;
     else
         return;
@@ -246,12 +246,12 @@ void speed_rules() {
 }
 
 void pitch_irs_rule(int32_t reason, bool valid_flag) {
-    if (g_afds_pitch_mode != kPitchApp && g_afds_pitch_mode != kPitchGoAround) return;
+    if (g_afds_pitch_mode != PitchMode::kApp && g_afds_pitch_mode != PitchMode::kGoAround) return;
     for (int side = 0; side < 2; ++side) {
         int irs = side_irs(side);
         bool bad = valid_flag ? !irs_valid_flag(irs) : g_irs_state[irs] != IrsState::kNavigating;
         if (!bad) continue;
-        g_afds_pitch_mode = kPitchNone;
+        g_afds_pitch_mode = PitchMode::kNone;
         drop_a_else_b(reason);
     }
 }
@@ -288,15 +288,15 @@ void autoflight_disengage_logic(TogaRule toga) {
 
 void autoflight_pitch_disengage_logic() {
     speed_rules();
-    if (g_afds_pitch_mode == kPitchApp)
+    if (g_afds_pitch_mode == PitchMode::kApp)
         for (int side = 0; side < 2; ++side)
             if (ap_cmd(side) && !side_glideslope_valid(side) && g_radio_altitude[side] > 60) drop(side, 35);
     pitch_irs_rule(40, false);
     pitch_irs_rule(41, true);
-    if (g_afds_pitch_mode == kPitchApp && !(g_on_ground[0] && g_on_ground[1])) {
+    if (g_afds_pitch_mode == PitchMode::kApp && !(g_on_ground[0] && g_on_ground[1])) {
         for (int side = 0; side < 2; ++side) {
             if (!ap_cmd(side) || side_glideslope_valid(side)) continue;
-            g_afds_pitch_mode = kPitchNone;
+            g_afds_pitch_mode = PitchMode::kNone;
             drop_cmd_a_else_b(43);
         }
     }

@@ -55,7 +55,7 @@ bool nose_gear_low() {
 void cmd_engage_other_pitch(int channel) {
     if (!ap_engaged()) {
         const AdiruAirData& src = attitude_source(channel);
-        if (g_afds_pitch_mode == kPitchNone) g_cws_pitch_ref = -src.pitch;
+        if (g_afds_pitch_mode == PitchMode::kNone) g_cws_pitch_ref = -src.pitch;
         if (g_afds_roll_mode == kRollNone) {
             double b = signed_bank(src.bank);
             bool hold = std::fabs(b) > 6 || nose_gear_low();
@@ -107,7 +107,7 @@ bool flaps_out() { return g_te_flap_left > 0 || g_te_flap_right > 0; }
 bool is_go_around(int p) {
     if (side_in_air(p)) {
         if (g_air_frames[p] <= 2700) return false;
-        return side_radio(p) < 2000 || flaps_out() || g_afds_pitch_mode == kPitchApp;
+        return side_radio(p) < 2000 || flaps_out() || g_afds_pitch_mode == PitchMode::kApp;
     }
     return g_ground_frames[p] < 36 && g_ground_frames[p] != -1;
 }
@@ -121,7 +121,7 @@ bool takeoff_action(int p) {
     } else if (cmd_engaged() && autoland_shown()) {
         return false;
     }
-    bool was_toga_thrust = g_at_mode == kAtToga;
+    bool was_toga_thrust = g_at_mode == AtMode::kToga;
     if (!was_toga_thrust) {
         g_ga_full_thrust = 0;
         g_toga_thrust_state = TogaThrust::kN1;
@@ -131,14 +131,14 @@ bool takeoff_action(int p) {
         g_air_frames[p] < 2700) {
         g_fd_guidance[0] = g_fd_guidance[1] = 1;
         g_fd_takeoff[0] = g_fd_takeoff[1] = 1;
-        g_afds_pitch_mode = kPitchTakeoff;
+        g_afds_pitch_mode = PitchMode::kTakeoff;
         g_afds_roll_mode = kRollTakeoff;
         g_hud_mode = HudMode::kPrimary;
     }
-    g_at_mode = kAtToga;
+    g_at_mode = AtMode::kToga;
     g_takeoff_speed_selected = 0;
     if (g_fd_switch[0] || g_fd_switch[1]) {
-        g_afds_pitch_mode = kPitchTakeoff;
+        g_afds_pitch_mode = PitchMode::kTakeoff;
         g_afds_roll_mode = kRollTakeoff;
         g_hud_mode = HudMode::kPrimary;
     }
@@ -148,14 +148,14 @@ bool takeoff_action(int p) {
 void go_around_setup(bool go_around_modes) {
     g_toga_countdown = kTogaCountdownStart;
     g_toga_thrust_state = TogaThrust::kGa;
-    g_ga_thrust_flag = g_at_mode == kAtToga ? 1 : 0;
-    if (go_around_modes && g_afds_pitch_mode != kPitchGoAround) {
-        g_afds_pitch_mode = kPitchGoAround;
+    g_ga_thrust_flag = g_at_mode == AtMode::kToga ? 1 : 0;
+    if (go_around_modes && g_afds_pitch_mode != PitchMode::kGoAround) {
+        g_afds_pitch_mode = PitchMode::kGoAround;
         g_ga_phase = GoAroundPhase::kPitchUp;
-        g_at_mode = kAtToga;
+        g_at_mode = AtMode::kToga;
         g_afds_roll_mode = kRollGoAround;
-        g_at_mode_request = kAtNone;
-        g_afds_pitch_armed = kPitchNone;
+        g_at_mode_request = AtMode::kNone;
+        g_afds_pitch_armed = PitchMode::kNone;
         g_ga_lnav = g_lnav_allowed_in_ga ? 1 : 0;
         g_afds_roll_armed = g_ga_lnav ? kRollLnav : kRollNone;
     }
@@ -176,11 +176,11 @@ TogaPress go_around_action(int p) {
                 g_ap_disconnect_reason_a = g_ap_disconnect_reason_b = kDiscGoAroundOnGround;
                 g_ap_cmd_a = g_ap_cmd_b = 0;
                 go_around_setup(false);
-                g_at_mode = kAtToga;
-                g_afds_pitch_mode = kPitchNone;
+                g_at_mode = AtMode::kToga;
+                g_afds_pitch_mode = PitchMode::kNone;
                 g_afds_roll_mode = kRollNone;
-                g_at_mode_request = kAtToga;
-                g_afds_pitch_armed = kPitchNone;
+                g_at_mode_request = AtMode::kToga;
+                g_afds_pitch_armed = PitchMode::kNone;
                 g_afds_roll_armed = kRollNone;
                 setup = TogaPress::kGoAroundOnGround;
             }
@@ -189,8 +189,8 @@ TogaPress go_around_action(int p) {
             setup = TogaPress::kGoAroundInAir;
         }
     } else {
-        bool low = side_radio(p) < 2500 || flaps_out() || (g_afds_pitch_mode == kPitchApp && g_approach_state >= GlidePath::kTracking);
-        if (low && (g_at_mode != kAtToga || g_ga_full_thrust) && !(g_ap_cmd_a && g_ap_cmd_b)) {
+        bool low = side_radio(p) < 2500 || flaps_out() || (g_afds_pitch_mode == PitchMode::kApp && g_approach_state >= GlidePath::kTracking);
+        if (low && (g_at_mode != AtMode::kToga || g_ga_full_thrust) && !(g_ap_cmd_a && g_ap_cmd_b)) {
             if (cmd_engaged()) {
                 warn(g_ap_cmd_a != 0, g_ap_cmd_b != 0);
                 start_aural();
@@ -203,7 +203,7 @@ TogaPress go_around_action(int p) {
     }
     g_toga_pressed = 1;
     if (g_ap_cmd_a + g_ap_cmd_b == 1 &&
-        (side_radio(p) < 2000 || flaps_out() || g_afds_pitch_mode == kPitchApp)) {
+        (side_radio(p) < 2000 || flaps_out() || g_afds_pitch_mode == PitchMode::kApp)) {
         int c = g_ap_cmd_a ? 0 : 1;
         warn(c == 0, c == 1);
         start_aural();
@@ -257,14 +257,14 @@ bool afds_cmd_press(int channel) {
         g_pitch_button_flag = 1;
         g_pitch_button_timer = 9;
     }
-    if (g_afds_pitch_mode == kPitchApp || g_afds_pitch_armed == kPitchApp) {
+    if (g_afds_pitch_mode == PitchMode::kApp || g_afds_pitch_armed == PitchMode::kApp) {
         approach_engage(channel);
         return false;
     }
-    if (g_afds_pitch_mode == kPitchGoAround) {
+    if (g_afds_pitch_mode == PitchMode::kGoAround) {
         if (!ap_cmd(other) && !g_ap_cws_a && !g_ap_cws_b && (g_fd_switch[0] || g_fd_switch[1])) {
             ap_cmd(channel) = 1;
-            g_afds_pitch_armed = kPitchLvlChg;
+            g_afds_pitch_armed = PitchMode::kLvlChg;
             if (g_afds_roll_mode != kRollLnav) g_afds_roll_armed = kRollHdgSel;
             if (channel == 0 || !g_ap_cmd_a) g_ap_channel = channel + 1;
             return false;
@@ -273,12 +273,12 @@ bool afds_cmd_press(int channel) {
         cmd_engage(channel);
         return false;
     }
-    if (g_afds_pitch_mode == kPitchTakeoff && !ap_engaged()) {
+    if (g_afds_pitch_mode == PitchMode::kTakeoff && !ap_engaged()) {
         ap_cmd(channel) = 1;
-        g_afds_pitch_armed = kPitchLvlChg;
-        g_afds_pitch_mode = kPitchNone;
-        g_at_mode_request = kAtLvlChg;
-        g_at_mode = kAtNone;
+        g_afds_pitch_armed = PitchMode::kLvlChg;
+        g_afds_pitch_mode = PitchMode::kNone;
+        g_at_mode_request = AtMode::kLvlChg;
+        g_at_mode = AtMode::kNone;
         g_lvl_chg_direction = kLvlChgNone;
         if (g_afds_roll_mode == kRollNone || g_afds_roll_mode == kRollTakeoff) {
             g_afds_roll_armed = kRollHdgSel;
@@ -288,7 +288,7 @@ bool afds_cmd_press(int channel) {
         g_ap_channel = channel + 1;
         return false;
     }
-    if (g_afds_pitch_mode != kPitchTakeoff) cmd_engage_other_pitch(channel);
+    if (g_afds_pitch_mode != PitchMode::kTakeoff) cmd_engage_other_pitch(channel);
     cmd_engage(channel);
     return false;
 }
@@ -308,7 +308,7 @@ void afds_cws_press(int channel) {
     ap_cws(channel) = 1;
     g_afds_cws_flag = 0;
     const AdiruAirData& src = attitude_source(channel);
-    if (g_afds_pitch_mode == kPitchNone || !ap_cws(other)) g_cws_pitch_ref = g_cws_pitch_ref2 = -src.pitch;
+    if (g_afds_pitch_mode == PitchMode::kNone || !ap_cws(other)) g_cws_pitch_ref = g_cws_pitch_ref2 = -src.pitch;
     if (channel == 0 && (g_afds_roll_mode == kRollNone || !g_ap_cws_b)) {
         double b = signed_bank(src.bank);
         double tas = src.mach * 38.967854 * std::sqrt(tok(kTokOutsideAirTemp) + 273.15);
@@ -409,7 +409,7 @@ TogaPress afds_toga_press() {
     int p = g_ap_side == 1 ? 1 : 0;
     if (!is_go_around(p)) return takeoff_action(p) ? TogaPress::kTakeoff : TogaPress::kNone;
     // The first press gives the reduced go-around thrust; a press in a go-around already flown asks for full.
-    const bool again = g_ga_active && g_at_mode == kAtToga;
+    const bool again = g_ga_active && g_at_mode == AtMode::kToga;
     const TogaPress setup = go_around_action(p);
     if (setup != TogaPress::kNone) g_ga_active = 1;
     if (again) g_ga_full_thrust = 1;

@@ -15,11 +15,6 @@ enum class PitchMode : int32_t {
     kTakeoff = 7,
     kGoAround = 8,
 };
-// The short names the mode logic reads by.
-constexpr PitchMode kPitchNone = PitchMode::kNone, kPitchAltHold = PitchMode::kAltHold,
-                    kPitchVs = PitchMode::kVs, kPitchLvlChg = PitchMode::kLvlChg, kPitchVnav = PitchMode::kVnav,
-                    kPitchApp = PitchMode::kApp, kPitchHold = PitchMode::kHold,
-                    kPitchTakeoff = PitchMode::kTakeoff, kPitchGoAround = PitchMode::kGoAround;
 
 // g_afds_roll_mode and g_afds_roll_armed (roll hold is a request only; takeoff and go-around are modes only).
 enum RollMode : int32_t {
@@ -43,10 +38,6 @@ enum class AtMode : int32_t {
     kN1 = 5,
     kToga = 6,           // takeoff and go-around thrust
 };
-// The short names the mode logic reads by.
-constexpr AtMode kAtNone = AtMode::kNone, kAtArmed = AtMode::kArmed, kAtSpeed = AtMode::kSpeed,
-                 kAtLvlChg = AtMode::kLvlChg, kAtVnav = AtMode::kVnav, kAtN1 = AtMode::kN1,
-                 kAtToga = AtMode::kToga;
 
 // g_lvl_chg_direction.
 enum LvlChgDirection : int32_t { kLvlChgNone = 0, kLvlChgClimb = 1, kLvlChgDescent = 2 };

@@ -116,7 +116,7 @@ double flight_path_angle() {
 
 // The speed floor: the autothrottle only armed, the aircraft slow or its angle of attack near the stall.
 void speed_floor() {
-    if (!running() || !in_air_both() || !g_at_armed || g_at_mode != kAtArmed) return;
+    if (!running() || !in_air_both() || !g_at_armed || g_at_mode != AtMode::kArmed) return;
     int side = IRS_Switch_Status == 2 ? 1 : 0;
     double cas = g_adc_cas[side], mach = g_adiru[side].mach;
     double min1 = g_min_manoeuvre_speed + 1, min2 = g_stick_shaker_speed + 1;
@@ -125,7 +125,7 @@ void speed_floor() {
     bool low = cas < min1 || cas < min2 || ahead_low;
     double q = tok(kTokAoaMargin) * 12 / 32767, r = tok(kTokAoa);
     if (!(low || q / (r * kRadToDeg + q) < 0.34)) return;
-    g_at_mode_request = kAtSpeed;
+    g_at_mode_request = AtMode::kSpeed;
     if (g_speed_reversion_flag) g_speed_reversion_flag = 1;
     g_at_floor_timer = 50;
     if (g_mcp_ias_mach) {
@@ -150,22 +150,22 @@ void autothrottle_arm() {
     uint8_t was_armed = g_at_armed;
     if (g_at_arm_switch == 1 && g_at_available && g_mcp_powered) {
         g_at_armed = 1;
-        if (g_at_mode == kAtNone) {
-            if (g_afds_pitch_mode == kPitchLvlChg) g_at_mode_request = kAtLvlChg;
-            if (g_afds_pitch_mode == kPitchVnav) g_at_mode_request = kAtVnav;
+        if (g_at_mode == AtMode::kNone) {
+            if (g_afds_pitch_mode == PitchMode::kLvlChg) g_at_mode_request = AtMode::kLvlChg;
+            if (g_afds_pitch_mode == PitchMode::kVnav) g_at_mode_request = AtMode::kVnav;
         }
     } else {
         g_at_armed = 0;
-        g_at_mode = kAtNone;
-        g_at_mode_request = kAtNone;
+        g_at_mode = AtMode::kNone;
+        g_at_mode_request = AtMode::kNone;
         if (g_at_arm_hold_timer < 1 && g_at_arm_switch == 1) at_switch_trip();
     }
     // An engine that has just come up to run trips the switch.
     auto starting = [](int e) { return g_engine_run_counter[e] >= 36 && g_engine_run_counter[e] <= 49; };
     if (g_at_arm_switch == 1 && (starting(0) || starting(1))) {
         at_switch_trip();
-        g_at_mode = kAtNone;
-        g_at_mode_request = kAtNone;
+        g_at_mode = AtMode::kNone;
+        g_at_mode_request = AtMode::kNone;
     }
     // With the OAT style option the takeoff OAT must be entered before the A/T can be armed.
     if (g_at_arm_switch == 1 && g_at_arm_hold_timer < 1 && g_options.OATstyle == 1 && g_takeoff_oat <= -1000)
@@ -179,11 +179,11 @@ void autothrottle_arm() {
 
 void retard_flag() {
     PitchMode p = g_afds_pitch_mode;
-    if (p != kPitchApp && p != kPitchTakeoff && p != kPitchGoAround) {
+    if (p != PitchMode::kApp && p != PitchMode::kTakeoff && p != PitchMode::kGoAround) {
         if (!g_at_retard) {
             if (g_radio_altimeter_valid[0] && g_radio_altitude[0] < 27 && in_air_both()) g_at_retard = 1;
         } else if ((g_radio_altimeter_valid[0] && g_radio_altitude[0] > 27) ||
-                   (g_engine_run_counter[0] > 35 && g_engine_run_counter[1] > 35) || g_at_mode == kAtToga) {
+                   (g_engine_run_counter[0] > 35 && g_engine_run_counter[1] > 35) || g_at_mode == AtMode::kToga) {
             g_at_retard = 0;
         }
     }
@@ -243,12 +243,12 @@ void channel_selection() {
     }
     if (!none || fd_l || fd_r) return;
     if (!g_toga_pitch_latch) {
-        if (g_at_mode == kAtLvlChg || g_at_mode == kAtVnav) {
-            g_at_mode = kAtSpeed;
-            g_at_mode_request = kAtSpeed;
+        if (g_at_mode == AtMode::kLvlChg || g_at_mode == AtMode::kVnav) {
+            g_at_mode = AtMode::kSpeed;
+            g_at_mode_request = AtMode::kSpeed;
         }
-        g_afds_pitch_mode = kPitchNone;
-        g_afds_pitch_armed = kPitchNone;
+        g_afds_pitch_mode = PitchMode::kNone;
+        g_afds_pitch_armed = PitchMode::kNone;
     }
     if (!g_toga_roll_latch) {
         g_afds_roll_mode = kRollNone;
@@ -391,7 +391,7 @@ void mode_selection() {
 // What the displays and the MCP handlers read of this update's modes.
 void publish_mode_values() {
     // VNAV's own level-off annunciation (ALT ACQ, ALT HOLD, VNAV ALT), 0 outside VNAV.
-    g_vnav_state = g_afds_pitch_mode == kPitchVnav ? g_fma_pitch_mode : PitchFma::kNone;
+    g_vnav_state = g_afds_pitch_mode == PitchMode::kVnav ? g_fma_pitch_mode : PitchFma::kNone;
 }
 
 void route_tracking() {
@@ -437,7 +437,7 @@ void vnav_descent_monitor() {
     const FlightPlanLeg* head = active_route_first_leg();
     bool approach = head != nullptr && head->waypoint_type > WaypointType::kStarTransition;
     double d = approach ? -1 : 0;
-    if (g_afds_pitch_mode == kPitchVnav && g_flight_phase > FlightPhase::Cruise) {
+    if (g_afds_pitch_mode == PitchMode::kVnav && g_flight_phase > FlightPhase::Cruise) {
         bool slow = (approach && cas < target - 1 && trend < -1.5) || (cas < target - 2 + d && trend < -3) ||
                     (cas < target - 4 + d && trend < 0);
         if (slow)
@@ -477,7 +477,7 @@ void retard_lever(int engine) {
 }
 
 void vnav_idle_retard() {
-    bool entry = !g_on_ground[0] && g_at_mode == kAtVnav && g_vnav_thr_mode == VnavThrustDemand::kIdleDescent && g_at_armed;
+    bool entry = !g_on_ground[0] && g_at_mode == AtMode::kVnav && g_vnav_thr_mode == VnavThrustDemand::kIdleDescent && g_at_armed;
     if (!entry || !g_idle_descent_flag) {
         g_idle_descent_flag = 0;
         return;
@@ -498,7 +498,7 @@ void vnav_idle_retard() {
 }
 
 void vnav_target_altitude() {
-    if (g_afds_pitch_mode == kPitchVnav) {
+    if (g_afds_pitch_mode == PitchMode::kVnav) {
         if (g_capture_altitude != g_capture_altitude_copy) {
             g_capture_altitude_copy = g_capture_altitude;
             g_vnav_target_changed = 0;

@@ -64,7 +64,7 @@ int receiver_kind(int r) {
 bool cmd_both() { return g_ap_cmd_a && g_ap_cmd_b; }
 
 void dual_eligibility() {
-    if (g_afds_pitch_mode != kPitchApp || g_afds_roll_mode != kRollAppLoc) {
+    if (g_afds_pitch_mode != PitchMode::kApp || g_afds_roll_mode != kRollAppLoc) {
         g_dual_approach_ok = 0;
         return;
     }
@@ -72,7 +72,7 @@ void dual_eligibility() {
 }
 
 void status_update() {
-    if (!(g_ap_cmd_a || g_ap_cmd_b) || g_afds_pitch_mode != kPitchApp || !g_options.FailOperatrionalAutoland) {
+    if (!(g_ap_cmd_a || g_ap_cmd_b) || g_afds_pitch_mode != PitchMode::kApp || !g_options.FailOperatrionalAutoland) {
         g_autoland_status = 0;
         return;
     }
@@ -134,7 +134,7 @@ bool fd_valid(int side) { return g_fd_pitch_ok[side] || g_fd_roll_ok[side]; }
 int32_t annunciation() {
     const bool cmd_a = g_ap_cmd_a, cmd_b = g_ap_cmd_b;
     if (g_fd_takeoff[0] && g_fd_takeoff[1] && fd_valid(0) && fd_valid(1) && !cmd_a && !cmd_b) return 2;
-    const bool app = g_afds_pitch_mode == kPitchApp;
+    const bool app = g_afds_pitch_mode == PitchMode::kApp;
     if (app && g_dual_approach_ok && g_options.FailOperatrionalAutoland && g_autoland_status != 0)
         return 5 + g_autoland_status;
     if (app && ((cmd_a != cmd_b) || (cmd_a && cmd_b && !g_dual_approach_ok))) {

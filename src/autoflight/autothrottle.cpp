@@ -79,14 +79,14 @@ void lever_output(int e, double lever, bool animate = true) {
 }
 
 bool retard_conditions() {
-    bool approach = g_afds_pitch_mode == kPitchApp && g_radio_altimeter_valid[0] && g_radio_altitude[0] < 27 &&
-                    g_at_mode != kAtToga;
-    return (approach || g_at_retard) && g_at_mode != kAtNone && g_at_mode != kAtToga;
+    bool approach = g_afds_pitch_mode == PitchMode::kApp && g_radio_altimeter_valid[0] && g_radio_altitude[0] < 27 &&
+                    g_at_mode != AtMode::kToga;
+    return (approach || g_at_retard) && g_at_mode != AtMode::kNone && g_at_mode != AtMode::kToga;
 }
 
 bool approach_below_50() {
-    return g_afds_pitch_mode == kPitchApp && g_radio_altimeter_valid[0] && g_radio_altitude[0] < 50 &&
-           g_at_mode != kAtToga;
+    return g_afds_pitch_mode == PitchMode::kApp && g_radio_altimeter_valid[0] && g_radio_altitude[0] < 50 &&
+           g_at_mode != AtMode::kToga;
 }
 
 double mcp_target_kt() { return g_mcp_ias_mach ? g_mcp_speed : mach_to_cas(g_mcp_speed / 1000.0); }
@@ -237,15 +237,15 @@ void autothrottle_modes() {
         return;
     }
     switch (g_at_mode) {
-    case kAtArmed: g_fma_at_mode = FmaAt::kArm; break;
-    case kAtSpeed: speed_mode(); break;
-    case kAtLvlChg: lvl_chg_mode(); break;
-    case kAtVnav: vnav_mode(); break;
-    case kAtN1:
+    case AtMode::kArmed: g_fma_at_mode = FmaAt::kArm; break;
+    case AtMode::kSpeed: speed_mode(); break;
+    case AtMode::kLvlChg: lvl_chg_mode(); break;
+    case AtMode::kVnav: vnav_mode(); break;
+    case AtMode::kN1:
         g_fma_at_mode = FmaAt::kN1;
         if (!approach_below_50()) to_reference();
         break;
-    case kAtToga: toga_mode(); break;
+    case AtMode::kToga: toga_mode(); break;
     default: break;
     }
 }
@@ -307,8 +307,8 @@ double autothrottle_lever_rate(int e, double target) {
                 (set(g_vmax_speed) && v > g_vmax_speed - 3))) {
         o = 0.025;
     } else if (retard_conditions()) {
-        o = g_at_mode == kAtToga ? (g_ga_active ? 0.015 : 0.006) : 0.0025;
-    } else if (g_at_mode == kAtToga) {
+        o = g_at_mode == AtMode::kToga ? (g_ga_active ? 0.015 : 0.006) : 0.0025;
+    } else if (g_at_mode == AtMode::kToga) {
         o = g_ga_active ? 0.015 : 0.006;
     } else {
         o = 0.001;
@@ -345,7 +345,7 @@ void autothrottle_n1_targets(double n1_left, double n1_right) {
         double n = targets[e];
         if (!(n > 0) || !std::isfinite(n)) continue;
         double v = ias();
-        if (air && g_afds_pitch_mode != kPitchLvlChg && g_afds_pitch_mode != kPitchVnav) {
+        if (air && g_afds_pitch_mode != PitchMode::kLvlChg && g_afds_pitch_mode != PitchMode::kVnav) {
             double limit = -1;
             if (set(g_max_manoeuvre_speed) && set(g_vmax_speed) && v > g_max_manoeuvre_speed - 3)
                 limit = g_max_manoeuvre_speed;
@@ -358,7 +358,7 @@ void autothrottle_n1_targets(double n1_left, double n1_right) {
             }
         }
         double lp = lever_for(n);
-        if (!running() || !(air || g_at_mode == kAtToga)) continue;
+        if (!running() || !(air || g_at_mode == AtMode::kToga)) continue;
         double o = autothrottle_lever_rate(e, targets[e]);
         double p = lever_previous(e);
         double ln = lever_for(n1_previous(e));

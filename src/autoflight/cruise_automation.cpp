@@ -82,8 +82,8 @@ void rate_stepping() {
 }
 
 bool modes_apply() {
-    return g_flight_phase == FlightPhase::Cruise && (g_ap_cmd_a || g_ap_cmd_b) && g_afds_pitch_mode == kPitchVnav &&
-           g_afds_roll_mode == kRollLnav && g_at_mode == kAtVnav && g_options.IntelligentCruiseAccelMode &&
+    return g_flight_phase == FlightPhase::Cruise && (g_ap_cmd_a || g_ap_cmd_b) && g_afds_pitch_mode == PitchMode::kVnav &&
+           g_afds_roll_mode == kRollLnav && g_at_mode == AtMode::kVnav && g_options.IntelligentCruiseAccelMode &&
            g_options.IntelligentCruiseAccelRate >= 2;
 }
 

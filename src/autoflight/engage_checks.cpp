@@ -76,47 +76,47 @@ void sync_mcp_speed_to_aircraft() {
 
 void at_requests() {
     if (!g_at_armed) {
-        g_at_mode = kAtNone;
-        g_at_mode_request = kAtNone;
+        g_at_mode = AtMode::kNone;
+        g_at_mode_request = AtMode::kNone;
         return;
     }
     AtMode r = g_at_mode_request, m = g_at_mode;
-    if (r == kAtNone) return;
-    if (m > kAtToga) {
-        g_at_mode_request = kAtNone;
+    if (r == AtMode::kNone) return;
+    if (m > AtMode::kToga) {
+        g_at_mode_request = AtMode::kNone;
         return;
     }
     switch (r) {
-    case kAtArmed:
-    case kAtSpeed:
+    case AtMode::kArmed:
+    case AtMode::kSpeed:
         g_at_mode = r;
         break;
-    case kAtLvlChg:
+    case AtMode::kLvlChg:
         // From SPEED the MCP speed is already the one flown.
-        if (m != kAtSpeed) sync_mcp_speed_to_aircraft();
+        if (m != AtMode::kSpeed) sync_mcp_speed_to_aircraft();
         g_lvl_chg_small = std::fabs(g_mcp_altitude - g_adiru[0].altitude) <= 1100;
-        g_at_mode = kAtLvlChg;
+        g_at_mode = AtMode::kLvlChg;
         break;
-    case kAtVnav:
+    case AtMode::kVnav:
         if (!perf_data()) {
             post_message("PERF/VNAV UNAVAILABLE");
         } else if (first_leg_usable(false)) {
             if (!ra_above(0, 400)) return;   // pending until 400 ft
-            g_at_mode = kAtVnav;
+            g_at_mode = AtMode::kVnav;
         }
         break;
-    case kAtN1:
-        if (m == kAtLvlChg || m == kAtVnav) break;
-        if (m == kAtToga && !ra_above(0, 400)) break;
-        g_at_mode = kAtN1;
+    case AtMode::kN1:
+        if (m == AtMode::kLvlChg || m == AtMode::kVnav) break;
+        if (m == AtMode::kToga && !ra_above(0, 400)) break;
+        g_at_mode = AtMode::kN1;
         break;
-    case kAtToga:
-        g_at_mode = kAtToga;
+    case AtMode::kToga:
+        g_at_mode = AtMode::kToga;
         break;
     default:
         break;
     }
-    g_at_mode_request = kAtNone;
+    g_at_mode_request = AtMode::kNone;
 }
 
 // ---- Pitch.
@@ -137,8 +137,8 @@ void alt_hold_entry() {
         g_alt_capture_state = AltCapture::kAcquiring;
         g_alt_acq_timer = 0;
     }
-    g_at_mode_request = kAtSpeed;
-    g_afds_pitch_mode = kPitchAltHold;
+    g_at_mode_request = AtMode::kSpeed;
+    g_afds_pitch_mode = PitchMode::kAltHold;
 }
 
 // The height (feet) of the aircraft above the glide path of the source, and its deviation; false when the
@@ -163,10 +163,10 @@ bool glide_path_error(int32_t source, double* height, double* deviation) {
 void drop_both_to_cws_off(int32_t reason) {
     g_ap_cmd_a = g_ap_cws_a = g_ap_cmd_b = g_ap_cws_b = 0;
     g_ap_disconnect_reason_a = g_ap_disconnect_reason_b = reason;
-    g_afds_pitch_mode = kPitchNone;
-    g_afds_pitch_armed = kPitchNone;
+    g_afds_pitch_mode = PitchMode::kNone;
+    g_afds_pitch_armed = PitchMode::kNone;
     g_afds_roll_mode = g_afds_roll_armed = 0;
-    if (g_at_mode == kAtLvlChg || g_at_mode == kAtVnav) g_at_mode = kAtSpeed;
+    if (g_at_mode == AtMode::kLvlChg || g_at_mode == AtMode::kVnav) g_at_mode = AtMode::kSpeed;
 }
 
 void drop_other_cmd(int32_t reason) {
@@ -184,28 +184,28 @@ void drop_other_cmd(int32_t reason) {
 bool pitch_request(PitchMode r) {
     PitchMode m = g_afds_pitch_mode;
     switch (r) {
-    case kPitchAltHold:
-        if (m == kPitchApp) return true;
+    case PitchMode::kAltHold:
+        if (m == PitchMode::kApp) return true;
         alt_hold_entry();
         break;
-    case kPitchVs:
-        if (m == kPitchApp) return true;
-        if (m == kPitchAltHold && g_capture_altitude == g_target_altitude) return true;
-        if (g_mcp_vs == 0 && !(m == kPitchAltHold && g_alt_hold_sel_flag)) return false;
+    case PitchMode::kVs:
+        if (m == PitchMode::kApp) return true;
+        if (m == PitchMode::kAltHold && g_capture_altitude == g_target_altitude) return true;
+        if (g_mcp_vs == 0 && !(m == PitchMode::kAltHold && g_alt_hold_sel_flag)) return false;
         g_capture_altitude = g_target_altitude;
-        g_at_mode_request = kAtSpeed;
-        g_afds_pitch_mode = kPitchVs;
+        g_at_mode_request = AtMode::kSpeed;
+        g_afds_pitch_mode = PitchMode::kVs;
         break;
-    case kPitchLvlChg:
-        if (m == kPitchApp) return true;
-        if (m == kPitchAltHold && g_capture_altitude == g_mcp_altitude) return true;
+    case PitchMode::kLvlChg:
+        if (m == PitchMode::kApp) return true;
+        if (m == PitchMode::kAltHold && g_capture_altitude == g_mcp_altitude) return true;
         g_capture_altitude = g_mcp_altitude;
         g_speed_reversion_flag = g_mcp_altitude > side_air().altitude ? 1 : 2;
-        g_afds_pitch_mode = kPitchLvlChg;
+        g_afds_pitch_mode = PitchMode::kLvlChg;
         break;
-    case kPitchVnav:
-        if (m == kPitchApp) return true;
-        if (m == kPitchAltHold && g_capture_altitude == g_target_altitude && g_target_altitude != g_cruise_alt &&
+    case PitchMode::kVnav:
+        if (m == PitchMode::kApp) return true;
+        if (m == PitchMode::kAltHold && g_capture_altitude == g_target_altitude && g_target_altitude != g_cruise_alt &&
             g_cruise_alt >= 0 && std::fabs(side_air().altitude - g_target_altitude) > 200)
             return true;
         if (!perf_data()) {
@@ -214,64 +214,64 @@ bool pitch_request(PitchMode r) {
         }
         if (!first_leg_usable(true)) return true;
         if (!(g_radio_altimeter_valid[side()] && g_radio_altitude[side()] >= 400)) return false;
-        g_afds_pitch_mode = kPitchVnav;
-        if (g_at_arm_switch && g_at_mode != kAtVnav && g_at_mode_request != kAtVnav) g_at_mode_request = kAtVnav;
+        g_afds_pitch_mode = PitchMode::kVnav;
+        if (g_at_arm_switch && g_at_mode != AtMode::kVnav && g_at_mode_request != AtMode::kVnav) g_at_mode_request = AtMode::kVnav;
         break;
-    case kPitchApp: {
+    case PitchMode::kApp: {
         g_approach_state = GlidePath::kNone;
         g_flare_flag = 0;
         double height = 0, dev = 0;
         if (glide_path_error(approach_candidate(side()), &height, &dev) && height > -170 && std::fabs(dev) <= 90 &&
             (g_afds_roll_mode == kRollAppLoc || g_options.CaptureGS)) {
-            g_at_mode_request = kAtSpeed;
-            g_afds_pitch_mode = kPitchApp;
+            g_at_mode_request = AtMode::kSpeed;
+            g_afds_pitch_mode = PitchMode::kApp;
             if (CLB_N1_select_SEL != 0) CLB_N1_select_SEL = 1;
             return true;
         }
-        if (m == kPitchHold) {
+        if (m == PitchMode::kHold) {
             g_alt_hld_pressed = 1;
             alt_hold_entry();
         }
         return false;
     }
-    case kPitchHold:
-        if (m == kPitchApp && g_options.CWSDeactivatedOnApp) {
+    case PitchMode::kHold:
+        if (m == PitchMode::kApp && g_options.CWSDeactivatedOnApp) {
             drop_both_to_cws_off(1100);
             return true;
         }
         drop_other_cmd(1101);
-        if (m == kPitchAltHold) g_cws_alt_capture = 1;
+        if (m == PitchMode::kAltHold) g_cws_alt_capture = 1;
         g_cws_pitch_hold = law_pitch();
         g_cws_resync = 1;
         g_cws_resync_frames = 9;
-        g_afds_pitch_mode = kPitchHold;
+        g_afds_pitch_mode = PitchMode::kHold;
         break;
-    case kPitchTakeoff:
-    case kPitchGoAround:
+    case PitchMode::kTakeoff:
+    case PitchMode::kGoAround:
         g_afds_pitch_mode = r;
         break;
     default:
         return true;
     }
-    if (r >= kPitchAltHold && r <= kPitchHold) CLB_N1_select_SEL = 0;
+    if (r >= PitchMode::kAltHold && r <= PitchMode::kHold) CLB_N1_select_SEL = 0;
     return true;
 }
 
 void pitch_requests() {
     bool may = any_channel() || g_fd_pitch_ok[0] || g_fd_pitch_ok[1] || g_toga_pitch_latch;
     if (!may) {
-        g_afds_pitch_mode = kPitchNone;
-        g_afds_pitch_armed = kPitchNone;
+        g_afds_pitch_mode = PitchMode::kNone;
+        g_afds_pitch_armed = PitchMode::kNone;
         return;
     }
     PitchMode r = g_afds_pitch_armed;
-    if (r != kPitchNone) {
-        if (r == g_afds_pitch_mode) g_afds_pitch_armed = kPitchNone;
-        else if (pitch_request(r) && g_afds_pitch_armed == r) g_afds_pitch_armed = kPitchNone;
+    if (r != PitchMode::kNone) {
+        if (r == g_afds_pitch_mode) g_afds_pitch_armed = PitchMode::kNone;
+        else if (pitch_request(r) && g_afds_pitch_armed == r) g_afds_pitch_armed = PitchMode::kNone;
     }
-    if (any_channel() && g_afds_pitch_mode == kPitchNone && g_afds_pitch_armed == kPitchNone && !g_on_ground[0] &&
+    if (any_channel() && g_afds_pitch_mode == PitchMode::kNone && g_afds_pitch_armed == PitchMode::kNone && !g_on_ground[0] &&
         !g_on_ground[1])
-        g_afds_pitch_armed = kPitchHold;
+        g_afds_pitch_armed = PitchMode::kHold;
 }
 
 // ---- Roll.
@@ -337,7 +337,7 @@ bool vor_loc_request() {
     if (m == kRollVorLoc || m == kRollAppLoc) return true;
     int32_t r = vor_loc_receiver();
     if (r < 0 || !receiver_usable(r)) return false;
-    if (g_afds_pitch_armed == kPitchApp) g_afds_pitch_armed = kPitchNone;
+    if (g_afds_pitch_armed == PitchMode::kApp) g_afds_pitch_armed = PitchMode::kNone;
     bool captured;
     if (receiver_is_localizer(r)) {
         captured = localizer_captures(r);
@@ -396,7 +396,7 @@ void cws_roll_request() {
 bool roll_request(int32_t r) {
     switch (r) {
     case kRollHdgSel:
-        if (g_afds_roll_mode == kRollHdgSel || (g_afds_roll_mode == kRollAppLoc && g_afds_pitch_mode == kPitchApp))
+        if (g_afds_roll_mode == kRollHdgSel || (g_afds_roll_mode == kRollAppLoc && g_afds_pitch_mode == PitchMode::kApp))
             return true;
         engage_hdg_sel();
         return true;

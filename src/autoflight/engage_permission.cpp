@@ -93,7 +93,7 @@ int32_t autopilot_engage_check(int32_t kind, int32_t channel) {
     int irs = channel_irs(channel);
     if (g_irs_state[irs] != IrsState::kNavigating) return 12;
     if ((!g_adr_airspeed_valid[irs] || !g_adr_altitude_valid[irs]) && g_pitch_mode != kArmedFlare) return 13;
-    bool second_approach = ap_cmd(1 - channel) && !ap_cmd(channel) && g_afds_pitch_mode == kPitchApp;
+    bool second_approach = ap_cmd(1 - channel) && !ap_cmd(channel) && g_afds_pitch_mode == PitchMode::kApp;
     if (second_approach) {
         double ra = 0;
         bool ils_pair = same_receiver_types();

@@ -26,7 +26,7 @@ bool below_400() {
 }
 
 bool dual_approach() {
-    return g_afds_pitch_mode == kPitchApp && g_afds_roll_mode == kRollAppLoc && g_ap_cmd_a && g_ap_cmd_b;
+    return g_afds_pitch_mode == PitchMode::kApp && g_afds_roll_mode == kRollAppLoc && g_ap_cmd_a && g_ap_cmd_b;
 }
 
 bool pitch_override() {
@@ -50,8 +50,8 @@ void cws_altitude_capture() {
     if (g_cws_alt_capture != 1 || std::fabs(altitude - g_capture_altitude) > 250 ||
         g_capture_altitude != g_target_altitude)
         return;
-    g_afds_pitch_mode = kPitchAltHold;
-    g_at_mode = kAtSpeed;
+    g_afds_pitch_mode = PitchMode::kAltHold;
+    g_at_mode = AtMode::kSpeed;
     g_alt_hold_captured = 1;
     if (std::fabs(g_hist_fpa[0]) <= 0.4) {
         g_alt_capture_state = AltCapture::kHolding;
@@ -67,16 +67,16 @@ void pitch_rules() {
     bool cmd = cmd_engaged() && !g_options.InhibitJoystick;
     bool cws = g_ap_cws_a || g_ap_cws_b;
     PitchMode p = g_afds_pitch_mode;
-    if (p != kPitchNone && p != kPitchHold && p != kPitchTakeoff && g_autoland_fma_shown != 2 && (cmd || cws) &&
+    if (p != PitchMode::kNone && p != PitchMode::kHold && p != PitchMode::kTakeoff && g_autoland_fma_shown != 2 && (cmd || cws) &&
         pitch_override()) {
         if (dual_approach() && g_options.CWSDeactivatedOnApp) {
             drop_both(1301);
             return;
         }
-        if (!cws) g_afds_pitch_armed = kPitchHold;
+        if (!cws) g_afds_pitch_armed = PitchMode::kHold;
         g_cws_pitch_hold = law_pitch();
     }
-    if ((g_afds_pitch_mode == kPitchHold && cmd_engaged()) || cws) {
+    if ((g_afds_pitch_mode == PitchMode::kHold && cmd_engaged()) || cws) {
         if (pitch_override())
             g_cws_pitch_hold = law_pitch();
         else
@@ -114,36 +114,36 @@ void toga_latches_and_400ft_rules() {
     if (!g_fcc_available[0] && !g_fcc_available[1]) {
         g_toga_pitch_latch = g_toga_roll_latch = 0;
     } else if (!up || !engaged) {
-        if (p != kPitchNone && p != kPitchTakeoff && p != kPitchGoAround) g_toga_pitch_latch = 0;
+        if (p != PitchMode::kNone && p != PitchMode::kTakeoff && p != PitchMode::kGoAround) g_toga_pitch_latch = 0;
         if (r != kRollNone && r != kRollTakeoff && r != kRollGoAround) g_toga_roll_latch = 0;
     } else {
         g_toga_pitch_latch = g_toga_roll_latch = 0;
     }
-    if (g_afds_pitch_mode != kPitchAltHold) g_alt_hold_sel_flag = 0;
-    if (g_afds_pitch_mode != kPitchTakeoff) g_takeoff_speed_selected = 0;
-    if ((up && ((p != kPitchNone && p != kPitchTakeoff) || engaged)) || (!fd_on && !g_toga_pitch_latch && low)) {
+    if (g_afds_pitch_mode != PitchMode::kAltHold) g_alt_hold_sel_flag = 0;
+    if (g_afds_pitch_mode != PitchMode::kTakeoff) g_takeoff_speed_selected = 0;
+    if ((up && ((p != PitchMode::kNone && p != PitchMode::kTakeoff) || engaged)) || (!fd_on && !g_toga_pitch_latch && low)) {
         g_fd_takeoff[0] = g_fd_takeoff[1] = 0;
-        if (g_afds_pitch_mode == kPitchTakeoff) g_afds_pitch_mode = kPitchNone;
+        if (g_afds_pitch_mode == PitchMode::kTakeoff) g_afds_pitch_mode = PitchMode::kNone;
         if (g_afds_roll_mode == kRollTakeoff)
             g_afds_roll_mode = g_options.TakeoffHeadingSelect ? kRollHdgSel : kRollNone;
     }
     if (!engaged && !fd_on && low) {
-        if (g_at_mode == kAtToga && g_ga_active) {
-            g_at_mode = kAtNone;
-            g_at_mode_request = kAtNone;
+        if (g_at_mode == AtMode::kToga && g_ga_active) {
+            g_at_mode = AtMode::kNone;
+            g_at_mode_request = AtMode::kNone;
         }
-        if (g_afds_pitch_mode == kPitchGoAround) {
-            g_afds_pitch_mode = kPitchNone;
-            g_afds_pitch_armed = kPitchNone;
+        if (g_afds_pitch_mode == PitchMode::kGoAround) {
+            g_afds_pitch_mode = PitchMode::kNone;
+            g_afds_pitch_armed = PitchMode::kNone;
         }
         if (g_afds_roll_mode == kRollGoAround) {
             g_afds_roll_mode = kRollNone;
             g_afds_roll_armed = 0;
         }
     }
-    if (g_at_mode == kAtToga && g_ga_active) {
-        bool pitch_other = g_afds_pitch_mode != kPitchNone && g_afds_pitch_mode != kPitchGoAround;
-        if ((up && pitch_other) || (low && !g_fd_switch[0] && !g_fd_switch[1])) g_at_mode_request = kAtNone;
+    if (g_at_mode == AtMode::kToga && g_ga_active) {
+        bool pitch_other = g_afds_pitch_mode != PitchMode::kNone && g_afds_pitch_mode != PitchMode::kGoAround;
+        if ((up && pitch_other) || (low && !g_fd_switch[0] && !g_fd_switch[1])) g_at_mode_request = AtMode::kNone;
     }
 }
 
@@ -156,7 +156,7 @@ void dual_cmd_reduction() {
     if (!g_ap_cmd_a || !g_ap_cmd_b) return;
     PitchMode p = g_afds_pitch_mode;
     int32_t r = g_afds_roll_mode;
-    if (p == kPitchApp || p == kPitchGoAround || r == kRollVorLoc || r == kRollAppLoc || r == kRollGoAround) return;
+    if (p == PitchMode::kApp || p == PitchMode::kGoAround || r == kRollVorLoc || r == kRollAppLoc || r == kRollGoAround) return;
     if (g_fma_roll_mode == FmaRoll::kVorLoc || g_fma_roll_mode == FmaRoll::kFac) return;
     int32_t armed = g_lateral_mode;
     if (armed == 1 || armed == 3 || armed == 7 || armed == 8) return;

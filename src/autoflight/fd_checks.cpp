@@ -105,33 +105,33 @@ int32_t fd_pitch_check(int32_t side) {
     const PitchMode mode = g_afds_pitch_mode;
     const bool takeoff = g_fd_takeoff[side] != 0;
     if (!g_fd_switch[side] && g_fcc_available[side] && !g_toga_pitch_latch) return 2;
-    bool no_mode = mode == kPitchNone || mode == kPitchHold;
-    bool no_arm = g_afds_pitch_armed == kPitchNone || g_afds_pitch_armed == kPitchHold;
-    if (((no_mode && no_arm) || (mode == kPitchApp && g_on_ground[side])) && !takeoff) return 3;
-    if (mode == kPitchApp && no_approach_receiver(side)) return 4;
-    if (mode == kPitchApp && !g_radio_altimeter_valid[side]) return 5;
+    bool no_mode = mode == PitchMode::kNone || mode == PitchMode::kHold;
+    bool no_arm = g_afds_pitch_armed == PitchMode::kNone || g_afds_pitch_armed == PitchMode::kHold;
+    if (((no_mode && no_arm) || (mode == PitchMode::kApp && g_on_ground[side])) && !takeoff) return 3;
+    if (mode == PitchMode::kApp && no_approach_receiver(side)) return 4;
+    if (mode == PitchMode::kApp && !g_radio_altimeter_valid[side]) return 5;
     int32_t& gs = g_fd_gs_timer[side];
-    if (mode != kPitchApp || !g_fd_switch[side] || side_glideslope_valid(side)) gs = 36;
+    if (mode != PitchMode::kApp || !g_fd_switch[side] || side_glideslope_valid(side)) gs = 36;
     if (gs < 0) return 6;
     --gs;
     const int irs = channel_irs(side);
-    if ((mode == kPitchLvlChg || mode == kPitchVnav) && in_air_both() && g_adiru[irs].air_data_valid) {
-        double ref = mode == kPitchLvlChg ? g_mcp_altitude : g_capture_altitude;
+    if ((mode == PitchMode::kLvlChg || mode == PitchMode::kVnav) && in_air_both() && g_adiru[irs].air_data_valid) {
+        double ref = mode == PitchMode::kLvlChg ? g_mcp_altitude : g_capture_altitude;
         double alt = g_indicated_altitude[irs].value, cas = g_adc_cas[irs];
         if (g_min_manoeuvre_speed > 0 && cas < g_min_manoeuvre_speed && alt < ref - 200) return 7;
         if (g_vmax_speed > 0 && cas > g_vmax_speed && alt > ref + 200) return 8;
     }
-    if (mode == kPitchVnav && fmc_of_source_failed()) return 10;
-    if (mode == kPitchApp && g_fma_pitch_mode == PitchFma::kFlare) return 11;
-    if (mode == kPitchVnav && g_fd_bus_transfer_flag[side] && g_radio_altitude[side] > 800) return 12;
-    if (mode == kPitchVnav && cross_side_invalid(side)) return 13;
+    if (mode == PitchMode::kVnav && fmc_of_source_failed()) return 10;
+    if (mode == PitchMode::kApp && g_fma_pitch_mode == PitchFma::kFlare) return 11;
+    if (mode == PitchMode::kVnav && g_fd_bus_transfer_flag[side] && g_radio_altitude[side] > 800) return 12;
+    if (mode == PitchMode::kVnav && cross_side_invalid(side)) return 13;
     if (!irs_navigating(irs)) return 14;
-    if (mode != kPitchApp && !g_adr_airspeed_valid[irs]) return 18;
-    const bool basic = mode >= kPitchAltHold && mode <= kPitchVnav;
+    if (mode != PitchMode::kApp && !g_adr_airspeed_valid[irs]) return 18;
+    const bool basic = mode >= PitchMode::kAltHold && mode <= PitchMode::kVnav;
     if (basic && !g_adr_altitude_valid[irs]) return 19;
-    if ((mode == kPitchLvlChg || mode == kPitchVnav) && g_mcp_ias_mach == 0 && !g_irs_nav[irs]) return 20;
+    if ((mode == PitchMode::kLvlChg || mode == PitchMode::kVnav) && g_mcp_ias_mach == 0 && !g_irs_nav[irs]) return 20;
     if (!g_mcp_powered &&
-        (((mode == kPitchTakeoff || mode == kPitchGoAround || takeoff) && g_radio_altitude[side] < 400) || basic))
+        (((mode == PitchMode::kTakeoff || mode == PitchMode::kGoAround || takeoff) && g_radio_altitude[side] < 400) || basic))
         return 21;
     return 0;
 }
@@ -139,7 +139,7 @@ int32_t fd_pitch_check(int32_t side) {
 void fd_bar_smoothing() {
     const bool ground = tok(kTokOnGround) != 0;
     const bool cmd = g_ap_cmd_a || g_ap_cmd_b;
-    const bool go_around = g_afds_pitch_mode == kPitchGoAround;
+    const bool go_around = g_afds_pitch_mode == PitchMode::kGoAround;
     // A step that would pass the target, or leave only rounding residue short of it, ends on it.
     auto approach = [](double& bar, double target, double step) {
         constexpr double kResidue = 1e-9;
@@ -166,21 +166,21 @@ bool n1_light_in_vnav() {
 
 bool n1_light() {
     switch (g_at_mode) {
-        case kAtLvlChg: {
+        case AtMode::kLvlChg: {
             int side = g_ap_channel == kFccMasterB ? 1 : 0;
             return g_indicated_altitude[side].value < g_target_altitude;
         }
-        case kAtVnav: return n1_light_in_vnav();
-        case kAtN1: return true;
-        case kAtToga: return g_ga_active == 1 || g_takeoff_phase == TakeoffPhase::kGroundSlow || g_takeoff_phase == TakeoffPhase::kSpeed;
+        case AtMode::kVnav: return n1_light_in_vnav();
+        case AtMode::kN1: return true;
+        case AtMode::kToga: return g_ga_active == 1 || g_takeoff_phase == TakeoffPhase::kGroundSlow || g_takeoff_phase == TakeoffPhase::kSpeed;
         default: return false;
     }
 }
 
 bool dual_fd_approach() {
     if (g_ap_cmd_a || g_ap_cmd_b || !g_fd_switch[0] || !g_fd_switch[1]) return false;
-    if (g_afds_pitch_mode == kPitchApp && g_afds_roll_mode == kRollAppLoc) return true;
-    return (g_afds_pitch_mode == kPitchTakeoff || g_afds_pitch_mode == kPitchGoAround) &&
+    if (g_afds_pitch_mode == PitchMode::kApp && g_afds_roll_mode == kRollAppLoc) return true;
+    return (g_afds_pitch_mode == PitchMode::kTakeoff || g_afds_pitch_mode == PitchMode::kGoAround) &&
            tok(kTokRadioHeight) < 400;
 }
 
@@ -197,22 +197,22 @@ void mcp_switch_lights() {
     } else {
         const uint8_t L = Lights_Test_Status == 2 ? 1 : 2;
         if (g_at_armed) at_arm = L;
-        if (g_at_mode == kAtSpeed) lit[kMcpSpeed] = L;
+        if (g_at_mode == AtMode::kSpeed) lit[kMcpSpeed] = L;
         if (n1_light()) lit[kMcpN1] = L;
         switch (g_afds_pitch_armed) {
-            case kPitchVs: lit[kMcpVs] = L; break;
-            case kPitchVnav: lit[kMcpVnav] = L; break;
-            case kPitchApp: lit[kMcpApp] = L; break;
+            case PitchMode::kVs: lit[kMcpVs] = L; break;
+            case PitchMode::kVnav: lit[kMcpVnav] = L; break;
+            case PitchMode::kApp: lit[kMcpApp] = L; break;
             default: break;
         }
         switch (g_afds_pitch_mode) {
-            case kPitchAltHold:
+            case PitchMode::kAltHold:
                 if (!(g_alt_hold_captured == 1 && g_capture_altitude == g_target_altitude)) lit[kMcpAltHld] = L;
                 break;
-            case kPitchVs: lit[kMcpVs] = L; break;
-            case kPitchLvlChg: lit[kMcpLvlChg] = L; break;
-            case kPitchVnav: lit[kMcpVnav] = L; break;
-            case kPitchApp: lit[kMcpApp] = g_afds_roll_mode == kRollAppLoc ? 0 : L; break;
+            case PitchMode::kVs: lit[kMcpVs] = L; break;
+            case PitchMode::kLvlChg: lit[kMcpLvlChg] = L; break;
+            case PitchMode::kVnav: lit[kMcpVnav] = L; break;
+            case PitchMode::kApp: lit[kMcpApp] = g_afds_roll_mode == kRollAppLoc ? 0 : L; break;
             default: break;
         }
         if (g_afds_roll_armed == kRollLnav) lit[kMcpLnav] = L;

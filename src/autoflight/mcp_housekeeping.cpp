@@ -105,7 +105,7 @@ void altitude_cells() {
 
 void vs_cells() {
     McpWindowCells& w = g_mcp_windows;
-    if (g_afds_pitch_mode != kPitchVs && g_afds_pitch_armed != kPitchVs) {
+    if (g_afds_pitch_mode != PitchMode::kVs && g_afds_pitch_armed != PitchMode::kVs) {
         fill(w.vs, 4, kMcpCellBlank);
         w.vs_sign = kMcpCellBlank;
         w.vs_open = 0;
@@ -145,9 +145,9 @@ void speed_limit_flag() {
     uint8_t before = g_mcp_speed_limit_flag;
     if (minimum != -1 && speed < minimum) g_mcp_speed_limit_flag = 2;
     if (max_speed != -1 && speed > max_speed) g_mcp_speed_limit_flag = 1;
-    if (before == 0 && g_mcp_speed_limit_flag != 0 && g_afds_pitch_mode == kPitchVs) {
-        g_at_mode_request = kAtLvlChg;
-        g_afds_pitch_armed = kPitchLvlChg;
+    if (before == 0 && g_mcp_speed_limit_flag != 0 && g_afds_pitch_mode == PitchMode::kVs) {
+        g_at_mode_request = AtMode::kLvlChg;
+        g_afds_pitch_armed = PitchMode::kLvlChg;
         g_speed_reversion_flag = 0;
     }
     if (g_mcp_speed_limit_flag == 1 && max_speed != -1 && speed < max_speed - 15) g_mcp_speed_limit_flag = 0;
@@ -182,10 +182,10 @@ bool radio_above_400() {
 }
 
 void speed_window_state() {
-    bool vnav = (g_afds_pitch_mode == kPitchVnav || g_at_mode == kAtVnav) && !g_spd_intv && radio_above_400();
-    bool ga = g_afds_pitch_mode == kPitchGoAround && tok(kTokEngine1Running) != 0 && tok(kTokEngine2Running) != 0;
+    bool vnav = (g_afds_pitch_mode == PitchMode::kVnav || g_at_mode == AtMode::kVnav) && !g_spd_intv && radio_above_400();
+    bool ga = g_afds_pitch_mode == PitchMode::kGoAround && tok(kTokEngine1Running) != 0 && tok(kTokEngine2Running) != 0;
     g_mcp_speed_window_open = vnav || ga ? 0 : 1;
-    if (g_afds_pitch_mode != kPitchVnav) g_spd_intv = 0;
+    if (g_afds_pitch_mode != PitchMode::kVnav) g_spd_intv = 0;
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void send(uint32_t event, int32_t value) { trigger_key_event(event, static_cast<
 int32_t vs_truncated() { return static_cast<int32_t>(g_mcp_vs); }
 
 bool takeoff_speed_conditions() {
-    return g_takeoff_phase == TakeoffPhase::kSpeed && g_afds_pitch_mode == kPitchTakeoff && g_on_ground[0] == 0 && g_on_ground[1] == 0;
+    return g_takeoff_phase == TakeoffPhase::kSpeed && g_afds_pitch_mode == PitchMode::kTakeoff && g_on_ground[0] == 0 && g_on_ground[1] == 0;
 }
 
 // The ADIRU a side's altitude alerting uses, by the IRS transfer switch.
@@ -61,7 +61,7 @@ const AdiruAirData* first_valid_air_data() {
 }
 
 void alt_hold_reaction(int32_t altitude, bool send_vs) {
-    if (g_afds_pitch_mode != kPitchAltHold || g_capture_altitude == altitude) {
+    if (g_afds_pitch_mode != PitchMode::kAltHold || g_capture_altitude == altitude) {
         g_alt_hold_sel_flag = 0;
         return;
     }
@@ -77,8 +77,8 @@ void alt_hold_reaction(int32_t altitude, bool send_vs) {
     g_target_altitude = altitude;
     const AdiruAirData* a = first_valid_air_data();
     if (a == nullptr || std::fabs(a->vertical_speed) >= 250) return;
-    g_at_mode_request = kAtSpeed;
-    g_afds_pitch_armed = kPitchVs;
+    g_at_mode_request = AtMode::kSpeed;
+    g_afds_pitch_armed = PitchMode::kVs;
     double vs = std::trunc(a->vertical_speed / 50) * 50;
     g_mcp_vs = vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs;
     if (send_vs) send(kEventVs, vs_truncated());
@@ -131,11 +131,11 @@ void afds_mcp_altitude_set(int32_t altitude, bool send_flag, bool send_vs) {
     for (int cdu = 0; cdu < 2; ++cdu)
         if (g_cdu_page_group[cdu] == kCduGroupVnav && g_cdu_subpage[cdu][kCduGroupVnav] == 1 && altitude != g_cruise_alt)
             g_crz_alt_highlight_timer[cdu] = 54;
-    if (g_options.WithVnavAlt == 0 && g_afds_pitch_mode == kPitchVnav && (g_vnav_state == PitchFma::kAltAcq || g_vnav_state == PitchFma::kAltHold)) {
-        g_at_mode = kAtSpeed;
-        g_at_mode_request = kAtNone;
-        g_afds_pitch_mode = kPitchAltHold;
-        g_afds_pitch_armed = kPitchAltHold;
+    if (g_options.WithVnavAlt == 0 && g_afds_pitch_mode == PitchMode::kVnav && (g_vnav_state == PitchFma::kAltAcq || g_vnav_state == PitchFma::kAltHold)) {
+        g_at_mode = AtMode::kSpeed;
+        g_at_mode_request = AtMode::kNone;
+        g_afds_pitch_mode = PitchMode::kAltHold;
+        g_afds_pitch_armed = PitchMode::kAltHold;
         g_alt_hold_sel_flag = 1;
         g_alt_capture_state = AltCapture::kAcquiring;
     }
@@ -143,10 +143,10 @@ void afds_mcp_altitude_set(int32_t altitude, bool send_flag, bool send_vs) {
 
 bool afds_vs_wheel_select() {
     if (!g_alt_hold_sel_flag) return false;
-    if (g_afds_pitch_armed != kPitchVs && g_afds_pitch_armed != kPitchApp)
-        g_afds_pitch_armed = kPitchVs;
-    else if (!(g_afds_pitch_mode == kPitchApp && !vs_allowed_in_approach()))
-        g_afds_pitch_mode = kPitchVs;
+    if (g_afds_pitch_armed != PitchMode::kVs && g_afds_pitch_armed != PitchMode::kApp)
+        g_afds_pitch_armed = PitchMode::kVs;
+    else if (!(g_afds_pitch_mode == PitchMode::kApp && !vs_allowed_in_approach()))
+        g_afds_pitch_mode = PitchMode::kVs;
     g_mcp_vs_window_open = 1;
     return true;
 }

@@ -23,7 +23,7 @@ namespace {
 
 void afds_resync(bool mode_test) {
     if (g_pitch_button_flag || !cmd_engaged()) return;
-    if (mode_test && (g_afds_pitch_mode == kPitchNone || g_afds_pitch_mode == kPitchHold)) return;
+    if (mode_test && (g_afds_pitch_mode == PitchMode::kNone || g_afds_pitch_mode == PitchMode::kHold)) return;
     g_pitch_button_flag = 1;
     g_pitch_button_timer = 9;
 }
@@ -71,7 +71,7 @@ bool vs_allowed_in_approach() {
 bool n1_limits_positive() { return g_n1_ref[0] > 0 && g_n1_ref[1] > 0; }
 
 bool alt_hold_holds_mcp() {
-    return g_afds_pitch_mode == kPitchAltHold && g_alt_hold_captured == 1 && g_capture_altitude == g_mcp_altitude;
+    return g_afds_pitch_mode == PitchMode::kAltHold && g_alt_hold_captured == 1 && g_capture_altitude == g_mcp_altitude;
 }
 
 // Deselects the roll mode: a roll hold request with an autopilot, else no roll mode.
@@ -109,18 +109,18 @@ bool vnav_checks_pass() {
 void vnav_engage_request() {
     afds_resync(true);
     g_vnav_reference = -10000;
-    g_at_mode_request = kAtVnav;
-    g_afds_pitch_armed = kPitchVnav;
+    g_at_mode_request = AtMode::kVnav;
+    g_afds_pitch_armed = PitchMode::kVnav;
     g_climb_mode_selected = 1;
 }
 
 void vnav_leave(PitchMode c) {
-    g_at_mode = kAtSpeed;
-    g_at_mode_request = kAtNone;
+    g_at_mode = AtMode::kSpeed;
+    g_at_mode_request = AtMode::kNone;
     bool captures = side_level() && g_mcp_altitude == g_capture_altitude;
     bool small_command = std::fabs(g_afds_vs_command) <= 0.1;
-    if (captures && (c == kPitchVs || c == kPitchApp)) {
-        g_afds_pitch_mode = kPitchAltHold;
+    if (captures && (c == PitchMode::kVs || c == PitchMode::kApp)) {
+        g_afds_pitch_mode = PitchMode::kAltHold;
         g_alt_hold_captured = 1;
         g_capture_altitude = static_cast<int32_t>(side_adiru().altitude);
         if (small_command) {
@@ -132,29 +132,29 @@ void vnav_leave(PitchMode c) {
         return;
     }
     if (captures) {
-        g_afds_pitch_armed = kPitchAltHold;
+        g_afds_pitch_armed = PitchMode::kAltHold;
         g_alt_capture_state = small_command ? AltCapture::kHolding : AltCapture::kAcquiring;
         return;
     }
-    if (c == kPitchVs || c == kPitchApp)
-        g_afds_pitch_mode = kPitchHold;
+    if (c == PitchMode::kVs || c == PitchMode::kApp)
+        g_afds_pitch_mode = PitchMode::kHold;
     else if (ap_engaged())
-        g_afds_pitch_armed = kPitchHold;
+        g_afds_pitch_armed = PitchMode::kHold;
     else
-        g_afds_pitch_mode = kPitchNone;
+        g_afds_pitch_mode = PitchMode::kNone;
 }
 
 void vnav_action() {
     PitchMode c = g_afds_pitch_armed;
     PitchMode d = g_afds_pitch_mode;
-    if (c == kPitchVnav) {
-        g_afds_pitch_armed = kPitchNone;
+    if (c == PitchMode::kVnav) {
+        g_afds_pitch_armed = PitchMode::kNone;
         return;
     }
-    if (d == kPitchVnav) return vnav_leave(c);
-    if (d == kPitchApp) return;
+    if (d == PitchMode::kVnav) return vnav_leave(c);
+    if (d == PitchMode::kApp) return;
     double ra = 0;
-    if (d == kPitchGoAround) {
+    if (d == PitchMode::kGoAround) {
         if (!side_radio_altitude(&ra) || ra < 400) return;
         if (vnav_checks_pass() && (side_airborne() || (g_fd_switch[0] && g_fd_switch[1]))) vnav_engage_request();
         g_lvl_chg_direction = kLvlChgNone;
@@ -163,20 +163,20 @@ void vnav_action() {
         return;
     }
     if (!vnav_checks_pass()) return;
-    if (c != kPitchVs && c != kPitchApp) {
+    if (c != PitchMode::kVs && c != PitchMode::kApp) {
         if (!side_airborne() && !(g_fd_switch[0] && g_fd_switch[1])) return;
         vnav_engage_request();
         return;
     }
     if (g_capture_altitude == g_target_altitude && g_cruise_alt > 0 && g_capture_altitude != g_cruise_alt &&
-        d == kPitchAltHold) {
+        d == PitchMode::kAltHold) {
         const AdiruAirData& master = g_adiru[g_ap_channel == kFccMasterB ? 1 : 0];
         if (std::fabs(master.altitude - g_target_altitude) > 200) return;
     }
     if (!side_radio_altitude(&ra) || ra < 400) return;
     g_vnav_reference = -10000;
-    g_at_mode_request = kAtVnav;
-    g_afds_pitch_mode = kPitchVnav;
+    g_at_mode_request = AtMode::kVnav;
+    g_afds_pitch_mode = PitchMode::kVnav;
     g_climb_mode_selected = 1;
     CLB_N1_select_SEL = 0;
 }
@@ -184,24 +184,24 @@ void vnav_action() {
 void lvl_chg_action() {
     PitchMode c = g_afds_pitch_armed;
     PitchMode d = g_afds_pitch_mode;
-    if (c == kPitchLvlChg) {
-        g_afds_pitch_armed = kPitchNone;
+    if (c == PitchMode::kLvlChg) {
+        g_afds_pitch_armed = PitchMode::kNone;
         return;
     }
-    if (d == kPitchLvlChg) {
-        g_at_mode = kAtSpeed;
-        g_at_mode_request = kAtNone;
+    if (d == PitchMode::kLvlChg) {
+        g_at_mode = AtMode::kSpeed;
+        g_at_mode_request = AtMode::kNone;
         if (ap_engaged())
-            g_afds_pitch_armed = kPitchHold;
+            g_afds_pitch_armed = PitchMode::kHold;
         else
-            g_afds_pitch_mode = kPitchNone;
+            g_afds_pitch_mode = PitchMode::kNone;
         return;
     }
-    if (d == kPitchGoAround) {
+    if (d == PitchMode::kGoAround) {
         if (g_tok_radio_altitude.value.n <= 400 || !n1_limits_positive()) return;
         afds_resync(false);
-        g_at_mode_request = kAtLvlChg;
-        g_afds_pitch_armed = kPitchLvlChg;
+        g_at_mode_request = AtMode::kLvlChg;
+        g_afds_pitch_armed = PitchMode::kLvlChg;
         g_lvl_chg_direction = kLvlChgNone;
         if (!leave_go_around_roll()) {
             g_climb_mode_selected = 1;
@@ -211,25 +211,25 @@ void lvl_chg_action() {
         g_climb_mode_selected = 1;
         return;
     }
-    if (c != kPitchVs && c != kPitchApp) {
-        if (d == kPitchApp || alt_hold_holds_mcp() || !n1_limits_positive()) return;
+    if (c != PitchMode::kVs && c != PitchMode::kApp) {
+        if (d == PitchMode::kApp || alt_hold_holds_mcp() || !n1_limits_positive()) return;
         afds_resync(true);
-        g_at_mode_request = kAtLvlChg;
-        g_afds_pitch_armed = kPitchLvlChg;
+        g_at_mode_request = AtMode::kLvlChg;
+        g_afds_pitch_armed = PitchMode::kLvlChg;
         g_lvl_chg_direction = kLvlChgNone;
         g_climb_mode_selected = 1;
         return;
     }
-    if (d == kPitchApp && !vs_allowed_in_approach()) return;
+    if (d == PitchMode::kApp && !vs_allowed_in_approach()) return;
     if (alt_hold_holds_mcp() || !n1_limits_positive()) return;
-    if (g_capture_altitude != g_target_altitude || d != kPitchAltHold) {
+    if (g_capture_altitude != g_target_altitude || d != PitchMode::kAltHold) {
         g_capture_altitude = g_target_altitude;
-        g_afds_pitch_mode = kPitchLvlChg;
+        g_afds_pitch_mode = PitchMode::kLvlChg;
         g_lvl_chg_direction = g_target_altitude > side_adiru().altitude ? kLvlChgClimb : kLvlChgDescent;
         CLB_N1_select_SEL = 0;
         return;
     }
-    g_afds_pitch_armed = kPitchNone;
+    g_afds_pitch_armed = PitchMode::kNone;
 }
 
 bool app_may_act() {
@@ -247,26 +247,26 @@ void app_action() {
     PitchMode d = g_afds_pitch_mode;
     bool newly_armed = false;
     bool localizer = true;
-    if (c == kPitchApp) {
-        g_afds_pitch_armed = kPitchNone;
-    } else if (d == kPitchGoAround) {
+    if (c == PitchMode::kApp) {
+        g_afds_pitch_armed = PitchMode::kNone;
+    } else if (d == PitchMode::kGoAround) {
         double ra = 0;
         if (valid_radio_altitude(&ra) && ra > 400) {
             afds_resync(false);
-            g_afds_pitch_armed = kPitchApp;
-            g_at_mode_request = kAtSpeed;
+            g_afds_pitch_armed = PitchMode::kApp;
+            g_at_mode_request = AtMode::kSpeed;
             g_alt_capture_state = AltCapture::kAcquiring;
             g_lvl_chg_direction = kLvlChgNone;
             if (leave_go_around_roll()) dual_drop(kDiscGaApp);
         }
-    } else if (d != kPitchApp) {
+    } else if (d != PitchMode::kApp) {
         afds_resync(true);
-        g_afds_pitch_armed = kPitchApp;
-        g_alt_capture_state = d == kPitchAltHold ? AltCapture::kHolding : AltCapture::kAcquiring;
+        g_afds_pitch_armed = PitchMode::kApp;
+        g_alt_capture_state = d == PitchMode::kAltHold ? AltCapture::kHolding : AltCapture::kAcquiring;
         newly_armed = true;
     }
     if (g_afds_roll_mode == kRollAppLoc) {
-        if (d != kPitchApp) g_afds_roll_armed = kRollHdgSel;
+        if (d != PitchMode::kApp) g_afds_roll_armed = kRollHdgSel;
         localizer = false;
     }
     if (localizer && (g_afds_roll_armed != kRollAppLoc || newly_armed)) {
@@ -282,18 +282,18 @@ void app_action() {
 void alt_hld_action() {
     PitchMode c = g_afds_pitch_armed;
     PitchMode d = g_afds_pitch_mode;
-    if (d == kPitchAltHold) {
-        if (c != kPitchApp && c != kPitchVs && ap_engaged())
-            g_afds_pitch_armed = kPitchHold;
+    if (d == PitchMode::kAltHold) {
+        if (c != PitchMode::kApp && c != PitchMode::kVs && ap_engaged())
+            g_afds_pitch_armed = PitchMode::kHold;
         else
-            g_afds_pitch_mode = kPitchNone;
+            g_afds_pitch_mode = PitchMode::kNone;
         return;
     }
-    if (d == kPitchGoAround) {
+    if (d == PitchMode::kGoAround) {
         if (g_tok_radio_altitude.value.n <= 400) return;
         afds_resync(false);
-        g_at_mode_request = kAtSpeed;
-        g_afds_pitch_armed = kPitchAltHold;
+        g_at_mode_request = AtMode::kSpeed;
+        g_afds_pitch_armed = PitchMode::kAltHold;
         g_alt_hld_pressed = 1;
         g_lvl_chg_direction = kLvlChgNone;
         g_climb_mode_selected = 1;
@@ -301,9 +301,9 @@ void alt_hld_action() {
         dual_drop(kDiscGaAltHld);
         return;
     }
-    if (c == kPitchVs || c == kPitchApp) {
-        if (d == kPitchApp && !vs_allowed_in_approach()) {
-            g_afds_pitch_armed = kPitchNone;
+    if (c == PitchMode::kVs || c == PitchMode::kApp) {
+        if (d == PitchMode::kApp && !vs_allowed_in_approach()) {
+            g_afds_pitch_armed = PitchMode::kNone;
             return;
         }
         const AdiruAirData& a = side_adiru();
@@ -320,17 +320,17 @@ void alt_hld_action() {
         } else {
             g_alt_capture_state = AltCapture::kHolding;
         }
-        g_at_mode_request = kAtSpeed;
-        g_afds_pitch_mode = kPitchAltHold;
+        g_at_mode_request = AtMode::kSpeed;
+        g_afds_pitch_mode = PitchMode::kAltHold;
         g_alt_hld_pressed = 1;
         CLB_N1_select_SEL = 0;
         g_climb_mode_selected = 1;
         return;
     }
-    if (d == kPitchApp) return;
+    if (d == PitchMode::kApp) return;
     afds_resync(true);
-    g_at_mode_request = kAtSpeed;
-    g_afds_pitch_armed = kPitchAltHold;
+    g_at_mode_request = AtMode::kSpeed;
+    g_afds_pitch_armed = PitchMode::kAltHold;
     g_alt_hld_pressed = 1;
     g_alt_capture_state = AltCapture::kAcquiring;
     g_climb_mode_selected = 1;
@@ -339,41 +339,41 @@ void alt_hld_action() {
 VsPress vs_action() {
     PitchMode c = g_afds_pitch_armed;
     PitchMode d = g_afds_pitch_mode;
-    if (c == kPitchVs) {
-        g_afds_pitch_armed = kPitchNone;
+    if (c == PitchMode::kVs) {
+        g_afds_pitch_armed = PitchMode::kNone;
         return VsPress::kNone;
     }
-    if (d == kPitchVs) {
-        if (c != kPitchApp && ap_engaged())
-            g_afds_pitch_armed = kPitchHold;
+    if (d == PitchMode::kVs) {
+        if (c != PitchMode::kApp && ap_engaged())
+            g_afds_pitch_armed = PitchMode::kHold;
         else
-            g_afds_pitch_mode = kPitchNone;
+            g_afds_pitch_mode = PitchMode::kNone;
         return VsPress::kNone;
     }
-    if (d == kPitchGoAround) {
+    if (d == PitchMode::kGoAround) {
         double ra = 0;
         if (!side_radio_altitude(&ra) || ra <= 400) return VsPress::kNone;
         afds_resync(false);
-        g_at_mode_request = kAtSpeed;
-        g_afds_pitch_armed = kPitchVs;
+        g_at_mode_request = AtMode::kSpeed;
+        g_afds_pitch_armed = PitchMode::kVs;
         g_lvl_chg_direction = kLvlChgNone;
         return VsPress::kTakeSideVsInGoAround;
     }
-    if (c == kPitchApp) {
-        if (d == kPitchApp && !vs_allowed_in_approach()) return VsPress::kNone;
-        if (d == kPitchAltHold && alt_hold_holds_mcp()) return VsPress::kNone;
+    if (c == PitchMode::kApp) {
+        if (d == PitchMode::kApp && !vs_allowed_in_approach()) return VsPress::kNone;
+        if (d == PitchMode::kAltHold && alt_hold_holds_mcp()) return VsPress::kNone;
         if (!n1_limits_positive() || g_mcp_vs == 0.0) return VsPress::kNone;
-        g_at_mode_request = kAtSpeed;
-        g_afds_pitch_mode = kPitchVs;
+        g_at_mode_request = AtMode::kSpeed;
+        g_afds_pitch_mode = PitchMode::kVs;
         g_capture_altitude = g_target_altitude;
         CLB_N1_select_SEL = 0;
         return VsPress::kNone;
     }
-    if (d == kPitchApp || alt_hold_holds_mcp()) return VsPress::kNone;
+    if (d == PitchMode::kApp || alt_hold_holds_mcp()) return VsPress::kNone;
     afds_resync(true);
-    g_at_mode_request = kAtSpeed;
-    g_afds_pitch_mode = kPitchVs;
-    g_afds_pitch_armed = kPitchVs;
+    g_at_mode_request = AtMode::kSpeed;
+    g_afds_pitch_mode = PitchMode::kVs;
+    g_afds_pitch_armed = PitchMode::kVs;
     return VsPress::kTakeSideVs;
 }
 
@@ -454,52 +454,52 @@ void afds_hdg_sel_select() { hdg_sel_action(); }
 
 bool afds_at_arm() {
     g_at_arm_hold_timer = 12;
-    if (g_afds_pitch_mode == kPitchLvlChg || g_afds_pitch_mode == kPitchVnav) {
-        g_at_mode_request = g_afds_pitch_mode == kPitchLvlChg ? kAtLvlChg : kAtVnav;
+    if (g_afds_pitch_mode == PitchMode::kLvlChg || g_afds_pitch_mode == PitchMode::kVnav) {
+        g_at_mode_request = g_afds_pitch_mode == PitchMode::kLvlChg ? AtMode::kLvlChg : AtMode::kVnav;
         return false;
     }
     const bool ground = g_on_ground[0] != 0 && g_on_ground[1] != 0;
-    g_at_mode_request = ground ? kAtArmed : kAtSpeed;
+    g_at_mode_request = ground ? AtMode::kArmed : AtMode::kSpeed;
     return !ground;
 }
 
 void afds_n1_select() {
     if (!at_gate()) return;
-    if (g_at_mode == kAtLvlChg || g_at_mode == kAtVnav || g_at_mode == kAtN1) {
-        g_at_mode_request = kAtArmed;
+    if (g_at_mode == AtMode::kLvlChg || g_at_mode == AtMode::kVnav || g_at_mode == AtMode::kN1) {
+        g_at_mode_request = AtMode::kArmed;
         return;
     }
-    if (g_at_mode == kAtToga && g_toga_thrust_state != TogaThrust::kArm) {
-        g_at_mode_request = kAtArmed;
+    if (g_at_mode == AtMode::kToga && g_toga_thrust_state != TogaThrust::kArm) {
+        g_at_mode_request = AtMode::kArmed;
         return;
     }
-    if (g_at_mode != kAtToga && g_afds_pitch_mode == kPitchApp) {
+    if (g_at_mode != AtMode::kToga && g_afds_pitch_mode == PitchMode::kApp) {
         double ra = 0;
         if (valid_radio_altitude(&ra) && ra < 50) return;
-        g_at_mode_request = kAtN1;
+        g_at_mode_request = AtMode::kN1;
         g_climb_mode_selected = 1;
         return;
     }
-    if (g_afds_pitch_mode == kPitchGoAround) {
-        g_at_mode_request = kAtToga;
+    if (g_afds_pitch_mode == PitchMode::kGoAround) {
+        g_at_mode_request = AtMode::kToga;
         g_ga_full_thrust = 1;
     } else {
-        g_at_mode_request = kAtN1;
+        g_at_mode_request = AtMode::kN1;
     }
     g_climb_mode_selected = 1;
 }
 
 void afds_speed_select() {
     if (!at_gate()) return;
-    if (g_at_mode == kAtSpeed)
-        g_at_mode_request = kAtArmed;
-    else if (g_at_mode != kAtLvlChg && g_at_mode != kAtVnav && g_at_mode != kAtToga)
-        g_at_mode_request = kAtSpeed;
+    if (g_at_mode == AtMode::kSpeed)
+        g_at_mode_request = AtMode::kArmed;
+    else if (g_at_mode != AtMode::kLvlChg && g_at_mode != AtMode::kVnav && g_at_mode != AtMode::kToga)
+        g_at_mode_request = AtMode::kSpeed;
 }
 
 void afds_spd_intv_toggle() {
     if (!at_gate()) return;
-    if (g_afds_pitch_mode == kPitchVnav) g_spd_intv = g_spd_intv ? 0 : 1;
+    if (g_afds_pitch_mode == PitchMode::kVnav) g_spd_intv = g_spd_intv ? 0 : 1;
 }
 
 bool afds_alt_intv_target_set() {

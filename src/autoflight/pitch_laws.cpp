@@ -923,9 +923,9 @@ bool engine_runs(int e) { return tok(e == 0 ? kTokEngine1Running : kTokEngine2Ru
 
 double mode_target_speed(double x) {
     PitchMode m = g_afds_pitch_mode;
-    if (m == kPitchLvlChg || m == kPitchGoAround)
+    if (m == PitchMode::kLvlChg || m == PitchMode::kGoAround)
         return g_mcp_ias_mach ? g_mcp_speed : mach_to_cas(g_mcp_speed / kMcpMachScale);
-    if (m == kPitchVnav)
+    if (m == PitchMode::kVnav)
         return g_fmc_target_speed <= kMachAtMost ? mach_to_cas(g_fmc_target_speed) : g_fmc_target_speed;
     return x;
 }

@@ -45,8 +45,8 @@ void fd(int32_t kind, double value, int32_t variant = kSpeedPlain) { g_fd_pitch_
 // The altitude capture entry of every mode that levels off at an altitude: ALT ACQ, or ALT HOLD when already
 // level; keep_holding leaves a hold already reached (and its annunciation) as it is.
 void capture_entry(int32_t altitude, bool keep_holding, bool annunciate = true) {
-    g_at_mode = kAtSpeed;
-    g_afds_pitch_mode = kPitchAltHold;
+    g_at_mode = AtMode::kSpeed;
+    g_afds_pitch_mode = PitchMode::kAltHold;
     g_alt_hold_captured = 1;
     g_capture_altitude = altitude;
     if (std::fabs(gamma()) > kLevel) {
@@ -63,11 +63,11 @@ void capture_entry(int32_t altitude, bool keep_holding, bool annunciate = true) 
 void armed_annunciation() {
     g_vnav_pitch_kind = 0;
     PitchMode a = g_afds_pitch_armed;
-    if (a == kPitchApp)
+    if (a == PitchMode::kApp)
         g_pitch_mode = g_app_guidance_kind[g_ap_side == 1 ? 1 : 0] == kGuidanceIan ? kArmedGp : kArmedGs;
-    else if (a == kPitchVs || g_alt_hold_sel_flag)
+    else if (a == PitchMode::kVs || g_alt_hold_sel_flag)
         g_pitch_mode = kArmedVs;
-    else if (a == kPitchVnav)
+    else if (a == PitchMode::kVnav)
         g_pitch_mode = kArmedVnav;
     else
         g_pitch_mode = kArmedPitchNone;
@@ -161,8 +161,8 @@ void drop_both_cmd(int32_t reason) {
 void revert_to_alt_hold() {
     g_fma_pitch_mode = PitchFma::kNone;
     fd(kFdVerticalSpeed, 0);
-    g_afds_pitch_mode = kPitchAltHold;
-    g_afds_pitch_armed = kPitchNone;
+    g_afds_pitch_mode = PitchMode::kAltHold;
+    g_afds_pitch_armed = PitchMode::kNone;
     g_capture_altitude = static_cast<int32_t>(side_air().altitude);
     if (std::fabs(gamma()) <= kLevel) {
         g_alt_hold_captured = 1;
@@ -342,21 +342,21 @@ void afds_pitch_modes() {
     armed_annunciation();
     g_fma_cws_p = cws() ? 1 : 0;
     switch (g_afds_pitch_mode) {
-    case kPitchAltHold: alt_hold(); break;
-    case kPitchVs: vertical_speed(); break;
-    case kPitchLvlChg: level_change(); break;
-    case kPitchVnav:
+    case PitchMode::kAltHold: alt_hold(); break;
+    case PitchMode::kVs: vertical_speed(); break;
+    case PitchMode::kLvlChg: level_change(); break;
+    case PitchMode::kVnav:
         if (!g_on_ground[g_ap_side == 1 ? 1 : 0]) vnav_engage_and_targets();
         break;
-    case kPitchApp: approach(); break;
-    case kPitchHold: cws_pitch(); break;
-    case kPitchTakeoff: takeoff(); break;
-    case kPitchGoAround: go_around(); break;
+    case PitchMode::kApp: approach(); break;
+    case PitchMode::kHold: cws_pitch(); break;
+    case PitchMode::kTakeoff: takeoff(); break;
+    case PitchMode::kGoAround: go_around(); break;
     default:
         g_fma_pitch_mode = PitchFma::kNone;
         fd(kFdPitch, 0);
         break;
     }
-    bool holding = cws() || (g_afds_pitch_mode == kPitchHold && (cmd() || g_fd_pitch_ok[0] || g_fd_pitch_ok[1]));
+    bool holding = cws() || (g_afds_pitch_mode == PitchMode::kHold && (cmd() || g_fd_pitch_ok[0] || g_fd_pitch_ok[1]));
     if (!holding) g_cws_pitch_ref = law_pitch();
 }

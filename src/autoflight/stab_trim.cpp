@@ -49,7 +49,7 @@ double previous_height() {
 
 void ap_pitch_trim() {
     PitchMode mode = g_afds_pitch_mode;
-    if (!engaged() || mode == kPitchNone || mode == kPitchTakeoff) {
+    if (!engaged() || mode == PitchMode::kNone || mode == PitchMode::kTakeoff) {
         g_elevator_cmd = -tok(kTokElevator);
         return;
     }
@@ -87,7 +87,7 @@ void ap_pitch_trim() {
 
 void approach_nose_up_trim() {
     bool entry = g_circuit_breakers[kBrkApproachTrim] && g_bus_powered[kBusDc1Section722] && cmd() &&
-                 g_afds_pitch_mode == kPitchApp;
+                 g_afds_pitch_mode == PitchMode::kApp;
     if (!entry) {
         g_approach_trim_sum = 0;
         g_approach_trim_active = 0;

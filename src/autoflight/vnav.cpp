@@ -132,8 +132,8 @@ const FlightPlanLeg* active_first_leg() {
 
 // ALT HOLD at the present altitude, with the autothrottle on speed; sub-mode by whether it is already level.
 void revert(int32_t captured_submode, int32_t capturing_submode) {
-    g_afds_pitch_mode = kPitchAltHold;
-    g_at_mode = kAtSpeed;
+    g_afds_pitch_mode = PitchMode::kAltHold;
+    g_at_mode = AtMode::kSpeed;
     g_capture_altitude = static_cast<int32_t>(air().altitude);
     g_alt_hold_captured = std::fabs(g_flight_path_angle) <= kLevel ? 1 : 0;
     if (g_alt_hold_captured) {

@@ -187,7 +187,7 @@ void relays(const Pass& p) {
     g_ground_service_relay = g_epc_control_power && Ground_Service_Switch_Status && !g_gen_online[0] &&
                              !g_gen_online[1] && !g_apu_gen_online && ground_power_connected() &&
                              bus(kBusSwitchedHotBattery);
-    g_dc_bus_tie = brk(kBrkTr3Transfer) && bus(kBusSwitchedHotBattery) && dcp && g_afds_pitch_mode == kPitchApp &&
+    g_dc_bus_tie = brk(kBrkTr3Transfer) && bus(kBusSwitchedHotBattery) && dcp && g_afds_pitch_mode == PitchMode::kApp &&
                    transfer_auto() &&
                    (powered(kBrkTr3FromXfer1, kBusXfer1) || powered(kBrkTr3FromXfer2, kBusXfer2));
 
@@ -195,7 +195,7 @@ void relays(const Pass& p) {
     g_batbus_battery_relay = battery_side && ((battery_on() && !p.tr3_before) || standby_bat());
     g_batbus_tr3_relay = p.tr3_before && dcp && battery_on() && !standby_bat();
     bool normal_feed = powered(kBrkAcStandbyNormal, kBusXfer1Section792) && bus(kBusDc1TieNode);
-    bool battery_feed = standby_bat() || (standby_auto() && battery_on() && !normal_feed) || g_afds_pitch_mode == kPitchApp;
+    bool battery_feed = standby_bat() || (standby_auto() && battery_on() && !normal_feed) || g_afds_pitch_mode == PitchMode::kApp;
     g_stby_battery_relay = battery_side && battery_feed;
     g_stby_normal_relay = battery_side && standby_auto() && normal_feed;
 
@@ -252,7 +252,7 @@ int transfer_source(int side, bool ext_on) {
 void power_interrupts(int side, int source) {
     if (g_fd_switch[0] && g_fd_switch[1] && !ap_engaged() && g_radio_altitude[side] > 800.0)
         g_fd_bus_transfer_flag[side] = 1;
-    if (g_afds_pitch_mode == kPitchVnav && (side == 0 ? g_ap_cmd_a : g_ap_cmd_b))
+    if (g_afds_pitch_mode == PitchMode::kVnav && (side == 0 ? g_ap_cmd_a : g_ap_cmd_b))
         g_ap_bus_transfer_drop[side] = 1;
     g_xfer_source[side] = source;
 }

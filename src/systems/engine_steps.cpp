@@ -542,7 +542,7 @@ void update_engine_state() {
         int32_t& target = g_eng_random_target[e];
         if (tick_count % 2000 == (e == 0 ? 0 : 1000)) target = plat::crt_rand() % 30 - 15;
         const double n1 = tok(kN1Token[e]);
-        if (target > 0 && ((n1 > g_fmc_n1_values[e].selected && g_at_mode != kAtNone) || n1 > g_n1_max_stored[e])) target = 0;
+        if (target > 0 && ((n1 > g_fmc_n1_values[e].selected && g_at_mode != AtMode::kNone) || n1 > g_n1_max_stored[e])) target = 0;
         if (!running(e)) target = 0;
         if (target < 0 && tok(e == 0 ? kTokEngine1OilPressure : kTokEngine2OilPressure) / 144.0 < 21.0) target = 0;
         if (target > 0 && egt_c(e) > 1013.0) target = 0;
@@ -719,7 +719,7 @@ void update_engine_indication_timers() {
     const double p = tok(kTokStaticPressure);
     for (int e = 0; e < 2; ++e) {
         int32_t& inhibit = g_egt_color_inhibit[e];
-        if (g_at_mode == kAtToga) {
+        if (g_at_mode == AtMode::kToga) {
             if (inhibit < -99) inhibit = 5400;
         } else {
             inhibit = -100;

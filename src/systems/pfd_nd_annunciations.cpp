@@ -348,7 +348,7 @@ void deviation_values(int side, int r) {
 bool performance_scale() {
     if (!g_nps_active) return false;
     const int32_t roll = g_afds_roll_mode;
-    return g_afds_pitch_mode == kPitchVnav || roll == kRollHdgSel || roll == kRollLnav || roll == kRollTakeoff ||
+    return g_afds_pitch_mode == PitchMode::kVnav || roll == kRollHdgSel || roll == kRollLnav || roll == kRollTakeoff ||
            roll == kRollGoAround;
 }
 
@@ -461,7 +461,7 @@ void course_alerts() {
 void excess_alerts() {
     const int32_t roll = g_afds_roll_mode;
     const double height = tok(kTokRadioHeight);
-    if (g_afds_pitch_mode == kPitchApp || roll == kRollVorLoc || roll == kRollAppLoc) {
+    if (g_afds_pitch_mode == PitchMode::kApp || roll == kRollVorLoc || roll == kRollAppLoc) {
         if (g_radio_height_prev > 1500.0 && height <= 1500.0) g_excess_test_timer = 36;
         else countdown_step(g_excess_test_timer);
     } else {

@@ -174,7 +174,7 @@ void extended_lamp() {
 void stab_out_of_trim_lamp() {
     const bool power = g_circuit_breakers[kBrkGearRedLamps] && (powered(kBrkLampsFeedBattery, kBusBatterySection871) ||
                                                                powered(kBrkLampsFeedA, kBusDc1Section763));
-    const bool lit = g_tok_on_ground.value.n == 0.0 && g_afds_pitch_mode != kPitchNone && (g_ap_cmd_a || g_ap_cmd_b) &&
+    const bool lit = g_tok_on_ground.value.n == 0.0 && g_afds_pitch_mode != PitchMode::kNone && (g_ap_cmd_a || g_ap_cmd_b) &&
                      (g_trim_units < 1.0 || g_trim_units > 15.0 || !g_stab_trim_elec_ok);
     g_stab_out_of_trim_lamp = lamp_level(power, lit || button_held(g_stab_trim_light_test));
 }

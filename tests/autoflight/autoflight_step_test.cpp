@@ -143,7 +143,7 @@ TEST_F(Step, HydraulicPressureLostDropsAfterTheEngageTimer) {
 TEST_F(Step, BothCmdInCruiseDropTheChannelNotInCommand) {
     g_ap_cmd_a = 1;
     g_afds_roll_mode = kRollLnav;
-    g_afds_pitch_mode = kPitchVnav;
+    g_afds_pitch_mode = PitchMode::kVnav;
     update();
     EXPECT_EQ(g_ap_channel, 1);
     g_ap_cmd_b = 1;
@@ -155,13 +155,13 @@ TEST_F(Step, BothCmdInCruiseDropTheChannelNotInCommand) {
 
 TEST_F(Step, NothingEngagedAndBothFlightDirectorsOffEndsTheModes) {
     g_at_arm_switch = 1;
-    g_afds_pitch_mode = kPitchLvlChg;
+    g_afds_pitch_mode = PitchMode::kLvlChg;
     g_afds_roll_mode = kRollHdgSel;
-    g_at_mode = kAtLvlChg;
+    g_at_mode = AtMode::kLvlChg;
     update();
-    EXPECT_EQ(g_at_mode, kAtSpeed);
-    EXPECT_EQ(g_at_mode_request, kAtNone) << "the speed request is taken in the same update";
-    EXPECT_EQ(g_afds_pitch_mode, kPitchNone);
+    EXPECT_EQ(g_at_mode, AtMode::kSpeed);
+    EXPECT_EQ(g_at_mode_request, AtMode::kNone) << "the speed request is taken in the same update";
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kNone);
     EXPECT_EQ(g_afds_roll_mode, kRollNone);
     EXPECT_EQ(g_ap_channel, 0);
 }
@@ -169,7 +169,7 @@ TEST_F(Step, NothingEngagedAndBothFlightDirectorsOffEndsTheModes) {
 // The speed floor brings the MCP speed down to the aircraft's speed, only ever downward.
 TEST_F(Step, SpeedFloorLowersTheMcpMach) {
     g_at_arm_switch = 1;
-    g_at_mode = kAtArmed;
+    g_at_mode = AtMode::kArmed;
     g_min_manoeuvre_speed = 400;   // above the 351 kt of Mach 0.612 at 10,000 ft
     g_mcp_ias_mach = 0;
     double cas = mach_to_cas(0.6129);
@@ -181,7 +181,7 @@ TEST_F(Step, SpeedFloorLowersTheMcpMach) {
     update();
     EXPECT_EQ(g_mcp_speed, 612);
     EXPECT_EQ(values_of(key_event::kApMachSet), (std::vector<uint32_t>{61}));
-    EXPECT_EQ(g_at_mode, kAtSpeed) << "the floor's speed request is engaged in the same update";
+    EXPECT_EQ(g_at_mode, AtMode::kSpeed) << "the floor's speed request is engaged in the same update";
     EXPECT_EQ(g_at_floor_timer, 50);
 
     sim.key_events.clear();
@@ -372,7 +372,7 @@ TEST_F(Step, McpAltitudeIntoTheCruisePagesScratchpad) {
 // In a VNAV descent with the speed on target and both engines at idle, the idle counter runs up to its
 // saturation; a speed that falls well short of the target restarts it.
 TEST_F(Step, VnavDescentIdleCounterSaturatesAndRestarts) {
-    g_afds_pitch_mode = kPitchVnav;
+    g_afds_pitch_mode = PitchMode::kVnav;
     g_flight_phase = FlightPhase::Approach;
     g_fmc_failed[0] = g_fmc_failed[1] = 1;   // the target speed stays as set
     g_fmc_target_speed = 280;
@@ -398,7 +398,7 @@ TEST_F(Step, VnavDescentIdleCounterSaturatesAndRestarts) {
 TEST_F(Step, VnavIdleRetardStepsTheLeversTowardIdle) {
     g_at_arm_switch = 1;
     g_fd_switch[0] = 1;   // VNAV stays with a flight director
-    g_afds_pitch_mode = kPitchVnav;
+    g_afds_pitch_mode = PitchMode::kVnav;
     // VNAV's own conditions hold: a descent on the speed far above the MCP altitude, idle thrust wanted.
     g_cost_index = 50;
     g_cruise_alt = 35000;
@@ -416,7 +416,7 @@ TEST_F(Step, VnavIdleRetardStepsTheLeversTowardIdle) {
     route_fixture::route(route_fixture::make_leg("FROM", 47.0, -122.1), {route_fixture::make_leg("A", 47.0, -121.0)});
     g_route_heads[0]->flt_phase = LegPhase::kDescent;
     auto enter = [] {
-        g_at_mode = kAtVnav;
+        g_at_mode = AtMode::kVnav;
         g_vnav_thr_mode = VnavThrustDemand::kIdleDescent;
         g_vnav_thr_state = VnavThrust::kIdle;   // idle thrust reached: the autothrottle's own retard is done
         g_at_aux_timer = -1;
@@ -474,13 +474,13 @@ TEST_F(Step, AutothrottleSwitchTripsWhileAnEngineIsStarting) {
     };
     for (const Case& c : {Case{35, 0}, Case{36, 1}, Case{49, 1}, Case{50, 0}}) {
         g_at_arm_switch = 1;
-        g_at_mode = kAtSpeed;
+        g_at_mode = AtMode::kSpeed;
         g_engine_run_counter[0] = 500;
         g_engine_run_counter[1] = c.counter;
         update(1);
         EXPECT_EQ(g_at_arm_switch, c.tripped ? 0 : 1) << c.counter;
         if (c.tripped) {
-            EXPECT_EQ(g_at_mode, kAtNone) << c.counter;
+            EXPECT_EQ(g_at_mode, AtMode::kNone) << c.counter;
         }
     }
 }
@@ -495,7 +495,7 @@ TEST_F(Step, AutothrottleSwitchTripsWithoutATakeoffOat) {
     update(1);
     EXPECT_EQ(g_at_arm_switch, 1) << "held off";
     g_at_arm_hold_timer = 0;
-    g_at_mode_request = kAtSpeed;
+    g_at_mode_request = AtMode::kSpeed;
     update(1);
     EXPECT_EQ(g_at_arm_switch, 0);
     g_takeoff_oat = 15;

@@ -53,7 +53,7 @@ TEST_F(PitchFlight, VerticalSpeedClimbCapturesAndHolds) {
     double highest = 0;
     for (int i = 0; i < 18 * 300 && hold < 0; ++i) {
         frame();
-        if (i > 18 * 30 && g_afds_pitch_mode == kPitchVs) {
+        if (i > 18 * 30 && g_afds_pitch_mode == PitchMode::kVs) {
             vs_low = std::min(vs_low, model.vs_fpm());
             vs_high = std::max(vs_high, model.vs_fpm());
         }
@@ -65,7 +65,7 @@ TEST_F(PitchFlight, VerticalSpeedClimbCapturesAndHolds) {
     EXPECT_LT(vs_high, 1600);
     ASSERT_GT(acq, 0);
     ASSERT_GT(hold, acq);
-    EXPECT_EQ(g_at_mode, kAtSpeed);
+    EXPECT_EQ(g_at_mode, AtMode::kSpeed);
     EXPECT_EQ(g_fma_at_mode, FmaAt::kMcpSpd) << "MCP SPD";
     double lo_alt = 1e9, hi_speed = 0, lo_speed = 1e9;
     for (int i = 0; i < 18 * 60; ++i) {
@@ -80,7 +80,7 @@ TEST_F(PitchFlight, VerticalSpeedClimbCapturesAndHolds) {
     EXPECT_LT(highest - 10000, 100);
     EXPECT_LT(hi_speed, 255);
     EXPECT_GT(lo_speed, 245);
-    EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kAltHold);
     EXPECT_EQ(g_fma_pitch_mode, PitchFma::kAltHold);
 }
 
@@ -90,20 +90,20 @@ TEST_F(PitchFlight, LevelChangeClimbsAtSpeedOnN1) {
     engage(250, 9000, 90);
     ctl_mcp_lvl_chg_press(0, 0);
     frame();
-    ASSERT_EQ(g_afds_pitch_mode, kPitchLvlChg);
-    ASSERT_EQ(g_at_mode, kAtLvlChg);
+    ASSERT_EQ(g_afds_pitch_mode, PitchMode::kLvlChg);
+    ASSERT_EQ(g_at_mode, AtMode::kLvlChg);
     double lo = 1e9, hi = 0, climb = 0;
     int captured = -1;
     for (int i = 0; i < 18 * 400 && captured < 0; ++i) {
         frame();
-        if (i > 18 * 40 && g_afds_pitch_mode == kPitchLvlChg) {
+        if (i > 18 * 40 && g_afds_pitch_mode == PitchMode::kLvlChg) {
             lo = std::min(lo, ias());
             hi = std::max(hi, ias());
             climb = std::max(climb, model.vs_fpm());
             EXPECT_EQ(g_fma_at_mode, FmaAt::kN1) << "N1";
             EXPECT_EQ(g_fma_pitch_mode, PitchFma::kMcpSpd);
         }
-        if (g_afds_pitch_mode == kPitchAltHold) captured = i;
+        if (g_afds_pitch_mode == PitchMode::kAltHold) captured = i;
     }
     ASSERT_GT(captured, 0);
     EXPECT_GT(lo, 245);
@@ -121,7 +121,7 @@ TEST_F(PitchFlight, AltitudeHoldThroughTurnsAtTwentyFiveDegreesOfBank) {
     engage(250, 10000, 90);
     ctl_mcp_alt_hld_press(0, 0);
     frame(18 * 30);
-    ASSERT_EQ(g_afds_pitch_mode, kPitchAltHold);
+    ASSERT_EQ(g_afds_pitch_mode, PitchMode::kAltHold);
     for (double to : {180.0, 90.0}) {
         lateral_law = [to] { roll_cmd_heading_select(to, 25); };
         double lo = 1e9, hi = -1e9, bank = 0;
@@ -193,12 +193,12 @@ TEST_F(GlideSlope, CapturesFromBelowFlaresRetardsAndTouchesDown) {
     approach_frame();
     receiver();
     ctl_mcp_app_press(0, 0);
-    ASSERT_EQ(g_afds_pitch_armed, kPitchApp);
+    ASSERT_EQ(g_afds_pitch_armed, PitchMode::kApp);
     int capture = -1, flare = -1, retard = -1, ground = -1;
     double track_worst = 0;
     for (int i = 0; i < 18 * 240 && ground < 0; ++i) {
         approach_frame();
-        if (capture < 0 && g_afds_pitch_mode == kPitchApp) capture = i;
+        if (capture < 0 && g_afds_pitch_mode == PitchMode::kApp) capture = i;
         if (capture >= 0 && g_approach_state == GlidePath::kTracking && g_radio_altitude[0] < 1000 && g_radio_altitude[0] > 300)
             track_worst = std::max(track_worst, std::fabs(deviation_deg()));
         if (flare < 0 && g_approach_state == GlidePath::kFlare) flare = i;
@@ -215,5 +215,5 @@ TEST_F(GlideSlope, CapturesFromBelowFlaresRetardsAndTouchesDown) {
     ASSERT_GT(ground, retard);
     for (int i = 0; i < 36 && g_approach_state != GlidePath::kOnGround; ++i) approach_frame();
     EXPECT_EQ(g_approach_state, GlidePath::kOnGround) << "on the ground within 2 s of the touchdown";
-    EXPECT_EQ(g_afds_pitch_mode, kPitchApp);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kApp);
 }

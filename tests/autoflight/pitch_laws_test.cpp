@@ -246,7 +246,7 @@ TEST_F(Laws, TouchdownPushesUntilOnTheGround) {
 // ---- Stabilizer trim.
 
 TEST_F(Laws, HeldElevatorOffsetIsTrimmedAway) {
-    g_afds_pitch_mode = kPitchAltHold;
+    g_afds_pitch_mode = PitchMode::kAltHold;
     g_adiru[0].bank = 5;
     g_elevator_cmd = -6;
     hold_token(kTokElevatorTrim, 1.0);
@@ -266,7 +266,7 @@ TEST_F(Laws, HeldElevatorOffsetIsTrimmedAway) {
 
 TEST_F(Laws, ElevatorCommandFollowsTheSurfaceWhileNoPitchModeFlies) {
     set_token(kTokElevator, 2.5);
-    g_afds_pitch_mode = kPitchNone;
+    g_afds_pitch_mode = PitchMode::kNone;
     ap_pitch_trim();
     EXPECT_EQ(g_elevator_cmd, -2.5);
 }
@@ -280,7 +280,7 @@ TEST_F(Laws, ApproachTrimBelow450Feet) {
     } cases[] = {{"whole", 0, 50}, {"flare", 10, 10}};
     for (const Case& c : cases) {
         sim.key_events.clear();
-        g_afds_pitch_mode = kPitchApp;
+        g_afds_pitch_mode = PitchMode::kApp;
         g_fma_pitch_mode = PitchFma::kGs;
         g_approach_trim_active = 0;
         hold_token(kTokRadioHeight, 500);

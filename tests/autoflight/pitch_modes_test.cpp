@@ -54,17 +54,17 @@ protected:
 // Descending in V/S onto the target: ALT ACQ with the A/T in SPEED, ALT HOLD once the flight-path angle has
 // stayed below 0.4 degrees for 54 frames.
 TEST_F(Modes, VsDescentCapturesThenHoldsAfter54LevelFrames) {
-    g_afds_pitch_mode = kPitchVs;
-    g_at_mode = kAtN1;
+    g_afds_pitch_mode = PitchMode::kVs;
+    g_at_mode = AtMode::kN1;
     g_target_altitude = 8000;
     g_mcp_vs = -2000;
     altitude(8100);
     vertical_speed(-2000);
     g_flight_path_angle = -4;
     afds_pitch_modes();
-    EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kAltHold);
     EXPECT_EQ(g_fma_pitch_mode, PitchFma::kAltAcq);
-    EXPECT_EQ(g_at_mode, kAtSpeed);
+    EXPECT_EQ(g_at_mode, AtMode::kSpeed);
     EXPECT_EQ(g_capture_altitude, 8000);
     g_flight_path_angle = 0.3;
     for (int i = 0; i < 53; ++i) afds_pitch_modes();
@@ -79,7 +79,7 @@ TEST_F(Modes, VsDescentCapturesThenHoldsAfter54LevelFrames) {
 TEST_F(Modes, IntelligentLevelChangeFliesFourHundredFeetPerMinute) {
     g_options.IntelligentLVLCHG = 1;
     g_lvl_chg_small = 1;
-    g_afds_pitch_mode = kPitchLvlChg;
+    g_afds_pitch_mode = PitchMode::kLvlChg;
     g_ap_cmd_a = 0;
     g_fd_pitch_ok[0] = 1;
     vertical_speed(500);
@@ -99,7 +99,7 @@ TEST_F(Modes, IntelligentLevelChangeFliesFourHundredFeetPerMinute) {
 // Two CMD channels with receivers on different stations choose no glide slope: the approach reverts to ALT HOLD.
 TEST_F(Modes, DualCmdOnDifferentIdentsRevertsToAltHold) {
     g_ap_cmd_b = 1;
-    g_afds_pitch_mode = kPitchApp;
+    g_afds_pitch_mode = PitchMode::kApp;
     for (int s = 0; s < 2; ++s) {
         g_app_guidance_kind[s] = 1;
         g_app_guidance_valid[s] = 1;
@@ -114,13 +114,13 @@ TEST_F(Modes, DualCmdOnDifferentIdentsRevertsToAltHold) {
     set_text_token(kTokNav2Ident, "IBFI");
     EXPECT_EQ(approach_source(), 0);
     afds_pitch_modes();
-    EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
-    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kAltHold);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kNone);
 }
 
 // A go-around at flap detent 8 targets VREF40, at most 161 kt; the MCP speed is sent only when it changes.
 TEST_F(Modes, GoAroundAtFlapsFortyTargetsVref40) {
-    g_afds_pitch_mode = kPitchGoAround;
+    g_afds_pitch_mode = PitchMode::kGoAround;
     g_ga_phase = GoAroundPhase::kPitchUp;
     g_flap_lever = 8;
     g_mcp_speed = 250;
@@ -136,7 +136,7 @@ TEST_F(Modes, GoAroundAtFlapsFortyTargetsVref40) {
 
 // A go-around toward an MCP altitude less than 1000 ft above the ground captures nothing.
 TEST_F(Modes, GoAroundBelowGroundPlus1000DoesNotCapture) {
-    g_afds_pitch_mode = kPitchGoAround;
+    g_afds_pitch_mode = PitchMode::kGoAround;
     g_ga_phase = GoAroundPhase::kSpeed;
     set_token(kTokRadioHeight, 1200);
     altitude(2100);
@@ -144,9 +144,9 @@ TEST_F(Modes, GoAroundBelowGroundPlus1000DoesNotCapture) {
     struct Case {
         int32_t target;
         PitchMode mode;
-    } cases[] = {{1800, kPitchGoAround}, {3500, kPitchAltHold}};   // the ground at 900 ft
+    } cases[] = {{1800, PitchMode::kGoAround}, {3500, PitchMode::kAltHold}};   // the ground at 900 ft
     for (const Case& c : cases) {
-        g_afds_pitch_mode = kPitchGoAround;
+        g_afds_pitch_mode = PitchMode::kGoAround;
         g_target_altitude = c.target;
         altitude(c.target - 100);
         set_token(kTokRadioHeight, c.target - 100 - 900);
@@ -159,8 +159,8 @@ TEST_F(Modes, GoAroundBelowGroundPlus1000DoesNotCapture) {
 
 TEST_F(Modes, RetardBelow27FeetThenArmAtIdle) {
     g_at_armed = g_at_available = 1;
-    g_at_mode = kAtSpeed;
-    g_afds_pitch_mode = kPitchApp;
+    g_at_mode = AtMode::kSpeed;
+    g_afds_pitch_mode = PitchMode::kApp;
     g_radio_altitude[0] = 20;
     hold_token(kTokEngine1N1, 40);
     hold_token(kTokEngine2N1, 40);
@@ -195,7 +195,7 @@ TEST_F(Modes, LeverRateBelowTheMcpSpeed) {
 
 TEST_F(Modes, N1TargetOfZeroLeavesTheLever) {
     g_at_armed = g_at_available = 1;
-    g_at_mode = kAtN1;
+    g_at_mode = AtMode::kN1;
     hold_token(kTokThrottle1, 0.3);
     hold_token(kTokThrottle2, 0.3);
     autothrottle_n1_targets(0, 80);
@@ -239,12 +239,12 @@ TEST_F(Modes, VnavWithoutCostIndexIsRefusedOnBothCdus) {
     g_cost_index = -1;
     g_cruise_alt = 35000;
     g_gross_weight = 140;
-    g_afds_pitch_mode = kPitchAltHold;
-    g_afds_pitch_armed = kPitchVnav;
+    g_afds_pitch_mode = PitchMode::kAltHold;
+    g_afds_pitch_armed = PitchMode::kVnav;
     lnav_vnav_engage_checks();
     EXPECT_TRUE(shown_on_both("PERF/VNAV UNAVAILABLE"));
-    EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
-    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kAltHold);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kNone);
 }
 
 // In the takeoff's speed phase the flight director flies the MCP speed + 20 kt, or the MCP speed itself once the
@@ -255,7 +255,7 @@ TEST_F(Modes, TakeoffSpeedPhaseFliesTheSpeedThePilotSets) {
     g_mcp_speed_window_open = 1;
     g_mcp_ias_mach = 1;
     g_mcp_speed = 150;
-    g_afds_pitch_mode = kPitchTakeoff;
+    g_afds_pitch_mode = PitchMode::kTakeoff;
     g_takeoff_phase = TakeoffPhase::kSpeed;
     ASSERT_NE(token_record(kTokEngine1Running)->value.n * token_record(kTokEngine2Running)->value.n, 0.0);
     g_ap_cmd_a = 0;   // the flight director alone, as after liftoff
@@ -273,9 +273,9 @@ TEST_F(Modes, TakeoffSpeedPhaseFliesTheSpeedThePilotSets) {
         {"as set", [] {}, 170},
         {"speed set", [] { ctl_mcp_speed_set(1, 165); }, 165},
         {"the pitch mode left and taken again", [] {
-             g_afds_pitch_mode = kPitchVs;
+             g_afds_pitch_mode = PitchMode::kVs;
              toga_latches_and_400ft_rules();
-             g_afds_pitch_mode = kPitchTakeoff;
+             g_afds_pitch_mode = PitchMode::kTakeoff;
              g_takeoff_phase = TakeoffPhase::kSpeed;
          }, 185},
         {"speed set again", [] { ctl_mcp_speed_set(1, 160); }, 160},
@@ -284,7 +284,7 @@ TEST_F(Modes, TakeoffSpeedPhaseFliesTheSpeedThePilotSets) {
         SCOPED_TRACE(c.name);
         c.act();
         afds_pitch_modes();
-        EXPECT_EQ(g_afds_pitch_mode, kPitchTakeoff);
+        EXPECT_EQ(g_afds_pitch_mode, PitchMode::kTakeoff);
         EXPECT_DOUBLE_EQ(g_fd_pitch_target, fd_pitch_target(1, c.flown, 0));
     }
 }
@@ -299,16 +299,16 @@ TEST_F(Modes, VnavBelow400FeetStaysPendingThenEngages) {
     g_cost_index = 30;
     g_cruise_alt = 35000;
     g_gross_weight = 140;
-    g_afds_pitch_mode = kPitchTakeoff;
-    g_afds_pitch_armed = kPitchVnav;
+    g_afds_pitch_mode = PitchMode::kTakeoff;
+    g_afds_pitch_armed = PitchMode::kVnav;
     g_radio_altitude[0] = 300;
     lnav_vnav_engage_checks();
-    EXPECT_EQ(g_afds_pitch_armed, kPitchVnav);
-    EXPECT_EQ(g_afds_pitch_mode, kPitchTakeoff);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kVnav);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kTakeoff);
     g_radio_altitude[0] = 450;
     lnav_vnav_engage_checks();
-    EXPECT_EQ(g_afds_pitch_mode, kPitchVnav);
-    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kVnav);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kNone);
     g_route_heads[0] = nullptr;
 }
 
@@ -364,14 +364,14 @@ TEST_F(Modes, LocalizerNeedleWithinHundredCapturesAtOnce) {
 TEST_F(Modes, CwsPitchRequestWithBothCmdDropsTheOtherChannel) {
     g_ap_cmd_b = 1;
     g_ap_channel = kFccMasterA;
-    g_afds_pitch_mode = kPitchAltHold;
-    g_afds_pitch_armed = kPitchHold;
+    g_afds_pitch_mode = PitchMode::kAltHold;
+    g_afds_pitch_armed = PitchMode::kHold;
     g_adiru[0].pitch = 3;
     lnav_vnav_engage_checks();
     EXPECT_EQ(g_ap_cmd_a, 1);
     EXPECT_EQ(g_ap_cmd_b, 0);
     EXPECT_EQ(g_ap_disconnect_reason_b, 1101);
-    EXPECT_EQ(g_afds_pitch_mode, kPitchHold);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kHold);
     EXPECT_EQ(g_cws_pitch_hold, 3);
     EXPECT_EQ(g_cws_alt_capture, 1) << "from ALT HOLD the CWS altitude capture is set";
 }
@@ -379,34 +379,34 @@ TEST_F(Modes, CwsPitchRequestWithBothCmdDropsTheOtherChannel) {
 // An engaged autopilot with no pitch or roll mode in the air asks for control wheel steering.
 TEST_F(Modes, EngagedWithoutModesRequestsCws) {
     lnav_vnav_engage_checks();
-    EXPECT_EQ(g_afds_pitch_armed, kPitchHold);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kHold);
     EXPECT_EQ(g_afds_roll_armed, kRollHold);
     lnav_vnav_engage_checks();
-    EXPECT_EQ(g_afds_pitch_mode, kPitchHold);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kHold);
     EXPECT_EQ(g_afds_roll_mode, kRollHold);
 }
 
 TEST_F(Modes, AutothrottleRequests) {
     g_at_armed = 1;
-    g_at_mode = kAtArmed;
+    g_at_mode = AtMode::kArmed;
     g_mcp_ias_mach = 1;
     g_mcp_speed = 200;
     g_adiru[0].ias = 251.4;
     g_mcp_altitude = 10800;
-    g_at_mode_request = kAtLvlChg;
+    g_at_mode_request = AtMode::kLvlChg;
     lnav_vnav_engage_checks();
-    EXPECT_EQ(g_at_mode, kAtLvlChg);
+    EXPECT_EQ(g_at_mode, AtMode::kLvlChg);
     EXPECT_EQ(g_mcp_speed, 251) << "the MCP speed synchronised to the aircraft";
     EXPECT_EQ(values_of(key_event::kApSpeedSet), (std::vector<uint32_t>{251}));
     EXPECT_EQ(g_lvl_chg_small, 1);
-    g_at_mode_request = kAtN1;
+    g_at_mode_request = AtMode::kN1;
     lnav_vnav_engage_checks();
-    EXPECT_EQ(g_at_mode, kAtLvlChg) << "N1 is not taken from LVL CHG";
+    EXPECT_EQ(g_at_mode, AtMode::kLvlChg) << "N1 is not taken from LVL CHG";
     g_at_armed = 0;
-    g_at_mode_request = kAtSpeed;
+    g_at_mode_request = AtMode::kSpeed;
     lnav_vnav_engage_checks();
-    EXPECT_EQ(g_at_mode, kAtNone);
-    EXPECT_EQ(g_at_mode_request, kAtNone);
+    EXPECT_EQ(g_at_mode, AtMode::kNone);
+    EXPECT_EQ(g_at_mode_request, AtMode::kNone);
 }
 
 // LNAV 5 NM off the route: a heading that never meets the path is refused, a converging one flies HDG SEL with
@@ -462,18 +462,18 @@ TEST_F(Modes, ApproachGuidanceGivesTheArmedGlideAndTheVsWheelInApp) {
         double bcd;   // both receivers' active frequency
         int32_t armed;
         PitchMode after_wheel;
-    } cases[] = {{0x1030, kArmedGs, kPitchApp}, {0x1500, kArmedGp, kPitchVs}};
+    } cases[] = {{0x1030, kArmedGs, PitchMode::kApp}, {0x1500, kArmedGp, PitchMode::kVs}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bcd);
         token_record(kTokNav1Frequency)->value.n = token_record(kTokNav2Frequency)->value.n = c.bcd;
         update_nav_autotune();
-        g_afds_pitch_mode = kPitchApp;
-        g_afds_pitch_armed = kPitchApp;
+        g_afds_pitch_mode = PitchMode::kApp;
+        g_afds_pitch_armed = PitchMode::kApp;
         g_fma_pitch_mode = PitchFma::kNone;
         afds_pitch_modes();
         EXPECT_EQ(g_pitch_mode, c.armed);
-        g_afds_pitch_mode = kPitchApp;
-        g_afds_pitch_armed = kPitchApp;
+        g_afds_pitch_mode = PitchMode::kApp;
+        g_afds_pitch_armed = PitchMode::kApp;
         g_fma_pitch_mode = PitchFma::kNone;
         g_alt_hold_sel_flag = 1;
         ctl_mcp_vs_inc(0, 0);

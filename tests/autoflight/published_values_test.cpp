@@ -63,10 +63,10 @@ TEST_F(Published, GoAroundCountdownRunsOnlyBelow2000Feet) {
         g_air_frames[0] = 3000;
         g_radio_altitude[0] = c.radio_ft;
         g_te_flap_left = 15;   // flaps out: a go-around at either height
-        g_afds_pitch_mode = kPitchAltHold;
+        g_afds_pitch_mode = PitchMode::kAltHold;
         hold_token(kTokRadioHeight, c.radio_ft);
         afds_toga_engage();
-        ASSERT_EQ(g_afds_pitch_mode, kPitchGoAround) << c.radio_ft;
+        ASSERT_EQ(g_afds_pitch_mode, PitchMode::kGoAround) << c.radio_ft;
         update();
         EXPECT_EQ(g_toga_countdown, c.after_one) << c.radio_ft;
         update(9);
@@ -78,7 +78,7 @@ TEST_F(Published, GoAroundCountdownRunsOnlyBelow2000Feet) {
 // smoothed target, moving 0.1 degree an update with CMD engaged in the air (factor 0.5 x 0.2).
 TEST_F(Published, FlightDirectorAvailabilityAndPitchBar) {
     g_fd_switch[0] = 1;
-    g_afds_pitch_mode = kPitchVs;
+    g_afds_pitch_mode = PitchMode::kVs;
     g_mcp_vs = 1000;
     g_afds_roll_mode = kRollNone;
     update();
@@ -98,14 +98,14 @@ TEST_F(Published, FlightDirectorAvailabilityAndPitchBar) {
 // The glide-path law's flare reaches the PFD, whose pitch bar goes in the approach mode, and the MCP's TO/GA
 // logic, which reads the approach's progress.
 TEST_F(Published, FlareStageOfTheApproach) {
-    g_afds_pitch_mode = kPitchApp;
+    g_afds_pitch_mode = PitchMode::kApp;
     g_approach_state = GlidePath::kFlare;   // the glide-path law's flare, which it keeps without a source
     for (int s = 0; s < 2; ++s) g_radio_altitude[s] = 40;
     hold_token(kTokRadioHeight, 40);
     for (int32_t t : {kTokNav1Signal, kTokNav2Signal, kTokNav1GsFlag, kTokNav2GsFlag}) hold_token(t, 1);
     update();
     ASSERT_EQ(g_ap_cmd_a, 1) << g_ap_disconnect_reason_a;
-    ASSERT_EQ(g_afds_pitch_mode, kPitchApp);
+    ASSERT_EQ(g_afds_pitch_mode, PitchMode::kApp);
     EXPECT_EQ(g_approach_state, GlidePath::kFlare) << "the stage the PFD and the TO/GA logic read";
 }
 
@@ -116,7 +116,7 @@ TEST_F(Published, McpAltitudeChangeInTheVnavLevelOffTakesAltHold) {
         uint8_t with_vnav_alt;
         PitchFma state;
         PitchMode pitch_mode_after_knob;
-    } cases[] = {{0, PitchFma::kAltHold, kPitchAltHold}, {1, PitchFma::kVnavAlt, kPitchVnav}};
+    } cases[] = {{0, PitchFma::kAltHold, PitchMode::kAltHold}, {1, PitchFma::kVnavAlt, PitchMode::kVnav}};
     for (const Case& c : cases) {
         g_options.WithVnavAlt = c.with_vnav_alt;
         g_cost_index = 50;
@@ -132,15 +132,15 @@ TEST_F(Published, McpAltitudeChangeInTheVnavLevelOffTakesAltHold) {
         a->alt2 = -1000;
         a->flt_phase = LegPhase::kClimb;
         route(make_leg("FROM", 47.0, -122.1), {a, make_leg("B", 47.0, -120.0)});
-        g_afds_pitch_mode = kPitchVnav;
-        g_afds_pitch_armed = kPitchNone;
+        g_afds_pitch_mode = PitchMode::kVnav;
+        g_afds_pitch_armed = PitchMode::kNone;
         g_mcp_altitude = 10000;
         g_mcp_alt_knob_timer = -1;
         altitude(9990);
         g_flight_path_angle = 0.1;
         fill(g_hist_fpa, 0.1);
         update();
-        ASSERT_EQ(g_afds_pitch_mode, kPitchVnav) << int(c.with_vnav_alt);
+        ASSERT_EQ(g_afds_pitch_mode, PitchMode::kVnav) << int(c.with_vnav_alt);
         EXPECT_EQ(g_vnav_state, c.state) << int(c.with_vnav_alt);
         ctl_mcp_altitude_inc(0, 0);
         EXPECT_EQ(g_afds_pitch_mode, c.pitch_mode_after_knob) << int(c.with_vnav_alt);
@@ -161,17 +161,17 @@ TEST_F(Published, AltHoldFromVsCapturesUnlessLevel) {
                  {1.5, AltCapture::kAcquiring},
                  {-0.5, AltCapture::kAcquiring}};
     for (const Case& c : cases) {
-        g_afds_pitch_mode = kPitchLvlChg;
-        g_afds_pitch_armed = kPitchNone;
+        g_afds_pitch_mode = PitchMode::kLvlChg;
+        g_afds_pitch_armed = PitchMode::kNone;
         g_alt_capture_state = AltCapture::kNone;
         g_flight_path_angle = c.slope;
         update();
-        ASSERT_EQ(g_afds_pitch_mode, kPitchLvlChg) << c.slope;
+        ASSERT_EQ(g_afds_pitch_mode, PitchMode::kLvlChg) << c.slope;
         ctl_mcp_vs_press(0, 0);
         ctl_mcp_vs_press(0, 1);
-        ASSERT_EQ(g_afds_pitch_armed, kPitchVs) << c.slope;
+        ASSERT_EQ(g_afds_pitch_armed, PitchMode::kVs) << c.slope;
         ctl_mcp_alt_hld_press(0, 0);
-        EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold) << c.slope;
+        EXPECT_EQ(g_afds_pitch_mode, PitchMode::kAltHold) << c.slope;
         EXPECT_EQ(g_alt_capture_state, c.capture_state) << c.slope;
         ctl_mcp_alt_hld_press(0, 1);
         update(3);
@@ -265,9 +265,9 @@ TEST_F(Published, LnavArmsForTheGoAroundOnTheApproach) {
         g_radio_altitude[0] = 1500;
         hold_token(kTokRadioHeight, 1500);
         afds_toga_engage();
-        ASSERT_EQ(g_afds_pitch_mode, kPitchGoAround);
+        ASSERT_EQ(g_afds_pitch_mode, PitchMode::kGoAround);
         EXPECT_EQ(g_afds_roll_armed == kRollLnav, c.lnav) << int(c.option) << c.missed_legs;
-        g_afds_pitch_mode = kPitchAltHold;
+        g_afds_pitch_mode = PitchMode::kAltHold;
         g_afds_roll_armed = kRollNone;
         leg_list_free(0);
         g_active_route = 0;

@@ -23,7 +23,7 @@ TEST_F(RetardFlight, HoldsFromTwentySevenFeetToTwoSecondsAfterTheTouchdown) {
     ctl_mcp_at_arm_set(0, 1);
     ctl_mcp_speed_set(1, 145);
     frame();
-    ASSERT_EQ(g_at_mode, kAtSpeed);
+    ASSERT_EQ(g_at_mode, AtMode::kSpeed);
     altitude_ref_m = -100 * kFt;   // the pilot flies a shallow descent onto the ground
     int set = -1, touchdown = -1;
     for (int i = 0; i < 18 * 120 && touchdown < 0; ++i) {

@@ -83,7 +83,7 @@ class Vnav : public Airborne {
 protected:
     void SetUp() override {
         Airborne::SetUp();
-        g_afds_pitch_mode = kPitchVnav;
+        g_afds_pitch_mode = PitchMode::kVnav;
         g_cost_index = 50;
         g_cruise_alt = 35000;
         g_gross_weight = 65000;
@@ -141,15 +141,15 @@ TEST_F(Vnav, OverspeedDisconnectPostedOnceAndRevertsToAltHold) {
     climb_route(8000);
     for (AdiruAirData& a : g_adiru) a.ias = 340;
     for (int i = 0; i < 3; ++i) {
-        g_afds_pitch_mode = kPitchVnav;
+        g_afds_pitch_mode = PitchMode::kVnav;
         vnav_engage_and_targets();
-        EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
-        EXPECT_EQ(g_at_mode, kAtSpeed);
+        EXPECT_EQ(g_afds_pitch_mode, PitchMode::kAltHold);
+        EXPECT_EQ(g_at_mode, AtMode::kSpeed);
     }
     EXPECT_EQ(count_of_message(0, "OVERSPEED DISCONNECT"), 1);
     EXPECT_EQ(count_of_message(1, "OVERSPEED DISCONNECT"), 1);
     g_overspeed_reported = 0;   // the FMC clears it
-    g_afds_pitch_mode = kPitchVnav;
+    g_afds_pitch_mode = PitchMode::kVnav;
     g_cdu_message_counts[0][0] = 0;
     vnav_engage_and_targets();
     EXPECT_EQ(count_of_message(0, "OVERSPEED DISCONNECT"), 1);
@@ -167,10 +167,10 @@ TEST_F(Vnav, EngageChecksRevertWithTheirMessages) {
     for (const auto& c : cases) {
         climb_route(8000);
         g_cost_index = 50;
-        g_afds_pitch_mode = kPitchVnav;
+        g_afds_pitch_mode = PitchMode::kVnav;
         c.spoil();
         vnav_engage_and_targets();
-        EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold) << c.message;
+        EXPECT_EQ(g_afds_pitch_mode, PitchMode::kAltHold) << c.message;
         EXPECT_EQ(count_of_message(0, c.message), 1) << c.message;
         EXPECT_EQ(count_of_message(1, c.message), 1) << c.message;
         g_active_route = 1;
@@ -182,7 +182,7 @@ TEST_F(Vnav, EngageChecksRevertWithTheirMessages) {
 TEST_F(Vnav, LevelOffAtTheMcpAltitude) {
     for (uint8_t option : {1, 0}) {
         climb_route(20000);
-        g_afds_pitch_mode = kPitchVnav;
+        g_afds_pitch_mode = PitchMode::kVnav;
         g_options.WithVnavAlt = option;
         g_target_altitude = 10000;
         altitude(9950);
@@ -206,7 +206,7 @@ TEST_F(Vnav, CaptureHeldOffNearTheConstraintFix) {
         a->lat = fix.lat;
         a->lon = fix.lon;
         route(make_leg("FROM", 47.0, -122.1), {a, make_leg("B", 47.0, -120.0)});
-        g_afds_pitch_mode = kPitchVnav;
+        g_afds_pitch_mode = PitchMode::kVnav;
         g_target_altitude = 20000;
         altitude(7810);
         vertical_speed(400);   // 1 NM at 250 kt is 0.24 min: 7906 ft at the fix, within 150 ft

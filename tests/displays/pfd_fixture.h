@@ -178,7 +178,7 @@ inline void level_flight() {
     g_speed_limits_valid[0] = g_speed_limits_valid[1] = 0;
     g_min_manoeuvre_shown = g_airborne_settled = 0;
     g_speed_trend_shown = 0;
-    g_afds_pitch_mode = kPitchNone;
+    g_afds_pitch_mode = PitchMode::kNone;
     g_afds_roll_mode = kRollNone;
     g_approach_state = GlidePath::kNone;
     g_ap_cmd_a = g_ap_cmd_b = g_ap_cws_a = g_ap_cws_b = 0;

@@ -330,7 +330,7 @@ TEST_F(Pfd, TcasZones) {
 
 TEST_F(Pfd, FlightDirectorBars) {
     g_fd_pitch_ok[0] = g_fd_roll_ok[0] = 1;
-    g_afds_pitch_mode = kPitchVs;
+    g_afds_pitch_mode = PitchMode::kVs;
     g_afds_roll_mode = kRollHold;
     g_fd_pitch_bar = 2;   // 2 degrees above the level path
     g_fd_roll_command = -10;   // 4 x 3.5 right of the centre

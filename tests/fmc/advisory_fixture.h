@@ -46,9 +46,9 @@ protected:
         g_on_ground[0] = g_on_ground[1] = 0;
         g_ap_side = 0;
         g_flight_phase = FlightPhase::Cruise;
-        g_afds_pitch_mode = kPitchVnav;
+        g_afds_pitch_mode = PitchMode::kVnav;
         g_afds_roll_mode = kRollLnav;
-        g_afds_pitch_armed = kPitchNone;
+        g_afds_pitch_armed = PitchMode::kNone;
         g_afds_roll_armed = 0;
         g_active_route = 1;
         g_rte1_mod_pending = g_rte2_mod_pending = 0;
@@ -75,7 +75,7 @@ protected:
         g_active_route = 0;
         g_position = LatLon{kUnsetCoord, kUnsetCoord};
         g_flight_phase = FlightPhase::Preflight;
-        g_afds_pitch_mode = kPitchNone;
+        g_afds_pitch_mode = PitchMode::kNone;
         g_afds_roll_mode = kRollNone;
         g_options.AutoRadioTuning = 0;
         g_options.ACARSWeather = 0;

@@ -87,7 +87,7 @@ TEST_F(TuneCheck, OnTheGroundAShownMessageLeaves) {
     ASSERT_TRUE(shown("RW/APP TUNE DISAGREE", 0));
     ASSERT_TRUE(shown("RW/APP CRS ERROR", 0));
     g_tok_on_ground.value.n = 1.0;
-    g_afds_pitch_armed = kPitchApp;
+    g_afds_pitch_armed = PitchMode::kApp;
     approach_tune_check_step();
     EXPECT_TRUE(messages(0, 0).empty());
     EXPECT_TRUE(messages(1, 0).empty());
@@ -96,12 +96,12 @@ TEST_F(TuneCheck, OnTheGroundAShownMessageLeaves) {
 
 TEST_F(TuneCheck, TheStepRunsOnlyWhileAMessageStandsInAnApproachMode) {
     NAV1_ActiveFreq = 0x1090;
-    g_afds_pitch_armed = kPitchApp;
+    g_afds_pitch_armed = PitchMode::kApp;
     approach_tune_check_step();
     EXPECT_TRUE(messages(0, 0).empty()) << "first posted from the APP button";
     approach_tune_check();
     NAV1_ActiveFreq = 0x1030;
-    g_afds_pitch_armed = kPitchNone;
+    g_afds_pitch_armed = PitchMode::kNone;
     approach_tune_check_step();
     EXPECT_TRUE(shown("RW/APP TUNE DISAGREE", 0)) << "no approach mode: not checked";
     g_afds_roll_mode = kRollAppLoc;

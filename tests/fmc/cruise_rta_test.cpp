@@ -95,7 +95,7 @@ TEST_F(CruiseRta, CruiseDescentTakesTheCruiseSpeedOnlyAtTheChange) {
     g_des_speed_mode[0] = SpeedMode::SelectedCas;   // the pilot's choice during the descent stays
     cruise_descent_states_update();
     EXPECT_EQ(g_des_speed_mode[0], SpeedMode::SelectedCas);
-    g_afds_pitch_mode = kPitchLvlChg;
+    g_afds_pitch_mode = PitchMode::kLvlChg;
     cruise_descent_states_update();
     EXPECT_EQ(g_crz_step_state[0], CruiseStep::Level) << "without VNAV";
 }

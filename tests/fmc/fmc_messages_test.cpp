@@ -38,10 +38,10 @@ TEST_F(FmcMessages, UnableNextAltitudeAfter37FramesAndBackWithOneFrameOutOfVnav)
     EXPECT_FALSE(shown("UNABLE NEXT ALTITUDE", 2));
     run(1);
     EXPECT_TRUE(shown("UNABLE NEXT ALTITUDE", 2));
-    g_afds_pitch_mode = kPitchLvlChg;
+    g_afds_pitch_mode = PitchMode::kLvlChg;
     run(1);
     EXPECT_FALSE(shown("UNABLE NEXT ALTITUDE", 2)) << "taken back from both CDUs";
-    g_afds_pitch_mode = kPitchVnav;
+    g_afds_pitch_mode = PitchMode::kVnav;
     run(36);
     EXPECT_FALSE(shown("UNABLE NEXT ALTITUDE", 2)) << "the count started again";
     run(1);

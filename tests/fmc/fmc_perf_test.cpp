@@ -41,18 +41,18 @@ TEST(FmcPerf, LimitModeByPhaseSpeedModeAndAutoflight) {
         double altitude;
         int32_t expected;
     } cases[] = {
-        {"manual wins", 4, FlightPhase::Climb, SpeedMode::EngineOut, kPitchGoAround, true, true, 20000, 4},
-        {"engine-out climb", 0, FlightPhase::Climb, SpeedMode::EngineOutCas, kPitchNone, false, true, 20000, kN1Con},
-        {"engine-out cruise", 0, FlightPhase::Cruise, SpeedMode::EngineOutMach, kPitchNone, false, true, 35000, kN1Con},
-        {"go-around thrust", 0, FlightPhase::Climb, SpeedMode::None, kPitchNone, true, true, 20000, kN1Ga},
-        {"glideslope", 0, FlightPhase::Approach, SpeedMode::None, kPitchApp, false, true, 2000, kN1Ga},
-        {"climb phase", 0, FlightPhase::Climb, SpeedMode::None, kPitchVnav, false, true, 20000, kN1Clb},
-        {"cruise below the cruise altitude", 0, FlightPhase::Cruise, SpeedMode::None, kPitchVnav, false, true, 34000, kN1Clb},
-        {"at cruise altitude", 0, FlightPhase::Cruise, SpeedMode::None, kPitchVnav, false, true, 34900, kN1Crz},
-        {"descent", 0, FlightPhase::Descent, SpeedMode::None, kPitchVnav, false, true, 20000, kN1Crz},
-        {"no reduction: climb stays out", 0, FlightPhase::Climb, SpeedMode::None, kPitchVnav, false, false, 20000, kN1Crz},
-        {"no reduction: level change", 0, FlightPhase::Cruise, SpeedMode::None, kPitchLvlChg, false, false, 20000, kN1Crz},
-        {"level change toward the MCP", 0, FlightPhase::Descent, SpeedMode::None, kPitchLvlChg, false, true, 20000, kN1Clb},
+        {"manual wins", 4, FlightPhase::Climb, SpeedMode::EngineOut, PitchMode::kGoAround, true, true, 20000, 4},
+        {"engine-out climb", 0, FlightPhase::Climb, SpeedMode::EngineOutCas, PitchMode::kNone, false, true, 20000, kN1Con},
+        {"engine-out cruise", 0, FlightPhase::Cruise, SpeedMode::EngineOutMach, PitchMode::kNone, false, true, 35000, kN1Con},
+        {"go-around thrust", 0, FlightPhase::Climb, SpeedMode::None, PitchMode::kNone, true, true, 20000, kN1Ga},
+        {"glideslope", 0, FlightPhase::Approach, SpeedMode::None, PitchMode::kApp, false, true, 2000, kN1Ga},
+        {"climb phase", 0, FlightPhase::Climb, SpeedMode::None, PitchMode::kVnav, false, true, 20000, kN1Clb},
+        {"cruise below the cruise altitude", 0, FlightPhase::Cruise, SpeedMode::None, PitchMode::kVnav, false, true, 34000, kN1Clb},
+        {"at cruise altitude", 0, FlightPhase::Cruise, SpeedMode::None, PitchMode::kVnav, false, true, 34900, kN1Crz},
+        {"descent", 0, FlightPhase::Descent, SpeedMode::None, PitchMode::kVnav, false, true, 20000, kN1Crz},
+        {"no reduction: climb stays out", 0, FlightPhase::Climb, SpeedMode::None, PitchMode::kVnav, false, false, 20000, kN1Crz},
+        {"no reduction: level change", 0, FlightPhase::Cruise, SpeedMode::None, PitchMode::kLvlChg, false, false, 20000, kN1Crz},
+        {"level change toward the MCP", 0, FlightPhase::Descent, SpeedMode::None, PitchMode::kLvlChg, false, true, 20000, kN1Clb},
     };
     for (const Case& c : cases) {
         N1ModeInputs in = base;

@@ -269,11 +269,11 @@ TEST_F(DemoRoute, ATopOfDescentBehindSwitchesToDescentAndLeavesTheAutothrottleMo
         int32_t flight_phase;
         PitchMode pitch_mode;
         bool switches;
-    } cases[] = {{3, kPitchVnav, true}, {1, kPitchGoAround, false}};
+    } cases[] = {{3, PitchMode::kVnav, true}, {1, PitchMode::kGoAround, false}};
     for (const auto& c : cases) {
         g_flight_phase = static_cast<FlightPhase>(c.flight_phase);
         g_afds_pitch_mode = c.pitch_mode;
-        g_at_mode = kAtVnav;
+        g_at_mode = AtMode::kVnav;
         g_descend_now_request = 1;
         g_indicated_altitude[0].value = g_cruise_alt;
         g_pred_rebuild = 0;
@@ -284,7 +284,7 @@ TEST_F(DemoRoute, ATopOfDescentBehindSwitchesToDescentAndLeavesTheAutothrottleMo
         ASSERT_TRUE(predictions_run()) << c.flight_phase;
         EXPECT_EQ(g_prediction_context.phase, 3) << c.flight_phase;
         EXPECT_EQ(g_td_marker.time, -10000) << c.flight_phase;
-        EXPECT_EQ(g_at_mode, kAtVnav) << c.flight_phase;
+        EXPECT_EQ(g_at_mode, AtMode::kVnav) << c.flight_phase;
         EXPECT_EQ(g_flight_phase, c.switches ? FlightPhase::Descent : static_cast<FlightPhase>(c.flight_phase));
         EXPECT_EQ(g_cdu_subpage[0][kCduGroupVnav], c.switches ? 4 : 1) << "the CDU on the group shows DES";
         EXPECT_EQ(g_cdu_subpage[1][kCduGroupVnav], 1) << "a CDU on another group keeps its sub-page";
@@ -292,8 +292,8 @@ TEST_F(DemoRoute, ATopOfDescentBehindSwitchesToDescentAndLeavesTheAutothrottleMo
     }
     g_descend_now_request = 0;
     g_flight_phase = FlightPhase::None;
-    g_afds_pitch_mode = kPitchNone;
-    g_at_mode = kAtNone;
+    g_afds_pitch_mode = PitchMode::kNone;
+    g_at_mode = AtMode::kNone;
     g_indicated_altitude[0].value = 0.0;
     g_cdu_page_group[0] = g_cdu_page_group[1] = 0;
     g_cdu_subpage[0][kCduGroupVnav] = g_cdu_subpage[1][kCduGroupVnav] = 0;

@@ -202,10 +202,10 @@ TEST_F(RadioAutotune, RetuneToTheNearestUsableVor) {
     }
     g_vor_update_flag = g_dme_update_flag = 0;
     g_nav_retune_request[0] = 1;
-    g_afds_pitch_mode = kPitchApp;
+    g_afds_pitch_mode = PitchMode::kApp;
     radio_autotune_update();
     EXPECT_TRUE(events().empty()) << "not on the approach";
-    g_afds_pitch_mode = kPitchNone;
+    g_afds_pitch_mode = PitchMode::kNone;
     // A receiver held on the route's navaid keeps it: the due search finds nothing to replace it with.
     navaid_leg("115.80");
     NAV1_ActiveFreq = 0x1580;
@@ -213,7 +213,7 @@ TEST_F(RadioAutotune, RetuneToTheNearestUsableVor) {
     radio_autotune_update();
     EXPECT_TRUE(events().empty()) << "held on the route's navaid";
     EXPECT_EQ(g_nav_retune_request[0], 1);
-    g_afds_pitch_mode = kPitchApp;
+    g_afds_pitch_mode = PitchMode::kApp;
     g_nd_far_navaids.count = 0;
     g_nav_inhibit_idents[2][0] = '\0';
     g_nav_inhibit_position[2] = kUnsetPosition;

@@ -302,7 +302,7 @@ TEST_F(ElecTest, ApuAndGeneratorPowerInterruptsOnASourceChange) {
     g_fd_switch[0] = g_fd_switch[1] = 1;
     g_radio_altitude[0] = 900;
     g_radio_altitude[1] = 700;
-    g_afds_pitch_mode = kPitchVnav;
+    g_afds_pitch_mode = PitchMode::kVnav;
     g_ap_cmd_b = 1;
     engine(0, true);
     run();

@@ -305,13 +305,13 @@ namespace {
 TEST_F(EngineTest, EgtColourInhibitRunsOnlyInTogaDuringTakeoff) {
     set_token(kTokEngine1Running, 1.0);
     g_flight_phase = FlightPhase::Preflight;
-    g_at_mode = kAtToga;
+    g_at_mode = AtMode::kToga;
     update_engine_indication_timers();
     EXPECT_EQ(g_egt_color_inhibit[0], 5399);
     g_sim_rate = 4.0;
     update_engine_indication_timers();
     EXPECT_EQ(g_egt_color_inhibit[0], 5395);
-    g_at_mode = kAtN1;
+    g_at_mode = AtMode::kN1;
     update_engine_indication_timers();
     EXPECT_EQ(g_egt_color_inhibit[0], -100);
 }

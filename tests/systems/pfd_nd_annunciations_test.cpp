@@ -249,9 +249,9 @@ TEST_F(PfdNdTest, OffTheApproachModesTheScalesShowNavigationPerformance) {
         int32_t roll;
         uint8_t active, scale;
     };
-    for (const Case c : {Case{0.1, kPitchNone, kRollHdgSel, 1, 2}, Case{0.1, kPitchVnav, kRollVorLoc, 1, 2},
-                         Case{0.1, kPitchApp, kRollAppLoc, 1, 1}, Case{1.5, kPitchNone, kRollLnav, 0, 1},
-                         Case{-100000.0, kPitchNone, kRollLnav, 0, 1}}) {
+    for (const Case c : {Case{0.1, PitchMode::kNone, kRollHdgSel, 1, 2}, Case{0.1, PitchMode::kVnav, kRollVorLoc, 1, 2},
+                         Case{0.1, PitchMode::kApp, kRollAppLoc, 1, 1}, Case{1.5, PitchMode::kNone, kRollLnav, 0, 1},
+                         Case{-100000.0, PitchMode::kNone, kRollLnav, 0, 1}}) {
         SCOPED_TRACE(c.xtk);
         g_xtk_error = c.xtk;
         g_afds_pitch_mode = c.pitch;
@@ -355,7 +355,7 @@ TEST_F(ApproachAlertTest, TheCourseAlertNeedsTheLocalizerCentredAndTheTrackOnThe
 }
 
 TEST_F(ApproachAlertTest, ExcessiveDeviationAlertsOnlyLowWithTheAutopilotAndDuringTheTest) {
-    g_afds_pitch_mode = kPitchApp;
+    g_afds_pitch_mode = PitchMode::kApp;
     g_afds_roll_mode = kRollAppLoc;
     struct Case {
         const char* what;

@@ -74,7 +74,7 @@ void joystick_inhibit_key_event(const SimKeyEvent& e) {
                                         kAileronNudgeCentre, kAileronNudgeRight, kAileronAxis};
     PitchMode p = g_afds_pitch_mode;
     int32_t r = g_afds_roll_mode;
-    if (p != kPitchNone && p != kPitchHold && p != kPitchTakeoff && key_event_in(e.id, kElevator)) trigger_key_event(kElevatorSet, 0);
+    if (p != PitchMode::kNone && p != PitchMode::kHold && p != PitchMode::kTakeoff && key_event_in(e.id, kElevator)) trigger_key_event(kElevatorSet, 0);
     if (r != kRollNone && r != kRollHold && r != kRollTakeoff && key_event_in(e.id, kAileron)) send_key_value(kAileronSet, g_aileron_axis_sent);
 }
 
@@ -90,14 +90,14 @@ void mcp_key_event(const SimKeyEvent& e) {
     case kApAltitudeHoldToggle: return press_if(true, ctl_mcp_alt_hld_press);
     case kApNavHoldOn: return press_if(roll != kRollVorLoc, ctl_mcp_vor_loc_press);
     case kApNavHoldOff: return press_if(roll == kRollVorLoc, ctl_mcp_vor_loc_press);
-    case kApApproachHoldOn: return press_if(!(roll == kRollAppLoc && pitch == kPitchApp), ctl_mcp_app_press);
-    case kApApproachHoldOff: return press_if(roll == kRollAppLoc && pitch == kPitchApp, ctl_mcp_app_press);
+    case kApApproachHoldOn: return press_if(!(roll == kRollAppLoc && pitch == PitchMode::kApp), ctl_mcp_app_press);
+    case kApApproachHoldOff: return press_if(roll == kRollAppLoc && pitch == PitchMode::kApp, ctl_mcp_app_press);
     case kApHeadingHoldOn: return press_if(roll != kRollHdgSel, ctl_mcp_hdg_sel_press);
     case kApHeadingHoldOff: return press_if(roll == kRollHdgSel, ctl_mcp_hdg_sel_press);
-    case kApAltitudeHoldOn: return press_if(pitch != kPitchAltHold, ctl_mcp_alt_hld_press);
+    case kApAltitudeHoldOn: return press_if(pitch != PitchMode::kAltHold, ctl_mcp_alt_hld_press);
     case kApLevelChangeOn: return press_if(roll != kRollVorLoc, ctl_mcp_lvl_chg_press);
     case kApLevelChangeOff: return press_if(roll == kRollVorLoc, ctl_mcp_lvl_chg_press);
-    case kApAltitudeHoldOff: return press_if(pitch == kPitchAltHold, ctl_mcp_alt_hld_press);
+    case kApAltitudeHoldOff: return press_if(pitch == PitchMode::kAltHold, ctl_mcp_alt_hld_press);
     case kApSpeedHoldToggle:
     case kApMachHoldToggle: return press_if(true, ctl_mcp_speed_press);
     case kAutothrottleArmToggle:
@@ -109,15 +109,15 @@ void mcp_key_event(const SimKeyEvent& e) {
     case kApSpeedSwitchOn[0]:
     case kApSpeedSwitchOn[1]:
     case kApSpeedSwitchOn[2]:
-    case kApSpeedSwitchOn[3]: return press_if(g_at_mode != kAtSpeed, ctl_mcp_speed_press);
+    case kApSpeedSwitchOn[3]: return press_if(g_at_mode != AtMode::kSpeed, ctl_mcp_speed_press);
     case kApSpeedSwitchOff[0]:
     case kApSpeedSwitchOff[1]:
     case kApSpeedSwitchOff[2]:
-    case kApSpeedSwitchOff[3]: return press_if(g_at_mode == kAtSpeed, ctl_mcp_speed_press);
+    case kApSpeedSwitchOff[3]: return press_if(g_at_mode == AtMode::kSpeed, ctl_mcp_speed_press);
     case kApSpeedSwitchSet[0]:
     case kApSpeedSwitchSet[1]:
     case kApSpeedSwitchSet[2]:
-    case kApSpeedSwitchSet[3]: return press_if((e.v == 1) == (g_at_mode != kAtSpeed), ctl_mcp_speed_press);
+    case kApSpeedSwitchSet[3]: return press_if((e.v == 1) == (g_at_mode != AtMode::kSpeed), ctl_mcp_speed_press);
     case kApNavSwitch: return press_if(true, ctl_mcp_vor_loc_press);
     case kApApproachSwitch: return press_if(true, ctl_mcp_app_press);
     case kApHeadingSwitch: return press_if(true, ctl_mcp_hdg_sel_press);
@@ -134,9 +134,9 @@ void mcp_key_event(const SimKeyEvent& e) {
     case kApHeadingInc: return ctl_mcp_heading_inc(play, 0);
     case kApHeadingDec: return ctl_mcp_heading_dec(play, 0);
     case kApVsSwitch: return press_if(true, ctl_mcp_vs_press);
-    case kApAltitudeSwitchOn: return press_if(pitch != kPitchAltHold, ctl_mcp_alt_hld_press);
-    case kApAltitudeSwitchOff: return press_if(pitch == kPitchAltHold, ctl_mcp_alt_hld_press);
-    case kApAltitudeSwitchSet: return press_if((e.v == 1) == (pitch != kPitchAltHold), ctl_mcp_alt_hld_press);
+    case kApAltitudeSwitchOn: return press_if(pitch != PitchMode::kAltHold, ctl_mcp_alt_hld_press);
+    case kApAltitudeSwitchOff: return press_if(pitch == PitchMode::kAltHold, ctl_mcp_alt_hld_press);
+    case kApAltitudeSwitchSet: return press_if((e.v == 1) == (pitch != PitchMode::kAltHold), ctl_mcp_alt_hld_press);
     case kApHeadingSwitchOn: return press_if(roll != kRollHdgSel, ctl_mcp_hdg_sel_press);
     case kApHeadingSwitchOff: return press_if(roll == kRollHdgSel, ctl_mcp_hdg_sel_press);
     case kApHeadingSwitchSet: return press_if((e.v == 1) == (roll != kRollHdgSel), ctl_mcp_hdg_sel_press);

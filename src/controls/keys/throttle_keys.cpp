@@ -85,7 +85,7 @@ void record_lever_fraction(int engine, double lever) {
 }  // namespace
 
 bool throttle_inhibit_key_event(const SimKeyEvent& e) {
-    if (!g_options.InhibitThrottle || g_at_mode <= kAtArmed) return false;
+    if (!g_options.InhibitThrottle || g_at_mode <= AtMode::kArmed) return false;
     if (e.id == kThrottlesAxis) {
         for (int engine = 0; engine < 2; ++engine)
             if (g_at_servo_engaged[engine]) autothrottle_answer(engine);

@@ -153,7 +153,7 @@ void ctl_toga_2_press(uint8_t play, int32_t release) { toga_press(1, play, relea
 
 void afds_toga_engage() {
     // The takeoff thrust's derates give way to TO/GA thrust as the autothrottle mode stood before the press.
-    const bool toga_thrust = g_at_mode == kAtToga;
+    const bool toga_thrust = g_at_mode == AtMode::kToga;
     const TogaPress press = afds_toga_press();
     if (press == TogaPress::kLockedOut) return;
     fmc_go_around_reset();

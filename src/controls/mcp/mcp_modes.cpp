@@ -251,7 +251,7 @@ void ctl_mcp_lvl_chg_press(uint8_t play, int32_t release) {
 void ctl_mcp_app_press(uint8_t play, int32_t release) {
     if (!mode_button(kMcpApp, play, release) || !mcp_gate()) return;
     afds_app_select();
-    if (g_afds_pitch_armed == kPitchApp && g_app_armed_hook) g_app_armed_hook();
+    if (g_afds_pitch_armed == PitchMode::kApp && g_app_armed_hook) g_app_armed_hook();
 }
 
 void mcp_set_app_armed_hook(void (*hook)()) { g_app_armed_hook = hook; }
@@ -272,7 +272,7 @@ void ctl_mcp_alt_intv_press(uint8_t play, int32_t release) {
     if (!plain_button(g_mcp_alt_intv, play, release)) return;
     AltIntvPress press{false, g_target_altitude};
     press.levelled = afds_alt_intv_target_set();
-    if (!mcp_gate() || g_afds_pitch_mode != kPitchVnav) return;
+    if (!mcp_gate() || g_afds_pitch_mode != PitchMode::kVnav) return;
     alt_intv_action(press);
 }
 

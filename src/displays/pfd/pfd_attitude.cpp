@@ -239,13 +239,13 @@ void aircraft_symbol(PfdKit& k) {
 void flight_director(PfdKit& k, const PfdSources& p) {
     const PfdInputs& in = k.in;
     const int32_t style = in.g_options.FD;
-    const bool autoland_cut = in.g_afds_pitch_mode == kPitchApp && in.g_approach_state == GlidePath::kFlare && !in.g_options.FailOperatrionalAutoland;
-    const bool pitch_on = in.g_fd_pitch_ok[p.pilot] && in.g_afds_pitch_mode != kPitchNone;
+    const bool autoland_cut = in.g_afds_pitch_mode == PitchMode::kApp && in.g_approach_state == GlidePath::kFlare && !in.g_options.FailOperatrionalAutoland;
+    const bool pitch_on = in.g_fd_pitch_ok[p.pilot] && in.g_afds_pitch_mode != PitchMode::kNone;
     const bool roll_on = in.g_fd_roll_ok[p.pilot] && in.g_afds_roll_mode != kRollNone;
     const bool allowed = style == 1 ? pitch_on || roll_on : style == 0 && pitch_on && roll_on;
     if (!autoland_cut && !in.g_bank_upset && allowed) {
         const bool ap = in.g_ap_cmd_a || in.g_ap_cmd_b || in.g_ap_cws_a || in.g_ap_cws_b;
-        const bool pitch_bar = pitch_on && (ap || in.g_afds_pitch_mode != kPitchHold);
+        const bool pitch_bar = pitch_on && (ap || in.g_afds_pitch_mode != PitchMode::kHold);
         const bool roll_bar = roll_on && (ap || in.g_afds_roll_mode != kRollHold);
         const double pe = std::clamp(in.g_fd_pitch_bar - in.g_flight_path_angle, -15.0, 15.0);
         const double re = std::clamp((p.bank - in.g_fd_roll_command) / 2.5, -10.0, 10.0);

@@ -74,7 +74,7 @@ void approach_tune_check() {
 }
 
 void approach_tune_check_step() {
-    bool approach = g_afds_pitch_mode == kPitchApp || g_afds_pitch_armed == kPitchApp ||
+    bool approach = g_afds_pitch_mode == PitchMode::kApp || g_afds_pitch_armed == PitchMode::kApp ||
                     g_afds_roll_mode == kRollAppLoc || g_afds_roll_armed == kRollAppLoc;
     if (approach && (g_tune_disagree_shown || g_crs_error_shown)) approach_tune_check();
 }

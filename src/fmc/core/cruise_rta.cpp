@@ -81,7 +81,7 @@ SpeedMode descent_mode_from_cruise(SpeedMode crz) {
 // One set's cruise step state; the mode copies happen only when it leaves level or none.
 void step_state(int32_t set) {
     CruiseStep state = CruiseStep::Level;
-    if (g_flight_phase == FlightPhase::Cruise && g_afds_pitch_mode == kPitchVnav) {
+    if (g_flight_phase == FlightPhase::Cruise && g_afds_pitch_mode == PitchMode::kVnav) {
         double diff = master_altitude() - (set == 0 ? g_cruise_alt : g_cruise_alt_mod);
         state = diff < -200.0 ? CruiseStep::Climb : diff > 200.0 ? CruiseStep::Descent : CruiseStep::Level;
     }

@@ -97,7 +97,7 @@ bool route_usable() {
     if (g_rte_activate_pending[g_active_route - 1]) return false;
     return !(g_fmc_failed[0] && g_fmc_failed[1]);
 }
-bool vnav() { return g_afds_pitch_mode == kPitchVnav; }
+bool vnav() { return g_afds_pitch_mode == PitchMode::kVnav; }
 
 // Rounds halves away from zero.
 int32_t round_half_away(double v) { return static_cast<int32_t>(v < 0 ? v - 0.5 : v + 0.5); }
@@ -312,7 +312,7 @@ void fmc_messages_update() {
 
     bool ra_valid = g_radio_altitude[master()] > -1000.0 && g_radio_altitude[master()] < 2500.0;
     fmc_message_timed(m.vref_not_selected, m.vref_count, 91,
-                      ra_valid && air && g_afds_pitch_mode == kPitchApp && g_gear_pos_nose > 50.0 &&
+                      ra_valid && air && g_afds_pitch_mode == PitchMode::kApp && g_gear_pos_nose > 50.0 &&
                           tok(kTokFlapLeft) >= 4096.0 && g_approach_vref < 0,
                       2, "APPRCH VREF NOT SELECTED");
 

@@ -199,10 +199,10 @@ double climb_energy_factor(double mach, double oat_c, double altitude_ft) {
 int32_t n1_limit_mode_for(const N1ModeInputs& in) {
     if (in.manual != 0) return in.manual;
     if ((in.phase == FlightPhase::Climb || in.phase == FlightPhase::Cruise) && speed_mode_engine_out(in.phase_speed_mode)) return kN1Con;
-    if (in.go_around || in.pitch_mode == kPitchApp || in.pitch_mode == kPitchGoAround || in.speed_floor)
+    if (in.go_around || in.pitch_mode == PitchMode::kApp || in.pitch_mode == PitchMode::kGoAround || in.speed_floor)
         return kN1Ga;
     if (in.auto_reduction &&
-        ((in.pitch_mode == kPitchLvlChg && in.mcp_altitude > in.altitude) || in.phase < FlightPhase::Cruise ||
+        ((in.pitch_mode == PitchMode::kLvlChg && in.mcp_altitude > in.altitude) || in.phase < FlightPhase::Cruise ||
          (in.phase == FlightPhase::Cruise && in.cruise_alt - in.altitude > 200.0)))
         return kN1Clb;
     return kN1Crz;
@@ -252,7 +252,7 @@ void thrust_limits_update() {
     in.manual = g_n1_limit_manual;
     in.phase = g_flight_phase;
     in.phase_speed_mode = phase_speed_mode();
-    in.go_around = g_at_mode == kAtToga && g_ga_thrust_flag;
+    in.go_around = g_at_mode == AtMode::kToga && g_ga_thrust_flag;
     in.pitch_mode = g_afds_pitch_mode;
     in.speed_floor = false;
     in.auto_reduction = g_options.AutoThrustReduction != 0;

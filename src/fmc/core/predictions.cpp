@@ -477,7 +477,7 @@ bool predictions_run() {
         s.phase = 3;
         s.cruise_step = 0;
         if (g_flight_phase < FlightPhase::Descent && vnav_path_deviation() > -2000.0 &&
-            !(g_flight_phase == FlightPhase::Preflight && g_afds_pitch_mode == kPitchGoAround)) {
+            !(g_flight_phase == FlightPhase::Preflight && g_afds_pitch_mode == PitchMode::kGoAround)) {
             flight_phase_set(FlightPhase::Descent);
             for (int32_t cdu = 0; cdu < 2; ++cdu)
                 if (g_cdu_page_group[cdu] == kCduGroupVnav) g_cdu_subpage[cdu][kCduGroupVnav] = 4;

@@ -282,7 +282,7 @@ void radio_autotune_update() {
         // receiver held on the route's or the approach's aid keeps it: the search would replace that frequency
         // in the frame it was set.
         bool fmc_tuned = g_nav_tune_kind[n] == 2 && !held;
-        bool approach_mode = g_afds_pitch_mode == kPitchApp || g_afds_roll_mode == kRollVorLoc ||
+        bool approach_mode = g_afds_pitch_mode == PitchMode::kApp || g_afds_roll_mode == kRollVorLoc ||
                              g_afds_roll_mode == kRollAppLoc;
         // With both VOR and DME updating inhibited on NAV OPTIONS a VOR serves no position: none is sought.
         bool updating = !(g_vor_update_flag && g_dme_update_flag);

@@ -51,9 +51,9 @@ protected:
         g_ap_cmd_a = g_ap_cmd_b = g_ap_cws_a = g_ap_cws_b = 0;
         g_ap_cmd_a_prev = g_ap_cmd_b_prev = g_ap_cws_a_prev = g_ap_cws_b_prev = 0;
         g_afds_warn_inhibit_a = g_afds_warn_inhibit_b = 0;
-        g_afds_pitch_mode = g_afds_pitch_armed = kPitchNone;
+        g_afds_pitch_mode = g_afds_pitch_armed = PitchMode::kNone;
         g_afds_roll_mode = g_afds_roll_armed = 0;
-        g_at_mode = kAtNone;
+        g_at_mode = AtMode::kNone;
         g_at_armed = 0;
         g_ap_channel = 0;
         g_fd_switch[0] = g_fd_switch[1] = 1;

@@ -21,7 +21,7 @@ protected:
             set_token(r == 0 ? kTokNav1GsFlag : kTokNav2GsFlag, 1);
             g_app_guidance_valid[r] = 1;
         }
-        g_afds_pitch_mode = kPitchApp;
+        g_afds_pitch_mode = PitchMode::kApp;
         g_afds_roll_mode = kRollAppLoc;
         g_ap_cmd_a = g_ap_cmd_b = 1;
         set_token(kTokRadioHeight, 1200);
@@ -90,11 +90,11 @@ TEST_F(AutolandStatus, AnnunciationWithoutADualApproach) {
         int32_t fma;
     };
     const Case cases[] = {
-        {"CMD A alone below 100 ft on an ILS", 1, 0, kPitchApp, 80, 1, 5},
-        {"CMD A alone above 100 ft", 1, 0, kPitchApp, 300, 1, 4},
-        {"CMD A alone without the computed approach option", 1, 0, kPitchApp, 80, 0, 3},
-        {"CMD B outside the approach", 0, 1, kPitchVs, 80, 1, 1},
-        {"flight directors only", 0, 0, kPitchVs, 80, 1, 2},
+        {"CMD A alone below 100 ft on an ILS", 1, 0, PitchMode::kApp, 80, 1, 5},
+        {"CMD A alone above 100 ft", 1, 0, PitchMode::kApp, 300, 1, 4},
+        {"CMD A alone without the computed approach option", 1, 0, PitchMode::kApp, 80, 0, 3},
+        {"CMD B outside the approach", 0, 1, PitchMode::kVs, 80, 1, 1},
+        {"flight directors only", 0, 0, PitchMode::kVs, 80, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -38,9 +38,9 @@ protected:
         g_ap_cmd_a = 1;
         g_ap_channel = kFccMasterA;
         g_ap_side = 0;
-        g_afds_pitch_mode = kPitchVnav;
+        g_afds_pitch_mode = PitchMode::kVnav;
         g_afds_roll_mode = kRollLnav;
-        g_at_mode = kAtVnav;
+        g_at_mode = AtMode::kVnav;
         g_cruise_alt = 35000;
         g_indicated_altitude[0].value = 35000;
         g_mcp_ias_mach = 1;

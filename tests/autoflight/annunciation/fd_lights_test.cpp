@@ -22,7 +22,7 @@ int updates_to_reach(double& bar, double target) {
 }  // namespace
 
 TEST_F(FdLights, LightsTestLightsEveryLightWhenPoweredAndNoneWhenNot) {
-    g_afds_pitch_mode = kPitchVs;   // modes that would light some lights and not others
+    g_afds_pitch_mode = PitchMode::kVs;   // modes that would light some lights and not others
     g_ap_cmd_a = 1;
     g_mcp_buttons[kMcpVnav].pressed = 3;   // VNAV held
     Lights_Test_Status = 0;
@@ -49,10 +49,10 @@ TEST_F(FdLights, ModeLightsFollowTheModesAtTheDimmerLevel) {
     };
     const Case cases[] = {
         // Glideslope and localizer both flown: APP dark, and the roll mode lights neither VOR/LOC nor LNAV.
-        {kPitchApp, kPitchNone, kRollAppLoc, 0, {}},
-        {kPitchApp, kPitchNone, kRollVorLoc, 0, {kMcpApp, kMcpVorLoc}},
-        {kPitchVs, kPitchVnav, kRollHdgSel, kRollLnav, {kMcpVs, kMcpVnav, kMcpHdgSel, kMcpLnav}},
-        {kPitchLvlChg, kPitchNone, kRollLnav, 0, {kMcpLvlChg, kMcpLnav}},
+        {PitchMode::kApp, PitchMode::kNone, kRollAppLoc, 0, {}},
+        {PitchMode::kApp, PitchMode::kNone, kRollVorLoc, 0, {kMcpApp, kMcpVorLoc}},
+        {PitchMode::kVs, PitchMode::kVnav, kRollHdgSel, kRollLnav, {kMcpVs, kMcpVnav, kMcpHdgSel, kMcpLnav}},
+        {PitchMode::kLvlChg, PitchMode::kNone, kRollLnav, 0, {kMcpLvlChg, kMcpLnav}},
     };
     Lights_Test_Status = 2;   // dim
     for (const Case& c : cases) {
@@ -75,7 +75,7 @@ TEST_F(FdLights, MasterLightsFollowTheChannelOrBothInADualFlightDirectorApproach
     mcp_switch_lights();
     EXPECT_EQ(g_fd_master_light[0], 0);
     EXPECT_EQ(g_fd_master_light[1], 2);
-    g_afds_pitch_mode = kPitchApp;
+    g_afds_pitch_mode = PitchMode::kApp;
     g_afds_roll_mode = kRollAppLoc;
     mcp_switch_lights();
     EXPECT_EQ(g_fd_master_light[0], 2);
@@ -91,10 +91,10 @@ TEST_F(FdLights, BarsMoveAtTheirRateAndNeverPassTheTarget) {
         int pitch_updates;   // 0.05 degrees an update in the air without CMD
     };
     const Case cases[] = {
-        {"air, no CMD", 0, 0, kPitchVs, 10, 200},
-        {"air, CMD", 1, 0, kPitchVs, 10, 100},
-        {"air, go-around, nose up", 0, 0, kPitchGoAround, 10.5, 35},
-        {"ground", 0, 1, kPitchVs, -10, 100},
+        {"air, no CMD", 0, 0, PitchMode::kVs, 10, 200},
+        {"air, CMD", 1, 0, PitchMode::kVs, 10, 100},
+        {"air, go-around, nose up", 0, 0, PitchMode::kGoAround, 10.5, 35},
+        {"ground", 0, 1, PitchMode::kVs, -10, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,7 +119,7 @@ TEST_F(FdLights, BarsMoveAtTheirRateAndNeverPassTheTarget) {
 }
 
 TEST_F(FdLights, FlightDirectorSwitchOffWithItsComputerAvailableFailsBothChecksAtOnce) {
-    g_afds_pitch_mode = kPitchVs;
+    g_afds_pitch_mode = PitchMode::kVs;
     g_afds_roll_mode = kRollHdgSel;
     EXPECT_EQ(fd_roll_check(0), 0);
     EXPECT_EQ(fd_pitch_check(0), 0);
@@ -142,12 +142,12 @@ TEST_F(FdLights, ChecksReportTheFirstFailingCondition) {
         int32_t roll_code, pitch_code;   // -1: not looked at
     };
     const Case cases[] = {
-        {"no mode", kRollNone, kPitchNone, [] {}, 3, 3},
-        {"LNAV without a cross-track error", kRollLnav, kPitchVs, [] { g_xtk_error = -100000; }, 5, 0},
-        {"IRS aligning", kRollHdgSel, kPitchVs, [] { g_irs_state[0] = IrsState::kAligningWithPosition; }, 10, 14},
-        {"MCP unpowered", kRollHdgSel, kPitchAltHold, [] { g_mcp_powered = 0; }, 18, 21},
-        {"no airspeed data", kRollHdgSel, kPitchVs, [] { g_adr_airspeed_valid[0] = 0; }, 0, 18},
-        {"IRS source moved on the localizer", kRollAppLoc, kPitchVs,
+        {"no mode", kRollNone, PitchMode::kNone, [] {}, 3, 3},
+        {"LNAV without a cross-track error", kRollLnav, PitchMode::kVs, [] { g_xtk_error = -100000; }, 5, 0},
+        {"IRS aligning", kRollHdgSel, PitchMode::kVs, [] { g_irs_state[0] = IrsState::kAligningWithPosition; }, 10, 14},
+        {"MCP unpowered", kRollHdgSel, PitchMode::kAltHold, [] { g_mcp_powered = 0; }, 18, 21},
+        {"no airspeed data", kRollHdgSel, PitchMode::kVs, [] { g_adr_airspeed_valid[0] = 0; }, 0, 18},
+        {"IRS source moved on the localizer", kRollAppLoc, PitchMode::kVs,
          [] {
              set_token(kTokNav1Frequency, 0x1030);
              set_token(kTokNav1Signal, 1);
@@ -155,8 +155,8 @@ TEST_F(FdLights, ChecksReportTheFirstFailingCondition) {
              g_fd_source_changed[0] = 1;
          },
          15, -1},
-        {"IRS source moved in HDG SEL", kRollHdgSel, kPitchVs, [] { g_fd_source_changed[0] = 1; }, 0, -1},
-        {"radio altimeter lost on the localizer", kRollAppLoc, kPitchApp, [] { g_radio_altimeter_valid[0] = 0; }, -1,
+        {"IRS source moved in HDG SEL", kRollHdgSel, PitchMode::kVs, [] { g_fd_source_changed[0] = 1; }, 0, -1},
+        {"radio altimeter lost on the localizer", kRollAppLoc, PitchMode::kApp, [] { g_radio_altimeter_valid[0] = 0; }, -1,
          5},
     };
     for (const Case& c : cases) {
@@ -181,7 +181,7 @@ TEST_F(FdLights, ChecksReportTheFirstFailingCondition) {
 
 TEST_F(FdLights, AnInvalidGlideslopeFailsThePitchCheckFromThe37thCheck) {
     // An ILS tuned on NAV 1 without its glideslope.
-    g_afds_pitch_mode = kPitchApp;
+    g_afds_pitch_mode = PitchMode::kApp;
     set_token(kTokNav1Frequency, 0x1030);
     set_token(kTokNav1Signal, 1);
     set_token(kTokNav1GsFlag, 1);

@@ -220,7 +220,7 @@ TEST_F(SimKeys, NavTuningFromTheSimulatorResetsTheFmcTuningUnlessItIsTheFmcsOwn)
 
 TEST_F(SimKeys, AutothrottleOwnsTheLeversWithInhibitThrottle) {
     g_options.InhibitThrottle = 1;
-    g_at_mode = kAtSpeed;
+    g_at_mode = AtMode::kSpeed;
     g_at_servo_engaged[0] = g_at_servo_engaged[1] = 1;
     g_thrust_lever_cmd_1 = 9000;
     g_thrust_lever_cmd_2 = 9100;
@@ -232,7 +232,7 @@ TEST_F(SimKeys, AutothrottleOwnsTheLeversWithInhibitThrottle) {
 
 TEST_F(SimKeys, AutothrottleAnswerHoldsTheThirdLeverRecordAgainstTheSimulatorForTwoUpdates) {
     g_options.InhibitThrottle = 1;
-    g_at_mode = kAtSpeed;
+    g_at_mode = AtMode::kSpeed;
     g_at_servo_engaged[0] = g_at_servo_engaged[1] = 1;
     g_thrust_lever_cmd_1 = 9000;
     g_frame_count = 200;

@@ -34,22 +34,22 @@ TEST_F(Disengage, TogaBelow2000FeetDropsTheSidesChannel) {
     g_toga_switch[0].pressed = 1;
     g_ap_cmd_a = 1;
     g_afds_roll_mode = kRollLnav;
-    g_afds_pitch_mode = kPitchVnav;
+    g_afds_pitch_mode = PitchMode::kVnav;
     autoflight_disengage_logic(TogaRule::kLeftToSwitches);
     EXPECT_EQ(g_ap_cmd_a, 1);   // the step's own call leaves TO/GA to its switches
     autoflight_disengage_logic(TogaRule::kChecked);
     EXPECT_EQ(g_ap_cmd_a, 0);
     EXPECT_EQ(g_ap_disconnect_reason_a, 20);
     EXPECT_EQ(g_afds_roll_mode, kRollNone);
-    EXPECT_EQ(g_afds_pitch_mode, kPitchNone);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kNone);
 
     g_ap_cmd_a = 1;
     g_afds_roll_mode = kRollAppLoc;
-    g_afds_pitch_mode = kPitchVs;
+    g_afds_pitch_mode = PitchMode::kVs;
     autoflight_disengage_logic(TogaRule::kChecked);
     EXPECT_EQ(g_ap_cmd_a, 0);
     EXPECT_EQ(g_afds_roll_mode, kRollAppLoc);
-    EXPECT_EQ(g_afds_pitch_mode, kPitchNone);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kNone);
 }
 
 // Side 0 ends the modes first, so the side-1 test no longer applies: CMD B stays engaged.
@@ -57,11 +57,11 @@ TEST_F(Disengage, TogaWithOnlyCmdBEndsTheModesOnSideZeroFirst) {
     g_toga_switch[1].pressed = 1;
     g_ap_cmd_b = 1;
     g_afds_roll_mode = kRollLnav;
-    g_afds_pitch_mode = kPitchVnav;
+    g_afds_pitch_mode = PitchMode::kVnav;
     autoflight_disengage_logic(TogaRule::kChecked);
     EXPECT_EQ(g_ap_cmd_b, 1);
     EXPECT_EQ(g_afds_roll_mode, kRollNone);
-    EXPECT_EQ(g_afds_pitch_mode, kPitchNone);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kNone);
 }
 
 TEST_F(Disengage, NavTransferDropsTheChannelOffItsReceiver) {
@@ -79,7 +79,7 @@ TEST_F(Disengage, NavTransferDropsTheChannelOffItsReceiver) {
 // A dual-channel approach that loses a channel, or a computer, ends the approach.
 TEST_F(Disengage, DualApproachLosingAChannelOrAComputer) {
     g_afds_roll_mode = kRollAppLoc;
-    g_afds_pitch_mode = kPitchApp;
+    g_afds_pitch_mode = PitchMode::kApp;
     token_record(kTokNav1Signal)->value.n = token_record(kTokNav2Signal)->value.n = 1;
     token_record(kTokNav1Code)->value.n = token_record(kTokNav2Code)->value.n = 0x80;
     g_ap_cmd_a_prev = g_ap_cmd_b_prev = 1;
@@ -90,7 +90,7 @@ TEST_F(Disengage, DualApproachLosingAChannelOrAComputer) {
     EXPECT_EQ(g_afds_roll_mode, kRollNone);
 
     g_afds_roll_mode = kRollAppLoc;
-    g_afds_pitch_mode = kPitchApp;
+    g_afds_pitch_mode = PitchMode::kApp;
     g_ap_cmd_a = g_ap_cmd_b = 1;
     g_fcc_available[1] = 0;
     autoflight_disengage_logic(TogaRule::kLeftToSwitches);
@@ -109,7 +109,7 @@ TEST_F(Disengage, SpeedOnPitchAtASpeedLimitDropsCmd) {
     for (Case c : {Case{260, -1, 33}, Case{-1, 240, 34}}) {
         g_min_manoeuvre_speed = c.min_maneuver;
         g_vmax_speed = c.max_speed;
-        g_afds_pitch_mode = kPitchLvlChg;
+        g_afds_pitch_mode = PitchMode::kLvlChg;
         g_mcp_altitude = 20000;
         for (int s = 0; s < 2; ++s) {
             g_indicated_altitude[s] = {10000, 10000};

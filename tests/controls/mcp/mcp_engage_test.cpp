@@ -98,8 +98,8 @@ TEST_F(Engage, TogaOnTheTakeoffRollWithBothDirectorsSetsTakeoffModes) {
     g_ground_frames[0] = 500;
     g_fd_switch[0] = g_fd_switch[1] = 1;
     ctl_toga_1_press(1, 0);
-    EXPECT_EQ(g_at_mode, kAtToga);
-    EXPECT_EQ(g_afds_pitch_mode, kPitchTakeoff);
+    EXPECT_EQ(g_at_mode, AtMode::kToga);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kTakeoff);
     EXPECT_EQ(g_afds_roll_mode, 6);
     EXPECT_EQ(g_toga_thrust_state, TogaThrust::kN1);
     EXPECT_EQ(g_flight_phase, FlightPhase::Preflight);
@@ -109,15 +109,15 @@ TEST_F(Engage, TogaTwiceWithinFourUpdatesActsOnce) {
     g_on_ground[0] = 1;
     g_ground_frames[0] = 500;
     ctl_toga_1_press(1, 0);
-    ASSERT_EQ(g_at_mode, kAtToga);
+    ASSERT_EQ(g_at_mode, AtMode::kToga);
     ctl_toga_1_press(1, 1);
-    g_at_mode = kAtNone;
+    g_at_mode = AtMode::kNone;
     updates(3);
     ctl_toga_2_press(1, 0);
-    EXPECT_EQ(g_at_mode, kAtNone);
+    EXPECT_EQ(g_at_mode, AtMode::kNone);
     updates(2);
     afds_toga_engage();
-    EXPECT_EQ(g_at_mode, kAtToga);
+    EXPECT_EQ(g_at_mode, AtMode::kToga);
 }
 
 TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCruise) {
@@ -125,10 +125,10 @@ TEST_F(Engage, TogaOnApproachGoesAroundDisconnectsTheSingleChannelAndReplansCrui
     g_ap_cmd_a = 1;
     g_dest_ref_elevation = 5000;
     afds_toga_engage();
-    EXPECT_EQ(g_afds_pitch_mode, kPitchGoAround);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kGoAround);
     EXPECT_EQ(g_ga_phase, GoAroundPhase::kPitchUp) << "the go-around pitches up first";
     EXPECT_EQ(g_afds_roll_mode, 7);
-    EXPECT_EQ(g_at_mode, kAtToga);
+    EXPECT_EQ(g_at_mode, AtMode::kToga);
     EXPECT_EQ(g_ap_cmd_a, 0);
     EXPECT_EQ(g_ap_disconnect_reason_a, 1413);
     EXPECT_EQ(g_ap_disc_warning[1], 2);
@@ -144,7 +144,7 @@ TEST_F(Engage, TogaOnApproachWithoutDestinationReplansCruiseAboveTheGround) {
     g_dest_ref_elevation = -1000;
     g_ground_elevation_ft = 1234.4;
     afds_toga_engage();
-    EXPECT_EQ(g_afds_pitch_mode, kPitchGoAround);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kGoAround);
     EXPECT_EQ(g_cruise_alt, 2700);
     g_ground_elevation_ft = 0.0;
 }
@@ -166,7 +166,7 @@ TEST_F(Engage, TogaReplansCruiseAboveTheDestinationTheFmcKeeps) {
         on_an_approach_at_1500_ft();
         g_ground_elevation_ft = 1234.4;
         g_toga_timer = -1;   // each case a first press
-        g_at_mode = kAtNone;
+        g_at_mode = AtMode::kNone;
         g_ga_active = 0;
         afds_toga_engage();
         EXPECT_EQ(g_cruise_alt, c.cruise);
@@ -245,7 +245,7 @@ class DualApproach : public McpTest {
 protected:
     void SetUp() override {
         McpTest::SetUp();
-        g_afds_pitch_mode = kPitchApp;
+        g_afds_pitch_mode = PitchMode::kApp;
         g_app_guidance_kind[0] = g_app_guidance_kind[1] = 1;
         NAV1_ActiveFreq = NAV2_ActiveFreq = 0x1090;
         g_ap_cmd_a = 1;

@@ -138,13 +138,13 @@ TEST_F(Knobs, AltitudeKnobClampsAndChangingItInAltHoldStartsVs) {
     EXPECT_EQ(g_mcp_altitude, 50000);
     EXPECT_TRUE(sim.key_events.empty());
 
-    g_afds_pitch_mode = kPitchAltHold;
+    g_afds_pitch_mode = PitchMode::kAltHold;
     g_capture_altitude = 10000;
     g_alt_capture_state = AltCapture::kAcquiring;
     g_adiru[0] = {10000, -180, 0.5, 250, 0, 0, 1, 1, 1, 1};
     ctl_mcp_altitude_set(15000);
-    EXPECT_EQ(g_afds_pitch_armed, kPitchVs);
-    EXPECT_EQ(g_at_mode_request, kAtSpeed);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kVs);
+    EXPECT_EQ(g_at_mode_request, AtMode::kSpeed);
     EXPECT_EQ(g_mcp_vs, -150.0);
     EXPECT_EQ(g_target_altitude, 15000);
     EXPECT_EQ(g_alt_capture_state, AltCapture::kNone);
@@ -195,11 +195,11 @@ TEST_F(Knobs, VsWheelWhileArmedSelectsVsAtTheSimulatorsVerticalSpeed) {
         read_sim_variables();
         g_alt_hold_sel_flag = 1;
         g_mcp_vs_window_open = 0;
-        g_afds_pitch_armed = kPitchNone;
+        g_afds_pitch_armed = PitchMode::kNone;
         sim.key_events.clear();
         ctl_mcp_vs_dec(1, 1);
         EXPECT_EQ(g_mcp_vs_window_open, 1);
-        EXPECT_EQ(g_afds_pitch_armed, kPitchVs);
+        EXPECT_EQ(g_afds_pitch_armed, PitchMode::kVs);
         EXPECT_EQ(g_mcp_vs, c.window) << c.fpm;
         EXPECT_EQ(values_of(66036), (std::vector<uint32_t>{static_cast<uint32_t>(c.window)})) << c.fpm;
     }

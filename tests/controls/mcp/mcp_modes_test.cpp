@@ -51,8 +51,8 @@ TEST_F(Modes, VnavWithoutGrossWeightPostsPerfUnavailableEvenWithoutRoute) {
     g_active_route = 0;
     ctl_mcp_vnav_press(1, 0);
     EXPECT_TRUE(shown_on_both("PERF/VNAV UNAVAILABLE"));
-    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
-    EXPECT_EQ(g_at_mode_request, kAtNone);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kNone);
+    EXPECT_EQ(g_at_mode_request, AtMode::kNone);
     ctl_mcp_vnav_press(1, 0);   // the list keeps one copy
     EXPECT_EQ(g_cdu_message_counts[0][0], 1);
 }
@@ -65,51 +65,51 @@ TEST_F(Modes, VnavRouteChecksPostTheirMessages) {
     leg.lat = leg.lon = -200.0;
     ctl_mcp_vnav_press(1, 0);
     EXPECT_TRUE(shown_on_both("DISCONTINUITY"));
-    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kNone);
 }
 
 TEST_F(Modes, VnavInTheAirRequestsVnavAndItsThrust) {
     ctl_mcp_vnav_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_armed, kPitchVnav);
-    EXPECT_EQ(g_at_mode_request, kAtVnav);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kVnav);
+    EXPECT_EQ(g_at_mode_request, AtMode::kVnav);
     EXPECT_EQ(g_vnav_reference, -10000);
     EXPECT_EQ(g_cdu_message_counts[0][0], 0);
     ctl_mcp_vnav_press(1, 0);   // pending request: cancelled
-    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kNone);
 }
 
 TEST_F(Modes, LeavingVnavWhileClimbingRevertsToPitchHoldOrNone) {
-    g_afds_pitch_mode = kPitchVnav;
+    g_afds_pitch_mode = PitchMode::kVnav;
     g_adiru[0].vertical_speed = 200;
     g_capture_altitude = g_mcp_altitude = 20000;
     g_ap_cmd_a = 1;
     ctl_mcp_vnav_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_armed, kPitchHold);
-    EXPECT_EQ(g_at_mode, kAtSpeed);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kHold);
+    EXPECT_EQ(g_at_mode, AtMode::kSpeed);
 
     g_ap_cmd_a = 0;
-    g_afds_pitch_armed = kPitchNone;
+    g_afds_pitch_armed = PitchMode::kNone;
     ctl_mcp_vnav_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_mode, kPitchNone);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kNone);
 }
 
 TEST_F(Modes, LeavingVnavLevelAtTheHeldAltitudeRequestsAltHold) {
-    g_afds_pitch_mode = kPitchVnav;
+    g_afds_pitch_mode = PitchMode::kVnav;
     g_adiru[0].vertical_speed = 5;   // within 8.3 ft/min
     g_capture_altitude = g_mcp_altitude = 20000;
     g_afds_vs_command = 0.05;
     ctl_mcp_vnav_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_armed, kPitchAltHold);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kAltHold);
     EXPECT_EQ(g_alt_capture_state, AltCapture::kHolding);
 }
 
 TEST_F(Modes, LvlChgPendingRequestIsCancelled) {
     g_n1_ref[0] = g_n1_ref[1] = 95.0;
     ctl_mcp_lvl_chg_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_armed, kPitchLvlChg);
-    EXPECT_EQ(g_at_mode_request, kAtLvlChg);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kLvlChg);
+    EXPECT_EQ(g_at_mode_request, AtMode::kLvlChg);
     ctl_mcp_lvl_chg_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kNone);
 }
 
 TEST_F(Modes, LnavWithNothingArmedOnlyTogglesTheRequest) {
@@ -122,19 +122,19 @@ TEST_F(Modes, LnavWithNothingArmedOnlyTogglesTheRequest) {
 }
 
 TEST_F(Modes, AutothrottleButtonsRespectTheirModes) {
-    g_at_mode = kAtLvlChg;
+    g_at_mode = AtMode::kLvlChg;
     ctl_mcp_speed_press(1, 0);
-    EXPECT_EQ(g_at_mode_request, kAtNone);
+    EXPECT_EQ(g_at_mode_request, AtMode::kNone);
 
-    g_at_mode = kAtNone;
-    g_afds_pitch_mode = kPitchApp;
+    g_at_mode = AtMode::kNone;
+    g_afds_pitch_mode = PitchMode::kApp;
     g_radio_altimeter_valid[0] = g_side_instrument_ok[0] = 1;
     g_radio_altitude[0] = 40;
     ctl_mcp_n1_press(1, 0);
-    EXPECT_EQ(g_at_mode_request, kAtNone);
+    EXPECT_EQ(g_at_mode_request, AtMode::kNone);
     g_radio_altitude[0] = 400;
     ctl_mcp_n1_press(1, 0);
-    EXPECT_EQ(g_at_mode_request, kAtN1);
+    EXPECT_EQ(g_at_mode_request, AtMode::kN1);
     EXPECT_EQ(g_climb_mode_selected, 1);
 }
 
@@ -164,7 +164,7 @@ TEST_F(Modes, AtArmInTheAirSynchronisesTheSpeedWindow) {
     g_adiru[1].ias_valid = 1;
     ctl_mcp_at_arm_toggle(1);
     EXPECT_EQ(g_at_arm_switch, 1);
-    EXPECT_EQ(g_at_mode_request, kAtSpeed);
+    EXPECT_EQ(g_at_mode_request, AtMode::kSpeed);
     EXPECT_EQ(g_mcp_speed, 252);
     EXPECT_EQ(values_of(66037), (std::vector<uint32_t>{252}));
     ctl_mcp_at_arm_set(1, 1);   // already armed
@@ -175,7 +175,7 @@ TEST_F(Modes, VsPressTakesTheSidesVerticalSpeed) {
     g_adiru[0].air_data_valid = 1;
     g_adiru[0].vertical_speed = -1275;
     ctl_mcp_vs_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_mode, kPitchVs);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kVs);
     EXPECT_EQ(g_mcp_vs, -1200.0);
     EXPECT_EQ(static_cast<int32_t>(values_of(66036).at(0)), -1200);
 }
@@ -184,7 +184,7 @@ class AltIntv : public Modes {
 protected:
     void SetUp() override {
         Modes::SetUp();
-        g_afds_pitch_mode = kPitchVnav;
+        g_afds_pitch_mode = PitchMode::kVnav;
         g_transition_altitude = 18000;
     }
 };
@@ -251,7 +251,7 @@ TEST_F(AltIntv, InCruiseNearTheTopOfDescentDescendsNow) {
 }
 
 TEST_F(AltIntv, OutsideVnavOnlyTheTargetMoves) {
-    g_afds_pitch_mode = kPitchLvlChg;
+    g_afds_pitch_mode = PitchMode::kLvlChg;
     g_flight_phase = FlightPhase::Cruise;
     g_cruise_alt = 35000;
     g_mcp_altitude = 37000;
@@ -263,17 +263,17 @@ TEST_F(AltIntv, OutsideVnavOnlyTheTargetMoves) {
 TEST_F(Modes, AppArmsGlideSlopeAndLocalizerWithGuidance) {
     g_fd_switch[0] = 1;
     ctl_mcp_app_press(1, 0);   // no approach guidance: nothing
-    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kNone);
     g_app_guidance_kind[0] = 1;
     g_app_guidance_valid[0] = 1;
-    g_afds_pitch_mode = kPitchAltHold;
+    g_afds_pitch_mode = PitchMode::kAltHold;
     ctl_mcp_app_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_armed, kPitchApp);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kApp);
     EXPECT_EQ(g_alt_capture_state, AltCapture::kHolding);
     EXPECT_EQ(g_afds_roll_armed, 4);
     EXPECT_EQ(g_app_button_timer, 6);
     ctl_mcp_app_press(1, 0);   // armed: disarms both
-    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kNone);
     EXPECT_EQ(g_afds_roll_armed, 0);
 }
 
@@ -290,18 +290,18 @@ TEST_F(Modes, HdgSelEngagesAtOnceWhileAnotherRollModeIsArmed) {
 }
 
 TEST_F(Modes, GoAroundLvlChgNeedsHeightAndDropsTheSecondChannel) {
-    g_afds_pitch_mode = kPitchGoAround;
+    g_afds_pitch_mode = PitchMode::kGoAround;
     g_afds_roll_mode = 7;
     g_n1_ref[0] = g_n1_ref[1] = 95;
     g_ap_cmd_a = g_ap_cmd_b = 1;
     g_ap_channel = 1;
     g_tok_radio_altitude.value.n = 300;
     ctl_mcp_lvl_chg_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_armed, kPitchNone);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kNone);
     g_tok_radio_altitude.value.n = 600;
     ctl_mcp_lvl_chg_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_armed, kPitchLvlChg);
-    EXPECT_EQ(g_at_mode_request, kAtLvlChg);
+    EXPECT_EQ(g_afds_pitch_armed, PitchMode::kLvlChg);
+    EXPECT_EQ(g_at_mode_request, AtMode::kLvlChg);
     EXPECT_EQ(g_afds_roll_armed, 5);
     EXPECT_EQ(g_ap_cmd_b, 0);
     EXPECT_EQ(g_ap_disconnect_reason_b, 1401);
@@ -309,13 +309,13 @@ TEST_F(Modes, GoAroundLvlChgNeedsHeightAndDropsTheSecondChannel) {
 }
 
 TEST_F(Modes, AltHldWithVsRequestedHoldsWhereTheAircraftIs) {
-    g_afds_pitch_armed = kPitchVs;
+    g_afds_pitch_armed = PitchMode::kVs;
     g_target_altitude = 20000;
     g_adiru[0].altitude = 12000;
     g_adiru[0].altitude_valid = 1;
     ctl_mcp_alt_hld_press(1, 0);
-    EXPECT_EQ(g_afds_pitch_mode, kPitchAltHold);
+    EXPECT_EQ(g_afds_pitch_mode, PitchMode::kAltHold);
     EXPECT_EQ(g_capture_altitude, 12000);
     EXPECT_EQ(g_alt_hold_captured, 0);
-    EXPECT_EQ(g_at_mode_request, kAtSpeed);
+    EXPECT_EQ(g_at_mode_request, AtMode::kSpeed);
 }
