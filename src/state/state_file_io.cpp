@@ -27,10 +27,10 @@ bool state_path(const char* name, int32_t mode, char* path) {
     if (!state_name_acceptable(name, kPathSize, mode)) return false;
     int n = -1;
     switch (mode) {
-        case 0: n = std::snprintf(path, kPathSize, "%s\\%s.Save", g_addon_dir, name); break;
+        case 0: n = std::snprintf(path, kPathSize, "%s\\%s.Save", addon_dir(), name); break;
         case 1:
-        case 2: n = std::snprintf(path, kPathSize, "%s\\navdata\\FLTPLAN\\%s.Route", g_navdata_root, name); break;
-        case 3: n = std::snprintf(path, kPathSize, "%s\\Panel\\%s.PNL", g_addon_dir, name); break;
+        case 2: n = std::snprintf(path, kPathSize, "%s\\navdata\\FLTPLAN\\%s.Route", navdata_root(), name); break;
+        case 3: n = std::snprintf(path, kPathSize, "%s\\Panel\\%s.PNL", addon_dir(), name); break;
         default: return false;
     }
     return n > 0 && static_cast<size_t>(n) < kPathSize;
