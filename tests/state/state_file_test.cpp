@@ -12,7 +12,10 @@
 #include "controls/display_controls_records.h"
 #include "controls/state_sections/state_sections.h"
 #include "controls/systems_panels/lights_panel_records.h"
+#include "controls/ground_items_records.h"
 #include "displays/display_unit.h"
+#include "hud/isfd_state.h"
+#include "systems/exterior_items.h"
 #include "sim/module_context.h"
 #include "sim/simconnect_link.h"
 #include "state/state_files.h"
@@ -232,6 +235,95 @@ TEST_F(GeneralSection, DoorsStopShortOfTheirEndAndOnlyExitsReachTheSimulator) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(sim.set_data[i].define_id, exits[i]);
         EXPECT_EQ(sim.set_data[i].as_double(), i == 0 ? 1.0 : 0.0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+const fs::path kFixtures = fs::path(JEXA_SOURCE_DIR) / "tests" / "fixtures" / "state";
+
+// A cockpit away from the defaults in every key the General section holds, its out-of-range keys at their
+// fallbacks.
+void seed_cockpit() {
+    uint8_t* lights[] = {&Landing_Light_1_Switch_Status, &Runway_Turnoff_Light_1_Switch_Status,
+                         &Runway_Turnoff_Light_2_Switch_Status, &Taxi_Light_Switch_Status, &Logo_Light_Switch_Status,
+                         &Anti_Collision_Light_Switch_Status, &Wing_Light_Switch_Status,
+                         &Wheel_Well_Light_Switch_Status, &CAPT_Map_Light_PushPull_Switch_Status,
+                         &FO_Chart_Light_PushPull_Switch_Status};
+    for (uint8_t* l : lights) *l = 1;
+    Lights_Test_Status = 1;
+    Landing_Light_2_Switch_Status = 2;
+    Position_Light_Switch_Status = 2;
+    Dome_Light_Switch_Status = 0;
+    Emergency_Light_Switch_Status = 1;
+    No_Smoking_Switch_Status = 2;
+    Fasten_Belts_Switch_Status = 0;
+    Oxygen_Switch_Status = 1;
+    ELT_Switch_Status = 2;
+    Compass_Light_Switch_Status = 0;
+    uint8_t* dimmers[] = {&CB_Light_Control_Status, &OVHT_Panel_Light_Control_Status,
+                          &Aft_Electronics_Flood_Light_Switch_Status, &Aft_Electronics_Panel_Light_Switch_Status,
+                          &CAPT_Main_Panel_Light_Switch_Status, &FO_Main_Panel_Light_Switch_Status,
+                          &Main_Background_Panel_Light_Switch_Status, &AFDS_Flood_Panel_Light_Switch_Status,
+                          &CAPT_OUTBD_Brightness_Switch_Status, &CAPT_OUTBD_RADAR_Brightness_Switch_Status,
+                          &CAPT_INBD_Brightness_Switch_Status, &CAPT_INBD_RADAR_Brightness_Switch_Status,
+                          &FO_OUTBD_Brightness_Switch_Status, &FO_OUTBD_RADAR_Brightness_Switch_Status,
+                          &FO_INBD_Brightness_Switch_Status, &FO_INBD_RADAR_Brightness_Switch_Status};
+    uint8_t level = 3;
+    for (uint8_t* d : dimmers) *d = level++;
+    g_map_light[0] = 15;
+    g_map_light[1] = 7;
+    g_chart_light[0] = 3;
+    g_chart_light[1] = 4;
+    g_isfd.brightness_step = 11;
+    g_cdu_brightness[0] = 12;
+    g_cdu_brightness[1] = 13;
+    g_radome_open = 1;
+    for (int d = 0; d < kDoorCount; ++d) g_doors[d].open = d % 2 == 0;
+    for (int i = 0; i < kExteriorItemCount; ++i) g_exterior_items[i].present = i % 3 == 0;
+    for (int c = 0; c < kChockCount; ++c) g_ground_covers[c].placed = c != 3;   // the left main gear's lack one
+    g_gear_pins[0].shown = g_gear_pins[2].shown = 1;
+    g_safety_cones[0] = g_safety_cones[3] = 1;
+    for (int c = 0; c < kGroundEquipmentCount; ++c) g_ground_equipment[c] = c % 2;
+}
+
+class StateFixtures : public GeneralSection {
+protected:
+    // What a load leaves: the cockpit written again, and the ground vehicles' requests, which only start to move.
+    std::string loaded(const fs::path& file) {
+        write_bytes(save_path("pre"), "[General]\r\nLights_Test_Status=0\r\nEmergency_Light_Switch_Status=3\r\n");
+        EXPECT_EQ(load_state_file("pre", 0), 1);
+        fs::copy_file(file, save_path("v"), fs::copy_options::overwrite_existing);
+        EXPECT_EQ(load_state_file("v", 0), 1) << file;
+        EXPECT_TRUE(save_state_file("after", 0));
+        std::string out = read_bytes(save_path("after"));
+        for (const ExteriorItem& item : g_exterior_items) out += std::to_string(item.state);
+        return out;
+    }
+    void compare_golden(const fs::path& written, const char* fixture) {
+        const fs::path golden = kFixtures / fixture;
+        if (std::getenv("JEXA_UPDATE_GOLDENS")) fs::copy_file(written, golden, fs::copy_options::overwrite_existing);
+        EXPECT_EQ(read_bytes(written), read_bytes(golden)) << fixture << " (JEXA_UPDATE_GOLDENS=1 writes it)";
+    }
+};
+
+TEST_F(StateFixtures, TheWriterGivesTheFixturesAndEveryVariantLoadsLikeThem) {
+    seed_cockpit();
+    ASSERT_TRUE(save_state_file("seeded", 0));
+    ASSERT_TRUE(save_state_file("seeded", 3));
+    compare_golden(save_path("seeded"), "seeded.Save");
+    compare_golden(panel_path("seeded"), "seeded.PNL");
+    EXPECT_EQ(read_bytes(kFixtures / "seeded.Save"), read_bytes(kFixtures / "seeded.PNL"));   // no trim key yet
+
+    const std::string golden = loaded(kFixtures / "seeded.Save");
+    const char* names[] = {"lower_case", "reordered", "spaced", "lf_only", "duplicate", "comment", "long_line",
+                           "out_of_range"};
+    for (const char* name : names) {
+        const fs::path variant = kFixtures / "variants" / (std::string(name) + ".Save");
+        ASSERT_TRUE(fs::exists(variant)) << name << " (scripts/make_state_fixtures.py makes it)";
+        EXPECT_EQ(loaded(variant), golden) << name;
     }
 }
 
