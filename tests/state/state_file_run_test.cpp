@@ -1,5 +1,6 @@
-// The panel files through jexa-sim and the manager program's requests: a save writes the file in the add-on
-// folder, a load brings the cockpit back, and a name reaching outside the folder does nothing.
+// The state files through jexa-sim: the autosave read at start-up and written at shutdown, and the manager
+// program's panel-file requests: a save writes the file in the add-on folder, a load brings the cockpit back,
+// and a name reaching outside the folder does nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +31,7 @@ sim_run::RunInputs requests() {
         "at 42 manager_request 2 \"..\\Styles\"\n"
         "at 44 manager_request 2 \"a/b\"\n",
         48, "--companion", sim_run::kSystemOnly);
+    inputs.documents.push_back({kAddon + "/autosave_Max8.Save", "[General]\r\nCAPT_Chart_Light_Switch_Status=9\r\n"});
     inputs.documents.push_back({kPanel + "edited.PNL", "[General]\r\nTaxi_Light_Switch_Status=1\r\nCAPT_Map_Light_Switch_Status=15\r\n"});
     return inputs;
 }
@@ -43,19 +45,23 @@ std::set<std::string> files_under(const fs::path& dir) {
 
 }  // namespace
 
-TEST(StateFileRun, ManagerRequestsSaveAndLoadPanelFilesInTheAddonFolderOnly) {
+TEST(StateFileRun, AutosaveAndManagerRequestsKeepTheCockpitInTheAddonFolder) {
     const sim_run::Shared& run = sim_run::shared_run(requests());
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::string saved = run.file("Documents/" + kPanel + "demo_panel.PNL");
     ASSERT_NE(saved.find("[General]\r\nLights_Test_Status="), std::string::npos);
     EXPECT_NE(saved.find("\r\nTaxi_Light_Switch_Status=0\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("\r\nCAPT_Chart_Light_Switch_Status=9\r\n"), std::string::npos) << "the start-up autosave";
 
     // The edited file's switches came in; the other keys took their defaults.
     const std::string after = run.file("Documents/" + kPanel + "after.PNL");
     EXPECT_NE(after.find("\r\nTaxi_Light_Switch_Status=1\r\n"), std::string::npos);
     EXPECT_NE(after.find("\r\nCAPT_Map_Light_Switch_Status=15\r\n"), std::string::npos);
+    EXPECT_NE(after.find("\r\nCAPT_Chart_Light_Switch_Status=0\r\n"), std::string::npos);
     // Loading the first file brought its cockpit back whole.
     EXPECT_EQ(run.file("Documents/" + kPanel + "final.PNL"), saved);
+    // The shutdown's autosave holds the same cockpit (no key of the saved state alone is built yet).
+    EXPECT_EQ(run.file("Documents/" + kAddon + "/autosave_Max8.Save"), saved);
 
     const std::set<std::string> panel = files_under(run.dir / "Documents" / kPanel);
     EXPECT_EQ(panel, (std::set<std::string>{"demo_panel.PNL", "edited.PNL", "after.PNL", "final.PNL"}));
