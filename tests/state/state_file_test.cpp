@@ -238,6 +238,26 @@ TEST_F(GeneralSection, DoorsStopShortOfTheirEndAndOnlyExitsReachTheSimulator) {
     }
 }
 
+TEST_F(GeneralSection, LightsAndGroundItems) {
+    g_exterior_items[6].state = 0;   // the tug is away; it is asked to leave all the same
+    ASSERT_EQ(load_general("CAPT_Map_Light_Switch_Status=15\r\nFO_Map_Light_Switch_Status=21\r\nRadome=5\r\n"
+                           "GND_CART_ELEC=1\r\nGND_CART_TUG=0\r\nCHOCK_L_MLG=1\r\nPIN_GEAR_C=1\r\n"
+                           "CONE_APU=1\r\nCOVER_APU=3\r\n"),
+              1);
+    EXPECT_EQ(g_map_light[0], 15);
+    EXPECT_EQ(g_map_light[1], 0);
+    EXPECT_EQ(g_radome_open, 1);
+    EXPECT_EQ(g_radome_position, 99.0);
+    EXPECT_EQ(g_exterior_items[0].state, 2);
+    EXPECT_EQ(g_exterior_items[6].state, 3);
+    for (int c = 0; c < kChockCount; ++c) EXPECT_EQ(g_ground_covers[c].placed, c < 4) << c;
+    EXPECT_EQ(g_gear_pins[1].fitted, 1);
+    EXPECT_EQ(g_gear_pins[0].fitted, 0);
+    EXPECT_EQ(g_safety_cones[4], 1);
+    EXPECT_EQ(g_ground_equipment[10], 1);
+    EXPECT_EQ(g_ground_equipment[9], 0);
+}
+
 }  // namespace
 
 namespace {
