@@ -66,7 +66,7 @@ void read_key(const StateKey& key, const char* section, IniNode* doc) {
     char text[kValueSize];
     ini_doc_get(section, key.key, text, "", doc);
     double value = key.initial;
-    if (text[0]) value = key.form == StateForm::Int ? state_text_int(text) : state_text_number(text);
+    if (text[0]) value = key.form == StateForm::Int ? ini_text_to_i32(text) : ini_text_to_f64(text);
     double tested;
     if (state_test_value(key, value, &tested)) store_value(key, tested);
 }

@@ -4,14 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 
 #include "base/load_values.h"
 
 namespace {
-
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool digit(char c) { return c >= '0' && c <= '9'; }
 
 // Drops the zeros after the point of a plain or exponent-free mantissa, keeping the point itself.
 void trim_zeros(char* text) {
@@ -82,50 +78,6 @@ void state_format_value(double value, StateForm form, char* out, size_t size) {
         case StateForm::Digits5: state_format_digits(value, 5, out, size); return;
     }
     out[0] = 0;
-}
-
-int32_t state_text_int(const char* text) {
-    const char* p = text;
-    while (blank(*p)) ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') negative = *p++ == '-';
-    int64_t v = 0;
-    for (; digit(*p); ++p) {
-        v = v * 10 + (*p - '0');
-        if (v > 2147483648LL) v = 2147483648LL;   // saturated, never wraps
-    }
-    if (negative) v = -v;
-    if (v > std::numeric_limits<int32_t>::max()) v = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(v);
-}
-
-double state_text_number(const char* text) {
-    // Only plain decimal text is a number: no hexadecimal, infinity or not-a-number forms.
-    const char* p = text;
-    while (blank(*p)) ++p;
-    const char* start = p;
-    if (*p == '+' || *p == '-') ++p;
-    const char* mantissa = p;
-    while (digit(*p)) ++p;
-    if (*p == '.') ++p;
-    while (digit(*p)) ++p;
-    const bool any_digit = p > mantissa && !(p - mantissa == 1 && *mantissa == '.');
-    if (!any_digit) return 0.0;
-    if (*p == 'e' || *p == 'E') {
-        const char* q = p + 1;
-        if (*q == '+' || *q == '-') ++q;
-        if (digit(*q)) {
-            while (digit(*q)) ++q;
-            p = q;
-        }
-    }
-    char number[128];
-    size_t n = static_cast<size_t>(p - start);
-    if (n >= sizeof number) n = sizeof number - 1;   // a longer text keeps its first digits; still a number
-    std::memcpy(number, start, n);
-    number[n] = 0;
-    const double v = std::strtod(number, nullptr);
-    return std::isfinite(v) ? v : 0.0;
 }
 
 bool state_test_value(const StateKey& key, double value, double* out) {

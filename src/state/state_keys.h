@@ -67,10 +67,6 @@ void state_format_value(double value, StateForm form, char* out, size_t size);
 // Windows' _gcvt form: `digits` significant digits, trailing zeros dropped, the point kept after a whole number,
 // an exponent of three digits where the number does not fit plainly.
 void state_format_digits(double value, int digits, char* out, size_t size);
-// Leading blanks and a sign, then the digits up to the first other character; none gives 0. Beyond 32 bits the
-// integer saturates.
-int32_t state_text_int(const char* text);
-double state_text_number(const char* text);
 
 // The value a key's test gives for a converted value, or false when the record keeps its own.
 bool state_test_value(const StateKey& key, double value, double* out);

@@ -64,9 +64,11 @@ TEST(StateFileRun, AutosaveAndManagerRequestsKeepTheCockpitInTheAddonFolder) {
     EXPECT_EQ(run.file("Documents/" + kAddon + "/autosave_Max8.Save"), saved);
 
     const std::set<std::string> panel = files_under(run.dir / "Documents" / kPanel);
-    EXPECT_EQ(panel, (std::set<std::string>{"demo_panel.PNL", "edited.PNL", "after.PNL", "final.PNL"}));
+    EXPECT_EQ(panel, (std::set<std::string>{".gitkeep", "demo_panel.PNL", "edited.PNL", "after.PNL", "final.PNL"}));
     for (const std::string& name : files_under(run.dir / "Documents" / kAddon))
-        EXPECT_EQ(name.find("Styles."), std::string::npos) << name;
+        EXPECT_EQ(name.find("Styles.") == 0 && name != "Styles.ini", false) << name;
+    EXPECT_EQ(run.file("Documents/" + kAddon + "/Styles.ini"),
+              sim_run::read_file(fs::path(JEXA_SOURCE_DIR) / "data/Documents" / kAddon / "Styles.ini"));
 }
 
 }  // namespace state_file_run_test

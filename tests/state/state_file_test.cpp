@@ -18,10 +18,13 @@
 #include "systems/exterior_items.h"
 #include "sim/module_context.h"
 #include "sim/simconnect_link.h"
+#include "state/ini_doc.h"
 #include "state/state_files.h"
 #include "state/state_keys.h"
 #include "support/controls_fixture.h"
 #include "systems/doors.h"
+
+namespace state_file_test {
 
 namespace {
 
@@ -83,19 +86,7 @@ protected:
     }
 };
 
-TEST(StateValueTexts, ConversionsAndForms) {
-    struct IntCase {
-        const char* text;
-        int32_t value;
-    } ints[] = {{"2x", 2}, {"abc", 0}, {"  -7", -7}, {"+12", 12}, {"99999999999", 2147483647},
-                {"-99999999999", -2147483647 - 1}, {"", 0}, {"1.9", 1}};
-    for (const IntCase& c : ints) EXPECT_EQ(state_text_int(c.text), c.value) << c.text;
-    struct NumberCase {
-        const char* text;
-        double value;
-    } numbers[] = {{"1.5e2x", 150.0}, {"-.5", -0.5}, {".", 0.0}, {"inf", 0.0}, {"nan", 0.0}, {"0x10", 0.0},
-                   {"1e999", 0.0}, {"-200.", -200.0}, {"3e", 3.0}};
-    for (const NumberCase& c : numbers) EXPECT_EQ(state_text_number(c.text), c.value) << c.text;
+TEST(StateValueTexts, FiveDigitForm) {
     struct DigitsCase {
         double value;
         const char* text;
@@ -106,7 +97,7 @@ TEST(StateValueTexts, ConversionsAndForms) {
         char out[32];
         state_format_digits(c.value, 5, out, sizeof out);
         EXPECT_STREQ(out, c.text) << c.value;
-        EXPECT_EQ(state_text_number(out), std::isfinite(c.value) ? std::stod(out) : 0.0);
+        EXPECT_EQ(ini_text_to_f64(out), std::stod(out));   // reads back as the number it shows
     }
     char tiny[4];
     state_format_digits(123456.0, 5, tiny, sizeof tiny);   // bounded
@@ -348,3 +339,5 @@ TEST_F(StateFixtures, TheWriterGivesTheFixturesAndEveryVariantLoadsLikeThem) {
 }
 
 }  // namespace
+
+}  // namespace state_file_test
