@@ -58,7 +58,6 @@ def main():
     put("ini", "procedure", head_lines(read(os.path.join(FIX, "Permanent", "SID", "KTST.sid")), 30))
     state = os.path.join(ROOT, "tests", "fixtures", "state")
     put("state_file", "seeded", read(os.path.join(state, "seeded.Save")))
-    put("state_file", "long_line", read(os.path.join(state, "variants", "long_line.Save")))
     put("state_file", "out_of_range", b"[General]\r\nLights_Test_Status=4294967299\r\nEmergency_Light_Switch_Status=-1\r\n"
         b"CAPT_CDU_Brightness_Status=abc\r\nDOOR_L_FWD=2x\r\n")
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-// The order written, and the order read (Communications after Anti_Ice), whose effects follow it.
+// The order written, and the order read, which the reads' effects follow.
 const StateSection* const kPanelWritten[] = {&kGeneralSection};
 const StateSection* const kPanelRead[] = {&kGeneralSection};
 const StateSections kPanel = {kPanelWritten, sizeof kPanelWritten / sizeof kPanelWritten[0], kPanelRead,
