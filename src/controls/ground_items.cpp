@@ -11,6 +11,9 @@
 int32_t g_ground_equipment[kGroundEquipmentCount];
 GroundCover g_ground_covers[kChockCount];
 GearPin g_gear_pins[kGearPinCount];
+uint8_t g_safety_cones[kSafetyConeCount];
+uint8_t g_radome_open = 0;
+double g_radome_position = 0.0;
 
 namespace {
 
@@ -57,6 +60,13 @@ void toggle_door(int32_t door) {
     if (definition >= 0) simconnect_set_data(static_cast<uint32_t>(definition), open ? 1.0 : 0.0);
 }
 
+void restore_door(int32_t door, uint8_t open) {
+    if (!in_range(door, kDoorCount)) return;
+    door_restore(door, open);
+    const int32_t definition = exit_definition(door);
+    if (definition >= 0) simconnect_set_data(static_cast<uint32_t>(definition), open ? 1.0 : 0.0);
+}
+
 void ground_toggle_equipment(int32_t cover) {
     if (!in_range(cover, kGroundEquipmentCount)) return;
     g_ground_equipment[cover] = ground_condition() ? !g_ground_equipment[cover] : 0;
@@ -83,4 +93,4 @@ void ground_toggle_gear_pin(int32_t pin) {
     p.timer = 0.0;
 }
 
-LOAD_VALUES(g_gear_pins, g_ground_covers, g_ground_equipment)
+LOAD_VALUES(g_gear_pins, g_ground_covers, g_ground_equipment, g_radome_open, g_radome_position, g_safety_cones)

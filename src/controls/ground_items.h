@@ -11,6 +11,9 @@ void ground_items_startup_reset(bool keep_placed);
 
 // Each takes an index; one out of range (compared unsigned) does nothing.
 void toggle_door(int32_t door);
+// A saved door's flag: the door finishes its move from one step short of that end, and the simulator's
+// exits follow at once.
+void restore_door(int32_t door, uint8_t open);
 void ground_toggle_equipment(int32_t cover);
 void ground_toggle_service_door(int32_t door);
 void ground_toggle_cover(int32_t chock);

@@ -30,3 +30,7 @@ struct GearPin {
 extern int32_t g_ground_equipment[kGroundEquipmentCount];  // 0 removed, 1 fitted
 extern GroundCover g_ground_covers[kChockCount];
 extern GearPin g_gear_pins[kGearPinCount];
+constexpr int kSafetyConeCount = 5;   // engine 1, engine 2, left wing, right wing, tail
+extern uint8_t g_safety_cones[kSafetyConeCount];
+extern uint8_t g_radome_open;
+extern double g_radome_position;   // 0..100

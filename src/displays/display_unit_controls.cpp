@@ -73,6 +73,13 @@ void du_set_brightness_detent(DisplayUnit* unit, int32_t detent) {
     du_build_palette(unit);
 }
 
+void du_set_radar_brightness_detent(DisplayUnit* unit, int32_t detent) {
+    double b = std::clamp(detent / 20.0, 0.0, 1.0);
+    if (b == unit->radar_brightness) return;
+    unit->radar_brightness = b;
+    du_build_palette(unit);
+}
+
 void du_request_layer_refresh(DisplayUnit* unit) {
     unit->terrain_timer_on = 1;
     unit->terrain_timer = 27;

@@ -9,6 +9,7 @@
 Rgb hsl_to_rgb(double hue, double saturation, double lightness, double factor);
 void du_build_palette(DisplayUnit* unit);
 void du_set_brightness_detent(DisplayUnit* unit, int32_t detent);
+void du_set_radar_brightness_detent(DisplayUnit* unit, int32_t detent);
 
 // The unit's layer-refresh request: flag 1 with a count of 27.
 void du_request_layer_refresh(DisplayUnit* unit);

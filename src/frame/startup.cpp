@@ -12,6 +12,7 @@
 #include "systems/electrical_step.h"
 #include "systems/failure_scheduler.h"
 #include "controls/ground_items.h"
+#include "controls/state_sections/state_sections.h"
 #include "efb/efb.h"
 #include "frame/gauge_table.h"
 #include "state/ini_doc.h"
@@ -78,6 +79,7 @@ void module_startup() {
     simconnect_open_link();
     wxr_link_start();
     startup_working_state_reset();
+    state_sections_startup();
     if (!load_navigation_database()) {
         post_database_invalid(0);
         post_database_invalid(1);

@@ -39,7 +39,7 @@
 PushbackRecord g_pushback = {0.0, 0, 0, static_cast<int32_t>(PushbackState::kNone), {}};
 double g_pushback_start[2] = {-200.0, -200.0};
 uint8_t g_ground_locked = 1;
-LoadRequest g_load_request = {0, {}, 0};
+StateLoadRequest g_state_load_request = {-1, {}, 0};
 int32_t g_cdu_rte_page_route = 0;
 std::atomic<uint8_t> g_state_loading{0};
 uint8_t g_parking_brake_release_flag = 0;
@@ -118,7 +118,7 @@ std::atomic<uint8_t> g_loader_stop{0};
 
 // The loaded state lands between updates, never under a running chain. A join asked for while the main
 // thread holds the lock drops the load rather than waiting on itself.
-void run_loader(LoadRequest request) {
+void run_loader(StateLoadRequest request) {
     while (!g_state_mutex.try_lock()) {
         if (g_loader_stop) {
             g_state_loading = 0;
@@ -126,7 +126,7 @@ void run_loader(LoadRequest request) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    load_state_thread(request);
+    load_state_thread(&request);
     g_state_mutex.unlock();
     g_state_loading = 0;
 }
@@ -135,12 +135,12 @@ void run_loader(LoadRequest request) {
 bool start_load(const char* name, int32_t mode) {
     if (g_state_loading) return false;
     if (g_loader.joinable()) g_loader.join();
-    g_load_request.status = -1;
-    std::memset(g_load_request.name, 0, sizeof g_load_request.name);
-    std::memcpy(g_load_request.name, name, strnlen(name, sizeof g_load_request.name - 1));
-    g_load_request.mode = mode;
+    g_state_load_request.requester = -1;
+    std::memset(g_state_load_request.name, 0, sizeof g_state_load_request.name);
+    std::memcpy(g_state_load_request.name, name, strnlen(name, sizeof g_state_load_request.name - 1));
+    g_state_load_request.mode = mode;
     g_state_loading = 1;
-    g_loader = std::thread(run_loader, g_load_request);
+    g_loader = std::thread(run_loader, g_state_load_request);
     return true;
 }
 
@@ -320,5 +320,5 @@ void manager_block_detach() {
     shared_block_close(kBlockManager);
 }
 
-LOAD_VALUES(g_cdu_rte_page_route, g_ground_locked, g_load_request, g_loader, g_loader_stop,
+LOAD_VALUES(g_cdu_rte_page_route, g_ground_locked, g_state_load_request, g_loader, g_loader_stop,
             g_parking_brake_release_flag, g_pushback, g_pushback_start, g_state_loading)

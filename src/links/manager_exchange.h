@@ -42,7 +42,7 @@ constexpr size_t kGroundLocked = 645;
 static_assert(sizeof(Options) == kMgrOptionsSize);
 
 extern uint8_t g_ground_locked;          // 1 while the aircraft may not take ground items
-extern LoadRequest g_load_request;       // the last load handed to a loading thread
+extern StateLoadRequest g_state_load_request;   // the last load handed to a loading thread
 extern int32_t g_cdu_rte_page_route;     // 0 the first CDU's RTE pages show RTE 1, 1 RTE 2
 extern std::atomic<uint8_t> g_state_loading;
 extern uint8_t g_parking_brake_release_flag;   // the parking-brake step lets the lever go   // a loading thread runs; further loads wait for it

@@ -196,7 +196,8 @@ IniNode* ini_doc_set(const char* section, const char* key, const char* value, In
     return put(doc, section ? section : "", key ? key : "", value ? value : "");
 }
 
-void ini_doc_close(const char* path, IniNode* doc, int32_t write) {
+bool ini_doc_close(const char* path, IniNode* doc, int32_t write) {
+    bool written = false;
     if (write == 1) {
         std::string bytes;
         for (IniNode* s = doc; s; s = s->next_section) {
@@ -204,7 +205,7 @@ void ini_doc_close(const char* path, IniNode* doc, int32_t write) {
             bytes.append("[").append(s->section).append("]\r\n");
             for (IniNode* k = s; k; k = k->next_key) bytes.append(k->key).append("=").append(k->value).append("\r\n");
         }
-        plat::replace_file(path, bytes);
+        written = plat::replace_file(path, bytes);
     }
     for (IniNode* s = doc; s;) {
         IniNode* next_section = s->next_section;
@@ -215,4 +216,5 @@ void ini_doc_close(const char* path, IniNode* doc, int32_t write) {
         }
         s = next_section;
     }
+    return written;
 }

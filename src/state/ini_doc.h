@@ -24,7 +24,8 @@ IniNode* ini_doc_load_needed(const char* path);
 void ini_doc_get(const char* section, const char* key, char* out, const char* fallback, IniNode* doc);
 IniNode* ini_doc_set(const char* section, const char* key, const char* value, IniNode* doc);
 // With `write` 1 the file is replaced in one step (never left half-written); the nodes are freed either way.
-void ini_doc_close(const char* path, IniNode* doc, int32_t write);
+// True when the file was written.
+bool ini_doc_close(const char* path, IniNode* doc, int32_t write);
 
 // A value's leading number, as every option and state key reads its text: leading white space, a sign and
 // decimal digits; no digits give 0. A number beyond 32 bits saturates at the int32 limits, so a byte taken

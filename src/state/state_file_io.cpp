@@ -1,9 +1,114 @@
 #include "state/state_files.h"
 
-void save_state_file(const char*, int32_t) {}
-int32_t load_state_file(const char*, int32_t) { return 0; }
+#include <cstdio>
+#include <cstring>
 
-int32_t load_state_thread(LoadRequest request) {
-    load_state_file(request.name, request.mode);
+#include "sim/module_context.h"
+#include "state/ini_doc.h"
+#include "state/state_keys.h"
+#include "state/state_names.h"
+
+namespace {
+
+constexpr size_t kValueSize = 1024;
+
+const StateSections* sections_of(int32_t mode) {
+    switch (mode) {
+        case 0:
+        case 3: return state_sections_installed(StateKind::Panel);
+        case 1:
+        case 2: return state_sections_installed(StateKind::Route);
+        default: return nullptr;
+    }
+}
+
+// The file's path, or false when the name is not a plain file name or the path does not fit.
+bool state_path(const char* name, int32_t mode, char* path) {
+    if (!state_name_acceptable(name, kPathSize, mode)) return false;
+    int n = -1;
+    switch (mode) {
+        case 0: n = std::snprintf(path, kPathSize, "%s\\%s.Save", addon_dir(), name); break;
+        case 1:
+        case 2: n = std::snprintf(path, kPathSize, "%s\\navdata\\FLTPLAN\\%s.Route", navdata_root(), name); break;
+        case 3: n = std::snprintf(path, kPathSize, "%s\\Panel\\%s.PNL", addon_dir(), name); break;
+        default: return false;
+    }
+    return n > 0 && static_cast<size_t>(n) < kPathSize;
+}
+
+bool key_in_mode(const StateKey& key, int32_t mode) { return !key.saved_state_only || mode == 0; }
+
+double key_value(const StateKey& key) {
+    switch (key.type) {
+        case StateRecord::U8: return *static_cast<const uint8_t*>(key.record);
+        case StateRecord::I32: return *static_cast<const int32_t*>(key.record);
+        case StateRecord::F64: return *static_cast<const double*>(key.record);
+        case StateRecord::Computed: return key.get ? key.get(key.index) : 0.0;
+    }
+    return 0.0;
+}
+
+// A byte takes the low 8 bits of the (saturated) 32-bit integer, as the switch's own store would.
+void store_value(const StateKey& key, double value) {
+    if (key.apply) {
+        key.apply(key.index, value);
+        return;
+    }
+    switch (key.type) {
+        case StateRecord::U8: *static_cast<uint8_t*>(key.record) = static_cast<uint8_t>(static_cast<int32_t>(value)); break;
+        case StateRecord::I32: *static_cast<int32_t*>(key.record) = static_cast<int32_t>(value); break;
+        case StateRecord::F64: *static_cast<double*>(key.record) = value; break;
+        case StateRecord::Computed: break;
+    }
+}
+
+void read_key(const StateKey& key, const char* section, IniNode* doc) {
+    char text[kValueSize];
+    ini_doc_get(section, key.key, text, "", doc);
+    double value = key.initial;
+    if (text[0]) value = key.form == StateForm::Int ? ini_text_to_i32(text) : ini_text_to_f64(text);
+    double tested;
+    if (state_test_value(key, value, &tested)) store_value(key, tested);
+}
+
+}  // namespace
+
+bool save_state_file(const char* name, int32_t mode) {
+    char path[kPathSize];
+    const StateSections* sections = sections_of(mode);
+    if (!sections || !state_path(name, mode, path)) return false;
+    IniNode* doc = nullptr;
+    char value[kValueSize];
+    for (size_t s = 0; s < sections->written_count; ++s) {
+        const StateSection& section = *sections->written[s];
+        for (size_t i = 0; i < section.count; ++i) {
+            const StateKey& key = section.keys[i];
+            if (!key_in_mode(key, mode)) continue;
+            state_format_value(key_value(key), key.form, value, sizeof value);
+            doc = ini_doc_set(section.name, key.key, value, doc);
+        }
+    }
+    if (!doc) return false;
+    return ini_doc_close(path, doc, 1);
+}
+
+int32_t load_state_file(const char* name, int32_t mode) {
+    char path[kPathSize];
+    const StateSections* sections = sections_of(mode);
+    if (!sections || !state_path(name, mode, path)) return 0;
+    IniNode* doc = ini_doc_load(path);
+    if (!doc) return 0;
+    for (size_t s = 0; s < sections->read_count; ++s) {
+        const StateSection& section = *sections->read[s];
+        for (size_t i = 0; i < section.count; ++i)
+            if (key_in_mode(section.keys[i], mode)) read_key(section.keys[i], section.name, doc);
+        if (section.after_read) section.after_read();
+    }
+    ini_doc_close(path, doc, 0);
+    return 1;
+}
+
+int32_t load_state_thread(StateLoadRequest* request) {
+    if (request) load_state_file(request->name, request->mode);
     return 0;
 }

@@ -4,18 +4,20 @@
 
 extern uint8_t g_trim_from_state;   // a flag, not a code: the loaded state supplied the stabiliser trim
 
-// Modes: 0 ".Save", 1 ".Route" of RTE 1, 2 ".Route" of RTE 2, 3 ".PNL".
-void save_state_file(const char* name, int32_t mode);
-// A file that cannot be opened changes nothing and gives 0; a loaded one not 0.
+// Modes: 0 ".Save", 1 ".Route" of RTE 1, 2 ".Route" of RTE 2, 3 ".PNL". The name is a plain file name
+// (state_name_acceptable); any other is neither written nor read. The file is replaced whole, in one step;
+// true when it was written.
+bool save_state_file(const char* name, int32_t mode);
+// 1 when the file was read; 0 when it cannot be opened or holds no key, and then nothing changed.
 int32_t load_state_file(const char* name, int32_t mode);
 void apply_cold_dark_state();
 void apply_engines_running_state();
 
-// The request handed to a loading thread, by value.
-struct LoadRequest {
-    int32_t status;
+// The request handed to a loading thread.
+struct StateLoadRequest {
+    int32_t requester;   // the CDU side of a CDU request, -1 for the manager's; the load does not read it
     char name[1024];
     int32_t mode;
 };
-// Thread procedure: loads request.name in request.mode; leaves the status alone.
-int32_t load_state_thread(LoadRequest request);
+// Thread procedure: loads request->name in request->mode; gives 0.
+int32_t load_state_thread(StateLoadRequest* request);

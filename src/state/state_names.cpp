@@ -27,8 +27,9 @@ size_t path_length(int32_t mode, size_t name_length) {
 }  // namespace
 
 bool state_name_acceptable(const char* name, size_t field_size, int32_t mode) {
+    if (!name) return false;
     size_t length = strnlen(name, field_size);
-    if (length == 0 || length == field_size) return false;
+    if (length == 0 || length == field_size || length > kStateNameMax || name[0] == '.') return false;
     for (size_t i = 0; i < length; ++i) {
         if (!name_char_allowed(name[i])) return false;
         if (name[i] == '.' && i + 1 < length && name[i + 1] == '.') return false;

@@ -8,3 +8,5 @@ uint8_t door_toggle(int32_t door, bool on_ground);
 void service_door_toggle(int32_t door, bool ground);
 // Every service door shut and at rest, as the start-up leaves them.
 void service_doors_startup_reset();
+// A saved door: its flag, and the position one step short of that end, so the door step finishes the move.
+void door_restore(int32_t door, uint8_t open);

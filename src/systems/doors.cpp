@@ -7,6 +7,11 @@ uint8_t g_door_lamps[kDoorLampCount];
 ServiceDoor g_service_doors[kServiceDoorCount];
 
 
+void door_restore(int32_t door, uint8_t open) {
+    g_doors[door].open = open;
+    g_doors[door].position = open ? 99.0 : 1.0;
+}
+
 uint8_t door_toggle(int32_t door, bool on_ground) {
     uint8_t& open = g_doors[door].open;
     open = on_ground ? !open : 0;

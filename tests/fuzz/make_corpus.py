@@ -56,6 +56,10 @@ def main():
     put("ini", "aircraft_cfg", read(os.path.join(ROOT, "tests", "fixtures", "links", "aircraft.cfg")))
     put("ini", "sound8_cfg", head_lines(read(SOUND8), 16))
     put("ini", "procedure", head_lines(read(os.path.join(FIX, "Permanent", "SID", "KTST.sid")), 30))
+    state = os.path.join(ROOT, "tests", "fixtures", "state")
+    put("state_file", "seeded", read(os.path.join(state, "seeded.Save")))
+    put("state_file", "out_of_range", b"[General]\r\nLights_Test_Status=4294967299\r\nEmergency_Light_Switch_Status=-1\r\n"
+        b"CAPT_CDU_Brightness_Status=abc\r\nDOOR_L_FWD=2x\r\n")
 
     # Option files: the text read as the styles file and as a livery's file.
     options = os.path.join(ROOT, "tests", "fixtures", "options")

@@ -236,6 +236,7 @@ TEST_F(HostRunTest, CduKeysTypeAndTheScreenIsWrittenAsText) {
     std::string texts[2];
     for (std::string& text : texts) {
         fs::remove_all(tmp / "out");
+        fs::remove(tmp / "Documents/Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ/autosave_Max8.Save");   // the same start
         ASSERT_EQ(run(scenario, 34, "--companion --dump-sdk '" + (tmp / "sdk.bin").string() + "'"), 0);
         text = read_file(tmp / "out/CDU1_00032.txt");
         std::string sdk = read_file(tmp / "sdk.bin");

@@ -133,7 +133,7 @@ TEST_F(ManagerExchange, SecondLoadWhileOneRunsIsRefusedAndEachKeepsItsName) {
     manager_exchange();
     request(1, "second");
     manager_exchange();
-    EXPECT_STREQ(g_load_request.name, "first");
+    EXPECT_STREQ(g_state_load_request.name, "first");
     hold.unlock();
     wait_for_loader();
     ASSERT_EQ(state_file_calls().size(), 1u);

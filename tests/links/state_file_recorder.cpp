@@ -30,12 +30,15 @@ class FreshCalls : public ::testing::EmptyTestEventListener {
 const bool g_fresh_calls_listening = (::testing::UnitTest::GetInstance()->listeners().Append(new FreshCalls), true);
 }  // namespace
 
-void save_state_file(const char* name, int32_t mode) { record('s', name, mode); }
+bool save_state_file(const char* name, int32_t mode) {
+    record('s', name, mode);
+    return true;
+}
 int32_t load_state_file(const char* name, int32_t mode) {
     record('l', name, mode);
     return 1;
 }
-int32_t load_state_thread(LoadRequest request) {
-    record('t', request.name, request.mode);
+int32_t load_state_thread(StateLoadRequest* request) {
+    record('t', request->name, request->mode);
     return 0;
 }

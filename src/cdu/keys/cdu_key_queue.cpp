@@ -135,5 +135,10 @@ void cdu_key_run_exec(int32_t cdu, uint8_t play) {
     if (cdu == 0 || cdu == 1) run_key(cdu, key_id(cdu, kKeyExecOffset), play, 0);
 }
 
+void cdu_brightness_restore(int32_t cdu, int32_t detent) {
+    if (static_cast<uint32_t>(cdu) > 1 || static_cast<uint32_t>(detent) > static_cast<uint32_t>(kBrightnessTop)) return;
+    g_cdu_brightness[cdu] = static_cast<uint8_t>(detent);
+}
+
 LOAD_VALUES(g_cdu_brightness, g_cdu_exec_pending, g_cdu_exec_play, g_cdu_key_count, g_cdu_key_delay,
             g_cdu_key_observer, g_cdu_key_play, g_cdu_key_queue, g_cdu_key_queue_fresh)

@@ -28,6 +28,8 @@ void cdu_key_command(int32_t cdu, int32_t key, uint8_t play, bool value_zero, in
 int32_t cdu_key_index(int32_t key);
 // Runs a queued CDU key id with its recorded play flag, value 0 and (entry keys, EXEC) the queued flag set.
 void cdu_key_run_queued(int32_t cdu, int32_t id);
+// A saved brightness detent (0..20, else nothing); the caller brings the CDU's display unit to it.
+void cdu_brightness_restore(int32_t cdu, int32_t detent);
 // Runs the EXEC key action that the dispatcher deferred, with its play flag.
 void cdu_key_run_exec(int32_t cdu, uint8_t play);
 // Tests watch the keys that the drain runs.

@@ -292,6 +292,17 @@ void ctl_emergency_light_set(uint8_t play, int32_t position, int32_t guard_open)
     Emergency_Light_Switch_Status = static_cast<uint8_t>(position);
 }
 
+void ctl_emergency_light_restore(int32_t shown) {
+    Emergency_Light_Switch_Status = static_cast<uint8_t>(shown);
+    if (shown == 0) {
+        g_emergency_light_position = 2;
+        return;
+    }
+    g_emergency_light_position = shown;
+    g_emergency_light_guard.timer = kGuardUpdates;
+    g_emergency_light_guard.play = 0;
+}
+
 void ctl_not_armed_light_press(uint8_t play, int32_t value) {
     momentary_press(g_not_armed_light, play, value, "Button");
 }

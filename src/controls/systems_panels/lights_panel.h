@@ -40,6 +40,9 @@ void ctl_dome_light_set(uint8_t play, int32_t value);
 void ctl_emergency_light_dec(uint8_t play, int32_t value);
 void ctl_emergency_light_inc(uint8_t play, int32_t value);
 void ctl_emergency_light_set(uint8_t play, int32_t position, int32_t guard_open);
+// A saved switch as shown (0 guard closed, else the position with the guard open): an ARMED switch closes its
+// guard silently when the guard's time runs out, OFF and ON leave it open.
+void ctl_emergency_light_restore(int32_t shown);
 void ctl_not_armed_light_press(uint8_t play, int32_t value);
 void ctl_no_smoking_dec(uint8_t play);
 void ctl_no_smoking_inc(uint8_t play);

@@ -1,0 +1,13 @@
+#include "controls/state_sections/state_sections.h"
+
+namespace {
+
+// The order written, and the order read, which the reads' effects follow.
+const StateSection* const kPanelWritten[] = {&kGeneralSection};
+const StateSection* const kPanelRead[] = {&kGeneralSection};
+const StateSections kPanel = {kPanelWritten, sizeof kPanelWritten / sizeof kPanelWritten[0], kPanelRead,
+                              sizeof kPanelRead / sizeof kPanelRead[0]};
+
+}  // namespace
+
+void state_sections_startup() { state_sections_install(StateKind::Panel, &kPanel); }

@@ -1,0 +1,28 @@
+// The sections of the saved-state and panel files, with the controls they restore. The file frame
+// (state/state_keys.h) writes and reads them through the tables installed here.
+#pragma once
+
+#include "state/state_keys.h"
+
+// Installs the panel sections with the file frame; the start-up does it before any state file is used.
+void state_sections_startup();
+
+// The sections, each a table of its keys.
+extern const StateSection kGeneralSection;
+
+// Table rows. Integer keys are written "%d"; `fallback` is what a value outside 0..high gives.
+constexpr StateKey state_u8(const char* key, uint8_t* record, int32_t initial, int32_t high, int32_t fallback) {
+    return {key, StateForm::Int, StateRecord::U8, record, double(initial), StateTest::Range, 0.0, double(high),
+            double(fallback), nullptr, nullptr, 0, 0};
+}
+constexpr StateKey state_i32(const char* key, int32_t* record, int32_t initial, int32_t high, int32_t fallback) {
+    return {key, StateForm::Int, StateRecord::I32, record, double(initial), StateTest::Range, 0.0, double(high),
+            double(fallback), nullptr, nullptr, 0, 0};
+}
+// A key whose value is computed for writing and whose read is an action, with its test.
+constexpr StateKey state_computed(const char* key, double (*get)(int32_t), void (*apply)(int32_t, double),
+                                  int32_t index, int32_t initial, StateTest test, int32_t high = 0,
+                                  int32_t fallback = 0) {
+    return {key, StateForm::Int, StateRecord::Computed, nullptr, double(initial), test, 0.0, double(high),
+            double(fallback), get, apply, index, 0};
+}

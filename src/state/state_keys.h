@@ -1,0 +1,72 @@
+// The key tables of the saved-state and panel files. One table per section names, for every key, the record it
+// holds, how it is written and how a read value is tested and stored, so the writer and the reader cannot drift
+// apart. The sections themselves live with the controls they restore and are installed here at start-up: the
+// file frame stays below everything it saves.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+enum class StateForm : uint8_t {
+    Int,       // "%d", read as a leading decimal integer
+    Fixed0,    // "%.0f" .. "%.3f", read as a leading decimal number
+    Fixed1,
+    Fixed2,
+    Fixed3,
+    Digits5,   // five significant digits, a whole number keeping its point ("-200.")
+};
+
+enum class StateTest : uint8_t {
+    None,
+    Range,     // low..high taken, anything else (an integer compared unsigned when low is 0) gives the fallback
+    Flag,      // any non-zero value is 1
+    Keep,      // outside low..high the record keeps its value
+    Limits,    // brought into low..high
+};
+
+enum class StateRecord : uint8_t { U8, I32, F64, Computed };
+
+struct StateKey {
+    const char* key;
+    StateForm form;
+    StateRecord type;
+    void* record;                                 // the switch's record, unless Computed
+    double initial;                               // a missing key or an empty value
+    StateTest test;
+    double low, high, fallback;
+    double (*get)(int32_t index);                 // Computed: the value written
+    void (*apply)(int32_t index, double value);   // stores the tested value and does what else the read does
+    int32_t index;
+    uint8_t saved_state_only;                     // written and read in ".Save" files only
+};
+
+struct StateSection {
+    const char* name;
+    const StateKey* keys;
+    size_t count;
+    void (*after_read)();   // runs after the section's keys, whether or not the file held the section
+};
+
+// The sections of one file kind in the order written and in the order read (their effects follow that order).
+struct StateSections {
+    const StateSection* const* written;
+    size_t written_count;
+    const StateSection* const* read;
+    size_t read_count;
+};
+
+enum class StateKind : int32_t { Panel = 0, Route = 1 };
+constexpr int kStateKindCount = 2;
+
+// Modes 0 and 3 use the panel kind, 1 and 2 the route kind; a kind with nothing installed is neither written
+// nor read.
+void state_sections_install(StateKind kind, const StateSections* sections);
+const StateSections* state_sections_installed(StateKind kind);
+
+// The value texts. Each writes at most `size` bytes, always terminated.
+void state_format_value(double value, StateForm form, char* out, size_t size);
+// Windows' _gcvt form: `digits` significant digits, trailing zeros dropped, the point kept after a whole number,
+// an exponent of three digits where the number does not fit plainly.
+void state_format_digits(double value, int digits, char* out, size_t size);
+
+// The value a key's test gives for a converted value, or false when the record keeps its own.
+bool state_test_value(const StateKey& key, double value, double* out);

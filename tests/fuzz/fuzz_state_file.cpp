@@ -1,0 +1,54 @@
+// The saved-state and panel files: any text loads in modes 0 and 3 without leaving a switch outside its range,
+// and what the writer then writes loads back to the same cockpit.
+#include <string>
+
+#include "fuzz_support.h"
+#include "sim/module_context.h"
+#include "state/state_files.h"
+#include "state/state_keys.h"
+
+namespace {
+
+double value_of(const StateKey& key) {
+    switch (key.type) {
+        case StateRecord::U8: return *static_cast<const uint8_t*>(key.record);
+        case StateRecord::I32: return *static_cast<const int32_t*>(key.record);
+        case StateRecord::F64: return *static_cast<const double*>(key.record);
+        case StateRecord::Computed: return key.get(key.index);
+    }
+    return 0.0;
+}
+
+void check_ranges(const StateSections* sections) {
+    for (size_t s = 0; s < sections->read_count; ++s) {
+        const StateSection& section = *sections->read[s];
+        for (size_t i = 0; i < section.count; ++i) {
+            const StateKey& key = section.keys[i];
+            const double v = value_of(key);
+            if (key.test == StateTest::Range || key.test == StateTest::Limits) FUZZ_CHECK(v >= key.low && v <= key.high);
+            if (key.test == StateTest::Flag && key.type != StateRecord::Computed) FUZZ_CHECK(v == 0.0 || v == 1.0);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::begin_module_input(false);
+    const StateSections* sections = state_sections_installed(StateKind::Panel);
+    FUZZ_CHECK(sections != nullptr);
+    const std::string dir = g_addon_dir;
+    fuzz::write_file(dir + "\\fuzz.Save", data, size);
+    fuzz::write_file(dir + "\\Panel\\fuzz.PNL", data, size);
+    for (int32_t mode : {0, 3}) {
+        load_state_file("fuzz", mode);
+        check_ranges(sections);
+    }
+    FUZZ_CHECK(save_state_file("again", 0));
+    const std::string first = fuzz::read_file(dir + "\\again.Save");
+    FUZZ_CHECK(load_state_file("again", 0) == 1);
+    FUZZ_CHECK(save_state_file("again", 0));
+    FUZZ_CHECK(fuzz::read_file(dir + "\\again.Save") == first);
+    fuzz::end_module_input();
+    return 0;
+}

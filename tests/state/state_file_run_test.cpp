@@ -1,0 +1,74 @@
+// The state files through jexa-sim: the autosave read at start-up and written at shutdown, and the manager
+// program's panel-file requests: a save writes the file in the add-on folder, a load brings the cockpit back,
+// and a name reaching outside the folder does nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "support/sim_run.h"
+
+namespace state_file_run_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kAddon = "Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ";
+const std::string kPanel = kAddon + "/Panel/";
+
+sim_run::RunInputs requests() {
+    sim_run::RunInputs inputs(
+        "at 0 token 60 1\n"
+        "at 0 place 47.4436 -122.3016 433 270 0 ground\n"
+        "at 10 manager_request 2 \"demo_panel\"\n"
+        "at 12 manager_request 1 \"edited\"\n"
+        "at 24 manager_request 2 \"after\"\n"
+        "at 26 manager_request 1 \"demo_panel\"\n"
+        "at 38 manager_request 2 \"final\"\n"
+        "at 40 manager_request 1 \"..\\Styles\"\n"
+        "at 42 manager_request 2 \"..\\Styles\"\n"
+        "at 44 manager_request 2 \"a/b\"\n",
+        48, "--companion", sim_run::kSystemOnly);
+    inputs.documents.push_back({kAddon + "/autosave_Max8.Save", "[General]\r\nCAPT_Chart_Light_Switch_Status=9\r\n"});
+    inputs.documents.push_back({kPanel + "edited.PNL", "[General]\r\nTaxi_Light_Switch_Status=1\r\nCAPT_Map_Light_Switch_Status=15\r\n"});
+    return inputs;
+}
+
+std::set<std::string> files_under(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) names.insert(fs::relative(e.path(), dir).string());
+    return names;
+}
+
+}  // namespace
+
+TEST(StateFileRun, AutosaveAndManagerRequestsKeepTheCockpitInTheAddonFolder) {
+    const sim_run::Shared& run = sim_run::shared_run(requests());
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string saved = run.file("Documents/" + kPanel + "demo_panel.PNL");
+    ASSERT_NE(saved.find("[General]\r\nLights_Test_Status="), std::string::npos);
+    EXPECT_NE(saved.find("\r\nTaxi_Light_Switch_Status=0\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("\r\nCAPT_Chart_Light_Switch_Status=9\r\n"), std::string::npos) << "the start-up autosave";
+
+    // The edited file's switches came in; the other keys took their defaults.
+    const std::string after = run.file("Documents/" + kPanel + "after.PNL");
+    EXPECT_NE(after.find("\r\nTaxi_Light_Switch_Status=1\r\n"), std::string::npos);
+    EXPECT_NE(after.find("\r\nCAPT_Map_Light_Switch_Status=15\r\n"), std::string::npos);
+    EXPECT_NE(after.find("\r\nCAPT_Chart_Light_Switch_Status=0\r\n"), std::string::npos);
+    // Loading the first file brought its cockpit back whole.
+    EXPECT_EQ(run.file("Documents/" + kPanel + "final.PNL"), saved);
+    // The shutdown's autosave holds the same cockpit (no key of the saved state alone is built yet).
+    EXPECT_EQ(run.file("Documents/" + kAddon + "/autosave_Max8.Save"), saved);
+
+    const std::set<std::string> panel = files_under(run.dir / "Documents" / kPanel);
+    EXPECT_EQ(panel, (std::set<std::string>{".gitkeep", "demo_panel.PNL", "edited.PNL", "after.PNL", "final.PNL"}));
+    for (const std::string& name : files_under(run.dir / "Documents" / kAddon))
+        EXPECT_EQ(name.find("Styles.") == 0 && name != "Styles.ini", false) << name;
+    EXPECT_EQ(run.file("Documents/" + kAddon + "/Styles.ini"),
+              sim_run::read_file(fs::path(JEXA_SOURCE_DIR) / "data/Documents" / kAddon / "Styles.ini"));
+}
+
+}  // namespace state_file_run_test
