@@ -24,8 +24,6 @@ namespace {
 
 constexpr const char* kAircraftFolders[5] = {"Jexa 737-VIZ7", "Jexa 737-VIZ8", "Jexa 737-VIZ8200", "Jexa 737-VIZ9",
                                              "Jexa 737-VIZ10"};
-constexpr const char* kAutosaveNames[5] = {"autosave_Max7", "autosave_Max8", "autosave_Max8200", "autosave_Max9",
-                                           "autosave_Max10"};
 
 void read_cfg_values(IniNode* cfg, const char* path) {
     char text[kIniFieldSize];

@@ -34,11 +34,6 @@
 
 namespace {
 
-constexpr const char* kAutosaveNames[5] = {"autosave_Max7", "autosave_Max8", "autosave_Max8200", "autosave_Max9",
-                                           "autosave_Max10"};
-
-
-
 constexpr const char* kLiveryConfigNames[5] = {"Jexa_737_7_%d", "Jexa_737_8_%d", "Jexa_737_8200_%d",
                                                "Jexa_737_9_%d", "Jexa_737_10_%d"};
 

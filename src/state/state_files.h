@@ -10,6 +10,9 @@ extern uint8_t g_trim_from_state;   // a flag, not a code: the loaded state supp
 bool save_state_file(const char* name, int32_t mode);
 // 1 when the file was read; 0 when it cannot be opened or holds no key, and then nothing changed.
 int32_t load_state_file(const char* name, int32_t mode);
+// Each variant's autosave (.Save), read at start-up and written at shutdown.
+inline constexpr const char* kAutosaveNames[5] = {"autosave_Max7", "autosave_Max8", "autosave_Max8200",
+                                                  "autosave_Max9", "autosave_Max10"};
 void apply_cold_dark_state();
 void apply_engines_running_state();
 

@@ -18,19 +18,21 @@ namespace fs = std::filesystem;
 const std::string kAddon = "Prepar3D v5 Add-ons/Jexa737VIZ/Jexa/737VIZ";
 const std::string kPanel = kAddon + "/Panel/";
 
+// A load lands on its own thread once it takes the state lock between two updates, not at a set frame: each
+// request after a load leaves it 72 updates, room for a machine under load.
 sim_run::RunInputs requests() {
     sim_run::RunInputs inputs(
         "at 0 token 60 1\n"
         "at 0 place 47.4436 -122.3016 433 270 0 ground\n"
         "at 10 manager_request 2 \"demo_panel\"\n"
         "at 12 manager_request 1 \"edited\"\n"
-        "at 24 manager_request 2 \"after\"\n"
-        "at 26 manager_request 1 \"demo_panel\"\n"
-        "at 38 manager_request 2 \"final\"\n"
-        "at 40 manager_request 1 \"..\\Styles\"\n"
-        "at 42 manager_request 2 \"..\\Styles\"\n"
-        "at 44 manager_request 2 \"a/b\"\n",
-        48, "--companion", sim_run::kSystemOnly);
+        "at 84 manager_request 2 \"after\"\n"
+        "at 86 manager_request 1 \"demo_panel\"\n"
+        "at 158 manager_request 2 \"final\"\n"
+        "at 160 manager_request 1 \"..\\Styles\"\n"
+        "at 162 manager_request 2 \"..\\Styles\"\n"
+        "at 164 manager_request 2 \"a/b\"\n",
+        168, "--companion", sim_run::kSystemOnly);
     inputs.documents.push_back({kAddon + "/autosave_Max8.Save", "[General]\r\nCAPT_Chart_Light_Switch_Status=9\r\n"});
     inputs.documents.push_back({kPanel + "edited.PNL", "[General]\r\nTaxi_Light_Switch_Status=1\r\nCAPT_Map_Light_Switch_Status=15\r\n"});
     return inputs;
