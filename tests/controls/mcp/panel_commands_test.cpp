@@ -1,4 +1,5 @@
 #include "controls/bus/panel_commands.h"
+#include "autoflight/mcp_records.h"
 
 #include <cmath>
 
