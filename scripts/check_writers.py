@@ -164,8 +164,6 @@ MOVING = {
     "g_isdu_ent_light",  # controls <- systems
     "g_isdu_entry_error",  # controls <- systems
     "g_land_alt",  # controls <- systems
-    "g_mcp_course_1",  # controls <- autoflight, cdu, fmc
-    "g_mcp_course_2",  # controls <- autoflight, cdu, fmc
     "g_vhf_data_standby",  # controls <- systems
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
     "g_active_route",  # fmc <- autoflight, cdu, links

@@ -1,4 +1,5 @@
 #include "systems/pfd_nd_annunciations.h"
+#include "fmc/core/mcp_course_records.h"
 #include "base/load_values.h"
 
 #include <algorithm>

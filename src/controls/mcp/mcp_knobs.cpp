@@ -10,6 +10,8 @@
 #include "controls/control_models.h"
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/mcp_course_entries.h"
+#include "fmc/core/mcp_course_records.h"
 #include "fmc/core/panel_entries.h"
 #include "perf/airspeed.h"
 #include "sim/gauge_api.h"
@@ -24,8 +26,6 @@
 #include "base/numeric.h"
 #include "base/units.h"
 
-int32_t g_mcp_course_1;
-int32_t g_mcp_course_2;
 int32_t g_mcp_altitude;
 uint8_t Bank_Limit_Selector_Status;
 McpKnobAnimation g_mcp_anim;
@@ -62,8 +62,8 @@ void course_knob(int side, uint8_t play, int direction) {
     wrap_step(g_mcp_anim.course12[side], direction, 12);
     if (!mcp_gate()) return;
     int32_t counter = knob_accelerate(g_knob_accel_course[side]);
-    int32_t& course = side == 0 ? g_mcp_course_1 : g_mcp_course_2;
-    course = wrap_degrees_once(course + direction * three_steps(counter, 1, 2, 5));
+    int32_t course = side == 0 ? g_mcp_course_1 : g_mcp_course_2;
+    mcp_course_set(side, wrap_degrees_once(course + direction * three_steps(counter, 1, 2, 5)));
     course_after_change(side);
 }
 
@@ -189,7 +189,7 @@ void ctl_course_2_inc(uint8_t play) { course_knob(1, play, 1); }
 
 void ctl_course_set(int32_t side, int32_t degrees) {
     if (side < 0 || side > 1 || !mcp_gate() || degrees < 0 || degrees > 359) return;
-    (side == 0 ? g_mcp_course_1 : g_mcp_course_2) = degrees;
+    mcp_course_set(side, degrees);
     course_after_change(side);
 }
 
@@ -286,5 +286,4 @@ void ctl_mcp_vs_step(int32_t amount) {
     send(kEventVs, vs_truncated());
 }
 
-LOAD_VALUES(Bank_Limit_Selector_Status, g_mcp_altitude, g_mcp_anim, g_mcp_course_1,
-            g_mcp_course_2)
+LOAD_VALUES(Bank_Limit_Selector_Status, g_mcp_altitude, g_mcp_anim)

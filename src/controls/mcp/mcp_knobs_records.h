@@ -1,13 +1,11 @@
-// Mode control panel knobs and windows: course, bank angle and altitude (the speed, heading and V/S windows are
-// the autoflight's).
+// Mode control panel knobs and windows: bank angle and altitude (the course windows are the FMC's, the speed,
+// heading and V/S windows the autoflight's).
 // The knob handlers take a send flag: 0 when they answer the simulator's own autopilot events, so that the
 // value is not sent back.
 // Records and types only: the layers below the controls read them.
 #pragma once
 #include <cstdint>
 
-extern int32_t g_mcp_course_1;
-extern int32_t g_mcp_course_2;
 extern int32_t g_mcp_altitude;            // saved as "Altitude_Window_Display"
 extern uint8_t Bank_Limit_Selector_Status;   // 0..4
 
