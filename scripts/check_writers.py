@@ -157,14 +157,6 @@ MOVING = {
     "g_scratchpad",  # cdu <- autoflight, controls, fmc
     "g_step_altitude",  # cdu <- fmc
     "g_takeoff_heights_entered",  # cdu <- fmc
-    "g_efis_baro_mins_shown",  # controls <- systems
-    "g_efis_radio_mins_shown",  # controls <- systems
-    "g_flt_alt",  # controls <- autoflight, fmc
-    "g_isdu_clr_light",  # controls <- systems
-    "g_isdu_ent_light",  # controls <- systems
-    "g_isdu_entry_error",  # controls <- systems
-    "g_land_alt",  # controls <- systems
-    "g_vhf_data_standby",  # controls <- systems
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
     "g_active_route",  # fmc <- autoflight, cdu, links
     "g_approach_gs",  # fmc <- autoflight, cdu

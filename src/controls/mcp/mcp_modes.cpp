@@ -1,4 +1,5 @@
 #include "controls/mcp/mcp_modes.h"
+#include "controls/panel_steps.h"
 #include "autoflight/mcp_knob_entries.h"
 #include "autoflight/mcp_records.h"
 #include "base/load_values.h"
@@ -119,9 +120,7 @@ void delete_constraint(FlightPlanLeg* leg) {
 void set_cruise_altitude() {
     fmc_mcp_cruise_altitude(g_mcp_altitude);
     if (both_on_ground() && g_options.AutoFlightLandingAltitude) {
-        bool raised = g_mcp_altitude > g_flt_alt;
-        g_flt_alt = g_mcp_altitude;
-        if (raised) pressurisation_flt_alt_raised();
+        flt_alt_cruise_set(g_mcp_altitude);
     }
     char text[16];
     std::snprintf(text, sizeof text, g_cruise_alt < 10000 ? "%04d" : "%05d", g_cruise_alt);
