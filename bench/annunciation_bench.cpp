@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/mcp_records.h"
 #include "autoflight/autoflight_step.h"
 #include "autoflight/guidance_steps.h"
 #include "controls/mcp/mcp_knobs.h"

@@ -138,21 +138,6 @@ SHARED = {
 # Records still written from outside their owner's folder (owner <- the other writers), to move behind the owner's
 # operations or into the folder that writes them. The list only shrinks.
 MOVING = {
-    "g_efis_baro_mins_shown",  # controls <- systems
-    "g_efis_radio_mins_shown",  # controls <- systems
-    "g_flt_alt",  # controls <- autoflight, fmc
-    "g_isdu_clr_light",  # controls <- systems
-    "g_isdu_ent_light",  # controls <- systems
-    "g_isdu_entry_error",  # controls <- systems
-    "g_land_alt",  # controls <- systems
-    "g_lever_fraction",  # controls <- autoflight
-    "g_mcp_course_1",  # controls <- autoflight, cdu, fmc
-    "g_mcp_course_2",  # controls <- autoflight, cdu, fmc
-    "g_mcp_ias_mach",  # controls <- autoflight
-    "g_mcp_speed",  # controls <- autoflight
-    "g_mcp_vs",  # controls <- autoflight
-    "g_throttle_echo",  # controls <- autoflight
-    "g_vhf_data_standby",  # controls <- systems
     "g_display_units",  # displays <- cdu, controls, frame, gauges, systems
     "g_doors",  # systems <- controls, sim
 }

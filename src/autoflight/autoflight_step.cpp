@@ -17,7 +17,7 @@
 #include "base/frame_rate.h"
 #include "base/numeric.h"
 #include "base/units.h"
-#include "controls/keys/key_event_records.h"
+#include "systems/throttle_lever_entries.h"
 #include "systems/throttle_levers.h"
 #include "fmc/route/active_route.h"
 #include "autoflight/ap_disengage.h"
@@ -466,13 +466,14 @@ void retard_lever(int engine) {
     if (command <= 0) return;
     command = std::max(0, command - 10);
     if (g_thrust_lever_manual_hold[engine] >= 1) return;
-    g_throttle_echo[engine] = g_throttle_echo_second[engine] = 1;
+    throttle_echo_expect(engine);
+    g_throttle_echo_second[engine] = 1;
     send(engine == 0 ? key_event::kThrottle1Set : key_event::kThrottle2Set, command);
     g_thrust_event_flags[engine] = 1;
     double& position = thrust_lever_pos(engine);
     position = command / 16383.0;
     double idle = throttle_lever_idle(engine), span = throttle_lever_max(engine) - idle;
-    if (span != 0) g_lever_fraction[engine] = (position - idle) / span;
+    if (span != 0) throttle_lever_fraction_record(engine, (position - idle) / span);
     thrust_lever_driven(engine, position);
 }
 

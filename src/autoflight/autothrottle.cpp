@@ -8,8 +8,8 @@
 #include "autoflight/guidance_steps.h"
 #include "autoflight/pitch_laws.h"
 #include "base/frame_rate.h"
-#include "controls/keys/key_event_records.h"
-#include "controls/mcp/mcp_knobs_records.h"
+#include "systems/throttle_lever_entries.h"
+#include "autoflight/mcp_records.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"
@@ -72,10 +72,11 @@ void lever_output(int e, double lever, bool animate = true) {
     (e == 0 ? g_thrust_lever_cmd_1 : g_thrust_lever_cmd_2) = command;
     g_thrust_event_flags[e] = 1;
     if (g_thrust_lever_manual_hold[e] > 0) return;
-    g_throttle_echo[e] = g_throttle_echo_second[e] = 1;
+    throttle_echo_expect(e);
+    g_throttle_echo_second[e] = 1;
     trigger_key_event(e == 0 ? key_event::kThrottle1Set : key_event::kThrottle2Set, static_cast<uint32_t>(command));
     double lo = min_lever(e), span = max_lever(e) - lo;
-    if (animate && span > 0) g_lever_fraction[e] = (command / 16383.0 - lo) / span;
+    if (animate && span > 0) throttle_lever_fraction_record(e, (command / 16383.0 - lo) / span);
 }
 
 bool retard_conditions() {

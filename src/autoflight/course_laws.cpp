@@ -1,4 +1,5 @@
 #include "autoflight/course_laws.h"
+#include "fmc/core/mcp_course_records.h"
 #include "base/load_values.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "controls/fmc_source_switch_records.h"
 #include "autoflight/ap_disengage.h"
 #include "controls/mcp/efis_panel_records.h"
+#include "autoflight/mcp_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/panel_steps.h"
 #include "autoflight/autopilot_channels.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include "base/load_values.h"
+#include "controls/panel_steps.h"
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -204,8 +205,7 @@ void rebuild_cruise_altitude(int32_t list) {
     int32_t cruise = std::max(c, g_mcp_altitude);
     if (fmc_departure_cruise_altitude(cruise) && g_on_ground[0] && g_on_ground[1] &&
         g_options.AutoFlightLandingAltitude && cruise > g_flt_alt) {
-        g_flt_alt = cruise;
-        press_flight_altitude_raised();
+        flt_alt_cruise_set(cruise);
     }
     fmc_phase_reset_start();
     if (g_route_heads[list] != nullptr) {

@@ -1,4 +1,6 @@
 #include "autoflight/mcp_housekeeping.h"
+#include "fmc/core/mcp_course_entries.h"
+#include "fmc/core/mcp_course_records.h"
 
 #include <cmath>
 #include <cstdio>
@@ -198,8 +200,8 @@ double mcp_speed_knots() {
 void mcp_course_sync() {
     int32_t sim1 = saturate_to_i32(tok(kTokNav1Course)), sim2 = saturate_to_i32(tok(kTokNav2Course));
     if (g_frame_count <= 20) {
-        g_mcp_course_1 = sim1;
-        g_mcp_course_2 = sim2;
+        mcp_course_set(0, sim1);
+        mcp_course_set(1, sim2);
         return;
     }
     if (g_mcp_course_1 != sim1) send(key_event::kCourse1Set, g_mcp_course_1);

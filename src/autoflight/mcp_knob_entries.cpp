@@ -18,6 +18,9 @@
 #include "systems/irs_model.h"
 #include "systems/nav_radios.h"
 
+int32_t g_mcp_speed = 100;
+uint8_t g_mcp_ias_mach = 1;
+double g_mcp_vs;
 int32_t g_mcp_heading;
 uint8_t g_hdg_sel_turn_dir;
 uint8_t g_at_arm_switch;
@@ -80,7 +83,7 @@ void alt_hold_reaction(int32_t altitude, bool send_vs) {
     g_at_mode_request = AtMode::kSpeed;
     g_afds_pitch_armed = PitchMode::kVs;
     double vs = std::trunc(a->vertical_speed / 50) * 50;
-    g_mcp_vs = vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs;
+    mcp_vs_window_set(vs);
     if (send_vs) send(kEventVs, vs_truncated());
 }
 
@@ -91,6 +94,13 @@ bool vs_allowed_in_approach() {
 }
 
 }  // namespace
+
+void mcp_speed_window_set(uint8_t ias_mach, int32_t speed) {
+    g_mcp_ias_mach = ias_mach;
+    g_mcp_speed = speed;
+}
+
+void mcp_vs_window_set(double vs) { g_mcp_vs = vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs; }
 
 void afds_speed_knob_turned() { g_speed_sync_timer = 30; }
 
@@ -151,4 +161,5 @@ bool afds_vs_wheel_select() {
     return true;
 }
 
-LOAD_VALUES(g_at_arm_switch, g_hdg_sel_turn_dir, g_mcp_heading, g_mcp_vs_window_open)
+LOAD_VALUES(g_at_arm_switch, g_hdg_sel_turn_dir, g_mcp_heading, g_mcp_ias_mach, g_mcp_speed, g_mcp_vs,
+            g_mcp_vs_window_open)

@@ -3,6 +3,11 @@
 #pragma once
 #include <cstdint>
 
+// The speed window shows `speed` (knots when ias_mach is 1, else Mach x 1000): a knob's click, an entry, the
+// changeover or a synchronisation to the airplane's speed, each with its own limits.
+void mcp_speed_window_set(uint8_t ias_mach, int32_t speed);
+// The V/S window shows `vs` ft/min, held within -7900..6000.
+void mcp_vs_window_set(double vs);
 // The speed window turned or set: the FMC's copy of the MCP speed waits 30 updates for the knob to settle.
 void afds_speed_knob_turned();
 // A speed taken by the window; in the takeoff's climb-out under TO/GA pitch, it becomes the pilot's

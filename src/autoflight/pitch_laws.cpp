@@ -12,6 +12,7 @@
 #include "base/frame_rate.h"
 #include "controls/keys/key_event_records.h"
 #include "autoflight/pilot_input_records.h"
+#include "autoflight/mcp_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "fmc/core/fmc_perf_values.h"
 #include "fmc/core/fmc_values.h"

@@ -9,6 +9,7 @@
 #include "autoflight/nav_sources.h"
 #include "autoflight/pitch_laws.h"
 #include "autoflight/vnav.h"
+#include "autoflight/mcp_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/systems_panels/levers.h"
 #include "systems/lever_records.h"

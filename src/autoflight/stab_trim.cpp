@@ -12,6 +12,7 @@
 #include "systems/axis_shaping.h"
 #include "controls/keys/key_event_records.h"
 #include "autoflight/pilot_input_records.h"
+#include "autoflight/mcp_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/systems_panels/irs_panel_records.h"
 #include "sim/aircraft_config.h"

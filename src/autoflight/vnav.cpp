@@ -7,7 +7,7 @@
 #include "autoflight/autoflight.h"
 #include "autoflight/autoflight_air.h"
 #include "autoflight/pitch_laws.h"
-#include "controls/mcp/mcp_knobs_records.h"
+#include "autoflight/mcp_records.h"
 #include "fmc/core/scratchpad_messages.h"
 #include "fmc/core/autoflight_targets.h"
 #include "fmc/route/active_route.h"

@@ -161,6 +161,21 @@ void efis_wxr_toggle(int32_t side);
 void efis_tfc_auto_select();
 void ctl_efis_wxr_press(uint8_t play, int32_t side, int32_t animate, int32_t release);
 
+// air systems panel
+// The FLT ALT window follows the cruise altitude set on the ground (with the automatic landing altitude):
+// raised, the pressurisation climbs again.
+void flt_alt_cruise_set(int32_t feet);
+// The pressurisation's return to the field sets the LAND ALT window to the takeoff field's elevation.
+void land_alt_return_set(int32_t feet);
+
+// efis panel
+// A dead EFIS panel forgets which minimums it was showing.
+void efis_mins_shown_clear(int32_t side);
+
+// rtp panel
+// Without ACARS no radio keeps DATA in its standby window.
+void rtp_data_standby_clear();
+
 // transponder panel
 // The start-up position: 3 in the air, 0 on the ground.
 void transponder_startup_mode();
@@ -172,3 +187,8 @@ void nav_entry_clear(int32_t side);
 // irs panel
 // Ends any typing and empties the entry.
 void irs_keypad_clear();
+// The ENT and CLR keys show the levels the IRS gives them (0 off, else the brightness), a held key keeping its
+// press mark.
+void isdu_key_lights_show(uint8_t ent, uint8_t clr);
+// A dead keypad forgets that ENT refused the entry.
+void isdu_entry_refusal_clear();

@@ -234,7 +234,7 @@ void radio_power() {
     g_hf_operating[0] = hf_powered(0) && !g_fail_hf_1;
     g_hf_operating[1] = hf_powered(1) && !g_fail_hf_2;
     if (!g_options.ACARS)
-        for (uint8_t& d : g_vhf_data_standby) d = 0;
+        rtp_data_standby_clear();
 }
 
 bool radio_powered(int radio) { return radio <= kVhf3 ? vhf_powered(radio) : hf_powered(radio - kHf1); }

@@ -212,16 +212,13 @@ void count_timers(int i) {
 // ENT lights for an entry to send; CLR for a message to step through or a refused entry.
 void keypad_lights() {
     if (Lights_Test_Status == 0 && any_supply()) {
-        g_isdu_ent_light = static_cast<uint8_t>(2 + (g_isdu_ent_light >= 3 ? 3 : 0));
-        g_isdu_clr_light = static_cast<uint8_t>(2 + (g_isdu_clr_light >= 3 ? 3 : 0));
+        isdu_key_lights_show(2, 2);
         return;
     }
-    const uint8_t ent_held = g_isdu_ent_light >= 3 ? 3 : 0, clr_held = g_isdu_clr_light >= 3 ? 3 : 0;
     if (!any_supply()) {
-        g_isdu_ent_light = ent_held;
-        g_isdu_clr_light = clr_held;
+        isdu_key_lights_show(0, 0);
         g_isdu_clr_cue = 0;
-        g_isdu_entry_error = 0;
+        isdu_entry_refusal_clear();
         return;
     }
     const IrsTestState t = g_irs_test_state[shown_irs()];
@@ -235,8 +232,7 @@ void keypad_lights() {
         ent = v;
     if (t == IrsTestState::kAllLights || (t != IrsTestState::kFaultLights && (g_isdu_clr_cue || g_isdu_entry_error)))
         clr = v;
-    g_isdu_ent_light = static_cast<uint8_t>(ent + ent_held);
-    g_isdu_clr_light = static_cast<uint8_t>(clr + clr_held);
+    isdu_key_lights_show(ent, clr);
 }
 
 void gps_positions(double& k) {

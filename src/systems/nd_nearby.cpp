@@ -11,7 +11,7 @@
 #include "base/numeric.h"
 #include "base/units.h"
 #include "controls/mcp/efis_panel_records.h"
-#include "controls/mcp/mcp_knobs_records.h"
+#include "autoflight/mcp_records.h"
 #include "controls/radios/adf_panel_records.h"
 #include "controls/radios/nav_panel_records.h"
 #include "systems/nav_frequencies.h"

@@ -1,4 +1,5 @@
 #include "systems/pfd_nd_annunciations.h"
+#include "fmc/core/mcp_course_records.h"
 #include "base/load_values.h"
 
 #include <algorithm>
@@ -193,7 +194,7 @@ void minimums_alerts() {
             if (!g_deu_ready[s] || !g_efis_panel_ok[n]) {
                 g_baro_mins_alert[s][n] = g_radio_mins_alert[s][n] = 0;
                 g_baro_mins_alert_timer[s][n] = g_radio_mins_alert_timer[s][n] = -1;
-                if (!g_efis_panel_ok[n]) g_efis_baro_mins_shown[n] = g_efis_radio_mins_shown[n] = 0;
+                if (!g_efis_panel_ok[n]) efis_mins_shown_clear(n);
                 continue;
             }
             const bool ends = g_on_ground[s] || g_efis_mins_rst[n].pressed;

@@ -140,7 +140,7 @@ void state_machine() {
             const double vs = side_vs();
             if (vs < 0.0 && alt < g_press_max_alt - 1000.0) {
                 g_press_state = PressState::kReturn;
-                g_land_alt = round_to(g_press_takeoff_ref, 50);
+                land_alt_return_set(round_to(g_press_takeoff_ref, 50));
             } else if (vs >= 0.0) {
                 g_press_max_alt = alt;
             }
@@ -393,9 +393,6 @@ void update_equipment_cooling() {
 }
 
 
-void press_flight_altitude_raised() {
-    if (g_press_state == PressState::kCruise) g_press_state = PressState::kClimb;
-}
 
 LOAD_VALUES(g_cabin_altitude, g_cabin_diff, g_cabin_target_alt, g_cabin_target_psi, g_cabin_vs, g_cond_auto_fail,
             g_cond_cooling_off, g_cond_high_alt_inop, g_cond_off_sched_descent, g_cooling_airflow_timer,

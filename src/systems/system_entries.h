@@ -4,7 +4,5 @@
 
 // The ground crew refills the crew oxygen bottle.
 void oxygen_refill();
-// The pressurisation panel's flight altitude was raised: a controller in cruise goes back to climb.
-void press_flight_altitude_raised();
 // The autothrottle drove the thrust lever to a forward position (0 idle .. 1 full).
 void thrust_lever_driven(int engine, double position);

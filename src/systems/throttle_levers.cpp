@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/units.h"
-#include "controls/keys/key_event_records.h"
 #include "perf/engine_model.h"
 #include "sim/key_event_ids.h"
 #include "sim/key_event_input.h"
 #include "sim/sim_mirror.h"
 #include "systems/engines.h"
+#include "systems/throttle_lever_records.h"
 
 using namespace key_event;
 

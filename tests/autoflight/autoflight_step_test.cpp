@@ -2,6 +2,7 @@
 // would leave them, one update at a time.
 #include <cmath>
 #include "autoflight/mcp_records.h"
+#include "fmc/core/mcp_course_records.h"
 #include <cstring>
 #include <vector>
 

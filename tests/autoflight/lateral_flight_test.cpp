@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "autoflight/autoflight.h"
+#include "fmc/core/mcp_course_records.h"
 #include "autoflight/lnav.h"
 #include "displays/render_thread.h"
 #include "fmc/core/fmc_values.h"

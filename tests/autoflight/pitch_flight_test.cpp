@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/mcp_records.h"
 #include "autoflight/roll_laws.h"
 #include "controls/mcp/mcp_engage.h"
 #include "controls/mcp/mcp_knobs.h"

@@ -2,6 +2,7 @@
 // speed and glide-path laws and the flight director target; the stabilizer trim beside them.
 #include <cmath>
 #include "autoflight/pilot_input_records.h"
+#include "autoflight/mcp_records.h"
 
 #include "autoflight/guidance_steps.h"
 #include "autoflight/pitch_laws.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/mcp_records.h"
 #include "autoflight/autoflight_step.h"
 #include "autoflight/fd_checks.h"
 #include "autoflight/lnav.h"

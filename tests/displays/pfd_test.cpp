@@ -1,6 +1,7 @@
 // The primary flight display as drawn on the recording backend: the frame's placement and source values, the
 // attitude sphere and its cues, the speed tape and its bugs, the altitude tape and the vertical speed scale.
 #include "controls/mcp/efis_panel.h"
+#include "autoflight/mcp_records.h"
 #include "systems/lever_records.h"
 #include "controls/warning_panel.h"
 #include "displays/display_unit.h"

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "advisory_fixture.h"
+#include "fmc/core/mcp_course_records.h"
 #include "controls/mcp/efis_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/radios/nav_panel_records.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/mcp_records.h"
 #include "autoflight/vnav_speed_values.h"
 #include "base/units.h"
 #include "cdu/keys/vnav_entries.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/mcp_records.h"
 #include "frame/gauge_table.h"
 #include "sim/gauge_api.h"
 #include "sim/module_context.h"

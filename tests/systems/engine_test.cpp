@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "autoflight/autoflight.h"
+#include "systems/throttle_lever_records.h"
 #include "base/units.h"
 #include "controls/keys/key_event_records.h"
 #include "controls/keys/sim_key_events.h"

@@ -1,4 +1,5 @@
 #include "step_fixture.h"
+#include "autoflight/mcp_records.h"
 
 #include <cstring>
 #include <filesystem>

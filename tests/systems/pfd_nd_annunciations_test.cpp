@@ -1,4 +1,5 @@
 #include "displays/display_unit.h"
+#include "fmc/core/mcp_course_records.h"
 #include "step_fixture.h"
 
 #include <cstring>

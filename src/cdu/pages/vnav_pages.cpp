@@ -15,7 +15,7 @@
 #include "cdu/pages/page_route.h"
 #include "cdu/pages/progress_pages.h"
 #include "cdu/pages/vnav_page_parts.h"
-#include "controls/mcp/mcp_knobs_records.h"
+#include "autoflight/mcp_records.h"
 #include "fmc/core/vnav_entries.h"
 #include "fmc/route/active_route.h"
 #include "fmc/core/fmc_perf_values.h"

@@ -7,8 +7,6 @@ int32_t g_ap_elevator_axis;
 int32_t g_rudder_axis;
 uint8_t g_rudder_centre_flag;
 uint8_t g_takeoff_hold;
-uint8_t g_throttle_echo[2];
-double g_lever_fraction[2];
 
-LOAD_VALUES(g_ap_aileron_axis, g_ap_elevator_axis, g_ap_master_echo, g_lever_fraction, g_rudder_axis,
-            g_rudder_centre_flag, g_takeoff_hold, g_throttle_echo)
+LOAD_VALUES(g_ap_aileron_axis, g_ap_elevator_axis, g_ap_master_echo, g_rudder_axis, g_rudder_centre_flag,
+            g_takeoff_hold)

@@ -10,6 +10,3 @@ extern int32_t g_ap_elevator_axis;
 extern int32_t g_rudder_axis;            // the pilot's rudder axis value
 extern uint8_t g_rudder_centre_flag;     // a rudder held at its limit is to be centred
 extern uint8_t g_takeoff_hold;            // cleared by a throttle event other than the module's own lever
-
-extern uint8_t g_throttle_echo[2];     // throttle 1 and 2 set, also set by the thrust levers
-extern double g_lever_fraction[2];     // per engine, the lever's recorded fraction of its range

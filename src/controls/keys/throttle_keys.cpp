@@ -17,6 +17,8 @@
 #include "state/options.h"
 #include "systems/engine_control.h"
 #include "systems/engines.h"
+#include "systems/throttle_lever_entries.h"
+#include "systems/throttle_lever_records.h"
 
 using namespace key_event;
 
@@ -30,7 +32,7 @@ uint32_t throttle_axis(int engine) { return engine == 0 ? kThrottle1Axis : kThro
 // The autothrottle drives the lever: the answer carries its command and holds the mirror's lever records.
 void autothrottle_answer(int engine) {
     int32_t command = engine == 0 ? g_thrust_lever_cmd_1 : g_thrust_lever_cmd_2;
-    answer_key_event(g_throttle_echo[engine], throttle_set(engine), command);
+    throttle_send_own_lever(engine, command);
     for (int nth : {0, 2}) {
         if (TokenVar* r = lever_record(engine, nth)) r->value.n = r->previous.n = command / kAxis;
     }
@@ -68,17 +70,17 @@ double range_fraction(int engine, double lever) {
 void set_lever(int engine, double fraction) {
     double idle = throttle_lever_idle(engine);
     double max = throttle_lever_max(engine);
-    g_lever_fraction[engine] = fraction;
+    throttle_lever_fraction_record(engine, fraction);
     double lever = std::min(max, idle + (max - idle) * fraction);
     if (TokenVar* r = lever_record(engine, 1)) r->value.n = r->previous.n = lever;
-    answer_key_event(g_throttle_echo[engine], throttle_set(engine), saturate_to_i32(lever * kAxis));
+    throttle_send_own_lever(engine, saturate_to_i32(lever * kAxis));
     set_forward_lever(engine, fraction);   // after the answer's echo, which carries the lever rounded to the axis
 }
 
 void record_lever_fraction(int engine, double lever) {
     double fraction = range_fraction(engine, lever);
     if (std::isnan(fraction)) return;
-    g_lever_fraction[engine] = fraction;
+    throttle_lever_fraction_record(engine, fraction);
     set_forward_lever(engine, fraction);
 }
 
@@ -114,7 +116,7 @@ void throttle_key_event(int engine, const SimKeyEvent& e) {
     }
     if (e.id == own) {
         // The module's own lever: an answer here, the autothrottle's drive or the thrust limit's clamp.
-        if (take_key_echo(g_throttle_echo[engine]) || throttle_echo_second_take(engine)) {
+        if (throttle_echo_take(engine) || throttle_echo_second_take(engine)) {
             set_forward_lever(engine, range_fraction(engine, e.axis_fraction()));
             return;
         }
@@ -142,6 +144,6 @@ void reverse_lock_key_event(int engine, const SimKeyEvent& e) {
         answer_it = e.id == reverse_axis;
     }
     if (!answer_it) return;
-    answer_key_event(g_throttle_echo[engine], own, -1);
+    throttle_send_own_lever(engine, -1);   // the answer to the engine's own set event
     if (lever <= 0 && g_lever_recording[engine]) record_lever_fraction(engine, lever);
 }

@@ -1,4 +1,5 @@
 #include "controls/mcp/efis_panel.h"
+#include "controls/panel_steps.h"
 #include "base/load_values.h"
 
 #include <climits>
@@ -357,6 +358,8 @@ void copy_layers(int s, int t) {
 }
 
 }  // namespace
+
+void efis_mins_shown_clear(int32_t side) { g_efis_baro_mins_shown[side] = g_efis_radio_mins_shown[side] = 0; }
 
 void ctl_efis_vor_adf_l_dec(uint8_t play, int32_t side) {
     if (side_ok(side)) vor_adf_step(kVorAdfL, g_efis_vor_adf_l, play, side, -1);

@@ -10,6 +10,8 @@
 #include "autoflight/ap_engagement.h"
 #include "autoflight/autoflight.h"
 #include "autoflight/vnav_speed_values.h"
+#include "autoflight/mcp_knob_entries.h"
+#include "autoflight/mcp_records.h"
 #include "controls/electrical/electrical_panel.h"
 #include "controls/mcp/mcp_knobs.h"
 #include "controls/mcp/mcp_modes.h"
@@ -66,9 +68,8 @@ void cmd_press(int channel, uint8_t play, int32_t release) {
     if (!g_mcp_powered || !g_fcc_available[channel]) return;
     if (!afds_cmd_press(channel)) return;
     // Out of takeoff the climb starts at V2 + 20.
-    g_mcp_ias_mach = 1;
     int32_t kt = static_cast<int32_t>(std::lround(g_v2 + 20));
-    g_mcp_speed = kt < 100 ? 100 : kt > 340 ? 340 : kt;
+    mcp_speed_window_set(1, kt < 100 ? 100 : kt > 340 ? 340 : kt);
     trigger_key_event(key_event::kApSpeedSet, static_cast<uint32_t>(g_mcp_speed));
     afds_master_if_alone(channel);
 }

@@ -10,6 +10,8 @@
 #include "controls/control_models.h"
 #include "controls/panel_switches.h"
 #include "fmc/core/fmc_values.h"
+#include "fmc/core/mcp_course_entries.h"
+#include "fmc/core/mcp_course_records.h"
 #include "fmc/core/panel_entries.h"
 #include "perf/airspeed.h"
 #include "sim/gauge_api.h"
@@ -24,12 +26,7 @@
 #include "base/numeric.h"
 #include "base/units.h"
 
-int32_t g_mcp_course_1;
-int32_t g_mcp_course_2;
-int32_t g_mcp_speed = 100;
-uint8_t g_mcp_ias_mach = 1;
 int32_t g_mcp_altitude;
-double g_mcp_vs;
 uint8_t Bank_Limit_Selector_Status;
 McpKnobAnimation g_mcp_anim;
 
@@ -65,8 +62,8 @@ void course_knob(int side, uint8_t play, int direction) {
     wrap_step(g_mcp_anim.course12[side], direction, 12);
     if (!mcp_gate()) return;
     int32_t counter = knob_accelerate(g_knob_accel_course[side]);
-    int32_t& course = side == 0 ? g_mcp_course_1 : g_mcp_course_2;
-    course = wrap_degrees_once(course + direction * three_steps(counter, 1, 2, 5));
+    int32_t course = side == 0 ? g_mcp_course_1 : g_mcp_course_2;
+    mcp_course_set(side, wrap_degrees_once(course + direction * three_steps(counter, 1, 2, 5)));
     course_after_change(side);
 }
 
@@ -83,13 +80,9 @@ void speed_knob(uint8_t play, uint8_t send_flag, int direction) {
     if (!speed_gate()) return;
     bool fast = counter >= 4;
     if (g_mcp_ias_mach == 1) {
-        g_mcp_speed += direction * (fast ? 3 : 1);
-        if (g_mcp_speed < 100) g_mcp_speed = 100;
-        if (g_mcp_speed > 340) g_mcp_speed = 340;
+        mcp_speed_window_set(1, std::clamp(g_mcp_speed + direction * (fast ? 3 : 1), 100, 340));
     } else {
-        g_mcp_speed = g_mcp_speed / 10 * 10 + direction * (fast ? 30 : 10);
-        if (g_mcp_speed < 600) g_mcp_speed = 600;
-        if (g_mcp_speed > 820) g_mcp_speed = 820;
+        mcp_speed_window_set(0, std::clamp(g_mcp_speed / 10 * 10 + direction * (fast ? 30 : 10), 600, 820));
         afds_speed_selected();
     }
     if (send_flag) mcp_send_speed();
@@ -154,8 +147,6 @@ void altitude_knob(uint8_t play, uint8_t send_flag, int direction) {
 
 // ---- vertical speed
 
-double vs_clamp(double vs) { return vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs; }
-
 void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
     sound_play("MCPVSDial", play);
     wrap_step(g_mcp_anim.vs12, direction, 12);
@@ -167,11 +158,11 @@ void vs_wheel(uint8_t play, uint8_t send_flag, int direction) {
             vs += direction * 50;
         else
             vs = std::trunc(vs / 100) * 100 + direction * (counter < 4 ? 100 : 200);
-        g_mcp_vs = vs_clamp(vs);
+        mcp_vs_window_set(vs);
         if (send_flag) send(kEventVs, vs_truncated());
     }
     if (!afds_vs_wheel_select()) return;
-    g_mcp_vs = mcp_vs_cut(tok(kTokVerticalSpeed));   // the mirror's vertical speed, ft/min
+    mcp_vs_window_set(mcp_vs_cut(tok(kTokVerticalSpeed)));   // the mirror's vertical speed, ft/min
     if (send_flag) send(kEventVs, vs_truncated());
 }
 
@@ -188,7 +179,7 @@ void mcp_send_speed() {
 
 double mcp_vs_cut(double vs) {
     double step = std::fabs(vs) < 1000 ? 50 : 100;
-    return vs_clamp(std::trunc(vs / step) * step);
+    return std::trunc(vs / step) * step;
 }
 
 void ctl_course_1_dec(uint8_t play) { course_knob(0, play, -1); }
@@ -198,7 +189,7 @@ void ctl_course_2_inc(uint8_t play) { course_knob(1, play, 1); }
 
 void ctl_course_set(int32_t side, int32_t degrees) {
     if (side < 0 || side > 1 || !mcp_gate() || degrees < 0 || degrees > 359) return;
-    (side == 0 ? g_mcp_course_1 : g_mcp_course_2) = degrees;
+    mcp_course_set(side, degrees);
     course_after_change(side);
 }
 
@@ -210,12 +201,10 @@ void ctl_mcp_speed_set(int32_t unit, double speed) {
     if (!speed_gate()) return;
     bool accepted = false;
     if (unit != 0 && speed >= 100 && speed < 340) {
-        g_mcp_ias_mach = 1;
-        g_mcp_speed = static_cast<int32_t>(speed);
+        mcp_speed_window_set(1, static_cast<int32_t>(speed));
         accepted = true;
     } else if (unit == 0 && speed >= 0.60 && speed < 0.82) {
-        g_mcp_ias_mach = 0;
-        g_mcp_speed = static_cast<int32_t>(speed * 1000);
+        mcp_speed_window_set(0, static_cast<int32_t>(speed * 1000));
         accepted = true;
     }
     if (accepted) afds_speed_selected();
@@ -227,16 +216,10 @@ void ctl_mcp_changeover_press(uint8_t play, int32_t release) {
     if (!speed_gate()) return;
     if (g_mcp_ias_mach == 1) {
         int32_t m = mach_window_for_ias();
-        if (m >= 599) {
-            g_mcp_ias_mach = 0;
-            g_mcp_speed = std::min(m, 820);
-        }
+        if (m >= 599) mcp_speed_window_set(0, std::min(m, 820));
     } else {
         int32_t k = ias_for_mach_window();
-        if (k > 99) {
-            g_mcp_ias_mach = 1;
-            g_mcp_speed = std::min(k, 340);
-        }
+        if (k > 99) mcp_speed_window_set(1, std::min(k, 340));
     }
     mcp_send_speed();
 }
@@ -244,11 +227,9 @@ void ctl_mcp_changeover_press(uint8_t play, int32_t release) {
 void ctl_mcp_ias_mach_set(int32_t unit) {
     if (!speed_gate()) return;
     if (unit == 0 && g_mcp_ias_mach == 1) {
-        g_mcp_speed = std::clamp(mach_window_for_ias(), 600, 820);
-        g_mcp_ias_mach = 0;
+        mcp_speed_window_set(0, std::clamp(mach_window_for_ias(), 600, 820));
     } else if (unit == 1 && g_mcp_ias_mach == 0) {
-        g_mcp_speed = std::clamp(ias_for_mach_window(), 100, 340);
-        g_mcp_ias_mach = 1;
+        mcp_speed_window_set(1, std::clamp(ias_for_mach_window(), 100, 340));
     } else {
         return;
     }
@@ -301,9 +282,8 @@ void ctl_mcp_vs_step(int32_t amount) {
         step = amount > 0 ? 300 : amount < 0 ? -300 : 0;
     else
         step = std::trunc(amount / (std::abs(amount) < 1000 ? 50.0 : 100.0)) * (std::abs(amount) < 1000 ? 50 : 100);
-    g_mcp_vs = vs_clamp(g_mcp_vs + step);
+    mcp_vs_window_set(g_mcp_vs + step);
     send(kEventVs, vs_truncated());
 }
 
-LOAD_VALUES(Bank_Limit_Selector_Status, g_mcp_altitude, g_mcp_anim, g_mcp_course_1,
-            g_mcp_course_2, g_mcp_ias_mach, g_mcp_speed, g_mcp_vs)
+LOAD_VALUES(Bank_Limit_Selector_Status, g_mcp_altitude, g_mcp_anim)

@@ -34,5 +34,6 @@ void ctl_mcp_vs_step(int32_t amount);
 bool mcp_gate();
 // The speed window's key event: the speed set event with knots, or the Mach set event with Mach x 100.
 void mcp_send_speed();
-// A vertical speed cut toward zero to 50 ft/min (under 1000) or 100, held within -7900..6000.
+// A vertical speed cut toward zero to 50 ft/min (under 1000) or 100, for the V/S window (which holds it within
+// its limits).
 double mcp_vs_cut(double vs);

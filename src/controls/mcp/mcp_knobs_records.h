@@ -1,16 +1,12 @@
-// Mode control panel knobs and windows: course, IAS/MACH, bank angle, heading, altitude and vertical speed.
+// Mode control panel knobs and windows: bank angle and altitude (the course windows are the FMC's, the speed,
+// heading and V/S windows the autoflight's).
 // The knob handlers take a send flag: 0 when they answer the simulator's own autopilot events, so that the
 // value is not sent back.
 // Records and types only: the layers below the controls read them.
 #pragma once
 #include <cstdint>
 
-extern int32_t g_mcp_course_1;
-extern int32_t g_mcp_course_2;
-extern int32_t g_mcp_speed;               // saved as "IASMACH_Window": knots, or Mach x 1000
-extern uint8_t g_mcp_ias_mach;                  // 1 IAS shown, 0 Mach
 extern int32_t g_mcp_altitude;            // saved as "Altitude_Window_Display"
-extern double g_mcp_vs;                   // ft/min
 extern uint8_t Bank_Limit_Selector_Status;   // 0..4
 
 // Animation indexes for the virtual cockpit and the state export.

@@ -1,4 +1,5 @@
 #include "controls/mcp/mcp_modes.h"
+#include "controls/panel_steps.h"
 #include "autoflight/mcp_knob_entries.h"
 #include "autoflight/mcp_records.h"
 #include "base/load_values.h"
@@ -55,7 +56,7 @@ bool both_on_ground() { return g_on_ground[0] != 0 && g_on_ground[1] != 0; }
 // The side's vertical speed cut to the window's steps, into the window and sent.
 void take_side_vs() {
     const AdiruAirData& a = g_adiru[g_ap_side == 1 ? 1 : 0];
-    g_mcp_vs = a.air_data_valid ? mcp_vs_cut(a.vertical_speed) : 0.0;
+    mcp_vs_window_set(a.air_data_valid ? mcp_vs_cut(a.vertical_speed) : 0.0);
     trigger_key_event(key_event::kApVsSet, static_cast<uint32_t>(static_cast<int32_t>(g_mcp_vs)));
 }
 
@@ -67,11 +68,11 @@ void at_arm_speed_sync() {
     if (g_mcp_ias_mach == 1) {
         double ias = g_adiru[0].ias_valid ? g_adiru[0].ias : g_adiru[1].ias_valid ? g_adiru[1].ias : 0.0;
         int32_t kt = static_cast<int32_t>(ias + 0.5);
-        g_mcp_speed = kt < 100 ? 100 : kt > 340 ? 340 : kt;
+        mcp_speed_window_set(1, kt < 100 ? 100 : kt > 340 ? 340 : kt);
     } else {
         double mach = g_adiru[0].mach_valid ? g_adiru[0].mach : g_adiru[1].mach_valid ? g_adiru[1].mach : 0.0;
         int32_t m = static_cast<int32_t>(mach * 1000 + 0.5);
-        g_mcp_speed = m < 600 ? 600 : m > 820 ? 820 : m;
+        mcp_speed_window_set(0, m < 600 ? 600 : m > 820 ? 820 : m);
     }
     mcp_send_speed();
 }
@@ -119,9 +120,7 @@ void delete_constraint(FlightPlanLeg* leg) {
 void set_cruise_altitude() {
     fmc_mcp_cruise_altitude(g_mcp_altitude);
     if (both_on_ground() && g_options.AutoFlightLandingAltitude) {
-        bool raised = g_mcp_altitude > g_flt_alt;
-        g_flt_alt = g_mcp_altitude;
-        if (raised) pressurisation_flt_alt_raised();
+        flt_alt_cruise_set(g_mcp_altitude);
     }
     char text[16];
     std::snprintf(text, sizeof text, g_cruise_alt < 10000 ? "%04d" : "%05d", g_cruise_alt);

@@ -1,4 +1,5 @@
 #include "controls/radios/rtp_panel.h"
+#include "controls/panel_steps.h"
 #include "base/load_values.h"
 
 #include <cstdio>
@@ -300,6 +301,10 @@ void ctl_rtp_freq_whole_dec(uint8_t play, int32_t panel) { freq_knob(play, panel
 void ctl_rtp_freq_whole_inc(uint8_t play, int32_t panel) { freq_knob(play, panel, true, +1); }
 
 void ctl_rtp_test_press(uint8_t play, int32_t panel, int32_t value) { press(panel, kRtpTest, play, value); }
+
+void rtp_data_standby_clear() {
+    for (uint8_t& d : g_vhf_data_standby) d = 0;
+}
 
 void rtp_panel_step() {
     for (int n = 0; n < kRtpCount; ++n) {

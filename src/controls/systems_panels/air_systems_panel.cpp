@@ -1,4 +1,5 @@
 #include "controls/systems_panels/air_systems_panel.h"
+#include "controls/panel_steps.h"
 #include "base/load_values.h"
 
 #include "controls/bus/command_rows.h"
@@ -98,6 +99,18 @@ void flt_alt_turn(uint8_t play, int dir) {
     if (dir > 0 && g_flt_alt > before) pressurisation_flt_alt_raised();
     pressurisation_return_flt_alt(g_flt_alt);
 }
+
+}  // namespace
+
+void flt_alt_cruise_set(int32_t feet) {
+    bool raised = feet > g_flt_alt;
+    g_flt_alt = feet;
+    if (raised) pressurisation_flt_alt_raised();
+}
+
+void land_alt_return_set(int32_t feet) { g_land_alt = feet; }
+
+namespace {
 
 void land_alt_turn(uint8_t play, int dir) {
     if (g_land_alt < -9999) g_land_alt = 0;

@@ -24,6 +24,7 @@
 #include "systems/fire_protection.h"
 #include "systems/engine_control.h"
 #include "systems/engines.h"
+#include "systems/throttle_lever_entries.h"
 #include "base/units.h"
 
 uint8_t Engine_1_Start_Switch_Status = 1, Engine_2_Start_Switch_Status = 1;
@@ -163,7 +164,7 @@ void thrust_lever_set(int engine, int32_t lever, int32_t hold) {
         }
         const double idle = g_engine_idle_lever[engine] > 0.0 ? g_engine_idle_lever[engine] : 0.0;
         throttle = ((full - idle) * e + idle) * 16383.0 + 0.5;
-        g_throttle_echo[engine] = 1;
+        throttle_echo_expect(engine);
         throttle_echo_second_expect(engine);
         engine_thrust_lever_forward(engine, e);
     } else {

@@ -250,6 +250,13 @@ void irs_keypad_clear() {
     g_isdu_entry[0] = 0;
 }
 
+void isdu_key_lights_show(uint8_t ent, uint8_t clr) {
+    g_isdu_ent_light = static_cast<uint8_t>(ent + (g_isdu_ent_light >= 3 ? 3 : 0));
+    g_isdu_clr_light = static_cast<uint8_t>(clr + (g_isdu_clr_light >= 3 ? 3 : 0));
+}
+
+void isdu_entry_refusal_clear() { g_isdu_entry_error = 0; }
+
 void ctl_irs_transfer_dec(uint8_t play) { transfer_moved(position_step(IRS_Switch_Status, -1, 2, play, "Switch")); }
 void ctl_irs_transfer_inc(uint8_t play) { transfer_moved(position_step(IRS_Switch_Status, +1, 2, play, "Switch")); }
 void ctl_irs_transfer_set(uint8_t play, int32_t value) {

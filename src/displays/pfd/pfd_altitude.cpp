@@ -6,6 +6,7 @@
 #include "autoflight/autoflight.h"
 #include "base/numeric.h"
 #include "controls/mcp/efis_panel_records.h"
+#include "autoflight/mcp_records.h"
 #include "controls/mcp/mcp_knobs_records.h"
 #include "controls/radios/transponder_panel_records.h"
 #include "displays/pfd/pfd_elements.h"

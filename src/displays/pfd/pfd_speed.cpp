@@ -8,7 +8,7 @@
 #include "cdu/keys/vnav_entries.h"
 #include "cdu/pages/page_entries.h"
 #include "systems/du_page_items.h"
-#include "controls/mcp/mcp_knobs_records.h"
+#include "autoflight/mcp_records.h"
 #include "controls/systems_panels/levers.h"
 #include "systems/lever_records.h"
 #include "displays/pfd/pfd_elements.h"

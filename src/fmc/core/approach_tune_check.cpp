@@ -1,4 +1,5 @@
 #include "fmc/core/approach_tune_check.h"
+#include "fmc/core/mcp_course_records.h"
 #include "base/load_values.h"
 #include "fmc/route/active_route.h"
 #include "fmc/core/fmc_steps.h"

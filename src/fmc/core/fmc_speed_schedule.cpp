@@ -8,7 +8,7 @@
 #include "base/geodesy.h"
 #include "base/units.h"
 #include "cdu/keys/vnav_entries.h"
-#include "controls/mcp/mcp_knobs_records.h"
+#include "autoflight/mcp_records.h"
 #include "fmc/route/active_route.h"
 #include "controls/systems_panels/levers.h"
 #include "systems/lever_records.h"

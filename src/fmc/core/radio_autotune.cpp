@@ -1,4 +1,5 @@
 #include "fmc/core/radio_autotune.h"
+#include "fmc/core/mcp_course_entries.h"
 #include "base/load_values.h"
 #include "fmc/core/fmc_steps.h"
 
@@ -48,7 +49,6 @@ constexpr uint32_t kNavSet[2] = {key_event::kNav1Set, key_event::kNav2Set};
 constexpr uint32_t kAdfSet[2] = {key_event::kAdf1Set, key_event::kAdf2Set};
 
 uint32_t& active_freq(int32_t n) { return n == 0 ? NAV1_ActiveFreq : NAV2_ActiveFreq; }
-int32_t& mcp_course(int32_t n) { return n == 0 ? g_mcp_course_1 : g_mcp_course_2; }
 
 bool all_digits(const char* s, int32_t n) {
     for (int32_t i = 0; i < n; ++i)
@@ -263,7 +263,7 @@ void radio_autotune_update() {
             first->frequence[0]) {
             if (tune_text(n, first->frequence, true)) tuned = held = true;
             if (first->condition == LabelKind::kNavaid && first->radial >= 0 && first->dist <= 0.0 && g_course_autoset[n])
-                mcp_course(n) = first->radial;
+                mcp_course_set(n, first->radial);
         }
         // The approach's localizer or GLS channel once the approach is near.
         const ProcedureLeg* app = route_selected_approach(false);
@@ -275,7 +275,7 @@ void radio_autotune_update() {
             latlon_valid(&first_pos) && near) {
             if (tune_text(n, g_approach_freq_text, false)) {
                 tuned = held = true;
-                if (g_course_autoset[n] && g_approach_course <= 360) mcp_course(n) = g_approach_course;
+                if (g_course_autoset[n] && g_approach_course <= 360) mcp_course_set(n, g_approach_course);
             }
         }
         // Otherwise the nearest VOR once the FMC has set a frequency itself, unless an approach mode flies. A

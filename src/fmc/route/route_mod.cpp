@@ -1,4 +1,5 @@
 #include "fmc/route/route_mod.h"
+#include "controls/panel_steps.h"
 #include "base/load_values.h"
 
 #include <cstring>
@@ -130,9 +131,7 @@ void carry_cruise_wind(FlightPlanLeg* leg, int32_t dir, int32_t speed) {
 void common_exec_steps() {
     if (g_cruise_alt_mod != g_cruise_alt && g_cruise_alt_mod > 0 && g_on_ground[0] && g_on_ground[1] &&
         g_options.AutoFlightLandingAltitude) {
-        bool raised = g_cruise_alt_mod > g_flt_alt;
-        g_flt_alt = g_cruise_alt_mod;
-        if (raised) press_flight_altitude_raised();
+        flt_alt_cruise_set(g_cruise_alt_mod);
     }
     if (g_phase_to_cruise && g_flight_phase > FlightPhase::Cruise) {
         flight_phase_set(FlightPhase::Cruise);

@@ -1,5 +1,6 @@
 // The alert lights, the autopilot disconnect aural and the altitude alert.
 #include "autoflight/annunciation/annunciation_fixture.h"
+#include "autoflight/mcp_records.h"
 #include "autoflight/autoflight_step.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Cruise time acceleration, the automatic pauses and the fuel pump automation, against a simulator whose
 // rate follows the module's rate events as the host's does.
 #include "autoflight/annunciation/annunciation_fixture.h"
+#include "autoflight/mcp_records.h"
 #include "controls/systems_panels/fuel_panel.h"
 #include "sim/key_event_ids.h"
 #include "sim/module_context.h"

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cdu/cdu_lamps.h"
+#include "fmc/core/mcp_course_records.h"
 #include "cdu/keys/cdu_page_state.h"
 #include "cdu/keys/nav_data_entry.h"
 #include "cdu/keys/nav_options.h"

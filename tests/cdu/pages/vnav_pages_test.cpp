@@ -3,6 +3,7 @@
 #include <string>
 
 #include "autoflight/autoflight.h"
+#include "autoflight/mcp_records.h"
 #include "autoflight/vnav.h"
 #include "fmc/core/fmc_values.h"
 #include "base/geodesy.h"

@@ -1,4 +1,5 @@
 #include "controls/keys/sim_key_events.h"
+#include "systems/throttle_lever_records.h"
 #include "autoflight/mcp_records.h"
 
 #include "controls/systems_panels/flight_control_panel.h"

@@ -1,4 +1,5 @@
 #include "controls/mcp/mcp_knobs.h"
+#include "fmc/core/mcp_course_records.h"
 #include "autoflight/mcp_records.h"
 
 #include "fmc/core/fmc_values.h"

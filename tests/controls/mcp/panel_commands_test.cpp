@@ -1,4 +1,6 @@
 #include "controls/bus/panel_commands.h"
+#include "fmc/core/mcp_course_records.h"
+#include "autoflight/mcp_records.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "controls/bus/command_bus.h"
+#include "systems/throttle_lever_records.h"
 #include "controls/electrical/electrical_panel.h"
 #include "controls/systems_panels/engine_apu_panel.h"
 #include "controls/systems_panels/fire_panel.h"

@@ -1,4 +1,5 @@
 #include "controls/systems_panels/engine_apu_panel.h"
+#include "systems/throttle_lever_records.h"
 #include "support/controls_fixture.h"
 #include "controls/keys/sim_key_events.h"
 #include "support/sound_recorder/sound_recorder.h"

@@ -2,6 +2,7 @@
 // begins a pilot entry that always continues on REF NAV DATA, where its position and elevation are typed,
 // and that EXEC stores.
 #include "cdu/keys/pages/nav_data_actions.h"
+#include "fmc/core/mcp_course_entries.h"
 #include "base/load_values.h"
 #include "cdu/keys/cdu_selections.h"
 
@@ -370,7 +371,7 @@ void tune_receiver(uint32_t cdu, int32_t side) {
         return;
     }
     fmc_nav_tune_from_cdu(side, bcd);
-    if (new_course >= 0) (side == 0 ? g_mcp_course_1 : g_mcp_course_2) = new_course;
+    if (new_course >= 0) mcp_course_set(side, new_course);
     clear_pad(cdu);
 }
 
