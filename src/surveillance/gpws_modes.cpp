@@ -16,6 +16,7 @@
 #include "sound/sound_table.h"
 #include "state/options.h"
 #include "surveillance/alert_table.h"
+#include "surveillance/speed_limits.h"
 #include "surveillance/tcas_traffic.h"
 #include "systems/air_ground.h"
 #include "systems/electrical.h"
@@ -172,7 +173,7 @@ void bank_display_flag(const Inputs& in) {
         g_gpws_pitch_latch = 1;
     else if (pitch > -10.0 || bank <= 60.0)
         g_gpws_pitch_latch = 0;
-    const bool held_off = g_hgs.roll_disagree != 0;
+    const bool held_off = g_stick_shaker[0] || g_hgs.roll_disagree;
     if (!g_gpws_bank_alert) {
         const double limit = g_gpws_pitch_latch ? 65.0 : 45.0;
         if (in.attitude && bank >= limit && !held_off) g_gpws_bank_alert = 1;

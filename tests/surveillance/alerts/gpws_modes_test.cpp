@@ -6,6 +6,7 @@
 #include "state/options.h"
 #include "support/sound_recorder/sound_recorder.h"
 #include "surveillance/gpws_modes.h"
+#include "surveillance/speed_limits.h"
 #include "surveillance/surveillance.h"
 #include "surveillance/tcas_traffic.h"
 #include "systems/air_ground.h"
@@ -148,6 +149,9 @@ TEST(GpwsModes, BankAngleOnEachCrossing) {
     updates(2);
     EXPECT_EQ(g_gpws_bank_alert, 1);
     EXPECT_EQ(sound_requests("BankAngle", 1), 2);
+    g_stick_shaker[0] = 1;   // the stall warning takes the flag down
+    updates(1);
+    EXPECT_EQ(g_gpws_bank_alert, 0);
 }
 
 TEST(GpwsModes, WindshearWinsOverEveryMode) {
