@@ -7,6 +7,7 @@
 #include "surveillance/alert_lights.h"
 #include "surveillance/alert_raise.h"
 #include "surveillance/alert_table.h"
+#include "surveillance/gpws_records.h"
 #include "systems/flight_controls.h"
 
 namespace {
@@ -105,5 +106,5 @@ void gpws_test_advance() {
 }
 
 void gpws_glideslope_inhibit() {
-    if (g_gpws_alert_state == GpwsAlert::kGlideslope) g_gs_inhibit = 1;
+    if (g_gpws_alert_code == kGpwsGlideslope) g_gs_inhibit = 1;
 }

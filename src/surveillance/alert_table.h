@@ -46,9 +46,7 @@ enum GearHornState : int32_t {
 extern int32_t g_gear_horn_state;
 
 // The GPWS step's records that its controls change.
-// The GPWS step's active alert, an index into its alert list; the ones read outside it are named.
-enum class GpwsAlert : int32_t { kWindshear = 0, kGlideslope = 12, kBankAngle = 13, kNone = 14 };
-extern GpwsAlert g_gpws_alert_state;
+// The glideslope alert's inhibit: the BELOW G/S push sets it, the alert's absence clears it.
 extern uint8_t g_gs_inhibit;
 // The self test's step through its sequence, a count rather than a code: idle, then 17 to 34.
 extern int32_t g_gpws_test_state;

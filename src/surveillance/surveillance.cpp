@@ -3,6 +3,7 @@
 
 #include "controls/panel_steps.h"
 #include "sim/module_entry.h"
+#include "surveillance/gpws_modes.h"
 #include "surveillance/tcas_threats.h"
 #include "surveillance/tcas_traffic.h"
 
@@ -17,7 +18,10 @@ void tcas_frame_update() {
     }
     predict_track_points();
 }
-void gpws_update() { gpws_panel_step(); }
+void gpws_update() {
+    gpws_panel_step();
+    gpws_modes_step();
+}
 void airport_map_update() {}
 void terrain_frame_update() {}
 

@@ -3,6 +3,7 @@
 #include "controls/bus/command_bus.h"
 #include "support/panel_fixture.h"
 #include "surveillance/alert_table.h"
+#include "surveillance/gpws_records.h"
 #include "controls/systems_panels/fuel_panel.h"
 #include "sim/token_ids.h"
 #include "systems/electrical.h"
@@ -120,7 +121,7 @@ TEST_F(WarningPanel, GpwsInhibitGuardOpensThenMoves) {
 }
 
 TEST_F(WarningPanel, GlideslopeInhibitReadsTheSecondValue) {
-    g_gpws_alert_state = GpwsAlert::kGlideslope;
+    g_gpws_alert_code = kGpwsGlideslope;
     dispatch_control_command(1385, 1.0, 1.0, 0.0);   // value 1, second value 0: a press
     EXPECT_EQ(g_gs_inhibit, 1);
     EXPECT_EQ(g_gs_inhibit_button[0].pressed, 3);

@@ -101,12 +101,12 @@ TEST_F(Nd, GpwsSelfTestSequence) {
         EXPECT_EQ(has_text(rs, "TERR TEST"), c.phase == 2400000) << c.phase;
     }
     g_gpws_test_timer = -1;
-    g_gpws_alert = 6;
-    g_gpws_alert_obstacle = 1;
+    g_gpws_alert_code = 6;
+    g_gpws_obstacle_alert = 1;
     const auto rs = nd(4);
     ASSERT_NE(text_at_x(rs, "OBSTACLE", 695), nullptr);
     EXPECT_EQ(text_at_x(rs, "OBSTACLE", 695)->argb, colour(kPalAmber));
-    g_gpws_alert_obstacle = 0;
+    g_gpws_obstacle_alert = 0;
 }
 
 TEST_F(Nd, TerrainPeaksRoundAndColourAgainstTheAltitude) {

@@ -104,7 +104,7 @@ inline void pfd_instruments_resting() {
     g_vpath_alert_timer = -1;
     g_fma_shown = FmaShown{};
     g_lateral_mode = g_pitch_mode = 0;
-    g_gpws_alert = 14;
+    g_gpws_alert_code = 14;
     g_gpws_test_timer = -1;
     g_gpws_test_phase = 0;
     g_pws_level = 0;
@@ -173,7 +173,7 @@ inline void level_flight() {
     g_tcas_failed = 0;
     g_tcas_mode = TcasMode::kStandby;
     g_tcas_test_timer = -1;
-    g_gpws_alert_state = GpwsAlert::kNone;
+    g_gpws_alert_code = kGpwsNone;
     g_vmax_speed = g_max_manoeuvre_speed = g_stick_shaker_speed = g_min_manoeuvre_speed = -1;
     g_speed_limits_valid[0] = g_speed_limits_valid[1] = 0;
     g_min_manoeuvre_shown = g_airborne_settled = 0;

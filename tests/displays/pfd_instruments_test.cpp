@@ -683,7 +683,7 @@ TEST_F(PfdInstruments, WarningByPriority) {
         {14, -1, 0, 0, 0, 1, 1, "MAX REVERSE", true}, {14, -1, 0, 0, 0, 0, 1, "GO AROUND", true},
     };
     for (const auto& c : cases) {
-        g_gpws_alert = c.alert;
+        g_gpws_alert_code = c.alert;
         g_gpws_test_timer = c.timer;
         g_gpws_test_phase = c.phase;
         g_pws_level = c.pws;

@@ -10,12 +10,10 @@
 #include "controls/fmc_source_switch_records.h"
 #include "fmc/core/gls_channels.h"
 #include "fmc/path/runway_lookup_records.h"
+#include "surveillance/gpws_records.h"
 #include "systems/lever_records.h"
 
 
-// GPWS: alert 0 windshear warning, 3 terrain warning, 6 terrain caution; -1 none.
-extern int32_t g_gpws_alert;
-extern uint8_t g_gpws_alert_obstacle;
 extern int32_t g_gpws_test_phase;          // the self test's progress counter
 
 // The ranges of the self test's counter in which the displays show each test annunciation.

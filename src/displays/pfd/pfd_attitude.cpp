@@ -98,7 +98,7 @@ void pitch_scale(PfdKit& k, const PfdSources& p) {
 void roll_pointer(PfdKit& k, const PfdSources& p) {
     const PfdInputs& in = k.in;
     const bool upset = in.g_bank_upset != 0;
-    const bool normal = std::fabs(p.bank) < 35.0 && in.g_gpws_alert_state != GpwsAlert::kBankAngle;
+    const bool normal = std::fabs(p.bank) < 35.0 && in.g_gpws_alert_code != kGpwsBankAngle;
     const gfx::PointF tri[3] = {{-7, -75}, {7, -75}, {0, -84}};
     if (normal && !upset)
         k.outline(kPenWhite, tri, 3);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "displays/display_snapshot.h"
+#include "surveillance/gpws_records.h"
 #include "autoflight/mcp_records.h"
 #include "displays/pfd/pfd_info_texts.h"
 #include "displays/pfd/pfd_receivers.h"
