@@ -146,10 +146,10 @@ void draw_pws_icon(const Frame& f) {
 void draw_windshear(const Frame& f) {
     const DrawInputs& in = *f.in;
     const bool test = in.g_gpws_test_timer > 0 && kGpwsTestWindshear.holds(in.g_gpws_test_phase);
-    if (!(in.g_gpws_alert_code == 0 || in.g_pws_level != 0 || test)) return;
+    if (!(in.g_gpws_alert_code == kGpwsWindshear || in.g_pws_level != 0 || test)) return;
     const float base = f.format == 4 ? 350.0f : f.x0;
     f.fill_rect(kPalBackground, base + 280, 204, 64, 13);
-    const bool red = in.g_gpws_alert_code == 0 || in.g_pws_level == 2 || test;
+    const bool red = in.g_gpws_alert_code == kGpwsWindshear || in.g_pws_level == 2 || test;
     f.text("WINDSHEAR", 10.8f, base + 345, 206, gfx::kAlignRightTop, red ? kPalRed : kPalAmber);
 }
 

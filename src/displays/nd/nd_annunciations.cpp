@@ -229,8 +229,8 @@ void centre_message(const Frame& f) {
 
 void draw_alert_text(Frame& f) {
     const DrawInputs& in = *f.in;
-    if (in.g_gpws_alert_code == 3 || in.g_gpws_alert_code == 6)
-        alert_text(f, in.g_gpws_obstacle_alert ? "OBSTACLE" : "TERRAIN", in.g_gpws_alert_code == 3 ? kPalRed : kPalAmber);
+    if (in.g_gpws_alert_code == kGpwsLookaheadWarning || in.g_gpws_alert_code == kGpwsLookaheadCaution)
+        alert_text(f, in.g_gpws_obstacle_alert ? "OBSTACLE" : "TERRAIN", in.g_gpws_alert_code == kGpwsLookaheadWarning ? kPalRed : kPalAmber);
 }
 
 void draw_annunciations(Frame& f) {

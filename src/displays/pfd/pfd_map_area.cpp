@@ -121,9 +121,9 @@ void pws_icon(const Area& a) {
 
 void windshear_text(const Area& a) {
     const bool test = g_gpws_test_timer > 0 && kGpwsTestWindshear.holds(g_gpws_test_phase);
-    if (!(g_gpws_alert_code == 0 || g_pws_level > 0 || test)) return;
+    if (!(g_gpws_alert_code == kGpwsWindshear || g_pws_level > 0 || test)) return;
     a.fill_rect(kPalBackground, a.ox + 410, 408, 52, 13);
-    const bool red = g_gpws_alert_code == 0 || g_pws_level == 2 || test;
+    const bool red = g_gpws_alert_code == kGpwsWindshear || g_pws_level == 2 || test;
     a.text("WINDSHEAR", 9.5f, a.ox + 463, 410, gfx::kAlignRightTop, red ? kPalRed : kPalAmber);
 }
 
