@@ -3,6 +3,7 @@
 
 #include "controls/panel_steps.h"
 #include "sim/module_entry.h"
+#include "surveillance/nearest_airport.h"
 #include "surveillance/tcas_threats.h"
 #include "surveillance/tcas_traffic.h"
 
@@ -17,8 +18,10 @@ void tcas_frame_update() {
     }
     predict_track_points();
 }
-void gpws_update() { gpws_panel_step(); }
-void airport_map_update() {}
+void gpws_update() {
+    gpws_reference_update();
+    gpws_panel_step();
+}
 void terrain_frame_update() {}
 
 void dem_open_tiles() {}
