@@ -65,15 +65,15 @@ struct MapParking {
 };
 
 struct AirportMap {
-    char ident[6];   // "" empty
-    int32_t runways, points, taxiways, aprons, helipads, parkings;
+    char ident[6] = "";
+    int32_t runways = 0, points = 0, taxiways = 0, aprons = 0, helipads = 0, parkings = 0;
     double lat = -200.0, lon = -200.0;
-    MapRunway* runway_list;
-    MapPoint* point_list;
-    MapTaxiway* taxiway_list;
-    MapApronPoint* apron_list;
-    MapHelipad* helipad_list;
-    MapParking* parking_list;
+    MapRunway* runway_list = nullptr;
+    MapPoint* point_list = nullptr;
+    MapTaxiway* taxiway_list = nullptr;
+    MapApronPoint* apron_list = nullptr;
+    MapHelipad* helipad_list = nullptr;
+    MapParking* parking_list = nullptr;
 };
 
 extern AirportMap g_airport_map;
