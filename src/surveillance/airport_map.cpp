@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/state_lock.h"
+#include "platform/paths.h"
 #include "sim/module_context.h"
 #include "state/ini_doc.h"
 
@@ -239,6 +240,7 @@ bool airport_map_read(const char* ident, AirportMap* out) {
     if (!ident || !ident_ok(ident)) return false;
     char path[kPathSize + 32];
     std::snprintf(path, sizeof path, "%s\\navdata\\MAP\\%s.map", navdata_root(), ident);
+    if (!plat::file_exists(path)) return false;   // most airports have none: not a problem to report
     IniNode* ini = ini_doc_load(path);
     if (!ini) return false;
     {

@@ -482,12 +482,19 @@ void join_loader() {
     g_airport_map_thread = nullptr;
 }
 
+// Shutdown has joined the loader (airport_map_join_loader) before the records go back to their load values.
 void release_map() {
     join_loader();
     airport_map_free(&g_airport_map);
 }
 
 }  // namespace
+
+void airport_map_join_loader() {
+    if (!g_airport_map_thread) return;
+    join_releasing_state_lock(g_airport_map_thread);
+    g_airport_map_thread = nullptr;
+}
 
 int32_t raas_round_distance(bool feet, int32_t hundreds) {
     if (feet) {

@@ -43,5 +43,9 @@ extern RaasWordQueue g_raas_request, g_raas_playing;
 extern int32_t g_raas_play_index;           // kRaasQueueSize: finished
 extern uint8_t g_raas_replay;
 
+// Waits for a running map load with g_state_mutex (held once by the caller) released: the loader takes it to
+// publish its map.
+void airport_map_join_loader();
+
 // Hundreds rounded for speaking: feet 0, 5, 10, 20 .. 90; metres 0, 1, 3, 6 .. 99.
 int32_t raas_round_distance(bool feet, int32_t hundreds);
