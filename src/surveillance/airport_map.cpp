@@ -241,8 +241,7 @@ bool airport_map_read(const char* ident, AirportMap* out) {
     char path[kPathSize + 32];
     std::snprintf(path, sizeof path, "%s\\navdata\\MAP\\%s.map", navdata_root(), ident);
     if (!plat::file_exists(path)) return false;   // most airports have none: not a problem to report
-    IniNode* ini = ini_doc_load(path);
-    if (!ini) return false;
+    IniNode* ini = ini_doc_load(path);   // null for a file without a line: a map with nothing in it
     {
         MapDoc doc(ini);
         std::snprintf(out->ident, sizeof out->ident, "%s", ident);

@@ -68,6 +68,10 @@ TEST(AirportMapFile, BadValuesAndIdents) {
     EXPECT_EQ(m.parkings, 65535);
     EXPECT_DOUBLE_EQ(m.lat, 0.0);
     EXPECT_DOUBLE_EQ(m.lon, 0.0);
+    write_raw(rig.root.path, "navdata/MAP/EMPTY.map", "");
+    ASSERT_TRUE(airport_map_read("EMPTY", &m));   // there, with nothing in it
+    EXPECT_STREQ(m.ident, "EMPTY");
+    EXPECT_EQ(m.runways + m.points + m.parkings, 0);
     airport_map_free(&m);
     airport_map_free(nullptr);
     // Only letters and digits make a path.
