@@ -163,12 +163,15 @@ def course_and_distance(lat1, lon1, lat2, lon2):
 
 # The airport map files' runway sections, from the runway-end pairs of the cut: the centre between the two
 # thresholds, the true heading there toward the secondary end, the length and no displaced thresholds, so that a
-# threshold refined from the map file is the runway list's own.
+# threshold refined from the map file is the runway list's own. The surface around them: 45 m widths, a hold-short
+# point beside the last runway's primary threshold, on its side away from the others, with a taxiway to it, and two
+# parkings by the airport's centre.
 def map_file(runways, airport):
     ends = {k[4:]: l for k, l in runways.items() if k.startswith(airport)}
     lines = ['; %s.map, runways from the demo runway ends (OurAirports data, public domain)' % airport]
     done = set()
     n = 0
+    centres = []
     for des in sorted(ends):
         num = int(des[:2])
         opp = '%02d%s' % ((num + 18 - 1) % 36 + 1, {'L': 'R', 'R': 'L'}.get(des[2:], des[2:]))
@@ -183,9 +186,23 @@ def map_file(runways, airport):
         crs = course_and_distance(centre[0], centre[1], la2, lo2)[0]   # the runway's course at the centre
         lines += ['[Runway.%d]' % n, 'PrimaryID=%s' % des, 'SecondaryID=%s' % opp,
                   'Position=%.6f,%.6f' % centre, 'Heading=%.9f' % crs, 'Length=%.6f' % (dist * 1852.0),
-                  'PrimaryOffset=0', 'SecondaryOffset=0', '']
+                  'Width=45', 'PrimaryOffset=0', 'SecondaryOffset=0', '']
+        last = (la1, lo1, crs)
+        centres.append(centre)
         n += 1
-    write('MAP/%s.map' % airport, lines)
+    lat = sum(c[0] for c in centres) / len(centres)
+    lon = sum(c[1] for c in centres) / len(centres)
+    hold = dest(last[0], last[1], last[2] + 90.0, 0.05)
+    inner = dest(last[0], last[1], last[2] + 90.0, 0.1)
+    surface = ['[Airport]', 'Runways=%d' % n, 'Position=%.6f,%.6f' % (lat, lon), 'Points=2', 'Taxiways=1',
+               'Parkings=2', '',
+               '[Point.0]', 'HoldShort=1', 'Position=%.6f,%.6f' % hold, '',
+               '[Point.1]', 'Position=%.6f,%.6f' % inner, '',
+               '[Taxiway.0]', 'Name=A', 'Type=1', 'Width=23', 'Start=1', 'End=0', '']
+    for k in range(2):
+        surface += ['[Parking.%d]' % k, 'Name=GATE %d' % (k + 1), 'Type=1',
+                    'Position=%.6f,%.6f' % dest(lat, lon, 270.0, 0.3 + 0.05 * k), '']
+    write('MAP/%s.map' % airport, lines[:1] + surface + lines[1:])
 
 
 def procedures():

@@ -80,6 +80,22 @@ def aural(word):
     return tone(base, 120) + silence(40) + tone(base * 1.25, 160)
 
 
+# Runway awareness speaks its words one after another, polling a word's end only after a wait counted in updates
+# (18 a second): each word lasts its wait, so that the next follows without a gap.
+RAAS_WAITS = dict(zip(
+    ['Blank'] + [str(d) for d in range(10)] + ['30', '100', '1000', 'Approaching', 'CautionOnTaxiway',
+     'CautionShortRunway', 'Center', 'Feet', 'Left', 'Meter', 'OnRunway', 'Remaining', 'Right', 'Runways', 'Available'],
+    [5, 14, 10, 9, 9, 10, 11, 12, 12, 9, 14, 11, 8, 13, 15, 56, 50, 14, 10, 8, 13, 17, 15, 13, 20, 16]))
+
+
+def raas_word(word):
+    ms = RAAS_WAITS[word] * 1000 // 18
+    if word == 'Blank':
+        return silence(ms)
+    base = 400 + (sum(map(ord, word)) % 30) * 15
+    return tone(base, ms * 2 // 3) + silence(ms - ms * 2 // 3)
+
+
 def sound_for(folder, word, looping, rng):
     if looping:
         if word in ('Bell', 'OverSpeed', 'Stall', 'LandingGear', 'TakeOffConfig'):
@@ -87,6 +103,8 @@ def sound_for(folder, word, looping, rng):
         return loop(rng, [60 + 7 * len(word), 120 + 11 * len(word)], level=0.15, noise=0.05)
     if folder == 'kFolderSwitches':
         return click(rng)
+    if folder == 'kFolderEgpws' and word.startswith('RAAS_'):
+        return raas_word(word[5:])
     if folder in ('kFolderTcas', 'kFolderEgpws'):
         return aural(word)
     if word.startswith('Start'):

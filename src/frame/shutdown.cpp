@@ -27,6 +27,7 @@
 #include "base/load_values.h"
 #include "platform/paths.h"
 #include "sound/sound_start.h"
+#include "surveillance/raas.h"
 #include "state/option_files.h"
 #include "state/state_files.h"
 #include "surveillance/surveillance.h"
@@ -70,6 +71,7 @@ void module_threads_join() {
     remove_message_hook();
     sound_start_join();
     nd_airport_filter_join();
+    airport_map_join_loader();
     wind_uplinks_shutdown();
     dest_weather_shutdown();
     if (g_map_count_thread) {

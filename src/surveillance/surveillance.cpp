@@ -4,10 +4,11 @@
 #include "controls/panel_steps.h"
 #include "sim/module_entry.h"
 #include "surveillance/gpws_modes.h"
+#include "surveillance/nearest_airport.h"
+#include "surveillance/raas.h"
 #include "surveillance/tcas_threats.h"
 #include "surveillance/tcas_traffic.h"
 
-int32_t g_airport_map_holdoff = 0;
 std::atomic<uint8_t> g_terrain_thread_run{0};
 std::atomic<uint8_t> g_wxr_thread_run{0};
 
@@ -19,10 +20,10 @@ void tcas_frame_update() {
     predict_track_points();
 }
 void gpws_update() {
+    gpws_reference_update();
     gpws_panel_step();
     gpws_modes_step();
 }
-void airport_map_update() {}
 void terrain_frame_update() {}
 
 void dem_open_tiles() {}
@@ -47,6 +48,6 @@ uint32_t wxr_draw_thread(void*) {
 
 void terrain_thread_run_set(uint8_t run) { g_terrain_thread_run = run; }
 void wxr_thread_run_set(uint8_t run) { g_wxr_thread_run = run; }
-void airport_map_hold_off() { g_airport_map_holdoff = 10; }
+void airport_map_hold_off() { g_raas_delay = 10; }
 
-LOAD_VALUES(g_airport_map_holdoff, g_terrain_thread_run, g_wxr_thread_run)
+LOAD_VALUES(g_terrain_thread_run, g_wxr_thread_run)

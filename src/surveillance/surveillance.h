@@ -5,7 +5,6 @@
 
 #include "platform/win.h"
 
-extern int32_t g_airport_map_holdoff;
 extern std::atomic<uint8_t> g_terrain_thread_run;
 extern std::atomic<uint8_t> g_wxr_thread_run;
 

@@ -141,6 +141,33 @@ TEST(FlightRun, TakeoffModesInOrder) {
     EXPECT_LT(rearm, 6601);
 }
 
+// Placed on the 16L threshold, runway awareness names the runway word by word as the take-off roll begins.
+TEST(FlightRun, OnRunway16LSpokenOnTheThreshold) {
+    SKIP_UNDER_THREAD_SANITIZER();
+    const sim_run::Shared& run = departure();
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string log = run.log();
+    const size_t placed = log.find("frame 5600:");
+    ASSERT_NE(placed, std::string::npos);
+    std::vector<std::string> words;
+    std::vector<int> frames;
+    std::istringstream in(log.substr(placed));
+    const std::string mark = "sound play EGPWS\\Jexa737VIZ_RAAS_";
+    for (std::string line; std::getline(in, line);) {
+        size_t at = line.find(mark);
+        if (at == std::string::npos) continue;
+        words.push_back(line.substr(at + mark.size(), line.find(".wav", at) - at - mark.size()));
+        frames.push_back(std::atoi(line.c_str() + 6));
+    }
+    // Put on the threshold's very edge it is first approaching the runway; rolling on, it is on it.
+    const size_t on = static_cast<size_t>(std::find(words.begin(), words.end(), "OnRunway") - words.begin());
+    ASSERT_LE(on + 4, words.size());
+    EXPECT_EQ(std::vector<std::string>(words.begin() + static_cast<long>(on), words.begin() + static_cast<long>(on) + 4),
+              (std::vector<std::string>{"OnRunway", "1", "6", "Left"}));
+    EXPECT_LT(frames[on + 3], kTogaFrame + 90);
+    for (size_t i = 1; i < words.size(); ++i) EXPECT_GT(frames[i], frames[i - 1]) << "one word after another";
+}
+
 // The A/T's levers bring takeoff thrust up from the pilot's 40 %, and hold it (THR HLD) through the lift-off at
 // VR or above; the gear comes up and the aircraft climbs through 1000 ft before CMD A; fuel burns.
 TEST(FlightRun, TakeoffThrustLiftOffAndClimb) {
