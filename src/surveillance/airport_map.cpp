@@ -225,7 +225,8 @@ void read_parkings(const MapDoc& doc, int32_t count, AirportMap* m) {
         auto* p = new MapParking{};
         const char* name = doc.text(s, "Name", "");
         if (name[0]) std::snprintf(p->name, sizeof p->name, "%.15s", name);
-        else std::snprintf(p->name, sizeof p->name, "PARKING %d", i);
+        // Counts are held to 0..65535, so the number takes at most five digits.
+        else std::snprintf(p->name, sizeof p->name, "PARKING %u", static_cast<unsigned>(static_cast<uint16_t>(i)));
         p->type = doc.integer(s, "Type");
         doc.position(s, "Position", "0,0", &p->lat, &p->lon);
         append(m->parking_list, tail, p);
