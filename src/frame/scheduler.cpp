@@ -193,6 +193,7 @@ void module_frame_update() {
         return;
     }
     ++g_active_updates;
+    simconnect_send_deferred();
     if (!g_state_loaded && g_title_known == 1) first_update_setup();
     if (!g_sound_started && g_title_known == 1) sound_start_launch();
     sound_start_poll();

@@ -9,7 +9,10 @@
 void simconnect_open_link();
 void simconnect_close_link();
 void simconnect_dispatch(const plat::sc::Recv* message, uint32_t size, void* context);
-// Writes one f64 into the user aircraft through a data definition.
+// Writes one f64 into the user aircraft through a data definition. The link is the thread's that opened it: a
+// write from another thread (a state load) waits for that thread's next update.
 void simconnect_set_data(uint32_t define_id, double value);
+// Sends the writes other threads left since the last update, in their order.
+void simconnect_send_deferred();
 // The localizer's course relative to the heading, in 0..360.
 double localizer_relative(double localizer, double heading);

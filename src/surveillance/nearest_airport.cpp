@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "navdb/nav_tables.h"
 #include "sim/sim_mirror.h"
 #include "sim/sim_position.h"
@@ -68,7 +69,7 @@ void gpws_reference_update() {
     }
     bool moved = !latlon_valid(&g_gpws_ref_searched_at) || std::fabs(at.lat - g_gpws_ref_searched_at.lat) > 0.5 ||
                  std::fabs(at.lon - g_gpws_ref_searched_at.lon) > 0.5;
-    int32_t tick = static_cast<int32_t>(g_tok_tick18.value.n);
+    const int64_t tick = saturate_to_i64(g_tok_tick18.value.n);
     if (tick % 100 == 0 || g_nearest_runway_elevation == -10000 || moved) search(at);
     g_gpws_ref_searched_at = at;
     g_gpws_ref_distance = latlon_valid(&g_gpws_ref_position) ? gc_distance_nm(&at, &g_gpws_ref_position) : 15.0;
