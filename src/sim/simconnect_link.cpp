@@ -1,4 +1,5 @@
 #include "sim/simconnect_link.h"
+#include "base/load_values.h"
 
 #include <cmath>
 #include <cstring>
@@ -247,15 +248,24 @@ double localizer_relative(double localizer, double heading) {
 }
 
 namespace {
-std::thread::id link_thread;
-std::mutex deferred_mutex;
-std::vector<std::pair<uint32_t, double>> deferred_data;
+struct DeferredWrites {
+    std::thread::id link_thread;
+    std::mutex mutex;
+    std::vector<std::pair<uint32_t, double>> data;
+};
+}  // namespace
+
+// Held apart from the records: a restore of their memory must not touch a lock or a heap list.
+const HeldApart<DeferredWrites> g_deferred_writes;
+
+namespace {
+DeferredWrites& deferred() { return *g_deferred_writes; }
 }  // namespace
 
 void simconnect_open_link() {
     if (open(&g_simconnect, "Jexa737VIZ_GAU") < 0) return;
     g_simconnect_open = 1;
-    link_thread = std::this_thread::get_id();
+    deferred().link_thread = std::this_thread::get_id();
     for (const Datum& d : kDefinitions) add_to_data_definition(g_simconnect, d.define_id, d.name, d.units, d.type);
     for (uint32_t id = 0; id < 5; ++id) subscribe_to_system_event(g_simconnect, id, kEventNames[id]);
     call_dispatch(g_simconnect, simconnect_dispatch, nullptr);
@@ -297,9 +307,9 @@ void simconnect_dispatch(const Recv* message, uint32_t size, void*) {
 
 void simconnect_set_data(uint32_t define_id, double value) {
     if (!g_simconnect_open) return;
-    if (std::this_thread::get_id() != link_thread) {
-        std::lock_guard<std::mutex> lock(deferred_mutex);
-        deferred_data.emplace_back(define_id, value);
+    if (std::this_thread::get_id() != deferred().link_thread) {
+        std::lock_guard<std::mutex> lock(deferred().mutex);
+        deferred().data.emplace_back(define_id, value);
         return;
     }
     set_data_on_sim_object(g_simconnect, define_id, kUserObject, 0, 0, sizeof value, &value);
@@ -308,8 +318,10 @@ void simconnect_set_data(uint32_t define_id, double value) {
 void simconnect_send_deferred() {
     std::vector<std::pair<uint32_t, double>> due;
     {
-        std::lock_guard<std::mutex> lock(deferred_mutex);
-        due.swap(deferred_data);
+        std::lock_guard<std::mutex> lock(deferred().mutex);
+        due.swap(deferred().data);
     }
     for (const auto& [define_id, value] : due) simconnect_set_data(define_id, value);
 }
+
+LOAD_VALUES(g_deferred_writes)
