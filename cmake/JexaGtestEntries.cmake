@@ -1,7 +1,9 @@
 # Read by ctest (through TEST_INCLUDE_FILES) with the jexa_* variables of one program set: adds its entries.
-# Each test that runs the simulator stand-in is an entry of its own (labels threads, runs). The others run one
-# fixture per entry (label threads when the fixture starts threads, so that `ctest -L threads` runs exactly
-# the tests that start them), or, with the program shuffled, all in one process.
+# Each test that runs the simulator stand-in is an entry of its own (labels threads, runs), and the tests of one
+# such fixture hold one lock: they mostly read one shared run, and one that waits for another's run would hold
+# a job slot doing nothing. The others run one fixture per entry (label threads when the fixture starts threads,
+# so that `ctest -L threads` runs exactly the tests that start them), or, with the program shuffled, all in one
+# process. The long flights of the module's own thread (jexa_flight_fixtures) are labelled flights as well.
 cmake_policy(PUSH)
 cmake_policy(SET CMP0057 NEW)
 if(NOT EXISTS "${jexa_list_file}")
@@ -47,13 +49,26 @@ endforeach()
 list(REMOVE_DUPLICATES threads_fixtures)
 list(REMOVE_DUPLICATES plain_fixtures)
 
+# The labels of a fixture's entries: flights when the program's fixture is one of jexa_flight_fixtures.
+function(jexa_fixture_labels out fixture)
+  set(labels ${ARGN})
+  string(REGEX REPLACE "/[0-9]+$" "" plain "${fixture}")
+  if("${jexa_target}/${plain}" IN_LIST jexa_flight_fixtures)
+    list(APPEND labels flights)
+  endif()
+  set(${out} "${labels}" PARENT_SCOPE)
+endfunction()
+
 foreach(t IN LISTS run_tests)
   set(name "${jexa_target}/${t}")
+  string(REGEX REPLACE "\\..*" "" fixture "${t}")
+  jexa_fixture_labels(labels "${fixture}" ${jexa_target} threads runs)
   add_test("${name}" "${jexa_exe}" "--gtest_filter=${t}")
   set_tests_properties("${name}" PROPERTIES
     ENVIRONMENT "${jexa_environment}"
     WORKING_DIRECTORY "${jexa_workdir}"
-    LABELS "${jexa_target};threads;runs"
+    LABELS "${labels}"
+    RESOURCE_LOCK "${jexa_target}/${fixture}"
     COST 1000)
 endforeach()
 
@@ -66,6 +81,7 @@ if(NOT jexa_shuffle)
       if(kind STREQUAL "threads")
         list(APPEND labels threads)
       endif()
+      jexa_fixture_labels(labels "${group}" ${labels})
       add_test("${name}" "${jexa_exe}" "--gtest_filter=${group}.*")
       set_tests_properties("${name}" PROPERTIES
         ENVIRONMENT "${jexa_environment}"

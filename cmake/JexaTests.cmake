@@ -7,7 +7,7 @@
 #   jexa_add_gtest(TARGET SOURCES files... [SHARDS n] [ENVIRONMENT VAR=value...])
 #
 # The tests of sources that start threads (JEXA_THREAD_MARKERS) are labelled `threads`, the run tests also
-# `runs`; every entry is labelled with its program's name. With the program in JEXA_SHUFFLE (or JEXA_SHUFFLE
+# `runs` (a run fixture's tests holding one lock), the long flights (JEXA_FLIGHT_FIXTURES) `flights`; every entry is labelled with its program's name. With the program in JEXA_SHUFFLE (or JEXA_SHUFFLE
 # "all"), the whole program is one entry instead of its fixtures' (or SHARDS entries, each dealt a share of
 # every fixture's tests) that runs it twice in random orders: a test that leaves state behind for another fails.
 
@@ -22,6 +22,19 @@ set(JEXA_THREAD_MARKERS
   "scheduler[.]h|graphics[.]h|thread_start|std::thread|std::async|std::jthread|manual_clock|advance_clock"
   "Linkage|loaders[.]h|navdb_test_util[.]h|companion[.]h|platform/win[.]h|jexa-sim")
 list(JOIN JEXA_THREAD_MARKERS "|" JEXA_THREAD_MARKERS)
+# The long flights whose subject is a law or a page of the module's own thread (program/fixture): labelled
+# `flights`, which the ThreadSanitizer suite leaves out. The threads they start are the ones every shorter run and
+# fixture starts as well, and under that sanitizer a frame costs some twenty times as much.
+set(JEXA_FLIGHT_FIXTURES
+  test_autoflight/ApproachRun test_autoflight/AutoflightRun test_autoflight/CaptureWindowsRun
+  test_autoflight/CruiseRun test_autoflight/DisengageRun test_autoflight/GoAroundRun test_autoflight/GsBelowRun
+  test_autoflight/LnavDescentRun test_autoflight/LnavTurnRun test_autoflight/McpRun
+  test_autoflight/GlideSlope test_autoflight/LateralFlight test_autoflight/Offset/VorCapture
+  test_autoflight/PitchFlight test_autoflight/RollLaws
+  test_cdu_keys/SimRun
+  test_frame/IrsFlight test_frame/PressurisationFlight
+  test_host/CrosswindRun test_host/EngineStartRun test_host/FlightArrival test_host/FlightDeparture
+  test_host/LandingRun test_host/PushbackRun test_host/RtoRun)
 # What means a source's tests run jexa-sim: seconds to minutes each, so each is an entry of its own, started first.
 set(JEXA_RUN_MARKERS "sim_run[.]h|generated_source[.]h")
 
@@ -53,6 +66,7 @@ set(jexa_shards \"${arg_SHARDS}\")
 set(jexa_shuffle ${shuffle})
 set(jexa_environment \"${arg_ENVIRONMENT}\")
 set(jexa_workdir \"${CMAKE_CURRENT_BINARY_DIR}\")
+set(jexa_flight_fixtures \"${JEXA_FLIGHT_FIXTURES}\")
 include(\"${JEXA_TESTS_MODULE_DIR}/JexaGtestEntries.cmake\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})

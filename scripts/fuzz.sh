@@ -13,7 +13,10 @@ jobs=${FUZZ_JOBS:-4}
 [ "$jobs" -gt "$cap" ] && jobs=$cap
 out=$PWD/build/fuzz
 
+# A finding's stack needs only line tables.
 CC=clang CXX=clang++ cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
   -DJEXA_FUZZ=ON -DJEXA_TESTS=OFF -DJEXA_BENCH=OFF >/dev/null
 ninja -C "$out" -j "$cap"
 [ "$seconds" = --build-only ] && exit 0

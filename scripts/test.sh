@@ -5,8 +5,8 @@
 # or finding. Prints each stage's wall time and each suite's ten slowest tests; the stages' whole output is
 # in build/logs/.
 #
-# JEXA_JOBS caps the build and test jobs together (default: all cores). The sanitizer builds compile while
-# the plain suite runs; their suites and the fuzzing then run side by side, each with a share of JEXA_JOBS.
+# JEXA_JOBS caps the build and test jobs together (default: all cores). After the plain build, its checks and
+# suite, the two sanitizer builds and then their suites, and the fuzzing run side by side, each with a share.
 # JEXA_SHUFFLE: 1 (default) runs each program's tests other than the simulator runs as one process, twice
 # in random orders, in place of its per-fixture entries: every test starts from the module's whole default
 # state, and one that leaves state behind for another fails. 0 keeps the per-fixture entries. Only the plain
@@ -101,45 +101,60 @@ trap stop_lanes EXIT
 
 failed=0
 plain_args=(-DJEXA_WERROR=ON -DJEXA_SHUFFLE="$shuffle")
-asan_args=(-DJEXA_WERROR=ON -DJEXA_SANITIZE=ON -DJEXA_BENCH=OFF -DJEXA_SHUFFLE=)
-tsan_args=(-DJEXA_WERROR=ON -DJEXA_TSAN=ON -DJEXA_BENCH=OFF -DJEXA_SHUFFLE=)
+# The sanitizers' reports need only line tables: full debugging information makes their builds a sixth slower
+# and three times the size.
+lines_only=(-DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1)
+asan_args=(-DJEXA_WERROR=ON -DJEXA_SANITIZE=ON -DJEXA_BENCH=OFF -DJEXA_SHUFFLE= "${lines_only[@]}")
+tsan_args=(-DJEXA_WERROR=ON -DJEXA_TSAN=ON -DJEXA_BENCH=OFF -DJEXA_SHUFFLE= "${lines_only[@]}")
 # A test that ends without the module's shutdown leaves its threads unjoined on purpose; races and
 # use-after-free are what this build looks for.
 export TSAN_OPTIONS="report_thread_leaks=0 halt_on_error=1"
 
+# plain_lane JOBS: the checks of the plain build and its suite; non-zero when any failed.
+plain_lane() {
+  local rc=0
+  # Every record the built module defines must be kept for its reset.
+  stage load-values python3 scripts/check_load_values.py build/test || rc=1
+  # Every record the module reads has a writer in the module or the host.
+  stage writers /usr/bin/python3 scripts/check_writers.py --build build/test --jobs "$1" || rc=1
+  stage suite-test suite build/test "$1" || rc=1
+  slowest suite-test
+  return $rc
+}
+
 if [ "$fuzz_only" -eq 0 ]; then
   stage layers python3 scripts/check_layers.py || failed=1
   stage build-test build build/test "$jobs" "${plain_args[@]}" || exit 1
-  # Every record the built module defines must be kept for its reset.
-  stage load-values python3 scripts/check_load_values.py build/test || failed=1
-  # Every record the module reads has a writer in the module or the host.
-  stage writers /usr/bin/python3 scripts/check_writers.py --build build/test --jobs "$jobs" || failed=1
   if [ "$sanitize" -eq 0 ]; then
-    stage suite-test suite build/test "$jobs" || failed=1
-    slowest suite-test
+    plain_lane "$jobs" || failed=1
   else
-    # The plain suite's long runs leave cores free: the sanitizer builds take them meanwhile.
-    stage suite-test suite build/test "$rest" & plain=$!
-    { stage build-asan build build/asan "$half" "${asan_args[@]}" &&
-      stage build-tsan build build/tsan "$half" "${tsan_args[@]}"; } & builds=$!
-    wait $plain || failed=1
-    slowest suite-test
-    wait $builds || exit 1
-    # Side by side, the sanitizer suites and the fuzzing (its clang build, then the runs) share the jobs.
-    share=$jobs
+    # Three lanes side by side from here, so that no core waits for the slowest: the plain checks and suite;
+    # the two sanitizer builds, then their suites; the fuzzing's clang build, then its runs. The builds' shares
+    # add up to more than the cores, since the plain suite's long runs and each build's links leave cores idle.
+    fuzz_jobs=0
     if [ -n "$fuzz_seconds" ]; then
       fuzz_jobs=$(( jobs / 3 > 1 ? jobs / 3 : 1 ))
-      share=$(( jobs - fuzz_jobs > 1 ? jobs - fuzz_jobs : 1 ))
       { stage build-fuzz env JEXA_JOBS="$fuzz_jobs" bash scripts/fuzz.sh --build-only &&
         stage fuzz env JEXA_JOBS="$fuzz_jobs" bash scripts/fuzz.sh "$fuzz_seconds"; } & fuzzing=$!
     fi
-    # ThreadSanitizer slows the runs about twice as much as AddressSanitizer: its suite takes the larger share.
-    asan_jobs=$(( share > 2 ? share / 3 : 1 ))
+    plain_lane "$rest" & plain=$!
+    stage build-asan build build/asan "$half" "${asan_args[@]}" & asan_build=$!
+    stage build-tsan build build/tsan "$half" "${tsan_args[@]}" & tsan_build=$!
+    built=0
+    wait $asan_build || built=1
+    wait $tsan_build || built=1
+    [ $built -eq 0 ] || exit 1
+    # The fuzzing keeps its share while it runs; the sanitizer suites split the rest evenly, the ThreadSanitizer
+    # suite's tests being fewer but each slower.
+    share=$(( jobs - fuzz_jobs > 1 ? jobs - fuzz_jobs : 1 ))
+    asan_jobs=$(( share > 1 ? share / 2 : 1 ))
     tsan_jobs=$(( share - asan_jobs > 1 ? share - asan_jobs : 1 ))
     stage suite-asan suite build/asan "$asan_jobs" & asan=$!
     # ThreadSanitizer runs only the tests that start threads (the render, loading and map threads, the
-    # loaders, the manual clock, jexa-sim runs): the others are single-threaded, where it finds nothing.
-    stage suite-tsan suite build/tsan "$tsan_jobs" -L threads & tsan=$!
+    # loaders, the manual clock, jexa-sim runs), less the long flights of the module's own thread: the others
+    # are single-threaded, where it finds nothing.
+    stage suite-tsan suite build/tsan "$tsan_jobs" -L threads -LE flights & tsan=$!
+    wait $plain || failed=1
     wait $asan || failed=1
     wait $tsan || failed=1
     slowest suite-asan

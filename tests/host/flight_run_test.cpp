@@ -17,13 +17,6 @@
 
 namespace {
 
-// Under ThreadSanitizer a frame costs some twenty times as much: the flight's 25,700 frames would hold that suite
-// for ten minutes, and what they would show of races the shorter run tests it flies show as well.
-#if defined(__SANITIZE_THREAD__)
-#define SKIP_UNDER_THREAD_SANITIZER() GTEST_SKIP() << "the ThreadSanitizer suite flies the shorter runs"
-#else
-#define SKIP_UNDER_THREAD_SANITIZER() static_cast<void>(0)
-#endif
 
 constexpr int kFrames = 6700;
 constexpr int kTogaFrame = 5620;   // the scenario's TO/GA press
@@ -106,8 +99,7 @@ const Row* row_at(const std::vector<Row>& rows, int frame) {
 }
 
 // The annunciations of the takeoff, each after the one before it and inside its window of frames.
-TEST(FlightRun, TakeoffModesInOrder) {
-    SKIP_UNDER_THREAD_SANITIZER();
+TEST(FlightDeparture, TakeoffModesInOrder) {
     const sim_run::Shared& run = departure();
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::string log = run.log();
@@ -142,8 +134,7 @@ TEST(FlightRun, TakeoffModesInOrder) {
 }
 
 // Placed on the 16L threshold, runway awareness names the runway word by word as the take-off roll begins.
-TEST(FlightRun, OnRunway16LSpokenOnTheThreshold) {
-    SKIP_UNDER_THREAD_SANITIZER();
+TEST(FlightDeparture, OnRunway16LSpokenOnTheThreshold) {
     const sim_run::Shared& run = departure();
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::string log = run.log();
@@ -170,8 +161,7 @@ TEST(FlightRun, OnRunway16LSpokenOnTheThreshold) {
 
 // The A/T's levers bring takeoff thrust up from the pilot's 40 %, and hold it (THR HLD) through the lift-off at
 // VR or above; the gear comes up and the aircraft climbs through 1000 ft before CMD A; fuel burns.
-TEST(FlightRun, TakeoffThrustLiftOffAndClimb) {
-    SKIP_UNDER_THREAD_SANITIZER();
+TEST(FlightDeparture, TakeoffThrustLiftOffAndClimb) {
     const sim_run::Shared& run = departure();
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::vector<Row> rows = sim_run::trace_rows(run.file("trace.csv"));
@@ -213,8 +203,7 @@ TEST(FlightRun, TakeoffThrustLiftOffAndClimb) {
 // The arrival's annunciations in the crew's order: VNAV takes the cruise and descends (the A/T retards to
 // idle), APP arms and captures the localizer and the glide slope, both autopilots give LAND 3, then the flare,
 // the retard and the rollout.
-TEST(FlightRun, ArrivalModesInOrder) {
-    SKIP_UNDER_THREAD_SANITIZER();
+TEST(FlightArrival, ModesInOrder) {
     const sim_run::Shared& run = arrival();
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::string log = run.log();
@@ -237,8 +226,7 @@ TEST(FlightRun, ArrivalModesInOrder) {
 
 // The touchdown on the 10R centreline past the threshold at a landing's sink rate; the speed brake deploys and
 // the autobrake stops the aircraft on the runway.
-TEST(FlightRun, ArrivalTouchdownAndStop) {
-    SKIP_UNDER_THREAD_SANITIZER();
+TEST(FlightArrival, TouchdownAndStop) {
     const sim_run::Shared& run = arrival();
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::vector<Row> rows = sim_run::trace_rows(run.file("trace.csv"));
@@ -278,8 +266,7 @@ TEST(FlightRun, ArrivalTouchdownAndStop) {
 // Stabilised at 1000 ft above the runway: VREF 30 (145 kt on the APPROACH REF page) -5..+20, flaps 30, the gear
 // down and a sink rate under 1000 ft/min; the crew's steps came on the aircraft's state, the MCP speed after
 // the glide slope's capture.
-TEST(FlightRun, ArrivalStabilisedAt1000Feet) {
-    SKIP_UNDER_THREAD_SANITIZER();
+TEST(FlightArrival, StabilisedAt1000Feet) {
     const sim_run::Shared& run = arrival();
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::vector<Row> rows = sim_run::trace_rows(run.file("trace.csv"));
@@ -344,8 +331,7 @@ void cross_along(const LegFix& a, const LegFix& b, double lat, double lon, doubl
 
 // The cruise at FL200 holds its level until VNAV descends; LNAV keeps the aircraft on the arrival's legs away
 // from the turns.
-TEST(FlightRun, ArrivalCruiseLevelAndLnavTrack) {
-    SKIP_UNDER_THREAD_SANITIZER();
+TEST(FlightArrival, CruiseLevelAndLnavTrack) {
     const sim_run::Shared& run = arrival();
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::string log = run.log();
@@ -384,8 +370,7 @@ TEST(FlightRun, ArrivalCruiseLevelAndLnavTrack) {
 }
 
 // The DES page's vertical deviation through the VNAV descent: the aircraft follows the path.
-TEST(FlightRun, ArrivalVnavDescentOnPath) {
-    SKIP_UNDER_THREAD_SANITIZER();
+TEST(FlightArrival, VnavDescentOnPath) {
     const sim_run::Shared& run = arrival();
     ASSERT_EQ(run.status, 0) << run.problem;
     int read = 0;
@@ -407,8 +392,7 @@ TEST(FlightRun, ArrivalVnavDescentOnPath) {
 
 // The fuel the arrival burns from FL200 to the stop is an arrival's, and the FMC's fuel predicted at KPDX on
 // the PROGRESS page at the start of the arrival is within a tenth of what is left at the stop.
-TEST(FlightRun, ArrivalFuelAgainstPrediction) {
-    SKIP_UNDER_THREAD_SANITIZER();
+TEST(FlightArrival, FuelAgainstPrediction) {
     const sim_run::Shared& run = arrival();
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::string screen = cdu_screen(run, 1502);
@@ -430,8 +414,7 @@ TEST(FlightRun, ArrivalFuelAgainstPrediction) {
 
 // The fuel from the module's load at the gate to CMD A in the climb: the APU, both starts, the taxi and a
 // takeoff of a 737-8, not more.
-TEST(FlightRun, DepartureFuelPlausible) {
-    SKIP_UNDER_THREAD_SANITIZER();
+TEST(FlightDeparture, FuelPlausible) {
     const sim_run::Shared& run = departure();
     ASSERT_EQ(run.status, 0) << run.problem;
     const std::vector<Row> rows = sim_run::trace_rows(run.file("trace.csv"));
@@ -446,15 +429,16 @@ TEST(FlightRun, DepartureFuelPlausible) {
 
 // A crew that sets the aircraft up as the flight does hears no configuration horn, gear horn or fire bell: from
 // the gate through the takeoff, and on the approach to the stop.
-TEST(FlightRun, NoWarningHornOnTheWay) {
-    SKIP_UNDER_THREAD_SANITIZER();
-    const char* horns[] = {"Jexa737VIZ_TakeOffConfig.wav", "Jexa737VIZ_LandingGear.wav", "Jexa737VIZ_Bell.wav"};
-    for (const sim_run::Shared* run : {&departure(), &arrival()}) {
-        ASSERT_EQ(run->status, 0) << run->problem;
-        const std::string log = run->log();
-        ASSERT_NE(log.find("sound play "), std::string::npos) << "the run logs its sounds";
-        for (const char* horn : horns) EXPECT_EQ(log.find(horn), std::string::npos) << horn;
-    }
+void expect_no_warning_horn(const sim_run::Shared& run) {
+    ASSERT_EQ(run.status, 0) << run.problem;
+    const std::string log = run.log();
+    ASSERT_NE(log.find("sound play "), std::string::npos) << "the run logs its sounds";
+    for (const char* horn : {"Jexa737VIZ_TakeOffConfig.wav", "Jexa737VIZ_LandingGear.wav", "Jexa737VIZ_Bell.wav"})
+        EXPECT_EQ(log.find(horn), std::string::npos) << horn;
 }
+
+TEST(FlightDeparture, NoWarningHorn) { expect_no_warning_horn(departure()); }
+
+TEST(FlightArrival, NoWarningHorn) { expect_no_warning_horn(arrival()); }
 
 }  // namespace
