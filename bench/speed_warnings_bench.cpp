@@ -7,6 +7,7 @@
 #include "sim/sim_mirror.h"
 #include "surveillance/speed_limits.h"
 #include "surveillance/speed_warnings.h"
+#include "support/speed_steps.h"
 #include "systems/air_ground.h"
 #include "systems/electrical.h"
 #include "systems/electrical_ids.h"
@@ -43,21 +44,11 @@ void in_flight(double altitude_ft, double flaps, double cas) {
     g_bus_powered[kBusDcStandbySection881] = g_bus_powered[kBusDc2Section797] = 1;
 }
 
-void speed_frame() {
-    speed_warning_power_step();
-    slew_hold_step();
-    stall_warning_test_step();
-    stick_shaker_step();
-    speed_limits_step();
-    airspeed_low_step();
-    overspeed_clacker_step();
-}
-
 void BM_SpeedStepsHighClean(benchmark::State& state) {
     in_flight(35000, 0, 260);
-    for (int i = 0; i < 100; ++i) speed_frame();   // into the high-altitude state
+    for (int i = 0; i < 100; ++i) speed_warning_steps();   // into the high-altitude state
     for (auto _ : state) {
-        speed_frame();
+        speed_warning_steps();
         benchmark::DoNotOptimize(g_min_manoeuvre_speed);
     }
 }
@@ -66,7 +57,7 @@ BENCHMARK(BM_SpeedStepsHighClean)->Unit(benchmark::kMicrosecond);
 void BM_SpeedStepsFlapsOut(benchmark::State& state) {
     in_flight(3000, 60, 190);
     for (auto _ : state) {
-        speed_frame();
+        speed_warning_steps();
         benchmark::DoNotOptimize(g_min_manoeuvre_speed);
     }
 }

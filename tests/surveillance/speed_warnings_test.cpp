@@ -16,6 +16,7 @@
 #include "state/options.h"
 #include "surveillance/speed_limits.h"
 #include "surveillance/speed_warnings.h"
+#include "support/speed_steps.h"
 #include "systems/air_ground.h"
 #include "systems/electrical.h"
 #include "systems/electrical_ids.h"
@@ -81,16 +82,7 @@ protected:
         for (const std::string& w : g_played) n += w == word;
         return n;
     }
-    // The speed steps of one warning frame, in their order.
-    static void frame() {
-        speed_warning_power_step();
-        slew_hold_step();
-        stall_warning_test_step();
-        stick_shaker_step();
-        speed_limits_step();
-        airspeed_low_step();
-        overspeed_clacker_step();
-    }
+    static void frame() { speed_warning_steps(); }
 };
 
 TEST_F(SpeedWarnings, FlapPlacardOverTheLimitByBand) {
