@@ -1,5 +1,6 @@
 // Cost of the panel sections written to a saved state and read back from it (each under 2 ms), on the
-// module's start-up state with its state-file sections installed.
+// module's start-up state with its state-file sections installed; and of each section alone, which tells
+// which one a slower whole comes from. A write's wall time is mostly the file's flush to the disk.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "sim/module_context.h"
 #include "sim/simconnect_link.h"
 #include "state/state_files.h"
+#include "state/state_keys.h"
 #include "support/fake_sim.h"
 
 namespace {
@@ -46,5 +48,42 @@ void BM_StateRead(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StateRead)->Unit(benchmark::kMicrosecond);
+
+// The panel kind's section `index` (in the order written) installed alone.
+struct OneSection {
+    const StateSection* list[1];
+    StateSections sections;
+    explicit OneSection(size_t index) {
+        const StateSections* all = state_sections_installed(StateKind::Panel);
+        list[0] = all->written[index < all->written_count ? index : 0];
+        sections = {list, 1, list, 1};
+        state_sections_install(StateKind::Panel, &sections);
+    }
+};
+
+void section_args(benchmark::internal::Benchmark* b) {
+    for (int i = 0; i < 5; ++i) b->Arg(i);   // General, Air_Systems, Autopilot, Communications, Anti_Ice
+}
+
+void BM_SectionWrite(benchmark::State& state) {
+    StateFolder folder;
+    OneSection one(static_cast<size_t>(state.range(0)));
+    state.SetLabel(one.list[0]->name);
+    for (auto _ : state) benchmark::DoNotOptimize(save_state_file("bench", 0));
+}
+BENCHMARK(BM_SectionWrite)->Apply(section_args)->Unit(benchmark::kMicrosecond);
+
+void BM_SectionRead(benchmark::State& state) {
+    StateFolder folder;
+    OneSection one(static_cast<size_t>(state.range(0)));
+    state.SetLabel(one.list[0]->name);
+    save_state_file("bench", 0);
+    for (auto _ : state) {
+        folder.sim.set_data.clear();
+        folder.sim.key_events.clear();
+        benchmark::DoNotOptimize(load_state_file("bench", 0));
+    }
+}
+BENCHMARK(BM_SectionRead)->Apply(section_args)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -360,12 +360,15 @@ bool FlightModel::key_event(uint32_t id, int32_t value) {
     case 65717: s_.obs[1] = std::fmod(std::fmod(v, 360.0) + 360.0, 360.0); return true;
     case 65708: s_.nav_freq_bcd[0] = static_cast<double>(value & 0xFFFF); return true;
     case 65709: s_.nav_freq_bcd[1] = static_cast<double>(value & 0xFFFF); return true;
-    // The COM standby frequencies as four BCD digits or in Hz; the swap exchanges the pair.
+    // The COM frequencies: the standby as four BCD digits or in Hz, the active in Hz; the swap exchanges the pair.
     case 66371: case 66443: {
         const double mhz = bcd_mhz(value & 0xFFFF);
         if (mhz > 0.0) s_.com_standby_hz[id == 66371 ? 0 : 1] = std::round(mhz * 100.0) * 10000.0;
         return true;
     }
+    case 67361: case 67362:
+        if (value >= 118000000 && value < 137000000) s_.com_active_hz[id == 67361 ? 0 : 1] = value;
+        return true;
     case 67363: case 67364:
         if (value >= 118000000 && value < 137000000) s_.com_standby_hz[id == 67363 ? 0 : 1] = value;
         return true;

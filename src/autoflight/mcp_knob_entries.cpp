@@ -100,6 +100,10 @@ void mcp_speed_window_set(uint8_t ias_mach, int32_t speed) {
     g_mcp_speed = speed;
 }
 
+void mcp_heading_window_restore(int32_t heading) { g_mcp_heading = heading; }
+
+void afds_target_altitude_restore(int32_t altitude) { g_target_altitude = altitude; }
+
 void mcp_vs_window_set(double vs) { g_mcp_vs = vs < -7900 ? -7900 : vs > 6000 ? 6000 : vs; }
 
 void afds_speed_knob_turned() { g_speed_sync_timer = 30; }

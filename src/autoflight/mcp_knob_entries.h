@@ -6,6 +6,9 @@
 // The speed window shows `speed` (knots when ias_mach is 1, else Mach x 1000): a knob's click, an entry, the
 // changeover or a synchronisation to the airplane's speed, each with its own limits.
 void mcp_speed_window_set(uint8_t ias_mach, int32_t speed);
+// A loaded state's heading window and altitude target, taken as they stand.
+void mcp_heading_window_restore(int32_t heading);
+void afds_target_altitude_restore(int32_t altitude);
 // The V/S window shows `vs` ft/min, held within -7900..6000.
 void mcp_vs_window_set(double vs);
 // The speed window turned or set: the FMC's copy of the MCP speed waits 30 updates for the knob to settle.

@@ -178,6 +178,8 @@ inline constexpr uint32_t kRecognitionLights = 66377;   // turns the simulator's
 // ---- Radios and altimeters
 inline constexpr uint32_t kCom1StandbySet = 66371;           // four BCD digits
 inline constexpr uint32_t kCom2StandbySet = 66443;
+inline constexpr uint32_t kCom1ActiveHzSet = 67361;
+inline constexpr uint32_t kCom2ActiveHzSet = 67362;
 inline constexpr uint32_t kCom1StandbyHzSet = 67363;
 inline constexpr uint32_t kCom2StandbyHzSet = 67364;
 inline constexpr uint32_t kCom1Swap = 66372;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sim/gauge_api.h"
+#include "sim/key_event_ids.h"
 #include "sim/module_context.h"
 #include "sim/module_entry.h"
 #include "sim/sim_mirror.h"
@@ -322,6 +323,14 @@ void simconnect_send_deferred() {
         due.swap(deferred().data);
     }
     for (const auto& [define_id, value] : due) simconnect_set_data(define_id, value);
+}
+
+void com_frequency_tune(int32_t radio, bool standby, int32_t hz) {
+    if (radio < 0 || radio > 1) return;
+    (standby ? g_com_standby_mhz : g_com_active_mhz)[radio] = hz / 1000000.0;
+    const uint32_t active[] = {key_event::kCom1ActiveHzSet, key_event::kCom2ActiveHzSet};
+    const uint32_t standby_event[] = {key_event::kCom1StandbyHzSet, key_event::kCom2StandbyHzSet};
+    trigger_key_event((standby ? standby_event : active)[radio], static_cast<uint32_t>(hz));
 }
 
 LOAD_VALUES(g_deferred_writes)

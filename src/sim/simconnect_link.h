@@ -14,5 +14,8 @@ void simconnect_dispatch(const plat::sc::Recv* message, uint32_t size, void* con
 void simconnect_set_data(uint32_t define_id, double value);
 // Sends the writes other threads left since the last update, in their order.
 void simconnect_send_deferred();
+// COM 1 or 2 (radio 0, 1), active or standby, tuned to `hz`: the mirror shows it at once, before the
+// simulator's data next reports it.
+void com_frequency_tune(int32_t radio, bool standby, int32_t hz);
 // The localizer's course relative to the heading, in 0..360.
 double localizer_relative(double localizer, double heading);

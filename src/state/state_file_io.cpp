@@ -44,6 +44,7 @@ double key_value(const StateKey& key) {
         case StateRecord::I32: return *static_cast<const int32_t*>(key.record);
         case StateRecord::F64: return *static_cast<const double*>(key.record);
         case StateRecord::Computed: return key.get ? key.get(key.index) : 0.0;
+        case StateRecord::WideText: return 0.0;
     }
     return 0.0;
 }
@@ -58,13 +59,35 @@ void store_value(const StateKey& key, double value) {
         case StateRecord::U8: *static_cast<uint8_t*>(key.record) = static_cast<uint8_t>(static_cast<int32_t>(value)); break;
         case StateRecord::I32: *static_cast<int32_t*>(key.record) = static_cast<int32_t>(value); break;
         case StateRecord::F64: *static_cast<double*>(key.record) = value; break;
-        case StateRecord::Computed: break;
+        case StateRecord::Computed:
+        case StateRecord::WideText: break;
     }
+}
+
+// The units beyond the narrow characters a file line can hold plainly are written as '?'.
+void wide_to_text(const char16_t* wide, char* out) {
+    size_t n = 0;
+    for (; n + 1 < kStateWideTextSize && wide[n]; ++n) out[n] = wide[n] >= 0x20 && wide[n] < 0x7F ? static_cast<char>(wide[n]) : '?';
+    out[n] = 0;
+}
+
+void text_to_wide(const char* text, char16_t* wide) {
+    size_t n = 0;
+    for (; n + 1 < kStateWideTextSize && text[n]; ++n) wide[n] = static_cast<unsigned char>(text[n]);
+    wide[n] = 0;
 }
 
 void read_key(const StateKey& key, const char* section, IniNode* doc) {
     char text[kValueSize];
     ini_doc_get(section, key.key, text, "", doc);
+    if (key.test == StateTest::Length) {
+        // A missing key has no text of the length asked; a text that does not fit the record is never taken.
+        if (std::strlen(text) != static_cast<size_t>(key.low)) return;
+        if (key.type == StateRecord::WideText) {
+            if (key.low < kStateWideTextSize) text_to_wide(text, static_cast<char16_t*>(key.record));
+            return;
+        }
+    }
     double value = key.initial;
     if (text[0]) value = key.form == StateForm::Int ? ini_text_to_i32(text) : ini_text_to_f64(text);
     double tested;
@@ -84,7 +107,10 @@ bool save_state_file(const char* name, int32_t mode) {
         for (size_t i = 0; i < section.count; ++i) {
             const StateKey& key = section.keys[i];
             if (!key_in_mode(key, mode)) continue;
-            state_format_value(key_value(key), key.form, value, sizeof value);
+            if (key.type == StateRecord::WideText)
+                wide_to_text(static_cast<const char16_t*>(key.record), value);
+            else
+                state_format_value(key_value(key), key.form, value, sizeof value);
             doc = ini_doc_set(section.name, key.key, value, doc);
         }
     }

@@ -90,6 +90,7 @@ bool state_test_value(const StateKey& key, double value, double* out) {
             *out = value;
             return true;
         case StateTest::Limits: *out = value < key.low ? key.low : value > key.high ? key.high : value; return true;
+        case StateTest::Length: *out = value; return true;   // the reader has judged the text's length
     }
     return false;
 }

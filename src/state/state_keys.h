@@ -21,9 +21,13 @@ enum class StateTest : uint8_t {
     Flag,      // any non-zero value is 1
     Keep,      // outside low..high the record keeps its value
     Limits,    // brought into low..high
+    Length,    // taken only when the value text has exactly `low` characters, else the record keeps its value
 };
 
-enum class StateRecord : uint8_t { U8, I32, F64, Computed };
+// WideText: a radio's frequency text, kStateWideTextSize wide units with their terminator, written as narrow
+// characters; read only through the Length test, which copies the characters in.
+enum class StateRecord : uint8_t { U8, I32, F64, Computed, WideText };
+constexpr size_t kStateWideTextSize = 8;
 
 struct StateKey {
     const char* key;

@@ -1,6 +1,7 @@
 // The saved-state and panel files: any text loads in modes 0 and 3 without leaving a switch outside its range,
 // and what the writer then writes loads back to the same cockpit.
 #include <string>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "sim/module_context.h"
@@ -15,17 +16,44 @@ double value_of(const StateKey& key) {
         case StateRecord::I32: return *static_cast<const int32_t*>(key.record);
         case StateRecord::F64: return *static_cast<const double*>(key.record);
         case StateRecord::Computed: return key.get(key.index);
+        case StateRecord::WideText: return 0.0;
     }
     return 0.0;
 }
 
-void check_ranges(const StateSections* sections) {
+size_t text_length(const StateKey& key) {
+    const char16_t* text = static_cast<const char16_t*>(key.record);
+    size_t n = 0;
+    while (n < kStateWideTextSize && text[n]) ++n;
+    return n;
+}
+
+std::vector<size_t> text_lengths(const StateSections* sections) {
+    std::vector<size_t> lengths;
+    for (size_t s = 0; s < sections->read_count; ++s)
+        for (size_t i = 0; i < sections->read[s]->count; ++i)
+            if (sections->read[s]->keys[i].type == StateRecord::WideText)
+                lengths.push_back(text_length(sections->read[s]->keys[i]));
+    return lengths;
+}
+
+void check_ranges(const StateSections* sections, const std::vector<size_t>& lengths_before) {
+    size_t texts = 0;
     for (size_t s = 0; s < sections->read_count; ++s) {
         const StateSection& section = *sections->read[s];
         for (size_t i = 0; i < section.count; ++i) {
             const StateKey& key = section.keys[i];
             const double v = value_of(key);
-            if (key.test == StateTest::Range || key.test == StateTest::Limits) FUZZ_CHECK(v >= key.low && v <= key.high);
+            // A kept value is one the record held, which its default or an earlier taken one put in range.
+            if (key.test == StateTest::Range || key.test == StateTest::Limits || key.test == StateTest::Keep)
+                FUZZ_CHECK(v >= key.low && v <= key.high);
+            // A radio's text ends within its record, and only a whole text of the length asked replaced it.
+            if (key.type == StateRecord::WideText) {
+                const size_t n = text_length(key);
+                FUZZ_CHECK(n < kStateWideTextSize);
+                FUZZ_CHECK(n == static_cast<size_t>(key.low) || n == lengths_before[texts]);
+                ++texts;
+            }
             if (key.test == StateTest::Flag && key.type != StateRecord::Computed) FUZZ_CHECK(v == 0.0 || v == 1.0);
         }
     }
@@ -41,8 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::write_file(dir + "\\fuzz.Save", data, size);
     fuzz::write_file(dir + "\\Panel\\fuzz.PNL", data, size);
     for (int32_t mode : {0, 3}) {
+        const std::vector<size_t> lengths = text_lengths(sections);
         load_state_file("fuzz", mode);
-        check_ranges(sections);
+        check_ranges(sections, lengths);
     }
     FUZZ_CHECK(save_state_file("again", 0));
     const std::string first = fuzz::read_file(dir + "\\again.Save");

@@ -60,6 +60,10 @@ def main():
     put("state_file", "seeded", read(os.path.join(state, "seeded.Save")))
     put("state_file", "out_of_range", b"[General]\r\nLights_Test_Status=4294967299\r\nEmergency_Light_Switch_Status=-1\r\n"
         b"CAPT_CDU_Brightness_Status=abc\r\nDOOR_L_FWD=2x\r\n")
+    put("state_file", "radios", b"[Autopilot]\r\nIASMACH_Window=99999999999\r\nHeading_Window=-1\r\n\r\n"
+        b"[Communications]\r\nVHF1_ActiveFreq=9999.99\r\nVHF2_StandbyFreq=-18.000\r\nVHF1_StandbyFreq=1e+0009\r\n"
+        b"VHF3_ActiveFreq=\xc3\xa9\t12345\r\nHF1_FREQ_Active=12//45\r\nRTP_2_RadioSelect=-7\r\n"
+        b"ACP_RVC_SPKR_Switch_3_Status=261\r\n")
 
     # Option files: the text read as the styles file and as a livery's file.
     options = os.path.join(ROOT, "tests", "fixtures", "options")

@@ -3,9 +3,12 @@
 // and a name reaching outside the folder does nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/sim_run.h"
 
@@ -34,7 +37,13 @@ sim_run::RunInputs requests() {
         "at 164 manager_request 2 \"a/b\"\n",
         168, "--companion", sim_run::kSystemOnly);
     inputs.documents.push_back({kAddon + "/autosave_Max8.Save", "[General]\r\nCAPT_Chart_Light_Switch_Status=9\r\n"});
-    inputs.documents.push_back({kPanel + "edited.PNL", "[General]\r\nTaxi_Light_Switch_Status=1\r\nCAPT_Map_Light_Switch_Status=15\r\n"});
+    inputs.documents.push_back({kPanel + "edited.PNL",
+                                "[General]\r\nTaxi_Light_Switch_Status=1\r\nCAPT_Map_Light_Switch_Status=15\r\n\r\n"
+                                "[Air_Systems]\r\nPack_Switch_2_Status=2\r\n\r\n"
+                                "[Autopilot]\r\nBank_Limit_Selector_Status=2\r\nIAS_MACH=0\r\nIASMACH_Window=780\r\n"
+                                "Altitude_Window_Display=25000\r\nHeading_Window=123\r\n\r\n"
+                                "[Anti_Ice]\r\nWindow_Heat_Switch_2_Status=1\r\n\r\n"
+                                "[Communications]\r\nVHF1_ActiveFreq=121.500\r\nHF1_FREQ_Active=05.500\r\n"});
     return inputs;
 }
 
@@ -60,6 +69,19 @@ TEST(StateFileRun, AutosaveAndManagerRequestsKeepTheCockpitInTheAddonFolder) {
     EXPECT_NE(after.find("\r\nTaxi_Light_Switch_Status=1\r\n"), std::string::npos);
     EXPECT_NE(after.find("\r\nCAPT_Map_Light_Switch_Status=15\r\n"), std::string::npos);
     EXPECT_NE(after.find("\r\nCAPT_Chart_Light_Switch_Status=0\r\n"), std::string::npos);
+    // The unpowered MCP blanks its speed and heading windows at the next update; the bank limit and altitude
+    // stay.
+    for (const char* line : {"Pack_Switch_2_Status=2", "Bank_Limit_Selector_Status=2", "Altitude_Window_Display=25000",
+                             "Window_Heat_Switch_2_Status=1", "VHF1_ActiveFreq=121.500", "HF1_FREQ_Active=05.500"})
+        EXPECT_NE(after.find(std::string("\r\n") + line + "\r\n"), std::string::npos) << line;
+    // The windows and the radio reached the simulator as the load read them: the Mach window in hundredths,
+    // the frequency in hertz.
+    std::vector<std::pair<uint32_t, uint32_t>> sent;
+    for (const sim_run::KeyLine& k : sim_run::key_lines(run.log()))
+        if (k.id == 66038 || k.id == 66124 || k.id == 66042 || k.id == 67361)
+            sent.emplace_back(k.id, static_cast<uint32_t>(k.value));
+    for (const auto& event : {std::pair<uint32_t, uint32_t>{66038, 78}, {66124, 25000}, {66042, 123}, {67361, 121500000}})
+        EXPECT_NE(std::find(sent.begin(), sent.end(), event), sent.end()) << event.first << " " << event.second;
     // Loading the first file brought its cockpit back whole.
     EXPECT_EQ(run.file("Documents/" + kPanel + "final.PNL"), saved);
     // The shutdown's autosave holds the same cockpit (no key of the saved state alone is built yet).

@@ -7,8 +7,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <algorithm>
 
+#include "autoflight/mcp_records.h"
 #include "cdu/keys/cdu_key_queue.h"
+#include "controls/mcp/mcp_knobs_records.h"
+#include "controls/radios/acp_panel_records.h"
+#include "controls/radios/rtp_panel_records.h"
+#include "controls/systems_panels/air_systems_panel_records.h"
+#include "controls/systems_panels/anti_ice_panel_records.h"
 #include "controls/display_controls_records.h"
 #include "controls/state_sections/state_sections.h"
 #include "controls/systems_panels/lights_panel_records.h"
@@ -17,6 +24,7 @@
 #include "hud/isfd_state.h"
 #include "systems/exterior_items.h"
 #include "sim/module_context.h"
+#include "sim/sim_state.h"
 #include "sim/simconnect_link.h"
 #include "state/ini_doc.h"
 #include "state/state_files.h"
@@ -300,6 +308,68 @@ void seed_cockpit() {
     for (int c = 0; c < kGroundEquipmentCount; ++c) g_ground_equipment[c] = c % 2;
 }
 
+void copy_text(char16_t* record, const char16_t* text) { std::copy(text, text + std::char_traits<char16_t>::length(text) + 1, record); }
+
+// The air systems, MCP windows, anti-ice panel and radios away from their defaults; the bank limit, altitude
+// and heading at the fallbacks their ranges give.
+void seed_systems_and_radios() {
+    Air_Temperature_Source_Selector_Status = 5;
+    Trim_Air_Switch_Status = 0;
+    Temperature_Selector_Status[0] = 0;
+    Temperature_Selector_Status[1] = 7;
+    Temperature_Selector_Status[2] = 2;
+    RecircFan_Switch_2_Status = 0;
+    Pack_Switch_1_Status = 2;
+    Pack_Switch_2_Status = 0;
+    Engine_Bleed_Air_Switch_1_Status = 0;
+    APU_Bleed_Air_Switch_Status = 1;
+    Isolation_Valve_Switch_Status = 2;
+    Pressurization_Mode_Selector_Status = 2;
+    Equipment_COOLING_EXHAUST_Switch_Status = 1;
+    High_Altitude_Landing_Switch_Status = 3;
+    Bank_Limit_Selector_Status = 3;
+    g_mcp_ias_mach = 0;
+    g_mcp_speed = 780;
+    g_mcp_altitude = 100;
+    g_mcp_heading = 100;
+    Window_Heat_Switch_Status[1] = Window_Heat_Switch_Status[2] = 1;
+    Probe_Heat_Switch_1_Status = 0;
+    Wing_AntiIce_Switch_Status = 1;
+    Eng_2_AntiIce_Switch_Status = 1;
+    Wiper_L_Switch_Status = 3;
+    Wiper_R_Switch_Status = 1;
+    ACP_AltNorm_Switch_Status[2] = 0;
+    ACP_Filter_Switch_Status[0] = 2;
+    ACP_Filter_Switch_Status[1] = 0;
+    for (int r = 0; r < kReceiverCount; ++r)
+        for (int p = 0; p < kAcpCount; ++p) ACP_RVC_Switch_Status[r][p] = static_cast<uint8_t>((r + p) % 6);
+    for (int t = 0; t < kTransmitterCount; ++t)
+        for (int p = 0; p < kAcpCount; ++p) ACP_Transmitter_Switch_Status[t][p] = static_cast<uint8_t>((t * 3 + p) % 7);
+    g_com_active_mhz[0] = 121.5;
+    g_com_standby_mhz[0] = 128.2;
+    g_com_active_mhz[1] = 118.005;
+    g_com_standby_mhz[1] = 136.975;
+    copy_text(VHF3_ActiveFreq, u"131.550");
+    copy_text(VHF3_StandbyFreq, u"120.000");
+    copy_text(HF_FREQ_Active[0], u"02.850");
+    copy_text(HF_FREQ_Standby[0], u"11.175");
+    copy_text(HF_FREQ_Active[1], u"08.992");
+    copy_text(HF_FREQ_Standby[1], u"21.000");
+    RTP_RadioSelect[0] = 4;
+    RTP_RadioSelect[1] = 3;
+    RTP_RadioSelect[2] = 0;
+    RTP_AM_Enable[1] = 1;
+}
+
+// A section's lines as written, up to the empty line before the next section or the file's last line end.
+std::string section_text(const std::string& file, const std::string& name) {
+    const size_t start = file.find("[" + name + "]\r\n");
+    if (start == std::string::npos) return "";
+    size_t end = file.find("\r\n\r\n", start);
+    if (end == std::string::npos) end = file.rfind("\r\n");
+    return file.substr(start, end + 2 - start);
+}
+
 class StateFixtures : public GeneralSection {
 protected:
     // What a load leaves: the cockpit written again, and the ground vehicles' requests, which only start to move.
@@ -322,6 +392,7 @@ protected:
 
 TEST_F(StateFixtures, TheWriterGivesTheFixturesAndEveryVariantLoadsLikeThem) {
     seed_cockpit();
+    seed_systems_and_radios();
     ASSERT_TRUE(save_state_file("seeded", 0));
     ASSERT_TRUE(save_state_file("seeded", 3));
     compare_golden(save_path("seeded"), "seeded.Save");
@@ -329,6 +400,12 @@ TEST_F(StateFixtures, TheWriterGivesTheFixturesAndEveryVariantLoadsLikeThem) {
     EXPECT_EQ(read_bytes(kFixtures / "seeded.Save"), read_bytes(kFixtures / "seeded.PNL"));   // no trim key yet
 
     const std::string golden = loaded(kFixtures / "seeded.Save");
+    // These sections come back whole: nothing in them waits for a step to move.
+    for (const char* name : {"Air_Systems", "Autopilot", "Communications", "Anti_Ice"}) {
+        const std::string written = section_text(read_bytes(kFixtures / "seeded.Save"), name);
+        ASSERT_NE(written, "") << name;
+        EXPECT_EQ(section_text(golden, name), written) << name;
+    }
     const char* names[] = {"lower_case", "reordered", "spaced", "lf_only", "duplicate", "comment", "long_line",
                            "out_of_range"};
     for (const char* name : names) {

@@ -286,4 +286,22 @@ void ctl_mcp_vs_step(int32_t amount) {
     send(kEventVs, vs_truncated());
 }
 
+void ctl_mcp_ias_mach_restore(uint8_t ias_mach) { mcp_speed_window_set(ias_mach, g_mcp_speed); }
+
+void ctl_mcp_speed_restore(int32_t speed) {
+    mcp_speed_window_set(g_mcp_ias_mach, speed);
+    mcp_send_speed();
+}
+
+void ctl_mcp_altitude_restore(int32_t altitude) {
+    g_mcp_altitude = altitude;
+    afds_target_altitude_restore(altitude);
+    if (saturate_to_i32(tok(kTokApAltitude)) != altitude) send(key_event::kApAltitudeSet, altitude);
+}
+
+void ctl_mcp_heading_restore(int32_t heading) {
+    mcp_heading_window_restore(heading);
+    if (saturate_to_i32(tok(kTokApHeading)) != heading) send(kEventHeading, heading);
+}
+
 LOAD_VALUES(Bank_Limit_Selector_Status, g_mcp_altitude, g_mcp_anim)

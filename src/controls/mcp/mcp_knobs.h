@@ -30,6 +30,14 @@ void ctl_mcp_vs_dec(uint8_t play, uint8_t send);
 void ctl_mcp_vs_inc(uint8_t play, uint8_t send);
 void ctl_mcp_vs_step(int32_t amount);
 
+// A loaded state's windows, ungated: the speed in the window's present unit, the altitude (also the target)
+// and the heading. The speed always reaches the simulator's autopilot; the altitude and heading only where its
+// own differ.
+void ctl_mcp_ias_mach_restore(uint8_t ias_mach);
+void ctl_mcp_speed_restore(int32_t speed);
+void ctl_mcp_altitude_restore(int32_t altitude);
+void ctl_mcp_heading_restore(int32_t heading);
+
 // Shared with the mode buttons: the MCP acts only while powered with a flight control computer available.
 bool mcp_gate();
 // The speed window's key event: the speed set event with knots, or the Mach set event with Mach x 100.

@@ -3,8 +3,10 @@
 namespace {
 
 // The order written, and the order read, which the reads' effects follow.
-const StateSection* const kPanelWritten[] = {&kGeneralSection};
-const StateSection* const kPanelRead[] = {&kGeneralSection};
+const StateSection* const kPanelWritten[] = {&kGeneralSection, &kAirSystemsSection, &kAutopilotSection,
+                                             &kCommunicationsSection, &kAntiIceSection};
+const StateSection* const kPanelRead[] = {&kGeneralSection, &kAirSystemsSection, &kAutopilotSection,
+                                          &kAntiIceSection, &kCommunicationsSection};
 const StateSections kPanel = {kPanelWritten, sizeof kPanelWritten / sizeof kPanelWritten[0], kPanelRead,
                               sizeof kPanelRead / sizeof kPanelRead[0]};
 

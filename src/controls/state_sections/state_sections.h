@@ -9,6 +9,10 @@ void state_sections_startup();
 
 // The sections, each a table of its keys.
 extern const StateSection kGeneralSection;
+extern const StateSection kAirSystemsSection;
+extern const StateSection kAutopilotSection;
+extern const StateSection kAntiIceSection;
+extern const StateSection kCommunicationsSection;
 
 // Table rows. Integer keys are written "%d"; `fallback` is what a value outside 0..high gives.
 constexpr StateKey state_u8(const char* key, uint8_t* record, int32_t initial, int32_t high, int32_t fallback) {

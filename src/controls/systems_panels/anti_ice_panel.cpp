@@ -5,6 +5,7 @@
 #include "controls/bus/command_values.h"
 #include "controls/bus/panel_commands.h"
 #include "sound/sound_play.h"
+#include "systems/ice_rain_entries.h"
 #include "state/options.h"
 
 uint8_t Window_Heat_Switch_Status[4];
@@ -89,6 +90,23 @@ void ctl_wiper_r_inc(uint8_t play) { wiper_step(play, 1, +1); }
 
 void ctl_wiper_set(uint8_t play, int32_t side, int32_t value) {
     if (static_cast<uint32_t>(side) < 2) wiper_moved(side, position_set(wiper(side), value, 3, play, "WiperSwitch"));
+}
+
+void ctl_wing_anti_ice_restore(uint8_t on) {
+    Wing_AntiIce_Switch_Status = on;
+    wing_anti_ice_valves_place(on != 0);
+}
+
+void ctl_eng_anti_ice_restore(int32_t engine, uint8_t on) {
+    if (static_cast<uint32_t>(engine) >= 2) return;
+    eng_anti_ice(engine) = on;
+    eng_anti_ice_valve_place(engine, on != 0);
+}
+
+void ctl_wiper_restore(int32_t side, uint8_t position) {
+    if (static_cast<uint32_t>(side) >= 2) return;
+    wiper(side) = position;
+    wiper_moved(side, true);
 }
 
 void ice_rain_panel_step() {

@@ -24,4 +24,9 @@ void ctl_wiper_l_inc(uint8_t play);
 void ctl_wiper_r_dec(uint8_t play);
 void ctl_wiper_r_inc(uint8_t play);
 void ctl_wiper_set(uint8_t play, int32_t side, int32_t value);
+// A loaded state: the switches stand where it says, the valves where the switches put them (no travel), and a
+// wiper at position 1 starts with a sweep.
+void ctl_wing_anti_ice_restore(uint8_t on);
+void ctl_eng_anti_ice_restore(int32_t engine, uint8_t on);
+void ctl_wiper_restore(int32_t side, uint8_t position);
 
