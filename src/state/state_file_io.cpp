@@ -65,6 +65,10 @@ void store_value(const StateKey& key, double value) {
 void read_key(const StateKey& key, const char* section, IniNode* doc) {
     char text[kValueSize];
     ini_doc_get(section, key.key, text, "", doc);
+    if (key.apply_text) {
+        key.apply_text(key.index, text);
+        return;
+    }
     double value = key.initial;
     if (text[0]) value = key.form == StateForm::Int ? ini_text_to_i32(text) : ini_text_to_f64(text);
     double tested;

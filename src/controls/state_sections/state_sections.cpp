@@ -3,8 +3,10 @@
 namespace {
 
 // The order written, and the order read, which the reads' effects follow.
-const StateSection* const kPanelWritten[] = {&kGeneralSection};
-const StateSection* const kPanelRead[] = {&kGeneralSection};
+const StateSection* const kPanelWritten[] = {&kGeneralSection, &kElectricalSection, &kEnginesApuSection,
+                                             &kFireProtectionSection, &kFlightControlsSection};
+const StateSection* const kPanelRead[] = {&kGeneralSection, &kElectricalSection, &kEnginesApuSection,
+                                          &kFireProtectionSection, &kFlightControlsSection};
 const StateSections kPanel = {kPanelWritten, sizeof kPanelWritten / sizeof kPanelWritten[0], kPanelRead,
                               sizeof kPanelRead / sizeof kPanelRead[0]};
 
