@@ -17,7 +17,8 @@ import os
 import sys
 
 # Keys whose seeded value is the fallback their range gives, with values outside that range.
-OUT_OF_RANGE = {"Lights_Test_Status": "-1", "Emergency_Light_Switch_Status": "7"}
+OUT_OF_RANGE = {"Lights_Test_Status": "-1", "Emergency_Light_Switch_Status": "7", "Spoiler_B_Switch_Status": "-1",
+                "Engine_2_Fire_Switch_Status": "12"}
 
 
 def parse(text):
