@@ -79,6 +79,42 @@ protected:
     }
 };
 
+TEST_F(PanelSections, AFileWithoutTheSectionsGivesEveryKeyItsDefault) {
+    struct Default {
+        uint8_t* record;
+        uint8_t want;
+    } defaults[] = {
+        {&AC_Meters_Selector_Status, 0}, {&DC_Meters_Selector_Status, 0}, {&Battery_Switch_Status, 0},
+        {&CAB_UTIL_Switch_Status, 1}, {&IFE_PASS_SEAT_Switch_Status, 1}, {&STANDBY_POWER_Switch_Status, 0},
+        {&Bus_Transfer_Switches_Status, 0}, {&Ground_Service_Switch_Status, 0}, {&GCB1_Close, 1}, {&GCB2_Close, 1},
+        {&APB_Close, 1}, {&BTB1_Close, 0}, {&BTB2_Close, 0}, {&EPC_Close, 0},
+        {&Ignition_Select_Switch_Status, 1}, {&Engine_1_Start_Switch_Status, 1}, {&Engine_2_Start_Switch_Status, 1},
+        {&Engine_1_Start_Lever_Status, 3}, {&Engine_2_Start_Lever_Status, 3}, {&EEC_1_Switch_Status, 6},
+        {&EEC_2_Switch_Status, 6}, {&APU_Switch_Status, 1},
+        {&APU_Fire_Switch_Status, 0}, {&Engine_1_Fire_Switch_Status, 0}, {&Engine_2_Fire_Switch_Status, 0},
+        {&OVHT_DET_1_Switch_Status, 1}, {&OVHT_DET_2_Switch_Status, 1}, {&FWD_Cargo_FIRE_Switch_Status, 0},
+        {&AFT_Cargo_FIRE_Switch_Status, 0}, {&CARGO_FIRE_Discharge_Switch_Status, 0},
+        {&DET_Select_1_Switch_Status, 1}, {&DET_Select_2_Switch_Status, 1},
+        {&Flight_Control_A_Switch_Status, 0}, {&Flight_Control_B_Switch_Status, 0}, {&Spoiler_A_Switch_Status, 0},
+        {&Spoiler_B_Switch_Status, 0}, {&Altn_Flap_Master_Switch_Status, 0}, {&Yaw_Damper_Switch_Status, 1},
+        {&Stab_Trim_Primary_Switch_Status, 0}, {&Stab_Trim_Backup_Switch_Status, 0},
+        {&Stabilizer_Trim_Override_Switch_Status, 0}, {&Door_Lock_Selector_Status, 1},
+        {&Elevator_Jam_Landing_Assist_Switch_Status, 0},
+    };
+    for (const Default& d : defaults) *d.record = 9;
+    ASSERT_EQ(load("General", "Taxi_Light_Switch_Status=1\r\n"), 1);
+    for (size_t i = 0; i < sizeof defaults / sizeof defaults[0]; ++i)
+        EXPECT_EQ(*defaults[i].record, defaults[i].want) << "row " << i;
+    // No combustion and no trim change; both engines get their fuel; the APU runs.
+    EXPECT_TRUE(sim.set_data.size() == 4u) << "only the General section's four exits";
+    EXPECT_EQ(events_of(key_event::kElevatorTrimSet).size(), 0u);
+    EXPECT_EQ(events_of(key_event::kEngine1Fuel).size(), 1u);
+    EXPECT_EQ(events_of(key_event::kEngine2Fuel).size(), 1u);
+    EXPECT_EQ(g_apu_state, ApuState::kRunning);
+    EXPECT_EQ(g_eec_guard[1].timer, 18);
+    EXPECT_EQ(g_exterior_items[0].in_place, 0);
+}
+
 TEST_F(PanelSections, BreakerInterlockLeavesNoTieBusFedTwice) {
     struct Case {
         int gcb1, gcb2, apb, epc, btb1, btb2;
