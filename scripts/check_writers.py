@@ -111,7 +111,6 @@ WAITING = {
     "g_toga_switch_failed": "no writer is given: the failure table has no TO/GA switch failure",
     "g_toga_takeoff_flag": "no writer is given: the TO/GA logic names no condition for it",
     "g_towing_lever_pos": "written by the virtual cockpit and exterior animation, not built yet",
-    "g_trim_from_state": "written by the panel state files, not built yet",
     "g_trim_high_rate": "no writer is given: the flight-control step names no condition for it",
     "g_vor1_bearing_base": "no writer is given: the token term is the whole bearing, -10000 for none; read as 0",
     "g_vor2_bearing_base": "no writer is given: the token term is the whole bearing, -10000 for none; read as 0",
