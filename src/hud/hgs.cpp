@@ -4,11 +4,12 @@
 #include <cstring>
 
 #include "hud/hgs_data.h"
+#include "hud/isfd_state.h"
 
 HgsData g_hgs;
 HgsData g_hgs_previous;
 
-void isfd_update() {}
+void isfd_update() { isfd_step(); }
 void hgs_compute_data() {}
 void hgs_mode_select() {}
 void hgs_flags_update() {}
