@@ -17,9 +17,16 @@ struct RunCase {
 const std::string kTraced = "--companion --trace '@RUN@/trace.csv'";
 
 // The approaches and the go-around fly 150 kt and less with the flaps at 30; the others are placed clean at
-// their cruise or climb speeds.
+// their cruise or climb speeds, from the gate's standstill, which the air data must not carry into the air.
 TEST(PlacedRuns, NoStickShakerAtThePilotsSpeeds) {
     const RunCase cases[] = {
+        {"demo", sim_run::demo_flight()},
+        {"climb", {sim_run::scenario_file("autoflight.txt"), 5600, kTraced, sim_run::kSystemOnly}},
+        {"turn and level change", {sim_run::scenario_file("autoflight_turn.txt"), 4400, kTraced, sim_run::kSystemOnly}},
+        {"descent", {sim_run::scenario_file("lnav_descent.txt"), 5400, kTraced, sim_run::kCduOnly}},
+        {"route edits", {sim_run::scenario_file("route_edits.txt"), 300, "--companion", sim_run::kCduOnly}},
+        {"disengage bar", sim_run::disengage_at(405, sim_run::kSystemOnly)},
+        {"host inputs", {sim_run::scenario_file("host_inputs.txt"), 201, kTraced, "panel_2d.cfg"}},
         {"approach", {sim_run::scenario_file("approach.txt"), 6400, kTraced, sim_run::kSystemOnly}},
         {"approach in a crosswind",
          {sim_run::scenario_file("approach.txt") + "at 0 wind 270 15\n", 6400, kTraced, sim_run::kSystemOnly}},
