@@ -323,7 +323,7 @@ void aircraft_fly(const std::string& mode, double value) {
 
 void aircraft_pause(bool paused) { aircraft().set_pause(paused); }
 void aircraft_slew(bool slew) {
-    aircraft();
+    aircraft();   // made on first use: a scenario may slew before it places
     g_scenario_slew = slew;
     if (g_reposition == Reposition::kNone) show_slew(slew);
 }
