@@ -55,7 +55,8 @@ void act(int32_t code) {
     case 13: ctl_course_2_dec(1); break;
     case 14: ctl_course_2_inc(1); break;
     case 15: case 17: toga_press((code - 15) / 2); break;
-    case 16: case 18: momentary_release(g_toga_switch[(code - 16) / 2].timer); break;
+    case 16: ctl_toga_1_press(1, 1); break;
+    case 18: ctl_toga_2_press(1, 1); break;
     case 19: case 20: press_release(ctl_mcp_changeover_press, code, 19); break;
     case 21: ctl_mcp_ias_mach_dec(1, 1); break;
     case 22: ctl_mcp_ias_mach_inc(1, 1); break;
@@ -90,7 +91,7 @@ void act(int32_t code) {
     case 73: case 74: press_release(ctl_at_disconnect_1_press, code, 73); break;
     case 75: case 76: press_release(ctl_at_disconnect_2_press, code, 75); break;
     case 77: case 78: case 79: case 80: ctl_ap_disconnect_press((code - 77) / 2, 1, (code - 77) % 2); break;
-    case 81: case 82: momentary_release(g_afs_test_timer[code - 81]); break;
+    case 81: case 82: ctl_afs_test_dec(1, code - 81, 1); break;
     default: break;
     }
 }

@@ -46,7 +46,7 @@ void act(int32_t code) {
     case 1: case 2: ctl_equip_cooling_supply_set(1, code - 1); break;
     case 3: case 4: ctl_equip_cooling_exhaust_set(1, code - 3); break;
     case 5: ctl_altitude_horn_cutout_press(1, 0); break;
-    case 6: momentary_release(g_alt_horn_cutout.timer); break;
+    case 6: ctl_altitude_horn_cutout_press(1, 1); break;
     case 7: ctl_high_alt_landing_toggle(1); break;
     case 8: ctl_air_temp_source_inc(1); break;
     case 9: ctl_air_temp_source_dec(1); break;
@@ -56,13 +56,13 @@ void act(int32_t code) {
     case 18: case 19: vc_set_toggle(RecircFan_Switch_1_Status, code == 19, ctl_recirc_fan_l_toggle); break;
     case 20: case 21: vc_set_toggle(RecircFan_Switch_2_Status, code == 21, ctl_recirc_fan_r_toggle); break;
     case 22: ctl_air_test_press(1, 0); break;
-    case 23: momentary_release(g_air_test_button.timer); break;
+    case 23: ctl_air_test_press(1, 1); break;
     case 24: case 26: ctl_pack_dec(1, (code - 24) / 2); break;
     case 25: case 27: ctl_pack_inc(1, (code - 25) / 2); break;
     case 28: ctl_isolation_valve_dec(1); break;
     case 29: ctl_isolation_valve_inc(1); break;
     case 30: ctl_trip_reset_press(1, 0); break;
-    case 31: momentary_release(g_trip_reset_button.timer); break;
+    case 31: ctl_trip_reset_press(1, 1); break;
     case 32: case 33: ctl_engine_bleed_1_set(1, code - 32); break;
     case 34: case 35: ctl_engine_bleed_2_set(1, code - 34); break;
     case 36: case 37: ctl_apu_bleed_set(1, code - 36); break;
@@ -74,7 +74,7 @@ void act(int32_t code) {
     case 43: ctl_outflow_valve_open_press(1, 0); break;
     case 44: ctl_press_mode_dec(1); break;
     case 45: ctl_press_mode_inc(1); break;
-    case 46: momentary_release(g_outflow_valve_spring.timer); break;
+    case 46: ctl_outflow_valve_close_press(1, 1); break;   // either side releases the spring
     default: break;
     }
 }

@@ -47,7 +47,7 @@ void act(int32_t code) {
     case 21: case 22: vc_set_toggle(Eng_1_AntiIce_Switch_Status, code == 22, ctl_eng_1_anti_ice_toggle); break;
     case 23: case 24: vc_set_toggle(Eng_2_AntiIce_Switch_Status, code == 24, ctl_eng_2_anti_ice_toggle); break;
     case 25: ctl_tat_test_press(1, 0); break;
-    case 26: momentary_release(g_tat_test.timer); break;
+    case 26: ctl_tat_test_press(1, 1); break;
     default: break;
     }
 }

@@ -127,10 +127,11 @@ void vc_panel_comm_update(AnimationPass p) {
     for (int row = 0; row < 2 + kRtpKeyCount; ++row)
         for (int n = 0; n < kRtpCount; ++n)
             vc_lever(g_ch_rtp_button[row][n], flag(g_rtp_buttons[n][kRtpRowButton[row]]), g_comm_name, kRtpRowName[row], n, p);
-    const uint8_t* knob[3] = {g_rtp_hf_sens_anim, g_rtp_outer_anim, g_rtp_inner_anim};
     for (int k = 0; k < 3; ++k)
-        for (int n = 0; n < kRtpCount; ++n)
-            vc_channel_set(g_ch_rtp_knob[k][n], knob[k][n] * 10.0, g_comm_name, kRtpKnobName[k], n, p);
+        for (int n = 0; n < kRtpCount; ++n) {
+            const uint8_t position = k == 0 ? g_rtp_hf_sens_anim[n] : k == 1 ? g_rtp_outer_anim[n] : g_rtp_inner_anim[n];
+            vc_channel_set(g_ch_rtp_knob[k][n], position * 10.0, g_comm_name, kRtpKnobName[k], n, p);
+        }
     for (int n = 0; n < kAcpCount; ++n)
         for (int r = 0; r < kReceiverCount; ++r)
             vc_lever(g_ch_receiver[0][n][r], ACP_RVC_Switch_Status[r][n] >= 3 ? 10.0 : 0.0, g_comm_name,
