@@ -119,6 +119,23 @@ TEST(VcRun, TheAutomaticFlightPanelsClickReachesTheAtArmSwitch) {
     EXPECT_EQ(taken, 1);
 }
 
+// In the air with the engines running the autothrottle can arm: the switch holds and its lever stays up.
+TEST(VcRun, InFlightTheAtArmClickArmsTheAutothrottle) {
+    sim_run::RunInputs in{"at 0 token 336 256\n"
+                          "at 0 title \"Jexa 737-8 Charter Colours\"\n"
+                          "at 1 place 47.20 -122.31 5000 340 250 air\n"
+                          "at 1 send 710 1 1 0\n"
+                          "at 1 send 712 1 1 0\n"
+                          "at 8 named \"VC_Automatic_Flight_trigger_VAL\" 1\n",
+                          16, "--models all", sim_run::kSystemOnly};
+    const sim_run::Shared& run = sim_run::shared_run(in);
+    ASSERT_EQ(run.status, 0) << run.problem;
+    std::vector<double> lever;
+    for (const NamedWrite& w : of(named_writes(run.log()), "VC_AT_SW_VAL"))
+        if (w.frame >= 8) lever.push_back(w.value);
+    EXPECT_EQ(lever, (std::vector<double>{2.5, 5, 7.5, 10, 10}));
+}
+
 TEST(VcRun, APressedLightsLensGoesInAndComesOutOnceItsOwnerHasCountedItDown) {
     sim_run::RunInputs in{"at 0 token 60 1.0\nat 8 send 39 1 0 0\n", 30, "--models all", sim_run::kSystemOnly};
     const sim_run::Shared& run = sim_run::shared_run(in);
