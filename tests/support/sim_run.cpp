@@ -82,7 +82,7 @@ std::string first_line(const std::string& scenario) { return scenario.substr(0, 
 
 // Runs jexa-sim into the folder; its exit status, its standard error kept beside the log.
 int run_into(const fs::path& dir, const RunInputs& inputs, const fs::path& panel) {
-    fs::copy(kSource / "data/Documents", dir / "Documents", fs::copy_options::recursive);
+    copy_documents(kSource / "data/Documents", dir / "Documents");
     for (const auto& [relative, bytes] : inputs.documents) {
         fs::create_directories((dir / "Documents" / relative).parent_path());
         std::ofstream(dir / "Documents" / relative, std::ios::binary) << bytes;
@@ -168,6 +168,22 @@ Shared make_shared_run(const RunInputs& inputs) {
 }
 
 }  // namespace
+
+void copy_documents(const fs::path& from, const fs::path& to) {
+    const fs::path tiles = "Prepar3D v5 Add-ons/JexaData/EGPWS";
+    fs::create_directories(to);
+    for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path relative = fs::relative(it->path(), from);
+        if (relative == tiles) {
+            fs::create_directory_symlink(fs::absolute(it->path()), to / relative);
+            it.disable_recursion_pending();
+        } else if (it->is_directory()) {
+            fs::create_directories(to / relative);
+        } else {
+            fs::copy_file(it->path(), to / relative);
+        }
+    }
+}
 
 const Shared& shared_run(const RunInputs& inputs) {
     static std::mutex mutex;

@@ -1,4 +1,5 @@
-// The terrain step, the samplers and the classification, on the module's records and small sparse tiles.
+// The terrain step, the samplers (on threads of their own, through thread_start) and the classification, on the
+// module's records and small sparse tiles.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -245,6 +246,23 @@ TEST_F(TerrainStep, NdSamplerSpansTheRangeAndReportsSamples) {
     terrain_sampler_start(&g_terrain_grid_requests[0]);
     EXPECT_EQ(g_terrain_sampler_running[0][0], 0);
     EXPECT_EQ(g_terrain_sample_state[0], TerrainState::kSampling);
+}
+
+TEST_F(TerrainStep, ARestartStopsTheRunningSamplerAndClosingTheTilesJoinsIt) {
+    EFIS_1_ND_Range = 5;
+    g_terrain_grid_centre[0] = kHere;
+    g_terrain_grid_requests[0] = TerrainSampleRequest{0, 0, 0, nullptr};
+    terrain_sampler_start(&g_terrain_grid_requests[0]);
+    terrain_sampler_start(&g_terrain_grid_requests[0]);   // stops the first (or finds it done) and starts anew
+    settle();
+    EXPECT_EQ(g_terrain_sample_state[0], TerrainState::kSamplesReady);
+    EXPECT_EQ(g_terrain_grid[0][49][49].sampled, 1) << "the second sampler filled the grid";
+    EXPECT_EQ(g_terrain_sampler_stop[0][0], 0);
+    terrain_sampler_start(&g_terrain_grid_requests[0]);
+    dem_close_tiles();
+    EXPECT_EQ(g_terrain_sampler_running[0][0], 0) << "no sampler outlives the tiles";
+    EXPECT_EQ(g_terrain_grid_requests[0].thread, nullptr);
+    EXPECT_EQ(g_dem_handles[1][0], kDemNoHandle);
 }
 
 TEST_F(TerrainStep, CommitCopiesAndTakesTheLookAheadOnceSeenFinished) {
