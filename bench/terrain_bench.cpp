@@ -38,7 +38,7 @@ void sample(uint8_t kind, benchmark::State& state, const char* aim) {
     g_sim_rate = 1.0;
     g_terrain_grid_centre[0] = g_lookahead_centre[0] = kRainier;
     TerrainSampleRequest& r = kind == 0 ? g_terrain_grid_requests[0] : g_lookahead_requests[0];
-    r = TerrainSampleRequest{0, 0, kind, nullptr};
+    r = TerrainSampleRequest{0, 0, kind, 50.0, nullptr};   // the 20 NM range's grid
     for (auto _ : state) {
         g_terrain_sampler_running[0][kind] = 1;
         terrain_sampler_thread(&r);   // on this thread: the sampling itself, without the thread's start
@@ -61,7 +61,7 @@ void BM_ClassifyCells(benchmark::State& state) {
     g_indicated_altitude[0].value = g_indicated_altitude[1].value = 6000.0;
     for (uint8_t side = 0; side < 2; ++side) {
         g_terrain_grid_centre[side] = kRainier;
-        g_terrain_grid_requests[side] = TerrainSampleRequest{static_cast<uint8_t>(side * 2), side, 0, nullptr};
+        g_terrain_grid_requests[side] = TerrainSampleRequest{static_cast<uint8_t>(side * 2), side, 0, 50.0, nullptr};
         g_terrain_sampler_running[side][0] = 1;
         terrain_sampler_thread(&g_terrain_grid_requests[side]);
     }

@@ -53,6 +53,7 @@ struct TerrainSampleRequest {
     uint8_t display_unit;    // 0 or 1 the captain's inboard or outboard unit, 2 or 3 the first officer's
     uint8_t control_panel;   // the EFIS control panel whose range applies
     uint8_t kind;            // 0 ND grid, 1 look-ahead, 2 vertical profile (own sampler)
+    double span_nm;          // the ND grid's width, taken from the range selector when the sampler starts
     plat::Thread thread;     // the sampler last started with it, until it is found finished
 };
 extern TerrainSampleRequest g_terrain_grid_requests[2];

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "animation/animation.h"
+#include "base/state_lock.h"
 #include "controls/mcp/efis_panel_records.h"
 #include "controls/warning_panel_records.h"
 #include "displays/display_unit.h"   // g_map_in_pfd
@@ -233,6 +234,8 @@ void terrain_sampler_start(TerrainSampleRequest* request) {
         global.kind = request->kind;
     }
     if (kind == 1) s_lookahead_settled[side] = 0;
+    // The selector belongs to the main thread: the sampler gets the width it gives now.
+    global.span_nm = outboard_unit(global.display_unit) ? 50.0 : nd_grid_span_nm(panel_range_index(global.control_panel));
     g_terrain_sampler_running[side][kind].store(1, std::memory_order_release);
     global.thread = plat::thread_start(terrain_sampler_thread, &global);
 }
@@ -242,14 +245,21 @@ uint32_t terrain_sampler_thread(void* arg) {
     const int32_t side = request_side(r), kind = r.kind == 0 ? 0 : 1;
     const auto& stop = g_terrain_sampler_stop[side][kind];
     if (kind == 0) {
-        const double span = outboard_unit(r.display_unit) ? 50.0 : nd_grid_span_nm(panel_range_index(r.control_panel));
-        const double c = span / kTerrainGridSize;
+        const double c = r.span_nm / kTerrainGridSize;
         const bool whole = sample_grid(
             g_terrain_grid[side], g_terrain_grid_centre[side], side, 0, stop, [c](int j) { return (25 - j) * c; },
             [c](int i) { return (24.5 - i) * c; });
         if (whole) {
             g_terrain_sample_state[side].store(TerrainState::kSamplesReady, std::memory_order_release);
-            terrain_classify_cells();
+            // The classification reads the aircraft's records: under the state lock, between frames. A stop
+            // asked meanwhile (by a caller that may hold the lock) ends the wait; the sweep classifies later.
+            bool locked = false;
+            while (!(locked = g_state_mutex.try_lock()) && !stop.load(std::memory_order_acquire))
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (locked) {
+                terrain_classify_cells();
+                g_state_mutex.unlock();
+            }
         }
     } else {
         sample_grid(g_terrain_lookahead_grid[side], g_lookahead_centre[side], side, 1, stop,
@@ -295,9 +305,12 @@ void terrain_frame_update() {
         const uint8_t unit = static_cast<uint8_t>(side * 2 + (g_map_in_pfd[side] ? 1 : 0));
         // A running sampler reads its record: it is rebuilt only between samplings.
         for (int32_t kind = 0; kind < kTerrainSamplerKinds; ++kind)
-            if (!g_terrain_sampler_running[side][kind].load(std::memory_order_acquire))
-                global_request(side, kind) =
-                    TerrainSampleRequest{unit, panels[side], static_cast<uint8_t>(kind), global_request(side, kind).thread};
+            if (!g_terrain_sampler_running[side][kind].load(std::memory_order_acquire)) {
+                TerrainSampleRequest& r = global_request(side, kind);
+                r.display_unit = unit;
+                r.control_panel = panels[side];
+                r.kind = static_cast<uint8_t>(kind);
+            }
     }
     for (int32_t side = 0; side < 2; ++side) {
         if (g_terrain_sampler_running[side][1].load(std::memory_order_acquire) || !low || !terr_normal()) continue;

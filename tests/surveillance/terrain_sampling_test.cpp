@@ -227,7 +227,7 @@ TEST_F(TerrainStep, NdSamplerSpansTheRangeAndReportsSamples) {
         EFIS_1_ND_Range = s.range;
         g_terrain_grid_centre[0] = kHere;
         g_terrain_sample_state[0] = TerrainState::kSampling;
-        g_terrain_grid_requests[0] = TerrainSampleRequest{s.unit, 0, 0, nullptr};
+        g_terrain_grid_requests[0] = TerrainSampleRequest{s.unit, 0, 0, 0.0, nullptr};
         terrain_sampler_start(&g_terrain_grid_requests[0]);
         settle();
         EXPECT_EQ(g_terrain_sample_state[0], TerrainState::kSamplesReady);
@@ -251,7 +251,7 @@ TEST_F(TerrainStep, NdSamplerSpansTheRangeAndReportsSamples) {
 TEST_F(TerrainStep, ARestartStopsTheRunningSamplerAndClosingTheTilesJoinsIt) {
     EFIS_1_ND_Range = 5;
     g_terrain_grid_centre[0] = kHere;
-    g_terrain_grid_requests[0] = TerrainSampleRequest{0, 0, 0, nullptr};
+    g_terrain_grid_requests[0] = TerrainSampleRequest{0, 0, 0, 0.0, nullptr};
     terrain_sampler_start(&g_terrain_grid_requests[0]);
     terrain_sampler_start(&g_terrain_grid_requests[0]);   // stops the first (or finds it done) and starts anew
     settle();
