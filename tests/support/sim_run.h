@@ -194,8 +194,7 @@ protected:
     void SetUp() override {
         char tmpl[] = "/tmp/jexa_sim_run_XXXXXX";
         tmp = mkdtemp(tmpl);
-        std::filesystem::copy(source / "data/Documents", tmp / "Documents",
-                              std::filesystem::copy_options::recursive);
+        sim_run::copy_documents(source / "data/Documents", tmp / "Documents");
     }
     void TearDown() override { std::filesystem::remove_all(tmp); }
 

@@ -9,6 +9,7 @@
 
 #include "support/dem_tiles.h"
 #include "surveillance/map_picture_records.h"
+#include "surveillance/surveillance.h"
 #include "surveillance/terrain/dem_tiles.h"
 
 namespace {
