@@ -90,6 +90,29 @@ FILE* open_file(const char* windows_path, const char* mode) {
     return f;
 }
 
+int open_read_handle(const char* windows_path) {
+    if (!windows_path || !*windows_path) return kNoFile;
+    int fd = ::open(native_path(windows_path).c_str(), O_RDONLY | O_CLOEXEC);
+    return fd < 0 ? kNoFile : fd;
+}
+
+long read_at(int handle, void* out, size_t size, long long offset) {
+    if (handle < 0 || offset < 0) return -1;
+    size_t got = 0;
+    while (got < size) {
+        ssize_t n = ::pread(handle, static_cast<char*>(out) + got, size - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return got ? static_cast<long>(got) : -1;
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    return static_cast<long>(got);
+}
+
+void close_read_handle(int handle) {
+    if (handle >= 0) ::close(handle);
+}
+
 bool file_exists(const char* windows_path) {
     if (!windows_path || !*windows_path) return false;
     struct stat st {};

@@ -19,4 +19,13 @@ bool make_directories(const char* windows_path);
 // file was not replaced.
 bool replace_file(const char* windows_path, std::string_view bytes);
 
+// A read-only handle for positioned reads: each handle keeps no position of its own, so several threads may
+// read one file through handles of their own without seeking. kNoFile when the file cannot be opened; nothing
+// is reported, since a reader that expects missing files treats them as empty.
+constexpr int kNoFile = -1;
+int open_read_handle(const char* windows_path);
+// Reads up to `size` bytes at `offset`; the count read (short at the end of the file), or -1 on failure.
+long read_at(int handle, void* out, size_t size, long long offset);
+void close_read_handle(int handle);
+
 }  // namespace plat

@@ -80,14 +80,14 @@ void terrain_sweep(DisplayUnit& u, int32_t side) {
         sweep_step(u.terrain_sweep_angle, u.terrain_sweep_dir, u.terrain_sweep_done, u.terrain_count_at_end);
     if (u.terrain_sweep_done == 1 && u.terrain_count_at_end == -1) {
         if (g_terrain_resample[side]) {
-            if (g_terrain_state[side] == TerrainState::kIdle) {
+            if (g_terrain_sample_state[side] == TerrainState::kIdle) {
                 if (u.terrain_timer <= 0) terrain_commit_samples(side);
                 terrain_sampling_request(side);
             }
-        } else if ((g_terrain_state[side] == TerrainState::kIdle ||
-                    g_terrain_state[side] == TerrainState::kSamplesReady) &&
-                   !g_terrain_sampling[side]) {
-            if (g_terrain_state[side] == TerrainState::kIdle && u.terrain_timer <= 0) {
+        } else if ((g_terrain_sample_state[side] == TerrainState::kIdle ||
+                    g_terrain_sample_state[side] == TerrainState::kSamplesReady) &&
+                   !g_terrain_sampler_running[side][0]) {
+            if (g_terrain_sample_state[side] == TerrainState::kIdle && u.terrain_timer <= 0) {
                 terrain_commit_samples(side);
                 terrain_classify_cells();
             }

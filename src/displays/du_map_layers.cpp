@@ -187,7 +187,7 @@ void du_hand_over_map_layer(int32_t unit, int32_t layer, int32_t pilot_side) {
     const int32_t w = g_du_width[unit], h = g_du_height[unit];
     for (int b = 0; b < 2; ++b) {
         const bool sampler_idle =
-            layer != kMapLayerTerrain || (!g_terrain_sampling[side] && g_terrain_state[side] == TerrainState::kIdle);
+            layer != kMapLayerTerrain || (!g_terrain_sampler_running[side][0] && g_terrain_sample_state[side] == TerrainState::kIdle);
         if (!sampler_idle || load(f.release) || f.state != 1 || f.sweep_done || load(f.drawing) ||
             !f.layer[b].dc || !f.picture[b].dc)
             continue;

@@ -3,10 +3,12 @@
 
 #include "sim/module_entry.h"
 #include "surveillance/gpws_modes.h"
+#include "surveillance/map_pictures.h"
 #include "surveillance/nearest_airport.h"
 #include "surveillance/raas.h"
 #include "surveillance/tcas_threats.h"
 #include "surveillance/tcas_traffic.h"
+#include "surveillance/terrain/dem_tiles.h"
 
 std::atomic<uint8_t> g_terrain_thread_run{0};
 std::atomic<uint8_t> g_wxr_thread_run{0};
@@ -22,10 +24,16 @@ void gpws_update() {
     gpws_reference_update();
     gpws_modes_step();
 }
-void terrain_frame_update() {}
 
-void dem_open_tiles() {}
-void dem_close_tiles() {}
+void dem_open_tiles() {
+    dem_open_handles();
+    terrain_clear_nd_grids();
+}
+// The samplers read through the handles: none may outlive them.
+void dem_close_tiles() {
+    terrain_samplers_join();
+    dem_close_handles();
+}
 void tcas_timer_tick(plat::Window, uint32_t, uintptr_t, uint32_t) {
     ModuleEntry entry;
     tcas_acquire();

@@ -38,7 +38,7 @@ protected:
         switches_[1] = IRS_Switch_Status;
         switches_[2] = Control_Panel_Switch_Status;
         std::copy(std::begin(g_terrain_resample), std::end(g_terrain_resample), std::begin(resample_));
-        std::copy(std::begin(g_terrain_state), std::end(g_terrain_state), std::begin(state_));
+        std::copy(std::begin(g_terrain_sample_state), std::end(g_terrain_sample_state), std::begin(state_));
         std::copy(std::begin(g_map_in_pfd), std::end(g_map_in_pfd), std::begin(map_in_pfd_));
         paused_ = g_sim_paused;
     }
@@ -48,7 +48,7 @@ protected:
         IRS_Switch_Status = switches_[1];
         Control_Panel_Switch_Status = switches_[2];
         std::copy(std::begin(resample_), std::end(resample_), std::begin(g_terrain_resample));
-        std::copy(std::begin(state_), std::end(state_), std::begin(g_terrain_state));
+        std::copy(std::begin(state_), std::end(state_), std::begin(g_terrain_sample_state));
         std::copy(std::begin(map_in_pfd_), std::end(map_in_pfd_), std::begin(g_map_in_pfd));
         g_sim_paused = paused_;
     }
@@ -57,7 +57,7 @@ private:
     DisplayUnit units_[kDisplayUnitCount];
     std::remove_cvref_t<decltype(Source_Switch_Status)> switches_[3] = {};
     std::remove_cvref_t<decltype(g_terrain_resample[0])> resample_[std::size(g_terrain_resample)] = {};
-    std::remove_cvref_t<decltype(g_terrain_state[0])> state_[std::size(g_terrain_state)] = {};
+    TerrainState state_[std::size(g_terrain_sample_state)] = {};
     std::remove_cvref_t<decltype(g_map_in_pfd[0])> map_in_pfd_[std::size(g_map_in_pfd)] = {};
     std::remove_cvref_t<decltype(g_sim_paused)> paused_{};
 };
@@ -106,25 +106,25 @@ TEST_F(DuSweeps, TheWidePfdCarriesTheMapWhenTheInboardUnitShowsNoNd) {
 
 TEST_F(DuSweeps, TerrainSweepWaitsForDataThenRunsBackAndForth) {
     DisplayUnit& u = g_display_units[0];
-    g_terrain_grid[0][3][4].shown.height = 1234;
+    g_terrain_grid[0][3][4].prev_elevation = 1234;
     du_restart_terrain_sweep(0);
     EXPECT_EQ(u.terrain_sweep_done, 1);
     EXPECT_EQ(u.terrain_sweep_angle, 90.0);
     EXPECT_EQ(u.terrain_count_at_end, -1);
     EXPECT_EQ(g_terrain_resample[0], 1);
-    EXPECT_EQ(g_terrain_grid[0][3][4].shown.height, 0.0);
-    EXPECT_EQ(g_terrain_grid[0][3][4].sampled.position.lat, -200.0);
+    EXPECT_EQ(g_terrain_grid[0][3][4].prev_elevation, 0.0);
+    EXPECT_EQ(g_terrain_grid[0][3][4].position.lat, -200.0);
     u.terrain_timer = 0;
     update();
-    EXPECT_EQ(g_terrain_state[0], TerrainState::kRequested) << "sampling asked for";
+    EXPECT_EQ(g_terrain_sample_state[0], TerrainState::kRequested) << "sampling asked for";
     update(5);
     EXPECT_EQ(u.terrain_count_at_end, -1) << "waits for the sampler";
     g_terrain_resample[0] = 0;   // the sampler took the request and finished
-    g_terrain_state[0] = TerrainState::kSamplesReady;
+    g_terrain_sample_state[0] = TerrainState::kSamplesReady;
     u.terrain_picture_count = 7;
     update();
     EXPECT_EQ(u.terrain_count_at_end, 7);
-    EXPECT_EQ(g_terrain_state[0], TerrainState::kIdle);
+    EXPECT_EQ(g_terrain_sample_state[0], TerrainState::kIdle);
     u.terrain_picture_count = 9;   // two new pictures are not enough
     update();
     EXPECT_EQ(u.terrain_sweep_done, 1);
@@ -144,15 +144,15 @@ TEST_F(DuSweeps, TerrainSweepWaitsForDataThenRunsBackAndForth) {
 }
 
 TEST_F(DuSweeps, RestartOffTheMapUnitNeitherResamplesNorClears) {
-    g_terrain_grid[0][0][0].shown.height = 55;
+    g_terrain_grid[0][0][0].prev_elevation = 55;
     g_terrain_resample[0] = 0;
-    g_terrain_state[0] = TerrainState::kSampling;
+    g_terrain_sample_state[0] = TerrainState::kSampling;
     du_restart_terrain_sweep(1);   // the captain's map is on unit 0
     EXPECT_EQ(g_display_units[1].terrain_sweep_done, 1);
     EXPECT_EQ(g_display_units[1].terrain_sweep_angle, 90.0);
-    EXPECT_EQ(g_terrain_state[0], TerrainState::kIdle);
+    EXPECT_EQ(g_terrain_sample_state[0], TerrainState::kIdle);
     EXPECT_EQ(g_terrain_resample[0], 0);
-    EXPECT_EQ(g_terrain_grid[0][0][0].shown.height, 55.0);
+    EXPECT_EQ(g_terrain_grid[0][0][0].prev_elevation, 55.0);
     g_wxr_planes[1].received[1][2][5] = 9;
     g_wxr_planes[1].received_rows = 3;
     g_wxr_planes[1].shown[0][0][0] = 4;

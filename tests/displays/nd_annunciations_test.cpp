@@ -120,8 +120,8 @@ TEST_F(Nd, TerrainPeaksRoundAndColourAgainstTheAltitude) {
     } cases[] = {{1249.9, "012", kPalGreen}, {1250.1, "013", kPalGreen}, {6999, "070", kPalAmber},
                  {7000, "070", kPalRed},     {4600, "046", kPalAmber},   {3999, "040", kPalGreen}};
     for (const Case& c : cases) {
-        g_terrain_peak_high[0] = c.peak;
-        g_terrain_peak_low[0] = 60000;   // beyond five digits: not shown
+        g_terrain_highest[0] = c.peak;
+        g_terrain_lowest[0] = 60000;   // beyond five digits: not shown
         auto rs = nd(4);
         EXPECT_TRUE(has_text_at(rs, "TERR", 7, 411));
         const DrawRecord* r = text_at_x(rs, c.text, 7);
@@ -131,7 +131,7 @@ TEST_F(Nd, TerrainPeaksRoundAndColourAgainstTheAltitude) {
         EXPECT_EQ(text_at_x(rs, "600", 7), nullptr);
     }
     g_gear_lever = 1;   // the green band then reaches 250 ft below the aircraft
-    g_terrain_peak_high[0] = 4600;
+    g_terrain_highest[0] = 4600;
     auto rs = nd(4);
     EXPECT_EQ(text_at_x(rs, "046", 7)->argb, colour(kPalGreen));
     g_gear_lever = 0;
@@ -145,8 +145,8 @@ TEST_F(Nd, CockpitControlsReachTheAnnunciations) {
     g_efis_terr[0] = 1;
     g_adiru[0].altitude_valid = 1;
     g_adiru[0].altitude = 5000;
-    g_terrain_peak_high[0] = 4600;   // amber within 500 ft below the aircraft, green with the gear down
-    g_terrain_peak_low[0] = 60000;
+    g_terrain_highest[0] = 4600;   // amber within 500 ft below the aircraft, green with the gear down
+    g_terrain_lowest[0] = 60000;
     struct Case {
         const char* name;
         void (*act)();

@@ -93,7 +93,7 @@ inline void keep_nd_inputs(Restore& r) {
                g_pws_position, g_pws_range_m, g_wxr_source_active, g_wxr_on, g_tcas_test_timer, g_tcas_failed,
                g_tcas_available, g_tcas_mode, Transponder_Reply_Selector_Status, g_fmc_failed, g_active_route,
                VHF_NAV_Switch_Status, g_nd_range_timer, g_gpws_inhibit, g_fmc_msg.rnp_alert, g_nd_mode_mismatch,
-               g_graphics_started, g_terrain_fail, g_terrain_peak_high, g_terrain_peak_low, g_gear_lever,
+               g_graphics_started, g_terrain_fail, g_terrain_highest, g_terrain_lowest, g_gear_lever,
                g_short_runway_alert_2, g_on_taxiway_alert, FMC_Switch_Status, g_gls_channel, g_display_units);
     r.keep_all(g_vor_status, g_vor_test_timer, g_adf_status, g_adf_status_flag, g_adf_test_timer, g_mmr_test_timer,
                g_nav_loc_inhibit, g_nav_gs_inhibit, g_loc_source, g_gs_source, g_loc_flag, g_gs_flag,

@@ -43,7 +43,7 @@ protected:
     // one; the log and the SDK blocks by run number.
     int run_demo(int n, int frames) {
         fs::path docs = tmp / ("Documents" + std::to_string(n));
-        fs::copy(source / "data/Documents", docs, fs::copy_options::recursive);
+        sim_run::copy_documents(source / "data/Documents", docs);
         fs::path sim = fs::read_symlink("/proc/self/exe").parent_path() / "jexa-sim";
         std::ostringstream cmd;
         cmd << "'" << sim.string() << "' --panel '" << (source / "data/panels" / sim_run::kCduOnly).string()

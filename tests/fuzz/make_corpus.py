@@ -95,6 +95,12 @@ def main():
     put("magdec", "corner_raw", struct.pack("<dd", 90.0, 180.0) + b"\x03" + b"\x00" * 136 + grid[:64])
     put("magdec", "short", struct.pack("<dd", -45.0, 10.0) + b"\x00" + b"\x00" * 200)
 
+    # Terrain tiles: position, flags, the tile's first bytes (row 0 and part of row 1 of W180N90).
+    rows = b"".join(struct.pack(">H", (v * 4099) % 65536) for v in range(4800 + 64))
+    put("dem_tiles", "first_rows", struct.pack("<dd", 0.01, 3.3) + b"\x00" + rows)
+    put("dem_tiles", "corner_raw", struct.pack("<dd", 90.0, -180.0) + b"\x01" + rows[:8])
+    put("dem_tiles", "off_globe", struct.pack("<dd", 1e300, float("nan")) + b"\x01" + b"\xff" * 30)
+
     # Host files.
     for name in ("panel_2d.cfg", "panel_vc.cfg"):
         put("panel", name, head_lines(read(os.path.join(ROOT, "data", "panels", name)), 25))

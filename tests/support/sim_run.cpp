@@ -80,10 +80,22 @@ int64_t frames_run(const std::string& summary) {
 
 std::string first_line(const std::string& scenario) { return scenario.substr(0, scenario.find('\n')); }
 
+// The generated terrain tiles: tens of megabytes, read only, so a run links them rather than copying.
+const fs::path kTileFolder = "Prepar3D v5 Add-ons/JexaData/EGPWS/DEM";
+
 // Runs jexa-sim into the folder; its exit status, its standard error kept beside the log.
 int run_into(const fs::path& dir, const RunInputs& inputs, const fs::path& panel) {
-    fs::copy(kSource / "data/Documents", dir / "Documents", fs::copy_options::recursive);
+    copy_documents(kSource / "data/Documents", dir / "Documents");
     for (const auto& [relative, bytes] : inputs.documents) {
+        // A run that brings a tile of its own writes it into a folder of its own, never through the link.
+        const fs::path tiles = dir / "Documents" / kTileFolder;
+        const fs::path rel(relative);
+        if (std::mismatch(kTileFolder.begin(), kTileFolder.end(), rel.begin(), rel.end()).first == kTileFolder.end() &&
+            fs::is_symlink(tiles)) {
+            const fs::path shared = fs::read_symlink(tiles);
+            fs::remove(tiles);
+            fs::copy(shared, tiles, fs::copy_options::recursive);
+        }
         fs::create_directories((dir / "Documents" / relative).parent_path());
         std::ofstream(dir / "Documents" / relative, std::ios::binary) << bytes;
     }
@@ -168,6 +180,22 @@ Shared make_shared_run(const RunInputs& inputs) {
 }
 
 }  // namespace
+
+void copy_documents(const fs::path& from, const fs::path& to) {
+    const fs::path tiles = kTileFolder;
+    fs::create_directories(to);
+    for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path relative = fs::relative(it->path(), from);
+        if (relative == tiles) {
+            fs::create_directory_symlink(fs::absolute(it->path()), to / relative);
+            it.disable_recursion_pending();
+        } else if (it->is_directory()) {
+            fs::create_directories(to / relative);
+        } else {
+            fs::copy_file(it->path(), to / relative);
+        }
+    }
+}
 
 const Shared& shared_run(const RunInputs& inputs) {
     static std::mutex mutex;

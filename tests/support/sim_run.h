@@ -131,6 +131,9 @@ inline constexpr const char* kNdCdu = "panel_nd_cdu.cfg";
 inline constexpr size_t kCduTextBytes = 42 * 25;
 inline std::string cdu_row(const std::string& screen, int row) { return screen.substr(static_cast<size_t>(row) * 25, 24); }
 
+// A run's copy of a Documents tree. The terrain tiles are large and only ever read: their folder is linked,
+// not copied, so that each run does not write tens of megabytes.
+void copy_documents(const fs::path& from, const fs::path& to);
 // The text of data/scenarios/NAME.
 std::string scenario_file(const std::string& name);
 
@@ -191,8 +194,7 @@ protected:
     void SetUp() override {
         char tmpl[] = "/tmp/jexa_sim_run_XXXXXX";
         tmp = mkdtemp(tmpl);
-        std::filesystem::copy(source / "data/Documents", tmp / "Documents",
-                              std::filesystem::copy_options::recursive);
+        sim_run::copy_documents(source / "data/Documents", tmp / "Documents");
     }
     void TearDown() override { std::filesystem::remove_all(tmp); }
 

@@ -184,7 +184,7 @@ void terrain_state(const Frame& f, const Column& c) {
             f.boxed("TERR", 12.6f, f.x0 + 7, c.b + 411, kPalCyan, -1);
             if (in.g_gpws_test_long_timer < 0) {
                 char s[16];
-                const double high = in.g_terrain_peak_high[f.panel], low = in.g_terrain_peak_low[f.panel];
+                const double high = in.g_terrain_highest[f.panel], low = in.g_terrain_lowest[f.panel];
                 if (peak_text(high, s, sizeof s)) f.boxed(s, 12.6f, f.x0 + 7, c.b + 425, peak_colour_of(high, in.g_adiru, in.g_gear_lever), -1);
                 if (peak_text(low, s, sizeof s)) f.boxed(s, 12.6f, f.x0 + 7, c.b + 439, peak_colour_of(low, in.g_adiru, in.g_gear_lever), -1);
             }

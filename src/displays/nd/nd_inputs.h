@@ -12,6 +12,7 @@
 #include "fmc/path/runway_lookup_records.h"
 #include "surveillance/gpws_callout_records.h"
 #include "surveillance/gpws_records.h"
+#include "surveillance/map_picture_records.h"   // g_terrain_highest, g_terrain_lowest
 #include "systems/lever_records.h"
 
 
@@ -28,7 +29,6 @@ constexpr GpwsTestRange kGpwsTestObstacleWarning{1800001, 2099999};
 constexpr GpwsTestRange kGpwsTestObstacleCaution{2100001, 2299999};
 constexpr GpwsTestRange kGpwsTestWindshear{420001, 1199999};
 constexpr GpwsTestRange kGpwsTestPullUp{200001, 419999}, kGpwsTestPullUpAgain{1200001, 1749999};
-extern double g_terrain_peak_high[2], g_terrain_peak_low[2];   // feet, per control-panel side
 extern int32_t g_pws_level;                // 0 none, 1 caution, 2 warning
 extern LatLon g_pws_position;              // the windshear event; -200 none
 extern double g_pws_range_m;               // its radius, metres

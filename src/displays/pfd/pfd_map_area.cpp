@@ -434,7 +434,7 @@ void terrain_rows(const Area& a) {
             a.boxed("TERR", 430, kPalCyan);
             if (g_gpws_test_long_timer < 0) {
                 char s[16];
-                const double high = g_terrain_peak_high[a.panel], low = g_terrain_peak_low[a.panel];
+                const double high = g_terrain_highest[a.panel], low = g_terrain_lowest[a.panel];
                 if (nd::peak_text(high, s, sizeof s)) a.boxed(s, 440, nd::peak_colour(high));
                 if (nd::peak_text(low, s, sizeof s)) a.boxed(s, 450, nd::peak_colour(low));
             }
