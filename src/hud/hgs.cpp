@@ -10,8 +10,6 @@ HgsData g_hgs_previous;
 
 void isfd_update() {}
 void hgs_compute_data() {}
-void hgs_mode_select() {}
-void hgs_flags_update() {}
 
 void hgs_reset_for_startup() {
     std::memset(&g_hgs, 0, sizeof g_hgs);
