@@ -409,6 +409,23 @@ TEST_F(HgsModes, TypedEntriesStayInTheirFields) {
     EXPECT_EQ(text(24, 8), "AB_     ");
 }
 
+TEST_F(HgsModes, ControlPanelKeysTypeWithinTheEntries) {
+    // In the air the elevation would be shown; an entry typed keeps the length's field.
+    for (char c : std::string("10500")) hcp_entry_type(HcpEntry::kRunwayLength, c);
+    for (char c : std::string("2750000000001")) hcp_entry_type(HcpEntry::kGsAngle, c);
+    next();
+    EXPECT_EQ(g_hcp_entry_field, 0) << "an entry keeps the field chosen";
+    EXPECT_EQ(g_hgs.hcp_entry_length, 5);
+    EXPECT_EQ(text(16, 16), "10500   27500000");
+    EXPECT_STREQ(g_hcp_gs_entry, "275000000");   // room for its end
+    hcp_entry_clear(HcpEntry::kRunwayLength);
+    hcp_entry_clear(HcpEntry::kGsAngle);
+    next();
+    EXPECT_EQ(text(16, 16), "E   432'-3.00\xB0  ");
+    EXPECT_EQ(g_hgs.hcp_runway_typed, 0);
+    EXPECT_EQ(g_hgs.hcp_gs_typed, 0);
+}
+
 TEST_F(HgsModes, NoPowerBlanksTheTextAndTheAnnunciations) {
     g_hgs_selected_mode = HgsMode::kAiii;
     g_hgs.mode = 2;
