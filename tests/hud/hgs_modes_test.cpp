@@ -194,6 +194,11 @@ TEST_F(HgsModes, AiiiIsProposedOnTheFirstPassingUpdate) {
     g_hgs.gs_dev = -120;
     update(kStart);
     EXPECT_EQ(g_hgs_armed_mode, HgsMode::kPri);
+    // AIII may be proposed but is not yet: its cue beside the armed mode.
+    EXPECT_EQ(g_aiii_not_available_cue, 1);
+    EXPECT_EQ(text(8, 8), "PRI AIII");
+    const uint8_t cue_attr[8] = {0, 0, 0, 0, 0, 1, 1, 1};
+    EXPECT_EQ(std::memcmp(g_hgs.hcp_text_attr + 8, cue_attr, 8), 0);
     g_hgs.gs_dev = 0;
     update(kStart + 5000);
     EXPECT_TRUE(g_aiii_approach_ok);
@@ -201,6 +206,8 @@ TEST_F(HgsModes, AiiiIsProposedOnTheFirstPassingUpdate) {
     next();
     EXPECT_EQ(text(0, 16), "PRI     AIII    ");
     EXPECT_EQ(g_hgs.aiii_arm_state, 1);
+    EXPECT_EQ(g_hgs.aiii_na_cue, 0);
+    EXPECT_EQ(g_hgs.aiii_reason_4, 11);
     // Once proposed, a choice of another armed mode stays while the approach stays good.
     g_hgs_armed_mode = HgsMode::kImc;
     next();
