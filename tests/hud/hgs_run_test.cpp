@@ -31,7 +31,7 @@ CduScreen screen_at(const sim_run::Shared& run, int frame) {
 
 }  // namespace
 
-TEST(HgsRun, AiiiProposedOnTheLocalizerThenEngagedByItsKey) {
+TEST(AiiiRun, AiiiProposedOnTheLocalizerThenEngagedByItsKey) {
     const sim_run::Shared& run = approach();
     ASSERT_EQ(run.status, 0) << run.problem;
     struct Case {
